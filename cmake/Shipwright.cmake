@@ -1,0 +1,24 @@
+# shipwright_library(<target> [DEPENDS <targets>...])
+#   One static library made of every .cpp in the calling folder (new files are picked up on the
+#   next build). Headers are included from the repository root: "platform/rtl/SysUtils.h".
+function(shipwright_library target)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
+endfunction()
+
+# shipwright_test(<library target> [DEPENDS <targets>...])
+#   One GoogleTest program, tests_<library>, made of every .cpp in the calling folder; each test is
+#   registered with CTest so that `ctest -j` runs them in parallel.
+function(shipwright_test library)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(target tests_${library})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${library} ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+  target_compile_definitions(${target} PRIVATE
+    SHIPWRIGHT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SHIPWRIGHT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,15 @@
+#include "platform/rtl/Object.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+String TObject::ClassName() const {
+    const char* Mangled = typeid(*this).name();
+    int Status = 0;
+    std::unique_ptr<char, decltype(&std::free)> Demangled(
+        abi::__cxa_demangle(Mangled, nullptr, nullptr, &Status), &std::free);
+    return Status == 0 && Demangled ? String(Demangled.get()) : String(Mangled);
+}
