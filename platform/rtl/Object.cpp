@@ -11,5 +11,8 @@ String TObject::ClassName() const {
     int Status = 0;
     std::unique_ptr<char, decltype(&std::free)> Demangled(
         abi::__cxa_demangle(Mangled, nullptr, nullptr, &Status), &std::free);
-    return Status == 0 && Demangled ? String(Demangled.get()) : String(Mangled);
+    String Name = Status == 0 && Demangled ? String(Demangled.get()) : String(Mangled);
+    // Classes private to a unit live in a namespace; the platform knows only the bare name.
+    const auto Colons = Name.rfind("::");
+    return Colons == String::npos ? Name : Name.substr(Colons + 2);
 }

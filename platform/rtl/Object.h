@@ -9,7 +9,7 @@ public:
     TObject& operator=(const TObject&) = default;
     virtual ~TObject() = default;
 
-    // The name of the object's most derived class, as written in the source ("TNetCopy").
+    // The bare name of the object's most derived class, as written in the source ("TNetCopy").
     String ClassName() const;
 };
 

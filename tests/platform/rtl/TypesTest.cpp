@@ -26,3 +26,21 @@ TEST(Exception, ClassNameIsTheMostDerivedClass) {
         EXPECT_EQ(E.Message(), "Cannot open file");
     }
 }
+
+#include "platform/rtl/Persistent.h"
+
+namespace {
+class TFirst : public TPersistent {};
+class TSecond : public TPersistent {};
+}  // namespace
+
+TEST(TPersistent, AssignBetweenUnrelatedClassesRaisesCannotAssign) {
+    TFirst First;
+    TSecond Second;
+    try {
+        First.Assign(&Second);
+        FAIL();
+    } catch (const EConvertError& E) {
+        EXPECT_EQ(E.Message(), "Cannot assign a TSecond to a TFirst");
+    }
+}
