@@ -26,7 +26,6 @@ private:
 SHIPWRIGHT_EXCEPTION(EAbort, Exception)
 SHIPWRIGHT_EXCEPTION(EConvertError, Exception)
 SHIPWRIGHT_EXCEPTION(EInOutError, Exception)
-SHIPWRIGHT_EXCEPTION(EOSError, Exception)
 SHIPWRIGHT_EXCEPTION(EAssertionFailed, Exception)
 SHIPWRIGHT_EXCEPTION(EInvalidOperation, Exception)
 SHIPWRIGHT_EXCEPTION(EInvalidPointer, Exception)
@@ -47,6 +46,19 @@ SHIPWRIGHT_EXCEPTION(EThread, Exception)
 SHIPWRIGHT_EXCEPTION(EComponentError, Exception)
 
 #undef SHIPWRIGHT_EXCEPTION
+
+// A failed system call, with the system's error code.
+class EOSError : public Exception {
+public:
+    explicit EOSError(String Msg, Cardinal ErrorCode = 0)
+        : Exception(std::move(Msg)), FErrorCode(ErrorCode) {}
+
+    Cardinal ErrorCode() const { return FErrorCode; }
+    void SetErrorCode(Cardinal Value) { FErrorCode = Value; }
+
+private:
+    Cardinal FErrorCode = 0;
+};
 
 // Raises EAbort with no message: the platform's silent exception.
 [[noreturn]] void Abort();
