@@ -1,0 +1,32 @@
+// File checksums, computed the same way by the builder and the update client: installed files are
+// judged outdated by comparing them.
+#pragma once
+#include <array>
+
+#include "platform/rtl/Types.h"
+
+namespace wucrc32_detail {
+constexpr std::array<Cardinal, 256> MakeTable() {
+    std::array<Cardinal, 256> Table{};
+    for (Cardinal I = 0; I < 256; ++I) {
+        Cardinal C = I;
+        for (int Bit = 0; Bit < 8; ++Bit) C = (C & 1) ? 0xEDB88320 ^ (C >> 1) : C >> 1;
+        Table[I] = C;
+    }
+    return Table;
+}
+}  // namespace wucrc32_detail
+
+// The reflected CRC-32 table of polynomial 0xEDB88320.
+inline constexpr std::array<Cardinal, 256> CRC32Table = wucrc32_detail::MakeTable();
+
+constexpr Cardinal CRC32TableStep(Byte Value, Cardinal Running) {
+    return CRC32Table[(Value ^ Running) & 0xFF] ^ (Running >> 8);
+}
+
+// Adds each byte's table step to the running value (not the standard CRC-32) and complements the
+// result. A file that cannot be read counts as empty: 0.
+Integer FileCRC32(const String& FileName);
+
+// 0xFFFFFFFF plus every byte of the file; a file that cannot be read counts as empty: -1.
+Integer AdditiveChecksum(const String& FileName);

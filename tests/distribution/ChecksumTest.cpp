@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "distribution/wucrc32.h"
+
+namespace {
+
+class ChecksumTest : public testing::Test {
+protected:
+    void SetUp() override {
+        char Template[] = "/tmp/checksum-XXXXXX";
+        ASSERT_NE(mkdtemp(Template), nullptr);
+        FFolder = Template;
+    }
+    void TearDown() override { std::filesystem::remove_all(FFolder); }
+
+    String Write(const std::string& Contents) {
+        const String Name = FFolder + "/file.bin";
+        std::ofstream(Name, std::ios::binary | std::ios::trunc) << Contents;
+        return Name;
+    }
+
+    String FFolder;
+};
+
+TEST(CRC32TableTest, IsTheReflectedStandardTable) {
+    EXPECT_EQ(CRC32Table[1], 0x77073096u);
+    EXPECT_EQ(CRC32Table[255], 0x2D02EF8Du);
+    EXPECT_EQ(CRC32TableStep('a', 0x12345678), CRC32Table[('a' ^ 0x78)] ^ 0x123456u);
+}
+
+TEST_F(ChecksumTest, KnownValues) {
+    struct Case {
+        std::string Contents;
+        Integer Additive;
+        Integer CRC;
+    };
+    const Case Cases[] = {
+        {"", -1, 0},
+        {"abc", 293, 1821220161},
+        {"a", 96, -390611388},
+        {"123456789", 476, 517010384},
+        {std::string(1, '\0'), -1, -771559538},
+    };
+    for (const Case& C : Cases) {
+        SCOPED_TRACE("contents \"" + C.Contents + "\"");
+        const String Name = Write(C.Contents);
+        EXPECT_EQ(AdditiveChecksum(Name), C.Additive);
+        EXPECT_EQ(FileCRC32(Name), C.CRC);
+    }
+}
+
+// Reference values computed byte by byte, for sizes at and around the read block.
+TEST_F(ChecksumTest, FilesAroundTheBlockSizeCoverEveryByte) {
+    for (const size_t Size : {4095u, 4096u, 4097u, 65536u, 65537u, 200000u}) {
+        SCOPED_TRACE(Size);
+        std::string Contents(Size, '\0');
+        for (size_t I = 0; I < Size; ++I) Contents[I] = char((I * 7 + I / 251) & 0xFF);
+        Cardinal Sum = 0xFFFFFFFF, C = 0xFFFFFFFF;
+        for (const char Ch : Contents) {
+            Sum += Byte(Ch);
+            C += CRC32TableStep(Byte(Ch), C);
+        }
+        const String Name = Write(Contents);
+        EXPECT_EQ(AdditiveChecksum(Name), Integer(Sum));
+        EXPECT_EQ(FileCRC32(Name), Integer(~C));
+    }
+}
+
+TEST_F(ChecksumTest, UnreadableFilesCountAsEmpty) {
+    for (const String& Name : {FFolder + "/missing.bin", FFolder + "/no/such/folder.bin", FFolder}) {
+        SCOPED_TRACE(Name);
+        EXPECT_EQ(AdditiveChecksum(Name), -1);
+        EXPECT_EQ(FileCRC32(Name), 0);
+    }
+}
+
+}  // namespace
