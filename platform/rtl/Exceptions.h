@@ -25,6 +25,7 @@ private:
 
 SHIPWRIGHT_EXCEPTION(EAbort, Exception)
 SHIPWRIGHT_EXCEPTION(EConvertError, Exception)
+SHIPWRIGHT_EXCEPTION(EInvalidOp, Exception)
 SHIPWRIGHT_EXCEPTION(EInOutError, Exception)
 SHIPWRIGHT_EXCEPTION(EAssertionFailed, Exception)
 SHIPWRIGHT_EXCEPTION(EInvalidOperation, Exception)

@@ -1,0 +1,869 @@
+#include "platform/rtl/SysUtils.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+TFormatSettings FormatSettings;
+
+namespace {
+
+// ---- UTF-8 --------------------------------------------------------------------------------
+
+constexpr char32_t ReplacementChar = 0xFFFD;
+
+// Decodes the code point at S[I] and advances I; an invalid sequence gives one
+// ReplacementChar per byte.
+char32_t DecodeUTF8(std::string_view S, size_t& I) {
+    const auto Lead = static_cast<unsigned char>(S[I++]);
+    if (Lead < 0x80) return Lead;
+    const int Extra = Lead >= 0xF0 && Lead < 0xF8 ? 3 : Lead >= 0xE0 ? 2 : Lead >= 0xC2 ? 1 : -1;
+    if (Extra < 0 || Lead >= 0xF8 || I + Extra > S.size()) return ReplacementChar;
+    char32_t Code = Lead & (0x3F >> Extra);
+    for (int K = 0; K < Extra; ++K) {
+        const auto Next = static_cast<unsigned char>(S[I + K]);
+        if ((Next & 0xC0) != 0x80) return ReplacementChar;
+        Code = (Code << 6) | (Next & 0x3F);
+    }
+    static constexpr char32_t MinOfLength[] = {0, 0x80, 0x800, 0x10000};
+    if (Code < MinOfLength[Extra] || Code > 0x10FFFF || (Code >= 0xD800 && Code <= 0xDFFF))
+        return ReplacementChar;
+    I += Extra;
+    return Code;
+}
+
+void AppendUTF8(String& Out, char32_t C) {
+    if (C < 0x80) {
+        Out += static_cast<char>(C);
+    } else if (C < 0x800) {
+        Out += static_cast<char>(0xC0 | (C >> 6));
+        Out += static_cast<char>(0x80 | (C & 0x3F));
+    } else if (C < 0x10000) {
+        Out += static_cast<char>(0xE0 | (C >> 12));
+        Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (C & 0x3F));
+    } else {
+        Out += static_cast<char>(0xF0 | (C >> 18));
+        Out += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+        Out += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+        Out += static_cast<char>(0x80 | (C & 0x3F));
+    }
+}
+
+// ---- Letter case ---------------------------------------------------------------------------
+// Only pairs whose UTF-8 forms have the same length are mapped, so a case change never moves a
+// byte position; case-insensitive searches rely on that.
+
+char32_t ToUpperChar(char32_t C) {
+    if (C >= 'a' && C <= 'z') return C - 32;
+    if (C < 0xE0) return C;
+    if (C <= 0xFE) return C == 0xF7 ? C : C - 32;
+    if (C == 0xFF) return 0x178;
+    if (C >= 0x100 && C <= 0x137 && C != 0x131) return C & ~char32_t(1);
+    if ((C >= 0x139 && C <= 0x148) || (C >= 0x179 && C <= 0x17E)) return C % 2 == 0 ? C - 1 : C;
+    if (C >= 0x14A && C <= 0x177) return C & ~char32_t(1);
+    if (C == 0x3C2) return 0x3A3;
+    if (C >= 0x3B1 && C <= 0x3C9) return C - 32;
+    if (C >= 0x430 && C <= 0x44F) return C - 32;
+    if (C >= 0x450 && C <= 0x45F) return C - 80;
+    return C;
+}
+
+char32_t ToLowerChar(char32_t C) {
+    if (C >= 'A' && C <= 'Z') return C + 32;
+    if (C < 0xC0) return C;
+    if (C <= 0xDE) return C == 0xD7 ? C : C + 32;
+    if (C == 0x178) return 0xFF;
+    if (C >= 0x100 && C <= 0x137 && C != 0x130) return C | 1;
+    if ((C >= 0x139 && C <= 0x148) || (C >= 0x179 && C <= 0x17E)) return C % 2 == 1 ? C + 1 : C;
+    if (C >= 0x14A && C <= 0x177) return C | 1;
+    if (C >= 0x391 && C <= 0x3A9 && C != 0x3A2) return C + 32;
+    if (C >= 0x410 && C <= 0x42F) return C + 32;
+    if (C >= 0x400 && C <= 0x40F) return C + 80;
+    return C;
+}
+
+template <typename Map>
+String MapChars(const String& S, Map Fn) {
+    String Out;
+    Out.reserve(S.size());
+    for (size_t I = 0; I < S.size();) {
+        const size_t Start = I;
+        const char32_t C = DecodeUTF8(S, I);
+        if (C == ReplacementChar)
+            Out.append(S, Start, I - Start);  // keep invalid bytes as they are
+        else
+            AppendUTF8(Out, Fn(C));
+    }
+    return Out;
+}
+
+char AsciiUpper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 32) : C; }
+char AsciiLower(char C) { return C >= 'A' && C <= 'Z' ? static_cast<char>(C + 32) : C; }
+
+bool IsBlank(char C) { return static_cast<unsigned char>(C) <= ' '; }
+
+// ---- Number parsing ------------------------------------------------------------------------
+
+// The platform's Val for integers of Bits width: leading blanks, a sign, "$", "x" or "0x" for
+// hex. Hex values may use the full unsigned range and wrap to negative, as the platform's do.
+bool ParseInteger(const String& S, int Bits, Int64& Value) {
+    size_t I = 0;
+    while (I < S.size() && S[I] == ' ') ++I;
+    bool Negative = false;
+    if (I < S.size() && (S[I] == '+' || S[I] == '-')) Negative = S[I++] == '-';
+    int Base = 10;
+    if (I < S.size() && (S[I] == '$' || S[I] == 'x' || S[I] == 'X')) {
+        Base = 16;
+        ++I;
+    } else if (I + 1 < S.size() && S[I] == '0' && (S[I + 1] == 'x' || S[I + 1] == 'X')) {
+        Base = 16;
+        I += 2;
+    }
+    if (I == S.size()) return false;
+    UInt64 Magnitude = 0;
+    const auto [End, Error] = std::from_chars(S.data() + I, S.data() + S.size(), Magnitude, Base);
+    if (Error != std::errc() || End != S.data() + S.size()) return false;
+    const UInt64 SignedLimit = UInt64(1) << (Bits - 1);
+    if (Base == 16) {
+        const UInt64 UnsignedMax = Bits == 64 ? ~UInt64(0) : (UInt64(1) << Bits) - 1;
+        if (Magnitude > UnsignedMax) return false;
+        if (Magnitude >= SignedLimit) Magnitude -= SignedLimit * 2;  // wraps as two's complement
+    } else if (Magnitude > SignedLimit - (Negative ? 0 : 1)) {
+        return false;
+    }
+    Value = Negative ? static_cast<Int64>(UInt64(0) - Magnitude) : static_cast<Int64>(Magnitude);
+    return true;
+}
+
+[[noreturn]] void InvalidInteger(const String& S) {
+    throw EConvertError("'" + S + "' is not a valid integer value");
+}
+
+// ---- Float to decimal digits ---------------------------------------------------------------
+
+constexpr Integer MaxFloatDigits = 15;
+constexpr Integer NoDecimalLimit = -1;
+
+// Value = 0.Digits * 10^Exponent, Digits without trailing zeros (empty for zero). Precision
+// significant digits; with Decimals >= 0 rounded half away from zero to that many decimals.
+struct TDecimal {
+    bool Negative = false;
+    Integer Exponent = 0;
+    String Digits;
+};
+
+// Rounds the digits to Keep of them, half away from zero.
+void RoundDigits(TDecimal& D, Integer Keep) {
+    if (Keep < 0) {
+        D.Digits.clear();
+        return;
+    }
+    if (static_cast<size_t>(Keep) >= D.Digits.size()) return;
+    const bool Up = D.Digits[Keep] >= '5';
+    D.Digits.resize(Keep);
+    if (!Up) return;
+    Integer I = Keep - 1;
+    while (I >= 0 && D.Digits[I] == '9') D.Digits[I--] = '0';
+    if (I >= 0) {
+        ++D.Digits[I];
+    } else {
+        D.Digits.insert(D.Digits.begin(), '1');
+        ++D.Exponent;
+    }
+}
+
+TDecimal ToDecimal(Double Value, Integer Precision, Integer Decimals) {
+    TDecimal D;
+    // The shortest exact form of a double has up to 17 digits; the platform shows 15 and rounds
+    // those half away from zero.
+    char Buffer[40];
+    std::snprintf(Buffer, sizeof Buffer, "%.*e", MaxFloatDigits - 1, std::fabs(Value));
+    const String Text = Buffer;
+    const size_t E = Text.find('e');
+    D.Digits = Text.substr(0, 1) + Text.substr(2, E - 2);
+    D.Exponent = std::stoi(Text.substr(E + 1)) + 1;
+    D.Negative = std::signbit(Value);
+    Integer Keep = std::clamp(Precision, 1, MaxFloatDigits);
+    if (Decimals != NoDecimalLimit) Keep = std::min(Keep, D.Exponent + Decimals);
+    RoundDigits(D, Keep);
+    while (!D.Digits.empty() && D.Digits.back() == '0') D.Digits.pop_back();
+    if (D.Digits.empty()) D = TDecimal{};  // a zero result shows no sign
+    return D;
+}
+
+String WithThousands(const String& IntDigits, char Separator) {
+    String Out;
+    for (size_t I = 0; I < IntDigits.size(); ++I) {
+        if (I > 0 && (IntDigits.size() - I) % 3 == 0) Out += Separator;
+        Out += IntDigits[I];
+    }
+    return Out;
+}
+
+// Digits of D before and after the point, the fraction padded to Decimals.
+void SplitDecimal(const TDecimal& D, Integer Decimals, String& IntPart, String& FracPart) {
+    IntPart.clear();
+    FracPart.clear();
+    for (Integer I = 0; I < D.Exponent; ++I)
+        IntPart += static_cast<size_t>(I) < D.Digits.size() ? D.Digits[I] : '0';
+    if (IntPart.empty()) IntPart = "0";
+    for (Integer I = 0; I < Decimals; ++I) {
+        const Integer Index = D.Exponent + I;
+        FracPart += Index >= 0 && static_cast<size_t>(Index) < D.Digits.size() ? D.Digits[Index] : '0';
+    }
+}
+
+String ExponentText(Integer Exponent, Integer MinDigits, bool AlwaysSign) {
+    String Digits = std::to_string(std::abs(Exponent));
+    if (static_cast<Integer>(Digits.size()) < MinDigits)
+        Digits.insert(0, MinDigits - Digits.size(), '0');
+    return (Exponent < 0 ? "-" : AlwaysSign ? "+" : "") + Digits;
+}
+
+String FormatGeneral(Double Value, Integer Precision, Integer Digits, const TFormatSettings& FS) {
+    const TDecimal D = ToDecimal(Value, Precision, NoDecimalLimit);
+    if (D.Digits.empty()) return "0";
+    String Out = D.Negative ? "-" : "";
+    if (D.Exponent > std::min(Precision, MaxFloatDigits) || D.Exponent < -3) {
+        Out += D.Digits[0];
+        if (D.Digits.size() > 1) Out += FS.DecimalSeparator + D.Digits.substr(1);
+        return Out + "E" + ExponentText(D.Exponent - 1, std::clamp(Digits, 0, 4), false);
+    }
+    String IntPart, FracPart;
+    SplitDecimal(D, std::max<Integer>(0, static_cast<Integer>(D.Digits.size()) - D.Exponent),
+                 IntPart, FracPart);
+    Out += IntPart;
+    if (!FracPart.empty()) Out += FS.DecimalSeparator + FracPart;
+    return Out;
+}
+
+String FormatExponent(Double Value, Integer Precision, Integer Digits, const TFormatSettings& FS) {
+    const Integer Significant = std::clamp(Precision, 1, 18);
+    const TDecimal D = ToDecimal(Value, Significant, NoDecimalLimit);
+    String Mantissa = D.Digits.empty() ? "0" : D.Digits;
+    Mantissa.resize(Significant, '0');
+    String Out = D.Negative ? "-" : "";
+    Out += Mantissa[0];
+    if (Significant > 1) Out += FS.DecimalSeparator + Mantissa.substr(1);
+    const Integer Exponent = D.Digits.empty() ? 0 : D.Exponent - 1;
+    return Out + "E" + ExponentText(Exponent, std::clamp(Digits, 0, 4), true);
+}
+
+String CurrencyPattern(bool Negative, const TFormatSettings& FS) {
+    static const char* const Positive[] = {"$1", "1$", "$ 1", "1 $"};
+    static const char* const NegativeForms[] = {"($1)", "-$1",  "$-1",  "$1-",  "(1$)", "-1$",
+                                                "1-$",  "1$-",  "-1 $", "-$ 1", "1 $-", "$ 1-",
+                                                "$ -1", "1- $", "($ 1)", "(1 $)"};
+    return Negative ? NegativeForms[std::min<Byte>(FS.NegCurrFormat, 15)]
+                    : Positive[std::min<Byte>(FS.CurrencyFormat, 3)];
+}
+
+String FormatFixedKinds(Double Value, TFloatFormat Format, Integer Precision, Integer Digits,
+                        const TFormatSettings& FS) {
+    Digits = std::clamp(Digits, 0, 18);
+    const TDecimal D = ToDecimal(Value, Precision, Digits);
+    if (D.Exponent > Precision) return FormatGeneral(Value, Precision, 0, FS);
+    String IntPart, FracPart;
+    SplitDecimal(D, Digits, IntPart, FracPart);
+    if (Format != TFloatFormat::ffFixed) IntPart = WithThousands(IntPart, FS.ThousandSeparator);
+    String Number = IntPart;
+    if (Digits > 0) Number += FS.DecimalSeparator + FracPart;
+    if (Format != TFloatFormat::ffCurrency) return D.Negative ? "-" + Number : Number;
+    String Out;
+    for (char C : CurrencyPattern(D.Negative, FS)) {
+        if (C == '$')
+            Out += FS.CurrencyString;
+        else if (C == '1')
+            Out += Number;
+        else
+            Out += C;
+    }
+    return Out;
+}
+
+// ---- FormatFloat pictures ------------------------------------------------------------------
+
+// Splits a picture into its ';' sections, leaving quoted text intact.
+std::vector<String> PictureSections(const String& Format) {
+    std::vector<String> Sections(1);
+    char Quote = 0;
+    for (char C : Format) {
+        if (Quote) {
+            if (C == Quote) Quote = 0;
+        } else if (C == '"' || C == '\'') {
+            Quote = C;
+        } else if (C == ';') {
+            Sections.emplace_back();
+            continue;
+        }
+        Sections.back() += C;
+    }
+    return Sections;
+}
+
+struct TPicture {
+    Integer IntPlaceholders = 0;  // '0' and '#' before the point
+    Integer IntZeros = 0;         // placeholders from the first '0' before the point
+    Integer MinFrac = 0;          // '0' after the point
+    Integer MaxFrac = 0;          // '0' and '#' after the point
+    bool Thousands = false;
+    bool Scientific = false;
+    Integer ExponentDigits = 0;
+    bool ExponentPlus = false;
+};
+
+// Walks the picture's characters outside quotes; Fn gets each with its index.
+template <typename Fn>
+void ForEachPictureChar(const String& Section, Fn&& Visit) {
+    char Quote = 0;
+    for (size_t I = 0; I < Section.size(); ++I) {
+        const char C = Section[I];
+        if (Quote) {
+            if (C == Quote) Quote = 0;
+        } else if (C == '"' || C == '\'') {
+            Quote = C;
+        } else {
+            Visit(C, I);
+        }
+    }
+}
+
+bool IsExponentAt(const String& S, size_t I) {
+    return (S[I] == 'E' || S[I] == 'e') && I + 1 < S.size() && (S[I + 1] == '+' || S[I + 1] == '-');
+}
+
+TPicture AnalysePicture(const String& Section) {
+    TPicture P;
+    bool AfterPoint = false;
+    bool InExponent = false;
+    bool SeenZero = false;
+    ForEachPictureChar(Section, [&](char C, size_t I) {
+        if (InExponent) {
+            if (C == '0') ++P.ExponentDigits;
+            return;
+        }
+        if (C == '.') {
+            AfterPoint = true;
+        } else if (C == ',') {
+            if (!AfterPoint) P.Thousands = true;
+        } else if (C == '0' || C == '#') {
+            if (AfterPoint) {
+                ++P.MaxFrac;
+                if (C == '0') P.MinFrac = P.MaxFrac;
+            } else {
+                ++P.IntPlaceholders;
+                SeenZero = SeenZero || C == '0';
+                if (SeenZero) ++P.IntZeros;
+            }
+        } else if (IsExponentAt(Section, I)) {
+            P.Scientific = true;
+            P.ExponentPlus = Section[I + 1] == '+';
+            InExponent = true;
+        }
+    });
+    return P;
+}
+
+String ApplyPicture(const String& Section, Double Value, const TFormatSettings& FS) {
+    const TPicture P = AnalysePicture(Section);
+    Integer Exponent = 0;
+    TDecimal D;
+    if (P.Scientific) {
+        const Integer IntDigits = std::max<Integer>(P.IntPlaceholders, 1);
+        const TDecimal Raw = ToDecimal(Value, MaxFloatDigits, NoDecimalLimit);
+        Exponent = Raw.Digits.empty() ? 0 : Raw.Exponent - IntDigits;
+        D = ToDecimal(Value / std::pow(10.0, Exponent), MaxFloatDigits, P.MaxFrac);
+    } else {
+        D = ToDecimal(Value, MaxFloatDigits, P.MaxFrac);
+    }
+    String IntDigits, FracDigits;
+    SplitDecimal(D, P.MaxFrac, IntDigits, FracDigits);
+    if (IntDigits == "0") IntDigits.clear();
+    if (static_cast<Integer>(IntDigits.size()) < P.IntZeros)
+        IntDigits.insert(0, P.IntZeros - IntDigits.size(), '0');
+    while (static_cast<Integer>(FracDigits.size()) > P.MinFrac && FracDigits.back() == '0')
+        FracDigits.pop_back();
+
+    String Out;
+    Integer IntSeen = 0;
+    Integer FracSeen = 0;
+    bool AfterPoint = false;
+    bool InExponent = false;
+    const Integer Excess = static_cast<Integer>(IntDigits.size()) - P.IntPlaceholders;
+    char Quote = 0;
+    for (size_t I = 0; I < Section.size(); ++I) {
+        const char C = Section[I];
+        if (Quote) {
+            if (C == Quote)
+                Quote = 0;
+            else
+                Out += C;
+            continue;
+        }
+        if (C == '"' || C == '\'') {
+            Quote = C;
+        } else if (InExponent) {
+            if (C != '0') Out += C;
+        } else if (C == '.') {
+            AfterPoint = true;
+            if (!FracDigits.empty()) Out += FS.DecimalSeparator;
+        } else if (C == ',') {
+            if (AfterPoint) Out += C;
+        } else if (C == '0' || C == '#') {
+            if (AfterPoint) {
+                if (FracSeen < static_cast<Integer>(FracDigits.size())) Out += FracDigits[FracSeen];
+                ++FracSeen;
+                continue;
+            }
+            // The first placeholder takes every digit the picture has no room for.
+            const Integer From = IntSeen == 0 ? 0 : Excess + IntSeen;
+            const Integer To = Excess + IntSeen + 1;
+            for (Integer K = std::max(From, 0); K < To; ++K) {
+                Out += IntDigits[K];
+                const size_t Left = IntDigits.size() - K - 1;
+                if (P.Thousands && Left > 0 && Left % 3 == 0) Out += FS.ThousandSeparator;
+            }
+            ++IntSeen;
+        } else if (IsExponentAt(Section, I)) {
+            Out += C;
+            Out += ExponentText(Exponent, P.ExponentDigits, P.ExponentPlus);
+            InExponent = true;
+            ++I;
+        } else {
+            Out += C;
+        }
+    }
+    return Out;
+}
+
+}  // namespace
+
+// ---- Strings --------------------------------------------------------------------------------
+
+String Trim(const String& S) { return TrimLeft(TrimRight(S)); }
+
+String TrimLeft(const String& S) {
+    size_t I = 0;
+    while (I < S.size() && IsBlank(S[I])) ++I;
+    return S.substr(I);
+}
+
+String TrimRight(const String& S) {
+    size_t N = S.size();
+    while (N > 0 && IsBlank(S[N - 1])) --N;
+    return S.substr(0, N);
+}
+
+String UpperCase(const String& S) {
+    String Out = S;
+    std::transform(Out.begin(), Out.end(), Out.begin(), AsciiUpper);
+    return Out;
+}
+
+String LowerCase(const String& S) {
+    String Out = S;
+    std::transform(Out.begin(), Out.end(), Out.begin(), AsciiLower);
+    return Out;
+}
+
+String AnsiUpperCase(const String& S) { return MapChars(S, ToUpperChar); }
+String AnsiLowerCase(const String& S) { return MapChars(S, ToLowerChar); }
+
+Integer CompareStr(const String& S1, const String& S2) {
+    const int R = S1.compare(S2);
+    return R < 0 ? -1 : (R > 0 ? 1 : 0);
+}
+
+Integer CompareText(const String& S1, const String& S2) {
+    const size_t N = std::min(S1.size(), S2.size());
+    for (size_t I = 0; I < N; ++I) {
+        const int A = static_cast<unsigned char>(AsciiUpper(S1[I]));
+        const int B = static_cast<unsigned char>(AsciiUpper(S2[I]));
+        if (A != B) return A - B;
+    }
+    return static_cast<Integer>(S1.size()) - static_cast<Integer>(S2.size());
+}
+
+bool SameStr(const String& S1, const String& S2) { return S1 == S2; }
+bool SameText(const String& S1, const String& S2) { return CompareText(S1, S2) == 0; }
+
+Integer AnsiCompareText(const String& S1, const String& S2) {
+    return CompareStr(AnsiUpperCase(S1), AnsiUpperCase(S2));
+}
+
+bool AnsiSameText(const String& S1, const String& S2) { return AnsiCompareText(S1, S2) == 0; }
+
+Integer Pos(const String& SubStr, const String& S, Integer Offset) {
+    if (SubStr.empty() || Offset < 0 || static_cast<size_t>(Offset) > S.size()) return -1;
+    const size_t Found = S.find(SubStr, Offset);
+    return Found == String::npos ? -1 : static_cast<Integer>(Found);
+}
+
+Integer PosEx(const String& SubStr, const String& S, Integer Offset) {
+    return Pos(SubStr, S, Offset);
+}
+
+Integer LastDelimiter(const String& Delimiters, const String& S) {
+    const size_t Found = S.find_last_of(Delimiters);
+    return Found == String::npos ? -1 : static_cast<Integer>(Found);
+}
+
+bool ContainsStr(const String& Text, const String& SubText) {
+    return Text.find(SubText) != String::npos;
+}
+
+bool ContainsText(const String& Text, const String& SubText) {
+    return ContainsStr(AnsiUpperCase(Text), AnsiUpperCase(SubText));
+}
+
+bool StartsStr(const String& SubText, const String& Text) { return Text.starts_with(SubText); }
+bool EndsStr(const String& SubText, const String& Text) { return Text.ends_with(SubText); }
+
+bool StartsText(const String& SubText, const String& Text) {
+    return SubText.size() <= Text.size() && AnsiSameText(SubText, Text.substr(0, SubText.size()));
+}
+
+bool EndsText(const String& SubText, const String& Text) {
+    return SubText.size() <= Text.size() &&
+           AnsiSameText(SubText, Text.substr(Text.size() - SubText.size()));
+}
+
+String Copy(const String& S, Integer Index, Integer Count) {
+    Index = std::max(Index, 0);
+    if (Count <= 0 || static_cast<size_t>(Index) >= S.size()) return String();
+    return S.substr(Index, Count);
+}
+
+String LeftStr(const String& S, Integer Count) { return Copy(S, 0, Count); }
+
+String RightStr(const String& S, Integer Count) {
+    Count = std::clamp<Integer>(Count, 0, static_cast<Integer>(S.size()));
+    return S.substr(S.size() - Count);
+}
+
+String StringReplace(const String& S, const String& OldPattern, const String& NewPattern,
+                     TReplaceFlags Flags) {
+    if (OldPattern.empty()) return S;
+    const bool IgnoreCase = Flags.Contains(TReplaceFlag::rfIgnoreCase);
+    // Case folding keeps byte positions, so a match in the folded text is a match in S.
+    const String Haystack = IgnoreCase ? AnsiUpperCase(S) : S;
+    const String Needle = IgnoreCase ? AnsiUpperCase(OldPattern) : OldPattern;
+    String Out;
+    size_t From = 0;
+    for (;;) {
+        const size_t Found = Haystack.find(Needle, From);
+        if (Found == String::npos) break;
+        Out.append(S, From, Found - From);
+        Out += NewPattern;
+        From = Found + Needle.size();
+        if (!Flags.Contains(TReplaceFlag::rfReplaceAll)) break;
+    }
+    Out.append(S, From);
+    return Out;
+}
+
+String StringOfChar(char Ch, Integer Count) { return String(std::max(Count, 0), Ch); }
+
+String QuotedStr(const String& S) { return AnsiQuotedStr(S, '\''); }
+
+String AnsiQuotedStr(const String& S, char Quote) {
+    String Out(1, Quote);
+    for (char C : S) {
+        Out += C;
+        if (C == Quote) Out += C;
+    }
+    return Out + Quote;
+}
+
+String AnsiDequotedStr(const String& S, char Quote) {
+    if (S.empty() || S[0] != Quote) return S;
+    String Out;
+    for (size_t I = 1; I < S.size(); ++I) {
+        if (S[I] == Quote) {
+            if (I + 1 < S.size() && S[I + 1] == Quote)
+                ++I;
+            else
+                break;
+        }
+        Out += S[I];
+    }
+    return Out;
+}
+
+std::vector<String> SplitString(const String& S, const String& Delimiters) {
+    std::vector<String> Parts(1);
+    for (char C : S) {
+        if (Delimiters.find(C) != String::npos)
+            Parts.emplace_back();
+        else
+            Parts.back() += C;
+    }
+    return Parts;
+}
+
+String Join(const std::vector<String>& Parts, const String& Separator) {
+    String Out;
+    for (size_t I = 0; I < Parts.size(); ++I) {
+        if (I > 0) Out += Separator;
+        Out += Parts[I];
+    }
+    return Out;
+}
+
+Integer UTF8Length(const String& S) {
+    Integer N = 0;
+    for (size_t I = 0; I < S.size();) {
+        DecodeUTF8(S, I);
+        ++N;
+    }
+    return N;
+}
+
+std::u16string UTF8ToUTF16(const String& S) {
+    std::u16string Out;
+    for (size_t I = 0; I < S.size();) {
+        const char32_t C = DecodeUTF8(S, I);
+        if (C >= 0x10000) {
+            Out += static_cast<char16_t>(0xD800 + ((C - 0x10000) >> 10));
+            Out += static_cast<char16_t>(0xDC00 + ((C - 0x10000) & 0x3FF));
+        } else {
+            Out += static_cast<char16_t>(C);
+        }
+    }
+    return Out;
+}
+
+String UTF16ToUTF8(std::u16string_view S) {
+    String Out;
+    for (size_t I = 0; I < S.size(); ++I) {
+        char32_t C = S[I];
+        if (C >= 0xD800 && C <= 0xDBFF && I + 1 < S.size() && S[I + 1] >= 0xDC00 &&
+            S[I + 1] <= 0xDFFF) {
+            C = 0x10000 + ((C - 0xD800) << 10) + (S[++I] - 0xDC00);
+        } else if (C >= 0xD800 && C <= 0xDFFF) {
+            C = ReplacementChar;  // unpaired surrogate
+        }
+        AppendUTF8(Out, C);
+    }
+    return Out;
+}
+
+// ---- Integers -------------------------------------------------------------------------------
+
+String IntToStr(Integer Value) { return std::to_string(Value); }
+String IntToStr(Int64 Value) { return std::to_string(Value); }
+
+String IntToHex(Integer Value, Integer Digits) {
+    return IntToHex(static_cast<Int64>(static_cast<Cardinal>(Value)), Digits);
+}
+
+String IntToHex(Int64 Value, Integer Digits) {
+    char Buffer[20];
+    const auto End = std::to_chars(Buffer, Buffer + sizeof Buffer, static_cast<UInt64>(Value), 16).ptr;
+    String Out = UpperCase(String(Buffer, End));
+    if (static_cast<Integer>(Out.size()) < Digits) Out.insert(0, Digits - Out.size(), '0');
+    return Out;
+}
+
+bool TryStrToInt(const String& S, Integer& Value) {
+    Int64 Wide = 0;
+    if (!ParseInteger(S, 32, Wide)) return false;
+    Value = static_cast<Integer>(Wide);
+    return true;
+}
+
+bool TryStrToInt64(const String& S, Int64& Value) { return ParseInteger(S, 64, Value); }
+
+Integer StrToInt(const String& S) {
+    Integer Value = 0;
+    if (!TryStrToInt(S, Value)) InvalidInteger(S);
+    return Value;
+}
+
+Int64 StrToInt64(const String& S) {
+    Int64 Value = 0;
+    if (!TryStrToInt64(S, Value)) InvalidInteger(S);
+    return Value;
+}
+
+Integer StrToIntDef(const String& S, Integer Default) {
+    Integer Value = 0;
+    return TryStrToInt(S, Value) ? Value : Default;
+}
+
+Int64 StrToInt64Def(const String& S, Int64 Default) {
+    Int64 Value = 0;
+    return TryStrToInt64(S, Value) ? Value : Default;
+}
+
+// ---- Floating point -------------------------------------------------------------------------
+
+String FloatToStrF(Double Value, TFloatFormat Format, Integer Precision, Integer Digits) {
+    return FloatToStrF(Value, Format, Precision, Digits, FormatSettings);
+}
+
+String FloatToStrF(Double Value, TFloatFormat Format, Integer Precision, Integer Digits,
+                   const TFormatSettings& Settings) {
+    if (std::isnan(Value)) return "NAN";
+    if (std::isinf(Value)) return Value < 0 ? "-INF" : "INF";
+    switch (Format) {
+        case TFloatFormat::ffGeneral:
+            return FormatGeneral(Value, Precision, Digits, Settings);
+        case TFloatFormat::ffExponent:
+            return FormatExponent(Value, Precision, Digits, Settings);
+        default:
+            return FormatFixedKinds(Value, Format, Precision, Digits, Settings);
+    }
+}
+
+String FloatToStr(Double Value) { return FloatToStr(Value, FormatSettings); }
+
+String FloatToStr(Double Value, const TFormatSettings& Settings) {
+    return FloatToStrF(Value, TFloatFormat::ffGeneral, MaxFloatDigits, 0, Settings);
+}
+
+String FormatFloat(const String& Format, Double Value) {
+    return FormatFloat(Format, Value, FormatSettings);
+}
+
+String FormatFloat(const String& Format, Double Value, const TFormatSettings& Settings) {
+    if (std::isnan(Value) || std::isinf(Value) || Format.empty()) return FloatToStr(Value, Settings);
+    const std::vector<String> Sections = PictureSections(Format);
+    const auto SectionOrFirst = [&](size_t Index) {
+        return Index < Sections.size() && !Sections[Index].empty() ? Sections[Index] : Sections[0];
+    };
+    if (Value == 0) return ApplyPicture(SectionOrFirst(2), 0, Settings);
+    if (Value > 0 || Sections.size() < 2 || Sections[1].empty()) {
+        const String Text = ApplyPicture(Sections[0], std::fabs(Value), Settings);
+        // A value that rounds to zero in the picture shows no sign.
+        const TPicture P = AnalysePicture(Sections[0]);
+        const bool RoundsToZero =
+            !P.Scientific && ToDecimal(Value, MaxFloatDigits, P.MaxFrac).Digits.empty();
+        return Value < 0 && !RoundsToZero ? "-" + Text : Text;
+    }
+    return ApplyPicture(Sections[1], std::fabs(Value), Settings);
+}
+
+bool TryStrToFloat(const String& S, Double& Value) {
+    return TryStrToFloat(S, Value, FormatSettings);
+}
+
+bool TryStrToFloat(const String& S, Double& Value, const TFormatSettings& Settings) {
+    size_t I = 0;
+    size_t End = S.size();
+    while (I < End && S[I] == ' ') ++I;
+    while (End > I && S[End - 1] == ' ') --End;
+    String Clean;  // the number in from_chars' syntax
+    if (I < End && (S[I] == '+' || S[I] == '-')) {
+        if (S[I] == '-') Clean += '-';
+        ++I;
+    }
+    size_t MantissaDigits = 0;
+    bool SeenPoint = false;
+    for (; I < End; ++I) {
+        const char C = S[I];
+        if (C >= '0' && C <= '9') {
+            ++MantissaDigits;
+            Clean += C;
+        } else if (C == Settings.DecimalSeparator && !SeenPoint) {
+            SeenPoint = true;
+            Clean += '.';
+        } else {
+            break;
+        }
+    }
+    if (MantissaDigits == 0) return false;
+    if (I < End && (S[I] == 'E' || S[I] == 'e')) {
+        Clean += 'e';
+        ++I;
+        if (I < End && (S[I] == '+' || S[I] == '-')) Clean += S[I++];
+        size_t ExponentDigits = 0;
+        for (; I < End && S[I] >= '0' && S[I] <= '9'; ++I, ++ExponentDigits) Clean += S[I];
+        if (ExponentDigits == 0) return false;
+    }
+    if (I != End) return false;
+    Double Result = 0;
+    const auto [Ptr, Error] = std::from_chars(Clean.data(), Clean.data() + Clean.size(), Result);
+    if (Error != std::errc() || Ptr != Clean.data() + Clean.size()) return false;
+    Value = Result;
+    return true;
+}
+
+Double StrToFloat(const String& S) { return StrToFloat(S, FormatSettings); }
+
+Double StrToFloat(const String& S, const TFormatSettings& Settings) {
+    Double Value = 0;
+    if (!TryStrToFloat(S, Value, Settings))
+        throw EConvertError("'" + S + "' is not a valid floating point value");
+    return Value;
+}
+
+Double StrToFloatDef(const String& S, Double Default) {
+    return StrToFloatDef(S, Default, FormatSettings);
+}
+
+Double StrToFloatDef(const String& S, Double Default, const TFormatSettings& Settings) {
+    Double Value = 0;
+    return TryStrToFloat(S, Value, Settings) ? Value : Default;
+}
+
+namespace {
+Int64 CheckedToInt64(Double Value) {
+    // 2^63 is exactly representable; anything at or beyond it does not fit.
+    constexpr Double Limit = 9223372036854775808.0;
+    if (std::isnan(Value) || Value >= Limit || Value < -Limit)
+        throw EInvalidOp("Invalid floating point operation");
+    return static_cast<Int64>(Value);
+}
+}  // namespace
+
+Int64 Round(Double Value) {
+    Double Whole = std::floor(Value);
+    const Double Rest = Value - Whole;
+    if (Rest > 0.5 || (Rest == 0.5 && std::fmod(Whole, 2.0) != 0)) Whole += 1;
+    return CheckedToInt64(Whole);
+}
+
+Int64 Trunc(Double Value) { return CheckedToInt64(std::trunc(Value)); }
+Double Frac(Double Value) { return Value - std::trunc(Value); }
+Double Int(Double Value) { return std::trunc(Value); }
+
+bool SameValue(Double A, Double B, Double Epsilon) {
+    if (Epsilon == 0) Epsilon = std::max(std::min(std::fabs(A), std::fabs(B)) * 1E-12, 1E-12);
+    return A > B ? A - B <= Epsilon : B - A <= Epsilon;
+}
+
+// ---- Booleans -------------------------------------------------------------------------------
+
+String BoolToStr(bool B, bool UseBoolStrs) {
+    if (UseBoolStrs) return B ? "True" : "False";
+    return B ? "-1" : "0";
+}
+
+bool TryStrToBool(const String& S, bool& Value) {
+    const String Text = Trim(S);
+    if (SameText(Text, "True")) {
+        Value = true;
+    } else if (SameText(Text, "False")) {
+        Value = false;
+    } else {
+        Double Number = 0;
+        if (!TryStrToFloat(Text, Number)) return false;
+        Value = Number != 0;
+    }
+    return true;
+}
+
+bool StrToBool(const String& S) {
+    bool Value = false;
+    if (!TryStrToBool(S, Value)) throw EConvertError("'" + S + "' is not a valid boolean value");
+    return Value;
+}
+
+bool StrToBoolDef(const String& S, bool Default) {
+    bool Value = false;
+    return TryStrToBool(S, Value) ? Value : Default;
+}
