@@ -1,0 +1,409 @@
+#include "platform/cabinet/LzxEncoder.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+#include "platform/cabinet/Huffman.h"
+
+namespace {
+
+constexpr int NumChars = 256;
+constexpr int NumPrimaryLengths = 7;
+constexpr int NumSecondaryLengths = 249;
+constexpr int MinMatch = 2;
+constexpr int MaxMatch = 257;
+constexpr int PretreeSize = 20;
+constexpr int AlignedSize = 8;
+constexpr int MaxPositionSlots = 50;
+constexpr int HashBits = 16;
+constexpr int MaxChainDepth = 48;
+constexpr int NiceLength = 96;
+constexpr int NoMatchBits = 12;  // assumed price of a symbol the previous block never used
+
+enum TBlockType : std::uint32_t { btVerbatim = 1, btAligned = 2 };
+
+struct TSlotTable {
+    std::array<std::uint32_t, MaxPositionSlots + 1> Base{};
+    std::array<std::uint8_t, MaxPositionSlots> Extra{};
+    constexpr TSlotTable() {
+        for (int Slot = 0; Slot < MaxPositionSlots; ++Slot) {
+            Extra[Slot] = static_cast<std::uint8_t>(Slot < 4 ? 0 : std::min(Slot / 2 - 1, 17));
+            Base[Slot + 1] = Base[Slot] + (1u << Extra[Slot]);
+        }
+    }
+};
+constexpr TSlotTable Slots;
+
+int PositionSlotCount(int WindowBits) {
+    constexpr int Counts[] = {30, 32, 34, 36, 38, 42, 50};
+    return Counts[WindowBits - 15];
+}
+
+int SlotOf(std::uint32_t Formatted) {
+    if (Formatted < 4) return static_cast<int>(Formatted);
+    if (Formatted >= 524288) return 38 + static_cast<int>((Formatted - 524288) >> 17);
+    int Msb = 31 - __builtin_clz(Formatted);
+    return 2 * Msb + static_cast<int>((Formatted >> (Msb - 1)) & 1);
+}
+
+// Bits go out most significant first, packed into 16-bit little-endian words.
+class TBitWriter {
+public:
+    explicit TBitWriter(std::vector<std::uint8_t>& Out) : FOut(Out) {}
+    void Put(std::uint32_t Value, int Bits) {
+        FAcc = (FAcc << Bits) | (Value & ((1u << Bits) - 1));
+        FCount += Bits;
+        while (FCount >= 16) {
+            FCount -= 16;
+            auto Word = static_cast<std::uint16_t>(FAcc >> FCount);
+            FOut.push_back(static_cast<std::uint8_t>(Word));
+            FOut.push_back(static_cast<std::uint8_t>(Word >> 8));
+        }
+    }
+    void Align() {
+        if (FCount) Put(0, 16 - FCount);
+    }
+
+private:
+    std::vector<std::uint8_t>& FOut;
+    std::uint64_t FAcc = 0;
+    int FCount = 0;
+};
+
+template <std::size_t N>
+struct TTree {
+    std::array<std::uint32_t, N> Freq{};
+    std::array<std::uint8_t, N> Len{};
+    std::array<std::uint16_t, N> Code{};
+    void Build(std::size_t Count, int MaxBits) {
+        BuildHuffmanLengths(Freq.data(), Count, MaxBits, Len.data());
+        BuildHuffmanCodes(Len.data(), Count, Code.data());
+    }
+    void Put(TBitWriter& W, std::size_t Symbol) const { W.Put(Code[Symbol], Len[Symbol]); }
+};
+
+// One parsed element: a literal, or a match with its formatted offset (0-2: repeated offsets).
+struct TItem {
+    std::uint16_t Length;  // 0 for a literal
+    std::uint8_t Literal;
+    std::uint32_t Formatted;
+};
+
+struct TMatch {
+    int Length = 0;
+    std::uint32_t Offset = 0;
+    int Gain = 0;
+};
+
+}  // namespace
+
+struct TLzxEncoder::TState {
+    int WindowBits;
+    std::uint32_t WindowSize;
+    std::uint32_t MaxOffset;
+    int MainSize;
+    bool HeaderWritten = false;
+
+    // History: Buffer[i] is stream byte Base + i.
+    std::vector<std::uint8_t> Buffer;
+    std::uint32_t Base = 0;
+    std::uint32_t End = 0;     // stream position after the last byte held
+    std::uint32_t Hashed = 0;  // positions before this are in the hash chains
+    std::vector<std::uint32_t> Head;  // position + 1, 0 = none
+    std::vector<std::uint32_t> Prev;
+
+    std::uint32_t R[3] = {1, 1, 1};
+    std::array<std::uint8_t, NumChars + 8 * MaxPositionSlots> PrevMainLen{};
+    std::array<std::uint8_t, NumSecondaryLengths> PrevLengthLen{};
+    // Prices in bits, from the previous block's trees.
+    std::array<std::uint8_t, NumChars + 8 * MaxPositionSlots> MainCost{};
+    std::array<std::uint8_t, NumSecondaryLengths> LengthCost{};
+
+    std::vector<TItem> Items;
+
+    explicit TState(int Bits)
+        : WindowBits(Bits), WindowSize(1u << Bits), MaxOffset((1u << Bits) - 3),
+          MainSize(NumChars + 8 * PositionSlotCount(Bits)), Buffer(2 * (1u << Bits) + LzxFrameSize),
+          Head(1u << HashBits, 0), Prev(1u << Bits, 0) {
+        MainCost.fill(8);
+        LengthCost.fill(6);
+    }
+
+    const std::uint8_t* At(std::uint32_t Pos) const { return Buffer.data() + (Pos - Base); }
+
+    static std::uint32_t HashOf(const std::uint8_t* P) {
+        std::uint32_t V = P[0] | (P[1] << 8) | (P[2] << 16);
+        return (V * 2654435761u) >> (32 - HashBits);
+    }
+
+    void Append(const std::uint8_t* Data, std::size_t Size) {
+        if (End - Base + Size > Buffer.size()) {
+            // Keep one window of history.
+            std::uint32_t Keep = WindowSize;
+            std::memmove(Buffer.data(), At(End - Keep), Keep);
+            Base = End - Keep;
+        }
+        std::memcpy(Buffer.data() + (End - Base), Data, Size);
+        End += static_cast<std::uint32_t>(Size);
+    }
+
+    void InsertUpTo(std::uint32_t Pos) {
+        Pos = std::min(Pos, End >= 2 ? End - 2 : 0);
+        for (; Hashed < Pos; ++Hashed) {
+            std::uint32_t H = HashOf(At(Hashed));
+            Prev[Hashed & (WindowSize - 1)] = Head[H];
+            Head[H] = Hashed + 1;
+        }
+    }
+
+    int MatchLength(const std::uint8_t* A, const std::uint8_t* B, int Limit) const {
+        int N = 0;
+        while (N + 8 <= Limit) {
+            std::uint64_t X, Y;
+            std::memcpy(&X, A + N, 8);
+            std::memcpy(&Y, B + N, 8);
+            if (X != Y) return N + __builtin_ctzll(X ^ Y) / 8;
+            N += 8;
+        }
+        while (N < Limit && A[N] == B[N]) ++N;
+        return N;
+    }
+
+    int LiteralPrice(std::uint32_t Pos, int Length) const {
+        int Sum = 0;
+        const std::uint8_t* P = At(Pos);
+        for (int I = 0; I < Length; ++I) Sum += MainCost[P[I]];
+        return Sum;
+    }
+
+    int MatchPrice(int Length, std::uint32_t Formatted) const {
+        int Slot = SlotOf(Formatted);
+        int Header = std::min(Length - MinMatch, NumPrimaryLengths);
+        int Price = MainCost[NumChars + Slot * 8 + Header] + Slots.Extra[Slot];
+        if (Header == NumPrimaryLengths) Price += LengthCost[Length - MinMatch - NumPrimaryLengths];
+        return Price;
+    }
+
+    void Consider(TMatch& Best, std::uint32_t Pos, int Length, std::uint32_t Offset, std::uint32_t Formatted) const {
+        int Gain = LiteralPrice(Pos, Length) - MatchPrice(Length, Formatted);
+        if (Gain > Best.Gain) Best = {Length, Offset, Gain};
+    }
+
+    // The best-paying match at Pos that ends by Limit, or Length 0.
+    TMatch FindMatch(std::uint32_t Pos, std::uint32_t Limit) const {
+        TMatch Best;
+        int MaxLen = static_cast<int>(std::min<std::uint32_t>(MaxMatch, Limit - Pos));
+        if (MaxLen < MinMatch) return Best;
+        const std::uint8_t* Here = At(Pos);
+        int LongestRep = 0;
+        for (int I = 0; I < 3; ++I) {
+            if (R[I] > Pos) continue;
+            int Length = MatchLength(Here, Here - R[I], MaxLen);
+            if (Length >= MinMatch) Consider(Best, Pos, Length, R[I], static_cast<std::uint32_t>(I));
+            LongestRep = std::max(LongestRep, Length);
+        }
+        if (MaxLen < 3 || LongestRep >= NiceLength || LongestRep >= MaxLen) return Best;
+        std::uint32_t Candidate = Head[HashOf(Here)];
+        int LongestSeen = std::max(LongestRep, 2);
+        for (int Depth = 0; Candidate && Depth < MaxChainDepth; ++Depth) {
+            std::uint32_t CandPos = Candidate - 1;
+            if (CandPos >= Pos || Pos - CandPos > MaxOffset) break;
+            const std::uint8_t* There = At(CandPos);
+            if (There[LongestSeen] == Here[LongestSeen]) {
+                int Length = MatchLength(Here, There, MaxLen);
+                if (Length > LongestSeen) {
+                    LongestSeen = Length;
+                    std::uint32_t Offset = Pos - CandPos;
+                    Consider(Best, Pos, Length, Offset, Offset + 2);
+                    if (Length >= NiceLength || Length >= MaxLen) break;
+                }
+            }
+            std::uint32_t Next = Prev[CandPos & (WindowSize - 1)];
+            if (Next >= Candidate) break;
+            Candidate = Next;
+        }
+        return Best;
+    }
+
+    std::uint32_t FormatOffset(std::uint32_t Offset) {
+        if (Offset == R[0]) return 0;
+        if (Offset == R[1]) {
+            std::swap(R[0], R[1]);
+            return 1;
+        }
+        if (Offset == R[2]) {
+            std::swap(R[0], R[2]);
+            return 2;
+        }
+        R[2] = R[1];
+        R[1] = R[0];
+        R[0] = Offset;
+        return Offset + 2;
+    }
+
+    // Lazy parse of [Start, Limit): a match is deferred when the next position pays more.
+    void Parse(std::uint32_t Start, std::uint32_t Limit) {
+        Items.clear();
+        std::uint32_t Pos = Start;
+        TMatch Current;
+        bool HaveCurrent = false;
+        while (Pos < Limit) {
+            InsertUpTo(Pos);
+            if (!HaveCurrent) Current = FindMatch(Pos, Limit);
+            HaveCurrent = false;
+            if (Current.Length >= MinMatch && Pos + 1 < Limit) {
+                InsertUpTo(Pos + 1);
+                TMatch Next = FindMatch(Pos + 1, Limit);
+                if (Next.Gain > Current.Gain) {
+                    Items.push_back({0, *At(Pos), 0});
+                    ++Pos;
+                    Current = Next;
+                    HaveCurrent = true;
+                    continue;
+                }
+            }
+            if (Current.Length >= MinMatch) {
+                Items.push_back({static_cast<std::uint16_t>(Current.Length), 0, FormatOffset(Current.Offset)});
+                Pos += static_cast<std::uint32_t>(Current.Length);
+            } else {
+                Items.push_back({0, *At(Pos), 0});
+                ++Pos;
+            }
+        }
+        InsertUpTo(Limit);
+    }
+
+    void EncodeFrame(const std::uint8_t* Data, std::size_t Size, std::vector<std::uint8_t>& Out);
+    void WriteBlock(TBitWriter& W, std::uint32_t Size);
+};
+
+namespace {
+
+// Writes Len[First..Last) as deltas against Old through a pretree.
+void WriteLengths(TBitWriter& W, const std::uint8_t* Len, const std::uint8_t* Old, int First, int Last) {
+    struct TCode {
+        std::uint8_t Symbol;
+        std::uint8_t Extra;     // run length field
+        std::uint8_t Delta;     // for symbol 19: the delta symbol that follows
+    };
+    std::vector<TCode> Codes;
+    auto Delta = [&](int I, int Value) { return static_cast<std::uint8_t>((Old[I] - Value + 17) % 17); };
+    for (int I = First; I < Last;) {
+        int Run = 1;
+        while (I + Run < Last && Len[I + Run] == Len[I]) ++Run;
+        if (Len[I] == 0 && Run >= 20) {
+            Run = std::min(Run, 51);
+            Codes.push_back({18, static_cast<std::uint8_t>(Run - 20), 0});
+        } else if (Len[I] == 0 && Run >= 4) {
+            Run = std::min(Run, 19);
+            Codes.push_back({17, static_cast<std::uint8_t>(Run - 4), 0});
+        } else if (Run >= 4) {
+            Run = std::min(Run, 5);
+            Codes.push_back({19, static_cast<std::uint8_t>(Run - 4), Delta(I, Len[I])});
+        } else {
+            Run = 1;
+            Codes.push_back({Delta(I, Len[I]), 0, 0});
+        }
+        I += Run;
+    }
+    TTree<PretreeSize> Pretree;
+    for (const TCode& C : Codes) {
+        ++Pretree.Freq[C.Symbol];
+        if (C.Symbol == 19) ++Pretree.Freq[C.Delta];
+    }
+    Pretree.Build(PretreeSize, 15);
+    for (int I = 0; I < PretreeSize; ++I) W.Put(Pretree.Len[I], 4);
+    for (const TCode& C : Codes) {
+        Pretree.Put(W, C.Symbol);
+        if (C.Symbol == 17) W.Put(C.Extra, 4);
+        else if (C.Symbol == 18) W.Put(C.Extra, 5);
+        else if (C.Symbol == 19) {
+            W.Put(C.Extra, 1);
+            Pretree.Put(W, C.Delta);
+        }
+    }
+}
+
+}  // namespace
+
+void TLzxEncoder::TState::WriteBlock(TBitWriter& W, std::uint32_t Size) {
+    TTree<NumChars + 8 * MaxPositionSlots> Main;
+    TTree<NumSecondaryLengths> Lengths;
+    TTree<AlignedSize> Aligned;
+    std::uint64_t VerbatimExtra = 0, AlignedExtra = 0;
+    for (const TItem& It : Items) {
+        if (!It.Length) {
+            ++Main.Freq[It.Literal];
+            continue;
+        }
+        int Slot = SlotOf(It.Formatted);
+        int Header = std::min(It.Length - MinMatch, NumPrimaryLengths);
+        ++Main.Freq[NumChars + Slot * 8 + Header];
+        if (Header == NumPrimaryLengths) ++Lengths.Freq[It.Length - MinMatch - NumPrimaryLengths];
+        VerbatimExtra += Slots.Extra[Slot];
+        if (Slots.Extra[Slot] >= 3) {
+            ++Aligned.Freq[(It.Formatted - Slots.Base[Slot]) & 7];
+            AlignedExtra += Slots.Extra[Slot] - 3;
+        }
+    }
+    Main.Build(MainSize, 16);
+    bool AnyLength = std::any_of(Lengths.Freq.begin(), Lengths.Freq.end(), [](std::uint32_t F) { return F; });
+    if (AnyLength) Lengths.Build(NumSecondaryLengths, 16);
+    Aligned.Build(AlignedSize, 7);
+    for (int I = 0; I < AlignedSize; ++I) AlignedExtra += std::uint64_t(Aligned.Freq[I]) * Aligned.Len[I];
+    bool UseAligned = AlignedExtra + 3 * AlignedSize < VerbatimExtra;
+
+    W.Put(UseAligned ? btAligned : btVerbatim, 3);
+    W.Put(Size >> 8, 16);
+    W.Put(Size & 0xFF, 8);
+    if (UseAligned)
+        for (int I = 0; I < AlignedSize; ++I) W.Put(Aligned.Len[I], 3);
+    WriteLengths(W, Main.Len.data(), PrevMainLen.data(), 0, NumChars);
+    WriteLengths(W, Main.Len.data(), PrevMainLen.data(), NumChars, MainSize);
+    WriteLengths(W, Lengths.Len.data(), PrevLengthLen.data(), 0, NumSecondaryLengths);
+
+    for (const TItem& It : Items) {
+        if (!It.Length) {
+            Main.Put(W, It.Literal);
+            continue;
+        }
+        int Slot = SlotOf(It.Formatted);
+        int Header = std::min(It.Length - MinMatch, NumPrimaryLengths);
+        Main.Put(W, NumChars + Slot * 8 + Header);
+        if (Header == NumPrimaryLengths) Lengths.Put(W, It.Length - MinMatch - NumPrimaryLengths);
+        int Extra = Slots.Extra[Slot];
+        std::uint32_t Footer = It.Formatted - Slots.Base[Slot];
+        if (UseAligned && Extra >= 3) {
+            if (Extra > 3) W.Put(Footer >> 3, Extra - 3);
+            Aligned.Put(W, Footer & 7);
+        } else if (Extra) {
+            W.Put(Footer, Extra);
+        }
+    }
+
+    std::copy(Main.Len.begin(), Main.Len.begin() + MainSize, PrevMainLen.begin());
+    std::copy(Lengths.Len.begin(), Lengths.Len.end(), PrevLengthLen.begin());
+    for (int I = 0; I < MainSize; ++I) MainCost[I] = Main.Len[I] ? Main.Len[I] : NoMatchBits;
+    for (int I = 0; I < NumSecondaryLengths; ++I) LengthCost[I] = Lengths.Len[I] ? Lengths.Len[I] : NoMatchBits;
+}
+
+void TLzxEncoder::TState::EncodeFrame(const std::uint8_t* Data, std::size_t Size, std::vector<std::uint8_t>& Out) {
+    std::uint32_t Start = End;
+    Append(Data, Size);
+    TBitWriter W(Out);
+    if (!HeaderWritten) {
+        W.Put(0, 1);  // no E8 translation
+        HeaderWritten = true;
+    }
+    Parse(Start, End);
+    WriteBlock(W, static_cast<std::uint32_t>(Size));
+    W.Align();
+}
+
+TLzxEncoder::TLzxEncoder(int WindowBits) : FState(std::make_unique<TState>(WindowBits)) {}
+TLzxEncoder::~TLzxEncoder() = default;
+
+void TLzxEncoder::EncodeFrame(const std::uint8_t* Data, std::size_t Size, std::vector<std::uint8_t>& Out) {
+    FState->EncodeFrame(Data, Size, Out);
+}
