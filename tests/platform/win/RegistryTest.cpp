@@ -1,0 +1,360 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/win/Registry.h"
+#include "platform/win/RegistryClass.h"
+#include "platform/win/Synch.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class RegistryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        String Template = (fs::temp_directory_path() / "regtest.XXXXXX").string();
+        ASSERT_NE(mkdtemp(Template.data()), nullptr);
+        Folder = Template;
+        SetRegistryFolder(Folder);
+    }
+    void TearDown() override {
+        SetRegistryFolder("");
+        fs::remove_all(Folder);
+    }
+
+    HKEY Create(const char* Path, REGSAM Access = KEY_ALL_ACCESS) {
+        HKEY Key = nullptr;
+        EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, Path, 0, nullptr, REG_OPTION_NON_VOLATILE, Access,
+                                 nullptr, &Key, nullptr),
+                  LONG(ERROR_SUCCESS));
+        return Key;
+    }
+    static void SetString(HKEY Key, const char* Name, const String& Value) {
+        ASSERT_EQ(RegSetValueEx(Key, Name, 0, REG_SZ, reinterpret_cast<const BYTE*>(Value.c_str()),
+                                DWORD(Value.size() + 1)),
+                  LONG(ERROR_SUCCESS));
+    }
+    // Reading from a fresh tree: switching folders makes the store load the file again.
+    void ReloadFromDisk() {
+        SetRegistryFolder(Folder + "/elsewhere");
+        HKEY Key = nullptr;
+        RegOpenKeyEx(HKEY_CURRENT_USER, "", 0, KEY_READ, &Key);
+        RegCloseKey(Key);
+        SetRegistryFolder(Folder);
+    }
+
+    String Folder;
+};
+
+struct TTypedValue {
+    const char* Name;
+    DWORD Type;
+    std::vector<BYTE> Data;
+};
+
+TEST_F(RegistryTest, TypedValuesSurviveASaveAndReload) {
+    const std::vector<TTypedValue> Values = {
+        {"Text", REG_SZ, {'a', ' ', 'b', 0}},
+        {"Path", REG_EXPAND_SZ, {'%', 'H', '%', 0}},
+        {"Count", REG_DWORD, {1, 2, 3, 4}},
+        {"Big", REG_QWORD, {1, 2, 3, 4, 5, 6, 7, 8}},
+        {"Blob", REG_BINARY, {0, 255, '\n', '%', ' '}},
+        {"List", REG_MULTI_SZ, {'x', 0, 'y', 0, 0}},
+        {"", REG_SZ, {'d', 0}},  // the key's default value
+        {"name with blanks%", REG_BINARY, {}},
+    };
+    HKEY Key = Create("Software\\Vexon\\Test");
+    for (const auto& V : Values)
+        ASSERT_EQ(RegSetValueEx(Key, V.Name, 0, V.Type, V.Data.data(), DWORD(V.Data.size())),
+                  LONG(ERROR_SUCCESS));
+    RegCloseKey(Key);
+    ReloadFromDisk();
+
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "SOFTWARE\\vexon\\test", 0, KEY_READ, &Key),
+              LONG(ERROR_SUCCESS));
+    for (const auto& V : Values) {
+        SCOPED_TRACE(V.Name);
+        DWORD Type = 0, Size = 64;
+        BYTE Data[64];
+        ASSERT_EQ(RegQueryValueEx(Key, V.Name, nullptr, &Type, Data, &Size), LONG(ERROR_SUCCESS));
+        EXPECT_EQ(Type, V.Type);
+        EXPECT_EQ(std::vector<BYTE>(Data, Data + Size), V.Data);
+    }
+    // Enumeration keeps the order of creation.
+    char Name[64];
+    DWORD Length = sizeof Name;
+    ASSERT_EQ(RegEnumValue(Key, 2, Name, &Length, nullptr, nullptr, nullptr, nullptr),
+              LONG(ERROR_SUCCESS));
+    EXPECT_STREQ(Name, "Count");
+    EXPECT_EQ(Length, 5u);
+    Length = sizeof Name;
+    EXPECT_EQ(RegEnumValue(Key, DWORD(Values.size()), Name, &Length, nullptr, nullptr, nullptr, nullptr),
+              LONG(ERROR_NO_MORE_ITEMS));
+    RegCloseKey(Key);
+}
+
+TEST_F(RegistryTest, QueryFollowsTheBufferRules) {
+    HKEY Key = Create("Software\\Q");
+    SetString(Key, "Name", "hello");
+    DWORD Type = 0, Size = 0;
+    EXPECT_EQ(RegQueryValueEx(Key, "Name", nullptr, &Type, nullptr, &Size), LONG(ERROR_SUCCESS));
+    EXPECT_EQ(Size, 6u);
+    EXPECT_EQ(Type, REG_SZ);
+    char Small[3];
+    Size = sizeof Small;
+    EXPECT_EQ(RegQueryValueEx(Key, "Name", nullptr, nullptr, reinterpret_cast<BYTE*>(Small), &Size),
+              LONG(ERROR_MORE_DATA));
+    EXPECT_EQ(Size, 6u);
+    EXPECT_EQ(RegQueryValueEx(Key, "Missing", nullptr, nullptr, nullptr, &Size),
+              LONG(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(RegDeleteValue(Key, "NAME"), LONG(ERROR_SUCCESS));
+    EXPECT_EQ(RegDeleteValue(Key, "Name"), LONG(ERROR_FILE_NOT_FOUND));
+    RegCloseKey(Key);
+}
+
+TEST_F(RegistryTest, KeysAreCreatedEnumeratedAndDeleted) {
+    HKEY Key = nullptr;
+    DWORD Disposition = 0;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "Software\\App", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &Key, &Disposition),
+              LONG(ERROR_SUCCESS));
+    EXPECT_EQ(Disposition, REG_CREATED_NEW_KEY);
+    RegCloseKey(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "software\\APP", 0, nullptr, 0, KEY_ALL_ACCESS,
+                               nullptr, &Key, &Disposition) == ERROR_SUCCESS ? Key : nullptr);
+    EXPECT_EQ(Disposition, REG_OPENED_EXISTING_KEY);
+
+    ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software", 0, KEY_ALL_ACCESS, &Key), LONG(ERROR_SUCCESS));
+    for (const char* Name : {"zeta", "Beta", "alpha"}) {
+        HKEY Child = nullptr;
+        RegCreateKeyEx(Key, Name, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Child, nullptr);
+        RegCloseKey(Child);
+    }
+    std::vector<String> Names;
+    char Name[32];
+    DWORD Length = sizeof Name;
+    for (DWORD I = 0; RegEnumKeyEx(Key, I, Name, &Length, nullptr, nullptr, nullptr, nullptr) ==
+                      ERROR_SUCCESS;
+         ++I, Length = sizeof Name)
+        Names.push_back(Name);
+    EXPECT_EQ(Names, (std::vector<String>{"alpha", "App", "Beta", "zeta"}));
+
+    // A key with sub-keys cannot be deleted; a handle to a deleted key reports it.
+    HKEY Child = nullptr;
+    RegCreateKeyEx(Key, "App\\Inner", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Child, nullptr);
+    EXPECT_EQ(RegDeleteKey(Key, "App"), LONG(ERROR_ACCESS_DENIED));
+    EXPECT_EQ(RegDeleteKey(Key, "App\\Inner"), LONG(ERROR_SUCCESS));
+    EXPECT_EQ(RegSetValueEx(Child, "x", 0, REG_DWORD, reinterpret_cast<const BYTE*>("abcd"), 4),
+              LONG(ERROR_KEY_DELETED));
+    EXPECT_EQ(RegOpenKeyEx(Key, "App\\Inner", 0, KEY_READ, &Child), LONG(ERROR_FILE_NOT_FOUND));
+    RegCloseKey(Key);
+    EXPECT_EQ(RegCloseKey(Key), LONG(ERROR_INVALID_HANDLE));
+    // Each root is a hive of its own.
+    EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\App", 0, KEY_READ, &Key), LONG(ERROR_FILE_NOT_FOUND));
+}
+
+TEST_F(RegistryTest, AccessRightsOfTheHandleAreChecked) {
+    RegCloseKey(Create("Software\\RO"));
+    HKEY Key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software\\RO", 0, KEY_READ, &Key), LONG(ERROR_SUCCESS));
+    const DWORD One = 1;
+    EXPECT_EQ(RegSetValueEx(Key, "v", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&One), 4),
+              LONG(ERROR_ACCESS_DENIED));
+    RegCloseKey(Key);
+}
+
+TEST_F(RegistryTest, DamagedHiveIsReportedAndKeptAsItIs) {
+    const String File = Folder + "/HKCU.reg";
+    std::ofstream(File) << "not a registry\n";
+    HKEY Key = nullptr;
+    EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr,
+                             &Key, nullptr),
+              LONG(ERROR_BADDB));
+    std::ifstream In(File);
+    String Line;
+    std::getline(In, Line);
+    EXPECT_EQ(Line, "not a registry");
+}
+
+TEST_F(RegistryTest, NotificationFollowsFilterAndSubtree) {
+    HKEY Key = Create("Software\\Watched");
+    HKEY Child = Create("Software\\Watched\\Child");
+    HANDLE Event = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+
+    ASSERT_EQ(RegNotifyChangeKeyValue(Key, FALSE, REG_NOTIFY_CHANGE_LAST_SET, Event, TRUE),
+              LONG(ERROR_SUCCESS));
+    SetString(Child, "deep", "x");  // below the key: not watched without the subtree
+    EXPECT_EQ(WaitForSingleObject(Event, 0), WAIT_TIMEOUT);
+    RegCloseKey(Create("Software\\Watched\\New"));  // a new name: not in this filter
+    EXPECT_EQ(WaitForSingleObject(Event, 0), WAIT_TIMEOUT);
+    SetString(Key, "v", "1");
+    EXPECT_EQ(WaitForSingleObject(Event, 0), WAIT_OBJECT_0);
+
+    // One notification per call: a new change needs a new request.
+    ResetEvent(Event);
+    SetString(Key, "v", "2");
+    EXPECT_EQ(WaitForSingleObject(Event, 0), WAIT_TIMEOUT);
+    ASSERT_EQ(RegNotifyChangeKeyValue(Key, TRUE, REG_NOTIFY_CHANGE_LAST_SET, Event, TRUE),
+              LONG(ERROR_SUCCESS));
+    SetString(Child, "deep", "y");
+    EXPECT_EQ(WaitForSingleObject(Event, 0), WAIT_OBJECT_0);
+
+    // Closing the key ends a pending request by signalling it.
+    ResetEvent(Event);
+    ASSERT_EQ(RegNotifyChangeKeyValue(Child, FALSE, REG_NOTIFY_CHANGE_NAME, Event, TRUE),
+              LONG(ERROR_SUCCESS));
+    RegCloseKey(Child);
+    EXPECT_EQ(WaitForSingleObject(Event, 0), WAIT_OBJECT_0);
+    RegCloseKey(Key);
+    CloseHandle(Event);
+}
+
+TEST_F(RegistryTest, SynchronousNotificationReturnsAfterTheChange) {
+    HKEY Key = Create("Software\\Sync");
+    std::thread Waiter([Key] {
+        EXPECT_EQ(RegNotifyChangeKeyValue(Key, FALSE, REG_NOTIFY_CHANGE_NAME, nullptr, FALSE),
+                  LONG(ERROR_SUCCESS));
+    });
+    // The waiter may not have registered yet; keep changing until it has returned.
+    HANDLE Done = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    std::thread Joiner([&] {
+        Waiter.join();
+        SetEvent(Done);
+    });
+    for (int I = 0; WaitForSingleObject(Done, 0) == WAIT_TIMEOUT; ++I) {
+        const String Name = "Sub" + std::to_string(I);
+        RegCloseKey(Create(("Software\\Sync\\" + Name).c_str()));
+        std::this_thread::yield();
+    }
+    Joiner.join();
+    CloseHandle(Done);
+    RegCloseKey(Key);
+}
+
+TEST_F(RegistryTest, ChangeByAnotherProcessIsNotified) {
+    HKEY Key = Create("Software\\Shared");
+    HANDLE Event = CreateEvent(nullptr, TRUE, FALSE, nullptr);
+    ASSERT_EQ(RegNotifyChangeKeyValue(Key, FALSE, REG_NOTIFY_CHANGE_LAST_SET, Event, TRUE),
+              LONG(ERROR_SUCCESS));
+    // Another process replaces the hive file as the store does: a new file renamed over it.
+    const String Temp = Folder + "/other.tmp";
+    std::ofstream(Temp) << "SHIPWRIGHT-REGISTRY 1\nK :\nK :Software\nK :Software\\Shared\n"
+                           "V 1 :Name :6f7468657200\n";
+    fs::rename(Temp, Folder + "/HKCU.reg");
+    ASSERT_EQ(WaitForSingleObject(Event, 60000), WAIT_OBJECT_0);
+
+    char Value[16];
+    DWORD Size = sizeof Value;
+    ASSERT_EQ(RegQueryValueEx(Key, "name", nullptr, nullptr, reinterpret_cast<BYTE*>(Value), &Size),
+              LONG(ERROR_SUCCESS));
+    EXPECT_STREQ(Value, "other");
+    RegCloseKey(Key);
+    CloseHandle(Event);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(RegistryTest, TRegistryReadsWhatItWrote) {
+    TRegistry Reg;
+    ASSERT_TRUE(Reg.OpenKey("\\Software\\Vexon\\Update", true));
+    EXPECT_EQ(Reg.CurrentPath(), "Software\\Vexon\\Update");
+    Reg.WriteString("LastURL", "https://example.test/update.inf");
+    Reg.WriteInteger("Count", -5);
+    Reg.WriteBool("Save", true);
+    Reg.WriteDateTime("When", 45000.75);
+    const BYTE Blob[] = {1, 2, 3};
+    Reg.WriteBinaryData("Blob", Blob, 3);
+    Reg.CloseKey();
+
+    TRegistry Reader(KEY_READ);
+    ASSERT_TRUE(Reader.OpenKey("Software\\Vexon", false));
+    ASSERT_TRUE(Reader.OpenKey("Update", false));  // relative to the current key
+    EXPECT_EQ(Reader.CurrentPath(), "Software\\Vexon\\Update");
+    EXPECT_EQ(Reader.ReadString("lasturl"), "https://example.test/update.inf");
+    EXPECT_EQ(Reader.ReadInteger("Count"), -5);
+    EXPECT_TRUE(Reader.ReadBool("Save"));
+    EXPECT_DOUBLE_EQ(Reader.ReadDateTime("When"), 45000.75);
+    BYTE Read[8] = {};
+    EXPECT_EQ(Reader.ReadBinaryData("Blob", Read, sizeof Read), 3);
+    EXPECT_EQ(Read[2], 3);
+    EXPECT_EQ(Reader.ReadString("Missing"), "");
+    EXPECT_EQ(Reader.ReadBinaryData("Missing", Read, sizeof Read), 0);
+    EXPECT_EQ(Reader.ValueNames(), (std::vector<String>{"LastURL", "Count", "Save", "When", "Blob"}));
+}
+
+TEST_F(RegistryTest, TRegistryRaisesThePlatformTexts) {
+    TRegistry Reg;
+    ASSERT_TRUE(Reg.OpenKey("Software\\Errors", true));
+    Reg.WriteString("Text", "abc");
+    Reg.WriteInteger("Number", 7);
+    const auto Message = [](auto Action) {
+        try {
+            Action();
+        } catch (const ERegistryException& E) {
+            return E.Message();
+        }
+        return String("no exception");
+    };
+    EXPECT_EQ(Message([&] { Reg.ReadInteger("Missing"); }), "Failed to get data for 'Missing'");
+    EXPECT_EQ(Message([&] { Reg.ReadInteger("Text"); }), "Invalid data type for 'Text'");
+    EXPECT_EQ(Message([&] { Reg.ReadString("Number"); }), "Invalid data type for 'Number'");
+    EXPECT_EQ(Message([&] { Reg.ReadDateTime("Number"); }), "Invalid data type for 'Number'");
+    BYTE Small[2];
+    EXPECT_EQ(Message([&] { Reg.ReadBinaryData("Text", Small, 2); }), "Invalid data type for 'Text'");
+    Reg.CloseKey();
+
+    ASSERT_TRUE(Reg.OpenKeyReadOnly("Software\\Errors"));
+    EXPECT_EQ(Reg.Access(), KEY_READ);
+    EXPECT_EQ(Message([&] { Reg.WriteString("Text", "x"); }), "Failed to set data for 'Text'");
+    EXPECT_FALSE(Reg.OpenKey("Software\\Missing", false));
+}
+
+TEST_F(RegistryTest, TRegistryDeletesWholeTrees) {
+    TRegistry Reg;
+    Reg.SetRootKey(HKEY_LOCAL_MACHINE);
+    ASSERT_TRUE(Reg.CreateKey("Software\\Tree\\A\\B"));
+    ASSERT_TRUE(Reg.CreateKey("Software\\Tree\\C"));
+    ASSERT_TRUE(Reg.OpenKey("Software\\Tree", false));
+    EXPECT_TRUE(Reg.HasSubKeys());
+    EXPECT_EQ(Reg.KeyNames(), (std::vector<String>{"A", "C"}));
+    EXPECT_TRUE(Reg.KeyExists("A\\B"));
+    EXPECT_TRUE(Reg.DeleteKey("\\Software\\Tree"));
+    EXPECT_FALSE(Reg.KeyExists("\\Software\\Tree"));
+    EXPECT_TRUE(Reg.KeyExists("\\Software"));
+    EXPECT_FALSE(Reg.DeleteKey("\\Software\\Tree"));
+}
+
+TEST_F(RegistryTest, TRegIniFileKeepsSectionsAsSubKeysAndNumbersAsText) {
+    {
+        TRegIniFile Ini("Software\\Vexon\\Lookup");
+        Ini.WriteInteger("Edit1", "LOOKUPCOUNT", 2);
+        Ini.WriteString("Edit1", "LOOKUPDISPL1", "first");
+        Ini.WriteBool("Edit1", "Enabled", true);
+        Ini.WriteString("Edit1", "Broken", "one");
+    }
+    TRegistry Reg;
+    ASSERT_TRUE(Reg.OpenKey("Software\\Vexon\\Lookup\\Edit1", false));
+    EXPECT_EQ(Reg.ReadString("LOOKUPCOUNT"), "2");
+    Reg.WriteInteger("Binary", 9);  // a number stored by TRegistry reads too
+
+    TRegIniFile Ini("Software\\Vexon\\Lookup");
+    EXPECT_EQ(Ini.ReadInteger("Edit1", "LOOKUPCOUNT", 0), 2);
+    EXPECT_EQ(Ini.ReadInteger("Edit1", "Binary", 0), 9);
+    EXPECT_EQ(Ini.ReadInteger("Edit1", "Broken", -1), -1);
+    EXPECT_EQ(Ini.ReadInteger("Other", "LOOKUPCOUNT", 4), 4);
+    EXPECT_TRUE(Ini.ReadBool("Edit1", "Enabled", false));
+    EXPECT_EQ(Ini.ReadString("Edit1", "LOOKUPDISPL1", "@"), "first");
+    EXPECT_EQ(Ini.ReadString("Edit1", "Edit1", "@"), "@");
+    EXPECT_EQ(Ini.CurrentPath(), "Software\\Vexon\\Lookup");
+    Ini.DeleteKey("Edit1", "Broken");
+    EXPECT_EQ(Ini.SectionNames("Edit1"),
+              (std::vector<String>{"LOOKUPCOUNT", "LOOKUPDISPL1", "Enabled", "Binary"}));
+    Ini.EraseSection("Edit1");
+    EXPECT_FALSE(Ini.KeyExists("Edit1"));
+}
+
+}  // namespace
