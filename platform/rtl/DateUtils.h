@@ -13,7 +13,7 @@ inline constexpr Integer MSecsPerSec = 1000;
 inline constexpr Integer MinsPerDay = HoursPerDay * MinsPerHour;
 inline constexpr Integer SecsPerDay = MinsPerDay * SecsPerMin;
 inline constexpr Integer MSecsPerDay = SecsPerDay * MSecsPerSec;
-inline constexpr Integer DateDelta = 693594;     // days from 0001-01-01 to 1899-12-30
+inline constexpr Integer DateDelta = 693594;     // 0001-01-01 is day 1 - DateDelta
 inline constexpr Integer UnixDateDelta = 25569;  // TDateTime of 1970-01-01
 
 // Encoding and decoding. The Encode functions raise EConvertError "Invalid argument to date
