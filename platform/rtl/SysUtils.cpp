@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 TFormatSettings FormatSettings;
 
@@ -372,10 +371,13 @@ String ApplyPicture(const String& Section, Double Value, const TFormatSettings& 
     Integer Exponent = 0;
     TDecimal D;
     if (P.Scientific) {
+        // Rounded to the digits the picture shows first, so a carry moves the exponent.
         const Integer IntDigits = std::max<Integer>(P.IntPlaceholders, 1);
-        const TDecimal Raw = ToDecimal(Value, MaxFloatDigits, NoDecimalLimit);
-        Exponent = Raw.Digits.empty() ? 0 : Raw.Exponent - IntDigits;
-        D = ToDecimal(Value / std::pow(10.0, Exponent), MaxFloatDigits, P.MaxFrac);
+        D = ToDecimal(Value, IntDigits + P.MaxFrac, NoDecimalLimit);
+        if (!D.Digits.empty()) {
+            Exponent = D.Exponent - IntDigits;
+            D.Exponent = IntDigits;
+        }
     } else {
         D = ToDecimal(Value, MaxFloatDigits, P.MaxFrac);
     }

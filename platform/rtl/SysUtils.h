@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <concepts>
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 #include <vector>
@@ -78,7 +79,7 @@ bool StartsText(const String& SubText, const String& Text);
 bool EndsStr(const String& SubText, const String& Text);
 bool EndsText(const String& SubText, const String& Text);
 
-// Count characters from the 0-based Index; out-of-range parts are clipped, as the platform does.
+// Count bytes from the 0-based Index; out-of-range parts are clipped, as the platform does.
 String Copy(const String& S, Integer Index, Integer Count);
 String LeftStr(const String& S, Integer Count);
 String RightStr(const String& S, Integer Count);
