@@ -1,0 +1,163 @@
+#include "platform/core/Component.h"
+
+#include <algorithm>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+bool IsIdentifier(const String& Ident) {
+    const auto Alpha = [](char Ch) { return (Ch >= 'A' && Ch <= 'Z') || (Ch >= 'a' && Ch <= 'z') || Ch == '_'; };
+    const auto Digit = [](char Ch) { return Ch >= '0' && Ch <= '9'; };
+    if (Ident.empty() || !Alpha(Ident[0])) return false;
+    return std::all_of(Ident.begin() + 1, Ident.end(), [&](char Ch) { return Alpha(Ch) || Digit(Ch); });
+}
+
+void Erase(std::vector<TComponent*>& List, TComponent* Item) {
+    const auto It = std::find(List.begin(), List.end(), Item);
+    if (It != List.end()) List.erase(It);
+}
+
+}  // namespace
+
+TComponent::TComponent(TComponent* AOwner) {
+    if (AOwner) AOwner->InsertComponent(this);
+}
+
+TComponent::~TComponent() {
+    Destroying();
+    RemoveFreeNotifications();
+    DestroyComponents();
+    if (FOwner) FOwner->RemoveComponent(this);
+}
+
+TComponent* TComponent::Components(Integer Index) const {
+    if (Index < 0 || Index >= ComponentCount())
+        throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    return FComponents[size_t(Index)];
+}
+
+Integer TComponent::ComponentIndex() const {
+    if (!FOwner) return -1;
+    const auto& Siblings = FOwner->FComponents;
+    return Integer(std::find(Siblings.begin(), Siblings.end(), this) - Siblings.begin());
+}
+
+TComponent* TComponent::FindComponent(const String& AName) const {
+    if (AName.empty()) return nullptr;
+    for (TComponent* Component : FComponents)
+        if (SameText(Component->FName, AName)) return Component;
+    return nullptr;
+}
+
+void TComponent::SetName(const String& NewName) {
+    if (FName == NewName) return;
+    if (!NewName.empty() && !IsIdentifier(NewName))
+        throw EComponentError("'" + NewName + "' is not a valid component name");
+    if (FOwner) FOwner->ValidateRename(this, FName, NewName);
+    FName = NewName;
+}
+
+void TComponent::ValidateRename(TComponent* AComponent, const String& CurName,
+                                const String& NewName) const {
+    const TComponent* Holder = FindComponent(NewName);
+    if (AComponent && !SameText(CurName, NewName) && Holder && Holder != AComponent)
+        throw EComponentError("A component named " + NewName + " already exists");
+}
+
+void TComponent::InsertComponent(TComponent* AComponent) {
+    ValidateRename(AComponent, "", AComponent->FName);  // before it leaves its owner
+    if (AComponent->FOwner) AComponent->FOwner->RemoveComponent(AComponent);
+    Insert(AComponent);
+    if (FComponentState.Contains(TComponentStateItem::csDesigning)) AComponent->SetDesigning(true);
+    Notification(AComponent, TOperation::opInsert);
+}
+
+void TComponent::RemoveComponent(TComponent* AComponent) {
+    Notification(AComponent, TOperation::opRemove);
+    Remove(AComponent);
+}
+
+void TComponent::Insert(TComponent* AComponent) {
+    FComponents.push_back(AComponent);
+    AComponent->FOwner = this;
+}
+
+void TComponent::Remove(TComponent* AComponent) {
+    Erase(FComponents, AComponent);
+    AComponent->FOwner = nullptr;
+}
+
+void TComponent::DestroyComponents() {
+    while (!FComponents.empty()) {
+        TComponent* Instance = FComponents.back();
+        // Siblings hear of the removal only when someone asked to: the rest go down together.
+        if (Instance->FComponentState.Contains(TComponentStateItem::csFreeNotification))
+            RemoveComponent(Instance);
+        else
+            Remove(Instance);
+        delete Instance;
+    }
+}
+
+void TComponent::Destroying() {
+    if (FComponentState.Contains(TComponentStateItem::csDestroying)) return;
+    FComponentState.Include(TComponentStateItem::csDestroying);
+    for (TComponent* Component : FComponents) Component->Destroying();
+}
+
+void TComponent::FreeNotification(TComponent* AComponent) {
+    if (!FOwner || AComponent->FOwner != FOwner) {
+        if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end()) {
+            FFreeNotifies.push_back(AComponent);
+            AComponent->FreeNotification(this);
+        }
+    }
+    FComponentState.Include(TComponentStateItem::csFreeNotification);
+}
+
+void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    RemoveNotification(AComponent);
+    AComponent->RemoveNotification(this);
+}
+
+void TComponent::RemoveNotification(TComponent* AComponent) { Erase(FFreeNotifies, AComponent); }
+
+void TComponent::RemoveFreeNotifications() {
+    while (!FFreeNotifies.empty()) {
+        TComponent* Other = FFreeNotifies.back();
+        FFreeNotifies.pop_back();
+        Other->RemoveNotification(this);
+        Other->Notification(this, TOperation::opRemove);
+    }
+}
+
+void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
+    if (Operation == TOperation::opRemove && AComponent) RemoveFreeNotification(AComponent);
+    // Backwards, and re-checked each step: a notified component may remove itself.
+    for (size_t I = FComponents.size(); I-- > 0;)
+        if (I < FComponents.size()) FComponents[I]->Notification(AComponent, Operation);
+}
+
+void TComponent::BeginLoading() {
+    FComponentState += {TComponentStateItem::csLoading, TComponentStateItem::csReading};
+    for (TComponent* Component : FComponents) Component->BeginLoading();
+}
+
+void TComponent::EndLoading() {
+    FComponentState -= {TComponentStateItem::csLoading, TComponentStateItem::csReading};
+    Loaded();
+    for (TComponent* Component : FComponents) Component->EndLoading();
+}
+
+void TComponent::Loaded() {}
+
+void TComponent::SetDesigning(bool Value, bool SetChildren) {
+    if (Value)
+        FComponentState.Include(TComponentStateItem::csDesigning);
+    else
+        FComponentState.Exclude(TComponentStateItem::csDesigning);
+    if (SetChildren)
+        for (TComponent* Component : FComponents) Component->SetDesigning(Value);
+}

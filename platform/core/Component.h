@@ -1,0 +1,85 @@
+// Components: named objects that own other components and free them with themselves, and that
+// tell each other when one goes away, so pointers between them are cleared.
+#pragma once
+#include <vector>
+
+#include "platform/rtl/Persistent.h"
+#include "platform/rtl/Types.h"
+
+enum class TComponentStateItem {
+    csLoading,
+    csReading,
+    csWriting,
+    csDestroying,
+    csDesigning,
+    csAncestor,
+    csUpdating,
+    csFixups,
+    csFreeNotification,
+    csInline,
+    csDesignInstance
+};
+using TComponentState = TSet<TComponentStateItem>;
+
+enum class TOperation { opInsert, opRemove };
+
+class TComponent : public TPersistent {
+public:
+    explicit TComponent(TComponent* AOwner);
+    // Notifies the components that asked for it, then frees the owned components, last first.
+    // Overrides run before that: a class whose destructor needs its owned components gone first
+    // calls DestroyComponents itself.
+    ~TComponent() override;
+
+    TComponent* Owner() const { return FOwner; }
+    TComponent* Components(Integer Index) const;
+    Integer ComponentCount() const { return Integer(FComponents.size()); }
+    // Position in the owner's list, -1 without an owner.
+    Integer ComponentIndex() const;
+    // The owned component with this name, ignoring case; nullptr when there is none.
+    TComponent* FindComponent(const String& AName) const;
+
+    const String& Name() const { return FName; }
+    // A name is empty or an identifier, unique (ignoring case) among the owner's components.
+    virtual void SetName(const String& NewName);
+    Integer Tag() const { return FTag; }
+    void SetTag(Integer Value) { FTag = Value; }
+    TComponentState ComponentState() const { return FComponentState; }
+
+    void InsertComponent(TComponent* AComponent);
+    void RemoveComponent(TComponent* AComponent);
+    void DestroyComponents();
+    // Marks this component and everything it owns as being destroyed.
+    void Destroying();
+
+    // AComponent's Notification is called with opRemove when this component is destroyed, and
+    // the other way round.
+    void FreeNotification(TComponent* AComponent);
+    void RemoveFreeNotification(TComponent* AComponent);
+
+    // As reading a form does: BeginLoading marks this component and all it owns csLoading and
+    // csReading; EndLoading clears the marks and calls Loaded on each, owner before owned.
+    void BeginLoading();
+    void EndLoading();
+
+protected:
+    virtual void Loaded();
+    // Called on every owned component (recursively) when a component is inserted into or removed
+    // from the owner, and on every component that asked for free notification.
+    virtual void Notification(TComponent* AComponent, TOperation Operation);
+    void ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName) const;
+    void SetDesigning(bool Value, bool SetChildren = true);
+
+private:
+    void Insert(TComponent* AComponent);
+    void Remove(TComponent* AComponent);
+    void RemoveNotification(TComponent* AComponent);
+    void RemoveFreeNotifications();
+
+    TComponent* FOwner = nullptr;
+    String FName;
+    Integer FTag = 0;
+    TComponentState FComponentState;
+    std::vector<TComponent*> FComponents;
+    std::vector<TComponent*> FFreeNotifies;
+};
