@@ -1,0 +1,327 @@
+#include "platform/rtl/IniFiles.h"
+
+#include <algorithm>
+
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
+
+namespace {
+
+constexpr char UTF8BOM[] = "\xEF\xBB\xBF";
+constexpr char LineBreak[] = "\r\n";
+
+const TFormatSettings& InvariantSettings() {
+    static const TFormatSettings Settings;
+    return Settings;
+}
+
+bool HasLineBreak(const String& S) { return S.find_first_of("\r\n") != String::npos; }
+
+void CheckEntry(const String& Section, const String& Ident, const String& Value) {
+    if (HasLineBreak(Section) || HasLineBreak(Ident) || HasLineBreak(Value) ||
+        Ident.find('=') != String::npos)
+        throw EIniFileException("Invalid INI file entry [" + Section + "] " + Ident);
+}
+
+// A missing file reads as empty; one that cannot be read raises EFOpenError.
+String ReadFileText(const String& FileName) {
+    if (!FileExists(FileName)) return {};
+    TFileStream File(FileName, fmOpenRead | fmShareDenyWrite);
+    String Text(size_t(File.Size()), '\0');
+    File.ReadBuffer(Text.data(), Int64(Text.size()));
+    return Text;
+}
+
+bool StripBOM(String& Text) {
+    if (Text.rfind(UTF8BOM, 0) != 0) return false;
+    Text.erase(0, 3);
+    return true;
+}
+
+void SaveText(const String& FileName, const TIniContent& Content, bool WriteBOM) {
+    SaveFileAtomically(FileName, (WriteBOM ? String(UTF8BOM) : String()) + Content.Serialize());
+}
+
+void FillStrings(TStrings* Strings, const std::function<void()>& Fill) {
+    Strings->BeginUpdate();
+    try {
+        Strings->Clear();
+        Fill();
+    } catch (...) {
+        Strings->EndUpdate();
+        throw;
+    }
+    Strings->EndUpdate();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TCustomIniFile
+
+Integer TCustomIniFile::ReadInteger(const String& Section, const String& Ident, Integer Default) {
+    return StrToIntDef(ReadString(Section, Ident, String()), Default);
+}
+
+void TCustomIniFile::WriteInteger(const String& Section, const String& Ident, Integer Value) {
+    WriteString(Section, Ident, IntToStr(Value));
+}
+
+bool TCustomIniFile::ReadBool(const String& Section, const String& Ident, bool Default) {
+    return ReadInteger(Section, Ident, Default ? 1 : 0) != 0;
+}
+
+void TCustomIniFile::WriteBool(const String& Section, const String& Ident, bool Value) {
+    WriteString(Section, Ident, Value ? "1" : "0");
+}
+
+Double TCustomIniFile::ReadFloat(const String& Section, const String& Ident, Double Default) {
+    return StrToFloatDef(ReadString(Section, Ident, String()), Default, InvariantSettings());
+}
+
+void TCustomIniFile::WriteFloat(const String& Section, const String& Ident, Double Value) {
+    WriteString(Section, Ident, FloatToStr(Value, InvariantSettings()));
+}
+
+TDateTime TCustomIniFile::ReadDate(const String& Section, const String& Ident, TDateTime Default) {
+    return StrToDateDef(ReadString(Section, Ident, String()), Default, InvariantSettings());
+}
+
+void TCustomIniFile::WriteDate(const String& Section, const String& Ident, TDateTime Value) {
+    WriteString(Section, Ident, DateToStr(Value, InvariantSettings()));
+}
+
+TDateTime TCustomIniFile::ReadDateTime(const String& Section, const String& Ident, TDateTime Default) {
+    TDateTime Result;
+    return TryStrToDateTime(ReadString(Section, Ident, String()), Result, InvariantSettings()) ? Result
+                                                                                              : Default;
+}
+
+void TCustomIniFile::WriteDateTime(const String& Section, const String& Ident, TDateTime Value) {
+    WriteString(Section, Ident, DateTimeToStr(Value, InvariantSettings()));
+}
+
+TDateTime TCustomIniFile::ReadTime(const String& Section, const String& Ident, TDateTime Default) {
+    TDateTime Result;
+    return TryStrToTime(ReadString(Section, Ident, String()), Result, InvariantSettings()) ? Result : Default;
+}
+
+void TCustomIniFile::WriteTime(const String& Section, const String& Ident, TDateTime Value) {
+    WriteString(Section, Ident, TimeToStr(Value, InvariantSettings()));
+}
+
+bool TCustomIniFile::SectionExists(const String& Section) {
+    TStringList Keys;
+    ReadSection(Section, &Keys);
+    return Keys.Count() > 0;
+}
+
+bool TCustomIniFile::ValueExists(const String& Section, const String& Ident) {
+    TStringList Keys;
+    ReadSection(Section, &Keys);
+    return Keys.IndexOf(Ident) >= 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TIniContent
+
+void TIniContent::Parse(const String& Text) {
+    Clear();
+    TStringList Lines;
+    Lines.SetText(Text);
+    std::vector<String> Pending;  // lines without a value, waiting for their place
+    for (Integer I = 0; I < Lines.Count(); ++I) {
+        const String S = Trim(Lines.Strings(I));
+        if (S.empty()) continue;
+        const auto Equals = S.find('=');
+        if (S.front() == '[' && S.back() == ']') {
+            FSections.push_back({Trim(S.substr(1, S.size() - 2)), std::move(Pending), {}});
+            Pending.clear();
+        } else if (S.front() != ';' && Equals != String::npos && !FSections.empty()) {
+            auto& Section = FSections.back().Lines;
+            for (String& Other : Pending) Section.push_back({false, {}, std::move(Other)});
+            Pending.clear();
+            Section.push_back({true, Trim(S.substr(0, Equals)), Trim(S.substr(Equals + 1))});
+        } else {
+            Pending.push_back(S);
+        }
+    }
+    FTrailing = std::move(Pending);
+}
+
+String TIniContent::Serialize() const {
+    String Result;
+    for (const TSection& Section : FSections) {
+        for (const String& Line : Section.Leading) Result += Line + LineBreak;
+        Result += "[" + Section.Name + "]" + LineBreak;
+        for (const TLine& Line : Section.Lines)
+            Result += (Line.IsKey ? Line.Key + "=" + Line.Value : Line.Value) + LineBreak;
+        Result += LineBreak;
+    }
+    for (const String& Line : FTrailing) Result += Line + LineBreak;
+    return Result;
+}
+
+TIniContent::TSection* TIniContent::FindSection(const String& Name) {
+    const auto It = std::find_if(FSections.begin(), FSections.end(),
+                                 [Key = Trim(Name)](const TSection& S) { return AnsiSameText(S.Name, Key); });
+    return It == FSections.end() ? nullptr : &*It;
+}
+
+const TIniContent::TSection* TIniContent::FindSection(const String& Name) const {
+    return const_cast<TIniContent*>(this)->FindSection(Name);
+}
+
+const String* TIniContent::Value(const String& Section, const String& Ident) const {
+    const TSection* S = FindSection(Section);
+    if (!S) return nullptr;
+    const String Key = Trim(Ident);
+    for (const TLine& Line : S->Lines)
+        if (Line.IsKey && AnsiSameText(Line.Key, Key)) return &Line.Value;
+    return nullptr;
+}
+
+bool TIniContent::SetValue(const String& Section, const String& Ident, const String& Value) {
+    CheckEntry(Section, Ident, Value);
+    const String Key = Trim(Ident), Text = Trim(Value);
+    TSection* S = FindSection(Section);
+    if (!S) S = &FSections.emplace_back(TSection{Trim(Section), {}, {}});
+    for (TLine& Line : S->Lines) {
+        if (!Line.IsKey || !AnsiSameText(Line.Key, Key)) continue;
+        if (Line.Value == Text) return false;
+        Line.Value = Text;
+        return true;
+    }
+    S->Lines.push_back({true, Key, Text});
+    return true;
+}
+
+bool TIniContent::EraseSection(const String& Section) {
+    const String Name = Trim(Section);
+    return std::erase_if(FSections, [&](const TSection& S) { return AnsiSameText(S.Name, Name); }) > 0;
+}
+
+bool TIniContent::DeleteKey(const String& Section, const String& Ident) {
+    TSection* S = FindSection(Section);
+    const String Key = Trim(Ident);
+    return S && std::erase_if(S->Lines, [&](const TLine& Line) {
+                    return Line.IsKey && AnsiSameText(Line.Key, Key);
+                }) > 0;
+}
+
+void TIniContent::ReadSection(const String& Section, TStrings* Strings) const {
+    FillStrings(Strings, [&] {
+        if (const TSection* S = FindSection(Section))
+            for (const TLine& Line : S->Lines)
+                if (Line.IsKey) Strings->Add(Line.Key);
+    });
+}
+
+void TIniContent::ReadSections(TStrings* Strings) const {
+    FillStrings(Strings, [&] {
+        for (const TSection& S : FSections) Strings->Add(S.Name);
+    });
+}
+
+void TIniContent::ReadSectionValues(const String& Section, TStrings* Strings) const {
+    FillStrings(Strings, [&] {
+        if (const TSection* S = FindSection(Section))
+            for (const TLine& Line : S->Lines)
+                if (Line.IsKey) Strings->Add(Line.Key + "=" + Line.Value);
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// TIniFile
+
+TIniContent TIniFile::Load(bool& HasBOM) const {
+    String Text = ReadFileText(FileName());
+    HasBOM = StripBOM(Text);
+    TIniContent Content;
+    Content.Parse(Text);
+    return Content;
+}
+
+void TIniFile::Change(const std::function<bool(TIniContent&)>& Edit) {
+    bool HasBOM;
+    TIniContent Content = Load(HasBOM);
+    if (!Edit(Content)) return;
+    try {
+        SaveText(FileName(), Content, HasBOM);
+    } catch (const EStreamError&) {
+        throw EIniFileException("Unable to write to " + FileName());
+    }
+}
+
+String TIniFile::ReadString(const String& Section, const String& Ident, const String& Default) {
+    bool HasBOM;
+    const String* Value = Load(HasBOM).Value(Section, Ident);
+    return Value ? *Value : Default;
+}
+
+void TIniFile::WriteString(const String& Section, const String& Ident, const String& Value) {
+    Change([&](TIniContent& Content) { return Content.SetValue(Section, Ident, Value); });
+}
+
+void TIniFile::ReadSection(const String& Section, TStrings* Strings) {
+    bool HasBOM;
+    Load(HasBOM).ReadSection(Section, Strings);
+}
+
+void TIniFile::ReadSections(TStrings* Strings) {
+    bool HasBOM;
+    Load(HasBOM).ReadSections(Strings);
+}
+
+void TIniFile::ReadSectionValues(const String& Section, TStrings* Strings) {
+    bool HasBOM;
+    Load(HasBOM).ReadSectionValues(Section, Strings);
+}
+
+void TIniFile::EraseSection(const String& Section) {
+    Change([&](TIniContent& Content) { return Content.EraseSection(Section); });
+}
+
+void TIniFile::DeleteKey(const String& Section, const String& Ident) {
+    Change([&](TIniContent& Content) { return Content.DeleteKey(Section, Ident); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// TMemIniFile
+
+TMemIniFile::TMemIniFile(const String& AFileName) : TCustomIniFile(AFileName) {
+    String Text = ReadFileText(AFileName);
+    FWriteBOM = StripBOM(Text);
+    FContent.Parse(Text);
+}
+
+TMemIniFile::TMemIniFile(const String& AFileName, bool AWriteBOM) : TMemIniFile(AFileName) {
+    FWriteBOM = AWriteBOM;
+}
+
+String TMemIniFile::ReadString(const String& Section, const String& Ident, const String& Default) {
+    const String* Value = FContent.Value(Section, Ident);
+    return Value ? *Value : Default;
+}
+
+void TMemIniFile::WriteString(const String& Section, const String& Ident, const String& Value) {
+    FContent.SetValue(Section, Ident, Value);
+}
+
+void TMemIniFile::ReadSection(const String& Section, TStrings* Strings) {
+    FContent.ReadSection(Section, Strings);
+}
+
+void TMemIniFile::ReadSections(TStrings* Strings) { FContent.ReadSections(Strings); }
+
+void TMemIniFile::ReadSectionValues(const String& Section, TStrings* Strings) {
+    FContent.ReadSectionValues(Section, Strings);
+}
+
+void TMemIniFile::EraseSection(const String& Section) { FContent.EraseSection(Section); }
+
+void TMemIniFile::DeleteKey(const String& Section, const String& Ident) {
+    FContent.DeleteKey(Section, Ident);
+}
+
+void TMemIniFile::UpdateFile() { SaveText(FileName(), FContent, FWriteBOM); }
