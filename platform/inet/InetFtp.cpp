@@ -1,0 +1,387 @@
+// FTP over libcurl. A connection is one libcurl handle pair whose control connection stays
+// logged in between calls. The current directory is kept here and every command names absolute
+// paths, so a control connection that libcurl had to reopen behaves the same.
+#include "platform/inet/InetPrivate.h"
+
+namespace {
+
+class TFtpConnection : public TInetObject {
+public:
+    TFtpConnection(TInetObject* Session, String AHost, INTERNET_PORT APort, String AUser,
+                   String APassword, bool APassive)
+        : TInetObject(Session), Host(std::move(AHost)), Port(APort), User(std::move(AUser)),
+          Password(std::move(APassword)), Passive(APassive), Multi(curl_multi_init()),
+          Easy(curl_easy_init()) {}
+    ~TFtpConnection() override {
+        curl_multi_cleanup(Multi);
+        curl_easy_cleanup(Easy);
+    }
+
+    String BaseUrl() const {
+        bool Literal6 = Host.find(':') != String::npos;
+        return "ftp://" + (Literal6 ? "[" + Host + "]" : Host) + ":" + std::to_string(Port);
+    }
+    String EscapedPath(const String& AbsolutePath) const;
+    String DirUrl(const String& AbsolutePath) const {
+        String Url = BaseUrl() + "/" + EscapedPath(AbsolutePath);
+        return Url.back() == '/' ? Url : Url + "/";
+    }
+    String FileUrl(const String& AbsolutePath) const { return BaseUrl() + "/" + EscapedPath(AbsolutePath); }
+    // The absolute, normalised form of a path relative to the current directory.
+    String Resolve(const String& Path) const;
+
+    // Sets the options every command of this connection shares.
+    void Prepare(const String& Url);
+    // Runs one command to its end; the reply text becomes the thread's last response info.
+    CURLcode Perform(TCurlTransfer& Transfer);
+    CURLcode RunCommand(const String& Url, const String& Command);
+
+    String Host;
+    INTERNET_PORT Port;
+    String User;
+    String Password;
+    bool Passive;
+    CURLM* Multi;
+    CURL* Easy;
+    String CurrentDirectory = "/";
+    bool FileOpen = false;
+};
+
+class TFtpFile : public TInetStream {
+public:
+    TFtpFile(TFtpConnection* Connection, bool Writing) : TInetStream(Connection) {
+        Readable = !Writing;
+        Writable = Writing;
+        Transfer = std::make_unique<TCurlTransfer>(Connection->Easy, Connection->Multi);
+        Connection->FileOpen = true;
+    }
+    ~TFtpFile() override {
+        Transfer.reset();  // a download not read to its end is aborted here
+        static_cast<TFtpConnection*>(Parent)->FileOpen = false;
+    }
+    // Closing a written file sends its end and waits for the server to take it.
+    BOOL Close() override {
+        if (Writable && !Transfer->Done()) {
+            Transfer->FinishUpload();
+            Transfer->RunToEnd();
+            SetLastResponseInfo(Transfer->LastReplyLine);
+        }
+        if (Writable && Transfer->Result() != CURLE_OK) return FailWith(Transfer->Result());
+        return TRUE;
+    }
+};
+
+class TFtpFind : public TInetObject {
+public:
+    using TInetObject::TInetObject;
+    std::vector<WIN32_FIND_DATA> Entries;
+    size_t Next = 0;
+};
+
+bool HasLineBreak(const String& Text) { return Text.find_first_of("\r\n") != String::npos; }
+
+String TFtpConnection::EscapedPath(const String& AbsolutePath) const {
+    // "%2F" makes libcurl start at the server's root rather than the login directory.
+    String Result = "%2F";
+    size_t Start = 1;
+    while (Start <= AbsolutePath.size()) {
+        size_t Slash = AbsolutePath.find('/', Start);
+        if (Slash == String::npos) Slash = AbsolutePath.size();
+        String Segment = AbsolutePath.substr(Start, Slash - Start);
+        char* Escaped = curl_easy_escape(Easy, Segment.c_str(), int(Segment.size()));
+        Result += Escaped;
+        curl_free(Escaped);
+        if (Slash < AbsolutePath.size()) Result += '/';
+        Start = Slash + 1;
+    }
+    return Result;
+}
+
+String TFtpConnection::Resolve(const String& Path) const {
+    String Full = !Path.empty() && Path[0] == '/' ? Path : CurrentDirectory + "/" + Path;
+    std::vector<String> Segments;
+    size_t Start = 0;
+    while (Start <= Full.size()) {
+        size_t Slash = Full.find('/', Start);
+        if (Slash == String::npos) Slash = Full.size();
+        String Segment = Full.substr(Start, Slash - Start);
+        if (Segment == "..") {
+            if (!Segments.empty()) Segments.pop_back();
+        } else if (!Segment.empty() && Segment != ".") {
+            Segments.push_back(Segment);
+        }
+        Start = Slash + 1;
+    }
+    String Result;
+    for (const String& Segment : Segments) Result += "/" + Segment;
+    return Result.empty() ? "/" : Result;
+}
+
+void TFtpConnection::Prepare(const String& Url) {
+    curl_easy_reset(Easy);
+    Session().ApplyTo(Easy, false);
+    curl_easy_setopt(Easy, CURLOPT_URL, Url.c_str());
+    curl_easy_setopt(Easy, CURLOPT_PROTOCOLS_STR, "ftp");
+    curl_easy_setopt(Easy, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(Easy, CURLOPT_BUFFERSIZE, 128L * 1024);
+    curl_easy_setopt(Easy, CURLOPT_UPLOAD_BUFFERSIZE, 256L * 1024);
+    if (!User.empty()) {
+        curl_easy_setopt(Easy, CURLOPT_USERNAME, User.c_str());
+        curl_easy_setopt(Easy, CURLOPT_PASSWORD, Password.c_str());
+    }
+    if (!Passive) curl_easy_setopt(Easy, CURLOPT_FTPPORT, "-");
+}
+
+CURLcode TFtpConnection::Perform(TCurlTransfer& Transfer) {
+    Transfer.RunToEnd();
+    SetLastResponseInfo(Transfer.LastReplyLine);
+    return Transfer.Result();
+}
+
+CURLcode TFtpConnection::RunCommand(const String& Url, const String& Command) {
+    Prepare(Url);
+    curl_easy_setopt(Easy, CURLOPT_NOBODY, 1L);
+    curl_slist* Quote = Command.empty() ? nullptr : curl_slist_append(nullptr, Command.c_str());
+    curl_easy_setopt(Easy, CURLOPT_QUOTE, Quote);
+    CURLcode Result;
+    {
+        TCurlTransfer Transfer(Easy, Multi);
+        Transfer.Start(false, true);
+        Result = Perform(Transfer);
+    }
+    curl_easy_setopt(Easy, CURLOPT_QUOTE, nullptr);
+    curl_slist_free_all(Quote);
+    return Result;
+}
+
+// Days from 1970-01-01 to a civil date (proleptic Gregorian).
+Int64 DaysFromCivil(Int64 Year, unsigned Month, unsigned Day) {
+    Year -= Month <= 2;
+    Int64 Era = (Year >= 0 ? Year : Year - 399) / 400;
+    unsigned YearOfEra = unsigned(Year - Era * 400);
+    unsigned DayOfYear = (153 * (Month + (Month > 2 ? -3 : 9)) + 2) / 5 + Day - 1;
+    unsigned DayOfEra = YearOfEra * 365 + YearOfEra / 4 - YearOfEra / 100 + DayOfYear;
+    return Era * 146097 + Int64(DayOfEra) - 719468;
+}
+
+// A "modify" fact (YYYYMMDDHHMMSS) as a FILETIME.
+FILETIME FileTimeOfFact(const String& Value) {
+    FILETIME Time;
+    if (Value.size() < 14 || Value.find_first_not_of("0123456789") < 14) return Time;
+    auto Part = [&](size_t At, size_t Length) { return std::stoi(Value.substr(At, Length)); };
+    Int64 Seconds = DaysFromCivil(Part(0, 4), unsigned(Part(4, 2)), unsigned(Part(6, 2))) * 86400 +
+                    Part(8, 2) * 3600 + Part(10, 2) * 60 + Part(12, 2);
+    UInt64 Ticks = UInt64(Seconds + 11644473600LL) * 10000000ULL;
+    Time.dwLowDateTime = DWORD(Ticks);
+    Time.dwHighDateTime = DWORD(Ticks >> 32);
+    return Time;
+}
+
+bool MatchesMask(const char* Name, const char* Mask) {
+    if (*Mask == 0) return *Name == 0;
+    if (*Mask == '*') return MatchesMask(Name, Mask + 1) || (*Name && MatchesMask(Name + 1, Mask));
+    if (*Name == 0) return false;
+    return (*Mask == '?' || *Mask == *Name) && MatchesMask(Name + 1, Mask + 1);
+}
+
+// One line of a machine listing: "fact=value;fact=value; name".
+bool ParseListingLine(const String& Line, WIN32_FIND_DATA& Data, String& Name) {
+    size_t Space = Line.find(' ');
+    if (Space == String::npos) return false;
+    Name = Line.substr(Space + 1);
+    if (Name.empty() || Name.size() >= MAX_PATH) return false;
+    String Type;
+    UInt64 Size = 0;
+    size_t Start = 0;
+    while (Start < Space) {
+        size_t End = Line.find(';', Start);
+        if (End == String::npos || End > Space) End = Space;
+        String Fact = Line.substr(Start, End - Start);
+        size_t Equals = Fact.find('=');
+        if (Equals != String::npos) {
+            String Key = Fact.substr(0, Equals);
+            std::transform(Key.begin(), Key.end(), Key.begin(), [](unsigned char C) { return std::tolower(C); });
+            String Value = Fact.substr(Equals + 1);
+            if (Key == "type") std::transform(Value.begin(), Value.end(), std::back_inserter(Type),
+                                              [](unsigned char C) { return char(std::tolower(C)); });
+            else if (Key == "size") Size = std::strtoull(Value.c_str(), nullptr, 10);
+            else if (Key == "modify") Data.ftLastWriteTime = FileTimeOfFact(Value);
+        }
+        Start = End + 1;
+    }
+    if (Type == "cdir" || Type == "pdir") return false;
+    Data.dwFileAttributes = Type == "dir" ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
+    Data.nFileSizeLow = DWORD(Size);
+    Data.nFileSizeHigh = DWORD(Size >> 32);
+    std::memcpy(Data.cFileName, Name.c_str(), Name.size() + 1);
+    return true;
+}
+
+TFtpConnection* FtpConnectionOf(HINTERNET Handle) {
+    auto* Connection = InetObjectOf<TFtpConnection>(Handle);
+    if (Connection && Connection->FileOpen) {
+        SetLastError(ERROR_FTP_TRANSFER_IN_PROGRESS);
+        return nullptr;
+    }
+    return Connection;
+}
+
+// A path for the server: text without line breaks, which would end the command early.
+bool CheckPath(LPCSTR Path) {
+    if (Path && !HasLineBreak(Path)) return true;
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+}
+
+}  // namespace
+
+HINTERNET ConnectFtp(TInetObject* Session, const String& Host, INTERNET_PORT Port,
+                     const String& User, const String& Password, bool Passive) {
+    if (HasLineBreak(User) || HasLineBreak(Password)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    auto Connection = std::make_unique<TFtpConnection>(
+        Session, Host, Port ? Port : INTERNET_DEFAULT_FTP_PORT, User, Password, Passive);
+    CURLcode Result = Connection->RunCommand(Connection->BaseUrl() + "/", "");
+    if (Result != CURLE_OK) {
+        FailWith(Result == CURLE_REMOTE_ACCESS_DENIED ? CURLE_LOGIN_DENIED : Result);
+        return nullptr;
+    }
+    char* EntryPath = nullptr;
+    if (curl_easy_getinfo(Connection->Easy, CURLINFO_FTP_ENTRY_PATH, &EntryPath) == CURLE_OK && EntryPath)
+        Connection->CurrentDirectory = Connection->Resolve(String("/") + EntryPath);
+    return RegisterInetObject(std::move(Connection));
+}
+
+BOOL FtpGetCurrentDirectory(HINTERNET hConnect, LPSTR lpszCurrentDirectory,
+                            DWORD* lpdwCurrentDirectory) {
+    auto* Connection = InetObjectOf<TFtpConnection>(hConnect);
+    if (!Connection) return FALSE;
+    const String& Directory = Connection->CurrentDirectory;
+    if (!lpdwCurrentDirectory) return FailWith(DWORD(ERROR_INVALID_PARAMETER));
+    if (!lpszCurrentDirectory || *lpdwCurrentDirectory < Directory.size() + 1) {
+        *lpdwCurrentDirectory = DWORD(Directory.size() + 1);
+        return FailWith(DWORD(ERROR_INSUFFICIENT_BUFFER));
+    }
+    std::memcpy(lpszCurrentDirectory, Directory.c_str(), Directory.size() + 1);
+    *lpdwCurrentDirectory = DWORD(Directory.size());
+    return TRUE;
+}
+
+BOOL FtpSetCurrentDirectory(HINTERNET hConnect, LPCSTR lpszDirectory) {
+    TFtpConnection* Connection = FtpConnectionOf(hConnect);
+    if (!Connection || !CheckPath(lpszDirectory)) return FALSE;
+    String Target = Connection->Resolve(lpszDirectory);
+    // Changing into the directory is the test that it exists.
+    CURLcode Result = Connection->RunCommand(Connection->DirUrl(Target), "");
+    if (Result != CURLE_OK) return FailWith(Result);
+    Connection->CurrentDirectory = Target;
+    return TRUE;
+}
+
+BOOL FtpCreateDirectory(HINTERNET hConnect, LPCSTR lpszDirectory) {
+    TFtpConnection* Connection = FtpConnectionOf(hConnect);
+    if (!Connection || !CheckPath(lpszDirectory)) return FALSE;
+    CURLcode Result = Connection->RunCommand(Connection->BaseUrl() + "/",
+                                             "MKD " + Connection->Resolve(lpszDirectory));
+    return Result == CURLE_OK ? TRUE : FailWith(Result);
+}
+
+BOOL FtpDeleteFile(HINTERNET hConnect, LPCSTR lpszFileName) {
+    TFtpConnection* Connection = FtpConnectionOf(hConnect);
+    if (!Connection || !CheckPath(lpszFileName)) return FALSE;
+    CURLcode Result = Connection->RunCommand(Connection->BaseUrl() + "/",
+                                             "DELE " + Connection->Resolve(lpszFileName));
+    return Result == CURLE_OK ? TRUE : FailWith(Result);
+}
+
+HINTERNET FtpFindFirstFile(HINTERNET hConnect, LPCSTR lpszSearchFile, LPWIN32_FIND_DATA lpFindFileData,
+                           DWORD /*dwFlags*/, DWORD_PTR /*dwContext*/) {
+    TFtpConnection* Connection = FtpConnectionOf(hConnect);
+    String Search = lpszSearchFile ? lpszSearchFile : "";
+    if (!Connection || !CheckPath(Search.c_str())) return nullptr;
+    size_t Slash = Search.rfind('/');
+    String Directory = Slash == String::npos ? "." : Search.substr(0, Slash + 1);
+    String Mask = Slash == String::npos ? Search : Search.substr(Slash + 1);
+
+    Connection->Prepare(Connection->DirUrl(Connection->Resolve(Directory)));
+    curl_easy_setopt(Connection->Easy, CURLOPT_CUSTOMREQUEST, "MLSD");
+    String Listing;
+    CURLcode Result;
+    {
+        TCurlTransfer Transfer(Connection->Easy, Connection->Multi);
+        Transfer.Start(false, true);
+        Result = Connection->Perform(Transfer);
+        Listing = Transfer.ReadAll();
+    }
+    if (Result != CURLE_OK) {
+        FailWith(Result);
+        return nullptr;
+    }
+    auto Find = std::make_unique<TFtpFind>(Connection);
+    size_t Start = 0;
+    while (Start < Listing.size()) {
+        size_t End = Listing.find('\n', Start);
+        if (End == String::npos) End = Listing.size();
+        String Line = Listing.substr(Start, End - Start);
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        WIN32_FIND_DATA Data;
+        String Name;
+        if (ParseListingLine(Line, Data, Name) && (Mask.empty() || MatchesMask(Name.c_str(), Mask.c_str())))
+            Find->Entries.push_back(Data);
+        Start = End + 1;
+    }
+    if (Find->Entries.empty()) {
+        SetLastError(ERROR_NO_MORE_FILES);
+        return nullptr;
+    }
+    if (lpFindFileData) *lpFindFileData = Find->Entries[0];
+    Find->Next = 1;
+    return RegisterInetObject(std::move(Find));
+}
+
+BOOL InternetFindNextFile(HINTERNET hFind, LPVOID lpvFindData) {
+    auto* Find = InetObjectOf<TFtpFind>(hFind);
+    if (!Find) return FALSE;
+    if (Find->Next >= Find->Entries.size()) return FailWith(DWORD(ERROR_NO_MORE_FILES));
+    if (lpvFindData) *static_cast<WIN32_FIND_DATA*>(lpvFindData) = Find->Entries[Find->Next];
+    ++Find->Next;
+    return TRUE;
+}
+
+HINTERNET FtpOpenFile(HINTERNET hConnect, LPCSTR lpszFileName, DWORD dwAccess, DWORD dwFlags,
+                      DWORD_PTR /*dwContext*/) {
+    TFtpConnection* Connection = FtpConnectionOf(hConnect);
+    if (!Connection || !CheckPath(lpszFileName)) return nullptr;
+    bool Writing = dwAccess == GENERIC_WRITE;
+    if (!Writing && dwAccess != GENERIC_READ) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    Connection->Prepare(Connection->FileUrl(Connection->Resolve(lpszFileName)));
+    if ((dwFlags & 0x3) == FTP_TRANSFER_TYPE_ASCII) curl_easy_setopt(Connection->Easy, CURLOPT_TRANSFERTEXT, 1L);
+    if (Writing) curl_easy_setopt(Connection->Easy, CURLOPT_UPLOAD, 1L);
+    auto File = std::make_unique<TFtpFile>(Connection, Writing);
+    File->Transfer->Start(Writing);
+    File->Transfer->WaitUntilStarted();
+    SetLastResponseInfo(File->Transfer->LastReplyLine);
+    if (File->Transfer->Done() && File->Transfer->Result() != CURLE_OK) {
+        FailWith(File->Transfer->Result());
+        return nullptr;
+    }
+    return RegisterInetObject(std::move(File));
+}
+
+DWORD FtpGetFileSize(HINTERNET hFile, DWORD* lpdwFileSizeHigh) {
+    auto* File = InetObjectOf<TFtpFile>(hFile);
+    curl_off_t Size = -1;
+    if (File) curl_easy_getinfo(File->Transfer->Easy(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &Size);
+    if (Size < 0) {
+        if (File) SetLastError(ERROR_INTERNET_EXTENDED_ERROR);
+        if (lpdwFileSizeHigh) *lpdwFileSizeHigh = 0;
+        return INVALID_FILE_SIZE;
+    }
+    if (lpdwFileSizeHigh) *lpdwFileSizeHigh = DWORD(UInt64(Size) >> 32);
+    return DWORD(Size);
+}

@@ -1,0 +1,137 @@
+// What the files of the inet layer share: the handle objects and the driven libcurl transfer.
+#pragma once
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/inet/WinInet.h"
+
+class TInetSession;
+
+// Every HINTERNET is a number looked up in one table, so a closed or foreign handle is refused
+// instead of being used after it was freed.
+class TInetObject {
+public:
+    explicit TInetObject(TInetObject* AParent) : Parent(AParent) {}
+    virtual ~TInetObject() = default;
+    // Runs when the handle is closed, before it is freed; an upload reports here whether it landed.
+    virtual BOOL Close() { return TRUE; }
+    // The address of a request (after redirects); false for other handles.
+    virtual bool QueryUrl(String& /*Url*/) const { return false; }
+    TInetObject* Parent;
+    TInetSession& Session();
+};
+
+HINTERNET RegisterInetObject(std::unique_ptr<TInetObject> Object);
+TInetObject* FindInetObject(HINTERNET Handle);
+template <typename T>
+T* InetObjectOf(HINTERNET Handle) {
+    TInetObject* Object = FindInetObject(Handle);
+    if (!Object) {
+        SetLastError(ERROR_INVALID_HANDLE);
+        return nullptr;
+    }
+    auto* Typed = dynamic_cast<T*>(Object);
+    if (!Typed) SetLastError(ERROR_INTERNET_INCORRECT_HANDLE_TYPE);
+    return Typed;
+}
+
+class TInetSession : public TInetObject {
+public:
+    TInetSession() : TInetObject(nullptr) {}
+    String Agent;
+    DWORD AccessType = INTERNET_OPEN_TYPE_PRECONFIG;
+    String Proxy;
+    String ProxyUserName;
+    String ProxyPassword;
+    DWORD ConnectTimeout = 0;  // milliseconds; 0 keeps libcurl's default
+    DWORD SendTimeout = 0;
+    DWORD ReceiveTimeout = 0;
+
+    // The options every transfer of this session shares.
+    void ApplyTo(CURL* Easy, bool UsesProxy) const;
+};
+
+// Sets the thread's last error from a libcurl result and returns FALSE.
+BOOL FailWith(CURLcode Code);
+BOOL FailWith(DWORD Error);
+DWORD InetErrorOf(CURLcode Code);
+void SetLastResponseInfo(const String& Text);
+// Copies Text with its NUL; on a short buffer sets ERROR_INSUFFICIENT_BUFFER and the size needed.
+BOOL StoreText(const String& Text, LPVOID Buffer, DWORD* Length);
+
+// An empty user logs in anonymously.
+HINTERNET ConnectFtp(TInetObject* Session, const String& Host, INTERNET_PORT Port,
+                     const String& User, const String& Password, bool Passive);
+HINTERNET ConnectHttp(TInetObject* Session, const String& Host, INTERNET_PORT Port);
+
+// One libcurl transfer driven by its caller. Received data waits in Incoming until it is read;
+// data to send waits in Outgoing until libcurl asks for it. Either side pauses libcurl when it
+// must wait for the caller.
+class TCurlTransfer {
+public:
+    TCurlTransfer(CURL* AEasy, CURLM* AMulti);
+    ~TCurlTransfer();
+    TCurlTransfer(const TCurlTransfer&) = delete;
+    TCurlTransfer& operator=(const TCurlTransfer&) = delete;
+
+    // Installs the data callbacks and adds the easy handle to the multi handle. An unbounded
+    // transfer keeps everything it receives (for listings read at the end).
+    void Start(bool Upload, bool Unbounded = false);
+    // Drives libcurl until data has arrived, libcurl has asked for data, or the transfer ended.
+    void WaitUntilStarted();
+    void RunToEnd();
+    DWORD Read(char* Buffer, DWORD Size);
+    String ReadAll();
+    void Write(const char* Buffer, DWORD Size);
+    // Marks the end of the data to send and drives the transfer to its end.
+    void FinishUpload();
+
+    bool Done() const { return FDone; }
+    CURLcode Result() const { return FResult; }
+    CURL* Easy() const { return FEasy; }
+
+    // Response headers of the last response, names in lower case.
+    std::map<String, String> Headers;
+    String LastReplyLine;
+
+private:
+    static size_t WriteCallback(char* Data, size_t Size, size_t Count, void* User);
+    static size_t ReadCallback(char* Data, size_t Size, size_t Count, void* User);
+    static size_t HeaderCallback(char* Data, size_t Size, size_t Count, void* User);
+    template <typename Predicate>
+    void Drive(Predicate Ready);
+    void Resume();
+
+    CURL* FEasy;
+    CURLM* FMulti;
+    bool FAdded = false;
+    bool FUnbounded = false;
+    bool FDone = false;
+    bool FPaused = false;
+    bool FAskedForData = false;
+    bool FEndOfData = false;
+    CURLcode FResult = CURLE_OK;
+    std::vector<char> FIncoming;
+    size_t FIncomingStart = 0;
+    std::vector<char> FOutgoing;
+    size_t FOutgoingStart = 0;
+};
+
+// A handle that reads or writes data through its transfer: an FTP file or an HTTP request.
+class TInetStream : public TInetObject {
+public:
+    using TInetObject::TInetObject;
+    BOOL ReadData(char* Buffer, DWORD Size, DWORD* Read);
+    BOOL WriteData(const char* Buffer, DWORD Size, DWORD* Written);
+    std::unique_ptr<TCurlTransfer> Transfer;  // none before an HTTP request is sent
+    bool Readable = true;
+    bool Writable = false;
+};
+
+// The trusted roots for TLS, applied to every transfer.
+void ApplyTrustedCertificates(CURL* Easy);

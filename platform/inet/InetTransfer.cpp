@@ -1,0 +1,184 @@
+// A libcurl transfer driven from the caller's reads and writes.
+#include "platform/inet/InetPrivate.h"
+
+namespace {
+
+// Received data beyond this waits inside libcurl (paused) until the caller reads.
+constexpr size_t IncomingLimit = 1 << 20;
+// Data to send is handed to libcurl in batches of this size.
+constexpr size_t OutgoingBatch = 256 << 10;
+
+String TrimLineEnd(const char* Data, size_t Size) {
+    String Line(Data, Size);
+    while (!Line.empty() && (Line.back() == '\r' || Line.back() == '\n')) Line.pop_back();
+    return Line;
+}
+
+}  // namespace
+
+TCurlTransfer::TCurlTransfer(CURL* AEasy, CURLM* AMulti) : FEasy(AEasy), FMulti(AMulti) {}
+
+TCurlTransfer::~TCurlTransfer() {
+    if (FAdded) curl_multi_remove_handle(FMulti, FEasy);
+}
+
+void TCurlTransfer::Start(bool Upload, bool Unbounded) {
+    FUnbounded = Unbounded;
+    curl_easy_setopt(FEasy, CURLOPT_WRITEFUNCTION, WriteCallback);
+    curl_easy_setopt(FEasy, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(FEasy, CURLOPT_HEADERFUNCTION, HeaderCallback);
+    curl_easy_setopt(FEasy, CURLOPT_HEADERDATA, this);
+    if (Upload) {
+        curl_easy_setopt(FEasy, CURLOPT_READFUNCTION, ReadCallback);
+        curl_easy_setopt(FEasy, CURLOPT_READDATA, this);
+    }
+    curl_multi_add_handle(FMulti, FEasy);
+    FAdded = true;
+}
+
+template <typename Predicate>
+void TCurlTransfer::Drive(Predicate Ready) {
+    while (!FDone && !Ready()) {
+        int Running = 0;
+        curl_multi_perform(FMulti, &Running);
+        int Left = 0;
+        while (CURLMsg* Message = curl_multi_info_read(FMulti, &Left))
+            if (Message->msg == CURLMSG_DONE && Message->easy_handle == FEasy) {
+                FDone = true;
+                FResult = Message->data.result;
+            }
+        if (FDone || Ready()) break;
+        curl_multi_poll(FMulti, nullptr, 0, 100, nullptr);
+    }
+}
+
+void TCurlTransfer::Resume() {
+    if (!FPaused) return;
+    FPaused = false;
+    curl_easy_pause(FEasy, CURLPAUSE_CONT);
+}
+
+void TCurlTransfer::WaitUntilStarted() {
+    Drive([this] { return FIncoming.size() > FIncomingStart || FAskedForData; });
+}
+
+void TCurlTransfer::RunToEnd() {
+    Drive([] { return false; });
+}
+
+DWORD TCurlTransfer::Read(char* Buffer, DWORD Size) {
+    Drive([this] { return FIncoming.size() > FIncomingStart; });
+    size_t Count = std::min<size_t>(Size, FIncoming.size() - FIncomingStart);
+    std::memcpy(Buffer, FIncoming.data() + FIncomingStart, Count);
+    FIncomingStart += Count;
+    if (FIncomingStart == FIncoming.size()) {
+        FIncoming.clear();
+        FIncomingStart = 0;
+    }
+    Resume();
+    return DWORD(Count);
+}
+
+String TCurlTransfer::ReadAll() {
+    String All(FIncoming.begin() + FIncomingStart, FIncoming.end());
+    FIncoming.clear();
+    FIncomingStart = 0;
+    return All;
+}
+
+void TCurlTransfer::Write(const char* Buffer, DWORD Size) {
+    FOutgoing.insert(FOutgoing.end(), Buffer, Buffer + Size);
+    if (FOutgoing.size() - FOutgoingStart < OutgoingBatch) return;
+    Resume();
+    Drive([this] { return FOutgoingStart == FOutgoing.size(); });
+}
+
+void TCurlTransfer::FinishUpload() {
+    FEndOfData = true;
+    Resume();
+    Drive([this] { return FIncoming.size() > FIncomingStart; });
+}
+
+size_t TCurlTransfer::WriteCallback(char* Data, size_t Size, size_t Count, void* User) {
+    auto* Self = static_cast<TCurlTransfer*>(User);
+    size_t Bytes = Size * Count;
+    if (!Self->FUnbounded && Self->FIncoming.size() - Self->FIncomingStart >= IncomingLimit) {
+        Self->FPaused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    Self->FIncoming.insert(Self->FIncoming.end(), Data, Data + Bytes);
+    return Bytes;
+}
+
+size_t TCurlTransfer::ReadCallback(char* Data, size_t Size, size_t Count, void* User) {
+    auto* Self = static_cast<TCurlTransfer*>(User);
+    Self->FAskedForData = true;
+    size_t Pending = Self->FOutgoing.size() - Self->FOutgoingStart;
+    if (Pending == 0) {
+        if (Self->FEndOfData) return 0;
+        Self->FPaused = true;
+        return CURL_READFUNC_PAUSE;
+    }
+    size_t Bytes = std::min(Pending, Size * Count);
+    std::memcpy(Data, Self->FOutgoing.data() + Self->FOutgoingStart, Bytes);
+    Self->FOutgoingStart += Bytes;
+    if (Self->FOutgoingStart == Self->FOutgoing.size()) {
+        Self->FOutgoing.clear();
+        Self->FOutgoingStart = 0;
+    }
+    return Bytes;
+}
+
+size_t TCurlTransfer::HeaderCallback(char* Data, size_t Size, size_t Count, void* User) {
+    auto* Self = static_cast<TCurlTransfer*>(User);
+    size_t Bytes = Size * Count;
+    String Line = TrimLineEnd(Data, Bytes);
+    if (Line.rfind("HTTP/", 0) == 0) {
+        Self->Headers.clear();
+    } else if (auto Colon = Line.find(':'); Colon != String::npos) {
+        String Name = Line.substr(0, Colon);
+        std::transform(Name.begin(), Name.end(), Name.begin(), [](unsigned char C) { return std::tolower(C); });
+        size_t ValueStart = Line.find_first_not_of(" \t", Colon + 1);
+        Self->Headers[Name] = ValueStart == String::npos ? String() : Line.substr(ValueStart);
+    }
+    if (!Line.empty()) Self->LastReplyLine = Line;
+    return Bytes;
+}
+
+BOOL TInetStream::ReadData(char* Buffer, DWORD Size, DWORD* Read) {
+    if (!Readable || !Transfer) return FailWith(DWORD(ERROR_INTERNET_INCORRECT_HANDLE_STATE));
+    *Read = Transfer->Read(Buffer, Size);
+    if (*Read == 0 && Transfer->Result() != CURLE_OK) return FailWith(Transfer->Result());
+    return TRUE;
+}
+
+BOOL TInetStream::WriteData(const char* Buffer, DWORD Size, DWORD* Written) {
+    if (!Writable || !Transfer) return FailWith(DWORD(ERROR_INTERNET_INCORRECT_HANDLE_STATE));
+    // A transfer that ended before its data was all sent failed, whatever libcurl says.
+    if (Transfer->Done())
+        return FailWith(Transfer->Result() != CURLE_OK ? InetErrorOf(Transfer->Result())
+                                                       : ERROR_INTERNET_CONNECTION_ABORTED);
+    Transfer->Write(Buffer, Size);
+    if (Transfer->Done() && Transfer->Result() != CURLE_OK) return FailWith(Transfer->Result());
+    *Written = Size;
+    return TRUE;
+}
+
+BOOL InternetReadFile(HINTERNET hFile, LPVOID lpBuffer, DWORD dwNumberOfBytesToRead,
+                      DWORD* lpdwNumberOfBytesRead) {
+    if (!lpdwNumberOfBytesRead) return FailWith(DWORD(ERROR_INVALID_PARAMETER));
+    *lpdwNumberOfBytesRead = 0;
+    auto* Stream = InetObjectOf<TInetStream>(hFile);
+    return Stream ? Stream->ReadData(static_cast<char*>(lpBuffer), dwNumberOfBytesToRead, lpdwNumberOfBytesRead)
+                  : FALSE;
+}
+
+BOOL InternetWriteFile(HINTERNET hFile, LPCVOID lpBuffer, DWORD dwNumberOfBytesToWrite,
+                       DWORD* lpdwNumberOfBytesWritten) {
+    if (!lpdwNumberOfBytesWritten) return FailWith(DWORD(ERROR_INVALID_PARAMETER));
+    *lpdwNumberOfBytesWritten = 0;
+    auto* Stream = InetObjectOf<TInetStream>(hFile);
+    return Stream ? Stream->WriteData(static_cast<const char*>(lpBuffer), dwNumberOfBytesToWrite,
+                                      lpdwNumberOfBytesWritten)
+                  : FALSE;
+}

@@ -1,0 +1,42 @@
+#include "tests/support/TempFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+TTempFolder::TTempFolder() {
+    const char* Base = std::getenv("TMPDIR");
+    std::string Template = std::string(Base && *Base ? Base : "/tmp") + "/shipwright-test-XXXXXX";
+    if (!mkdtemp(Template.data())) throw std::runtime_error("cannot create a temporary folder");
+    FPath = Template;
+}
+
+TTempFolder::~TTempFolder() {
+    std::error_code Ignored;
+    std::filesystem::remove_all(FPath, Ignored);
+}
+
+void TTempFolder::Write(const std::string& Name, const std::string& Content) const {
+    std::filesystem::create_directories(std::filesystem::path(File(Name)).parent_path());
+    WriteFileText(File(Name), Content);
+}
+
+std::string TTempFolder::Read(const std::string& Name) const { return ReadFileText(File(Name)); }
+
+bool TTempFolder::Exists(const std::string& Name) const { return std::filesystem::exists(File(Name)); }
+
+std::string ReadFileText(const std::string& Path) {
+    std::ifstream In(Path, std::ios::binary);
+    if (!In) throw std::runtime_error("cannot read " + Path);
+    std::ostringstream Out;
+    Out << In.rdbuf();
+    return Out.str();
+}
+
+void WriteFileText(const std::string& Path, const std::string& Content) {
+    std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
+    Out << Content;
+    if (!Out) throw std::runtime_error("cannot write " + Path);
+}
