@@ -42,20 +42,31 @@ class TReaper {
 public:
     void Add(std::thread Finished) {
         std::lock_guard Lock(FLock);
-        for (std::thread& Thread : FThreads) Thread.join();
-        FThreads.clear();
+        JoinAll();
         FThreads.push_back(std::move(Finished));
     }
+    void JoinAtExit() {
+        std::lock_guard Lock(FLock);
+        JoinAll();
+    }
+
 private:
+    void JoinAll() {
+        for (std::thread& Thread : FThreads) Thread.join();
+        FThreads.clear();
+    }
     std::mutex FLock;
     std::vector<std::thread> FThreads;
 };
 
-// Never destroyed: a thread may finish while the program exits.
+// Never destroyed, as a thread may finish while the program exits; what finished before is joined.
 TReaper& Reaper() {
     static auto* Instance = new TReaper;
     return *Instance;
 }
+struct TReaperAtExit {
+    ~TReaperAtExit() { Reaper().JoinAtExit(); }
+} ReaperAtExit;
 
 }  // namespace
 
