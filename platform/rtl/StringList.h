@@ -117,6 +117,7 @@ public:
     // existing index), added (dupAccept) or refused with EStringListError "String list does not
     // allow duplicates" (dupError). Insert, Move and setting a string raise EStringListError
     // "Operation not allowed on sorted list".
+    Integer Add(const String& S) override { return AddObject(S, nullptr); }
     Integer AddObject(const String& S, TObject* AObject) override;
     void Insert(Integer Index, const String& S) override;
     void InsertObject(Integer Index, const String& S, TObject* AObject) override;

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/Streams.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+mode_t ModeOf(const String& Path) {
+    struct stat Info {};
+    ::stat(Path.c_str(), &Info);
+    return Info.st_mode & 0777;
+}
+
+std::vector<String> FolderEntries(const String& Path) {
+    std::vector<String> Names;
+    for (const auto& Entry : std::filesystem::directory_iterator(Path)) Names.push_back(Entry.path().filename());
+    std::sort(Names.begin(), Names.end());
+    return Names;
+}
+
+std::vector<String> FindAll(const String& Path, Integer Attr) {
+    std::vector<String> Names;
+    TSearchRec Rec;
+    for (Integer R = FindFirst(Path, Attr, Rec); R == 0; R = FindNext(Rec)) Names.push_back(Rec.Name);
+    FindClose(Rec);
+    return Names;
+}
+
+class TUNCRootScope {
+public:
+    explicit TUNCRootScope(const String& Root) : FOld(UNCRoot()) { SetUNCRoot(Root); }
+    ~TUNCRootScope() { SetUNCRoot(FOld); }
+
+private:
+    String FOld;
+};
+
+}  // namespace
+
+TEST(FileUtils, PathPartsAcceptBothSeparators) {
+    struct {
+        String Path, Name, FilePath, Dir, Ext, Drive;
+    } const Cases[] = {
+        {"C:\\dir\\sub\\file.txt", "file.txt", "C:\\dir\\sub\\", "C:\\dir\\sub", ".txt", ""},
+        {"/home/u/a.b.c", "a.b.c", "/home/u/", "/home/u", ".c", ""},
+        {"dir/sub\\name", "name", "dir/sub\\", "dir/sub", "", ""},
+        {"\\\\server\\share\\f.cab", "f.cab", "\\\\server\\share\\", "\\\\server\\share", ".cab",
+         "\\\\server\\share"},
+        {"//server/share", "share", "//server/", "//server", "", "//server/share"},
+        {"/file", "file", "/", "/", "", ""},
+        {"dir.d\\file", "file", "dir.d\\", "dir.d", "", ""},
+        {".hidden", ".hidden", "", "", ".hidden", ""},
+        {"folder/", "", "folder/", "folder", "", ""},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Path);
+        EXPECT_EQ(ExtractFileName(C.Path), C.Name);
+        EXPECT_EQ(ExtractFilePath(C.Path), C.FilePath);
+        EXPECT_EQ(ExtractFileDir(C.Path), C.Dir);
+        EXPECT_EQ(ExtractFileExt(C.Path), C.Ext);
+        EXPECT_EQ(ExtractFileDrive(C.Path), C.Drive);
+    }
+}
+
+TEST(FileUtils, ExtensionsAndTrailingDelimiters) {
+    EXPECT_EQ(ChangeFileExt("proj\\Project1.SWProj", ".INF"), "proj\\Project1.INF");
+    EXPECT_EQ(ChangeFileExt("a.d/readme", ".txt"), "a.d/readme.txt");
+    EXPECT_EQ(ChangeFileExt("b.tar.gz", ""), "b.tar");
+    EXPECT_EQ(IncludeTrailingPathDelimiter("a"), "a/");
+    EXPECT_EQ(IncludeTrailingPathDelimiter("a\\"), "a\\");
+    EXPECT_EQ(IncludeTrailingPathDelimiter(""), "/");
+    EXPECT_EQ(ExcludeTrailingPathDelimiter("a\\"), "a");
+    EXPECT_EQ(ExcludeTrailingPathDelimiter("a/"), "a");
+    EXPECT_EQ(ExcludeTrailingPathDelimiter("a"), "a");
+}
+
+TEST(FileUtils, NormalizePathMapsSharesUnderTheRoot) {
+    EXPECT_EQ(NormalizePath("a\\b/c"), "a/b/c");
+    EXPECT_EQ(NormalizePath("C:\\x\\y"), "C:/x/y");
+    EXPECT_EQ(NormalizePath("\\\\srv\\share\\x.cab"), "/srv/share/x.cab");
+    TUNCRootScope Root("/mnt/unc/");
+    EXPECT_EQ(NormalizePath("\\\\srv\\share\\x.cab"), "/mnt/unc/srv/share/x.cab");
+    EXPECT_EQ(NormalizePath("//srv/share"), "/mnt/unc/srv/share");
+    EXPECT_EQ(NormalizePath("/local/path"), "/local/path");
+}
+
+TEST(FileUtils, ExpandAndRelativePaths) {
+    EXPECT_EQ(ExpandFileName("/a/b/../c/./d"), "/a/c/d");
+    EXPECT_EQ(ExpandFileName("\\a\\b\\"), "/a/b/");
+    EXPECT_EQ(ExpandFileName("/.."), "/");
+    EXPECT_EQ(ExpandFileName("x\\y"), GetCurrentDir() + "/x/y");
+    EXPECT_EQ(ExtractRelativePath("/a/b/file", "/a/c/d.txt"), "../c/d.txt");
+    EXPECT_EQ(ExtractRelativePath("/a/b/", "\\a\\b\\c\\d"), "c/d");
+}
+
+TEST(FileUtils, MatchesMaskIgnoresCaseAndCountsCharacters) {
+    struct {
+        String Name, Mask;
+        bool Matches;
+    } const Cases[] = {
+        {"File.TXT", "*.txt", true},      {"a.txt", "?.txt", true},
+        {"ab.txt", "?.txt", false},       {"Über.doc", "über.*", true},
+        {"é", "?", true},                 {"data1.cab", "data[0-9].cab", true},
+        {"dataX.cab", "data[!0-9].cab", true}, {"data1.cab", "data[!0-9].cab", false},
+        {"", "*", true},                  {"abcbc", "a*bc", true},
+        {"ab", "a*c", false},             {"a[b", "a[b", true},
+    };
+    for (const auto& C : Cases) EXPECT_EQ(MatchesMask(C.Name, C.Mask), C.Matches) << C.Name << " " << C.Mask;
+}
+
+class FileSystemTest : public ::testing::Test {
+protected:
+    TTempFolder Temp;
+};
+
+TEST_F(FileSystemTest, FoldersFilesSizesAndRenames) {
+    const String Deep = Temp.Path() + "\\sub\\deeper";
+    EXPECT_TRUE(ForceDirectories(Deep));
+    EXPECT_TRUE(DirectoryExists(Temp.File("sub/deeper")));
+    EXPECT_FALSE(FileExists(Deep));
+
+    Temp.Write("sub/a.txt", "12345");
+    const String A = Temp.Path() + "\\sub\\a.txt";
+    EXPECT_TRUE(FileExists(A));
+    EXPECT_EQ(FileSize(A), 5);
+    EXPECT_EQ(FileSize(Temp.File("missing")), -1);
+
+    Temp.Write("sub/b.txt", "b");
+    EXPECT_FALSE(RenameFile(A, Temp.File("sub/b.txt")));  // never over an existing file
+    EXPECT_EQ(Temp.Read("sub/b.txt"), "b");
+    EXPECT_TRUE(RenameFile(A, Temp.File("sub/c.txt")));
+    EXPECT_FALSE(FileExists(A));
+
+    EXPECT_FALSE(DeleteFile(Deep));  // a folder
+    EXPECT_FALSE(RemoveDir(Temp.File("sub")));  // not empty
+    EXPECT_TRUE(RemoveDir(Deep));
+    EXPECT_TRUE(DeleteFile(Temp.File("sub/c.txt")));
+    EXPECT_FALSE(DeleteFile(Temp.File("sub/c.txt")));
+}
+
+TEST_F(FileSystemTest, FileDatesRoundTripInLocalTime) {
+    Temp.Write("f.bin", "x");
+    const TDateTime When = EncodeDateTime(2020, 5, 17, 10, 20, 30, 250);
+    ASSERT_TRUE(FileSetDate(Temp.File("f.bin"), When));
+    TDateTime Age = 0;
+    ASSERT_TRUE(FileAge(Temp.File("f.bin"), Age));
+    EXPECT_TRUE(SameDateTime(Age, When));
+    EXPECT_TRUE(SameDateTime(FileGetDate(Temp.File("f.bin")), When));
+    EXPECT_EQ(FileGetDate(Temp.File("missing")), -1);
+    EXPECT_FALSE(FileAge(Temp.Path(), Age));
+}
+
+TEST_F(FileSystemTest, AttributesOfTheLinuxStandIns) {
+    Temp.Write("plain.txt", "");
+    Temp.Write(".hidden", "");
+    const String Plain = Temp.File("plain.txt");
+    EXPECT_EQ(FileGetAttr(Plain), faArchive);
+    EXPECT_EQ(FileGetAttr(Temp.File(".hidden")), faArchive | faHidden);
+    EXPECT_EQ(FileGetAttr(Temp.Path()) & faDirectory, faDirectory);
+    EXPECT_EQ(FileGetAttr(Temp.File("missing")), -1);
+
+    EXPECT_EQ(FileSetAttr(Plain, faReadOnly), 0);
+    EXPECT_EQ(FileGetAttr(Plain), faArchive | faReadOnly);
+    EXPECT_EQ(FileSetAttr(Plain, faNormal), 0);
+    EXPECT_EQ(FileGetAttr(Plain), faArchive);
+}
+
+TEST_F(FileSystemTest, FindFirstListsMatchesSortedAndFiltersByAttribute) {
+    for (const char* Name : {"b.TXT", "a.txt", "c.log", ".hidden.txt"}) Temp.Write(Name, "data");
+    Temp.Write("sub.txt/inner", "");
+    const String Mask = Temp.Path() + "\\*.txt";
+
+    EXPECT_EQ(FindAll(Mask, 0), (std::vector<String>{"a.txt", "b.TXT"}));
+    EXPECT_EQ(FindAll(Mask, faDirectory), (std::vector<String>{"a.txt", "b.TXT", "sub.txt"}));
+    EXPECT_EQ(FindAll(Mask, faAnyFile), (std::vector<String>{".hidden.txt", "a.txt", "b.TXT", "sub.txt"}));
+    EXPECT_EQ(FindAll(Temp.Path() + "/*.*", faDirectory),
+              (std::vector<String>{".", "..", "a.txt", "b.TXT", "c.log", "sub.txt"}));
+
+    TSearchRec Rec;
+    ASSERT_EQ(FindFirst(Temp.Path() + "/A.TXT", faAnyFile, Rec), 0);
+    EXPECT_EQ(Rec.Name, "a.txt");
+    EXPECT_EQ(Rec.Size, 4);
+    EXPECT_EQ(Rec.Attr, faArchive);
+    EXPECT_EQ(Rec.Time, DateTimeToFileDate(Rec.TimeStamp));
+    EXPECT_NE(FindNext(Rec), 0);
+    FindClose(Rec);
+
+    EXPECT_NE(FindFirst(Temp.Path() + "/*.none", faAnyFile, Rec), 0);
+    EXPECT_NE(FindFirst(Temp.File("missing/*"), faAnyFile, Rec), 0);
+}
+
+TEST_F(FileSystemTest, AtomicSaveReplacesTheTargetAndKeepsItsPermissions) {
+    const String Target = Temp.File("out.ini");
+    const mode_t OldMask = ::umask(022);
+    SaveFileAtomically(Target, "first");
+    ::umask(OldMask);
+    EXPECT_EQ(Temp.Read("out.ini"), "first");
+    EXPECT_EQ(ModeOf(Target), 0644u);  // a new file gets the usual mode, not the temporary's 0600
+
+    ::chmod(Target.c_str(), 0640);
+    SaveFileAtomically(Target, [](TStream& S) { S.WriteBuffer("second", 6); });
+    EXPECT_EQ(Temp.Read("out.ini"), "second");
+    EXPECT_EQ(ModeOf(Target), 0640u);
+    EXPECT_EQ(FolderEntries(Temp.Path()), std::vector<String>{"out.ini"});
+}
+
+TEST_F(FileSystemTest, FailedAtomicSaveLeavesTheTargetUntouched) {
+    const String Target = Temp.File("out.ini");
+    SaveFileAtomically(Target, "good");
+    EXPECT_THROW(SaveFileAtomically(Target,
+                                    [](TStream& S) {
+                                        S.WriteBuffer("partial", 7);
+                                        throw EAbort("writer failed");
+                                    }),
+                 EAbort);
+    EXPECT_EQ(Temp.Read("out.ini"), "good");
+    EXPECT_EQ(FolderEntries(Temp.Path()), std::vector<String>{"out.ini"});
+
+    try {
+        SaveFileAtomically(Temp.File("missing/out.ini"), "x");
+        FAIL() << "saved into a missing folder";
+    } catch (const EFCreateError& E) {
+        EXPECT_EQ(E.Message(), "Cannot create file \"" + Temp.File("missing/out.ini") +
+                                   "\". No such file or directory");
+    }
+}
