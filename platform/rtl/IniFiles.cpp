@@ -255,7 +255,8 @@ void TIniFile::Change(const std::function<bool(TIniContent&)>& Edit) {
 
 String TIniFile::ReadString(const String& Section, const String& Ident, const String& Default) {
     bool HasBOM;
-    const String* Value = Load(HasBOM).Value(Section, Ident);
+    const TIniContent Content = Load(HasBOM);
+    const String* Value = Content.Value(Section, Ident);
     return Value ? *Value : Default;
 }
 
