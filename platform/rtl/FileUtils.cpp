@@ -9,12 +9,14 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <vector>
 
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace {
 
@@ -208,6 +210,21 @@ Integer AttributesOf(const String& Name, const struct stat& Info) {
 
 bool StatPath(const String& FileName, struct stat& Info) {
     return !FileName.empty() && ::stat(NormalizePath(FileName).c_str(), &Info) == 0;
+}
+
+// The file an atomic save replaces: the target of a symbolic link, and never a file that may not
+// be written (the rename alone would not ask).
+String SaveTarget(const String& FileName) {
+    String Target = NormalizePath(FileName);
+    struct stat Info;
+    if (::lstat(Target.c_str(), &Info) != 0) return Target;
+    if (S_ISLNK(Info.st_mode)) {
+        std::unique_ptr<char, decltype(&std::free)> Real(::realpath(Target.c_str(), nullptr), &std::free);
+        if (Real) Target = Real.get();
+    }
+    if (::access(Target.c_str(), W_OK) != 0 && errno != ENOENT)
+        throw EFCreateError("Cannot create file \"" + FileName + "\". " + OSErrorMessage(errno));
+    return Target;
 }
 
 mode_t ProcessUmask() {
@@ -471,7 +488,7 @@ void FindClose(TSearchRec& Rec) { Rec.FindHandle.reset(); }
 // Atomic saves
 
 void SaveFileAtomically(const String& FileName, const std::function<void(TStream&)>& Write) {
-    const String Target = NormalizePath(FileName);
+    const String Target = SaveTarget(FileName);
     String Temp = ExtractFilePath(Target) + "." + ExtractFileName(Target) + ".XXXXXX";
     const int Handle = ::mkostemp(Temp.data(), O_CLOEXEC);
     if (Handle < 0)

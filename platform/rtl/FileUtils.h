@@ -98,8 +98,9 @@ void FindClose(TSearchRec& Rec);
 // ---------------------------------------------------------------------------------------------
 // Atomic saves: every file the system writes goes through these. The content is written to a
 // private temporary file in the target's folder, flushed to disk and renamed over the target,
-// which keeps its permissions. On any failure the temporary file is removed, the target is left
-// as it was and an exception is raised (the writer's own, or EFCreateError/EWriteError).
+// which keeps its permissions (a symbolic link is written through; a file that may not be written
+// is refused). On any failure the temporary file is removed, the target is left as it was and an
+// exception is raised (the writer's own, or EFCreateError/EWriteError).
 void SaveFileAtomically(const String& FileName, const std::function<void(TStream&)>& Write);
 void SaveFileAtomically(const String& FileName, std::string_view Bytes);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -208,6 +209,19 @@ TEST_F(FileSystemTest, AtomicSaveReplacesTheTargetAndKeepsItsPermissions) {
     EXPECT_EQ(Temp.Read("out.ini"), "second");
     EXPECT_EQ(ModeOf(Target), 0640u);
     EXPECT_EQ(FolderEntries(Temp.Path()), std::vector<String>{"out.ini"});
+}
+
+TEST_F(FileSystemTest, AtomicSaveWritesThroughALinkAndRespectsReadOnly) {
+    Temp.Write("real.ini", "old");
+    std::filesystem::create_symlink("real.ini", Temp.File("link.ini"));
+    SaveFileAtomically(Temp.File("link.ini"), "new");
+    EXPECT_TRUE(std::filesystem::is_symlink(Temp.File("link.ini")));
+    EXPECT_EQ(Temp.Read("real.ini"), "new");
+
+    if (::geteuid() == 0) GTEST_SKIP() << "root may write any file";
+    FileSetAttr(Temp.File("real.ini"), faReadOnly);
+    EXPECT_THROW(SaveFileAtomically(Temp.File("real.ini"), "newer"), EFCreateError);
+    EXPECT_EQ(Temp.Read("real.ini"), "new");
 }
 
 TEST_F(FileSystemTest, FailedAtomicSaveLeavesTheTargetUntouched) {
