@@ -173,7 +173,8 @@ protected:
         return Out.str();
     }
 
-    const String FCode = String("\x7f" "ELF program bytes", 21);
+    static constexpr char Code[] = "\x7f" "ELF\0program";
+    const String FCode{Code, sizeof(Code) - 1};
     String FFolder, FProgram;
 };
 
