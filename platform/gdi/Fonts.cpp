@@ -1,0 +1,321 @@
+// Fonts over pango and fontconfig. Windows face names map to metric-compatible installed
+// families; metrics come from the font files' own tables at whole-pixel sizes with unhinted
+// outlines and whole-pixel advances, so the same font measures the same on every machine.
+#include <hb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/gdi/GdiPrivate.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+constexpr int MaxShapedPerFont = 512;
+constexpr LONG DefaultCellHeight = 16;
+
+struct TPango {
+    PangoFontMap* Map = nullptr;
+    PangoContext* Ltr = nullptr;
+    PangoContext* Rtl = nullptr;
+    std::vector<String> Families;  // installed, sorted
+};
+
+PangoContext* NewContext(PangoFontMap* Map, PangoDirection Direction) {
+    PangoContext* C = pango_font_map_create_context(Map);
+    cairo_font_options_t* O = cairo_font_options_create();
+    cairo_font_options_set_antialias(O, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(O, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(O, CAIRO_HINT_METRICS_ON);
+    cairo_font_options_set_subpixel_order(O, CAIRO_SUBPIXEL_ORDER_DEFAULT);
+    pango_cairo_context_set_font_options(C, O);
+    cairo_font_options_destroy(O);
+    pango_cairo_context_set_resolution(C, 96);
+    pango_context_set_round_glyph_positions(C, TRUE);
+    pango_context_set_base_dir(C, Direction);
+    pango_context_set_language(C, pango_language_from_string("en-us"));
+    return C;
+}
+
+TPango& Pango() {
+    static TPango* P = [] {
+        auto* New = new TPango;  // lives for the process: layouts in caches refer to it
+        New->Map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        New->Ltr = NewContext(New->Map, PANGO_DIRECTION_LTR);
+        New->Rtl = NewContext(New->Map, PANGO_DIRECTION_RTL);
+        PangoFontFamily** List = nullptr;
+        int N = 0;
+        pango_font_map_list_families(New->Map, &List, &N);
+        for (int I = 0; I < N; ++I) New->Families.push_back(pango_font_family_get_name(List[I]));
+        g_free(List);
+        std::sort(New->Families.begin(), New->Families.end());
+        return New;
+    }();
+    return *P;
+}
+
+String InstalledFamily(const String& Name) {
+    for (const String& F : Pango().Families)
+        if (SameText(F, Name)) return F;
+    return {};
+}
+
+String FamilyFor(const String& Face) {
+    static const std::pair<const char*, const char*> Aliases[] = {
+        {"Arial", "Liberation Sans"},          {"Tahoma", "Liberation Sans"},
+        {"Segoe UI", "Liberation Sans"},       {"MS Sans Serif", "Liberation Sans"},
+        {"Verdana", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"}};
+    for (auto [Windows, Ours] : Aliases)
+        if (SameText(Face, Windows)) return Ours;
+    String Installed = InstalledFamily(Face);
+    return Installed.empty() ? "DejaVu Sans" : Installed;
+}
+
+// The tables of a face that GDI's metrics come from, in font units.
+struct TFaceTables {
+    double Upem = 2048;
+    double WinAscent = 0, WinDescent = 0, AvgCharWidth = 0;
+    double HheaAscent = 0, HheaDescent = 0, LineGap = 0, MaxAdvance = 0;
+    bool Valid = false;
+};
+
+int ReadS16(const char* D, int At) { return int16_t((uint8_t(D[At]) << 8) | uint8_t(D[At + 1])); }
+int ReadU16(const char* D, int At) { return (uint8_t(D[At]) << 8) | uint8_t(D[At + 1]); }
+
+TFaceTables ReadTables(PangoFont* Font) {
+    TFaceTables T;
+    hb_face_t* Face = hb_font_get_face(pango_font_get_hb_font(Font));
+    T.Upem = hb_face_get_upem(Face);
+    hb_blob_t* Os2 = hb_face_reference_table(Face, HB_TAG('O', 'S', '/', '2'));
+    hb_blob_t* Hhea = hb_face_reference_table(Face, HB_TAG('h', 'h', 'e', 'a'));
+    unsigned Os2Length = 0, HheaLength = 0;
+    const char* O = hb_blob_get_data(Os2, &Os2Length);
+    const char* H = hb_blob_get_data(Hhea, &HheaLength);
+    if (O && H && Os2Length >= 78 && HheaLength >= 12) {
+        T.AvgCharWidth = ReadS16(O, 2);
+        T.WinAscent = ReadU16(O, 74);
+        T.WinDescent = ReadU16(O, 76);
+        T.HheaAscent = ReadS16(H, 4);
+        T.HheaDescent = ReadS16(H, 6);
+        T.LineGap = ReadS16(H, 8);
+        T.MaxAdvance = ReadU16(H, 10);
+        T.Valid = T.WinAscent + T.WinDescent > 0;
+    }
+    hb_blob_destroy(Os2);
+    hb_blob_destroy(Hhea);
+    return T;
+}
+
+PangoFont* LoadFont(const PangoFontDescription* D) {
+    return pango_font_map_load_font(Pango().Map, Pango().Ltr, D);
+}
+
+LONG Scaled(double FontUnits, double Em, double Upem) { return LONG(Round(FontUnits * Em / Upem)); }
+
+void BuildFont(TGdiFont& Font) {
+    const LOGFONT& L = Font.Log;
+    TGdiFontData& D = *Font.Data;
+    D.Family = FamilyFor(L.lfFaceName);
+    D.Description = pango_font_description_new();
+    pango_font_description_set_family(D.Description, D.Family.c_str());
+    pango_font_description_set_weight(D.Description, PangoWeight(L.lfWeight > 0 ? std::clamp<LONG>(L.lfWeight, 100, 1000) : FW_NORMAL));
+    pango_font_description_set_style(D.Description, L.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(D.Description, 100 * PANGO_SCALE);
+    PangoFont* Probe = LoadFont(D.Description);
+    TFaceTables T = ReadTables(Probe);
+    g_object_unref(Probe);
+    if (!T.Valid) T.WinAscent = T.Upem * 0.9, T.WinDescent = T.Upem * 0.2, T.AvgCharWidth = T.Upem / 2;
+    // Negative heights give the em, positive ones the cell (ascent + descent).
+    LONG Height = L.lfHeight == 0 ? DefaultCellHeight : L.lfHeight;
+    double Em = Height < 0 ? -Height : std::max<Int64>(1, Round(Height * T.Upem / (T.WinAscent + T.WinDescent)));
+    pango_font_description_set_absolute_size(D.Description, Em * PANGO_SCALE);
+
+    TEXTMETRIC& M = D.Metrics;
+    M.tmAscent = Scaled(T.WinAscent, Em, T.Upem);
+    M.tmDescent = Scaled(T.WinDescent, Em, T.Upem);
+    M.tmHeight = M.tmAscent + M.tmDescent;
+    M.tmInternalLeading = M.tmHeight - LONG(Em);
+    double Gap = T.LineGap - ((T.WinAscent + T.WinDescent) - (T.HheaAscent - T.HheaDescent));
+    M.tmExternalLeading = std::max<LONG>(0, Scaled(Gap, Em, T.Upem));
+    M.tmAveCharWidth = Scaled(T.AvgCharWidth, Em, T.Upem);
+    M.tmMaxCharWidth = Scaled(T.MaxAdvance, Em, T.Upem);
+    M.tmWeight = L.lfWeight > 0 ? L.lfWeight : FW_NORMAL;
+    M.tmItalic = L.lfItalic ? 1 : 0;
+    M.tmUnderlined = L.lfUnderline ? 1 : 0;
+    M.tmStruckOut = L.lfStrikeOut ? 1 : 0;
+    M.tmDigitizedAspectX = M.tmDigitizedAspectY = 96;
+    M.tmFirstChar = ' ';
+    M.tmLastChar = '~';
+    M.tmDefaultChar = '?';
+    M.tmBreakChar = ' ';
+    bool Fixed = D.Family.find("Mono") != String::npos;
+    BYTE Family = Fixed ? FF_MODERN : D.Family.find("Serif") != String::npos ? FF_ROMAN : FF_SWISS;
+    // The platform's TMPF_FIXED_PITCH bit means the opposite of its name.
+    M.tmPitchAndFamily = BYTE(Family | TMPF_TRUETYPE | TMPF_VECTOR | (Fixed ? 0 : TMPF_FIXED_PITCH));
+    M.tmCharSet = L.lfCharSet == DEFAULT_CHARSET ? ANSI_CHARSET : L.lfCharSet;
+
+    D.Attributes = pango_attr_list_new();
+    // GDI neither kerns nor forms ligatures, and widths of substrings must add up.
+    pango_attr_list_insert(D.Attributes, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
+    if (L.lfUnderline) pango_attr_list_insert(D.Attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+    if (L.lfStrikeOut) pango_attr_list_insert(D.Attributes, pango_attr_strikethrough_new(TRUE));
+    D.Angle = L.lfEscapement * M_PI / 1800.0;
+}
+
+std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
+    std::vector<int> Advance(Text.size() + 1, 0);
+    PangoLayoutLine* Line = pango_layout_get_line_readonly(Layout, 0);
+    for (GSList* R = Line ? Line->runs : nullptr; R; R = R->next) {
+        auto* Run = static_cast<PangoGlyphItem*>(R->data);
+        for (int G = 0; G < Run->glyphs->num_glyphs; ++G) {
+            std::size_t At = std::size_t(Run->item->offset + Run->glyphs->log_clusters[G]);
+            if (At < Text.size()) Advance[At] += Run->glyphs->glyphs[G].geometry.width;
+        }
+    }
+    // A character's advance is counted at its first byte, so its other bytes share its extent.
+    std::vector<int> Extents(Text.size());
+    int Sum = 0;
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        Sum += Advance[I];
+        Extents[I] = PANGO_PIXELS(Sum);
+    }
+    return Extents;
+}
+
+}  // namespace
+
+std::recursive_mutex& TextLock() {
+    static std::recursive_mutex M;
+    return M;
+}
+
+TShapedText::~TShapedText() {
+    if (Layout) g_object_unref(Layout);
+}
+
+TGdiFontData::~TGdiFontData() {
+    Shaped.clear();
+    if (Attributes) pango_attr_list_unref(Attributes);
+    if (Description) pango_font_description_free(Description);
+}
+
+TGdiFont::TGdiFont() : TGdiObject(OBJ_FONT), Data(std::make_unique<TGdiFontData>()) {}
+
+TGdiFont::~TGdiFont() {
+    std::lock_guard Guard(TextLock());
+    Data.reset();
+}
+
+std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, bool RightToLeft) {
+    TGdiFontData& D = *Font.Data;
+    String Key = (RightToLeft ? "R" : "L") + Text;
+    auto It = D.Shaped.find(Key);
+    if (It != D.Shaped.end()) return It->second;
+    if (D.Shaped.size() >= MaxShapedPerFont) D.Shaped.clear();
+    auto S = std::make_shared<TShapedText>();
+    S->Layout = pango_layout_new(RightToLeft ? Pango().Rtl : Pango().Ltr);
+    pango_layout_set_auto_dir(S->Layout, FALSE);
+    pango_layout_set_single_paragraph_mode(S->Layout, TRUE);
+    pango_layout_set_font_description(S->Layout, D.Description);
+    pango_layout_set_attributes(S->Layout, D.Attributes);
+    pango_layout_set_text(S->Layout, Text.data(), int(Text.size()));
+    S->Extents = ByteExtents(S->Layout, Text);
+    S->Width = S->Extents.empty() ? 0 : S->Extents.back();
+    D.Shaped.emplace(std::move(Key), S);
+    return S;
+}
+
+TGdiFont& SelectedFont(TGdiDC& Dc) {
+    TGdiFont* F = FindFont(Dc.State.Font);
+    return F ? *F : *FindFont(GetStockObject(SYSTEM_FONT));
+}
+
+HFONT CreateFontIndirect(const LOGFONT* Font) {
+    if (!Font) return nullptr;
+    std::lock_guard Guard(TextLock());
+    auto F = std::make_unique<TGdiFont>();
+    F->Log = *Font;
+    F->Log.lfFaceName[LF_FACESIZE - 1] = 0;
+    BuildFont(*F);
+    return ToHandle<HFONT>(GdiAddObject(std::move(F)));
+}
+
+HFONT CreateFont(int Height, int Width, int Escapement, int Orientation, int Weight, DWORD Italic, DWORD Underline,
+                 DWORD StrikeOut, DWORD CharSet, DWORD OutPrecision, DWORD ClipPrecision, DWORD Quality,
+                 DWORD PitchAndFamily, LPCSTR FaceName) {
+    LOGFONT L;
+    L.lfHeight = Height;
+    L.lfWidth = Width;
+    L.lfEscapement = Escapement;
+    L.lfOrientation = Orientation;
+    L.lfWeight = Weight;
+    L.lfItalic = BYTE(Italic);
+    L.lfUnderline = BYTE(Underline);
+    L.lfStrikeOut = BYTE(StrikeOut);
+    L.lfCharSet = BYTE(CharSet);
+    L.lfOutPrecision = BYTE(OutPrecision);
+    L.lfClipPrecision = BYTE(ClipPrecision);
+    L.lfQuality = BYTE(Quality);
+    L.lfPitchAndFamily = BYTE(PitchAndFamily);
+    if (FaceName) std::strncpy(L.lfFaceName, FaceName, LF_FACESIZE - 1);
+    return CreateFontIndirect(&L);
+}
+
+BOOL GetTextMetrics(HDC Dc, TEXTMETRIC* Metrics) {
+    TGdiDC* D = FindDC(Dc);
+    if (!D || !Metrics) return FALSE;
+    *Metrics = SelectedFont(*D).Data->Metrics;
+    return TRUE;
+}
+
+int GetTextFace(HDC Dc, int Count, LPSTR Name) {
+    TGdiDC* D = FindDC(Dc);
+    if (!D) return 0;
+    TGdiFont& F = SelectedFont(*D);
+    String Face = F.Log.lfFaceName[0] ? String(F.Log.lfFaceName) : F.Data->Family;
+    if (!Name) return int(Face.size()) + 1;
+    if (Count <= 0) return 0;
+    std::size_t N = std::min<std::size_t>(Face.size(), std::size_t(Count - 1));
+    std::memcpy(Name, Face.data(), N);
+    Name[N] = 0;
+    return int(N);
+}
+
+BOOL GetCharWidth32(HDC Dc, UINT First, UINT Last, INT* Widths) {
+    TGdiDC* D = FindDC(Dc);
+    if (!D || !Widths || Last < First) return FALSE;
+    std::lock_guard Guard(TextLock());
+    TGdiFont& F = SelectedFont(*D);
+    for (UINT C = First; C <= Last; ++C) {
+        char Utf8[8];
+        int N = g_unichar_to_utf8(gunichar(C), Utf8);
+        Widths[C - First] = Shape(F, String(Utf8, N))->Width;
+    }
+    return TRUE;
+}
+
+int EnumFontFamiliesEx(HDC Dc, const LOGFONT* Font, FONTENUMPROC Proc, LPARAM Param, DWORD) {
+    if (!FindDC(Dc) || !Font || !Proc) return 0;
+    std::vector<String> Families;
+    {
+        std::lock_guard Guard(TextLock());
+        Families = Pango().Families;
+    }
+    int Result = 1;
+    for (const String& Name : Families) {
+        if (Font->lfFaceName[0] && !SameText(Name, Font->lfFaceName)) continue;
+        LOGFONT L;
+        L.lfHeight = DefaultCellHeight;
+        L.lfCharSet = ANSI_CHARSET;
+        std::strncpy(L.lfFaceName, Name.c_str(), LF_FACESIZE - 1);
+        HFONT H = CreateFontIndirect(&L);
+        TEXTMETRIC M = FindFont(H)->Data->Metrics;
+        DeleteObject(HGDIOBJ(H));
+        L.lfPitchAndFamily = BYTE((M.tmPitchAndFamily & 0xF0) | ((M.tmPitchAndFamily & TMPF_FIXED_PITCH) ? VARIABLE_PITCH : FIXED_PITCH));
+        Result = Proc(&L, &M, TRUETYPE_FONTTYPE, Param);
+        if (!Result) break;
+    }
+    return Result;
+}

@@ -1,0 +1,30 @@
+// What the layers above gdi32 need of a DC: the window manager creates DCs over an area of a
+// window's surface, and the GDI+ layer draws with antialiasing on the same surface, with the
+// same origin and clip.
+#pragma once
+#include <cairo.h>
+
+#include "platform/gdi/Gdi.h"
+
+// The DC's drawing target. Logical (0, 0) lies at Origin in surface pixels; Clip is the
+// surface-pixel region the DC may touch (owned by the DC, valid until its next call).
+struct TGdiDCTarget {
+    cairo_surface_t* Surface = nullptr;
+    TPoint Origin;
+    const cairo_region_t* Clip = nullptr;
+};
+bool GdiGetDCTarget(HDC Dc, TGdiDCTarget& Target);
+// Call after drawing on the target surface behind GDI's back (keeps 1-bit targets black and white
+// and DIB sections in step).
+void GdiTargetChanged(HDC Dc);
+
+// A DC over Bounds of Surface (a window's area of its top-level surface): device (0, 0) is
+// Bounds' top left and nothing outside Bounds is drawn. The surface stays the caller's and must
+// outlive the DC. Delete with DeleteDC.
+HDC GdiCreateSurfaceDC(cairo_surface_t* Surface, const TRect& Bounds);
+// Narrows what a surface DC may touch, in device units (e.g. a window minus its children);
+// nullptr restores the whole of Bounds.
+void GdiSetVisibleRegion(HDC Dc, HRGN Region);
+
+// The screen: its size and logical dpi (96 by default) as GetDeviceCaps reports them.
+void GdiSetScreen(int Width, int Height, int PixelsPerInch);

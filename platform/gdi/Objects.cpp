@@ -1,0 +1,237 @@
+// The handle table, stock objects, and selecting, querying and deleting objects.
+#include <cstring>
+
+#include "platform/gdi/GdiPrivate.h"
+
+namespace {
+
+struct TTable {
+    std::mutex Lock;
+    std::unordered_map<const void*, std::unique_ptr<TGdiObject>> Objects;
+};
+
+TTable& Table() {
+    static TTable* T = new TTable;  // outlives static objects that release handles at exit
+    return *T;
+}
+
+HGDIOBJ StockFont(const char* Face, int Height, int Weight) {
+    LOGFONT F;
+    F.lfHeight = Height;
+    F.lfWeight = Weight;
+    std::strncpy(F.lfFaceName, Face, LF_FACESIZE - 1);
+    return HGDIOBJ(CreateFontIndirect(&F));
+}
+
+HGDIOBJ MakeStock(int Index) {
+    switch (Index) {
+    case WHITE_BRUSH: return HGDIOBJ(CreateSolidBrush(RGB(255, 255, 255)));
+    case LTGRAY_BRUSH: return HGDIOBJ(CreateSolidBrush(RGB(192, 192, 192)));
+    case GRAY_BRUSH: return HGDIOBJ(CreateSolidBrush(RGB(128, 128, 128)));
+    case DKGRAY_BRUSH: return HGDIOBJ(CreateSolidBrush(RGB(64, 64, 64)));
+    case BLACK_BRUSH: return HGDIOBJ(CreateSolidBrush(RGB(0, 0, 0)));
+    case NULL_BRUSH: {
+        LOGBRUSH B{BS_NULL, 0, 0};
+        return HGDIOBJ(CreateBrushIndirect(&B));
+    }
+    case WHITE_PEN: return HGDIOBJ(CreatePen(PS_SOLID, 0, RGB(255, 255, 255)));
+    case BLACK_PEN: return HGDIOBJ(CreatePen(PS_SOLID, 0, RGB(0, 0, 0)));
+    case NULL_PEN: return HGDIOBJ(CreatePen(PS_NULL, 0, 0));
+    case OEM_FIXED_FONT: case ANSI_FIXED_FONT: case SYSTEM_FIXED_FONT:
+        return StockFont("Courier New", -13, FW_NORMAL);
+    case ANSI_VAR_FONT: return StockFont("MS Sans Serif", -13, FW_NORMAL);
+    case SYSTEM_FONT: case DEVICE_DEFAULT_FONT: return StockFont("System", 16, FW_BOLD);
+    case DEFAULT_GUI_FONT: return StockFont("MS Sans Serif", -11, FW_NORMAL);
+    case DC_BRUSH: return HGDIOBJ(CreateSolidBrush(RGB(255, 255, 255)));
+    case DC_PEN: return HGDIOBJ(CreatePen(PS_SOLID, 0, RGB(0, 0, 0)));
+    default: return nullptr;
+    }
+}
+
+template <typename H>
+H Swap(H& Slot, H New) {
+    H Old = Slot;
+    if (TGdiObject* O = GdiFindObject(Old)) O->SelectCount--;
+    GdiFindObject(New)->SelectCount++;
+    Slot = New;
+    return Old;
+}
+
+HGDIOBJ SelectBitmap(TGdiDC& Dc, HBITMAP Handle, TGdiBitmap& New) {
+    if (Dc.Kind != TGdiDCKind::Memory) return nullptr;
+    if (New.SelectedIn && New.SelectedIn != &Dc && !New.Stock) return nullptr;
+    if (TGdiBitmap* Old = Dc.Bitmap()) {
+        SyncToBits(*Old);
+        Old->SelectedIn = nullptr;
+    }
+    SyncFromBits(New);
+    New.SelectedIn = &Dc;
+    Dc.SetTarget(New.Surface.get(), {0, 0, New.Width, New.Height});
+    return HGDIOBJ(Swap(Dc.State.Bitmap, Handle));
+}
+
+template <typename T>
+int CopyOut(const T& Value, int Size, LPVOID Buffer) {
+    if (!Buffer) return sizeof(T);
+    if (Size < int(sizeof(T))) return 0;
+    std::memcpy(Buffer, &Value, sizeof(T));
+    return sizeof(T);
+}
+
+int GetBitmapObject(const TGdiBitmap& B, int Size, LPVOID Buffer) {
+    BITMAP Bm;
+    Bm.bmWidth = B.Width;
+    Bm.bmHeight = B.Height;
+    Bm.bmBitsPixel = WORD(B.BitsPixel);
+    Bm.bmWidthBytes = B.IsDIB ? B.Stride : ((B.Width * B.BitsPixel + 15) / 16) * 2;
+    Bm.bmBits = B.IsDIB ? B.Bits : nullptr;
+    if (B.IsDIB && (Size >= int(sizeof(DIBSECTION)) || !Buffer)) {
+        DIBSECTION Ds;
+        Ds.dsBm = Bm;
+        Ds.dsBmih = B.Header;
+        if (B.Header.biCompression == BI_BITFIELDS && B.Colors.size() >= 3)
+            std::memcpy(Ds.dsBitfields, B.Colors.data(), sizeof(Ds.dsBitfields));
+        return CopyOut(Ds, Size, Buffer);
+    }
+    return CopyOut(Bm, Size, Buffer);
+}
+
+int GetPenObject(const TGdiPen& P, int Size, LPVOID Buffer) {
+    if (P.Type == OBJ_EXTPEN) {
+        EXTLOGPEN E;
+        E.elpPenStyle = DWORD(P.Style);
+        E.elpWidth = DWORD(P.Width);
+        E.elpColor = P.Color;
+        E.elpNumEntries = DWORD(P.UserStyle.size());
+        return CopyOut(E, Size, Buffer);
+    }
+    LOGPEN L;
+    L.lopnStyle = UINT(P.Style);
+    L.lopnWidth = {P.Width, 0};
+    L.lopnColor = P.Color;
+    return CopyOut(L, Size, Buffer);
+}
+
+}  // namespace
+
+HGDIOBJ GdiAddObject(std::unique_ptr<TGdiObject> Object) {
+    TTable& T = Table();
+    std::lock_guard Guard(T.Lock);
+    const void* Key = Object.get();
+    T.Objects.emplace(Key, std::move(Object));
+    return HGDIOBJ(const_cast<void*>(Key));
+}
+
+TGdiObject* GdiFindObject(const void* Handle) {
+    if (!Handle) return nullptr;
+    TTable& T = Table();
+    std::lock_guard Guard(T.Lock);
+    auto It = T.Objects.find(Handle);
+    return It == T.Objects.end() ? nullptr : It->second.get();
+}
+
+void GdiForEachObject(const std::function<void(TGdiObject&)>& Visit) {
+    std::vector<TGdiObject*> All;
+    {
+        TTable& T = Table();
+        std::lock_guard Guard(T.Lock);
+        for (auto& [Key, O] : T.Objects) All.push_back(O.get());
+    }
+    for (TGdiObject* O : All) Visit(*O);
+}
+
+TRegionPtr CopyRegion(const cairo_region_t* R) { return TRegionPtr(cairo_region_copy(R)); }
+
+TRegionPtr RectRegion(const TRect& R) {
+    cairo_rectangle_int_t C{R.Left, R.Top, std::max(0, R.Width()), std::max(0, R.Height())};
+    return TRegionPtr(cairo_region_create_rectangle(&C));
+}
+
+HGDIOBJ GetStockObject(int Index) {
+    static std::mutex Lock;
+    static HGDIOBJ Stock[DC_PEN + 1] = {};
+    if (Index < 0 || Index > DC_PEN) return nullptr;
+    std::lock_guard Guard(Lock);
+    if (!Stock[Index]) {
+        Stock[Index] = MakeStock(Index);
+        if (TGdiObject* O = GdiFindObject(Stock[Index])) O->Stock = true;
+    }
+    return Stock[Index];
+}
+
+HBITMAP StockBitmap() {
+    static HBITMAP B = [] {
+        HBITMAP H = CreateBitmap(1, 1, 1, 1, nullptr);
+        FindBitmap(H)->Stock = true;
+        return H;
+    }();
+    return B;
+}
+
+DWORD GetObjectType(HGDIOBJ Object) {
+    TGdiObject* O = GdiFindObject(Object);
+    return O ? O->Type : 0;
+}
+
+HGDIOBJ SelectObject(HDC Dc, HGDIOBJ Object) {
+    TGdiDC* D = FindDC(Dc);
+    TGdiObject* O = GdiFindObject(Object);
+    if (!D || !O) return nullptr;
+    switch (O->Type) {
+    case OBJ_PEN: case OBJ_EXTPEN: return HGDIOBJ(Swap(D->State.Pen, HPEN(Object)));
+    case OBJ_BRUSH: return HGDIOBJ(Swap(D->State.Brush, HBRUSH(Object)));
+    case OBJ_FONT: return HGDIOBJ(Swap(D->State.Font, HFONT(Object)));
+    case OBJ_BITMAP: return SelectBitmap(*D, HBITMAP(Object), *static_cast<TGdiBitmap*>(O));
+    case OBJ_REGION: {
+        int Kind = SelectClipRgn(Dc, HRGN(Object));
+        return Kind == ERROR ? HGDI_ERROR : reinterpret_cast<HGDIOBJ>(static_cast<LONG_PTR>(Kind));
+    }
+    default: return nullptr;
+    }
+}
+
+HGDIOBJ GetCurrentObject(HDC Dc, UINT ObjectType) {
+    TGdiDC* D = FindDC(Dc);
+    if (!D) return nullptr;
+    switch (ObjectType) {
+    case OBJ_PEN: return HGDIOBJ(D->State.Pen);
+    case OBJ_BRUSH: return HGDIOBJ(D->State.Brush);
+    case OBJ_FONT: return HGDIOBJ(D->State.Font);
+    case OBJ_BITMAP: return HGDIOBJ(D->State.Bitmap);
+    default: return nullptr;
+    }
+}
+
+// An object still selected into a DC is not deleted (the call fails), so no DC is left holding
+// a freed object.
+BOOL DeleteObject(HGDIOBJ Object) {
+    TGdiObject* O = GdiFindObject(Object);
+    if (!O) return FALSE;
+    if (O->Stock) return TRUE;
+    if (O->SelectCount > 0) return FALSE;
+    std::unique_ptr<TGdiObject> Doomed;
+    {
+        TTable& T = Table();
+        std::lock_guard Guard(T.Lock);
+        auto It = T.Objects.find(Object);
+        Doomed = std::move(It->second);
+        T.Objects.erase(It);
+    }
+    return TRUE;
+}
+
+int GetObject(HGDIOBJ Object, int Size, LPVOID Buffer) {
+    TGdiObject* O = GdiFindObject(Object);
+    if (!O) return 0;
+    switch (O->Type) {
+    case OBJ_PEN: case OBJ_EXTPEN: return GetPenObject(*static_cast<TGdiPen*>(O), Size, Buffer);
+    case OBJ_BRUSH: {
+        auto* B = static_cast<TGdiBrush*>(O);
+        LOGBRUSH L{B->Style, B->Color, UINT_PTR(B->Hatch)};
+        return CopyOut(L, Size, Buffer);
+    }
+    case OBJ_FONT: return CopyOut(static_cast<TGdiFont*>(O)->Log, Size, Buffer);
+    case OBJ_BITMAP: return GetBitmapObject(*static_cast<TGdiBitmap*>(O), Size, Buffer);
+    default: return 0;
+    }
+}
