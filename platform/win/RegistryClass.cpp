@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "platform/rtl/Classes.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -11,6 +12,11 @@ namespace {
 }
 
 bool IsRelative(const String& Key) { return Key.empty() || Key[0] != '\\'; }
+
+void Fill(TStrings* Strings, const std::vector<String>& Names) {
+    Strings->Clear();
+    for (const String& Name : Names) Strings->Add(Name);
+}
 
 }  // namespace
 
@@ -133,6 +139,10 @@ std::vector<String> TRegistry::Enumerate(bool Keys) {
     }
     return Names;
 }
+
+void TRegistry::GetKeyNames(TStrings* Strings) { Fill(Strings, KeyNames()); }
+
+void TRegistry::GetValueNames(TStrings* Strings) { Fill(Strings, ValueNames()); }
 
 std::vector<String> TRegistry::KeyNames() { return Enumerate(true); }
 
@@ -303,9 +313,11 @@ void TRegIniFile::WriteBool(const String& Section, const String& Ident, bool Val
     WriteInteger(Section, Ident, Value ? 1 : 0);
 }
 
-std::vector<String> TRegIniFile::SectionNames(const String& Section) {
-    return InSection(Section, false, std::vector<String>{}, [&] { return ValueNames(); });
+void TRegIniFile::ReadSection(const String& Section, TStrings* Strings) {
+    Fill(Strings, InSection(Section, false, std::vector<String>{}, [&] { return ValueNames(); }));
 }
+
+void TRegIniFile::ReadSections(TStrings* Strings) { GetKeyNames(Strings); }
 
 void TRegIniFile::EraseSection(const String& Section) { TRegistry::DeleteKey(Section); }
 

@@ -98,9 +98,8 @@ public:
     void WriteInteger(const String& Section, const String& Ident, Integer Value);
     bool ReadBool(const String& Section, const String& Ident, bool Default);
     void WriteBool(const String& Section, const String& Ident, bool Value);
-    void ReadSection(const String& Section, TStrings* Strings);
-    void ReadSections(TStrings* Strings);
-    std::vector<String> SectionNames(const String& Section);  // the entries of a section
+    void ReadSection(const String& Section, TStrings* Strings);  // the entry names
+    void ReadSections(TStrings* Strings);  // the section names
     void EraseSection(const String& Section);
     void DeleteKey(const String& Section, const String& Ident);
 

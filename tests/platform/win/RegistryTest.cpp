@@ -6,6 +6,8 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/rtl/Classes.h"
+#include "platform/win/Process.h"
 #include "platform/win/Registry.h"
 #include "platform/win/RegistryClass.h"
 #include "platform/win/Synch.h"
@@ -256,6 +258,54 @@ TEST_F(RegistryTest, ChangeByAnotherProcessIsNotified) {
     CloseHandle(Event);
 }
 
+// Run as a separate process by ConcurrentProcessesLoseNoChanges.
+TEST(RegistryWriter, WritesItsShareOfValues) {
+    const char* Folder = std::getenv("REGISTRY_WRITER_FOLDER");
+    const char* Prefix = std::getenv("REGISTRY_WRITER_PREFIX");
+    if (!Folder || !Prefix) GTEST_SKIP() << "runs only as a helper process";
+    SetRegistryFolder(Folder);
+    HKEY Key = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software\\Shared", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &Key, nullptr),
+              LONG(ERROR_SUCCESS));
+    for (DWORD I = 0; I < 150; ++I) {
+        const String Name = Prefix + std::to_string(I);
+        ASSERT_EQ(RegSetValueEx(Key, Name.c_str(), 0, REG_DWORD, reinterpret_cast<const BYTE*>(&I), 4),
+                  LONG(ERROR_SUCCESS));
+    }
+    RegCloseKey(Key);
+}
+
+TEST_F(RegistryTest, ConcurrentProcessesLoseNoChanges) {
+    const String Program = fs::read_symlink("/proc/self/exe").string();
+    std::vector<HANDLE> Writers;
+    for (const char* Prefix : {"a", "b", "c", "d"}) {
+        const String Environment = "REGISTRY_WRITER_FOLDER=" + Folder + '\0' +
+                                   "REGISTRY_WRITER_PREFIX=" + Prefix + '\0' + '\0';
+        String Line = "\"" + Program + "\" --gtest_filter=RegistryWriter.*";
+        PROCESS_INFORMATION Info;
+        ASSERT_TRUE(CreateProcess(nullptr, Line.data(), nullptr, nullptr, FALSE, 0,
+                                  const_cast<char*>(Environment.c_str()), nullptr, nullptr, &Info));
+        CloseHandle(Info.hThread);
+        Writers.push_back(Info.hProcess);
+    }
+    HKEY Key = Create("Software\\Shared");
+    for (int I = 0; I < 150; ++I) SetString(Key, ("own" + std::to_string(I)).c_str(), "x");
+    for (HANDLE Writer : Writers) {
+        EXPECT_EQ(WaitForSingleObject(Writer, INFINITE), WAIT_OBJECT_0);
+        DWORD Code = 1;
+        GetExitCodeProcess(Writer, &Code);
+        EXPECT_EQ(Code, 0u);
+        CloseHandle(Writer);
+    }
+    DWORD Values = 0;
+    ASSERT_EQ(RegQueryInfoKey(Key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &Values,
+                              nullptr, nullptr, nullptr, nullptr),
+              LONG(ERROR_SUCCESS));
+    EXPECT_EQ(Values, 5u * 150u);
+    RegCloseKey(Key);
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TEST_F(RegistryTest, TRegistryReadsWhatItWrote) {
@@ -283,7 +333,9 @@ TEST_F(RegistryTest, TRegistryReadsWhatItWrote) {
     EXPECT_EQ(Read[2], 3);
     EXPECT_EQ(Reader.ReadString("Missing"), "");
     EXPECT_EQ(Reader.ReadBinaryData("Missing", Read, sizeof Read), 0);
-    EXPECT_EQ(Reader.ValueNames(), (std::vector<String>{"LastURL", "Count", "Save", "When", "Blob"}));
+    TStringList Names;
+    Reader.GetValueNames(&Names);
+    EXPECT_EQ(Names.CommaText(), "LastURL,Count,Save,When,Blob");
 }
 
 TEST_F(RegistryTest, TRegistryRaisesThePlatformTexts) {
@@ -320,7 +372,9 @@ TEST_F(RegistryTest, TRegistryDeletesWholeTrees) {
     ASSERT_TRUE(Reg.CreateKey("Software\\Tree\\C"));
     ASSERT_TRUE(Reg.OpenKey("Software\\Tree", false));
     EXPECT_TRUE(Reg.HasSubKeys());
-    EXPECT_EQ(Reg.KeyNames(), (std::vector<String>{"A", "C"}));
+    TStringList Names;
+    Reg.GetKeyNames(&Names);
+    EXPECT_EQ(Names.CommaText(), "A,C");
     EXPECT_TRUE(Reg.KeyExists("A\\B"));
     EXPECT_TRUE(Reg.DeleteKey("\\Software\\Tree"));
     EXPECT_FALSE(Reg.KeyExists("\\Software\\Tree"));
@@ -351,8 +405,12 @@ TEST_F(RegistryTest, TRegIniFileKeepsSectionsAsSubKeysAndNumbersAsText) {
     EXPECT_EQ(Ini.ReadString("Edit1", "Edit1", "@"), "@");
     EXPECT_EQ(Ini.CurrentPath(), "Software\\Vexon\\Lookup");
     Ini.DeleteKey("Edit1", "Broken");
-    EXPECT_EQ(Ini.SectionNames("Edit1"),
-              (std::vector<String>{"LOOKUPCOUNT", "LOOKUPDISPL1", "Enabled", "Binary"}));
+    TStringList Names;
+    Ini.ReadSection("Edit1", &Names);
+    EXPECT_EQ(Names.CommaText(), "LOOKUPCOUNT,LOOKUPDISPL1,Enabled,Binary");
+    Ini.WriteString("Edit2", "x", "y");
+    Ini.ReadSections(&Names);
+    EXPECT_EQ(Names.CommaText(), "Edit1,Edit2");
     Ini.EraseSection("Edit1");
     EXPECT_FALSE(Ini.KeyExists("Edit1"));
 }
