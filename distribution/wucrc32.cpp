@@ -24,6 +24,11 @@ void ForEachBlock(const String& FileName, TFold&& Fold) {
     CloseHandle(File);
 }
 
+Cardinal CRC32Steps(Cardinal C, const Byte* Bytes, size_t Count) {
+    for (size_t I = 0; I < Count; ++I) C += CRC32TableStep(Bytes[I], C);
+    return C;
+}
+
 // Sums in runs of a fixed length, which the compiler turns into vector code.
 Cardinal SumOfBytes(const Byte* Bytes, size_t Count) {
     constexpr size_t Run = 64;
@@ -42,9 +47,7 @@ Cardinal SumOfBytes(const Byte* Bytes, size_t Count) {
 
 Integer FileCRC32(const String& FileName) {
     Cardinal C = 0xFFFFFFFF;
-    ForEachBlock(FileName, [&C](const Byte* Block, DWORD Count) {
-        for (DWORD I = 0; I < Count; ++I) C += CRC32TableStep(Block[I], C);
-    });
+    ForEachBlock(FileName, [&C](const Byte* Block, DWORD Count) { C = CRC32Steps(C, Block, Count); });
     return Integer(~C);
 }
 
