@@ -2,7 +2,8 @@
 // compared without regard to case; blanks around names and values are trimmed; a value is
 // everything after the first '='. Comment lines (';') and other lines that hold no value are
 // kept in place when the file is written back; blank lines are not, and every section is followed
-// by one empty line. Lines end with CR LF. A missing file reads as empty.
+// by one empty line. Lines end with CR LF. A missing file reads as empty; one that exists but
+// cannot be read raises EFOpenError, so that a write never replaces what could not be read.
 #pragma once
 #include <vector>
 
