@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/rtl/FileUtils.h"
 #include "platform/win/Kernel32.h"
 
 namespace {
@@ -147,12 +148,7 @@ bool PlaceFile(const String& Temp, const String& Target, bool Replace) {
 
 }  // namespace
 
-String NativePath(const String& Path) {
-    String Result = Path;
-    for (char& Ch : Result)
-        if (Ch == '\\') Ch = '/';
-    return Result;
-}
+String NativePath(const String& Path) { return NormalizePath(Path); }
 
 HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode*/,
                    LPSECURITY_ATTRIBUTES /*lpSecurityAttributes*/, DWORD dwCreationDisposition,

@@ -1,5 +1,5 @@
 // The kernel32 basics: last error, files through handles, the tick clock, the process and its
-// modules. Paths accept both '\' and '/' as separators.
+// modules. Paths accept both '\' and '/' as separators, and share paths (NativePath).
 #pragma once
 #include <memory>
 
@@ -177,7 +177,7 @@ inline BOOL CopyFile(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, BOOL bFail
     return CopyFileA(lpExistingFileName, lpNewFileName, bFailIfExists);
 }
 
-// A path as Linux takes it: '\' becomes '/'.
+// A path as Linux takes it: NormalizePath, so '\' becomes '/' and share paths map under UNCRoot().
 String NativePath(const String& Path);
 
 // ---------------------------------------------------------------------------------------------

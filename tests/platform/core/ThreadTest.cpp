@@ -123,6 +123,23 @@ TEST(ThreadTest, FreeingARunningThreadTerminatesAndWaits) {
     SUCCEED();
 }
 
+TEST(ThreadTest, AWorkerWaitsForAnother) {
+    std::atomic<bool> Go{false};
+    TTestThread Inner([&](TTestThread& Self) {
+        while (!Go) std::this_thread::yield();
+        Self.SetReturnValue(42);
+    });
+    Integer Seen = 0;
+    TTestThread Outer([&](TTestThread&) {
+        Inner.Start();
+        Go = true;
+        Seen = Inner.WaitFor();
+    });
+    Outer.Start();
+    Outer.WaitFor();
+    EXPECT_EQ(Seen, 42);
+}
+
 TEST(ThreadTest, CheckSynchronizeBelongsToTheMainThread) {
     bool Raised = false;
     TTestThread Thread([&](TTestThread&) {
