@@ -523,8 +523,15 @@ void TCABFile::FileWritten(Int64 Count) {
 
 void TCABFile::FileClosed() { FCurrentPath.clear(); }
 
-// Our platform is always of the NT family, so the conversion needs no version check.
+// Our platform is always of the NT family, so the conversion needs no version check. The archive is
+// read first, so that a missing archive leaves no half-made program behind.
 bool TCABFile::ConvertToSFX() {
+    String Archive;
+    {
+        TFileStream Stream(FCABFile, fmOpenRead | fmShareDenyWrite);
+        Archive.resize(static_cast<size_t>(Stream.Size()));
+        Stream.ReadBuffer(Archive.data(), Int64(Archive.size()));
+    }
     String Target = ChangeFileExt(FCABFile, ".EXE");
     HRSRC Stub = FindResourceA(nullptr, "SFX", RT_RCDATA);
     if (!Stub) throw EResNotFound("Resource SFX not found");
@@ -533,18 +540,12 @@ bool TCABFile::ConvertToSFX() {
     chmod(Target.c_str(), 0755);
 
     HANDLE Update = BeginUpdateResourceA(Target.c_str(), TRUE);
-    if (!Update) throw EInOutError("Cannot update the resources of " + Target);
-    String Archive;
-    {
-        TFileStream Stream(FCABFile, fmOpenRead | fmShareDenyWrite);
-        Archive.resize(static_cast<size_t>(Stream.Size()));
-        Stream.ReadBuffer(Archive.data(), Integer(Archive.size()));
+    bool Updated = Update && UpdateResourceA(Update, RT_RCDATA, "SFX", 0, Archive.data(), DWORD(Archive.size()));
+    if (Update && !EndUpdateResourceA(Update, Updated ? FALSE : TRUE)) Updated = false;
+    if (!Updated) {
+        DeleteFileA(Target.c_str());
+        throw EInOutError("Cannot store the archive in " + Target);
     }
-    if (!UpdateResourceA(Update, RT_RCDATA, "SFX", 0, Archive.data(), DWORD(Archive.size()))) {
-        EndUpdateResourceA(Update, TRUE);
-        throw EInOutError("Cannot update the resources of " + Target);
-    }
-    if (!EndUpdateResourceA(Update, FALSE)) throw EInOutError("Cannot update the resources of " + Target);
     DeleteFileA(FCABFile.c_str());
     return true;
 }

@@ -261,10 +261,47 @@ TEST_F(CabFileTest, FailuresRaiseTheirExceptions) {
     } catch (const ECABFileError& E) {
         EXPECT_EQ(E.Message(), "Could not create cabinet file");
     }
+    // An I/O failure inside the library's callbacks comes out as the matching error.
+    Cab.SetCABFile(Path("out.cab"));
+    const char* Saved = getenv("TMPDIR");
+    std::string SavedTmp = Saved ? Saved : "";
+    setenv("TMPDIR", Path("no/temp").c_str(), 1);
+    try {
+        Cab.Compress();
+        ADD_FAILURE() << "no exception";
+    } catch (const ECABFileError& E) {
+        EXPECT_EQ(E.Message(), "Could not create a temporary file");
+    }
+    if (Saved) setenv("TMPDIR", SavedTmp.c_str(), 1);
+    else unsetenv("TMPDIR");
+    EXPECT_FALSE(fs::exists(Path("out.cab")));
+
+    Cab.SetCABFile(Path("missing.cab"));
     EXPECT_FALSE(Cab.ExtractAll());  // no archive
     WriteAll(Path("text.cab"), "not a cabinet");
     Cab.SetCABFile(Path("text.cab"));
     EXPECT_FALSE(Cab.ExtractAll());
+}
+
+TEST_F(CabFileTest, MakeSFXBuildsAProgramThatExtractsTheArchive) {
+    AddSource("a.txt", "alpha", "sub");
+    AddSource("b.bin", SampleContent(90000, 8));
+    Cab.SetCompressionType(TCompressionType::typLZX);
+    ASSERT_TRUE(Cab.MakeSFX());
+    EXPECT_FALSE(fs::exists(Path("out.cab")));
+    ASSERT_TRUE(fs::exists(Path("out.EXE")));
+    std::string Output;
+    ASSERT_EQ(RunTool({Path("out.EXE"), Path("unpacked")}, Output, Path("sfx.out")), 0) << Output;
+    EXPECT_EQ(ReadAll(Path("unpacked/sub/a.txt")), "alpha");
+    EXPECT_EQ(ReadAll(Path("unpacked/b.bin")), SampleContent(90000, 8));
+}
+
+TEST_F(CabFileTest, MakeSFXWithoutAnArchiveStillConvertsAndFails) {
+    AddSource("a.txt", "alpha");
+    SetCabinetLibraryAvailable(false);
+    EXPECT_THROW(Cab.MakeSFX(), EFOpenError);
+    SetCabinetLibraryAvailable(true);
+    EXPECT_FALSE(fs::exists(Path("out.EXE")));
 }
 
 TEST(CabFileErrorText, MapsEveryCode) {
