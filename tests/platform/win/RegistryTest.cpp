@@ -126,9 +126,12 @@ TEST_F(RegistryTest, KeysAreCreatedEnumeratedAndDeleted) {
                              nullptr, &Key, &Disposition),
               LONG(ERROR_SUCCESS));
     EXPECT_EQ(Disposition, REG_CREATED_NEW_KEY);
-    RegCloseKey(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "software\\APP", 0, nullptr, 0, KEY_ALL_ACCESS,
-                               nullptr, &Key, &Disposition) == ERROR_SUCCESS ? Key : nullptr);
+    RegCloseKey(Key);
+    ASSERT_EQ(RegCreateKeyEx(HKEY_LOCAL_MACHINE, "software\\APP", 0, nullptr, 0, KEY_ALL_ACCESS,
+                             nullptr, &Key, &Disposition),
+              LONG(ERROR_SUCCESS));
     EXPECT_EQ(Disposition, REG_OPENED_EXISTING_KEY);
+    RegCloseKey(Key);
 
     ASSERT_EQ(RegOpenKeyEx(HKEY_LOCAL_MACHINE, "Software", 0, KEY_ALL_ACCESS, &Key), LONG(ERROR_SUCCESS));
     for (const char* Name : {"zeta", "Beta", "alpha"}) {
@@ -152,6 +155,7 @@ TEST_F(RegistryTest, KeysAreCreatedEnumeratedAndDeleted) {
     EXPECT_EQ(RegDeleteKey(Key, "App\\Inner"), LONG(ERROR_SUCCESS));
     EXPECT_EQ(RegSetValueEx(Child, "x", 0, REG_DWORD, reinterpret_cast<const BYTE*>("abcd"), 4),
               LONG(ERROR_KEY_DELETED));
+    RegCloseKey(Child);
     EXPECT_EQ(RegOpenKeyEx(Key, "App\\Inner", 0, KEY_READ, &Child), LONG(ERROR_FILE_NOT_FOUND));
     RegCloseKey(Key);
     EXPECT_EQ(RegCloseKey(Key), LONG(ERROR_INVALID_HANDLE));
