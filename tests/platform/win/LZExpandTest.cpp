@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <mspack.h>
 
 #include <filesystem>
 #include <fstream>
@@ -70,6 +72,31 @@ TEST_F(LZExpandTest, PackedProgramExpandsToItsRecordedName) {
     Write("empty.tx_", Szdd::Compress({}, 't'));
     EXPECT_EQ(Expand("empty.tx_", "empty.txt"), 0);
     EXPECT_TRUE(fs::exists(Path("empty.txt")));
+}
+
+// libmspack, loaded at run time, is the independent reader of what the packer writes.
+TEST_F(LZExpandTest, PackerOutputIsReadByAnIndependentExpander) {
+    void* Library = dlopen("libmspack.so.0", RTLD_NOW);
+    ASSERT_NE(Library, nullptr) << dlerror();
+    using TCreate = msszdd_decompressor* (*)(mspack_system*);
+    using TDestroy = void (*)(msszdd_decompressor*);
+    const auto Create = reinterpret_cast<TCreate>(dlsym(Library, "mspack_create_szdd_decompressor"));
+    const auto Destroy = reinterpret_cast<TDestroy>(dlsym(Library, "mspack_destroy_szdd_decompressor"));
+    ASSERT_TRUE(Create && Destroy);
+    msszdd_decompressor* Expander = Create(nullptr);
+    ASSERT_NE(Expander, nullptr);
+
+    const std::vector<Byte> Program = SampleProgram();
+    Write("tool.ex_", Szdd::Compress(Program, 'e'));
+    msszddd_header* Header = Expander->open(Expander, Path("tool.ex_").c_str());
+    ASSERT_NE(Header, nullptr);
+    EXPECT_EQ(Header->missing_char, 'e');
+    EXPECT_EQ(Header->length, off_t(Program.size()));
+    EXPECT_EQ(Expander->extract(Expander, Header, Path("tool.exe").c_str()), MSPACK_ERR_OK);
+    Expander->close(Expander, Header);
+    Destroy(Expander);
+    dlclose(Library);
+    EXPECT_EQ(Read("tool.exe"), Program);
 }
 
 TEST_F(LZExpandTest, ExpandsAStreamWrittenByHand) {
