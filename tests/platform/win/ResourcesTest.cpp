@@ -81,6 +81,28 @@ TEST(ResourcesTest, FoundByNameIgnoringCaseOrById) {
     }
 }
 
+String FileText(const String& Name) {
+    std::ifstream In(Name, std::ios::binary);
+    std::stringstream Out;
+    Out << In.rdbuf();
+    return Out.str();
+}
+
+// Embedded by shipwright_resources() in tools/CMakeLists.txt.
+TEST(ResourcesTest, FilesEmbeddedAtBuildTimeAreFound) {
+    const String Folder = SHIPWRIGHT_SOURCE_DIR "/tests/platform/win/";
+    TResourceStream Sample(HInstance, "EMBEDDEDSAMPLE", RT_RCDATA);
+    const String Expected = FileText(Folder + "ResourcesTest.cpp");
+    ASSERT_EQ(Sample.Size(), Int64(Expected.size()));
+    EXPECT_EQ(String(static_cast<const char*>(Sample.Memory()), Expected.size()), Expected);
+
+    const HMODULE Samples = GetModuleHandle("ToolSamples");
+    ASSERT_NE(Samples, nullptr);
+    const HRSRC Bitmap = FindResource(Samples, MAKEINTRESOURCE(501), RT_BITMAP);
+    ASSERT_NE(Bitmap, nullptr);
+    EXPECT_EQ(Bytes(Samples, Bitmap), FileText(Folder + "KernelTest.cpp"));
+}
+
 TEST(ResourcesTest, NamedModulesKeepTheirOwnResources) {
     const HMODULE Extra = GetModuleHandle("extra");
     ASSERT_NE(Extra, nullptr);
@@ -166,12 +188,6 @@ protected:
         EXPECT_TRUE(FreeLibrary(Module));
         return Result;
     }
-    String FileText() const {
-        std::ifstream In(FProgram, std::ios::binary);
-        std::stringstream Out;
-        Out << In.rdbuf();
-        return Out.str();
-    }
 
     static constexpr char Code[] = "\x7f" "ELF\0program";
     const String FCode{Code, sizeof(Code) - 1};
@@ -188,7 +204,7 @@ TEST_F(ResourceUpdateTest, UpdatesReplaceTheAppendedTableAndKeepTheProgram) {
     Update({{"Only", "this"}}, true);
     EXPECT_EQ(Contents(), "ONLY=this;");
 
-    EXPECT_EQ(FileText().substr(0, FCode.size()), FCode);
+    EXPECT_EQ(FileText(FProgram).substr(0, FCode.size()), FCode);
     EXPECT_EQ(std::filesystem::status(FProgram).permissions(), std::filesystem::perms(0751));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(FFolder), {}), 1);
     Update({}, true);
