@@ -5,8 +5,8 @@
 
 #include "platform/rtl/Types.h"
 
-namespace wucrc32_detail {
-constexpr std::array<Cardinal, 256> MakeTable() {
+// The reflected CRC-32 table of polynomial 0xEDB88320.
+inline constexpr std::array<Cardinal, 256> CRC32Table = [] {
     std::array<Cardinal, 256> Table{};
     for (Cardinal I = 0; I < 256; ++I) {
         Cardinal C = I;
@@ -14,11 +14,7 @@ constexpr std::array<Cardinal, 256> MakeTable() {
         Table[I] = C;
     }
     return Table;
-}
-}  // namespace wucrc32_detail
-
-// The reflected CRC-32 table of polynomial 0xEDB88320.
-inline constexpr std::array<Cardinal, 256> CRC32Table = wucrc32_detail::MakeTable();
+}();
 
 constexpr Cardinal CRC32TableStep(Byte Value, Cardinal Running) {
     return CRC32Table[(Value ^ Running) & 0xFF] ^ (Running >> 8);
