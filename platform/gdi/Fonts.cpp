@@ -84,9 +84,26 @@ struct TFaceTables {
 int ReadS16(const char* D, int At) { return int16_t((uint8_t(D[At]) << 8) | uint8_t(D[At + 1])); }
 int ReadU16(const char* D, int At) { return (uint8_t(D[At]) << 8) | uint8_t(D[At + 1]); }
 
+// The average character width as the platform's fonts state it: the advances of the lowercase
+// letters and the space, weighted by their frequency in English text.
+double WeightedAverageWidth(hb_font_t* Font, double Upem) {
+    static const int Weights[27] = {64, 14, 27, 35, 100, 20, 14, 42, 63, 3, 6, 35, 20, 56,
+                                    56, 17, 4,  49, 56, 71,  31, 10, 18, 3, 18, 2, 166};
+    int XScale = 0, YScale = 0;
+    hb_font_get_scale(Font, &XScale, &YScale);
+    double Sum = 0;
+    for (int I = 0; I < 27; ++I) {
+        hb_codepoint_t Glyph = 0;
+        if (!hb_font_get_nominal_glyph(Font, I < 26 ? 'a' + I : ' ', &Glyph)) return 0;
+        Sum += Weights[I] * double(hb_font_get_glyph_h_advance(Font, Glyph));
+    }
+    return XScale ? Sum / 1000 * Upem / XScale : 0;
+}
+
 TFaceTables ReadTables(PangoFont* Font) {
     TFaceTables T;
-    hb_face_t* Face = hb_font_get_face(pango_font_get_hb_font(Font));
+    hb_font_t* HbFont = pango_font_get_hb_font(Font);
+    hb_face_t* Face = hb_font_get_face(HbFont);
     T.Upem = hb_face_get_upem(Face);
     hb_blob_t* Os2 = hb_face_reference_table(Face, HB_TAG('O', 'S', '/', '2'));
     hb_blob_t* Hhea = hb_face_reference_table(Face, HB_TAG('h', 'h', 'e', 'a'));
@@ -103,6 +120,7 @@ TFaceTables ReadTables(PangoFont* Font) {
         T.MaxAdvance = ReadU16(H, 10);
         T.Valid = T.WinAscent + T.WinDescent > 0;
     }
+    if (double Weighted = WeightedAverageWidth(HbFont, T.Upem); Weighted > 0) T.AvgCharWidth = Weighted;
     hb_blob_destroy(Os2);
     hb_blob_destroy(Hhea);
     return T;

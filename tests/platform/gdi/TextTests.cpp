@@ -1,0 +1,309 @@
+// Text: the pinned fonts' metrics, measuring, and DrawText layout checked by relation.
+#include <cstring>
+
+#include "tests/platform/gdi/GdiTestSupport.h"
+
+namespace {
+
+constexpr COLORREF Black = RGB(0, 0, 0), White = RGB(255, 255, 255);
+
+class TText : public TCanvasFixture {
+protected:
+    void SetUp() override {
+        Open(300, 120);
+        Use("Arial", -11);
+        SetBkMode(Dc, TRANSPARENT);
+    }
+    void TearDown() override {
+        SelectObject(Dc, GetStockObject(SYSTEM_FONT));
+        for (HFONT F : Fonts) DeleteObject(F);
+        TCanvasFixture::TearDown();
+    }
+    void Use(const char* Face, int Height, int Weight = FW_NORMAL, int Escapement = 0) {
+        Fonts.push_back(CreateFont(Height, 0, Escapement, 0, Weight, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, Face));
+        SelectObject(Dc, Fonts.back());
+    }
+    TEXTMETRIC Metrics() {
+        TEXTMETRIC M;
+        GetTextMetrics(Dc, &M);
+        return M;
+    }
+    int Width(const char* S) {
+        SIZE Sz;
+        GetTextExtentPoint32(Dc, S, int(std::strlen(S)), &Sz);
+        return Sz.cx;
+    }
+    RECT Calc(const char* S, RECT R, UINT Format, int* Height = nullptr) {
+        int H = DrawText(Dc, S, -1, &R, Format | DT_CALCRECT);
+        if (Height) *Height = H;
+        return R;
+    }
+    void Clear() { PatBlt(Dc, 0, 0, W, H, WHITENESS); }
+
+    std::vector<HFONT> Fonts;
+};
+
+}  // namespace
+
+// Exact values of the fonts installed with the system, so a change of font files or options shows.
+TEST_F(TText, PinnedFontMetrics) {
+    struct TCase {
+        const char* Face;
+        int Height;
+        LONG Ascent, Descent, InternalLeading, AveCharWidth;
+        int HelloWidth;
+    } Cases[] = {{"Arial", -11, 10, 2, 1, 5, 24},
+                 {"Tahoma", -13, 12, 3, 2, 6, 29},
+                 {"Times New Roman", -16, 14, 3, 1, 6, 35},
+                 {"Courier New", -13, 11, 4, 2, 8, 40},
+                 {"Some Unknown Face", -12, 11, 3, 2, 6, 29}};
+    for (const TCase& C : Cases) {
+        Use(C.Face, C.Height);
+        TEXTMETRIC M = Metrics();
+        EXPECT_EQ(M.tmAscent, C.Ascent) << C.Face;
+        EXPECT_EQ(M.tmDescent, C.Descent) << C.Face;
+        EXPECT_EQ(M.tmHeight, M.tmAscent + M.tmDescent) << C.Face;
+        EXPECT_EQ(M.tmInternalLeading, C.InternalLeading) << C.Face;
+        EXPECT_EQ(M.tmAveCharWidth, C.AveCharWidth) << C.Face;
+        EXPECT_EQ(Width("Hello"), C.HelloWidth) << C.Face;
+    }
+}
+
+TEST_F(TText, FaceNamesMapToMetricCompatibleFamilies) {
+    Use("Liberation Sans", -11);
+    int Liberation = Width("Metric compatibility");
+    for (const char* Face : {"Arial", "Tahoma", "Segoe UI", "MS Sans Serif", "Verdana"}) {
+        Use(Face, -11);
+        EXPECT_EQ(Width("Metric compatibility"), Liberation) << Face;
+        char Name[LF_FACESIZE];
+        GetTextFace(Dc, LF_FACESIZE, Name);
+        EXPECT_STREQ(Name, Face);
+    }
+    Use("Courier New", -13);
+    EXPECT_EQ(Width("iiii"), Width("WWWW"));  // a fixed-pitch face
+    Use("No Such Font", -11);
+    int Unknown = Width("Metric compatibility");
+    Use("DejaVu Sans", -11);
+    EXPECT_EQ(Width("Metric compatibility"), Unknown);
+}
+
+TEST_F(TText, HeightsGiveEmOrCell) {
+    Use("Arial", 20);  // positive: the cell height
+    EXPECT_NEAR(Metrics().tmHeight, 20, 1);
+    Use("Arial", -20);  // negative: the em, so the cell is taller
+    TEXTMETRIC M = Metrics();
+    EXPECT_EQ(M.tmHeight - M.tmInternalLeading, 20);
+    Use("Arial", -20, FW_BOLD);
+    EXPECT_GT(Width("Bold text"), 0);
+    EXPECT_EQ(Metrics().tmWeight, FW_BOLD);
+}
+
+TEST_F(TText, ExtentsAddUpAndFitCountsBytes) {
+    EXPECT_EQ(Width("ab") + Width("cd"), Width("abcd"));  // no kerning between pieces
+    EXPECT_EQ(Width("AV") , Width("A") + Width("V"));
+    const char* S = "Fit these words";
+    INT Dx[15], Fit = 0;
+    SIZE Size;
+    ASSERT_TRUE(GetTextExtentExPoint(Dc, S, 15, Width("Fit the"), &Fit, Dx, &Size));
+    EXPECT_EQ(Fit, 7);
+    EXPECT_EQ(Dx[6], Width("Fit the"));
+    EXPECT_EQ(Dx[14], Size.cx);
+    const char* Utf8 = "\xC3\xA9t\xC3\xA9";  // "été": 5 bytes, 3 characters
+    INT Dx8[5];
+    GetTextExtentExPoint(Dc, Utf8, 5, 1000, &Fit, Dx8, &Size);
+    EXPECT_EQ(Fit, 5);
+    EXPECT_EQ(Dx8[0], Dx8[1]);  // both bytes of the first character
+    INT Widths[3];
+    ASSERT_TRUE(GetCharWidth32(Dc, 'a', 'c', Widths));
+    EXPECT_EQ(Widths[0], Width("a"));
+    EXPECT_EQ(Widths[2], Width("c"));
+}
+
+TEST_F(TText, CalcRectOfOneLineIsTheMeasuredExtent) {
+    int Height = 0;
+    RECT R = Calc("Single line", {10, 20, 11, 21}, DT_SINGLELINE, &Height);
+    EXPECT_EQ(R, (RECT{10, 20, 10 + Width("Single line"), 20 + Metrics().tmHeight}));
+    EXPECT_EQ(Height, Metrics().tmHeight);
+    R = Calc("Two\nlines", {0, 0, 100, 0}, 0, &Height);
+    EXPECT_EQ(Height, 2 * Metrics().tmHeight);
+    EXPECT_EQ(R.Right, Width("lines"));
+    R = Calc("Leading", {0, 0, 100, 0}, DT_EXTERNALLEADING);
+    EXPECT_EQ(R.Bottom, Metrics().tmHeight + Metrics().tmExternalLeading);
+    EXPECT_EQ(Calc("", {5, 5, 50, 50}, 0), (RECT{5, 5, 5, 5}));
+}
+
+TEST_F(TText, WordBreakWrapsAtSpacesOnly) {
+    const char* S = "alpha beta gamma";
+    int Fits = Width("alpha beta");
+    int Height = 0;
+    RECT R = Calc(S, {0, 0, Fits, 0}, DT_WORDBREAK, &Height);
+    EXPECT_EQ(Height, 2 * Metrics().tmHeight);
+    EXPECT_EQ(R.Right, Fits);  // the widest line, "alpha beta"
+    R = Calc(S, {0, 0, Fits - 1, 0}, DT_WORDBREAK, &Height);
+    EXPECT_EQ(Height, 3 * Metrics().tmHeight);
+    // A word wider than the rectangle stays whole and widens it.
+    R = Calc("Incomprehensibilities", {0, 0, 20, 0}, DT_WORDBREAK, &Height);
+    EXPECT_EQ(Height, Metrics().tmHeight);
+    EXPECT_EQ(R.Right, Width("Incomprehensibilities"));
+    // Without DT_WORDBREAK the line is not broken.
+    Calc(S, {0, 0, 10, 0}, 0, &Height);
+    EXPECT_EQ(Height, Metrics().tmHeight);
+}
+
+TEST_F(TText, EndEllipsisKeepsTheLongestFittingStart) {
+    char S[64] = "An ellipsis ends this sentence";
+    RECT R{0, 0, Width("An ellipsis e..."), 20};
+    DrawText(Dc, S, -1, &R, DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING);
+    EXPECT_STREQ(S, "An ellipsis e...");
+    RECT Calc1 = Calc("An ellipsis ends this sentence", {0, 0, 50, 20}, DT_SINGLELINE | DT_END_ELLIPSIS);
+    EXPECT_LE(Calc1.Right, 50);
+    char Fits[] = "Short";
+    R = {0, 0, 200, 20};
+    DrawText(Dc, Fits, -1, &R, DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING);
+    EXPECT_STREQ(Fits, "Short");
+}
+
+TEST_F(TText, PathEllipsisKeepsTheFileName) {
+    char S[96] = "C:\\Program Files\\Vendor\\Product\\Readme.txt";
+    int Room = Width("C:\\Pro...\\Readme.txt");
+    RECT R{0, 0, Room, 20};
+    DrawText(Dc, S, -1, &R, DT_SINGLELINE | DT_PATH_ELLIPSIS | DT_MODIFYSTRING);
+    EXPECT_STREQ(S, "C:\\Pro...\\Readme.txt");
+    EXPECT_LE(Width(S), Room);
+}
+
+TEST_F(TText, WordBreakWithEllipsisShortensOnlyOverlongWords) {
+    int Height = 0;
+    RECT R = Calc("Tiny Incomprehensibilities", {0, 0, 60, 0}, DT_WORDBREAK | DT_END_ELLIPSIS, &Height);
+    EXPECT_EQ(Height, 2 * Metrics().tmHeight);
+    EXPECT_LE(R.Right, 60);
+}
+
+TEST_F(TText, PrefixUnderlinesTheMarkedCharacter) {
+    RECT R{0, 0, 200, 30};
+    DrawText(Dc, "&File", -1, &R, DT_SINGLELINE);
+    int Underline = Metrics().tmAscent + 1;
+    std::string Row = Rows(Black, {0, Underline, 20, Underline + 1})[0];
+    EXPECT_EQ(Row.substr(0, Width("F")), std::string(Width("F"), '#'));
+    EXPECT_EQ(Row.substr(Width("F")), std::string(20 - Width("F"), '.'));
+    RECT Box = InkBox();
+    EXPECT_LE(Box.Right, Width("File"));  // the '&' itself is not drawn
+
+    Clear();
+    DrawText(Dc, "&File", -1, &R, DT_SINGLELINE | DT_HIDEPREFIX);
+    EXPECT_EQ(Rows(Black, {0, Underline, 20, Underline + 1})[0], std::string(20, '.'));
+    EXPECT_EQ(Calc("&File", R, DT_SINGLELINE).Right, Width("File"));
+    EXPECT_EQ(Calc("&File", R, DT_SINGLELINE | DT_NOPREFIX).Right, Width("&File"));
+    EXPECT_EQ(Calc("A&&B", R, DT_SINGLELINE).Right, Width("A&B"));
+}
+
+TEST_F(TText, AlignmentPlacesTheLine) {
+    RECT R{0, 0, 300, 120};
+    DrawText(Dc, "Middle", -1, &R, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    RECT Box = InkBox();
+    EXPECT_NEAR((Box.Left + Box.Right) / 2, 150, 2);
+    EXPECT_NEAR((Box.Top + Box.Bottom) / 2, 60, 3);
+    Clear();
+    int Offset = DrawText(Dc, "Right", -1, &R, DT_SINGLELINE | DT_RIGHT | DT_BOTTOM);
+    Box = InkBox();
+    EXPECT_LE(Box.Right, 300);
+    EXPECT_GE(Box.Right, 300 - 2);
+    EXPECT_GT(Box.Top, 100);
+    EXPECT_EQ(Offset, 120);  // from the top to the bottom of the text
+}
+
+TEST_F(TText, ClippingToTheRectangleUnlessNoClip) {
+    RECT R{0, 0, 10, 30};
+    DrawText(Dc, "Clipped text", -1, &R, DT_SINGLELINE);
+    EXPECT_LE(InkBox().Right, 10);
+    Clear();
+    DrawText(Dc, "Clipped text", -1, &R, DT_SINGLELINE | DT_NOCLIP);
+    EXPECT_GT(InkBox().Right, 10);
+}
+
+TEST_F(TText, TabsExpandToStopsOfAverageCharacterWidths) {
+    int Stop = 8 * Metrics().tmAveCharWidth;
+    EXPECT_EQ(Calc("a\tb", {0, 0, 300, 0}, DT_SINGLELINE | DT_EXPANDTABS).Right, Stop + Width("b"));
+    // With DT_TABSTOP the tab size takes the bits of other flags (DT_CALCRECT among them).
+    RECT Line{0, 0, 300, 30};
+    DrawText(Dc, "a\tb", -1, &Line, DT_SINGLELINE | DT_EXPANDTABS | DT_TABSTOP | (4 << 8));
+    EXPECT_NEAR(InkBox().Right, 4 * Metrics().tmAveCharWidth + Width("b"), 1);
+    DRAWTEXTPARAMS P;
+    P.iTabLength = 2;
+    P.iLeftMargin = 3;
+    char S[] = "a\tb";
+    RECT R{0, 0, 300, 0};
+    DrawTextEx(Dc, S, -1, &R, DT_SINGLELINE | DT_EXPANDTABS | DT_CALCRECT, &P);
+    EXPECT_EQ(R.Right, 3 + 2 * Metrics().tmAveCharWidth + Width("b"));
+    EXPECT_EQ(P.uiLengthDrawn, 3u);
+}
+
+TEST_F(TText, TextOutAlignmentAndBackground) {
+    SetTextAlign(Dc, TA_RIGHT | TA_TOP);
+    TextOut(Dc, 100, 10, "Right", -1);
+    RECT Box = InkBox();
+    EXPECT_LE(Box.Right, 100);
+    EXPECT_GE(Box.Right, 98);
+    Clear();
+    SetTextAlign(Dc, TA_LEFT | TA_BASELINE);
+    TextOut(Dc, 10, 50, "Base", -1);
+    EXPECT_NEAR(InkBox().Bottom, 50, 1);  // "Base" has nothing below the baseline
+    Clear();
+    SetTextAlign(Dc, TA_LEFT | TA_TOP | TA_UPDATECP);
+    MoveToEx(Dc, 5, 5, nullptr);
+    TextOut(Dc, 0, 0, "ab", 2);
+    POINT P;
+    GetCurrentPositionEx(Dc, &P);
+    EXPECT_EQ(P.X, 5 + Width("ab"));
+    SetTextAlign(Dc, TA_LEFT | TA_TOP);
+    Clear();
+    SetBkMode(Dc, OPAQUE);
+    SetBkColor(Dc, RGB(255, 0, 0));
+    TextOut(Dc, 0, 0, "x", 1);
+    EXPECT_EQ(Px(0, 0), RGB(255, 0, 0));
+    EXPECT_EQ(Px(Width("x") - 1, Metrics().tmHeight - 1), RGB(255, 0, 0));
+    EXPECT_EQ(Px(Width("x"), 0), White);
+}
+
+TEST_F(TText, ExtTextOutOpaqueAndClipped) {
+    RECT R{10, 10, 20, 30};
+    SetBkColor(Dc, RGB(0, 0, 255));
+    ExtTextOut(Dc, 10, 10, ETO_OPAQUE | ETO_CLIPPED, &R, "Wide text", 9, nullptr);
+    EXPECT_EQ(Px(19, 29), RGB(0, 0, 255));
+    EXPECT_EQ(InkBox(), R);
+    INT Dx[2] = {20, 20};
+    Clear();
+    ExtTextOut(Dc, 0, 0, 0, nullptr, "ll", 2, Dx);
+    RECT Box = InkBox();
+    EXPECT_GE(Box.Right, 20);  // the second character moved 20 pixels on
+}
+
+TEST_F(TText, EscapementRotatesText) {
+    Use("Arial", -14, FW_NORMAL, 900);
+    TextOut(Dc, 50, 100, "Vertical text", -1);
+    RECT Box = InkBox();
+    EXPECT_GT(Box.Bottom - Box.Top, 2 * (Box.Right - Box.Left));
+    EXPECT_LE(Box.Bottom, 101);  // it runs upwards from the reference point
+}
+
+namespace {
+
+int CollectFamily(const LOGFONT* Font, const TEXTMETRIC*, DWORD Type, LPARAM Param) {
+    EXPECT_EQ(Type, TRUETYPE_FONTTYPE);
+    reinterpret_cast<std::vector<std::string>*>(Param)->push_back(Font->lfFaceName);
+    return 1;
+}
+
+}  // namespace
+
+TEST_F(TText, EnumFontFamiliesListsInstalledFamilies) {
+    std::vector<std::string> Names;
+    LOGFONT All;
+    EnumFontFamiliesEx(Dc, &All, CollectFamily, LPARAM(&Names), 0);
+    for (const char* Family : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "DejaVu Sans"})
+        EXPECT_NE(std::find(Names.begin(), Names.end(), Family), Names.end()) << Family;
+    Names.clear();
+    std::strcpy(All.lfFaceName, "liberation mono");
+    EnumFontFamiliesEx(Dc, &All, CollectFamily, LPARAM(&Names), 0);
+    EXPECT_EQ(Names, std::vector<std::string>{"Liberation Mono"});
+}
