@@ -158,19 +158,30 @@ std::shared_ptr<TChild> ChildOf(pid_t Pid) {
     return It == Children.end() ? nullptr : It->second.lock();
 }
 
+// A path stays a path, fixed against our current folder before the child changes its own.
+String ProgramPath(const String& Name) {
+    if (Name.find_first_of("/\\") == String::npos) return Name;
+    String Path = NativePath(Name);
+    if (Path[0] == '/') return Path;
+    char Current[4096];
+    return getcwd(Current, sizeof Current) ? String(Current) + "/" + Path : Path;
+}
+
 // Spawns the program; Environment nullptr inherits ours.
 pid_t Spawn(const std::vector<String>& Arguments, const String& Directory, char* const* Environment) {
     if (Arguments.empty() || Arguments[0].empty()) {
         SetLastError(ERROR_FILE_NOT_FOUND);
         return -1;
     }
-    std::vector<char*> Argv;
-    for (const auto& Argument : Arguments) Argv.push_back(const_cast<char*>(Argument.c_str()));
+    const String Program = ProgramPath(Arguments[0]);
+    std::vector<char*> Argv = {const_cast<char*>(Program.c_str())};
+    for (size_t I = 1; I < Arguments.size(); ++I) Argv.push_back(const_cast<char*>(Arguments[I].c_str()));
     Argv.push_back(nullptr);
 
+    const String Folder = NativePath(Directory);
     posix_spawn_file_actions_t Actions;
     posix_spawn_file_actions_init(&Actions);
-    if (!Directory.empty()) posix_spawn_file_actions_addchdir_np(&Actions, Directory.c_str());
+    if (!Folder.empty()) posix_spawn_file_actions_addchdir_np(&Actions, Folder.c_str());
     pid_t Pid = -1;
     const int Error = posix_spawnp(&Pid, Argv[0], &Actions, nullptr, Argv.data(),
                                    Environment ? Environment : environ);

@@ -7,14 +7,6 @@
 #include "platform/win/Kernel32.h"
 #include "platform/win/Synch.h"
 
-inline constexpr UINT SW_HIDE = 0;
-inline constexpr UINT SW_SHOWNORMAL = 1;
-inline constexpr UINT SW_NORMAL = 1;
-inline constexpr UINT SW_SHOWMINIMIZED = 2;
-inline constexpr UINT SW_SHOWMAXIMIZED = 3;
-inline constexpr UINT SW_SHOW = 5;
-inline constexpr UINT SW_SHOWDEFAULT = 10;
-
 inline constexpr DWORD STARTF_USESHOWWINDOW = 0x1;
 inline constexpr DWORD NORMAL_PRIORITY_CLASS = 0x20;
 inline constexpr DWORD CREATE_NEW_CONSOLE = 0x10;
@@ -30,6 +22,7 @@ inline constexpr DWORD PROCESS_ALL_ACCESS = 0x001FFFFF;
 
 inline constexpr DWORD ERROR_BAD_FORMAT = 11;
 
+// Show-window values (SW_*) are accepted and not used: the window layer defines them.
 // Window placement and standard handles are accepted and not used: the new process shares the
 // caller's standard input and output.
 struct STARTUPINFOA {
@@ -62,8 +55,10 @@ struct PROCESS_INFORMATION {
 // (the program) ends at the closing quote or the first blank, with no backslash rules.
 std::vector<String> CommandLineToArgs(const String& CommandLine);
 
-// Starts Arguments[0] (searched in PATH when it has no "/") with the arguments, in Directory when
-// it is not empty. Gives the process handle, or nullptr with the last error set.
+// Starts Arguments[0] with the arguments, in Directory when it is not empty. A program name with
+// a separator is a path (relative to the caller's current folder, '\' and share paths taken as
+// NativePath takes them); a bare name is searched in PATH only. Gives the process handle, or
+// nullptr with the last error set.
 HANDLE StartProcess(const std::vector<String>& Arguments, const String& Directory,
                     DWORD* ProcessId = nullptr);
 // Starts a program that nobody waits for; it is reaped when it ends.

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "platform/win/Kernel32.h"
-#include "platform/win/Process.h"  // SW_ values
 
 inline constexpr int CSIDL_DESKTOP = 0x0000;
 inline constexpr int CSIDL_PERSONAL = 0x0005;

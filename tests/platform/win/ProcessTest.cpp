@@ -121,8 +121,8 @@ TEST_F(ProcessTest, MissingProgramIsReported) {
     EXPECT_FALSE(CreateProcess(nullptr, Line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                nullptr, &Info));
     EXPECT_EQ(GetLastError(), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(WinExec("/no/such/program", SW_SHOW), ERROR_FILE_NOT_FOUND);
-    EXPECT_GT(WinExec("true", SW_HIDE), 31u);
+    EXPECT_EQ(WinExec("/no/such/program", 5 /* SW_SHOW */), ERROR_FILE_NOT_FOUND);
+    EXPECT_GT(WinExec("true", 0 /* SW_HIDE */), 31u);
 }
 
 }  // namespace

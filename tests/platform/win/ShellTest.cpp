@@ -99,18 +99,18 @@ TEST_F(ShellTest, LinksOpenThroughTheOpenerForFourSchemesOnly) {
     const char* Accepted[] = {"https://example.test/a?b=1&c=$(id)", "HTTP://example.test/",
                               "ftp://example.test/file", "mailto:someone@example.test"};
     for (const char* Link : Accepted)
-        EXPECT_GT(Code(ShellExecute(nullptr, "open", Link, nullptr, nullptr, SW_SHOWNORMAL)), 32) << Link;
+        EXPECT_GT(Code(ShellExecute(nullptr, "open", Link, nullptr, nullptr, 1 /* SW_SHOWNORMAL */)), 32) << Link;
     const String Opened = String(Accepted[0]) + Accepted[1] + Accepted[2] + Accepted[3];
     EXPECT_EQ(ReadAll("opened"), Opened);
 
     for (const char* Link : {"file:///etc/passwd", "javascript:alert(1)", "smb://server/share"})
-        EXPECT_EQ(Code(ShellExecute(nullptr, "open", Link, nullptr, nullptr, SW_SHOW)), SE_ERR_NOASSOC) << Link;
-    EXPECT_EQ(Code(ShellExecute(nullptr, "print", "https://example.test/", nullptr, nullptr, SW_SHOW)),
+        EXPECT_EQ(Code(ShellExecute(nullptr, "open", Link, nullptr, nullptr, 5 /* SW_SHOW */)), SE_ERR_NOASSOC) << Link;
+    EXPECT_EQ(Code(ShellExecute(nullptr, "print", "https://example.test/", nullptr, nullptr, 5 /* SW_SHOW */)),
               SE_ERR_NOASSOC);
     EXPECT_EQ(ReadAll("opened"), Opened);  // nothing refused reached the opener
 
     SetLinkOpener({"false"});  // an opener that fails is reported
-    EXPECT_EQ(Code(ShellExecute(nullptr, nullptr, "https://example.test/", nullptr, nullptr, SW_SHOW)),
+    EXPECT_EQ(Code(ShellExecute(nullptr, nullptr, "https://example.test/", nullptr, nullptr, 5 /* SW_SHOW */)),
               SE_ERR_NOASSOC);
 }
 
@@ -119,17 +119,17 @@ TEST_F(ShellTest, ProgramsStartWithSplitParameters) {
     ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
     const HINSTANCE Result = ShellExecute(nullptr, "open", "/bin/sh",
                                           "-c \"printf '%s|' \\\"$PWD\\\" \\\"$@\\\" > fifo\" sh \"a b\" c;d",
-                                          Folder.c_str(), SW_SHOWNORMAL);
+                                          Folder.c_str(), 1 /* SW_SHOWNORMAL */);
     ASSERT_GT(Code(Result), 32);
     // Opening the pipe waits for the program to write its arguments.
     EXPECT_EQ(ReadAll("fifo"), fs::canonical(Folder).string() + "|a b|c;d|");
 
-    EXPECT_EQ(Code(ShellExecute(nullptr, "open", "/no/such/program", nullptr, nullptr, SW_SHOW)), SE_ERR_FNF);
+    EXPECT_EQ(Code(ShellExecute(nullptr, "open", "/no/such/program", nullptr, nullptr, 5 /* SW_SHOW */)), SE_ERR_FNF);
     EXPECT_EQ(Code(ShellExecute(nullptr, "open", "iexplore.exe", "-new https://example.test/", nullptr,
-                                SW_SHOW)),
+                                5 /* SW_SHOW */)),
               SE_ERR_FNF);
     std::ofstream(Folder + "/readme.txt") << "text";
-    EXPECT_EQ(Code(ShellExecute(nullptr, "open", (Folder + "/readme.txt").c_str(), nullptr, nullptr, SW_SHOW)),
+    EXPECT_EQ(Code(ShellExecute(nullptr, "open", (Folder + "/readme.txt").c_str(), nullptr, nullptr, 5 /* SW_SHOW */)),
               SE_ERR_NOASSOC);
 }
 
