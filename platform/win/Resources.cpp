@@ -117,10 +117,11 @@ private:
     std::map<HMODULE, std::unique_ptr<TModule>> FModules;
 };
 
-// Built on first use: compiled-in resources register while static objects are being built.
+// Built on first use, as compiled-in resources register while static objects are being built,
+// and never destroyed, so resource bytes stay valid for static objects that outlive main.
 TModules& Modules() {
-    static TModules Instance;
-    return Instance;
+    static auto* Instance = new TModules;
+    return *Instance;
 }
 
 const TResourceEntry* Entry(HRSRC Handle) { return reinterpret_cast<const TResourceEntry*>(Handle); }
