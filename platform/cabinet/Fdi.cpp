@@ -24,8 +24,8 @@ struct TFdiFile {
     bool Owned;
 };
 
-// Names of the form "\x01<handle>" stand for a handle the client already holds.
-std::string HandleToken(INT_PTR Handle) { return "\x01" + std::to_string(Handle); }
+// The name under which a handle the client already holds is lent to libmspack.
+constexpr const char* LentName = "\x01lent handle";
 
 }  // namespace
 
@@ -38,6 +38,7 @@ struct FDI_CONTEXT {
     PFNCLOSE Close;
     PFNSEEK Seek;
     ERF* Erf;
+    INT_PTR Lent = -1;  // opened by the name LentName while set
     TFdiSystem System;
     mscab_decompressor* Decompressor = nullptr;
 
@@ -50,11 +51,9 @@ FDI_CONTEXT* ContextOf(mspack_system* Self) { return reinterpret_cast<TFdiSystem
 
 mspack_file* SysOpen(mspack_system* Self, const char* Name, int Mode) {
     FDI_CONTEXT* Context = ContextOf(Self);
-    INT_PTR Handle;
-    bool Owned = Name[0] != '\x01';
-    if (!Owned) {
-        Handle = static_cast<INT_PTR>(std::stoll(Name + 1));
-    } else {
+    INT_PTR Handle = Context->Lent;
+    bool Owned = Handle == -1 || std::strcmp(Name, LentName) != 0;
+    if (Owned) {
         if (Mode != MSPACK_SYS_OPEN_READ) return nullptr;
         Handle = Context->Open(const_cast<char*>(Name), _O_RDONLY | _O_BINARY, 0);
         if (Handle == -1) return nullptr;
@@ -141,7 +140,7 @@ HFDI FDICreate(PFNALLOC pfnalloc, PFNFREE pfnfree, PFNOPEN pfnopen, PFNREAD pfnr
         *perf = {FDIERROR_ALLOC_FAIL, 0, TRUE};
         return nullptr;
     }
-    auto* Context = new (Memory) FDI_CONTEXT{pfnalloc, pfnfree, pfnopen, pfnread, pfnwrite, pfnclose, pfnseek, perf, {}};
+    auto* Context = new (Memory) FDI_CONTEXT{pfnalloc, pfnfree, pfnopen, pfnread, pfnwrite, pfnclose, pfnseek, perf, -1, {}};
     Context->System = {{SysOpen, SysClose, SysRead, SysWrite, SysSeek, SysTell, SysMessage, SysAlloc, SysFree, SysCopy,
                         nullptr},
                        Context};
@@ -158,8 +157,9 @@ HFDI FDICreate(PFNALLOC pfnalloc, PFNFREE pfnfree, PFNOPEN pfnopen, PFNREAD pfnr
 BOOL FDIIsCabinet(HFDI hfdi, INT_PTR hf, PFDICABINETINFO pfdici) {
     if (!hfdi || !pfdici) return FALSE;
     mscab_decompressor* Cabd = hfdi->Decompressor;
-    std::string Token = HandleToken(hf);
-    mscabd_cabinet* Cab = Cabd->open(Cabd, Token.c_str());
+    hfdi->Lent = hf;
+    mscabd_cabinet* Cab = Cabd->open(Cabd, LentName);
+    hfdi->Lent = -1;
     if (!Cab) {
         hfdi->SetError(ErrorOf(Cabd->last_error(Cabd)));
         return FALSE;
@@ -217,7 +217,10 @@ bool CopyFiles(HFDI Context, mscabd_cabinet& Cab, char* CabPath, PFNFDINOTIFY No
             return false;
         }
         if (Output == 0) continue;
-        if (Cabd->extract(Cabd, File, HandleToken(Output).c_str()) != MSPACK_ERR_OK) {
+        Context->Lent = Output;
+        int Extracted = Cabd->extract(Cabd, File, LentName);
+        Context->Lent = -1;
+        if (Extracted != MSPACK_ERR_OK) {
             Context->Close(Output);
             Context->SetError(ErrorOf(Cabd->last_error(Cabd)));
             return false;
