@@ -99,13 +99,17 @@ cairo_t* TGdiDC::Context() {
     if (!Cr) {
         Cr = cairo_create(Target);
         cairo_set_antialias(Cr, CAIRO_ANTIALIAS_NONE);
-        int N = cairo_region_num_rectangles(C);
-        for (int I = 0; I < N; ++I) {
-            cairo_rectangle_int_t R;
-            cairo_region_get_rectangle(C, I, &R);
-            cairo_rectangle(Cr, R.x, R.y, R.width, R.height);
+        // A clip of the whole surface is left out: cairo draws faster without one.
+        cairo_rectangle_int_t Whole{0, 0, cairo_image_surface_get_width(Target), cairo_image_surface_get_height(Target)};
+        if (cairo_region_contains_rectangle(C, &Whole) != CAIRO_REGION_OVERLAP_IN) {
+            int N = cairo_region_num_rectangles(C);
+            for (int I = 0; I < N; ++I) {
+                cairo_rectangle_int_t R;
+                cairo_region_get_rectangle(C, I, &R);
+                cairo_rectangle(Cr, R.x, R.y, R.width, R.height);
+            }
+            cairo_clip(Cr);
         }
-        cairo_clip(Cr);
     }
     cairo_identity_matrix(Cr);
     cairo_translate(Cr, SX(0), SY(0));

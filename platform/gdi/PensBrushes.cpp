@@ -53,9 +53,10 @@ void SetPatternSource(TGdiDC& Dc, cairo_t* Cr, cairo_surface_t* S) {
 }
 
 COLORREF BrushColor(TGdiDC& Dc, const TGdiBrush& Brush) {
+    static const TGdiBrush* DcBrush = FindBrush(GetStockObject(DC_BRUSH));
     COLORREF C = Brush.SysColorIndex >= 0 ? GetSysColor(Brush.SysColorIndex)
-                 : &Brush == FindBrush(GetStockObject(DC_BRUSH)) ? Dc.State.DCBrushColor
-                                                                  : Brush.Color;
+                 : &Brush == DcBrush      ? Dc.State.DCBrushColor
+                                          : Brush.Color;
     return Dc.MonoTarget() ? MonoColor(C) : C;
 }
 

@@ -20,7 +20,8 @@ std::vector<DWORD> StylePattern(const TGdiPen& Pen) {
 }
 
 COLORREF PenColor(TGdiDC& Dc, const TGdiPen& Pen) {
-    COLORREF C = &Pen == FindPen(GetStockObject(DC_PEN)) ? Dc.State.DCPenColor : Pen.Color;
+    static const TGdiPen* DcPen = FindPen(GetStockObject(DC_PEN));
+    COLORREF C = &Pen == DcPen ? Dc.State.DCPenColor : Pen.Color;
     return Dc.MonoTarget() ? MonoColor(C) : C;
 }
 

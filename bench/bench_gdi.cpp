@@ -1,0 +1,164 @@
+// The GDI layer against the same work done directly with cairo and pango: DrawText of a
+// 40-character line with word breaks and an ellipsis into a 200-pixel rectangle, FillRect, and a
+// 256x256 BitBlt. Prints operations per second and the cost of the layer (aim: at most 1.3).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+#include "platform/gdi/Gdi.h"  // before glib, whose TRUE and FALSE macros would hide the platform's
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+namespace {
+
+const char* const Line = "Checking for updates of this application";  // 40 characters
+constexpr int Width = 300, Height = 300;
+
+// A memory DC on a 32-bit bitmap with Arial 8 points selected, and a source DC for blits.
+struct TGdiCanvas {
+    HDC Dc = CreateCompatibleDC(nullptr);
+    HDC Src = CreateCompatibleDC(nullptr);
+    HDC Screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    HBITMAP Bitmap = CreateCompatibleBitmap(Screen, Width, Height);
+    HBITMAP SrcBitmap = CreateCompatibleBitmap(Screen, 256, 256);
+    HFONT Font = CreateFont(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    HBRUSH Brush = CreateSolidBrush(RGB(10, 120, 200));
+    TGdiCanvas() {
+        SelectObject(Dc, Bitmap);
+        SelectObject(Src, SrcBitmap);
+        SelectObject(Dc, Font);
+        SetBkMode(Dc, TRANSPARENT);
+        PatBlt(Src, 0, 0, 256, 256, WHITENESS);
+    }
+};
+
+struct TDirectCanvas {
+    cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height);
+    cairo_surface_t* Src = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 256, 256);
+    cairo_t* Cr = cairo_create(Surface);
+    PangoLayout* Layout = pango_cairo_create_layout(Cr);
+    TDirectCanvas() {
+        cairo_t* Fill = cairo_create(Src);  // opaque white, as the GDI source
+        cairo_set_source_rgb(Fill, 1, 1, 1);
+        cairo_paint(Fill);
+        cairo_destroy(Fill);
+        cairo_set_antialias(Cr, CAIRO_ANTIALIAS_NONE);
+        PangoFontDescription* D = pango_font_description_from_string("Liberation Sans");
+        pango_font_description_set_absolute_size(D, 11 * PANGO_SCALE);
+        pango_layout_set_font_description(Layout, D);
+        pango_font_description_free(D);
+        pango_layout_set_width(Layout, 200 * PANGO_SCALE);
+        pango_layout_set_height(Layout, 60 * PANGO_SCALE);
+        pango_layout_set_wrap(Layout, PANGO_WRAP_WORD);
+        pango_layout_set_ellipsize(Layout, PANGO_ELLIPSIZE_END);
+    }
+};
+
+TGdiCanvas& Gdi() {
+    static TGdiCanvas C;
+    return C;
+}
+
+TDirectCanvas& Direct() {
+    static TDirectCanvas C;
+    return C;
+}
+
+void BM_GdiDrawText(benchmark::State& State) {
+    TGdiCanvas& C = Gdi();
+    for (auto _ : State) {
+        RECT R{0, 0, 200, 60};
+        benchmark::DoNotOptimize(DrawText(C.Dc, Line, -1, &R, DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX));
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_DirectDrawText(benchmark::State& State) {
+    TDirectCanvas& C = Direct();
+    for (auto _ : State) {
+        pango_layout_set_text(C.Layout, Line, -1);
+        cairo_move_to(C.Cr, 0, 0);
+        cairo_set_source_rgb(C.Cr, 0, 0, 0);
+        pango_cairo_show_layout(C.Cr, C.Layout);
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_GdiFillRect(benchmark::State& State) {
+    TGdiCanvas& C = Gdi();
+    RECT R{0, 0, 200, 60};
+    for (auto _ : State) benchmark::DoNotOptimize(FillRect(C.Dc, &R, C.Brush));
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_DirectFillRect(benchmark::State& State) {
+    TDirectCanvas& C = Direct();
+    for (auto _ : State) {
+        cairo_set_source_rgb(C.Cr, 200 / 255.0, 120 / 255.0, 10 / 255.0);
+        cairo_rectangle(C.Cr, 0, 0, 200, 60);
+        cairo_fill(C.Cr);
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_GdiBitBlt(benchmark::State& State) {
+    TGdiCanvas& C = Gdi();
+    for (auto _ : State) benchmark::DoNotOptimize(BitBlt(C.Dc, 10, 10, 256, 256, C.Src, 0, 0, SRCCOPY));
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_DirectBitBlt(benchmark::State& State) {
+    TDirectCanvas& C = Direct();
+    for (auto _ : State) {
+        cairo_save(C.Cr);
+        cairo_set_source_surface(C.Cr, C.Src, 10, 10);
+        cairo_set_operator(C.Cr, CAIRO_OPERATOR_SOURCE);
+        cairo_rectangle(C.Cr, 10, 10, 256, 256);
+        cairo_fill(C.Cr);
+        cairo_restore(C.Cr);
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+BENCHMARK(BM_GdiDrawText);
+BENCHMARK(BM_DirectDrawText);
+BENCHMARK(BM_GdiFillRect);
+BENCHMARK(BM_DirectFillRect);
+BENCHMARK(BM_GdiBitBlt);
+BENCHMARK(BM_DirectBitBlt);
+
+// After the usual table: operations per second and the cost of each GDI call over the direct one.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& Runs) override {
+        ConsoleReporter::ReportRuns(Runs);
+        for (const Run& R : Runs)
+            if (R.run_type == Run::RT_Iteration) FRates[R.run_name.function_name] = R.counters.at("items_per_second").value;
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const char* Name : {"DrawText", "FillRect", "BitBlt"}) {
+            std::string Gdi = std::string("BM_Gdi") + Name, Direct = std::string("BM_Direct") + Name;
+            if (!FRates.count(Gdi) || !FRates.count(Direct)) continue;
+            std::printf("%-8s GDI %12.0f ops/s, direct %12.0f ops/s, GDI cost / direct (aim <= 1.3): %.2f\n", Name,
+                        FRates[Gdi], FRates[Direct], FRates[Direct] / FRates[Gdi]);
+        }
+    }
+
+private:
+    std::map<std::string, double> FRates;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TRatioReporter Reporter;
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    return 0;
+}
