@@ -9,7 +9,7 @@ import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
-from pyftpdlib.servers import FTPServer
+from pyftpdlib.servers import ThreadedFTPServer
 
 
 def main():
@@ -35,7 +35,9 @@ def main():
 
     Handler.authorizer = authorizer
     Handler.banner = "test server ready"
-    server = FTPServer(("127.0.0.1", 0), Handler)
+    Handler.auth_failed_timeout = 0.1
+    # One thread per connection: a slow or stuck session never holds up another.
+    server = ThreadedFTPServer(("127.0.0.1", 0), Handler)
     server.max_cons = 64
     print("PORT", server.socket.getsockname()[1], flush=True)
     server.serve_forever(handle_exit=True)

@@ -1,0 +1,453 @@
+// TNetCopy: items, the run over the list, the progress texts and the routines every transfer uses.
+#include "distribution/NetCopy.h"
+
+#include "platform/core/Thread.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/Streams.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+constexpr Cardinal NetCopyVersion = 0x02040501;  // 2.4.5.1
+
+bool IsFtpTransfer(TNetCopyProtocol Protocol) {
+    return Protocol == TNetCopyProtocol::wpFtp || Protocol == TNetCopyProtocol::wpFtpUpload;
+}
+
+// A worker thread that hands the run to the main thread and waits for it.
+class TNCopyThread : public TThread {
+public:
+    explicit TNCopyThread(TNetCopy* ANetCopy) : FNetCopy(ANetCopy) {}
+
+protected:
+    void Execute() override { Synchronize([this] { FNetCopy->DoCopy(); }); }
+
+private:
+    TNetCopy* FNetCopy;
+};
+
+// Raised inside a temporary file's writer to discard the file.
+class EDiscardFile : public EAbort {
+public:
+    EDiscardFile() : EAbort("") {}
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Items
+
+TNetCopyItem::TNetCopyItem(TCollection* Collection) : TCollectionItem(Collection) {}
+
+TNetCopyItem::~TNetCopyItem() {
+    delete FFileList;
+    delete FFileDetails;
+}
+
+void TNetCopyItem::Assign(TPersistent* Source) {
+    auto* Other = dynamic_cast<TNetCopyItem*>(Source);
+    if (!Other) return;
+    FActive = Other->FActive;
+    FAuthenticate = Other->FAuthenticate;
+    FCopyNewerOnly = Other->FCopyNewerOnly;
+    FDisplayURL = Other->FDisplayURL;
+    FFileDate = Other->FFileDate;
+    FFTPHost = Other->FFTPHost;
+    FFTPUserID = Other->FFTPUserID;
+    FFTPPassword = Other->FFTPPassword;
+    FFTPPort = Other->FFTPPort;
+    FHTTPCommand = Other->FHTTPCommand;
+    FProtocol = Other->FProtocol;
+    FTargetDir = Other->FTargetDir;
+    FTargetFilename = Other->FTargetFilename;
+    FURL = Other->FURL;
+    FHTTPUserID = Other->FHTTPUserID;
+    FHTTPPassword = Other->FHTTPPassword;
+}
+
+Integer TNetCopyItems::ActiveItems() const {
+    Integer Count = 0;
+    for (Integer I = 0; I < this->Count(); ++I) Count += Items(I)->Active();
+    return Count;
+}
+
+Integer TNetCopyItems::SuccessCount() const {
+    Integer Count = 0;
+    for (Integer I = 0; I < this->Count(); ++I) Count += Items(I)->Success();
+    return Count;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The component and its run
+
+TNetCopy::TNetCopy(TComponent* AOwner) : TComponent(AOwner), FItems(new TNetCopyItems(this)) {}
+
+TNetCopy::~TNetCopy() {
+    CloseSession();
+    delete FItems;
+}
+
+String TNetCopy::Version() const {
+    return IntToStr(Integer(NetCopyVersion >> 24)) + "." + IntToStr(Integer((NetCopyVersion >> 16) & 0xFF)) + "." +
+           IntToStr(Integer((NetCopyVersion >> 8) & 0xFF)) + "." + IntToStr(Integer(NetCopyVersion & 0xFF));
+}
+
+TNetCopyStatus TNetCopy::LastUpdateStatus() const {
+    for (Integer I = 0; I < FItems->Count(); ++I)
+        if (!FItems->Items(I)->Success()) return TNetCopyStatus::wusFailed;
+    return TNetCopyStatus::wusSuccess;
+}
+
+void TNetCopy::Execute() { DoCopy(); }
+
+void TNetCopy::DoCopy() {
+    using enum TNetCopyProtocol;
+    // The progress window; a cancel is cleared here, at the start of the run, and nowhere else.
+    FProgress = TNetCopyProgressState();
+    FProgress.Caption = FDlgCaption + " ...";
+    FDialogDone = false;
+    FFormClosed = false;
+    FCancelRequested = false;
+    if (TNetCopyUI* UI = NetCopyUI()) UI->CreateProgressWindow(*this);
+
+    OpenSession();
+    CurrentFileNumber = 0;
+    KeptTargetDir.clear();
+
+    const Integer Count = FItems->Count();
+    for (Integer Index = 0; Index < Count; ++Index) {
+        TNetCopyItem* Item = FItems->Items(Index);
+        if (!Item->Active()) continue;
+        ++CurrentFileNumber;
+        if (OnFileStart) OnFileStart(this, Index);
+        switch (Item->Protocol()) {
+            case wpFile: SetCaption(FDlgCopying + " ..."); break;
+            case wpFtpUpload:
+            case wpHttpUpload:
+            case wpMultiFtpUpload: SetCaption(FDlgUpload + " ..."); break;
+            case wpHttp:
+            case wpFtp:
+            case wpMultiFtp: SetCaption(FDlgDwnload + " ..."); break;
+            default: break;
+        }
+        TRun Run{Index, Item, Item->FileDate(), false};
+        // The connection stays open only for a next active FTP item on the same server and login.
+        TNetCopyItem* Next = Index + 1 < Count ? FItems->Items(Index + 1) : nullptr;
+        bool Keep = Next && Next->Active() && IsFtpTransfer(Item->Protocol()) && IsFtpTransfer(Next->Protocol()) &&
+                    Item->ConnectionKey() == Next->ConnectionKey();
+        bool Result = RunItem(Run, Keep);
+        Item->FNewFileDate = Run.Date;
+        Item->FSuccess = Result && !FCancelRequested;
+        Item->FCancelled = FCancelRequested;
+        Item->FNoNewVersion = Run.NoNewVersion;
+        if (FCancelRequested) break;
+        if (OnFileDone) OnFileDone(this, Index);
+    }
+
+    CloseSession();
+    TNetCopyUI* UI = NetCopyUI();
+    if (FShowOpenFile || FShowOpenFolder) {
+        if (OnCopyDone) OnCopyDone(this);
+        FDialogDone = true;
+        if (UI) UI->FinishProgressWindow(*this, true);
+    } else {
+        FDialogDone = true;
+        if (UI) UI->FinishProgressWindow(*this, false);
+        ProcessMessages();
+        if (OnCopyDone) OnCopyDone(this);
+    }
+}
+
+bool TNetCopy::RunItem(TRun& Run, bool Keep) {
+    using enum TNetCopyProtocol;
+    const TNetCopyItem& Item = *Run.Item;
+    switch (Item.Protocol()) {
+        case wpHttp: return HTTPDownload(Run);
+        case wpHttpUpload: return HTTPUpload(Run);
+        case wpFile: return FileCopy(Run);
+        case wpFtpUpload: return FTPUpload(Run, false, Item.URL(), Item.TargetFilename());
+        case wpFtp: return FTPDownload(Run, true, Keep, Item.URL(), Item.TargetFilename());
+        case wpMultiFtp: return MultiFTPDownload(Run);
+        case wpMultiFtpUpload: return MultiFTPUpload(Run);
+        case wpFtpDelete: return FTPDelete(Run, false);
+        case wpFtpList: return FTPList(Run);
+        case wpFtpTest: return FTPTest(Run);
+    }
+    return false;
+}
+
+void TNetCopy::OpenSession() {
+    SessionHandle = nullptr;
+    bool NeedsNetwork = false;
+    for (Integer I = 0; I < FItems->Count(); ++I)
+        NeedsNetwork |= FItems->Items(I)->Active() && FItems->Items(I)->Protocol() != TNetCopyProtocol::wpFile;
+    if (!NeedsNetwork) return;
+    SessionHandle = InternetOpen(FAgent.c_str(), FProxy.empty() ? INTERNET_OPEN_TYPE_PRECONFIG : INTERNET_OPEN_TYPE_PROXY,
+                                 FProxy.empty() ? nullptr : FProxy.c_str(), nullptr, INTERNET_FLAG_NO_CACHE_WRITE);
+    if (!SessionHandle) return;
+    // Proxy credentials go to the proxy alone, never into an address.
+    if (!FProxyUserID.empty() && !FProxyPassword.empty()) {
+        InternetSetOption(SessionHandle, INTERNET_OPTION_PROXY_USERNAME, FProxyUserID.data(), DWORD(FProxyUserID.size()));
+        InternetSetOption(SessionHandle, INTERNET_OPTION_PROXY_PASSWORD, FProxyPassword.data(), DWORD(FProxyPassword.size()));
+    }
+    if (FTimeout > 0) {
+        DWORD Milliseconds = DWORD(FTimeout) * 1000;
+        for (DWORD Option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
+            InternetSetOption(SessionHandle, Option, &Milliseconds, sizeof Milliseconds);
+    }
+}
+
+void TNetCopy::CloseSession() {
+    if (SessionHandle) InternetCloseHandle(SessionHandle);  // closes a kept connection with it
+    SessionHandle = nullptr;
+    KeptConnection = nullptr;
+    KeptConnectionKey.clear();
+}
+
+void TNetCopy::ThreadExecute() {
+    auto* Thread = new TNCopyThread(this);
+    Thread->SetFreeOnTerminate(true);
+    Thread->OnTerminate = [this](TObject*) { ThreadCopyDone = true; };
+    Thread->Start();
+}
+
+void TNetCopy::ThreadExecAndWait() {
+    ThreadCopyDone = false;
+    ThreadExecute();
+    while (!ThreadCopyDone) {
+        if (TNetCopyUI* UI = NetCopyUI()) UI->ProcessMessages();
+        else CheckSynchronize(10);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Progress display and events
+
+void TNetCopy::ProcessMessages() {
+    if (TNetCopyUI* UI = NetCopyUI()) UI->ProcessMessages();
+    else if (IsMainThread()) CheckSynchronize(0);
+}
+
+void TNetCopy::UpdateProgress() {
+    if (TNetCopyUI* UI = NetCopyUI()) UI->UpdateProgressWindow(*this);
+}
+
+void TNetCopy::SetCaption(const String& Caption) {
+    FProgress.Caption = Caption;
+    UpdateProgress();
+}
+
+void TNetCopy::SetAnimation(Integer Animation) {
+    FProgress.Animation = Animation;
+    UpdateProgress();
+}
+
+void TNetCopy::WriteFileLine(const String& Name, const String& ServerWord, const String& Place,
+                             const std::optional<String>& Count) {
+    String Prefix = Count ? *Count
+                    : FItems->Count() < 2 ? String()
+                                          : IntToStr(CurrentFileNumber) + " " + FDlgFileOfLabel + " " +
+                                                IntToStr(FItems->ActiveItems()) + " : ";
+    FProgress.FileLabel = FDlgFileLabel + " " + Prefix + Name;
+    if (!ServerWord.empty()) FProgress.FileLabel += " " + ServerWord + " " + Place;
+    UpdateProgress();
+}
+
+void TNetCopy::BlockStep(Int64 Done, Int64 Total, Cardinal Start, const String& Verb) {
+    if (Total == 0 && Verb == FDlgCopying) {
+        // An empty copied file shows as complete.
+        FProgress.Position = 100;
+        FProgress.SizeLabel = FDlgProgressLabel + " " + TransferSizeText(Done) + " " + FDlgFileOfLabel + " " +
+                              TransferSizeText(Total);
+    } else if (Total > 0) {
+        FProgress.Position = Integer(Round(double(Done) / double(Total) * 100));
+        FProgress.SizeLabel = FDlgProgressLabel + " " + TransferSizeText(Done) + " " + FDlgFileOfLabel + " " +
+                              TransferSizeText(Total);
+    } else {
+        FProgress.SizeLabel = FDlgProgressLabel + " " + TransferSizeText(Done);
+    }
+    if (FShowCompletion)
+        FProgress.Caption = Verb + " : " + IntToStr(FProgress.Position) + "% " + FDlgCompleted;
+    Int64 Elapsed = Int64(GetTickCount() - Start);
+    FRateStr = TransferRateText(Round(double(Done) / double(Elapsed + 1) * 1000));
+    FProgress.RateLabel = FDlgRateLabel + " " + FRateStr;
+    FTimeLeftStr = TransferTimeText(Elapsed, FDlgTimeSec, FDlgTimeMin, Total, Done);
+    FProgress.TimeLabel = FDlgTimeLabel + " " + FTimeLeftStr;
+    FElapsedTimeStr = TransferTimeText(Elapsed, FDlgTimeSec, FDlgTimeMin, Total, 0);
+    FProgress.ElapsedTimeLabel = FDlgElapsedTimeLabel + " " + FElapsedTimeStr;
+    UpdateProgress();
+    if (OnCopyProgress) OnCopyProgress(this, CurrentFileNumber, Cardinal(Total), Cardinal(Done));
+    ProcessMessages();
+}
+
+void TNetCopy::Error(Integer Code, const String& Info) {
+    if (OnError) OnError(this, Code);
+    if (OnErrorInfo) OnErrorInfo(this, Code, Info);
+}
+
+void TNetCopy::URLNotFound(const String& Url) {
+    if (OnURLNotFound) OnURLNotFound(this, Url);
+}
+
+bool TNetCopy::AllowOverwrite(const String& Target) {
+    bool Allow = true;
+    if (OnCopyOverWrite) OnCopyOverWrite(this, Target, Allow);
+    return Allow;
+}
+
+bool TNetCopy::DateAllows(TRun& Run, TDateTime Found, const String& Name, bool NewerWins) {
+    if (OnFileDateCheck) {
+        bool Allow = true;
+        Run.Date = Found;
+        OnFileDateCheck(this, Run.Index, Found, Allow);
+        return Allow;
+    }
+    bool Newer = Found > Run.Date;
+    Run.Date = Found;
+    if (Newer == NewerWins) return true;
+    Run.NoNewVersion = true;
+    if (OnNoNewFileFound) OnNoNewFileFound(this, Name, Found, Found);
+    return false;
+}
+
+void TNetCopy::WriteLog(const String& Text) {
+    if (FLogfileName.empty()) return;
+    String Line = FormatDateTime("hh:nn dd/mm/yyyy : ", Now()) + Text + "\r\n";
+    try {
+        std::unique_ptr<TFileStream> Log;
+        if (FileExists(FLogfileName)) {
+            Log = std::make_unique<TFileStream>(FLogfileName, fmOpenWrite);
+            Log->Seek(0, TSeekOrigin::soEnd);
+        } else {
+            Log = std::make_unique<TFileStream>(FLogfileName, fmCreate);
+        }
+        Log->WriteBuffer(Line.data(), Int64(Line.size()));
+    } catch (const EStreamError&) {
+        // The log is a help, never a reason to fail a transfer.
+    }
+}
+
+String TNetCopy::TargetPath(const String& Directory, const String& Name) {
+    String Target = JoinPath(Directory, Name);
+    FLastTargetFile = Target;
+    FLastTargetDir = Directory;
+    return Target;
+}
+
+TNetCopy::TSaveResult TNetCopy::SaveThroughTemporary(const String& Target, const std::function<bool(TStream&)>& Fill) {
+    CreateDirectoryPath(ExtractFilePath(Target));
+    bool Created = false;
+    try {
+        SaveFileAtomically(Target, [&](TStream& Stream) {
+            Created = true;
+            if (!Fill(Stream)) throw EDiscardFile();
+        });
+        return TSaveResult::srSaved;
+    } catch (const EDiscardFile&) {
+        return TSaveResult::srDiscarded;
+    } catch (const EStreamError&) {
+        return Created ? TSaveResult::srDiscarded : TSaveResult::srNotCreated;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared routines
+
+String URLFileName(const String& Address) {
+    size_t Slash = Address.find_last_of('/');
+    String Name = Slash == String::npos ? Address : Address.substr(Slash + 1);
+    size_t Backslash = Name.find_last_of('\\');
+    return Backslash == String::npos ? Name : Name.substr(Backslash + 1);
+}
+
+String JoinPath(const String& Directory, const String& Name) {
+    if (Directory.empty()) return Name;
+    if (Directory.back() == '\\') return Directory + Name;
+    return Directory + "\\" + Name;
+}
+
+bool CreateDirectoryPath(const String& Directory) {
+    String Path = Directory;
+    if (!Path.empty() && (Path.back() == '\\' || Path.back() == '/')) Path.pop_back();
+    if (Path.size() <= 2 || DirectoryExists(Path)) return true;
+    String Parent = ExtractFileDir(Path);
+    if (Parent == Path) return true;
+    return CreateDirectoryPath(Parent) && (CreateDir(Path) || DirectoryExists(Path));
+}
+
+String UniqueFileName(const String& Path) {
+    String Extension = ExtractFileExt(Path);
+    String Stem = Path.substr(0, Path.size() - Extension.size());
+    for (Integer Number = 1;; ++Number) {
+        String Candidate = Stem + "(" + IntToStr(Number) + ")" + Extension;
+        if (!FileExists(Candidate)) return Candidate;
+    }
+}
+
+String URLDecode(const String& Text) {
+    static const String Hex = "0123456789ABCDEF";
+    String Result;
+    for (size_t I = 0; I < Text.size(); ++I) {
+        if (Text[I] != '%') {
+            Result += Text[I];
+            continue;
+        }
+        if (I + 2 >= Text.size()) continue;  // a '%' without two characters after it is dropped
+        size_t High = Hex.find(Text[I + 1]), Low = Hex.find(Text[I + 2]);
+        if (High != String::npos && Low != String::npos) Result += char(High * 16 + Low);
+        I += 2;
+    }
+    return Result;
+}
+
+String URLHost(const String& Address) {
+    size_t Scheme = Address.find("://");
+    String Rest = Scheme == String::npos ? Address : Address.substr(Scheme + 3);
+    size_t Slash = Rest.find('/');
+    size_t At = Rest.find('@');
+    if (At != String::npos && At < Slash) {
+        Rest = Rest.substr(At + 1);
+        Slash = Rest.find('/');
+    }
+    return Rest.substr(0, Slash);
+}
+
+String URLPath(const String& Address) {
+    size_t Scheme = Address.find("://");
+    String Rest = Scheme == String::npos ? Address : Address.substr(Scheme + 3);
+    size_t At = Rest.find('@');
+    if (At != String::npos) Rest = Rest.substr(At + 1);
+    size_t Slash = Rest.find('/');
+    return Slash == String::npos ? Rest : Rest.substr(Slash);
+}
+
+String WinInetErrorText(DWORD Code) { return InternetErrorText(Code).substr(0, 255); }
+
+bool IsSafeFileName(const String& Name) {
+    return !Name.empty() && Name != "." && Name != ".." && Name.find_first_of(String("/\\\0", 3)) == String::npos;
+}
+
+namespace {
+String ScaledText(Int64 Value, const char* Unit, const char* KiloUnit, const char* MegaUnit) {
+    if (Value < 1000) return IntToStr(Value) + Unit;
+    if (Value < 1000000) return Format("%.2f", {double(Value) / 1000}) + KiloUnit;
+    return Format("%.2f", {double(Value) / 1000000}) + MegaUnit;
+}
+}  // namespace
+
+String TransferSizeText(Int64 Bytes) { return ScaledText(Bytes, " bytes", " Kb", " Mb"); }
+
+String TransferRateText(Int64 BytesPerSecond) { return ScaledText(BytesPerSecond, " bytes/sec", " Kb/sec", " Mb/sec"); }
+
+String TransferTimeText(Int64 Elapsed, const String& SecWord, const String& MinWord, Int64 Total, Int64 Done) {
+    double Milliseconds = double(Elapsed);
+    if (Done > 0 && Total > 0 && Done < Total) Milliseconds = double(Total - Done) / double(Done) * double(Elapsed);
+    Int64 Seconds = Round(Milliseconds / 1000);
+    Int64 Minutes = Round(double(Seconds) / 60);
+    Int64 Hours = Round(double(Minutes) / 60);
+    if (Minutes == 0 && Hours == 0) return IntToStr(Seconds) + " " + SecWord + ".";
+    if (Hours > 0) return IntToStr(Minutes / 60) + "h " + IntToStr(Minutes % 60);
+    return IntToStr(Minutes) + " " + MinWord + ".";
+}

@@ -1,0 +1,422 @@
+// TNetCopy: a list of file transfers carried out one after the other: HTTP/HTTPS and FTP
+// downloads, FTP and HTTP uploads, local and share copies, and FTP listing, deletion and login
+// tests.
+#pragma once
+#include <atomic>
+#include <optional>
+
+#include "distribution/NetCopyUI.h"
+#include "platform/core/Collection.h"
+#include "platform/core/Component.h"
+#include "platform/inet/WinInet.h"
+#include "platform/rtl/StringList.h"
+
+enum class TNetCopyProtocol {
+    wpHttp, wpFtp, wpFile, wpFtpUpload, wpHttpUpload, wpMultiFtp, wpMultiFtpUpload, wpFtpDelete, wpFtpList, wpFtpTest
+};
+enum class TNetCopyAuthentication { waNever, waAlways, waAuto };
+enum class TNetCopyHTTPCommand { hcPost, hcPut };
+enum class TFTPMode { fmBINARY, fmASCII };
+enum class TNetCopyStatus { wusSuccess, wusFailed };
+
+using TNetCopyIndexEvent = std::function<void(TObject* Sender, Integer idx)>;
+using TNetCopyProgressEvent = std::function<void(TObject* Sender, Integer fileidx, Cardinal size, Cardinal totsize)>;
+using TNetCopyErrorEvent = std::function<void(TObject* Sender, Integer ErrorCode)>;
+using TNetCopyErrorInfoEvent = std::function<void(TObject* Sender, Integer ErrorCode, const String& ErrorInfo)>;
+using TNetCopyURLEvent = std::function<void(TObject* Sender, const String& url)>;
+using TNetCopyOverWriteEvent = std::function<void(TObject* Sender, const String& tgtfile, bool& allow)>;
+using TNetCopyDateCheckEvent = std::function<void(TObject* Sender, Integer idx, TDateTime newdate, bool& allow)>;
+using TNetCopyNoNewFileEvent =
+    std::function<void(TObject* Sender, const String& tgtfile, TDateTime curdate, TDateTime newdate)>;
+using TNetCopyDialogEvent = std::function<void(TObject* Sender, TComponent* ADialog)>;
+using TNetCopyFileNameEvent = std::function<void(TObject* Sender, const String& Filename)>;
+
+// One entry of an FTP listing.
+class TFileDetailItem : public TCollectionItem {
+public:
+    using TCollectionItem::TCollectionItem;
+    Cardinal FileAttributes() const { return FFileAttributes; }
+    void SetFileAttributes(Cardinal Value) { FFileAttributes = Value; }
+    const String& Filename() const { return FFilename; }
+    void SetFilename(const String& Value) { FFilename = Value; }
+    Cardinal FileSizeLow() const { return FFileSizeLow; }
+    void SetFileSizeLow(Cardinal Value) { FFileSizeLow = Value; }
+    Cardinal FileSizeHigh() const { return FFileSizeHigh; }
+    void SetFileSizeHigh(Cardinal Value) { FFileSizeHigh = Value; }
+    const FILETIME& FileDate() const { return FFileDate; }
+    void SetFileDate(const FILETIME& Value) { FFileDate = Value; }
+
+private:
+    Cardinal FFileAttributes = 0;
+    String FFilename;
+    Cardinal FFileSizeLow = 0;
+    Cardinal FFileSizeHigh = 0;
+    FILETIME FFileDate;
+};
+
+class TFileDetailItems : public TCollection {
+public:
+    TFileDetailItems() : TCollection(CollectionItemClass<TFileDetailItem>()) {}
+    TFileDetailItem* Add() { return static_cast<TFileDetailItem*>(TCollection::Add()); }
+    TFileDetailItem* Insert(Integer Index) { return static_cast<TFileDetailItem*>(TCollection::Insert(Index)); }
+    TFileDetailItem* Items(Integer Index) const { return static_cast<TFileDetailItem*>(TCollection::Items(Index)); }
+};
+
+// One transfer of the list.
+class TNetCopyItem : public TCollectionItem {
+public:
+    explicit TNetCopyItem(TCollection* Collection);
+    ~TNetCopyItem() override;
+    // Copies the sixteen published properties from another item; other sources are ignored.
+    void Assign(TPersistent* Source) override;
+
+    bool Active() const { return FActive; }
+    void SetActive(bool Value) { FActive = Value; }
+    TNetCopyAuthentication Authenticate() const { return FAuthenticate; }
+    void SetAuthenticate(TNetCopyAuthentication Value) { FAuthenticate = Value; }
+    bool CopyNewerOnly() const { return FCopyNewerOnly; }
+    void SetCopyNewerOnly(bool Value) { FCopyNewerOnly = Value; }
+    const String& DisplayURL() const { return FDisplayURL; }
+    void SetDisplayURL(const String& Value) { FDisplayURL = Value; }
+    TDateTime FileDate() const { return FFileDate; }
+    void SetFileDate(TDateTime Value) { FFileDate = Value; }
+    const String& FTPHost() const { return FFTPHost; }
+    void SetFTPHost(const String& Value) { FFTPHost = Value; }
+    const String& FTPUserID() const { return FFTPUserID; }
+    void SetFTPUserID(const String& Value) { FFTPUserID = Value; }
+    const String& FTPPassword() const { return FFTPPassword; }
+    void SetFTPPassword(const String& Value) { FFTPPassword = Value; }
+    Integer FTPPort() const { return FFTPPort; }
+    void SetFTPPort(Integer Value) { FFTPPort = Value; }
+    TNetCopyHTTPCommand HTTPCommand() const { return FHTTPCommand; }
+    void SetHTTPCommand(TNetCopyHTTPCommand Value) { FHTTPCommand = Value; }
+    TNetCopyProtocol Protocol() const { return FProtocol; }
+    void SetProtocol(TNetCopyProtocol Value) { FProtocol = Value; }
+    const String& TargetDir() const { return FTargetDir; }
+    void SetTargetDir(const String& Value) { FTargetDir = Value; }
+    const String& TargetFilename() const { return FTargetFilename; }
+    void SetTargetFilename(const String& Value) { FTargetFilename = Value; }
+    const String& URL() const { return FURL; }
+    void SetURL(const String& Value) { FURL = Value; }
+    const String& HTTPUserID() const { return FHTTPUserID; }
+    void SetHTTPUserID(const String& Value) { FHTTPUserID = Value; }
+    const String& HTTPPassword() const { return FHTTPPassword; }
+    void SetHTTPPassword(const String& Value) { FHTTPPassword = Value; }
+
+    bool Success() const { return FSuccess; }
+    bool Cancelled() const { return FCancelled; }
+    bool NoNewVersion() const { return FNoNewVersion; }
+    TDateTime NewFileDate() const { return FNewFileDate; }
+    void SetNewFileDate(TDateTime Value) { FNewFileDate = Value; }
+    Cardinal FileSize() const { return FFileSize; }
+    void SetFileSize(Cardinal Value) { FFileSize = Value; }
+    TStringList* FileList() const { return FFileList; }
+    TFileDetailItems* FileDetails() const { return FFileDetails; }
+
+    // The key of the FTP connection this item uses: host, user and password joined.
+    String ConnectionKey() const { return FFTPHost + FFTPUserID + FFTPPassword; }
+
+private:
+    friend class TNetCopy;
+    bool FActive = true;
+    TNetCopyAuthentication FAuthenticate = TNetCopyAuthentication::waNever;
+    bool FCopyNewerOnly = false;
+    String FDisplayURL;
+    TDateTime FFileDate = 0;
+    String FFTPHost;
+    String FFTPUserID;
+    String FFTPPassword;
+    Integer FFTPPort = 21;
+    TNetCopyHTTPCommand FHTTPCommand = TNetCopyHTTPCommand::hcPost;
+    TNetCopyProtocol FProtocol = TNetCopyProtocol::wpHttp;
+    String FTargetDir;
+    String FTargetFilename;
+    String FURL;
+    String FHTTPUserID;
+    String FHTTPPassword;
+
+    bool FSuccess = false;
+    bool FCancelled = false;
+    bool FNoNewVersion = false;
+    TDateTime FNewFileDate = 0;
+    Cardinal FFileSize = 0;
+    TStringList* FFileList = nullptr;
+    TFileDetailItems* FFileDetails = nullptr;
+};
+
+class TNetCopyItems : public TOwnedCollection {
+public:
+    explicit TNetCopyItems(TPersistent* AOwner) : TOwnedCollection(AOwner, CollectionItemClass<TNetCopyItem>()) {}
+    TNetCopyItem* Add() { return static_cast<TNetCopyItem*>(TCollection::Add()); }
+    TNetCopyItem* Insert(Integer Index) { return static_cast<TNetCopyItem*>(TCollection::Insert(Index)); }
+    TNetCopyItem* Items(Integer Index) const { return static_cast<TNetCopyItem*>(TCollection::Items(Index)); }
+    TNetCopyItem* GetItem(Integer Index) const { return Items(Index); }
+    void SetItem(Integer Index, TNetCopyItem* Value) { SetItems(Index, Value); }
+    Integer ActiveItems() const;
+    Integer SuccessCount() const;
+};
+
+class TNetCopy : public TComponent {
+public:
+    explicit TNetCopy(TComponent* AOwner);
+    ~TNetCopy() override;
+
+    // Runs the whole list and returns when it is done.
+    void Execute();
+    void DoCopy();
+    // The running transfer stops after its current block and the run ends after that item.
+    void CancelCopy() { FCancelRequested = true; }
+    // Runs the list on the main thread through a worker thread that only waits, returning at once.
+    void ThreadExecute();
+    // ThreadExecute, then handles messages until that run is over. Call it on the main thread.
+    void ThreadExecAndWait();
+    // wusFailed when any item, active or not, has Success False.
+    TNetCopyStatus LastUpdateStatus() const;
+
+    // Published properties, defaults as noted in the constructor.
+    const String& Agent() const { return FAgent; }
+    void SetAgent(const String& Value) { FAgent = Value; }
+    bool AlwaysOnTop() const { return FAlwaysOnTop; }
+    void SetAlwaysOnTop(bool Value) { FAlwaysOnTop = Value; }
+    bool AutoURLDecode() const { return FAutoURLDecode; }
+    void SetAutoURLDecode(bool Value) { FAutoURLDecode = Value; }
+    bool CreateUniqueFilenames() const { return FCreateUniqueFilenames; }
+    void SetCreateUniqueFilenames(bool Value) { FCreateUniqueFilenames = Value; }
+    const String& DlgCancel() const { return FDlgCancel; }
+    void SetDlgCancel(const String& Value) { FDlgCancel = Value; }
+    const String& DlgCaption() const { return FDlgCaption; }
+    void SetDlgCaption(const String& Value) { FDlgCaption = Value; }
+    const String& DlgCompleted() const { return FDlgCompleted; }
+    void SetDlgCompleted(const String& Value) { FDlgCompleted = Value; }
+    const String& DlgClose() const { return FDlgClose; }
+    void SetDlgClose(const String& Value) { FDlgClose = Value; }
+    const String& DlgFileLabel() const { return FDlgFileLabel; }
+    void SetDlgFileLabel(const String& Value) { FDlgFileLabel = Value; }
+    const String& DlgFileOfLabel() const { return FDlgFileOfLabel; }
+    void SetDlgFileOfLabel(const String& Value) { FDlgFileOfLabel = Value; }
+    const String& DlgFromServerLabel() const { return FDlgFromServerLabel; }
+    void SetDlgFromServerLabel(const String& Value) { FDlgFromServerLabel = Value; }
+    const String& DlgToServerLabel() const { return FDlgToServerLabel; }
+    void SetDlgToServerLabel(const String& Value) { FDlgToServerLabel = Value; }
+    const String& DlgProgressLabel() const { return FDlgProgressLabel; }
+    void SetDlgProgressLabel(const String& Value) { FDlgProgressLabel = Value; }
+    const String& DlgRateLabel() const { return FDlgRateLabel; }
+    void SetDlgRateLabel(const String& Value) { FDlgRateLabel = Value; }
+    const String& DlgTimeLabel() const { return FDlgTimeLabel; }
+    void SetDlgTimeLabel(const String& Value) { FDlgTimeLabel = Value; }
+    const String& DlgElapsedTimeLabel() const { return FDlgElapsedTimeLabel; }
+    void SetDlgElapsedTimeLabel(const String& Value) { FDlgElapsedTimeLabel = Value; }
+    const String& DlgCopying() const { return FDlgCopying; }
+    void SetDlgCopying(const String& Value) { FDlgCopying = Value; }
+    const String& DlgDwnload() const { return FDlgDwnload; }
+    void SetDlgDwnload(const String& Value) { FDlgDwnload = Value; }
+    const String& DlgUpload() const { return FDlgUpload; }
+    void SetDlgUpload(const String& Value) { FDlgUpload = Value; }
+    const String& DlgOpenFile() const { return FDlgOpenFile; }
+    void SetDlgOpenFile(const String& Value) { FDlgOpenFile = Value; }
+    const String& DlgOpenFolder() const { return FDlgOpenFolder; }
+    void SetDlgOpenFolder(const String& Value) { FDlgOpenFolder = Value; }
+    const String& DlgTimeSec() const { return FDlgTimeSec; }
+    void SetDlgTimeSec(const String& Value) { FDlgTimeSec = Value; }
+    const String& DlgTimeMin() const { return FDlgTimeMin; }
+    void SetDlgTimeMin(const String& Value) { FDlgTimeMin = Value; }
+    bool FTPPassive() const { return FFTPPassive; }
+    void SetFTPPassive(bool Value) { FFTPPassive = Value; }
+    TFTPMode FTPMode() const { return FFTPMode; }
+    void SetFTPMode(TFTPMode Value) { FFTPMode = Value; }
+    bool HTTPKeepAliveAuthentication() const { return FHTTPKeepAliveAuthentication; }
+    void SetHTTPKeepAliveAuthentication(bool Value) { FHTTPKeepAliveAuthentication = Value; }
+    TNetCopyItems* Items() const { return FItems; }
+    void SetItems(TNetCopyItems* Value) { FItems->Assign(Value); }
+    const String& Proxy() const { return FProxy; }
+    void SetProxy(const String& Value) { FProxy = Value; }
+    const String& ProxyUserID() const { return FProxyUserID; }
+    void SetProxyUserID(const String& Value) { FProxyUserID = Value; }
+    const String& ProxyPassword() const { return FProxyPassword; }
+    void SetProxyPassword(const String& Value) { FProxyPassword = Value; }
+    bool DlgShowCancel() const { return FDlgShowCancel; }
+    void SetDlgShowCancel(bool Value) { FDlgShowCancel = Value; }
+    bool DlgShowCloseBtn() const { return FDlgShowCloseBtn; }
+    void SetDlgShowCloseBtn(bool Value) { FDlgShowCloseBtn = Value; }
+    bool ShowDialog() const { return FShowDialog; }
+    void SetShowDialog(bool Value) { FShowDialog = Value; }
+    bool ShowDialogOnTop() const { return FShowDialogOnTop; }
+    void SetShowDialogOnTop(bool Value) { FShowDialogOnTop = Value; }
+    bool ShowOpenFile() const { return FShowOpenFile; }
+    void SetShowOpenFile(bool Value) { FShowOpenFile = Value; }
+    bool ShowOpenFolder() const { return FShowOpenFolder; }
+    void SetShowOpenFolder(bool Value) { FShowOpenFolder = Value; }
+    bool ShowCompletion() const { return FShowCompletion; }
+    void SetShowCompletion(bool Value) { FShowCompletion = Value; }
+    bool ShowElapsedTime() const { return FShowElapsedTime; }
+    void SetShowElapsedTime(bool Value) { FShowElapsedTime = Value; }
+    bool ShowFileName() const { return FShowFileName; }
+    void SetShowFileName(bool Value) { FShowFileName = Value; }
+    bool ShowServer() const { return FShowServer; }
+    void SetShowServer(bool Value) { FShowServer = Value; }
+    bool ShowTime() const { return FShowTime; }
+    void SetShowTime(bool Value) { FShowTime = Value; }
+    Integer Timeout() const { return FTimeout; }
+    void SetTimeout(Integer Value) { FTimeout = Value; }
+    String Version() const;
+    void SetVersion(const String&) {}
+
+    TNetCopyDialogEvent OnBeforeDialogShow;
+    TNotifyEvent OnConnectError;
+    TNotifyEvent OnCopyCancel;
+    TNotifyEvent OnCopyDone;
+    TNetCopyOverWriteEvent OnCopyOverWrite;
+    TNetCopyProgressEvent OnCopyProgress;
+    TNetCopyErrorEvent OnError;
+    TNetCopyErrorInfoEvent OnErrorInfo;
+    TNetCopyIndexEvent OnFileDone;
+    TNetCopyIndexEvent OnFileStart;
+    TNetCopyDateCheckEvent OnFileDateCheck;
+    TNetCopyFileNameEvent OnMultiFTPFileDone;
+    TNetCopyURLEvent OnURLNotFound;
+    TNetCopyNoNewFileEvent OnNoNewFileFound;
+    TNetCopyIndexEvent OnRemovedFile;
+    TNetCopyIndexEvent OnRemovedFileFailed;
+
+    // Public properties.
+    const String& RateStr() const { return FRateStr; }
+    const String& TimeLeftStr() const { return FTimeLeftStr; }
+    const String& ElapsedTimeStr() const { return FElapsedTimeStr; }
+    bool FormClosed() const { return FFormClosed; }
+    void SetFormClosed(bool Value) { FFormClosed = Value; }
+    const String& LogfileName() const { return FLogfileName; }
+    void SetLogfileName(const String& Value) { FLogfileName = Value; }
+    // What the progress window shows, and the files its open buttons open.
+    const TNetCopyProgressState& ProgressState() const { return FProgress; }
+    const String& LastTargetFile() const { return FLastTargetFile; }
+    const String& LastTargetDir() const { return FLastTargetDir; }
+    bool DialogDone() const { return FDialogDone; }
+
+private:
+    // The run's per-item state, handed to every transfer routine.
+    struct TRun {
+        Integer Index = 0;
+        TNetCopyItem* Item = nullptr;
+        TDateTime Date = 0;
+        bool NoNewVersion = false;
+    };
+
+    // NetCopy.cpp: the run, the shared routines and the progress texts.
+    bool RunItem(TRun& Run, bool Keep);
+    void OpenSession();
+    void CloseSession();
+    void ProcessMessages();
+    void UpdateProgress();
+    void SetCaption(const String& Caption);
+    void SetAnimation(Integer Animation);
+    // Count replaces the "n of m : " part that names the item in the run.
+    void WriteFileLine(const String& Name, const String& ServerWord, const String& Place,
+                       const std::optional<String>& Count = std::nullopt);
+    void BlockStep(Int64 Done, Int64 Total, Cardinal Start, const String& Verb);
+    void Error(Integer Code, const String& Info);
+    void URLNotFound(const String& Url);
+    bool AllowOverwrite(const String& Target);
+    // The date check shared by the routines; false when the transfer is to be skipped.
+    bool DateAllows(TRun& Run, TDateTime Found, const String& Name, bool NewerWins);
+    void WriteLog(const String& Text);
+    // Writes Target through a temporary file: Fill writes the data and answers whether it is
+    // complete; only then does the file replace Target. Codes are set through Error.
+    enum class TSaveResult { srSaved, srNotCreated, srDiscarded };
+    TSaveResult SaveThroughTemporary(const String& Target, const std::function<bool(TStream&)>& Fill);
+    String TargetPath(const String& Directory, const String& Name);
+
+    // NetCopyFile.cpp
+    bool FileCopy(TRun& Run);
+    // NetCopyHttp.cpp
+    bool HTTPDownload(TRun& Run);
+    bool HTTPUpload(TRun& Run);
+    // NetCopyFtp.cpp
+    HINTERNET FtpConnection(const TNetCopyItem& Item, bool& Reused);
+    void ReleaseConnection(HINTERNET Connection, bool Keep);
+    bool ChangeOrCreateDirectory(HINTERNET Connection, const String& Directory);
+    bool FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const String& RemoteName);
+    bool FTPDownload(TRun& Run, bool ShowFileLine, bool Keep, const String& RemotePath, const String& TargetName);
+    bool MultiFTPDownload(TRun& Run);
+    bool MultiFTPUpload(TRun& Run);
+    bool FTPList(TRun& Run);
+    bool FTPDelete(TRun& Run, bool Keep);
+    bool FTPTest(TRun& Run);
+
+    String FAgent = "NetCopy";
+    bool FAlwaysOnTop = false;
+    bool FAutoURLDecode = false;
+    bool FCreateUniqueFilenames = false;
+    String FDlgCancel = "Cancel";
+    String FDlgCaption = "Downloading";
+    String FDlgCompleted = "completed";
+    String FDlgClose = "Close";
+    String FDlgFileLabel = "File :";
+    String FDlgFileOfLabel = "of";
+    String FDlgFromServerLabel = "from";
+    String FDlgToServerLabel = "to";
+    String FDlgProgressLabel = "Progress :";
+    String FDlgRateLabel = "Transfer rate :";
+    String FDlgTimeLabel = "Estimated time left :";
+    String FDlgElapsedTimeLabel = "Elapsed time :";
+    String FDlgCopying = "Copying";
+    String FDlgDwnload = "Downloading";
+    String FDlgUpload = "Uploading";
+    String FDlgOpenFile = "Open file";
+    String FDlgOpenFolder = "Open folder";
+    String FDlgTimeSec = "sec";
+    String FDlgTimeMin = "minutes";
+    bool FFTPPassive = false;
+    TFTPMode FFTPMode = TFTPMode::fmBINARY;
+    bool FHTTPKeepAliveAuthentication = false;
+    TNetCopyItems* FItems;
+    String FProxy;
+    String FProxyUserID;
+    String FProxyPassword;
+    bool FDlgShowCancel = true;
+    bool FDlgShowCloseBtn = false;
+    bool FShowDialog = true;
+    bool FShowDialogOnTop = true;
+    bool FShowOpenFile = false;
+    bool FShowOpenFolder = false;
+    bool FShowCompletion = false;
+    bool FShowElapsedTime = false;
+    bool FShowFileName = true;
+    bool FShowServer = true;
+    bool FShowTime = false;
+    Integer FTimeout = 0;
+
+    String FRateStr;
+    String FTimeLeftStr;
+    String FElapsedTimeStr;
+    bool FFormClosed = false;
+    String FLogfileName;
+
+    HINTERNET SessionHandle = nullptr;
+    Integer CurrentFileNumber = 0;
+    bool FCancelRequested = false;
+    bool FDialogDone = false;
+    String FLastTargetFile;
+    String FLastTargetDir;
+    HINTERNET KeptConnection = nullptr;
+    String KeptConnectionKey;
+    String KeptTargetDir;
+    std::atomic<bool> ThreadCopyDone{false};
+    TNetCopyProgressState FProgress;
+};
+
+// Routines shared by the transfers.
+String URLFileName(const String& Address);
+String JoinPath(const String& Directory, const String& Name);
+// Creates a directory and its missing parents; true when it exists afterwards.
+bool CreateDirectoryPath(const String& Directory);
+String UniqueFileName(const String& Path);
+String URLDecode(const String& Text);
+String URLHost(const String& Address);
+String URLPath(const String& Address);
+String WinInetErrorText(DWORD Code);
+// A name that came from outside, usable as a file name in a chosen folder: not empty, not "."
+// or "..", without separators.
+bool IsSafeFileName(const String& Name);
+String TransferSizeText(Int64 Bytes);
+String TransferRateText(Int64 BytesPerSecond);
+String TransferTimeText(Int64 Elapsed, const String& SecWord, const String& MinWord, Int64 Total, Int64 Done);

@@ -1,0 +1,419 @@
+// TNetCopy: FTP uploads, downloads, multi-file transfers, listing, deletion and the login test.
+#include "distribution/NetCopy.h"
+#include "distribution/NetCopyPrivate.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/Streams.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+TDateTime FileTimeToDate(const FILETIME& Time) {
+    return FileTimeValueToDateTime(Int64((UInt64(Time.dwHighDateTime) << 32) | Time.dwLowDateTime));
+}
+
+String Slashed(const String& Path) { return StringReplace(Path, "\\", "/", {TReplaceFlag::rfReplaceAll}); }
+
+String DirectoryPart(const String& Path) { return Path.substr(0, Path.rfind('/') + 1); }
+
+String CurrentRemoteDirectory(HINTERNET Connection) {
+    char Directory[256];
+    DWORD Length = sizeof Directory;
+    return FtpGetCurrentDirectory(Connection, Directory, &Length) ? String(Directory, Length) : String();
+}
+
+}  // namespace
+
+// The kept connection when its key matches the item's, otherwise a new one (nullptr on failure).
+HINTERNET TNetCopy::FtpConnection(const TNetCopyItem& Item, bool& Reused) {
+    Reused = KeptConnection && KeptConnectionKey == Item.ConnectionKey();
+    if (Reused) return KeptConnection;
+    // A named user logs in as that user even with an empty password; no user is anonymous.
+    bool Named = !Item.FTPUserID().empty();
+    return InternetConnect(SessionHandle, Item.FTPHost().c_str(), INTERNET_PORT(Item.FTPPort()),
+                           Named ? Item.FTPUserID().c_str() : nullptr, Named ? Item.FTPPassword().c_str() : nullptr,
+                           INTERNET_SERVICE_FTP, FFTPPassive ? INTERNET_FLAG_PASSIVE : 0, 0);
+}
+
+void TNetCopy::ReleaseConnection(HINTERNET Connection, bool Keep) {
+    if (Keep) return;
+    InternetCloseHandle(Connection);
+    if (Connection == KeptConnection) KeptConnection = nullptr;
+    KeptConnectionKey.clear();
+}
+
+// Moves the connection into Directory, creating the missing segments below the directory it is in.
+bool TNetCopy::ChangeOrCreateDirectory(HINTERNET Connection, const String& Directory) {
+    if (FtpSetCurrentDirectory(Connection, Directory.c_str())) return true;
+    KeptTargetDir.clear();
+    for (const String& Segment : SplitString(Slashed(Directory), "/")) {
+        if (Segment.empty() || FtpSetCurrentDirectory(Connection, Segment.c_str())) continue;
+        if (!FtpCreateDirectory(Connection, Segment.c_str()) || !FtpSetCurrentDirectory(Connection, Segment.c_str()))
+            return false;
+    }
+    return true;
+}
+
+bool TNetCopy::FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const String& RemoteName) {
+    const TNetCopyItem& Item = *Run.Item;
+    WriteLog("start ftp upload");
+    Run.NoNewVersion = false;
+    SetAnimation(258);
+    WriteFileLine(URLFileName(LocalFile), FDlgToServerLabel, Item.FTPHost());
+    ProcessMessages();
+
+    bool Reused;
+    HINTERNET Connection = FtpConnection(Item, Reused);
+    if (!Reused) KeptTargetDir.clear();
+    if (!Connection) {
+        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
+        return false;
+    }
+    if (Keep) {
+        KeptConnection = Connection;
+        KeptConnectionKey = Item.ConnectionKey();
+    }
+    WriteLog("connected to server:" + Item.FTPHost());
+    ProcessMessages();
+
+    auto Upload = [&]() -> bool {
+        const String& Directory = Item.TargetDir();
+        if (!Directory.empty() && Directory != KeptTargetDir) {
+            if (!ChangeOrCreateDirectory(Connection, Directory)) {
+                Error(3, "Cannot create target file " + Directory);
+                return false;
+            }
+            KeptTargetDir = Keep ? Directory : String();
+        }
+        ProcessMessages();
+        const String Name = RemoteName.empty() ? URLFileName(LocalFile) : RemoteName;
+        if (Item.CopyNewerOnly() || OnFileDateCheck) {
+            WIN32_FIND_DATA Found;
+            TInetHandle Find(FtpFindFirstFile(Connection, Name.c_str(), &Found, 0, 0));
+            if (Find.Value) {
+                Find.Close();
+                if (!AllowOverwrite(Name)) return false;
+                if (!DateAllows(Run, FileTimeToDate(Found.ftLastWriteTime), Name, false)) return false;
+            }
+        }
+        // The local file opens first, so a missing one leaves nothing behind on the server.
+        FLastTargetFile = LocalFile;
+        FLastTargetDir = Directory;
+        std::unique_ptr<TFileStream> Input;
+        try {
+            if (FileExists(LocalFile)) Input = std::make_unique<TFileStream>(LocalFile, fmOpenRead | fmShareDenyWrite);
+        } catch (const EStreamError&) {
+        }
+        if (!Input) {
+            URLNotFound(LocalFile);
+            Error(1, "Cannot open source file " + LocalFile);
+            return false;
+        }
+        DWORD Type = FFTPMode == TFTPMode::fmASCII ? FTP_TRANSFER_TYPE_ASCII : FTP_TRANSFER_TYPE_BINARY;
+        TInetHandle Remote(FtpOpenFile(Connection, Name.c_str(), GENERIC_WRITE, Type, 0));
+        if (!Remote.Value) {
+            URLNotFound(LocalFile);
+            return false;
+        }
+        ProcessMessages();
+        const Int64 Size = FileSize(LocalFile);
+        Cardinal Start = GetTickCount();
+        WriteLog("start to upload file:" + LocalFile);
+        WriteLog("filesize:" + IntToStr(Size));
+        char Buffer[NetCopyBlockSize];
+        Int64 Done = 0;
+        DWORD Written = NetCopyBlockSize;
+        bool ReadFailed = false, WriteFailed = false;
+        while (Written != 0 && !FCancelRequested) {
+            ProcessMessages();
+            Integer Read = Input->Read(Buffer, Integer(Written));
+            if (Read < 0) {
+                ReadFailed = true;
+                break;
+            }
+            if (!InternetWriteFile(Remote.Value, Buffer, DWORD(Read), &Written)) {
+                WriteFailed = true;
+                break;
+            }
+            Done += Written;
+            WriteLog("uploaded:" + IntToStr(Done));
+            BlockStep(Done, Size, Start, FDlgUpload);
+        }
+        Input.reset();
+        if (!Remote.Close()) WriteFailed = true;  // the server confirms the file only when it is closed
+        if (ReadFailed) Error(4, "Error reading source file " + LocalFile);
+        else if (WriteFailed) Error(5, "Error writing to destination file " + Name);
+        WriteLog("done upload:" + IntToStr(Done));
+        return !ReadFailed && !WriteFailed;
+    };
+    bool Result = Upload();
+    ReleaseConnection(Connection, Keep && !FCancelRequested);
+    WriteLog("done ftp upload");
+    return Result;
+}
+
+bool TNetCopy::FTPDownload(TRun& Run, bool ShowFileLine, bool Keep, const String& RemotePath, const String& TargetName) {
+    const TNetCopyItem& Item = *Run.Item;
+    Run.NoNewVersion = false;
+    const String Name = URLFileName(RemotePath);
+    if (ShowFileLine) WriteFileLine(Name, FShowServer ? FDlgFromServerLabel : String(), Item.FTPHost());
+    ProcessMessages();
+
+    bool Reused;
+    HINTERNET Connection = FtpConnection(Item, Reused);
+    if (!Connection) {
+        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
+        return false;
+    }
+    if (Keep) {
+        KeptConnection = Connection;
+        KeptConnectionKey = Item.ConnectionKey();
+    }
+    ProcessMessages();
+    String Remembered;
+    const bool ChangesDirectory = RemotePath.find('/') != String::npos;
+    if (ChangesDirectory) {
+        Remembered = CurrentRemoteDirectory(Connection);
+        FtpSetCurrentDirectory(Connection, DirectoryPart(RemotePath).c_str());
+    }
+
+    auto Download = [&]() -> bool {
+        WIN32_FIND_DATA Found;
+        TInetHandle Find(FtpFindFirstFile(Connection, Name.c_str(), &Found, 0, 0));
+        if (!Find.Value) {
+            URLNotFound(RemotePath);
+            return false;
+        }
+        Find.Close();
+        Int64 Size = Int64((UInt64(Found.nFileSizeHigh) << 32) | Found.nFileSizeLow);
+        if ((Item.CopyNewerOnly() || OnFileDateCheck) && !DateAllows(Run, FileTimeToDate(Found.ftLastWriteTime), Name, true))
+            return false;
+        ProcessMessages();
+        DWORD Type = FFTPMode == TFTPMode::fmASCII ? FTP_TRANSFER_TYPE_ASCII : FTP_TRANSFER_TYPE_BINARY;
+        TInetHandle Remote(FtpOpenFile(Connection, Name.c_str(), GENERIC_READ,
+                                       INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RESYNCHRONIZE | Type, 0));
+        if (Remote.Value && Size == 0) Size = FtpGetFileSize(Remote.Value, nullptr);
+        ProcessMessages();
+        if (!Remote.Value) {
+            URLNotFound(RemotePath);
+            return false;
+        }
+        String Target = TargetPath(Item.TargetDir(), TargetName.empty() ? Name : TargetName);
+        if (FileExists(Target)) {
+            if (!AllowOverwrite(Target)) return false;
+            if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
+        }
+        Cardinal Start = GetTickCount();
+        auto Fill = [&](TStream& Output) {
+            char Buffer[NetCopyBlockSize];
+            Int64 Done = 0;
+            DWORD Read = NetCopyBlockSize;
+            while (Read != 0 && !FCancelRequested) {
+                ProcessMessages();
+                if (!InternetReadFile(Remote.Value, Buffer, NetCopyBlockSize, &Read)) {
+                    Error(4, "Error reading source file " + RemotePath);
+                    return false;
+                }
+                if (Output.Write(Buffer, Integer(Read)) != Integer(Read)) {
+                    Error(5, "Error writing to destination file " + Target);
+                    return false;
+                }
+                Done += Read;
+                BlockStep(Done, Size, Start, FDlgDwnload);
+            }
+            return !FCancelRequested;
+        };
+        switch (SaveThroughTemporary(Target, Fill)) {
+            case TSaveResult::srSaved: return true;
+            case TSaveResult::srNotCreated: Error(3, "Cannot create target file " + Target); return false;
+            case TSaveResult::srDiscarded: return false;
+        }
+        return false;
+    };
+    bool Result = Download();
+    if (Keep && ChangesDirectory) FtpSetCurrentDirectory(Connection, Remembered.empty() ? "/" : Remembered.c_str());
+    ReleaseConnection(Connection, Keep);
+    return Result;
+}
+
+bool TNetCopy::MultiFTPDownload(TRun& Run) {
+    const TNetCopyItem& Item = *Run.Item;
+    Run.NoNewVersion = false;
+    const String Mask = Slashed(Item.URL());
+    WriteFileLine(URLFileName(Mask), FShowServer ? FDlgFromServerLabel : String(), Item.FTPHost());
+    ProcessMessages();
+
+    KeptConnection = nullptr;
+    bool Reused;
+    HINTERNET Connection = FtpConnection(Item, Reused);
+    if (!Connection) {
+        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
+        return false;
+    }
+    KeptConnection = Connection;
+    KeptConnectionKey = Item.ConnectionKey();
+    ProcessMessages();
+    String Remembered;
+    const bool ChangesDirectory = Mask.find('/') != String::npos;
+    if (ChangesDirectory) {
+        Remembered = CurrentRemoteDirectory(Connection);
+        FtpSetCurrentDirectory(Connection, DirectoryPart(Mask).c_str());
+    }
+
+    std::vector<String> Names;
+    WIN32_FIND_DATA Found;
+    TInetHandle Find(FtpFindFirstFile(Connection, URLFileName(Mask).c_str(), &Found, 0, 0));
+    if (Find.Value)
+        do Names.push_back(Found.cFileName);
+        while (InternetFindNextFile(Find.Value, &Found));
+    Find.Close();
+
+    for (size_t I = 0; I < Names.size() && !FCancelRequested; ++I) {
+        const String& Name = Names[I];
+        const String Count = IntToStr(Integer(I + 1)) + " " + FDlgFileOfLabel + " " + IntToStr(Integer(Names.size())) + " : ";
+        WriteFileLine(Name, FShowServer ? FDlgFromServerLabel : String(), Item.FTPHost(), Count);
+        // A listed name becomes a local file name: it must stay inside the target folder.
+        if (!IsSafeFileName(Name)) {
+            Error(3, "Cannot create target file " + JoinPath(Item.TargetDir(), Name));
+            continue;
+        }
+        TRun FileRun{Integer(I), Run.Item, Run.Date, Run.NoNewVersion};
+        FTPDownload(FileRun, false, true, Name, Name);
+        Run.NoNewVersion = FileRun.NoNewVersion;
+        if (OnMultiFTPFileDone) OnMultiFTPFileDone(this, Name);
+    }
+    if (ChangesDirectory && KeptConnection == Connection)
+        FtpSetCurrentDirectory(Connection, Remembered.empty() ? "/" : Remembered.c_str());
+    return true;
+}
+
+bool TNetCopy::MultiFTPUpload(TRun& Run) {
+    const TNetCopyItem& Item = *Run.Item;
+    Run.NoNewVersion = false;
+    const String& Mask = Item.URL();
+    SetAnimation(258);
+    WriteFileLine(URLFileName(Mask), FDlgToServerLabel, Item.FTPHost());
+    ProcessMessages();
+
+    KeptTargetDir.clear();
+    TInetHandle Connection(InternetConnect(
+        SessionHandle, Item.FTPHost().c_str(), INTERNET_PORT(Item.FTPPort()),
+        Item.FTPUserID().empty() ? nullptr : Item.FTPUserID().c_str(),
+        Item.FTPUserID().empty() ? nullptr : Item.FTPPassword().c_str(), INTERNET_SERVICE_FTP,
+        FFTPPassive ? INTERNET_FLAG_PASSIVE : 0, 0));
+    if (!Connection.Value) {
+        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
+        return false;
+    }
+    ProcessMessages();
+    if (!Item.TargetDir().empty() && !ChangeOrCreateDirectory(Connection.Value, Item.TargetDir())) {
+        KeptConnectionKey.clear();
+        Error(3, "Cannot create target file " + Item.TargetDir());
+        return false;
+    }
+    ProcessMessages();
+
+    const String Folder = ExtractFilePath(Mask);
+    TSearchRec Entry;
+    for (Integer Status = FindFirst(Mask, faAnyFile, Entry); Status == 0 && !FCancelRequested; Status = FindNext(Entry)) {
+        if (Entry.Name == "." || Entry.Name == "..") continue;
+        FTPUpload(Run, true, Folder + Entry.Name, Entry.Name);
+        if (OnMultiFTPFileDone) OnMultiFTPFileDone(this, Entry.Name);
+    }
+    FindClose(Entry);
+    Connection.Close();
+    KeptConnectionKey.clear();
+    return true;
+}
+
+bool TNetCopy::FTPList(TRun& Run) {
+    TNetCopyItem& Item = *Run.Item;
+    Run.NoNewVersion = false;
+    const String Mask = Slashed(Item.URL());
+    WriteFileLine(URLFileName(Mask), FShowServer ? FDlgFromServerLabel : String(), Item.FTPHost());
+    ProcessMessages();
+
+    bool Reused;
+    KeptConnection = nullptr;
+    HINTERNET Connection = FtpConnection(Item, Reused);
+    if (!Connection) {
+        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
+        return false;
+    }
+    ProcessMessages();
+    if (Mask.find('/') != String::npos) FtpSetCurrentDirectory(Connection, DirectoryPart(Mask).c_str());
+
+    WIN32_FIND_DATA Found;
+    TInetHandle Find(FtpFindFirstFile(Connection, URLFileName(Mask).c_str(), &Found, INTERNET_FLAG_RELOAD, 0));
+    delete Item.FFileList;
+    delete Item.FFileDetails;
+    Item.FFileList = new TStringList();
+    Item.FFileDetails = new TFileDetailItems();
+    for (Integer Number = 1; Find.Value; ++Number) {
+        Item.FFileList->Add(Found.cFileName);
+        TFileDetailItem* Detail = Item.FFileDetails->Add();
+        Detail->SetFilename(Found.cFileName);
+        Detail->SetFileAttributes(Found.dwFileAttributes);
+        Detail->SetFileSizeLow(Found.nFileSizeLow);
+        Detail->SetFileSizeHigh(Found.nFileSizeHigh);
+        Detail->SetFileDate(Found.ftLastWriteTime);
+        if (!InternetFindNextFile(Find.Value, &Found)) break;
+        FProgress.FileLabel = IntToStr(Number + 1) + " " + Found.cFileName;
+        UpdateProgress();
+    }
+    Find.Close();
+    ReleaseConnection(Connection, false);
+    return true;
+}
+
+bool TNetCopy::FTPDelete(TRun& Run, bool Keep) {
+    const TNetCopyItem& Item = *Run.Item;
+    SetAnimation(258);
+    WriteFileLine(URLFileName(Item.URL()), FDlgToServerLabel, Item.FTPHost());
+    ProcessMessages();
+
+    bool Reused;
+    HINTERNET Connection = FtpConnection(Item, Reused);
+    if (!Reused) KeptTargetDir.clear();
+    if (!Connection) {
+        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
+        return false;
+    }
+    if (Keep) {
+        KeptConnection = Connection;
+        KeptConnectionKey = Item.ConnectionKey();
+    }
+    ProcessMessages();
+    bool Deleted = false;
+    const String& Directory = Item.TargetDir();
+    bool InDirectory = true;
+    if (!Directory.empty() && Directory != KeptTargetDir) {
+        KeptTargetDir = Keep ? Directory : String();
+        InDirectory = FtpSetCurrentDirectory(Connection, Directory.c_str());
+    }
+    if (InDirectory) {
+        ProcessMessages();
+        const String Name = Item.TargetFilename().empty() ? URLFileName(Item.URL()) : Item.TargetFilename();
+        Deleted = FtpDeleteFile(Connection, Name.c_str());
+        if (Deleted && OnRemovedFile) OnRemovedFile(this, Run.Index);
+        if (!Deleted && OnRemovedFileFailed) OnRemovedFileFailed(this, Run.Index);
+        ProcessMessages();
+    }
+    ReleaseConnection(Connection, Keep);
+    return Deleted;
+}
+
+bool TNetCopy::FTPTest(TRun& Run) {
+    const TNetCopyItem& Item = *Run.Item;
+    SetAnimation(258);
+    ProcessMessages();
+    bool Reused;
+    HINTERNET Connection = FtpConnection(Item, Reused);
+    if (!Reused) KeptTargetDir.clear();
+    if (!Connection) {
+        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
+        return false;
+    }
+    ReleaseConnection(Connection, false);
+    return true;
+}

@@ -1,0 +1,271 @@
+// TNetCopy's FTP transfers against a real FTP server on loopback.
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "tests/distribution/NetCopyTestSupport.h"
+
+namespace {
+
+using enum TNetCopyProtocol;
+
+class NetCopyFtpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Server.Start({{"user", "secret", "", "elradfmwMT"},
+                      {"other", "secret2", "", "elradfmwMT"},
+                      {"reader", "secret", "", "elr"},
+                      {"blank", "", "", "elradfmwMT"}});
+    }
+    TFtpServerFixture Server;
+    TTempFolder Local;
+    TRecordedNetCopy Run;
+};
+
+TEST_F(NetCopyFtpTest, UploadRoadCreatesFoldersSegmentBySegmentAndLogsEachStep) {
+    Local.Write("a.bin", TestPattern(10000));
+    Local.Write("b.txt", "second");
+    for (const char* Name : {"a.bin", "b.txt"}) {
+        TNetCopyItem* Item = Run.AddFtpItem(wpFtpUpload, Server);
+        Item->SetURL(Local.File(Name));
+        Item->SetTargetDir("/pub/app");
+    }
+    Run.Copy->SetLogfileName(Local.File("transfer.log"));
+    Run.Copy->Execute();
+
+    EXPECT_EQ(Run.Reports(), Strings{});
+    EXPECT_EQ(Run.Copy->LastUpdateStatus(), TNetCopyStatus::wusSuccess);
+    EXPECT_EQ(Server.Folder().Read("pub/app/a.bin"), TestPattern(10000));
+    EXPECT_EQ(Server.Folder().Read("pub/app/b.txt"), "second");
+    EXPECT_EQ(Server.CommandCount("USER"), 2);  // each upload opens and closes its own connection
+    EXPECT_EQ(Server.CommandCount("MKD"), 2);   // pub, then app; the second upload finds them
+
+    std::vector<std::string> Texts;
+    std::istringstream Log(ReadFileText(Local.File("transfer.log")));
+    for (std::string Line; std::getline(Log, Line);) {
+        ASSERT_GT(Line.size(), 19u);
+        EXPECT_EQ(Line.substr(16, 3), " : ") << Line;  // "hh:nn dd/mm/yyyy : "
+        Texts.push_back(Line.substr(19, Line.find_last_not_of('\r') - 18));
+    }
+    const std::string Path = Local.File("a.bin");
+    Strings Expected = {"start ftp upload", "connected to server:127.0.0.1", "start to upload file:" + Path,
+                        "filesize:10000", "uploaded:4096", "uploaded:8192", "uploaded:10000", "uploaded:10000",
+                        "done upload:10000", "done ftp upload"};
+    ASSERT_GE(Texts.size(), Expected.size());
+    EXPECT_EQ(Strings(Texts.begin(), Texts.begin() + Expected.size()), Expected);
+}
+
+TEST_F(NetCopyFtpTest, ConnectionFailuresReportErrorSix) {
+    Local.Write("a.txt", "x");
+    for (auto Protocol : {wpFtpUpload, wpFtp, wpFtpList, wpFtpDelete, wpFtpTest, wpMultiFtp, wpMultiFtpUpload}) {
+        TNetCopyItem* Item = Run.AddFtpItem(Protocol, Server, "user", "wrong");
+        Item->SetURL(Local.File("a.txt"));
+    }
+    Run.Copy->Execute();
+    for (Integer I = 0; I < Run.Copy->Items()->Count(); ++I) EXPECT_FALSE(Run.Item(I)->Success()) << I;
+    EXPECT_EQ(std::count(Run.Events.begin(), Run.Events.end(), "ErrorInfo 6 Cannot connect to FTP server 127.0.0.1"), 7);
+
+    Server.Stop();
+    TRecordedNetCopy Gone;
+    Gone.AddFtpItem(wpFtpTest, Server);
+    Gone.Copy->Execute();
+    EXPECT_EQ(Gone.Reports(), (Strings{"Error 6", "ErrorInfo 6 Cannot connect to FTP server 127.0.0.1"}));
+}
+
+TEST_F(NetCopyFtpTest, UploadOfAMissingLocalFileCreatesNothingRemote) {
+    TNetCopyItem* Item = Run.AddFtpItem(wpFtpUpload, Server);
+    Item->SetURL(Local.File("missing.txt"));
+    Run.Copy->Execute();
+    EXPECT_FALSE(Item->Success());
+    EXPECT_EQ(Run.Reports(), (Strings{"URLNotFound " + Local.File("missing.txt"), "Error 1",
+                                      "ErrorInfo 1 Cannot open source file " + Local.File("missing.txt")}));
+    EXPECT_FALSE(Server.Folder().Exists("missing.txt"));
+    EXPECT_EQ(Server.CommandCount("STOR"), 0);
+}
+
+TEST_F(NetCopyFtpTest, RefusedFolderAndRefusedUploadFailWithAnError) {
+    Local.Write("a.txt", "x");
+    TNetCopyItem* NoFolder = Run.AddFtpItem(wpFtpUpload, Server, "reader", "secret");
+    NoFolder->SetURL(Local.File("a.txt"));
+    NoFolder->SetTargetDir("new/dir");
+    TNetCopyItem* NoWrite = Run.AddFtpItem(wpFtpUpload, Server, "reader", "secret");
+    NoWrite->SetURL(Local.File("a.txt"));
+    Run.Copy->Execute();
+    EXPECT_FALSE(NoFolder->Success());
+    EXPECT_FALSE(NoWrite->Success());
+    EXPECT_TRUE(Run.Has("ErrorInfo 3 Cannot create target file new/dir"));
+    EXPECT_TRUE(Run.Has("URLNotFound " + Local.File("a.txt")) || Run.Has("Error 5"));
+}
+
+TEST_F(NetCopyFtpTest, DownloadKeepsItsConnectionForTheNextItemOfTheSameLogin) {
+    Local.Write("up.txt", "up");
+    struct TCase {
+        std::string SecondPassword;
+        bool SecondActive;
+        int Logins;
+    };
+    for (const TCase& Case : {TCase{"secret", true, 1}, TCase{"secret2", true, 2}, TCase{"secret", false, 1}}) {
+        TFtpServerFixture Fresh;
+        Fresh.Start();
+        Fresh.Folder().Write("files/one.txt", "one");
+        TRecordedNetCopy Pair;
+        TNetCopyItem* Download = Pair.AddFtpItem(wpFtp, Fresh);
+        Download->SetURL("files/one.txt");
+        Download->SetTargetDir(Local.Path());
+        TNetCopyItem* Upload = Pair.AddFtpItem(wpFtpUpload, Fresh, "user", Case.SecondPassword);
+        Upload->SetURL(Local.File("up.txt"));
+        Upload->SetActive(Case.SecondActive);
+        Pair.Copy->Execute();
+        EXPECT_TRUE(Download->Success());
+        EXPECT_EQ(Local.Read("one.txt"), "one");
+        EXPECT_EQ(Fresh.CommandCount("USER"), Case.Logins) << Case.SecondPassword << Case.SecondActive;
+    }
+}
+
+TEST_F(NetCopyFtpTest, DownloadChecksDatesAndReportsMissingFiles) {
+    Server.Folder().Write("pkg.zip", "new package");
+    TNetCopyItem* Newer = Run.AddFtpItem(wpFtp, Server);
+    Newer->SetURL("pkg.zip");
+    Newer->SetTargetDir(Local.Path() + "/a");
+    Newer->SetCopyNewerOnly(true);
+    TNetCopyItem* NotNewer = Run.AddFtpItem(wpFtp, Server);
+    NotNewer->SetURL("pkg.zip");
+    NotNewer->SetTargetDir(Local.Path() + "/b");
+    NotNewer->SetCopyNewerOnly(true);
+    NotNewer->SetFileDate(Now() + 1);
+    TNetCopyItem* Missing = Run.AddFtpItem(wpFtp, Server);
+    Missing->SetURL("/none/missing.zip");
+    Missing->SetTargetDir(Local.Path());
+    Run.Copy->Execute();
+
+    EXPECT_TRUE(Newer->Success());
+    EXPECT_EQ(Local.Read("a/pkg.zip"), "new package");
+    EXPECT_GT(Newer->NewFileDate(), 40000);
+    EXPECT_FALSE(NotNewer->Success());
+    EXPECT_TRUE(NotNewer->NoNewVersion());
+    EXPECT_FALSE(Local.Exists("b/pkg.zip"));
+    EXPECT_EQ(NotNewer->NewFileDate(), Newer->NewFileDate());
+    EXPECT_FALSE(Missing->Success());
+    EXPECT_EQ(Run.Reports(), (Strings{"NoNewFileFound pkg.zip", "URLNotFound /none/missing.zip"}));
+}
+
+TEST_F(NetCopyFtpTest, CancelInTheMiddleKeepsTheOldTargetAndStopsTheRun) {
+    Server.Folder().Write("big.bin", TestPattern(2 << 20));
+    Local.Write("big.bin", "old contents");
+    for (int I = 0; I < 2; ++I) {
+        TNetCopyItem* Item = Run.AddFtpItem(wpFtp, Server);
+        Item->SetURL("big.bin");
+        Item->SetTargetDir(Local.Path());
+    }
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal Done) {
+        if (Done > 100000) Run.Copy->CancelCopy();
+    };
+    Run.Copy->Execute();
+    EXPECT_TRUE(Run.Item(0)->Cancelled());
+    EXPECT_FALSE(Run.Item(0)->Success());
+    EXPECT_FALSE(Run.Item(1)->Success());
+    EXPECT_FALSE(Run.Has("FileStart 1"));
+    EXPECT_EQ(Local.Read("big.bin"), "old contents");
+    TSearchRec Entry;
+    int Files = 0;
+    for (Integer Status = FindFirst(Local.File("*"), faAnyFile, Entry); Status == 0; Status = FindNext(Entry))
+        Files += Entry.Name != "." && Entry.Name != "..";
+    FindClose(Entry);
+    EXPECT_EQ(Files, 1);  // no temporary file left behind
+}
+
+TEST_F(NetCopyFtpTest, MultiFileTransfersMoveEveryMatchingFile) {
+    Server.Folder().Write("files/a.zip", "A");
+    Server.Folder().Write("files/b.zip", "B");
+    Server.Folder().Write("files/c.txt", "C");
+    Local.Write("up/x.dat", "X");
+    Local.Write("up/y.dat", "Y");
+    Local.Write("up/folder.dat/inner", "");
+    TNetCopyItem* Down = Run.AddFtpItem(wpMultiFtp, Server);
+    Down->SetURL("files/*.zip");
+    Down->SetTargetDir(Local.Path() + "/down");
+    TNetCopyItem* Up = Run.AddFtpItem(wpMultiFtpUpload, Server);
+    Up->SetURL(Local.Path() + "/up/*.dat");
+    Up->SetTargetDir("incoming");
+    Run.Copy->Execute();
+
+    EXPECT_TRUE(Down->Success());
+    EXPECT_EQ(Local.Read("down/a.zip"), "A");
+    EXPECT_EQ(Local.Read("down/b.zip"), "B");
+    EXPECT_FALSE(Local.Exists("down/c.txt"));
+    EXPECT_TRUE(Run.Has("MultiFTPFileDone a.zip"));
+    EXPECT_TRUE(Run.Has("MultiFTPFileDone b.zip"));
+    EXPECT_EQ(Server.Folder().Read("incoming/x.dat"), "X");
+    EXPECT_EQ(Server.Folder().Read("incoming/y.dat"), "Y");
+    EXPECT_TRUE(Run.Has("ErrorInfo 1 Cannot open source file " + Local.Path() + "/up/folder.dat"));
+    EXPECT_FALSE(Server.Folder().Exists("incoming/folder.dat"));
+    EXPECT_FALSE(Server.Folder().Exists("incoming/pub"));
+}
+
+TEST_F(NetCopyFtpTest, ListingFillsTheItemsLists) {
+    Server.Folder().Write("list/one.txt", "1");
+    Server.Folder().Write("list/two.txt", "22");
+    RunProgram({"/bin/mkdir", "-p", Server.Folder().File("empty")});
+    TNetCopyItem* Listed = Run.AddFtpItem(wpFtpList, Server);
+    Listed->SetURL("list/*.txt");
+    TNetCopyItem* Empty = Run.AddFtpItem(wpFtpList, Server);
+    Empty->SetURL("empty/*");
+    Run.Copy->Execute();
+
+    ASSERT_TRUE(Listed->Success());
+    Strings Names;
+    for (Integer I = 0; I < Listed->FileList()->Count(); ++I) Names.push_back(Listed->FileList()->Strings(I));
+    std::sort(Names.begin(), Names.end());
+    EXPECT_EQ(Names, (Strings{"one.txt", "two.txt"}));
+    ASSERT_EQ(Listed->FileDetails()->Count(), 2);
+    for (Integer I = 0; I < 2; ++I) {
+        TFileDetailItem* Detail = Listed->FileDetails()->Items(I);
+        EXPECT_EQ(Detail->FileSizeLow(), Detail->Filename() == "one.txt" ? 1u : 2u);
+        EXPECT_NE(Detail->FileDate().dwHighDateTime, 0u);
+    }
+    EXPECT_TRUE(Empty->Success());
+    EXPECT_EQ(Empty->FileList()->Count(), 0);
+    EXPECT_EQ(Empty->FileDetails()->Count(), 0);
+}
+
+TEST_F(NetCopyFtpTest, DeletionAndLoginTestReportTheirResults) {
+    Server.Folder().Write("old/remove.txt", "x");
+    Server.Folder().Write("old/keep.txt", "x");
+    TNetCopyItem* Removed = Run.AddFtpItem(wpFtpDelete, Server);
+    Removed->SetTargetDir("old");
+    Removed->SetURL("ftp://host/remove.txt");
+    TNetCopyItem* Refused = Run.AddFtpItem(wpFtpDelete, Server, "reader", "secret");
+    Refused->SetTargetDir("old");
+    Refused->SetTargetFilename("keep.txt");
+    TNetCopyItem* Login = Run.AddFtpItem(wpFtpTest, Server, "blank", "");
+    Run.Copy->Execute();
+
+    EXPECT_TRUE(Removed->Success());
+    EXPECT_FALSE(Server.Folder().Exists("old/remove.txt"));
+    EXPECT_FALSE(Refused->Success());
+    EXPECT_TRUE(Server.Folder().Exists("old/keep.txt"));
+    EXPECT_EQ(Run.Reports(), (Strings{"RemovedFile 0", "RemovedFileFailed 1"}));
+    EXPECT_TRUE(Login->Success());
+    auto Log = Server.CommandLog();
+    EXPECT_NE(std::find(Log.begin(), Log.end(), "USER blank"), Log.end());  // not anonymous
+}
+
+TEST_F(NetCopyFtpTest, ActiveModeAndAsciiTypeAreUsedWhenAsked) {
+    Local.Write("t.txt", "text\r\n");
+    TNetCopyItem* Item = Run.AddFtpItem(wpFtpUpload, Server);
+    Item->SetURL(Local.File("t.txt"));
+    Run.Copy->SetFTPMode(TFTPMode::fmASCII);
+    Run.Copy->SetFTPPassive(false);
+    Run.Copy->Execute();
+    ASSERT_TRUE(Item->Success());
+    EXPECT_EQ(Server.CommandCount("TYPE"), 1);
+    auto Log = Server.CommandLog();
+    EXPECT_NE(std::find(Log.begin(), Log.end(), "TYPE A"), Log.end());
+    EXPECT_EQ(Server.CommandCount("EPSV") + Server.CommandCount("PASV"), 0);
+
+    TRecordedNetCopy Passive;
+    Passive.AddFtpItem(wpFtpUpload, Server)->SetURL(Local.File("t.txt"));
+    Passive.Copy->SetFTPPassive(true);
+    Passive.Copy->Execute();
+    EXPECT_GE(Server.CommandCount("EPSV") + Server.CommandCount("PASV"), 1);
+}
+
+}  // namespace

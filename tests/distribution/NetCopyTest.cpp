@@ -1,0 +1,202 @@
+// TNetCopy: the run over the list, file copies and the shared routines.
+#include "distribution/WcBase64.h"
+#include "distribution/WcLogin.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "tests/distribution/NetCopyTestSupport.h"
+
+namespace {
+
+using enum TNetCopyProtocol;
+
+TEST(NetCopyRoutinesTest, AddressAndNameHelpers) {
+    EXPECT_EQ(URLFileName("http://host/dir/setup.zip"), "setup.zip");
+    EXPECT_EQ(URLFileName("C:\\data\\a.txt"), "a.txt");
+    EXPECT_EQ(URLFileName("noslash"), "noslash");
+    EXPECT_EQ(JoinPath("", "a"), "a");
+    EXPECT_EQ(JoinPath("dir\\", "a"), "dir\\a");
+    EXPECT_EQ(JoinPath("dir", "a"), "dir\\a");
+    EXPECT_EQ(URLHost("http://user:pw@host:81/path/x"), "host:81");
+    EXPECT_EQ(URLHost("host/x"), "host");
+    EXPECT_EQ(URLPath("http://host:81/path/x"), "/path/x");
+    EXPECT_EQ(URLPath("http://host"), "host");
+    EXPECT_EQ(LoginServerName("http://host/path"), "host");
+    EXPECT_EQ(LoginServerName("http://host\\path"), "host");
+    for (const char* Bad : {"", ".", "..", "a/b", "a\\b"}) EXPECT_FALSE(IsSafeFileName(Bad)) << Bad;
+    EXPECT_TRUE(IsSafeFileName("setup(1).zip"));
+}
+
+TEST(NetCopyRoutinesTest, URLDecodeKeepsOnlyUpperCaseEscapes) {
+    const std::pair<const char*, const char*> Cases[] = {
+        {"a%20b", "a b"}, {"abc%4", "abc4"}, {"x%zzy", "xy"}, {"%2f", ""}, {"%41%42", "AB"}, {"plain", "plain"}};
+    for (auto [Input, Expected] : Cases) EXPECT_EQ(URLDecode(Input), Expected) << Input;
+}
+
+TEST(NetCopyRoutinesTest, EncodeBase64PadsToWholeGroups) {
+    const std::pair<const char*, const char*> Cases[] = {
+        {"", ""}, {"a", "YQ=="}, {"ab", "YWI="}, {"abc", "YWJj"}, {"user:secret", "dXNlcjpzZWNyZXQ="}};
+    for (auto [Input, Expected] : Cases) EXPECT_EQ(EncodeBase64(Input), Expected) << Input;
+    EXPECT_EQ(EncodeBase64(String("\xff\x00", 2)), "/wA=");
+}
+
+TEST(NetCopyRoutinesTest, ProgressTexts) {
+    EXPECT_EQ(TransferSizeText(999), "999 bytes");
+    EXPECT_EQ(TransferSizeText(1000), "1.00 Kb");
+    EXPECT_EQ(TransferSizeText(1500000), "1.50 Mb");
+    EXPECT_EQ(TransferRateText(2500), "2.50 Kb/sec");
+    const std::pair<Int64, const char*> Times[] = {{29000, "29 sec."},   {30000, "30 sec."},    {31000, "1 minutes."},
+                                                   {90000, "2 minutes."}, {31 * 60000, "0h 31"}, {130 * 60000, "2h 10"}};
+    for (auto [Elapsed, Expected] : Times) EXPECT_EQ(TransferTimeText(Elapsed, "sec", "minutes", 0, 0), Expected);
+    EXPECT_EQ(TransferTimeText(10000, "sec", "minutes", 400, 100), "30 sec.");
+}
+
+TEST(NetCopyRoutinesTest, UniqueFileNameCountsUpFromOne) {
+    TTempFolder Folder;
+    Folder.Write("setup.zip", "");
+    EXPECT_EQ(UniqueFileName(Folder.File("setup.zip")), Folder.File("setup(1).zip"));
+    Folder.Write("setup(1).zip", "");
+    EXPECT_EQ(UniqueFileName(Folder.File("setup.zip")), Folder.File("setup(2).zip"));
+}
+
+TEST(NetCopyTest, DefaultsVersionAndAssign) {
+    TNetCopy Copy(nullptr);
+    EXPECT_EQ(Copy.Version(), "2.4.5.1");
+    EXPECT_EQ(Copy.Agent(), "NetCopy");
+    EXPECT_EQ(Copy.DlgTimeLabel(), "Estimated time left :");
+    TNetCopyItem* Source = Copy.Items()->Add();
+    EXPECT_TRUE(Source->Active());
+    EXPECT_EQ(Source->FTPPort(), 21);
+    Source->SetURL("u");
+    Source->SetFTPPassword("p");
+    Source->SetProtocol(wpFtpDelete);
+    Source->SetFileSize(7);
+    TNetCopyItem* Copied = Copy.Items()->Add();
+    Copied->Assign(Source);
+    EXPECT_EQ(Copied->URL(), "u");
+    EXPECT_EQ(Copied->FTPPassword(), "p");
+    EXPECT_EQ(Copied->Protocol(), wpFtpDelete);
+    EXPECT_EQ(Copied->FileSize(), 0u);  // not a published property
+}
+
+TEST(NetCopyTest, RunFrameCountsActiveItemsAndStatusCountsAll) {
+    TRecordedNetCopy Empty;
+    Empty.Copy->Execute();
+    EXPECT_EQ(Empty.Events, Strings{"CopyDone"});
+    EXPECT_EQ(Empty.Copy->LastUpdateStatus(), TNetCopyStatus::wusSuccess);
+
+    TTempFolder Folder;
+    Folder.Write("a.txt", "aaaa");
+    TRecordedNetCopy Run;
+    for (int I = 0; I < 3; ++I) {
+        TNetCopyItem* Item = Run.AddItem(wpFile);
+        Item->SetURL(Folder.File("a.txt"));
+        Item->SetTargetDir(Folder.Path() + "/out" + std::to_string(I));
+        Item->SetActive(I != 1);
+    }
+    Strings Progress;
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer FileIndex, Cardinal Size, Cardinal Done) {
+        Progress.push_back(std::to_string(FileIndex) + ":" + std::to_string(Size) + ":" + std::to_string(Done));
+    };
+    Run.Copy->CancelCopy();  // before the run: no effect
+    Run.Copy->Execute();
+    EXPECT_EQ(Run.Events, (Strings{"FileStart 0", "FileDone 0", "FileStart 2", "FileDone 2", "CopyDone"}));
+    EXPECT_EQ(Progress, (Strings{"1:4:4", "1:4:4", "2:4:4", "2:4:4"}));
+    EXPECT_EQ(Run.Copy->Items()->SuccessCount(), 2);
+    EXPECT_EQ(Run.Copy->Items()->ActiveItems(), 2);
+    EXPECT_EQ(Run.Copy->LastUpdateStatus(), TNetCopyStatus::wusFailed);  // item 1 never succeeded
+    EXPECT_EQ(Run.Copy->ProgressState().FileLabel,
+              "File : 2 of 2 : a.txt from " + Folder.Path());
+    EXPECT_EQ(Run.Copy->ProgressState().Caption, "Copying ...");
+    EXPECT_FALSE(Run.Copy->RateStr().empty());
+}
+
+TEST(NetCopyTest, FileCopyCreatesTheFolderAndKeepsGoodFiles) {
+    TTempFolder Folder;
+    Folder.Write("src/a.txt", "new");
+    Folder.Write("src/empty.txt", "");
+    Folder.Write("keep/a.txt", "old");
+    TRecordedNetCopy Run;
+    auto Copy = [&](const std::string& Url, const std::string& Dir) {
+        TNetCopyItem* Item = Run.AddItem(wpFile);
+        Item->SetURL(Url);
+        Item->SetTargetDir(Dir);
+        return Item;
+    };
+    TNetCopyItem* Created = Copy("FILE://" + Folder.File("src/a.txt"), Folder.Path() + "\\deep\\er");
+    TNetCopyItem* Empty = Copy(Folder.File("src/empty.txt"), Folder.Path() + "/out");
+    TNetCopyItem* Identical = Copy(Folder.Path() + "\\src\\a.txt", Folder.Path() + "\\src");
+    TNetCopyItem* Missing = Copy(Folder.File("src/none.txt"), Folder.Path() + "/out");
+    TNetCopyItem* Refused = Copy(Folder.File("src/a.txt"), Folder.Path() + "/keep");
+    Run.Copy->OnCopyOverWrite = [](TObject*, const String&, bool& Allow) { Allow = false; };
+    Run.Copy->Execute();
+
+    EXPECT_TRUE(Created->Success());
+    EXPECT_EQ(Folder.Read("deep/er/a.txt"), "new");
+    EXPECT_TRUE(Empty->Success());
+    EXPECT_EQ(Folder.Read("out/empty.txt"), "");
+    EXPECT_FALSE(Identical->Success());
+    EXPECT_FALSE(Missing->Success());
+    EXPECT_FALSE(Refused->Success());
+    EXPECT_EQ(Folder.Read("keep/a.txt"), "old");
+    EXPECT_EQ(Run.Reports(), (Strings{"Error 0", "ErrorInfo 0 Cannot copy identical files " + Folder.Path() + "\\src\\a.txt",
+                                      "Error 1", "ErrorInfo 1 Cannot open source file " + Folder.File("src/none.txt")}));
+}
+
+TEST(NetCopyTest, FileCopyConnectsToTheShareAndChecksDates) {
+    TTempFolder Root;
+    Root.Write("server/share/app/a.txt", "on share");
+    String OldRoot = UNCRoot();
+    SetUNCRoot(Root.Path());
+    TRecordedNetCopy Run;
+    TNetCopyItem* FromShare = Run.AddItem(wpFile);
+    FromShare->SetFTPHost("\\\\server\\share");
+    FromShare->SetURL("app\\a.txt");
+    FromShare->SetTargetDir(Root.Path() + "/out");
+    TNetCopyItem* NotNewer = Run.AddItem(wpFile);
+    NotNewer->SetURL(Root.File("server/share/app/a.txt"));
+    NotNewer->SetTargetDir(Root.Path() + "/out2");
+    NotNewer->SetCopyNewerOnly(true);
+    NotNewer->SetFileDate(Now() + 1);
+    TNetCopyItem* NoShare = Run.AddItem(wpFile);
+    NoShare->SetFTPHost("\\\\server\\missing");
+    NoShare->SetURL("a.txt");
+    Run.Copy->Execute();
+    SetUNCRoot(OldRoot);
+
+    EXPECT_TRUE(FromShare->Success());
+    EXPECT_EQ(Root.Read("out/a.txt"), "on share");
+    EXPECT_FALSE(NotNewer->Success());
+    EXPECT_TRUE(NotNewer->NoNewVersion());
+    EXPECT_LT(NotNewer->NewFileDate(), Now() + 0.5);
+    EXPECT_FALSE(NoShare->Success());
+    EXPECT_EQ(Run.Reports(), (Strings{"NoNewFileFound " + Root.File("server/share/app/a.txt"), "ConnectError",
+                                      "ConnectError"}));
+}
+
+TEST(NetCopyTest, CancelledCopyLeavesNoPartialFile) {
+    TTempFolder Folder;
+    Folder.Write("big.bin", TestPattern(1 << 20));
+    Folder.Write("out/big.bin", "old");
+    TRecordedNetCopy Run;
+    TNetCopyItem* Item = Run.AddItem(wpFile);
+    Item->SetURL(Folder.File("big.bin"));
+    Item->SetTargetDir(Folder.Path() + "/out");
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal) { Run.Copy->CancelCopy(); };
+    Run.Copy->Execute();
+    EXPECT_TRUE(Item->Cancelled());
+    EXPECT_EQ(Folder.Read("out/big.bin"), "old");
+}
+
+TEST(NetCopyTest, ThreadExecAndWaitReturnsAfterTheRun) {
+    TTempFolder Folder;
+    Folder.Write("a.txt", "a");
+    TRecordedNetCopy Run;
+    TNetCopyItem* Item = Run.AddItem(wpFile);
+    Item->SetURL(Folder.File("a.txt"));
+    Item->SetTargetDir(Folder.Path() + "/out");
+    Run.Copy->ThreadExecAndWait();
+    EXPECT_TRUE(Item->Success());
+    EXPECT_EQ(Run.Events.back(), "CopyDone");
+}
+
+}  // namespace
