@@ -1,0 +1,38 @@
+// The small interface through which the window manager reaches a display back end, and the entry
+// points through which a back end (or a test) hands input to the window manager. With no back end
+// active every window stays in memory: painting, messages and synthesized input all work.
+#pragma once
+#include <cairo.h>
+
+#include "platform/user/User.h"
+
+class TDisplayBackend {
+public:
+    virtual ~TDisplayBackend() = default;
+
+    // A native window for a top-level window; the returned value is the back end's own.
+    virtual void* CreateNativeWindow(HWND Wnd, const RECT& ScreenRect, DWORD Style,
+                                     DWORD ExStyle) = 0;
+    virtual void DestroyNativeWindow(void* Native) = 0;
+    virtual void ShowNativeWindow(void* Native, bool Show, bool Activate) = 0;
+    virtual void MoveNativeWindow(void* Native, const RECT& ScreenRect) = 0;
+    // Area (surface pixels) of the window's surface changed and should reach the screen.
+    virtual void Present(void* Native, cairo_surface_t* Surface, const RECT& Area) = 0;
+    // Delivers waiting native events through the Inject calls below, waiting up to Timeout
+    // milliseconds for one; true when anything arrived.
+    virtual bool PumpEvents(DWORD Timeout) = 0;
+    virtual bool SetClipboardText(const String& Text) = 0;
+    virtual bool GetClipboardText(String& Text) = 0;
+};
+
+// Makes Backend the active one (nullptr: none); windows created before keep no native window.
+// The caller keeps ownership and must clear it before freeing the back end.
+void SetDisplayBackend(TDisplayBackend* Backend);
+TDisplayBackend* GetDisplayBackend();
+
+// Input for the current thread's queue; points are in screen coordinates.
+void InjectMouseMove(POINT Pt);
+void InjectMouseButton(int Button, bool Down, POINT Pt);  // VK_LBUTTON, VK_RBUTTON, VK_MBUTTON
+void InjectMouseWheel(int Delta, POINT Pt, bool Horizontal = false);
+void InjectKey(int VirtKey, bool Down);
+void InjectChar(UINT CodePoint);  // a key press and release carrying a character (VK_PACKET)

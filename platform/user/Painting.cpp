@@ -1,0 +1,432 @@
+// Painting: update regions, WM_PAINT and WM_ERASEBKGND, window DCs over the top-level surface
+// clipped to what is visible, scrolling.
+#include <algorithm>
+
+#include "platform/user/DisplayBackend.h"
+#include "platform/user/UserPrivate.h"
+
+namespace {
+
+struct TOpenDC {
+    HWND Wnd = nullptr;
+    cairo_surface_t* Surface = nullptr;
+    RECT Area;  // surface pixels
+    HWND Top = nullptr;
+};
+
+std::map<HDC, TOpenDC>& OpenDCs() {
+    static std::map<HDC, TOpenDC> Map;
+    return Map;
+}
+
+HWND LockedWindow = nullptr;
+
+RECT ClientArea(const TWnd& W) { return Bounds(0, 0, W.Client.Width(), W.Client.Height()); }
+
+POINT ClientOffset(const TWnd& W) {
+    return {W.Client.Left - W.Window.Left, W.Client.Top - W.Window.Top};
+}
+
+bool UnderLockedWindow(const TWnd& W) {
+    if (!LockedWindow) return false;
+    for (const TWnd* P = &W; P; P = P->Parent)
+        if (P->Handle == LockedWindow) return true;
+    return false;
+}
+
+// Subtracts the window rectangles of the visible windows in List before Stop (all when Stop is
+// nullptr), offset into surface coordinates.
+void ExcludeWindows(HRGN R, const std::vector<PWnd>& List, const TWnd* Stop) {
+    for (auto& S : List) {
+        if (S.get() == Stop) break;
+        if (!(S->Style & WS_VISIBLE)) continue;
+        POINT O = SurfaceOffset(*S);
+        TRegion Cut(Bounds(O.X, O.Y, S->Window.Width(), S->Window.Height()));
+        CombineRgn(R, R, Cut, RGN_DIFF);
+    }
+}
+
+void IntersectShape(HRGN R, const TWnd& W) {
+    if (!W.Shape) return;
+    POINT O = SurfaceOffset(W);
+    TRegion Shape;
+    CombineRgn(Shape, W.Shape, nullptr, RGN_COPY);
+    OffsetRgn(Shape, O.X, O.Y);
+    CombineRgn(R, R, Shape, RGN_AND);
+}
+
+// What of Area (surface coordinates) the window may draw on.
+void ClipToVisible(HRGN R, TWnd& W, bool ClipChildren, bool ClipSiblings) {
+    if (!IsVisibleChain(W)) {
+        SetRectRgn(R, 0, 0, 0, 0);
+        return;
+    }
+    IntersectShape(R, W);
+    for (TWnd* C = &W; C->Parent; C = C->Parent) {
+        TWnd& P = *C->Parent;
+        POINT O = SurfaceOffset(P), CO = ClientOffset(P);
+        TRegion ParentClient(Bounds(O.X + CO.X, O.Y + CO.Y, P.Client.Width(), P.Client.Height()));
+        CombineRgn(R, R, ParentClient, RGN_AND);
+        if ((C->Style & WS_CLIPSIBLINGS) || (C == &W && ClipSiblings)) ExcludeWindows(R, P.Children, C);
+        IntersectShape(R, P);
+    }
+    if (ClipChildren) ExcludeWindows(R, W.Children, nullptr);
+}
+
+void Present(TWnd& Top, const RECT& Area) {
+    TDisplayBackend* B = ActiveBackend();
+    if (B && Top.Native && Top.Surface) B->Present(Top.Native, Top.Surface, Area);
+}
+
+}  // namespace
+
+bool RegionEmpty(HRGN Region) {
+    RECT Box;
+    return !Region || GetRgnBox(Region, &Box) == NULLREGION;
+}
+
+bool NeedsPaint(const TWnd& W) {
+    if (W.Destroyed || !IsVisibleChain(W) || UnderLockedWindow(W)) return false;
+    return !RegionEmpty(W.Update) || W.NcPaint || W.InternalPaint;
+}
+
+namespace {
+
+// Bottom siblings first, so that windows above paint over them on the shared surface.
+TWnd* FindPaintIn(const std::vector<PWnd>& List, DWORD ThreadId) {
+    for (auto It = List.rbegin(); It != List.rend(); ++It) {
+        const PWnd& W = *It;
+        if (W->ThreadId != ThreadId || !(W->Style & WS_VISIBLE)) continue;
+        if (NeedsPaint(*W)) return W.get();
+        if (TWnd* C = FindPaintIn(W->Children, ThreadId)) return C;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TWnd* FindPaintWindow(DWORD ThreadId) {
+    std::lock_guard Guard(UserLock());
+    return FindPaintIn(TopLevels(), ThreadId);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Invalidation
+
+void InvalidateArea(TWnd& W, HRGN ClientRegion, UINT Flags) {
+    if (!IsVisibleChain(W)) return;
+    TRegion Area(ClientArea(W));
+    if (ClientRegion) CombineRgn(Area, Area, ClientRegion, RGN_AND);
+    bool HasFrame = W.Window != W.Client;
+    if (Flags & RDW_INVALIDATE) {
+        if (!RegionEmpty(Area)) {
+            if (!W.Update) W.Update = CreateRectRgn(0, 0, 0, 0);
+            CombineRgn(W.Update, W.Update, Area, RGN_OR);
+            if (Flags & RDW_ERASE) W.Erase = true;
+        }
+        if ((Flags & RDW_FRAME) && HasFrame) W.NcPaint = true;
+        if (Flags & RDW_INTERNALPAINT) W.InternalPaint = true;
+    } else if (Flags & RDW_VALIDATE) {
+        if (W.Update) {
+            if (ClientRegion) CombineRgn(W.Update, W.Update, Area, RGN_DIFF);
+            else SetRectRgn(W.Update, 0, 0, 0, 0);
+        }
+        if (Flags & RDW_NOFRAME) W.NcPaint = false;
+        if (Flags & RDW_NOERASE) W.Erase = false;
+        if (Flags & RDW_NOINTERNALPAINT) W.InternalPaint = false;
+        if (RegionEmpty(W.Update)) W.Erase = false;
+    }
+    bool Children = (Flags & RDW_ALLCHILDREN) || (!(Flags & RDW_NOCHILDREN) && !(W.Style & WS_CLIPCHILDREN));
+    if (!Children) return;
+    std::vector<PWnd> List = W.Children;
+    for (auto& C : List) {
+        if (!(C->Style & WS_VISIBLE)) continue;
+        TRegion ChildWindow(C->Window);
+        CombineRgn(ChildWindow, ChildWindow, Area, RGN_AND);
+        if (RegionEmpty(ChildWindow)) continue;
+        OffsetRgn(ChildWindow, -C->Client.Left, -C->Client.Top);
+        UINT ChildFlags = Flags | ((Flags & RDW_INVALIDATE) ? RDW_FRAME : 0);
+        InvalidateArea(*C, ChildWindow, ChildFlags);
+    }
+}
+
+void DiscardPaint(TWnd& W) {
+    if (W.Update) SetRectRgn(W.Update, 0, 0, 0, 0);
+    W.Erase = W.NcPaint = W.InternalPaint = false;
+}
+
+namespace {
+
+void SendNcPaint(TWnd& W) {
+    if (!W.NcPaint) return;
+    W.NcPaint = false;
+    SendTo(W, WM_NCPAINT, 1, 0);
+}
+
+void EraseNow(TWnd& W) {
+    SendNcPaint(W);
+    if (!W.Erase || W.Destroyed) return;
+    W.Erase = false;
+    HDC Dc = OpenWindowDC(W, false, W.Style & WS_CLIPCHILDREN, W.Style & WS_CLIPSIBLINGS, W.Update);
+    SendTo(W, WM_ERASEBKGND, reinterpret_cast<WPARAM>(Dc), 0);
+    ReleaseDC(W.Handle, Dc);
+}
+
+}  // namespace
+
+void UpdateNow(TWnd& W, UINT Flags) {
+    if (W.Destroyed || !IsVisibleChain(W)) return;
+    PWnd Keep = W.shared_from_this();
+    if (Flags & RDW_UPDATENOW) {
+        if (NeedsPaint(W)) SendTo(W, WM_PAINT, 0, 0);
+    } else {
+        EraseNow(W);
+    }
+    if (Flags & RDW_NOCHILDREN) return;
+    std::vector<PWnd> List = W.Children;
+    for (auto It = List.rbegin(); It != List.rend(); ++It) UpdateNow(**It, Flags);
+}
+
+BOOL RedrawWindow(HWND Wnd, const RECT* Update, HRGN UpdateRegion, UINT Flags) {
+    if (!Wnd) {
+        std::vector<PWnd> Tops = TopLevels();
+        for (auto& T : Tops) RedrawWindow(T->Handle, nullptr, nullptr, Flags | RDW_ALLCHILDREN);
+        return TRUE;
+    }
+    PWnd W = FindWnd(Wnd);
+    if (!W) return FALSE;
+    if (Flags & (RDW_INVALIDATE | RDW_VALIDATE)) {
+        if (UpdateRegion) {
+            TRegion Copy;
+            CombineRgn(Copy, UpdateRegion, nullptr, RGN_COPY);
+            InvalidateArea(*W, Copy, Flags);
+        } else if (Update) {
+            TRegion Area(*Update);
+            InvalidateArea(*W, Area, Flags);
+        } else {
+            InvalidateArea(*W, nullptr, Flags);
+        }
+    }
+    if (Flags & (RDW_UPDATENOW | RDW_ERASENOW)) UpdateNow(*W, Flags & (RDW_UPDATENOW | RDW_NOCHILDREN));
+    return TRUE;
+}
+
+BOOL InvalidateRect(HWND Wnd, const RECT* Rect, BOOL Erase) {
+    return RedrawWindow(Wnd, Rect, nullptr, RDW_INVALIDATE | (Erase ? RDW_ERASE : 0));
+}
+
+BOOL InvalidateRgn(HWND Wnd, HRGN Region, BOOL Erase) {
+    if (!Region) return InvalidateRect(Wnd, nullptr, Erase);
+    return RedrawWindow(Wnd, nullptr, Region, RDW_INVALIDATE | (Erase ? RDW_ERASE : 0));
+}
+
+BOOL ValidateRect(HWND Wnd, const RECT* Rect) {
+    return RedrawWindow(Wnd, Rect, nullptr, RDW_VALIDATE | RDW_NOCHILDREN);
+}
+
+BOOL ValidateRgn(HWND Wnd, HRGN Region) {
+    if (!Region) return ValidateRect(Wnd, nullptr);
+    return RedrawWindow(Wnd, nullptr, Region, RDW_VALIDATE | RDW_NOCHILDREN);
+}
+
+BOOL UpdateWindow(HWND Wnd) { return RedrawWindow(Wnd, nullptr, nullptr, RDW_UPDATENOW); }
+
+BOOL GetUpdateRect(HWND Wnd, LPRECT Rect, BOOL Erase) {
+    PWnd W = FindWnd(Wnd);
+    if (!W) return FALSE;
+    if (Erase) EraseNow(*W);
+    RECT Box;
+    if (!W->Update || GetRgnBox(W->Update, &Box) == NULLREGION) Box = {};
+    if (Rect) *Rect = Box;
+    return !IsRectEmpty(&Box);
+}
+
+int GetUpdateRgn(HWND Wnd, HRGN Region, BOOL Erase) {
+    PWnd W = FindWnd(Wnd);
+    if (!W || !Region) return ERROR;
+    if (Erase) EraseNow(*W);
+    if (!W->Update) return SetRectRgn(Region, 0, 0, 0, 0) ? NULLREGION : ERROR;
+    return CombineRgn(Region, W->Update, nullptr, RGN_COPY);
+}
+
+BOOL LockWindowUpdate(HWND Wnd) {
+    if (Wnd && LockedWindow) return FALSE;
+    HWND Was = LockedWindow;
+    LockedWindow = Wnd;
+    if (!Wnd && Was) RedrawWindow(Was, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// DCs
+
+HDC OpenWindowDC(TWnd& W, bool WholeWindow, bool ClipChildren, bool ClipSiblings, HRGN Clip) {
+    TWnd* Top = TopLevelOf(&W);
+    if (W.Desktop || !Top->Surface) return CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    POINT O = SurfaceOffset(W), CO = WholeWindow ? POINT{} : ClientOffset(W);
+    RECT Area = WholeWindow ? Bounds(O.X, O.Y, W.Window.Width(), W.Window.Height())
+                            : Bounds(O.X + CO.X, O.Y + CO.Y, W.Client.Width(), W.Client.Height());
+    HDC Dc = GdiCreateSurfaceDC(Top->Surface, Area);
+    if (!Dc) return nullptr;
+    TRegion Visible(Area);
+    ClipToVisible(Visible, W, ClipChildren, ClipSiblings);
+    OffsetRgn(Visible, -Area.Left, -Area.Top);
+    if (Clip) CombineRgn(Visible, Visible, Clip, RGN_AND);
+    GdiSetVisibleRegion(Dc, Visible);
+    cairo_surface_reference(Top->Surface);
+    std::lock_guard Guard(UserLock());
+    OpenDCs()[Dc] = TOpenDC{W.Handle, Top->Surface, Area, Top->Handle};
+    return Dc;
+}
+
+HDC BeginPaint(HWND Wnd, PAINTSTRUCT* Paint) {
+    PWnd W = FindWnd(Wnd);
+    if (!W || !Paint) return nullptr;
+    SendNcPaint(*W);
+    if (W->Destroyed) return nullptr;
+    TRegion Update;
+    if (W->Update) CombineRgn(Update, W->Update, nullptr, RGN_COPY);
+    bool Erase = W->Erase;
+    DiscardPaint(*W);
+    HDC Dc = OpenWindowDC(*W, false, W->Style & WS_CLIPCHILDREN, W->Style & WS_CLIPSIBLINGS, Update);
+    *Paint = PAINTSTRUCT{};
+    Paint->hdc = Dc;
+    GetRgnBox(Update, &Paint->rcPaint);
+    Paint->fErase = TRUE;
+    if (Erase) Paint->fErase = SendTo(*W, WM_ERASEBKGND, reinterpret_cast<WPARAM>(Dc), 0) ? FALSE : TRUE;
+    return Dc;
+}
+
+BOOL EndPaint(HWND Wnd, const PAINTSTRUCT* Paint) {
+    if (!Paint) return FALSE;
+    ReleaseDC(Wnd, Paint->hdc);
+    return TRUE;
+}
+
+HDC GetDCEx(HWND Wnd, HRGN Clip, DWORD Flags) {
+    if (!Wnd) return CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    PWnd W = FindWnd(Wnd);
+    if (!W) return nullptr;
+    bool Styles = !(Flags & DCX_CACHE);
+    bool ClipChildren = (Flags & DCX_CLIPCHILDREN) || (Styles && (W->Style & WS_CLIPCHILDREN));
+    bool ClipSiblings = (Flags & DCX_CLIPSIBLINGS) || (Styles && (W->Style & WS_CLIPSIBLINGS));
+    bool Whole = Flags & DCX_WINDOW;
+    TRegion Limit;
+    HRGN Narrow = nullptr;
+    // The region comes in screen coordinates (as WM_NCPAINT passes it); it stays the caller's.
+    if (Clip && Clip != reinterpret_cast<HRGN>(1) && (Flags & (DCX_INTERSECTRGN | DCX_EXCLUDERGN))) {
+        POINT O = Whole ? WindowOrigin(*W) : ClientOrigin(*W);
+        RECT Everything = Bounds(0, 0, W->Window.Width(), W->Window.Height());
+        SetRectRgn(Limit, Everything.Left, Everything.Top, Everything.Right, Everything.Bottom);
+        TRegion Local;
+        CombineRgn(Local, Clip, nullptr, RGN_COPY);
+        OffsetRgn(Local, -O.X, -O.Y);
+        CombineRgn(Limit, Limit, Local, (Flags & DCX_INTERSECTRGN) ? RGN_AND : RGN_DIFF);
+        Narrow = Limit;
+    }
+    return OpenWindowDC(*W, Whole, ClipChildren, ClipSiblings, Narrow);
+}
+
+HDC GetDC(HWND Wnd) { return GetDCEx(Wnd, nullptr, 0); }
+
+HDC GetWindowDC(HWND Wnd) { return GetDCEx(Wnd, nullptr, DCX_WINDOW); }
+
+int ReleaseDC(HWND /*Wnd*/, HDC Dc) {
+    TOpenDC Info;
+    {
+        std::lock_guard Guard(UserLock());
+        auto It = OpenDCs().find(Dc);
+        if (It == OpenDCs().end()) return DeleteDC(Dc) ? 1 : 0;
+        Info = It->second;
+        OpenDCs().erase(It);
+    }
+    DeleteDC(Dc);
+    if (PWnd Top = FindWnd(Info.Top); Top && Top->Surface == Info.Surface) Present(*Top, Info.Area);
+    cairo_surface_destroy(Info.Surface);
+    return 1;
+}
+
+HWND WindowFromDC(HDC Dc) {
+    std::lock_guard Guard(UserLock());
+    auto It = OpenDCs().find(Dc);
+    return It == OpenDCs().end() ? nullptr : It->second.Wnd;
+}
+
+BOOL PrintWindow(HWND Wnd, HDC Dc, UINT Flags) {
+    PWnd W = FindWnd(Wnd);
+    if (!W || !Dc) return FALSE;
+    RedrawWindow(Wnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    bool ClientOnly = Flags & PW_CLIENTONLY;
+    HDC Src = ClientOnly ? GetDCEx(Wnd, nullptr, DCX_CACHE) : GetDCEx(Wnd, nullptr, DCX_WINDOW | DCX_CACHE);
+    RECT R = ClientOnly ? W->Client : W->Window;
+    BOOL Ok = BitBlt(Dc, 0, 0, R.Width(), R.Height(), Src, 0, 0, SRCCOPY);
+    ReleaseDC(Wnd, Src);
+    return Ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scrolling
+
+namespace {
+
+void MoveSurfacePixels(TWnd& W, const RECT& Area, int DX, int DY) {
+    TWnd* Top = TopLevelOf(&W);
+    if (!Top->Surface) return;
+    POINT O = SurfaceOffset(W), CO = ClientOffset(W);
+    RECT S = Area;
+    OffsetRect(&S, O.X + CO.X, O.Y + CO.Y);
+    cairo_surface_flush(Top->Surface);
+    cairo_surface_t* Copy = cairo_surface_create_similar_image(Top->Surface, CAIRO_FORMAT_ARGB32,
+                                                               std::max(1, S.Width()), std::max(1, S.Height()));
+    cairo_t* Cr = cairo_create(Copy);
+    cairo_set_source_surface(Cr, Top->Surface, -S.Left, -S.Top);
+    cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(Cr);
+    cairo_destroy(Cr);
+    Cr = cairo_create(Top->Surface);
+    cairo_rectangle(Cr, S.Left, S.Top, S.Width(), S.Height());
+    cairo_clip(Cr);
+    cairo_set_source_surface(Cr, Copy, S.Left + DX, S.Top + DY);
+    cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(Cr);
+    cairo_destroy(Cr);
+    cairo_surface_destroy(Copy);
+    cairo_surface_mark_dirty(Top->Surface);
+}
+
+}  // namespace
+
+int ScrollWindowEx(HWND Wnd, int DX, int DY, const RECT* Scroll, const RECT* Clip,
+                   HRGN UpdateRegion, LPRECT Update, UINT Flags) {
+    PWnd W = FindWnd(Wnd);
+    if (!W) return ERROR;
+    RECT Area = Scroll ? *Scroll : ClientArea(*W);
+    RECT Client = ClientArea(*W);
+    IntersectRect(&Area, &Area, &Client);
+    if (Clip) IntersectRect(&Area, &Area, Clip);
+    if (IsVisibleChain(*W)) MoveSurfacePixels(*W, Area, DX, DY);
+    TRegion Exposed(Area), Moved(Area);
+    OffsetRgn(Moved, DX, DY);
+    CombineRgn(Exposed, Exposed, Moved, RGN_DIFF);
+    if (W->Update && !Scroll) OffsetRgn(W->Update, DX, DY);
+    if (Flags & SW_SCROLLCHILDREN) {
+        std::vector<PWnd> List = W->Children;
+        for (auto& C : List) {
+            RECT Cut;
+            if (!Scroll || IntersectRect(&Cut, &C->Window, Scroll))
+                SetWindowPosOf(*C, nullptr, C->Window.Left + DX, C->Window.Top + DY, 0, 0,
+                               SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
+    }
+    if (Flags & SW_INVALIDATE) InvalidateArea(*W, Exposed, RDW_INVALIDATE | ((Flags & SW_ERASE) ? RDW_ERASE : 0));
+    if (UpdateRegion) CombineRgn(UpdateRegion, Exposed, nullptr, RGN_COPY);
+    RECT Box;
+    int Kind = GetRgnBox(Exposed, &Box);
+    if (Update) *Update = Kind == NULLREGION ? RECT{} : Box;
+    return Kind;
+}
+
+BOOL ScrollWindow(HWND Wnd, int DX, int DY, const RECT* Scroll, const RECT* Clip) {
+    return ScrollWindowEx(Wnd, DX, DY, Scroll, Clip, nullptr, nullptr,
+                          SW_INVALIDATE | SW_ERASE | (Scroll ? 0 : SW_SCROLLCHILDREN)) != ERROR;
+}

@@ -1,0 +1,206 @@
+// System metrics and parameters (the classic look at 96 dpi), the one monitor, the system
+// identity and MessageBeep.
+#include <atomic>
+
+#include "platform/user/UserPrivate.h"
+
+namespace {
+
+RECT MonitorRect{0, 0, 1920, 1080};
+RECT WorkRect{0, 0, 1920, 1040};
+std::atomic<UINT> Beeps{0};
+
+struct TMonitorTag {} PrimaryMonitor;
+HMONITOR Primary() { return reinterpret_cast<HMONITOR>(&PrimaryMonitor); }
+
+template <typename T>
+BOOL Answer(LPVOID Out, T Value) {
+    if (!Out) return FALSE;
+    *static_cast<T*>(Out) = Value;
+    return TRUE;
+}
+
+LOGFONT UiFont(LONG Weight) {
+    LOGFONT F;
+    F.lfHeight = -11;
+    F.lfWeight = Weight;
+    std::snprintf(F.lfFaceName, LF_FACESIZE, "%s", "Tahoma");
+    return F;
+}
+
+}  // namespace
+
+TSystemIdentity& SystemIdentity() {
+    static TSystemIdentity Identity;
+    return Identity;
+}
+
+void SetScreenBounds(const RECT& Monitor, const RECT& WorkArea) {
+    MonitorRect = Monitor;
+    WorkRect = WorkArea;
+    GdiSetScreen(Monitor.Width(), Monitor.Height(), 96);
+}
+
+int GetSystemMetrics(int Index) {
+    int Cx = MonitorRect.Width(), Cy = MonitorRect.Height();
+    int Frame = 4;
+    switch (Index) {
+        case SM_CXSCREEN: case SM_CXVIRTUALSCREEN: case SM_CXFULLSCREEN: return Cx;
+        case SM_CYSCREEN: case SM_CYVIRTUALSCREEN: return Cy;
+        case SM_CYFULLSCREEN: return WorkRect.Height() - 19;
+        case SM_XVIRTUALSCREEN: return MonitorRect.Left;
+        case SM_YVIRTUALSCREEN: return MonitorRect.Top;
+        case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL:
+        case SM_CYVTHUMB: case SM_CXHTHUMB: return 17;
+        case SM_CYCAPTION: case SM_CYMENU: return 19;
+        case SM_CXBORDER: case SM_CYBORDER: case SM_CXFOCUSBORDER: case SM_CYFOCUSBORDER: return 1;
+        case SM_CXDLGFRAME: case SM_CYDLGFRAME: return 3;
+        case SM_CXFRAME: case SM_CYFRAME: return Frame;
+        case SM_CXICON: case SM_CYICON: case SM_CXCURSOR: case SM_CYCURSOR: return 32;
+        case SM_CXSMICON: case SM_CYSMICON: return 16;
+        case SM_CXMIN: case SM_CXMINTRACK: return 112;
+        case SM_CYMIN: case SM_CYMINTRACK: return 27;
+        case SM_CXSIZE: case SM_CYSIZE: case SM_CXMENUSIZE: case SM_CYMENUSIZE: return 18;
+        case SM_CYSMCAPTION: return 15;
+        case SM_CXSMSIZE: return 12;
+        case SM_CYSMSIZE: return 14;
+        case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: case SM_CXDRAG: case SM_CYDRAG: return 4;
+        case SM_CXICONSPACING: case SM_CYICONSPACING: return 75;
+        case SM_CXEDGE: case SM_CYEDGE: return 2;
+        case SM_CXMINIMIZED: return 160;
+        case SM_CYMINIMIZED: return 24;
+        case SM_CXMAXTRACK: return Cx + 2 * Frame + 4;
+        case SM_CYMAXTRACK: return Cy + 2 * Frame + 4;
+        case SM_CXMAXIMIZED: return WorkRect.Width() + 2 * Frame;
+        case SM_CYMAXIMIZED: return WorkRect.Height() + 2 * Frame;
+        case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 13;
+        case SM_MOUSEWHEELPRESENT: case SM_CMONITORS: case SM_SAMEDISPLAYFORMAT: return 1;
+    }
+    return 0;
+}
+
+BOOL SystemParametersInfo(UINT Action, UINT /*UIParam*/, LPVOID PVParam, UINT /*WinIni*/) {
+    switch (Action) {
+        case SPI_GETWORKAREA: return Answer(PVParam, WorkRect);
+        case SPI_GETNONCLIENTMETRICS: {
+            auto* M = static_cast<NONCLIENTMETRICS*>(PVParam);
+            if (!M) return FALSE;
+            M->iBorderWidth = 1;
+            M->iScrollWidth = M->iScrollHeight = 17;
+            M->iCaptionWidth = M->iCaptionHeight = 18;
+            M->lfCaptionFont = UiFont(FW_BOLD);
+            M->iSmCaptionWidth = 12;
+            M->iSmCaptionHeight = 14;
+            M->lfSmCaptionFont = UiFont(FW_BOLD);
+            M->iMenuWidth = M->iMenuHeight = 18;
+            M->lfMenuFont = M->lfStatusFont = M->lfMessageFont = UiFont(FW_NORMAL);
+            M->iPaddedBorderWidth = 0;
+            return TRUE;
+        }
+        case SPI_GETWHEELSCROLLLINES: case SPI_GETWHEELSCROLLCHARS: return Answer<UINT>(PVParam, 3);
+        case SPI_GETMENUSHOWDELAY: case SPI_GETMOUSEHOVERTIME: return Answer<UINT>(PVParam, 400);
+        case SPI_GETMOUSEHOVERWIDTH: case SPI_GETMOUSEHOVERHEIGHT: return Answer<UINT>(PVParam, 4);
+        case SPI_GETFOCUSBORDERWIDTH: case SPI_GETFOCUSBORDERHEIGHT: case SPI_GETBORDER:
+        case SPI_GETKEYBOARDDELAY: return Answer<UINT>(PVParam, 1);
+        case SPI_GETKEYBOARDSPEED: return Answer<UINT>(PVParam, 31);
+        case SPI_ICONHORIZONTALSPACING: case SPI_ICONVERTICALSPACING: return Answer<int>(PVParam, 75);
+        case SPI_GETMENUDROPALIGNMENT: return Answer<BOOL>(PVParam, FALSE);
+        // Visible effects are off, so nothing depends on animation timing.
+        case SPI_GETBEEP: case SPI_GETDRAGFULLWINDOWS: case SPI_GETHOTTRACKING: case SPI_GETFONTSMOOTHING:
+        case SPI_GETICONTITLEWRAP: case SPI_GETGRADIENTCAPTIONS: case SPI_GETKEYBOARDCUES:
+            return Answer<BOOL>(PVParam, TRUE);
+        case SPI_GETMENUANIMATION: case SPI_GETCOMBOBOXANIMATION: case SPI_GETLISTBOXSMOOTHSCROLLING:
+        case SPI_GETTOOLTIPANIMATION: case SPI_GETTOOLTIPFADE: case SPI_GETMENUFADE:
+        case SPI_GETSELECTIONFADE: case SPI_GETCURSORSHADOW: case SPI_GETUIEFFECTS:
+        case SPI_GETCLIENTAREAANIMATION: case SPI_GETFLATMENU: case SPI_GETDROPSHADOW:
+        case SPI_GETSCREENREADER: case SPI_GETKEYBOARDPREF:
+            return Answer<BOOL>(PVParam, FALSE);
+    }
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return FALSE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Monitors
+
+HMONITOR MonitorFromRect(const RECT* Rect, DWORD Flags) {
+    RECT Cut;
+    if (Rect && IntersectRect(&Cut, Rect, &MonitorRect)) return Primary();
+    return Flags == MONITOR_DEFAULTTONULL ? nullptr : Primary();
+}
+
+HMONITOR MonitorFromPoint(POINT Point, DWORD Flags) {
+    RECT R = Bounds(Point.X, Point.Y, 1, 1);
+    return MonitorFromRect(&R, Flags);
+}
+
+HMONITOR MonitorFromWindow(HWND Wnd, DWORD Flags) {
+    RECT R;
+    if (!GetWindowRect(Wnd, &R)) return Flags == MONITOR_DEFAULTTONULL ? nullptr : Primary();
+    if (IsRectEmpty(&R)) R = Bounds(R.Left, R.Top, 1, 1);
+    return MonitorFromRect(&R, Flags);
+}
+
+BOOL GetMonitorInfo(HMONITOR Monitor, MONITORINFO* Info) {
+    if (Monitor != Primary() || !Info || Info->cbSize < sizeof(MONITORINFO)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    Info->rcMonitor = MonitorRect;
+    Info->rcWork = WorkRect;
+    Info->dwFlags = MONITORINFOF_PRIMARY;
+    return TRUE;
+}
+
+BOOL EnumDisplayMonitors(HDC /*Dc*/, const RECT* Clip, MONITORENUMPROC Proc, LPARAM Param) {
+    if (!Proc) return FALSE;
+    RECT R = MonitorRect;
+    if (Clip && !IntersectRect(&R, &R, Clip)) return TRUE;
+    Proc(Primary(), nullptr, &R, Param);
+    return TRUE;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Identity
+
+namespace {
+
+BOOL FillVersion(OSVERSIONINFO* Info, DWORD Major, DWORD Minor, DWORD Build) {
+    if (!Info || Info->dwOSVersionInfoSize < sizeof(OSVERSIONINFO)) {
+        SetLastError(ERROR_INSUFFICIENT_BUFFER);
+        return FALSE;
+    }
+    Info->dwMajorVersion = Major;
+    Info->dwMinorVersion = Minor;
+    Info->dwBuildNumber = Build;
+    Info->dwPlatformId = VER_PLATFORM_WIN32_NT;
+    Info->szCSDVersion[0] = 0;
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL GetVersionEx(OSVERSIONINFO* Info) {
+    const TSystemIdentity& S = SystemIdentity();
+    return FillVersion(Info, S.Major, S.Minor, S.Build);
+}
+
+LONG RtlGetVersion(OSVERSIONINFO* Info) {
+    const TSystemIdentity& S = SystemIdentity();
+    return FillVersion(Info, S.TrueMajor, S.TrueMinor, S.TrueBuild) ? 0 : LONG(0xC000000D);
+}
+
+BOOL IsAppThemed() { return SystemIdentity().Themed; }
+
+HRESULT DwmIsCompositionEnabled(BOOL* Enabled) {
+    if (!Enabled) return HRESULT(0x80070057);
+    *Enabled = SystemIdentity().Composition;
+    return 0;
+}
+
+BOOL MessageBeep(UINT /*Type*/) {
+    Beeps++;
+    return TRUE;
+}
+
+UINT MessageBeepCount() { return Beeps; }

@@ -1,0 +1,266 @@
+// What the files of the window manager share: the window and class records, the handle table,
+// the per-thread queues and the input state.
+#pragma once
+#include <cairo.h>
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/gdi/GdiSurface.h"
+#include "platform/user/User.h"
+
+struct TWndClass {
+    ATOM Atom = 0;
+    String Name;  // compared without case
+    UINT Style = 0;
+    WNDPROC Proc = nullptr;
+    int WndExtra = 0;
+    HINSTANCE Instance = nullptr;
+    HICON Icon = nullptr;
+    HICON IconSm = nullptr;
+    HCURSOR Cursor = nullptr;
+    HBRUSH Background = nullptr;
+    String MenuName;
+    std::vector<BYTE> Extra;
+    int Windows = 0;  // windows of the class alive
+};
+
+struct TWnd;
+using PWnd = std::shared_ptr<TWnd>;
+
+// A window. Its fields change on its own thread only; other threads reach it through messages.
+struct TWnd : std::enable_shared_from_this<TWnd> {
+    HWND Handle = nullptr;
+    TWndClass* Class = nullptr;
+    WNDPROC Proc = nullptr;
+    DWORD ThreadId = 0;
+    DWORD Style = 0;
+    DWORD ExStyle = 0;
+    String Text;
+    HINSTANCE Instance = nullptr;
+    UINT_PTR Id = 0;
+    LONG_PTR UserData = 0;
+    std::vector<BYTE> Extra;
+    std::map<String, HANDLE> Props;  // upper-case names
+
+    TWnd* Parent = nullptr;  // nullptr: a top-level window
+    HWND Owner = nullptr;
+    std::vector<PWnd> Children;  // z-order, top first
+
+    RECT Window;  // in the parent's client coordinates (the screen's for top-level windows)
+    RECT Client;  // the same coordinates
+    RECT Normal;  // the window rectangle to restore from minimized or maximized
+
+    HRGN Update = nullptr;  // client coordinates; nullptr: nothing to paint
+    bool Erase = false;
+    bool NcPaint = false;
+    bool NcActive = false;  // the caption shows active
+    bool InternalPaint = false;
+    HRGN Shape = nullptr;  // SetWindowRgn, window coordinates
+    BYTE Alpha = 255;
+    COLORREF ColorKey = 0;
+    DWORD LayeredFlags = 0;
+
+    cairo_surface_t* Surface = nullptr;  // top-level windows only
+    void* Native = nullptr;              // the display back end's window, if any
+    bool Destroying = false;
+    bool Destroyed = false;
+    bool MessageOnly = false;  // HWND_MESSAGE: never shown, found or hit
+    bool Desktop = false;
+
+    ~TWnd();
+};
+
+// ---------------------------------------------------------------------------------------------
+// The handle table and the window tree (Window.cpp)
+
+// The one lock of the window manager's shared tables; never held while a window procedure runs.
+std::recursive_mutex& UserLock();
+PWnd FindWnd(HWND Wnd);  // nullptr with ERROR_INVALID_WINDOW_HANDLE for a dead or foreign handle
+std::vector<PWnd>& TopLevels();  // z-order, top first
+std::vector<PWnd>& SiblingsOf(TWnd& W);
+TWnd* TopLevelOf(TWnd* W);
+bool IsVisibleChain(const TWnd& W);  // the window and its ancestors have WS_VISIBLE
+bool IsChildStyle(const TWnd& W);
+std::vector<PWnd> ThreadWindows(DWORD ThreadId);
+
+// Set by the window manager in the WINDOWPOS of WM_WINDOWPOSCHANGED, as the platform does.
+inline constexpr UINT SWP_NOCLIENTSIZE = 0x0800, SWP_NOCLIENTMOVE = 0x1000;
+
+inline constexpr DWORD ERROR_INVALID_WINDOW_HANDLE = 1400;
+inline constexpr DWORD ERROR_CLASS_ALREADY_EXISTS = 1410;
+inline constexpr DWORD ERROR_CLASS_DOES_NOT_EXIST = 1411;
+inline constexpr DWORD ERROR_CLASS_HAS_WINDOWS = 1412;
+inline constexpr DWORD ERROR_CLIPBOARD_NOT_OPEN = 1418;
+inline constexpr DWORD ERROR_INVALID_INDEX = 1413;
+inline constexpr DWORD ERROR_INVALID_HOOK_HANDLE = 1404;
+inline constexpr DWORD ERROR_NOT_ENOUGH_QUOTA = 1816;
+
+// Classes (Class.cpp)
+TWndClass* FindClass(LPCSTR Name, HINSTANCE Instance);
+
+// ---------------------------------------------------------------------------------------------
+// Coordinates (WindowPos.cpp)
+
+POINT ClientOrigin(const TWnd& W);  // the client area's (0, 0) on the screen
+POINT WindowOrigin(const TWnd& W);  // the window's top left on the screen
+RECT ScreenWindowRect(const TWnd& W);
+RECT ScreenClientRect(const TWnd& W);
+// The window's top left on its top-level window's surface.
+POINT SurfaceOffset(const TWnd& W);
+bool HitsShape(const TWnd& W, POINT ScreenPoint);
+void ResizeSurface(TWnd& Top);
+BOOL SetWindowPosOf(TWnd& W, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT Flags);
+void ApplyZOrder(TWnd& W, HWND InsertAfter);
+
+// ---------------------------------------------------------------------------------------------
+// Messages (Message.cpp)
+
+struct TSentMessage;
+
+// A raw input event, turned into a window message when the queue hands it out (so hit testing
+// sees the windows as they are then).
+struct TInputEvent {
+    enum class TKind { Move, Down, Up, Wheel, HWheel, KeyDown, KeyUp } Kind = TKind::Move;
+    POINT Pt;           // screen
+    int Button = 0;     // VK_LBUTTON, VK_RBUTTON, VK_MBUTTON; the key for keys
+    int Delta = 0;      // wheel
+    UINT Char = 0;      // VK_PACKET keys: the code point
+    DWORD Time = 0;
+};
+
+struct TQueue {
+    DWORD ThreadId = 0;
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::deque<MSG> Posted;
+    std::deque<TInputEvent> RawInput;
+    std::deque<MSG> Input;  // cooked, not yet removed
+    std::deque<std::shared_ptr<TSentMessage>> Sent;
+    bool QuitPosted = false;
+    int QuitCode = 0;
+    bool Woken = false;
+    // Messages of the current retrieval
+    DWORD MessageTime = 0;
+    POINT MessagePos;
+    int Receiving = 0;  // sent messages from other threads being handled
+    std::vector<TSentMessage*> ReplyStack;
+};
+
+std::shared_ptr<TQueue> QueueOf(DWORD ThreadId, bool Create);
+TQueue& CurrentQueue();
+void WakeQueue(TQueue& Q);
+LRESULT SendTo(TWnd& W, UINT Msg, WPARAM WParam, LPARAM LParam);  // same thread, hooks included
+LRESULT SendToHandle(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);  // 0 for a dead window
+void PostInput(const TInputEvent& Event);  // to the current thread's queue
+bool MessageInFilter(UINT Msg, UINT Min, UINT Max);
+inline bool IsInputMessage(UINT Msg) {
+    return (Msg >= WM_KEYFIRST && Msg <= WM_KEYLAST) || (Msg >= WM_MOUSEFIRST && Msg <= WM_MOUSELAST) ||
+           (Msg >= WM_NCMOUSEMOVE && Msg <= WM_NCMBUTTONDBLCLK);
+}
+void ProcessSentMessages(TQueue& Q);
+// The shared table of registered names (window messages, clipboard formats), from 0xC000.
+UINT RegisterAtomName(LPCSTR Name);
+String AtomName(UINT Atom);
+DWORD MessageClockTime();
+
+// ---------------------------------------------------------------------------------------------
+// Painting (Painting.cpp)
+
+bool NeedsPaint(const TWnd& W);
+TWnd* FindPaintWindow(DWORD ThreadId);  // parents before children
+void DiscardPaint(TWnd& W);
+void InvalidateArea(TWnd& W, HRGN ClientRegion, UINT Flags);  // nullptr: the whole client
+void UpdateNow(TWnd& W, UINT Flags);  // paints what is pending, the children unless RDW_NOCHILDREN
+// A DC over the window's client area (or whole window) on its top-level surface, clipped to what
+// is visible of it and, when given, to Clip (device coordinates).
+HDC OpenWindowDC(TWnd& W, bool WholeWindow, bool ClipChildren, bool ClipSiblings, HRGN Clip);
+
+// A region owned by its holder.
+class TRegion {
+public:
+    TRegion() : FHandle(CreateRectRgn(0, 0, 0, 0)) {}
+    explicit TRegion(const RECT& R) : FHandle(CreateRectRgnIndirect(&R)) {}
+    TRegion(const TRegion&) = delete;
+    TRegion& operator=(const TRegion&) = delete;
+    ~TRegion() { DeleteObject(FHandle); }
+    HRGN Handle() const { return FHandle; }
+    operator HRGN() const { return FHandle; }
+    HRGN Release() { HRGN H = FHandle; FHandle = nullptr; return H; }
+
+private:
+    HRGN FHandle;
+};
+bool RegionEmpty(HRGN Region);
+
+// ---------------------------------------------------------------------------------------------
+// Timers (Timers.cpp)
+
+bool FindDueTimer(DWORD ThreadId, HWND Filter, MSG& Msg, bool Remove);
+ULONGLONG NextTimerDue(DWORD ThreadId);  // ~0 when there are none
+void KillWindowTimers(HWND Wnd);
+bool TimerStillSet(HWND Wnd, UINT_PTR Id, LPARAM Proc);
+
+// ---------------------------------------------------------------------------------------------
+// Input, focus, activation, capture (Input.cpp, Focus.cpp)
+
+struct TInputState {
+    HWND Focus = nullptr;
+    HWND Active = nullptr;
+    HWND Capture = nullptr;
+    HWND Foreground = nullptr;
+    BYTE SyncKeys[256] = {};   // as of the last message retrieved
+    BYTE AsyncKeys[256] = {};  // as of now
+    POINT Cursor;
+    HCURSOR CurrentCursor = nullptr;
+    int CursorCount = 0;
+    // Double clicks
+    UINT LastClickMessage = 0;
+    HWND LastClickWnd = nullptr;
+    DWORD LastClickTime = 0;
+    POINT LastClickPt;
+    UINT DoubleClickTime = 500;
+    // TrackMouseEvent
+    HWND Tracking = nullptr;
+    DWORD TrackFlags = 0;
+};
+TInputState& Input();
+
+bool CookInput(TQueue& Q, const TInputEvent& Event, MSG& Msg);  // false: the event is dropped
+void UpdateKeyStateFor(const MSG& Msg);
+void ActivateWindow(HWND Wnd, WORD How);
+void WindowGoingAway(TWnd& W);  // drops focus, capture and activation held by W
+WPARAM MouseKeyFlags();
+
+// ---------------------------------------------------------------------------------------------
+// Non-client area (NonClient.cpp)
+
+RECT FrameInsets(DWORD Style, DWORD ExStyle);  // Left/Top/Right/Bottom thickness
+LRESULT DefNcCalcSize(TWnd& W, BOOL CalcValid, LPARAM LParam);
+LRESULT DefNcHitTest(TWnd& W, POINT ScreenPoint);
+void DefNcPaint(TWnd& W, HDC WindowDc);
+LRESULT DefNcLButtonDown(TWnd& W, WPARAM Hit, LPARAM LParam);
+void SysCommandMoveSize(TWnd& W, WPARAM Command, LPARAM LParam);
+HCURSOR CursorForHit(LRESULT Hit);
+
+// ---------------------------------------------------------------------------------------------
+// Hooks (Hooks.cpp)
+
+bool HasHooks(int IdHook);
+LRESULT CallHooks(int IdHook, int Code, WPARAM WParam, LPARAM LParam);
+
+// ---------------------------------------------------------------------------------------------
+// The display back end (DisplayBackend.h), if one is active
+
+class TDisplayBackend;
+TDisplayBackend* ActiveBackend();
+
+// The window under a screen point as mouse input sees it (hit tests included, HTTRANSPARENT
+// windows passed over); Hit gets the hit-test code.
+HWND HitWindowAt(POINT ScreenPoint, LRESULT* Hit);
+void ActivateOtherWindow(TWnd& Leaving);
