@@ -1,0 +1,498 @@
+// TNetUpdate: the update client. It reads an update control file, decides whether the installed
+// application is outdated, downloads and unpacks the newer files, runs the control file's actions
+// and hands application files over to its restart program.
+//
+// Downloaded code is checked before anything uses it: with a PublicKey set, the control file must
+// carry a valid Ed25519 signature ("<control file>.sig", the 64 raw signature bytes) and every
+// downloaded file must match its "sha256" and "filesize" keys. Without a key an update is applied
+// only from a control file that came over HTTPS with certificate checking on or from a local or
+// share path (fileUpdate), unless AllowUnverifiedUpdates says otherwise.
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+
+#include "distribution/NetUpdateControlFile.h"
+#include "distribution/NetUpdateUI.h"
+#include "platform/core/Collection.h"
+#include "platform/core/Component.h"
+#include "platform/core/Thread.h"
+#include "platform/inet/WinInet.h"
+#include "platform/rtl/Streams.h"
+#include "platform/rtl/StringList.h"
+
+enum class TNetUpdateType { ftpUpdate, httpUpdate, fileUpdate };
+enum class TNetUpdateConnect {
+    wucNoConnect, wucConnectPrompt, wucConnectSilent, wucConnectPromptHangup, wucConnectSilentHangup, wucNone
+};
+enum class TNetUpdateUpdate { wuuPromptOnce, wuuPromptAll, wuuSilent };
+enum class TNetUpdateAuthentication { waAlways, waAuto, waNever };
+enum class TNetUpdateVersionCheck { vcUpdateOnly, vcAlways };
+enum class TNetUpdateCertCheck { ccEnable, ccDisable };
+enum class TLastURLReg { lurLOCALUSER, lurLOCALMACHINE };
+
+class TNetUpdate;
+
+using TFileProgressEvent = std::function<void(TObject* Sender, const String& FileName, Integer Pos, Integer Size)>;
+using TFileDownloadedEvent = std::function<void(TObject* Sender, const String& FileName)>;
+using TFileVersionCheckEvent =
+    std::function<void(TObject* Sender, const String& NewVersion, const String& LocalVersion, bool& IsNew)>;
+using TAllowEvent = std::function<void(TObject* Sender, bool& Allow)>;
+using TProgressEvent = std::function<void(TObject* Sender, const String& Action)>;
+using TStatusEvent = std::function<void(TObject* Sender, const String& StatusStr, Integer StatusCode, Integer ErrCode)>;
+using TBeforeFileDownloadEvent =
+    std::function<void(TObject* Sender, Integer FileIdx, const String& FileDescription, String& URL)>;
+using TCustomValidateEvent = std::function<void(TObject* Sender, const String& Msg, const String& Param, bool& Allow)>;
+using TBeforeUrlToFileEvent = std::function<void(HINTERNET Connection, const String& url, const String& tgt,
+                                                 bool& uncompress, bool& handled, bool& success)>;
+using TCustomProcessEvent = std::function<void(TObject* Sender, const String& Msg, const String& Param)>;
+using TGetFileListEvent = std::function<void(TObject* Sender, TStringList* List)>;
+using TPathEvent = std::function<void(TObject* Sender, String& Path)>;
+using TDownloadedTextEvent = std::function<void(TObject* Sender, TStrings* Text, Integer& Res)>;
+using TFileNameFromURLEvent = std::function<void(TObject* Sender, const String& URL, String& FName)>;
+
+// One file section of the control file.
+class TFileDescription : public TCollectionItem {
+public:
+    using TCollectionItem::TCollectionItem;
+
+    const String& URL() const { return FURL; }
+    void SetURL(const String& Value) { FURL = Value; }
+    const String& NewVersion() const { return FNewVersion; }
+    void SetNewVersion(const String& Value) { FNewVersion = Value; }
+    const String& NewCustomVer() const { return FNewCustomVer; }
+    void SetNewCustomVer(const String& Value) { FNewCustomVer = Value; }
+    const String& NewDate() const { return FNewDate; }
+    void SetNewDate(const String& Value) { FNewDate = Value; }
+    const String& NewTime() const { return FNewTime; }
+    void SetNewTime(const String& Value) { FNewTime = Value; }
+    const String& LocalVersion() const { return FLocalVersion; }
+    void SetLocalVersion(const String& Value) { FLocalVersion = Value; }
+    const String& Description() const { return FDescription; }
+    void SetDescription(const String& Value) { FDescription = Value; }
+    const String& TargetDir() const { return FTargetDir; }
+    void SetTargetDir(const String& Value) { FTargetDir = Value; }
+    Integer NewSize() const { return FNewSize; }
+    void SetNewSize(Integer Value) { FNewSize = Value; }
+    Integer NewCheckSum() const { return FNewCheckSum; }
+    void SetNewCheckSum(Integer Value) { FNewCheckSum = Value; }
+    Integer FileSize() const { return FFileSize; }
+    void SetFileSize(Integer Value) { FFileSize = Value; }
+    bool Compressed() const { return FCompressed; }
+    void SetCompressed(bool Value) { FCompressed = Value; }
+    bool Mandatory() const { return FMandatory; }
+    void SetMandatory(bool Value) { FMandatory = Value; }
+    bool Preselect() const { return FPreselect; }
+    void SetPreselect(bool Value) { FPreselect = Value; }
+    bool Hidden() const { return FHidden; }
+    void SetHidden(bool Value) { FHidden = Value; }
+    bool Selected() const { return FSelected; }
+    void SetSelected(bool Value) { FSelected = Value; }
+    // Lower-case hexadecimal SHA-256 of the download; empty when the control file gives none.
+    const String& SHA256() const { return FSHA256; }
+    void SetSHA256(const String& Value) { FSHA256 = Value; }
+
+private:
+    String FURL;
+    String FNewVersion;
+    String FNewCustomVer;
+    String FNewDate;
+    String FNewTime;
+    String FLocalVersion;
+    String FDescription;
+    String FTargetDir;
+    Integer FNewSize = 0;
+    Integer FNewCheckSum = -1;
+    Integer FFileSize = 0;
+    bool FCompressed = false;
+    bool FMandatory = false;
+    bool FPreselect = true;
+    bool FHidden = false;
+    bool FSelected = false;
+    String FSHA256;
+};
+
+class TFileList : public TCollection {
+public:
+    TFileList() : TCollection(CollectionItemClass<TFileDescription>()) {}
+    TFileDescription* Add() { return static_cast<TFileDescription*>(TCollection::Add()); }
+    TFileDescription* Insert(Integer Index) { return static_cast<TFileDescription*>(TCollection::Insert(Index)); }
+    TFileDescription* GetItem(Integer Index) const { return static_cast<TFileDescription*>(Items(Index)); }
+    void SetItem(Integer Index, TFileDescription* Value) { SetItems(Index, Value); }
+    Int64 TotalSize() const;
+    Int64 CompletedSize() const;  // of the entries before ActiveItem
+    Integer ActiveItem() const { return FActiveItem; }
+    void SetActiveItem(Integer Value) { FActiveItem = Value; }
+
+private:
+    Integer FActiveItem = 0;
+};
+
+struct TLastURLEntry {
+    bool Save = false;
+    String Key;
+    String Section;
+    TLastURLReg RegRoot = TLastURLReg::lurLOCALUSER;
+};
+
+struct TPostUpdateInfo {
+    String Server;  // host, or host:port
+    String Action;
+    String Data;    // the request body, already form-encoded
+    bool Enabled = false;
+    String PostResult;
+};
+
+// Settings of the patch tool's run, dropped beside the client.
+class TNetUpdateUtility : public TComponent {
+public:
+    using TComponent::TComponent;
+    bool ShowWindow = false;
+    bool ShowAnimation = false;
+    String StatusMessage;
+    String StatusCaption;
+};
+
+class TNetUpdate : public TComponent {
+public:
+    explicit TNetUpdate(TComponent* AOwner);
+    ~TNetUpdate() override;
+
+    // ---- Published properties
+    const String& Agent() const { return FAgent; }
+    void SetAgent(const String& Value) { FAgent = Value; }
+    bool ApplyPatch() const { return FApplyPatch; }
+    void SetApplyPatch(bool Value) { FApplyPatch = Value; }
+    TNetUpdateAuthentication Authenticate() const { return FAuthenticate; }
+    void SetAuthenticate(TNetUpdateAuthentication Value) { FAuthenticate = Value; }
+    bool AutoRestart() const { return FAutoRestart; }
+    void SetAutoRestart(bool Value) { FAutoRestart = Value; }
+    TNetUpdateCertCheck CertCheck() const { return FCertCheck; }
+    void SetCertCheck(TNetUpdateCertCheck Value) { FCertCheck = Value; }
+    const String& DateFormat() const { return FDateFormat; }
+    void SetDateFormat(const String& Value) { FDateFormat = Value; }
+    char DateSeparator() const { return FDateSeparator; }
+    void SetDateSeparator(char Value) { FDateSeparator = Value; }
+    bool ExtractCAB() const { return FExtractCAB; }
+    void SetExtractCAB(bool Value) { FExtractCAB = Value; }
+    bool ExistingConnection() const { return FExistingConnection; }
+    void SetExistingConnection(bool Value) { FExistingConnection = Value; }
+    bool ForceUpdate() const { return FForceUpdate; }
+    void SetForceUpdate(bool Value) { FForceUpdate = Value; }
+    const String& FTPDirectory() const { return FFTPDirectory; }
+    void SetFTPDirectory(const String& Value) { FFTPDirectory = Value; }
+    bool FTPPassive() const { return FFTPPassive; }
+    void SetFTPPassive(bool Value) { FFTPPassive = Value; }
+    const String& Host() const { return FHost; }
+    void SetHost(const String& Value) { FHost = Value; }
+    bool HTTPKeepAliveAuthentication() const { return FHTTPKeepAliveAuthentication; }
+    void SetHTTPKeepAliveAuthentication(bool Value) { FHTTPKeepAliveAuthentication = Value; }
+    bool KeepIntermediateFiles() const { return FKeepIntermediateFiles; }
+    void SetKeepIntermediateFiles(bool Value) { FKeepIntermediateFiles = Value; }
+    const String& LanguageID() const { return FLanguageID; }
+    void SetLanguageID(const String& Value) { FLanguageID = Value; }
+    bool Logging() const { return FLogging; }
+    void SetLogging(bool Value) { FLogging = Value; }
+    const String& Password() const { return FPassword; }
+    void SetPassword(const String& Value) { FPassword = Value; }
+    Integer Port() const { return FPort; }
+    void SetPort(Integer Value) { FPort = Value; }
+    const String& Proxy() const { return FProxy; }
+    void SetProxy(const String& Value) { FProxy = Value; }
+    const String& ProxyUserID() const { return FProxyUserID; }
+    void SetProxyUserID(const String& Value) { FProxyUserID = Value; }
+    const String& ProxyPassword() const { return FProxyPassword; }
+    void SetProxyPassword(const String& Value) { FProxyPassword = Value; }
+    bool ShowDownloadProgress() const { return FShowDownloadProgress; }
+    void SetShowDownloadProgress(bool Value) { FShowDownloadProgress = Value; }
+    const String& Signature() const { return FSignature; }
+    void SetSignature(const String& Value) { FSignature = Value; }
+    bool SignatureCheck() const { return FSignatureCheck; }
+    void SetSignatureCheck(bool Value) { FSignatureCheck = Value; }
+    const String& TempDirectory() const { return FTempDirectory; }
+    void SetTempDirectory(const String& Value) { FTempDirectory = Value; }
+    const String& TimeFormat() const { return FTimeFormat; }
+    void SetTimeFormat(const String& Value) { FTimeFormat = Value; }
+    Integer TimeOut() const { return FTimeOut; }
+    void SetTimeOut(Integer Value) { FTimeOut = Value; }
+    Integer ReceiveTimeOut() const { return FReceiveTimeOut; }
+    void SetReceiveTimeOut(Integer Value) { FReceiveTimeOut = Value; }
+    char TimeSeparator() const { return FTimeSeparator; }
+    void SetTimeSeparator(char Value) { FTimeSeparator = Value; }
+    TNetUpdateType UpdateType() const { return FUpdateType; }
+    void SetUpdateType(TNetUpdateType Value) { FUpdateType = Value; }
+    TNetUpdateConnect UpdateConnect() const { return FUpdateConnect; }
+    void SetUpdateConnect(TNetUpdateConnect Value) { FUpdateConnect = Value; }
+    TNetUpdateUpdate UpdateUpdate() const { return FUpdateUpdate; }
+    void SetUpdateUpdate(TNetUpdateUpdate Value) { FUpdateUpdate = Value; }
+    const String& URL() const { return FURL; }
+    void SetURL(const String& Value) { FURL = Value; }
+    bool HideURLInLogFile() const { return FHideURLInLogFile; }
+    void SetHideURLInLogFile(bool Value) { FHideURLInLogFile = Value; }
+    const String& UserID() const { return FUserID; }
+    void SetUserID(const String& Value) { FUserID = Value; }
+    bool UseCRC32() const { return FUseCRC32; }
+    void SetUseCRC32(bool Value) { FUseCRC32 = Value; }
+    bool UseWinTempDir() const { return FUseWinTempDir; }
+    void SetUseWinTempDir(bool Value) { FUseWinTempDir = Value; }
+    TNetUpdateVersionCheck VersionCheck() const { return FVersionCheck; }
+    void SetVersionCheck(TNetUpdateVersionCheck Value) { FVersionCheck = Value; }
+    // The publisher's Ed25519 public key (PEM). When set, control files must be signed and
+    // downloads must match their sha256 and filesize.
+    const String& PublicKey() const { return FPublicKey; }
+    void SetPublicKey(const String& Value) { FPublicKey = Value; }
+    // Applies updates from unverified control files (plain HTTP, FTP, HTTPS without certificate
+    // checking) when no PublicKey is set; every such run is logged.
+    bool AllowUnverifiedUpdates() const { return FAllowUnverifiedUpdates; }
+    void SetAllowUnverifiedUpdates(bool Value) { FAllowUnverifiedUpdates = Value; }
+    TLastURLEntry& LastURLEntry() { return FLastURLEntry; }
+    TPostUpdateInfo& PostUpdateInfo() { return FPostUpdateInfo; }
+    // The log file name is one for the whole program.
+    static String LogFileName();
+    static void SetLogFileName(const String& Value);
+    TNetUpdateUtility* Utility() const { return FUtility; }
+    void SetUtility(TNetUpdateUtility* Value);
+    String Version() const { return "2.4.4.0"; }
+
+    // ---- Published events
+    TFileProgressEvent OnFileProgress;
+    TFileDownloadedEvent OnFileDownloaded;
+    TFileVersionCheckEvent OnFileVersionCheck;
+    TAllowEvent OnProcessPostResult;
+    TAllowEvent OnBeforePost;
+    TProgressEvent OnProgress;
+    TAllowEvent OnProgressCancel;
+    TStatusEvent OnStatus;
+    TNotifyEvent OnThreadUpdateDone;
+    TAllowEvent OnAppRestart;
+    TNotifyEvent OnAppDoClose;
+    TBeforeFileDownloadEvent OnBeforeFileDownload;
+    TCustomValidateEvent OnCustomValidate;
+    TBeforeUrlToFileEvent OnBeforeUrlToFile;
+    TCustomProcessEvent OnCustomProcess;
+    TGetFileListEvent OnGetFileList;
+    TPathEvent OnConvertPrefix;
+    TPathEvent OnSetAppParams;
+    TPathEvent OnSetAppParamAfter;
+    TPathEvent OnSetAppParamBefore;
+    TDownloadedTextEvent OnDownloadedWhatsNew;
+    TDownloadedTextEvent OnDownloadedEULA;
+    TFileNameFromURLEvent OnFileNameFromURL;
+    TNotifyEvent OnSuccess;
+
+    // ---- Run-time properties
+    const String& ControlFileName() const { return FControlFileName; }
+    TDateTime NewVersionDate() const { return FNewVersionDate; }
+    TDateTime CurVersionDate() const { return FCurVersionDate; }
+    const String& NewVersionInfo() const { return FNewVersionInfo; }
+    const String& CurVersionInfo() const { return FCurVersionInfo; }
+    const String& UpdateDescription() const { return FUpdateDescription; }
+    TFileList* FileList() const { return FFileList.get(); }
+    bool Cancelled() const { return FCancelled; }
+    bool InProgress() const { return FInProgress; }
+    bool AppNeedsRestart() const { return FAppUpdate && !FCancelled && FAppComponentDownloaded; }
+    bool AppSilentRestart() const { return FAppSilentRestart; }
+    HINTERNET HintConnect() const { return FConnect; }
+    bool UACEnabled() const { return true; }
+    // Whether the last control file carried a valid signature of PublicKey.
+    bool ControlFileVerified() const { return FControlFileVerified; }
+
+    // ---- Operations
+    bool NewVersionAvailable(bool InitPath = true);
+    void DoUpdate(bool InitPath = true);
+    void DoThreadUpdate(bool InitPath = true);
+    void Cancel() { FCancelled = true; }
+    bool Connected() const;
+    Integer ConnectionType() const;
+    void HangUp() {}
+    String WinTempDir();
+    String ExpandPrefixes(const String& Path);
+    TDateTime ParseDateTime(const String& Date, const String& Time) const;
+    TStringList* NewWhatsNew(bool showdialog);
+    void ShowHTMLDialog(const String& Address);
+    void DoPostUpdateInfo();
+
+    TDateTime UpdateDateGet();
+    void UpdateDatePut(TDateTime Date);
+    String URLGet();
+    void URLPut(const String& Value);
+
+    // Downloads (NetUpdateDownload.cpp).
+    String URLtoFile(const String& Address);
+    static String URLToDomain(const String& Address);
+    // Fetches Address into TargetFolder (ending in a separator, or empty); true when the file
+    // arrived complete and matched Expected (when given).
+    bool URLGetFile(HINTERNET Connection, const String& Address, bool Uncompress, const String& TargetFolder,
+                    const TFileDescription* Expected = nullptr);
+    bool CopyLocalFile(const String& Source, const String& Target);
+    String ExpandLZFile(const String& FileName);
+    TStringList* DownloadToStrings(const String& Address);
+    TMemoryStream* DownloadToStream(const String& Address);
+
+    // Status and log (NetUpdateStatus.cpp).
+    void AddToLog(const String& Line);
+    void Error();
+    virtual void DoStatus(Integer ResID, const String& Param, Integer StatusCode, Integer ErrCode);
+    virtual String GetOSVersion();
+    virtual String GetIDE();
+    virtual String GetIEVersion();
+    virtual String GetInstalledIDEs();
+
+    virtual Integer EULADialog(TMemoryStream* Stream);
+    virtual Integer WhatsNewDialog(TMemoryStream* Stream);
+    virtual void ExtractUpdater();
+    virtual bool CompareFileVersion(String& NewVersion, String& LocalFile, Integer NewSize, Integer NewCheckSum);
+    virtual void DoProgress(const String& FileName, Integer Pos, Integer Size);
+    virtual void DoProgressCancel(bool& Cancel);
+    virtual void DoSetAppParamsBefore(String& Params);
+    virtual void DoSetAppParamsAfter(String& Params);
+    virtual void CustomProcess(const String& FileName);
+    virtual void DoRestart();
+    virtual Integer StartConnection();
+    virtual Integer StopConnection();
+    virtual Integer FTPConnect();
+    virtual String GetControlFileURL();
+    virtual Integer GetControlFile();
+    virtual Integer DoVersionCheck();
+    virtual Integer HandleActions();
+    virtual TStringList* GetWhatsNew();
+    virtual TMemoryStream* GetWhatsNewStream();
+    virtual TStringList* GetEULA();
+    virtual TMemoryStream* GetEULAStream();
+    virtual Integer GetFileDetails();
+    virtual Integer ProcessFileDetails();
+    virtual Integer GetFileUpdates();
+    virtual Integer UpdateActions();
+    virtual String ConvertPrefix(const String& Prefix);
+    void DoSuccess();
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    friend class TInetThread;
+
+    TUpdateDateFormat DateFormats() const;
+    TUpdateControlFile ControlFile() const;
+    void ThreadTerminated(TObject* Sender);
+    // Runs a dialog of the run on the main thread (the worker waits in a threaded update).
+    void OnMainThread(const std::function<void()>& Call);
+    TNetUpdateUI& UI();
+    // Whether an update may be applied from the current control file; reports when not.
+    bool UpdateAllowed();
+    bool VerifyControlFileSignature(const String& Address);
+    void StartProgram(const String& Program, const String& Params);
+    bool IsApplicationComponent(const String& Name) const;
+    String FileNameOfEntry(const String& Address) const;
+    void ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder, const String& LocalName);
+    bool MoveDownload(const String& Source, const String& Target);
+    TMemoryStream* FetchDialogText(const String& Section, bool WhatsNew);
+    void StoreUpdateAddress(const String& Address);
+    // Download helpers (NetUpdateDownload.cpp).
+    // Opens the request or remote file; nullptr after reporting why (NoHandle: the caller
+    // reports it as a missing file).
+    HINTERNET OpenHTTP(const String& Address, bool& NoHandle, Int64& Length);
+    HINTERNET OpenFTP(const String& LocalName, bool& NoHandle, Int64& Length);
+    bool LoginDialog(const String& Address);
+    // Reads Source into a new temporary file beside Target and puts it in place when complete.
+    bool StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length);
+    void AfterStore(const String& Target, const String& TargetFolder, bool Uncompress);
+    // Checks a complete temporary file against FExpected and renames it over Target.
+    bool AcceptDownload(const String& TempName, const String& Target);
+    String PrivateTempDir();
+
+    String FAgent = "TNetUpdate";
+    bool FApplyPatch = false;
+    TNetUpdateAuthentication FAuthenticate = TNetUpdateAuthentication::waNever;
+    bool FAutoRestart = true;
+    TNetUpdateCertCheck FCertCheck = TNetUpdateCertCheck::ccEnable;
+    String FDateFormat = "dd/mm/yyyy";
+    char FDateSeparator = '/';
+    bool FExtractCAB = false;
+    bool FExistingConnection = false;
+    bool FForceUpdate = false;
+    String FFTPDirectory;
+    bool FFTPPassive = false;
+    String FHost;
+    bool FHTTPKeepAliveAuthentication = false;
+    bool FKeepIntermediateFiles = false;
+    String FLanguageID;
+    bool FLogging = false;
+    String FPassword;
+    Integer FPort = 21;
+    String FProxy;
+    String FProxyUserID;
+    String FProxyPassword;
+    bool FShowDownloadProgress = false;
+    String FSignature = "NETUPDATE";
+    bool FSignatureCheck = false;
+    String FTempDirectory = ".";
+    String FTimeFormat = "hh:nn";
+    Integer FTimeOut = 0;
+    Integer FReceiveTimeOut = 0;
+    char FTimeSeparator = ':';
+    TNetUpdateType FUpdateType = TNetUpdateType::httpUpdate;
+    TNetUpdateConnect FUpdateConnect = TNetUpdateConnect::wucNoConnect;
+    TNetUpdateUpdate FUpdateUpdate = TNetUpdateUpdate::wuuPromptOnce;
+    String FURL;
+    bool FHideURLInLogFile = false;
+    String FUserID;
+    bool FUseCRC32 = false;
+    bool FUseWinTempDir = true;
+    TNetUpdateVersionCheck FVersionCheck = TNetUpdateVersionCheck::vcUpdateOnly;
+    String FPublicKey;
+    bool FAllowUnverifiedUpdates = false;
+    TLastURLEntry FLastURLEntry;
+    TPostUpdateInfo FPostUpdateInfo;
+    TNetUpdateUtility* FUtility = nullptr;
+    std::unique_ptr<TFileList> FFileList;
+
+    HINTERNET FSession = nullptr;
+    HINTERNET FConnect = nullptr;
+    bool FFTPDirChanged = false;
+    bool FRegistryDate = false;
+    std::atomic<bool> FThreaded{false};
+    std::atomic<bool> FCancelled{false};
+    bool FInProgress = false;
+    TThread* FThread = nullptr;
+    String FAppName, FAppParams, FAppComps;
+    bool FAppUpdate = false;
+    bool FAppComponentDownloaded = false;
+    bool FAppSilentRestart = false;
+    String FControlFileName;
+    String FControlFileAddress;
+    bool FControlFileVerified = false;
+    String FReferenceFile;
+    TDateTime FNewVersionDate = 0;
+    TDateTime FCurVersionDate = 0;
+    String FNewVersionInfo, FCurVersionInfo, FUpdateDescription;
+    bool FProgressShown = false;
+    const TFileDescription* FExpected = nullptr;
+    // Every chosen file arrived and was put in place: only then are the new date and address stored.
+    bool FDownloadsComplete = false;
+    String FPrivateTempDir;
+    bool FHandedOver = false;
+};
+
+// Runs a whole update on a worker thread; frees itself when done.
+class TInetThread : public TThread {
+public:
+    TInetThread(TNetUpdate* AWebUpdate, bool AInitPath) : FWebUpdate(AWebUpdate), FInitPath(AInitPath) {}
+
+protected:
+    void Execute() override;
+
+private:
+    TNetUpdate* FWebUpdate;
+    bool FInitPath;
+};
+
+// The text of a status id ("" for an id without one).
+String NetUpdateStatusText(Integer ResID);
+// The log file path for a LogFileName value: a bare name goes to the documents folder, "{APP}"
+// is the program's folder, doubled separators become single.
+String NetUpdateLogPath(const String& LogFileName);
+// Lower-case hexadecimal SHA-256 of a file; "" when it cannot be read.
+String FileSHA256(const String& FileName);
+// Whether Signature (64 raw bytes) is a valid Ed25519 signature of Data by the PEM public key.
+bool VerifyEd25519(const String& PublicKeyPEM, const String& Data, const String& Signature);

@@ -1,0 +1,67 @@
+// The update control file (".INF"): typed reading of its keys, folder prefixes, dates and
+// versions. Nothing here touches the network or the file system beyond reading the file, so the
+// reader can be fed any text.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/Types.h"
+
+class TUpdateControlFile {
+public:
+    TUpdateControlFile() = default;
+    explicit TUpdateControlFile(const String& Text);
+    // A file that cannot be read gives an empty control file.
+    static TUpdateControlFile FromFile(const String& FileName);
+
+    // Section and key names ignore case; an absent key gives the default.
+    String Text(const String& Section, const String& Key) const;
+    // Decimal, or hexadecimal after "0x" or "$"; anything else gives Default.
+    Integer Int(const String& Section, const String& Key, Integer Default) const;
+    // Set only when the value is exactly 1 (or, when absent, by Default).
+    bool Flag(const String& Section, const String& Key, bool Default = false) const;
+    // "\n" (backslash, n) becomes a carriage return.
+    String MultiLine(const String& Section, const String& Key) const;
+    bool HasKey(const String& Section, const String& Key) const;
+    // The names of the sections "file1" .. "file<Count>" that exist, in order of their number.
+    std::vector<String> FileSections(Integer Count) const;
+
+private:
+    TIniContent FContent;
+};
+
+String RestoreLineBreaks(const String& Text);
+
+// Replaces each "{NAME}" by Folder(upper-cased NAME) put through NormalizePrefixFolder, scanning
+// on at the start of the inserted text. An unclosed "{" stays. Expansion stops after a bounded
+// number of replacements, so a folder that names itself cannot loop.
+String ExpandFolderPrefixes(const String& Path, const std::function<String(const String& Name)>& Folder);
+// A folder as a prefix stands for it: without its trailing separator when it is a full local
+// path (a drive path or a path from "/"), else with a separator and "." appended ("\\srv\sh\.",
+// "/."); an empty folder gives ".".
+String NormalizePrefixFolder(const String& Folder);
+
+// Control-file date and time. DateFormat gives the order of d, m and y; a date that cannot be
+// parsed gives 1 January 1980, a time that cannot be parsed is left out.
+struct TUpdateDateFormat {
+    String DateFormat = "dd/mm/yyyy";
+    char DateSeparator = '/';
+    String TimeFormat = "hh:nn";
+    char TimeSeparator = ':';
+};
+TDateTime DefaultUpdateDate();  // 1 January 1980, 00:00
+TDateTime ParseUpdateDateTime(const String& Date, const String& Time, const TUpdateDateFormat& Format);
+
+// A file version as the platform's version record holds it: (major<<16 | minor, release<<16 |
+// build). -1 in either half means "no version".
+struct TFileVersion {
+    Integer High = -1;
+    Integer Low = -1;
+    bool Valid() const { return High != -1 && Low != -1; }
+};
+// "a.b.c.d" (or "a,b,c,d"); missing trailing parts are 0; each part keeps its low 16 bits. A
+// version whose only part, or whose fourth part, is not a number is invalid.
+TFileVersion ParseFileVersion(const String& Text);
+// Four numbers joined by ".", a missing version as 65535.65535.65535.65535.
+String FileVersionText(const TFileVersion& Version);

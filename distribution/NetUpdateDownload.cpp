@@ -1,0 +1,373 @@
+// TNetUpdate: downloads over HTTP, HTTPS and FTP, local file copies, LZ expansion and the
+// progress reports of transfers.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "distribution/NetCopy.h"
+#include "distribution/NetUpdate.h"
+#include "distribution/WcBase64.h"
+#include "distribution/WcLogin.h"
+#include "distribution/cabfdi.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/LZExpand.h"
+
+namespace {
+
+constexpr DWORD BlockSize = 4096;
+constexpr DWORD CopyBlockSize = 32768;
+
+DWORD QueryNumber(HINTERNET Request, DWORD Query) {
+    DWORD Value = 0, Length = sizeof Value;
+    return HttpQueryInfo(Request, Query | HTTP_QUERY_FLAG_NUMBER, &Value, &Length, nullptr) ? Value : 0;
+}
+
+// A private temporary file beside Target ("WUPD" and a unique ending); raises EInOutError.
+int CreateTemporaryBeside(const String& Target, String& TempName) {
+    const String Folder = ExtractFilePath(NormalizePath(Target));
+    TempName = (Folder.empty() ? String("./") : Folder) + "WUPDXXXXXX";
+    const int File = mkstemp(TempName.data());
+    if (File < 0) throw EInOutError("Cannot create temporary file " + TempName + ": " + OSErrorMessage(errno));
+    return File;
+}
+
+void WriteAll(int File, const char* Data, size_t Size, const String& Name) {
+    while (Size > 0) {
+        const ssize_t Written = write(File, Data, Size);
+        if (Written <= 0) throw EInOutError("Cannot write temporary file " + Name + ": " + OSErrorMessage(errno));
+        Data += Written;
+        Size -= size_t(Written);
+    }
+}
+
+void CloseTemporary(int File, const String& Name) {
+    if (close(File) != 0) throw EInOutError("Cannot close temporary file " + Name + ": " + OSErrorMessage(errno));
+}
+
+// A new file takes the permissions of the file it replaces, else the usual ones for data.
+void TakeTargetMode(const String& TempName, const String& Target) {
+    struct stat Old;
+    chmod(TempName.c_str(), stat(NormalizePath(Target).c_str(), &Old) == 0 ? Old.st_mode & 07777 : 0644);
+}
+
+bool IsCAB(const String& FileName) { return UpperCase(ExtractFileExt(FileName)) == ".CAB"; }
+
+}  // namespace
+
+String TNetUpdate::URLtoFile(const String& Address) {
+    String Name = Address;
+    for (const char Separator : {'/', '\\', '?'}) {
+        const size_t At = Name.rfind(Separator);
+        if (At != String::npos) Name.erase(0, At + 1);
+    }
+    if (OnFileNameFromURL) OnFileNameFromURL(this, Address, Name);
+    return Name;
+}
+
+String TNetUpdate::URLToDomain(const String& Address) {
+    String Domain = Address;
+    const size_t Scheme = Domain.find("://");
+    if (Scheme != String::npos) Domain.erase(0, Scheme + 3);
+    Domain = Domain.substr(0, Domain.find('/'));
+    return Domain.substr(0, Domain.find('\\'));
+}
+
+void TNetUpdate::DoProgress(const String& FileName, Integer Pos, Integer Size) {
+    if (FProgressShown) {
+        const String Label = StringReplace(NetUpdateStatusText(977), "%s", ExtractFileName(FileName), {});
+        OnMainThread([&] { UI().UpdateProgress(NetUpdateStatusText(978), Label, Pos, Size); });
+    }
+    if (OnFileProgress) OnFileProgress(this, FileName, Pos, Size);
+}
+
+void TNetUpdate::DoProgressCancel(bool& Cancel) {
+    if (OnProgressCancel) OnProgressCancel(this, Cancel);
+    if (Cancel) DoStatus(964, "", 0, 0);
+}
+
+void TNetUpdate::CustomProcess(const String& FileName) {
+    if (OnFileDownloaded) OnFileDownloaded(this, FileName);
+}
+
+bool TNetUpdate::LoginDialog(const String& Address) {
+    String User = FUserID, Pass = FPassword;
+    bool Confirmed = false;
+    OnMainThread([&] { Confirmed = ShowLoginDialog("Connect to " + URLToDomain(Address), User, Pass); });
+    if (!Confirmed) {
+        DoStatus(956, "", 0, 0);
+        return false;
+    }
+    FUserID = User;
+    FPassword = Pass;
+    return true;
+}
+
+bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Uncompress, const String& TargetFolder,
+                            const TFileDescription* Expected) {
+    const String LocalName = URLtoFile(Address);
+    DoStatus(915, FHideURLInLogFile ? LocalName : Address, 3, 0);
+    if (!IsSafeFileName(LocalName)) {
+        DoStatus(984, LocalName, 2, 0);
+        return false;
+    }
+    FExpected = Expected;
+    const String Target = TargetFolder + LocalName;
+
+    if (OnBeforeUrlToFile) {
+        bool Handled = false, Success = false, Unpack = Uncompress;
+        OnBeforeUrlToFile(Connection, Address, TargetFolder, Unpack, Handled, Success);
+        if (Handled && FileExists(Target)) {
+            if (Expected && (!FPublicKey.empty() || !Expected->SHA256().empty()) &&
+                FileSHA256(Target) != LowerCase(Expected->SHA256())) {
+                DoStatus(983, Target, 2, 11);
+                return false;
+            }
+            CustomProcess(Target);
+            AfterStore(Target, TargetFolder, Unpack);
+            return Success;
+        }
+    }
+
+    if (FUpdateType == TNetUpdateType::fileUpdate) {
+        const String CopyTarget = ExtractFileName(TargetFolder).empty() ? Target : TargetFolder;
+        if (!CopyLocalFile(Address, CopyTarget)) return false;
+        CustomProcess(CopyTarget);
+        AfterStore(CopyTarget, TargetFolder, Uncompress);
+        return true;
+    }
+
+    bool NoHandle = false;
+    Int64 Length = 0;
+    const HINTERNET Source = FUpdateType == TNetUpdateType::ftpUpdate ? OpenFTP(LocalName, NoHandle, Length)
+                                                                      : OpenHTTP(Address, NoHandle, Length);
+    if (!Source) {
+        if (NoHandle) {
+            Error();
+            DoStatus(917, Address, 2, 1);
+        }
+        return false;
+    }
+    if (!StoreDownload(Source, Address, Target, Length)) return false;
+    CustomProcess(Target);
+    AfterStore(Target, TargetFolder, Uncompress);
+    return true;
+}
+
+HINTERNET TNetUpdate::OpenHTTP(const String& Address, bool& NoHandle, Int64& Length) {
+    using enum TNetUpdateAuthentication;
+    DWORD Flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
+    if (FHTTPKeepAliveAuthentication || FExistingConnection) Flags |= INTERNET_FLAG_KEEP_CONNECTION;
+    if (FAuthenticate == waAlways && (FUserID.empty() || FPassword.empty()) && !LoginDialog(Address)) return nullptr;
+    for (;;) {
+        String Headers;
+        if (!FUserID.empty() || !FPassword.empty())
+            Headers = "Authorization: Basic " + EncodeBase64(FUserID + ":" + FPassword) + "\r\n\r\n";
+        const HINTERNET Request = InternetOpenUrl(FSession, Address.c_str(), Headers.empty() ? nullptr : Headers.c_str(),
+                                                  DWORD(Headers.size()), Flags, 0);
+        if (!Request) {
+            NoHandle = true;
+            return nullptr;
+        }
+        const DWORD Status = QueryNumber(Request, HTTP_QUERY_STATUS_CODE);
+        if (Status == 401 && FAuthenticate == waAuto) {
+            InternetCloseHandle(Request);
+            if (!LoginDialog(Address)) return nullptr;
+            continue;
+        }
+        if (Status >= 300) {
+            InternetCloseHandle(Request);
+            DoStatus(916, IntToStr(Integer(Status)), 6, Integer(Status));
+            return nullptr;
+        }
+        Length = QueryNumber(Request, HTTP_QUERY_CONTENT_LENGTH);
+        return Request;
+    }
+}
+
+HINTERNET TNetUpdate::OpenFTP(const String& LocalName, bool& NoHandle, Int64& Length) {
+    if (!FFTPDirectory.empty() && !FFTPDirChanged) {
+        const String Folder = ExpandPrefixes(FFTPDirectory);
+        DoStatus(974, Folder, 3, 0);
+        if (!FtpSetCurrentDirectory(FConnect, Folder.c_str())) {
+            DoStatus(975, Folder, 3, 8);
+            return nullptr;
+        }
+        FFTPDirChanged = true;
+    }
+    WIN32_FIND_DATA Found;
+    const HINTERNET Find = FtpFindFirstFile(FConnect, LocalName.c_str(), &Found,
+                                            INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0);
+    if (Find) {
+        Length = Found.nFileSizeLow;
+        InternetCloseHandle(Find);
+    } else {
+        DoStatus(925, "", 11, Integer(GetLastError()));
+    }
+    const HINTERNET File = FtpOpenFile(FConnect, LocalName.c_str(), GENERIC_READ,
+                                       FTP_TRANSFER_TYPE_BINARY | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0);
+    if (!File) {
+        const DWORD Code = GetLastError();
+        DoStatus(946, LocalName, 13, Integer(Code));
+        SetLastError(Code);
+        NoHandle = true;
+    }
+    return File;
+}
+
+bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length) {
+    String TempName;
+    const int File = CreateTemporaryBeside(Target, TempName);
+    bool Cancel = FCancelled, Failed = false;
+    Int64 Total = 0;
+    char Buffer[BlockSize];
+    try {
+        for (DWORD Read = 1; Read > 0 && !Cancel;) {
+            if (!InternetReadFile(Source, Buffer, BlockSize, &Read)) {
+                Failed = true;
+                break;
+            }
+            WriteAll(File, Buffer, Read, TempName);
+            Total += Read;
+            DoProgress(Target, Integer(Total), Integer(Length));
+            Cancel = FCancelled;
+            DoProgressCancel(Cancel);
+        }
+    } catch (...) {
+        InternetCloseHandle(Source);
+        close(File);
+        DeleteFile(TempName);
+        throw;
+    }
+    InternetCloseHandle(Source);
+    CloseTemporary(File, TempName);
+    FCancelled = Cancel;
+    if (!Failed && Length > 0 && Total != Length) {
+        Failed = true;
+        DoStatus(908, Address, 20, 10);
+    }
+    // An empty download is a failure too: it never takes the place of a file.
+    if (Cancel || Failed || Total == 0) {
+        if (!DeleteFile(TempName)) AddToLog("Unable to delete file " + TempName);
+        return false;
+    }
+    return AcceptDownload(TempName, Target);
+}
+
+bool TNetUpdate::AcceptDownload(const String& TempName, const String& Target) {
+    if (FExpected) {
+        const bool Required = !FPublicKey.empty();
+        const bool SizeWrong = (Required || FExpected->FileSize() > 0) && FileSize(TempName) != FExpected->FileSize();
+        const bool HashWrong = (Required || !FExpected->SHA256().empty()) &&
+                               (FExpected->SHA256().empty() || FileSHA256(TempName) != LowerCase(FExpected->SHA256()));
+        if (SizeWrong || HashWrong) {
+            DoStatus(983, Target, 2, 11);
+            DeleteFile(TempName);
+            return false;
+        }
+    }
+    TakeTargetMode(TempName, Target);
+    if (!MoveFileEx(TempName.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+        DoStatus(973, TempName + " to " + Target, 19, 7);
+        AddToLog("Unable to rename file " + TempName + " to " + Target);
+        DeleteFile(TempName);
+        return false;
+    }
+    return true;
+}
+
+void TNetUpdate::AfterStore(const String& Target, const String& TargetFolder, bool Uncompress) {
+    if (!Uncompress) return;
+    if (!IsCAB(Target)) {
+        ExpandLZFile(Target);
+        return;
+    }
+    DoStatus(965, Target, 3, 0);
+    ::ExtractCAB(Target, TargetFolder);
+    if (!FKeepIntermediateFiles) DeleteFile(Target);
+}
+
+bool TNetUpdate::CopyLocalFile(const String& Source, const String& Target) {
+    if (Source == Target) {
+        DoStatus(912, Source, 10, 3);
+        return false;
+    }
+    const HANDLE Input = CreateFile(Source.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (Input == INVALID_HANDLE_VALUE) {
+        DoStatus(913, Source, 2, 1);
+        return false;
+    }
+    LARGE_INTEGER Size;
+    if (!GetFileSizeEx(Input, &Size) || Size.QuadPart == 0) {
+        CloseHandle(Input);
+        DoStatus(914, Source, 10, 2);
+        return false;
+    }
+    String TempName;
+    int Output;
+    try {
+        Output = CreateTemporaryBeside(Target, TempName);
+    } catch (const EInOutError&) {
+        CloseHandle(Input);
+        return false;
+    }
+    bool Cancel = false, Failed = false;
+    Int64 Copied = 0;
+    std::vector<char> Buffer(CopyBlockSize);
+    for (DWORD Read = 1; Read > 0 && !Cancel && !Failed;) {
+        Failed = !ReadFile(Input, Buffer.data(), CopyBlockSize, &Read, nullptr) ||
+                 write(Output, Buffer.data(), Read) != ssize_t(Read);
+        Copied += Read;
+        DoProgress(Source, Integer(Copied), Integer(Size.QuadPart));
+        DoProgressCancel(Cancel);
+    }
+    CloseHandle(Input);
+    Failed = close(Output) != 0 || Failed || Copied != Size.QuadPart;
+    FCancelled = Cancel;
+    if (Cancel || Failed) {
+        if (!DeleteFile(TempName)) DoStatus(972, "Delete error " + IntToStr(Integer(errno)) + " for " + TempName, 19, 6);
+        return false;
+    }
+    return AcceptDownload(TempName, Target);
+}
+
+String TNetUpdate::ExpandLZFile(const String& FileName) {
+    String Expanded;
+    if (GetExpandedName(FileName, Expanded) != 1 || Expanded == FileName ||
+        ExtractFilePath(Expanded) != ExtractFilePath(FileName))
+        return FileName;
+    OFSTRUCT Open;
+    const INT Source = LZOpenFile(FileName.c_str(), &Open, OF_READ);
+    if (Source < 0) return FileName;
+    const INT Dest = LZOpenFile(Expanded.c_str(), &Open, OF_CREATE);
+    const LONG Copied = Dest < 0 ? Dest : LZCopy(Source, Dest);
+    LZClose(Source);
+    if (Dest >= 0) LZClose(Dest);
+    if (Copied < 0) return FileName;
+    DeleteFile(FileName);
+    return Expanded;
+}
+
+TMemoryStream* TNetUpdate::DownloadToStream(const String& Address) {
+    const String Folder = WinTempDir();
+    if (!URLGetFile(FConnect, Address, false, Folder)) return nullptr;
+    const String FileName = Folder + URLtoFile(Address);
+    auto Stream = std::make_unique<TMemoryStream>();
+    try {
+        Stream->LoadFromFile(FileName);
+    } catch (const Exception&) {
+        Stream.reset();
+    }
+    DeleteFile(FileName);
+    return Stream.release();
+}
+
+TStringList* TNetUpdate::DownloadToStrings(const String& Address) {
+    std::unique_ptr<TMemoryStream> Stream(DownloadToStream(Address));
+    if (!Stream) return nullptr;
+    auto List = std::make_unique<TStringList>();
+    Stream->SetPosition(0);
+    List->LoadFromStream(Stream.get());
+    return List.release();
+}

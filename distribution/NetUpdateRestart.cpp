@@ -1,0 +1,157 @@
+// TNetUpdate: the hand-over to the restart program, the threaded update and the posted report.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "distribution/NetCopy.h"
+#include "distribution/NetUpdate.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/Process.h"
+#include "platform/win/Resources.h"
+#include "platform/win/Shell.h"
+
+namespace {
+
+String Quoted(const String& Text) { return ContainsStr(Text, " ") ? "\"" + Text + "\"" : Text; }
+
+// Writes Bytes to a new file that must not exist yet.
+bool WriteNewFile(const String& FileName, const void* Bytes, size_t Size) {
+    const int File = open(NormalizePath(FileName).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (File < 0) return false;
+    const bool Written = write(File, Bytes, Size) == ssize_t(Size);
+    return close(File) == 0 && Written;
+}
+
+}  // namespace
+
+void TNetUpdate::ExtractUpdater() {
+    const String Folder = WinTempDir();
+    const String Packed = Folder + "nusetup.ex_";
+    DeleteFile(Packed);
+    DeleteFile(Folder + "nusetup.exe");
+    const HRSRC Resource = FindResource(HInstance, "UPD", RT_RCDATA);
+    const HGLOBAL Data = Resource ? LoadResource(HInstance, Resource) : nullptr;
+    if (!Data || !WriteNewFile(Packed, LockResource(Data), SizeofResource(HInstance, Resource))) return;
+    const String Program = ExpandLZFile(Packed);
+    chmod(NormalizePath(Program).c_str(), 0700);
+}
+
+void TNetUpdate::DoRestart() {
+    DoStatus(959, GetCurrentDir(), 0, 0);
+    bool Cancel = false;
+    DoProgressCancel(Cancel);
+    if (Cancel) return;
+    bool Allow = true;
+    if (OnAppRestart)
+        OnAppRestart(this, Allow);
+    else if (!FAppSilentRestart)
+        OnMainThread([&] { Allow = UI().Confirm(NetUpdateStatusText(911)); });
+    if (!Allow) return;
+
+    ExtractUpdater();
+    try {
+        TMemIniFile Settings(GetSpecialFolder(CSIDL_PERSONAL, true) + "/NUPDATE.INI");
+        Settings.WriteString("CONFIG", "LOGFILENAME", LogFileName());
+        Settings.UpdateFile();
+    } catch (const Exception&) {
+        // The restart program then logs to its default file.
+    }
+
+    String Application = "null";
+    if (FAutoRestart)
+        Application = StartsStr("/", FAppName) || ContainsStr(FAppName, ":")
+                          ? FAppName
+                          : IncludeTrailingPathDelimiter(GetCurrentDir()) + FAppName;
+    const String Params = FAppParams;
+    if (ContainsStr(FAppParams, " ")) FAppParams = "\"" + FAppParams + "\"";
+    const String Folder = FUseWinTempDir ? WinTempDir() : FTempDirectory;
+    const String Program = WinTempDir() + "nusetup.exe";
+
+    // The program gets its parameters as separate arguments; the line shows them as one text.
+    std::vector<String> Arguments{Program, IntToStr(Integer(GetCurrentProcessId())), FLogging ? "L" : "X",
+                                  Application, Params, Folder};
+    String Components;
+    for (const String& Component : SplitString(FAppComps, " ")) {
+        if (!IsSafeFileName(Component)) continue;  // only bare names, placed beside the application
+        Arguments.push_back(Component);
+        Components += Component + " ";
+    }
+    DoStatus(958, Arguments[1] + (FLogging ? " L " : " X ") + Quoted(Application) + " " + FAppParams + " \"" +
+                      Folder + "\" " + Components, 0, 0);
+    if (!StartDetachedProcess(Arguments, "")) {
+        DoStatus(950, Program, 1, Integer(GetLastError()));
+        return;
+    }
+    FHandedOver = true;
+    if (OnAppDoClose)
+        OnAppDoClose(this);
+    else
+        OnMainThread([this] { UI().TerminateApplication(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Threaded update
+
+void TInetThread::Execute() { FWebUpdate->DoUpdate(FInitPath); }
+
+void TNetUpdate::DoThreadUpdate(bool InitPath) {
+    FThreaded = true;
+    auto* Thread = new TInetThread(this, InitPath);
+    Thread->SetFreeOnTerminate(true);
+    Thread->OnTerminate = [this](TObject* Sender) { ThreadTerminated(Sender); };
+    FThread = Thread;
+    Thread->Start();
+}
+
+void TNetUpdate::ThreadTerminated(TObject*) {
+    FThread = nullptr;
+    if (OnThreadUpdateDone) OnThreadUpdateDone(this);
+    FThreaded = false;
+    DoStatus(960, "", 0, 0);
+    if (AppNeedsRestart()) {
+        DoStatus(961, "", 0, 0);
+        DoRestart();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Update report
+
+void TNetUpdate::DoPostUpdateInfo() {
+    if (FPostUpdateInfo.Server.empty() || FPostUpdateInfo.Action.empty()) return;
+    String Host = FPostUpdateInfo.Server;
+    INTERNET_PORT ServerPort = INTERNET_DEFAULT_HTTP_PORT;
+    const size_t Colon = Host.rfind(':');
+    if (Colon != String::npos) {
+        ServerPort = INTERNET_PORT(StrToIntDef(Host.substr(Colon + 1), INTERNET_DEFAULT_HTTP_PORT));
+        Host.erase(Colon);
+    }
+    const HINTERNET Session = InternetOpen(FAgent.c_str(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+    const HINTERNET Connection =
+        Session ? InternetConnect(Session, Host.c_str(), ServerPort, nullptr, nullptr, INTERNET_SERVICE_HTTP, 0, 0)
+                : nullptr;
+    if (!Connection) {
+        DoStatus(951, "", 16, 5);
+        if (Session) InternetCloseHandle(Session);
+        return;
+    }
+    const HINTERNET Request = HttpOpenRequest(Connection, "POST", FPostUpdateInfo.Action.c_str(), nullptr, nullptr,
+                                              nullptr, INTERNET_FLAG_RELOAD, 0);
+    if (!Request) {
+        DoStatus(952, "", 17, 5);
+        InternetCloseHandle(Session);
+        return;
+    }
+    FPostUpdateInfo.PostResult.clear();
+    const String Header = "Content-Type: application/x-www-form-urlencoded";
+    if (HttpSendRequest(Request, Header.c_str(), DWORD(Header.size()), FPostUpdateInfo.Data.data(),
+                        DWORD(FPostUpdateInfo.Data.size()))) {
+        char Buffer[4096];
+        DWORD Read = 0;
+        while (InternetReadFile(Request, Buffer, sizeof Buffer, &Read) && Read > 0)
+            FPostUpdateInfo.PostResult.append(Buffer, Read);
+    }
+    InternetCloseHandle(Session);
+}

@@ -1,0 +1,443 @@
+// TNetUpdate: the update run: actions, what's-new and licence texts, the file list, the
+// downloads of its entries and the actions after them.
+#include "distribution/NetUpdate.h"
+#include "distribution/cabfdi.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/Shell.h"
+
+namespace {
+
+String ProgramFolder() { return ExtractFileDir(GetModuleName(HInstance)); }
+
+String StreamText(TMemoryStream* Stream) {
+    return String(static_cast<const char*>(Stream->Memory()), size_t(Stream->Size()));
+}
+
+TUpdateTextKind TextKind(const String& Text) {
+    if (UpperCase(Text.substr(0, 5)) == "{\\RTF") return TUpdateTextKind::utRTF;
+    return ContainsStr(Text, "</") ? TUpdateTextKind::utMarkup : TUpdateTextKind::utPlain;
+}
+
+String ValueOr(const String& Value, const String& Default) { return Value.empty() ? Default : Value; }
+
+}  // namespace
+
+Int64 TFileList::TotalSize() const {
+    Int64 Total = 0;
+    for (Integer I = 0; I < Count(); ++I) Total += GetItem(I)->FileSize();
+    return Total;
+}
+
+Int64 TFileList::CompletedSize() const {
+    Int64 Total = 0;
+    for (Integer I = 0; I < FActiveItem && I < Count(); ++I) Total += GetItem(I)->FileSize();
+    return Total;
+}
+
+void TNetUpdate::DoUpdate(bool InitPath) {
+    FCancelled = false;
+    if (InitPath) SetCurrentDir(ProgramFolder());
+    DoStatus(968, FThreaded ? "Threaded update" : "Non threaded update", 0, 0);
+    DoStatus(966, GetOSVersion(), 0, 0);
+    DoStatus(967, GetIEVersion(), 0, 0);
+    DoStatus(969, GetIDE(), 0, 0);
+    DoStatus(970, GetInstalledIDEs(), 0, 0);
+    FAppComponentDownloaded = false;
+    FFTPDirChanged = false;
+    FDownloadsComplete = false;
+    FControlFileName.clear();
+    DoStatus(963, Version(), 0, 0);
+
+    if (StartConnection() != 0) return;
+    if (FUpdateType == TNetUpdateType::ftpUpdate) {
+        if (FHost.empty()) throw Exception("No host specified");
+        if (FTPConnect() == -1) Error();
+    }
+    const auto Stop = [this] {
+        FAppUpdate = false;
+        StopConnection();
+    };
+    if ((!FConnect && FUpdateType != TNetUpdateType::fileUpdate) || GetControlFile() != 0 || !UpdateAllowed())
+        return Stop();
+    if (!FForceUpdate && DoVersionCheck() == 7) return Stop();
+    if (HandleActions() == -1) return Stop();
+
+    Integer Answer = 0;
+    std::unique_ptr<TMemoryStream> WhatsNew(GetWhatsNewStream());
+    if (WhatsNew) Answer = WhatsNewDialog(WhatsNew.get());
+    std::unique_ptr<TMemoryStream> EULA(GetEULAStream());
+    if (Answer == 0 && EULA) Answer = EULADialog(EULA.get());
+    if (Answer == -1 || GetFileDetails() <= 0) return Stop();
+
+    bool Complete = false;
+    if (ProcessFileDetails() == 0) {
+        if (FShowDownloadProgress) {
+            FProgressShown = true;
+            OnMainThread([this] { UI().ShowProgress(true); });
+        }
+        const auto HideProgress = [this] {
+            if (!FProgressShown) return;
+            FProgressShown = false;
+            OnMainThread([this] { UI().ShowProgress(false); });
+        };
+        Integer Files;
+        try {
+            Files = GetFileUpdates();
+        } catch (...) {
+            HideProgress();
+            throw;
+        }
+        HideProgress();
+        Complete = Files == 0 && UpdateActions() == 0;
+    }
+    StopConnection();
+    if (Complete && !FCancelled) DoSuccess();
+    if (AppNeedsRestart() && !FThreaded) DoRestart();
+}
+
+void TNetUpdate::DoSuccess() {
+    if (OnSuccess) OnSuccess(this);
+}
+
+void TNetUpdate::DoSetAppParamsBefore(String& Params) {
+    if (OnSetAppParamBefore) OnSetAppParamBefore(this, Params);
+}
+
+void TNetUpdate::DoSetAppParamsAfter(String& Params) {
+    if (OnSetAppParamAfter) OnSetAppParamAfter(this, Params);
+}
+
+void TNetUpdate::StartProgram(const String& Program, const String& Params) {
+    constexpr INT ShowNormal = 1;  // the window layer's SW_SHOWNORMAL
+    ShellExecute(nullptr, "open", Program.c_str(), Params.c_str(), nullptr, ShowNormal);
+}
+
+void TNetUpdate::ShowHTMLDialog(const String& Address) {
+    bool Shown = false;
+    OnMainThread([&] { Shown = UI().ShowHTMLDialog(Address); });
+    if (!Shown) throw Exception("Cannot show the page " + Address);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Actions
+
+Integer TNetUpdate::HandleActions() {
+    const TUpdateControlFile File = ControlFile();
+    const String Message = File.MultiLine("action", "msg");
+    if (!Message.empty()) {
+        DoStatus(934, "", 3, 0);
+        OnMainThread([&] { UI().ShowMessage(Message); });
+    }
+    const String Page = ExpandPrefixes(File.Text("action", "htmldlg"));
+    if (!Page.empty()) {
+        DoStatus(935, "", 7, 0);
+        ShowHTMLDialog(Page);
+    }
+    const String Program = ExpandPrefixes(File.Text("action", "runbefore"));
+    String Params = File.Text("action", "runbeforeparam");
+    DoSetAppParamsBefore(Params);
+    if (!Program.empty()) StartProgram(Program, Params);
+    if (OnCustomProcess) OnCustomProcess(this, File.Text("custom", "processmsg"), File.Text("custom", "processparam"));
+    const String Link = ExpandPrefixes(File.Text("action", "showURL"));
+    if (!Link.empty()) {
+        DoStatus(942, "", 3, 0);
+        StartProgram(Link, "");  // opened by the link opener, for web and mail addresses only
+    }
+    const String Query = File.MultiLine("action", "query");
+    if (!Query.empty()) {
+        DoStatus(936, "", 3, 0);
+        bool Yes = false;
+        OnMainThread([&] { Yes = UI().Confirm(Query); });
+        if (!Yes) {
+            FAppUpdate = false;
+            return -1;
+        }
+    }
+    return FCancelled ? -1 : 0;
+}
+
+Integer TNetUpdate::UpdateActions() {
+    if (FCancelled) return -1;
+    if (FPostUpdateInfo.Enabled) {
+        bool AllowPost = true;
+        if (OnBeforePost) OnBeforePost(this, AllowPost);
+        if (AllowPost) {
+            DoPostUpdateInfo();
+            bool AllowPostResult = true;
+            if (OnProcessPostResult) OnProcessPostResult(this, AllowPostResult);
+            if (!AllowPostResult) return -1;
+        }
+    }
+    const TUpdateControlFile File = ControlFile();
+    if (FDownloadsComplete) {
+        if (FRegistryDate) UpdateDatePut(FNewVersionDate);
+        const String Address = File.Text("action", "updateURL");
+        if (!Address.empty()) {
+            DoStatus(941, "", 3, 0);
+            StoreUpdateAddress(Address);
+        }
+    }
+    const String Program = ExpandPrefixes(File.Text("action", "runafter"));
+    String Params = File.Text("action", "runafterparam");
+    DoSetAppParamsAfter(Params);
+    if (!Program.empty()) StartProgram(Program, Params);
+    DoStatus(948, "", 3, 0);
+    return 0;
+}
+
+// A new control-file address is taken only from a signed control file, and never trades HTTPS
+// for a plain address.
+void TNetUpdate::StoreUpdateAddress(const String& Address) {
+    const bool Downgrade = StartsText("https://", FControlFileAddress) && !StartsText("https://", Address);
+    if (FControlFileVerified && !Downgrade)
+        URLPut(Address);
+    else
+        DoStatus(985, Address, 1, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// What's new and licence
+
+TMemoryStream* TNetUpdate::FetchDialogText(const String& Section, bool WhatsNew) {
+    String Address = ControlFile().Text(Section + FLanguageID, "file");
+    if (Address.empty()) return nullptr;
+    if (WhatsNew && OnBeforeFileDownload) OnBeforeFileDownload(this, 0, Address, Address);
+    DoStatus(WhatsNew ? 937 : 939, "", WhatsNew ? 12 : 13, 0);
+    return DownloadToStream(Address);
+}
+
+TMemoryStream* TNetUpdate::GetWhatsNewStream() { return FetchDialogText("whatsnew", true); }
+TMemoryStream* TNetUpdate::GetEULAStream() { return FetchDialogText("eula", false); }
+
+TStringList* TNetUpdate::GetWhatsNew() {
+    std::unique_ptr<TMemoryStream> Stream(GetWhatsNewStream());
+    if (!Stream) return nullptr;
+    auto List = new TStringList;
+    List->SetText(StreamText(Stream.get()));
+    return List;
+}
+
+TStringList* TNetUpdate::GetEULA() {
+    std::unique_ptr<TMemoryStream> Stream(GetEULAStream());
+    if (!Stream) return nullptr;
+    auto List = new TStringList;
+    List->SetText(StreamText(Stream.get()));
+    return List;
+}
+
+Integer TNetUpdate::WhatsNewDialog(TMemoryStream* Stream) {
+    const String Text = StreamText(Stream);
+    const TUpdateTextKind Kind = TextKind(Text);
+    if (OnDownloadedWhatsNew && Kind != TUpdateTextKind::utRTF) {
+        TStringList Lines;
+        Lines.SetText(Text);
+        Integer Res = 1;
+        OnDownloadedWhatsNew(this, &Lines, Res);
+        return Res != 1 ? -1 : 0;
+    }
+    const TUpdateControlFile File = ControlFile();
+    const TWhatsNewDialogInfo Info{ValueOr(File.Text("whatsnew", "caption"), "What's new"),
+                                   ValueOr(File.Text("whatsnew", "okbtn"), "Ok"),
+                                   ValueOr(File.Text("whatsnew", "cancelbtn"), "Cancel"), Text, Kind};
+    bool Accepted = false;
+    OnMainThread([&] { Accepted = UI().WhatsNew(Info); });
+    if (Accepted) return 0;
+    DoStatus(938, "", 14, 0);
+    return -1;
+}
+
+Integer TNetUpdate::EULADialog(TMemoryStream* Stream) {
+    Integer Result = 0;
+    const String Text = StreamText(Stream);
+    const TUpdateTextKind Kind = TextKind(Text) == TUpdateTextKind::utRTF ? TUpdateTextKind::utRTF : TUpdateTextKind::utPlain;
+    if (OnDownloadedEULA) {
+        TStringList Lines;
+        Lines.SetText(Text);
+        Integer Res = 1;
+        OnDownloadedEULA(this, &Lines, Res);
+        if (Res != 1) Result = -1;
+        if (Kind == TUpdateTextKind::utRTF) return Result;
+    }
+    const TUpdateControlFile File = ControlFile();
+    const TEULADialogInfo Info{File.Text("eula", "caption"), ValueOr(File.Text("eula", "okbtn"), "Ok"),
+                               ValueOr(File.Text("eula", "accept"), "I accept"),
+                               ValueOr(File.Text("eula", "notaccept"), "I do not accept"), Text, Kind};
+    bool Accepted = false;
+    OnMainThread([&] { Accepted = UI().EULA(Info); });
+    return Accepted ? Result : -1;
+}
+
+TStringList* TNetUpdate::NewWhatsNew(bool showdialog) {
+    if (StartConnection() != 0) return nullptr;
+    if (FUpdateType == TNetUpdateType::ftpUpdate && FTPConnect() == -1) Error();
+    std::unique_ptr<TStringList> Result;
+    if ((FConnect || FUpdateType == TNetUpdateType::fileUpdate) && GetControlFile() == 0 && DoVersionCheck() != 7) {
+        std::unique_ptr<TMemoryStream> Stream(GetWhatsNewStream());
+        if (Stream && Stream->Size() > 0 && TextKind(StreamText(Stream.get())) != TUpdateTextKind::utRTF) {
+            Result = std::make_unique<TStringList>();
+            Result->SetText(StreamText(Stream.get()));
+            if (OnDownloadedWhatsNew && !showdialog) {
+                Integer Res = 0;
+                OnDownloadedWhatsNew(this, Result.get(), Res);
+                Stream->Clear();
+                const String Edited = Result->Text();
+                Stream->Write(Edited.data(), Integer(Edited.size()));
+            }
+        }
+        if (Stream && showdialog) WhatsNewDialog(Stream.get());
+    }
+    StopConnection();
+    return Result.release();
+}
+
+// ---------------------------------------------------------------------------------------------
+// File list
+
+Integer TNetUpdate::GetFileDetails() {
+    FFileList->Clear();
+    const TUpdateControlFile File = ControlFile();
+    const Integer Count = File.Int("files", "count", 0);
+    if (Count <= 0) return Count;
+    DoStatus(943, "", 3, 0);
+    for (const String& Section : File.FileSections(Count)) {
+        TFileDescription* Entry = FFileList->Add();
+        Entry->SetURL(ExpandPrefixes(File.Text(Section, "url")));
+        Entry->SetLocalVersion(ExpandPrefixes(File.Text(Section, "localversion")));
+        Entry->SetNewVersion(File.Text(Section, "newversion"));
+        Entry->SetNewSize(File.Int(Section, "newsize", 0));
+        Entry->SetNewCheckSum(File.Int(Section, "newchecksum", -1));
+        Entry->SetNewCustomVer(File.Text(Section, "customversion"));
+        Entry->SetNewDate(File.Text(Section, "date"));
+        Entry->SetNewTime(File.Text(Section, "time"));
+        Entry->SetDescription(File.Text(Section, "descr"));
+        String TargetDir = ExpandPrefixes(File.Text(Section, "targetdir"));
+        if (!TargetDir.empty()) TargetDir = IncludeTrailingPathDelimiter(TargetDir);
+        Entry->SetTargetDir(TargetDir);
+        Entry->SetCompressed(File.Flag(Section, "compressed"));
+        Entry->SetFileSize(File.Int(Section, "filesize", 0));
+        Entry->SetMandatory(File.Flag(Section, "mandatory"));
+        Entry->SetPreselect(File.Flag(Section, "preselect", true));
+        Entry->SetHidden(File.Flag(Section, "hidden"));
+        Entry->SetSHA256(Trim(File.Text(Section, "sha256")));
+    }
+    return Count;
+}
+
+Integer TNetUpdate::ProcessFileDetails() {
+    for (Integer I = 0; I < FFileList->Count();) {
+        TFileDescription& Entry = *FFileList->GetItem(I);
+        DoStatus(971, (FHideURLInLogFile ? URLtoFile(Entry.URL()) : Entry.URL()) + "[" + Entry.LocalVersion() +
+                          ",nv=" + Entry.NewVersion() + ",nd=" + Entry.NewDate() + ",ns=" + IntToStr(Entry.NewSize()) +
+                          ",nc=" + IntToStr(Entry.NewCheckSum()) + "]", 0, 0);
+        bool Keep;
+        if (!Entry.LocalVersion().empty() && !Entry.NewDate().empty()) {
+            TDateTime Age;
+            Keep = !(FileAge(Entry.LocalVersion(), Age) && Age >= ParseDateTime(Entry.NewDate(), Entry.NewTime()));
+        } else {
+            String NewVersion = Entry.NewVersion(), LocalVersion = Entry.LocalVersion();
+            Keep = CompareFileVersion(NewVersion, LocalVersion, Entry.NewSize(), Entry.NewCheckSum());
+            if (!Keep)
+                DoStatus(930, "", 0, 0);
+            else if (OnFileVersionCheck && !Entry.NewCustomVer().empty())
+                OnFileVersionCheck(this, Entry.NewCustomVer(), LocalVersion, Keep);
+        }
+        if (Keep)
+            ++I;
+        else
+            FFileList->Delete(I);
+    }
+    if (OnGetFileList && FFileList->Count() > 0) {
+        TStringList Lines;
+        for (Integer I = 0; I < FFileList->Count(); ++I) Lines.Add(FFileList->GetItem(I)->Description());
+        OnGetFileList(this, &Lines);
+        for (Integer I = 0; I < FFileList->Count() && I < Lines.Count();) {
+            if (Lines.Strings(I).empty() && !FFileList->GetItem(I)->Mandatory()) {
+                FFileList->Delete(I);
+                Lines.Delete(I);
+            } else {
+                ++I;
+            }
+        }
+    }
+    return FFileList->Count() == 0 ? -1 : 0;
+}
+
+bool TNetUpdate::IsApplicationComponent(const String& Name) const {
+    for (const String& Component : SplitString(FAppComps, " "))
+        if (!Component.empty() && SameText(Component, Name)) return true;
+    return false;
+}
+
+Integer TNetUpdate::GetFileUpdates() {
+    using enum TNetUpdateUpdate;
+    Integer Result = 0;
+    bool Declined = false;
+    TNetUpdateUpdate Mode = FUpdateUpdate;
+    const Integer Count = FFileList->Count();
+    for (Integer Index = 0; Index < Count; ++Index) {
+        TFileDescription& Entry = *FFileList->GetItem(Index);
+        if (Mode != wuuSilent) {
+            const String Question = Mode == wuuPromptAll ? NetUpdateStatusText(909) + URLtoFile(Entry.URL())
+                                                         : NetUpdateStatusText(910);
+            bool Yes = false;
+            OnMainThread([&] { Yes = UI().Confirm(Question); });
+            if (!Yes) {
+                Declined = true;
+                if (Mode == wuuPromptOnce) break;
+                continue;
+            }
+        }
+        String Address = Entry.URL();
+        FFileList->SetActiveItem(Index);
+        if (OnBeforeFileDownload) OnBeforeFileDownload(this, Index + 1, Entry.Description(), Address);
+        if (!Entry.TargetDir().empty() && !DirectoryExists(Entry.TargetDir())) ForceDirectories(Entry.TargetDir());
+        const String Folder = FUseWinTempDir ? WinTempDir() : Entry.TargetDir();
+        if (URLGetFile(FConnect, Address, false, Folder, &Entry)) {
+            ProcessDownloadedEntry(Entry, Folder, URLtoFile(Address));
+        } else {
+            DoStatus(946, Address, 2, 9);
+            FAppUpdate = false;
+            Result = -1;
+        }
+        if (Mode == wuuPromptOnce) Mode = wuuSilent;
+    }
+    FDownloadsComplete = Result == 0 && !Declined;
+    return Result;
+}
+
+bool TNetUpdate::MoveDownload(const String& Source, const String& Target) {
+    if (ExpandFileName(Source) == ExpandFileName(Target)) return true;
+    if (MoveFileEx(Source.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) return true;
+    DoStatus(973, Source + " to " + Target, 19, 7);
+    AddToLog("Unable to rename file " + Source + " to " + Target);
+    return false;
+}
+
+void TNetUpdate::ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder,
+                                        const String& LocalName) {
+    const String Downloaded = DownloadFolder + LocalName;
+    if (IsApplicationComponent(LocalName)) {
+        FAppComponentDownloaded = true;
+        DoStatus(962, LocalName, 0, 0);
+        return;  // left for the restart program
+    }
+    const String Extension = UpperCase(ExtractFileExt(LocalName));
+    const bool Unpack = FExtractCAB && Entry.Compressed();
+    if (Extension == ".CAB") {
+        if (!Unpack) return;
+        if (::ExtractCAB(Downloaded, Entry.TargetDir()) != 0)
+            DoStatus(947, Downloaded, 8, 0);
+        else if (!FKeepIntermediateFiles)
+            DeleteFile(Downloaded);
+        return;
+    }
+    if (Extension == ".PAT") return;
+    // A compressed file is expanded where it belongs: in its target folder, else the current one.
+    const String Folder = Entry.TargetDir().empty() ? (Unpack ? IncludeTrailingPathDelimiter(GetCurrentDir()) : String())
+                                                    : Entry.TargetDir();
+    if (Folder.empty() || !(FUseWinTempDir || Unpack)) return;
+    if (!MoveDownload(Downloaded, Folder + LocalName)) return;
+    if (Unpack) ExpandLZFile(Folder + LocalName);
+}
