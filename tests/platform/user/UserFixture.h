@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <list>
 #include <vector>
 
 #include "platform/user/User.h"
@@ -44,6 +45,7 @@ protected:
         FOldClock = SetClock(&FClock);
     }
     void TearDown() override {
+        for (auto& H : FHandlers) H = nullptr;  // what they captured is gone
         for (auto It = FWindows.rbegin(); It != FWindows.rend(); ++It)
             if (IsWindow(*It)) DestroyWindow(*It);
         ReleaseCapture();
@@ -53,11 +55,12 @@ protected:
         SetClock(FOldClock);
     }
 
-    // A window of the "Test" class; Handler (kept by the caller) answers its messages.
-    HWND Make(DWORD Style, RECT R, HWND Parent = nullptr, THandler* Handler = nullptr, DWORD ExStyle = 0,
+    // A window of the "Test" class; Handler answers its messages.
+    HWND Make(DWORD Style, RECT R, HWND Parent = nullptr, THandler Handler = {}, DWORD ExStyle = 0,
               LPCSTR Class = "Test", UINT_PTR Id = 0) {
+        THandler* Kept = &FHandlers.emplace_back(std::move(Handler));
         HWND W = CreateWindowEx(ExStyle, Class, "Window", Style, R.Left, R.Top, R.Width(), R.Height(),
-                                Parent, reinterpret_cast<HMENU>(Id), nullptr, Handler);
+                                Parent, reinterpret_cast<HMENU>(Id), nullptr, Kept);
         if (W) FWindows.push_back(W);
         return W;
     }
@@ -65,4 +68,5 @@ protected:
     TManualClock FClock;
     TClock* FOldClock = nullptr;
     std::vector<HWND> FWindows;
+    std::list<THandler> FHandlers;
 };

@@ -80,7 +80,7 @@ TEST_F(WindowTest, CreationFailsWhenTheProcedureRefusesOrTheClassIsUnknown) {
         R = -1;
         return true;
     };
-    EXPECT_EQ(Make(WS_POPUP, Bounds(0, 0, 10, 10), nullptr, &Refuse), nullptr);
+    EXPECT_EQ(Make(WS_POPUP, Bounds(0, 0, 10, 10), nullptr, Refuse), nullptr);
     EXPECT_EQ(CreateWindowEx(0, "NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
     EXPECT_EQ(Make(WS_CHILD, Bounds(0, 0, 10, 10)), nullptr);  // a child needs a parent
 }
@@ -118,7 +118,7 @@ TEST_F(WindowTest, SubclassingReplacesTheProcedureAndCallsTheOldOne) {
         R = LRESULT(WParam) + 1;
         return true;
     };
-    HWND W = Make(WS_POPUP, Bounds(0, 0, 10, 10), nullptr, &Base);
+    HWND W = Make(WS_POPUP, Bounds(0, 0, 10, 10), nullptr, Base);
     auto Old = reinterpret_cast<WNDPROC>(SetWindowLongPtr(W, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
     SetProp(W, "Previous", reinterpret_cast<HANDLE>(Old));
     EXPECT_EQ(SendMessage(W, WM_USER, 4, 0), 50);
@@ -169,7 +169,7 @@ TEST_F(WindowTest, MinMaxInfoLimitsTheSize) {
         }
         return false;
     };
-    HWND W = Make(WS_OVERLAPPEDWINDOW, Bounds(0, 0, 200, 200), nullptr, &Limit);
+    HWND W = Make(WS_OVERLAPPEDWINDOW, Bounds(0, 0, 200, 200), nullptr, Limit);
     MoveWindow(W, 0, 0, 10, 10, TRUE);
     RECT R;
     GetWindowRect(W, &R);
