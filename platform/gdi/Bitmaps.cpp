@@ -259,7 +259,10 @@ BOOL GdiFlush() {
 
 HBITMAP CreateBitmap(int Width, int Height, UINT Planes, UINT BitCount, const void* Bits) {
     if (Width <= 0 || Height <= 0 || Planes != 1) return nullptr;
-    if (BitCount != 1 && BitCount != 32 && BitCount != 24 && BitCount != 16 && BitCount != 8) return nullptr;
+    // Device bitmaps are 1 or 32 bits deep; other depths are drawn as 32 bits but cannot take
+    // initial bits in their own format.
+    if (BitCount != 1 && BitCount != 32 && (Bits || (BitCount != 24 && BitCount != 16 && BitCount != 8)))
+        return nullptr;
     auto B = NewBitmap(Width, Height, BitCount == 1 ? 1 : 32);
     HBITMAP H = AddBitmap(std::move(B));
     if (H && Bits) SetBitmapBits(H, DWORD(DdbFormat(*FindBitmap(H)).Stride * Height), Bits);

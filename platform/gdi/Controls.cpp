@@ -161,13 +161,14 @@ void CaptionGlyph(TGdiDC& Dc, const TRect& R, UINT Kind, COLORREF Color) {
     }
 }
 
+// Diagonal stripes in the bottom-right square: a light line, two shadow lines, a gap.
 void SizeGrip(TGdiDC& Dc, const TRect& R) {
     int S = std::min(R.Width(), R.Height());
-    for (int D = 0; D + 3 <= S; D += 4)
-        for (int I = 0; I < S - D; ++I) {
-            int X = R.Right - S + D + I, Y = R.Bottom - 1 - I;
-            Fill(Dc, {X, Y, X + 1, Y + 1}, GetSysColor(COLOR_BTNHIGHLIGHT));
-            Fill(Dc, {X + 1, Y, X + 3, Y + 1}, GetSysColor(COLOR_BTNSHADOW));
+    for (int Y = R.Bottom - S; Y < R.Bottom; ++Y)
+        for (int X = R.Right - S; X < R.Right; ++X) {
+            int Diagonal = (R.Right - 1 - X) + (R.Bottom - 1 - Y);
+            if (Diagonal >= S - 1 || Diagonal % 4 == 0) continue;
+            Fill(Dc, {X, Y, X + 1, Y + 1}, GetSysColor(Diagonal % 4 == 3 ? COLOR_BTNHIGHLIGHT : COLOR_BTNSHADOW));
         }
 }
 

@@ -250,7 +250,9 @@ HDC CreateCompatibleDC(HDC) {
 HDC CreateDC(LPCSTR Driver, LPCSTR, LPCSTR, const void*) {
     if (Driver && std::string_view(Driver) != "DISPLAY") return nullptr;
     cairo_surface_t* S = ScreenSurface();
-    return NewDC(TGdiDCKind::Screen, S, {0, 0, Screen().Width, Screen().Height});
+    HDC Dc = NewDC(TGdiDCKind::Screen, S, {0, 0, Screen().Width, Screen().Height});
+    FindDC(Dc)->KeptSurface.reset(cairo_surface_reference(S));
+    return Dc;
 }
 
 HDC GdiCreateSurfaceDC(cairo_surface_t* Surface, const TRect& Bounds) {
@@ -280,7 +282,7 @@ void GdiSetScreen(int Width, int Height, int PixelsPerInch) {
     if (Width == S.Width && Height == S.Height) return;
     S.Width = Width;
     S.Height = Height;
-    S.Surface.reset();  // DCs made before keep drawing on the old surface until deleted
+    S.Surface.reset();  // screen DCs made before keep the old surface until deleted
 }
 
 bool GdiGetDCTarget(HDC Dc, TGdiDCTarget& Target) {

@@ -155,6 +155,7 @@ struct TGdiDC : TGdiObject {
     TGdiDCState State;
     std::vector<TGdiDCState> Saved;
     cairo_surface_t* Target = nullptr;  // the selected bitmap's surface, or the caller's
+    TSurfacePtr KeptSurface;            // screen DCs hold on to the screen surface they draw on
     TPoint Origin;                      // device (0, 0) in surface pixels
     TRect Bounds;                       // surface pixels the DC may touch
     TRegionPtr Visible;                 // surface pixels; narrows Bounds for surface DCs
