@@ -1,0 +1,115 @@
+// The update control file reader: typed keys, folder prefixes, dates and versions.
+#include <gtest/gtest.h>
+
+#include "distribution/NetUpdateControlFile.h"
+#include "platform/rtl/DateUtils.h"
+
+namespace {
+
+const char* Sample =
+    "\xEF\xBB\xBF[update]\r\n"
+    "descr=first\\nsecond\r\n"
+    "unconditional=0\r\n"
+    "newchecksum=-1\r\n"
+    "[application]\r\n"
+    "appupdate=2\r\n"
+    "silentrestart=1\r\n"
+    "[action]\r\n"
+    "showurl=https://example.invalid/\r\n"
+    "[files]\r\n"
+    "count=0x10\r\n"
+    "[FILE2]\r\nurl=b\r\n[file1]\r\nurl=a\r\n[file01]\r\nurl=zero\r\n[file17]\r\nurl=beyond\r\n[file-1]\r\nurl=neg\r\n";
+
+TEST(UpdateControlFileTest, KeysAreTypedAndFoundWithoutRegardToCase) {
+    const TUpdateControlFile File(Sample);
+    EXPECT_EQ(File.Text("ACTION", "showURL"), "https://example.invalid/");
+    EXPECT_EQ(File.MultiLine("update", "descr"), "first\rsecond");
+    EXPECT_FALSE(File.Text("update", "unconditional").empty());  // "0" still makes it unconditional
+    EXPECT_EQ(File.Int("update", "newchecksum", 5), -1);
+    EXPECT_EQ(File.Int("update", "missing", 7), 7);
+    EXPECT_EQ(File.Int("files", "count", 0), 16);
+    EXPECT_FALSE(File.Flag("application", "appupdate"));  // only exactly 1 counts
+    EXPECT_TRUE(File.Flag("application", "silentrestart"));
+    EXPECT_TRUE(File.Flag("file1", "preselect", true));
+    EXPECT_FALSE(File.HasKey("update", "date"));
+}
+
+TEST(UpdateControlFileTest, FileSectionsAreTheNumberedOnesWithinTheCount) {
+    const TUpdateControlFile File(Sample);
+    EXPECT_EQ(File.FileSections(16), (std::vector<String>{"file1", "FILE2"}));
+    EXPECT_EQ(File.FileSections(1), (std::vector<String>{"file1"}));
+    EXPECT_EQ(File.FileSections(17).size(), 3u);
+    EXPECT_EQ(File.FileSections(0x7FFFFFFF).size(), 3u);  // a huge count costs nothing
+}
+
+TEST(UpdateControlFileTest, FolderPrefixesExpand) {
+    const auto Folder = [](const String& Name) -> String {
+        if (Name == "APP") return "/opt/app";
+        if (Name == "ROOT") return "/";
+        if (Name == "WINAPP") return "C:\\Prog\\App\\";
+        if (Name == "SHARE") return "\\\\server\\share";
+        if (Name == "NEST") return "/x/{APP}";
+        if (Name == "SELF") return "/s/{SELF}";
+        return "";
+    };
+    const struct {
+        const char* Path;
+        const char* Expanded;
+    } Cases[] = {
+        {"{APP}\\plugins", "/opt/app\\plugins"},
+        {"{app}/lib", "/opt/app/lib"},
+        {"{XYZ}", "."},
+        {"{ROOT}", "/."},
+        {"{WINAPP}\\data", "C:\\Prog\\App\\data"},
+        {"{SHARE}\\f", "\\\\server\\share\\.\\f"},
+        {"{NEST}", "/x//opt/app"},
+        {"open {APP", "open {APP"},
+        {"{}", "."},
+        {"", ""},
+    };
+    for (const auto& Case : Cases) EXPECT_EQ(ExpandFolderPrefixes(Case.Path, Folder), Case.Expanded) << Case.Path;
+    // A folder that names itself stops expanding after a bounded number of steps.
+    EXPECT_EQ(ExpandFolderPrefixes("{SELF}", Folder).find("{SELF}") != String::npos, true);
+}
+
+TEST(UpdateControlFileTest, DatesFollowTheFormatAndFallBackTo1980) {
+    const TUpdateDateFormat DayFirst;
+    TUpdateDateFormat MonthFirst;
+    MonthFirst.DateFormat = "mm/dd/yyyy";
+    TUpdateDateFormat Dashes;
+    Dashes.DateFormat = "yyyy-mm-dd";
+    Dashes.DateSeparator = '-';
+    EXPECT_EQ(ParseUpdateDateTime("31/12/2024", "", DayFirst), EncodeDate(2024, 12, 31));
+    EXPECT_EQ(ParseUpdateDateTime("1/2/2024", "13:30", DayFirst), EncodeDateTime(2024, 2, 1, 13, 30, 0, 0));
+    EXPECT_EQ(ParseUpdateDateTime("31/12/2024", "", MonthFirst), EncodeDate(1980, 1, 1));
+    EXPECT_EQ(ParseUpdateDateTime("12/31/2024", "", MonthFirst), EncodeDate(2024, 12, 31));
+    EXPECT_EQ(ParseUpdateDateTime("2024-03-05", "", Dashes), EncodeDate(2024, 3, 5));
+    EXPECT_EQ(ParseUpdateDateTime("1/2/2024", "25:99", DayFirst), EncodeDate(2024, 2, 1));
+    EXPECT_EQ(ParseUpdateDateTime("garbage", "10:00", DayFirst), EncodeDateTime(1980, 1, 1, 10, 0, 0, 0));
+}
+
+TEST(UpdateControlFileTest, VersionsReadAsFourSixteenBitParts) {
+    const struct {
+        const char* Text;
+        Integer High, Low;
+        const char* Shown;
+    } Cases[] = {
+        {"2.1", 0x00020001, 0, "2.1.0.0"},
+        {"1.2.3.4", 0x00010002, 0x00030004, "1.2.3.4"},
+        {"1,2,3,4", 0x00010002, 0x00030004, "1.2.3.4"},
+        {"7", 0x00070000, 0, "7.0.0.0"},
+        {"65537.0.0.1", 0x00010000, 1, "1.0.0.1"},
+        {"1.x.3.4", 0x00010000, 0x00030004, "1.0.3.4"},
+        {"beta", -1, -1, "65535.65535.65535.65535"},
+        {"1.2.3.beta", -1, -1, "65535.65535.65535.65535"},
+        {"", -1, -1, "65535.65535.65535.65535"},
+    };
+    for (const auto& Case : Cases) {
+        const TFileVersion Version = ParseFileVersion(Case.Text);
+        EXPECT_EQ(Version.High, Case.High) << Case.Text;
+        EXPECT_EQ(Version.Low, Case.Low) << Case.Text;
+        EXPECT_EQ(FileVersionText(Version), Case.Shown) << Case.Text;
+    }
+}
+
+}  // namespace
