@@ -305,10 +305,10 @@ BOOL DeleteDC(HDC Dc) {
     if (TGdiBitmap* B = D->Bitmap()) {
         SyncToBits(*B);
         B->SelectedIn = nullptr;
-        Release(HGDIOBJ(D->State.Bitmap));
+        Release(D->State.Bitmap);
     }
     D->SelectCount = 0;
-    return DeleteObject(HGDIOBJ(Dc));
+    return DeleteObject(Dc);
 }
 
 
@@ -333,11 +333,11 @@ BOOL RestoreDC(HDC Dc, int SavedDc) {
     auto Reselect = [&](HGDIOBJ H, int Stock) {
         SelectObject(Dc, GdiFindObject(H) ? H : GetStockObject(Stock));
     };
-    Reselect(HGDIOBJ(S.Pen), BLACK_PEN);
-    Reselect(HGDIOBJ(S.Brush), WHITE_BRUSH);
-    Reselect(HGDIOBJ(S.Font), SYSTEM_FONT);
+    Reselect(S.Pen, BLACK_PEN);
+    Reselect(S.Brush, WHITE_BRUSH);
+    Reselect(S.Font, SYSTEM_FONT);
     if (D->Kind == TGdiDCKind::Memory)
-        SelectObject(Dc, HGDIOBJ(FindBitmap(S.Bitmap) ? S.Bitmap : StockBitmap()));
+        SelectObject(Dc, FindBitmap(S.Bitmap) ? S.Bitmap : StockBitmap());
     S.Pen = D->State.Pen;
     S.Brush = D->State.Brush;
     S.Font = D->State.Font;

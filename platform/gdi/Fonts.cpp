@@ -330,7 +330,7 @@ int EnumFontFamiliesEx(HDC Dc, const LOGFONT* Font, FONTENUMPROC Proc, LPARAM Pa
         std::strncpy(L.lfFaceName, Name.c_str(), LF_FACESIZE - 1);
         HFONT H = CreateFontIndirect(&L);
         TEXTMETRIC M = FindFont(H)->Data->Metrics;
-        DeleteObject(HGDIOBJ(H));
+        DeleteObject(H);
         L.lfPitchAndFamily = BYTE((M.tmPitchAndFamily & 0xF0) | ((M.tmPitchAndFamily & TMPF_FIXED_PITCH) ? VARIABLE_PITCH : FIXED_PITCH));
         Result = Proc(&L, &M, TRUETYPE_FONTTYPE, Param);
         if (!Result) break;

@@ -109,8 +109,8 @@ BOOL DestroyIcon(HICON Icon) {
         Doomed = std::move(It->second);
         T.Icons.erase(It);
     }
-    DeleteObject(HGDIOBJ(Doomed->Mask));
-    if (Doomed->Color) DeleteObject(HGDIOBJ(Doomed->Color));
+    DeleteObject(Doomed->Mask);
+    if (Doomed->Color) DeleteObject(Doomed->Color);
     return TRUE;
 }
 
@@ -132,10 +132,10 @@ BOOL DrawIconEx(HDC Dc, int X, int Y, HICON Icon, int Width, int Height, UINT, H
     // The mask is ANDed, then the image XORed; a 1-bit source maps black to black.
     HDC Memory = CreateCompatibleDC(Dc);
     COLORREF OldText = SetTextColor(Dc, RGB(0, 0, 0)), OldBack = SetBkColor(Dc, RGB(255, 255, 255));
-    HGDIOBJ Old = SelectObject(Memory, HGDIOBJ(I->Mask));
+    HGDIOBJ Old = SelectObject(Memory, I->Mask);
     if (Flags & DI_MASK) BlitPart(Dc, Target, Memory, 0, IconWidth, IconHeight, SRCAND);
     if (Flags & DI_IMAGE) {
-        if (Color) SelectObject(Memory, HGDIOBJ(I->Color));
+        if (Color) SelectObject(Memory, I->Color);
         BlitPart(Dc, Target, Memory, Color ? 0 : IconHeight, IconWidth, IconHeight, SRCINVERT);
     }
     SelectObject(Memory, Old);

@@ -20,30 +20,30 @@ HGDIOBJ StockFont(const char* Face, int Height, int Weight) {
     F.lfHeight = Height;
     F.lfWeight = Weight;
     std::strncpy(F.lfFaceName, Face, LF_FACESIZE - 1);
-    return HGDIOBJ(CreateFontIndirect(&F));
+    return CreateFontIndirect(&F);
 }
 
 HGDIOBJ MakeStock(int Index) {
     switch (Index) {
-    case WHITE_BRUSH: return HGDIOBJ(CreateSolidBrush(RGB(255, 255, 255)));
-    case LTGRAY_BRUSH: return HGDIOBJ(CreateSolidBrush(RGB(192, 192, 192)));
-    case GRAY_BRUSH: return HGDIOBJ(CreateSolidBrush(RGB(128, 128, 128)));
-    case DKGRAY_BRUSH: return HGDIOBJ(CreateSolidBrush(RGB(64, 64, 64)));
-    case BLACK_BRUSH: return HGDIOBJ(CreateSolidBrush(RGB(0, 0, 0)));
+    case WHITE_BRUSH: return CreateSolidBrush(RGB(255, 255, 255));
+    case LTGRAY_BRUSH: return CreateSolidBrush(RGB(192, 192, 192));
+    case GRAY_BRUSH: return CreateSolidBrush(RGB(128, 128, 128));
+    case DKGRAY_BRUSH: return CreateSolidBrush(RGB(64, 64, 64));
+    case BLACK_BRUSH: return CreateSolidBrush(RGB(0, 0, 0));
     case NULL_BRUSH: {
         LOGBRUSH B{BS_NULL, 0, 0};
-        return HGDIOBJ(CreateBrushIndirect(&B));
+        return CreateBrushIndirect(&B);
     }
-    case WHITE_PEN: return HGDIOBJ(CreatePen(PS_SOLID, 0, RGB(255, 255, 255)));
-    case BLACK_PEN: return HGDIOBJ(CreatePen(PS_SOLID, 0, RGB(0, 0, 0)));
-    case NULL_PEN: return HGDIOBJ(CreatePen(PS_NULL, 0, 0));
+    case WHITE_PEN: return CreatePen(PS_SOLID, 0, RGB(255, 255, 255));
+    case BLACK_PEN: return CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
+    case NULL_PEN: return CreatePen(PS_NULL, 0, 0);
     case OEM_FIXED_FONT: case ANSI_FIXED_FONT: case SYSTEM_FIXED_FONT:
         return StockFont("Courier New", -13, FW_NORMAL);
     case ANSI_VAR_FONT: return StockFont("MS Sans Serif", -13, FW_NORMAL);
     case SYSTEM_FONT: case DEVICE_DEFAULT_FONT: return StockFont("System", 16, FW_BOLD);
     case DEFAULT_GUI_FONT: return StockFont("MS Sans Serif", -11, FW_NORMAL);
-    case DC_BRUSH: return HGDIOBJ(CreateSolidBrush(RGB(255, 255, 255)));
-    case DC_PEN: return HGDIOBJ(CreatePen(PS_SOLID, 0, RGB(0, 0, 0)));
+    case DC_BRUSH: return CreateSolidBrush(RGB(255, 255, 255));
+    case DC_PEN: return CreatePen(PS_SOLID, 0, RGB(0, 0, 0));
     default: return nullptr;
     }
 }
@@ -67,7 +67,7 @@ HGDIOBJ SelectBitmap(TGdiDC& Dc, HBITMAP Handle, TGdiBitmap& New) {
     SyncFromBits(New);
     New.SelectedIn = &Dc;
     Dc.SetTarget(New.Surface.get(), {0, 0, New.Width, New.Height});
-    return HGDIOBJ(Swap(Dc.State.Bitmap, Handle));
+    return Swap(Dc.State.Bitmap, Handle);
 }
 
 template <typename T>
@@ -119,7 +119,7 @@ HGDIOBJ GdiAddObject(std::unique_ptr<TGdiObject> Object) {
     std::lock_guard Guard(T.Lock);
     const void* Key = Object.get();
     T.Objects.emplace(Key, std::move(Object));
-    return HGDIOBJ(const_cast<void*>(Key));
+    return const_cast<void*>(Key);
 }
 
 TGdiObject* GdiFindObject(const void* Handle) {
@@ -147,16 +147,17 @@ TRegionPtr RectRegion(const TRect& R) {
     return TRegionPtr(cairo_region_create_rectangle(&C));
 }
 
+// All made at once on first use, so no lock is held later while other locks are taken.
 HGDIOBJ GetStockObject(int Index) {
-    static std::mutex Lock;
-    static HGDIOBJ Stock[DC_PEN + 1] = {};
-    if (Index < 0 || Index > DC_PEN) return nullptr;
-    std::lock_guard Guard(Lock);
-    if (!Stock[Index]) {
-        Stock[Index] = MakeStock(Index);
-        if (TGdiObject* O = GdiFindObject(Stock[Index])) O->Stock = true;
-    }
-    return Stock[Index];
+    static const std::vector<HGDIOBJ> Stock = [] {
+        std::vector<HGDIOBJ> All(DC_PEN + 1);
+        for (int I = 0; I <= DC_PEN; ++I) {
+            All[I] = MakeStock(I);
+            if (TGdiObject* O = GdiFindObject(All[I])) O->Stock = true;
+        }
+        return All;
+    }();
+    return Index >= 0 && Index <= DC_PEN ? Stock[Index] : nullptr;
 }
 
 HBITMAP StockBitmap() {
@@ -178,9 +179,9 @@ HGDIOBJ SelectObject(HDC Dc, HGDIOBJ Object) {
     TGdiObject* O = GdiFindObject(Object);
     if (!D || !O) return nullptr;
     switch (O->Type) {
-    case OBJ_PEN: case OBJ_EXTPEN: return HGDIOBJ(Swap(D->State.Pen, HPEN(Object)));
-    case OBJ_BRUSH: return HGDIOBJ(Swap(D->State.Brush, HBRUSH(Object)));
-    case OBJ_FONT: return HGDIOBJ(Swap(D->State.Font, HFONT(Object)));
+    case OBJ_PEN: case OBJ_EXTPEN: return Swap(D->State.Pen, HPEN(Object));
+    case OBJ_BRUSH: return Swap(D->State.Brush, HBRUSH(Object));
+    case OBJ_FONT: return Swap(D->State.Font, HFONT(Object));
     case OBJ_BITMAP: return SelectBitmap(*D, HBITMAP(Object), *static_cast<TGdiBitmap*>(O));
     case OBJ_REGION: {
         int Kind = SelectClipRgn(Dc, HRGN(Object));
@@ -194,10 +195,10 @@ HGDIOBJ GetCurrentObject(HDC Dc, UINT ObjectType) {
     TGdiDC* D = FindDC(Dc);
     if (!D) return nullptr;
     switch (ObjectType) {
-    case OBJ_PEN: return HGDIOBJ(D->State.Pen);
-    case OBJ_BRUSH: return HGDIOBJ(D->State.Brush);
-    case OBJ_FONT: return HGDIOBJ(D->State.Font);
-    case OBJ_BITMAP: return HGDIOBJ(D->State.Bitmap);
+    case OBJ_PEN: return D->State.Pen;
+    case OBJ_BRUSH: return D->State.Brush;
+    case OBJ_FONT: return D->State.Font;
+    case OBJ_BITMAP: return D->State.Bitmap;
     default: return nullptr;
     }
 }

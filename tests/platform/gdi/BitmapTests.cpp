@@ -27,7 +27,7 @@ protected:
             DeleteDC(Dc);
         }
         if (Dib) {
-            EXPECT_TRUE(DeleteObject(HGDIOBJ(Dib)));
+            EXPECT_TRUE(DeleteObject(Dib));
         }
     }
     void Make(TInfo& I) {
@@ -37,7 +37,7 @@ protected:
     }
     void Select() {
         Dc = CreateCompatibleDC(nullptr);
-        Old = SelectObject(Dc, HGDIOBJ(Dib));
+        Old = SelectObject(Dc, Dib);
     }
     BYTE* Row(int MemoryRow, int Stride) { return static_cast<BYTE*>(Bits) + MemoryRow * Stride; }
 
@@ -59,12 +59,12 @@ TEST_F(TDibs, ThirtyTwoBitSectionsShareTheirBitsWithTheDC) {
     SetPixel(Dc, 3, 0, Red);  // the top row is the last in memory
     EXPECT_EQ(P[2 * 4 + 3], 0xFFFF0000u);
     BITMAP Bm;
-    ASSERT_EQ(GetObject(HGDIOBJ(Dib), sizeof(Bm), &Bm), int(sizeof(Bm)));
+    ASSERT_EQ(GetObject(Dib, sizeof(Bm), &Bm), int(sizeof(Bm)));
     EXPECT_EQ(Bm.bmBits, Bits);
     EXPECT_EQ(Bm.bmWidthBytes, 16);
     EXPECT_EQ(Bm.bmBitsPixel, 32);
     DIBSECTION Ds;
-    ASSERT_EQ(GetObject(HGDIOBJ(Dib), sizeof(Ds), &Ds), int(sizeof(Ds)));
+    ASSERT_EQ(GetObject(Dib, sizeof(Ds), &Ds), int(sizeof(Ds)));
     EXPECT_EQ(Ds.dsBmih.biHeight, 3);
 }
 
@@ -101,7 +101,7 @@ TEST_F(TDibs, PalettedAndPackedSectionsAreReadOnSelectAndWrittenOnFlush) {
         SelectObject(Dc, Old);
         DeleteDC(Dc);
         Dc = nullptr;
-        DeleteObject(HGDIOBJ(Dib));
+        DeleteObject(Dib);
         Dib = nullptr;
     }
 }
@@ -119,7 +119,7 @@ TEST_F(TDibs, GetDIBitsReportsTheFormatAndConverts) {
     BYTE Data[24] = {};
     SelectObject(Dc, Old);
     EXPECT_EQ(GetDIBits(Dc, Dib, 0, 2, Data, Out.Info(), DIB_RGB_COLORS), 2);
-    SelectObject(Dc, HGDIOBJ(Dib));
+    SelectObject(Dc, Dib);
     EXPECT_EQ(Data[12 + 2], 0xFF);  // the top row is second: red in its third byte
     EXPECT_EQ(Data[12 + 0], 0x00);
     EXPECT_EQ(Out.Header.biSizeImage, 24u);
@@ -129,22 +129,22 @@ TEST(TBitmaps, CompatibleBitmapsFollowTheSelectedBitmap) {
     HDC Dc = CreateCompatibleDC(nullptr);
     HBITMAP Mono = CreateCompatibleBitmap(Dc, 4, 4);  // a fresh memory DC holds a 1-bit bitmap
     BITMAP Bm;
-    GetObject(HGDIOBJ(Mono), sizeof(Bm), &Bm);
+    GetObject(Mono, sizeof(Bm), &Bm);
     EXPECT_EQ(Bm.bmBitsPixel, 1);
     HDC Screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
     HBITMAP Colour = CreateCompatibleBitmap(Screen, 4, 4);
-    GetObject(HGDIOBJ(Colour), sizeof(Bm), &Bm);
+    GetObject(Colour, sizeof(Bm), &Bm);
     EXPECT_EQ(Bm.bmBitsPixel, 32);
     EXPECT_EQ(Bm.bmBits, nullptr);
     EXPECT_EQ(GetDeviceCaps(Screen, LOGPIXELSX), 96);
-    HGDIOBJ Old = SelectObject(Dc, HGDIOBJ(Colour));
-    EXPECT_EQ(SelectObject(Screen, HGDIOBJ(Colour)), nullptr);  // only memory DCs hold bitmaps
+    HGDIOBJ Old = SelectObject(Dc, Colour);
+    EXPECT_EQ(SelectObject(Screen, Colour), nullptr);  // only memory DCs hold bitmaps
     HDC Other = CreateCompatibleDC(nullptr);
-    EXPECT_EQ(SelectObject(Other, HGDIOBJ(Colour)), nullptr);  // and one at a time
-    EXPECT_FALSE(DeleteObject(HGDIOBJ(Colour)));                // not while selected
+    EXPECT_EQ(SelectObject(Other, Colour), nullptr);  // and one at a time
+    EXPECT_FALSE(DeleteObject(Colour));                // not while selected
     SelectObject(Dc, Old);
-    EXPECT_TRUE(DeleteObject(HGDIOBJ(Colour)));
-    EXPECT_TRUE(DeleteObject(HGDIOBJ(Mono)));
+    EXPECT_TRUE(DeleteObject(Colour));
+    EXPECT_TRUE(DeleteObject(Mono));
     DeleteDC(Other);
     DeleteDC(Screen);
     DeleteDC(Dc);
@@ -157,7 +157,7 @@ TEST(TBitmaps, BitmapBitsRoundTrip) {
     EXPECT_EQ(GetBitmapBits(B, sizeof(Back), Back), 4);
     EXPECT_EQ(Back[0], 0x80);
     EXPECT_EQ(Back[1], 0x40);
-    DeleteObject(HGDIOBJ(B));
+    DeleteObject(B);
 }
 
 TEST(TBitmaps, PngFilesOfBitmapsAndDCs) {
@@ -167,5 +167,5 @@ TEST(TBitmaps, PngFilesOfBitmapsAndDCs) {
     EXPECT_FALSE(GdiWritePng(B, "/nonexistent-folder/x.png"));
     EXPECT_FALSE(GdiWritePng(HBITMAP(nullptr), File));
     std::remove(File.c_str());
-    DeleteObject(HGDIOBJ(B));
+    DeleteObject(B);
 }

@@ -13,20 +13,20 @@ protected:
         TCanvasFixture::SetUp();
         Src = CreateCompatibleDC(Dc);
         SrcBitmap = CreateCompatibleBitmap(Screen(), 8, 8);
-        OldSrc = SelectObject(Src, HGDIOBJ(SrcBitmap));
+        OldSrc = SelectObject(Src, SrcBitmap);
         PatBlt(Src, 0, 0, 8, 8, BLACKNESS);
     }
     void TearDown() override {
         SelectObject(Src, OldSrc);
         DeleteDC(Src);
-        DeleteObject(HGDIOBJ(SrcBitmap));
+        DeleteObject(SrcBitmap);
         TCanvasFixture::TearDown();
     }
     void FillDest(COLORREF C) {
         HBRUSH B = CreateSolidBrush(C);
         RECT R{0, 0, W, H};
         FillRect(Dc, &R, B);
-        DeleteObject(HGDIOBJ(B));
+        DeleteObject(B);
     }
 
     HDC Src = nullptr;
@@ -69,7 +69,7 @@ TEST_F(TBlits, RasterOperations) {
     HBRUSH SrcFill = CreateSolidBrush(S), Pattern = CreateSolidBrush(P);
     RECT R{0, 0, 8, 8};
     FillRect(Src, &R, SrcFill);
-    HGDIOBJ OldBrush = SelectObject(Dc, HGDIOBJ(Pattern));
+    HGDIOBJ OldBrush = SelectObject(Dc, Pattern);
     for (const TCase& C : Cases) {
         FillDest(D);
         BitBlt(Dc, 1, 1, 3, 3, Src, 0, 0, C.Rop);
@@ -77,7 +77,7 @@ TEST_F(TBlits, RasterOperations) {
         EXPECT_EQ(Px(4, 4), D);
     }
     SelectObject(Dc, OldBrush);
-    DeleteObject(HGDIOBJ(SrcFill)), DeleteObject(HGDIOBJ(Pattern));
+    DeleteObject(SrcFill), DeleteObject(Pattern);
 }
 
 TEST_F(TBlits, StretchBltRepeatsPixelsAndMirrors) {
@@ -100,7 +100,7 @@ TEST_F(TBlits, OverlappingBlitOnTheSameSurfaceScrolls) {
 TEST_F(TBlits, MonochromeSourceTakesTheDestinationColours) {
     HBITMAP Mono = CreateBitmap(2, 1, 1, 1, nullptr);
     HDC M = CreateCompatibleDC(Dc);
-    HGDIOBJ Old = SelectObject(M, HGDIOBJ(Mono));
+    HGDIOBJ Old = SelectObject(M, Mono);
     SetPixel(M, 1, 0, White);
     EXPECT_EQ(GetPixel(M, 0, 0), Black);
     SetTextColor(Dc, Red);
@@ -118,7 +118,7 @@ TEST_F(TBlits, MonochromeSourceTakesTheDestinationColours) {
     EXPECT_EQ(GetPixel(M, 0, 0), White);
     SelectObject(M, Old);
     DeleteDC(M);
-    DeleteObject(HGDIOBJ(Mono));
+    DeleteObject(Mono);
 }
 
 TEST_F(TBlits, TransparentBltSkipsTheKeyColour) {
@@ -143,7 +143,7 @@ TEST_F(TBlits, AlphaBlendConstantAndPerPixel) {
     HBITMAP Dib = CreateDIBSection(Dc, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
     *static_cast<uint32_t*>(Bits) = 0x80800000;
     HDC M = CreateCompatibleDC(Dc);
-    HGDIOBJ Old = SelectObject(M, HGDIOBJ(Dib));
+    HGDIOBJ Old = SelectObject(M, Dib);
     BLENDFUNCTION PerPixel{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
     EXPECT_TRUE(AlphaBlend(Dc, 10, 10, 1, 1, M, 0, 0, 1, 1, PerPixel));
     EXPECT_EQ(GetRValue(Px(10, 10)), 255);
@@ -151,13 +151,13 @@ TEST_F(TBlits, AlphaBlendConstantAndPerPixel) {
     EXPECT_FALSE(AlphaBlend(Dc, 0, 0, 2, 2, M, 0, 0, 2, 2, PerPixel));  // outside the source
     SelectObject(M, Old);
     DeleteDC(M);
-    DeleteObject(HGDIOBJ(Dib));
+    DeleteObject(Dib);
 }
 
 TEST_F(TBlits, MaskBltChoosesTheOperationByMask) {
     HBITMAP Mask = CreateBitmap(2, 1, 1, 1, nullptr);
     HDC M = CreateCompatibleDC(Dc);
-    HGDIOBJ Old = SelectObject(M, HGDIOBJ(Mask));
+    HGDIOBJ Old = SelectObject(M, Mask);
     SetPixel(M, 0, 0, White);
     SelectObject(M, Old);
     DeleteDC(M);
@@ -165,7 +165,7 @@ TEST_F(TBlits, MaskBltChoosesTheOperationByMask) {
     MaskBlt(Dc, 0, 0, 2, 1, Src, 0, 0, Mask, 0, 0, MAKEROP4(SRCCOPY, 0x00AA0029 /* destination */));
     EXPECT_EQ(Px(0, 0), Black);  // mask bit 1: foreground operation
     EXPECT_EQ(Px(1, 0), Blue);
-    DeleteObject(HGDIOBJ(Mask));
+    DeleteObject(Mask);
 }
 
 TEST_F(TBlits, DibTransfersCountBottomUpRowsFromTheBottom) {

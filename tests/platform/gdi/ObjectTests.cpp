@@ -7,39 +7,39 @@ using TObjects = TCanvasFixture;
 TEST_F(TObjects, GetObjectDescribesEachKind) {
     HPEN Pen = CreatePen(PS_DASH, 1, RGB(1, 2, 3));
     LOGPEN Lp;
-    ASSERT_EQ(GetObject(HGDIOBJ(Pen), sizeof(Lp), &Lp), int(sizeof(Lp)));
+    ASSERT_EQ(GetObject(Pen, sizeof(Lp), &Lp), int(sizeof(Lp)));
     EXPECT_EQ(Lp.lopnStyle, UINT(PS_DASH));
     EXPECT_EQ(Lp.lopnColor, RGB(1, 2, 3));
     HPEN Wide = CreatePen(PS_DASH, 3, 0);  // wide simple pens are solid
-    GetObject(HGDIOBJ(Wide), sizeof(Lp), &Lp);
+    GetObject(Wide, sizeof(Lp), &Lp);
     EXPECT_EQ(Lp.lopnStyle, UINT(PS_SOLID));
     EXPECT_EQ(Lp.lopnWidth.X, 3);
     HBRUSH Hatch = CreateHatchBrush(HS_CROSS, RGB(4, 5, 6));
     LOGBRUSH Lb;
-    GetObject(HGDIOBJ(Hatch), sizeof(Lb), &Lb);
+    GetObject(Hatch, sizeof(Lb), &Lb);
     EXPECT_EQ(Lb.lbStyle, BS_HATCHED);
     EXPECT_EQ(Lb.lbHatch, UINT_PTR(HS_CROSS));
     HFONT Font = CreateFont(-13, 0, 0, 0, FW_BOLD, 1, 0, 0, 0, 0, 0, 0, 0, "Arial");
     LOGFONT Lf;
-    GetObject(HGDIOBJ(Font), sizeof(Lf), &Lf);
+    GetObject(Font, sizeof(Lf), &Lf);
     EXPECT_EQ(Lf.lfHeight, -13);
     EXPECT_STREQ(Lf.lfFaceName, "Arial");
-    EXPECT_EQ(GetObject(HGDIOBJ(Font), 0, nullptr), int(sizeof(LOGFONT)));
-    EXPECT_EQ(GetObjectType(HGDIOBJ(Pen)), OBJ_PEN);
-    EXPECT_EQ(GetObjectType(HGDIOBJ(Dc)), OBJ_MEMDC);
-    for (HGDIOBJ O : {HGDIOBJ(Pen), HGDIOBJ(Wide), HGDIOBJ(Hatch), HGDIOBJ(Font)}) EXPECT_TRUE(DeleteObject(O));
-    EXPECT_EQ(GetObjectType(HGDIOBJ(Pen)), 0u);
-    EXPECT_FALSE(DeleteObject(HGDIOBJ(Pen)));
+    EXPECT_EQ(GetObject(Font, 0, nullptr), int(sizeof(LOGFONT)));
+    EXPECT_EQ(GetObjectType(Pen), OBJ_PEN);
+    EXPECT_EQ(GetObjectType(Dc), OBJ_MEMDC);
+    for (HGDIOBJ O : std::initializer_list<HGDIOBJ>{Pen, Wide, Hatch, Font}) EXPECT_TRUE(DeleteObject(O));
+    EXPECT_EQ(GetObjectType(Pen), 0u);
+    EXPECT_FALSE(DeleteObject(Pen));
 }
 
 TEST_F(TObjects, SelectionReturnsThePreviousObjectAndHoldsItAlive) {
     HBRUSH B = CreateSolidBrush(RGB(1, 1, 1));
-    HGDIOBJ Previous = SelectObject(Dc, HGDIOBJ(B));
+    HGDIOBJ Previous = SelectObject(Dc, B);
     EXPECT_EQ(Previous, GetStockObject(WHITE_BRUSH));
-    EXPECT_EQ(GetCurrentObject(Dc, OBJ_BRUSH), HGDIOBJ(B));
-    EXPECT_FALSE(DeleteObject(HGDIOBJ(B)));
+    EXPECT_EQ(GetCurrentObject(Dc, OBJ_BRUSH), B);
+    EXPECT_FALSE(DeleteObject(B));
     SelectObject(Dc, Previous);
-    EXPECT_TRUE(DeleteObject(HGDIOBJ(B)));
+    EXPECT_TRUE(DeleteObject(B));
     EXPECT_TRUE(DeleteObject(GetStockObject(BLACK_PEN)));  // stock objects stay
     EXPECT_EQ(GetObjectType(GetStockObject(BLACK_PEN)), OBJ_PEN);
     EXPECT_EQ(SelectObject(Dc, nullptr), nullptr);
@@ -107,7 +107,7 @@ TEST(TSurfaceDCs, DrawOnlyInsideTheirAreaWithTheirOrigin) {
     GdiSetVisibleRegion(Dc, Visible);
     GetClipBox(Dc, &Box);
     EXPECT_EQ(Box, (RECT{0, 0, 5, 5}));
-    DeleteObject(HGDIOBJ(Visible));
+    DeleteObject(Visible);
     DeleteDC(Dc);
     cairo_surface_destroy(S);
 }

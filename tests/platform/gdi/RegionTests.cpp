@@ -5,7 +5,7 @@ namespace {
 
 struct TRegion {
     explicit TRegion(HRGN R) : H(R) {}
-    ~TRegion() { DeleteObject(HGDIOBJ(H)); }
+    ~TRegion() { DeleteObject(H); }
     operator HRGN() const { return H; }
     HRGN H;
 };
@@ -90,7 +90,7 @@ TEST_F(TRegionPaint, FillAndFrameRegion) {
     EXPECT_EQ(InkBox(), (RECT{2, 2, 8, 6}));
     InvertRgn(Dc, R);
     EXPECT_EQ(Px(4, 4), RGB(0, 255, 255));
-    DeleteObject(HGDIOBJ(Red)), DeleteObject(HGDIOBJ(Blue));
+    DeleteObject(Red), DeleteObject(Blue);
 }
 
 TEST_F(TRegionPaint, ClipRegionsLimitDrawing) {
@@ -109,7 +109,7 @@ TEST_F(TRegionPaint, ClipRegionsLimitDrawing) {
     EXPECT_FALSE(PtInRegion(Copy, 9, 9));
     EXPECT_TRUE(PtVisible(Dc, 5, 5));
     EXPECT_FALSE(PtVisible(Dc, 15, 5));
-    DeleteObject(HGDIOBJ(Copy));
+    DeleteObject(Copy);
 
     // Clip regions are in device units, unmoved by the window origin; the clip box is logical.
     TRegion R(CreateRectRgn(0, 0, 4, 4));

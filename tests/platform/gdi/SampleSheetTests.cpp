@@ -23,7 +23,7 @@ void Label(HDC Dc, int X, int Y, const char* Text) {
 void DrawShapes(HDC Dc) {
     HPEN Pen = CreatePen(PS_SOLID, 1, Navy);
     HBRUSH Brush = CreateSolidBrush(RGB(173, 216, 230));
-    HGDIOBJ OldPen = SelectObject(Dc, HGDIOBJ(Pen)), OldBrush = SelectObject(Dc, HGDIOBJ(Brush));
+    HGDIOBJ OldPen = SelectObject(Dc, Pen), OldBrush = SelectObject(Dc, Brush);
     Rectangle(Dc, 10, 20, 70, 60);
     RoundRect(Dc, 80, 20, 140, 60, 16, 16);
     Ellipse(Dc, 150, 20, 210, 60);
@@ -37,7 +37,7 @@ void DrawShapes(HDC Dc) {
     Chord(Dc, 420, 20, 480, 60, 480, 40, 420, 40);
     Arc(Dc, 490, 20, 550, 60, 550, 40, 490, 40);
     SelectObject(Dc, OldPen), SelectObject(Dc, OldBrush);
-    DeleteObject(HGDIOBJ(Pen)), DeleteObject(HGDIOBJ(Brush));
+    DeleteObject(Pen), DeleteObject(Brush);
     Label(Dc, 10, 2, "Rectangle, RoundRect, Ellipse, Polygon (alternate, winding), Pie, Chord, Arc");
 }
 
@@ -45,28 +45,28 @@ void DrawPens(HDC Dc) {
     const int Styles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT};
     for (int I = 0; I < 5; ++I) {
         HPEN P = CreatePen(Styles[I], 1, Teal);
-        HGDIOBJ Old = SelectObject(Dc, HGDIOBJ(P));
+        HGDIOBJ Old = SelectObject(Dc, P);
         MoveToEx(Dc, 10, 90 + I * 6, nullptr);
         LineTo(Dc, 150, 90 + I * 6);
         SelectObject(Dc, Old);
-        DeleteObject(HGDIOBJ(P));
+        DeleteObject(P);
     }
     HPEN Wide = CreatePen(PS_SOLID, 6, Orange);
-    HGDIOBJ Old = SelectObject(Dc, HGDIOBJ(Wide));
+    HGDIOBJ Old = SelectObject(Dc, Wide);
     POINT Zig[4] = {{170, 120}, {200, 90}, {230, 120}, {260, 90}};
     Polyline(Dc, Zig, 4);
     SelectObject(Dc, GetStockObject(NULL_BRUSH));
     HPEN Frame = CreatePen(PS_INSIDEFRAME, 5, Navy);
-    SelectObject(Dc, HGDIOBJ(Frame));
+    SelectObject(Dc, Frame);
     Rectangle(Dc, 280, 85, 340, 125);
     LOGBRUSH Lb{BS_SOLID, RGB(128, 0, 128), 0};
     HPEN Geo = ExtCreatePen(PS_GEOMETRIC | PS_DASH | PS_ENDCAP_FLAT, 3, &Lb, 0, nullptr);
-    SelectObject(Dc, HGDIOBJ(Geo));
+    SelectObject(Dc, Geo);
     MoveToEx(Dc, 360, 105, nullptr);
     LineTo(Dc, 540, 105);
     SelectObject(Dc, Old);
     SelectObject(Dc, GetStockObject(WHITE_BRUSH));
-    DeleteObject(HGDIOBJ(Wide)), DeleteObject(HGDIOBJ(Frame)), DeleteObject(HGDIOBJ(Geo));
+    DeleteObject(Wide), DeleteObject(Frame), DeleteObject(Geo);
     Label(Dc, 10, 70, "Pen styles, wide Polyline, inside-frame pen, geometric dashed pen");
 }
 
@@ -77,7 +77,7 @@ void DrawBrushes(HDC Dc) {
         SetBkMode(Dc, OPAQUE);
         SetBkColor(Dc, RGB(255, 255, 200));
         FillRect(Dc, &R, B);
-        DeleteObject(HGDIOBJ(B));
+        DeleteObject(B);
     }
     static const WORD Checker[8] = {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F};
     HBITMAP Pattern = CreateBitmap(8, 8, 1, 1, Checker);
@@ -86,7 +86,7 @@ void DrawBrushes(HDC Dc) {
     SetBkColor(Dc, RGB(255, 255, 255));
     RECT R{290, 150, 340, 185};
     FillRect(Dc, &R, B);
-    DeleteObject(HGDIOBJ(B)), DeleteObject(HGDIOBJ(Pattern));
+    DeleteObject(B), DeleteObject(Pattern);
     TRIVERTEX V[2] = {{350, 150, 0xFF00, 0, 0, 0}, {450, 185, 0, 0, 0xFF00, 0}};
     GRADIENT_RECT G{0, 1};
     GradientFill(Dc, V, 2, &G, 1, GRADIENT_FILL_RECT_H);
@@ -102,7 +102,7 @@ void DrawRegionsAndBlits(HDC Dc) {
     HBRUSH Fill = CreateSolidBrush(Orange), Frame = CreateSolidBrush(Navy);
     FillRgn(Dc, C, Fill);
     FrameRgn(Dc, C, Frame, 1, 1);
-    DeleteObject(HGDIOBJ(A)), DeleteObject(HGDIOBJ(B)), DeleteObject(HGDIOBJ(C));
+    DeleteObject(A), DeleteObject(B), DeleteObject(C);
 
     HDC Memory = CreateCompatibleDC(Dc);
     BITMAPINFO Info{};
@@ -117,7 +117,7 @@ void DrawRegionsAndBlits(HDC Dc) {
             uint32_t Alpha = X * 255 / 39;
             P[Y * 40 + X] = (Alpha << 24) | ((Alpha * (Y * 6)) / 255 << 16) | (0 << 8) | Alpha;  // premultiplied
         }
-    HGDIOBJ Old = SelectObject(Memory, HGDIOBJ(Dib));
+    HGDIOBJ Old = SelectObject(Memory, Dib);
     BitBlt(Dc, 120, 215, 40, 40, Memory, 0, 0, SRCCOPY);
     StretchBlt(Dc, 170, 215, 80, 40, Memory, 0, 0, 40, 40, SRCCOPY);
     BLENDFUNCTION Blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
@@ -128,9 +128,9 @@ void DrawRegionsAndBlits(HDC Dc) {
     FillRect(Dc, &Inv, Fill);
     InvertRect(Dc, &Inv);
     SelectObject(Memory, Old);
-    DeleteObject(HGDIOBJ(Dib));
+    DeleteObject(Dib);
     DeleteDC(Memory);
-    DeleteObject(HGDIOBJ(Fill)), DeleteObject(HGDIOBJ(Frame));
+    DeleteObject(Fill), DeleteObject(Frame);
     Label(Dc, 10, 194, "Region XOR with frame, BitBlt, StretchBlt, AlphaBlend (per-pixel, constant), InvertRect");
 }
 
@@ -142,11 +142,11 @@ void DrawText_(HDC Dc) {
     const char* Samples[4] = {"Tahoma -12: The quick brown fox", "Times New Roman bold", "Courier New -13",
                               "Segoe UI underlined"};
     for (int I = 0; I < 4; ++I) {
-        HGDIOBJ Old = SelectObject(Dc, HGDIOBJ(Fonts[I]));
+        HGDIOBJ Old = SelectObject(Dc, Fonts[I]);
         TextOut(Dc, 10, 280 + I * 18, Samples[I], -1);
         SelectObject(Dc, Old);
     }
-    HGDIOBJ Old = SelectObject(Dc, HGDIOBJ(Fonts[0]));
+    HGDIOBJ Old = SelectObject(Dc, Fonts[0]);
     RECT Box{260, 280, 460, 340};
     FrameRect(Dc, &Box, HBRUSH(GetStockObject(GRAY_BRUSH)));
     char Wrapped[] = "DrawText wraps this line at word breaks and ends &with an ellipsis when too long";
@@ -159,11 +159,11 @@ void DrawText_(HDC Dc) {
     DrawText(Dc, "Centred", -1, &Center, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
     SelectObject(Dc, Old);
     HFONT Rotated = Font(-14, "Arial", FW_NORMAL, 450);
-    Old = SelectObject(Dc, HGDIOBJ(Rotated));
+    Old = SelectObject(Dc, Rotated);
     TextOut(Dc, 480, 258, "Rotated 45", -1);
     SelectObject(Dc, Old);
-    for (HFONT F : Fonts) DeleteObject(HGDIOBJ(F));
-    DeleteObject(HGDIOBJ(Rotated));
+    for (HFONT F : Fonts) DeleteObject(F);
+    DeleteObject(Rotated);
     Label(Dc, 10, 262, "Fonts, DrawText (word break, ellipsis, prefix, path ellipsis, centred), rotated text");
 }
 
@@ -197,15 +197,15 @@ void DrawControls(HDC Dc) {
 void DrawIconSample(HDC Dc) {
     HBITMAP Mask = CreateBitmap(16, 16, 1, 1, nullptr), Color = CreateCompatibleBitmap(Dc, 16, 16);
     HDC M = CreateCompatibleDC(Dc);
-    HGDIOBJ Old = SelectObject(M, HGDIOBJ(Mask));
+    HGDIOBJ Old = SelectObject(M, Mask);
     PatBlt(M, 0, 0, 16, 16, WHITENESS);
     SelectObject(M, GetStockObject(BLACK_BRUSH));
     SelectObject(M, GetStockObject(BLACK_PEN));
     Ellipse(M, 0, 0, 16, 16);
-    SelectObject(M, HGDIOBJ(Color));
+    SelectObject(M, Color);
     PatBlt(M, 0, 0, 16, 16, BLACKNESS);
     HBRUSH Red = CreateSolidBrush(RGB(220, 0, 0));
-    SelectObject(M, HGDIOBJ(Red));
+    SelectObject(M, Red);
     SelectObject(M, GetStockObject(NULL_PEN));
     Ellipse(M, 0, 0, 17, 17);
     SelectObject(M, Old);
@@ -215,7 +215,7 @@ void DrawIconSample(HDC Dc) {
     DrawIconEx(Dc, 10, 425, Icon, 0, 0, 0, nullptr, DI_NORMAL);
     DrawIconEx(Dc, 40, 425, Icon, 32, 32, 0, nullptr, DI_NORMAL);
     DestroyIcon(Icon);
-    DeleteObject(HGDIOBJ(Mask)), DeleteObject(HGDIOBJ(Color)), DeleteObject(HGDIOBJ(Red));
+    DeleteObject(Mask), DeleteObject(Color), DeleteObject(Red);
     Label(Dc, 10, 407, "DrawIconEx (natural size, stretched)");
 }
 
@@ -225,16 +225,16 @@ TEST(TSampleSheet, EveryPrimitiveWrittenToPng) {
     HDC Screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
     HDC Dc = CreateCompatibleDC(Screen);
     HBITMAP Sheet = CreateCompatibleBitmap(Screen, 640, 470);
-    HGDIOBJ Old = SelectObject(Dc, HGDIOBJ(Sheet));
+    HGDIOBJ Old = SelectObject(Dc, Sheet);
     PatBlt(Dc, 0, 0, 640, 470, WHITENESS);
     HFONT LabelFont = Font(-11, "Tahoma");
-    HGDIOBJ OldFont = SelectObject(Dc, HGDIOBJ(LabelFont));
+    HGDIOBJ OldFont = SelectObject(Dc, LabelFont);
     DrawShapes(Dc);
     DrawPens(Dc);
     DrawBrushes(Dc);
     DrawRegionsAndBlits(Dc);
     DrawText_(Dc);
-    SelectObject(Dc, HGDIOBJ(LabelFont));
+    SelectObject(Dc, LabelFont);
     DrawControls(Dc);
     DrawIconSample(Dc);
     String File = String(SHIPWRIGHT_BINARY_DIR) + "/gdi-sample-sheet.png";
@@ -248,8 +248,8 @@ TEST(TSampleSheet, EveryPrimitiveWrittenToPng) {
     EXPECT_EQ(std::memcmp(Magic, "\x89PNG\r\n\x1a\n", 8), 0);
     SelectObject(Dc, OldFont);
     SelectObject(Dc, Old);
-    DeleteObject(HGDIOBJ(LabelFont));
-    DeleteObject(HGDIOBJ(Sheet));
+    DeleteObject(LabelFont);
+    DeleteObject(Sheet);
     DeleteDC(Dc);
     DeleteDC(Screen);
 }

@@ -12,18 +12,18 @@ protected:
     void SetUp() override {
         TCanvasFixture::SetUp();
         Brush = CreateSolidBrush(Red);
-        OldBrush = SelectObject(Dc, HGDIOBJ(Brush));
+        OldBrush = SelectObject(Dc, Brush);
     }
     void TearDown() override {
         SelectObject(Dc, OldBrush);
         SelectObject(Dc, GetStockObject(BLACK_PEN));
-        DeleteObject(HGDIOBJ(Brush));
-        for (HPEN P : Pens) EXPECT_TRUE(DeleteObject(HGDIOBJ(P)));
+        DeleteObject(Brush);
+        for (HPEN P : Pens) EXPECT_TRUE(DeleteObject(P));
         TCanvasFixture::TearDown();
     }
     void UsePen(int Style, int Width, COLORREF Color = Black) {
         Pens.push_back(CreatePen(Style, Width, Color));
-        SelectObject(Dc, HGDIOBJ(Pens.back()));
+        SelectObject(Dc, Pens.back());
     }
 
     HBRUSH Brush = nullptr;
@@ -142,7 +142,7 @@ TEST_F(TShapes, Rop2ModesCombinePenWithDestination) {
         HBRUSH Fill = CreateSolidBrush(C.Dest);
         RECT All{0, 0, W, H};
         FillRect(Dc, &All, Fill);
-        DeleteObject(HGDIOBJ(Fill));
+        DeleteObject(Fill);
         SetROP2(Dc, C.Rop);
         MoveToEx(Dc, 0, 5, nullptr);
         LineTo(Dc, 10, 5);
@@ -238,7 +238,7 @@ TEST_F(TShapes, HatchBrushPaintsBackgroundOnlyWhenOpaque) {
     SetBkMode(Dc, OPAQUE);
     FillRect(Dc, &R, Hatch);
     EXPECT_EQ(Count(Red), 56);
-    DeleteObject(HGDIOBJ(Hatch));
+    DeleteObject(Hatch);
 }
 
 TEST_F(TShapes, GradientRectanglesRunFromFirstToLastColour) {
