@@ -112,9 +112,11 @@ bool CookKey(const TInputEvent& E, MSG& Msg) {
     if (!Target) return false;
     bool Down = E.Kind == TInputEvent::TKind::KeyDown;
     int Vk = GenericKey(E.Button);
-    bool Alt = IsDown(S.SyncKeys, VK_MENU) || (Vk == VK_MENU && Down);
+    bool Alt = Vk == VK_MENU ? Down : IsDown(S.SyncKeys, VK_MENU);
     bool Ctrl = IsDown(S.SyncKeys, VK_CONTROL);
-    bool Sys = (Alt && !Ctrl) || Vk == VK_F10 || !S.Focus;
+    // Releasing Alt is a system key only when nothing was pressed with it.
+    bool Sys = (Alt && !Ctrl) || Vk == VK_F10 || !S.Focus || (Vk == VK_MENU && !Down && S.AltAlone);
+    if (Down) S.AltAlone = Vk == VK_MENU;
     UINT Message = Down ? (Sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (Sys ? WM_SYSKEYUP : WM_KEYUP);
     LPARAM Flags = 1 | (LPARAM(MapVirtualKey(UINT(Vk), 0) & 0xFF) << 16) | (Alt ? LPARAM(1) << 29 : 0) |
                    (IsDown(S.SyncKeys, Vk) ? LPARAM(1) << 30 : 0) | (Down ? 0 : LPARAM(1) << 31);

@@ -217,6 +217,7 @@ struct TInputState {
     BYTE SyncKeys[256] = {};   // as of the last message retrieved
     BYTE AsyncKeys[256] = {};  // as of now
     POINT Cursor;
+    bool AltAlone = false;  // Alt is down and no other key went down since
     HCURSOR CurrentCursor = nullptr;
     int CursorCount = 0;
     // Double clicks

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "tests/platform/user/UserFixture.h"
+
+namespace {
+
+class InputTest : public TUserTest {};
+
+std::vector<TLoggedMessage> Only(const TMessageLog& Log, HWND Wnd, std::initializer_list<UINT> Messages) {
+    std::vector<TLoggedMessage> Result;
+    for (auto& E : Log.Entries())
+        if (E.Wnd == Wnd && std::find(Messages.begin(), Messages.end(), E.Msg) != Messages.end()) Result.push_back(E);
+    return Result;
+}
+
+TEST_F(InputTest, AClickOnAnInactiveWindowActivatesItAndArrivesInClientCoordinates) {
+    HWND Other = Make(WS_POPUP | WS_VISIBLE, Bounds(400, 0, 50, 50));
+    HWND Top = Make(WS_POPUP | WS_VISIBLE, Bounds(100, 100, 200, 200), nullptr, {}, WS_EX_NOACTIVATE);
+    HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(10, 20, 50, 50), Top);
+    ShowWindow(Top, SW_SHOWNA);
+    SetWindowLongPtr(Top, GWL_EXSTYLE, 0);
+    ASSERT_EQ(GetActiveWindow(), Other);
+    TMessageLog Log;
+    TestClick({115, 125});
+    EXPECT_EQ(Log.Messages(Child, {WM_SETCURSOR, WM_MOUSEACTIVATE, WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP}),
+              (std::vector<UINT>{WM_SETCURSOR, WM_MOUSEMOVE, WM_SETCURSOR, WM_MOUSEACTIVATE, WM_LBUTTONDOWN,
+                                 WM_SETCURSOR, WM_LBUTTONUP}));
+    auto Clicks = Only(Log, Child, {WM_LBUTTONDOWN, WM_LBUTTONUP});
+    ASSERT_EQ(Clicks.size(), 2u);
+    EXPECT_EQ(Clicks[0].WParam, MK_LBUTTON);
+    EXPECT_EQ(Clicks[0].LParam, MAKELPARAM(5, 5));
+    EXPECT_EQ(Clicks[1].WParam, 0u);
+    EXPECT_EQ(GetActiveWindow(), Top);
+    auto Activate = Only(Log, Top, {WM_ACTIVATE});
+    ASSERT_EQ(Activate.size(), 1u);
+    EXPECT_EQ(LOWORD(Activate[0].WParam), WA_CLICKACTIVE);
+}
+
+TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem) {
+    struct TCase {
+        LPCSTR Class;
+        std::vector<UINT> Expected;
+    };
+    for (const TCase& C : {TCase{"Test", {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDOWN, WM_LBUTTONUP}},
+                           TCase{"TestDbl", {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK, WM_LBUTTONUP}}}) {
+        HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 50, 50), nullptr, {}, 0, C.Class);
+        TMessageLog Log;
+        TestDoubleClick({10, 10});
+        EXPECT_EQ(Log.Messages(W, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK}), C.Expected) << C.Class;
+        FClock.Advance(1000);
+        DestroyWindow(W);
+    }
+}
+
+TEST_F(InputTest, ClicksTooFarApartInTimeStaySingle) {
+    HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 50, 50), nullptr, {}, 0, "TestDbl");
+    TMessageLog Log;
+    TestClick({10, 10});
+    FClock.Advance(GetDoubleClickTime() + 1);
+    TestClick({10, 10});
+    EXPECT_EQ(Log.Messages(W, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}), (std::vector<UINT>{WM_LBUTTONDOWN, WM_LBUTTONDOWN}));
+}
+
+TEST_F(InputTest, CaptureTakesEveryMouseMessageAndReportsItsLoss) {
+    HWND Top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 300, 300));
+    HWND A = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 50, 50), Top);
+    HWND B = Make(WS_CHILD | WS_VISIBLE, Bounds(100, 100, 50, 50), Top);
+    TMessageLog Log;
+    EXPECT_EQ(SetCapture(A), nullptr);
+    TestMouseMove({120, 130});
+    auto Moves = Only(Log, A, {WM_MOUSEMOVE});
+    ASSERT_EQ(Moves.size(), 1u);
+    EXPECT_EQ(Moves[0].LParam, MAKELPARAM(120, 130));
+    EXPECT_TRUE(Log.Messages(B, {WM_MOUSEMOVE, WM_SETCURSOR}).empty());
+    EXPECT_EQ(SetCapture(B), A);
+    auto Changed = Only(Log, A, {WM_CAPTURECHANGED});
+    ASSERT_EQ(Changed.size(), 1u);
+    EXPECT_EQ(Changed[0].LParam, reinterpret_cast<LPARAM>(B));
+    ReleaseCapture();
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Only(Log, B, {WM_CAPTURECHANGED}).size(), 1u);
+    SetCapture(A);
+    DestroyWindow(A);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(InputTest, ActivationAndFocusMoveInThePlatformsOrder) {
+    HWND A = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(0, 0, 100, 100));
+    HWND AChild = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), A);
+    HWND B = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(200, 0, 100, 100));
+    SetFocus(AChild);
+    EXPECT_EQ(GetActiveWindow(), A);
+    TMessageLog Log;
+    SetActiveWindow(B);
+    std::vector<std::pair<HWND, UINT>> Order;
+    for (auto& E : Log.Entries())
+        if (E.Msg == WM_NCACTIVATE || E.Msg == WM_ACTIVATE || E.Msg == WM_SETFOCUS || E.Msg == WM_KILLFOCUS ||
+            E.Msg == WM_ACTIVATEAPP)
+            Order.push_back({E.Wnd, E.Msg});
+    EXPECT_EQ(Order, (std::vector<std::pair<HWND, UINT>>{{A, WM_NCACTIVATE}, {A, WM_ACTIVATE}, {B, WM_NCACTIVATE},
+                                                         {B, WM_ACTIVATE}, {AChild, WM_KILLFOCUS}, {B, WM_SETFOCUS}}));
+    EXPECT_EQ(GetFocus(), B);
+    Log.Clear();
+    SetFocus(AChild);  // focusing a child of another window activates that window first
+    EXPECT_EQ(GetActiveWindow(), A);
+    EXPECT_EQ(GetFocus(), AChild);
+    EXPECT_EQ(Log.Messages(AChild, {WM_SETFOCUS}).size(), 1u);
+    EnableWindow(AChild, FALSE);
+    EXPECT_EQ(GetFocus(), nullptr);
+    EXPECT_EQ(SetFocus(AChild), nullptr);
+    Log.Clear();
+    DestroyWindow(A);
+    EXPECT_EQ(GetActiveWindow(), B);
+    SetActiveWindow(nullptr);
+    EXPECT_EQ(Log.Messages(B, {WM_ACTIVATEAPP}), (std::vector<UINT>{WM_ACTIVATEAPP}));
+}
+
+TEST_F(InputTest, KeysBecomeKeyAndCharacterMessagesWithTheSystemVariants) {
+    HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 50, 50));
+    SetFocus(W);
+    struct TCase {
+        std::initializer_list<int> Keys;
+        std::vector<UINT> Messages;
+        std::vector<WPARAM> Chars;
+    };
+    const TCase Cases[] = {
+        {{'A'}, {WM_KEYDOWN, WM_CHAR, WM_KEYUP}, {'a'}},
+        {{VK_SHIFT, 'A'}, {WM_KEYDOWN, WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYUP}, {'A'}},
+        {{VK_CONTROL, 'C'}, {WM_KEYDOWN, WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYUP}, {3}},
+        {{VK_MENU, 'X'}, {WM_SYSKEYDOWN, WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP, WM_KEYUP}, {'x'}},
+        {{VK_F10}, {WM_SYSKEYDOWN, WM_SYSKEYUP}, {}},
+        {{VK_SHIFT, '1'}, {WM_KEYDOWN, WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYUP}, {'!'}},
+    };
+    for (const TCase& C : Cases) {
+        TMessageLog Log;
+        TestKeys(C.Keys);
+        auto Keys = {WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR};
+        EXPECT_EQ(Log.Messages(W, Keys), C.Messages);
+        std::vector<WPARAM> Chars;
+        for (auto& E : Only(Log, W, {WM_CHAR, WM_SYSCHAR})) Chars.push_back(E.WParam);
+        EXPECT_EQ(Chars, C.Chars);
+    }
+}
+
+TEST_F(InputTest, KeyStateFollowsTheMessagesTakenAndTextArrivesAsCharacters) {
+    std::vector<SHORT> ShiftSeen;
+    std::vector<WPARAM> Chars;
+    HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 50, 50), nullptr,
+                  [&](HWND, UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
+                      if (Msg == WM_KEYDOWN) ShiftSeen.push_back(GetKeyState(VK_SHIFT));
+                      if (Msg == WM_CHAR) Chars.push_back(WParam);
+                      return false;
+                  });
+    SetFocus(W);
+    TestKeys({VK_SHIFT, 'Q'});
+    ASSERT_EQ(ShiftSeen.size(), 2u);
+    EXPECT_LT(ShiftSeen[1], 0);  // down while Q is handled
+    EXPECT_GE(GetKeyState(VK_SHIFT), 0);
+    EXPECT_EQ(GetAsyncKeyState(VK_SHIFT), 0);
+    Chars.clear();
+    TestText("é€");
+    EXPECT_EQ(Chars, (std::vector<WPARAM>{0xE9, 0x20AC}));
+}
+
+TEST_F(InputTest, WheelGoesToTheFocusAndChildrenPassItUp) {
+    std::vector<WPARAM> Seen;
+    HWND Top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100), nullptr,
+                    [&](HWND, UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
+                        if (Msg == WM_MOUSEWHEEL) Seen.push_back(WParam);
+                        return false;
+                    });
+    HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), Top);
+    SetFocus(Child);
+    TestWheel({50, 50}, -WHEEL_DELTA);
+    ASSERT_EQ(Seen.size(), 1u);
+    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(Seen[0]), -WHEEL_DELTA);
+}
+
+TEST_F(InputTest, TrackMouseEventPostsLeaveOnceTheMouseGoes) {
+    HWND Top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100));
+    HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 50, 50), Top);
+    TestMouseMove({10, 10});
+    TRACKMOUSEEVENT Track;
+    Track.dwFlags = TME_LEAVE;
+    Track.hwndTrack = Child;
+    ASSERT_TRUE(TrackMouseEvent(&Track));
+    TMessageLog Log;
+    TestMouseMove({20, 20});
+    EXPECT_TRUE(Log.Messages(Child, {WM_MOUSELEAVE}).empty());
+    TestMouseMove({70, 70});
+    EXPECT_EQ(Log.Messages(Child, {WM_MOUSELEAVE}).size(), 1u);
+    TestMouseMove({10, 10});
+    EXPECT_EQ(Log.Messages(Child, {WM_MOUSELEAVE}).size(), 1u);  // tracking ended
+    TrackMouseEvent(&Track);
+    Track.dwFlags = TME_QUERY;
+    TrackMouseEvent(&Track);
+    EXPECT_EQ(Track.hwndTrack, Child);
+    EXPECT_EQ(Track.dwFlags, TME_LEAVE);
+}
+
+TEST_F(InputTest, SetCursorAsksTheParentFirstAndUsesTheClassCursor) {
+    HWND Top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100), nullptr, [](HWND, UINT Msg, WPARAM, LPARAM, LRESULT& R) {
+        if (Msg != WM_SETCURSOR) return false;
+        SetCursor(LoadCursor(nullptr, IDC_HAND));
+        R = TRUE;
+        return true;
+    });
+    Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 50, 50), Top);
+    SetCursor(nullptr);
+    TestMouseMove({10, 10});
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
+    EXPECT_NE(LoadCursor(nullptr, IDC_ARROW), LoadCursor(nullptr, IDC_HAND));
+}
+
+TEST_F(InputTest, AltF4ClosesTheWindow) {
+    HWND W = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(0, 0, 200, 100));
+    TestKeys({VK_MENU, VK_F4});
+    EXPECT_FALSE(IsWindow(W));
+}
+
+TEST_F(InputTest, DisabledWindowsGetNoClicks) {
+    HWND Top = Make(WS_POPUP | WS_VISIBLE | WS_DISABLED, Bounds(0, 0, 100, 100));
+    TMessageLog Log;
+    UINT Beeps = MessageBeepCount();
+    TestClick({10, 10});
+    EXPECT_TRUE(Log.Messages(Top, {WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
+    EXPECT_EQ(MessageBeepCount(), Beeps);
+}
+
+}  // namespace
