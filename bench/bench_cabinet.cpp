@@ -1,6 +1,7 @@
-// Cabinet compression over a fixed corpus: this project's built programs plus the text files of the
-// shared documents folder (SHIPWRIGHT_SOURCE_DIR/../shared, or --corpus=<folder>). TCABFile's MSZIP
-// and LZX-15 archives beside gcab's MSZIP archive of the same files, with sizes and ratios.
+// Cabinet compression over a fixed corpus: this project's built test programs (in name order, up to
+// 40 MiB) plus the text files of the shared documents folder (SHIPWRIGHT_SOURCE_DIR/../shared, or
+// --corpus=<folder>). TCABFile's MSZIP and LZX-15 archives beside gcab's MSZIP archive of the same
+// files, with sizes and ratios.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t MaxProgramBytes = std::uintmax_t(24) << 20;
+constexpr std::uintmax_t MaxProgramBytes = std::uintmax_t(40) << 20;
 
 std::string TextFolder = SHIPWRIGHT_SOURCE_DIR "/../shared";
 
@@ -33,15 +34,15 @@ struct TCorpus {
     fs::path Work;
 
     TCorpus() {
-        // The build folder holding this program: its test programs and benchmarks, in name order.
+        // The test programs of the build folder holding this program.
         fs::path Build = fs::canonical("/proc/self/exe").parent_path().parent_path();
         std::vector<fs::path> Programs;
         for (const auto& Entry : fs::recursive_directory_iterator(Build))
-            if (Entry.is_regular_file() && (Entry.path().filename().string().rfind("tests_", 0) == 0 ||
-                                            Entry.path().filename().string().rfind("bench_", 0) == 0) &&
+            if (Entry.is_regular_file() && Entry.path().filename().string().rfind("tests_", 0) == 0 &&
                 (fs::status(Entry).permissions() & fs::perms::owner_exec) != fs::perms::none)
                 Programs.push_back(Entry.path());
-        std::sort(Programs.begin(), Programs.end());
+        std::sort(Programs.begin(), Programs.end(),
+                  [](const fs::path& A, const fs::path& B) { return A.filename() < B.filename(); });
         std::uintmax_t ProgramBytes = 0;
         for (const fs::path& Program : Programs) {
             if (ProgramBytes + fs::file_size(Program) > MaxProgramBytes) continue;

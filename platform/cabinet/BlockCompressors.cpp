@@ -10,8 +10,8 @@ namespace {
 
 class TStoreCompressor final : public TBlockCompressor {
 public:
-    bool Compress(const std::uint8_t* Data, std::size_t Size, std::vector<std::uint8_t>& Out) override {
-        Out.assign(Data, Data + Size);
+    bool Compress(const std::uint8_t* Data, std::size_t Size, std::vector<TPackedBlock>& Ready) override {
+        Ready.push_back({std::vector<std::uint8_t>(Data, Data + Size), Size});
         return true;
     }
 };
@@ -26,12 +26,12 @@ public:
         if (FReady) deflateEnd(&FStream);
     }
 
-    bool Compress(const std::uint8_t* Data, std::size_t Size, std::vector<std::uint8_t>& Out) override {
+    bool Compress(const std::uint8_t* Data, std::size_t Size, std::vector<TPackedBlock>& Ready) override {
         if (!FReady || deflateReset(&FStream) != Z_OK) return false;
         if (!FHistory.empty() &&
             deflateSetDictionary(&FStream, FHistory.data(), static_cast<uInt>(FHistory.size())) != Z_OK)
             return false;
-        Out.resize(2 + deflateBound(&FStream, static_cast<uLong>(Size)));
+        std::vector<std::uint8_t> Out(2 + deflateBound(&FStream, static_cast<uLong>(Size)));
         Out[0] = 'C';
         Out[1] = 'K';
         FStream.next_in = const_cast<Bytef*>(Data);
@@ -41,6 +41,7 @@ public:
         if (deflate(&FStream, Z_FINISH) != Z_STREAM_END) return false;
         Out.resize(Out.size() - FStream.avail_out);
         FHistory.assign(Data, Data + Size);
+        Ready.push_back({std::move(Out), Size});
         return true;
     }
 
@@ -53,13 +54,23 @@ private:
 class TLzxCompressor final : public TBlockCompressor {
 public:
     explicit TLzxCompressor(int WindowBits) : FEncoder(WindowBits) {}
-    bool Compress(const std::uint8_t* Data, std::size_t Size, std::vector<std::uint8_t>& Out) override {
-        Out.clear();
-        FEncoder.EncodeFrame(Data, Size, Out);
+    bool Compress(const std::uint8_t* Data, std::size_t Size, std::vector<TPackedBlock>& Ready) override {
+        std::vector<TLzxEncoder::TFrame> Done;
+        FEncoder.AddFrame(Data, Size, Done);
+        Take(Done, Ready);
         return true;
+    }
+    void Finish(std::vector<TPackedBlock>& Ready) override {
+        std::vector<TLzxEncoder::TFrame> Done;
+        FEncoder.Finish(Done);
+        Take(Done, Ready);
     }
 
 private:
+    static void Take(std::vector<TLzxEncoder::TFrame>& Done, std::vector<TPackedBlock>& Ready) {
+        for (TLzxEncoder::TFrame& Frame : Done) Ready.push_back({std::move(Frame.Bytes), Frame.Size});
+    }
+
     TLzxEncoder FEncoder;
 };
 

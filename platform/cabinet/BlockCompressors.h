@@ -10,12 +10,21 @@
 
 inline constexpr std::size_t CabBlockSize = 32768;
 
+// One compressed data block and the number of bytes it holds.
+struct TPackedBlock {
+    std::vector<std::uint8_t> Bytes;
+    std::size_t Uncompressed = 0;
+};
+
 class TBlockCompressor {
 public:
     virtual ~TBlockCompressor() = default;
-    // Replaces Out with the compressed form of Data[0..Size), Size <= CabBlockSize; False when the
-    // compressor failed.
-    virtual bool Compress(const std::uint8_t* Data, std::size_t Size, std::vector<std::uint8_t>& Out) = 0;
+    // Takes the next block of the folder, Data[0..Size) with Size <= CabBlockSize, and appends the
+    // blocks that are complete to Ready (a compressor may hold blocks back to code several
+    // together); False when the compressor failed.
+    virtual bool Compress(const std::uint8_t* Data, std::size_t Size, std::vector<TPackedBlock>& Ready) = 0;
+    // At the end of the folder: appends the blocks still held back.
+    virtual void Finish(std::vector<TPackedBlock>&) {}
 };
 
 bool IsSupportedCompression(TCOMP TypeCompress);

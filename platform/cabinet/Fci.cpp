@@ -84,7 +84,6 @@ struct FCI_CONTEXT {
     std::uint32_t FolderBlocks = 0;
     std::uint64_t FolderStart = 0;
     std::vector<std::uint8_t> Pending;
-    std::vector<std::uint8_t> Packed;
 
     int Err = 0;
 
@@ -111,25 +110,35 @@ struct FCI_CONTEXT {
         DataFile = -1;
     }
 
+    // Hands the pending input to the compressor and writes the blocks it has completed.
     void EmitBlock(PFNFCISTATUS Status) {
-        if (FolderBlocks == MaxBlocksPerFolder) Fail(FCIERR_CAB_FORMAT_LIMIT);
-        if (!Compressor->Compress(Pending.data(), Pending.size(), Packed)) Fail(FCIERR_MCI_FAIL);
-        std::vector<std::uint8_t> Header;
-        Put32(Header, 0);
-        Put16(Header, static_cast<std::uint32_t>(Packed.size()));
-        Put16(Header, static_cast<std::uint32_t>(Pending.size()));
-        std::uint32_t Sum = CabChecksum(Header.data() + 4, 4, CabChecksum(Packed.data(), Packed.size(), 0));
-        for (int I = 0; I < 4; ++I) Header[I] = static_cast<std::uint8_t>(Sum >> (8 * I));
-        if (DataSize + Header.size() + Packed.size() > MaxCabinetSize) Fail(FCIERR_CAB_FORMAT_LIMIT);
-        WriteAll(DataFile, Header.data(), Header.size(), FCIERR_TEMP_FILE);
-        WriteAll(DataFile, Packed.data(), Packed.size(), FCIERR_TEMP_FILE);
-        DataSize += Header.size() + Packed.size();
-        FolderCompressed += Header.size() + Packed.size();
-        ++FolderBlocks;
-        ULONG Uncompressed = static_cast<ULONG>(Pending.size());
+        std::vector<TPackedBlock> Ready;
+        if (!Compressor->Compress(Pending.data(), Pending.size(), Ready)) Fail(FCIERR_MCI_FAIL);
         Pending.clear();
-        if (Status && Status(statusFile, static_cast<ULONG>(Packed.size()), Uncompressed, Pv) == -1)
-            Fail(FCIERR_USER_ABORT);
+        WriteBlocks(Ready, Status);
+    }
+
+    void WriteBlocks(const std::vector<TPackedBlock>& Ready, PFNFCISTATUS Status) {
+        for (const TPackedBlock& Block : Ready) {
+            if (FolderBlocks == MaxBlocksPerFolder) Fail(FCIERR_CAB_FORMAT_LIMIT);
+            std::vector<std::uint8_t> Header;
+            Put32(Header, 0);
+            Put16(Header, static_cast<std::uint32_t>(Block.Bytes.size()));
+            Put16(Header, static_cast<std::uint32_t>(Block.Uncompressed));
+            std::uint32_t Sum =
+                CabChecksum(Header.data() + 4, 4, CabChecksum(Block.Bytes.data(), Block.Bytes.size(), 0));
+            for (int I = 0; I < 4; ++I) Header[I] = static_cast<std::uint8_t>(Sum >> (8 * I));
+            std::size_t Size = Header.size() + Block.Bytes.size();
+            if (DataSize + Size > MaxCabinetSize) Fail(FCIERR_CAB_FORMAT_LIMIT);
+            WriteAll(DataFile, Header.data(), Header.size(), FCIERR_TEMP_FILE);
+            WriteAll(DataFile, Block.Bytes.data(), Block.Bytes.size(), FCIERR_TEMP_FILE);
+            DataSize += Size;
+            FolderCompressed += Size;
+            ++FolderBlocks;
+            if (Status && Status(statusFile, static_cast<ULONG>(Block.Bytes.size()),
+                                 static_cast<ULONG>(Block.Uncompressed), Pv) == -1)
+                Fail(FCIERR_USER_ABORT);
+        }
     }
 
     void StartFolder(TCOMP TypeCompress) {
@@ -145,6 +154,9 @@ struct FCI_CONTEXT {
     void FlushFolder(PFNFCISTATUS Status) {
         if (!Compressor) return;
         if (!Pending.empty()) EmitBlock(Status);
+        std::vector<TPackedBlock> Held;
+        Compressor->Finish(Held);
+        WriteBlocks(Held, Status);
         Folders.push_back({static_cast<std::uint32_t>(FolderStart), static_cast<std::uint16_t>(FolderBlocks), FolderType});
         Compressor.reset();
         if (Status && Status(statusFolder, static_cast<ULONG>(FolderCompressed), static_cast<ULONG>(FolderCompressed), Pv) == -1)

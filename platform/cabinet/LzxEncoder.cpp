@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "platform/cabinet/Huffman.h"
@@ -20,6 +21,8 @@ constexpr int HashBits = 16;
 constexpr int MaxChainDepth = 48;
 constexpr int NiceLength = 96;
 constexpr int NoMatchBits = 12;  // assumed price of a symbol the previous block never used
+constexpr std::size_t MaxFramesPerBlock = 16;
+constexpr double TreeHeaderBits = 1200;  // about what sending a block's trees costs
 
 enum TBlockType : std::uint32_t { btVerbatim = 1, btAligned = 2 };
 
@@ -120,7 +123,9 @@ struct TLzxEncoder::TState {
     std::array<std::uint8_t, NumChars + 8 * MaxPositionSlots> MainCost{};
     std::array<std::uint8_t, NumSecondaryLengths> LengthCost{};
 
-    std::vector<TItem> Items;
+    std::vector<TItem> Items;               // of the frames held
+    std::vector<std::size_t> FrameEnds;     // the end of each held frame in Items
+    std::vector<std::uint32_t> FrameSizes;
 
     explicit TState(int Bits)
         : WindowBits(Bits), WindowSize(1u << Bits), MaxOffset((1u << Bits) - 3),
@@ -244,7 +249,6 @@ struct TLzxEncoder::TState {
 
     // Lazy parse of [Start, Limit): a match is deferred when the next position pays more.
     void Parse(std::uint32_t Start, std::uint32_t Limit) {
-        Items.clear();
         std::uint32_t Pos = Start;
         TMatch Current;
         bool HaveCurrent = false;
@@ -274,8 +278,19 @@ struct TLzxEncoder::TState {
         InsertUpTo(Limit);
     }
 
-    void EncodeFrame(const std::uint8_t* Data, std::size_t Size, std::vector<std::uint8_t>& Out);
-    void WriteBlock(TBitWriter& W, std::uint32_t Size);
+    struct TBlockTrees {
+        TTree<NumChars + 8 * MaxPositionSlots> Main;
+        TTree<NumSecondaryLengths> Lengths;
+        TTree<AlignedSize> Aligned;
+        bool UseAligned = false;
+    };
+    TBlockTrees BuildTrees(std::size_t ItemCount) const;
+    void WriteItem(TBitWriter& W, const TItem& It, const TBlockTrees& T) const;
+    void AddFrame(const std::uint8_t* Data, std::size_t Size, std::vector<TLzxEncoder::TFrame>& Done);
+    void FlushBlock(std::size_t FrameCount, std::vector<TLzxEncoder::TFrame>& Done);
+    void CountSymbols(std::size_t From, std::size_t To, std::vector<std::uint32_t>& Freq) const;
+
+    std::vector<std::uint32_t> BlockFreq;  // main and length symbols of the frames held
 };
 
 namespace {
@@ -327,83 +342,155 @@ void WriteLengths(TBitWriter& W, const std::uint8_t* Len, const std::uint8_t* Ol
 
 }  // namespace
 
-void TLzxEncoder::TState::WriteBlock(TBitWriter& W, std::uint32_t Size) {
-    TTree<NumChars + 8 * MaxPositionSlots> Main;
-    TTree<NumSecondaryLengths> Lengths;
-    TTree<AlignedSize> Aligned;
+TLzxEncoder::TState::TBlockTrees TLzxEncoder::TState::BuildTrees(std::size_t ItemCount) const {
+    TBlockTrees T;
     std::uint64_t VerbatimExtra = 0, AlignedExtra = 0;
-    for (const TItem& It : Items) {
+    for (std::size_t I = 0; I < ItemCount; ++I) {
+        const TItem& It = Items[I];
         if (!It.Length) {
-            ++Main.Freq[It.Literal];
+            ++T.Main.Freq[It.Literal];
             continue;
         }
         int Slot = SlotOf(It.Formatted);
         int Header = std::min(It.Length - MinMatch, NumPrimaryLengths);
-        ++Main.Freq[NumChars + Slot * 8 + Header];
-        if (Header == NumPrimaryLengths) ++Lengths.Freq[It.Length - MinMatch - NumPrimaryLengths];
+        ++T.Main.Freq[NumChars + Slot * 8 + Header];
+        if (Header == NumPrimaryLengths) ++T.Lengths.Freq[It.Length - MinMatch - NumPrimaryLengths];
         VerbatimExtra += Slots.Extra[Slot];
         if (Slots.Extra[Slot] >= 3) {
-            ++Aligned.Freq[(It.Formatted - Slots.Base[Slot]) & 7];
+            ++T.Aligned.Freq[(It.Formatted - Slots.Base[Slot]) & 7];
             AlignedExtra += Slots.Extra[Slot] - 3;
         }
     }
-    Main.Build(MainSize, 16);
-    bool AnyLength = std::any_of(Lengths.Freq.begin(), Lengths.Freq.end(), [](std::uint32_t F) { return F; });
-    if (AnyLength) Lengths.Build(NumSecondaryLengths, 16);
-    Aligned.Build(AlignedSize, 7);
-    for (int I = 0; I < AlignedSize; ++I) AlignedExtra += std::uint64_t(Aligned.Freq[I]) * Aligned.Len[I];
-    bool UseAligned = AlignedExtra + 3 * AlignedSize < VerbatimExtra;
-
-    W.Put(UseAligned ? btAligned : btVerbatim, 3);
-    W.Put(Size >> 8, 16);
-    W.Put(Size & 0xFF, 8);
-    if (UseAligned)
-        for (int I = 0; I < AlignedSize; ++I) W.Put(Aligned.Len[I], 3);
-    WriteLengths(W, Main.Len.data(), PrevMainLen.data(), 0, NumChars);
-    WriteLengths(W, Main.Len.data(), PrevMainLen.data(), NumChars, MainSize);
-    WriteLengths(W, Lengths.Len.data(), PrevLengthLen.data(), 0, NumSecondaryLengths);
-
-    for (const TItem& It : Items) {
-        if (!It.Length) {
-            Main.Put(W, It.Literal);
-            continue;
-        }
-        int Slot = SlotOf(It.Formatted);
-        int Header = std::min(It.Length - MinMatch, NumPrimaryLengths);
-        Main.Put(W, NumChars + Slot * 8 + Header);
-        if (Header == NumPrimaryLengths) Lengths.Put(W, It.Length - MinMatch - NumPrimaryLengths);
-        int Extra = Slots.Extra[Slot];
-        std::uint32_t Footer = It.Formatted - Slots.Base[Slot];
-        if (UseAligned && Extra >= 3) {
-            if (Extra > 3) W.Put(Footer >> 3, Extra - 3);
-            Aligned.Put(W, Footer & 7);
-        } else if (Extra) {
-            W.Put(Footer, Extra);
-        }
-    }
-
-    std::copy(Main.Len.begin(), Main.Len.begin() + MainSize, PrevMainLen.begin());
-    std::copy(Lengths.Len.begin(), Lengths.Len.end(), PrevLengthLen.begin());
-    for (int I = 0; I < MainSize; ++I) MainCost[I] = Main.Len[I] ? Main.Len[I] : NoMatchBits;
-    for (int I = 0; I < NumSecondaryLengths; ++I) LengthCost[I] = Lengths.Len[I] ? Lengths.Len[I] : NoMatchBits;
+    T.Main.Build(MainSize, 16);
+    bool AnyLength = std::any_of(T.Lengths.Freq.begin(), T.Lengths.Freq.end(), [](std::uint32_t F) { return F; });
+    if (AnyLength) T.Lengths.Build(NumSecondaryLengths, 16);
+    T.Aligned.Build(AlignedSize, 7);
+    // Aligned-offset coding pays when its codes for the low three footer bits beat three plain bits
+    // each by more than the 24 bits its tree takes.
+    for (int I = 0; I < AlignedSize; ++I) AlignedExtra += std::uint64_t(T.Aligned.Freq[I]) * T.Aligned.Len[I];
+    T.UseAligned = AlignedExtra + 3 * AlignedSize < VerbatimExtra;
+    return T;
 }
 
-void TLzxEncoder::TState::EncodeFrame(const std::uint8_t* Data, std::size_t Size, std::vector<std::uint8_t>& Out) {
-    std::uint32_t Start = End;
-    Append(Data, Size);
-    TBitWriter W(Out);
+void TLzxEncoder::TState::WriteItem(TBitWriter& W, const TItem& It, const TBlockTrees& T) const {
+    if (!It.Length) {
+        T.Main.Put(W, It.Literal);
+        return;
+    }
+    int Slot = SlotOf(It.Formatted);
+    int Header = std::min(It.Length - MinMatch, NumPrimaryLengths);
+    T.Main.Put(W, NumChars + Slot * 8 + Header);
+    if (Header == NumPrimaryLengths) T.Lengths.Put(W, It.Length - MinMatch - NumPrimaryLengths);
+    int Extra = Slots.Extra[Slot];
+    std::uint32_t Footer = It.Formatted - Slots.Base[Slot];
+    if (T.UseAligned && Extra >= 3) {
+        if (Extra > 3) W.Put(Footer >> 3, Extra - 3);
+        T.Aligned.Put(W, Footer & 7);
+    } else if (Extra) {
+        W.Put(Footer, Extra);
+    }
+}
+
+// Codes the first FrameCount frames held as one block.
+void TLzxEncoder::TState::FlushBlock(std::size_t FrameCount, std::vector<TLzxEncoder::TFrame>& Done) {
+    std::size_t ItemCount = FrameEnds[FrameCount - 1];
+    TBlockTrees T = BuildTrees(ItemCount);
+    std::uint32_t Size = 0;
+    for (std::size_t Frame = 0; Frame < FrameCount; ++Frame) Size += FrameSizes[Frame];
+
+    std::vector<std::uint8_t> Bytes;
+    auto W = std::make_unique<TBitWriter>(Bytes);
     if (!HeaderWritten) {
-        W.Put(0, 1);  // no E8 translation
+        W->Put(0, 1);  // no E8 translation
         HeaderWritten = true;
     }
+    W->Put(T.UseAligned ? btAligned : btVerbatim, 3);
+    W->Put(Size >> 8, 16);
+    W->Put(Size & 0xFF, 8);
+    if (T.UseAligned)
+        for (int I = 0; I < AlignedSize; ++I) W->Put(T.Aligned.Len[I], 3);
+    WriteLengths(*W, T.Main.Len.data(), PrevMainLen.data(), 0, NumChars);
+    WriteLengths(*W, T.Main.Len.data(), PrevMainLen.data(), NumChars, MainSize);
+    WriteLengths(*W, T.Lengths.Len.data(), PrevLengthLen.data(), 0, NumSecondaryLengths);
+    for (std::size_t Frame = 0, I = 0; Frame < FrameCount; ++Frame) {
+        for (; I < FrameEnds[Frame]; ++I) WriteItem(*W, Items[I], T);
+        W->Align();  // each frame ends on a 16-bit boundary
+        Done.push_back({std::move(Bytes), FrameSizes[Frame]});
+        Bytes.clear();
+        W = std::make_unique<TBitWriter>(Bytes);
+    }
+
+    Items.erase(Items.begin(), Items.begin() + static_cast<std::ptrdiff_t>(ItemCount));
+    FrameEnds.erase(FrameEnds.begin(), FrameEnds.begin() + static_cast<std::ptrdiff_t>(FrameCount));
+    for (std::size_t& FrameEnd : FrameEnds) FrameEnd -= ItemCount;
+    FrameSizes.erase(FrameSizes.begin(), FrameSizes.begin() + static_cast<std::ptrdiff_t>(FrameCount));
+
+    std::copy(T.Main.Len.begin(), T.Main.Len.begin() + MainSize, PrevMainLen.begin());
+    std::copy(T.Lengths.Len.begin(), T.Lengths.Len.end(), PrevLengthLen.begin());
+    for (int I = 0; I < MainSize; ++I) MainCost[I] = T.Main.Len[I] ? T.Main.Len[I] : NoMatchBits;
+    for (int I = 0; I < NumSecondaryLengths; ++I) LengthCost[I] = T.Lengths.Len[I] ? T.Lengths.Len[I] : NoMatchBits;
+}
+
+void TLzxEncoder::TState::CountSymbols(std::size_t From, std::size_t To, std::vector<std::uint32_t>& Freq) const {
+    Freq.assign(MainSize + NumSecondaryLengths, 0);
+    for (std::size_t I = From; I < To; ++I) {
+        const TItem& It = Items[I];
+        if (!It.Length) {
+            ++Freq[It.Literal];
+            continue;
+        }
+        int Header = std::min(It.Length - MinMatch, NumPrimaryLengths);
+        ++Freq[NumChars + SlotOf(It.Formatted) * 8 + Header];
+        if (Header == NumPrimaryLengths) ++Freq[MainSize + It.Length - MinMatch - NumPrimaryLengths];
+    }
+}
+
+namespace {
+
+// Bits an ideal code for the counts would take.
+double EntropyBits(const std::vector<std::uint32_t>& Freq) {
+    double Total = 0, Bits = 0;
+    for (std::uint32_t F : Freq) Total += F;
+    for (std::uint32_t F : Freq)
+        if (F) Bits += F * std::log2(Total / F);
+    return Bits;
+}
+
+// Coding two runs of symbols with one set of trees pays when it costs less than two sets.
+bool WorthMerging(const std::vector<std::uint32_t>& Held, const std::vector<std::uint32_t>& Next) {
+    std::vector<std::uint32_t> Merged(Held);
+    for (std::size_t I = 0; I < Merged.size(); ++I) Merged[I] += Next[I];
+    return EntropyBits(Merged) < EntropyBits(Held) + EntropyBits(Next) + TreeHeaderBits;
+}
+
+}  // namespace
+
+void TLzxEncoder::TState::AddFrame(const std::uint8_t* Data, std::size_t Size, std::vector<TLzxEncoder::TFrame>& Done) {
+    std::uint32_t Start = End;
+    Append(Data, Size);
+    std::size_t FirstItem = Items.size();
     Parse(Start, End);
-    WriteBlock(W, static_cast<std::uint32_t>(Size));
-    W.Align();
+    FrameEnds.push_back(Items.size());
+    FrameSizes.push_back(static_cast<std::uint32_t>(Size));
+    std::vector<std::uint32_t> Freq;
+    CountSymbols(FirstItem, Items.size(), Freq);
+    if (FrameSizes.size() > 1 && (FrameSizes.size() > MaxFramesPerBlock || !WorthMerging(BlockFreq, Freq))) {
+        FlushBlock(FrameSizes.size() - 1, Done);
+        BlockFreq = Freq;
+    } else if (FrameSizes.size() == 1) {
+        BlockFreq = Freq;
+    } else {
+        for (std::size_t I = 0; I < Freq.size(); ++I) BlockFreq[I] += Freq[I];
+    }
 }
 
 TLzxEncoder::TLzxEncoder(int WindowBits) : FState(std::make_unique<TState>(WindowBits)) {}
 TLzxEncoder::~TLzxEncoder() = default;
 
-void TLzxEncoder::EncodeFrame(const std::uint8_t* Data, std::size_t Size, std::vector<std::uint8_t>& Out) {
-    FState->EncodeFrame(Data, Size, Out);
+void TLzxEncoder::AddFrame(const std::uint8_t* Data, std::size_t Size, std::vector<TFrame>& Done) {
+    FState->AddFrame(Data, Size, Done);
+}
+
+void TLzxEncoder::Finish(std::vector<TFrame>& Done) {
+    if (!FState->FrameSizes.empty()) FState->FlushBlock(FState->FrameSizes.size(), Done);
 }
