@@ -504,6 +504,21 @@ BOOL GetTextMetrics(HDC Dc, TEXTMETRIC* Metrics);
 BOOL GetCharWidth32(HDC Dc, UINT First, UINT Last, INT* Widths);  // code points
 int GetTextFace(HDC Dc, int Count, LPSTR Name);
 
+// The wide forms take the same UTF-8 text: the system's wide strings are Strings here.
+inline BOOL TextOutW(HDC Dc, int X, int Y, LPCSTR Text, int Count) { return TextOut(Dc, X, Y, Text, Count); }
+inline BOOL ExtTextOutW(HDC Dc, int X, int Y, UINT Options, const RECT* Rect, LPCSTR Text, UINT Count, const INT* Dx) {
+    return ExtTextOut(Dc, X, Y, Options, Rect, Text, Count, Dx);
+}
+inline int DrawTextW(HDC Dc, LPCSTR Text, int Count, LPRECT Rect, UINT Format) {
+    return DrawText(Dc, Text, Count, Rect, Format);
+}
+inline int DrawTextExW(HDC Dc, LPSTR Text, int Count, LPRECT Rect, UINT Format, DRAWTEXTPARAMS* Params) {
+    return DrawTextEx(Dc, Text, Count, Rect, Format, Params);
+}
+inline BOOL GetTextExtentPoint32W(HDC Dc, LPCSTR Text, int Count, SIZE* Size) {
+    return GetTextExtentPoint32(Dc, Text, Count, Size);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Blits
 

@@ -278,6 +278,17 @@ TEST_F(TText, ExtTextOutOpaqueAndClipped) {
     EXPECT_GE(Box.Right, 20);  // the second character moved 20 pixels on
 }
 
+TEST_F(TText, RightToLeftReadingMeasuresTheSame) {
+    const char* Hebrew = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D abc";  // "shalom abc"
+    RECT R = Calc(Hebrew, {0, 0, 300, 0}, DT_SINGLELINE | DT_RTLREADING);
+    EXPECT_EQ(R.Right, Width(Hebrew));
+    RECT Box{0, 0, 300, 30};
+    DrawTextW(Dc, Hebrew, -1, &Box, DT_SINGLELINE | DT_RTLREADING);
+    RECT Ink = InkBox();
+    EXPECT_GT(Ink.Right, Ink.Left);
+    EXPECT_LE(Ink.Right, R.Right + 1);
+}
+
 TEST_F(TText, EscapementRotatesText) {
     Use("Arial", -14, FW_NORMAL, 900);
     TextOut(Dc, 50, 100, "Vertical text", -1);
