@@ -1,0 +1,325 @@
+// TNetUpdate: whole update runs against loopback servers: downloads, checks of downloaded code,
+// unpacking, questions, records of the last update, threaded runs and the posted report.
+#include "platform/rtl/FileUtils.h"
+#include "platform/win/RegistryClass.h"
+#include "platform/win/SzddFormat.h"
+#include "tests/distribution/NetUpdateTestSupport.h"
+
+namespace {
+
+struct TServedFile {
+    std::string Name;
+    std::string Content;
+    std::string Keys;  // further keys of its section
+};
+
+class NetUpdateRunTest : public NetUpdateTest {
+protected:
+    void SetUp() override {
+        NetUpdateTest::SetUp();
+        Update->LastURLEntry() = {true, "\\Software\\Vexon\\RunTest", "Update", TLastURLReg::lurLOCALUSER};
+    }
+
+    // A control file over the files: each served under Folder, with its sha256 and size unless
+    // its own keys give them.
+    std::string ControlFile(const std::string& Folder, const std::vector<TServedFile>& Files,
+                            const std::string& Extra = "[update]\r\nunconditional=1\r\n") {
+        std::string Text = Extra + "[files]\r\ncount=" + std::to_string(Files.size()) + "\r\n";
+        for (size_t I = 0; I < Files.size(); ++I) {
+            const TServedFile& File = Files[I];
+            Text += "[file" + std::to_string(I + 1) + "]\r\nurl=" + Serve(Folder + "/" + File.Name, File.Content) + "\r\n";
+            if (File.Keys.find("sha256=") == std::string::npos) Text += "sha256=" + SHA256Hex(File.Content) + "\r\n";
+            if (File.Keys.find("filesize=") == std::string::npos)
+                Text += "filesize=" + std::to_string(File.Content.size()) + "\r\n";
+            Text += File.Keys;
+        }
+        return Text;
+    }
+    String RegistryValue(const String& Name) {
+        TRegistry Registry;
+        return Registry.OpenKey("\\Software\\Vexon\\RunTest\\Update", true) && Registry.ValueExists(Name)
+                   ? Registry.ReadString(Name)
+                   : String();
+    }
+    std::string Cabinet(const std::string& Name, const std::string& Content) {
+        const TTempFolder Work;
+        Work.Write(Name, Content);
+        EXPECT_EQ(RunProgram({"/usr/bin/gcab", "-c", "-n", Work.File("packed.cab"), Work.File(Name)}), 0);
+        return Work.Read("packed.cab");
+    }
+    std::string Target(const std::string& Folder) { return "targetdir=" + App.File(Folder) + "\r\n"; }
+
+    TSigningKey Key;
+};
+
+TEST_F(NetUpdateRunTest, SignedUpdateIsDownloadedCheckedAndUnpacked) {
+    const std::string LZ = [] {
+        const std::string Text = "expanded notes";
+        const std::vector<Byte> Packed = Szdd::Compress(std::vector<Byte>(Text.begin(), Text.end()), 't');
+        return std::string(Packed.begin(), Packed.end());
+    }();
+    const std::string Next = Server->Url("/files/next.inf");
+    const std::string Text =
+        ControlFile("signed", {{"plain.txt", "plain data", Target("data")},
+                               {"bundle.cab", Cabinet("readme.txt", "inside the cabinet"), Target("cab") + "compressed=1\r\n"},
+                               {"notes.tx_", LZ, Target("docs") + "compressed=1\r\n"}},
+                    "[update]\r\ndate=1/1/2099\r\n[action]\r\nupdateURL=" + Next + "\r\n");
+    Update->SetURL(ServeSigned("signed/update.inf", Text, Key));
+    Update->SetPublicKey(Key.PublicPEM());
+    Update->SetExtractCAB(true);
+    Update->DoUpdate(false);
+
+    EXPECT_TRUE(Succeeded);
+    EXPECT_EQ(ReadFileText(App.File("data/plain.txt")), "plain data");
+    EXPECT_EQ(ReadFileText(App.File("cab/readme.txt")), "inside the cabinet");
+    EXPECT_EQ(ReadFileText(App.File("docs/notes.txt")), "expanded notes");
+    EXPECT_FALSE(App.Exists("docs/notes.tx_"));
+    EXPECT_EQ(RegistryValue("LastURL"), Next);
+    EXPECT_EQ(RegistryValue("LastDate"), "01/01/2099");
+    EXPECT_TRUE(HasStatus("Finished processing update control file"));
+}
+
+TEST_F(NetUpdateRunTest, DownloadsThatDoNotMatchTheControlFileAreRefused) {
+    const struct {
+        const char* Name;
+        std::string Keys;
+    } Cases[] = {
+        {"wronghash", "sha256=" + SHA256Hex("other") + "\r\n"},
+        {"nohash", "sha256=\r\n"},
+        {"wrongsize", "filesize=4\r\n"},
+    };
+    Update->SetPublicKey(Key.PublicPEM());
+    for (const auto& Case : Cases) {
+        App.Write("data/file.txt", "old");
+        Statuses.clear();
+        Succeeded = false;
+        const std::string Folder = std::string("tampered-") + Case.Name;
+        Update->SetURL(ServeSigned(Folder + "/update.inf",
+                                   ControlFile(Folder, {{"file.txt", "new", Target("data") + Case.Keys}},
+                                               "[update]\r\ndate=1/1/2099\r\n[action]\r\nupdateURL=http://x/\r\n"),
+                                   Key));
+        Update->DoUpdate(false);
+        EXPECT_EQ(App.Read("data/file.txt"), "old") << Case.Name;
+        EXPECT_FALSE(Succeeded) << Case.Name;
+        EXPECT_TRUE(HasStatusStarting("Downloaded file does not match the update control file : ")) << Case.Name;
+        EXPECT_EQ(RegistryValue("LastDate"), "") << Case.Name;
+        EXPECT_EQ(RegistryValue("LastURL"), "") << Case.Name;
+    }
+}
+
+TEST_F(NetUpdateRunTest, UnverifiedControlFilesAreAppliedOnlyWhenAllowed) {
+    const std::string Address = Serve("plain/update.inf", ControlFile("plain", {{"file.txt", "new", Target("data")}}) +
+                                                              "[action]\r\nupdateURL=http://elsewhere/u.inf\r\n");
+    Update->SetURL(Address);
+    Update->DoUpdate(false);
+    EXPECT_FALSE(App.Exists("data/file.txt"));
+    EXPECT_TRUE(HasStatus("Update refused, control file not verified : " + Address));
+
+    Update->SetAllowUnverifiedUpdates(true);
+    Update->DoUpdate(false);
+    EXPECT_EQ(App.Read("data/file.txt"), "new");
+    EXPECT_TRUE(HasStatus("Unverified update control file accepted : " + Address));
+    EXPECT_TRUE(HasStatus("Update address not accepted : http://elsewhere/u.inf"));
+    EXPECT_EQ(RegistryValue("LastURL"), "");
+}
+
+TEST_F(NetUpdateRunTest, DeclinedOrFailedDownloadsRecordNoUpdate) {
+    Update->SetAllowUnverifiedUpdates(true);
+    Update->SetURL(Serve("declined/update.inf",
+                         ControlFile("declined", {{"file.txt", "new", Target("data")}},
+                                     "[update]\r\ndate=1/1/2099\r\n")));
+    Update->SetUpdateUpdate(TNetUpdateUpdate::wuuPromptOnce);
+    UI.ConfirmAnswer = false;
+    Update->DoUpdate(false);
+    EXPECT_EQ(UI.Calls, (std::vector<std::string>{"Confirm Download update files ?"}));
+    EXPECT_FALSE(App.Exists("data/file.txt"));
+    EXPECT_TRUE(Succeeded);  // declining is no failure, but no update was installed
+    EXPECT_EQ(RegistryValue("LastDate"), "");
+
+    Succeeded = false;
+    Update->SetUpdateUpdate(TNetUpdateUpdate::wuuSilent);
+    const std::string Missing = Server->Url("/files/failed/absent.txt");
+    Update->SetURL(Serve("failed/update.inf", "[update]\r\ndate=1/1/2099\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
+                                                  Missing + "\r\n"));
+    Update->DoUpdate(false);
+    EXPECT_FALSE(Succeeded);
+    EXPECT_TRUE(HasStatus("Http status : 404"));
+    EXPECT_TRUE(HasStatus("Cannot download update file : " + Missing));
+    EXPECT_EQ(RegistryValue("LastDate"), "");
+}
+
+TEST_F(NetUpdateRunTest, ShortOrEmptyDownloadsNeverReplaceAFile) {
+    Update->SetAllowUnverifiedUpdates(true);
+    App.Write("data/short.txt", "old short");
+    App.Write("data/empty.txt", "old empty");
+    Server->Folder().Write("cut/short.txt", "new short");
+    Server->Folder().Write("cut/empty.txt", "");
+    Update->SetURL(Serve("cut/update.inf", "[update]\r\nunconditional=1\r\n[files]\r\ncount=2\r\n"
+                                           "[file1]\r\nurl=" + Server->Url("/short/cut/short.txt") + "\r\n" + Target("data") +
+                                           "[file2]\r\nurl=" + Server->Url("/files/cut/empty.txt") + "\r\n" + Target("data")));
+    Update->DoUpdate(false);
+    EXPECT_EQ(App.Read("data/short.txt"), "old short");
+    EXPECT_EQ(App.Read("data/empty.txt"), "old empty");
+    EXPECT_FALSE(Succeeded);
+    EXPECT_EQ(std::count_if(Statuses.begin(), Statuses.end(),
+                            [](const std::string& S) { return S.rfind("Cannot download update file : ", 0) == 0; }),
+              2);
+}
+
+TEST_F(NetUpdateRunTest, ApplicationComponentsAreMatchedAsWholeNames) {
+    Update->SetPublicKey(Key.PublicPEM());
+    Update->SetURL(ServeSigned("comps/update.inf",
+                               ControlFile("comps", {{"myapp_NEW", "new program", ""}, {"app_NEW", "other", Target("data")}},
+                                           "[update]\r\nunconditional=1\r\n[application]\r\nappupdate=1\r\n"
+                                           "appname=myapp\r\nappcomps=myapp_NEW \r\n"),
+                               Key));
+    bool Asked = false;
+    Update->OnAppRestart = [&](TObject*, bool& Allow) {
+        Asked = true;
+        Allow = false;
+    };
+    Update->DoUpdate(false);
+    EXPECT_TRUE(HasStatus("Found application component : myapp_NEW"));
+    EXPECT_FALSE(HasStatus("Found application component : app_NEW"));
+    EXPECT_EQ(App.Read("data/app_NEW"), "other");
+    EXPECT_TRUE(Update->AppNeedsRestart());
+    EXPECT_TRUE(Asked);
+}
+
+TEST_F(NetUpdateRunTest, ActionsAndTextsGoThroughTheDialogs) {
+    Update->SetPublicKey(Key.PublicPEM());
+    const std::string WhatsNew = Serve("texts/news.txt", "Better <b>things</b>");
+    const std::string Licence = Serve("texts/eula.txt", "Be nice");
+    const std::string Extra = "[update]\r\nunconditional=1\r\n[action]\r\nmsg=Hello\\nworld\r\nquery=Go on?\r\n"
+                              "[whatsnewFR]\r\nfile=" + WhatsNew + "\r\n[whatsnew]\r\nokbtn=Fine\r\n"
+                              "[eulaFR]\r\nfile=" + Licence + "\r\n[eula]\r\ncaption=Licence\r\n";
+    const std::string Text = ControlFile("texts", {{"file.txt", "new", Target("data")}}, Extra);
+    Update->SetURL(ServeSigned("texts/update.inf", Text, Key));
+    Update->SetLanguageID("FR");
+    Update->DoUpdate(false);
+    EXPECT_EQ(UI.Calls, (std::vector<std::string>{"Message Hello\rworld", "Confirm Go on?",
+                                                   "WhatsNew What's new|Fine|Cancel|Better <b>things</b>",
+                                                   "EULA Licence|I accept|I do not accept|Be nice"}));
+    EXPECT_EQ(App.Read("data/file.txt"), "new");
+
+    // Unattended, the question takes its safe answer: no download.
+    App.Write("data/file.txt", "old");
+    SetNetUpdateUI(nullptr);
+    Update->DoUpdate(false);
+    EXPECT_EQ(App.Read("data/file.txt"), "old");
+}
+
+TEST_F(NetUpdateRunTest, FtpAndLocalUpdatesFetchTheirFiles) {
+    TFtpServerFixture Ftp;
+    Ftp.Start();
+    Ftp.Folder().Write("pub/file.txt", "over ftp");
+    const std::string Text = "[update]\r\nunconditional=1\r\n[files]\r\ncount=1\r\n[file1]\r\n"
+                             "url=ftp://ignored/folder/file.txt\r\n" + Target("ftp") +
+                             "sha256=" + SHA256Hex("over ftp") + "\r\nfilesize=8\r\n";
+    Ftp.Folder().Write("pub/update.inf", Text);
+    Ftp.Folder().Write("pub/update.inf.sig", Key.Sign(Text));
+    Update->SetUpdateType(TNetUpdateType::ftpUpdate);
+    Update->SetHost("127.0.0.1");
+    Update->SetPort(Ftp.Port());
+    Update->SetUserID("user");
+    Update->SetPassword("secret");
+    Update->SetFTPPassive(true);
+    Update->SetFTPDirectory("pub");
+    Update->SetPublicKey(Key.PublicPEM());
+    Update->SetURL("update.inf");
+    Update->DoUpdate(false);
+    EXPECT_EQ(App.Read("ftp/file.txt"), "over ftp");
+
+    // A local or share path is trusted without a key.
+    const TTempFolder Local;
+    Local.Write("file.txt", "copied");
+    Local.Write("update.inf", "[update]\r\nunconditional=1\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
+                                  Local.File("file.txt") + "\r\n" + Target("local"));
+    TNetUpdate Copy(nullptr);
+    Copy.SetUpdateType(TNetUpdateType::fileUpdate);
+    Copy.SetUpdateUpdate(TNetUpdateUpdate::wuuSilent);
+    Copy.SetURL(Local.File("update.inf"));
+    Copy.DoUpdate(false);
+    EXPECT_EQ(App.Read("local/file.txt"), "copied");
+    EXPECT_EQ(Local.Read("file.txt"), "copied");
+}
+
+TEST_F(NetUpdateRunTest, HttpsWithCheckedCertificatesNeedsNoKey) {
+    THttpServerFixture Secure;
+    Secure.Start(true);
+    InternetAddTrustedCertificates(Secure.CertificateFile());
+    Secure.Folder().Write("file.txt", "secure");
+    Secure.Folder().Write("update.inf", "[update]\r\nunconditional=1\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
+                                            Secure.Url("/files/file.txt") + "\r\n" + Target("tls"));
+    Update->SetURL(Secure.Url("/files/update.inf"));
+    Update->SetCertCheck(TNetUpdateCertCheck::ccDisable);
+    Update->DoUpdate(false);
+    EXPECT_FALSE(App.Exists("tls/file.txt"));
+    EXPECT_TRUE(HasStatus("Warning: certificate checking is disabled"));
+
+    Update->SetCertCheck(TNetUpdateCertCheck::ccEnable);
+    Update->DoUpdate(false);
+    EXPECT_EQ(App.Read("tls/file.txt"), "secure");
+}
+
+TEST_F(NetUpdateRunTest, ThreadedUpdateShowsItsDialogsOnTheMainThread) {
+    Update->SetAllowUnverifiedUpdates(true);
+    Update->SetUpdateUpdate(TNetUpdateUpdate::wuuPromptAll);
+    Update->SetURL(Serve("threaded/update.inf", ControlFile("threaded", {{"file.txt", "threaded", Target("data")}})));
+    bool Done = false;
+    Update->OnThreadUpdateDone = [&](TObject*) { Done = true; };
+    Update->DoThreadUpdate(false);
+    while (!Done) CheckSynchronize(100);
+    EXPECT_EQ(App.Read("data/file.txt"), "threaded");
+    EXPECT_EQ(UI.Calls, (std::vector<std::string>{"Confirm Download update file : file.txt"}));
+    EXPECT_TRUE(UI.AllOnMainThread);
+    EXPECT_TRUE(HasStatus("Start update : Threaded update ---------------------------"));
+    EXPECT_EQ(Statuses.back(), "Threaded update execution done");
+
+    // A run that raises still ends on the main thread.
+    Done = false;
+    Update->SetUpdateType(TNetUpdateType::ftpUpdate);
+    Update->DoThreadUpdate(false);
+    while (!Done) CheckSynchronize(100);
+    EXPECT_EQ(Statuses.back(), "Threaded update execution done");
+}
+
+TEST_F(NetUpdateRunTest, ReportIsPostedAsGiven) {
+    TPostUpdateInfo& Post = Update->PostUpdateInfo();
+    Post.Server = "127.0.0.1:" + std::to_string(Server->Port());
+    Post.Action = "/upload/report";
+    Post.Data = "version=2&ok=1";
+    Update->DoPostUpdateInfo();
+    EXPECT_EQ(Post.PostResult, "stored");
+    EXPECT_EQ(Server->Folder().Read("uploads/report"), "version=2&ok=1");
+
+    Post.Server.clear();
+    Update->DoPostUpdateInfo();
+    EXPECT_EQ(Post.PostResult, "stored");
+}
+
+TEST_F(NetUpdateRunTest, RestartProgramThatCannotStartKeepsTheApplication) {
+    Update->SetPublicKey(Key.PublicPEM());
+    Update->SetURL(ServeSigned("nostart/update.inf",
+                               ControlFile("nostart", {{"myapp_NEW", "new program", Target("temp")}},
+                                           "[update]\r\nunconditional=1\r\n[application]\r\nappupdate=1\r\n"
+                                           "appname=myapp\r\nappcomps=myapp_NEW\r\nsilentrestart=1\r\n"),
+                               Key));
+    Update->SetUseWinTempDir(false);
+    Update->SetTempDirectory(App.File("temp"));
+    ForceDirectories(App.File("temp"));
+    // Just before the hand-over the temporary folder turns into a file: the program cannot be written.
+    Update->OnAppRestart = [&](TObject*, bool& Allow) {
+        Allow = true;
+        RenameFile(App.File("temp"), App.File("gone"));
+        App.Write("temp", "not a folder");
+    };
+    bool Closed = false;
+    Update->OnAppDoClose = [&](TObject*) { Closed = true; };
+    Update->DoUpdate(false);
+    EXPECT_TRUE(HasStatusStarting("Failed to spawn updater process : "));
+    EXPECT_FALSE(Closed);
+    EXPECT_TRUE(std::find(UI.Calls.begin(), UI.Calls.end(), "Terminate") == UI.Calls.end());
+}
+
+}  // namespace
