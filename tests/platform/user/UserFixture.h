@@ -7,6 +7,7 @@
 #include <list>
 #include <vector>
 
+#include "platform/user/DisplayBackend.h"
 #include "platform/user/User.h"
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
