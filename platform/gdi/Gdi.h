@@ -1,5 +1,8 @@
 // gdi32 of the platform, with the user32 drawing functions that are GDI work (FillRect, DrawText,
 // DrawEdge, system colours, icons). Strings are UTF-8; text counts and positions are in bytes.
+// Every DC draws on a 32-bit premultiplied ARGB surface: shapes and lines without antialiasing,
+// text with greyscale antialiasing. GDI writes its pixels opaque (alpha 255); copies keep the
+// source's fourth byte, and AlphaBlend with AC_SRC_ALPHA reads it as premultiplied alpha.
 #pragma once
 #include "platform/win/WinTypes.h"
 

@@ -78,9 +78,9 @@ public:
         if (Format & DT_CALCRECT) {
             Rect.Right = Rect.Left + LeftMargin + MaxWidth + RightMargin;
             Rect.Bottom = Rect.Top + Height;
-        } else {
-            Draw(Lines, Rect, Top);
+            return Height;
         }
+        Draw(Lines, Rect, Top);
         return (Format & DT_SINGLELINE) && (Format & (DT_VCENTER | DT_BOTTOM)) ? Top - Rect.Top + Height : Height;
     }
 
