@@ -52,14 +52,18 @@ const TMalformedCase MalformedCases[] = {
     {"WrongChecksum", [](TBytes& Cab) { Cab[FirstBlock(Cab)] ^= 0x55; }},
     {"OversizedBlock", [](TBytes& Cab) { Set16(Cab, FirstBlock(Cab) + 6, 0xFFFF); }},
     {"BlockLongerThanFile", [](TBytes& Cab) { Set16(Cab, FirstBlock(Cab) + 4, 0xFFF0); }},
-    {"GarbageData",
-     [](TBytes& Cab) {
-         std::size_t Block = FirstBlock(Cab);
-         Set32(Cab, Block, 0);  // no checksum, so the decoder meets the garbage
-         std::mt19937 Random(3);
-         for (std::size_t I = Block + 10; I < Block + 2000; ++I) Cab[I] = static_cast<char>(Random());
-     }},
 };
+
+// Only compressed data can show this damage: stored data without a checksum carries no check.
+const TMalformedCase GarbageData = {"GarbageData", [](TBytes& Cab) {
+                                        std::size_t Block = FirstBlock(Cab);
+                                        Set32(Cab, Block, 0);  // no checksum, so the decoder meets the garbage
+                                        std::mt19937 Random(3);
+                                        for (std::size_t I = Block + 10; I < Block + 2000; ++I)
+                                            Cab[I] = static_cast<char>(Random());
+                                    }};
+
+void PrintTo(const TMalformedCase& Case, std::ostream* Out) { *Out << Case.Label; }
 
 class CabinetMalformedTest : public testing::TestWithParam<std::tuple<TCOMP, TMalformedCase>> {};
 
@@ -67,8 +71,6 @@ class CabinetMalformedTest : public testing::TestWithParam<std::tuple<TCOMP, TMa
 // field the reader does not use, blocks past the file's end), the file comes back intact.
 TEST_P(CabinetMalformedTest, FailsWithAnErrorOrYieldsTheIntactFile) {
     const auto& [TypeCompress, Case] = GetParam();
-    if (TypeCompress == tcompTYPE_NONE && std::string_view(Case.Label) == "GarbageData")
-        GTEST_SKIP() << "stored data without a checksum carries no check";
     TTempFolder Temp;
     std::filesystem::create_directories(Temp.File("src"));
     std::mt19937 Random(9);
@@ -91,14 +93,20 @@ TEST_P(CabinetMalformedTest, FailsWithAnErrorOrYieldsTheIntactFile) {
     }
 }
 
+std::string CaseName(const testing::TestParamInfo<std::tuple<TCOMP, TMalformedCase>>& Info) {
+    TCOMP Type = std::get<0>(Info.param);
+    const char* Name = Type == tcompTYPE_NONE ? "None" : Type == tcompTYPE_MSZIP ? "MSZIP" : "LZX";
+    return std::string(Name) + "_" + std::get<1>(Info.param).Label;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, CabinetMalformedTest,
                          testing::Combine(testing::Values(tcompTYPE_NONE, tcompTYPE_MSZIP, TCOMPfromLZXWindow(15)),
                                           testing::ValuesIn(MalformedCases)),
-                         [](const auto& Info) {
-                             TCOMP Type = std::get<0>(Info.param);
-                             const char* Name = Type == tcompTYPE_NONE ? "None" : Type == tcompTYPE_MSZIP ? "MSZIP" : "LZX";
-                             return std::string(Name) + "_" + std::get<1>(Info.param).Label;
-                         });
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Compressed, CabinetMalformedTest,
+                         testing::Combine(testing::Values(tcompTYPE_MSZIP, TCOMPfromLZXWindow(15)),
+                                          testing::Values(GarbageData)),
+                         CaseName);
 
 TEST(CabinetIsCabinet, ReportsTheHeaderOfACabinetAndRejectsOtherFiles) {
     TTempFolder Temp;
