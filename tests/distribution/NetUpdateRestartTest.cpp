@@ -1,0 +1,132 @@
+// End to end: a small application (this test program started again in application mode) updates
+// itself from a loopback server; the restart program puts the "_NEW" file and the cabinet in
+// place after the application has ended and starts the new application.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "platform/rtl/FileUtils.h"
+#include "platform/win/Process.h"
+#include "platform/win/Synch.h"
+#include "tests/distribution/NetUpdateTestSupport.h"
+
+namespace {
+
+constexpr const char* ApplicationModeVariable = "NETUPDATE_TEST_APPLICATION_URL";
+
+// In application mode the program runs one headless update and ends before any test runs.
+class TApplicationMode : public ::testing::Environment {
+public:
+    void SetUp() override {
+        const char* Address = std::getenv(ApplicationModeVariable);
+        if (!Address) return;
+        bool Closed = false;
+        {
+            TNetUpdate Update(nullptr);
+            Update.SetURL(Address);
+            Update.SetPublicKey(ReadFileText(std::getenv("NETUPDATE_TEST_APPLICATION_KEY")));
+            Update.SetUpdateUpdate(TNetUpdateUpdate::wuuSilent);
+            Update.SetExtractCAB(true);
+            Update.SetLogging(true);
+            Update.OnAppDoClose = [&](TObject*) { Closed = true; };
+            Update.DoUpdate(false);
+        }
+        std::exit(Closed ? 0 : 3);
+    }
+};
+
+const auto* const ApplicationMode = ::testing::AddGlobalTestEnvironment(new TApplicationMode);
+
+// Log lines without their time stamps (client: 22 characters, restart program: 24).
+std::vector<std::string> LogLines(const std::string& Text) {
+    std::vector<std::string> Lines;
+    std::istringstream Stream(Text);
+    for (std::string Line; std::getline(Stream, Line);) {
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        const bool Client = Line.size() > 22 && Line.compare(19, 3, " : ") == 0;
+        Lines.push_back(Line.substr(Client ? 22 : Line.size() > 24 ? 24 : 0));
+    }
+    return Lines;
+}
+
+bool Contains(const std::vector<std::string>& Lines, const std::string& Line) {
+    return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+}
+
+class NetUpdateRestartTest : public NetUpdateTest {};
+
+TEST_F(NetUpdateRestartTest, ApplicationIsReplacedAndStartedAgain) {
+    const TSigningKey Key;
+    App.Write("key.pem", Key.PublicPEM());
+    App.Write("myapp", "#!/bin/sh\necho old > old.txt\n");
+    chmod(App.File("myapp").c_str(), 0755);
+    const std::string NewApplication = "#!/bin/sh\necho \"restarted $*\" > restarted.txt\n";
+
+    const TTempFolder Work;
+    Work.Write("readme.txt", "from the cabinet");
+    ASSERT_EQ(RunProgram({"/usr/bin/gcab", "-c", "-n", Work.File("data.cab"), Work.File("readme.txt")}), 0);
+    const std::string Cabinet = Work.Read("data.cab");
+
+    const struct {
+        std::string Name, Content, Keys;
+    } Files[] = {
+        {"myapp_NEW", NewApplication, ""},
+        {"data.cab", Cabinet, "compressed=1\r\n"},
+        {"plain.txt", "plain", "targetdir=" + App.File("data") + "\r\n"},
+    };
+    std::string Text = "[update]\r\nunconditional=1\r\n[application]\r\nappupdate=1\r\nappname=myapp\r\n"
+                       "appparam=-x --fast\r\nappcomps=myapp_NEW data.cab \r\nsilentrestart=1\r\n[files]\r\ncount=3\r\n";
+    for (size_t I = 0; I < std::size(Files); ++I)
+        Text += "[file" + std::to_string(I + 1) + "]\r\nurl=" + Serve("e2e/" + Files[I].Name, Files[I].Content) +
+                "\r\nsha256=" + SHA256Hex(Files[I].Content) + "\r\nfilesize=" + std::to_string(Files[I].Content.size()) +
+                "\r\n" + Files[I].Keys;
+
+    setenv(ApplicationModeVariable, ServeSigned("e2e/update.inf", Text, Key).c_str(), 1);
+    setenv("NETUPDATE_TEST_APPLICATION_KEY", App.File("key.pem").c_str(), 1);
+    DWORD ProcessId = 0;
+    const HANDLE Application = StartProcess({"/proc/self/exe"}, App.Path(), &ProcessId);
+    unsetenv(ApplicationModeVariable);
+    unsetenv("NETUPDATE_TEST_APPLICATION_KEY");
+    ASSERT_NE(Application, nullptr);
+    WaitForSingleObject(Application, INFINITE);
+    DWORD ExitCode = 1;
+    GetExitCodeProcess(Application, &ExitCode);
+    CloseHandle(Application);
+    ASSERT_EQ(ExitCode, 0u);
+
+    // The restart program works on after the application has ended.
+    for (int Wait = 0; Wait < 600 && !App.Exists("restarted.txt"); ++Wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    for (int Wait = 0; Wait < 50 && App.Read("restarted.txt").empty(); ++Wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+
+    EXPECT_EQ(App.Read("restarted.txt"), "restarted -x --fast\n");
+    EXPECT_EQ(App.Read("myapp"), NewApplication);
+    EXPECT_EQ(App.Read("readme.txt"), "from the cabinet");
+    EXPECT_EQ(App.Read("data/plain.txt"), "plain");
+    EXPECT_FALSE(App.Exists("old.txt"));
+
+    const std::vector<std::string> Log = LogLines(Docs.Read("NUPDATE.LOG"));
+    for (const std::string& Line : {
+             std::string("[968] Start update : Non threaded update --------------------------- (Status:0) (Error:0)"),
+             std::string("[963] Start NetUpdate process with version : 2.4.4.0 (Status:0) (Error:0)"),
+             std::string("[962] Found application component : myapp_NEW (Status:0) (Error:0)"),
+             std::string("[962] Found application component : data.cab (Status:0) (Error:0)"),
+             std::string("[948] Finished processing update control file (Status:3) (Error:0)"),
+             "[959] Restart app in directory : " + App.Path() + " (Status:0) (Error:0)",
+             std::string("UPD v2.0.4.0 started"),
+             "UPD current directory: " + App.Path(),
+             std::string("Upd copying file : myapp_NEW to myapp"),
+             std::string("Upd cab extract data.cab"),
+             "UPD restart " + App.Path() + "/myapp -x --fast",
+             std::string("UPD has EXE restarted"),
+         })
+        EXPECT_TRUE(Contains(Log, Line)) << Line;
+    EXPECT_TRUE(std::any_of(Log.begin(), Log.end(), [](const std::string& Line) {
+        return Line.rfind("UPD waited from ", 0) == 0 && Line.find(" for application close") != std::string::npos;
+    }));
+    EXPECT_EQ(Docs.Read("NUPDATE.INI"), "[CONFIG]\r\nLOGFILENAME=NUPDATE.LOG\r\n\r\n");
+}
+
+}  // namespace
