@@ -57,13 +57,9 @@ TEST_F(PaintingTest, BeginPaintErasesWithTheClassBrushAndValidates) {
 }
 
 TEST_F(PaintingTest, ParentsPaintBeforeChildrenAndClipChildrenKeepsTheirPixels) {
-    struct TCase {
-        DWORD ParentStyle;
-        COLORREF InsideChild;  // after only the parent was invalidated
-    };
-    for (TCase C : {TCase{0, Blue}, TCase{WS_CLIPCHILDREN, Blue}}) {
+    for (DWORD Clip : {DWORD(0), DWORD(WS_CLIPCHILDREN)}) {
         int ChildPaints = 0;
-        HWND Parent = Make(WS_CHILD | WS_VISIBLE | C.ParentStyle, Bounds(0, 0, 100, 100), FTop, Painter(Red));
+        HWND Parent = Make(WS_CHILD | WS_VISIBLE | Clip, Bounds(0, 0, 100, 100), FTop, Painter(Red));
         HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(20, 20, 30, 30), Parent, Painter(Blue, &ChildPaints));
         ProcessPendingMessages();
         EXPECT_EQ(WindowPixel(Parent, 5, 5), Red);
@@ -72,11 +68,14 @@ TEST_F(PaintingTest, ParentsPaintBeforeChildrenAndClipChildrenKeepsTheirPixels) 
         TMessageLog Log;
         InvalidateRect(Parent, nullptr, TRUE);
         ProcessPendingMessages();
-        EXPECT_EQ(WindowPixel(Child, 5, 5), C.InsideChild);
-        // Without WS_CLIPCHILDREN the parent paints over the child, so the child paints again after it.
-        EXPECT_EQ(ChildPaints, C.ParentStyle ? 0 : 1);
-        if (!C.ParentStyle) EXPECT_EQ(Log.Messages(nullptr, {WM_PAINT}).size(), 2u);
-        if (!C.ParentStyle) EXPECT_EQ(Log.Entries().front().Wnd, Parent);
+        // With WS_CLIPCHILDREN the parent leaves the child's pixels alone; without it the parent
+        // paints over the child, which paints again after it.
+        EXPECT_EQ(WindowPixel(Child, 5, 5), Blue);
+        EXPECT_EQ(ChildPaints, Clip ? 0 : 1);
+        std::vector<HWND> Painted;
+        for (auto& E : Log.Entries())
+            if (E.Msg == WM_PAINT) Painted.push_back(E.Wnd);
+        EXPECT_EQ(Painted, Clip ? std::vector<HWND>{Parent} : std::vector<HWND>{Parent, Child});
         DestroyWindow(Parent);
     }
 }

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/platform/user/UserFixture.h"
+
+namespace {
+
+class SystemTest : public TUserTest {};
+
+TEST_F(SystemTest, OneMonitorAnswersForPointsRectanglesAndWindows) {
+    HMONITOR M = MonitorFromPoint({10, 10}, MONITOR_DEFAULTTONULL);
+    ASSERT_NE(M, nullptr);
+    EXPECT_EQ(MonitorFromPoint({-500, 10}, MONITOR_DEFAULTTONULL), nullptr);
+    EXPECT_EQ(MonitorFromPoint({-500, 10}, MONITOR_DEFAULTTONEAREST), M);
+    RECT R = Bounds(1900, 1000, 100, 100);
+    EXPECT_EQ(MonitorFromRect(&R, MONITOR_DEFAULTTONULL), M);
+    HWND W = Make(WS_POPUP, Bounds(5, 5, 10, 10));
+    EXPECT_EQ(MonitorFromWindow(W, MONITOR_DEFAULTTONULL), M);
+    MONITORINFO Info;
+    ASSERT_TRUE(GetMonitorInfo(M, &Info));
+    EXPECT_EQ(Info.rcMonitor, RECT(0, 0, 1920, 1080));
+    EXPECT_EQ(Info.rcWork, RECT(0, 0, 1920, 1040));
+    EXPECT_EQ(Info.dwFlags, MONITORINFOF_PRIMARY);
+    RECT Work;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETWORKAREA, 0, &Work, 0));
+    EXPECT_EQ(Work, Info.rcWork);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);
+    EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), 1);
+}
+
+TEST_F(SystemTest, SystemParametersAnswerTheValuesThePiecesRead) {
+    UINT Lines = 0;
+    EXPECT_TRUE(SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &Lines, 0));
+    EXPECT_EQ(Lines, 3u);
+    BOOL Animation = TRUE;
+    EXPECT_TRUE(SystemParametersInfo(SPI_GETMENUANIMATION, 0, &Animation, 0));
+    EXPECT_FALSE(Animation);
+    NONCLIENTMETRICS Metrics;
+    EXPECT_TRUE(SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(Metrics), &Metrics, 0));
+    EXPECT_STREQ(Metrics.lfMessageFont.lfFaceName, "Tahoma");
+    EXPECT_EQ(Metrics.lfCaptionFont.lfWeight, FW_BOLD);
+    EXPECT_FALSE(SystemParametersInfo(0xFFFF, 0, &Lines, 0));
+}
+
+TEST_F(SystemTest, TheSystemIdentityAnswersAsConfigured) {
+    OSVERSIONINFO Info;
+    ASSERT_TRUE(GetVersionEx(&Info));
+    EXPECT_EQ(Info.dwMajorVersion * 10 + Info.dwMinorVersion, 62u);
+    ASSERT_EQ(RtlGetVersion(&Info), 0);
+    EXPECT_EQ(Info.dwMajorVersion, 10u);
+    EXPECT_FALSE(IsAppThemed());
+    BOOL Composed = TRUE;
+    EXPECT_EQ(DwmIsCompositionEnabled(&Composed), 0);
+    EXPECT_FALSE(Composed);
+
+    TSystemIdentity Saved = SystemIdentity();
+    SystemIdentity().Major = 5;
+    SystemIdentity().Minor = 1;
+    SystemIdentity().Themed = true;
+    GetVersionEx(&Info);
+    EXPECT_EQ(Info.dwMajorVersion * 10 + Info.dwMinorVersion, 51u);
+    EXPECT_TRUE(IsAppThemed());
+    SystemIdentity() = Saved;
+}
+
+TEST_F(SystemTest, MessageBeepsAreCounted) {
+    UINT Before = MessageBeepCount();
+    MessageBeep(MB_ICONERROR);
+    MessageBeep(MB_OK);
+    EXPECT_EQ(MessageBeepCount(), Before + 2);
+}
+
+TEST_F(SystemTest, GlobalMemoryLocksCountAndFreedHandlesAreRefused) {
+    HGLOBAL Block = GlobalAlloc(GHND, 10);
+    ASSERT_NE(Block, nullptr);
+    EXPECT_EQ(GlobalSize(Block), 10u);
+    auto* Bytes = static_cast<char*>(GlobalLock(Block));
+    EXPECT_EQ(Bytes[9], 0);
+    EXPECT_NE(GlobalLock(Block), nullptr);
+    EXPECT_TRUE(GlobalUnlock(Block));   // still locked once
+    EXPECT_FALSE(GlobalUnlock(Block));  // now free to move
+    EXPECT_EQ(GetLastError(), 0u);
+    EXPECT_NE(GlobalReAlloc(Block, 100, GMEM_MOVEABLE), nullptr);
+    EXPECT_EQ(GlobalSize(Block), 100u);
+    EXPECT_EQ(GlobalFree(Block), nullptr);
+    EXPECT_EQ(GlobalFree(Block), Block);
+    EXPECT_EQ(GlobalLock(Block), nullptr);
+}
+
+HGLOBAL TextBlock(const char* Text) {
+    HGLOBAL Block = GlobalAlloc(GMEM_MOVEABLE, std::strlen(Text) + 1);
+    std::strcpy(static_cast<char*>(GlobalLock(Block)), Text);
+    GlobalUnlock(Block);
+    return Block;
+}
+
+TEST_F(SystemTest, ClipboardKeepsDataUntilEmptiedAndNeedsToBeOpen) {
+    HWND W = Make(WS_POPUP, Bounds(0, 0, 10, 10));
+    UINT Custom = RegisterClipboardFormat("Shipwright Test Format");
+    EXPECT_EQ(SetClipboardData(CF_TEXT, TextBlock("x")), nullptr);  // not open
+    ASSERT_TRUE(OpenClipboard(W));
+    ASSERT_TRUE(EmptyClipboard());
+    DWORD Sequence = GetClipboardSequenceNumber();
+    SetClipboardData(CF_TEXT, TextBlock("Grüße"));
+    SetClipboardData(Custom, TextBlock("custom"));
+    EXPECT_GT(GetClipboardSequenceNumber(), Sequence);
+    EXPECT_EQ(EnumClipboardFormats(0), CF_TEXT);
+    EXPECT_EQ(EnumClipboardFormats(CF_TEXT), Custom);
+    EXPECT_EQ(EnumClipboardFormats(Custom), 0u);
+    EXPECT_TRUE(CloseClipboard());
+    EXPECT_FALSE(CloseClipboard());
+    EXPECT_EQ(GetClipboardOwner(), W);
+
+    EXPECT_TRUE(IsClipboardFormatAvailable(Custom));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_BITMAP));
+    char Name[64];
+    EXPECT_GT(GetClipboardFormatName(Custom, Name, 64), 0);
+    EXPECT_STREQ(Name, "Shipwright Test Format");
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HANDLE Text = GetClipboardData(CF_TEXT);
+    ASSERT_NE(Text, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(GlobalLock(Text)), "Grüße");
+    GlobalUnlock(Text);
+    EmptyClipboard();
+    EXPECT_EQ(CountClipboardFormats(), 0);
+    CloseClipboard();
+}
+
+}  // namespace
