@@ -75,7 +75,7 @@ TEST_F(PaintingTest, ParentsPaintBeforeChildrenAndClipChildrenKeepsTheirPixels) 
         std::vector<HWND> Painted;
         for (auto& E : Log.Entries())
             if (E.Msg == WM_PAINT) Painted.push_back(E.Wnd);
-        EXPECT_EQ(Painted, Clip ? std::vector<HWND>{Parent} : std::vector<HWND>{Parent, Child});
+        EXPECT_EQ(Painted, (Clip ? std::vector<HWND>{Parent} : std::vector<HWND>{Parent, Child}));
         DestroyWindow(Parent);
     }
 }
