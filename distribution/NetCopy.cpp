@@ -106,6 +106,7 @@ void TNetCopy::DoCopy() {
     using enum TNetCopyProtocol;
     // The progress window; a cancel is cleared here, at the start of the run, and nowhere else.
     FProgress = TNetCopyProgressState();
+    FStep = TProgressStep();
     FProgress.Caption = FDlgCaption + " ...";
     FDialogDone = false;
     FFormClosed = false;
@@ -226,8 +227,13 @@ void TNetCopy::ThreadExecAndWait() {
 // Progress display and events
 
 void TNetCopy::ProcessMessages() {
-    if (TNetCopyUI* UI = NetCopyUI()) UI->ProcessMessages();
-    else if (IsMainThread()) CheckSynchronize(0);
+    if (TNetCopyUI* UI = NetCopyUI()) {
+        UI->ProcessMessages();
+        return;
+    }
+    // Unattended there is no window to keep alive, only calls that threads queued for this one:
+    // looking now and then is enough, and a block then costs no system call for it.
+    if (++FUnattendedPumps % 64 == 0 && IsMainThread()) CheckSynchronize(0);
 }
 
 void TNetCopy::UpdateProgress() {
@@ -256,30 +262,38 @@ void TNetCopy::WriteFileLine(const String& Name, const String& ServerWord, const
 }
 
 void TNetCopy::BlockStep(Int64 Done, Int64 Total, Cardinal Start, const String& Verb) {
-    if (Total == 0 && Verb == FDlgCopying) {
-        // An empty copied file shows as complete.
-        FProgress.Position = 100;
-        FProgress.SizeLabel = FDlgProgressLabel + " " + TransferSizeText(Done) + " " + FDlgFileOfLabel + " " +
-                              TransferSizeText(Total);
-    } else if (Total > 0) {
-        FProgress.Position = Integer(Round(double(Done) / double(Total) * 100));
-        FProgress.SizeLabel = FDlgProgressLabel + " " + TransferSizeText(Done) + " " + FDlgFileOfLabel + " " +
-                              TransferSizeText(Total);
-    } else {
-        FProgress.SizeLabel = FDlgProgressLabel + " " + TransferSizeText(Done);
-    }
-    if (FShowCompletion)
-        FProgress.Caption = Verb + " : " + IntToStr(FProgress.Position) + "% " + FDlgCompleted;
-    Int64 Elapsed = Int64(GetTickCount() - Start);
-    FRateStr = TransferRateText(Round(double(Done) / double(Elapsed + 1) * 1000));
-    FProgress.RateLabel = FDlgRateLabel + " " + FRateStr;
-    FTimeLeftStr = TransferTimeText(Elapsed, FDlgTimeSec, FDlgTimeMin, Total, Done);
-    FProgress.TimeLabel = FDlgTimeLabel + " " + FTimeLeftStr;
-    FElapsedTimeStr = TransferTimeText(Elapsed, FDlgTimeSec, FDlgTimeMin, Total, 0);
-    FProgress.ElapsedTimeLabel = FDlgElapsedTimeLabel + " " + FElapsedTimeStr;
+    // An empty copied file shows as complete.
+    bool EmptyCopy = Total == 0 && Verb == FDlgCopying;
+    FStep = TProgressStep{true, Done, Total, Int64(GetTickCount() - Start), EmptyCopy || Total > 0};
+    if (EmptyCopy) FProgress.Position = 100;
+    else if (Total > 0) FProgress.Position = Integer(Round(double(Done) / double(Total) * 100));
+    if (FShowCompletion) FProgress.Caption = Verb + " : " + IntToStr(FProgress.Position) + "% " + FDlgCompleted;
     UpdateProgress();
     if (OnCopyProgress) OnCopyProgress(this, CurrentFileNumber, Cardinal(Total), Cardinal(Done));
     ProcessMessages();
+}
+
+String TNetCopy::RateStr() const {
+    return FStep.Taken ? TransferRateText(Round(double(FStep.Done) / double(FStep.Elapsed + 1) * 1000)) : String();
+}
+
+String TNetCopy::TimeLeftStr() const {
+    return FStep.Taken ? TransferTimeText(FStep.Elapsed, FDlgTimeSec, FDlgTimeMin, FStep.Total, FStep.Done) : String();
+}
+
+String TNetCopy::ElapsedTimeStr() const {
+    return FStep.Taken ? TransferTimeText(FStep.Elapsed, FDlgTimeSec, FDlgTimeMin, FStep.Total, 0) : String();
+}
+
+TNetCopyProgressState TNetCopy::ProgressState() const {
+    TNetCopyProgressState State = FProgress;
+    if (!FStep.Taken) return State;
+    State.SizeLabel = FDlgProgressLabel + " " + TransferSizeText(FStep.Done);
+    if (FStep.ShowsTotal) State.SizeLabel += " " + FDlgFileOfLabel + " " + TransferSizeText(FStep.Total);
+    State.RateLabel = FDlgRateLabel + " " + RateStr();
+    State.TimeLabel = FDlgTimeLabel + " " + TimeLeftStr();
+    State.ElapsedTimeLabel = FDlgElapsedTimeLabel + " " + ElapsedTimeStr();
+    return State;
 }
 
 void TNetCopy::Error(Integer Code, const String& Info) {

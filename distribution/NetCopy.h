@@ -279,15 +279,16 @@ public:
     TNetCopyIndexEvent OnRemovedFileFailed;
 
     // Public properties.
-    const String& RateStr() const { return FRateStr; }
-    const String& TimeLeftStr() const { return FTimeLeftStr; }
-    const String& ElapsedTimeStr() const { return FElapsedTimeStr; }
+    // The texts of the last progress step (made when asked: a step runs for every block).
+    String RateStr() const;
+    String TimeLeftStr() const;
+    String ElapsedTimeStr() const;
     bool FormClosed() const { return FFormClosed; }
     void SetFormClosed(bool Value) { FFormClosed = Value; }
     const String& LogfileName() const { return FLogfileName; }
     void SetLogfileName(const String& Value) { FLogfileName = Value; }
     // What the progress window shows, and the files its open buttons open.
-    const TNetCopyProgressState& ProgressState() const { return FProgress; }
+    TNetCopyProgressState ProgressState() const;
     const String& LastTargetFile() const { return FLastTargetFile; }
     const String& LastTargetDir() const { return FLastTargetDir; }
     bool DialogDone() const { return FDialogDone; }
@@ -385,15 +386,22 @@ private:
     bool FShowTime = false;
     Integer FTimeout = 0;
 
-    String FRateStr;
-    String FTimeLeftStr;
-    String FElapsedTimeStr;
+    // The numbers of the last progress step.
+    struct TProgressStep {
+        bool Taken = false;
+        Int64 Done = 0;
+        Int64 Total = 0;
+        Int64 Elapsed = 0;
+        bool ShowsTotal = false;  // also with an unknown size: an empty copied file
+    };
+    TProgressStep FStep;
     bool FFormClosed = false;
     String FLogfileName;
 
     HINTERNET SessionHandle = nullptr;
     Integer CurrentFileNumber = 0;
     bool FCancelRequested = false;
+    Cardinal FUnattendedPumps = 0;
     bool FDialogDone = false;
     String FLastTargetFile;
     String FLastTargetDir;

@@ -99,12 +99,8 @@ bool TNetCopy::FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const St
         // The local file opens first, so a missing one leaves nothing behind on the server.
         FLastTargetFile = LocalFile;
         FLastTargetDir = Directory;
-        std::unique_ptr<TFileStream> Input;
-        try {
-            if (FileExists(LocalFile)) Input = std::make_unique<TFileStream>(LocalFile, fmOpenRead | fmShareDenyWrite);
-        } catch (const EStreamError&) {
-        }
-        if (!Input) {
+        TLocalFileReader Input(LocalFile);
+        if (!Input.Opened()) {
             URLNotFound(LocalFile);
             Error(1, "Cannot open source file " + LocalFile);
             return false;
@@ -116,7 +112,7 @@ bool TNetCopy::FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const St
             return false;
         }
         ProcessMessages();
-        const Int64 Size = FileSize(LocalFile);
+        const Int64 Size = Input.Size();
         Cardinal Start = GetTickCount();
         WriteLog("start to upload file:" + LocalFile);
         WriteLog("filesize:" + IntToStr(Size));
@@ -126,7 +122,7 @@ bool TNetCopy::FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const St
         bool ReadFailed = false, WriteFailed = false;
         while (Written != 0 && !FCancelRequested) {
             ProcessMessages();
-            Integer Read = Input->Read(Buffer, Integer(Written));
+            Integer Read = Input.Read(Buffer, Integer(Written));
             if (Read < 0) {
                 ReadFailed = true;
                 break;
@@ -139,7 +135,6 @@ bool TNetCopy::FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const St
             WriteLog("uploaded:" + IntToStr(Done));
             BlockStep(Done, Size, Start, FDlgUpload);
         }
-        Input.reset();
         if (!Remote.Close()) WriteFailed = true;  // the server confirms the file only when it is closed
         if (ReadFailed) Error(4, "Error reading source file " + LocalFile);
         else if (WriteFailed) Error(5, "Error writing to destination file " + Name);

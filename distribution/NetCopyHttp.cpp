@@ -177,14 +177,12 @@ bool TNetCopy::HTTPUpload(TRun& Run) {
         Error(6, "Cannot connect to server " + URLHost(Address));
         return false;
     }
-    std::unique_ptr<TFileStream> Input;
-    try {
-        Input = std::make_unique<TFileStream>(LocalFile, fmOpenRead | fmShareDenyWrite);
-    } catch (const EStreamError&) {
+    TLocalFileReader Input(LocalFile);
+    if (!Input.Opened()) {
         Error(1, "Cannot open source file " + LocalFile);
         return false;
     }
-    const Cardinal Size = Cardinal(Input->Size());
+    const Cardinal Size = Cardinal(Input.Size());
     auto NetworkError = [&] {
         DWORD Code = GetLastError();
         Error(Integer(Code), WinInetErrorText(Code));
@@ -199,7 +197,7 @@ bool TNetCopy::HTTPUpload(TRun& Run) {
     Int64 Done = 0;
     Integer Read = NetCopyBlockSize;
     while (Read == Integer(NetCopyBlockSize) && !FCancelRequested) {
-        Read = Input->Read(Buffer, NetCopyBlockSize);
+        Read = Input.Read(Buffer, NetCopyBlockSize);
         if (Read < 0) {
             Error(4, "Error reading source file " + LocalFile);
             return false;
