@@ -78,6 +78,7 @@ struct TFaceTables {
     double Upem = 2048;
     double WinAscent = 0, WinDescent = 0, AvgCharWidth = 0;
     double HheaAscent = 0, HheaDescent = 0, LineGap = 0, MaxAdvance = 0;
+    double UnderlinePosition = -150, UnderlineThickness = 100, StrikeOutPosition = 500, StrikeOutSize = 100;
     bool Valid = false;
 };
 
@@ -121,6 +122,12 @@ TFaceTables ReadTables(PangoFont* Font) {
         T.Valid = T.WinAscent + T.WinDescent > 0;
     }
     if (double Weighted = WeightedAverageWidth(HbFont, T.Upem); Weighted > 0) T.AvgCharWidth = Weighted;
+    if (O && Os2Length >= 30) T.StrikeOutSize = ReadS16(O, 26), T.StrikeOutPosition = ReadS16(O, 28);
+    hb_blob_t* Post = hb_face_reference_table(Face, HB_TAG('p', 'o', 's', 't'));
+    unsigned PostLength = 0;
+    if (const char* P = hb_blob_get_data(Post, &PostLength); P && PostLength >= 12)
+        T.UnderlinePosition = ReadS16(P, 8), T.UnderlineThickness = ReadS16(P, 10);
+    hb_blob_destroy(Post);
     hb_blob_destroy(Os2);
     hb_blob_destroy(Hhea);
     return T;
@@ -177,8 +184,10 @@ void BuildFont(TGdiFont& Font) {
     D.Attributes = pango_attr_list_new();
     // GDI neither kerns nor forms ligatures, and widths of substrings must add up.
     pango_attr_list_insert(D.Attributes, pango_attr_font_features_new("kern 0, liga 0, clig 0"));
-    if (L.lfUnderline) pango_attr_list_insert(D.Attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-    if (L.lfStrikeOut) pango_attr_list_insert(D.Attributes, pango_attr_strikethrough_new(TRUE));
+    D.UnderlineOffset = std::max<LONG>(1, Scaled(-T.UnderlinePosition, Em, T.Upem));
+    D.UnderlineThickness = std::max<LONG>(1, Scaled(T.UnderlineThickness, Em, T.Upem));
+    D.StrikeOutOffset = std::max<LONG>(1, Scaled(T.StrikeOutPosition, Em, T.Upem));
+    D.StrikeOutThickness = std::max<LONG>(1, Scaled(T.StrikeOutSize, Em, T.Upem));
     D.Angle = L.lfEscapement * M_PI / 1800.0;
 }
 

@@ -281,6 +281,9 @@ struct TGdiFontData {
     TEXTMETRIC Metrics;
     String Family;      // the installed family that stands in for the face name
     double Angle = 0;   // escapement in radians, counter-clockwise
+    // Lines GDI draws itself, in whole pixels from the baseline (down for the underline, up for
+    // the strike-out).
+    int UnderlineOffset = 0, UnderlineThickness = 0, StrikeOutOffset = 0, StrikeOutThickness = 0;
     std::unordered_map<String, std::shared_ptr<const TShapedText>> Shaped;
 };
 

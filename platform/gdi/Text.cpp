@@ -18,18 +18,22 @@ std::size_t CharLength(const String& S, std::size_t At) {
     return N;
 }
 
-// Draws a shaped string with its baseline starting at (X, Baseline), in logical units.
-void ShowShaped(cairo_t* Cr, TGdiDC& Dc, const TShapedText& S, double X, double Baseline) {
-    COLORREF C = Dc.MonoTarget() ? MonoColor(Dc.State.TextColor) : Dc.State.TextColor;
-    SetSourceColor(Cr, C);
-    cairo_move_to(Cr, X, Baseline);
-    pango_cairo_show_layout_line(Cr, pango_layout_get_line_readonly(S.Layout, 0));
-}
-
 void FillBox(cairo_t* Cr, double Left, double Top, double Width, double Height, COLORREF Color) {
     SetSourceColor(Cr, Color);
     cairo_rectangle(Cr, Left, Top, Width, Height);
     cairo_fill(Cr);
+}
+
+// Draws a shaped string with its baseline starting at (X, Baseline), in logical units, with the
+// font's underline and strike-out.
+void ShowShaped(cairo_t* Cr, TGdiDC& Dc, const TGdiFont& Font, const TShapedText& S, double X, double Baseline) {
+    COLORREF C = Dc.MonoTarget() ? MonoColor(Dc.State.TextColor) : Dc.State.TextColor;
+    SetSourceColor(Cr, C);
+    cairo_move_to(Cr, X, Baseline);
+    pango_cairo_show_layout_line(Cr, pango_layout_get_line_readonly(S.Layout, 0));
+    const TGdiFontData& D = *Font.Data;
+    if (Font.Log.lfUnderline) FillBox(Cr, X, Baseline + D.UnderlineOffset, S.Width, D.UnderlineThickness, C);
+    if (Font.Log.lfStrikeOut) FillBox(Cr, X, Baseline - D.StrikeOutOffset, S.Width, D.StrikeOutThickness, C);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -249,10 +253,10 @@ private:
             std::size_t Start = 0;
             int SegmentX = 0;
             for (std::size_t Tab; ExpandsTabs(L.Text) && (Tab = L.Text.find('\t', Start)) != String::npos; Start = Tab + 1) {
-                ShowShaped(Cr, Dc, *Shape(Font, L.Text.substr(Start, Tab - Start), Rtl), X + SegmentX, Baseline);
+                ShowShaped(Cr, Dc, Font, *Shape(Font, L.Text.substr(Start, Tab - Start), Rtl), X + SegmentX, Baseline);
                 SegmentX = Measure(L.Text.substr(0, Tab + 1));
             }
-            ShowShaped(Cr, Dc, *Shape(Font, L.Text.substr(Start), Rtl), X + SegmentX, Baseline);
+            ShowShaped(Cr, Dc, Font, *Shape(Font, L.Text.substr(Start), Rtl), X + SegmentX, Baseline);
         }
         if (Format & DT_HIDEPREFIX) return;
         for (std::size_t U : L.Underlines) {
@@ -327,12 +331,12 @@ BOOL ExtTextOut(HDC Dc, int X, int Y, UINT Options, const RECT* Rect, LPCSTR Tex
     if (D->State.BkMode == OPAQUE && !(Options & ETO_OPAQUE))
         FillBox(Cr, Start, Baseline - M.tmAscent, Width, M.tmHeight, D->State.BkColor);
     if (!Dx) {
-        ShowShaped(Cr, *D, *Shaped, Start, Baseline);
+        ShowShaped(Cr, *D, F, *Shaped, Start, Baseline);
     } else {
         double PenX = Start;
         for (std::size_t I = 0; I < S.size();) {
             std::size_t N = CharLength(S, I);
-            ShowShaped(Cr, *D, *Shape(F, S.substr(I, N), Rtl), PenX, Baseline);
+            ShowShaped(Cr, *D, F, *Shape(F, S.substr(I, N), Rtl), PenX, Baseline);
             for (std::size_t K = I; K < I + N; ++K) PenX += Dx[K];
             I += N;
         }

@@ -10,8 +10,10 @@ namespace {
 
 constexpr COLORREF Navy = RGB(0, 0, 128), Teal = RGB(0, 128, 128), Orange = RGB(255, 140, 0);
 
-HFONT Font(int Height, const char* Face, int Weight = FW_NORMAL, int Escapement = 0, bool Underline = false) {
-    return CreateFont(Height, 0, Escapement, Escapement, Weight, 0, Underline, 0, DEFAULT_CHARSET, 0, 0, 0, 0, Face);
+HFONT Font(int Height, const char* Face, int Weight = FW_NORMAL, int Escapement = 0, bool Underline = false,
+           bool Italic = false, bool StrikeOut = false) {
+    return CreateFont(Height, 0, Escapement, Escapement, Weight, Italic, Underline, StrikeOut, DEFAULT_CHARSET, 0, 0, 0,
+                      0, Face);
 }
 
 void Label(HDC Dc, int X, int Y, const char* Text) {
@@ -135,12 +137,12 @@ void DrawRegionsAndBlits(HDC Dc) {
 }
 
 void DrawText_(HDC Dc) {
-    HFONT Fonts[4] = {Font(-12, "Tahoma"), Font(-14, "Times New Roman", FW_BOLD), Font(-13, "Courier New"),
-                      Font(-12, "Segoe UI", FW_NORMAL, 0, true)};
+    HFONT Fonts[4] = {Font(-12, "Tahoma"), Font(-14, "Times New Roman", FW_BOLD, 0, false, true),
+                      Font(-13, "Courier New", FW_NORMAL, 0, false, false, true), Font(-12, "Segoe UI", FW_NORMAL, 0, true)};
     SetBkMode(Dc, TRANSPARENT);
     SetTextColor(Dc, RGB(0, 0, 0));
-    const char* Samples[4] = {"Tahoma -12: The quick brown fox", "Times New Roman bold", "Courier New -13",
-                              "Segoe UI underlined"};
+    const char* Samples[4] = {"Tahoma -12: The quick brown fox", "Times New Roman bold italic",
+                              "Courier New -13 struck out", "Segoe UI underlined"};
     for (int I = 0; I < 4; ++I) {
         HGDIOBJ Old = SelectObject(Dc, Fonts[I]);
         TextOut(Dc, 10, 280 + I * 18, Samples[I], -1);

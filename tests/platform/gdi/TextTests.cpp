@@ -278,6 +278,25 @@ TEST_F(TText, ExtTextOutOpaqueAndClipped) {
     EXPECT_GE(Box.Right, 20);  // the second character moved 20 pixels on
 }
 
+TEST_F(TText, UnderlineAndStrikeOutAreSolidLinesAcrossTheText) {
+    // Rows fully inked across "i  i": only a drawn line can give one.
+    auto FullRows = [&](int From, int To) {
+        int N = 0;
+        for (int Y = From; Y < To; ++Y) N += Rows(Black, {0, Y, Width("i  i"), Y + 1})[0] == std::string(Width("i  i"), '#');
+        return N;
+    };
+    Fonts.push_back(CreateFont(-20, 0, 0, 0, FW_NORMAL, 0, 1, 1, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial"));
+    SelectObject(Dc, Fonts.back());
+    TextOut(Dc, 0, 0, "i  i", 4);
+    int Ascent = Metrics().tmAscent;
+    EXPECT_GE(FullRows(Ascent, Metrics().tmHeight), 1);  // the underline, below the baseline
+    EXPECT_GE(FullRows(0, Ascent), 1);                     // the strike-out, above it
+    Clear();
+    Use("Arial", -20);
+    TextOut(Dc, 0, 0, "i  i", 4);
+    EXPECT_EQ(FullRows(0, Metrics().tmHeight), 0);
+}
+
 TEST_F(TText, RightToLeftReadingMeasuresTheSame) {
     const char* Hebrew = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D abc";  // "shalom abc"
     RECT R = Calc(Hebrew, {0, 0, 300, 0}, DT_SINGLELINE | DT_RTLREADING);
