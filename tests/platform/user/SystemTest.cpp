@@ -98,7 +98,9 @@ HGLOBAL TextBlock(const char* Text) {
 TEST_F(SystemTest, ClipboardKeepsDataUntilEmptiedAndNeedsToBeOpen) {
     HWND W = Make(WS_POPUP, Bounds(0, 0, 10, 10));
     UINT Custom = RegisterClipboardFormat("Shipwright Test Format");
-    EXPECT_EQ(SetClipboardData(CF_TEXT, TextBlock("x")), nullptr);  // not open
+    HGLOBAL Refused = TextBlock("x");
+    EXPECT_EQ(SetClipboardData(CF_TEXT, Refused), nullptr);  // not open: the block stays ours
+    GlobalFree(Refused);
     ASSERT_TRUE(OpenClipboard(W));
     ASSERT_TRUE(EmptyClipboard());
     DWORD Sequence = GetClipboardSequenceNumber();
