@@ -65,6 +65,12 @@ uint32_t Pack(uint32_t Byte8, uint32_t Mask) {
     return ((Byte8 * Max + 127) / 255) << Shift(Mask);
 }
 
+bool StandardMasks(const TDibFormat& F) { return F.Masks[0] == 0xFF0000 && F.Masks[1] == 0xFF00 && F.Masks[2] == 0xFF; }
+
+uint32_t PackMasked(uint32_t P, const TDibFormat& F) {
+    return Pack((P >> 16) & 0xFF, F.Masks[0]) | Pack((P >> 8) & 0xFF, F.Masks[1]) | Pack(P & 0xFF, F.Masks[2]);
+}
+
 uint32_t FromMasked(uint32_t V, const TDibFormat& F) {
     return 0xFF000000u | (Expand(V, F.Masks[0]) << 16) | (Expand(V, F.Masks[1]) << 8) | Expand(V, F.Masks[2]);
 }
@@ -82,7 +88,7 @@ void DecodeRow(const TDibFormat& F, const BYTE* Src, uint32_t* Dst) {
             uint32_t V;
             std::memcpy(&V, Src + 4 * X, 4);
             // Plain 32-bit rows keep their fourth byte: it is the alpha of premultiplied images.
-            Dst[X] = F.Masks[0] == 0xFF0000 && F.Masks[1] == 0xFF00 && F.Masks[2] == 0xFF ? V : FromMasked(V, F);
+            Dst[X] = StandardMasks(F) ? V : FromMasked(V, F);
             break;
         }
         }
@@ -122,12 +128,16 @@ void EncodeRow(const TDibFormat& F, const uint32_t* Src, BYTE* Dst, TNearest& Ne
         case 4: Dst[X / 2] |= BYTE(Nearest.Find(P) << (X % 2 ? 0 : 4)); break;
         case 8: Dst[X] = BYTE(Nearest.Find(P)); break;
         case 16: {
-            uint32_t V = Pack((P >> 16) & 0xFF, F.Masks[0]) | Pack((P >> 8) & 0xFF, F.Masks[1]) | Pack(P & 0xFF, F.Masks[2]);
+            uint32_t V = PackMasked(P, F);
             Dst[2 * X] = BYTE(V), Dst[2 * X + 1] = BYTE(V >> 8);
             break;
         }
         case 24: Dst[3 * X] = BYTE(P), Dst[3 * X + 1] = BYTE(P >> 8), Dst[3 * X + 2] = BYTE(P >> 16); break;
-        case 32: std::memcpy(Dst + 4 * X, &P, 4); break;
+        case 32: {
+            uint32_t V = StandardMasks(F) ? P : PackMasked(P, F);
+            std::memcpy(Dst + 4 * X, &V, 4);
+            break;
+        }
         }
     }
 }
@@ -207,6 +217,14 @@ TDibFormat DdbFormat(const TGdiBitmap& B) {
 }
 
 }  // namespace
+
+bool TGdiBitmap::SharesBits() const {
+    if (!IsDIB || BitsPixel != 32) return false;
+    if (Header.biCompression != BI_BITFIELDS) return true;
+    uint32_t Masks[3];
+    std::memcpy(Masks, Colors.data(), sizeof(Masks));
+    return Masks[0] == 0xFF0000 && Masks[1] == 0xFF00 && Masks[2] == 0xFF;
+}
 
 TGdiBitmap::~TGdiBitmap() {
     Surface.reset();

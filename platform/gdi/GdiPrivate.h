@@ -85,7 +85,7 @@ struct TGdiBitmap : TGdiObject {
     bool ShadowDirty = false;     // a non-32-bit section's surface has changes not in Bits
     struct TGdiDC* SelectedIn = nullptr;
     bool Mono() const { return BitsPixel == 1; }
-    bool SharesBits() const { return IsDIB && BitsPixel == 32; }
+    bool SharesBits() const;  // a 32-bit section in the surface's own byte order draws in place
 };
 
 struct TGdiRegion : TGdiObject {

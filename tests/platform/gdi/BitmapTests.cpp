@@ -106,6 +106,20 @@ TEST_F(TDibs, PalettedAndPackedSectionsAreReadOnSelectAndWrittenOnFlush) {
     }
 }
 
+TEST_F(TDibs, BitfieldSectionsInAnotherByteOrderAreConverted) {
+    TInfo I(2, -1, 32);
+    I.Header.biCompression = BI_BITFIELDS;
+    const uint32_t Masks[3] = {0x000000FF, 0x0000FF00, 0x00FF0000};  // red in the lowest byte
+    std::memcpy(I.Colors, Masks, sizeof(Masks));
+    Make(I);
+    static_cast<uint32_t*>(Bits)[0] = 0x000000FF;
+    Select();
+    EXPECT_EQ(GetPixel(Dc, 0, 0), Red);
+    SetPixel(Dc, 1, 0, Blue);
+    GdiFlush();
+    EXPECT_EQ(static_cast<uint32_t*>(Bits)[1], 0x00FF0000u);
+}
+
 TEST_F(TDibs, GetDIBitsReportsTheFormatAndConverts) {
     TInfo I(3, 2, 32);
     Make(I);
