@@ -12,6 +12,7 @@ struct TClipboard {
     DWORD OpenThread = 0;
     HWND OpenWindow = nullptr;
     HWND Owner = nullptr;
+    bool DesktopOwns = true;  // nothing set here since the desktop clipboard last changed
     std::map<UINT, HANDLE> Data;
     DWORD Sequence = 1;
     bool TextChanged = false;
@@ -53,7 +54,7 @@ HANDLE TextBlock(const String& Text) {
 // Text the desktop holds while this program owns nothing, fetched on demand.
 bool DesktopText(String& Text) {
     TDisplayBackend* Backend = ActiveBackend();
-    return Backend && !Board().Owner && Backend->GetClipboardText(Text);
+    return Backend && Board().DesktopOwns && Backend->GetClipboardText(Text);
 }
 
 }  // namespace
@@ -95,21 +96,33 @@ BOOL CloseClipboard() {
     return TRUE;
 }
 
-BOOL EmptyClipboard() {
-    if (!OpenHere()) return FALSE;
+namespace {
+
+void DropData(HWND NewOwner, bool Desktop) {
     TClipboard& B = Board();
+    B.DesktopOwns = Desktop;
     for (auto& [Format, Data] : B.Data) FreeData(Format, Data);
     B.Data.clear();
-    B.Owner = B.OpenWindow;
+    B.Owner = NewOwner;
     B.Sequence++;
+}
+
+}  // namespace
+
+BOOL EmptyClipboard() {
+    if (!OpenHere()) return FALSE;
+    DropData(Board().OpenWindow, false);
     return TRUE;
 }
+
+void DesktopClipboardChanged() { DropData(nullptr, true); }
 
 HANDLE SetClipboardData(UINT Format, HANDLE Memory) {
     if (!OpenHere()) return nullptr;
     TClipboard& B = Board();
     if (auto It = B.Data.find(Format); It != B.Data.end() && It->second != Memory) FreeData(Format, It->second);
     B.Data[Format] = Memory;
+    B.DesktopOwns = false;
     B.Sequence++;
     if (Format == CF_TEXT) B.TextChanged = true;
     return Memory;

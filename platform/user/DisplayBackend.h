@@ -36,3 +36,6 @@ void InjectMouseButton(int Button, bool Down, POINT Pt);  // VK_LBUTTON, VK_RBUT
 void InjectMouseWheel(int Delta, POINT Pt, bool Horizontal = false);
 void InjectKey(int VirtKey, bool Down);
 void InjectChar(UINT CodePoint);  // a key press and release carrying a character (VK_PACKET)
+// Another program took the desktop clipboard: what this one had there is dropped, and text is
+// fetched from the back end when asked for.
+void DesktopClipboardChanged();

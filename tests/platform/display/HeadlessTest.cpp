@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "platform/display/Display.h"
+#include "platform/display/Headless.h"
+#include "platform/user/UserTesting.h"
+
+namespace {
+
+LRESULT PaintProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (Msg == WM_PAINT) {
+        PAINTSTRUCT Ps;
+        BeginPaint(Wnd, &Ps);
+        EndPaint(Wnd, &Ps);
+        return 0;
+    }
+    return DefWindowProc(Wnd, Msg, WParam, LParam);
+}
+
+class HeadlessTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        static bool Registered = false;
+        if (!Registered) {
+            WNDCLASSEX C;
+            C.lpfnWndProc = PaintProc;
+            C.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
+            C.lpszClassName = "HeadlessTest";
+            RegisterClassEx(&C);
+            Registered = true;
+        }
+        FBackend = &static_cast<THeadlessBackend&>(InstallDisplayBackend());
+    }
+    void TearDown() override { SetDisplayBackend(nullptr); }
+
+    THeadlessBackend* FBackend = nullptr;
+};
+
+TEST_F(HeadlessTest, OnlyTopLevelWindowsGetNativeWindowsThatFollowThem) {
+    size_t Before = FBackend->NativeCount();
+    HWND Top = CreateWindowEx(0, "HeadlessTest", "Top", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr,
+                              nullptr, nullptr, nullptr);
+    HWND Child = CreateWindowEx(0, "HeadlessTest", "", WS_CHILD | WS_VISIBLE, 0, 0, 20, 20, Top, nullptr,
+                                nullptr, nullptr);
+    EXPECT_EQ(FBackend->NativeCount(), Before + 1);
+    const THeadlessWindow* Native = FBackend->NativeOf(Top);
+    ASSERT_NE(Native, nullptr);
+    EXPECT_EQ(FBackend->NativeOf(Child), nullptr);
+    EXPECT_FALSE(Native->Visible);
+    ShowWindow(Top, SW_SHOW);
+    EXPECT_TRUE(Native->Visible);
+    ProcessPendingMessages();
+    EXPECT_GT(Native->Presents, 0);
+    MoveWindow(Top, 50, 60, 200, 100, TRUE);
+    EXPECT_EQ(Native->Bounds, Bounds(50, 60, 200, 100));
+    DestroyWindow(Top);
+    EXPECT_EQ(FBackend->NativeCount(), Before);
+}
+
+TEST_F(HeadlessTest, ClipboardTextTravelsBetweenProgramAndDesktop) {
+    HGLOBAL Block = GlobalAlloc(GMEM_MOVEABLE, 6);
+    std::strcpy(static_cast<char*>(GlobalLock(Block)), "hello");
+    GlobalUnlock(Block);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    SetClipboardData(CF_TEXT, Block);
+    CloseClipboard();
+    String Desktop;
+    ASSERT_TRUE(FBackend->GetClipboardText(Desktop));
+    EXPECT_EQ(Desktop, "hello");
+
+    FBackend->SetDesktopText("from elsewhere");
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_TEXT));
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    HANDLE Text = GetClipboardData(CF_TEXT);
+    ASSERT_NE(Text, nullptr);
+    EXPECT_STREQ(static_cast<const char*>(GlobalLock(Text)), "from elsewhere");
+    GlobalUnlock(Text);
+    CloseClipboard();
+}
+
+}  // namespace
