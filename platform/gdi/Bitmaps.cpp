@@ -360,12 +360,6 @@ LONG SetBitmapBits(HBITMAP Bitmap, DWORD Count, const void* Bits) {
     return Rows * F.Stride;
 }
 
-BOOL GetBitmapDimensionEx(HBITMAP Bitmap, SIZE* Size) {
-    if (!FindBitmap(Bitmap) || !Size) return FALSE;
-    *Size = {0, 0};
-    return TRUE;
-}
-
 // ---------------------------------------------------------------------------------------------
 // DIB transfer
 

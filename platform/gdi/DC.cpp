@@ -411,8 +411,6 @@ int SetArcDirection(HDC Dc, int M) { return SetState(Dc, &TGdiDCState::ArcDirect
 int GetArcDirection(HDC Dc) { return GetState(Dc, &TGdiDCState::ArcDirection, 0); }
 UINT SetTextAlign(HDC Dc, UINT A) { return SetState(Dc, &TGdiDCState::TextAlign, A, true, UINT(GDI_ERROR)); }
 UINT GetTextAlign(HDC Dc) { return GetState(Dc, &TGdiDCState::TextAlign, UINT(GDI_ERROR)); }
-int SetTextCharacterExtra(HDC Dc, int E) { return SetState(Dc, &TGdiDCState::CharExtra, E, true, int(0x80000000)); }
-int GetTextCharacterExtra(HDC Dc) { return GetState(Dc, &TGdiDCState::CharExtra, int(0x80000000)); }
 int GetMapMode(HDC Dc) { return FindDC(Dc) ? MM_TEXT : 0; }
 
 // ---------------------------------------------------------------------------------------------

@@ -356,8 +356,6 @@ int SetPolyFillMode(HDC Dc, int Mode);
 int GetPolyFillMode(HDC Dc);
 UINT SetTextAlign(HDC Dc, UINT Align);
 UINT GetTextAlign(HDC Dc);
-int SetTextCharacterExtra(HDC Dc, int Extra);
-int GetTextCharacterExtra(HDC Dc);
 int SetArcDirection(HDC Dc, int Direction);
 int GetArcDirection(HDC Dc);
 int GetMapMode(HDC Dc);
@@ -409,7 +407,6 @@ HBITMAP CreateDIBitmap(HDC Dc, const BITMAPINFOHEADER* Header, DWORD Init, const
 inline constexpr DWORD CBM_INIT = 4;
 LONG GetBitmapBits(HBITMAP Bitmap, LONG Count, LPVOID Bits);
 LONG SetBitmapBits(HBITMAP Bitmap, DWORD Count, const void* Bits);
-BOOL GetBitmapDimensionEx(HBITMAP Bitmap, SIZE* Size);
 
 // ---------------------------------------------------------------------------------------------
 // Regions and clipping

@@ -140,7 +140,6 @@ struct TGdiDCState {
     int StretchMode = BLACKONWHITE;
     int PolyFillMode = ALTERNATE;
     int ArcDirection = AD_COUNTERCLOCKWISE;
-    int CharExtra = 0;
     UINT TextAlign = TA_LEFT | TA_TOP;
     POINT WindowOrg, ViewportOrg, BrushOrg, CurrentPos;
     std::shared_ptr<cairo_region_t> Clip;  // device units; none: the whole surface area
