@@ -252,3 +252,57 @@ TEST_F(TShapes, GradientRectanglesRunFromFirstToLastColour) {
     GRADIENT_RECT Bad{0, 5};
     EXPECT_FALSE(GradientFill(Dc, V, 2, &Bad, 1, GRADIENT_FILL_RECT_V));
 }
+
+TEST_F(TShapes, CosmeticPenStylesOfExtCreatePen) {
+    LOGBRUSH Lb{BS_SOLID, Black, 0};
+    const DWORD Style[2] = {2, 1};
+    struct TCase {
+        DWORD Style, Count;
+        const DWORD* Entries;
+        const char* Row;
+    } Cases[] = {{PS_COSMETIC | PS_ALTERNATE, 0, nullptr, "#.#.#.#.#."},
+                 {PS_COSMETIC | PS_USERSTYLE, 2, Style, "##.##.##.#"}};
+    SetBkMode(Dc, TRANSPARENT);
+    for (const TCase& C : Cases) {
+        PatBlt(Dc, 0, 0, W, H, WHITENESS);
+        HPEN P = ExtCreatePen(C.Style, 1, &Lb, C.Count, C.Entries);
+        ASSERT_NE(P, nullptr);
+        SelectObject(Dc, P);
+        MoveToEx(Dc, 0, 0, nullptr);
+        LineTo(Dc, 10, 0);
+        EXPECT_EQ(Rows(Black, {0, 0, 10, 1})[0], C.Row);
+        SelectObject(Dc, GetStockObject(BLACK_PEN));
+        DeleteObject(P);
+    }
+    EXPECT_EQ(ExtCreatePen(PS_COSMETIC | PS_SOLID, 3, &Lb, 0, nullptr), nullptr);  // cosmetic pens are 1 wide
+}
+
+TEST_F(TShapes, MonochromePatternBrushTakesTheDCColours) {
+    const WORD Stripes[8] = {0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA, 0xAA};  // 1 0 1 0 ...
+    HBITMAP Pattern = CreateBitmap(8, 8, 1, 1, Stripes);
+    HBRUSH B = CreatePatternBrush(Pattern);
+    DeleteObject(Pattern);  // the brush keeps its own copy
+    SetTextColor(Dc, Red);
+    SetBkColor(Dc, Blue);
+    RECT R{0, 0, 4, 1};
+    FillRect(Dc, &R, B);
+    EXPECT_EQ(Px(0, 0), Blue);  // a set bit is white: the background colour
+    EXPECT_EQ(Px(1, 0), Red);
+    DeleteObject(B);
+}
+
+TEST_F(TShapes, RestoreDCReselectsObjectsOrStockOnesWhenDeleted) {
+    UsePen(PS_SOLID, 1, Blue);
+    int Level = SaveDC(Dc);
+    HPEN Saved = HPEN(GetCurrentObject(Dc, OBJ_PEN));
+    SelectObject(Dc, GetStockObject(WHITE_PEN));
+    RestoreDC(Dc, Level);
+    EXPECT_EQ(GetCurrentObject(Dc, OBJ_PEN), Saved);
+    HPEN Temporary = CreatePen(PS_SOLID, 1, Red);
+    SelectObject(Dc, Temporary);
+    Level = SaveDC(Dc);
+    SelectObject(Dc, GetStockObject(BLACK_PEN));
+    DeleteObject(Temporary);
+    RestoreDC(Dc, Level);
+    EXPECT_EQ(GetCurrentObject(Dc, OBJ_PEN), GetStockObject(BLACK_PEN));
+}
