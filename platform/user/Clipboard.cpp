@@ -25,7 +25,7 @@ TClipboard& Board() {
 
 bool OpenHere() {
     TClipboard& B = Board();
-    if (B.Open && B.OpenThread == GetCurrentThreadId()) return true;
+    if (B.Open && B.OpenThread == CurrentThread()) return true;
     SetLastError(ERROR_CLIPBOARD_NOT_OPEN);
     return false;
 }
@@ -73,12 +73,12 @@ int GetClipboardFormatName(UINT Format, LPSTR Buffer, int MaxCount) {
 BOOL OpenClipboard(HWND NewOwner) {
     TClipboard& B = Board();
     std::lock_guard Guard(UserLock());
-    if (B.Open && B.OpenThread != GetCurrentThreadId()) {
+    if (B.Open && B.OpenThread != CurrentThread()) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
     B.Open = true;
-    B.OpenThread = GetCurrentThreadId();
+    B.OpenThread = CurrentThread();
     B.OpenWindow = NewOwner;
     return TRUE;
 }

@@ -11,7 +11,7 @@ namespace {
 void SendActivateApp(bool Active, HWND Other) {
     std::vector<PWnd> Tops = TopLevels();
     for (auto& T : Tops)
-        if (T->ThreadId == GetCurrentThreadId() && !T->MessageOnly && !T->Destroyed)
+        if (T->ThreadId == CurrentThread() && !T->MessageOnly && !T->Destroyed)
             SendTo(*T, WM_ACTIVATEAPP, Active ? TRUE : FALSE, LPARAM(Other ? T->ThreadId : 0));
 }
 
@@ -110,7 +110,7 @@ HWND SetFocus(HWND Wnd) {
         return Old;
     }
     PWnd W = FindWnd(Wnd);
-    if (!W || W->ThreadId != GetCurrentThreadId() || !CanTakeFocus(*W)) return nullptr;
+    if (!W || W->ThreadId != CurrentThread() || !CanTakeFocus(*W)) return nullptr;
     if (Wnd == Old) return Old;
     TWnd* Root = TopLevelOf(W.get());
     if (S.Active != Root->Handle) {
@@ -127,7 +127,7 @@ HWND SetActiveWindow(HWND Wnd) {
     HWND Old = Input().Active;
     if (Wnd) {
         PWnd W = FindWnd(Wnd);
-        if (!W || W->ThreadId != GetCurrentThreadId()) return nullptr;
+        if (!W || W->ThreadId != CurrentThread()) return nullptr;
     }
     ActivateWindow(Wnd, WA_ACTIVE);
     return Old;

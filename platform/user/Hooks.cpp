@@ -34,7 +34,7 @@ bool Applies(const THook& H, int Id, DWORD ThreadId) {
 
 // The first hook of the chain after Previous (nullptr: the first of all).
 bool NextInChain(int Id, HHOOK Previous, THook& Next) {
-    DWORD ThreadId = GetCurrentThreadId();
+    DWORD ThreadId = CurrentThread();
     std::lock_guard Guard(HooksLock);
     auto It = Hooks.begin();
     if (Previous) {

@@ -51,7 +51,7 @@ std::shared_ptr<TQueue> QueueOf(DWORD ThreadId, bool Create) {
 }
 
 TQueue& CurrentQueue() {
-    thread_local std::shared_ptr<TQueue> Q = QueueOf(GetCurrentThreadId(), true);
+    thread_local std::shared_ptr<TQueue> Q = QueueOf(CurrentThread(), true);
     return *Q;
 }
 
@@ -151,7 +151,7 @@ bool SendAcross(const PWnd& W, UINT Msg, WPARAM WParam, LPARAM LParam, DWORD Tim
 LRESULT SendMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     PWnd W = FindWnd(Wnd);
     if (!W) return 0;
-    if (W->ThreadId == GetCurrentThreadId() || W->Desktop) return SendTo(*W, Msg, WParam, LParam);
+    if (W->ThreadId == CurrentThread() || W->Desktop) return SendTo(*W, Msg, WParam, LParam);
     LRESULT Result = 0;
     SendAcross(W, Msg, WParam, LParam, INFINITE, Result);
     return Result;
@@ -162,7 +162,7 @@ LRESULT SendMessageTimeout(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, UIN
     PWnd W = FindWnd(Wnd);
     if (!W) return 0;
     LRESULT R = 0;
-    if (W->ThreadId == GetCurrentThreadId()) R = SendTo(*W, Msg, WParam, LParam);
+    if (W->ThreadId == CurrentThread()) R = SendTo(*W, Msg, WParam, LParam);
     else if (!SendAcross(W, Msg, WParam, LParam, Timeout, R)) return 0;
     if (Result) *Result = DWORD_PTR(R);
     return 1;
@@ -193,7 +193,7 @@ BOOL PostTo(TQueue& Q, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
 }  // namespace
 
 BOOL PostMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    if (!Wnd) return PostThreadMessage(GetCurrentThreadId(), Msg, WParam, LParam);
+    if (!Wnd) return PostThreadMessage(CurrentThread(), Msg, WParam, LParam);
     if (Wnd == HWND_BROADCAST) {
         std::vector<PWnd> Tops = TopLevels();
         for (auto& T : Tops)
@@ -204,13 +204,13 @@ BOOL PostMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (!W) return FALSE;
     auto Q = QueueOf(W->ThreadId, true);
     BOOL Ok = PostTo(*Q, Wnd, Msg, WParam, LParam);
-    if (W->ThreadId == MainThreadID && W->ThreadId != GetCurrentThreadId() && WakeMainThread)
+    if (W->ThreadId == MainThreadID && W->ThreadId != CurrentThread() && WakeMainThread)
         WakeMainThread(nullptr);
     return Ok;
 }
 
 BOOL PostThreadMessage(DWORD ThreadId, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    auto Q = QueueOf(ThreadId, ThreadId == GetCurrentThreadId());
+    auto Q = QueueOf(ThreadId, ThreadId == CurrentThread());
     if (!Q) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -368,7 +368,7 @@ LRESULT DispatchMessage(const MSG* Msg) {
         return 0;
     }
     PWnd W = FindWnd(Msg->hwnd);
-    if (!W || W->ThreadId != GetCurrentThreadId()) return 0;
+    if (!W || W->ThreadId != CurrentThread()) return 0;
     WNDPROC Proc = W->Proc;
     return Proc ? Proc(W->Handle, Msg->message, Msg->wParam, Msg->lParam)
                 : DefWindowProc(W->Handle, Msg->message, Msg->wParam, Msg->lParam);

@@ -37,11 +37,15 @@ bool UnderLockedWindow(const TWnd& W) {
 // Subtracts the window rectangles of the visible windows in List before Stop (all when Stop is
 // nullptr), offset into surface coordinates.
 void ExcludeWindows(HRGN R, const std::vector<PWnd>& List, const TWnd* Stop) {
+    RECT Box;
+    if (GetRgnBox(R, &Box) == NULLREGION) return;
     for (auto& S : List) {
         if (S.get() == Stop) break;
         if (!(S->Style & WS_VISIBLE)) continue;
         POINT O = SurfaceOffset(*S);
-        TRegion Cut(Bounds(O.X, O.Y, S->Window.Width(), S->Window.Height()));
+        RECT Area = Bounds(O.X, O.Y, S->Window.Width(), S->Window.Height()), Overlap;
+        if (!IntersectRect(&Overlap, &Area, &Box)) continue;
+        TRegion Cut(Area);
         CombineRgn(R, R, Cut, RGN_DIFF);
     }
 }

@@ -25,7 +25,7 @@ ULONGLONG Now() { return Clock().TickCount(); }
 }  // namespace
 
 UINT_PTR SetTimer(HWND Wnd, UINT_PTR Id, UINT Elapse, TIMERPROC Proc) {
-    DWORD ThreadId = GetCurrentThreadId();
+    DWORD ThreadId = CurrentThread();
     if (Wnd) {
         PWnd W = FindWnd(Wnd);
         if (!W) return 0;
@@ -47,7 +47,7 @@ UINT_PTR SetTimer(HWND Wnd, UINT_PTR Id, UINT Elapse, TIMERPROC Proc) {
 }
 
 BOOL KillTimer(HWND Wnd, UINT_PTR Id) {
-    DWORD ThreadId = GetCurrentThreadId();
+    DWORD ThreadId = CurrentThread();
     std::lock_guard Guard(TimersLock);
     auto Count = std::erase_if(Timers, [&](const TTimer& T) {
         return T.Wnd == Wnd && T.Id == Id && (Wnd || T.ThreadId == ThreadId);

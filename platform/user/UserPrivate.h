@@ -101,6 +101,12 @@ inline constexpr DWORD ERROR_INVALID_INDEX = 1413;
 inline constexpr DWORD ERROR_INVALID_HOOK_HANDLE = 1404;
 inline constexpr DWORD ERROR_NOT_ENOUGH_QUOTA = 1816;
 
+// The calling thread's id, kept per thread (the system call is slow for the message paths).
+inline DWORD CurrentThread() {
+    thread_local const DWORD Id = GetCurrentThreadId();
+    return Id;
+}
+
 // Classes (Class.cpp)
 TWndClass* FindClass(LPCSTR Name, HINSTANCE Instance);
 

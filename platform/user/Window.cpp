@@ -167,7 +167,7 @@ HWND CreateWindowEx(DWORD ExStyle, LPCSTR ClassName, LPCSTR WindowName, DWORD St
     auto W = std::make_shared<TWnd>();
     W->Class = Class;
     W->Proc = Class->Proc;
-    W->ThreadId = GetCurrentThreadId();
+    W->ThreadId = CurrentThread();
     W->Instance = Instance;
     W->MessageOnly = MessageOnly;
     W->ExStyle = ExStyle;
@@ -270,7 +270,7 @@ void FreeWindow(const PWnd& W) {
 BOOL DestroyWindow(HWND Wnd) {
     PWnd W = FindWnd(Wnd);
     if (!W || W->Desktop) return FALSE;
-    if (W->ThreadId != GetCurrentThreadId()) {
+    if (W->ThreadId != CurrentThread()) {
         SetLastError(ERROR_ACCESS_DENIED);
         return FALSE;
     }
@@ -439,8 +439,10 @@ BOOL SetWindowText(HWND Wnd, LPCSTR Text) {
 namespace {
 
 String PropKey(LPCSTR Name) {
-    return IS_INTRESOURCE(Name) ? "#" + IntToStr(Integer(reinterpret_cast<UINT_PTR>(Name)))
-                                : UpperCase(Name);
+    if (!IS_INTRESOURCE(Name)) return UpperCase(Name);
+    String Key = "#";
+    Key += IntToStr(Integer(reinterpret_cast<UINT_PTR>(Name)));
+    return Key;
 }
 
 }  // namespace

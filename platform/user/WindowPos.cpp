@@ -388,7 +388,7 @@ HWND HitIn(const PWnd& W, POINT Pt, LRESULT& Hit) {
                 if (HWND H = HitIn(C, Pt, Hit)) return H;
     }
     if (W->Style & WS_DISABLED) Hit = HTERROR;
-    else if (W->ThreadId != GetCurrentThreadId()) Hit = HTCLIENT;
+    else if (W->ThreadId != CurrentThread()) Hit = HTCLIENT;
     else Hit = SendTo(*W, WM_NCHITTEST, 0, MAKELPARAM(Pt.X, Pt.Y));
     return Hit == HTTRANSPARENT ? nullptr : W->Handle;
 }
