@@ -18,7 +18,23 @@ constexpr int MaxPrefixExpansions = 64;
 
 TUpdateControlFile::TUpdateControlFile(const String& Text) {
     const bool HasBOM = Text.size() >= 3 && Text.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    FContent.Parse(HasBOM ? Text.substr(3) : Text);
+    TStringList Lines;
+    Lines.SetText(HasBOM ? Text.substr(3) : Text);
+    TSection* Current = nullptr;
+    for (Integer I = 0; I < Lines.Count(); ++I) {
+        const String Line = Trim(Lines.Strings(I));
+        if (Line.empty()) continue;
+        if (Line.front() == '[' && Line.back() == ']') {
+            const String Name = Trim(Line.substr(1, Line.size() - 2));
+            const auto [It, Added] = FSections.try_emplace(AnsiLowerCase(Name));
+            if (Added) FSectionNames.push_back(Name);
+            Current = Added ? &It->second : nullptr;
+            continue;
+        }
+        const size_t Equals = Line.find('=');
+        if (Current && Line.front() != ';' && Equals != String::npos)
+            Current->try_emplace(AnsiLowerCase(Trim(Line.substr(0, Equals))), Trim(Line.substr(Equals + 1)));
+    }
 }
 
 TUpdateControlFile TUpdateControlFile::FromFile(const String& FileName) {
@@ -31,13 +47,20 @@ TUpdateControlFile TUpdateControlFile::FromFile(const String& FileName) {
     }
 }
 
+const String* TUpdateControlFile::Value(const String& Section, const String& Key) const {
+    const auto Found = FSections.find(AnsiLowerCase(Section));
+    if (Found == FSections.end()) return nullptr;
+    const auto Entry = Found->second.find(AnsiLowerCase(Key));
+    return Entry == Found->second.end() ? nullptr : &Entry->second;
+}
+
 String TUpdateControlFile::Text(const String& Section, const String& Key) const {
-    const String* Value = FContent.Value(Section, Key);
+    const String* Value = this->Value(Section, Key);
     return Value ? *Value : String();
 }
 
 Integer TUpdateControlFile::Int(const String& Section, const String& Key, Integer Default) const {
-    const String* Value = FContent.Value(Section, Key);
+    const String* Value = this->Value(Section, Key);
     return Value ? StrToIntDef(*Value, Default) : Default;
 }
 
@@ -50,16 +73,13 @@ String TUpdateControlFile::MultiLine(const String& Section, const String& Key) c
 }
 
 bool TUpdateControlFile::HasKey(const String& Section, const String& Key) const {
-    return FContent.Value(Section, Key) != nullptr;
+    return Value(Section, Key) != nullptr;
 }
 
 std::vector<String> TUpdateControlFile::FileSections(Integer Count) const {
     // Only sections that are there count, so a huge count costs nothing.
-    TStringList Names;
-    FContent.ReadSections(&Names);
     std::vector<std::pair<Integer, String>> Numbered;
-    for (Integer I = 0; I < Names.Count(); ++I) {
-        const String Name = Names.Strings(I);
+    for (const String& Name : FSectionNames) {
         Integer Number;
         // "file" and a number as the builder writes it: no sign, no leading zero.
         if (StartsText("file", Name) && Name.size() > 4 && std::isdigit(static_cast<unsigned char>(Name[4])) &&

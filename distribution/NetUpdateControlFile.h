@@ -1,11 +1,12 @@
 // The update control file (".INF"): typed reading of its keys, folder prefixes, dates and
-// versions. Nothing here touches the network or the file system beyond reading the file, so the
+// versions. The file is read once into an index, so that a file of many sections reads fast. Nothing here touches the network or the file system beyond reading the file, so the
 // reader can be fed any text.
 #pragma once
 #include <functional>
 #include <vector>
 
-#include "platform/rtl/IniFiles.h"
+#include <unordered_map>
+
 #include "platform/rtl/Types.h"
 
 class TUpdateControlFile {
@@ -28,7 +29,13 @@ public:
     std::vector<String> FileSections(Integer Count) const;
 
 private:
-    TIniContent FContent;
+    using TSection = std::unordered_map<String, String>;  // by lower-case key
+    const String* Value(const String& Section, const String& Key) const;
+
+    // Lines "[name]" open a section, "key=value" lines fill it; blanks around names and values
+    // are dropped, ';' starts a comment, the first of equal names counts.
+    std::unordered_map<String, TSection> FSections;  // by lower-case name
+    std::vector<String> FSectionNames;               // as written, in file order
 };
 
 String RestoreLineBreaks(const String& Text);

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <mutex>
-#include <regex>
 
 #include "distribution/NetUpdate.h"
 #include "platform/rtl/DateUtils.h"
@@ -106,8 +105,13 @@ String GlobalLogFileName = "NUPDATE.LOG";
 
 // "scheme://user:password@host" loses its credentials before it is shown or logged.
 String WithoutCredentials(const String& Text) {
-    static const std::regex Credentials(R"(([A-Za-z][A-Za-z0-9+.-]*://)[^/@\s]*@)");
-    return std::regex_replace(Text, Credentials, "$1");
+    String Result = Text;
+    for (size_t At = Result.find("://"); At != String::npos; At = Result.find("://", At + 3)) {
+        const size_t Start = At + 3;
+        const size_t End = Result.find_first_of("/@ \t\r\n", Start);
+        if (End != String::npos && Result[End] == '@') Result.erase(Start, End + 1 - Start);
+    }
+    return Result;
 }
 
 String ProgramFolder() { return ExtractFilePath(GetModuleName(HInstance)); }
