@@ -75,10 +75,12 @@ bool CookMouse(const TInputEvent& E, MSG& Msg) {
     PWnd W = Target ? FindWnd(Target) : nullptr;
     if (S.Tracking && (S.Tracking != Target || bool(S.TrackFlags & TME_NONCLIENT) != (Hit != HTCLIENT)))
         EndTracking(S);
-    if (!W || Hit == HTERROR || Hit == HTNOWHERE) return false;
+    if (!W) return false;
     UINT ClientMsg = E.Kind == Move ? WM_MOUSEMOVE : ButtonDownMessage(E.Button) + (E.Kind == Up ? 1 : 0);
     if (!S.Capture) {
+        // A disabled window hears of the mouse only here (a press on it beeps) and gets nothing else.
         SendTo(*W, WM_SETCURSOR, reinterpret_cast<WPARAM>(Target), MAKELPARAM(int(Hit), int(ClientMsg)));
+        if (Hit == HTERROR) return false;
         if (E.Kind == Down) {
             TWnd* Top = TopLevelOf(W.get());
             if (Top->Handle != S.Active && !(Top->ExStyle & WS_EX_NOACTIVATE)) {

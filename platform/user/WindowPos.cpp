@@ -148,7 +148,7 @@ void UpdateNative(TWnd& W, UINT Flags, bool Moved, bool Sized) {
 
 BOOL SetWindowPosOf(TWnd& W, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT Flags) {
     if (W.Desktop) return FALSE;
-    PWnd Keep = FindWnd(W.Handle);
+    PWnd Keep = W.shared_from_this();
     bool WasVisible = W.Style & WS_VISIBLE;
     if (WasVisible) Flags &= ~SWP_SHOWWINDOW;
     else Flags &= ~SWP_HIDEWINDOW;

@@ -218,13 +218,13 @@ TEST_F(InputTest, AltF4ClosesTheWindow) {
     EXPECT_FALSE(IsWindow(W));
 }
 
-TEST_F(InputTest, DisabledWindowsGetNoClicks) {
+TEST_F(InputTest, DisabledWindowsGetNoClicksButAPressBeeps) {
     HWND Top = Make(WS_POPUP | WS_VISIBLE | WS_DISABLED, Bounds(0, 0, 100, 100));
     TMessageLog Log;
     UINT Beeps = MessageBeepCount();
     TestClick({10, 10});
     EXPECT_TRUE(Log.Messages(Top, {WM_LBUTTONDOWN, WM_LBUTTONUP}).empty());
-    EXPECT_EQ(MessageBeepCount(), Beeps);
+    EXPECT_EQ(MessageBeepCount(), Beeps + 1);
 }
 
 }  // namespace
