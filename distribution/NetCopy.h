@@ -166,6 +166,7 @@ public:
     void DoCopy();
     // The running transfer stops after its current block and the run ends after that item.
     void CancelCopy() { FCancelRequested = true; }
+    bool CancelRequested() const { return FCancelRequested; }
     // Runs the list on the main thread through a worker thread that only waits, returning at once.
     void ThreadExecute();
     // ThreadExecute, then handles messages until that run is over. Call it on the main thread.
@@ -332,6 +333,7 @@ private:
     bool HTTPDownload(TRun& Run);
     bool HTTPUpload(TRun& Run);
     // NetCopyFtp.cpp
+    HINTERNET NewFtpConnection(const TNetCopyItem& Item);
     HINTERNET FtpConnection(const TNetCopyItem& Item, bool& Reused);
     void ReleaseConnection(HINTERNET Connection, bool Keep);
     bool ChangeOrCreateDirectory(HINTERNET Connection, const String& Directory);

@@ -24,15 +24,18 @@ String CurrentRemoteDirectory(HINTERNET Connection) {
 
 }  // namespace
 
-// The kept connection when its key matches the item's, otherwise a new one (nullptr on failure).
-HINTERNET TNetCopy::FtpConnection(const TNetCopyItem& Item, bool& Reused) {
-    Reused = KeptConnection && KeptConnectionKey == Item.ConnectionKey();
-    if (Reused) return KeptConnection;
+HINTERNET TNetCopy::NewFtpConnection(const TNetCopyItem& Item) {
     // A named user logs in as that user even with an empty password; no user is anonymous.
     bool Named = !Item.FTPUserID().empty();
     return InternetConnect(SessionHandle, Item.FTPHost().c_str(), INTERNET_PORT(Item.FTPPort()),
                            Named ? Item.FTPUserID().c_str() : nullptr, Named ? Item.FTPPassword().c_str() : nullptr,
                            INTERNET_SERVICE_FTP, FFTPPassive ? INTERNET_FLAG_PASSIVE : 0, 0);
+}
+
+// The kept connection when its key matches the item's, otherwise a new one (nullptr on failure).
+HINTERNET TNetCopy::FtpConnection(const TNetCopyItem& Item, bool& Reused) {
+    Reused = KeptConnection && KeptConnectionKey == Item.ConnectionKey();
+    return Reused ? KeptConnection : NewFtpConnection(Item);
 }
 
 void TNetCopy::ReleaseConnection(HINTERNET Connection, bool Keep) {
@@ -238,9 +241,7 @@ bool TNetCopy::MultiFTPDownload(TRun& Run) {
     WriteFileLine(URLFileName(Mask), FShowServer ? FDlgFromServerLabel : String(), Item.FTPHost());
     ProcessMessages();
 
-    KeptConnection = nullptr;
-    bool Reused;
-    HINTERNET Connection = FtpConnection(Item, Reused);
+    HINTERNET Connection = NewFtpConnection(Item);
     if (!Connection) {
         Error(6, "Cannot connect to FTP server " + Item.FTPHost());
         return false;
@@ -291,11 +292,7 @@ bool TNetCopy::MultiFTPUpload(TRun& Run) {
     ProcessMessages();
 
     KeptTargetDir.clear();
-    TInetHandle Connection(InternetConnect(
-        SessionHandle, Item.FTPHost().c_str(), INTERNET_PORT(Item.FTPPort()),
-        Item.FTPUserID().empty() ? nullptr : Item.FTPUserID().c_str(),
-        Item.FTPUserID().empty() ? nullptr : Item.FTPPassword().c_str(), INTERNET_SERVICE_FTP,
-        FFTPPassive ? INTERNET_FLAG_PASSIVE : 0, 0));
+    TInetHandle Connection(NewFtpConnection(Item));
     if (!Connection.Value) {
         Error(6, "Cannot connect to FTP server " + Item.FTPHost());
         return false;
@@ -328,9 +325,7 @@ bool TNetCopy::FTPList(TRun& Run) {
     WriteFileLine(URLFileName(Mask), FShowServer ? FDlgFromServerLabel : String(), Item.FTPHost());
     ProcessMessages();
 
-    bool Reused;
-    KeptConnection = nullptr;
-    HINTERNET Connection = FtpConnection(Item, Reused);
+    HINTERNET Connection = NewFtpConnection(Item);
     if (!Connection) {
         Error(6, "Cannot connect to FTP server " + Item.FTPHost());
         return false;

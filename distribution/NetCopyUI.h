@@ -20,10 +20,13 @@ struct TNetCopyProgressState {
     Integer Animation = 257;  // resource 257 or 258; 0 is the platform's copy-files animation
 };
 
+// The window's Cancel button raises OnCopyCancel, calls CancelCopy and closes the window; its
+// Open file and Open folder buttons open LastTargetFile or LastTargetDir and set FormClosed.
 class TNetCopyUI {
 public:
     virtual ~TNetCopyUI() = default;
-    // Builds the progress window of a run for the component's settings, shown when ShowDialog.
+    // Builds the progress window of a run for the component's settings; with ShowDialog it raises
+    // OnBeforeDialogShow with the window and shows it.
     virtual void CreateProgressWindow(TNetCopy& Sender) = 0;
     // The component's ProgressState() changed.
     virtual void UpdateProgressWindow(TNetCopy& Sender) = 0;

@@ -69,6 +69,7 @@ void TCurlTransfer::RunToEnd() {
 DWORD TCurlTransfer::Read(char* Buffer, DWORD Size) {
     Drive([this] { return FIncoming.size() > FIncomingStart; });
     size_t Count = std::min<size_t>(Size, FIncoming.size() - FIncomingStart);
+    if (Count == 0) return 0;
     std::memcpy(Buffer, FIncoming.data() + FIncomingStart, Count);
     FIncomingStart += Count;
     if (FIncomingStart == FIncoming.size()) {
