@@ -26,7 +26,7 @@ function(shipwright_test library)
   endif()
   set(target tests_${library})
   add_executable(${target} ${sources})
-  target_link_libraries(${target} PRIVATE ${library} ${ARG_DEPENDS} GTest::gtest GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${library} ${ARG_DEPENDS} test_support GTest::gtest GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     SHIPWRIGHT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SHIPWRIGHT_BINARY_DIR="${CMAKE_BINARY_DIR}")
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
