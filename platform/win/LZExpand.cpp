@@ -1,6 +1,7 @@
 #include "platform/win/LZExpand.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ struct TLZFile {
     bool Writing = false;
     // Reading: the expanded contents, or a read error found while expanding.
     std::vector<Byte> Contents;
+    mode_t Mode = 0644;
     bool Damaged = false;
     size_t Position = 0;
     // Writing: the temporary file that takes the name when it is closed after a complete copy.
@@ -69,6 +71,8 @@ INT OpenForReading(const String& FileName, LPOFSTRUCT Info) {
         return LZERROR_BADINHANDLE;
     }
     Describe(Info, FileName, 0);
+    struct stat Status {};
+    if (stat(FileName.c_str(), &Status) == 0) File.Mode = Status.st_mode & 07777;
     if (Szdd::IsCompressed(File.Contents)) {
         auto Expanded = Szdd::Expand(File.Contents);
         File.Damaged = !Expanded;
@@ -92,9 +96,10 @@ INT OpenForWriting(const String& FileName, LPOFSTRUCT Info) {
     return Register(std::move(File));
 }
 
-bool WriteAll(const String& FileName, const std::vector<Byte>& Data) {
+bool WriteAll(const String& FileName, const std::vector<Byte>& Data, mode_t Mode) {
     const int Handle = open(FileName.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (Handle < 0) return false;
+    fchmod(Handle, Mode);
     bool Written = true;
     for (size_t Done = 0; Written && Done < Data.size();) {
         const ssize_t Count = write(Handle, Data.data() + Done, Data.size() - Done);
@@ -129,7 +134,7 @@ LONG LZCopy(INT hfSource, INT hfDest) {
         Dest->Failed = true;
         return LZERROR_READ;
     }
-    if (!WriteAll(Dest->Temporary, Source->Contents)) {
+    if (!WriteAll(Dest->Temporary, Source->Contents, Source->Mode)) {
         Dest->Failed = true;
         return LZERROR_WRITE;
     }

@@ -32,7 +32,8 @@ using LPOFSTRUCT = OFSTRUCT*;
 
 // OF_READ opens a file to read (expanded when compressed); OF_CREATE or OF_WRITE opens a target.
 INT LZOpenFile(LPCSTR lpFileName, LPOFSTRUCT lpReOpenBuf, WORD wStyle);
-// Expands (or copies) the source into the target; the size written, or an LZERROR_ value.
+// Expands (or copies) the source into the target, which takes the source's permission bits (a
+// packed program expands to a program); the size written, or an LZERROR_ value.
 LONG LZCopy(INT hfSource, INT hfDest);
 INT LZRead(INT hFile, LPSTR lpBuffer, INT cbRead);
 LONG LZSeek(INT hFile, LONG lOffset, INT iOrigin);

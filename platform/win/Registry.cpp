@@ -251,7 +251,7 @@ struct TWatch {
 };
 
 std::recursive_mutex StoreLock;
-String FolderSetting;
+String FolderSetting;  // resolved: the default is read from the environment once
 THive Hives[] = {THive("HKCR"), THive("HKCU"), THive("HKLM"), THive("HKU"), THive("HKCC")};
 std::set<TKey*> LiveKeys;
 std::list<TWatch> Watches;
@@ -537,15 +537,18 @@ LONG CopyData(const TValue& Value, DWORD* Type, BYTE* Data, DWORD* Size) {
 
 // ---------------------------------------------------------------------------------------------
 
+// The default is resolved on the caller's thread, never on the monitor's: reading the environment
+// there would race with the application's own setenv.
 void SetRegistryFolder(const String& Folder) {
     std::lock_guard Lock(StoreLock);
-    FolderSetting = Folder;
+    FolderSetting = Folder.empty() ? DefaultFolder() : Folder;
     if (MonitorStarted) Monitor().Retarget();
 }
 
 String RegistryFolder() {
     std::lock_guard Lock(StoreLock);
-    return FolderSetting.empty() ? DefaultFolder() : FolderSetting;
+    if (FolderSetting.empty()) FolderSetting = DefaultFolder();
+    return FolderSetting;
 }
 
 LONG RegOpenKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesired, HKEY* phkResult) {

@@ -81,6 +81,6 @@ LONG RegNotifyChangeKeyValue(HKEY hKey, BOOL bWatchSubtree, DWORD dwNotifyFilter
                              BOOL fAsynchronous);
 
 // The folder that holds the hive files. Tests point it at a temporary folder; an empty value
-// returns to the default.
+// returns to the default, which is taken from the environment at the first use or at that call.
 void SetRegistryFolder(const String& Folder);
 String RegistryFolder();

@@ -69,6 +69,10 @@ TEST_F(LZExpandTest, PackedProgramExpandsToItsRecordedName) {
     EXPECT_EQ(Expand("nusetup.ex_", "nusetup.exe"), LONG(Program.size()));
     EXPECT_EQ(Read("nusetup.exe"), Program);
 
+    fs::permissions(Path("nusetup.ex_"), fs::perms(0750));
+    EXPECT_EQ(Expand("nusetup.ex_", "nusetup.exe"), LONG(Program.size()));
+    EXPECT_EQ(fs::status(Path("nusetup.exe")).permissions(), fs::perms(0750));
+
     Write("empty.tx_", Szdd::Compress({}, 't'));
     EXPECT_EQ(Expand("empty.tx_", "empty.txt"), 0);
     EXPECT_TRUE(fs::exists(Path("empty.txt")));
@@ -135,6 +139,21 @@ TEST_F(LZExpandTest, TruncatedFileGivesAnErrorAndNoTarget) {
     EXPECT_EQ(Expand("cut.ex_", "cut.exe"), LZERROR_READ);
     EXPECT_EQ(Read("cut.exe"), (std::vector<Byte>{'o', 'l', 'd'}));
     EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 2);
+}
+
+TEST_F(LZExpandTest, DamagedStreamsNeverExpandToAWrongSize) {
+    const size_t Size = SampleProgram().size();
+    const std::vector<Byte> Good = Szdd::Compress(SampleProgram(), 'e');
+    std::mt19937 Random(11);
+    for (int Round = 0; Round < 2000; ++Round) {
+        std::vector<Byte> Data = Good;
+        for (int Hit = 0; Hit < 4; ++Hit) Data[Szdd::HeaderSize + Random() % (Data.size() - Szdd::HeaderSize)] = Byte(Random());
+        if (Random() % 2) Data.resize(Szdd::HeaderSize + Random() % (Data.size() - Szdd::HeaderSize));
+        const auto Expanded = Szdd::Expand(Data);
+        if (Expanded) {
+            ASSERT_EQ(Expanded->size(), Size);
+        }
+    }
 }
 
 TEST_F(LZExpandTest, ReadAndSeekWorkOnTheExpandedContents) {

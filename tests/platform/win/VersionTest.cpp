@@ -3,6 +3,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "platform/win/Version.h"
 #include "platform/win/VersionStamp.h"
@@ -187,6 +188,22 @@ TEST_F(VersionTest, FilesWithoutAnIntactRecordHaveNone) {
     std::vector<BYTE> Small(16);
     EXPECT_FALSE(GetFileVersionInfo(File.c_str(), 0, DWORD(Small.size()), Small.data()));
     EXPECT_EQ(GetLastError(), ERROR_INSUFFICIENT_BUFFER);
+}
+
+TEST_F(VersionTest, DamagedProgramsNeverCrashTheReader) {
+    const std::vector<BYTE> Good = MakePortableExecutable(VersionStamp::Record(SampleInfo));
+    std::mt19937 Random(5);
+    for (int Round = 0; Round < 1000; ++Round) {
+        std::vector<BYTE> Data = Good;
+        for (int Hit = 0; Hit < 3; ++Hit) Data[Random() % Data.size()] = BYTE(Random());
+        const std::vector<BYTE> Info = Block(Write("damaged.exe", Data));
+        if (Info.empty()) continue;
+        LPVOID Value = nullptr;
+        UINT Length = 0;
+        VerQueryValue(Info.data(), "\\", &Value, &Length);
+        VerQueryValue(Info.data(), "\\StringFileInfo\\040904B0\\ProductName", &Value, &Length);
+        VerQueryValue(Info.data(), "\\VarFileInfo\\Translation", &Value, &Length);
+    }
 }
 
 }  // namespace
