@@ -200,6 +200,38 @@ TEST_F(NetCopyFtpTest, MultiFileTransfersMoveEveryMatchingFile) {
     EXPECT_FALSE(Server.Folder().Exists("incoming/pub"));
 }
 
+TEST_F(NetCopyFtpTest, CancelStopsAMultiFileTransferAtTheFirstFile) {
+    for (const char* Name : {"a.zip", "b.zip", "c.zip"}) Server.Folder().Write(std::string("files/") + Name, Name);
+    TNetCopyItem* Item = Run.AddFtpItem(wpMultiFtp, Server);
+    Item->SetURL("files/*.zip");
+    Item->SetTargetDir(Local.Path());
+    Run.Copy->OnMultiFTPFileDone = [&](TObject*, const String&) { Run.Copy->CancelCopy(); };
+    Run.Copy->Execute();
+    EXPECT_TRUE(Item->Cancelled());
+    EXPECT_EQ(Server.CommandCount("RETR"), 1);
+}
+
+TEST_F(NetCopyFtpTest, UploadWithCopyNewerOnlyLeavesANewerRemoteFile) {
+    Server.Folder().Write("app/setup.zip", "remote");
+    Local.Write("setup.zip", "local");
+    TNetCopyItem* Kept = Run.AddFtpItem(wpFtpUpload, Server);
+    TNetCopyItem* Replaced = Run.AddFtpItem(wpFtpUpload, Server, "other", "secret2");
+    for (TNetCopyItem* Item : {Kept, Replaced}) {
+        Item->SetURL(Local.File("setup.zip"));
+        Item->SetTargetDir("app");
+        Item->SetCopyNewerOnly(true);
+    }
+    Replaced->SetFileDate(Now() + 2);  // the local file counts as newer than the remote one
+    Run.Copy->Execute();
+    EXPECT_FALSE(Kept->Success());
+    EXPECT_TRUE(Kept->NoNewVersion());
+    EXPECT_GT(Kept->NewFileDate(), 40000);
+    EXPECT_TRUE(Run.Has("NoNewFileFound setup.zip"));
+    EXPECT_TRUE(Replaced->Success());
+    EXPECT_EQ(Replaced->NewFileDate(), Kept->NewFileDate());
+    EXPECT_EQ(Server.Folder().Read("app/setup.zip"), "local");
+}
+
 TEST_F(NetCopyFtpTest, ListingFillsTheItemsLists) {
     Server.Folder().Write("list/one.txt", "1");
     Server.Folder().Write("list/two.txt", "22");
