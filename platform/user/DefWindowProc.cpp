@@ -83,13 +83,7 @@ void Print(TWnd& W, HDC Dc, LPARAM Flags) {
 void ApplyTrackLimits(TWnd& W, WINDOWPOS& Pos) {
     if ((Pos.flags & SWP_NOSIZE) || (W.Style & (WS_MAXIMIZE | WS_MINIMIZE))) return;
     if (!(W.Style & WS_THICKFRAME) && (W.Style & (WS_POPUP | WS_CHILD))) return;
-    MINMAXINFO Info;
-    Info.ptMaxSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
-    Info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-    Info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
-    SendTo(W, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Info));
-    Pos.cx = std::clamp(Pos.cx, std::min(Info.ptMinTrackSize.X, Info.ptMaxTrackSize.X), Info.ptMaxTrackSize.X);
-    Pos.cy = std::clamp(Pos.cy, std::min(Info.ptMinTrackSize.Y, Info.ptMaxTrackSize.Y), Info.ptMaxTrackSize.Y);
+    ClampToTrackSize(QueryMinMax(W), Pos.cx, Pos.cy);
 }
 
 void PositionChanged(TWnd& W, const WINDOWPOS& Pos) {

@@ -273,11 +273,7 @@ void TrackCaptionButton(TWnd& W, LRESULT Hit) {
 }
 
 void TrackLimits(TWnd& W, POINT& Min, POINT& Max) {
-    MINMAXINFO Info;
-    Info.ptMaxSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
-    Info.ptMinTrackSize = W.Parent ? POINT{0, 0} : POINT{GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-    Info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
-    SendTo(W, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Info));
+    MINMAXINFO Info = QueryMinMax(W);
     Min = Info.ptMinTrackSize;
     Max = Info.ptMaxTrackSize;
 }

@@ -123,6 +123,9 @@ bool HitsShape(const TWnd& W, POINT ScreenPoint);
 void ResizeSurface(TWnd& Top);
 BOOL SetWindowPosOf(TWnd& W, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT Flags);
 void ApplyZOrder(TWnd& W, HWND InsertAfter);
+// The window's size limits and maximized placement, as its WM_GETMINMAXINFO answers them.
+MINMAXINFO QueryMinMax(TWnd& W);
+void ClampToTrackSize(const MINMAXINFO& Info, int& Cx, int& Cy);
 
 // ---------------------------------------------------------------------------------------------
 // Messages (Message.cpp)

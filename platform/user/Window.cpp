@@ -125,13 +125,7 @@ void SendParentNotify(TWnd& W, WORD Event) {
 }
 
 void ApplyMinMax(TWnd& W, int& Cx, int& Cy) {
-    MINMAXINFO Info;
-    Info.ptMaxSize = {GetSystemMetrics(SM_CXMAXIMIZED), GetSystemMetrics(SM_CYMAXIMIZED)};
-    Info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
-    Info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
-    SendTo(W, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Info));
-    Cx = std::clamp(Cx, std::min(Info.ptMinTrackSize.X, Info.ptMaxTrackSize.X), Info.ptMaxTrackSize.X);
-    Cy = std::clamp(Cy, std::min(Info.ptMinTrackSize.Y, Info.ptMaxTrackSize.Y), Info.ptMaxTrackSize.Y);
+    ClampToTrackSize(QueryMinMax(W), Cx, Cy);
 }
 
 void CreateNative(TWnd& W) {

@@ -240,6 +240,22 @@ RECT MaximizedRect(const TWnd& W) {
 
 }  // namespace
 
+MINMAXINFO QueryMinMax(TWnd& W) {
+    RECT Max = MaximizedRect(W);
+    MINMAXINFO Info;
+    Info.ptMaxSize = {Max.Width(), Max.Height()};
+    Info.ptMaxPosition = Max.TopLeft();
+    if (!W.Parent) Info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
+    Info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
+    SendTo(W, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Info));
+    return Info;
+}
+
+void ClampToTrackSize(const MINMAXINFO& Info, int& Cx, int& Cy) {
+    Cx = std::clamp(Cx, std::min(Info.ptMinTrackSize.X, Info.ptMaxTrackSize.X), Info.ptMaxTrackSize.X);
+    Cy = std::clamp(Cy, std::min(Info.ptMinTrackSize.Y, Info.ptMaxTrackSize.Y), Info.ptMaxTrackSize.Y);
+}
+
 BOOL ShowWindow(HWND Wnd, int Cmd) {
     PWnd W = FindWnd(Wnd);
     if (!W || W->Desktop || W->MessageOnly) return FALSE;
@@ -258,12 +274,14 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
             break;
         case SW_SHOWNOACTIVATE: Flags |= SWP_SHOWWINDOW | SWP_NOACTIVATE; break;
         case SW_SHOWNA: Flags |= SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOZORDER; break;
-        case SW_MAXIMIZE:
+        case SW_MAXIMIZE: {
             SaveNormal();
             W->Style = (W->Style | WS_MAXIMIZE) & ~WS_MINIMIZE;
-            Target = MaximizedRect(*W);
+            MINMAXINFO Info = QueryMinMax(*W);
+            Target = Bounds(Info.ptMaxPosition.X, Info.ptMaxPosition.Y, Info.ptMaxSize.X, Info.ptMaxSize.Y);
             Flags = SWP_SHOWWINDOW | SWP_FRAMECHANGED;
             break;
+        }
         case SW_MINIMIZE:
         case SW_SHOWMINIMIZED:
         case SW_SHOWMINNOACTIVE:

@@ -160,12 +160,14 @@ TEST_F(WindowTest, SizingSendsPositionMessagesAndReportsWhatChanged) {
     EXPECT_EQ(R, Bounds(0, 0, 48, 28));
 }
 
-TEST_F(WindowTest, MinMaxInfoLimitsTheSize) {
+TEST_F(WindowTest, MinMaxInfoLimitsTheSizeAndPlacesTheMaximizedWindow) {
     THandler Limit = [](HWND, UINT Msg, WPARAM, LPARAM L, LRESULT&) {
         if (Msg == WM_GETMINMAXINFO) {
             auto* Info = reinterpret_cast<MINMAXINFO*>(L);
             Info->ptMinTrackSize = {150, 120};
             Info->ptMaxTrackSize = {400, 300};
+            Info->ptMaxPosition = {10, 20};
+            Info->ptMaxSize = {500, 350};
         }
         return false;
     };
@@ -177,6 +179,9 @@ TEST_F(WindowTest, MinMaxInfoLimitsTheSize) {
     MoveWindow(W, 0, 0, 900, 900, TRUE);
     GetWindowRect(W, &R);
     EXPECT_EQ(R, Bounds(0, 0, 400, 300));
+    ShowWindow(W, SW_MAXIMIZE);
+    GetWindowRect(W, &R);
+    EXPECT_EQ(R, Bounds(10, 20, 500, 350));
 }
 
 TEST_F(WindowTest, MappingPointsFollowsTheParentChain) {
