@@ -91,6 +91,14 @@ TEST_F(PaintingTest, ClipSiblingsKeepsALowerSiblingOffAnUpperOne) {
     EXPECT_EQ(WindowPixel(FTop, 60, 60), Green);
 }
 
+TEST_F(PaintingTest, AWindowShapeClipsItsPainting) {
+    HWND Round = Make(WS_CHILD | WS_VISIBLE, Bounds(10, 10, 40, 40), FTop, Painter(Red));
+    SetWindowRgn(Round, CreateEllipticRgn(0, 0, 40, 40), TRUE);
+    ProcessPendingMessages();
+    EXPECT_EQ(WindowPixel(Round, 20, 20), Red);
+    EXPECT_EQ(WindowPixel(Round, 1, 1), GetSysColor(COLOR_WINDOW));  // outside the ellipse
+}
+
 TEST_F(PaintingTest, RedrawFlagsChooseChildrenAndPaintNow) {
     int ChildPaints = 0, ParentPaints = 0;
     HWND Parent = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 0, 100, 100), FTop, Painter(Red, &ParentPaints));
