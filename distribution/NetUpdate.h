@@ -341,6 +341,10 @@ public:
     virtual Integer EULADialog(TMemoryStream* Stream);
     virtual Integer WhatsNewDialog(TMemoryStream* Stream);
     virtual void ExtractUpdater();
+    // Writes the patch tool (the program resource "UTIL") as "patcher.exe"; answers its path.
+    virtual String ExtractPatcher();
+    // Runs a program with its arguments and waits for its end; true when it ended with exit code 0.
+    bool RunAndWait(const std::vector<String>& Arguments);
     virtual bool CompareFileVersion(String& NewVersion, String& LocalFile, Integer NewSize, Integer NewCheckSum);
     virtual void DoProgress(const String& FileName, Integer Pos, Integer Size);
     virtual void DoProgressCancel(bool& Cancel);
@@ -386,6 +390,8 @@ private:
     String FileNameOfEntry(const String& Address) const;
     void ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder, const String& LocalName);
     bool MoveDownload(const String& Source, const String& Target);
+    void ApplyPatchFile(const TFileDescription& Entry, const String& PatchFile);
+    String PatcherPath();
     TMemoryStream* FetchDialogText(const String& Section, bool WhatsNew);
     void StoreUpdateAddress(const String& Address);
     // Download helpers (NetUpdateDownload.cpp).

@@ -38,6 +38,17 @@ void TNetUpdate::ExtractUpdater() {
     chmod(NormalizePath(Program).c_str(), 0700);
 }
 
+String TNetUpdate::ExtractPatcher() {
+    const String Patcher = PatcherPath();
+    DeleteFile(Patcher);
+    const HRSRC Resource = FindResource(HInstance, "UTIL", RT_RCDATA);
+    const HGLOBAL Data = Resource ? LoadResource(HInstance, Resource) : nullptr;
+    // Without the resource the file stays empty and running it fails.
+    if (WriteNewFile(Patcher, Data ? LockResource(Data) : "", Data ? SizeofResource(HInstance, Resource) : 0))
+        chmod(NormalizePath(Patcher).c_str(), 0700);
+    return Patcher;
+}
+
 void TNetUpdate::DoRestart() {
     DoStatus(959, GetCurrentDir(), 0, 0);
     bool Cancel = false;

@@ -5,6 +5,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Process.h"
 #include "platform/win/Shell.h"
 
 namespace {
@@ -179,6 +180,7 @@ Integer TNetUpdate::UpdateActions() {
             StoreUpdateAddress(Address);
         }
     }
+    if (FUtility && FApplyPatch) ExtractPatcher();
     const String Program = ExpandPrefixes(File.Text("action", "runafter"));
     String Params = File.Text("action", "runafterparam");
     DoSetAppParamsAfter(Params);
@@ -433,11 +435,45 @@ void TNetUpdate::ProcessDownloadedEntry(const TFileDescription& Entry, const Str
             DeleteFile(Downloaded);
         return;
     }
-    if (Extension == ".PAT") return;
+    if (Extension == ".PAT") {
+        if (FApplyPatch && !Entry.LocalVersion().empty()) ApplyPatchFile(Entry, Downloaded);
+        return;
+    }
     // A compressed file is expanded where it belongs: in its target folder, else the current one.
     const String Folder = Entry.TargetDir().empty() ? (Unpack ? IncludeTrailingPathDelimiter(GetCurrentDir()) : String())
                                                     : Entry.TargetDir();
     if (Folder.empty() || !(FUseWinTempDir || Unpack)) return;
     if (!MoveDownload(Downloaded, Folder + LocalName)) return;
     if (Unpack) ExpandLZFile(Folder + LocalName);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Patches
+
+String TNetUpdate::PatcherPath() {
+    return (FUseWinTempDir ? WinTempDir() : IncludeTrailingPathDelimiter(GetCurrentDir())) + "patcher.exe";
+}
+
+// The patch tool gets the patch and the installed file as arguments (full paths, so it finds the
+// patch wherever it was downloaded); its verbose output goes where its standard output goes.
+void TNetUpdate::ApplyPatchFile(const TFileDescription& Entry, const String& PatchFile) {
+    const String Patcher = FUtility && !FileExists(PatcherPath()) ? ExtractPatcher() : PatcherPath();
+    std::vector<String> Arguments{Patcher};
+    if (FLogging) Arguments.push_back("-v");
+    Arguments.push_back(PatchFile);
+    Arguments.push_back(Entry.LocalVersion());
+    RunAndWait(Arguments);
+    if (!FKeepIntermediateFiles) DeleteFile(PatchFile);
+}
+
+bool TNetUpdate::RunAndWait(const std::vector<String>& Arguments) {
+    DoStatus(18, "Exec: " + Join(Arguments, " "), 18, 0);
+    const HANDLE Process = StartProcess(Arguments, "");
+    if (!Process) return false;
+    WaitForSingleObject(Process, INFINITE);
+    DWORD ExitCode = 1;
+    GetExitCodeProcess(Process, &ExitCode);
+    CloseHandle(Process);
+    if (ExitCode != 0) SetLastError(ExitCode + 8192);
+    return ExitCode == 0;
 }

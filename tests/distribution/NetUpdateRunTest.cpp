@@ -2,6 +2,7 @@
 // unpacking, questions, records of the last update, threaded runs and the posted report.
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/RegistryClass.h"
+#include "platform/win/Resources.h"
 #include "platform/win/SzddFormat.h"
 #include "tests/distribution/NetUpdateTestSupport.h"
 
@@ -320,6 +321,28 @@ TEST_F(NetUpdateRunTest, RestartProgramThatCannotStartKeepsTheApplication) {
     EXPECT_TRUE(HasStatusStarting("Failed to spawn updater process : "));
     EXPECT_FALSE(Closed);
     EXPECT_TRUE(std::find(UI.Calls.begin(), UI.Calls.end(), "Terminate") == UI.Calls.end());
+}
+
+TEST_F(NetUpdateRunTest, PatchesAreHandedToThePatchTool) {
+    static const char Script[] = "#!/bin/sh\necho \"$@\" > \"$2.patched\"\n";
+    static const TEmbeddedResource Tool[] = {
+        {"", "RCDATA", "UTIL", reinterpret_cast<const unsigned char*>(Script), sizeof Script - 1}};
+    RegisterEmbeddedResources(Tool, 1);
+    const std::string Installed = App.File("data/app.bin");
+    App.Write("data/app.bin", "old");
+    Update->SetPublicKey(Key.PublicPEM());
+    Update->SetApplyPatch(true);
+    TNetUpdateUtility Utility(nullptr);
+    Update->SetUtility(&Utility);
+    Update->SetURL(ServeSigned("patch/update.inf",
+                               ControlFile("patch", {{"app.pat", "patch bytes", "localversion=" + Installed + "\r\n"}}),
+                               Key));
+    Update->DoUpdate(false);
+    const std::string Patched = App.Read("data/app.bin.patched");
+    EXPECT_EQ(Patched.substr(Patched.size() - Installed.size() - 1), Installed + "\n");
+    const std::string Patch = Patched.substr(0, Patched.find(' '));
+    EXPECT_EQ(ExtractFileName(Patch), "app.pat");
+    EXPECT_FALSE(FileExists(Patch));  // removed once applied
 }
 
 }  // namespace
