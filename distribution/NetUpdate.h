@@ -387,7 +387,6 @@ private:
     bool VerifyControlFileSignature(const String& Address);
     void StartProgram(const String& Program, const String& Params);
     bool IsApplicationComponent(const String& Name) const;
-    String FileNameOfEntry(const String& Address) const;
     void ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder, const String& LocalName);
     bool MoveDownload(const String& Source, const String& Target);
     void ApplyPatchFile(const TFileDescription& Entry, const String& PatchFile);
@@ -397,8 +396,8 @@ private:
     // Download helpers (NetUpdateDownload.cpp).
     // Opens the request or remote file; nullptr after reporting why (NoHandle: the caller
     // reports it as a missing file).
-    HINTERNET OpenHTTP(const String& Address, bool& NoHandle, Int64& Length);
-    HINTERNET OpenFTP(const String& LocalName, bool& NoHandle, Int64& Length);
+    HINTERNET OpenHTTP(HINTERNET Session, const String& Address, bool& NoHandle, Int64& Length);
+    HINTERNET OpenFTP(HINTERNET Connection, const String& LocalName, bool& NoHandle, Int64& Length);
     bool LoginDialog(const String& Address);
     // Reads Source into a new temporary file beside Target and puts it in place when complete.
     bool StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length);

@@ -139,8 +139,8 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
 
     bool NoHandle = false;
     Int64 Length = 0;
-    const HINTERNET Source = FUpdateType == TNetUpdateType::ftpUpdate ? OpenFTP(LocalName, NoHandle, Length)
-                                                                      : OpenHTTP(Address, NoHandle, Length);
+    const HINTERNET Source = FUpdateType == TNetUpdateType::ftpUpdate ? OpenFTP(Connection, LocalName, NoHandle, Length)
+                                                                      : OpenHTTP(Connection, Address, NoHandle, Length);
     if (!Source) {
         if (NoHandle) {
             Error();
@@ -154,7 +154,7 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
     return true;
 }
 
-HINTERNET TNetUpdate::OpenHTTP(const String& Address, bool& NoHandle, Int64& Length) {
+HINTERNET TNetUpdate::OpenHTTP(HINTERNET Session, const String& Address, bool& NoHandle, Int64& Length) {
     using enum TNetUpdateAuthentication;
     DWORD Flags = INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
     if (FHTTPKeepAliveAuthentication || FExistingConnection) Flags |= INTERNET_FLAG_KEEP_CONNECTION;
@@ -163,7 +163,7 @@ HINTERNET TNetUpdate::OpenHTTP(const String& Address, bool& NoHandle, Int64& Len
         String Headers;
         if (!FUserID.empty() || !FPassword.empty())
             Headers = "Authorization: Basic " + EncodeBase64(FUserID + ":" + FPassword) + "\r\n\r\n";
-        const HINTERNET Request = InternetOpenUrl(FSession, Address.c_str(), Headers.empty() ? nullptr : Headers.c_str(),
+        const HINTERNET Request = InternetOpenUrl(Session, Address.c_str(), Headers.empty() ? nullptr : Headers.c_str(),
                                                   DWORD(Headers.size()), Flags, 0);
         if (!Request) {
             NoHandle = true;
@@ -185,18 +185,18 @@ HINTERNET TNetUpdate::OpenHTTP(const String& Address, bool& NoHandle, Int64& Len
     }
 }
 
-HINTERNET TNetUpdate::OpenFTP(const String& LocalName, bool& NoHandle, Int64& Length) {
+HINTERNET TNetUpdate::OpenFTP(HINTERNET Connection, const String& LocalName, bool& NoHandle, Int64& Length) {
     if (!FFTPDirectory.empty() && !FFTPDirChanged) {
         const String Folder = ExpandPrefixes(FFTPDirectory);
         DoStatus(974, Folder, 3, 0);
-        if (!FtpSetCurrentDirectory(FConnect, Folder.c_str())) {
+        if (!FtpSetCurrentDirectory(Connection, Folder.c_str())) {
             DoStatus(975, Folder, 3, 8);
             return nullptr;
         }
         FFTPDirChanged = true;
     }
     WIN32_FIND_DATA Found;
-    const HINTERNET Find = FtpFindFirstFile(FConnect, LocalName.c_str(), &Found,
+    const HINTERNET Find = FtpFindFirstFile(Connection, LocalName.c_str(), &Found,
                                             INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0);
     if (Find) {
         Length = Found.nFileSizeLow;
@@ -204,7 +204,7 @@ HINTERNET TNetUpdate::OpenFTP(const String& LocalName, bool& NoHandle, Int64& Le
     } else {
         DoStatus(925, "", 11, Integer(GetLastError()));
     }
-    const HINTERNET File = FtpOpenFile(FConnect, LocalName.c_str(), GENERIC_READ,
+    const HINTERNET File = FtpOpenFile(Connection, LocalName.c_str(), GENERIC_READ,
                                        FTP_TRANSFER_TYPE_BINARY | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0);
     if (!File) {
         const DWORD Code = GetLastError();
