@@ -369,9 +369,11 @@ void SignalChangedWatches() {
 // Changes made by other processes arrive as a replaced hive file in the registry folder.
 class TFolderMonitor {
 public:
+    // Called with the store lock held; the watch is in place before the first change can happen.
     TFolderMonitor() {
         FInotify = inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
         if (pipe2(FWake, O_CLOEXEC) != 0) FWake[0] = FWake[1] = -1;
+        Retarget();
         FThread = std::thread([this] { Run(); });
     }
     ~TFolderMonitor() {
@@ -380,32 +382,20 @@ public:
         for (int Handle : {FInotify, FWake[0], FWake[1]})
             if (Handle >= 0) close(Handle);
     }
-    // Follows a new registry folder.
+    // Follows the registry folder; called with the store lock held.
     void Retarget() {
-        if (FWake[1] >= 0) (void)!write(FWake[1], "r", 1);
-    }
-
-private:
-    void Watch() {
         if (FWatch >= 0) inotify_rm_watch(FInotify, FWatch);
         std::error_code Error;
         fs::create_directories(RegistryFolder(), Error);
         FWatch = inotify_add_watch(FInotify, RegistryFolder().c_str(), IN_MOVED_TO | IN_CLOSE_WRITE);
     }
+
+private:
     void Run() {
-        {
-            std::lock_guard Lock(StoreLock);
-            Watch();
-        }
         for (;;) {
             pollfd Handles[] = {{FInotify, POLLIN, 0}, {FWake[0], POLLIN, 0}};
             if (poll(Handles, 2, -1) < 0) continue;
-            if (Handles[1].revents & POLLIN) {
-                char Command = 0;
-                if (read(FWake[0], &Command, 1) != 1 || Command == 'q') return;
-                std::lock_guard Lock(StoreLock);
-                Watch();
-            }
+            if (Handles[1].revents & POLLIN) return;
             if (Handles[0].revents & POLLIN) {
                 char Buffer[4096];
                 while (read(FInotify, Buffer, sizeof Buffer) > 0) {}
