@@ -12,13 +12,17 @@ struct TGlobalBlock {
 };
 
 std::mutex GlobalLockMutex;
-std::set<TGlobalBlock*> Blocks;
+// Never destroyed: blocks still on the clipboard at exit stay reachable, not leaked.
+std::set<TGlobalBlock*>& Blocks() {
+    static auto* Set = new std::set<TGlobalBlock*>;
+    return *Set;
+}
 
 constexpr DWORD ERROR_NOT_LOCKED = 158;
 
 TGlobalBlock* FindBlock(HGLOBAL Memory) {
     auto* B = static_cast<TGlobalBlock*>(Memory);
-    if (Blocks.count(B)) return B;
+    if (Blocks().count(B)) return B;
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
 }
@@ -30,7 +34,7 @@ HGLOBAL GlobalAlloc(UINT /*Flags*/, SIZE_T Bytes) {
     B->Data.reserve(std::max<SIZE_T>(Bytes, 1));
     B->Data.resize(Bytes, 0);
     std::lock_guard Guard(GlobalLockMutex);
-    Blocks.insert(B);
+    Blocks().insert(B);
     return B;
 }
 
@@ -59,7 +63,7 @@ HGLOBAL GlobalFree(HGLOBAL Memory) {
     std::lock_guard Guard(GlobalLockMutex);
     TGlobalBlock* B = FindBlock(Memory);
     if (!B) return Memory;
-    Blocks.erase(B);
+    Blocks().erase(B);
     delete B;
     return nullptr;
 }
