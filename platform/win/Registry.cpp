@@ -14,7 +14,6 @@
 #include <fstream>
 #include <future>
 #include <list>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
