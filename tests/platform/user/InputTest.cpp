@@ -212,6 +212,19 @@ TEST_F(InputTest, SetCursorAsksTheParentFirstAndUsesTheClassCursor) {
     EXPECT_NE(LoadCursor(nullptr, IDC_ARROW), LoadCursor(nullptr, IDC_HAND));
 }
 
+TEST_F(InputTest, DragDetectTellsADragFromAClick) {
+    std::vector<BOOL> Detected;
+    Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100), nullptr, [&](HWND Wnd, UINT Msg, WPARAM, LPARAM L, LRESULT&) {
+        if (Msg == WM_LBUTTONDOWN) Detected.push_back(DragDetect(Wnd, {GET_X_LPARAM(L), GET_Y_LPARAM(L)}));
+        return false;
+    });
+    TestDrag({10, 10}, {40, 10});
+    FClock.Advance(1000);
+    TestClick({10, 10});
+    EXPECT_EQ(Detected, (std::vector<BOOL>{TRUE, FALSE}));
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 TEST_F(InputTest, AltF4ClosesTheWindow) {
     HWND W = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(0, 0, 200, 100));
     TestKeys({VK_MENU, VK_F4});

@@ -79,6 +79,33 @@ TEST_F(MessageTest, SendingFromAnotherThreadRunsOnTheWindowsThreadAndWaits) {
     EXPECT_EQ(HandledOn, GetCurrentThreadId());
 }
 
+TEST_F(MessageTest, AThreadWaitingOnASendAnswersSendsToItsOwnWindows) {
+    std::atomic<HWND> WorkerWnd{nullptr};
+    THandler AsksBack = [&](HWND, UINT Msg, WPARAM, LPARAM, LRESULT& R) {
+        if (Msg != WM_USER) return false;
+        R = SendMessage(WorkerWnd, WM_USER + 1, 0, 0) + 1;  // the worker is blocked in its own send
+        return true;
+    };
+    HWND Ui = Make(WS_POPUP, Bounds(0, 0, 10, 10), nullptr, AsksBack);
+    std::atomic<LRESULT> Result{0};
+    std::thread Worker([&] {
+        THandler Answers = [](HWND, UINT Msg, WPARAM, LPARAM, LRESULT& R) {
+            if (Msg != WM_USER + 1) return false;
+            R = 40;
+            return true;
+        };
+        HWND Own = CreateWindowEx(0, "Test", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, &Answers);
+        WorkerWnd = Own;
+        Result = SendMessage(Ui, WM_USER, 0, 0);
+        DestroyWindow(Own);
+        PostMessage(Ui, WM_USER + 2, 0, 0);
+    });
+    MSG Msg;
+    while (GetMessage(&Msg, nullptr, 0, 0) && Msg.message != WM_USER + 2) DispatchMessage(&Msg);
+    Worker.join();
+    EXPECT_EQ(Result, 41);
+}
+
 TEST_F(MessageTest, SendMessageTimeoutGivesUpOnABusyThread) {
     HWND W = Make(WS_POPUP, Bounds(0, 0, 10, 10));
     DWORD_PTR Result = 99;
