@@ -315,9 +315,10 @@ bool TNetUpdate::CopyLocalFile(const String& Source, const String& Target) {
     bool Cancel = false, Failed = false;
     Int64 Copied = 0;
     std::vector<char> Buffer(CopyBlockSize);
-    for (DWORD Read = 1; Read > 0 && !Cancel && !Failed;) {
-        Failed = !ReadFile(Input, Buffer.data(), CopyBlockSize, &Read, nullptr) ||
-                 write(Output, Buffer.data(), Read) != ssize_t(Read);
+    for (DWORD Read = 0; !Cancel && !Failed;) {
+        if (!ReadFile(Input, Buffer.data(), CopyBlockSize, &Read, nullptr)) Failed = true;
+        if (Failed || Read == 0) break;
+        Failed = write(Output, Buffer.data(), Read) != ssize_t(Read);
         Copied += Read;
         DoProgress(Source, Integer(Copied), Integer(Size.QuadPart));
         DoProgressCancel(Cancel);
