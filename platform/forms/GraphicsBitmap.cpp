@@ -1,0 +1,565 @@
+// TGraphic and TBitmap: device-independent sections with BMP reading and writing.
+#include <algorithm>
+
+#include "platform/forms/GraphicsPrivate.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/win/ResourceStream.h"
+
+using namespace GraphicsPrivate;
+
+namespace {
+
+const char* const InvalidBitmap = "Bitmap image is not valid";
+constexpr Int64 MaxPixels = Int64(1) << 28;
+
+int BitCountOf(TPixelFormat Format) {
+    using enum TPixelFormat;
+    switch (Format) {
+        case pf1bit: return 1;
+        case pf4bit: return 4;
+        case pf8bit: return 8;
+        case pf15bit:
+        case pf16bit: return 16;
+        case pf24bit: return 24;
+        default: return 32;
+    }
+}
+
+TPixelFormat FormatOfBits(int BitCount, uint32_t GreenMask) {
+    using enum TPixelFormat;
+    switch (BitCount) {
+        case 1: return pf1bit;
+        case 4: return pf4bit;
+        case 8: return pf8bit;
+        case 16: return GreenMask == 0x07E0 ? pf16bit : pf15bit;
+        case 24: return pf24bit;
+        default: return pf32bit;
+    }
+}
+
+std::vector<RGBQUAD> DefaultPalette(int BitCount) {
+    std::vector<RGBQUAD> Palette;
+    auto Add = [&](int R, int G, int B) { Palette.push_back({Byte(B), Byte(G), Byte(R), 0}); };
+    if (BitCount == 1) {
+        Add(0, 0, 0), Add(255, 255, 255);
+    } else if (BitCount == 4) {
+        const int Vga[16][3] = {{0, 0, 0},     {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
+                                {0, 0, 128},   {128, 0, 128}, {0, 128, 128}, {128, 128, 128},
+                                {192, 192, 192}, {255, 0, 0}, {0, 255, 0},   {255, 255, 0},
+                                {0, 0, 255},   {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
+        for (auto& C : Vga) Add(C[0], C[1], C[2]);
+    } else if (BitCount == 8) {
+        // A 6×6×6 colour cube and a grey ramp.
+        for (int R = 0; R < 6; ++R)
+            for (int G = 0; G < 6; ++G)
+                for (int B = 0; B < 6; ++B) Add(R * 51, G * 51, B * 51);
+        for (int I = 0; I < 40; ++I) Add(I * 255 / 39, I * 255 / 39, I * 255 / 39);
+    }
+    return Palette;
+}
+
+// A BITMAPINFO with room for a full colour table.
+struct TDibInfo {
+    BITMAPINFOHEADER Header;
+    RGBQUAD Colors[256];
+    BITMAPINFO* Info() { return reinterpret_cast<BITMAPINFO*>(this); }
+};
+
+TDibInfo Info32(Integer Width, Integer Height) {
+    TDibInfo Info;
+    Info.Header.biWidth = Width;
+    Info.Header.biHeight = -Height;
+    Info.Header.biBitCount = 32;
+    return Info;
+}
+
+Integer StrideOf(Integer Width, int BitCount) { return ((Width * BitCount + 31) / 32) * 4; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+namespace GraphicsPrivate {
+
+std::vector<Byte> ReadAll(TStream* Stream) {
+    Int64 Count = Stream->Size() - Stream->Position();
+    std::vector<Byte> Data(size_t(std::max<Int64>(Count, 0)));
+    if (!Data.empty()) Stream->ReadBuffer(Data.data(), Int64(Data.size()));
+    return Data;
+}
+
+uint32_t Premultiply(uint32_t Pixel) {
+    uint32_t A = Pixel >> 24;
+    if (A == 255) return Pixel;
+    auto Scale = [A](uint32_t C) { return (C * A + 127) / 255; };
+    return (A << 24) | (Scale((Pixel >> 16) & 0xFF) << 16) | (Scale((Pixel >> 8) & 0xFF) << 8) |
+           Scale(Pixel & 0xFF);
+}
+
+uint32_t Unpremultiply(uint32_t Pixel) {
+    uint32_t A = Pixel >> 24;
+    if (A == 255) return Pixel;
+    if (A == 0) return 0;
+    auto Scale = [A](uint32_t C) { return std::min<uint32_t>(255, (C * 255 + A / 2) / A); };
+    return (A << 24) | (Scale((Pixel >> 16) & 0xFF) << 16) | (Scale((Pixel >> 8) & 0xFF) << 8) |
+           Scale(Pixel & 0xFF);
+}
+
+void DrawPremultiplied(HDC Dc, const TRect& Dest, const std::vector<uint32_t>& Pixels,
+                       Integer Width, Integer Height, Byte Opacity) {
+    TDibInfo Info = Info32(Width, Height);
+    void* Bits = nullptr;
+    HBITMAP Section = CreateDIBSection(nullptr, Info.Info(), DIB_RGB_COLORS, &Bits, nullptr, 0);
+    if (!Section) return;
+    std::memcpy(Bits, Pixels.data(), Pixels.size() * 4);
+    HDC Source = CreateCompatibleDC(nullptr);
+    HGDIOBJ Old = SelectObject(Source, Section);
+    AlphaBlend(Dc, Dest.Left, Dest.Top, Dest.Width(), Dest.Height(), Source, 0, 0, Width, Height,
+               {AC_SRC_OVER, 0, Opacity, AC_SRC_ALPHA});
+    SelectObject(Source, Old);
+    DeleteDC(Source);
+    DeleteObject(Section);
+}
+
+}  // namespace GraphicsPrivate
+
+// ---------------------------------------------------------------------------------------------
+
+void TGraphic::SetSize(Integer AWidth, Integer AHeight) {
+    SetWidth(AWidth);
+    SetHeight(AHeight);
+}
+
+void TGraphic::SetTransparent(bool Value) {
+    if (FTransparent == Value) return;
+    FTransparent = Value;
+    Changed();
+}
+
+void TGraphic::SetModified(bool Value) {
+    if (Value) Changed();
+    else FModified = false;
+}
+
+void TGraphic::Changed() {
+    FModified = true;
+    if (OnChange) OnChange(this);
+}
+
+void TGraphic::DrawTransparent(TCanvas* ACanvas, const TRect& Rect, Byte) { Draw(ACanvas, Rect); }
+
+void TGraphic::LoadFromFile(const String& FileName) {
+    TFileStream Stream(FileName, fmOpenRead | fmShareDenyWrite);
+    LoadFromStream(&Stream);
+}
+
+void TGraphic::SaveToFile(const String& FileName) {
+    TMemoryStream Data;
+    SaveToStream(&Data);
+    SaveFileAtomically(FileName, std::string_view(static_cast<const char*>(Data.Memory()), size_t(Data.Size())));
+}
+
+void TGraphic::LoadFromResourceName(HINSTANCE Instance, const String& ResName) {
+    TResourceStream Stream(Instance, ResName, ResourceType());
+    LoadFromStream(&Stream);
+}
+
+void TGraphic::LoadFromResourceID(HINSTANCE Instance, Integer ResID) {
+    TResourceStream Stream(Instance, ResID, ResourceType());
+    LoadFromStream(&Stream);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TBitmapCanvas::CreateHandle() {
+    if (FDC) return;
+    FDC = CreateCompatibleDC(nullptr);
+    if (FBitmap->FHandle) FOldBitmap = SelectObject(FDC, FBitmap->FHandle);
+    SetHandle(FDC);
+}
+
+void TBitmapCanvas::FreeContext() {
+    if (!FDC) return;
+    SetHandle(nullptr);
+    if (FOldBitmap) SelectObject(FDC, FOldBitmap);
+    DeleteDC(FDC);
+    FDC = nullptr;
+    FOldBitmap = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TBitmap::TBitmap() = default;
+
+TBitmap::TBitmap(Integer AWidth, Integer AHeight) { SetSize(AWidth, AHeight); }
+
+TBitmap::~TBitmap() {
+    FCanvas.reset();
+    FreeSection();
+}
+
+TCanvas* TBitmap::Canvas() {
+    if (!FCanvas) {
+        FCanvas = std::make_unique<TBitmapCanvas>(this);
+        FCanvas->OnChange = [this](TObject*) { Changed(); };
+    }
+    return FCanvas.get();
+}
+
+void TBitmap::DetachCanvas() {
+    if (FCanvas) FCanvas->FreeContext();
+}
+
+void TBitmap::FreeSection() {
+    DetachCanvas();
+    if (FHandle) DeleteObject(FHandle);
+    FHandle = nullptr;
+    FBits = nullptr;
+    FBottomUp = false;
+    FWidth = FHeight = 0;
+}
+
+Integer TBitmap::RowBytes() const { return StrideOf(FWidth, BitCountOf(FPixelFormat)); }
+
+void TBitmap::NewImage(Integer AWidth, Integer AHeight, TPixelFormat Format,
+                       std::vector<RGBQUAD> Palette) {
+    FreeSection();
+    FPixelFormat = Format;
+    int Bits = BitCountOf(Format);
+    FPalette = Bits <= 8 ? (Palette.empty() ? DefaultPalette(Bits) : std::move(Palette))
+                         : std::vector<RGBQUAD>{};
+    if (AWidth <= 0 || AHeight <= 0) return;
+    if (Int64(AWidth) * AHeight > MaxPixels) throw EOutOfMemory("Out of system resources");
+    TDibInfo Info;
+    Info.Header.biWidth = AWidth;
+    Info.Header.biHeight = -AHeight;
+    Info.Header.biBitCount = WORD(Bits);
+    Info.Header.biClrUsed = DWORD(FPalette.size());
+    std::copy(FPalette.begin(), FPalette.end(), Info.Colors);
+    if (Format == TPixelFormat::pf16bit) {
+        Info.Header.biCompression = BI_BITFIELDS;
+        const DWORD Masks[3] = {0xF800, 0x07E0, 0x001F};
+        std::memcpy(Info.Colors, Masks, sizeof(Masks));
+    }
+    void* Memory = nullptr;
+    FHandle = CreateDIBSection(nullptr, Info.Info(), DIB_RGB_COLORS, &Memory, nullptr, 0);
+    if (!FHandle) throw EOutOfMemory("Out of system resources");
+    FBits = static_cast<Byte*>(Memory);
+    FWidth = AWidth;
+    FHeight = AHeight;
+}
+
+std::vector<uint32_t> TBitmap::Pixels32() {
+    std::vector<uint32_t> Pixels(size_t(FWidth) * FHeight);
+    if (Pixels.empty()) return Pixels;
+    GdiFlush();
+    TDibInfo Info = Info32(FWidth, FHeight);
+    GetDIBits(ScreenMeasureDC(), FHandle, 0, UINT(FHeight), Pixels.data(), Info.Info(), DIB_RGB_COLORS);
+    return Pixels;
+}
+
+void TBitmap::SetPixels32(const std::vector<uint32_t>& Pixels) {
+    if (Pixels.size() != size_t(FWidth) * FHeight || Pixels.empty()) return;
+    DetachCanvas();
+    if (FPixelFormat == TPixelFormat::pf32bit && !FBottomUp) {
+        std::memcpy(FBits, Pixels.data(), Pixels.size() * 4);
+    } else {
+        TDibInfo Info = Info32(FWidth, FHeight);
+        SetDIBits(ScreenMeasureDC(), FHandle, 0, UINT(FHeight), Pixels.data(), Info.Info(), DIB_RGB_COLORS);
+    }
+    Changed();
+}
+
+void TBitmap::SetSize(Integer AWidth, Integer AHeight) {
+    AWidth = std::max(AWidth, 0);
+    AHeight = std::max(AHeight, 0);
+    if (AWidth == FWidth && AHeight == FHeight) return;
+    std::vector<uint32_t> Old = Pixels32();
+    Integer OldWidth = FWidth, OldHeight = FHeight;
+    NewImage(AWidth, AHeight, FPixelFormat, FPalette);
+    std::vector<uint32_t> New(size_t(AWidth) * AHeight, 0xFFFFFFFF);
+    for (Integer Y = 0; Y < std::min(OldHeight, AHeight); ++Y)
+        std::copy_n(Old.begin() + ptrdiff_t(Y) * OldWidth, std::min(OldWidth, AWidth),
+                    New.begin() + ptrdiff_t(Y) * AWidth);
+    SetPixels32(New);
+    Changed();
+}
+
+void TBitmap::SetPixelFormat(TPixelFormat Value) {
+    if (Value == TPixelFormat::pfDevice || Value == TPixelFormat::pfCustom) Value = TPixelFormat::pf32bit;
+    if (Value == FPixelFormat) return;
+    std::vector<uint32_t> Pixels = Pixels32();
+    NewImage(FWidth, FHeight, Value);
+    SetPixels32(Pixels);
+    Changed();
+}
+
+void TBitmap::SetAlphaFormat(TAlphaFormat Value) {
+    using enum TAlphaFormat;
+    if (Value == FAlphaFormat) return;
+    bool Convert = FPixelFormat == TPixelFormat::pf32bit && !Empty() &&
+                   ((FAlphaFormat == afIgnored && Value == afDefined) ||
+                    (FAlphaFormat == afDefined && Value == afIgnored));
+    if (Convert) {
+        std::vector<uint32_t> Pixels = Pixels32();
+        for (uint32_t& P : Pixels) P = Value == afDefined ? Premultiply(P) : Unpremultiply(P);
+        SetPixels32(Pixels);
+    }
+    FAlphaFormat = Value;
+    Changed();
+}
+
+TColor TBitmap::TransparentColor() {
+    if (FTransparentMode == TTransparentMode::tmFixed && FTransparentColor != clDefault)
+        return FTransparentColor;
+    if (Empty()) return clDefault;
+    return Canvas()->Pixels(0, FHeight - 1);
+}
+
+void TBitmap::SetTransparentColor(TColor Value) {
+    FTransparentColor = Value;
+    FTransparentMode = Value == clDefault ? TTransparentMode::tmAuto : TTransparentMode::tmFixed;
+    Changed();
+}
+
+void TBitmap::SetTransparentMode(TTransparentMode Value) {
+    if (Value == FTransparentMode) return;
+    FTransparentMode = Value;
+    if (Value == TTransparentMode::tmAuto) FTransparentColor = clDefault;
+    Changed();
+}
+
+void* TBitmap::ScanLine(Integer Row) {
+    if (Row < 0 || Row >= FHeight) throw EInvalidGraphicOperation("Scan line index out of range");
+    // Sections of other depths are drawn through a copy in the DC: take them out so the rows
+    // are current and writes to them are not overwritten.
+    if (FPixelFormat == TPixelFormat::pf32bit) GdiFlush();
+    else DetachCanvas();
+    Integer Index = FBottomUp ? FHeight - 1 - Row : Row;
+    return FBits + ptrdiff_t(Index) * RowBytes();
+}
+
+HBITMAP TBitmap::Handle() { return FHandle; }
+
+void TBitmap::SetHandle(HBITMAP Value) {
+    if (Value == FHandle) return;
+    FreeSection();
+    FPalette.clear();
+    DIBSECTION Section;
+    int Size = Value ? GetObject(Value, sizeof(Section), &Section) : 0;
+    if (Size == int(sizeof(DIBSECTION))) {
+        FHandle = Value;
+        FBits = static_cast<Byte*>(Section.dsBm.bmBits);
+        FWidth = Section.dsBm.bmWidth;
+        FHeight = Section.dsBm.bmHeight;
+        FBottomUp = Section.dsBmih.biHeight > 0;
+        FPixelFormat = FormatOfBits(Section.dsBmih.biBitCount, Section.dsBitfields[1]);
+        if (Section.dsBmih.biBitCount <= 8) {
+            // Reading one row in the section's own depth gives its colour table.
+            TDibInfo Info;
+            Info.Header.biWidth = FWidth;
+            Info.Header.biHeight = -FHeight;
+            Info.Header.biBitCount = Section.dsBmih.biBitCount;
+            std::vector<Byte> Row(static_cast<size_t>(RowBytes()));
+            GetDIBits(ScreenMeasureDC(), Value, 0, 1, Row.data(), Info.Info(), DIB_RGB_COLORS);
+            FPalette.assign(Info.Colors, Info.Colors + (1 << Section.dsBmih.biBitCount));
+        }
+    } else if (Size > 0) {
+        // A device bitmap: its pixels move into a section, the handle is freed.
+        BITMAP Bm;
+        GetObject(Value, sizeof(Bm), &Bm);
+        TDibInfo Info = Info32(Bm.bmWidth, Bm.bmHeight);
+        std::vector<uint32_t> Pixels(size_t(Bm.bmWidth) * Bm.bmHeight);
+        GetDIBits(ScreenMeasureDC(), Value, 0, UINT(Bm.bmHeight), Pixels.data(), Info.Info(), DIB_RGB_COLORS);
+        DeleteObject(Value);
+        NewImage(Bm.bmWidth, Bm.bmHeight, Bm.bmBitsPixel == 1 ? TPixelFormat::pf1bit : TPixelFormat::pf32bit);
+        SetPixels32(Pixels);
+    }
+    Changed();
+}
+
+HBITMAP TBitmap::ReleaseHandle() {
+    DetachCanvas();
+    HBITMAP Result = FHandle;
+    FHandle = nullptr;
+    FreeSection();
+    return Result;
+}
+
+void TBitmap::Assign(TPersistent* Source) {
+    if (auto* Other = dynamic_cast<TBitmap*>(Source)) {
+        if (Other == this) return;
+        NewImage(Other->FWidth, Other->FHeight, Other->FPixelFormat, Other->FPalette);
+        if (!Empty()) {
+            Other->DetachCanvas();
+            for (Integer Y = 0; Y < FHeight; ++Y)
+                std::memcpy(ScanLine(Y), Other->ScanLine(Y), size_t(RowBytes()));
+        }
+        FAlphaFormat = Other->FAlphaFormat;
+        FTransparentMode = Other->FTransparentMode;
+        FTransparentColor = Other->FTransparentColor;
+        TGraphic::SetTransparent(Other->Transparent());
+        Changed();
+    } else if (auto* Graphic = dynamic_cast<TGraphic*>(Source)) {
+        NewImage(Graphic->Width(), Graphic->Height(), TPixelFormat::pf32bit);
+        SetPixels32(std::vector<uint32_t>(size_t(FWidth) * FHeight, 0xFFFFFFFF));
+        Canvas()->Draw(0, 0, Graphic);
+        Changed();
+    } else if (!Source) {
+        NewImage(0, 0, FPixelFormat);
+        Changed();
+    } else {
+        TGraphic::Assign(Source);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing
+
+void TBitmap::Draw(TCanvas* ACanvas, const TRect& Rect) {
+    if (Transparent() || FAlphaFormat != TAlphaFormat::afIgnored) return DrawTransparent(ACanvas, Rect, 255);
+    StretchBlt(ACanvas->Handle(), Rect.Left, Rect.Top, Rect.Width(), Rect.Height(),
+               Canvas()->Handle(), 0, 0, FWidth, FHeight, DWORD(ACanvas->CopyMode()));
+}
+
+void TBitmap::DrawTransparent(TCanvas* ACanvas, const TRect& Rect, Byte Opacity) {
+    HDC Dest = ACanvas->Handle();
+    if (FAlphaFormat != TAlphaFormat::afIgnored && FPixelFormat == TPixelFormat::pf32bit) {
+        AlphaBlend(Dest, Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), Canvas()->Handle(), 0, 0,
+                   FWidth, FHeight, {AC_SRC_OVER, 0, Opacity, AC_SRC_ALPHA});
+        return;
+    }
+    if (!Transparent()) {
+        AlphaBlend(Dest, Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), Canvas()->Handle(), 0, 0,
+                   FWidth, FHeight, {AC_SRC_OVER, 0, Opacity, 0});
+        return;
+    }
+    if (Opacity == 255) {
+        TransparentBlt(Dest, Rect.Left, Rect.Top, Rect.Width(), Rect.Height(), Canvas()->Handle(), 0,
+                       0, FWidth, FHeight, ColorToRGB(TransparentColor()));
+        return;
+    }
+    COLORREF Key = ColorToRGB(TransparentColor());
+    uint32_t KeyPixel = GetBValue(Key) | (GetGValue(Key) << 8) | (uint32_t(GetRValue(Key)) << 16);
+    std::vector<uint32_t> Pixels = Pixels32();
+    for (uint32_t& P : Pixels) P = (P & 0xFFFFFF) == KeyPixel ? 0 : (P | 0xFF000000);
+    DrawPremultiplied(Dest, Rect, Pixels, FWidth, FHeight, Opacity);
+}
+
+// ---------------------------------------------------------------------------------------------
+// BMP files
+
+void TBitmap::LoadFromStream(TStream* Stream) {
+    std::vector<Byte> Data = ReadAll(Stream);
+    LoadFromBytes(Data.data(), Data.size());
+}
+
+void TBitmap::LoadFromBytes(const Byte* Data, size_t Size) {
+    size_t PixelOffset = 0;
+    if (Size >= 14 && Data[0] == 'B' && Data[1] == 'M') {
+        PixelOffset = Get32(Data + 10);
+        Data += 14;
+        Size -= 14;
+        if (PixelOffset < 14) throw EInvalidGraphic(InvalidBitmap);
+        PixelOffset -= 14;
+    }
+    if (Size < 12) throw EInvalidGraphic(InvalidBitmap);
+    uint32_t HeaderSize = Get32(Data);
+    Integer Width, Height;
+    int BitCount;
+    uint32_t Compression = BI_RGB, ColorsUsed = 0;
+    size_t EntrySize = 4;
+    if (HeaderSize == 12) {
+        Width = Get16(Data + 4);
+        Height = int16_t(Get16(Data + 6));
+        BitCount = Get16(Data + 10);
+        EntrySize = 3;
+    } else if (HeaderSize >= 40 && HeaderSize <= Size) {
+        Width = Integer(Get32(Data + 4));
+        Height = Integer(Get32(Data + 8));
+        BitCount = Get16(Data + 14);
+        Compression = Get32(Data + 16);
+        ColorsUsed = Get32(Data + 32);
+    } else {
+        throw EInvalidGraphic(InvalidBitmap);
+    }
+    bool Valid = Width > 0 && Height != 0 && Height != INT32_MIN &&
+                 (BitCount == 1 || BitCount == 4 || BitCount == 8 || BitCount == 16 ||
+                  BitCount == 24 || BitCount == 32) &&
+                 (Compression == BI_RGB || (Compression == BI_BITFIELDS && (BitCount == 16 || BitCount == 32)));
+    Integer AbsHeight = Height < 0 ? -Height : Height;
+    if (!Valid || Int64(Width) * AbsHeight > MaxPixels) throw EInvalidGraphic(InvalidBitmap);
+
+    size_t TableOffset = HeaderSize;
+    uint32_t Masks[3] = {0, 0, 0};
+    if (Compression == BI_BITFIELDS) {
+        // After a 40-byte header the masks follow it; larger headers hold them.
+        size_t At = HeaderSize == 40 ? HeaderSize : 40;
+        if (At + 12 > Size) throw EInvalidGraphic(InvalidBitmap);
+        for (int I = 0; I < 3; ++I) Masks[I] = Get32(Data + At + 4 * I);
+        if (HeaderSize == 40) TableOffset += 12;
+    }
+    std::vector<RGBQUAD> Palette;
+    if (BitCount <= 8) {
+        size_t Count = ColorsUsed && ColorsUsed < (1u << BitCount) ? ColorsUsed : (1u << BitCount);
+        if (TableOffset + Count * EntrySize > Size) throw EInvalidGraphic(InvalidBitmap);
+        for (size_t I = 0; I < Count; ++I) {
+            const Byte* E = Data + TableOffset + I * EntrySize;
+            Palette.push_back({E[0], E[1], E[2], 0});
+        }
+        TableOffset += Count * EntrySize;
+    }
+    if (PixelOffset == 0) PixelOffset = TableOffset;
+    Integer Stride = StrideOf(Width, BitCount);
+    if (PixelOffset > Size || (Size - PixelOffset) / size_t(Stride) < size_t(AbsHeight))
+        throw EInvalidGraphic(InvalidBitmap);
+    const Byte* Rows = Data + PixelOffset;
+
+    bool Standard = Compression == BI_RGB ||
+                    (BitCount == 16 && Masks[0] == 0xF800 && Masks[1] == 0x07E0 && Masks[2] == 0x001F) ||
+                    (BitCount == 16 && Masks[0] == 0x7C00 && Masks[1] == 0x03E0 && Masks[2] == 0x001F) ||
+                    (BitCount == 32 && Masks[0] == 0xFF0000 && Masks[1] == 0xFF00 && Masks[2] == 0xFF);
+    TPixelFormat Format = FormatOfBits(BitCount, Compression == BI_BITFIELDS ? Masks[1] : 0x03E0);
+    if (Standard) {
+        NewImage(Width, AbsHeight, Format, Palette);
+        for (Integer Y = 0; Y < AbsHeight; ++Y)
+            std::memcpy(FBits + ptrdiff_t(Y) * Stride,
+                        Rows + ptrdiff_t(Height > 0 ? AbsHeight - 1 - Y : Y) * Stride, size_t(Stride));
+    } else {
+        // Other channel layouts are converted by the platform into a 32-bit image.
+        TDibInfo Info;
+        Info.Header.biWidth = Width;
+        Info.Header.biHeight = Height;
+        Info.Header.biBitCount = WORD(BitCount);
+        Info.Header.biCompression = BI_BITFIELDS;
+        std::memcpy(Info.Colors, Masks, sizeof(Masks));
+        NewImage(Width, AbsHeight, TPixelFormat::pf32bit);
+        SetDIBits(ScreenMeasureDC(), FHandle, 0, UINT(AbsHeight), Rows, Info.Info(), DIB_RGB_COLORS);
+    }
+    FAlphaFormat = TAlphaFormat::afIgnored;
+    Changed();
+}
+
+void TBitmap::SaveToStream(TStream* Stream) {
+    int Bits = BitCountOf(FPixelFormat);
+    Integer Stride = RowBytes();
+    bool Fields = FPixelFormat == TPixelFormat::pf16bit;
+    uint32_t TableSize = uint32_t(FPalette.size() * 4 + (Fields ? 12 : 0));
+    uint32_t ImageSize = uint32_t(Stride) * uint32_t(FHeight);
+    uint32_t Offset = 14 + 40 + TableSize;
+    std::vector<Byte> Out;
+    Out.reserve(Offset + ImageSize);
+    Out.push_back('B'), Out.push_back('M');
+    Put32(Out, Offset + ImageSize), Put32(Out, 0), Put32(Out, Offset);
+    Put32(Out, 40), Put32(Out, uint32_t(FWidth)), Put32(Out, uint32_t(FHeight));
+    Put16(Out, 1), Put16(Out, uint32_t(Bits)), Put32(Out, Fields ? BI_BITFIELDS : BI_RGB);
+    Put32(Out, ImageSize), Put32(Out, 3780), Put32(Out, 3780);
+    Put32(Out, uint32_t(FPalette.size())), Put32(Out, 0);
+    if (Fields) Put32(Out, 0xF800), Put32(Out, 0x07E0), Put32(Out, 0x001F);
+    for (const RGBQUAD& C : FPalette) Out.insert(Out.end(), {C.rgbBlue, C.rgbGreen, C.rgbRed, 0});
+    for (Integer Y = FHeight - 1; Y >= 0; --Y) {
+        const Byte* Row = static_cast<const Byte*>(ScanLine(Y));
+        Out.insert(Out.end(), Row, Row + Stride);
+    }
+    Stream->WriteBuffer(Out.data(), Int64(Out.size()));
+}

@@ -1,0 +1,321 @@
+// Colours, pens, brushes and fonts.
+#include <cstring>
+
+#include "platform/forms/Graphics.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+// Rounds half away from zero, as the platform's MulDiv.
+Integer MulDiv(Integer Number, Integer Numerator, Integer Denominator) {
+    Int64 Product = Int64(Number) * Numerator;
+    Int64 Half = (Denominator < 0 ? -Denominator : Denominator) / 2;
+    Int64 Result = ((Product < 0) != (Denominator < 0) ? Product - Half : Product + Half) / Denominator;
+    return Integer(Result);
+}
+
+struct TColorIdent {
+    TColor Value;
+    const char* Name;
+};
+
+const TColorIdent ColorIdents[] = {
+    {clBlack, "clBlack"}, {clMaroon, "clMaroon"}, {clGreen, "clGreen"}, {clOlive, "clOlive"},
+    {clNavy, "clNavy"}, {clPurple, "clPurple"}, {clTeal, "clTeal"}, {clGray, "clGray"},
+    {clSilver, "clSilver"}, {clRed, "clRed"}, {clLime, "clLime"}, {clYellow, "clYellow"},
+    {clBlue, "clBlue"}, {clFuchsia, "clFuchsia"}, {clAqua, "clAqua"}, {clWhite, "clWhite"},
+    {clMoneyGreen, "clMoneyGreen"}, {clSkyBlue, "clSkyBlue"}, {clCream, "clCream"},
+    {clMedGray, "clMedGray"}, {clActiveBorder, "clActiveBorder"},
+    {clActiveCaption, "clActiveCaption"}, {clAppWorkSpace, "clAppWorkSpace"},
+    {clBackground, "clBackground"}, {clBtnFace, "clBtnFace"},
+    {clBtnHighlight, "clBtnHighlight"}, {clBtnShadow, "clBtnShadow"}, {clBtnText, "clBtnText"},
+    {clCaptionText, "clCaptionText"}, {clDefault, "clDefault"},
+    {clGradientActiveCaption, "clGradientActiveCaption"},
+    {clGradientInactiveCaption, "clGradientInactiveCaption"}, {clGrayText, "clGrayText"},
+    {clHighlight, "clHighlight"}, {clHighlightText, "clHighlightText"},
+    {clHotLight, "clHotLight"}, {clInactiveBorder, "clInactiveBorder"},
+    {clInactiveCaption, "clInactiveCaption"}, {clInactiveCaptionText, "clInactiveCaptionText"},
+    {clInfoBk, "clInfoBk"}, {clInfoText, "clInfoText"}, {clMenu, "clMenu"},
+    {clMenuBar, "clMenuBar"}, {clMenuHighlight, "clMenuHighlight"}, {clMenuText, "clMenuText"},
+    {clNone, "clNone"}, {clScrollBar, "clScrollBar"}, {cl3DDkShadow, "cl3DDkShadow"},
+    {cl3DLight, "cl3DLight"}, {clWindow, "clWindow"}, {clWindowFrame, "clWindowFrame"},
+    {clWindowText, "clWindowText"},
+};
+
+}  // namespace
+
+COLORREF ColorToRGB(TColor Color) {
+    if (Color == clNone || Color == clDefault) return 0;
+    if ((Color & clSystemColor) == clSystemColor) return GetSysColor(Color & 0xFF);
+    return COLORREF(Color) & 0xFFFFFF;
+}
+
+bool ColorToIdent(TColor Color, String& Ident) {
+    for (const TColorIdent& Entry : ColorIdents)
+        if (Entry.Value == Color) {
+            Ident = Entry.Name;
+            return true;
+        }
+    return false;
+}
+
+bool IdentToColor(const String& Ident, TColor& Color) {
+    for (const TColorIdent& Entry : ColorIdents)
+        if (SameText(Ident, Entry.Name)) {
+            Color = Entry.Value;
+            return true;
+        }
+    return false;
+}
+
+String ColorToString(TColor Color) {
+    String Ident;
+    if (ColorToIdent(Color, Ident)) return Ident;
+    return "$" + IntToHex(Int64(Cardinal(Color)), 8);
+}
+
+TColor StringToColor(const String& Text) {
+    TColor Color;
+    if (IdentToColor(Text, Color)) return Color;
+    return TColor(StrToInt(Text));
+}
+
+UINT TextFormatFlags(TTextFormat Format) {
+    using enum TTextFormats;
+    static const std::pair<TTextFormats, UINT> Flags[] = {
+        {tfBottom, DT_BOTTOM}, {tfCalcRect, DT_CALCRECT}, {tfCenter, DT_CENTER},
+        {tfEditControl, DT_EDITCONTROL}, {tfEndEllipsis, DT_END_ELLIPSIS},
+        {tfPathEllipsis, DT_PATH_ELLIPSIS}, {tfExpandTabs, DT_EXPANDTABS},
+        {tfExternalLeading, DT_EXTERNALLEADING}, {tfLeft, DT_LEFT},
+        {tfModifyString, DT_MODIFYSTRING}, {tfNoClip, DT_NOCLIP}, {tfNoPrefix, DT_NOPREFIX},
+        {tfRight, DT_RIGHT}, {tfRtlReading, DT_RTLREADING}, {tfSingleLine, DT_SINGLELINE},
+        {tfTop, DT_TOP}, {tfVerticalCenter, DT_VCENTER}, {tfWordBreak, DT_WORDBREAK},
+        {tfHidePrefix, DT_HIDEPREFIX}, {tfNoFullWidthCharBreak, DT_NOFULLWIDTHCHARBREAK},
+        {tfPrefixOnly, DT_PREFIXONLY}, {tfTabStop, DT_TABSTOP},
+        {tfWordEllipsis, DT_WORD_ELLIPSIS}};
+    UINT Result = 0;
+    for (auto [Item, Flag] : Flags)
+        if (Format.Contains(Item)) Result |= Flag;
+    return Result;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void TGraphicsObject::Changed() {
+    if (OnChange) OnChange(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TFont::TFont() = default;
+
+TFont::~TFont() { FreeHandle(); }
+
+void TFont::Assign(TPersistent* Source) {
+    auto* Other = dynamic_cast<TFont*>(Source);
+    if (!Other) return TPersistent::Assign(Source);
+    FName = Other->FName;
+    // The height is kept in this font's resolution, so the point size carries over.
+    FHeight = Other->FPixelsPerInch == FPixelsPerInch
+                  ? Other->FHeight
+                  : -MulDiv(Other->Size(), FPixelsPerInch, 72);
+    FStyle = Other->FStyle;
+    FColor = Other->FColor;
+    FCharset = Other->FCharset;
+    FPitch = Other->FPitch;
+    FQuality = Other->FQuality;
+    FOrientation = Other->FOrientation;
+    Changed();
+}
+
+Integer TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
+
+void TFont::SetSize(Integer Value) { SetHeight(-MulDiv(Value, FPixelsPerInch, 72)); }
+
+#define SHIPWRIGHT_FONT_SETTER(Name, Type)  \
+    void TFont::Set##Name(Type Value) {     \
+        if (F##Name == Value) return;       \
+        F##Name = Value;                    \
+        Changed();                          \
+    }
+SHIPWRIGHT_FONT_SETTER(Name, const TFontName&)
+SHIPWRIGHT_FONT_SETTER(Height, Integer)
+SHIPWRIGHT_FONT_SETTER(Style, TFontStyles)
+SHIPWRIGHT_FONT_SETTER(Color, TColor)
+SHIPWRIGHT_FONT_SETTER(Charset, TFontCharset)
+SHIPWRIGHT_FONT_SETTER(Pitch, TFontPitch)
+SHIPWRIGHT_FONT_SETTER(Quality, TFontQuality)
+SHIPWRIGHT_FONT_SETTER(Orientation, Integer)
+#undef SHIPWRIGHT_FONT_SETTER
+
+HFONT TFont::Handle() {
+    if (FHandle) return FHandle;
+    LOGFONT Log;
+    Log.lfHeight = FHeight;
+    Log.lfEscapement = FOrientation;
+    Log.lfOrientation = FOrientation;
+    Log.lfWeight = FStyle.Contains(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL;
+    Log.lfItalic = FStyle.Contains(TFontStyle::fsItalic);
+    Log.lfUnderline = FStyle.Contains(TFontStyle::fsUnderline);
+    Log.lfStrikeOut = FStyle.Contains(TFontStyle::fsStrikeOut);
+    Log.lfCharSet = FCharset;
+    static const BYTE Qualities[] = {DEFAULT_QUALITY, 1, 2, NONANTIALIASED_QUALITY,
+                                     ANTIALIASED_QUALITY, CLEARTYPE_QUALITY, 6};
+    Log.lfQuality = Qualities[int(FQuality)];
+    static const BYTE Pitches[] = {DEFAULT_PITCH, VARIABLE_PITCH, FIXED_PITCH};
+    Log.lfPitchAndFamily = Pitches[int(FPitch)];
+    std::strncpy(Log.lfFaceName, FName.c_str(), LF_FACESIZE - 1);
+    FHandle = CreateFontIndirect(&Log);
+    return FHandle;
+}
+
+void TFont::SetHandle(HFONT Value) {
+    LOGFONT Log;
+    if (!Value || GetObject(Value, sizeof(Log), &Log) == 0) return;
+    FName = Log.lfFaceName;
+    FHeight = Log.lfHeight;
+    FOrientation = Log.lfEscapement;
+    FCharset = Log.lfCharSet;
+    FStyle = {};
+    if (Log.lfWeight >= FW_SEMIBOLD) FStyle.Include(TFontStyle::fsBold);
+    if (Log.lfItalic) FStyle.Include(TFontStyle::fsItalic);
+    if (Log.lfUnderline) FStyle.Include(TFontStyle::fsUnderline);
+    if (Log.lfStrikeOut) FStyle.Include(TFontStyle::fsStrikeOut);
+    switch (Log.lfPitchAndFamily & 3) {
+        case FIXED_PITCH: FPitch = TFontPitch::fpFixed; break;
+        case VARIABLE_PITCH: FPitch = TFontPitch::fpVariable; break;
+        default: FPitch = TFontPitch::fpDefault;
+    }
+    Changed();
+    FHandle = Value;
+}
+
+void TFont::Changed() {
+    TGraphicsObject::Changed();
+    FreeHandle();
+}
+
+void TFont::FreeHandle() {
+    if (FHandle) DeleteObject(FHandle);
+    FHandle = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TPen::~TPen() { FreeHandle(); }
+
+void TPen::Assign(TPersistent* Source) {
+    auto* Other = dynamic_cast<TPen*>(Source);
+    if (!Other) return TPersistent::Assign(Source);
+    FColor = Other->FColor;
+    FWidth = Other->FWidth;
+    FStyle = Other->FStyle;
+    FMode = Other->FMode;
+    Changed();
+}
+
+void TPen::SetColor(TColor Value) {
+    if (FColor == Value) return;
+    FColor = Value;
+    Changed();
+}
+
+void TPen::SetWidth(Integer Value) {
+    if (Value < 0 || FWidth == Value) return;
+    FWidth = Value;
+    Changed();
+}
+
+void TPen::SetStyle(TPenStyle Value) {
+    if (FStyle == Value) return;
+    FStyle = Value;
+    Changed();
+}
+
+void TPen::SetMode(TPenMode Value) {
+    if (FMode == Value) return;
+    FMode = Value;
+    Changed();
+}
+
+HPEN TPen::Handle() {
+    if (FHandle) return FHandle;
+    static const int Styles[] = {PS_SOLID, PS_DASH, PS_DOT, PS_DASHDOT, PS_DASHDOTDOT,
+                                 PS_NULL, PS_INSIDEFRAME, PS_USERSTYLE, PS_ALTERNATE};
+    int Style = Styles[int(FStyle)];
+    if (FStyle == TPenStyle::psAlternate || FStyle == TPenStyle::psUserStyle) {
+        LOGBRUSH Brush{BS_SOLID, ColorToRGB(FColor), 0};
+        FHandle = ExtCreatePen(PS_COSMETIC | Style, 1, &Brush, 0, nullptr);
+    } else {
+        FHandle = CreatePen(Style, FWidth, ColorToRGB(FColor));
+    }
+    return FHandle;
+}
+
+void TPen::Changed() {
+    TGraphicsObject::Changed();
+    FreeHandle();
+}
+
+void TPen::FreeHandle() {
+    if (FHandle) DeleteObject(FHandle);
+    FHandle = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TBrush::~TBrush() { FreeHandle(); }
+
+void TBrush::Assign(TPersistent* Source) {
+    auto* Other = dynamic_cast<TBrush*>(Source);
+    if (!Other) return TPersistent::Assign(Source);
+    FColor = Other->FColor;
+    FStyle = Other->FStyle;
+    FBitmap = Other->FBitmap;
+    Changed();
+}
+
+void TBrush::SetColor(TColor Value) {
+    if (FColor == Value && FStyle != TBrushStyle::bsClear) return;
+    FColor = Value;
+    if (FStyle == TBrushStyle::bsClear) FStyle = TBrushStyle::bsSolid;
+    Changed();
+}
+
+void TBrush::SetStyle(TBrushStyle Value) {
+    if (FStyle == Value) return;
+    FStyle = Value;
+    Changed();
+}
+
+void TBrush::SetBitmap(TBitmap* Value) {
+    if (FBitmap == Value) return;
+    FBitmap = Value;
+    Changed();
+}
+
+HBRUSH TBrush::Handle() {
+    if (FHandle) return FHandle;
+    using enum TBrushStyle;
+    if (FBitmap && !FBitmap->Empty()) {
+        FHandle = CreatePatternBrush(FBitmap->Handle());
+    } else if (FStyle == bsSolid) {
+        FHandle = CreateSolidBrush(ColorToRGB(FColor));
+    } else if (FStyle == bsClear) {
+        LOGBRUSH Log{BS_NULL, 0, 0};
+        FHandle = CreateBrushIndirect(&Log);
+    } else {
+        FHandle = CreateHatchBrush(int(FStyle) - int(bsHorizontal), ColorToRGB(FColor));
+    }
+    return FHandle;
+}
+
+void TBrush::Changed() {
+    TGraphicsObject::Changed();
+    FreeHandle();
+}
+
+void TBrush::FreeHandle() {
+    if (FHandle) DeleteObject(FHandle);
+    FHandle = nullptr;
+}
