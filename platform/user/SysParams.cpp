@@ -28,6 +28,34 @@ LOGFONT UiFont(LONG Weight) {
     return F;
 }
 
+// Visible effects are off, so nothing depends on animation timing.
+std::map<UINT, BOOL>& OnOffSettings() {
+    static std::map<UINT, BOOL> Settings{
+        {SPI_GETMENUANIMATION, FALSE}, {SPI_GETCOMBOBOXANIMATION, FALSE},
+        {SPI_GETLISTBOXSMOOTHSCROLLING, FALSE}, {SPI_GETGRADIENTCAPTIONS, TRUE},
+        {SPI_GETKEYBOARDCUES, TRUE}, {SPI_GETHOTTRACKING, TRUE}, {SPI_GETMENUFADE, FALSE},
+        {SPI_GETSELECTIONFADE, FALSE}, {SPI_GETTOOLTIPANIMATION, FALSE}, {SPI_GETTOOLTIPFADE, FALSE},
+        {SPI_GETCURSORSHADOW, FALSE}, {SPI_GETFLATMENU, FALSE}, {SPI_GETDROPSHADOW, FALSE},
+        {SPI_GETUIEFFECTS, FALSE}, {SPI_GETCLIENTAREAANIMATION, FALSE}};
+    return Settings;
+}
+
+BOOL OnOffSetting(UINT Action, LPVOID PVParam, UINT WinIni) {
+    auto It = OnOffSettings().find(Action & ~1u);
+    if (It == OnOffSettings().end()) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    if (!(Action & 1)) return Answer(PVParam, It->second);
+    It->second = PVParam ? TRUE : FALSE;
+    if (WinIni & SPIF_SENDCHANGE) {
+        std::vector<PWnd> Tops = TopLevels();
+        for (auto& T : Tops)
+            if (!T->MessageOnly && !T->Destroyed) SendMessage(T->Handle, WM_SETTINGCHANGE, Action, 0);
+    }
+    return TRUE;
+}
+
 }  // namespace
 
 TSystemIdentity& SystemIdentity() {
@@ -79,7 +107,8 @@ int GetSystemMetrics(int Index) {
     return 0;
 }
 
-BOOL SystemParametersInfo(UINT Action, UINT /*UIParam*/, LPVOID PVParam, UINT /*WinIni*/) {
+BOOL SystemParametersInfo(UINT Action, UINT /*UIParam*/, LPVOID PVParam, UINT WinIni) {
+    if (Action >= 0x1000 && Action < 0x2000) return OnOffSetting(Action, PVParam, WinIni);
     switch (Action) {
         case SPI_GETWORKAREA: return Answer(PVParam, WorkRect);
         case SPI_GETNONCLIENTMETRICS: {
@@ -104,17 +133,10 @@ BOOL SystemParametersInfo(UINT Action, UINT /*UIParam*/, LPVOID PVParam, UINT /*
         case SPI_GETKEYBOARDDELAY: return Answer<UINT>(PVParam, 1);
         case SPI_GETKEYBOARDSPEED: return Answer<UINT>(PVParam, 31);
         case SPI_ICONHORIZONTALSPACING: case SPI_ICONVERTICALSPACING: return Answer<int>(PVParam, 75);
-        case SPI_GETMENUDROPALIGNMENT: return Answer<BOOL>(PVParam, FALSE);
-        // Visible effects are off, so nothing depends on animation timing.
-        case SPI_GETBEEP: case SPI_GETDRAGFULLWINDOWS: case SPI_GETHOTTRACKING: case SPI_GETFONTSMOOTHING:
-        case SPI_GETICONTITLEWRAP: case SPI_GETGRADIENTCAPTIONS: case SPI_GETKEYBOARDCUES:
-            return Answer<BOOL>(PVParam, TRUE);
-        case SPI_GETMENUANIMATION: case SPI_GETCOMBOBOXANIMATION: case SPI_GETLISTBOXSMOOTHSCROLLING:
-        case SPI_GETTOOLTIPANIMATION: case SPI_GETTOOLTIPFADE: case SPI_GETMENUFADE:
-        case SPI_GETSELECTIONFADE: case SPI_GETCURSORSHADOW: case SPI_GETUIEFFECTS:
-        case SPI_GETCLIENTAREAANIMATION: case SPI_GETFLATMENU: case SPI_GETDROPSHADOW:
-        case SPI_GETSCREENREADER: case SPI_GETKEYBOARDPREF:
+        case SPI_GETMENUDROPALIGNMENT: case SPI_GETSCREENREADER: case SPI_GETKEYBOARDPREF:
             return Answer<BOOL>(PVParam, FALSE);
+        case SPI_GETBEEP: case SPI_GETDRAGFULLWINDOWS: case SPI_GETFONTSMOOTHING: case SPI_GETICONTITLEWRAP:
+            return Answer<BOOL>(PVParam, TRUE);
     }
     SetLastError(ERROR_INVALID_PARAMETER);
     return FALSE;

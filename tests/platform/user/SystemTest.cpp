@@ -43,6 +43,21 @@ TEST_F(SystemTest, SystemParametersAnswerTheValuesThePiecesRead) {
     EXPECT_FALSE(SystemParametersInfo(0xFFFF, 0, &Lines, 0));
 }
 
+TEST_F(SystemTest, OnOffSettingsAreWrittenAndAnnounced) {
+    HWND W = Make(WS_POPUP, Bounds(0, 0, 10, 10));
+    TMessageLog Log;
+    ASSERT_TRUE(SystemParametersInfo(SPI_SETMENUANIMATION, 0, reinterpret_cast<LPVOID>(TRUE), SPIF_SENDCHANGE));
+    BOOL Animation = FALSE;
+    SystemParametersInfo(SPI_GETMENUANIMATION, 0, &Animation, 0);
+    EXPECT_TRUE(Animation);
+    ASSERT_EQ(Log.Messages(W, {WM_SETTINGCHANGE}).size(), 1u);
+    EXPECT_EQ(Log.Entries().back().WParam, SPI_SETMENUANIMATION);
+    SystemParametersInfo(SPI_SETMENUANIMATION, 0, nullptr, 0);
+    SystemParametersInfo(SPI_GETMENUANIMATION, 0, &Animation, 0);
+    EXPECT_FALSE(Animation);
+    EXPECT_EQ(Log.Messages(W, {WM_SETTINGCHANGE}).size(), 1u);
+}
+
 TEST_F(SystemTest, TheSystemIdentityAnswersAsConfigured) {
     OSVERSIONINFO Info;
     ASSERT_TRUE(GetVersionEx(&Info));
