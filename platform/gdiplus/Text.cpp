@@ -1,0 +1,529 @@
+// Font families, fonts, string formats and text over pango. Like GDI+, measured and drawn text is
+// padded by a sixth of the em on the left and on the right.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+
+#include "platform/gdiplus/GdiPlusPrivate.h"
+#include "platform/rtl/SysUtils.h"
+
+#include <pango/pangocairo.h>
+#undef TRUE
+#undef FALSE
+
+namespace {
+
+struct TTextContexts {
+    PangoFontMap* Map = nullptr;
+    PangoContext* Smooth = nullptr;
+    PangoContext* Bilevel = nullptr;
+    std::vector<String> Families;
+};
+
+PangoContext* NewContext(PangoFontMap* Map, cairo_antialias_t Antialias) {
+    PangoContext* C = pango_font_map_create_context(Map);
+    cairo_font_options_t* O = cairo_font_options_create();
+    cairo_font_options_set_antialias(O, Antialias);
+    cairo_font_options_set_hint_style(O, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(O, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(C, O);
+    cairo_font_options_destroy(O);
+    pango_cairo_context_set_resolution(C, 96);
+    pango_context_set_language(C, pango_language_from_string("en-us"));
+    return C;
+}
+
+// pango's objects are not shared between threads; GDI+ callers draw on one thread, but the lock
+// keeps a stray call from another thread safe.
+std::recursive_mutex& TextLock() {
+    static std::recursive_mutex M;
+    return M;
+}
+
+TTextContexts& Contexts() {
+    static TTextContexts* T = [] {
+        auto* New = new TTextContexts;  // lives for the process, like pango's own caches
+        New->Map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+        New->Smooth = NewContext(New->Map, CAIRO_ANTIALIAS_GRAY);
+        New->Bilevel = NewContext(New->Map, CAIRO_ANTIALIAS_NONE);
+        PangoFontFamily** List = nullptr;
+        int N = 0;
+        pango_font_map_list_families(New->Map, &List, &N);
+        for (int I = 0; I < N; ++I) New->Families.push_back(pango_font_family_get_name(List[I]));
+        g_free(List);
+        return New;
+    }();
+    return *T;
+}
+
+// The Windows faces that the platform's fonts stand in for, as gdi maps them.
+String StandInFamily(const String& Face) {
+    static const std::pair<const char*, const char*> StandIns[] = {
+        {"Arial", "Liberation Sans"},          {"Tahoma", "Liberation Sans"},
+        {"Segoe UI", "Liberation Sans"},       {"MS Sans Serif", "Liberation Sans"},
+        {"Verdana", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"}};
+    for (auto [Windows, Ours] : StandIns)
+        if (SameText(Face, Windows)) return Ours;
+    for (const String& F : Contexts().Families)
+        if (SameText(F, Face)) return F;
+    return {};
+}
+
+Status NewFamily(const String& Name, GpFontFamily** Family) {
+    GP_CHECK(Family);
+    std::lock_guard Guard(TextLock());
+    String Installed = StandInFamily(Name);
+    if (Installed.empty()) {
+        *Family = nullptr;
+        return Status::FontFamilyNotFound;
+    }
+    *Family = new GpFontFamily{Name, Installed};
+    return Status::Ok;
+}
+
+double EmPixels(const GpFont& Font) { return Font.EmSize * UnitToPixels(Font.Unit); }
+
+PangoFontDescription* Description(const String& Family, INT Style, double Pixels) {
+    PangoFontDescription* D = pango_font_description_new();
+    pango_font_description_set_family(D, Family.c_str());
+    pango_font_description_set_weight(D, (Style & FontStyleBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(D, (Style & FontStyleItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_absolute_size(D, std::max(1.0, Pixels * PANGO_SCALE));
+    return D;
+}
+
+// Text with its hot-key prefixes handled: '&&' is '&', '&x' shows x (underlined with Show).
+String PrefixedText(const String& Text, INT Prefix, std::vector<int>& Underlined) {
+    if (Prefix == INT(HotkeyPrefix::HotkeyPrefixNone)) return Text;
+    String R;
+    for (std::size_t I = 0; I < Text.size(); ++I) {
+        if (Text[I] == '&' && I + 1 < Text.size()) {
+            ++I;
+            if (Text[I] != '&' && Prefix == INT(HotkeyPrefix::HotkeyPrefixShow)) Underlined.push_back(int(R.size()));
+        }
+        R += Text[I];
+    }
+    return R;
+}
+
+struct TLaidOut {
+    PangoLayout* Layout = nullptr;
+    double X = 0, Y = 0;         // where the layout's origin goes
+    GpRectF Box;                 // the padded bounding box
+    INT Lines = 0, Fitted = 0;
+    ~TLaidOut() {
+        if (Layout) g_object_unref(Layout);
+    }
+};
+
+void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, const GpRectF& Rect, const GpStringFormat* Format,
+            bool Smooth) {
+    GpStringFormat Default;
+    const GpStringFormat& F = Format ? *Format : Default;
+    double Em = EmPixels(Font), Pad = F.Typographic ? 0 : Em / 6;
+    L.Layout = pango_layout_new(Smooth ? Contexts().Smooth : Contexts().Bilevel);
+    std::vector<int> Underlined;
+    String Shown = PrefixedText(Text, F.Prefix, Underlined);
+    pango_layout_set_text(L.Layout, Shown.c_str(), int(Shown.size()));
+    PangoFontDescription* D = Description(Font.Family.Installed, Font.Style, Em);
+    pango_layout_set_font_description(L.Layout, D);
+    pango_font_description_free(D);
+    PangoAttrList* Attrs = pango_attr_list_new();
+    auto Add = [&](PangoAttribute* A, int Start, int End) {
+        A->start_index = Start, A->end_index = End;
+        pango_attr_list_insert(Attrs, A);
+    };
+    if (Font.Style & FontStyleUnderline) Add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), 0, int(Shown.size()));
+    if (Font.Style & FontStyleStrikeout) Add(pango_attr_strikethrough_new(1), 0, int(Shown.size()));
+    for (int At : Underlined) Add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), At, At + 1);
+    pango_layout_set_attributes(L.Layout, Attrs);
+    pango_attr_list_unref(Attrs);
+    if (!F.TabStops.empty()) {
+        PangoTabArray* Tabs = pango_tab_array_new(int(F.TabStops.size()), TRUE);
+        double At = F.FirstTabOffset;
+        for (std::size_t I = 0; I < F.TabStops.size(); ++I) {
+            At += F.TabStops[I];
+            pango_tab_array_set_tab(Tabs, int(I), PANGO_TAB_LEFT, int(At));
+        }
+        pango_layout_set_tabs(L.Layout, Tabs);
+        pango_tab_array_free(Tabs);
+    }
+    bool Rtl = F.Flags & StringFormatFlagsDirectionRightToLeft;
+    StringAlignment Align = F.Align;
+    if (Rtl && Align != StringAlignment::StringAlignmentCenter)
+        Align = Align == StringAlignment::StringAlignmentNear ? StringAlignment::StringAlignmentFar : StringAlignment::StringAlignmentNear;
+    bool Bounded = Rect.Width > 0;
+    if (Bounded && !(F.Flags & StringFormatFlagsNoWrap)) {
+        pango_layout_set_width(L.Layout, int(std::max(1.0, Rect.Width - 2 * Pad) * PANGO_SCALE));
+        pango_layout_set_wrap(L.Layout, PANGO_WRAP_WORD_CHAR);
+    } else if (Bounded)
+        pango_layout_set_width(L.Layout, int(std::max(1.0, Rect.Width - 2 * Pad) * PANGO_SCALE));
+    if (Bounded) {
+        switch (F.Trimming) {
+            case StringTrimming::StringTrimmingEllipsisCharacter:
+            case StringTrimming::StringTrimmingEllipsisWord: pango_layout_set_ellipsize(L.Layout, PANGO_ELLIPSIZE_END); break;
+            case StringTrimming::StringTrimmingEllipsisPath: pango_layout_set_ellipsize(L.Layout, PANGO_ELLIPSIZE_MIDDLE); break;
+            default: break;
+        }
+        if (Rect.Height > 0 && pango_layout_get_ellipsize(L.Layout) != PANGO_ELLIPSIZE_NONE)
+            pango_layout_set_height(L.Layout, int(Rect.Height * PANGO_SCALE));
+        static const PangoAlignment Aligns[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
+        pango_layout_set_alignment(L.Layout, Aligns[int(Align)]);
+    }
+    PangoRectangle Ink, Logical;
+    pango_layout_get_extents(L.Layout, &Ink, &Logical);
+    double W = double(Logical.width) / PANGO_SCALE, H = double(Logical.height) / PANGO_SCALE;
+    double Lx = double(Logical.x) / PANGO_SCALE;
+    L.Lines = pango_layout_get_line_count(L.Layout);
+    if (Rect.Height > 0 && (F.Flags & StringFormatFlagsLineLimit)) {
+        // Only whole lines that fit are kept.
+        int Keep = 0;
+        double Used = 0;
+        for (int I = 0; I < L.Lines; ++I) {
+            PangoRectangle LineRect;
+            pango_layout_line_get_extents(pango_layout_get_line_readonly(L.Layout, I), nullptr, &LineRect);
+            if (Used + double(LineRect.height) / PANGO_SCALE > Rect.Height + 0.01) break;
+            Used += double(LineRect.height) / PANGO_SCALE;
+            ++Keep;
+        }
+        L.Lines = Keep;
+        H = Used;
+    }
+    L.Fitted = INT(g_utf8_strlen(Text.c_str(), Text.size()));
+    double Left;
+    if (Bounded)
+        Left = Rect.X + Pad;
+    else
+        Left = Align == StringAlignment::StringAlignmentNear ? Rect.X + Pad
+             : Align == StringAlignment::StringAlignmentCenter ? Rect.X - W / 2 - Lx
+                                                                : Rect.X - W - Pad - Lx;
+    double Top = Rect.Y;
+    if (F.LineAlign == StringAlignment::StringAlignmentCenter) Top = Rect.Height > 0 ? Rect.Y + (Rect.Height - H) / 2 : Rect.Y - H / 2;
+    if (F.LineAlign == StringAlignment::StringAlignmentFar) Top = Rect.Height > 0 ? Rect.Y + Rect.Height - H : Rect.Y - H;
+    L.X = Left;
+    L.Y = Top;
+    double BoxW = W + 2 * Pad, BoxH = H;
+    if (Bounded) BoxW = std::min<double>(BoxW, Rect.Width);
+    if (Rect.Height > 0) BoxH = std::min<double>(BoxH, Rect.Height);
+    L.Box = {REAL(Left + Lx - Pad), REAL(Top), REAL(BoxW), REAL(BoxH)};
+    if (Bounded) L.Box.X = REAL(std::max<double>(Rect.X, L.Box.X));
+}
+
+bool SmoothText(const GpGraphics* G) {
+    if (!G) return true;
+    TextRenderingHint H = G->State.TextHint;
+    return H != TextRenderingHint::TextRenderingHintSingleBitPerPixel &&
+           H != TextRenderingHint::TextRenderingHintSingleBitPerPixelGridFit;
+}
+
+Status FamilyMetric(const GpFontFamily* Family, INT Style, UINT16* Out, int Which) {
+    GP_CHECK(Family && Out);
+    std::lock_guard Guard(TextLock());
+    // Design units of a 2048-unit em, from the font's own metrics.
+    PangoFontDescription* D = Description(Family->Installed, Style, 2048);
+    PangoFontMetrics* M = pango_context_get_metrics(Contexts().Smooth, D, nullptr);
+    int Ascent = pango_font_metrics_get_ascent(M) / PANGO_SCALE, Descent = pango_font_metrics_get_descent(M) / PANGO_SCALE;
+    int Height = pango_font_metrics_get_height(M) / PANGO_SCALE;
+    pango_font_metrics_unref(M);
+    pango_font_description_free(D);
+    int Values[] = {2048, Ascent, Descent, std::max(Height, Ascent + Descent)};
+    *Out = UINT16(Values[Which]);
+    return Status::Ok;
+}
+
+}  // namespace
+
+String TextOf(LPCSTR Text, INT Length) {
+    if (!Text) return {};
+    return Length < 0 ? String(Text) : String(Text, strnlen(Text, std::size_t(Length)));
+}
+
+Status GdipCreateFontFamilyFromName(LPCSTR Name, GpFontCollection*, GpFontFamily** Family) {
+    GP_CHECK(Name);
+    return NewFamily(Name, Family);
+}
+
+namespace {
+// A generic family keeps GDI+'s name and draws with the font that stands in for Face.
+Status Generic(const char* Name, const char* Face, GpFontFamily** Family) {
+    GP_CHECK(Family);
+    std::lock_guard Guard(TextLock());
+    *Family = new GpFontFamily{Name, StandInFamily(Face)};
+    return Status::Ok;
+}
+}  // namespace
+
+Status GdipGetGenericFontFamilySansSerif(GpFontFamily** Family) { return Generic("Microsoft Sans Serif", "Arial", Family); }
+Status GdipGetGenericFontFamilySerif(GpFontFamily** Family) { return Generic("Times New Roman", "Times New Roman", Family); }
+Status GdipGetGenericFontFamilyMonospace(GpFontFamily** Family) { return Generic("Courier New", "Courier New", Family); }
+
+Status GdipCloneFontFamily(GpFontFamily* Family, GpFontFamily** Clone) {
+    GP_CHECK(Family && Clone);
+    *Clone = new GpFontFamily(*Family);
+    return Status::Ok;
+}
+
+Status GdipDeleteFontFamily(GpFontFamily* Family) {
+    GP_CHECK(Family);
+    delete Family;
+    return Status::Ok;
+}
+
+Status GdipGetFamilyName(const GpFontFamily* Family, LPSTR Name, WORD) {
+    GP_CHECK(Family && Name);
+    std::size_t N = std::min<std::size_t>(Family->Name.size(), LF_FACESIZE - 1);
+    std::memcpy(Name, Family->Name.data(), N);
+    Name[N] = 0;
+    return Status::Ok;
+}
+
+Status GdipIsStyleAvailable(const GpFontFamily* Family, INT, BOOL* Result) {
+    GP_CHECK(Family && Result);
+    *Result = TRUE;  // fontconfig synthesises bold and italic where a face lacks them
+    return Status::Ok;
+}
+
+Status GdipGetEmHeight(const GpFontFamily* Family, INT Style, UINT16* EmHeight) { return FamilyMetric(Family, Style, EmHeight, 0); }
+Status GdipGetCellAscent(const GpFontFamily* Family, INT Style, UINT16* Ascent) { return FamilyMetric(Family, Style, Ascent, 1); }
+Status GdipGetCellDescent(const GpFontFamily* Family, INT Style, UINT16* Descent) { return FamilyMetric(Family, Style, Descent, 2); }
+Status GdipGetLineSpacing(const GpFontFamily* Family, INT Style, UINT16* Spacing) { return FamilyMetric(Family, Style, Spacing, 3); }
+
+Status GdipCreateFont(const GpFontFamily* Family, REAL EmSize, INT Style, Unit_ Unit, GpFont** Font) {
+    GP_CHECK(Family && Font && EmSize > 0 && ValidUnit(Unit) && Unit != Unit_::UnitDisplay);
+    *Font = new GpFont{*Family, EmSize, Style & 15, Unit};
+    return Status::Ok;
+}
+
+Status GdipCreateFontFromDC(HDC Dc, GpFont** Font) {
+    GP_CHECK(Dc && Font);
+    char Face[LF_FACESIZE] = {};
+    TEXTMETRIC M;
+    if (!GetTextFace(Dc, LF_FACESIZE, Face) || !GetTextMetrics(Dc, &M)) return Status::InvalidParameter;
+    GpFontFamily* Family = nullptr;
+    Status S = NewFamily(Face, &Family);
+    if (S != Status::Ok) S = NewFamily("Arial", &Family);
+    if (S != Status::Ok) return S;
+    INT Style = (M.tmWeight >= FW_BOLD ? FontStyleBold : 0) | (M.tmItalic ? FontStyleItalic : 0) |
+                (M.tmUnderlined ? FontStyleUnderline : 0) | (M.tmStruckOut ? FontStyleStrikeout : 0);
+    S = GdipCreateFont(Family, REAL(M.tmHeight - M.tmInternalLeading), Style, Unit_::UnitPixel, Font);
+    delete Family;
+    return S;
+}
+
+Status GdipCloneFont(GpFont* Font, GpFont** Clone) {
+    GP_CHECK(Font && Clone);
+    *Clone = new GpFont(*Font);
+    return Status::Ok;
+}
+
+Status GdipDeleteFont(GpFont* Font) {
+    GP_CHECK(Font);
+    delete Font;
+    return Status::Ok;
+}
+
+Status GdipGetFamily(GpFont* Font, GpFontFamily** Family) {
+    GP_CHECK(Font && Family);
+    *Family = new GpFontFamily(Font->Family);
+    return Status::Ok;
+}
+
+Status GdipGetFontStyle(GpFont* Font, INT* Style) {
+    GP_CHECK(Font && Style);
+    *Style = Font->Style;
+    return Status::Ok;
+}
+
+Status GdipGetFontSize(GpFont* Font, REAL* Size) {
+    GP_CHECK(Font && Size);
+    *Size = Font->EmSize;
+    return Status::Ok;
+}
+
+Status GdipGetFontUnit(GpFont* Font, Unit_* Unit) {
+    GP_CHECK(Font && Unit);
+    *Unit = Font->Unit;
+    return Status::Ok;
+}
+
+Status GdipGetFontHeight(const GpFont* Font, const GpGraphics*, REAL* Height) {
+    GP_CHECK(Font && Height);
+    UINT16 Em = 0, Spacing = 0;
+    GdipGetEmHeight(&Font->Family, Font->Style, &Em);
+    GdipGetLineSpacing(&Font->Family, Font->Style, &Spacing);
+    *Height = REAL(EmPixels(*Font) * Spacing / Em);
+    return Status::Ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// String formats
+
+Status GdipCreateStringFormat(INT Flags, LANGID Language, GpStringFormat** Format) {
+    GP_CHECK(Format);
+    *Format = new GpStringFormat;
+    (*Format)->Flags = Flags;
+    (*Format)->Language = Language;
+    return Status::Ok;
+}
+
+Status GdipStringFormatGetGenericDefault(GpStringFormat** Format) { return GdipCreateStringFormat(0, 0, Format); }
+
+Status GdipStringFormatGetGenericTypographic(GpStringFormat** Format) {
+    Status S = GdipCreateStringFormat(StringFormatFlagsNoFitBlackBox | StringFormatFlagsLineLimit | StringFormatFlagsNoClip, 0, Format);
+    if (S == Status::Ok) {
+        (*Format)->Trimming = StringTrimming::StringTrimmingNone;
+        (*Format)->Typographic = true;
+    }
+    return S;
+}
+
+Status GdipCloneStringFormat(const GpStringFormat* Format, GpStringFormat** Clone) {
+    GP_CHECK(Format && Clone);
+    *Clone = new GpStringFormat(*Format);
+    return Status::Ok;
+}
+
+Status GdipDeleteStringFormat(GpStringFormat* Format) {
+    GP_CHECK(Format);
+    delete Format;
+    return Status::Ok;
+}
+
+namespace {
+bool ValidAlign(StringAlignment A) { return INT(A) >= 0 && A <= StringAlignment::StringAlignmentFar; }
+}  // namespace
+
+#define FORMAT_PROPERTY(Name, Type, Field, Valid)                      \
+    Status GdipSetStringFormat##Name(GpStringFormat* Format, Type Value) { \
+        GP_CHECK(Format && (Valid));                                   \
+        Format->Field = Value;                                         \
+        return Status::Ok;                                             \
+    }                                                                  \
+    Status GdipGetStringFormat##Name(GpStringFormat* Format, Type* Value) { \
+        GP_CHECK(Format && Value);                                     \
+        *Value = Format->Field;                                        \
+        return Status::Ok;                                             \
+    }
+
+FORMAT_PROPERTY(Align, StringAlignment, Align, ValidAlign(Value))
+FORMAT_PROPERTY(LineAlign, StringAlignment, LineAlign, ValidAlign(Value))
+FORMAT_PROPERTY(Trimming, StringTrimming, Trimming, INT(Value) >= 0 && Value <= StringTrimming::StringTrimmingEllipsisPath)
+FORMAT_PROPERTY(Flags, INT, Flags, true)
+FORMAT_PROPERTY(HotkeyPrefix, INT, Prefix, Value >= 0 && Value <= INT(HotkeyPrefix::HotkeyPrefixHide))
+
+Status GdipSetStringFormatTabStops(GpStringFormat* Format, REAL FirstTabOffset, INT Count, const REAL* TabStops) {
+    GP_CHECK(Format && Count >= 0 && (Count == 0 || TabStops));
+    Format->FirstTabOffset = FirstTabOffset;
+    Format->TabStops.assign(TabStops, TabStops + Count);
+    return Status::Ok;
+}
+
+Status GdipSetStringFormatMeasurableCharacterRanges(GpStringFormat* Format, INT Count, const CharacterRange* Ranges) {
+    GP_CHECK(Format && Count >= 0 && Count <= 32 && (Count == 0 || Ranges));
+    Format->Ranges.assign(Ranges, Ranges + Count);
+    return Status::Ok;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing and measuring
+
+Status GdipDrawString(GpGraphics* Graphics, LPCSTR String, INT Length, const GpFont* Font, const GpRectF* LayoutRect,
+                      const GpStringFormat* Format, const GpBrush* Brush) {
+    GP_CHECK(Graphics && String && Font && LayoutRect && Brush && Length >= -1);
+    std::lock_guard Guard(TextLock());
+    TLaidOut L;
+    LayOut(L, TextOf(String, Length), *Font, *LayoutRect, Format, SmoothText(Graphics));
+    bool Clip = LayoutRect->Width > 0 && LayoutRect->Height > 0 && !(Format && (Format->Flags & StringFormatFlagsNoClip));
+    return Paint(Graphics, TPaintKind::Text, [&](cairo_t* Cr) {
+        if (Clip) {
+            cairo_rectangle(Cr, LayoutRect->X, LayoutRect->Y, LayoutRect->Width, LayoutRect->Height);
+            cairo_clip(Cr);
+        }
+        cairo_pattern_t* P = Brush->Pattern(Graphics->ToDevice());
+        cairo_set_source(Cr, P);
+        cairo_pattern_destroy(P);
+        cairo_move_to(Cr, L.X, L.Y);
+        if (Format && (Format->Flags & StringFormatFlagsLineLimit) && L.Lines < pango_layout_get_line_count(L.Layout)) {
+            double Y = L.Y;
+            for (int I = 0; I < L.Lines; ++I) {
+                PangoLayoutLine* Line = pango_layout_get_line_readonly(L.Layout, I);
+                PangoRectangle R;
+                pango_layout_line_get_extents(Line, nullptr, &R);
+                cairo_move_to(Cr, L.X + double(R.x) / PANGO_SCALE, Y - double(R.y) / PANGO_SCALE);
+                pango_cairo_show_layout_line(Cr, Line);
+                Y += double(R.height) / PANGO_SCALE;
+            }
+        } else
+            pango_cairo_show_layout(Cr, L.Layout);
+    });
+}
+
+Status GdipMeasureString(GpGraphics* Graphics, LPCSTR String, INT Length, const GpFont* Font, const GpRectF* LayoutRect,
+                         const GpStringFormat* Format, GpRectF* BoundingBox, INT* CodepointsFitted, INT* LinesFilled) {
+    GP_CHECK(Graphics && String && Font && LayoutRect && BoundingBox && Length >= -1);
+    std::lock_guard Guard(TextLock());
+    TLaidOut L;
+    LayOut(L, TextOf(String, Length), *Font, *LayoutRect, Format, SmoothText(Graphics));
+    *BoundingBox = L.Box;
+    if (CodepointsFitted) *CodepointsFitted = L.Fitted;
+    if (LinesFilled) *LinesFilled = L.Lines;
+    return Status::Ok;
+}
+
+Status GdipMeasureCharacterRanges(GpGraphics* Graphics, LPCSTR String, INT Length, const GpFont* Font,
+                                  const GpRectF* LayoutRect, const GpStringFormat* Format, INT RegionCount,
+                                  GpRegion** Regions) {
+    GP_CHECK(Graphics && String && Font && LayoutRect && Format && Regions && Length >= -1);
+    GP_CHECK(RegionCount >= INT(Format->Ranges.size()));
+    std::lock_guard Guard(TextLock());
+    ::String Text = TextOf(String, Length);
+    GP_CHECK(Format->Prefix == INT(HotkeyPrefix::HotkeyPrefixNone) || Text.find('&') == ::String::npos);
+    TLaidOut L;
+    LayOut(L, Text, *Font, *LayoutRect, Format, SmoothText(Graphics));
+    INT Chars = INT(g_utf8_strlen(Text.c_str(), Text.size()));
+    for (std::size_t R = 0; R < Format->Ranges.size(); ++R) {
+        GP_CHECK(Regions[R]);
+        const CharacterRange& Range = Format->Ranges[R];
+        GP_CHECK(Range.First >= 0 && Range.Length >= 0 && Range.First + Range.Length <= Chars);
+        GpRegion* Out = Regions[R];
+        GdipSetEmpty(Out);
+        for (INT C = Range.First; C < Range.First + Range.Length; ++C) {
+            int Byte = int(g_utf8_offset_to_pointer(Text.c_str(), C) - Text.c_str());
+            PangoRectangle Pos;
+            pango_layout_index_to_pos(L.Layout, Byte, &Pos);
+            GpRectF Box{REAL(L.X + double(std::min(Pos.x, Pos.x + Pos.width)) / PANGO_SCALE),
+                        REAL(L.Y + double(Pos.y) / PANGO_SCALE), REAL(std::abs(Pos.width) / double(PANGO_SCALE)),
+                        REAL(double(Pos.height) / PANGO_SCALE)};
+            GdipCombineRegionRect(Out, &Box, CombineMode::CombineModeUnion);
+        }
+    }
+    return Status::Ok;
+}
+
+Status GdipAddPathString(GpPath* Path, LPCSTR String, INT Length, const GpFontFamily* Family, INT Style, REAL EmSize,
+                         const GpRectF* LayoutRect, const GpStringFormat* Format) {
+    GP_CHECK(Path && String && LayoutRect && EmSize > 0 && Length >= -1);
+    std::lock_guard Guard(TextLock());
+    GpFontFamily Generic;
+    if (!Family) {
+        GpFontFamily* Sans = nullptr;
+        if (GdipGetGenericFontFamilySansSerif(&Sans) != Status::Ok) return Status::FontFamilyNotFound;
+        Generic = *Sans;
+        delete Sans;
+        Family = &Generic;
+    }
+    GpFont Font{*Family, EmSize, Style & 15, Unit_::UnitWorld};
+    TLaidOut L;
+    LayOut(L, TextOf(String, Length), Font, *LayoutRect, Format, true);
+    cairo_surface_t* S = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
+    cairo_t* Cr = cairo_create(S);
+    cairo_move_to(Cr, L.X, L.Y);
+    pango_cairo_layout_path(Cr, L.Layout);
+    PathFromCairo(Cr, *Path);
+    cairo_destroy(Cr);
+    cairo_surface_destroy(S);
+    Path->NewFigure = true;
+    return Status::Ok;
+}
