@@ -79,8 +79,17 @@ void BM_ReadFilesOnce(benchmark::State& State) {
     State.SetBytesProcessed(Int64(State.iterations()) * FileCount * Int64(FileBytes));
 }
 
+// The checksums alone, without the client around them.
+void BM_AdditiveChecksumsOnce(benchmark::State& State) {
+    const TTree& Files = Tree();
+    for (auto _ : State)
+        for (const String& Name : Files.Files) benchmark::DoNotOptimize(AdditiveChecksum(Name));
+    State.SetBytesProcessed(Int64(State.iterations()) * FileCount * Int64(FileBytes));
+}
+
 }  // namespace
 
+BENCHMARK(BM_AdditiveChecksumsOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFilesOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NewVersionAvailableChecksums)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
