@@ -104,7 +104,8 @@ LRESULT SetCursorFor(TWnd& W, WPARAM WParam, LPARAM LParam) {
         return FALSE;
     }
     if (Hit == HTCLIENT) {
-        if (!W.Class->Cursor) return FALSE;
+        // A parent asked first leaves the client area of its child to the child's own cursor.
+        if (reinterpret_cast<HWND>(WParam) != W.Handle || !W.Class->Cursor) return FALSE;
         SetCursor(W.Class->Cursor);
         return TRUE;
     }

@@ -80,10 +80,6 @@ LRESULT SendTo(TWnd& W, UINT Msg, WPARAM WParam, LPARAM LParam) {
     return Proc ? Proc(W.Handle, Msg, WParam, LParam) : DefWindowProc(W.Handle, Msg, WParam, LParam);
 }
 
-LRESULT SendToHandle(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    return SendMessage(Wnd, Msg, WParam, LParam);
-}
-
 void ProcessSentMessages(TQueue& Q) {
     for (;;) {
         std::shared_ptr<TSentMessage> M;

@@ -165,7 +165,6 @@ std::shared_ptr<TQueue> QueueOf(DWORD ThreadId, bool Create);
 TQueue& CurrentQueue();
 void WakeQueue(TQueue& Q);
 LRESULT SendTo(TWnd& W, UINT Msg, WPARAM WParam, LPARAM LParam);  // same thread, hooks included
-LRESULT SendToHandle(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);  // 0 for a dead window
 void PostInput(const TInputEvent& Event);  // to the current thread's queue
 bool MessageInFilter(UINT Msg, UINT Min, UINT Max);
 inline bool IsInputMessage(UINT Msg) {

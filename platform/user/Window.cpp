@@ -414,10 +414,10 @@ LRESULT CallWindowProc(WNDPROC Proc, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM L
 int GetWindowText(HWND Wnd, LPSTR Buffer, int MaxCount) {
     if (!Buffer || MaxCount <= 0) return 0;
     Buffer[0] = 0;
-    return int(SendToHandle(Wnd, WM_GETTEXT, WPARAM(MaxCount), reinterpret_cast<LPARAM>(Buffer)));
+    return int(SendMessage(Wnd, WM_GETTEXT, WPARAM(MaxCount), reinterpret_cast<LPARAM>(Buffer)));
 }
 
-int GetWindowTextLength(HWND Wnd) { return int(SendToHandle(Wnd, WM_GETTEXTLENGTH, 0, 0)); }
+int GetWindowTextLength(HWND Wnd) { return int(SendMessage(Wnd, WM_GETTEXTLENGTH, 0, 0)); }
 
 String GetWindowTextString(HWND Wnd) {
     String Text(size_t(GetWindowTextLength(Wnd)) + 1, '\0');
@@ -427,7 +427,7 @@ String GetWindowTextString(HWND Wnd) {
 
 BOOL SetWindowText(HWND Wnd, LPCSTR Text) {
     if (!IsWindow(Wnd)) return FALSE;
-    return SendToHandle(Wnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Text)) ? TRUE : FALSE;
+    return SendMessage(Wnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(Text)) ? TRUE : FALSE;
 }
 
 namespace {

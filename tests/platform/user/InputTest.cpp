@@ -210,6 +210,20 @@ TEST_F(InputTest, SetCursorAsksTheParentFirstAndUsesTheClassCursor) {
     TestMouseMove({10, 10});
     EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
     EXPECT_NE(LoadCursor(nullptr, IDC_ARROW), LoadCursor(nullptr, IDC_HAND));
+
+    WNDCLASSEX Beam;  // a child's own class cursor wins over a parent that only has a class cursor
+    Beam.lpfnWndProc = DefWindowProc;
+    Beam.hCursor = LoadCursor(nullptr, IDC_IBEAM);
+    Beam.lpszClassName = "BeamTest";
+    RegisterClassEx(&Beam);
+    HWND Plain = Make(WS_POPUP | WS_VISIBLE, Bounds(200, 0, 100, 100));
+    SetClassLongPtr(Plain, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(LoadCursor(nullptr, IDC_ARROW)));
+    Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 50, 50), Plain, {}, 0, "BeamTest");
+    TestMouseMove({210, 10});
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_IBEAM));
+    TestMouseMove({280, 80});
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_ARROW));
+    SetClassLongPtr(Plain, GCLP_HCURSOR, 0);
 }
 
 TEST_F(InputTest, DragDetectTellsADragFromAClick) {
