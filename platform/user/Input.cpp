@@ -37,9 +37,26 @@ UINT ButtonDownMessage(int Button) {
 }
 
 void EndTracking(TInputState& S) {
+    S.Hovering = nullptr;
     if (!S.Tracking) return;
     PostMessage(S.Tracking, (S.TrackFlags & TME_NONCLIENT) ? WM_NCMOUSELEAVE : WM_MOUSELEAVE, 0, 0);
     S.Tracking = nullptr;
+}
+
+// The hover wait starts again whenever the mouse leaves the hover rectangle around where it rested.
+void FollowHover(TInputState& S, const TInputEvent& E, HWND Target) {
+    if (!S.Hovering) return;
+    if (Target != S.Hovering) {
+        S.Hovering = nullptr;
+        return;
+    }
+    UINT Width = 4, Height = 4;
+    SystemParametersInfo(SPI_GETMOUSEHOVERWIDTH, 0, &Width, 0);
+    SystemParametersInfo(SPI_GETMOUSEHOVERHEIGHT, 0, &Height, 0);
+    if (std::abs(E.Pt.X - S.HoverPt.X) > int(Width / 2) || std::abs(E.Pt.Y - S.HoverPt.Y) > int(Height / 2)) {
+        S.HoverPt = E.Pt;
+        S.HoverStart = E.Time;
+    }
 }
 
 bool IsDoubleClick(TInputState& S, UINT Down, HWND Target, const TInputEvent& E, bool Allowed) {
@@ -75,6 +92,7 @@ bool CookMouse(const TInputEvent& E, MSG& Msg) {
     PWnd W = Target ? FindWnd(Target) : nullptr;
     if (S.Tracking && (S.Tracking != Target || bool(S.TrackFlags & TME_NONCLIENT) != (Hit != HTCLIENT)))
         EndTracking(S);
+    FollowHover(S, E, Target);
     if (!W) return false;
     UINT ClientMsg = E.Kind == Move ? WM_MOUSEMOVE : ButtonDownMessage(E.Button) + (E.Kind == Up ? 1 : 0);
     if (!S.Capture) {
@@ -301,9 +319,9 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* Track) {
         Track->hwndTrack = S.Tracking;
         return TRUE;
     }
-    if (!(Track->dwFlags & TME_LEAVE)) return TRUE;
     if (Track->dwFlags & TME_CANCEL) {
-        if (S.Tracking == Track->hwndTrack) S.Tracking = nullptr;
+        if ((Track->dwFlags & TME_LEAVE) && S.Tracking == Track->hwndTrack) S.Tracking = nullptr;
+        if ((Track->dwFlags & TME_HOVER) && S.Hovering == Track->hwndTrack) S.Hovering = nullptr;
         return TRUE;
     }
     PWnd W = FindWnd(Track->hwndTrack);
@@ -311,10 +329,44 @@ BOOL TrackMouseEvent(TRACKMOUSEEVENT* Track) {
     LRESULT Hit = HTNOWHERE;
     HWND Under = HitWindowAt(S.Cursor, &Hit);
     bool NonClient = Track->dwFlags & TME_NONCLIENT;
-    S.Tracking = Track->hwndTrack;
-    S.TrackFlags = Track->dwFlags;
-    if (Under != Track->hwndTrack || NonClient == (Hit == HTCLIENT)) EndTracking(S);
+    bool Over = Under == Track->hwndTrack && NonClient != (Hit == HTCLIENT);
+    if (Track->dwFlags & TME_HOVER) {
+        UINT Time = Track->dwHoverTime;
+        if (Time == HOVER_DEFAULT) SystemParametersInfo(SPI_GETMOUSEHOVERTIME, 0, &Time, 0);
+        S.Hovering = Over ? Track->hwndTrack : nullptr;
+        S.HoverNonClient = NonClient;
+        S.HoverTime = Time;
+        S.HoverStart = MessageClockTime();
+        S.HoverPt = S.Cursor;
+    }
+    if (Track->dwFlags & TME_LEAVE) {
+        S.Tracking = Track->hwndTrack;
+        S.TrackFlags = Track->dwFlags;
+        if (!Over) EndTracking(S);
+    }
     return TRUE;
+}
+
+ULONGLONG HoverDue() {
+    const TInputState& S = Input();
+    return S.Hovering ? S.HoverStart + S.HoverTime : ~0ULL;
+}
+
+bool TakeHover(DWORD ThreadId, HWND Filter, MSG& Msg, bool Remove) {
+    TInputState& S = Input();
+    PWnd W = S.Hovering ? FindWnd(S.Hovering) : nullptr;
+    if (!W || W->ThreadId != ThreadId || (Filter && Filter != S.Hovering)) return false;
+    if (MessageClockTime() < HoverDue()) return false;
+    if (S.HoverNonClient) {
+        LRESULT Hit = SendTo(*W, WM_NCHITTEST, 0, MAKELPARAM(S.HoverPt.X, S.HoverPt.Y));
+        Msg = MSG{S.Hovering, WM_NCMOUSEHOVER, WPARAM(Hit), MAKELPARAM(S.HoverPt.X, S.HoverPt.Y), MessageClockTime(), S.HoverPt};
+    } else {
+        POINT C = ClientOrigin(*W);
+        Msg = MSG{S.Hovering, WM_MOUSEHOVER, MouseKeyFlags(), MAKELPARAM(S.HoverPt.X - C.X, S.HoverPt.Y - C.Y),
+                  MessageClockTime(), S.HoverPt};
+    }
+    if (Remove) S.Hovering = nullptr;  // one message per TrackMouseEvent, as on the platform
+    return true;
 }
 
 BOOL GetCursorPos(LPPOINT Point) {

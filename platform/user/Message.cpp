@@ -307,6 +307,7 @@ bool PeekIn(TQueue& Q, MSG& Msg, HWND Wnd, UINT Min, UINT Max, UINT RemoveMsg) {
     bool Found = TakePosted(Q, Msg, Wnd, Min, Max, Remove) ||
                  TakeInput(Q, Msg, Wnd, Min, Max, Remove) || TakeQuit(Q, Msg, Remove) ||
                  TakePaint(Q, Msg, Wnd, Min, Max) ||
+                 (MessageInFilter(WM_MOUSEHOVER, Min, Max) && TakeHover(Q.ThreadId, Wnd, Msg, Remove)) ||
                  (MessageInFilter(WM_TIMER, Min, Max) && FindDueTimer(Q.ThreadId, Wnd, Msg, Remove));
     if (!Found) return false;
     Q.MessageTime = Msg.time;
@@ -324,7 +325,7 @@ bool HasWaiting(const TQueue& Q) {
 // Sleeps until something may have arrived for Q or Milliseconds passed (also when the next timer
 // is due); short slices while a back end has native events to pump.
 void WaitForQueue(TQueue& Q, DWORD Milliseconds) {
-    ULONGLONG Due = NextTimerDue(Q.ThreadId), Now = Clock().TickCount();
+    ULONGLONG Due = std::min(NextTimerDue(Q.ThreadId), HoverDue()), Now = Clock().TickCount();
     if (Due != ~0ULL) Milliseconds = std::min<ULONGLONG>(Milliseconds, Due > Now ? Due - Now : 0);
     if (ActiveBackend() && Q.ThreadId == MainThreadID) Milliseconds = std::min<DWORD>(Milliseconds, 10);
     std::unique_lock Lock(Q.Lock);

@@ -237,6 +237,11 @@ struct TInputState {
     // TrackMouseEvent
     HWND Tracking = nullptr;
     DWORD TrackFlags = 0;
+    HWND Hovering = nullptr;  // TME_HOVER: WM_MOUSEHOVER once the mouse rests long enough
+    bool HoverNonClient = false;
+    UINT HoverTime = 0;
+    ULONGLONG HoverStart = 0;
+    POINT HoverPt;
 };
 TInputState& Input();
 
@@ -245,6 +250,8 @@ void UpdateKeyStateFor(const MSG& Msg);
 void ActivateWindow(HWND Wnd, WORD How);
 void WindowGoingAway(TWnd& W);  // drops focus, capture and activation held by W
 WPARAM MouseKeyFlags();
+bool TakeHover(DWORD ThreadId, HWND Filter, MSG& Msg, bool Remove);
+ULONGLONG HoverDue();  // ~0 when no hover is tracked
 
 // ---------------------------------------------------------------------------------------------
 // Non-client area (NonClient.cpp)

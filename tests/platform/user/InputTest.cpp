@@ -198,6 +198,26 @@ TEST_F(InputTest, TrackMouseEventPostsLeaveOnceTheMouseGoes) {
     EXPECT_EQ(Track.dwFlags, TME_LEAVE);
 }
 
+TEST_F(InputTest, HoverComesOnceTheMouseRestsForTheHoverTime) {
+    HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100));
+    TestMouseMove({10, 10});
+    TRACKMOUSEEVENT Track;
+    Track.dwFlags = TME_HOVER;
+    Track.hwndTrack = W;
+    Track.dwHoverTime = 300;
+    ASSERT_TRUE(TrackMouseEvent(&Track));
+    TMessageLog Log;
+    AdvanceClock(200);
+    TestMouseMove({30, 30});  // out of the hover rectangle: the wait starts again
+    AdvanceClock(200);
+    EXPECT_TRUE(Log.Messages(W, {WM_MOUSEHOVER}).empty());
+    AdvanceClock(100);
+    ASSERT_EQ(Log.Messages(W, {WM_MOUSEHOVER}).size(), 1u);
+    EXPECT_EQ(Log.Entries().back().LParam, MAKELPARAM(30, 30));
+    AdvanceClock(1000);
+    EXPECT_EQ(Log.Messages(W, {WM_MOUSEHOVER}).size(), 1u);
+}
+
 TEST_F(InputTest, SetCursorAsksTheParentFirstAndUsesTheClassCursor) {
     HWND Top = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100), nullptr, [](HWND, UINT Msg, WPARAM, LPARAM, LRESULT& R) {
         if (Msg != WM_SETCURSOR) return false;
