@@ -82,4 +82,20 @@ TEST_F(NetUpdateDownloadTest, HttpAuthenticationAsksThroughTheLoginDialog) {
     Update->StopConnection();
 }
 
+TEST_F(NetUpdateDownloadTest, ProxyCredentialsGoToTheProxyOnly) {
+    TProxyFixture Proxy;
+    Proxy.Start("puser", "ppass");
+    const std::string Address = Serve("proxy/a.txt", "via proxy");
+    Update->SetProxy(Proxy.Address());
+    Update->SetProxyUserID("puser");
+    Update->SetProxyPassword("ppass");
+    ASSERT_EQ(Update->StartConnection(), 0);
+    EXPECT_TRUE(Update->URLGetFile(Update->HintConnect(), Address, false, App.Path() + "/"));
+    Update->StopConnection();
+    EXPECT_EQ(App.Read("a.txt"), "via proxy");
+    EXPECT_NE(Proxy.Log().find("GET " + Address), std::string::npos);
+    const std::vector<std::string> Requests = Server->RequestLog();
+    EXPECT_NE(std::find(Requests.begin(), Requests.end(), "GET /files/proxy/a.txt -"), Requests.end());
+}
+
 }  // namespace

@@ -261,6 +261,19 @@ TEST_F(NetUpdateRunTest, HttpsWithCheckedCertificatesNeedsNoKey) {
     Update->SetCertCheck(TNetUpdateCertCheck::ccEnable);
     Update->DoUpdate(false);
     EXPECT_EQ(App.Read("tls/file.txt"), "secure");
+
+    // A signed control file may move the address, but never from HTTPS to plain HTTP.
+    const std::string Text = "[update]\r\nunconditional=1\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
+                             Secure.Url("/files/file.txt") + "\r\n" + Target("tls") + "sha256=" + SHA256Hex("secure") +
+                             "\r\nfilesize=6\r\n[action]\r\nupdateURL=http://127.0.0.1/u.inf\r\n";
+    Secure.Folder().Write("signed.inf", Text);
+    Secure.Folder().Write("signed.inf.sig", Key.Sign(Text));
+    Update->SetURL(Secure.Url("/files/signed.inf"));
+    Update->SetPublicKey(Key.PublicPEM());
+    Update->DoUpdate(false);
+    EXPECT_TRUE(Update->ControlFileVerified());
+    EXPECT_TRUE(HasStatus("Update address not accepted : http://127.0.0.1/u.inf"));
+    EXPECT_EQ(RegistryValue("LastURL"), "");
 }
 
 TEST_F(NetUpdateRunTest, ThreadedUpdateShowsItsDialogsOnTheMainThread) {
