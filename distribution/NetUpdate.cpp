@@ -3,7 +3,6 @@
 #include "distribution/NetUpdate.h"
 
 #include <cstdlib>
-#include <stdlib.h>
 
 #include "distribution/wucrc32.h"
 #include "platform/rtl/DateUtils.h"

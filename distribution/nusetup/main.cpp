@@ -20,7 +20,7 @@ constexpr const char* ProgramVersion = "2.0.4.0";
 
 class TRestartLog {
 public:
-    TRestartLog(bool Enabled) {
+    explicit TRestartLog(bool Enabled) {
         if (!Enabled) return;
         const String Settings = GetSpecialFolder(CSIDL_PERSONAL) + "/NUPDATE.INI";
         String Name = "NUPDATE.LOG";
