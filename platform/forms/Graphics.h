@@ -383,6 +383,8 @@ public:
 
 protected:
     friend class TCanvas;
+    // To a bitmap: drawn on white; formats with alpha override it.
+    void AssignTo(TPersistent* Dest) override;
     virtual void Draw(TCanvas* ACanvas, const TRect& Rect) = 0;
     virtual void DrawTransparent(TCanvas* ACanvas, const TRect& Rect, Byte Opacity);
     // The resource type LoadFromResourceName looks under.
@@ -502,6 +504,7 @@ public:
     void AssignImageTo(Integer Index, TBitmap* Bitmap) const;
 
 protected:
+    void AssignTo(TPersistent* Dest) override;  // the nearest image, with its alpha
     void Draw(TCanvas* ACanvas, const TRect& Rect) override;
 
 private:
@@ -512,7 +515,7 @@ private:
     };
     Integer NearestImage() const;
     void FreeHandle();
-    void SaveHandleImage(TStream* Stream);
+    TImage HandleImage() const;
 
     std::vector<TImage> FImages;
     Integer FRequestedWidth = 32;

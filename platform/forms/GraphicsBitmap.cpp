@@ -146,6 +146,17 @@ void TGraphic::Changed() {
     if (OnChange) OnChange(this);
 }
 
+void TGraphic::AssignTo(TPersistent* Dest) {
+    auto* Bitmap = dynamic_cast<TBitmap*>(Dest);
+    if (!Bitmap) return TPersistent::AssignTo(Dest);
+    // Any other graphic is drawn on white.
+    Bitmap->SetAlphaFormat(TAlphaFormat::afIgnored);
+    Bitmap->SetPixelFormat(TPixelFormat::pf32bit);
+    Bitmap->SetSize(Width(), Height());
+    Bitmap->SetPixels32(std::vector<uint32_t>(size_t(Width()) * Height(), 0xFFFFFFFF));
+    Bitmap->Canvas()->Draw(0, 0, this);
+}
+
 void TGraphic::DrawTransparent(TCanvas* ACanvas, const TRect& Rect, Byte) { Draw(ACanvas, Rect); }
 
 void TGraphic::LoadFromFile(const String& FileName) {
@@ -399,11 +410,6 @@ void TBitmap::Assign(TPersistent* Source) {
         FTransparentMode = Other->FTransparentMode;
         FTransparentColor = Other->FTransparentColor;
         TGraphic::SetTransparent(Other->Transparent());
-        Changed();
-    } else if (auto* Graphic = dynamic_cast<TGraphic*>(Source)) {
-        NewImage(Graphic->Width(), Graphic->Height(), TPixelFormat::pf32bit);
-        SetPixels32(std::vector<uint32_t>(size_t(FWidth) * FHeight, 0xFFFFFFFF));
-        Canvas()->Draw(0, 0, Graphic);
         Changed();
     } else if (!Source) {
         NewImage(0, 0, FPixelFormat);
