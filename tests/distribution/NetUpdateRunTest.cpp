@@ -245,6 +245,20 @@ TEST_F(NetUpdateRunTest, FtpAndLocalUpdatesFetchTheirFiles) {
     EXPECT_EQ(Local.Read("file.txt"), "copied");
 }
 
+TEST_F(NetUpdateRunTest, SharePathsAreTrustedWithoutAKey) {
+    const TTempFolder Shares;
+    Shares.Write("srv/share/file.txt", "from the share");
+    Shares.Write("srv/share/update.inf", "[update]\r\nunconditional=1\r\n[files]\r\ncount=1\r\n[file1]\r\n"
+                                         "url=\\\\srv\\share\\file.txt\r\n" + Target("share"));
+    SetUNCRoot(Shares.Path());
+    Update->SetUpdateType(TNetUpdateType::fileUpdate);
+    Update->SetURL("\\\\srv\\share\\update.inf");
+    Update->DoUpdate(false);
+    SetUNCRoot("");
+    EXPECT_EQ(App.Read("share/file.txt"), "from the share");
+    EXPECT_TRUE(Succeeded);
+}
+
 TEST_F(NetUpdateRunTest, HttpsWithCheckedCertificatesNeedsNoKey) {
     THttpServerFixture Secure;
     Secure.Start(true);
