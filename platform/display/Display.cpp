@@ -1,9 +1,38 @@
 #include "platform/display/Display.h"
 
-#include "platform/display/Headless.h"
+#include <cstdlib>
+#include <memory>
 
-TDisplayBackend& InstallDisplayBackend() {
+#include "platform/display/Headless.h"
+#ifdef SHIPWRIGHT_HAVE_SDL2
+#include "platform/display/sdl/SdlBackend.h"
+#endif
+
+namespace {
+
+String Environment(const char* Name) {
+    const char* Value = std::getenv(Name);
+    return Value ? Value : "";
+}
+
+bool WantsSdl(bool Unattended) {
+    String Choice = Environment("SHIPWRIGHT_DISPLAY");
+    if (!Choice.empty()) return Choice == "sdl";
+    return !Unattended && (!Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty());
+}
+
+}  // namespace
+
+TDisplayBackend& InstallDisplayBackend(bool Unattended) {
     static THeadlessBackend Headless;
-    if (GetDisplayBackend() != &Headless) SetDisplayBackend(&Headless);
-    return Headless;
+    TDisplayBackend* Chosen = &Headless;
+#ifdef SHIPWRIGHT_HAVE_SDL2
+    static std::unique_ptr<TSdlBackend> Sdl;
+    if (WantsSdl(Unattended) && !Sdl) Sdl = TSdlBackend::Open();
+    if (WantsSdl(Unattended) && Sdl) Chosen = Sdl.get();
+#else
+    (void)WantsSdl(Unattended);
+#endif
+    SetDisplayBackend(Chosen);
+    return *Chosen;
 }

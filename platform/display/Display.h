@@ -1,6 +1,8 @@
-// Choosing the display back end. The headless back end is the default and, so far, the only one.
+// Choosing the display back end: SHIPWRIGHT_DISPLAY=sdl or =headless, and otherwise SDL2 when a
+// display is present and the program is not running unattended. Headless when SDL2 is not built
+// or cannot open the display.
 #pragma once
 #include "platform/user/DisplayBackend.h"
 
-// Installs the default back end (once) and returns it.
-TDisplayBackend& InstallDisplayBackend();
+// Installs the chosen back end and returns it.
+TDisplayBackend& InstallDisplayBackend(bool Unattended);

@@ -30,11 +30,12 @@ protected:
             RegisterClassEx(&C);
             Registered = true;
         }
-        FBackend = &static_cast<THeadlessBackend&>(InstallDisplayBackend());
+        SetDisplayBackend(&FHeadless);
     }
     void TearDown() override { SetDisplayBackend(nullptr); }
 
-    THeadlessBackend* FBackend = nullptr;
+    THeadlessBackend FHeadless;
+    THeadlessBackend* FBackend = &FHeadless;
 };
 
 TEST_F(HeadlessTest, OnlyTopLevelWindowsGetNativeWindowsThatFollowThem) {
@@ -78,6 +79,14 @@ TEST_F(HeadlessTest, ClipboardTextTravelsBetweenProgramAndDesktop) {
     EXPECT_STREQ(static_cast<const char*>(GlobalLock(Text)), "from elsewhere");
     GlobalUnlock(Text);
     CloseClipboard();
+}
+
+TEST(DisplayChoiceTest, UnattendedProgramsAndTheSettingChooseHeadless) {
+    EXPECT_NE(dynamic_cast<THeadlessBackend*>(&InstallDisplayBackend(true)), nullptr);
+    setenv("SHIPWRIGHT_DISPLAY", "headless", 1);
+    EXPECT_NE(dynamic_cast<THeadlessBackend*>(&InstallDisplayBackend(false)), nullptr);
+    unsetenv("SHIPWRIGHT_DISPLAY");
+    SetDisplayBackend(nullptr);
 }
 
 }  // namespace

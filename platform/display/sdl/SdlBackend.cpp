@@ -1,0 +1,234 @@
+#include "platform/display/sdl/SdlBackend.h"
+
+#include <SDL.h>
+
+#include "platform/user/User.h"
+
+namespace {
+
+int VirtualKey(SDL_Keycode Key) {
+    if (Key >= SDLK_a && Key <= SDLK_z) return 'A' + (Key - SDLK_a);
+    if (Key >= SDLK_0 && Key <= SDLK_9) return '0' + (Key - SDLK_0);
+    if (Key >= SDLK_F1 && Key <= SDLK_F12) return VK_F1 + (Key - SDLK_F1);
+    if (Key >= SDLK_KP_1 && Key <= SDLK_KP_9) return VK_NUMPAD0 + 1 + (Key - SDLK_KP_1);
+    switch (Key) {
+        case SDLK_KP_0: return VK_NUMPAD0;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+        case SDLK_ESCAPE: return VK_ESCAPE;
+        case SDLK_BACKSPACE: return VK_BACK;
+        case SDLK_TAB: return VK_TAB;
+        case SDLK_SPACE: return VK_SPACE;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+        case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+        case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+        case SDLK_CAPSLOCK: return VK_CAPITAL;
+        case SDLK_LEFT: return VK_LEFT;
+        case SDLK_RIGHT: return VK_RIGHT;
+        case SDLK_UP: return VK_UP;
+        case SDLK_DOWN: return VK_DOWN;
+        case SDLK_HOME: return VK_HOME;
+        case SDLK_END: return VK_END;
+        case SDLK_PAGEUP: return VK_PRIOR;
+        case SDLK_PAGEDOWN: return VK_NEXT;
+        case SDLK_INSERT: return VK_INSERT;
+        case SDLK_DELETE: return VK_DELETE;
+        case SDLK_SEMICOLON: return VK_OEM_1;
+        case SDLK_EQUALS: return VK_OEM_PLUS;
+        case SDLK_COMMA: return VK_OEM_COMMA;
+        case SDLK_MINUS: return VK_OEM_MINUS;
+        case SDLK_PERIOD: return VK_OEM_PERIOD;
+        case SDLK_SLASH: return VK_OEM_2;
+        case SDLK_BACKQUOTE: return VK_OEM_3;
+        case SDLK_LEFTBRACKET: return 0xDB;
+        case SDLK_BACKSLASH: return 0xDC;
+        case SDLK_RIGHTBRACKET: return 0xDD;
+        case SDLK_QUOTE: return 0xDE;
+    }
+    return 0;
+}
+
+int Button(Uint8 SdlButton) {
+    return SdlButton == SDL_BUTTON_RIGHT ? VK_RBUTTON : SdlButton == SDL_BUTTON_MIDDLE ? VK_MBUTTON : VK_LBUTTON;
+}
+
+// The first code point of UTF-8 text, or 0.
+UINT FirstCodePoint(const char* Text) {
+    auto B = static_cast<unsigned char>(Text[0]);
+    int Len = B < 0x80 ? 1 : B < 0xE0 ? 2 : B < 0xF0 ? 3 : 4;
+    UINT C = Len == 1 ? B : B & (0xFF >> (Len + 1));
+    for (int I = 1; I < Len && Text[I]; ++I) C = (C << 6) | (static_cast<unsigned char>(Text[I]) & 0x3F);
+    return C;
+}
+
+}  // namespace
+
+std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    SDL_Rect Display, Usable;
+    if (SDL_GetDisplayBounds(0, &Display) == 0) {
+        if (SDL_GetDisplayUsableBounds(0, &Usable) != 0) Usable = Display;
+        SetScreenBounds(Bounds(Display.x, Display.y, Display.w, Display.h),
+                        Bounds(Usable.x, Usable.y, Usable.w, Usable.h));
+    }
+    SDL_StartTextInput();
+    return std::unique_ptr<TSdlBackend>(new TSdlBackend);
+}
+
+TSdlBackend::~TSdlBackend() {
+    for (auto& [Id, N] : FWindows) SDL_DestroyWindow(N->Window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void* TSdlBackend::CreateNativeWindow(HWND Wnd, const RECT& R, DWORD Style, DWORD ExStyle) {
+    Uint32 Flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+    if (ExStyle & WS_EX_TOPMOST) Flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if ((ExStyle & WS_EX_TOOLWINDOW) || ((Style & WS_POPUP) && !(ExStyle & WS_EX_APPWINDOW)))
+        Flags |= SDL_WINDOW_SKIP_TASKBAR;
+    SDL_Window* Window = SDL_CreateWindow(GetWindowTextString(Wnd).c_str(), R.Left, R.Top,
+                                          std::max(1, R.Width()), std::max(1, R.Height()), Flags);
+    if (!Window) return nullptr;
+    auto N = std::make_unique<TNative>();
+    N->Wnd = Wnd;
+    N->Window = Window;
+    N->Bounds = R;
+    TNative* Raw = N.get();
+    FWindows[SDL_GetWindowID(Window)] = std::move(N);
+    return Raw;
+}
+
+void TSdlBackend::DestroyNativeWindow(void* Native) {
+    auto* N = static_cast<TNative*>(Native);
+    SDL_Window* Window = N->Window;
+    FWindows.erase(SDL_GetWindowID(Window));
+    SDL_DestroyWindow(Window);
+}
+
+void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
+    auto* N = static_cast<TNative*>(Native);
+    if (!Show) {
+        SDL_HideWindow(N->Window);
+        return;
+    }
+    SDL_ShowWindow(N->Window);
+    if (Activate) SDL_RaiseWindow(N->Window);
+}
+
+void TSdlBackend::MoveNativeWindow(void* Native, const RECT& R) {
+    auto* N = static_cast<TNative*>(Native);
+    N->Bounds = R;
+    SDL_SetWindowPosition(N->Window, R.Left, R.Top);
+    SDL_SetWindowSize(N->Window, std::max(1, R.Width()), std::max(1, R.Height()));
+}
+
+void TSdlBackend::Present(void* Native, cairo_surface_t* Surface, const RECT& Area) {
+    auto* N = static_cast<TNative*>(Native);
+    SDL_Surface* Target = SDL_GetWindowSurface(N->Window);
+    if (!Target) return;
+    cairo_surface_flush(Surface);
+    RECT R = Area, Limit = Bounds(0, 0, std::min(Target->w, cairo_image_surface_get_width(Surface)),
+                                  std::min(Target->h, cairo_image_surface_get_height(Surface)));
+    if (!IntersectRect(&R, &R, &Limit)) return;
+    int SrcStride = cairo_image_surface_get_stride(Surface);
+    const unsigned char* Src = cairo_image_surface_get_data(Surface) + R.Top * SrcStride + R.Left * 4;
+    SDL_LockSurface(Target);
+    auto* Dst = static_cast<unsigned char*>(Target->pixels) + R.Top * Target->pitch +
+                R.Left * Target->format->BytesPerPixel;
+    SDL_ConvertPixels(R.Width(), R.Height(), SDL_PIXELFORMAT_ARGB8888, Src, SrcStride, Target->format->format,
+                      Dst, Target->pitch);
+    SDL_UnlockSurface(Target);
+    SDL_Rect Changed{R.Left, R.Top, R.Width(), R.Height()};
+    SDL_UpdateWindowSurfaceRects(N->Window, &Changed, 1);
+}
+
+TSdlBackend::TNative* TSdlBackend::NativeOfEvent(unsigned WindowId) {
+    auto It = FWindows.find(WindowId);
+    return It == FWindows.end() ? nullptr : It->second.get();
+}
+
+bool TSdlBackend::PumpEvents(DWORD Timeout) {
+    SDL_Event Event;
+    if (!SDL_WaitEventTimeout(&Event, int(std::min<DWORD>(Timeout, 0x7FFFFFFF)))) return false;
+    Deliver(Event);
+    while (SDL_PollEvent(&Event)) Deliver(Event);
+    return true;
+}
+
+void TSdlBackend::Deliver(const SDL_Event& Event) {
+    auto ScreenPoint = [&](unsigned WindowId, int X, int Y) {
+        TNative* N = NativeOfEvent(WindowId);
+        return N ? POINT{N->Bounds.Left + X, N->Bounds.Top + Y} : POINT{X, Y};
+    };
+    switch (Event.type) {
+        case SDL_MOUSEMOTION:
+            InjectMouseMove(ScreenPoint(Event.motion.windowID, Event.motion.x, Event.motion.y));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            InjectMouseButton(Button(Event.button.button), Event.type == SDL_MOUSEBUTTONDOWN,
+                              ScreenPoint(Event.button.windowID, Event.button.x, Event.button.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            POINT At;
+            GetCursorPos(&At);
+            if (Event.wheel.y) InjectMouseWheel(Event.wheel.y * WHEEL_DELTA, At);
+            if (Event.wheel.x) InjectMouseWheel(Event.wheel.x * WHEEL_DELTA, At, true);
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (int Vk = VirtualKey(Event.key.keysym.sym)) InjectKey(Vk, Event.type == SDL_KEYDOWN);
+            break;
+        case SDL_TEXTINPUT:
+            // Keys bring ASCII characters through TranslateMessage; the rest arrives as text.
+            if (UINT C = FirstCodePoint(Event.text.text); C >= 0x80) InjectChar(C);
+            break;
+        case SDL_CLIPBOARDUPDATE: {
+            String Text;
+            if (GetClipboardText(Text) && Text != FLastSetText) DesktopClipboardChanged();
+            break;
+        }
+        case SDL_WINDOWEVENT:
+            if (TNative* N = NativeOfEvent(Event.window.windowID)) WindowEvent(*N, Event);
+            break;
+    }
+}
+
+void TSdlBackend::WindowEvent(TNative& N, const SDL_Event& Event) {
+    HWND Wnd = N.Wnd;
+    switch (Event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            PostMessage(Wnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (GetActiveWindow() != Wnd) SetActiveWindow(Wnd);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+            break;
+        case SDL_WINDOWEVENT_MOVED:
+            if (Event.window.data1 != N.Bounds.Left || Event.window.data2 != N.Bounds.Top)
+                SetWindowPos(Wnd, nullptr, Event.window.data1, Event.window.data2, 0, 0,
+                             SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (Event.window.data1 != N.Bounds.Width() || Event.window.data2 != N.Bounds.Height())
+                SetWindowPos(Wnd, nullptr, 0, 0, Event.window.data1, Event.window.data2,
+                             SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+    }
+}
+
+bool TSdlBackend::SetClipboardText(const String& Text) {
+    FLastSetText = Text;
+    return SDL_SetClipboardText(Text.c_str()) == 0;
+}
+
+bool TSdlBackend::GetClipboardText(String& Text) {
+    if (!SDL_HasClipboardText()) return false;
+    char* Got = SDL_GetClipboardText();
+    Text = Got ? Got : "";
+    SDL_free(Got);
+    return true;
+}

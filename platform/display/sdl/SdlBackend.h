@@ -1,0 +1,42 @@
+// The SDL2 display back end: each top-level window is a borderless native window showing its
+// surface (the window manager draws frames and captions); native input, focus, moves and the
+// desktop clipboard come back as the platform's messages.
+#pragma once
+#include <map>
+#include <memory>
+
+#include "platform/user/DisplayBackend.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+class TSdlBackend : public TDisplayBackend {
+public:
+    // Nullptr when SDL finds no display to open.
+    static std::unique_ptr<TSdlBackend> Open();
+    ~TSdlBackend() override;
+
+    void* CreateNativeWindow(HWND Wnd, const RECT& ScreenRect, DWORD Style, DWORD ExStyle) override;
+    void DestroyNativeWindow(void* Native) override;
+    void ShowNativeWindow(void* Native, bool Show, bool Activate) override;
+    void MoveNativeWindow(void* Native, const RECT& ScreenRect) override;
+    void Present(void* Native, cairo_surface_t* Surface, const RECT& Area) override;
+    bool PumpEvents(DWORD Timeout) override;
+    bool SetClipboardText(const String& Text) override;
+    bool GetClipboardText(String& Text) override;
+
+private:
+    struct TNative {
+        HWND Wnd = nullptr;
+        SDL_Window* Window = nullptr;
+        RECT Bounds;
+    };
+
+    TSdlBackend() = default;
+    TNative* NativeOfEvent(unsigned WindowId);
+    void Deliver(const SDL_Event& Event);
+    void WindowEvent(TNative& N, const SDL_Event& Event);
+
+    std::map<unsigned, std::unique_ptr<TNative>> FWindows;  // by SDL window id
+    String FLastSetText;
+};
