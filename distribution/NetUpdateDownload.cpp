@@ -23,6 +23,13 @@ DWORD QueryNumber(HINTERNET Request, DWORD Query) {
     return HttpQueryInfo(Request, Query | HTTP_QUERY_FLAG_NUMBER, &Value, &Length, nullptr) ? Value : 0;
 }
 
+// The address a request ended at after redirects.
+String FinalAddress(HINTERNET Request) {
+    char Address[4096];
+    DWORD Length = sizeof Address;
+    return InternetQueryOption(Request, INTERNET_OPTION_URL, Address, &Length) ? String(Address, Length) : String();
+}
+
 // A private temporary file beside Target ("WUPD" and a unique ending); raises EInOutError.
 int CreateTemporaryBeside(const String& Target, String& TempName) {
     const String Folder = ExtractFilePath(NormalizePath(Target));
@@ -167,6 +174,11 @@ HINTERNET TNetUpdate::OpenHTTP(HINTERNET Session, const String& Address, bool& N
                                                   DWORD(Headers.size()), Flags, 0);
         if (!Request) {
             NoHandle = true;
+            return nullptr;
+        }
+        if (StartsText("https://", Address) && !StartsText("https://", FinalAddress(Request))) {
+            InternetCloseHandle(Request);
+            DoStatus(986, Address, 2, 0);
             return nullptr;
         }
         const DWORD Status = QueryNumber(Request, HTTP_QUERY_STATUS_CODE);

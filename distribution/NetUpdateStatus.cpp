@@ -98,6 +98,7 @@ constexpr TStatusText StatusTexts[] = {
     {983, "Downloaded file does not match the update control file : %s"},
     {984, "Unsafe file name refused : %s"},
     {985, "Update address not accepted : %s"},
+    {986, "Redirection to an unprotected address refused : %s"},
 };
 
 std::mutex LogLock;

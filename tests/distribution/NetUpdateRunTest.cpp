@@ -276,6 +276,13 @@ TEST_F(NetUpdateRunTest, HttpsWithCheckedCertificatesNeedsNoKey) {
     Update->DoUpdate(false);
     EXPECT_EQ(App.Read("tls/file.txt"), "secure");
 
+    // A redirection may not leave HTTPS.
+    const std::string Redirect = Secure.Url("/redirect?to=" + Serve("plain.txt", "plain"));
+    ASSERT_EQ(Update->StartConnection(), 0);
+    EXPECT_FALSE(Update->URLGetFile(Update->HintConnect(), Redirect, false, App.Path() + "/"));
+    Update->StopConnection();
+    EXPECT_TRUE(HasStatus("Redirection to an unprotected address refused : " + Redirect));
+
     // A signed control file may move the address, but never from HTTPS to plain HTTP.
     const std::string Text = "[update]\r\nunconditional=1\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
                              Secure.Url("/files/file.txt") + "\r\n" + Target("tls") + "sha256=" + SHA256Hex("secure") +
