@@ -506,6 +506,8 @@ public:
 protected:
     void AssignTo(TPersistent* Dest) override;  // the nearest image, with its alpha
     void Draw(TCanvas* ACanvas, const TRect& Rect) override;
+    // A resource of type ICON holds a whole ICO file.
+    LPCSTR ResourceType() const override { return RT_ICON; }
 
 private:
     struct TImage {

@@ -81,7 +81,9 @@ std::vector<Byte> EncodeImage(const std::vector<uint32_t>& Pixels, Integer Width
     return Out;
 }
 
-HICON MakeIcon(const std::vector<uint32_t>& Pixels, Integer Width, Integer Height) {
+}  // namespace
+
+HICON GraphicsPrivate::CreateIconFromPixels(const std::vector<uint32_t>& Pixels, Integer Width, Integer Height) {
     TBitmap Color;
     Color.SetSize(Width, Height);
     Color.SetPixels32(Pixels);
@@ -97,8 +99,6 @@ HICON MakeIcon(const std::vector<uint32_t>& Pixels, Integer Width, Integer Heigh
     Info.hbmMask = Mask.Handle();
     return CreateIconIndirect(&Info);
 }
-
-}  // namespace
 
 TIcon::TIcon() = default;
 
@@ -192,7 +192,7 @@ HICON TIcon::Handle() {
     if (!FHandle && !FImages.empty()) {
         Integer W = 0, H = 0;
         std::vector<uint32_t> Pixels = DecodeImage(FImages[size_t(NearestImage())].Data, W, H);
-        FHandle = MakeIcon(Pixels, W, H);
+        FHandle = CreateIconFromPixels(Pixels, W, H);
         FHandleWidth = W;
         FHandleHeight = H;
     }

@@ -22,6 +22,9 @@ uint32_t Unpremultiply(uint32_t Pixel);
 void DrawPremultiplied(HDC Dc, const TRect& Dest, const std::vector<uint32_t>& Pixels,
                        Integer Width, Integer Height, Byte Opacity);
 
+// An icon of straight-alpha BGRA pixels (top-down): a 32-bit colour bitmap and its mask.
+HICON CreateIconFromPixels(const std::vector<uint32_t>& Pixels, Integer Width, Integer Height);
+
 }  // namespace GraphicsPrivate
 
 class TBitmapCanvas : public TCanvas {
