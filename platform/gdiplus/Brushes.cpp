@@ -335,6 +335,17 @@ cairo_pattern_t* GpPathGradient::Pattern(const cairo_matrix_t&) const {
     return P;
 }
 
+GpBrush* ToGpBrush(GpSolidFill* Brush) { return Brush; }
+GpBrush* ToGpBrush(GpHatch* Brush) { return Brush; }
+GpBrush* ToGpBrush(GpTexture* Brush) { return Brush; }
+GpBrush* ToGpBrush(GpLineGradient* Brush) { return Brush; }
+GpBrush* ToGpBrush(GpPathGradient* Brush) { return Brush; }
+GpSolidFill* ToGpSolidFill(GpBrush* Brush) { return As<GpSolidFill>(Brush, TBrushKind::Solid); }
+GpHatch* ToGpHatch(GpBrush* Brush) { return As<GpHatch>(Brush, TBrushKind::Hatch); }
+GpTexture* ToGpTexture(GpBrush* Brush) { return As<GpTexture>(Brush, TBrushKind::Texture); }
+GpLineGradient* ToGpLineGradient(GpBrush* Brush) { return As<GpLineGradient>(Brush, TBrushKind::LinearGradient); }
+GpPathGradient* ToGpPathGradient(GpBrush* Brush) { return As<GpPathGradient>(Brush, TBrushKind::PathGradient); }
+
 Status GdipCloneBrush(GpBrush* Brush, GpBrush** Clone) {
     GP_CHECK(Brush && Clone);
     *Clone = Brush->Clone().release();

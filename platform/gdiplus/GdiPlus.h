@@ -180,6 +180,19 @@ using GpBitmap = GpImage;
 struct GpImageAttributes;
 struct GpCachedBitmap;
 
+// The conversions between brush handles that GDI+'s C++ classes make by casting. A handle of the
+// wrong kind converts to nullptr, which the flat calls refuse.
+GpBrush* ToGpBrush(GpSolidFill* Brush);
+GpBrush* ToGpBrush(GpHatch* Brush);
+GpBrush* ToGpBrush(GpTexture* Brush);
+GpBrush* ToGpBrush(GpLineGradient* Brush);
+GpBrush* ToGpBrush(GpPathGradient* Brush);
+GpSolidFill* ToGpSolidFill(GpBrush* Brush);
+GpHatch* ToGpHatch(GpBrush* Brush);
+GpTexture* ToGpTexture(GpBrush* Brush);
+GpLineGradient* ToGpLineGradient(GpBrush* Brush);
+GpPathGradient* ToGpPathGradient(GpBrush* Brush);
+
 // Start-up and the allocator.
 using NotificationHookProc = Status (*)(ULONG_PTR* Token);
 using NotificationUnhookProc = void (*)(ULONG_PTR Token);
