@@ -21,18 +21,35 @@ bool WantsSdl(bool Unattended) {
     return !Unattended && (!Environment("DISPLAY").empty() || !Environment("WAYLAND_DISPLAY").empty());
 }
 
+THeadlessBackend& Headless() {
+    static THeadlessBackend Backend;
+    return Backend;
+}
+
+#ifdef SHIPWRIGHT_HAVE_SDL2
+std::unique_ptr<TSdlBackend>& Sdl() {
+    static std::unique_ptr<TSdlBackend> Backend;
+    return Backend;
+}
+#endif
+
 }  // namespace
 
 TDisplayBackend& InstallDisplayBackend(bool Unattended) {
-    static THeadlessBackend Headless;
-    TDisplayBackend* Chosen = &Headless;
+    TDisplayBackend* Chosen = &Headless();
 #ifdef SHIPWRIGHT_HAVE_SDL2
-    static std::unique_ptr<TSdlBackend> Sdl;
-    if (WantsSdl(Unattended) && !Sdl) Sdl = TSdlBackend::Open();
-    if (WantsSdl(Unattended) && Sdl) Chosen = Sdl.get();
+    if (WantsSdl(Unattended) && !Sdl()) Sdl() = TSdlBackend::Open();
+    if (WantsSdl(Unattended) && Sdl()) Chosen = Sdl().get();
 #else
     (void)WantsSdl(Unattended);
 #endif
     SetDisplayBackend(Chosen);
     return *Chosen;
+}
+
+void CloseDisplayBackend() {
+    SetDisplayBackend(nullptr);
+#ifdef SHIPWRIGHT_HAVE_SDL2
+    Sdl().reset();
+#endif
 }

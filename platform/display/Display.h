@@ -6,3 +6,5 @@
 
 // Installs the chosen back end and returns it.
 TDisplayBackend& InstallDisplayBackend(bool Unattended);
+// Closes the native back end (its windows and its display connection); none is active afterwards.
+void CloseDisplayBackend();
