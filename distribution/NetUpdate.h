@@ -324,7 +324,7 @@ public:
     // arrived complete and matched Expected (when given).
     bool URLGetFile(HINTERNET Connection, const String& Address, bool Uncompress, const String& TargetFolder,
                     const TFileDescription* Expected = nullptr);
-    bool CopyLocalFile(const String& Source, const String& Target);
+    bool CopyLocalFile(const String& Source, const String& Target, const TFileDescription* Expected = nullptr);
     String ExpandLZFile(const String& FileName);
     TStringList* DownloadToStrings(const String& Address);
     TMemoryStream* DownloadToStream(const String& Address);
@@ -400,10 +400,13 @@ private:
     HINTERNET OpenFTP(HINTERNET Connection, const String& LocalName, bool& NoHandle, Int64& Length);
     bool LoginDialog(const String& Address);
     // Reads Source into a new temporary file beside Target and puts it in place when complete.
-    bool StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length);
+    bool StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length,
+                       const TFileDescription* Expected);
     void AfterStore(const String& Target, const String& TargetFolder, bool Uncompress);
-    // Checks a complete temporary file against FExpected and renames it over Target.
-    bool AcceptDownload(const String& TempName, const String& Target);
+    // Whether a downloaded file is the one Expected describes (reported when not).
+    bool MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target);
+    // Checks a complete temporary file and renames it over Target.
+    bool AcceptDownload(const String& TempName, const String& Target, const TFileDescription* Expected);
     String PrivateTempDir();
 
     String FAgent = "TNetUpdate";
@@ -472,7 +475,6 @@ private:
     TDateTime FCurVersionDate = 0;
     String FNewVersionInfo, FCurVersionInfo, FUpdateDescription;
     bool FProgressShown = false;
-    const TFileDescription* FExpected = nullptr;
     // Every chosen file arrived and was put in place: only then are the new date and address stored.
     bool FDownloadsComplete = false;
     String FPrivateTempDir;

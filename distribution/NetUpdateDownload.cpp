@@ -118,18 +118,13 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
         DoStatus(984, LocalName, 2, 0);
         return false;
     }
-    FExpected = Expected;
     const String Target = TargetFolder + LocalName;
 
     if (OnBeforeUrlToFile) {
         bool Handled = false, Success = false, Unpack = Uncompress;
         OnBeforeUrlToFile(Connection, Address, TargetFolder, Unpack, Handled, Success);
         if (Handled && FileExists(Target)) {
-            if (Expected && (!FPublicKey.empty() || !Expected->SHA256().empty()) &&
-                FileSHA256(Target) != LowerCase(Expected->SHA256())) {
-                DoStatus(983, Target, 2, 11);
-                return false;
-            }
+            if (!MatchesExpected(Target, Expected, Target)) return false;
             CustomProcess(Target);
             AfterStore(Target, TargetFolder, Unpack);
             return Success;
@@ -138,7 +133,7 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
 
     if (FUpdateType == TNetUpdateType::fileUpdate) {
         const String CopyTarget = ExtractFileName(TargetFolder).empty() ? Target : TargetFolder;
-        if (!CopyLocalFile(Address, CopyTarget)) return false;
+        if (!CopyLocalFile(Address, CopyTarget, Expected)) return false;
         CustomProcess(CopyTarget);
         AfterStore(CopyTarget, TargetFolder, Uncompress);
         return true;
@@ -155,7 +150,7 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
         }
         return false;
     }
-    if (!StoreDownload(Source, Address, Target, Length)) return false;
+    if (!StoreDownload(Source, Address, Target, Length, Expected)) return false;
     CustomProcess(Target);
     AfterStore(Target, TargetFolder, Uncompress);
     return true;
@@ -227,7 +222,8 @@ HINTERNET TNetUpdate::OpenFTP(HINTERNET Connection, const String& LocalName, boo
     return File;
 }
 
-bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length) {
+bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length,
+                               const TFileDescription* Expected) {
     String TempName;
     const int File = CreateTemporaryBeside(Target, TempName);
     bool Cancel = FCancelled, Failed = false;
@@ -263,20 +259,25 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
         if (!DeleteFile(TempName)) AddToLog("Unable to delete file " + TempName);
         return false;
     }
-    return AcceptDownload(TempName, Target);
+    return AcceptDownload(TempName, Target, Expected);
 }
 
-bool TNetUpdate::AcceptDownload(const String& TempName, const String& Target) {
-    if (FExpected) {
-        const bool Required = !FPublicKey.empty();
-        const bool SizeWrong = (Required || FExpected->FileSize() > 0) && FileSize(TempName) != FExpected->FileSize();
-        const bool HashWrong = (Required || !FExpected->SHA256().empty()) &&
-                               (FExpected->SHA256().empty() || FileSHA256(TempName) != LowerCase(FExpected->SHA256()));
-        if (SizeWrong || HashWrong) {
-            DoStatus(983, Target, 2, 11);
-            DeleteFile(TempName);
-            return false;
-        }
+bool TNetUpdate::MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target) {
+    if (!Expected) return true;
+    // With a publisher's key both checks are required; without one they apply when given.
+    const bool Required = !FPublicKey.empty();
+    const bool SizeWrong = (Required || Expected->FileSize() > 0) && FileSize(FileName) != Expected->FileSize();
+    const bool HashWrong = (Required || !Expected->SHA256().empty()) &&
+                           (Expected->SHA256().empty() || FileSHA256(FileName) != LowerCase(Expected->SHA256()));
+    if (!SizeWrong && !HashWrong) return true;
+    DoStatus(983, Target, 2, 11);
+    return false;
+}
+
+bool TNetUpdate::AcceptDownload(const String& TempName, const String& Target, const TFileDescription* Expected) {
+    if (!MatchesExpected(TempName, Expected, Target)) {
+        DeleteFile(TempName);
+        return false;
     }
     TakeTargetMode(TempName, Target);
     if (!MoveFileEx(TempName.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
@@ -299,7 +300,7 @@ void TNetUpdate::AfterStore(const String& Target, const String& TargetFolder, bo
     if (!FKeepIntermediateFiles) DeleteFile(Target);
 }
 
-bool TNetUpdate::CopyLocalFile(const String& Source, const String& Target) {
+bool TNetUpdate::CopyLocalFile(const String& Source, const String& Target, const TFileDescription* Expected) {
     if (Source == Target) {
         DoStatus(912, Source, 10, 3);
         return false;
@@ -342,7 +343,7 @@ bool TNetUpdate::CopyLocalFile(const String& Source, const String& Target) {
         if (!DeleteFile(TempName)) DoStatus(972, "Delete error " + IntToStr(Integer(errno)) + " for " + TempName, 19, 6);
         return false;
     }
-    return AcceptDownload(TempName, Target);
+    return AcceptDownload(TempName, Target, Expected);
 }
 
 String TNetUpdate::ExpandLZFile(const String& FileName) {
