@@ -138,6 +138,39 @@ TEST_F(NetUpdateCheckTest, ControlFileIsRemovedWhenTheConnectionStops) {
     EXPECT_FALSE(Update->InProgress());
 }
 
+TEST_F(NetUpdateCheckTest, FileListKeepsNewEntriesAndWhatTheApplicationChose) {
+    const std::string Current = App.File("current.txt");
+    WriteFileText(Current, "abc");
+    std::string Sections;
+    const char* Names[] = {"must", "drop", "custom", "keep", "same"};
+    for (int I = 0; I < 5; ++I)
+        Sections += "[file" + std::to_string(I + 1) + "]\r\nurl=http://h/" + Names[I] + "\r\ndescr=" + Names[I] + "\r\n";
+    Sections = StringReplace(Sections, "descr=must\r\n", "descr=must\r\nmandatory=1\r\n", {});
+    Sections = StringReplace(Sections, "descr=custom\r\n", "descr=custom\r\ncustomversion=c2\r\n", {});
+    Sections = StringReplace(Sections, "descr=same\r\n", "descr=same\r\nlocalversion=" + Current + "\r\nnewchecksum=293\r\n", {});
+    Update->SetURL(Serve("list.inf", "[files]\r\ncount=5\r\n" + Sections));
+    std::string CustomSeen;
+    Update->OnFileVersionCheck = [&](TObject*, const String& New, const String& Local, bool& IsNew) {
+        CustomSeen = New + "/" + Local;
+        IsNew = true;
+    };
+    Update->OnGetFileList = [](TObject*, TStringList* List) {
+        ASSERT_EQ(List->Count(), 4);
+        List->SetStrings(0, "");  // mandatory: stays
+        List->SetStrings(1, "");  // deselected
+    };
+    ASSERT_EQ(Update->StartConnection(), 0);
+    ASSERT_EQ(Update->GetControlFile(), 0);
+    EXPECT_EQ(Update->GetFileDetails(), 5);
+    EXPECT_EQ(Update->ProcessFileDetails(), 0);
+    Update->StopConnection();
+    std::vector<std::string> Left;
+    for (Integer I = 0; I < Update->FileList()->Count(); ++I) Left.push_back(Update->FileList()->GetItem(I)->Description());
+    EXPECT_EQ(Left, (std::vector<std::string>{"must", "custom", "keep"}));
+    EXPECT_EQ(CustomSeen, "c2/");
+    EXPECT_TRUE(HasStatus("Processing file : http://h/same[" + Current + ",nv=,nd=,ns=0,nc=293]"));
+}
+
 TEST_F(NetUpdateCheckTest, StatusReportsGoToTheLogInTheirFormat) {
     const TNowProvider Previous = SetNowProvider([] { return EncodeDateTime(2026, 3, 4, 5, 6, 7, 0); });
     Update->SetLogging(true);
