@@ -1,0 +1,751 @@
+// TCustomEdit and TCustomMemo: the platform's edit control (text, selection, caret, keyboard and
+// mouse, clipboard, one level of undo, EM_* messages) as the control's default handler.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/forms/StdCtrls.h"
+#include "platform/forms/StdCtrlsPrivate.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+bool IsContinuation(char C) { return (Byte(C) & 0xC0) == 0x80; }
+
+Integer NextChar(const String& S, Integer Pos) {
+    if (Pos >= Integer(S.size())) return Integer(S.size());
+    ++Pos;
+    while (Pos < Integer(S.size()) && IsContinuation(S[size_t(Pos)])) ++Pos;
+    return Pos;
+}
+
+Integer PrevChar(const String& S, Integer Pos) {
+    if (Pos <= 0) return 0;
+    --Pos;
+    while (Pos > 0 && IsContinuation(S[size_t(Pos)])) --Pos;
+    return Pos;
+}
+
+// The longest prefix of S of at most Limit bytes that ends on a whole character.
+String CutAtCharacter(const String& S, size_t Limit) {
+    if (S.size() <= Limit) return S;
+    while (Limit > 0 && IsContinuation(S[Limit])) --Limit;
+    return S.substr(0, Limit);
+}
+
+String CodePointToUtf8(unsigned CP) {
+    String R;
+    if (CP < 0x80) R += char(CP);
+    else if (CP < 0x800) { R += char(0xC0 | (CP >> 6)); R += char(0x80 | (CP & 0x3F)); }
+    else if (CP < 0x10000) {
+        R += char(0xE0 | (CP >> 12)); R += char(0x80 | ((CP >> 6) & 0x3F)); R += char(0x80 | (CP & 0x3F));
+    } else {
+        R += char(0xF0 | (CP >> 18)); R += char(0x80 | ((CP >> 12) & 0x3F));
+        R += char(0x80 | ((CP >> 6) & 0x3F)); R += char(0x80 | (CP & 0x3F));
+    }
+    return R;
+}
+
+bool IsWordChar(char C) { return Byte(C) >= 0x80 || std::isalnum(Byte(C)) || C == '_'; }
+
+bool IsPressed(int Key) { return GetKeyState(Key) < 0; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Construction and properties
+
+TCustomEdit::TCustomEdit(TComponent* AOwner) : TCustomControl(AOwner) {
+    FControlStyle = {TControlStyleItem::csClickEvents, TControlStyleItem::csSetCaption,
+                     TControlStyleItem::csDoubleClicks, TControlStyleItem::csCaptureMouse};
+    SetCursor(crIBeam);
+    SetTabStop(true);
+    SetParentColor(false);
+    SetColor(clWindow);
+    SetBounds(0, 0, 121, 21);
+}
+
+void TCustomEdit::CreateParams(TCreateParams& Params) {
+    TCustomControl::CreateParams(Params);
+    Params.Style |= ES_AUTOHSCROLL;
+    if (FBorder) Params.ExStyle |= WS_EX_CLIENTEDGE;
+    if (FMultiLine) Params.Style |= ES_MULTILINE;
+    if (FReadOnly) Params.Style |= ES_READONLY;
+    if (FNumbersOnly) Params.Style |= ES_NUMBER;
+}
+
+void TCustomEdit::SetTextHint(const String& Value) {
+    TMessage M{EM_SETCUEBANNER, WPARAM(FHintWhenFocused), LPARAM(Value.c_str()), 0};
+    DefaultHandler(M);
+}
+
+void TCustomEdit::SetCharCase(TEditCharCase Value) {
+    if (FCharCase == Value) return;
+    FCharCase = Value;
+    if (Value != TEditCharCase::ecNormal) {
+        String T = FilterInput(FText);
+        if (T != FText) SetText(T);
+    }
+}
+
+void TCustomEdit::SetHideSelection(bool Value) {
+    FHideSelection = Value;
+    Invalidate();
+}
+
+void TCustomEdit::SetAlignment(TAlignment Value) {
+    FAlignment = Value;
+    Invalidate();
+}
+
+void TCustomEdit::SetBorderStyleSingle(bool Value) {
+    if (FBorder == Value) return;
+    FBorder = Value;
+    if (HandleAllocated()) RecreateWnd();
+}
+
+void TCustomEdit::SetWordWrapping(bool Value) {
+    FWordWrap = Value;
+    InvalidateLayout();
+}
+
+Integer TCustomEdit::SelStart() {
+    DWORD Start = 0;
+    Perform(EM_GETSEL, WPARAM(&Start), 0);
+    return Integer(Start);
+}
+
+void TCustomEdit::SetSelStart(Integer Value) { Perform(EM_SETSEL, WPARAM(Value), LPARAM(Value)); }
+
+Integer TCustomEdit::SelLength() {
+    DWORD Start = 0, End = 0;
+    Perform(EM_GETSEL, WPARAM(&Start), LPARAM(&End));
+    return Integer(End - Start);
+}
+
+void TCustomEdit::SetSelLength(Integer Value) {
+    const Integer Start = SelStart();
+    Perform(EM_SETSEL, WPARAM(Start), LPARAM(Start + Value));
+}
+
+String TCustomEdit::SelText() { return FText.substr(size_t(SelMin()), size_t(SelMax() - SelMin())); }
+
+void TCustomEdit::SetSelText(const String& Value) { Perform(EM_REPLACESEL, 0, LPARAM(Value.c_str())); }
+
+void TCustomEdit::SelectAll() { Perform(EM_SETSEL, 0, -1); }
+
+void TCustomEdit::Change() {
+    if (OnChange) OnChange(this);
+}
+
+void TCustomEdit::DoEnter() {
+    if (FAutoSelect && !FMultiLine && !FControlState.Contains(TControlStateItem::csLButtonDown))
+        SelectAll();
+    TCustomControl::DoEnter();
+}
+
+// The framework's mouse handlers do not pass the mouse on, so the control's own mouse work is
+// done here, before the framework's events, in the order the platform has them.
+void TCustomEdit::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_MOUSEMOVE: case WM_LBUTTONUP:
+            MouseDefault(Message);
+            TCustomControl::Dispatch(Message);
+            break;
+        case CN_COMMAND:
+            if (HIWORD(Message.WParam) == EN_CHANGE) Change();
+            break;
+        case CM_TEXTCHANGED:
+            TCustomControl::Dispatch(Message);
+            // The platform tells about text set from outside only for a single-line edit.
+            if (!HandleAllocated() || FMultiLine) Change();
+            break;
+        default: TCustomControl::Dispatch(Message);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The platform's edit control
+
+void TCustomEdit::DefaultHandler(TMessage& Message) {
+    auto& M = Message;
+    const Integer Len = Integer(FText.size());
+    switch (M.Msg) {
+        case WM_GETDLGCODE:
+            M.Result = DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
+            if (FMultiLine) M.Result |= DLGC_WANTALLKEYS;
+            return;
+        case WM_SETTEXT: {
+            String Value = FilterInput(M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : "");
+            StoreText(Value);
+            FAnchor = FCaret = 0;
+            FCanUndo = false;
+            FModified = false;
+            FScrollX = 0;
+            FTopLine = 0;
+            Changed(!FMultiLine);
+            M.Result = TRUE;
+            return;
+        }
+        case EM_GETSEL:
+            if (M.WParam) *reinterpret_cast<DWORD*>(M.WParam) = DWORD(SelMin());
+            if (M.LParam) *reinterpret_cast<DWORD*>(M.LParam) = DWORD(SelMax());
+            M.Result = MAKELONG(std::min(SelMin(), 0xFFFF), std::min(SelMax(), 0xFFFF));
+            return;
+        case EM_SETSEL: {
+            Integer Start = Integer(LONG_PTR(M.WParam)), End = Integer(M.LParam);
+            if (Start == -1) { SetSel(FCaret, FCaret); return; }
+            if (End < 0 || End > Len) End = Len;
+            SetSel(std::clamp(Start, 0, Len), End);
+            return;
+        }
+        case EM_REPLACESEL:
+            ReplaceSel(M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : "", M.WParam != 0);
+            return;
+        case EM_GETRECT: *reinterpret_cast<RECT*>(M.LParam) = FormatRect(); return;
+        case EM_SETRECT: case EM_SETRECTNP:
+            FUserRect = M.LParam != 0;
+            if (M.LParam) FUserFormatRect = *reinterpret_cast<const RECT*>(M.LParam);
+            InvalidateLayout();
+            if (M.Msg == EM_SETRECT) Invalidate();
+            return;
+        case EM_SETMARGINS: {
+            const Integer Left = M.LParam == LPARAM(EC_USEFONTINFO) ? 1 : LOWORD(M.LParam);
+            const Integer Right = M.LParam == LPARAM(EC_USEFONTINFO) ? 1 : HIWORD(M.LParam);
+            if (M.WParam & EC_LEFTMARGIN) FLeftMargin = Left;
+            if (M.WParam & EC_RIGHTMARGIN) FRightMargin = Right;
+            InvalidateLayout();
+            Invalidate();
+            return;
+        }
+        case EM_GETMARGINS: M.Result = MAKELONG(FLeftMargin, FRightMargin); return;
+        case EM_CHARFROMPOS: {
+            const Integer Pos = CharFromPos(MessagePos(M));
+            M.Result = MAKELONG(Pos, LineOf(Pos));
+            return;
+        }
+        case EM_POSFROMCHAR: {
+            const Integer Pos = Integer(M.WParam);
+            if (Pos > Len) { M.Result = -1; return; }
+            const TPoint P = PosFromChar(Pos);
+            M.Result = MAKELONG(P.X, P.Y);
+            return;
+        }
+        case EM_LINEFROMCHAR: {
+            const Integer Pos = Integer(LONG_PTR(M.WParam));
+            M.Result = LineOf(Pos < 0 ? SelMin() : std::min(Pos, Len));
+            return;
+        }
+        case EM_LINEINDEX: {
+            Integer Line = Integer(LONG_PTR(M.WParam));
+            if (Line < 0) Line = LineOf(FCaret);
+            M.Result = Line < Integer(Lines().size()) ? Lines()[size_t(Line)].Start : -1;
+            return;
+        }
+        case EM_LINELENGTH: {
+            const Integer Pos = Integer(LONG_PTR(M.WParam));
+            M.Result = Lines()[size_t(LineOf(Pos < 0 ? FCaret : std::min(Pos, Len)))].Length;
+            return;
+        }
+        case EM_GETLINECOUNT: M.Result = Integer(Lines().size()); return;
+        case EM_GETFIRSTVISIBLELINE:
+            M.Result = FMultiLine ? FTopLine : CharFromPos({FormatRect().Left, FormatRect().Top});
+            return;
+        case EM_LINESCROLL:
+            if (FMultiLine) {
+                FTopLine = std::clamp(FTopLine + Integer(M.LParam), 0, Integer(Lines().size()) - 1);
+                Invalidate();
+            }
+            M.Result = FMultiLine;
+            return;
+        case EM_SCROLLCARET: ScrollCaret(); M.Result = TRUE; return;
+        case EM_GETMODIFY: M.Result = FModified; return;
+        case EM_SETMODIFY: FModified = M.WParam != 0; return;
+        case EM_LIMITTEXT: FMaxLength = Integer(M.WParam); return;
+        case EM_GETLIMITTEXT: M.Result = FMaxLength ? FMaxLength : 0x7FFFFFFE; return;
+        case EM_CANUNDO: M.Result = FCanUndo; return;
+        case EM_UNDO: case WM_UNDO: M.Result = FCanUndo; DoUndo(); return;
+        case EM_EMPTYUNDOBUFFER: FCanUndo = false; return;
+        case EM_SETREADONLY:
+            FReadOnly = M.WParam != 0;
+            if (HandleAllocated()) {
+                const LONG Style = GetWindowLong(FHandle, GWL_STYLE);
+                SetWindowLong(FHandle, GWL_STYLE, FReadOnly ? Style | LONG(ES_READONLY) : Style & ~LONG(ES_READONLY));
+            }
+            Invalidate();
+            M.Result = TRUE;
+            return;
+        case EM_SETPASSWORDCHAR:
+            FPasswordChar = char(M.WParam);
+            InvalidateLayout();
+            Invalidate();
+            return;
+        case EM_GETPASSWORDCHAR: M.Result = Byte(FPasswordChar); return;
+        case EM_SETCUEBANNER:
+            if (FMultiLine) { M.Result = FALSE; return; }
+            FTextHint = M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : "";
+            FHintWhenFocused = M.WParam != 0;
+            Invalidate();
+            M.Result = TRUE;
+            return;
+        case EM_GETCUEBANNER: {
+            if (!M.WParam || M.LParam <= 0) { M.Result = FALSE; return; }
+            const String S = CutAtCharacter(FTextHint, size_t(M.LParam - 1));
+            std::memcpy(reinterpret_cast<char*>(M.WParam), S.c_str(), S.size() + 1);
+            M.Result = TRUE;
+            return;
+        }
+        case WM_COPY: CopySelection(); return;
+        case WM_CUT:
+            if (FPasswordChar || FReadOnly) return;
+            CopySelection();
+            ReplaceSel("", true);
+            return;
+        case WM_CLEAR: if (!FReadOnly) ReplaceSel("", true); return;
+        case WM_PASTE: if (!FReadOnly) Paste(); return;
+        case WM_KEYDOWN: KeyDownDefault(Word(M.WParam)); return;
+        case WM_CHAR: CharDefault(char(M.WParam), CodePointToUtf8(unsigned(M.WParam))); return;
+        case WM_SETFOCUS: Invalidate(); NotifyParentCommand(this, EN_SETFOCUS); return;
+        case WM_KILLFOCUS: FSelecting = false; Invalidate(); NotifyParentCommand(this, EN_KILLFOCUS); return;
+        case WM_SIZE: InvalidateLayout(); break;
+    }
+    TCustomControl::DefaultHandler(Message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Text and selection
+
+void TCustomEdit::StoreText(const String& Value) {
+    const String Copy = Value;
+    TMessage M{WM_SETTEXT, 0, LPARAM(Copy.c_str()), 0};
+    TCustomControl::DefaultHandler(M);
+    FText = Copy;
+    InvalidateLayout();
+}
+
+void TCustomEdit::SetSel(Integer Anchor, Integer Caret) {
+    const Integer Len = Integer(FText.size());
+    // Positions inside a character move to its start.
+    auto Snap = [&](Integer P) { P = std::clamp(P, 0, Len); while (P > 0 && P < Len && IsContinuation(FText[size_t(P)])) --P; return P; };
+    FAnchor = Snap(Anchor);
+    FCaret = Snap(Caret);
+    ScrollCaret();
+    Invalidate();
+}
+
+String TCustomEdit::FilterInput(const String& Value) const {
+    String S = Value;
+    if (!FMultiLine) {
+        const size_t Break = S.find_first_of("\r\n");
+        if (Break != String::npos) S.erase(Break);
+    }
+    if (FCharCase == TEditCharCase::ecUpperCase) S = AnsiUpperCase(S);
+    else if (FCharCase == TEditCharCase::ecLowerCase) S = AnsiLowerCase(S);
+    return S;
+}
+
+void TCustomEdit::SaveUndo() {
+    FUndoText = FText;
+    FUndoAnchor = FAnchor;
+    FUndoCaret = FCaret;
+    FCanUndo = true;
+}
+
+void TCustomEdit::DoUndo() {
+    if (!FCanUndo) return;
+    const String Text = FText;
+    const Integer Anchor = FAnchor, Caret = FCaret;
+    StoreText(FUndoText);
+    FAnchor = FUndoAnchor;
+    FCaret = FUndoCaret;
+    // A second undo takes the undone change back.
+    FUndoText = Text;
+    FUndoAnchor = Anchor;
+    FUndoCaret = Caret;
+    FModified = true;
+    Changed(true);
+}
+
+void TCustomEdit::ReplaceSel(const String& Value, bool CanUndo) {
+    String Insert = FilterInput(Value);
+    const size_t Kept = FText.size() - size_t(SelMax() - SelMin());
+    bool Truncated = false;
+    if (FMaxLength > 0 && Kept + Insert.size() > size_t(FMaxLength)) {
+        Insert = CutAtCharacter(Insert, Kept >= size_t(FMaxLength) ? 0 : size_t(FMaxLength) - Kept);
+        Truncated = true;
+    }
+    if (Insert.empty() && SelMin() == SelMax()) {
+        if (Truncated) NotifyParentCommand(this, EN_MAXTEXT);
+        return;
+    }
+    if (CanUndo) SaveUndo();
+    const Integer Start = SelMin();
+    String T = FText;
+    T.replace(size_t(Start), size_t(SelMax() - Start), Insert);
+    StoreText(T);
+    FAnchor = FCaret = Start + Integer(Insert.size());
+    FModified = true;
+    Changed(true);
+    if (Truncated) NotifyParentCommand(this, EN_MAXTEXT);
+}
+
+void TCustomEdit::Changed(bool Notify) {
+    InvalidateLayout();
+    ScrollCaret();
+    Invalidate();
+    EditTextChanged();
+    if (Notify) NotifyParentCommand(this, EN_CHANGE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard
+
+void TCustomEdit::MoveCaret(Integer Pos, bool Extend) {
+    SetSel(Extend ? FAnchor : Pos, Pos);
+}
+
+Integer TCustomEdit::WordLeft(Integer Pos) const {
+    while (Pos > 0 && !IsWordChar(FText[size_t(Pos - 1)])) Pos = PrevChar(FText, Pos);
+    while (Pos > 0 && IsWordChar(FText[size_t(Pos - 1)])) Pos = PrevChar(FText, Pos);
+    return Pos;
+}
+
+Integer TCustomEdit::WordRight(Integer Pos) const {
+    const Integer Len = Integer(FText.size());
+    while (Pos < Len && IsWordChar(FText[size_t(Pos)])) Pos = NextChar(FText, Pos);
+    while (Pos < Len && !IsWordChar(FText[size_t(Pos)])) Pos = NextChar(FText, Pos);
+    return Pos;
+}
+
+void TCustomEdit::KeyDownDefault(Word Key) {
+    const bool Shift = IsPressed(VK_SHIFT), Ctrl = IsPressed(VK_CONTROL);
+    const bool HasSel = FAnchor != FCaret;
+    const TLine Line = Lines()[size_t(LineOf(FCaret))];
+    switch (Key) {
+        case VK_LEFT:
+            if (HasSel && !Shift) MoveCaret(SelMin(), false);
+            else MoveCaret(Ctrl ? WordLeft(FCaret) : PrevChar(FText, FCaret), Shift);
+            break;
+        case VK_RIGHT:
+            if (HasSel && !Shift) MoveCaret(SelMax(), false);
+            else MoveCaret(Ctrl ? WordRight(FCaret) : NextChar(FText, FCaret), Shift);
+            break;
+        case VK_HOME: MoveCaret(Ctrl ? 0 : Line.Start, Shift); break;
+        case VK_END: MoveCaret(Ctrl ? Integer(FText.size()) : Line.Start + Line.Length, Shift); break;
+        case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: {
+            if (!FMultiLine) break;
+            const Integer Page = std::max(1, FormatRect().Height() / LineHeight());
+            const Integer Step = Key == VK_UP ? -1 : Key == VK_DOWN ? 1 : Key == VK_PRIOR ? -Page : Page;
+            const Integer Target = std::clamp(LineOf(FCaret) + Step, 0, Integer(Lines().size()) - 1);
+            const TPoint P = PosFromChar(FCaret);
+            MoveCaret(CharFromPos({P.X, P.Y + (Target - LineOf(FCaret)) * LineHeight()}), Shift);
+            break;
+        }
+        case VK_DELETE:
+            if (FReadOnly) break;
+            if (Shift) { Perform(WM_CUT); break; }
+            if (!HasSel) SetSel(FCaret, Ctrl ? WordRight(FCaret) : NextChar(FText, FCaret));
+            ReplaceSel("", true);
+            break;
+        case VK_INSERT:
+            if (Ctrl) Perform(WM_COPY);
+            else if (Shift) Perform(WM_PASTE);
+            break;
+    }
+}
+
+void TCustomEdit::CharDefault(char Key, const String& Text) {
+    switch (Key) {
+        case 0x01: SelectAll(); return;            // Ctrl+A
+        case 0x03: Perform(WM_COPY); return;       // Ctrl+C
+        case 0x16: Perform(WM_PASTE); return;      // Ctrl+V
+        case 0x18: Perform(WM_CUT); return;        // Ctrl+X
+        case 0x1A: Perform(WM_UNDO); return;       // Ctrl+Z
+        case VK_BACK:
+            if (FReadOnly) { MessageBeep(0); return; }
+            if (FAnchor == FCaret) SetSel(PrevChar(FText, FCaret), FCaret);
+            ReplaceSel("", true);
+            return;
+        case VK_RETURN:
+            if (FMultiLine && FWantReturns) InsertTyped("\r\n");
+            return;
+        case VK_TAB:
+            if (FMultiLine && FWantTabs) InsertTyped("\t");
+            return;
+    }
+    if (Byte(Key) < 0x20 && Text.size() == 1) return;
+    if (FNumbersOnly && !(Text.size() == 1 && std::isdigit(Byte(Text[0])))) { MessageBeep(0); return; }
+    InsertTyped(Text);
+}
+
+bool TCustomEdit::InsertTyped(const String& Value) {
+    if (FReadOnly) { MessageBeep(0); return false; }
+    ReplaceSel(Value, true);
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mouse
+
+void TCustomEdit::MouseDefault(const TMessage& M) {
+    switch (M.Msg) {
+        case WM_LBUTTONDOWN:
+            if (HandleAllocated() && GetFocus() != FHandle) ::SetFocus(FHandle);
+            MouseDownDefault(MessagePos(M), (M.WParam & MK_SHIFT) != 0);
+            break;
+        case WM_LBUTTONDBLCLK: SelectWordAt(MessagePos(M)); break;
+        case WM_MOUSEMOVE: if (M.WParam & MK_LBUTTON) MouseMoveDefault(MessagePos(M)); break;
+        case WM_LBUTTONUP: FSelecting = false; break;
+    }
+}
+
+void TCustomEdit::MouseDownDefault(TPoint P, bool Extend) {
+    MoveCaret(CharFromPos(P), Extend);
+    FSelecting = true;
+}
+
+void TCustomEdit::MouseMoveDefault(TPoint P) {
+    if (FSelecting) MoveCaret(CharFromPos(P), true);
+}
+
+void TCustomEdit::SelectWordAt(TPoint P) {
+    const Integer Pos = CharFromPos(P);
+    Integer Start = Pos, End = Pos;
+    while (Start > 0 && IsWordChar(FText[size_t(Start - 1)])) Start = PrevChar(FText, Start);
+    while (End < Integer(FText.size()) && IsWordChar(FText[size_t(End)])) End = NextChar(FText, End);
+    SetSel(Start, End);
+    FSelecting = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clipboard
+
+void TCustomEdit::CopySelection() {
+    // A password is never handed out.
+    if (FPasswordChar || FAnchor == FCaret) return;
+    SetClipboardString(HandleAllocated() ? FHandle : nullptr, SelText());
+}
+
+void TCustomEdit::Paste() {
+    String Text;
+    if (GetClipboardString(HandleAllocated() ? FHandle : nullptr, Text)) ReplaceSel(Text, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TCustomEdit::InvalidateLayout() { FLayoutValid = false; }
+
+TRect TCustomEdit::FormatRect() {
+    if (FUserRect) return FUserFormatRect;
+    TRect R = ClientRect();
+    R.Left += FLeftMargin;
+    R.Right = std::max(R.Left, R.Right - FRightMargin);
+    if (!FMultiLine) R.Top += 1;
+    return R;
+}
+
+Integer TCustomEdit::LineHeight() {
+    TTextMeasure Measure(Font());
+    return Measure.LineHeight();
+}
+
+const std::vector<TCustomEdit::TLine>& TCustomEdit::Lines() {
+    if (FLayoutValid) return FLines;
+    FLines.clear();
+    const Integer Len = Integer(FText.size());
+    const Integer WrapWidth = FWordWrap && FMultiLine ? FormatRect().Width() : 0;
+    TTextMeasure Measure(Font());
+    Integer Start = 0;
+    while (true) {
+        Integer End = Start;
+        while (FMultiLine && End < Len && FText[size_t(End)] != '\r' && FText[size_t(End)] != '\n') ++End;
+        if (!FMultiLine) End = Len;
+        // Word wrap breaks the hard line after the last blank that fits.
+        Integer LineStart = Start;
+        while (WrapWidth > 0 && LineStart < End) {
+            const Integer Fit = Measure.Fit(FText.c_str() + LineStart, End - LineStart, WrapWidth);
+            if (LineStart + Fit >= End) break;
+            Integer Break = LineStart + std::max(Fit, 1);
+            Integer Blank = Break;
+            while (Blank > LineStart && FText[size_t(Blank - 1)] != ' ') --Blank;
+            if (Blank > LineStart) Break = Blank;
+            else while (Break < End && IsContinuation(FText[size_t(Break)])) ++Break;
+            FLines.push_back({LineStart, Break - LineStart});
+            LineStart = Break;
+        }
+        FLines.push_back({LineStart, End - LineStart});
+        if (End >= Len) break;
+        Start = End + (FText.compare(size_t(End), 2, "\r\n") == 0 ? 2 : 1);
+        if (Start > Len) break;
+    }
+    FLayoutValid = true;
+    return FLines;
+}
+
+Integer TCustomEdit::LineOf(Integer Pos) {
+    const auto& L = Lines();
+    Integer Result = 0;
+    for (Integer I = 0; I < Integer(L.size()); ++I)
+        if (L[size_t(I)].Start <= Pos) Result = I;
+    return Result;
+}
+
+// The width of the first Length bytes of a line as shown (password characters for a password).
+Integer TCustomEdit::TextWidthOf(Integer LineIndex, Integer Length) {
+    const TLine L = Lines()[size_t(LineIndex)];
+    TTextMeasure Measure(Font());
+    if (!FPasswordChar) return Measure.Width(FText.c_str() + L.Start, Length);
+    Integer Chars = 0;
+    for (Integer P = L.Start; P < L.Start + Length; P = NextChar(FText, P)) ++Chars;
+    const String Shown(size_t(Chars), FPasswordChar);
+    return Measure.Width(Shown.c_str(), Chars);
+}
+
+TPoint TCustomEdit::PosFromChar(Integer Pos) {
+    const Integer Line = LineOf(Pos);
+    const TLine L = Lines()[size_t(Line)];
+    const TRect R = FormatRect();
+    Integer X = R.Left + TextWidthOf(Line, std::min(Pos - L.Start, L.Length)) - FScrollX;
+    if (FAlignment != TAlignment::taLeftJustify) {
+        const Integer Room = R.Width() - TextWidthOf(Line, L.Length);
+        if (Room > 0) X += FAlignment == TAlignment::taCenter ? Room / 2 : Room;
+    }
+    return {X, R.Top + (Line - FTopLine) * LineHeight()};
+}
+
+Integer TCustomEdit::CharFromPos(TPoint P) {
+    const TRect R = FormatRect();
+    const Integer Line = std::clamp(FTopLine + (P.Y - R.Top) / std::max(1, LineHeight()), 0, Integer(Lines().size()) - 1);
+    const TLine L = Lines()[size_t(Line)];
+    // The nearest boundary between characters.
+    Integer Best = L.Start, BestDistance = INT32_MAX;
+    for (Integer Pos = L.Start;; Pos = NextChar(FText, Pos)) {
+        const Integer Distance = std::abs(PosFromChar(Pos).X - P.X);
+        if (Distance < BestDistance) { Best = Pos; BestDistance = Distance; }
+        if (Pos >= L.Start + L.Length) break;
+    }
+    return Best;
+}
+
+void TCustomEdit::ScrollCaret() {
+    const TRect R = FormatRect();
+    const Integer Width = R.Width();
+    if (Width <= 0) return;
+    const Integer Line = LineOf(FCaret);
+    const TLine L = Lines()[size_t(Line)];
+    const Integer X = TextWidthOf(Line, FCaret - L.Start);
+    // Scrolls by a quarter of the width when the caret leaves the view, as the platform does.
+    if (X - FScrollX > Width) FScrollX = X - Width + Width / 4;
+    else if (X < FScrollX) FScrollX = std::max(0, X - Width / 4);
+    if (FMultiLine) {
+        const Integer Visible = std::max(1, R.Height() / LineHeight());
+        if (Line < FTopLine) FTopLine = Line;
+        else if (Line >= FTopLine + Visible) FTopLine = Line - Visible + 1;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Painting
+
+void TCustomEdit::Paint() {
+    TCanvas* C = Canvas();
+    const HDC DC = C->Handle();
+    C->Brush()->SetColor(Color());
+    C->FillRect(ClientRect());
+    const TRect R = FormatRect();
+    const Integer LH = LineHeight();
+    const bool Focus = Focused();
+    const HGDIOBJ OldFont = SelectObject(DC, Font()->Handle());
+    SetBkMode(DC, TRANSPARENT);
+    const RECT Clip = R;
+    if (FText.empty() && !FTextHint.empty() && (!Focus || FHintWhenFocused)) {
+        SetTextColor(DC, ColorToRGB(clGrayText));
+        ExtTextOut(DC, R.Left, R.Top, ETO_CLIPPED, &Clip, FTextHint.c_str(), UINT(FTextHint.size()), nullptr);
+    }
+    const bool ShowSel = FAnchor != FCaret && (Focus || !FHideSelection);
+    const auto& L = Lines();
+    for (Integer I = FTopLine; I < Integer(L.size()); ++I) {
+        const TPoint Origin = PosFromChar(L[size_t(I)].Start);
+        if (Origin.Y >= R.Bottom) break;
+        String Shown = FText.substr(size_t(L[size_t(I)].Start), size_t(L[size_t(I)].Length));
+        if (FPasswordChar) {
+            Integer Chars = 0;
+            for (Integer P = 0; P < Integer(Shown.size()); P = NextChar(Shown, P)) ++Chars;
+            Shown.assign(size_t(Chars), FPasswordChar);
+        }
+        SetTextColor(DC, ColorToRGB(Enabled() ? Font()->Color() : clGrayText));
+        ExtTextOut(DC, Origin.X, Origin.Y, ETO_CLIPPED, &Clip, Shown.c_str(), UINT(Shown.size()), nullptr);
+        const Integer A = std::max(SelMin(), L[size_t(I)].Start);
+        const Integer B = std::min(SelMax(), L[size_t(I)].Start + L[size_t(I)].Length);
+        if (ShowSel && A < B) {
+            RECT Sel = {std::max(PosFromChar(A).X, R.Left), Origin.Y, std::min(PosFromChar(B).X, R.Right), Origin.Y + LH};
+            FillRect(DC, &Sel, GetSysColorBrush(COLOR_HIGHLIGHT));
+            SetTextColor(DC, GetSysColor(COLOR_HIGHLIGHTTEXT));
+            ExtTextOut(DC, Origin.X, Origin.Y, ETO_CLIPPED, &Sel, Shown.c_str(), UINT(Shown.size()), nullptr);
+        }
+    }
+    if (Focus) {
+        const TPoint P = PosFromChar(FCaret);
+        RECT Caret = {P.X, P.Y, P.X + 1, P.Y + LH};
+        if (P.X >= R.Left && P.X <= R.Right) InvertRect(DC, &Caret);
+    }
+    SelectObject(DC, OldFont);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCustomMemo
+
+TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner) {
+    SetMultiLine(true);
+    SetWordWrapping(true);
+    SetAutoSelect(false);
+    SetBounds(0, 0, 185, 89);
+}
+
+TCustomMemo::~TCustomMemo() = default;
+
+void TCustomMemo::CreateParams(TCreateParams& Params) {
+    TCustomEdit::CreateParams(Params);
+    Params.Style |= ES_AUTOVSCROLL;
+    if (WordWrap()) Params.Style &= ~ES_AUTOHSCROLL;
+    if (FScrollBars == TScrollStyle::ssVertical || FScrollBars == TScrollStyle::ssBoth) Params.Style |= WS_VSCROLL;
+    if (FScrollBars == TScrollStyle::ssHorizontal || FScrollBars == TScrollStyle::ssBoth) Params.Style |= WS_HSCROLL;
+}
+
+void TCustomMemo::SetScrollBars(TScrollStyle Value) {
+    if (FScrollBars == Value) return;
+    FScrollBars = Value;
+    if (HandleAllocated()) RecreateWnd();
+}
+
+TStrings* TCustomMemo::Lines() {
+    if (!FLines) {
+        FLines = std::make_unique<TStringList>();
+        FLines->SetText(FText);
+        FLines->OnChange = [this](TObject*) { LinesChanged(); };
+    }
+    return FLines.get();
+}
+
+void TCustomMemo::LinesChanged() {
+    if (FSyncing) return;
+    FSyncing = true;
+    String T = FLines->Text();
+    // The list ends every line with a break; the memo's text has none after the last line.
+    if (T.size() >= 2 && T.compare(T.size() - 2, 2, "\r\n") == 0) T.resize(T.size() - 2);
+    else if (!T.empty() && T.back() == '\n') T.pop_back();
+    SetText(T);
+    FSyncing = false;
+}
+
+void TCustomMemo::EditTextChanged() {
+    if (!FLines || FSyncing) return;
+    FSyncing = true;
+    FLines->SetText(FText);
+    FSyncing = false;
+}
+
+TPoint TCustomMemo::CaretPos() {
+    const Integer Line = LineOf(CaretIndex());
+    return {CaretIndex() - TCustomEdit::Lines()[size_t(Line)].Start, Line};
+}

@@ -1,0 +1,28 @@
+// What the standard controls' files share: text measuring and the clipboard's text.
+#pragma once
+#include "platform/forms/Graphics.h"
+#include "platform/user/User.h"
+
+// A screen-compatible DC with a font selected, for measuring text outside painting.
+class TTextMeasure {
+public:
+    explicit TTextMeasure(TFont* Font);
+    ~TTextMeasure();
+    TTextMeasure(const TTextMeasure&) = delete;
+    TTextMeasure& operator=(const TTextMeasure&) = delete;
+
+    HDC DC() const { return FDC; }
+    Integer Width(const char* Text, Integer Count);
+    Integer Width(const String& Text) { return Width(Text.c_str(), Integer(Text.size())); }
+    Integer LineHeight();
+    // The number of bytes of Text, ending on whole characters, that fit in MaxWidth.
+    Integer Fit(const char* Text, Integer Count, Integer MaxWidth);
+
+private:
+    HDC FDC;
+    HGDIOBJ FOldFont;
+};
+
+// The clipboard's text (CF_TEXT, UTF-8); false when it holds none or is held by another window.
+bool GetClipboardString(HWND Owner, String& Text);
+bool SetClipboardString(HWND Owner, const String& Text);
