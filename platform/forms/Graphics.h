@@ -12,7 +12,6 @@
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Types.h"
-#include "platform/win/Resources.h"
 
 class EInvalidGraphic : public Exception {
 public:
@@ -388,7 +387,7 @@ protected:
     virtual void Draw(TCanvas* ACanvas, const TRect& Rect) = 0;
     virtual void DrawTransparent(TCanvas* ACanvas, const TRect& Rect, Byte Opacity);
     // The resource type LoadFromResourceName looks under.
-    virtual LPCSTR ResourceType() const { return RT_RCDATA; }
+    virtual LPCSTR ResourceType() const;  // RT_RCDATA
     virtual void Changed();
 
 private:
@@ -451,7 +450,7 @@ public:
 protected:
     void Draw(TCanvas* ACanvas, const TRect& Rect) override;
     void DrawTransparent(TCanvas* ACanvas, const TRect& Rect, Byte Opacity) override;
-    LPCSTR ResourceType() const override { return RT_BITMAP; }
+    LPCSTR ResourceType() const override;  // RT_BITMAP
 
 private:
     friend class TBitmapCanvas;
@@ -507,7 +506,7 @@ protected:
     void AssignTo(TPersistent* Dest) override;  // the nearest image, with its alpha
     void Draw(TCanvas* ACanvas, const TRect& Rect) override;
     // A resource of type ICON holds a whole ICO file.
-    LPCSTR ResourceType() const override { return RT_ICON; }
+    LPCSTR ResourceType() const override;
 
 private:
     struct TImage {

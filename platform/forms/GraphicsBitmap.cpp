@@ -4,6 +4,7 @@
 #include "platform/forms/GraphicsPrivate.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/ResourceStream.h"
+#include "platform/win/Resources.h"
 
 using namespace GraphicsPrivate;
 
@@ -169,6 +170,10 @@ void TGraphic::SaveToFile(const String& FileName) {
     SaveToStream(&Data);
     SaveFileAtomically(FileName, std::string_view(static_cast<const char*>(Data.Memory()), size_t(Data.Size())));
 }
+
+LPCSTR TGraphic::ResourceType() const { return RT_RCDATA; }
+
+LPCSTR TBitmap::ResourceType() const { return RT_BITMAP; }
 
 void TGraphic::LoadFromResourceName(HINSTANCE Instance, const String& ResName) {
     TResourceStream Stream(Instance, ResName, ResourceType());

@@ -4,6 +4,7 @@
 
 #include "platform/forms/GraphicsPrivate.h"
 #include "platform/forms/PngImage.h"
+#include "platform/win/Resources.h"
 
 using namespace GraphicsPrivate;
 
@@ -101,6 +102,8 @@ HICON GraphicsPrivate::CreateIconFromPixels(const std::vector<uint32_t>& Pixels,
 }
 
 TIcon::TIcon() = default;
+
+LPCSTR TIcon::ResourceType() const { return RT_ICON; }
 
 TIcon::~TIcon() { FreeHandle(); }
 
