@@ -148,8 +148,8 @@ void GradientLine(GpLineGradient& B, const GpRectF& R, double Angle, bool Scalab
     }
     double Span = Max - Min, Len2 = Gx * Gx + Gy * Gy;
     B.Start = {REAL(Corners[MinAt][0]), REAL(Corners[MinAt][1])};
-    // t rises by 1 over Span along the gradient direction; the end point lies 1/Span along it.
-    double K = Span > 0 ? 1 / (Span * Len2) : 0;
+    // t = G.(p - Start) / Span; cairo's t = d.(p - Start) / |d|^2, so d = G * Span / |G|^2.
+    double K = Len2 > 0 ? Span / Len2 : 0;
     B.End = {REAL(B.Start.X + Gx * K), REAL(B.Start.Y + Gy * K)};
     B.Rect = R;
 }

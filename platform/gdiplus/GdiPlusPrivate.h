@@ -135,7 +135,7 @@ struct GpHatch : GpBrush {
     ARGB Fore = 0, Back = 0;
 };
 struct GpTexture : GpBrush {
-    GpTexture() : GpBrush(TBrushKind::Texture) {}
+    GpTexture() : GpBrush(TBrushKind::Texture) { cairo_matrix_init_identity(&Transform); }
     GpTexture(const GpTexture& Other);
     std::unique_ptr<GpBrush> Clone() const override { return std::make_unique<GpTexture>(*this); }
     cairo_pattern_t* Pattern(const cairo_matrix_t& Device) const override;
@@ -248,11 +248,9 @@ struct GpGraphics {
     bool LentOut = false;
     cairo_matrix_t ToDevice() const;  // world -> device pixels
 };
-// Runs Draw (in world coordinates) on the graphics with its clip and compositing, then tells GDI
-// that the surface changed. Shapes follow the pixel offset mode: outside the half modes GDI+ puts
-// pixel centres on whole coordinates.
-enum class TPaintKind { Shape, Image, Text };
-Status Paint(GpGraphics* G, TPaintKind Kind, const std::function<void(cairo_t*)>& Draw);
+// Runs Draw (in world coordinates) on the graphics with its clip, smoothing and compositing, then
+// tells GDI that the surface changed.
+Status Paint(GpGraphics* G, const std::function<void(cairo_t*)>& Draw);
 bool Smooth(const GpGraphics& G);
 void InvalidateClipMask(GpGraphics& G);
 // Text of Length bytes (-1: to the nul).

@@ -49,10 +49,26 @@ Status WorldOp(GpGraphics* G, const cairo_matrix_t& Op, MatrixOrder Order) {
     return Status::Ok;
 }
 
+// The outline of a shape. Outside the half pixel offset modes GDI+ puts pixel centres on whole
+// coordinates, so the outline moves by half a device pixel; brushes stay where they are.
+void ShapePath(cairo_t* Cr, const GpGraphics& G, const GpPath& Path) {
+    if (HalfPixel(G)) {
+        PathToCairo(Cr, Path);
+        return;
+    }
+    cairo_matrix_t World, Shift, Shifted;
+    cairo_get_matrix(Cr, &World);
+    cairo_matrix_init_translate(&Shift, 0.5, 0.5);
+    cairo_matrix_multiply(&Shifted, &World, &Shift);
+    cairo_set_matrix(Cr, &Shifted);
+    PathToCairo(Cr, Path);  // cairo keeps the path in device space
+    cairo_set_matrix(Cr, &World);
+}
+
 Status StrokePath(GpGraphics* G, GpPen* Pen, const GpPath& Path) {
     GP_CHECK(G && Pen);
-    return Paint(G, TPaintKind::Shape, [&](cairo_t* Cr) {
-        PathToCairo(Cr, Path);
+    return Paint(G, [&](cairo_t* Cr) {
+        ShapePath(Cr, *G, Path);
         cairo_matrix_t Device = G->ToDevice();
         cairo_pattern_t* P = Pen->Brush ? Pen->Brush->Pattern(Device) : nullptr;
         if (P) {
@@ -67,8 +83,8 @@ Status StrokePath(GpGraphics* G, GpPen* Pen, const GpPath& Path) {
 
 Status FillPathWith(GpGraphics* G, GpBrush* Brush, const GpPath& Path) {
     GP_CHECK(G && Brush);
-    return Paint(G, TPaintKind::Shape, [&](cairo_t* Cr) {
-        PathToCairo(Cr, Path);
+    return Paint(G, [&](cairo_t* Cr) {
+        ShapePath(Cr, *G, Path);
         cairo_set_fill_rule(Cr, FillRule(Path.Fill));
         cairo_pattern_t* P = Brush->Pattern(G->ToDevice());
         cairo_set_source(Cr, P);
@@ -109,6 +125,8 @@ cairo_filter_t Filter(INT Mode) {
 
 bool PlainState(const GpGraphics& G) { return !G.LentOut; }
 
+
+
 }  // namespace
 
 GpGraphics::~GpGraphics() { cairo_destroy(Cr); }
@@ -127,7 +145,7 @@ bool Smooth(const GpGraphics& G) {
 
 void InvalidateClipMask(GpGraphics& G) { G.ClipMask.reset(); }
 
-Status Paint(GpGraphics* G, TPaintKind Kind, const std::function<void(cairo_t*)>& Draw) {
+Status Paint(GpGraphics* G, const std::function<void(cairo_t*)>& Draw) {
     if (!PlainState(*G)) return Status::ObjectBusy;
     cairo_t* Cr = G->Cr;
     const TRegionNodePtr& Clip = G->State.Clip;
@@ -143,7 +161,6 @@ Status Paint(GpGraphics* G, TPaintKind Kind, const std::function<void(cairo_t*)>
     if (Masked) cairo_push_group(Cr);
     cairo_set_operator(Cr, G->State.Compositing == CompositingMode::CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE
                                                                                                : CAIRO_OPERATOR_OVER);
-    if (Kind == TPaintKind::Shape && !HalfPixel(*G)) cairo_translate(Cr, 0.5, 0.5);
     cairo_matrix_t Device = G->ToDevice();
     cairo_transform(Cr, &Device);
     Draw(Cr);
@@ -248,7 +265,7 @@ Status GdipReleaseDC(GpGraphics* Graphics, HDC Dc) {
 
 Status GdipGraphicsClear(GpGraphics* Graphics, ARGB Color) {
     GP_CHECK(Graphics);
-    return Paint(Graphics, TPaintKind::Image, [&](cairo_t* Cr) {
+    return Paint(Graphics, [&](cairo_t* Cr) {
         cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
         SetSourceARGB(Cr, Color);
         cairo_paint(Cr);
@@ -589,7 +606,7 @@ Status GdipDrawImageRectRect(GpGraphics* Graphics, GpImage* Image, REAL DstX, RE
     SrcX *= Scale, SrcY *= Scale, SrcWidth *= Scale, SrcHeight *= Scale;
     TGpSurface Adjusted = AdjustedSurface(Image->Surface.get(), Attributes);
     cairo_surface_t* Source = Adjusted ? Adjusted.get() : Image->Surface.get();
-    return Paint(Graphics, TPaintKind::Image, [&](cairo_t* Cr) {
+    return Paint(Graphics, [&](cairo_t* Cr) {
         cairo_rectangle(Cr, DstX, DstY, DstWidth, DstHeight);
         cairo_pattern_t* P = cairo_pattern_create_for_surface(Source);
         cairo_matrix_t M;  // destination -> source pixels

@@ -436,7 +436,7 @@ Status GdipDrawString(GpGraphics* Graphics, LPCSTR String, INT Length, const GpF
     TLaidOut L;
     LayOut(L, TextOf(String, Length), *Font, *LayoutRect, Format, SmoothText(Graphics));
     bool Clip = LayoutRect->Width > 0 && LayoutRect->Height > 0 && !(Format && (Format->Flags & StringFormatFlagsNoClip));
-    return Paint(Graphics, TPaintKind::Text, [&](cairo_t* Cr) {
+    return Paint(Graphics, [&](cairo_t* Cr) {
         if (Clip) {
             cairo_rectangle(Cr, LayoutRect->X, LayoutRect->Y, LayoutRect->Width, LayoutRect->Height);
             cairo_clip(Cr);

@@ -1,0 +1,208 @@
+#include "tests/platform/gdiplus/GdiPlusTestCanvas.h"
+
+namespace {
+
+constexpr ARGB Red = 0xFFFF0000, Blue = 0xFF0000FF, White = 0xFFFFFFFF, Black = 0xFF000000;
+
+TEST(GdipBrushes, SolidFillCoversExactlyTheRectangleWithoutSmoothing) {
+    TTestCanvas C;
+    GpSolidFill* B = nullptr;
+    ASSERT_EQ(GdipCreateSolidFill(Red, &B), Status::Ok);
+    ASSERT_EQ(GdipFillRectangleI(C.Graphics, ToGpBrush(B), 10, 20, 30, 5), Status::Ok);
+    EXPECT_EQ(C.At(10, 20), Red);
+    EXPECT_EQ(C.At(39, 24), Red);
+    EXPECT_EQ(C.At(9, 20), White);
+    EXPECT_EQ(C.At(40, 20), White);
+    EXPECT_EQ(C.At(10, 19), White);
+    EXPECT_EQ(C.At(10, 25), White);
+    GdipDeleteBrush(ToGpBrush(B));
+}
+
+TEST(GdipBrushes, SemiTransparentSolidBlendsOverTheBackground) {
+    TTestCanvas C;
+    GpSolidFill* B = nullptr;
+    GdipCreateSolidFill(0x80FF0000, &B);
+    GdipFillRectangle(C.Graphics, ToGpBrush(B), 0, 0, 10, 10);
+    EXPECT_TRUE(ColorNear(C.At(5, 5), 0xFFFF7F7F, 1));
+    GdipDeleteBrush(ToGpBrush(B));
+}
+
+TEST(GdipBrushes, HatchPatternsSitOnTheDevicePixelGrid) {
+    struct TCase {
+        HatchStyle Style;
+        int X, Y;
+        bool Fore;
+    };
+    const TCase Cases[] = {
+        {HatchStyle::HatchStyleHorizontal, 3, 0, true},       {HatchStyle::HatchStyleHorizontal, 3, 1, false},
+        {HatchStyle::HatchStyleHorizontal, 3, 8, true},       {HatchStyle::HatchStyleVertical, 0, 5, true},
+        {HatchStyle::HatchStyleVertical, 1, 5, false},        {HatchStyle::HatchStyleForwardDiagonal, 3, 3, true},
+        {HatchStyle::HatchStyleForwardDiagonal, 3, 4, false}, {HatchStyle::HatchStyleBackwardDiagonal, 7, 0, true},
+        {HatchStyle::HatchStyleCross, 4, 0, true},            {HatchStyle::HatchStyleCross, 0, 4, true},
+        {HatchStyle::HatchStyleCross, 4, 4, false},           {HatchStyle::HatchStyle50Percent, 0, 0, true},
+        {HatchStyle::HatchStyle50Percent, 1, 0, false},       {HatchStyle::HatchStyleSolidDiamond, 3, 3, true},
+    };
+    for (const TCase& T : Cases) {
+        TTestCanvas C(16, 16);
+        GpHatch* H = nullptr;
+        ASSERT_EQ(GdipCreateHatchBrush(T.Style, Black, White, &H), Status::Ok);
+        GdipFillRectangle(C.Graphics, ToGpBrush(H), 0, 0, 16, 16);
+        EXPECT_EQ(C.At(T.X, T.Y), T.Fore ? Black : White) << int(T.Style) << " at " << T.X << "," << T.Y;
+        GdipDeleteBrush(ToGpBrush(H));
+    }
+}
+
+TEST(GdipBrushes, HatchStyleOutOfRangeIsRefused) {
+    GpHatch* H = nullptr;
+    EXPECT_EQ(GdipCreateHatchBrush(HatchStyle::HatchStyleTotal, Black, White, &H), Status::InvalidParameter);
+    EXPECT_EQ(GdipCreateHatchBrush(HatchStyle(-1), Black, White, &H), Status::InvalidParameter);
+}
+
+TEST(GdipBrushes, HorizontalGradientRunsFromEdgeToEdge) {
+    TTestCanvas C(100, 10);
+    GpRectF R{0, 0, 100, 10};
+    GpLineGradient* B = nullptr;
+    ASSERT_EQ(GdipCreateLineBrushFromRect(&R, Black, White, LinearGradientMode::LinearGradientModeHorizontal,
+                                          WrapMode::WrapModeTile, &B), Status::Ok);
+    GdipFillRectangle(C.Graphics, ToGpBrush(B), 0, 0, 100, 10);
+    EXPECT_TRUE(ColorNear(C.At(0, 5), Black, 2));
+    EXPECT_TRUE(ColorNear(C.At(50, 5), 0xFF808080, 2));
+    EXPECT_TRUE(ColorNear(C.At(99, 5), White, 3));
+    EXPECT_EQ(C.At(50, 0), C.At(50, 9));  // constant down a column
+    GdipDeleteBrush(ToGpBrush(B));
+}
+
+TEST(GdipBrushes, VerticalAndDiagonalGradientsFollowTheirDirection) {
+    GpRectF R{0, 0, 50, 50};
+    GpLineGradient* B = nullptr;
+    TTestCanvas V(50, 50);
+    GdipCreateLineBrushFromRect(&R, Red, Blue, LinearGradientMode::LinearGradientModeVertical, WrapMode::WrapModeTile, &B);
+    GdipFillRectangle(V.Graphics, ToGpBrush(B), 0, 0, 50, 50);
+    EXPECT_TRUE(ColorNear(V.At(25, 0), Red, 8));
+    EXPECT_TRUE(ColorNear(V.At(25, 49), Blue, 8));
+    EXPECT_EQ(V.At(0, 25), V.At(49, 25));
+    GdipDeleteBrush(ToGpBrush(B));
+    TTestCanvas D(50, 50);
+    GdipCreateLineBrushFromRect(&R, Red, Blue, LinearGradientMode::LinearGradientModeForwardDiagonal, WrapMode::WrapModeTile, &B);
+    GdipFillRectangle(D.Graphics, ToGpBrush(B), 0, 0, 50, 50);
+    EXPECT_TRUE(ColorNear(D.At(0, 0), Red, 12));
+    EXPECT_TRUE(ColorNear(D.At(49, 49), Blue, 12));
+    EXPECT_TRUE(ColorNear(D.At(49, 0), D.At(0, 49), 2));  // the other diagonal is one colour
+    GdipDeleteBrush(ToGpBrush(B));
+}
+
+TEST(GdipBrushes, PresetBlendAndGammaCorrection) {
+    GpRectF R{0, 0, 100, 4};
+    GpLineGradient* B = nullptr;
+    GdipCreateLineBrushFromRect(&R, Black, White, LinearGradientMode::LinearGradientModeHorizontal, WrapMode::WrapModeTile, &B);
+    ARGB Colors[3] = {Red, 0xFF00FF00, Blue};
+    REAL Positions[3] = {0, 0.5f, 1};
+    ASSERT_EQ(GdipSetLinePresetBlend(B, Colors, Positions, 3), Status::Ok);
+    TTestCanvas C(100, 4);
+    GdipFillRectangle(C.Graphics, ToGpBrush(B), 0, 0, 100, 4);
+    EXPECT_TRUE(ColorNear(C.At(50, 1), 0xFF00FF00, 8));
+    REAL Bad[2] = {0.2f, 1};
+    EXPECT_EQ(GdipSetLinePresetBlend(B, Colors, Bad, 2), Status::InvalidParameter);  // must start at 0
+    GdipDeleteBrush(ToGpBrush(B));
+
+    // Gamma-corrected black to white is lighter in the middle than the plain blend.
+    GdipCreateLineBrushFromRect(&R, Black, White, LinearGradientMode::LinearGradientModeHorizontal, WrapMode::WrapModeTile, &B);
+    GdipSetLineGammaCorrection(B, TRUE);
+    TTestCanvas G(100, 4);
+    GdipFillRectangle(G.Graphics, ToGpBrush(B), 0, 0, 100, 4);
+    EXPECT_GT(int(G.At(50, 1) & 0xFF), 0x80 + 40);
+    GdipDeleteBrush(ToGpBrush(B));
+}
+
+TEST(GdipBrushes, LinearBrushRefusesClampAndEqualPoints) {
+    GpPointF A{0, 0}, B{10, 0};
+    GpLineGradient* L = nullptr;
+    EXPECT_EQ(GdipCreateLineBrush(&A, &B, Black, White, WrapMode::WrapModeClamp, &L), Status::InvalidParameter);
+    EXPECT_EQ(GdipCreateLineBrush(&A, &A, Black, White, WrapMode::WrapModeTile, &L), Status::InvalidParameter);
+}
+
+TEST(GdipBrushes, PathGradientGoesFromCentreToSurround) {
+    GpPath* P = nullptr;
+    GdipCreatePath(FillMode::FillModeAlternate, &P);
+    GdipAddPathRectangle(P, 0, 0, 40, 40);
+    GpPathGradient* B = nullptr;
+    ASSERT_EQ(GdipCreatePathGradientFromPath(P, &B), Status::Ok);
+    GdipSetPathGradientCenterColor(B, Red);
+    INT Count = 1;
+    ARGB Surround = Blue;
+    ASSERT_EQ(GdipSetPathGradientSurroundColorsWithCount(B, &Surround, &Count), Status::Ok);
+    GpPointF Centre;
+    GdipGetPathGradientCenterPoint(B, &Centre);
+    EXPECT_FLOAT_EQ(Centre.X, 20);
+    TTestCanvas C(40, 40);
+    GdipFillPath(C.Graphics, ToGpBrush(B), P);
+    EXPECT_TRUE(ColorNear(C.At(20, 20), Red, 16));
+    EXPECT_TRUE(ColorNear(C.At(0, 20), Blue, 16));
+    EXPECT_TRUE(ColorNear(C.At(10, 20), 0xFF800080, 20));
+    INT Points = 0;
+    GdipGetPathGradientPointCount(B, &Points);
+    EXPECT_EQ(Points, 4);
+    ARGB Five[5] = {};
+    Count = 5;
+    EXPECT_EQ(GdipSetPathGradientSurroundColorsWithCount(B, Five, &Count), Status::InvalidParameter);
+    GdipDeleteBrush(ToGpBrush(B));
+    GdipDeletePath(P);
+}
+
+TEST(GdipBrushes, TextureTilesAndFlips) {
+    // A 2x1 texture: red then blue.
+    GpBitmap* Tile = nullptr;
+    GdipCreateBitmapFromScan0(2, 1, 0, PixelFormat32bppARGB, nullptr, &Tile);
+    GdipBitmapSetPixel(Tile, 0, 0, Red);
+    GdipBitmapSetPixel(Tile, 1, 0, Blue);
+    GpTexture* T = nullptr;
+    ASSERT_EQ(GdipCreateTexture(Tile, WrapMode::WrapModeTile, &T), Status::Ok);
+    TTestCanvas C(8, 2);
+    GdipFillRectangle(C.Graphics, ToGpBrush(T), 0, 0, 8, 2);
+    EXPECT_EQ(C.At(0, 0), Red);
+    EXPECT_EQ(C.At(1, 0), Blue);
+    EXPECT_EQ(C.At(2, 1), Red);
+    GdipSetTextureWrapMode(T, WrapMode::WrapModeTileFlipX);
+    GdipFillRectangle(C.Graphics, ToGpBrush(T), 0, 0, 8, 2);
+    EXPECT_EQ(C.At(2, 0), Blue);  // the second tile is mirrored
+    EXPECT_EQ(C.At(3, 0), Red);
+    GdipDeleteBrush(ToGpBrush(T));
+    GdipDisposeImage(Tile);
+}
+
+TEST(GdipBrushes, WrongBrushKindIsRefused) {
+    GpSolidFill* S = nullptr;
+    GdipCreateSolidFill(Red, &S);
+    HatchStyle Style;
+    EXPECT_EQ(GdipGetHatchStyle(ToGpHatch(ToGpBrush(S)), &Style), Status::InvalidParameter);
+    EXPECT_EQ(ToGpLineGradient(ToGpBrush(S)), nullptr);
+    GdipDeleteBrush(ToGpBrush(S));
+}
+
+TEST(GdipPens, WidthDashesAndBrushFill) {
+    TTestCanvas C(40, 20);
+    GpPen* P = nullptr;
+    ASSERT_EQ(GdipCreatePen1(Black, 1, Unit_::UnitWorld, &P), Status::Ok);
+    GdipDrawLine(C.Graphics, P, 0, 5, 39, 5);
+    EXPECT_EQ(C.At(20, 5), Black);  // pixel centres on whole coordinates, as GDI+ draws by default
+    EXPECT_EQ(C.At(20, 4), White);
+    EXPECT_EQ(C.At(20, 6), White);
+    GdipSetPenWidth(P, 4);
+    GdipSetPenDashStyle(P, DashStyle::DashStyleDash);  // dash 12, gap 4 at width 4
+    GdipDrawLine(C.Graphics, P, 0, 14, 40, 14);
+    EXPECT_EQ(C.At(5, 14), Black);
+    EXPECT_EQ(C.At(13, 14), White);
+    INT Type = -1;
+    GdipGetPenFillType(P, &Type);
+    EXPECT_EQ(Type, PenTypeSolidColor);
+    GpHatch* H = nullptr;
+    GdipCreateHatchBrush(HatchStyle::HatchStyleCross, Black, White, &H);
+    GdipSetPenBrushFill(P, ToGpBrush(H));
+    GdipGetPenFillType(P, &Type);
+    EXPECT_EQ(Type, PenTypeHatchFill);
+    EXPECT_EQ(GdipSetPenDashStyle(P, DashStyle(9)), Status::InvalidParameter);
+    GdipDeleteBrush(ToGpBrush(H));
+    GdipDeletePen(P);
+}
+
+}  // namespace
