@@ -65,6 +65,7 @@ UINT FirstCodePoint(const char* Text) {
 std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the program never holds the screen saver off
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_Rect Display, Usable;
     if (SDL_GetDisplayBounds(0, &Display) == 0) {
@@ -78,7 +79,7 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
 
 TSdlBackend::~TSdlBackend() {
     for (auto& [Id, N] : FWindows) SDL_DestroyWindow(N->Window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
 }
 
 void* TSdlBackend::CreateNativeWindow(HWND Wnd, const RECT& R, DWORD Style, DWORD ExStyle) {
