@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/rtl/Types.h"
-#include "platform/win/Resources.h"
 #include "platform/win/WinTypes.h"
 
 using FARPROC = void*;

@@ -1,0 +1,97 @@
+#include "graphics/VazStyleIF.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/forms/Graphics.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/user/User.h"
+#include "platform/win/Library.h"
+#include "platform/win/Version.h"
+
+// ---------------------------------------------------------------------------------------------
+// Tones and colours
+
+TColorTones CreateDefaultTones() {
+    return {{clWindow, clHighlight, clWindowText},
+            {0xC0C0C0, 0xC0C0C0, 0x000000},
+            {clHighlight, clHighlight, clHighlightText},
+            {0x808080, 0x808080, 0xFFFFFF},
+            {clWindow, 0xC0C0C0, 0xC0C0C0}};
+}
+
+TColorTones CreateMetroTones(bool Light, TColor Color, TColor /*TextColor*/) {
+    const TColor Hover = DarkenColor(Color, 20);
+    return {{Light ? 0xFFFFFF : 0x000000, Color, Light ? 0x000000 : 0xFFFFFF},
+            {0xC0C0C0, 0xC0C0C0, 0x000000},
+            {Color, Color, 0xFFFFFF},
+            {Hover, Hover, 0xFFFFFF},
+            {0xC0C0C0, 0x808080, 0x808080}};
+}
+
+TColorTones ClearTones() { return {}; }
+
+bool IsEmptyTones(const TColorTones& ATones) { return ATones.Background == TColorTone{}; }
+
+TColor DarkenColor(TColor Color, Integer Percent) {
+    const COLORREF Rgb = ResolveColor(Color);
+    auto Darken = [Percent](BYTE Channel) {
+        return BYTE(std::min<Int64>(Round(Channel * (100.0 - Percent) / 100), 255));
+    };
+    return TColor(RGB(Darken(GetRValue(Rgb)), Darken(GetGValue(Rgb)), Darken(GetBValue(Rgb))));
+}
+
+TColor AdjustColorBrightness(TColor Color, Integer Percent) {
+    const COLORREF Rgb = ResolveColor(Color);
+    double H, S, V;
+    RGBtoHSV(GetRValue(Rgb), GetGValue(Rgb), GetBValue(Rgb), H, S, V);
+    if (V >= 255)
+        S += Percent * S / 100;
+    else
+        V = std::min(V + V * Percent / 100, 255.0);
+    // A saturation taken down to nothing leaves the grey of V.
+    if (S <= 0) S = 0, H = NAN;
+    double R, G, B;
+    HSVtoRGB(H, S, V, R, G, B);
+    auto Channel = [](double Value) { return BYTE(std::clamp<Int64>(Round(Value), 0, 255)); };
+    return TColor(RGB(Channel(R), Channel(G), Channel(B)));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Environment
+
+bool IsWinXPOrLater() {
+    OSVERSIONINFO Info;
+    GetVersionEx(&Info);
+    return Info.dwMajorVersion > 5 || (Info.dwMajorVersion == 5 && Info.dwMinorVersion >= 1);
+}
+
+bool IsVistaOrLater() {
+    HMODULE Kernel = LoadLibrary("kernel32");
+    if (!Kernel) return false;
+    const bool Found = GetProcAddress(Kernel, "GetLocaleInfoEx") != nullptr;
+    ReleaseLibraryModule(Kernel);
+    return Found;
+}
+
+namespace {
+
+// The file version's high word pair, or 0xFFFFFFFF when the file has no version record.
+DWORD FileVersionMS(const String& FileName) {
+    DWORD Handle = 0;
+    const DWORD Size = GetFileVersionInfoSize(FileName.c_str(), &Handle);
+    if (Size == 0) return 0xFFFFFFFF;
+    std::vector<BYTE> Block(Size);
+    VS_FIXEDFILEINFO* Fixed = nullptr;
+    UINT Length = 0;
+    if (!GetFileVersionInfo(FileName.c_str(), Handle, Size, Block.data()) ||
+        !VerQueryValue(Block.data(), "\\", reinterpret_cast<LPVOID*>(&Fixed), &Length) || !Fixed)
+        return 0xFFFFFFFF;
+    return Fixed->dwFileVersionMS;
+}
+
+}  // namespace
+
+bool IsComCtl32V6() { return ((FileVersionMS("COMCTL32.DLL") >> 16) & 0xFF) > 5; }
+
+String GetDefaultFontName() { return IsVistaOrLater() ? "Segoe UI" : "Tahoma"; }

@@ -1,0 +1,153 @@
+// What styled controls and their stylers agree on: the looks, the colour tones, the user's Office
+// colour theme with a notifier of its changes, and the environment tests every control family asks.
+#pragma once
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "graphics/GDIPFill.h"
+#include "platform/core/Thread.h"
+#include "platform/rtl/List.h"
+#include "platform/win/RegistryClass.h"
+
+enum class TVexonStyle {
+    tsOffice2003Blue, tsOffice2003Silver, tsOffice2003Olive, tsOffice2003Classic, tsOffice2007Luna,
+    tsOffice2007Obsidian, tsWindowsXP, tsWhidbey, tsCustom, tsOffice2007Silver, tsWindowsVista,
+    tsWindows7, tsTerminal, tsOffice2010Blue, tsOffice2010Silver, tsOffice2010Black, tsWindows8,
+    tsOffice2013White, tsOffice2013LightGray, tsOffice2013Gray, tsWindows10, tsOffice2016White,
+    tsOffice2016Gray, tsOffice2016Black
+};
+
+// otUnknown is never read from the registry; stylers use it for "no theme applied yet".
+enum class TOfficeTheme {
+    ot2003Blue, ot2003Silver, ot2003Olive, ot2003Classic, ot2007Blue, ot2007Silver, ot2007Black,
+    ot2010Blue, ot2010Silver, ot2010Black, ot2013White, ot2013Silver, ot2013Gray, ot2016White,
+    ot2016Gray, ot2016Black, otUnknown
+};
+
+enum class TMetroStyle { msLight, msDark };
+
+struct TColorTone {
+    TColor BrushColor = clNone;
+    TColor BorderColor = clNone;
+    TColor TextColor = clNone;
+    bool operator==(const TColorTone&) const = default;
+};
+
+struct TColorTones {
+    TColorTone Background;
+    TColorTone Foreground;
+    TColorTone Selected;
+    TColorTone Hover;
+    TColorTone Disabled;
+    bool operator==(const TColorTones&) const = default;
+};
+
+// A styler asks a control for these with dynamic_cast; a control that answers takes the look.
+class IVexonStyle {
+public:
+    static constexpr const char* IID = "{11AC2DDC-C087-4298-AB6E-EA1B5017511B}";
+    virtual ~IVexonStyle() = default;
+    virtual void SetComponentStyle(TVexonStyle AStyle) = 0;
+};
+
+class IVexonStyleEx : public IVexonStyle {
+public:
+    static constexpr const char* IID = "{037BA87F-7CBD-4FDD-854E-2B3F0BCC06AE}";
+    // clNone leaves the application-button colour as it is.
+    virtual void SetComponentStyleAndAppColor(TVexonStyle AStyle, TColor AAppColor) = 0;
+};
+
+class IVexonTones {
+public:
+    static constexpr const char* IID = "{1F492643-6699-4F25-8B34-3233FA735036}";
+    virtual ~IVexonTones() = default;
+    virtual void SetColorTones(TColorTones ATones) = 0;
+};
+
+// The message a theme change sends: WParam the root key, LParam the key path as NUL-terminated
+// UTF-16, valid while the message is handled.
+inline constexpr UINT WM_OFFICETHEMECHANGE = 0x0400 + 1969;
+
+// ---------------------------------------------------------------------------------------------
+// Office theme
+
+TOfficeTheme GetOfficeTheme();
+// 4, 3, 2, 1 for the newest of Office 16.0, 15.0, 14.0, 12.0 present; 0 for none.
+Integer GetOfficeVersion();
+// 1 "NormalColor", 2 "HomeStead", 3 "Metallic"; 0 for anything else or no active visual style.
+Integer GetXPColorScheme();
+
+// Window handles held as integers.
+class THandleList : public TList {
+public:
+    void Add(UINT_PTR Value) { TList::Add(reinterpret_cast<void*>(Value)); }
+    void Insert(Integer Index, UINT_PTR Value) { TList::Insert(Index, reinterpret_cast<void*>(Value)); }
+    void DeleteValue(UINT_PTR Value);  // the first equal entry, if any
+    bool HasValue(UINT_PTR Value) const { return IndexOf(reinterpret_cast<void*>(Value)) >= 0; }
+    UINT_PTR GetInteger(Integer Index) const { return reinterpret_cast<UINT_PTR>(Items(Index)); }
+    void SetInteger(Integer Index, UINT_PTR Value) { SetItems(Index, reinterpret_cast<void*>(Value)); }
+};
+
+// Watches a registry key and sends WM_OFFICETHEMECHANGE to Wnd and the listed windows on each
+// change. The sends run on the main thread, so an owner that stops the thread and waits for it
+// from there never waits on its own windows. Set Key, RootKey, Filter and Wnd before Start.
+class TRegMonitorThread : public TThread {
+public:
+    TRegMonitorThread();
+    ~TRegMonitorThread() override;
+
+    const String& Key() const { return FKey; }
+    void SetKey(const String& Value) { FKey = Value; }
+    HKEY RootKey() const { return FRootKey; }
+    void SetRootKey(HKEY Value) { FRootKey = Value; }
+    // 0 reads as 15: names, attributes, values and security.
+    Integer Filter();
+    void SetFilter(Integer Value) { FFilter = Value; }
+    HWND Wnd() const { return FWnd; }
+    void SetWnd(HWND Value) { FWnd = Value; }
+
+    // The further windows told of a change. Changed while the thread runs, so only through these.
+    void AddWindow(HWND Wnd);  // once
+    void RemoveWindow(HWND Wnd);
+    std::vector<HWND> Windows() const;
+
+    // Ends the wait and the thread.
+    void Stop();
+
+protected:
+    void Execute() override;
+
+private:
+    void Notify();
+
+    std::unique_ptr<TRegistry> FReg;
+    HANDLE FEvent = nullptr;
+    std::mutex FEventLock;  // Stop may come before the thread has made its event
+    String FKey;
+    HKEY FRootKey = HKEY_CURRENT_USER;
+    Integer FFilter = 0;
+    HWND FWnd = nullptr;
+    mutable std::mutex FWinListLock;
+    THandleList FWinList;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Tones and colours
+
+TColorTones CreateDefaultTones();
+TColorTones CreateMetroTones(bool Light, TColor Color, TColor TextColor);
+TColorTones ClearTones();  // all clNone
+bool IsEmptyTones(const TColorTones& ATones);  // the background is all clNone
+// Each channel times (100 - Percent) / 100, rounded, at most 255.
+TColor DarkenColor(TColor Color, Integer Percent);
+// Brighter or darker by Percent through hue, saturation and value; channels clamped to 0..255.
+TColor AdjustColorBrightness(TColor Color, Integer Percent);
+
+// ---------------------------------------------------------------------------------------------
+// Environment
+
+bool IsWinXPOrLater();
+bool IsVistaOrLater();  // kernel32 exports GetLocaleInfoEx
+bool IsComCtl32V6();
+String GetDefaultFontName();  // "Segoe UI" from Vista on, else "Tahoma"
