@@ -30,6 +30,7 @@ PangoContext* NewContext(PangoFontMap* Map, cairo_antialias_t Antialias) {
     pango_cairo_context_set_font_options(C, O);
     cairo_font_options_destroy(O);
     pango_cairo_context_set_resolution(C, 96);
+    pango_context_set_round_glyph_positions(C, FALSE);  // GDI+ places antialiased glyphs at fractions
     pango_context_set_language(C, pango_language_from_string("en-us"));
     return C;
 }
@@ -155,19 +156,18 @@ void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, const GpRectF& 
     if (Rtl && Align != StringAlignment::StringAlignmentCenter)
         Align = Align == StringAlignment::StringAlignmentNear ? StringAlignment::StringAlignmentFar : StringAlignment::StringAlignmentNear;
     bool Bounded = Rect.Width > 0;
-    if (Bounded && !(F.Flags & StringFormatFlagsNoWrap)) {
+    bool Wrap = Bounded && !(F.Flags & StringFormatFlagsNoWrap);
+    PangoEllipsizeMode Ellipsis = PANGO_ELLIPSIZE_NONE;
+    if (Bounded && (F.Trimming == StringTrimming::StringTrimmingEllipsisCharacter || F.Trimming == StringTrimming::StringTrimmingEllipsisWord))
+        Ellipsis = PANGO_ELLIPSIZE_END;
+    if (Bounded && F.Trimming == StringTrimming::StringTrimmingEllipsisPath) Ellipsis = PANGO_ELLIPSIZE_MIDDLE;
+    // pango aligns within its width, but a width also wraps: unwrapped text is placed by us.
+    bool PangoAligned = Wrap || Ellipsis != PANGO_ELLIPSIZE_NONE;
+    if (PangoAligned) {
         pango_layout_set_width(L.Layout, int(std::max(1.0, Rect.Width - 2 * Pad) * PANGO_SCALE));
         pango_layout_set_wrap(L.Layout, PANGO_WRAP_WORD_CHAR);
-    } else if (Bounded)
-        pango_layout_set_width(L.Layout, int(std::max(1.0, Rect.Width - 2 * Pad) * PANGO_SCALE));
-    if (Bounded) {
-        switch (F.Trimming) {
-            case StringTrimming::StringTrimmingEllipsisCharacter:
-            case StringTrimming::StringTrimmingEllipsisWord: pango_layout_set_ellipsize(L.Layout, PANGO_ELLIPSIZE_END); break;
-            case StringTrimming::StringTrimmingEllipsisPath: pango_layout_set_ellipsize(L.Layout, PANGO_ELLIPSIZE_MIDDLE); break;
-            default: break;
-        }
-        if (Rect.Height > 0 && pango_layout_get_ellipsize(L.Layout) != PANGO_ELLIPSIZE_NONE)
+        pango_layout_set_ellipsize(L.Layout, Ellipsis);
+        if (Wrap && Rect.Height > 0 && Ellipsis != PANGO_ELLIPSIZE_NONE)
             pango_layout_set_height(L.Layout, int(Rect.Height * PANGO_SCALE));
         static const PangoAlignment Aligns[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
         pango_layout_set_alignment(L.Layout, Aligns[int(Align)]);
@@ -193,8 +193,12 @@ void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, const GpRectF& 
     }
     L.Fitted = INT(g_utf8_strlen(Text.c_str(), Text.size()));
     double Left;
-    if (Bounded)
+    if (PangoAligned)
         Left = Rect.X + Pad;
+    else if (Bounded)
+        Left = Align == StringAlignment::StringAlignmentNear ? Rect.X + Pad
+             : Align == StringAlignment::StringAlignmentCenter ? Rect.X + (Rect.Width - W) / 2 - Lx
+                                                                : Rect.X + Rect.Width - Pad - W - Lx;
     else
         Left = Align == StringAlignment::StringAlignmentNear ? Rect.X + Pad
              : Align == StringAlignment::StringAlignmentCenter ? Rect.X - W / 2 - Lx

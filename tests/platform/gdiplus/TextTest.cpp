@@ -1,0 +1,199 @@
+#include "tests/platform/gdiplus/GdiPlusTestCanvas.h"
+
+#include <memory>
+
+namespace {
+
+constexpr ARGB Black = 0xFF000000, White = 0xFFFFFFFF;
+
+struct TFont {
+    GpFontFamily* Family = nullptr;
+    GpFont* Font = nullptr;
+    TFont(const char* Name, REAL Size, INT Style = FontStyleRegular, Unit_ Unit = Unit_::UnitPixel) {
+        GdipCreateFontFamilyFromName(Name, nullptr, &Family);
+        GdipCreateFont(Family, Size, Style, Unit, &Font);
+    }
+    ~TFont() {
+        GdipDeleteFont(Font);
+        GdipDeleteFontFamily(Family);
+    }
+};
+
+GpRectF Measure(GpGraphics* G, const char* Text, const TFont& F, GpRectF Layout = {}, GpStringFormat* Format = nullptr) {
+    GpRectF Box;
+    EXPECT_EQ(GdipMeasureString(G, Text, -1, F.Font, &Layout, Format, &Box, nullptr, nullptr), Status::Ok);
+    return Box;
+}
+
+// The columns and rows that hold dark pixels.
+GpRect InkBounds(const TTestCanvas& C, int W, int H) {
+    int L = W, T = H, R = -1, B = -1;
+    for (int Y = 0; Y < H; ++Y)
+        for (int X = 0; X < W; ++X)
+            if ((C.At(X, Y) & 0xFF) < 0x80) L = std::min(L, X), T = std::min(T, Y), R = std::max(R, X), B = std::max(B, Y);
+    return {L, T, R - L + 1, B - T + 1};
+}
+
+TEST(GdipFonts, FamiliesResolveThroughTheStandInsAndUnknownNamesFail) {
+    GpFontFamily* F = nullptr;
+    EXPECT_EQ(GdipCreateFontFamilyFromName("Tahoma", nullptr, &F), Status::Ok);
+    char Name[LF_FACESIZE];
+    GdipGetFamilyName(F, Name, 0);
+    EXPECT_STREQ(Name, "Tahoma");
+    GdipDeleteFontFamily(F);
+    EXPECT_EQ(GdipCreateFontFamilyFromName("No Such Family 123", nullptr, &F), Status::FontFamilyNotFound);
+    EXPECT_EQ(F, nullptr);
+    ASSERT_EQ(GdipGetGenericFontFamilyMonospace(&F), Status::Ok);
+    GdipDeleteFontFamily(F);
+    GpFont* Font = nullptr;
+    EXPECT_EQ(GdipCreateFont(nullptr, 10, 0, Unit_::UnitPoint, &Font), Status::InvalidParameter);
+}
+
+TEST(GdipText, MeasuredBoxesGrowWithTextSizeAndPadding) {
+    TTestCanvas C;
+    TFont Small("Arial", 12), Big("Arial", 24);
+    GpRectF A = Measure(C.Graphics, "Hello", Small), B = Measure(C.Graphics, "Hello world", Small);
+    GpRectF D = Measure(C.Graphics, "Hello", Big);
+    EXPECT_GT(B.Width, A.Width);
+    EXPECT_NEAR(D.Width, 2 * A.Width, 2);
+    EXPECT_NEAR(D.Height, 2 * A.Height, 2);
+    EXPECT_GT(A.Height, 12);
+    EXPECT_LT(A.Height, 16);
+    // A sixth of the em on each side.
+    GpRectF Empty = Measure(C.Graphics, "", Small);
+    EXPECT_NEAR(Empty.Width, 4, 0.01);
+}
+
+TEST(GdipText, WrappingCountsLinesAndLimitsWidth) {
+    TTestCanvas C;
+    TFont F("Arial", 12);
+    GpRectF Layout{0, 0, 60, 0};
+    GpRectF Box;
+    INT Lines = 0, Fitted = 0;
+    GdipMeasureString(C.Graphics, "one two three four", -1, F.Font, &Layout, nullptr, &Box, &Fitted, &Lines);
+    EXPECT_GE(Lines, 2);
+    EXPECT_EQ(Fitted, 18);
+    EXPECT_LE(Box.Width, 60);
+    GpStringFormat* NoWrap = nullptr;
+    GdipCreateStringFormat(StringFormatFlagsNoWrap, 0, &NoWrap);
+    GdipMeasureString(C.Graphics, "one two three four", -1, F.Font, &Layout, NoWrap, &Box, nullptr, &Lines);
+    EXPECT_EQ(Lines, 1);
+    GdipDeleteStringFormat(NoWrap);
+}
+
+TEST(GdipText, AlignmentPlacesInkInTheLayoutRectangle) {
+    struct TCase {
+        StringAlignment Align, LineAlign;
+        int ExpectX, ExpectY;  // -1 left/top third, 0 middle, 1 right/bottom third
+    };
+    const TCase Cases[] = {
+        {StringAlignment::StringAlignmentNear, StringAlignment::StringAlignmentNear, -1, -1},
+        {StringAlignment::StringAlignmentCenter, StringAlignment::StringAlignmentCenter, 0, 0},
+        {StringAlignment::StringAlignmentFar, StringAlignment::StringAlignmentFar, 1, 1},
+    };
+    TFont F("Arial", 14);
+    for (const TCase& T : Cases) {
+        TTestCanvas C(150, 60);
+        GdipSetTextRenderingHint(C.Graphics, TextRenderingHint::TextRenderingHintSingleBitPerPixel);
+        GpStringFormat* Format = nullptr;
+        GdipCreateStringFormat(0, 0, &Format);
+        GdipSetStringFormatAlign(Format, T.Align);
+        GdipSetStringFormatLineAlign(Format, T.LineAlign);
+        GpSolidFill* Brush = nullptr;
+        GdipCreateSolidFill(Black, &Brush);
+        GpRectF Layout{0, 0, 150, 60};
+        ASSERT_EQ(GdipDrawString(C.Graphics, "Mid", -1, F.Font, &Layout, Format, ToGpBrush(Brush)), Status::Ok);
+        GpRect Ink = InkBounds(C, 150, 60);
+        int Cx = Ink.X + Ink.Width / 2, Cy = Ink.Y + Ink.Height / 2;
+        EXPECT_EQ(Cx < 50 ? -1 : Cx > 100 ? 1 : 0, T.ExpectX) << int(T.Align);
+        EXPECT_EQ(Cy < 20 ? -1 : Cy > 40 ? 1 : 0, T.ExpectY) << int(T.LineAlign);
+        GdipDeleteBrush(ToGpBrush(Brush));
+        GdipDeleteStringFormat(Format);
+    }
+}
+
+TEST(GdipText, EllipsisTrimmingKeepsTextInsideAndClipsByDefault) {
+    TFont F("Arial", 14);
+    TTestCanvas C(200, 30);
+    GpStringFormat* Format = nullptr;
+    GdipCreateStringFormat(StringFormatFlagsNoWrap, 0, &Format);
+    GdipSetStringFormatTrimming(Format, StringTrimming::StringTrimmingEllipsisCharacter);
+    GpSolidFill* Brush = nullptr;
+    GdipCreateSolidFill(Black, &Brush);
+    GpRectF Layout{10, 5, 80, 20};
+    GdipDrawString(C.Graphics, "A rather long line of text", -1, F.Font, &Layout, Format, ToGpBrush(Brush));
+    GpRect Ink = InkBounds(C, 200, 30);
+    EXPECT_GE(Ink.X, 10);
+    EXPECT_LE(Ink.X + Ink.Width, 90);
+    GpRectF Box = Measure(C.Graphics, "A rather long line of text", F, Layout, Format);
+    EXPECT_LE(Box.Width, 80);
+    GdipDeleteBrush(ToGpBrush(Brush));
+    GdipDeleteStringFormat(Format);
+}
+
+TEST(GdipText, HotkeyPrefixesAreHiddenOrShown) {
+    TTestCanvas C;
+    TFont F("Arial", 12);
+    GpStringFormat* Format = nullptr;
+    GdipCreateStringFormat(0, 0, &Format);
+    GpRectF Plain = Measure(C.Graphics, "File", F);
+    GpRectF Raw = Measure(C.Graphics, "&File", F, {}, Format);
+    GdipSetStringFormatHotkeyPrefix(Format, INT(HotkeyPrefix::HotkeyPrefixHide));
+    GpRectF Hidden = Measure(C.Graphics, "&File", F, {}, Format);
+    EXPECT_GT(Raw.Width, Plain.Width);
+    EXPECT_FLOAT_EQ(Hidden.Width, Plain.Width);
+    GdipDeleteStringFormat(Format);
+}
+
+TEST(GdipText, CharacterRangesAndStringOutlines) {
+    TTestCanvas C;
+    TFont F("Arial", 20);
+    GpStringFormat* Format = nullptr;
+    GdipCreateStringFormat(0, 0, &Format);
+    CharacterRange Ranges[2] = {{0, 1}, {3, 2}};
+    GdipSetStringFormatMeasurableCharacterRanges(Format, 2, Ranges);
+    GpRegion* Regions[2] = {};
+    GdipCreateRegion(&Regions[0]);
+    GdipCreateRegion(&Regions[1]);
+    GpRectF Layout{0, 0, 300, 50};
+    ASSERT_EQ(GdipMeasureCharacterRanges(C.Graphics, "Hello", -1, F.Font, &Layout, Format, 2, Regions), Status::Ok);
+    GpRectF First, Second;
+    GdipGetRegionBounds(Regions[0], C.Graphics, &First);
+    GdipGetRegionBounds(Regions[1], C.Graphics, &Second);
+    EXPECT_GT(First.Width, 5);
+    EXPECT_GT(Second.X, First.X + First.Width);
+    for (GpRegion* R : Regions) GdipDeleteRegion(R);
+    GdipDeleteStringFormat(Format);
+
+    GpPath* Path = nullptr;
+    GdipCreatePath(FillMode::FillModeWinding, &Path);
+    ASSERT_EQ(GdipAddPathString(Path, "O", -1, F.Family, 0, 40, &Layout, nullptr), Status::Ok);
+    GpRectF B;
+    GdipGetPathWorldBounds(Path, &B, nullptr, nullptr);
+    EXPECT_GT(B.Width, 15);
+    EXPECT_GT(B.Height, 20);
+    BOOL In = TRUE;
+    GdipIsVisiblePathPoint(Path, B.X + B.Width / 2, B.Y + B.Height / 2, nullptr, &In);
+    EXPECT_FALSE(In);  // the hole of the O
+    GdipDeletePath(Path);
+}
+
+TEST(GdipText, FontFromADCTakesItsFaceAndHeight) {
+    HDC Dc = CreateCompatibleDC(nullptr);
+    HFONT Font = CreateFont(-16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");
+    HGDIOBJ Old = SelectObject(Dc, Font);
+    GpFont* F = nullptr;
+    ASSERT_EQ(GdipCreateFontFromDC(Dc, &F), Status::Ok);
+    REAL Size = 0;
+    INT Style = 0;
+    GdipGetFontSize(F, &Size);
+    GdipGetFontStyle(F, &Style);
+    EXPECT_NEAR(Size, 16, 1);
+    EXPECT_EQ(Style & FontStyleBold, FontStyleBold);
+    GdipDeleteFont(F);
+    SelectObject(Dc, Old);
+    DeleteObject(Font);
+    DeleteDC(Dc);
+}
+
+}  // namespace
