@@ -1,0 +1,155 @@
+// Alignment, anchors and auto-size of the children of a windowed control.
+#include <algorithm>
+
+#include "platform/forms/Controls.h"
+
+namespace {
+
+// Where an aligned control goes among those of its alignment: the one that just moved wins a
+// tie at the top or left, loses it at the bottom or right.
+bool InsertBefore(TControl* C1, TControl* C2, TAlign Align) {
+    switch (Align) {
+        case TAlign::alTop: return C1->Top() < C2->Top();
+        case TAlign::alBottom: return C1->Top() + C1->Height() >= C2->Top() + C2->Height();
+        case TAlign::alLeft: return C1->Left() < C2->Left();
+        case TAlign::alRight: return C1->Left() + C1->Width() >= C2->Left() + C2->Width();
+        default: return false;
+    }
+}
+
+struct TMarginSizes {
+    Integer Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+TMarginSizes MarginsOf(TControl* C) {
+    if (!C->AlignWithMargins()) return {};
+    const TMargins* M = C->Margins();
+    return {M->Left(), M->Top(), M->Right(), M->Bottom()};
+}
+
+}  // namespace
+
+void TWinControl::DisableAlign() { ++FAlignLevel; }
+
+void TWinControl::EnableAlign() {
+    if (FAlignLevel > 0 && --FAlignLevel == 0 && FControlState.Contains(TControlStateItem::csAlignmentNeeded))
+        Realign();
+}
+
+void TWinControl::Realign() { AlignControl(nullptr); }
+
+void TWinControl::AlignControl(TControl* AControl) {
+    if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
+    if (FAlignLevel != 0) {
+        FControlState.Include(TControlStateItem::csAlignmentNeeded);
+        return;
+    }
+    DisableAlign();
+    TRect R = ClientRect();
+    AlignControls(AControl, R);
+    FControlState.Exclude(TControlStateItem::csAlignmentNeeded);
+    EnableAlign();
+    AdjustSize();
+}
+
+void TWinControl::AdjustClientRect(TRect& Rect) {
+    Rect.Left += FPadding->Left();
+    Rect.Top += FPadding->Top();
+    Rect.Right -= FPadding->Right();
+    Rect.Bottom -= FPadding->Bottom();
+}
+
+void TWinControl::CustomAlignPosition(TControl*, Integer&, Integer&, Integer&, Integer&) {}
+
+void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
+    const TRect Client = Rect;
+    AdjustClientRect(Rect);
+    FControlState.Include(TControlStateItem::csAligning);
+    const auto Shown = [](TControl* C) { return C->Visible(); };
+    for (TAlign Align : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight,
+                         TAlign::alClient, TAlign::alCustom}) {
+        std::vector<TControl*> List;
+        if (AControl && AControl->Align() == Align && Shown(AControl)) List.push_back(AControl);
+        for (TControl* C : FControls) {
+            if (C == AControl || C->Align() != Align || !Shown(C)) continue;
+            auto At = List.begin();
+            while (At != List.end() && !InsertBefore(C, *At, Align)) ++At;
+            List.insert(At, C);
+        }
+        for (TControl* C : List) {
+            const TMarginSizes M = MarginsOf(C);
+            Integer L = Rect.Left + M.Left, T = Rect.Top + M.Top;
+            Integer W = Rect.Width() - M.Left - M.Right, H = Rect.Height() - M.Top - M.Bottom;
+            switch (Align) {
+                case TAlign::alTop: H = C->Height(); break;
+                case TAlign::alBottom: H = C->Height(); T = Rect.Bottom - M.Bottom - H; break;
+                case TAlign::alLeft: W = C->Width(); break;
+                case TAlign::alRight: W = C->Width(); L = Rect.Right - M.Right - W; break;
+                case TAlign::alCustom:
+                    L = C->Left(); T = C->Top(); W = C->Width(); H = C->Height();
+                    CustomAlignPosition(C, L, T, W, H);
+                    break;
+                default: break;
+            }
+            C->SetBounds(L, T, std::max(W, 0), std::max(H, 0));
+            // The size the control took (constraints) is what it occupies.
+            switch (Align) {
+                case TAlign::alTop: Rect.Top += C->Height() + M.Top + M.Bottom; break;
+                case TAlign::alBottom: Rect.Bottom -= C->Height() + M.Top + M.Bottom; break;
+                case TAlign::alLeft: Rect.Left += C->Width() + M.Left + M.Right; break;
+                case TAlign::alRight: Rect.Right -= C->Width() + M.Left + M.Right; break;
+                default: break;
+            }
+        }
+    }
+    AnchorControls(Client);
+    FControlState.Exclude(TControlStateItem::csAligning);
+}
+
+void TWinControl::AnchorControls(const TRect& Client) {
+    using enum TAnchorKind;
+    const Integer PW = Client.Width(), PH = Client.Height();
+    for (TControl* C : FControls) {
+        if (C->Align() != TAlign::alNone || C->Anchors() == TAnchors{akLeft, akTop} ||
+            C->ComponentState().Contains(TComponentStateItem::csLoading))
+            continue;
+        if (C->FAnchorParentSize == TSize{}) {
+            if (PW > 0 || PH > 0) {  // first size of the parent: the rules start from here
+                C->FAnchorParentSize = {PW, PH};
+                C->FAnchorFar = {PW - C->FLeft - C->FWidth, PH - C->FTop - C->FHeight};
+                C->FAnchorCentre = {C->FLeft + C->FWidth / 2, C->FTop + C->FHeight / 2};
+            }
+            continue;
+        }
+        const TAnchors A = C->Anchors();
+        const auto Place = [](bool Near, bool Far, Integer Parent, Integer OldParent, Integer FarGap,
+                              Integer Centre, Integer& Pos, Integer& Size) {
+            if (Near && Far) Size = std::max(Parent - FarGap - Pos, 0);
+            else if (Far) Pos = Parent - FarGap - Size;
+            else if (!Near && OldParent > 0) Pos = Integer(Int64(Centre) * Parent / OldParent) - Size / 2;
+        };
+        Integer L = C->FLeft, T = C->FTop, W = C->FWidth, H = C->FHeight;
+        Place(A.Contains(akLeft), A.Contains(akRight), PW, C->FAnchorParentSize.cx, C->FAnchorFar.X,
+              C->FAnchorCentre.X, L, W);
+        Place(A.Contains(akTop), A.Contains(akBottom), PH, C->FAnchorParentSize.cy, C->FAnchorFar.Y,
+              C->FAnchorCentre.Y, T, H);
+        C->SetBounds(L, T, W, H);
+    }
+}
+
+bool TWinControl::CanAutoSize(Integer& NewWidth, Integer& NewHeight) {
+    Integer Right = 0, Bottom = 0;
+    bool Any = false;
+    for (TControl* C : FControls) {
+        if (!C->Visible()) continue;
+        const TMarginSizes M = MarginsOf(C);
+        Right = std::max(Right, C->Left() + C->Width() + M.Right);
+        Bottom = std::max(Bottom, C->Top() + C->Height() + M.Bottom);
+        Any = true;
+    }
+    if (!Any) return false;
+    const TRect Client = ClientRect();
+    NewWidth = Right + FPadding->Right() + (FWidth - Client.Width());
+    NewHeight = Bottom + FPadding->Bottom() + (FHeight - Client.Height());
+    return true;
+}

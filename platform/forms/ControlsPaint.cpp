@@ -1,0 +1,233 @@
+// Painting: windowed controls through WM_PAINT, graphic controls on their parent's DC, erasing
+// with the brush or the parent's background, double buffering, and the control canvases.
+#include <algorithm>
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/FormsPrivate.h"
+
+namespace {
+
+bool IsGraphic(TControl* C) { return dynamic_cast<TWinControl*>(C) == nullptr; }
+
+// Moves the DC's origin by (X, Y), keeping what was there.
+void OffsetOrigin(HDC DC, Integer X, Integer Y) {
+    POINT Org;
+    GetViewportOrgEx(DC, &Org);
+    SetViewportOrgEx(DC, Org.X + X, Org.Y + Y, nullptr);
+}
+
+}  // namespace
+
+HDC GetControlDC(TControl* Control, HWND& Window) {
+    Window = Control->Parent()->Handle();
+    HDC DC = GetDCEx(Window, nullptr, DCX_CACHE | DCX_CLIPSIBLINGS);
+    SetViewportOrgEx(DC, Control->Left(), Control->Top(), nullptr);
+    IntersectClipRect(DC, 0, 0, Control->Width(), Control->Height());
+    return DC;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TControlCanvas
+
+TControlCanvas::~TControlCanvas() { FreeHandle(); }
+
+void TControlCanvas::SetControl(TControl* Value) {
+    if (FControl == Value) return;
+    FreeHandle();
+    FControl = Value;
+}
+
+void TControlCanvas::CreateHandle() {
+    if (!FControl) return;
+    if (auto* Win = dynamic_cast<TWinControl*>(FControl)) {
+        FWindow = Win->Handle();
+        FDeviceContext = GetDC(FWindow);
+    } else {
+        FDeviceContext = GetControlDC(FControl, FWindow);
+    }
+    SetHandle(FDeviceContext);
+}
+
+void TControlCanvas::FreeHandle() {
+    if (!FDeviceContext) return;
+    SetHandle(nullptr);
+    ReleaseDC(FWindow, FDeviceContext);
+    FDeviceContext = nullptr;
+    FWindow = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCustomControl and TGraphicControl
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {
+    FCanvas = std::make_unique<TControlCanvas>();
+    FCanvas->SetControl(this);
+}
+
+TCustomControl::~TCustomControl() = default;
+
+void TCustomControl::PaintWindow(HDC DC) {
+    FCanvas->FreeHandle();
+    FCanvas->Lock();
+    FCanvas->SetHandle(DC);
+    try {
+        Paint();
+    } catch (...) {
+        FCanvas->SetHandle(nullptr);
+        FCanvas->Unlock();
+        throw;
+    }
+    FCanvas->SetHandle(nullptr);
+    FCanvas->Unlock();
+}
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {
+    FCanvas = std::make_unique<TControlCanvas>();
+    FCanvas->SetControl(this);
+}
+
+TGraphicControl::~TGraphicControl() = default;
+
+void TGraphicControl::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_PAINT) WMPaint(Message);
+    else TControl::Dispatch(Message);
+}
+
+void TGraphicControl::WMPaint(TMessage& Message) {
+    if (!Message.WParam) return;
+    FCanvas->FreeHandle();
+    FCanvas->Lock();
+    FCanvas->SetHandle(reinterpret_cast<HDC>(Message.WParam));
+    try {
+        Paint();
+    } catch (...) {
+        FCanvas->SetHandle(nullptr);
+        FCanvas->Unlock();
+        throw;
+    }
+    FCanvas->SetHandle(nullptr);
+    FCanvas->Unlock();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TWinControl painting
+
+void TWinControl::WMPaint(TMessage& Message) {
+    if (FDoubleBuffered && !Message.WParam) DoubleBufferedPaint(Message);
+    else PaintHandler(Message);
+}
+
+void TWinControl::DoubleBufferedPaint(TMessage& Message) {
+    PAINTSTRUCT PS;
+    HDC DC = BeginPaint(FHandle, &PS);
+    const TRect R = ClientRect();
+    if (R.Width() > 0 && R.Height() > 0) {
+        HDC MemDC = CreateCompatibleDC(DC);
+        HBITMAP Bitmap = CreateCompatibleBitmap(DC, R.Width(), R.Height());
+        HGDIOBJ Old = SelectObject(MemDC, Bitmap);
+        Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(MemDC), reinterpret_cast<LPARAM>(MemDC));
+        TMessage Inner{WM_PAINT, reinterpret_cast<WPARAM>(MemDC), 0, 0};
+        PaintHandler(Inner);
+        BitBlt(DC, 0, 0, R.Width(), R.Height(), MemDC, 0, 0, SRCCOPY);
+        SelectObject(MemDC, Old);
+        DeleteObject(Bitmap);
+        DeleteDC(MemDC);
+    }
+    EndPaint(FHandle, &PS);
+    Message.Result = 0;
+}
+
+void TWinControl::PaintHandler(TMessage& Message) {
+    HDC DC = reinterpret_cast<HDC>(Message.WParam);
+    PAINTSTRUCT PS;
+    const bool Own = !DC;
+    if (Own) DC = BeginPaint(FHandle, &PS);
+    const bool Graphics = std::any_of(FControls.begin(), FControls.end(), [](TControl* C) {
+        return IsGraphic(C) && C->Visible();
+    });
+    if (!Graphics) {
+        PaintWindow(DC);
+    } else {
+        // Opaque graphic children paint their whole rectangle: the window need not.
+        const int Saved = SaveDC(DC);
+        for (TControl* C : FControls)
+            if (IsGraphic(C) && C->Visible() && C->ControlStyle().Contains(TControlStyleItem::csOpaque))
+                ExcludeClipRect(DC, C->Left(), C->Top(), C->Left() + C->Width(), C->Top() + C->Height());
+        PaintWindow(DC);
+        RestoreDC(DC, Saved);
+    }
+    PaintControls(DC, nullptr);
+    if (Own) EndPaint(FHandle, &PS);
+}
+
+void TWinControl::PaintWindow(HDC DC) {
+    // Only a window of another class (a subclassed standard control) draws anything by default.
+    if (FDefWndProc == DefWindowProc) return;
+    TMessage M{WM_PAINT, reinterpret_cast<WPARAM>(DC), 0, 0};
+    DefaultHandler(M);
+}
+
+void TWinControl::PaintControls(HDC DC, TControl* First) {
+    auto It = First ? std::find(FControls.begin(), FControls.end(), First) : FControls.begin();
+    if (It == FControls.end()) It = FControls.begin();
+    for (; It != FControls.end(); ++It) {
+        TControl* C = *It;
+        if (!IsGraphic(C) || !C->Visible()) continue;
+        const TRect R = C->BoundsRect();
+        if (!RectVisible(DC, &R)) continue;
+        const int Saved = SaveDC(DC);
+        OffsetOrigin(DC, C->Left(), C->Top());
+        IntersectClipRect(DC, 0, 0, C->Width(), C->Height());
+        C->Perform(WM_PAINT, reinterpret_cast<WPARAM>(DC), 0);
+        RestoreDC(DC, Saved);
+    }
+}
+
+void TWinControl::WMEraseBkgnd(TMessage& Message) {
+    // A double-buffered control erases into its buffer only (WParam = LParam there).
+    if (!FDoubleBuffered || Message.WParam == WPARAM(Message.LParam))
+        PaintBackground(reinterpret_cast<HDC>(Message.WParam));
+    Message.Result = 1;
+}
+
+void TWinControl::PaintBackground(HDC DC) {
+    if (ParentBackground() && FParent) {
+        PaintParentBackground(DC);
+        return;
+    }
+    const TRect R = ClientRect();
+    FillRect(DC, &R, FBrush->Handle());
+}
+
+void TWinControl::PaintParentBackground(HDC DC) {
+    if (!FParent) return;
+    const int Saved = SaveDC(DC);
+    OffsetOrigin(DC, -FLeft, -FTop);
+    FParent->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC), reinterpret_cast<LPARAM>(DC));
+    FParent->Perform(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(DC), PRF_CLIENT);
+    RestoreDC(DC, Saved);
+}
+
+void TWinControl::WMPrintClient(TMessage& Message) {
+    HDC DC = reinterpret_cast<HDC>(Message.WParam);
+    if (Message.LParam & PRF_ERASEBKGND)
+        Perform(WM_ERASEBKGND, Message.WParam, LPARAM(Message.WParam));
+    if (!(Message.LParam & PRF_CLIENT)) return;
+    FControlState.Include(TControlStateItem::csPrintClient);
+    TMessage Paint{WM_PAINT, reinterpret_cast<WPARAM>(DC), 0, 0};
+    PaintHandler(Paint);
+    FControlState.Exclude(TControlStateItem::csPrintClient);
+}
+
+void TWinControl::PaintTo(HDC DC, Integer X, Integer Y) {
+    const int Saved = SaveDC(DC);
+    OffsetOrigin(DC, X, Y);
+    const TRect R = ClientRect();
+    IntersectClipRect(DC, 0, 0, R.Width(), R.Height());
+    Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(DC), reinterpret_cast<LPARAM>(DC));
+    TMessage Paint{WM_PAINT, reinterpret_cast<WPARAM>(DC), 0, 0};
+    PaintHandler(Paint);
+    for (TControl* C : FControls)
+        if (auto* W = dynamic_cast<TWinControl*>(C); W && W->Visible()) W->PaintTo(DC, W->Left(), W->Top());
+    RestoreDC(DC, Saved);
+}

@@ -1,0 +1,407 @@
+#include "platform/forms/Forms.h"
+
+#include <algorithm>
+
+#include "platform/forms/FormsPrivate.h"
+
+using enum TFormStateItem;
+
+namespace {
+
+// The window styles a border style and its icons give a top-level form.
+void FrameStyles(TFormBorderStyle Border, TBorderIcons Icons, TFormStyle FormStyle, DWORD& Style, DWORD& ExStyle) {
+    using enum TFormBorderStyle;
+    switch (Border) {
+        case bsNone: Style |= WS_POPUP; break;
+        case bsSingle: Style |= WS_CAPTION; break;
+        case bsSizeable: Style |= WS_CAPTION | WS_THICKFRAME; break;
+        case bsDialog: Style |= WS_POPUP | WS_CAPTION; ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE; break;
+        case bsToolWindow: Style |= WS_CAPTION; ExStyle |= WS_EX_TOOLWINDOW; break;
+        case bsSizeToolWin: Style |= WS_CAPTION | WS_THICKFRAME; ExStyle |= WS_EX_TOOLWINDOW; break;
+    }
+    if (Border != bsNone && Icons.Contains(TBorderIcon::biSystemMenu)) {
+        Style |= WS_SYSMENU;
+        const bool MinMax = Border == bsSingle || Border == bsSizeable;
+        if (MinMax && Icons.Contains(TBorderIcon::biMinimize)) Style |= WS_MINIMIZEBOX;
+        if (MinMax && Icons.Contains(TBorderIcon::biMaximize)) Style |= WS_MAXIMIZEBOX;
+        if (Icons.Contains(TBorderIcon::biHelp) && (Border == bsDialog || !(Style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX))))
+            ExStyle |= WS_EX_CONTEXTHELP;
+    }
+    if (FormStyle == TFormStyle::fsStayOnTop) ExStyle |= WS_EX_TOPMOST;
+}
+
+TRect Centred(const TRect& Area, Integer Width, Integer Height) {
+    return Bounds(Area.Left + (Area.Width() - Width) / 2, Area.Top + (Area.Height() - Height) / 2, Width, Height);
+}
+
+}  // namespace
+
+TCustomForm::TCustomForm(TComponent* AOwner) : TCustomControl(AOwner) {
+    using enum TControlStyleItem;
+    FControlStyle = {csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
+    FVisible = false;
+    FWidth = 320;
+    FHeight = 240;
+    SetColor(clBtnFace);
+    SetParentFont(false);
+    FIcon = std::make_unique<TIcon>();
+    Screen->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+    Destroying();
+    if (FCreated) DoDestroy();
+    Screen->RemoveForm(this);
+    DestroyHandle();
+}
+
+void TCustomForm::AfterConstruction() {
+    if (FCreated) return;
+    FCreated = true;
+    DoCreate();
+}
+
+void TCustomForm::DoCreate() {
+    if (OnCreate) OnCreate(this);
+}
+
+void TCustomForm::DoDestroy() {
+    if (OnDestroy) OnDestroy(this);
+}
+
+void TCustomForm::DoShow() {
+    if (OnShow) OnShow(this);
+}
+
+void TCustomForm::DoHide() {
+    if (OnHide) OnHide(this);
+}
+
+void TCustomForm::DoClose(TCloseAction& Action) {
+    if (OnClose) OnClose(this, Action);
+}
+
+void TCustomForm::Activate() {
+    if (OnActivate) OnActivate(this);
+}
+
+void TCustomForm::Deactivate() {
+    if (OnDeactivate) OnDeactivate(this);
+}
+
+void TCustomForm::Paint() {
+    if (OnPaint) OnPaint(this);
+}
+
+void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
+    TCustomControl::Notification(AComponent, Operation);
+    if (Operation != TOperation::opRemove) return;
+    if (AComponent == FActiveControl) FActiveControl = nullptr;
+    if (AComponent == FFocusedControl) FFocusedControl = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window
+
+void TCustomForm::CreateParams(TCreateParams& Params) {
+    TCustomControl::CreateParams(Params);
+    if (FParent || ParentWindow()) return;
+    Params.Style &= ~(WS_CHILD | WS_GROUP | WS_TABSTOP);
+    Params.Style |= WS_CLIPCHILDREN;
+    Params.WndParent = nullptr;
+    FrameStyles(FBorderStyle, FBorderIcons, FFormStyle, Params.Style, Params.ExStyle);
+}
+
+void TCustomForm::CreateWnd() {
+    TCustomControl::CreateWnd();
+    if (!FIcon->Empty()) SendMessage(FHandle, WM_SETICON, 1, reinterpret_cast<LPARAM>(FIcon->Handle()));
+}
+
+TRect TCustomForm::ClientRect() {
+    if (HandleAllocated() || FParent || ParentWindow()) return TCustomControl::ClientRect();
+    DWORD Style = 0, ExStyle = 0;
+    FrameStyles(FBorderStyle, FBorderIcons, FFormStyle, Style, ExStyle);
+    RECT Frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
+    return Rect(0, 0, std::max(FWidth - Frame.Width(), 0), std::max(FHeight - Frame.Height(), 0));
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle Value) {
+    if (FBorderStyle == Value) return;
+    FBorderStyle = Value;
+    RecreateWnd();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons Value) {
+    if (FBorderIcons == Value) return;
+    FBorderIcons = Value;
+    RecreateWnd();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle Value) {
+    if (FFormStyle == Value) return;
+    FFormStyle = Value;
+    if (HandleAllocated())
+        SetWindowPos(FHandle, Value == TFormStyle::fsStayOnTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TCustomForm::SetWindowState(TWindowState Value) {
+    if (FWindowState == Value) return;
+    FWindowState = Value;
+    if (HandleAllocated() && Showing())
+        ShowWindow(FHandle, Value == TWindowState::wsMaximized   ? SW_SHOWMAXIMIZED
+                            : Value == TWindowState::wsMinimized ? SW_SHOWMINIMIZED
+                                                                 : SW_RESTORE);
+}
+
+void TCustomForm::SetPixelsPerInch(Integer Value) {
+    if (Value <= 0 || Value == FPixelsPerInch) return;
+    ChangeScale(Value, FPixelsPerInch);
+    FPixelsPerInch = Value;
+}
+
+std::unique_ptr<TBitmap> TCustomForm::GetFormImage() {
+    const TRect R = ClientRect();
+    auto Image = std::make_unique<TBitmap>(R.Width(), R.Height());
+    PaintTo(Image->Canvas()->Handle(), 0, 0);
+    return Image;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+void TCustomForm::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_ACTIVATE: WMActivate(Message); break;
+        case WM_CLOSE: WMClose(Message); break;
+        case WM_GETMINMAXINFO: WMGetMinMaxInfo(Message); break;
+        case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
+        case CM_DIALOGKEY: CMDialogKey(Message); break;
+        case CM_RELEASE: CMRelease(Message); break;
+        case CM_ACTIVATE: Activate(); break;
+        case CM_DEACTIVATE: Deactivate(); break;
+        default: TCustomControl::Dispatch(Message);
+    }
+}
+
+void TCustomForm::WMActivate(TMessage& Message) {
+    FActive = LOWORD(Message.WParam) != WA_INACTIVE;
+    if (FActive) {
+        if (!FActiveControl) FActiveControl = FindNextControl(nullptr, true, true, false);
+        SetWindowFocus();
+        Perform(CM_ACTIVATE);
+        Application->SetActive(true);
+    } else {
+        Perform(CM_DEACTIVATE);
+        if (!FindControl(reinterpret_cast<HWND>(Message.LParam))) Application->SetActive(false);
+    }
+}
+
+void TCustomForm::WMClose(TMessage&) { Close(); }
+
+void TCustomForm::WMGetMinMaxInfo(TMessage& Message) {
+    DefaultHandler(Message);
+    auto* Info = reinterpret_cast<MINMAXINFO*>(Message.LParam);
+    const TSizeConstraints* C = Constraints();
+    if (C->MinWidth() > 0) Info->ptMinTrackSize.X = C->MinWidth();
+    if (C->MinHeight() > 0) Info->ptMinTrackSize.Y = C->MinHeight();
+    if (C->MaxWidth() > 0) Info->ptMaxTrackSize.X = C->MaxWidth();
+    if (C->MaxHeight() > 0) Info->ptMaxTrackSize.Y = C->MaxHeight();
+}
+
+void TCustomForm::CMShowingChanged(TMessage&) {
+    if (FFormState.Contains(fsShowing)) throw EInvalidOperation("Cannot change Visible in OnShow or OnHide");
+    FFormState.Include(fsShowing);
+    try {
+        if (Showing()) {
+            DoShow();
+            PlaceForShow();
+            ShowWindow(FHandle, FWindowState == TWindowState::wsMaximized   ? SW_SHOWMAXIMIZED
+                                : FWindowState == TWindowState::wsMinimized ? SW_SHOWMINIMIZED
+                                                                            : SW_SHOWNORMAL);
+        } else {
+            ShowWindow(FHandle, SW_HIDE);
+            DoHide();
+        }
+    } catch (...) {
+        FFormState.Exclude(fsShowing);
+        throw;
+    }
+    FFormState.Exclude(fsShowing);
+}
+
+void TCustomForm::PlaceForShow() {
+    using enum TPosition;
+    const TCustomForm* Around = nullptr;
+    switch (FPosition) {
+        case poOwnerFormCenter:
+            Around = dynamic_cast<TCustomForm*>(Owner());
+            [[fallthrough]];
+        case poMainFormCenter:
+            if (!Around) Around = Application->MainForm();
+            if (Around && Around != this && Around->Visible()) {
+                SetBoundsRect(Centred(Around->BoundsRect(), FWidth, FHeight));
+                return;
+            }
+            [[fallthrough]];
+        case poScreenCenter:
+            SetBoundsRect(Centred(Screen->MonitorFromPoint(BoundsRect().TopLeft())->BoundsRect(), FWidth, FHeight));
+            return;
+        case poDesktopCenter: SetBoundsRect(Centred(Screen->DesktopRect(), FWidth, FHeight)); return;
+        default: return;
+    }
+}
+
+void TCustomForm::CMDialogKey(TMessage& Message) {
+    switch (Message.WParam) {
+        case VK_TAB:
+            if (GetKeyState(VK_CONTROL) < 0) break;
+            SelectNext(FActiveControl, GetKeyState(VK_SHIFT) >= 0, true);
+            Message.Result = 1;
+            return;
+        case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
+            if (!FActiveControl || !FActiveControl->Parent()) break;
+            FActiveControl->Parent()->SelectNext(FActiveControl, Message.WParam == VK_RIGHT || Message.WParam == VK_DOWN, false);
+            Message.Result = 1;
+            return;
+    }
+    TCustomControl::CMDialogKey(Message);
+}
+
+void TCustomForm::CMRelease(TMessage&) { delete this; }
+
+// ---------------------------------------------------------------------------------------------
+// Show, close, modal
+
+void TCustomForm::Show() {
+    AfterConstruction();
+    SetVisible(true);
+    BringToFront();
+}
+
+void TCustomForm::Close() {
+    if (FFormState.Contains(fsModal)) {
+        FModalResult = mrCancel;
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction Action = TCloseAction::caHide;
+    DoClose(Action);
+    if (Action == TCloseAction::caNone) return;
+    if (Application->MainForm() == this) Application->Terminate();
+    else if (Action == TCloseAction::caHide) Hide();
+    else if (Action == TCloseAction::caMinimize) SetWindowState(TWindowState::wsMinimized);
+    else Release();
+}
+
+bool TCustomForm::CloseQuery() {
+    bool CanClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, CanClose);
+    return CanClose;
+}
+
+void TCustomForm::Release() { PostMessage(Handle(), CM_RELEASE, 0, 0); }
+
+void TCustomForm::CloseModal() {
+    TCloseAction Action = TCloseAction::caNone;
+    if (CloseQuery()) {
+        Action = TCloseAction::caHide;
+        DoClose(Action);
+    }
+    if (Action == TCloseAction::caNone) FModalResult = mrNone;
+    else if (Action == TCloseAction::caFree) Release();
+}
+
+TModalResult TCustomForm::ShowModal() {
+    if (Visible() || !Enabled() || FFormState.Contains(fsModal) || FFormStyle == TFormStyle::fsMDIChild)
+        throw EInvalidOperation("Cannot make a visible window modal");
+    AfterConstruction();
+    SetCaptureControl(nullptr);
+    FFormState.Include(fsModal);
+    HWND WasActive = GetActiveWindow();
+    std::vector<HWND> Disabled;
+    for (TCustomForm* Form : std::vector<TCustomForm*>(Screen->FForms))
+        if (Form != this && Form->HandleAllocated() && IsWindowEnabled(Form->FHandle)) {
+            EnableWindow(Form->FHandle, FALSE);
+            Disabled.push_back(Form->FHandle);
+        }
+    const auto Restore = [&] {
+        for (HWND Wnd : Disabled)
+            if (IsWindow(Wnd)) EnableWindow(Wnd, TRUE);
+        if (WasActive && IsWindow(WasActive)) SetActiveWindow(WasActive);
+        FFormState.Exclude(fsModal);
+    };
+    try {
+        FModalResult = mrNone;
+        Show();
+        for (;;) {
+            if (Application->Terminated()) FModalResult = mrCancel;
+            else if (FModalResult != mrNone) CloseModal();
+            if (FModalResult != mrNone) break;
+            Application->HandleMessage();
+        }
+        Hide();
+    } catch (...) {
+        Restore();
+        throw;
+    }
+    Restore();
+    return FModalResult;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Focus
+
+void TCustomForm::SetFocus() {
+    if (FActive) return;
+    if (!Visible() || !Enabled()) throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    SetWindowFocus();
+}
+
+void TCustomForm::SetWindowFocus() {
+    HWND Target = FActiveControl && FActiveControl->CanFocus() ? FActiveControl->Handle() : Handle();
+    ::SetFocus(Target);
+}
+
+void TCustomForm::SetActiveControl(TWinControl* Control) {
+    if (FActiveControl == Control) return;
+    const bool Loading = ComponentState().Contains(TComponentStateItem::csLoading);
+    if (Control && (Control == this || GetParentForm(Control) != this || (!Loading && !Control->CanFocus())))
+        throw EInvalidOperation("Cannot focus a disabled or invisible window");
+    FActiveControl = Control;
+    if (!Loading && FActive) SetWindowFocus();
+}
+
+void TCustomForm::FocusControl(TWinControl* Control) {
+    const bool WasActive = FActive;
+    SetActiveControl(Control);
+    if (!WasActive) SetFocus();
+}
+
+void TCustomForm::DefocusControl(TWinControl* Control, bool Removing) {
+    if (Removing && Control->ContainsControl(FFocusedControl))
+        FFocusedControl = Control->Parent() == this ? nullptr : Control->Parent();
+    if (!Control->ContainsControl(FActiveControl)) return;
+    FActiveControl = nullptr;
+    if (FActive && !ComponentState().Contains(TComponentStateItem::csDestroying) && HandleAllocated())
+        ::SetFocus(FHandle);
+}
+
+bool TCustomForm::SetFocusedControl(TWinControl* Control) {
+    if (ComponentState().Contains(TComponentStateItem::csDestroying)) return false;
+    if (Control != this) FActiveControl = Control;
+    Screen->SetFocusedForm(this, Control);
+    if (Control == FFocusedControl) return true;
+    TWinControl* Old = FFocusedControl;
+    FFocusedControl = Control;
+    // Exit the controls the focus leaves, innermost first; enter the new ones, outermost first.
+    for (TWinControl* C = Old; C && C != this && !C->ContainsControl(Control); C = C->Parent())
+        C->Perform(CM_EXIT);
+    std::vector<TWinControl*> Entered;
+    for (TWinControl* C = Control; C && C != this && !(Old && C->ContainsControl(Old)); C = C->Parent())
+        Entered.push_back(C);
+    for (auto It = Entered.rbegin(); It != Entered.rend(); ++It) (*It)->Perform(CM_ENTER);
+    Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(Control));
+    return true;
+}

@@ -1,0 +1,14 @@
+// What the files of the framework share and no component needs.
+#pragma once
+#include "platform/forms/Controls.h"
+
+// A control is going away: every global reference to it (mouse, capture, hint, drag) is cleared.
+void FormsControlDestroying(TControl* Control);
+// The window procedure of every window this framework makes.
+LRESULT ControlWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
+// The mouse went from the control it was over to Control (nullptr: off every control).
+void TrackMouseControl(TControl* Control);
+// Where a graphic control's canvas draws: the control's rectangle on its parent's window.
+HDC GetControlDC(TControl* Control, HWND& Window);
+// The standard cursor a TCursor stands for.
+HCURSOR CursorHandle(TCursor Cursor);

@@ -1,0 +1,61 @@
+#include "platform/forms/Timer.h"
+
+#include "platform/forms/Forms.h"
+
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
+    FWindowHandle = AllocateHWnd([this](TMessage& M) { WndProc(M); });
+}
+
+TTimer::~TTimer() {
+    if (FRunning) KillTimer(FWindowHandle, 1);
+    DeallocateHWnd(FWindowHandle);
+}
+
+void TTimer::SetEnabled(bool Value) {
+    if (FEnabled == Value) return;
+    FEnabled = Value;
+    UpdateTimer();
+}
+
+void TTimer::SetInterval(Cardinal Value) {
+    if (FInterval == Value) return;
+    FInterval = Value;
+    UpdateTimer();
+}
+
+void TTimer::SetOnTimer(TNotifyEvent Value) {
+    OnTimer = std::move(Value);
+    UpdateTimer();
+}
+
+void TTimer::Loaded() {
+    TComponent::Loaded();
+    UpdateTimer();
+}
+
+// A new interval starts counting from now.
+void TTimer::UpdateTimer() {
+    if (FRunning) KillTimer(FWindowHandle, 1);
+    FRunning = false;
+    if (ComponentState().Contains(TComponentStateItem::csLoading)) return;
+    if (FEnabled && FInterval != 0 && OnTimer) {
+        if (!SetTimer(FWindowHandle, 1, FInterval, nullptr)) throw EOutOfResources("Not enough timers available");
+        FRunning = true;
+    }
+}
+
+void TTimer::WndProc(TMessage& Message) {
+    if (Message.Msg != WM_TIMER) {
+        Message.Result = DefWindowProc(FWindowHandle, Message.Msg, Message.WParam, Message.LParam);
+        return;
+    }
+    try {
+        Timer();
+    } catch (...) {
+        Application->HandleException(this);
+    }
+}
+
+void TTimer::Timer() {
+    if (FEnabled && OnTimer) OnTimer(this);
+}

@@ -1,0 +1,501 @@
+#include <algorithm>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/FormsPrivate.h"
+
+using enum TControlStyleItem;
+
+namespace {
+
+std::unordered_map<HWND, TWinControl*>& WindowControls() {
+    static std::unordered_map<HWND, TWinControl*> Map;
+    return Map;
+}
+
+// The control whose window CreateWindowEx is making: its first message attaches it.
+thread_local TWinControl* CreationControl = nullptr;
+
+bool Loading(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csLoading); }
+bool Destroying(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csDestroying); }
+
+}  // namespace
+
+TWinControl* FindControl(HWND Wnd) {
+    const auto It = WindowControls().find(Wnd);
+    return It == WindowControls().end() ? nullptr : It->second;
+}
+
+LRESULT ControlWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    TWinControl* Control = FindControl(Wnd);
+    if (!Control && CreationControl) {
+        Control = std::exchange(CreationControl, nullptr);
+        Control->FHandle = Wnd;
+        WindowControls()[Wnd] = Control;
+    }
+    if (!Control) return DefWindowProc(Wnd, Msg, WParam, LParam);
+    TMessage M{Msg, WParam, LParam, 0};
+    try {
+        Control->WindowProc()(M);
+    } catch (...) {
+        Application->HandleException(Control);
+    }
+    if (Msg == WM_NCDESTROY) {
+        WindowControls().erase(Wnd);
+        Control->FHandle = nullptr;
+        Control->FShowing = false;
+    }
+    return M.Result;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life
+
+TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
+    FBrush = std::make_unique<TBrush>();
+    FPadding = std::make_unique<TPadding>();
+    FPadding->OnChange = [this](TObject*) { Realign(); };
+    UpdateBrush();
+}
+
+TWinControl* TWinControl::CreateParented(HWND ParentWindow) {
+    auto* Control = new TWinControl(nullptr);
+    Control->SetParentWindow(ParentWindow);
+    return Control;
+}
+
+TWinControl::~TWinControl() {
+    Destroying();
+    // Handlers a derived class put in are gone with it.
+    FWindowProc = [this](TMessage& M) { WndProc(M); };
+    if (TCustomForm* Form = GetParentForm(this); Form && Form != this) Form->DefocusControl(this, true);
+    DestroyHandle();
+    while (!FControls.empty()) {
+        TControl* Child = FControls.back();
+        RemoveControl(Child);
+        delete Child;
+    }
+    if (FParent) FParent->RemoveControl(this);
+}
+
+void TWinControl::Loaded() {
+    TControl::Loaded();
+    Realign();
+    UpdateControlState();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The window
+
+HWND TWinControl::Handle() {
+    HandleNeeded();
+    return FHandle;
+}
+
+void TWinControl::HandleNeeded() {
+    if (FHandle) return;
+    if (FParent) FParent->HandleNeeded();
+    CreateHandle();
+}
+
+void TWinControl::CreateHandle() {
+    if (FHandle) return;
+    CreateWnd();
+    for (TControl* C : FControls) C->UpdateAnchorRules();
+}
+
+void TWinControl::CreateParams(TCreateParams& Params) {
+    Params = {};
+    Params.Caption = FText;
+    Params.Style = WS_CHILD | WS_CLIPSIBLINGS;
+    if (FControlStyle.Contains(csAcceptsControls)) {
+        Params.Style |= WS_CLIPCHILDREN;
+        Params.ExStyle |= WS_EX_CONTROLPARENT;
+    }
+    if (FTabStop) Params.Style |= WS_TABSTOP;
+    if (!Enabled()) Params.Style |= WS_DISABLED;
+    Params.X = FLeft;
+    Params.Y = FTop;
+    Params.Width = FWidth;
+    Params.Height = FHeight;
+    Params.WndParent = FParent ? FParent->Handle() : FParentWindow;
+    Params.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
+    Params.WindowClass.lpfnWndProc = DefWindowProc;
+    Params.WindowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    Params.WinClassName = ClassName();
+}
+
+void TWinControl::CreateSubClass(TCreateParams& Params, LPCSTR ClassName) {
+    WNDCLASSEX Info;
+    if (!GetClassInfoEx(nullptr, ClassName, &Info))
+        throw EInvalidOperation(String("Window class '") + ClassName + "' is not registered");
+    Params.WindowClass.style = Info.style;
+    Params.WindowClass.lpfnWndProc = Info.lpfnWndProc;
+    Params.WindowClass.cbWndExtra = Info.cbWndExtra;
+    Params.WindowClass.hCursor = Info.hCursor;
+    Params.WindowClass.hbrBackground = Info.hbrBackground;
+    Params.WinClassName = Params.WinClassName + "." + ClassName;
+}
+
+void TWinControl::CreateWnd() {
+    TCreateParams Params;
+    CreateParams(Params);
+    if ((Params.Style & WS_CHILD) && !Params.WndParent)
+        throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+    FDefWndProc = Params.WindowClass.lpfnWndProc;
+    WNDCLASSEX Existing;
+    if (!GetClassInfoEx(nullptr, Params.WinClassName.c_str(), &Existing)) {
+        WNDCLASSEX Class;
+        Class.style = Params.WindowClass.style;
+        Class.lpfnWndProc = ControlWindowProc;
+        Class.cbWndExtra = Params.WindowClass.cbWndExtra;
+        Class.hCursor = Params.WindowClass.hCursor;
+        Class.hbrBackground = Params.WindowClass.hbrBackground;
+        Class.lpszClassName = Params.WinClassName.c_str();
+        if (!RegisterClassEx(&Class)) throw EInvalidOperation("Cannot register window class " + Params.WinClassName);
+    }
+    CreationControl = this;
+    try {
+        CreateWindowHandle(Params);
+    } catch (...) {
+        CreationControl = nullptr;
+        throw;
+    }
+    CreationControl = nullptr;
+    if (!FHandle) throw EInvalidOperation("Error creating window for '" + Name() + "'");
+    SendMessage(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
+}
+
+void TWinControl::CreateWindowHandle(const TCreateParams& Params) {
+    CreateWindowEx(Params.ExStyle, Params.WinClassName.c_str(), Params.Caption.c_str(), Params.Style,
+                   Params.X, Params.Y, Params.Width, Params.Height, Params.WndParent, nullptr, nullptr,
+                   Params.Param);
+}
+
+void TWinControl::DestroyWnd() {
+    FText = GetWindowTextString(FHandle);
+    DestroyWindow(FHandle);
+}
+
+void TWinControl::DestroyHandle() {
+    if (!FHandle) return;
+    FControlState.Include(TControlStateItem::csDestroyingHandle);
+    DestroyWnd();
+    FControlState.Exclude(TControlStateItem::csDestroyingHandle);
+}
+
+void TWinControl::RecreateWnd() {
+    if (!FHandle) return;
+    FControlState.Include(TControlStateItem::csRecreating);
+    DestroyHandle();
+    UpdateControlState();
+    FControlState.Exclude(TControlStateItem::csRecreating);
+}
+
+void TWinControl::SetParentWindow(HWND Value) {
+    if (FParent || FParentWindow == Value) return;
+    DestroyHandle();
+    FParentWindow = Value;
+    UpdateControlState();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Messages
+
+void TWinControl::WndProc(TMessage& Message) {
+    if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && Message.Msg != WM_MOUSEWHEEL &&
+        Message.Msg != WM_MOUSEHWHEEL && IsControlMouseMsg(Message))
+        return;
+    TControl::WndProc(Message);
+}
+
+void TWinControl::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_PAINT: WMPaint(Message); break;
+        case WM_ERASEBKGND: WMEraseBkgnd(Message); break;
+        case WM_PRINTCLIENT: WMPrintClient(Message); break;
+        case WM_SETFOCUS: WMSetFocus(Message); break;
+        case WM_KILLFOCUS: WMKillFocus(Message); break;
+        case WM_KEYDOWN: case WM_SYSKEYDOWN: WMKeyDown(Message); break;
+        case WM_KEYUP: case WM_SYSKEYUP: WMKeyUp(Message); break;
+        case WM_CHAR: WMChar(Message); break;
+        case WM_WINDOWPOSCHANGED: WMWindowPosChanged(Message); break;
+        case WM_SETCURSOR: WMSetCursor(Message); break;
+        case WM_MOUSEWHEEL: WMMouseWheel(Message); break;
+        case WM_MOUSELEAVE: WMMouseLeave(Message); break;
+        case CN_KEYDOWN: case CN_SYSKEYDOWN: CNKeyDown(Message); break;
+        case CN_CHAR: CNChar(Message); break;
+        case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
+        case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
+        case CM_ENABLEDCHANGED: CMEnabledChanged(Message); break;
+        case CM_FONTCHANGED: CMFontChanged(Message); break;
+        case CM_COLORCHANGED: CMColorChanged(Message); break;
+        case CM_SHOWHINTCHANGED: CMShowHintChanged(Message); break;
+        case CM_BIDIMODECHANGED: CMBiDiModeChanged(Message); break;
+        case CM_DIALOGKEY: CMDialogKey(Message); break;
+        case CM_DIALOGCHAR: CMDialogChar(Message); break;
+        case CM_FOCUSCHANGED: CMFocusChanged(Message); break;
+        case CM_ENTER: CMEnter(Message); break;
+        case CM_EXIT: CMExit(Message); break;
+        case CM_TEXTCHANGED: CMTextChanged(Message); break;
+        default: TControl::Dispatch(Message);
+    }
+}
+
+void TWinControl::DefaultHandler(TMessage& Message) {
+    if (!FHandle) return TControl::DefaultHandler(Message);
+    if (Message.Msg == WM_SETTEXT) FText = reinterpret_cast<LPCSTR>(Message.LParam);
+    Message.Result = CallWindowProc(FDefWndProc, FHandle, Message.Msg, Message.WParam, Message.LParam);
+}
+
+void TWinControl::WMWindowPosChanged(TMessage& Message) {
+    DefaultHandler(Message);
+    RECT R;
+    GetWindowRect(FHandle, &R);
+    if (GetWindowLongPtr(FHandle, GWL_STYLE) & WS_CHILD) {
+        HWND Parent = GetParent(FHandle);
+        POINT TopLeft = R.TopLeft(), BottomRight = R.BottomRight();
+        ::ScreenToClient(Parent, &TopLeft);
+        ::ScreenToClient(Parent, &BottomRight);
+        R = {TopLeft.X, TopLeft.Y, BottomRight.X, BottomRight.Y};
+    }
+    if (R != BoundsRect()) ApplyBounds(R.Left, R.Top, R.Width(), R.Height());
+}
+
+void TWinControl::WMSetCursor(TMessage& Message) {
+    if (reinterpret_cast<HWND>(Message.WParam) == FHandle && LOWORD(Message.LParam) == HTCLIENT) {
+        TCursor Cursor = Screen->Cursor();
+        if (Cursor == crDefault) {
+            POINT P;
+            GetCursorPos(&P);
+            TControl* Control = ControlAtPos(ScreenToClient(P), false);
+            Cursor = (Control ? Control : this)->Cursor();
+        }
+        if (Cursor != crDefault) {
+            ::SetCursor(CursorHandle(Cursor));
+            Message.Result = 1;
+            return;
+        }
+    }
+    DefaultHandler(Message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bounds
+
+TRect TWinControl::ClientRect() {
+    if (!FHandle) return TControl::ClientRect();
+    RECT R;
+    GetClientRect(FHandle, &R);
+    return R;
+}
+
+TPoint TWinControl::ClientOrigin() {
+    POINT P;
+    ::ClientToScreen(Handle(), &P);
+    return P;
+}
+
+void TWinControl::SetClientSize(TSize Value) { TControl::SetClientSize(Value); }
+
+String TWinControl::Text() { return FHandle ? GetWindowTextString(FHandle) : FText; }
+
+void TWinControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+    Constraints()->Apply(AWidth, AHeight);
+    if ((AWidth != FWidth || AHeight != FHeight) && !CanResize(AWidth, AHeight)) {
+        AWidth = FWidth;
+        AHeight = FHeight;
+    }
+    if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
+    if (FHandle && !IsIconic(FHandle))
+        SetWindowPos(FHandle, nullptr, ALeft, ATop, AWidth, AHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    else
+        ApplyBounds(ALeft, ATop, AWidth, AHeight);
+    UpdateAnchorRules();
+    RequestAlign();
+}
+
+void TWinControl::Invalidate() {
+    if (FHandle) InvalidateRect(FHandle, nullptr, !FControlStyle.Contains(csOpaque));
+}
+
+void TWinControl::Update() {
+    if (FHandle) UpdateWindow(FHandle);
+}
+
+void TWinControl::SetZOrder(bool TopMost) {
+    TControl::SetZOrder(TopMost);
+    if (FHandle)
+        SetWindowPos(FHandle, TopMost ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void TWinControl::ChangeScale(Integer M, Integer D) {
+    if (M == D) return;
+    DisableAlign();
+    for (TControl* C : FControls) C->ChangeScale(M, D);
+    TControl::ChangeScale(M, D);
+    EnableAlign();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Child controls
+
+void TWinControl::InsertControl(TControl* AControl) {
+    if (AControl->FParent) AControl->FParent->RemoveControl(AControl);
+    Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(AControl), TRUE);
+    FControls.push_back(AControl);
+    AControl->FParent = this;
+    auto* Win = dynamic_cast<TWinControl*>(AControl);
+    if (Win) FTabList.push_back(Win);
+    AControl->Perform(CM_PARENTCOLORCHANGED);
+    AControl->Perform(CM_PARENTFONTCHANGED);
+    AControl->Perform(CM_PARENTSHOWHINTCHANGED);
+    AControl->Perform(CM_PARENTBIDIMODECHANGED);
+    if (Win) {
+        if (Win->FHandle) {
+            if (FHandle) ::SetParent(Win->FHandle, FHandle);
+            else Win->DestroyHandle();
+        }
+        Win->UpdateControlState();
+    } else {
+        AControl->Invalidate();
+    }
+    AControl->UpdateAnchorRules();
+    AlignControl(AControl);
+    Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), TRUE);
+}
+
+void TWinControl::RemoveControl(TControl* AControl) {
+    const auto It = std::find(FControls.begin(), FControls.end(), AControl);
+    if (It == FControls.end()) return;
+    const bool Quiet = ::Destroying(this);
+    if (!Quiet) Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), FALSE);
+    if (auto* Win = dynamic_cast<TWinControl*>(AControl)) {
+        if (TCustomForm* Form = GetParentForm(this)) Form->DefocusControl(Win, true);
+        Win->DestroyHandle();
+        FTabList.erase(std::find(FTabList.begin(), FTabList.end(), Win));
+    } else {
+        AControl->Invalidate();
+    }
+    FControls.erase(std::find(FControls.begin(), FControls.end(), AControl));
+    AControl->FParent = nullptr;
+    if (Quiet) return;
+    Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(AControl), FALSE);
+    Realign();
+}
+
+bool TWinControl::ContainsControl(TControl* Control) const {
+    for (TControl* C = Control; C; C = C->FParent)
+        if (C == this) return true;
+    return false;
+}
+
+TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls) {
+    const auto Hit = [&](TControl* C) {
+        const TRect R = C->BoundsRect();
+        if (!C->FVisible || (!C->FEnabled && !AllowDisabled) || !PtInRect(&R, Pos)) return false;
+        return C->Perform(CM_HITTEST, 0, PointToLParam({Pos.X - C->FLeft, Pos.Y - C->FTop})) != 0;
+    };
+    if (AllowWinControls)
+        for (auto It = FControls.rbegin(); It != FControls.rend(); ++It)
+            if (dynamic_cast<TWinControl*>(*It) && Hit(*It)) return *It;
+    for (auto It = FControls.rbegin(); It != FControls.rend(); ++It)
+        if (!dynamic_cast<TWinControl*>(*It) && Hit(*It)) return *It;
+    return nullptr;
+}
+
+void TWinControl::Broadcast(TMessage& Message) {
+    for (TControl* C : std::vector<TControl*>(FControls)) {
+        C->WindowProc()(Message);
+        if (Message.Result != 0) return;
+    }
+}
+
+void TWinControl::NotifyControls(UINT Msg) {
+    for (TControl* C : std::vector<TControl*>(FControls)) C->Perform(Msg);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing
+
+void TWinControl::UpdateControlState() {
+    TWinControl* Top = this;
+    for (; Top->FParent; Top = Top->FParent)
+        if (!Top->FParent->FShowing) return;
+    if (Top->ShowsWithoutParent()) UpdateShowing();
+}
+
+void TWinControl::UpdateShowing() {
+    const bool Show = FVisible && !Loading(this) && !::Destroying(this) &&
+                      (FParent ? FParent->FShowing : ShowsWithoutParent());
+    if (Show && !FHandle) CreateHandle();
+    if (Show == FShowing) return;
+    FShowing = Show;
+    for (TControl* C : std::vector<TControl*>(FControls))
+        if (auto* W = dynamic_cast<TWinControl*>(C)) W->UpdateShowing();
+    try {
+        if (FHandle) Perform(CM_SHOWINGCHANGED);
+    } catch (...) {
+        FShowing = !Show;
+        throw;
+    }
+}
+
+void TWinControl::CMShowingChanged(TMessage&) {
+    SetWindowPos(FHandle, nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE |
+                     (FShowing ? SWP_SHOWWINDOW : SWP_HIDEWINDOW));
+}
+
+void TWinControl::CMVisibleChanged(TMessage&) {
+    if (!FVisible && FParent)
+        if (TCustomForm* Form = GetParentForm(this)) Form->DefocusControl(this, false);
+    UpdateControlState();
+}
+
+void TWinControl::CMEnabledChanged(TMessage& Message) {
+    if (!Enabled() && FParent)
+        if (TCustomForm* Form = GetParentForm(this)) Form->DefocusControl(this, false);
+    if (FHandle) EnableWindow(FHandle, Enabled());
+    TControl::CMEnabledChanged(Message);
+}
+
+void TWinControl::CMFontChanged(TMessage& Message) {
+    TControl::CMFontChanged(Message);
+    if (FHandle) SendMessage(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
+    NotifyControls(CM_PARENTFONTCHANGED);
+}
+
+void TWinControl::CMColorChanged(TMessage& Message) {
+    UpdateBrush();
+    TControl::CMColorChanged(Message);
+    NotifyControls(CM_PARENTCOLORCHANGED);
+}
+
+void TWinControl::UpdateBrush() { FBrush->SetColor(FColor); }
+
+void TWinControl::CMShowHintChanged(TMessage&) { NotifyControls(CM_PARENTSHOWHINTCHANGED); }
+
+void TWinControl::CMBiDiModeChanged(TMessage&) {
+    NotifyControls(CM_PARENTBIDIMODECHANGED);
+    Invalidate();
+}
+
+void TWinControl::CMTextChanged(TMessage&) {}
+
+void TWinControl::SetDoubleBuffered(bool Value) {
+    if (FDoubleBuffered == Value) return;
+    FDoubleBuffered = Value;
+    Perform(CM_DOUBLEBUFFEREDCHANGED);
+    Invalidate();
+}
+
+void TWinControl::SetParentBackground(bool Value) {
+    if (ParentBackground() == Value) return;
+    if (Value) FControlStyle.Include(csParentBackground);
+    else FControlStyle.Exclude(csParentBackground);
+    Invalidate();
+}

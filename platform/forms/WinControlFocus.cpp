@@ -1,0 +1,210 @@
+// Focus, tab order and keyboard input of windowed controls.
+#include <algorithm>
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/Forms.h"
+
+TCustomForm* GetParentForm(TControl* Control, bool TopForm) {
+    if (!Control) return nullptr;
+    if (!TopForm)
+        for (TControl* C = Control; C; C = C->Parent())
+            if (auto* Form = dynamic_cast<TCustomForm*>(C)) return Form;
+    while (Control->Parent()) Control = Control->Parent();
+    return dynamic_cast<TCustomForm*>(Control);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Focus
+
+bool TWinControl::CanFocus() {
+    TCustomForm* Form = GetParentForm(this);
+    if (!Form) return FVisible && Enabled() && FParentWindow;
+    for (TWinControl* C = this; C != Form; C = C->FParent)
+        if (!C || !C->Visible() || !C->Enabled()) return false;
+    return true;
+}
+
+bool TWinControl::Focused() { return FHandle && GetFocus() == FHandle; }
+
+void TWinControl::SetFocus() {
+    if (TCustomForm* Form = GetParentForm(this)) Form->FocusControl(this);
+    else if (FParentWindow) ::SetFocus(Handle());
+    else throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+}
+
+void TWinControl::WMSetFocus(TMessage& Message) {
+    DefaultHandler(Message);
+    if (TCustomForm* Form = GetParentForm(this)) Form->SetFocusedControl(this);
+}
+
+void TWinControl::WMKillFocus(TMessage& Message) { DefaultHandler(Message); }
+
+void TWinControl::CMFocusChanged(TMessage& Message) { Broadcast(Message); }
+
+void TWinControl::CMEnter(TMessage&) { DoEnter(); }
+
+void TWinControl::CMExit(TMessage&) { DoExit(); }
+
+void TWinControl::DoEnter() {
+    if (OnEnter) OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+    if (OnExit) OnExit(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tab order
+
+void TWinControl::SetTabStop(bool Value) {
+    if (FTabStop == Value) return;
+    FTabStop = Value;
+    if (FHandle) {
+        const LONG_PTR Style = GetWindowLongPtr(FHandle, GWL_STYLE);
+        SetWindowLongPtr(FHandle, GWL_STYLE, Value ? Style | WS_TABSTOP : Style & ~LONG_PTR(WS_TABSTOP));
+    }
+    Perform(CM_TABSTOPCHANGED);
+}
+
+Integer TWinControl::TabOrder() const {
+    if (!FParent) return -1;
+    const auto& List = FParent->FTabList;
+    return Integer(std::find(List.begin(), List.end(), this) - List.begin());
+}
+
+void TWinControl::SetTabOrder(Integer Value) {
+    if (!FParent) return;
+    auto& List = FParent->FTabList;
+    List.erase(std::find(List.begin(), List.end(), this));
+    Value = std::clamp(Value, 0, Integer(List.size()));
+    List.insert(List.begin() + Value, this);
+}
+
+void TWinControl::GetTabOrderList(std::vector<TWinControl*>& List) {
+    for (TWinControl* C : FTabList) {
+        List.push_back(C);
+        C->GetTabOrderList(List);
+    }
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForward, bool CheckTabStop,
+                                          bool CheckParent) {
+    std::vector<TWinControl*> List;
+    GetTabOrderList(List);
+    if (List.empty()) return nullptr;
+    const Integer Count = Integer(List.size());
+    Integer Start = Integer(std::find(List.begin(), List.end(), CurControl) - List.begin());
+    if (Start == Count) Start = GoForward ? Count - 1 : 0;
+    Integer I = Start;
+    do {
+        I = GoForward ? (I + 1) % Count : (I + Count - 1) % Count;
+        TWinControl* C = List[size_t(I)];
+        if (C->CanFocus() && (!CheckTabStop || C->TabStop()) && (!CheckParent || C->FParent == this)) return C;
+    } while (I != Start);
+    return nullptr;
+}
+
+void TWinControl::SelectFirst() {
+    TWinControl* C = FindNextControl(nullptr, true, true, false);
+    if (!C) C = FindNextControl(nullptr, true, false, false);
+    if (!C) return;
+    if (TCustomForm* Form = GetParentForm(this)) Form->SetActiveControl(C);
+    else C->SetFocus();
+}
+
+void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool CheckTabStop) {
+    if (TWinControl* C = FindNextControl(CurControl, GoForward, CheckTabStop, !CheckTabStop)) C->SetFocus();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys: navigation keys a control does not want go to its form as CM_DIALOGKEY first; a form
+// with KeyPreview sees the rest before the control.
+
+void TWinControl::WMKeyDown(TMessage& Message) {
+    if (Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam) != 0) return;
+    if (!DoKeyDown(Message)) DefaultHandler(Message);
+}
+
+void TWinControl::WMKeyUp(TMessage& Message) {
+    if (!DoKeyUp(Message)) DefaultHandler(Message);
+}
+
+void TWinControl::WMChar(TMessage& Message) {
+    if (Perform(CN_CHAR, Message.WParam, Message.LParam) != 0) return;
+    if (!DoKeyPress(Message)) DefaultHandler(Message);
+}
+
+void TWinControl::CNKeyDown(TMessage& Message) {
+    Message.Result = 1;
+    LRESULT Mask = 0;
+    switch (Message.WParam) {
+        case VK_TAB: Mask = DLGC_WANTTAB; break;
+        case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: Mask = DLGC_WANTARROWS; break;
+        case VK_RETURN: case VK_ESCAPE: case VK_CANCEL: Mask = DLGC_WANTALLKEYS; break;
+    }
+    if (Mask && Perform(CM_WANTSPECIALKEY, Message.WParam, Message.LParam) == 0 &&
+        (Perform(WM_GETDLGCODE) & Mask) == 0)
+        if (TCustomForm* Form = GetParentForm(this);
+            Form && Form->Perform(CM_DIALOGKEY, Message.WParam, Message.LParam) != 0)
+            return;
+    Message.Result = 0;
+}
+
+void TWinControl::CNChar(TMessage& Message) {
+    Message.Result = 1;
+    if ((Perform(WM_GETDLGCODE) & DLGC_WANTCHARS) == 0)
+        if (TCustomForm* Form = GetParentForm(this);
+            Form && Form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam) != 0)
+            return;
+    Message.Result = 0;
+}
+
+void TWinControl::CMDialogKey(TMessage& Message) { Broadcast(Message); }
+
+void TWinControl::CMDialogChar(TMessage& Message) { Broadcast(Message); }
+
+bool TWinControl::DoKeyDown(TMessage& Message) {
+    TWinControl* Form = GetParentForm(this);
+    if (Form && Form != this && static_cast<TCustomForm*>(Form)->KeyPreview() && Form->DoKeyDown(Message))
+        return true;
+    if (FControlStyle.Contains(TControlStyleItem::csNoStdEvents)) return false;
+    Word Key = Word(Message.WParam);
+    KeyDown(Key, KeyDataToShiftState(Message.LParam));
+    Message.WParam = Key;
+    return Key == 0;
+}
+
+bool TWinControl::DoKeyUp(TMessage& Message) {
+    TWinControl* Form = GetParentForm(this);
+    if (Form && Form != this && static_cast<TCustomForm*>(Form)->KeyPreview() && Form->DoKeyUp(Message))
+        return true;
+    if (FControlStyle.Contains(TControlStyleItem::csNoStdEvents)) return false;
+    Word Key = Word(Message.WParam);
+    KeyUp(Key, KeyDataToShiftState(Message.LParam));
+    Message.WParam = Key;
+    return Key == 0;
+}
+
+// Characters beyond ASCII are not a single char: they skip KeyPress and go on to the window.
+bool TWinControl::DoKeyPress(TMessage& Message) {
+    TWinControl* Form = GetParentForm(this);
+    if (Form && Form != this && static_cast<TCustomForm*>(Form)->KeyPreview() && Form->DoKeyPress(Message))
+        return true;
+    if (FControlStyle.Contains(TControlStyleItem::csNoStdEvents) || Message.WParam > 0x7F) return false;
+    char Key = char(Message.WParam);
+    KeyPress(Key);
+    Message.WParam = WPARAM(Byte(Key));
+    return Key == 0;
+}
+
+void TWinControl::KeyDown(Word& Key, TShiftState Shift) {
+    if (OnKeyDown) OnKeyDown(this, Key, Shift);
+}
+
+void TWinControl::KeyUp(Word& Key, TShiftState Shift) {
+    if (OnKeyUp) OnKeyUp(this, Key, Shift);
+}
+
+void TWinControl::KeyPress(char& Key) {
+    if (OnKeyPress) OnKeyPress(this, Key);
+}
