@@ -355,7 +355,11 @@ void* TBitmap::ScanLine(Integer Row) {
     return FBits + ptrdiff_t(Index) * RowBytes();
 }
 
-HBITMAP TBitmap::Handle() { return FHandle; }
+HBITMAP TBitmap::Handle() {
+    // Drawing on other depths goes through the DC's copy: write it back first.
+    if (FHandle && FPixelFormat != TPixelFormat::pf32bit) GdiFlush();
+    return FHandle;
+}
 
 void TBitmap::SetHandle(HBITMAP Value) {
     if (Value == FHandle) return;
