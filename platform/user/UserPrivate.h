@@ -3,6 +3,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -224,7 +225,7 @@ struct TInputState {
     HWND Foreground = nullptr;
     BYTE SyncKeys[256] = {};   // as of the last message retrieved
     BYTE AsyncKeys[256] = {};  // as of now
-    POINT Cursor;
+    std::atomic<POINT> Cursor;  // also read by threads posting messages
     bool AltAlone = false;  // Alt is down and no other key went down since
     HCURSOR CurrentCursor = nullptr;
     int CursorCount = 0;
