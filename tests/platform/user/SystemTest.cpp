@@ -29,7 +29,7 @@ TEST_F(SystemTest, OneMonitorAnswersForPointsRectanglesAndWindows) {
     EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), 1);
 }
 
-TEST_F(SystemTest, SystemParametersAnswerTheValuesThePiecesRead) {
+TEST_F(SystemTest, SystemParametersAnswerTheCommonValues) {
     UINT Lines = 0;
     EXPECT_TRUE(SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &Lines, 0));
     EXPECT_EQ(Lines, 3u);
