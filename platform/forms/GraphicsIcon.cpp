@@ -82,6 +82,17 @@ std::vector<Byte> EncodeImage(const std::vector<uint32_t>& Pixels, Integer Width
     return Out;
 }
 
+// Decodes an icon image into a 32-bit bitmap with afDefined.
+void AssignPixels(const std::vector<Byte>& Data, TBitmap* Bitmap) {
+    Integer W = 0, H = 0;
+    std::vector<uint32_t> Pixels = DecodeImage(Data, W, H);
+    Bitmap->SetAlphaFormat(TAlphaFormat::afIgnored);
+    Bitmap->SetPixelFormat(TPixelFormat::pf32bit);
+    Bitmap->SetSize(W, H);
+    Bitmap->SetPixels32(Pixels);
+    Bitmap->SetAlphaFormat(TAlphaFormat::afDefined);
+}
+
 }  // namespace
 
 HICON GraphicsPrivate::CreateIconFromPixels(const std::vector<uint32_t>& Pixels, Integer Width, Integer Height) {
@@ -136,8 +147,8 @@ void TIcon::Assign(TPersistent* Source) {
 
 void TIcon::AssignTo(TPersistent* Dest) {
     auto* Bitmap = dynamic_cast<TBitmap*>(Dest);
-    if (!Bitmap || FImages.empty()) return TGraphic::AssignTo(Dest);
-    AssignImageTo(NearestImage(), Bitmap);
+    if (!Bitmap || Empty()) return TGraphic::AssignTo(Dest);
+    AssignPixels(FImages.empty() ? HandleImage().Data : FImages[size_t(NearestImage())].Data, Bitmap);
 }
 
 Integer TIcon::NearestImage() const {
@@ -182,13 +193,7 @@ std::vector<TSize> TIcon::ImageSizes() const {
 void TIcon::AssignImageTo(Integer Index, TBitmap* Bitmap) const {
     if (Index < 0 || size_t(Index) >= FImages.size())
         throw EInvalidGraphicOperation("Icon image index out of range");
-    Integer W = 0, H = 0;
-    std::vector<uint32_t> Pixels = DecodeImage(FImages[size_t(Index)].Data, W, H);
-    Bitmap->SetAlphaFormat(TAlphaFormat::afIgnored);
-    Bitmap->SetPixelFormat(TPixelFormat::pf32bit);
-    Bitmap->SetSize(W, H);
-    Bitmap->SetPixels32(Pixels);
-    Bitmap->SetAlphaFormat(TAlphaFormat::afDefined);
+    AssignPixels(FImages[size_t(Index)].Data, Bitmap);
 }
 
 HICON TIcon::Handle() {

@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "platform/forms/ImgList.h"
+
+namespace {
+
+const TColor Colors[] = {clRed, clLime, clBlue};
+
+// A row of three 16×16 images on fuchsia: a 8×8 square of its colour at (4, 4); the third
+// image's square is at the top-left corner instead, to serve as an overlay.
+std::unique_ptr<TBitmap> Strip() {
+    auto Bitmap = std::make_unique<TBitmap>(48, 16);
+    TCanvas* C = Bitmap->Canvas();
+    C->Brush()->SetColor(clFuchsia);
+    C->FillRect(Rect(0, 0, 48, 16));
+    for (int I = 0; I < 3; ++I) {
+        C->Brush()->SetColor(Colors[I]);
+        C->FillRect(I == 2 ? Bounds(32, 0, 4, 4) : Bounds(I * 16 + 4, 4, 8, 8));
+    }
+    return Bitmap;
+}
+
+struct ImageList : ::testing::Test {
+    TImageList List{nullptr};
+    TBitmap Dest{16, 16};
+    TCanvas* C = Dest.Canvas();
+
+    void SetUp() override {
+        ASSERT_EQ(List.AddMasked(Strip().get(), clFuchsia), 0);
+        ASSERT_EQ(List.Count(), 3);
+    }
+    TColor At(int X, int Y) { return C->Pixels(X, Y); }
+};
+
+TEST_F(ImageList, DrawsMaskedImagesInTheirStyles) {
+    List.Draw(C, 0, 0, 1);
+    EXPECT_EQ(At(0, 0), clWhite);
+    EXPECT_EQ(At(5, 5), clLime);
+
+    List.SetBkColor(clYellow);
+    List.Draw(C, 0, 0, 0);
+    EXPECT_EQ(At(0, 0), clYellow) << "dsNormal fills with the background colour";
+    EXPECT_EQ(At(5, 5), clRed);
+    C->FillRect(Rect(0, 0, 16, 16));
+    List.Draw(C, 0, 0, 0, TDrawingStyle::dsTransparent, TImageType::itImage);
+    EXPECT_EQ(At(0, 0), clWhite);
+
+    List.Draw(C, 0, 0, 0, TDrawingStyle::dsNormal, TImageType::itMask);
+    EXPECT_EQ(At(0, 0), clWhite);
+    EXPECT_EQ(At(5, 5), clBlack);
+
+    List.SetBkColor(clNone);
+    List.SetBlendColor(clBlue);
+    C->FillRect(Rect(0, 0, 16, 16));
+    List.Draw(C, 0, 0, 0, TDrawingStyle::dsSelected, TImageType::itImage);
+    COLORREF Mixed = COLORREF(At(5, 5));
+    EXPECT_NEAR(GetRValue(Mixed), 127, 1);
+    EXPECT_NEAR(GetBValue(Mixed), 127, 1);
+    EXPECT_EQ(At(0, 0), clWhite);
+}
+
+TEST_F(ImageList, DisabledImagesAreEmbossedOrSaturated) {
+    List.Draw(C, 0, 0, 0, false);
+    EXPECT_EQ(COLORREF(At(5, 5)), GetSysColor(COLOR_BTNSHADOW));
+    EXPECT_EQ(COLORREF(At(12, 12)), GetSysColor(COLOR_BTNHIGHLIGHT)) << "one pixel down and right";
+    EXPECT_EQ(At(0, 0), clWhite);
+
+    TImageList Deep(nullptr);
+    Deep.SetColorDepth(TColorDepth::cd32Bit);
+    Deep.AddMasked(Strip().get(), clFuchsia);
+    Deep.Draw(C, 0, 0, 0, false);
+    COLORREF Grey = COLORREF(At(5, 5));
+    EXPECT_EQ(GetRValue(Grey), GetGValue(Grey));
+    EXPECT_EQ(GetRValue(Grey), 76);
+}
+
+TEST_F(ImageList, OverlaysDrawOverTheImage) {
+    ASSERT_TRUE(List.Overlay(2, 0));
+    EXPECT_FALSE(List.Overlay(7, 1));
+    List.DrawOverlay(C, 0, 0, 1, 0);
+    EXPECT_EQ(At(1, 1), clBlue);
+    EXPECT_EQ(At(6, 6), clLime);
+    EXPECT_EQ(At(14, 14), clWhite);
+    List.Delete(2);
+    C->FillRect(Rect(0, 0, 16, 16));
+    List.DrawOverlay(C, 0, 0, 1, 0);
+    EXPECT_EQ(At(1, 1), clWhite) << "a deleted overlay image is forgotten";
+}
+
+TEST_F(ImageList, MasksAndAlphaOnAdd) {
+    TBitmap Image(16, 16), Mask(16, 16);
+    Image.Canvas()->Brush()->SetColor(clNavy);
+    Image.Canvas()->FillRect(Rect(0, 0, 16, 16));
+    Mask.Canvas()->Brush()->SetColor(clBlack);
+    Mask.Canvas()->FillRect(Rect(0, 0, 16, 16));
+    Mask.Canvas()->Brush()->SetColor(clWhite);
+    Mask.Canvas()->FillRect(Rect(0, 0, 8, 16));
+    EXPECT_EQ(List.Add(&Image, &Mask), 3);
+    List.Draw(C, 0, 0, 3);
+    EXPECT_EQ(At(2, 2), clWhite);
+    EXPECT_EQ(At(10, 2), clNavy);
+
+    TImageList Deep(nullptr);
+    Deep.SetColorDepth(TColorDepth::cd32Bit);
+    TBitmap Alpha(16, 16);
+    Alpha.SetPixels32(std::vector<uint32_t>(256, 0x80FF0000));
+    Deep.Add(&Alpha, nullptr);
+    Deep.Draw(C, 0, 0, 0);
+    COLORREF Mixed = COLORREF(At(3, 3));
+    EXPECT_EQ(GetRValue(Mixed), 255);
+    EXPECT_NEAR(GetGValue(Mixed), 127, 2);
+}
+
+TEST_F(ImageList, GetBitmapAndGetIcon) {
+    TBitmap Image;
+    ASSERT_TRUE(List.GetBitmap(1, &Image));
+    EXPECT_EQ(Image.Width(), 16);
+    EXPECT_EQ(Image.Canvas()->Pixels(0, 0), clWhite);
+    EXPECT_EQ(Image.Canvas()->Pixels(5, 5), clLime);
+    EXPECT_FALSE(List.GetBitmap(9, &Image));
+
+    TIcon Icon;
+    List.GetIcon(0, &Icon);
+    EXPECT_EQ(Icon.Width(), 16);
+    C->Draw(0, 0, &Icon);
+    EXPECT_EQ(At(0, 0), clWhite);
+    EXPECT_EQ(At(5, 5), clRed);
+    EXPECT_THROW(List.GetIcon(3, &Icon), EInvalidOperation);
+
+    TImageList Deep(nullptr, 16, 16);
+    Deep.SetColorDepth(TColorDepth::cd32Bit);
+    Deep.AddIcon(&Icon);
+    ASSERT_TRUE(Deep.GetBitmap(0, &Image));
+    EXPECT_EQ(Image.AlphaFormat(), TAlphaFormat::afDefined);
+    EXPECT_EQ(Image.Pixels32()[0], 0u);
+    EXPECT_EQ(Image.Pixels32()[5 * 16 + 5], 0xFFFF0000u);
+}
+
+TEST_F(ImageList, EditingKeepsOrderAndTellsOnce) {
+    int Changes = 0;
+    List.OnChange = [&](TObject*) { ++Changes; };
+    List.BeginUpdate();
+    List.Move(0, 2);
+    List.Delete(0);
+    List.EndUpdate();
+    EXPECT_EQ(Changes, 1);
+    ASSERT_EQ(List.Count(), 2);
+    List.Draw(C, 0, 0, 1);
+    EXPECT_EQ(At(5, 5), clRed);
+    EXPECT_THROW(List.Delete(5), EInvalidOperation);
+    EXPECT_THROW(List.Move(0, 2), EInvalidOperation);
+    List.SetSize(24, 24);
+    EXPECT_EQ(List.Count(), 0) << "a new size clears the list";
+}
+
+TEST_F(ImageList, LoadsBitmapFilesAndResources) {
+    auto Folder = std::filesystem::temp_directory_path() / ("canvas_il_" + std::to_string(getpid()));
+    std::filesystem::create_directories(Folder);
+    String File = (Folder / "strip.bmp").string();
+    Strip()->SaveToFile(File);
+    TImageList Loaded(nullptr);
+    ASSERT_TRUE(Loaded.FileLoad(TResType::rtBitmap, File, clFuchsia));
+    EXPECT_EQ(Loaded.Count(), 3);
+    Loaded.Draw(C, 0, 0, 2);
+    EXPECT_EQ(At(1, 1), clBlue);
+    EXPECT_EQ(At(8, 8), clWhite);
+    EXPECT_FALSE(Loaded.FileLoad(TResType::rtBitmap, (Folder / "none.bmp").string(), clFuchsia));
+    EXPECT_FALSE(Loaded.ResourceLoad(TResType::rtBitmap, "NO_SUCH_STRIP", clFuchsia));
+    std::filesystem::remove_all(Folder);
+}
+
+TEST_F(ImageList, ComctlDrawIndirect) {
+    IMAGELISTDRAWPARAMS Params;
+    Params.himl = List.Handle();
+    Params.i = 0;
+    Params.hdcDst = C->Handle();
+    Params.fStyle = ILD_TRANSPARENT;
+    Params.fState = ILS_SATURATE;
+    ASSERT_TRUE(ImageList_DrawIndirect(&Params));
+    COLORREF Grey = COLORREF(At(5, 5));
+    EXPECT_EQ(GetRValue(Grey), GetBValue(Grey));
+    EXPECT_EQ(At(0, 0), clWhite);
+    EXPECT_EQ(ImageList_GetImageCount(List.Handle()), 3);
+    int Cx = 0, Cy = 0;
+    EXPECT_TRUE(ImageList_GetIconSize(List.Handle(), &Cx, &Cy));
+    EXPECT_EQ(Cx, 16);
+    HIMAGELIST Stale;
+    {
+        TImageList Gone(nullptr);
+        Stale = Gone.Handle();
+    }
+    Params.himl = Stale;
+    EXPECT_FALSE(ImageList_DrawIndirect(&Params));
+    HICON Icon = ImageList_GetIcon(List.Handle(), 1, ILD_NORMAL);
+    ASSERT_NE(Icon, nullptr);
+    EXPECT_TRUE(DestroyIcon(Icon));
+}
+
+}  // namespace
