@@ -140,8 +140,10 @@ void UpdateNative(TWnd& W, UINT Flags, bool Moved, bool Sized) {
     TDisplayBackend* B = ActiveBackend();
     if (!B || !W.Native) return;
     if (Moved || Sized) B->MoveNativeWindow(W.Native, W.Window);
-    if (Flags & SWP_SHOWWINDOW) B->ShowNativeWindow(W.Native, true, !(Flags & SWP_NOACTIVATE));
     if (Flags & SWP_HIDEWINDOW) B->ShowNativeWindow(W.Native, false, false);
+    // Showing, and raising a visible window, keep the native stacking in step with ours.
+    else if ((Flags & SWP_SHOWWINDOW) || (!(Flags & SWP_NOZORDER) && (W.Style & WS_VISIBLE)))
+        B->ShowNativeWindow(W.Native, true, !(Flags & SWP_NOACTIVATE));
 }
 
 }  // namespace
