@@ -51,21 +51,22 @@ void DeallocateHWnd(HWND Wnd) {
 
 TApplication* TApplicationRef::Get() {
     // Reachable for the program's life; windows outlive static destruction otherwise.
-    static TApplication* const Instance = new TApplication(nullptr);
+    static TApplication* const Instance = [] {
+        auto* App = new TApplication(nullptr);
+        // Threads wake the loop through the window, made here on the thread that runs the loop.
+        HWND Wnd = App->Handle();
+        WakeMainThread = [Wnd](TObject*) { PostMessage(Wnd, WM_NULL, 0, 0); };
+        return App;
+    }();
     return Instance;
 }
 
 // ---------------------------------------------------------------------------------------------
 // TApplication
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
-    WakeMainThread = [this](TObject*) {
-        if (FHandle) PostMessage(FHandle, WM_NULL, 0, 0);
-    };
-}
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
 
 TApplication::~TApplication() {
-    WakeMainThread = nullptr;
     FHintWindow.reset();
     if (FHandle) DeallocateHWnd(FHandle);
 }
@@ -80,6 +81,7 @@ void TApplication::WndProc(TMessage& Message) {
         HintTimerExpired(Message.WParam);
         return;
     }
+    if (Message.Msg == WM_NULL && IsMainThread()) CheckSynchronize();  // a thread queued work
     Message.Result = DefWindowProc(FHandle, Message.Msg, Message.WParam, Message.LParam);
 }
 

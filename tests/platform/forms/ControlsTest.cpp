@@ -1,0 +1,326 @@
+#include <filesystem>
+
+#include "tests/platform/forms/FormsFixture.h"
+
+namespace {
+
+// The colour at a client point of a windowed control, as painted on its top-level surface.
+COLORREF ClientPixel(TWinControl* Control, Integer X, Integer Y) {
+    UpdateWindow(Control->Handle());
+    RECT Window;
+    GetWindowRect(Control->Handle(), &Window);
+    const TPoint Origin = Control->ClientOrigin();
+    return WindowPixel(Control->Handle(), X + Origin.X - Window.Left, Y + Origin.Y - Window.Top);
+}
+
+// Paints its left half red and its right half green.
+class TSplitControl : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+
+protected:
+    void Paint() override {
+        const TRect R = ClientRect();
+        Canvas()->Brush()->SetColor(clRed);
+        Canvas()->FillRect(Rect(0, 0, R.Width() / 2, R.Height()));
+        Canvas()->Brush()->SetColor(clLime);
+        Canvas()->FillRect(Rect(R.Width() / 2, 0, R.Width(), R.Height()));
+    }
+};
+
+using ControlsTest = TFormsTest;
+
+}  // namespace
+
+TEST_F(ControlsTest, WindowIsMadeWhenFirstAskedForWithItsParentsAndMapsBack) {
+    TForm* Form = MakeForm();
+    auto* Child = new TSolidControl(Form);
+    Child->SetParent(Form);
+    Child->SetBounds(10, 10, 50, 40);
+    Child->SetCaption("Kept");
+    EXPECT_FALSE(Form->HandleAllocated());
+    EXPECT_FALSE(Child->HandleAllocated());
+
+    HWND Wnd = Child->Handle();
+    EXPECT_TRUE(Form->HandleAllocated());
+    EXPECT_EQ(GetParent(Wnd), Form->Handle());
+    EXPECT_EQ(FindControl(Wnd), Child);
+    EXPECT_EQ(GetWindowTextString(Wnd), "Kept");
+    RECT R;
+    GetClientRect(Wnd, &R);
+    EXPECT_EQ(R, Rect(0, 0, 50, 40));
+
+    Child->RecreateWnd();  // not showing: made again only when asked
+    EXPECT_FALSE(Child->HandleAllocated());
+    EXPECT_EQ(FindControl(Wnd), nullptr);
+    EXPECT_EQ(Child->Caption(), "Kept");
+    EXPECT_EQ(GetWindowTextString(Child->Handle()), "Kept");
+}
+
+TEST_F(ControlsTest, PerformGoesThroughTheReplaceableWindowProc) {
+    TForm* Form = MakeForm();
+    auto* Child = new TSolidControl(Form);
+    Child->SetParent(Form);
+    const TWndMethod Old = Child->WindowProc();
+    std::vector<UINT> Seen;
+    Child->SetWindowProc([&](TMessage& M) {
+        Seen.push_back(M.Msg);
+        if (M.Msg == WM_USER + 1) M.Result = 42;
+        else Old(M);
+    });
+    EXPECT_EQ(Child->Perform(WM_USER + 1), 42);
+    Child->SetEnabled(false);
+    Child->SetVisible(false);
+    Child->SetWindowProc(Old);
+    EXPECT_EQ(Seen, (std::vector<UINT>{WM_USER + 1, CM_ENABLEDCHANGED, CM_VISIBLECHANGED}));
+    EXPECT_FALSE(Child->Enabled());
+}
+
+TEST_F(ControlsTest, ShowingFollowsVisibleAndEveryParent) {
+    TForm* Form = MakeForm();
+    auto* Panel = new TSolidControl(Form);
+    Panel->SetParent(Form);
+    auto* Inner = new TSolidControl(Form);
+    Inner->SetParent(Panel);
+    EXPECT_FALSE(Inner->Showing());
+    EXPECT_FALSE(Inner->HandleAllocated());
+
+    Form->Show();
+    EXPECT_TRUE(Inner->Showing());
+    EXPECT_TRUE(IsWindowVisible(Inner->Handle()));
+
+    Panel->Hide();
+    EXPECT_FALSE(Panel->Showing());
+    EXPECT_FALSE(Inner->Showing());
+    EXPECT_TRUE(Inner->Visible());
+    EXPECT_FALSE(IsWindowVisible(Inner->Handle()));
+
+    Panel->Show();
+    EXPECT_TRUE(Inner->Showing());
+    Form->Hide();
+    EXPECT_FALSE(Inner->Showing());
+    EXPECT_FALSE(IsWindowVisible(Form->Handle()));
+}
+
+TEST_F(ControlsTest, EnabledReachesTheWindow) {
+    TForm* Form = MakeForm();
+    auto* Child = new TSolidControl(Form);
+    Child->SetParent(Form);
+    Child->SetEnabled(false);
+    EXPECT_FALSE(IsWindowEnabled(Child->Handle()));  // made disabled
+    Child->SetEnabled(true);
+    EXPECT_TRUE(IsWindowEnabled(Child->Handle()));
+}
+
+TEST_F(ControlsTest, ParentHearsOfChildrenComingAndGoingAndFreesThem) {
+    TForm* Form = MakeForm();
+    const TWndMethod Old = Form->WindowProc();
+    Form->SetWindowProc([&](TMessage& M) {
+        if (M.Msg == CM_CONTROLLISTCHANGE || M.Msg == CM_CONTROLCHANGE)
+            Log(std::string(M.Msg == CM_CONTROLLISTCHANGE ? "list" : "change") + (M.LParam ? "+" : "-"));
+        Old(M);
+    });
+    auto* Panel = new TSolidControl(Form);
+    Panel->SetParent(Form);
+    auto* Inner = new TSolidGraphic(Form);
+    Inner->SetParent(Panel);
+    EXPECT_EQ(Form->ComponentCount(), 2);
+    EXPECT_EQ(Panel->ControlCount(), 1);
+
+    delete Panel;  // takes its child along; both leave their owner
+    Form->SetWindowProc(Old);
+    EXPECT_EQ(Form->ComponentCount(), 0);
+    EXPECT_EQ(Form->ControlCount(), 0);
+    EXPECT_EQ(FLog, (std::vector<std::string>{"list+", "change+", "change-", "list-"}));
+}
+
+TEST_F(ControlsTest, FontColourAndHintFlowFromParentUntilSetOnTheChild) {
+    TForm* Form = MakeForm();
+    auto* Own = new TSolidControl(Form);
+    Own->SetParent(Form);
+    auto* Inherits = new TSolidGraphic(Form);
+    Inherits->SetParent(Form);
+    Own->SetColor(clYellow);
+    Own->Font()->SetName("Courier New");
+
+    Form->SetColor(clTeal);
+    Form->Font()->SetSize(14);
+    Form->SetShowHint(true);
+    EXPECT_EQ(Inherits->Color(), clTeal);
+    EXPECT_TRUE(Inherits->ParentColor());
+    EXPECT_EQ(Inherits->Font()->Size(), 14);
+    EXPECT_TRUE(Inherits->ParentFont());
+    EXPECT_TRUE(Inherits->ShowHint());
+    EXPECT_EQ(Own->Color(), clYellow);
+    EXPECT_FALSE(Own->ParentFont());
+    EXPECT_EQ(Own->Font()->Name(), "Courier New");
+
+    Own->SetParentColor(true);
+    EXPECT_EQ(Own->Color(), clTeal);
+}
+
+TEST_F(ControlsTest, ClickGivesMouseDownClickMouseUp) {
+    TForm* Form = MakeForm();
+    auto* Child = new TSolidControl(Form);
+    Child->SetParent(Form);
+    Child->SetBounds(10, 10, 50, 40);
+    Child->OnMouseDown = [&](TObject*, TMouseButton B, TShiftState S, Integer X, Integer Y) {
+        Log("down " + std::to_string(int(B)) + " " + std::to_string(X) + "," + std::to_string(Y) +
+            (S.Contains(TShiftStateItem::ssLeft) ? " left" : ""));
+    };
+    Child->OnClick = Logger("click");
+    Child->OnDblClick = Logger("dblclick");
+    Child->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, Integer X, Integer Y) {
+        Log("up " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    Form->Show();
+    TestClick(At(Child, 5, 6));
+    TestMouseDown(At(Child, 5, 6), VK_RBUTTON);
+    TestMouseUp(At(Child, 5, 6), VK_RBUTTON);
+    EXPECT_EQ(FLog, (std::vector<std::string>{"down 0 5,6 left", "click", "up 5,6", "down 1 5,6", "up 5,6"}));
+}
+
+TEST_F(ControlsTest, GraphicControlGetsMouseThroughParentAndKeepsItWhileCaptured) {
+    TForm* Form = MakeForm();
+    auto* Graphic = new TSolidGraphic(Form);
+    Graphic->SetParent(Form);
+    Graphic->SetBounds(20, 20, 40, 40);
+    Graphic->OnMouseMove = [&](TObject*, TShiftState, Integer X, Integer Y) {
+        Log("move " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    Graphic->OnClick = Logger("click");
+    Graphic->OnMouseUp = Graphic->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, Integer X, Integer Y) {
+        Log("button " + std::to_string(X) + "," + std::to_string(Y));
+    };
+    Form->Show();
+    TestMouseDown(At(Graphic, 5, 5));
+    EXPECT_EQ(GetCaptureControl(), Graphic);
+    TestMouseMove(At(Graphic, 100, 70));  // outside, still captured
+    TestMouseUp(At(Graphic, 100, 70));    // released outside: no click
+    EXPECT_EQ(GetCaptureControl(), nullptr);
+    EXPECT_EQ(FLog, (std::vector<std::string>{"button 5,5", "move 100,70", "button 100,70"}));
+}
+
+TEST_F(ControlsTest, DoubleClickGivesDblClickWithDoubleInShift) {
+    TForm* Form = MakeForm();
+    auto* Child = new TSolidControl(Form);
+    Child->SetParent(Form);
+    Child->SetBounds(10, 10, 50, 40);
+    Child->OnDblClick = Logger("dblclick");
+    Child->OnMouseDown = [&](TObject*, TMouseButton, TShiftState S, Integer, Integer) {
+        Log(S.Contains(TShiftStateItem::ssDouble) ? "down double" : "down");
+    };
+    Form->Show();
+    TestDoubleClick(At(Child, 5, 5));
+    EXPECT_EQ(FLog, (std::vector<std::string>{"down", "dblclick", "down double"}));
+}
+
+TEST_F(ControlsTest, MouseEnterAndLeaveFollowTheMouseAcrossControls) {
+    TForm* Form = MakeForm();
+    auto* A = new TSolidGraphic(Form);
+    A->SetParent(Form);
+    A->SetBounds(10, 10, 30, 30);
+    auto* B = new TSolidControl(Form);
+    B->SetParent(Form);
+    B->SetBounds(60, 10, 30, 30);
+    for (auto [Control, Name] : {std::pair<TControl*, std::string>{A, "A"}, {B, "B"}}) {
+        Control->OnMouseEnter = Logger("enter " + Name);
+        Control->OnMouseLeave = Logger("leave " + Name);
+    }
+    Form->Show();
+    TestMouseMove(At(A, 5, 5));
+    TestMouseMove(At(A, 6, 5));
+    TestMouseMove(At(B, 5, 5));
+    TestMouseMove(At(Form, 150, 150));
+    EXPECT_EQ(FLog, (std::vector<std::string>{"enter A", "leave A", "enter B", "leave B"}));
+}
+
+TEST_F(ControlsTest, WheelGoesToTheParentWhenTheControlLeavesIt) {
+    TForm* Form = MakeForm();
+    auto* Child = new TSolidControl(Form);
+    Child->SetParent(Form);
+    Child->SetBounds(10, 10, 50, 40);
+    Form->OnMouseWheel = [&](TObject*, TShiftState, Integer Delta, TPoint, bool& Handled) {
+        Log("form " + std::to_string(Delta));
+        Handled = true;
+    };
+    EXPECT_EQ(Child->Perform(CM_MOUSEWHEEL, MAKEWPARAM(0, -WHEEL_DELTA), 0), 1);
+    EXPECT_EQ(FLog, (std::vector<std::string>{"form -120"}));
+}
+
+TEST_F(ControlsTest, CustomAndGraphicControlsPaintWhereTheyAre) {
+    TForm* Form = MakeForm();
+    Form->SetColor(clWhite);
+    auto* Custom = new TSolidControl(Form, clRed);
+    Custom->SetParent(Form);
+    Custom->SetBounds(10, 10, 40, 40);
+    auto* Graphic = new TSolidGraphic(Form, clBlue);
+    Graphic->SetParent(Form);
+    Graphic->SetBounds(70, 10, 40, 40);
+    Form->Show();
+    EXPECT_EQ(ClientPixel(Form, 5, 5), RGB(255, 255, 255));
+    EXPECT_EQ(ClientPixel(Form, 20, 20), RGB(255, 0, 0));
+    EXPECT_EQ(ClientPixel(Form, 70, 10), RGB(0, 0, 255));
+    EXPECT_EQ(ClientPixel(Form, 109, 49), RGB(0, 0, 255));
+    EXPECT_EQ(ClientPixel(Form, 110, 50), RGB(255, 255, 255));
+
+    Graphic->Fill = clLime;
+    Graphic->Invalidate();
+    EXPECT_EQ(ClientPixel(Form, 80, 20), RGB(0, 255, 0));
+}
+
+TEST_F(ControlsTest, ParentBackgroundIsPaintedAtTheChildsOffset) {
+    TForm* Form = MakeForm();
+    auto* Parent = new TSplitControl(Form);
+    Parent->SetParent(Form);
+    Parent->SetBounds(0, 0, 200, 100);  // red up to x = 100, green from there
+    auto* Child = new TCustomControl(Form);
+    Child->SetParent(Parent);
+    Child->SetBounds(80, 20, 40, 40);
+    Child->SetParentBackground(true);
+    Form->Show();
+    EXPECT_EQ(ClientPixel(Child, 19, 5), RGB(255, 0, 0));
+    EXPECT_EQ(ClientPixel(Child, 20, 5), RGB(0, 255, 0));
+
+    Child->SetParentBackground(false);
+    Child->SetColor(clYellow);
+    EXPECT_EQ(ClientPixel(Child, 5, 5), RGB(255, 255, 0));
+}
+
+TEST_F(ControlsTest, DoubleBufferedControlPaintsTheSame) {
+    TForm* Form = MakeForm();
+    auto* Custom = new TSolidControl(Form, clRed);
+    Custom->SetParent(Form);
+    Custom->SetBounds(10, 10, 40, 40);
+    auto* Graphic = new TSolidGraphic(Form, clBlue);
+    Graphic->SetParent(Custom);
+    Graphic->SetBounds(10, 10, 10, 10);
+    Custom->SetDoubleBuffered(true);
+    Form->Show();
+    EXPECT_EQ(ClientPixel(Custom, 2, 2), RGB(255, 0, 0));
+    EXPECT_EQ(ClientPixel(Custom, 12, 12), RGB(0, 0, 255));
+}
+
+TEST_F(ControlsTest, FormImageAndPngShowWhatIsPainted) {
+    TForm* Form = MakeForm(50, 50, 120, 80);
+    Form->SetColor(clWhite);
+    auto* Custom = new TSolidControl(Form, clRed);
+    Custom->SetParent(Form);
+    Custom->SetBounds(10, 10, 20, 20);
+    auto* Graphic = new TSolidGraphic(Form, clBlue);
+    Graphic->SetParent(Form);
+    Graphic->SetBounds(40, 10, 20, 20);
+    Form->Show();
+
+    const std::unique_ptr<TBitmap> Image = Form->GetFormImage();
+    ASSERT_EQ(Image->Width(), 120);
+    ASSERT_EQ(Image->Height(), 80);
+    EXPECT_EQ(Image->Canvas()->Pixels(0, 0), clWhite);
+    EXPECT_EQ(Image->Canvas()->Pixels(15, 15), clRed);
+    EXPECT_EQ(Image->Canvas()->Pixels(45, 15), clBlue);
+
+    const auto File = std::filesystem::temp_directory_path() / ("form-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), File.string()));
+    EXPECT_GT(std::filesystem::file_size(File), 100u);
+    std::filesystem::remove(File);
+}
