@@ -9,11 +9,20 @@
 // ---------------------------------------------------------------------------------------------
 // Shared
 
+namespace {
+thread_local unsigned GReflectedCommands = 0;
+}
+
+void NoteReflectedCommand() { ++GReflectedCommands; }
+
 void NotifyParentCommand(TWinControl* Control, WORD Code) {
-    if (!Control->HandleAllocated()) return;
-    const HWND Wnd = Control->Handle();
-    if (const HWND Parent = GetParent(Wnd))
-        SendMessage(Parent, WM_COMMAND, MAKEWPARAM(WORD(GetWindowLong(Wnd, GWL_ID)), Code), LPARAM(Wnd));
+    const HWND Wnd = Control->HandleAllocated() ? Control->Handle() : nullptr;
+    const HWND Parent = Wnd ? GetParent(Wnd) : nullptr;
+    const WPARAM WParam = MAKEWPARAM(Wnd ? WORD(GetWindowLong(Wnd, GWL_ID)) : 0, Code);
+    const unsigned Before = GReflectedCommands;
+    if (Parent) SendMessage(Parent, WM_COMMAND, WParam, LPARAM(Wnd));
+    // A parent that does not reflect the notification leaves it to be reflected here.
+    if (GReflectedCommands == Before) Control->Perform(CN_COMMAND, WParam, LPARAM(Wnd));
 }
 
 TTextMeasure::TTextMeasure(TFont* Font) : FDC(CreateCompatibleDC(nullptr)) {

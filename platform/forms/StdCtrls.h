@@ -116,9 +116,11 @@ using TDrawItemEvent = std::function<void(TWinControl* Control, Integer Index, c
 using TMeasureItemEvent = std::function<void(TWinControl* Control, Integer Index, Integer& Height)>;
 using TScrollEvent = std::function<void(TObject* Sender, TScrollCode ScrollCode, Integer& ScrollPos)>;
 
-// Sends a notification the platform's way: WM_COMMAND to the parent window, which the framework
-// reflects back to the control as CN_COMMAND. A control without a window gets CN_COMMAND at once.
+// Sends a notification the platform's way: WM_COMMAND to the parent window, reflected back to the
+// control as CN_COMMAND (by the parent, or here when the parent did not). A control's CN_COMMAND
+// handler calls NoteReflectedCommand first.
 void NotifyParentCommand(TWinControl* Control, WORD Code);
+void NoteReflectedCommand();
 
 // ---------------------------------------------------------------------------------------------
 // TCustomLabel / TLabel

@@ -152,12 +152,13 @@ void TCustomEdit::Dispatch(TMessage& Message) {
             TCustomControl::Dispatch(Message);
             break;
         case CN_COMMAND:
+            NoteReflectedCommand();
             if (HIWORD(Message.WParam) == EN_CHANGE) Change();
             break;
         case CM_TEXTCHANGED:
             TCustomControl::Dispatch(Message);
             // The platform tells about text set from outside only for a single-line edit.
-            if (!HandleAllocated() || FMultiLine) Change();
+            if (FMultiLine) Change();
             break;
         default: TCustomControl::Dispatch(Message);
     }

@@ -1,0 +1,160 @@
+// TCustomPanel, TBevel and TShape.
+#include <algorithm>
+
+#include "platform/forms/ExtCtrls.h"
+
+void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, Integer Width) {
+    Canvas->Pen()->SetWidth(1);
+    Rect.Right -= 1;
+    Rect.Bottom -= 1;
+    for (Integer I = 0; I < Width; ++I) {
+        Canvas->Pen()->SetColor(TopColor);
+        Canvas->Polyline({{Rect.Left, Rect.Bottom}, {Rect.Left, Rect.Top}, {Rect.Right, Rect.Top}});
+        Canvas->Pen()->SetColor(BottomColor);
+        Canvas->Polyline({{Rect.Right, Rect.Top}, {Rect.Right, Rect.Bottom}, {Rect.Left - 1, Rect.Bottom}});
+        InflateRect(&Rect, -1, -1);
+    }
+    Rect.Right += 1;
+    Rect.Bottom += 1;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCustomPanel
+
+TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
+    FControlStyle = {TControlStyleItem::csAcceptsControls, TControlStyleItem::csCaptureMouse,
+                     TControlStyleItem::csClickEvents, TControlStyleItem::csSetCaption,
+                     TControlStyleItem::csOpaque, TControlStyleItem::csDoubleClicks,
+                     TControlStyleItem::csReplicatable, TControlStyleItem::csParentBackground};
+    SetBounds(0, 0, 185, 41);
+}
+
+Integer TCustomPanel::BorderExtent() const {
+    Integer E = FBorderWidth + (FBorderSingle ? 1 : 0);
+    if (FBevelOuter != TBevelCut::bvNone) E += FBevelWidth;
+    if (FBevelInner != TBevelCut::bvNone) E += FBevelWidth;
+    return E;
+}
+
+void TCustomPanel::Realigned() {
+    Realign();
+    Invalidate();
+}
+
+void TCustomPanel::AdjustClientRect(TRect& Rect) {
+    TCustomControl::AdjustClientRect(Rect);
+    const Integer E = BorderExtent();
+    InflateRect(&Rect, -E, -E);
+}
+
+void TCustomPanel::Dispatch(TMessage& Message) {
+    TCustomControl::Dispatch(Message);
+    if (Message.Msg == CM_TEXTCHANGED || (Message.Msg == WM_SIZE && FFullRepaint)) Invalidate();
+}
+
+void TCustomPanel::Paint() {
+    TCanvas* C = Canvas();
+    TRect R = ClientRect();
+    auto Bevel = [&](TBevelCut Cut) {
+        if (Cut == TBevelCut::bvNone) return;
+        const bool Raised = Cut == TBevelCut::bvRaised;
+        const TColor Top = Cut == TBevelCut::bvSpace ? Color() : Raised ? clBtnHighlight : clBtnShadow;
+        const TColor Bottom = Cut == TBevelCut::bvSpace ? Color() : Raised ? clBtnShadow : clBtnHighlight;
+        Frame3D(C, R, Top, Bottom, FBevelWidth);
+    };
+    if (FBorderSingle) Frame3D(C, R, clWindowFrame, clWindowFrame, 1);
+    Bevel(FBevelOuter);
+    Frame3D(C, R, Color(), Color(), FBorderWidth);
+    Bevel(FBevelInner);
+    C->Brush()->SetColor(Color());
+    C->Brush()->SetStyle(TBrushStyle::bsSolid);
+    C->FillRect(R);
+    const String Text = Caption();
+    if (!FShowCaption || Text.empty()) return;
+    UINT Format = DT_SINGLELINE | DT_EXPANDTABS;
+    Format |= FAlignment == TAlignment::taCenter ? DT_CENTER : FAlignment == TAlignment::taRightJustify ? DT_RIGHT : DT_LEFT;
+    Format |= FVerticalAlignment == TVerticalAlignment::taVerticalCenter ? DT_VCENTER
+              : FVerticalAlignment == TVerticalAlignment::taAlignBottom ? DT_BOTTOM : DT_TOP;
+    const HDC DC = C->Handle();
+    const HGDIOBJ Old = SelectObject(DC, Font()->Handle());
+    SetBkMode(DC, TRANSPARENT);
+    SetTextColor(DC, ColorToRGB(Enabled() ? Font()->Color() : clGrayText));
+    RECT T = R;
+    DrawText(DC, Text.c_str(), Integer(Text.size()), &T, Format);
+    SelectObject(DC, Old);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TBevel
+
+TBevel::TBevel(TComponent* AOwner) : TGraphicControl(AOwner) {
+    FControlStyle.Include(TControlStyleItem::csReplicatable);
+    SetBounds(0, 0, 50, 50);
+}
+
+void TBevel::Paint() {
+    TCanvas* C = Canvas();
+    const TColor Dark = clBtnShadow, Light = clBtnHighlight;
+    const TColor First = FStyle == TBevelStyle::bsLowered ? Dark : Light;
+    const TColor Second = FStyle == TBevelStyle::bsLowered ? Light : Dark;
+    const Integer W = FWidth, H = FHeight;
+    auto Line = [&](TColor Color, TPoint A, TPoint B) {
+        C->Pen()->SetColor(Color);
+        C->MoveTo(A.X, A.Y);
+        C->LineTo(B.X, B.Y);
+    };
+    TRect R(0, 0, W, H);
+    switch (FShape) {
+        case TBevelShape::bsBox: Frame3D(C, R, First, Second, 1); break;
+        case TBevelShape::bsFrame: {
+            TRect Outer(0, 0, W - 1, H - 1), Inner(1, 1, W, H);
+            Frame3D(C, Outer, First, First, 1);
+            Frame3D(C, Inner, Second, Second, 1);
+            break;
+        }
+        case TBevelShape::bsTopLine: Line(First, {0, 0}, {W, 0}); Line(Second, {0, 1}, {W, 1}); break;
+        case TBevelShape::bsBottomLine: Line(First, {0, H - 2}, {W, H - 2}); Line(Second, {0, H - 1}, {W, H - 1}); break;
+        case TBevelShape::bsLeftLine: Line(First, {0, 0}, {0, H}); Line(Second, {1, 0}, {1, H}); break;
+        case TBevelShape::bsRightLine: Line(First, {W - 2, 0}, {W - 2, H}); Line(Second, {W - 1, 0}, {W - 1, H}); break;
+        case TBevelShape::bsSpacer: break;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TShape
+
+TShape::TShape(TComponent* AOwner)
+    : TGraphicControl(AOwner), FPen(std::make_unique<TPen>()), FBrush(std::make_unique<TBrush>()) {
+    FControlStyle.Include(TControlStyleItem::csReplicatable);
+    FPen->OnChange = [this](TObject*) { Invalidate(); };
+    FBrush->OnChange = [this](TObject*) { Invalidate(); };
+    SetBounds(0, 0, 65, 65);
+}
+
+TShape::~TShape() = default;
+
+void TShape::Paint() {
+    TCanvas* C = Canvas();
+    C->SetPen(FPen.get());
+    C->SetBrush(FBrush.get());
+    const Integer PW = FPen->Width();
+    Integer X = PW / 2, Y = X;
+    Integer W = FWidth - PW + 1, H = FHeight - PW + 1;
+    if (PW == 0) { --W; --H; }
+    const bool Square = FShape == TShapeType::stSquare || FShape == TShapeType::stRoundSquare || FShape == TShapeType::stCircle;
+    if (Square) {
+        const Integer S = std::min(W, H);
+        X += (W - S) / 2;
+        Y += (H - S) / 2;
+        W = H = S;
+    }
+    switch (FShape) {
+        case TShapeType::stRectangle: case TShapeType::stSquare: C->Rectangle(X, Y, X + W, Y + H); break;
+        case TShapeType::stRoundRect: case TShapeType::stRoundSquare: {
+            const Integer S = std::min(W, H) / 4;
+            C->RoundRect(X, Y, X + W, Y + H, S, S);
+            break;
+        }
+        case TShapeType::stEllipse: case TShapeType::stCircle: C->Ellipse(X, Y, X + W, Y + H); break;
+    }
+}

@@ -1,0 +1,94 @@
+// Panels and shapes of the framework: TCustomPanel/TPanel (bevels, caption), TBevel and TShape.
+#pragma once
+#include "platform/forms/StdCtrls.h"
+
+enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
+enum class TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer };
+enum class TBevelStyle { bsLowered, bsRaised };
+enum class TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
+enum class TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
+
+// Draws a raised or lowered 3-D frame of Width pixels inside Rect and moves Rect inside it.
+void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, Integer Width);
+
+class TCustomPanel : public TCustomControl {
+public:
+    explicit TCustomPanel(TComponent* AOwner);
+
+    TBevelCut BevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut Value) { FBevelInner = Value; Realigned(); }
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut Value) { FBevelOuter = Value; Realigned(); }
+    Integer BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(Integer Value) { FBevelWidth = Value; Realigned(); }
+    Integer BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(Integer Value) { FBorderWidth = Value; Realigned(); }
+    bool BorderSingle() const { return FBorderSingle; }
+    void SetBorderSingle(bool Value) { FBorderSingle = Value; Realigned(); }
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value) { FAlignment = Value; Invalidate(); }
+    TVerticalAlignment VerticalAlignment() const { return FVerticalAlignment; }
+    void SetVerticalAlignment(TVerticalAlignment Value) { FVerticalAlignment = Value; Invalidate(); }
+    bool ShowCaption() const { return FShowCaption; }
+    void SetShowCaption(bool Value) { FShowCaption = Value; Invalidate(); }
+    bool FullRepaint() const { return FFullRepaint; }
+    void SetFullRepaint(bool Value) { FFullRepaint = Value; }
+
+protected:
+    void AdjustClientRect(TRect& Rect) override;
+    void Paint() override;
+    void Dispatch(TMessage& Message) override;
+
+private:
+    Integer BorderExtent() const;
+    void Realigned();
+
+    TBevelCut FBevelInner = TBevelCut::bvNone;
+    TBevelCut FBevelOuter = TBevelCut::bvRaised;
+    Integer FBevelWidth = 1;
+    Integer FBorderWidth = 0;
+    bool FBorderSingle = false;
+    TAlignment FAlignment = TAlignment::taCenter;
+    TVerticalAlignment FVerticalAlignment = TVerticalAlignment::taVerticalCenter;
+    bool FShowCaption = true;
+    bool FFullRepaint = true;
+};
+
+class TPanel : public TCustomPanel {
+public:
+    using TCustomPanel::TCustomPanel;
+};
+
+class TBevel : public TGraphicControl {
+public:
+    explicit TBevel(TComponent* AOwner);
+    TBevelShape Shape() const { return FShape; }
+    void SetShape(TBevelShape Value) { FShape = Value; Invalidate(); }
+    TBevelStyle Style() const { return FStyle; }
+    void SetStyle(TBevelStyle Value) { FStyle = Value; Invalidate(); }
+
+protected:
+    void Paint() override;
+
+private:
+    TBevelShape FShape = TBevelShape::bsBox;
+    TBevelStyle FStyle = TBevelStyle::bsLowered;
+};
+
+class TShape : public TGraphicControl {
+public:
+    explicit TShape(TComponent* AOwner);
+    ~TShape() override;
+    TShapeType Shape() const { return FShape; }
+    void SetShape(TShapeType Value) { FShape = Value; Invalidate(); }
+    TPen* Pen() const { return FPen.get(); }
+    TBrush* Brush() const { return FBrush.get(); }
+
+protected:
+    void Paint() override;
+
+private:
+    TShapeType FShape = TShapeType::stRectangle;
+    std::unique_ptr<TPen> FPen;
+    std::unique_ptr<TBrush> FBrush;
+};

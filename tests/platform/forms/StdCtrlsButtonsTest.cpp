@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/StdCtrls.h"
+#include "StdCtrlsFixture.h"
+
+using ButtonTest = TStdCtrlsTest;
+
+TEST_F(ButtonTest, ClickNeedsPressAndReleaseOverTheButton) {
+    auto* B = Add<TButton>(10, 10, 75, 25);
+    int Clicks = 0;
+    B->OnClick = [&](TObject*) { ++Clicks; };
+    TestClick(At(B, 10, 10));
+    ProcessPendingMessages();
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_TRUE(B->Focused());
+    TestDrag(At(B, 10, 10), At(B, 200, 10));  // released away from it
+    ProcessPendingMessages();
+    EXPECT_EQ(Clicks, 1);
+    TestKeys({VK_SPACE});
+    ProcessPendingMessages();
+    EXPECT_EQ(Clicks, 2);
+    B->Perform(BM_CLICK);
+    EXPECT_EQ(Clicks, 3);
+}
+
+TEST_F(ButtonTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
+    auto* Ok = Add<TButton>(10, 10, 75, 25);
+    auto* Cancel = Add<TButton>(100, 10, 75, 25);
+    auto* Edit = Add<TEdit>(10, 50, 100, 21);
+    Ok->SetDefault(true);
+    Ok->SetModalResult(mrOk);
+    Cancel->SetCancel(true);
+    Cancel->SetModalResult(mrCancel);
+    int OkClicks = 0, CancelClicks = 0;
+    Ok->OnClick = [&](TObject*) { ++OkClicks; };
+    Cancel->OnClick = [&](TObject*) { ++CancelClicks; };
+    Focus(Edit);
+    TestKeys({VK_RETURN});
+    ProcessPendingMessages();
+    EXPECT_EQ(OkClicks, 1);
+    EXPECT_EQ(Form->ModalResult(), mrOk);
+    TestKeys({VK_ESCAPE});
+    ProcessPendingMessages();
+    EXPECT_EQ(CancelClicks, 1);
+    EXPECT_EQ(Form->ModalResult(), mrCancel);
+    Focus(Cancel);  // a focused button takes Enter from the default one
+    TestKeys({VK_RETURN});
+    ProcessPendingMessages();
+    EXPECT_EQ(OkClicks, 1);
+    EXPECT_EQ(CancelClicks, 2);
+}
+
+TEST_F(ButtonTest, CheckBoxCyclesThroughItsStates) {
+    using enum TCheckBoxState;
+    struct { bool AllowGrayed; std::vector<TCheckBoxState> States; } Cases[] = {
+        {false, {cbChecked, cbUnchecked, cbChecked}},
+        {true, {cbChecked, cbGrayed, cbUnchecked}},
+    };
+    for (const auto& C : Cases) {
+        auto* Box = Add<TCheckBox>(10, 10, 120, 17);
+        Box->SetAllowGrayed(C.AllowGrayed);
+        int Clicks = 0;
+        Box->OnClick = [&](TObject*) { ++Clicks; };
+        for (TCheckBoxState Expected : C.States) {
+            TestClick(At(Box, 5, 8));
+            ProcessPendingMessages();
+            EXPECT_EQ(Box->State(), Expected);
+        }
+        EXPECT_EQ(Clicks, 3);
+        EXPECT_EQ(Box->Perform(BM_GETCHECK), LRESULT(C.States.back()));
+        delete Box;
+    }
+}
+
+TEST_F(ButtonTest, RadioButtonsOfOneParentExcludeEachOther) {
+    auto* A = Add<TRadioButton>(10, 10, 100, 17);
+    auto* B = Add<TRadioButton>(10, 30, 100, 17);
+    auto* Group = Add<TGroupBox>(150, 10, 150, 100);
+    auto* Other = new TRadioButton(Form.get());
+    Other->SetParent(Group);
+    Other->SetBounds(10, 20, 100, 17);
+    Other->SetChecked(true);
+    A->SetChecked(true);
+    TestClick(At(B, 5, 8));
+    ProcessPendingMessages();
+    EXPECT_FALSE(A->Checked());
+    EXPECT_TRUE(B->Checked());
+    EXPECT_TRUE(Other->Checked()) << "another parent is another group";
+}
+
+TEST_F(ButtonTest, LabelAutoSizesAndItsAcceleratorFocusesItsControl) {
+    auto* L = Add<TLabel>(10, 10, 10, 10);
+    L->SetCaption("&Name:");
+    const Integer Short = L->Width();
+    EXPECT_GT(Short, 10);
+    EXPECT_GT(L->Height(), 10);
+    L->SetCaption("&Name of the thing:");
+    EXPECT_GT(L->Width(), Short);
+    auto* E = Add<TEdit>(10, 40, 100, 21);
+    auto* B = Add<TButton>(10, 80, 75, 25);
+    L->SetFocusControl(E);
+    Focus(B);
+    EXPECT_EQ(Form->Perform(CM_DIALOGCHAR, 'n'), 1);
+    EXPECT_TRUE(E->Focused());
+    delete E;
+    EXPECT_EQ(L->FocusControl(), nullptr);
+}

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <vector>
+
+#include "platform/forms/StdCtrls.h"
+#include "StdCtrlsFixture.h"
+
+namespace {
+
+struct TSel {
+    Integer Start, End;
+    bool operator==(const TSel&) const = default;
+};
+
+TSel GetSel(TWinControl* C) {
+    DWORD Start = 0, End = 0;
+    C->Perform(EM_GETSEL, WPARAM(&Start), LPARAM(&End));
+    return {Integer(Start), Integer(End)};
+}
+
+void PutClipboard(const String& Text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    HGLOBAL H = GlobalAlloc(GMEM_MOVEABLE, Text.size() + 1);
+    std::memcpy(GlobalLock(H), Text.c_str(), Text.size() + 1);
+    GlobalUnlock(H);
+    SetClipboardData(CF_TEXT, H);
+    CloseClipboard();
+}
+
+String ClipboardText() {
+    String Result;
+    if (!OpenClipboard(nullptr)) return Result;
+    if (HANDLE H = GetClipboardData(CF_TEXT)) {
+        Result = static_cast<const char*>(GlobalLock(H));
+        GlobalUnlock(H);
+    }
+    CloseClipboard();
+    return Result;
+}
+
+}  // namespace
+
+class EditTest : public TStdCtrlsTest {
+protected:
+    void SetUp() override {
+        TStdCtrlsTest::SetUp();
+        Edit = Add<TEdit>(10, 10, 200, 21);
+    }
+    TEdit* Edit = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Keyboard editing
+
+struct TEditCase {
+    const char* Name;
+    String Text;
+    TSel Sel;
+    std::function<void(TEdit*)> Setup;
+    std::function<void()> Input;
+    String Expected;
+    TSel ExpectedSel;
+};
+
+TEST_F(EditTest, KeyboardEditsTextAndSelectionAsThePlatformEdit) {
+    const std::vector<TEditCase> Cases = {
+        {"TypeAtEnd", "hello", {5, 5}, nullptr, [] { TestText("!"); }, "hello!", {6, 6}},
+        {"TypeReplacesSelection", "hello", {0, 5}, nullptr, [] { TestText("x"); }, "x", {1, 1}},
+        {"Backspace", "hello", {5, 5}, nullptr, [] { TestKeys({VK_BACK}); }, "hell", {4, 4}},
+        {"BackspaceRemovesWholeCharacter", "h\xC3\xA9llo", {3, 3}, nullptr, [] { TestKeys({VK_BACK}); }, "hllo", {1, 1}},
+        {"DeleteNext", "hello", {0, 0}, nullptr, [] { TestKeys({VK_DELETE}); }, "ello", {0, 0}},
+        {"DeleteSelection", "hello", {1, 4}, nullptr, [] { TestKeys({VK_DELETE}); }, "ho", {1, 1}},
+        {"ShiftLeftSelects", "abc", {3, 3}, nullptr, [] { TestKeys({VK_SHIFT, VK_LEFT}); }, "abc", {2, 3}},
+        {"LeftCollapsesSelectionToStart", "abcdef", {1, 4}, nullptr, [] { TestKeys({VK_LEFT}); }, "abcdef", {1, 1}},
+        {"CtrlLeftMovesByWord", "one two", {7, 7}, nullptr, [] { TestKeys({VK_CONTROL, VK_LEFT}); }, "one two", {4, 4}},
+        {"CtrlRightMovesByWord", "one two", {0, 0}, nullptr, [] { TestKeys({VK_CONTROL, VK_RIGHT}); }, "one two", {4, 4}},
+        {"ShiftHomeSelectsToStart", "hello", {3, 3}, nullptr, [] { TestKeys({VK_SHIFT, VK_HOME}); }, "hello", {0, 3}},
+        {"EndMovesToEnd", "hello", {0, 0}, nullptr, [] { TestKeys({VK_END}); }, "hello", {5, 5}},
+        {"MaxLengthCutsTyping", "abc", {3, 3}, [](TEdit* E) { E->SetMaxLength(5); }, [] { TestText("defg"); }, "abcde", {5, 5}},
+        {"NumbersOnlyRefusesLetters", "", {0, 0}, [](TEdit* E) { E->SetNumbersOnly(true); }, [] { TestText("a1b2"); }, "12", {2, 2}},
+        {"UpperCase", "", {0, 0}, [](TEdit* E) { E->SetCharCase(TEditCharCase::ecUpperCase); }, [] { TestText("abc"); }, "ABC", {3, 3}},
+        {"ReadOnlyRefusesTyping", "abc", {3, 3}, [](TEdit* E) { E->SetReadOnly(true); }, [] { TestText("x"); TestKeys({VK_BACK}); }, "abc", {3, 3}},
+        {"SingleLineIgnoresReturn", "abc", {3, 3}, nullptr, [] { TestKeys({VK_RETURN}); }, "abc", {3, 3}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        auto* E = Add<TEdit>(10, 40, 200, 21);
+        E->SetAutoSelect(false);
+        if (C.Setup) C.Setup(E);
+        E->SetText(C.Text);
+        Focus(E);
+        E->Perform(EM_SETSEL, WPARAM(C.Sel.Start), LPARAM(C.Sel.End));
+        C.Input();
+        ProcessPendingMessages();
+        EXPECT_EQ(E->Text(), C.Expected);
+        EXPECT_EQ(GetSel(E), C.ExpectedSel);
+        delete E;
+    }
+}
+
+TEST_F(EditTest, SetSelFollowsThePlatformsRules) {
+    Edit->SetText("0123456789");
+    struct { WPARAM Start; LPARAM End; TSel Expected; } Cases[] = {
+        {0, -1, {0, 10}},          // everything
+        {WPARAM(-1), 0, {3, 3}},   // -1 removes the selection, keeping the caret
+        {7, 2, {2, 7}},            // reversed
+        {4, 40, {4, 10}},          // past the end
+    };
+    for (const auto& C : Cases) {
+        Edit->Perform(EM_SETSEL, 1, 3);
+        Edit->Perform(EM_SETSEL, C.Start, C.End);
+        EXPECT_EQ(GetSel(Edit), C.Expected) << C.Start << "," << C.End;
+    }
+    Edit->Perform(EM_SETSEL, 2, 5);
+    EXPECT_EQ(Edit->SelText(), "234");
+    Edit->SetSelText("-");
+    EXPECT_EQ(Edit->Text(), "01-56789");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Clipboard and undo
+
+TEST_F(EditTest, ClipboardKeysCutCopyAndPaste) {
+    Edit->SetText("copy me");
+    Focus(Edit);
+    Edit->Perform(EM_SETSEL, 0, 4);
+    TestKeys({VK_CONTROL, 'C'});
+    ProcessPendingMessages();
+    EXPECT_EQ(ClipboardText(), "copy");
+    Edit->Perform(EM_SETSEL, 4, 7);
+    TestKeys({VK_CONTROL, 'X'});
+    ProcessPendingMessages();
+    EXPECT_EQ(ClipboardText(), " me");
+    EXPECT_EQ(Edit->Text(), "copy");
+    PutClipboard("line one\r\nline two");
+    TestKeys({VK_CONTROL, 'V'});
+    ProcessPendingMessages();
+    EXPECT_EQ(Edit->Text(), "copyline one") << "a single-line edit pastes up to the first break";
+}
+
+TEST_F(EditTest, PasswordIsNeitherCopiedNorCut) {
+    PutClipboard("before");
+    Edit->SetPasswordChar('*');
+    Edit->SetText("secret");
+    Edit->SelectAll();
+    Edit->CopyToClipboard();
+    Edit->CutToClipboard();
+    EXPECT_EQ(ClipboardText(), "before");
+    EXPECT_EQ(Edit->Text(), "secret");
+    EXPECT_EQ(Edit->Perform(EM_GETPASSWORDCHAR), '*');
+}
+
+TEST_F(EditTest, UndoTakesBackTheLastChangeAndASecondUndoRedoesIt) {
+    Edit->SetText("abc");
+    Focus(Edit);
+    EXPECT_FALSE(Edit->CanUndo()) << "setting the text empties the undo buffer";
+    Edit->Perform(EM_SETSEL, 3, 3);
+    TestText("d");
+    ProcessPendingMessages();
+    ASSERT_EQ(Edit->Text(), "abcd");
+    EXPECT_TRUE(Edit->CanUndo());
+    TestKeys({VK_CONTROL, 'Z'});
+    ProcessPendingMessages();
+    EXPECT_EQ(Edit->Text(), "abc");
+    Edit->Undo();
+    EXPECT_EQ(Edit->Text(), "abcd");
+    Edit->ClearUndo();
+    EXPECT_FALSE(Edit->CanUndo());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Notifications
+
+TEST_F(EditTest, OnChangeFollowsEveryChangeAndTheParentHearsEnChange) {
+    std::vector<String> Seen;
+    Edit->OnChange = [&](TObject*) { Seen.push_back(Edit->Text()); };
+    Edit->SetText("a");
+    Focus(Edit);
+    Edit->Perform(EM_SETSEL, 1, 1);
+    TMessageLog Log;
+    TestText("bc");
+    ProcessPendingMessages();
+    EXPECT_EQ(Seen, (std::vector<String>{"a", "ab", "abc"}));
+    size_t Commands = 0;
+    for (const auto& E : Log.Entries())
+        if (E.Msg == WM_COMMAND && HIWORD(E.WParam) == EN_CHANGE && HWND(E.LParam) == Edit->Handle()) ++Commands;
+    EXPECT_EQ(Commands, 2u);
+    Edit->Perform(EM_SETSEL, 0, 0);
+    Edit->Perform(EM_SETSEL, 0, 3);
+    EXPECT_EQ(Seen.size(), 3u) << "selecting changes nothing";
+}
+
+// ---------------------------------------------------------------------------------------------
+// Positions, mouse and scrolling
+
+TEST_F(EditTest, PositionsAndCharactersMapBothWays) {
+    Edit->SetText("abcdef");
+    for (Integer I = 0; I <= 6; ++I) {
+        const LRESULT P = Edit->Perform(EM_POSFROMCHAR, WPARAM(I));
+        const LRESULT C = Edit->Perform(EM_CHARFROMPOS, 0, MAKELPARAM(LOWORD(P), HIWORD(P) + 2));
+        EXPECT_EQ(LOWORD(C), I);
+    }
+    EXPECT_LT(LOWORD(Edit->Perform(EM_POSFROMCHAR, 1)), LOWORD(Edit->Perform(EM_POSFROMCHAR, 2)));
+    EXPECT_EQ(Edit->Perform(EM_POSFROMCHAR, 7), -1);
+}
+
+TEST_F(EditTest, MouseDragSelectsAndDoubleClickSelectsAWord) {
+    Edit->SetText("alpha beta gamma");
+    const auto X = [&](Integer I) { return Integer(LOWORD(Edit->Perform(EM_POSFROMCHAR, WPARAM(I)))); };
+    TestDrag(At(Edit, X(6), 8), At(Edit, X(10), 8));
+    ProcessPendingMessages();
+    EXPECT_EQ(GetSel(Edit), (TSel{6, 10}));
+    EXPECT_TRUE(Edit->Focused());
+    TestDoubleClick(At(Edit, X(12), 8));
+    ProcessPendingMessages();
+    EXPECT_EQ(Edit->SelText(), "gamma");
+}
+
+TEST_F(EditTest, LongTextScrollsToKeepTheCaretInView) {
+    Edit->SetWidth(60);
+    Focus(Edit);
+    TestText("a long line that cannot fit in sixty pixels");
+    ProcessPendingMessages();
+    RECT R;
+    Edit->Perform(EM_GETRECT, 0, LPARAM(&R));
+    const Integer CaretX = LOWORD(Edit->Perform(EM_POSFROMCHAR, WPARAM(Edit->Text().size())));
+    EXPECT_GE(CaretX, R.Left);
+    EXPECT_LE(CaretX, R.Right);
+    EXPECT_GT(Edit->Perform(EM_GETFIRSTVISIBLELINE), 0) << "the first visible character moved on";
+    TestKeys({VK_HOME});
+    ProcessPendingMessages();
+    EXPECT_EQ(Edit->Perform(EM_GETFIRSTVISIBLELINE), 0);
+}
+
+TEST_F(EditTest, MarginsRectAndCueBanner) {
+    Edit->Perform(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(5, 7));
+    EXPECT_EQ(Edit->Perform(EM_GETMARGINS), MAKELONG(5, 7));
+    RECT R;
+    Edit->Perform(EM_GETRECT, 0, LPARAM(&R));
+    EXPECT_EQ(R.Left, 5);
+    EXPECT_EQ(R.Right, Edit->ClientWidth() - 7);
+    RECT Mine = {20, 2, 80, 15};
+    Edit->Perform(EM_SETRECT, 0, LPARAM(&Mine));
+    Edit->Perform(EM_GETRECT, 0, LPARAM(&R));
+    EXPECT_EQ(R, Mine);
+
+    EXPECT_TRUE(Edit->Perform(EM_SETCUEBANNER, 0, LPARAM("Search")));
+    char Buffer[4];
+    EXPECT_TRUE(Edit->Perform(EM_GETCUEBANNER, WPARAM(Buffer), 4));
+    EXPECT_STREQ(Buffer, "Sea");
+    EXPECT_EQ(Edit->TextHint(), "Search");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Memo
+
+TEST_F(EditTest, MemoLinesAndTextStayTogether) {
+    auto* M = Add<TMemo>(10, 40, 200, 100);
+    M->SetWordWrap(false);
+    M->Lines()->Add("one");
+    M->Lines()->Add("two");
+    EXPECT_EQ(M->Text(), "one\r\ntwo");
+    EXPECT_EQ(M->Perform(EM_GETLINECOUNT), 2);
+    EXPECT_EQ(M->Perform(EM_LINEINDEX, 1), 5);
+    EXPECT_EQ(M->Perform(EM_LINEFROMCHAR, 6), 1);
+    Focus(M);
+    M->Perform(EM_SETSEL, 3, 3);
+    TestKeys({VK_RETURN});
+    TestText("x");
+    ProcessPendingMessages();
+    EXPECT_EQ(M->Text(), "one\r\nx\r\ntwo");
+    ASSERT_EQ(M->Lines()->Count(), 3);
+    EXPECT_EQ(M->Lines()->Strings(1), "x");
+    EXPECT_EQ(M->CaretPos(), (TPoint{1, 1}));
+    TestKeys({VK_DOWN});
+    ProcessPendingMessages();
+    EXPECT_EQ(M->CaretPos().Y, 2);
+}
+
+TEST_F(EditTest, MemoWrapsLongLinesAtBlanks) {
+    auto* M = Add<TMemo>(10, 40, 80, 100);
+    M->SetText("wrap these words inside a narrow memo");
+    const LRESULT Lines = M->Perform(EM_GETLINECOUNT);
+    EXPECT_GT(Lines, 2);
+    for (LRESULT L = 1; L < Lines; ++L) {
+        const LRESULT Start = M->Perform(EM_LINEINDEX, WPARAM(L));
+        EXPECT_EQ(M->Text()[size_t(Start - 1)], ' ') << "line " << L << " starts after a blank";
+    }
+}

@@ -1,0 +1,44 @@
+// What the standard controls' tests share: a shown form to put controls on, and the screen
+// points of a control's client area for synthesized input.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/forms/Forms.h"
+#include "platform/user/UserTesting.h"
+
+class TStdCtrlsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetBounds(100, 100, 480, 360);
+        Form->Show();
+        ProcessPendingMessages();
+    }
+
+    void TearDown() override {
+        Form.reset();
+        ProcessPendingMessages();
+    }
+
+    template <class T>
+    T* Add(Integer Left, Integer Top, Integer Width, Integer Height) {
+        auto* C = new T(Form.get());
+        C->SetParent(Form.get());
+        C->SetBounds(Left, Top, Width, Height);
+        ProcessPendingMessages();
+        return C;
+    }
+
+    // A client point of a control on the screen.
+    static POINT At(TControl* C, Integer X, Integer Y) { return C->ClientToScreen({X, Y}); }
+
+    // Focuses a windowed control the way a click on the form would not disturb.
+    static void Focus(TWinControl* C) {
+        C->SetFocus();
+        ProcessPendingMessages();
+    }
+
+    std::unique_ptr<TForm> Form;
+};
