@@ -1,0 +1,83 @@
+// A form holding the standard controls, written to a PNG to look at, and checked at a few pixels.
+#include <gtest/gtest.h>
+
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/StdCtrls.h"
+#include "StdCtrlsFixture.h"
+
+using SampleFormTest = TStdCtrlsTest;
+
+TEST_F(SampleFormTest, StandardControlsPaintInTheClassicLook) {
+    Form->SetCaption("Standard controls");
+    auto* Panel = Add<TPanel>(0, 0, 480, 34);
+    Panel->SetAlign(TAlign::alTop);
+    Panel->SetCaption("Panel caption");
+    auto* Label = Add<TLabel>(10, 48, 60, 17);
+    Label->SetCaption("&Name:");
+    auto* Edit = Add<TEdit>(70, 44, 150, 21);
+    Edit->SetText("Edit text selected");
+    Edit->Perform(EM_SETSEL, 5, 9);
+    auto* Hint = Add<TEdit>(230, 44, 150, 21);
+    Hint->SetTextHint("Search");
+    auto* Password = Add<TEdit>(390, 44, 80, 21);
+    Password->SetPasswordChar('*');
+    Password->SetText("secret");
+    auto* Memo = Add<TMemo>(10, 74, 210, 70);
+    Memo->SetText("A memo wraps its long lines at the blanks between words.\r\nSecond paragraph.");
+    auto* List = Add<TListBox>(230, 74, 120, 70);
+    for (const char* S : {"First", "Second", "Third", "Fourth", "Fifth"}) List->Items()->Add(S);
+    List->SetItemIndex(1);
+    auto* Group = Add<TGroupBox>(360, 74, 110, 110);
+    Group->SetCaption("Group");
+    auto* Radio1 = new TRadioButton(Form.get());
+    Radio1->SetParent(Group);
+    Radio1->SetBounds(8, 20, 90, 17);
+    Radio1->SetCaption("One");
+    Radio1->SetChecked(true);
+    auto* Radio2 = new TRadioButton(Form.get());
+    Radio2->SetParent(Group);
+    Radio2->SetBounds(8, 40, 90, 17);
+    Radio2->SetCaption("Two");
+    auto* Check = Add<TCheckBox>(10, 154, 100, 17);
+    Check->SetCaption("Checked");
+    Check->SetChecked(true);
+    auto* Grayed = Add<TCheckBox>(120, 154, 100, 17);
+    Grayed->SetCaption("Grayed");
+    Grayed->SetAllowGrayed(true);
+    Grayed->SetState(TCheckBoxState::cbGrayed);
+    auto* Ok = Add<TButton>(230, 190, 75, 25);
+    Ok->SetCaption("OK");
+    Ok->SetDefault(true);
+    auto* Cancel = Add<TButton>(310, 190, 75, 25);
+    Cancel->SetCaption("Cancel");
+    auto* Disabled = Add<TButton>(390, 190, 75, 25);
+    Disabled->SetCaption("Disabled");
+    Disabled->SetEnabled(false);
+    auto* Bevel = Add<TBevel>(10, 190, 210, 2);
+    Bevel->SetShape(TBevelShape::bsTopLine);
+    auto* Shape = Add<TShape>(10, 200, 60, 40);
+    Shape->SetShape(TShapeType::stRoundRect);
+    Shape->Brush()->SetColor(clYellow);
+    auto* Circle = Add<TShape>(80, 200, 40, 40);
+    Circle->SetShape(TShapeType::stCircle);
+    auto* Bar = Add<TScrollBar>(10, 250, 210, 17);
+    Bar->SetParams(30, 0, 100);
+    Bar->SetPageSize(20);
+    Focus(Edit);
+    Edit->Perform(EM_SETSEL, 5, 9);
+
+    const String File = String(SHIPWRIGHT_BINARY_DIR) + "/stdctrls-sample.png";
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), File));
+    const auto Pixel = [&](TControl* C, Integer X, Integer Y) {
+        const TPoint S = C->ClientToScreen({X, Y});
+        RECT W;
+        GetWindowRect(Form->Handle(), &W);
+        return WindowPixel(Form->Handle(), S.X - W.Left, S.Y - W.Top);
+    };
+    EXPECT_EQ(Pixel(Panel, 0, 0), GetSysColor(COLOR_BTNHIGHLIGHT)) << "raised bevel";
+    EXPECT_EQ(Pixel(Panel, Panel->Width() - 1, Panel->Height() - 1), GetSysColor(COLOR_BTNSHADOW));
+    const TPoint SelStart = {LOWORD(Edit->Perform(EM_POSFROMCHAR, 6)), 2};
+    EXPECT_EQ(Pixel(Edit, SelStart.X, SelStart.Y), GetSysColor(COLOR_HIGHLIGHT)) << "selection of a focused edit";
+    EXPECT_EQ(Pixel(List, 60, List->ItemRect(1).Top + 1), GetSysColor(COLOR_HIGHLIGHT)) << "selected item";
+    EXPECT_EQ(Pixel(Ok, 0, 0), GetSysColor(COLOR_WINDOWFRAME)) << "default button frame";
+}
