@@ -2,6 +2,10 @@
 
 #include "platform/win/Kernel32.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // A multiple of 4096, so every read but the last is full and the bytes arrive exactly as with
@@ -29,18 +33,26 @@ Cardinal CRC32Steps(Cardinal C, const Byte* Bytes, size_t Count) {
     return C;
 }
 
-// Sums in runs of a fixed length, which the compiler turns into vector code.
+// Sums 64 bytes a step: psadbw against zero adds 16 bytes into two 64-bit lanes at once, so the
+// sum keeps pace with the reads.
 Cardinal SumOfBytes(const Byte* Bytes, size_t Count) {
-    constexpr size_t Run = 64;
-    Cardinal Sum = 0;
     size_t I = 0;
-    for (; I + Run <= Count; I += Run) {
-        Cardinal RunSum = 0;
-        for (size_t J = 0; J < Run; ++J) RunSum += Bytes[I + J];
-        Sum += RunSum;
+    UInt64 Sum = 0;
+#if defined(__SSE2__)
+    const __m128i Zero = _mm_setzero_si128();
+    __m128i Lanes = Zero;
+    for (; I + 64 <= Count; I += 64) {
+        const auto* Block = reinterpret_cast<const __m128i*>(Bytes + I);
+        const __m128i Low = _mm_add_epi64(_mm_sad_epu8(_mm_loadu_si128(Block), Zero),
+                                          _mm_sad_epu8(_mm_loadu_si128(Block + 1), Zero));
+        const __m128i High = _mm_add_epi64(_mm_sad_epu8(_mm_loadu_si128(Block + 2), Zero),
+                                           _mm_sad_epu8(_mm_loadu_si128(Block + 3), Zero));
+        Lanes = _mm_add_epi64(Lanes, _mm_add_epi64(Low, High));
     }
+    Sum = UInt64(_mm_cvtsi128_si64(Lanes)) + UInt64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(Lanes, Lanes)));
+#endif
     for (; I < Count; ++I) Sum += Bytes[I];
-    return Sum;
+    return Cardinal(Sum);
 }
 
 }  // namespace
