@@ -9,9 +9,6 @@ public:
     using Exception::Exception;
 };
 
-// The red, green and blue of a colour, a system colour giving its current value.
-COLORREF ResolveColor(TColor Color);
-
 // Channels 0..255; H in degrees [0, 360), NaN for a grey (S = 0); S 0..1; V the largest channel.
 void RGBtoHSV(double R, double G, double B, double& H, double& S, double& V);
 // Raises EColorError when S is 0 and H is a number. A hue outside 0..360 is taken modulo 360, and

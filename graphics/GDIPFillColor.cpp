@@ -2,13 +2,7 @@
 #include <cmath>
 
 #include "graphics/GDIPFill.h"
-#include "platform/gdi/Gdi.h"
-
-COLORREF ResolveColor(TColor Color) {
-    if (Color < 0) return GetSysColor(Color & 0xFF);
-    if (Color == clNone || Color == clDefault) return 0;
-    return COLORREF(Color) & 0xFFFFFF;
-}
+#include "platform/forms/Graphics.h"
 
 void RGBtoHSV(double R, double G, double B, double& H, double& S, double& V) {
     const double Max = std::max({R, G, B});
@@ -51,7 +45,7 @@ void HSVtoRGB(double H, double S, double V, double& R, double& G, double& B) {
 }
 
 TColor ShadeColor(TColor Color, Integer Delta) {
-    const COLORREF Rgb = ResolveColor(Color);
+    const COLORREF Rgb = ColorToRGB(Color);
     auto Shift = [Delta](BYTE Channel) { return BYTE(std::clamp(Integer(Channel) + Delta, 0, 255)); };
     return TColor(RGB(Shift(GetRValue(Rgb)), Shift(GetGValue(Rgb)), Shift(GetBValue(Rgb))));
 }

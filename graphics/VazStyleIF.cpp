@@ -34,7 +34,7 @@ TColorTones ClearTones() { return {}; }
 bool IsEmptyTones(const TColorTones& ATones) { return ATones.Background == TColorTone{}; }
 
 TColor DarkenColor(TColor Color, Integer Percent) {
-    const COLORREF Rgb = ResolveColor(Color);
+    const COLORREF Rgb = ColorToRGB(Color);
     auto Darken = [Percent](BYTE Channel) {
         return BYTE(std::min<Int64>(Round(Channel * (100.0 - Percent) / 100), 255));
     };
@@ -42,7 +42,7 @@ TColor DarkenColor(TColor Color, Integer Percent) {
 }
 
 TColor AdjustColorBrightness(TColor Color, Integer Percent) {
-    const COLORREF Rgb = ResolveColor(Color);
+    const COLORREF Rgb = ColorToRGB(Color);
     double H, S, V;
     RGBtoHSV(GetRValue(Rgb), GetGValue(Rgb), GetBValue(Rgb), H, S, V);
     if (V >= 255)

@@ -7,6 +7,7 @@
 
 #include "graphics/GDIPFill.h"
 #include "platform/core/Thread.h"
+#include "platform/forms/Controls.h"
 #include "platform/rtl/List.h"
 #include "platform/win/RegistryClass.h"
 
@@ -131,6 +132,39 @@ private:
     mutable std::mutex FWinListLock;
     THandleList FWinList;
 };
+
+// A hidden window that fires OnOfficeThemeChange when a theme change reaches it.
+class TThemeNotifierWindow : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    TNotifyEvent OnOfficeThemeChange;
+
+protected:
+    void WndProc(TMessage& Message) override;
+};
+
+// Tells its own window and the registered ones when the Office theme in the registry changes.
+// With no Office 12.0 or later installed it watches nothing and never fires.
+class TThemeNotifier : public TComponent {
+public:
+    // With an Office version installed, AOwner must be a windowed control: it parents the window.
+    explicit TThemeNotifier(TComponent* AOwner);
+    // Stops the monitor thread and waits for it, so no change reaches a window after this.
+    ~TThemeNotifier() override;
+
+    void RegisterWindow(HWND Hwnd);  // once
+    void UnRegisterWindow(HWND Hwnd);
+
+    TNotifyEvent OnOfficeThemeChange;
+
+private:
+    std::unique_ptr<TRegMonitorThread> RegMonitorThread;
+    TThemeNotifierWindow* FNotifier = nullptr;
+};
+
+// The process-wide notifier, made on first use. Its owner is the application's main form when that
+// has a window, else AOwner.
+TThemeNotifier* GetThemeNotifier(TWinControl* AOwner);
 
 // ---------------------------------------------------------------------------------------------
 // Tones and colours

@@ -4,6 +4,7 @@
 
 #include "tests/support/TempFolder.h"
 #include "graphics/VazStyleIF.h"
+#include "platform/forms/Forms.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/User.h"
 #include "platform/win/Library.h"
@@ -214,6 +215,58 @@ TEST_F(RegMonitorThreadTest, DestroyingARunningThreadStopsIt) {
     Thread->Start();
     Thread.reset();
     SUCCEED();
+}
+
+class ThemeNotifierTest : public RegMonitorThreadTest {
+protected:
+    void SetUp() override {
+        RegMonitorThreadTest::SetUp();
+        Application->SetUnattended(true);
+        Form = std::make_unique<TForm>(nullptr);
+    }
+    void TearDown() override {
+        Form.reset();
+        RegMonitorThreadTest::TearDown();
+    }
+    std::unique_ptr<TForm> Form;
+};
+
+TEST_F(ThemeNotifierTest, ThemeChangeReachesTheNotifierAndEachRegisteredWindowOnce) {
+    AddVersion("16.0");
+    WriteString("16.0", "UI Theme", "0");
+    TThemeNotifier* Notifier = GetThemeNotifier(Form.get());
+    EXPECT_EQ(GetThemeNotifier(nullptr), Notifier);
+    EXPECT_EQ(Notifier->Owner(), Form.get());
+    int Fired = 0;
+    Notifier->OnOfficeThemeChange = [&](TObject* Sender) {
+        EXPECT_EQ(Sender, Notifier);
+        ++Fired;
+    };
+    Notifier->RegisterWindow(Windows[0]);
+    Notifier->RegisterWindow(Windows[0]);
+    EXPECT_THROW({ TThemeNotifier Unparented(nullptr); }, EConvertError);
+
+    for (int Theme = 1; Fired == 0 && Theme < 200; ++Theme) {
+        WriteString("16.0", "UI Theme", IntToStr(Theme));
+        CheckSynchronize(100);
+    }
+    ASSERT_GT(Fired, 0);
+    EXPECT_EQ(Received.size(), size_t(Fired));
+    EXPECT_EQ(Received[0].second, "Software\\Microsoft\\Office\\16.0\\Common");
+
+    Notifier->UnRegisterWindow(Windows[0]);
+    delete Notifier;
+    TThemeNotifier* Next = GetThemeNotifier(Form.get());
+    EXPECT_NE(Next, nullptr);
+    delete Next;
+}
+
+TEST_F(ThemeNotifierTest, WithoutOfficeNothingIsWatched) {
+    AddVersion("11.0");
+    TThemeNotifier Notifier(Form.get());
+    Notifier.RegisterWindow(Windows[0]);
+    Notifier.UnRegisterWindow(Windows[1]);
+    EXPECT_EQ(Form->ComponentCount(), 1);  // the notifier, with no window of its own
 }
 
 }  // namespace
