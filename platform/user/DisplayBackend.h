@@ -4,6 +4,8 @@
 #pragma once
 #include <cairo.h>
 
+#include <vector>
+
 #include "platform/user/User.h"
 
 class TDisplayBackend {
@@ -39,3 +41,6 @@ void InjectChar(UINT CodePoint);  // a key press and release carrying a characte
 // Another program took the desktop clipboard: what this one had there is dropped, and text is
 // fetched from the back end when asked for.
 void DesktopClipboardChanged();
+// Files dropped from the desktop at a screen point: the window there that accepts files
+// (WS_EX_ACCEPTFILES, itself or an ancestor) gets WM_DROPFILES with an HDROP block.
+void InjectDroppedFiles(POINT Pt, const std::vector<String>& Files);

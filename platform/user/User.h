@@ -721,6 +721,15 @@ HGLOBAL GlobalFree(HGLOBAL Memory);  // nullptr on success
 SIZE_T GlobalSize(HGLOBAL Memory);
 HGLOBAL GlobalReAlloc(HGLOBAL Memory, SIZE_T Bytes, UINT Flags);
 
+// The block behind an HDROP (CF_HDROP, WM_DROPFILES): this header, then the file names from
+// pFiles, each nul-terminated (UTF-8 here, fWide FALSE), with one more nul at the end.
+struct DROPFILES {
+    DWORD pFiles = sizeof(DROPFILES);
+    POINT pt;  // client coordinates of the window dropped on
+    BOOL fNC = FALSE;
+    BOOL fWide = FALSE;
+};
+
 UINT RegisterClipboardFormat(LPCSTR Name);  // same id for the same name, from 0xC000
 int GetClipboardFormatName(UINT Format, LPSTR Buffer, int MaxCount);
 BOOL OpenClipboard(HWND NewOwner);

@@ -72,6 +72,7 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
         SetScreenBounds(Bounds(Display.x, Display.y, Display.w, Display.h),
                         Bounds(Usable.x, Usable.y, Usable.w, Usable.h));
     }
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     SDL_StartTextInput();
     return std::unique_ptr<TSdlBackend>(new TSdlBackend);
 }
@@ -187,6 +188,17 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
         case SDL_CLIPBOARDUPDATE: {
             String Text;
             if (GetClipboardText(Text) && Text != FLastSetText) DesktopClipboardChanged();
+            break;
+        }
+        case SDL_DROPFILE:
+            FDropped.push_back(Event.drop.file);
+            SDL_free(Event.drop.file);
+            break;
+        case SDL_DROPCOMPLETE: {
+            POINT At;
+            GetCursorPos(&At);
+            InjectDroppedFiles(At, FDropped);
+            FDropped.clear();
             break;
         }
         case SDL_WINDOWEVENT:

@@ -4,6 +4,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "platform/user/DisplayBackend.h"
 
@@ -39,4 +40,5 @@ private:
 
     std::map<unsigned, std::unique_ptr<TNative>> FWindows;  // by SDL window id
     String FLastSetText;
+    std::vector<String> FDropped;  // files of the drop under way
 };
