@@ -326,7 +326,8 @@ bool HasWaiting(const TQueue& Q) {
 // is due); short slices while a back end has native events to pump.
 void WaitForQueue(TQueue& Q, DWORD Milliseconds) {
     ULONGLONG Due = std::min(NextTimerDue(Q.ThreadId), HoverDue()), Now = Clock().TickCount();
-    if (Due != ~0ULL) Milliseconds = std::min<ULONGLONG>(Milliseconds, Due > Now ? Due - Now : 0);
+    // A due timer the caller filtered out must not make this spin.
+    if (Due != ~0ULL) Milliseconds = std::min<ULONGLONG>(Milliseconds, Due > Now ? Due - Now : 1);
     if (ActiveBackend() && Q.ThreadId == MainThreadID) Milliseconds = std::min<DWORD>(Milliseconds, 10);
     std::unique_lock Lock(Q.Lock);
     if (Milliseconds == INFINITE) Q.Changed.wait(Lock, [&] { return HasWaiting(Q); });
