@@ -6,6 +6,7 @@
 
 #include "platform/gdi/Gdi.h"
 #include "platform/win/Kernel32.h"
+#include "platform/win/Resources.h"
 
 using ULONG_PTR = std::uintptr_t;
 using SIZE_T = std::size_t;
@@ -265,8 +266,6 @@ inline const LPCSTR IDC_APPSTARTING = reinterpret_cast<LPCSTR>(32650);
 inline const LPCSTR IDC_HELP = reinterpret_cast<LPCSTR>(32651);
 inline const LPCSTR IDI_APPLICATION = reinterpret_cast<LPCSTR>(32512);
 
-constexpr LPCSTR MAKEINTRESOURCE(WORD Id) { return reinterpret_cast<LPCSTR>(UINT_PTR(Id)); }
-inline bool IS_INTRESOURCE(LPCSTR Name) { return (reinterpret_cast<UINT_PTR>(Name) >> 16) == 0; }
 
 constexpr int GET_X_LPARAM(LPARAM L) { return static_cast<SHORT>(LOWORD(L)); }
 constexpr int GET_Y_LPARAM(LPARAM L) { return static_cast<SHORT>(HIWORD(L)); }
