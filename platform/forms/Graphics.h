@@ -258,8 +258,8 @@ public:
     TCanvas();
     ~TCanvas() override;
 
-    // The DC; a canvas without one asks CreateHandle, and EInvalidOperation "Canvas does not
-    // allow drawing" when there is still none.
+    // The DC with the font, pen and brush selected; a canvas without one asks CreateHandle, and
+    // EInvalidOperation "Canvas does not allow drawing" when there is still none.
     HDC Handle();
     void SetHandle(HDC Value);  // not owned; nullptr detaches
     bool HandleAllocated() const { return FHandle != nullptr; }

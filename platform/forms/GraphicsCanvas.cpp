@@ -31,8 +31,9 @@ TCanvas::TCanvas()
 TCanvas::~TCanvas() { SetHandle(nullptr); }
 
 HDC TCanvas::Handle() {
-    if (!FHandle) CreateHandle();
-    if (!FHandle) throw EInvalidOperation("Canvas does not allow drawing");
+    // Callers draw on the DC directly with the canvas's font, pen and brush.
+    RequiredState({TCanvasStates::csHandleValid, TCanvasStates::csFontValid,
+                   TCanvasStates::csPenValid, TCanvasStates::csBrushValid});
     return FHandle;
 }
 

@@ -131,6 +131,21 @@ TEST_F(Canvas, TextDrawsInFontColourWithinItsExtent) {
     EXPECT_EQ(C->PenPos(), Point(1 + Extent.cx, 1));
 }
 
+TEST_F(Canvas, HandleCarriesTheCanvasObjects) {
+    C->Font()->SetColor(clRed);
+    C->Brush()->SetColor(clYellow);
+    C->Pen()->SetColor(clBlue);
+    HDC Dc = C->Handle();
+    EXPECT_EQ(GetTextColor(Dc), RGB(255, 0, 0));
+    EXPECT_EQ(GetBkColor(Dc), RGB(255, 255, 0));
+    ::Rectangle(Dc, 0, 0, 4, 4);
+    EXPECT_EQ(C->Pixels(0, 0), clBlue);
+    EXPECT_EQ(C->Pixels(2, 2), clYellow);
+    LOGFONT Log;
+    GetObject(GetCurrentObject(Dc, OBJ_FONT), sizeof(Log), &Log);
+    EXPECT_STREQ(Log.lfFaceName, "Tahoma");
+}
+
 TEST_F(Canvas, TextRectFormats) {
     String Text = "Hello world, this is long";
     TRect R = Rect(0, 0, 1000, 0);
