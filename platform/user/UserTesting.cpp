@@ -103,12 +103,24 @@ void TestText(const String& Text) {
     ProcessPendingMessages();
 }
 
+// A hidden window (or one with hidden ancestors) is painted as if shown: the missing WS_VISIBLE
+// bits are set for the painting, without messages, and taken away again.
 bool WriteWindowToPng(HWND Wnd, const String& FileName) {
-    if (!IsWindow(Wnd)) return false;
-    RedrawWindow(Wnd, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    PWnd W = FindWnd(Wnd);
+    if (!W) return false;
+    std::vector<TWnd*> Revealed;
+    for (TWnd* P = W.get(); P; P = P->Parent)
+        if (!(P->Style & WS_VISIBLE)) {
+            P->Style |= WS_VISIBLE;
+            Revealed.push_back(P);
+        }
+    UINT Flags = RDW_UPDATENOW | RDW_ALLCHILDREN;
+    if (!Revealed.empty()) Flags |= RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
+    RedrawWindow(Wnd, nullptr, nullptr, Flags);
     HDC Dc = GetDCEx(Wnd, nullptr, DCX_WINDOW | DCX_CACHE);
     bool Ok = GdiWritePng(Dc, FileName);
     ReleaseDC(Wnd, Dc);
+    for (TWnd* P : Revealed) P->Style &= ~WS_VISIBLE;
     return Ok;
 }
 

@@ -26,7 +26,7 @@ void TestKeys(std::initializer_list<int> Keys);
 void TestText(const String& Text);  // UTF-8, each character as a VK_PACKET key
 
 // Paints what is pending and writes the window, its children and its non-client area as they
-// are on its top-level surface.
+// are on its top-level surface; a hidden window is painted as if shown.
 bool WriteWindowToPng(HWND Wnd, const String& FileName);
 // The colour of a window pixel (window coordinates, non-client included) on its top-level surface.
 COLORREF WindowPixel(HWND Wnd, int X, int Y);

@@ -200,6 +200,19 @@ TEST_F(PaintingTest, AnyWindowCanBeWrittenToPng) {
     EXPECT_EQ(WindowPixel(Child, 5, 5), Green);
 }
 
+TEST_F(PaintingTest, AHiddenWindowIsWrittenAsIfShown) {
+    TTempFolder Folder;
+    HWND Hidden = Make(WS_POPUP | WS_BORDER, Bounds(300, 300, 40, 30));
+    HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(5, 5, 10, 10), Hidden, Painter(Blue));
+    ASSERT_TRUE(WriteWindowToPng(Hidden, Folder.File("hidden.png")));
+    EXPECT_EQ(WindowPixel(Child, 2, 2), Blue);
+    EXPECT_EQ(WindowPixel(Hidden, 0, 0), GetSysColor(COLOR_WINDOWFRAME));
+    EXPECT_EQ(WindowPixel(Hidden, 30, 20), GetSysColor(COLOR_WINDOW));
+    EXPECT_FALSE(IsWindowVisible(Hidden));
+    MSG Msg;
+    EXPECT_FALSE(PeekMessage(&Msg, Hidden, WM_PAINT, WM_PAINT, PM_NOREMOVE));
+}
+
 TEST_F(PaintingTest, TheCaptionShowsWhetherTheWindowIsActive) {
     HWND A = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(200, 200, 200, 100));
     ProcessPendingMessages();
