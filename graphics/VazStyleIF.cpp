@@ -95,3 +95,44 @@ DWORD FileVersionMS(const String& FileName) {
 bool IsComCtl32V6() { return ((FileVersionMS("COMCTL32.DLL") >> 16) & 0xFF) > 5; }
 
 String GetDefaultFontName() { return IsVistaOrLater() ? "Segoe UI" : "Tahoma"; }
+
+namespace {
+
+// The screen's DC, released when the guard goes.
+struct TScreenDC {
+    HDC DC = GetDC(nullptr);
+    ~TScreenDC() { ReleaseDC(nullptr, DC); }
+};
+
+Integer ZeroHeight(Integer PixelsPerInch) {
+    TScreenDC Screen;
+    TCanvas Canvas;
+    Canvas.SetHandle(Screen.DC);
+    Canvas.Font()->SetPixelsPerInch(PixelsPerInch);
+    Canvas.Font()->SetSize(9);
+    const Integer Height = Canvas.TextHeight("0");
+    Canvas.SetHandle(nullptr);
+    return Height;
+}
+
+}  // namespace
+
+Single MeasuredDPIScale(Integer PixelsPerInch) {
+    if (PixelsPerInch == 96) return 1.0f;
+    const Integer Base = ZeroHeight(96);
+    const Single Scale = Base > 0 ? Single(ZeroHeight(PixelsPerInch)) / Single(Base) : 0.0f;
+    return Scale > 0 ? Scale : 1.0f;
+}
+
+Single CalcDCDPIScale(HDC DC, bool Scaled) {
+    if (!Scaled) return 1.0f;
+    if (DC) return MeasuredDPIScale(GetDeviceCaps(DC, LOGPIXELSX));
+    TScreenDC Screen;
+    return MeasuredDPIScale(GetDeviceCaps(Screen.DC, LOGPIXELSX));
+}
+
+Integer ApplyScaledFont(TCanvas* Canvas, TFont* Font, Single Scale) {
+    Canvas->Font()->Assign(Font);
+    Canvas->Font()->SetHeight(Integer(Trunc(Font->Height() * Scale)));
+    return Canvas->Font()->Size();
+}

@@ -185,3 +185,11 @@ bool IsWinXPOrLater();
 bool IsVistaOrLater();  // kernel32 exports GetLocaleInfoEx
 bool IsComCtl32V6();
 String GetDefaultFontName();  // "Segoe UI" from Vista on, else "Tahoma"
+
+// The factor between PixelsPerInch and 96 as the font rasteriser has it: the height of "0" in the
+// canvas's default font at 9 points at that resolution over its height at 96. Exactly 1 at 96.
+Single MeasuredDPIScale(Integer PixelsPerInch);
+// The scale of DC's resolution (the screen's for nullptr); 1 when not Scaled.
+Single CalcDCDPIScale(HDC DC, bool Scaled);
+// The canvas font becomes Font with its height times Scale (cut toward zero); returns its size.
+Integer ApplyScaledFont(TCanvas* Canvas, TFont* Font, Single Scale);

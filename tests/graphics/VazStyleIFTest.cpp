@@ -5,6 +5,7 @@
 #include "tests/support/TempFolder.h"
 #include "graphics/VazStyleIF.h"
 #include "platform/forms/Forms.h"
+#include "platform/gdi/GdiSurface.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/User.h"
 #include "platform/win/Library.h"
@@ -59,6 +60,27 @@ TEST_F(VazStyleIFTest, EnvironmentFollowsTheSystemIdentity) {
     SetLibraryExportHidden("kernel32", "GetLocaleInfoEx", true);
     EXPECT_FALSE(IsVistaOrLater());
     EXPECT_EQ(GetDefaultFontName(), "Tahoma");
+}
+
+TEST_F(VazStyleIFTest, DPIScaleFollowsTheScreenResolution) {
+    EXPECT_EQ(CalcDCDPIScale(nullptr, true), 1.0f);
+    GdiSetScreen(1920, 1080, 120);
+    const Single Scale = CalcDCDPIScale(nullptr, true);
+    GdiSetScreen(1920, 1080, 96);
+    EXPECT_NEAR(Scale, 1.25f, 0.15f);
+    EXPECT_NE(Scale, 1.0f);
+    EXPECT_EQ(CalcDCDPIScale(nullptr, false), 1.0f);
+}
+
+TEST_F(VazStyleIFTest, ScaledFontHeightIsCutTowardZero) {
+    TCanvas Canvas;
+    TFont Font;
+    Font.SetName("Arial");
+    Font.SetHeight(-12);
+    EXPECT_EQ(ApplyScaledFont(&Canvas, &Font, 2.0f), 18);
+    EXPECT_EQ(Canvas.Font()->Name(), "Arial");
+    ApplyScaledFont(&Canvas, &Font, 1.3f);
+    EXPECT_EQ(Canvas.Font()->Height(), -15);
 }
 
 TEST_F(VazStyleIFTest, XPColorSchemeNeedsActiveStyles) {
