@@ -305,7 +305,6 @@ public:
     void StretchDraw(const TRect& R, TGraphic* Graphic);
     // A blit from another canvas with CopyMode.
     void CopyRect(const TRect& Dest, TCanvas* Source, const TRect& SourceRect);
-    void BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color);
 
     // Text in the font; the background is filled with the brush unless the brush is clear.
     void TextOut(Integer X, Integer Y, const String& Text);

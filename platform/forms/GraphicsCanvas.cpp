@@ -290,7 +290,6 @@ void TCanvas::TextRect(TRect& R, String& Text, TTextFormat TextFormat) {
     UINT Flags = TextFormatFlags(TextFormat);
     Changing();
     RequiredState(FontBrush);
-    if (FBrush->Style() == TBrushStyle::bsClear) SetBkMode(FHandle, TRANSPARENT);
     if (Flags & DT_MODIFYSTRING) {
         // DrawText may write an ellipsis, up to four bytes past the text.
         std::vector<char> Buffer(Text.begin(), Text.end());
@@ -313,22 +312,6 @@ TSize TCanvas::TextExtent(const String& Text) {
     TSize Result;
     GetTextExtentPoint32(FHandle, Text.data(), int(Text.size()), &Result);
     return Result;
-}
-
-void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color) {
-    // The bitmap's pixels of Color take the brush; the others are copied.
-    TBitmap Copy;
-    Copy.SetSize(Source.Width(), Source.Height());
-    Copy.Canvas()->Brush()->Assign(FBrush.get());
-    Copy.Canvas()->FillRect(Rect(0, 0, Source.Width(), Source.Height()));
-    Copy.SetTransparentColor(Color);
-    TBitmap Part;
-    Part.SetSize(Source.Width(), Source.Height());
-    Part.Canvas()->CopyRect(Rect(0, 0, Source.Width(), Source.Height()), Bitmap->Canvas(), Source);
-    Part.SetTransparentColor(Color);
-    Part.SetTransparent(true);
-    Copy.Canvas()->Draw(0, 0, &Part);
-    StretchDraw(Dest, &Copy);
 }
 
 void TCanvas::FloodFill(Integer X, Integer Y, TColor Color, TFillStyle FillStyle) {
