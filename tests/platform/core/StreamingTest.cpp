@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Streaming.h"
+#include "platform/rtl/Exceptions.h"
+
+namespace {
+
+enum class TShape { shRect, shRound, shEllipse };
+
+class TSample : public TPersistent, public IStreamable {
+public:
+    TColor Color = 0xFF;
+    Integer Rounding = 8;
+    TShape Shape = TShape::shRect;
+    bool Visible = true;
+    String Caption;
+    String Data;
+    int Changes = 0;
+
+    std::vector<TPropInfo> PublishedProperties() override {
+        return {IntegerProp("Color", [this] { return Color; }, [this](Int64 V) { Color = TColor(V), ++Changes; }, 0xFF),
+                IntegerProp("Rounding", [this] { return Rounding; }, [this](Int64 V) { Rounding = Integer(V), ++Changes; }),
+                EnumerationProp("Shape", {"shRect", "shRound", "shEllipse"}, [this] { return Int64(Shape); },
+                                [this](Int64 V) { Shape = TShape(V), ++Changes; }, 0),
+                BooleanProp("Visible", [this] { return Visible; }, [this](bool V) { Visible = V, ++Changes; }, true),
+                StringProp("Caption", [this] { return Caption; }, [this](const String& V) { Caption = V, ++Changes; }),
+                BinaryProp("Data", [this] { return !Data.empty(); },
+                           [this](TStream* S) { S->WriteBuffer(Data.data(), Int64(Data.size())); },
+                           [this](TStream* S) {
+                               Data.assign(size_t(S->Size()), '\0');
+                               S->ReadBuffer(Data.data(), S->Size());
+                               ++Changes;
+                           })};
+    }
+};
+
+class TSaver : public TComponent, public IStreamable {
+public:
+    using TComponent::TComponent;
+    TPersistent* SaveObject = nullptr;
+    std::vector<TPropInfo> PublishedProperties() override {
+        return {ObjectProp("SaveObject", [this] { return SaveObject; })};
+    }
+};
+
+String Save(TSample& Sample) {
+    TSaver Saver(nullptr);
+    Saver.SaveObject = &Sample;
+    TMemoryStream Stream;
+    TWriter(&Stream).WriteRootComponent(&Saver);
+    return String(static_cast<const char*>(Stream.Memory()), size_t(Stream.Size()));
+}
+
+void Load(const String& Bytes, TSample& Sample) {
+    TSaver Saver(nullptr);
+    Saver.SaveObject = &Sample;
+    TMemoryStream Stream;
+    Stream.WriteBuffer(Bytes.data(), Int64(Bytes.size()));
+    Stream.SetPosition(0);
+    TReader(&Stream).ReadRootComponent(&Saver);
+}
+
+TEST(StreamingTest, RoundTripCarriesChangedPropertiesUnderNestedNames) {
+    TSample Source;
+    Source.Rounding = 100000;
+    Source.Shape = TShape::shEllipse;
+    Source.Visible = false;
+    Source.Caption = String(300, 'x');
+    Source.Data = String("\0\1\2", 3);
+    const String Bytes = Save(Source);
+    EXPECT_EQ(Bytes.substr(0, 4), "TPF0");
+    EXPECT_NE(Bytes.find("SaveObject.Shape"), String::npos);
+    EXPECT_NE(Bytes.find("shEllipse"), String::npos);
+
+    TSample Target;
+    Target.Color = 0x123456;
+    Load(Bytes + "trailing", Target);
+    EXPECT_EQ(Target.Color, 0x123456);  // equal to its default in the source: not stored
+    EXPECT_EQ(Target.Rounding, 100000);
+    EXPECT_EQ(Target.Shape, TShape::shEllipse);
+    EXPECT_FALSE(Target.Visible);
+    EXPECT_EQ(Target.Caption, Source.Caption);
+    EXPECT_EQ(Target.Data, Source.Data);
+}
+
+TEST(StreamingTest, DefaultsAreLeftOutButPropertiesWithoutOneAreAlwaysStored) {
+    TSample Fresh;
+    const String Bytes = Save(Fresh);
+    for (const char* Name : {"Color", "Shape", "Visible", "Caption", "Data"})
+        EXPECT_EQ(Bytes.find(Name), String::npos) << Name;
+    TSample Target;
+    Target.Color = 0xFF00;
+    Target.Rounding = 4;
+    Load(Bytes, Target);
+    EXPECT_EQ(Target.Color, 0xFF00);
+    EXPECT_EQ(Target.Rounding, 8);
+    EXPECT_EQ(Target.Changes, 1);
+}
+
+TEST(StreamingTest, DamagedStreamsRaiseReadErrors) {
+    TSample Source;
+    Source.Caption = "caption";
+    Source.Data = "data";
+    const String Bytes = Save(Source);
+    for (size_t Length = 0; Length < Bytes.size(); ++Length) {
+        TSample Target;
+        EXPECT_THROW(Load(Bytes.substr(0, Length), Target), EReadError) << Length;
+    }
+
+    String Huge = Bytes;
+    const size_t At = Huge.find("Data") + 5;  // the length after vaBinary
+    ASSERT_EQ(Huge[At - 1], char(TValueType::vaBinary));
+    Huge.replace(At, 4, "\xFF\xFF\xFF\x7F", 4);
+    TSample Target;
+    EXPECT_THROW(Load(Huge, Target), EReadError);
+
+    String OtherClass = Bytes;
+    OtherClass.replace(OtherClass.find("TSaver"), 6, "TOther");
+    EXPECT_THROW(Load(OtherClass, Target), EReadError);
+}
+
+TEST(StreamingTest, UnknownEnumerationValuesKeepTheCurrentOne) {
+    TSample Source;
+    Source.Shape = TShape::shRound;
+    String Bytes = Save(Source);
+    Bytes.replace(Bytes.find("shRound"), 7, "shOctal");
+    TSample Target;
+    Target.Shape = TShape::shEllipse;
+    Load(Bytes, Target);
+    EXPECT_EQ(Target.Shape, TShape::shEllipse);
+}
+
+TEST(StreamingTest, NullRootIsAnAssertionFailure) {
+    TMemoryStream Stream;
+    EXPECT_THROW(TWriter(&Stream).WriteRootComponent(nullptr), EAssertionFailed);
+    EXPECT_THROW(TReader(&Stream).ReadRootComponent(nullptr), EAssertionFailed);
+}
+
+}  // namespace
