@@ -2,6 +2,7 @@
 // and the framework's message dialogs (which answer by themselves in unattended mode).
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/Controls.h"
@@ -41,6 +42,8 @@ public:
     void AfterConstruction();
 
     void Dispatch(TMessage& Message) override;
+    // Before the window exists, the window size less the frame its styles will give.
+    TRect ClientRect() override;
     bool CanFocus() override { return Visible() && Enabled(); }
     void SetFocus() override;
 
@@ -103,7 +106,6 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     bool ShowsWithoutParent() const override { return true; }
-    TRect ClientRect() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Paint() override;
     virtual void DoCreate();
@@ -184,10 +186,11 @@ public:
     ~TApplication() override;
 
     void Initialize() {}
-    // Makes a form owned by the application; the first becomes the main form.
-    template <typename T>
-    void CreateForm(T*& Reference) {
-        Reference = new T(this);
+    // Makes a form owned by the application (further arguments go to its constructor); the
+    // first becomes the main form.
+    template <typename T, typename... TArgs>
+    void CreateForm(T*& Reference, TArgs&&... Args) {
+        Reference = new T(this, std::forward<TArgs>(Args)...);
         Reference->AfterConstruction();
         if (!FMainForm) FMainForm = Reference;
     }

@@ -1,0 +1,354 @@
+#include "tests/platform/forms/FormsFixture.h"
+
+namespace {
+
+using FormsTest = TFormsTest;
+
+// A control that records Loaded, as a control read from a form resource would see it.
+class TLoadingControl : public TSolidControl {
+public:
+    TLoadingControl(TComponent* AOwner, std::vector<std::string>& ALog) : TSolidControl(AOwner), FLog(ALog) {}
+
+protected:
+    void Loaded() override {
+        TSolidControl::Loaded();
+        FLog.push_back("loaded " + Name());
+    }
+
+private:
+    std::vector<std::string>& FLog;
+};
+
+// A form class that builds itself in its constructor, as the system's forms do.
+class TSampleForm : public TForm {
+public:
+    TSampleForm(TComponent* AOwner, std::vector<std::string>& Log) : TForm(AOwner) {
+        BeginLoading();
+        SetName("SampleForm");
+        SetCaption("Sample");
+        SetBounds(100, 100, 320, 240);
+        Top = new TLoadingControl(this, Log);
+        Top->SetName("Top");
+        Top->SetParent(this);
+        Top->SetAlign(TAlign::alTop);
+        Top->SetHeight(40);
+        Body = new TLoadingControl(this, Log);
+        Body->SetName("Body");
+        Body->SetParent(this);
+        Body->SetAlign(TAlign::alClient);
+        OnCreate = [&Log](TObject*) { Log.push_back("create"); };
+        OnShow = [&Log](TObject*) { Log.push_back("show"); };
+        OnActivate = [&Log](TObject*) { Log.push_back("activate"); };
+        EndLoading();
+    }
+    TLoadingControl* Top;
+    TLoadingControl* Body;
+};
+
+// A windowed control that takes the focus when clicked.
+TSolidControl* Focusable(TWinControl* Parent, const TRect& R, std::vector<std::string>& Log, const std::string& Name) {
+    auto* C = new TSolidControl(Parent);
+    C->SetParent(Parent);
+    C->SetBoundsRect(R);
+    C->SetTabStop(true);
+    C->OnEnter = [&Log, Name](TObject*) { Log.push_back("enter " + Name); };
+    C->OnExit = [&Log, Name](TObject*) { Log.push_back("exit " + Name); };
+    C->OnMouseDown = [C](TObject*, TMouseButton, TShiftState, Integer, Integer) { C->SetFocus(); };
+    return C;
+}
+
+}  // namespace
+
+TEST_F(FormsTest, FormBuiltInCodeLoadsThenCreatesShowsAndActivates) {
+    TSampleForm* Form = nullptr;
+    Application->CreateForm(Form, FLog);
+    EXPECT_EQ(FLog, (std::vector<std::string>{"loaded Top", "loaded Body", "create"}));
+    EXPECT_EQ(Form->Body->BoundsRect(), Bounds(0, 40, Form->ClientWidth(), Form->ClientHeight() - 40));
+    EXPECT_EQ(Application->MainForm(), Form);
+    FLog.clear();
+
+    TMessageLog Messages;
+    Form->Show();
+    EXPECT_EQ(FLog, (std::vector<std::string>{"show", "activate"}));
+    const std::vector<UINT> Order = Messages.Messages(Form->Handle(), {WM_CREATE, WM_SHOWWINDOW, WM_ACTIVATE});
+    EXPECT_EQ(Order, (std::vector<UINT>{WM_CREATE, WM_SHOWWINDOW, WM_ACTIVATE}));
+    EXPECT_EQ(Screen->ActiveForm(), Form);
+    EXPECT_EQ(Form->ActiveControl(), nullptr);  // nothing there stops at Tab
+    delete Form;
+    EXPECT_EQ(Application->MainForm(), nullptr);
+}
+
+TEST_F(FormsTest, FocusMovesByTabSkippingWhatCannotTakeIt) {
+    TForm* Form = MakeForm();
+    auto* A = Focusable(Form, Bounds(10, 10, 20, 20), FLog, "A");
+    auto* B = Focusable(Form, Bounds(40, 10, 20, 20), FLog, "B");
+    auto* C = Focusable(Form, Bounds(70, 10, 20, 20), FLog, "C");
+    auto* D = Focusable(Form, Bounds(100, 10, 20, 20), FLog, "D");
+    B->SetTabStop(false);
+    D->SetEnabled(false);
+    Form->Show();
+    EXPECT_EQ(Form->ActiveControl(), A);
+    EXPECT_TRUE(A->Focused());
+    TestKeys({VK_TAB});
+    EXPECT_TRUE(C->Focused());
+    TestKeys({VK_TAB});  // around to the first
+    TestKeys({VK_SHIFT, VK_TAB});
+    EXPECT_EQ(Screen->ActiveControl(), C);
+    C->SetTabOrder(0);
+    TestKeys({VK_TAB});
+    EXPECT_TRUE(A->Focused());
+    EXPECT_EQ(FLog, (std::vector<std::string>{"enter A", "exit A", "enter C", "exit C", "enter A", "exit A", "enter C",
+                                              "exit C", "enter A"}));
+}
+
+TEST_F(FormsTest, FocusByMouseExitsAndEntersTheContainersBetween) {
+    TForm* Form = MakeForm();
+    auto* Left = Focusable(Form, Bounds(0, 0, 100, 100), FLog, "Left");
+    auto* Right = Focusable(Form, Bounds(150, 0, 100, 100), FLog, "Right");
+    auto* A = Focusable(Left, Bounds(10, 10, 30, 30), FLog, "A");
+    auto* B = Focusable(Right, Bounds(10, 10, 30, 30), FLog, "B");
+    auto* B2 = Focusable(Right, Bounds(50, 10, 30, 30), FLog, "B2");
+    Form->Show();
+    A->SetFocus();
+    FLog.clear();
+    TestClick(At(B, 5, 5));
+    EXPECT_TRUE(B->Focused());
+    TestClick(At(B2, 5, 5));
+    EXPECT_EQ(FLog, (std::vector<std::string>{"exit A", "exit Left", "enter Right", "enter B", "exit B", "enter B2"}));
+    EXPECT_EQ(Form->ActiveControl(), B2);
+
+    delete Right;  // the focus leaves with it
+    EXPECT_EQ(Form->ActiveControl(), nullptr);
+}
+
+TEST_F(FormsTest, KeyPreviewShowsKeysToTheFormFirst) {
+    TForm* Form = MakeForm();
+    auto* A = Focusable(Form, Bounds(10, 10, 20, 20), FLog, "A");
+    A->OnKeyDown = [&](TObject*, Word& Key, TShiftState) { Log("control " + std::to_string(Key)); };
+    Form->OnKeyDown = [&](TObject*, Word& Key, TShiftState) {
+        Log("form " + std::to_string(Key));
+        if (Key == 'X') Key = 0;
+    };
+    Form->Show();
+    TestKeys({'Y'});
+    Form->SetKeyPreview(true);
+    TestKeys({'Y'});
+    TestKeys({'X'});
+    EXPECT_EQ(FLog, (std::vector<std::string>{"enter A", "control 89", "form 89", "control 89", "form 88"}));
+}
+
+TEST_F(FormsTest, ShowModalRunsUntilModalResultAndDisablesOtherForms) {
+    TForm* Other = MakeForm();
+    Other->Show();
+    TForm* Dialog = MakeForm(200, 200);
+    Dialog->OnActivate = [&](TObject*) {
+        Log(IsWindowEnabled(Other->Handle()) ? "other enabled" : "other disabled");
+        Dialog->SetModalResult(mrOk);
+    };
+    Dialog->OnClose = [&](TObject*, TCloseAction& Action) { Log(Action == TCloseAction::caHide ? "close hide" : "close"); };
+    EXPECT_EQ(Dialog->ShowModal(), mrOk);
+    EXPECT_FALSE(Dialog->Visible());
+    EXPECT_TRUE(IsWindowEnabled(Other->Handle()));
+    EXPECT_FALSE(Dialog->FormState().Contains(TFormStateItem::fsModal));
+    EXPECT_EQ(FLog, (std::vector<std::string>{"other disabled", "close hide"}));
+
+    Dialog->Show();
+    EXPECT_THROW(Dialog->ShowModal(), EInvalidOperation);
+}
+
+TEST_F(FormsTest, ModalCloseWaitsForCloseQuery) {
+    TForm* Dialog = MakeForm();
+    int Asked = 0;
+    Dialog->OnShow = [&](TObject*) { PostMessage(Dialog->Handle(), WM_CLOSE, 0, 0); };
+    Dialog->OnCloseQuery = [&](TObject*, bool& CanClose) {
+        CanClose = ++Asked > 1;
+        if (!CanClose) PostMessage(Dialog->Handle(), WM_CLOSE, 0, 0);
+    };
+    EXPECT_EQ(Dialog->ShowModal(), mrCancel);
+    EXPECT_EQ(Asked, 2);
+}
+
+TEST_F(FormsTest, CloseDoesWhatOnCloseAsks) {
+    struct TCase {
+        TCloseAction Action;
+        bool Visible;
+        TWindowState State;
+    };
+    for (TCase Case : {TCase{TCloseAction::caNone, true, TWindowState::wsNormal},
+                       TCase{TCloseAction::caHide, false, TWindowState::wsNormal},
+                       TCase{TCloseAction::caMinimize, true, TWindowState::wsMinimized}}) {
+        TForm* Form = MakeForm();
+        Form->OnClose = [&](TObject*, TCloseAction& Action) { Action = Case.Action; };
+        Form->Show();
+        Form->Close();
+        EXPECT_EQ(Form->Visible(), Case.Visible) << int(Case.Action);
+        EXPECT_EQ(Form->WindowState(), Case.State) << int(Case.Action);
+    }
+    bool Destroyed = false;
+    auto* Freed = new TForm(nullptr);
+    Freed->OnClose = [](TObject*, TCloseAction& Action) { Action = TCloseAction::caFree; };
+    Freed->OnDestroy = [&](TObject*) { Destroyed = true; };
+    Freed->AfterConstruction();
+    Freed->Show();
+    Freed->Close();
+    EXPECT_FALSE(Destroyed);  // freed once the messages waiting now are handled
+    ProcessPendingMessages();
+    EXPECT_TRUE(Destroyed);
+}
+
+TEST_F(FormsTest, ClosingTheMainFormEndsTheRun) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            TForm* Main = nullptr;
+            Application->CreateForm(Main);
+            Main->OnShow = [&](TObject*) { PostMessage(Main->Handle(), WM_CLOSE, 0, 0); };
+            Application->Run();
+            std::exit(Application->Terminated() ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(FormsTest, BorderStyleAndIconsGiveTheWindowStyles) {
+    using enum TFormBorderStyle;
+    struct TCase {
+        TFormBorderStyle Border;
+        DWORD Present, Absent, ExPresent;
+    };
+    const TCase Cases[] = {
+        {bsNone, WS_POPUP, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME, 0},
+        {bsSingle, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, WS_THICKFRAME, 0},
+        {bsSizeable, WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX, WS_POPUP, 0},
+        {bsDialog, WS_CAPTION | WS_SYSMENU, WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME, WS_EX_DLGMODALFRAME},
+        {bsToolWindow, WS_CAPTION, WS_THICKFRAME | WS_MAXIMIZEBOX, WS_EX_TOOLWINDOW},
+        {bsSizeToolWin, WS_CAPTION | WS_THICKFRAME, WS_MAXIMIZEBOX, WS_EX_TOOLWINDOW},
+    };
+    for (const TCase& Case : Cases) {
+        TForm* Form = MakeForm();
+        Form->SetBorderStyle(Case.Border);
+        const DWORD Style = DWORD(GetWindowLongPtr(Form->Handle(), GWL_STYLE));
+        const DWORD Ex = DWORD(GetWindowLongPtr(Form->Handle(), GWL_EXSTYLE));
+        EXPECT_EQ(Style & Case.Present, Case.Present) << int(Case.Border);
+        EXPECT_EQ(Style & Case.Absent, 0u) << int(Case.Border);
+        EXPECT_EQ(Ex & Case.ExPresent, Case.ExPresent) << int(Case.Border);
+        EXPECT_EQ(Style & WS_CHILD, 0u);
+    }
+    TForm* Form = MakeForm();
+    Form->SetBorderIcons({TBorderIcon::biSystemMenu});
+    Form->SetFormStyle(TFormStyle::fsStayOnTop);
+    EXPECT_EQ(GetWindowLongPtr(Form->Handle(), GWL_STYLE) & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0);
+    EXPECT_NE(GetWindowLongPtr(Form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
+}
+
+TEST_F(FormsTest, ClientSizeIsTheSameBeforeAndAfterTheWindowExists) {
+    TForm* Form = MakeForm(0, 0, 250, 150);
+    EXPECT_EQ(Form->ClientRect(), Rect(0, 0, 250, 150));
+    Form->HandleNeeded();
+    EXPECT_EQ(Form->ClientRect(), Rect(0, 0, 250, 150));
+    EXPECT_GT(Form->Width(), 250);
+}
+
+TEST_F(FormsTest, PositionCentresOnScreenOrOwner) {
+    TForm* Owner = MakeForm(100, 100, 400, 300);
+    Owner->Show();
+    TForm* Centred = MakeForm(0, 0, 200, 100);
+    Centred->SetPosition(TPosition::poScreenCenter);
+    Centred->Show();
+    EXPECT_EQ(Centred->Left(), (1920 - Centred->Width()) / 2);
+    EXPECT_EQ(Centred->Top(), (1080 - Centred->Height()) / 2);
+
+    auto& Owned = FForms.emplace_back(std::make_unique<TForm>(Owner));
+    Owned->SetBounds(0, 0, 100, 50);
+    Owned->SetPosition(TPosition::poOwnerFormCenter);
+    Owned->Show();
+    EXPECT_EQ(Owned->Left(), Owner->Left() + (Owner->Width() - 100) / 2);
+    EXPECT_EQ(Owned->Top(), Owner->Top() + (Owner->Height() - 50) / 2);
+    Owned.release();  // its owner frees it
+    FForms.pop_back();
+}
+
+TEST_F(FormsTest, ReleaseInAnEventHandlerFreesTheFormAfterwards) {
+    bool Destroyed = false;
+    auto* Form = new TForm(nullptr);
+    Form->OnDestroy = [&](TObject*) { Destroyed = true; };
+    Form->AfterConstruction();
+    auto* Button = new TSolidControl(Form);
+    Button->SetParent(Form);
+    Button->SetBounds(0, 0, 40, 40);
+    Button->OnClick = [&](TObject*) { Form->Release(); };
+    Form->Show();
+    TestClick(At(Button, 5, 5));
+    EXPECT_TRUE(Destroyed);
+}
+
+TEST_F(FormsTest, ExceptionInAHandlerGoesToOnException) {
+    TForm* Form = MakeForm();
+    auto* Child = new TSolidControl(Form);
+    Child->SetParent(Form);
+    Child->SetBounds(0, 0, 40, 40);
+    Child->OnClick = [](TObject*) { throw EInvalidOperation("Nothing to do"); };
+    TApplicationEvents Events(nullptr);
+    Events.OnException = [&](TObject* Sender, const Exception& E) { Log((Sender == Child ? "child: " : "?: ") + E.Message()); };
+    Form->Show();
+    TestClick(At(Child, 5, 5));
+    TestClick(At(Child, 5, 5));
+    EXPECT_EQ(FLog, (std::vector<std::string>{"child: Nothing to do", "child: Nothing to do"}));
+}
+
+TEST_F(FormsTest, UnattendedDialogsPrintAndTakeTheAnswerThatChangesNothing) {
+    using enum TMsgDlgBtn;
+    struct TCase {
+        TMsgDlgButtons Buttons;
+        TModalResult Expected;
+    };
+    const TCase Cases[] = {
+        {{mbOK}, mrOk},
+        {{mbYes, mbNo}, mrNo},
+        {{mbYes, mbNo, mbCancel}, mrCancel},
+        {{mbAbort, mbRetry, mbIgnore}, mrAbort},
+        {{mbRetry, mbCancel}, mrCancel},
+        {{mbYes, mbYesToAll, mbNo, mbNoToAll}, mrNo},
+        {{mbYes}, mrYes},
+    };
+    for (const TCase& Case : Cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(MessageDlg("Replace the file?", TMsgDlgType::mtConfirmation, Case.Buttons), Case.Expected);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "Confirm: Replace the file?\n");
+    }
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Application->MessageBox("Delete it?", "Builder", MB_YESNO), IDNO);
+    EXPECT_EQ(Application->MessageBox("Try again?", "Builder", MB_RETRYCANCEL), IDCANCEL);
+    ShowMessage("Done");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Builder: Delete it?\nBuilder: Try again?\n: Done\n");
+}
+
+TEST_F(FormsTest, AttendedDialogWaitsForItsButton) {
+    Application->SetUnattended(false);
+    // The dialog's first message after it shows presses Escape, which takes the cancel button.
+    TApplicationEvents Events(nullptr);
+    bool Pressed = false;
+    Events.OnIdle = [&](TObject*, bool& Done) {
+        if (Pressed || !Screen->ActiveForm()) return;
+        Pressed = true;
+        Done = false;
+        TestKeys({VK_ESCAPE});
+    };
+    EXPECT_EQ(MessageDlg("Stop?", TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}), mrNo);
+    Application->SetUnattended(true);
+}
+
+TEST_F(FormsTest, ScreenKnowsFormsMonitorsAndFonts) {
+    TForm* Form = MakeForm();
+    EXPECT_NE(std::find(FForms.begin(), FForms.end(), FForms.back()), FForms.end());
+    bool Listed = false;
+    for (Integer I = 0; I < Screen->FormCount(); ++I) Listed |= Screen->Forms(I) == Form;
+    EXPECT_TRUE(Listed);
+    ASSERT_EQ(Screen->MonitorCount(), 1);
+    EXPECT_TRUE(Screen->Monitors(0)->Primary());
+    EXPECT_EQ(Screen->Monitors(0)->BoundsRect(), Rect(0, 0, 1920, 1080));
+    EXPECT_EQ(Screen->Monitors(0)->WorkareaRect(), Rect(0, 0, 1920, 1040));
+    EXPECT_EQ(Screen->DesktopRect(), Rect(0, 0, 1920, 1080));
+    EXPECT_EQ(Screen->PixelsPerInch(), 96);
+    EXPECT_GE(Screen->Fonts()->IndexOf("Liberation Sans"), 0);
+    EXPECT_FALSE(Screen->HintFont()->Name().empty());
+}
