@@ -176,15 +176,15 @@ protected:
 private:
     void FreeHandle();
 
+    Integer FPixelsPerInch;  // first: the height is made from it
     TFontName FName = "Tahoma";
-    Integer FHeight = -11;
+    Integer FHeight;
     TFontStyles FStyle;
     TColor FColor = clWindowText;
     TFontCharset FCharset = DEFAULT_CHARSET;
     TFontPitch FPitch = TFontPitch::fpDefault;
     TFontQuality FQuality = TFontQuality::fqDefault;
     Integer FOrientation = 0;
-    Integer FPixelsPerInch = 96;
     HFONT FHandle = nullptr;
 };
 

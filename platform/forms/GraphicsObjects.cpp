@@ -107,7 +107,10 @@ void TGraphicsObject::Changed() {
 
 // ---------------------------------------------------------------------------------------------
 
-TFont::TFont() = default;
+// New fonts are 8 points at the screen's resolution.
+TFont::TFont()
+    : FPixelsPerInch(GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY)),
+      FHeight(-MulDiv(8, FPixelsPerInch, 72)) {}
 
 TFont::~TFont() { FreeHandle(); }
 

@@ -25,6 +25,7 @@ void TPngImage::SetPixels(Integer AWidth, Integer AHeight, std::vector<uint32_t>
     FWidth = AWidth;
     FHeight = AHeight;
     FPixels = std::move(Pixels);
+    FPremultiplied.clear();
     Changed();
 }
 
@@ -119,7 +120,9 @@ void TPngImage::AssignTo(TPersistent* Dest) {
 void TPngImage::Draw(TCanvas* ACanvas, const TRect& Rect) { DrawTransparent(ACanvas, Rect, 255); }
 
 void TPngImage::DrawTransparent(TCanvas* ACanvas, const TRect& Rect, Byte Opacity) {
-    std::vector<uint32_t> Pixels(FPixels);
-    for (uint32_t& P : Pixels) P = Premultiply(P);
-    DrawPremultiplied(ACanvas->Handle(), Rect, Pixels, FWidth, FHeight, Opacity);
+    if (FPremultiplied.empty()) {
+        FPremultiplied.reserve(FPixels.size());
+        for (uint32_t P : FPixels) FPremultiplied.push_back(Premultiply(P));
+    }
+    DrawPremultiplied(ACanvas->Handle(), Rect, FPremultiplied, FWidth, FHeight, Opacity);
 }

@@ -37,4 +37,5 @@ private:
     Integer FWidth = 0;
     Integer FHeight = 0;
     std::vector<uint32_t> FPixels;
+    std::vector<uint32_t> FPremultiplied;  // made on the first draw after a change
 };
