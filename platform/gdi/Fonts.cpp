@@ -346,9 +346,3 @@ int EnumFontFamiliesEx(HDC Dc, const LOGFONT* Font, FONTENUMPROC Proc, LPARAM Pa
     }
     return Result;
 }
-
-// fontconfig and pango keep their caches for the life of the process behind pointers the leak
-// checker cannot follow (fontconfig stores encoded offsets); their allocations are not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\nleak:libpangoft2\nleak:libpango-1.0\nleak:libharfbuzz\n";
-}
