@@ -572,9 +572,15 @@ void TBitmap::SaveToStream(TStream* Stream) {
     Put32(Out, uint32_t(FPalette.size())), Put32(Out, 0);
     if (Fields) Put32(Out, 0xF800), Put32(Out, 0x07E0), Put32(Out, 0x001F);
     for (const RGBQUAD& C : FPalette) Out.insert(Out.end(), {C.rgbBlue, C.rgbGreen, C.rgbRed, 0});
+    // afDefined premultiplied the pixels; the file keeps them as they were given.
+    bool Straight = FPixelFormat == TPixelFormat::pf32bit && FAlphaFormat == TAlphaFormat::afDefined;
     for (Integer Y = FHeight - 1; Y >= 0; --Y) {
         const Byte* Row = static_cast<const Byte*>(ScanLine(Y));
-        Out.insert(Out.end(), Row, Row + Stride);
+        if (!Straight) {
+            Out.insert(Out.end(), Row, Row + Stride);
+            continue;
+        }
+        for (Integer X = 0; X < FWidth; ++X) Put32(Out, Unpremultiply(Get32(Row + 4 * X)));
     }
     Stream->WriteBuffer(Out.data(), Int64(Out.size()));
 }

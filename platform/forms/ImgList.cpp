@@ -150,18 +150,19 @@ std::vector<TCustomImageList::TPixels> TCustomImageList::Split(TBitmap* Image, T
     if (!Image || Image->Empty()) return Result;
     Integer W = Image->Width(), H = Image->Height();
     TPixels Pixels = Image->Pixels32();
+    // GDI draws opaque: only alpha that varies, or one the bitmap declares, is the image's own.
+    bool Varied = std::any_of(Pixels.begin(), Pixels.end(), [](uint32_t P) { return (P >> 24) != 255; }) &&
+                  std::any_of(Pixels.begin(), Pixels.end(), [](uint32_t P) { return (P >> 24) != 0; });
     bool Alpha = FColorDepth == TColorDepth::cd32Bit && Image->PixelFormat() == TPixelFormat::pf32bit &&
-                 (Image->AlphaFormat() != TAlphaFormat::afIgnored ||
-                  std::any_of(Pixels.begin(), Pixels.end(), [](uint32_t P) { return P >> 24; }));
+                 (Image->AlphaFormat() != TAlphaFormat::afIgnored || Varied);
     TPixels MaskPixels = Mask && !Alpha ? Mask->Pixels32() : TPixels{};
     if (!MaskPixels.empty() && (Mask->Width() != W || Mask->Height() != H)) MaskPixels.clear();
     uint32_t Key = UseColor ? PixelOf(ColorToRGB(MaskColor == clDefault ? Image->TransparentColor() : MaskColor)) : 0;
     for (size_t I = 0; I < Pixels.size(); ++I) {
         uint32_t& P = Pixels[I];
-        if (Alpha) P = Image->AlphaFormat() != TAlphaFormat::afIgnored ? Unpremultiply(P) : P;
-        else if (UseColor) P = (P | 0xFF000000) == Key ? 0 : (P | 0xFF000000);
-        else if (!MaskPixels.empty() && (MaskPixels[I] & 0xFFFFFF)) P = 0;
-        else P |= 0xFF000000;
+        if (!Alpha) P |= 0xFF000000;
+        else if (Image->AlphaFormat() != TAlphaFormat::afIgnored) P = Unpremultiply(P);
+        if (UseColor ? (P | 0xFF000000) == Key : !MaskPixels.empty() && (MaskPixels[I] & 0xFFFFFF)) P = 0;
     }
     Integer Images = std::max(1, W / FWidth);
     for (Integer N = 0; N < Images; ++N) {
@@ -311,10 +312,13 @@ TCustomImageList::TPixels TCustomImageList::Rendered(Integer Index, UINT Style, 
     }
     if (State & ILS_SATURATE)
         for (uint32_t& P : Pixels) P = Grey(P);
-    if (Fg == CLR_DEFAULT) Fg = GetSysColor(COLOR_HIGHLIGHT);
-    if ((Style & (ILD_BLEND25 | ILD_BLEND50)) && Fg != CLR_NONE) {
-        int Parts = (Style & ILD_BLEND50) ? 2 : 1;
-        for (uint32_t& P : Pixels) P = Mix(P, PixelOf(Fg), Parts, 4);
+    if (Style & (ILD_BLEND25 | ILD_BLEND50)) {
+        // Blended with the colour, or without one with what lies beneath.
+        uint32_t Parts = (Style & ILD_BLEND50) ? 2 : 1;
+        if (Fg == CLR_DEFAULT) Fg = GetSysColor(COLOR_HIGHLIGHT);
+        for (uint32_t& P : Pixels)
+            P = Fg != CLR_NONE ? Mix(P, PixelOf(Fg), int(Parts), 4)
+                               : (P & 0xFFFFFF) | (((P >> 24) * (4 - Parts) / 4) << 24);
     }
     if (Bk == CLR_DEFAULT) Bk = ListColor(FBkColor);
     if (!(Style & ILD_TRANSPARENT) && Bk != CLR_NONE && Bk != CLR_DEFAULT)

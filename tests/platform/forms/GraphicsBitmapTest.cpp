@@ -148,6 +148,13 @@ TEST(Bitmap, AlphaFormatPremultipliesAndBlends) {
     EXPECT_NEAR(GetRValue(Mixed), 128, 2);
     EXPECT_NEAR(GetBValue(Mixed), 127, 2);
     EXPECT_EQ(Dest.Canvas()->Pixels(1, 0), clBlue);
+    // Saved as given, not premultiplied twice when loaded and defined again.
+    TBitmap Loaded;
+    std::vector<uint32_t> Saved = SavedAndLoaded(Source, Loaded);
+    EXPECT_EQ(Saved[0], 0x80FF0000u);
+    Loaded.SetAlphaFormat(TAlphaFormat::afDefined);
+    EXPECT_EQ(Loaded.Pixels32(), Source.Pixels32());
+
     Source.SetAlphaFormat(TAlphaFormat::afIgnored);
     EXPECT_NEAR(double(Source.Pixels32()[0] >> 16 & 0xFF), 255, 1);
 }

@@ -61,6 +61,13 @@ TEST_F(ImageList, DrawsMaskedImagesInTheirStyles) {
     EXPECT_NEAR(GetRValue(Mixed), 127, 1);
     EXPECT_NEAR(GetBValue(Mixed), 127, 1);
     EXPECT_EQ(At(0, 0), clWhite);
+
+    List.SetBlendColor(clNone);
+    C->FillRect(Rect(0, 0, 16, 16));
+    List.Draw(C, 0, 0, 0, TDrawingStyle::dsSelected, TImageType::itImage);
+    Mixed = COLORREF(At(5, 5));
+    EXPECT_EQ(GetRValue(Mixed), 255) << "without a blend colour the image is half seen through";
+    EXPECT_NEAR(GetGValue(Mixed), 127, 1);
 }
 
 TEST_F(ImageList, DisabledImagesAreEmbossedOrSaturated) {
@@ -76,6 +83,7 @@ TEST_F(ImageList, DisabledImagesAreEmbossedOrSaturated) {
     COLORREF Grey = COLORREF(At(5, 5));
     EXPECT_EQ(GetRValue(Grey), GetGValue(Grey));
     EXPECT_EQ(GetRValue(Grey), 76);
+    EXPECT_EQ(At(0, 0), clWhite) << "the mask colour is keyed out in a 32-bit list too";
 }
 
 TEST_F(ImageList, OverlaysDrawOverTheImage) {
