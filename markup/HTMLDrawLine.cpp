@@ -1,0 +1,780 @@
+// The markup renderer's line pass: runs, tags, links, pictures and lists of one line.
+#include <algorithm>
+#include <cstdlib>
+
+#include "markup/HTMLDrawPrivate.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+// The leading integer of a value ("12\"" reads 12), bounded; Valid tells whether digits came.
+Integer ReadInt(const String& S, bool* Valid = nullptr) {
+    size_t I = 0;
+    while (I < S.size() && S[I] == ' ') ++I;
+    bool Negative = I < S.size() && (S[I] == '-' || S[I] == '+') && S[I++] == '-';
+    Int64 V = 0;
+    size_t Start = I;
+    for (; I < S.size() && S[I] >= '0' && S[I] <= '9'; ++I)
+        V = std::min<Int64>(V * 10 + (S[I] - '0'), MaxMarkupPixels);
+    if (Valid) *Valid = I > Start;
+    return Integer(Negative ? -V : V);
+}
+
+Double ReadDecimal(const String& S) {
+    String T = StringReplace(Trim(S), ",", ".", {TReplaceFlag::rfReplaceAll});
+    return std::strtod(T.c_str(), nullptr);
+}
+
+Integer Bounded(Int64 V) { return Integer(std::clamp<Int64>(V, -MaxMarkupPixels, MaxMarkupPixels)); }
+
+bool Contains(const String& S, const char* Part) { return S.find(Part) != String::npos; }
+
+// "&nbsp;", "&lt;" and "&gt;" of one run; Replaced tells whether any was there.
+String DecodeRunEntities(std::string_view Written, bool& Replaced) {
+    String S(Written);
+    String Out;
+    Out.reserve(S.size());
+    Replaced = false;
+    static const std::pair<const char*, char> Entities[] = {{"&nbsp;", ' '}, {"&lt;", '<'},
+                                                            {"&gt;", '>'}};
+    for (size_t I = 0; I < S.size();) {
+        bool Hit = false;
+        for (auto [Name, Char] : Entities) {
+            size_t N = std::char_traits<char>::length(Name);
+            if (S.compare(I, N, Name) == 0) {
+                Out += Char;
+                I += N;
+                Hit = Replaced = true;
+                break;
+            }
+        }
+        if (!Hit) Out += S[I++];
+    }
+    return Out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Canvas helpers
+
+TColor THTMLRenderer::BrushColorOrNone() {
+    return Canvas->Brush()->Style() == TBrushStyle::bsClear ? clNone : Canvas->Brush()->Color();
+}
+
+void THTMLRenderer::SetBrushColorOrHollow(TColor Color) {
+    if (Color == clNone) Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
+    else Canvas->Brush()->SetColor(Color);
+}
+
+Integer THTMLRenderer::TextHeight(const String& S) { return Canvas->TextHeight(S); }
+
+Integer THTMLRenderer::RunWidth(const String& S) {
+    TRect R = FLine;
+    Canvas->TextRect(R, S, FFormat - TTextFormat{TTextFormats::tfEndEllipsis} +
+                               TTextFormat{TTextFormats::tfCalcRect});
+    return R.Width();
+}
+
+void THTMLRenderer::DrawRunText(const String& S, TRect Box) {
+    Canvas->TextRect(Box, S, FFormat - TTextFormat{TTextFormats::tfExternalLeading});
+}
+
+void THTMLRenderer::SetStyle(TFontStyle Style, bool On) {
+    TFontStyles S = Canvas->Font()->Style();
+    if (On) S.Include(Style);
+    else S.Exclude(Style);
+    Canvas->Font()->SetStyle(S);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Attributes of the current tag
+
+char THTMLRenderer::At(size_t Index) const {
+    return Index < FTagUpper.size() ? FTagUpper[Index] : '\0';
+}
+
+bool THTMLRenderer::HasAttr(const char* Name) const {
+    return FTagUpper.find(Name, 1) != String::npos;
+}
+
+String THTMLRenderer::Attr(const char* Name, bool KeepCase) const {
+    size_t P = FTagUpper.find(Name, 1);
+    if (P == String::npos) return {};
+    size_t Q = FTagUpper.find('"', P + std::char_traits<char>::length(Name));
+    if (Q == String::npos) return {};
+    size_t E = FTagUpper.find('"', Q + 1);
+    if (E == String::npos) E = FTagUpper.back() == '>' ? FTagUpper.size() - 1 : FTagUpper.size();
+    if (E < Q + 1) return {};
+    return String((KeepCase ? FTag : std::string_view(FTagUpper)).substr(Q + 1, E - Q - 1));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The pass
+
+TLineResult THTMLRenderer::LinePass(std::string_view& Markup, const TRect& Line, bool Measuring,
+                                    Integer StartHeight) {
+    TLineResult Result;
+    FResult = &Result;
+    FLine = Line;
+    FMeasuring = Measuring;
+    FStartHeight = StartHeight;
+    FLinkTitle.clear();
+    FLineWidth = FLineHeight = FTrailing = 0;
+    FLineEnd = FOverflow = FListItem = false;
+    FWork = Line;
+    FWork.Bottom -= FSubExtra;
+    FCurX = Line.Left + (Drawing() ? FOffset : 0);
+    if (FInLink) FLinkStart = {Line.Left, Line.Top};
+    if (Drawing() && FInLink && FLinkCounter == C.FocusLink + 1) FFocusRect.Left = Line.Left + 1;
+    if (Drawing() && FParaBg) {
+        Canvas->Pen()->SetColor(Canvas->Brush()->Color());
+        Canvas->Rectangle(C.Rect.Left, Line.Top, C.Rect.Right, Line.Top + StartHeight);
+    }
+
+    while (!Markup.empty() && !FLineEnd && !FOverflow) {
+        size_t Lt = Markup.find('<');
+        size_t Space = C.WordWrap ? Markup.find(' ') : String::npos;
+        size_t Length = Lt;
+        if (Space != String::npos && (Lt == String::npos || Space < Lt)) Length = Space + 1;
+        std::string_view Written = Markup.substr(0, Length);
+        if (!Written.empty()) TextRun(Markup, Written);
+
+        if (!Markup.empty() && Markup[0] == '<' && Markup.size() <= 2) Markup = {};
+        if (FLineEnd || Markup.empty() || Markup[0] != '<') continue;
+
+        size_t End = Markup.find('>');
+        FTag = End == String::npos ? Markup : Markup.substr(0, End + 1);
+        FTagUpper = UpperCase(String(FTag));
+        if (At(1) == '/' && Markup.size() > 3) CloseTag(At(2));
+        else OpenTag(At(1), End != String::npos);
+        if (FOverflow) break;
+        if (End == String::npos) {
+            Markup = {};
+        } else {
+            Result.Consumed += FTag;
+            Markup.remove_prefix(End + 1);
+        }
+    }
+
+    FLineWidth -= FTrailing;
+    if (C.SizeX < FLineWidth) C.SizeX = FLineWidth + 2;
+    if (Drawing() && FInLink && FLinkCounter == C.FocusLink + 1) {
+        FFocusRect.Right = FCurX;
+        FFocusRect.Bottom = FWork.Bottom;
+        Canvas->DrawFocusRect(FFocusRect);
+        FFocusRect.Top = FFocusRect.Bottom;
+    }
+    Result.Height = FLineHeight;
+    Result.Width = FLineWidth;
+    FResult = &FNoResult;
+    return Result;
+}
+
+void THTMLRenderer::TextRun(std::string_view& Markup, std::string_view Written) {
+    bool Replaced = false;
+    String Run = DecodeRunEntities(Written, Replaced);
+    if (FLineHeight == 0) FLineHeight = FStartHeight;
+    Integer H = TextHeight(Run);
+    if (FSub) FSubExtra = std::max(FSubExtra, H / 4);
+    if (FSup) FSupExtra = std::max(FSupExtra, H / 4);
+    FLineHeight = std::max(FLineHeight, H);
+    C.PlainText += Run;
+    if (FHidden) {
+        Markup.remove_prefix(Written.size());
+        return;
+    }
+
+    Integer Before = FLineWidth;
+    Integer Width = FMeasuring ? RunWidth(Run) : DrawRun(Run);
+    FLineWidth += Width;
+    if (FMeasuring) {
+        Integer Rel = C.X - FLine.Left;
+        if (Rel >= Before && Rel <= FLineWidth && FInLink && FLinkIsTarget) {
+            FResult->TextHit = true;
+            if (C.Y > FLine.Top) {
+                C.AnchorAtPoint = FLinkTarget;
+                C.TitleAtPoint = FLinkTitle;
+                FLinkRectPending = true;
+            }
+        }
+    }
+
+    Integer Available = FLine.Right - FLine.Left - FOffset;
+    if (FLineWidth < Available || Width >= Available || !C.WordWrap || FForceFit) {
+        FResult->Consumed += Written;
+        Markup.remove_prefix(Written.size());
+        FTrailing = Run.back() == ' ' && !Replaced ? RunWidth(" ") : 0;
+    } else {
+        FLineEnd = true;
+        FLineWidth -= Width;
+    }
+}
+
+Integer THTMLRenderer::DrawRun(const String& Run) {
+    Integer Bottom = FWork.Bottom - FRaise;
+    if (FSup) Bottom -= FSupExtra;
+    if (FSub) Bottom += FSubExtra;
+    if (FShadow) {
+        TColor Color = Canvas->Font()->Color();
+        Canvas->Font()->SetColor(C.ShadowColor);
+        DrawRunText(Run, Rect(FCurX + C.ShadowOffset, FLine.Top + C.ShadowOffset,
+                              FWork.Right + C.ShadowOffset, Bottom + C.ShadowOffset));
+        Canvas->Font()->SetColor(Color);
+    }
+    bool Italic = Canvas->Font()->Style().Contains(TFontStyle::fsItalic);
+    TRect Box = Rect(FCurX, FLine.Top, FWork.Right + (Italic ? 2 : 0), Bottom);
+    Integer Width = RunWidth(Run);
+    if (C.WordWrap || FCurX < FLine.Right - RunWidth("l")) DrawRunText(Run, Box);
+    if (FInLink && FLinkCounter == C.FocusLink + 1) C.TitleAtPoint = FLinkTarget;
+    if (FError) DrawZigzag(FCurX, FCurX + Width);
+    if (FFormat.Contains(TTextFormats::tfRight)) {
+        FWork.Right -= Width;
+    } else {
+        FCurX += Width;
+        FWork.Right = FLine.Right;
+    }
+    return Width;
+}
+
+void THTMLRenderer::DrawZigzag(Integer Left, Integer Right) {
+    Integer Base = FWork.Bottom;
+    Integer X0 = Left - (((Left % 2) + 2) % 2);
+    bool Low = ((X0 % 4) + 4) % 4 == 0;
+    std::vector<TPoint> Points{{X0, Low ? Base + 1 : Base - 1}};
+    for (Integer X = X0 + 2; X <= Right; X += 2) {
+        Low = !Low;
+        Points.push_back({X, Low ? Base + 1 : Base - 1});
+    }
+    TColor Old = Canvas->Pen()->Color();
+    Integer OldWidth = Canvas->Pen()->Width();
+    Canvas->Pen()->SetColor(clRed);
+    Canvas->Pen()->SetWidth(1);
+    Canvas->Polyline(Points);
+    Canvas->Pen()->SetColor(Old);
+    Canvas->Pen()->SetWidth(OldWidth);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tags
+
+void THTMLRenderer::OpenTag(char Kind, bool HasEnd) {
+    using enum TFontStyle;
+    char Third = At(2);
+    switch (Kind) {
+    case 'A': OpenLink(); break;
+    case 'B':
+        if (Third == '>') {
+            SetStyle(fsBold, true);
+        } else if (Third == 'L') {
+            if (!C.BlinkOn && FBackground != clNone) Canvas->Font()->SetColor(FBackground);
+        } else if (Third == 'O') {
+            if (Drawing() && !C.Selected) Body();
+        } else if (Third == 'R') {
+            FLineEnd = true;
+            if (FLineHeight == 0) FLineHeight = FStartHeight;
+            C.PlainText += '\r';
+        }
+        break;
+    case 'E':
+        if (Drawing()) FError = true;
+        break;
+    case 'F':
+        if (HasEnd) FontTag();
+        break;
+    case 'H':
+        if (Third == 'I' && Drawing()) {
+            FHiColor = Canvas->Font()->Color();
+            FHiBrush = BrushColorOrNone();
+            FHiStyle = Canvas->Font()->Style();
+            SetBrushColorOrHollow(C.HighlightColor);
+            Canvas->Font()->SetColor(C.HighlightTextColor);
+            Canvas->Font()->SetStyle(C.HighlightStyle);
+        } else if (Third == 'R') {
+            FLineEnd = true;
+            if (Drawing()) {
+                TColor Old = Canvas->Pen()->Color();
+                Canvas->Pen()->SetWidth(1);
+                Canvas->Pen()->SetColor(HasAttr("COLOR") ? MarkupColor(Attr("COLOR")) : clBlack);
+                Canvas->MoveTo(FLine.Left, FWork.Bottom + 1);
+                Canvas->LineTo(FLine.Right, FWork.Bottom + 1);
+                Canvas->Pen()->SetColor(Old);
+            }
+        }
+        break;
+    case 'I':
+        if (Third == '>') {
+            SetStyle(fsItalic, true);
+        } else if (Third == 'N') {
+            bool Valid = false;
+            Integer V = ReadInt(Attr("X"), &Valid);
+            if (Valid && FLineWidth < V) {
+                FLineWidth = Integer(Round(V * FDpi));
+                FCurX = C.Rect.Left + FLineWidth;
+            }
+        } else if (Third == 'M') {
+            Picture();
+        }
+        break;
+    case 'L': ListItem(); break;
+    case 'O':
+        if (Third == 'L') {
+            ++FListLevel;
+            if (FLineWidth > 0) FLineEnd = true;
+            FOrdered = true;
+            FListNumber = 1;
+        } else if (Third == 'F') {
+            FOffset = ReadInt(Attr("X"));
+            FCurX = C.Rect.Left + FOffset;
+            FLineWidth = FOffset;
+        }
+        break;
+    case 'P':
+        if (HasEnd) Paragraph();
+        break;
+    case 'R': {
+        Integer Angle = ReadInt(Attr("A")) % 360;
+        Integer Previous = SelectRotatedFont(Canvas, Angle);
+        if (FRotation < 0) FRotation = Previous;
+        break;
+    }
+    case 'S':
+        if (Third == '>') {
+            SetStyle(fsStrikeOut, true);
+        } else if (Third == 'T') {
+            SetStyle(At(4) == 'O' ? fsBold : fsStrikeOut, true);
+        } else if (Third == 'H') {
+            FShadow = true;
+        } else if (Third == 'P') {
+            if (!HasEnd) break;
+            String Style = Attr("STYLE");
+            size_t P = Style.find("BACKGROUND-COLOR:");
+            if (P == String::npos) break;
+            String Value = Trim(Style.substr(P + 17));
+            if (!Value.empty() && Value[0] == '#') {
+                FSpanBrush = BrushColorOrNone();
+                SetBrushColorOrHollow(MarkupColorFromHex(Value));
+            }
+        } else if (FTagUpper.starts_with("<SUB>")) {
+            FSub = true;
+        } else if (FTagUpper.starts_with("<SUP>")) {
+            FSup = true;
+        }
+        break;
+    case 'U':
+        if (Third == '>') {
+            SetStyle(fsUnderline, true);
+        } else {
+            ++FListLevel;
+            if (FLineWidth > 0) FLineEnd = true;
+            FOrdered = false;
+        }
+        break;
+    case 'Z': FHidden = true; break;
+    default: break;
+    }
+}
+
+void THTMLRenderer::CloseTag(char Kind) {
+    using enum TFontStyle;
+    char Fourth = At(3);
+    switch (Kind) {
+    case 'A': CloseLink(); break;
+    case 'B':
+        if (Fourth == '>') SetStyle(fsBold, false);
+        else Canvas->Font()->SetColor(FRef->Color());
+        break;
+    case 'E':
+        if (Drawing()) FError = false;
+        break;
+    case 'F':
+        Canvas->Font()->SetName(FRef->Name());
+        Canvas->Font()->SetHeight(FRef->Height());
+        if (Drawing() && !C.Selected) {
+            Canvas->Font()->SetColor(FRef->Color());
+            SetBrushColorOrHollow(FFontBrush);
+        }
+        break;
+    case 'H':
+        if (Fourth == 'I' && Drawing()) {
+            Canvas->Font()->SetColor(FHiColor);
+            Canvas->Font()->SetStyle(FHiStyle);
+            SetBrushColorOrHollow(FHiBrush);
+        }
+        break;
+    case 'I': SetStyle(fsItalic, false); break;
+    case 'L': FLineEnd = true; break;
+    case 'O':
+        if (Fourth == '>' || FListLevel < 1) {
+            FOffset = 0;
+        } else {
+            --FListLevel;
+            if (Drawing()) FOrdered = false;
+        }
+        break;
+    case 'P':
+        FLineEnd = true;
+        if (Drawing()) {
+            FLineFactor = 1.0;
+            FParaBg = false;
+            if (!C.Selected) SetBrushColorOrHollow(FParaBrush);
+        }
+        break;
+    case 'R':
+        if (FRotation >= 0) UnselectRotatedFont(Canvas, FRotation);
+        FRotation = -1;
+        break;
+    case 'S':
+        if (Fourth == 'T') SetStyle(At(5) == 'O' ? fsBold : fsStrikeOut, false);
+        else if (Fourth == 'U') FSub = FSup = false;
+        else if (Fourth == 'P') Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
+        else if (Fourth == 'H') FShadow = false;
+        else SetStyle(fsStrikeOut, false);
+        break;
+    case 'U':
+        if (Fourth == '>' || FListLevel < 1) SetStyle(fsUnderline, false);
+        else --FListLevel;
+        break;
+    case 'Z': FHidden = false; break;
+    default: break;
+    }
+}
+
+void THTMLRenderer::FontTag() {
+    FFontBrush = BrushColorOrNone();
+    if (HasAttr("FACE")) Canvas->Font()->SetName(Attr("FACE"));
+    if (HasAttr(" COLOR") && Drawing() && !C.Selected) {
+        if (!FInLink) FRef->SetColor(Canvas->Font()->Color());
+        Canvas->Font()->SetColor(MarkupColor(Attr(" COLOR")));
+    }
+    if (HasAttr("BGCOLOR") && Drawing() && !C.Selected)
+        SetBrushColorOrHollow(MarkupColor(Attr("BGCOLOR")));
+    FontSize();
+}
+
+void THTMLRenderer::FontSize() {
+    String Style = Attr("STYLE");
+    size_t Pt = Style.find("PT");
+    if (Contains(Style, "FONT-SIZE:") && Pt != String::npos && Style.size() > 10) {
+        Integer Points = ReadInt(Trim(Style.substr(10, Pt > 10 ? Pt - 10 : 0)));
+        Canvas->Font()->SetSize(std::clamp(Points, 1, MaxMarkupPoints));
+        return;
+    }
+    if (!HasAttr("SIZE")) return;
+    Integer N = ReadInt(Attr("SIZE"));
+    static const Integer Relative[] = {1, 2, 4, 6, 8};
+    if (N >= 1 && N <= 5) {
+        Canvas->Font()->SetSize(FRef->Size() + Relative[N - 1]);
+    } else {
+        Integer Points = std::clamp(N, 1, MaxMarkupPoints);
+        Canvas->Font()->SetHeight(
+            -Integer(Round(Double(Points) * (C.FormScaled ? FPixelsX : 96) / 72.0)));
+    }
+}
+
+void THTMLRenderer::Paragraph() {
+    String Align = Attr("ALIGN");
+    if (Contains(Align, "RIGHT")) FResult->Align = 1;
+    if (Contains(Align, "LEFT")) FResult->Align = 0;
+    if (Contains(Align, "CENTER")) FResult->Align = 2;
+    if (HasAttr("INDENT")) FResult->Indent = ReadInt(Attr("INDENT"));
+    if (HasAttr("LINE-HEIGHT")) {
+        Double Factor = std::clamp(ReadDecimal(Attr("LINE-HEIGHT")), 0.0, MaxLineHeightFactor);
+        FLineFactor = Factor == 0 ? 1.0 : Factor;
+    }
+    if (HasAttr("FLOAT")) {
+        String Float = Attr("FLOAT");
+        if (Contains(Float, "LEFT")) FParaFloat = 1;
+        else if (Contains(Float, "RIGHT")) FParaFloat = 2;
+        FParaOrigin = {FLine.Left, FLine.Top};
+    }
+    if (!HasAttr("BGCOLOR") || C.Selected || !Drawing()) return;
+    String Value = Attr("BGCOLOR");
+    TColor Color = Value.empty() ? clNone : MarkupColor(Value);
+    FParaBg = true;
+    if (!HasAttr("BGCOLORTO")) {
+        FParaBrush = BrushColorOrNone();
+        TColor Pen = Canvas->Pen()->Color();
+        SetBrushColorOrHollow(Color);
+        Canvas->Pen()->SetColor(Color);
+        Canvas->Rectangle(C.Rect.Left, FLine.Top, C.Rect.Right, FWork.Bottom);
+        Canvas->Pen()->SetColor(Pen);
+    } else {
+        Canvas->Pen()->SetColor(Color);
+        DrawBandedGradient(Canvas, Color, MarkupColor(Attr("BGCOLORTO")), true,
+                           Rect(C.Rect.Left, FLine.Top, C.Rect.Right, FWork.Bottom + 2), 64);
+        Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Links
+
+void THTMLRenderer::OpenLink() {
+    FInLink = true;
+    FRef->SetColor(Canvas->Font()->Color());
+    FColorBeforeLink = Canvas->Font()->Color();
+    if (Drawing() && FLinkCounter == C.FocusLink) FFocusRect.Left = FCurX, FFocusRect.Top = FLine.Top;
+    ++FLinkCounter;
+    bool Hovered = C.HoverLink == FLinkCounter;
+    FHoverBrush = false;
+    if (Drawing() && (!C.HoverStyle || Hovered)) {
+        SetStyle(TFontStyle::fsUnderline, true);
+        if (C.HoverColor != clNone) {
+            FLinkBrush = BrushColorOrNone();
+            SetBrushColorOrHollow(C.HoverColor);
+            FHoverBrush = true;
+        }
+        if (C.HoverTextColor != clNone) Canvas->Font()->SetColor(C.HoverTextColor);
+    }
+    if (!C.Selected && (C.HoverTextColor == clNone || !Hovered || !C.HoverStyle))
+        Canvas->Font()->SetColor(C.LinkColor);
+    FLinkIsTarget = HasAttr("HREF");
+    FLinkTarget = Attr("HREF", true);
+    FLinkTitle = Attr("TITLE", true);
+    FLinkStart = {FLine.Left + FLineWidth, FLine.Top};
+}
+
+void THTMLRenderer::CloseLink() {
+    FInLink = false;
+    if (Drawing() && (!C.HoverStyle || C.HoverLink == FLinkCounter)) {
+        SetStyle(TFontStyle::fsUnderline, false);
+        if (FHoverBrush) SetBrushColorOrHollow(FLinkBrush);
+        FHoverBrush = false;
+        Canvas->Font()->SetColor(FColorBeforeLink);
+    }
+    if (!C.Selected) Canvas->Font()->SetColor(FRef->Color());
+    FLinkIsTarget = false;
+    if (FLinkRectPending) {
+        C.LinkRectAtPoint = Rect(FLinkStart.X, FLinkStart.Y, FLine.Left + FLineWidth, FWork.Bottom);
+        C.LinkAtPoint = FLinkCounter;
+        FLinkRectPending = false;
+    }
+    if (FLinkCounter == C.FocusLink + 1) {
+        FFocusRect.Right = FCurX;
+        FFocusRect.Bottom = FWork.Bottom - FRaise;
+        FFocusRect.Top = FFocusRect.Bottom - TextHeight("gh");
+        FFocusRect.Left -= 1;
+        FFocusRect.Right += 1;
+        if (Drawing()) Canvas->DrawFocusRect(FFocusRect);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pictures, lists, backgrounds
+
+THTMLRenderer::TSourcePicture THTMLRenderer::ResolveSource(const String& Source) {
+    TSourcePicture P;
+    String Upper = UpperCase(Source);
+    if (Upper.starts_with("IDX:")) {
+        bool Valid = false;
+        Integer N = ReadInt(Source.substr(4), &Valid);
+        if (Valid && C.Images && N >= 0 && N < C.Images->Count()) P.Index = N;
+    } else if (Upper.starts_with("SSYS:") || Upper.starts_with("LSYS:")) {
+        P.Shell = true;
+        P.Large = Upper[0] == 'L';
+        P.Rest = Source.substr(5);
+    } else if (Source.find(':') == String::npos) {
+        if (C.PictureContainer) P.Graphic = C.PictureContainer->FindPicture(Source);
+    } else if (Contains(Source, "://") && C.PictureCache) {
+        if (!C.PictureCache->FindPicture(Source)) C.PictureCache->AddPicture(Source);
+        P.Graphic = C.PictureCache->FindPicture(Source);
+    }
+    if (P.Graphic && (P.Graphic->Empty() || P.Graphic->Width() <= 0 || P.Graphic->Height() <= 0))
+        P.Graphic = nullptr;
+    return P;
+}
+
+void THTMLRenderer::DrawListImage(Integer Index, Integer X, Integer Y) {
+    if (!C.Printing) {
+        C.Images->Draw(Canvas, X, Y, Index);
+        return;
+    }
+    TBitmap Bitmap;
+    C.Images->GetBitmap(Index, &Bitmap);
+    PrintBitmap(Canvas,
+                Rect(X, Y, X + Integer(Round(C.Images->Width() * C.PrintScale)),
+                     Y + Integer(Round(C.Images->Height() * C.PrintScale))),
+                &Bitmap);
+}
+
+void THTMLRenderer::Picture() {
+    ++FImageCounter;
+    Integer T = TextHeight("gh");
+    Integer X = FCurX;
+    Integer W = std::clamp(ReadInt(Attr("WIDTH")), 0, MaxMarkupPixels);
+    Integer H = std::clamp(ReadInt(Attr("HEIGHT")), 0, MaxMarkupPixels);
+    String Align = Attr("ALIGN"), Float = Attr("FLOAT");
+    Integer Valign = Align == "MIDDLE" ? 1 : Align == "TOP" ? 2 : 0;
+    Integer FloatSide = Float == "LEFT" ? 1 : Float == "RIGHT" ? 2 : 0;
+    if (FloatSide == 1) X = C.Rect.Left;
+    auto Offset = [&](Integer PictureHeight) {
+        if (PictureHeight >= T) return 0;
+        return Valign == 0 ? T - PictureHeight : Valign == 1 ? (T - PictureHeight) / 2 : 0;
+    };
+
+    Integer LayoutW = 0, LayoutH = 0, DisplayW = 0, DisplayH = 0;
+    TSourcePicture P = ResolveSource(Attr("SRC", true));
+    if (P.Index >= 0) {
+        LayoutW = DisplayW = C.Images->Width();
+        LayoutH = DisplayH = C.Images->Height();
+        if (Drawing()) DrawListImage(P.Index, X, FLine.Top + Offset(LayoutH));
+    } else if (P.Shell) {
+        TSize Size;
+        DrawShellIcon(Canvas, X, FLine.Top, Size, C.PrintScale, C.Printing, Drawing(), P.Large,
+                      P.Rest);
+        LayoutW = DisplayW = Size.cx;
+        LayoutH = DisplayH = Size.cy;
+    } else if (P.Graphic) {
+        Integer PW = P.Graphic->Width(), PH = P.Graphic->Height();
+        DisplayW = W > 0 ? W : H > 0 ? Bounded(Round(Double(PW) * H / PH)) : PW;
+        DisplayH = H > 0 ? H : W > 0 ? Bounded(Round(Double(PH) * W / PW)) : PH;
+        if (FloatSide == 2) X = FLine.Right - DisplayW;
+        if (Drawing()) {
+            if (W > 0 || H > 0)
+                Canvas->StretchDraw(Rect(X, FLine.Top, X + DisplayW, FLine.Top + DisplayH),
+                                    P.Graphic);
+            else
+                Canvas->Draw(X, FLine.Top + Offset(PH), P.Graphic);
+        }
+        LayoutW = W > 0 || H > 0 ? Bounded(Int64(DisplayW) * FPixelsX / 96) : PW;
+        LayoutH = W > 0 || H > 0 ? Bounded(Int64(DisplayH) * FPixelsY / 96) : PH;
+    }
+
+    Integer Rel = C.X - FLine.Left;
+    if (FLineWidth < Rel && Rel < FLineWidth + LayoutW && FLine.Top < C.Y &&
+        C.Y < FLine.Top + LayoutH && FInLink && FLinkIsTarget) {
+        FResult->PictureHit = true;
+        C.AnchorAtPoint = FLinkTarget;
+        if (!FLinkTitle.empty()) C.TitleAtPoint = FLinkTitle;
+    }
+
+    Integer LineSpan = FLine.Right - FLine.Left;
+    if (FLineWidth + LayoutW > LineSpan && LayoutW < LineSpan && !FForceFit) {
+        FOverflow = true;
+        return;
+    }
+    FLineWidth += LayoutW + 2;
+    FCurX += LayoutW + 2;
+    FLineHeight = std::max(FLineHeight, LayoutH);
+
+    if (Contains(FTagUpper, "ALIGN") && Contains(FTagUpper, "\"TOP"))
+        FRaise = std::max(0, FLineHeight - T);
+    else if (Contains(FTagUpper, "\"MIDDLE"))
+        FRaise = std::max(0, (FLineHeight - T) / 2);
+    if (Contains(FTagUpper, "WRAP")) {
+        FLineHeight = T;
+        FRaise = 0;
+    }
+    if (FloatSide == 1) {
+        FRaise = FLineHeight - T;
+        FFloatLeft = DisplayW + 2;
+        FFloatBottom = DisplayH;
+        if (Drawing()) FLineHeight = T;
+    } else if (FloatSide == 2) {
+        FRaise = std::max(0, FLineHeight - T);
+        FFloatRight = DisplayW + 2;
+        FFloatBottom = DisplayH;
+        if (Drawing()) {
+            FLineHeight = T;
+            FLineWidth = C.Rect.Right;
+        }
+    }
+}
+
+void THTMLRenderer::ListItem() {
+    String Type;
+    TColor Color = clNone;
+    if (FTag.back() == '>') {
+        Type = Attr("TYPE");
+        if (HasAttr("COLOR")) Color = MarkupColor(Attr("COLOR"));
+    }
+    FLineWidth += FIndentStep * FListLevel;
+    if (FListItem && !FForceFit) FOverflow = true;
+    FListItem = true;
+    FCurX += FIndentStep * (FListLevel - 1);
+    if (Drawing() && !FHidden) {
+        if (!Type.empty()) {
+            TColor Saved = BrushColorOrNone();
+            TRect Box = Rect(FCurX, FLine.Top + 2, FCurX + 8, FLine.Top + 10);
+            Canvas->Pen()->SetColor(Color);
+            SetBrushColorOrHollow(Color);
+            if (Type == "SQUARE") Canvas->Rectangle(Box);
+            else if (Type == "CIRCLE") Canvas->Ellipse(Box);
+            SetBrushColorOrHollow(Saved);
+            Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
+        } else {
+            TColor SavedColor = Canvas->Font()->Color();
+            String SavedName = Canvas->Font()->Name();
+            if (Color != clNone) Canvas->Font()->SetColor(Color);
+            Canvas->Font()->SetName("Symbol");
+            TRect Box = Rect(FCurX, FLine.Top, FWork.Right, FWork.Bottom);
+            if (FOrdered) {
+                String Number = IntToStr(FListNumber++) + ". ";
+                DrawRunText(Number, Box);
+                FCurX += RunWidth(Number) - 12;
+            } else {
+                DrawRunText(FListLevel % 2 != 0 ? "\xC2\xB7" : "o", Box);
+            }
+            Canvas->Font()->SetName(SavedName);
+            if (Color != clNone) Canvas->Font()->SetColor(SavedColor);
+        }
+    }
+    FCurX += FIndentStep;
+}
+
+void THTMLRenderer::TileBackground(TGraphic* Graphic, bool Column) {
+    // Enough copies to cover any real drawing area, and no more however small the picture.
+    constexpr Integer MaxTiles = 4096;
+    HDC Dc = Canvas->Handle();
+    SaveDC(Dc);
+    IntersectClipRect(Dc, C.Rect.Left, C.Rect.Top, C.Rect.Right, C.Rect.Bottom);
+    Integer W = Graphic->Width(), H = Graphic->Height(), Tiles = 0;
+    for (Integer Y = C.Rect.Top; Y < C.Rect.Bottom && Tiles < MaxTiles; Y += H) {
+        if (Column) {
+            Canvas->Draw(C.Rect.Right - W, Y, Graphic);
+            ++Tiles;
+            continue;
+        }
+        for (Integer X = C.Rect.Left; X < C.Rect.Right && Tiles < MaxTiles; X += W, ++Tiles)
+            Canvas->Draw(X, Y, Graphic);
+    }
+    RestoreDC(Dc, -1);
+}
+
+void THTMLRenderer::Body() {
+    static const char* const Pictures[] = {"BACKGROUND", "BGTOPLEFT", "BGTOPRIGHT"};
+    for (const char* Name : Pictures) {
+        if (!HasAttr(Name)) continue;
+        bool Right = Name == Pictures[2];
+        TSourcePicture P = ResolveSource(Attr(Name, true));
+        Integer ImageWidth = C.Images ? C.Images->Width() : 0;
+        Integer X = Right ? FWork.Right - ImageWidth : FCurX;
+        if (P.Index >= 0) {
+            DrawListImage(P.Index, X, FLine.Top);
+        } else if (P.Shell) {
+            TSize Size;
+            DrawShellIcon(Canvas, X, FLine.Top, Size, C.PrintScale, C.Printing, true, P.Large,
+                          P.Rest);
+        } else if (P.Graphic) {
+            TileBackground(P.Graphic, Right);
+        }
+    }
+    if (!HasAttr("BGCOLOR")) return;
+    String Value = Attr("BGCOLOR");
+    TColor Color = Value.empty() ? clNone : MarkupColor(Value);
+    if (!HasAttr("BGCOLORTO")) {
+        FFontBrush = BrushColorOrNone();
+        TColor Pen = Canvas->Pen()->Color();
+        SetBrushColorOrHollow(Color);
+        Canvas->Pen()->SetColor(Color);
+        Canvas->Rectangle(C.Rect.Left - 2, C.Rect.Top, C.Rect.Right, C.Rect.Bottom);
+        Canvas->Pen()->SetColor(Pen);
+        return;
+    }
+    String Direction = HasAttr("DIR") ? Attr("DIR") : String("H");
+    Canvas->Pen()->SetColor(Color);
+    DrawBandedGradient(Canvas, Color, MarkupColor(Attr("BGCOLORTO")), Direction == "H", C.Rect,
+                       64);
+    Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
+}

@@ -1,0 +1,144 @@
+// What the markup renderer's driver and its line pass share: the state of one call.
+#pragma once
+#include <memory>
+#include <string_view>
+
+#include "markup/HTMLDraw.h"
+
+// Bounds for values taken from markup, so that hostile text cannot overflow the arithmetic
+// or ask for absurd fonts and pictures.
+inline constexpr Integer MaxMarkupPixels = 32767;
+inline constexpr Integer MaxMarkupPoints = 500;
+inline constexpr Double MaxLineHeightFactor = 100.0;
+
+struct THTMLDrawCall {
+    TCanvas* Canvas;
+    TRect Rect;
+    TCustomImageList* Images;
+    Integer X, Y, FocusLink, HoverLink, ShadowOffset;
+    bool HitTestOnly, MeasureOnly, Printing, Selected, BlinkOn, HoverStyle, WordWrap,
+        FormScaled;
+    Double PrintScale;
+    TColor LinkColor, HoverColor, HoverTextColor, ShadowColor;
+    String& AnchorAtPoint;
+    String& PlainText;
+    String& TitleAtPoint;
+    Integer& SizeX;
+    Integer& SizeY;
+    Integer& LinkCount;
+    Integer& LinkAtPoint;
+    TRect& LinkRectAtPoint;
+    THTMLPictureCache* PictureCache;
+    TPictureContainer* PictureContainer;
+    Integer LineSpacing;
+    TBiDiMode BiDiMode;
+    TColor HighlightColor, HighlightTextColor;
+    TFontStyles HighlightStyle;
+};
+
+// What one line pass reports.
+struct TLineResult {
+    String Consumed;
+    Integer Height = 0;
+    Integer Width = 0;
+    Integer Align = 0;  // 0 left, 1 right, 2 centre
+    Integer Indent = 0;
+    bool TextHit = false;
+    bool PictureHit = false;
+};
+
+class THTMLRenderer {
+public:
+    explicit THTMLRenderer(THTMLDrawCall& Call);
+    bool Run(const String& Text);
+
+private:
+    // The driver (one line measured, positioned, painted).
+    bool RunLine(std::string_view& Markup, Integer& Top, bool& Result);
+    void SaveFonts(TFont* CanvasCopy, TFont* RefCopy);
+    void RestoreFonts(TFont* CanvasCopy, TFont* RefCopy);
+
+    // The line pass.
+    TLineResult LinePass(std::string_view& Markup, const TRect& Line, bool Measuring,
+                         Integer StartHeight);
+    void TextRun(std::string_view& Markup, std::string_view Written);
+    Integer DrawRun(const String& Run);
+    void DrawZigzag(Integer Left, Integer Right);
+    void OpenTag(char Kind, bool HasEnd);
+    void CloseTag(char Kind);
+    void OpenLink();
+    void CloseLink();
+    void Picture();
+    void ListItem();
+    void Body();
+    void Paragraph();
+    void FontTag();
+    void FontSize();
+    void SetStyle(TFontStyle Style, bool On);
+
+    // The pictures of a source: image list, shell icon, container or cache.
+    struct TSourcePicture {
+        TGraphic* Graphic = nullptr;
+        Integer Index = -1;  // image-list index when drawn from the list
+        bool Shell = false;
+        bool Large = false;
+        String Rest;
+    };
+    TSourcePicture ResolveSource(const String& Source);
+    void DrawListImage(Integer Index, Integer X, Integer Y);
+    void TileBackground(TGraphic* Graphic, bool Column);
+
+    // Helpers on the canvas.
+    TColor BrushColorOrNone();
+    void SetBrushColorOrHollow(TColor Color);
+    Integer TextHeight(const String& S);
+    Integer RunWidth(const String& S);
+    void DrawRunText(const String& S, TRect Box);
+    bool Drawing() const { return !FMeasuring; }
+
+    // Attributes of the current tag.
+    bool HasAttr(const char* Name) const;
+    String Attr(const char* Name, bool KeepCase = false) const;
+    char At(size_t Index) const;  // upper-cased character of the tag, 0 past its end
+
+    THTMLDrawCall& C;
+    TCanvas* Canvas;
+    TTextFormat FFormat;
+    Double FDpi = 1.0;
+    Integer FIndentStep = 12;
+    Integer FPixelsX = 96, FPixelsY = 96;
+    TColor FBackground = clNone;
+    bool FForceFit = false;
+    Integer FLineLeft = 0, FLineRight = 0;
+
+    std::unique_ptr<TFont> FRef, FMeasFont, FMeasRef, FPosFont, FPosRef;
+
+    // Carried from line to line.
+    Integer FListLevel = 0, FListNumber = 0;
+    bool FOrdered = false, FHidden = false, FSub = false, FSup = false, FShadow = false,
+         FError = false, FParaBg = false;
+    Double FLineFactor = 1.0;
+    Integer FOffset = 0;
+    Integer FFloatLeft = 0, FFloatRight = 0, FFloatBottom = 0;
+    Integer FParaFloat = 0;
+    TPoint FParaOrigin;
+    Integer FLinkCounter = 0, FImageCounter = 0;
+    TRect FFocusRect;
+    bool FInLink = false, FLinkIsTarget = false, FLinkRectPending = false, FHoverBrush = false;
+    String FLinkTarget, FLinkTitle;
+    TPoint FLinkStart;
+    TColor FColorBeforeLink = clNone, FLinkBrush = clNone, FFontBrush = clNone,
+           FParaBrush = clNone, FSpanBrush = clNone, FHiColor = clNone, FHiBrush = clNone;
+    TFontStyles FHiStyle;
+    Integer FRotation = -1;  // orientation before R; -1 while no R is open
+    Integer FSubExtra = 0, FSupExtra = 0, FRaise = 0;
+
+    // Of the running line pass.
+    TRect FLine, FWork;
+    bool FMeasuring = false, FLineEnd = false, FOverflow = false, FListItem = false;
+    Integer FCurX = 0, FLineWidth = 0, FLineHeight = 0, FStartHeight = 0, FTrailing = 0;
+    std::string_view FTag;
+    String FTagUpper;
+    TLineResult* FResult = nullptr;
+    TLineResult FNoResult;
+};
