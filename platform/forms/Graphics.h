@@ -434,8 +434,6 @@ public:
     HBITMAP Handle();  // owned by the bitmap
     void SetHandle(HBITMAP Value);  // adopted
     HBITMAP ReleaseHandle();  // the caller owns it; the bitmap is left empty
-    void Dormant() {}
-    void FreeImage() {}
 
     void LoadFromStream(TStream* Stream) override;
     void SaveToStream(TStream* Stream) override;

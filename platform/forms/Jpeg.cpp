@@ -152,8 +152,6 @@ void TJPEGImage::SetScale(TJPEGScale Value) {
     Changed();
 }
 
-void TJPEGImage::DIBNeeded() {}
-
 void TJPEGImage::JPEGNeeded() {
     if (FData.empty() && !Empty()) Compress();
 }

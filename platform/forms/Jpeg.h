@@ -26,9 +26,8 @@ public:
     TJPEGScale Scale() const { return FScale; }
     void SetScale(TJPEGScale Value);  // applied when decoding
 
-    // The decoded pixels (24-bit); DIBNeeded decodes, JPEGNeeded and Compress encode.
+    // The decoded pixels (24-bit; decoded on loading); JPEGNeeded and Compress encode them.
     TBitmap* Bitmap() const { return FBitmap.get(); }
-    void DIBNeeded();
     void JPEGNeeded();
     void Compress();
 
