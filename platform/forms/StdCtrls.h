@@ -500,6 +500,8 @@ protected:
     Integer VisibleItemCount();
     // Selects Index (extending from the anchor with Extend) as a click or key would.
     void SelectByUser(Integer Index, bool Extend, bool Toggle);
+    // A list that drops down from a combo box leaves the focus where it is.
+    bool FTakesFocus = true;
 
 private:
     void ItemsChanged();
@@ -523,6 +525,91 @@ private:
 class TListBox : public TCustomListBox {
 public:
     using TCustomListBox::TCustomListBox;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TCustomComboBox / TComboBox
+
+class TComboListBox;
+class TComboEdit;
+
+class TCustomComboBox : public TCustomControl {
+public:
+    explicit TCustomComboBox(TComponent* AOwner);
+    ~TCustomComboBox() override;
+
+    TStrings* Items() const { return FItems.get(); }
+    void SetItems(TStrings* Value) { FItems->Assign(Value); }
+    Integer ItemIndex() { return Integer(Perform(CB_GETCURSEL)); }
+    void SetItemIndex(Integer Value) { Perform(CB_SETCURSEL, WPARAM(Value)); }
+    TComboBoxStyle Style() const { return FStyle; }
+    void SetStyle(TComboBoxStyle Value);
+    Integer DropDownCount() const { return FDropDownCount; }
+    void SetDropDownCount(Integer Value) { FDropDownCount = std::max(1, Value); }
+    bool DroppedDown() const { return FDropped; }
+    void SetDroppedDown(bool Value) { Perform(CB_SHOWDROPDOWN, Value); }
+    bool AutoComplete() const { return FAutoComplete; }
+    void SetAutoComplete(bool Value) { FAutoComplete = Value; }
+    Integer ItemHeight() const { return FItemHeight; }
+    void SetItemHeight(Integer Value) { FItemHeight = std::max(1, Value); }
+    bool Sorted() const { return FItems->Sorted(); }
+    void SetSorted(bool Value) { FItems->SetSorted(Value); }
+    String Text() override;
+    void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
+    // The edit of the drop-down and simple styles.
+    TCustomEdit* EditControl() const;
+
+    TNotifyEvent OnChange;
+    TNotifyEvent OnSelect;
+    TNotifyEvent OnDropDown;
+    TNotifyEvent OnCloseUp;
+    TDrawItemEvent OnDrawItem;
+    TMeasureItemEvent OnMeasureItem;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void DefaultHandler(TMessage& Message) override;
+    void Dispatch(TMessage& Message) override;
+    void Paint() override;
+    virtual void Change();
+    virtual void Select();
+    virtual void DropDown();
+    virtual void CloseUp();
+    bool HasEdit() const { return FStyle == TComboBoxStyle::csDropDown || FStyle == TComboBoxStyle::csSimple; }
+
+private:
+    friend class TComboListBox;
+    friend class TComboEdit;
+    // Keys the combo box answers, from itself or from its edit; true when used.
+    bool KeyDownDefault(Word Key);
+    void CharDefault(char Key);
+    void SelectItem(Integer Index, bool Notify);
+    void SetEditText(const String& Value);
+    void ShowDropDown(bool Show, bool Accept);
+    void ListClicked(Integer Index);
+    void EditChanged();
+    void Complete();
+    TRect ButtonRect();
+    void LayoutEdit();
+
+    std::unique_ptr<TStringList> FItems;
+    TComboEdit* FEdit = nullptr;
+    TComboListBox* FList = nullptr;
+    TComboBoxStyle FStyle = TComboBoxStyle::csDropDown;
+    Integer FItemIndex = -1;
+    Integer FIndexBeforeDrop = -1;
+    Integer FDropDownCount = 8;
+    Integer FItemHeight = 16;
+    bool FDropped = false;
+    bool FAutoComplete = true;
+    bool FCompleting = false;
+    bool FButtonDown = false;
+    String FTypedPrefix;
+};
+
+class TComboBox : public TCustomComboBox {
+public:
+    using TCustomComboBox::TCustomComboBox;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -189,7 +189,7 @@ void TCustomListBox::Dispatch(TMessage& Message) {
     auto& M = Message;
     switch (M.Msg) {
         case WM_LBUTTONDOWN: {
-            if (HandleAllocated() && GetFocus() != FHandle) ::SetFocus(FHandle);
+            if (FTakesFocus && HandleAllocated() && GetFocus() != FHandle) ::SetFocus(FHandle);
             const Integer Index = ItemAtPos(MessagePos(M), true);
             SelectByUser(Index, (M.WParam & MK_SHIFT) != 0, (M.WParam & MK_CONTROL) != 0);
             FTracking = !FMultiSelect;

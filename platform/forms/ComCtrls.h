@@ -1,0 +1,290 @@
+// The framework's common controls: TProgressBar, TStatusBar, TPageControl/TTabSheet and TUpDown,
+// drawn in the classic look.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/core/Collection.h"
+#include "platform/forms/StdCtrls.h"
+
+inline constexpr UINT PBM_SETRANGE = WM_USER + 1, PBM_SETPOS = WM_USER + 2,
+                      PBM_DELTAPOS = WM_USER + 3, PBM_SETSTEP = WM_USER + 4,
+                      PBM_STEPIT = WM_USER + 5, PBM_SETRANGE32 = WM_USER + 6,
+                      PBM_GETRANGE = WM_USER + 7, PBM_GETPOS = WM_USER + 8,
+                      PBM_SETMARQUEE = WM_USER + 10;
+inline constexpr UINT SB_SETTEXT = WM_USER + 1, SB_GETTEXT = WM_USER + 2,
+                      SB_GETTEXTLENGTH = WM_USER + 3, SB_SETPARTS = WM_USER + 4,
+                      SB_GETPARTS = WM_USER + 6, SB_GETRECT = WM_USER + 10,
+                      SB_SIMPLE = WM_USER + 9;
+inline constexpr UINT TCM_FIRST = 0x1300, TCM_GETITEMCOUNT = TCM_FIRST + 4,
+                      TCM_GETITEMRECT = TCM_FIRST + 10, TCM_GETCURSEL = TCM_FIRST + 11,
+                      TCM_SETCURSEL = TCM_FIRST + 12;
+inline constexpr UINT UDM_SETRANGE32 = WM_USER + 111, UDM_GETRANGE32 = WM_USER + 112,
+                      UDM_SETPOS32 = WM_USER + 113, UDM_GETPOS32 = WM_USER + 114;
+
+// ---------------------------------------------------------------------------------------------
+// TProgressBar
+
+enum class TProgressBarStyle { pbstNormal, pbstMarquee };
+enum class TProgressBarOrientation { pbHorizontal, pbVertical };
+
+class TProgressBar : public TCustomControl {
+public:
+    explicit TProgressBar(TComponent* AOwner);
+
+    Integer Min() const { return FMin; }
+    void SetMin(Integer Value) { SetRange(Value, FMax); }
+    Integer Max() const { return FMax; }
+    void SetMax(Integer Value) { SetRange(FMin, Value); }
+    Integer Position() const { return FPosition; }
+    void SetPosition(Integer Value) { Perform(PBM_SETPOS, WPARAM(Value)); }
+    Integer Step() const { return FStep; }
+    void SetStep(Integer Value) { FStep = Value; }
+    void StepIt() { Perform(PBM_STEPIT); }
+    void StepBy(Integer Delta) { Perform(PBM_DELTAPOS, WPARAM(Delta)); }
+    TProgressBarStyle Style() const { return FStyle; }
+    void SetStyle(TProgressBarStyle Value);
+    TProgressBarOrientation Orientation() const { return FOrientation; }
+    void SetOrientation(TProgressBarOrientation Value) { FOrientation = Value; Invalidate(); }
+    bool Smooth() const { return FSmooth; }
+    void SetSmooth(bool Value) { FSmooth = Value; Invalidate(); }
+    Integer MarqueeInterval() const { return FMarqueeInterval; }
+    void SetMarqueeInterval(Integer Value) { FMarqueeInterval = Value; }
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
+    void DefaultHandler(TMessage& Message) override;
+    void Paint() override;
+
+private:
+    void SetRange(Integer AMin, Integer AMax);
+    void Move(Integer NewPosition);
+    void UpdateMarqueeTimer();
+
+    Integer FMin = 0, FMax = 100, FPosition = 0, FStep = 10;
+    TProgressBarStyle FStyle = TProgressBarStyle::pbstNormal;
+    TProgressBarOrientation FOrientation = TProgressBarOrientation::pbHorizontal;
+    bool FSmooth = false;
+    Integer FMarqueeInterval = 10;
+    Integer FMarqueeOffset = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TStatusBar
+
+enum class TStatusPanelStyle { psText, psOwnerDraw };
+enum class TStatusPanelBevel { pbNone, pbLowered, pbRaised };
+
+class TStatusPanel : public TCollectionItem {
+public:
+    explicit TStatusPanel(TCollection* Collection) : TCollectionItem(Collection) {}
+    void Assign(TPersistent* Source) override;
+
+    const String& Text() const { return FText; }
+    void SetText(const String& Value) { FText = Value; Changed(false); }
+    Integer Width() const { return FWidth; }
+    void SetWidth(Integer Value) { FWidth = Value; Changed(false); }
+    TAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TAlignment Value) { FAlignment = Value; Changed(false); }
+    TStatusPanelStyle Style() const { return FStyle; }
+    void SetStyle(TStatusPanelStyle Value) { FStyle = Value; Changed(false); }
+    TStatusPanelBevel Bevel() const { return FBevel; }
+    void SetBevel(TStatusPanelBevel Value) { FBevel = Value; Changed(false); }
+
+private:
+    String FText;
+    Integer FWidth = 50;
+    TAlignment FAlignment = TAlignment::taLeftJustify;
+    TStatusPanelStyle FStyle = TStatusPanelStyle::psText;
+    TStatusPanelBevel FBevel = TStatusPanelBevel::pbLowered;
+};
+
+class TStatusBar;
+
+class TStatusPanels : public TCollection {
+public:
+    explicit TStatusPanels(TStatusBar* StatusBar);
+    TStatusPanel* Add() { return static_cast<TStatusPanel*>(TCollection::Add()); }
+    TStatusPanel* Items(Integer Index) const { return static_cast<TStatusPanel*>(TCollection::Items(Index)); }
+
+protected:
+    void Update(TCollectionItem* Item) override;
+    TPersistent* GetOwner() const override;
+
+private:
+    TStatusBar* FStatusBar;
+};
+
+using TDrawPanelEvent = std::function<void(TStatusBar* StatusBar, TStatusPanel* Panel, const TRect& Rect)>;
+
+class TStatusBar : public TCustomControl {
+public:
+    explicit TStatusBar(TComponent* AOwner);
+    ~TStatusBar() override;
+
+    TStatusPanels* Panels() const { return FPanels.get(); }
+    bool SimplePanel() const { return FSimplePanel; }
+    void SetSimplePanel(bool Value) { FSimplePanel = Value; Invalidate(); }
+    const String& SimpleText() const { return FSimpleText; }
+    void SetSimpleText(const String& Value) { FSimpleText = Value; Invalidate(); }
+    bool SizeGrip() const { return FSizeGrip; }
+    void SetSizeGrip(bool Value) { FSizeGrip = Value; Invalidate(); }
+    // The rectangle of a panel; the last one reaches the right edge.
+    TRect PanelRect(Integer Index);
+
+    TDrawPanelEvent OnDrawPanel;
+
+protected:
+    void DefaultHandler(TMessage& Message) override;
+    void Paint() override;
+    virtual void DrawPanel(TStatusPanel* Panel, const TRect& Rect);
+
+private:
+    bool ShowsGrip();
+    void DrawPanelText(const String& Text, TRect R, TAlignment Alignment);
+
+    std::unique_ptr<TStatusPanels> FPanels;
+    bool FSimplePanel = false;
+    String FSimpleText;
+    bool FSizeGrip = true;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TPageControl / TTabSheet
+
+enum class TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
+using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
+
+class TPageControl;
+
+class TTabSheet : public TCustomControl {
+public:
+    explicit TTabSheet(TComponent* AOwner);
+    ~TTabSheet() override;
+    TPageControl* PageControl() const { return FPageControl; }
+    void SetPageControl(TPageControl* Value);
+    Integer PageIndex() const;
+    bool TabVisible() const { return FTabVisible; }
+    void SetTabVisible(bool Value);
+    // The index among the visible tabs, -1 for a hidden one.
+    Integer TabIndex() const;
+
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+
+protected:
+    void Dispatch(TMessage& Message) override;
+    void Paint() override;
+
+private:
+    friend class TPageControl;
+    TPageControl* FPageControl = nullptr;
+    bool FTabVisible = true;
+};
+
+class TPageControl : public TCustomControl {
+public:
+    explicit TPageControl(TComponent* AOwner);
+    ~TPageControl() override;
+
+    Integer PageCount() const { return Integer(FPages.size()); }
+    TTabSheet* Pages(Integer Index) const { return FPages.at(size_t(Index)); }
+    TTabSheet* ActivePage() const { return FActivePage; }
+    void SetActivePage(TTabSheet* Page);
+    Integer ActivePageIndex() const { return FActivePage ? FActivePage->PageIndex() : -1; }
+    void SetActivePageIndex(Integer Index) { SetActivePage(Index >= 0 && Index < PageCount() ? Pages(Index) : nullptr); }
+    TTabPosition TabPosition() const { return FTabPosition; }
+    void SetTabPosition(TTabPosition Value);
+    Integer TabHeight() const;
+    void SetTabHeight(Integer Value) { FTabHeight = Value; Realign(); Invalidate(); }
+    // Shows the next (or previous) visible page, as Ctrl+Tab does; the user's change asks OnChanging.
+    void SelectNextPage(bool GoForward, bool CheckTabVisible = true);
+    TTabSheet* FindNextPage(TTabSheet* CurPage, bool GoForward, bool CheckTabVisible);
+    // The rectangle of a visible tab, in client coordinates.
+    TRect TabRect(Integer TabIndex);
+    // The visible tab at a client point, or -1.
+    Integer IndexOfTabAt(Integer X, Integer Y);
+    Integer TabCount() const;
+    TTabSheet* TabSheet(Integer TabIndex) const;
+
+    TNotifyEvent OnChange;
+    TTabChangingEvent OnChanging;
+
+protected:
+    void AdjustClientRect(TRect& Rect) override;
+    void Dispatch(TMessage& Message) override;
+    void DefaultHandler(TMessage& Message) override;
+    void Paint() override;
+    virtual bool CanChange();
+    virtual void Change();
+
+private:
+    friend class TTabSheet;
+    void InsertPage(TTabSheet* Page);
+    void RemovePage(TTabSheet* Page);
+    // A change the user asked for: OnChanging may refuse it, OnChange follows it.
+    void ChangeByUser(TTabSheet* Page);
+    TRect DisplayRect();
+    Integer TabWidth(Integer TabIndex);
+
+    std::vector<TTabSheet*> FPages;
+    TTabSheet* FActivePage = nullptr;
+    TTabPosition FTabPosition = TTabPosition::tpTop;
+    Integer FTabHeight = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TUpDown
+
+enum class TUDBtnType { btNext, btPrev };
+enum class TUDOrientation { udHorizontal, udVertical };
+using TUDClickEvent = std::function<void(TObject* Sender, TUDBtnType Button)>;
+using TUDChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
+
+class TUpDown : public TCustomControl {
+public:
+    explicit TUpDown(TComponent* AOwner);
+    ~TUpDown() override;
+
+    Integer Min() const { return FMin; }
+    void SetMin(Integer Value) { FMin = Value; SetPosition(FPosition); }
+    Integer Max() const { return FMax; }
+    void SetMax(Integer Value) { FMax = Value; SetPosition(FPosition); }
+    Integer Position() const { return FPosition; }
+    void SetPosition(Integer Value);
+    Integer Increment() const { return FIncrement; }
+    void SetIncrement(Integer Value) { FIncrement = Value; }
+    bool Wrap() const { return FWrap; }
+    void SetWrap(bool Value) { FWrap = Value; }
+    TUDOrientation Orientation() const { return FOrientation; }
+    void SetOrientation(TUDOrientation Value) { FOrientation = Value; Invalidate(); }
+    bool Thousands() const { return FThousands; }
+    void SetThousands(bool Value) { FThousands = Value; UpdateAssociate(); }
+    // The control beside it that shows the position; the up-down moves to its right edge.
+    TWinControl* Associate() const { return FAssociate; }
+    void SetAssociate(TWinControl* Value);
+
+    TUDClickEvent OnClick;
+    TUDChangingEvent OnChanging;
+
+protected:
+    void Dispatch(TMessage& Message) override;
+    void Paint() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    virtual bool CanChange();
+
+private:
+    void Press(TUDBtnType Button);
+    TUDBtnType ButtonAt(TPoint P) const;
+    void UpdateAssociate();
+
+    Integer FMin = 0, FMax = 100, FPosition = 0, FIncrement = 1;
+    bool FWrap = false;
+    bool FThousands = true;
+    TUDOrientation FOrientation = TUDOrientation::udVertical;
+    TWinControl* FAssociate = nullptr;
+    bool FPressed = false;
+    TUDBtnType FPressedButton = TUDBtnType::btNext;
+    bool FRepeating = false;
+};

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/StdCtrls.h"
+#include "StdCtrlsFixture.h"
+
+class ComboBoxTest : public TStdCtrlsTest {
+protected:
+    TComboBox* Make(TComboBoxStyle Style) {
+        auto* C = Add<TComboBox>(10, 10, 150, 23);
+        C->SetStyle(Style);
+        for (const char* S : {"Alpha", "Beta", "Gamma", "Delta"}) C->Items()->Add(S);
+        C->OnChange = [this](TObject*) { Events.push_back("change"); };
+        C->OnSelect = [this](TObject*) { Events.push_back("select"); };
+        C->OnClick = [this](TObject*) { Events.push_back("click"); };
+        C->OnDropDown = [this](TObject*) { Events.push_back("dropdown"); };
+        C->OnCloseUp = [this](TObject*) { Events.push_back("closeup"); };
+        return C;
+    }
+    std::vector<String> Events;
+};
+
+TEST_F(ComboBoxTest, KeyboardSelectionRaisesClickThenSelect) {
+    auto* C = Make(TComboBoxStyle::csDropDownList);
+    Focus(C);
+    TestKeys({VK_DOWN});
+    TestKeys({VK_DOWN});
+    ProcessPendingMessages();
+    EXPECT_EQ(C->ItemIndex(), 1);
+    EXPECT_EQ(C->Text(), "Beta");
+    EXPECT_EQ(Events, (std::vector<String>{"click", "select", "click", "select"}));
+    Events.clear();
+    C->OnSelect = nullptr;
+    TestText("g");
+    ProcessPendingMessages();
+    EXPECT_EQ(C->Text(), "Gamma") << "a typed letter selects the next item it starts";
+    EXPECT_EQ(Events, (std::vector<String>{"click", "change"})) << "without OnSelect the selection is a change";
+    Events.clear();
+    C->SetItemIndex(0);
+    EXPECT_TRUE(Events.empty()) << "setting the index from code notifies nobody";
+}
+
+TEST_F(ComboBoxTest, DropDownChoosesWithTheMouseAndEscapeTakesTheChoiceBack) {
+    auto* C = Make(TComboBoxStyle::csDropDownList);
+    TestClick(At(C, 20, 8));
+    ProcessPendingMessages();
+    ASSERT_TRUE(C->DroppedDown());
+    EXPECT_TRUE(C->Focused()) << "the list leaves the focus in the combo box";
+    RECT List;
+    ASSERT_TRUE(C->Perform(CB_GETDROPPEDCONTROLRECT, 0, LPARAM(&List)));
+    RECT Combo;
+    GetWindowRect(C->Handle(), &Combo);
+    EXPECT_EQ(List.Top, Combo.Bottom);
+    const Integer H = C->ItemHeight();
+    TestClick({List.Left + 10, List.Top + 1 + H * 2 + H / 2});
+    ProcessPendingMessages();
+    EXPECT_FALSE(C->DroppedDown());
+    EXPECT_EQ(C->Text(), "Gamma");
+    EXPECT_EQ(Events, (std::vector<String>{"dropdown", "click", "select", "closeup"}));
+
+    Events.clear();
+    TestKeys({VK_F4});
+    TestKeys({VK_DOWN});
+    ProcessPendingMessages();
+    EXPECT_EQ(C->Text(), "Delta");
+    TestKeys({VK_ESCAPE});
+    ProcessPendingMessages();
+    EXPECT_FALSE(C->DroppedDown());
+    EXPECT_EQ(C->Text(), "Gamma");
+    EXPECT_EQ(Events.front(), "dropdown");
+    EXPECT_EQ(Events.back(), "closeup");
+}
+
+TEST_F(ComboBoxTest, DropDownEditCompletesTypedTextFromTheItems) {
+    auto* C = Make(TComboBoxStyle::csDropDown);
+    Focus(C);
+    ASSERT_TRUE(C->EditControl()->Focused());
+    TestText("ga");
+    ProcessPendingMessages();
+    EXPECT_EQ(C->Text(), "gamma");
+    EXPECT_EQ(C->EditControl()->SelText(), "mma");
+    EXPECT_EQ(C->ItemIndex(), 2);
+    TestKeys({VK_BACK});
+    ProcessPendingMessages();
+    EXPECT_EQ(C->Text(), "ga") << "deleting does not complete again";
+    EXPECT_EQ(Events, (std::vector<String>{"change", "change", "change"}));
+    C->SetAutoComplete(false);
+    TestText("x");
+    ProcessPendingMessages();
+    EXPECT_EQ(C->Text(), "gax");
+    EXPECT_EQ(C->ItemIndex(), -1);
+}
+
+TEST_F(ComboBoxTest, MessagesOfThePlatformComboBox) {
+    auto* C = Make(TComboBoxStyle::csDropDown);
+    char Buffer[16];
+    EXPECT_EQ(C->Perform(CB_GETCOUNT), 4);
+    EXPECT_EQ(C->Perform(CB_GETLBTEXT, 3, LPARAM(Buffer)), 5);
+    EXPECT_STREQ(Buffer, "Delta");
+    EXPECT_EQ(C->Perform(CB_FINDSTRING, WPARAM(-1), LPARAM("de")), 3);
+    EXPECT_EQ(C->Perform(CB_SELECTSTRING, WPARAM(-1), LPARAM("b")), 1);
+    EXPECT_EQ(C->Text(), "Beta");
+    TObject Data;
+    C->Perform(CB_SETITEMDATA, 2, LPARAM(&Data));
+    EXPECT_EQ(C->Items()->Objects(2), &Data);
+    EXPECT_EQ(C->Perform(CB_SETCURSEL, 9), CB_ERR);
+    EXPECT_EQ(C->ItemIndex(), -1);
+    EXPECT_EQ(C->Text(), "");
+    EXPECT_EQ(C->Perform(CB_DELETESTRING, 0), 3);
+    EXPECT_TRUE(Events.empty());
+}
