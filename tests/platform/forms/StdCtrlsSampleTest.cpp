@@ -1,6 +1,7 @@
 // A form holding the standard controls, written to a PNG to look at, and checked at a few pixels.
 #include <gtest/gtest.h>
 
+#include "platform/forms/ComCtrls.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "StdCtrlsFixture.h"
@@ -9,6 +10,7 @@ using SampleFormTest = TStdCtrlsTest;
 
 TEST_F(SampleFormTest, StandardControlsPaintInTheClassicLook) {
     Form->SetCaption("Standard controls");
+    Form->SetBounds(100, 100, 720, 400);
     auto* Panel = Add<TPanel>(0, 0, 480, 34);
     Panel->SetAlign(TAlign::alTop);
     Panel->SetCaption("Panel caption");
@@ -63,6 +65,33 @@ TEST_F(SampleFormTest, StandardControlsPaintInTheClassicLook) {
     auto* Bar = Add<TScrollBar>(10, 250, 210, 17);
     Bar->SetParams(30, 0, 100);
     Bar->SetPageSize(20);
+    auto* Combo = Add<TComboBox>(230, 222, 150, 23);
+    for (const char* S : {"Drop-down", "Second"}) Combo->Items()->Add(S);
+    Combo->SetItemIndex(0);
+    auto* ComboList = Add<TComboBox>(390, 222, 80, 23);
+    ComboList->SetStyle(TComboBoxStyle::csDropDownList);
+    ComboList->Items()->Add("List");
+    ComboList->SetItemIndex(0);
+    auto* Progress = Add<TProgressBar>(10, 275, 210, 17);
+    Progress->SetPosition(60);
+    auto* Up = Add<TEdit>(230, 275, 60, 21);
+    auto* UpDown = Add<TUpDown>(0, 0, 17, 21);
+    UpDown->SetAssociate(Up);
+    UpDown->SetPosition(42);
+    auto* Pages = Add<TPageControl>(480, 44, 225, 200);
+    for (const char* Caption : {"General", "Files", "More"}) {
+        auto* Sheet = new TTabSheet(Form.get());
+        Sheet->SetPageControl(Pages);
+        Sheet->SetCaption(Caption);
+    }
+    auto* OnPage = new TCheckBox(Form.get());
+    OnPage->SetParent(Pages->Pages(0));
+    OnPage->SetBounds(8, 8, 150, 17);
+    OnPage->SetCaption("On the first page");
+    auto* Status = Add<TStatusBar>(0, 0, 100, 20);
+    Status->Panels()->Add()->SetText("Ready");
+    Status->Panels()->Items(0)->SetWidth(120);
+    Status->Panels()->Add()->SetText("Second panel");
     Focus(Edit);
     Edit->Perform(EM_SETSEL, 5, 9);
 
