@@ -1,16 +1,15 @@
 // The framework's graphics classes: colours, pens, brushes, fonts, the canvas over a DC, and the
 // graphic formats (bitmap, icon) with the picture that holds any of them.
 #pragma once
-#include <map>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Geometry.h"
 #include "platform/rtl/Persistent.h"
 #include "platform/rtl/Streams.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Types.h"
 
 class EInvalidGraphic : public Exception {
@@ -67,8 +66,8 @@ inline constexpr TColor clScrollBar = SystemColor(COLOR_SCROLLBAR),
                         clMenuHighlight = SystemColor(COLOR_MENUHILIGHT),
                         clMenuBar = SystemColor(COLOR_MENUBAR);
 
-// A system colour becomes its current RGB value (GetSysColor); clNone and clDefault become
-// black, as on the platform; any other colour keeps its low three bytes.
+// A system colour (any negative value, by its low byte) becomes its current RGB value
+// (GetSysColor); any other colour is returned as it is.
 COLORREF ColorToRGB(TColor Color);
 // The identifier of a colour ("clBtnFace") or, for other values, "$00BBGGRR".
 String ColorToString(TColor Color);

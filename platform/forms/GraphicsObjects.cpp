@@ -45,9 +45,8 @@ const TColorIdent ColorIdents[] = {
 }  // namespace
 
 COLORREF ColorToRGB(TColor Color) {
-    if (Color == clNone || Color == clDefault) return 0;
-    if ((Color & clSystemColor) == clSystemColor) return GetSysColor(Color & 0xFF);
-    return COLORREF(Color) & 0xFFFFFF;
+    if (Color < 0) return GetSysColor(Color & 0xFF);
+    return COLORREF(Color);
 }
 
 bool ColorToIdent(TColor Color, String& Ident) {

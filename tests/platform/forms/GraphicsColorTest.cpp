@@ -33,9 +33,8 @@ TEST(Colors, ChangedSystemColourIsSeen) {
 
 TEST(Colors, PlainAndSpecialValues) {
     EXPECT_EQ(ColorToRGB(clRed), RGB(255, 0, 0));
-    EXPECT_EQ(ColorToRGB(0x02123456), 0x123456u);
-    EXPECT_EQ(ColorToRGB(clNone), 0u);
-    EXPECT_EQ(ColorToRGB(clDefault), 0u);
+    EXPECT_EQ(ColorToRGB(clNone), 0x1FFFFFFFu);
+    EXPECT_EQ(ColorToRGB(TColor(0x80000005)), GetSysColor(COLOR_WINDOW)) << "the older system colour form";
 }
 
 TEST(Colors, NamesRoundTrip) {
