@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include "platform/forms/ImgList.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/win/Kernel32.h"
+#include "platform/win/Resources.h"
 
 namespace {
 
@@ -178,6 +181,31 @@ TEST_F(ImageList, LoadsBitmapFilesAndResources) {
     EXPECT_EQ(At(8, 8), clWhite);
     EXPECT_FALSE(Loaded.FileLoad(TResType::rtBitmap, (Folder / "none.bmp").string(), clFuchsia));
     EXPECT_FALSE(Loaded.ResourceLoad(TResType::rtBitmap, "NO_SUCH_STRIP", clFuchsia));
+
+    // A resource module with the strip as a bitmap and an icon made from the list.
+    TMemoryStream StripData, IconData;
+    Strip()->SaveToStream(&StripData);
+    TIcon Icon;
+    List.GetIcon(1, &Icon);
+    Icon.SaveToStream(&IconData);
+    String Module = (Folder / "images.bin").string();
+    SaveFileAtomically(Module, std::string_view("module"));
+    HANDLE Update = BeginUpdateResource(Module.c_str(), FALSE);
+    ASSERT_TRUE(UpdateResource(Update, RT_BITMAP, "STRIP", 0, StripData.Memory(), DWORD(StripData.Size())));
+    ASSERT_TRUE(UpdateResource(Update, RT_ICON, "APP", 0, IconData.Memory(), DWORD(IconData.Size())));
+    ASSERT_TRUE(EndUpdateResource(Update, FALSE));
+    HMODULE Images = LoadLibraryEx(Module.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_NE(Images, nullptr);
+    TImageList FromResource(nullptr);
+    ASSERT_TRUE(FromResource.GetInstRes(Images, TResType::rtBitmap, "strip", 16, {}, clFuchsia));
+    EXPECT_EQ(FromResource.Count(), 3);
+    ASSERT_TRUE(FromResource.GetInstRes(Images, TResType::rtIcon, "APP", 0, {}, clNone));
+    ASSERT_EQ(FromResource.Count(), 1);
+    C->FillRect(Rect(0, 0, 16, 16));
+    FromResource.Draw(C, 0, 0, 0);
+    EXPECT_EQ(At(5, 5), clLime);
+    EXPECT_EQ(At(0, 0), clWhite);
+    FreeLibrary(Images);
     std::filesystem::remove_all(Folder);
 }
 
