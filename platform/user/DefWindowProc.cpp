@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/user/UserPrivate.h"
+#include "platform/user/MenuPrivate.h"
 
 namespace {
 
@@ -121,6 +121,18 @@ LRESULT SysCommand(TWnd& W, WPARAM Command, LPARAM LParam) {
         case SC_MINIMIZE: ShowWindow(W.Handle, SW_MINIMIZE); break;
         case SC_MAXIMIZE: ShowWindow(W.Handle, SW_MAXIMIZE); break;
         case SC_RESTORE: ShowWindow(W.Handle, SW_RESTORE); break;
+        case SC_MOUSEMENU:
+            if ((Command & 0x0F) == HTSYSMENU) TrackSystemMenu(W, {GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
+            else TrackMenuBar(W, true, 0);
+            break;
+        case SC_KEYMENU:
+            if (LParam == ' ') {
+                RECT R = ScreenWindowRect(W);
+                TrackSystemMenu(W, {R.Left, R.Top + GetSystemMetrics(SM_CYCAPTION)});
+            } else {
+                TrackMenuBar(W, false, UINT(LParam));
+            }
+            break;
     }
     return 0;
 }
@@ -130,6 +142,14 @@ LRESULT SysKeyDown(TWnd& W, WPARAM Key, LPARAM LParam) {
         TWnd* Top = TopLevelOf(&W);
         PostMessage(Top->Handle, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
+    if (Key == VK_F10) SendTo(*TopLevelOf(&W), WM_SYSCOMMAND, SC_KEYMENU, 0);
+    return 0;
+}
+
+// Alt and a letter opens the menu bar's item with that mnemonic, Alt and Space the system menu.
+LRESULT SysChar(TWnd& W, WPARAM Char, LPARAM LParam) {
+    if (!(LParam & (1 << 29))) return 0;
+    SendTo(*TopLevelOf(&W), WM_SYSCOMMAND, SC_KEYMENU, LPARAM(Char));
     return 0;
 }
 
@@ -160,6 +180,8 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
             return 0;
         case WM_SYSCOMMAND: return SysCommand(W, WParam, LParam);
         case WM_SYSKEYDOWN: return SysKeyDown(W, WParam, LParam);
+        case WM_SYSCHAR: return SysChar(W, WParam, LParam);
+        case WM_NCDESTROY: DestroyWindowMenus(W); return 0;
         case WM_GETTEXT: return GetText(W, WParam, LParam);
         case WM_GETTEXTLENGTH: return LRESULT(W.Text.size());
         case WM_SETTEXT: return SetText(W, LParam);

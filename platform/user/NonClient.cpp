@@ -2,7 +2,7 @@
 // loops (which also serve a child window that answers a caption or border hit code).
 #include <algorithm>
 
-#include "platform/user/UserPrivate.h"
+#include "platform/user/MenuPrivate.h"
 
 namespace {
 
@@ -90,6 +90,7 @@ LRESULT DefNcCalcSize(TWnd& W, BOOL CalcValid, LPARAM LParam) {
     RECT* R = CalcValid ? &reinterpret_cast<NCCALCSIZE_PARAMS*>(LParam)->rgrc[0] : reinterpret_cast<RECT*>(LParam);
     if (!R || (W.Style & WS_MINIMIZE)) return 0;
     RECT In = FrameInsets(W.Style, W.ExStyle);
+    In.Top += MenuBarHeight(W, R->Right - R->Left);
     if (W.Style & WS_VSCROLL) In.Right += GetSystemMetrics(SM_CXVSCROLL);
     if (W.Style & WS_HSCROLL) In.Bottom += GetSystemMetrics(SM_CYHSCROLL);
     R->Left += In.Left;
@@ -122,6 +123,7 @@ LRESULT DefNcHitTest(TWnd& W, POINT ScreenPoint) {
         if (In(C.Help, P)) return HTHELP;
         return HTCAPTION;
     }
+    if (RECT Bar = MenuBarRect(W); In(Bar, P)) return HTMENU;
     bool V = W.Style & WS_VSCROLL, H = W.Style & WS_HSCROLL;
     int SX = GetSystemMetrics(SM_CXVSCROLL), SY = GetSystemMetrics(SM_CYHSCROLL);
     if (V && In(RECT{Client.Right, Client.Top, Client.Right + SX, Client.Bottom}, P)) return HTVSCROLL;
@@ -216,6 +218,10 @@ void DefNcPaint(TWnd& W, HDC Dc) {
         DrawCaption(W, Dc, C);
         R.Top = C.Bar.Bottom + 1;
     }
+    if (RECT Bar = MenuBarRect(W); !IsRectEmpty(&Bar)) {
+        DrawWindowMenuBar(W, Dc);
+        R.Top = Bar.Bottom;
+    }
     if (W.ExStyle & WS_EX_CLIENTEDGE) DrawEdge(Dc, &R, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     if (W.ExStyle & WS_EX_STATICEDGE) DrawEdge(Dc, &R, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
     DrawScrollBars(W, Dc);
@@ -308,6 +314,10 @@ LRESULT DefNcLButtonDown(TWnd& W, WPARAM Hit, LPARAM LParam) {
             break;
         case HTGROWBOX:
             SendTo(W, WM_SYSCOMMAND, SC_SIZE + WMSZ_BOTTOMRIGHT, LParam);
+            break;
+        case HTMENU:
+        case HTSYSMENU:
+            SendTo(W, WM_SYSCOMMAND, SC_MOUSEMENU + Hit, LParam);
             break;
     }
     return 0;

@@ -73,6 +73,8 @@ struct TWnd : std::enable_shared_from_this<TWnd> {
     bool Destroyed = false;
     bool MessageOnly = false;  // HWND_MESSAGE: never shown, found or hit
     bool Desktop = false;
+    HMENU Menu = nullptr;        // top-level windows: the menu bar (destroyed with the window)
+    HMENU SystemMenu = nullptr;  // the window's own copy, once asked for
 
     ~TWnd();
 };
