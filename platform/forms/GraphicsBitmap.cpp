@@ -74,7 +74,7 @@ TDibInfo Info32(Integer Width, Integer Height) {
     return Info;
 }
 
-Integer StrideOf(Integer Width, int BitCount) { return ((Width * BitCount + 31) / 32) * 4; }
+Integer StrideOf(Integer Width, int BitCount) { return Integer((Int64(Width) * BitCount + 31) / 32 * 4); }
 
 }  // namespace
 

@@ -44,7 +44,7 @@ std::vector<uint32_t> DecodeImage(const std::vector<Byte>& Data, Integer& Width,
     int BitCount = Get16(Dib.data() + 14);
     uint32_t Used = Get32(Dib.data() + 32);
     size_t Colors = BitCount <= 8 ? (Used ? Used : 1u << BitCount) : 0;
-    size_t ColorStride = size_t(((W * BitCount + 31) / 32) * 4);
+    size_t ColorStride = size_t((Int64(W) * BitCount + 31) / 32 * 4);
     size_t MaskOffset = Get32(Dib.data()) + Colors * 4 + ColorStride * size_t(H);
     size_t MaskStride = size_t(((W + 31) / 32) * 4);
     bool HasMask = MaskOffset + MaskStride * size_t(H) <= Data.size();

@@ -96,6 +96,7 @@ TEST(Bitmap, DamagedBmpRaisesAndKeepsThePicture) {
         Patched(30, {1, 0, 0, 0}),                            // RLE
         Patched(18, {0, 0, 0, 0}),                            // no width
         Patched(18, {0xFF, 0xFF, 0xFF, 0x7F}),                // absurd width
+        Patched(18, {0, 0, 0, 4, 1, 0, 0, 0}),                // wide row, far more than the data
         Patched(10, {0xFF, 0xFF, 0, 0}),                      // pixels past the end
     };
     TBitmap Target(2, 2);
