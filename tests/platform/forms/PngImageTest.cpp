@@ -98,6 +98,10 @@ TEST(Jpeg, RoundTripIsCloseAndQualityMatters) {
     Jpeg.SaveToStream(&Low);
     EXPECT_LT(Low.Size(), High.Size());
 
+    Jpeg.SetScale(TJPEGScale::jsHalf);
+    EXPECT_EQ(Jpeg.Width(), 16);
+    EXPECT_EQ(Jpeg.Height(), 8);
+
     // Grayscale decodes the data in shades of grey.
     Jpeg.SetGrayscale(true);
     uint32_t P = Jpeg.Bitmap()->Pixels32()[40];
