@@ -51,6 +51,11 @@ String GetLongHint(const String& Hint) {
     return Bar == String::npos ? Hint : Hint.substr(Bar + 1);
 }
 
+bool IsLoading(const TComponent* Component) {
+    const auto Marked = [](const TComponent* C) { return C && C->ComponentState().Contains(TComponentStateItem::csLoading); };
+    return Marked(Component) || Marked(Component->Owner());
+}
+
 // ---------------------------------------------------------------------------------------------
 // Constraints and margins
 
@@ -221,7 +226,7 @@ void TControl::ApplyBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer 
     FHeight = AHeight;
     if (!Resized) return;
     if (auto* Self = dynamic_cast<TWinControl*>(this)) Self->Realign();
-    if (!ComponentState().Contains(TComponentStateItem::csLoading)) Resize();
+    if (!IsLoading(this)) Resize();
 }
 
 void TControl::UpdateBoundsRect(const TRect& R) {
@@ -278,7 +283,7 @@ void TControl::SetAutoSize(bool Value) {
 }
 
 void TControl::AdjustSize() {
-    if (!FAutoSize || ComponentState().Contains(TComponentStateItem::csLoading)) return;
+    if (!FAutoSize || IsLoading(this)) return;
     Integer W = FWidth, H = FHeight;
     if (CanAutoSize(W, H)) SetBounds(FLeft, FTop, W, H);
 }
@@ -491,7 +496,7 @@ void TControl::RequestAlign() {
 }
 
 void TControl::UpdateAnchorRules() {
-    if (!FParent || ComponentState().Contains(TComponentStateItem::csLoading) ||
+    if (!FParent || IsLoading(this) ||
         FParent->FControlState.Contains(TControlStateItem::csAligning))
         return;
     const TRect Client = FParent->ClientRect();

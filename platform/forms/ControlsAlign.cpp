@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/forms/Controls.h"
+#include "platform/forms/FormsPrivate.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ void TWinControl::AnchorControls(const TRect& Client) {
     const Integer PW = Client.Width(), PH = Client.Height();
     for (TControl* C : FControls) {
         if (C->Align() != TAlign::alNone || C->Anchors() == TAnchors{akLeft, akTop} ||
-            C->ComponentState().Contains(TComponentStateItem::csLoading))
+            IsLoading(C))
             continue;
         if (C->FAnchorParentSize == TSize{}) {
             if (PW > 0 || PH > 0) {  // first size of the parent: the rules start from here

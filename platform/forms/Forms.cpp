@@ -366,7 +366,7 @@ void TCustomForm::SetWindowFocus() {
 
 void TCustomForm::SetActiveControl(TWinControl* Control) {
     if (FActiveControl == Control) return;
-    const bool Loading = ComponentState().Contains(TComponentStateItem::csLoading);
+    const bool Loading = IsLoading(this);
     if (Control && (Control == this || GetParentForm(Control) != this || (!Loading && !Control->CanFocus())))
         throw EInvalidOperation("Cannot focus a disabled or invisible window");
     FActiveControl = Control;

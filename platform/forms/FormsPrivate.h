@@ -2,6 +2,9 @@
 #pragma once
 #include "platform/forms/Controls.h"
 
+// Being read, or made inside the loading bracket of its owner (components made there are not
+// marked themselves).
+bool IsLoading(const TComponent* Component);
 // A control is going away: every global reference to it (mouse, capture, hint, drag) is cleared.
 void FormsControlDestroying(TControl* Control);
 // The window procedure of every window this framework makes.

@@ -1,6 +1,7 @@
 #include "platform/forms/Timer.h"
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/FormsPrivate.h"
 
 TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
     FWindowHandle = AllocateHWnd([this](TMessage& M) { WndProc(M); });
@@ -37,7 +38,7 @@ void TTimer::Loaded() {
 void TTimer::UpdateTimer() {
     if (FRunning) KillTimer(FWindowHandle, 1);
     FRunning = false;
-    if (ComponentState().Contains(TComponentStateItem::csLoading)) return;
+    if (IsLoading(this)) return;
     if (FEnabled && FInterval != 0 && OnTimer) {
         if (!SetTimer(FWindowHandle, 1, FInterval, nullptr)) throw EOutOfResources("Not enough timers available");
         FRunning = true;

@@ -18,7 +18,6 @@ std::unordered_map<HWND, TWinControl*>& WindowControls() {
 // The control whose window CreateWindowEx is making: its first message attaches it.
 thread_local TWinControl* CreationControl = nullptr;
 
-bool Loading(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csLoading); }
 bool Destroying(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csDestroying); }
 
 }  // namespace
@@ -429,7 +428,7 @@ void TWinControl::UpdateControlState() {
 }
 
 void TWinControl::UpdateShowing() {
-    const bool Show = FVisible && !Loading(this) && !::Destroying(this) &&
+    const bool Show = FVisible && !IsLoading(this) && !::Destroying(this) &&
                       (FParent ? FParent->FShowing : ShowsWithoutParent());
     if (Show && !FHandle) CreateHandle();
     if (Show == FShowing) return;

@@ -1,0 +1,137 @@
+#include <thread>
+
+#include "platform/core/Thread.h"
+#include "tests/platform/forms/FormsFixture.h"
+
+namespace {
+
+class ApplicationTest : public TFormsTest {
+protected:
+    void SetUp() override {
+        TFormsTest::SetUp();
+        Form = MakeForm();
+        for (auto [Control, X, Hint] : {std::tuple<TSolidControl*&, Integer, const char*>{A, 10, "Open|Opens a file"},
+                                        {B, 100, "Save"}}) {
+            Control = new TSolidControl(Form);
+            Control->SetParent(Form);
+            Control->SetBounds(X, 10, 60, 30);
+            Control->SetHint(Hint);
+            Control->SetShowHint(true);
+        }
+        Form->Show();
+    }
+
+    bool HintShowing() { return Application->HintWindow() && Application->HintWindow()->IsHintShowing(); }
+    String HintText() { return Application->HintWindow()->Caption(); }
+
+    TForm* Form = nullptr;
+    TSolidControl* A = nullptr;
+    TSolidControl* B = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ApplicationTest, HintShowsAfterThePauseAndHidesAfterTheHidePause) {
+    Application->OnHint = [&](TObject*) { Log("hint " + Application->Hint()); };
+    TestMouseMove(At(A, 5, 5));
+    EXPECT_EQ(FLog, (std::vector<std::string>{"hint Opens a file"}));
+    AdvanceClock(Application->HintPause() - 1);
+    EXPECT_FALSE(HintShowing());
+    AdvanceClock(1);
+    ASSERT_TRUE(HintShowing());
+    EXPECT_EQ(HintText(), "Open");
+    RECT R;
+    GetWindowRect(Application->HintWindow()->Handle(), &R);
+    EXPECT_EQ(R.Left, At(A, 5, 5).X);
+    EXPECT_GT(R.Top, At(A, 5, 5).Y);
+
+    AdvanceClock(Application->HintHidePause() - 1);
+    EXPECT_TRUE(HintShowing());
+    AdvanceClock(1);
+    EXPECT_FALSE(HintShowing());
+    Application->OnHint = nullptr;
+}
+
+TEST_F(ApplicationTest, NextHintComesAfterTheShortPauseWhileOneShows) {
+    TestMouseMove(At(A, 5, 5));
+    AdvanceClock(Application->HintPause());
+    ASSERT_TRUE(HintShowing());
+    TestMouseMove(At(B, 5, 5));
+    EXPECT_FALSE(HintShowing());
+    AdvanceClock(Application->HintShortPause());
+    ASSERT_TRUE(HintShowing());
+    EXPECT_EQ(HintText(), "Save");
+}
+
+TEST_F(ApplicationTest, MouseButtonCancelsTheHint) {
+    TestMouseMove(At(A, 5, 5));
+    AdvanceClock(Application->HintPause());
+    ASSERT_TRUE(HintShowing());
+    TestClick(At(A, 5, 5));
+    EXPECT_FALSE(HintShowing());
+    TestMouseMove(At(Form, 200, 150));
+    TestMouseMove(At(A, 6, 6));
+    AdvanceClock(Application->HintShortPause());
+    EXPECT_FALSE(HintShowing());  // after a cancel, the full pause again
+    AdvanceClock(Application->HintPause());
+    EXPECT_TRUE(HintShowing());
+}
+
+TEST_F(ApplicationTest, HintShowMessageAndOnShowHintDecide) {
+    const TWndMethod Old = B->WindowProc();
+    B->SetWindowProc([&](TMessage& M) {
+        if (M.Msg == CM_HINTSHOW) {
+            auto* Info = reinterpret_cast<THintInfo*>(M.LParam);
+            Log("hintshow " + Info->HintStr + (Info->HintControl == B ? " B" : ""));
+            M.Result = 1;  // no hint for B
+            return;
+        }
+        Old(M);
+    });
+    Application->OnShowHint = [&](String& Text, bool&, THintInfo&) { Text += "..."; };
+    TestMouseMove(At(B, 5, 5));
+    AdvanceClock(Application->HintPause());
+    EXPECT_FALSE(HintShowing());
+    TestMouseMove(At(A, 5, 5));
+    AdvanceClock(Application->HintPause());
+    ASSERT_TRUE(HintShowing());
+    EXPECT_EQ(HintText(), "Open...");
+    Application->OnShowHint = nullptr;
+    B->SetWindowProc(Old);
+    EXPECT_EQ(FLog, (std::vector<std::string>{"hintshow Save B"}));
+}
+
+TEST_F(ApplicationTest, ProcessMessagesPassesEachThroughOnMessage) {
+    std::vector<UINT> Seen;
+    Application->OnMessage = [&](MSG& Msg, bool& Handled) {
+        if (Msg.message < WM_USER) return;
+        Seen.push_back(Msg.message);
+        Handled = Msg.message == WM_USER + 1;
+    };
+    A->OnClick = Logger("click");
+    PostMessage(A->Handle(), WM_USER + 1, 0, 0);
+    PostMessage(A->Handle(), WM_USER + 2, 0, 0);
+    Application->ProcessMessages();
+    Application->OnMessage = nullptr;
+    EXPECT_EQ(Seen, (std::vector<UINT>{WM_USER + 1, WM_USER + 2}));
+}
+
+TEST_F(ApplicationTest, LoopRunsWhatThreadsQueue) {
+    bool Ran = false;
+    std::thread Worker([&] { TThread::Queue(nullptr, [&] { Ran = true; }); });
+    Worker.join();
+    Application->HandleMessage();
+    EXPECT_TRUE(Ran);
+}
+
+TEST_F(ApplicationTest, IdleRunsWhenNothingWaits) {
+    Application->ProcessMessages();
+    int Idles = 0;
+    Application->OnIdle = [&](TObject*, bool& Done) {
+        ++Idles;
+        Done = false;  // no waiting
+    };
+    Application->HandleMessage();
+    Application->OnIdle = nullptr;
+    EXPECT_EQ(Idles, 1);
+}
