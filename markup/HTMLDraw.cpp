@@ -94,8 +94,7 @@ bool THTMLRenderer::RunLine(std::string_view& Markup, Integer& Top, bool& Result
     RestoreFonts(FMeasFont.get(), FMeasRef.get());
     bool FloatBefore = FParaFloat != 0;
     FSubExtra = FSupExtra = FRaise = 0;
-    Integer Links = FLinkCounter, Level = FListLevel, Images = FImageCounter;
-    Integer Offset = FOffset;
+    const THTMLDrawState Start = *this;
     Integer Gh = TextHeight("gh");
     TrimBlanks(Markup);
     if (Markup.empty()) return false;
@@ -122,7 +121,7 @@ bool THTMLRenderer::RunLine(std::string_view& Markup, Integer& Top, bool& Result
     Integer Advance = Height;
     if (!C.MeasureOnly) {
         RestoreFonts(FPosFont.get(), FPosRef.get());
-        FLinkCounter = Links, FListLevel = Level, FImageCounter = Images, FOffset = Offset;
+        static_cast<THTMLDrawState&>(*this) = Start;
         std::string_view Replay(Measured.Consumed);
         TLineResult Positioned = LinePass(Replay, Pos, C.HitTestOnly, Height);
         SaveFonts(FPosFont.get(), FPosRef.get());

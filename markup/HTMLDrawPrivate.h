@@ -47,7 +47,28 @@ struct TLineResult {
     bool PictureHit = false;
 };
 
-class THTMLRenderer {
+// The drawing state carried from line to line; both passes of a line start from the same.
+struct THTMLDrawState {
+    Integer FListLevel = 0, FListNumber = 0;
+    bool FOrdered = false, FHidden = false, FSub = false, FSup = false, FShadow = false,
+         FError = false, FParaBg = false;
+    Double FLineFactor = 1.0;
+    Integer FOffset = 0;
+    Integer FFloatLeft = 0, FFloatRight = 0, FFloatBottom = 0;
+    Integer FParaFloat = 0;
+    TPoint FParaOrigin;
+    Integer FLinkCounter = 0, FImageCounter = 0;
+    TRect FFocusRect;
+    bool FInLink = false, FLinkIsTarget = false, FLinkRectPending = false, FHoverBrush = false;
+    String FLinkTarget, FLinkTitle;
+    TPoint FLinkStart;
+    TColor FColorBeforeLink = clNone, FLinkBrush = clNone, FFontBrush = clNone,
+           FParaBrush = clNone, FSpanBrush = clNone, FHiColor = clNone, FHiBrush = clNone;
+    TFontStyles FHiStyle;
+    Integer FRotation = -1;  // orientation before R; -1 while no R is open
+};
+
+class THTMLRenderer : private THTMLDrawState {
 public:
     explicit THTMLRenderer(THTMLDrawCall& Call);
     bool Run(const String& Text);
@@ -113,24 +134,6 @@ private:
 
     std::unique_ptr<TFont> FRef, FMeasFont, FMeasRef, FPosFont, FPosRef;
 
-    // Carried from line to line.
-    Integer FListLevel = 0, FListNumber = 0;
-    bool FOrdered = false, FHidden = false, FSub = false, FSup = false, FShadow = false,
-         FError = false, FParaBg = false;
-    Double FLineFactor = 1.0;
-    Integer FOffset = 0;
-    Integer FFloatLeft = 0, FFloatRight = 0, FFloatBottom = 0;
-    Integer FParaFloat = 0;
-    TPoint FParaOrigin;
-    Integer FLinkCounter = 0, FImageCounter = 0;
-    TRect FFocusRect;
-    bool FInLink = false, FLinkIsTarget = false, FLinkRectPending = false, FHoverBrush = false;
-    String FLinkTarget, FLinkTitle;
-    TPoint FLinkStart;
-    TColor FColorBeforeLink = clNone, FLinkBrush = clNone, FFontBrush = clNone,
-           FParaBrush = clNone, FSpanBrush = clNone, FHiColor = clNone, FHiBrush = clNone;
-    TFontStyles FHiStyle;
-    Integer FRotation = -1;  // orientation before R; -1 while no R is open
     Integer FSubExtra = 0, FSupExtra = 0, FRaise = 0;
 
     // Of the running line pass.
