@@ -396,9 +396,59 @@ Status GdipFlattenPath(GpPath* Path, GpMatrix* Matrix, REAL Flatness) {
     return Status::Ok;
 }
 
-Status GdipWidenPath(GpPath* Path, GpPen* Pen, GpMatrix*, REAL) {
-    GP_CHECK(Path && Pen);
-    return Status::NotImplemented;
+// The area a pen covers, as overlapping figures all turning the same way (filled with the winding
+// rule): one quadrilateral per flattened segment, round joins, and the pen's caps.
+Status GdipWidenPath(GpPath* Path, GpPen* Pen, GpMatrix* Matrix, REAL Flatness) {
+    GP_CHECK(Path && Pen && Flatness > 0);
+    GpPath Flat = *Path;
+    Status S = GdipFlattenPath(&Flat, Matrix, Flatness);
+    if (S != Status::Ok) return S;
+    double Half = std::max(0.5, double(Pen->Width) / 2);
+    GpPath Result;
+    Result.Fill = FillMode::FillModeWinding;
+    auto AddFigure = [&](std::vector<GpPointF> Points) {
+        double Area = 0;
+        for (std::size_t I = 0; I < Points.size(); ++I) {
+            const GpPointF &A = Points[I], &B = Points[(I + 1) % Points.size()];
+            Area += double(A.X) * B.Y - double(B.X) * A.Y;
+        }
+        if (Area < 0) std::reverse(Points.begin(), Points.end());
+        Result.NewFigure = true;
+        for (const GpPointF& P : Points) Result.LineTo(P);
+        Result.Close();
+    };
+    auto Disc = [&](GpPointF C) {
+        std::vector<GpPointF> Points;
+        for (int I = 0; I < 16; ++I)
+            Points.push_back({REAL(C.X + Half * std::cos(I * M_PI / 8)), REAL(C.Y + Half * std::sin(I * M_PI / 8))});
+        AddFigure(Points);
+    };
+    std::size_t Begin = 0;
+    while (Begin < Flat.Points.size()) {
+        std::size_t End = Begin + 1;
+        while (End < Flat.Points.size() && (Flat.Types[End] & PathPointTypePathTypeMask) != PathPointTypeStart) ++End;
+        std::vector<GpPointF> P(Flat.Points.begin() + std::ptrdiff_t(Begin), Flat.Points.begin() + std::ptrdiff_t(End));
+        bool Closed = Flat.Types[End - 1] & PathPointTypeCloseSubpath;
+        if (Closed && P.size() > 1) P.push_back(P.front());
+        for (std::size_t I = 0; I + 1 < P.size(); ++I) {
+            GpPointF A = P[I], B = P[I + 1];
+            double Dx = B.X - A.X, Dy = B.Y - A.Y, Length = std::hypot(Dx, Dy);
+            if (Length == 0) continue;
+            double Nx = -Dy / Length * Half, Ny = Dx / Length * Half, Ex = 0, Ey = 0, Sx = 0, Sy = 0;
+            if (!Closed && I == 0 && Pen->StartCap == LineCapSquare) Sx = Dx / Length * Half, Sy = Dy / Length * Half;
+            if (!Closed && I + 2 == P.size() && Pen->EndCap == LineCapSquare) Ex = Dx / Length * Half, Ey = Dy / Length * Half;
+            AddFigure({{REAL(A.X - Sx + Nx), REAL(A.Y - Sy + Ny)}, {REAL(B.X + Ex + Nx), REAL(B.Y + Ey + Ny)},
+                       {REAL(B.X + Ex - Nx), REAL(B.Y + Ey - Ny)}, {REAL(A.X - Sx - Nx), REAL(A.Y - Sy - Ny)}});
+            if (I + 2 < P.size() || Closed) Disc(B);
+        }
+        if (!Closed && P.size() > 1) {
+            if (Pen->StartCap == LineCapRound || Pen->StartCap == LineCapTriangle) Disc(P.front());
+            if (Pen->EndCap == LineCapRound || Pen->EndCap == LineCapTriangle) Disc(P.back());
+        }
+        Begin = End;
+    }
+    *Path = std::move(Result);
+    return Status::Ok;
 }
 
 Status GdipWindingModeOutline(GpPath* Path, GpMatrix*, REAL) {

@@ -320,3 +320,31 @@ TEST(GdipGraphics, NullHandlesAndBadValuesAreInvalidParameters) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(GdipPaths, WidenCoversThePenArea) {
+    GpPath* Path = nullptr;
+    GdipCreatePath(FillMode::FillModeAlternate, &Path);
+    GdipAddPathRectangle(Path, 10, 10, 40, 20);
+    GpPen* Pen = nullptr;
+    GdipCreatePen1(0xFF000000, 4, Unit_::UnitWorld, &Pen);
+    ASSERT_EQ(GdipWidenPath(Path, Pen, nullptr, 0.25f), Status::Ok);
+    auto In = [&](REAL X, REAL Y) {
+        BOOL V = FALSE;
+        GdipIsVisiblePathPoint(Path, X, Y, nullptr, &V);
+        return bool(V);
+    };
+    EXPECT_TRUE(In(30, 10));   // on the outline
+    EXPECT_TRUE(In(30, 11.5f));
+    EXPECT_TRUE(In(10, 10));   // a corner, joined
+    EXPECT_FALSE(In(30, 20));  // inside the rectangle, away from the pen
+    EXPECT_FALSE(In(30, 13));
+    FillMode Mode;
+    GdipGetPathFillMode(Path, &Mode);
+    EXPECT_EQ(Mode, FillMode::FillModeWinding);
+    GdipDeletePen(Pen);
+    GdipDeletePath(Path);
+}
+
+}  // namespace
