@@ -288,3 +288,63 @@ private:
     TUDBtnType FPressedButton = TUDBtnType::btNext;
     bool FRepeating = false;
 };
+
+// ---------------------------------------------------------------------------------------------
+// TDateTimePicker
+
+enum class TDateTimeKind { dtkDate, dtkTime };
+enum class TDTDateFormat { dfShort, dfLong };
+
+class TDateTimePicker : public TCustomControl {
+public:
+    explicit TDateTimePicker(TComponent* AOwner);
+
+    TDateTime DateTime() const { return FDateTime; }
+    void SetDateTime(TDateTime Value);
+    TDateTime Date() const;
+    void SetDate(TDateTime Value);
+    TDateTime Time() const;
+    void SetTime(TDateTime Value);
+    TDateTimeKind Kind() const { return FKind; }
+    void SetKind(TDateTimeKind Value);
+    TDTDateFormat DateFormat() const { return FDateFormat; }
+    void SetDateFormat(TDTDateFormat Value) { FDateFormat = Value; Invalidate(); }
+    // The display format with the platform's tokens; empty: the settings' short date (or long
+    // date) or long time format.
+    const String& Format() const { return FFormat; }
+    void SetFormat(const String& Value) { FFormat = Value; FField = 0; Invalidate(); }
+    // The text shown, and the index of the field the keys change.
+    String DisplayText();
+    Integer FieldIndex() const { return FField; }
+
+    TNotifyEvent OnChange;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void DefaultHandler(TMessage& Message) override;
+    void Dispatch(TMessage& Message) override;
+    void Paint() override;
+    virtual void Change();
+
+private:
+    enum class TFieldKind { fkLiteral, fkDay, fkMonth, fkYear, fkHour, fkMinute, fkSecond, fkAmPm };
+    struct TField {
+        TFieldKind Kind = TFieldKind::fkLiteral;
+        String Token;     // the format token, or the literal text
+        Integer Start = 0, End = 0;  // in the display text
+    };
+    std::vector<TField> Layout(String* Shown = nullptr);
+    String EffectiveFormat() const;
+    void MoveField(Integer Step);
+    void StepField(Integer Step);
+    void TypeDigit(char Digit);
+    void SetField(TFieldKind Kind, Integer Value);
+    Integer FieldValue(TFieldKind Kind) const;
+
+    TDateTime FDateTime = 0;
+    TDateTimeKind FKind = TDateTimeKind::dtkDate;
+    TDTDateFormat FDateFormat = TDTDateFormat::dfShort;
+    String FFormat;
+    Integer FField = 0;  // among the editable fields
+    String FTyped;
+};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/ComCtrls.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/win/Clock.h"
 #include "StdCtrlsFixture.h"
 
@@ -140,4 +141,39 @@ TEST_F(ComCtrlsTest, UpDownStepsItsAssociateWrapsAndRepeatsWhileHeld) {
     ProcessPendingMessages();
     AdvanceClock(1000);
     EXPECT_EQ(U->Position(), 15);
+}
+
+TEST_F(ComCtrlsTest, DateTimePickerFieldsAnswerArrowsAndDigits) {
+    struct TCase {
+        const char* Name;
+        TDateTimeKind Kind;
+        const char* Format;
+        std::initializer_list<int> Keys;
+        const char* Typed;
+        const char* Expected;
+    };
+    const TCase Cases[] = {
+        {"DayWrapsInItsMonth", TDateTimeKind::dtkDate, "dd/MM/yyyy", {VK_UP}, "", "01/01/2024"},
+        {"MonthKeepsTheDayInTheMonth", TDateTimeKind::dtkDate, "dd/MM/yyyy", {VK_RIGHT, VK_UP}, "", "29/02/2024"},
+        {"YearGoesDown", TDateTimeKind::dtkDate, "dd/MM/yyyy", {VK_END, VK_DOWN}, "", "31/01/2023"},
+        {"DigitsFillAFieldAndMoveOn", TDateTimeKind::dtkDate, "dd/MM/yyyy", {}, "1503", "15/03/2024"},
+        {"MinutesWrap", TDateTimeKind::dtkTime, "HH:mm:ss", {VK_RIGHT, VK_DOWN}, "", "13:59:30"},
+        {"HourDigits", TDateTimeKind::dtkTime, "HH:mm:ss", {}, "08", "08:00:30"},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        auto* P = Add<TDateTimePicker>(10, 10, 150, 21);
+        P->SetKind(C.Kind);
+        P->SetFormat(C.Format);
+        P->SetDateTime(EncodeDateTime(2024, 1, 31, 13, 0, 30, 0));
+        int Changes = 0;
+        P->OnChange = [&](TObject*) { ++Changes; };
+        Focus(P);
+        for (int Key : C.Keys) TestKeys({Key});
+        TestText(C.Typed);
+        ProcessPendingMessages();
+        EXPECT_EQ(P->DisplayText(), C.Expected);
+        EXPECT_GT(Changes, 0);
+        delete P;
+    }
 }

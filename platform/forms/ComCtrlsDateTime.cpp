@@ -1,0 +1,275 @@
+// TDateTimePicker: the date and time picker's face, its fields and their keys.
+#include <algorithm>
+#include <cctype>
+
+#include "platform/forms/ComCtrls.h"
+#include "platform/forms/StdCtrlsPrivate.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+bool StartsWithNoCase(const String& S, size_t At, const char* Token) {
+    for (size_t I = 0; Token[I]; ++I)
+        if (At + I >= S.size() || std::tolower(Byte(S[At + I])) != Token[I]) return false;
+    return true;
+}
+
+}  // namespace
+
+TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TCustomControl(AOwner) {
+    FControlStyle = {TControlStyleItem::csCaptureMouse, TControlStyleItem::csClickEvents,
+                     TControlStyleItem::csDoubleClicks, TControlStyleItem::csOpaque};
+    SetTabStop(true);
+    SetParentColor(false);
+    SetColor(clWindow);
+    FDateTime = Now();
+    SetBounds(0, 0, 186, 21);
+}
+
+void TDateTimePicker::CreateParams(TCreateParams& Params) {
+    TCustomControl::CreateParams(Params);
+    Params.ExStyle |= WS_EX_CLIENTEDGE;
+}
+
+void TDateTimePicker::SetDateTime(TDateTime Value) {
+    if (Value == FDateTime) return;
+    FDateTime = Value;
+    Invalidate();
+}
+
+TDateTime TDateTimePicker::Date() const { return Trunc(FDateTime); }
+TDateTime TDateTimePicker::Time() const { return FDateTime - Trunc(FDateTime); }
+void TDateTimePicker::SetDate(TDateTime Value) { SetDateTime(Trunc(Value) + Time()); }
+void TDateTimePicker::SetTime(TDateTime Value) { SetDateTime(Date() + (Value - Trunc(Value))); }
+
+void TDateTimePicker::SetKind(TDateTimeKind Value) {
+    FKind = Value;
+    FField = 0;
+    Invalidate();
+}
+
+void TDateTimePicker::Change() {
+    if (OnChange) OnChange(this);
+}
+
+String TDateTimePicker::EffectiveFormat() const {
+    if (!FFormat.empty()) return FFormat;
+    if (FKind == TDateTimeKind::dtkTime) return FormatSettings.LongTimeFormat;
+    return FDateFormat == TDTDateFormat::dfLong ? FormatSettings.LongDateFormat : FormatSettings.ShortDateFormat;
+}
+
+// Splits the format into fields and literals, and places each in the display text.
+std::vector<TDateTimePicker::TField> TDateTimePicker::Layout(String* Shown) {
+    using enum TFieldKind;
+    const String F = EffectiveFormat();
+    std::vector<TField> Fields;
+    String Text;
+    bool AfterHour = false;
+    for (size_t I = 0; I < F.size();) {
+        TField Field;
+        const char C = char(std::tolower(Byte(F[I])));
+        size_t Run = 1;
+        while (I + Run < F.size() && std::tolower(Byte(F[I + Run])) == C) ++Run;
+        String Part;
+        if (StartsWithNoCase(F, I, "am/pm") || StartsWithNoCase(F, I, "ampm")) {
+            Run = StartsWithNoCase(F, I, "am/pm") ? 5 : 4;
+            Field.Kind = fkAmPm;
+            Field.Token = "am/pm";
+            Part = FormatDateTime("am/pm", FDateTime);
+        } else if (C == 'd' || C == 'y' || C == 'h' || C == 'n' || C == 's' || C == 'm') {
+            Field.Kind = C == 'd' ? fkDay : C == 'y' ? fkYear : C == 'h' ? fkHour : C == 'n' ? fkMinute
+                         : C == 's' ? fkSecond : AfterHour ? fkMinute : fkMonth;
+            Field.Token = String(Run, Field.Kind == fkMinute ? 'n' : C);
+            Part = FormatDateTime(Field.Token, FDateTime);
+            if (C == 'h') AfterHour = true;
+            else if (C != 'm' && C != 'n') AfterHour = false;
+        } else if (F[I] == '"' || F[I] == '\'') {
+            const size_t Close = F.find(F[I], I + 1);
+            Run = (Close == String::npos ? F.size() : Close + 1) - I;
+            Field.Token = F.substr(I + 1, Run - 2);
+            Part = Field.Token;
+        } else {
+            Run = 1;
+            Field.Token = F[I] == '/' ? String(1, FormatSettings.DateSeparator)
+                          : F[I] == ':' ? String(1, FormatSettings.TimeSeparator) : String(1, F[I]);
+            Part = Field.Token;
+        }
+        Field.Start = Integer(Text.size());
+        Text += Part;
+        Field.End = Integer(Text.size());
+        Fields.push_back(Field);
+        I += Run;
+    }
+    if (Shown) *Shown = Text;
+    return Fields;
+}
+
+String TDateTimePicker::DisplayText() {
+    String Text;
+    Layout(&Text);
+    return Text;
+}
+
+Integer TDateTimePicker::FieldValue(TFieldKind Kind) const {
+    Word Y, Mo, D, H, Mi, S, Ms;
+    DecodeDateTime(FDateTime, Y, Mo, D, H, Mi, S, Ms);
+    switch (Kind) {
+        case TFieldKind::fkDay: return D;
+        case TFieldKind::fkMonth: return Mo;
+        case TFieldKind::fkYear: return Y;
+        case TFieldKind::fkHour: return H;
+        case TFieldKind::fkMinute: return Mi;
+        case TFieldKind::fkSecond: return S;
+        case TFieldKind::fkAmPm: return H >= 12;
+        case TFieldKind::fkLiteral: break;
+    }
+    return 0;
+}
+
+// Sets one field; the day keeps within the month, as the platform's picker does.
+void TDateTimePicker::SetField(TFieldKind Kind, Integer Value) {
+    Word Y, Mo, D, H, Mi, S, Ms;
+    DecodeDateTime(FDateTime, Y, Mo, D, H, Mi, S, Ms);
+    switch (Kind) {
+        case TFieldKind::fkDay: D = Word(Value); break;
+        case TFieldKind::fkMonth: Mo = Word(Value); break;
+        case TFieldKind::fkYear: Y = Word(std::clamp(Value, 1, 9999)); break;
+        case TFieldKind::fkHour: H = Word(Value); break;
+        case TFieldKind::fkMinute: Mi = Word(Value); break;
+        case TFieldKind::fkSecond: S = Word(Value); break;
+        case TFieldKind::fkAmPm: H = Word(H % 12 + (Value ? 12 : 0)); break;
+        case TFieldKind::fkLiteral: return;
+    }
+    D = std::min(D, DaysInAMonth(Y, Mo));
+    const TDateTime Value2 = EncodeDateTime(Y, Mo, D, H, Mi, S, Ms);
+    if (Value2 == FDateTime) return;
+    FDateTime = Value2;
+    Invalidate();
+    Change();
+}
+
+void TDateTimePicker::StepField(Integer Step) {
+    const auto Fields = Layout();
+    std::vector<TField> Editable;
+    for (const auto& F : Fields) if (F.Kind != TFieldKind::fkLiteral) Editable.push_back(F);
+    if (Editable.empty()) return;
+    const TFieldKind Kind = Editable[size_t(std::min(FField, Integer(Editable.size()) - 1))].Kind;
+    Word Y, Mo, D, H, Mi, S, Ms;
+    DecodeDateTime(FDateTime, Y, Mo, D, H, Mi, S, Ms);
+    auto Wrap = [](Integer V, Integer Low, Integer High) { return Low + ((V - Low) % (High - Low + 1) + (High - Low + 1)) % (High - Low + 1); };
+    const Integer V = FieldValue(Kind) + Step;
+    switch (Kind) {
+        case TFieldKind::fkDay: SetField(Kind, Wrap(V, 1, DaysInAMonth(Y, Mo))); break;
+        case TFieldKind::fkMonth: SetField(Kind, Wrap(V, 1, 12)); break;
+        case TFieldKind::fkYear: SetField(Kind, V); break;
+        case TFieldKind::fkHour: SetField(Kind, Wrap(V, 0, 23)); break;
+        case TFieldKind::fkMinute: case TFieldKind::fkSecond: SetField(Kind, Wrap(V, 0, 59)); break;
+        case TFieldKind::fkAmPm: SetField(Kind, Wrap(V, 0, 1)); break;
+        case TFieldKind::fkLiteral: break;
+    }
+}
+
+void TDateTimePicker::MoveField(Integer Step) {
+    const auto Fields = Layout();
+    const Integer Count = Integer(std::count_if(Fields.begin(), Fields.end(), [](const TField& F) { return F.Kind != TFieldKind::fkLiteral; }));
+    FField = std::clamp(FField + Step, 0, std::max(0, Count - 1));
+    FTyped.clear();
+    Invalidate();
+}
+
+// Digits fill the field; once it can take no more, the next field has the keys.
+void TDateTimePicker::TypeDigit(char Digit) {
+    const auto Fields = Layout();
+    std::vector<TFieldKind> Editable;
+    for (const auto& F : Fields) if (F.Kind != TFieldKind::fkLiteral) Editable.push_back(F.Kind);
+    if (Editable.empty()) return;
+    const TFieldKind Kind = Editable[size_t(std::min(FField, Integer(Editable.size()) - 1))];
+    if (Kind == TFieldKind::fkAmPm) return;
+    FTyped += Digit;
+    const Integer Value = StrToInt(FTyped);
+    const size_t Room = Kind == TFieldKind::fkYear ? 4 : 2;
+    const Integer Low = Kind == TFieldKind::fkDay || Kind == TFieldKind::fkMonth ? 1 : 0;
+    const Integer High = Kind == TFieldKind::fkMonth ? 12 : Kind == TFieldKind::fkDay ? 31 : Kind == TFieldKind::fkHour ? 23 : Kind == TFieldKind::fkYear ? 9999 : 59;
+    if (Value >= Low && Value <= High) SetField(Kind, Value);
+    if (FTyped.size() >= Room || Value * 10 > High) MoveField(1);
+}
+
+void TDateTimePicker::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_LBUTTONDOWN) {
+        if (HandleAllocated() && GetFocus() != FHandle) ::SetFocus(FHandle);
+        // The field under the mouse takes the keys.
+        TTextMeasure Measure(Font());
+        const String Text = DisplayText();
+        const Integer X = MessagePos(Message).X - 2;
+        Integer Index = 0;
+        for (const auto& F : Layout()) {
+            if (F.Kind == TFieldKind::fkLiteral) continue;
+            if (X < Measure.Width(Text.c_str(), F.End)) break;
+            ++Index;
+        }
+        FField = Index;
+        MoveField(0);
+    }
+    TCustomControl::Dispatch(Message);
+}
+
+void TDateTimePicker::DefaultHandler(TMessage& Message) {
+    auto& M = Message;
+    switch (M.Msg) {
+        case WM_GETDLGCODE: M.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;
+        case WM_KEYDOWN:
+            switch (M.WParam) {
+                case VK_LEFT: MoveField(-1); break;
+                case VK_RIGHT: MoveField(1); break;
+                case VK_UP: FTyped.clear(); StepField(1); break;
+                case VK_DOWN: FTyped.clear(); StepField(-1); break;
+                case VK_HOME: MoveField(-1000); break;
+                case VK_END: MoveField(1000); break;
+            }
+            return;
+        case WM_CHAR:
+            if (std::isdigit(Byte(M.WParam))) TypeDigit(char(M.WParam));
+            else if (char(M.WParam) == FormatSettings.DateSeparator || char(M.WParam) == FormatSettings.TimeSeparator) MoveField(1);
+            return;
+        case WM_SETFOCUS: case WM_KILLFOCUS: FTyped.clear(); Invalidate(); break;
+    }
+    TCustomControl::DefaultHandler(Message);
+}
+
+void TDateTimePicker::Paint() {
+    TCanvas* C = Canvas();
+    const HDC DC = C->Handle();
+    C->Brush()->SetColor(Color());
+    C->FillRect(ClientRect());
+    const HGDIOBJ Old = SelectObject(DC, Font()->Handle());
+    SetBkMode(DC, TRANSPARENT);
+    TTextMeasure Measure(Font());
+    const String Text = DisplayText();
+    const Integer Y = (ClientHeight() - Measure.LineHeight()) / 2;
+    SetTextColor(DC, ColorToRGB(Enabled() ? Font()->Color() : clGrayText));
+    TextOut(DC, 2, Y, Text.c_str(), Integer(Text.size()));
+    if (Focused()) {
+        Integer Index = 0;
+        for (const auto& F : Layout()) {
+            if (F.Kind == TFieldKind::fkLiteral) continue;
+            if (Index++ != FField) continue;
+            RECT R = TRect(2 + Measure.Width(Text.c_str(), F.Start), Y, 2 + Measure.Width(Text.c_str(), F.End), Y + Measure.LineHeight());
+            FillRect(DC, &R, GetSysColorBrush(COLOR_HIGHLIGHT));
+            SetTextColor(DC, GetSysColor(COLOR_HIGHLIGHTTEXT));
+            TextOut(DC, R.Left, Y, Text.c_str() + F.Start, F.End - F.Start);
+        }
+    }
+    SelectObject(DC, Old);
+    // The time kind has up and down arrows; the date kind its drop-down button.
+    const Integer W = GetSystemMetrics(SM_CXVSCROLL);
+    if (FKind == TDateTimeKind::dtkTime) {
+        RECT Up = TRect(ClientWidth() - W, 0, ClientWidth(), ClientHeight() / 2);
+        RECT Down = TRect(ClientWidth() - W, ClientHeight() / 2, ClientWidth(), ClientHeight());
+        DrawFrameControl(DC, &Up, DFC_SCROLL, DFCS_SCROLLUP);
+        DrawFrameControl(DC, &Down, DFC_SCROLL, DFCS_SCROLLDOWN);
+    } else {
+        RECT B = TRect(ClientWidth() - W, 0, ClientWidth(), ClientHeight());
+        DrawFrameControl(DC, &B, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
+    }
+}
