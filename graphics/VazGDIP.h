@@ -577,4 +577,8 @@ void SetWin10Flag(bool Value);
 bool GetWin10Flag();
 void SetGlassFlag(bool Value);
 bool GetGlassFlag();
+class TControl;
+// The scale of the control's resolution against 96 dpi, measured on the default font; also kept
+// as the cached scale.
+Single CalcControlDPIScale(TControl* Control);
 Single GetCachedDPIScale();

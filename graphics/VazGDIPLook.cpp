@@ -1,5 +1,7 @@
 // The look flags the ribbon family shares, and the DPI scale last computed for a control.
 #include "graphics/VazGDIP.h"
+#include "platform/forms/Graphics.h"
+#include "platform/user/User.h"
 
 namespace {
 bool ScenicRibbon = false;
@@ -18,3 +20,40 @@ bool GetWin10Flag() { return Win10; }
 void SetGlassFlag(bool Value) { Glass = Value; }
 bool GetGlassFlag() { return Glass; }
 Single GetCachedDPIScale() { return CachedDPIScale; }
+
+namespace {
+
+HDC ScreenDC() { return GetDC(nullptr); }
+
+Integer ScreenPixelsPerInch() {
+    HDC Dc = ScreenDC();
+    Integer Dpi = GetDeviceCaps(Dc, LOGPIXELSX);
+    ReleaseDC(nullptr, Dc);
+    return Dpi;
+}
+
+// The height of "0" in the default font at 9 points and the given resolution.
+Integer ZeroHeight(Integer PixelsPerInch) {
+    HDC Dc = ScreenDC();
+    Integer Height;
+    {
+        TCanvas Canvas;
+        Canvas.SetHandle(Dc);
+        Canvas.Font()->SetPixelsPerInch(PixelsPerInch);
+        Canvas.Font()->SetSize(9);
+        Height = Canvas.TextHeight("0");
+        Canvas.SetHandle(nullptr);
+    }
+    ReleaseDC(nullptr, Dc);
+    return Height;
+}
+
+}  // namespace
+
+// The forms layer knows no scaled forms and no resolution per monitor, so every control takes the
+// screen's logical resolution, as a control on an unscaled form does.
+Single CalcControlDPIScale(TControl*) {
+    Integer Dpi = ScreenPixelsPerInch();
+    CachedDPIScale = Dpi == 96 ? 1.0f : Single(ZeroHeight(Dpi)) / Single(ZeroHeight(96));
+    return CachedDPIScale;
+}

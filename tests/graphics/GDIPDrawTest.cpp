@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "graphics/VazGDIP.h"
+#include "platform/gdi/GdiSurface.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/platform/gdiplus/GdiPlusTestCanvas.h"
 
@@ -244,6 +245,21 @@ TEST(LookFlags, StartFalseAndHoldWhatIsSet) {
     SetScenicRibbonFlag(false);
     SetGlassFlag(false);
     EXPECT_FALSE(GetScenicRibbonFlag());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LookFlags, DPIScaleIsExactlyOneAt96AndTheRatioOfMeasuredHeightsAbove) {
+    EXPECT_EQ(CalcControlDPIScale(nullptr), 1.0f);
+    GdiSetScreen(1024, 768, 144);
+    Single Scale = CalcControlDPIScale(nullptr);
+    GdiSetScreen(1024, 768, 96);
+    EXPECT_NEAR(Scale, 1.5f, 0.15f);
+    EXPECT_EQ(GetCachedDPIScale(), Scale);
+    CalcControlDPIScale(nullptr);
+    EXPECT_EQ(GetCachedDPIScale(), 1.0f);
 }
 
 }  // namespace
