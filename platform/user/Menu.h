@@ -60,6 +60,7 @@ struct TPMPARAMS {
 
 // WM_MENUCHAR results (high word)
 inline constexpr LRESULT MNC_IGNORE = 0, MNC_CLOSE = 1, MNC_EXECUTE = 2, MNC_SELECT = 3;
+inline constexpr LRESULT MAKELRESULT(WORD Low, WORD High) { return LRESULT(DWORD(Low) | (DWORD(High) << 16)); }
 
 // Owner draw (WM_MEASUREITEM, WM_DRAWITEM)
 inline constexpr UINT ODT_MENU = 1, ODT_LISTBOX = 2, ODT_COMBOBOX = 3, ODT_BUTTON = 4;
