@@ -384,6 +384,8 @@ public:
 protected:
     void Dispatch(TMessage& Message) override;
     void PaintButton(HDC DC, const TRect& Client) override;
+    // The frame of a push button (thicker while Enter presses it); returns the face inside it.
+    TRect PaintFrame(HDC DC, const TRect& Client);
 
 private:
     bool FDefault = false;

@@ -177,13 +177,18 @@ void TButton::Dispatch(TMessage& Message) {
     TButtonControl::Dispatch(Message);
 }
 
-void TButton::PaintButton(HDC DC, const TRect& Client) {
+TRect TButton::PaintFrame(HDC DC, const TRect& Client) {
     RECT R = Client;
     if (FActive) {
         FrameRect(DC, &R, GetSysColorBrush(COLOR_WINDOWFRAME));
         InflateRect(&R, -1, -1);
     }
     DrawFrameControl(DC, &R, DFC_BUTTON, DFCS_BUTTONPUSH | (Pushed() ? DFCS_PUSHED : 0));
+    return R;
+}
+
+void TButton::PaintButton(HDC DC, const TRect& Client) {
+    RECT R = PaintFrame(DC, Client);
     RECT Text = R;
     if (Pushed()) OffsetRect(&Text, 1, 1);
     DrawCaption(DC, Text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "platform/forms/Buttons.h"
+#include "StdCtrlsFixture.h"
+
+using SpeedButtonTest = TStdCtrlsTest;
+
+TEST_F(SpeedButtonTest, GroupKeepsOneButtonDownUnlessAllMayBeUp) {
+    struct { bool AllowAllUp; std::vector<int> Clicks; std::vector<bool> Down; } Cases[] = {
+        {false, {0, 1, 1}, {false, true, false}},  // clicking the down one leaves it down
+        {true, {0, 1, 1}, {false, false, false}},
+    };
+    for (const auto& C : Cases) {
+        std::vector<TSpeedButton*> Buttons;
+        int Clicks = 0;
+        for (int I = 0; I < 3; ++I) {
+            auto* B = Add<TSpeedButton>(10 + I * 30, 10, 23, 22);
+            B->SetGroupIndex(1);
+            B->SetAllowAllUp(C.AllowAllUp);
+            B->OnClick = [&](TObject*) { ++Clicks; };
+            Buttons.push_back(B);
+        }
+        for (int Index : C.Clicks) {
+            TestClick(At(Buttons[size_t(Index)], 5, 5));
+            ProcessPendingMessages();
+        }
+        for (size_t I = 0; I < 3; ++I) EXPECT_EQ(Buttons[I]->Down(), C.Down[I]) << I;
+        EXPECT_EQ(Clicks, 3);
+        for (auto* B : Buttons) delete B;
+    }
+}
+
+TEST_F(SpeedButtonTest, ReleasedOutsideItDoesNotClick) {
+    auto* B = Add<TSpeedButton>(10, 10, 23, 22);
+    int Clicks = 0;
+    B->OnClick = [&](TObject*) { ++Clicks; };
+    TestDrag(At(B, 5, 5), At(B, 100, 100));
+    ProcessPendingMessages();
+    EXPECT_EQ(Clicks, 0);
+    EXPECT_FALSE(B->Down()) << "outside a group a button never stays down";
+}
+
+TEST_F(SpeedButtonTest, BitBtnKindsGiveCaptionResultAndDefault) {
+    auto* Ok = Add<TBitBtn>(10, 10, 75, 25);
+    Ok->SetKind(TBitBtnKind::bkOK);
+    EXPECT_EQ(Ok->Caption(), "OK");
+    EXPECT_EQ(Ok->ModalResult(), mrOk);
+    EXPECT_TRUE(Ok->Default());
+    auto* Cancel = Add<TBitBtn>(100, 10, 75, 25);
+    Cancel->SetKind(TBitBtnKind::bkCancel);
+    EXPECT_TRUE(Cancel->Cancel());
+    auto* Edit = Add<TEdit>(10, 50, 100, 21);
+    Focus(Edit);
+    TestKeys({VK_ESCAPE});
+    ProcessPendingMessages();
+    EXPECT_EQ(Form->ModalResult(), mrCancel);
+}
