@@ -280,7 +280,7 @@ TEST_F(HTMLDraw, RichSampleRendersToPng) {
         "<font bgcolor=\"clyellow\">marked</font> text.</p>"
         "<ul><li>Faster downloads<li type=\"square\" color=\"clred\">Smaller "
         "<b>cabinets</b></ul>"
-        "<ol><li>First<li>Second</ol>"
+        "<ol><li>First<li>Second</li></ol>"
         "Water is H<sub>2</sub>O, E = mc<sup>2</sup> &copy; &euro; &#x41;<br>"
         "<shadow>Shadowed</shadow> <e>mispeled</e> <hi>highlight</hi> "
         "<img src=\"swatch\" align=\"middle\"> picture<br>"
