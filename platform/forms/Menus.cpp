@@ -1,0 +1,403 @@
+// Menu items kept in step with platform menus: every item with sub-items owns a pop-up menu
+// handle, refilled from the visible sub-items whenever one of them changes.
+#include "platform/forms/Menus.h"
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "platform/forms/ImgList.h"
+#include "platform/user/Menu.h"
+
+namespace {
+
+std::set<WORD> UsedCommands;
+WORD NextCommand = 0;
+
+WORD AllocateCommand() {
+    do NextCommand = NextCommand >= 0xEFFF ? 1 : WORD(NextCommand + 1);
+    while (UsedCommands.count(NextCommand));
+    UsedCommands.insert(NextCommand);
+    return NextCommand;
+}
+
+std::vector<TMenu*>& LiveMenus() {
+    static std::vector<TMenu*> Menus;
+    return Menus;
+}
+
+String StripHotkey(const String& Text) {
+    String Out;
+    for (size_t I = 0; I < Text.size(); ++I) {
+        if (Text[I] == '&' && I + 1 < Text.size()) ++I;
+        Out += Text[I];
+    }
+    return Out;
+}
+
+String Lower(String S) {
+    std::transform(S.begin(), S.end(), S.begin(), [](unsigned char C) { return char(std::tolower(C)); });
+    return S;
+}
+
+struct TKeyName {
+    WORD Key;
+    const char* Name;
+};
+constexpr TKeyName KeyNames[] = {
+    {VK_BACK, "BkSp"}, {VK_TAB, "Tab"}, {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"}, {VK_SPACE, "Space"},
+    {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"}, {VK_END, "End"}, {VK_HOME, "Home"}, {VK_LEFT, "Left"},
+    {VK_UP, "Up"}, {VK_RIGHT, "Right"}, {VK_DOWN, "Down"}, {VK_INSERT, "Ins"}, {VK_DELETE, "Del"},
+};
+
+String KeyName(WORD Key) {
+    for (const TKeyName& K : KeyNames)
+        if (K.Key == Key) return K.Name;
+    if ((Key >= '0' && Key <= '9') || (Key >= 'A' && Key <= 'Z')) return String(1, char(Key));
+    if (Key >= VK_F1 && Key <= VK_F1 + 23) return "F" + std::to_string(Key - VK_F1 + 1);
+    return {};
+}
+
+// The hidden window that owns the pop-up menus while they show and hears their commands.
+LRESULT PopupListProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+    if (TMenu::DispatchMenuMessage(Msg, WParam, LParam)) return 0;
+    return DefWindowProc(Wnd, Msg, WParam, LParam);
+}
+
+HWND PopupListWindow() {
+    static HWND Wnd = nullptr;
+    if (IsWindow(Wnd)) return Wnd;
+    static bool Registered = false;
+    if (!Registered) {
+        WNDCLASSEX C;
+        C.lpfnWndProc = PopupListProc;
+        C.lpszClassName = "TPopupList";
+        RegisterClassEx(&C);
+        Registered = true;
+    }
+    Wnd = CreateWindowEx(WS_EX_TOOLWINDOW, "TPopupList", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    return Wnd;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Shortcuts
+
+TShortCut ShortCut(WORD Key, TShiftState Shift) {
+    if (Key & 0xFF00) return scNone;
+    TShortCut Result = Key;
+    if (Shift.Contains(TShiftStateItem::ssShift)) Result |= scShift;
+    if (Shift.Contains(TShiftStateItem::ssCtrl)) Result |= scCtrl;
+    if (Shift.Contains(TShiftStateItem::ssAlt)) Result |= scAlt;
+    return Result;
+}
+
+void ShortCutToKey(TShortCut Value, WORD& Key, TShiftState& Shift) {
+    Key = Value & 0xFF;
+    Shift = {};
+    if (Value & scShift) Shift.Include(TShiftStateItem::ssShift);
+    if (Value & scCtrl) Shift.Include(TShiftStateItem::ssCtrl);
+    if (Value & scAlt) Shift.Include(TShiftStateItem::ssAlt);
+}
+
+String ShortCutToText(TShortCut Value) {
+    String Name = KeyName(Value & 0xFF);
+    if (Name.empty()) return {};
+    String Prefix;
+    if (Value & scShift) Prefix += "Shift+";
+    if (Value & scCtrl) Prefix += "Ctrl+";
+    if (Value & scAlt) Prefix += "Alt+";
+    return Prefix + Name;
+}
+
+TShortCut TextToShortCut(const String& Text) {
+    TShortCut Modifiers = 0;
+    String Rest = Text;
+    for (auto [Name, Bit] : {std::pair{"shift+", scShift}, std::pair{"ctrl+", scCtrl}, std::pair{"alt+", scAlt}}) {
+        String L = Lower(Rest);
+        if (L.rfind(Name, 0) == 0) {
+            Modifiers |= Bit;
+            Rest = Rest.substr(std::char_traits<char>::length(Name));
+        }
+    }
+    for (WORD Key = 1; Key < 0x100; ++Key)
+        if (String N = KeyName(Key); !N.empty() && Lower(N) == Lower(Rest)) return TShortCut(Key | Modifiers);
+    return scNone;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Items
+
+TMenuItem::TMenuItem(TComponent* AOwner) : TComponent(AOwner), FCommand(AllocateCommand()) {}
+
+TMenuItem::~TMenuItem() {
+    while (!FItems.empty()) delete FItems.back();
+    if (FParent) FParent->Remove(this);
+    if (FHandle && IsMenu(FHandle)) DestroyMenu(FHandle);
+    UsedCommands.erase(FCommand);
+}
+
+TMenu* TMenuItem::GetParentMenu() const {
+    const TMenuItem* Root = this;
+    while (Root->FParent) Root = Root->FParent;
+    return Root->FMenu;
+}
+
+HMENU TMenuItem::Handle() {
+    if (!FHandle || !IsMenu(FHandle)) {
+        // Sub-menus whose handle the window took with it are made again.
+        TMenu* Menu = FParent ? nullptr : FMenu;
+        FHandle = Menu && Menu->IsMainMenu() ? CreateMenu() : CreatePopupMenu();
+        Refill();
+    }
+    return FHandle;
+}
+
+void TMenuItem::Refill() {
+    if (!FHandle || !IsMenu(FHandle)) return;
+    while (GetMenuItemCount(FHandle) > 0) RemoveMenu(FHandle, 0, MF_BYPOSITION);
+    for (TMenuItem* Item : FItems)
+        if (Item->FVisible) Item->AppendTo(FHandle);
+}
+
+void TMenuItem::AppendTo(HMENU Menu) {
+    String Text = FCaption;
+    if (FShortCut != scNone) Text += "\t" + ShortCutToText(FShortCut);
+    MENUITEMINFO Info;
+    Info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING | MIIM_DATA;
+    Info.fType = (IsLine() ? MFT_SEPARATOR : MFT_STRING) | (FRadioItem ? MFT_RADIOCHECK : 0) |
+                 (FBreak == TMenuBreak::mbBreak ? MFT_MENUBREAK : 0) | (FBreak == TMenuBreak::mbBarBreak ? MFT_MENUBARBREAK : 0);
+    Info.fState = (FChecked ? MFS_CHECKED : 0) | (FEnabled ? 0 : MFS_GRAYED) | (FDefault ? MFS_DEFAULT : 0);
+    Info.wID = FCommand;
+    Info.hSubMenu = FItems.empty() ? nullptr : Handle();
+    Info.dwTypeData = Text.data();
+    Info.dwItemData = reinterpret_cast<ULONG_PTR>(this);
+    InsertMenuItem(Menu, UINT(-1), TRUE, &Info);
+}
+
+void TMenuItem::Changed() {
+    if (FParent) FParent->Refill();
+    if (TMenu* Menu = GetParentMenu()) Menu->MenuChanged();
+}
+
+void TMenuItem::SetCaption(const String& Value) {
+    if (FCaption == Value) return;
+    FCaption = Value;
+    Changed();
+}
+
+void TMenuItem::SetChecked(bool Value) {
+    if (FChecked == Value) return;
+    FChecked = Value;
+    if (Value && FRadioItem && FParent)
+        for (TMenuItem* Sibling : FParent->FItems)
+            if (Sibling != this && Sibling->FRadioItem && Sibling->FGroupIndex == FGroupIndex) Sibling->FChecked = false;
+    Changed();
+}
+
+void TMenuItem::SetRadioItem(bool Value) {
+    if (FRadioItem == Value) return;
+    FRadioItem = Value;
+    Changed();
+}
+
+void TMenuItem::SetGroupIndex(Byte Value) {
+    if (FGroupIndex == Value) return;
+    FGroupIndex = Value;
+    if (FChecked && FRadioItem) {
+        FChecked = false;
+        SetChecked(true);  // the others of the new group give way
+    }
+    Changed();
+}
+
+void TMenuItem::SetDefault(bool Value) {
+    if (FDefault == Value) return;
+    if (Value && FParent)
+        for (TMenuItem* Sibling : FParent->FItems) Sibling->FDefault = false;
+    FDefault = Value;
+    Changed();
+}
+
+void TMenuItem::SetEnabled(bool Value) {
+    if (FEnabled == Value) return;
+    FEnabled = Value;
+    Changed();
+}
+
+void TMenuItem::SetVisible(bool Value) {
+    if (FVisible == Value) return;
+    FVisible = Value;
+    Changed();
+}
+
+void TMenuItem::SetShortCut(TShortCut Value) {
+    if (FShortCut == Value) return;
+    FShortCut = Value;
+    Changed();
+}
+
+void TMenuItem::SetBreak(TMenuBreak Value) {
+    if (FBreak == Value) return;
+    FBreak = Value;
+    Changed();
+}
+
+void TMenuItem::SetImageIndex(Integer Value) {
+    if (FImageIndex == Value) return;
+    FImageIndex = Value;
+    Changed();
+}
+
+Integer TMenuItem::IndexOf(const TMenuItem* Item) const {
+    auto It = std::find(FItems.begin(), FItems.end(), Item);
+    return It == FItems.end() ? -1 : Integer(It - FItems.begin());
+}
+
+TMenuItem* TMenuItem::Find(const String& ACaption) const {
+    String Wanted = Lower(StripHotkey(ACaption));
+    for (TMenuItem* Item : FItems)
+        if (Lower(StripHotkey(Item->FCaption)) == Wanted) return Item;
+    return nullptr;
+}
+
+void TMenuItem::Add(TMenuItem* Item) { Insert(Count(), Item); }
+
+void TMenuItem::Insert(Integer Index, TMenuItem* Item) {
+    if (!Item || Item->FParent || Item == this) throw EInvalidOperation("Menu item already used");
+    if (Index < 0 || Index > Count()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    bool WasLeaf = FItems.empty();
+    FItems.insert(FItems.begin() + Index, Item);
+    Item->FParent = this;
+    // An item that gets its first sub-item becomes a sub-menu in its parent's menu.
+    if (WasLeaf) Changed();
+    Refill();
+    if (TMenu* Menu = GetParentMenu()) Menu->MenuChanged();
+}
+
+void TMenuItem::Remove(TMenuItem* Item) {
+    auto It = std::find(FItems.begin(), FItems.end(), Item);
+    if (It == FItems.end()) return;
+    FItems.erase(It);
+    Item->FParent = nullptr;
+    Refill();
+    if (FItems.empty()) Changed();
+    if (TMenu* Menu = GetParentMenu()) Menu->MenuChanged();
+}
+
+void TMenuItem::Delete(Integer Index) {
+    if (Index < 0 || Index >= Count()) throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
+    delete FItems[size_t(Index)];
+}
+
+void TMenuItem::Clear() {
+    while (!FItems.empty()) delete FItems.back();
+}
+
+void TMenuItem::Click() {
+    if (FAutoCheck) SetChecked(!FChecked);
+    if (OnClick) OnClick(this);
+}
+
+TMenuItem* TMenuItem::FindCommand(WORD Command) {
+    if (FCommand == Command && FParent) return this;
+    for (TMenuItem* Item : FItems)
+        if (TMenuItem* Found = Item->FindCommand(Command)) return Found;
+    return nullptr;
+}
+
+TMenuItem* TMenuItem::FindHandle(HMENU Menu) {
+    if (FHandle == Menu && !FItems.empty()) return this;
+    for (TMenuItem* Item : FItems)
+        if (TMenuItem* Found = Item->FindHandle(Menu)) return Found;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Menus
+
+TMenu::TMenu(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<TMenuItem>(nullptr)) {
+    FItems->FMenu = this;
+    LiveMenus().push_back(this);
+}
+
+TMenu::~TMenu() {
+    std::erase(LiveMenus(), this);
+}
+
+void TMenu::SetImages(TCustomImageList* Value) {
+    if (FImages) FImages->RemoveFreeNotification(this);
+    FImages = Value;
+    if (FImages) FImages->FreeNotification(this);
+}
+
+void TMenu::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent == FImages) FImages = nullptr;
+}
+
+bool TMenu::DispatchCommand(WORD Command) {
+    TMenuItem* Item = FindItem(Command);
+    if (!Item) return false;
+    Item->Click();
+    return true;
+}
+
+bool TMenu::DispatchPopup(HMENU Menu) {
+    TMenuItem* Item = FItems->FindHandle(Menu);
+    if (!Item) return false;
+    if (Item->FParent) Item->Click();
+    return true;
+}
+
+bool TMenu::IsShortCut(WORD Key, TShiftState Shift) {
+    TShortCut Wanted = ShortCut(Key, Shift);
+    if (Wanted == scNone) return false;
+    std::function<TMenuItem*(TMenuItem*)> Find = [&](TMenuItem* Parent) -> TMenuItem* {
+        for (TMenuItem* Item : Parent->FItems) {
+            if (!Item->FVisible || !Item->FEnabled) continue;
+            if (Item->FShortCut == Wanted) return Item;
+            if (TMenuItem* Found = Find(Item)) return Found;
+        }
+        return nullptr;
+    };
+    TMenuItem* Item = Find(FItems.get());
+    if (!Item) return false;
+    Item->Click();
+    return true;
+}
+
+bool TMenu::DispatchMenuMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
+    std::vector<TMenu*> Menus = LiveMenus();
+    if (Msg == WM_COMMAND && HIWORD(WParam) == 0 && LParam == 0) {
+        for (TMenu* Menu : Menus)
+            if (Menu->DispatchCommand(LOWORD(WParam))) return true;
+    } else if (Msg == WM_INITMENUPOPUP) {
+        for (TMenu* Menu : Menus)
+            if (Menu->DispatchPopup(reinterpret_cast<HMENU>(WParam))) return true;
+    }
+    return false;
+}
+
+TMainMenu::~TMainMenu() { SetWindow(nullptr); }
+
+void TMainMenu::SetWindow(HWND Wnd) {
+    if (FWindow && IsWindow(FWindow) && GetMenu(FWindow) == Items()->FHandle) ::SetMenu(FWindow, nullptr);
+    FWindow = Wnd;
+    if (FWindow) ::SetMenu(FWindow, Handle());
+}
+
+void TMainMenu::MenuChanged() {
+    if (FWindow && IsWindow(FWindow)) DrawMenuBar(FWindow);
+}
+
+void TPopupMenu::Popup(Integer X, Integer Y) {
+    FPopupPoint = {X, Y};
+    if (OnPopup) OnPopup(this);
+    UINT Flags = FAlignment == TPopupAlignment::paRight    ? TPM_RIGHTALIGN
+                 : FAlignment == TPopupAlignment::paCenter ? TPM_CENTERALIGN
+                                                           : TPM_LEFTALIGN;
+    Flags |= FTrackButton == TTrackButton::tbRightButton ? TPM_RIGHTBUTTON : TPM_LEFTBUTTON;
+    TrackPopupMenu(Handle(), Flags, X, Y, 0, PopupListWindow(), nullptr);
+}

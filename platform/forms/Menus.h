@@ -1,0 +1,176 @@
+// The framework's menus: menu items in a tree, the form's main menu and pop-up menus, each kept
+// in step with a platform menu handle; shortcuts and their text.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/forms/Controls.h"
+
+class TMenu;
+class TCustomImageList;
+
+using TShortCut = WORD;  // a virtual key and the scShift, scCtrl, scAlt bits
+inline constexpr TShortCut scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000, scNone = 0;
+TShortCut ShortCut(WORD Key, TShiftState Shift);
+void ShortCutToKey(TShortCut Value, WORD& Key, TShiftState& Shift);
+String ShortCutToText(TShortCut Value);  // "Ctrl+O", "Shift+Del", "F5"; empty for scNone
+TShortCut TextToShortCut(const String& Text);  // scNone for text it does not know
+
+enum class TMenuBreak { mbNone, mbBreak, mbBarBreak };
+
+class TMenuItem : public TComponent {
+public:
+    explicit TMenuItem(TComponent* AOwner);
+    ~TMenuItem() override;
+
+    const String& Caption() const { return FCaption; }
+    void SetCaption(const String& Value);  // "&" marks the mnemonic, "-" makes a separator
+    bool IsLine() const { return FCaption == "-"; }
+    bool Checked() const { return FChecked; }
+    // A checked radio item unchecks the other radio items of its group among its siblings.
+    void SetChecked(bool Value);
+    bool RadioItem() const { return FRadioItem; }
+    void SetRadioItem(bool Value);
+    Byte GroupIndex() const { return FGroupIndex; }
+    void SetGroupIndex(Byte Value);
+    bool AutoCheck() const { return FAutoCheck; }
+    void SetAutoCheck(bool Value) { FAutoCheck = Value; }
+    bool Default() const { return FDefault; }
+    void SetDefault(bool Value);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value);
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value);
+    TShortCut ShortCut() const { return FShortCut; }
+    void SetShortCut(TShortCut Value);
+    TMenuBreak Break() const { return FBreak; }
+    void SetBreak(TMenuBreak Value);
+    Integer ImageIndex() const { return FImageIndex; }
+    void SetImageIndex(Integer Value);
+    const String& Hint() const { return FHint; }
+    void SetHint(const String& Value) { FHint = Value; }
+
+    // The command id WM_COMMAND carries for this item.
+    WORD Command() const { return FCommand; }
+    // The platform menu of the sub-items, made on first use.
+    HMENU Handle();
+    TMenuItem* Parent() const { return FParent; }
+    TMenu* GetParentMenu() const;
+
+    Integer Count() const { return Integer(FItems.size()); }
+    TMenuItem* Items(Integer Index) const { return FItems.at(size_t(Index)); }
+    Integer IndexOf(const TMenuItem* Item) const;
+    TMenuItem* Find(const String& ACaption) const;  // by caption without "&", ignoring case
+    // The item is taken into the list (and freed with this item); EInvalidOperation if it is in one.
+    void Add(TMenuItem* Item);
+    void Insert(Integer Index, TMenuItem* Item);
+    void Remove(TMenuItem* Item);  // taken out, not freed
+    void Delete(Integer Index);    // taken out and freed
+    void Clear();
+
+    // What a choice of the item does: AutoCheck flips Checked, then OnClick.
+    virtual void Click();
+    TNotifyEvent OnClick;
+
+private:
+    friend class TMenu;
+    friend class TMainMenu;
+    void Changed();            // the platform menu holding this item is refilled
+    void Refill();             // this item's own platform menu
+    void AppendTo(HMENU Menu);
+    TMenuItem* FindCommand(WORD Command);
+    TMenuItem* FindHandle(HMENU Menu);
+
+    String FCaption;
+    bool FChecked = false, FRadioItem = false, FAutoCheck = false, FDefault = false;
+    bool FEnabled = true, FVisible = true;
+    Byte FGroupIndex = 0;
+    TShortCut FShortCut = scNone;
+    TMenuBreak FBreak = TMenuBreak::mbNone;
+    Integer FImageIndex = -1;
+    String FHint;
+    WORD FCommand = 0;
+    HMENU FHandle = nullptr;
+    TMenuItem* FParent = nullptr;
+    TMenu* FMenu = nullptr;  // the root item's menu
+    std::vector<TMenuItem*> FItems;
+};
+
+class TMenu : public TComponent {
+public:
+    explicit TMenu(TComponent* AOwner);
+    ~TMenu() override;
+
+    TMenuItem* Items() const { return FItems.get(); }
+    HMENU Handle() { return FItems->Handle(); }
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+
+    TMenuItem* FindItem(WORD Command) const { return FItems->FindCommand(Command); }
+    // Clicks the item of the command; false when this menu has none.
+    bool DispatchCommand(WORD Command);
+    // The item whose sub-menu Menu is, before it drops down, hears OnClick; false if none.
+    bool DispatchPopup(HMENU Menu);
+    // Clicks the enabled, visible item with this shortcut; false if none.
+    bool IsShortCut(WORD Key, TShiftState Shift);
+
+    // For the window that owns a menu of the framework: WM_COMMAND from a menu and
+    // WM_INITMENUPOPUP go to the menu they belong to; true when one took the message.
+    static bool DispatchMenuMessage(UINT Msg, WPARAM WParam, LPARAM LParam);
+
+protected:
+    virtual bool IsMainMenu() const { return false; }
+    virtual void MenuChanged() {}
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    friend class TMenuItem;
+    std::unique_ptr<TMenuItem> FItems;
+    TCustomImageList* FImages = nullptr;
+};
+
+class TMainMenu : public TMenu {
+public:
+    using TMenu::TMenu;
+    ~TMainMenu() override;
+    // Puts the menu on Wnd's menu bar (nullptr: takes it off the window it is on).
+    void SetWindow(HWND Wnd);
+    HWND Window() const { return FWindow; }
+
+protected:
+    bool IsMainMenu() const override { return true; }
+    void MenuChanged() override;
+
+private:
+    HWND FWindow = nullptr;
+};
+
+enum class TPopupAlignment { paLeft, paRight, paCenter };
+enum class TTrackButton { tbRightButton, tbLeftButton };
+
+class TPopupMenu : public TMenu {
+public:
+    using TMenu::TMenu;
+
+    // Runs OnPopup and shows the menu at (X, Y) on the screen until it closes; the item chosen
+    // is clicked when its command arrives.
+    virtual void Popup(Integer X, Integer Y);
+    TPoint PopupPoint() const { return FPopupPoint; }
+    TPopupAlignment Alignment() const { return FAlignment; }
+    void SetAlignment(TPopupAlignment Value) { FAlignment = Value; }
+    bool AutoPopup() const { return FAutoPopup; }
+    void SetAutoPopup(bool Value) { FAutoPopup = Value; }
+    TTrackButton TrackButton() const { return FTrackButton; }
+    void SetTrackButton(TTrackButton Value) { FTrackButton = Value; }
+    TComponent* PopupComponent() const { return FPopupComponent; }
+    void SetPopupComponent(TComponent* Value) { FPopupComponent = Value; }
+
+    TNotifyEvent OnPopup;
+
+private:
+    TPoint FPopupPoint;
+    TPopupAlignment FAlignment = TPopupAlignment::paLeft;
+    bool FAutoPopup = true;
+    TTrackButton FTrackButton = TTrackButton::tbRightButton;
+    TComponent* FPopupComponent = nullptr;
+};
