@@ -122,7 +122,7 @@ Status DecodeJpeg(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
         uint32_t* Out = Row(Result->Surface.get(), Y);
         for (unsigned X = 0; X < Info.output_width; ++X) Out[X] = Premultiply(255, Line[X * 3], Line[X * 3 + 1], Line[X * 3 + 2]);
     }
-    if (Info.density_unit == 1 && Info.X_density > 0) Result->DpiX = Info.X_density, Result->DpiY = Info.Y_density;
+    if (Info.density_unit == 1 && Info.X_density > 0 && Info.Y_density > 0) Result->DpiX = Info.X_density, Result->DpiY = Info.Y_density;
     jpeg_finish_decompress(&Info);
     jpeg_destroy_decompress(&Info);
     cairo_surface_mark_dirty(Result->Surface.get());
