@@ -158,3 +158,187 @@ void TShape::Paint() {
         case TShapeType::stEllipse: case TShapeType::stCircle: C->Ellipse(X, Y, X + W, Y + H); break;
     }
 }
+
+// ---------------------------------------------------------------------------------------------
+// TImage
+
+TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner), FPicture(std::make_unique<TPicture>()) {
+    FControlStyle.Include(TControlStyleItem::csReplicatable);
+    FPicture->OnChange = [this](TObject*) {
+        if (AutoSize()) AdjustSize();
+        Invalidate();
+    };
+    SetBounds(0, 0, 105, 105);
+}
+
+TImage::~TImage() { FPicture->OnChange = nullptr; }
+
+void TImage::SetTransparent(bool Value) {
+    FTransparent = Value;
+    if (TGraphic* G = FPicture->Graphic()) G->SetTransparent(Value);
+    Invalidate();
+}
+
+TRect TImage::DestRect() {
+    Integer W = FPicture->Width(), H = FPicture->Height();
+    const Integer CW = FWidth, CH = FHeight;
+    if (W <= 0 || H <= 0) return TRect(0, 0, 0, 0);
+    if (FStretch || (FProportional && (W > CW || H > CH))) {
+        if (FProportional) {
+            // The largest size of the picture's shape that fits.
+            if (Int64(CW) * H > Int64(CH) * W) {
+                W = Integer(Int64(W) * CH / H);
+                H = CH;
+            } else {
+                H = Integer(Int64(H) * CW / W);
+                W = CW;
+            }
+        } else {
+            W = CW;
+            H = CH;
+        }
+    }
+    TRect R(0, 0, W, H);
+    if (FCenter) OffsetRect(&R, (CW - W) / 2, (CH - H) / 2);
+    return R;
+}
+
+void TImage::Paint() {
+    TGraphic* G = FPicture->Graphic();
+    if (!G || G->Empty()) return;
+    G->SetTransparent(FTransparent);
+    const TRect R = DestRect();
+    if (R.Width() == G->Width() && R.Height() == G->Height()) Canvas()->Draw(R.Left, R.Top, G);
+    else Canvas()->StretchDraw(R, G);
+}
+
+bool TImage::CanAutoSize(Integer& NewWidth, Integer& NewHeight) {
+    if (FPicture->Width() <= 0 || FPicture->Height() <= 0) return false;
+    NewWidth = FPicture->Width();
+    NewHeight = FPicture->Height();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TSplitter
+
+TSplitter::TSplitter(TComponent* AOwner) : TGraphicControl(AOwner) {
+    FControlStyle.Include(TControlStyleItem::csCaptureMouse);
+    SetAlign(TAlign::alLeft);
+    SetBounds(0, 0, 3, 100);
+    SetCursor(crHSplit);
+}
+
+void TSplitter::Paint() {
+    Canvas()->Brush()->SetColor(Color());
+    Canvas()->FillRect(ClientRect());
+}
+
+// The control aligned to the same side whose edge touches the splitter.
+TControl* TSplitter::FindControl() {
+    if (!Parent()) return nullptr;
+    for (Integer I = 0; I < Parent()->ControlCount(); ++I) {
+        TControl* C = Parent()->Controls(I);
+        if (C == this || !C->Visible() || C->Align() != Align()) continue;
+        const TRect R = C->BoundsRect();
+        const bool Touches = Align() == TAlign::alLeft     ? R.Right == FLeft
+                             : Align() == TAlign::alRight  ? R.Left == FLeft + FWidth
+                             : Align() == TAlign::alTop    ? R.Bottom == FTop
+                                                           : R.Top == FTop + FHeight;
+        if (Touches) return C;
+    }
+    return nullptr;
+}
+
+void TSplitter::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
+    TGraphicControl::MouseDown(Button, Shift, X, Y);
+    if (Button != TMouseButton::mbLeft) return;
+    FControl = FindControl();
+    FDownPos = ClientToScreen({X, Y});
+    if (FControl) FStartSize = Horizontal() ? FControl->Height() : FControl->Width();
+}
+
+void TSplitter::MouseMove(TShiftState Shift, Integer X, Integer Y) {
+    TGraphicControl::MouseMove(Shift, X, Y);
+    if (!FControl) return;
+    const TPoint P = ClientToScreen({X, Y});
+    const Integer Delta = Horizontal() ? P.Y - FDownPos.Y : P.X - FDownPos.X;
+    const bool Far = Align() == TAlign::alRight || Align() == TAlign::alBottom;
+    Integer Size = std::max(FMinSize, FStartSize + (Far ? -Delta : Delta));
+    bool Accept = true;
+    if (OnCanResize) OnCanResize(this, Size, Accept);
+    if (!Accept) return;
+    if (Horizontal()) FControl->SetHeight(Size);
+    else FControl->SetWidth(Size);
+}
+
+void TSplitter::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
+    TGraphicControl::MouseUp(Button, Shift, X, Y);
+    if (!FControl) return;
+    FControl = nullptr;
+    if (OnMoved) OnMoved(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TCustomRadioGroup
+
+TCustomRadioGroup::TCustomRadioGroup(TComponent* AOwner)
+    : TCustomGroupBox(AOwner), FItems(std::make_unique<TStringList>()) {
+    FItems->OnChange = [this](TObject*) { UpdateButtons(); };
+}
+
+TCustomRadioGroup::~TCustomRadioGroup() { FItems->OnChange = nullptr; }
+
+void TCustomRadioGroup::SetItemIndex(Integer Value) {
+    Value = std::clamp(Value, -1, FItems->Count() - 1);
+    if (Value == FItemIndex) return;
+    FItemIndex = Value;
+    FUpdating = true;
+    for (size_t I = 0; I < FButtons.size(); ++I) FButtons[I]->SetChecked(Integer(I) == Value);
+    FUpdating = false;
+    Click();
+}
+
+void TCustomRadioGroup::SetColumns(Integer Value) {
+    FColumns = std::clamp(Value, 1, 16);
+    ArrangeButtons();
+}
+
+void TCustomRadioGroup::UpdateButtons() {
+    while (Integer(FButtons.size()) > FItems->Count()) {
+        delete FButtons.back();
+        FButtons.pop_back();
+    }
+    while (Integer(FButtons.size()) < FItems->Count()) {
+        auto* B = new TRadioButton(this);
+        B->SetParent(this);
+        const Integer Index = Integer(FButtons.size());
+        B->OnClick = [this, Index](TObject*) {
+            if (!FUpdating && FButtons[size_t(Index)]->Checked()) SetItemIndex(Index);
+        };
+        FButtons.push_back(B);
+    }
+    for (Integer I = 0; I < FItems->Count(); ++I) FButtons[size_t(I)]->SetCaption(FItems->Strings(I));
+    if (FItemIndex >= FItems->Count()) FItemIndex = -1;
+    ArrangeButtons();
+}
+
+// Buttons fill the columns top to bottom, sharing the client area evenly.
+void TCustomRadioGroup::ArrangeButtons() {
+    if (FButtons.empty()) return;
+    TRect R = ClientRect();
+    AdjustClientRect(R);
+    const Integer Rows = (Integer(FButtons.size()) + FColumns - 1) / FColumns;
+    const Integer ColumnWidth = std::max(1, (R.Width() - 8) / FColumns);
+    const Integer RowHeight = std::max(1, R.Height() / std::max(1, Rows));
+    for (Integer I = 0; I < Integer(FButtons.size()); ++I) {
+        const Integer Column = I / Rows, Row = I % Rows;
+        FButtons[size_t(I)]->SetBounds(R.Left + 8 + Column * ColumnWidth, R.Top + Row * RowHeight + (RowHeight - 17) / 2,
+                                      ColumnWidth, 17);
+    }
+}
+
+void TCustomRadioGroup::Dispatch(TMessage& Message) {
+    TCustomGroupBox::Dispatch(Message);
+    if (Message.Msg == WM_SIZE || Message.Msg == CM_FONTCHANGED) ArrangeButtons();
+}

@@ -1,5 +1,8 @@
-// Panels and shapes of the framework: TCustomPanel/TPanel (bevels, caption), TBevel and TShape.
+// Panels and shapes of the framework: TCustomPanel/TPanel (bevels, caption), TBevel, TShape,
+// TImage, TSplitter and TRadioGroup.
 #pragma once
+#include <vector>
+
 #include "platform/forms/StdCtrls.h"
 
 enum class TBevelCut { bvNone, bvLowered, bvRaised, bvSpace };
@@ -91,4 +94,90 @@ private:
     TShapeType FShape = TShapeType::stRectangle;
     std::unique_ptr<TPen> FPen;
     std::unique_ptr<TBrush> FBrush;
+};
+
+class TImage : public TGraphicControl {
+public:
+    explicit TImage(TComponent* AOwner);
+    ~TImage() override;
+    TPicture* Picture() const { return FPicture.get(); }
+    bool Stretch() const { return FStretch; }
+    void SetStretch(bool Value) { FStretch = Value; Invalidate(); }
+    bool Center() const { return FCenter; }
+    void SetCenter(bool Value) { FCenter = Value; Invalidate(); }
+    bool Proportional() const { return FProportional; }
+    void SetProportional(bool Value) { FProportional = Value; Invalidate(); }
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value);
+    // Where the picture is drawn, in client coordinates.
+    TRect DestRect();
+
+protected:
+    void Paint() override;
+    bool CanAutoSize(Integer& NewWidth, Integer& NewHeight) override;
+
+private:
+    std::unique_ptr<TPicture> FPicture;
+    bool FStretch = false;
+    bool FCenter = false;
+    bool FProportional = false;
+    bool FTransparent = false;
+};
+
+using TCanResizeSplitterEvent = std::function<void(TObject* Sender, Integer& NewSize, bool& Accept)>;
+
+// Sizes the control aligned just before it on the same side by dragging.
+class TSplitter : public TGraphicControl {
+public:
+    explicit TSplitter(TComponent* AOwner);
+    Integer MinSize() const { return FMinSize; }
+    void SetMinSize(Integer Value) { FMinSize = std::max(1, Value); }
+
+    TCanResizeSplitterEvent OnCanResize;
+    TNotifyEvent OnMoved;
+
+protected:
+    void Paint() override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+
+private:
+    TControl* FindControl();
+    bool Horizontal() const { return Align() == TAlign::alTop || Align() == TAlign::alBottom; }
+
+    Integer FMinSize = 30;
+    TControl* FControl = nullptr;  // while dragging
+    TPoint FDownPos;
+    Integer FStartSize = 0;
+};
+
+class TCustomRadioGroup : public TCustomGroupBox {
+public:
+    explicit TCustomRadioGroup(TComponent* AOwner);
+    ~TCustomRadioGroup() override;
+    TStrings* Items() const { return FItems.get(); }
+    Integer ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(Integer Value);
+    Integer Columns() const { return FColumns; }
+    void SetColumns(Integer Value);
+    TRadioButton* Buttons(Integer Index) const { return FButtons.at(size_t(Index)); }
+
+protected:
+    void Dispatch(TMessage& Message) override;
+
+private:
+    void UpdateButtons();
+    void ArrangeButtons();
+
+    std::unique_ptr<TStringList> FItems;
+    std::vector<TRadioButton*> FButtons;
+    Integer FItemIndex = -1;
+    Integer FColumns = 1;
+    bool FUpdating = false;
+};
+
+class TRadioGroup : public TCustomRadioGroup {
+public:
+    using TCustomRadioGroup::TCustomRadioGroup;
 };
