@@ -2,6 +2,7 @@
 
 #include "platform/user/User.h"
 #include "platform/win/Library.h"
+#include "platform/win/Resources.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ bool IsCompositionActive() {
 }
 
 void UnloadVazDWM() {
-    if (DwmLibrary) ReleaseLibraryModule(DwmLibrary);
+    if (DwmLibrary) FreeLibrary(DwmLibrary);
     DwmLibrary = nullptr;
     BoundDefWindowProc = nullptr;
     BoundExtendFrame = nullptr;

@@ -7,6 +7,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/User.h"
 #include "platform/win/Library.h"
+#include "platform/win/Resources.h"
 #include "platform/win/Version.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -70,7 +71,7 @@ bool IsVistaOrLater() {
     HMODULE Kernel = LoadLibrary("kernel32");
     if (!Kernel) return false;
     const bool Found = GetProcAddress(Kernel, "GetLocaleInfoEx") != nullptr;
-    ReleaseLibraryModule(Kernel);
+    FreeLibrary(Kernel);
     return Found;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/User.h"
 #include "platform/win/Library.h"
+#include "platform/win/Resources.h"
 #include "platform/win/Synch.h"
 #include "platform/win/UxTheme.h"
 
@@ -96,7 +97,7 @@ Integer GetXPColorScheme() {
             Result = Color == "NormalColor" ? 1 : Color == "HomeStead" ? 2 : Color == "Metallic" ? 3 : 0;
         }
     }
-    ReleaseLibraryModule(UxTheme);
+    FreeLibrary(UxTheme);
     return Result;
 }
 

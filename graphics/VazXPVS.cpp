@@ -3,6 +3,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Library.h"
+#include "platform/win/Resources.h"
 
 TXPVSLoader::TXPVSLoader(const char* UnitName, Integer FirstLine, bool BindsPartSize)
     : FUnitName(UnitName), FFirstLine(FirstLine), FBindsPartSize(BindsPartSize) {}
@@ -45,7 +46,7 @@ void TXPVSLoader::BindAll() {
 void TXPVSLoader::Unload() {
     std::lock_guard Guard(FLock);
     if (!FLoaded) return;
-    ReleaseLibraryModule(FHandle);
+    FreeLibrary(FHandle);
     FLoaded = false;
     FHandle = nullptr;
     FProcs = {};

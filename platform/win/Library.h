@@ -22,7 +22,7 @@ struct TLibraryExport {
 HMODULE LoadLibraryA(LPCSTR lpLibFileName);
 inline HMODULE LoadLibrary(LPCSTR lpLibFileName) { return LoadLibraryA(lpLibFileName); }
 // Takes one load of a library back; FALSE with ERROR_INVALID_HANDLE for a handle that is not a
-// loaded library. FreeLibrary (Resources.h) hands such handles here.
+// loaded library. Callers use FreeLibrary (Resources.h), which hands such handles here.
 BOOL ReleaseLibraryModule(HMODULE hLibModule);
 // nullptr with ERROR_PROC_NOT_FOUND, or ERROR_INVALID_HANDLE for a handle that is not loaded.
 FARPROC GetProcAddress(HMODULE hModule, LPCSTR lpProcName);

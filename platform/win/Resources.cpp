@@ -1,4 +1,5 @@
 #include "platform/win/Resources.h"
+#include "platform/win/Library.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -240,10 +241,7 @@ BOOL FreeLibrary(HMODULE hLibModule) {
     TModules& All = Modules();
     std::lock_guard Lock(All.Lock);
     TModule* Module = All.Find(hLibModule);
-    if (!hLibModule || !Module) {
-        SetLastError(ERROR_INVALID_HANDLE);
-        return FALSE;
-    }
+    if (!hLibModule || !Module) return ReleaseLibraryModule(hLibModule);  // a library of code
     // The program and its compiled-in modules stay loaded.
     if (Module->FileName() != ProgramFile && !Module->FileName().empty()) All.Remove(hLibModule);
     return TRUE;
