@@ -1,0 +1,256 @@
+#include "markup/HTMLabel.h"
+
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/Shell.h"
+
+namespace {
+
+// Links the shell may open; any other target is only reported through OnAnchorClick.
+bool IsWebTarget(const String& Anchor) {
+    String Lower = LowerCase(Anchor);
+    for (const char* Scheme : {"http://", "https://", "ftp://", "mailto:"})
+        if (Lower.starts_with(Scheme)) return true;
+    return false;
+}
+
+constexpr Integer HugeExtent = 65535;
+
+}  // namespace
+
+THTMLabel::THTMLabel(TComponent* AOwner)
+    : TCustomLabel(AOwner), FHTMLText(std::make_unique<TStringList>()) {
+    SetAutoSize(false);
+    SetWidth(120);
+    SetCaption("");
+    FHTMLText->OnChange = [this](TObject*) { HTMLChanged(); };
+}
+
+THTMLabel::~THTMLabel() = default;
+
+void THTMLabel::SetHTMLText(TStrings* Value) {
+    FHTMLText->SetText(LineBreaksToMarkup(Value->Text(), false));
+}
+
+void THTMLabel::SetAutoSizing(bool Value) {
+    FAutoSizing = Value;
+    if (Value && (FAutoSizeType != TAutoSizeType::asVertical ||
+                  FVAlignment == TVAlignment::tvaTop)) {
+        if (Align() == TAlign::alLeft || Align() == TAlign::alRight) SetWidth(6);
+        if (Align() == TAlign::alTop || Align() == TAlign::alBottom) SetHeight(6);
+    }
+    Invalidate();
+}
+
+void THTMLabel::SetAutoSizeType(TAutoSizeType Value) {
+    FAutoSizeType = Value;
+    SetAutoSizing(FAutoSizing);
+}
+
+#define HTMLABEL_SETTER(Name, Type, Field)   \
+    void THTMLabel::Set##Name(Type Value) {  \
+        if (Field == Value) return;          \
+        Field = Value;                       \
+        Invalidate();                        \
+    }
+HTMLABEL_SETTER(VAlignment, TVAlignment, FVAlignment)
+HTMLABEL_SETTER(Ellipsis, bool, FEllipsis)
+HTMLABEL_SETTER(ColorTo, TColor, FColorTo)
+HTMLABEL_SETTER(LineSpacing, Integer, FLineSpacing)
+HTMLABEL_SETTER(URLColor, TColor, FURLColor)
+HTMLABEL_SETTER(ShadowColor, TColor, FShadowColor)
+HTMLABEL_SETTER(ShadowOffset, Integer, FShadowOffset)
+#undef HTMLABEL_SETTER
+
+void THTMLabel::SetImages(TCustomImageList* Value) {
+    if (FImages) FImages->RemoveFreeNotification(this);
+    FImages = Value;
+    if (FImages) FImages->FreeNotification(this);
+    Invalidate();
+}
+
+void THTMLabel::SetPictureContainer(TPictureContainer* Value) {
+    if (FPictureContainer) FPictureContainer->RemoveFreeNotification(this);
+    FPictureContainer = Value;
+    if (FPictureContainer) FPictureContainer->FreeNotification(this);
+    Invalidate();
+}
+
+void THTMLabel::Notification(TComponent* AComponent, TOperation Operation) {
+    TCustomLabel::Notification(AComponent, Operation);
+    if (Operation != TOperation::opRemove) return;
+    if (AComponent == FImages) FImages = nullptr;
+    if (AComponent == FPictureContainer) FPictureContainer = nullptr;
+}
+
+String THTMLabel::Version() const {
+    Integer V = GetVersionNr();
+    return Format("%d.%d.%d.%d", {(V >> 24) & 0xFF, (V >> 16) & 0xFF, (V >> 8) & 0xFF, V & 0xFF});
+}
+
+String THTMLabel::GetHTMLString() const {
+    String Result;
+    for (Integer I = 0; I < FHTMLText->Count(); ++I) {
+        String Line = FHTMLText->Strings(I);
+        bool Glued = !Result.empty() && Result.back() == '>' && Line.starts_with("<");
+        if (I > 0 && !Glued) Result += ' ';
+        Result += Line;
+    }
+    return Result;
+}
+
+String THTMLabel::Text() const { return StripHTML(GetHTMLString()); }
+
+void THTMLabel::DoAnchorClick(const String& Anchor) {
+    if (OnAnchorClick) OnAnchorClick(this, Anchor);
+}
+
+void THTMLabel::EndUpdate() {
+    if (FUpdateCount > 0 && --FUpdateCount == 0) Invalidate();
+}
+
+bool THTMLabel::DrawHTML(TCanvas* ACanvas, const TRect& R, Integer X, Integer Y,
+                         Integer HoverLink, bool HitTestOnly, bool MeasureOnly, TColor LinkColor,
+                         String& Anchor, String& Title, Integer& SizeX, Integer& SizeY,
+                         Integer& LinkAtPoint, TRect& LinkRect) {
+    String Plain;
+    Integer LinkCount = 0;
+    return DrawHTMLText(ACanvas, GetHTMLString(), R, FImages, X, Y, -1, HoverLink,
+                        FShadowOffset, HitTestOnly, MeasureOnly, false, false, false, FHover,
+                        !FEllipsis, false, 1.0, LinkColor, FHoverColor, FHoverFontColor,
+                        FShadowColor, Anchor, Plain, Title, SizeX, SizeY, LinkCount, LinkAtPoint,
+                        LinkRect, nullptr, FPictureContainer, FLineSpacing, BiDiMode(),
+                        clHighlight, clHighlightText, {});
+}
+
+TSize THTMLabel::MeasureOn(TCanvas* ACanvas, const TRect& R) {
+    ACanvas->Font()->Assign(Font());
+    String Anchor, Title;
+    Integer SizeX = 0, SizeY = 0, Link = -1;
+    TRect LinkRect{};
+    DrawHTML(ACanvas, R, 0, 0, -1, true, false, FURLColor, Anchor, Title, SizeX, SizeY, Link,
+             LinkRect);
+    return {SizeX, SizeY};
+}
+
+TSize THTMLabel::HTMLSize() { return MeasureOn(FMeasureBitmap.Canvas(), Rect(0, 0, 4096, 4096)); }
+
+TSize THTMLabel::GetSizeWithMaxWidth(Integer AMaxWidth) {
+    return MeasureOn(FMeasureBitmap.Canvas(), Rect(0, 0, AMaxWidth, 4096));
+}
+
+bool THTMLabel::AutoSizesVertically() const {
+    return FAutoSizeType != TAutoSizeType::asHorizontal &&
+           (Align() == TAlign::alNone || Align() == TAlign::alTop || Align() == TAlign::alBottom);
+}
+
+bool THTMLabel::AutoSizesHorizontally() const {
+    return FAutoSizeType != TAutoSizeType::asVertical &&
+           (Align() == TAlign::alNone || Align() == TAlign::alLeft || Align() == TAlign::alRight);
+}
+
+void THTMLabel::Paint() {
+    TRect R = ClientRect();
+    if (R.Width() <= 0 || R.Height() <= 0) return;
+    TCanvas* C = Canvas();
+    if (!Transparent()) {
+        if (FColorTo == clNone) {
+            C->Brush()->SetColor(Color());
+            C->Pen()->SetColor(Color());
+            C->Rectangle(R);
+        } else {
+            DrawBandedGradient(C, Color(), FColorTo, true, R, R.Width() / 4);
+        }
+    }
+    C->Font()->Assign(Font());
+    if (FUpdateCount > 0) return;
+
+    C->Brush()->SetColor(Color());
+    if (Transparent()) C->Brush()->SetStyle(TBrushStyle::bsClear);
+    TVAlignment VAlign = FAutoSizing && FAutoSizeType != TAutoSizeType::asHorizontal
+                             ? TVAlignment::tvaTop
+                             : FVAlignment;
+    if (FAutoSizing && AutoSizesHorizontally()) R.Right += HugeExtent;
+    if (FAutoSizing && AutoSizesVertically()) R.Bottom += HugeExtent;
+
+    TSize Size{};
+    if (FAutoSizing || VAlign != TVAlignment::tvaTop) Size = MeasureOn(C, R);
+    C->Font()->Assign(Font());
+    bool Resized = false;
+    if (FAutoSizing) {
+        if (AutoSizesVertically() && Height() != Size.cy + 6) {
+            SetHeight(Size.cy + 6);
+            Resized = true;
+        }
+        if (AutoSizesHorizontally() && Width() != Size.cx + 6) {
+            SetWidth(Size.cx + 6);
+            Resized = true;
+        }
+    }
+    if (VAlign == TVAlignment::tvaCenter) R.Top += (R.Bottom - R.Top - Size.cy) / 2;
+    else if (VAlign == TVAlignment::tvaBottom) R.Top = R.Bottom - Size.cy;
+
+    String Anchor, Title;
+    Integer SizeX = 0, SizeY = 0, Link = -1;
+    TRect LinkRect{};
+    DrawHTML(C, R, -1, -1, FHoverLink, false, false, FURLColor, Anchor, Title, SizeX, SizeY,
+             Link, LinkRect);
+    if (Resized && OnNewSize) OnNewSize(this, Width(), Height());
+}
+
+THTMLabel::THit THTMLabel::HitTest(Integer X, Integer Y) {
+    THit Hit;
+    TRect R = ClientRect();
+    TCanvas* C = FMeasureBitmap.Canvas();
+    if (FVAlignment != TVAlignment::tvaTop) {
+        TSize Size = MeasureOn(C, R);
+        if (Size.cy < Height())
+            R.Top = FVAlignment == TVAlignment::tvaCenter ? R.Top + (R.Height() - Size.cy) / 2
+                                                          : R.Bottom - Size.cy;
+    }
+    C->Font()->Assign(Font());
+    String Anchor, Title;
+    Integer SizeX = 0, SizeY = 0;
+    if (DrawHTML(C, R, X, Y, -1, true, false, clWhite, Anchor, Title, SizeX, SizeY, Hit.Link,
+                 Hit.LinkRect))
+        Hit.Anchor = Anchor;
+    else
+        Hit.Link = -1;
+    return Hit;
+}
+
+void THTMLabel::MouseMove(TShiftState Shift, Integer X, Integer Y) {
+    TCustomLabel::MouseMove(Shift, X, Y);
+    THit Hit = HitTest(X, Y);
+    if (!Hit.Anchor.empty()) {
+        if (Cursor() == crDefault || Hit.Anchor != FAnchor || Hit.Link != FHoverLink) {
+            SetCursor(crHandPoint);
+            if (OnAnchorEnter) OnAnchorEnter(this, Hit.Anchor);
+            if (FHover) Invalidate();
+        }
+        FAnchor = Hit.Anchor;
+        FHoverLink = Hit.Link;
+        FHoverRect = Hit.LinkRect;
+    } else if (Cursor() == crHandPoint) {
+        SetCursor(crDefault);
+        if (OnAnchorExit) OnAnchorExit(this, "");
+        if (FHover) Invalidate();
+        FAnchor.clear();
+        FHoverLink = -1;
+        FHoverRect = Hit.LinkRect;
+    }
+}
+
+void THTMLabel::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
+    TCustomLabel::MouseDown(Button, Shift, X, Y);
+    THit Hit = HitTest(X, Y);
+    if (Hit.Anchor.empty() || Button != TMouseButton::mbLeft) return;
+    DoAnchorClick(Hit.Anchor);
+    if (IsWebTarget(Hit.Anchor))
+        ShellExecute(nullptr, "open", Hit.Anchor.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void THTMLabel::MouseLeave() {
+    if (FHover && FHoverLink != -1) Invalidate();
+    FHoverLink = -1;
+    TCustomLabel::MouseLeave();
+}

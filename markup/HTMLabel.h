@@ -1,0 +1,111 @@
+// A windowless label that shows markup, with auto-size, vertical placement and links.
+#pragma once
+#include <memory>
+
+#include "markup/HTMLDraw.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/rtl/StringList.h"
+
+enum class TAutoSizeType { asVertical, asHorizontal, asBoth };
+enum class TVAlignment { tvaTop, tvaCenter, tvaBottom };
+
+using TAnchorClick = std::function<void(TObject* Sender, const String& Anchor)>;
+using TNewSizeEvent = std::function<void(TObject* Sender, Integer NewWidth, Integer NewHeight)>;
+
+class THTMLabel : public TCustomLabel {
+public:
+    explicit THTMLabel(TComponent* AOwner);
+    ~THTMLabel() override;
+
+    TStringList* HTMLText() const { return FHTMLText.get(); }
+    // Takes the lines run together: carriage returns and line feeds are dropped.
+    void SetHTMLText(TStrings* Value);
+    bool AutoSizing() const { return FAutoSizing; }
+    void SetAutoSizing(bool Value);
+    TAutoSizeType AutoSizeType() const { return FAutoSizeType; }
+    void SetAutoSizeType(TAutoSizeType Value);
+    TVAlignment VAlignment() const { return FVAlignment; }
+    void SetVAlignment(TVAlignment Value);
+    bool Ellipsis() const { return FEllipsis; }
+    void SetEllipsis(bool Value);
+    TColor ColorTo() const { return FColorTo; }
+    void SetColorTo(TColor Value);
+    Integer LineSpacing() const { return FLineSpacing; }
+    void SetLineSpacing(Integer Value);
+    TColor URLColor() const { return FURLColor; }
+    void SetURLColor(TColor Value);
+    bool Hover() const { return FHover; }
+    void SetHover(bool Value) { FHover = Value; }
+    TColor HoverColor() const { return FHoverColor; }
+    void SetHoverColor(TColor Value) { FHoverColor = Value; }
+    TColor HoverFontColor() const { return FHoverFontColor; }
+    void SetHoverFontColor(TColor Value) { FHoverFontColor = Value; }
+    TColor ShadowColor() const { return FShadowColor; }
+    void SetShadowColor(TColor Value);
+    Integer ShadowOffset() const { return FShadowOffset; }
+    void SetShadowOffset(Integer Value);
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+    TPictureContainer* PictureContainer() const { return FPictureContainer; }
+    void SetPictureContainer(TPictureContainer* Value);
+    String Version() const;
+
+    // The plain text and the size of the markup.
+    String Text() const;
+    TSize HTMLSize();
+    TSize GetSizeWithMaxWidth(Integer AMaxWidth);
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate();
+
+    TAnchorClick OnAnchorClick;
+    TAnchorClick OnAnchorEnter;
+    TAnchorClick OnAnchorExit;
+    TNewSizeEvent OnNewSize;
+
+protected:
+    virtual Integer GetVersionNr() const { return 0x02010000; }
+    virtual String GetHTMLString() const;
+    virtual void DoAnchorClick(const String& Anchor);
+    virtual void HTMLChanged() { Invalidate(); }
+    void Paint() override;
+    void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    void MouseLeave() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    struct THit {
+        String Anchor;
+        Integer Link = -1;
+        TRect LinkRect{-1, -1, -1, -1};
+    };
+    bool DrawHTML(TCanvas* ACanvas, const TRect& R, Integer X, Integer Y, Integer HoverLink,
+                  bool HitTestOnly, bool MeasureOnly, TColor LinkColor, String& Anchor,
+                  String& Title, Integer& SizeX, Integer& SizeY, Integer& LinkAtPoint,
+                  TRect& LinkRect);
+    TSize MeasureOn(TCanvas* ACanvas, const TRect& R);
+    THit HitTest(Integer X, Integer Y);
+    bool AutoSizesVertically() const;
+    bool AutoSizesHorizontally() const;
+    void ApplyAutoSizing();
+
+    std::unique_ptr<TStringList> FHTMLText;
+    bool FAutoSizing = false;
+    TAutoSizeType FAutoSizeType = TAutoSizeType::asVertical;
+    TVAlignment FVAlignment = TVAlignment::tvaTop;
+    bool FEllipsis = false;
+    TColor FColorTo = clNone;
+    Integer FLineSpacing = 0;
+    TColor FURLColor = clBlue;
+    bool FHover = false;
+    TColor FHoverColor = clNone, FHoverFontColor = clNone;
+    TColor FShadowColor = clGray;
+    Integer FShadowOffset = 2;
+    TCustomImageList* FImages = nullptr;
+    TPictureContainer* FPictureContainer = nullptr;
+    Integer FUpdateCount = 0;
+    Integer FHoverLink = -1;
+    String FAnchor;
+    TRect FHoverRect{-1, -1, -1, -1};
+    TBitmap FMeasureBitmap{1, 1};  // the canvas of measuring and hit-testing
+};

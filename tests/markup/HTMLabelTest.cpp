@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "markup/HTMLabel.h"
+#include "platform/win/Shell.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+class TTestLabel : public THTMLabel {
+public:
+    using THTMLabel::GetHTMLString;
+    using THTMLabel::MouseDown;
+    using THTMLabel::MouseMove;
+    using THTMLabel::THTMLabel;
+};
+
+class HTMLabel : public ::testing::Test {
+protected:
+    HTMLabel() : Label(nullptr) {
+        Label.Font()->SetName("Liberation Sans");
+        Label.Font()->SetHeight(-13);
+        Label.SetBounds(0, 0, 300, 100);
+    }
+    TTestLabel Label;
+};
+
+}  // namespace
+
+TEST_F(HTMLabel, JoinsLinesAndStripsTags) {
+    const struct {
+        std::vector<String> Lines;
+        const char* Joined;
+        const char* Plain;
+    } Cases[] = {
+        {{"one", "two"}, "one two", "one two"},
+        {{"<b>bold</b>", "<i>it</i>"}, "<b>bold</b><i>it</i>", "boldit"},
+        {{"first <b>second</b>"}, "first <b>second</b>", "first second"},
+    };
+    for (const auto& C : Cases) {
+        Label.HTMLText()->Clear();
+        for (const auto& L : C.Lines) Label.HTMLText()->Add(L);
+        EXPECT_EQ(Label.GetHTMLString(), C.Joined);
+        EXPECT_EQ(Label.Text(), C.Plain);
+    }
+    TStringList Two;
+    Two.Add("run");
+    Two.Add("together");
+    Label.SetHTMLText(&Two);
+    EXPECT_EQ(Label.HTMLText()->Count(), 1);
+    EXPECT_EQ(Label.GetHTMLString(), "runtogether");
+    EXPECT_EQ(Label.Version(), "2.1.0.0");
+}
+
+TEST_F(HTMLabel, MeasuresItsMarkup) {
+    Label.HTMLText()->Add("a<br>b");
+    TSize Size = Label.HTMLSize();
+    TBitmap Probe(1, 1);
+    Probe.Canvas()->Font()->Assign(Label.Font());
+    EXPECT_EQ(Size.cy, 2 * Probe.Canvas()->TextHeight("gh"));
+    Label.HTMLText()->Clear();
+    Label.HTMLText()->Add("aaa bbb");
+    EXPECT_EQ(Label.GetSizeWithMaxWidth(Probe.Canvas()->TextWidth("aaa ") + 2).cy,
+              2 * Probe.Canvas()->TextHeight("gh"));
+}
+
+TEST_F(HTMLabel, ClickFiresAnchorEventAndOpensOnlyWebTargets) {
+    TTempFolder Temp;
+    const String Log = Temp.Path() + "/opened";
+    SetLinkOpener({"/bin/sh", "-c", "printf '%s\\n' \"$0\" >> '" + Log + "'"});
+    std::vector<String> Clicked;
+    Label.OnAnchorClick = [&](TObject*, const String& A) { Clicked.push_back(A); };
+    std::vector<String> Entered, Exited;
+    Label.OnAnchorEnter = [&](TObject*, const String& A) { Entered.push_back(A); };
+    Label.OnAnchorExit = [&](TObject*, const String& A) { Exited.push_back(A); };
+
+    for (const char* Target : {"mailto:someone@example.org", "page2", "FILE:///etc/passwd"}) {
+        Label.HTMLText()->Clear();
+        Label.HTMLText()->Add(String("<a href=\"") + Target + "\">link</a> text");
+        Label.MouseMove({}, 5, 5);
+        Label.MouseDown(TMouseButton::mbLeft, {}, 5, 5);
+        Label.MouseMove({}, 250, 50);
+    }
+    Label.MouseDown(TMouseButton::mbLeft, {}, 250, 50);
+    SetLinkOpener({});
+
+    EXPECT_EQ(Clicked, (std::vector<String>{"mailto:someone@example.org", "page2",
+                                            "FILE:///etc/passwd"}));
+    EXPECT_EQ(Entered, Clicked);
+    EXPECT_EQ(Exited, (std::vector<String>{"", "", ""}));
+    std::ifstream Opened(Log);
+    std::string Line;
+    std::vector<String> Lines;
+    while (std::getline(Opened, Line)) Lines.push_back(Line);
+    EXPECT_EQ(Lines, (std::vector<String>{"mailto:someone@example.org"}));
+}
