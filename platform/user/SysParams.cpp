@@ -212,14 +212,6 @@ LONG RtlGetVersion(OSVERSIONINFO* Info) {
     return FillVersion(Info, S.TrueMajor, S.TrueMinor, S.TrueBuild) ? 0 : LONG(0xC000000D);
 }
 
-BOOL IsAppThemed() { return SystemIdentity().Themed; }
-
-HRESULT DwmIsCompositionEnabled(BOOL* Enabled) {
-    if (!Enabled) return HRESULT(0x80070057);
-    *Enabled = SystemIdentity().Composition;
-    return 0;
-}
-
 BOOL MessageBeep(UINT /*Type*/) {
     Beeps++;
     return TRUE;

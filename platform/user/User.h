@@ -696,8 +696,8 @@ BOOL EnumDisplayMonitors(HDC Dc, const RECT* Clip, MONITORENUMPROC Proc, LPARAM 
 
 BOOL GetVersionEx(OSVERSIONINFO* Info);  // 6.2, as for programs without a manifest
 LONG RtlGetVersion(OSVERSIONINFO* Info);  // 10.0
-BOOL IsAppThemed();                       // visual styles are inactive
-HRESULT DwmIsCompositionEnabled(BOOL* Enabled);
+// Visual styles and composition are answered by their own libraries (platform/win/UxTheme.h,
+// DwmApi.h): both inactive unless a test switches them on.
 
 inline constexpr UINT MB_OK = 0x0, MB_ICONHAND = 0x10, MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20,
                       MB_ICONEXCLAMATION = 0x30, MB_ICONWARNING = 0x30, MB_ICONASTERISK = 0x40,
@@ -748,8 +748,6 @@ DWORD GetClipboardSequenceNumber();
 struct TSystemIdentity {
     DWORD Major = 6, Minor = 2, Build = 9200;          // GetVersionEx
     DWORD TrueMajor = 10, TrueMinor = 0, TrueBuild = 19045;  // RtlGetVersion
-    bool Themed = false;       // IsAppThemed: visual styles
-    bool Composition = false;  // DwmIsCompositionEnabled
 };
 TSystemIdentity& SystemIdentity();
 // The one monitor: its bounds and work area (1920 x 1080 with a 40-pixel task bar by default).

@@ -64,18 +64,12 @@ TEST_F(SystemTest, TheSystemIdentityAnswersAsConfigured) {
     EXPECT_EQ(Info.dwMajorVersion * 10 + Info.dwMinorVersion, 62u);
     ASSERT_EQ(RtlGetVersion(&Info), 0);
     EXPECT_EQ(Info.dwMajorVersion, 10u);
-    EXPECT_FALSE(IsAppThemed());
-    BOOL Composed = TRUE;
-    EXPECT_EQ(DwmIsCompositionEnabled(&Composed), 0);
-    EXPECT_FALSE(Composed);
 
     TSystemIdentity Saved = SystemIdentity();
     SystemIdentity().Major = 5;
     SystemIdentity().Minor = 1;
-    SystemIdentity().Themed = true;
     GetVersionEx(&Info);
     EXPECT_EQ(Info.dwMajorVersion * 10 + Info.dwMinorVersion, 51u);
-    EXPECT_TRUE(IsAppThemed());
     SystemIdentity() = Saved;
 }
 
