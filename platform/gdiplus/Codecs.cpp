@@ -18,6 +18,8 @@ namespace {
 
 using TBytes = std::vector<BYTE>;
 
+constexpr int MaxSide = 32767;  // the largest image cairo makes
+
 uint32_t Premultiply(uint32_t A, uint32_t R, uint32_t G, uint32_t B) {
     auto M = [&](uint32_t C) { return (C * A + 127) / 255; };
     return (A << 24) | (M(R) << 16) | (M(G) << 8) | M(B);
@@ -30,9 +32,13 @@ uint32_t* Row(cairo_surface_t* S, int Y) {
 uint32_t ReadU32(const BYTE* P) { return P[0] | (P[1] << 8) | (P[2] << 16) | (uint32_t(P[3]) << 24); }
 uint16_t ReadU16(const BYTE* P) { return uint16_t(P[0] | (P[1] << 8)); }
 
+bool Made(const TGpSurface& S) { return cairo_surface_status(S.get()) == CAIRO_STATUS_SUCCESS; }
+
+// nullptr when the memory for the pixels cannot be had.
 std::unique_ptr<GpImage> NewImage(int W, int H, PixelFormat Format, const GUID& Raw) {
     auto I = std::make_unique<GpImage>();
     I->Surface = NewSurface(W, H);
+    if (!Made(I->Surface)) return nullptr;
     cairo_surface_flush(I->Surface.get());
     I->Format = Format;
     I->RawFormat = Raw;
@@ -113,7 +119,15 @@ Status DecodeJpeg(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
     jpeg_read_header(&Info, TRUE);
     Info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&Info);
+    if (Info.output_width > unsigned(MaxSide) || Info.output_height > unsigned(MaxSide)) {
+        jpeg_destroy_decompress(&Info);
+        return Status::GenericError;
+    }
     Result = NewImage(int(Info.output_width), int(Info.output_height), PixelFormat24bppRGB, ImageFormatJPEG);
+    if (!Result) {
+        jpeg_destroy_decompress(&Info);
+        return Status::OutOfMemory;
+    }
     std::vector<BYTE> Line(std::size_t(Info.output_width) * 3);
     while (Info.output_scanline < Info.output_height) {
         int Y = int(Info.output_scanline);
@@ -145,12 +159,17 @@ Status DecodeGif(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
     int Error = 0;
     GifFileType* Gif = DGifOpen(&R, GifRead, &Error);
     if (!Gif) return Status::GenericError;
-    if (DGifSlurp(Gif) != GIF_OK || Gif->ImageCount < 1 || Gif->SWidth <= 0 || Gif->SHeight <= 0) {
+    if (DGifSlurp(Gif) != GIF_OK || Gif->ImageCount < 1 || Gif->SWidth <= 0 || Gif->SHeight <= 0 ||
+        Gif->SWidth > MaxSide || Gif->SHeight > MaxSide) {
         DGifCloseFile(Gif, &Error);
         return Status::GenericError;
     }
     auto Result = NewImage(Gif->SWidth, Gif->SHeight, PixelFormat8bppIndexed, ImageFormatGIF);
     TGpSurface Canvas = NewSurface(Gif->SWidth, Gif->SHeight);
+    if (!Result || !Made(Canvas)) {
+        DGifCloseFile(Gif, &Error);
+        return Status::OutOfMemory;
+    }
     cairo_surface_flush(Canvas.get());
     for (int F = 0; F < Gif->ImageCount; ++F) {
         const SavedImage& Frame = Gif->SavedImages[F];
@@ -159,8 +178,13 @@ Status DecodeGif(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
         DGifSavedExtensionToGCB(Gif, F, &Gcb);
         const ColorMapObject* Map = Frame.ImageDesc.ColorMap ? Frame.ImageDesc.ColorMap : Gif->SColorMap;
         TGpSurface Before;
-        if (Gcb.DisposalMode == DISPOSE_PREVIOUS) {
-            Before = NewSurface(Gif->SWidth, Gif->SHeight);
+        TGpSurface Shot = NewSurface(Gif->SWidth, Gif->SHeight);
+        if (Gcb.DisposalMode == DISPOSE_PREVIOUS) Before = NewSurface(Gif->SWidth, Gif->SHeight);
+        if (!Made(Shot) || (Before && !Made(Before))) {
+            DGifCloseFile(Gif, &Error);
+            return Status::OutOfMemory;
+        }
+        if (Before) {
             std::memcpy(cairo_image_surface_get_data(Before.get()), cairo_image_surface_get_data(Canvas.get()),
                         std::size_t(cairo_image_surface_get_stride(Canvas.get())) * Gif->SHeight);
         }
@@ -176,7 +200,6 @@ Status DecodeGif(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
                 Out[Tx] = Premultiply(255, C.Red, C.Green, C.Blue);
             }
         }
-        TGpSurface Shot = NewSurface(Gif->SWidth, Gif->SHeight);
         std::memcpy(cairo_image_surface_get_data(Shot.get()), cairo_image_surface_get_data(Canvas.get()),
                     std::size_t(cairo_image_surface_get_stride(Canvas.get())) * Gif->SHeight);
         cairo_surface_mark_dirty(Shot.get());
@@ -231,10 +254,11 @@ Status DecodeTiff(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
         uint32_t W = 0, H = 0;
         TIFFGetField(T, TIFFTAG_IMAGEWIDTH, &W);
         TIFFGetField(T, TIFFTAG_IMAGELENGTH, &H);
-        if (W == 0 || H == 0 || W > 32768 || H > 32768) break;
+        if (W == 0 || H == 0 || W > uint32_t(MaxSide) || H > uint32_t(MaxSide)) break;
         std::vector<uint32_t> Raster(std::size_t(W) * H);
         if (!TIFFReadRGBAImageOriented(T, W, H, Raster.data(), ORIENTATION_TOPLEFT, 0)) break;
         TGpSurface Page = NewSurface(int(W), int(H));
+        if (!Made(Page)) break;
         cairo_surface_flush(Page.get());
         for (uint32_t Y = 0; Y < H; ++Y)
             for (uint32_t X = 0; X < W; ++X) {
@@ -243,6 +267,7 @@ Status DecodeTiff(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
             }
         cairo_surface_mark_dirty(Page.get());
         if (!Result) Result = NewImage(int(W), int(H), PixelFormat32bppARGB, ImageFormatTIFF);
+        if (!Result) break;
         Result->Frames.push_back(std::move(Page));
     } while (TIFFReadDirectory(T));
     TIFFClose(T);
@@ -282,7 +307,7 @@ Status DecodeDib(const BYTE* P, std::size_t Size, const BYTE* Bits, std::size_t 
     uint32_t Compression = ReadU32(P + 16), Used = ReadU32(P + 32);
     bool TopDown = Height < 0;
     int H = std::abs(Height);
-    if (W <= 0 || H == 0 || W > 32768 || H > 32768 || HeaderSize > Size) return Status::InvalidParameter;
+    if (W <= 0 || H == 0 || W > MaxSide || H > MaxSide || HeaderSize > Size) return Status::InvalidParameter;
     if (Compression != 0 && Compression != 3) return Status::NotImplemented;  // RLE and embedded JPEG/PNG
     uint32_t Masks[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
     if (BitCount == 16) Masks[0] = 0x7C00, Masks[1] = 0x03E0, Masks[2] = 0x001F;
@@ -305,6 +330,7 @@ Status DecodeDib(const BYTE* P, std::size_t Size, const BYTE* Bits, std::size_t 
                        : BitCount == 16 ? PixelFormat16bppRGB565 : BitCount == 8 ? PixelFormat8bppIndexed
                        : BitCount == 4 ? PixelFormat4bppIndexed : PixelFormat1bppIndexed;
     auto Result = NewImage(W, H, Format, Raw);
+    if (!Result) return Status::OutOfMemory;
     bool AnyAlpha = false;
     for (int Y = 0; Y < H; ++Y) {
         const BYTE* Src = Bits + Stride * (TopDown ? Y : H - 1 - Y);
@@ -411,7 +437,8 @@ Status DecodeImage(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
     else if (Starts("\0\0\1\0", 4) && Data.size() >= 22) S = DecodeIcon(Data, Image);
     if (S != Status::Ok) Image.reset();
     // Damaged data of a known format is "out of memory" in GDI+'s words; we say what it is.
-    return S == Status::NotImplemented || S == Status::UnknownImageFormat ? S : S == Status::Ok ? S : Status::GenericError;
+    bool Reported = S == Status::Ok || S == Status::NotImplemented || S == Status::UnknownImageFormat || S == Status::OutOfMemory;
+    return Reported ? S : Status::GenericError;
 }
 
 Status EncodePng(const GpImage& Image, TBytes& Data) {

@@ -138,7 +138,7 @@ Status GdipCreateBitmapFromStream(TStream* Stream, GpBitmap** Bitmap) { return L
 Status GdipCreateBitmapFromStreamICM(TStream* Stream, GpBitmap** Bitmap) { return LoadStream(Stream, Bitmap); }
 
 Status GdipCreateBitmapFromScan0(INT Width, INT Height, INT Stride, PixelFormat Format, BYTE* Scan0, GpBitmap** Bitmap) {
-    GP_CHECK(Bitmap && Width > 0 && Height > 0 && Width <= 32768 && Height <= 32768 && KnownFormat(Format));
+    GP_CHECK(Bitmap && Width > 0 && Height > 0 && Width <= 32767 && Height <= 32767 && KnownFormat(Format));
     GP_CHECK(!Scan0 || (Lockable(Format) && std::abs(Stride) >= Width * ((Format >> 8) & 0xFF) / 8));
     auto* B = new GpImage;
     B->Surface = NewSurface(Width, Height);
@@ -280,7 +280,7 @@ Status GdipGetImageVerticalResolution(GpImage* Image, REAL* Resolution) {
 
 Status GdipGetImageThumbnail(GpImage* Image, UINT Width, UINT Height, GpImage** Thumbnail, GetThumbnailImageAbort Callback,
                              void* CallbackData) {
-    GP_CHECK(Image && Thumbnail && Width <= 32768 && Height <= 32768);
+    GP_CHECK(Image && Thumbnail && Width <= 32767 && Height <= 32767);
     if (Callback && Callback(CallbackData)) return Status::Aborted;
     if (Width == 0 && Height == 0) Width = Height = 120;  // GDI+'s default thumbnail size
     if (Width == 0) Width = std::max(1u, UINT(Image->Width() * double(Height) / Image->Height()));
