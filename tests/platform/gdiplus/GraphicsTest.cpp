@@ -267,6 +267,15 @@ TEST(GdipGraphics, SharesTheSurfaceOriginAndClipOfItsDC) {
     EXPECT_EQ(At(19, 14), 0xFF0000u);
     EXPECT_EQ(At(20, 12), 0xFFFFFFu);  // outside the DC's clip
     EXPECT_EQ(At(10, 15), 0xFFFFFFu);
+    // The DC's origin is the graphics' origin.
+    SelectClipRgn(Dc, nullptr);
+    SetViewportOrgEx(Dc, 25, 20, nullptr);
+    ASSERT_EQ(GdipCreateFromHDC(Dc, &G), Status::Ok);
+    GdipFillRectangle(G, Fill(), 0, 0, 2, 2);
+    GdipDeleteGraphics(G);
+    EXPECT_EQ(At(25, 20), 0xFF0000u);
+    EXPECT_EQ(At(26, 21), 0xFF0000u);
+    EXPECT_EQ(At(24, 20), 0xFFFFFFu);
     SelectObject(Dc, Old);
     DeleteObject(Bitmap);
     DeleteDC(Dc);
