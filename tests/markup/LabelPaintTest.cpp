@@ -1,0 +1,79 @@
+// Both labels on a shown form, checked at a few pixels and written to a PNG to look at.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "markup/GradientLabel.h"
+#include "markup/HTMLabel.h"
+#include "platform/forms/Forms.h"
+#include "platform/user/UserTesting.h"
+
+namespace {
+
+class LabelPaint : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetBounds(100, 100, 420, 220);
+        Form->Show();
+        ProcessPendingMessages();
+    }
+    void TearDown() override {
+        Form.reset();
+        ProcessPendingMessages();
+    }
+    template <class T>
+    T* Add(Integer Left, Integer Top, Integer Width, Integer Height) {
+        auto* C = new T(Form.get());
+        C->SetParent(Form.get());
+        C->SetAutoSize(false);
+        C->SetBounds(Left, Top, Width, Height);
+        C->Font()->SetName("Liberation Sans");
+        C->Font()->SetHeight(-13);
+        return C;
+    }
+    COLORREF Pixel(TControl* C, Integer X, Integer Y) {
+        const TPoint S = C->ClientToScreen({X, Y});
+        RECT W;
+        GetWindowRect(Form->Handle(), &W);
+        return WindowPixel(Form->Handle(), S.X - W.Left, S.Y - W.Top);
+    }
+    std::unique_ptr<TForm> Form;
+};
+
+}  // namespace
+
+TEST_F(LabelPaint, GradientLineAndAutoSizedMarkup) {
+    auto* Heading = Add<TGradientLabel>(10, 10, 382, 17);
+    Heading->SetCaption("File info");
+    Heading->SetColor(clNavy);
+    Heading->SetColorTo(clWhite);
+    Heading->SetGradientType(TGradientType::gtBottomLine);
+    Heading->SetGradientDirection(TGradientDirection::gdRightToLeft);
+    Heading->SetTransparent(true);
+
+    auto* Full = Add<TGradientLabel>(10, 40, 100, 20);
+    Full->SetColor(clRed);
+    Full->SetColorTo(clNone);
+
+    auto* Html = Add<THTMLabel>(10, 70, 300, 20);
+    Html->SetAlign(TAlign::alNone);
+    Html->HTMLText()->Add("<b>What's new</b><br>Line two with a <a href=\"http://x\">link</a>");
+    Integer Resizes = 0;
+    Html->OnNewSize = [&](TObject*, Integer, Integer) { ++Resizes; };
+    Html->SetAutoSizing(true);
+    ProcessPendingMessages();
+    ProcessPendingMessages();
+
+    EXPECT_EQ(Pixel(Heading, 0, 16), ColorToRGB(clWhite)) << "line starts in ColorTo";
+    // 382 / 4 = 95 bands: the last is 94/95 of the way from white to navy.
+    EXPECT_EQ(Pixel(Heading, 381, 16), COLORREF(3 | (3 << 8) | (129 << 16)));
+    EXPECT_EQ(Pixel(Heading, 381, 14), Pixel(Form.get(), 5, 5)) << "only a 2-pixel line";
+    EXPECT_EQ(Pixel(Full, 50, 10) & 0xFFFFFF, ColorToRGB(clRed) & 0xFFFFFF);
+
+    TBitmap Probe(1, 1);
+    Probe.Canvas()->Font()->Assign(Html->Font());
+    EXPECT_EQ(Html->Height(), 2 * Probe.Canvas()->TextHeight("gh") + 6);
+    EXPECT_EQ(Resizes, 1);
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), String(SHIPWRIGHT_BINARY_DIR) + "/markup-labels.png"));
+}
