@@ -563,8 +563,8 @@ TGPMatrix::TGPMatrix() { lastResult = GdipCreateMatrix(&nativeMatrix); }
 TGPMatrix::TGPMatrix(REAL m11, REAL m12, REAL m21, REAL m22, REAL dx, REAL dy) {
     lastResult = GdipCreateMatrix2(m11, m12, m21, m22, dx, dy, &nativeMatrix);
 }
-TGPMatrix::TGPMatrix(const TGPRectF& rect, const TGPPointF& dstplg) { lastResult = GdipCreateMatrix3(&rect, &dstplg, &nativeMatrix); }
-TGPMatrix::TGPMatrix(const TGPRect& rect, const TGPPoint& dstplg) { lastResult = GdipCreateMatrix3I(&rect, &dstplg, &nativeMatrix); }
+TGPMatrix::TGPMatrix(const TGPRectF& rect, const TGPPointF* dstplg) { lastResult = GdipCreateMatrix3(&rect, dstplg, &nativeMatrix); }
+TGPMatrix::TGPMatrix(const TGPRect& rect, const TGPPoint* dstplg) { lastResult = GdipCreateMatrix3I(&rect, dstplg, &nativeMatrix); }
 TGPMatrix::~TGPMatrix() { GdipDeleteMatrix(nativeMatrix); }
 Status TGPMatrix::Record(Status S) { return Keep(lastResult, S); }
 Status TGPMatrix::GetLastStatus() { return TakeStatus(lastResult); }

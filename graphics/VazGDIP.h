@@ -356,8 +356,9 @@ class TGPMatrix : public TGdiplusBase {
 public:
     TGPMatrix();
     TGPMatrix(REAL m11, REAL m12, REAL m21, REAL m22, REAL dx, REAL dy);
-    TGPMatrix(const TGPRectF& rect, const TGPPointF& dstplg);
-    TGPMatrix(const TGPRect& rect, const TGPPoint& dstplg);
+    // dstplg: the three corners (top left, top right, bottom left) the rectangle maps to.
+    TGPMatrix(const TGPRectF& rect, const TGPPointF* dstplg);
+    TGPMatrix(const TGPRect& rect, const TGPPoint* dstplg);
     ~TGPMatrix() override;
     TGPMatrix* Clone();
     ::Status GetElements(TMatrixArray& m);

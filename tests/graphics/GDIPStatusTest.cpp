@@ -108,6 +108,12 @@ TEST(GDIPStatus, MatrixCloneOffsetsAndRotateAt) {
     EXPECT_NEAR(S.X, 10, 1e-4);
     EXPECT_NEAR(S.Y, 20, 1e-4);
     EXPECT_TRUE(std::make_unique<TGPMatrix>()->IsIdentity());
+    const TGPPointF Corners[3] = {{100, 50}, {120, 50}, {100, 90}};  // doubles the height, moves
+    auto Mapped = std::make_unique<TGPMatrix>(TGPRectF{0, 0, 20, 20}, Corners);
+    TGPPointF Corner{20, 20};
+    Mapped->TransformPoints(&Corner);
+    EXPECT_FLOAT_EQ(Corner.X, 120);
+    EXPECT_FLOAT_EQ(Corner.Y, 90);
 }
 
 TEST(GDIPStatus, ImageFormatsAndPixelFormatBits) {
