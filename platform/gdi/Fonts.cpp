@@ -62,15 +62,8 @@ String InstalledFamily(const String& Name) {
 }
 
 String FamilyFor(const String& Face) {
-    static const std::pair<const char*, const char*> Aliases[] = {
-        {"Arial", "Liberation Sans"},          {"Tahoma", "Liberation Sans"},
-        {"Segoe UI", "Liberation Sans"},       {"MS Sans Serif", "Liberation Sans"},
-        {"Verdana", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"}};
-    for (auto [Windows, Ours] : Aliases)
-        if (SameText(Face, Windows)) return Ours;
-    String Installed = InstalledFamily(Face);
-    return Installed.empty() ? "DejaVu Sans" : Installed;
+    String Family = GdiStandInFamily(Face);
+    return Family.empty() ? "DejaVu Sans" : Family;
 }
 
 // The tables of a face that GDI's metrics come from, in font units.
@@ -212,6 +205,17 @@ std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
 }
 
 }  // namespace
+
+String GdiStandInFamily(const String& Face) {
+    static const std::pair<const char*, const char*> Aliases[] = {
+        {"Arial", "Liberation Sans"},          {"Tahoma", "Liberation Sans"},
+        {"Segoe UI", "Liberation Sans"},       {"MS Sans Serif", "Liberation Sans"},
+        {"Verdana", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
+        {"Courier New", "Liberation Mono"}};
+    for (auto [Windows, Ours] : Aliases)
+        if (SameText(Face, Windows)) return Ours;
+    return InstalledFamily(Face);
+}
 
 std::recursive_mutex& TextLock() {
     static std::recursive_mutex M;

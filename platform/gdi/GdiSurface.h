@@ -28,3 +28,7 @@ void GdiSetVisibleRegion(HDC Dc, HRGN Region);
 
 // The screen: its size and logical dpi (96 by default) as GetDeviceCaps reports them.
 void GdiSetScreen(int Width, int Height, int PixelsPerInch);
+
+// The installed family that stands in for a Windows face name (Arial -> Liberation Sans, ...), or
+// the installed family of that name; empty when there is neither.
+String GdiStandInFamily(const String& Face);

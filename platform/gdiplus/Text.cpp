@@ -5,6 +5,7 @@
 #include <cstring>
 #include <mutex>
 
+#include "platform/gdi/GdiSurface.h"
 #include "platform/gdiplus/GdiPlusPrivate.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -18,7 +19,6 @@ struct TTextContexts {
     PangoFontMap* Map = nullptr;
     PangoContext* Smooth = nullptr;
     PangoContext* Bilevel = nullptr;
-    std::vector<String> Families;
 };
 
 PangoContext* NewContext(PangoFontMap* Map, cairo_antialias_t Antialias) {
@@ -48,34 +48,15 @@ TTextContexts& Contexts() {
         New->Map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         New->Smooth = NewContext(New->Map, CAIRO_ANTIALIAS_GRAY);
         New->Bilevel = NewContext(New->Map, CAIRO_ANTIALIAS_NONE);
-        PangoFontFamily** List = nullptr;
-        int N = 0;
-        pango_font_map_list_families(New->Map, &List, &N);
-        for (int I = 0; I < N; ++I) New->Families.push_back(pango_font_family_get_name(List[I]));
-        g_free(List);
         return New;
     }();
     return *T;
 }
 
-// The Windows faces that the platform's fonts stand in for, as gdi maps them.
-String StandInFamily(const String& Face) {
-    static const std::pair<const char*, const char*> StandIns[] = {
-        {"Arial", "Liberation Sans"},          {"Tahoma", "Liberation Sans"},
-        {"Segoe UI", "Liberation Sans"},       {"MS Sans Serif", "Liberation Sans"},
-        {"Verdana", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"}};
-    for (auto [Windows, Ours] : StandIns)
-        if (SameText(Face, Windows)) return Ours;
-    for (const String& F : Contexts().Families)
-        if (SameText(F, Face)) return F;
-    return {};
-}
-
 Status NewFamily(const String& Name, GpFontFamily** Family) {
     GP_CHECK(Family);
     std::lock_guard Guard(TextLock());
-    String Installed = StandInFamily(Name);
+    String Installed = GdiStandInFamily(Name);
     if (Installed.empty()) {
         *Family = nullptr;
         return Status::FontFamilyNotFound;
@@ -254,7 +235,7 @@ namespace {
 Status Generic(const char* Name, const char* Face, GpFontFamily** Family) {
     GP_CHECK(Family);
     std::lock_guard Guard(TextLock());
-    *Family = new GpFontFamily{Name, StandInFamily(Face)};
+    *Family = new GpFontFamily{Name, GdiStandInFamily(Face)};
     return Status::Ok;
 }
 }  // namespace
