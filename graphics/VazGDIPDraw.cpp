@@ -3,23 +3,19 @@
 #include <memory>
 
 #include "graphics/VazGDIP.h"
+#include "platform/forms/Graphics.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
 
 constexpr UINT DT_CALCRECT_FLAG = 0x400;
 
-// The window system's colour as RGB bytes: system colours (high bit set) through GetSysColor.
-COLORREF ResolveColor(TColor Color) {
-    return Color < 0 ? GetSysColor(Color & 0xFF) : COLORREF(Color);
-}
-
 }  // namespace
 
 ARGB ColorToARGB(TColor Color) { return MakeARGBFromColor(255, Color); }
 
 ARGB MakeARGBFromColor(Byte Alpha, TColor Color) {
-    COLORREF C = ResolveColor(Color);
+    const COLORREF C = ColorToRGB(Color);
     return MakeARGB(Alpha, Byte(C), Byte(C >> 8), Byte(C >> 16));
 }
 

@@ -1,6 +1,6 @@
 // The look flags the ribbon family shares, and the DPI scale last computed for a control.
 #include "graphics/VazGDIP.h"
-#include "platform/forms/Graphics.h"
+#include "graphics/VazStyleIF.h"
 #include "platform/user/User.h"
 
 namespace {
@@ -23,29 +23,11 @@ Single GetCachedDPIScale() { return CachedDPIScale; }
 
 namespace {
 
-HDC ScreenDC() { return GetDC(nullptr); }
-
 Integer ScreenPixelsPerInch() {
-    HDC Dc = ScreenDC();
+    HDC Dc = GetDC(nullptr);
     Integer Dpi = GetDeviceCaps(Dc, LOGPIXELSX);
     ReleaseDC(nullptr, Dc);
     return Dpi;
-}
-
-// The height of "0" in the default font at 9 points and the given resolution.
-Integer ZeroHeight(Integer PixelsPerInch) {
-    HDC Dc = ScreenDC();
-    Integer Height;
-    {
-        TCanvas Canvas;
-        Canvas.SetHandle(Dc);
-        Canvas.Font()->SetPixelsPerInch(PixelsPerInch);
-        Canvas.Font()->SetSize(9);
-        Height = Canvas.TextHeight("0");
-        Canvas.SetHandle(nullptr);
-    }
-    ReleaseDC(nullptr, Dc);
-    return Height;
 }
 
 }  // namespace
@@ -53,7 +35,6 @@ Integer ZeroHeight(Integer PixelsPerInch) {
 // The forms layer knows no scaled forms and no resolution per monitor, so every control takes the
 // screen's logical resolution, as a control on an unscaled form does.
 Single CalcControlDPIScale(TControl*) {
-    Integer Dpi = ScreenPixelsPerInch();
-    CachedDPIScale = Dpi == 96 ? 1.0f : Single(ZeroHeight(Dpi)) / Single(ZeroHeight(96));
+    CachedDPIScale = MeasuredDPIScale(ScreenPixelsPerInch());
     return CachedDPIScale;
 }
