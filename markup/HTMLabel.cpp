@@ -254,3 +254,62 @@ void THTMLabel::MouseLeave() {
     FHoverLink = -1;
     TCustomLabel::MouseLeave();
 }
+
+namespace {
+
+// Joined with CR LF, without the line break after the last line.
+String JoinedLines(const TStrings* Lines) {
+    String Text;
+    for (Integer I = 0; I < Lines->Count(); ++I) {
+        if (I > 0) Text += "\r\n";
+        Text += Lines->Strings(I);
+    }
+    return Text;
+}
+
+}  // namespace
+
+void THTMLabel::WrapText(const String& HiText, bool DoCase, const String& Tag) {
+    if (HiText.empty()) return;
+    const String Markup = JoinedLines(FHTMLText.get());
+    // Where each visible character (outside "<" ... ">") stands in the markup.
+    std::vector<size_t> At;
+    String Plain;
+    for (size_t I = 0, Depth = 0; I < Markup.size(); ++I) {
+        if (Markup[I] == '<') Depth = 1;
+        else if (Markup[I] == '>' && Depth) Depth = 0;
+        else if (!Depth) At.push_back(I), Plain += Markup[I];
+    }
+    const String Haystack = DoCase ? Plain : UpperCase(Plain);
+    const String Needle = DoCase ? HiText : UpperCase(HiText);
+    // Opening tags go before the tags that precede a match, closing ones after those that
+    // follow it, so that the new pair encloses them.
+    std::vector<std::pair<size_t, String>> Inserts;
+    for (size_t P = Haystack.find(Needle); P != String::npos;
+         P = Haystack.find(Needle, P + Needle.size() + 1)) {
+        size_t Open = P == 0 ? 0 : At[P - 1] + 1;
+        size_t Last = P + Needle.size() - 1;
+        size_t Close = Last + 1 < At.size() ? At[Last + 1] : Markup.size();
+        Inserts.push_back({Open, "<" + Tag + ">"});
+        Inserts.push_back({Close, "</" + Tag + ">"});
+    }
+    if (Inserts.empty()) return;
+    String Result;
+    size_t From = 0;
+    for (const auto& [Where, Text] : Inserts) {
+        Result.append(Markup, From, Where - From);
+        Result += Text;
+        From = Where;
+    }
+    Result.append(Markup, From, String::npos);
+    FHTMLText->SetText(Result);
+}
+
+void THTMLabel::UnwrapText(const String& Tag) {
+    String Text = JoinedLines(FHTMLText.get());
+    for (const String& Remove : {"<" + Tag + ">", "</" + Tag + ">"}) {
+        for (size_t P; (P = UpperCase(Text).find(UpperCase(Remove))) != String::npos;)
+            Text.erase(P, Remove.size());
+    }
+    FHTMLText->SetText(Text);
+}

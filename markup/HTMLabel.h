@@ -54,6 +54,12 @@ public:
     String Text() const;
     TSize HTMLSize();
     TSize GetSizeWithMaxWidth(Integer AMaxWidth);
+    // Wrap every occurrence of HiText in the visible text in "hi" (highlight) or "e" (error
+    // mark) tags, and take such tags out again.
+    void HilightText(const String& HiText, bool DoCase) { WrapText(HiText, DoCase, "hi"); }
+    void UnHilightText() { UnwrapText("hi"); }
+    void MarkText(const String& HiText, bool DoCase) { WrapText(HiText, DoCase, "e"); }
+    void UnMarkText() { UnwrapText("e"); }
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();
 
@@ -87,7 +93,8 @@ private:
     THit HitTest(Integer X, Integer Y);
     bool AutoSizesVertically() const;
     bool AutoSizesHorizontally() const;
-    void ApplyAutoSizing();
+    void WrapText(const String& HiText, bool DoCase, const String& Tag);
+    void UnwrapText(const String& Tag);
 
     std::unique_ptr<TStringList> FHTMLText;
     bool FAutoSizing = false;

@@ -95,3 +95,33 @@ TEST_F(HTMLabel, ClickFiresAnchorEventAndOpensOnlyWebTargets) {
     while (std::getline(Opened, Line)) Lines.push_back(Line);
     EXPECT_EQ(Lines, (std::vector<String>{"mailto:someone@example.org"}));
 }
+
+TEST_F(HTMLabel, HighlightsAndMarksVisibleText) {
+    const struct {
+        const char* Markup;
+        const char* Word;
+        bool DoCase;
+        const char* Highlighted;
+    } Cases[] = {
+        {"a <b>word</b> c", "word", true, "a <hi><b>word</b></hi> c"},
+        {"Word and word", "word", false, "<hi>Word</hi> and <hi>word</hi>"},
+        {"Word and word", "word", true, "Word and <hi>word</hi>"},
+        {"x<br>xx", "x", true, "<hi>x<br></hi>x<hi>x</hi>"},  // the search resumes one past a match
+        {"none here", "zzz", true, "none here"},
+    };
+    for (const auto& C : Cases) {
+        Label.HTMLText()->Clear();
+        Label.HTMLText()->Add(C.Markup);
+        Label.HilightText(C.Word, C.DoCase);
+        EXPECT_EQ(Label.GetHTMLString(), C.Highlighted) << C.Markup;
+        Label.UnHilightText();
+        EXPECT_EQ(Label.GetHTMLString(), C.Markup) << C.Markup;
+    }
+    Label.HTMLText()->Clear();
+    Label.HTMLText()->Add("a <E>b</e> <hI>c</Hi>");
+    Label.UnMarkText();
+    Label.UnHilightText();
+    EXPECT_EQ(Label.GetHTMLString(), "a b c");
+    Label.MarkText("b", true);
+    EXPECT_EQ(Label.GetHTMLString(), "a <e>b</e> c");
+}
