@@ -14,6 +14,12 @@ namespace {
 TControl* CaptureControl = nullptr;
 TControl* MouseControl = nullptr;
 
+// Where the mouse was for the message being handled: input waiting behind it has moved on.
+POINT MessageCursorPos() {
+    const DWORD Pos = GetMessagePos();
+    return {GET_X_LPARAM(LPARAM(Pos)), GET_Y_LPARAM(LPARAM(Pos))};
+}
+
 HWND WindowOf(TControl* C) {
     if (auto* W = dynamic_cast<TWinControl*>(C)) return W->HandleAllocated() ? W->Handle() : nullptr;
     return C->Parent() && C->Parent()->HandleAllocated() ? C->Parent()->Handle() : nullptr;
@@ -39,7 +45,7 @@ public:
         FObject = Object ? Object : FOwned.get();
         FSource = Source;
         FThreshold = Threshold < 0 ? GetSystemMetrics(SM_CXDRAG) : Threshold;
-        GetCursorPos(&FStart);
+        FStart = MessageCursorPos();
         FStarted = false;
         SetCaptureControl(Source);
         if (Immediate) MoveTo(FStart);
@@ -52,8 +58,7 @@ public:
     // Mouse messages reach the source while it drags; true when the drag took the message.
     bool Handle(TControl* Control, const TMessage& M) {
         if (Control != FSource) return false;
-        POINT P;
-        GetCursorPos(&P);
+        const POINT P = MessageCursorPos();
         switch (M.Msg) {
             case WM_MOUSEMOVE:
                 if (!FStarted && std::abs(P.X - FStart.X) < FThreshold && std::abs(P.Y - FStart.Y) < FThreshold)

@@ -324,3 +324,57 @@ TEST_F(ControlsTest, FormImageAndPngShowWhatIsPainted) {
     EXPECT_GT(std::filesystem::file_size(File), 100u);
     std::filesystem::remove(File);
 }
+
+TEST_F(ControlsTest, AutomaticDragEndsInADropWhereTheTargetAccepts) {
+    TForm* Form = MakeForm();
+    auto* Source = new TSolidGraphic(Form);
+    Source->SetParent(Form);
+    Source->SetBounds(10, 10, 30, 30);
+    Source->SetDragMode(TDragMode::dmAutomatic);
+    auto* Target = new TSolidControl(Form);
+    Target->SetParent(Form);
+    Target->SetBounds(100, 10, 50, 50);
+    auto* Refuser = new TSolidControl(Form);
+    Refuser->SetParent(Form);
+    Refuser->SetBounds(200, 10, 50, 50);
+    Target->OnDragOver = [&](TObject*, TObject* From, Integer X, Integer Y, TDragState State, bool& Accept) {
+        if (State != TDragState::dsDragMove) Log(State == TDragState::dsDragEnter ? "enter" : "leave");
+        Accept = From == Source && X >= 0 && Y >= 0;
+    };
+    Target->OnDragDrop = [&](TObject*, TObject* From, Integer X, Integer Y) {
+        Log("drop " + std::to_string(X) + "," + std::to_string(Y) + (From == Source ? " from source" : ""));
+    };
+    Refuser->OnDragOver = [](TObject*, TObject*, Integer, Integer, TDragState, bool& Accept) { Accept = false; };
+    Refuser->OnDragDrop = Target->OnDragDrop;
+    Source->OnEndDrag = [&](TObject*, TObject* To, Integer, Integer) { Log(To == Target ? "end on target" : "end nowhere"); };
+    Form->Show();
+
+    TestDrag(At(Source, 5, 5), At(Target, 20, 25));
+    AdvanceClock(GetDoubleClickTime() + 1);  // the next press is no double click
+    TestDrag(At(Source, 5, 5), At(Refuser, 20, 25));
+    EXPECT_FALSE(Source->Dragging());
+    // The second drag crosses the target on its way to the one that refuses.
+    EXPECT_EQ(FLog, (std::vector<std::string>{"enter", "drop 20,25 from source", "end on target", "enter", "leave",
+                                              "end nowhere"}));
+}
+
+TEST_F(ControlsTest, CursorOfTheControlUnderTheMouseShows) {
+    TForm* Form = MakeForm();
+    auto* Graphic = new TSolidGraphic(Form);
+    Graphic->SetParent(Form);
+    Graphic->SetBounds(10, 10, 30, 30);
+    Graphic->SetCursor(crHandPoint);
+    auto* Custom = new TSolidControl(Form);
+    Custom->SetParent(Form);
+    Custom->SetBounds(60, 10, 30, 30);
+    Custom->SetCursor(crIBeam);
+    Form->Show();
+    TestMouseMove(At(Graphic, 5, 5));
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
+    TestMouseMove(At(Custom, 5, 5));
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_IBEAM));
+    Screen->SetCursor(crHourGlass);
+    TestMouseMove(At(Custom, 6, 5));
+    EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_WAIT));
+    Screen->SetCursor(crDefault);
+}
