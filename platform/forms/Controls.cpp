@@ -4,6 +4,7 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
+#include "platform/forms/Menus.h"
 #include "platform/rtl/SysUtils.h"
 
 using enum TControlStyleItem;
@@ -370,6 +371,18 @@ void TControl::SetCursor(TCursor Value) {
     if (FCursor == Value) return;
     FCursor = Value;
     Perform(CM_CURSORCHANGED);
+}
+
+void TControl::SetPopupMenu(TPopupMenu* Value) {
+    if (FPopupMenu == Value) return;
+    if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
+    FPopupMenu = Value;
+    if (Value) Value->FreeNotification(this);
+}
+
+void TControl::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && FPopupMenu && AComponent == FPopupMenu) FPopupMenu = nullptr;
 }
 
 void TControl::SetShowHint(bool Value) {

@@ -182,6 +182,7 @@ public:
 
 class TControl;
 class TWinControl;
+class TPopupMenu;
 
 class TDragObject : public TObject {
 public:
@@ -321,6 +322,9 @@ public:
     void SetParentColor(bool Value);
     TCursor Cursor() const { return FCursor; }
     void SetCursor(TCursor Value);
+    // Shown by a right click (WM_CONTEXTMENU) on the control when its AutoPopup is on.
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
     const String& Hint() const { return FHint; }
     void SetHint(const String& Value) { FHint = Value; }
     bool ShowHint() const { return FShowHint; }
@@ -383,6 +387,7 @@ public:
 protected:
     virtual void WndProc(TMessage& Message);
     void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
     virtual void Click();
     virtual void DblClick();
@@ -466,6 +471,7 @@ private:
     TBiDiMode FBiDiMode = TBiDiMode::bdLeftToRight;
     bool FParentBiDiMode = true;
     TCursor FCursor = crDefault;
+    TPopupMenu* FPopupMenu = nullptr;
     String FHint;
     TDragMode FDragMode = TDragMode::dmManual;
     TCursor FDragCursor = crDrag;
@@ -614,6 +620,7 @@ protected:
     void WMSetCursor(TMessage& Message);
     void WMMouseWheel(TMessage& Message);
     void WMMouseLeave(TMessage& Message);
+    void WMContextMenu(TMessage& Message);
     void CNKeyDown(TMessage& Message);
     void CNChar(TMessage& Message);
     void CMShowingChanged(TMessage& Message);

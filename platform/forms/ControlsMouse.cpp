@@ -6,6 +6,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
+#include "platform/forms/Menus.h"
 
 using enum TControlStyleItem;
 
@@ -234,6 +235,22 @@ void FormsControlDestroying(TControl* Control) {
 void TWinControl::WMMouseLeave(TMessage& Message) {
     if (MouseControl == this || (MouseControl && MouseControl->Parent() == this && !dynamic_cast<TWinControl*>(MouseControl)))
         TrackMouseControl(nullptr);
+    DefaultHandler(Message);
+}
+
+// The menu of the control under the point, or of this one for the keyboard's (-1, -1); a
+// control without one leaves the message to go on to the parent.
+void TWinControl::WMContextMenu(TMessage& Message) {
+    TPoint P{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
+    TControl* Target = this;
+    if (P.X == -1 && P.Y == -1) P = ClientToScreen({0, 0});
+    else if (TControl* C = ControlAtPos(ScreenToClient(P), false)) Target = C;
+    TPopupMenu* Menu = Target->PopupMenu();
+    if (Menu && Menu->AutoPopup()) {
+        Menu->Popup(P.X, P.Y);
+        Message.Result = 1;
+        return;
+    }
     DefaultHandler(Message);
 }
 

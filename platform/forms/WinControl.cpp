@@ -205,8 +205,12 @@ void TWinControl::SetParentWindow(HWND Value) {
 
 void TWinControl::WndProc(TMessage& Message) {
     if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && Message.Msg != WM_MOUSEWHEEL &&
-        Message.Msg != WM_MOUSEHWHEEL && IsControlMouseMsg(Message))
+        Message.Msg != WM_MOUSEHWHEEL && IsControlMouseMsg(Message)) {
+        // The window still does its part (a right button's release makes WM_CONTEXTMENU).
+        if (Message.Result == 0 && FHandle)
+            Message.Result = DefWindowProc(FHandle, Message.Msg, Message.WParam, Message.LParam);
         return;
+    }
     TControl::WndProc(Message);
 }
 
@@ -224,6 +228,7 @@ void TWinControl::Dispatch(TMessage& Message) {
         case WM_SETCURSOR: WMSetCursor(Message); break;
         case WM_MOUSEWHEEL: WMMouseWheel(Message); break;
         case WM_MOUSELEAVE: WMMouseLeave(Message); break;
+        case WM_CONTEXTMENU: WMContextMenu(Message); break;
         case CN_KEYDOWN: case CN_SYSKEYDOWN: CNKeyDown(Message); break;
         case CN_CHAR: CNChar(Message); break;
         case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;

@@ -1,5 +1,8 @@
 #include <filesystem>
 
+#include "platform/forms/Menus.h"
+#include "platform/user/DisplayBackend.h"
+
 #include "tests/platform/forms/FormsFixture.h"
 
 namespace {
@@ -377,4 +380,25 @@ TEST_F(ControlsTest, CursorOfTheControlUnderTheMouseShows) {
     TestMouseMove(At(Custom, 6, 5));
     EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_WAIT));
     Screen->SetCursor(crDefault);
+}
+
+TEST_F(ControlsTest, RightClickPopsUpTheMenuOfTheControlUnderTheMouse) {
+    TForm* Form = MakeForm();
+    auto* Graphic = new TSolidGraphic(Form);
+    Graphic->SetParent(Form);
+    Graphic->SetBounds(10, 10, 30, 30);
+    auto* Menu = new TPopupMenu(Form);
+    Menu->OnPopup = [&](TObject*) { Log("popup at " + std::to_string(Menu->PopupPoint().X)); };
+    Graphic->SetPopupMenu(Menu);
+    Form->Show();
+    const POINT P = At(Graphic, 5, 5);
+    InjectMouseMove(P);
+    InjectMouseButton(VK_RBUTTON, true, P);
+    InjectMouseButton(VK_RBUTTON, false, P);
+    InjectKey(VK_ESCAPE, true);  // closes the menu again
+    InjectKey(VK_ESCAPE, false);
+    ProcessPendingMessages();
+    EXPECT_EQ(FLog, (std::vector<std::string>{"popup at " + std::to_string(P.X)}));
+    delete Menu;
+    EXPECT_EQ(Graphic->PopupMenu(), nullptr);
 }
