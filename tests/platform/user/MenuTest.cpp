@@ -92,7 +92,8 @@ TEST(MenuItemsTest, RadioItemsCheckOneOfARange) {
 }
 
 // An owner window whose menus are driven by a script: each WM_ENTERIDLE of the menu loop runs the
-// next step (which queues input); with no step left the menu is ended.
+// next step, which queues input or ends the menu (the loop waits for input after WM_ENTERIDLE);
+// with no step left the menu is ended.
 class TMenuTest : public TUserTest {
 protected:
     void SetUp() override {
@@ -338,6 +339,32 @@ TEST_F(TMenuTest, OwnerDrawnItemsAreMeasuredThenDrawnWithTheirState) {
                                                     {WM_DRAWITEM, 7, 0},
                                                     {WM_DRAWITEM, 5, ODS_CHECKED | ODS_SELECTED}}));
     DestroyMenu(Menu);
+}
+
+TEST_F(TMenuTest, PopupShowsTheSelectionAndDisabledItems) {
+    COLORREF Selected = 0, Plain = 0, Disabled = 0;
+    FSteps = {[] { InjectKeys({VK_DOWN}); },
+              [&] {
+                  RECT Open, Save, Print;
+                  GetMenuItemRect(FOwner, FMenu, 0, &Open);
+                  GetMenuItemRect(FOwner, FMenu, 2, &Save);
+                  GetMenuItemRect(FOwner, FMenu, 4, &Print);
+                  HWND Popup = WindowFromPoint(Center(Open));
+                  RECT Window;
+                  GetWindowRect(Popup, &Window);
+                  auto Pixel = [&](const RECT& R, int X, int Y) { return WindowPixel(Popup, R.Left + X - Window.Left, R.Top + Y - Window.Top); };
+                  Selected = Pixel(Open, 1, 1);
+                  Plain = Pixel(Save, 1, 1);
+                  // Somewhere in the disabled caption the grey text shows.
+                  for (int X = 20; X < Print.Width() && !Disabled; ++X)
+                      for (int Y = 2; Y < Print.Height() - 2; ++Y)
+                          if (Pixel(Print, X, Y) == GetSysColor(COLOR_GRAYTEXT)) Disabled = 1;
+                  EndMenu();
+              }};
+    Track();
+    EXPECT_EQ(Selected, GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(Plain, GetSysColor(COLOR_MENU));
+    EXPECT_TRUE(Disabled);
 }
 
 TEST_F(TMenuTest, SystemMenuChoicesArriveAsSystemCommands) {
