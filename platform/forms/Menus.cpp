@@ -6,6 +6,7 @@
 #include <cctype>
 #include <set>
 
+#include "platform/forms/Forms.h"
 #include "platform/forms/ImgList.h"
 #include "platform/user/Menu.h"
 
@@ -77,6 +78,14 @@ HWND PopupListWindow() {
     }
     Wnd = CreateWindowEx(WS_EX_TOOLWINDOW, "TPopupList", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
     return Wnd;
+}
+
+// The item an owner-draw message names, if a live menu holds it.
+TMenuItem* LiveItem(ULONG_PTR Data) {
+    auto* Item = reinterpret_cast<const TMenuItem*>(Data);
+    for (TMenu* Menu : LiveMenus())
+        if (Menu->Items()->Contains(Item)) return const_cast<TMenuItem*>(Item);
+    return nullptr;
 }
 
 }  // namespace
@@ -167,6 +176,7 @@ void TMenuItem::AppendTo(HMENU Menu) {
     MENUITEMINFO Info;
     Info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING | MIIM_DATA;
     Info.fType = (IsLine() ? MFT_SEPARATOR : MFT_STRING) | (FRadioItem ? MFT_RADIOCHECK : 0) |
+                 (IsOwnerDrawn() ? MFT_OWNERDRAW : 0) |
                  (FBreak == TMenuBreak::mbBreak ? MFT_MENUBREAK : 0) | (FBreak == TMenuBreak::mbBarBreak ? MFT_MENUBARBREAK : 0);
     Info.fState = (FChecked ? MFS_CHECKED : 0) | (FEnabled ? 0 : MFS_GRAYED) | (FDefault ? MFS_DEFAULT : 0);
     Info.wID = FCommand;
@@ -174,6 +184,52 @@ void TMenuItem::AppendTo(HMENU Menu) {
     Info.dwTypeData = Text.data();
     Info.dwItemData = reinterpret_cast<ULONG_PTR>(this);
     InsertMenuItem(Menu, UINT(-1), TRUE, &Info);
+}
+
+void TMenuItem::RefillAll() {
+    Refill();
+    for (TMenuItem* Item : FItems) Item->RefillAll();
+}
+
+bool TMenuItem::IsOwnerDrawn() const {
+    TMenu* Menu = GetParentMenu();
+    if (!Menu || IsLine()) return false;
+    return Menu->FOwnerDraw || (Menu->FImages && FImageIndex >= 0);
+}
+
+bool TMenuItem::Contains(const TMenuItem* Item) const {
+    if (this == Item) return true;
+    return std::any_of(FItems.begin(), FItems.end(), [&](const TMenuItem* Child) { return Child->Contains(Item); });
+}
+
+void TMenuItem::MeasureItem(TCanvas* ACanvas, Integer& Width, Integer& Height) {
+    TCustomImageList* Images = GetParentMenu()->FImages;
+    Integer ImageWidth = Images ? Images->Width() : 16;
+    String Text = StripHotkey(FCaption);
+    if (FShortCut != scNone) Text += "    " + ShortCutToText(FShortCut);
+    Width = ImageWidth + 8 + ACanvas->TextWidth(Text) + 16;
+    Height = std::max(ACanvas->TextHeight("Ay") + 6, (Images ? Images->Height() : 0) + 4);
+    if (OnMeasureItem) OnMeasureItem(this, ACanvas, Width, Height);
+}
+
+void TMenuItem::DrawItem(TCanvas* ACanvas, const TRect& ARect, bool Selected) {
+    if (OnDrawItem) return OnDrawItem(this, ACanvas, ARect, Selected);
+    TCustomImageList* Images = GetParentMenu()->FImages;
+    ACanvas->Brush()->SetColor(Selected ? clHighlight : clMenu);
+    ACanvas->FillRect(ARect);
+    Integer ImageWidth = Images ? Images->Width() : 16;
+    if (Images && FImageIndex >= 0 && FImageIndex < Images->Count())
+        Images->Draw(ACanvas, ARect.Left + 2, ARect.Top + (ARect.Height() - Images->Height()) / 2, FImageIndex, FEnabled);
+    ACanvas->Font()->SetColor(!FEnabled ? clGrayText : Selected ? clHighlightText : clMenuText);
+    ACanvas->Brush()->SetStyle(TBrushStyle::bsClear);
+    TRect Text = ARect;
+    Text.Left += ImageWidth + 8;
+    ACanvas->TextRect(Text, FCaption, {TTextFormats::tfVerticalCenter, TTextFormats::tfSingleLine});
+    if (FShortCut != scNone) {
+        Text.Right -= 8;
+        ACanvas->TextRect(Text, ShortCutToText(FShortCut),
+                          {TTextFormats::tfRight, TTextFormats::tfVerticalCenter, TTextFormats::tfSingleLine, TTextFormats::tfNoPrefix});
+    }
 }
 
 void TMenuItem::Changed() {
@@ -332,6 +388,13 @@ void TMenu::SetImages(TCustomImageList* Value) {
     if (FImages) FImages->FreeNotification(this);
 }
 
+void TMenu::SetOwnerDraw(bool Value) {
+    if (FOwnerDraw == Value) return;
+    FOwnerDraw = Value;
+    FItems->RefillAll();
+    MenuChanged();
+}
+
 void TMenu::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
     if (Operation == TOperation::opRemove && AComponent == FImages) FImages = nullptr;
@@ -376,8 +439,34 @@ bool TMenu::DispatchMenuMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
     } else if (Msg == WM_INITMENUPOPUP) {
         for (TMenu* Menu : Menus)
             if (Menu->DispatchPopup(reinterpret_cast<HMENU>(WParam))) return true;
+    } else if (Msg == WM_MEASUREITEM || Msg == WM_DRAWITEM) {
+        return OwnerDrawMessage(Msg, LParam);
     }
     return false;
+}
+
+bool TMenu::OwnerDrawMessage(UINT Msg, LPARAM LParam) {
+    TCanvas Canvas;
+    if (Msg == WM_MEASUREITEM) {
+        auto* Mis = reinterpret_cast<MEASUREITEMSTRUCT*>(LParam);
+        TMenuItem* Item = Mis->CtlType == ODT_MENU ? LiveItem(Mis->itemData) : nullptr;
+        if (!Item) return false;
+        Canvas.SetHandle(ScreenMeasureDC());
+        Canvas.Font()->Assign(Screen->MenuFont());
+        Integer Width = 0, Height = 0;
+        Item->MeasureItem(&Canvas, Width, Height);
+        Mis->itemWidth = UINT(std::max<Integer>(Width, 0));
+        Mis->itemHeight = UINT(std::max<Integer>(Height, 0));
+    } else {
+        auto* Dis = reinterpret_cast<DRAWITEMSTRUCT*>(LParam);
+        TMenuItem* Item = Dis->CtlType == ODT_MENU ? LiveItem(Dis->itemData) : nullptr;
+        if (!Item) return false;
+        Canvas.SetHandle(Dis->hDC);
+        Canvas.Font()->Assign(Screen->MenuFont());
+        Item->DrawItem(&Canvas, Dis->rcItem, Dis->itemState & ODS_SELECTED);
+    }
+    Canvas.SetHandle(nullptr);
+    return true;
 }
 
 TMainMenu::~TMainMenu() { SetWindow(nullptr); }

@@ -18,6 +18,11 @@ TShortCut TextToShortCut(const String& Text);  // scNone for text it does not kn
 
 enum class TMenuBreak { mbNone, mbBreak, mbBarBreak };
 
+// Owner-drawn items (the menu's OwnerDraw, or an item with an image) are measured and drawn by
+// the framework, or by these events when set.
+using TMenuMeasureItemEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height)>;
+using TMenuDrawItemEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, bool Selected)>;
+
 class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent* AOwner);
@@ -60,6 +65,7 @@ public:
     Integer Count() const { return Integer(FItems.size()); }
     TMenuItem* Items(Integer Index) const { return FItems.at(size_t(Index)); }
     Integer IndexOf(const TMenuItem* Item) const;
+    bool Contains(const TMenuItem* Item) const;  // this item or one below it
     TMenuItem* Find(const String& ACaption) const;  // by caption without "&", ignoring case
     // The item is taken into the list (and freed with this item); EInvalidOperation if it is in one.
     void Add(TMenuItem* Item);
@@ -71,12 +77,19 @@ public:
     // What a choice of the item does: AutoCheck flips Checked, then OnClick.
     virtual void Click();
     TNotifyEvent OnClick;
+    TMenuMeasureItemEvent OnMeasureItem;
+    TMenuDrawItemEvent OnDrawItem;
 
 private:
     friend class TMenu;
     friend class TMainMenu;
     void Changed();            // the platform menu holding this item is refilled
     void Refill();             // this item's own platform menu
+    void RefillAll();
+    bool IsOwnerDrawn() const;
+    void MeasureItem(TCanvas* ACanvas, Integer& Width, Integer& Height);
+    void DrawItem(TCanvas* ACanvas, const TRect& ARect, bool Selected);
+
     void AppendTo(HMENU Menu);
     TMenuItem* FindCommand(WORD Command);
     TMenuItem* FindHandle(HMENU Menu);
@@ -105,6 +118,8 @@ public:
     HMENU Handle() { return FItems->Handle(); }
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
+    bool OwnerDraw() const { return FOwnerDraw; }
+    void SetOwnerDraw(bool Value);
 
     TMenuItem* FindItem(WORD Command) const { return FItems->FindCommand(Command); }
     // Clicks the item of the command; false when this menu has none.
@@ -114,8 +129,9 @@ public:
     // Clicks the enabled, visible item with this shortcut; false if none.
     bool IsShortCut(WORD Key, TShiftState Shift);
 
-    // For the window that owns a menu of the framework: WM_COMMAND from a menu and
-    // WM_INITMENUPOPUP go to the menu they belong to; true when one took the message.
+    // For the window that owns a menu of the framework: WM_COMMAND from a menu,
+    // WM_INITMENUPOPUP and the menus' WM_MEASUREITEM and WM_DRAWITEM go to the menu they belong
+    // to; true when one took the message.
     static bool DispatchMenuMessage(UINT Msg, WPARAM WParam, LPARAM LParam);
 
 protected:
@@ -125,8 +141,10 @@ protected:
 
 private:
     friend class TMenuItem;
+    static bool OwnerDrawMessage(UINT Msg, LPARAM LParam);
     std::unique_ptr<TMenuItem> FItems;
     TCustomImageList* FImages = nullptr;
+    bool FOwnerDraw = false;
 };
 
 class TMainMenu : public TMenu {

@@ -152,6 +152,33 @@ TEST(PopupMenuTest, ChosenItemIsClickedWhenItsCommandArrives) {
     DestroyWindow(Active);
 }
 
+TEST(PopupMenuTest, OwnerDrawnItemsAreMeasuredAndDrawnThroughTheirEvents) {
+    HWND Active = MakeActiveWindow();
+    TPopupMenu Menu(nullptr);
+    TMenuItem* Tall = NewItem(Menu.Items(), "&Tall");
+    TMenuItem* Plain = NewItem(Menu.Items(), "&Plain");
+    EXPECT_EQ(GetMenuState(Menu.Handle(), 0, MF_BYPOSITION) & MF_OWNERDRAW, 0u);
+    Menu.SetOwnerDraw(true);
+    EXPECT_EQ(GetMenuState(Menu.Handle(), 0, MF_BYPOSITION) & MF_OWNERDRAW, UINT(MF_OWNERDRAW));
+    std::vector<String> Heard;
+    Tall->OnMeasureItem = [&](TObject*, TCanvas* Canvas, Integer& Width, Integer& Height) {
+        Heard.push_back("measure " + std::to_string(Width > Canvas->TextWidth("Tall")));
+        Height = 30;
+    };
+    Tall->OnDrawItem = [&](TObject*, TCanvas*, const TRect& R, bool Selected) {
+        Heard.push_back("draw " + std::to_string(R.Height()) + (Selected ? " selected" : ""));
+    };
+    bool Clicked = false;
+    Tall->OnClick = [&](TObject*) { Clicked = true; };
+    InjectKeys({VK_DOWN, VK_RETURN});
+    Menu.Popup(300, 300);
+    ProcessPendingMessages();
+    EXPECT_TRUE(Clicked);
+    EXPECT_EQ(Heard, (std::vector<String>{"measure 1", "draw 30", "draw 30 selected"}));
+    EXPECT_NE(Plain->Command(), 0);
+    DestroyWindow(Active);
+}
+
 TEST(MainMenuTest, SitsOnTheWindowsBarAndAnswersCommandsAndShortcuts) {
     HWND Wnd = MakeActiveWindow();
     {
