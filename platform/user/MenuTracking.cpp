@@ -35,9 +35,9 @@ void Notify(TTracker& T, UINT Msg, WPARAM WParam, LPARAM LParam) {
 }
 
 int Selected(const TLevel& L) {
-    TMenuRec& M = Rec(L);
-    for (size_t I = 0; I < M.Items.size(); ++I)
-        if (M.Items[I].State & MFS_HILITE) return int(I);
+    TMenuRec* M = FindMenuRec(L.Menu);
+    for (size_t I = 0; M && I < M->Items.size(); ++I)
+        if (M->Items[I].State & MFS_HILITE) return int(I);
     return -1;
 }
 
@@ -178,7 +178,7 @@ void OpenSubMenu(TTracker& T, size_t Level, bool SelectFirst) {
     CloseFrom(T, Level + 1);
     HMENU Sub = E.SubMenu;
     Notify(T, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(Sub), MAKELPARAM(Item, Rec(L).System ? 1 : 0));
-    if (!IsMenu(Sub) || GetMenuItemCount(Sub) <= 0) return;
+    if (!IsMenu(Sub) || !IsMenu(L.Menu) || GetMenuItemCount(Sub) <= 0) return;
     RECT Item_ = ScreenItemRect(T, L, Item);
     if (L.Wnd) OpenPopup(T, Sub, {Item_.Right, Item_.Top - 3}, TPM_LEFTALIGN, &Item_);
     else OpenPopup(T, Sub, {Item_.Left, Item_.Bottom}, TPM_LEFTALIGN | TPM_VERTICAL, &Item_);
@@ -361,6 +361,7 @@ void Char(TTracker& T, UINT Ch) {
     WORD Kind = WORD((M.Popup ? MF_POPUP : 0) | (M.System ? MF_SYSMENU : 0));
     LRESULT R = (T.Flags & TPM_NONOTIFY) ? 0 : SendMessage(T.Owner, WM_MENUCHAR, MAKEWPARAM(Ch, Kind),
                                                           reinterpret_cast<LPARAM>(L.Menu));
+    if (!IsMenu(L.Menu)) return;
     int Item = LOWORD(R);
     switch (HIWORD(R)) {
         case MNC_CLOSE: T.Done = true; break;
@@ -388,14 +389,19 @@ bool OutsideMenus(TTracker& T, POINT Pt) {
     return !HitTest(T, Pt, Level, Item);
 }
 
+bool MenusAlive(const TTracker& T) {
+    return std::all_of(T.Levels.begin(), T.Levels.end(), [](const TLevel& L) { return IsMenu(L.Menu); });
+}
+
 // Runs until a command is chosen or the menu is closed. A press outside the menus closes them
-// and stays in the queue for the window under the pointer.
+// and stays in the queue for the window under the pointer. An owner that destroys an open
+// menu ends the loop.
 void Loop(TTracker& T) {
     MSG Msg;
-    while (!T.Done && IsWindow(T.Owner)) {
+    while (!T.Done && IsWindow(T.Owner) && MenusAlive(T)) {
         if (!PeekMessage(&Msg, nullptr, 0, 0, PM_NOREMOVE)) {
             Notify(T, WM_ENTERIDLE, MSGF_MENU, reinterpret_cast<LPARAM>(T.Levels.back().Wnd));
-            if (!T.Done) WaitMessage();
+            if (!T.Done && MenusAlive(T)) WaitMessage();
             continue;
         }
         if (Msg.message == WM_QUIT) break;

@@ -303,7 +303,7 @@ TEST_F(TMenuTest, MessageFilterHookSeesAndMayEatTheLoopsMessages) {
     EXPECT_EQ(std::count(FilterCodes.begin(), FilterCodes.end(), MSGF_MENU), std::ptrdiff_t(FilterCodes.size()));
 }
 
-TEST_F(TMenuTest, EndMenuAndARecursiveTrackWithoutTheFlag) {
+TEST_F(TMenuTest, EndMenuARecursiveTrackAndADestroyedMenuEndTheLoop) {
     BOOL Nested = TRUE;
     FSteps = {[&] {
         Nested = TrackPopupMenu(FSub, TPM_RETURNCMD, 10, 10, 0, FOwner, nullptr);
@@ -312,6 +312,12 @@ TEST_F(TMenuTest, EndMenuAndARecursiveTrackWithoutTheFlag) {
     EXPECT_EQ(Track(), 0u);
     EXPECT_FALSE(Nested);
     EXPECT_FALSE(EndMenu());  // no menu now
+
+    // An owner that destroys the open menu ends the loop.
+    FStep = 0;
+    FSteps = {[&] { DestroyMenu(FMenu); }};
+    EXPECT_EQ(Track(), 0u);
+    EXPECT_FALSE(IsMenu(FSub));
 }
 
 TEST_F(TMenuTest, OwnerDrawnItemsAreMeasuredThenDrawnWithTheirState) {
