@@ -554,10 +554,13 @@ void TPageControl::Paint() {
 namespace {
 
 String PositionText(Integer Value, bool Thousands) {
-    String Digits = IntToStr(Value < 0 ? -Int64(Value) : Int64(Value));
-    if (Thousands)
-        for (Integer I = Integer(Digits.size()) - 3; I > 0; I -= 3) Digits.insert(size_t(I), ",");
-    return Value < 0 ? "-" + Digits : Digits;
+    const String Digits = IntToStr(Value < 0 ? -Int64(Value) : Int64(Value));
+    String Text = Value < 0 ? "-" : "";
+    for (size_t I = 0; I < Digits.size(); ++I) {
+        if (Thousands && I > 0 && (Digits.size() - I) % 3 == 0) Text += ',';
+        Text += Digits[I];
+    }
+    return Text;
 }
 
 }  // namespace
