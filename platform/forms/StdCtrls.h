@@ -75,23 +75,6 @@ inline constexpr WORD SB_LINEUP = 0, SB_LINELEFT = 0, SB_LINEDOWN = 1, SB_LINERI
                       SB_THUMBPOSITION = 4, SB_THUMBTRACK = 5, SB_TOP = 6, SB_LEFT = 6,
                       SB_BOTTOM = 7, SB_RIGHT = 7, SB_ENDSCROLL = 8;
 
-// The owner-draw records of WM_DRAWITEM and WM_MEASUREITEM.
-inline constexpr UINT ODT_LISTBOX = 2, ODT_COMBOBOX = 3;
-inline constexpr UINT ODA_DRAWENTIRE = 0x1, ODA_SELECT = 0x2, ODA_FOCUS = 0x4;
-inline constexpr UINT ODS_SELECTED = 0x1, ODS_DISABLED = 0x4, ODS_FOCUS = 0x10,
-                      ODS_COMBOBOXEDIT = 0x1000;
-struct DRAWITEMSTRUCT {
-    UINT CtlType = 0, CtlID = 0, itemID = 0, itemAction = 0, itemState = 0;
-    HWND hwndItem = nullptr;
-    HDC hDC = nullptr;
-    RECT rcItem;
-    ULONG_PTR itemData = 0;
-};
-struct MEASUREITEMSTRUCT {
-    UINT CtlType = 0, CtlID = 0, itemID = 0, itemWidth = 0, itemHeight = 0;
-    ULONG_PTR itemData = 0;
-};
-
 // ---------------------------------------------------------------------------------------------
 // Shared enumerations
 
@@ -107,9 +90,6 @@ using TModalResult = Integer;  // as the forms have it; the values live there
 enum class TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 enum class TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed,
                             csOwnerDrawVariable };
-enum class TOwnerDrawStateItem { odSelected, odGrayed, odDisabled, odChecked, odFocused,
-                                 odDefault, odComboBoxEdit };
-using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
 
 class TWinControl;
 using TDrawItemEvent = std::function<void(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State)>;

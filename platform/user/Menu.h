@@ -62,24 +62,6 @@ struct TPMPARAMS {
 inline constexpr LRESULT MNC_IGNORE = 0, MNC_CLOSE = 1, MNC_EXECUTE = 2, MNC_SELECT = 3;
 inline constexpr LRESULT MAKELRESULT(WORD Low, WORD High) { return LRESULT(DWORD(Low) | (DWORD(High) << 16)); }
 
-// Owner draw (WM_MEASUREITEM, WM_DRAWITEM)
-inline constexpr UINT ODT_MENU = 1, ODT_LISTBOX = 2, ODT_COMBOBOX = 3, ODT_BUTTON = 4;
-inline constexpr UINT ODA_DRAWENTIRE = 0x1, ODA_SELECT = 0x2, ODA_FOCUS = 0x4;
-inline constexpr UINT ODS_SELECTED = 0x1, ODS_GRAYED = 0x2, ODS_DISABLED = 0x4, ODS_CHECKED = 0x8,
-                      ODS_FOCUS = 0x10, ODS_DEFAULT = 0x20, ODS_COMBOBOXEDIT = 0x1000,
-                      ODS_HOTLIGHT = 0x40, ODS_INACTIVE = 0x80, ODS_NOACCEL = 0x100;
-struct DRAWITEMSTRUCT {
-    UINT CtlType = 0, CtlID = 0, itemID = 0, itemAction = 0, itemState = 0;
-    HWND hwndItem = nullptr;  // menus: the HMENU
-    HDC hDC = nullptr;
-    RECT rcItem;
-    ULONG_PTR itemData = 0;
-};
-struct MEASUREITEMSTRUCT {
-    UINT CtlType = 0, CtlID = 0, itemID = 0, itemWidth = 0, itemHeight = 0;
-    ULONG_PTR itemData = 0;
-};
-
 HMENU CreateMenu();       // a menu bar
 HMENU CreatePopupMenu();  // a drop-down or pop-up menu
 BOOL DestroyMenu(HMENU Menu);  // and its sub-menus
