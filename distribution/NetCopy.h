@@ -315,6 +315,8 @@ private:
     void WriteFileLine(const String& Name, const String& ServerWord, const String& Place,
                        const std::optional<String>& Count = std::nullopt);
     void BlockStep(Int64 Done, Int64 Total, Cardinal Start, const String& Verb);
+    bool ReceiveBlocks(HINTERNET Source, const String& SourceName, TStream& Output,
+                       const String& Target, Int64 Size, Int64& Done);
     void Error(Integer Code, const String& Info);
     void URLNotFound(const String& Url);
     bool AllowOverwrite(const String& Target);
@@ -334,7 +336,7 @@ private:
     bool HTTPUpload(TRun& Run);
     // NetCopyFtp.cpp
     HINTERNET NewFtpConnection(const TNetCopyItem& Item);
-    HINTERNET FtpConnection(const TNetCopyItem& Item, bool& Reused);
+    HINTERNET FtpConnection(const TNetCopyItem& Item, bool Keep);
     void ReleaseConnection(HINTERNET Connection, bool Keep);
     bool ChangeOrCreateDirectory(HINTERNET Connection, const String& Directory);
     bool FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const String& RemoteName);

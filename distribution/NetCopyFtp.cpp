@@ -33,9 +33,21 @@ HINTERNET TNetCopy::NewFtpConnection(const TNetCopyItem& Item) {
 }
 
 // The kept connection when its key matches the item's, otherwise a new one (nullptr on failure).
-HINTERNET TNetCopy::FtpConnection(const TNetCopyItem& Item, bool& Reused) {
-    Reused = KeptConnection && KeptConnectionKey == Item.ConnectionKey();
-    return Reused ? KeptConnection : NewFtpConnection(Item);
+// The kept connection when it serves Item, else a new one (the kept folder no longer applies);
+// nullptr after error 6. With Keep the connection stays for the next items.
+HINTERNET TNetCopy::FtpConnection(const TNetCopyItem& Item, bool Keep) {
+    const bool Reused = KeptConnection && KeptConnectionKey == Item.ConnectionKey();
+    if (!Reused) KeptTargetDir.clear();
+    HINTERNET Connection = Reused ? KeptConnection : NewFtpConnection(Item);
+    if (!Connection) {
+        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
+        return nullptr;
+    }
+    if (Keep) {
+        KeptConnection = Connection;
+        KeptConnectionKey = Item.ConnectionKey();
+    }
+    return Connection;
 }
 
 void TNetCopy::ReleaseConnection(HINTERNET Connection, bool Keep) {
@@ -65,17 +77,8 @@ bool TNetCopy::FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const St
     WriteFileLine(URLFileName(LocalFile), FDlgToServerLabel, Item.FTPHost());
     ProcessMessages();
 
-    bool Reused;
-    HINTERNET Connection = FtpConnection(Item, Reused);
-    if (!Reused) KeptTargetDir.clear();
-    if (!Connection) {
-        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
-        return false;
-    }
-    if (Keep) {
-        KeptConnection = Connection;
-        KeptConnectionKey = Item.ConnectionKey();
-    }
+    HINTERNET Connection = FtpConnection(Item, Keep);
+    if (!Connection) return false;
     WriteLog("connected to server:" + Item.FTPHost());
     ProcessMessages();
 
@@ -157,16 +160,8 @@ bool TNetCopy::FTPDownload(TRun& Run, bool ShowFileLine, bool Keep, const String
     if (ShowFileLine) WriteFileLine(Name, FShowServer ? FDlgFromServerLabel : String(), Item.FTPHost());
     ProcessMessages();
 
-    bool Reused;
-    HINTERNET Connection = FtpConnection(Item, Reused);
-    if (!Connection) {
-        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
-        return false;
-    }
-    if (Keep) {
-        KeptConnection = Connection;
-        KeptConnectionKey = Item.ConnectionKey();
-    }
+    HINTERNET Connection = FtpConnection(Item, Keep);
+    if (!Connection) return false;
     ProcessMessages();
     String Remembered;
     const bool ChangesDirectory = RemotePath.find('/') != String::npos;
@@ -201,25 +196,9 @@ bool TNetCopy::FTPDownload(TRun& Run, bool ShowFileLine, bool Keep, const String
             if (!AllowOverwrite(Target)) return false;
             if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
         }
-        Cardinal Start = GetTickCount();
         auto Fill = [&](TStream& Output) {
-            char Buffer[NetCopyBlockSize];
-            Int64 Done = 0;
-            DWORD Read = NetCopyBlockSize;
-            while (Read != 0 && !FCancelRequested) {
-                ProcessMessages();
-                if (!InternetReadFile(Remote.Value, Buffer, NetCopyBlockSize, &Read)) {
-                    Error(4, "Error reading source file " + RemotePath);
-                    return false;
-                }
-                if (Output.Write(Buffer, Integer(Read)) != Integer(Read)) {
-                    Error(5, "Error writing to destination file " + Target);
-                    return false;
-                }
-                Done += Read;
-                BlockStep(Done, Size, Start, FDlgDwnload);
-            }
-            return !FCancelRequested;
+            Int64 Done;
+            return ReceiveBlocks(Remote.Value, RemotePath, Output, Target, Size, Done) && !FCancelRequested;
         };
         switch (SaveThroughTemporary(Target, Fill)) {
             case TSaveResult::srSaved: return true;
@@ -362,17 +341,8 @@ bool TNetCopy::FTPDelete(TRun& Run, bool Keep) {
     WriteFileLine(URLFileName(Item.URL()), FDlgToServerLabel, Item.FTPHost());
     ProcessMessages();
 
-    bool Reused;
-    HINTERNET Connection = FtpConnection(Item, Reused);
-    if (!Reused) KeptTargetDir.clear();
-    if (!Connection) {
-        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
-        return false;
-    }
-    if (Keep) {
-        KeptConnection = Connection;
-        KeptConnectionKey = Item.ConnectionKey();
-    }
+    HINTERNET Connection = FtpConnection(Item, Keep);
+    if (!Connection) return false;
     ProcessMessages();
     bool Deleted = false;
     const String& Directory = Item.TargetDir();
@@ -397,13 +367,8 @@ bool TNetCopy::FTPTest(TRun& Run) {
     const TNetCopyItem& Item = *Run.Item;
     SetAnimation(258);
     ProcessMessages();
-    bool Reused;
-    HINTERNET Connection = FtpConnection(Item, Reused);
-    if (!Reused) KeptTargetDir.clear();
-    if (!Connection) {
-        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
-        return false;
-    }
+    HINTERNET Connection = FtpConnection(Item, false);
+    if (!Connection) return false;
     ReleaseConnection(Connection, false);
     return true;
 }

@@ -123,24 +123,9 @@ bool TNetCopy::HTTPDownload(TRun& Run) {
     const Int64 Size = Announced != 0 ? Announced : Item.FileSize();
     FProgress.Marquee = Size == 0;
     UpdateProgress();
-    Cardinal Start = GetTickCount();
     auto Fill = [&](TStream& Output) {
-        char Buffer[NetCopyBlockSize];
-        Int64 Done = 0;
-        DWORD Read = NetCopyBlockSize;
-        while (Read != 0 && !FCancelRequested) {
-            ProcessMessages();
-            if (!InternetReadFile(Request.Value, Buffer, NetCopyBlockSize, &Read)) {
-                Error(4, "Error reading source file " + Address);
-                return false;
-            }
-            if (Output.Write(Buffer, Integer(Read)) != Integer(Read)) {
-                Error(5, "Error writing to destination file " + Target);
-                return false;
-            }
-            Done += Read;
-            BlockStep(Done, Size, Start, FDlgDwnload);
-        }
+        Int64 Done;
+        if (!ReceiveBlocks(Request.Value, Address, Output, Target, Size, Done)) return false;
         if (Announced != 0 && Done < Announced && !FCancelRequested) {
             Error(4, "Error reading source file " + Address);
             return false;
@@ -215,4 +200,28 @@ bool TNetCopy::HTTPUpload(TRun& Run) {
         return false;
     }
     return Done == Size;
+}
+
+// Copies Source into Output block by block, with progress, until the end or a cancel; false after
+// an error event.
+bool TNetCopy::ReceiveBlocks(HINTERNET Source, const String& SourceName, TStream& Output,
+                             const String& Target, Int64 Size, Int64& Done) {
+    const Cardinal Start = GetTickCount();
+    char Buffer[NetCopyBlockSize];
+    Done = 0;
+    DWORD Read = NetCopyBlockSize;
+    while (Read != 0 && !FCancelRequested) {
+        ProcessMessages();
+        if (!InternetReadFile(Source, Buffer, NetCopyBlockSize, &Read)) {
+            Error(4, "Error reading source file " + SourceName);
+            return false;
+        }
+        if (Output.Write(Buffer, Integer(Read)) != Integer(Read)) {
+            Error(5, "Error writing to destination file " + Target);
+            return false;
+        }
+        Done += Read;
+        BlockStep(Done, Size, Start, FDlgDwnload);
+    }
+    return true;
 }
