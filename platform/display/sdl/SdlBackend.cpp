@@ -65,6 +65,8 @@ UINT FirstCodePoint(const char* Text) {
 std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the program never holds the screen saver off
+    // Our surfaces go to the window as they are: no GL renderer behind the window surface.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     SDL_Rect Display, Usable;
     if (SDL_GetDisplayBounds(0, &Display) == 0) {
