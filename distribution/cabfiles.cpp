@@ -103,7 +103,7 @@ void TCABFileContents::AddFolder(const String& FileSpec) { AddRelFolder(FileSpec
 
 namespace {
 
-// The folder part of a file specification, ending in a separator unless it is empty (the current
+// The folder part of a file pattern, ending in a separator unless it is empty (the current
 // folder).
 String FolderOfSpec(const String& FileSpec) {
     String Folder = ExtractFilePath(FileSpec);

@@ -20,8 +20,8 @@ def main():
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
-    for spec in args.user:
-        name, password, home, *perms = spec.split(":")
+    for entry in args.user:
+        name, password, home, *perms = entry.split(":")
         authorizer.add_user(name, password, home, perm=perms[0] if perms else "elradfmwMT")
     if args.anonymous:
         authorizer.add_anonymous(args.anonymous)
