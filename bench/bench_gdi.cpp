@@ -3,10 +3,7 @@
 // 256x256 BitBlt. Prints operations per second and the cost of the layer (aim: at most 1.3).
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
-#include <string>
-
+#include "bench/RatioReporter.h"
 #include "platform/gdi/Gdi.h"  // before glib, whose TRUE and FALSE macros would hide the platform's
 
 #include <cairo.h>
@@ -130,35 +127,9 @@ BENCHMARK(BM_DirectFillRect);
 BENCHMARK(BM_GdiBitBlt);
 BENCHMARK(BM_DirectBitBlt);
 
-// After the usual table: operations per second and the cost of each GDI call over the direct one.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& R : Runs)
-            if (R.run_type == Run::RT_Iteration) FRates[R.run_name.function_name] = R.counters.at("items_per_second").value;
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char* Name : {"DrawText", "FillRect", "BitBlt"}) {
-            std::string Gdi = std::string("BM_Gdi") + Name, Direct = std::string("BM_Direct") + Name;
-            if (!FRates.count(Gdi) || !FRates.count(Direct)) continue;
-            std::printf("%-8s GDI %12.0f ops/s, direct %12.0f ops/s, GDI cost / direct (aim <= 1.3): %.2f\n", Name,
-                        FRates[Gdi], FRates[Direct], FRates[Direct] / FRates[Gdi]);
-        }
-    }
-
-private:
-    std::map<std::string, double> FRates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
-    return 0;
+    TRatioReporter Reporter("Gdi", "GDI", {"DrawText", "FillRect", "BitBlt"});
+    return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

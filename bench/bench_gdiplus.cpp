@@ -4,9 +4,10 @@
 // (aim: at most 1.3).
 #include <benchmark/benchmark.h>
 
+#include "bench/RatioReporter.h"
+
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include <unistd.h>
@@ -198,34 +199,9 @@ BENCHMARK(BM_DirectDrawString);
 BENCHMARK(BM_GdipDrawImage);
 BENCHMARK(BM_DirectDrawImage);
 
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& R : Runs)
-            if (R.run_type == Run::RT_Iteration) FRates[R.run_name.function_name] = R.counters.at("items_per_second").value;
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const char* Name : {"ButtonFace", "DrawString", "DrawImage"}) {
-            std::string Gdip = std::string("BM_Gdip") + Name, Direct = std::string("BM_Direct") + Name;
-            if (!FRates.count(Gdip) || !FRates.count(Direct)) continue;
-            std::printf("%-10s GDI+ %12.0f ops/s, direct %12.0f ops/s, GDI+ cost / direct (aim <= 1.3): %.2f\n", Name,
-                        FRates[Gdip], FRates[Direct], FRates[Direct] / FRates[Gdip]);
-        }
-    }
-
-private:
-    std::map<std::string, double> FRates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
-    return 0;
+    TRatioReporter Reporter("Gdip", "GDI+", {"ButtonFace", "DrawString", "DrawImage"});
+    return RunBenchmarksWithRatios(argc, argv, Reporter);
 }
