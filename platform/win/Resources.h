@@ -9,7 +9,7 @@
 
 #include "platform/win/WinTypes.h"
 
-constexpr bool IS_INTRESOURCE(LPCSTR Value) { return (reinterpret_cast<UINT_PTR>(Value) >> 16) == 0; }
+inline bool IS_INTRESOURCE(LPCSTR Value) { return (reinterpret_cast<UINT_PTR>(Value) >> 16) == 0; }
 inline LPCSTR MAKEINTRESOURCE(WORD Id) { return reinterpret_cast<LPCSTR>(UINT_PTR(Id)); }
 
 inline const LPCSTR RT_CURSOR = MAKEINTRESOURCE(1);
