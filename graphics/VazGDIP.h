@@ -532,14 +532,7 @@ enum class TVazGradientType {
     gtPath, gtTexture, gtNone
 };
 
-// What a texture fill asks of a picture: to tile an outline or a rectangle with itself. The
-// picture class proper builds on this.
-class TVazGDIPPicture {
-public:
-    virtual ~TVazGDIPPicture() = default;
-    virtual void FillPath(TGPGraphics* Graphics, TGPGraphicsPath* Path) = 0;
-    virtual void FillRect(TGPGraphics* Graphics, const TGPRectF& R) = 0;
-};
+class TVazGDIPPicture;  // graphics/GDIPPicture.h: the texture of gtTexture
 
 struct TFillGradientParams {
     TGPGraphics* Graphics = nullptr;

@@ -2,6 +2,7 @@
 // text of the window system, images on whole pixels.
 #include <memory>
 
+#include "graphics/GDIPPicture.h"
 #include "graphics/VazGDIP.h"
 #include "platform/forms/Graphics.h"
 #include "platform/rtl/SysUtils.h"

@@ -1,0 +1,158 @@
+// Pictures that keep an image as its encoded bytes and decode them through GDI+ on every draw or
+// measure; only the pixel size is remembered. TVazGDIPPicture serves fills, the picture container
+// and the GDI+ markup; TGDIPPicture the glyphs and pictures of buttons, toolbars and hints.
+#pragma once
+#include <memory>
+
+#include "graphics/VazGDIP.h"
+#include "platform/core/Streaming.h"
+#include "platform/forms/Graphics.h"
+
+enum class TPictureFormat { pfBMP, pfGIF, pfJPG, pfPNG, pfICO, pfTiff, pfMetaFile, pfNone };
+
+// The format of encoded image bytes, judged from their first bytes.
+TPictureFormat DetectPictureFormat(const Byte* Data, size_t Size);
+
+class TVazGDIPPicture : public TGraphic, public IStreamable {
+public:
+    TVazGDIPPicture();
+    ~TVazGDIPPicture() override;
+
+    // Null empties the picture; another picture, a framework graphic or picture holder gives its
+    // bytes in its own file format.
+    void Assign(TPersistent* Source) override;
+    void Draw(TCanvas* ACanvas, const TRect& Rect) override;
+
+    bool Empty() const override { return FIsEmpty; }
+    Integer Width() const override { return FWidth; }
+    void SetWidth(Integer) override {}
+    Integer Height() const override { return FHeight; }
+    void SetHeight(Integer) override {}
+
+    // A missing or unreadable file leaves the picture empty without an error.
+    void LoadFromFile(const String& FileName);
+    void LoadFromStream(TStream* Stream) override;
+    void SaveToStream(TStream* Stream) override;
+    // No resource of that name: nothing changes.
+    void LoadFromResourceName(HINSTANCE Instance, const String& ResName);
+    // EResNotFound when there is no such resource.
+    void LoadFromResourceID(HINSTANCE Instance, Integer ResID);
+    // "RES://name" (our own resources) or "FILE://path"; anything else does nothing.
+    void LoadFromURL(const String& URL);
+
+    // Decodes and takes the size; false when there was nothing to decode.
+    bool GetImageSizes();
+    // The size from the named file's header, without decoding.
+    void GetImageSizesFromFileName(const String& FileName);
+
+    void GDIPDraw(TGPGraphics* Graphics, const TRect& Rect);
+    // Draws nothing while the same picture is already drawing through this overload.
+    void GDIPDraw(TGPGraphics* Graphics, const TGPRectF& Rect);
+    // Tiles the picture over the path or rectangle from the graphics origin.
+    void FillPath(TGPGraphics* Graphics, TGPGraphicsPath* Path);
+    void FillRect(TGPGraphics* Graphics, const TGPRectF& R);
+
+    bool DoubleBuffered() const { return FDoubleBuffered; }
+    void SetDoubleBuffered(bool Value) { FDoubleBuffered = Value; }
+    TTransparentMode TransparentMode() const { return FBitmapTransparentMode; }
+    void SetTransparentMode(TTransparentMode Value) { FBitmapTransparentMode = Value; }
+    TColor TransparentColor() const { return FBitmapTransparentColor; }
+    void SetTransparentColor(TColor Value) { FBitmapTransparentColor = Value; }
+    const String& ID() const { return FID; }
+    void SetID(const String& Value) { FID = Value; }
+    Integer PixelDepth() const { return FPixelDepth; }
+    bool HasAlpha() const { return FHasAlpha; }
+    bool HasPalette() const { return FHasPalette; }
+    Integer PixelFormat() const { return FPixelFormat; }
+    // The held bytes, exactly as loaded.
+    TMemoryStream* Datastream() const { return FDatastream.get(); }
+
+    // Stored as the bytes alone ("Data").
+    std::vector<TPropInfo> PublishedProperties() override;
+
+    TNotifyEvent OnClear;
+
+protected:
+    void ReadData(TStream* Stream);
+    void WriteData(TStream* Stream);
+
+private:
+    void DrawKeyed(TGPGraphics* Graphics, TGPImage* Image, const TGPRectF& Dest);
+
+    bool FDrawing = false;
+    std::unique_ptr<TMemoryStream> FDatastream;
+    bool FIsEmpty = true;
+    Integer FWidth = 0;
+    Integer FHeight = 0;
+    bool FDoubleBuffered = false;
+    TTransparentMode FBitmapTransparentMode = TTransparentMode::tmAuto;
+    TColor FBitmapTransparentColor = 0xFFFFFF;
+    String FID;
+    Integer FPixelDepth = 0;
+    bool FHasAlpha = false;
+    bool FHasPalette = false;
+    Integer FPixelFormat = 0;
+};
+
+class TGDIPPicture : public TGraphic, public IStreamable {
+public:
+    TGDIPPicture();
+    ~TGDIPPicture() override;
+
+    void Assign(TPersistent* Source) override;
+    // Stretched into Rect; rotated by Angle unless it is a bitmap drawn transparently.
+    void Draw(TCanvas* ACanvas, const TRect& Rect) override;
+
+    bool Empty() const override { return FIsEmpty; }
+    Integer Width() const override { return FWidth; }
+    void SetWidth(Integer) override {}
+    Integer Height() const override { return FHeight; }
+    void SetHeight(Integer) override {}
+
+    void LoadFromFile(const String& FileName);
+    void LoadFromStream(TStream* Stream) override;
+    void SaveToStream(TStream* Stream) override;
+    void LoadFromResourceName(HINSTANCE Instance, const String& ResName);
+    void LoadFromResourceID(HINSTANCE Instance, Integer ResID);
+    void LoadFromURL(const String& URL);
+
+    bool GetImageSizes();
+    // At (X, Y) in the image's own size, and stretched into a rectangle.
+    void DrawImage(TGPGraphics* Graphics, Integer X, Integer Y);
+    void DrawImageRect(TGPGraphics* Graphics, Integer X, Integer Y, Integer W, Integer H);
+    const String& GetFileName() const { return FFileName; }
+
+    // Judged from the held bytes on every read.
+    TPictureFormat PictureFormat() const;
+    TGraphic* Graphic() { return this; }
+
+    bool DoubleBuffered() const { return FDoubleBuffered; }
+    void SetDoubleBuffered(bool Value) { FDoubleBuffered = Value; }
+    TColor BackgroundColor() const { return FBackgroundColor; }
+    void SetBackgroundColor(TColor Value) { FBackgroundColor = Value; }
+    bool TransparentBitmap() const { return FTransparentBitmap; }
+    void SetTransparentBitmap(bool Value) { FTransparentBitmap = Value; }
+    Integer Angle() const { return FAngle; }
+    void SetAngle(Integer Value) { FAngle = Value; }
+    TMemoryStream* Datastream() const { return FDatastream.get(); }
+
+    std::vector<TPropInfo> PublishedProperties() override;
+
+    TNotifyEvent OnClear;
+
+protected:
+    // Takes the bytes without reading the size; callers run GetImageSizes before they measure.
+    void ReadData(TStream* Stream);
+    void WriteData(TStream* Stream);
+
+private:
+    String FFileName;
+    std::unique_ptr<TMemoryStream> FDatastream;
+    bool FIsEmpty = true;
+    Integer FWidth = 0;
+    Integer FHeight = 0;
+    bool FDoubleBuffered = false;
+    TColor FBackgroundColor = 0;
+    bool FTransparentBitmap = true;
+    Integer FAngle = 0;
+};
