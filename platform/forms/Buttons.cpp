@@ -51,7 +51,7 @@ void TButtonGlyph::Draw(HDC DC, TFont* Font, const TRect& Client, const String& 
     }
     if (TW > 0) {
         SetBkMode(DC, TRANSPARENT);
-        RECT R = TRect(TextAt.X, TextAt.Y, TextAt.X + TW, TextAt.Y + TH);
+        RECT R = Rect(TextAt.X, TextAt.Y, TextAt.X + TW, TextAt.Y + TH);
         if (State == TButtonState::bsDisabled) {
             OffsetRect(&R, 1, 1);
             SetTextColor(DC, ColorToRGB(clBtnHighlight));

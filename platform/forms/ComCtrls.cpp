@@ -139,8 +139,8 @@ void TProgressBar::Paint() {
     const Integer Gap = FSmooth ? 0 : 2;
     for (Integer P = std::max(0, From); P < std::min(To, Length); P += Block + Gap) {
         const Integer End = std::min({P + Block, To, Length});
-        RECT R = Horizontal ? TRect(1 + P, 1, 1 + End, 1 + Thickness)
-                            : TRect(1, C.Height() - 1 - End, 1 + Thickness, C.Height() - 1 - P);
+        RECT R = Horizontal ? Rect(1 + P, 1, 1 + End, 1 + Thickness)
+                            : Rect(1, C.Height() - 1 - End, 1 + Thickness, C.Height() - 1 - P);
         FillRect(DC, &R, Bar);
     }
 }
@@ -191,7 +191,7 @@ TRect TStatusBar::PanelRect(Integer Index) {
     Integer X = 0;
     for (Integer I = 0; I < Index; ++I) X += FPanels->Items(I)->Width() + 2;
     const bool Last = Index == FPanels->Count() - 1;
-    return TRect(X, 2, Last ? ClientWidth() : X + FPanels->Items(Index)->Width(), ClientHeight());
+    return Rect(X, 2, Last ? ClientWidth() : X + FPanels->Items(Index)->Width(), ClientHeight());
 }
 
 void TStatusBar::DefaultHandler(TMessage& Message) {
@@ -253,7 +253,7 @@ void TStatusBar::Paint() {
         }
     }
     if (Grip) {
-        RECT G = TRect(ClientWidth() - GripSize, ClientHeight() - GripSize, ClientWidth(), ClientHeight());
+        RECT G = Rect(ClientWidth() - GripSize, ClientHeight() - GripSize, ClientWidth(), ClientHeight());
         DrawFrameControl(DC, &G, DFC_SCROLL, DFCS_SCROLLSIZEGRIP);
     }
 }
@@ -394,10 +394,10 @@ TRect TPageControl::TabRect(Integer TabIndex) {
     Integer Offset = 2;
     for (Integer I = 0; I < TabIndex; ++I) Offset += Vertical ? H : TabWidth(I);
     switch (FTabPosition) {
-        case TTabPosition::tpTop: return TRect(Offset, 2, Offset + TabWidth(TabIndex), 2 + H);
-        case TTabPosition::tpBottom: return TRect(Offset, C.Bottom - 2 - H, Offset + TabWidth(TabIndex), C.Bottom - 2);
-        case TTabPosition::tpLeft: return TRect(2, Offset, 2 + Widest, Offset + H);
-        case TTabPosition::tpRight: return TRect(C.Right - 2 - Widest, Offset, C.Right - 2, Offset + H);
+        case TTabPosition::tpTop: return Rect(Offset, 2, Offset + TabWidth(TabIndex), 2 + H);
+        case TTabPosition::tpBottom: return Rect(Offset, C.Bottom - 2 - H, Offset + TabWidth(TabIndex), C.Bottom - 2);
+        case TTabPosition::tpLeft: return Rect(2, Offset, 2 + Widest, Offset + H);
+        case TTabPosition::tpRight: return Rect(C.Right - 2 - Widest, Offset, C.Right - 2, Offset + H);
     }
     return {};
 }
@@ -656,8 +656,8 @@ void TUpDown::Dispatch(TMessage& Message) {
 void TUpDown::Paint() {
     const HDC DC = Canvas()->Handle();
     const bool Vertical = FOrientation == TUDOrientation::udVertical;
-    RECT Next = Vertical ? TRect(0, 0, FWidth, FHeight / 2) : TRect(FWidth / 2, 0, FWidth, FHeight);
-    RECT Prev = Vertical ? TRect(0, FHeight / 2, FWidth, FHeight) : TRect(0, 0, FWidth / 2, FHeight);
+    RECT Next = Vertical ? Rect(0, 0, FWidth, FHeight / 2) : Rect(FWidth / 2, 0, FWidth, FHeight);
+    RECT Prev = Vertical ? Rect(0, FHeight / 2, FWidth, FHeight) : Rect(0, 0, FWidth / 2, FHeight);
     const UINT Inactive = Enabled() ? 0 : DFCS_INACTIVE;
     auto Pushed = [&](TUDBtnType B) { return FPressed && FPressedButton == B ? DFCS_PUSHED : 0u; };
     DrawFrameControl(DC, &Next, DFC_SCROLL, (Vertical ? DFCS_SCROLLUP : DFCS_SCROLLRIGHT) | Inactive | Pushed(TUDBtnType::btNext));

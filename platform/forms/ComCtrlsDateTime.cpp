@@ -254,7 +254,7 @@ void TDateTimePicker::Paint() {
         for (const auto& F : Layout()) {
             if (F.Kind == TFieldKind::fkLiteral) continue;
             if (Index++ != FField) continue;
-            RECT R = TRect(2 + Measure.Width(Text.c_str(), F.Start), Y, 2 + Measure.Width(Text.c_str(), F.End), Y + Measure.LineHeight());
+            RECT R = Rect(2 + Measure.Width(Text.c_str(), F.Start), Y, 2 + Measure.Width(Text.c_str(), F.End), Y + Measure.LineHeight());
             FillRect(DC, &R, GetSysColorBrush(COLOR_HIGHLIGHT));
             SetTextColor(DC, GetSysColor(COLOR_HIGHLIGHTTEXT));
             TextOut(DC, R.Left, Y, Text.c_str() + F.Start, F.End - F.Start);
@@ -264,12 +264,12 @@ void TDateTimePicker::Paint() {
     // The time kind has up and down arrows; the date kind its drop-down button.
     const Integer W = GetSystemMetrics(SM_CXVSCROLL);
     if (FKind == TDateTimeKind::dtkTime) {
-        RECT Up = TRect(ClientWidth() - W, 0, ClientWidth(), ClientHeight() / 2);
-        RECT Down = TRect(ClientWidth() - W, ClientHeight() / 2, ClientWidth(), ClientHeight());
+        RECT Up = Rect(ClientWidth() - W, 0, ClientWidth(), ClientHeight() / 2);
+        RECT Down = Rect(ClientWidth() - W, ClientHeight() / 2, ClientWidth(), ClientHeight());
         DrawFrameControl(DC, &Up, DFC_SCROLL, DFCS_SCROLLUP);
         DrawFrameControl(DC, &Down, DFC_SCROLL, DFCS_SCROLLDOWN);
     } else {
-        RECT B = TRect(ClientWidth() - W, 0, ClientWidth(), ClientHeight());
+        RECT B = Rect(ClientWidth() - W, 0, ClientWidth(), ClientHeight());
         DrawFrameControl(DC, &B, DFC_SCROLL, DFCS_SCROLLCOMBOBOX);
     }
 }

@@ -182,7 +182,7 @@ void TImage::SetTransparent(bool Value) {
 TRect TImage::DestRect() {
     Integer W = FPicture->Width(), H = FPicture->Height();
     const Integer CW = FWidth, CH = FHeight;
-    if (W <= 0 || H <= 0) return TRect(0, 0, 0, 0);
+    if (W <= 0 || H <= 0) return Rect(0, 0, 0, 0);
     if (FStretch || (FProportional && (W > CW || H > CH))) {
         if (FProportional) {
             // The largest size of the picture's shape that fits.

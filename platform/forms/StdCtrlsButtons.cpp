@@ -14,11 +14,11 @@ constexpr Integer BoxSize = 13;  // the classic check box and radio button
 void SplitBox(const TRect& Client, bool BoxRight, TRect& Box, TRect& Text) {
     const Integer Top = Client.Top + (Client.Height() - BoxSize) / 2;
     if (BoxRight) {
-        Box = TRect(Client.Right - BoxSize, Top, Client.Right, Top + BoxSize);
-        Text = TRect(Client.Left, Client.Top, Box.Left - 4, Client.Bottom);
+        Box = Rect(Client.Right - BoxSize, Top, Client.Right, Top + BoxSize);
+        Text = Rect(Client.Left, Client.Top, Box.Left - 4, Client.Bottom);
     } else {
-        Box = TRect(Client.Left, Top, Client.Left + BoxSize, Top + BoxSize);
-        Text = TRect(Box.Right + 4, Client.Top, Client.Right, Client.Bottom);
+        Box = Rect(Client.Left, Top, Client.Left + BoxSize, Top + BoxSize);
+        Text = Rect(Box.Right + 4, Client.Top, Client.Right, Client.Bottom);
     }
 }
 

@@ -122,7 +122,7 @@ void TCustomComboBox::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Int
 
 TRect TCustomComboBox::ButtonRect() {
     const TRect C = ClientRect();
-    return TRect(std::max(C.Left, C.Right - GetSystemMetrics(SM_CXVSCROLL)), C.Top, C.Right, C.Bottom);
+    return Rect(std::max(C.Left, C.Right - GetSystemMetrics(SM_CXVSCROLL)), C.Top, C.Right, C.Bottom);
 }
 
 void TCustomComboBox::LayoutEdit() {

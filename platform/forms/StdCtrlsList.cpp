@@ -319,7 +319,7 @@ void TCustomListBox::DefaultHandler(TMessage& Message) {
             Integer Y = 0;
             if (Index >= FTopIndex) for (Integer I = FTopIndex; I < Index; ++I) Y += ItemHeightOf(I);
             else for (Integer I = Index; I < FTopIndex; ++I) Y -= ItemHeightOf(I);
-            *reinterpret_cast<RECT*>(M.LParam) = TRect(0, Y, ClientWidth(), Y + ItemHeightOf(Index));
+            *reinterpret_cast<RECT*>(M.LParam) = Rect(0, Y, ClientWidth(), Y + ItemHeightOf(Index));
             M.Result = 1;
             return;
         }
@@ -378,7 +378,7 @@ void TCustomListBox::Paint() {
         DIS.itemAction = ODA_DRAWENTIRE;
         DIS.hwndItem = HandleAllocated() ? FHandle : nullptr;
         DIS.hDC = C->Handle();
-        DIS.rcItem = TRect(0, Y, ClientWidth(), Y + H);
+        DIS.rcItem = Rect(0, Y, ClientWidth(), Y + H);
         DIS.itemData = ULONG_PTR(FItems->Objects(I));
         const bool Sel = FMultiSelect ? bool(FSelection[size_t(I)]) : I == FItemIndex;
         if (Sel) DIS.itemState |= ODS_SELECTED;
@@ -392,7 +392,7 @@ void TCustomListBox::Paint() {
         Y += H;
     }
     if (Focus && Count() == 0) {
-        RECT F = TRect(0, 0, ClientWidth(), FItemHeight);
+        RECT F = Rect(0, 0, ClientWidth(), FItemHeight);
         DrawFocusRect(C->Handle(), &F);
     }
 }

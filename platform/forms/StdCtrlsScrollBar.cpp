@@ -127,7 +127,7 @@ void TScrollBar::Paint() {
     const bool Horizontal = FKind == TScrollBarKind::sbHorizontal;
     const Integer Arrow = std::min(Across(), Along() / 2);
     auto Part = [&](Integer From, Integer To) {
-        return Horizontal ? TRect(From, 0, To, FHeight) : TRect(0, From, FWidth, To);
+        return Horizontal ? Rect(From, 0, To, FHeight) : Rect(0, From, FWidth, To);
     };
     RECT Track = Part(Arrow, Along() - Arrow);
     FillRect(DC, &Track, GetSysColorBrush(COLOR_SCROLLBAR));
