@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "graphics/GDIPFill.h"
+#include "graphics/GDIPFillPrivate.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -64,6 +65,8 @@ TRect RoundedRect(const TGPRectF& R) {
 
 TRect Moved(TRect P, Integer DX, Integer DY) { return {P.Left + DX, P.Top + DY, P.Right + DX, P.Bottom + DY}; }
 
+}  // namespace
+
 void FillWithPathGradient(TGPGraphics* Graphics, TGPGraphicsPath* Path, TColor Color) {
     TGPPathGradientBrush Brush(Path);
     Brush.SetWrapMode(WrapMode::WrapModeClamp);
@@ -73,17 +76,14 @@ void FillWithPathGradient(TGPGraphics* Graphics, TGPGraphicsPath* Path, TColor C
     Graphics->FillPath(&Brush, Path);
 }
 
-}  // namespace
-
-TGPGraphicsPath* CreateRoundRectPath(const TGPRectF& R, Integer Radius, TFillRoundingType RoundingType) {
+void AddRoundRectFigure(TGPGraphicsPath* Path, const TGPRectF& R, Integer Radius, TFillRoundingType RoundingType) {
     const REAL r = REAL(std::max(Radius, 0)), D = 2 * r;
-    const bool Round = r > 0;
-    const bool TL = Round && (RoundingType == rtTop || RoundingType == rtBoth || RoundingType == rtLeft);
-    const bool TR = Round && (RoundingType == rtTop || RoundingType == rtBoth || RoundingType == rtRight);
-    const bool BR = Round && (RoundingType == rtBottom || RoundingType == rtBoth || RoundingType == rtRight);
-    const bool BL = Round && (RoundingType == rtBottom || RoundingType == rtBoth || RoundingType == rtLeft);
+    const bool Rounded = r > 0;
+    const bool TL = Rounded && (RoundingType == rtTop || RoundingType == rtBoth || RoundingType == rtLeft);
+    const bool TR = Rounded && (RoundingType == rtTop || RoundingType == rtBoth || RoundingType == rtRight);
+    const bool BR = Rounded && (RoundingType == rtBottom || RoundingType == rtBoth || RoundingType == rtRight);
+    const bool BL = Rounded && (RoundingType == rtBottom || RoundingType == rtBoth || RoundingType == rtLeft);
     const REAL L = R.X, T = R.Y, Rt = R.X + R.Width, B = R.Y + R.Height;
-    auto* Path = new TGPGraphicsPath(FillMode::FillModeAlternate);
     if (TL) Path->AddArc(L, T, D, D, 180, 90);
     Path->AddLine(L + (TL ? r : 0), T, Rt - (TR ? r : 0), T);
     if (TR) Path->AddArc(Rt - D, T, D, D, 270, 90);
@@ -93,6 +93,11 @@ TGPGraphicsPath* CreateRoundRectPath(const TGPRectF& R, Integer Radius, TFillRou
     if (BL) Path->AddArc(L, B - D, D, D, 90, 90);
     Path->AddLine(L, B - (BL ? r : 0), L, T + (TL ? r : 0));
     Path->CloseFigure();
+}
+
+TGPGraphicsPath* CreateRoundRectPath(const TGPRectF& R, Integer Radius, TFillRoundingType RoundingType) {
+    auto* Path = new TGPGraphicsPath(FillMode::FillModeAlternate);
+    AddRoundRectFigure(Path, R, Radius, RoundingType);
     return Path;
 }
 
