@@ -2,6 +2,7 @@
 // measure; only the pixel size is remembered. TVazGDIPPicture serves fills, the picture container
 // and the GDI+ markup; TGDIPPicture the glyphs and pictures of buttons, toolbars and hints.
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "graphics/VazGDIP.h"
@@ -13,15 +14,15 @@ enum class TPictureFormat { pfBMP, pfGIF, pfJPG, pfPNG, pfICO, pfTiff, pfMetaFil
 // The format of encoded image bytes, judged from their first bytes.
 TPictureFormat DetectPictureFormat(const Byte* Data, size_t Size);
 
-class TVazGDIPPicture : public TGraphic, public IStreamable {
+// What both pictures share: the held bytes, loading them and the decoded size.
+class TGDIPPictureBase : public TGraphic, public IStreamable {
 public:
-    TVazGDIPPicture();
-    ~TVazGDIPPicture() override;
+    TGDIPPictureBase();
+    ~TGDIPPictureBase() override;
 
-    // Null empties the picture; another picture, a framework graphic or picture holder gives its
-    // bytes in its own file format.
+    // Null empties the picture; another picture, a framework graphic, picture holder or image
+    // control gives its bytes in its own file format.
     void Assign(TPersistent* Source) override;
-    void Draw(TCanvas* ACanvas, const TRect& Rect) override;
 
     bool Empty() const override { return FIsEmpty; }
     Integer Width() const override { return FWidth; }
@@ -30,18 +31,57 @@ public:
     void SetHeight(Integer) override {}
 
     // A missing or unreadable file leaves the picture empty without an error.
-    void LoadFromFile(const String& FileName);
+    virtual void LoadFromFile(const String& FileName) = 0;
     void LoadFromStream(TStream* Stream) override;
     void SaveToStream(TStream* Stream) override;
     // No resource of that name: nothing changes.
     void LoadFromResourceName(HINSTANCE Instance, const String& ResName);
     // EResNotFound when there is no such resource.
     void LoadFromResourceID(HINSTANCE Instance, Integer ResID);
-    // "RES://name" (our own resources) or "FILE://path"; anything else does nothing.
+    // "RES://name" (our own resources) or "FILE://path" (a regular file); anything else does
+    // nothing.
     void LoadFromURL(const String& URL);
 
     // Decodes and takes the size; false when there was nothing to decode.
     bool GetImageSizes();
+
+    bool DoubleBuffered() const { return FDoubleBuffered; }
+    void SetDoubleBuffered(bool Value) { FDoubleBuffered = Value; }
+    // The held bytes, exactly as loaded.
+    TMemoryStream* Datastream() const { return FDatastream.get(); }
+
+    // Stored as the bytes alone ("Data").
+    std::vector<TPropInfo> PublishedProperties() override;
+
+    TNotifyEvent OnClear;
+
+protected:
+    // Takes the bytes: TVazGDIPPicture reads the size too, TGDIPPicture leaves it to the next
+    // decode. Neither fires OnChange.
+    virtual void ReadData(TStream* Stream) = 0;
+    void WriteData(TStream* Stream) { SaveToStream(Stream); }
+    // Takes the file's bytes, fires OnClear, sets the size with SetSize and fires OnChange.
+    void TakeFile(const String& FileName, const std::function<void()>& SetSize);
+    // Calls Use with the decoded image, unless the picture is empty.
+    bool WithImage(const std::function<void(TGPImage*)>& Use);
+    void TakeSize(TGPImage* Image);
+
+    std::unique_ptr<TMemoryStream> FDatastream;
+    bool FIsEmpty = true;
+    Integer FWidth = 0;
+    Integer FHeight = 0;
+    bool FDoubleBuffered = false;
+};
+
+class TVazGDIPPicture : public TGDIPPictureBase {
+public:
+    TVazGDIPPicture();
+
+    void Draw(TCanvas* ACanvas, const TRect& Rect) override;
+    // The size comes from the file's header.
+    void LoadFromFile(const String& FileName) override;
+    // An empty stream changes nothing.
+    void LoadFromStream(TStream* Stream) override;
     // The size from the named file's header, without decoding.
     void GetImageSizesFromFileName(const String& FileName);
 
@@ -52,39 +92,27 @@ public:
     void FillPath(TGPGraphics* Graphics, TGPGraphicsPath* Path);
     void FillRect(TGPGraphics* Graphics, const TGPRectF& R);
 
-    bool DoubleBuffered() const { return FDoubleBuffered; }
-    void SetDoubleBuffered(bool Value) { FDoubleBuffered = Value; }
     TTransparentMode TransparentMode() const { return FBitmapTransparentMode; }
     void SetTransparentMode(TTransparentMode Value) { FBitmapTransparentMode = Value; }
     TColor TransparentColor() const { return FBitmapTransparentColor; }
     void SetTransparentColor(TColor Value) { FBitmapTransparentColor = Value; }
     const String& ID() const { return FID; }
     void SetID(const String& Value) { FID = Value; }
+    // Of the last GDIPDraw.
     Integer PixelDepth() const { return FPixelDepth; }
     bool HasAlpha() const { return FHasAlpha; }
     bool HasPalette() const { return FHasPalette; }
     Integer PixelFormat() const { return FPixelFormat; }
-    // The held bytes, exactly as loaded.
-    TMemoryStream* Datastream() const { return FDatastream.get(); }
-
-    // Stored as the bytes alone ("Data").
-    std::vector<TPropInfo> PublishedProperties() override;
-
-    TNotifyEvent OnClear;
 
 protected:
-    void ReadData(TStream* Stream);
-    void WriteData(TStream* Stream);
+    void ReadData(TStream* Stream) override;
 
 private:
-    void DrawKeyed(TGPGraphics* Graphics, TGPImage* Image, const TGPRectF& Dest);
+    // A transparent bitmap loses the pixels of its key colour.
+    void DrawInto(TGPGraphics* Graphics, TGPImage* Image, const TGPRectF& Dest);
+    ARGB KeyColor();
 
     bool FDrawing = false;
-    std::unique_ptr<TMemoryStream> FDatastream;
-    bool FIsEmpty = true;
-    Integer FWidth = 0;
-    Integer FHeight = 0;
-    bool FDoubleBuffered = false;
     TTransparentMode FBitmapTransparentMode = TTransparentMode::tmAuto;
     TColor FBitmapTransparentColor = 0xFFFFFF;
     String FID;
@@ -94,29 +122,13 @@ private:
     Integer FPixelFormat = 0;
 };
 
-class TGDIPPicture : public TGraphic, public IStreamable {
+class TGDIPPicture : public TGDIPPictureBase {
 public:
-    TGDIPPicture();
-    ~TGDIPPicture() override;
-
-    void Assign(TPersistent* Source) override;
     // Stretched into Rect; rotated by Angle unless it is a bitmap drawn transparently.
     void Draw(TCanvas* ACanvas, const TRect& Rect) override;
+    // Keeps the name; the size comes from decoding.
+    void LoadFromFile(const String& FileName) override;
 
-    bool Empty() const override { return FIsEmpty; }
-    Integer Width() const override { return FWidth; }
-    void SetWidth(Integer) override {}
-    Integer Height() const override { return FHeight; }
-    void SetHeight(Integer) override {}
-
-    void LoadFromFile(const String& FileName);
-    void LoadFromStream(TStream* Stream) override;
-    void SaveToStream(TStream* Stream) override;
-    void LoadFromResourceName(HINSTANCE Instance, const String& ResName);
-    void LoadFromResourceID(HINSTANCE Instance, Integer ResID);
-    void LoadFromURL(const String& URL);
-
-    bool GetImageSizes();
     // At (X, Y) in the image's own size, and stretched into a rectangle.
     void DrawImage(TGPGraphics* Graphics, Integer X, Integer Y);
     void DrawImageRect(TGPGraphics* Graphics, Integer X, Integer Y, Integer W, Integer H);
@@ -126,32 +138,18 @@ public:
     TPictureFormat PictureFormat() const;
     TGraphic* Graphic() { return this; }
 
-    bool DoubleBuffered() const { return FDoubleBuffered; }
-    void SetDoubleBuffered(bool Value) { FDoubleBuffered = Value; }
     TColor BackgroundColor() const { return FBackgroundColor; }
     void SetBackgroundColor(TColor Value) { FBackgroundColor = Value; }
     bool TransparentBitmap() const { return FTransparentBitmap; }
     void SetTransparentBitmap(bool Value) { FTransparentBitmap = Value; }
     Integer Angle() const { return FAngle; }
     void SetAngle(Integer Value) { FAngle = Value; }
-    TMemoryStream* Datastream() const { return FDatastream.get(); }
-
-    std::vector<TPropInfo> PublishedProperties() override;
-
-    TNotifyEvent OnClear;
 
 protected:
-    // Takes the bytes without reading the size; callers run GetImageSizes before they measure.
-    void ReadData(TStream* Stream);
-    void WriteData(TStream* Stream);
+    void ReadData(TStream* Stream) override;
 
 private:
     String FFileName;
-    std::unique_ptr<TMemoryStream> FDatastream;
-    bool FIsEmpty = true;
-    Integer FWidth = 0;
-    Integer FHeight = 0;
-    bool FDoubleBuffered = false;
     TColor FBackgroundColor = 0;
     bool FTransparentBitmap = true;
     Integer FAngle = 0;

@@ -720,7 +720,7 @@ TGPImageFormat TGPImage::GetFormat() {
     static const GUID* const Formats[] = {&ImageFormatMemoryBMP, &ImageFormatBMP, &ImageFormatEMF, &ImageFormatWMF,
                                           &ImageFormatJPEG,      &ImageFormatPNG, &ImageFormatGIF, &ImageFormatTIFF,
                                           &ImageFormatEXIF,      &ImageFormatIcon};
-    GUID Raw;
+    GUID Raw{};  // stays zero when the image failed to load
     GdipGetImageRawFormat(nativeImage, &Raw);  // its status is not recorded
     for (int I = 0; I < 10; ++I)
         if (Raw == *Formats[I]) return TGPImageFormat(I + 1);

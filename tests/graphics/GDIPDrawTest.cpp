@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "graphics/GDIPPicture.h"
 #include "graphics/VazGDIP.h"
 #include "platform/gdi/GdiSurface.h"
 #include "platform/rtl/SysUtils.h"
@@ -36,15 +37,15 @@ struct TSurface {
     }
 };
 
-struct TCountingPicture : TVazGDIPPicture {
-    int Paths = 0, Rects = 0;
-    TGPRectF Last;
-    void FillPath(TGPGraphics*, TGPGraphicsPath*) override { ++Paths; }
-    void FillRect(TGPGraphics*, const TGPRectF& R) override {
-        ++Rects;
-        Last = R;
-    }
-};
+// A 2 × 2 blue bitmap.
+std::unique_ptr<TVazGDIPPicture> BluePicture() {
+    TBitmap Bitmap(2, 2);
+    Bitmap.Canvas()->Brush()->SetColor(0xFF0000);
+    Bitmap.Canvas()->FillRect(TRect(0, 0, 2, 2));
+    auto Picture = std::make_unique<TVazGDIPPicture>();
+    Picture->Assign(&Bitmap);
+    return Picture;
+}
 
 TEST(GDIPDraw, ColoursOfTheWindowSystem) {
     EXPECT_EQ(ColorToARGB(0x0000FF), 0xFFFF0000u);
@@ -111,21 +112,21 @@ TEST(GDIPDraw, GradientKindsWithoutFillDrawOnlyTheirOutline) {
 
 TEST(GDIPDraw, TextureHatchAndPathFills) {
     TSurface S(40, 40);
-    TCountingPicture Picture;
+    auto Picture = BluePicture();
     TFillGradientParams P;
     P.Graphics = S.Graphics.get();
     P.R = {1, 2, 30, 20};
     P.GradientType = TVazGradientType::gtTexture;
-    P.Picture = &Picture;
+    P.Picture = Picture.get();
     FillGradient(P);
-    EXPECT_EQ(Picture.Rects, 1);
-    EXPECT_FLOAT_EQ(Picture.Last.Width, 30);
+    EXPECT_EQ(S.At(15, 10), 0xFF0000FFu);
+    EXPECT_EQ(S.At(35, 30), 0xFFFFFFFFu);
     auto Path = std::make_unique<TGPGraphicsPath>();
     Path->AddEllipse(0, 0, 40, 40);
     P.UsePath = true;
     P.Path = Path.get();
     FillGradient(P);
-    EXPECT_EQ(Picture.Paths, 1);
+    EXPECT_EQ(S.At(35, 30), 0xFF0000FFu);
     P.GradientType = TVazGradientType::gtHatch;
     P.HatchStyle_ = HatchStyle::HatchStyleHorizontal;
     P.Color = 0x000000;

@@ -1,0 +1,275 @@
+#include "graphics/GDIPPicture.h"
+
+#include <new>
+
+#include "graphics/GDIPPicturePrivate.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/Kernel32.h"
+
+using namespace picture_detail;
+
+namespace {
+
+TGPRectF FloatRect(const TRect& R) {
+    return MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(R.Right - R.Left), REAL(R.Bottom - R.Top));
+}
+
+bool IsBitmap(TGPImage* Image) { return Image->GetFormat() == TGPImageFormat::ifBMP; }
+
+// A fresh copy of the held bytes for GDI+, which reads them as its own.
+std::unique_ptr<TMemoryStream> CopyForDecoder(TMemoryStream* Data) {
+    auto Copy = std::make_unique<TMemoryStream>();
+    try {
+        Copy->SetSize(Data->Size());
+    } catch (const std::bad_alloc&) {
+        throw EOutOfMemory("Could not allocate memory for image");
+    }
+    std::copy_n(static_cast<const Byte*>(Data->Memory()), Data->Size(), static_cast<Byte*>(Copy->Memory()));
+    return Copy;
+}
+
+// The framework bitmap of the held BMP bytes, transparent by its bottom-left pixel.
+std::unique_ptr<TBitmap> AutoTransparentBitmap(TMemoryStream* Data) {
+    auto Bitmap = std::make_unique<TBitmap>();
+    Bitmap->LoadFromBytes(static_cast<const Byte*>(Data->Memory()), size_t(Data->Size()));
+    Bitmap->SetTransparentMode(TTransparentMode::tmAuto);
+    Bitmap->SetTransparent(true);
+    return Bitmap;
+}
+
+// Size from the header of the named file, for the extensions that have a reader.
+TSize HeaderSize(const String& FileName) {
+    const String Ext = UpperCase(ExtractFileExt(FileName));
+    TSize (*Reader)(TStream*) = nullptr;
+    if (Ext == ".JPG" || Ext == ".JPEG") Reader = JpegHeaderSize;
+    else if (Ext == ".PNG") Reader = PngHeaderSize;
+    else if (Ext == ".BMP") Reader = BmpHeaderSize;
+    else if (Ext == ".TIFF" || Ext == ".TIF") Reader = TiffHeaderSize;
+    else if (Ext == ".GIF") Reader = GifHeaderSize;
+    if (!Reader) return {};
+    TFileStream File(FileName, fmOpenRead | fmShareDenyNone);
+    return Reader(&File);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// What both pictures share
+
+TGDIPPictureBase::TGDIPPictureBase() : FDatastream(std::make_unique<TMemoryStream>()) {}
+
+TGDIPPictureBase::~TGDIPPictureBase() = default;
+
+void TGDIPPictureBase::Assign(TPersistent* Source) {
+    FIsEmpty = true;
+    if (!Source) {
+        FDatastream->Clear();
+        Changed();
+        if (OnClear) OnClear(this);
+        return;
+    }
+    if (!TakeSavedBytes(Source, FDatastream.get())) return;
+    FIsEmpty = FDatastream->Size() == 0;
+    Changed();
+    GetImageSizes();
+}
+
+void TGDIPPictureBase::LoadFromStream(TStream* Stream) {
+    if (!Stream) return;
+    TakeAll(Stream, FDatastream.get());
+    FIsEmpty = false;
+    GetImageSizes();
+    Changed();
+}
+
+void TGDIPPictureBase::SaveToStream(TStream* Stream) {
+    if (Stream) FDatastream->SaveToStream(Stream);
+}
+
+void TGDIPPictureBase::LoadFromResourceName(HINSTANCE Instance, const String& ResName) {
+    WithNamedResource(Instance, ResName, [this](TStream* S) { LoadFromStream(S); });
+}
+
+void TGDIPPictureBase::LoadFromResourceID(HINSTANCE Instance, Integer ResID) {
+    WithNumberedResource(Instance, ResID, [this](TStream* S) { LoadFromStream(S); });
+}
+
+void TGDIPPictureBase::LoadFromURL(const String& URL) {
+    LoadFromLocation(
+        URL, [this](const String& Name) { LoadFromResourceName(HInstance, Name); },
+        [this](const String& Path) { LoadFromFile(Path); });
+}
+
+bool TGDIPPictureBase::GetImageSizes() {
+    return WithImage([this](TGPImage* Image) { TakeSize(Image); });
+}
+
+std::vector<TPropInfo> TGDIPPictureBase::PublishedProperties() {
+    return {BinaryProp(
+        "Data", [this] { return !FIsEmpty; }, [this](TStream* S) { WriteData(S); },
+        [this](TStream* S) { ReadData(S); })};
+}
+
+void TGDIPPictureBase::TakeFile(const String& FileName, const std::function<void()>& SetSize) {
+    try {
+        FDatastream->LoadFromFile(FileName);
+        FIsEmpty = false;
+        if (OnClear) OnClear(this);
+        SetSize();
+        Changed();
+    } catch (const Exception&) {
+        FIsEmpty = true;
+    }
+}
+
+bool TGDIPPictureBase::WithImage(const std::function<void(TGPImage*)>& Use) {
+    if (FIsEmpty || FDatastream->Size() < 1) return false;
+    auto Copy = CopyForDecoder(FDatastream.get());
+    TGPImage Image(Copy.get(), FALSE);
+    Use(&Image);
+    return true;
+}
+
+void TGDIPPictureBase::TakeSize(TGPImage* Image) {
+    FWidth = Integer(Image->GetWidth());
+    FHeight = Integer(Image->GetHeight());
+}
+
+// ---------------------------------------------------------------------------------------------
+// TVazGDIPPicture
+
+TVazGDIPPicture::TVazGDIPPicture() { SetTransparent(false); }
+
+void TVazGDIPPicture::Draw(TCanvas* ACanvas, const TRect& Rect) {
+    WithImage([&](TGPImage* Image) {
+        if (IsBitmap(Image)) {
+            ACanvas->Draw(Rect.Left, Rect.Top, AutoTransparentBitmap(FDatastream.get()).get());
+            return;
+        }
+        TakeSize(Image);
+        TGPGraphics Graphics(ACanvas->Handle());
+        Graphics.DrawImageRect(Image, Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top);
+    });
+}
+
+void TVazGDIPPicture::LoadFromFile(const String& FileName) {
+    TakeFile(FileName, [&] { GetImageSizesFromFileName(FileName); });
+}
+
+void TVazGDIPPicture::LoadFromStream(TStream* Stream) {
+    if (Stream && Stream->Size() > 0) TGDIPPictureBase::LoadFromStream(Stream);
+}
+
+void TVazGDIPPicture::GetImageSizesFromFileName(const String& FileName) {
+    if (FIsEmpty || FDatastream->Size() == 0) return;
+    const TSize Size = HeaderSize(FileName);
+    FWidth = Size.cx;
+    FHeight = Size.cy;
+}
+
+void TVazGDIPPicture::GDIPDraw(TGPGraphics* Graphics, const TRect& Rect) {
+    WithImage([&](TGPImage* Image) { DrawInto(Graphics, Image, FloatRect(Rect)); });
+}
+
+void TVazGDIPPicture::GDIPDraw(TGPGraphics* Graphics, const TGPRectF& Rect) {
+    if (FDrawing) return;
+    FDrawing = true;
+    struct TClear {
+        bool& Flag;
+        ~TClear() { Flag = false; }
+    } Clear{FDrawing};
+    WithImage([&](TGPImage* Image) { DrawInto(Graphics, Image, Rect); });
+}
+
+void TVazGDIPPicture::DrawInto(TGPGraphics* Graphics, TGPImage* Image, const TGPRectF& Dest) {
+    FHasAlpha = Image->HasAlphaChannel();
+    FHasPalette = Image->HasPalette();
+    FPixelDepth = Integer(Image->GetPixelDepth());
+    FPixelFormat = Integer(Image->GetPixelFormat());
+    TakeSize(Image);
+    if (!IsBitmap(Image) || !Transparent()) {
+        Graphics->DrawImageRect(Image, Dest);
+        return;
+    }
+    const ARGB Key = KeyColor();
+    TGPImageAttributes Attributes;
+    Attributes.SetColorKey(Key, Key, ColorAdjustType::ColorAdjustTypeDefault);
+    Graphics->DrawImage(Image, Dest, 0, 0, REAL(FWidth), REAL(FHeight), Unit_::UnitPixel, &Attributes);
+}
+
+ARGB TVazGDIPPicture::KeyColor() {
+    if (FBitmapTransparentMode == TTransparentMode::tmFixed) return MakeARGBFromColor(255, FBitmapTransparentColor);
+    auto Copy = CopyForDecoder(FDatastream.get());
+    TGPBitmap Bitmap(Copy.get(), FALSE);
+    ARGB Key = 0;
+    Bitmap.GetPixel(0, FHeight - 1, Key);
+    return Key;
+}
+
+void TVazGDIPPicture::FillPath(TGPGraphics* Graphics, TGPGraphicsPath* Path) {
+    WithImage([&](TGPImage* Image) {
+        TGPTextureBrush Brush(Image, WrapMode::WrapModeTile);
+        Graphics->FillPath(&Brush, Path);
+    });
+}
+
+void TVazGDIPPicture::FillRect(TGPGraphics* Graphics, const TGPRectF& R) {
+    WithImage([&](TGPImage* Image) {
+        TGPTextureBrush Brush(Image, WrapMode::WrapModeTile);
+        Graphics->FillRectangle(&Brush, R);
+    });
+}
+
+void TVazGDIPPicture::ReadData(TStream* Stream) {
+    if (!Stream || Stream->Size() <= 0) return;
+    TakeAll(Stream, FDatastream.get());
+    FIsEmpty = false;
+    GetImageSizes();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TGDIPPicture
+
+void TGDIPPicture::Draw(TCanvas* ACanvas, const TRect& Rect) {
+    WithImage([&](TGPImage* Image) {
+        if (IsBitmap(Image) && FTransparentBitmap) {
+            ACanvas->StretchDraw(Rect, AutoTransparentBitmap(FDatastream.get()).get());
+            return;
+        }
+        TakeSize(Image);
+        TGPGraphics Graphics(ACanvas->Handle());
+        if (FAngle != 0) {
+            TGPMatrix Rotation;
+            Rotation.RotateAt(REAL(FAngle), MakeGPPointF(FWidth / 2.0f + Rect.Left, FHeight / 2.0f + Rect.Top));
+            Graphics.SetTransform(&Rotation);
+        }
+        Graphics.DrawImageRect(Image, Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top);
+        Graphics.ResetTransform();
+    });
+}
+
+void TGDIPPicture::LoadFromFile(const String& FileName) {
+    TakeFile(FileName, [&] {
+        FFileName = FileName;
+        GetImageSizes();
+    });
+}
+
+void TGDIPPicture::DrawImage(TGPGraphics* Graphics, Integer X, Integer Y) {
+    WithImage([&](TGPImage* Image) { Graphics->DrawImage(Image, X, Y); });
+}
+
+void TGDIPPicture::DrawImageRect(TGPGraphics* Graphics, Integer X, Integer Y, Integer W, Integer H) {
+    WithImage([&](TGPImage* Image) { Graphics->DrawImageRect(Image, X, Y, W, H); });
+}
+
+TPictureFormat TGDIPPicture::PictureFormat() const {
+    return DetectPictureFormat(static_cast<const Byte*>(FDatastream->Memory()), size_t(FDatastream->Size()));
+}
+
+void TGDIPPicture::ReadData(TStream* Stream) {
+    if (!Stream) return;
+    TakeAll(Stream, FDatastream.get());
+    FIsEmpty = false;
+}

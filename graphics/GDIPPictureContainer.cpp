@@ -1,0 +1,71 @@
+#include "graphics/GDIPPictureContainer.h"
+
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/Kernel32.h"
+
+namespace GDIPPictureContainer {
+
+TPictureItem::TPictureItem(TCollection* Collection)
+    : TCollectionItem(Collection), FPicture(std::make_unique<TVazGDIPPicture>()) {}
+
+TPictureItem::~TPictureItem() = default;
+
+void TPictureItem::Assign(TPersistent* Source) {
+    auto* Item = dynamic_cast<TPictureItem*>(Source);
+    if (!Item) throw EConvertError("Invalid class typecast");
+    FName = Item->FName;
+    FTag = Item->FTag;
+    FPicture->Assign(Item->FPicture.get());
+}
+
+std::vector<TPropInfo> TPictureItem::PublishedProperties() {
+    return {ObjectProp("Picture", [this] { return FPicture.get(); }),
+            IntegerProp("Tag", [this] { return FTag; }, [this](Int64 V) { FTag = Integer(V); }, 0),
+            StringProp("Name", [this] { return FName; }, [this](const String& V) { FName = V; })};
+}
+
+TPictureCollection::TPictureCollection(TComponent* AOwner)
+    : TCollection(CollectionItemClass<TPictureItem>()), FOwner(AOwner) {}
+
+TPictureItem* TPictureCollection::Add() { return static_cast<TPictureItem*>(TCollection::Add()); }
+
+TPictureItem* TPictureCollection::Insert(Integer Index) { return static_cast<TPictureItem*>(TCollection::Insert(Index)); }
+
+TPictureItem* TPictureCollection::Items(Integer Index) const {
+    return static_cast<TPictureItem*>(TCollection::Items(Index));
+}
+
+TPersistent* TPictureCollection::GetOwner() const { return FOwner; }
+
+}  // namespace GDIPPictureContainer
+
+using namespace GDIPPictureContainer;
+
+TGDIPPictureContainer::TGDIPPictureContainer(TComponent* AOwner)
+    : TComponent(AOwner), FItems(std::make_unique<TPictureCollection>(this)) {}
+
+TGDIPPictureContainer::~TGDIPPictureContainer() = default;
+
+String TGDIPPictureContainer::Version() const {
+    constexpr Cardinal Number = 0x01000000;
+    String Text;
+    for (int Shift = 24; Shift >= 0; Shift -= 8) Text += (Text.empty() ? "" : ".") + IntToStr(Integer((Number >> Shift) & 0xFF));
+    return Text;
+}
+
+TVazGDIPPicture* TGDIPPictureContainer::FindPicture(const String& s) {
+    const String Wanted = UpperCase(s);
+    for (Integer I = 0; I < FItems->Count(); ++I)
+        if (UpperCase(FItems->Items(I)->Name()) == Wanted) return FItems->Items(I)->Picture();
+    return nullptr;
+}
+
+void TGDIPPictureContainer::AddFromResource(const String& ResourceName, const String& PictureName) {
+    TPictureItem* Item = FItems->Add();
+    Item->Picture()->LoadFromResourceName(HInstance, ResourceName);
+    Item->SetName(PictureName);
+}
+
+std::vector<TPropInfo> TGDIPPictureContainer::PublishedProperties() {
+    return {StringProp("Version", [this] { return Version(); }, [this](const String& V) { SetVersion(V); })};
+}
