@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/forms/Forms.h"
 #include "platform/forms/Graphics.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/User.h"
@@ -130,6 +131,12 @@ Single CalcDCDPIScale(HDC DC, bool Scaled) {
     if (DC) return MeasuredDPIScale(GetDeviceCaps(DC, LOGPIXELSX));
     TScreenDC Screen;
     return MeasuredDPIScale(GetDeviceCaps(Screen.DC, LOGPIXELSX));
+}
+
+Single CalcCanvasDPIScale(TCanvas* Canvas, TCustomForm* Form) {
+    // Our framework's forms have no Scaled switch: every TForm is scaled.
+    const bool Scaled = !Form || dynamic_cast<TForm*>(Form);
+    return CalcDCDPIScale(Canvas->HandleAllocated() ? Canvas->Handle() : nullptr, Scaled);
 }
 
 Integer ApplyScaledFont(TCanvas* Canvas, TFont* Font, Single Scale) {

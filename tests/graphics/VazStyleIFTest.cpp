@@ -70,6 +70,16 @@ TEST_F(VazStyleIFTest, DPIScaleFollowsTheScreenResolution) {
     EXPECT_NEAR(Scale, 1.25f, 0.15f);
     EXPECT_NE(Scale, 1.0f);
     EXPECT_EQ(CalcDCDPIScale(nullptr, false), 1.0f);
+
+    // A canvas without a DC measures the screen; only forms that are not TForms are unscaled.
+    TCanvas Canvas;
+    TForm Form(nullptr);
+    TCustomForm Custom(nullptr);
+    GdiSetScreen(1920, 1080, 120);
+    EXPECT_EQ(CalcCanvasDPIScale(&Canvas, nullptr), Scale);
+    EXPECT_EQ(CalcCanvasDPIScale(&Canvas, &Form), Scale);
+    EXPECT_EQ(CalcCanvasDPIScale(&Canvas, &Custom), 1.0f);
+    GdiSetScreen(1920, 1080, 96);
 }
 
 TEST_F(VazStyleIFTest, ScaledFontHeightIsCutTowardZero) {
