@@ -1,0 +1,3 @@
+#include "builder/UShipwright.h"
+
+TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {}

@@ -1,0 +1,380 @@
+// The builder's main window: the open update project lives in its controls and file list; it
+// saves and loads project files, writes the update control file, builds and uploads the update.
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "builder/interim/VazEdits.h"
+#include "builder/interim/VazPages.h"
+#include "builder/interim/VazRibbon.h"
+#include "builder/interim/VazSmooth.h"
+#include "distribution/NetCopy.h"
+#include "distribution/NetUpdate.h"
+#include "distribution/cabfiles.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/forms/Timer.h"
+#include "platform/forms/TrayIcon.h"
+
+class TGDIPPictureContainer;
+
+enum class TMsgState { msInformation, msWarning, msError };
+
+// How the last build ended; the console road turns it into the exit code.
+enum class TBuildOutcome { boFinished, boCheckFailed, boUploadFailed, boCancelled, boException };
+
+// One entry of the file list, owned through its list item's object.
+class TFileObject : public TObject {
+public:
+    void Assign(const TFileObject* Source);
+
+    Integer Compressed() const { return fCompressed; }
+    void SetCompressed(Integer Value) { fCompressed = Value; }
+    Integer Major() const { return fMajor; }
+    void SetMajor(Integer Value) { fMajor = Value; }
+    Integer Build() const { return fBuild; }
+    void SetBuild(Integer Value) { fBuild = Value; }
+    Integer Release() const { return fRelease; }
+    void SetRelease(Integer Value) { fRelease = Value; }
+    Integer Minor() const { return fMinor; }
+    void SetMinor(Integer Value) { fMinor = Value; }
+    const String& LocalVer() const { return fLocalVer; }
+    void SetLocalVer(const String& Value) { fLocalVer = Value; }
+    const String& TargetDir() const { return fTargetDir; }
+    void SetTargetDir(const String& Value) { fTargetDir = Value; }
+    const String& Descr() const { return fDescr; }
+    void SetDescr(const String& Value) { fDescr = Value; }
+    const String& Filename() const { return fFileName; }
+    void SetFilename(const String& Value) { fFileName = Value; }
+    Int64 NewSize() const { return fNewSize; }
+    void SetNewSize(Int64 Value) { fNewSize = Value; }
+    Integer NewSum() const { return fNewSum; }
+    void SetNewSum(Integer Value) { fNewSum = Value; }
+    Int64 FileSize() const { return fFileSize; }
+    void SetFileSize(Int64 Value) { fFileSize = Value; }
+    bool Mandatory() const { return fMandatory; }
+    void SetMandatory(bool Value) { fMandatory = Value; }
+    Integer Update() const { return FUpdate; }
+    void SetUpdate(Integer Value) { FUpdate = Value; }
+    Integer NewCRC32Sum() const { return fNewCRC32Sum; }
+    void SetNewCRC32Sum(Integer Value) { fNewCRC32Sum = Value; }
+    bool IncludeAppComps() const { return FIncludeAppComps; }
+    void SetIncludeAppComps(bool Value) { FIncludeAppComps = Value; }
+    bool IncludeFileSize() const { return FIncludeFileSize; }
+    void SetIncludeFileSize(bool Value) { FIncludeFileSize = Value; }
+
+    Integer fCompressed = 0;
+    Integer fMajor = 0;
+    Integer fBuild = 0;
+    Integer fRelease = 0;
+    Integer fMinor = 0;
+    String fLocalVer;
+    String fTargetDir;
+    String fDescr;
+    String fFileName;
+    Int64 fNewSize = 0;
+    Integer fNewSum = 0;
+    Int64 fFileSize = 0;
+    bool fMandatory = false;
+    Integer FUpdate = 0;
+    Integer fNewCRC32Sum = 0;
+    bool FIncludeAppComps = false;
+    bool FIncludeFileSize = false;
+};
+
+struct TFileInfo {
+    HICON Icon = nullptr;
+    Integer Image = 0;
+    String DisplayName;
+    String TypeName;
+    Integer Size = 0;
+    String SizeDescription;
+    TDateTime DateTime = 0;
+    bool AttrArchive = false;
+    bool AttrReadOnly = false;
+    bool AttrSystem = false;
+    bool AttrHidden = false;
+    bool AttrVolume = false;
+    bool AttrDirectory = false;
+};
+
+class TShipwrightForm : public TVazToolBarForm {
+public:
+    // Builds the window as its form resource describes (ShipwrightForm.cpp).
+    explicit TShipwrightForm(TComponent* AOwner);
+
+    // Start-up and shut-down.
+    void FormCreate(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    void SetProjectToLoad(const String& Project);
+    void CloseShipwright();
+    void AboutFormClose(TObject* Sender, TCloseAction& Action);
+    void SettingsFormClose(TObject* Sender, TCloseAction& Action);
+    // Refuses (EInvalidOperation) a console log file that names the project file or one of its
+    // input files; called once the project is open, before it is built.
+    void CheckConsoleLogFile(const String& LogFile);
+
+    // Project.
+    void CreateNewProject();
+    void OpenExistingProject(const String& Project);
+    void SaveCurrentProject();
+    void SaveCurrentProjectAs();
+    void SaveProjectToFile(const String& UBFile);
+    void LoadProjectFromFile(const String& UBFile);
+    void CreateNewFile(const String& UBFile);
+    void UpdateCurrentProject(const String& UBFile);
+    void UpdateStatusBar();
+    String GetProjectPath();
+    void InsertFileToProject(TFileObject* f, const String& fn);
+    String GetFileVersion(const String& f);
+    std::unique_ptr<TStringList> GetCabFiles(Integer ItemIndex);
+    TVazSmoothListBoxItem* GetCabFromFile(const String& FileName);
+    Integer GetTotalFileCount();
+    Integer GetCountfilesInAppComp();
+
+    // Control file.
+    String CreateINF();
+    void UpdateAppComps();
+    void UpdateFileBasedINF();
+    String GetVersionNumber(const TFileObject* f);
+
+    // Build.
+    void BuildProject();
+    void DoBuildProject();
+    void BuildFromConsole(const String& UBFile, const String& LogFile);
+    void VazGlowButton6Click(TObject* Sender);
+    void BuildProject1Click(TObject* Sender);
+    String CreateCAB(Integer item);
+    void NetCopyAdd(const String& fn);
+    void UpdateStatus(Integer StatusPercentage);
+    void UpdateStatusCompress(Integer StatusPercentage, const String& FileSource, const String& FileDest,
+                              const String& FileSize, const String& FileTotalSize);
+    void NetCopy1CopyProgress(TObject* Sender, Integer fileidx, Cardinal size, Cardinal totsize);
+    void NetCopy1ErrorInfo(TObject* Sender, Integer ErrorCode, const String& ErrorInfo);
+    void NetCopy1CopyCancel(TObject* Sender);
+    void CABFile1CompressProgress(TObject* Sender, Int64 pos, Int64 tot);
+
+    // Build check and project log.
+    void Log(const String& Msg, TMsgState MsgState);
+    bool Verify();
+
+    // Editing.
+    void UpdateProjectToFile(TFileObject* entry, const String& FileName);
+    void UpdateFileToProject(TFileObject* entry);
+    void SetFileValues(TFileObject* entry);
+    void EnableFileFields(bool Enabled);
+    void ClearControls();
+
+    // File list and reference lists.
+    void SynchronizeLists();
+    void FreeFileList();
+    void FreeUpdateList();
+    void FreeUpdateListLocal();
+    Integer GetItemByFileNameFromFileList(const String& FileName);
+    Integer GetItemByFileNameFromUpdateList(const String& FileName);
+    Integer GetItemByFileNameFromUpdateListLocal(const String& FileName);
+    TFileObject* GetSelectedMajorFile();
+    TFileObject* GetSelectedLocalFile();
+
+    // Settings and recent projects.
+    void InitProjectVariables();
+    void AddToRecentProject(const String& Path);
+    void LoadRecentProjects();
+
+    // The private Ed25519 key with which a build signs the control file ([upload] signkey).
+    const String& SignKeyFile() const { return FSignKeyFile; }
+    void SetSignKeyFile(const String& Value) { FSignKeyFile = Value; }
+
+    // Ribbon and pages.
+    TVazToolBarPager* VazToolBarPager1 = nullptr;
+    TVazPage* VazPage1 = nullptr;
+    TVazPage* VazPage2 = nullptr;
+    TVazPage* VazPage3 = nullptr;
+    TVazPage* VazPage4 = nullptr;
+    TVazPage* VazPage5 = nullptr;
+    TVazShapeButton* VazShapeButton1 = nullptr;
+    TVazPreviewMenu* VazPreviewMenu1 = nullptr;
+    TVazQuickAccessToolBar* VazQuickAccessToolBar1 = nullptr;
+    TVazFormStyler* VazFormStyler1 = nullptr;
+    TVazPreviewMenuOfficeStyler* VazPreviewMenuOfficeStyler1 = nullptr;
+    TVazOfficeStatusBar* VazOfficeStatusBar1 = nullptr;
+
+    // Page "Files".
+    TVazSmoothListBox* filelist = nullptr;
+    TVazGlowButton* VazGlowButton1 = nullptr;  // Add
+    TVazGlowButton* VazGlowButton2 = nullptr;  // Add to Cab
+    TVazGlowButton* VazGlowButton3 = nullptr;  // Remove
+    TVazGlowButton* VazGlowButton8 = nullptr;  // refresh
+    TLabel* lblfname = nullptr;
+    TComboBox* ComboBox1 = nullptr;
+    TEdit* descrip = nullptr;
+    TEdit* localvers = nullptr;
+    TVazOfficeRadioButton* ver = nullptr;
+    TVazOfficeRadioButton* size = nullptr;
+    TVazOfficeRadioButton* sum = nullptr;
+    TVazOfficeRadioButton* sumcrc32 = nullptr;
+    TVazOfficeRadioButton* uncondf = nullptr;
+    TVazOfficeRadioGroup* compress = nullptr;
+    TVazOfficeCheckBox* cMandatory = nullptr;
+    TVazOfficeCheckBox* cinclude = nullptr;
+    TVazOfficeCheckBox* filesinc = nullptr;
+
+    // Page "Global Settings".
+    TVazOfficePager* VazOfficePager1 = nullptr;
+    TVazOfficePage* VazOfficePage1 = nullptr;  // Version
+    TVazOfficePage* VazOfficePage2 = nullptr;  // Commands
+    TVazOfficePage* VazOfficePage3 = nullptr;  // Application
+    TVazOfficePage* VazOfficePage4 = nullptr;  // Upload
+    TVazOfficePage* VazOfficePage5 = nullptr;  // Custom
+    TVazOfficePage* VazOfficePage6 = nullptr;  // Update Description
+    TVazOfficeRadioButton* date = nullptr;
+    TVazSmoothDatePicker* datetimepicker1 = nullptr;
+    TVazOfficeCheckBox* VazOfficeCheckBox1 = nullptr;
+    TCheckedTimePicker* DateTimePicker2 = nullptr;
+    TSpeedButton* SpeedButton16 = nullptr;
+    TVazOfficeRadioGroup* datefmt = nullptr;
+    TVazOfficeComboBox* UpdateListLocal = nullptr;
+    TVazOfficeRadioButton* fbased = nullptr;
+    TVazOfficeComboBox* UpdateList = nullptr;
+    TVazOfficeRadioButton* uncond = nullptr;
+    TMemo* inform = nullptr;
+    TMemo* query = nullptr;
+    TEdit* htmldlg = nullptr;
+    TEdit* weburl = nullptr;
+    TEdit* runbefore = nullptr;
+    TEdit* runbeforeparam = nullptr;
+    TEdit* runafter = nullptr;
+    TEdit* runafterparam = nullptr;
+    TEdit* whatsnew = nullptr;
+    TSpeedButton* SpeedButton8 = nullptr;
+    TEdit* eula = nullptr;
+    TSpeedButton* SpeedButton9 = nullptr;
+    TVazOfficeCheckBox* appprompt = nullptr;
+    TVazOfficeCheckBox* apprestart = nullptr;
+    TEdit* restartcl = nullptr;
+    TEdit* appparam = nullptr;
+    TEdit* appcomps = nullptr;
+    TVazOfficeRadioButton* unc = nullptr;
+    TEdit* uncdir = nullptr;
+    TVazOfficeRadioButton* ftp = nullptr;
+    TEdit* userid = nullptr;
+    TEdit* passwd = nullptr;
+    TVazSpinEdit* ftpportspin = nullptr;
+    TEdit* host = nullptr;
+    TEdit* ftpdir = nullptr;
+    TVazOfficeCheckBox* FTPPass = nullptr;
+    TEdit* baseurl = nullptr;
+    TEdit* valmsg = nullptr;
+    TEdit* valparam = nullptr;
+    TEdit* procmsg = nullptr;
+    TEdit* procparam = nullptr;
+    TEdit* sig = nullptr;
+    TMemo* VerDescr = nullptr;
+
+    // Page "Update process".
+    TVazGlowButton* VazGlowButton6 = nullptr;
+    TMemo* Memo3 = nullptr;
+    TLabel* Label11 = nullptr;
+    TLabel* Label16 = nullptr;
+    TLabel* Label20 = nullptr;
+    TLabel* Label22 = nullptr;
+    TImage* Image1 = nullptr;
+    TVazProgressBar* VazProgressBar1 = nullptr;
+    TVazProgressBar* VazProgressBar2 = nullptr;
+
+    // Pages "Preview" and "Project Logging".
+    TMemo* Memo1 = nullptr;
+    TMemo* Memo2 = nullptr;
+    TVazGlowButton* VazGlowButton4 = nullptr;  // Clear
+    TVazGlowButton* VazGlowButton5 = nullptr;  // Save Project Log
+
+    // Components without a window.
+    TNetCopy* NetCopy1 = nullptr;
+    TCABFile* CABFile1 = nullptr;
+    TNetUpdate* NetUpdate1 = nullptr;
+    TVazTaskDialog* VazTaskDialog1 = nullptr;
+    TOpenDialog* OpenDialog1 = nullptr;
+    TSaveDialog* SaveDialog1 = nullptr;
+    TTimer* Timer2 = nullptr;
+    TTrayIcon* TrayIcon1 = nullptr;
+    TPopupMenu* PopupMenu1 = nullptr;
+    TGDIPPictureContainer* GDIPPictureContainer1 = nullptr;
+
+private:
+    void CreateRibbon();
+    void CreateFilesPage();
+    void CreateVersionPage();
+    void CreateCommandsPage();
+    void CreateApplicationPage();
+    void CreateUploadPage();
+    void CreateCustomPage();
+    void CreateDescriptionPage();
+    void CreateBuildPage();
+    void CreatePreviewAndLogPages();
+    void CreateStatusBar();
+    void CreateComponents();
+
+    bool frmab = false;
+    bool frmop = false;
+    Integer iR = 0;
+    bool ReadMode = false;
+    String ConsoleOutput;
+    bool BuildFromCons = false;
+    String FSignKeyFile;
+};
+
+// Command line.
+extern String ProjectToBuild;
+extern String ProjectToOpen;
+extern String BuildLogFile;
+
+// Project state.
+extern String CurrentProjectName;
+extern String CurrentProjectPath;
+extern Integer NewProjectCount;
+extern bool ProjectSaved;
+extern String ProjectFolder;
+extern String DevGuidePath;
+extern bool UpdateEnabled;
+extern String ProjectToLoad;
+
+// Build state.
+extern bool Building;
+extern bool BuildCancelled;
+extern Integer BuildErrorCount;
+extern TBuildOutcome LastBuildOutcome;
+
+// Unit routines.
+void GetFileInfo(const String& name, TFileInfo& info);
+Int64 GetFileSizeOf(const String& name);
+String EncodeMemoText(const String& text);
+String DecodeMemoText(const String& text);
+String FormatSize(Int64 n);
+String FormatSizeLong(Int64 n);
+String ShortenCaption(const String& Caption);
+String AppDataFolder();
+
+// The program: reads the command line, takes one road and returns the exit code.
+Integer MainProgramBlock(Integer argc, char** argv);
+Integer RunConsoleBuild(const String& Project, const String& LogFile);
+Integer RunApplication(const String& Project);
+
+// Exit codes of the program.
+inline constexpr Integer ExitSuccess = 0, ExitBadOptions = 2, ExitProjectMissing = 3, ExitCheckFailed = 4,
+                         ExitUploadFailed = 5, ExitCancelled = 6;
+
+// The command line as the program reads it.
+struct TProgramOptions {
+    bool ShowUsage = false;
+    String ProjectToBuild;
+    String ProjectToOpen;
+    String BuildLogFile;
+    String Error;  // not empty: the options are bad
+};
+TProgramOptions ParseProgramOptions(const std::vector<String>& Args);
+String UsageText();

@@ -1,0 +1,37 @@
+// Stand-ins for the Office pager, the Office status bar and the panel.
+#pragma once
+#include "platform/forms/ComCtrls.h"
+#include "platform/forms/ExtCtrls.h"
+
+class TVazOfficePage : public TTabSheet {
+public:
+    using TTabSheet::TTabSheet;
+};
+
+class TVazOfficePager : public TPageControl {
+public:
+    explicit TVazOfficePager(TComponent* AOwner);
+    TVazOfficePage* ActivePage() const { return static_cast<TVazOfficePage*>(TPageControl::ActivePage()); }
+    void SetActivePage(TVazOfficePage* Page) { TPageControl::SetActivePage(Page); }
+};
+
+// Panel texts may hold markup; the stand-in shows them as they stand.
+using TVazOfficeStatusPanel = TStatusPanel;
+
+class TVazOfficeStatusBar : public TStatusBar {
+public:
+    using TStatusBar::TStatusBar;
+};
+
+class TVazPanel : public TCustomPanel {
+public:
+    using TCustomPanel::TCustomPanel;
+    TColor BorderColor() const { return FBorderColor; }
+    void SetBorderColor(TColor Value);
+
+protected:
+    void Paint() override;
+
+private:
+    TColor FBorderColor = clNone;
+};
