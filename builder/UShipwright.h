@@ -19,9 +19,16 @@
 #include "platform/forms/Timer.h"
 #include "platform/forms/TrayIcon.h"
 
+class TCustomIniFile;
 class TGDIPPictureContainer;
 
 enum class TMsgState { msInformation, msWarning, msError };
+
+// The console build's log file would overwrite the project or one of its inputs.
+class EConsoleLogFile : public Exception {
+public:
+    using Exception::Exception;
+};
 
 // How the last build ended; the console road turns it into the exit code.
 enum class TBuildOutcome { boFinished, boCheckFailed, boUploadFailed, boCancelled, boException };
@@ -121,11 +128,13 @@ public:
 
     // Project.
     void CreateNewProject();
-    void OpenExistingProject(const String& Project);
+    // True when a project was loaded.
+    bool OpenExistingProject(const String& Project);
     void SaveCurrentProject();
     void SaveCurrentProjectAs();
     void SaveProjectToFile(const String& UBFile);
-    void LoadProjectFromFile(const String& UBFile);
+    // False when the file is missing or cannot be read; the window then keeps its project.
+    bool LoadProjectFromFile(const String& UBFile);
     void CreateNewFile(const String& UBFile);
     void UpdateCurrentProject(const String& UBFile);
     void UpdateStatusBar();
@@ -326,6 +335,53 @@ private:
     String ConsoleOutput;
     bool BuildFromCons = false;
     String FSignKeyFile;
+
+    // project file and control file
+public:
+    TFileObject* FileObjectOf(Integer ItemIndex);
+    // Adds a copy of the entry to each reference list, under its local version.
+    void AddToUpdateLists(const TFileObject* f);
+    // "Save Project?" when the project has unsaved changes; Yes saves it.
+    void AskSaveProject();
+    // "<class> error raised, with message : <message>" as an error line.
+    void LogException(const Exception& E);
+    void filelistItemSelected(TObject* Sender, Integer itemindex);
+
+private:
+    TVazOfficeRadioButton* RuleButton(Integer Rule);
+    void SaveProject(bool AskName);
+    void WriteVersionCondition(TCustomIniFile& Ini);
+    void ReadProjectSettings(TCustomIniFile& Ini);
+    void ReadProjectFiles(TCustomIniFile& Ini, Integer Count);
+    void ShowEntryCaptions();
+    void SelectUpdateCondition(Integer Tag);
+    void AssignPicture(TPicture* Target, const String& Name);
+    String BaseAddress();
+    void WriteUpdateSection(TCustomIniFile& Ini);
+    void WriteActionSection(TCustomIniFile& Ini);
+    void WriteFileSections(TCustomIniFile& Ini, const String& Base);
+    void WriteApplicationSection(TCustomIniFile& Ini);
+
+    // build
+public:
+    // Asks whether to cancel the running build; Yes cancels the transfer. True after Yes.
+    bool AskCancelBuild(TTaskDialogIcon Icon);
+
+private:
+    TBuildOutcome RunBuildSteps();
+    void ReportBuildErrors();
+    void AddAndLog(const String& Msg, TMsgState MsgState = TMsgState::msInformation);
+    void QueueFile(const String& Msg, const String& fn);
+    // False when an entry could not be packed or copied: then nothing is uploaded.
+    bool PrepareEntries(const String& ControlFile);
+    String PrepareEntry(Integer item, const TFileObject& o);
+    String UploadPath(const String& UploadName) const;
+    // Transfers the queued items First to Last - 1 alone; true when each of them arrived.
+    bool RunTransfer(Integer First, Integer Last);
+    void ShowBuildResult(const String& Status, const String& PictureName);
+    void SaveConsoleOutput();
+    String FBuildFolder;          // the private folder of the running build
+    Integer FFirstItemOfRun = 0;  // the queue index of the transfer run's first item
 };
 
 // Command line.
@@ -358,6 +414,27 @@ String FormatSize(Int64 n);
 String FormatSizeLong(Int64 n);
 String ShortenCaption(const String& Caption);
 String AppDataFolder();
+
+// project file and control file
+// The settings folder under the application-data folder, created when missing.
+String SettingsFolder();
+// The name under which an entry is uploaded: its file name, with "_NEW" appended for an
+// uncompressed application component and the extension ".CAB" for a packed entry.
+String UploadName(const TFileObject* f);
+// Sizes are 32-bit signed numbers in the control file; a larger file cannot be judged by its size.
+inline bool FitsControlFileSize(Int64 Size) { return Size <= 0x7FFFFFFF; }
+// Sets the window's ReadMode flag for its lifetime; the flag is clear again afterwards, also after
+// an exception.
+class TReadModeScope {
+public:
+    explicit TReadModeScope(bool& ReadMode) : FReadMode(ReadMode) { FReadMode = true; }
+    ~TReadModeScope() { FReadMode = false; }
+    TReadModeScope(const TReadModeScope&) = delete;
+    TReadModeScope& operator=(const TReadModeScope&) = delete;
+
+private:
+    bool& FReadMode;
+};
 
 // The program: reads the command line, takes one road and returns the exit code.
 Integer MainProgramBlock(Integer argc, char** argv);
