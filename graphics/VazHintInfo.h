@@ -1,0 +1,42 @@
+// The content of an Office-style hint: a title, lines of notes, a picture beside the notes and
+// whether the help line shows. Controls publish one as OfficeHint.
+#pragma once
+#include <memory>
+
+#include "graphics/GDIPPicture.h"
+#include "platform/rtl/StringList.h"
+
+class TVazHintInfo : public TPersistent, public IStreamable {
+public:
+    TVazHintInfo();
+    ~TVazHintInfo() override;
+
+    // From another hint information only; anything else, null included, is ignored.
+    void Assign(TPersistent* Source) override;
+    // No title and no notes; the wide texts and the picture do not count.
+    bool IsEmpty() const;
+
+    TGDIPPicture* Picture() const { return FPicture.get(); }
+    void SetPicture(TGDIPPicture* Value) { FPicture->Assign(Value); }
+    bool ShowHelp() const { return FShowHelp; }
+    void SetShowHelp(bool Value) { FShowHelp = Value; }
+    TStrings* Notes() const { return FNotes.get(); }
+    void SetNotes(TStrings* Value) { FNotes->Assign(Value); }
+    const String& Title() const { return FTitle; }
+    void SetTitle(const String& Value) { FTitle = Value; }
+    // What the hint window shows when Title or Notes is empty; not stored.
+    const String& WideTitle() const { return FWideTitle; }
+    void SetWideTitle(const String& Value) { FWideTitle = Value; }
+    const String& WideNotes() const { return FWideNotes; }
+    void SetWideNotes(const String& Value) { FWideNotes = Value; }
+
+    std::vector<TPropInfo> PublishedProperties() override;
+
+private:
+    std::unique_ptr<TGDIPPicture> FPicture;
+    bool FShowHelp = false;
+    std::unique_ptr<TStringList> FNotes;
+    String FTitle;
+    String FWideTitle;
+    String FWideNotes;
+};
