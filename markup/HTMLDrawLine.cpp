@@ -577,7 +577,11 @@ THTMLRenderer::TSourcePicture THTMLRenderer::ResolveSource(const String& Source)
     } else if (Source.find(':') == String::npos) {
         if (C.PictureContainer) P.Graphic = C.PictureContainer->FindPicture(Source);
     } else if (Contains(Source, "://") && C.PictureCache) {
-        if (!C.PictureCache->FindPicture(Source)) C.PictureCache->AddPicture(Source);
+        if (!C.PictureCache->FindPicture(Source)) {
+            THTMLPicture* Added = C.PictureCache->AddPicture();
+            Added->SetAsynch(false);
+            Added->LoadFromURL(Source);
+        }
         P.Graphic = C.PictureCache->FindPicture(Source);
     }
     if (P.Graphic && (P.Graphic->Empty() || P.Graphic->Width() <= 0 || P.Graphic->Height() <= 0))
@@ -630,13 +634,7 @@ void THTMLRenderer::Picture() {
         DisplayW = W > 0 ? W : H > 0 ? Bounded(Round(Double(PW) * H / PH)) : PW;
         DisplayH = H > 0 ? H : W > 0 ? Bounded(Round(Double(PH) * W / PW)) : PH;
         if (FloatSide == 2) X = FLine.Right - DisplayW;
-        if (Drawing()) {
-            if (W > 0 || H > 0)
-                Canvas->StretchDraw(Rect(X, FLine.Top, X + DisplayW, FLine.Top + DisplayH),
-                                    P.Graphic);
-            else
-                Canvas->Draw(X, FLine.Top + Offset(PH), P.Graphic);
-        }
+        if (Drawing()) DrawPicture(P.Graphic, X, W > 0 || H > 0, DisplayW, DisplayH, Offset(PH));
         LayoutW = W > 0 || H > 0 ? Bounded(Int64(DisplayW) * FPixelsX / 96) : PW;
         LayoutH = W > 0 || H > 0 ? Bounded(Int64(DisplayH) * FPixelsY / 96) : PH;
     }
@@ -680,6 +678,28 @@ void THTMLRenderer::Picture() {
             FLineWidth = C.Rect.Right;
         }
     }
+}
+
+void THTMLRenderer::DrawPicture(TGraphic* Graphic, Integer X, bool Sized, Integer W, Integer H,
+                                Integer Offset) {
+    auto* Picture = dynamic_cast<THTMLPicture*>(Graphic);
+    if (Sized) {
+        if (Picture) Picture->SetStretch(true);
+        Canvas->StretchDraw(Rect(X, FLine.Top, X + W, FLine.Top + H), Graphic);
+        return;
+    }
+    if (!Picture || Picture->FrameCount() <= 1) {
+        Canvas->Draw(X, FLine.Top + Offset, Graphic);
+        return;
+    }
+    // A frame may cover only part of the picture: the rest shows the background.
+    TColor Pen = Canvas->Pen()->Color();
+    Canvas->Pen()->SetColor(FBackground);
+    SetBrushColorOrHollow(FBackground);
+    Canvas->Rectangle(X, FLine.Top, X + Picture->MaxWidth(), FLine.Top + Picture->MaxHeight());
+    Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
+    Canvas->Pen()->SetColor(Pen);
+    Canvas->Draw(X + Picture->FrameXPos(), FLine.Top + Picture->FrameYPos() + Offset, Graphic);
 }
 
 void THTMLRenderer::ListItem() {

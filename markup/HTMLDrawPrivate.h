@@ -107,6 +107,7 @@ private:
     };
     TSourcePicture ResolveSource(const String& Source);
     void DrawListImage(Integer Index, Integer X, Integer Y);
+    void DrawPicture(TGraphic* Graphic, Integer X, bool Sized, Integer W, Integer H, Integer Offset);
     void TileBackground(TGraphic* Graphic, bool Column);
 
     // Helpers on the canvas.

@@ -16,22 +16,20 @@ struct TOutcome {
     TRect LinkRect{-1, -1, -1, -1};
 };
 
+// Named pictures held as PNG bytes, as a container on a form holds them.
 class TNamedPictures : public TPictureContainer {
 public:
     TNamedPictures() : TPictureContainer(nullptr) {}
-    TGraphic* FindPicture(const String& Name) override {
-        auto It = FPictures.find(Name);
-        return It == FPictures.end() ? nullptr : It->second.get();
-    }
     void Add(const String& Name, Integer W, Integer H, TColor Color) {
-        auto B = std::make_unique<TBitmap>(W, H);
-        B->Canvas()->Brush()->SetColor(Color);
-        B->Canvas()->FillRect(Rect(0, 0, W, H));
-        FPictures[Name] = std::move(B);
+        TBitmap B(W, H);
+        B.Canvas()->Brush()->SetColor(Color);
+        B.Canvas()->FillRect(Rect(0, 0, W, H));
+        TPngImage Png;
+        Png.Assign(&B);
+        TPictureItem* Item = Items()->Add();
+        Item->SetName(Name);
+        Item->Picture()->Assign(&Png);
     }
-
-private:
-    std::map<String, std::unique_ptr<TBitmap>> FPictures;
 };
 
 class HTMLDraw : public ::testing::Test {
@@ -194,8 +192,10 @@ TEST_F(HTMLDraw, PictureLinksAndContainerPictures) {
 
     TOutcome Scaled = Draw("<img src=\"logo\" width=\"20\">", Rect(0, 0, 300, 100), TMode::Measure);
     EXPECT_EQ(Scaled.SizeY, 15) << "one dimension scales the other";
-    EXPECT_EQ(Draw("<img src=\"LOGO\">", Rect(0, 0, 300, 100), TMode::Measure).SizeX, 2 + 2)
-        << "names keep their case: no picture, only the gap after it";
+    EXPECT_EQ(Draw("<img src=\"LOGO\">", Rect(0, 0, 300, 100), TMode::Measure).SizeX, 42 + 2)
+        << "container names ignore case";
+    EXPECT_EQ(Draw("<img src=\"nologo\">", Rect(0, 0, 300, 100), TMode::Measure).SizeX, 2 + 2)
+        << "no picture: only the gap after it";
     // Wider than the room left, narrower than the line: the picture moves down.
     TOutcome Moved = Draw("word <img src=\"logo\">", Rect(0, 0, 45, 200), TMode::Measure);
     EXPECT_EQ(Moved.SizeY, Gh() + 30);
