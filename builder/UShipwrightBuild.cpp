@@ -1,0 +1,404 @@
+// The build: check, control file, CABs and "_NEW" copies made in a private folder, upload of every
+// file and of the control file last, progress on the window and on the console.
+#include <cstdio>
+#include <cstdlib>
+
+#include "builder/ControlFileSignature.h"
+#include "builder/Credentials.h"
+#include "builder/UShipwright.h"
+#include "graphics/GDIPPictureContainer.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/Kernel32.h"
+#include "platform/win/Shell.h"
+
+namespace {
+
+// A console line, followed by the extra line break that the console caller expects. A console
+// that went away must not end the build, so write errors are not looked at.
+void WriteConsoleLine(const String& Text) {
+    const String Line = Text + "\r\n\n";
+    std::fwrite(Line.data(), 1, Line.size(), stdout);
+    std::fflush(stdout);
+}
+
+// The folder in which one build makes its CABs, "_NEW" copies and signature under their upload
+// names, so that the user's own files are never touched; removed with its files at the end.
+class TBuildFolder {
+public:
+    TBuildFolder() {
+        String Temp;
+        GetTempPath(Temp);
+        String Template = Temp + "shipwright-XXXXXX";
+        if (!mkdtemp(Template.data())) throw EInOutError("Cannot create a build folder in " + Temp);
+        FPath = Template;
+    }
+    ~TBuildFolder() {
+        TSearchRec Rec;
+        for (Integer Found = FindFirst(FPath + "/*", faAnyFile, Rec); Found == 0; Found = FindNext(Rec))
+            if (!(Rec.Attr & faDirectory)) DeleteFile(FPath + "/" + Rec.Name);
+        FindClose(Rec);
+        RemoveDir(FPath);
+    }
+    TBuildFolder(const TBuildFolder&) = delete;
+    TBuildFolder& operator=(const TBuildFolder&) = delete;
+    const String& Path() const { return FPath; }
+
+private:
+    String FPath;
+};
+
+Integer Percentage(double Part, double Whole) { return Integer(Round(100.0 / Whole * Part)); }
+
+// The control file states the size and checksum of what is uploaded for an entry.
+void RecordUploadedFile(TMemIniFile& Control, const String& Section, TFileObject& o, const String& UploadFile) {
+    o.fFileSize = GetFileSizeOf(UploadFile);
+    Control.WriteString(Section, "filesize", IntToStr(o.fFileSize));
+    Control.WriteString(Section, "sha256", FileSHA256(UploadFile));
+}
+
+}  // namespace
+
+String FormatSize(Int64 n) {
+    const double Value = double(n);
+    if (Value > 1073741824.0) return FormatFloat("#.## GB", Value / 1073741824.0);
+    if (Value > 1048576.0) return FormatFloat("#.## MB", Value / 1048576.0);
+    if (Value > 1024.0) return FormatFloat("#.## KB", Value / 1024.0);
+    return FormatFloat("#.## bytes", Value);
+}
+
+String FormatSizeLong(Int64 n) {
+    if (n < 1024) return IntToStr(n) + " bytes";
+    if (n < 1048576) return FormatFloat("####0.##", double(n) / 1024.0) + " Kb";
+    if (n < 1073741824) return FormatFloat("####0.##", double(n) / 1048576.0) + " Mb";
+    return FormatFloat("####0.##", double(n) / 1073741824.0) + " Gb";
+}
+
+void TShipwrightForm::BuildProject() {
+    // A second build inside the first would clear the queue that the running transfer walks.
+    if (Building) {
+        Log("Project is currently building.", TMsgState::msWarning);
+        return;
+    }
+    VazToolBarPager1->SetActivePage(VazPage3);
+    Building = true;
+    BuildCancelled = false;
+    Label22->SetCaption("");
+    VazGlowButton6->SetCaption("Cancel Project");
+    Image1->Picture()->Assign(nullptr);
+    TrayIcon1->SetAnimate(true);
+    Timer2->SetEnabled(true);
+    Label22->SetCaption("Project Running");
+    TrayIcon1->SetBalloonHint("Project Running");
+    TrayIcon1->ShowBalloonHint();
+
+    DoBuildProject();
+
+    Timer2->SetEnabled(false);
+    TrayIcon1->SetAnimate(false);
+    if (BuildCancelled) {
+        VazProgressBar1->SetPosition(0);
+        VazProgressBar2->SetPosition(0);
+        ShowBuildResult("Project Cancelled", "cancel");
+    } else if (LastBuildOutcome == TBuildOutcome::boUploadFailed) {
+        ShowBuildResult("Project Failed", "cancel");
+    } else {
+        ShowBuildResult("Project Finished", "OK");
+    }
+    VazGlowButton6->SetCaption("Build Project");
+    Label11->SetCaption("File Source:");
+    Label16->SetCaption("File Destination:");
+    Label20->SetCaption("File Progress:");
+    Building = false;
+}
+
+void TShipwrightForm::ShowBuildResult(const String& Status, const String& PictureName) {
+    TrayIcon1->SetBalloonHint(Status);
+    TrayIcon1->ShowBalloonHint();
+    Label22->SetCaption(Status);
+    TVazGDIPPicture* Picture = GDIPPictureContainer1->FindPicture(PictureName);
+    if (Picture && !Picture->Empty()) Image1->Picture()->Assign(Picture);
+}
+
+void TShipwrightForm::DoBuildProject() {
+    try {
+        LastBuildOutcome = RunBuildSteps();
+    } catch (const Exception& E) {
+        BuildCancelled = true;
+        LastBuildOutcome = TBuildOutcome::boException;
+        Log(E.Message(), TMsgState::msError);
+    }
+    FBuildFolder.clear();
+    const bool Ended = LastBuildOutcome != TBuildOutcome::boCheckFailed && LastBuildOutcome != TBuildOutcome::boCancelled;
+    if (BuildFromCons && !ConsoleOutput.empty() && Ended) SaveConsoleOutput();
+}
+
+void TShipwrightForm::SaveConsoleOutput() {
+    try {
+        Memo3->Lines()->SaveToFile(ConsoleOutput);
+    } catch (const Exception& E) {
+        Log(E.Message(), TMsgState::msError);
+    }
+}
+
+TBuildOutcome TShipwrightForm::RunBuildSteps() {
+    Memo3->Lines()->Clear();
+    NetCopy1->Items()->Clear();
+    Application->ProcessMessages();
+    BuildErrorCount = 0;
+    AddAndLog("Building Project...");
+    UpdateStatus(0);
+    if (!Verify()) {
+        if (BuildErrorCount > 0) ReportBuildErrors();
+        BuildCancelled = true;
+        return TBuildOutcome::boCheckFailed;
+    }
+    AddAndLog("Initialize Build Complete...");
+    UpdateStatus(10);
+    if (!eula->Text().empty()) QueueFile("Adding Eula file : " + eula->Text() + " to Update List", eula->Text());
+    if (!whatsnew->Text().empty())
+        QueueFile("Adding Whats New file : " + whatsnew->Text() + " to Update List", whatsnew->Text());
+    UpdateStatus(25);
+    AddAndLog("Updating INF file...");
+    const String ControlFile = CreateINF();
+    if (ControlFile.empty()) throw EInvalidOperation("The control file was not written");
+    UpdateStatus(35);
+
+    const TBuildFolder Folder;
+    FBuildFolder = Folder.Path();
+    if (!PrepareEntries(ControlFile)) return TBuildOutcome::boUploadFailed;
+    if (BuildCancelled) return TBuildOutcome::boCancelled;
+
+    AddAndLog("Updating final INF file...");
+    const Integer FirstControlItem = NetCopy1->Items()->Count();
+    if (!SignKeyFile().empty()) {
+        const String Signature = IncludeTrailingPathDelimiter(FBuildFolder) + ExtractFileName(ControlFile) + ".sig";
+        WriteFileSignature(SignKeyFile(), ControlFile, Signature);
+        NetCopyAdd(Signature);
+    }
+    NetCopyAdd(ControlFile);
+    AddAndLog("Adding INF file : " + ControlFile + " to Update List");
+    AddAndLog("Transferring files...");
+    Log("Files to transfer:" + IntToStr(NetCopy1->Items()->Count()), TMsgState::msInformation);
+
+    // The control file goes only after every file it names has arrived.
+    const bool Uploaded = RunTransfer(0, FirstControlItem) && !BuildCancelled &&
+                          RunTransfer(FirstControlItem, NetCopy1->Items()->Count());
+    UpdateStatus(100);
+    if (BuildCancelled) return TBuildOutcome::boCancelled;
+    if (!Uploaded) {
+        AddAndLog("Failure during upload", TMsgState::msError);
+        MessageDlg("Failure during upload", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return TBuildOutcome::boUploadFailed;
+    }
+    AddAndLog("Update uploaded");
+    return TBuildOutcome::boFinished;
+}
+
+void TShipwrightForm::ReportBuildErrors() {
+    AddAndLog("Project has Build errors", TMsgState::msError);
+    VazTaskDialog1->SetTitle("Project Build Errors");
+    VazTaskDialog1->SetContent("There are " + IntToStr(BuildErrorCount) + " errors\r\nDo you want to view the error log?");
+    VazTaskDialog1->SetIcon(TTaskDialogIcon::tiError);
+    if (VazTaskDialog1->Execute() == IDYES) VazToolBarPager1->SetActivePage(VazPage5);
+}
+
+void TShipwrightForm::AddAndLog(const String& Msg, TMsgState MsgState) {
+    Memo3->Lines()->Add(Msg);
+    Log(Msg, MsgState);
+}
+
+void TShipwrightForm::QueueFile(const String& Msg, const String& fn) {
+    AddAndLog(Msg);
+    NetCopyAdd(fn);
+}
+
+bool TShipwrightForm::PrepareEntries(const String& ControlFile) {
+    TMemIniFile Control(ControlFile);
+    const Integer n = filelist->Items()->Count();
+    for (Integer i = 0, k = 0; i < n; ++i) {
+        const TVazSmoothListBoxItem* Item = filelist->Items()->Items(i);
+        auto* o = static_cast<TFileObject*>(Item->ItemObject());
+        if (Item->Level() == 0 && o) {
+            const String UploadFile = PrepareEntry(i, *o);
+            if (UploadFile.empty()) return false;
+            RecordUploadedFile(Control, "file" + IntToStr(++k), *o, UploadFile);
+            QueueFile("Adding file : " + UploadFile + " to Update List", UploadFile);
+        }
+        UpdateStatus(Integer(Round(40.0 / n * (i + 1) + 35)));
+        if (BuildCancelled) break;
+    }
+    Control.UpdateFile();
+    return true;
+}
+
+String TShipwrightForm::PrepareEntry(Integer item, const TFileObject& o) {
+    if (o.fCompressed == 1) {
+        const String Cab = UploadPath(ChangeFileExt(ExtractFileName(o.fFileName), ".CAB"));
+        AddAndLog("Compressing file... : " + Cab);
+        if (CreateCAB(item).empty()) {
+            Memo3->Lines()->Add("Error creating CAB file");
+            return "";
+        }
+        AddAndLog("Compressing file completed : " + Cab);
+        return Cab;
+    }
+    if (o.FIncludeAppComps) {
+        const String Copy = UploadPath(ExtractFileName(o.fFileName) + "_NEW");
+        AddAndLog("Copying and renaming file : " + Copy);
+        if (!CopyFile(o.fFileName.c_str(), Copy.c_str(), FALSE)) {
+            AddAndLog("Cannot copy " + o.fFileName + " to " + Copy, TMsgState::msError);
+            return "";
+        }
+        return Copy;
+    }
+    return o.fFileName;
+}
+
+String TShipwrightForm::UploadPath(const String& UploadName) const {
+    return IncludeTrailingPathDelimiter(FBuildFolder) + UploadName;
+}
+
+bool TShipwrightForm::RunTransfer(Integer First, Integer Last) {
+    TNetCopyItems* Items = NetCopy1->Items();
+    for (Integer I = 0; I < Items->Count(); ++I) Items->Items(I)->SetActive(I >= First && I < Last);
+    FFirstItemOfRun = First;
+    NetCopy1->Execute();
+    for (Integer I = First; I < Last; ++I)
+        if (!Items->Items(I)->Success()) return false;
+    return true;
+}
+
+String TShipwrightForm::CreateCAB(Integer item) {
+    if (item < 0 || item >= filelist->Items()->Count()) return "";
+    const auto* o = static_cast<const TFileObject*>(filelist->Items()->Items(item)->ItemObject());
+    const String Result = UploadPath(ChangeFileExt(ExtractFileName(o->fFileName), ".CAB"));
+    CABFile1->SetCompressionType(TCompressionType::typLZX);
+    CABFile1->SetCABFile(Result);
+    DeleteFile(Result);
+    CABFile1->CABFileContents()->Clear();
+    const std::unique_ptr<TStringList> Members = GetCabFiles(item);
+    for (Integer I = 0; I < Members->Count(); ++I) {
+        TCABFileEntry* Entry = CABFile1->CABFileContents()->Add();
+        Entry->SetName(Members->Strings(I));
+        Entry->SetRelPath("");
+    }
+    if (!CABFile1->Compress()) {
+        Log("Error creating CAB file", TMsgState::msError);
+        return "";
+    }
+    return Result;
+}
+
+void TShipwrightForm::NetCopyAdd(const String& fn) {
+    TNetCopyItems* Items = NetCopy1->Items();
+    for (Integer I = 0; I < Items->Count(); ++I)
+        if (AnsiSameText(Items->Items(I)->URL(), fn)) return;
+    TNetCopyItem* Item = Items->Add();
+    Item->SetActive(true);
+    Item->SetURL(fn);
+    if (unc->Checked()) {
+        Item->SetProtocol(TNetCopyProtocol::wpFile);
+        Item->SetTargetDir(uncdir->Text());
+        return;
+    }
+    const String Password = passwd->Text().empty() ? LookupFtpPassword(host->Text(), userid->Text()) : passwd->Text();
+    Item->SetFTPHost(host->Text());
+    Item->SetFTPUserID(userid->Text());
+    Item->SetFTPPassword(Password);
+    Item->SetFTPPort(ftpportspin->Value());
+    Item->SetProtocol(TNetCopyProtocol::wpFtpUpload);
+    Item->SetTargetDir(ftpdir->Text());
+    Item->SetTargetFilename(ExtractFileName(fn));
+}
+
+void TShipwrightForm::BuildFromConsole(const String& UBFile, const String& LogFile) {
+    BuildFromCons = true;
+    ConsoleOutput = LogFile;
+    try {
+        OpenExistingProject(UBFile);
+        if (!LogFile.empty()) CheckConsoleLogFile(LogFile);
+        BuildProject();
+    } catch (...) {
+        BuildFromCons = false;
+        throw;
+    }
+    BuildFromCons = false;
+}
+
+bool TShipwrightForm::AskCancelBuild(TTaskDialogIcon Icon) {
+    VazTaskDialog1->SetTitle("Project Build");
+    VazTaskDialog1->SetContent("Project is currently building.\r\nAre you sure you want to cancel the build process?");
+    VazTaskDialog1->SetIcon(Icon);
+    if (VazTaskDialog1->Execute() != IDYES) return false;
+    BuildCancelled = true;
+    NetCopy1->CancelCopy();
+    Label22->SetCaption("Waiting for project to be cancelled");
+    return true;
+}
+
+void TShipwrightForm::VazGlowButton6Click(TObject*) {
+    if (Building)
+        AskCancelBuild(TTaskDialogIcon::tiQuestion);
+    else
+        BuildProject();
+}
+
+void TShipwrightForm::BuildProject1Click(TObject*) {
+    // After a cancel the running build is still unwinding: no other project opens before it ends.
+    if (Building) {
+        AskCancelBuild(TTaskDialogIcon::tiInformation);
+        return;
+    }
+    OpenExistingProject("");
+    BuildProject();
+}
+
+void TShipwrightForm::UpdateStatus(Integer StatusPercentage) {
+    VazProgressBar2->SetPosition(StatusPercentage);
+    if (BuildFromCons) WriteConsoleLine("@TOTAL:" + IntToStr(StatusPercentage));
+}
+
+void TShipwrightForm::UpdateStatusCompress(Integer StatusPercentage, const String& FileSource, const String& FileDest,
+                                           const String& FileSize, const String& FileTotalSize) {
+    Application->ProcessMessages();
+    VazProgressBar1->SetPosition(StatusPercentage);
+    Label11->SetCaption("File Source: " + FileSource);
+    Label16->SetCaption("File Destination: " + FileDest);
+    Label20->SetCaption("File Progress: " + FileSize + " / " + FileTotalSize);
+    TrayIcon1->SetHint("Project Progress : " + IntToStr(VazProgressBar2->Position()) + "%");
+    if (BuildFromCons)
+        WriteConsoleLine("[" + FileSource + "] To [" + FileDest + "] Progress : [" + FileSize + " / " + FileTotalSize + "]");
+}
+
+// size is the whole file and totsize the part of it sent so far.
+void TShipwrightForm::NetCopy1CopyProgress(TObject*, Integer fileidx, Cardinal size, Cardinal totsize) {
+    const Integer Count = NetCopy1->Items()->Count();
+    const Integer Index = FFirstItemOfRun + fileidx - 1;
+    if (Index < 0 || Index >= Count) return;
+    const TNetCopyItem* Item = NetCopy1->Items()->Items(Index);
+    UpdateStatusCompress(size != 0 && totsize != 0 ? Percentage(totsize, size) : 0, Item->URL(), Item->TargetDir(),
+                         FormatSize(totsize), FormatSize(size));
+    if (size == totsize) UpdateStatus(Integer(Round(25.0 / Count * (Index + 1) + 75)));
+}
+
+void TShipwrightForm::NetCopy1ErrorInfo(TObject*, Integer, const String& ErrorInfo) { Log(ErrorInfo, TMsgState::msError); }
+
+void TShipwrightForm::NetCopy1CopyCancel(TObject*) {
+    Memo3->Lines()->Add("Update Canceled");
+    VazProgressBar1->SetPosition(0);
+    VazProgressBar2->SetPosition(0);
+}
+
+void TShipwrightForm::CABFile1CompressProgress(TObject*, Int64 pos, Int64 tot) {
+    TCABFileContents* Contents = CABFile1->CABFileContents();
+    String Source;
+    if (Contents->Count() > 1)
+        Source = "Multiple Files...[" + IntToStr(Contents->Count()) + "]";
+    else if (Contents->Count() == 1)
+        Source = "Single File...[" + Contents->Items(0)->Name() + "]";
+    if (pos != 0 && tot != 0)
+        UpdateStatusCompress(Percentage(double(pos), double(tot)), Source, CABFile1->CABFile(), FormatSize(pos),
+                             FormatSize(tot));
+}
