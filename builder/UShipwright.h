@@ -348,7 +348,9 @@ public:
     void filelistItemSelected(TObject* Sender, Integer itemindex);
 
 private:
+    // The radio button of an update rule (0..4), or null; the first checked rule, or -1.
     TVazOfficeRadioButton* RuleButton(Integer Rule);
+    Integer CheckedRule();
     void SaveProject(bool AskName);
     void WriteVersionCondition(TCustomIniFile& Ini);
     void ReadProjectSettings(TCustomIniFile& Ini);
@@ -423,17 +425,18 @@ String SettingsFolder();
 String UploadName(const TFileObject* f);
 // Sizes are 32-bit signed numbers in the control file; a larger file cannot be judged by its size.
 inline bool FitsControlFileSize(Int64 Size) { return Size <= 0x7FFFFFFF; }
-// Sets the window's ReadMode flag for its lifetime; the flag is clear again afterwards, also after
-// an exception.
+// Sets the window's ReadMode flag for its lifetime and gives it back its former value afterwards,
+// also after an exception, so that the window never stays in read mode.
 class TReadModeScope {
 public:
-    explicit TReadModeScope(bool& ReadMode) : FReadMode(ReadMode) { FReadMode = true; }
-    ~TReadModeScope() { FReadMode = false; }
+    explicit TReadModeScope(bool& ReadMode) : FReadMode(ReadMode), FFormer(ReadMode) { FReadMode = true; }
+    ~TReadModeScope() { FReadMode = FFormer; }
     TReadModeScope(const TReadModeScope&) = delete;
     TReadModeScope& operator=(const TReadModeScope&) = delete;
 
 private:
     bool& FReadMode;
+    bool FFormer;
 };
 
 // The program: reads the command line, takes one road and returns the exit code.

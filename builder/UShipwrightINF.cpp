@@ -1,0 +1,169 @@
+// The update control file (".INF") written from the project, and the values it draws on.
+#include "builder/UShipwright.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+// A memo counts when it has at least one line.
+void WriteMemo(TCustomIniFile& Ini, const String& Section, const String& Key, TMemo* Memo) {
+    if (Memo->Lines()->Count() > 0) Ini.WriteString(Section, Key, EncodeMemoText(Memo->Lines()->Text()));
+}
+
+void WriteUnlessEmpty(TCustomIniFile& Ini, const String& Section, const String& Key, const String& Value) {
+    if (!Value.empty()) Ini.WriteString(Section, Key, Value);
+}
+
+}  // namespace
+
+String UploadName(const TFileObject* f) {
+    const String Name = ExtractFileName(f->fFileName);
+    if (f->fCompressed == 1) return ChangeFileExt(Name, ".CAB");
+    return f->FIncludeAppComps ? Name + "_NEW" : Name;
+}
+
+String TShipwrightForm::GetVersionNumber(const TFileObject* f) {
+    return IntToStr(f->fMajor) + "." + IntToStr(f->fMinor) + "." + IntToStr(f->fRelease) + "." + IntToStr(f->fBuild);
+}
+
+String TShipwrightForm::BaseAddress() {
+    String Base;
+    if (unc->Checked()) {
+        Base = uncdir->Text();
+    } else if (const String Url = baseurl->Text(); !Url.empty()) {
+        Base = ContainsText(Url, "http://") || ContainsText(Url, "https://") ? Url : "http://" + Url;
+    }
+    if (!Base.empty() && !EndsStr("/", Base) && !EndsStr("\\", Base)) Base += "/";
+    return Base;
+}
+
+String TShipwrightForm::CreateINF() {
+    if (ReadMode) return {};
+    Log("Updating INF file", TMsgState::msInformation);
+    if (CurrentProjectName.empty()) CreateNewProject();
+    ProjectSaved = false;
+    VazToolBarPager1->Caption()->SetCaption(ExtractFileName(CurrentProjectName) + "* - Shipwright");
+    const String Base = BaseAddress();
+    const String Path = FileExists(CurrentProjectPath)
+                            ? ExtractFilePath(CurrentProjectPath) + ChangeFileExt(CurrentProjectName, ".INF")
+                            : SettingsFolder() + "/" + ChangeFileExt(CurrentProjectName, ".INF");
+    TMemIniFile Ini(Path, true);
+    Ini.Clear();
+    WriteUpdateSection(Ini);
+    WriteActionSection(Ini);
+    if (filelist->Items()->Count() > 0) Ini.WriteInteger("files", "count", GetTotalFileCount());
+    WriteFileSections(Ini, Base);
+    WriteApplicationSection(Ini);
+    WriteUnlessEmpty(Ini, "custom", "processmsg", procmsg->Text());
+    WriteUnlessEmpty(Ini, "custom", "processparam", procparam->Text());
+    WriteUnlessEmpty(Ini, "custom", "validatemsg", valmsg->Text());
+    WriteUnlessEmpty(Ini, "custom", "validateparam", valparam->Text());
+    if (!eula->Text().empty()) Ini.WriteString("eula", "file", Base + ExtractFileName(eula->Text()));
+    if (!whatsnew->Text().empty()) Ini.WriteString("whatsnew", "file", Base + ExtractFileName(whatsnew->Text()));
+    WriteUnlessEmpty(Ini, "update", "signature", sig->Text());
+    Ini.UpdateFile();
+    Memo1->Lines()->LoadFromFile(Path);
+    return Path;
+}
+
+void TShipwrightForm::WriteUpdateSection(TCustomIniFile& Ini) {
+    const bool Auto = VazOfficeCheckBox1->Checked();
+    if (date->Checked()) {
+        Word Year, Month, Day;
+        DecodeDate(Auto ? Date() : datetimepicker1->Date(), Year, Month, Day);
+        const String D = IntToStr(Integer(Day)), M = IntToStr(Integer(Month));
+        Ini.WriteString("update", "date", (datefmt->ItemIndex() == 1 ? M + "/" + D : D + "/" + M) + "/" +
+                                              IntToStr(Integer(Year)));
+        if (const TFileObject* o = GetSelectedLocalFile()) Ini.WriteString("update", "localversion", o->fLocalVer);
+        if (DateTimePicker2->Checked())
+            Ini.WriteString("update", "time", FormatDateTime("h:nn", Auto ? Now() : DateTimePicker2->Time()));
+    }
+    if (fbased->Checked())
+        if (const TFileObject* o = GetSelectedMajorFile(); o && o->FUpdate >= 0 && o->FUpdate <= 3) {
+            switch (o->FUpdate) {
+            case 0: Ini.WriteString("update", "newversion", GetVersionNumber(o)); break;
+            case 1:
+                if (FitsControlFileSize(o->fNewSize)) Ini.WriteString("update", "newsize", IntToStr(o->fNewSize));
+                break;
+            case 2: Ini.WriteInteger("update", "newchecksum", o->fNewSum); break;
+            case 3: Ini.WriteInteger("update", "newchecksum", o->fNewCRC32Sum); break;
+            }
+            Ini.WriteString("update", "localversion", o->fLocalVer);
+        }
+    if (uncond->Checked()) Ini.WriteString("update", "unconditional", "1");
+    if (!VerDescr->Text().empty()) Ini.WriteString("update", "descr", EncodeMemoText(VerDescr->Lines()->Text()));
+}
+
+void TShipwrightForm::WriteActionSection(TCustomIniFile& Ini) {
+    WriteMemo(Ini, "action", "msg", inform);
+    WriteMemo(Ini, "action", "query", query);
+    WriteUnlessEmpty(Ini, "action", "showurl", weburl->Text());
+    WriteUnlessEmpty(Ini, "action", "htmldlg", htmldlg->Text());
+    WriteUnlessEmpty(Ini, "action", "runbefore", runbefore->Text());
+    WriteUnlessEmpty(Ini, "action", "runbeforeparam", runbeforeparam->Text());
+    WriteUnlessEmpty(Ini, "action", "runafter", runafter->Text());
+    WriteUnlessEmpty(Ini, "action", "runafterparam", runafterparam->Text());
+}
+
+void TShipwrightForm::WriteFileSections(TCustomIniFile& Ini, const String& Base) {
+    Integer k = 0;
+    for (Integer I = 0; I < filelist->Items()->Count(); ++I) {
+        const TFileObject* o = FileObjectOf(I);
+        if (filelist->Items()->Items(I)->Level() != 0 || !o) continue;
+        const String Section = "file" + IntToStr(++k);
+        const String Name = UploadName(o);
+        Ini.WriteString(Section, "url", Base + Name);
+        if (o->FUpdate == 0 && (o->fMajor || o->fMinor || o->fRelease || o->fBuild))
+            Ini.WriteString(Section, "newversion", GetVersionNumber(o));
+        WriteUnlessEmpty(Ini, Section, "localversion", o->fLocalVer);
+        WriteUnlessEmpty(Ini, Section, "targetdir", o->fTargetDir);
+        WriteUnlessEmpty(Ini, Section, "descr", o->fDescr);
+        // A CAB named among the application components is handed to the restart, not unpacked.
+        if (o->fCompressed == 1) Ini.WriteInteger(Section, "compressed", Pos(Name, appcomps->Text()) >= 0 ? 0 : 1);
+        if (o->fFileSize > 0 && FitsControlFileSize(o->fFileSize) && o->FIncludeFileSize)
+            Ini.WriteString(Section, "filesize", IntToStr(o->fFileSize));
+        if (o->fNewSize > 0 && FitsControlFileSize(o->fNewSize) && o->FUpdate == 1)
+            Ini.WriteString(Section, "newsize", IntToStr(o->fNewSize));
+        if (o->FUpdate == 2 && o->fNewSum != 0) Ini.WriteInteger(Section, "newchecksum", o->fNewSum);
+        if (o->FUpdate == 3 && o->fNewCRC32Sum != 0) Ini.WriteInteger(Section, "newchecksum", o->fNewCRC32Sum);
+        if (o->fMandatory) Ini.WriteString(Section, "mandatory", "1");
+        WriteUnlessEmpty(Ini, Section, "sha256", FileSHA256(o->fFileName));
+    }
+}
+
+void TShipwrightForm::WriteApplicationSection(TCustomIniFile& Ini) {
+    if (GetCountfilesInAppComp() == 0) return;
+    Ini.WriteString("application", "appupdate", "1");
+    Ini.WriteString("application", "appname", apprestart->Checked() ? String("null") : restartcl->Text());
+    WriteUnlessEmpty(Ini, "application", "appparam", appparam->Text());
+    if (appprompt->Checked()) Ini.WriteString("application", "silentrestart", "1");
+    WriteUnlessEmpty(Ini, "application", "appcomps", appcomps->Text());
+}
+
+void TShipwrightForm::UpdateAppComps() {
+    String Text;
+    for (Integer I = 0; I < filelist->Items()->Count(); ++I) {
+        const TFileObject* o = FileObjectOf(I);
+        if (!o || !o->FIncludeAppComps) continue;
+        const String Name = ExtractFileName(o->fFileName);
+        if (o->fCompressed == 0) Text += Name + "_NEW ";
+        else if (o->fCompressed == 1) Text += ChangeFileExt(Name, ".CAB") + " ";
+    }
+    appcomps->SetText(Text);
+}
+
+void TShipwrightForm::UpdateFileBasedINF() {
+    if (ReadMode) return;
+    Log("Updating File Based INF Settings", TMsgState::msInformation);
+    try {
+        const Integer Selected = filelist->SelectedItemIndex();
+        TFileObject* o = Selected >= 0 ? FileObjectOf(Selected) : nullptr;
+        if (!o) return;
+        SetFileValues(o);
+        if (const Integer Rule = CheckedRule(); Rule >= 0) o->FUpdate = Rule;
+    } catch (const Exception& E) {
+        LogException(E);
+    }
+}
