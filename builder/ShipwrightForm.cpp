@@ -1,3 +1,454 @@
+// The main window as its form resource describes it: every control with its name, caption,
+// items, tag and first value, the non-visual components with their settings, the bound events.
 #include "builder/UShipwright.h"
+#include <tuple>
+#include <utility>
 
-TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {}
+#include "graphics/GDIPPictureContainer.h"
+
+namespace {
+
+constexpr const char* ProjectFilter = "Shipwright Project Files (*.SWProj)|*.SWProj";
+constexpr const char* PictureNames[] = {"R1", "R2", "R3", "R4", "OK", "cancel", "cab", "lz", "collapse", "expand"};
+
+// A control owned by the form, on Parent, at the given place.
+template <typename T>
+T* Place(TComponent* Owner, TWinControl* Parent, const char* Name, Integer Left, Integer Top, Integer Width,
+         Integer Height) {
+    auto* Control = new T(Owner);
+    if (*Name) Control->SetName(Name);
+    Control->SetParent(Parent);
+    Control->SetBounds(Left, Top, Width, Height);
+    return Control;
+}
+
+void AddLabel(TComponent* Owner, TWinControl* Parent, const String& Caption, Integer Left, Integer Top,
+              Integer Width = 200) {
+    Place<TLabel>(Owner, Parent, "", Left, Top, Width, 14)->SetCaption(Caption);
+}
+
+template <typename T>
+T* Captioned(T* Control, const String& Caption, const String& Hint = "") {
+    Control->SetCaption(Caption);
+    Control->SetHint(Hint);
+    return Control;
+}
+
+template <typename T>
+T* Hinted(T* Control, const String& Hint) {
+    Control->SetHint(Hint);
+    return Control;
+}
+
+TMenuItem* AddMenuItem(TComponent* Owner, TPopupMenu* Menu, const char* Name, const String& Caption) {
+    auto* Item = new TMenuItem(Owner);
+    Item->SetName(Name);
+    Item->SetCaption(Caption);
+    Menu->Items()->Add(Item);
+    return Item;
+}
+
+}  // namespace
+
+TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {
+    BeginLoading();
+    SetName("ShipwrightForm");
+    SetCaption("Vexon Shipwright");
+    SetBorderStyle(TFormBorderStyle::bsSingle);
+    SetBorderIcons(TBorderIcons{TBorderIcon::biSystemMenu, TBorderIcon::biMinimize});
+    SetClientWidth(777);
+    SetClientHeight(542);
+    SetPosition(TPosition::poScreenCenter);
+    Font()->SetName("Tahoma");
+    Font()->SetHeight(-11);
+    SetKeyPreview(true);
+    SetShowHint(true);
+
+    CreateComponents();
+    CreateStatusBar();
+    CreateRibbon();
+    CreateFilesPage();
+    CreateVersionPage();
+    CreateCommandsPage();
+    CreateApplicationPage();
+    CreateUploadPage();
+    CreateCustomPage();
+    CreateDescriptionPage();
+    CreateBuildPage();
+    CreatePreviewAndLogPages();
+
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    OnShow = [this](TObject* Sender) { FormShow(Sender); };
+    OnClose = [this](TObject* Sender, TCloseAction& Action) { FormClose(Sender, Action); };
+    OnKeyDown = [this](TObject* Sender, Word& Key, TShiftState Shift) { FormKeyDown(Sender, Key, Shift); };
+    EndLoading();
+}
+
+void TShipwrightForm::CreateComponents() {
+    NetCopy1 = new TNetCopy(this);
+    NetCopy1->SetName("NetCopy1");
+    NetCopy1->SetAgent("NetCopy");
+    NetCopy1->SetShowDialog(false);
+    NetCopy1->SetTimeout(0);
+    NetCopy1->SetFTPPassive(false);
+    NetCopy1->OnCopyProgress = [this](TObject* Sender, Integer fileidx, Cardinal size, Cardinal totsize) {
+        NetCopy1CopyProgress(Sender, fileidx, size, totsize);
+    };
+    NetCopy1->OnErrorInfo = [this](TObject* Sender, Integer ErrorCode, const String& ErrorInfo) {
+        NetCopy1ErrorInfo(Sender, ErrorCode, ErrorInfo);
+    };
+    NetCopy1->OnCopyCancel = [this](TObject* Sender) { NetCopy1CopyCancel(Sender); };
+
+    CABFile1 = new TCABFile(this);
+    CABFile1->SetName("CABFile1");
+    CABFile1->SetLZXMemory(TLZXMemory::lzxLowest);
+    CABFile1->OnCompressProgress = [this](TObject* Sender, Int64 pos, Int64 tot) {
+        CABFile1CompressProgress(Sender, pos, tot);
+    };
+
+    NetUpdate1 = new TNetUpdate(this);
+    NetUpdate1->SetName("NetUpdate1");
+    NetUpdate1->SetAgent("TNetUpdate");
+    NetUpdate1->SetDateFormat("dd/mm/yyyy");
+    NetUpdate1->SetDateSeparator('/');
+    NetUpdate1->SetTimeFormat("hh:nn");
+    NetUpdate1->SetTimeSeparator(':');
+    NetUpdate1->SetLogging(true);
+    TNetUpdate::SetLogFileName("NUPDATE.LOG");
+    NetUpdate1->SetTempDirectory(".");
+    NetUpdate1->PostUpdateInfo().Enabled = false;
+    NetUpdate1->SetSignatureCheck(true);
+
+    VazTaskDialog1 = new TVazTaskDialog(this);
+    VazTaskDialog1->SetName("VazTaskDialog1");
+    VazTaskDialog1->SetCommonButtons(TTaskDialogCommonButtons{TTaskDialogCommonButton::cbYes, TTaskDialogCommonButton::cbNo});
+
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->SetName("OpenDialog1");
+    OpenDialog1->SetFilter(ProjectFilter);
+    SaveDialog1 = new TSaveDialog(this);
+    SaveDialog1->SetName("SaveDialog1");
+    SaveDialog1->SetFilter(ProjectFilter);
+    SaveDialog1->SetOptions(SaveDialog1->Options().Include(TOpenOption::ofOverwritePrompt));
+
+    Timer2 = new TTimer(this);
+    Timer2->SetName("Timer2");
+    Timer2->SetInterval(300);
+    Timer2->SetEnabled(false);
+
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->SetName("PopupMenu1");
+    AddMenuItem(this, PopupMenu1, "LoadProject1", "Load Project");
+    AddMenuItem(this, PopupMenu1, "BuildProject1", "Build Project")->OnClick = [this](TObject* Sender) {
+        BuildProject1Click(Sender);
+    };
+    AddMenuItem(this, PopupMenu1, "Exit1", "Exit");
+
+    TrayIcon1 = new TTrayIcon(this);
+    TrayIcon1->SetName("TrayIcon1");
+    TrayIcon1->SetAnimateInterval(400);
+    TrayIcon1->SetBalloonTimeout(1500);
+    TrayIcon1->SetPopupMenu(PopupMenu1);
+    TrayIcon1->SetVisible(true);
+
+    GDIPPictureContainer1 = new TGDIPPictureContainer(this);
+    GDIPPictureContainer1->SetName("GDIPPictureContainer1");
+    for (const char* Name : PictureNames) GDIPPictureContainer1->AddFromResource(String("SHIPWRIGHT_") + Name, Name);
+}
+
+void TShipwrightForm::CreateStatusBar() {
+    VazOfficeStatusBar1 = Place<TVazOfficeStatusBar>(this, this, "VazOfficeStatusBar1", 0, 520, 777, 22);
+    VazOfficeStatusBar1->SetAlign(TAlign::alBottom);
+    for (Integer Width : {420, 120, 200}) VazOfficeStatusBar1->Panels()->Add()->SetWidth(Width);
+}
+
+void TShipwrightForm::CreateRibbon() {
+    VazQuickAccessToolBar1 = Place<TVazQuickAccessToolBar>(this, this, "VazQuickAccessToolBar1", 0, 0, 777, 26);
+    VazQuickAccessToolBar1->SetAlign(TAlign::alTop);
+    VazShapeButton1 = Captioned(Place<TVazShapeButton>(this, VazQuickAccessToolBar1, "VazShapeButton1", 2, 1, 50, 24), "File");
+    struct TQuickButton {
+        const char* Name;
+        const char* Caption;
+        const char* Hint;
+    };
+    static constexpr TQuickButton QuickButtons[] = {
+        {"VazGlowButton7", "New", "Vexon Shipwright#Create new project"},
+        {"VazGlowButton9", "Open", "Vexon Shipwright#Open project"},
+        {"VazGlowButton10", "Save", "Vexon Shipwright#Save project"},
+        {"VazGlowButton13", "Save As", "Vexon Shipwright#Save Current Project with a different name"},
+        {"VazGlowButton11", "Build", "Shipwright#Build Current Project"},
+        {"VazGlowButton12", "Close", "Vexon Shipwright#Close Vexon Shipwright"},
+    };
+    Integer Left = 56;
+    for (const TQuickButton& Button : QuickButtons) {
+        Captioned(Place<TVazGlowButton>(this, VazQuickAccessToolBar1, Button.Name, Left, 1, 56, 24), Button.Caption, Button.Hint);
+        Left += 58;
+    }
+
+    VazPreviewMenu1 = new TVazPreviewMenu(this);
+    VazPreviewMenu1->SetName("VazPreviewMenu1");
+    VazPreviewMenu1->SetSubMenuCaption("  Recent documents");
+    for (const char* Caption : {"New Update Project", "Open existing Update Project", "Save Update Project",
+                                "Save Update Project As...", "Build Update Project", "About Shipwright",
+                                "Developers Guide", "Close Shipwright"}) {
+        TVazPreviewMenuItem* Item = VazPreviewMenu1->MenuItems()->Add();
+        Item->SetCaption(Caption);
+        Item->SetSeparator(String(Caption) == "Developers Guide");
+    }
+    VazPreviewMenu1->Buttons()->Add()->SetCaption("Options");
+    VazShapeButton1->SetVazPreviewMenu(VazPreviewMenu1);
+
+    VazFormStyler1 = new TVazFormStyler(this);
+    VazFormStyler1->SetName("VazFormStyler1");
+    VazPreviewMenuOfficeStyler1 = new TVazPreviewMenuOfficeStyler(this);
+    VazPreviewMenuOfficeStyler1->SetName("VazPreviewMenuOfficeStyler1");
+
+    VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 26, 777, 494);
+    const auto AddPage = [this](const char* Name, const String& Caption) {
+        auto* Page = new TVazPage(this);
+        Page->SetName(Name);
+        Page->SetCaption(Caption);
+        Page->SetPageControl(VazToolBarPager1);
+        return Page;
+    };
+    VazPage2 = AddPage("VazPage2", "Files");
+    VazPage1 = AddPage("VazPage1", "Global Settings");
+    VazPage3 = AddPage("VazPage3", "Update process");
+    VazPage4 = AddPage("VazPage4", "Preview");
+    VazPage5 = AddPage("VazPage5", "Project Logging");
+
+    VazOfficePager1 = Place<TVazOfficePager>(this, VazPage1, "VazOfficePager1", 0, 0, 770, 460);
+    VazOfficePager1->SetAlign(TAlign::alClient);
+    const auto AddOfficePage = [this](const char* Name, const String& Caption) {
+        auto* Page = new TVazOfficePage(this);
+        Page->SetName(Name);
+        Page->SetCaption(Caption);
+        Page->SetPageControl(VazOfficePager1);
+        return Page;
+    };
+    VazOfficePage1 = AddOfficePage("VazOfficePage1", "Version");
+    VazOfficePage2 = AddOfficePage("VazOfficePage2", "Commands");
+    VazOfficePage3 = AddOfficePage("VazOfficePage3", "Application");
+    VazOfficePage4 = AddOfficePage("VazOfficePage4", "Upload");
+    VazOfficePage5 = AddOfficePage("VazOfficePage5", "Custom");
+    VazOfficePage6 = AddOfficePage("VazOfficePage6", "Update Description");
+}
+
+void TShipwrightForm::CreateFilesPage() {
+    TWinControl* Page = VazPage2;
+    VazGlowButton1 = Captioned(Place<TVazGlowButton>(this, Page, "VazGlowButton1", 8, 6, 70, 24), "Add",
+                               "Files#Add one or multiple file(s) to the project");
+    VazGlowButton2 = Captioned(Place<TVazGlowButton>(this, Page, "VazGlowButton2", 82, 6, 80, 24), "Add to Cab",
+                               "Files#Add file(s) to selected CAB file");
+    VazGlowButton2->SetEnabled(false);
+    VazGlowButton3 = Captioned(Place<TVazGlowButton>(this, Page, "VazGlowButton3", 166, 6, 70, 24), "Remove",
+                               "Files#Remove selected file from file list");
+    VazGlowButton3->SetEnabled(false);
+    VazGlowButton8 = Captioned(Place<TVazGlowButton>(this, Page, "VazGlowButton8", 240, 6, 70, 24), "Refresh",
+                               "Files#Refresh Files (Version, Checksum, Size)");
+    AddLabel(this, Page, "File List", 8, 36);
+    filelist = Place<TVazSmoothListBox>(this, Page, "filelist", 8, 52, 302, 400);
+    filelist->OnItemSelected = [this](TObject* Sender, Integer itemindex) { filelistItemSelected(Sender, itemindex); };
+
+    const Integer X = 322, Field = 430;
+    AddLabel(this, Page, "Filename :", X, 10, 100);
+    lblfname = Hinted(Place<TLabel>(this, Page, "lblfname", X + 110, 10, Field - 110, 14), "Files#The name of the file");
+    AddLabel(this, Page, "Target directory :", X, 36, 100);
+    ComboBox1 = Place<TComboBox>(this, Page, "ComboBox1", X + 110, 32, Field - 110, 21);
+    for (const char* Prefix : {"{app}", "{tmp}", "{sys}", "{win}", "{doc}", "{pf}", "{appdata}"}) ComboBox1->Items()->Add(Prefix);
+    AddLabel(this, Page, "Description :", X, 62, 100);
+    descrip = Hinted(Place<TEdit>(this, Page, "descrip", X + 110, 58, Field - 110, 21), "Files#A Short description of the file");
+    AddLabel(this, Page, "Local version :", X, 88, 100);
+    localvers = Hinted(Place<TEdit>(this, Page, "localvers", X + 110, 84, Field - 110, 21),
+                       "Files#The local file to verify when a File Based Update is used");
+
+    auto* RuleBox = Captioned(Place<TGroupBox>(this, Page, "GroupBox1", X, 114, Field, 132), "File Update ");
+    const auto AddRule = [this, RuleBox](const char* Name, Integer Tag, const String& Caption, const String& Hint) {
+        auto* Button = Captioned(Place<TVazOfficeRadioButton>(this, RuleBox, Name, 10, 18 + Tag * 22, Field - 20, 20), Caption, Hint);
+        Button->SetTag(Tag);
+        return Button;
+    };
+    ver = AddRule("ver", 0, "File Version Update []", "Files#File version update");
+    size = AddRule("size", 1, "File Size Update []", "Files#File size update");
+    sum = AddRule("sum", 2, "File Checksum Update []", "Files#File checksum update");
+    sumcrc32 = AddRule("sumcrc32", 3, "File Checksum Update (CRC32) []", "Files#File checksum(CRC32) update");
+    uncondf = AddRule("uncondf", 4, "Unconditional Update", "Files#Unconditional update");
+    uncondf->SetChecked(true);
+
+    compress = Captioned(Place<TVazOfficeRadioGroup>(this, Page, "compress", X, 254, Field, 64), "File Compression ",
+                         "Files#The type of compression to use when building the project, when CAB compression is used extra files can be added");
+    compress->Items()->Add("Not compressed");
+    compress->Items()->Add("CAB compression");
+    compress->SetItemIndex(0);
+
+    cMandatory = Captioned(Place<TVazOfficeCheckBox>(this, Page, "cMandatory", X, 326, Field, 20), "Mandatory",
+                           "Files#Specify whether the file is mandatory and needs to be updated");
+    cinclude = Captioned(Place<TVazOfficeCheckBox>(this, Page, "cinclude", X, 350, Field, 20), "Include in Application Components",
+                         "Files#Specify if the file must be included in the Application components ");
+    filesinc = Captioned(Place<TVazOfficeCheckBox>(this, Page, "filesinc", X, 374, Field, 20), "Include filesize in update file",
+                         "Files#Specify if the filesize must be included in the update file");
+}
+
+void TShipwrightForm::CreateVersionPage() {
+    TWinControl* Page = VazOfficePage1;
+    date = Captioned(Place<TVazOfficeRadioButton>(this, Page, "date", 10, 10, 200, 20), "Date Based Update");
+    date->SetTag(10);
+    datetimepicker1 = Hinted(Place<TVazSmoothDatePicker>(this, Page, "datetimepicker1", 30, 34, 130, 21),
+                             "Version#Choose a date to use a Date Based Update");
+    DateTimePicker2 = Place<TCheckedTimePicker>(this, Page, "DateTimePicker2", 170, 34, 110, 21);
+    SpeedButton16 = Captioned(Place<TSpeedButton>(this, Page, "SpeedButton16", 290, 34, 130, 21), "Reset to current time",
+                              "Version#Apply current date/time");
+    VazOfficeCheckBox1 = Captioned(Place<TVazOfficeCheckBox>(this, Page, "VazOfficeCheckBox1", 30, 60, 300, 20),
+                                   "Automatically use current Date and Time",
+                                   "Application#Automatically use the current date and time for date based update");
+    VazOfficeCheckBox1->SetChecked(true);
+    datefmt = Captioned(Place<TVazOfficeRadioGroup>(this, Page, "datefmt", 30, 84, 200, 64), "Date format",
+                        "Version#Choose from the list below to apply a date format");
+    datefmt->Items()->Add("d/m/y");
+    datefmt->Items()->Add("m/d/y");
+    datefmt->SetItemIndex(0);
+    AddLabel(this, Page, "Local version:", 30, 156);
+    UpdateListLocal = Hinted(Place<TVazOfficeComboBox>(this, Page, "UpdateListLocal", 30, 172, 250, 21),
+                             "Version#Choose a file from the list, which the update will be based on");
+
+    fbased = Captioned(Place<TVazOfficeRadioButton>(this, Page, "fbased", 10, 206, 200, 20), "File Based Update");
+    fbased->SetTag(11);
+    UpdateList = Hinted(Place<TVazOfficeComboBox>(this, Page, "UpdateList", 30, 230, 250, 21),
+                        "Version#Choose a file from the list, which the update will be based on");
+
+    uncond = Captioned(Place<TVazOfficeRadioButton>(this, Page, "uncond", 10, 264, 200, 20), "Unconditional Update",
+                       "Version#Update process will start unconditionally");
+    uncond->SetTag(12);
+    uncond->SetChecked(true);
+}
+
+void TShipwrightForm::CreateCommandsPage() {
+    TWinControl* Page = VazOfficePage2;
+    AddLabel(this, Page, "(Leave fields blank when not used)", 10, 6, 300);
+    AddLabel(this, Page, "Informational message: ", 10, 26);
+    inform = Hinted(Place<TMemo>(this, Page, "inform", 10, 42, 290, 80), "Commands#simple message displayed during the update");
+    AddLabel(this, Page, "Query message:", 320, 26);
+    query = Hinted(Place<TMemo>(this, Page, "query", 320, 42, 290, 80), "Commands#Query string allowing the user to cancel the update");
+    const auto AddEdit = [this, Page](const char* Name, const String& Caption, Integer Left, Integer Top, const String& Hint) {
+        AddLabel(this, Page, Caption, Left, Top);
+        return Hinted(Place<TEdit>(this, Page, Name, Left, Top + 16, 290, 21), Hint);
+    };
+    htmldlg = AddEdit("htmldlg", "Show HTML dialog from URL:", 10, 132, "");
+    weburl = AddEdit("weburl", "Show webpage at URL:", 320, 132, "");
+    runbefore = AddEdit("runbefore", "Run application before:", 10, 176, "Commands#Run any application before the update starts");
+    runbeforeparam = AddEdit("runbeforeparam", "App before params:", 320, 176, "Commands#Run any application before the update starts");
+    runafter = AddEdit("runafter", "Run application after:", 10, 220, "Commands#Run any application after the updated files are transferred");
+    runafterparam = AddEdit("runafterparam", "App after params:", 320, 220, "");
+}
+
+void TShipwrightForm::CreateApplicationPage() {
+    TWinControl* Page = VazOfficePage3;
+    appprompt = Captioned(Place<TVazOfficeCheckBox>(this, Page, "appprompt", 10, 10, 400, 20), "Do not prompt for shutdown of application",
+                          "Application#Choose whether netupdate should ask for confirmation if the application should be terminated");
+    apprestart = Captioned(Place<TVazOfficeCheckBox>(this, Page, "apprestart", 10, 34, 400, 20),
+                           "Update application files but do not restart application",
+                           "Application#Enable or Disable application shutdown when application files are copied");
+    AddLabel(this, Page, "Command line (re)start application:", 10, 64, 300);
+    restartcl = Hinted(Place<TEdit>(this, Page, "restartcl", 10, 80, 400, 21),
+                       "Application#Specify which application should be (re)started after updating ");
+    AddLabel(this, Page, "Command line (re)start parameters:", 10, 108, 300);
+    appparam = Hinted(Place<TEdit>(this, Page, "appparam", 10, 124, 400, 21),
+                      "Application#Specify which parameters should be passed when the above application is executed.");
+    AddLabel(this, Page, "Application components :", 10, 152, 300);
+    appcomps = Hinted(Place<TEdit>(this, Page, "appcomps", 10, 168, 400, 21),
+                      "Application#A list of space separated files which need an application restart when copied");
+    AddLabel(this, Page,
+             "(Specify list of files that include parts of the application, ie. .EXE, .DLL, .OCX files separated by a space)",
+             10, 194, 600);
+}
+
+void TShipwrightForm::CreateUploadPage() {
+    TWinControl* Page = VazOfficePage4;
+    unc = Captioned(Place<TVazOfficeRadioButton>(this, Page, "unc", 10, 10, 200, 20), "UNC file based");
+    unc->SetChecked(true);
+    AddLabel(this, Page, "Directory:", 30, 36, 80);
+    uncdir = Hinted(Place<TEdit>(this, Page, "uncdir", 120, 32, 400, 21),
+                    "Upload#The UNC file based directory to copy files when building project");
+
+    ftp = Captioned(Place<TVazOfficeRadioButton>(this, Page, "ftp", 10, 66, 200, 20), "FTP / HTTP based");
+    const auto AddEdit = [this, Page](const char* Name, const String& Caption, Integer Top, const String& Hint) {
+        AddLabel(this, Page, Caption, 30, Top + 4, 80);
+        return Hinted(Place<TEdit>(this, Page, Name, 120, Top, 400, 21), Hint);
+    };
+    host = AddEdit("host", "Host:", 90, "Upload#The FTP/HTTP Host address to use when building project");
+    ftpdir = AddEdit("ftpdir", "Directory:", 116, "Upload#The FTP/HTTP Sub directory  to use when building project");
+    userid = AddEdit("userid", "Username:", 142, "Upload#The FTP/HTTP Username to login when building project");
+    passwd = AddEdit("passwd", "Password:", 168, "Upload#The FTP/HTTP Password to login when building project");
+    passwd->SetPasswordChar('*');
+    AddLabel(this, Page, "Port:", 30, 198, 80);
+    ftpportspin = Place<TVazSpinEdit>(this, Page, "ftpportspin", 120, 194, 80, 21);
+    ftpportspin->SetValue(21);
+    FTPPass = Captioned(Place<TVazOfficeCheckBox>(this, Page, "FTPPass", 220, 194, 200, 20), "FTP Passive", "Upload#The FTP passive switch");
+    baseurl = AddEdit("baseurl", "HTTP base URL:", 224,
+                      "Upload#The HTTP base URL necessary to tell netupdate where to download the new files");
+}
+
+void TShipwrightForm::CreateCustomPage() {
+    TWinControl* Page = VazOfficePage5;
+    const auto AddPair = [this, Page](const String& Caption, Integer Top, const char* MsgName, const char* ParamName) {
+        auto* Box = Captioned(Place<TGroupBox>(this, Page, "", 10, Top, 520, 80), Caption);
+        AddLabel(this, Box, "Message :", 10, 22, 80);
+        auto* Msg = Place<TEdit>(this, Box, MsgName, 100, 18, 400, 21);
+        AddLabel(this, Box, "Parameter :", 10, 50, 80);
+        return std::pair{Msg, Place<TEdit>(this, Box, ParamName, 100, 46, 400, 21)};
+    };
+    std::tie(valmsg, valparam) = AddPair("Validation", 10, "valmsg", "valparam");
+    std::tie(procmsg, procparam) = AddPair("Processing", 100, "procmsg", "procparam");
+    AddLabel(this, Page, "Signature :", 20, 198, 80);
+    sig = Hinted(Place<TEdit>(this, Page, "sig", 110, 194, 400, 21), "Custom#Signature is used to check the integrity of the control file");
+}
+
+void TShipwrightForm::CreateDescriptionPage() {
+    TWinControl* Page = VazOfficePage6;
+    AddLabel(this, Page, "Update description", 10, 6);
+    VerDescr = Hinted(Place<TMemo>(this, Page, "VerDescr", 10, 22, 600, 260),
+                      "Update Description#Short description for what is new in the new version");
+    AddLabel(this, Page, "What's new file: ", 10, 296, 140);
+    whatsnew = Hinted(Place<TEdit>(this, Page, "whatsnew", 150, 292, 430, 21), "Commands#What's new file to specify update information");
+    SpeedButton8 = Captioned(Place<TSpeedButton>(this, Page, "SpeedButton8", 584, 292, 26, 21), "...", "Select What's new file ");
+    AddLabel(this, Page, "License agreement file: ", 10, 324, 140);
+    eula = Hinted(Place<TEdit>(this, Page, "eula", 150, 320, 430, 21), "Commands#License agreement file of the Application");
+    SpeedButton9 = Captioned(Place<TSpeedButton>(this, Page, "SpeedButton9", 584, 320, 26, 21), "...", "Select license agreement file ");
+}
+
+void TShipwrightForm::CreateBuildPage() {
+    TWinControl* Page = VazPage3;
+    VazGlowButton6 = Captioned(Place<TVazGlowButton>(this, Page, "VazGlowButton6", 8, 8, 110, 28), "Build Project",
+                               "Update Process#Build Current Project");
+    VazGlowButton6->OnClick = [this](TObject* Sender) { VazGlowButton6Click(Sender); };
+    Image1 = Place<TImage>(this, Page, "Image1", 130, 4, 36, 36);
+    Image1->SetStretch(true);
+    AddLabel(this, Page, "Project Status:", 180, 16, 90);
+    Label22 = Captioned(Place<TLabel>(this, Page, "Label22", 272, 16, 300, 14), "");
+    Label11 = Captioned(Place<TLabel>(this, Page, "Label11", 8, 48, 750, 14), "File Source:");
+    Label16 = Captioned(Place<TLabel>(this, Page, "Label16", 8, 66, 750, 14), "File Destination:");
+    Label20 = Captioned(Place<TLabel>(this, Page, "Label20", 8, 84, 750, 14), "File Progress:");
+    AddLabel(this, Page, "Current Progress:", 8, 106);
+    VazProgressBar1 = Place<TVazProgressBar>(this, Page, "VazProgressBar1", 8, 122, 750, 16);
+    AddLabel(this, Page, "Total Progress:", 8, 144);
+    VazProgressBar2 = Place<TVazProgressBar>(this, Page, "VazProgressBar2", 8, 160, 750, 16);
+    Memo3 = Place<TMemo>(this, Page, "Memo3", 8, 186, 750, 270);
+    Memo3->SetReadOnly(true);
+    Memo3->SetScrollBars(TScrollStyle::ssVertical);
+}
+
+void TShipwrightForm::CreatePreviewAndLogPages() {
+    AddLabel(this, VazPage4, "Generated .INF file", 8, 6);
+    Memo1 = Place<TMemo>(this, VazPage4, "Memo1", 8, 22, 750, 434);
+    Memo1->SetReadOnly(true);
+    Memo1->SetScrollBars(TScrollStyle::ssBoth);
+
+    AddLabel(this, VazPage5, "Project log file", 8, 6);
+    Memo2 = Place<TMemo>(this, VazPage5, "Memo2", 8, 22, 750, 400);
+    Memo2->SetReadOnly(true);
+    Memo2->SetScrollBars(TScrollStyle::ssVertical);
+    VazGlowButton4 = Captioned(Place<TVazGlowButton>(this, VazPage5, "VazGlowButton4", 8, 428, 90, 26), "Clear",
+                               "Project Logging#Clear the project log");
+    VazGlowButton5 = Captioned(Place<TVazGlowButton>(this, VazPage5, "VazGlowButton5", 104, 428, 120, 26), "Save Project Log",
+                               "Project Logging#Save the project log to a file");
+}

@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "builder/interim/VazEdits.h"
+#include "builder/interim/VazRibbon.h"
+#include "builder/interim/VazSmooth.h"
+#include "platform/user/UserTesting.h"
+
+namespace {
+
+class TInterimTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Application->SetUnattended(true);
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetBounds(100, 100, 480, 360);
+        Form->Show();
+        ProcessPendingMessages();
+    }
+    void TearDown() override {
+        Form.reset();
+        ProcessPendingMessages();
+    }
+
+    template <class T>
+    T* Add(TWinControl* Parent, Integer Left, Integer Top, Integer Width, Integer Height) {
+        auto* C = new T(Form.get());
+        C->SetParent(Parent);
+        C->SetBounds(Left, Top, Width, Height);
+        ProcessPendingMessages();
+        return C;
+    }
+    static void ClickAt(TControl* C, Integer X, Integer Y) {
+        TestClick(C->ClientToScreen({X, Y}));
+        ProcessPendingMessages();
+    }
+
+    std::unique_ptr<TForm> Form;
+};
+
+TEST_F(TInterimTest, TaskDialogTakesTheNonDestructiveAnswerUnattendedAndPrintsTitleAndContent) {
+    using enum TTaskDialogCommonButton;
+    struct {
+        TTaskDialogCommonButtons Buttons;
+        Integer Answer;
+    } const Cases[] = {
+        {{cbYes, cbNo}, 7},
+        {{cbOK}, 1},
+        {{cbYes, cbNo, cbCancel}, 2},
+        {{cbClose}, 8},
+    };
+    TVazTaskDialog Dialog(nullptr);
+    Dialog.SetTitle("Save Project?");
+    Dialog.SetContent("Do you want to save the existing project?");
+    for (const auto& Case : Cases) {
+        Dialog.SetCommonButtons(Case.Buttons);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Dialog.Execute(), Case.Answer);
+        const std::string Printed = testing::internal::GetCapturedStderr();
+        EXPECT_NE(Printed.find("Save Project?"), std::string::npos);
+        EXPECT_NE(Printed.find("Do you want to save the existing project?"), std::string::npos);
+    }
+}
+
+TEST_F(TInterimTest, OfficeCheckBoxClicksOnlyForTheUser) {
+    auto* Box = Add<TVazOfficeCheckBox>(Form.get(), 10, 10, 120, 20);
+    int Clicks = 0;
+    Box->OnClick = [&](TObject*) { ++Clicks; };
+    Box->SetChecked(true);
+    Box->SetChecked(true);
+    EXPECT_TRUE(Box->Checked());
+    EXPECT_EQ(Clicks, 0);
+
+    ClickAt(Box, 5, 8);
+    EXPECT_FALSE(Box->Checked());
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(TInterimTest, OfficeRadioButtonsUncheckOnlyTheirGroupAndClickOnUserClicksOnly) {
+    auto* A = Add<TVazOfficeRadioButton>(Form.get(), 10, 10, 100, 20);
+    auto* B = Add<TVazOfficeRadioButton>(Form.get(), 10, 40, 100, 20);
+    auto* Other = Add<TVazOfficeRadioButton>(Form.get(), 10, 70, 100, 20);
+    Other->SetGroupIndex(1);
+    int Clicks = 0;
+    A->OnClick = [&](TObject*) { ++Clicks; };
+
+    Other->SetChecked(true);
+    A->SetChecked(true);
+    B->SetChecked(true);
+    EXPECT_FALSE(A->Checked());
+    EXPECT_TRUE(B->Checked());
+    EXPECT_TRUE(Other->Checked());
+    EXPECT_EQ(Clicks, 0);
+
+    ClickAt(A, 5, 8);
+    ClickAt(A, 5, 8);  // already checked: clicks all the same
+    EXPECT_TRUE(A->Checked());
+    EXPECT_FALSE(B->Checked());
+    EXPECT_EQ(Clicks, 2);
+}
+
+TEST_F(TInterimTest, RadioGroupClampsItemIndexAndClicksOnlyForTheUser) {
+    auto* Group = Add<TVazOfficeRadioGroup>(Form.get(), 10, 10, 200, 80);
+    Group->Items()->Add("d/m/y");
+    Group->Items()->Add("m/d/y");
+    int Clicks = 0;
+    Group->OnClick = [&](TObject*) { ++Clicks; };
+    struct {
+        Integer Set, Expected;
+    } const Cases[] = {{1, 1}, {5, 1}, {-7, -1}, {0, 0}};
+    for (const auto& Case : Cases) {
+        Group->SetItemIndex(Case.Set);
+        EXPECT_EQ(Group->ItemIndex(), Case.Expected) << Case.Set;
+    }
+    EXPECT_EQ(Clicks, 0);
+
+    auto* Second = static_cast<TControl*>(Group->Controls(1));
+    ClickAt(Second, 5, 8);
+    EXPECT_EQ(Group->ItemIndex(), 1);
+    EXPECT_EQ(Clicks, 1);
+}
+
+TEST_F(TInterimTest, RadioGroupStoresItemIndexWhileLoading) {
+    auto* Group = new TVazOfficeRadioGroup(Form.get());
+    Form->BeginLoading();
+    Group->SetItemIndex(1);
+    Group->Items()->Add("Not compressed");
+    Group->Items()->Add("CAB compression");
+    Group->SetParent(Form.get());
+    Form->EndLoading();
+    EXPECT_EQ(Group->ItemIndex(), 1);
+    EXPECT_TRUE(static_cast<TVazOfficeRadioButton*>(Group->Controls(1))->Checked());
+}
+
+class TSmoothListTest : public TInterimTest {
+protected:
+    void SetUp() override {
+        TInterimTest::SetUp();
+        List = Add<TVazSmoothListBox>(Form.get(), 10, 10, 300, 300);
+        for (Integer Level : {0, 1, 1, 0, 1}) List->Items()->Add()->SetLevel(Level);
+    }
+    TVazSmoothListBox* List = nullptr;
+};
+
+TEST_F(TSmoothListTest, CollapseAllHidesMembersAndItemAtXYCountsVisibleRowsOnly) {
+    List->CollapseAll();
+    EXPECT_FALSE(List->Items()->Items(0)->Expanded());
+    EXPECT_TRUE(List->Items()->Items(1)->Hidden());
+    EXPECT_EQ(List->ItemAtXY(5, 5), 0);
+    EXPECT_EQ(List->ItemAtXY(5, 45), 3);
+    EXPECT_EQ(List->ItemAtXY(5, 85), -1);
+
+    List->Items()->Items(3)->SetExpanded(true);
+    EXPECT_FALSE(List->Items()->Items(4)->Hidden());
+    EXPECT_TRUE(List->Items()->Items(2)->Hidden());
+}
+
+TEST_F(TSmoothListTest, SelectionFollowsIndexClickAndDeletion) {
+    std::vector<Integer> Selected;
+    List->OnItemSelected = [&](TObject*, Integer Index) { Selected.push_back(Index); };
+    List->SetSelectedItemIndex(3);
+    EXPECT_EQ(List->SelectedItemIndex(), 3);
+    ClickAt(List, 150, 45);
+    EXPECT_EQ(List->SelectedItemIndex(), 1);
+    List->Items()->Delete(1);
+    EXPECT_EQ(List->SelectedItemIndex(), -1);
+    List->SetSelectedItemIndex(9);
+    EXPECT_EQ(List->SelectedItemIndex(), -1);
+    EXPECT_EQ(Selected, (std::vector<Integer>{3, 1}));
+}
+
+TEST_F(TSmoothListTest, LeftPictureClickTogglesExpandedAndReportsTheImageClick) {
+    TBitmap Glyph;
+    Glyph.SetSize(12, 12);
+    TVazSmoothListBoxItem* Entry = List->Items()->Items(0);
+    Entry->GraphicLeft()->Assign(&Glyph);
+    std::vector<Integer> ImageClicks;
+    List->OnItemImageClick = [&](TObject*, Integer Index) { ImageClicks.push_back(Index); };
+
+    ClickAt(List, 8, 20);
+    EXPECT_FALSE(Entry->Expanded());
+    EXPECT_TRUE(List->Items()->Items(2)->Hidden());
+    EXPECT_EQ(ImageClicks, std::vector<Integer>{0});
+    EXPECT_EQ(List->SelectedItemIndex(), -1);
+}
+
+TEST_F(TSmoothListTest, ClearingKeepsTheItemsObjects) {
+    auto Object = std::make_unique<TObject>();
+    List->Items()->Items(0)->SetItemObject(Object.get());
+    List->SetSelectedItemIndex(0);
+    List->Items()->Clear();
+    EXPECT_EQ(List->Items()->Count(), 0);
+    EXPECT_EQ(List->SelectedItemIndex(), -1);
+}
+
+TEST_F(TInterimTest, PagerIgnoresAPageOfAnotherPager) {
+    auto* Pager = Add<TVazToolBarPager>(Form.get(), 0, 0, 400, 300);
+    auto* OtherPager = Add<TVazToolBarPager>(Form.get(), 0, 0, 400, 300);
+    auto* Files = new TVazPage(Form.get());
+    Files->SetPageControl(Pager);
+    auto* Settings = new TVazPage(Form.get());
+    Settings->SetPageControl(Pager);
+    auto* Foreign = new TVazPage(Form.get());
+    Foreign->SetPageControl(OtherPager);
+
+    Pager->SetActivePage(Settings);
+    Pager->SetActivePage(Foreign);
+    EXPECT_EQ(Pager->ActivePage(), Settings);
+    Pager->Caption()->SetCaption("Project1.SWProj* - Shipwright");
+    EXPECT_EQ(Pager->Caption()->Caption(), "Project1.SWProj* - Shipwright");
+}
+
+TEST_F(TInterimTest, SpinEditReadsItsNumber) {
+    auto* Spin = Add<TVazSpinEdit>(Form.get(), 10, 10, 60, 21);
+    Spin->SetValue(2121);
+    EXPECT_EQ(Spin->Value(), 2121);
+    Spin->SetText("");
+    EXPECT_EQ(Spin->Value(), 0);
+}
+
+TEST_F(TInterimTest, TimePickerBoxTogglesChecked) {
+    auto* Picker = Add<TCheckedTimePicker>(Form.get(), 10, 10, 120, 21);
+    int Changes = 0;
+    Picker->OnChange = [&](TObject*) { ++Changes; };
+    ClickAt(Picker, 6, 10);
+    EXPECT_TRUE(Picker->Checked());
+    ClickAt(Picker, 6, 10);
+    EXPECT_FALSE(Picker->Checked());
+    EXPECT_EQ(Changes, 2);
+}
+
+TEST_F(TInterimTest, FolderDialogCancelsUnattended) {
+    TFolderDialog Dialog(nullptr);
+    Dialog.SetDirectory("/tmp");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Dialog.Execute());
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Dialog.Directory(), "/tmp");
+}
+
+}  // namespace
