@@ -17,16 +17,15 @@ TGPRectF FloatRect(const TRect& R) {
 
 bool IsBitmap(TGPImage* Image) { return Image->GetFormat() == TGPImageFormat::ifBMP; }
 
-// A fresh copy of the held bytes for GDI+, which reads them as its own.
-std::unique_ptr<TMemoryStream> CopyForDecoder(TMemoryStream* Data) {
-    auto Copy = std::make_unique<TMemoryStream>();
+// GDI+ decodes a copy of its own, read from the start of the held bytes.
+template <typename TImageClass>
+std::unique_ptr<TImageClass> Decoded(TMemoryStream* Data) {
+    Data->SetPosition(0);
     try {
-        Copy->SetSize(Data->Size());
+        return std::unique_ptr<TImageClass>(new TImageClass(Data, FALSE));
     } catch (const std::bad_alloc&) {
         throw EOutOfMemory("Could not allocate memory for image");
     }
-    std::copy_n(static_cast<const Byte*>(Data->Memory()), Data->Size(), static_cast<Byte*>(Copy->Memory()));
-    return Copy;
 }
 
 // The framework bitmap of the held BMP bytes, transparent by its bottom-left pixel.
@@ -125,9 +124,7 @@ void TGDIPPictureBase::TakeFile(const String& FileName, const std::function<void
 
 bool TGDIPPictureBase::WithImage(const std::function<void(TGPImage*)>& Use) {
     if (FIsEmpty || FDatastream->Size() < 1) return false;
-    auto Copy = CopyForDecoder(FDatastream.get());
-    TGPImage Image(Copy.get(), FALSE);
-    Use(&Image);
+    Use(Decoded<TGPImage>(FDatastream.get()).get());
     return true;
 }
 
@@ -138,8 +135,6 @@ void TGDIPPictureBase::TakeSize(TGPImage* Image) {
 
 // ---------------------------------------------------------------------------------------------
 // TVazGDIPPicture
-
-TVazGDIPPicture::TVazGDIPPicture() { SetTransparent(false); }
 
 void TVazGDIPPicture::Draw(TCanvas* ACanvas, const TRect& Rect) {
     WithImage([&](TGPImage* Image) {
@@ -200,10 +195,8 @@ void TVazGDIPPicture::DrawInto(TGPGraphics* Graphics, TGPImage* Image, const TGP
 
 ARGB TVazGDIPPicture::KeyColor() {
     if (FBitmapTransparentMode == TTransparentMode::tmFixed) return MakeARGBFromColor(255, FBitmapTransparentColor);
-    auto Copy = CopyForDecoder(FDatastream.get());
-    TGPBitmap Bitmap(Copy.get(), FALSE);
     ARGB Key = 0;
-    Bitmap.GetPixel(0, FHeight - 1, Key);
+    Decoded<TGPBitmap>(FDatastream.get())->GetPixel(0, FHeight - 1, Key);
     return Key;
 }
 

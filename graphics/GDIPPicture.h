@@ -73,10 +73,9 @@ protected:
     bool FDoubleBuffered = false;
 };
 
+// Not transparent unless set: only then are bitmaps colour-keyed.
 class TVazGDIPPicture : public TGDIPPictureBase {
 public:
-    TVazGDIPPicture();
-
     void Draw(TCanvas* ACanvas, const TRect& Rect) override;
     // The size comes from the file's header.
     void LoadFromFile(const String& FileName) override;
