@@ -286,6 +286,7 @@ void TButtonPaint::DrawGlossyFace() {
     g->FillPath(&Brush, Ring.get());
 }
 
+// Across, positions count from the button's own left, so a button paints alike wherever it stands.
 void TButtonPaint::LayOutCaption() {
     const Integer s = Down ? Look->ShiftDown() : 0, Spacing = Look->Spacing();
     T = TGPRectF{REAL(x + HS + s), REAL(y + VS + s), REAL(Width - 2 * HS - 4), REAL(Height - 2 * VS)};
@@ -313,12 +314,12 @@ void TButtonPaint::LayOutCaption() {
         switch (L) {
             case blPictureLeft:
                 P = Centred;
-                P.X = std::max(P.X, REAL(Spacing)) + REAL(pw + Spacing);
+                P.X = std::max(P.X, REAL(x + Spacing)) + REAL(pw + Spacing);
                 break;
             case blPictureRight:
                 P = Centred;
-                if (P.X < Spacing) {
-                    P.X = REAL(Spacing);
+                if (P.X < x + Spacing) {
+                    P.X = REAL(x + Spacing);
                     tw = Width - pw - 2 * Spacing;
                     T.Width = REAL(tw);
                 }
@@ -350,7 +351,7 @@ void TButtonPaint::DrawPicture() {
                 break;
             case blPictureRight:
                 if (Align == TAlignment::taLeftJustify) Left = Integer(Round(P.X + tw + Spacing));
-                if (Align == TAlignment::taCenter) Left = Integer(Round((Width - (P.X + tw) - pw) / 2 + P.X + tw));
+                if (Align == TAlignment::taCenter) Left = Integer(Round((x + Width - (P.X + tw) - pw) / 2 + P.X + tw));
                 break;
             case blPictureBottom: Top = Integer(Round(P.Y + th + Spacing)); break;
             case blPictureTop: Top = Integer(Round(P.Y - ph - Spacing)); break;

@@ -279,6 +279,24 @@ TEST(GDIPButton, CaptionWithoutWrappingStartsFourPixelsInWhateverTheAlignment) {
     }
 }
 
+TEST(GDIPButton, PaintsAlikeWhereverItStands) {
+    auto Picture = SolidPicture(10, 10, Red);
+    for (TGDIPButtonLayout Layout : {TGDIPButtonLayout::blPictureLeft, TGDIPButtonLayout::blPictureRight})
+        for (TAlignment Align : {TAlignment::taLeftJustify, TAlignment::taCenter, TAlignment::taRightJustify}) {
+            TGDIPButton Look;
+            Look.SetLayout(Layout);
+            Look.SetPictureAlignment(Align);
+            TFillSurface AtZero(220, 30), Moved(220, 30);
+            for (auto [Surface, X] : {std::pair{&AtZero, 0}, std::pair{&Moved, 100}})
+                Look.Draw(Surface->G(), "Check", X, 0, 120, 30, 0, 0, 0x808080, clNone, 0, 0, false, false, false,
+                          false, false, TFillRoundingType::rtBoth, Picture.get(), 0, 0, true, -1, "",
+                          TextRenderingHint::TextRenderingHintAntiAlias);
+            for (int Y = 0; Y < 30; ++Y)
+                for (int X = 0; X < 120; ++X)
+                    ASSERT_EQ(AtZero.At(X, Y), Moved.At(X + 100, Y)) << int(Layout) << " " << int(Align) << " " << X << "," << Y;
+        }
+}
+
 TEST(GDIPButton, LaterPictureSourcesWin) {
     auto Given = SolidPicture(10, 10, 0xFF0000FF);
     TGDIPPictureContainer Container(nullptr);
