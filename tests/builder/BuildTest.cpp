@@ -1,0 +1,136 @@
+// The build pipeline inside the process: progress on the console, the transfer queue, a second
+// request during a build, a cancel.
+#include <unistd.h>
+
+#include "builder/Credentials.h"
+#include "tests/builder/BuilderFixture.h"
+
+namespace {
+
+std::vector<std::string> TotalLines(const std::string& Output) {
+    std::vector<std::string> Lines;
+    for (size_t At = Output.find("@TOTAL:"); At != std::string::npos; At = Output.find("@TOTAL:", At + 1))
+        Lines.push_back(Output.substr(At, Output.find('\n', At) + 2 - At));
+    return Lines;
+}
+
+TEST(FormatSizeTest, TextsOfEachRange) {
+    const struct {
+        Int64 Size;
+        const char* Short;
+        const char* Long;
+    } Cases[] = {
+        {0, " bytes", "0 bytes"},
+        {1000, "1000 bytes", "1000 bytes"},
+        {1024, "1024 bytes", "1 Kb"},
+        {1536, "1.5 KB", "1.5 Kb"},
+        {1048576, "1024 KB", "1 Mb"},
+        {5 * 1048576 + 1048576 / 4, "5.25 MB", "5.25 Mb"},
+        {Int64(6) << 30, "6 GB", "6 Gb"},
+    };
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(FormatSize(Case.Size), Case.Short) << Case.Size;
+        EXPECT_EQ(FormatSizeLong(Case.Size), Case.Long) << Case.Size;
+    }
+}
+
+class BuildTest : public BuilderTest {
+protected:
+    // Builds the project as the console road does and answers what the console received.
+    std::string Build(const TTestProject& Project, const std::string& LogFile = "") {
+        const std::string ProjectFile = WriteProject(Project);
+        std::fflush(stdout);
+        const int Saved = dup(1);
+        const int Captured = open(Temp.File("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(Captured, 1);
+        close(Captured);
+        Form->BuildFromConsole(ProjectFile, LogFile);
+        std::fflush(stdout);
+        dup2(Saved, 1);
+        close(Saved);
+        return Temp.Read("stdout");
+    }
+    TTestProject ThreeFiles() {
+        TTestProject Project;
+        Project.Entries = {{"a.txt"}, {"b.txt"}, {"c.txt"}};
+        Project.UncDir = Upload.File("release");
+        return Project;
+    }
+    void SetUp() override {
+        BuilderTest::SetUp();
+        OpenForm();
+    }
+};
+
+TEST_F(BuildTest, ConsoleShowsTheProgressOfEveryStage) {
+    const std::string Output = Build(ThreeFiles());
+    ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Form->Memo2->Lines()->Text();
+
+    // A copied file reports its last block twice: with its data and with the empty read after it.
+    std::vector<std::string> Expected;
+    for (int Total : {0, 10, 25, 35, 48, 62, 75, 81, 81, 88, 88, 94, 94, 100, 100, 100})
+        Expected.push_back("@TOTAL:" + std::to_string(Total) + "\r\n\n");
+    EXPECT_EQ(TotalLines(Output), Expected) << Output;
+    EXPECT_NE(Output.find("[" + Files.File("b.txt") + "] To [" + Upload.File("release") +
+                          "] Progress : [2.93 KB / 2.93 KB]\r\n\n"),
+              std::string::npos)
+        << Output;
+    EXPECT_EQ(Form->Label22->Caption(), "Project Finished");
+    EXPECT_EQ(Upload.Read("release/b.txt"), Files.Read("b.txt"));
+    EXPECT_TRUE(Upload.Exists("release/project.INF"));
+}
+
+TEST_F(BuildTest, QueueHoldsEachFileOnceWithItsFtpLogin) {
+    StoreFtpPassword("ftp.example.org", "publisher", "from-store");
+    Form->ftp->SetChecked(true);
+    Form->host->SetText("ftp.example.org");
+    Form->userid->SetText("publisher");
+    Form->ftpdir->SetText("pub/app");
+    Form->ftpportspin->SetValue(2121);
+    Form->NetCopyAdd("/data/Setup.exe");
+    Form->NetCopyAdd("/DATA/setup.EXE");
+    Form->passwd->SetText("typed");
+    Form->NetCopyAdd("/data/other.txt");
+
+    TNetCopyItems* Items = Form->NetCopy1->Items();
+    ASSERT_EQ(Items->Count(), 2);
+    const TNetCopyItem* First = Items->Items(0);
+    EXPECT_EQ(First->Protocol(), TNetCopyProtocol::wpFtpUpload);
+    EXPECT_EQ(First->URL(), "/data/Setup.exe");
+    EXPECT_EQ(First->TargetFilename(), "Setup.exe");
+    EXPECT_EQ(First->TargetDir(), "pub/app");
+    EXPECT_EQ(First->FTPHost(), "ftp.example.org");
+    EXPECT_EQ(First->FTPUserID(), "publisher");
+    EXPECT_EQ(First->FTPPort(), 2121);
+    EXPECT_EQ(First->FTPPassword(), "from-store");
+    EXPECT_EQ(Items->Items(1)->FTPPassword(), "typed");
+}
+
+TEST_F(BuildTest, SecondBuildRequestDuringABuildIsRefused) {
+    int Requests = 0;
+    Form->NetCopy1->OnFileStart = [&](TObject*, Integer) {
+        if (Requests++ == 0) Form->BuildProject();
+    };
+    Build(ThreeFiles());
+    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boFinished);
+    EXPECT_FALSE(Building);
+    EXPECT_NE(Form->Memo2->Lines()->Text().find("Project is currently building."), std::string::npos);
+    EXPECT_EQ(Form->NetCopy1->Items()->Count(), 4);
+    EXPECT_TRUE(Upload.Exists("release/project.INF"));
+}
+
+TEST_F(BuildTest, CancelDuringTheTransferUploadsNoControlFileAndWritesNoLog) {
+    Form->NetCopy1->OnFileStart = [&](TObject*, Integer) {
+        BuildCancelled = true;
+        Form->NetCopy1->CancelCopy();
+    };
+    Build(ThreeFiles(), Files.File("build.log"));
+    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCancelled);
+    EXPECT_EQ(Form->Label22->Caption(), "Project Cancelled");
+    EXPECT_EQ(Form->VazProgressBar1->Position(), 0);
+    EXPECT_EQ(Form->VazProgressBar2->Position(), 0);
+    EXPECT_FALSE(Upload.Exists("release/project.INF"));
+    EXPECT_FALSE(Files.Exists("build.log"));
+}
+
+}  // namespace

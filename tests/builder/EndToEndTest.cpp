@@ -1,0 +1,215 @@
+// The program end to end: console builds of a fixture project to a local folder and to an FTP
+// server, checked with cabextract and through the control file's keys; failures give their lines,
+// log and exit code; the update client's test application updates itself from a built release.
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "builder/Credentials.h"
+#include "distribution/NetUpdate.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/win/Process.h"
+#include "platform/win/Synch.h"
+#include "tests/builder/BuilderFixture.h"
+
+namespace {
+
+std::string SHA256Of(const std::string& FileName) { return FileSHA256(FileName); }
+
+class EndToEndTest : public BuilderTest {
+protected:
+    // A publisher's Ed25519 key pair: key.pem (private) and key.pub.pem.
+    void MakeSigningKey() {
+        ASSERT_EQ(RunProgram({"/usr/bin/openssl", "genpkey", "-algorithm", "ed25519", "-out", Keys.File("key.pem")}), 0);
+        ASSERT_EQ(RunProgram({"/usr/bin/openssl", "pkey", "-in", Keys.File("key.pem"), "-pubout", "-out",
+                              Keys.File("key.pub.pem")}),
+                  0);
+    }
+
+    // Plain file, application executable, CAB entry of three members, licence and what's-new files.
+    TTestProject FixtureProject() {
+        TTestProject Project;
+        Project.Entries = {{"readme.txt"}, {"myapp", {}, true}, {"data.dll", {"data.dll", "one.txt", "two.txt"}}};
+        Project.Eula = "eula.txt";
+        Project.WhatsNew = "whatsnew.txt";
+        Project.SignKey = Keys.File("key.pem");
+        Project.RestartCommand = "myapp";
+        return Project;
+    }
+    TTestProject FtpProject(const TFtpServerFixture& Server) {
+        TTestProject Project = FixtureProject();
+        Project.Host = "127.0.0.1";
+        Project.FtpPort = Server.Port();
+        Project.User = "user";
+        Project.FtpDir = "pub/app";
+        return Project;
+    }
+
+    // Every uploaded file is the project's file or is made from it, and the control file names each
+    // entry with the size and checksum of what was uploaded.
+    void CheckRelease(const std::string& Folder, const std::string& Base) {
+        for (const char* Name : {"readme.txt", "eula.txt", "whatsnew.txt"})
+            EXPECT_EQ(ReadFileText(Folder + "/" + Name), Files.Read(Name)) << Name;
+        EXPECT_EQ(ReadFileText(Folder + "/myapp_NEW"), Files.Read("myapp"));
+
+        const TTempFolder Extracted;
+        EXPECT_EQ(RunProgram({"/usr/bin/cabextract", "-q", "-d", Extracted.Path(), Folder + "/data.CAB"}), 0);
+        for (const char* Name : {"data.dll", "one.txt", "two.txt"})
+            EXPECT_EQ(Extracted.Read(Name), Files.Read(Name)) << Name;
+
+        TMemIniFile Control(Folder + "/project.INF");
+        EXPECT_EQ(Control.ReadString("files", "count", ""), "3");
+        EXPECT_EQ(Control.ReadString("eula", "file", ""), Base + "eula.txt");
+        EXPECT_EQ(Control.ReadString("whatsnew", "file", ""), Base + "whatsnew.txt");
+        EXPECT_EQ(Control.ReadString("application", "appcomps", ""), "myapp_NEW ");
+        const char* Uploads[] = {"readme.txt", "myapp_NEW", "data.CAB"};
+        for (int K = 1; K <= 3; ++K) {
+            const std::string Section = "file" + std::to_string(K), Uploaded = Folder + "/" + Uploads[K - 1];
+            EXPECT_EQ(Control.ReadString(Section, "url", ""), Base + Uploads[K - 1]);
+            EXPECT_EQ(Control.ReadString(Section, "filesize", ""), std::to_string(FileSize(Uploaded))) << Section;
+            EXPECT_EQ(Control.ReadString(Section, "sha256", ""), SHA256Of(Uploaded)) << Section;
+        }
+        EXPECT_EQ(Control.ReadString("file3", "compressed", ""), "1");
+        EXPECT_TRUE(VerifyEd25519(Keys.Read("key.pub.pem"), ReadFileText(Folder + "/project.INF"),
+                                  ReadFileText(Folder + "/project.INF.sig")));
+    }
+
+    // Nothing was made beside the user's files.
+    void CheckProjectFolderUntouched() {
+        for (const char* Name : {"myapp_NEW", "data.CAB", "project.INF.sig"}) EXPECT_FALSE(Files.Exists(Name)) << Name;
+    }
+
+    TTempFolder Keys;
+};
+
+TEST_F(EndToEndTest, ConsoleBuildToALocalFolder) {
+    MakeSigningKey();
+    TTestProject Project = FixtureProject();
+    Project.UncDir = Upload.File("releases/v1");
+    std::string Output;
+    ASSERT_EQ(RunShipwright({"/C", WriteProject(Project), "/L", Temp.File("build.log")}, Output), 0)
+        << Output << Temp.Read("shipwright.err");
+
+    CheckRelease(Upload.File("releases/v1"), Upload.File("releases/v1") + "/");
+    CheckProjectFolderUntouched();
+    EXPECT_EQ(Output.rfind("@TOTAL:100\r\n\n"), Output.size() - 14);
+    EXPECT_NE(Output.find("[Multiple Files...[3]] To [" + Temp.Path()), std::string::npos) << Output;
+    const std::string Log = Temp.Read("build.log");
+    for (const std::string& Line :
+         {std::string("Building Project..."), std::string("Copying and renaming file : "),
+          std::string("Compressing file completed : "),
+          "Adding INF file : " + Files.File("project.INF") + " to Update List", std::string("Update uploaded")})
+        EXPECT_NE(Log.find(Line), std::string::npos) << Line;
+}
+
+TEST_F(EndToEndTest, ConsoleBuildToAnFtpServer) {
+    MakeSigningKey();
+    TFtpServerFixture Server;
+    Server.Start();
+    StoreFtpPassword("127.0.0.1", "user", "secret");
+    TTestProject Project = FtpProject(Server);
+    Project.BaseUrl = "HTTP://updates.example.org/app";
+    std::string Output;
+    ASSERT_EQ(RunShipwright({"/C", WriteProject(Project)}, Output), 0) << Output << Temp.Read("shipwright.err");
+
+    CheckRelease(Server.Root() + "/pub/app", "HTTP://updates.example.org/app/");
+    CheckProjectFolderUntouched();
+    // The control file travels after everything it names, its signature just before it.
+    std::vector<std::string> Stored;
+    for (const std::string& Command : Server.CommandLog())
+        if (Command.rfind("STOR ", 0) == 0) Stored.push_back(Command.substr(5));
+    ASSERT_GE(Stored.size(), 2u);
+    EXPECT_EQ(Stored[Stored.size() - 2], "project.INF.sig");
+    EXPECT_EQ(Stored.back(), "project.INF");
+}
+
+TEST_F(EndToEndTest, FailuresGiveTheirLinesLogAndExitCode) {
+    TFtpServerFixture Server;
+    Server.Start();
+    enum class TFault { MissingFile, RefusedLogin, StoppedServer };
+    const struct {
+        TFault Fault;
+        int ExitCode;
+        const char* LogLine;  // nullptr: no log file
+    } Cases[] = {
+        {TFault::MissingFile, ExitCheckFailed, nullptr},
+        {TFault::RefusedLogin, ExitUploadFailed, "Failure during upload"},
+        {TFault::StoppedServer, ExitUploadFailed, "Failure during upload"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(int(Case.Fault));
+        TTestProject Project = FtpProject(Server);
+        Project.SignKey.clear();
+        Project.Password = Case.Fault == TFault::RefusedLogin ? "wrong" : "secret";
+        const std::string ProjectFile = WriteProject(Project);
+        if (Case.Fault == TFault::MissingFile) std::filesystem::remove(Files.File("one.txt"));
+        if (Case.Fault == TFault::StoppedServer) Server.Stop();
+        std::filesystem::remove(Temp.File("build.log"));
+
+        std::string Output;
+        EXPECT_EQ(RunShipwright({"/C", ProjectFile, "/L", Temp.File("build.log")}, Output), Case.ExitCode);
+        EXPECT_FALSE(std::filesystem::exists(Server.Root() + "/pub/app/project.INF"));
+        if (!Case.LogLine) {
+            EXPECT_EQ(Output, "@TOTAL:0\r\n\n");
+            EXPECT_FALSE(Temp.Exists("build.log"));
+        } else {
+            EXPECT_NE(Temp.Read("build.log").find(Case.LogLine), std::string::npos);
+            EXPECT_EQ(Output.rfind("@TOTAL:100\r\n\n"), Output.size() - 14) << Output;
+        }
+    }
+}
+
+TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
+    MakeSigningKey();
+    TFtpServerFixture Ftp;
+    Ftp.Start();
+    THttpServerFixture Http;
+    Http.Start();
+    TTestProject Project = FtpProject(Ftp);
+    Project.Password = "secret";
+    Project.FtpDir = "rel";
+    Project.BaseUrl = Http.Url("/files/rel");
+    Project.Entries = {{"myapp", {}, true, "#!/bin/sh\necho \"restarted $*\" > restarted.txt\n"},
+                       {"data.dll", {"data.dll", "notes.txt"}}};
+    Project.Eula.clear();
+    Project.WhatsNew.clear();
+    chmod(WriteProject(Project).c_str(), 0644);
+    chmod(Files.File("myapp").c_str(), 0755);
+    std::string Output;
+    ASSERT_EQ(RunShipwright({"/C", Files.File("project.SWProj")}, Output), 0) << Output;
+    // The web server publishes what the FTP server received.
+    for (const auto& Entry : std::filesystem::directory_iterator(Ftp.Root() + "/rel"))
+        Http.Folder().Write("rel/" + Entry.path().filename().string(), ReadFileText(Entry.path().string()));
+
+    const TTempFolder App, Docs;
+    App.Write("myapp", "#!/bin/sh\necho old > old.txt\n");
+    chmod(App.File("myapp").c_str(), 0755);
+    setenv("XDG_DOCUMENTS_DIR", Docs.Path().c_str(), 1);
+    setenv("NETUPDATE_TEST_APPLICATION_URL", Http.Url("/files/rel/project.INF").c_str(), 1);
+    setenv("NETUPDATE_TEST_APPLICATION_KEY", Keys.File("key.pub.pem").c_str(), 1);
+    DWORD ProcessId = 0;
+    const HANDLE Application =
+        StartProcess({std::string(SHIPWRIGHT_BINARY_DIR) + "/tests/distribution/tests_distribution"}, App.Path(),
+                     &ProcessId);
+    unsetenv("NETUPDATE_TEST_APPLICATION_URL");
+    unsetenv("NETUPDATE_TEST_APPLICATION_KEY");
+    ASSERT_NE(Application, nullptr);
+    WaitForSingleObject(Application, INFINITE);
+    DWORD ExitCode = 1;
+    GetExitCodeProcess(Application, &ExitCode);
+    CloseHandle(Application);
+    unsetenv("XDG_DOCUMENTS_DIR");
+    ASSERT_EQ(ExitCode, 0u) << Docs.Read("NUPDATE.LOG");
+
+    // The restart program puts the new application in place after the old one has ended.
+    for (int Wait = 0; Wait < 600 && !(App.Exists("restarted.txt") && !App.Read("restarted.txt").empty()); ++Wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(App.Read("restarted.txt"), "restarted \n") << Docs.Read("NUPDATE.LOG");
+    EXPECT_EQ(App.Read("myapp"), Files.Read("myapp"));
+    EXPECT_EQ(App.Read("notes.txt"), Files.Read("notes.txt"));
+    EXPECT_FALSE(App.Exists("old.txt"));
+}
+
+}  // namespace
