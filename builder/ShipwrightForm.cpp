@@ -9,6 +9,13 @@
 namespace {
 
 constexpr const char* ProjectFilter = "Shipwright Project Files (*.SWProj)|*.SWProj";
+// The window's image and list pictures take the pictures of its picture container, which a
+// picture holder copies only for a class it knows.
+const bool PictureClassKnown = [] {
+    TPicture::RegisterFileFormat("gdippicture", "GDI+ picture", [] { return std::unique_ptr<TGraphic>(new TVazGDIPPicture); });
+    return true;
+}();
+
 constexpr const char* PictureNames[] = {"R1", "R2", "R3", "R4", "OK", "cancel", "cab", "lz", "collapse", "expand"};
 
 // A control owned by the form, on Parent, at the given place.

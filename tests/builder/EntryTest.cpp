@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "graphics/GDIPPictureContainer.h"
+#include "tests/builder/BuilderFixture.h"
+
+namespace {
+
+struct TOptionsCase {
+    std::vector<String> Args;
+    bool ShowUsage;
+    String Build, Open, Log;
+    bool Bad;
+};
+
+TEST(EntryOptions, ArgumentsTakeTheirRoadByPrefixAndExistingPathsStayPaths) {
+    TTempFolder Folder;
+    Folder.Write("Cprojects/p.SWProj", "");
+    Folder.Write("-Lname", "");
+    const String Existing = Folder.File("Cprojects/p.SWProj");
+    const String DashPath = Folder.File("-Lname");
+    const TOptionsCase Cases[] = {
+        {{"/C", "p.SWProj"}, false, "p.SWProj", "", "", false},
+        {{"/cp.SWProj", "-Lbuild.log"}, false, "p.SWProj", "", "build.log", false},
+        {{"-Oq.SWProj"}, false, "", "q.SWProj", "", false},
+        {{"/C", "a", "/C", "b"}, false, "b", "", "", false},
+        {{"/L", "out.log"}, false, "", "", "out.log", false},
+        {{"/Cp.SWProj", "/?", "-x"}, true, "", "", "", false},
+        {{"-h"}, true, "", "", "", false},
+        {{"--help"}, true, "", "", "", false},
+        {{"-?"}, true, "", "", "", false},
+        {{"readme.txt"}, false, "", "", "", false},
+        {{Existing}, false, "", "", "", false},
+        {{"/C", Existing}, false, Existing, "", "", false},
+        {{"/O", DashPath}, false, "", DashPath, "", false},
+        {{"/C"}, false, "", "", "", true},
+        {{"/C", "/L", "x.log"}, false, "", "", "", true},
+        {{"-x"}, false, "", "", "", true},
+    };
+    for (const TOptionsCase& Case : Cases) {
+        const TProgramOptions Options = ParseProgramOptions(Case.Args);
+        const String Shown = ::testing::PrintToString(Case.Args);
+        EXPECT_EQ(Options.ShowUsage, Case.ShowUsage) << Shown;
+        EXPECT_EQ(Options.ProjectToBuild, Case.Build) << Shown;
+        EXPECT_EQ(Options.ProjectToOpen, Case.Open) << Shown;
+        EXPECT_EQ(Options.BuildLogFile, Case.Log) << Shown;
+        EXPECT_EQ(!Options.Error.empty(), Case.Bad) << Shown;
+    }
+}
+
+TEST(EntryOptions, UsageTextLines) {
+    EXPECT_EQ(UsageText(),
+              "\n-----------------------------------------\n-----------------------------------------\n\n"
+              "Command line parameters:\n\n/? : Show Help\n\n"
+              "/C\"[Shipwright project file (.SWProj extension)]\" : Compile project file\n\n"
+              "/O\"[Shipwright project file (.SWProj extension)]\" : Open project file\n\n"
+              "/L\"[Log file]\" : Creates the Build process in a Log file\n");
+}
+
+class EntryTest : public BuilderTest {};
+
+TEST_F(EntryTest, ProgramAnswersHelpBadOptionsAndAMissingProject) {
+    String Output;
+    EXPECT_EQ(RunShipwright({"--help"}, Output), ExitSuccess);
+    EXPECT_EQ(Output, UsageText());
+    EXPECT_EQ(RunShipwright({"/C"}, Output), ExitBadOptions);
+    EXPECT_EQ(Output, "");
+    EXPECT_EQ(RunShipwright({"/C", Files.File("missing.SWProj")}, Output), ExitProjectMissing);
+    EXPECT_EQ(Output, "The file " + Files.File("missing.SWProj") + " does not exist\n");
+}
+
+TEST_F(EntryTest, LogFileNamingTheProjectOrAnInputIsRefusedAndNothingIsOverwritten) {
+    TTestProject Description;
+    Description.Entries = {{"app.exe"}, {"data.dll", {"data.dll", "notes.txt"}}};
+    Description.Eula = "eula.txt";
+    Description.UncDir = Upload.Path();
+    const String Project = WriteProject(Description);
+    const String Inputs[] = {Project, Files.File("eula.txt"), Files.File("notes.txt"), Files.Path() + "/./app.exe"};
+    for (const String& Input : Inputs) {
+        const String Before = ReadFileText(Input);
+        String Output;
+        EXPECT_EQ(RunShipwright({"/C", Project, "/L", Input}, Output), ExitBadOptions) << Input;
+        EXPECT_EQ(ReadFileText(Input), Before) << Input;
+        EXPECT_FALSE(Upload.Exists("project.INF")) << Input;
+    }
+    String Output;
+    EXPECT_EQ(RunShipwright({"/C", Project, "/L", Temp.File("build.log")}, Output), ExitSuccess);
+    EXPECT_NE(ReadFileText(Temp.File("build.log")).find("Update uploaded"), std::string::npos);
+}
+
+TEST_F(EntryTest, ClosingAsksToSaveAnUnsavedProjectAndNoKeepsTheFile) {
+    OpenForm();
+    CurrentProjectName = "Project1.SWProj";
+    ProjectSaved = false;
+    TCloseAction Action = TCloseAction::caFree;
+    testing::internal::CaptureStderr();
+    Form->FormClose(Form, Action);
+    const std::string Printed = testing::internal::GetCapturedStderr();
+    EXPECT_NE(Printed.find("Do you want to save the existing project?"), std::string::npos);
+    EXPECT_TRUE(CurrentProjectPath.empty());
+    EXPECT_FALSE(ProjectSaved);
+}
+
+TEST_F(EntryTest, WindowHoldsItsControlsWithTheirFirstValuesAndPictures) {
+    OpenForm();
+    struct {
+        const char* Name;
+        const char* Caption;
+        Integer Tag;
+    } const Controls[] = {
+        {"date", "Date Based Update", 10}, {"fbased", "File Based Update", 11}, {"uncond", "Unconditional Update", 12},
+        {"ver", "File Version Update []", 0}, {"sumcrc32", "File Checksum Update (CRC32) []", 3},
+        {"uncondf", "Unconditional Update", 4}, {"unc", "UNC file based", 0}, {"ftp", "FTP / HTTP based", 0},
+        {"VazGlowButton6", "Build Project", 0}, {"Label11", "File Source:", 0}, {"FTPPass", "FTP Passive", 0},
+        {"VazPage2", "Files", 0}, {"VazOfficePage6", "Update Description", 0},
+    };
+    for (const auto& Expected : Controls) {
+        auto* Control = dynamic_cast<TControl*>(Form->FindComponent(Expected.Name));
+        ASSERT_NE(Control, nullptr) << Expected.Name;
+        EXPECT_EQ(Control->Caption(), Expected.Caption) << Expected.Name;
+        EXPECT_EQ(Control->Tag(), Expected.Tag) << Expected.Name;
+    }
+    EXPECT_EQ(Form->VazToolBarPager1->Pages(0), Form->VazPage2);
+    EXPECT_EQ(Form->ftpportspin->Value(), 21);
+    EXPECT_EQ(Form->compress->ItemIndex(), 0);
+    EXPECT_EQ(Form->datefmt->ItemIndex(), 0);
+    EXPECT_TRUE(Form->VazOfficeCheckBox1->Checked());
+    EXPECT_FALSE(Form->DateTimePicker2->Checked());
+    EXPECT_FALSE(Form->VazGlowButton2->Enabled());
+    EXPECT_EQ(Form->VazOfficeStatusBar1->Panels()->Count(), 3);
+    EXPECT_EQ(Form->ComboBox1->Items()->Count(), 7);
+    for (const char* Name : {"r1", "R2", "R3", "R4", "ok", "cancel", "cab", "lz", "collapse", "EXPAND"}) {
+        TVazGDIPPicture* Picture = Form->GDIPPictureContainer1->FindPicture(Name);
+        ASSERT_NE(Picture, nullptr) << Name;
+        EXPECT_FALSE(Picture->Empty()) << Name;
+    }
+    Form->Image1->Picture()->Assign(Form->GDIPPictureContainer1->FindPicture("OK"));
+    EXPECT_EQ(Form->Image1->Picture()->Width(), 32);
+}
+
+}  // namespace
