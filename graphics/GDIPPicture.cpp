@@ -37,7 +37,8 @@ std::unique_ptr<TBitmap> AutoTransparentBitmap(TMemoryStream* Data) {
     return Bitmap;
 }
 
-// Size from the header of the named file, for the extensions that have a reader.
+// Size from the header of the named file, for the extensions that have a reader; 0 × 0 for
+// anything else, a missing file included.
 TSize HeaderSize(const String& FileName) {
     const String Ext = UpperCase(ExtractFileExt(FileName));
     TSize (*Reader)(TStream*) = nullptr;
@@ -46,7 +47,7 @@ TSize HeaderSize(const String& FileName) {
     else if (Ext == ".BMP") Reader = BmpHeaderSize;
     else if (Ext == ".TIFF" || Ext == ".TIF") Reader = TiffHeaderSize;
     else if (Ext == ".GIF") Reader = GifHeaderSize;
-    if (!Reader) return {};
+    if (!Reader || FileSize(FileName) < 0) return {};  // regular files only
     TFileStream File(FileName, fmOpenRead | fmShareDenyNone);
     return Reader(&File);
 }

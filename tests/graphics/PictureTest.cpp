@@ -78,6 +78,8 @@ TEST(Picture, FileLoadsTakeTheBytesAndFireClearThenChange) {
     EXPECT_EQ(Vaz.Width(), 30);
     EXPECT_EQ(Vaz.Height(), 20);
     EXPECT_EQ(Vaz.Datastream()->Size(), Int64(File.size()));
+    Vaz.GetImageSizesFromFileName(Folder.File("gone.png"));
+    EXPECT_EQ(Vaz.Width(), 0);
 
     TGDIPPicture Glyph;
     Glyph.LoadFromFile(Folder.File("a.png"));
