@@ -7,10 +7,7 @@ TGDIPFill::TGDIPFill() : FBackGroundPicture(new TVazGDIPPicture), FPicture(new T
     FPicture->OnChange = Handler;
 }
 
-TGDIPFill::~TGDIPFill() {
-    delete FPicture;
-    delete FBackGroundPicture;
-}
+TGDIPFill::~TGDIPFill() = default;
 
 void TGDIPFill::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TGDIPFill*>(Source);
@@ -28,8 +25,8 @@ void TGDIPFill::Assign(TPersistent* Source) {
     FHatchStyle = S->FHatchStyle;
     FHatchStyleMirror = S->FHatchStyleMirror;
     ++FUpdateCount;  // the pictures' own change events would repeat the one below
-    FBackGroundPicture->Assign(S->FBackGroundPicture);
-    FPicture->Assign(S->FPicture);
+    FBackGroundPicture->Assign(S->FBackGroundPicture.get());
+    FPicture->Assign(S->FPicture.get());
     --FUpdateCount;
     FBackGroundPicturePosition = S->FBackGroundPicturePosition;
     FBackGroundPictureLeft = S->FBackGroundPictureLeft;
@@ -67,7 +64,7 @@ void TGDIPFill::Changed() {
 void TGDIPFill::PictureChanged(TObject*) { Changed(); }
 
 void TGDIPFill::SetBackGroundPicture(TVazGDIPPicture* Value) {
-    if (Value == FBackGroundPicture) return;
+    if (Value == FBackGroundPicture.get()) return;
     ++FUpdateCount;
     FBackGroundPicture->Assign(Value);
     --FUpdateCount;
@@ -75,7 +72,7 @@ void TGDIPFill::SetBackGroundPicture(TVazGDIPPicture* Value) {
 }
 
 void TGDIPFill::SetPicture(TVazGDIPPicture* Value) {
-    if (Value != FPicture) FPicture->Assign(Value);  // raises Changed through PictureChanged
+    if (Value != FPicture.get()) FPicture->Assign(Value);  // raises Changed through PictureChanged
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -157,7 +154,7 @@ std::vector<TPropInfo> TGDIPFill::PublishedProperties() {
              &F::SetBackGroundPictureAspectRatio),
         Enum<TFillPictureMode>("BackGroundPictureMode", PictureModeNames, this, &F::BackGroundPictureMode,
                                &F::SetBackGroundPictureMode, TFillPictureMode::pmOutsideFill),
-        ObjectProp("BackGroundPicture", [this] { return FBackGroundPicture; }),
+        ObjectProp("BackGroundPicture", [this] { return FBackGroundPicture.get(); }),
         Enum<TFillPicturePosition>("BackGroundPicturePosition", PicturePositionNames, this,
                                    &F::BackGroundPicturePosition, &F::SetBackGroundPicturePosition,
                                    TFillPicturePosition::ppTopLeft),
@@ -165,7 +162,7 @@ std::vector<TPropInfo> TGDIPFill::PublishedProperties() {
         Ord<Integer>("BackGroundPictureTop", this, &F::BackGroundPictureTop, &F::SetBackGroundPictureTop, 0),
         Enum<TPictureMode>("BackGroundPictureAspectMode", AspectModeNames, this, &F::BackGroundPictureAspectMode,
                            &F::SetBackGroundPictureAspectMode, TPictureMode::pmStretch),
-        ObjectProp("Picture", [this] { return FPicture; }),
+        ObjectProp("Picture", [this] { return FPicture.get(); }),
         Enum<TFillPicturePosition>("PicturePosition", PicturePositionNames, this, &F::PicturePosition,
                                    &F::SetPicturePosition, TFillPicturePosition::ppTopLeft),
         Ord<Integer>("PictureLeft", this, &F::PictureLeft, &F::SetPictureLeft, 0),

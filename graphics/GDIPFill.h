@@ -1,5 +1,7 @@
 // Fills drawn through GDI+, and the colour model their painters derive shades with.
 #pragma once
+#include <memory>
+
 #include "graphics/GDIPPicture.h"
 #include "graphics/VazGDIP.h"
 #include "platform/core/Streaming.h"
@@ -81,7 +83,7 @@ public:
     void SetBackGroundPictureAspectRatio(bool Value) { Store(FBackGroundPictureAspectRatio, Value); }
     TFillPictureMode BackGroundPictureMode() const { return FBackGroundPictureMode; }
     void SetBackGroundPictureMode(TFillPictureMode Value) { Store(FBackGroundPictureMode, Value); }
-    TVazGDIPPicture* BackGroundPicture() const { return FBackGroundPicture; }
+    TVazGDIPPicture* BackGroundPicture() const { return FBackGroundPicture.get(); }
     void SetBackGroundPicture(TVazGDIPPicture* Value);  // copies the contents
     TFillPicturePosition BackGroundPicturePosition() const { return FBackGroundPicturePosition; }
     void SetBackGroundPicturePosition(TFillPicturePosition Value) { Store(FBackGroundPicturePosition, Value); }
@@ -91,7 +93,7 @@ public:
     void SetBackGroundPictureTop(Integer Value) { Store(FBackGroundPictureTop, Value); }
     TPictureMode BackGroundPictureAspectMode() const { return FBackGroundPictureAspectMode; }
     void SetBackGroundPictureAspectMode(TPictureMode Value) { Store(FBackGroundPictureAspectMode, Value); }
-    TVazGDIPPicture* Picture() const { return FPicture; }
+    TVazGDIPPicture* Picture() const { return FPicture.get(); }
     void SetPicture(TVazGDIPPicture* Value);  // copies the contents
     TFillPicturePosition PicturePosition() const { return FPicturePosition; }
     void SetPicturePosition(TFillPicturePosition Value) { Store(FPicturePosition, Value); }
@@ -181,12 +183,12 @@ private:
     ::HatchStyle FHatchStyleMirror = ::HatchStyle::HatchStyleHorizontal;
     bool FBackGroundPictureAspectRatio = false;
     TFillPictureMode FBackGroundPictureMode = TFillPictureMode::pmOutsideFill;
-    TVazGDIPPicture* FBackGroundPicture = nullptr;
+    std::unique_ptr<TVazGDIPPicture> FBackGroundPicture;
     TFillPicturePosition FBackGroundPicturePosition = TFillPicturePosition::ppTopLeft;
     Integer FBackGroundPictureLeft = 0;
     Integer FBackGroundPictureTop = 0;
     TPictureMode FBackGroundPictureAspectMode = TPictureMode::pmStretch;
-    TVazGDIPPicture* FPicture = nullptr;
+    std::unique_ptr<TVazGDIPPicture> FPicture;  // freed before the background picture
     TFillPicturePosition FPicturePosition = TFillPicturePosition::ppTopLeft;
     Integer FPictureLeft = 0;
     Integer FPictureTop = 0;

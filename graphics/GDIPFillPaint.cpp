@@ -293,7 +293,7 @@ void TGDIPFill::DrawGradientBackGround(TGPGraphics* Graphics, const TGPRectF& R,
     P.BorderColor = clNone;
     P.BorderWidth = 0;
     P.TopLine = Mirror;
-    P.Picture = FBackGroundPicturePosition == TFillPicturePosition::ppTiled ? FBackGroundPicture : nullptr;
+    P.Picture = FBackGroundPicturePosition == TFillPicturePosition::ppTiled ? FBackGroundPicture.get() : nullptr;
     if (FRounding == 0) {
         FillGradient(P);
         return;
@@ -373,7 +373,7 @@ void TGDIPFill::DrawBackGroundPicture(TGPGraphics* Graphics, const TGPRectF& R) 
         P = Moved(P, FBackGroundPictureLeft, FBackGroundPictureTop);
     DrawFillPicture(Graphics, FBackGroundPictureAspectRatio, FBackGroundPictureAspectMode, FBackGroundPictureTop,
                     FBackGroundPictureLeft, P, FBackGroundPicture->Height(), FBackGroundPicture->Width(),
-                    FBackGroundPicturePosition, FBackGroundPicture);
+                    FBackGroundPicturePosition, FBackGroundPicture.get());
 }
 
 void TGDIPFill::DrawForegroundPicture(TGPGraphics* Graphics, const TGPRectF& R) {
@@ -383,5 +383,5 @@ void TGDIPFill::DrawForegroundPicture(TGPGraphics* Graphics, const TGPRectF& R) 
     if (FPicturePosition != TFillPicturePosition::ppCustom) P = Moved(P, FPictureLeft, FPictureTop);
     DrawFillPicture(Graphics, FPictureAspectRatio, FPictureAspectMode, FPictureTop, FPictureLeft, P,
                     Custom ? FPictureHeight : FPicture->Height(), Custom ? FPictureWidth : FPicture->Width(),
-                    FPicturePosition, FPicture);
+                    FPicturePosition, FPicture.get());
 }

@@ -110,15 +110,17 @@ bool ReadClipboardFill(TMemoryStream& Data) {
 
 }  // namespace
 
+// The section is written to the file in one atomic save.
 void TGDIPFill::SaveToFile(const String& FileName, const String& Section) {
-    TIniFile Ini(FileName);
+    TMemIniFile Ini(FileName);
     SaveToFile(&Ini, Section);
+    Ini.UpdateFile();
 }
 
 void TGDIPFill::SaveToFile(TCustomIniFile* ini, const String& Section) {
     const std::vector<TPropInfo> Props = PublishedProperties();
     for (const char* Key : IniKeys) ini->WriteInteger(Section, Key, Integer(FindProp(Props, Key).GetOrd()));
-    for (auto [Keys, Picture] : {std::pair{PictureKeys, FPicture}, std::pair{BackgroundPictureKeys, FBackGroundPicture}}) {
+    for (auto [Keys, Picture] : {std::pair{PictureKeys, FPicture.get()}, std::pair{BackgroundPictureKeys, FBackGroundPicture.get()}}) {
         const String Text = PictureText(Picture);
         ini->WriteString(Section, Keys.Text, Text);
         ini->WriteInteger(Section, Keys.Length, Integer(Text.size()));
@@ -152,8 +154,8 @@ void TGDIPFill::ReadIniValues(TCustomIniFile* ini, const String& Section) {
         const Int64 Value = ini->ReadInteger(Section, Key, Integer(Prop.GetOrd()));
         if (Fits(Prop, Value)) Prop.SetOrd(Value);
     }
-    LoadPictureText(ini->ReadString(Section, PictureKeys.Text, ""), FPicture);
-    LoadPictureText(ini->ReadString(Section, BackgroundPictureKeys.Text, ""), FBackGroundPicture);
+    LoadPictureText(ini->ReadString(Section, PictureKeys.Text, ""), FPicture.get());
+    LoadPictureText(ini->ReadString(Section, BackgroundPictureKeys.Text, ""), FBackGroundPicture.get());
 }
 
 void TGDIPFill::SaveToClipBoard() {
