@@ -1,26 +1,62 @@
-// TCustomAction, TActionList and TControlActionLink.
+// Actions, action lists and the links between actions and their clients.
 #include "platform/forms/ActnList.h"
 
 #include <algorithm>
 
 #include "platform/forms/StdCtrls.h"
 
+namespace {
+
+// The check state of the controls that show one.
+bool HasCheckState(TControl* Control, bool& Checked) {
+    if (auto* Check = dynamic_cast<TCustomCheckBox*>(Control)) Checked = Check->Checked();
+    else if (auto* Radio = dynamic_cast<TRadioButton*>(Control)) Checked = Radio->Checked();
+    else return false;
+    return true;
+}
+
+void SetCheckState(TControl* Control, bool Checked) {
+    if (auto* Check = dynamic_cast<TCustomCheckBox*>(Control)) Check->SetChecked(Checked);
+    else if (auto* Radio = dynamic_cast<TRadioButton*>(Control)) Radio->SetChecked(Checked);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// TBasicAction
+
+TBasicAction::TBasicAction(TComponent* AOwner) : TComponent(AOwner) {}
+
+TBasicAction::~TBasicAction() {
+    for (TBasicActionLink* L : FClients) L->FAction = nullptr;
+}
+
+bool TBasicAction::Execute() {
+    if (!OnExecute) return false;
+    OnExecute(this);
+    return true;
+}
+
+bool TBasicAction::Update() {
+    if (!OnUpdate) return false;
+    OnUpdate(this);
+    return true;
+}
+
+void TBasicAction::Change() {
+    for (TBasicActionLink* L : std::vector<TBasicActionLink*>(FClients)) L->Change();
+}
+
 // ---------------------------------------------------------------------------------------------
 // TCustomAction
 
-TCustomAction::TCustomAction(TComponent* AOwner) : TComponent(AOwner) {}
+TCustomAction::TCustomAction(TComponent* AOwner) : TBasicAction(AOwner) {}
 
-TCustomAction::~TCustomAction() {
-    SetActionList(nullptr);
-    for (TControlActionLink* L : std::vector<TControlActionLink*>(FLinks)) L->SetAction(nullptr);
-}
+TCustomAction::~TCustomAction() { SetActionList(nullptr); }
 
 void TCustomAction::SetActionList(TActionList* Value) {
     if (FActionList == Value) return;
-    if (FActionList) {
-        auto& A = FActionList->FActions;
-        A.erase(std::remove(A.begin(), A.end(), this), A.end());
-    }
+    if (FActionList) std::erase(FActionList->FActions, this);
     FActionList = Value;
     if (Value) Value->FActions.push_back(this);
 }
@@ -29,22 +65,61 @@ bool TCustomAction::Execute() {
     bool Handled = false;
     if (FActionList && FActionList->OnExecute) FActionList->OnExecute(this, Handled);
     if (Handled) return true;
-    if (!FEnabled || !OnExecute) return false;
-    OnExecute(this);
-    return true;
+    if (!FEnabled) return false;
+    if (FAutoCheck) SetChecked(!FChecked);
+    return TBasicAction::Execute();
 }
 
 bool TCustomAction::Update() {
     bool Handled = false;
     if (FActionList && FActionList->OnUpdate) FActionList->OnUpdate(this, Handled);
-    if (Handled) return true;
-    if (!OnUpdate) return false;
-    OnUpdate(this);
-    return true;
+    return Handled || TBasicAction::Update();
 }
 
-void TCustomAction::Changed() {
-    for (TControlActionLink* L : FLinks) L->Apply();
+// Linked clients still hold the old value; they take the new one before the field changes.
+template <typename T, typename F>
+void TCustomAction::SetProperty(T& Field, const T& Value, F ToLink) {
+    if (Field == Value) return;
+    for (TBasicActionLink* L : std::vector<TBasicActionLink*>(FClients))
+        if (auto* Link = dynamic_cast<TActionLink*>(L)) ToLink(Link);
+    Field = Value;
+    Change();
+}
+
+void TCustomAction::SetCaption(const String& Value) {
+    SetProperty(FCaption, Value, [&](TActionLink* L) { L->SetCaption(Value); });
+}
+
+void TCustomAction::SetEnabled(bool Value) {
+    SetProperty(FEnabled, Value, [&](TActionLink* L) { L->SetEnabled(Value); });
+}
+
+void TCustomAction::SetChecked(bool Value) {
+    if (FChecked == Value) return;
+    SetProperty(FChecked, Value, [&](TActionLink* L) { L->SetChecked(Value); });
+    if (!Value || FGroupIndex == 0 || !FActionList) return;
+    for (TCustomAction* A : std::vector<TCustomAction*>(FActionList->FActions))
+        if (A != this && A->FGroupIndex == FGroupIndex) A->SetChecked(false);
+}
+
+void TCustomAction::SetGroupIndex(Integer Value) {
+    SetProperty(FGroupIndex, Value, [&](TActionLink* L) { L->SetGroupIndex(Value); });
+}
+
+void TCustomAction::SetVisible(bool Value) {
+    SetProperty(FVisible, Value, [&](TActionLink* L) { L->SetVisible(Value); });
+}
+
+void TCustomAction::SetHint(const String& Value) {
+    SetProperty(FHint, Value, [&](TActionLink* L) { L->SetHint(Value); });
+}
+
+void TCustomAction::SetImageIndex(Integer Value) {
+    SetProperty(FImageIndex, Value, [&](TActionLink* L) { L->SetImageIndex(Value); });
+}
+
+void TCustomAction::SetShortCut(TShortCut Value) {
+    SetProperty(FShortCut, Value, [&](TActionLink* L) { L->SetShortCut(Value); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -58,44 +133,171 @@ void TActionList::UpdateActions() {
     for (TCustomAction* A : std::vector<TCustomAction*>(FActions)) A->Update();
 }
 
-// ---------------------------------------------------------------------------------------------
-// TControlActionLink
-
-TControlActionLink::TControlActionLink(TControl* Client) : TComponent(Client), FClient(Client) {
-    Client->OnClick = [this](TObject*) {
-        if (FAction && !FApplying) FAction->Execute();
-    };
-}
-
-TControlActionLink::~TControlActionLink() { SetAction(nullptr); }
-
-void TControlActionLink::SetAction(TCustomAction* Value) {
-    if (FAction == Value) return;
-    if (FAction) {
-        auto& L = FAction->FLinks;
-        L.erase(std::remove(L.begin(), L.end(), this), L.end());
-        FAction->RemoveFreeNotification(this);
+bool TActionList::IsShortCut(TShortCut ShortCut) {
+    if (ShortCut == scNone) return false;
+    for (TCustomAction* A : std::vector<TCustomAction*>(FActions)) {
+        if (A->ShortCut() != ShortCut) continue;
+        A->Update();
+        if (!A->Enabled() || !A->Visible()) return false;
+        return A->Execute();
     }
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Links
+
+TBasicActionLink::~TBasicActionLink() { SetAction(nullptr); }
+
+void TBasicActionLink::SetAction(TBasicAction* Value) {
+    if (FAction == Value) return;
+    if (FAction) std::erase(FAction->FClients, this);
     FAction = Value;
-    if (!Value) return;
-    Value->FLinks.push_back(this);
-    Value->FreeNotification(this);
-    Apply();
+    if (Value) Value->FClients.push_back(this);
 }
 
-void TControlActionLink::Notification(TComponent* AComponent, TOperation Operation) {
-    TComponent::Notification(AComponent, Operation);
-    if (Operation == TOperation::opRemove && AComponent == FAction) FAction = nullptr;
+bool TBasicActionLink::Execute(TComponent* AComponent) {
+    if (!FAction) return false;
+    TBasicAction* Action = FAction;
+    Action->SetActionComponent(AComponent);
+    bool Result;
+    try {
+        Result = Action->Execute();
+    } catch (...) {
+        Action->SetActionComponent(nullptr);
+        throw;
+    }
+    Action->SetActionComponent(nullptr);
+    return Result;
 }
 
-void TControlActionLink::Apply() {
-    // Checking a check box from the action clicks it; that click is not the user's.
-    FApplying = true;
-    FClient->SetCaption(FAction->Caption());
-    FClient->SetEnabled(FAction->Enabled());
-    FClient->SetVisible(FAction->Visible());
-    FClient->SetHint(FAction->Hint());
-    if (auto* Check = dynamic_cast<TCustomCheckBox*>(FClient)) Check->SetChecked(FAction->Checked());
-    else if (auto* Radio = dynamic_cast<TRadioButton*>(FClient)) Radio->SetChecked(FAction->Checked());
-    FApplying = false;
+bool TBasicActionLink::Update() { return FAction && FAction->Update(); }
+
+void TBasicActionLink::Change() {
+    if (OnChange) OnChange(FAction);
+}
+
+void TControlActionLink::AssignClient(TObject* AClient) { FClient = static_cast<TControl*>(AClient); }
+
+bool TControlActionLink::IsCaptionLinked() {
+    return TActionLink::IsCaptionLinked() && FClient->Caption() == CustomAction()->Caption();
+}
+
+bool TControlActionLink::IsCheckedLinked() {
+    bool Checked = false;
+    return TActionLink::IsCheckedLinked() && HasCheckState(FClient, Checked) && Checked == CustomAction()->Checked();
+}
+
+bool TControlActionLink::IsEnabledLinked() {
+    return TActionLink::IsEnabledLinked() && FClient->Enabled() == CustomAction()->Enabled();
+}
+
+bool TControlActionLink::IsHintLinked() {
+    return TActionLink::IsHintLinked() && FClient->Hint() == CustomAction()->Hint();
+}
+
+bool TControlActionLink::IsVisibleLinked() {
+    return TActionLink::IsVisibleLinked() && FClient->Visible() == CustomAction()->Visible();
+}
+
+bool TControlActionLink::IsOnExecuteLinked() { return TActionLink::IsOnExecuteLinked() && !FClient->OnClick; }
+
+void TControlActionLink::SetCaption(const String& Value) {
+    if (IsCaptionLinked()) FClient->SetCaption(Value);
+}
+
+void TControlActionLink::SetChecked(bool Value) {
+    if (IsCheckedLinked()) SetClientChecked(Value);
+}
+
+void TControlActionLink::SetEnabled(bool Value) {
+    if (IsEnabledLinked()) FClient->SetEnabled(Value);
+}
+
+void TControlActionLink::SetHint(const String& Value) {
+    if (IsHintLinked()) FClient->SetHint(Value);
+}
+
+void TControlActionLink::SetVisible(bool Value) {
+    if (IsVisibleLinked()) FClient->SetVisible(Value);
+}
+
+// Checking a check box clicks it; that click is the action's own change, not the user's.
+void TControlActionLink::SetClientChecked(bool Value) {
+    FClicksDisabled = true;
+    try {
+        SetCheckState(FClient, Value);
+    } catch (...) {
+        FClicksDisabled = false;
+        throw;
+    }
+    FClicksDisabled = false;
+}
+
+void TMenuActionLink::AssignClient(TObject* AClient) { FClient = static_cast<TMenuItem*>(AClient); }
+
+bool TMenuActionLink::IsCaptionLinked() {
+    return TActionLink::IsCaptionLinked() && FClient->Caption() == CustomAction()->Caption();
+}
+
+bool TMenuActionLink::IsCheckedLinked() {
+    return TActionLink::IsCheckedLinked() && FClient->Checked() == CustomAction()->Checked();
+}
+
+bool TMenuActionLink::IsEnabledLinked() {
+    return TActionLink::IsEnabledLinked() && FClient->Enabled() == CustomAction()->Enabled();
+}
+
+bool TMenuActionLink::IsGroupIndexLinked() {
+    return TActionLink::IsGroupIndexLinked() && FClient->GroupIndex() == CustomAction()->GroupIndex();
+}
+
+bool TMenuActionLink::IsHintLinked() {
+    return TActionLink::IsHintLinked() && FClient->Hint() == CustomAction()->Hint();
+}
+
+bool TMenuActionLink::IsImageIndexLinked() {
+    return TActionLink::IsImageIndexLinked() && FClient->ImageIndex() == CustomAction()->ImageIndex();
+}
+
+bool TMenuActionLink::IsShortCutLinked() {
+    return TActionLink::IsShortCutLinked() && FClient->ShortCut() == CustomAction()->ShortCut();
+}
+
+bool TMenuActionLink::IsVisibleLinked() {
+    return TActionLink::IsVisibleLinked() && FClient->Visible() == CustomAction()->Visible();
+}
+
+bool TMenuActionLink::IsOnExecuteLinked() { return TActionLink::IsOnExecuteLinked() && !FClient->OnClick; }
+
+void TMenuActionLink::SetCaption(const String& Value) {
+    if (IsCaptionLinked()) FClient->SetCaption(Value);
+}
+
+void TMenuActionLink::SetChecked(bool Value) {
+    if (IsCheckedLinked()) FClient->SetChecked(Value);
+}
+
+void TMenuActionLink::SetEnabled(bool Value) {
+    if (IsEnabledLinked()) FClient->SetEnabled(Value);
+}
+
+void TMenuActionLink::SetGroupIndex(Integer Value) {
+    if (IsGroupIndexLinked()) FClient->SetGroupIndex(Byte(Value));
+}
+
+void TMenuActionLink::SetHint(const String& Value) {
+    if (IsHintLinked()) FClient->SetHint(Value);
+}
+
+void TMenuActionLink::SetImageIndex(Integer Value) {
+    if (IsImageIndexLinked()) FClient->SetImageIndex(Value);
+}
+
+void TMenuActionLink::SetShortCut(TShortCut Value) {
+    if (IsShortCutLinked()) FClient->SetShortCut(Value);
+}
+
+void TMenuActionLink::SetVisible(bool Value) {
+    if (IsVisibleLinked()) FClient->SetVisible(Value);
 }

@@ -1,52 +1,86 @@
-// Actions: TAction (caption, enabled, checked, visible, hint and the OnExecute that clicking a
-// client runs), TActionList that holds them, and the link that keeps a control in step with one.
+// Actions: TBasicAction and TCustomAction (caption, enabled, checked, visible, hint, image,
+// shortcut, group and the OnExecute that clicking a client runs), TActionList that holds them,
+// and the links that keep a client (a control, a menu item) in step with its action.
 #pragma once
 #include <vector>
 
-#include "platform/forms/Controls.h"
+#include "platform/forms/Menus.h"
 
 class TActionList;
-class TControlActionLink;
+class TBasicActionLink;
 
-class TCustomAction : public TComponent {
+class TBasicAction : public TComponent {
 public:
-    explicit TCustomAction(TComponent* AOwner);
-    ~TCustomAction() override;
+    explicit TBasicAction(TComponent* AOwner);
+    ~TBasicAction() override;
 
-    // Runs OnExecute (after the list's OnExecute, which may handle it); false when nobody did.
+    // Runs OnExecute; false when nobody handled the action.
     virtual bool Execute();
     // Runs OnUpdate, where a program sets Enabled and Checked from its state.
-    bool Update();
-
-    TActionList* ActionList() const { return FActionList; }
-    void SetActionList(TActionList* Value);
-    const String& Caption() const { return FCaption; }
-    void SetCaption(const String& Value) { FCaption = Value; Changed(); }
-    bool Enabled() const { return FEnabled; }
-    void SetEnabled(bool Value) { FEnabled = Value; Changed(); }
-    bool Checked() const { return FChecked; }
-    void SetChecked(bool Value) { FChecked = Value; Changed(); }
-    bool Visible() const { return FVisible; }
-    void SetVisible(bool Value) { FVisible = Value; Changed(); }
-    const String& Hint() const { return FHint; }
-    void SetHint(const String& Value) { FHint = Value; Changed(); }
-    Integer ImageIndex() const { return FImageIndex; }
-    void SetImageIndex(Integer Value) { FImageIndex = Value; Changed(); }
-    const String& Category() const { return FCategory; }
-    void SetCategory(const String& Value) { FCategory = Value; }
+    virtual bool Update();
+    // The client that executes the action now (a control or menu item), or nullptr.
+    TComponent* ActionComponent() const { return FActionComponent; }
+    void SetActionComponent(TComponent* Value) { FActionComponent = Value; }
+    Integer ClientCount() const { return Integer(FClients.size()); }
 
     TNotifyEvent OnExecute;
     TNotifyEvent OnUpdate;
 
+protected:
+    // Tells every link that the action changed.
+    void Change();
+    std::vector<TBasicActionLink*> FClients;
+
 private:
-    friend class TControlActionLink;
-    void Changed();
+    friend class TBasicActionLink;
+    TComponent* FActionComponent = nullptr;
+};
+
+class TCustomAction : public TBasicAction {
+public:
+    explicit TCustomAction(TComponent* AOwner);
+    ~TCustomAction() override;
+
+    // The list's OnExecute may handle it first; a disabled action does nothing.
+    bool Execute() override;
+    bool Update() override;
+
+    TActionList* ActionList() const { return FActionList; }
+    void SetActionList(TActionList* Value);
+    const String& Category() const { return FCategory; }
+    void SetCategory(const String& Value) { FCategory = Value; }
+
+    // Each setter first hands the new value to the clients still linked to the old one.
+    const String& Caption() const { return FCaption; }
+    void SetCaption(const String& Value);
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value);
+    bool Checked() const { return FChecked; }
+    // A checked action of a group unchecks the other actions of its group in the same list.
+    void SetChecked(bool Value);
+    bool AutoCheck() const { return FAutoCheck; }
+    void SetAutoCheck(bool Value) { FAutoCheck = Value; }
+    Integer GroupIndex() const { return FGroupIndex; }
+    void SetGroupIndex(Integer Value);
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value);
+    const String& Hint() const { return FHint; }
+    void SetHint(const String& Value);
+    Integer ImageIndex() const { return FImageIndex; }
+    void SetImageIndex(Integer Value);
+    TShortCut ShortCut() const { return FShortCut; }
+    void SetShortCut(TShortCut Value);
+
+private:
+    template <typename T, typename F>
+    void SetProperty(T& Field, const T& Value, F ToLink);
 
     TActionList* FActionList = nullptr;
-    std::vector<TControlActionLink*> FLinks;
     String FCaption, FHint, FCategory;
-    bool FEnabled = true, FChecked = false, FVisible = true;
+    bool FEnabled = true, FChecked = false, FAutoCheck = false, FVisible = true;
+    Integer FGroupIndex = 0;
     Integer FImageIndex = -1;
+    TShortCut FShortCut = scNone;
 };
 
 class TAction : public TCustomAction {
@@ -54,7 +88,7 @@ public:
     using TCustomAction::TCustomAction;
 };
 
-using TActionEvent = std::function<void(TCustomAction* Action, bool& Handled)>;
+using TActionEvent = std::function<void(TBasicAction* Action, bool& Handled)>;
 
 class TActionList : public TComponent {
 public:
@@ -64,6 +98,8 @@ public:
     TCustomAction* Actions(Integer Index) const { return FActions.at(size_t(Index)); }
     // Asks every action to update itself, as the application does when it goes idle.
     void UpdateActions();
+    // Executes the enabled, visible action with this shortcut; false if none.
+    bool IsShortCut(TShortCut ShortCut);
 
     TActionEvent OnExecute;
     TActionEvent OnUpdate;
@@ -73,23 +109,123 @@ private:
     std::vector<TCustomAction*> FActions;
 };
 
-// Keeps a control's caption, enabled and visible state, hint and check mark as its action's, and
-// makes the control's click execute the action. Owned by the control; forgets a freed action.
-class TControlActionLink : public TComponent {
+// ---------------------------------------------------------------------------------------------
+// Links
+
+// Connects one client to one action; the client owns it. OnChange fires when the action changes.
+class TBasicActionLink : public TObject {
 public:
-    explicit TControlActionLink(TControl* Client);
-    ~TControlActionLink() override;
-    TCustomAction* Action() const { return FAction; }
-    void SetAction(TCustomAction* Value);
+    explicit TBasicActionLink(TObject* AClient) { (void)AClient; }
+    ~TBasicActionLink() override;
+    TBasicAction* Action() const { return FAction; }
+    virtual void SetAction(TBasicAction* Value);
+    // Executes the action with AComponent as its ActionComponent meanwhile.
+    virtual bool Execute(TComponent* AComponent = nullptr);
+    virtual bool Update();
+
+    TNotifyEvent OnChange;
 
 protected:
-    void Notification(TComponent* AComponent, TOperation Operation) override;
+    virtual void AssignClient(TObject* AClient) { (void)AClient; }
+    virtual void Change();
+    TBasicAction* FAction = nullptr;
 
 private:
-    friend class TCustomAction;
-    void Apply();
-
-    TControl* FClient;
-    TCustomAction* FAction = nullptr;
-    bool FApplying = false;
+    friend class TBasicAction;
+    friend class TControl;
+    friend class TMenuItem;
 };
+
+// A link that carries each property of a TCustomAction to its client while the client's value
+// still equals the action's (is "linked"); a client that was given a value of its own keeps it.
+class TActionLink : public TBasicActionLink {
+public:
+    using TBasicActionLink::TBasicActionLink;
+
+    virtual bool IsCaptionLinked() { return IsCustom(); }
+    virtual bool IsCheckedLinked() { return IsCustom(); }
+    virtual bool IsEnabledLinked() { return IsCustom(); }
+    virtual bool IsGroupIndexLinked() { return IsCustom(); }
+    virtual bool IsHintLinked() { return IsCustom(); }
+    virtual bool IsImageIndexLinked() { return IsCustom(); }
+    virtual bool IsShortCutLinked() { return IsCustom(); }
+    virtual bool IsVisibleLinked() { return IsCustom(); }
+    // The client runs the action when it is clicked (it has no click handler of its own).
+    virtual bool IsOnExecuteLinked() { return FAction != nullptr; }
+
+    virtual void SetCaption(const String& Value) { (void)Value; }
+    virtual void SetChecked(bool Value) { (void)Value; }
+    virtual void SetEnabled(bool Value) { (void)Value; }
+    virtual void SetGroupIndex(Integer Value) { (void)Value; }
+    virtual void SetHint(const String& Value) { (void)Value; }
+    virtual void SetImageIndex(Integer Value) { (void)Value; }
+    virtual void SetShortCut(TShortCut Value) { (void)Value; }
+    virtual void SetVisible(bool Value) { (void)Value; }
+
+protected:
+    TCustomAction* CustomAction() const { return dynamic_cast<TCustomAction*>(FAction); }
+
+private:
+    bool IsCustom() const { return CustomAction() != nullptr; }
+};
+
+class TControlActionLink : public TActionLink {
+public:
+    using TActionLink::TActionLink;
+
+    bool IsCaptionLinked() override;
+    bool IsCheckedLinked() override;
+    bool IsEnabledLinked() override;
+    bool IsHintLinked() override;
+    bool IsVisibleLinked() override;
+    bool IsOnExecuteLinked() override;
+    void SetCaption(const String& Value) override;
+    void SetChecked(bool Value) override;
+    void SetEnabled(bool Value) override;
+    void SetHint(const String& Value) override;
+    void SetVisible(bool Value) override;
+    // Sets the client's check mark (for the controls that have one) without running the action.
+    void SetClientChecked(bool Value);
+    // The control's click comes from the action's own change and runs nothing.
+    bool ClicksDisabled() const { return FClicksDisabled; }
+
+protected:
+    void AssignClient(TObject* AClient) override;
+    TControl* FClient = nullptr;
+
+private:
+    bool FClicksDisabled = false;
+};
+
+class TMenuActionLink : public TActionLink {
+public:
+    using TActionLink::TActionLink;
+
+    bool IsCaptionLinked() override;
+    bool IsCheckedLinked() override;
+    bool IsEnabledLinked() override;
+    bool IsGroupIndexLinked() override;
+    bool IsHintLinked() override;
+    bool IsImageIndexLinked() override;
+    bool IsShortCutLinked() override;
+    bool IsVisibleLinked() override;
+    bool IsOnExecuteLinked() override;
+    void SetCaption(const String& Value) override;
+    void SetChecked(bool Value) override;
+    void SetEnabled(bool Value) override;
+    void SetGroupIndex(Integer Value) override;
+    void SetHint(const String& Value) override;
+    void SetImageIndex(Integer Value) override;
+    void SetShortCut(TShortCut Value) override;
+    void SetVisible(bool Value) override;
+
+protected:
+    void AssignClient(TObject* AClient) override;
+    TMenuItem* FClient = nullptr;
+};
+
+// The factory that a control's GetActionLinkClass names.
+template <typename T>
+std::unique_ptr<TControlActionLink> MakeActionLink(TControl* Client) {
+    return std::make_unique<T>(Client);
+}

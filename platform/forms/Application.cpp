@@ -150,11 +150,18 @@ void TApplication::Idle() {
         if (OnIdle) OnIdle(this, Done);
         for (TApplicationEvents* E : std::vector<TApplicationEvents*>(FEvents))
             if (E->OnIdle) E->OnIdle(this, Done);
+        for (Integer I = 0; I < Screen->FormCount(); ++I)
+            if (TCustomForm* Form = Screen->Forms(I); Form->Visible()) Form->UpdateActions();
         if (IsMainThread() && CheckSynchronize()) Done = false;
     } catch (...) {
         HandleException(this);
     }
     if (Done) WaitMessage();
+}
+
+bool TApplication::IsShortCut(const TMessage& Message) {
+    return FMainForm && FMainForm->HandleAllocated() && IsWindowEnabled(FMainForm->Handle()) &&
+           FMainForm->IsShortCut(Message);
 }
 
 // ---------------------------------------------------------------------------------------------

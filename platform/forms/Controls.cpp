@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
 #include "platform/forms/Menus.h"
@@ -378,6 +379,42 @@ void TControl::SetPopupMenu(TPopupMenu* Value) {
     if (FPopupMenu) FPopupMenu->RemoveFreeNotification(this);
     FPopupMenu = Value;
     if (Value) Value->FreeNotification(this);
+}
+
+TBasicAction* TControl::Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
+
+void TControl::SetAction(TBasicAction* Value) {
+    if (!Value) {
+        FActionLink.reset();
+        FControlStyle.Exclude(csActionClient);
+        return;
+    }
+    FControlStyle.Include(csActionClient);
+    if (!FActionLink) {
+        FActionLink = GetActionLinkClass()(this);
+        static_cast<TBasicActionLink*>(FActionLink.get())->AssignClient(this);
+    }
+    FActionLink->SetAction(Value);
+    FActionLink->OnChange = [this](TObject* Sender) {
+        if (Sender && Sender == Action()) ActionChange(Sender, false);
+    };
+    ActionChange(Value, IsLoading(Value));
+}
+
+TControlActionLinkClass TControl::GetActionLinkClass() { return &MakeActionLink<TControlActionLink>; }
+
+void TControl::ActionChange(TObject* Sender, bool CheckDefaults) {
+    auto* A = dynamic_cast<TCustomAction*>(Sender);
+    if (!A) return;
+    if (!CheckDefaults || Caption().empty()) SetCaption(A->Caption());
+    if (!CheckDefaults || FEnabled) SetEnabled(A->Enabled());
+    if (!CheckDefaults || FHint.empty()) SetHint(A->Hint());
+    if (!CheckDefaults || FVisible) SetVisible(A->Visible());
+    if (!CheckDefaults || !A->Checked()) FActionLink->SetClientChecked(A->Checked());
+}
+
+void TControl::InitiateAction() {
+    if (FActionLink) FActionLink->Update();
 }
 
 void TControl::Notification(TComponent* AComponent, TOperation Operation) {

@@ -187,6 +187,10 @@ public:
 class TControl;
 class TWinControl;
 class TPopupMenu;
+class TBasicAction;
+class TControlActionLink;
+// Makes the action link of a control (see MakeActionLink).
+using TControlActionLinkClass = std::unique_ptr<TControlActionLink> (*)(TControl* Client);
 
 class TDragObject : public TObject {
 public:
@@ -341,6 +345,13 @@ public:
     void SetParentBiDiMode(bool Value);
     bool UseRightToLeftAlignment() const { return FBiDiMode == TBiDiMode::bdRightToLeft; }
     bool UseRightToLeftReading() const { return FBiDiMode != TBiDiMode::bdLeftToRight; }
+    // The action whose caption, enabled state, hint and visibility the control takes, and which a
+    // click runs when the control has no OnClick of its own.
+    TBasicAction* Action() const;
+    void SetAction(TBasicAction* Value);
+    TControlActionLink* ActionLink() const { return FActionLink.get(); }
+    // Lets the action update itself (OnUpdate), as the application does when idle.
+    void InitiateAction();
     TDragMode DragMode() const { return FDragMode; }
     void SetDragMode(TDragMode Value) { FDragMode = Value; }
     TCursor DragCursor() const { return FDragCursor; }
@@ -410,6 +421,9 @@ protected:
     virtual void DoStartDrag(TDragObject*& DragObject);
     virtual void DoEndDrag(TObject* Target, Integer X, Integer Y);
     virtual void ChangeScale(Integer M, Integer D);
+    // The action changed: with CheckDefaults only the properties still at their defaults follow.
+    virtual void ActionChange(TObject* Sender, bool CheckDefaults);
+    virtual TControlActionLinkClass GetActionLinkClass();
     virtual void SetZOrder(bool TopMost);
     virtual void SetClientSize(TSize Value);
     void SetTextBuf(const String& Value) { FText = Value; }
@@ -476,6 +490,7 @@ private:
     bool FParentBiDiMode = true;
     TCursor FCursor = crDefault;
     TPopupMenu* FPopupMenu = nullptr;
+    std::unique_ptr<TControlActionLink> FActionLink;
     String FHint;
     TDragMode FDragMode = TDragMode::dmManual;
     TCursor FDragCursor = crDrag;
@@ -648,6 +663,8 @@ private:
     friend class TControl;
     friend LRESULT ControlWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
     bool IsControlMouseMsg(TMessage& Message);
+    bool IsMenuKey(const TMessage& Message);
+    void ContextMenuFromKey();
     void AlignControl(TControl* AControl);
     void AnchorControls(const TRect& Client);
     void UpdateBrush();

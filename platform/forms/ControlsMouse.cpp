@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "platform/forms/ActnList.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
@@ -247,6 +248,7 @@ void TWinControl::WMContextMenu(TMessage& Message) {
     else if (TControl* C = ControlAtPos(ScreenToClient(P), false)) Target = C;
     TPopupMenu* Menu = Target->PopupMenu();
     if (Menu && Menu->AutoPopup()) {
+        Menu->SetPopupComponent(Target);
         Menu->Popup(P.X, P.Y);
         Message.Result = 1;
         return;
@@ -315,8 +317,10 @@ void TControl::WMCancelMode(TMessage&) {
     if (Dragging()) EndDrag(false);
 }
 
+// A handler of its own runs instead of the action.
 void TControl::Click() {
     if (OnClick) OnClick(this);
+    else if (FActionLink && !FActionLink->ClicksDisabled()) FActionLink->Execute(this);
 }
 
 void TControl::DblClick() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/forms/ActnList.h"
 #include "platform/forms/FormsPrivate.h"
+#include "platform/forms/Menus.h"
 
 using enum TFormStateItem;
 
@@ -98,6 +100,7 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation != TOperation::opRemove) return;
     if (AComponent == FActiveControl) FActiveControl = nullptr;
     if (AComponent == FFocusedControl) FFocusedControl = nullptr;
+    if (AComponent == FMenu) FMenu = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -115,6 +118,55 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 void TCustomForm::CreateWnd() {
     TCustomControl::CreateWnd();
     if (!FIcon->Empty()) SendMessage(FHandle, WM_SETICON, 1, reinterpret_cast<LPARAM>(FIcon->Handle()));
+    if (FMenu && IsTopLevel()) FMenu->SetWindow(FHandle);
+}
+
+// The window would take the menu bar's handles down with it.
+void TCustomForm::DestroyWnd() {
+    if (FMenu && FMenu->Window() == FHandle) FMenu->SetWindow(nullptr);
+    TCustomControl::DestroyWnd();
+}
+
+bool TCustomForm::IsTopLevel() const { return !FParent && !ParentWindow(); }
+
+void TCustomForm::SetMenu(TMainMenu* Value) {
+    if (FMenu == Value) return;
+    if (FMenu) {
+        FMenu->RemoveFreeNotification(this);
+        if (HandleAllocated() && FMenu->Window() == FHandle) FMenu->SetWindow(nullptr);
+    }
+    FMenu = Value;
+    if (!Value) return;
+    Value->FreeNotification(this);
+    if (HandleAllocated() && IsTopLevel()) Value->SetWindow(FHandle);
+}
+
+bool TCustomForm::IsShortCut(const TMessage& Message) {
+    if (FMenu && FMenu->IsShortCut(Message)) return true;
+    const TShortCut Wanted = ShortCutFromMessage(Message);
+    for (Integer I = 0; I < ComponentCount(); ++I)
+        if (auto* List = dynamic_cast<TActionList*>(Components(I)); List && List->IsShortCut(Wanted)) return true;
+    return false;
+}
+
+void TCustomForm::UpdateActions() {
+    const std::function<void(TMenuItem*)> Items = [&](TMenuItem* Parent) {
+        for (Integer I = 0; I < Parent->Count(); ++I) {
+            Parent->Items(I)->InitiateAction();
+            Items(Parent->Items(I));
+        }
+    };
+    const std::function<void(TWinControl*)> Controls = [&](TWinControl* Parent) {
+        for (Integer I = 0; I < Parent->ControlCount(); ++I) {
+            TControl* C = Parent->Controls(I);
+            if (!C->Visible()) continue;
+            C->InitiateAction();
+            if (auto* W = dynamic_cast<TWinControl*>(C)) Controls(W);
+        }
+    };
+    if (FMenu) Items(FMenu->Items());
+    InitiateAction();
+    Controls(this);
 }
 
 TRect TCustomForm::ClientRect() {
@@ -122,7 +174,7 @@ TRect TCustomForm::ClientRect() {
     DWORD Style = 0, ExStyle = 0;
     FrameStyles(FBorderStyle, FBorderIcons, FFormStyle, Style, ExStyle);
     RECT Frame{0, 0, 0, 0};
-    AdjustWindowRectEx(&Frame, Style, FALSE, ExStyle);
+    AdjustWindowRectEx(&Frame, Style, FMenu != nullptr, ExStyle);
     return Rect(0, 0, std::max(FWidth - Frame.Width(), 0), std::max(FHeight - Frame.Height(), 0));
 }
 
@@ -181,6 +233,14 @@ void TCustomForm::Dispatch(TMessage& Message) {
         case CM_RELEASE: CMRelease(Message); break;
         case CM_ACTIVATE: Activate(); break;
         case CM_DEACTIVATE: Deactivate(); break;
+        case WM_COMMAND:
+        case WM_INITMENUPOPUP:
+        case WM_MENUSELECT:
+        case WM_MENUCHAR:
+        case WM_MEASUREITEM:
+        case WM_DRAWITEM:
+            if (!TMenu::DispatchMenuMessage(Message)) TCustomControl::Dispatch(Message);
+            break;
         default: TCustomControl::Dispatch(Message);
     }
 }

@@ -73,8 +73,13 @@ public:
     void SetWindowState(TWindowState Value);
     bool KeyPreview() const { return FKeyPreview; }
     void SetKeyPreview(bool Value) { FKeyPreview = Value; }
+    // The menu bar: its commands, pop-ups, hints and shortcuts go to the menu.
     TMainMenu* Menu() const { return FMenu; }
-    void SetMenu(TMainMenu* Value) { FMenu = Value; }
+    void SetMenu(TMainMenu* Value);
+    // Offers a key to the menu, then to the actions of the form's action lists.
+    virtual bool IsShortCut(const TMessage& Message);
+    // Lets the actions of the form's controls and menu items update themselves.
+    void UpdateActions();
     TIcon* Icon() const { return FIcon.get(); }
     // Scales the form and its controls from the current resolution to Value.
     Integer PixelsPerInch() const { return FPixelsPerInch; }
@@ -105,6 +110,7 @@ public:
 protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
+    void DestroyWnd() override;
     bool ShowsWithoutParent() const override { return true; }
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Paint() override;
@@ -125,6 +131,7 @@ protected:
 
 private:
     friend class TScreen;
+    bool IsTopLevel() const;
     void PlaceForShow();
     void SetWindowFocus();
     void CloseModal();
@@ -222,6 +229,8 @@ public:
     // The exception being handled goes to OnException, or is shown.
     void HandleException(TObject* Sender);
     void ShowException(const Exception& E);
+    // A key the focused control and its form did not take as a shortcut goes to the main form.
+    bool IsShortCut(const TMessage& Message);
     // As the platform's MessageBox (MB_* flags, ID* result), on the active form.
     Integer MessageBox(const String& Text, const String& Caption, UINT Flags = MB_OK);
 

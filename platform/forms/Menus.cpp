@@ -6,7 +6,9 @@
 #include <cctype>
 #include <set>
 
+#include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/FormsPrivate.h"
 #include "platform/forms/ImgList.h"
 #include "platform/user/Menu.h"
 
@@ -61,7 +63,8 @@ String KeyName(WORD Key) {
 
 // The hidden window that owns the pop-up menus while they show and hears their commands.
 LRESULT PopupListProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    if (TMenu::DispatchMenuMessage(Msg, WParam, LParam)) return 0;
+    TMessage M{Msg, WParam, LParam, 0};
+    if (TMenu::DispatchMenuMessage(M)) return M.Result;
     return DefWindowProc(Wnd, Msg, WParam, LParam);
 }
 
@@ -88,6 +91,28 @@ TMenuItem* LiveItem(ULONG_PTR Data) {
     return nullptr;
 }
 
+TOwnerDrawState DrawStateOf(UINT ItemState) {
+    using enum TOwnerDrawStateItem;
+    TOwnerDrawState State;
+    if (ItemState & ODS_SELECTED) State.Include(odSelected);
+    if (ItemState & ODS_GRAYED) State.Include(odGrayed);
+    if (ItemState & ODS_DISABLED) State.Include(odDisabled);
+    if (ItemState & ODS_CHECKED) State.Include(odChecked);
+    if (ItemState & ODS_FOCUS) State.Include(odFocused);
+    if (ItemState & ODS_DEFAULT) State.Include(odDefault);
+    return State;
+}
+
+// The character after the single "&" of a caption, lower-cased; 0 for none.
+char Mnemonic(const String& Caption) {
+    for (size_t I = 0; I + 1 < Caption.size(); ++I) {
+        if (Caption[I] != '&') continue;
+        if (Caption[I + 1] != '&') return char(std::tolower(static_cast<unsigned char>(Caption[I + 1])));
+        ++I;
+    }
+    return 0;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -108,6 +133,10 @@ void ShortCutToKey(TShortCut Value, WORD& Key, TShiftState& Shift) {
     if (Value & scShift) Shift.Include(TShiftStateItem::ssShift);
     if (Value & scCtrl) Shift.Include(TShiftStateItem::ssCtrl);
     if (Value & scAlt) Shift.Include(TShiftStateItem::ssAlt);
+}
+
+TShortCut ShortCutFromMessage(const TMessage& Message) {
+    return ShortCut(Word(Message.WParam), KeyDataToShiftState(Message.LParam));
 }
 
 String ShortCutToText(TShortCut Value) {
@@ -212,8 +241,14 @@ void TMenuItem::MeasureItem(TCanvas* ACanvas, Integer& Width, Integer& Height) {
     if (OnMeasureItem) OnMeasureItem(this, ACanvas, Width, Height);
 }
 
-void TMenuItem::DrawItem(TCanvas* ACanvas, const TRect& ARect, bool Selected) {
-    if (OnDrawItem) return OnDrawItem(this, ACanvas, ARect, Selected);
+void TMenuItem::DrawItem(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State) {
+    const bool Selected = State.Contains(TOwnerDrawStateItem::odSelected);
+    if (OnDrawItem) OnDrawItem(this, ACanvas, ARect, Selected);
+    else if (OnAdvancedDrawItem) OnAdvancedDrawItem(this, ACanvas, ARect, State);
+    else DefaultDrawItem(ACanvas, ARect, Selected);
+}
+
+void TMenuItem::DefaultDrawItem(TCanvas* ACanvas, const TRect& ARect, bool Selected) {
     TCustomImageList* Images = GetParentMenu()->FImages;
     ACanvas->Brush()->SetColor(Selected ? clHighlight : clMenu);
     ACanvas->FillRect(ARect);
@@ -352,8 +387,47 @@ void TMenuItem::Clear() {
 }
 
 void TMenuItem::Click() {
-    if (FAutoCheck) SetChecked(!FChecked);
+    if (!FEnabled) return;
+    auto* Action = dynamic_cast<TCustomAction*>(this->Action());
+    // An AutoCheck action flips the mark itself, through the link.
+    if (FAutoCheck && !(Action && Action->AutoCheck())) SetChecked(!FChecked);
     if (OnClick) OnClick(this);
+    else if (FActionLink) FActionLink->Execute(this);
+}
+
+TBasicAction* TMenuItem::Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
+
+void TMenuItem::SetAction(TBasicAction* Value) {
+    if (!Value) {
+        FActionLink.reset();
+        return;
+    }
+    if (!FActionLink) {
+        FActionLink = std::make_unique<TMenuActionLink>(this);
+        static_cast<TBasicActionLink*>(FActionLink.get())->AssignClient(this);
+    }
+    FActionLink->SetAction(Value);
+    FActionLink->OnChange = [this](TObject* Sender) {
+        if (Sender && Sender == Action()) ActionChange(Sender, false);
+    };
+    ActionChange(Value, IsLoading(Value));
+}
+
+void TMenuItem::ActionChange(TObject* Sender, bool CheckDefaults) {
+    auto* A = dynamic_cast<TCustomAction*>(Sender);
+    if (!A) return;
+    if (!CheckDefaults || FCaption.empty()) SetCaption(A->Caption());
+    if (!CheckDefaults || !FChecked) SetChecked(A->Checked());
+    if (!CheckDefaults || FEnabled) SetEnabled(A->Enabled());
+    if (!CheckDefaults || FGroupIndex == 0) SetGroupIndex(Byte(A->GroupIndex()));
+    if (!CheckDefaults || FHint.empty()) SetHint(A->Hint());
+    if (!CheckDefaults || FImageIndex < 0) SetImageIndex(A->ImageIndex());
+    if (!CheckDefaults || FShortCut == scNone) SetShortCut(A->ShortCut());
+    if (!CheckDefaults || FVisible) SetVisible(A->Visible());
+}
+
+void TMenuItem::InitiateAction() {
+    if (FActionLink) FActionLink->Update();
 }
 
 TMenuItem* TMenuItem::FindCommand(WORD Command) {
@@ -410,7 +484,9 @@ bool TMenu::DispatchCommand(WORD Command) {
 bool TMenu::DispatchPopup(HMENU Menu) {
     TMenuItem* Item = FItems->FindHandle(Menu);
     if (!Item) return false;
+    for (TMenuItem* Child : std::vector<TMenuItem*>(Item->FItems)) Child->InitiateAction();
     if (Item->FParent) Item->Click();
+    else RootPopup();
     return true;
 }
 
@@ -431,18 +507,61 @@ bool TMenu::IsShortCut(WORD Key, TShiftState Shift) {
     return true;
 }
 
-bool TMenu::DispatchMenuMessage(UINT Msg, WPARAM WParam, LPARAM LParam) {
-    std::vector<TMenu*> Menus = LiveMenus();
-    if (Msg == WM_COMMAND && HIWORD(WParam) == 0 && LParam == 0) {
-        for (TMenu* Menu : Menus)
-            if (Menu->DispatchCommand(LOWORD(WParam))) return true;
-    } else if (Msg == WM_INITMENUPOPUP) {
-        for (TMenu* Menu : Menus)
-            if (Menu->DispatchPopup(reinterpret_cast<HMENU>(WParam))) return true;
-    } else if (Msg == WM_MEASUREITEM || Msg == WM_DRAWITEM) {
-        return OwnerDrawMessage(Msg, LParam);
+bool TMenu::IsShortCut(const TMessage& Message) {
+    return IsShortCut(Word(Message.WParam), KeyDataToShiftState(Message.LParam));
+}
+
+bool TMenu::ProcessMenuChar(TMessage& Message) {
+    TMenuItem* Parent = FItems->FindHandle(reinterpret_cast<HMENU>(Message.LParam));
+    if (!Parent) return false;
+    const char Wanted = char(std::tolower(int(LOWORD(Message.WParam) & 0xFF)));
+    std::vector<Integer> Matches;  // positions among the shown items
+    Integer Position = 0;
+    for (TMenuItem* Item : Parent->FItems) {
+        if (!Item->FVisible) continue;
+        if (Item->FEnabled && Mnemonic(Item->FCaption) == Wanted) Matches.push_back(Position);
+        ++Position;
+    }
+    if (Matches.empty()) return false;
+    Message.Result = MAKELRESULT(Matches[0], Matches.size() == 1 ? MNC_EXECUTE : MNC_SELECT);
+    return true;
+}
+
+bool TMenu::DispatchMenuMessage(TMessage& Message) {
+    const std::vector<TMenu*> Menus = LiveMenus();
+    const auto Any = [&](auto Handles) { return std::any_of(Menus.begin(), Menus.end(), Handles); };
+    switch (Message.Msg) {
+        case WM_COMMAND:
+            if (HIWORD(Message.WParam) > 1 || Message.LParam != 0) return false;
+            return Any([&](TMenu* M) { return M->DispatchCommand(LOWORD(Message.WParam)); });
+        case WM_INITMENUPOPUP:
+            if (HIWORD(Message.LParam) != 0) return false;  // the system menu
+            return Any([&](TMenu* M) { return M->DispatchPopup(reinterpret_cast<HMENU>(Message.WParam)); });
+        case WM_MENUCHAR: return Any([&](TMenu* M) { return M->ProcessMenuChar(Message); });
+        case WM_MENUSELECT: MenuSelect(Message); return false;  // the window may watch it too
+        case WM_MEASUREITEM:
+        case WM_DRAWITEM:
+            if (!OwnerDrawMessage(Message.Msg, Message.LParam)) return false;
+            Message.Result = 1;
+            return true;
     }
     return false;
+}
+
+void TMenu::MenuSelect(const TMessage& Message) {
+    const UINT Flags = HIWORD(Message.WParam);
+    const auto Menu = reinterpret_cast<HMENU>(Message.LParam);
+    TMenuItem* Item = nullptr;
+    if (Flags != 0xFFFF || Menu) {
+        for (TMenu* M : LiveMenus()) {
+            TMenuItem* Parent = M->FItems->FindHandle(Menu);
+            if (!Parent) continue;
+            if (!(Flags & MF_POPUP)) Item = M->FindItem(LOWORD(Message.WParam));
+            else if (HMENU Sub = GetSubMenu(Menu, LOWORD(Message.WParam))) Item = M->FItems->FindHandle(Sub);
+            break;
+        }
+    }
+    Application->SetHint(Item ? GetLongHint(Item->Hint()) : String());
 }
 
 bool TMenu::OwnerDrawMessage(UINT Msg, LPARAM LParam) {
@@ -463,7 +582,7 @@ bool TMenu::OwnerDrawMessage(UINT Msg, LPARAM LParam) {
         if (!Item) return false;
         Canvas.SetHandle(Dis->hDC);
         Canvas.Font()->Assign(Screen->MenuFont());
-        Item->DrawItem(&Canvas, Dis->rcItem, Dis->itemState & ODS_SELECTED);
+        Item->DrawItem(&Canvas, Dis->rcItem, DrawStateOf(Dis->itemState));
     }
     Canvas.SetHandle(nullptr);
     return true;
@@ -481,12 +600,28 @@ void TMainMenu::MenuChanged() {
     if (FWindow && IsWindow(FWindow)) DrawMenuBar(FWindow);
 }
 
+void TPopupMenu::DoPopup(TObject* Sender) {
+    if (OnPopup) OnPopup(Sender);
+}
+
+void TPopupMenu::RootPopup() {
+    if (!FPopping) DoPopup(this);
+}
+
 void TPopupMenu::Popup(Integer X, Integer Y) {
     FPopupPoint = {X, Y};
-    if (OnPopup) OnPopup(this);
+    // The menu may be filled in OnPopup: it runs before the menu is tracked.
+    DoPopup(this);
     UINT Flags = FAlignment == TPopupAlignment::paRight    ? TPM_RIGHTALIGN
                  : FAlignment == TPopupAlignment::paCenter ? TPM_CENTERALIGN
                                                            : TPM_LEFTALIGN;
     Flags |= FTrackButton == TTrackButton::tbRightButton ? TPM_RIGHTBUTTON : TPM_LEFTBUTTON;
-    TrackPopupMenu(Handle(), Flags, X, Y, 0, PopupListWindow(), nullptr);
+    FPopping = true;
+    try {
+        TrackPopupMenu(Handle(), Flags, X, Y, 0, PopupListWindow(), nullptr);
+    } catch (...) {
+        FPopping = false;
+        throw;
+    }
+    FPopping = false;
 }

@@ -8,6 +8,8 @@
 
 class TMenu;
 class TCustomImageList;
+class TBasicAction;
+class TMenuActionLink;
 
 using TShortCut = WORD;  // a virtual key and the scShift, scCtrl, scAlt bits
 inline constexpr TShortCut scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000, scNone = 0;
@@ -18,10 +20,14 @@ TShortCut TextToShortCut(const String& Text);  // scNone for text it does not kn
 
 enum class TMenuBreak { mbNone, mbBreak, mbBarBreak };
 
+// The shortcut of a key message (WM_KEYDOWN, WM_SYSKEYDOWN), with the keyboard's modifiers.
+TShortCut ShortCutFromMessage(const TMessage& Message);
+
 // Owner-drawn items (the menu's OwnerDraw, or an item with an image) are measured and drawn by
-// the framework, or by these events when set.
+// the framework, or by these events when set: OnDrawItem first, then OnAdvancedDrawItem.
 using TMenuMeasureItemEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height)>;
 using TMenuDrawItemEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, bool Selected)>;
+using TAdvancedMenuDrawItemEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, TRect ARect, TOwnerDrawState State)>;
 
 class TMenuItem : public TComponent {
 public:
@@ -54,6 +60,12 @@ public:
     void SetImageIndex(Integer Value);
     const String& Hint() const { return FHint; }
     void SetHint(const String& Value) { FHint = Value; }
+    // The action whose caption, check mark, state, hint, image and shortcut the item takes, and
+    // which a click runs when the item has no OnClick of its own.
+    TBasicAction* Action() const;
+    void SetAction(TBasicAction* Value);
+    // Lets the action update itself (OnUpdate) before the item shows.
+    void InitiateAction();
 
     // The command id WM_COMMAND carries for this item.
     WORD Command() const { return FCommand; }
@@ -74,11 +86,16 @@ public:
     void Delete(Integer Index);    // taken out and freed
     void Clear();
 
-    // What a choice of the item does: AutoCheck flips Checked, then OnClick.
+    // What a choice of the item does: AutoCheck flips Checked, then OnClick, or without one the
+    // action.
     virtual void Click();
     TNotifyEvent OnClick;
     TMenuMeasureItemEvent OnMeasureItem;
     TMenuDrawItemEvent OnDrawItem;
+    TAdvancedMenuDrawItemEvent OnAdvancedDrawItem;
+
+protected:
+    virtual void ActionChange(TObject* Sender, bool CheckDefaults);
 
 private:
     friend class TMenu;
@@ -88,7 +105,8 @@ private:
     void RefillAll();
     bool IsOwnerDrawn() const;
     void MeasureItem(TCanvas* ACanvas, Integer& Width, Integer& Height);
-    void DrawItem(TCanvas* ACanvas, const TRect& ARect, bool Selected);
+    void DrawItem(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State);
+    void DefaultDrawItem(TCanvas* ACanvas, const TRect& ARect, bool Selected);
 
     void AppendTo(HMENU Menu);
     TMenuItem* FindCommand(WORD Command);
@@ -107,6 +125,7 @@ private:
     TMenuItem* FParent = nullptr;
     TMenu* FMenu = nullptr;  // the root item's menu
     std::vector<TMenuItem*> FItems;
+    std::unique_ptr<TMenuActionLink> FActionLink;
 };
 
 class TMenu : public TComponent {
@@ -128,20 +147,28 @@ public:
     bool DispatchPopup(HMENU Menu);
     // Clicks the enabled, visible item with this shortcut; false if none.
     bool IsShortCut(WORD Key, TShiftState Shift);
+    bool IsShortCut(const TMessage& Message);
+    // The answer to WM_MENUCHAR for one of this menu's pop-ups: the item whose caption has the
+    // character as its mnemonic, which the platform cannot see in owner-drawn items.
+    bool ProcessMenuChar(TMessage& Message);
 
     // For the window that owns a menu of the framework: WM_COMMAND from a menu,
-    // WM_INITMENUPOPUP and the menus' WM_MEASUREITEM and WM_DRAWITEM go to the menu they belong
-    // to; true when one took the message.
-    static bool DispatchMenuMessage(UINT Msg, WPARAM WParam, LPARAM LParam);
+    // WM_INITMENUPOPUP, WM_MENUSELECT (the item's hint becomes the application's), WM_MENUCHAR
+    // and the menus' WM_MEASUREITEM and WM_DRAWITEM go to the menu they belong to; true when one
+    // took the message, whose Result is then set.
+    static bool DispatchMenuMessage(TMessage& Message);
 
 protected:
     virtual bool IsMainMenu() const { return false; }
     virtual void MenuChanged() {}
+    // The root pop-up of the menu opens.
+    virtual void RootPopup() {}
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
     friend class TMenuItem;
     static bool OwnerDrawMessage(UINT Msg, LPARAM LParam);
+    static void MenuSelect(const TMessage& Message);
     std::unique_ptr<TMenuItem> FItems;
     TCustomImageList* FImages = nullptr;
     bool FOwnerDraw = false;
@@ -185,7 +212,12 @@ public:
 
     TNotifyEvent OnPopup;
 
+protected:
+    virtual void DoPopup(TObject* Sender);
+    void RootPopup() override;
+
 private:
+    bool FPopping = false;  // inside Popup, which has run OnPopup already
     TPoint FPopupPoint;
     TPopupAlignment FAlignment = TPopupAlignment::paLeft;
     bool FAutoPopup = true;

@@ -3,6 +3,7 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Menus.h"
 
 TCustomForm* GetParentForm(TControl* Control, bool TopForm) {
     if (!Control) return nullptr;
@@ -120,13 +121,30 @@ void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool Check
 // Keys: navigation keys a control does not want go to its form as CM_DIALOGKEY first; a form
 // with KeyPreview sees the rest before the control.
 
+// Shift+F10 and the menu key ask for the focused control's context menu at the control.
 void TWinControl::WMKeyDown(TMessage& Message) {
     if (Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam) != 0) return;
-    if (!DoKeyDown(Message)) DefaultHandler(Message);
+    if (DoKeyDown(Message)) return;
+    if (Message.Msg == WM_SYSKEYDOWN && Message.WParam == VK_F10 && GetKeyState(VK_SHIFT) < 0) ContextMenuFromKey();
+    else DefaultHandler(Message);
 }
 
 void TWinControl::WMKeyUp(TMessage& Message) {
-    if (!DoKeyUp(Message)) DefaultHandler(Message);
+    if (DoKeyUp(Message)) return;
+    if (Message.Msg == WM_KEYUP && Message.WParam == VK_APPS) ContextMenuFromKey();
+    else DefaultHandler(Message);
+}
+
+void TWinControl::ContextMenuFromKey() {
+    SendMessage(Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Handle()), MAKELPARAM(-1, -1));
+}
+
+// A shortcut of a pop-up menu of the control or a parent, of the form or of the application.
+bool TWinControl::IsMenuKey(const TMessage& Message) {
+    for (TControl* C = this; C; C = C->Parent())
+        if (TPopupMenu* Menu = C->PopupMenu(); Menu && Menu->IsShortCut(Message)) return true;
+    if (TCustomForm* Form = GetParentForm(this); Form && Form->IsShortCut(Message)) return true;
+    return Application->IsShortCut(Message);
 }
 
 void TWinControl::WMChar(TMessage& Message) {
@@ -136,6 +154,7 @@ void TWinControl::WMChar(TMessage& Message) {
 
 void TWinControl::CNKeyDown(TMessage& Message) {
     Message.Result = 1;
+    if (IsMenuKey(Message)) return;
     LRESULT Mask = 0;
     switch (Message.WParam) {
         case VK_TAB: Mask = DLGC_WANTTAB; break;

@@ -148,7 +148,8 @@ void LayoutPopup(TMenuRec& M, HWND Owner) {
 
 int LayoutMenuBar(TMenuRec& M, HWND Owner, int Left, int Top, int Width) {
     TMeasureDc Dc;
-    int RowHeight = GetSystemMetrics(SM_CYMENU);
+    // A single-row bar with its separating line is SM_CYMENU high, as AdjustWindowRectEx counts it.
+    int RowHeight = GetSystemMetrics(SM_CYMENU) - 1;
     int X = Left, Y = Top;
     for (TMenuEntry& E : M.Items) {
         SIZE S;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "FormsFixture.h"
+#include "platform/forms/ActnList.h"
 #include "platform/forms/Menus.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/Menu.h"
@@ -31,7 +33,8 @@ String MenuText(HMENU Menu, UINT Position) {
 }
 
 LRESULT PlainProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    if (TMenu::DispatchMenuMessage(Msg, WParam, LParam)) return 0;
+    TMessage M{Msg, WParam, LParam, 0};
+    if (TMenu::DispatchMenuMessage(M)) return M.Result;
     return DefWindowProc(Wnd, Msg, WParam, LParam);
 }
 
@@ -209,6 +212,149 @@ TEST(MainMenuTest, SitsOnTheWindowsBarAndAnswersCommandsAndShortcuts) {
     }
     EXPECT_EQ(GetMenu(Wnd), nullptr);
     DestroyWindow(Wnd);
+}
+
+TEST(PopupMenuTest, OnPopupRunsOnceWhenShownAndWhenAnotherTracksTheMenu) {
+    HWND Active = MakeActiveWindow();
+    TPopupMenu Menu(nullptr);
+    NewItem(Menu.Items(), "&Alpha");
+    int Popups = 0;
+    Menu.OnPopup = [&](TObject*) { ++Popups; };
+    InjectKeys({VK_ESCAPE});
+    Menu.Popup(50, 50);
+    ProcessPendingMessages();
+    EXPECT_EQ(Popups, 1);
+    InjectKeys({VK_ESCAPE});
+    TrackPopupMenu(Menu.Handle(), TPM_LEFTALIGN, 50, 50, 0, Active, nullptr);
+    ProcessPendingMessages();
+    EXPECT_EQ(Popups, 2) << "the menu's WM_INITMENUPOPUP reached the menu through the owner";
+    DestroyWindow(Active);
+}
+
+TEST(PopupMenuTest, AdvancedDrawingSeesTheStateAndOwnerDrawnMnemonicsStillChoose) {
+    using enum TOwnerDrawStateItem;
+    HWND Active = MakeActiveWindow();
+    TPopupMenu Menu(nullptr);
+    Menu.SetOwnerDraw(true);
+    TMenuItem* Wrap = NewItem(Menu.Items(), "&Wrap");
+    TMenuItem* Exit = NewItem(Menu.Items(), "E&xit");
+    Wrap->SetChecked(true);
+    std::vector<String> Heard;
+    Wrap->OnAdvancedDrawItem = [&](TObject*, TCanvas*, TRect, TOwnerDrawState State) {
+        Heard.push_back(String("wrap") + (State.Contains(odChecked) ? " checked" : "") +
+                        (State.Contains(odSelected) ? " selected" : ""));
+    };
+    Exit->OnClick = [&](TObject*) { Heard.push_back("exit"); };
+    InjectKeys({'X'});
+    Menu.Popup(100, 100);
+    ProcessPendingMessages();
+    EXPECT_EQ(Heard, (std::vector<String>{"wrap checked", "exit"}));
+    DestroyWindow(Active);
+}
+
+class FormMenuTest : public TFormsTest {};
+
+TEST_F(FormMenuTest, MenuBarFollowsTheFormsWindowWithItsCommandsHintsAndShortcuts) {
+    using enum TShiftStateItem;
+    TForm* Form = MakeForm();
+    auto* Menu = new TMainMenu(Form);
+    TMenuItem* File = NewItem(Menu->Items(), "&File");
+    TMenuItem* Open = NewItem(File, "&Open", ShortCut('O', {ssCtrl}));
+    Open->SetHint("Open|Opens a project");
+    Open->OnClick = Logger("open");
+    Form->SetMenu(Menu);
+    const Integer Predicted = Form->ClientHeight();
+    EXPECT_LT(Predicted, 200) << "the bar takes room from the client area";
+    Form->Show();
+    ProcessPendingMessages();
+    EXPECT_EQ(Form->ClientHeight(), Predicted);
+    EXPECT_EQ(GetMenu(Form->Handle()), Menu->Handle());
+
+    InjectKey(VK_CONTROL, true);
+    InjectKeys({'O'});
+    InjectKey(VK_CONTROL, false);
+    ProcessPendingMessages();
+    SendMessage(Form->Handle(), WM_MENUSELECT, MAKEWPARAM(Open->Command(), 0), reinterpret_cast<LPARAM>(File->Handle()));
+    EXPECT_EQ(Application->Hint(), "Opens a project");
+    SendMessage(Form->Handle(), WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+    EXPECT_EQ(Application->Hint(), "");
+
+    Form->RecreateWnd();
+    ProcessPendingMessages();
+    EXPECT_EQ(GetMenu(Form->Handle()), Menu->Handle());
+    SendMessage(Form->Handle(), WM_COMMAND, Open->Command(), 0);
+    EXPECT_EQ(FLog, (std::vector<std::string>{"open", "open"}));
+    delete Menu;
+    EXPECT_EQ(Form->Menu(), nullptr);
+    EXPECT_EQ(GetMenu(Form->Handle()), nullptr);
+}
+
+TEST_F(FormMenuTest, KeysGoToTheFocusedControlsMenusThenTheFormsActionsBeforeTheControl) {
+    using enum TShiftStateItem;
+    TForm* Form = MakeForm();
+    auto* Panel = new TSolidControl(Form);
+    Panel->SetParent(Form);
+    Panel->SetBounds(10, 10, 200, 100);
+    auto* Inner = new TSolidControl(Form);
+    Inner->SetParent(Panel);
+    Inner->SetBounds(10, 10, 50, 50);
+    Inner->SetTabStop(true);
+    Inner->OnKeyDown = [&](TObject*, Word& Key, TShiftState) {
+        if (Key >= 'A' && Key <= 'Z') Log("key " + std::string(1, char(Key)));
+    };
+    auto* Popup = new TPopupMenu(Form);
+    NewItem(Popup->Items(), "&Copy", ShortCut('C', {ssCtrl}))->OnClick = Logger("copy");
+    Panel->SetPopupMenu(Popup);
+    auto* List = new TActionList(Form);
+    auto* Build = new TAction(Form);
+    Build->SetActionList(List);
+    Build->SetShortCut(ShortCut('B', {ssCtrl}));
+    Build->OnExecute = Logger("build");
+    Form->Show();
+    Form->SetActiveControl(Inner);
+    ProcessPendingMessages();
+
+    const auto Press = [](WORD Key) {
+        InjectKey(VK_CONTROL, true);
+        InjectKeys({Key});
+        InjectKey(VK_CONTROL, false);
+        ProcessPendingMessages();
+    };
+    Press('C');
+    Press('B');
+    Build->SetEnabled(false);
+    Press('B');
+    EXPECT_EQ(FLog, (std::vector<std::string>{"copy", "build", "key B"}));
+}
+
+TEST_F(FormMenuTest, MenuKeyAndShiftF10PopUpTheFocusedControlsMenuAtTheControl) {
+    TForm* Form = MakeForm();
+    auto* Inner = new TSolidControl(Form);
+    Inner->SetParent(Form);
+    Inner->SetBounds(30, 20, 50, 50);
+    Inner->SetTabStop(true);
+    auto* Popup = new TPopupMenu(Form);
+    NewItem(Popup->Items(), "&Copy");
+    Popup->OnPopup = [&](TObject*) {
+        Log(std::to_string(Popup->PopupPoint().X) + "," + std::to_string(Popup->PopupPoint().Y) +
+            (Popup->PopupComponent() == Inner ? " inner" : ""));
+    };
+    Inner->SetPopupMenu(Popup);
+    Form->Show();
+    Form->SetActiveControl(Inner);
+    ProcessPendingMessages();
+
+    InjectKeys({VK_APPS, VK_ESCAPE});
+    ProcessPendingMessages();
+    InjectKey(VK_SHIFT, true);
+    InjectKeys({VK_F10});
+    InjectKey(VK_SHIFT, false);
+    InjectKeys({VK_ESCAPE});
+    ProcessPendingMessages();
+    const TPoint P = Inner->ClientToScreen({0, 0});
+    const std::string Entry = std::to_string(P.X) + "," + std::to_string(P.Y) + " inner";
+    EXPECT_EQ(FLog, (std::vector<std::string>{Entry, Entry}));
+    EXPECT_EQ(GetMenu(Form->Handle()), nullptr);
 }
 
 }  // namespace

@@ -410,7 +410,7 @@ TEST_F(TMenuBarTest, BarTakesItsRowsFromTheClientAreaAndAnswersHtMenu) {
     ASSERT_TRUE(SetMenu(FOwner, FBar));
     EXPECT_EQ(GetMenu(FOwner), FBar);
     GetClientRect(FOwner, &After);
-    EXPECT_EQ(Before.Height() - After.Height(), GetSystemMetrics(SM_CYMENU) + 1);
+    EXPECT_EQ(Before.Height() - After.Height(), GetSystemMetrics(SM_CYMENU));
     RECT File;
     ASSERT_TRUE(GetMenuItemRect(FOwner, FBar, 0, &File));
     POINT ClientTop = ClientPoint(FOwner, 0, 0);
