@@ -1,0 +1,174 @@
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "tests/builder/ProjectTestFixture.h"
+
+using INFTest = ProjectTest;
+
+TEST_F(INFTest, BaseAddressPrefixesEveryUrl) {
+    struct TCase {
+        bool Unc;
+        std::string Directory, BaseUrl, Expected;
+    } const Cases[] = {
+        {false, "", "example.com/upd", "http://example.com/upd/app.dll"},
+        {false, "", "https://example.com/upd", "https://example.com/upd/app.dll"},
+        {false, "", "HTTP://EXAMPLE.COM/upd", "HTTP://EXAMPLE.COM/upd/app.dll"},
+        {false, "", "http://example.com/upd\\", "http://example.com/upd\\app.dll"},
+        {false, "", "", "app.dll"},
+        {true, "\\\\server\\share\\upd", "http://ignored", "\\\\server\\share\\upd/app.dll"},
+        {true, "/srv/upd/", "", "/srv/upd/app.dll"},
+    };
+    AddEntry("app.dll", "abc");
+    for (const TCase& Case : Cases) {
+        (Case.Unc ? Form->unc : Form->ftp)->SetChecked(true);
+        Form->uncdir->SetText(Case.Directory);
+        Form->baseurl->SetText(Case.BaseUrl);
+        EXPECT_EQ(ControlFile().Text("file1", "url"), Case.Expected) << Case.BaseUrl << Case.Directory;
+    }
+}
+
+TEST_F(INFTest, EntriesAreWrittenWithTheirUploadNamesAndRules) {
+    Form->ftp->SetChecked(true);
+    Form->baseurl->SetText("example.com");
+    TFileObject* App = AddEntry("app.exe", "abc");
+    App->FIncludeAppComps = true;
+    App->fBuild = 7;
+    App->FUpdate = 0;
+    App->FIncludeFileSize = true;
+    App->fMandatory = true;
+    App->fTargetDir = "{app}";
+    App->fDescr = "Main program";
+    TFileObject* Data = AddEntry("data.dll", "a");
+    Data->fCompressed = 1;
+    Data->FUpdate = 2;
+    AddMember("data.dll", "a");
+    AddMember("more.txt", "b");
+    TFileObject* Zero = AddEntry("zero.txt", "z");
+    Zero->fCompressed = 1;
+    Zero->FUpdate = 1;
+    TFileObject* Crc = AddEntry("crc.txt", "abc");
+    Crc->FUpdate = 3;
+    Form->UpdateAppComps();
+    EXPECT_EQ(Form->appcomps->Text(), "app.exe_NEW ");
+
+    const TUpdateControlFile Inf = ControlFile();
+    EXPECT_EQ(Inf.Int("files", "count", 0), 4);
+    EXPECT_EQ(Inf.Text("file1", "url"), "http://example.com/app.exe_NEW");
+    EXPECT_EQ(Inf.Text("file1", "newversion"), "0.0.0.7");
+    EXPECT_EQ(Inf.Text("file1", "localversion"), "app.exe");
+    EXPECT_EQ(Inf.Text("file1", "targetdir"), "{app}");
+    EXPECT_EQ(Inf.Text("file1", "descr"), "Main program");
+    EXPECT_EQ(Inf.Int("file1", "filesize", 0), 3);
+    EXPECT_TRUE(Inf.Flag("file1", "mandatory"));
+    EXPECT_FALSE(Inf.HasKey("file1", "compressed"));
+    EXPECT_EQ(Inf.Text("file1", "sha256"), FileSHA256(Files.File("app.exe")));
+    EXPECT_EQ(Inf.Text("file2", "url"), "http://example.com/data.CAB");
+    EXPECT_TRUE(Inf.Flag("file2", "compressed"));
+    EXPECT_EQ(Inf.Int("file2", "newchecksum", -1), 96);
+    EXPECT_FALSE(Inf.HasKey("file2", "newversion"));
+    EXPECT_FALSE(Inf.HasKey("file2", "filesize"));
+    EXPECT_EQ(Inf.Int("file3", "newsize", 0), 1);
+    EXPECT_EQ(Inf.Int("file4", "newchecksum", -1), 1821220161);
+    EXPECT_TRUE(Inf.Flag("application", "appupdate"));
+    EXPECT_EQ(Inf.Text("application", "appcomps"), "app.exe_NEW");
+
+    // A CAB named among the application components is not unpacked by the client.
+    Form->appcomps->SetText("app.exe_NEW data.CAB ");
+    App->fBuild = 0;
+    EXPECT_FALSE(ControlFile().Flag("file2", "compressed"));
+    EXPECT_FALSE(ControlFile().HasKey("file1", "newversion"));
+}
+
+TEST_F(INFTest, DateBasedUpdateWritesTheDateInTheChosenOrder) {
+    AddEntry("app.exe", "abc");
+    Form->date->SetChecked(true);
+    Form->VazOfficeCheckBox1->SetChecked(false);
+    Form->datetimepicker1->SetDate(EncodeDate(2024, 3, 5));
+    Form->DateTimePicker2->SetTime(EncodeTime(9, 5, 0, 0));
+    Form->UpdateListLocal->SetItemIndex(0);
+    Form->datefmt->SetItemIndex(1);
+    TUpdateControlFile Inf = ControlFile();
+    EXPECT_EQ(Inf.Text("update", "date"), "3/5/2024");
+    EXPECT_EQ(Inf.Text("update", "localversion"), "app.exe");
+    EXPECT_FALSE(Inf.HasKey("update", "time"));
+
+    Form->datefmt->SetItemIndex(0);
+    Form->DateTimePicker2->SetChecked(true);
+    Inf = ControlFile();
+    EXPECT_EQ(Inf.Text("update", "date"), "5/3/2024");
+    EXPECT_EQ(Inf.Text("update", "time"), "9:05");
+    EXPECT_EQ(ParseUpdateDateTime(Inf.Text("update", "date"), Inf.Text("update", "time"), {}),
+              EncodeDateTime(2024, 3, 5, 9, 5, 0, 0));
+    EXPECT_FALSE(Inf.HasKey("update", "unconditional"));
+}
+
+TEST_F(INFTest, FileBasedUpdateTakesTheRuleOfTheReferenceEntry) {
+    TFileObject* App = AddEntry("app.exe", "abc");
+    Form->SynchronizeLists();
+    Form->fbased->SetChecked(true);
+    Form->UpdateList->SetItemIndex(0);
+    struct TCase {
+        Integer Rule;
+        std::string Key, Value;
+    } const Cases[] = {{0, "newversion", "0.0.0.0"}, {1, "newsize", "3"}, {2, "newchecksum", "293"},
+                       {3, "newchecksum", "1821220161"}};
+    for (const TCase& Case : Cases) {
+        Form->GetSelectedMajorFile()->FUpdate = Case.Rule;
+        const TUpdateControlFile Inf = ControlFile();
+        EXPECT_EQ(Inf.Text("update", Case.Key), Case.Value) << Case.Rule;
+        EXPECT_EQ(Inf.Text("update", "localversion"), "app.exe");
+    }
+    Form->GetSelectedMajorFile()->FUpdate = 4;
+    EXPECT_FALSE(ControlFile().HasKey("update", "localversion"));
+    EXPECT_EQ(App->FUpdate, 0);  // the reference list holds copies
+}
+
+TEST_F(INFTest, ActionsApplicationAndCustomValuesReachTheClient) {
+    AddEntry("app.exe", "abc")->FIncludeAppComps = true;
+    Form->VerDescr->Lines()->SetText("New\r\nthings");
+    Form->inform->Lines()->SetText("Hello");
+    Form->weburl->SetText("https://example.com");
+    Form->runafter->SetText("{app}/after");
+    Form->procmsg->SetText("pm");
+    Form->valparam->SetText("vp");
+    Form->restartcl->SetText("");
+    TUpdateControlFile Inf = ControlFile();
+    EXPECT_EQ(Inf.MultiLine("update", "descr"), "New\rthings\r");
+    EXPECT_EQ(Inf.MultiLine("action", "msg"), "Hello\r");
+    EXPECT_FALSE(Inf.HasKey("action", "query"));
+    EXPECT_EQ(Inf.Text("action", "showURL"), "https://example.com");
+    EXPECT_EQ(Inf.Text("action", "runafter"), "{app}/after");
+    EXPECT_EQ(Inf.Text("custom", "processmsg"), "pm");
+    EXPECT_EQ(Inf.Text("custom", "validateparam"), "vp");
+    EXPECT_TRUE(Inf.HasKey("application", "appname"));
+    EXPECT_EQ(Inf.Text("application", "appname"), "");
+    EXPECT_FALSE(Inf.Flag("application", "silentrestart"));
+
+    Form->apprestart->SetChecked(true);
+    Form->appprompt->SetChecked(true);
+    Inf = ControlFile();
+    EXPECT_EQ(Inf.Text("application", "appname"), "null");
+    EXPECT_TRUE(Inf.Flag("application", "silentrestart"));
+}
+
+TEST_F(INFTest, SignatureAloneMakesUpdateTheLastSection) {
+    Form->uncond->SetChecked(false);
+    Form->sig->SetText("SIG");
+    Files.Write("eula.txt", "e");
+    Form->eula->SetText(Files.File("eula.txt"));
+    Form->unc->SetChecked(true);
+    Form->uncdir->SetText("/srv");
+    const std::string Text = ReadFileText(Form->CreateINF());
+    EXPECT_EQ(Text.substr(Text.rfind('[')), "[update]\r\nsignature=SIG\r\n\r\n");
+    EXPECT_EQ(TUpdateControlFile(Text).Text("eula", "file"), "/srv/eula.txt");
+}
+
+TEST_F(INFTest, FirstEditWithoutProjectWritesIntoTheSettingsFolder) {
+    CurrentProjectName.clear();
+    NewProjectCount = 0;
+    const std::string Path = Form->CreateINF();
+    EXPECT_EQ(Path, Settings.File("VexonSoftware/Project1.INF"));
+    EXPECT_EQ(CurrentProjectName, "Project1.SWProj");
+    EXPECT_FALSE(ProjectSaved);
+    EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), "Project1.SWProj* - Shipwright");
+    EXPECT_EQ(Form->Memo1->Lines()->Text(), "[update]\r\nunconditional=1\r\n\r\n");
+}
