@@ -70,10 +70,6 @@ inline constexpr WORD CBN_SELCHANGE = 1, CBN_DBLCLK = 2, CBN_SETFOCUS = 3, CBN_K
                       CBN_EDITCHANGE = 5, CBN_EDITUPDATE = 6, CBN_DROPDOWN = 7,
                       CBN_CLOSEUP = 8, CBN_SELENDOK = 9, CBN_SELENDCANCEL = 10;
 
-inline constexpr WORD SB_LINEUP = 0, SB_LINELEFT = 0, SB_LINEDOWN = 1, SB_LINERIGHT = 1,
-                      SB_PAGEUP = 2, SB_PAGELEFT = 2, SB_PAGEDOWN = 3, SB_PAGERIGHT = 3,
-                      SB_THUMBPOSITION = 4, SB_THUMBTRACK = 5, SB_TOP = 6, SB_LEFT = 6,
-                      SB_BOTTOM = 7, SB_RIGHT = 7, SB_ENDSCROLL = 8;
 
 // ---------------------------------------------------------------------------------------------
 // Shared enumerations
@@ -197,6 +193,7 @@ public:
 
 protected:
     void CreateParams(TCreateParams& Params) override;
+    void CreateWnd() override;
     void DefaultHandler(TMessage& Message) override;
     void Dispatch(TMessage& Message) override;
     void Paint() override;
@@ -252,6 +249,17 @@ private:
     void ScrollCaret();
     void InvalidateLayout();
     void Changed(bool Notify);
+    // Scroll bars
+    Integer VisibleLines();
+    Integer WidestLine();
+    void UpdateScrollBars();
+    void SetTopLine(Integer Value, Integer Last);
+    void VScroll(WORD Code);
+    void HScroll(WORD Code);
+    // Caret
+    void RestartCaretBlink();
+    static void BlinkCaret(HWND Wnd, UINT Msg, UINT_PTR Id, DWORD Time);
+    TRect CaretRect();
 
     Integer FAnchor = 0, FCaret = 0;
     Integer FMaxLength = 0;
@@ -281,6 +289,7 @@ private:
     bool FSelecting = false;
     bool FLayoutValid = false;
     std::vector<TLine> FLines;
+    bool FCaretOn = true;
 };
 
 class TEdit : public TCustomEdit {
@@ -478,8 +487,11 @@ protected:
     void Paint() override;
     virtual void DrawItem(Integer Index, const TRect& Rect, TOwnerDrawState State);
     virtual void MeasureItem(Integer Index, Integer& Height);
+    void CreateWnd() override;
     Integer ItemHeightOf(Integer Index);
     Integer VisibleItemCount();
+    // The items that fit above the end of the list: the scroll bar's page.
+    Integer ItemsPerPage();
     // Selects Index (extending from the anchor with Extend) as a click or key would.
     void SelectByUser(Integer Index, bool Extend, bool Toggle);
     // A list that drops down from a combo box leaves the focus where it is.
@@ -490,6 +502,10 @@ private:
     void KeyDownDefault(Word Key, bool Shift);
     void EnsureVisible(Integer Index);
     void SetCurSel(Integer Index);
+    void UpdateScrollBar();
+    void TopIndexChanged();
+    void ScrollTo(Integer Top);
+    void VScroll(WORD Code, Integer ThumbPos);
 
     std::unique_ptr<TStringList> FItems;
     std::vector<bool> FSelection;  // multi-select

@@ -174,6 +174,8 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
             return TRUE;
         case WM_NCLBUTTONDOWN: return DefNcLButtonDown(W, WParam, LParam);
         case WM_NCLBUTTONDBLCLK:
+            // Non-client double clicks come to every window; on a scroll bar they are presses.
+            if (WParam == HTHSCROLL || WParam == HTVSCROLL) return DefNcLButtonDown(W, WParam, LParam);
             if (WParam == HTSYSMENU) return SendTo(W, WM_SYSCOMMAND, SC_CLOSE, LParam);
             if (WParam == HTCAPTION && (W.Style & WS_MAXIMIZEBOX))
                 return SendTo(W, WM_SYSCOMMAND, (W.Style & WS_MAXIMIZE) ? SC_RESTORE : SC_MAXIMIZE, LParam);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/user/MenuPrivate.h"
+#include "platform/user/ScrollBarsPrivate.h"
 
 namespace {
 
@@ -178,25 +179,6 @@ void DrawCaption(TWnd& W, HDC Dc, const TCaption& C) {
     Button(C.Help, DFCS_CAPTIONHELP);
 }
 
-void DrawScrollBars(TWnd& W, HDC Dc) {
-    RECT Client = W.Client;
-    OffsetRect(&Client, -W.Window.Left, -W.Window.Top);
-    int SX = GetSystemMetrics(SM_CXVSCROLL), SY = GetSystemMetrics(SM_CYHSCROLL);
-    auto Bar = [&](RECT R, UINT First, UINT Last, bool Vertical) {
-        FillRect(Dc, &R, GetSysColorBrush(COLOR_SCROLLBAR));
-        RECT A = Vertical ? Bounds(R.Left, R.Top, SX, SX) : Bounds(R.Left, R.Top, SY, SY);
-        DrawFrameControl(Dc, &A, DFC_SCROLL, First);
-        RECT B = Vertical ? Bounds(R.Left, R.Bottom - SX, SX, SX) : Bounds(R.Right - SY, R.Top, SY, SY);
-        DrawFrameControl(Dc, &B, DFC_SCROLL, Last);
-    };
-    if (W.Style & WS_VSCROLL) Bar({Client.Right, Client.Top, Client.Right + SX, Client.Bottom}, DFCS_SCROLLUP, DFCS_SCROLLDOWN, true);
-    if (W.Style & WS_HSCROLL) Bar({Client.Left, Client.Bottom, Client.Right, Client.Bottom + SY}, DFCS_SCROLLLEFT, DFCS_SCROLLRIGHT, false);
-    if ((W.Style & WS_VSCROLL) && (W.Style & WS_HSCROLL)) {
-        RECT Box{Client.Right, Client.Bottom, Client.Right + SX, Client.Bottom + SY};
-        FillRect(Dc, &Box, GetSysColorBrush(COLOR_3DFACE));
-    }
-}
-
 }  // namespace
 
 void DefNcPaint(TWnd& W, HDC Dc) {
@@ -224,7 +206,7 @@ void DefNcPaint(TWnd& W, HDC Dc) {
     }
     if (W.ExStyle & WS_EX_CLIENTEDGE) DrawEdge(Dc, &R, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
     if (W.ExStyle & WS_EX_STATICEDGE) DrawEdge(Dc, &R, BDR_SUNKENOUTER, BF_RECT | BF_ADJUST);
-    DrawScrollBars(W, Dc);
+    DrawNcScrollBars(W, Dc);
 }
 
 HCURSOR CursorForHit(LRESULT Hit) {
@@ -314,6 +296,9 @@ LRESULT DefNcLButtonDown(TWnd& W, WPARAM Hit, LPARAM LParam) {
             break;
         case HTGROWBOX:
             SendTo(W, WM_SYSCOMMAND, SC_SIZE + WMSZ_BOTTOMRIGHT, LParam);
+            break;
+        case HTHSCROLL: case HTVSCROLL:
+            TrackNcScrollBar(W, LRESULT(Hit), {GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)});
             break;
         case HTMENU:
         case HTSYSMENU:

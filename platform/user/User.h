@@ -772,3 +772,36 @@ TSystemIdentity& SystemIdentity();
 // The one monitor: its bounds and work area (1920 x 1080 with a 40-pixel task bar by default).
 void SetScreenBounds(const RECT& Monitor, const RECT& WorkArea);
 UINT MessageBeepCount();  // beeps since the program started
+
+// ---------------------------------------------------------------------------------------------
+// Scroll bars of a window's non-client area, WS_HSCROLL and WS_VSCROLL (ScrollBars.cpp)
+
+inline constexpr int SB_HORZ = 0, SB_VERT = 1, SB_CTL = 2, SB_BOTH = 3;
+// WM_HSCROLL, WM_VSCROLL codes
+inline constexpr WORD SB_LINEUP = 0, SB_LINELEFT = 0, SB_LINEDOWN = 1, SB_LINERIGHT = 1,
+                      SB_PAGEUP = 2, SB_PAGELEFT = 2, SB_PAGEDOWN = 3, SB_PAGERIGHT = 3,
+                      SB_THUMBPOSITION = 4, SB_THUMBTRACK = 5, SB_TOP = 6, SB_LEFT = 6,
+                      SB_BOTTOM = 7, SB_RIGHT = 7, SB_ENDSCROLL = 8;
+inline constexpr UINT SIF_RANGE = 0x1, SIF_PAGE = 0x2, SIF_POS = 0x4, SIF_DISABLENOSCROLL = 0x8,
+                      SIF_TRACKPOS = 0x10, SIF_ALL = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_TRACKPOS;
+
+struct SCROLLINFO {
+    UINT cbSize = sizeof(SCROLLINFO);
+    UINT fMask = 0;
+    int nMin = 0;
+    int nMax = 0;
+    UINT nPage = 0;
+    int nPos = 0;
+    int nTrackPos = 0;  // while the thumb is dragged
+};
+
+// SB_HORZ and SB_VERT only: the scroll bar control is the framework's own. A bar that can no
+// longer scroll is hidden, or with SIF_DISABLENOSCROLL shown disabled; one that can is shown.
+int SetScrollInfo(HWND Wnd, int Bar, const SCROLLINFO* Info, BOOL Redraw);  // the new position
+BOOL GetScrollInfo(HWND Wnd, int Bar, SCROLLINFO* Info);
+int SetScrollPos(HWND Wnd, int Bar, int Pos, BOOL Redraw);  // the previous position
+int GetScrollPos(HWND Wnd, int Bar);
+BOOL SetScrollRange(HWND Wnd, int Bar, int Min, int Max, BOOL Redraw);
+BOOL GetScrollRange(HWND Wnd, int Bar, int* Min, int* Max);
+BOOL ShowScrollBar(HWND Wnd, int Bar, BOOL Show);
+// ---------------------------------------------------------------------------------------------
