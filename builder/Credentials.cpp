@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -105,8 +106,16 @@ String LookupFtpPassword(const String& Host, const String& User) {
 
 void StoreFtpPassword(const String& Host, const String& User, const String& Password) {
     std::vector<TNetrcEntry> Entries = ReadEntries();
-    std::erase_if(Entries, [&](const TNetrcEntry& Entry) { return Matches(Entry, Host, User); });
-    if (!Password.empty()) Entries.push_back({Host, User, Password});
+    const auto Found =
+        std::find_if(Entries.begin(), Entries.end(), [&](const TNetrcEntry& Entry) { return Matches(Entry, Host, User); });
+    if (Found == Entries.end()) {
+        if (Password.empty()) return;
+        Entries.push_back({Host, User, Password});
+    } else if (Password.empty()) {
+        Entries.erase(Found);
+    } else {
+        Found->Password = Password;
+    }
     String Text;
     for (const TNetrcEntry& Entry : Entries)
         Text += "machine " + Quoted(Entry.Machine) + " login " + Quoted(Entry.Login) + " password " +
