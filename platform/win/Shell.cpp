@@ -189,3 +189,11 @@ void SetLinkOpener(const std::vector<String>& Command) {
     std::lock_guard Lock(OpenerLock);
     LinkOpener = Command.empty() ? std::vector<String>{"xdg-open"} : Command;
 }
+
+BOOL SHGetPathFromIDList(PCIDLIST_ABSOLUTE pidl, String& Path) {
+    if (!pidl || pidl->Path.empty()) return FALSE;
+    Path = pidl->Path;
+    return TRUE;
+}
+
+void ILFree(PIDLIST_ABSOLUTE pidl) { delete pidl; }

@@ -60,3 +60,59 @@ HINSTANCE ShellExecute(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpPa
 // The program that opens links, with its leading arguments; tests replace it. An empty command
 // returns to xdg-open.
 void SetLinkOpener(const std::vector<String>& Command);
+
+// ---------------------------------------------------------------------------------------------
+// The folder browser
+
+// An item list names one folder by its path; free the ones SHBrowseForFolder returns with ILFree.
+struct ITEMIDLIST {
+    String Path;
+};
+using PIDLIST_ABSOLUTE = ITEMIDLIST*;
+using PCIDLIST_ABSOLUTE = const ITEMIDLIST*;
+
+// Called with the browser's window, a BFFM_* notification, its data and BROWSEINFO::lParam.
+using BFFCALLBACK = int (*)(HWND hwnd, UINT uMsg, LPARAM lParam, LPARAM lpData);
+
+struct BROWSEINFO {
+    HWND hwndOwner = nullptr;
+    PCIDLIST_ABSOLUTE pidlRoot = nullptr;  // nullptr: the whole file system
+    LPSTR pszDisplayName = nullptr;        // receives the chosen folder's name (260 bytes)
+    LPCSTR lpszTitle = nullptr;            // shown above the folders
+    UINT ulFlags = 0;
+    BFFCALLBACK lpfn = nullptr;
+    LPARAM lParam = 0;
+    int iImage = 0;  // the chosen folder's image
+};
+
+inline constexpr UINT BIF_RETURNONLYFSDIRS = 0x0001, BIF_DONTGOBELOWDOMAIN = 0x0002, BIF_STATUSTEXT = 0x0004,
+                      BIF_RETURNFSANCESTORS = 0x0008, BIF_EDITBOX = 0x0010, BIF_VALIDATE = 0x0020,
+                      BIF_NEWDIALOGSTYLE = 0x0040, BIF_USENEWUI = 0x0050, BIF_NONEWFOLDERBUTTON = 0x0200,
+                      BIF_BROWSEFORCOMPUTER = 0x1000, BIF_BROWSEFORPRINTER = 0x2000, BIF_SHAREABLE = 0x8000;
+
+// Notifications to the callback: the window is ready (lParam 0), the selection changed (lParam the
+// new item list, valid during the call), a name typed in the edit box is no folder (lParam the
+// text; a zero answer closes the browser with no choice, any other keeps it open).
+inline constexpr UINT BFFM_INITIALIZED = 1, BFFM_SELCHANGED = 2, BFFM_VALIDATEFAILED = 3;
+// Messages to the browser's window: the status text (lParam text), OK enabled (lParam), the
+// selection (wParam TRUE: lParam a path; FALSE: an item list), the OK button's text (lParam) and
+// a folder to expand (as for the selection). Strings are UTF-8 in both the A and W forms.
+inline constexpr UINT BFFM_SETSTATUSTEXT = 0x0400 + 100, BFFM_ENABLEOK = 0x0400 + 101,
+                      BFFM_SETSELECTIONA = 0x0400 + 102, BFFM_SETSELECTIONW = 0x0400 + 103,
+                      BFFM_SETSELECTION = BFFM_SETSELECTIONW, BFFM_SETOKTEXT = 0x0400 + 105,
+                      BFFM_SETEXPANDED = 0x0400 + 106;
+
+// The folder tree of the browser (window class "SysTreeView32") answers these tree-view messages:
+// TVM_GETNEXTITEM with TVGN_CARET gives the selected item, TVM_ENSUREVISIBLE scrolls an item into
+// view.
+using HTREEITEM = struct TTreeItemHandle*;
+inline constexpr UINT TV_FIRST = 0x1100, TVM_GETNEXTITEM = TV_FIRST + 10, TVM_ENSUREVISIBLE = TV_FIRST + 20;
+inline constexpr WPARAM TVGN_CARET = 0x0009;
+
+// Shows the folder browser modally (made by the framework's dialogs in platform/forms): the
+// chosen folder, or nullptr when cancelled. Unattended, the title goes to standard error and the
+// browser cancels at once.
+PIDLIST_ABSOLUTE SHBrowseForFolder(BROWSEINFO* lpbi);
+// The folder's path; FALSE for an empty list.
+BOOL SHGetPathFromIDList(PCIDLIST_ABSOLUTE pidl, String& Path);
+void ILFree(PIDLIST_ABSOLUTE pidl);

@@ -6,6 +6,7 @@
 
 #include "platform/forms/Dialogs.h"
 #include "platform/user/DisplayBackend.h"
+#include "platform/win/Shell.h"
 #include "tests/platform/forms/FormsFixture.h"
 
 namespace {
@@ -117,6 +118,105 @@ TEST_F(TDialogsTest, OpenDialogRefusesMissingFilesAndSplitsAMultiSelection) {
     ASSERT_TRUE(Open.Execute());
     EXPECT_EQ(Open.Files(), (std::vector<String>{(FDir / "one.txt").string(), (FDir / "two.txt").string()}));
     EXPECT_EQ(Open.FileName(), (FDir / "one.txt").string());
+}
+
+// What the browser's callback heard and did: it starts the browser in Start, moves it to (10, 20)
+// and scrolls the tree's selection into view on every change, as a caller does.
+struct TBrowseLog {
+    String Start;
+    std::vector<String> Heard;
+    RECT Window{};
+    int ValidateAnswer = 1;
+};
+
+BOOL FindTree(HWND Wnd, LPARAM Param) {
+    char Name[64] = {};
+    GetClassName(Wnd, Name, sizeof(Name));
+    if (String(Name) == "SysTreeView32") *reinterpret_cast<HWND*>(Param) = Wnd;
+    return TRUE;
+}
+
+int BrowseCallback(HWND Wnd, UINT Msg, LPARAM LParam, LPARAM Data) {
+    auto* Log = reinterpret_cast<TBrowseLog*>(Data);
+    if (Msg == BFFM_INITIALIZED) {
+        Log->Heard.push_back("init");
+        SendMessage(Wnd, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(Log->Start.c_str()));
+        SendMessage(Wnd, BFFM_SETSTATUSTEXT, 0, reinterpret_cast<LPARAM>("Pick one"));
+        SetWindowPos(Wnd, nullptr, 10, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    } else if (Msg == BFFM_SELCHANGED) {
+        String Path;
+        SHGetPathFromIDList(reinterpret_cast<PCIDLIST_ABSOLUTE>(LParam), Path);
+        Log->Heard.push_back(std::filesystem::path(Path).filename().string());
+        HWND Tree = nullptr;
+        EnumChildWindows(Wnd, FindTree, reinterpret_cast<LPARAM>(&Tree));
+        if (Tree) PostMessage(Tree, TVM_ENSUREVISIBLE, 0, SendMessage(Tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+        GetWindowRect(Wnd, &Log->Window);
+    } else if (Msg == BFFM_VALIDATEFAILED) {
+        Log->Heard.push_back(String("invalid ") + reinterpret_cast<LPCSTR>(LParam));
+        return Log->ValidateAnswer;
+    }
+    return 0;
+}
+
+TEST_F(TDialogsTest, FolderBrowserIsDrivenByTheKeyboardAndTellsItsCallback) {
+    Application->SetUnattended(false);
+    for (const char* Dir : {"alpha", "beta/inner", ".hidden"}) std::filesystem::create_directories(FDir / Dir);
+    TBrowseLog Log;
+    Log.Start = FDir.string();
+    char Name[260] = {};
+    BROWSEINFO Info;
+    Info.lpszTitle = "Choose the upload folder";
+    Info.ulFlags = BIF_NEWDIALOGSTYLE | BIF_STATUSTEXT;
+    Info.pszDisplayName = Name;
+    Info.lpfn = BrowseCallback;
+    Info.lParam = reinterpret_cast<LPARAM>(&Log);
+    for (int Key : {VK_RIGHT, VK_DOWN, VK_DOWN, VK_RIGHT, VK_RIGHT, VK_RETURN}) QueueKey(Key);
+    PIDLIST_ABSOLUTE Chosen = SHBrowseForFolder(&Info);
+    ASSERT_NE(Chosen, nullptr);
+    String Path;
+    EXPECT_TRUE(SHGetPathFromIDList(Chosen, Path));
+    ILFree(Chosen);
+    EXPECT_EQ(Path, (FDir / "beta" / "inner").string());
+    EXPECT_STREQ(Name, "inner");
+    const String Start = FDir.filename().string();
+    EXPECT_EQ(Log.Heard, (std::vector<String>{"init", Start, "alpha", "beta", "inner"}));
+    EXPECT_EQ(Log.Window.Left, 10);
+    EXPECT_EQ(Log.Window.Top, 20);
+
+    QueueKey(VK_ESCAPE);
+    EXPECT_EQ(SHBrowseForFolder(&Info), nullptr);
+
+    Application->SetUnattended(true);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(SHBrowseForFolder(&Info), nullptr);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("Browse For Folder: Choose the upload folder"), String::npos);
+}
+
+TEST_F(TDialogsTest, FolderBrowserEditBoxTakesATypedFolderAndAsksAboutOthers) {
+    Application->SetUnattended(false);
+    std::filesystem::create_directories(FDir / "alpha");
+    TBrowseLog Log;
+    Log.Start = FDir.string();
+    BROWSEINFO Info;
+    Info.ulFlags = BIF_EDITBOX | BIF_VALIDATE;
+    Info.lpfn = BrowseCallback;
+    Info.lParam = reinterpret_cast<LPARAM>(&Log);
+    QueueKey(VK_TAB);
+    QueueText("missing");
+    QueueKey(VK_RETURN);  // the callback keeps the browser open
+    QueueText("\x01" "alpha");  // the edit box still has the focus: Ctrl+A, then the name
+    QueueKey(VK_RETURN);
+    PIDLIST_ABSOLUTE Chosen = SHBrowseForFolder(&Info);
+    ASSERT_NE(Chosen, nullptr);
+    EXPECT_EQ(Chosen->Path, (FDir / "alpha").string());
+    ILFree(Chosen);
+    EXPECT_EQ(Log.Heard.back(), "invalid missing");
+
+    Log.ValidateAnswer = 0;
+    QueueKey(VK_TAB);
+    QueueText("missing");
+    QueueKey(VK_RETURN);
+    EXPECT_EQ(SHBrowseForFolder(&Info), nullptr) << "the callback closed it with no choice";
 }
 
 }  // namespace
