@@ -63,7 +63,7 @@ protected:
         EXPECT_EQ(Control.ReadString("files", "count", ""), "3");
         EXPECT_EQ(Control.ReadString("eula", "file", ""), Base + "eula.txt");
         EXPECT_EQ(Control.ReadString("whatsnew", "file", ""), Base + "whatsnew.txt");
-        EXPECT_EQ(Control.ReadString("application", "appcomps", ""), "myapp_NEW ");
+        EXPECT_EQ(Control.ReadString("application", "appcomps", ""), "myapp_NEW");
         const char* Uploads[] = {"readme.txt", "myapp_NEW", "data.CAB"};
         for (int K = 1; K <= 3; ++K) {
             const std::string Section = "file" + std::to_string(K), Uploaded = Folder + "/" + Uploads[K - 1];
@@ -94,7 +94,7 @@ TEST_F(EndToEndTest, ConsoleBuildToALocalFolder) {
 
     CheckRelease(Upload.File("releases/v1"), Upload.File("releases/v1") + "/");
     CheckProjectFolderUntouched();
-    EXPECT_EQ(Output.rfind("@TOTAL:100\r\n\n"), Output.size() - 14);
+    EXPECT_EQ(Output.rfind("@TOTAL:100\r\n\n"), Output.size() - 13);
     EXPECT_NE(Output.find("[Multiple Files...[3]] To [" + Temp.Path()), std::string::npos) << Output;
     const std::string Log = Temp.Read("build.log");
     for (const std::string& Line :
@@ -156,7 +156,7 @@ TEST_F(EndToEndTest, FailuresGiveTheirLinesLogAndExitCode) {
             EXPECT_FALSE(Temp.Exists("build.log"));
         } else {
             EXPECT_NE(Temp.Read("build.log").find(Case.LogLine), std::string::npos);
-            EXPECT_EQ(Output.rfind("@TOTAL:100\r\n\n"), Output.size() - 14) << Output;
+            EXPECT_EQ(Output.rfind("@TOTAL:100\r\n\n"), Output.size() - 13) << Output;
         }
     }
 }
