@@ -10,6 +10,8 @@ using enum TFormStateItem;
 
 namespace {
 
+constexpr WPARAM IconSmall = 0, IconBig = 1;  // WM_SETICON
+
 // The window styles a border style and its icons give a top-level form.
 void FrameStyles(TFormBorderStyle Border, TBorderIcons Icons, TFormStyle FormStyle, DWORD& Style, DWORD& ExStyle) {
     using enum TFormBorderStyle;
@@ -47,6 +49,7 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TCustomControl(AOwner) {
     SetColor(clBtnFace);
     SetParentFont(false);
     FIcon = std::make_unique<TIcon>();
+    FIcon->OnChange = [this](TObject*) { IconChanged(); };
     Screen->AddForm(this);
 }
 
@@ -117,7 +120,7 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 
 void TCustomForm::CreateWnd() {
     TCustomControl::CreateWnd();
-    if (!FIcon->Empty()) SendMessage(FHandle, WM_SETICON, 1, reinterpret_cast<LPARAM>(FIcon->Handle()));
+    if (!FIcon->Empty()) IconChanged();
     if (FMenu && IsTopLevel()) FMenu->SetWindow(FHandle);
 }
 
@@ -209,8 +212,41 @@ void TCustomForm::SetWindowState(TWindowState Value) {
 
 void TCustomForm::SetPixelsPerInch(Integer Value) {
     if (Value <= 0 || Value == FPixelsPerInch) return;
-    ChangeScale(Value, FPixelsPerInch);
+    if (!IsLoading(this)) ChangeScale(Value, FPixelsPerInch);
     FPixelsPerInch = Value;
+}
+
+void TCustomForm::Loaded() {
+    TCustomControl::Loaded();
+    const Integer ScreenPPI = Screen->PixelsPerInch();
+    if (FScaled && FPixelsPerInch != ScreenPPI) {
+        ChangeScale(ScreenPPI, FPixelsPerInch);
+        FPixelsPerInch = ScreenPPI;
+    }
+}
+
+void TCustomForm::ChangeScale(Integer M, Integer D) {
+    if (M == D) return;
+    const auto Scale = [&](Integer V) { return Integer(Int64(V) * M / D); };
+    const TSize Client{Scale(ClientWidth()), Scale(ClientHeight())};
+    DisableAlign();
+    for (Integer I = 0; I < ControlCount(); ++I) Controls(I)->ScaleBy(M, D);
+    if (!ParentFont()) Font()->SetHeight(Scale(Font()->Height()));
+    EnableAlign();
+    SetClientSize(Client);
+}
+
+TMonitor* TCustomForm::Monitor() {
+    const TRect R = BoundsRect();
+    return Screen->MonitorFromPoint({R.Left + R.Width() / 2, R.Top + R.Height() / 2});
+}
+
+// The platform keeps no icon of its own for a window: the form answers WM_GETICON.
+void TCustomForm::IconChanged() {
+    if (!HandleAllocated()) return;
+    const LPARAM Icon = FIcon->Empty() ? 0 : reinterpret_cast<LPARAM>(FIcon->Handle());
+    SendMessage(FHandle, WM_SETICON, IconBig, Icon);
+    SendMessage(FHandle, WM_SETICON, IconSmall, Icon);
 }
 
 std::unique_ptr<TBitmap> TCustomForm::GetFormImage() {
@@ -228,6 +264,11 @@ void TCustomForm::Dispatch(TMessage& Message) {
         case WM_ACTIVATE: WMActivate(Message); break;
         case WM_CLOSE: WMClose(Message); break;
         case WM_GETMINMAXINFO: WMGetMinMaxInfo(Message); break;
+        case WM_DPICHANGED: WMDpiChanged(Message); break;
+        case WM_GETICON:
+            if (FIcon->Empty()) TCustomControl::Dispatch(Message);
+            else Message.Result = reinterpret_cast<LRESULT>(FIcon->Handle());
+            break;
         case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
         case CM_DIALOGKEY: CMDialogKey(Message); break;
         case CM_RELEASE: CMRelease(Message); break;
@@ -268,6 +309,18 @@ void TCustomForm::WMGetMinMaxInfo(TMessage& Message) {
     if (C->MinHeight() > 0) Info->ptMinTrackSize.Y = C->MinHeight();
     if (C->MaxWidth() > 0) Info->ptMaxTrackSize.X = C->MaxWidth();
     if (C->MaxHeight() > 0) Info->ptMaxTrackSize.Y = C->MaxHeight();
+}
+
+// The form moved to a monitor of another resolution: a Scaled form takes it, in the rectangle
+// the platform suggests.
+void TCustomForm::WMDpiChanged(TMessage& Message) {
+    const Integer Dpi = LOWORD(Message.WParam);
+    if (FScaled && Dpi > 0 && Dpi != FPixelsPerInch) {
+        ChangeScale(Dpi, FPixelsPerInch);
+        FPixelsPerInch = Dpi;
+    }
+    if (const auto* Suggested = reinterpret_cast<const RECT*>(Message.LParam)) SetBoundsRect(*Suggested);
+    Message.Result = 0;
 }
 
 void TCustomForm::CMShowingChanged(TMessage&) {

@@ -9,6 +9,7 @@
 #include "platform/rtl/StringList.h"
 
 class TMainMenu;
+class TMonitor;
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -80,10 +81,18 @@ public:
     virtual bool IsShortCut(const TMessage& Message);
     // Lets the actions of the form's controls and menu items update themselves.
     void UpdateActions();
+    // Shown in the caption and the task bar; WM_GETICON answers it.
     TIcon* Icon() const { return FIcon.get(); }
-    // Scales the form and its controls from the current resolution to Value.
+    // The resolution the form's sizes are for. Set while loading it records the resolution the
+    // form was designed at, and Loaded scales a Scaled form from there to the screen's; set later
+    // it scales the form and its controls to Value.
     Integer PixelsPerInch() const { return FPixelsPerInch; }
     void SetPixelsPerInch(Integer Value);
+    // A Scaled form follows the resolution: the screen's when loaded, a monitor's on WM_DPICHANGED.
+    bool Scaled() const { return FScaled; }
+    void SetScaled(bool Value) { FScaled = Value; }
+    // The monitor the form's centre is on.
+    TMonitor* Monitor();
 
     TWinControl* ActiveControl() const { return FActiveControl; }
     // EInvalidOperation "Cannot focus a disabled or invisible window" for one that cannot.
@@ -111,6 +120,9 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void DestroyWnd() override;
+    void Loaded() override;
+    // Scales the client area, the font and the controls; the form keeps its place.
+    void ChangeScale(Integer M, Integer D) override;
     bool ShowsWithoutParent() const override { return true; }
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Paint() override;
@@ -125,6 +137,7 @@ protected:
     void WMActivate(TMessage& Message);
     void WMClose(TMessage& Message);
     void WMGetMinMaxInfo(TMessage& Message);
+    void WMDpiChanged(TMessage& Message);
     void CMShowingChanged(TMessage& Message);
     void CMDialogKey(TMessage& Message);
     void CMRelease(TMessage& Message);
@@ -132,6 +145,7 @@ protected:
 private:
     friend class TScreen;
     bool IsTopLevel() const;
+    void IconChanged();
     void PlaceForShow();
     void SetWindowFocus();
     void CloseModal();
@@ -151,6 +165,7 @@ private:
     TMainMenu* FMenu = nullptr;
     std::unique_ptr<TIcon> FIcon;
     Integer FPixelsPerInch = 96;
+    bool FScaled = true;
 };
 
 class TForm : public TCustomForm {
@@ -325,6 +340,7 @@ public:
     TRect BoundsRect() const;
     TRect WorkareaRect() const;
     bool Primary() const;
+    Integer PixelsPerInch() const;
     Integer Left() const { return BoundsRect().Left; }
     Integer Top() const { return BoundsRect().Top; }
     Integer Width() const { return BoundsRect().Width(); }

@@ -91,6 +91,24 @@ TMenuItem* LiveItem(ULONG_PTR Data) {
     return nullptr;
 }
 
+// The resolution of the form a menu shows for: its window's, or that of the control it pops up
+// for; the screen's for others.
+Integer MenuPixelsPerInch(TMenu* Menu) {
+    TControl* Control = nullptr;
+    if (auto* Main = dynamic_cast<TMainMenu*>(Menu)) Control = FindControl(Main->Window());
+    else if (auto* Popup = dynamic_cast<TPopupMenu*>(Menu)) Control = dynamic_cast<TControl*>(Popup->PopupComponent());
+    TCustomForm* Form = Control ? GetParentForm(Control) : nullptr;
+    return Form ? Form->PixelsPerInch() : Screen->PixelsPerInch();
+}
+
+// The screen's menu font, scaled to the resolution of the menu's form.
+void AssignMenuFont(TFont* Font, TMenu* Menu) {
+    Font->Assign(Screen->MenuFont());
+    const Integer PPI = MenuPixelsPerInch(Menu);
+    if (PPI != Screen->PixelsPerInch())
+        Font->SetHeight(Integer(Int64(Screen->MenuFont()->Height()) * PPI / Screen->PixelsPerInch()));
+}
+
 TOwnerDrawState DrawStateOf(UINT ItemState) {
     using enum TOwnerDrawStateItem;
     TOwnerDrawState State;
@@ -571,7 +589,7 @@ bool TMenu::OwnerDrawMessage(UINT Msg, LPARAM LParam) {
         TMenuItem* Item = Mis->CtlType == ODT_MENU ? LiveItem(Mis->itemData) : nullptr;
         if (!Item) return false;
         Canvas.SetHandle(ScreenMeasureDC());
-        Canvas.Font()->Assign(Screen->MenuFont());
+        AssignMenuFont(Canvas.Font(), Item->GetParentMenu());
         Integer Width = 0, Height = 0;
         Item->MeasureItem(&Canvas, Width, Height);
         Mis->itemWidth = UINT(std::max<Integer>(Width, 0));
@@ -581,7 +599,7 @@ bool TMenu::OwnerDrawMessage(UINT Msg, LPARAM LParam) {
         TMenuItem* Item = Dis->CtlType == ODT_MENU ? LiveItem(Dis->itemData) : nullptr;
         if (!Item) return false;
         Canvas.SetHandle(Dis->hDC);
-        Canvas.Font()->Assign(Screen->MenuFont());
+        AssignMenuFont(Canvas.Font(), Item->GetParentMenu());
         Item->DrawItem(&Canvas, Dis->rcItem, DrawStateOf(Dis->itemState));
     }
     Canvas.SetHandle(nullptr);

@@ -99,6 +99,9 @@ TMonitor* TScreen::Monitors(Integer Index) {
     return FMonitors.at(size_t(Index)).get();
 }
 
+// The platform has one resolution for every monitor.
+Integer TMonitor::PixelsPerInch() const { return Screen->PixelsPerInch(); }
+
 TMonitor* TScreen::MonitorFromPoint(const TPoint& P) {
     LoadMonitors();
     HMONITOR H = ::MonitorFromPoint(P, MONITOR_DEFAULTTONEAREST);

@@ -1,3 +1,4 @@
+#include "platform/forms/Menus.h"
 #include "tests/platform/forms/FormsFixture.h"
 
 namespace {
@@ -55,6 +56,76 @@ TSolidControl* Focusable(TWinControl* Parent, const TRect& R, std::vector<std::s
     C->OnExit = [&Log, Name](TObject*) { Log.push_back("exit " + Name); };
     C->OnMouseDown = [C](TObject*, TMouseButton, TShiftState, Integer, Integer) { C->SetFocus(); };
     return C;
+}
+
+TEST_F(FormsTest, ScaledFormDesignedAtAnotherResolutionTakesTheScreensWhenLoaded) {
+    struct TCase {
+        bool Scaled;
+        Integer ClientWidth, PanelLeft, PanelWidth, FontHeight, PixelsPerInch;
+    } Cases[] = {
+        {true, 320, 16, 160, -12, 96},
+        {false, 400, 20, 200, -15, 120},
+    };
+    for (const TCase& C : Cases) {
+        TForm* Form = MakeForm();
+        Form->BeginLoading();
+        Form->SetScaled(C.Scaled);
+        Form->SetPixelsPerInch(120);
+        Form->SetClientWidth(400);
+        Form->SetClientHeight(300);
+        Form->Font()->SetHeight(-15);
+        auto* Panel = new TSolidControl(Form);
+        Panel->SetParent(Form);
+        Panel->SetBounds(20, 20, 200, 100);
+        Form->EndLoading();
+        EXPECT_EQ(Form->ClientWidth(), C.ClientWidth);
+        EXPECT_EQ(Panel->Left(), C.PanelLeft);
+        EXPECT_EQ(Panel->Width(), C.PanelWidth);
+        EXPECT_EQ(Form->Font()->Height(), C.FontHeight);
+        EXPECT_EQ(Form->PixelsPerInch(), C.PixelsPerInch);
+        EXPECT_EQ(Form->Left(), 100) << "the form keeps its place";
+    }
+}
+
+TEST_F(FormsTest, DpiChangeScalesTheFormIntoTheSuggestedPlaceAndItsMenuFont) {
+    TForm* Form = MakeForm(100, 100, 200, 100);
+    auto* Panel = new TSolidControl(Form);
+    Panel->SetParent(Form);
+    Panel->SetBounds(10, 10, 100, 50);
+    auto* Menu = new TMainMenu(Form);
+    Menu->SetOwnerDraw(true);
+    auto* File = new TMenuItem(Menu);
+    File->SetCaption("&File");
+    Menu->Items()->Add(File);
+    Integer FontHeight = 0;
+    File->OnMeasureItem = [&](TObject*, TCanvas* Canvas, Integer&, Integer&) { FontHeight = Canvas->Font()->Height(); };
+    Form->SetMenu(Menu);
+    Form->Show();
+    MEASUREITEMSTRUCT Measure{};
+    Measure.CtlType = ODT_MENU;
+    Measure.itemData = reinterpret_cast<ULONG_PTR>(File);
+    SendMessage(Form->Handle(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&Measure));
+    EXPECT_EQ(FontHeight, Screen->MenuFont()->Height());
+
+    RECT Suggested{50, 60, 500, 400};
+    SendMessage(Form->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&Suggested));
+    EXPECT_EQ(Form->PixelsPerInch(), 144);
+    EXPECT_EQ(Panel->BoundsRect(), Rect(15, 15, 165, 90));
+    EXPECT_EQ(Form->BoundsRect(), Suggested);
+    SendMessage(Form->Handle(), WM_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&Measure));
+    EXPECT_EQ(FontHeight, Screen->MenuFont()->Height() * 3 / 2);
+}
+
+TEST_F(FormsTest, WindowAnswersWithTheFormsIconOnceSet) {
+    TForm* Form = MakeForm();
+    Form->Show();
+    const LRESULT ClassIcon = SendMessage(Form->Handle(), WM_GETICON, 1, 0);
+    Form->Icon()->SetHandle(CopyIcon(LoadIcon(nullptr, IDI_APPLICATION)));
+    EXPECT_EQ(SendMessage(Form->Handle(), WM_GETICON, 1, 0), reinterpret_cast<LRESULT>(Form->Icon()->Handle()));
+    Form->RecreateWnd();
+    EXPECT_EQ(SendMessage(Form->Handle(), WM_GETICON, 0, 0), reinterpret_cast<LRESULT>(Form->Icon()->Handle()));
+    Form->Icon()->SetHandle(nullptr);
+    EXPECT_EQ(SendMessage(Form->Handle(), WM_GETICON, 1, 0), ClassIcon);
 }
 
 }  // namespace
