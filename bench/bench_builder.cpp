@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -32,12 +33,29 @@ constexpr int FileCount = 500;
 constexpr int CabMembers = 100;
 constexpr size_t TotalBytes = size_t(64) << 20;
 
+// An environment variable set for the lifetime of the object.
+class TScopedVariable {
+public:
+    TScopedVariable(const char* Name, const std::string& Value) : FName(Name) {
+        if (const char* Old = std::getenv(Name)) FOld = Old;
+        setenv(Name, Value.c_str(), 1);
+    }
+    ~TScopedVariable() {
+        if (FOld)
+            setenv(FName, FOld->c_str(), 1);
+        else
+            unsetenv(FName);
+    }
+
+private:
+    const char* FName;
+    std::optional<std::string> FOld;
+};
+
 // The project's files: half random bytes, half repeated text, so that packing has work to do.
 class TBenchProject {
 public:
     TBenchProject() {
-        setenv("XDG_CONFIG_HOME", Settings.Path().c_str(), 1);
-        setenv("TMPDIR", Temp.Path().c_str(), 1);
         SetRegistryFolder(Registry.Path());
         std::mt19937 Random(42);
         const size_t Size = TotalBytes / FileCount;
@@ -56,8 +74,11 @@ public:
                                         "\r\n\r\n[version]\r\nupdate=12\r\n\r\n[files]\r\ncount=" +
                                         std::to_string(FileCount + 1) + "\r\n\r\n" + Sections);
     }
+    ~TBenchProject() { SetRegistryFolder(""); }
     std::string ProjectFile() const { return Files.File("bench.SWProj"); }
     TTempFolder Files, Upload, Settings, Temp, Registry;
+    const TScopedVariable ConfigHome{"XDG_CONFIG_HOME", Settings.Path()};
+    const TScopedVariable TempDir{"TMPDIR", Temp.Path()};
 
 private:
     static std::string Section(int Index, const std::string& Path, const std::string& Keys) {
@@ -113,6 +134,8 @@ void BM_ConsoleBuild(benchmark::State& State) {
     double Check = 0, ControlFile = 0, Packing = 0, Copying = 0;
     for (auto _ : State) {
         std::filesystem::remove_all(Project.Upload.File("release"));
+        CurrentProjectName.clear();
+        CurrentProjectPath.clear();
         auto* Form = new TShipwrightForm(nullptr);
         Form->AfterConstruction();
         TConsoleTimes Console;
@@ -120,6 +143,7 @@ void BM_ConsoleBuild(benchmark::State& State) {
         Form->BuildFromConsole(Project.ProjectFile(), "");
         const auto End = TClock::now();
         auto Times = Console.Finish();
+        State.SetIterationTime(Seconds(Start, End));
         if (LastBuildOutcome != TBuildOutcome::boFinished) State.SkipWithError("the build failed");
         Check += Seconds(Start, Times[10]);
         ControlFile += Seconds(Times[10], Times[35]);
@@ -137,16 +161,16 @@ void BM_ConsoleBuild(benchmark::State& State) {
     State.counters["copying_s"] = benchmark::Counter(Copying, Average);
     State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(TotalBytes));
 }
-BENCHMARK(BM_ConsoleBuild)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_ConsoleBuild)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
 // From starting the program to its first console line, for a project of one small file.
 void BM_StartupToFirstLine(benchmark::State& State) {
     const TTempFolder Files, Settings;
+    const TScopedVariable ConfigHome("XDG_CONFIG_HOME", Settings.Path());
     Files.Write("a.txt", "a");
     Files.Write("small.SWProj", "[upload]\r\nunc=1\r\nuncdir=" + Files.File("release") +
                                     "\r\n\r\n[files]\r\ncount=1\r\n\r\n[file0]\r\nurl=" + Files.File("a.txt") +
                                     "\r\nupdate=4\r\n\r\n");
-    setenv("XDG_CONFIG_HOME", Settings.Path().c_str(), 1);
     const std::string Program =
         std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().string() + "/builder/main/shipwright";
     std::string ProjectFile = Files.File("small.SWProj");
