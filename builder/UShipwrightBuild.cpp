@@ -118,7 +118,13 @@ void TShipwrightForm::ShowBuildResult(const String& Status, const String& Pictur
     TrayIcon1->ShowBalloonHint();
     Label22->SetCaption(Status);
     TVazGDIPPicture* Picture = GDIPPictureContainer1->FindPicture(PictureName);
-    if (Picture && !Picture->Empty()) Image1->Picture()->Assign(Picture);
+    if (!Picture || Picture->Empty()) return;
+    // The result picture is a decoration: a picture the image cannot take must not fail the build.
+    try {
+        Image1->Picture()->Assign(Picture);
+    } catch (const EInvalidGraphic& E) {
+        Log(E.Message(), TMsgState::msWarning);
+    }
 }
 
 void TShipwrightForm::DoBuildProject() {
