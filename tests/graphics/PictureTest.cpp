@@ -284,6 +284,26 @@ TEST(Picture, GlyphsDrawStretchedAndRotatedOnACanvas) {
     EXPECT_EQ(PixelOf(Target, 4, 4), Green);
 }
 
+TEST(Picture, FillPicturesDrawBitmapsUnscaledAndOtherFormatsStretched) {
+    auto Bmp = Bitmap(4, 4, [](int, int Y) { return Y == 3 ? Red : Green; });
+    TBytesStream Data(Png(4, 4, [](int, int) { return Blue; }));
+    TPngImage PngImage;
+    PngImage.LoadFromStream(&Data);
+    const struct {
+        TGraphic* Source;
+        uint32_t Inside, Beyond;
+    } Cases[] = {{Bmp.get(), Green, White}, {&PngImage, Blue, Blue}};
+    for (const auto& C : Cases) {
+        TVazGDIPPicture P;
+        P.Assign(C.Source);
+        TBitmap Target(8, 8);
+        Target.Canvas()->StretchDraw(TRect(0, 0, 8, 8), &P);
+        EXPECT_EQ(PixelOf(Target, 1, 1), C.Inside);
+        EXPECT_EQ(PixelOf(Target, 6, 6), C.Beyond);
+        EXPECT_EQ(PixelOf(Target, 1, 3), C.Source == Bmp.get() ? White : Blue);  // the key colour
+    }
+}
+
 // A component with one picture, as a form stores a control's picture property.
 struct THolder : TComponent, IStreamable {
     explicit THolder(TGDIPPictureBase* APicture) : TComponent(nullptr), Picture(APicture) {}
