@@ -101,7 +101,11 @@ TProgramOptions ParseProgramOptions(const std::vector<String>& Args) {
     for (size_t I = 0; I < Args.size(); ++I) {
         const String& Arg = Args[I];
         const char Option = OptionOf(Arg);
-        if (Option == '?' || Option == 'H') return TProgramOptions{.ShowUsage = true};
+        if (Option == '?' || Option == 'H') {
+            TProgramOptions Usage;
+            Usage.ShowUsage = true;
+            return Usage;
+        }
         if (Option == 0) {
             if (Arg.size() > 1 && Arg[0] == '-' && !IsExistingPath(Arg)) {
                 Result.Error = "Unknown option " + Arg;

@@ -1,5 +1,9 @@
 #include "builder/interim/VazSmooth.h"
 
+#include <cstring>
+
+#include "platform/user/Ole.h"
+
 namespace {
 
 bool Inside(const TRect& R, Integer X, Integer Y) { return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom; }
@@ -95,7 +99,6 @@ TVazSmoothListBox::TVazSmoothListBox(TComponent* AOwner)
     SetColor(clWindow);
 }
 
-TVazSmoothListBox::~TVazSmoothListBox() { FItems.reset(); }
 
 Integer TVazSmoothListBox::SelectedItemIndex() const {
     return FItems->SelectedItem() ? FItems->SelectedItem()->Index() : -1;
@@ -105,7 +108,117 @@ void TVazSmoothListBox::SetSelectedItemIndex(Integer Value) {
     FItems->SetSelectedItem(Value >= 0 && Value < FItems->Count() ? FItems->Items(Value) : nullptr);
 }
 
-void TVazSmoothListBox::SetOleDragDrop(bool Value) { FOleDragDrop = Value; }
+// ---------------------------------------------------------------------------------------------
+// OLE drop target
+
+// Hands the dragged files (a string list) or text (a TOleDropText) to the list's drag events.
+class TVazSmoothListBox::TDropTarget final : public IDropTarget {
+public:
+    explicit TDropTarget(TVazSmoothListBox* List) : FList(List) {}
+    void Detach() { FList = nullptr; }
+
+    ULONG AddRef() override { return ++FRefs; }
+    ULONG Release() override {
+        const ULONG Refs = --FRefs;
+        if (Refs == 0) delete this;
+        return Refs;
+    }
+    HRESULT DragEnter(IDataObject* Data, DWORD, POINTL Pt, DWORD* Effect) override {
+        TakeSource(Data);
+        return Over(Pt, TDragState::dsDragEnter, Effect);
+    }
+    HRESULT DragOver(DWORD, POINTL Pt, DWORD* Effect) override { return Over(Pt, TDragState::dsDragMove, Effect); }
+    HRESULT DragLeave() override {
+        FFiles.reset();
+        FText.reset();
+        return S_OK;
+    }
+    HRESULT Drop(IDataObject* Data, DWORD, POINTL Pt, DWORD* Effect) override {
+        TakeSource(Data);
+        *Effect = DROPEFFECT_NONE;
+        if (FList && Source() && FList->OnDragDrop) {
+            const TPoint P = FList->ScreenToClient({Pt.x, Pt.y});
+            FList->OnDragDrop(FList, Source(), P.X, P.Y);
+            *Effect = DROPEFFECT_COPY;
+        }
+        return DragLeave();
+    }
+
+private:
+    ~TDropTarget() override = default;
+
+    TObject* Source() const { return FFiles ? static_cast<TObject*>(FFiles.get()) : FText.get(); }
+
+    void TakeSource(IDataObject* Data) {
+        DragLeave();
+        FORMATETC Format{CF_HDROP};
+        STGMEDIUM Medium;
+        if (Data->GetData(&Format, &Medium) == S_OK) {
+            FFiles = std::make_unique<TStringList>();
+            const auto* Block = static_cast<const char*>(GlobalLock(Medium.hGlobal));
+            for (const char* Name = Block + reinterpret_cast<const DROPFILES*>(Block)->pFiles; *Name;
+                 Name += std::strlen(Name) + 1)
+                FFiles->Add(Name);
+            GlobalUnlock(Medium.hGlobal);
+            ReleaseStgMedium(&Medium);
+            return;
+        }
+        String Text = GetDataText(Data, CF_UNICODETEXT);
+        if (Text.empty()) Text = GetDataText(Data, CF_TEXT);
+        if (Text.empty()) return;
+        FText = std::make_unique<TOleDropText>();
+        FText->Text = Text;
+    }
+
+    HRESULT Over(POINTL Pt, TDragState State, DWORD* Effect) {
+        bool Accept = FList && Source();
+        if (Accept && FList->OnDragOver) {
+            const TPoint P = FList->ScreenToClient({Pt.x, Pt.y});
+            FList->OnDragOver(FList, Source(), P.X, P.Y, State, Accept);
+        }
+        *Effect = Accept ? DROPEFFECT_COPY : DROPEFFECT_NONE;
+        return S_OK;
+    }
+
+    TVazSmoothListBox* FList;
+    ULONG FRefs = 0;
+    std::unique_ptr<TStringList> FFiles;
+    std::unique_ptr<TOleDropText> FText;
+};
+
+TVazSmoothListBox::~TVazSmoothListBox() {
+    RevokeDropTarget();
+    FItems.reset();
+}
+
+void TVazSmoothListBox::SetOleDragDrop(bool Value) {
+    FOleDragDrop = Value;
+    if (HandleAllocated()) UpdateDropTarget();
+}
+
+void TVazSmoothListBox::UpdateDropTarget() {
+    if (FOleDragDrop == (FDropTarget != nullptr)) return;
+    if (!FOleDragDrop) return RevokeDropTarget();
+    FDropTarget = new TDropTarget(this);
+    RegisterDragDrop(Handle(), FDropTarget);
+}
+
+void TVazSmoothListBox::RevokeDropTarget() {
+    if (!FDropTarget) return;
+    FDropTarget->Detach();
+    FDropTarget = nullptr;
+    if (HandleAllocated()) RevokeDragDrop(Handle());
+}
+
+void TVazSmoothListBox::CreateWnd() {
+    TCustomControl::CreateWnd();
+    UpdateDropTarget();
+}
+
+void TVazSmoothListBox::DestroyWnd() {
+    RevokeDropTarget();
+    TCustomControl::DestroyWnd();
+}
 
 void TVazSmoothListBox::CollapseAll() {
     FItems->BeginUpdate();

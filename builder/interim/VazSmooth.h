@@ -82,6 +82,13 @@ private:
     TVazSmoothListBoxItem* FSelectedItem = nullptr;
 };
 
+// Text, rich text or a link dragged over or dropped on the list: the source of its drag events
+// (dragged files come as a string list of full paths).
+class TOleDropText : public TObject {
+public:
+    String Text;
+};
+
 using TItemSelectedEvent = std::function<void(TObject* Sender, Integer itemindex)>;
 using TItemHintEvent = std::function<void(TObject* Sender, Integer itemindex, String& hint)>;
 using TItemDrawEvent =
@@ -96,6 +103,7 @@ public:
     Integer SelectedItemIndex() const;
     void SetSelectedItemIndex(Integer Value);
     bool OleDragDrop() const { return FOleDragDrop; }
+    // Registers the list as a drop target for files, texts and links, or revokes it.
     void SetOleDragDrop(bool Value);
     void CollapseAll();
     // The index of the item at a client point, or -1.
@@ -108,6 +116,8 @@ public:
     TItemDrawEvent OnItemDraw;
 
 protected:
+    void CreateWnd() override;
+    void DestroyWnd() override;
     void Paint() override;
     void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
@@ -115,6 +125,9 @@ protected:
 private:
     friend class TVazSmoothListBoxItems;
     friend class TVazSmoothListBoxItem;
+    class TDropTarget;
+    void UpdateDropTarget();
+    void RevokeDropTarget();
     void ItemsChanged();
     void SelectionChanged();
     TRect ItemRect(Integer Index);
@@ -123,12 +136,14 @@ private:
 
     std::unique_ptr<TVazSmoothListBoxItems> FItems;
     bool FOleDragDrop = false;
+    TDropTarget* FDropTarget = nullptr;  // registered on the window while OleDragDrop is on
 };
 
 // Date reads as the chosen date plus the time of day the picker holds.
 class TVazSmoothDatePicker : public TDateTimePicker {
 public:
     using TDateTimePicker::TDateTimePicker;
+    TDateTime Date() const { return DateTime(); }
 };
 
 // A time picker with a check box in front: Checked says whether the time counts.

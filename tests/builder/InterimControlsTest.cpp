@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 
 #include "builder/interim/VazEdits.h"
 #include "builder/interim/VazRibbon.h"
 #include "builder/interim/VazSmooth.h"
+#include "platform/user/DisplayBackend.h"
+#include "platform/user/Ole.h"
 #include "platform/user/UserTesting.h"
 
 namespace {
@@ -192,6 +195,65 @@ TEST_F(TSmoothListTest, ClearingKeepsTheItemsObjects) {
     List->Items()->Clear();
     EXPECT_EQ(List->Items()->Count(), 0);
     EXPECT_EQ(List->SelectedItemIndex(), -1);
+}
+
+class TDropAtRelease final : public IDropSource {
+public:
+    ULONG AddRef() override { return 1; }
+    ULONG Release() override { return 1; }
+    HRESULT QueryContinueDrag(BOOL, DWORD KeyState) override { return (KeyState & MK_LBUTTON) ? S_OK : DRAGDROP_S_DROP; }
+    HRESULT GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
+};
+
+// Drags Data from the list's top left corner to (X, Y) of the list and drops it there.
+DWORD DragOnto(TVazSmoothListBox* List, IDataObject* Data, Integer X, Integer Y) {
+    InjectMouseMove(List->ClientToScreen({2, 2}));
+    InjectMouseButton(VK_LBUTTON, true, List->ClientToScreen({2, 2}));
+    ProcessPendingMessages();
+    InjectMouseMove(List->ClientToScreen({X, Y}));
+    InjectMouseButton(VK_LBUTTON, false, List->ClientToScreen({X, Y}));
+    TDropAtRelease Source;
+    DWORD Effect = 99;
+    DoDragDrop(Data, &Source, DROPEFFECT_COPY, &Effect);
+    return Effect;
+}
+
+TEST_F(TSmoothListTest, DroppedFilesArriveAsAStringListAndTheOverHandlerCanRefuse) {
+    IDataObject* Data = CreateDataObject();
+    const char Names[] = "/tmp/a.exe\0/tmp/b.dll\0";
+    HGLOBAL Block = GlobalAlloc(GHND, sizeof(DROPFILES) + sizeof(Names));
+    auto* Bytes = static_cast<char*>(GlobalLock(Block));
+    const DROPFILES Header;
+    std::memcpy(Bytes, &Header, sizeof(Header));
+    std::memcpy(Bytes + sizeof(Header), Names, sizeof(Names));
+    GlobalUnlock(Block);
+    FORMATETC Format{CF_HDROP};
+    STGMEDIUM Medium{TYMED_HGLOBAL, Block};
+    ASSERT_EQ(Data->SetData(&Format, &Medium, TRUE), S_OK);
+
+    bool Refuse = true;
+    std::vector<String> Dropped;
+    List->OnDragOver = [&](TObject*, TObject* Source, Integer, Integer, TDragState, bool& Accept) {
+        Accept = dynamic_cast<TStringList*>(Source) && !Refuse;
+    };
+    List->OnDragDrop = [&](TObject*, TObject* Source, Integer, Integer Y) {
+        auto* Files = dynamic_cast<TStringList*>(Source);
+        ASSERT_NE(Files, nullptr);
+        for (Integer I = 0; I < Files->Count(); ++I) Dropped.push_back(Files->Strings(I));
+        Dropped.push_back(std::to_string(Y));
+    };
+    List->SetOleDragDrop(true);
+    EXPECT_EQ(DragOnto(List, Data, 50, 60), DWORD(DROPEFFECT_NONE));
+    EXPECT_TRUE(Dropped.empty());
+    Refuse = false;
+    EXPECT_EQ(DragOnto(List, Data, 50, 60), DWORD(DROPEFFECT_COPY));
+    EXPECT_EQ(Dropped, (std::vector<String>{"/tmp/a.exe", "/tmp/b.dll", "60"}));
+
+    Dropped.clear();
+    List->SetOleDragDrop(false);
+    DragOnto(List, Data, 50, 60);
+    EXPECT_TRUE(Dropped.empty());
+    Data->Release();
 }
 
 TEST_F(TInterimTest, PagerIgnoresAPageOfAnotherPager) {
