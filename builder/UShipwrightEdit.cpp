@@ -55,6 +55,7 @@ void TShipwrightForm::UpdateFileToProject(TFileObject* entry) {
         filesinc->SetChecked(entry->FIncludeFileSize);
         SetFileValues(entry);
         if (TVazOfficeRadioButton* Button = RuleButton(entry->FUpdate)) Button->SetChecked(true);
+        size->SetEnabled(size->Enabled() && FitsControlFileSize(entry->fNewSize));
     } catch (const Exception& E) {
         LogException(E);
     }

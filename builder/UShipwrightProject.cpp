@@ -169,10 +169,8 @@ void TShipwrightForm::UpdateCurrentProject(const String& UBFile) {
 }
 
 void TShipwrightForm::UpdateStatusBar() {
-    const String Path = GetProjectPath();
-    VazOfficeStatusBar1->Panels()->Items(0)->SetText(
-        Path == "Project Not Saved" ? Path
-                                    : "Current Project : " + CurrentProjectName + "      Location : " + Path);
+    VazOfficeStatusBar1->Panels()->Items(0)->SetText("Current Project : " + CurrentProjectName +
+                                                     "      Location : " + GetProjectPath());
 }
 
 String TShipwrightForm::GetProjectPath() {

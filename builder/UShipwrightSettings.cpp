@@ -18,7 +18,8 @@ String AppDataFolder() { return GetSpecialFolder(CSIDL_APPDATA); }
 
 String SettingsFolder() {
     const String Folder = AppDataFolder() + "/VexonSoftware";
-    if (!DirectoryExists(Folder)) CreateDir(Folder);
+    // A fresh account may lack the application-data folder itself.
+    if (!DirectoryExists(Folder)) ForceDirectories(Folder);
     return Folder;
 }
 

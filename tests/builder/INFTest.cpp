@@ -76,6 +76,12 @@ TEST_F(INFTest, EntriesAreWrittenWithTheirUploadNamesAndRules) {
     App->fBuild = 0;
     EXPECT_FALSE(ControlFile().Flag("file2", "compressed"));
     EXPECT_FALSE(ControlFile().HasKey("file1", "newversion"));
+
+    // Sizes beyond the format's 32 bits are left out rather than written wrong.
+    Zero->fNewSize = Zero->fFileSize = 3'000'000'000;
+    Zero->FIncludeFileSize = true;
+    EXPECT_FALSE(ControlFile().HasKey("file3", "newsize"));
+    EXPECT_FALSE(ControlFile().HasKey("file3", "filesize"));
 }
 
 TEST_F(INFTest, DateBasedUpdateWritesTheDateInTheChosenOrder) {
