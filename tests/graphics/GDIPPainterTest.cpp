@@ -122,7 +122,7 @@ TEST(GDIPProgress, ChangesInsideOwnedObjectsAreTold) {
 // ---------------------------------------------------------------------------------------------
 // Status
 
-TEST(GDIPStatus, SizeFollowsTheCaptionAndIsNeverNarrowerThanHigh) {
+TEST(GDIPStatusBubble, SizeFollowsTheCaptionAndIsNeverNarrowerThanHigh) {
     TFillSurface S(10, 10);
     TGDIPStatus Look;
     Look.CalculateSize(S.G(), "i");
@@ -144,7 +144,7 @@ TEST(GDIPStatus, SizeFollowsTheCaptionAndIsNeverNarrowerThanHigh) {
     EXPECT_EQ(Look.GetHeight(), 300);
 }
 
-TEST(GDIPStatus, DrawRoundsTheEndsWithoutTellingTheOwner) {
+TEST(GDIPStatusBubble, DrawRoundsTheEndsWithoutTellingTheOwner) {
     TFillSurface S(80, 30);
     TGDIPStatus Look;
     Look.Fill()->SetColor(0x0000FF);
