@@ -1,26 +1,46 @@
-// The tray icon keeps its state; no tray host is reached yet, so it stays unregistered.
+// The tray icon keeps its state, and shows it through a StatusNotifierItem while registered.
 #include "platform/forms/TrayIcon.h"
 
 #include "platform/forms/ImgList.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Timer.h"
+#include "platform/forms/TrayIconBus.h"
 
-TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner), FIcon(std::make_unique<TIcon>()) {}
+TTrayIcon::TTrayIcon(TComponent* AOwner) : TComponent(AOwner), FIcon(std::make_unique<TIcon>()) {
+    FIcon->OnChange = [this](TObject*) { IconChanged(); };
+}
 
 TTrayIcon::~TTrayIcon() {
+    FItem.reset();
     SetPopupMenu(nullptr);
     SetIcons(nullptr);
 }
 
 void TTrayIcon::SetIcon(TIcon* Value) { FIcon->Assign(Value); }
 
-void TTrayIcon::SetVisible(bool Value) {
-    FVisible = Value;
-    if (!Value) FRegistered = false;
+void TTrayIcon::IconChanged() {
+    if (FItem) FItem->Changed("NewIcon");
 }
 
+void TTrayIcon::SetHint(const String& Value) {
+    if (FHint == Value) return;
+    FHint = Value;
+    if (FItem) FItem->Changed("NewToolTip");
+}
+
+void TTrayIcon::SetVisible(bool Value) {
+    if (FVisible == Value) return;
+    FVisible = Value;
+    if (Value) FItem = TStatusNotifierItem::Register(this);
+    else FItem.reset();
+}
+
+String TTrayIcon::BusName() const { return FItem ? FItem->BusName() : String(); }
+
 void TTrayIcon::ShowBalloonHint() {
-    if (FVisible) ++FBalloonsShown;
+    if (!FVisible) return;
+    ++FBalloonsShown;
+    if (FItem) FItem->Notify(FBalloonTitle, FBalloonHint, FBalloonTimeout);
 }
 
 void TTrayIcon::SetPopupMenu(TPopupMenu* Value) {

@@ -1,6 +1,7 @@
-// The notification area icon. Without a tray host (the StatusNotifierItem watcher on the session
-// bus) the icon stays unregistered and keeps its state; the host's calls arrive as Activate,
-// SecondaryActivate and ContextMenu.
+// The notification area icon. Shown, it registers as a StatusNotifierItem with the watcher on the
+// session bus; the host's calls arrive as Activate, SecondaryActivate and ContextMenu, and a
+// balloon hint goes out as a desktop notification. Without a bus or a watcher the icon stays
+// unregistered and keeps its state.
 #pragma once
 #include <memory>
 
@@ -9,6 +10,7 @@
 class TPopupMenu;
 class TCustomImageList;
 class TTimer;
+class TStatusNotifierItem;
 
 enum class TBalloonFlags { bfNone, bfInfo, bfWarning, bfError };
 
@@ -20,11 +22,12 @@ public:
     TIcon* Icon() const { return FIcon.get(); }
     void SetIcon(TIcon* Value);
     const String& Hint() const { return FHint; }
-    void SetHint(const String& Value) { FHint = Value; }
+    void SetHint(const String& Value);
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
-    // Whether a tray host shows the icon now.
-    bool Registered() const { return FRegistered; }
+    // Whether a tray host shows the icon now, and the item's name on the bus.
+    bool Registered() const { return FItem != nullptr; }
+    String BusName() const;
 
     const String& BalloonHint() const { return FBalloonHint; }
     void SetBalloonHint(const String& Value) { FBalloonHint = Value; }
@@ -65,14 +68,16 @@ protected:
 
 private:
     void Step(TObject* Sender);
+    void IconChanged();
 
     std::unique_ptr<TIcon> FIcon;
     String FHint, FBalloonHint, FBalloonTitle;
-    bool FVisible = false, FRegistered = false, FAnimate = false;
+    bool FVisible = false, FAnimate = false;
     TBalloonFlags FBalloonFlags = TBalloonFlags::bfNone;
     Integer FBalloonTimeout = 10000, FBalloonsShown = 0, FIconIndex = 0;
     Cardinal FAnimateInterval = 1000;
     TPopupMenu* FPopupMenu = nullptr;
     TCustomImageList* FIcons = nullptr;
     std::unique_ptr<TTimer> FTimer;
+    std::unique_ptr<TStatusNotifierItem> FItem;
 };
