@@ -9,6 +9,7 @@
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Menus.h"
 
 class TVazToolBarForm : public TForm {
 public:
@@ -146,15 +147,21 @@ private:
     String FSubMenuCaption;
 };
 
-// The application button; a click opens its menu.
+// The application button; a click opens its menu below it.
 class TVazShapeButton : public TButton {
 public:
-    using TButton::TButton;
+    explicit TVazShapeButton(TComponent* AOwner);
+    ~TVazShapeButton() override;
     TVazPreviewMenu* VazPreviewMenu() const { return FVazPreviewMenu; }
     void SetVazPreviewMenu(TVazPreviewMenu* Value) { FVazPreviewMenu = Value; }
+    void Click() override;
 
 private:
+    // The menu's commands, buttons and sub-menu as a pop-up menu.
+    void FillPopup();
+
     TVazPreviewMenu* FVazPreviewMenu = nullptr;
+    std::unique_ptr<TPopupMenu> FPopup;
 };
 
 class TVazQuickAccessToolBar : public TCustomPanel {
