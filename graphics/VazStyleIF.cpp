@@ -134,8 +134,8 @@ Single CalcDCDPIScale(HDC DC, bool Scaled) {
 }
 
 Single CalcCanvasDPIScale(TCanvas* Canvas, TCustomForm* Form) {
-    // Our framework's forms have no Scaled switch: every TForm is scaled.
-    const bool Scaled = !Form || dynamic_cast<TForm*>(Form);
+    auto* AsForm = dynamic_cast<TForm*>(Form);
+    const bool Scaled = !Form || (AsForm && AsForm->Scaled());
     return CalcDCDPIScale(Canvas->HandleAllocated() ? Canvas->Handle() : nullptr, Scaled);
 }
 

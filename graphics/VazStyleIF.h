@@ -192,8 +192,8 @@ Single MeasuredDPIScale(Integer PixelsPerInch);
 // The scale of DC's resolution (the screen's for nullptr); 1 when not Scaled.
 Single CalcDCDPIScale(HDC DC, bool Scaled);
 class TCustomForm;
-// The scale of the canvas's DC (the screen's without one). Forms are scaled unless they are not
-// TForms; no form counts as scaled.
+// The scale of the canvas's DC (the screen's without one) when Form is null or a Scaled TForm;
+// 1 for any other form.
 Single CalcCanvasDPIScale(TCanvas* Canvas, TCustomForm* Form);
 // The canvas font becomes Font with its height times Scale (cut toward zero); returns its size.
 Integer ApplyScaledFont(TCanvas* Canvas, TFont* Font, Single Scale);

@@ -71,7 +71,7 @@ TEST_F(VazStyleIFTest, DPIScaleFollowsTheScreenResolution) {
     EXPECT_NE(Scale, 1.0f);
     EXPECT_EQ(CalcDCDPIScale(nullptr, false), 1.0f);
 
-    // A canvas without a DC measures the screen; only forms that are not TForms are unscaled.
+    // A canvas without a DC measures the screen, for no form or a Scaled TForm.
     TCanvas Canvas;
     TForm Form(nullptr);
     TCustomForm Custom(nullptr);
@@ -79,6 +79,8 @@ TEST_F(VazStyleIFTest, DPIScaleFollowsTheScreenResolution) {
     EXPECT_EQ(CalcCanvasDPIScale(&Canvas, nullptr), Scale);
     EXPECT_EQ(CalcCanvasDPIScale(&Canvas, &Form), Scale);
     EXPECT_EQ(CalcCanvasDPIScale(&Canvas, &Custom), 1.0f);
+    Form.SetScaled(false);
+    EXPECT_EQ(CalcCanvasDPIScale(&Canvas, &Form), 1.0f);
     GdiSetScreen(1920, 1080, 96);
 }
 
