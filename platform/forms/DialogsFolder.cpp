@@ -206,7 +206,7 @@ private:
         if (Relative.empty() || *Relative.begin() == "..") return nullptr;
         TFolderNode* Node = &FRoot;
         for (const fs::path& Part : Relative) {
-            if (Part == ".") continue;
+            if (Part.empty() || Part == ".") continue;
             ListChildren(*Node);
             Node->Expanded = true;
             const auto It = std::find_if(Node->Children.begin(), Node->Children.end(),
