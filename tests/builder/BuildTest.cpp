@@ -133,4 +133,19 @@ TEST_F(BuildTest, CancelDuringTheTransferUploadsNoControlFileAndWritesNoLog) {
     EXPECT_FALSE(Files.Exists("build.log"));
 }
 
+TEST_F(BuildTest, FailedNewCopyStopsTheBuildBeforeAnyUpload) {
+    // An application file that exists but cannot be read, not even by root.
+    Files.Write("a.txt", "a");
+    Files.Write("p.SWProj", "[application]\r\ncomps=mem_NEW \r\n\r\n[upload]\r\nunc=1\r\nuncdir=" +
+                                Upload.File("release") + "\r\n\r\n[files]\r\ncount=2\r\n\r\n[file0]\r\nurl=" +
+                                Files.File("a.txt") +
+                                "\r\nupdate=4\r\n\r\n[file1]\r\nurl=/proc/self/mem\r\nincludeappcomps=1\r\nupdate=4\r\n");
+    Form->BuildFromConsole(Files.File("p.SWProj"), Files.File("build.log"));
+
+    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boUploadFailed) << Form->Memo2->Lines()->Text();
+    EXPECT_EQ(Form->Label22->Caption(), "Project Failed");
+    EXPECT_FALSE(Upload.Exists("release"));
+    EXPECT_NE(Files.Read("build.log").find("Cannot copy /proc/self/mem to "), std::string::npos);
+}
+
 }  // namespace
