@@ -166,7 +166,7 @@ void TShipwrightForm::CreateComponents() {
 void TShipwrightForm::CreateStatusBar() {
     VazOfficeStatusBar1 = Place<TVazOfficeStatusBar>(this, this, "VazOfficeStatusBar1", 0, 520, 777, 22);
     VazOfficeStatusBar1->SetAlign(TAlign::alBottom);
-    for (Integer Width : {420, 120, 200}) VazOfficeStatusBar1->Panels()->Add()->SetWidth(Width);
+    for (Integer Width : {420, 120, 200}) VazOfficeStatusBar1->AddPanel(Width);
 }
 
 void TShipwrightForm::CreateRibbon() {

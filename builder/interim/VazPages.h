@@ -15,12 +15,17 @@ public:
     void SetActivePage(TVazOfficePage* Page) { TPageControl::SetActivePage(Page); }
 };
 
-// Panel texts may hold markup; the stand-in shows them as they stand.
 using TVazOfficeStatusPanel = TStatusPanel;
 
+// Panel texts may hold markup, of which the stand-in shows the plain text.
 class TVazOfficeStatusBar : public TStatusBar {
 public:
     using TStatusBar::TStatusBar;
+    // A new panel, drawn by the bar.
+    TVazOfficeStatusPanel* AddPanel(Integer Width);
+
+protected:
+    void DrawPanel(TStatusPanel* Panel, const TRect& Rect) override;
 };
 
 class TVazPanel : public TCustomPanel {
