@@ -116,7 +116,11 @@ LRESULT SetCursorFor(TWnd& W, WPARAM WParam, LPARAM LParam) {
 LRESULT SysCommand(TWnd& W, WPARAM Command, LPARAM LParam) {
     switch (Command & 0xFFF0) {
         case SC_MOVE:
-        case SC_SIZE: SysCommandMoveSize(W, Command, LParam); break;
+        case SC_SIZE:
+            // Without a hit code the command came from the system menu: the keyboard drives it.
+            if (Command & 0x0F) SysCommandMoveSize(W, Command, LParam);
+            else KeyboardMoveSize(W, (Command & 0xFFF0) == SC_MOVE);
+            break;
         case SC_CLOSE: SendTo(W, WM_CLOSE, 0, 0); break;
         case SC_MINIMIZE: ShowWindow(W.Handle, SW_MINIMIZE); break;
         case SC_MAXIMIZE: ShowWindow(W.Handle, SW_MAXIMIZE); break;

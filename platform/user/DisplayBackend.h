@@ -20,6 +20,9 @@ public:
     virtual void MoveNativeWindow(void* Native, const RECT& ScreenRect) = 0;
     // Area (surface pixels) of the window's surface changed and should reach the screen.
     virtual void Present(void* Native, cairo_surface_t* Surface, const RECT& Area) = 0;
+    // A layered window's opacity over the desktop (255: opaque); a back end that cannot fade
+    // windows ignores it.
+    virtual void SetNativeOpacity(void* /*Native*/, BYTE /*Alpha*/) {}
     // Delivers waiting native events through the Inject calls below, waiting up to Timeout
     // milliseconds for one; true when anything arrived.
     virtual bool PumpEvents(DWORD Timeout) = 0;
@@ -41,6 +44,9 @@ void InjectChar(UINT CodePoint);  // a key press and release carrying a characte
 // Another program took the desktop clipboard: what this one had there is dropped, and text is
 // fetched from the back end when asked for.
 void DesktopClipboardChanged();
-// Files dropped from the desktop at a screen point: the window there that accepts files
-// (WS_EX_ACCEPTFILES, itself or an ancestor) gets WM_DROPFILES with an HDROP block.
+// Files dropped from the desktop at a screen point: a registered OLE drop target there (the
+// window's or an ancestor's) gets a data object with CF_HDROP; if none takes it, the window there
+// that accepts files (WS_EX_ACCEPTFILES, itself or an ancestor) gets WM_DROPFILES with an HDROP.
 void InjectDroppedFiles(POINT Pt, const std::vector<String>& Files);
+// Text dropped from the desktop: the registered OLE drop target there gets it as CF_TEXT.
+void InjectDroppedText(POINT Pt, const String& Text);

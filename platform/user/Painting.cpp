@@ -79,7 +79,9 @@ void ClipToVisible(HRGN R, TWnd& W, bool ClipChildren, bool ClipSiblings) {
 
 void Present(TWnd& Top, const RECT& Area) {
     TDisplayBackend* B = ActiveBackend();
-    if (B && Top.Native && Top.Surface) B->Present(Top.Native, Top.Surface, Area);
+    if (!B || !Top.Native || !Top.Surface) return;
+    if (IsLayered(Top)) PresentLayered(*B, Top, Area);
+    else B->Present(Top.Native, Top.Surface, Area);
 }
 
 }  // namespace

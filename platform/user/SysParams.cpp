@@ -1,17 +1,47 @@
-// System metrics and parameters (the classic look at 96 dpi), the one monitor, the system
+// System metrics and parameters (the classic look at 96 dpi), the monitors, the system
 // identity and MessageBeep.
+#include <algorithm>
 #include <atomic>
 
 #include "platform/user/UserPrivate.h"
 
 namespace {
 
-RECT MonitorRect{0, 0, 1920, 1080};
-RECT WorkRect{0, 0, 1920, 1040};
+// The first is the primary monitor. A monitor's handle is its place in the list plus one.
+std::vector<TMonitorArea> Monitors{{RECT{0, 0, 1920, 1080}, RECT{0, 0, 1920, 1040}}};
 std::atomic<UINT> Beeps{0};
 
-struct TMonitorTag {} PrimaryMonitor;
-HMONITOR Primary() { return reinterpret_cast<HMONITOR>(&PrimaryMonitor); }
+const RECT& PrimaryRect() { return Monitors.front().Monitor; }
+const RECT& PrimaryWork() { return Monitors.front().Work; }
+HMONITOR MonitorHandle(size_t Index) { return reinterpret_cast<HMONITOR>(Index + 1); }
+HMONITOR Primary() { return MonitorHandle(0); }
+
+const TMonitorArea* FindMonitor(HMONITOR Monitor) {
+    auto Index = reinterpret_cast<UINT_PTR>(Monitor);
+    return Index >= 1 && Index <= Monitors.size() ? &Monitors[Index - 1] : nullptr;
+}
+
+RECT VirtualScreen() {
+    RECT All = PrimaryRect();
+    for (auto& M : Monitors) UnionRect(&All, &All, &M.Monitor);
+    return All;
+}
+
+LONGLONG Area(const RECT& R) { return LONGLONG(R.Width()) * R.Height(); }
+
+// How far R lies from the monitor (0 when they touch or overlap), squared.
+LONGLONG DistanceSquared(const RECT& R, const RECT& Monitor) {
+    LONGLONG Dx = std::max({0, Monitor.Left - R.Right, R.Left - Monitor.Right});
+    LONGLONG Dy = std::max({0, Monitor.Top - R.Bottom, R.Top - Monitor.Bottom});
+    return Dx * Dx + Dy * Dy;
+}
+
+HMONITOR NearestMonitor(const RECT& R) {
+    size_t Best = 0;
+    for (size_t I = 1; I < Monitors.size(); ++I)
+        if (DistanceSquared(R, Monitors[I].Monitor) < DistanceSquared(R, Monitors[Best].Monitor)) Best = I;
+    return MonitorHandle(Best);
+}
 
 template <typename T>
 BOOL Answer(LPVOID Out, T Value) {
@@ -63,21 +93,29 @@ TSystemIdentity& SystemIdentity() {
     return Identity;
 }
 
-void SetScreenBounds(const RECT& Monitor, const RECT& WorkArea) {
-    MonitorRect = Monitor;
-    WorkRect = WorkArea;
-    GdiSetScreen(Monitor.Width(), Monitor.Height(), 96);
+void SetScreenBounds(const RECT& Monitor, const RECT& WorkArea) { SetMonitors({{Monitor, WorkArea}}); }
+
+void SetMonitors(const std::vector<TMonitorArea>& List) {
+    if (List.empty()) return;
+    Monitors = List;
+    GdiSetScreen(PrimaryRect().Width(), PrimaryRect().Height(), 96);
 }
 
+std::vector<TMonitorArea> GetMonitors() { return Monitors; }
+
 int GetSystemMetrics(int Index) {
-    int Cx = MonitorRect.Width(), Cy = MonitorRect.Height();
+    int Cx = PrimaryRect().Width(), Cy = PrimaryRect().Height();
+    RECT All = VirtualScreen();
     int Frame = 4;
     switch (Index) {
-        case SM_CXSCREEN: case SM_CXVIRTUALSCREEN: case SM_CXFULLSCREEN: return Cx;
-        case SM_CYSCREEN: case SM_CYVIRTUALSCREEN: return Cy;
-        case SM_CYFULLSCREEN: return WorkRect.Height() - 19;
-        case SM_XVIRTUALSCREEN: return MonitorRect.Left;
-        case SM_YVIRTUALSCREEN: return MonitorRect.Top;
+        case SM_CXSCREEN: case SM_CXFULLSCREEN: return Cx;
+        case SM_CYSCREEN: return Cy;
+        case SM_CXVIRTUALSCREEN: return All.Width();
+        case SM_CYVIRTUALSCREEN: return All.Height();
+        case SM_CYFULLSCREEN: return PrimaryWork().Height() - 19;
+        case SM_XVIRTUALSCREEN: return All.Left;
+        case SM_YVIRTUALSCREEN: return All.Top;
+        case SM_CMONITORS: return int(Monitors.size());
         case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL:
         case SM_CYVTHUMB: case SM_CXHTHUMB: return 17;
         case SM_CYCAPTION: case SM_CYMENU: return 19;
@@ -97,12 +135,12 @@ int GetSystemMetrics(int Index) {
         case SM_CXEDGE: case SM_CYEDGE: return 2;
         case SM_CXMINIMIZED: return 160;
         case SM_CYMINIMIZED: return 24;
-        case SM_CXMAXTRACK: return Cx + 2 * Frame + 4;
-        case SM_CYMAXTRACK: return Cy + 2 * Frame + 4;
-        case SM_CXMAXIMIZED: return WorkRect.Width() + 2 * Frame;
-        case SM_CYMAXIMIZED: return WorkRect.Height() + 2 * Frame;
+        case SM_CXMAXTRACK: return All.Width() + 2 * Frame + 4;
+        case SM_CYMAXTRACK: return All.Height() + 2 * Frame + 4;
+        case SM_CXMAXIMIZED: return PrimaryWork().Width() + 2 * Frame;
+        case SM_CYMAXIMIZED: return PrimaryWork().Height() + 2 * Frame;
         case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 13;
-        case SM_MOUSEWHEELPRESENT: case SM_CMONITORS: case SM_SAMEDISPLAYFORMAT: return 1;
+        case SM_MOUSEWHEELPRESENT: case SM_SAMEDISPLAYFORMAT: return 1;
     }
     return 0;
 }
@@ -110,7 +148,7 @@ int GetSystemMetrics(int Index) {
 BOOL SystemParametersInfo(UINT Action, UINT /*UIParam*/, LPVOID PVParam, UINT WinIni) {
     if (Action >= 0x1000 && Action < 0x2000) return OnOffSetting(Action, PVParam, WinIni);
     switch (Action) {
-        case SPI_GETWORKAREA: return Answer(PVParam, WorkRect);
+        case SPI_GETWORKAREA: return Answer(PVParam, PrimaryWork());
         case SPI_GETNONCLIENTMETRICS: {
             auto* M = static_cast<NONCLIENTMETRICS*>(PVParam);
             if (!M) return FALSE;
@@ -146,9 +184,20 @@ BOOL SystemParametersInfo(UINT Action, UINT /*UIParam*/, LPVOID PVParam, UINT Wi
 // Monitors
 
 HMONITOR MonitorFromRect(const RECT* Rect, DWORD Flags) {
-    RECT Cut;
-    if (Rect && IntersectRect(&Cut, Rect, &MonitorRect)) return Primary();
-    return Flags == MONITOR_DEFAULTTONULL ? nullptr : Primary();
+    RECT R = Rect ? *Rect : RECT{};
+    if (IsRectEmpty(&R)) R = Bounds(R.Left, R.Top, 1, 1);
+    HMONITOR Found = nullptr;
+    LONGLONG Most = 0;
+    for (size_t I = 0; I < Monitors.size(); ++I) {
+        RECT Cut;
+        if (IntersectRect(&Cut, &R, &Monitors[I].Monitor) && Area(Cut) > Most) {
+            Most = Area(Cut);
+            Found = MonitorHandle(I);
+        }
+    }
+    if (Found) return Found;
+    if (Flags == MONITOR_DEFAULTTONEAREST) return NearestMonitor(R);
+    return Flags == MONITOR_DEFAULTTOPRIMARY ? Primary() : nullptr;
 }
 
 HMONITOR MonitorFromPoint(POINT Point, DWORD Flags) {
@@ -159,26 +208,28 @@ HMONITOR MonitorFromPoint(POINT Point, DWORD Flags) {
 HMONITOR MonitorFromWindow(HWND Wnd, DWORD Flags) {
     RECT R;
     if (!GetWindowRect(Wnd, &R)) return Flags == MONITOR_DEFAULTTONULL ? nullptr : Primary();
-    if (IsRectEmpty(&R)) R = Bounds(R.Left, R.Top, 1, 1);
     return MonitorFromRect(&R, Flags);
 }
 
 BOOL GetMonitorInfo(HMONITOR Monitor, MONITORINFO* Info) {
-    if (Monitor != Primary() || !Info || Info->cbSize < sizeof(MONITORINFO)) {
+    const TMonitorArea* M = FindMonitor(Monitor);
+    if (!M || !Info || Info->cbSize < sizeof(MONITORINFO)) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
-    Info->rcMonitor = MonitorRect;
-    Info->rcWork = WorkRect;
-    Info->dwFlags = MONITORINFOF_PRIMARY;
+    Info->rcMonitor = M->Monitor;
+    Info->rcWork = M->Work;
+    Info->dwFlags = Monitor == Primary() ? MONITORINFOF_PRIMARY : 0;
     return TRUE;
 }
 
 BOOL EnumDisplayMonitors(HDC /*Dc*/, const RECT* Clip, MONITORENUMPROC Proc, LPARAM Param) {
     if (!Proc) return FALSE;
-    RECT R = MonitorRect;
-    if (Clip && !IntersectRect(&R, &R, Clip)) return TRUE;
-    Proc(Primary(), nullptr, &R, Param);
+    for (size_t I = 0; I < Monitors.size(); ++I) {
+        RECT R = Monitors[I].Monitor;
+        if (Clip && !IntersectRect(&R, &R, Clip)) continue;
+        if (!Proc(MonitorHandle(I), nullptr, &R, Param)) break;
+    }
     return TRUE;
 }
 

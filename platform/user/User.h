@@ -805,3 +805,37 @@ BOOL SetScrollRange(HWND Wnd, int Bar, int Min, int Max, BOOL Redraw);
 BOOL GetScrollRange(HWND Wnd, int Bar, int* Min, int* Max);
 BOOL ShowScrollBar(HWND Wnd, int Bar, BOOL Show);
 // ---------------------------------------------------------------------------------------------
+// Window manager additions: dropped files, layered windows, cursor images, several monitors
+// ---------------------------------------------------------------------------------------------
+#include <vector>
+
+// The file list of WM_DROPFILES (shell32's calls). Index 0xFFFFFFFF counts the files; a null
+// Buffer asks for a name's length without its nul.
+using HDROP = HGLOBAL;
+UINT DragQueryFile(HDROP Drop, UINT Index, LPSTR Buffer, UINT Size);
+BOOL DragQueryPoint(HDROP Drop, LPPOINT Point);  // FALSE when dropped on the non-client area
+void DragFinish(HDROP Drop);
+void DragAcceptFiles(HWND Wnd, BOOL Accept);  // sets or clears WS_EX_ACCEPTFILES
+
+// UpdateLayeredWindow: the window shows Src (at SrcPoint, Size pixels) blended with Blend or
+// keyed with Key, and moves to DstPoint when given.
+inline constexpr DWORD ULW_COLORKEY = 0x1, ULW_ALPHA = 0x2, ULW_OPAQUE = 0x4;
+BOOL UpdateLayeredWindow(HWND Wnd, HDC DstDc, const POINT* DstPoint, const SIZE* Size, HDC SrcDc,
+                         const POINT* SrcPoint, COLORREF Key, const BLENDFUNCTION* Blend, DWORD Flags);
+
+// LoadImage: cursors from the module's resource table (a cursor group or a single cursor) or,
+// with LR_LOADFROMFILE, from a .cur file. Width/Height 0 pick the system cursor size.
+inline constexpr UINT IMAGE_BITMAP = 0, IMAGE_ICON = 1, IMAGE_CURSOR = 2;
+inline constexpr UINT LR_DEFAULTCOLOR = 0x0, LR_LOADFROMFILE = 0x10, LR_DEFAULTSIZE = 0x40,
+                      LR_SHARED = 0x8000;
+HANDLE LoadImage(HINSTANCE Instance, LPCSTR Name, UINT Type, int Width, int Height, UINT Flags);
+
+// Not in user32: the monitors as a test (or a display back end) defines them, the first the
+// primary one. The default is one 1920 x 1080 monitor with a 40-pixel task bar.
+struct TMonitorArea {
+    RECT Monitor;
+    RECT Work;
+};
+void SetMonitors(const std::vector<TMonitorArea>& Monitors);
+std::vector<TMonitorArea> GetMonitors();
+// ---------------------------------------------------------------------------------------------

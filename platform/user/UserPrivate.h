@@ -32,6 +32,7 @@ struct TWndClass {
 };
 
 struct TWnd;
+class TDisplayBackend;
 using PWnd = std::shared_ptr<TWnd>;
 
 // A window. Its fields change on its own thread only; other threads reach it through messages.
@@ -209,6 +210,14 @@ private:
 };
 bool RegionEmpty(HRGN Region);
 
+// Layered windows (Layered.cpp)
+
+bool IsLayered(const TWnd& Top);
+// A copy of the top-level surface as the screen shows it: colour-key pixels cleared and, with
+// ConstantAlpha, every pixel faded to the window's opacity. The caller destroys it.
+cairo_surface_t* LayeredImage(const TWnd& Top, bool ConstantAlpha);
+void PresentLayered(TDisplayBackend& Backend, TWnd& Top, const RECT& Area);
+
 // ---------------------------------------------------------------------------------------------
 // Timers (Timers.cpp)
 
@@ -265,6 +274,7 @@ LRESULT DefNcHitTest(TWnd& W, POINT ScreenPoint);
 void DefNcPaint(TWnd& W, HDC WindowDc);
 LRESULT DefNcLButtonDown(TWnd& W, WPARAM Hit, LPARAM LParam);
 void SysCommandMoveSize(TWnd& W, WPARAM Command, LPARAM LParam);
+void KeyboardMoveSize(TWnd& W, bool Move);  // MoveSizeKeyboard.cpp
 HCURSOR CursorForHit(LRESULT Hit);
 
 // ---------------------------------------------------------------------------------------------

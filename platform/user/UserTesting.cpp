@@ -105,6 +105,28 @@ void TestText(const String& Text) {
 
 // A hidden window (or one with hidden ancestors) is painted as if shown: the missing WS_VISIBLE
 // bits are set for the painting, without messages, and taken away again.
+namespace {
+
+// The window as it is on its top-level surface, layering applied.
+bool WritePainted(TWnd& W, const String& FileName) {
+    TWnd* Top = TopLevelOf(&W);
+    if (!IsLayered(*Top)) {
+        HDC Dc = GetDCEx(W.Handle, nullptr, DCX_WINDOW | DCX_CACHE);
+        bool Ok = GdiWritePng(Dc, FileName);
+        ReleaseDC(W.Handle, Dc);
+        return Ok;
+    }
+    cairo_surface_t* Image = LayeredImage(*Top, true);
+    POINT O = SurfaceOffset(W);
+    HDC Dc = GdiCreateSurfaceDC(Image, Bounds(O.X, O.Y, W.Window.Width(), W.Window.Height()));
+    bool Ok = GdiWritePng(Dc, FileName);
+    DeleteDC(Dc);
+    cairo_surface_destroy(Image);
+    return Ok;
+}
+
+}  // namespace
+
 bool WriteWindowToPng(HWND Wnd, const String& FileName) {
     PWnd W = FindWnd(Wnd);
     if (!W) return false;
@@ -117,9 +139,7 @@ bool WriteWindowToPng(HWND Wnd, const String& FileName) {
     UINT Flags = RDW_UPDATENOW | RDW_ALLCHILDREN;
     if (!Revealed.empty()) Flags |= RDW_INVALIDATE | RDW_ERASE | RDW_FRAME;
     RedrawWindow(Wnd, nullptr, nullptr, Flags);
-    HDC Dc = GetDCEx(Wnd, nullptr, DCX_WINDOW | DCX_CACHE);
-    bool Ok = GdiWritePng(Dc, FileName);
-    ReleaseDC(Wnd, Dc);
+    bool Ok = WritePainted(*W, FileName);
     for (TWnd* P : Revealed) P->Style &= ~WS_VISIBLE;
     return Ok;
 }

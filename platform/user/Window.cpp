@@ -5,6 +5,7 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/DisplayBackend.h"
+#include "platform/user/Menu.h"
 #include "platform/user/UserPrivate.h"
 
 TWnd::~TWnd() {
@@ -157,6 +158,9 @@ HWND CreateWindowEx(DWORD ExStyle, LPCSTR ClassName, LPCSTR WindowName, DWORD St
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
+    // A top-level window takes the handle as its menu bar; a child takes it as its id.
+    bool TakesMenu = !(Style & WS_CHILD) && Menu;
+    if (TakesMenu && !IsMenu(Menu)) return nullptr;
 
     auto W = std::make_shared<TWnd>();
     W->Class = Class;
@@ -174,6 +178,7 @@ HWND CreateWindowEx(DWORD ExStyle, LPCSTR ClassName, LPCSTR WindowName, DWORD St
     } else if (ParentWnd) {
         W->Owner = GetAncestor(Parent, GA_ROOT);
     }
+    if (TakesMenu) W->Menu = Menu;
     W->Extra.assign(size_t(Class->WndExtra), 0);
     if (X == CW_USEDEFAULT) X = Y = W->Parent ? 0 : 100;
     if (Width == CW_USEDEFAULT) {

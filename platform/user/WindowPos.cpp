@@ -136,6 +136,34 @@ void InvalidateInParent(TWnd& W, const RECT& WindowRect) {
     RedrawWindow(W.Parent->Handle, &WindowRect, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+// The part of the parent a resized child no longer covers.
+void InvalidateUncoveredInParent(TWnd& W, const RECT& OldWindow) {
+    if (!W.Parent) return;
+    TRegion Uncovered(OldWindow), Now(W.Window);
+    CombineRgn(Uncovered, Uncovered, Now, RGN_DIFF);
+    RedrawWindow(W.Parent->Handle, nullptr, Uncovered, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+// After a resize the client keeps its bits on the surface (nothing moved under it) unless its
+// class redraws on that change or the caller discards them.
+bool KeepsClientBits(const TWnd& W, UINT Flags, const RECT& OldWindow, const RECT& OldClient) {
+    UINT ClassStyle = W.Class ? W.Class->Style : 0;
+    if (Flags & (SWP_NOCOPYBITS | SWP_FRAMECHANGED | SWP_SHOWWINDOW | SWP_HIDEWINDOW)) return false;
+    if ((ClassStyle & CS_HREDRAW) && W.Client.Width() != OldClient.Width()) return false;
+    if ((ClassStyle & CS_VREDRAW) && W.Client.Height() != OldClient.Height()) return false;
+    if (W.Parent && W.Window.TopLeft() != OldWindow.TopLeft()) return false;
+    return W.Client.Left - W.Window.Left == OldClient.Left - OldWindow.Left &&
+           W.Client.Top - W.Window.Top == OldClient.Top - OldWindow.Top;
+}
+
+// Repaints the frame and the client area a resize uncovered.
+void RedrawUncovered(TWnd& W, const RECT& OldClient) {
+    TRegion Uncovered(Bounds(0, 0, W.Client.Width(), W.Client.Height()));
+    TRegion Before(Bounds(0, 0, OldClient.Width(), OldClient.Height()));
+    CombineRgn(Uncovered, Uncovered, Before, RGN_DIFF);
+    RedrawWindow(W.Handle, nullptr, Uncovered, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
+
 void UpdateNative(TWnd& W, UINT Flags, bool Moved, bool Sized) {
     TDisplayBackend* B = ActiveBackend();
     if (!B || !W.Native) return;
@@ -194,9 +222,14 @@ BOOL SetWindowPosOf(TWnd& W, HWND InsertAfter, int X, int Y, int Cx, int Cy, UIN
 
     if (!(Pos.flags & SWP_NOREDRAW)) {
         bool Changed = Moved || Sized || (Pos.flags & SWP_FRAMECHANGED);
-        if (VisibleBefore && ((Pos.flags & SWP_HIDEWINDOW) || (Changed && W.Parent)))
-            InvalidateInParent(W, OldWindow);
-        if ((Pos.flags & SWP_SHOWWINDOW) || (IsVisibleChain(W) && (Sized || (Pos.flags & SWP_FRAMECHANGED) || (Moved && W.Parent))))
+        bool Keep = Sized && KeepsClientBits(W, Pos.flags, OldWindow, OldClient);
+        if (VisibleBefore && ((Pos.flags & SWP_HIDEWINDOW) || (Changed && W.Parent))) {
+            if (Keep) InvalidateUncoveredInParent(W, OldWindow);
+            else InvalidateInParent(W, OldWindow);
+        }
+        if (Keep && IsVisibleChain(W))
+            RedrawUncovered(W, OldClient);
+        else if ((Pos.flags & SWP_SHOWWINDOW) || (IsVisibleChain(W) && (Sized || (Pos.flags & SWP_FRAMECHANGED) || (Moved && W.Parent))))
             RedrawWindow(W.Handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
         else if (!(Pos.flags & SWP_NOZORDER) && W.Parent && IsVisibleChain(W))
             RedrawWindow(W.Handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
@@ -455,7 +488,7 @@ HWND RealChildWindowFromPoint(HWND Parent, POINT Point) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Shapes and layered windows
+// Shapes
 
 int SetWindowRgn(HWND Wnd, HRGN Region, BOOL Redraw) {
     PWnd W = FindWnd(Wnd);
@@ -473,28 +506,6 @@ int GetWindowRgn(HWND Wnd, HRGN Region) {
     PWnd W = FindWnd(Wnd);
     if (!W || !W->Shape || !Region) return ERROR;
     return CombineRgn(Region, W->Shape, nullptr, RGN_COPY);
-}
-
-BOOL SetLayeredWindowAttributes(HWND Wnd, COLORREF Key, BYTE Alpha, DWORD Flags) {
-    PWnd W = FindWnd(Wnd);
-    if (!W || !(W->ExStyle & WS_EX_LAYERED)) {
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return FALSE;
-    }
-    W->ColorKey = Key;
-    W->Alpha = Alpha;
-    W->LayeredFlags = Flags;
-    RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
-    return TRUE;
-}
-
-BOOL GetLayeredWindowAttributes(HWND Wnd, COLORREF* Key, BYTE* Alpha, DWORD* Flags) {
-    PWnd W = FindWnd(Wnd);
-    if (!W || !(W->ExStyle & WS_EX_LAYERED)) return FALSE;
-    if (Key) *Key = W->ColorKey;
-    if (Alpha) *Alpha = W->Alpha;
-    if (Flags) *Flags = W->LayeredFlags;
-    return TRUE;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -68,13 +68,17 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     // Our surfaces go to the window as they are: no GL renderer behind the window surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-    SDL_Rect Display, Usable;
-    if (SDL_GetDisplayBounds(0, &Display) == 0) {
-        if (SDL_GetDisplayUsableBounds(0, &Usable) != 0) Usable = Display;
-        SetScreenBounds(Bounds(Display.x, Display.y, Display.w, Display.h),
-                        Bounds(Usable.x, Usable.y, Usable.w, Usable.h));
+    std::vector<TMonitorArea> Monitors;
+    for (int I = 0; I < SDL_GetNumVideoDisplays(); ++I) {
+        SDL_Rect Display, Usable;
+        if (SDL_GetDisplayBounds(I, &Display) != 0) continue;
+        if (SDL_GetDisplayUsableBounds(I, &Usable) != 0) Usable = Display;
+        Monitors.push_back({Bounds(Display.x, Display.y, Display.w, Display.h),
+                            Bounds(Usable.x, Usable.y, Usable.w, Usable.h)});
     }
+    SetMonitors(Monitors);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    SDL_EventState(SDL_DROPTEXT, SDL_ENABLE);
     SDL_StartTextInput();
     return std::unique_ptr<TSdlBackend>(new TSdlBackend);
 }
@@ -145,6 +149,10 @@ void TSdlBackend::Present(void* Native, cairo_surface_t* Surface, const RECT& Ar
     SDL_UpdateWindowSurfaceRects(N->Window, &Changed, 1);
 }
 
+void TSdlBackend::SetNativeOpacity(void* Native, BYTE Alpha) {
+    SDL_SetWindowOpacity(static_cast<TNative*>(Native)->Window, Alpha / 255.0f);
+}
+
 TSdlBackend::TNative* TSdlBackend::NativeOfEvent(unsigned WindowId) {
     auto It = FWindows.find(WindowId);
     return It == FWindows.end() ? nullptr : It->second.get();
@@ -196,6 +204,13 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
             FDropped.push_back(Event.drop.file);
             SDL_free(Event.drop.file);
             break;
+        case SDL_DROPTEXT: {
+            POINT At;
+            GetCursorPos(&At);
+            InjectDroppedText(At, Event.drop.file);
+            SDL_free(Event.drop.file);
+            break;
+        }
         case SDL_DROPCOMPLETE: {
             POINT At;
             GetCursorPos(&At);

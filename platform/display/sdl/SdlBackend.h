@@ -22,6 +22,7 @@ public:
     void ShowNativeWindow(void* Native, bool Show, bool Activate) override;
     void MoveNativeWindow(void* Native, const RECT& ScreenRect) override;
     void Present(void* Native, cairo_surface_t* Surface, const RECT& Area) override;
+    void SetNativeOpacity(void* Native, BYTE Alpha) override;
     bool PumpEvents(DWORD Timeout) override;
     bool SetClipboardText(const String& Text) override;
     bool GetClipboardText(String& Text) override;
