@@ -380,14 +380,6 @@ BOOL SetCursorPos(int X, int Y) {
     return TRUE;
 }
 
-HCURSOR LoadCursor(HINSTANCE Instance, LPCSTR Name) {
-    // The system cursors are known by their ids; a back end maps them to its own.
-    if (Instance || !IS_INTRESOURCE(Name)) return nullptr;
-    return reinterpret_cast<HCURSOR>(const_cast<char*>(Name));
-}
-
-HICON LoadIcon(HINSTANCE Instance, LPCSTR Name) { return LoadCursor(Instance, Name); }
-
 HCURSOR SetCursor(HCURSOR Cursor) {
     HCURSOR Old = Input().CurrentCursor;
     Input().CurrentCursor = Cursor;

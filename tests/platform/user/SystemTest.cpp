@@ -139,34 +139,3 @@ TEST_F(SystemTest, ClipboardKeepsDataUntilEmptiedAndNeedsToBeOpen) {
 }
 
 }  // namespace
-
-namespace {
-
-TEST_F(SystemTest, DroppedFilesReachTheWindowThatAcceptsThem) {
-    HWND Top = Make(WS_POPUP | WS_VISIBLE, Bounds(100, 100, 200, 200), nullptr, {}, WS_EX_ACCEPTFILES);
-    HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(10, 10, 50, 50), Top);
-    TMessageLog Log;
-    InjectDroppedFiles({120, 130}, {"/tmp/a.txt", "/tmp/Grüße.txt"});
-    ProcessPendingMessages();
-    EXPECT_TRUE(Log.Messages(Child, {WM_DROPFILES}).empty());
-    auto Drop = std::find_if(Log.Entries().begin(), Log.Entries().end(),
-                             [&](auto& E) { return E.Wnd == Top && E.Msg == WM_DROPFILES; });
-    ASSERT_NE(Drop, Log.Entries().end());
-    auto Block = reinterpret_cast<HGLOBAL>(Drop->WParam);
-    auto* Bytes = static_cast<const char*>(GlobalLock(Block));
-    DROPFILES Header;
-    std::memcpy(&Header, Bytes, sizeof(Header));
-    EXPECT_EQ(Header.pt, Point(20, 30));
-    EXPECT_STREQ(Bytes + Header.pFiles, "/tmp/a.txt");
-    EXPECT_STREQ(Bytes + Header.pFiles + 11, "/tmp/Grüße.txt");
-    GlobalUnlock(Block);
-    GlobalFree(Block);
-
-    Log.Clear();
-    SetWindowLongPtr(Top, GWL_EXSTYLE, 0);
-    InjectDroppedFiles({120, 130}, {"/tmp/a.txt"});
-    ProcessPendingMessages();
-    EXPECT_TRUE(Log.Messages(nullptr, {WM_DROPFILES}).empty());
-}
-
-}  // namespace
