@@ -91,6 +91,48 @@ TEST_F(NonClientTest, EscapeDuringTheLoopPutsTheWindowBack) {
     EXPECT_EQ(R, Bounds(100, 100, 300, 200));
 }
 
+TEST_F(NonClientTest, ArrowKeysMoveOrSizeAfterTheSystemMenuCommand) {
+    const int MinCx = GetSystemMetrics(SM_CXMINTRACK);
+    // The right edge chosen first, then pulled in far past the minimum width.
+    std::vector<int> PullIn{VK_RIGHT};
+    PullIn.insert(PullIn.end(), 30, VK_LEFT);
+    PullIn.push_back(VK_RETURN);
+    struct TCase {
+        WPARAM Command;
+        std::vector<int> Keys;
+        RECT Expected;
+        WPARAM LastEdge;
+    } Cases[] = {
+        {SC_MOVE, {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN}, Bounds(116, 108, 300, 200), 0},
+        {SC_MOVE, {VK_RIGHT, VK_ESCAPE}, Bounds(100, 100, 300, 200), 0},
+        {SC_SIZE, {VK_RIGHT, VK_RIGHT, VK_DOWN, VK_RETURN}, Bounds(100, 100, 316, 208), WMSZ_BOTTOMRIGHT},
+        {SC_SIZE, {VK_LEFT, VK_UP, VK_RETURN}, Bounds(92, 92, 308, 208), WMSZ_TOPLEFT},
+        {SC_SIZE, {VK_DOWN, VK_ESCAPE}, Bounds(100, 100, 300, 200), WMSZ_BOTTOM},
+        {SC_SIZE, PullIn, Bounds(100, 100, MinCx, 200), WMSZ_RIGHT},
+    };
+    for (const TCase& T : Cases) {
+        SCOPED_TRACE(T.Command == SC_MOVE ? "move" : "size");
+        HWND W = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(100, 100, 300, 200));
+        for (int K : T.Keys) {
+            InjectKey(K, true);
+            InjectKey(K, false);
+        }
+        TMessageLog Log;
+        SendMessage(W, WM_SYSCOMMAND, T.Command, 0);
+        RECT R;
+        GetWindowRect(W, &R);
+        EXPECT_EQ(R, T.Expected);
+        EXPECT_EQ(GetCapture(), nullptr);
+        auto Loop = Log.Messages(W, {WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE});
+        EXPECT_EQ(Loop, (std::vector<UINT>{WM_ENTERSIZEMOVE, WM_EXITSIZEMOVE}));
+        WPARAM LastEdge = 0;
+        for (auto& E : Log.Entries())
+            if (E.Wnd == W && E.Msg == WM_SIZING) LastEdge = E.WParam;
+        EXPECT_EQ(LastEdge, T.LastEdge);
+        DestroyWindow(W);
+    }
+}
+
 TEST_F(NonClientTest, AChildAnsweringCaptionOrBorderCodesMovesAndSizesInsideItsParent) {
     HWND Parent = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 400, 400));
     THandler Grip = [](HWND Wnd, UINT Msg, WPARAM, LPARAM L, LRESULT& R) {

@@ -1,3 +1,4 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -222,6 +223,129 @@ TEST_F(PaintingTest, TheCaptionShowsWhetherTheWindowIsActive) {
     EXPECT_EQ(GetActiveWindow(), B);
     EXPECT_EQ(WindowPixel(A, 60, 10), GetSysColor(COLOR_INACTIVECAPTION));
     EXPECT_EQ(WindowPixel(B, 60, 10), GetSysColor(COLOR_ACTIVECAPTION));
+}
+
+// Resizing repaints only what it uncovers, unless the class redraws on that change of size or the
+// caller discards the bits.
+TEST_F(PaintingTest, AResizeInvalidatesTheUncoveredPartOrTheWholeClientArea) {
+    WNDCLASSEX C;
+    C.lpfnWndProc = HandlerProc;
+    C.style = CS_HREDRAW;
+    C.lpszClassName = "TestHRedraw";
+    RegisterClassEx(&C);
+    struct TCase {
+        LPCSTR Class;
+        int Cx, Cy;
+        UINT Flags;
+        RECT Expected;
+    } Cases[] = {
+        {"Test", 80, 70, 0, Bounds(0, 0, 80, 70)},              // wider and taller: the L-shaped strip
+        {"Test", 80, 50, 0, Bounds(50, 0, 30, 50)},             // wider only
+        {"Test", 40, 40, 0, RECT{}},                            // smaller: nothing
+        {"Test", 80, 50, SWP_NOCOPYBITS, Bounds(0, 0, 80, 50)}, // bits discarded
+        {"TestHRedraw", 80, 50, 0, Bounds(0, 0, 80, 50)},       // width changed: all
+        {"TestHRedraw", 50, 60, 0, Bounds(0, 50, 50, 10)},      // only the height: the strip
+    };
+    for (const TCase& T : Cases) {
+        SCOPED_TRACE(String(T.Class) + " " + std::to_string(T.Cx) + "x" + std::to_string(T.Cy));
+        HWND W = Make(WS_CHILD | WS_VISIBLE, Bounds(10, 10, 50, 50), FTop, {}, 0, T.Class);
+        ProcessPendingMessages();
+        SetWindowPos(W, nullptr, 0, 0, T.Cx, T.Cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | T.Flags);
+        RECT Update{};
+        GetUpdateRect(W, &Update, FALSE);
+        EXPECT_EQ(Update, T.Expected);
+        if (T.Cx == 80 && T.Cy == 70 && !T.Flags) {
+            HRGN Region = CreateRectRgn(0, 0, 0, 0);
+            GetUpdateRgn(W, Region, FALSE);
+            POINT Kept{10, 10};
+            EXPECT_FALSE(PtInRegion(Region, Kept.X, Kept.Y));
+            DeleteObject(Region);
+        }
+        DestroyWindow(W);
+    }
+}
+
+// Records what a display back end is handed for the screen.
+class TRecordingBackend final : public TDisplayBackend {
+public:
+    void* CreateNativeWindow(HWND, const RECT&, DWORD, DWORD) override { return this; }
+    void DestroyNativeWindow(void*) override {}
+    void ShowNativeWindow(void*, bool, bool) override {}
+    void MoveNativeWindow(void*, const RECT&) override {}
+    void Present(void*, cairo_surface_t* Surface, const RECT&) override {
+        cairo_surface_flush(Surface);
+        Corner = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(Surface));
+    }
+    void SetNativeOpacity(void*, BYTE Alpha) override { Opacity = Alpha; }
+    bool PumpEvents(DWORD) override { return false; }
+    bool SetClipboardText(const String&) override { return false; }
+    bool GetClipboardText(String&) override { return false; }
+
+    uint32_t Corner = 0;
+    int Opacity = -1;
+};
+
+uint32_t PngPixel(const String& File, int X, int Y) {
+    cairo_surface_t* S = cairo_image_surface_create_from_png(File.c_str());
+    uint32_t P = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(S) +
+                                                     Y * cairo_image_surface_get_stride(S) + X * 4);
+    cairo_surface_destroy(S);
+    return P;
+}
+
+TEST_F(PaintingTest, LayeredOpacityAndColourKeyReachTheScreenAndThePng) {
+    TTempFolder Folder;
+    TRecordingBackend Backend;
+    SetDisplayBackend(&Backend);
+    HWND W = Make(WS_POPUP, Bounds(200, 200, 20, 20), nullptr, Painter(Red), WS_EX_LAYERED);
+    EXPECT_FALSE(SetLayeredWindowAttributes(FTop, 0, 128, LWA_ALPHA));  // not layered
+    ASSERT_TRUE(SetLayeredWindowAttributes(W, 0, 128, LWA_ALPHA));
+    ShowWindow(W, SW_SHOWNA);
+    ProcessPendingMessages();
+    EXPECT_EQ(Backend.Opacity, 128);             // the back end fades the window
+    EXPECT_EQ(Backend.Corner, 0xFFFF0000u);      // and gets the pixels unfaded
+    ASSERT_TRUE(WriteWindowToPng(W, Folder.File("faded.png")));
+    EXPECT_EQ(PngPixel(Folder.File("faded.png"), 5, 5), 0x80800000u);  // premultiplied half red
+
+    SetLayeredWindowAttributes(W, Red, 0, LWA_COLORKEY);
+    ProcessPendingMessages();
+    EXPECT_EQ(Backend.Opacity, 255);
+    EXPECT_EQ(Backend.Corner, 0u);  // the key colour is see-through
+    ASSERT_TRUE(WriteWindowToPng(W, Folder.File("keyed.png")));
+    EXPECT_EQ(PngPixel(Folder.File("keyed.png"), 5, 5), 0u);
+    DestroyWindow(W);
+    SetDisplayBackend(nullptr);
+}
+
+TEST_F(PaintingTest, UpdateLayeredWindowShowsTheSourcePixelsWithTheirAlpha) {
+    TTempFolder Folder;
+    HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(200, 200, 10, 10), nullptr, {}, WS_EX_LAYERED);
+    BITMAPINFO Info;
+    Info.bmiHeader.biWidth = 30;
+    Info.bmiHeader.biHeight = -20;
+    Info.bmiHeader.biBitCount = 32;
+    void* Bits = nullptr;
+    HBITMAP Image = CreateDIBSection(nullptr, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+    auto* Pixels = static_cast<uint32_t*>(Bits);
+    for (int I = 0; I < 30 * 20; ++I) Pixels[I] = I % 30 < 15 ? 0xFF0000FFu : 0x40000040u;
+    HDC Mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ Old = SelectObject(Mem, Image);
+    POINT To{300, 310}, From{0, 0};
+    SIZE Size{30, 20};
+    BLENDFUNCTION Blend;
+    Blend.AlphaFormat = AC_SRC_ALPHA;
+    EXPECT_FALSE(UpdateLayeredWindow(W, nullptr, &To, &Size, Mem, &From, 0, nullptr, ULW_ALPHA));
+    ASSERT_TRUE(UpdateLayeredWindow(W, nullptr, &To, &Size, Mem, &From, 0, &Blend, ULW_ALPHA));
+    SelectObject(Mem, Old);
+    DeleteDC(Mem);
+    DeleteObject(Image);
+    RECT R;
+    GetWindowRect(W, &R);
+    EXPECT_EQ(R, Bounds(300, 310, 30, 20));
+    String File = Folder.File("layered.png");
+    ASSERT_TRUE(WriteWindowToPng(W, File));
+    EXPECT_EQ(PngPixel(File, 2, 2), 0xFF0000FFu);
+    EXPECT_EQ(PngPixel(File, 20, 2), 0x40000040u);
 }
 
 }  // namespace

@@ -138,4 +138,41 @@ TEST_F(SystemTest, ClipboardKeepsDataUntilEmptiedAndNeedsToBeOpen) {
     CloseClipboard();
 }
 
+TEST_F(SystemTest, SeveralMonitorsAnswerByOverlapAndDistanceAndPlaceMaximizedWindows) {
+    // The primary monitor, and a second one to its right standing 200 pixels lower.
+    SetMonitors({{Bounds(0, 0, 1920, 1080), Bounds(0, 0, 1920, 1040)},
+                 {Bounds(1920, 200, 1280, 1024), Bounds(1920, 200, 1280, 994)}});
+    HMONITOR First = MonitorFromPoint({10, 10}, MONITOR_DEFAULTTONULL);
+    HMONITOR Second = MonitorFromPoint({2000, 300}, MONITOR_DEFAULTTONULL);
+    ASSERT_NE(Second, nullptr);
+    EXPECT_NE(First, Second);
+    EXPECT_EQ(MonitorFromPoint({2500, 100}, MONITOR_DEFAULTTONULL), nullptr);  // above the second
+    EXPECT_EQ(MonitorFromPoint({2500, 100}, MONITOR_DEFAULTTOPRIMARY), First);
+    EXPECT_EQ(MonitorFromPoint({2500, 100}, MONITOR_DEFAULTTONEAREST), Second);
+    EXPECT_EQ(MonitorFromPoint({5000, 300}, MONITOR_DEFAULTTONEAREST), Second);
+    RECT Across = Bounds(1800, 300, 300, 100);  // more of it on the second
+    EXPECT_EQ(MonitorFromRect(&Across, MONITOR_DEFAULTTONULL), Second);
+    MONITORINFO Info;
+    ASSERT_TRUE(GetMonitorInfo(Second, &Info));
+    EXPECT_EQ(Info.rcWork, Bounds(1920, 200, 1280, 994));
+    EXPECT_EQ(Info.dwFlags, 0u);
+    EXPECT_FALSE(GetMonitorInfo(reinterpret_cast<HMONITOR>(3), &Info));
+    EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), 2);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1920);
+    EXPECT_EQ(GetSystemMetrics(SM_CXVIRTUALSCREEN), 3200);
+    EXPECT_EQ(GetSystemMetrics(SM_CYVIRTUALSCREEN), 1224);
+    int Count = 0;
+    EnumDisplayMonitors(nullptr, nullptr, [](HMONITOR, HDC, LPRECT, LPARAM P) { return ++*reinterpret_cast<int*>(P), TRUE; },
+                        reinterpret_cast<LPARAM>(&Count));
+    EXPECT_EQ(Count, 2);
+
+    HWND W = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(2100, 400, 300, 200));
+    ShowWindow(W, SW_MAXIMIZE);
+    RECT R;
+    GetWindowRect(W, &R);
+    EXPECT_EQ(R, RECT(1916, 196, 3204, 1198));
+    SetScreenBounds(Bounds(0, 0, 1920, 1080), Bounds(0, 0, 1920, 1040));
+    EXPECT_EQ(GetMonitors().size(), 1u);
+}
+
 }  // namespace

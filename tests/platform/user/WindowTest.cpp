@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/user/Menu.h"
 #include "tests/platform/user/UserFixture.h"
 
 namespace {
@@ -280,6 +281,30 @@ TEST_F(WindowTest, MaximizeAndRestoreUseTheWorkAreaAndTheNormalRectangle) {
     ShowWindow(W, SW_RESTORE);
     GetWindowRect(W, &R);
     EXPECT_EQ(R, Bounds(10, 10, 300, 200));
+}
+
+TEST_F(WindowTest, TheMenuHandleIsATopLevelWindowsMenuBarAndAChildsId) {
+    HMENU Bar = CreateMenu();
+    AppendMenu(Bar, MF_STRING, 1, "&File");
+    HWND Top = CreateWindowEx(0, "Test", "", WS_OVERLAPPEDWINDOW, 0, 0, 300, 200, nullptr, Bar, nullptr, nullptr);
+    ASSERT_NE(Top, nullptr);
+    FWindows.push_back(Top);
+    EXPECT_EQ(GetMenu(Top), Bar);
+    RECT Client, Plain;
+    GetClientRect(Top, &Client);
+    HWND NoMenu = Make(WS_OVERLAPPEDWINDOW, Bounds(0, 0, 300, 200));
+    GetClientRect(NoMenu, &Plain);
+    EXPECT_EQ(Plain.Height() - Client.Height(), GetSystemMetrics(SM_CYMENU));
+
+    HWND Child = CreateWindowEx(0, "Test", "", WS_CHILD, 0, 0, 10, 10, Top, reinterpret_cast<HMENU>(42), nullptr, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(Child), 42);
+    EXPECT_EQ(GetMenu(Child), nullptr);
+
+    HMENU Dead = CreateMenu();
+    DestroyMenu(Dead);
+    EXPECT_EQ(CreateWindowEx(0, "Test", "", WS_POPUP, 0, 0, 10, 10, nullptr, Dead, nullptr, nullptr), nullptr);
+    DestroyWindow(Top);
+    EXPECT_FALSE(IsMenu(Bar));  // destroyed with its window
 }
 
 }  // namespace
