@@ -122,6 +122,18 @@ void TCustomAction::SetShortCut(TShortCut Value) {
     SetProperty(FShortCut, Value, [&](TActionLink* L) { L->SetShortCut(Value); });
 }
 
+void TCustomAction::SetHelpType(THelpType Value) {
+    SetProperty(FHelpType, Value, [&](TActionLink* L) { L->SetHelpType(Value); });
+}
+
+void TCustomAction::SetHelpKeyword(const String& Value) {
+    SetProperty(FHelpKeyword, Value, [&](TActionLink* L) { L->SetHelpKeyword(Value); });
+}
+
+void TCustomAction::SetHelpContext(THelpContext Value) {
+    SetProperty(FHelpContext, Value, [&](TActionLink* L) { L->SetHelpContext(Value); });
+}
+
 // ---------------------------------------------------------------------------------------------
 // TActionList
 
@@ -200,6 +212,12 @@ bool TControlActionLink::IsVisibleLinked() {
     return TActionLink::IsVisibleLinked() && FClient->Visible() == CustomAction()->Visible();
 }
 
+bool TControlActionLink::IsHelpLinked() {
+    const TCustomAction* A = CustomAction();
+    return TActionLink::IsHelpLinked() && FClient->HelpType() == A->HelpType() &&
+           FClient->HelpKeyword() == A->HelpKeyword() && FClient->HelpContext() == A->HelpContext();
+}
+
 bool TControlActionLink::IsOnExecuteLinked() { return TActionLink::IsOnExecuteLinked() && !FClient->OnClick; }
 
 void TControlActionLink::SetCaption(const String& Value) {
@@ -220,6 +238,23 @@ void TControlActionLink::SetHint(const String& Value) {
 
 void TControlActionLink::SetVisible(bool Value) {
     if (IsVisibleLinked()) FClient->SetVisible(Value);
+}
+
+void TControlActionLink::SetHelpType(THelpType Value) {
+    if (IsHelpLinked()) FClient->SetHelpType(Value);
+}
+
+void TControlActionLink::SetHelpKeyword(const String& Value) {
+    if (IsHelpLinked()) FClient->SetHelpKeyword(Value);
+}
+
+void TControlActionLink::SetHelpContext(THelpContext Value) {
+    if (IsHelpLinked()) FClient->SetHelpContext(Value);
+}
+
+void TControlActionLink::ApplyChecked(bool Value, bool CheckDefaults) {
+    bool Checked = false;
+    if (HasCheckState(FClient, Checked) && !(CheckDefaults && Checked)) SetClientChecked(Value);
 }
 
 // Checking a check box clicks it; that click is the action's own change, not the user's.

@@ -70,6 +70,12 @@ public:
     void SetImageIndex(Integer Value);
     TShortCut ShortCut() const { return FShortCut; }
     void SetShortCut(TShortCut Value);
+    THelpType HelpType() const { return FHelpType; }
+    void SetHelpType(THelpType Value);
+    const String& HelpKeyword() const { return FHelpKeyword; }
+    void SetHelpKeyword(const String& Value);
+    THelpContext HelpContext() const { return FHelpContext; }
+    void SetHelpContext(THelpContext Value);
 
 private:
     template <typename T, typename F>
@@ -81,6 +87,9 @@ private:
     Integer FGroupIndex = 0;
     Integer FImageIndex = -1;
     TShortCut FShortCut = scNone;
+    THelpType FHelpType = THelpType::htContext;
+    String FHelpKeyword;
+    THelpContext FHelpContext = 0;
 };
 
 class TAction : public TCustomAction {
@@ -150,6 +159,7 @@ public:
     virtual bool IsImageIndexLinked() { return IsCustom(); }
     virtual bool IsShortCutLinked() { return IsCustom(); }
     virtual bool IsVisibleLinked() { return IsCustom(); }
+    virtual bool IsHelpLinked() { return IsCustom(); }
     // The client runs the action when it is clicked (it has no click handler of its own).
     virtual bool IsOnExecuteLinked() { return FAction != nullptr; }
 
@@ -161,6 +171,9 @@ public:
     virtual void SetImageIndex(Integer Value) { (void)Value; }
     virtual void SetShortCut(TShortCut Value) { (void)Value; }
     virtual void SetVisible(bool Value) { (void)Value; }
+    virtual void SetHelpType(THelpType Value) { (void)Value; }
+    virtual void SetHelpKeyword(const String& Value) { (void)Value; }
+    virtual void SetHelpContext(THelpContext Value) { (void)Value; }
 
 protected:
     TCustomAction* CustomAction() const { return dynamic_cast<TCustomAction*>(FAction); }
@@ -178,14 +191,19 @@ public:
     bool IsEnabledLinked() override;
     bool IsHintLinked() override;
     bool IsVisibleLinked() override;
+    bool IsHelpLinked() override;
     bool IsOnExecuteLinked() override;
     void SetCaption(const String& Value) override;
     void SetChecked(bool Value) override;
     void SetEnabled(bool Value) override;
     void SetHint(const String& Value) override;
     void SetVisible(bool Value) override;
-    // Sets the client's check mark (for the controls that have one) without running the action.
-    void SetClientChecked(bool Value);
+    void SetHelpType(THelpType Value) override;
+    void SetHelpKeyword(const String& Value) override;
+    void SetHelpContext(THelpContext Value) override;
+    // The action's check mark goes to a client that has one (with CheckDefaults only to one still
+    // unchecked), without running the action.
+    void ApplyChecked(bool Value, bool CheckDefaults);
     // The control's click comes from the action's own change and runs nothing.
     bool ClicksDisabled() const { return FClicksDisabled; }
 
@@ -194,6 +212,7 @@ protected:
     TControl* FClient = nullptr;
 
 private:
+    void SetClientChecked(bool Value);
     bool FClicksDisabled = false;
 };
 

@@ -410,7 +410,10 @@ void TControl::ActionChange(TObject* Sender, bool CheckDefaults) {
     if (!CheckDefaults || FEnabled) SetEnabled(A->Enabled());
     if (!CheckDefaults || FHint.empty()) SetHint(A->Hint());
     if (!CheckDefaults || FVisible) SetVisible(A->Visible());
-    if (!CheckDefaults || !A->Checked()) FActionLink->SetClientChecked(A->Checked());
+    FActionLink->ApplyChecked(A->Checked(), CheckDefaults);
+    if (!CheckDefaults || FHelpContext == 0) FHelpContext = A->HelpContext();
+    if (!CheckDefaults || FHelpKeyword.empty()) FHelpKeyword = A->HelpKeyword();
+    if (!CheckDefaults || FHelpType == THelpType::htContext) FHelpType = A->HelpType();
 }
 
 void TControl::InitiateAction() {

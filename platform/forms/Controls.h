@@ -116,6 +116,8 @@ enum class TControlStateItem {
 };
 using TControlState = TSet<TControlStateItem>;
 enum class TDragMode { dmManual, dmAutomatic };
+enum class THelpType { htKeyword, htContext };
+using THelpContext = Integer;
 enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
 enum class TDragMessage { dmDragEnter, dmDragLeave, dmDragMove, dmDragDrop, dmDragCancel, dmFindTarget };
 
@@ -350,6 +352,12 @@ public:
     TBasicAction* Action() const;
     void SetAction(TBasicAction* Value);
     TControlActionLink* ActionLink() const { return FActionLink.get(); }
+    THelpType HelpType() const { return FHelpType; }
+    void SetHelpType(THelpType Value) { FHelpType = Value; }
+    const String& HelpKeyword() const { return FHelpKeyword; }
+    void SetHelpKeyword(const String& Value) { FHelpKeyword = Value; }
+    THelpContext HelpContext() const { return FHelpContext; }
+    void SetHelpContext(THelpContext Value) { FHelpContext = Value; }
     // Lets the action update itself (OnUpdate), as the application does when idle.
     void InitiateAction();
     TDragMode DragMode() const { return FDragMode; }
@@ -491,6 +499,9 @@ private:
     TCursor FCursor = crDefault;
     TPopupMenu* FPopupMenu = nullptr;
     std::unique_ptr<TControlActionLink> FActionLink;
+    THelpType FHelpType = THelpType::htContext;
+    String FHelpKeyword;
+    THelpContext FHelpContext = 0;
     String FHint;
     TDragMode FDragMode = TDragMode::dmManual;
     TCursor FDragCursor = crDrag;

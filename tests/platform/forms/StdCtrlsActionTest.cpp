@@ -72,6 +72,28 @@ TEST_F(ActionTest, ValuesAndHandlersOfTheControlsOwnOutrankTheAction) {
     EXPECT_EQ(Open->ActionComponent(), nullptr);
 }
 
+TEST_F(ActionTest, ActionSetWhileLoadingFillsOnlyWhatTheControlLeftAtItsDefault) {
+    auto* Save = new TAction(Form.get());
+    Save->SetCaption("Save");
+    Save->SetChecked(true);
+    Save->SetHelpContext(42);
+    auto* Button = Add<TButton>(10, 10, 75, 25);
+    auto* Check = Add<TCheckBox>(10, 50, 100, 17);
+    Button->SetCaption("Own");
+    Form->BeginLoading();
+    Button->SetAction(Save);
+    Check->SetAction(Save);
+    Form->EndLoading();
+    EXPECT_EQ(Button->Caption(), "Own");
+    EXPECT_EQ(Check->Caption(), "Save");
+    EXPECT_TRUE(Check->Checked());
+    EXPECT_EQ(Button->HelpContext(), 42);
+    Save->SetHelpContext(7);
+    EXPECT_EQ(Check->HelpContext(), 7);
+    Save->SetCaption("Save all");
+    EXPECT_EQ(Button->Caption(), "Save all") << "a change of the action applies all of it";
+}
+
 TEST_F(ActionTest, MenuItemsFollowTheirActionsAndUpdateThemBeforeTheyDropDown) {
     using enum TShiftStateItem;
     auto* List = new TActionList(Form.get());
