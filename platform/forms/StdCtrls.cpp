@@ -84,6 +84,12 @@ bool SetClipboardString(HWND Owner, const String& Text) {
     return Done;
 }
 
+Integer ScrollTrackPos(HWND Wnd, int Bar) {
+    SCROLLINFO Info;
+    Info.fMask = SIF_TRACKPOS;
+    return GetScrollInfo(Wnd, Bar, &Info) ? Info.nTrackPos : 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // TCustomLabel
 

@@ -49,6 +49,10 @@ bool IsWordChar(char C) { return Byte(C) >= 0x80 || std::isalnum(Byte(C)) || C =
 
 bool IsPressed(int Key) { return GetKeyState(Key) < 0; }
 
+// The caret blinks as the platform's does by default, on the window manager's clock.
+constexpr UINT_PTR CaretTimer = 0xCA7E;
+constexpr UINT CaretBlinkTime = 530;
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -62,6 +66,11 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TCustomControl(AOwner) {
     SetParentColor(false);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 21);
+}
+
+void TCustomEdit::CreateWnd() {
+    TCustomControl::CreateWnd();
+    UpdateScrollBars();
 }
 
 void TCustomEdit::CreateParams(TCreateParams& Params) {
@@ -252,10 +261,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             M.Result = FMultiLine ? FTopLine : CharFromPos({FormatRect().Left, FormatRect().Top});
             return;
         case EM_LINESCROLL:
-            if (FMultiLine) {
-                FTopLine = std::clamp(FTopLine + Integer(M.LParam), 0, Integer(Lines().size()) - 1);
-                Invalidate();
-            }
+            if (FMultiLine) SetTopLine(FTopLine + Integer(M.LParam), Integer(Lines().size()) - 1);
             M.Result = FMultiLine;
             return;
         case EM_SCROLLCARET: ScrollCaret(); M.Result = TRUE; return;
@@ -305,9 +311,20 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
         case WM_PASTE: if (!FReadOnly) Paste(); return;
         case WM_KEYDOWN: KeyDownDefault(Word(M.WParam)); return;
         case WM_CHAR: CharDefault(char(M.WParam), CodePointToUtf8(unsigned(M.WParam))); return;
-        case WM_SETFOCUS: Invalidate(); NotifyParentCommand(this, EN_SETFOCUS); return;
-        case WM_KILLFOCUS: FSelecting = false; Invalidate(); NotifyParentCommand(this, EN_KILLFOCUS); return;
-        case WM_SIZE: InvalidateLayout(); break;
+        case WM_SETFOCUS:
+            RestartCaretBlink();
+            Invalidate();
+            NotifyParentCommand(this, EN_SETFOCUS);
+            return;
+        case WM_KILLFOCUS:
+            KillTimer(FHandle, CaretTimer);
+            FSelecting = false;
+            Invalidate();
+            NotifyParentCommand(this, EN_KILLFOCUS);
+            return;
+        case WM_SIZE: InvalidateLayout(); UpdateScrollBars(); break;
+        case WM_VSCROLL: VScroll(LOWORD(M.WParam)); return;
+        case WM_HSCROLL: HScroll(LOWORD(M.WParam)); return;
     }
     TCustomControl::DefaultHandler(Message);
 }
@@ -330,6 +347,7 @@ void TCustomEdit::SetSel(Integer Anchor, Integer Caret) {
     FAnchor = Snap(Anchor);
     FCaret = Snap(Caret);
     ScrollCaret();
+    RestartCaretBlink();
     Invalidate();
 }
 
@@ -392,6 +410,7 @@ void TCustomEdit::ReplaceSel(const String& Value, bool CanUndo) {
 void TCustomEdit::Changed(bool Notify) {
     InvalidateLayout();
     ScrollCaret();
+    RestartCaretBlink();
     Invalidate();
     EditTextChanged();
     if (Notify) NotifyParentCommand(this, EN_CHANGE);
@@ -643,6 +662,97 @@ void TCustomEdit::ScrollCaret() {
         if (Line < FTopLine) FTopLine = Line;
         else if (Line >= FTopLine + Visible) FTopLine = Line - Visible + 1;
     }
+    UpdateScrollBars();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Scroll bars (a memo's WS_VSCROLL and WS_HSCROLL)
+
+Integer TCustomEdit::VisibleLines() { return std::max(1, FormatRect().Height() / std::max(1, LineHeight())); }
+
+Integer TCustomEdit::WidestLine() {
+    Integer Widest = 0;
+    for (Integer I = 0; I < Integer(Lines().size()); ++I) Widest = std::max(Widest, TextWidthOf(I, Lines()[size_t(I)].Length));
+    return Widest;
+}
+
+// The bars stay while they cannot scroll, disabled, as the platform's edit keeps them.
+void TCustomEdit::UpdateScrollBars() {
+    if (!HandleAllocated()) return;
+    const LONG Style = GetWindowLong(FHandle, GWL_STYLE);
+    SCROLLINFO Info;
+    Info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
+    if (Style & WS_VSCROLL) {
+        Info.nMax = Integer(Lines().size()) - 1;
+        Info.nPage = UINT(VisibleLines());
+        Info.nPos = FTopLine;
+        SetScrollInfo(FHandle, SB_VERT, &Info, TRUE);
+    }
+    if (Style & WS_HSCROLL) {
+        Info.nMax = std::max(0, WidestLine() - 1);
+        Info.nPage = UINT(std::max(0, FormatRect().Width()));
+        Info.nPos = FScrollX;
+        SetScrollInfo(FHandle, SB_HORZ, &Info, TRUE);
+    }
+}
+
+void TCustomEdit::SetTopLine(Integer Value, Integer Last) {
+    FTopLine = std::clamp(Value, 0, std::max(0, Last));
+    UpdateScrollBars();
+    Invalidate();
+}
+
+void TCustomEdit::VScroll(WORD Code) {
+    if (!FMultiLine) return;
+    const Integer Page = VisibleLines(), Last = Integer(Lines().size()) - Page;
+    switch (Code) {
+        case SB_LINEUP: SetTopLine(FTopLine - 1, Last); break;
+        case SB_LINEDOWN: SetTopLine(FTopLine + 1, Last); break;
+        case SB_PAGEUP: SetTopLine(FTopLine - Page, Last); break;
+        case SB_PAGEDOWN: SetTopLine(FTopLine + Page, Last); break;
+        case SB_THUMBTRACK: case SB_THUMBPOSITION: SetTopLine(ScrollTrackPos(FHandle, SB_VERT), Last); break;
+        case SB_TOP: SetTopLine(0, Last); break;
+        case SB_BOTTOM: SetTopLine(Last, Last); break;
+    }
+}
+
+void TCustomEdit::HScroll(WORD Code) {
+    const Integer Page = FormatRect().Width(), Last = WidestLine() - Page, Step = std::max(1, LineHeight() / 2);
+    Integer X = FScrollX;
+    switch (Code) {
+        case SB_LINELEFT: X -= Step; break;
+        case SB_LINERIGHT: X += Step; break;
+        case SB_PAGELEFT: X -= Page; break;
+        case SB_PAGERIGHT: X += Page; break;
+        case SB_THUMBTRACK: case SB_THUMBPOSITION: X = ScrollTrackPos(FHandle, SB_HORZ); break;
+        case SB_LEFT: X = 0; break;
+        case SB_RIGHT: X = Last; break;
+        default: return;
+    }
+    FScrollX = std::clamp(X, 0, std::max(0, Last));
+    UpdateScrollBars();
+    Invalidate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Caret
+
+void TCustomEdit::RestartCaretBlink() {
+    FCaretOn = true;
+    if (HandleAllocated() && GetFocus() == FHandle) SetTimer(FHandle, CaretTimer, CaretBlinkTime, BlinkCaret);
+}
+
+void TCustomEdit::BlinkCaret(HWND Wnd, UINT, UINT_PTR, DWORD) {
+    auto* Edit = dynamic_cast<TCustomEdit*>(FindControl(Wnd));
+    if (!Edit) return;
+    Edit->FCaretOn = !Edit->FCaretOn;
+    const RECT R = Edit->CaretRect();
+    ::InvalidateRect(Wnd, &R, FALSE);
+}
+
+TRect TCustomEdit::CaretRect() {
+    const TPoint P = PosFromChar(FCaret);
+    return Rect(P.X, P.Y, P.X + 1, P.Y + LineHeight());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -685,10 +795,9 @@ void TCustomEdit::Paint() {
             ExtTextOut(DC, Origin.X, Origin.Y, ETO_CLIPPED, &Sel, Shown.c_str(), UINT(Shown.size()), nullptr);
         }
     }
-    if (Focus) {
-        const TPoint P = PosFromChar(FCaret);
-        RECT Caret = {P.X, P.Y, P.X + 1, P.Y + LH};
-        if (P.X >= R.Left && P.X <= R.Right) InvertRect(DC, &Caret);
+    if (Focus && FCaretOn) {
+        RECT Caret = CaretRect();
+        if (Caret.Left >= R.Left && Caret.Left <= R.Right) InvertRect(DC, &Caret);
     }
     SelectObject(DC, OldFont);
 }

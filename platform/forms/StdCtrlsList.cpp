@@ -64,7 +64,7 @@ void TCustomListBox::SetStyle(TListBoxStyle Value) { FStyle = Value; Invalidate(
 
 void TCustomListBox::SetItemHeight(Integer Value) {
     if (Value > 0) FItemHeight = Value;
-    Invalidate();
+    TopIndexChanged();
 }
 
 void TCustomListBox::SetSorted(bool Value) {
@@ -76,8 +76,7 @@ void TCustomListBox::ItemsChanged() {
     FSelection.resize(size_t(Count()), false);
     if (FItemIndex >= Count()) FItemIndex = -1;
     if (FAnchorIndex >= Count()) FAnchorIndex = -1;
-    FTopIndex = std::clamp(FTopIndex, 0, std::max(0, Count() - 1));
-    Invalidate();
+    ScrollTo(FTopIndex);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -117,11 +116,58 @@ Integer TCustomListBox::ItemAtPos(const TPoint& Pos, bool Existing) {
     return Existing ? -1 : Count();
 }
 
+Integer TCustomListBox::ItemsPerPage() {
+    Integer Y = 0, N = 0;
+    for (Integer I = std::max(0, Count() - 1); I >= 0 && Y + ItemHeightOf(I) <= ClientHeight(); --I, ++N)
+        Y += ItemHeightOf(I);
+    return std::max(1, N);
+}
+
 Integer TCustomListBox::VisibleItemCount() {
     Integer Y = 0, N = 0;
     const Integer H = ClientHeight();
     for (Integer I = FTopIndex; I < Count() && Y + ItemHeightOf(I) <= H; ++I, ++N) Y += ItemHeightOf(I);
     return std::max(1, N);
+}
+
+void TCustomListBox::CreateWnd() {
+    TCustomControl::CreateWnd();
+    UpdateScrollBar();
+}
+
+// The bar shows while some items are out of view: one position per item, a page of the items
+// that fit.
+void TCustomListBox::UpdateScrollBar() {
+    if (!HandleAllocated()) return;
+    SCROLLINFO Info;
+    Info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    Info.nMax = std::max(0, Count() - 1);
+    Info.nPage = UINT(ItemsPerPage());
+    Info.nPos = FTopIndex;
+    SetScrollInfo(FHandle, SB_VERT, &Info, TRUE);
+}
+
+void TCustomListBox::TopIndexChanged() {
+    UpdateScrollBar();
+    Invalidate();
+}
+
+void TCustomListBox::ScrollTo(Integer Top) {
+    FTopIndex = std::clamp(Top, 0, std::max(0, Count() - ItemsPerPage()));
+    TopIndexChanged();
+}
+
+void TCustomListBox::VScroll(WORD Code, Integer ThumbPos) {
+    const Integer Page = std::max(1, VisibleItemCount() - 1);
+    switch (Code) {
+        case SB_LINEUP: ScrollTo(FTopIndex - 1); break;
+        case SB_LINEDOWN: ScrollTo(FTopIndex + 1); break;
+        case SB_PAGEUP: ScrollTo(FTopIndex - Page); break;
+        case SB_PAGEDOWN: ScrollTo(FTopIndex + Page); break;
+        case SB_THUMBTRACK: case SB_THUMBPOSITION: ScrollTo(ThumbPos); break;
+        case SB_TOP: ScrollTo(0); break;
+        case SB_BOTTOM: ScrollTo(Count()); break;
+    }
 }
 
 void TCustomListBox::EnsureVisible(Integer Index) {
@@ -137,7 +183,7 @@ void TCustomListBox::EnsureVisible(Integer Index) {
 void TCustomListBox::SetCurSel(Integer Index) {
     FItemIndex = Index >= 0 && Index < Count() ? Index : -1;
     EnsureVisible(FItemIndex);
-    Invalidate();
+    TopIndexChanged();
 }
 
 void TCustomListBox::SelectByUser(Integer Index, bool Extend, bool Toggle) {
@@ -250,9 +296,11 @@ void TCustomListBox::DefaultHandler(TMessage& Message) {
         }
         case WM_MOUSEWHEEL: {
             const Integer Lines = -GET_WHEEL_DELTA_WPARAM(M.WParam) / WHEEL_DELTA * 3;
-            Perform(LB_SETTOPINDEX, WPARAM(std::max(0, FTopIndex + Lines)));
+            ScrollTo(FTopIndex + Lines);
             return;
         }
+        case WM_VSCROLL: VScroll(LOWORD(M.WParam), ScrollTrackPos(FHandle, SB_VERT)); return;
+        case WM_SIZE: UpdateScrollBar(); break;
         case WM_SETFOCUS: case WM_KILLFOCUS: Invalidate(); break;
         case LB_ADDSTRING: M.Result = FItems->Add(reinterpret_cast<LPCSTR>(M.LParam)); return;
         case LB_INSERTSTRING: {
@@ -267,7 +315,7 @@ void TCustomListBox::DefaultHandler(TMessage& Message) {
             if (FItemIndex > Index) --FItemIndex;
             M.Result = Count();
             return;
-        case LB_RESETCONTENT: FItems->Clear(); FItemIndex = -1; FTopIndex = 0; return;
+        case LB_RESETCONTENT: FItems->Clear(); FItemIndex = -1; FTopIndex = 0; TopIndexChanged(); return;
         case LB_GETCOUNT: M.Result = Count(); return;
         case LB_GETTEXTLEN: M.Result = Valid ? LRESULT(FItems->Strings(Index).size()) : LB_ERR; return;
         case LB_GETTEXT: {
@@ -311,8 +359,7 @@ void TCustomListBox::DefaultHandler(TMessage& Message) {
         case LB_GETTOPINDEX: M.Result = FTopIndex; return;
         case LB_SETTOPINDEX:
             if (!Valid && Index != 0) { M.Result = LB_ERR; return; }
-            FTopIndex = std::clamp(Index, 0, std::max(0, Count() - 1));
-            Invalidate();
+            ScrollTo(Index);
             return;
         case LB_GETITEMRECT: {
             if (!Valid) { M.Result = LB_ERR; return; }

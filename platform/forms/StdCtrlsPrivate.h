@@ -1,4 +1,5 @@
-// What the standard controls' files share: text measuring and the clipboard's text.
+// What the standard controls' files share: text measuring, the clipboard's text and the
+// position of a dragged scroll thumb.
 #pragma once
 #include "platform/forms/Graphics.h"
 #include "platform/user/User.h"
@@ -26,3 +27,6 @@ private:
 // The clipboard's text (CF_TEXT, UTF-8); false when it holds none or is held by another window.
 bool GetClipboardString(HWND Owner, String& Text);
 bool SetClipboardString(HWND Owner, const String& Text);
+
+// The thumb's position while it is dragged: WM_HSCROLL and WM_VSCROLL carry only 16 bits of it.
+Integer ScrollTrackPos(HWND Wnd, int Bar);

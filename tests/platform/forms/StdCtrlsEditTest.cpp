@@ -235,6 +235,29 @@ TEST_F(EditTest, LongTextScrollsToKeepTheCaretInView) {
     EXPECT_EQ(Edit->Perform(EM_GETFIRSTVISIBLELINE), 0);
 }
 
+TEST_F(EditTest, CaretBlinksOnTheClockAndShowsAgainWhenMoved) {
+    Edit->SetText("abc");
+    Focus(Edit);
+    Edit->SetSelStart(3);
+    ProcessPendingMessages();
+    // The caret's column after the last character, on the window's surface.
+    auto CaretShown = [&] {
+        const LRESULT At = Edit->Perform(EM_POSFROMCHAR, WPARAM(Edit->SelStart()));
+        const POINT P = Edit->ClientToScreen({LOWORD(At), HIWORD(At) + 3});
+        RECT Frame;
+        GetWindowRect(Edit->Handle(), &Frame);
+        return WindowPixel(Edit->Handle(), P.X - Frame.Left, P.Y - Frame.Top) == RGB(0, 0, 0);
+    };
+    EXPECT_TRUE(CaretShown());
+    AdvanceClock(530);
+    EXPECT_FALSE(CaretShown());
+    AdvanceClock(530);
+    EXPECT_TRUE(CaretShown());
+    AdvanceClock(530);
+    TestText("d");
+    EXPECT_TRUE(CaretShown()) << "moving the caret shows it at once";
+}
+
 TEST_F(EditTest, MarginsRectAndCueBanner) {
     Edit->Perform(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(5, 7));
     EXPECT_EQ(Edit->Perform(EM_GETMARGINS), MAKELONG(5, 7));
@@ -289,4 +312,24 @@ TEST_F(EditTest, MemoWrapsLongLinesAtBlanks) {
         const LRESULT Start = M->Perform(EM_LINEINDEX, WPARAM(L));
         EXPECT_EQ(M->Text()[size_t(Start - 1)], ' ') << "line " << L << " starts after a blank";
     }
+}
+
+TEST_F(EditTest, MemoScrollBarFollowsTheLinesAndScrollsThem) {
+    auto* M = Add<TMemo>(10, 40, 200, 100);
+    M->SetScrollBars(TScrollStyle::ssVertical);
+    M->SetWordWrap(false);
+    ProcessPendingMessages();
+    EXPECT_TRUE(GetWindowLong(M->Handle(), GWL_STYLE) & WS_VSCROLL) << "shown, disabled, with one line";
+    for (int I = 0; I < 30; ++I) M->Lines()->Add("line " + std::to_string(I));
+    ProcessPendingMessages();
+    SCROLLINFO Info;
+    Info.fMask = SIF_ALL;
+    ASSERT_TRUE(GetScrollInfo(M->Handle(), SB_VERT, &Info));
+    EXPECT_EQ(Info.nMax, 29);
+    EXPECT_GT(Info.nPage, 1u);
+    TestClick(At(M, M->ClientWidth() + 8, M->ClientHeight() - 8));
+    EXPECT_EQ(M->Perform(EM_GETFIRSTVISIBLELINE), 1) << "the down arrow scrolls one line";
+    M->Perform(WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(M->Perform(EM_GETFIRSTVISIBLELINE), LRESULT(30 - Info.nPage));
+    EXPECT_EQ(GetScrollPos(M->Handle(), SB_VERT), Integer(30 - Info.nPage));
 }

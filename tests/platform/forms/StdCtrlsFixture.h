@@ -1,5 +1,5 @@
-// What the standard controls' tests share: a shown form to put controls on, and the screen
-// points of a control's client area for synthesized input.
+// What the standard controls' tests share: a manual clock, a shown form to put controls on, and
+// the screen points of a control's client area for synthesized input.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -7,10 +7,12 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/user/UserTesting.h"
+#include "platform/win/Clock.h"
 
 class TStdCtrlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        FOldClock = SetClock(&FClock);
         Form = std::make_unique<TForm>(nullptr);
         Form->SetBounds(100, 100, 480, 360);
         Form->Show();
@@ -20,6 +22,7 @@ protected:
     void TearDown() override {
         Form.reset();
         ProcessPendingMessages();
+        SetClock(FOldClock);
     }
 
     template <class T>
@@ -40,5 +43,7 @@ protected:
         ProcessPendingMessages();
     }
 
+    TManualClock FClock;
+    TClock* FOldClock = nullptr;
     std::unique_ptr<TForm> Form;
 };

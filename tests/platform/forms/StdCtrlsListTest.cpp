@@ -99,3 +99,25 @@ TEST_F(ListBoxTest, OwnerDrawAsksForEveryVisibleItemAndVariableHeights) {
     EXPECT_EQ(List->ItemRect(3).Top, 36);
     EXPECT_EQ(List->ItemAtPos({5, 37}, true), 3);
 }
+
+TEST_F(ListBoxTest, ScrollBarShowsWhileItemsAreOutOfViewAndScrollsTheList) {
+    const HWND H = List->Handle();
+    ASSERT_TRUE(GetWindowLong(H, GWL_STYLE) & WS_VSCROLL);
+    SCROLLINFO Info;
+    Info.fMask = SIF_ALL;
+    GetScrollInfo(H, SB_VERT, &Info);
+    EXPECT_EQ(Info.nMax, 9);
+    EXPECT_EQ(Info.nPage, UINT(List->ClientHeight() / List->ItemHeight()));
+    const Integer BarX = List->ClientWidth() + 8;
+    TestClick(At(List, BarX, List->ClientHeight() - 8));
+    EXPECT_EQ(List->TopIndex(), 1);
+    List->SetTopIndex(0);
+    ProcessPendingMessages();
+    TestDrag(At(List, BarX, 20), At(List, BarX, List->ClientHeight() - 1));
+    EXPECT_EQ(List->TopIndex(), Integer(10 - Info.nPage)) << "the thumb dragged to the end";
+    EXPECT_EQ(GetScrollPos(H, SB_VERT), List->TopIndex());
+    while (List->Count() > 2) List->Items()->Delete(0);
+    ProcessPendingMessages();
+    EXPECT_FALSE(GetWindowLong(H, GWL_STYLE) & WS_VSCROLL) << "everything fits again";
+    EXPECT_EQ(List->TopIndex(), 0);
+}
