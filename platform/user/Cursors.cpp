@@ -1,5 +1,6 @@
 // Cursors: the system cursors known by their ids, and cursor images read from the resource table
 // (a cursor group with its cursors, or one cursor) or from a .cur file.
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -167,12 +168,15 @@ std::map<TSharedKey, HCURSOR>& SharedCursors() {
     return Cursors;
 }
 
-String NameKey(LPCSTR Name) {
-    return IS_INTRESOURCE(Name) ? "#" + std::to_string(reinterpret_cast<UINT_PTR>(Name)) : String(Name);
+String NameKey(LPCSTR Name) {  // resource names ignore case
+    if (IS_INTRESOURCE(Name)) return "#" + std::to_string(reinterpret_cast<UINT_PTR>(Name));
+    String Key(Name);
+    for (char& C : Key) C = char(std::toupper(static_cast<unsigned char>(C)));
+    return Key;
 }
 
 HCURSOR LoadCursorImage(HINSTANCE Instance, LPCSTR Name, int Width, UINT Flags) {
-    if (Flags & LR_LOADFROMFILE) return IS_INTRESOURCE(Name) ? nullptr : CursorFromFile(Name, Width);
+    if (Flags & LR_LOADFROMFILE) return CursorFromFile(Name, Width);
     HCURSOR Cursor = CursorFromResources(Instance, Name, Width);
     if (!Cursor) SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
     return Cursor;
@@ -193,15 +197,16 @@ HICON LoadIcon(HINSTANCE Instance, LPCSTR Name) {
 }
 
 HANDLE LoadImage(HINSTANCE Instance, LPCSTR Name, UINT Type, int Width, int Height, UINT Flags) {
-    if (Type != IMAGE_CURSOR || !Name) {
+    bool FromFile = Flags & LR_LOADFROMFILE;
+    if (Type != IMAGE_CURSOR || !Name || (FromFile && IS_INTRESOURCE(Name))) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    if (IsSystemCursor(Instance, Name) && !(Flags & LR_LOADFROMFILE)) return LoadCursor(nullptr, Name);
+    if (!FromFile && IsSystemCursor(Instance, Name)) return LoadCursor(nullptr, Name);
     if (Width == 0) Width = Height ? Height : GetSystemMetrics(SM_CXCURSOR);
     if (!(Flags & LR_SHARED)) return LoadCursorImage(Instance, Name, Width, Flags);
     std::lock_guard Guard(UserLock());
-    TSharedKey Key{Instance, NameKey(Name), Width};
+    TSharedKey Key{Instance, FromFile ? String(Name) : NameKey(Name), Width};
     auto It = SharedCursors().find(Key);
     if (It != SharedCursors().end()) return It->second;
     HCURSOR Cursor = LoadCursorImage(Instance, Name, Width, Flags);
