@@ -133,6 +133,23 @@ TEST_F(NonClientTest, ArrowKeysMoveOrSizeAfterTheSystemMenuCommand) {
     }
 }
 
+TEST_F(NonClientTest, TheSystemMenusMoveCommandHandsTheWindowToTheArrowKeys) {
+    HWND W = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(100, 100, 300, 200));
+    SetActiveWindow(W);
+    InjectKey(VK_MENU, true);
+    InjectKey(VK_SPACE, true);
+    InjectKey(VK_SPACE, false);
+    InjectKey(VK_MENU, false);
+    for (int K : {int('M'), VK_LEFT, VK_UP, VK_RETURN}) {
+        InjectKey(K, true);
+        InjectKey(K, false);
+    }
+    ProcessPendingMessages();
+    RECT R;
+    GetWindowRect(W, &R);
+    EXPECT_EQ(R, Bounds(92, 92, 300, 200));
+}
+
 TEST_F(NonClientTest, AChildAnsweringCaptionOrBorderCodesMovesAndSizesInsideItsParent) {
     HWND Parent = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 400, 400));
     THandler Grip = [](HWND Wnd, UINT Msg, WPARAM, LPARAM L, LRESULT& R) {
