@@ -43,6 +43,9 @@ public:
     // The progress form of the downloads: shown, updated, hidden.
     virtual void ShowProgress(bool Visible) = 0;
     virtual void UpdateProgress(const String& Caption, const String& Label, Integer Position, Integer Size) = 0;
+    // The status window shown while the patch tool runs (its utility's ShowAnimation), and its end.
+    virtual void ShowStatusWindow(const String& /*Caption*/, const String& /*Text*/) {}
+    virtual void HideStatusWindow() {}
     // Ends the application so that the restart program can replace its files.
     virtual void TerminateApplication() = 0;
 };

@@ -1,0 +1,310 @@
+// The update client's boxes, dialogs and forms on the forms layer.
+#include "distribution/NetUpdateWindows.h"
+
+#include <algorithm>
+
+#include "distribution/NetUpdate.h"
+#include "markup/HTMLabel.h"
+#include "platform/forms/RichEdit.h"
+#include "platform/inet/WinInet.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Streams.h"
+#include "platform/rtl/SysUtils.h"
+
+namespace {
+
+constexpr Integer ButtonWidth = 75, ButtonHeight = 25, LineStep = 16;
+// Pages beyond this size are not shown.
+constexpr Int64 MaxPageSize = 8 << 20;
+
+TControl* MakeContent(TUpdateTextForm* Form, const String& Text, TUpdateTextKind Kind) {
+    switch (Kind) {
+        case TUpdateTextKind::utRTF: {
+            auto* Rich = new TRichEdit(Form);
+            Rich->SetParent(Form);
+            Rich->LoadFromString(Text);
+            return Rich;
+        }
+        case TUpdateTextKind::utMarkup: {
+            auto* Box = new TMarkupScrollBox(Form);
+            Box->SetParent(Form);
+            return Box;
+        }
+        case TUpdateTextKind::utPlain: break;
+    }
+    auto* Memo = new TMemo(Form);
+    Memo->SetParent(Form);
+    Memo->SetReadOnly(true);
+    Memo->SetWordWrap(true);
+    Memo->SetScrollBars(TScrollStyle::ssVertical);
+    Memo->Lines()->SetText(Text);
+    return Memo;
+}
+
+bool ReadWebPage(const String& Address, String& Page) {
+    HINTERNET Session = InternetOpen("NetUpdate", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0);
+    if (!Session) return false;
+    HINTERNET Request = InternetOpenUrl(Session, Address.c_str(), nullptr, 0,
+                                        INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE, 0);
+    DWORD Status = 0, Length = sizeof Status;
+    bool Read = Request && HttpQueryInfo(Request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &Status, &Length, nullptr) &&
+                Status < 300;
+    char Buffer[4096];
+    DWORD Count = 0;
+    while (Read && InternetReadFile(Request, Buffer, sizeof Buffer, &Count) && Count > 0) {
+        Page.append(Buffer, Count);
+        Read = Int64(Page.size()) <= MaxPageSize;
+    }
+    if (Request) InternetCloseHandle(Request);
+    InternetCloseHandle(Session);
+    return Read;
+}
+
+bool ReadLocalPage(const String& FileName, String& Page) {
+    try {
+        TFileStream Stream(FileName, fmOpenRead);
+        if (Stream.Size() > MaxPageSize) return false;
+        Page.resize(size_t(Stream.Size()));
+        Stream.ReadBuffer(Page.data(), Stream.Size());
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The scrolling markup box
+
+TMarkupScrollBox::TMarkupScrollBox(TComponent* AOwner) : TCustomControl(AOwner), FLabel(new THTMLabel(this)) {
+    FLabel->SetParent(this);
+}
+
+void TMarkupScrollBox::CreateParams(TCreateParams& Params) {
+    TCustomControl::CreateParams(Params);
+    Params.Style |= WS_VSCROLL;
+}
+
+void TMarkupScrollBox::SetMarkup(const String& Text) {
+    FLabel->SetBounds(0, 0, Width() - GetSystemMetrics(SM_CXVSCROLL), 0);
+    FLabel->HTMLText()->SetText(Text);
+    FLabel->SetAutoSizing(true);
+    ScrollTo(0);
+}
+
+Integer TMarkupScrollBox::Range() const { return std::max(0, FLabel->Height() - Height()); }
+
+void TMarkupScrollBox::ScrollTo(Integer Pos) {
+    FScrollPos = std::clamp(Pos, 0, Range());
+    FLabel->SetTop(-FScrollPos);
+    SCROLLINFO Info;
+    Info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    Info.nMax = FLabel->Height() - 1;
+    Info.nPage = UINT(Height());
+    Info.nPos = FScrollPos;
+    SetScrollInfo(Handle(), SB_VERT, &Info, TRUE);
+}
+
+void TMarkupScrollBox::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_VSCROLL:
+            switch (LOWORD(Message.WParam)) {
+                case SB_LINEUP: ScrollTo(FScrollPos - LineStep); break;
+                case SB_LINEDOWN: ScrollTo(FScrollPos + LineStep); break;
+                case SB_PAGEUP: ScrollTo(FScrollPos - Height()); break;
+                case SB_PAGEDOWN: ScrollTo(FScrollPos + Height()); break;
+                case SB_TOP: ScrollTo(0); break;
+                case SB_BOTTOM: ScrollTo(Range()); break;
+                case SB_THUMBTRACK:
+                case SB_THUMBPOSITION: ScrollTo(HIWORD(Message.WParam)); break;
+                default: break;
+            }
+            Message.Result = 0;
+            return;
+        case WM_MOUSEWHEEL:
+            ScrollTo(FScrollPos - GET_WHEEL_DELTA_WPARAM(Message.WParam) / WHEEL_DELTA * 3 * LineStep);
+            Message.Result = 0;
+            return;
+        default: TCustomControl::WndProc(Message);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The what's-new and licence dialogs
+
+TUpdateTextForm::TUpdateTextForm(TComponent* AOwner, const String& Caption, const String& Text, TUpdateTextKind Kind)
+    : TForm(AOwner) {
+    BeginLoading();
+    SetBounds(0, 0, 400, 400);
+    SetPosition(TPosition::poScreenCenter);
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetBorderIcons({TBorderIcon::biSystemMenu});
+    SetCaption(Caption);
+    FContent = MakeContent(this, Text, Kind);
+    FContent->SetBounds(10, 10, ClientWidth() - 20, ClientHeight() - 60);
+    if (auto* Box = dynamic_cast<TMarkupScrollBox*>(FContent)) Box->SetMarkup(Text);
+    EndLoading();
+}
+
+TButton* TUpdateTextForm::AddButton(const String& Caption, Integer Left, TModalResult Result, Integer TabOrder) {
+    auto* Button = new TButton(this);
+    Button->SetBounds(Left, ButtonTop(), ButtonWidth, ButtonHeight);
+    Button->SetCaption(Caption);
+    Button->SetModalResult(Result);
+    Button->SetParent(this);
+    Button->SetTabOrder(TabOrder);
+    return Button;
+}
+
+TWhatsNewForm::TWhatsNewForm(TComponent* AOwner, const TWhatsNewDialogInfo& Info)
+    : TUpdateTextForm(AOwner, Info.Caption, Info.Text, Info.Kind),
+      OkButton(AddButton(Info.OkButton, ContentRight() - 2 * ButtonWidth - 10, mrOk, 0)),
+      CancelButton(AddButton(Info.CancelButton, ContentRight() - ButtonWidth, mrCancel, 1)) {}
+
+TEULAForm::TEULAForm(TComponent* AOwner, const TEULADialogInfo& Info)
+    : TUpdateTextForm(AOwner, Info.Caption, Info.Text, Info.Kind),
+      OkButton(AddButton(Info.OkButton, ContentRight() - ButtonWidth, mrOk, 0)),
+      AcceptButton(new TRadioButton(this)),
+      DeclineButton(new TRadioButton(this)) {
+    AcceptButton->SetCaption(Info.AcceptChoice);
+    AcceptButton->SetBounds(10, ButtonTop(), AcceptButton->Width(), AcceptButton->Height());
+    AcceptButton->SetParent(this);
+    AcceptButton->SetTabOrder(1);
+    DeclineButton->SetCaption(Info.DeclineChoice);
+    DeclineButton->SetBounds(AcceptButton->Width() + 20, ButtonTop(), DeclineButton->Width(), DeclineButton->Height());
+    DeclineButton->SetParent(this);
+    DeclineButton->SetTabOrder(2);
+    DeclineButton->SetChecked(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The web page dialog
+
+bool ReadHTMLPage(const String& Address, String& Page) {
+    Page.clear();
+    if (StartsText("http://", Address) || StartsText("https://", Address)) return ReadWebPage(Address, Page);
+    return ReadLocalPage(StartsText("file://", Address) ? Address.substr(7) : Address, Page);
+}
+
+THTMLDialogForm::THTMLDialogForm(TComponent* AOwner, const String& Address, const String& PageText)
+    : TForm(AOwner), Page(new TMarkupScrollBox(this)), CloseButton(new TButton(this)) {
+    BeginLoading();
+    SetBounds(0, 0, 600, 450);
+    SetPosition(TPosition::poScreenCenter);
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetBorderIcons({TBorderIcon::biSystemMenu});
+    SetCaption(Address);
+    Page->SetParent(this);
+    Page->SetBounds(10, 10, ClientWidth() - 20, ClientHeight() - 55);
+    Page->SetMarkup(PageText);
+    CloseButton->SetBounds(ClientWidth() - 10 - ButtonWidth, ClientHeight() - 10 - ButtonHeight, ButtonWidth, ButtonHeight);
+    CloseButton->SetCaption("Close");
+    CloseButton->SetCancel(true);
+    CloseButton->SetDefault(true);
+    CloseButton->SetModalResult(mrOk);
+    CloseButton->SetParent(this);
+    EndLoading();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The progress form and the status window
+
+TProgressForm::TProgressForm(TComponent* AOwner)
+    : TForm(AOwner), ProgressBar(new TProgressBar(this)), FileLabel(new TLabel(this)) {
+    BeginLoading();
+    SetBounds(0, 0, 300, 110);
+    SetCaption(NetUpdateStatusText(978));
+    SetPosition(TPosition::poScreenCenter);
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetBorderIcons({});
+    FileLabel->SetBounds(10, 10, FileLabel->Width(), FileLabel->Height());
+    FileLabel->SetParent(this);
+    ProgressBar->SetBounds(10, 40, 264, ProgressBar->Height());
+    ProgressBar->SetAnchors({TAnchorKind::akLeft, TAnchorKind::akTop, TAnchorKind::akRight});
+    ProgressBar->SetParent(this);
+    EndLoading();
+}
+
+TStatusForm::TStatusForm(TComponent* AOwner, const String& Caption, const String& Text)
+    : TForm(AOwner), Animate(new TTransferAnimation(this)), StatusText(new TLabel(this)) {
+    BeginLoading();
+    SetBounds(0, 0, 300, 170);
+    SetPosition(TPosition::poScreenCenter);
+    SetBorderStyle(TFormBorderStyle::bsDialog);
+    SetBorderIcons({});
+    SetCaption(Caption);
+    Animate->SetBounds(10, 10, TTransferAnimation::FrameWidth, TTransferAnimation::FrameHeight);
+    Animate->SetParent(this);
+    StatusText->SetBounds(10, Animate->Top() + Animate->Height() + 8, StatusText->Width(), StatusText->Height());
+    StatusText->SetCaption(Text);
+    StatusText->SetParent(this);
+    EndLoading();
+    Animate->Play(TTransferAnimation::CopyFiles);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The installed windows
+
+TNetUpdateWindows::~TNetUpdateWindows() = default;
+
+void TNetUpdateWindows::ShowMessage(const String& Text) { MessageDlg(Text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}); }
+
+bool TNetUpdateWindows::Confirm(const String& Text) {
+    return MessageDlg(Text, TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}) == mrYes;
+}
+
+void TNetUpdateWindows::ShowError(const String& Text) { MessageDlg(Text, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK}); }
+
+bool TNetUpdateWindows::WhatsNew(const TWhatsNewDialogInfo& Info) {
+    TWhatsNewForm Form(nullptr, Info);
+    return ShowModalAttended(Form) == mrOk;
+}
+
+bool TNetUpdateWindows::EULA(const TEULADialogInfo& Info) {
+    TEULAForm Form(nullptr, Info);
+    ShowModalAttended(Form);
+    return Form.AcceptButton->Checked();
+}
+
+bool TNetUpdateWindows::ShowHTMLDialog(const String& Address) {
+    String Page;
+    if (!ReadHTMLPage(Address, Page)) return false;
+    THTMLDialogForm Form(nullptr, Address, Page);
+    ShowModalAttended(Form);
+    return true;
+}
+
+void TNetUpdateWindows::ShowProgress(bool Visible) {
+    if (!Visible) {
+        FProgressForm.reset();
+        return;
+    }
+    if (!FProgressForm) FProgressForm = std::make_unique<TProgressForm>(nullptr);
+    FProgressForm->Show();
+}
+
+void TNetUpdateWindows::UpdateProgress(const String& Caption, const String& Label, Integer Position, Integer Size) {
+    if (!FProgressForm) return;
+    FProgressForm->SetCaption(Caption);
+    FProgressForm->FileLabel->SetCaption(Label);
+    FProgressForm->ProgressBar->SetMax(Size);
+    FProgressForm->ProgressBar->SetPosition(Position);
+}
+
+void TNetUpdateWindows::ShowStatusWindow(const String& Caption, const String& Text) {
+    FStatusForm = std::make_unique<TStatusForm>(nullptr, Caption, Text);
+    FStatusForm->Show();
+}
+
+void TNetUpdateWindows::HideStatusWindow() { FStatusForm.reset(); }
+
+void TNetUpdateWindows::TerminateApplication() { Application->Terminate(); }
+
+void InstallDistributionWindows() {
+    // Kept for the life of the program: the components may call them until its end.
+    static auto* CopyWindows = new TNetCopyWindows;
+    static auto* UpdateWindows = new TNetUpdateWindows;
+    SetNetCopyUI(CopyWindows);
+    SetNetUpdateUI(UpdateWindows);
+}

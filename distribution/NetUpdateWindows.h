@@ -1,0 +1,115 @@
+// The windows of the update client: its message boxes and questions, the what's-new and licence
+// dialogs, the web page dialog, the download progress form and the status window of a program
+// run; and the one call that installs these and the transfer component's windows.
+#pragma once
+#include <memory>
+
+#include "distribution/NetCopyWindows.h"
+#include "distribution/NetUpdateUI.h"
+#include "platform/forms/StdCtrls.h"
+
+class THTMLabel;
+
+// A borderless box that scrolls one child vertically: the markup label of the dialogs.
+class TMarkupScrollBox : public TCustomControl {
+public:
+    explicit TMarkupScrollBox(TComponent* AOwner);
+    // The label shows Text at the box's width; the box scrolls over its height.
+    THTMLabel* Label() const { return FLabel; }
+    void SetMarkup(const String& Text);
+    Integer ScrollPos() const { return FScrollPos; }
+    void ScrollTo(Integer Pos);
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void WndProc(TMessage& Message) override;
+
+private:
+    Integer Range() const;
+    THTMLabel* FLabel;
+    Integer FScrollPos = 0;
+};
+
+// The what's-new and licence dialogs share their frame: 400 x 400, centred, the text shown as
+// rich text, markup or plain text from (10, 10), and a button row 10 pixels below it.
+class TUpdateTextForm : public TForm {
+public:
+    TUpdateTextForm(TComponent* AOwner, const String& Caption, const String& Text, TUpdateTextKind Kind);
+
+    TControl* Content() const { return FContent; }
+    Integer ButtonTop() const { return FContent->Top() + FContent->Height() + 10; }
+    Integer ContentRight() const { return FContent->Left() + FContent->Width(); }
+    TButton* AddButton(const String& Caption, Integer Left, TModalResult Result, Integer TabOrder);
+
+private:
+    TControl* FContent;
+};
+
+class TWhatsNewForm : public TUpdateTextForm {
+public:
+    TWhatsNewForm(TComponent* AOwner, const TWhatsNewDialogInfo& Info);
+    TButton* OkButton;
+    TButton* CancelButton;
+};
+
+class TEULAForm : public TUpdateTextForm {
+public:
+    TEULAForm(TComponent* AOwner, const TEULADialogInfo& Info);
+    TButton* OkButton;
+    TRadioButton* AcceptButton;
+    TRadioButton* DeclineButton;
+};
+
+// A web page or a local page in a window of its own, until closed.
+class THTMLDialogForm : public TForm {
+public:
+    THTMLDialogForm(TComponent* AOwner, const String& Address, const String& Page);
+    TMarkupScrollBox* Page;
+    TButton* CloseButton;
+};
+
+// The download progress form: a label over a bar.
+class TProgressForm : public TForm {
+public:
+    explicit TProgressForm(TComponent* AOwner);
+    TProgressBar* ProgressBar;
+    TLabel* FileLabel;
+};
+
+// Shown while the patch tool runs: the file-copy animation over a text.
+class TStatusForm : public TForm {
+public:
+    TStatusForm(TComponent* AOwner, const String& Caption, const String& Text);
+    TTransferAnimation* Animate;
+    TLabel* StatusText;
+};
+
+// Reads a page for the web page dialog: http and https addresses through the Internet
+// library, anything else as a local file ("file://" allowed). False when it cannot be read.
+bool ReadHTMLPage(const String& Address, String& Page);
+
+class TNetUpdateWindows : public TNetUpdateUI {
+public:
+    ~TNetUpdateWindows() override;
+    void ShowMessage(const String& Text) override;
+    bool Confirm(const String& Text) override;
+    void ShowError(const String& Text) override;
+    bool WhatsNew(const TWhatsNewDialogInfo& Info) override;
+    bool EULA(const TEULADialogInfo& Info) override;
+    bool ShowHTMLDialog(const String& Address) override;
+    void ShowProgress(bool Visible) override;
+    void UpdateProgress(const String& Caption, const String& Label, Integer Position, Integer Size) override;
+    void ShowStatusWindow(const String& Caption, const String& Text) override;
+    void HideStatusWindow() override;
+    void TerminateApplication() override;
+
+    TProgressForm* ProgressForm() const { return FProgressForm.get(); }
+    TStatusForm* StatusForm() const { return FStatusForm.get(); }
+
+private:
+    std::unique_ptr<TProgressForm> FProgressForm;
+    std::unique_ptr<TStatusForm> FStatusForm;
+};
+
+// Installs the windows of the transfer component and of the update client.
+void InstallDistributionWindows();
