@@ -163,8 +163,8 @@ Integer RunConsoleBuild(const String& Project, const String& LogFile) {
     } catch (const EConsoleLogFile& E) {
         std::fprintf(stderr, "%s\n", E.Message().c_str());
         ExitCode = ExitBadOptions;
-    } catch (const Exception& E) {
-        std::fprintf(stderr, "%s\n", E.Message().c_str());
+    } catch (const std::exception& E) {
+        std::fprintf(stderr, "%s\n", E.what());
     }
     Form->FreeFileList();
     Form->FreeUpdateList();
