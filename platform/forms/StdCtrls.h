@@ -593,6 +593,7 @@ private:
     std::unique_ptr<TStringList> FItems;
     TComboEdit* FEdit = nullptr;
     TComboListBox* FList = nullptr;
+    TComboListBox* FSimpleList = nullptr;  // csSimple: always shown below the edit
     TComboBoxStyle FStyle = TComboBoxStyle::csDropDown;
     Integer FItemIndex = -1;
     Integer FIndexBeforeDrop = -1;

@@ -41,20 +41,26 @@ private:
     TCustomComboBox* FCombo;
 };
 
-// The list that drops down: a pop-up owned by the form, which never takes the focus.
+// The list that drops down: a pop-up owned by the form, which never takes the focus. A simple
+// combo box shows it as a child below the edit instead.
 class TComboListBox : public TCustomListBox {
 public:
-    TComboListBox(TCustomComboBox* Combo) : TCustomListBox(Combo), FCombo(Combo) {
+    TComboListBox(TCustomComboBox* Combo, bool Popup) : TCustomListBox(Combo), FCombo(Combo), FPopup(Popup) {
         FTakesFocus = false;
         SetTabStop(false);
-        SetVisible(false);
+        SetVisible(!Popup);
     }
 
 protected:
     void CreateParams(TCreateParams& Params) override {
         TCustomListBox::CreateParams(Params);
-        Params.Style = (Params.Style & ~(WS_CHILD | WS_TABSTOP)) | WS_POPUP | WS_BORDER;
-        Params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+        Params.Style &= ~WS_TABSTOP;
+        if (FPopup) {
+            Params.Style = (Params.Style & ~WS_CHILD) | WS_POPUP | WS_BORDER;
+            Params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
+        } else {
+            Params.ExStyle |= WS_EX_CLIENTEDGE;
+        }
     }
     void Dispatch(TMessage& Message) override {
         if (Message.Msg == WM_MOUSEACTIVATE) { Message.Result = MA_NOACTIVATE; return; }
@@ -76,6 +82,7 @@ protected:
 
 private:
     TCustomComboBox* FCombo;
+    bool FPopup;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -87,6 +94,7 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
                      TControlStyleItem::csDoubleClicks};
     FItems->OnChange = [this](TObject*) {
         if (FItemIndex >= FItems->Count()) FItemIndex = -1;
+        if (FSimpleList) FSimpleList->Items()->Assign(FItems.get());
         Invalidate();
     };
     SetTabStop(true);
@@ -109,8 +117,17 @@ void TCustomComboBox::CreateParams(TCreateParams& Params) {
 }
 
 void TCustomComboBox::SetStyle(TComboBoxStyle Value) {
+    ShowDropDown(false, true);
     FStyle = Value;
     FEdit->SetVisible(HasEdit());
+    if (Value == TComboBoxStyle::csSimple && !FSimpleList) {
+        FSimpleList = new TComboListBox(this, false);
+        FSimpleList->SetParent(this);
+        FSimpleList->Items()->Assign(FItems.get());
+        FSimpleList->SetItemIndex(FItemIndex);
+    } else if (Value != TComboBoxStyle::csSimple && FSimpleList) {
+        delete std::exchange(FSimpleList, nullptr);
+    }
     LayoutEdit();
     Invalidate();
 }
@@ -122,12 +139,16 @@ void TCustomComboBox::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Int
 
 TRect TCustomComboBox::ButtonRect() {
     const TRect C = ClientRect();
+    if (FSimpleList) return Rect(C.Right, C.Top, C.Right, C.Top);
     return Rect(std::max(C.Left, C.Right - GetSystemMetrics(SM_CXVSCROLL)), C.Top, C.Right, C.Bottom);
 }
 
+// A simple combo box keeps an edit's height for the edit and gives the rest to its list.
 void TCustomComboBox::LayoutEdit() {
     const TRect C = ClientRect();
-    FEdit->SetBounds(C.Left + 1, C.Top + 1, std::max(0, ButtonRect().Left - C.Left - 2), std::max(0, C.Height() - 2));
+    const Integer EditHeight = FSimpleList ? std::min(C.Height(), FItemHeight + 4) : C.Height();
+    FEdit->SetBounds(C.Left + 1, C.Top + 1, std::max(0, ButtonRect().Left - C.Left - 2), std::max(0, EditHeight - 2));
+    if (FSimpleList) FSimpleList->SetBounds(C.Left, C.Top + EditHeight, C.Width(), std::max(0, C.Height() - EditHeight));
 }
 
 String TCustomComboBox::Text() {
@@ -172,16 +193,17 @@ void TCustomComboBox::SelectItem(Integer Index, bool Notify) {
         FEdit->SelectAll();
     }
     if (FDropped) FList->SetItemIndex(Index);
+    if (FSimpleList) FSimpleList->SetItemIndex(Index);
     Invalidate();
     if (Notify) NotifyParentCommand(this, CBN_SELCHANGE);
 }
 
 void TCustomComboBox::ShowDropDown(bool Show, bool Accept) {
-    if (Show == FDropped) return;
+    if (Show == FDropped || (Show && FSimpleList)) return;
     if (Show) {
         NotifyParentCommand(this, CBN_DROPDOWN);
         FIndexBeforeDrop = FItemIndex;
-        if (!FList) FList = new TComboListBox(this);
+        if (!FList) FList = new TComboListBox(this, true);
         FList->SetStyle(FStyle == TComboBoxStyle::csOwnerDrawVariable ? TListBoxStyle::lbOwnerDrawVariable
                         : FStyle == TComboBoxStyle::csOwnerDrawFixed   ? TListBoxStyle::lbOwnerDrawFixed
                                                                        : TListBoxStyle::lbStandard);
@@ -207,6 +229,7 @@ void TCustomComboBox::ShowDropDown(bool Show, bool Accept) {
 }
 
 void TCustomComboBox::ListClicked(Integer Index) {
+    if (FSimpleList) FEdit->SetFocus();
     SelectItem(Index, true);
     ShowDropDown(false, true);
 }
@@ -253,6 +276,7 @@ void TCustomComboBox::EditChanged() {
     FTypedPrefix = Typed;
     FItemIndex = FItems->IndexOf(Typed);
     if (FAutoComplete && Forward && FEdit->SelStart() == Integer(Typed.size())) Complete();
+    if (FSimpleList) FSimpleList->SetItemIndex(FItemIndex);
     NotifyParentCommand(this, CBN_EDITCHANGE);
 }
 

@@ -108,3 +108,25 @@ TEST_F(ComboBoxTest, MessagesOfThePlatformComboBox) {
     EXPECT_EQ(C->Perform(CB_DELETESTRING, 0), 3);
     EXPECT_TRUE(Events.empty());
 }
+
+TEST_F(ComboBoxTest, SimpleStyleShowsItsListBelowTheEdit) {
+    TComboBox* C = Make(TComboBoxStyle::csSimple);
+    C->SetHeight(120);
+    ProcessPendingMessages();
+    TCustomEdit* Edit = C->EditControl();
+    ASSERT_NE(Edit, nullptr);
+    EXPECT_LT(Edit->Height(), 30);
+    EXPECT_EQ(Edit->Width(), C->ClientWidth() - 2) << "no button";
+    const Integer ListTop = Edit->Top() + Edit->Height() + 1;
+    TestClick(At(C, 20, ListTop + C->ItemHeight() * 2 + C->ItemHeight() / 2 + 2));
+    EXPECT_EQ(C->ItemIndex(), 2);
+    EXPECT_EQ(C->Text(), "Gamma");
+    EXPECT_EQ(Events, (std::vector<std::string>{"click", "select"}));
+    EXPECT_TRUE(Edit->Focused());
+    TestKeys({VK_F4});
+    EXPECT_FALSE(C->DroppedDown()) << "nothing drops down";
+    Edit->SetText("");
+    TestText("De");
+    EXPECT_EQ(C->Text(), "Delta");
+    EXPECT_EQ(C->ItemIndex(), 3);
+}
