@@ -290,6 +290,45 @@ private:
 };
 
 // ---------------------------------------------------------------------------------------------
+// TMonthCalendar
+
+// A month of days under a title with buttons to the months before and after; a click or Enter
+// picks a day, the arrow keys move by days and weeks, Page Up and Page Down by months.
+class TMonthCalendar : public TCustomControl {
+public:
+    explicit TMonthCalendar(TComponent* AOwner);
+
+    TDateTime Date() const { return FDate; }
+    void SetDate(TDateTime Value);  // shows its month
+    // The first day of the month shown.
+    TDateTime Month() const { return FMonth; }
+    // The day under a client point; false off the days.
+    bool DateAtPos(TPoint Pos, TDateTime& Date);
+
+    TNotifyEvent OnChange;  // the date moved
+    TNotifyEvent OnPick;    // a day was clicked, or Enter pressed
+
+protected:
+    void DefaultHandler(TMessage& Message) override;
+    void Dispatch(TMessage& Message) override;
+    void Paint() override;
+    virtual void Change();
+
+private:
+    friend class TDateTimePicker;
+    Integer TitleHeight();
+    Integer RowHeight();
+    TDateTime FirstShown() const;  // the Sunday on or before the first of the month
+    TRect CellRect(Integer Index);
+    TRect ArrowRect(bool Next);
+    void MoveDate(TDateTime Value);
+    bool KeyDownDefault(Word Key);
+
+    TDateTime FDate = 0;
+    TDateTime FMonth = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
 // TDateTimePicker
 
 enum class TDateTimeKind { dtkDate, dtkTime };
@@ -316,8 +355,14 @@ public:
     // The text shown, and the index of the field the keys change.
     String DisplayText();
     Integer FieldIndex() const { return FField; }
+    // The date kind's month calendar below the picker.
+    bool DroppedDown() const { return FCalendar && FCalendar->Visible(); }
+    void SetDroppedDown(bool Value);
+    TMonthCalendar* Calendar() const { return FCalendar; }
 
     TNotifyEvent OnChange;
+    TNotifyEvent OnDropDown;
+    TNotifyEvent OnCloseUp;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -340,6 +385,7 @@ private:
     void TypeDigit(char Digit);
     void SetField(TFieldKind Kind, Integer Value);
     Integer FieldValue(TFieldKind Kind) const;
+    void CloseUp(bool Accept);
 
     TDateTime FDateTime = 0;
     TDateTimeKind FKind = TDateTimeKind::dtkDate;
@@ -347,4 +393,5 @@ private:
     String FFormat;
     Integer FField = 0;  // among the editable fields
     String FTyped;
+    TMonthCalendar* FCalendar = nullptr;
 };

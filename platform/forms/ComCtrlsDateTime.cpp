@@ -198,6 +198,11 @@ void TDateTimePicker::TypeDigit(char Digit) {
 void TDateTimePicker::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_LBUTTONDOWN) {
         if (HandleAllocated() && GetFocus() != FHandle) ::SetFocus(FHandle);
+        if (FKind == TDateTimeKind::dtkDate && MessagePos(Message).X >= ClientWidth() - GetSystemMetrics(SM_CXVSCROLL)) {
+            SetDroppedDown(!DroppedDown());
+            TCustomControl::Dispatch(Message);
+            return;
+        }
         // The field under the mouse takes the keys.
         TTextMeasure Measure(Font());
         const String Text = DisplayText();
@@ -217,8 +222,21 @@ void TDateTimePicker::Dispatch(TMessage& Message) {
 void TDateTimePicker::DefaultHandler(TMessage& Message) {
     auto& M = Message;
     switch (M.Msg) {
-        case WM_GETDLGCODE: M.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;
+        case WM_GETDLGCODE: M.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (DroppedDown() ? DLGC_WANTALLKEYS : 0); return;
+        case WM_SYSKEYDOWN:
+            if (M.WParam == VK_DOWN || M.WParam == VK_UP) { SetDroppedDown(!DroppedDown()); return; }
+            break;
         case WM_KEYDOWN:
+            // While the calendar is down it has the keys; Escape leaves the date as it was.
+            if (DroppedDown()) {
+                if (M.WParam == VK_ESCAPE || M.WParam == VK_F4) CloseUp(M.WParam == VK_F4);
+                else FCalendar->KeyDownDefault(Word(M.WParam));
+                return;
+            }
+            if (M.WParam == VK_F4) {
+                SetDroppedDown(true);
+                return;
+            }
             switch (M.WParam) {
                 case VK_LEFT: MoveField(-1); break;
                 case VK_RIGHT: MoveField(1); break;
@@ -232,7 +250,8 @@ void TDateTimePicker::DefaultHandler(TMessage& Message) {
             if (std::isdigit(Byte(M.WParam))) TypeDigit(char(M.WParam));
             else if (char(M.WParam) == FormatSettings.DateSeparator || char(M.WParam) == FormatSettings.TimeSeparator) MoveField(1);
             return;
-        case WM_SETFOCUS: case WM_KILLFOCUS: FTyped.clear(); Invalidate(); break;
+        case WM_KILLFOCUS: CloseUp(true); FTyped.clear(); Invalidate(); break;
+        case WM_SETFOCUS: FTyped.clear(); Invalidate(); break;
     }
     TCustomControl::DefaultHandler(Message);
 }
