@@ -124,10 +124,12 @@ TNetCopyProgressForm::TNetCopyProgressForm(TNetCopy& ACopy) : TForm(&ACopy), FCo
     const Integer OpenLeft = Width() - 2 * ButtonWidth - 20;
     if (ACopy.ShowOpenFolder()) {
         FOpenFolderButton = AddButton(OpenLeft, ButtonTop, ACopy.DlgOpenFolder());
+        FOpenFolderButton->SetEnabled(false);
         FOpenFolderButton->OnClick = [this](TObject*) { OpenClick(FCopy.LastTargetDir()); };
     }
     if (ACopy.ShowOpenFile()) {
         FOpenFileButton = AddButton(OpenLeft - (FOpenFolderButton ? ButtonWidth + 10 : 0), ButtonTop, ACopy.DlgOpenFile());
+        FOpenFileButton->SetEnabled(false);
         FOpenFileButton->OnClick = [this](TObject*) { OpenClick(FCopy.LastTargetFile()); };
     }
 
@@ -152,7 +154,6 @@ TButton* TNetCopyProgressForm::AddButton(Integer Left, Integer Top, const String
     auto* Button = new TButton(this);
     Button->SetBounds(Left, Top, ButtonWidth, ButtonHeight);
     Button->SetCaption(Caption);
-    Button->SetEnabled(false);
     Button->SetParent(this);
     return Button;
 }

@@ -15,10 +15,9 @@ PALETTE = [
     (120, 120, 120),  # 5 paper lines
     (70, 130, 200),   # 6 globe sea
     (90, 170, 90),    # 7 globe land
-    (30, 60, 130),    # 8 banner dark
-    (90, 140, 210),   # 9 banner light
-    (230, 230, 230),  # 10 lock body
-]
+    (230, 230, 230),  # 8 lock body
+] + [(30 + 4 * n, 60 + 6 * n, 130 + 6 * n) for n in range(16)]  # 9.. banner gradient
+BANNER_SHADES = 16
 
 
 class Canvas:
@@ -95,11 +94,11 @@ def animation(frames, left, right, leftward):
 def banner():
     c = Canvas(320, 60)
     for x in range(320):
-        c.rect(x, 0, x + 1, 60, 8 if (x * 7) // 320 % 2 == 0 else 9)
-    c.rect(20, 26, 50, 50, 10)
+        c.rect(x, 0, x + 1, 60, 9 + x * BANNER_SHADES // 320)
+    c.rect(20, 26, 50, 50, 8)
     c.frame(20, 26, 50, 50, 1)
     c.frame(26, 10, 44, 27, 1)
-    c.frame(27, 11, 43, 27, 10)
+    c.frame(27, 11, 43, 27, 8)
     c.disc(35, 36, 3, 1)
     c.rect(34, 36, 36, 44, 1)
     return c
