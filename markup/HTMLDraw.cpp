@@ -31,6 +31,18 @@ String DecodeAmpersands(String S, bool NoPrefix) {
     return Out;
 }
 
+// Assigning a font drops its handle, and a new handle has to load the face again: the fonts
+// carried between lines are copied only when they differ.
+void CopyFont(TFont* Dest, TFont* Source) {
+    if (Dest->Name() == Source->Name() && Dest->Height() == Source->Height() &&
+        Dest->Style() == Source->Style() && Dest->Color() == Source->Color() &&
+        Dest->Charset() == Source->Charset() && Dest->Pitch() == Source->Pitch() &&
+        Dest->Quality() == Source->Quality() && Dest->Orientation() == Source->Orientation() &&
+        Dest->PixelsPerInch() == Source->PixelsPerInch())
+        return;
+    Dest->Assign(Source);
+}
+
 }  // namespace
 
 THTMLRenderer::THTMLRenderer(THTMLDrawCall& Call) : C(Call), Canvas(Call.Canvas) {}
@@ -73,7 +85,7 @@ bool THTMLRenderer::Run(const String& Source) {
     while (!Markup.empty() && RunLine(Markup, Top, Result)) {
     }
 
-    if (C.SizeY == 0) C.SizeY = TextHeight("gh");
+    if (C.SizeY == 0) C.SizeY = FontHeight();
     C.LinkCount = FLinkCounter;
     SetBrushColorOrHollow(FBackground);
     Canvas->Font()->Assign(FRef.get());
@@ -81,13 +93,13 @@ bool THTMLRenderer::Run(const String& Source) {
 }
 
 void THTMLRenderer::SaveFonts(TFont* CanvasCopy, TFont* RefCopy) {
-    CanvasCopy->Assign(Canvas->Font());
-    RefCopy->Assign(FRef.get());
+    CopyFont(CanvasCopy, Canvas->Font());
+    CopyFont(RefCopy, FRef.get());
 }
 
 void THTMLRenderer::RestoreFonts(TFont* CanvasCopy, TFont* RefCopy) {
-    Canvas->Font()->Assign(CanvasCopy);
-    FRef->Assign(RefCopy);
+    CopyFont(Canvas->Font(), CanvasCopy);
+    CopyFont(FRef.get(), RefCopy);
 }
 
 bool THTMLRenderer::RunLine(std::string_view& Markup, Integer& Top, bool& Result) {
@@ -95,7 +107,7 @@ bool THTMLRenderer::RunLine(std::string_view& Markup, Integer& Top, bool& Result
     bool FloatBefore = FParaFloat != 0;
     FSubExtra = FSupExtra = FRaise = 0;
     const THTMLDrawState Start = *this;
-    Integer Gh = TextHeight("gh");
+    Integer Gh = FontHeight();
     TrimBlanks(Markup);
     if (Markup.empty()) return false;
 

@@ -1,6 +1,8 @@
 // The markup renderer's line pass: runs, tags, links, pictures and lists of one line.
 #include <algorithm>
 #include <cstdlib>
+#include <mutex>
+#include <unordered_map>
 
 #include "markup/HTMLDrawPrivate.h"
 #include "platform/rtl/SysUtils.h"
@@ -67,17 +69,96 @@ void THTMLRenderer::SetBrushColorOrHollow(TColor Color) {
     else Canvas->Brush()->SetColor(Color);
 }
 
-Integer THTMLRenderer::TextHeight(const String& S) { return Canvas->TextHeight(S); }
+namespace {
 
-Integer THTMLRenderer::RunWidth(const String& S) {
-    TRect R = FLine;
-    Canvas->TextRect(R, S, FFormat - TTextFormat{TTextFormats::tfEndEllipsis} +
-                               TTextFormat{TTextFormats::tfCalcRect});
-    return R.Width();
+String FontKey(TFont* F, TTextFormat Flags) {
+    String Key = std::to_string(F->Name().size()) + ':' + F->Name();
+    for (Int64 Part : {Int64(F->Height()), Int64(F->Style().ToBits()), Int64(F->Charset()), Int64(F->Pitch()),
+                       Int64(F->Quality()), Int64(F->Orientation()), Int64(F->PixelsPerInch()), Int64(Flags.ToBits())})
+        Key += '|' + std::to_string(Part);
+    return Key + '|';
 }
 
+// Measuring lays text out, and every font change makes a new font handle whose laid-out texts
+// start from nothing; markup is measured again on every paint. Measurements depend only on
+// the font, the text and the format, so they are kept for the process (bounded).
+class TMarkupMeasures {
+public:
+    template <typename F>
+    Integer Get(const String& Key, F Measure) {
+        std::lock_guard Guard(FLock);
+        auto It = FValues.find(Key);
+        if (It != FValues.end()) return It->second;
+        if (FBytes + Key.size() > MaxBytes) {
+            FValues.clear();
+            FBytes = 0;
+        }
+        FBytes += Key.size();
+        return FValues[Key] = Measure();
+    }
+
+private:
+    static constexpr size_t MaxBytes = 1 << 20;
+    std::mutex FLock;
+    size_t FBytes = 0;
+    std::unordered_map<String, Integer> FValues;
+};
+
+// Copies of the fonts markup draws with, kept with their handles (bounded).
+class TKeptFonts {
+public:
+    TFont* Get(TFont* Font) {
+        String Key = FontKey(Font, {});
+        std::lock_guard Guard(FLock);
+        auto It = FFonts.find(Key);
+        if (It != FFonts.end()) return It->second.get();
+        if (FFonts.size() >= MaxFonts) FFonts.clear();
+        auto Copy = std::make_unique<TFont>();
+        Copy->Assign(Font);
+        return (FFonts[Key] = std::move(Copy)).get();
+    }
+
+private:
+    static constexpr size_t MaxFonts = 64;
+    std::mutex FLock;
+    std::unordered_map<String, std::unique_ptr<TFont>> FFonts;
+};
+
+TKeptFonts& KeptFonts() {
+    static auto* Fonts = new TKeptFonts;  // outlives the GDI objects' own shutdown order
+    return *Fonts;
+}
+
+TMarkupMeasures& Measures() {
+    static TMarkupMeasures M;
+    return M;
+}
+
+
+}  // namespace
+
+// Every text has the cell height of its font, so no text needs laying out to know it.
+Integer THTMLRenderer::FontHeight() {
+    return Measures().Get(FontKey(Canvas->Font(), {}), [&] { return Canvas->TextHeight(""); });
+}
+
+Integer THTMLRenderer::RunWidth(const String& S) {
+    TTextFormat Format = FFormat - TTextFormat{TTextFormats::tfEndEllipsis} + TTextFormat{TTextFormats::tfCalcRect};
+    return Measures().Get(FontKey(Canvas->Font(), Format) + S, [&] {
+        TRect R = FLine;
+        Canvas->TextRect(R, S, Format);
+        return R.Width();
+    });
+}
+
+// Drawn with a kept copy of the canvas font: the same face and metrics, and the texts it laid
+// out before are still laid out.
 void THTMLRenderer::DrawRunText(const String& S, TRect Box) {
-    Canvas->TextRect(Box, S, FFormat - TTextFormat{TTextFormats::tfExternalLeading});
+    HDC Dc = Canvas->Handle();
+    HGDIOBJ Old = SelectObject(Dc, KeptFonts().Get(Canvas->Font())->Handle());
+    ::DrawText(Dc, S.data(), int(S.size()), &Box,
+               TextFormatFlags(FFormat - TTextFormat{TTextFormats::tfExternalLeading}));
+    SelectObject(Dc, Old);
 }
 
 void THTMLRenderer::SetStyle(TFontStyle Style, bool On) {
@@ -175,7 +256,7 @@ void THTMLRenderer::TextRun(std::string_view& Markup, std::string_view Written) 
     bool Replaced = false;
     String Run = DecodeRunEntities(Written, Replaced);
     if (FLineHeight == 0) FLineHeight = FStartHeight;
-    Integer H = TextHeight(Run);
+    Integer H = FontHeight();
     if (FSub) FSubExtra = std::max(FSubExtra, H / 4);
     if (FSup) FSupExtra = std::max(FSupExtra, H / 4);
     FLineHeight = std::max(FLineHeight, H);
@@ -553,7 +634,7 @@ void THTMLRenderer::CloseLink() {
     if (FLinkCounter == C.FocusLink + 1) {
         FFocusRect.Right = FCurX;
         FFocusRect.Bottom = FWork.Bottom - FRaise;
-        FFocusRect.Top = FFocusRect.Bottom - TextHeight("gh");
+        FFocusRect.Top = FFocusRect.Bottom - FontHeight();
         FFocusRect.Left -= 1;
         FFocusRect.Right += 1;
         if (Drawing()) Canvas->DrawFocusRect(FFocusRect);
@@ -604,7 +685,7 @@ void THTMLRenderer::DrawListImage(Integer Index, Integer X, Integer Y) {
 
 void THTMLRenderer::Picture() {
     ++FImageCounter;
-    Integer T = TextHeight("gh");
+    Integer T = FontHeight();
     Integer X = FCurX;
     Integer W = std::clamp(ReadInt(Attr("WIDTH")), 0, MaxMarkupPixels);
     Integer H = std::clamp(ReadInt(Attr("HEIGHT")), 0, MaxMarkupPixels);

@@ -113,7 +113,7 @@ private:
     // Helpers on the canvas.
     TColor BrushColorOrNone();
     void SetBrushColorOrHollow(TColor Color);
-    Integer TextHeight(const String& S);
+    Integer FontHeight();
     Integer RunWidth(const String& S);
     void DrawRunText(const String& S, TRect Box);
     bool Drawing() const { return !FMeasuring; }

@@ -98,7 +98,7 @@ String THTMLabel::GetHTMLString() const {
     return Result;
 }
 
-String THTMLabel::Text() const { return StripHTML(GetHTMLString()); }
+String THTMLabel::Text() { return StripHTML(GetHTMLString()); }
 
 void THTMLabel::DoAnchorClick(const String& Anchor) {
     if (OnAnchorClick) OnAnchorClick(this, Anchor);

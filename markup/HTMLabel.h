@@ -51,7 +51,7 @@ public:
     String Version() const;
 
     // The plain text and the size of the markup.
-    String Text() const;
+    String Text() override;
     TSize HTMLSize();
     TSize GetSizeWithMaxWidth(Integer AMaxWidth);
     // Wrap every occurrence of HiText in the visible text in "hi" (highlight) or "e" (error
