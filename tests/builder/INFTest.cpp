@@ -72,7 +72,9 @@ TEST_F(INFTest, EntriesAreWrittenWithTheirUploadNamesAndRules) {
     EXPECT_EQ(Inf.Text("application", "appcomps"), "app.exe_NEW");
 
     // A CAB named among the application components is not unpacked by the client.
-    Form->appcomps->SetText("app.exe_NEW data.CAB ");
+    Data->FIncludeAppComps = true;
+    Form->UpdateAppComps();
+    EXPECT_EQ(Form->appcomps->Text(), "app.exe_NEW data.CAB ");
     App->fBuild = 0;
     EXPECT_FALSE(ControlFile().Flag("file2", "compressed"));
     EXPECT_FALSE(ControlFile().HasKey("file1", "newversion"));

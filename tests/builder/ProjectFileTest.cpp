@@ -185,6 +185,19 @@ TEST_F(ProjectFileTest, LoadReadsCountedSectionsAndMeasuresTheirFiles) {
     EXPECT_EQ(Form->UpdateList->Items()->Count(), 2);
 }
 
+TEST_F(ProjectFileTest, VersionRecordGivesTheFourVersionParts) {
+    const std::string Program = std::string(SHIPWRIGHT_BINARY_DIR) + "/distribution/nusetup/nusetup";
+    EXPECT_EQ(Form->GetFileVersion(Program), "2.0.4.0");
+    TFileObject Entry;
+    Entry.fBuild = 9;
+    Form->InsertFileToProject(&Entry, Program);
+    EXPECT_EQ(Form->GetVersionNumber(&Entry), "2.0.4.0");
+    Files.Write("plain.txt", "x");
+    EXPECT_EQ(Form->GetFileVersion(Files.File("plain.txt")), "");
+    Form->InsertFileToProject(&Entry, Files.File("plain.txt"));
+    EXPECT_EQ(Form->GetVersionNumber(&Entry), "2.0.4.0");  // without a record the parts stay
+}
+
 TEST_F(ProjectFileTest, EntryCaptionsShowUploadNamesAndMemberCounts) {
     Files.Write("app.exe", "x");
     Files.Write("data.dll", "x");
