@@ -124,6 +124,7 @@ void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
 
 void TSdlBackend::MoveNativeWindow(void* Native, const RECT& R) {
     auto* N = static_cast<TNative*>(Native);
+    if (R.Width() != N->Bounds.Width() || R.Height() != N->Bounds.Height()) N->Stale = true;
     N->Bounds = R;
     SDL_SetWindowPosition(N->Window, R.Left, R.Top);
     SDL_SetWindowSize(N->Window, std::max(1, R.Width()), std::max(1, R.Height()));
@@ -136,6 +137,9 @@ void TSdlBackend::Present(void* Native, cairo_surface_t* Surface, const RECT& Ar
     cairo_surface_flush(Surface);
     RECT R = Area, Limit = Bounds(0, 0, std::min(Target->w, cairo_image_surface_get_width(Surface)),
                                   std::min(Target->h, cairo_image_surface_get_height(Surface)));
+    // A resize keeps our surface's bits but not the native one's: send them all once.
+    if (N->Stale) R = Limit;
+    N->Stale = false;
     if (!IntersectRect(&R, &R, &Limit)) return;
     int SrcStride = cairo_image_surface_get_stride(Surface);
     const unsigned char* Src = cairo_image_surface_get_data(Surface) + R.Top * SrcStride + R.Left * 4;

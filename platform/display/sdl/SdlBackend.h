@@ -32,6 +32,7 @@ private:
         HWND Wnd = nullptr;
         SDL_Window* Window = nullptr;
         RECT Bounds;
+        bool Stale = true;  // the native surface is new: the next present covers all of it
     };
 
     TSdlBackend() = default;
