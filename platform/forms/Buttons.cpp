@@ -179,6 +179,81 @@ const TKindInfo& KindInfo(TBitBtnKind Kind) {
     return Infos[size_t(Kind)];
 }
 
+constexpr Integer GlyphSize = 18;
+
+// One kind's symbol in an 18 x 18 cell at X, drawn in Ink (the cell's own colours when Ink is
+// clNone, the disabled image's single colour otherwise).
+void DrawKindSymbol(TCanvas* C, TBitBtnKind Kind, Integer X, TColor Ink) {
+    using enum TBitBtnKind;
+    auto Colour = [&](TColor Own) { return Ink == clNone ? Own : Ink; };
+    auto Lines = [&](TColor Own, Integer Width, const std::vector<TPoint>& Points) {
+        C->Pen()->SetColor(Colour(Own));
+        C->Pen()->SetWidth(Width);
+        std::vector<TPoint> Moved = Points;
+        for (TPoint& P : Moved) P.X += X;
+        C->Polyline(Moved);
+    };
+    auto Check = [&](Integer Dx) { Lines(clGreen, 3, {{3 + Dx, 9}, {7 + Dx, 13}, {14 + Dx, 4}}); };
+    auto Cross = [&](TColor Own) {
+        Lines(Own, 3, {{4, 4}, {13, 13}});
+        Lines(Own, 3, {{13, 4}, {4, 13}});
+    };
+    C->Brush()->SetStyle(TBrushStyle::bsClear);
+    switch (Kind) {
+        case bkOK: case bkYes: Check(0); break;
+        case bkAll: Check(-2); Check(2); break;
+        case bkCancel: Cross(clRed); break;
+        case bkNo:
+            C->Pen()->SetColor(Colour(clRed));
+            C->Pen()->SetWidth(2);
+            C->Ellipse(X + 2, 2, X + 16, 16);
+            Lines(clRed, 2, {{5, 13}, {13, 5}});
+            break;
+        case bkAbort:
+            C->Brush()->SetStyle(TBrushStyle::bsSolid);
+            C->Brush()->SetColor(Colour(clRed));
+            C->Pen()->SetColor(Colour(clRed));
+            C->Pen()->SetWidth(1);
+            C->Ellipse(X + 1, 1, X + 17, 17);
+            Cross(Ink == clNone ? clWhite : clBtnFace);
+            break;
+        case bkRetry:
+            C->Pen()->SetColor(Colour(clGreen));
+            C->Pen()->SetWidth(2);
+            C->Arc(X + 3, 3, X + 15, 15, X + 15, 9, X + 9, 3);
+            Lines(clGreen, 2, {{9, 1}, {9, 3}, {11, 5}});
+            break;
+        case bkIgnore: Lines(clNavy, 2, {{3, 9}, {14, 9}}); Lines(clNavy, 2, {{10, 5}, {14, 9}, {10, 13}}); break;
+        case bkClose:
+            C->Pen()->SetColor(Colour(clMaroon));
+            C->Pen()->SetWidth(1);
+            C->Rectangle(X + 4, 2, X + 13, 16);
+            Lines(clMaroon, 2, {{10, 9}, {11, 9}});
+            break;
+        case bkHelp:
+            C->Font()->SetName("Arial");
+            C->Font()->SetSize(11);
+            C->Font()->SetStyle({TFontStyle::fsBold});
+            C->Font()->SetColor(Colour(clTeal));
+            C->TextOut(X + 5, 1, "?");
+            break;
+        case bkCustom: break;
+    }
+    C->Brush()->SetStyle(TBrushStyle::bsSolid);
+}
+
+// The kind's glyph as the platform ships it: the symbol and its disabled image side by side on
+// olive, which shows transparent.
+void MakeKindGlyph(TBitmap* Glyph, TBitBtnKind Kind) {
+    Glyph->SetSize(2 * GlyphSize, GlyphSize);
+    TCanvas* C = Glyph->Canvas();
+    C->Brush()->SetColor(clOlive);
+    C->FillRect(Rect(0, 0, 2 * GlyphSize, GlyphSize));
+    DrawKindSymbol(C, Kind, 0, clNone);
+    DrawKindSymbol(C, Kind, GlyphSize, clBtnShadow);
+    Glyph->SetTransparentColor(clOlive);
+}
+
 }  // namespace
 
 TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner) {}
@@ -186,6 +261,9 @@ TBitBtn::TBitBtn(TComponent* AOwner) : TButton(AOwner) {}
 void TBitBtn::SetKind(TBitBtnKind Value) {
     FKind = Value;
     if (Value == TBitBtnKind::bkCustom) return;
+    MakeKindGlyph(FGlyph.Glyph(), Value);
+    FGlyph.SetNumGlyphs(2);
+    Invalidate();
     SetCaption(KindInfo(Value).Caption);
     SetModalResult(KindInfo(Value).Result);
     SetDefault(Value == TBitBtnKind::bkOK || Value == TBitBtnKind::bkYes);

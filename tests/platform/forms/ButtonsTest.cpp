@@ -40,6 +40,40 @@ TEST_F(SpeedButtonTest, ReleasedOutsideItDoesNotClick) {
     EXPECT_FALSE(B->Down()) << "outside a group a button never stays down";
 }
 
+TEST_F(SpeedButtonTest, BitBtnKindsHaveStockGlyphsWithADisabledImage) {
+    auto* B = Add<TBitBtn>(10, 10, 90, 28);
+    using enum TBitBtnKind;
+    for (TBitBtnKind Kind : {bkOK, bkCancel, bkHelp, bkYes, bkNo, bkClose, bkAbort, bkRetry, bkIgnore, bkAll}) {
+        B->SetKind(Kind);
+        TBitmap* G = B->Glyph();
+        ASSERT_EQ(G->Width(), 36);
+        EXPECT_EQ(B->NumGlyphs(), 2);
+        // Both images draw something besides the transparent olive.
+        for (Integer Image : {0, 1}) {
+            Integer Ink = 0;
+            for (Integer Y = 0; Y < 18; ++Y)
+                for (Integer X = 0; X < 18; ++X)
+                    if (GetPixel(G->Canvas()->Handle(), Image * 18 + X, Y) != COLORREF(clOlive)) ++Ink;
+            EXPECT_GT(Ink, 5) << int(Kind) << " image " << Image;
+        }
+    }
+    B->SetKind(bkOK);
+    ProcessPendingMessages();
+    RECT Frame;
+    GetWindowRect(B->Handle(), &Frame);
+    auto Greens = [&] {
+        Integer Count = 0;
+        for (Integer Y = 0; Y < Frame.Bottom - Frame.Top; ++Y)
+            for (Integer X = 0; X < Frame.Right - Frame.Left; ++X)
+                if (WindowPixel(B->Handle(), X, Y) == COLORREF(clGreen)) ++Count;
+        return Count;
+    };
+    EXPECT_GT(Greens(), 5) << "the check mark shows";
+    B->SetEnabled(false);
+    ProcessPendingMessages();
+    EXPECT_EQ(Greens(), 0) << "the disabled image has no colour";
+}
+
 TEST_F(SpeedButtonTest, BitBtnKindsGiveCaptionResultAndDefault) {
     auto* Ok = Add<TBitBtn>(10, 10, 75, 25);
     Ok->SetKind(TBitBtnKind::bkOK);

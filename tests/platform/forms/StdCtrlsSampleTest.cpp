@@ -1,8 +1,11 @@
 // A form holding the standard controls, written to a PNG to look at, and checked at a few pixels.
 #include <gtest/gtest.h>
 
+#include "platform/forms/Buttons.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Mask.h"
+#include "platform/forms/ScrollBox.h"
 #include "platform/forms/StdCtrls.h"
 #include "StdCtrlsFixture.h"
 
@@ -109,4 +112,48 @@ TEST_F(SampleFormTest, StandardControlsPaintInTheClassicLook) {
     EXPECT_EQ(Pixel(Edit, SelStart.X, SelStart.Y), GetSysColor(COLOR_HIGHLIGHT)) << "selection of a focused edit";
     EXPECT_EQ(Pixel(List, 60, List->ItemRect(1).Top + 1), GetSysColor(COLOR_HIGHLIGHT)) << "selected item";
     EXPECT_EQ(Pixel(Ok, 0, 0), GetSysColor(COLOR_WINDOWFRAME)) << "default button frame";
+}
+
+TEST_F(SampleFormTest, ScrollingAndPickingControlsPaintInTheClassicLook) {
+    Form->SetCaption("More controls");
+    Form->SetBounds(100, 100, 640, 300);
+    auto* Memo = Add<TMemo>(10, 10, 150, 70);
+    Memo->SetScrollBars(TScrollStyle::ssBoth);
+    Memo->SetWordWrap(false);
+    for (int I = 0; I < 12; ++I) Memo->Lines()->Add("Memo line " + std::to_string(I) + " is rather long");
+    auto* List = Add<TListBox>(170, 10, 120, 70);
+    for (int I = 0; I < 12; ++I) List->Items()->Add("Item " + std::to_string(I));
+    auto* Box = Add<TScrollBox>(300, 10, 120, 70);
+    auto* Inside = new TButton(Form.get());
+    Inside->SetParent(Box);
+    Inside->SetBounds(10, 10, 75, 25);
+    Inside->SetCaption("Inside");
+    auto* Beyond = new TButton(Form.get());
+    Beyond->SetParent(Box);
+    Beyond->SetBounds(140, 100, 75, 25);
+    auto* Simple = Add<TComboBox>(430, 10, 100, 90);
+    Simple->SetStyle(TComboBoxStyle::csSimple);
+    for (const char* S : {"Simple", "Combo", "Box"}) Simple->Items()->Add(S);
+    Simple->SetItemIndex(1);
+    auto* Masked = Add<TMaskEdit>(10, 90, 150, 21);
+    Masked->SetEditMask("(999) 000-0000;1;_");
+    Masked->SetText("(555) 12");
+    Integer X = 10;
+    for (TBitBtnKind Kind : {TBitBtnKind::bkOK, TBitBtnKind::bkCancel, TBitBtnKind::bkHelp, TBitBtnKind::bkNo,
+                             TBitBtnKind::bkClose, TBitBtnKind::bkRetry}) {
+        auto* B = Add<TBitBtn>(X, 120, 85, 28);
+        B->SetKind(Kind);
+        X += 90;
+    }
+    auto* Calendar = Add<TMonthCalendar>(10, 155, 200, 140);
+    Calendar->SetDate(46000);
+    auto* Picker = Add<TDateTimePicker>(230, 155, 150, 21);
+    Picker->SetDate(46000);
+    Focus(Picker);
+    Picker->SetDroppedDown(true);
+
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), String(SHIPWRIGHT_BINARY_DIR) + "/stdctrls-sample-more.png"));
+    ASSERT_TRUE(WriteWindowToPng(Picker->Calendar()->Handle(), String(SHIPWRIGHT_BINARY_DIR) + "/stdctrls-sample-calendar.png"));
+    for (TWinControl* Scrolled : {static_cast<TWinControl*>(Memo), static_cast<TWinControl*>(List), static_cast<TWinControl*>(Box)})
+        EXPECT_TRUE(GetWindowLong(Scrolled->Handle(), GWL_STYLE) & WS_VSCROLL) << Scrolled->ClassName();
 }
