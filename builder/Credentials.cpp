@@ -1,6 +1,5 @@
 #include "builder/Credentials.h"
 
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -133,8 +133,7 @@ TEST_F(ProjectFileTest, SaveWritesEveryKeyInOrderAndLoadRestoresIt) {
     EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), "saved.SWProj - Shipwright");
     EXPECT_EQ(Form->passwd->Text(), "");
     Form->SaveProjectToFile(Files.File("again.SWProj"));
-    std::string Again = Expected();
-    EXPECT_EQ(ReadFileText(Files.File("again.SWProj")), Again);
+    EXPECT_EQ(ReadFileText(Files.File("again.SWProj")), Expected());
 }
 
 TEST_F(ProjectFileTest, MemoTextsEncodeLineBreaksAsBackslashN) {
