@@ -1,6 +1,7 @@
 // The framework's common controls: TProgressBar, TStatusBar, TPageControl/TTabSheet and TUpDown,
 // drawn in the classic look.
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -326,6 +327,71 @@ private:
 
     TDateTime FDate = 0;
     TDateTime FMonth = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TAnimate
+
+// Plays a clip: a bitmap resource of frames side by side, each as wide as the bitmap is high,
+// named by ResName or ResID in ResHandle (the program when null). Frames count from 1 and
+// change 15 times a second on the window manager's clock.
+class TAnimate : public TCustomControl {
+public:
+    explicit TAnimate(TComponent* AOwner);
+    ~TAnimate() override;
+
+    HINSTANCE ResHandle() const { return FResHandle; }
+    void SetResHandle(HINSTANCE Value) { FResHandle = Value; }
+    const String& ResName() const { return FResName; }
+    void SetResName(const String& Value);  // opens the clip; raises EResNotFound when missing
+    Integer ResID() const { return FResID; }
+    void SetResID(Integer Value);
+    bool Open() const { return FFrameCount > 0; }
+    Integer FrameCount() const { return FFrameCount; }
+    Integer FrameWidth() const { return FFrames ? FFrames->Height() : 0; }
+    Integer FrameHeight() const { return FFrames ? FFrames->Height() : 0; }
+    Integer Frame() const { return FFrame; }
+    Integer StartFrame() const { return FStartFrame; }
+    void SetStartFrame(Integer Value) { FStartFrame = Value; }
+    Integer StopFrame() const { return FStopFrame; }
+    void SetStopFrame(Integer Value) { FStopFrame = Value; }
+    // How often Active plays the frames; 0 loops until stopped.
+    Integer Repetitions() const { return FRepetitions; }
+    void SetRepetitions(Integer Value) { FRepetitions = std::max(0, Value); }
+    bool Center() const { return FCenter; }
+    void SetCenter(bool Value) { FCenter = Value; Invalidate(); }
+    bool Transparent() const { return FTransparent; }
+    void SetTransparent(bool Value) { FTransparent = Value; Invalidate(); }
+    bool Active() const { return FPlaying; }
+    void SetActive(bool Value);
+    void Play(Integer FromFrame, Integer ToFrame, Integer Count);
+    void Stop();
+    void Seek(Integer Frame);
+    void Reset();  // back to the whole clip, once, from its first frame
+
+    TNotifyEvent OnOpen, OnClose, OnStart, OnStop;
+
+protected:
+    void Paint() override;
+
+private:
+    void OpenClip(LPCSTR Name);
+    void CloseClip();
+    void NextFrame();
+    static void FrameTimer(HWND Wnd, UINT Msg, UINT_PTR Id, DWORD Time);
+
+    HINSTANCE FResHandle = nullptr;
+    String FResName;
+    Integer FResID = 0;
+    std::unique_ptr<TBitmap> FFrames;
+    Integer FFrameCount = 0;
+    Integer FFrame = 1;
+    Integer FStartFrame = 1, FStopFrame = 0;
+    Integer FRepetitions = 0, FPlayed = 0;
+    Integer FFrom = 1, FTo = 1, FCount = 0;
+    bool FCenter = true;
+    bool FTransparent = true;
+    bool FPlaying = false;
 };
 
 // ---------------------------------------------------------------------------------------------
