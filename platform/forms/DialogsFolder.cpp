@@ -91,6 +91,36 @@ public:
         return true;
     }
 
+    // Makes a folder named Name, or "Name (2)" and so on, in the selected one and selects it; false
+    // when it cannot be made.
+    bool MakeFolder(const String& Name) {
+        ListChildren(*FSelected);
+        String Chosen = Name;
+        std::error_code Error;
+        for (int I = 2; fs::exists(fs::path(FSelected->Path) / Chosen, Error); ++I) Chosen = Name + " (" + std::to_string(I) + ")";
+        if (!fs::create_directory(fs::path(FSelected->Path) / Chosen, Error)) return false;
+        TFolderNode* Node = AddChild(*FSelected, Chosen);
+        FSelected->Expanded = true;
+        Select(Node);
+        return true;
+    }
+
+    // Renames the selected folder, which has no folders listed yet; false for the root, a name
+    // that is taken or one the file system refuses.
+    bool RenameSelected(const String& Name) {
+        if (!FSelected->Parent || Name.empty() || Name.find('/') != String::npos || !FSelected->Children.empty()) return false;
+        const fs::path Target = fs::path(FSelected->Parent->Path) / Name;
+        std::error_code Error;
+        if (fs::exists(Target, Error)) return false;
+        fs::rename(FSelected->Path, Target, Error);
+        if (Error) return false;
+        FSelected->Name = Name;
+        FSelected->Path = Target.string();
+        Invalidate();
+        if (OnChange) OnChange(this);
+        return true;
+    }
+
     bool ExpandPath(const String& Path) {
         TFolderNode* Node = Reveal(Path);
         if (!Node) return false;
@@ -308,6 +338,13 @@ public:
             FEdit->SetText(FTree->Selected()->Name);
             Y += 23 + Margin;
         }
+        if ((Info.ulFlags & BIF_NEWDIALOGSTYLE) && !(Info.ulFlags & BIF_NONEWFOLDERBUTTON)) {
+            auto* Make = new TButton(this);
+            Make->SetCaption("&Make New Folder");
+            Make->SetBounds(Margin, Y, 110, ButtonHeight);
+            Make->SetParent(this);
+            Make->OnClick = [this](TObject*) { MakeFolder(); };
+        }
         FOk = new TButton(this);
         FOk->SetCaption("OK");
         FOk->SetDefault(true);
@@ -382,6 +419,15 @@ private:
         FSelectionSent = true;
         const ITEMIDLIST Item{FTree->Selected()->Path};
         Notify(BFFM_SELCHANGED, reinterpret_cast<LPARAM>(&Item));
+    }
+
+    // A new folder in the selected one, then named by the user.
+    void MakeFolder() {
+        if (!FTree->MakeFolder("New folder")) return ShowMessage("Cannot make a new folder here.");
+        String Name = FTree->Selected()->Name;
+        if (InputQuery("Make New Folder", "Folder name:", Name) && Name != FTree->Selected()->Name &&
+            !FTree->RenameSelected(Name))
+            ShowMessage("Cannot name the folder \"" + Name + "\".");
     }
 
     // A name typed in the edit box, relative to the selection, wins when it is a folder; one that

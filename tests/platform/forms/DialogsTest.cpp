@@ -219,4 +219,27 @@ TEST_F(TDialogsTest, FolderBrowserEditBoxTakesATypedFolderAndAsksAboutOthers) {
     EXPECT_EQ(SHBrowseForFolder(&Info), nullptr) << "the callback closed it with no choice";
 }
 
+TEST_F(TDialogsTest, FolderBrowserMakesANewFolderAndNamesIt) {
+    Application->SetUnattended(false);
+    TBrowseLog Log;
+    Log.Start = FDir.string();
+    BROWSEINFO Info;
+    Info.ulFlags = BIF_NEWDIALOGSTYLE;
+    Info.lpfn = BrowseCallback;
+    Info.lParam = reinterpret_cast<LPARAM>(&Log);
+    QueueKey(VK_TAB);  // to Make New Folder
+    QueueKey(VK_SPACE);
+    QueueText("reports");
+    QueueKey(VK_RETURN);  // the name
+    QueueKey(VK_TAB);     // to OK
+    QueueKey(VK_RETURN);
+    PIDLIST_ABSOLUTE Chosen = SHBrowseForFolder(&Info);
+    ASSERT_NE(Chosen, nullptr);
+    EXPECT_EQ(Chosen->Path, (FDir / "reports").string());
+    ILFree(Chosen);
+    EXPECT_TRUE(std::filesystem::is_directory(FDir / "reports"));
+    EXPECT_FALSE(std::filesystem::exists(FDir / "New folder"));
+    EXPECT_EQ(Log.Heard.back(), "reports");
+}
+
 }  // namespace
