@@ -180,3 +180,16 @@ TEST_F(INFTest, FirstEditWithoutProjectWritesIntoTheSettingsFolder) {
     EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), "Project1.SWProj* - Shipwright");
     EXPECT_EQ(Form->Memo1->Lines()->Text(), "[update]\r\nunconditional=1\r\n\r\n");
 }
+
+TEST_F(INFTest, RuleButtonsStoreTheRuleOfTheSelectedEntry) {
+    TFileObject* Entry = AddEntry("app.exe", "abc");
+    Entry->FUpdate = 4;
+    Form->filelist->SetSelectedItemIndex(0);
+    EXPECT_TRUE(Form->uncondf->Checked());
+    EXPECT_EQ(Form->lblfname->Caption(), Files.File("app.exe"));
+    Form->sum->SetChecked(true);
+    Form->UpdateFileBasedINF();
+    EXPECT_EQ(Entry->FUpdate, 2);
+    EXPECT_EQ(Form->sum->Caption(), "File Checksum Update [293]");
+    EXPECT_EQ(ControlFile().Int("file1", "newchecksum", -1), 293);
+}

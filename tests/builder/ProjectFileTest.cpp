@@ -270,3 +270,39 @@ TEST_F(ProjectFileTest, NewProjectsAreNumberedAndSavedUnderTheChosenName) {
     EXPECT_EQ(Form->VazOfficeStatusBar1->Panels()->Items(0)->Text(),
               "Current Project : mine.SWProj      Location : " + Files.File("mine.SWProj"));
 }
+
+TEST_F(ProjectFileTest, NewProjectClearsTheProjectButKeepsSomeChoices) {
+    FillProject();
+    Form->CreateNewProject();
+    EXPECT_TRUE(Form->unc->Checked());
+    EXPECT_TRUE(Form->uncond->Checked());
+    EXPECT_TRUE(Form->uncondf->Checked());
+    EXPECT_EQ(Form->ftpportspin->Value(), 21);
+    EXPECT_EQ(Form->compress->ItemIndex(), 0);
+    EXPECT_FALSE(Form->DateTimePicker2->Checked());
+    EXPECT_EQ(Form->filelist->Items()->Count(), 0);
+    EXPECT_EQ(Form->UpdateList->Items()->Count(), 0);
+    EXPECT_EQ(Form->host->Text(), "");
+    EXPECT_EQ(Form->inform->Lines()->Count(), 0);
+    EXPECT_EQ(Form->SignKeyFile(), "");
+    EXPECT_EQ(Form->ver->Caption(), "File Version Update []");
+    // The date format, the automatic date, the signature and the description stay.
+    EXPECT_EQ(Form->datefmt->ItemIndex(), 1);
+    EXPECT_FALSE(Form->VazOfficeCheckBox1->Checked());
+    EXPECT_EQ(Form->sig->Text(), "SIG1");
+    EXPECT_EQ(Form->VerDescr->Lines()->Count(), 2);
+}
+
+TEST_F(ProjectFileTest, ReferenceListsKeepTheirChoiceByLocalVersion) {
+    AddEntry("a.txt", "a");
+    TFileObject* B = AddEntry("b.txt", "b");
+    Form->UpdateList->SetItemIndex(1);
+    B->fLocalVer = "B.TXT";
+    Form->SynchronizeLists();
+    EXPECT_EQ(Form->UpdateList->ItemIndex(), 1);
+    EXPECT_EQ(Form->GetSelectedMajorFile()->fLocalVer, "B.TXT");
+    B->fLocalVer = "other.txt";
+    Form->SynchronizeLists();
+    EXPECT_EQ(Form->UpdateList->ItemIndex(), -1);
+    EXPECT_EQ(Form->GetItemByFileNameFromUpdateListLocal(Files.File("b.txt")), 1);
+}
