@@ -79,6 +79,9 @@ bool ReadLocalPage(const String& FileName, String& Page) {
 
 TMarkupScrollBox::TMarkupScrollBox(TComponent* AOwner) : TCustomControl(AOwner), FLabel(new THTMLabel(this)) {
     FLabel->SetParent(this);
+    SetTabStop(true);  // the wheel scrolls the focused window
+    // The label takes its height when it paints; the scroll range follows it.
+    FLabel->OnNewSize = [this](TObject*, Integer, Integer) { ScrollTo(FScrollPos); };
 }
 
 void TMarkupScrollBox::CreateParams(TCreateParams& Params) {
@@ -87,7 +90,7 @@ void TMarkupScrollBox::CreateParams(TCreateParams& Params) {
 }
 
 void TMarkupScrollBox::SetMarkup(const String& Text) {
-    FLabel->SetBounds(0, 0, Width() - GetSystemMetrics(SM_CXVSCROLL), 0);
+    FLabel->SetBounds(0, 0, Width() - GetSystemMetrics(SM_CXVSCROLL), Height());
     FLabel->HTMLText()->SetText(Text);
     FLabel->SetAutoSizing(true);
     ScrollTo(0);
@@ -122,12 +125,16 @@ void TMarkupScrollBox::WndProc(TMessage& Message) {
             }
             Message.Result = 0;
             return;
+        case WM_LBUTTONDOWN:
+            if (CanFocus()) SetFocus();
+            break;
         case WM_MOUSEWHEEL:
             ScrollTo(FScrollPos - GET_WHEEL_DELTA_WPARAM(Message.WParam) / WHEEL_DELTA * 3 * LineStep);
             Message.Result = 0;
             return;
-        default: TCustomControl::WndProc(Message);
+        default: break;
     }
+    TCustomControl::WndProc(Message);
 }
 
 // ---------------------------------------------------------------------------------------------

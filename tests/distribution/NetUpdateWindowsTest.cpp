@@ -1,0 +1,287 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "distribution/NetUpdateWindows.h"
+#include "markup/HTMLabel.h"
+#include "platform/forms/RichEdit.h"
+#include "platform/user/UserTesting.h"
+#include "platform/win/Clock.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+String PictureFile(const String& Name) {
+    const auto Folder = std::filesystem::temp_directory_path() / "shipwright-distribution-windows";
+    std::filesystem::create_directories(Folder);
+    return (Folder / Name).string();
+}
+
+// Writes a window as shown, with its child windows.
+void WritePicture(TForm& Form, const String& Name) {
+    if (!Form.Visible()) Form.Show();
+    ASSERT_TRUE(WriteWindowToPng(Form.Handle(), PictureFile(Name)));
+}
+
+class NetUpdateWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FOldClock = SetClock(&FClock);
+        Application->SetUnattended(false);
+    }
+    void TearDown() override {
+        ProcessPendingMessages();
+        Application->SetUnattended(true);
+        SetClock(FOldClock);
+    }
+
+    // Input given once, inside the next modal loop, to the form that has become active.
+    template <typename TDialog>
+    void OnModal(std::function<void(TDialog*)> Input) {
+        FPending = true;
+        FEvents.OnIdle = [this, Input](TObject*, bool& Done) {
+            if (!FPending) return;
+            Done = false;  // idle again until the dialog is up
+            auto* Form = dynamic_cast<TDialog*>(Screen->ActiveForm());
+            if (!Form) return;
+            FPending = false;
+            Input(Form);
+        };
+    }
+
+    static POINT Centre(TControl* Control) { return Control->ClientToScreen({Control->Width() / 2, Control->Height() / 2}); }
+
+    TManualClock FClock;
+    TClock* FOldClock = nullptr;
+    TNetUpdateWindows Windows;
+    TApplicationEvents FEvents{nullptr};
+    bool FPending = false;
+};
+
+const TWhatsNewDialogInfo WhatsNewInfo{"What's new", "Ok", "Cancel", "Version 2 is faster.", TUpdateTextKind::utPlain};
+const TEULADialogInfo EULAInfo{"Licence", "Ok", "I accept", "I do not accept", "Use it well.", TUpdateTextKind::utPlain};
+
+TEST_F(NetUpdateWindowsTest, WhatsNewDialogShowsEachKindOfTextAboveItsButtons) {
+    struct TCase {
+        TUpdateTextKind Kind;
+        String Text, Picture;
+        std::function<bool(TControl*)> IsContent;
+    };
+    const TCase Cases[] = {
+        {TUpdateTextKind::utPlain, "Version 2:\r\n- faster downloads\r\n- fewer questions", "whatsnew-plain.png",
+         [](TControl* C) { return dynamic_cast<TMemo*>(C) && static_cast<TMemo*>(C)->ReadOnly(); }},
+        {TUpdateTextKind::utRTF, "{\\rtf1 {\\b Version 2}\\par faster downloads}", "whatsnew-rtf.png",
+         [](TControl* C) { return dynamic_cast<TRichEdit*>(C) && static_cast<TRichEdit*>(C)->PlainText() == "Version 2\r\nfaster downloads"; }},
+        {TUpdateTextKind::utMarkup, "<B>Version 2</B><BR>faster <I>downloads</I>", "whatsnew-markup.png",
+         [](TControl* C) {
+             auto* Box = dynamic_cast<TMarkupScrollBox*>(C);
+             return Box && Box->Label()->Text() == "Version 2\r\nfaster downloads";
+         }},
+    };
+    for (const TCase& Case : Cases) {
+        TWhatsNewForm Form(nullptr, {"News", "Install", "Later", Case.Text, Case.Kind});
+        EXPECT_EQ(Form.Width(), 400);
+        EXPECT_EQ(Form.Height(), 400);
+        EXPECT_EQ(Form.Caption(), "News");
+        EXPECT_EQ(Form.BorderIcons(), TBorderIcons{TBorderIcon::biSystemMenu});
+        EXPECT_TRUE(Case.IsContent(Form.Content())) << Case.Picture;
+        EXPECT_EQ(Form.Content()->BoundsRect(), Rect(10, 10, Form.ClientWidth() - 10, Form.ClientHeight() - 50));
+        const Integer Right = Form.ClientWidth() - 10, Top = Form.ClientHeight() - 40;
+        EXPECT_EQ(Form.OkButton->BoundsRect(), Rect(Right - 160, Top, Right - 85, Top + 25));
+        EXPECT_EQ(Form.CancelButton->BoundsRect(), Rect(Right - 75, Top, Right, Top + 25));
+        EXPECT_EQ(Form.OkButton->Caption(), "Install");
+        EXPECT_EQ(Form.CancelButton->Caption(), "Later");
+        EXPECT_EQ(Form.OkButton->TabOrder(), 0);
+        EXPECT_EQ(Form.CancelButton->TabOrder(), 1);
+        WritePicture(Form, Case.Picture);
+    }
+}
+
+TEST_F(NetUpdateWindowsTest, WhatsNewIsAcceptedOnlyByItsOkButton) {
+    struct TCase {
+        std::function<void(TWhatsNewForm*)> Answer;
+        bool Accepted;
+    };
+    const TCase Cases[] = {
+        {[](TWhatsNewForm* F) { TestClick(Centre(F->OkButton)); }, true},
+        {[](TWhatsNewForm* F) { TestClick(Centre(F->CancelButton)); }, false},
+        {[](TWhatsNewForm* F) { PostMessage(F->Handle(), WM_CLOSE, 0, 0); }, false},
+    };
+    for (const TCase& Case : Cases) {
+        OnModal<TWhatsNewForm>(Case.Answer);
+        EXPECT_EQ(Windows.WhatsNew(WhatsNewInfo), Case.Accepted);
+    }
+}
+
+TEST_F(NetUpdateWindowsTest, EULADialogLayout) {
+    TEULAForm Form(nullptr, EULAInfo);
+    EXPECT_EQ(Form.Caption(), "Licence");
+    EXPECT_NE(dynamic_cast<TMemo*>(Form.Content()), nullptr);
+    const Integer Right = Form.ClientWidth() - 10, Top = Form.ClientHeight() - 40;
+    EXPECT_EQ(Form.OkButton->BoundsRect(), Rect(Right - 75, Top, Right, Top + 25));
+    EXPECT_TRUE(Form.OkButton->Enabled());
+    EXPECT_EQ(Form.AcceptButton->Caption(), "I accept");
+    EXPECT_EQ(Form.AcceptButton->Left(), 10);
+    EXPECT_EQ(Form.AcceptButton->Top(), Top);
+    EXPECT_EQ(Form.DeclineButton->Caption(), "I do not accept");
+    EXPECT_EQ(Form.DeclineButton->Left(), Form.AcceptButton->Width() + 20);
+    EXPECT_FALSE(Form.AcceptButton->Checked());
+    EXPECT_TRUE(Form.DeclineButton->Checked());
+    EXPECT_EQ(std::vector<Integer>({Form.OkButton->TabOrder(), Form.AcceptButton->TabOrder(), Form.DeclineButton->TabOrder()}),
+              std::vector<Integer>({0, 1, 2}));
+    WritePicture(Form, "eula.png");
+}
+
+TEST_F(NetUpdateWindowsTest, EULAIsAcceptedByTheAcceptBoxHoweverTheDialogCloses) {
+    struct TCase {
+        std::function<void(TEULAForm*)> Answer;
+        bool Accepted;
+    };
+    const TCase Cases[] = {
+        {[](TEULAForm* F) {
+             TestClick(Centre(F->AcceptButton));
+             TestClick(Centre(F->OkButton));
+         }, true},
+        {[](TEULAForm* F) { TestClick(Centre(F->OkButton)); }, false},
+        {[](TEULAForm* F) {
+             TestClick(Centre(F->AcceptButton));
+             PostMessage(F->Handle(), WM_CLOSE, 0, 0);
+         }, true},
+        {[](TEULAForm* F) {
+             TestClick(Centre(F->AcceptButton));
+             TestClick(Centre(F->DeclineButton));
+             TestClick(Centre(F->OkButton));
+         }, false},
+    };
+    for (const TCase& Case : Cases) {
+        OnModal<TEULAForm>(Case.Answer);
+        EXPECT_EQ(Windows.EULA(EULAInfo), Case.Accepted);
+    }
+}
+
+TEST_F(NetUpdateWindowsTest, MarkupReadsNoLocalPictures) {
+    const String Picture = String(SHIPWRIGHT_SOURCE_DIR) + "/distribution/res/loginbanner.png";
+    ASSERT_TRUE(std::filesystem::exists(Picture));
+    TWhatsNewForm Plain(nullptr, {"", "Ok", "Cancel", "<P>News</P>", TUpdateTextKind::utMarkup});
+    TWhatsNewForm WithPicture(nullptr, {"", "Ok", "Cancel", "<P>News<IMG src=\"FILE://" + Picture + "\"></P>",
+                                        TUpdateTextKind::utMarkup});
+    Plain.Show();
+    WithPicture.Show();
+    ProcessPendingMessages();
+    const auto LabelOf = [](TWhatsNewForm& Form) { return static_cast<TMarkupScrollBox*>(Form.Content())->Label(); };
+    EXPECT_GT(LabelOf(Plain)->Height(), 6);
+    EXPECT_EQ(LabelOf(WithPicture)->Height(), LabelOf(Plain)->Height());
+    EXPECT_LT(LabelOf(WithPicture)->Height(), 60);
+}
+
+TEST_F(NetUpdateWindowsTest, LongMarkupScrolls) {
+    String Text;
+    for (int Line = 1; Line <= 80; ++Line) Text += "<P>Line " + std::to_string(Line) + "</P>";
+    TWhatsNewForm Form(nullptr, {"", "Ok", "Cancel", Text, TUpdateTextKind::utMarkup});
+    Form.Show();
+    ProcessPendingMessages();
+    auto* Box = static_cast<TMarkupScrollBox*>(Form.Content());
+    ASSERT_GT(Box->Label()->Height(), Box->Height());
+    TestClick(Centre(Box));
+    TestWheel(Centre(Box), -WHEEL_DELTA);
+    ProcessPendingMessages();
+    EXPECT_GT(Box->ScrollPos(), 0);
+    EXPECT_EQ(Box->Label()->Top(), -Box->ScrollPos());
+    Box->Perform(WM_VSCROLL, SB_BOTTOM, 0);
+    EXPECT_EQ(Box->Label()->Top() + Box->Label()->Height(), Box->Height());
+}
+
+TEST_F(NetUpdateWindowsTest, QuestionsAnswerYesOnlyForYes) {
+    for (const auto& [Key, Yes] : {std::pair{VK_RETURN, true}, std::pair{VK_ESCAPE, false}}) {
+        int Pressed = Key;
+        FEvents.OnIdle = [&](TObject*, bool& Done) {
+            if (!Pressed || !Screen->ActiveForm()) return;
+            EXPECT_EQ(Screen->ActiveForm()->Caption(), "Confirm");
+            Done = false;
+            TestKeys({Pressed});
+            Pressed = 0;
+        };
+        EXPECT_EQ(Windows.Confirm("Download update files ?"), Yes);
+    }
+}
+
+TEST_F(NetUpdateWindowsTest, ProgressFormFollowsTheDownload) {
+    Windows.ShowProgress(true);
+    TProgressForm* Form = Windows.ProgressForm();
+    ASSERT_NE(Form, nullptr);
+    EXPECT_TRUE(Form->Visible());
+    EXPECT_EQ(Form->Width(), 300);
+    EXPECT_EQ(Form->Height(), 110);
+    EXPECT_EQ(Form->Caption(), "Downloading...");
+    EXPECT_TRUE(Form->BorderIcons().Empty());
+    EXPECT_EQ(Form->FileLabel->Left(), 10);
+    EXPECT_EQ(Form->FileLabel->Top(), 10);
+    EXPECT_EQ(Form->ProgressBar->Left(), 10);
+    EXPECT_EQ(Form->ProgressBar->Top(), 40);
+    EXPECT_EQ(Form->ProgressBar->Width(), 264);
+    Windows.UpdateProgress("Downloading...", "Downloading : app.zip", 3000, 4000);
+    EXPECT_EQ(Form->FileLabel->Caption(), "Downloading : app.zip");
+    EXPECT_EQ(Form->ProgressBar->Max(), 4000);
+    EXPECT_EQ(Form->ProgressBar->Position(), 3000);
+    WritePicture(*Form, "update-progress.png");
+    Windows.ShowProgress(false);
+    EXPECT_EQ(Windows.ProgressForm(), nullptr);
+}
+
+TEST_F(NetUpdateWindowsTest, StatusWindowShowsTheCopyAnimationOverItsText) {
+    Windows.ShowStatusWindow("Updating", "Applying the patch");
+    TStatusForm* Form = Windows.StatusForm();
+    ASSERT_NE(Form, nullptr);
+    EXPECT_TRUE(Form->Visible());
+    EXPECT_EQ(Form->Width(), 300);
+    EXPECT_EQ(Form->Height(), 170);
+    EXPECT_EQ(Form->Caption(), "Updating");
+    EXPECT_TRUE(Form->BorderIcons().Empty());
+    EXPECT_EQ(Form->Animate->BoundsRect(), Rect(10, 10, 282, 70));
+    EXPECT_EQ(Form->Animate->Animation(), TTransferAnimation::CopyFiles);
+    EXPECT_EQ(Form->StatusText->Left(), 10);
+    EXPECT_EQ(Form->StatusText->Top(), 78);
+    EXPECT_EQ(Form->StatusText->Caption(), "Applying the patch");
+    WritePicture(*Form, "status.png");
+    Windows.HideStatusWindow();
+    EXPECT_EQ(Windows.StatusForm(), nullptr);
+}
+
+TEST_F(NetUpdateWindowsTest, HTMLDialogShowsAPageUntilClosed) {
+    TTempFolder Folder;
+    Folder.Write("notes.htm", "<HTML><BODY><B>Before you update</B><BR>Close the other programs.</BODY></HTML>");
+    bool Shown = false;
+    OnModal<THTMLDialogForm>([&](THTMLDialogForm* Form) {
+        Shown = true;
+        EXPECT_EQ(Form->Caption(), "file://" + Folder.File("notes.htm"));
+        EXPECT_NE(Form->Page->Label()->Text().find("Close the other programs."), String::npos);
+        WritePicture(*Form, "htmldialog.png");
+        TestKeys({VK_ESCAPE});
+    });
+    EXPECT_TRUE(Windows.ShowHTMLDialog("file://" + Folder.File("notes.htm")));
+    EXPECT_TRUE(Shown);
+    EXPECT_FALSE(Windows.ShowHTMLDialog(Folder.File("missing.htm")));
+}
+
+TEST_F(NetUpdateWindowsTest, UnattendedDialogsAnswerNoWithoutWaiting) {
+    Application->SetUnattended(true);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(Windows.WhatsNew(WhatsNewInfo));
+    EXPECT_FALSE(Windows.EULA(EULAInfo));
+    EXPECT_FALSE(Windows.Confirm("Download update files ?"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "What's new (cancelled: unattended)\nLicence (cancelled: unattended)\nConfirm: Download update files ?\n");
+}
+
+TEST_F(NetUpdateWindowsTest, InstallingPutsBothComponentsOnWindows) {
+    TNetCopyUI* OldCopy = SetNetCopyUI(nullptr);
+    TNetUpdateUI* OldUpdate = SetNetUpdateUI(nullptr);
+    InstallDistributionWindows();
+    EXPECT_NE(dynamic_cast<TNetCopyWindows*>(NetCopyUI()), nullptr);
+    EXPECT_NE(dynamic_cast<TNetUpdateWindows*>(&NetUpdateUI()), nullptr);
+    SetNetCopyUI(OldCopy);
+    SetNetUpdateUI(OldUpdate);
+}
+
+}  // namespace
