@@ -9,6 +9,7 @@
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestServers.h"
 
 namespace {
 
@@ -224,6 +225,26 @@ TEST_F(NetCopyWindowsTest, LoginDialogAnswersWithTheEnteredValuesOnlyOnOk) {
         EXPECT_EQ(User, Case.User);
         EXPECT_EQ(Password, Case.Password);
     }
+}
+
+TEST_F(NetCopyWindowsTest, DownloadAsksForTheLoginTheServerWants) {
+    THttpServerFixture Server;
+    Server.Folder().Write("notes.txt", "secret notes");
+    Server.Start();
+    TTempFolder Target;
+    TNetCopyItem* Item = Copy->Items()->Add();
+    Item->SetURL(Server.Url("/auth/notes.txt"));
+    Item->SetTargetDir(Target.Path());
+    Item->SetAuthenticate(TNetCopyAuthentication::waAuto);
+    OnModal([](TCustomForm*) {
+        TestText("user");
+        TestKeys({VK_TAB});
+        TestText("secret");
+        TestKeys({VK_RETURN});
+    });
+    Copy->Execute();
+    EXPECT_TRUE(Item->Success());
+    EXPECT_EQ(Target.Read("notes.txt"), "secret notes");
 }
 
 TEST_F(NetCopyWindowsTest, LoginDialogLayout) {

@@ -9,6 +9,7 @@
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestServers.h"
 
 namespace {
 
@@ -262,6 +263,16 @@ TEST_F(NetUpdateWindowsTest, HTMLDialogShowsAPageUntilClosed) {
     EXPECT_TRUE(Windows.ShowHTMLDialog("file://" + Folder.File("notes.htm")));
     EXPECT_TRUE(Shown);
     EXPECT_FALSE(Windows.ShowHTMLDialog(Folder.File("missing.htm")));
+}
+
+TEST_F(NetUpdateWindowsTest, HTMLPagesComeFromWebAddresses) {
+    THttpServerFixture Server;
+    Server.Folder().Write("notes.htm", "<B>Notes</B>");
+    Server.Start();
+    String Page;
+    EXPECT_TRUE(ReadHTMLPage(Server.Url("/files/notes.htm"), Page));
+    EXPECT_EQ(Page, "<B>Notes</B>");
+    EXPECT_FALSE(ReadHTMLPage(Server.Url("/files/missing.htm"), Page));
 }
 
 TEST_F(NetUpdateWindowsTest, UnattendedDialogsAnswerNoWithoutWaiting) {
