@@ -101,6 +101,20 @@ TEST_F(EntryTest, ClosingAsksToSaveAnUnsavedProjectAndNoKeepsTheFile) {
     EXPECT_FALSE(ProjectSaved);
 }
 
+TEST_F(EntryTest, CtrlBDuringABuildAsksToCancelItInsteadOfStartingAnother) {
+    OpenForm();
+    Building = true;
+    Word Key = 'B';
+    testing::internal::CaptureStderr();
+    Form->FormKeyDown(Form, Key, TShiftState{TShiftStateItem::ssCtrl, TShiftStateItem::ssShift});
+    const std::string Printed = testing::internal::GetCapturedStderr();
+    Building = false;
+    EXPECT_NE(Printed.find("Are you sure you want to cancel the build process?"), std::string::npos);
+    EXPECT_FALSE(BuildCancelled);
+    EXPECT_EQ(Form->Memo3->Lines()->Count(), 0);
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
 TEST_F(EntryTest, WindowHoldsItsControlsWithTheirFirstValuesAndPictures) {
     OpenForm();
     struct {
