@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "distribution/NetCopy.h"
-#include "platform/forms/PngImage.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/rtl/Exceptions.h"

@@ -253,8 +253,6 @@ TStatusForm::TStatusForm(TComponent* AOwner, const String& Caption, const String
 // ---------------------------------------------------------------------------------------------
 // The installed windows
 
-TNetUpdateWindows::~TNetUpdateWindows() = default;
-
 void TNetUpdateWindows::ShowMessage(const String& Text) { MessageDlg(Text, TMsgDlgType::mtInformation, {TMsgDlgBtn::mbOK}); }
 
 bool TNetUpdateWindows::Confirm(const String& Text) {

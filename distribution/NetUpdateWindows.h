@@ -90,7 +90,6 @@ bool ReadHTMLPage(const String& Address, String& Page);
 
 class TNetUpdateWindows : public TNetUpdateUI {
 public:
-    ~TNetUpdateWindows() override;
     void ShowMessage(const String& Text) override;
     bool Confirm(const String& Text) override;
     void ShowError(const String& Text) override;
