@@ -278,6 +278,18 @@ void TVazSmoothListBox::MouseUp(TMouseButton Button, TShiftState Shift, Integer 
     TCustomControl::MouseUp(Button, Shift, X, Y);
 }
 
+void TVazSmoothListBox::Dispatch(TMessage& Message) {
+    TCustomControl::Dispatch(Message);
+    if (Message.Msg != CM_HINTSHOW || !OnItemHint) return;
+    auto* Info = reinterpret_cast<THintInfo*>(Message.LParam);
+    const Integer Index = ItemAtXY(Info->CursorPos.X, Info->CursorPos.Y);
+    if (Index < 0) return;
+    String Text = Info->HintStr;
+    OnItemHint(this, Index, Text);
+    Info->HintStr = Text;
+    Info->CursorRect = ItemRect(Index);
+}
+
 void TVazSmoothListBox::ItemsChanged() {
     if (FItems && FItems->UpdateCount() == 0) Invalidate();
 }

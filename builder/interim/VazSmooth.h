@@ -67,7 +67,6 @@ public:
     TVazSmoothListBoxItem* Add() { return static_cast<TVazSmoothListBoxItem*>(TCollection::Add()); }
     TVazSmoothListBoxItem* Insert(Integer Index) { return static_cast<TVazSmoothListBoxItem*>(TCollection::Insert(Index)); }
     TVazSmoothListBoxItem* Items(Integer Index) const { return static_cast<TVazSmoothListBoxItem*>(TCollection::Items(Index)); }
-    TVazSmoothListBoxItem* operator[](Integer Index) const { return Items(Index); }
     TVazSmoothListBoxItem* SelectedItem() const { return FSelectedItem; }
     void SetSelectedItem(TVazSmoothListBoxItem* Value);
     // Drops the selection first; the items' objects stay.
@@ -118,6 +117,8 @@ public:
 protected:
     void CreateWnd() override;
     void DestroyWnd() override;
+    // A hint shows the text OnItemHint gives for the item under the mouse.
+    void Dispatch(TMessage& Message) override;
     void Paint() override;
     void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;

@@ -188,6 +188,17 @@ TEST_F(TSmoothListTest, LeftPictureClickTogglesExpandedAndReportsTheImageClick) 
     EXPECT_EQ(List->SelectedItemIndex(), -1);
 }
 
+TEST_F(TSmoothListTest, HintComesFromTheItemUnderTheMouse) {
+    List->SetHint("Files#List");
+    List->OnItemHint = [](TObject*, Integer Index, String& Hint) { Hint = "Files#Item " + std::to_string(Index); };
+    THintInfo Info;
+    Info.HintStr = List->Hint();
+    Info.CursorPos = {20, 130};
+    List->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info));
+    EXPECT_EQ(Info.HintStr, "Files#Item 3");
+    EXPECT_EQ(Info.CursorRect, Rect(0, 120, List->ClientWidth(), 160));
+}
+
 TEST_F(TSmoothListTest, ClearingKeepsTheItemsObjects) {
     auto Object = std::make_unique<TObject>();
     List->Items()->Items(0)->SetItemObject(Object.get());
