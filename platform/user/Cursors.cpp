@@ -1,5 +1,6 @@
 // Cursors: the system cursors known by their ids, and cursor images read from the resource table
 // (a cursor group with its cursors, or one cursor) or from a .cur file.
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -90,6 +91,7 @@ HCURSOR CursorFromDib(const BYTE* Data, size_t Size, POINT Hotspot) {
     const BYTE* AndBits = XorBits + XorStride * size_t(Height);
 
     TBytes ColourInfo(Data, Data + Palette);
+    ColourInfo.resize(std::max(ColourInfo.size(), sizeof(BITMAPINFO)));  // room for one colour, read or not
     reinterpret_cast<BITMAPINFO*>(ColourInfo.data())->bmiHeader.biHeight = Height;
     struct {
         BITMAPINFOHEADER Header;

@@ -1,6 +1,7 @@
 // Files and text dropped from the desktop, and the shell's calls that read a dropped file list.
 // A registered OLE drop target under the point gets a data object; otherwise a window accepting
 // files gets WM_DROPFILES with an HDROP block.
+#include <algorithm>
 #include <cstring>
 
 #include "platform/user/DisplayBackend.h"

@@ -1,6 +1,6 @@
 // Layered windows: a constant opacity, a colour key and per-pixel alpha, applied to what reaches
 // the screen and to a window written to PNG.
-#include <cstring>
+#include <cstdint>
 
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/UserPrivate.h"
