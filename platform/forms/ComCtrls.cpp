@@ -238,7 +238,7 @@ void TStatusBar::Paint() {
     const bool Grip = ShowsGrip();
     const Integer GripSize = GetSystemMetrics(SM_CXVSCROLL);
     if (FSimplePanel || FPanels->Count() == 0) {
-        TRect R(0, 2, ClientWidth() - (Grip ? GripSize : 0), ClientHeight());
+        TRect R{0, 2, ClientWidth() - (Grip ? GripSize : 0), ClientHeight()};
         DrawPanelText(FSimpleText, R, TAlignment::taLeftJustify);
     } else {
         for (Integer I = 0; I < FPanels->Count(); ++I) {

@@ -287,7 +287,6 @@ private:
     TWinControl* FAssociate = nullptr;
     bool FPressed = false;
     TUDBtnType FPressedButton = TUDBtnType::btNext;
-    bool FRepeating = false;
 };
 
 // ---------------------------------------------------------------------------------------------

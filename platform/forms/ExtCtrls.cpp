@@ -103,11 +103,11 @@ void TBevel::Paint() {
         C->MoveTo(A.X, A.Y);
         C->LineTo(B.X, B.Y);
     };
-    TRect R(0, 0, W, H);
+    TRect R{0, 0, W, H};
     switch (FShape) {
         case TBevelShape::bsBox: Frame3D(C, R, First, Second, 1); break;
         case TBevelShape::bsFrame: {
-            TRect Outer(0, 0, W - 1, H - 1), Inner(1, 1, W, H);
+            TRect Outer{0, 0, W - 1, H - 1}, Inner{1, 1, W, H};
             Frame3D(C, Outer, First, First, 1);
             Frame3D(C, Inner, Second, Second, 1);
             break;
@@ -198,7 +198,7 @@ TRect TImage::DestRect() {
             H = CH;
         }
     }
-    TRect R(0, 0, W, H);
+    TRect R{0, 0, W, H};
     if (FCenter) OffsetRect(&R, (CW - W) / 2, (CH - H) / 2);
     return R;
 }

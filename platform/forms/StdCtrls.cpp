@@ -213,7 +213,7 @@ void TCustomLabel::Paint() {
 
 bool TCustomLabel::CanAutoSize(Integer& NewWidth, Integer& NewHeight) {
     if (!Parent()) return false;
-    TRect R(0, 0, FWordWrap ? FWidth : 0, 0);
+    TRect R{0, 0, FWordWrap ? FWidth : 0, 0};
     DoDrawText(R, TextFlags() | DT_CALCRECT);
     if (!FWordWrap) NewWidth = R.Width();
     NewHeight = R.Height();

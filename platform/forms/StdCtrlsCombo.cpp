@@ -438,7 +438,7 @@ void TCustomComboBox::Paint() {
     DrawFrameControl(DC, &B, DFC_SCROLL, DFCS_SCROLLCOMBOBOX | (FButtonDown && FDropped ? DFCS_PUSHED | DFCS_FLAT : 0) |
                                              (Enabled() ? 0 : DFCS_INACTIVE));
     if (HasEdit()) return;
-    TRect Face(ClientRect().Left + 1, ClientRect().Top + 1, B.Left - 1, ClientRect().Bottom - 1);
+    TRect Face{ClientRect().Left + 1, ClientRect().Top + 1, B.Left - 1, ClientRect().Bottom - 1};
     const bool Focus = Focused() && !FDropped;
     TOwnerDrawState State{TOwnerDrawStateItem::odComboBoxEdit};
     if (Focus) State.Include(TOwnerDrawStateItem::odSelected), State.Include(TOwnerDrawStateItem::odFocused);
