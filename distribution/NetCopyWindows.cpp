@@ -184,8 +184,10 @@ void TNetCopyProgressForm::CancelClick() {
     Close();
 }
 
+// Handed over as a document address, so that a downloaded program is opened, never run.
 void TNetCopyProgressForm::OpenClick(const String& Target) {
-    ShellExecute(Handle(), "open", Target.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    const String Address = "file://" + Target;
+    ShellExecute(Handle(), "open", Address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     Close();
     FCopy.SetFormClosed(true);
 }

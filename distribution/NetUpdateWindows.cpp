@@ -79,6 +79,7 @@ bool ReadLocalPage(const String& FileName, String& Page) {
 
 TMarkupScrollBox::TMarkupScrollBox(TComponent* AOwner) : TCustomControl(AOwner), FLabel(new THTMLabel(this)) {
     FLabel->SetParent(this);
+    FLabel->ImageCache()->SetAllowFileSources(false);  // downloaded markup reads no local files
     SetTabStop(true);  // the wheel scrolls the focused window
     // The label takes its height when it paints; the scroll range follows it.
     FLabel->OnNewSize = [this](TObject*, Integer, Integer) { ScrollTo(FScrollPos); };

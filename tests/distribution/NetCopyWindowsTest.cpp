@@ -170,20 +170,32 @@ TEST_F(NetCopyWindowsTest, CancelButtonEndsTheCopy) {
 }
 
 TEST_F(NetCopyWindowsTest, KeptWindowOffersTheResultUntilTheUserClosesIt) {
-    TTempFolder Folder;
-    AddCopy(Folder, "a.bin", 10);
-    Copy->SetShowOpenFile(true);
-    Copy->SetShowOpenFolder(true);
-    Copy->Execute();
-    TNetCopyProgressForm* Form = Windows.ProgressForm(*Copy);
-    ASSERT_NE(Form, nullptr);
-    EXPECT_TRUE(Form->Visible());
-    EXPECT_EQ(Form->CancelButton()->Caption(), "Close");
-    EXPECT_TRUE(Form->OpenFileButton()->Enabled());
-    EXPECT_TRUE(Form->OpenFolderButton()->Enabled());
-    TestClick(Centre(Form->CancelButton()));
-    ProcessPendingMessages();
-    EXPECT_EQ(Windows.ProgressForm(*Copy), nullptr);
+    struct TCase {
+        std::function<TButton*(TNetCopyProgressForm*)> Button;
+        bool FormClosed;
+    };
+    const TCase Cases[] = {
+        {[](TNetCopyProgressForm* F) { return F->CancelButton(); }, false},
+        {[](TNetCopyProgressForm* F) { return F->OpenFileButton(); }, true},
+    };
+    for (const TCase& Case : Cases) {
+        TTempFolder Folder;
+        Copy = std::make_unique<TNetCopy>(nullptr);
+        AddCopy(Folder, "a.bin", 10);
+        Copy->SetShowOpenFile(true);
+        Copy->SetShowOpenFolder(true);
+        Copy->Execute();
+        TNetCopyProgressForm* Form = Windows.ProgressForm(*Copy);
+        ASSERT_NE(Form, nullptr);
+        EXPECT_TRUE(Form->Visible());
+        EXPECT_EQ(Form->CancelButton()->Caption(), "Close");
+        EXPECT_TRUE(Form->OpenFileButton()->Enabled());
+        EXPECT_TRUE(Form->OpenFolderButton()->Enabled());
+        TestClick(Centre(Case.Button(Form)));
+        ProcessPendingMessages();
+        EXPECT_EQ(Windows.ProgressForm(*Copy), nullptr);
+        EXPECT_EQ(Copy->FormClosed(), Case.FormClosed);
+    }
 }
 
 TEST_F(NetCopyWindowsTest, AnimationsPlayTheirFramesOnTheClock) {
