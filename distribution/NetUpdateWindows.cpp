@@ -50,10 +50,10 @@ bool ReadWebPage(const String& Address, String& Page) {
     bool Read = Request && HttpQueryInfo(Request, HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &Status, &Length, nullptr) &&
                 Status < 300;
     char Buffer[4096];
-    DWORD Count = 0;
-    while (Read && InternetReadFile(Request, Buffer, sizeof Buffer, &Count) && Count > 0) {
-        Page.append(Buffer, Count);
-        Read = Int64(Page.size()) <= MaxPageSize;
+    for (DWORD Count = 1; Read && Count > 0;) {
+        Read = InternetReadFile(Request, Buffer, sizeof Buffer, &Count);
+        Page.append(Buffer, Read ? Count : 0);
+        Read = Read && Int64(Page.size()) <= MaxPageSize;
     }
     if (Request) InternetCloseHandle(Request);
     InternetCloseHandle(Session);
