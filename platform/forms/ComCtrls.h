@@ -331,9 +331,10 @@ private:
 // ---------------------------------------------------------------------------------------------
 // TAnimate
 
-// Plays a clip: a bitmap resource of frames side by side, each as wide as the bitmap is high,
-// named by ResName or ResID in ResHandle (the program when null). Frames count from 1 and
-// change 15 times a second on the window manager's clock.
+// Plays a clip: a bitmap resource of frames side by side, named by ResName or ResID in ResHandle
+// (the program when null). A bitmap has no clip header, so the frame width (by default the
+// bitmap's height) and the frames per second (15 by default) are set on the control before the
+// clip opens. Frames count from 1 and change on the window manager's clock.
 class TAnimate : public TCustomControl {
 public:
     explicit TAnimate(TComponent* AOwner);
@@ -347,8 +348,11 @@ public:
     void SetResID(Integer Value);
     bool Open() const { return FFrameCount > 0; }
     Integer FrameCount() const { return FFrameCount; }
-    Integer FrameWidth() const { return FFrames ? FFrames->Height() : 0; }
+    Integer FrameWidth() const { return FFrames ? FFrameWidth : 0; }
+    void SetFrameWidth(Integer Value) { FFrameWidthSet = std::max(0, Value); }
     Integer FrameHeight() const { return FFrames ? FFrames->Height() : 0; }
+    Integer FramesPerSecond() const { return FFramesPerSecond; }
+    void SetFramesPerSecond(Integer Value) { FFramesPerSecond = std::clamp(Value, 1, 100); }
     Integer Frame() const { return FFrame; }
     Integer StartFrame() const { return FStartFrame; }
     void SetStartFrame(Integer Value) { FStartFrame = Value; }
@@ -384,6 +388,8 @@ private:
     Integer FResID = 0;
     std::unique_ptr<TBitmap> FFrames;
     Integer FFrameCount = 0;
+    Integer FFrameWidthSet = 0, FFrameWidth = 0;
+    Integer FFramesPerSecond = 15;
     Integer FFrame = 1;
     Integer FStartFrame = 1, FStopFrame = 0;
     Integer FRepetitions = 0, FPlayed = 0;

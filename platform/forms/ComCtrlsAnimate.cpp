@@ -3,7 +3,6 @@
 
 namespace {
 constexpr UINT_PTR AnimateTimer = 1;
-constexpr UINT FrameTime = 1000 / 15;
 }  // namespace
 
 TAnimate::TAnimate(TComponent* AOwner) : TCustomControl(AOwner) {
@@ -34,7 +33,8 @@ void TAnimate::OpenClip(LPCSTR Name) {
     else Frames->LoadFromResourceName(Module, Name);
     if (Frames->Height() <= 0) return;
     FFrames = std::move(Frames);
-    FFrameCount = std::max(1, FFrames->Width() / FFrames->Height());
+    FFrameWidth = std::min(FFrameWidthSet ? FFrameWidthSet : FFrames->Height(), FFrames->Width());
+    FFrameCount = std::max(1, FFrames->Width() / FFrameWidth);
     FFrame = 1;
     FStopFrame = FFrameCount;
     Invalidate();
@@ -67,7 +67,7 @@ void TAnimate::Play(Integer FromFrame, Integer ToFrame, Integer Count) {
         FPlaying = true;
         if (OnStart) OnStart(this);
     }
-    SetTimer(Handle(), AnimateTimer, FrameTime, FrameTimer);
+    SetTimer(Handle(), AnimateTimer, UINT(1000 / FFramesPerSecond), FrameTimer);
 }
 
 void TAnimate::Stop() {
@@ -114,12 +114,11 @@ void TAnimate::Paint() {
     C->Brush()->SetColor(Color());
     C->FillRect(ClientRect());
     if (!FFrames) return;
-    const Integer Size = FFrames->Height();
-    const Integer X = FCenter ? (ClientWidth() - Size) / 2 : 0, Y = FCenter ? (ClientHeight() - Size) / 2 : 0;
+    const Integer W = FFrameWidth, H = FFrames->Height();
+    const Integer X = FCenter ? (ClientWidth() - W) / 2 : 0, Y = FCenter ? (ClientHeight() - H) / 2 : 0;
     const HDC Source = FFrames->Canvas()->Handle();
     if (FTransparent)
-        TransparentBlt(C->Handle(), X, Y, Size, Size, Source, (FFrame - 1) * Size, 0, Size, Size,
-                       ColorToRGB(FFrames->TransparentColor()));
+        TransparentBlt(C->Handle(), X, Y, W, H, Source, (FFrame - 1) * W, 0, W, H, ColorToRGB(FFrames->TransparentColor()));
     else
-        BitBlt(C->Handle(), X, Y, Size, Size, Source, (FFrame - 1) * Size, 0, SRCCOPY);
+        BitBlt(C->Handle(), X, Y, W, H, Source, (FFrame - 1) * W, 0, SRCCOPY);
 }

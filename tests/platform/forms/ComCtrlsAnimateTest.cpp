@@ -61,4 +61,19 @@ TEST_F(AnimateTest, PlaysTheClipsFramesOnTheClockAndStopsAfterItsRepetitions) {
     EXPECT_FALSE(A->Open());
 }
 
+TEST_F(AnimateTest, WideFramesAndTheirRateAreTheControls) {
+    RegisterClip();
+    auto* A = Add<TAnimate>(10, 10, 40, 40);
+    A->SetFrameWidth(12);
+    A->SetFramesPerSecond(10);
+    A->SetResName("TESTCLIP");
+    EXPECT_EQ(A->FrameCount(), 2);
+    EXPECT_EQ(A->FrameWidth(), 12);
+    A->SetActive(true);
+    AdvanceClock(67);
+    EXPECT_EQ(A->Frame(), 1) << "a tenth of a second per frame";
+    AdvanceClock(33);
+    EXPECT_EQ(A->Frame(), 2);
+}
+
 }  // namespace
