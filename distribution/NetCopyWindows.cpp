@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "distribution/NetCopy.h"
+#include "platform/core/Thread.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/rtl/Exceptions.h"
@@ -293,7 +294,10 @@ void TNetCopyWindows::FinishProgressWindow(TNetCopy& Sender, bool KeepOpen) {
         Form->Close();
 }
 
-void TNetCopyWindows::ProcessMessages() { Application->ProcessMessages(); }
+void TNetCopyWindows::ProcessMessages() {
+    Application->ProcessMessages();
+    if (IsMainThread()) CheckSynchronize();  // a threaded run waits for its turn here
+}
 
 bool TNetCopyWindows::ShowLoginDialog(const String& Caption, String& User, String& Password) {
     TWcLoginForm Form(Application);

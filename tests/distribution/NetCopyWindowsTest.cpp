@@ -149,6 +149,17 @@ TEST_F(NetCopyWindowsTest, LabelsFollowTheRunsProgressAndTheWindowClosesAtTheEnd
     EXPECT_EQ(Windows.ProgressForm(*Copy), nullptr);
 }
 
+TEST_F(NetCopyWindowsTest, ThreadedRunWaitsWithTheWindowUp) {
+    TTempFolder Folder;
+    TNetCopyItem* Item = AddCopy(Folder, "a.bin", 50000);
+    bool Shown = false;
+    Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal) { Shown |= Windows.ProgressForm(*Copy)->Visible(); };
+    Copy->ThreadExecAndWait();
+    EXPECT_TRUE(Shown);
+    EXPECT_TRUE(Item->Success());
+    EXPECT_TRUE(Folder.Exists("out/a.bin"));
+}
+
 TEST_F(NetCopyWindowsTest, CancelButtonEndsTheCopy) {
     TTempFolder Folder;
     TNetCopyItem* Big = AddCopy(Folder, "big.bin", 400000);
