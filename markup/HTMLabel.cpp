@@ -118,7 +118,7 @@ bool THTMLabel::DrawHTML(TCanvas* ACanvas, const TRect& R, Integer X, Integer Y,
                         FShadowOffset, HitTestOnly, MeasureOnly, false, false, false, FHover,
                         !FEllipsis, false, 1.0, LinkColor, FHoverColor, FHoverFontColor,
                         FShadowColor, Anchor, Plain, Title, SizeX, SizeY, LinkCount, LinkAtPoint,
-                        LinkRect, nullptr, FPictureContainer, FLineSpacing, BiDiMode(),
+                        LinkRect, &FImageCache, FPictureContainer, FLineSpacing, BiDiMode(),
                         clHighlight, clHighlightText, {});
 }
 

@@ -49,6 +49,8 @@ public:
     TPictureContainer* PictureContainer() const { return FPictureContainer; }
     void SetPictureContainer(TPictureContainer* Value);
     String Version() const;
+    // The pictures of "://" sources; markup from outside refuses file sources through it.
+    THTMLPictureCache* ImageCache() { return &FImageCache; }
 
     // The plain text and the size of the markup.
     String Text() override;
@@ -110,6 +112,7 @@ private:
     Integer FShadowOffset = 2;
     TCustomImageList* FImages = nullptr;
     TPictureContainer* FPictureContainer = nullptr;
+    THTMLPictureCache FImageCache;
     Integer FUpdateCount = 0;
     Integer FHoverLink = -1;
     String FAnchor;

@@ -125,3 +125,15 @@ TEST_F(HTMLabel, HighlightsAndMarksVisibleText) {
     Label.MarkText("b", true);
     EXPECT_EQ(Label.GetHTMLString(), "a <e>b</e> c");
 }
+
+TEST(HTMLabelPictures, TextFromOutsideReadsNoLocalFiles) {
+    TTempFolder Folder;
+    TBitmap Tall(10, 60);
+    Tall.SaveToFile(Folder.File("tall.bmp"));
+    for (bool Allow : {true, false}) {
+        THTMLabel Label(nullptr);
+        Label.ImageCache()->SetAllowFileSources(Allow);
+        Label.HTMLText()->SetText("<img src=\"file://" + Folder.File("tall.bmp") + "\">x");
+        EXPECT_EQ(Label.HTMLSize().cy >= 60, Allow);
+    }
+}
