@@ -468,9 +468,13 @@ void TNetUpdate::ApplyPatchFile(const TFileDescription& Entry, const String& Pat
 
 bool TNetUpdate::RunAndWait(const std::vector<String>& Arguments) {
     DoStatus(18, "Exec: " + Join(Arguments, " "), 18, 0);
+    const bool StatusWindow = FUtility && FUtility->ShowAnimation;
+    if (StatusWindow)
+        OnMainThread([this] { UI().ShowStatusWindow(FUtility->StatusCaption, FUtility->StatusMessage); });
     const HANDLE Process = StartProcess(Arguments, "");
+    if (Process) WaitForSingleObject(Process, INFINITE);
+    if (StatusWindow) OnMainThread([this] { UI().HideStatusWindow(); });
     if (!Process) return false;
-    WaitForSingleObject(Process, INFINITE);
     DWORD ExitCode = 1;
     GetExitCodeProcess(Process, &ExitCode);
     CloseHandle(Process);

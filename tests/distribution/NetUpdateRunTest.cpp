@@ -367,6 +367,9 @@ TEST_F(NetUpdateRunTest, PatchesAreHandedToThePatchTool) {
     Update->SetPublicKey(Key.PublicPEM());
     Update->SetApplyPatch(true);
     TNetUpdateUtility Utility(nullptr);
+    Utility.ShowAnimation = true;
+    Utility.StatusCaption = "Patching";
+    Utility.StatusMessage = "Applying the patch";
     Update->SetUtility(&Utility);
     Update->SetURL(ServeSigned("patch/update.inf",
                                ControlFile("patch", {{"app.pat", "patch bytes", "localversion=" + Installed + "\r\n"}}),
@@ -377,6 +380,9 @@ TEST_F(NetUpdateRunTest, PatchesAreHandedToThePatchTool) {
     const std::string Patch = Patched.substr(0, Patched.find(' '));
     EXPECT_EQ(ExtractFileName(Patch), "app.pat");
     EXPECT_FALSE(FileExists(Patch));  // removed once applied
+    const auto Shown = std::find(UI.Calls.begin(), UI.Calls.end(), "Status Patching|Applying the patch");
+    ASSERT_NE(Shown, UI.Calls.end());
+    EXPECT_NE(std::find(Shown, UI.Calls.end(), "HideStatus"), UI.Calls.end());
 }
 
 }  // namespace

@@ -41,6 +41,10 @@ public:
     void ShowProgress(bool Visible) override { Record(Visible ? "ShowProgress" : "HideProgress"); }
     void UpdateProgress(const String&, const String&, Integer, Integer) override {}
     void TerminateApplication() override { Record("Terminate"); }
+    void ShowStatusWindow(const String& Caption, const String& Text) override {
+        Record("Status " + Caption + "|" + Text);
+    }
+    void HideStatusWindow() override { Record("HideStatus"); }
 
     bool ConfirmAnswer = true;
     bool WhatsNewAnswer = true;
