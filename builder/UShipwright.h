@@ -21,6 +21,8 @@
 
 class TCustomIniFile;
 class TGDIPPictureContainer;
+class TVazHintInfo;
+class TVazOfficeHint;
 
 enum class TMsgState { msInformation, msWarning, msError };
 
@@ -364,6 +366,42 @@ private:
     void WriteFileSections(TCustomIniFile& Ini, const String& Base);
     void WriteApplicationSection(TCustomIniFile& Ini);
 
+    // windows
+public:
+    // Binds the application menu, quick access toolbar, caption buttons, tray icon, build
+    // animation, hints and log page, and makes the hint and the log's save dialog.
+    void BindWindowHandlers();
+    void OpenSettings();
+    // Follows the look chosen in the settings window (0 to 11); other indexes change nothing.
+    void ApplyStyle(Integer StyleIndex);
+    void ShowAbout();
+    void OpenDevGuide();
+    void VazPreviewMenu1SubMenuItemClick(TObject* Sender, Integer MenuItemIndex, Integer SubMenuItemIndex);
+    void TrayIcon1DblClick(TObject* Sender);
+    void LoadProject1Click(TObject* Sender);
+    void TrayBuildProjectClick(TObject* Sender);
+    void Exit1Click(TObject* Sender);
+    void Timer2Timer(TObject* Sender);
+    void VazOfficeHint1BeforeShowHint(TObject* Sender, TControl* AControl, TVazHintInfo* AHintInfo, bool& UseOfficeHint);
+    void VazGlowButton4Click(TObject* Sender);
+    void VazGlowButton5Click(TObject* Sender);
+    void FormResize(TObject* Sender);
+
+    TVazOfficeHint* VazOfficeHint1 = nullptr;
+    TSaveDialog* SaveDialog2 = nullptr;
+
+protected:
+    void WndProc(TMessage& Message) override;
+
+private:
+    void BindTrayHandlers();
+    // Runs Action now, or once the running build has ended (a tray command comes in while the
+    // build pumps messages, and the build can only end after the command has returned).
+    void RunAfterBuild(std::function<void()> Action);
+    void BuildEndTimerTimer(TObject* Sender);
+    TTimer* BuildEndTimer = nullptr;
+    std::function<void()> FAfterBuild;
+
     // build
 public:
     // Asks whether to cancel the running build; Yes cancels the transfer. True after Yes.
@@ -416,6 +454,19 @@ String FormatSize(Int64 n);
 String FormatSizeLong(Int64 n);
 String ShortenCaption(const String& Caption);
 String AppDataFolder();
+
+// windows
+// The settings file "Shipwright.ini" in the settings folder.
+String SettingsFileName();
+// The key under which the recent list stores Path: its file name, numbered " (2)", " (3)" ...
+// when an earlier entry of the list already uses that name (letter case ignored).
+String RecentProjectKey(const String& Path, const std::vector<String>& EarlierKeys);
+// The title of a hint of the form title + "#" + text, and its text; without "#" the title is
+// empty and the text is the whole hint.
+String HintTitle(const String& Hint);
+String HintText(const String& Hint);
+// Message of the settings window: wParam is the chosen style index.
+inline constexpr UINT WM_SETTINGSSTYLE = WM_USER + 100;
 
 // project file and control file
 // The settings folder under the application-data folder, created when missing.

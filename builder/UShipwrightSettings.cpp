@@ -1,18 +1,11 @@
-// The main window's side of the settings file: the project folder, the developer guide, the
-// update check and the recent projects.
+// The main window's side of the settings file: the project folder, the developer guide and the
+// update check.
 #include "builder/UShipwright.h"
+#include "builder/USettingsForm.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Shell.h"
-
-namespace {
-
-const String RecentSection = "Recent Projects";
-
-String SettingsFileName() { return SettingsFolder() + "/Shipwright.ini"; }
-
-}  // namespace
 
 String AppDataFolder() { return GetSpecialFolder(CSIDL_APPDATA); }
 
@@ -23,11 +16,17 @@ String SettingsFolder() {
     return Folder;
 }
 
+String SettingsFileName() { return SettingsFolder() + "/Shipwright.ini"; }
+
 void TShipwrightForm::InitProjectVariables() {
     TMemIniFile Ini(SettingsFileName());
     ProjectFolder = Ini.ReadString("Project Settings", "ShipwrightProjectPath", "");
     DevGuidePath = Ini.ReadString("Project Settings", "DevGuide", "");
-    UpdateEnabled = Ini.ReadBool("Project Settings", "UpdateEnabled", true);
+    // The tool's own control file is looked for only where the user said; no address, no check.
+    const String UpdateAddress = Ini.ReadString("Project Settings", "UpdateAddress", "");
+    NetUpdate1->SetURL(UpdateAddress);
+    UpdateEnabled = Ini.ReadBool("Project Settings", "UpdateEnabled", true) && !UpdateAddress.empty();
+    ApplyStyle(Ini.ReadInteger("Shipwright Environment", "Style", -1));
     if (ProjectFolder.empty() || !DirectoryExists(ProjectFolder)) {
         ProjectFolder = SettingsFolder();
         Ini.WriteString("Project Settings", "ShipwrightProjectPath", ProjectFolder);
@@ -39,26 +38,28 @@ void TShipwrightForm::InitProjectVariables() {
     Ini.UpdateFile();
 }
 
-void TShipwrightForm::AddToRecentProject(const String& Path) {
-    auto* Items = VazPreviewMenu1->SubMenuItems();
-    for (Integer I = 0; I < Items->Count(); ++I)
-        if (Items->Items(I)->Title() == Path) return;
-    Items->Add()->SetTitle(Path);
-    TMemIniFile Ini(SettingsFileName());
-    Ini.EraseSection(RecentSection);
-    for (Integer I = 0; I < Items->Count(); ++I)
-        Ini.WriteString(RecentSection, ExtractFileName(Items->Items(I)->Title()), Items->Items(I)->Title());
-    Ini.UpdateFile();
+void TShipwrightForm::ApplyStyle(Integer StyleIndex) {
+    TVexonStyle Style;
+    if (SettingsStyle(StyleIndex, Style)) VazFormStyler1->SetStyle(Style);
 }
 
-void TShipwrightForm::LoadRecentProjects() {
-    const String FileName = SettingsFileName();
-    if (!FileExists(FileName)) return;
-    TStringList Lines;
-    TMemIniFile(FileName).ReadSectionValues(RecentSection, &Lines);
-    for (Integer I = 0; I < Lines.Count(); ++I) {
-        const String Line = Lines.Strings(I);
-        const Integer Equals = Pos("=", Line);
-        AddToRecentProject(Equals < 0 ? Line : Line.substr(size_t(Equals) + 1));
+void TShipwrightForm::OpenSettings() {
+    if (frmop) return;
+    Log("Opening Settings", TMsgState::msInformation);
+    try {
+        auto* Settings = new TShipwrightSettingsForm(this);
+        Settings->OnClose = [this](TObject* Sender, TCloseAction& Action) { SettingsFormClose(Sender, Action); };
+        Settings->Show();
+        frmop = true;
+    } catch (const Exception& E) {
+        LogException(E);
     }
+}
+
+void TShipwrightForm::WndProc(TMessage& Message) {
+    if (Message.Msg == WM_SETTINGSSTYLE) {
+        ApplyStyle(Integer(Message.WParam));
+        return;
+    }
+    TVazToolBarForm::WndProc(Message);
 }

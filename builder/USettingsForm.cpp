@@ -1,0 +1,188 @@
+#include "builder/USettingsForm.h"
+
+#include "builder/UShipwright.h"
+#include "graphics/VazGDIP.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/IniFiles.h"
+
+namespace {
+
+struct TLook {
+    const char* Caption;
+    TVexonStyle Style;
+};
+
+constexpr TLook Looks[] = {
+    {"Office 2003 Blue", TVexonStyle::tsOffice2003Blue},
+    {"Office 2003 Silver", TVexonStyle::tsOffice2003Silver},
+    {"Office 2003 Olive", TVexonStyle::tsOffice2003Olive},
+    {"Office 2003 Classic", TVexonStyle::tsOffice2003Classic},
+    {"Office 2007 Luna", TVexonStyle::tsOffice2007Luna},
+    {"Office 2007 Obsidian", TVexonStyle::tsOffice2007Obsidian},
+    {"Office 2007 Silver", TVexonStyle::tsOffice2007Silver},
+    {"Windows XP", TVexonStyle::tsWindowsXP},
+    {"Whidbey", TVexonStyle::tsWhidbey},
+    {"Windows Vista", TVexonStyle::tsWindowsVista},
+    {"Windows 7", TVexonStyle::tsWindows7},
+    {"Terminal", TVexonStyle::tsTerminal},
+};
+
+template <typename T>
+T* Place(TComponent* Owner, TWinControl* Parent, const char* Name, Integer Left, Integer Top, Integer Width,
+         Integer Height) {
+    auto* Control = new T(Owner);
+    Control->SetName(Name);
+    Control->SetParent(Parent);
+    Control->SetBounds(Left, Top, Width, Height);
+    return Control;
+}
+
+void AddLabel(TComponent* Owner, TWinControl* Parent, const String& Caption, Integer Left, Integer Top) {
+    auto* Label = new TLabel(Owner);
+    Label->SetParent(Parent);
+    Label->SetBounds(Left, Top, 300, 14);
+    Label->SetCaption(Caption);
+}
+
+}  // namespace
+
+bool SettingsStyle(Integer Index, TVexonStyle& Style) {
+    if (Index < 0 || Index >= Integer(std::size(Looks))) return false;
+    Style = Looks[Index].Style;
+    return true;
+}
+
+TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
+    : TVazToolBarForm(AOwner), FMain(dynamic_cast<TForm*>(AOwner)) {
+    BeginLoading();
+    SetCaption("Shipwright Settings");
+    SetBorderIcons(TBorderIcons{});
+    SetPosition(TPosition::poScreenCenter);
+    SetClientWidth(460);
+    SetClientHeight(250);
+
+    auto* Buttons = Place<TPanel>(this, this, "Panel1", 0, 210, 460, 40);
+    Buttons->SetAlign(TAlign::alBottom);
+    Buttons->SetCaption("");
+    VazGlowButton1 = Place<TVazGlowButton>(this, Buttons, "VazGlowButton1", 290, 8, 75, 25);
+    VazGlowButton1->SetCaption("Ok");
+    VazGlowButton1->OnClick = [this](TObject* Sender) { VazGlowButton1Click(Sender); };
+    VazGlowButton2 = Place<TVazGlowButton>(this, Buttons, "VazGlowButton2", 375, 8, 75, 25);
+    VazGlowButton2->SetCaption("Cancel");
+    VazGlowButton2->OnClick = [this](TObject* Sender) { VazGlowButton2Click(Sender); };
+
+    VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 0, 460, 210);
+    VazToolBarPager1->Caption()->SetCaption("Vexon Shipwright Settings");
+    const auto AddPage = [this](const char* Name, const String& Caption) {
+        auto* Page = new TVazPage(this);
+        Page->SetName(Name);
+        Page->SetCaption(Caption);
+        Page->SetPageControl(VazToolBarPager1);
+        return Page;
+    };
+    VazPage1 = AddPage("VazPage1", "Shipwright environment");
+    VazPage2 = AddPage("VazPage2", "Project Settings");
+
+    AddLabel(this, VazPage1, "Style:", 10, 14);
+    ComboBox1 = Place<TComboBox>(this, VazPage1, "ComboBox1", 110, 10, 200, 21);
+    ComboBox1->SetStyle(TComboBoxStyle::csDropDownList);
+    for (const TLook& Look : Looks) ComboBox1->Items()->Add(Look.Caption);
+    ComboBox1->OnChange = [this](TObject* Sender) { ComboBox1Change(Sender); };
+    VazOfficeCheckBox1 = Place<TVazOfficeCheckBox>(this, VazPage1, "VazOfficeCheckBox1", 10, 44, 400, 20);
+    VazOfficeCheckBox1->SetCaption("Enable automatic updates for Shipwright:");
+    VazOfficeCheckBox1->SetChecked(true);
+    VazOfficeCheckBox2 = Place<TVazOfficeCheckBox>(this, VazPage1, "VazOfficeCheckBox2", 10, 70, 400, 20);
+    VazOfficeCheckBox2->SetCaption("Windows 7 Scenic Ribbon");
+    VazOfficeCheckBox2->SetChecked(true);
+
+    const auto AddPath = [this](const char* EditName, const char* ButtonName, const String& Caption, Integer Top,
+                                TEdit*& Edit, TSpeedButton*& Button) {
+        AddLabel(this, VazPage2, Caption, 10, Top);
+        Edit = Place<TEdit>(this, VazPage2, EditName, 10, Top + 16, 400, 21);
+        Button = Place<TSpeedButton>(this, VazPage2, ButtonName, 414, Top + 16, 26, 21);
+        Button->SetCaption("...");
+        Button->SetHint("Select file");
+        Button->SetShowHint(true);
+    };
+    AddPath("Edit1", "SpeedButton6", "Shipwright Project (.SWProj) save directory:", 10, Edit1, SpeedButton6);
+    AddPath("Edit3", "SpeedButton2", "Developers Guide location:", 60, Edit3, SpeedButton2);
+    SpeedButton6->OnClick = [this](TObject* Sender) { SpeedButton6Click(Sender); };
+    SpeedButton2->OnClick = [this](TObject* Sender) { SpeedButton2Click(Sender); };
+
+    VazFormStyler1 = new TVazFormStyler(this);
+    VazFormStyler1->SetName("VazFormStyler1");
+    VazFormStyler1->SetStyle(TVexonStyle::tsOffice2016White);
+    FolderDialog1 = new TFolderDialog(this);
+    FolderDialog1->SetName("FolderDialog1");
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->SetName("OpenDialog1");
+
+    OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
+    EndLoading();
+}
+
+void TShipwrightSettingsForm::FormCreate(TObject*) {
+    VazToolBarPager1->SetAlign(TAlign::alClient);
+    ReadSettings();
+}
+
+void TShipwrightSettingsForm::ReadSettings() {
+    TReadModeScope Reading(ReadMode);
+    const String FileName = SettingsFileName();
+    if (!FileExists(FileName)) return;
+    TIniFile Ini(FileName);
+    Edit1->SetText(Ini.ReadString("Project Settings", "ShipwrightProjectPath", Edit1->Text()));
+    Edit3->SetText(Ini.ReadString("Project Settings", "DevGuide", Edit3->Text()));
+    VazOfficeCheckBox1->SetChecked(Ini.ReadBool("Project Settings", "UpdateEnabled", true));
+    ComboBox1->SetItemIndex(Ini.ReadInteger("Shipwright Environment", "Style", ComboBox1->ItemIndex()));
+    VazOfficeCheckBox2->SetChecked(Ini.ReadBool("Windows 7 Scenic Ribbon", "Style", false));
+    SetScenicRibbonFlag(VazOfficeCheckBox2->Checked());
+    ApplyStyle(ComboBox1->ItemIndex());
+    Validate();
+}
+
+bool TShipwrightSettingsForm::Validate() {
+    if (Edit1->Text().empty() || DirectoryExists(Edit1->Text())) {
+        Edit1->Font()->SetColor(clBlack);
+        return true;
+    }
+    Edit1->Font()->SetColor(clRed);
+    Edit1->SetText("Directory does not exist !");
+    return false;
+}
+
+void TShipwrightSettingsForm::ApplyStyle(Integer Index) {
+    TVexonStyle Style;
+    if (SettingsStyle(Index, Style)) VazFormStyler1->SetStyle(Style);
+}
+
+void TShipwrightSettingsForm::UpdateSettings() {
+    if (ReadMode) return;
+    // Single keys straight to the file: the recent projects and any other section stay.
+    TIniFile Ini(SettingsFileName());
+    Ini.WriteString("Project Settings", "ShipwrightProjectPath", Edit1->Text());
+    Ini.WriteString("Project Settings", "DevGuide", Edit3->Text());
+    Ini.WriteInteger("Shipwright Environment", "Style", ComboBox1->ItemIndex());
+    Ini.WriteBool("Project Settings", "UpdateEnabled", VazOfficeCheckBox1->Checked());
+    Ini.WriteBool("Windows 7 Scenic Ribbon", "Style", VazOfficeCheckBox2->Checked());
+}
+
+void TShipwrightSettingsForm::ComboBox1Change(TObject*) {
+    ApplyStyle(ComboBox1->ItemIndex());
+    if (FMain) SendMessage(FMain->Handle(), WM_SETTINGSSTYLE, WPARAM(ComboBox1->ItemIndex()), 0);
+}
+
+void TShipwrightSettingsForm::VazGlowButton1Click(TObject*) {
+    UpdateSettings();
+    Close();
+}
+
+void TShipwrightSettingsForm::VazGlowButton2Click(TObject*) { Close(); }
+
+void TShipwrightSettingsForm::SpeedButton6Click(TObject*) {
+    if (FolderDialog1->Execute()) Edit1->SetText(FolderDialog1->Directory());
+}
+
+void TShipwrightSettingsForm::SpeedButton2Click(TObject*) {
+    if (OpenDialog1->Execute()) Edit3->SetText(OpenDialog1->FileName());
+}

@@ -1,0 +1,50 @@
+// The settings window: the look, the update check, the scenic ribbon, the project folder and the
+// developer guide, each stored as one key of the settings file.
+#pragma once
+#include "builder/interim/VazEdits.h"
+#include "builder/interim/VazRibbon.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/StdCtrls.h"
+
+// The look of a style index of the settings window (0 to 11); false for any other index.
+bool SettingsStyle(Integer Index, TVexonStyle& Style);
+
+class TShipwrightSettingsForm : public TVazToolBarForm {
+public:
+    // Builds the window; FMain (the main window) receives the style message.
+    explicit TShipwrightSettingsForm(TComponent* AOwner);
+
+    void FormCreate(TObject* Sender);
+    void ReadSettings();
+    // Writes the five keys; the file's other keys and sections stay.
+    void UpdateSettings();
+    // False (the field red, with a notice) when the project folder does not exist.
+    bool Validate();
+    void ApplyStyle(Integer Index);
+    void ComboBox1Change(TObject* Sender);
+    void VazGlowButton1Click(TObject* Sender);
+    void VazGlowButton2Click(TObject* Sender);
+    void SpeedButton6Click(TObject* Sender);
+    void SpeedButton2Click(TObject* Sender);
+
+    TVazToolBarPager* VazToolBarPager1 = nullptr;
+    TVazPage* VazPage1 = nullptr;
+    TVazPage* VazPage2 = nullptr;
+    TComboBox* ComboBox1 = nullptr;
+    TVazOfficeCheckBox* VazOfficeCheckBox1 = nullptr;
+    TVazOfficeCheckBox* VazOfficeCheckBox2 = nullptr;
+    TEdit* Edit1 = nullptr;
+    TSpeedButton* SpeedButton6 = nullptr;
+    TEdit* Edit3 = nullptr;
+    TSpeedButton* SpeedButton2 = nullptr;
+    TVazGlowButton* VazGlowButton1 = nullptr;
+    TVazGlowButton* VazGlowButton2 = nullptr;
+    TVazFormStyler* VazFormStyler1 = nullptr;
+    TFolderDialog* FolderDialog1 = nullptr;
+    TOpenDialog* OpenDialog1 = nullptr;
+
+private:
+    TForm* FMain = nullptr;
+    bool ReadMode = false;
+};

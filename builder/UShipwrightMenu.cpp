@@ -1,0 +1,130 @@
+// The application menu, the quick access toolbar and the caption buttons, the recent-project
+// list, the about window and the developer guide.
+#include <filesystem>
+
+#include "builder/UAboutForm.h"
+#include "builder/UShipwright.h"
+#include "markup/VazOfficeHint.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/Process.h"
+
+namespace {
+
+const String RecentSection = "Recent Projects";
+
+String LowerCase(String S) {
+    for (char& C : S)
+        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
+    return S;
+}
+
+bool KeyTaken(const String& Key, const std::vector<String>& Keys) {
+    for (const String& Taken : Keys)
+        if (LowerCase(Taken) == LowerCase(Key)) return true;
+    return false;
+}
+
+}  // namespace
+
+String RecentProjectKey(const String& Path, const std::vector<String>& EarlierKeys) {
+    // A key cannot hold "=": the reader takes the value after the first one.
+    String Name = ExtractFileName(Path);
+    for (char& C : Name)
+        if (C == '=') C = '_';
+    String Key = Name;
+    for (Integer Number = 2; KeyTaken(Key, EarlierKeys); ++Number) Key = Name + " (" + IntToStr(Number) + ")";
+    return Key;
+}
+
+void TShipwrightForm::AddToRecentProject(const String& Path) {
+    auto* Items = VazPreviewMenu1->SubMenuItems();
+    for (Integer I = 0; I < Items->Count(); ++I)
+        if (Items->Items(I)->Title() == Path) return;
+    Items->Add()->SetTitle(Path);
+    TMemIniFile Ini(SettingsFileName());
+    Ini.EraseSection(RecentSection);
+    std::vector<String> Keys;
+    for (Integer I = 0; I < Items->Count(); ++I) {
+        const String& Title = Items->Items(I)->Title();
+        Keys.push_back(RecentProjectKey(Title, Keys));
+        Ini.WriteString(RecentSection, Keys.back(), Title);
+    }
+    Ini.UpdateFile();
+}
+
+void TShipwrightForm::LoadRecentProjects() {
+    const String FileName = SettingsFileName();
+    if (!FileExists(FileName)) return;
+    TStringList Lines;
+    TMemIniFile(FileName).ReadSectionValues(RecentSection, &Lines);
+    for (Integer I = 0; I < Lines.Count(); ++I) {
+        const String Line = Lines.Strings(I);
+        const Integer Equals = Pos("=", Line);
+        AddToRecentProject(Equals < 0 ? Line : Line.substr(size_t(Equals) + 1));
+    }
+}
+
+void TShipwrightForm::VazPreviewMenu1SubMenuItemClick(TObject*, Integer, Integer SubMenuItemIndex) {
+    auto* Items = VazPreviewMenu1->SubMenuItems();
+    if (SubMenuItemIndex >= 0 && SubMenuItemIndex < Items->Count())
+        OpenExistingProject(Items->Items(SubMenuItemIndex)->Title());
+}
+
+void TShipwrightForm::ShowAbout() {
+    if (frmab) return;
+    auto* About = new TShipwrightAboutForm(this);
+    About->OnClose = [this](TObject* Sender, TCloseAction& Action) { AboutFormClose(Sender, Action); };
+    About->Show();
+    About->SetStyle(VazFormStyler1->Style());
+    frmab = true;
+}
+
+void TShipwrightForm::OpenDevGuide() {
+    if (FileExists(DevGuidePath)) {
+        // An absolute path never reads as an option of the opener.
+        std::error_code Error;
+        const String Guide = std::filesystem::absolute(DevGuidePath, Error).string();
+        if (!StartDetachedProcess({"xdg-open", Guide}, ""))
+            Log("The developers guide could not be opened: " + Guide, TMsgState::msError);
+        return;
+    }
+    VazTaskDialog1->SetTitle("Developers guide");
+    VazTaskDialog1->SetContent("The developers guide can not be found, please specify the path in the Project Settings");
+    VazTaskDialog1->SetIcon(TTaskDialogIcon::tiWarning);
+    VazTaskDialog1->SetCommonButtons(TTaskDialogCommonButtons{TTaskDialogCommonButton::cbOK});
+    VazTaskDialog1->Execute();
+    VazTaskDialog1->SetCommonButtons(TTaskDialogCommonButtons{TTaskDialogCommonButton::cbYes, TTaskDialogCommonButton::cbNo});
+}
+
+void TShipwrightForm::BindWindowHandlers() {
+    const std::function<void()> MenuCommands[] = {
+        [this] { CreateNewProject(); },     [this] { OpenExistingProject(""); },
+        [this] { SaveCurrentProject(); },   [this] { SaveCurrentProjectAs(); },
+        [this] { BuildProject1Click(this); }, [this] { ShowAbout(); },
+        [this] { OpenDevGuide(); },         [this] { CloseShipwright(); },
+    };
+    for (Integer I = 0; I < VazPreviewMenu1->MenuItems()->Count() && I < Integer(std::size(MenuCommands)); ++I)
+        VazPreviewMenu1->MenuItems()->Items(I)->OnClick = [Command = MenuCommands[I]](TObject*) { Command(); };
+    VazPreviewMenu1->Buttons()->Items(0)->OnClick = [this](TObject*) { OpenSettings(); };
+    VazPreviewMenu1->OnSubMenuItemClick = [this](TObject* Sender, Integer Item, Integer SubItem) {
+        VazPreviewMenu1SubMenuItemClick(Sender, Item, SubItem);
+    };
+
+    const std::pair<const char*, std::function<void()>> QuickButtons[] = {
+        {"VazGlowButton7", [this] { CreateNewProject(); }},
+        {"VazGlowButton9", [this] { OpenExistingProject(""); }},
+        {"VazGlowButton10", [this] { SaveCurrentProject(); }},
+        {"VazGlowButton13", [this] { SaveCurrentProjectAs(); }},
+        {"VazGlowButton11", [this] { VazGlowButton6Click(this); }},
+        {"VazGlowButton12", [this] { CloseShipwright(); }},
+    };
+    for (const auto& [Name, Command] : QuickButtons)
+        if (auto* Button = dynamic_cast<TVazGlowButton*>(FindComponent(Name)))
+            Button->OnClick = [Command](TObject*) { Command(); };
+    VazToolBarPager1->OnCloseButtonClick = [this](TObject*) { CloseShipwright(); };
+    VazToolBarPager1->OnHelpClick = [this](TObject*) { ShowAbout(); };
+
+    BindTrayHandlers();
+}

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "builder/UAboutForm.h"
+#include "platform/win/VersionStamp.h"
+#include "tests/builder/BuilderFixture.h"
+
+// The about window shows the version record of the running program: this one.
+SHIPWRIGHT_VERSION_STAMP(1, 2, 3, 4, {"FileVersion", "1.2.3.4"})
+
+namespace {
+
+class AboutTest : public BuilderTest {
+protected:
+    std::vector<TShipwrightAboutForm*> AboutWindows() {
+        std::vector<TShipwrightAboutForm*> Result;
+        for (Integer I = 0; I < Form->ComponentCount(); ++I)
+            if (auto* Window = dynamic_cast<TShipwrightAboutForm*>(Form->Components(I))) Result.push_back(Window);
+        return Result;
+    }
+};
+
+TEST_F(AboutTest, OneWindowAtATimeWithTheProgramsVersionAndTheMainWindowsLook) {
+    OpenForm();
+    Form->VazFormStyler1->SetStyle(TVexonStyle::tsWindows7);
+    Form->ShowAbout();
+    Form->VazToolBarPager1->OnHelpClick(Form->VazToolBarPager1);
+    ASSERT_EQ(AboutWindows().size(), 1u);
+    TShipwrightAboutForm* About = AboutWindows().front();
+    EXPECT_EQ(About->Caption(), "Shipwright About");
+    EXPECT_EQ(About->VersionLabel->Caption(), "version : 1.2.3.4");
+    EXPECT_EQ(About->VazFormStyler1->Style(), TVexonStyle::tsWindows7);
+    EXPECT_EQ(About->VazPanel1->BorderColor(), clBlack);
+
+    About->VazGlowButton1Click(About->VazGlowButton1);
+    EXPECT_FALSE(About->Visible());
+    Form->VazPreviewMenu1->MenuItems()->Items(5)->OnClick(Form);
+    EXPECT_EQ(AboutWindows().size(), 2u) << "after Ok it opens again";
+}
+
+TEST(AboutVersion, AFileWithoutAVersionRecordGivesAnEmptyLine) {
+    TTempFolder Folder;
+    Folder.Write("plain.bin", "no version here");
+    EXPECT_EQ(AboutVersionText(Folder.File("plain.bin")), "");
+    EXPECT_EQ(AboutVersionText(GetModuleName(nullptr)), "version : 1.2.3.4");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/rtl/IniFiles.h"
+#include "tests/builder/BuilderFixture.h"
+
+namespace {
+
+class RecentTest : public BuilderTest {
+protected:
+    std::vector<String> MenuTitles() {
+        std::vector<String> Titles;
+        auto* Items = Form->VazPreviewMenu1->SubMenuItems();
+        for (Integer I = 0; I < Items->Count(); ++I) Titles.push_back(Items->Items(I)->Title());
+        return Titles;
+    }
+    std::vector<String> StoredLines() {
+        TStringList Lines;
+        TMemIniFile(Settings.File("VexonSoftware/Shipwright.ini")).ReadSectionValues("Recent Projects", &Lines);
+        std::vector<String> Result;
+        for (Integer I = 0; I < Lines.Count(); ++I) Result.push_back(Lines.Strings(I));
+        return Result;
+    }
+};
+
+TEST_F(RecentTest, SameNamesInTwoFoldersKeepTheirEntriesAcrossARestart) {
+    OpenForm();
+    EXPECT_TRUE(MenuTitles().empty());
+    Form->AddToRecentProject("/p/one/App.SWProj");
+    Form->AddToRecentProject("/p/two/app.swproj");
+    Form->AddToRecentProject("/p/one/App.SWProj");
+    Form->AddToRecentProject("/p/Other.SWProj");
+    const std::vector<String> Expected{"/p/one/App.SWProj", "/p/two/app.swproj", "/p/Other.SWProj"};
+    EXPECT_EQ(MenuTitles(), Expected);
+    EXPECT_EQ(StoredLines(), (std::vector<String>{"App.SWProj=/p/one/App.SWProj", "app.swproj (2)=/p/two/app.swproj",
+                                                  "Other.SWProj=/p/Other.SWProj"}));
+    CloseForm();
+
+    OpenForm();
+    EXPECT_EQ(MenuTitles(), Expected);
+    EXPECT_EQ(StoredLines().size(), 3u);
+}
+
+TEST_F(RecentTest, NoRecentSectionWritesNoneUntilAProjectIsAdded) {
+    Settings.Write("VexonSoftware/Shipwright.ini", "[Project Settings]\nDevGuide=x\n");
+    OpenForm();
+    EXPECT_TRUE(MenuTitles().empty());
+    EXPECT_EQ(ReadFileText(Settings.File("VexonSoftware/Shipwright.ini")), "[Project Settings]\nDevGuide=x\n");
+    Form->AddToRecentProject("/p/a.SWProj");
+    EXPECT_EQ(TMemIniFile(Settings.File("VexonSoftware/Shipwright.ini")).ReadString("Project Settings", "DevGuide", ""), "x");
+}
+
+TEST_F(RecentTest, ARecentItemOpensItsProject) {
+    const std::string Project = WriteProject({});
+    OpenForm();
+    Form->AddToRecentProject("/nowhere/missing.SWProj");
+    Form->AddToRecentProject(Project);
+    Form->VazPreviewMenu1SubMenuItemClick(Form->VazPreviewMenu1, 0, 1);
+    EXPECT_EQ(CurrentProjectPath, Project);
+    EXPECT_EQ(MenuTitles().size(), 2u);
+}
+
+TEST(RecentKeys, NamesAreNumberedWhenAnEarlierEntryUsesThemIgnoringCase) {
+    EXPECT_EQ(RecentProjectKey("/a/x.SWProj", {}), "x.SWProj");
+    EXPECT_EQ(RecentProjectKey("/b/X.swproj", {"x.SWProj"}), "X.swproj (2)");
+    EXPECT_EQ(RecentProjectKey("/c/x.SWProj", {"x.SWProj", "X.swproj (2)"}), "x.SWProj (3)");
+    EXPECT_EQ(RecentProjectKey("/d/a=b.SWProj", {}), "a_b.SWProj");
+}
+
+}  // namespace

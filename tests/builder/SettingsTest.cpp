@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "builder/USettingsForm.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/SysUtils.h"
+#include "tests/builder/BuilderFixture.h"
+
+namespace {
+
+class SettingsTest : public BuilderTest {
+protected:
+    String IniFile() const { return Settings.File("VexonSoftware/Shipwright.ini"); }
+    String Read(const String& Section, const String& Key) { return TMemIniFile(IniFile()).ReadString(Section, Key, "<none>"); }
+    void WriteSettings(const std::string& Text) { Settings.Write("VexonSoftware/Shipwright.ini", Text); }
+
+    // The settings windows the main window owns, newest last.
+    std::vector<TShipwrightSettingsForm*> SettingsWindows() {
+        std::vector<TShipwrightSettingsForm*> Result;
+        for (Integer I = 0; I < Form->ComponentCount(); ++I)
+            if (auto* Window = dynamic_cast<TShipwrightSettingsForm*>(Form->Components(I))) Result.push_back(Window);
+        return Result;
+    }
+    TShipwrightSettingsForm* OpenSettingsWindow() {
+        Form->OpenSettings();
+        return SettingsWindows().empty() ? nullptr : SettingsWindows().back();
+    }
+};
+
+TEST_F(SettingsTest, MainWindowWritesItsFallbacksAndKeepsAnExistingGuide) {
+    OpenForm();
+    Form->InitProjectVariables();
+    const String ProgramFolder = ExtractFilePath(GetModuleName(nullptr));
+    EXPECT_EQ(Read("Project Settings", "ShipwrightProjectPath"), Settings.File("VexonSoftware"));
+    EXPECT_EQ(Read("Project Settings", "DevGuide"), ProgramFolder + "Shipwright - QuickStartGuide.pdf");
+    EXPECT_EQ(ProjectFolder, Settings.File("VexonSoftware"));
+    EXPECT_FALSE(UpdateEnabled) << "no update address, no check";
+
+    Files.Write("guide.pdf", "%PDF");
+    WriteSettings("[Project Settings]\nDevGuide=" + Files.File("guide.pdf") + "\nShipwrightProjectPath=" + Files.Path() +
+                  "\nUpdateAddress=http://127.0.0.1:1/Shipwright.inf\n");
+    Form->InitProjectVariables();
+    EXPECT_EQ(DevGuidePath, Files.File("guide.pdf"));
+    EXPECT_EQ(ProjectFolder, Files.Path());
+    EXPECT_TRUE(UpdateEnabled);
+    EXPECT_EQ(Form->NetUpdate1->URL(), "http://127.0.0.1:1/Shipwright.inf");
+}
+
+TEST_F(SettingsTest, SelfUpdateCheckAsksTheConfiguredServerOnlyWhenAnAddressIsSet) {
+    THttpServerFixture Server;
+    Server.Start();
+    OpenForm();
+    Form->FormShow(Form);
+    EXPECT_TRUE(Server.RequestLog().empty());
+
+    WriteSettings("[Project Settings]\nUpdateAddress=" + Server.Url("/public/temp/Shipwright.inf") + "\n");
+    Form->FormShow(Form);
+    const std::vector<std::string> Requests = Server.RequestLog();
+    ASSERT_FALSE(Requests.empty());
+    EXPECT_EQ(Requests.front().rfind("GET /public/temp/Shipwright.inf", 0), 0u) << Requests.front();
+}
+
+TEST_F(SettingsTest, WindowReadsTheFileAndOkWritesItsKeysKeepingTheRecentProjects) {
+    WriteSettings("[Project Settings]\nShipwrightProjectPath=" + Files.Path() +
+                  "\nUpdateEnabled=0\nUpdateAddress=http://127.0.0.1:1/x.inf\n[Shipwright Environment]\nStyle=2\n"
+                  "[Recent Projects]\na.SWProj=/work/a.SWProj\n");
+    OpenForm();
+    TShipwrightSettingsForm* Window = OpenSettingsWindow();
+    ASSERT_NE(Window, nullptr);
+    EXPECT_EQ(Window->Caption(), "Shipwright Settings");
+    EXPECT_EQ(Window->Edit1->Text(), Files.Path());
+    EXPECT_FALSE(Window->VazOfficeCheckBox1->Checked());
+    EXPECT_FALSE(Window->VazOfficeCheckBox2->Checked());
+    EXPECT_EQ(Window->ComboBox1->ItemIndex(), 2);
+    EXPECT_EQ(Window->VazFormStyler1->Style(), TVexonStyle::tsOffice2003Olive);
+
+    Form->OpenSettings();
+    EXPECT_EQ(SettingsWindows().size(), 1u) << "one settings window at a time";
+
+    Window->ComboBox1->SetItemIndex(10);
+    Window->ComboBox1Change(Window->ComboBox1);
+    EXPECT_EQ(Window->VazFormStyler1->Style(), TVexonStyle::tsWindows7);
+    EXPECT_EQ(Form->VazFormStyler1->Style(), TVexonStyle::tsWindows7) << "the main window follows the message";
+
+    Window->Edit3->SetText(Files.File("guide.pdf"));
+    Window->VazOfficeCheckBox2->SetChecked(true);
+    Window->VazGlowButton1Click(Window->VazGlowButton1);
+    EXPECT_EQ(Read("Shipwright Environment", "Style"), "10");
+    EXPECT_EQ(Read("Windows 7 Scenic Ribbon", "Style"), "1");
+    EXPECT_EQ(Read("Project Settings", "UpdateEnabled"), "0");
+    EXPECT_EQ(Read("Recent Projects", "a.SWProj"), "/work/a.SWProj");
+    EXPECT_EQ(Read("Project Settings", "UpdateAddress"), "http://127.0.0.1:1/x.inf");
+    // Closing made the main window read the file again, which replaced the missing guide.
+    EXPECT_EQ(Read("Project Settings", "DevGuide"), ExtractFilePath(GetModuleName(nullptr)) + "Shipwright - QuickStartGuide.pdf");
+    EXPECT_FALSE(Window->Visible());
+
+    ASSERT_NE(OpenSettingsWindow(), Window) << "closed, the window opens anew";
+    EXPECT_EQ(SettingsWindows().size(), 2u);
+}
+
+TEST_F(SettingsTest, MissingFolderTurnsRedCancelWritesNothingAndNoLookWritesMinusOne) {
+    WriteSettings("[Project Settings]\nShipwrightProjectPath=" + Files.File("gone") + "\n");
+    OpenForm();
+    TShipwrightSettingsForm* Window = OpenSettingsWindow();
+    ASSERT_NE(Window, nullptr);
+    EXPECT_EQ(Window->Edit1->Text(), "Directory does not exist !");
+    EXPECT_EQ(Window->Edit1->Font()->Color(), clRed);
+    EXPECT_EQ(Window->VazFormStyler1->Style(), TVexonStyle::tsOffice2016White) << "no look chosen";
+
+    Window->VazGlowButton2Click(Window->VazGlowButton2);
+    const String Fallback = Settings.File("VexonSoftware");
+    EXPECT_EQ(Read("Project Settings", "ShipwrightProjectPath"), Fallback) << "the main window mends the missing folder";
+
+    Window = OpenSettingsWindow();
+    Window->Edit1->SetText(Files.Path());
+    Window->VazGlowButton2Click(Window->VazGlowButton2);
+    EXPECT_EQ(Read("Project Settings", "ShipwrightProjectPath"), Fallback) << "Cancel writes nothing";
+
+    Window = OpenSettingsWindow();
+    Window->Edit1->SetText(Files.Path());
+    Window->VazGlowButton1Click(Window->VazGlowButton1);
+    EXPECT_EQ(Read("Shipwright Environment", "Style"), "-1");
+    EXPECT_EQ(Read("Project Settings", "ShipwrightProjectPath"), Files.Path());
+}
+
+TEST(SettingsStyles, IndexesMapToTheirLooksAndOthersToNone) {
+    const std::pair<Integer, TVexonStyle> Cases[] = {
+        {0, TVexonStyle::tsOffice2003Blue}, {4, TVexonStyle::tsOffice2007Luna}, {7, TVexonStyle::tsWindowsXP},
+        {10, TVexonStyle::tsWindows7}, {11, TVexonStyle::tsTerminal}};
+    for (const auto& [Index, Expected] : Cases) {
+        TVexonStyle Style = TVexonStyle::tsOffice2016White;
+        EXPECT_TRUE(SettingsStyle(Index, Style)) << Index;
+        EXPECT_EQ(Style, Expected) << Index;
+    }
+    TVexonStyle Style = TVexonStyle::tsOffice2016White;
+    EXPECT_FALSE(SettingsStyle(-1, Style));
+    EXPECT_FALSE(SettingsStyle(12, Style));
+}
+
+}  // namespace
