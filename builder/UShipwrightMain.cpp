@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "builder/UShipwright.h"
+#include "distribution/NetUpdateWindows.h"
 #include "platform/display/Display.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -178,6 +179,7 @@ Integer RunApplication(const String& Project) {
     Application->SetMainFormOnTaskbar(true);
     Application->SetTitle("Shipwright");
     InstallDisplayBackend(false);
+    InstallDistributionWindows();
     TShipwrightForm* Form = nullptr;
     Application->CreateForm(Form);
     if (!Project.empty()) Form->SetProjectToLoad(Project);
