@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "builder/UAboutForm.h"
 #include "platform/win/VersionStamp.h"
@@ -35,6 +37,30 @@ TEST_F(AboutTest, OneWindowAtATimeWithTheProgramsVersionAndTheMainWindowsLook) {
     EXPECT_FALSE(About->Visible());
     Form->VazPreviewMenu1->MenuItems()->Items(5)->OnClick(Form);
     EXPECT_EQ(AboutWindows().size(), 2u) << "after Ok it opens again";
+}
+
+TEST_F(AboutTest, DevelopersGuideOpensThroughTheLinkOpenerOrSaysItIsMissing) {
+    OpenForm();
+    DevGuidePath = Files.File("missing.pdf");
+    testing::internal::CaptureStderr();
+    Form->VazPreviewMenu1->MenuItems()->Items(6)->OnClick(Form);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("The developers guide can not be found"), std::string::npos);
+    EXPECT_EQ(Form->VazTaskDialog1->CommonButtons(),
+              (TTaskDialogCommonButtons{TTaskDialogCommonButton::cbYes, TTaskDialogCommonButton::cbNo}));
+
+    // A stand-in opener first on the search path records what it was asked to open.
+    Temp.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$*\" > \"$(dirname \"$0\")/opened.tmp\"\n"
+                               "mv \"$(dirname \"$0\")/opened.tmp\" \"$(dirname \"$0\")/opened\"\n");
+    chmod(Temp.File("bin/xdg-open").c_str(), 0755);
+    const std::string Path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", (Temp.File("bin") + ":" + Path).c_str(), 1);
+    Files.Write("-guide.pdf", "%PDF");
+    DevGuidePath = Files.File("-guide.pdf");
+    Form->OpenDevGuide();
+    setenv("PATH", Path.c_str(), 1);
+    // The opener runs detached: wait for its record.
+    for (int Tries = 0; Tries < 500 && !FileExists(Temp.File("bin/opened")); ++Tries) usleep(10000);
+    EXPECT_EQ(ReadFileText(Temp.File("bin/opened")), Files.File("-guide.pdf"));
 }
 
 TEST(AboutVersion, AFileWithoutAVersionRecordGivesAnEmptyLine) {
