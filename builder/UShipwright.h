@@ -23,6 +23,7 @@ class TCustomIniFile;
 class TGDIPPictureContainer;
 class TVazHintInfo;
 class TVazOfficeHint;
+class TImageList;
 
 enum class TMsgState { msInformation, msWarning, msError };
 
@@ -389,6 +390,7 @@ public:
 
     TVazOfficeHint* VazOfficeHint1 = nullptr;
     TSaveDialog* SaveDialog2 = nullptr;
+    TImageList* ImageList1 = nullptr;  // the tray icon's frames
 
 protected:
     void WndProc(TMessage& Message) override;

@@ -2,6 +2,7 @@
 #include "builder/UShipwright.h"
 #include "graphics/GDIPPictureContainer.h"
 #include "markup/VazOfficeHint.h"
+#include "platform/forms/ImgList.h"
 #include "platform/rtl/SysUtils.h"
 
 String HintTitle(const String& Hint) {
@@ -23,6 +24,15 @@ void TShipwrightForm::BindTrayHandlers() {
     BindItem("BuildProject1", [this](TObject* Sender) { TrayBuildProjectClick(Sender); });
     BindItem("Exit1", [this](TObject* Sender) { Exit1Click(Sender); });
     Timer2->SetOnTimer([this](TObject* Sender) { Timer2Timer(Sender); });
+    ImageList1 = new TImageList(this);
+    ImageList1->SetName("ImageList1");
+    ImageList1->SetSize(16, 16);
+    for (const char* Name : {"R1", "R2", "R3", "R4"}) {
+        TBitmap Frame(16, 16);
+        if (TVazGDIPPicture* Picture = GDIPPictureContainer1->FindPicture(Name)) Picture->Draw(Frame.Canvas(), TRect(0, 0, 16, 16));
+        ImageList1->Add(&Frame, nullptr);
+    }
+    TrayIcon1->SetIcons(ImageList1);
 
     BuildEndTimer = new TTimer(this);
     BuildEndTimer->SetName("BuildEndTimer");

@@ -68,6 +68,7 @@ TEST_F(TrayTest, HintsSplitAtTheFirstHashIntoTitleAndText) {
 
 TEST_F(TrayTest, DoubleClickRestoresAMinimizedWindowAndMinimizesItAgain) {
     OpenForm();
+    EXPECT_EQ(Form->TrayIcon1->Icons()->Count(), 4);
     Form->SetWindowState(TWindowState::wsMinimized);
     Form->TrayIcon1->SecondaryActivate(0, 0);
     EXPECT_EQ(Form->WindowState(), TWindowState::wsNormal);
