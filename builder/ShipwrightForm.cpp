@@ -83,6 +83,7 @@ TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {
     CreateDescriptionPage();
     CreateBuildPage();
     CreatePreviewAndLogPages();
+    BindEditHandlers();
     BindWindowHandlers();
 
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };

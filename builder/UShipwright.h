@@ -367,6 +367,48 @@ private:
     void WriteFileSections(TCustomIniFile& Ini, const String& Base);
     void WriteApplicationSection(TCustomIniFile& Ini);
 
+    // editing
+public:
+    // Binds the handlers of the "Files" and "Global Settings" pages and of the file list.
+    void BindEditHandlers();
+    void cincludeClick(TObject* Sender);
+    void VazGlowButton1Click(TObject* Sender);
+    void VazGlowButton2Click(TObject* Sender);
+    void VazGlowButton3Click(TObject* Sender);
+    void VazGlowButton8Click(TObject* Sender);
+    void compressClick(TObject* Sender);
+    void filelistDragOver(TObject* Sender, TObject* Source, Integer X, Integer Y, TDragState State, bool& Accept);
+    void filelistDragDrop(TObject* Sender, TObject* Source, Integer X, Integer Y);
+    void filelistItemImageClick(TObject* Sender, Integer itemindex);
+    void filelistItemHint(TObject* Sender, Integer itemindex, String& hint);
+    void filelistMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, Integer Y);
+    String GetAllFilesFilter();
+
+private:
+    TFileObject* SelectedEntry();
+    void StoreSelectedEntry();
+    void RuleClick();
+    void CheckAndPreview(TVazOfficeRadioButton* Button);
+    void ChooseTextFile(TEdit* Edit);
+    // Runs the open dialog for files to add; false when cancelled.
+    bool ChooseFiles(std::vector<String>& Files);
+    TVazSmoothListBoxItem* AddEntryItem(const String& Path);
+    void SetShellIcon(TVazSmoothListBoxItem* Item, const String& Path);
+    bool HasAppExecutable();
+    bool AskMainExecutable();
+    // The level-0 item at or above Index.
+    Integer EntryIndexOf(Integer Index);
+    void DeleteItems(Integer First, Integer Count);
+    void ShowCabCaption(Integer EntryIndex);
+    void ShowEntryCaption(Integer EntryIndex);
+    void ClearFileFields();
+    void MakeCab(Integer EntryIndex, TFileObject* o);
+    // False when the user keeps the members.
+    bool Uncompress(Integer EntryIndex);
+    // True when an item was removed.
+    bool RemoveItem(Integer Index);
+    bool AskRemove(const String& Content);
+
     // windows
 public:
     // Binds the application menu, quick access toolbar, caption buttons, tray icon, build

@@ -115,3 +115,123 @@ void TShipwrightForm::ClearControls() {
     uncond->SetChecked(true);
     uncondf->SetChecked(true);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Handlers of the pages
+
+TFileObject* TShipwrightForm::SelectedEntry() {
+    const Integer Selected = filelist->SelectedItemIndex();
+    return Selected >= 0 ? FileObjectOf(Selected) : nullptr;
+}
+
+void TShipwrightForm::StoreSelectedEntry() {
+    TFileObject* o = SelectedEntry();
+    if (!o) return;
+    UpdateProjectToFile(o, o->fFileName);
+    SynchronizeLists();
+    CreateINF();
+}
+
+void TShipwrightForm::cincludeClick(TObject* /*Sender*/) {
+    TFileObject* o = SelectedEntry();
+    if (!o) return;
+    UpdateProjectToFile(o, o->fFileName);
+    if (o->fCompressed == 0) ShowEntryCaption(filelist->SelectedItemIndex());
+    UpdateAppComps();
+    SynchronizeLists();
+    CreateINF();
+}
+
+void TShipwrightForm::RuleClick() {
+    UpdateFileBasedINF();
+    SynchronizeLists();
+    CreateINF();
+}
+
+void TShipwrightForm::CheckAndPreview(TVazOfficeRadioButton* Button) {
+    Button->SetChecked(true);
+    CreateINF();
+}
+
+void TShipwrightForm::ChooseTextFile(TEdit* Edit) {
+    const String SavedFilter = OpenDialog1->Filter();
+    OpenDialog1->SetFilter("Text files (*.txt)|*.txt|All files (*.*)|*.*");
+    bool Chosen = false;
+    try {
+        Chosen = OpenDialog1->Execute();
+    } catch (...) {
+        OpenDialog1->SetFilter(SavedFilter);
+        throw;
+    }
+    OpenDialog1->SetFilter(SavedFilter);
+    if (Chosen) Edit->SetText(OpenDialog1->FileName());
+}
+
+void TShipwrightForm::BindEditHandlers() {
+    // The build walks the entries and rewrites the control file: no edits while it runs.
+    const auto Unlocked = [](std::function<void()> Handler) {
+        return [Handler = std::move(Handler)](TObject*) {
+            if (!Building) Handler();
+        };
+    };
+    const auto StoreUnlessReading = Unlocked([this] {
+        if (!ReadMode) StoreSelectedEntry();
+    });
+    ComboBox1->OnChange = StoreUnlessReading;
+    descrip->OnChange = StoreUnlessReading;
+    localvers->OnChange = StoreUnlessReading;
+    cMandatory->OnClick = Unlocked([this] { StoreSelectedEntry(); });
+    filesinc->OnClick = cMandatory->OnClick;
+    cinclude->OnClick = Unlocked([this] { cincludeClick(cinclude); });
+    for (TVazOfficeRadioButton* Rule : {ver, size, sum, sumcrc32, uncondf}) Rule->OnClick = Unlocked([this] { RuleClick(); });
+    compress->OnClick = Unlocked([this] { compressClick(compress); });
+
+    const TNotifyEvent Preview = Unlocked([this] { CreateINF(); });
+    for (TControl* Control : std::initializer_list<TControl*>{date, fbased, uncond, unc, ftp, appprompt, apprestart})
+        Control->OnClick = Preview;
+    UpdateListLocal->OnChange = Preview;
+    for (TMemo* Memo : {inform, query, VerDescr}) Memo->OnChange = Preview;
+    for (TEdit* Edit : {htmldlg, weburl, runbefore, runbeforeparam, runafter, runafterparam, whatsnew, eula, restartcl,
+                        appparam, appcomps, valmsg, valparam, procmsg, procparam, sig})
+        Edit->OnChange = Preview;
+
+    datetimepicker1->OnChange = Unlocked([this] { CheckAndPreview(date); });
+    datefmt->OnClick = datetimepicker1->OnChange;
+    UpdateList->OnChange = Unlocked([this] { CheckAndPreview(fbased); });
+    // The upload choice follows what the user types; the program's own filling leaves it alone.
+    const auto Typed = [this, Unlocked](TEdit* Edit, TVazOfficeRadioButton* Choice) {
+        Edit->OnChange = Unlocked([this, Edit, Choice] {
+            if (Edit->Focused()) CheckAndPreview(Choice);
+        });
+    };
+    Typed(uncdir, unc);
+    for (TEdit* Edit : {host, userid, passwd, ftpdir, baseurl}) Typed(Edit, ftp);
+    FTPPass->OnClick = Unlocked([this] { CheckAndPreview(ftp); });
+
+    baseurl->OnEnter = Unlocked([this] {
+        if (baseurl->Text().empty()) baseurl->SetText("http://" + host->Text());
+    });
+    SpeedButton16->OnClick = Unlocked([this] {
+        datetimepicker1->SetDateTime(Now());
+        DateTimePicker2->SetDateTime(Now());
+        CreateINF();
+    });
+    SpeedButton8->OnClick = Unlocked([this] { ChooseTextFile(whatsnew); });
+    SpeedButton9->OnClick = Unlocked([this] { ChooseTextFile(eula); });
+
+    VazGlowButton1->OnClick = Unlocked([this] { VazGlowButton1Click(VazGlowButton1); });
+    VazGlowButton2->OnClick = Unlocked([this] { VazGlowButton2Click(VazGlowButton2); });
+    VazGlowButton3->OnClick = Unlocked([this] { VazGlowButton3Click(VazGlowButton3); });
+    VazGlowButton8->OnClick = Unlocked([this] { VazGlowButton8Click(VazGlowButton8); });
+    filelist->OnDragOver = [this](TObject* Sender, TObject* Source, Integer X, Integer Y, TDragState State, bool& Accept) {
+        filelistDragOver(Sender, Source, X, Y, State, Accept);
+    };
+    filelist->OnDragDrop = [this](TObject* Sender, TObject* Source, Integer X, Integer Y) {
+        if (!Building) filelistDragDrop(Sender, Source, X, Y);
+    };
+    filelist->OnItemImageClick = [this](TObject* Sender, Integer Index) { filelistItemImageClick(Sender, Index); };
+    filelist->OnItemHint = [this](TObject* Sender, Integer Index, String& Hint) { filelistItemHint(Sender, Index, Hint); };
+    filelist->OnMouseUp = [this](TObject* Sender, TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
+        filelistMouseUp(Sender, Button, Shift, X, Y);
+    };
+}

@@ -1,0 +1,129 @@
+// Editing the project in the main window through synthesized input: the entry, the preview and
+// the control file on disk follow each edit.
+#include <cstdio>
+#include <tuple>
+
+#include "platform/rtl/DateUtils.h"
+#include "tests/builder/EditTestFixture.h"
+
+TEST_F(EditTest, EntryFieldsChangeOnlyTheSelectedEntry) {
+    TFileObject* Entry = AddEntry("app.dll", "abc");
+    const std::string Preview = PreviewText();
+    TypeInto(Form->descrip, "nothing selected");
+    EXPECT_EQ(Entry->fDescr, "");
+    EXPECT_EQ(PreviewText(), Preview);
+
+    Form->filelist->SetSelectedItemIndex(0);
+    Form->descrip->Clear();
+    TypeInto(Form->descrip, "Main library");
+    EXPECT_EQ(Entry->fDescr, "Main library");
+    EXPECT_EQ(OnDisk().Text("file1", "descr"), "Main library");
+    EXPECT_NE(PreviewText().find("descr=Main library"), std::string::npos);
+    EXPECT_FALSE(ProjectSaved);
+
+    ClickOn(Form->cMandatory);
+    EXPECT_TRUE(Entry->fMandatory);
+    EXPECT_EQ(OnDisk().Int("file1", "mandatory", 0), 1);
+}
+
+TEST_F(EditTest, ChangingTheReferencedLocalVersionDropsTheReference) {
+    AddEntry("a.txt", "a");
+    TFileObject* B = AddEntry("b.txt", "b");
+    Form->UpdateList->SetItemIndex(1);
+    Form->filelist->SetSelectedItemIndex(1);
+    TypeInto(Form->localvers, "x");
+    EXPECT_EQ(B->fLocalVer, "b.txtx");
+    EXPECT_EQ(Form->UpdateList->ItemIndex(), -1);
+    EXPECT_EQ(Form->UpdateList->Items()->Strings(1), "b.txtx");
+}
+
+TEST_F(EditTest, RuleRadioWithoutSelectionRegeneratesOnlyThePreview) {
+    TFileObject* Entry = AddEntry("app.dll", "abc");
+    Entry->FUpdate = 4;
+    Form->CreateINF();
+    std::remove(InfPath().c_str());
+    ClickOn(Form->sum);
+    EXPECT_EQ(Entry->FUpdate, 4);
+    EXPECT_TRUE(FileExists(InfPath()));
+
+    Form->filelist->SetSelectedItemIndex(0);
+    ClickOn(Form->sum);
+    EXPECT_EQ(Entry->FUpdate, 2);
+    EXPECT_EQ(OnDisk().Int("file1", "newchecksum", -1), Entry->fNewSum);
+}
+
+TEST_F(EditTest, GlobalFieldsCheckTheirChoice) {
+    AddEntry("a.txt", "a");
+    struct {
+        std::function<void()> Edit;
+        TVazOfficeRadioButton* Checked;
+    } Cases[] = {
+        {[&] { TypeInto(Form->host, "h"); }, Form->ftp},
+        {[&] { TypeInto(Form->uncdir, "/srv"); }, Form->unc},
+        {[&] {
+             TypeInto(Form->host, "h");
+             Form->unc->SetChecked(true);
+             TestKeys({VK_BACK});
+         },
+         Form->ftp},
+        {[&] { ChooseIn(Form->UpdateList, 0); }, Form->fbased},
+    };
+    for (auto& Case : Cases) {
+        Form->uncond->SetChecked(true);
+        Form->unc->SetChecked(Case.Checked == Form->ftp);
+        Form->ftp->SetChecked(Case.Checked != Form->ftp);
+        Case.Edit();
+        EXPECT_TRUE(Case.Checked->Checked()) << Case.Checked->Name();
+    }
+    Form->uncond->SetChecked(true);
+    ChooseIn(Form->UpdateListLocal, 0);
+    EXPECT_TRUE(Form->uncond->Checked());
+    EXPECT_EQ(Form->GetSelectedLocalFile()->fLocalVer, "a.txt");
+}
+
+TEST_F(EditTest, PortTimeAndAutomaticDateWaitForTheNextEdit) {
+    Form->date->SetChecked(true);
+    Form->VazOfficeCheckBox1->SetChecked(false);
+    Form->datetimepicker1->SetDateTime(EncodeDate(2030, 5, 6));
+    Form->CreateINF();
+    const std::string Preview = PreviewText();
+    Form->ftpportspin->SetValue(2121);
+    ClickOn(Form->VazOfficeCheckBox1);
+    Form->DateTimePicker2->SetChecked(true);
+    EXPECT_EQ(PreviewText(), Preview);
+    TypeInto(Form->sig, "x");
+    EXPECT_NE(OnDisk().Text("update", "time"), "");
+    EXPECT_NE(OnDisk().Text("update", "date"), "6/5/2030");
+}
+
+TEST_F(EditTest, FocusingAnEmptyBaseAddressFillsItFromTheHost) {
+    for (const auto& [HostText, Before, After] : {std::tuple{"", "", "http://"},
+                                                    std::tuple{"ftp.example.com", "", "http://ftp.example.com"},
+                                                    std::tuple{"ftp.example.com", "dl.example.com", "dl.example.com"}}) {
+        Form->host->SetText(HostText);
+        Form->baseurl->SetText(Before);
+        Form->unc->SetChecked(true);
+        Form->ftp->SetChecked(false);
+        Show(Form->baseurl);
+        Form->host->SetFocus();
+        Form->baseurl->SetFocus();
+        ProcessPendingMessages();
+        EXPECT_EQ(Form->baseurl->Text(), After);
+        EXPECT_EQ(Form->ftp->Checked(), std::string(Before).empty());
+    }
+}
+
+TEST_F(EditTest, CabMemberDisablesTheEntryFields) {
+    TFileObject* Entry = AddEntry("data.dat", "d");
+    Entry->fCompressed = 1;
+    AddMember("data.dat", "d");
+    Form->filelist->SetSelectedItemIndex(0);
+    EXPECT_TRUE(Form->descrip->Enabled());
+    EXPECT_TRUE(Form->VazGlowButton2->Enabled());
+    Form->filelist->SetSelectedItemIndex(1);
+    for (TControl* Control : std::initializer_list<TControl*>{Form->ComboBox1, Form->descrip, Form->localvers,
+                                                              Form->cMandatory, Form->cinclude, Form->filesinc, Form->ver,
+                                                              Form->size, Form->sum, Form->sumcrc32, Form->uncondf,
+                                                              Form->compress})
+        EXPECT_FALSE(Control->Enabled()) << Control->Name();
+}

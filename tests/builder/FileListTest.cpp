@@ -1,0 +1,190 @@
+// The file list through synthesized input: adding files and CAB members, compression changes,
+// removal questions, dropped files, and a project that survives saving and reopening.
+#include "platform/user/DisplayBackend.h"
+#include "tests/builder/EditTestFixture.h"
+
+class FileListTest : public EditTest {
+protected:
+    std::string Made(const std::string& Name, const std::string& Content = "x") {
+        Files.Write(Name, Content);
+        return Files.File(Name);
+    }
+    // A packed entry made with the compression choice, with its members chosen by Add to Cab.
+    void MakeCab(const std::string& Name, const std::vector<std::string>& Members) {
+        Answer({Choose({Made(Name)})});
+        ClickOn(Form->VazGlowButton1);
+        ClickOn(CompressChoice(1));
+        std::vector<std::string> Paths;
+        for (const std::string& Member : Members) Paths.push_back(Made(Member));
+        if (Paths.empty()) return;
+        Answer({Choose(Paths)});
+        ClickOn(Form->VazGlowButton2);
+    }
+    std::vector<std::string> ListNotes() {
+        std::vector<std::string> Result;
+        for (Integer I = 0; I < Form->filelist->Items()->Count(); ++I) Result.push_back(Notes(I));
+        return Result;
+    }
+};
+
+TEST_F(FileListTest, AddingAnExecutableAsksOnceWhetherItIsTheMainApplication) {
+    const std::string Filter = Form->OpenDialog1->Filter();
+    Answer({Choose({Made("app.exe"), Made("lib.dll")}), Yes()});
+    ClickOn(Form->VazGlowButton1);
+    EXPECT_EQ(Dialogs.size(), 2u);
+    EXPECT_EQ(ListNotes(), (std::vector<std::string>{"app.exe_NEW", "lib.dll"}));
+    EXPECT_EQ(Form->filelist->SelectedItemIndex(), 1);
+    const TFileObject* App = Form->FileObjectOf(0);
+    EXPECT_TRUE(App->FIncludeAppComps);
+    EXPECT_EQ(App->FUpdate, 0);
+    EXPECT_EQ(App->fTargetDir, "");
+    EXPECT_EQ(Form->FileObjectOf(1)->fTargetDir, "{app}");
+    EXPECT_EQ(Form->appcomps->Text(), "app.exe_NEW ");
+    EXPECT_EQ(Form->restartcl->Text(), "app.exe");
+    EXPECT_EQ(Form->GetSelectedMajorFile()->fFileName, Files.File("app.exe"));
+    EXPECT_EQ(Form->GetSelectedLocalFile()->fFileName, Files.File("app.exe"));
+    EXPECT_EQ(Form->OpenDialog1->Filter(), Filter);
+    EXPECT_FALSE(Form->OpenDialog1->Options().Contains(TOpenOption::ofAllowMultiSelect));
+
+    Answer({Choose({Made("tool.exe")})});
+    ClickOn(Form->VazGlowButton1);
+    EXPECT_EQ(Dialogs.size(), 3u);
+    EXPECT_EQ(Notes(2), "tool.exe");
+    EXPECT_EQ(OnDisk().Text("application", "appcomps"), "app.exe_NEW");
+}
+
+TEST_F(FileListTest, CaptionsShortenLongNames) {
+    Answer({Choose({Made(std::string(21, 'a') + ".txt"), Made(std::string(22, 'b') + ".txt")})});
+    ClickOn(Form->VazGlowButton1);
+    EXPECT_EQ(Notes(0), std::string(21, 'a') + ".txt");
+    EXPECT_EQ(Notes(1), std::string(22, 'b') + ".tx ...");
+}
+
+TEST_F(FileListTest, CabMembersCountAndGoingBackAsksBeforeDroppingThem) {
+    MakeCab("data.dat", {"one.txt", "two.txt"});
+    EXPECT_EQ(ListNotes(), (std::vector<std::string>{"data.CAB [Total file count : 3]", "data.dat", "two.txt", "one.txt"}));
+    EXPECT_EQ(Form->filelist->Items()->Items(3)->Level(), 1);
+    EXPECT_EQ(Form->FileObjectOf(0)->fCompressed, 1);
+    EXPECT_EQ(OnDisk().Text("file1", "url"), "data.CAB");
+    Answer({Choose({Made("three.txt")})});
+    ClickOn(Form->VazGlowButton2);
+    EXPECT_EQ(Notes(0), "data.CAB [Total file count : 4]");
+
+    Answer({No()});
+    ClickOn(CompressChoice(0));
+    EXPECT_EQ(Form->compress->ItemIndex(), 1);
+    EXPECT_EQ(Form->filelist->Items()->Count(), 5);
+    EXPECT_EQ(Notes(0), "data.CAB [Total file count : 4]");
+    EXPECT_TRUE(Form->VazGlowButton2->Enabled());
+
+    Answer({Yes()});
+    ClickOn(CompressChoice(0));
+    EXPECT_EQ(ListNotes(), std::vector<std::string>{"data.dat"});
+    EXPECT_EQ(Form->FileObjectOf(0)->fCompressed, 0);
+    EXPECT_FALSE(Form->VazGlowButton2->Enabled());
+    EXPECT_EQ(OnDisk().Text("file1", "url"), "data.dat");
+}
+
+TEST_F(FileListTest, RemovingAskesForCabsAndSelectsTheItemAbove) {
+    MakeCab("data.dat", {"one.txt"});
+    Answer({Choose({Made("plain.txt")})});
+    ClickOn(Form->VazGlowButton1);
+    ASSERT_EQ(Form->filelist->Items()->Count(), 4);
+
+    ClickRow(0);
+    Answer({No()});
+    ClickOn(Form->VazGlowButton3);
+    EXPECT_EQ(Form->filelist->Items()->Count(), 4);
+    EXPECT_EQ(Form->filelist->SelectedItemIndex(), 0);
+
+    ClickRow(2);  // one.txt
+    ClickOn(Form->VazGlowButton3);
+    EXPECT_EQ(Notes(0), "data.CAB [Total file count : 1]");
+    EXPECT_EQ(Form->filelist->SelectedItemIndex(), 1);
+
+    // The main file, the only member left, takes its entry along.
+    Answer({Yes()});
+    ClickOn(Form->VazGlowButton3);
+    EXPECT_EQ(ListNotes(), std::vector<std::string>{"plain.txt"});
+    EXPECT_EQ(Form->UpdateList->Items()->Count(), 1);
+    EXPECT_EQ(Form->filelist->SelectedItemIndex(), -1);
+    EXPECT_EQ(Form->descrip->Text(), "");
+    EXPECT_TRUE(Form->uncondf->Checked());
+
+    ClickRow(0);
+    ClickOn(Form->VazGlowButton3);
+    EXPECT_EQ(Form->filelist->Items()->Count(), 0);
+    EXPECT_EQ(Form->filelist->SelectedItemIndex(), -1);
+    EXPECT_EQ(OnDisk().Text("files", "count"), "");
+}
+
+TEST_F(FileListTest, DroppedFilesBecomeEntriesAndOnlyAStringListIsTaken) {
+    ProjectSaved = true;
+    InjectDroppedFiles(Form->filelist->ClientToScreen({20, 20}), {Made("a.txt"), Made("b.exe")});
+    ProcessPendingMessages();
+    EXPECT_EQ(ListNotes(), (std::vector<std::string>{"a.txt", "b.exe"}));
+    EXPECT_EQ(Form->filelist->SelectedItemIndex(), 1);
+    EXPECT_FALSE(Form->FileObjectOf(1)->FIncludeAppComps);
+    EXPECT_EQ(Form->UpdateListLocal->Items()->Count(), 2);
+    EXPECT_FALSE(ProjectSaved);
+    bool Accept = true;
+    TOleDropText Text;
+    Form->filelistDragOver(Form->filelist, &Text, 0, 0, TDragState::dsDragEnter, Accept);
+    EXPECT_FALSE(Accept);
+    Form->filelistDragDrop(Form->filelist, &Text, 0, 0);
+    EXPECT_EQ(Form->filelist->Items()->Count(), 2);
+}
+
+TEST_F(FileListTest, ReleaseOverEmptySpaceDropsTheSelection) {
+    AddEntry("a.txt", "a");
+    ClickRow(0);
+    EXPECT_TRUE(Form->VazGlowButton3->Enabled());
+    EXPECT_TRUE(Form->descrip->Enabled());
+    TestClick(Form->filelist->ClientToScreen({20, 300}));
+    EXPECT_FALSE(Form->VazGlowButton3->Enabled());
+    EXPECT_FALSE(Form->descrip->Enabled());
+    EXPECT_EQ(Form->filelist->SelectedItemIndex(), -1);
+}
+
+TEST_F(FileListTest, HintsAndCabPictures) {
+    MakeCab("data.dat", {});
+    String Hint;
+    Form->filelistItemHint(Form->filelist, 1, Hint);
+    EXPECT_EQ(Hint, "File information#Complete filename : " + Files.File("data.dat") + "\r\n");
+    const TFileObject* o = Form->FileObjectOf(0);
+    Form->filelistItemHint(Form->filelist, 0, Hint);
+    EXPECT_EQ(Hint, "File information#Complete filename : " + Files.File("data.dat") + "\r\nFile Version : 0.0.0.0\r\n" +
+                        "File Size : " + FormatSize(1) + "\r\nFile Checksum : " + IntToStr(o->fNewSum) +
+                        "\r\nFile Checksum(CRC32) : " + IntToStr(o->fNewCRC32Sum) + "\r\n");
+    TVazSmoothListBoxItem* Entry = Form->filelist->Items()->Items(0);
+    Entry->SetExpanded(false);
+    Form->filelistItemImageClick(Form->filelist, 0);
+    EXPECT_FALSE(Entry->GraphicLeft()->Graphic() == nullptr);
+}
+
+TEST_F(FileListTest, EditedProjectReopensWithEveryKey) {
+    Answer({Choose({Made("app.exe", "program"), Made("readme.txt", "hello")}), Yes()});
+    ClickOn(Form->VazGlowButton1);
+    MakeCab("data.dat", {"one.txt", "two.txt"});
+    Form->filelist->SetSelectedItemIndex(1);
+    TypeInto(Form->descrip, "Notes");
+    ClickOn(Form->filesinc);
+    TypeInto(Form->host, "ftp.example.com");
+    TypeInto(Form->inform, "Updating");
+    ClickRow(5);  // one.txt
+    ClickOn(Form->VazGlowButton3);
+    EXPECT_EQ(OnDisk().Text("action", "msg"), "Updating\\n");
+
+    const std::string Path = Files.File("edited.SWProj");
+    Form->SaveProjectToFile(Path);
+    const std::string Saved = ReadFileText(Path);
+    EXPECT_NE(Saved.find("descr=Notes"), std::string::npos);
+    EXPECT_NE(Saved.find("host=ftp.example.com"), std::string::npos);
+    CloseForm();
+    OpenForm();
+    ASSERT_TRUE(Form->OpenExistingProject(Path));
+    EXPECT_EQ(Form->filelist->Items()->Count(), 5);
+    EXPECT_EQ(Form->appcomps->Text(), "app.exe_NEW");
+    Form->SaveProjectToFile(Files.File("again.SWProj"));
+    EXPECT_EQ(ReadFileText(Files.File("again.SWProj")), Saved);
+}
