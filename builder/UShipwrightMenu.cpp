@@ -4,7 +4,6 @@
 
 #include "builder/UAboutForm.h"
 #include "builder/UShipwright.h"
-#include "markup/VazOfficeHint.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
@@ -14,15 +13,9 @@ namespace {
 
 const String RecentSection = "Recent Projects";
 
-String LowerCase(String S) {
-    for (char& C : S)
-        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
-    return S;
-}
-
 bool KeyTaken(const String& Key, const std::vector<String>& Keys) {
     for (const String& Taken : Keys)
-        if (LowerCase(Taken) == LowerCase(Key)) return true;
+        if (SameText(Taken, Key)) return true;
     return false;
 }
 
