@@ -4,6 +4,8 @@
 #include "graphics/VazHintInfo.h"
 #include "markup/VazOfficeHint.h"
 #include "platform/rtl/Streams.h"
+#include "platform/user/UserTesting.h"
+#include "platform/win/Clock.h"
 #include "tests/builder/BuilderFixture.h"
 
 namespace {
@@ -21,6 +23,18 @@ public:
     bool Execute() override {
         SetFileName(FAnswer);
         return !FAnswer.empty();
+    }
+
+private:
+    String FAnswer;
+};
+
+class TAnsweredOpenDialog : public TOpenDialog {
+public:
+    TAnsweredOpenDialog(TComponent* AOwner, String AAnswer) : TOpenDialog(AOwner), FAnswer(std::move(AAnswer)) {}
+    bool Execute() override {
+        SetFileName(FAnswer);
+        return true;
     }
 
 private:
@@ -89,6 +103,35 @@ TEST_F(TrayTest, NoToTheTrayQuestionKeepsTheBuildRunningAndOpensNothing) {
     Building = false;
     EXPECT_FALSE(BuildCancelled);
     EXPECT_TRUE(CurrentProjectPath.empty());
+}
+
+TEST_F(TrayTest, YesToTheTrayQuestionOpensTheProjectOnlyAfterTheBuildHasEnded) {
+    const std::string Project = WriteProject({});
+    TManualClock Clock;
+    TClock* Former = SetClock(&Clock);
+    OpenForm();
+    Form->OpenDialog1 = new TAnsweredOpenDialog(Form, Project);
+    Building = true;
+    // The question's default button, Yes, takes the Enter pressed once it shows.
+    Application->SetUnattended(false);
+    TApplicationEvents Events(nullptr);
+    bool Pressed = false;
+    Events.OnIdle = [&](TObject*, bool& Done) {
+        if (Pressed || !Screen->ActiveForm()) return;
+        Pressed = true;
+        Done = false;
+        TestKeys({VK_RETURN});
+    };
+    static_cast<TMenuItem*>(Form->FindComponent("LoadProject1"))->Click();
+    Application->SetUnattended(true);
+    EXPECT_TRUE(BuildCancelled);
+    EXPECT_EQ(Form->Label22->Caption(), "Waiting for project to be cancelled");
+    AdvanceClock(1000);
+    EXPECT_TRUE(CurrentProjectPath.empty()) << "nothing opens while the build runs";
+    Building = false;
+    AdvanceClock(200);
+    EXPECT_EQ(CurrentProjectPath, Project);
+    SetClock(Former);
 }
 
 TEST_F(TrayTest, LogPageClearsAndSavesItsLines) {
