@@ -127,3 +127,18 @@ TEST_F(EditTest, CabMemberDisablesTheEntryFields) {
                                                               Form->compress})
         EXPECT_FALSE(Control->Enabled()) << Control->Name();
 }
+
+TEST_F(EditTest, ChosenWhatsNewFileReachesThePreviewAndTheFilterComesBack) {
+    const std::string Filter = Form->OpenDialog1->Filter();
+    Files.Write("news.txt", "new");
+    Answer({Choose({Files.File("news.txt")})});
+    ClickOn(Form->SpeedButton8);
+    EXPECT_EQ(Form->whatsnew->Text(), Files.File("news.txt"));
+    EXPECT_EQ(OnDisk().Text("whatsnew", "file"), "news.txt");
+    EXPECT_EQ(Form->OpenDialog1->Filter(), Filter);
+    Answer({[] { TestKeys({VK_ESCAPE}); }});
+    ClickOn(Form->SpeedButton9);
+    EXPECT_EQ(Form->eula->Text(), "");
+    EXPECT_EQ(Form->OpenDialog1->Filter(), Filter);
+    EXPECT_EQ(Dialogs.size(), 2u);
+}

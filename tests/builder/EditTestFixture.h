@@ -45,8 +45,12 @@ protected:
     }
     static TStep Choose(const std::vector<std::string>& Paths) {
         return [Paths] {
+            // Several names are quoted, as a multiple selection takes them.
             std::string Typed;
-            for (const std::string& Path : Paths) Typed += "\"" + Path + "\" ";
+            if (Paths.size() == 1)
+                Typed = Paths.front();
+            else
+                for (const std::string& Path : Paths) Typed += "\"" + Path + "\" ";
             TestText(Typed);
             TestKeys({VK_RETURN});
         };
