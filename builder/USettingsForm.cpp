@@ -73,6 +73,7 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
 
     VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 0, 460, 210);
     VazToolBarPager1->Caption()->SetCaption("Vexon Shipwright Settings");
+    VazToolBarPager1->OnCloseButtonClick = [this](TObject*) { Close(); };
     const auto AddPage = [this](const char* Name, const String& Caption) {
         auto* Page = new TVazPage(this);
         Page->SetName(Name);
