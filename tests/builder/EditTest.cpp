@@ -142,3 +142,18 @@ TEST_F(EditTest, ChosenWhatsNewFileReachesThePreviewAndTheFilterComesBack) {
     EXPECT_EQ(Form->OpenDialog1->Filter(), Filter);
     EXPECT_EQ(Dialogs.size(), 2u);
 }
+
+TEST_F(EditTest, NothingChangesWhileABuildRuns) {
+    TFileObject* Entry = AddEntry("app.dll", "abc");
+    Form->filelist->SetSelectedItemIndex(0);
+    Answer({});
+    Building = true;
+    ClickOn(Form->VazGlowButton1);
+    TypeInto(Form->descrip, "late");
+    ClickOn(Form->cMandatory);
+    Building = false;
+    EXPECT_TRUE(Dialogs.empty());
+    EXPECT_EQ(Form->filelist->Items()->Count(), 1);
+    EXPECT_EQ(Entry->fDescr, "");
+    EXPECT_FALSE(Entry->fMandatory);
+}
