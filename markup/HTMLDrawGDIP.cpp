@@ -50,9 +50,6 @@ String UnwrapFirstHashTag(String S) {
     return S;
 }
 
-// Every carriage return ends a line; line feeds go.
-String BreaksToTags(const String& S) { return LineBreaksToMarkup(S, true); }
-
 struct TGDIPCall {
     TGPGraphics* Graphics;
     TFont* Font;
@@ -178,7 +175,7 @@ bool TGDIPRenderer::Run(const String& Source) {
     C.LinkAtPoint = -1;
 
     String Text = Source.find('&') != String::npos ? DecodeGDIPEntities(Source) : Source;
-    Text = BreaksToTags(UnwrapFirstHashTag(Text));
+    Text = LineBreaksToMarkup(UnwrapFirstHashTag(Text), true);  // carriage returns end lines
     std::string_view Markup(Text);
     Integer Top = C.Rect.Top;
     bool Result = false;
