@@ -66,6 +66,17 @@ public:
     virtual void SetColorTones(TColorTones ATones) = 0;
 };
 
+class TVazHintInfo;
+
+// A control whose hint content depends on the point under the mouse (an item, a caption band).
+class IVexonOfficeHint {
+public:
+    static constexpr const char* IID = "{B7E98AA5-9E7A-4036-BF26-AB2F557A5CDD}";
+    virtual ~IVexonOfficeHint() = default;
+    // The content for client point P, or nullptr for none; it stays owned by the control.
+    virtual TVazHintInfo* GetOfficeHint(TPoint P) = 0;
+};
+
 // The message a theme change sends: WParam the root key, LParam the key path as NUL-terminated
 // UTF-16, valid while the message is handled.
 inline constexpr UINT WM_OFFICETHEMECHANGE = 0x0400 + 1969;

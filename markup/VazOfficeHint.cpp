@@ -5,6 +5,7 @@
 
 #include "markup/HTMLDraw.h"
 #include "platform/core/Streaming.h"
+#include "platform/forms/ActnList.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -32,6 +33,20 @@ TPersistent* PublishedObject(TControl* Control, const String& Name, bool& Publis
             return Prop.GetObject ? Prop.GetObject() : nullptr;
         }
     return nullptr;
+}
+
+// The hinted control's help (its action's when it has one) becomes its form's, so F1 finds it.
+void PassHelpToForm(TControl* Control) {
+    THelpContext Context = Control->HelpContext();
+    String Keyword = Control->HelpKeyword();
+    if (auto* Action = dynamic_cast<TCustomAction*>(Control->Action())) {
+        Context = Action->HelpContext();
+        Keyword = Action->HelpKeyword();
+    }
+    TCustomForm* Form = GetParentForm(Control, true);
+    if (Context == 0 || !Form) return;
+    Form->SetHelpContext(Context);
+    Form->SetHelpKeyword(Keyword);
 }
 
 // Height of S drawn with the window system's text drawing in R (R's right may change).
@@ -72,6 +87,17 @@ constexpr TStylePreset Presets[] = {
     {TVexonStyle::tsOffice2016Gray, 0xB2B2B2, 0xB2B2B2, 0x444444, false},
     {TVexonStyle::tsOffice2016Black, 0x6A6A6A, 0x6A6A6A, 0x363636, false},
 };
+
+std::unique_ptr<THintWindow> MakeOfficeHintWindow(TComponent* AOwner) {
+    return std::make_unique<TVazOfficeHintWindow>(AOwner);
+}
+
+// Dropping the application's hint window makes the next hint use the current window class.
+void RenewHintWindow() {
+    bool Show = Application->ShowHint();
+    Application->SetShowHint(false);
+    Application->SetShowHint(Show);
+}
 
 String DefaultFontName() { return IsVistaOrLater() ? "Segoe UI" : "Tahoma"; }
 
@@ -121,9 +147,16 @@ TVazOfficeHint::TVazOfficeHint(TComponent* AOwner) : TComponent(AOwner) {
     FHintHelpText = "Press F1 for more help.";
     auto* Events = new TApplicationEvents(this);
     Events->OnShowHint = [this](String& HintStr, bool& CanShow, THintInfo& Info) { AppShowHint(HintStr, CanShow, Info); };
+    FOldHintWindowClass = HintWindowClass;
+    HintWindowClass = &MakeOfficeHintWindow;
+    RenewHintWindow();
 }
 
-TVazOfficeHint::~TVazOfficeHint() = default;
+// The old window class comes back, and no window is left that points at this component.
+TVazOfficeHint::~TVazOfficeHint() {
+    HintWindowClass = FOldHintWindowClass;
+    RenewHintWindow();
+}
 
 void TVazOfficeHint::SetImageList(TCustomImageList* Value) {
     if (FImageList) FImageList->RemoveFreeNotification(this);
@@ -178,11 +211,22 @@ void TVazOfficeHint::DoHintHide() {
 void TVazOfficeHint::AppShowHint(String& HintStr, bool& CanShow, THintInfo& HintInfo) {
     FHintControl = HintInfo.HintControl;
     FIsOfficeHint = FPublishesOfficeHint = false;
+    bool ShowHelp = false;
     if (!FHintControl) return;
 
-    TVazHintInfo* Source = dynamic_cast<TVazHintInfo*>(PublishedObject(FHintControl, "OfficeHint", FPublishesOfficeHint));
-    if (Source) FUseOfficeHint = FIsOfficeHint = true;
-    if (!FHintControl->ShowHint()) FIsOfficeHint = false;
+    TPersistent* Published = PublishedObject(FHintControl, "OfficeHint", FPublishesOfficeHint);
+    TVazHintInfo* Source = nullptr;
+    if (auto* ByPoint = dynamic_cast<IVexonOfficeHint*>(FHintControl)) {
+        Source = ByPoint->GetOfficeHint(HintInfo.CursorPos);
+        if (Source) FUseOfficeHint = FIsOfficeHint = true;
+    } else {
+        Source = dynamic_cast<TVazHintInfo*>(Published);
+        if (Source) {
+            FUseOfficeHint = FIsOfficeHint = true;
+            ShowHelp = Source->ShowHelp();
+        }
+        if (!FHintControl->ShowHint()) FIsOfficeHint = false;
+    }
 
     if (FIsOfficeHint) {
         FHintInfo->Assign(Source);
@@ -205,6 +249,7 @@ void TVazOfficeHint::AppShowHint(String& HintStr, bool& CanShow, THintInfo& Hint
         FUseOfficeHint = false;
     }
 
+    if (ShowHelp) PassHelpToForm(FHintControl);
     if (OnBeforeShowHint) {
         OnBeforeShowHint(this, FHintControl, FHintInfo.get(), FUseOfficeHint);
         if (!FUseOfficeHint) {

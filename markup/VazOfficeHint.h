@@ -84,6 +84,7 @@ private:
     TBiDiMode FBiDiMode = TBiDiMode::bdLeftToRight;
     TCustomImageList* FImageList = nullptr;
     bool FPublishesOfficeHint = false;  // the hinted control has an OfficeHint property
+    THintWindowClass FOldHintWindowClass = nullptr;
 };
 
 class TVazOfficeHintWindow : public THintWindow {

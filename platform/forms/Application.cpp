@@ -202,7 +202,9 @@ void TApplication::ShowException(const Exception& E) { MessageBox(E.Message(), F
 void TApplication::SetShowHint(bool Value) {
     if (FShowHint == Value) return;
     FShowHint = Value;
-    if (!Value) CancelHint();
+    if (Value) return;
+    CancelHint();
+    FHintWindow.reset();  // the next hint makes its window from HintWindowClass
 }
 
 void TApplication::SetHint(const String& Value) {
@@ -278,7 +280,7 @@ void TApplication::ActivateHint(const TPoint& CursorPos) {
     for (TApplicationEvents* E : std::vector<TApplicationEvents*>(FEvents))
         if (CanShow && E->OnShowHint) E->OnShowHint(Info.HintStr, CanShow, Info);
     if (!CanShow || Info.HintStr.empty()) return;
-    if (!FHintWindow) FHintWindow = std::make_unique<THintWindow>(nullptr);
+    if (!FHintWindow) FHintWindow = HintWindowClass(nullptr);
     FHintWindow->SetColor(Info.HintColor);
     TRect R = FHintWindow->CalcHintRect(Info.HintMaxWidth, Info.HintStr, Info.HintData);
     R = Bounds(Info.HintPos.X, Info.HintPos.Y, R.Width(), R.Height());
@@ -318,6 +320,10 @@ TApplicationEvents::~TApplicationEvents() {
 
 // ---------------------------------------------------------------------------------------------
 // THintWindow
+
+std::unique_ptr<THintWindow> MakeHintWindow(TComponent* AOwner) { return std::make_unique<THintWindow>(AOwner); }
+
+THintWindowClass HintWindowClass = &MakeHintWindow;
 
 THintWindow::THintWindow(TComponent* AOwner) : TCustomControl(AOwner) {
     SetColor(clInfoBk);

@@ -192,6 +192,11 @@ protected:
     void Paint() override;
 };
 
+// Makes the application's hint window; a component may swap in its own kind of window.
+using THintWindowClass = std::unique_ptr<THintWindow> (*)(TComponent* AOwner);
+std::unique_ptr<THintWindow> MakeHintWindow(TComponent* AOwner);
+extern THintWindowClass HintWindowClass;
+
 // ---------------------------------------------------------------------------------------------
 // Application
 

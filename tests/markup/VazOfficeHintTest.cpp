@@ -2,6 +2,7 @@
 
 #include "markup/VazOfficeHint.h"
 #include "platform/core/Streaming.h"
+#include "platform/forms/ActnList.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace {
@@ -19,6 +20,19 @@ private:
     TVazHintInfo FOfficeHint;
 };
 
+// A control whose left half has its own hint, the right half none.
+class THalves : public TCustomControl, public IVexonOfficeHint {
+public:
+    explicit THalves(TComponent* AOwner) : TCustomControl(AOwner) {
+        SetBounds(0, 0, 100, 20);
+        Left.SetTitle("Left half");
+    }
+    TVazHintInfo* GetOfficeHint(TPoint P) override { return P.X < 50 ? &Left : nullptr; }
+
+private:
+    TVazHintInfo Left;
+};
+
 class OfficeHint : public ::testing::Test {
 protected:
     OfficeHint() {
@@ -32,9 +46,10 @@ protected:
     ~OfficeHint() override { delete Form; }
 
     // The hook as the application calls it; returns the hint text it leaves.
-    String Show(TControl* C, String HintStr, bool& CanShow) {
+    String Show(TControl* C, String HintStr, bool& CanShow, TPoint CursorPos = {}) {
         THintInfo Info;
         Info.HintControl = C;
+        Info.CursorPos = CursorPos;
         CanShow = true;
         Hint->AppShowHint(HintStr, CanShow, Info);
         return HintStr;
@@ -108,6 +123,62 @@ TEST_F(OfficeHint, HookChoosesOfficeOrPlainHints) {
     EXPECT_EQ(Show(Button, "button", CanShow), "button");
     EXPECT_FALSE(Hint->OfficeLayout());
     EXPECT_EQ(Hint->HintControl(), Button);
+}
+
+TEST_F(OfficeHint, ControlMayAnswerByPoint) {
+    auto* Halves = new THalves(Form);
+    Halves->SetParent(Form);
+    bool CanShow = false;
+    EXPECT_EQ(Show(Halves, "whole", CanShow, {10, 5}), "*");
+    EXPECT_TRUE(Hint->OfficeLayout());
+    EXPECT_EQ(Hint->HintInfo()->Title(), "Left half");
+    EXPECT_EQ(Show(Halves, "whole", CanShow, {60, 5}), "whole");
+    EXPECT_FALSE(Hint->OfficeLayout());
+    EXPECT_EQ(Hint->HintInfo()->Title(), "");
+}
+
+TEST_F(OfficeHint, HelpOfShownHintGoesToTheForm) {
+    auto* Action = new TAction(Form);
+    struct TCase {
+        bool ShowHelp;
+        THelpContext ControlContext;
+        THelpContext ActionContext;  // -1: no action
+        THelpContext FormContext;
+        const char* FormKeyword;
+    };
+    const TCase Cases[] = {
+        {true, 7, -1, 7, "control"},
+        {true, 7, 9, 9, "action"},
+        {true, 7, 0, 1, "before"},  // the action's 0 wins, and 0 changes nothing
+        {true, 0, -1, 1, "before"},
+        {false, 7, -1, 1, "before"},
+    };
+    for (const TCase& T : Cases) {
+        Form->SetHelpContext(1);
+        Form->SetHelpKeyword("before");
+        Control->SetAction(nullptr);
+        Control->SetHelpContext(T.ControlContext);
+        Control->SetHelpKeyword("control");
+        if (T.ActionContext >= 0) {
+            Control->SetAction(Action);
+            Control->SetHelpContext(T.ControlContext);
+            Action->SetHelpContext(T.ActionContext);
+            Action->SetHelpKeyword("action");
+        }
+        Control->OfficeHint()->SetTitle("Add");
+        Control->OfficeHint()->SetShowHelp(T.ShowHelp);
+        bool CanShow = false;
+        Show(Control, "add", CanShow);
+        EXPECT_EQ(Form->HelpContext(), T.FormContext) << T.ControlContext << " " << T.ActionContext;
+        EXPECT_EQ(Form->HelpKeyword(), T.FormKeyword) << T.ControlContext << " " << T.ActionContext;
+    }
+}
+
+TEST_F(OfficeHint, ApplicationMakesOfficeHintWindowsWhileTheComponentLives) {
+    EXPECT_NE(dynamic_cast<TVazOfficeHintWindow*>(HintWindowClass(nullptr).get()), nullptr);
+    delete Hint;
+    EXPECT_EQ(dynamic_cast<TVazOfficeHintWindow*>(HintWindowClass(nullptr).get()), nullptr);
+    EXPECT_NE(HintWindowClass(nullptr), nullptr);
 }
 
 TEST_F(OfficeHint, WindowSizesToItsContent) {

@@ -101,6 +101,36 @@ TEST_F(ApplicationTest, HintShowMessageAndOnShowHintDecide) {
     EXPECT_EQ(FLog, (std::vector<std::string>{"hintshow Save B"}));
 }
 
+namespace {
+class TMarkedHintWindow : public THintWindow {
+public:
+    using THintWindow::THintWindow;
+};
+std::unique_ptr<THintWindow> MakeMarkedHintWindow(TComponent* AOwner) { return std::make_unique<TMarkedHintWindow>(AOwner); }
+}  // namespace
+
+TEST_F(ApplicationTest, HintWindowComesFromTheClassAfterShowHintIsRenewed) {
+    auto Shown = [&] {
+        TestMouseMove(At(Form, 200, 150));
+        TestMouseMove(At(A, 5, 5));
+        AdvanceClock(Application->HintPause());
+        return Application->HintWindow();
+    };
+    ASSERT_NE(Shown(), nullptr);
+    HintWindowClass = &MakeMarkedHintWindow;
+    EXPECT_EQ(dynamic_cast<TMarkedHintWindow*>(Shown()), nullptr) << "a window once made stays";
+    Application->SetShowHint(false);
+    EXPECT_EQ(Application->HintWindow(), nullptr);
+    Application->SetShowHint(true);
+    THintWindow* Window = Shown();
+    HintWindowClass = &MakeHintWindow;
+    EXPECT_NE(dynamic_cast<TMarkedHintWindow*>(Window), nullptr);
+    EXPECT_TRUE(Window->IsHintShowing());
+    EXPECT_EQ(Window->Caption(), "Open");
+    Application->SetShowHint(false);
+    Application->SetShowHint(true);
+}
+
 TEST_F(ApplicationTest, ProcessMessagesPassesEachThroughOnMessage) {
     std::vector<UINT> Seen;
     Application->OnMessage = [&](MSG& Msg, bool& Handled) {
