@@ -251,8 +251,9 @@ std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, boo
     pango_layout_set_single_paragraph_mode(S->Layout, TRUE);
     pango_layout_set_font_description(S->Layout, D.Description);
     pango_layout_set_attributes(S->Layout, D.Attributes);
-    pango_layout_set_text(S->Layout, Text.data(), int(Text.size()));
-    S->Extents = ByteExtents(S->Layout, Text);
+    const String Valid = ReplaceInvalidUTF8(Text);
+    pango_layout_set_text(S->Layout, Valid.data(), int(Valid.size()));
+    S->Extents = ByteExtents(S->Layout, Valid);
     S->Width = S->Extents.empty() ? 0 : S->Extents.back();
     D.Shaped.emplace(std::move(Key), S);
     return S;

@@ -107,7 +107,7 @@ void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, const GpRectF& 
     double Em = EmPixels(Font), Pad = F.Typographic ? 0 : Em / 6;
     L.Layout = pango_layout_new(Smooth ? Contexts().Smooth : Contexts().Bilevel);
     std::vector<int> Underlined;
-    String Shown = PrefixedText(Text, F.Prefix, Underlined);
+    String Shown = ReplaceInvalidUTF8(PrefixedText(Text, F.Prefix, Underlined));
     pango_layout_set_text(L.Layout, Shown.c_str(), int(Shown.size()));
     PangoFontDescription* D = Description(Font.Family.Installed, Font.Style, Em);
     pango_layout_set_font_description(L.Layout, D);

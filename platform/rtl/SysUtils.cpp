@@ -624,6 +624,20 @@ Integer UTF8Length(const String& S) {
     return N;
 }
 
+String ReplaceInvalidUTF8(const String& S, char Substitute) {
+    String Out;
+    Out.reserve(S.size());
+    for (size_t I = 0; I < S.size();) {
+        const size_t Start = I;
+        // A bad sequence is taken one byte at a time; a real U+FFFD is three bytes long.
+        if (DecodeUTF8(S, I) == ReplacementChar && I - Start == 1)
+            Out += Substitute;
+        else
+            Out.append(S, Start, I - Start);
+    }
+    return Out;
+}
+
 std::u16string UTF8ToUTF16(const String& S) {
     std::u16string Out;
     for (size_t I = 0; I < S.size();) {

@@ -105,6 +105,9 @@ String Join(const std::vector<String>& Parts, const String& Separator);
 Integer UTF8Length(const String& S);  // in code points
 std::u16string UTF8ToUTF16(const String& S);
 String UTF16ToUTF8(std::u16string_view S);
+// Each byte that does not belong to a valid UTF-8 sequence becomes Substitute, so byte positions
+// in the text keep their meaning.
+String ReplaceInvalidUTF8(const String& S, char Substitute = '?');
 
 // ---------------------------------------------------------------------------------------------
 // Integers

@@ -94,6 +94,23 @@ TEST(Strings, Utf16RoundTrip) {
     EXPECT_EQ(UTF16ToUTF8(UTF8ToUTF16(Text)), Text);
 }
 
+TEST(Strings, InvalidUtf8BytesAreReplacedOneForOne) {
+    struct Case {
+        String Text, Expected;
+    } Cases[] = {
+        {"aé€😀\xEF\xBF\xBD", "aé€😀\xEF\xBF\xBD"},  // valid, a real U+FFFD included
+        {"a\xFF" "b", "a?b"},
+        {"\xC3", "?"},                           // cut short at the end
+        {"\xE2\x82x", "??x"},                   // cut short before another character
+        {"\xC0\xAF", "??"},                     // overlong
+        {"\xED\xA0\x80", "???"},               // surrogate
+    };
+    for (const Case& C : Cases) {
+        EXPECT_EQ(ReplaceInvalidUTF8(C.Text), C.Expected);
+        EXPECT_EQ(ReplaceInvalidUTF8(C.Text).size(), C.Text.size());
+    }
+}
+
 TEST(Integers, ParsingFollowsThePlatform) {
     struct Case {
         const char* Text;
