@@ -1,0 +1,145 @@
+// A private X server for tests that show real windows: Xvfb on a free display, the tools that
+// drive and capture it, and the screen as xwd writes it.
+#pragma once
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace xvfb {
+
+inline bool OnPath(const std::string& Program) {
+    const char* Path = std::getenv("PATH");
+    std::string Rest = Path ? Path : "";
+    for (size_t Start = 0; Start <= Rest.size();) {
+        size_t End = Rest.find(':', Start);
+        if (End == std::string::npos) End = Rest.size();
+        if (access((Rest.substr(Start, End - Start) + "/" + Program).c_str(), X_OK) == 0) return true;
+        Start = End + 1;
+    }
+    return false;
+}
+
+inline pid_t Spawn(std::vector<std::string> Args, posix_spawn_file_actions_t* Actions) {
+    std::vector<char*> Argv;
+    for (auto& A : Args) Argv.push_back(A.data());
+    Argv.push_back(nullptr);
+    pid_t Pid = -1;
+    if (posix_spawnp(&Pid, Argv[0], Actions, nullptr, Argv.data(), environ) != 0) return -1;
+    return Pid;
+}
+
+inline int RunTool(std::vector<std::string> Args) {
+    pid_t Pid = Spawn(std::move(Args), nullptr);
+    int Status = 0;
+    if (Pid < 0 || waitpid(Pid, &Status, 0) != Pid) return -1;
+    return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+}
+
+// An X server on a free display, local connections only.
+class TXvfb {
+public:
+    TXvfb() {
+        int Pipe[2];
+        if (pipe(Pipe) != 0) return;
+        posix_spawn_file_actions_t Actions;
+        posix_spawn_file_actions_init(&Actions);
+        posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 3);
+        posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
+        FPid = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24", "-nolisten", "tcp"}, &Actions);
+        posix_spawn_file_actions_destroy(&Actions);
+        close(Pipe[1]);
+        char C;
+        while (FPid > 0 && read(Pipe[0], &C, 1) == 1 && C != '\n') FDisplay += C;
+        close(Pipe[0]);
+    }
+    ~TXvfb() {
+        if (FPid <= 0) return;
+        kill(FPid, SIGTERM);
+        waitpid(FPid, nullptr, 0);
+    }
+    std::string Display() const { return FDisplay.empty() ? "" : ":" + FDisplay; }
+
+private:
+    pid_t FPid = -1;
+    std::string FDisplay;
+};
+
+// The screen as xwd writes it, for true-colour depths of 24 or 32 bits per pixel.
+struct TXwd {
+    std::vector<unsigned char> Data;
+    uint32_t Field(int I) const {
+        const unsigned char* P = Data.data() + 4 * I;
+        return uint32_t(P[0]) << 24 | uint32_t(P[1]) << 16 | uint32_t(P[2]) << 8 | P[3];
+    }
+    // The pixel as a COLORREF value: red in the low byte, blue in the third.
+    uint32_t Pixel(int X, int Y) const {
+        size_t Bytes = Field(11) / 8;
+        const unsigned char* P = Data.data() + Field(0) + Field(19) * 12 + size_t(Y) * Field(12) + size_t(X) * Bytes;
+        uint32_t V = 0;
+        for (size_t I = 0; I < Bytes; ++I)
+            V |= uint32_t(P[I]) << (Field(7) == 0 ? 8 * I : 8 * (Bytes - 1 - I));  // byte order 0: LSB first
+        return (V >> 16 & 0xFF) | (V & 0xFF00) | (V & 0xFF) << 16;
+    }
+};
+
+// Points DISPLAY at the server while it lives, and back afterwards.
+class TDisplayVariable {
+public:
+    explicit TDisplayVariable(const std::string& Display) {
+        const char* Was = std::getenv("DISPLAY");
+        FWasSet = Was != nullptr;
+        if (Was) FOld = Was;
+        setenv("DISPLAY", Display.c_str(), 1);
+    }
+    ~TDisplayVariable() {
+        if (FWasSet) setenv("DISPLAY", FOld.c_str(), 1);
+        else unsetenv("DISPLAY");
+    }
+
+private:
+    bool FWasSet = false;
+    std::string FOld;
+};
+
+// The whole screen of Display, as xwd captures it into File; empty data when that failed.
+inline TXwd CaptureScreen(const std::string& Display, const std::string& File) {
+    if (RunTool({"xwd", "-root", "-silent", "-display", Display, "-out", File}) != 0) return {};
+    std::ifstream In(File, std::ios::binary);
+    return TXwd{std::vector<unsigned char>(std::istreambuf_iterator<char>(In), {})};
+}
+
+// How many pixels of the PNG file differ from the screen where its top-left corner stands at
+// (Left, Top); -1 when the file cannot be read.
+inline int ScreenDifferences(const TXwd& Screen, const std::string& Png, int Left, int Top) {
+    cairo_surface_t* Image = cairo_image_surface_create_from_png(Png.c_str());
+    if (cairo_surface_status(Image) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(Image);
+        return -1;
+    }
+    const int Stride = cairo_image_surface_get_stride(Image);
+    const unsigned char* Pixels = cairo_image_surface_get_data(Image);
+    int Differences = 0;
+    for (int Y = 0; Y < cairo_image_surface_get_height(Image); ++Y)
+        for (int X = 0; X < cairo_image_surface_get_width(Image); ++X) {
+            const uint32_t V = *reinterpret_cast<const uint32_t*>(Pixels + Y * Stride + X * 4);
+            const uint32_t Expected = (V >> 16 & 0xFF) | (V & 0xFF00) | (V & 0xFF) << 16;
+            if (Screen.Pixel(Left + X, Top + Y) != Expected) ++Differences;
+        }
+    cairo_surface_destroy(Image);
+    return Differences;
+}
+
+}  // namespace xvfb
