@@ -51,14 +51,14 @@ inline int RunTool(std::vector<std::string> Args) {
 // An X server on a free display, local connections only.
 class TXvfb {
 public:
-    TXvfb() {
+    explicit TXvfb(const std::string& Screen = "640x480x24") {
         int Pipe[2];
         if (pipe(Pipe) != 0) return;
         posix_spawn_file_actions_t Actions;
         posix_spawn_file_actions_init(&Actions);
         posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 3);
         posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
-        FPid = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24", "-nolisten", "tcp"}, &Actions);
+        FPid = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", Screen, "-nolisten", "tcp"}, &Actions);
         posix_spawn_file_actions_destroy(&Actions);
         close(Pipe[1]);
         char C;
