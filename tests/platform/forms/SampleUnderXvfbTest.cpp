@@ -79,6 +79,7 @@ TEST_F(SampleUnderXvfbTest, AlignedPanelsAreClickedAndLookAsTheHeadlessForm) {
     auto* List = Put<TListBox>(Form, Left, TAlign::alClient, 100, 100);
     for (const char* S : {"First", "Second", "Third"}) List->Items()->Add(S);
     List->SetItemIndex(1);
+    Put<TSplitter>(Form, &Form, TAlign::alLeft, 4, 100)->SetLeft(200);  // right of the left panel
     auto* Client = Put<TPanel>(Form, &Form, TAlign::alClient, 100, 100);
     auto* Button = Put<TButton>(Form, Client, TAlign::alNone, 75, 25);
     Button->SetLeft(10);

@@ -6,6 +6,7 @@
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Mask.h"
+#include "platform/forms/RichEdit.h"
 #include "platform/forms/ScrollBox.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -154,5 +155,22 @@ inline TMoreSample BuildMoreSample(TForm& Form) {
     Calendar->SetDate(46000);
     auto* Picker = Place<TDateTimePicker>(Form, 230, 155, 150, 21);
     Picker->SetDate(46000);
+    auto* Radios = Place<TRadioGroup>(Form, 230, 185, 120, 70);
+    Radios->SetCaption("Radio group");
+    for (const char* S : {"Left", "Right"}) Radios->Items()->Add(S);
+    Radios->SetItemIndex(1);
+    auto* Speed = Place<TSpeedButton>(Form, 360, 190, 60, 25);
+    Speed->SetCaption("Down");
+    Speed->SetGroupIndex(1);
+    Speed->SetDown(true);
+    auto* Image = Place<TImage>(Form, 360, 222, 60, 40);
+    TBitmap* Picture = Image->Picture()->Bitmap();
+    Picture->SetWidth(30);
+    Picture->SetHeight(20);
+    Picture->Canvas()->Brush()->SetColor(clTeal);
+    Picture->Canvas()->FillRect(Rect(0, 0, 30, 20));
+    Image->SetStretch(true);
+    auto* Rich = Place<TRichEdit>(Form, 430, 185, 200, 75);
+    Rich->LoadFromString("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 Plain, {\\b bold} and {\\i italic}\\par\\qc Centred\\par}");
     return {Memo, List, Box, Picker};
 }
