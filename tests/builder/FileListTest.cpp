@@ -180,8 +180,7 @@ TEST_F(FileListTest, EditedProjectReopensWithEveryKey) {
     const std::string Saved = ReadFileText(Path);
     EXPECT_NE(Saved.find("descr=Notes"), std::string::npos);
     EXPECT_NE(Saved.find("host=ftp.example.com"), std::string::npos);
-    CloseForm();
-    OpenForm();
+    ReopenForm();
     ASSERT_TRUE(Form->OpenExistingProject(Path));
     EXPECT_EQ(Form->filelist->Items()->Count(), 5);
     EXPECT_EQ(Form->appcomps->Text(), "app.exe_NEW");
