@@ -1,5 +1,5 @@
-// Copying an entry between its object and the "Files" page, and resetting the window for a new
-// project.
+// Copying an entry between its object and the "Files" page, resetting the window for a new
+// project, and the change handlers of the "Files" and "Global Settings" pages.
 #include "builder/UShipwright.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
