@@ -244,7 +244,12 @@ void TBitmap::NewImage(Integer AWidth, Integer AHeight, TPixelFormat Format,
     int Bits = BitCountOf(Format);
     FPalette = Bits <= 8 ? (Palette.empty() ? DefaultPalette(Bits) : std::move(Palette))
                          : std::vector<RGBQUAD>{};
-    if (AWidth <= 0 || AHeight <= 0) return;
+    if (AWidth <= 0 || AHeight <= 0) {
+        // No pixels, but the other side is kept, so width and height can be set one at a time.
+        FWidth = std::max(AWidth, 0);
+        FHeight = std::max(AHeight, 0);
+        return;
+    }
     if (Int64(AWidth) * AHeight > MaxPixels) throw EOutOfMemory("Out of system resources");
     TDibInfo Info;
     Info.Header.biWidth = AWidth;

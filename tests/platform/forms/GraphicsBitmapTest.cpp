@@ -119,6 +119,14 @@ TEST(Bitmap, SetSizeKeepsPixelsAndPixelFormatConverts) {
     EXPECT_EQ(Row[0], 0);    // blue
     EXPECT_EQ(Row[2], 255);  // red
     EXPECT_THROW(Bitmap.ScanLine(3), EInvalidGraphicOperation);
+
+    TBitmap OneSideAtATime;
+    OneSideAtATime.SetWidth(30);
+    EXPECT_TRUE(OneSideAtATime.Empty());
+    OneSideAtATime.SetHeight(20);
+    EXPECT_EQ(OneSideAtATime.Width(), 30);
+    EXPECT_EQ(OneSideAtATime.Height(), 20);
+    EXPECT_EQ(OneSideAtATime.Canvas()->Pixels(29, 19), clWhite);
 }
 
 TEST(Bitmap, ScanLineWritesAreSeenByTheCanvasInEveryDepth) {

@@ -118,6 +118,8 @@ struct TMoreSample {
     TListBox* List;
     TScrollBox* Box;
     TDateTimePicker* Picker;
+    TSpeedButton* Speed;
+    TImage* Image;
 };
 
 inline TMoreSample BuildMoreSample(TForm& Form) {
@@ -172,5 +174,5 @@ inline TMoreSample BuildMoreSample(TForm& Form) {
     Image->SetStretch(true);
     auto* Rich = Place<TRichEdit>(Form, 430, 185, 200, 75);
     Rich->LoadFromString("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0 Plain, {\\b bold} and {\\i italic}\\par\\qc Centred\\par}");
-    return {Memo, List, Box, Picker};
+    return {Memo, List, Box, Picker, Speed, Image};
 }

@@ -29,7 +29,7 @@ TEST_F(SampleFormTest, StandardControlsPaintInTheClassicLook) {
 }
 
 TEST_F(SampleFormTest, ScrollingAndPickingControlsPaintInTheClassicLook) {
-    const auto [Memo, List, Box, Picker] = BuildMoreSample(*Form);
+    const auto [Memo, List, Box, Picker, Speed, Image] = BuildMoreSample(*Form);
     ProcessPendingMessages();
     Focus(Picker);
     Picker->SetDroppedDown(true);
@@ -38,4 +38,12 @@ TEST_F(SampleFormTest, ScrollingAndPickingControlsPaintInTheClassicLook) {
     ASSERT_TRUE(WriteWindowToPng(Picker->Calendar()->Handle(), String(SHIPWRIGHT_BINARY_DIR) + "/stdctrls-sample-calendar.png"));
     for (TWinControl* Scrolled : {static_cast<TWinControl*>(Memo), static_cast<TWinControl*>(List), static_cast<TWinControl*>(Box)})
         EXPECT_TRUE(GetWindowLong(Scrolled->Handle(), GWL_STYLE) & WS_VSCROLL) << Scrolled->ClassName();
+    const auto Pixel = [&](TControl* C, Integer X, Integer Y) {
+        const TPoint S = C->ClientToScreen({X, Y});
+        RECT W;
+        GetWindowRect(Form->Handle(), &W);
+        return WindowPixel(Form->Handle(), S.X - W.Left, S.Y - W.Top);
+    };
+    EXPECT_EQ(Pixel(Image, 30, 20), ColorToRGB(clTeal)) << "stretched picture";
+    EXPECT_NE(Pixel(Speed, 0, 0), GetSysColor(COLOR_BTNHIGHLIGHT)) << "speed button down";
 }
