@@ -279,6 +279,8 @@ void TVazSmoothListBox::MouseUp(TMouseButton Button, TShiftState Shift, Integer 
 }
 
 void TVazSmoothListBox::Dispatch(TMessage& Message) {
+    // The window goes with its parent's; its drop target is revoked while the handle is valid.
+    if (Message.Msg == WM_DESTROY) RevokeDropTarget();
     TCustomControl::Dispatch(Message);
     if (Message.Msg != CM_HINTSHOW || !OnItemHint) return;
     auto* Info = reinterpret_cast<THintInfo*>(Message.LParam);

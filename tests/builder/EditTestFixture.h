@@ -34,13 +34,11 @@ protected:
     }
     void TearDown() override {
         Events.OnIdle = nullptr;
-        ReleaseDropTarget();
         Application->SetUnattended(true);
         ProjectTest::TearDown();
     }
     // A new window, as after restarting the program.
     void ReopenForm() {
-        ReleaseDropTarget();
         CloseForm();
         OpenForm();
     }
@@ -105,11 +103,6 @@ protected:
     std::string InfPath() { return SettingsFolder() + "/" + ChangeFileExt(CurrentProjectName, ".INF"); }
     // The control file as the last edit left it on disk.
     TUpdateControlFile OnDisk() { return TUpdateControlFile::FromFile(InfPath()); }
-
-    // The list gives its drop target back only while its window exists.
-    void ReleaseDropTarget() {
-        if (Form) Form->filelist->SetOleDragDrop(false);
-    }
 
     std::deque<TStep> Steps;
     std::vector<std::string> Dialogs;  // captions of the dialogs answered
