@@ -4,7 +4,10 @@
 #include <tuple>
 #include <utility>
 
+#include "builder/FormLayout.h"
 #include "graphics/GDIPPictureContainer.h"
+
+using namespace FormLayout;
 
 namespace {
 
@@ -17,22 +20,6 @@ const bool PictureClassKnown = [] {
 }();
 
 constexpr const char* PictureNames[] = {"R1", "R2", "R3", "R4", "OK", "cancel", "cab", "lz", "collapse", "expand"};
-
-// A control owned by the form, on Parent, at the given place.
-template <typename T>
-T* Place(TComponent* Owner, TWinControl* Parent, const char* Name, Integer Left, Integer Top, Integer Width,
-         Integer Height) {
-    auto* Control = new T(Owner);
-    if (*Name) Control->SetName(Name);
-    Control->SetParent(Parent);
-    Control->SetBounds(Left, Top, Width, Height);
-    return Control;
-}
-
-void AddLabel(TComponent* Owner, TWinControl* Parent, const String& Caption, Integer Left, Integer Top,
-              Integer Width = 200) {
-    Place<TLabel>(Owner, Parent, "", Left, Top, Width, 14)->SetCaption(Caption);
-}
 
 template <typename T>
 T* Captioned(T* Control, const String& Caption, const String& Hint = "") {
@@ -214,11 +201,7 @@ void TShipwrightForm::CreateRibbon() {
 
     VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 26, 777, 494);
     const auto AddPage = [this](const char* Name, const String& Caption) {
-        auto* Page = new TVazPage(this);
-        Page->SetName(Name);
-        Page->SetCaption(Caption);
-        Page->SetPageControl(VazToolBarPager1);
-        return Page;
+        return AddRibbonPage(this, VazToolBarPager1, Name, Caption);
     };
     VazPage2 = AddPage("VazPage2", "Files");
     VazPage1 = AddPage("VazPage1", "Global Settings");

@@ -2,21 +2,14 @@
 
 #include <vector>
 
+#include "builder/FormLayout.h"
 #include "graphics/GDIPPictureContainer.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Version.h"
 
-namespace {
+using FormLayout::Place;
 
-template <typename T>
-T* Place(TComponent* Owner, TWinControl* Parent, const char* Name, Integer Left, Integer Top, Integer Width,
-         Integer Height) {
-    auto* Control = new T(Owner);
-    Control->SetName(Name);
-    Control->SetParent(Parent);
-    Control->SetBounds(Left, Top, Width, Height);
-    return Control;
-}
+namespace {
 
 void ShowResourcePicture(TImage* Image, TGDIPPictureContainer* Pictures, const String& Name) {
     Pictures->AddFromResource("SHIPWRIGHT_" + Name, Name);

@@ -1,9 +1,12 @@
 #include "builder/USettingsForm.h"
 
+#include "builder/FormLayout.h"
 #include "builder/UShipwright.h"
 #include "graphics/VazGDIP.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
+
+using namespace FormLayout;
 
 namespace {
 
@@ -27,22 +30,6 @@ constexpr TLook Looks[] = {
     {"Terminal", TVexonStyle::tsTerminal},
 };
 
-template <typename T>
-T* Place(TComponent* Owner, TWinControl* Parent, const char* Name, Integer Left, Integer Top, Integer Width,
-         Integer Height) {
-    auto* Control = new T(Owner);
-    Control->SetName(Name);
-    Control->SetParent(Parent);
-    Control->SetBounds(Left, Top, Width, Height);
-    return Control;
-}
-
-void AddLabel(TComponent* Owner, TWinControl* Parent, const String& Caption, Integer Left, Integer Top) {
-    auto* Label = new TLabel(Owner);
-    Label->SetParent(Parent);
-    Label->SetBounds(Left, Top, 300, 14);
-    Label->SetCaption(Caption);
-}
 
 }  // namespace
 
@@ -75,16 +62,12 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     VazToolBarPager1->Caption()->SetCaption("Vexon Shipwright Settings");
     VazToolBarPager1->OnCloseButtonClick = [this](TObject*) { Close(); };
     const auto AddPage = [this](const char* Name, const String& Caption) {
-        auto* Page = new TVazPage(this);
-        Page->SetName(Name);
-        Page->SetCaption(Caption);
-        Page->SetPageControl(VazToolBarPager1);
-        return Page;
+        return AddRibbonPage(this, VazToolBarPager1, Name, Caption);
     };
     VazPage1 = AddPage("VazPage1", "Shipwright environment");
     VazPage2 = AddPage("VazPage2", "Project Settings");
 
-    AddLabel(this, VazPage1, "Style:", 10, 14);
+    AddLabel(this, VazPage1, "Style:", 10, 14, 300);
     ComboBox1 = Place<TComboBox>(this, VazPage1, "ComboBox1", 110, 10, 200, 21);
     ComboBox1->SetStyle(TComboBoxStyle::csDropDownList);
     for (const TLook& Look : Looks) ComboBox1->Items()->Add(Look.Caption);
@@ -98,7 +81,7 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
 
     const auto AddPath = [this](const char* EditName, const char* ButtonName, const String& Caption, Integer Top,
                                 TEdit*& Edit, TSpeedButton*& Button) {
-        AddLabel(this, VazPage2, Caption, 10, Top);
+        AddLabel(this, VazPage2, Caption, 10, Top, 300);
         Edit = Place<TEdit>(this, VazPage2, EditName, 10, Top + 16, 400, 21);
         Button = Place<TSpeedButton>(this, VazPage2, ButtonName, 414, Top + 16, 26, 21);
         Button->SetCaption("...");

@@ -1,0 +1,33 @@
+// What the builder's windows share when they lay out their controls in code.
+#pragma once
+#include "builder/interim/VazRibbon.h"
+#include "platform/forms/StdCtrls.h"
+
+namespace FormLayout {
+
+// A control owned by Owner, on Parent, at the given place; an empty name leaves it unnamed.
+template <typename T>
+T* Place(TComponent* Owner, TWinControl* Parent, const char* Name, Integer Left, Integer Top, Integer Width,
+         Integer Height) {
+    auto* Control = new T(Owner);
+    if (*Name) Control->SetName(Name);
+    Control->SetParent(Parent);
+    Control->SetBounds(Left, Top, Width, Height);
+    return Control;
+}
+
+inline void AddLabel(TComponent* Owner, TWinControl* Parent, const String& Caption, Integer Left, Integer Top,
+                     Integer Width = 200) {
+    Place<TLabel>(Owner, Parent, "", Left, Top, Width, 14)->SetCaption(Caption);
+}
+
+// A page of the ribbon pager, appended after its other pages.
+inline TVazPage* AddRibbonPage(TComponent* Owner, TVazToolBarPager* Pager, const char* Name, const String& Caption) {
+    auto* Page = new TVazPage(Owner);
+    Page->SetName(Name);
+    Page->SetCaption(Caption);
+    Page->SetPageControl(Pager);
+    return Page;
+}
+
+}  // namespace FormLayout
