@@ -1,0 +1,45 @@
+// Building from the window: the button builds to the FTP server, and a second click during the
+// transfer asks and cancels it.
+#include "builder/Credentials.h"
+#include "tests/builder/EditTestFixture.h"
+#include "tests/support/TestServers.h"
+
+namespace {
+
+using BuildWindowTest = EditTest;
+
+TEST_F(BuildWindowTest, ButtonBuildsToTheFtpServerAndASecondClickCancelsTheTransfer) {
+    TFtpServerFixture Server;
+    Server.Start();
+    StoreFtpPassword("127.0.0.1", "user", "secret");
+    TTestProject Project;
+    Project.Entries = {TTestEntry("a.bin"), TTestEntry("b.bin"), TTestEntry("c.bin")};
+    Project.Host = "127.0.0.1";
+    Project.FtpPort = Server.Port();
+    Project.User = "user";
+    Project.FtpDir = "pub";
+    ASSERT_TRUE(Form->OpenExistingProject(WriteProject(Project, 1 << 20)));
+
+    ClickOn(Form->VazGlowButton6);
+    EXPECT_EQ(Form->Label22->Caption(), "Project Finished");
+    for (const char* Name : {"a.bin", "b.bin", "c.bin", "project.INF"})
+        EXPECT_EQ(ReadFileText(Server.Root() + "/pub/" + Name), ReadFileText(Files.File(Name))) << Name;
+
+    // The second build: while the second file travels, the button is clicked again and the
+    // question answered Yes.
+    Form->ftpdir->SetText("again");
+    int Started = 0;
+    Form->NetCopy1->OnFileStart = [&](TObject*, Integer) {
+        if (++Started == 2) TestClick(Form->VazGlowButton6->ClientToScreen({8, 10}));
+    };
+    Answer({Yes()});
+    ClickOn(Form->VazGlowButton6);
+    EXPECT_EQ(Dialogs.size(), 1u);
+    EXPECT_EQ(Form->Label22->Caption(), "Project Cancelled");
+    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCancelled);
+    EXPECT_FALSE(FileExists(Server.Root() + "/again/c.bin"));
+    EXPECT_FALSE(FileExists(Server.Root() + "/again/project.INF"));
+    EXPECT_EQ(Form->VazGlowButton6->Caption(), "Build Project");
+}
+
+}  // namespace
