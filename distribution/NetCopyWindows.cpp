@@ -185,7 +185,8 @@ void TNetCopyProgressForm::CancelClick() {
     Close();
 }
 
-// Handed over as a document address, so that a downloaded program is opened, never run.
+// Handed over as a local address: the desktop opens a folder, never a file, so a downloaded
+// program does not run.
 void TNetCopyProgressForm::OpenClick(const String& Target) {
     const String Address = "file://" + Target;
     ShellExecute(Handle(), "open", Address.c_str(), nullptr, nullptr, SW_SHOWNORMAL);

@@ -90,9 +90,16 @@ String SchemeOf(const String& Target) {
     return LowerCase(Target.substr(0, Colon));
 }
 
+// A local address opens only a folder: a file could be a program, or a document that starts one.
+bool IsFolderAddress(const String& Address) {
+    if (Address.compare(0, 7, "file://") != 0 || Address.size() < 8 || Address[7] != '/') return false;
+    struct stat Info {};
+    return stat(Address.c_str() + 7, &Info) == 0 && S_ISDIR(Info.st_mode);
+}
+
 int OpenLink(const String& Address) {
     const String Scheme = SchemeOf(Address);
-    if (Scheme != "http" && Scheme != "https" && Scheme != "ftp" && Scheme != "mailto")
+    if (Scheme != "http" && Scheme != "https" && Scheme != "ftp" && Scheme != "mailto" && !IsFolderAddress(Address))
         return SE_ERR_NOASSOC;
     std::vector<String> Command;
     {

@@ -109,6 +109,12 @@ TEST_F(ShellTest, LinksOpenThroughTheOpenerForFourSchemesOnly) {
               SE_ERR_NOASSOC);
     EXPECT_EQ(ReadAll("opened"), Opened);  // nothing refused reached the opener
 
+    // A local folder opens; a local file never does.
+    EXPECT_GT(Code(ShellExecute(nullptr, "open", ("file://" + Folder).c_str(), nullptr, nullptr, 5 /* SW_SHOW */)), 32);
+    EXPECT_EQ(ReadAll("opened"), Opened + "file://" + Folder);
+    EXPECT_EQ(Code(ShellExecute(nullptr, "open", ("file://" + Folder + "/opened").c_str(), nullptr, nullptr, 5)),
+              SE_ERR_NOASSOC);
+
     SetLinkOpener({"false"});  // an opener that fails is reported
     EXPECT_EQ(Code(ShellExecute(nullptr, nullptr, "https://example.test/", nullptr, nullptr, 5 /* SW_SHOW */)),
               SE_ERR_NOASSOC);
