@@ -1,5 +1,8 @@
 #include "markup/HTMLabel.h"
 
+#include <cctype>
+
+#include "platform/forms/Forms.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Shell.h"
 
@@ -14,6 +17,19 @@ bool IsWebTarget(const String& Anchor) {
 }
 
 constexpr Integer HugeExtent = 65535;
+
+// Whether Key is the character after a single "&" of Text ("&&" stands for a plain "&").
+bool IsAccelerator(char Key, const String& Text) {
+    for (size_t I = 0; I + 1 < Text.size(); ++I) {
+        if (Text[I] != '&') continue;
+        if (Text[I + 1] == '&') {
+            ++I;
+            continue;
+        }
+        return std::tolower(Byte(Text[I + 1])) == std::tolower(Byte(Key));
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -197,7 +213,7 @@ void THTMLabel::Paint() {
     if (Resized && OnNewSize) OnNewSize(this, Width(), Height());
 }
 
-THTMLabel::THit THTMLabel::HitTest(Integer X, Integer Y) {
+THTMLabel::THit THTMLabel::HitTest(Integer X, Integer Y, bool WantTitle) {
     THit Hit;
     TRect R = ClientRect();
     TCanvas* C = FMeasureBitmap.Canvas();
@@ -212,7 +228,7 @@ THTMLabel::THit THTMLabel::HitTest(Integer X, Integer Y) {
     Integer SizeX = 0, SizeY = 0;
     if (DrawHTML(C, R, X, Y, -1, true, false, clWhite, Anchor, Title, SizeX, SizeY, Hit.Link,
                  Hit.LinkRect))
-        Hit.Anchor = Anchor;
+        Hit.Anchor = WantTitle && !Title.empty() ? Title : Anchor;
     else
         Hit.Link = -1;
     return Hit;
@@ -223,6 +239,7 @@ void THTMLabel::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     THit Hit = HitTest(X, Y);
     if (!Hit.Anchor.empty()) {
         if (Cursor() == crDefault || Hit.Anchor != FAnchor || Hit.Link != FHoverLink) {
+            if (FAnchorHint) Application->CancelHint();
             SetCursor(crHandPoint);
             if (OnAnchorEnter) OnAnchorEnter(this, Hit.Anchor);
             if (FHover) Invalidate();
@@ -253,6 +270,44 @@ void THTMLabel::MouseLeave() {
     if (FHover && FHoverLink != -1) Invalidate();
     FHoverLink = -1;
     TCustomLabel::MouseLeave();
+}
+
+void THTMLabel::WndProc(TMessage& Message) {
+    switch (Message.Msg) {
+        case CM_DIALOGCHAR:
+            if (FocusOnAccelerator(char(Message.WParam))) {
+                Message.Result = 1;
+                return;
+            }
+            break;
+        case CM_HINTSHOW:
+            ShowHint(*reinterpret_cast<THintInfo*>(Message.LParam));
+            Message.Result = 0;
+            return;
+    }
+    TCustomLabel::WndProc(Message);
+}
+
+bool THTMLabel::FocusOnAccelerator(char Key) {
+    TWinControl* Target = FocusControl();
+    if (!Target || !Enabled() || !ShowAccelChar() || !IsAccelerator(Key, FHTMLText->Text()) ||
+        !Target->CanFocus())
+        return false;
+    Target->SetFocus();
+    return true;
+}
+
+void THTMLabel::ShowHint(THintInfo& Info) {
+    String Anchor;
+    if (FAnchorHint) Anchor = HitTest(Info.CursorPos.X, Info.CursorPos.Y, true).Anchor;
+    if (!Anchor.empty()) {
+        if (OnAnchorHint) OnAnchorHint(this, Anchor);
+        TPoint At = ClientToScreen(Info.CursorPos);
+        Info.HintPos = {At.X + 10, At.Y - 10};
+        Info.HintStr = Anchor;
+    } else if (FHintShowFull) {
+        Info.HintStr = FHTMLHint ? GetHTMLString() : StripHTML(GetHTMLString());
+    }
 }
 
 namespace {

@@ -10,6 +10,7 @@ enum class TAutoSizeType { asVertical, asHorizontal, asBoth };
 enum class TVAlignment { tvaTop, tvaCenter, tvaBottom };
 
 using TAnchorClick = std::function<void(TObject* Sender, const String& Anchor)>;
+using TAnchorHintEvent = std::function<void(TObject* Sender, String& Anchor)>;
 using TNewSizeEvent = std::function<void(TObject* Sender, Integer NewWidth, Integer NewHeight)>;
 
 class THTMLabel : public TCustomLabel {
@@ -48,6 +49,12 @@ public:
     void SetImages(TCustomImageList* Value);
     TPictureContainer* PictureContainer() const { return FPictureContainer; }
     void SetPictureContainer(TPictureContainer* Value);
+    bool AnchorHint() const { return FAnchorHint; }
+    void SetAnchorHint(bool Value) { FAnchorHint = Value; }
+    bool HintShowFull() const { return FHintShowFull; }
+    void SetHintShowFull(bool Value) { FHintShowFull = Value; }
+    bool HTMLHint() const { return FHTMLHint; }
+    void SetHTMLHint(bool Value) { FHTMLHint = Value; }
     String Version() const;
     // The pictures of "://" sources; markup from outside refuses file sources through it.
     THTMLPictureCache* ImageCache() { return &FImageCache; }
@@ -68,6 +75,7 @@ public:
     TAnchorClick OnAnchorClick;
     TAnchorClick OnAnchorEnter;
     TAnchorClick OnAnchorExit;
+    TAnchorHintEvent OnAnchorHint;
     TNewSizeEvent OnNewSize;
 
 protected:
@@ -80,6 +88,7 @@ protected:
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
     void MouseLeave() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    void WndProc(TMessage& Message) override;
 
 private:
     struct THit {
@@ -92,7 +101,9 @@ private:
                   String& Title, Integer& SizeX, Integer& SizeY, Integer& LinkAtPoint,
                   TRect& LinkRect);
     TSize MeasureOn(TCanvas* ACanvas, const TRect& R);
-    THit HitTest(Integer X, Integer Y);
+    THit HitTest(Integer X, Integer Y, bool WantTitle = false);
+    bool FocusOnAccelerator(char Key);
+    void ShowHint(THintInfo& Info);
     bool AutoSizesVertically() const;
     bool AutoSizesHorizontally() const;
     void WrapText(const String& HiText, bool DoCase, const String& Tag);
@@ -113,6 +124,7 @@ private:
     TCustomImageList* FImages = nullptr;
     TPictureContainer* FPictureContainer = nullptr;
     THTMLPictureCache FImageCache;
+    bool FAnchorHint = false, FHintShowFull = false, FHTMLHint = false;
     Integer FUpdateCount = 0;
     Integer FHoverLink = -1;
     String FAnchor;

@@ -3,6 +3,8 @@
 #include <fstream>
 
 #include "markup/HTMLabel.h"
+#include "platform/forms/Forms.h"
+#include "platform/user/UserTesting.h"
 #include "platform/win/Shell.h"
 #include "tests/support/TempFolder.h"
 
@@ -136,4 +138,59 @@ TEST(HTMLabelPictures, TextFromOutsideReadsNoLocalFiles) {
         Label.HTMLText()->SetText("<img src=\"file://" + Folder.File("tall.bmp") + "\">x");
         EXPECT_EQ(Label.HTMLSize().cy >= 60, Allow);
     }
+}
+
+TEST(HTMLabelOnForm, AcceleratorOfTheMarkupFocusesItsControl) {
+    TForm Form(nullptr);
+    Form.SetBounds(100, 100, 300, 200);
+    Form.Show();
+    auto* Label = new THTMLabel(&Form);
+    Label->SetParent(&Form);
+    Label->HTMLText()->Add("<b>&Name</b> && more");
+    auto* Edit = new TEdit(&Form);
+    Edit->SetParent(&Form);
+    Edit->SetBounds(10, 40, 100, 21);
+    auto* Other = new TEdit(&Form);
+    Other->SetParent(&Form);
+    Other->SetBounds(10, 80, 100, 21);
+    ProcessPendingMessages();
+    Other->SetFocus();
+    EXPECT_EQ(Form.Perform(CM_DIALOGCHAR, 'm'), 0);  // "&&" is a plain "&"
+    EXPECT_EQ(Form.Perform(CM_DIALOGCHAR, 'n'), 0);  // no focus control yet
+    Label->SetFocusControl(Edit);
+    Label->SetEnabled(false);
+    EXPECT_EQ(Form.Perform(CM_DIALOGCHAR, 'n'), 0);
+    Label->SetEnabled(true);
+    EXPECT_EQ(Form.Perform(CM_DIALOGCHAR, 'N'), 1);
+    EXPECT_TRUE(Edit->Focused());
+}
+
+TEST(HTMLabelOnForm, HintShowsTheLinkOrTheWholeText) {
+    TForm Form(nullptr);
+    Form.SetBounds(100, 100, 400, 200);
+    Form.Show();
+    auto& Label = *new THTMLabel(&Form);
+    Label.SetParent(&Form);
+    Label.SetBounds(0, 0, 300, 100);
+    Label.HTMLText()->Add("<a href=\"page2\" title=\"Second page\">link</a> <b>more</b>");
+    Label.SetHint("plain");
+    auto Hint = [&](Integer X, Integer Y) {
+        THintInfo Info;
+        Info.HintStr = Label.Hint();
+        Info.CursorPos = {X, Y};
+        EXPECT_EQ(Label.Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info)), 0);
+        return Info;
+    };
+    EXPECT_EQ(Hint(5, 5).HintStr, "plain");
+    Label.SetHintShowFull(true);
+    EXPECT_EQ(Hint(5, 5).HintStr, "link more");
+    Label.SetHTMLHint(true);
+    EXPECT_EQ(Hint(5, 5).HintStr, Label.HTMLText()->Strings(0));
+    Label.SetAnchorHint(true);
+    Label.OnAnchorHint = [](TObject*, String& Anchor) { Anchor += "!"; };
+    THintInfo OnLink = Hint(5, 5);
+    EXPECT_EQ(OnLink.HintStr, "Second page!");
+    TPoint Cursor = Label.ClientToScreen({5, 5});
+    EXPECT_EQ(OnLink.HintPos, TPoint(Cursor.X + 10, Cursor.Y - 10));
+    EXPECT_EQ(Hint(250, 50).HintStr, Label.HTMLText()->Strings(0));  // off the link
 }
