@@ -4,6 +4,7 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/user/User.h"
 #include "platform/win/Shell.h"
 
 namespace {
@@ -75,6 +76,12 @@ HTMLABEL_SETTER(LineSpacing, Integer, FLineSpacing)
 HTMLABEL_SETTER(URLColor, TColor, FURLColor)
 HTMLABEL_SETTER(ShadowColor, TColor, FShadowColor)
 HTMLABEL_SETTER(ShadowOffset, Integer, FShadowOffset)
+HTMLABEL_SETTER(BevelInner, TBevelCut, FBevelInner)
+HTMLABEL_SETTER(BevelOuter, TBevelCut, FBevelOuter)
+HTMLABEL_SETTER(BevelWidth, Integer, FBevelWidth)
+HTMLABEL_SETTER(BorderWidth, Integer, FBorderWidth)
+HTMLABEL_SETTER(BorderStyle, TBorderStyle, FBorderStyle)
+HTMLABEL_SETTER(BorderColor, TColor, FBorderColor)
 #undef HTMLABEL_SETTER
 
 void THTMLabel::SetImages(TCustomImageList* Value) {
@@ -164,6 +171,34 @@ bool THTMLabel::AutoSizesHorizontally() const {
            (Align() == TAlign::alNone || Align() == TAlign::alLeft || Align() == TAlign::alRight);
 }
 
+TRect THTMLabel::PaintFrames(TCanvas* C) {
+    TRect R = ClientRect();
+    auto Bevel = [&](TBevelCut Cut) {
+        if (Cut == TBevelCut::bvNone) return;
+        bool Lowered = Cut == TBevelCut::bvLowered;
+        Frame3D(C, R, Lowered ? clBtnShadow : clBtnHighlight, Lowered ? clBtnHighlight : clBtnShadow,
+                FBevelWidth);
+    };
+    Bevel(FBevelOuter);
+    Frame3D(C, R, Color(), Color(), FBorderWidth);
+    Bevel(FBevelInner);
+    Integer A = 0;
+    if (FBorderStyle == TBorderStyle::bsSingle && FBorderWidth > 0 && FBorderColor != clNone) {
+        A = (FBorderWidth + 1) / 2;
+        const Integer B = FBorderWidth / 2;
+        C->Pen()->SetWidth(FBorderWidth);
+        C->Pen()->SetColor(FBorderColor);
+        C->Brush()->SetStyle(TBrushStyle::bsClear);
+        C->Polygon({{R.Left - A, R.Top - A}, {R.Right + B, R.Top - A}, {R.Right + B, R.Bottom + B},
+                    {R.Left - A, R.Bottom + B}});
+        C->Pen()->SetWidth(1);
+        C->Brush()->SetStyle(TBrushStyle::bsSolid);
+    }
+    if (HasBevel()) InflateRect(&R, -FBevelWidth, -FBevelWidth);
+    InflateRect(&R, -A, -A);
+    return R;
+}
+
 void THTMLabel::Paint() {
     TRect R = ClientRect();
     if (R.Width() <= 0 || R.Height() <= 0) return;
@@ -180,6 +215,7 @@ void THTMLabel::Paint() {
     C->Font()->Assign(Font());
     if (FUpdateCount > 0) return;
 
+    R = PaintFrames(C);
     C->Brush()->SetColor(Color());
     if (Transparent()) C->Brush()->SetStyle(TBrushStyle::bsClear);
     TVAlignment VAlign = FAutoSizing && FAutoSizeType != TAutoSizeType::asHorizontal
@@ -192,6 +228,10 @@ void THTMLabel::Paint() {
     if (FAutoSizing || VAlign != TVAlignment::tvaTop) Size = MeasureOn(C, R);
     C->Font()->Assign(Font());
     bool Resized = false;
+    if (FAutoSizing && FBorderStyle == TBorderStyle::bsSingle) {
+        Size.cx += 2 * FBorderWidth;
+        Size.cy += 2 * FBorderWidth;
+    }
     if (FAutoSizing) {
         if (AutoSizesVertically() && Height() != Size.cy + 6) {
             SetHeight(Size.cy + 6);
@@ -216,6 +256,8 @@ void THTMLabel::Paint() {
 THTMLabel::THit THTMLabel::HitTest(Integer X, Integer Y, bool WantTitle) {
     THit Hit;
     TRect R = ClientRect();
+    if (HasBevel()) InflateRect(&R, -FBevelWidth, -FBevelWidth);
+    InflateRect(&R, -FBorderWidth, -FBorderWidth);
     TCanvas* C = FMeasureBitmap.Canvas();
     if (FVAlignment != TVAlignment::tvaTop) {
         TSize Size = MeasureOn(C, R);

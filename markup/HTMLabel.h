@@ -3,11 +3,12 @@
 #include <memory>
 
 #include "markup/HTMLDraw.h"
-#include "platform/forms/StdCtrls.h"
+#include "platform/forms/ExtCtrls.h"
 #include "platform/rtl/StringList.h"
 
 enum class TAutoSizeType { asVertical, asHorizontal, asBoth };
 enum class TVAlignment { tvaTop, tvaCenter, tvaBottom };
+enum class TBorderStyle { bsNone, bsSingle };
 
 using TAnchorClick = std::function<void(TObject* Sender, const String& Anchor)>;
 using TAnchorHintEvent = std::function<void(TObject* Sender, String& Anchor)>;
@@ -31,6 +32,18 @@ public:
     void SetEllipsis(bool Value);
     TColor ColorTo() const { return FColorTo; }
     void SetColorTo(TColor Value);
+    TBevelCut BevelInner() const { return FBevelInner; }
+    void SetBevelInner(TBevelCut Value);
+    TBevelCut BevelOuter() const { return FBevelOuter; }
+    void SetBevelOuter(TBevelCut Value);
+    Integer BevelWidth() const { return FBevelWidth; }
+    void SetBevelWidth(Integer Value);
+    Integer BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(Integer Value);
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value);
+    TColor BorderColor() const { return FBorderColor; }
+    void SetBorderColor(TColor Value);
     Integer LineSpacing() const { return FLineSpacing; }
     void SetLineSpacing(Integer Value);
     TColor URLColor() const { return FURLColor; }
@@ -104,6 +117,9 @@ private:
     THit HitTest(Integer X, Integer Y, bool WantTitle = false);
     bool FocusOnAccelerator(char Key);
     void ShowHint(THintInfo& Info);
+    bool HasBevel() const { return FBevelInner != TBevelCut::bvNone || FBevelOuter != TBevelCut::bvNone; }
+    // Draws bevels, border frame and border line; returns the rectangle left for the text.
+    TRect PaintFrames(TCanvas* C);
     bool AutoSizesVertically() const;
     bool AutoSizesHorizontally() const;
     void WrapText(const String& HiText, bool DoCase, const String& Tag);
@@ -115,6 +131,10 @@ private:
     TVAlignment FVAlignment = TVAlignment::tvaTop;
     bool FEllipsis = false;
     TColor FColorTo = clNone;
+    TBevelCut FBevelInner = TBevelCut::bvNone, FBevelOuter = TBevelCut::bvNone;
+    Integer FBevelWidth = 1, FBorderWidth = 0;
+    TBorderStyle FBorderStyle = TBorderStyle::bsNone;
+    TColor FBorderColor = clBlack;
     Integer FLineSpacing = 0;
     TColor FURLColor = clBlue;
     bool FHover = false;

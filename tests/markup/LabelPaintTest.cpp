@@ -77,3 +77,26 @@ TEST_F(LabelPaint, GradientLineAndAutoSizedMarkup) {
     EXPECT_EQ(Resizes, 1);
     ASSERT_TRUE(WriteWindowToPng(Form->Handle(), String(SHIPWRIGHT_BINARY_DIR) + "/markup-labels.png"));
 }
+
+TEST_F(LabelPaint, BevelsAndBorderLineFrameTheText) {
+    auto* Html = Add<THTMLabel>(10, 10, 200, 60);
+    Html->SetTransparent(false);
+    Html->SetColor(clWhite);
+    Html->SetBevelOuter(TBevelCut::bvLowered);
+    Html->SetBevelWidth(2);
+    Html->SetBorderWidth(3);
+    Html->SetBorderStyle(TBorderStyle::bsSingle);
+    Html->SetBorderColor(clRed);
+    Html->HTMLText()->Add("<font bgcolor=\"clBlue\">W</font>");
+    ProcessPendingMessages();
+
+    EXPECT_EQ(Pixel(Html, 0, 0), ColorToRGB(clBtnShadow)) << "lowered: shadow top-left";
+    EXPECT_EQ(Pixel(Html, 199, 59), ColorToRGB(clBtnHighlight));
+    // Outer bevel 2, border frame 3, then the 3-pixel red line centred 2 pixels outside the frame.
+    EXPECT_EQ(Pixel(Html, 2, 30), ColorToRGB(clRed));
+    EXPECT_EQ(Pixel(Html, 4, 30), ColorToRGB(clRed));
+    EXPECT_EQ(Pixel(Html, 5, 30), ColorToRGB(clWhite));
+    // The text starts one more bevel width and the line's outer half further in.
+    EXPECT_EQ(Pixel(Html, 8, 8), ColorToRGB(clWhite));
+    EXPECT_EQ(Pixel(Html, 9, 9), ColorToRGB(clBlue));
+}
