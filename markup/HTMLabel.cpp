@@ -76,6 +76,8 @@ HTMLABEL_SETTER(LineSpacing, Integer, FLineSpacing)
 HTMLABEL_SETTER(URLColor, TColor, FURLColor)
 HTMLABEL_SETTER(ShadowColor, TColor, FShadowColor)
 HTMLABEL_SETTER(ShadowOffset, Integer, FShadowOffset)
+HTMLABEL_SETTER(GradientType, TGradientType, FGradientType)
+HTMLABEL_SETTER(LineWidth, Integer, FLineWidth)
 HTMLABEL_SETTER(BevelInner, TBevelCut, FBevelInner)
 HTMLABEL_SETTER(BevelOuter, TBevelCut, FBevelOuter)
 HTMLABEL_SETTER(BevelWidth, Integer, FBevelWidth)
@@ -171,6 +173,26 @@ bool THTMLabel::AutoSizesHorizontally() const {
            (Align() == TAlign::alNone || Align() == TAlign::alLeft || Align() == TAlign::alRight);
 }
 
+void THTMLabel::PaintBackground(TCanvas* C, const TRect& R) {
+    const Integer Bands = R.Width() / 4;
+    if (!Transparent()) {
+        if (FColorTo == clNone || IsLineGradient()) {
+            C->Brush()->SetColor(Color());
+            C->Pen()->SetColor(Color());
+            C->Rectangle(R);
+        } else {
+            DrawBandedGradient(C, Color(), FColorTo, FGradientType == TGradientType::gtFullHorizontal,
+                               R, Bands);
+        }
+    }
+    if (!IsLineGradient()) return;
+    TRect Line = R;
+    if (FGradientType == TGradientType::gtBottomLine) Line.Top = R.Bottom - FLineWidth;
+    else if (FGradientType == TGradientType::gtCenterLine) Line.Top += (R.Height() - FLineWidth) / 2;
+    Line.Bottom = Line.Top + FLineWidth;
+    DrawBandedGradient(C, Color(), FColorTo, true, Line, Bands);
+}
+
 TRect THTMLabel::PaintFrames(TCanvas* C) {
     TRect R = ClientRect();
     auto Bevel = [&](TBevelCut Cut) {
@@ -203,15 +225,7 @@ void THTMLabel::Paint() {
     TRect R = ClientRect();
     if (R.Width() <= 0 || R.Height() <= 0) return;
     TCanvas* C = Canvas();
-    if (!Transparent()) {
-        if (FColorTo == clNone) {
-            C->Brush()->SetColor(Color());
-            C->Pen()->SetColor(Color());
-            C->Rectangle(R);
-        } else {
-            DrawBandedGradient(C, Color(), FColorTo, true, R, R.Width() / 4);
-        }
-    }
+    PaintBackground(C, R);
     C->Font()->Assign(Font());
     if (FUpdateCount > 0) return;
 

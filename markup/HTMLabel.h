@@ -2,6 +2,7 @@
 #pragma once
 #include <memory>
 
+#include "markup/GradientLabel.h"
 #include "markup/HTMLDraw.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/rtl/StringList.h"
@@ -32,6 +33,10 @@ public:
     void SetEllipsis(bool Value);
     TColor ColorTo() const { return FColorTo; }
     void SetColorTo(TColor Value);
+    TGradientType GradientType() const { return FGradientType; }
+    void SetGradientType(TGradientType Value);
+    Integer LineWidth() const { return FLineWidth; }
+    void SetLineWidth(Integer Value);
     TBevelCut BevelInner() const { return FBevelInner; }
     void SetBevelInner(TBevelCut Value);
     TBevelCut BevelOuter() const { return FBevelOuter; }
@@ -118,6 +123,8 @@ private:
     bool FocusOnAccelerator(char Key);
     void ShowHint(THintInfo& Info);
     bool HasBevel() const { return FBevelInner != TBevelCut::bvNone || FBevelOuter != TBevelCut::bvNone; }
+    bool IsLineGradient() const { return FGradientType >= TGradientType::gtBottomLine; }
+    void PaintBackground(TCanvas* C, const TRect& R);
     // Draws bevels, border frame and border line; returns the rectangle left for the text.
     TRect PaintFrames(TCanvas* C);
     bool AutoSizesVertically() const;
@@ -131,6 +138,8 @@ private:
     TVAlignment FVAlignment = TVAlignment::tvaTop;
     bool FEllipsis = false;
     TColor FColorTo = clNone;
+    TGradientType FGradientType = TGradientType::gtFullHorizontal;
+    Integer FLineWidth = 2;
     TBevelCut FBevelInner = TBevelCut::bvNone, FBevelOuter = TBevelCut::bvNone;
     Integer FBevelWidth = 1, FBorderWidth = 0;
     TBorderStyle FBorderStyle = TBorderStyle::bsNone;

@@ -100,3 +100,26 @@ TEST_F(LabelPaint, BevelsAndBorderLineFrameTheText) {
     EXPECT_EQ(Pixel(Html, 8, 8), ColorToRGB(clWhite));
     EXPECT_EQ(Pixel(Html, 9, 9), ColorToRGB(clBlue));
 }
+
+TEST_F(LabelPaint, GradientTypesFillOrDrawALine) {
+    auto* Vertical = Add<THTMLabel>(10, 10, 200, 40);
+    auto* Centre = Add<THTMLabel>(10, 60, 200, 20);
+    for (auto* L : {Vertical, Centre}) {
+        L->SetTransparent(false);
+        L->SetColor(clWhite);
+        L->SetColorTo(clBlue);
+    }
+    Vertical->SetGradientType(TGradientType::gtFullVertical);
+    Centre->SetGradientType(TGradientType::gtCenterLine);
+    Centre->SetLineWidth(4);
+    ProcessPendingMessages();
+
+    EXPECT_EQ(Pixel(Vertical, 0, 0), ColorToRGB(clWhite));
+    EXPECT_EQ(Pixel(Vertical, 199, 0), ColorToRGB(clWhite)) << "bands run top to bottom";
+    EXPECT_EQ(Pixel(Vertical, 0, 39), Pixel(Vertical, 199, 39));
+    EXPECT_NE(Pixel(Vertical, 0, 39), ColorToRGB(clWhite));
+    EXPECT_EQ(Pixel(Centre, 199, 7), ColorToRGB(clWhite)) << "outside the line: plain Color";
+    EXPECT_EQ(Pixel(Centre, 199, 12), ColorToRGB(clWhite));
+    EXPECT_EQ(Pixel(Centre, 0, 8), ColorToRGB(clWhite));
+    for (Integer Y : {8, 11}) EXPECT_NE(Pixel(Centre, 199, Y), ColorToRGB(clWhite)) << Y;
+}
