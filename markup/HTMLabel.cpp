@@ -267,6 +267,22 @@ void THTMLabel::Paint() {
     if (Resized && OnNewSize) OnNewSize(this, Width(), Height());
 }
 
+void THTMLabel::HTMLPrint(TCanvas* ACanvas, TRect R) {
+    if (FVAlignment != TVAlignment::tvaTop) {
+        const Integer TextHeight = MeasureOn(ACanvas, R).cy;
+        R.Top = FVAlignment == TVAlignment::tvaCenter ? R.Top + (R.Height() - TextHeight) / 2
+                                                      : R.Bottom - TextHeight;
+    }
+    ACanvas->Font()->Assign(Font());
+    String Anchor, Plain, Title;
+    Integer SizeX = 0, SizeY = 0, LinkCount = 0, Link = -1;
+    TRect LinkRect{};
+    DrawHTMLText(ACanvas, GetHTMLString(), R, FImages, 0, 0, -1, -1, 1, false, false, true, false,
+                 false, false, !FEllipsis, false, 1.0, FURLColor, clNone, clNone, clGray, Anchor,
+                 Plain, Title, SizeX, SizeY, LinkCount, Link, LinkRect, &FImageCache,
+                 FPictureContainer, FLineSpacing, BiDiMode(), clHighlight, clHighlightText, {});
+}
+
 THTMLabel::THit THTMLabel::HitTest(Integer X, Integer Y, bool WantTitle) {
     THit Hit;
     TRect R = ClientRect();

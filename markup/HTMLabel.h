@@ -87,6 +87,8 @@ public:
     void UnHilightText() { UnwrapText("hi"); }
     void MarkText(const String& HiText, bool DoCase) { WrapText(HiText, DoCase, "e"); }
     void UnMarkText() { UnwrapText("e"); }
+    // Prints the markup into R of ACanvas, without hover or blink.
+    void HTMLPrint(TCanvas* ACanvas, TRect R);
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();
 

@@ -67,6 +67,17 @@ TEST_F(HTMLabel, MeasuresItsMarkup) {
               2 * Probe.Canvas()->TextHeight("gh"));
 }
 
+TEST_F(HTMLabel, PrintsAtTheBottomOfTheRectangle) {
+    Label.HTMLText()->Add("<font bgcolor=\"clBlue\">W</font>");
+    Label.SetVAlignment(TVAlignment::tvaBottom);
+    TBitmap Page(100, 100);
+    Page.Canvas()->Brush()->SetColor(clWhite);
+    Page.Canvas()->FillRect(Rect(0, 0, 100, 100));
+    Label.HTMLPrint(Page.Canvas(), Rect(0, 0, 100, 100));
+    EXPECT_EQ(ColorToRGB(Page.Canvas()->Pixels(1, 98)), ColorToRGB(clBlue));
+    EXPECT_EQ(ColorToRGB(Page.Canvas()->Pixels(1, 1)), ColorToRGB(clWhite));
+}
+
 TEST_F(HTMLabel, ClickFiresAnchorEventAndOpensOnlyWebTargets) {
     TTempFolder Temp;
     const String Log = Temp.Path() + "/opened";
