@@ -19,19 +19,6 @@ bool IsWebTarget(const String& Anchor) {
 
 constexpr Integer HugeExtent = 65535;
 
-// Whether Key is the character after a single "&" of Text ("&&" stands for a plain "&").
-bool IsAccelerator(char Key, const String& Text) {
-    for (size_t I = 0; I + 1 < Text.size(); ++I) {
-        if (Text[I] != '&') continue;
-        if (Text[I + 1] == '&') {
-            ++I;
-            continue;
-        }
-        return std::tolower(Byte(Text[I + 1])) == std::tolower(Byte(Key));
-    }
-    return false;
-}
-
 }  // namespace
 
 THTMLabel::THTMLabel(TComponent* AOwner)

@@ -95,7 +95,8 @@ Integer ScrollTrackPos(HWND Wnd, int Bar) {
 
 namespace {
 
-// Whether Key is the character after a single "&" of Caption.
+}  // namespace
+
 bool IsAccelerator(char Key, const String& Caption) {
     for (size_t I = 0; I + 1 < Caption.size(); ++I) {
         if (Caption[I] != '&') continue;
@@ -104,8 +105,6 @@ bool IsAccelerator(char Key, const String& Caption) {
     }
     return false;
 }
-
-}  // namespace
 
 TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
     FControlStyle.Include(TControlStyleItem::csOpaque);

@@ -101,6 +101,9 @@ void NoteReflectedCommand();
 // ---------------------------------------------------------------------------------------------
 // TCustomLabel / TLabel
 
+// Whether Key is the character after a single "&" of Caption ("&&" is a plain "&"), in any case.
+bool IsAccelerator(char Key, const String& Caption);
+
 class TCustomLabel : public TGraphicControl {
 public:
     explicit TCustomLabel(TComponent* AOwner);
