@@ -175,7 +175,7 @@ UINT TCustomLabel::TextFlags() const {
 void TCustomLabel::DoDrawText(TRect& Rect, UINT Flags) {
     String Text = Caption();
     // An empty caption still measures a line, so an auto-sized label keeps its height.
-    if ((Flags & DT_CALCRECT) && (Text.empty() || (FShowAccelChar && Text == "&"))) Text = " ";
+    if ((Flags & DT_CALCRECT) && (Text.empty() || (FShowAccelChar && Text == "&"))) Text = String(1, ' ');
     const HDC DC = Canvas()->Handle();
     Canvas()->Font()->Assign(Font());
     const HGDIOBJ Old = SelectObject(DC, Font()->Handle());
