@@ -1,3 +1,8 @@
+set(SHIPWRIGHT_STD_HEADERS <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory> <mutex>
+  <optional> <string> <string_view> <unordered_map> <vector>)
+set(SHIPWRIGHT_FORMS_HEADERS "${CMAKE_SOURCE_DIR}/platform/forms/Forms.h" "${CMAKE_SOURCE_DIR}/platform/forms/StdCtrls.h"
+  "${CMAKE_SOURCE_DIR}/platform/forms/ExtCtrls.h" "${CMAKE_SOURCE_DIR}/platform/forms/Graphics.h")
+
 # shipwright_library(<target> [DEPENDS <targets>...])
 #   One static library made of every .cpp in the calling folder (new files are picked up on the
 #   next build). Headers are included from the repository root: "platform/rtl/SysUtils.h".
@@ -13,6 +18,25 @@ function(shipwright_library target)
   endif()
   target_include_directories(${target} ${scope} ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}/generated)
   target_link_libraries(${target} ${scope} ${ARG_DEPENDS})
+  # Folders above the framework precompile its headers too.
+  set(uses_forms OFF)
+  foreach(dependency IN LISTS ARG_DEPENDS)
+    if(dependency STREQUAL "platform_forms")
+      set(uses_forms ON)
+    elseif(TARGET ${dependency})
+      get_target_property(inherited ${dependency} SHIPWRIGHT_USES_FORMS)
+      if(inherited)
+        set(uses_forms ON)
+      endif()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES SHIPWRIGHT_USES_FORMS ${uses_forms})
+  if(sources)
+    target_precompile_headers(${target} PRIVATE ${SHIPWRIGHT_STD_HEADERS})
+    if(uses_forms)
+      target_precompile_headers(${target} PRIVATE ${SHIPWRIGHT_FORMS_HEADERS})
+    endif()
+  endif()
 endfunction()
 
 # shipwright_test(<library target> [DEPENDS <targets>...])
@@ -29,5 +53,10 @@ function(shipwright_test library)
   target_link_libraries(${target} PRIVATE ${library} ${ARG_DEPENDS} test_support GTest::gtest GTest::gtest_main)
   target_compile_definitions(${target} PRIVATE
     SHIPWRIGHT_SOURCE_DIR="${CMAKE_SOURCE_DIR}" SHIPWRIGHT_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  target_precompile_headers(${target} PRIVATE ${SHIPWRIGHT_STD_HEADERS} <gtest/gtest.h>)
+  get_target_property(uses_forms ${library} SHIPWRIGHT_USES_FORMS)
+  if(uses_forms OR library STREQUAL "platform_forms")
+    target_precompile_headers(${target} PRIVATE ${SHIPWRIGHT_FORMS_HEADERS})
+  endif()
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
