@@ -387,7 +387,11 @@ private:
     bool VerifyControlFileSignature(const String& Address);
     void StartProgram(const String& Program, const String& Params);
     bool IsApplicationComponent(const String& Name) const;
-    void ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder, const String& LocalName);
+    // False when the entry could not be unpacked: the update has failed.
+    bool ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder, const String& LocalName);
+    // Unpacks a downloaded cabinet into Folder; false, reported with each failing member, when
+    // any member failed or was refused.
+    bool UnpackCabinet(const String& Cabinet, const String& Folder);
     bool MoveDownload(const String& Source, const String& Target);
     void ApplyPatchFile(const TFileDescription& Entry, const String& PatchFile);
     String PatcherPath();
@@ -402,7 +406,7 @@ private:
     // Reads Source into a new temporary file beside Target and puts it in place when complete.
     bool StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length,
                        const TFileDescription* Expected);
-    void AfterStore(const String& Target, const String& TargetFolder, bool Uncompress);
+    bool AfterStore(const String& Target, const String& TargetFolder, bool Uncompress);
     // Whether a downloaded file is the one Expected describes (reported when not).
     bool MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target);
     // Checks a complete temporary file and renames it over Target.

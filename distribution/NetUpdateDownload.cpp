@@ -126,8 +126,7 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
         if (Handled && FileExists(Target)) {
             if (!MatchesExpected(Target, Expected, Target)) return false;
             CustomProcess(Target);
-            AfterStore(Target, TargetFolder, Unpack);
-            return Success;
+            return AfterStore(Target, TargetFolder, Unpack) && Success;
         }
     }
 
@@ -135,8 +134,7 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
         const String CopyTarget = ExtractFileName(TargetFolder).empty() ? Target : TargetFolder;
         if (!CopyLocalFile(Address, CopyTarget, Expected)) return false;
         CustomProcess(CopyTarget);
-        AfterStore(CopyTarget, TargetFolder, Uncompress);
-        return true;
+        return AfterStore(CopyTarget, TargetFolder, Uncompress);
     }
 
     bool NoHandle = false;
@@ -152,8 +150,7 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
     }
     if (!StoreDownload(Source, Address, Target, Length, Expected)) return false;
     CustomProcess(Target);
-    AfterStore(Target, TargetFolder, Uncompress);
-    return true;
+    return AfterStore(Target, TargetFolder, Uncompress);
 }
 
 HINTERNET TNetUpdate::OpenHTTP(HINTERNET Session, const String& Address, bool& NoHandle, Int64& Length) {
@@ -289,15 +286,14 @@ bool TNetUpdate::AcceptDownload(const String& TempName, const String& Target, co
     return true;
 }
 
-void TNetUpdate::AfterStore(const String& Target, const String& TargetFolder, bool Uncompress) {
-    if (!Uncompress) return;
+bool TNetUpdate::AfterStore(const String& Target, const String& TargetFolder, bool Uncompress) {
+    if (!Uncompress) return true;
     if (!IsCAB(Target)) {
         ExpandLZFile(Target);
-        return;
+        return true;
     }
     DoStatus(965, Target, 3, 0);
-    ::ExtractCAB(Target, TargetFolder);
-    if (!FKeepIntermediateFiles) DeleteFile(Target);
+    return UnpackCabinet(Target, TargetFolder);
 }
 
 bool TNetUpdate::CopyLocalFile(const String& Source, const String& Target, const TFileDescription* Expected) {

@@ -75,7 +75,8 @@ void PutInPlace(const String& Component, const String& Folder, TRestartLog& Log)
         ReplaceFile(Source, Target, Log);
     } else if (EndsText(".CAB", Component)) {
         Log.Add("Upd cab extract " + Component);
-        if (ExtractCAB(Source, GetCurrentDir()) != 0) Log.Add("Upd cabextract failed");
+        String Failure;
+        if (ExtractCAB(Source, GetCurrentDir(), &Failure) != 0) Log.Add("Upd cabextract failed: " + Failure);
     }
 }
 

@@ -1,5 +1,6 @@
 // TNetUpdate: whole update runs against loopback servers: downloads, checks of downloaded code,
 // unpacking, questions, records of the last update, threaded runs and the posted report.
+#include "distribution/cabfiles.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/RegistryClass.h"
 #include "platform/win/Resources.h"
@@ -47,6 +48,23 @@ protected:
         Work.Write(Name, Content);
         EXPECT_EQ(RunProgram({"/usr/bin/gcab", "-c", "-n", Work.File("packed.cab"), Work.File(Name)}), 0);
         return Work.Read("packed.cab");
+    }
+    // A cabinet of (stored folder, name, content) members, packed by our own writer so that
+    // hostile names can be stored; Damaged flips a byte of its last data block.
+    std::string OwnCabinet(const std::vector<std::array<std::string, 3>>& Members, bool Damaged = false) {
+        const TTempFolder Work;
+        TCABFile Cab(nullptr);
+        for (const auto& [Folder, Name, Content] : Members) {
+            Work.Write(Name, Content);
+            TCABFileEntry* Entry = Cab.CABFileContents()->Add();
+            Entry->SetName(Work.File(Name));
+            Entry->SetRelPath(Folder);
+        }
+        Cab.SetCABFile(Work.File("packed.cab"));
+        EXPECT_TRUE(Cab.Compress());
+        std::string Bytes = Work.Read("packed.cab");
+        if (Damaged) Bytes[Bytes.size() - 3] ^= 0x55;
+        return Bytes;
     }
     std::string Target(const std::string& Folder) { return "targetdir=" + App.File(Folder) + "\r\n"; }
 
@@ -147,6 +165,46 @@ TEST_F(NetUpdateRunTest, DeclinedOrFailedDownloadsRecordNoUpdate) {
     EXPECT_TRUE(HasStatus("Http status : 404"));
     EXPECT_TRUE(HasStatus("Cannot download update file : " + Missing));
     EXPECT_EQ(RegistryValue("LastDate"), "");
+}
+
+TEST_F(NetUpdateRunTest, FailedOrPartlyRefusedExtractionFailsTheUpdate) {
+    const struct {
+        const char* Name;
+        std::string Cabinet;
+        std::string Why;
+    } Cases[] = {
+        {"damaged", OwnCabinet({{"", "app.bin", std::string(5000, 'n')}}, true), "app.bin: "},
+        {"refused", OwnCabinet({{"", "ok.txt", "fine"}, {"..", "up.txt", "evil"}}), "..\\up.txt: unsafe name refused"},
+    };
+    Update->SetPublicKey(Key.PublicPEM());
+    Update->SetExtractCAB(true);
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        App.Write("cab/app.bin", "installed");
+        Statuses.clear();
+        Succeeded = false;
+        const std::string Folder = std::string("extract-") + Case.Name;
+        Update->SetURL(ServeSigned(Folder + "/update.inf",
+                                   ControlFile(Folder, {{"myapp_NEW", "new program", ""},
+                                                        {"bundle.cab", Case.Cabinet, Target("cab") + "compressed=1\r\n"}},
+                                               "[update]\r\nunconditional=1\r\n[application]\r\nappupdate=1\r\n"
+                                               "appname=myapp\r\nappcomps=myapp_NEW\r\nsilentrestart=1\r\n"),
+                                   Key));
+        bool Restarted = false;
+        Update->OnAppRestart = [&](TObject*, bool& Allow) {
+            Restarted = true;
+            Allow = false;
+        };
+        Update->DoUpdate(false);
+        EXPECT_FALSE(Succeeded);
+        EXPECT_FALSE(Restarted);
+        EXPECT_EQ(App.Read("cab/app.bin"), "installed");
+        const auto Report = std::find_if(Statuses.begin(), Statuses.end(), [](const std::string& S) {
+            return S.rfind("Error decompressing CAB file : ", 0) == 0;
+        });
+        ASSERT_NE(Report, Statuses.end());
+        EXPECT_NE(Report->find(Case.Why), std::string::npos) << *Report;
+    }
 }
 
 TEST_F(NetUpdateRunTest, ShortOrEmptyDownloadsNeverReplaceAFile) {
@@ -270,7 +328,8 @@ TEST_F(NetUpdateRunTest, HttpsWithCheckedCertificatesNeedsNoKey) {
     Update->SetCertCheck(TNetUpdateCertCheck::ccDisable);
     Update->DoUpdate(false);
     EXPECT_FALSE(App.Exists("tls/file.txt"));
-    EXPECT_TRUE(HasStatus("Warning: certificate checking is disabled"));
+    EXPECT_TRUE(HasStatus("Certificate checking cannot be turned off: certificates are still checked"));
+    EXPECT_TRUE(HasStatus("Update refused, control file not verified : " + Secure.Url("/files/update.inf")));
 
     Update->SetCertCheck(TNetUpdateCertCheck::ccEnable);
     Update->DoUpdate(false);
