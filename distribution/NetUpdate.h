@@ -245,6 +245,10 @@ public:
     // checking) when no PublicKey is set; every such run is logged.
     bool AllowUnverifiedUpdates() const { return FAllowUnverifiedUpdates; }
     void SetAllowUnverifiedUpdates(bool Value) { FAllowUnverifiedUpdates = Value; }
+    // The largest control file, signature, what's-new or licence text accepted, in bytes; a
+    // larger one is refused while it is downloaded.
+    Int64 MaxTextSize() const { return FMaxTextSize; }
+    void SetMaxTextSize(Int64 Value) { FMaxTextSize = Value; }
     TLastURLEntry& LastURLEntry() { return FLastURLEntry; }
     TPostUpdateInfo& PostUpdateInfo() { return FPostUpdateInfo; }
     // The log file name is one for the whole program.
@@ -324,6 +328,8 @@ public:
     // arrived complete and matched Expected (when given).
     bool URLGetFile(HINTERNET Connection, const String& Address, bool Uncompress, const String& TargetFolder,
                     const TFileDescription* Expected = nullptr);
+    // URLGetFile for a control file, signature or dialog text: refused beyond MaxTextSize.
+    bool URLGetText(const String& Address, const String& TargetFolder);
     bool CopyLocalFile(const String& Source, const String& Target, const TFileDescription* Expected = nullptr);
     String ExpandLZFile(const String& FileName);
     TStringList* DownloadToStrings(const String& Address);
@@ -407,6 +413,10 @@ private:
     bool StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length,
                        const TFileDescription* Expected);
     bool AfterStore(const String& Target, const String& TargetFolder, bool Uncompress);
+    // Whether Size is within the limit of the download under way (reported when not).
+    bool WithinDownloadLimit(Int64 Size, const String& Address);
+    // A file over plain HTTP needs a SHA-256 from a trusted control file (reported when not).
+    bool PlainDownloadCovered(const String& Address, const TFileDescription* Expected);
     // Whether a downloaded file is the one Expected describes (reported when not).
     bool MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target);
     // Checks a complete temporary file and renames it over Target.
@@ -454,6 +464,10 @@ private:
     TNetUpdateVersionCheck FVersionCheck = TNetUpdateVersionCheck::vcUpdateOnly;
     String FPublicKey;
     bool FAllowUnverifiedUpdates = false;
+    Int64 FMaxTextSize = 16 << 20;
+    Int64 FDownloadLimit = 0;  // of the download under way; 0 for none
+    bool FUnverifiedAccepted = false;  // the run goes on from an unverified control file
+    bool FHashesGiven = false;         // some file section of the control file has a sha256
     TLastURLEntry FLastURLEntry;
     TPostUpdateInfo FPostUpdateInfo;
     TNetUpdateUtility* FUtility = nullptr;

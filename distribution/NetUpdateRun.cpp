@@ -299,6 +299,7 @@ TStringList* TNetUpdate::NewWhatsNew(bool showdialog) {
 
 Integer TNetUpdate::GetFileDetails() {
     FFileList->Clear();
+    FHashesGiven = false;
     const TUpdateControlFile File = ControlFile();
     const Integer Count = File.Int("files", "count", 0);
     if (Count <= 0) return Count;
@@ -323,6 +324,7 @@ Integer TNetUpdate::GetFileDetails() {
         Entry->SetPreselect(File.Flag(Section, "preselect", true));
         Entry->SetHidden(File.Flag(Section, "hidden"));
         Entry->SetSHA256(Trim(File.Text(Section, "sha256")));
+        FHashesGiven = FHashesGiven || !Entry->SHA256().empty();
     }
     return Count;
 }

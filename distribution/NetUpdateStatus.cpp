@@ -99,6 +99,8 @@ constexpr TStatusText StatusTexts[] = {
     {984, "Unsafe file name refused : %s"},
     {985, "Update address not accepted : %s"},
     {986, "Redirection to an unprotected address refused : %s"},
+    {987, "Download larger than the size limit refused : %s"},
+    {988, "Plain HTTP download without a SHA-256 from a trusted control file refused : %s"},
 };
 
 std::mutex LogLock;

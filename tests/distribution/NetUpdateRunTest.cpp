@@ -1,5 +1,7 @@
 // TNetUpdate: whole update runs against loopback servers: downloads, checks of downloaded code,
 // unpacking, questions, records of the last update, threaded runs and the posted report.
+#include <filesystem>
+
 #include "distribution/cabfiles.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/RegistryClass.h"
@@ -99,14 +101,27 @@ TEST_F(NetUpdateRunTest, SignedUpdateIsDownloadedCheckedAndUnpacked) {
 }
 
 TEST_F(NetUpdateRunTest, DownloadsThatDoNotMatchTheControlFileAreRefused) {
+    const std::string Mismatch = "Downloaded file does not match the update control file : ";
     const struct {
         const char* Name;
         std::string Keys;
+        std::string Status;
     } Cases[] = {
-        {"wronghash", "sha256=" + SHA256Hex("other") + "\r\n"},
-        {"nohash", "sha256=\r\n"},
-        {"wrongsize", "filesize=4\r\n"},
+        {"wronghash", "sha256=" + SHA256Hex("other") + "\r\n", Mismatch},
+        {"nohash", "sha256=\r\n", "Plain HTTP download without a SHA-256 from a trusted control file refused : "},
+        {"wrongsize", "filesize=4\r\n", Mismatch},
     };
+    // Without a key, one hashed entry makes a hash required of every entry.
+    App.Write("data/file.txt", "old");
+    Update->SetAllowUnverifiedUpdates(true);
+    Update->SetURL(Serve("mixed/update.inf", ControlFile("mixed", {{"hashed.txt", "h", Target("data")},
+                                                                   {"file.txt", "new", Target("data") + "sha256=\r\n"}})));
+    Update->DoUpdate(false);
+    EXPECT_EQ(App.Read("data/hashed.txt"), "h");
+    EXPECT_EQ(App.Read("data/file.txt"), "old");
+    EXPECT_FALSE(Succeeded);
+    Update->SetAllowUnverifiedUpdates(false);
+
     Update->SetPublicKey(Key.PublicPEM());
     for (const auto& Case : Cases) {
         App.Write("data/file.txt", "old");
@@ -120,7 +135,7 @@ TEST_F(NetUpdateRunTest, DownloadsThatDoNotMatchTheControlFileAreRefused) {
         Update->DoUpdate(false);
         EXPECT_EQ(App.Read("data/file.txt"), "old") << Case.Name;
         EXPECT_FALSE(Succeeded) << Case.Name;
-        EXPECT_TRUE(HasStatusStarting("Downloaded file does not match the update control file : ")) << Case.Name;
+        EXPECT_TRUE(HasStatusStarting(Case.Status)) << Case.Name;
         EXPECT_EQ(RegistryValue("LastDate"), "") << Case.Name;
         EXPECT_EQ(RegistryValue("LastURL"), "") << Case.Name;
     }
@@ -354,6 +369,80 @@ TEST_F(NetUpdateRunTest, HttpsWithCheckedCertificatesNeedsNoKey) {
     EXPECT_TRUE(Update->ControlFileVerified());
     EXPECT_TRUE(HasStatus("Update address not accepted : http://127.0.0.1/u.inf"));
     EXPECT_EQ(RegistryValue("LastURL"), "");
+}
+
+TEST_F(NetUpdateRunTest, HttpsControlFilesMustArriveWholeAndCoverPlainDownloads) {
+    THttpServerFixture Secure;
+    Secure.Start(true);
+    InternetAddTrustedCertificates(Secure.CertificateFile());
+    const std::string Plain = Serve("plain/app.bin", "over plain http");
+    const auto Publish = [&](const std::string& Name, const std::string& Keys) {
+        Secure.Folder().Write(Name, "[update]\r\nunconditional=1\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" + Plain +
+                                        "\r\n" + Target("data") + Keys);
+    };
+    Publish("unhashed.inf", "");
+    Publish("hashed.inf", "sha256=" + SHA256Hex("over plain http") + "\r\n");
+    const struct {
+        std::string Address;
+        bool Installed;
+        std::string Status;
+    } Cases[] = {
+        {Secure.Url("/cut/hashed.inf"), false, "Update control file not found"},
+        {Secure.Url("/files/unhashed.inf"), false,
+         "Plain HTTP download without a SHA-256 from a trusted control file refused : " + Plain},
+        {Secure.Url("/nolength/hashed.inf"), true, "Finished processing update control file"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Address);
+        std::filesystem::remove_all(App.File("data"));
+        Statuses.clear();
+        Succeeded = false;
+        Update->SetURL(Case.Address);
+        Update->DoUpdate(false);
+        EXPECT_EQ(App.Exists("data/app.bin"), Case.Installed);
+        EXPECT_EQ(Succeeded, Case.Installed);
+        EXPECT_TRUE(HasStatus(Case.Status));
+    }
+}
+
+TEST_F(NetUpdateRunTest, OversizedTextsAreRefusedWhileDownloading) {
+    Update->SetAllowUnverifiedUpdates(true);
+    Update->SetMaxTextSize(1000);
+    const std::string News = Serve("limits/news.txt", std::string(1001, 'n'));
+    const std::string Small = ControlFile("limits", {{"file.txt", "new", Target("data")}}) + "[whatsnew]\r\nfile=" + News + "\r\n";
+    const std::string Large = Small + "[padding]\r\n; " + std::string(1000, 'x') + "\r\n";
+    Serve("limits/small.inf", Small);
+    Serve("limits/large.inf", Large);
+    const struct {
+        std::string Address;
+        std::string Refused;
+    } Cases[] = {
+        {Server->Url("/files/limits/large.inf"), Server->Url("/files/limits/large.inf")},
+        {Server->Url("/nolength/limits/large.inf"), Server->Url("/nolength/limits/large.inf")},
+        {Server->Url("/files/limits/small.inf"), News},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Address);
+        Statuses.clear();
+        UI.Calls.clear();
+        Update->SetURL(Case.Address);
+        Update->DoUpdate(false);
+        EXPECT_TRUE(HasStatus("Download larger than the size limit refused : " + Case.Refused + " (1000)"));
+        EXPECT_TRUE(UI.Calls.empty());
+    }
+    EXPECT_EQ(App.Read("data/file.txt"), "new");  // only the what's-new text was refused
+}
+
+TEST_F(NetUpdateRunTest, BadSignatureStopsBeforeTheFileIsRead) {
+    Update->SetPublicKey(Key.PublicPEM());
+    Serve("forged/update.inf.sig", Key.Sign("another text"));
+    Update->SetURL(Serve("forged/update.inf", ControlFile("forged", {{"file.txt", "new", Target("data")}})));
+    bool Read = false;
+    Update->OnSetAppParams = [&](TObject*, String&) { Read = true; };
+    Update->DoUpdate(false);
+    EXPECT_TRUE(HasStatus("Invalid signature in update control file"));
+    EXPECT_FALSE(Read);
+    EXPECT_FALSE(App.Exists("data/file.txt"));
 }
 
 TEST_F(NetUpdateRunTest, ThreadedUpdateShowsItsDialogsOnTheMainThread) {
