@@ -116,13 +116,18 @@ TEST_F(EndToEndTest, ConsoleBuildToAnFtpServer) {
 
     CheckRelease(Server.Root() + "/pub/app", "HTTP://updates.example.org/app/");
     CheckProjectFolderUntouched();
-    // The control file travels after everything it names, its signature just before it.
-    std::vector<std::string> Stored;
-    for (const std::string& Command : Server.CommandLog())
+    // Every file arrives under a temporary name and takes its own when complete; the control file
+    // takes its name after everything it names, its signature just before it.
+    std::vector<std::string> Stored, Placed;
+    for (const std::string& Command : Server.CommandLog()) {
         if (Command.rfind("STOR ", 0) == 0) Stored.push_back(Command.substr(5));
-    ASSERT_GE(Stored.size(), 2u);
-    EXPECT_EQ(Stored[Stored.size() - 2], "project.INF.sig");
-    EXPECT_EQ(Stored.back(), "project.INF");
+        if (Command.rfind("RNTO ", 0) == 0) Placed.push_back(Command.substr(Command.rfind('/') + 1));
+    }
+    ASSERT_GE(Placed.size(), 2u);
+    EXPECT_EQ(Stored.size(), Placed.size());
+    for (const std::string& Name : Stored) EXPECT_TRUE(Name.size() > 5 && Name.substr(Name.size() - 5) == ".part") << Name;
+    EXPECT_EQ(Placed[Placed.size() - 2], "project.INF.sig");
+    EXPECT_EQ(Placed.back(), "project.INF");
 }
 
 TEST_F(EndToEndTest, FailuresGiveTheirLinesLogAndExitCode) {
