@@ -166,6 +166,41 @@ TEST_F(EndToEndTest, FailuresGiveTheirLinesLogAndExitCode) {
     }
 }
 
+TEST_F(EndToEndTest, HostileProjectsFailTheCheckBeforeAnyUpload) {
+    TFtpServerFixture Server;
+    Server.Start();
+    TTestProject Project = FtpProject(Server);
+    Project.SignKey.clear();
+    Project.Password = "secret";
+    const std::string Written = ReadFileText(WriteProject(Project));
+    const std::string Count = Written.substr(Written.find("count="), Written.find("\r\n", Written.find("count=")) -
+                                                                          Written.find("count="));
+    const auto WithCount = [&](const std::string& Value) {
+        std::string Text = Written;
+        Text.replace(Text.find(Count), Count.size(), "count=" + Value);
+        return Text;
+    };
+    const struct {
+        std::string Text;
+        int ExitCode;
+        std::string Line;  // in the error output
+    } Cases[] = {
+        {WithCount("abc"), ExitCheckFailed, "is not a number of files : abc"},
+        {WithCount("-2"), ExitCheckFailed, "is not a number of files : -2"},
+        {WithCount("2147483647"), ExitSuccess, ""},
+        {WithCount("7") + "[file6]\r\nurl=/proc/self/mem\r\n", ExitCheckFailed, "/proc/self/mem\r\ncannot be read"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Text.substr(Case.Text.find("count=")));
+        std::filesystem::remove_all(Server.Root() + "/pub");
+        Files.Write("hostile.SWProj", Case.Text);
+        std::string Output;
+        EXPECT_EQ(RunShipwright({"/C", Files.File("hostile.SWProj")}, Output), Case.ExitCode) << Output;
+        EXPECT_EQ(std::filesystem::exists(Server.Root() + "/pub"), Case.ExitCode == ExitSuccess);
+        EXPECT_NE(Temp.Read("shipwright.err").find(Case.Line), std::string::npos) << Temp.Read("shipwright.err");
+    }
+}
+
 TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     MakeSigningKey();
     TFtpServerFixture Ftp;
