@@ -9,22 +9,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # The cabinet reader and the two extractors with the platform layers beneath them, compiled in
-# parallel by make into one program.
+# parallel by ninja into one program.
 sources="$here/fuzz_cabinet.cpp $root/distribution/cabfdi.cpp $root/distribution/cabfiles.cpp
   $(ls "$root"/platform/cabinet/*.cpp "$root"/platform/win/*.cpp "$root"/platform/core/*.cpp "$root"/platform/rtl/*.cpp)"
-flags="-std=c++20 -g -O1 -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -I$root
-  $(pkg-config --cflags libmspack)"
 objects=""
 {
+  printf 'rule cxx\n  command = clang++ -std=c++20 -g -O1 -fsanitize=fuzzer-no-link,address,undefined'
+  printf ' -fno-sanitize-recover=undefined -I%s %s -c $in -o $out\n' "$root" "$(pkg-config --cflags libmspack)"
   for source in $sources; do
-    object="$work/obj/$(echo "$source" | tr / _).o"
-    objects="$objects $object"
-    printf '%s: %s\n\tclang++ %s -c $< -o $@\n' "$object" "$source" "$(echo $flags)"
+    object="obj/$(echo "$source" | tr / _).o"
+    objects="$objects $work/$object"
+    printf 'build %s: cxx %s\n' "$object" "$source"
   done
-  printf 'all: %s\n' "$objects"
-} >"$work/Makefile"
-mkdir "$work/obj"
-make -s -f "$work/Makefile" -j"${FUZZ_JOBS:-2}" all
+} >"$work/build.ninja"
+ninja -C "$work" -j"${FUZZ_JOBS:-2}" >"$work/build.log" 2>&1 || { tail -40 "$work/build.log"; exit 1; }
 clang++ -fsanitize=fuzzer,address,undefined $objects $(pkg-config --libs libmspack) -lz -pthread -o "$work/fuzz_cabinet"
 
 mkdir "$work/corpus"
