@@ -6,7 +6,9 @@
 // carry a valid Ed25519 signature ("<control file>.sig", the 64 raw signature bytes) and every
 // downloaded file must match its "sha256" and "filesize" keys. Without a key an update is applied
 // only from a control file that came over HTTPS with certificate checking on or from a local or
-// share path (fileUpdate), unless AllowUnverifiedUpdates says otherwise.
+// share path (fileUpdate), unless AllowUnverifiedUpdates says otherwise; a file it names on plain
+// HTTP then needs its "sha256", and once one file has a "sha256" every file needs one. Control
+// files and the texts of the dialogs are refused beyond MaxTextSize.
 #pragma once
 #include <atomic>
 #include <functional>

@@ -19,11 +19,6 @@ INT_PTR CabOpenFile(const char* Path, int Mode) {
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
-INT_PTR CabCreateFile(const char* Path) {
-    return HandleValue(
-        CreateFileA(Path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-}
-
 UINT CabReadFile(INT_PTR Handle, void* Buffer, UINT Count) {
     DWORD Done = 0;
     return ReadFile(FileHandle(Handle), Buffer, Count, &Done, nullptr) ? Done : static_cast<UINT>(-1);

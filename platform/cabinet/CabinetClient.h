@@ -11,8 +11,6 @@ inline HANDLE FileHandle(INT_PTR Value) { return reinterpret_cast<HANDLE>(Value)
 
 // An existing file, with the access in the low bits of Mode (0 read, 1 write, 2 both).
 INT_PTR CabOpenFile(const char* Path, int Mode);
-// A new empty file for writing (an existing one is replaced).
-INT_PTR CabCreateFile(const char* Path);
 UINT CabReadFile(INT_PTR Handle, void* Buffer, UINT Count);    // -1 on failure
 UINT CabWriteFile(INT_PTR Handle, void* Buffer, UINT Count);   // -1 on failure
 long CabSeekFile(INT_PTR Handle, long Distance, int Origin);   // the new position, -1 on failure
