@@ -1,9 +1,9 @@
-// The small routines of the markup renderer and the tag stripper.
+// The small routines of the markup renderers, their tag scanner, and the tag stripper.
 #include <array>
 #include <cmath>
 #include <utility>
 
-#include "markup/HTMLDraw.h"
+#include "markup/HTMLDrawPrivate.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -122,6 +122,51 @@ String ReplaceTagByBreak(const String& S, const char* Tag) {
 }
 
 }  // namespace
+
+Integer ReadMarkupInt(std::string_view S, bool* Valid) {
+    const bool Negative = S.starts_with('-');
+    const size_t Start = Negative ? 1 : 0;
+    size_t I = Start;
+    Int64 V = 0;
+    for (; I < S.size() && S[I] >= '0' && S[I] <= '9'; ++I) V = std::min<Int64>(V * 10 + (S[I] - '0'), MaxMarkupPixels);
+    if (Valid) *Valid = I > Start;
+    return Integer(Negative ? -V : V);
+}
+
+String DecodeRunEntities(std::string_view Written, bool* Replaced) {
+    static const std::pair<std::string_view, char> Entities[] = {{"&nbsp;", ' '}, {"&lt;", '<'}, {"&gt;", '>'}};
+    String Out;
+    Out.reserve(Written.size());
+    if (Replaced) *Replaced = false;
+    for (size_t I = 0; I < Written.size();) {
+        bool Hit = false;
+        for (auto [Name, Char] : Entities)
+            if (Written.substr(I, Name.size()) == Name) {
+                Out += Char;
+                I += Name.size();
+                Hit = true;
+                if (Replaced) *Replaced = true;
+                break;
+            }
+        if (!Hit) Out += Written[I++];
+    }
+    return Out;
+}
+
+void TMarkupTag::Assign(std::string_view Tag) {
+    FText = Tag;
+    FUpper = UpperCase(String(Tag));
+}
+
+String TMarkupTag::Attr(const char* Name, bool KeepCase) const {
+    size_t P = FUpper.find(Name, 1);
+    if (P == String::npos) return {};
+    size_t Q = FUpper.find('"', P + std::char_traits<char>::length(Name));
+    if (Q == String::npos) return {};
+    size_t E = FUpper.find('"', Q + 1);
+    if (E == String::npos) return {};
+    return String((KeepCase ? FText : std::string_view(FUpper)).substr(Q + 1, E - Q - 1));
+}
 
 String DecodeNamedEntities(const String& Text) {
     String Out;
