@@ -479,6 +479,14 @@ TGPStringFormat::TGPStringFormat(GpStringFormat* clonedStringFormat, Status stat
     : nativeFormat(clonedStringFormat), lastError(status) {}
 TGPStringFormat::~TGPStringFormat() { GdipDeleteStringFormat(nativeFormat); }
 Status TGPStringFormat::Record(Status S) { return Keep(lastError, S); }
+TGPStringFormat* TGPStringFormat::GenericTypographic() {
+    static TGPStringFormat Format = [] {
+        GpStringFormat* Native = nullptr;
+        Status S = GdipStringFormatGetGenericTypographic(&Native);
+        return TGPStringFormat(Native, S);
+    }();
+    return &Format;
+}
 Status TGPStringFormat::GetLastStatus() { return TakeStatus(lastError); }
 
 #define FORMAT_GETTER(Type, Name, Call, Default) \

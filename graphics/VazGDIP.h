@@ -276,6 +276,8 @@ public:
     HotkeyPrefix GetHotkeyPrefix();
     GpStringFormat* Handle() const { return nativeFormat; }
     ::Status GetLastStatus();
+    // The process's typographic format (no padding, no fitting): shared, never freed by callers.
+    static TGPStringFormat* GenericTypographic();
 
 protected:
     GpStringFormat* nativeFormat = nullptr;

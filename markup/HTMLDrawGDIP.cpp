@@ -88,6 +88,7 @@ private:
     std::unique_ptr<TFont> Base = std::make_unique<TFont>();  // the font the line started with
     Integer FImageAtPoint = -1;
     bool FFirstPass = true;  // the line's layout pass, which gathers the plain text
+    TGDIPLine FMeasured;     // the line's measured heights, where the drawing pass puts its runs
 
     // Of the running line pass.
     TGDIPLine* R = nullptr;
@@ -98,12 +99,16 @@ private:
     TMarkupTag FTag;
 };
 
+// The run's own advance: the padded box of DT_CALCRECT, less its allowance, would open a gap at
+// every tag, most visibly before punctuation that follows a tagged word.
 Integer TGDIPRenderer::Width(const String& S) {
-    // A lone space between two tagged words still separates them.
-    if (S == " ") return C.Graphics->TextWidth(" x", Font.get()) - C.Graphics->TextWidth("x", Font.get());
-    TRect Box = Rect(0, 0, MaxMarkupPixels, MaxMarkupPixels);
-    C.Graphics->DrawText(S, Integer(S.size()), Box, Font.get(), DT_CALCRECT | DT_SINGLELINE, clNone);
-    return std::max(0, Box.Width());
+    std::unique_ptr<TGPFont> GPFont(C.Graphics->MakeFont(Font.get()));
+    TGPStringFormat Format(TGPStringFormat::GenericTypographic());
+    Format.SetFormatFlags(Format.GetFormatFlags() | StringFormatFlagsMeasureTrailingSpaces);
+    TGPRectF Box;
+    C.Graphics->MeasureString(S, INT(S.size()), GPFont.get(), TGPRectF{0, 0, REAL(MaxMarkupPixels), REAL(MaxMarkupPixels)},
+                              &Format, Box);
+    return std::clamp(Integer(Round(Box.Width)), 0, MaxMarkupPixels);
 }
 
 void TGDIPRenderer::SetStyle(TFontStyle Style, bool On) {
@@ -158,11 +163,13 @@ bool TGDIPRenderer::Run(const String& Source) {
         Pos.Left += M.Indent;
         Pos.Bottom = Top + M.Height + M.Lower + M.Upper;
         if (!C.MeasureOnly) {
+            FMeasured = M;
             static_cast<TGDIPState&>(*this) = Start;
             Font->Assign(&StartFont);
             std::string_view Replay(M.Consumed);
             TGDIPLine P = LinePass(Replay, Pos, C.CheckOnly);
-            bool OverText = (M.TextHit || P.TextHit) && C.Y < Pos.Bottom - M.Raise && C.Y > Pos.Bottom - M.Raise - Gh;
+            bool OverText = (M.TextHit || P.TextHit) && C.Y < Pos.Bottom - M.Raise - M.Lower &&
+                            C.Y > Pos.Bottom - M.Raise - M.Lower - Gh;
             if (OverText || M.PictureHit || P.PictureHit) Result = true;
         }
         Integer Advance = M.Height + M.Lower + M.Upper;
@@ -267,9 +274,10 @@ void TGDIPRenderer::DrawRun(const String& Run, Integer W) {
         }
         Shown += "...";
     }
-    Integer Bottom = FLine.Bottom - R->Raise;
-    if (Sup) Bottom -= R->Upper;
-    if (Sub) Bottom += R->Lower;
+    // Text stands above the room a subscript of the line takes, so that it stays in the line.
+    Integer Bottom = FLine.Bottom - FMeasured.Raise - FMeasured.Lower;
+    if (Sup) Bottom -= FMeasured.Upper;
+    if (Sub) Bottom += FMeasured.Lower;
     Integer Top = Bottom - Height(Shown);
     if (Shadow) {
         TColor Color = Font->Color();
