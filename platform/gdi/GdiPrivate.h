@@ -279,6 +279,7 @@ struct TGdiFontData {
     PangoAttrList* Attributes = nullptr;
     TEXTMETRIC Metrics;
     String Family;      // the installed family that stands in for the face name
+    bool SymbolFace = false;  // texts are in "Symbol"'s code points
     double Angle = 0;   // escapement in radians, counter-clockwise
     // Lines GDI draws itself, in whole pixels from the baseline (down for the underline, up for
     // the strike-out).

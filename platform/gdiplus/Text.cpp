@@ -114,7 +114,8 @@ void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, const GpRectF& 
     double Em = EmPixels(Font), Pad = F.Typographic ? 0 : Em / 6;
     L.Layout = pango_layout_new(Smooth ? Contexts().Smooth : Contexts().Bilevel);
     std::vector<int> Underlined;
-    String Shown = ReplaceInvalidUTF8(PrefixedText(Text, F.Prefix, Underlined));
+    const String Source = IsSymbolFace(Font.Family.Name) ? SymbolFaceText(Text) : ReplaceInvalidUTF8(Text);
+    String Shown = PrefixedText(Source, F.Prefix, Underlined);
     pango_layout_set_text(L.Layout, Shown.c_str(), int(Shown.size()));
     PangoFontDescription* D = Description(Font.Family.Installed, Font.Style, Em);
     pango_layout_set_font_description(L.Layout, D);
@@ -535,8 +536,9 @@ Status GdipMeasureCharacterRanges(GpGraphics* Graphics, LPCSTR String, INT Lengt
         GP_CHECK(Range.First >= 0 && Range.Length >= 0 && Range.First + Range.Length <= Chars);
         GpRegion* Out = Regions[R];
         GdipSetEmpty(Out);
+        const char* Shown = pango_layout_get_text(L.Layout);  // a symbol face's characters are longer
         for (INT C = Range.First; C < Range.First + Range.Length; ++C) {
-            int Byte = int(g_utf8_offset_to_pointer(Text.c_str(), C) - Text.c_str());
+            int Byte = int(g_utf8_offset_to_pointer(Shown, C) - Shown);
             PangoRectangle Pos;
             pango_layout_index_to_pos(L.Layout, Byte, &Pos);
             GpRectF Box{REAL(L.X + double(std::min(Pos.x, Pos.x + Pos.width)) / PANGO_SCALE),

@@ -199,6 +199,14 @@ TEST_F(HTMLDrawGDIP, StrikeOutAndUnderlineShowAtSmallSizes) {
         }
 }
 
+TEST_F(HTMLDrawGDIP, BulletIsABulletCharacter) {
+    Draw("<ul><li></ul>", TMode::Paint);
+    const TRect Bullet = Ink();
+    EXPECT_LT(Bullet.Right, 14);
+    EXPECT_GE(Bullet.Width(), 4) << "not a middle dot";
+    EXPECT_GE(Bullet.Height(), 4);
+}
+
 TEST_F(HTMLDrawGDIP, RichSampleRendersToPng) {
     const String Text =
         "<b>Smooth</b> item with <i>notes</i>, <u>underline</u> and <s>strike</s><br>"
