@@ -460,6 +460,8 @@ public:
     ::Status Save(TStream* stream, const CLSID& clsidEncoder, const EncoderParameters* encoderParams = nullptr);
     ::Status SaveAdd(TGPImage* newImage, const EncoderParameters* encoderParams);
     ::Status RotateFlip(RotateFlipType rotateFlipType);
+    UINT GetFrameCount(const GUID& dimensionID);
+    ::Status SelectActiveFrame(const GUID& dimensionID, UINT frameIndex);
     GpImage* Handle() const { return nativeImage; }
     ::Status GetLastStatus();
 

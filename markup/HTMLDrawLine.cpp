@@ -713,14 +713,15 @@ void THTMLRenderer::DrawPicture(TGraphic* Graphic, Integer X, bool Sized, Intege
         Canvas->Draw(X, FLine.Top + Offset, Graphic);
         return;
     }
-    // A frame may cover only part of the picture: the rest shows the background.
+    // Transparent parts of the frame show the background, not what was painted before. GDI+
+    // hands out each frame composed onto the whole picture, so it stands at the picture's origin.
     TColor Pen = Canvas->Pen()->Color();
     Canvas->Pen()->SetColor(FBackground);
     SetBrushColorOrHollow(FBackground);
     Canvas->Rectangle(X, FLine.Top, X + Picture->MaxWidth(), FLine.Top + Picture->MaxHeight());
     Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
     Canvas->Pen()->SetColor(Pen);
-    Canvas->Draw(X + Picture->FrameXPos(), FLine.Top + Picture->FrameYPos() + Offset, Graphic);
+    Canvas->Draw(X, FLine.Top + Offset, Graphic);
 }
 
 void THTMLRenderer::ListItem() {
