@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "markup/HTMLDrawPrivate.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Shell.h"
 
 namespace {
 
@@ -315,10 +317,30 @@ void DrawBandedGradient(TCanvas* Canvas, TColor From, TColor To, bool Horizontal
 
 void DrawShellIcon(TCanvas* Canvas, Integer X, Integer Y, TSize& Size, Double Scale,
                    bool Printing, bool Drawing, bool Large, const String& PathOrNumber) {
-    // There is no shell image list here: the icon keeps its place and size, drawn as nothing.
-    (void)Canvas, (void)X, (void)Y, (void)Scale, (void)Printing, (void)Drawing,
-        (void)PathOrNumber;
-    Size = Large ? TSize{32, 32} : TSize{16, 16};
+    const UINT ListFlags = SHGFI_SYSICONINDEX | (Large ? SHGFI_LARGEICON : SHGFI_SMALLICON);
+    SHFILEINFO Info;
+    Integer Index = -1;
+    if (!TryStrToInt(PathOrNumber, Index) && !PathOrNumber.empty()) {
+        const bool Exists = FileExists(PathOrNumber) || DirectoryExists(PathOrNumber);
+        Info.iIcon = -1;
+        SHGetFileInfo(PathOrNumber.c_str(), FILE_ATTRIBUTE_NORMAL, &Info, sizeof Info,
+                      ListFlags | (Exists ? 0 : SHGFI_USEFILEATTRIBUTES));
+        Index = Info.iIcon;
+    }
+    auto* List = reinterpret_cast<HIMAGELIST>(SHGetFileInfo("", 0, &Info, sizeof Info, ListFlags));
+    int W = 0, H = 0;
+    ImageList_GetIconSize(List, &W, &H);
+    Size = {W, H};
+    if (!Drawing || Index < 0 || Index >= ImageList_GetImageCount(List)) return;
+    if (!Printing) {
+        ImageList_Draw(List, Index, Canvas->Handle(), X, Y, ILD_TRANSPARENT);
+        return;
+    }
+    TBitmap Bitmap(W, H);
+    Bitmap.Canvas()->Brush()->SetColor(clWhite);
+    Bitmap.Canvas()->FillRect(Rect(0, 0, W, H));
+    ImageList_Draw(List, Index, Bitmap.Canvas()->Handle(), 0, 0, ILD_TRANSPARENT);
+    PrintBitmap(Canvas, Rect(X, Y, X + Integer(Round(W * Scale)), Y + Integer(Round(H * Scale))), &Bitmap);
 }
 
 void PrintBitmap(TCanvas* Canvas, const TRect& R, TBitmap* Bitmap) {

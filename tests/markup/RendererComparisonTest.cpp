@@ -5,6 +5,7 @@
 #include "markup/HTMLDraw.h"
 #include "markup/HTMLDrawGDIP.h"
 #include "platform/forms/PngImage.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -25,24 +26,24 @@ struct TSizes {
     Integer X = 0, Y = 0;
 };
 
-TSizes DrawGDI(TCanvas* Canvas, const TRect& R) {
+TSizes DrawGDI(TCanvas* Canvas, const TRect& R, const String& Text = Sample) {
     String Anchor, Plain, Title;
     TSizes S;
     Integer Links = 0, Link = -1;
     TRect LinkRect{};
-    DrawHTMLText(Canvas, Sample, R, nullptr, -1, -1, -1, -1, 1, false, false, false, false, true, false, true, false,
+    DrawHTMLText(Canvas, Text, R, nullptr, -1, -1, -1, -1, 1, false, false, false, false, true, false, true, false,
                  1.0, clBlue, clNone, clNone, clGray, Anchor, Plain, Title, S.X, S.Y, Links, Link, LinkRect, nullptr,
                  nullptr, 0, TBiDiMode::bdLeftToRight, clHighlight, clHighlightText, {});
     return S;
 }
 
-TSizes DrawGDIP(TCanvas* Canvas, TFont* Font, const TRect& R) {
+TSizes DrawGDIP(TCanvas* Canvas, TFont* Font, const TRect& R, const String& Text = Sample) {
     TGPGraphics Graphics(Canvas->Handle());
     String Anchor, Plain, Title;
     TSizes S;
     Integer Links = 0, Link = -1;
     TRect LinkRect{};
-    DrawHTMLTextGDIP(&Graphics, Font, Sample, R, nullptr, -1, -1, -1, -1, 1, false, false, false, false, true, false,
+    DrawHTMLTextGDIP(&Graphics, Font, Text, R, nullptr, -1, -1, -1, -1, 1, false, false, false, false, true, false,
                      true, 1.0, clBlue, clNone, clNone, clGray, Anchor, Plain, Title, S.X, S.Y, Links, Link, LinkRect,
                      nullptr, nullptr, 0);
     return S;
@@ -78,4 +79,27 @@ TEST(MarkupRenderers, SampleReadsAlikeInBothRenderers) {
     // GDI+ lines are a little taller: its font height holds the face's line gap.
     EXPECT_NEAR(GDIP.Y, GDI.Y, GDI.Y / 5) << "the same lines, of about the same height";
     EXPECT_NEAR(GDIP.X, GDI.X, GDI.X / 10) << "the widest line about as wide";
+}
+
+TEST(MarkupRenderers, ShellIconsOfFilesAndOfTheirNamesAreDrawn) {
+    TTempFolder Folder;
+    Folder.Write("notes.txt", "x");
+    const String Sources[] = {"lsys:" + Folder.File("notes.txt"), "ssys:" + Folder.File("missing.zip"), "ssys:0"};
+    for (bool GDIPlus : {false, true})
+        for (const String& Source : Sources) {
+            TBitmap Surface(60, 40);
+            TCanvas* Canvas = Surface.Canvas();
+            Canvas->Brush()->SetColor(clWhite);
+            Canvas->FillRect(Rect(0, 0, 60, 40));
+            TFont Font;
+            const String Text = "<img src=\"" + Source + "\">";
+            const TSizes Size = GDIPlus ? DrawGDIP(Canvas, &Font, Rect(0, 0, 60, 40), Text)
+                                        : DrawGDI(Canvas, Rect(0, 0, 60, 40), Text);
+            const Integer Icon = Source[0] == 'l' ? 32 : 16;
+            EXPECT_GE(Size.Y, Icon) << Source << (GDIPlus ? " through GDI+" : "");
+            Integer Ink = 0;
+            for (Integer Y = 0; Y < Icon; ++Y)
+                for (Integer X = 0; X < Icon + 2; ++X) Ink += Canvas->Pixels(X, Y) != clWhite;
+            EXPECT_GT(Ink, Icon * Icon / 8) << Source << (GDIPlus ? " through GDI+" : "");
+        }
 }
