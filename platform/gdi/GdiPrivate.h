@@ -121,6 +121,9 @@ template <typename H>
 H ToHandle(HGDIOBJ Object) { return reinterpret_cast<H>(Object); }
 
 HBITMAP StockBitmap();  // the 1x1 monochrome bitmap of a new memory DC
+
+// Gives the visual styles (platform/win/UxTheme.h) what they draw with; done with the first object.
+void InstallThemeRenderer();
 TGdiIcon* FindIcon(HICON Icon);
 
 // ---------------------------------------------------------------------------------------------

@@ -204,7 +204,7 @@ TEST(GDIPFillSheet, FillsAndPaintersWrittenToPng) {
                     Marker.get(), 0, 0, true, -1, "", TextRenderingHint::TextRenderingHintAntiAlias);
     }
 
-    const std::string File = std::string(SHIPWRIGHT_BINARY_DIR) + "/graphics-fills.png";
+    const std::string File = SHIPWRIGHT_BINARY_DIR "/graphics-fills.png";
     Sheet.Save(File);
     EXPECT_GT(std::filesystem::file_size(File), 10000u);
 }
