@@ -117,20 +117,21 @@ void Chevron(TPartPainter& P) {
     cairo_stroke(P.Cr);
 }
 
-// A filled triangle pointing 'U'p, 'D'own, 'R'ight or 'L'eft.
+// A filled triangle pointing 'U'p, 'D'own, 'R'ight or 'L'eft: the upward one, turned.
 void Triangle(TPartPainter& P, char Way) {
+    auto Turned = [Way](double X, double Y) -> std::pair<double, double> {
+        switch (Way) {
+        case 'D': return {X, -Y};
+        case 'R': return {-Y, X};
+        case 'L': return {Y, X};
+        default: return {X, Y};
+        }
+    };
     SetSourceColor(P.Cr, P.Look.Text);
-    const double X = P.CX(), Y = P.CY(), A = 3.5, B = 2;
-    double Points[3][2];
-    switch (Way) {
-    case 'U': Points[0][0] = X - A, Points[0][1] = Y + B, Points[1][0] = X + A, Points[1][1] = Y + B, Points[2][0] = X, Points[2][1] = Y - B; break;
-    case 'D': Points[0][0] = X - A, Points[0][1] = Y - B, Points[1][0] = X + A, Points[1][1] = Y - B, Points[2][0] = X, Points[2][1] = Y + B; break;
-    case 'R': Points[0][0] = X - B, Points[0][1] = Y - A, Points[1][0] = X - B, Points[1][1] = Y + A, Points[2][0] = X + B, Points[2][1] = Y; break;
-    default: Points[0][0] = X + B, Points[0][1] = Y - A, Points[1][0] = X + B, Points[1][1] = Y + A, Points[2][0] = X - B, Points[2][1] = Y; break;
+    for (auto [X, Y] : {std::pair{-3.5, 2.0}, {3.5, 2.0}, {0.0, -2.0}}) {
+        const auto [Dx, Dy] = Turned(X, Y);
+        cairo_line_to(P.Cr, P.CX() + Dx, P.CY() + Dy);
     }
-    cairo_move_to(P.Cr, Points[0][0], Points[0][1]);
-    cairo_line_to(P.Cr, Points[1][0], Points[1][1]);
-    cairo_line_to(P.Cr, Points[2][0], Points[2][1]);
     cairo_close_path(P.Cr);
     cairo_fill(P.Cr);
 }
@@ -144,7 +145,10 @@ void CaptionSymbol(TPartPainter& P, int Part) {
     switch (Part) {
     case WP_MINBUTTON:
     case WP_MDIMINBUTTON: P.Line(L, T + G / 2.0, L + G, T + G / 2.0); break;
-    case WP_MAXBUTTON: cairo_rectangle(P.Cr, L, T, G, G), cairo_stroke(P.Cr); break;
+    case WP_MAXBUTTON:
+        cairo_rectangle(P.Cr, L, T, G, G);
+        cairo_stroke(P.Cr);
+        break;
     case WP_RESTOREBUTTON:
     case WP_MDIRESTOREBUTTON:
         cairo_rectangle(P.Cr, L, T + 2, G - 2, G - 2);

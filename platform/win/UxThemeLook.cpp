@@ -59,6 +59,11 @@ TThemePartLook Field(int State) {
     }
 }
 
+bool Set(TThemePartLook& Look, const TThemePartLook& Value) {
+    Look = Value;
+    return true;
+}
+
 bool FourStates(int State, int First, TKind& Kind) {
     if (State < First || State > First + 3) return false;
     Kind = TKind(State - First);
@@ -69,13 +74,13 @@ bool ButtonLook(int Part, int State, TThemePartLook& Look) {
     TKind Kind;
     switch (Part) {
     case BP_PUSHBUTTON:
-        if (State == PBS_DEFAULTED || State == PBS_DEFAULTED + 1) return Look = {Accent, Rgb(225, 225, 225), Black}, true;
-        return FourStates(State, PBS_NORMAL, Kind) && (Look = Button(Kind), true);
-    case BP_RADIOBUTTON: return State >= 1 && State <= 8 && (Look = Mark(TKind((State - 1) % 4)), true);
-    case BP_CHECKBOX: return State >= 1 && State <= 12 && (Look = Mark(TKind((State - 1) % 4)), true);
+        if (State == PBS_DEFAULTED || State == PBS_DEFAULTED + 1) return Set(Look, {Accent, Rgb(225, 225, 225), Black});
+        return FourStates(State, PBS_NORMAL, Kind) && Set(Look, Button(Kind));
+    case BP_RADIOBUTTON: return State >= 1 && State <= 8 && Set(Look, Mark(TKind((State - 1) % 4)));
+    case BP_CHECKBOX: return State >= 1 && State <= 12 && Set(Look, Mark(TKind((State - 1) % 4)));
     case BP_GROUPBOX:
         if (State != GBS_NORMAL && State != GBS_DISABLED) return false;
-        return Look = {Line, No, State == GBS_NORMAL ? Black : DisabledText}, true;
+        return Set(Look, {Line, No, State == GBS_NORMAL ? Black : DisabledText});
     default: return false;
     }
 }
@@ -85,8 +90,8 @@ bool ComboBoxLook(int Part, int State, TThemePartLook& Look) {
     switch (Part) {
     case CP_DROPDOWNBUTTON:
     case CP_DROPDOWNBUTTONRIGHT:
-    case CP_DROPDOWNBUTTONLEFT: return FourStates(State, CBXS_NORMAL, Kind) && (Look = Arrow(Kind, false), true);
-    case CP_READONLY: return FourStates(State, CBXS_NORMAL, Kind) && (Look = Button(Kind), true);
+    case CP_DROPDOWNBUTTONLEFT: return FourStates(State, CBXS_NORMAL, Kind) && Set(Look, Arrow(Kind, false));
+    case CP_READONLY: return FourStates(State, CBXS_NORMAL, Kind) && Set(Look, Button(Kind));
     case CP_BORDER:
         if (State < CBB_NORMAL || State > CBB_DISABLED) return false;
         Look = Field(State == CBB_HOT ? ETS_HOT : State == CBB_FOCUSED ? ETS_FOCUSED
@@ -112,7 +117,7 @@ bool EditLook(int Part, int State, TThemePartLook& Look) {
 bool TabLook(int Part, int State, TThemePartLook& Look) {
     if (Part == TABP_PANE || Part == TABP_BODY) {
         if (State != 0 && State != 1) return false;
-        return Look = {Part == TABP_PANE ? Line : No, White, Black}, true;
+        return Set(Look, {Part == TABP_PANE ? Line : No, White, Black});
     }
     if (Part < TABP_TABITEM || Part > TABP_TOPTABITEMBOTHEDGE || State < TIS_NORMAL || State > TIS_FOCUSED) return false;
     switch (State) {
@@ -133,11 +138,11 @@ bool IsCloseButton(int Part) {
 bool WindowLook(int Part, int State, TThemePartLook& Look) {
     if (Part >= WP_CAPTION && Part <= WP_SMALLMAXCAPTION) {
         if (State < CS_ACTIVE || State > CS_DISABLED) return false;
-        return Look = {No, White, State == CS_ACTIVE ? Black : Rgb(153, 153, 153)}, true;
+        return Set(Look, {No, White, State == CS_ACTIVE ? Black : Rgb(153, 153, 153)});
     }
     if (Part >= WP_FRAMELEFT && Part <= WP_SMALLFRAMEBOTTOM) {
         if (State != FS_ACTIVE && State != FS_INACTIVE) return false;
-        return Look = {State == FS_ACTIVE ? Rgb(170, 170, 170) : Muted, White, Black}, true;
+        return Set(Look, {State == FS_ACTIVE ? Rgb(170, 170, 170) : Muted, White, Black});
     }
     TKind Kind;
     if (!IsCaptionButton(Part) || !FourStates(State, CBS_NORMAL, Kind)) return false;
@@ -160,7 +165,7 @@ bool ThemePartLook(TThemeClass Class, int Part, int State, TThemePartLook& Look)
     case TThemeClass::Spin: {
         TKind Kind;
         return Part >= SPNP_UP && Part <= SPNP_DOWNHORZ && FourStates(State, SPS_NORMAL, Kind) &&
-               (Look = Arrow(Kind, true), true);
+               Set(Look, Arrow(Kind, true));
     }
     case TThemeClass::Edit: return EditLook(Part, State, Look);
     case TThemeClass::Tab: return TabLook(Part, State, Look);
