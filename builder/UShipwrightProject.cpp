@@ -8,6 +8,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Shell.h"
 #include "platform/win/Version.h"
 
 namespace {
@@ -61,8 +62,14 @@ void TFileObject::Assign(const TFileObject* Source) {
 
 void GetFileInfo(const String& name, TFileInfo& info) {
     if (Trim(name).empty()) return;
-    // No shell here gives icons or type names; the name and the directory entry are all there is.
-    info.DisplayName = ExtractFileName(name);
+    SHFILEINFO Shell;
+    if (SHGetFileInfo(name.c_str(), 0, &Shell, sizeof Shell,
+                      SHGFI_ICON | SHGFI_LARGEICON | SHGFI_SYSICONINDEX | SHGFI_DISPLAYNAME | SHGFI_TYPENAME)) {
+        info.Icon = Shell.hIcon;
+        info.Image = Shell.iIcon;
+        info.DisplayName = Shell.szDisplayName;
+        info.TypeName = Shell.szTypeName;
+    }
     TSearchRec Rec;
     if (FindFirst(name, 0, Rec) != 0) return;
     info.Size = Integer(Rec.Size);
