@@ -94,6 +94,8 @@ void TShipwrightForm::CreateComponents() {
         NetCopy1ErrorInfo(Sender, ErrorCode, ErrorInfo);
     };
     NetCopy1->OnCopyCancel = [this](TObject* Sender) { NetCopy1CopyCancel(Sender); };
+    NetCopy1->OnFileStart = [this](TObject* Sender, Integer Index) { NetCopy1FileStart(Sender, Index); };
+    NetCopy1->OnFileDone = [this](TObject* Sender, Integer Index) { NetCopy1FileDone(Sender, Index); };
 
     CABFile1 = new TCABFile(this);
     CABFile1->SetName("CABFile1");

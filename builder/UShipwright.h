@@ -169,6 +169,10 @@ public:
     void NetCopy1CopyProgress(TObject* Sender, Integer fileidx, Cardinal size, Cardinal totsize);
     void NetCopy1ErrorInfo(TObject* Sender, Integer ErrorCode, const String& ErrorInfo);
     void NetCopy1CopyCancel(TObject* Sender);
+    // A queued file that did not arrive is logged with its target and what the transfer and the
+    // server said about it.
+    void NetCopy1FileStart(TObject* Sender, Integer Index);
+    void NetCopy1FileDone(TObject* Sender, Integer Index);
     void CABFile1CompressProgress(TObject* Sender, Int64 pos, Int64 tot);
 
     // Build check and project log.
@@ -467,6 +471,10 @@ private:
     bool RunTransfer(Integer First, Integer Last);
     void ShowBuildResult(const String& Status, const String& PictureName);
     void SaveConsoleOutput();
+    // Where a queued item goes: the UNC folder, or the FTP server, login name and folder (never
+    // the password).
+    String UploadTarget(const TNetCopyItem& Item) const;
+    String FItemErrors;  // what the transfer reported about the item under way
     String FBuildFolder;          // the private folder of the running build
     Integer FFirstItemOfRun = 0;  // the queue index of the transfer run's first item
 };
