@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "builder/UAboutForm.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/VersionStamp.h"
 #include "tests/builder/BuilderFixture.h"
 
@@ -61,6 +62,22 @@ TEST_F(AboutTest, DevelopersGuideOpensThroughTheLinkOpenerOrSaysItIsMissing) {
     // The opener runs detached: wait for its record.
     for (int Tries = 0; Tries < 500 && !FileExists(Temp.File("bin/opened")); ++Tries) usleep(10000);
     EXPECT_EQ(ReadFileText(Temp.File("bin/opened")), Files.File("-guide.pdf"));
+}
+
+TEST_F(AboutTest, StatusBarShowsTheProgramsVersion) {
+    OpenForm();
+    EXPECT_EQ(Form->VazOfficeStatusBar1->Panels()->Items(2)->Text(), "<img src=\"idx:0\"/> Shipwright v1.2.3.4");
+}
+
+// Every program the project builds carries the project's version; the restart program its own.
+TEST(AboutVersion, EveryProgramIsStamped) {
+    const std::string Build = SHIPWRIGHT_BINARY_DIR;
+    const String Version = AboutVersionText(Build + "/builder/main/shipwright");
+    EXPECT_TRUE(StartsStr("version : ", Version)) << Version;
+    for (const char* Program : {"/distribution/sfx/cabsfx", "/tools/szdd_pack/szdd_pack", "/tools/embed_resources",
+                                "/builder/draw_pictures"})
+        EXPECT_EQ(AboutVersionText(Build + Program), Version) << Program;
+    EXPECT_EQ(AboutVersionText(Build + "/distribution/nusetup/nusetup"), "version : 2.0.4.0");
 }
 
 TEST(AboutVersion, AFileWithoutAVersionRecordGivesAnEmptyLine) {
