@@ -203,8 +203,13 @@ public:
     void LoadRecentProjects();
 
     // The private Ed25519 key with which a build signs the control file ([upload] signkey).
-    const String& SignKeyFile() const { return FSignKeyFile; }
-    void SetSignKeyFile(const String& Value) { FSignKeyFile = Value; }
+    String SignKeyFile() const { return signkey->Text(); }
+    void SetSignKeyFile(const String& Value) { signkey->SetText(Value); }
+    // The key file chooser and the key pair generation of the upload page.
+    void ChooseSignKey();
+    void GenerateSigningKey();
+    // Shows where the public key of the chosen signing key is, when it is there.
+    void ShowPublicKey();
 
     // Ribbon and pages.
     TVazToolBarPager* VazToolBarPager1 = nullptr;
@@ -285,6 +290,10 @@ public:
     TEdit* ftpdir = nullptr;
     TVazOfficeCheckBox* FTPPass = nullptr;
     TEdit* baseurl = nullptr;
+    TEdit* signkey = nullptr;
+    TSpeedButton* SpeedButton17 = nullptr;  // chooses the signing key
+    TButton* GenerateKeyButton = nullptr;
+    TLabel* PublicKeyLabel = nullptr;
     TEdit* valmsg = nullptr;
     TEdit* valparam = nullptr;
     TEdit* procmsg = nullptr;
@@ -342,7 +351,6 @@ private:
     String ConsoleOutput;
     bool BuildFromCons = false;
     String FConsoleLogError;  // why the console build's log could not be written
-    String FSignKeyFile;
     String FInvalidFileCount;  // the project file's [files] count when it is not a count
 
     // project file and control file
