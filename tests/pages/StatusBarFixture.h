@@ -10,6 +10,19 @@
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
 
+// A bar that counts its paints.
+class TCountingBar : public TVazOfficeStatusBar {
+public:
+    using TVazOfficeStatusBar::TVazOfficeStatusBar;
+    Integer Paints = 0;
+
+protected:
+    void Paint() override {
+        ++Paints;
+        TVazOfficeStatusBar::Paint();
+    }
+};
+
 class StatusBarTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -31,9 +44,9 @@ protected:
     }
 
     // A bar on the form with panels of these widths (psText unless Style says otherwise).
-    TVazOfficeStatusBar* AddBar(std::initializer_list<Integer> Widths = {},
-                                TVazOfficeStatusPanelStyle Style = TVazOfficeStatusPanelStyle::psText) {
-        auto* Bar = new TVazOfficeStatusBar(Form.get());
+    template <class T = TVazOfficeStatusBar>
+    T* AddBar(std::initializer_list<Integer> Widths = {}, TVazOfficeStatusPanelStyle Style = TVazOfficeStatusPanelStyle::psText) {
+        auto* Bar = new T(Form.get());
         Bar->SetParent(Form.get());
         for (Integer W : Widths) {
             TVazOfficeStatusPanel* P = Bar->Panels()->Add();
