@@ -8,6 +8,7 @@
 #include "graphics/VazGDIP.h"
 #include "graphics/VazHintInfo.h"
 #include "graphics/VazStyleIF.h"
+#include "markup/HTMLabel.h"
 #include "markup/PictureContainer.h"
 #include "platform/core/Collection.h"
 #include "platform/core/Streaming.h"
@@ -39,12 +40,13 @@ enum class TOfficeStatusBarStyle {
     psOffice2016Gray, psOffice2016Black
 };
 
-using TDrawPanelEvent = std::function<void(TVazOfficeStatusBar* StatusBar, TVazOfficeStatusPanel* Panel, const TRect& Rect)>;
 using TPanelClick = std::function<void(TObject* Sender, Integer PanelIndex)>;
-using TAnchorClick = std::function<void(TObject* Sender, const String& Anchor)>;
 
-// The pager, panel and toolbar units have classes and routines of the same names that differ.
+// The pager, panel and toolbar units, and the framework's status bar, have classes, routines and
+// types of the same names that differ.
 namespace VazOfficeStatusBar {
+
+using TDrawPanelEvent = std::function<void(TVazOfficeStatusBar* StatusBar, TVazOfficeStatusPanel* Panel, const TRect& Rect)>;
 
 // One appearance set of panels: normal, hot and pressed colours with their text colours.
 class TVistaBackground : public TPersistent {
@@ -575,7 +577,7 @@ public:
     // With AutoHint, a hint action's text goes to the simple text or panel 0.
     bool ExecuteAction(TBasicAction* Action) override;
 
-    TDrawPanelEvent OnDrawPanel;
+    VazOfficeStatusBar::TDrawPanelEvent OnDrawPanel;
     TNotifyEvent OnHint;  // replaces AutoHint
     TPanelClick OnPanelClick;
     TPanelClick OnPanelDblClick;
