@@ -179,3 +179,44 @@ TEST_F(StatusBarTest, AutoHintShowsTheApplicationsHints) {
     TestMouseMove(At(Button, 5, 5));
     EXPECT_EQ(Bar->SimpleText(), "Saves the project");
 }
+
+TEST_F(StatusBarTest, SystemFontScalingAndReadingOrder) {
+    TVazOfficeStatusBar* Bar = AddBar({100, 60});
+    Bar->SetUseSystemFont(true);
+    EXPECT_EQ(Bar->Font()->Name(), Screen->HintFont()->Name());
+    EXPECT_EQ(Bar->Font()->Height(), Screen->HintFont()->Height());
+    const Integer Height = Bar->Font()->Height();
+    Bar->ScaleBy(2, 1);
+    EXPECT_EQ(Bar->Panels()->Items(0)->Width(), 200);
+    EXPECT_EQ(Bar->Panels()->Items(1)->Width(), 120);
+    EXPECT_EQ(Bar->Font()->Height(), Height) << "the system font is not scaled";
+    Bar->SetParentFont(true);
+    Bar->Perform(CM_PARENTFONTCHANGED);
+    EXPECT_FALSE(Bar->UseSystemFont());
+
+    Bar->Panels()->Items(1)->SetParentBiDiMode(false);
+    Bar->SetBiDiMode(TBiDiMode::bdRightToLeft);
+    EXPECT_EQ(Bar->Panels()->Items(0)->BiDiMode(), TBiDiMode::bdRightToLeft);
+    EXPECT_TRUE(Bar->Panels()->Items(0)->ParentBiDiMode());
+    EXPECT_EQ(Bar->Panels()->Items(1)->BiDiMode(), TBiDiMode::bdLeftToRight) << "a panel with its own mode keeps it";
+}
+
+TEST_F(StatusBarTest, FreedImageListsAndContainersAreLetGo) {
+    TVazOfficeStatusBar* Bar = AddBar({100}, psAnimation);
+    TImageList* Images = MakeImages(2);
+    TImageList* Frames = MakeImages(3);
+    auto* Container = new TPictureContainer(Form.get());
+    Bar->SetImages(Images);
+    Bar->SetDisabledImages(Images);
+    Bar->SetPictureContainer(Container);
+    Bar->Panels()->Items(0)->SetAnimationImages(Frames);
+    delete Images;
+    delete Frames;
+    delete Container;
+    EXPECT_EQ(Bar->Images(), nullptr);
+    EXPECT_EQ(Bar->DisabledImages(), nullptr);
+    EXPECT_EQ(Bar->PictureContainer(), nullptr);
+    EXPECT_EQ(Bar->Panels()->Items(0)->AnimationImages(), nullptr);
+    AdvanceClock(100);
+    ProcessPendingMessages();
+}

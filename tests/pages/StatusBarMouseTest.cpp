@@ -93,6 +93,9 @@ TEST_F(StatusBarTest, EnteringAndLeavingLinks) {
 
     Bar->Panels()->Items(0)->SetAlignment(TAlignment::taRightJustify);
     EXPECT_GT(LinksAlong(Bar, LinkY).at(0).second, 200) << "the hit area follows the alignment";
+    Bar->SetSimplePanel(true);
+    Bar->SetSimpleText("<a href=\"simple\">simple</a>");
+    EXPECT_EQ(LinksAlong(Bar, LinkY).at(0).first, "simple");
 }
 
 TEST_F(StatusBarTest, HintsComeFromThePanelOrItsLink) {

@@ -1,5 +1,5 @@
-// Every panel kind in every look, with tones and in the hot, pressed and disabled states, written
-// to one PNG to look at.
+// Every panel kind in every look, with tones, in the hot, pressed and disabled states and with the
+// grip, and the simple text both ways, written to one PNG to look at.
 #include "tests/pages/StatusBarFixture.h"
 
 namespace {
@@ -24,7 +24,7 @@ protected:
             auto* Bar = new TVazOfficeStatusBar(Form.get());
             Bar->SetAlign(TAlign::alNone);
             Bar->SetBounds(Left, Top + Row * 23, 760, 23);
-            Bar->SetSizeGrip(false);
+            Bar->SetSizeGrip(Row == 1);
             Bar->SetImages(Images);
             Bar->SetStyler(Styler);
             Bar->OnDrawPanel = [](TVazOfficeStatusBar* B, TVazOfficeStatusPanel*, const TRect& R) {
@@ -87,6 +87,17 @@ TEST_F(StatusBarSheet, EveryKindInEveryLookAndWithTones) {
     AddPair("Light tones", Left, Top, nullptr, &Light);
     Next(Left, Top);
     AddPair("Dark tones", Left, Top, nullptr, &Dark);
+    Next(Left, Top);
+    for (TBiDiMode Mode : {TBiDiMode::bdLeftToRight, TBiDiMode::bdRightToLeft}) {
+        auto* Simple = new TVazOfficeStatusBar(Form.get());
+        Simple->SetAlign(TAlign::alNone);
+        Simple->SetBounds(Left, Top, 760, 23);
+        Simple->SetBiDiMode(Mode);
+        Simple->SetSimplePanel(true);
+        Simple->SetSimpleText("<b>Simple text</b> over the whole bar, with a <a href=\"x\">link</a>");
+        Simple->SetParent(Form.get());
+        Top += 23;
+    }
     AdvanceClock(100);
 
     // States: hot on the first look's text panel, pressed and disabled on the second look's.
