@@ -615,7 +615,6 @@ protected:
 private:
     friend class TVazOfficeStatusPanel;
     friend class TVazOfficeStatusPanels;
-    TCustomVazOfficeStatusBarStyler* CurrentStyler() const { return FCurrentOfficeStatusBarStyler; }
     VazOfficeStatusBar::TVistaBackground* Appearance(TVazOfficeStatusPanel* Panel) const;
     VazOfficeStatusBar::TStateColors PanelColors(TVazOfficeStatusPanel* Panel);
     void DrawMarkupPanel(TVazOfficeStatusPanel* Panel, const TRect& R, TAlignment Align);

@@ -272,6 +272,27 @@ TColor MainColor(TOfficeStatusBarStyle Style) {
     }
 }
 
+// The status bar's look of each form-wide look, by name.
+TOfficeStatusBarStyle LookOf(TVexonStyle Style) {
+    using enum TVexonStyle;
+    static const std::pair<TVexonStyle, TOfficeStatusBarStyle> Names[] = {
+        {tsOffice2003Blue, psOffice2003Blue},       {tsOffice2003Silver, psOffice2003Silver},
+        {tsOffice2003Olive, psOffice2003Olive},     {tsOffice2003Classic, psOffice2003Classic},
+        {tsOffice2007Luna, psOffice2007Luna},       {tsOffice2007Obsidian, psOffice2007Obsidian},
+        {tsWindowsXP, psWindowsXP},                 {tsWhidbey, psWhidbey},
+        {tsCustom, psCustom},                       {tsOffice2007Silver, psOffice2007Silver},
+        {tsWindowsVista, psWindowsVista},           {tsWindows7, psWindows7},
+        {tsTerminal, psTerminal},                   {tsOffice2010Blue, psOffice2010Blue},
+        {tsOffice2010Silver, psOffice2010Silver},   {tsOffice2010Black, psOffice2010Black},
+        {tsWindows8, psWindows8},                   {tsOffice2013White, psOffice2013White},
+        {tsOffice2013LightGray, psOffice2013LightGray}, {tsOffice2013Gray, psOffice2013Gray},
+        {tsWindows10, psWindows10},                 {tsOffice2016White, psOffice2016White},
+        {tsOffice2016Gray, psOffice2016Gray},       {tsOffice2016Black, psOffice2016Black}};
+    for (const auto& [Vexon, Look] : Names)
+        if (Vexon == Style) return Look;
+    return psCustom;
+}
+
 // The look of each Office theme; psCustom for none.
 TOfficeStatusBarStyle ThemeStyle(TOfficeTheme Theme) {
     using enum TOfficeTheme;
@@ -336,12 +357,10 @@ void TVazOfficeStatusBarOfficeStyler::ApplyStyle(TOfficeStatusBarStyle Value, TC
     NotifyControls(1);
 }
 
-void TVazOfficeStatusBarOfficeStyler::SetComponentStyle(TVexonStyle AStyle) {
-    SetStyle(TOfficeStatusBarStyle(Integer(AStyle)));
-}
+void TVazOfficeStatusBarOfficeStyler::SetComponentStyle(TVexonStyle AStyle) { SetStyle(LookOf(AStyle)); }
 
 void TVazOfficeStatusBarOfficeStyler::SetComponentStyleAndAppColor(TVexonStyle AStyle, TColor AppColor) {
-    ApplyStyle(TOfficeStatusBarStyle(Integer(AStyle)), AppColor);
+    ApplyStyle(LookOf(AStyle), AppColor);
 }
 
 void TVazOfficeStatusBarOfficeStyler::ThemeChanged() {

@@ -28,6 +28,12 @@ LRESULT HitTest(TControl* C, Integer X, Integer Y) {
     return SendMessage(static_cast<TWinControl*>(C)->Handle(), WM_NCHITTEST, 0, MAKELPARAM(S.X, S.Y));
 }
 
+// Stands for the ribbon pager, which the grip knows by its class name.
+class TVazToolBarPager : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+};
+
 // A bar on a design surface.
 class TDesignedBar : public TVazOfficeStatusBar {
 public:
@@ -157,6 +163,10 @@ TEST_F(StatusBarTest, GripAnswersHitTestsOnSizeableFormsOnly) {
     Form->SetBorderStyle(TFormBorderStyle::bsSingle);
     ProcessPendingMessages();
     for (TPoint P : {TPoint{W - 3, H - 3}, TPoint{50, H - 2}}) EXPECT_EQ(HitTest(Bar, P.X, P.Y), HTCLIENT);
+    EXPECT_FALSE(Bar->IsSizeGripVisible());
+    auto* Ribbon = new TVazToolBarPager(Form.get());
+    Ribbon->SetParent(Form.get());
+    EXPECT_TRUE(Bar->IsSizeGripVisible()) << "a ribbon form shows the grip whatever its border";
 }
 
 TEST_F(StatusBarTest, DraggingTheGripSizesTheForm) {

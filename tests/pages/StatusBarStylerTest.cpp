@@ -131,6 +131,8 @@ TEST_F(StylerTest, ApplicationColourDerivesHotAndPressedColours) {
     EXPECT_EQ(S.PanelAppearanceDark()->ColorDown(), 0xFFFFFF);
     EXPECT_EQ(GetBValue(ColorToRGB(S.PanelAppearanceLight()->ColorHot())), 0x8B) << "10 % less value";
 
+    S.SetComponentStyle(TVexonStyle::tsOffice2013LightGray);
+    EXPECT_EQ(S.Style(), psOffice2013LightGray);
     S.SetComponentStyleAndAppColor(TVexonStyle::tsOffice2016Gray, App);
     EXPECT_EQ(S.PanelAppearanceLight()->ColorHot(), 0xB2B2B2) << "Gray's hot colour is its main colour";
 }
