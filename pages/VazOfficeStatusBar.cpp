@@ -239,9 +239,7 @@ void TVazOfficeStatusBar::UpdateTimedPanels() {
     }
 }
 
-TSize TVazOfficeStatusBar::MeasureMarkup(const String& Text, const TRect& R) {
-    TCanvas* C = FMeasure.Canvas();
-    C->Font()->Assign(Font());
+TSize TVazOfficeStatusBar::MeasureMarkup(TCanvas* C, const String& Text, const TRect& R) {
     TSize Size{0, 0};
     String Anchor, Title;
     Markup(C, Text, R, true, true, false, 0, 0, Size, Anchor, Title, TBiDiMode::bdLeftToRight);
@@ -255,8 +253,9 @@ void TVazOfficeStatusBar::AutoSizePanels() {
     for (Integer I = 0; I < FPanels->Count(); ++I) {
         TVazOfficeStatusPanel* Panel = FPanels->Items(I);
         if (!Panel->AutoSize()) continue;
+        C->Font()->Assign(Font());
         if (Panel->Style() == psHTML) {
-            Panel->SetWidth(std::max(MeasureMarkup(Panel->Text(), Room).cx + 10, Panel->MinWidth()));
+            Panel->SetWidth(std::max(MeasureMarkup(C, Panel->Text(), Room).cx + 10, Panel->MinWidth()));
             continue;
         }
         String Text;
@@ -271,7 +270,6 @@ void TVazOfficeStatusBar::AutoSizePanels() {
             default: continue;
         }
         if (Text.empty()) continue;
-        C->Font()->Assign(Font());
         TRect Measured;
         DrawGDIPText(C, TAlignment::taLeftJustify, {TTextFormats::tfEndEllipsis, TTextFormats::tfSingleLine, TTextFormats::tfVerticalCenter},
                      Room, Text, C->Font(), true, false, FAntiAlias, true, false, Measured);

@@ -408,6 +408,7 @@ private:
 
 class TVazOfficeStatusPanels : public TCollection {
 public:
+    // A copy that belongs to no bar has a null StatusBar.
     explicit TVazOfficeStatusPanels(TVazOfficeStatusBar* StatusBar);
     TVazOfficeStatusPanel* Add() { return static_cast<TVazOfficeStatusPanel*>(TCollection::Add()); }
     TVazOfficeStatusPanel* Items(Integer Index) const { return static_cast<TVazOfficeStatusPanel*>(TCollection::Items(Index)); }
@@ -633,9 +634,8 @@ private:
     // true when (X, Y) lies on a link.
     bool Markup(TCanvas* C, const String& Text, const TRect& R, bool WordWrap, bool Measure, bool HitTest,
                 Integer X, Integer Y, TSize& Size, String& Anchor, String& Title, TBiDiMode Mode);
-    TSize MeasureMarkup(const String& Text, const TRect& R);
-    void SetHotPanel(Integer Index);
-    void SetDownPanel(Integer Index);
+    TSize MeasureMarkup(TCanvas* C, const String& Text, const TRect& R);
+    void MoveStatePanel(Integer& Field, Integer Index);
     void HandleLinks(const String& Anchor);
     void CMHintShow(TMessage& Message);
     void WMNCHitTest(TMessage& Message);

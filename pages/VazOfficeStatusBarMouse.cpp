@@ -18,18 +18,11 @@ bool IsSizeable(TCustomForm* Form) {
 // ---------------------------------------------------------------------------------------------
 // Button panels and panel events
 
-void TVazOfficeStatusBar::SetHotPanel(Integer Index) {
-    if (Index == FHotPanelIndex) return;
-    const Integer Old = FHotPanelIndex;
-    FHotPanelIndex = Index;
-    if (Old >= 0) InvalidatePanel(Old);
-    if (Index >= 0) InvalidatePanel(Index);
-}
-
-void TVazOfficeStatusBar::SetDownPanel(Integer Index) {
-    if (Index == FDownPanelIndex) return;
-    const Integer Old = FDownPanelIndex;
-    FDownPanelIndex = Index;
+// The hot or pressed panel moves to Index (-1: none); both panels repaint.
+void TVazOfficeStatusBar::MoveStatePanel(Integer& Field, Integer Index) {
+    if (Index == Field) return;
+    const Integer Old = Field;
+    Field = Index;
     if (Old >= 0) InvalidatePanel(Old);
     if (Index >= 0) InvalidatePanel(Index);
 }
@@ -44,7 +37,7 @@ void TVazOfficeStatusBar::MouseDown(TMouseButton Button, TShiftState Shift, Inte
         }
     }
     const Integer Index = GetPanel(X);
-    if (Y > 0 && Y < Height() && Index >= 0 && FPanels->Items(Index)->Button()) SetDownPanel(Index);
+    if (Y > 0 && Y < Height() && Index >= 0 && FPanels->Items(Index)->Button()) MoveStatePanel(FDownPanelIndex, Index);
     if (Button == TMouseButton::mbLeft && OnPanelClick) OnPanelClick(this, Index);
     if (Button == TMouseButton::mbRight && OnPanelRightClick) OnPanelRightClick(this, Index);
 
@@ -65,8 +58,8 @@ void TVazOfficeStatusBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
         FMousePanel = Index;
     }
     const bool Inside = Y > 0 && Y < Height();
-    if (Index < 0 || !Inside) SetHotPanel(-1);
-    else if (Index != FHotPanelIndex) SetHotPanel(FPanels->Items(Index)->Button() ? Index : -1);
+    if (Index < 0 || !Inside) MoveStatePanel(FHotPanelIndex, -1);
+    else if (Index != FHotPanelIndex) MoveStatePanel(FHotPanelIndex, FPanels->Items(Index)->Button() ? Index : -1);
     HandleLinks(Anchor);
     TCustomControl::MouseMove(Shift, X, Y);
 }
@@ -74,19 +67,21 @@ void TVazOfficeStatusBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
 void TVazOfficeStatusBar::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseUp(Button, Shift, X, Y);
     FSizePanel = -1;
-    SetDownPanel(-1);
+    MoveStatePanel(FDownPanelIndex, -1);
 }
 
 void TVazOfficeStatusBar::MouseLeave() {
     TCustomControl::MouseLeave();
-    SetDownPanel(-1);
-    SetHotPanel(-1);
+    MoveStatePanel(FDownPanelIndex, -1);
+    MoveStatePanel(FHotPanelIndex, -1);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Links
 
 void TVazOfficeStatusBar::GetAnchorAt(Integer X, Integer Y, String& Title, String& Anchor) {
+    TCanvas* C = FMeasure.Canvas();
+    C->Font()->Assign(Font());
     TRect R;
     String Text;
     if (FSimplePanel) {
@@ -96,6 +91,7 @@ void TVazOfficeStatusBar::GetAnchorAt(Integer X, Integer Y, String& Title, Strin
         const Integer Index = GetPanel(X);
         if (Index < 0 || FPanels->Items(Index)->Style() != TVazOfficeStatusPanelStyle::psHTML) return;
         TVazOfficeStatusPanel* Panel = FPanels->Items(Index);
+        if (FCurrentOfficeStatusBarStyler) C->Font()->SetStyle(Appearance(Panel)->TextStyle());  // as drawn
         Text = Panel->Text();
         R = GetPanelRect(Index);
         R.Left += Panel->HTMLOffsetX() + 2;
@@ -104,15 +100,13 @@ void TVazOfficeStatusBar::GetAnchorAt(Integer X, Integer Y, String& Title, Strin
         if (IsLastPanel(Panel) && IsSizeGripVisible()) R.Right -= 15;
         const TAlignment Align = UseRightToLeftAlignment() ? TAlignment::taRightJustify : Panel->Alignment();
         if (Align != TAlignment::taLeftJustify) {
-            const Integer W = MeasureMarkup(Text, R).cx;
+            const Integer W = MeasureMarkup(C, Text, R).cx;
             if (W < R.Width()) {
                 if (Align == TAlignment::taRightJustify) R.Left = R.Right - W - Panel->HTMLOffsetX();
                 else R.Left += (R.Width() - W) / 2;
             }
         }
     }
-    TCanvas* C = FMeasure.Canvas();
-    C->Font()->Assign(Font());
     TSize Size{0, 0};
     String LinkAnchor, LinkTitle;
     if (Markup(C, Text, R, !FSimplePanel, false, true, X, Y, Size, LinkAnchor, LinkTitle, TBiDiMode::bdLeftToRight)) {

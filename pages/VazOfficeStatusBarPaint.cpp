@@ -232,7 +232,7 @@ void TVazOfficeStatusBar::DrawPanel(TVazOfficeStatusPanel* Panel, const TRect& R
                 DrawCentredImage(C, Frames, Panel->Animated() ? Panel->AnimIndex() : 0, R, true, nullptr);
             }
             R.Left += 2;
-            DrawText(Panel->Alignment(), {tfEndEllipsis, tfNoPrefix, tfSingleLine, tfVerticalCenter, HorizontalFlag(Panel->Alignment())}, true);
+            DrawText(Panel->Alignment(), {tfEndEllipsis, tfSingleLine, tfVerticalCenter, HorizontalFlag(Panel->Alignment())}, true);
             break;
         case psEllipsText:
         case psFileEllipsText: {
@@ -260,23 +260,22 @@ void TVazOfficeStatusBar::DrawPanel(TVazOfficeStatusPanel* Panel, const TRect& R
 // bottom when it is lower than the panel.
 void TVazOfficeStatusBar::DrawMarkupPanel(TVazOfficeStatusPanel* Panel, const TRect& R, TAlignment Align) {
     TCanvas* C = Canvas();
+    const String& Text = Panel->Text();
     TRect R2 = R;
     R2.Left += Panel->HTMLOffsetX();
-    TSize Size{0, 0};
-    String Anchor, Title;
-    const String& Text = Panel->Text();
-    const auto Measure = [&] { Markup(C, Text, R2, true, true, false, 0, 0, Size, Anchor, Title, TBiDiMode::bdLeftToRight); };
     if (Align != TAlignment::taLeftJustify) {
-        Measure();
-        if (Size.cx < R2.Width()) {
-            if (Align == TAlignment::taRightJustify) R2.Left = R2.Right - Size.cx - Panel->HTMLOffsetX();
-            else R2.Left += (R2.Width() - Size.cx) / 2;
+        const Integer W = MeasureMarkup(C, Text, R2).cx;
+        if (W < R2.Width()) {
+            if (Align == TAlignment::taRightJustify) R2.Left = R2.Right - W - Panel->HTMLOffsetX();
+            else R2.Left += (R2.Width() - W) / 2;
         }
     }
-    Measure();
-    if (Size.cy < R2.Height()) {
-        if (Panel->VAlignment() == TVerticalPanelAlignment::vpaCenter) R2.Top += (R2.Height() - Size.cy) / 2;
-        else if (Panel->VAlignment() == TVerticalPanelAlignment::vpaBottom) R2.Top = R2.Bottom - Size.cy;
+    const Integer H = MeasureMarkup(C, Text, R2).cy;
+    if (H < R2.Height()) {
+        if (Panel->VAlignment() == TVerticalPanelAlignment::vpaCenter) R2.Top += (R2.Height() - H) / 2;
+        else if (Panel->VAlignment() == TVerticalPanelAlignment::vpaBottom) R2.Top = R2.Bottom - H;
     }
+    TSize Size{0, 0};
+    String Anchor, Title;
     Markup(C, Text, R2, true, false, false, 0, 0, Size, Anchor, Title, TBiDiMode::bdLeftToRight);
 }

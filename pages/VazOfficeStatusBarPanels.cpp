@@ -136,8 +136,11 @@ TVazOfficeStatusPanels::TVazOfficeStatusPanels(TVazOfficeStatusBar* StatusBar)
     : TCollection(CollectionItemClass<TVazOfficeStatusPanel>()), FStatusBar(StatusBar) {}
 
 void TVazOfficeStatusPanels::Update(TCollectionItem* Item) {
-    if (Item) FStatusBar->PanelChanged(static_cast<TVazOfficeStatusPanel*>(Item));
-    else if (OnChange) OnChange(this);
+    if (!Item) {
+        if (OnChange) OnChange(this);
+    } else if (FStatusBar) {
+        FStatusBar->PanelChanged(static_cast<TVazOfficeStatusPanel*>(Item));
+    }
 }
 
 TPersistent* TVazOfficeStatusPanels::GetOwner() const { return FStatusBar; }

@@ -1,14 +1,12 @@
-// What the status bar tests share: a manual clock, a shown form with bars on it, pixels of the
-// form's surface, and small image lists.
+// What the status bar tests share: the framework tests' manual clock and forms, a shown form with
+// bars on it, pixels of the form's surface, and small image lists.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "pages/VazOfficeStatusBar.h"
-#include "platform/forms/Forms.h"
-#include "platform/user/UserTesting.h"
-#include "platform/win/Clock.h"
+#include "tests/platform/forms/FormsFixture.h"
 
 // A bar that counts its paints.
 class TCountingBar : public TVazOfficeStatusBar {
@@ -23,31 +21,20 @@ protected:
     }
 };
 
-class StatusBarTest : public ::testing::Test {
+class StatusBarTest : public TFormsTest {
 protected:
     void SetUp() override {
-        FOldClock = SetClock(&FClock);
-        Application->SetUnattended(true);
-        Form = std::make_unique<TForm>(nullptr);
-        Form->SetBounds(100, 100, 620, 240);
+        TFormsTest::SetUp();
+        Form = MakeForm(100, 100, 612, 213);
         Form->Show();
         ProcessPendingMessages();
-    }
-    void TearDown() override {
-        Form.reset();
-        Application->CancelHint();
-        ReleaseCapture();
-        ProcessPendingMessages();
-        BYTE Keys[256] = {};
-        SetKeyboardState(Keys);
-        SetClock(FOldClock);
     }
 
     // A bar on the form with panels of these widths (psText unless Style says otherwise).
     template <class T = TVazOfficeStatusBar>
     T* AddBar(std::initializer_list<Integer> Widths = {}, TVazOfficeStatusPanelStyle Style = TVazOfficeStatusPanelStyle::psText) {
-        auto* Bar = new T(Form.get());
-        Bar->SetParent(Form.get());
+        auto* Bar = new T(Form);
+        Bar->SetParent(Form);
         for (Integer W : Widths) {
             TVazOfficeStatusPanel* P = Bar->Panels()->Add();
             P->SetWidth(W);
@@ -66,11 +53,9 @@ protected:
         return WindowPixel(Form->Handle(), S.X - W.Left, S.Y - W.Top) & 0xFFFFFF;
     }
 
-    static POINT At(TControl* C, Integer X, Integer Y) { return C->ClientToScreen({X, Y}); }
-
     // Count squares of distinct colours in 16 x 16 images, owned by the form.
     TImageList* MakeImages(Integer Count) {
-        auto* Images = new TImageList(Form.get());
+        auto* Images = new TImageList(Form);
         static const TColor Colors[] = {clRed, clGreen, clBlue, 0x00A5FF, clPurple, clTeal};
         for (Integer I = 0; I < Count; ++I) {
             TBitmap Image(16, 16);
@@ -83,7 +68,5 @@ protected:
         return Images;
     }
 
-    TManualClock FClock;
-    TClock* FOldClock = nullptr;
-    std::unique_ptr<TForm> Form;
+    TForm* Form = nullptr;
 };

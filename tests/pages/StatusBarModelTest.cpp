@@ -125,8 +125,8 @@ TEST_F(StatusBarTest, AutoSizeFitsTextMarkupAndTheGrip) {
 
 TEST_F(StatusBarTest, LoadingMakesTheHeightOddAndFillsTimedPanels) {
     Form->BeginLoading();
-    auto* Bar = new TVazOfficeStatusBar(Form.get());
-    Bar->SetParent(Form.get());
+    auto* Bar = new TVazOfficeStatusBar(Form);
+    Bar->SetParent(Form);
     Bar->SetHeight(22);
     TVazOfficeStatusPanel* Clock = Bar->Panels()->Add();
     Clock->SetStyle(psTime);
@@ -150,7 +150,7 @@ TEST_F(StatusBarTest, FlipChildrenReversesThePanels) {
 
 TEST_F(StatusBarTest, AutoHintShowsTheApplicationsHints) {
     TVazOfficeStatusBar* Bar = AddBar({200});
-    auto* Button = new TButton(Form.get());
+    auto* Button = new TButton(Form);
     THintAction Action(nullptr);
     Action.SetHint("Opens a project");
     EXPECT_FALSE(Bar->ExecuteAction(&Action)) << "without AutoHint";
@@ -171,7 +171,7 @@ TEST_F(StatusBarTest, AutoHintShowsTheApplicationsHints) {
     Bar->OnHint = nullptr;
 
     // The application's hint reaches the bar through the action.
-    Button->SetParent(Form.get());
+    Button->SetParent(Form);
     Button->SetBounds(10, 10, 50, 20);
     Button->SetHint("Save|Saves the project");
     Button->SetShowHint(true);
@@ -205,7 +205,7 @@ TEST_F(StatusBarTest, FreedImageListsAndContainersAreLetGo) {
     TVazOfficeStatusBar* Bar = AddBar({100}, psAnimation);
     TImageList* Images = MakeImages(2);
     TImageList* Frames = MakeImages(3);
-    auto* Container = new TPictureContainer(Form.get());
+    auto* Container = new TPictureContainer(Form);
     Bar->SetImages(Images);
     Bar->SetDisabledImages(Images);
     Bar->SetPictureContainer(Container);

@@ -140,7 +140,7 @@ TEST_F(StatusBarTest, HintsComeFromThePanelOrItsLink) {
     EXPECT_TRUE(Proxy->ShowHint());
 
     // The Office hint window reads the proxy's published hint.
-    TVazOfficeHint OfficeHint(Form.get());
+    TVazOfficeHint OfficeHint(Form);
     bool CanShow = true;
     OfficeHint.AppShowHint(Info.HintStr, CanShow, Info);
     EXPECT_TRUE(OfficeHint.OfficeLayout());
@@ -164,8 +164,8 @@ TEST_F(StatusBarTest, GripAnswersHitTestsOnSizeableFormsOnly) {
     ProcessPendingMessages();
     for (TPoint P : {TPoint{W - 3, H - 3}, TPoint{50, H - 2}}) EXPECT_EQ(HitTest(Bar, P.X, P.Y), HTCLIENT);
     EXPECT_FALSE(Bar->IsSizeGripVisible());
-    auto* Ribbon = new TVazToolBarPager(Form.get());
-    Ribbon->SetParent(Form.get());
+    auto* Ribbon = new TVazToolBarPager(Form);
+    Ribbon->SetParent(Form);
     EXPECT_TRUE(Bar->IsSizeGripVisible()) << "a ribbon form shows the grip whatever its border";
 }
 
@@ -181,8 +181,8 @@ TEST_F(StatusBarTest, DraggingTheGripSizesTheForm) {
 }
 
 TEST_F(StatusBarTest, PanelsAreSizedByTheirBordersOnADesignSurface) {
-    auto* Bar = new TDesignedBar(Form.get());
-    Bar->SetParent(Form.get());
+    auto* Bar = new TDesignedBar(Form);
+    Bar->SetParent(Form);
     ProcessPendingMessages();
     ASSERT_EQ(Bar->Panels()->Count(), 4);
     EXPECT_EQ(Bar->Panels()->Items(2)->Width(), 130);

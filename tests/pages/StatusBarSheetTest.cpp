@@ -21,7 +21,7 @@ protected:
             {psHTML, psText, psOwnerDraw, psTime, psDate, psNumLock, psCapsLock},
             {psScrollLock, psProgress, psImage, psImageList, psAnimation, psEllipsText, psFileEllipsText}};
         for (Integer Row = 0; Row < 2; ++Row) {
-            auto* Bar = new TVazOfficeStatusBar(Form.get());
+            auto* Bar = new TVazOfficeStatusBar(Form);
             Bar->SetAlign(TAlign::alNone);
             Bar->SetBounds(Left, Top + Row * 23, 760, 23);
             Bar->SetSizeGrip(Row == 1);
@@ -50,7 +50,7 @@ protected:
                 }
             }
             if (Tones) Bar->SetColorTones(*Tones);
-            Bar->SetParent(Form.get());
+            Bar->SetParent(Form);
             Bars.push_back(Bar);
         }
     }
@@ -76,7 +76,7 @@ TEST_F(StatusBarSheet, EveryKindInEveryLookAndWithTones) {
     Integer Left = 0, Top = 0;
     for (Integer Look = 0; Look < 24; ++Look) {
         if (TOfficeStatusBarStyle(Look) == TOfficeStatusBarStyle::psCustom) continue;
-        auto* Styler = new TVazOfficeStatusBarOfficeStyler(Form.get());
+        auto* Styler = new TVazOfficeStatusBarOfficeStyler(Form);
         Styler->SetStyle(TOfficeStatusBarStyle(Look));
         Next(Left, Top);
         AddPair(LookNames[Look], Left, Top, Styler, nullptr);
@@ -89,13 +89,13 @@ TEST_F(StatusBarSheet, EveryKindInEveryLookAndWithTones) {
     AddPair("Dark tones", Left, Top, nullptr, &Dark);
     Next(Left, Top);
     for (TBiDiMode Mode : {TBiDiMode::bdLeftToRight, TBiDiMode::bdRightToLeft}) {
-        auto* Simple = new TVazOfficeStatusBar(Form.get());
+        auto* Simple = new TVazOfficeStatusBar(Form);
         Simple->SetAlign(TAlign::alNone);
         Simple->SetBounds(Left, Top, 760, 23);
         Simple->SetBiDiMode(Mode);
         Simple->SetSimplePanel(true);
         Simple->SetSimpleText("<b>Simple text</b> over the whole bar, with a <a href=\"x\">link</a>");
-        Simple->SetParent(Form.get());
+        Simple->SetParent(Form);
         Top += 23;
     }
     AdvanceClock(100);

@@ -85,8 +85,8 @@ TEST(DbgList, OutOfBoundsAccessNamesTheDirection) {
 }
 
 TEST_F(StylerTest, NewOfficeStylerShowsOffice2003Blue) {
-    TVazOfficeStatusBarOfficeStyler Fresh(Form.get());
-    TVazOfficeStatusBarOfficeStyler Blue(Form.get());
+    TVazOfficeStatusBarOfficeStyler Fresh(Form);
+    TVazOfficeStatusBarOfficeStyler Blue(Form);
     Blue.SetStyle(psWindowsXP);
     Blue.SetStyle(psOffice2003Blue);
     EXPECT_EQ(Fresh.Style(), psOffice2003Blue);
@@ -96,7 +96,7 @@ TEST_F(StylerTest, NewOfficeStylerShowsOffice2003Blue) {
 }
 
 TEST_F(StylerTest, StyleRowsGivenInFull) {
-    TVazOfficeStatusBarOfficeStyler S(Form.get());
+    TVazOfficeStatusBarOfficeStyler S(Form);
     constexpr TColor W = 0xFFFFFF, N = clNone;
     S.SetStyle(psOffice2016White);
     EXPECT_EQ(S.BorderColor(), 0xFFFFFF);
@@ -117,7 +117,7 @@ TEST_F(StylerTest, StyleRowsGivenInFull) {
 }
 
 TEST_F(StylerTest, ApplicationColourDerivesHotAndPressedColours) {
-    TVazOfficeStatusBarOfficeStyler S(Form.get());
+    TVazOfficeStatusBarOfficeStyler S(Form);
     S.SetComponentStyle(TVexonStyle::tsOffice2016White);
     EXPECT_EQ(S.Style(), psOffice2016White);
     EXPECT_EQ(S.PanelAppearanceLight()->ColorHot(), 0xFFFFFF);
@@ -139,7 +139,7 @@ TEST_F(StylerTest, ApplicationColourDerivesHotAndPressedColours) {
 
 TEST_F(StylerTest, SameStyleRepaintsNothingAndCustomKeepsTheColours) {
     auto* Bar = AddBar<TCountingBar>({100});
-    auto* S = new TVazOfficeStatusBarOfficeStyler(Form.get());
+    auto* S = new TVazOfficeStatusBarOfficeStyler(Form);
     S->SetStyle(psOffice2010Blue);
     Bar->SetStyler(S);
     ProcessPendingMessages();
@@ -158,7 +158,7 @@ TEST_F(StylerTest, SameStyleRepaintsNothingAndCustomKeepsTheColours) {
 }
 
 TEST_F(StylerTest, AssignCopiesColoursAndThemeSwitchButNotTheStyle) {
-    TVazOfficeStatusBarOfficeStyler From(Form.get()), To(Form.get());
+    TVazOfficeStatusBarOfficeStyler From(Form), To(Form);
     From.SetStyle(psOffice2016Black);
     To.Assign(&From);
     EXPECT_EQ(To.Style(), psOffice2003Blue);
@@ -167,7 +167,7 @@ TEST_F(StylerTest, AssignCopiesColoursAndThemeSwitchButNotTheStyle) {
 }
 
 TEST_F(StylerTest, AutoThemeAdaptFollowsTheOfficeTheme) {
-    TVazOfficeStatusBarOfficeStyler S(Form.get());
+    TVazOfficeStatusBarOfficeStyler S(Form);
     S.SetAutoThemeAdapt(true);
     EXPECT_EQ(S.Style(), psOffice2003Classic) << "without Office: the system's colour scheme";
 
@@ -182,7 +182,7 @@ TEST_F(StylerTest, AutoThemeAdaptFollowsTheOfficeTheme) {
     EXPECT_EQ(S.Style(), psOffice2016Black) << "until the notifier window hears of the change";
     auto* Notifier = dynamic_cast<TWinControl*>(S.Components(0));
     ASSERT_NE(Notifier, nullptr);
-    EXPECT_EQ(Notifier->Parent(), Form.get());
+    EXPECT_EQ(Notifier->Parent(), Form);
     Notifier->Perform(WM_THEMECHANGED);
     EXPECT_EQ(S.Style(), psOffice2016White);
     SetOfficeTheme("5");
@@ -194,7 +194,7 @@ TEST_F(StylerTest, BarsFallBackOnTheirInternalStyler) {
     TVazOfficeStatusBar* Bar = AddBar({100});
     auto* Internal = dynamic_cast<TCustomVazOfficeStatusBarStyler*>(Bar->FindComponent("InternalStyler"));
     ASSERT_NE(Internal, nullptr);
-    auto* S = new TVazOfficeStatusBarOfficeStyler(Form.get());
+    auto* S = new TVazOfficeStatusBarOfficeStyler(Form);
     Bar->SetStyler(S);
     EXPECT_EQ(Bar->Styler(), S);
     Bar->RemoveStyler();
@@ -207,7 +207,7 @@ TEST_F(StylerTest, BarsFallBackOnTheirInternalStyler) {
 
 TEST_F(StylerTest, TonesColourTheCurrentStylerAndEmptyTonesLeaveIt) {
     TVazOfficeStatusBar* Bar = AddBar({100});
-    auto* S = new TVazOfficeStatusBarOfficeStyler(Form.get());
+    auto* S = new TVazOfficeStatusBarOfficeStyler(Form);
     S->SetStyle(psOffice2010Silver);
     Bar->SetStyler(S);
     TColorTones Tones = ClearTones();
