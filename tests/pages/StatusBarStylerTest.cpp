@@ -190,6 +190,17 @@ TEST_F(StylerTest, AutoThemeAdaptFollowsTheOfficeTheme) {
     EXPECT_EQ(S.Style(), psOffice2016Gray);
 }
 
+TEST_F(StylerTest, ALoadedStylerTakesTheThemeOnceLoadingEnds) {
+    SetOfficeTheme("2");
+    Form->BeginLoading();
+    auto* S = new TVazOfficeStatusBarOfficeStyler(Form);
+    S->BeginLoading();
+    S->SetAutoThemeAdapt(true);
+    EXPECT_EQ(S->Style(), psOffice2003Blue) << "nothing is read while loading";
+    Form->EndLoading();
+    EXPECT_EQ(S->Style(), psOffice2016Black);
+}
+
 TEST_F(StylerTest, BarsFallBackOnTheirInternalStyler) {
     TVazOfficeStatusBar* Bar = AddBar({100});
     auto* Internal = dynamic_cast<TCustomVazOfficeStatusBarStyler*>(Bar->FindComponent("InternalStyler"));
