@@ -31,7 +31,7 @@ enum class TVerticalPanelAlignment { vpaTop, vpaCenter, vpaBottom };
 enum class TURLStyle { usUnderline, usNone };
 enum class TProgressIndication { piPercentage, piAbsolute, piNone };
 enum class TGaugeOrientation { goHorizontal, goVertical };
-// The looks of TVexonStyle, in its order.
+// The looks of TVexonStyle under the status bar's names (the Office styler maps them by name).
 enum class TOfficeStatusBarStyle {
     psOffice2003Blue, psOffice2003Silver, psOffice2003Olive, psOffice2003Classic, psOffice2007Luna,
     psOffice2007Obsidian, psWindowsXP, psWhidbey, psCustom, psOffice2007Silver, psWindowsVista,
@@ -206,7 +206,7 @@ TRibbonFormQuery& RibbonFormQuery();
 class TProgressStyle : public TPersistent {
 public:
     explicit TProgressStyle(TVazOfficeStatusPanel* aOwner) : FOwner(aOwner) {}
-    // From another gauge, without repainting; EInvalidCast from anything else.
+    // From another gauge, without repainting; "Invalid class typecast" from anything else.
     void Assign(TPersistent* Source) override;
 
     // Min, Max and Position repaint only when the percentage they give changes.
