@@ -105,6 +105,6 @@ TEST_F(StatusBarSheet, EveryKindInEveryLookAndWithTones) {
     Bars[2]->Perform(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(250, 10));
     Bars[3]->Panels()->Items(2)->SetEnabled(false);
     Bars[3]->Panels()->Items(5)->SetEnabled(false);
-    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), String(SHIPWRIGHT_BINARY_DIR) + "/pages-statusbar.png"));
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/pages-statusbar.png"));
     Bars[2]->Perform(WM_LBUTTONUP, 0, MAKELPARAM(250, 10));
 }
