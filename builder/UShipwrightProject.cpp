@@ -289,6 +289,28 @@ void TShipwrightForm::WriteVersionCondition(TCustomIniFile& Ini) {
     if (uncond->Checked()) Ini.WriteInteger("version", "update", uncond->Tag());
 }
 
+// The count of file sections to read: no more than the sections present, however large the
+// count. A count that is not a number of sections is kept for the build check to name.
+Integer TShipwrightForm::FileSectionCount(TCustomIniFile& Ini) {
+    const String Text = Trim(Ini.ReadString("files", "count", "0"));
+    Integer Count = 0;
+    FInvalidFileCount.clear();
+    if (!TryStrToInt(Text, Count) || Count < 0) {
+        FInvalidFileCount = Text;
+        return 0;
+    }
+    TStringList Sections;
+    Ini.ReadSections(&Sections);
+    Integer Present = 0;
+    for (Integer I = 0; I < Sections.Count(); ++I) {
+        const String& Name = Sections.Strings(I);
+        Integer Number;
+        if (StartsText("file", Name) && TryStrToInt(Name.substr(4), Number) && Number >= 0)
+            Present = std::max(Present, Number + 1);
+    }
+    return std::min(Count, Present);
+}
+
 bool TShipwrightForm::LoadProjectFromFile(const String& UBFile) {
     const TBusyCursor Busy;
     const TReadModeScope Reading(ReadMode);
@@ -303,7 +325,7 @@ bool TShipwrightForm::LoadProjectFromFile(const String& UBFile) {
         FreeFileList();
         FreeUpdateList();
         FreeUpdateListLocal();
-        ReadProjectFiles(Ini, Ini.ReadInteger("files", "count", 0));
+        ReadProjectFiles(Ini, FileSectionCount(Ini));
         ShowEntryCaptions();
         SelectUpdateCondition(Ini.ReadInteger("version", "update", uncond->Tag()));
         whatsnew->SetText(Ini.ReadString("whatsnew", "file", ""));
