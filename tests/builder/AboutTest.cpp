@@ -4,6 +4,8 @@
 
 #include "builder/UAboutForm.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/user/UserTesting.h"
+#include "platform/win/Clock.h"
 #include "platform/win/VersionStamp.h"
 #include "tests/builder/BuilderFixture.h"
 
@@ -64,9 +66,15 @@ TEST_F(AboutTest, DevelopersGuideOpensThroughTheLinkOpenerOrSaysItIsMissing) {
     EXPECT_EQ(ReadFileText(Temp.File("bin/opened")), Files.File("-guide.pdf"));
 }
 
-TEST_F(AboutTest, StatusBarShowsTheProgramsVersion) {
+TEST_F(AboutTest, StatusBarShowsTheClockAndTheProgramsVersion) {
+    TManualClock Clock(46000.5 + 2.0 / 24 + 5.0 / 1440 + 9.0 / 86400);  // 14:05:09
+    TClock* Previous = SetClock(&Clock);
     OpenForm();
+    AdvanceClock(100);
+    EXPECT_EQ(Form->VazOfficeStatusBar1->Panels()->Items(1)->Text(), "2:05:09 PM");
     EXPECT_EQ(Form->VazOfficeStatusBar1->Panels()->Items(2)->Text(), "<img src=\"idx:0\"/> Shipwright v1.2.3.4");
+    CloseForm();
+    SetClock(Previous);
 }
 
 // Every program the project builds carries the project's version; the restart program its own.
