@@ -382,6 +382,9 @@ public:
     void Refresh() { Repaint(); }
     void BringToFront() { SetZOrder(true); }
     void SendToBack() { SetZOrder(false); }
+    // Tells the forms this control sits on that Sender starts a mode of its own (a menu, a
+    // drop-down): their focused controls close theirs (CM_CANCELMODE with Sender in LParam).
+    void SendCancelMode(TControl* Sender);
 
     // Dragging: starts now, or once the mouse moved Threshold pixels (-1: the system's).
     void BeginDrag(bool Immediate, Integer Threshold = -1);

@@ -5,6 +5,7 @@
 #include "platform/forms/ActnList.h"
 #include "platform/forms/FormsPrivate.h"
 #include "platform/forms/Menus.h"
+#include "platform/win/DwmApi.h"
 
 using enum TFormStateItem;
 
@@ -38,7 +39,35 @@ TRect Centred(const TRect& Area, Integer Width, Integer Height) {
     return Bounds(Area.Left + (Area.Width() - Width) / 2, Area.Top + (Area.Height() - Height) / 2, Width, Height);
 }
 
+// Offers a keyboard menu command to the controls that keep a menu of their own (csMenuEvents,
+// such as a toolbar acting as a menu bar); true when one took it.
+bool OfferToMenuControls(TWinControl* Container, const TMessage& Command) {
+    if (!Container->Showing()) return false;
+    for (Integer I = 0; I < Container->ControlCount(); ++I) {
+        TControl* Control = Container->Controls(I);
+        if (!Control->Visible() || !Control->Enabled()) continue;
+        if (Control->ControlStyle().Contains(TControlStyleItem::csMenuEvents) &&
+            Control->Perform(WM_SYSCOMMAND, Command.WParam, Command.LParam) != 0)
+            return true;
+        if (auto* Inner = dynamic_cast<TWinControl*>(Control); Inner && OfferToMenuControls(Inner, Command)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void TGlassFrame::Assign(TPersistent* Source) {
+    auto* Other = dynamic_cast<TGlassFrame*>(Source);
+    if (!Other) return TPersistent::Assign(Source);
+    FEnabled = Other->FEnabled;
+    FLeft = Other->FLeft, FTop = Other->FTop, FRight = Other->FRight, FBottom = Other->FBottom;
+    FSheetOfGlass = Other->FSheetOfGlass;
+    if (OnChange) OnChange(this);
+}
+
+bool TGlassFrame::FrameExtended() const {
+    return FEnabled && DesktopComposition() && (FSheetOfGlass || FLeft || FTop || FRight || FBottom);
+}
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TCustomControl(AOwner) {
     using enum TControlStyleItem;
@@ -265,6 +294,8 @@ void TCustomForm::Dispatch(TMessage& Message) {
         case WM_CLOSE: WMClose(Message); break;
         case WM_GETMINMAXINFO: WMGetMinMaxInfo(Message); break;
         case WM_DPICHANGED: WMDpiChanged(Message); break;
+        case WM_SYSCOMMAND: WMSysCommand(Message); break;
+        case CM_APPSYSCOMMAND: CMAppSysCommand(Message); break;
         case WM_GETICON:
             if (FIcon->Empty()) TCustomControl::Dispatch(Message);
             else Message.Result = reinterpret_cast<LRESULT>(FIcon->Handle());
@@ -321,6 +352,28 @@ void TCustomForm::WMDpiChanged(TMessage& Message) {
     }
     if (const auto* Suggested = reinterpret_cast<const RECT*>(Message.LParam)) SetBoundsRect(*Suggested);
     Message.Result = 0;
+}
+
+// Alt, F10 or Alt and a letter: the form's controls may take the key before the window manager
+// looks for a menu bar.
+void TCustomForm::WMSysCommand(TMessage& Message) {
+    const LPARAM Key = Message.LParam;
+    if ((Message.WParam & 0xFFF0) == SC_KEYMENU && Key != ' ' && Key != '-' && !IsIconic(FHandle) && !GetCapture() &&
+        Perform(CM_APPSYSCOMMAND, 0, reinterpret_cast<LPARAM>(&Message)) != 0)
+        return;
+    TCustomControl::Dispatch(Message);
+}
+
+// A form with a menu bar leaves the keyboard menu to it.
+void TCustomForm::CMAppSysCommand(TMessage& Message) {
+    Message.Result = 0;
+    if (FMenu) return;
+    SendCancelMode(nullptr);
+    if (OfferToMenuControls(this, *reinterpret_cast<const TMessage*>(Message.LParam))) Message.Result = 1;
+}
+
+void TCustomForm::SendCancelMode(TControl* Sender) {
+    if (FActive && FActiveControl) FActiveControl->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(Sender));
 }
 
 void TCustomForm::CMShowingChanged(TMessage&) {

@@ -33,6 +33,42 @@ using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 // ---------------------------------------------------------------------------------------------
 // Forms
 
+// The part of a form's frame extended over its client area as glass. The form keeps the
+// settings for the controls that draw on glass; the frame itself is the window manager's, which
+// shows no glass (composition is off unless a test turns it on).
+class TGlassFrame : public TPersistent {
+public:
+    void Assign(TPersistent* Source) override;
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value) { Set(FEnabled, Value); }
+    Integer Left() const { return FLeft; }
+    void SetLeft(Integer Value) { Set(FLeft, Value); }
+    Integer Top() const { return FTop; }
+    void SetTop(Integer Value) { Set(FTop, Value); }
+    Integer Right() const { return FRight; }
+    void SetRight(Integer Value) { Set(FRight, Value); }
+    Integer Bottom() const { return FBottom; }
+    void SetBottom(Integer Value) { Set(FBottom, Value); }
+    bool SheetOfGlass() const { return FSheetOfGlass; }
+    void SetSheetOfGlass(bool Value) { Set(FSheetOfGlass, Value); }
+    // Glass shows: enabled, with composition on, over some margin or the whole client area.
+    bool FrameExtended() const;
+
+    TNotifyEvent OnChange;
+
+private:
+    template <typename T>
+    void Set(T& Field, T Value) {
+        if (Field == Value) return;
+        Field = Value;
+        if (OnChange) OnChange(this);
+    }
+
+    bool FEnabled = false;
+    Integer FLeft = 0, FTop = 0, FRight = 0, FBottom = 0;
+    bool FSheetOfGlass = false;
+};
+
 class TCustomForm : public TCustomControl {
 public:
     // A form with nothing on it; a form class builds its components in its own constructor,
@@ -105,6 +141,10 @@ public:
 
     // The client area as painted now, in a new bitmap.
     std::unique_ptr<TBitmap> GetFormImage();
+    TGlassFrame* GlassFrame() const { return FGlassFrame.get(); }
+    void SetGlassFrame(TGlassFrame* Value) { FGlassFrame->Assign(Value); }
+    // The active control of an active form ends its mode (CM_CANCELMODE) unless it is Sender.
+    void SendCancelMode(TControl* Sender);
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -138,6 +178,8 @@ protected:
     void WMClose(TMessage& Message);
     void WMGetMinMaxInfo(TMessage& Message);
     void WMDpiChanged(TMessage& Message);
+    void WMSysCommand(TMessage& Message);
+    void CMAppSysCommand(TMessage& Message);
     void CMShowingChanged(TMessage& Message);
     void CMDialogKey(TMessage& Message);
     void CMRelease(TMessage& Message);
@@ -164,6 +206,7 @@ private:
     TWinControl* FFocusedControl = nullptr;
     TMainMenu* FMenu = nullptr;
     std::unique_ptr<TIcon> FIcon;
+    std::unique_ptr<TGlassFrame> FGlassFrame = std::make_unique<TGlassFrame>();
     Integer FPixelsPerInch = 96;
     bool FScaled = true;
 };

@@ -312,6 +312,9 @@ void TCustomComboBox::Dispatch(TMessage& Message) {
             break;
         }
         case WM_LBUTTONUP: FButtonDown = false; Invalidate(); break;
+        case CM_CANCELMODE:
+            if (reinterpret_cast<TControl*>(M.LParam) != this) Perform(CB_SHOWDROPDOWN, 0);
+            break;
         case WM_KILLFOCUS:
             if (!HasEdit() || HWND(M.WParam) != FEdit->Handle()) ShowDropDown(false, true);
             Invalidate();

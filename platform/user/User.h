@@ -839,3 +839,17 @@ struct TMonitorArea {
 void SetMonitors(const std::vector<TMonitorArea>& Monitors);
 std::vector<TMonitorArea> GetMonitors();
 // ---------------------------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------------------------
+// Window subclasses (comctl32): one chain per window, newest first, each procedure passing on
+// with DefSubclassProc. Subclasses may be removed in any order, even from inside their own call;
+// the window gets its own procedure back when the last one goes.
+
+using SUBCLASSPROC = LRESULT (*)(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, UINT_PTR IdSubclass,
+                                 DWORD_PTR RefData);
+// A procedure and id already installed keep their place and take the new RefData. Only the
+// window's own thread may subclass it.
+BOOL SetWindowSubclass(HWND Wnd, SUBCLASSPROC Proc, UINT_PTR IdSubclass, DWORD_PTR RefData);
+BOOL RemoveWindowSubclass(HWND Wnd, SUBCLASSPROC Proc, UINT_PTR IdSubclass);
+// The next subclass of the call under way, or the window's own procedure after the last.
+LRESULT DefSubclassProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);

@@ -265,6 +265,31 @@ TEST_F(InputTest, AltF4ClosesTheWindow) {
     EXPECT_FALSE(IsWindow(W));
 }
 
+TEST_F(InputTest, AltPressedAndReleasedAloneAsksTheTopWindowForTheMenuWithKeyZero) {
+    HWND Top = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(0, 0, 200, 100));
+    HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 50, 50), Top);
+    SetFocus(Child);
+    struct TCase {
+        std::vector<std::pair<int, bool>> Keys;
+        std::vector<LPARAM> KeyMenus;
+    };
+    const TCase Cases[] = {
+        {{{VK_MENU, true}, {VK_MENU, false}}, {0}},
+        {{{VK_MENU, true}, {'X', true}, {'X', false}, {VK_MENU, false}}, {'x'}},
+        {{{VK_MENU, true}, {VK_CONTROL, true}, {VK_CONTROL, false}, {VK_MENU, false}}, {}},
+        {{{VK_MENU, true}, {VK_MENU, true}, {VK_MENU, false}}, {}},  // held until it repeated
+    };
+    for (const TCase& C : Cases) {
+        TMessageLog Log;
+        for (auto [Key, Down] : C.Keys) InjectKey(Key, Down);
+        ProcessPendingMessages();
+        std::vector<LPARAM> KeyMenus;
+        for (auto& E : Only(Log, Top, {WM_SYSCOMMAND}))
+            if (E.WParam == SC_KEYMENU) KeyMenus.push_back(E.LParam);
+        EXPECT_EQ(KeyMenus, C.KeyMenus) << C.Keys.size();
+    }
+}
+
 TEST_F(InputTest, DisabledWindowsGetNoClicksButAPressBeeps) {
     HWND Top = Make(WS_POPUP | WS_VISIBLE | WS_DISABLED, Bounds(0, 0, 100, 100));
     TMessageLog Log;
