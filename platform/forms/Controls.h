@@ -552,8 +552,9 @@ public:
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
     bool ContainsControl(TControl* Control) const;  // this control or a descendant
-    // The child at a client point, the topmost first; windowed children only when allowed.
-    TControl* ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls = false);
+    // The child at a client point, the topmost first; windowed children only when allowed. With
+    // AllLevels a windowed child found is searched in turn, and the innermost control is taken.
+    TControl* ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls = false, bool AllLevels = false);
     // Sends a message to every child; Broadcast stops at the first non-zero result.
     void Broadcast(TMessage& Message);
     void NotifyControls(UINT Msg);

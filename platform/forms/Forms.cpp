@@ -149,6 +149,7 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 
 void TCustomForm::CreateWnd() {
     TCustomControl::CreateWnd();
+    UpdateLayering();
     if (!FIcon->Empty()) IconChanged();
     if (FMenu && IsTopLevel()) FMenu->SetWindow(FHandle);
 }
@@ -236,7 +237,7 @@ void TCustomForm::SetWindowState(TWindowState Value) {
     if (HandleAllocated() && Showing())
         ShowWindow(FHandle, Value == TWindowState::wsMaximized   ? SW_SHOWMAXIMIZED
                             : Value == TWindowState::wsMinimized ? SW_SHOWMINIMIZED
-                                                                 : SW_RESTORE);
+                                                                 : SW_SHOWNORMAL);
 }
 
 void TCustomForm::SetPixelsPerInch(Integer Value) {
@@ -278,6 +279,19 @@ void TCustomForm::IconChanged() {
     SendMessage(FHandle, WM_SETICON, IconSmall, Icon);
 }
 
+void TCustomForm::UpdateLayering() {
+    if (!HandleAllocated() || !IsTopLevel()) return;
+    const DWORD ExStyle = DWORD(GetWindowLong(FHandle, GWL_EXSTYLE));
+    if (!FAlphaBlend && !FTransparentColor) {
+        if (ExStyle & WS_EX_LAYERED) SetWindowLong(FHandle, GWL_EXSTYLE, LONG(ExStyle & ~WS_EX_LAYERED));
+        RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+        return;
+    }
+    if (!(ExStyle & WS_EX_LAYERED)) SetWindowLong(FHandle, GWL_EXSTYLE, LONG(ExStyle | WS_EX_LAYERED));
+    SetLayeredWindowAttributes(FHandle, ColorToRGB(FTransparentColorValue), FAlphaBlendValue,
+                               (FAlphaBlend ? LWA_ALPHA : 0) | (FTransparentColor ? LWA_COLORKEY : 0));
+}
+
 std::unique_ptr<TBitmap> TCustomForm::GetFormImage() {
     const TRect R = ClientRect();
     auto Image = std::make_unique<TBitmap>(R.Width(), R.Height());
@@ -297,9 +311,11 @@ void TCustomForm::Dispatch(TMessage& Message) {
         case WM_SYSCOMMAND: WMSysCommand(Message); break;
         case CM_APPSYSCOMMAND: CMAppSysCommand(Message); break;
         case WM_GETICON:
-            if (FIcon->Empty()) TCustomControl::Dispatch(Message);
-            else Message.Result = reinterpret_cast<LRESULT>(FIcon->Handle());
+            if (!FIcon->Empty()) Message.Result = reinterpret_cast<LRESULT>(FIcon->Handle());
+            else if (!Application->Icon()->Empty()) Message.Result = reinterpret_cast<LRESULT>(Application->Icon()->Handle());
+            else TCustomControl::Dispatch(Message);
             break;
+        case WM_SIZE: WMSize(Message); break;
         case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
         case CM_DIALOGKEY: CMDialogKey(Message); break;
         case CM_RELEASE: CMRelease(Message); break;
@@ -361,6 +377,15 @@ void TCustomForm::WMSysCommand(TMessage& Message) {
     if ((Message.WParam & 0xFFF0) == SC_KEYMENU && Key != ' ' && Key != '-' && !IsIconic(FHandle) && !GetCapture() &&
         Perform(CM_APPSYSCOMMAND, 0, reinterpret_cast<LPARAM>(&Message)) != 0)
         return;
+    TCustomControl::Dispatch(Message);
+}
+
+// The window state follows the window, however it was minimized, maximized or restored.
+void TCustomForm::WMSize(TMessage& Message) {
+    if (IsWindowVisible(FHandle))
+        FWindowState = Message.WParam == SIZE_MINIMIZED   ? TWindowState::wsMinimized
+                       : Message.WParam == SIZE_MAXIMIZED ? TWindowState::wsMaximized
+                                                          : TWindowState::wsNormal;
     TCustomControl::Dispatch(Message);
 }
 

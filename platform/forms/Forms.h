@@ -141,6 +141,16 @@ public:
 
     // The client area as painted now, in a new bitmap.
     std::unique_ptr<TBitmap> GetFormImage();
+    // A top-level form is layered while either is on: faded to AlphaBlendValue, and clear where
+    // it paints TransparentColorValue.
+    bool AlphaBlend() const { return FAlphaBlend; }
+    void SetAlphaBlend(bool Value) { SetLayering(FAlphaBlend, Value); }
+    Byte AlphaBlendValue() const { return FAlphaBlendValue; }
+    void SetAlphaBlendValue(Byte Value) { SetLayering(FAlphaBlendValue, Value); }
+    bool TransparentColor() const { return FTransparentColor; }
+    void SetTransparentColor(bool Value) { SetLayering(FTransparentColor, Value); }
+    TColor TransparentColorValue() const { return FTransparentColorValue; }
+    void SetTransparentColorValue(TColor Value) { SetLayering(FTransparentColorValue, Value); }
     TGlassFrame* GlassFrame() const { return FGlassFrame.get(); }
     void SetGlassFrame(TGlassFrame* Value) { FGlassFrame->Assign(Value); }
     // The active control of an active form ends its mode (CM_CANCELMODE) unless it is Sender.
@@ -179,6 +189,7 @@ protected:
     void WMGetMinMaxInfo(TMessage& Message);
     void WMDpiChanged(TMessage& Message);
     void WMSysCommand(TMessage& Message);
+    void WMSize(TMessage& Message);
     void CMAppSysCommand(TMessage& Message);
     void CMShowingChanged(TMessage& Message);
     void CMDialogKey(TMessage& Message);
@@ -188,6 +199,13 @@ private:
     friend class TScreen;
     bool IsTopLevel() const;
     void IconChanged();
+    template <typename T>
+    void SetLayering(T& Field, T Value) {
+        if (Field == Value) return;
+        Field = Value;
+        UpdateLayering();
+    }
+    void UpdateLayering();
     void PlaceForShow();
     void SetWindowFocus();
     void CloseModal();
@@ -207,6 +225,10 @@ private:
     TMainMenu* FMenu = nullptr;
     std::unique_ptr<TIcon> FIcon;
     std::unique_ptr<TGlassFrame> FGlassFrame = std::make_unique<TGlassFrame>();
+    bool FAlphaBlend = false;
+    Byte FAlphaBlendValue = 255;
+    bool FTransparentColor = false;
+    TColor FTransparentColorValue = clBlack;
     Integer FPixelsPerInch = 96;
     bool FScaled = true;
 };
@@ -280,7 +302,15 @@ public:
     void SetShowMainForm(bool Value) { FShowMainForm = Value; }
     const String& Title() const { return FTitle; }
     void SetTitle(const String& Value);
+    // The icon of forms that have none of their own.
+    TIcon* Icon() const { return FIcon.get(); }
+    void SetIcon(TIcon* Value) { FIcon->Assign(Value); }
     bool Active() const { return FActive; }
+    // The main form goes to the task bar, and comes back as it was.
+    void Minimize();
+    void Restore();
+    // The application's last active form comes in front of other programs' windows.
+    void BringToFront();
     // The hidden window of the application (timers of the hints, waking the loop).
     HWND Handle();
 
@@ -346,6 +376,7 @@ private:
     bool FActive = false;
     bool FUnattended = false;
     String FTitle;
+    std::unique_ptr<TIcon> FIcon = std::make_unique<TIcon>();
     HWND FHandle = nullptr;
 
     bool FShowHint = true;

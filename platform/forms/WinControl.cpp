@@ -397,18 +397,24 @@ bool TWinControl::ContainsControl(TControl* Control) const {
     return false;
 }
 
-TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls) {
+TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls, bool AllLevels) {
     const auto Hit = [&](TControl* C) {
         const TRect R = C->BoundsRect();
         if (!C->FVisible || (!C->FEnabled && !AllowDisabled) || !PtInRect(&R, Pos)) return false;
         return C->Perform(CM_HITTEST, 0, PointToLParam({Pos.X - C->FLeft, Pos.Y - C->FTop})) != 0;
     };
-    if (AllowWinControls)
+    const auto Found = [&]() -> TControl* {
+        if (AllowWinControls)
+            for (auto It = FControls.rbegin(); It != FControls.rend(); ++It)
+                if (dynamic_cast<TWinControl*>(*It) && Hit(*It)) return *It;
         for (auto It = FControls.rbegin(); It != FControls.rend(); ++It)
-            if (dynamic_cast<TWinControl*>(*It) && Hit(*It)) return *It;
-    for (auto It = FControls.rbegin(); It != FControls.rend(); ++It)
-        if (!dynamic_cast<TWinControl*>(*It) && Hit(*It)) return *It;
-    return nullptr;
+            if (!dynamic_cast<TWinControl*>(*It) && Hit(*It)) return *It;
+        return nullptr;
+    }();
+    auto* Inner = AllLevels ? dynamic_cast<TWinControl*>(Found) : nullptr;
+    if (!Inner) return Found;
+    TControl* Deeper = Inner->ControlAtPos(Inner->ParentToClient(Pos, this), AllowDisabled, AllowWinControls, true);
+    return Deeper ? Deeper : Found;
 }
 
 void TWinControl::Broadcast(TMessage& Message) {

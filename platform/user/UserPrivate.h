@@ -57,6 +57,7 @@ struct TWnd : std::enable_shared_from_this<TWnd> {
     RECT Window;  // in the parent's client coordinates (the screen's for top-level windows)
     RECT Client;  // the same coordinates
     RECT Normal;  // the window rectangle to restore from minimized or maximized
+    bool RestoreMaximized = false;  // minimized from maximized: SW_RESTORE maximizes it again
 
     HRGN Update = nullptr;  // client coordinates; nullptr: nothing to paint
     bool Erase = false;

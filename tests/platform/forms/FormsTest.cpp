@@ -500,6 +500,33 @@ TEST_F(FormsTest, SendCancelModeClosesTheFocusedControlsModeUnlessItIsTheSender)
     EXPECT_FALSE(Combo->DroppedDown());
 }
 
+TEST_F(FormsTest, AlphaBlendAndTransparentColorLayerTheWindow) {
+    TForm* Form = MakeForm();
+    Form->Show();
+    const auto Layered = [&] { return (GetWindowLong(Form->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED) != 0; };
+    EXPECT_FALSE(Layered());
+    Form->SetAlphaBlendValue(128);
+    EXPECT_FALSE(Layered());
+    Form->SetAlphaBlend(true);
+    Form->SetTransparentColorValue(clFuchsia);
+    Form->SetTransparentColor(true);
+    Form->RecreateWnd();
+    Form->HandleNeeded();
+    ASSERT_TRUE(Layered());
+    COLORREF Key = 0;
+    BYTE Alpha = 0;
+    DWORD Flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(Form->Handle(), &Key, &Alpha, &Flags));
+    EXPECT_EQ(Key, RGB(255, 0, 255));
+    EXPECT_EQ(Alpha, 128);
+    EXPECT_EQ(Flags, LWA_ALPHA | LWA_COLORKEY);
+    Form->SetAlphaBlend(false);
+    GetLayeredWindowAttributes(Form->Handle(), &Key, &Alpha, &Flags);
+    EXPECT_EQ(Flags, LWA_COLORKEY);
+    Form->SetTransparentColor(false);
+    EXPECT_FALSE(Layered());
+}
+
 TEST_F(FormsTest, GlassFrameKeepsItsSettingsAndShowsOnlyWithComposition) {
     TForm* Form = MakeForm();
     TGlassFrame* Glass = Form->GlassFrame();
