@@ -274,7 +274,8 @@ public:
 
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* AParent);
-    bool HasParent() const { return FParent != nullptr; }
+    // A control is streamed by its parent.
+    bool HasParent() const override { return true; }
 
     // Bounds, in the parent's client coordinates.
     Integer Left() const { return FLeft; }
@@ -414,6 +415,8 @@ protected:
     virtual void WndProc(TMessage& Message);
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // A control read from a stream goes into the parent it is read under.
+    void ReadState(TReader* Reader) override;
 
     virtual void Click();
     virtual void DblClick();
@@ -559,6 +562,9 @@ public:
     void Broadcast(TMessage& Message);
     void NotifyControls(UINT Msg);
 
+    // The root's controls among the children, after the root's other components.
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
+
     void DisableAlign();
     void EnableAlign();  // realigns when the last Disable is undone
     bool AlignDisabled() const { return FAlignLevel > 0; }
@@ -607,6 +613,7 @@ public:
 protected:
     void WndProc(TMessage& Message) override;
     void Loaded() override;
+    void ReadState(TReader* Reader) override;  // aligns the children once all are read
     virtual void CreateParams(TCreateParams& Params);
     // Takes the class of an existing window class, whose procedure becomes the default one.
     void CreateSubClass(TCreateParams& Params, LPCSTR ClassName);

@@ -85,6 +85,21 @@ void TWinControl::Loaded() {
     UpdateControlState();
 }
 
+void TWinControl::ReadState(TReader* Reader) {
+    DisableAlign();
+    struct TEnable {
+        TWinControl* Control;
+        ~TEnable() { Control->EnableAlign(); }
+    } Enable{this};
+    TControl::ReadState(Reader);
+}
+
+void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+    TControl::GetChildren(Proc, Root);
+    for (TControl* Control : FControls)
+        if (Control->Owner() == Root) Proc(Control);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The window
 
