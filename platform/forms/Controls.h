@@ -116,6 +116,8 @@ enum class TControlStateItem {
 };
 using TControlState = TSet<TControlStateItem>;
 enum class TDragMode { dmManual, dmAutomatic };
+// The border of a control: none, or a single one (a sunken edge with Ctl3D, else a line).
+enum class TBorderStyle { bsNone, bsSingle };
 enum class THelpType { htKeyword, htContext };
 using THelpContext = Integer;
 enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
@@ -594,6 +596,11 @@ public:
 
     bool DoubleBuffered() const { return FDoubleBuffered; }
     void SetDoubleBuffered(bool Value);
+    // The classic three-dimensional look of borders; with ParentCtl3D the parent's choice.
+    bool Ctl3D() const { return FCtl3D; }
+    void SetCtl3D(bool Value);
+    bool ParentCtl3D() const { return FParentCtl3D; }
+    void SetParentCtl3D(bool Value);
     bool ParentBackground() const { return FControlStyle.Contains(TControlStyleItem::csParentBackground); }
     void SetParentBackground(bool Value);
     TBrush* Brush() const { return FBrush.get(); }
@@ -677,6 +684,8 @@ protected:
     void CMEnter(TMessage& Message);
     void CMExit(TMessage& Message);
     void CMTextChanged(TMessage& Message);
+    void CMCtl3DChanged(TMessage& Message);
+    void CMParentCtl3DChanged(TMessage& Message);
 
     HWND FHandle = nullptr;
     WNDPROC FDefWndProc = DefWindowProc;
@@ -699,6 +708,8 @@ private:
     bool FTabStop = false;
     bool FShowing = false;
     bool FDoubleBuffered = false;
+    bool FCtl3D = true;
+    bool FParentCtl3D = true;
     Integer FAlignLevel = 0;
     std::unique_ptr<TBrush> FBrush;
     std::unique_ptr<TPadding> FPadding;

@@ -259,6 +259,8 @@ void TWinControl::Dispatch(TMessage& Message) {
         case CM_ENTER: CMEnter(Message); break;
         case CM_EXIT: CMExit(Message); break;
         case CM_TEXTCHANGED: CMTextChanged(Message); break;
+        case CM_CTL3DCHANGED: CMCtl3DChanged(Message); break;
+        case CM_PARENTCTL3DCHANGED: CMParentCtl3DChanged(Message); break;
         default: TControl::Dispatch(Message);
     }
 }
@@ -373,6 +375,7 @@ void TWinControl::InsertControl(TControl* AControl) {
     AControl->Perform(CM_PARENTFONTCHANGED);
     AControl->Perform(CM_PARENTSHOWHINTCHANGED);
     AControl->Perform(CM_PARENTBIDIMODECHANGED);
+    AControl->Perform(CM_PARENTCTL3DCHANGED);
     if (Win) {
         if (Win->FHandle) {
             if (FHandle) ::SetParent(Win->FHandle, FHandle);
@@ -501,6 +504,27 @@ void TWinControl::CMColorChanged(TMessage& Message) {
 }
 
 void TWinControl::UpdateBrush() { FBrush->SetColor(FColor); }
+
+void TWinControl::SetCtl3D(bool Value) {
+    FParentCtl3D = false;
+    if (FCtl3D == Value) return;
+    FCtl3D = Value;
+    Perform(CM_CTL3DCHANGED);
+}
+
+void TWinControl::SetParentCtl3D(bool Value) {
+    if (FParentCtl3D == Value) return;
+    FParentCtl3D = Value;
+    if (Value) Perform(CM_PARENTCTL3DCHANGED);
+}
+
+void TWinControl::CMCtl3DChanged(TMessage&) { NotifyControls(CM_PARENTCTL3DCHANGED); }
+
+void TWinControl::CMParentCtl3DChanged(TMessage&) {
+    if (!FParentCtl3D || !FParent || FParent->FCtl3D == FCtl3D) return;
+    FCtl3D = FParent->FCtl3D;
+    Perform(CM_CTL3DCHANGED);
+}
 
 void TWinControl::CMShowHintChanged(TMessage&) { NotifyControls(CM_PARENTSHOWHINTCHANGED); }
 
