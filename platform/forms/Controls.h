@@ -664,6 +664,7 @@ protected:
     void WMKeyDown(TMessage& Message);
     void WMKeyUp(TMessage& Message);
     void WMChar(TMessage& Message);
+    void WMSysChar(TMessage& Message);
     void WMWindowPosChanged(TMessage& Message);
     void WMSetCursor(TMessage& Message);
     void WMMouseWheel(TMessage& Message);
@@ -671,6 +672,7 @@ protected:
     void WMContextMenu(TMessage& Message);
     void CNKeyDown(TMessage& Message);
     void CNChar(TMessage& Message);
+    void CNSysChar(TMessage& Message);
     void CMShowingChanged(TMessage& Message);
     void CMVisibleChanged(TMessage& Message);
     void CMEnabledChanged(TMessage& Message);

@@ -239,6 +239,7 @@ void TWinControl::Dispatch(TMessage& Message) {
         case WM_KEYDOWN: case WM_SYSKEYDOWN: WMKeyDown(Message); break;
         case WM_KEYUP: case WM_SYSKEYUP: WMKeyUp(Message); break;
         case WM_CHAR: WMChar(Message); break;
+        case WM_SYSCHAR: WMSysChar(Message); break;
         case WM_WINDOWPOSCHANGED: WMWindowPosChanged(Message); break;
         case WM_SETCURSOR: WMSetCursor(Message); break;
         case WM_MOUSEWHEEL: WMMouseWheel(Message); break;
@@ -246,6 +247,7 @@ void TWinControl::Dispatch(TMessage& Message) {
         case WM_CONTEXTMENU: WMContextMenu(Message); break;
         case CN_KEYDOWN: case CN_SYSKEYDOWN: CNKeyDown(Message); break;
         case CN_CHAR: CNChar(Message); break;
+        case CN_SYSCHAR: CNSysChar(Message); break;
         case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
         case CM_ENABLEDCHANGED: CMEnabledChanged(Message); break;
