@@ -219,6 +219,11 @@ bool IsLayered(const TWnd& Top);
 cairo_surface_t* LayeredImage(const TWnd& Top, bool ConstantAlpha);
 void PresentLayered(TDisplayBackend& Backend, TWnd& Top, const RECT& Area);
 
+// Native window shapes (NativeShape.cpp): the back end hears what of Top shows, its window region
+// less what Layered (its layered image, or nullptr) leaves clear; Refresh makes the image itself.
+void ShapeNativeWindow(TWnd& Top, cairo_surface_t* Layered);
+void RefreshNativeShape(TWnd& Top);
+
 // ---------------------------------------------------------------------------------------------
 // Timers (Timers.cpp)
 

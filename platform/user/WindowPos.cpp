@@ -497,6 +497,7 @@ int SetWindowRgn(HWND Wnd, HRGN Region, BOOL Redraw) {
     if (!W) return 0;
     if (W->Shape) DeleteObject(W->Shape);
     W->Shape = Region;
+    if (!W->Parent) RefreshNativeShape(*W);
     if (Redraw && IsVisibleChain(*W)) {
         if (W->Parent) InvalidateInParent(*W, W->Window);
         RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
