@@ -164,15 +164,9 @@ TEST_F(ControlsTest, FontColourAndHintFlowFromParentUntilSetOnTheChild) {
 
 TEST_F(ControlsTest, ControlAtPosFindsTheInnermostControlWithAllLevels) {
     TForm* Form = MakeForm();
-    auto* Panel = new TSolidControl(Form);
-    Panel->SetParent(Form);
-    Panel->SetBounds(20, 20, 100, 100);
-    auto* Inner = new TSolidControl(Form);
-    Inner->SetParent(Panel);
-    Inner->SetBounds(10, 10, 50, 50);
-    auto* Graphic = new TSolidGraphic(Form);
-    Graphic->SetParent(Inner);
-    Graphic->SetBounds(5, 5, 10, 10);
+    auto* Panel = Place<TSolidControl>(Form, Bounds(20, 20, 100, 100));
+    auto* Inner = Place<TSolidControl>(Panel, Bounds(10, 10, 50, 50));
+    auto* Graphic = Place<TSolidGraphic>(Inner, Bounds(5, 5, 10, 10));
     struct TCase {
         TPoint Pos;
         bool AllowWinControls, AllLevels;

@@ -448,16 +448,10 @@ protected:
 
 TEST_F(FormsTest, KeyboardMenuGoesToMenuControlsOfAFormWithoutMenuBarAndCancelsOtherModes) {
     TForm* Form = MakeForm();
-    auto* Panel = new TSolidControl(Form);
-    Panel->SetParent(Form);
-    Panel->SetBounds(0, 0, 300, 30);
-    auto* Bar = new TMenuBarControl(Form);
+    auto* Panel = Place<TSolidControl>(Form, Bounds(0, 0, 300, 30));
+    auto* Bar = Place<TMenuBarControl>(Panel, Bounds(0, 0, 200, 20));
     Bar->SetControlStyle(Bar->ControlStyle() + TControlStyle{TControlStyleItem::csMenuEvents});
-    Bar->SetParent(Panel);
-    Bar->SetBounds(0, 0, 200, 20);
-    auto* Combo = new TComboBox(Form);
-    Combo->SetParent(Form);
-    Combo->SetBounds(10, 50, 120, 24);
+    auto* Combo = Place<TComboBox>(Form, Bounds(10, 50, 120, 24));
     Combo->Items()->Add("one");
     Form->Show();
     Combo->SetFocus();
@@ -486,11 +480,9 @@ TEST_F(FormsTest, KeyboardMenuGoesToMenuControlsOfAFormWithoutMenuBarAndCancelsO
 
 TEST_F(FormsTest, SendCancelModeClosesTheFocusedControlsModeUnlessItIsTheSender) {
     TForm* Form = MakeForm();
-    auto* Combo = new TComboBox(Form);
-    Combo->SetParent(Form);
+    auto* Combo = Place<TComboBox>(Form, Bounds(10, 10, 120, 24));
     Combo->Items()->Add("one");
-    auto* Other = new TSolidControl(Form);
-    Other->SetParent(Form);
+    auto* Other = Place<TSolidControl>(Form, Bounds(10, 50, 50, 50));
     Form->Show();
     Combo->SetFocus();
     Combo->SetDroppedDown(true);

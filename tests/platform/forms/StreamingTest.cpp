@@ -22,15 +22,10 @@ using StreamingTest = TFormsTest;
 TEST_F(StreamingTest, ControlsReadFromAStreamGoUnderTheirParentsAndAlign) {
     RegisterClass<TStreamedPanel>();
     TForm* Source = MakeForm(100, 100, 300, 200);
-    auto* Bar = new TStreamedPanel(Source);
+    auto* Bar = Place<TStreamedPanel>(Source, Bounds(0, 0, 300, 30));
     Bar->SetName("Bar");
-    Bar->SetParent(Source);
     Bar->SetAlign(TAlign::alTop);
-    Bar->SetHeight(30);
-    auto* Button = new TStreamedPanel(Source);
-    Button->SetName("Button");
-    Button->SetParent(Bar);
-    Button->SetBounds(5, 5, 40, 20);
+    Place<TStreamedPanel>(Bar, Bounds(5, 5, 40, 20))->SetName("Button");
     TMemoryStream Stream;
     TWriter(&Stream).WriteRootComponent(Source);
 
