@@ -57,16 +57,21 @@ bool OfferToMenuControls(TWinControl* Container, const TMessage& Command) {
 }  // namespace
 
 void TGlassFrame::Assign(TPersistent* Source) {
-    auto* Other = dynamic_cast<TGlassFrame*>(Source);
-    if (!Other) return TPersistent::Assign(Source);
-    FEnabled = Other->FEnabled;
-    FLeft = Other->FLeft, FTop = Other->FTop, FRight = Other->FRight, FBottom = Other->FBottom;
-    FSheetOfGlass = Other->FSheetOfGlass;
+    if (auto* Other = dynamic_cast<TGlassFrame*>(Source)) {
+        Set(FEnabled, Other->FEnabled);
+        Set(FSheetOfGlass, Other->FSheetOfGlass);
+    }
+    TMargins::Assign(Source);
+}
+
+void TGlassFrame::Set(bool& Field, bool Value) {
+    if (Field == Value) return;
+    Field = Value;
     if (OnChange) OnChange(this);
 }
 
 bool TGlassFrame::FrameExtended() const {
-    return FEnabled && DesktopComposition() && (FSheetOfGlass || FLeft || FTop || FRight || FBottom);
+    return FEnabled && DesktopComposition() && (FSheetOfGlass || Left() || Top() || Right() || Bottom());
 }
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TCustomControl(AOwner) {

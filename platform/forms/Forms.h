@@ -36,36 +36,21 @@ using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 // The part of a form's frame extended over its client area as glass. The form keeps the
 // settings for the controls that draw on glass; the frame itself is the window manager's, which
 // shows no glass (composition is off unless a test turns it on).
-class TGlassFrame : public TPersistent {
+class TGlassFrame : public TMargins {
 public:
+    TGlassFrame() : TMargins(0) {}
     void Assign(TPersistent* Source) override;
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value) { Set(FEnabled, Value); }
-    Integer Left() const { return FLeft; }
-    void SetLeft(Integer Value) { Set(FLeft, Value); }
-    Integer Top() const { return FTop; }
-    void SetTop(Integer Value) { Set(FTop, Value); }
-    Integer Right() const { return FRight; }
-    void SetRight(Integer Value) { Set(FRight, Value); }
-    Integer Bottom() const { return FBottom; }
-    void SetBottom(Integer Value) { Set(FBottom, Value); }
     bool SheetOfGlass() const { return FSheetOfGlass; }
     void SetSheetOfGlass(bool Value) { Set(FSheetOfGlass, Value); }
     // Glass shows: enabled, with composition on, over some margin or the whole client area.
     bool FrameExtended() const;
 
-    TNotifyEvent OnChange;
-
 private:
-    template <typename T>
-    void Set(T& Field, T Value) {
-        if (Field == Value) return;
-        Field = Value;
-        if (OnChange) OnChange(this);
-    }
+    void Set(bool& Field, bool Value);
 
     bool FEnabled = false;
-    Integer FLeft = 0, FTop = 0, FRight = 0, FBottom = 0;
     bool FSheetOfGlass = false;
 };
 
