@@ -372,11 +372,13 @@ void TReader::ReadProperty(TPersistent* Object) {
     const String Name = Path.substr(Start);
     for (const TPropInfo& Prop : PropertiesOf(Object))
         if (SameText(Prop.Name, Name)) return ReadPropertyValue(Prop);
-    FDefining = Name;
-    FDefined = false;
+    // A defined property's reader may read nested objects with defined properties of their own.
+    const String OuterDefining = std::exchange(FDefining, Name);
+    const bool OuterDefined = std::exchange(FDefined, false);
     DefinePropertiesOf(Object, this);
-    FDefining.clear();
-    if (!FDefined) throw EReadError("Property " + Name + " does not exist");
+    const bool Found = std::exchange(FDefined, OuterDefined);
+    FDefining = OuterDefining;
+    if (!Found) throw EReadError("Property " + Name + " does not exist");
 }
 
 void TReader::ReadPropertyValue(const TPropInfo& Prop) {

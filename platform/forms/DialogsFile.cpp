@@ -285,19 +285,20 @@ void TFileChooser::AddPlaces() {
     }
 }
 
-// The file name's folder when it names one, else the initial folder, else the home folder; the
-// name field shows the file name alone.
+// The file name's folder when it names one, else the initial folder, else the home folder (which
+// relative ones start from); the name field shows the file name alone.
 void TFileChooser::StartFolder() {
     const String FileName = FDialog.FileName();
-    String Folder = FDialog.InitialDir().empty() ? String() : ResolveTyped(FDialog.InitialDir(), "/");
+    const String Home = GetSpecialFolder(CSIDL_PROFILE);
+    String Folder = FDialog.InitialDir().empty() ? String() : ResolveTyped(FDialog.InitialDir(), Home);
     if (!FileName.empty() && FileName.find('"') == String::npos) {
-        const String Full = ResolveTyped(FileName, Folder.empty() ? GetSpecialFolder(CSIDL_PROFILE) : Folder);
+        const String Full = ResolveTyped(FileName, Folder.empty() ? Home : Folder);
         if (ExtractFileName(FileName) != FileName && DirectoryExists(ExtractFileDir(Full))) Folder = ExtractFileDir(Full);
         FNameEdit->SetText(ExtractFileName(Full));
     } else {
         FNameEdit->SetText(FileName);
     }
-    if (Folder.empty() || !DirectoryExists(Folder)) Folder = GetSpecialFolder(CSIDL_PROFILE);
+    if (Folder.empty() || !DirectoryExists(Folder)) Folder = Home;
     if (!Navigate(FolderPath(Folder))) Navigate("/");
 }
 
