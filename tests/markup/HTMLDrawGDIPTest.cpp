@@ -218,5 +218,5 @@ TEST_F(HTMLDrawGDIP, RichSampleRendersToPng) {
     EXPECT_EQ(O.LinkCount, 1);
     TPngImage Out;
     Out.Assign(&FBitmap);
-    Out.SaveToFile(String(SHIPWRIGHT_BINARY_DIR) + "/markup-gdip-sample.png");
+    Out.SaveToFile(SHIPWRIGHT_BINARY_DIR "/markup-gdip-sample.png");
 }

@@ -74,7 +74,7 @@ TEST(MarkupRenderers, SampleReadsAlikeInBothRenderers) {
     const TSizes GDIP = DrawGDIP(Canvas, &Font, Rect(Width + 16, 20, 2 * Width + 4, 20 + Height));
     TPngImage Png;
     Png.Assign(&Sheet);
-    Png.SaveToFile(String(SHIPWRIGHT_BINARY_DIR) + "/markup-gdi-and-gdip.png");
+    Png.SaveToFile(SHIPWRIGHT_BINARY_DIR "/markup-gdi-and-gdip.png");
 
     // GDI+ lines are a little taller: its font height holds the face's line gap.
     EXPECT_NEAR(GDIP.Y, GDI.Y, GDI.Y / 5) << "the same lines, of about the same height";

@@ -121,7 +121,7 @@ TEST_F(ShellImageLists, IconsAreHandedOutAndDrawn) {
     }
     TPngImage Png;
     Png.Assign(&Sheet);
-    Png.SaveToFile(String(SHIPWRIGHT_BINARY_DIR) + "/shell-icons.png");
+    Png.SaveToFile(SHIPWRIGHT_BINARY_DIR "/shell-icons.png");
 }
 
 }  // namespace
