@@ -141,6 +141,10 @@ void TCollection::MoveItem(Integer CurIndex, Integer NewIndex) {
     FItems.insert(FItems.begin() + NewIndex, Item);
 }
 
+void TCollection::ExchangeItems(Integer Index1, Integer Index2) {
+    std::swap(FItems.at(size_t(Index1)), FItems.at(size_t(Index2)));
+}
+
 void TCollection::IndexError(Integer Index) {
     throw EListError("List index out of bounds (" + std::to_string(Index) + ")");
 }
