@@ -641,6 +641,7 @@ void TVazSmoothListBox::ShowDropDown(TVazSmoothListBoxItem* Item) {
 }
 
 void TVazSmoothListBox::DropDownDeactivate(TObject*) {
+    if (!FDropDownForm->Visible()) return;  // hiding it deactivates it once more
     bool Allow = true;
     if (OnItemDropDownHide) OnItemDropDownHide(this, FDropDownItem, Allow);
     if (!Allow) return;

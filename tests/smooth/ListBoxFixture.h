@@ -59,7 +59,9 @@ protected:
     TRect EntryRect(Integer Display) { return List->DisplayList()->GetItem(Display)->ItemRect; }
 
     POINT At(Integer X, Integer Y) { return List->ClientToScreen({X, Y}); }
+    // A click long enough after the last one not to make a double click.
     void Click(Integer X, Integer Y) {
+        FClock.Advance(1000);
         TestClick(At(X, Y));
         ProcessPendingMessages();
     }
