@@ -119,6 +119,8 @@ TVazSmoothListBox::TVazSmoothListBox(TComponent* AOwner) : TCustomControl(AOwner
 
 TVazSmoothListBox::~TVazSmoothListBox() {
     Destroying();
+    // The drop-down window goes with the owned components, after this object: it tells us nothing.
+    FDropDownForm->OnDeactivate = nullptr;
     FSmoothTimer->SetEnabled(false);
     FDragTimer->SetEnabled(false);
     RevokeDropTarget();

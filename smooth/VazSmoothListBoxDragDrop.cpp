@@ -86,8 +86,11 @@ void TEnumFormats::SetDataObject(IDataObject* Value) {
     FDataObject = Value;
     FEnumerator.clear();
     if (!Value) return;
-    if (Value->EnumFormats(FEnumerator) != S_OK)
+    if (Value->EnumFormats(FEnumerator) != S_OK) {
+        FDataObject = nullptr;
+        Value->Release();
         throw EAssertionFailed("Cannot get the format enumerator (VazSmoothListBoxDragDrop, line 284)");
+    }
     Reset();
 }
 

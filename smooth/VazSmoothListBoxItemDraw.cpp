@@ -168,6 +168,8 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
     const Integer ItemHeight = W.Bottom - W.Top;
     const bool IsSelectedIndex = Index == LB->FSelectedItemIndex;
     const bool PicturesSelected = DrawnSelected && DefaultDraw;
+    // A graphic not drawn now has no place to be hit.
+    FGraphicLeftRect = FGraphicRightRect = TRect();
     if (DefaultDraw) {
         if (Shown(FGraphicLeftShow, IsSelectedIndex, FEnabled)) {
             FGraphicLeftRect = Bounds(W.Left + FGraphicLeftMargin, W.Top + (ItemHeight - FGraphicLeftHeight) / 2 - Dy,
