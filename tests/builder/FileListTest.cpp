@@ -128,7 +128,7 @@ TEST_F(FileListTest, DroppedFilesBecomeEntriesAndOnlyAStringListIsTaken) {
     EXPECT_EQ(Form->UpdateListLocal->Items()->Count(), 2);
     EXPECT_FALSE(ProjectSaved);
     bool Accept = true;
-    TOleDropText Text;
+    TVazSmoothListBoxDropText Text("dropped.txt");
     Form->filelistDragOver(Form->filelist, &Text, 0, 0, TDragState::dsDragEnter, Accept);
     EXPECT_FALSE(Accept);
     Form->filelistDragDrop(Form->filelist, &Text, 0, 0);
@@ -159,7 +159,7 @@ TEST_F(FileListTest, HintsAndCabPictures) {
     TVazSmoothListBoxItem* Entry = Form->filelist->Items()->Items(0);
     Entry->SetExpanded(false);
     Form->filelistItemImageClick(Form->filelist, 0);
-    EXPECT_FALSE(Entry->GraphicLeft()->Graphic() == nullptr);
+    EXPECT_FALSE(Entry->GraphicLeft()->Empty());
 }
 
 TEST_F(FileListTest, EditedProjectReopensWithEveryKey) {
