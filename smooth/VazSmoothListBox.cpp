@@ -498,7 +498,15 @@ bool TVazSmoothListBox::CheckSelection(Integer X, Integer Y) {
 }
 
 void TVazSmoothListBox::ClearSelectionFlags() {
-    for (Integer I = 0; I < FItems->Count(); ++I) FItems->Items(I)->SetSelectedDirect(false);
+    const std::vector<TVazSmoothListBoxItem*> Selected(FSelectedItems.begin(), FSelectedItems.end());
+    for (TVazSmoothListBoxItem* Item : Selected) Item->SetSelectedDirect(false);
+}
+
+void TVazSmoothListBox::DeselectAll() {
+    const std::vector<TVazSmoothListBoxItem*> Selected(FSelectedItems.begin(), FSelectedItems.end());
+    FItems->BeginUpdate();
+    for (TVazSmoothListBoxItem* Item : Selected) Item->SetSelected(false);
+    FItems->EndUpdate();
 }
 
 void TVazSmoothListBox::SelectOnly(TVazSmoothListBoxItem* Item, Integer Index) {

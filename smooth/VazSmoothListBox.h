@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_set>
 #include <vector>
 
 #include "graphics/GDIPButton.h"
@@ -273,7 +274,7 @@ public:
     bool CaptionWordWrap() const { return FCaptionWordWrap; }
     void SetCaptionWordWrap(bool Value) { Store(FCaptionWordWrap, Value); }
     bool Selected() const { return FSelected; }
-    void SetSelected(bool Value) { Store(FSelected, Value); }
+    void SetSelected(bool Value);
     Integer CategoryID() const { return FCategoryID; }
     void SetCategoryID(Integer Value) { Store(FCategoryID, Value); }
     TVazHintInfo* OfficeHint();
@@ -326,9 +327,9 @@ public:
     TObject* ItemObject() const { return FItemObject; }
     void SetItemObject(TObject* Value) { FItemObject = Value; }
     bool ButtonLeftDown() const { return FButtonLeftDown; }
-    void SetButtonLeftDown(bool Value) { FButtonLeftDown = Value; }
+    void SetButtonLeftDown(bool Value);
     bool ButtonRightDown() const { return FButtonRightDown; }
-    void SetButtonRightDown(bool Value) { FButtonRightDown = Value; }
+    void SetButtonRightDown(bool Value);
     TWinControl* DropDownControl() const { return FDropDownControl; }
     void SetDropDownControl(TWinControl* Value) { FDropDownControl = Value; }
     // The caption, info and notes rectangles of the last layout, in content coordinates.
@@ -385,18 +386,31 @@ private:
     static bool HasPicture(const std::unique_ptr<TVazGDIPPicture>& Slot) { return Slot && !Slot->Empty(); }
     // Selection flags that the list box sets without the change routine.
     void SetSelectedDirect(bool Value);
+    // The flag itself, with the list box's record of the selected items.
+    void StoreSelected(bool Value);
+    // A pressed button or delete button, which the list box lets go on release.
+    void Pressed();
     bool IsMarkupCaption() const;
     void TextsChanged();
 
+    // What every pass over the items reads, together at the front.
     TVazSmoothListBox* FListBox = nullptr;
-    TVazSmoothListBoxAlternate FAlternate = TVazSmoothListBoxAlternate::lbaAuto;
-    bool FAutoSize = false;
+    Integer FDisplayIndex = -1;  // of the display list as last built
+    Integer FLevel = 0;
     Integer FHeight = -1;
+    Integer FIndent = 0;
+    bool FVisible = true;
+    bool FSplitter = false;
+    bool FAutoSize = false;
+    bool FSelected = false;
+    bool FExpanded = true;
+    bool FStrippedValid = false;
+    TVazSmoothListBoxAlternate FAlternate = TVazSmoothListBoxAlternate::lbaAuto;
+    String FFirstCharacter, FFoldedCaption;  // of the stripped caption
+
     String FCaption;
     bool FChecked = false;
     bool FEnabled = true;
-    bool FVisible = true;
-    Integer FIndent = 0;
     TAlignment FCaptionAlignment = TAlignment::taLeftJustify;
     String FNotes;
     TColor FNotesURLColor = 0xFF0000;
@@ -421,10 +435,8 @@ private:
         FNotesSelectedFont;
     TControl* FDetailControl = nullptr;
     Integer FTag = 0;
-    bool FSplitter = false;
     Integer FCaptionMargin = 3, FCaptionMarginRight = 3;
     bool FCaptionWordWrap = true;
-    bool FSelected = false;
     Integer FCategoryID = -1;
     std::unique_ptr<TVazHintInfo> FOfficeHint;
     Double FProgressMinimum = 0, FProgressMaximum = 100, FProgressValue = 0;
@@ -435,12 +447,10 @@ private:
     TColor FButtonColor = 0x808080, FButtonBevelColor = 0xFFFFFF;
     bool FButtonBevel = true, FButtonShadow = false;
     String FButtonCaption;
-    Integer FLevel = 0;
     bool FDeleteButton = false, FDeleteButtonVisible = false;
     TPopupMenu* FPopupMenu = nullptr;
     bool FSeparatorLine = false;
 
-    bool FExpanded = true;
     TObject* FItemObject = nullptr;
     bool FButtonLeftDown = false, FButtonRightDown = false;
     bool FLeftDropDown = false, FRightDropDown = false;
@@ -458,9 +468,7 @@ private:
     TGPRectF FCaptionr{}, FInfor{};
     TRect FNotesR;
     String FNotesText;
-    String FStrippedCaption, FFoldedCaption;
-    bool FStrippedValid = false;
-    Integer FDisplayIndex = -1;  // of the display list as last built
+    String FStrippedCaption;
 };
 
 class TVazSmoothListBoxItems : public TOwnedCollection {
@@ -1376,12 +1384,22 @@ private:
     TGPGraphics* MeasureGraphics();
     // GDI+ fonts kept for the life of the control.
     TGPFont* GPFont(TFont* Font);
-    void AddItemEntry(TVazSmoothListBoxItem* Item, Integer ItemIndex, Integer& Bottom, Integer Height, Integer lw);
-    void AddSectionEntry(TVazSmoothListBoxItem* Item, Integer& Bottom, Integer lw, Integer sh);
+    // The horizontal room of entries in a build of the display list.
+    struct TEntryFrame {
+        Integer Left, Right;  // of items, before spacing, indent and delete button
+        Integer SectionLeft, SectionRight;
+    };
+    TEntryFrame EntryFrame(Integer lw) const;
+    void AddItemEntry(TVazSmoothListBoxItem* Item, Integer ItemIndex, Integer& Bottom, Integer Height,
+                      const TEntryFrame& Frame);
+    void AddSectionEntry(TVazSmoothListBoxItem* Item, Integer& Bottom, const TEntryFrame& Frame, Integer sh);
     Integer SectionHeight();
     void ItemRemoving(TVazSmoothListBoxItem* Item);
     void ItemRemoved(TVazSmoothListBoxItem* Item, Integer OldIndex, bool WasSelected);
+    // Every item's selected flag cleared without the change routine.
     void ClearSelectionFlags();
+    // Every item deselected through its setter.
+    void DeselectAll();
     void SelectOnly(TVazSmoothListBoxItem* Item, Integer Index);
     void ScrollEntryIntoView(Integer ItemIndex, bool SectionInTopTest);
     TextRenderingHint RenderingHint() const;
@@ -1557,4 +1575,9 @@ private:
     std::array<TWorkingFill, 4> FWorkingFills;
     TGPGraphics* FPaintGraphics = nullptr;
     HDC FPaintDC = nullptr;
+    // What the last build of the display list found: entries of auto-sized items, and items whose
+    // height the second pass changes.
+    bool FAutoSizedEntries = false, FSecondPass = false;
+    // The items of Items whose selected flag is set, and those holding a pressed state.
+    std::unordered_set<TVazSmoothListBoxItem*> FSelectedItems, FPressedItems;
 };

@@ -41,6 +41,10 @@ TVazSmoothListBoxItem::~TVazSmoothListBoxItem() {
         WasSelected = LB->FItems->FSelectedItem == this;
         LB->ItemRemoving(this);
     }
+    if (LB && !LB->Destroying()) {
+        LB->FSelectedItems.erase(this);
+        LB->FPressedItems.erase(this);
+    }
     if (LB && LB->FDropDownControlClass && LB->FCreatedThroughClass) delete FDropDownControl;
     SetCollection(nullptr);
     if (!Tracked) return;
@@ -128,10 +132,40 @@ void TVazSmoothListBoxItem::SetLevel(Integer Value) {
     Changed();
 }
 
+void TVazSmoothListBoxItem::StoreSelected(bool Value) {
+    FSelected = Value;
+    TVazSmoothListBox* LB = FListBox;
+    if (!LB || !LB->FItems || Collection() != LB->FItems.get()) return;
+    if (Value)
+        LB->FSelectedItems.insert(this);
+    else
+        LB->FSelectedItems.erase(this);
+}
+
+void TVazSmoothListBoxItem::SetSelected(bool Value) {
+    if (Value == FSelected) return;
+    StoreSelected(Value);
+    Changed();
+}
+
 void TVazSmoothListBoxItem::SetSelectedDirect(bool Value) {
     if (Value == FSelected) return;
-    FSelected = Value;
+    StoreSelected(Value);
     ++FGeneration;  // the selected fonts measure differently
+}
+
+void TVazSmoothListBoxItem::Pressed() {
+    if (FListBox) FListBox->FPressedItems.insert(this);
+}
+
+void TVazSmoothListBoxItem::SetButtonLeftDown(bool Value) {
+    FButtonLeftDown = Value;
+    if (Value) Pressed();
+}
+
+void TVazSmoothListBoxItem::SetButtonRightDown(bool Value) {
+    FButtonRightDown = Value;
+    if (Value) Pressed();
 }
 
 void TVazSmoothListBoxItem::SetExpanded(bool Value) {
@@ -150,6 +184,7 @@ const String& TVazSmoothListBoxItem::GetStrippedHTMLCaption() {
     if (!FStrippedValid) {
         FStrippedCaption = Trim(FCaption.find('<') != String::npos ? StripHTML(FCaption) : FCaption);
         FFoldedCaption = AnsiUpperCase(FStrippedCaption);
+        FFirstCharacter = FirstCharacter(FStrippedCaption);
         FStrippedValid = true;
     }
     return FStrippedCaption;
@@ -216,7 +251,7 @@ void TVazSmoothListBoxItem::CopySettings(TPersistent* Source) {
     FNotesSelectedFont->Assign(S->FNotesSelectedFont.get());
     FTag = S->FTag;
     FItemObject = S->FItemObject;
-    FSelected = S->FSelected;
+    StoreSelected(S->FSelected);
     FCategoryID = S->FCategoryID;
     FProgressMargin = S->FProgressMargin;
     FButtonColor = S->FButtonColor;
@@ -269,7 +304,7 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
     FCaptionMarginRight = S->FCaptionMarginRight;
     FGraphicLeftMargin = S->FGraphicLeftMargin;
     FGraphicRightMargin = S->FGraphicRightMargin;
-    FSelected = S->FSelected;
+    StoreSelected(S->FSelected);
     FProgressMinimum = S->FProgressMinimum;
     FProgressMaximum = S->FProgressMaximum;
     FProgressValue = S->FProgressValue;

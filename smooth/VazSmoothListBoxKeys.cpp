@@ -69,7 +69,7 @@ void TVazSmoothListBox::KeyDown(Word& Key, TShiftState Shift) {
                 Focused->SetSelected(!Focused->Selected());
             } else if (ShiftHeld) {
                 FItems->BeginUpdate();
-                for (Integer k = 0; k < FItems->Count(); ++k) FItems->Items(k)->SetSelected(false);
+                DeselectAll();
                 if (FSelectedItemIndex != -1)
                     for (Integer k = std::min(FSelectedItemIndex, FFocusedItemIndex);
                          k <= std::max(FSelectedItemIndex, FFocusedItemIndex); ++k)
@@ -199,7 +199,7 @@ void TVazSmoothListBox::MultiSelectNavigate(Word Key, TShiftState Shift) {
     FFocusedItemIndex = Focus;
     if (Shift.Contains(TShiftStateItem::ssShift)) {
         FItems->BeginUpdate();
-        for (Integer k = 0; k < Count; ++k) FItems->Items(k)->SetSelected(false);
+        DeselectAll();
         if (FSelectedItemIndex != -1)
             for (Integer k = std::min(FSelectedItemIndex, Focus); k <= std::max(FSelectedItemIndex, Focus); ++k)
                 FItems->Items(k)->SetSelected(true);

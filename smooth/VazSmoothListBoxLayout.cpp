@@ -139,9 +139,10 @@ bool TVazSmoothListBox::CompareItems(TVazSmoothListBoxItem* Item1, TVazSmoothLis
         if (A >= 0 && B >= 0) return A != B;
         return !(A == -1 && B == -1);
     }
-    const String& A = Item1->GetStrippedHTMLCaption();
-    const String& B = Item2->GetStrippedHTMLCaption();
-    if (!A.empty() && !B.empty()) return FirstCharacter(A) != FirstCharacter(B);
+    Item1->GetStrippedHTMLCaption();
+    Item2->GetStrippedHTMLCaption();
+    const String &A = Item1->FFirstCharacter, &B = Item2->FFirstCharacter;
+    if (!A.empty() && !B.empty()) return A != B;
     return A.empty() != B.empty();
 }
 
@@ -154,35 +155,45 @@ void TVazSmoothListBox::BuildDisplayList(bool AutoSized) {
         lw = FLookUpBar->GetWidth();
         FLookUpSize = lw;
     }
+    const TEntryFrame Frame = EntryFrame(lw);
+    const Integer Fixed = FItemAppearance->Height();
     Integer Bottom = FHeader->GetHeight() + FFilter->GetHeight();
+    FAutoSizedEntries = FSecondPass = false;
     // A section starts where an item differs from the previous shown one (not from a hidden or a
     // splitter item), so a filtered list keeps every item under the header of its own section.
     TVazSmoothListBoxItem* Previous = nullptr;
     for (Integer i = 0; i < FItems->Count(); ++i) {
         TVazSmoothListBoxItem* Item = FItems->Items(i);
         Item->FDisplayIndex = -1;
-        if (!Item->Visible()) continue;
-        if (FSections->Visible() && !Item->Splitter() && (!Previous || CompareItems(Item, Previous)))
-            AddSectionEntry(Item, Bottom, lw, sh);
-        AddItemEntry(Item, i, Bottom, GetItemHeight(Item, AutoSized), lw);
-        if (!Item->Splitter()) Previous = Item;
+        if (!Item->FVisible) continue;
+        if (FSections->Visible() && !Item->FSplitter && (!Previous || CompareItems(Item, Previous)))
+            AddSectionEntry(Item, Bottom, Frame, sh);
+        AddItemEntry(Item, i, Bottom, GetItemHeight(Item, AutoSized), Frame);
+        if (!Item->FSplitter) Previous = Item;
+        FAutoSizedEntries = FAutoSizedEntries || Item->FAutoSize;
+        FSecondPass = FSecondPass || Item->FAutoSize || (Item->FHeight != -1 && Item->FHeight != Fixed);
     }
 }
 
-void TVazSmoothListBox::AddItemEntry(TVazSmoothListBoxItem* Item, Integer ItemIndex, Integer& Bottom, Integer Height,
-                                     Integer lw) {
-    if (!Item->Visible()) return;
+TVazSmoothListBox::TEntryFrame TVazSmoothListBox::EntryFrame(Integer lw) const {
     const bool Left = FLookUpBar->Position() == TVazSmoothListBoxLookUpBarPosition::pLeft;
     const Integer a = Left ? lw : 0, b = Left ? 0 : lw;
-    if (Item->Splitter()) Height = FSplitterHeight;
-    const Integer hs = FItemAppearance->HorizontalSpacing(), vs = FItemAppearance->VerticalSpacing();
     const TRect I = GetInsideRect();
-    Integer r = I.Right - b - GetShadowOffset() - hs;
+    const Integer s = GetShadowOffset(), hs = FItemAppearance->HorizontalSpacing();
+    return {a + I.Left + hs, I.Right - b - s - hs, a + I.Left, I.Right - b - s};
+}
+
+void TVazSmoothListBox::AddItemEntry(TVazSmoothListBoxItem* Item, Integer ItemIndex, Integer& Bottom, Integer Height,
+                                     const TEntryFrame& Frame) {
+    if (!Item->FVisible) return;
+    if (Item->FSplitter) Height = FSplitterHeight;
+    const Integer vs = FItemAppearance->VerticalSpacing();
+    Integer r = Frame.Right;
     if (Item->DeleteButton() && Item->DeleteButtonVisible()) r -= FItemAppearance->DeleteButtonWidth();
-    TRect R(a + I.Left + hs + Item->Indent(), Bottom + vs, r, Bottom + vs + Height);
+    TRect R(Frame.Left + Item->FIndent, Bottom + vs, r, Bottom + vs + Height);
     if (FLayout == TVazSmoothListBoxLayout::lblBubble) {
         using enum TVazSmoothListBoxAlternate;
-        const bool FromLeft = Item->Alternate() == lbaRight || (Item->Alternate() == lbaAuto && ItemIndex % 2 == 1);
+        const bool FromLeft = Item->FAlternate == lbaRight || (Item->FAlternate == lbaAuto && ItemIndex % 2 == 1);
         if (FromLeft)
             R.Left += FLayoutIndenting;
         else
@@ -197,15 +208,14 @@ void TVazSmoothListBox::AddItemEntry(TVazSmoothListBoxItem* Item, Integer ItemIn
     Bottom = R.Bottom;
 }
 
-void TVazSmoothListBox::AddSectionEntry(TVazSmoothListBoxItem* Item, Integer& Bottom, Integer lw, Integer sh) {
-    if (!Item->Visible()) return;
-    const bool Left = FLookUpBar->Position() == TVazSmoothListBoxLookUpBarPosition::pLeft;
-    const Integer a = Left ? lw : 0, b = Left ? 0 : lw;
+void TVazSmoothListBox::AddSectionEntry(TVazSmoothListBoxItem* Item, Integer& Bottom, const TEntryFrame& Frame,
+                                        Integer sh) {
+    if (!Item->FVisible) return;
     TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->AddItem();
     Entry->SetKind(TVazSmoothListBoxItemKind::ikSection);
     if (FCategoryType == TVazSmoothListBoxCategoryType::alphanumeric) {
-        const String& Stripped = Item->GetStrippedHTMLCaption();
-        Entry->SetSectionCaption(Stripped.empty() ? String() : FirstCharacter(Stripped));
+        Item->GetStrippedHTMLCaption();
+        Entry->SetSectionCaption(Item->FFirstCharacter);
     } else if (TVazSmoothListBoxCategoryItem* Category = FCategories->ItemById(Item->CategoryID());
                Item->CategoryID() != -1 && Category) {
         // Looked up by id, not by position: ids and positions part once a category is deleted.
@@ -213,8 +223,7 @@ void TVazSmoothListBox::AddSectionEntry(TVazSmoothListBoxItem* Item, Integer& Bo
         Entry->SetSectionCategoryID(Item->CategoryID());
     }
     DoSectionHeight(this, Entry->SectionCaption(), Entry->SectionCategoryID(), sh);
-    const TRect I = GetInsideRect();
-    Entry->ItemRect = TRect(a + I.Left, Bottom, I.Right - b - GetShadowOffset(), Bottom + sh);
+    Entry->ItemRect = TRect(Frame.SectionLeft, Bottom, Frame.SectionRight, Bottom + sh);
     Bottom = Entry->ItemRect.Bottom;
 }
 
@@ -227,10 +236,11 @@ void TVazSmoothListBox::LayoutItems(bool AutoSized) {
     if (OnItemText || OnItemCustomizeFont) MeasuresChanged();
     // Only auto-sized items need their measures now, for their heights; the rest are measured
     // when something first reads their layout.
-    for (Integer d = 0; d < FDisplayList->Count(); ++d)
+    for (Integer d = 0; FAutoSizedEntries && d < FDisplayList->Count(); ++d)
         if (TVazSmoothListBoxItem* Item = FDisplayList->GetItem(d)->DisplayItem; Item && Item->AutoSize())
             EnsureMeasured(Item);
-    if (!AutoSized) {
+    // The second pass gives the items their own heights; it changes nothing when none has one.
+    if (!AutoSized && FSecondPass) {
         BuildDisplayList(true);
         LayoutItems(true);
     }

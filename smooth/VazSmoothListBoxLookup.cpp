@@ -102,36 +102,36 @@ Integer TVazSmoothListBoxLookUpBar::EntryNumber(char C) const {
 void TVazSmoothListBoxLookUpBar::UpdateLookup() {
     if (!FOwner || FOwner->Destroying() || !FOwner->FItems) return;
     TVazSmoothListBoxItems* Items = FOwner->FItems.get();
-    Integer Lowest = INT_MAX;
-    for (Integer I = 0; I < Items->Count(); ++I) Lowest = std::min(Lowest, Items->Items(I)->Level());
-    const auto Counts = [Lowest](TVazSmoothListBoxItem* Item) {
-        return Item->Level() == Lowest && !Item->Splitter() && Item->Visible() && !Item->GetStrippedHTMLCaption().empty();
-    };
-    if (FOwner->CategoryType() == TVazSmoothListBoxCategoryType::alphanumeric) {
-        FEntries.fill(false);
-        for (Integer I = 0; I < Items->Count(); ++I) {
-            TVazSmoothListBoxItem* Item = Items->Items(I);
-            if (!Counts(Item)) continue;
-            const String& Upper = Item->FFoldedCaption;
-            const auto C = static_cast<unsigned char>(Upper[0]);
-            char Letter = 0;
-            if ((C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9'))
-                Letter = char(C);
-            else if (C > 'Z')
-                Letter = LookupRow(Upper);
-            if (const Integer Number = EntryNumber(Letter)) FEntries[size_t(Number - 1)] = true;
-        }
-        return;
-    }
+    const bool Alphanumeric = FOwner->CategoryType() == TVazSmoothListBoxCategoryType::alphanumeric;
     TVazSmoothListBoxCategoryItems* Categories = FOwner->Categories();
-    if (Categories->Count() == 0) return;
-    FCategoryFlags.assign(size_t(Categories->Count()), false);
+    if (!Alphanumeric && Categories->Count() == 0) return;
+    // One pass: the flags start over whenever a lower level turns up.
+    Integer Lowest = INT_MAX;
+    const auto Restart = [&](Integer Level) {
+        Lowest = Level;
+        FEntries.fill(false);
+        if (!Alphanumeric) FCategoryFlags.assign(size_t(Categories->Count()), false);
+    };
+    Restart(INT_MAX);
     for (Integer I = 0; I < Items->Count(); ++I) {
         TVazSmoothListBoxItem* Item = Items->Items(I);
-        if (!Counts(Item)) continue;
-        // Flags follow the categories' positions; an item names its category by id.
-        const Integer Position = Categories->ItemIndexById(Item->CategoryID());
-        if (Position >= 0) FCategoryFlags[size_t(Position)] = true;
+        if (Item->FLevel > Lowest) continue;
+        if (Item->FLevel < Lowest) Restart(Item->FLevel);
+        if (Item->FSplitter || !Item->FVisible || Item->GetStrippedHTMLCaption().empty()) continue;
+        if (!Alphanumeric) {
+            // Flags follow the categories' positions; an item names its category by id.
+            const Integer Position = Categories->ItemIndexById(Item->CategoryID());
+            if (Position >= 0) FCategoryFlags[size_t(Position)] = true;
+            continue;
+        }
+        const String& Upper = Item->FFoldedCaption;
+        const auto C = static_cast<unsigned char>(Upper[0]);
+        char Letter = 0;
+        if ((C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9'))
+            Letter = char(C);
+        else if (C > 'Z')
+            Letter = LookupRow(Upper);
+        if (const Integer Number = EntryNumber(Letter)) FEntries[size_t(Number - 1)] = true;
     }
 }
 

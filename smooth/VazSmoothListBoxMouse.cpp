@@ -97,6 +97,7 @@ void TVazSmoothListBox::MouseDown(TMouseButton Button, TShiftState Shift, Intege
         const Integer d = DeleteButtonAtXY(X, Y);
         if (d >= 0 && d < FItems->Count()) {
             FItems->Items(d)->FDeleteButtonDown = true;
+            FItems->Items(d)->Pressed();
             Invalidate();
         }
     } else {
@@ -111,14 +112,14 @@ void TVazSmoothListBox::MouseDown(TMouseButton Button, TShiftState Shift, Intege
         T->FLeftDropDown = T->FRightDropDown = false;
         if (Inside(T->FGraphicLeftRect, X, Y) && T->Enabled()) {
             if (IsButtonType(T->GraphicLeftType())) {
-                T->FButtonLeftDown = !T->FButtonLeftDown;
+                T->SetButtonLeftDown(!T->FButtonLeftDown);
                 T->FLeftDropDown = T->FButtonLeftDown;
             }
             T->Changed();
         }
         if (Inside(T->FGraphicRightRect, X, Y) && T->Enabled()) {
             if (IsButtonType(T->GraphicRightType())) {
-                T->FButtonRightDown = !T->FButtonRightDown;
+                T->SetButtonRightDown(!T->FButtonRightDown);
                 T->FRightDropDown = T->FButtonRightDown;
             }
             T->Changed();
@@ -359,13 +360,13 @@ void TVazSmoothListBox::MouseUp(TMouseButton Button, TShiftState Shift, Integer 
     bool Click = !Caught;
 
     bool Repaint = false;
-    for (Integer I = 0; I < FItems->Count(); ++I) {
-        TVazSmoothListBoxItem* Item = FItems->Items(I);
+    for (TVazSmoothListBoxItem* Item : FPressedItems) {
         Repaint = Repaint || Item->FDeleteButtonDown;
         Item->FDeleteButtonDown = false;
         if (IsButtonType(Item->GraphicLeftType())) Item->FButtonLeftDown = false;
         if (IsButtonType(Item->GraphicRightType())) Item->FButtonRightDown = false;
     }
+    std::erase_if(FPressedItems, [](TVazSmoothListBoxItem* Item) { return !Item->FButtonLeftDown && !Item->FButtonRightDown; });
     if (Repaint) Invalidate();
 
     if (FMode != 1) {
@@ -420,7 +421,7 @@ void TVazSmoothListBox::ReleaseClick(TMouseButton, TShiftState Shift, Integer X,
             const bool Multi = FMultiSelect;
             if (Shift.Contains(TShiftStateItem::ssShift) && Multi) {
                 FItems->BeginUpdate();
-                for (Integer k = 0; k < FItems->Count(); ++k) FItems->Items(k)->SetSelected(false);
+                DeselectAll();
                 if (FSelectedItemIndex != -1)
                     for (Integer k = std::min(FSelectedItemIndex, i); k <= std::max(FSelectedItemIndex, i); ++k)
                         FItems->Items(k)->SetSelected(true);

@@ -129,7 +129,8 @@ void TCollection::InsertItem(TCollectionItem* Item) {
 
 void TCollection::RemoveItem(TCollectionItem* Item) {
     Notify(Item, TCollectionNotification::cnExtracting);
-    FItems.erase(std::find(FItems.begin(), FItems.end(), Item));
+    // From the end: clearing frees the items last first.
+    FItems.erase(std::find(FItems.rbegin(), FItems.rend(), Item).base() - 1);
     Item->FCollection = nullptr;
     Changed();
 }
