@@ -338,11 +338,14 @@ private:
     bool ReadMode = false;
     String ConsoleOutput;
     bool BuildFromCons = false;
+    String FConsoleLogError;  // why the console build's log could not be written
     String FSignKeyFile;
+    String FInvalidFileCount;  // the project file's [files] count when it is not a count
 
     // project file and control file
 public:
     TFileObject* FileObjectOf(Integer ItemIndex);
+    Integer FileSectionCount(TCustomIniFile& Ini);
     // Adds a copy of the entry to each reference list, under its local version.
     void AddToUpdateLists(const TFileObject* f);
     // "Save Project?" when the project has unsaved changes; Yes saves it.

@@ -1,3 +1,4 @@
+#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include "markup/HTMLDraw.h"
@@ -36,6 +37,38 @@ String GifWithFrames(std::initializer_list<Integer> Delays) {
         ++Left;
     }
     return S + ";";
+}
+
+int AppendGifBytes(GifFileType* Gif, const GifByteType* Data, int Length) {
+    static_cast<String*>(Gif->UserData)->append(reinterpret_cast<const char*>(Data), size_t(Length));
+    return Length;
+}
+
+// An animated GIF of 8 x 8 pixels whose frames are filled with these colours, each shown 10/100 s.
+String AnimatedGif(std::initializer_list<TColor> Colors) {
+    String Bytes;
+    int Error = 0;
+    GifFileType* Gif = EGifOpen(&Bytes, AppendGifBytes, &Error);
+    std::vector<GifColorType> Table;
+    for (TColor C : Colors) Table.push_back({GetRValue(C), GetGValue(C), GetBValue(C)});
+    while (Table.size() < 4) Table.push_back({0, 0, 0});
+    ColorMapObject* Map = GifMakeMapObject(int(Table.size()), Table.data());
+    EGifPutScreenDesc(Gif, 8, 8, 2, 0, Map);
+    EGifSetGifVersion(Gif, true);
+    for (int Frame = 0; Frame < int(Colors.size()); ++Frame) {
+        GraphicsControlBlock Control{};
+        Control.DelayTime = 10;
+        Control.TransparentColor = NO_TRANSPARENT_COLOR;
+        GifByteType Extension[4];
+        EGifGCBToExtension(&Control, Extension);
+        EGifPutExtension(Gif, GRAPHICS_EXT_FUNC_CODE, 4, Extension);
+        EGifPutImageDesc(Gif, 0, 0, 8, 8, false, nullptr);
+        std::vector<GifPixelType> Line(8, GifPixelType(Frame));
+        for (int Y = 0; Y < 8; ++Y) EGifPutLine(Gif, Line.data(), 8);
+    }
+    EGifCloseFile(Gif, &Error);
+    GifFreeMapObject(Map);
+    return Bytes;
 }
 
 }  // namespace
@@ -139,6 +172,36 @@ TEST(HTMLPicture, CountsAndStepsGifFrames) {
     for (int I = 0; I < 5; ++I) Steps.push_back(Gif.Step());
     EXPECT_EQ(Steps, (std::vector<bool>{false, false, true, true, true}));
     EXPECT_EQ(Gif.Frame(), 1) << "three advances from the first frame come round to it";
+}
+
+TEST(HTMLPicture, AnimatedGifShowsTheFrameItHasSteppedTo) {
+    TPictureContainer Container(nullptr);
+    TPictureItem* Item = Container.Items()->Add();
+    Item->SetName("anim");
+    auto* Gif = static_cast<THTMLPicture*>(Item->Picture());
+    Load(*Gif, AnimatedGif({clRed, clBlue, clLime}));
+    ASSERT_EQ(Gif->FrameCount(), 3);
+    TBitmap Surface(40, 30);
+    auto Shown = [&] {
+        Surface.Canvas()->Brush()->SetColor(clWhite);
+        Surface.Canvas()->FillRect(Rect(0, 0, 40, 30));
+        String Anchor, Plain, Title;
+        Integer SizeX = 0, SizeY = 0, Links = 0, Link = -1;
+        TRect LinkRect{};
+        DrawHTMLText(Surface.Canvas(), "<img src=\"anim\">", Rect(0, 0, 40, 30), nullptr, -1, -1, -1, -1, 2, false,
+                     false, false, false, true, false, true, false, 1.0, clBlue, clNone, clNone, clGray, Anchor, Plain,
+                     Title, SizeX, SizeY, Links, Link, LinkRect, nullptr, &Container, 0, TBiDiMode::bdLeftToRight,
+                     clHighlight, clHighlightText, {});
+        return Surface.Canvas()->Pixels(4, 4);
+    };
+    EXPECT_EQ(Shown(), clRed);
+    while (!Container.Items()->Animate()) {
+    }
+    EXPECT_EQ(Gif->Frame(), 2);
+    EXPECT_EQ(Shown(), clBlue);
+    while (!Container.Items()->Animate()) {
+    }
+    EXPECT_EQ(Shown(), clLime);
 }
 
 TEST(HTMLPictureCache, LooksUpByExactAddress) {
