@@ -2,6 +2,7 @@
 // and delete button.
 #include <memory>
 
+#include "graphics/VazXPVS.h"
 #include "smooth/VazSmoothListBoxPrivate.h"
 
 using namespace smooth_listbox;
@@ -9,6 +10,23 @@ using namespace smooth_listbox;
 namespace {
 
 using enum TVazSmoothListBoxGraphicType;
+
+// Draws a part of the visual styles' "button" class when the styles are on; false leaves the part
+// to the classic drawing.
+bool DrawThemedButton(HWND Wnd, HDC DC, int Part, int State, const TRect& R) {
+    static const TUxThemeProcs& T = []() -> const TUxThemeProcs& {
+        VazSmoothTheme().Load();
+        return VazSmoothTheme().Procs();
+    }();
+    if (!T.IsThemeActive || !T.OpenThemeData || !T.DrawThemeBackground || !T.CloseThemeData || !T.IsThemeActive())
+        return false;
+    HTHEME Theme = T.OpenThemeData(Wnd, "button");
+    if (!Theme) return false;
+    RECT Box = R;
+    const bool Drawn = T.DrawThemeBackground(Theme, DC, Part, State, &Box, nullptr) == S_OK;
+    T.CloseThemeData(Theme);
+    return Drawn;
+}
 
 TFillRoundingType Rounding(TVazSmoothListBoxItems* Items, Integer Index, Integer VerticalSpacing) {
     const Integer Last = Items->Count() - 1;

@@ -45,10 +45,6 @@ inline TGPRectF ToGPRect(const TRect& R) {
     return MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(R.Right - R.Left), REAL(R.Bottom - R.Top));
 }
 
-// Draws a part of the visual styles' "button" class when the styles are on; false leaves the
-// part to the classic drawing.
-bool DrawThemedButton(HWND Wnd, HDC DC, int Part, int State, const TRect& R);
-
 enum class TMarkupMode { mmDraw, mmMeasure, mmHitTest };
 
 struct TMarkupResult {

@@ -1,5 +1,6 @@
 // Pixels of painted lists: the selected fill, the pinned and pushed section header, splitter gaps,
 // the focus frame, graphics shown only for the selected item, and markup captions.
+#include "platform/win/UxTheme.h"
 #include "tests/smooth/ListBoxFixture.h"
 
 class ListBoxPaintTest : public ListBoxTest {
@@ -136,4 +137,34 @@ TEST_F(ListBoxPaintTest, TheInfoTextGivesWayToTheScrollIndicator) {
     const REAL Without = Item(0)->Infor().X;
     List->ScrollIndicator()->SetVisible(true);
     EXPECT_FLOAT_EQ(Item(0)->Infor().X, Without - List->ScrollIndicator()->Width());
+}
+
+TEST_F(ListBoxPaintTest, CheckBoxesTakeTheButtonThemeWhileVisualStylesAreOn) {
+    AddItems({"check", "radio", "push"});
+    const TVazSmoothListBoxGraphicType Types[] = {TVazSmoothListBoxGraphicType::gtCheckBox,
+                                                 TVazSmoothListBoxGraphicType::gtRadio,
+                                                 TVazSmoothListBoxGraphicType::gtButton};
+    for (Integer I = 0; I < 3; ++I) {
+        Item(I)->SetGraphicLeftType(Types[I]);
+        Item(I)->SetChecked(true);
+    }
+    const auto Graphics = [this] {
+        ProcessPendingMessages();
+        std::vector<COLORREF> Pixels;
+        for (Integer I = 0; I < 3; ++I) {
+            const TRect G = Item(I)->GraphicLeftRect();
+            for (Integer Y = G.Top; Y < G.Bottom; ++Y)
+                for (Integer X = G.Left; X < G.Right; ++X) Pixels.push_back(Pixel(X, Y));
+        }
+        return Pixels;
+    };
+    const std::vector<COLORREF> Classic = Graphics();
+    VisualStyles().Active = true;
+    List->Invalidate();
+    const std::vector<COLORREF> Themed = Graphics();
+    VisualStyles() = {};
+    ASSERT_FALSE(Classic.empty());
+    EXPECT_NE(Themed, Classic);
+    List->Invalidate();
+    EXPECT_EQ(Graphics(), Classic);
 }
