@@ -140,8 +140,8 @@ TEST_F(FileListTest, AddedFilesShowTheirShellIcons) {
     ClickOn(Form->VazGlowButton1);
     ASSERT_EQ(Form->filelist->Items()->Count(), 2);
     for (Integer I = 0; I < 2; ++I) {
-        TGraphic* Icon = Form->filelist->Items()->Items(I)->GraphicLeft()->Graphic();
-        ASSERT_NE(Icon, nullptr) << Notes(I);
+        TVazGDIPPicture* Icon = Form->filelist->Items()->Items(I)->GraphicLeft();
+        ASSERT_FALSE(Icon->Empty()) << Notes(I);
         EXPECT_EQ(Icon->Width(), 32) << "the large icon";
     }
     TFileInfo Info;
