@@ -93,8 +93,8 @@ constexpr TListBoxLook Looks[] = {
     {tsOffice2016White, 0xFFFFFF, N, bfGradient, 0xFFFFFF, N, 0x505050, 0xD4D4D4, 0xFFFFFF, 0xD4D4D4,
      {0xFFFFFF, N, N, N, 0xD4D4D4}, {0xFFFFFF, N, N, N, 0xD4D4D4}, {0xE3BDA3, N, N, N, 0xE3BDA3}, gmNone, gmNone, N,
      false},
-    {tsOffice2016Gray, 0xB2B2B2, N, bfGradient, 0x444444, N, 0xF0F0F0, 0x444444, 0xB2B2B2, 0x444444,
-     {0xB2B2B2, N, N, N, 0x444444}, {0xB2B2B2, N, N, N, 0x444444}, {0xE3BDA3, N, N, N, 0xE3BDA3}, gmNone, gmNone, N,
+    {tsOffice2016Gray, 0xD4D4D4, N, bfGradient, 0x444444, N, 0xF0F0F0, 0x444444, 0xD4D4D4, 0x444444,
+     {0xE6E6E6, N, N, N, 0xB2B2B2}, {0xE6E6E6, N, N, N, 0xB2B2B2}, {0xE3BDA3, N, N, N, 0xE3BDA3}, gmNone, gmNone, N,
      false},
     {tsOffice2016Black, 0x363636, N, bfGradient, 0x444444, N, 0xF0F0F0, 0x444444, 0x444444, 0x363636,
      {0x363636, N, N, N, 0x444444}, {0x363636, N, N, N, 0x444444}, {0x444444, N, N, N, 0x444444}, gmNone, gmNone, N,
@@ -253,7 +253,9 @@ void TVazSmoothListBox::SetColorTones(TColorTones ATones) {
     FLookUpBar->DisabledFont()->SetColor(B.TextColor);
     FLookUpBar->Font()->SetName(GetDefaultFontName());
     FLookUpBar->Font()->SetColor(B.TextColor);
+    // One flat colour: a gradient left from another look would show under the items.
     FFill->SetColor(B.BrushColor);
+    FFill->SetColorTo(B.BrushColor);
     for (TVazSmoothListBoxHeaderFooter* Bar : {FHeader.get(), FFooter.get()}) {
         Bar->Fill()->SetColor(S.BrushColor);
         Bar->Fill()->SetColorTo(S.BrushColor);
