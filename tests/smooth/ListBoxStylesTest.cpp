@@ -1,4 +1,5 @@
 // Looks: the reset every style makes, the telling rows, the progress bar per style and tones.
+#include "platform/core/Streaming.h"
 #include "tests/smooth/ListBoxFixture.h"
 
 TEST_F(ListBoxTest, EveryStyleResetsGlowsFontsAndMirrorsAndCopiesTheAlternateFills) {
@@ -63,4 +64,24 @@ TEST_F(ListBoxTest, TonesGiveAFlatLookUntilTheNextStyle) {
     EXPECT_EQ(List->LookupBar()->Font()->Name(), GetDefaultFontName());
     EXPECT_EQ(App->ProgressAppearance()->BackGroundFill()->Color(), Tones.Foreground.BrushColor);
     EXPECT_FALSE(App->ProgressAppearance()->Overlays());
+}
+
+TEST_F(ListBoxTest, TheLookIsStreamedAlwaysAndReadingItOnlyRecordsIt) {
+    List->SetComponentStyle(TVexonStyle::tsOffice2016Black);
+    List->SetSpeedFactor(7);
+    TMemoryStream Stream;
+    TWriter(&Stream).WriteRootComponent(List);
+    TVazSmoothListBox Copy(nullptr);
+    Stream.SetPosition(0);
+    TReader(&Stream).ReadRootComponent(&Copy);
+    EXPECT_EQ(Copy.GetComponentStyle(), TVexonStyle::tsOffice2016Black);
+    EXPECT_EQ(Copy.SpeedFactor(), 7);
+    EXPECT_EQ(Copy.Fill()->Color(), List->Fill()->Color()) << "the colours come with the fill";
+
+    TVazSmoothListBox Plain(nullptr);
+    TMemoryStream Default;
+    TWriter(&Default).WriteRootComponent(&Plain);
+    const String Bytes(static_cast<const char*>(Default.Memory()), size_t(Default.Size()));
+    EXPECT_NE(Bytes.find("VexonStyle"), String::npos) << "written at its default too";
+    EXPECT_EQ(Bytes.find("SpeedFactor"), String::npos);
 }
