@@ -262,7 +262,7 @@ public:
     void SetNotesSelectedFont(TFont* Value) { FNotesSelectedFont->Assign(Value); }
     // Not owned.
     TControl* DetailControl() const { return FDetailControl; }
-    void SetDetailControl(TControl* Value) { Store(FDetailControl, Value); }
+    void SetDetailControl(TControl* Value);
     Integer Tag() const { return FTag; }
     void SetTag(Integer Value) { FTag = Value; }
     bool Splitter() const { return FSplitter; }
@@ -317,7 +317,7 @@ public:
     bool DeleteButtonVisible() const { return FDeleteButtonVisible; }
     void SetDeleteButtonVisible(bool Value) { Store(FDeleteButtonVisible, Value); }
     TPopupMenu* PopupMenu() const { return FPopupMenu; }
-    void SetPopupMenu(TPopupMenu* Value) { FPopupMenu = Value; }
+    void SetPopupMenu(TPopupMenu* Value);
     bool SeparatorLine() const { return FSeparatorLine; }
     void SetSeparatorLine(bool Value) { Store(FSeparatorLine, Value); }
 
@@ -331,7 +331,7 @@ public:
     bool ButtonRightDown() const { return FButtonRightDown; }
     void SetButtonRightDown(bool Value);
     TWinControl* DropDownControl() const { return FDropDownControl; }
-    void SetDropDownControl(TWinControl* Value) { FDropDownControl = Value; }
+    void SetDropDownControl(TWinControl* Value);
     // The caption, info and notes rectangles of the last layout, in content coordinates.
     TGPRectF Captionr();
     TGPRectF Infor();
@@ -383,6 +383,8 @@ private:
                      bool Left);
     void DrawDeleteButton(TGPGraphics* g, const TRect& W, Integer Dy);
     TVazGDIPPicture* Picture(std::unique_ptr<TVazGDIPPicture>& Slot);
+    // The list box hears when a component the item refers to goes.
+    void Watch(TComponent* Component);
     static bool HasPicture(const std::unique_ptr<TVazGDIPPicture>& Slot) { return Slot && !Slot->Empty(); }
     // Selection flags that the list box sets without the change routine.
     void SetSelectedDirect(bool Value);

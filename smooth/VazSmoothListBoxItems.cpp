@@ -69,6 +69,27 @@ TVazGDIPPicture* TVazSmoothListBoxItem::Picture(std::unique_ptr<TVazGDIPPicture>
     return Slot.get();
 }
 
+void TVazSmoothListBoxItem::Watch(TComponent* Component) {
+    if (Component && FListBox) Component->FreeNotification(FListBox);
+}
+
+void TVazSmoothListBoxItem::SetDetailControl(TControl* Value) {
+    if (Value == FDetailControl) return;
+    Watch(Value);
+    FDetailControl = Value;
+    Changed();
+}
+
+void TVazSmoothListBoxItem::SetPopupMenu(TPopupMenu* Value) {
+    Watch(Value);
+    FPopupMenu = Value;
+}
+
+void TVazSmoothListBoxItem::SetDropDownControl(TWinControl* Value) {
+    Watch(Value);
+    FDropDownControl = Value;
+}
+
 TVazHintInfo* TVazSmoothListBoxItem::OfficeHint() {
     if (!FOfficeHint) FOfficeHint = std::make_unique<TVazHintInfo>();
     return FOfficeHint.get();
