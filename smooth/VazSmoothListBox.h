@@ -178,7 +178,7 @@ public:
     Integer Height() const { return FHeight; }
     void SetHeight(Integer Value) { Store(FHeight, Value); }
     const String& Caption() const { return FCaption; }
-    void SetCaption(const String& Value);
+    void SetCaption(const String& Value) { StoreText(FCaption, Value); }
     bool Checked() const { return FChecked; }
     void SetChecked(bool Value) { Store(FChecked, Value); }
     bool Enabled() const { return FEnabled; }
@@ -190,7 +190,7 @@ public:
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
     void SetCaptionAlignment(TAlignment Value) { Store(FCaptionAlignment, Value); }
     const String& Notes() const { return FNotes; }
-    void SetNotes(const String& Value);
+    void SetNotes(const String& Value) { StoreText(FNotes, Value); }
     TColor NotesURLColor() const { return FNotesURLColor; }
     void SetNotesURLColor(TColor Value) { Store(FNotesURLColor, Value); }
     TColor NotesShadowColor() const { return FNotesShadowColor; }
@@ -204,7 +204,7 @@ public:
     Integer NotesTop() const { return FNotesTop; }
     void SetNotesTop(Integer Value) { Store(FNotesTop, Value); }
     const String& Info() const { return FInfo; }
-    void SetInfo(const String& Value);
+    void SetInfo(const String& Value) { StoreText(FInfo, Value); }
     const String& Hint() const { return FHint; }
     void SetHint(const String& Value) { Store(FHint, Value); }
     Integer GraphicLeftMargin() const { return FGraphicLeftMargin; }
@@ -367,6 +367,12 @@ private:
         Field = Value;
         Changed();
     }
+    // A caption, notes or info text: the cached plain caption goes with it.
+    void StoreText(String& Field, const String& Value) {
+        if (Field == Value) return;
+        Field = Value;
+        TextsChanged();
+    }
     void Changed();
     void SubObjectChanged(TObject*) { Changed(); }
     // What one side's graphic draws from.
@@ -385,6 +391,8 @@ private:
     TVazGDIPPicture* Picture(std::unique_ptr<TVazGDIPPicture>& Slot);
     // The list box hears when a component the item refers to goes.
     void Watch(TComponent* Component);
+    // What CopySettings and AssignVisuals both take from another item.
+    void CopyCommon(TVazSmoothListBoxItem* S);
     static bool HasPicture(const std::unique_ptr<TVazGDIPPicture>& Slot) { return Slot && !Slot->Empty(); }
     // Selection flags that the list box sets without the change routine.
     void SetSelectedDirect(bool Value);
@@ -621,7 +629,26 @@ private:
     bool FUseInfoFill = false;
 };
 
-class TVazSmoothListBoxHeaderFooter : public TPersistent, public IStreamable {
+// What the list box's settings objects share: the list box that owns them, and setters that
+// store a new value and report the change.
+class TVazSmoothListBoxPart {
+public:
+    virtual ~TVazSmoothListBoxPart() = default;
+
+protected:
+    explicit TVazSmoothListBoxPart(TVazSmoothListBox* AOwner) : FOwner(AOwner) {}
+    virtual void Changed() = 0;
+    template <typename T>
+    void Store(T& Field, const T& Value) {
+        if (Field == Value) return;
+        Field = Value;
+        Changed();
+    }
+
+    TVazSmoothListBox* FOwner;
+};
+
+class TVazSmoothListBoxHeaderFooter : public TPersistent, public IStreamable, public TVazSmoothListBoxPart {
 public:
     explicit TVazSmoothListBoxHeaderFooter(TVazSmoothListBox* AOwner);
     ~TVazSmoothListBoxHeaderFooter() override;
@@ -659,16 +686,9 @@ public:
     TNotifyEvent OnChange;
 
 private:
-    template <typename T>
-    void Store(T& Field, const T& Value) {
-        if (Field == Value) return;
-        Field = Value;
-        Changed();
-    }
-    void Changed();
+    void Changed() override;
     void Relayout();
 
-    TVazSmoothListBox* FOwner;
     std::unique_ptr<TGDIPFill> FFill;
     Integer FHeight = 40;
     String FCaption;
@@ -680,7 +700,7 @@ private:
     bool FVisible = true;
 };
 
-class TVazSmoothListBoxSections : public TPersistent, public IStreamable {
+class TVazSmoothListBoxSections : public TPersistent, public IStreamable, public TVazSmoothListBoxPart {
 public:
     explicit TVazSmoothListBoxSections(TVazSmoothListBox* AOwner);
     ~TVazSmoothListBoxSections() override;
@@ -716,15 +736,8 @@ public:
     TNotifyEvent OnChange;
 
 private:
-    template <typename T>
-    void Store(T& Field, const T& Value) {
-        if (Field == Value) return;
-        Field = Value;
-        Changed();
-    }
-    void Changed();
+    void Changed() override;
 
-    TVazSmoothListBox* FOwner;
     Integer FHeight = -1;
     std::unique_ptr<TFont> FFont;
     bool FVisible = false;
@@ -737,7 +750,7 @@ private:
     TVazSmoothListBoxImageAlign FImageAlign = TVazSmoothListBoxImageAlign::alLeft;
 };
 
-class TVazSmoothListBoxIndicator : public TPersistent, public IStreamable {
+class TVazSmoothListBoxIndicator : public TPersistent, public IStreamable, public TVazSmoothListBoxPart {
 public:
     explicit TVazSmoothListBoxIndicator(TVazSmoothListBox* AOwner);
     void Assign(TPersistent* Source) override;
@@ -772,16 +785,9 @@ public:
     TNotifyEvent OnChange;
 
 private:
-    template <typename T>
-    void Store(T& Field, const T& Value) {
-        if (Field == Value) return;
-        Field = Value;
-        Changed();
-    }
-    void Changed();
+    void Changed() override;
 
     Integer FAnimationOpacity = 0;
-    TVazSmoothListBox* FOwner;
     TColor FColor = 0x000000, FColorTo = 0x808080;
     bool FFade = true;
     TVazGradientType FGradientType = TVazGradientType::gtSolid;
@@ -795,7 +801,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Lookup bar and categories
 
-class TVazSmoothListBoxLookUpBar : public TPersistent, public IStreamable {
+class TVazSmoothListBoxLookUpBar : public TPersistent, public IStreamable, public TVazSmoothListBoxPart {
 public:
     explicit TVazSmoothListBoxLookUpBar(TVazSmoothListBox* AOwner);
     ~TVazSmoothListBoxLookUpBar() override;
@@ -855,18 +861,11 @@ public:
     TNotifyEvent OnChange;
 
 private:
-    template <typename T>
-    void Store(T& Field, const T& Value) {
-        if (Field == Value) return;
-        Field = Value;
-        Changed();
-    }
-    void Changed();
+    void Changed() override;
     void FontChanged(TObject*) { Changed(); }
 
     std::array<bool, 36> FEntries{};
     std::vector<bool> FCategoryFlags;
-    TVazSmoothListBox* FOwner;
     bool FAutoSize = true;
     TColor FColor = 0xFFFFFF, FColorTo = 0xFFFFFF;
     std::unique_ptr<TFont> FDisabledFont, FFont;
@@ -951,7 +950,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Filter
 
-class TVazSmoothListBoxFilter : public TPersistent, public IStreamable {
+class TVazSmoothListBoxFilter : public TPersistent, public IStreamable, public TVazSmoothListBoxPart {
 public:
     explicit TVazSmoothListBoxFilter(TVazSmoothListBox* AOwner);
     ~TVazSmoothListBoxFilter() override;
@@ -992,13 +991,7 @@ public:
     TNotifyEvent OnChange;
 
 private:
-    template <typename T>
-    void Store(T& Field, const T& Value) {
-        if (Field == Value) return;
-        Field = Value;
-        Changed();
-    }
-    void Changed();
+    void Changed() override;
     void EditChanged(TObject* Sender);
     void ButtonClicked(TObject* Sender);
     void ShowButtonClicked(TObject* Sender);
@@ -1007,7 +1000,6 @@ private:
     TCustomEdit* FEdit = nullptr;
     TSpeedButton* FFilterButton = nullptr;
     TSpeedButton* FShowButton = nullptr;
-    TVazSmoothListBox* FOwner;
     std::unique_ptr<TGDIPFill> FFill;
     Integer FHeight = 40;
     bool FVisible = false;

@@ -117,7 +117,7 @@ std::vector<TPropInfo> TVazSmoothListBoxItemAppearance::PublishedProperties() {
 // TVazSmoothListBoxHeaderFooter
 
 TVazSmoothListBoxHeaderFooter::TVazSmoothListBoxHeaderFooter(TVazSmoothListBox* AOwner)
-    : FOwner(AOwner), FFill(std::make_unique<TGDIPFill>()), FFont(std::make_unique<TFont>()) {
+    : TVazSmoothListBoxPart(AOwner), FFill(std::make_unique<TGDIPFill>()), FFont(std::make_unique<TFont>()) {
     FFill->OnChange = [this](TObject*) { Relayout(); };
     FFont->OnChange = [this](TObject*) { Changed(); };
 }
@@ -199,7 +199,7 @@ std::vector<TPropInfo> TVazSmoothListBoxHeaderFooter::PublishedProperties() {
 // TVazSmoothListBoxSections
 
 TVazSmoothListBoxSections::TVazSmoothListBoxSections(TVazSmoothListBox* AOwner)
-    : FOwner(AOwner), FFont(std::make_unique<TFont>()) {
+    : TVazSmoothListBoxPart(AOwner), FFont(std::make_unique<TFont>()) {
     FFont->OnChange = [this](TObject*) { Changed(); };
 }
 
@@ -250,7 +250,7 @@ std::vector<TPropInfo> TVazSmoothListBoxSections::PublishedProperties() {
 // ---------------------------------------------------------------------------------------------
 // TVazSmoothListBoxIndicator
 
-TVazSmoothListBoxIndicator::TVazSmoothListBoxIndicator(TVazSmoothListBox* AOwner) : FOwner(AOwner) {}
+TVazSmoothListBoxIndicator::TVazSmoothListBoxIndicator(TVazSmoothListBox* AOwner) : TVazSmoothListBoxPart(AOwner) {}
 
 void TVazSmoothListBoxIndicator::Changed() {
     // The width narrows the room of the info texts.

@@ -196,6 +196,14 @@ void TListBoxDropTarget::ReadFormats(IDataObject* Data) {
 
 void TListBoxDropTarget::Deliver(IDataObject* Data, TPoint pt, bool Dropping, bool& Allow) {
     TEnumFormats Formats(Data);
+    // A text drops through its own handler; while dragging, it is the source the drag reports.
+    const auto OfferText = [&](const String& Text, void (TListBoxDropTarget::*Drop)(TPoint, const String&)) {
+        TVazSmoothListBoxDropText Source(Text);
+        if (Dropping)
+            (this->*Drop)(pt, Text);
+        else
+            DragMouseMove(&Source, pt, FDropFormats, Allow);
+    };
     if (Formats.HasCol()) {
         const Integer Col = Formats.Col();
         if (Dropping)
@@ -203,19 +211,9 @@ void TListBoxDropTarget::Deliver(IDataObject* Data, TPoint pt, bool Dropping, bo
         else
             DragMouseMove(nullptr, pt, FDropFormats, Allow);
     } else if (RTFDropEnabled && Formats.HasRTF()) {
-        const String Text = Formats.RTF();
-        TVazSmoothListBoxDropText Source(Text);
-        if (Dropping)
-            DropRTF(pt, Text);
-        else
-            DragMouseMove(&Source, pt, FDropFormats, Allow);
+        OfferText(Formats.RTF(), &TListBoxDropTarget::DropRTF);
     } else if (Formats.HasText()) {
-        const String Text = Formats.Text();
-        TVazSmoothListBoxDropText Source(Text);
-        if (Dropping)
-            DropText(pt, Text);
-        else
-            DragMouseMove(&Source, pt, FDropFormats, Allow);
+        OfferText(Formats.Text(), &TListBoxDropTarget::DropText);
     }
     if (Formats.GetFileList(Formats.Files())) {
         if (Dropping)
@@ -223,14 +221,8 @@ void TListBoxDropTarget::Deliver(IDataObject* Data, TPoint pt, bool Dropping, bo
         else
             DragMouseMove(Formats.Files(), pt, FDropFormats, Allow);
     }
-    if (Formats.HasURL()) {
-        // A link arrives as the plain text of its data object.
-        TVazSmoothListBoxDropText Source(Formats.Text());
-        if (Dropping)
-            DropURL(pt, Source.Text);
-        else
-            DragMouseMove(&Source, pt, FDropFormats, Allow);
-    }
+    // A link arrives as the plain text of its data object.
+    if (Formats.HasURL()) OfferText(Formats.Text(), &TListBoxDropTarget::DropURL);
 }
 
 HRESULT TListBoxDropTarget::DragEnter(IDataObject* DataObject, DWORD KeyState, POINTL Pt, DWORD* Effect) {

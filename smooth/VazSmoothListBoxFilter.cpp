@@ -5,7 +5,7 @@
 using namespace smooth_listbox;
 
 TVazSmoothListBoxFilter::TVazSmoothListBoxFilter(TVazSmoothListBox* AOwner)
-    : FOwner(AOwner), FFill(std::make_unique<TGDIPFill>()) {
+    : TVazSmoothListBoxPart(AOwner), FFill(std::make_unique<TGDIPFill>()) {
     FFill->OnChange = [this](TObject*) { Changed(); };
     FEdit = AOwner->GetEditorClass(AOwner);
     FEdit->SetVisible(false);

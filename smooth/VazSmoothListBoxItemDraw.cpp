@@ -98,19 +98,10 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
     TGPGraphics* g = LB->PaintGraphics(ACanvas, Own);
     g->SetSmoothingMode(SmoothingModeAntiAlias);
     g->SetTextRenderingHint(LB->RenderingHint());
-    TFont* CaptionFont = FSelected ? FCaptionSelectedFont.get() : FCaptionFont.get();
-    TFont* NotesFont = FSelected ? FNotesSelectedFont.get() : FNotesFont.get();
-    TFont* InfoFont = FSelected ? FInfoSelectedFont.get() : FInfoFont.get();
-    TFont CaptionCopy, NotesCopy, InfoCopy;
-    if (LB->OnItemCustomizeFont) {
-        CaptionCopy.Assign(CaptionFont);
-        NotesCopy.Assign(NotesFont);
-        InfoCopy.Assign(InfoFont);
-        CaptionFont = &CaptionCopy;
-        NotesFont = &NotesCopy;
-        InfoFont = &InfoCopy;
-        LB->OnItemCustomizeFont(this, this, CaptionFont, NotesFont, InfoFont);
-    }
+    const smooth_listbox::TWorkingFonts Fonts(LB, this, this);
+    TFont* CaptionFont = Fonts.Caption;
+    TFont* NotesFont = Fonts.Notes;
+    TFont* InfoFont = Fonts.Info;
 
     TGPRectF F = ToGPRect(B);
     if (DragItem) F.X = F.Y = 0;

@@ -111,23 +111,8 @@ void TVazSmoothListBoxItem::TextsChanged() {
     Changed();
 }
 
-void TVazSmoothListBoxItem::SetCaption(const String& Value) {
-    if (Value == FCaption) return;
-    FCaption = Value;
-    TextsChanged();
-}
 
-void TVazSmoothListBoxItem::SetNotes(const String& Value) {
-    if (Value == FNotes) return;
-    FNotes = Value;
-    TextsChanged();
-}
 
-void TVazSmoothListBoxItem::SetInfo(const String& Value) {
-    if (Value == FInfo) return;
-    FInfo = Value;
-    TextsChanged();
-}
 
 void TVazSmoothListBoxItem::SetEnabled(bool Value) {
     if (Value == FEnabled) return;
@@ -220,74 +205,19 @@ void TVazSmoothListBoxItem::Assign(TPersistent* Source) {
 void TVazSmoothListBoxItem::CopySettings(TPersistent* Source) {
     auto* S = dynamic_cast<TVazSmoothListBoxItem*>(Source);
     if (!S || S == this) return;
-    FHeight = S->FHeight;
-    FAutoSize = S->FAutoSize;
-    FCaptionFont->Assign(S->FCaptionFont.get());
-    FCaptionSelectedFont->Assign(S->FCaptionSelectedFont.get());
+    CopyCommon(S);
     FCaption = S->FCaption;
-    FEnabled = S->FEnabled;
-    FChecked = S->FChecked;
-    FCaptionAlignment = S->FCaptionAlignment;
     FNotes = S->FNotes;
     FInfo = S->FInfo;
-    FInfoFont->Assign(S->FInfoFont.get());
-    FInfoSelectedFont->Assign(S->FInfoSelectedFont.get());
-    FGraphicLeftType = S->FGraphicLeftType;
-    FGraphicRightType = S->FGraphicRightType;
     if (S->FGraphicLeft || FGraphicLeft) GraphicLeft()->Assign(S->FGraphicLeft.get());
     if (S->FGraphicRight || FGraphicRight) GraphicRight()->Assign(S->FGraphicRight.get());
-    FGraphicLeftShow = S->FGraphicLeftShow;
-    FGraphicRightShow = S->FGraphicRightShow;
-    FSplitter = S->FSplitter;
-    FNotesURLColor = S->FNotesURLColor;
-    FNotesShadowColor = S->FNotesShadowColor;
-    FNotesShadowOffset = S->FNotesShadowOffset;
-    FNotesLocation = S->FNotesLocation;
-    FNotesLeft = S->FNotesLeft;
-    FNotesTop = S->FNotesTop;
-    FDetailControl = S->FDetailControl;
-    FCaptionMargin = S->FCaptionMargin;
-    FCaptionMarginRight = S->FCaptionMarginRight;
     if (S->FOfficeHint || FOfficeHint) OfficeHint()->Assign(S->FOfficeHint.get());
-    FProgressMinimum = S->FProgressMinimum;
-    FProgressMaximum = S->FProgressMaximum;
-    FProgressValue = S->FProgressValue;
-    FProgressHeight = S->FProgressHeight;
-    FProgressWidth = S->FProgressWidth;
-    FProgressPosition = S->FProgressPosition;
-    FProgressVisible = S->FProgressVisible;
-    FProgressTop = S->FProgressTop;
-    FProgressLeft = S->FProgressLeft;
     FVisible = S->FVisible;
-    FIndent = S->FIndent;
     FHint = S->FHint;
-    FCaptionWordWrap = S->FCaptionWordWrap;
-    FGraphicLeftMargin = S->FGraphicLeftMargin;
-    FGraphicRightMargin = S->FGraphicRightMargin;
-    FGraphicLeftWidth = S->FGraphicLeftWidth;
-    FGraphicLeftHeight = S->FGraphicLeftHeight;
-    FGraphicRightWidth = S->FGraphicRightWidth;
-    FGraphicRightHeight = S->FGraphicRightHeight;
-    FNotesFont->Assign(S->FNotesFont.get());
-    FNotesSelectedFont->Assign(S->FNotesSelectedFont.get());
     FTag = S->FTag;
     FItemObject = S->FItemObject;
-    StoreSelected(S->FSelected);
     FCategoryID = S->FCategoryID;
     FProgressMargin = S->FProgressMargin;
-    FButtonColor = S->FButtonColor;
-    FButtonBevelColor = S->FButtonBevelColor;
-    FButtonBevel = S->FButtonBevel;
-    FButtonShadow = S->FButtonShadow;
-    FButtonCaption = S->FButtonCaption;
-    FLevel = S->FLevel;
-    FExpanded = S->FExpanded;
-    FDeleteButton = S->FDeleteButton;
-    FDeleteButtonVisible = S->FDeleteButtonVisible;
-    FGraphicLeftIndex = S->FGraphicLeftIndex;
-    FGraphicLeftName = S->FGraphicLeftName;
-    FGraphicRightIndex = S->FGraphicRightIndex;
-    FGraphicRightName = S->FGraphicRightName;
     FAlternate = S->FAlternate;
     TextsChanged();
 }
@@ -295,6 +225,17 @@ void TVazSmoothListBoxItem::CopySettings(TPersistent* Source) {
 void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
     auto* S = dynamic_cast<TVazSmoothListBoxItem*>(Source);
     if (!S || S == this) return;
+    CopyCommon(S);
+    for (auto Slot : {&TVazSmoothListBoxItem::FGraphicLeft, &TVazSmoothListBoxItem::FGraphicLeftSelected,
+                      &TVazSmoothListBoxItem::FGraphicRight, &TVazSmoothListBoxItem::FGraphicRightSelected})
+        if (S->*Slot || this->*Slot) Picture(this->*Slot)->Assign((S->*Slot).get());
+    FGraphicLeftSelectedName = S->FGraphicLeftSelectedName;
+    FGraphicRightSelectedName = S->FGraphicRightSelectedName;
+    FSeparatorLine = S->FSeparatorLine;
+    TextsChanged();
+}
+
+void TVazSmoothListBoxItem::CopyCommon(TVazSmoothListBoxItem* S) {
     FHeight = S->FHeight;
     FAutoSize = S->FAutoSize;
     FCaptionFont->Assign(S->FCaptionFont.get());
@@ -305,14 +246,11 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
     FNotesSelectedFont->Assign(S->FNotesSelectedFont.get());
     FEnabled = S->FEnabled;
     FChecked = S->FChecked;
+    StoreSelected(S->FSelected);
     FCaptionAlignment = S->FCaptionAlignment;
-    FGraphicLeftType = S->FGraphicLeftType;
-    FGraphicRightType = S->FGraphicRightType;
-    for (auto Slot : {&TVazSmoothListBoxItem::FGraphicLeft, &TVazSmoothListBoxItem::FGraphicLeftSelected,
-                      &TVazSmoothListBoxItem::FGraphicRight, &TVazSmoothListBoxItem::FGraphicRightSelected})
-        if (S->*Slot || this->*Slot) Picture(this->*Slot)->Assign((S->*Slot).get());
-    FGraphicLeftShow = S->FGraphicLeftShow;
-    FGraphicRightShow = S->FGraphicRightShow;
+    FCaptionMargin = S->FCaptionMargin;
+    FCaptionMarginRight = S->FCaptionMarginRight;
+    FCaptionWordWrap = S->FCaptionWordWrap;
     FSplitter = S->FSplitter;
     FNotesURLColor = S->FNotesURLColor;
     FNotesShadowColor = S->FNotesShadowColor;
@@ -320,12 +258,23 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
     FNotesLocation = S->FNotesLocation;
     FNotesLeft = S->FNotesLeft;
     FNotesTop = S->FNotesTop;
+    // The source may belong to another list box, which watches the control for itself.
+    Watch(S->FDetailControl);
     FDetailControl = S->FDetailControl;
-    FCaptionMargin = S->FCaptionMargin;
-    FCaptionMarginRight = S->FCaptionMarginRight;
+    FGraphicLeftType = S->FGraphicLeftType;
+    FGraphicRightType = S->FGraphicRightType;
+    FGraphicLeftShow = S->FGraphicLeftShow;
+    FGraphicRightShow = S->FGraphicRightShow;
     FGraphicLeftMargin = S->FGraphicLeftMargin;
     FGraphicRightMargin = S->FGraphicRightMargin;
-    StoreSelected(S->FSelected);
+    FGraphicLeftWidth = S->FGraphicLeftWidth;
+    FGraphicLeftHeight = S->FGraphicLeftHeight;
+    FGraphicRightWidth = S->FGraphicRightWidth;
+    FGraphicRightHeight = S->FGraphicRightHeight;
+    FGraphicLeftIndex = S->FGraphicLeftIndex;
+    FGraphicRightIndex = S->FGraphicRightIndex;
+    FGraphicLeftName = S->FGraphicLeftName;
+    FGraphicRightName = S->FGraphicRightName;
     FProgressMinimum = S->FProgressMinimum;
     FProgressMaximum = S->FProgressMaximum;
     FProgressValue = S->FProgressValue;
@@ -335,10 +284,6 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
     FProgressVisible = S->FProgressVisible;
     FProgressTop = S->FProgressTop;
     FProgressLeft = S->FProgressLeft;
-    FGraphicLeftWidth = S->FGraphicLeftWidth;
-    FGraphicLeftHeight = S->FGraphicLeftHeight;
-    FGraphicRightWidth = S->FGraphicRightWidth;
-    FGraphicRightHeight = S->FGraphicRightHeight;
     FButtonCaption = S->FButtonCaption;
     FButtonColor = S->FButtonColor;
     FButtonBevelColor = S->FButtonBevelColor;
@@ -347,17 +292,8 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
     FIndent = S->FIndent;
     FLevel = S->FLevel;
     FExpanded = S->FExpanded;
-    FCaptionWordWrap = S->FCaptionWordWrap;
     FDeleteButton = S->FDeleteButton;
     FDeleteButtonVisible = S->FDeleteButtonVisible;
-    FGraphicLeftIndex = S->FGraphicLeftIndex;
-    FGraphicRightIndex = S->FGraphicRightIndex;
-    FGraphicLeftName = S->FGraphicLeftName;
-    FGraphicRightName = S->FGraphicRightName;
-    FGraphicLeftSelectedName = S->FGraphicLeftSelectedName;
-    FGraphicRightSelectedName = S->FGraphicRightSelectedName;
-    FSeparatorLine = S->FSeparatorLine;
-    TextsChanged();
 }
 
 void TVazSmoothListBoxItem::SaveItemValues(const String& ACaption, const String& AInfo, const String& ANotes) {

@@ -259,6 +259,22 @@ TGPGraphics* TVazSmoothListBox::MeasureGraphics() {
     return FMeasureGraphics.get();
 }
 
+smooth_listbox::TWorkingFonts::TWorkingFonts(TVazSmoothListBox* ListBox, TVazSmoothListBoxItem* Item,
+                                             TObject* Sender) {
+    const bool Sel = Item->Selected();
+    Caption = Sel ? Item->CaptionSelectedFont() : Item->CaptionFont();
+    Notes = Sel ? Item->NotesSelectedFont() : Item->NotesFont();
+    Info = Sel ? Item->InfoSelectedFont() : Item->InfoFont();
+    if (!ListBox->OnItemCustomizeFont) return;
+    FCaptionCopy.Assign(Caption);
+    FNotesCopy.Assign(Notes);
+    FInfoCopy.Assign(Info);
+    Caption = &FCaptionCopy;
+    Notes = &FNotesCopy;
+    Info = &FInfoCopy;
+    ListBox->OnItemCustomizeFont(Sender, Item, Caption, Notes, Info);
+}
+
 TGPFont* TVazSmoothListBox::GPFont(TFont* Font) {
     auto Key = std::make_tuple(Font->Name(), Font->Size(), Integer(Font->Style().ToBits()));
     auto It = FGPFonts.find(Key);
@@ -292,19 +308,10 @@ void TVazSmoothListBox::MeasureItem(TVazSmoothListBoxItem* Item, TVazSmoothListB
     using enum TVazSmoothListBoxGraphicType;
     TGPGraphics* g = MeasureGraphics();
     const bool Sel = Item->Selected();
-    TFont* CaptionFont = Sel ? Item->CaptionSelectedFont() : Item->CaptionFont();
-    TFont* NotesFont = Sel ? Item->NotesSelectedFont() : Item->NotesFont();
-    TFont* InfoFont = Sel ? Item->InfoSelectedFont() : Item->InfoFont();
-    TFont CaptionCopy, NotesCopy, InfoCopy;
-    if (OnItemCustomizeFont) {
-        CaptionCopy.Assign(CaptionFont);
-        NotesCopy.Assign(NotesFont);
-        InfoCopy.Assign(InfoFont);
-        CaptionFont = &CaptionCopy;
-        NotesFont = &NotesCopy;
-        InfoFont = &InfoCopy;
-        OnItemCustomizeFont(this, Item, CaptionFont, NotesFont, InfoFont);
-    }
+    const smooth_listbox::TWorkingFonts Fonts(this, Item, this);
+    TFont* CaptionFont = Fonts.Caption;
+    TFont* NotesFont = Fonts.Notes;
+    TFont* InfoFont = Fonts.Info;
     const TRect& E = Entry->ItemRect;
     const bool FullWidth = FFill->BorderWidth() >= 1 && FFill->BorderColor() != clNone;
     const double LW = E.Right - E.Left - (FullWidth ? 0 : 1), LH = E.Bottom - E.Top;

@@ -28,7 +28,7 @@ String TVazSmoothListBox::FoldLookupLetter(const String& S) {
 // TVazSmoothListBoxLookUpBar
 
 TVazSmoothListBoxLookUpBar::TVazSmoothListBoxLookUpBar(TVazSmoothListBox* AOwner)
-    : FOwner(AOwner), FDisabledFont(std::make_unique<TFont>()), FFont(std::make_unique<TFont>()) {
+    : TVazSmoothListBoxPart(AOwner), FDisabledFont(std::make_unique<TFont>()), FFont(std::make_unique<TFont>()) {
     FDisabledFont->SetColor(0xC0C0C0);
     FDisabledFont->OnChange = [this](TObject* Sender) { FontChanged(Sender); };
     FFont->OnChange = [this](TObject* Sender) { FontChanged(Sender); };

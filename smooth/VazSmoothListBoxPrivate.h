@@ -45,6 +45,22 @@ inline TGPRectF ToGPRect(const TRect& R) {
     return MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(R.Right - R.Left), REAL(R.Bottom - R.Top));
 }
 
+// The fonts an item's texts are drawn and measured with: its own (the selected ones while it is
+// selected), or copies the list box's OnItemCustomizeFont handler has changed; Sender is what
+// the handler is told raised it.
+struct TWorkingFonts {
+    TWorkingFonts(TVazSmoothListBox* ListBox, TVazSmoothListBoxItem* Item, TObject* Sender);
+    TWorkingFonts(const TWorkingFonts&) = delete;
+    TWorkingFonts& operator=(const TWorkingFonts&) = delete;
+
+    TFont* Caption;
+    TFont* Notes;
+    TFont* Info;
+
+private:
+    TFont FCaptionCopy, FNotesCopy, FInfoCopy;
+};
+
 enum class TMarkupMode { mmDraw, mmMeasure, mmHitTest };
 
 struct TMarkupResult {

@@ -107,16 +107,25 @@ TEST_F(ListBoxTest, ReferencesToComponentsThatGoAreCleared) {
     auto* Container = new TGDIPPictureContainer(Form.get());
     auto* Images = new TImageList(Form.get());
     auto* Menu = new TPopupMenu(Form.get());
-    AddItems({"a"});
+    // An item copied from another list box's item takes that item's detail control along; the
+    // control has no owner that would pass its going on to the form's components.
+    auto* OtherDetail = new TPanel(nullptr);
+    auto* Other = new TVazSmoothListBox(Form.get());
+    Other->Items()->Add()->SetDetailControl(OtherDetail);
+    AddItems({"a", "b"});
     List->SetDetailControl(Detail);
     List->SetPictureContainer(Container);
     List->SetImages(Images);
     Item(0)->SetDetailControl(Detail);
     Item(0)->SetPopupMenu(Menu);
+    Item(1)->Assign(Other->Items()->Items(0));
+    delete Other;
     delete Detail;
+    delete OtherDetail;
     delete Container;
     delete Images;
     delete Menu;
+    EXPECT_EQ(Item(1)->DetailControl(), nullptr);
     EXPECT_EQ(List->DetailControl(), nullptr);
     EXPECT_EQ(List->PictureContainer(), nullptr);
     EXPECT_EQ(List->Images(), nullptr);

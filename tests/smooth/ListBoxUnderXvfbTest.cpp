@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/display/Display.h"
-#include "platform/user/UserTesting.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Clock.h"
 #include "smooth/VazSmoothListBox.h"
@@ -22,22 +20,12 @@ TEST(ListBoxUnderXvfbTest, AClickSelectsTheWheelScrollsAndTheScreenShowsTheHeadl
 #ifndef SHIPWRIGHT_HAVE_SDL2
     GTEST_SKIP() << "SDL2 is not built";
 #endif
-    for (const char* Tool : {"Xvfb", "xdotool", "xwd"})
-        if (!OnPath(Tool)) GTEST_SKIP() << Tool << " is not installed";
-    TXvfb Server("1024x768x24");
-    ASSERT_FALSE(Server.Display().empty());
-    TDisplayVariable Display(Server.Display());
-    setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
-    TDisplayBackend& Backend = InstallDisplayBackend(false);
-    unsetenv("SHIPWRIGHT_DISPLAY");
+    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
     TManualClock Clock;
     TClock* OldClock = SetClock(&Clock);
-    const auto Pump = [&](int Rounds) {
-        for (int I = 0; I < Rounds; ++I) {
-            Backend.PumpEvents(10);
-            ProcessPendingMessages();
-        }
-    };
+    const auto Pump = [&](int Rounds) { X.Pump(Rounds); };
     TTempFolder Folder;
     {
         TForm Form(nullptr);
@@ -55,7 +43,7 @@ TEST(ListBoxUnderXvfbTest, AClickSelectsTheWheelScrollsAndTheScreenShowsTheHeadl
         Pump(50);  // mapped and exposed
 
         const TPoint Row3 = List->ClientToScreen({100, 40 + 3 * 30 + 15});
-        ASSERT_EQ(RunTool({"xdotool", "mousemove", std::to_string(Row3.X), std::to_string(Row3.Y), "click", "1"}), 0);
+        ASSERT_TRUE(ClickAt(Row3.X, Row3.Y));
         for (int I = 0; I < 200 && List->SelectedItemIndex() != 3; ++I) Pump(1);
         EXPECT_EQ(List->SelectedItemIndex(), 3);
 
@@ -66,17 +54,10 @@ TEST(ListBoxUnderXvfbTest, AClickSelectsTheWheelScrollsAndTheScreenShowsTheHeadl
         EXPECT_EQ(List->CurrentScrollPosition(), 30);
         Pump(20);
 
-        ASSERT_TRUE(WriteWindowToPng(Form.Handle(), Folder.File("form.png")));
+        EXPECT_EQ(X.DifferencesOnScreen(Form.Handle(), Folder.File("form.png"), Folder.File("screen.xwd")), 0);
         std::filesystem::copy_file(Folder.File("form.png"), SHIPWRIGHT_BINARY_DIR "/smooth-listbox-xvfb.png",
                                    std::filesystem::copy_options::overwrite_existing);
-        const TXwd Screen = CaptureScreen(Server.Display(), Folder.File("screen.xwd"));
-        ASSERT_GT(Screen.Data.size(), 100u);
-        RECT R;
-        GetWindowRect(Form.Handle(), &R);
-        EXPECT_EQ(ScreenDifferences(Screen, Folder.File("form.png"), R.Left, R.Top), 0);
     }
-    ProcessPendingMessages();
-    CloseDisplayBackend();
     SetClock(OldClock);
 }
 
