@@ -11,6 +11,7 @@
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
 #include "distribution/cabfiles.h"
+#include "pages/VazOfficeStatusBar.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ExtCtrls.h"
@@ -216,6 +217,7 @@ public:
     TVazFormStyler* VazFormStyler1 = nullptr;
     TVazPreviewMenuOfficeStyler* VazPreviewMenuOfficeStyler1 = nullptr;
     TVazOfficeStatusBar* VazOfficeStatusBar1 = nullptr;
+    TVazOfficeStatusBarOfficeStyler* VazOfficeStatusBarOfficeStyler1 = nullptr;
 
     // Page "Files".
     TVazSmoothListBox* filelist = nullptr;

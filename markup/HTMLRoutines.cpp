@@ -278,6 +278,13 @@ TTextFormat MarkupBiDiFlags(TTextFormat Flags, TBiDiMode Mode, bool LocaleRightT
     return Flags;
 }
 
+bool IsWebTarget(const String& Anchor) {
+    const String Lower = LowerCase(Anchor);
+    for (const char* Scheme : {"http://", "https://", "ftp://", "mailto:"})
+        if (Lower.starts_with(Scheme)) return true;
+    return false;
+}
+
 String StripHTML(const String& HTML) {
     String S = ReplaceTagByBreak(ReplaceTagByBreak(HTML, "<BR>"), "<HR>");
     S = RemoveSections(RemoveSections(S, "<z>", "</z>"), "<Z>", "</Z>");

@@ -1,9 +1,9 @@
-#include <gif_lib.h>
 #include <gtest/gtest.h>
 
 #include "markup/HTMLDraw.h"
 #include "markup/HTMLabel.h"
 #include "platform/forms/PngImage.h"
+#include "tests/platform/gdiplus/GifTestData.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -37,38 +37,6 @@ String GifWithFrames(std::initializer_list<Integer> Delays) {
         ++Left;
     }
     return S + ";";
-}
-
-int AppendGifBytes(GifFileType* Gif, const GifByteType* Data, int Length) {
-    static_cast<String*>(Gif->UserData)->append(reinterpret_cast<const char*>(Data), size_t(Length));
-    return Length;
-}
-
-// An animated GIF of 8 x 8 pixels whose frames are filled with these colours, each shown 10/100 s.
-String AnimatedGif(std::initializer_list<TColor> Colors) {
-    String Bytes;
-    int Error = 0;
-    GifFileType* Gif = EGifOpen(&Bytes, AppendGifBytes, &Error);
-    std::vector<GifColorType> Table;
-    for (TColor C : Colors) Table.push_back({GetRValue(C), GetGValue(C), GetBValue(C)});
-    while (Table.size() < 4) Table.push_back({0, 0, 0});
-    ColorMapObject* Map = GifMakeMapObject(int(Table.size()), Table.data());
-    EGifPutScreenDesc(Gif, 8, 8, 2, 0, Map);
-    EGifSetGifVersion(Gif, true);
-    for (int Frame = 0; Frame < int(Colors.size()); ++Frame) {
-        GraphicsControlBlock Control{};
-        Control.DelayTime = 10;
-        Control.TransparentColor = NO_TRANSPARENT_COLOR;
-        GifByteType Extension[4];
-        EGifGCBToExtension(&Control, Extension);
-        EGifPutExtension(Gif, GRAPHICS_EXT_FUNC_CODE, 4, Extension);
-        EGifPutImageDesc(Gif, 0, 0, 8, 8, false, nullptr);
-        std::vector<GifPixelType> Line(8, GifPixelType(Frame));
-        for (int Y = 0; Y < 8; ++Y) EGifPutLine(Gif, Line.data(), 8);
-    }
-    EGifCloseFile(Gif, &Error);
-    GifFreeMapObject(Map);
-    return Bytes;
 }
 
 }  // namespace
@@ -179,7 +147,7 @@ TEST(HTMLPicture, AnimatedGifShowsTheFrameItHasSteppedTo) {
     TPictureItem* Item = Container.Items()->Add();
     Item->SetName("anim");
     auto* Gif = static_cast<THTMLPicture*>(Item->Picture());
-    Load(*Gif, AnimatedGif({clRed, clBlue, clLime}));
+    Load(*Gif, AnimatedGif({0xFF0000, 0x0000FF, 0x00FF00}, 8));
     ASSERT_EQ(Gif->FrameCount(), 3);
     TBitmap Surface(40, 30);
     auto Shown = [&] {

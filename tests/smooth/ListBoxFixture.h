@@ -98,10 +98,6 @@ protected:
         return WindowPixel(Form->Handle(), S.X - W.Left, S.Y - W.Top) & 0xFFFFFF;
     }
     static COLORREF RGBOf(TColor Color) { return ColorToRGB(Color) & 0xFFFFFF; }
-    static std::string Output(const char* Name) {
-        std::string Path = SHIPWRIGHT_BINARY_DIR "/";
-        return Path.append(Name);
-    }
 
     TManualClock FClock;
     TClock* FOldClock = nullptr;

@@ -93,7 +93,7 @@ TEST_F(ListBoxSheetTest, EveryLook) {
         L->Items()->Items(4)->SetEnabled(false);
     }
     ProcessPendingMessages();
-    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), Output("smooth-listbox-looks.png")));
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/smooth-listbox-looks.png"));
 }
 
 TEST_F(ListBoxSheetTest, Features) {
@@ -161,7 +161,7 @@ TEST_F(ListBoxSheetTest, Features) {
 
     AddGraphics(5, 370, "Graphics, classic");
     ProcessPendingMessages();
-    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), Output("smooth-listbox-features.png")));
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/smooth-listbox-features.png"));
 }
 
 TEST_F(ListBoxSheetTest, EveryGraphicWithVisualStyles) {
@@ -171,6 +171,6 @@ TEST_F(ListBoxSheetTest, EveryGraphicWithVisualStyles) {
     VisualStyles().Active = true;
     AddGraphics(5, 5, "Graphics, visual styles on");
     ProcessPendingMessages();
-    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), Output("smooth-listbox-themed.png")));
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/smooth-listbox-themed.png"));
     VisualStyles() = {};
 }

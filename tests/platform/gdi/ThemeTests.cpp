@@ -154,8 +154,11 @@ TEST_F(TThemes, GlowTextHasAHaloAndThemeFontsAreTheSystems) {
         RECT R{20, 10, 110, 50};
         ASSERT_EQ(TextEx(Caption, Dc, WP_CAPTION, CS_ACTIVE, "Glass", -1, DT_SINGLELINE | DT_VCENTER, &R, &Options), S_OK);
         const int Light = W * H - DarkIn({0, 0, W, H});
-        if (Glow == 0) EXPECT_EQ(Light, 0) << "black on black";
-        else EXPECT_GT(Light, 100) << "a light halo around the black text";
+        if (Glow == 0) {
+            EXPECT_EQ(Light, 0) << "black on black";
+        } else {
+            EXPECT_GT(Light, 100) << "a light halo around the black text";
+        }
     }
     RECT Extent{};
     ASSERT_EQ(Bind<TGetThemeTextExtent>("GetThemeTextExtent")(Caption, Dc, WP_CAPTION, CS_ACTIVE, "Glass", -1,
@@ -183,7 +186,9 @@ TEST_F(TThemes, BufferedPaintingCopiesOrBlendsWhatWasPaintedInOneGo) {
         ASSERT_NE(B, nullptr);
         FillRect(Buffer, &Half, Red);  // in the target's coordinates
         EXPECT_EQ(Px(12, 12), White) << "nothing reaches the target before the end";
-        if (Opaque) EXPECT_EQ(SetAlpha(B, nullptr, 255), S_OK);
+        if (Opaque) {
+            EXPECT_EQ(SetAlpha(B, nullptr, 255), S_OK);
+        }
         EXPECT_EQ(End(B, Update), S_OK);
         EXPECT_EQ(End(B, Update), E_INVALIDARG) << "ended once";
     };
