@@ -437,4 +437,7 @@ using TMsgDlgButtons = TSet<TMsgDlgBtn>;
 // answer that changes nothing is taken: Cancel, No, No to all, Abort, Close, OK, Ignore, then
 // whatever button there is.
 TModalResult MessageDlg(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, Integer HelpCtx = 0);
+// The same with the dialog's top-left corner at the screen point (X, Y); -1 for either centres it.
+TModalResult MessageDlgPos(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, Integer HelpCtx,
+                           Integer X, Integer Y);
 void ShowMessage(const String& Msg);

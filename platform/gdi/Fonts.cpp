@@ -206,15 +206,27 @@ std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
 
 }  // namespace
 
+namespace {
+
+constexpr std::pair<const char*, const char*> FaceAliases[] = {
+    {"Arial", "Liberation Sans"},          {"Tahoma", "Liberation Sans"},
+    {"Segoe UI", "Liberation Sans"},       {"MS Sans Serif", "Liberation Sans"},
+    {"Verdana", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"}};
+
+}  // namespace
+
 String GdiStandInFamily(const String& Face) {
-    static const std::pair<const char*, const char*> Aliases[] = {
-        {"Arial", "Liberation Sans"},          {"Tahoma", "Liberation Sans"},
-        {"Segoe UI", "Liberation Sans"},       {"MS Sans Serif", "Liberation Sans"},
-        {"Verdana", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"}};
-    for (auto [Windows, Ours] : Aliases)
+    for (auto [Windows, Ours] : FaceAliases)
         if (SameText(Face, Windows)) return Ours;
     return InstalledFamily(Face);
+}
+
+std::vector<String> GdiStandInFaces() {
+    std::vector<String> Faces;
+    for (auto [Windows, Ours] : FaceAliases)
+        if (!InstalledFamily(Ours).empty()) Faces.push_back(Windows);
+    return Faces;
 }
 
 std::recursive_mutex& TextLock() {
