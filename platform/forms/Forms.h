@@ -185,6 +185,8 @@ public:
     virtual void ActivateHint(TRect Rect, const String& AHint);
     void ReleaseHandle() { DestroyHandle(); }
     bool IsHintShowing() { return HandleAllocated() && IsWindowVisible(Handle()); }
+    // A new text sizes the window to it: its width plus 6, its height plus 4.
+    void Dispatch(TMessage& Message) override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;

@@ -15,6 +15,7 @@ enum class TLoadResource { lrDefaultColor, lrDefaultSize, lrFromFile, lrMap3DCol
 using TLoadResources = TSet<TLoadResource>;
 enum class TColorDepth { cdDeviceDependent, cd4Bit, cd8Bit, cd16Bit, cd24Bit, cd32Bit };
 using TOverlay = Byte;  // 0..14
+using TImageIndex = Integer;  // -1: none
 
 struct _IMAGELIST;
 using HIMAGELIST = _IMAGELIST*;
