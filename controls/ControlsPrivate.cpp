@@ -1,6 +1,8 @@
 #include "controls/ControlsPrivate.h"
 
+#include "graphics/VazXPVS.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Kernel32.h"
 
 void VazControls::PaintParentBackground(TControl* Control, HDC DC, HRGN Region) {
     TWinControl* Parent = Control->Parent();
@@ -18,4 +20,29 @@ void VazControls::PaintParentBackground(TControl* Control, HDC DC, HRGN Region) 
 String VazControls::VersionText(Integer VersionNr) {
     return Format("%d.%d.%d.%d",
                   {(VersionNr >> 24) & 0xFF, (VersionNr >> 16) & 0xFF, (VersionNr >> 8) & 0xFF, VersionNr & 0xFF});
+}
+
+bool VazControls::ThemeActive() {
+    TXPVSLoader& Styles = AOBXPVS();
+    Styles.Load();
+    return Styles.Loaded() && Styles.Procs().IsThemeActive && Styles.Procs().IsThemeActive();
+}
+
+bool VazControls::DrawThemedButtonPart(HWND Window, HDC DC, int Part, int State, const TRect& R) {
+    const TUxThemeProcs& Procs = AOBXPVS().Procs();
+    if (!ThemeActive() || !Procs.OpenThemeData) return false;
+    HTHEME Theme = Procs.OpenThemeData(Window, "button");
+    if (!Theme) return false;
+    RECT Rect = R;
+    Procs.DrawThemeBackground(Theme, DC, Part, State, &Rect, nullptr);
+    Procs.CloseThemeData(Theme);
+    return true;
+}
+
+void VazControls::DrawGlyphResource(TCanvas* Canvas, const String& Name, const TRect& Dest) {
+    TBitmap Glyph;
+    Glyph.LoadFromResourceName(HInstance, Name);
+    Glyph.SetTransparentMode(TTransparentMode::tmAuto);
+    Glyph.SetTransparent(true);
+    Canvas->StretchDraw(Dest, &Glyph);
 }
