@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,16 @@ public:
     TRatioReporter(std::string Layer, std::string Label, std::initializer_list<const char*> Names)
         : FLayer(std::move(Layer)), FLabel(std::move(Label)), FNames(Names.begin(), Names.end()) {}
 
+    // With repetitions the median of them counts, else the one run.
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
-        for (const Run& R : Runs)
-            if (R.run_type == Run::RT_Iteration) FRates[R.run_name.function_name] = R.counters.at("items_per_second").value;
+        for (const Run& R : Runs) {
+            const std::string& Name = R.run_name.function_name;
+            const bool Median = R.run_type == Run::RT_Aggregate && R.aggregate_name == "median";
+            if (Median) FMedians.insert(Name);
+            if (Median || (R.run_type == Run::RT_Iteration && !FMedians.count(Name)))
+                FRates[Name] = R.counters.at("items_per_second").value;
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -35,6 +42,7 @@ private:
     std::string FLayer, FLabel;
     std::vector<std::string> FNames;
     std::map<std::string, double> FRates;
+    std::set<std::string> FMedians;
 };
 
 inline int RunBenchmarksWithRatios(int argc, char** argv, TRatioReporter& Reporter) {

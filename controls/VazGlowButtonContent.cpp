@@ -2,6 +2,7 @@
 // drawn through GDI+ or GDI; the auto-size run of Paint and CalcButtonSize, both the painter in
 // measure mode.
 #include <cmath>
+#include <optional>
 
 #include "controls/VazGlowButton.h"
 #include "platform/rtl/SysUtils.h"
@@ -56,11 +57,16 @@ String NotesText(TStringList* Notes) {
     return Text;
 }
 
-std::unique_ptr<TGPImage> DecodePicture(TGDIPPicture* Picture, TMemoryStream& Data) {
-    Picture->SaveToStream(&Data);
-    Data.SetPosition(0);
-    return std::make_unique<TGPImage>(&Data);
-}
+// A picture decoded once for a paint: its size and its drawing come from the same image.
+struct TDecoded {
+    TMemoryStream Data;
+    std::unique_ptr<TGPImage> Image;
+    explicit TDecoded(TGDIPPicture* Picture) {
+        Picture->SaveToStream(&Data);
+        Data.SetPosition(0);
+        Image = std::make_unique<TGPImage>(&Data);
+    }
+};
 
 bool IsBitmap(TGPImage* Image) {
     const TGPImageFormat F = Image->GetFormat();
@@ -69,36 +75,33 @@ bool IsBitmap(TGPImage* Image) {
 
 // At Point in its own size, limited to WidthLimit by HeightLimit; a bitmap loses the colour of
 // its bottom-left pixel.
-void DrawPictureGDIP(TGPGraphics& G, TPoint Point, TGDIPPicture* Picture, Integer WidthLimit, Integer HeightLimit) {
-    TMemoryStream Data;
-    std::unique_ptr<TGPImage> Image = DecodePicture(Picture, Data);
+void DrawPictureGDIP(TGPGraphics& G, TPoint Point, TDecoded& Picture, Integer WidthLimit, Integer HeightLimit) {
+    TGPImage* Image = Picture.Image.get();
     const Integer IW = Integer(Image->GetWidth()), IH = Integer(Image->GetHeight());
     const Integer W = WidthLimit > 0 && WidthLimit < IW ? WidthLimit : IW;
     const Integer H = HeightLimit > 0 && HeightLimit < IH ? HeightLimit : IH;
     const TGPRectF Dest = MakeGPRectF(REAL(Point.X), REAL(Point.Y), REAL(W), REAL(H));
-    if (!IsBitmap(Image.get())) {
-        G.DrawImage(Image.get(), Dest);
+    if (!IsBitmap(Image)) {
+        G.DrawImage(Image, Dest);
         return;
     }
-    Data.SetPosition(0);
-    TGPBitmap Pixels(&Data);
+    Picture.Data.SetPosition(0);
+    TGPBitmap Pixels(&Picture.Data);
     ARGB Key = 0;
     Pixels.GetPixel(0, IH - 1, Key);
     TGPImageAttributes Attributes;
     Attributes.SetColorKey(Key, Key);
-    G.DrawImage(Image.get(), Dest, 0, 0, REAL(W), REAL(H), Unit_::UnitPixel, &Attributes);
+    G.DrawImage(Image, Dest, 0, 0, REAL(W), REAL(H), Unit_::UnitPixel, &Attributes);
 }
 
-void DrawPictureStretched(TGPGraphics& G, TCanvas* Canvas, const TRect& R, TGDIPPicture* Picture) {
-    TMemoryStream Data;
-    std::unique_ptr<TGPImage> Image = DecodePicture(Picture, Data);
-    if (!IsBitmap(Image.get())) {
-        G.DrawImage(Image.get(), MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(R.Width()), REAL(R.Height())));
+void DrawPictureStretched(TGPGraphics& G, TCanvas* Canvas, const TRect& R, TDecoded& Picture) {
+    if (!IsBitmap(Picture.Image.get())) {
+        G.DrawImage(Picture.Image.get(), MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(R.Width()), REAL(R.Height())));
         return;
     }
     TBitmap Bitmap;
-    Data.SetPosition(0);
-    Bitmap.LoadFromStream(&Data);
+    Picture.Data.SetPosition(0);
+    Bitmap.LoadFromStream(&Picture.Data);
     Bitmap.SetTransparent(true);
     Canvas->StretchDraw(R, &Bitmap);
 }
@@ -146,13 +149,14 @@ void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRec
     Integer gW = 0, gH = 0;
     const bool ScratchGlyph = P.ScratchBitmap && P.ScratchBitmap->Width() >= 2 && P.ScratchBitmap->Height() >= 2;
     const bool PictureGlyph = P.Picture && !P.Picture->Empty();
+    std::optional<TDecoded> Picture;
+    if (PictureGlyph) Picture.emplace(P.Picture);
     if (ScratchGlyph) {
         gW = P.ScratchBitmap->Width();
         gH = P.ScratchBitmap->Height();
     } else if (PictureGlyph) {
-        P.Picture->GetImageSizes();
-        gW = P.Picture->Width();
-        gH = P.Picture->Height();
+        gW = Integer(Picture->Image->GetWidth());
+        gH = Integer(Picture->Image->GetHeight());
     } else if (P.ImageIndex >= 0 && P.Images) {
         gW = P.Images->Width();
         gH = P.Images->Height();
@@ -415,9 +419,9 @@ void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRec
         }
     } else if (PictureGlyph) {
         const TPoint Pos = At(GlyphW, GlyphH);
-        if (Forced) DrawPictureStretched(G, Canvas, Bounds(Pos.X, Pos.Y, P.GlyphSize.X, P.GlyphSize.Y), P.Picture);
+        if (Forced) DrawPictureStretched(G, Canvas, Bounds(Pos.X, Pos.Y, P.GlyphSize.X, P.GlyphSize.Y), *Picture);
         else if (!HasCaption && P.Icon) DrawIconEx(Canvas->Handle(), Pos.X, Pos.Y, P.Icon->Handle(), GlyphW, GlyphH, 0, nullptr, DI_NORMAL);
-        else DrawPictureGDIP(G, Pos, P.Picture, W0, H0);
+        else DrawPictureGDIP(G, Pos, *Picture, W0, H0);
     } else if (P.ImageIndex != -1 && P.Images) {
         const TPoint Pos = At(P.Images->Width(), P.Images->Height());
         const bool OnGlass = P.OnGlassQAT || (GetGlassFlag() && GetScenicRibbonFlag());
