@@ -3,7 +3,9 @@
 #include "controls/VazOfficeButtons.h"
 
 #include "controls/ControlsPrivate.h"
+#include "markup/HTMLDraw.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Shell.h"
 
 // ---------------------------------------------------------------------------------------------
 // TVazOfficeButtonControl
@@ -168,7 +170,7 @@ String TVazOfficeButtonControl::LinkAt(TPoint P) {
 
 void TVazOfficeButtonControl::OpenLink(const String& Anchor) {
     if (OnAnchorClick) OnAnchorClick(this, Anchor);
-    OpenWebTarget(Anchor);
+    if (IsWebTarget(Anchor)) ShellExecute(nullptr, "open", Anchor.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 // A press on a link of the focused control opens it and does not also press the button.

@@ -3,6 +3,8 @@
 #include "controls/ControlsPrivate.h"
 #include "platform/rtl/SysUtils.h"
 
+namespace VazProgressBar {
+
 namespace {
 
 // Lengths along the bar are offsets from its start: the left edge, or the bottom edge of a
@@ -157,6 +159,8 @@ void DrawGauge(TCanvas* C, TRect R, const TGaugeSettings& S) {
     C->TextOut(R.Left + R.Width() / 2 - Size.cy / 2, R.Top + R.Height() / 2 + Size.cx / 2, Text);
 }
 
+}  // namespace VazProgressBar
+
 // ---------------------------------------------------------------------------------------------
 // TVazProgressBar
 
@@ -252,14 +256,14 @@ void TVazProgressBar::Paint() {
     if (!(Visible() || VazControls::Designing(this)) || !Parent()) return;
     TFont Font;
     Font.Assign(FFontPercentage.get());
-    const TGaugeSettings S{FLevel0Color, FLevel0ColorTo, FLevel1Color, FLevel1ColorTo, FLevel2Color, FLevel2ColorTo,
+    const VazProgressBar::TGaugeSettings S{FLevel0Color, FLevel0ColorTo, FLevel1Color, FLevel1ColorTo, FLevel2Color, FLevel2ColorTo,
                            FLevel3Color, FLevel3ColorTo, FLevel1Perc, FLevel2Perc, FBorderColor, FLevel0BkColor,
                            FLevel1BkColor, FLevel2BkColor, FShowBorder, FStacked, FShowPercentage, FShowPosition,
                            &Font, FCompletionSmooth, FShowGradient, FSteps, Percentage(), FPosition, FMax,
                            FBackgroundColor, FOrientation, FRounded, clNone, FFormat, FInfinite, FInfinitePos};
     const TRect Client = ClientRect();
     TBitmap Bitmap(std::max(Client.Width(), 0), std::max(Client.Height(), 0));
-    DrawGauge(Bitmap.Canvas(), Client, S);
+    VazProgressBar::DrawGauge(Bitmap.Canvas(), Client, S);
     if (FRounded) {
         Bitmap.SetTransparentMode(TTransparentMode::tmAuto);
         Bitmap.SetTransparent(true);

@@ -5,6 +5,9 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Timer.h"
 
+// The status bar has a gauge of its own with types of the same names.
+namespace VazProgressBar {
+
 enum class TGaugeOrientation { goHorizontal, goVertical };
 
 // What the painter draws from. Position is the percentage, Value the raw position.
@@ -28,6 +31,8 @@ struct TGaugeSettings {
 
 // Paints a gauge into R of Canvas.
 void DrawGauge(TCanvas* Canvas, TRect R, const TGaugeSettings& S);
+
+}  // namespace VazProgressBar
 
 class TVazProgressBar : public TGraphicControl {
 public:
@@ -75,7 +80,7 @@ public:
     VAZ_GAUGE_PROPERTY(bool, ShowGradient)
     VAZ_GAUGE_PROPERTY(Integer, Steps)
     VAZ_GAUGE_PROPERTY(TColor, BackgroundColor)
-    VAZ_GAUGE_PROPERTY(TGaugeOrientation, Orientation)
+    VAZ_GAUGE_PROPERTY(VazProgressBar::TGaugeOrientation, Orientation)
     VAZ_GAUGE_PROPERTY(bool, ShowPosition)
     VAZ_GAUGE_PROPERTY(bool, Rounded)
     VAZ_GAUGE_PROPERTY(String, Format)
@@ -125,7 +130,7 @@ private:
     Integer FSteps = 8;
     Integer FPosition = 50;
     TColor FBackgroundColor = 0xFFFFFF;
-    TGaugeOrientation FOrientation = TGaugeOrientation::goHorizontal;
+    VazProgressBar::TGaugeOrientation FOrientation = VazProgressBar::TGaugeOrientation::goHorizontal;
     bool FShowPosition = true;
     Integer FMin = 0;
     Integer FMax = 100;

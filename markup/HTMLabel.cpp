@@ -7,17 +7,6 @@
 #include "platform/user/User.h"
 #include "platform/win/Shell.h"
 
-bool IsWebTarget(const String& Anchor) {
-    String Lower = LowerCase(Anchor);
-    for (const char* Scheme : {"http://", "https://", "ftp://", "mailto:"})
-        if (Lower.starts_with(Scheme)) return true;
-    return false;
-}
-
-void OpenWebTarget(const String& Anchor) {
-    if (IsWebTarget(Anchor)) ShellExecute(nullptr, "open", Anchor.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
-}
-
 namespace {
 
 constexpr Integer HugeExtent = 65535;
@@ -324,7 +313,8 @@ void THTMLabel::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Int
     THit Hit = HitTest(X, Y);
     if (Hit.Anchor.empty() || Button != TMouseButton::mbLeft) return;
     DoAnchorClick(Hit.Anchor);
-    OpenWebTarget(Hit.Anchor);
+    if (IsWebTarget(Hit.Anchor))
+        ShellExecute(nullptr, "open", Hit.Anchor.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }
 
 void THTMLabel::MouseLeave() {

@@ -11,12 +11,6 @@ enum class TAutoSizeType { asVertical, asHorizontal, asBoth };
 enum class TVAlignment { tvaTop, tvaCenter, tvaBottom };
 
 using TAnchorClick = std::function<void(TObject* Sender, const String& Anchor)>;
-
-// Links the shell may open (http, https, ftp, mailto); any other target is only reported
-// through the control's OnAnchorClick.
-bool IsWebTarget(const String& Anchor);
-// Opens a web target through the shell; does nothing for any other.
-void OpenWebTarget(const String& Anchor);
 using TAnchorHintEvent = std::function<void(TObject* Sender, String& Anchor)>;
 using TNewSizeEvent = std::function<void(TObject* Sender, Integer NewWidth, Integer NewHeight)>;
 

@@ -36,3 +36,9 @@ void GdiSetScreen(int Width, int Height, int PixelsPerInch);
 String GdiStandInFamily(const String& Face);
 // The Windows face names whose stand-in family is installed.
 std::vector<String> GdiStandInFaces();
+
+// "Symbol" keeps its glyphs at its own code points (its byte values, or those plus U+F000 as the
+// platform exposes them): letters stand for Greek, 0xB7 for the bullet. The text with those code
+// points turned into the Unicode characters they show; the same number of characters.
+bool IsSymbolFace(const String& Face);
+String SymbolFaceText(const String& Text);

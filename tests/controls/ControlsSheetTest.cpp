@@ -174,7 +174,7 @@ TEST_F(ControlsSheetTest, SheetOfTheControls) {
     Formatted->SetMax(200);
     Formatted->SetPosition(120);
     auto* Vertical = Add<TVazProgressBar>(900, Y, 24, 120);
-    Vertical->SetOrientation(TGaugeOrientation::goVertical);
+    Vertical->SetOrientation(VazProgressBar::TGaugeOrientation::goVertical);
     Vertical->SetPosition(65);
     Y += 56;
 

@@ -3,6 +3,8 @@
 
 namespace {
 
+using namespace VazProgressBar;
+
 constexpr TColor Level0 = 0x00A000, Level1 = 0x00A0A0, Level2 = 0x0060C0, Level3 = 0x0000C0, Back = 0xFFFFFF;
 
 class TCountingBar : public TVazProgressBar {
