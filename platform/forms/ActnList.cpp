@@ -55,7 +55,7 @@ TCustomAction::TCustomAction(TComponent* AOwner) : TBasicAction(AOwner) {}
 
 TCustomAction::~TCustomAction() { SetActionList(nullptr); }
 
-void TCustomAction::SetActionList(TActionList* Value) {
+void TCustomAction::SetActionList(TCustomActionList* Value) {
     if (FActionList == Value) return;
     if (FActionList) std::erase(FActionList->FActions, this);
     FActionList = Value;
@@ -136,17 +136,17 @@ void TCustomAction::SetHelpContext(THelpContext Value) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// TActionList
+// TCustomActionList, TActionManager
 
-TActionList::~TActionList() {
+TCustomActionList::~TCustomActionList() {
     for (TCustomAction* A : std::vector<TCustomAction*>(FActions)) A->SetActionList(nullptr);
 }
 
-void TActionList::UpdateActions() {
+void TCustomActionList::UpdateActions() {
     for (TCustomAction* A : std::vector<TCustomAction*>(FActions)) A->Update();
 }
 
-bool TActionList::IsShortCut(TShortCut ShortCut) {
+bool TCustomActionList::IsShortCut(TShortCut ShortCut) {
     if (ShortCut == scNone) return false;
     for (TCustomAction* A : std::vector<TCustomAction*>(FActions)) {
         if (A->ShortCut() != ShortCut) continue;
@@ -155,6 +155,25 @@ bool TActionList::IsShortCut(TShortCut ShortCut) {
         return A->Execute();
     }
     return false;
+}
+
+void TCustomActionList::SetImageList(TCustomImageList*& Field, TCustomImageList* Value) {
+    if (Field == Value) return;
+    if (Field) Field->RemoveFreeNotification(this);
+    Field = Value;
+    if (Value) Value->FreeNotification(this);
+}
+
+void TCustomActionList::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent == FImages) FImages = nullptr;
+}
+
+void TActionManager::Notification(TComponent* AComponent, TOperation Operation) {
+    TCustomActionList::Notification(AComponent, Operation);
+    if (Operation != TOperation::opRemove) return;
+    for (TCustomImageList** Field : {&FLargeImages, &FDisabledImages, &FLargeDisabledImages})
+        if (AComponent == *Field) *Field = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -183,7 +183,7 @@ bool TCustomForm::IsShortCut(const TMessage& Message) {
     if (FMenu && FMenu->IsShortCut(Message)) return true;
     const TShortCut Wanted = ShortCutFromMessage(Message);
     for (Integer I = 0; I < ComponentCount(); ++I)
-        if (auto* List = dynamic_cast<TActionList*>(Components(I)); List && List->IsShortCut(Wanted)) return true;
+        if (auto* List = dynamic_cast<TCustomActionList*>(Components(I)); List && List->IsShortCut(Wanted)) return true;
     return false;
 }
 
