@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/forms/GraphicsPrivate.h"
+#include "platform/rtl/ByteOrder.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/ResourceStream.h"
 #include "platform/win/Resources.h"
@@ -477,29 +478,29 @@ void TBitmap::LoadFromStream(TStream* Stream) {
 void TBitmap::LoadFromBytes(const Byte* Data, size_t Size) {
     size_t PixelOffset = 0;
     if (Size >= 14 && Data[0] == 'B' && Data[1] == 'M') {
-        PixelOffset = Get32(Data + 10);
+        PixelOffset = ReadLE32(Data + 10);
         Data += 14;
         Size -= 14;
         if (PixelOffset < 14) throw EInvalidGraphic(InvalidBitmap);
         PixelOffset -= 14;
     }
     if (Size < 12) throw EInvalidGraphic(InvalidBitmap);
-    uint32_t HeaderSize = Get32(Data);
+    uint32_t HeaderSize = ReadLE32(Data);
     Integer Width, Height;
     int BitCount;
     uint32_t Compression = BI_RGB, ColorsUsed = 0;
     size_t EntrySize = 4;
     if (HeaderSize == 12) {
-        Width = Get16(Data + 4);
-        Height = int16_t(Get16(Data + 6));
-        BitCount = Get16(Data + 10);
+        Width = ReadLE16(Data + 4);
+        Height = int16_t(ReadLE16(Data + 6));
+        BitCount = ReadLE16(Data + 10);
         EntrySize = 3;
     } else if (HeaderSize >= 40 && HeaderSize <= Size) {
-        Width = Integer(Get32(Data + 4));
-        Height = Integer(Get32(Data + 8));
-        BitCount = Get16(Data + 14);
-        Compression = Get32(Data + 16);
-        ColorsUsed = Get32(Data + 32);
+        Width = Integer(ReadLE32(Data + 4));
+        Height = Integer(ReadLE32(Data + 8));
+        BitCount = ReadLE16(Data + 14);
+        Compression = ReadLE32(Data + 16);
+        ColorsUsed = ReadLE32(Data + 32);
     } else {
         throw EInvalidGraphic(InvalidBitmap);
     }
@@ -516,7 +517,7 @@ void TBitmap::LoadFromBytes(const Byte* Data, size_t Size) {
         // After a 40-byte header the masks follow it; larger headers hold them.
         size_t At = HeaderSize == 40 ? HeaderSize : 40;
         if (At + 12 > Size) throw EInvalidGraphic(InvalidBitmap);
-        for (int I = 0; I < 3; ++I) Masks[I] = Get32(Data + At + 4 * I);
+        for (int I = 0; I < 3; ++I) Masks[I] = ReadLE32(Data + At + 4 * I);
         if (HeaderSize == 40) TableOffset += 12;
     }
     std::vector<RGBQUAD> Palette;
@@ -570,12 +571,12 @@ void TBitmap::SaveToStream(TStream* Stream) {
     std::vector<Byte> Out;
     Out.reserve(Offset + ImageSize);
     Out.push_back('B'), Out.push_back('M');
-    Put32(Out, Offset + ImageSize), Put32(Out, 0), Put32(Out, Offset);
-    Put32(Out, 40), Put32(Out, uint32_t(FWidth)), Put32(Out, uint32_t(FHeight));
-    Put16(Out, 1), Put16(Out, uint32_t(Bits)), Put32(Out, Fields ? BI_BITFIELDS : BI_RGB);
-    Put32(Out, ImageSize), Put32(Out, 3780), Put32(Out, 3780);
-    Put32(Out, uint32_t(FPalette.size())), Put32(Out, 0);
-    if (Fields) Put32(Out, 0xF800), Put32(Out, 0x07E0), Put32(Out, 0x001F);
+    AppendLE32(Out, Offset + ImageSize), AppendLE32(Out, 0), AppendLE32(Out, Offset);
+    AppendLE32(Out, 40), AppendLE32(Out, uint32_t(FWidth)), AppendLE32(Out, uint32_t(FHeight));
+    AppendLE16(Out, 1), AppendLE16(Out, uint32_t(Bits)), AppendLE32(Out, Fields ? BI_BITFIELDS : BI_RGB);
+    AppendLE32(Out, ImageSize), AppendLE32(Out, 3780), AppendLE32(Out, 3780);
+    AppendLE32(Out, uint32_t(FPalette.size())), AppendLE32(Out, 0);
+    if (Fields) AppendLE32(Out, 0xF800), AppendLE32(Out, 0x07E0), AppendLE32(Out, 0x001F);
     for (const RGBQUAD& C : FPalette) Out.insert(Out.end(), {C.rgbBlue, C.rgbGreen, C.rgbRed, 0});
     // afDefined premultiplied the pixels; the file keeps them as they were given.
     bool Straight = FPixelFormat == TPixelFormat::pf32bit && FAlphaFormat == TAlphaFormat::afDefined;
@@ -585,7 +586,7 @@ void TBitmap::SaveToStream(TStream* Stream) {
             Out.insert(Out.end(), Row, Row + Stride);
             continue;
         }
-        for (Integer X = 0; X < FWidth; ++X) Put32(Out, Unpremultiply(Get32(Row + 4 * X)));
+        for (Integer X = 0; X < FWidth; ++X) AppendLE32(Out, Unpremultiply(ReadLE32(Row + 4 * X)));
     }
     Stream->WriteBuffer(Out.data(), Int64(Out.size()));
 }
