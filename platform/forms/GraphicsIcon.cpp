@@ -4,6 +4,7 @@
 
 #include "platform/forms/GraphicsPrivate.h"
 #include "platform/forms/PngImage.h"
+#include "platform/gdi/Dib.h"
 #include "platform/rtl/ByteOrder.h"
 #include "platform/win/Resources.h"
 
@@ -27,31 +28,26 @@ std::vector<uint32_t> DecodeImage(const std::vector<Byte>& Data, Integer& Width,
         Height = Png.Height();
         return Png.Pixels();
     }
-    if (Data.size() < 40 || ReadLE32(Data.data()) < 40) throw EInvalidGraphic(InvalidIcon);
     // The header gives twice the height: the colour rows, then the mask rows.
+    TDibHeader Header;
+    if (ReadDibHeader(Data.data(), Data.size(), Header) != TDibCheck::Valid || Header.HeaderSize < 40 ||
+        Header.TopDown || Header.Height % 2 || Header.Compression != BI_RGB)
+        throw EInvalidGraphic(InvalidIcon);
+    Integer H = Header.Height / 2, W = Header.Width;
     std::vector<Byte> Dib(Data);
-    Integer FullHeight = Integer(ReadLE32(Dib.data() + 8));
-    if (FullHeight <= 0 || FullHeight % 2) throw EInvalidGraphic(InvalidIcon);
-    Integer H = FullHeight / 2;
     WriteLE32(Dib.data() + 8, uint32_t(H));
-    if (ReadLE32(Dib.data() + 16) != BI_RGB) throw EInvalidGraphic(InvalidIcon);
     TBitmap Color;
     try {
         Color.LoadFromBytes(Dib.data(), Dib.size());
     } catch (const EInvalidGraphic&) {
         throw EInvalidGraphic(InvalidIcon);
     }
-    Integer W = Color.Width();
-    int BitCount = ReadLE16(Dib.data() + 14);
-    uint32_t Used = ReadLE32(Dib.data() + 32);
-    size_t Colors = BitCount <= 8 ? (Used ? Used : 1u << BitCount) : 0;
-    size_t ColorStride = size_t((Int64(W) * BitCount + 31) / 32 * 4);
-    size_t MaskOffset = ReadLE32(Dib.data()) + Colors * 4 + ColorStride * size_t(H);
-    size_t MaskStride = size_t(((W + 31) / 32) * 4);
+    size_t MaskOffset = Header.BitsOffset + Header.Stride * size_t(H);
+    size_t MaskStride = size_t(DibStride(uint32_t(W), 1));
     bool HasMask = MaskOffset + MaskStride * size_t(H) <= Data.size();
 
     std::vector<uint32_t> Pixels = Color.Pixels32();
-    bool HasAlpha = BitCount == 32 &&
+    bool HasAlpha = Header.BitCount == 32 &&
                     std::any_of(Pixels.begin(), Pixels.end(), [](uint32_t P) { return P >> 24; });
     for (Integer Y = 0; Y < H; ++Y)
         for (Integer X = 0; X < W; ++X) {
@@ -73,7 +69,7 @@ std::vector<Byte> EncodeImage(const std::vector<uint32_t>& Pixels, Integer Width
     AppendLE32(Out, 0), AppendLE32(Out, 0), AppendLE32(Out, 0), AppendLE32(Out, 0);
     for (Integer Y = Height - 1; Y >= 0; --Y)
         for (Integer X = 0; X < Width; ++X) AppendLE32(Out, Pixels[size_t(Y) * Width + X]);
-    size_t MaskStride = size_t(((Width + 31) / 32) * 4);
+    size_t MaskStride = size_t(DibStride(uint32_t(Width), 1));
     for (Integer Y = Height - 1; Y >= 0; --Y) {
         std::vector<Byte> Row(MaskStride, 0);
         for (Integer X = 0; X < Width; ++X)

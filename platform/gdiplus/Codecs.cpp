@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/gdi/Dib.h"
 #include "platform/gdiplus/GdiPlusPrivate.h"
 #include "platform/rtl/ByteOrder.h"
 
@@ -294,34 +295,23 @@ uint32_t MaskValue(uint32_t Pixel, uint32_t Mask) {
     return Max ? (V * 255 + Max / 2) / Max : 0;
 }
 
-// Decodes a DIB (header, colours, bits) of Size bytes. Height is the real height (icons store
-// twice it); AndMask asks for the 1-bit transparency mask that follows the colour bits.
-Status DecodeDib(const BYTE* P, std::size_t Size, const BYTE* Bits, std::size_t BitsSize, int Height,
-                 bool AndMask, std::unique_ptr<GpImage>& Image, const GUID& Raw) {
-    if (Size < 40) return Status::UnknownImageFormat;
-    uint32_t HeaderSize = ReadLE32(P);
-    int W = int(ReadLE32(P + 4));
-    int BitCount = ReadLE16(P + 14);
-    uint32_t Compression = ReadLE32(P + 16), Used = ReadLE32(P + 32);
-    bool TopDown = Height < 0;
-    int H = std::abs(Height);
-    if (W <= 0 || H == 0 || W > MaxSide || H > MaxSide || HeaderSize > Size) return Status::InvalidParameter;
-    if (Compression != 0 && Compression != 3) return Status::NotImplemented;  // RLE and embedded JPEG/PNG
-    uint32_t Masks[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
-    if (BitCount == 16) Masks[0] = 0x7C00, Masks[1] = 0x03E0, Masks[2] = 0x001F;
-    const BYTE* Colors = P + HeaderSize;
-    if (Compression == 3) {
-        const BYTE* M = HeaderSize >= 52 ? P + 40 : Colors;
-        if (M + 12 > P + Size) return Status::InvalidParameter;
-        for (int I = 0; I < 3; ++I) Masks[I] = ReadLE32(M + I * 4);
-        if (HeaderSize >= 56) Masks[3] = ReadLE32(P + 52);
-        if (HeaderSize < 52) Colors += 12;
-    }
-    int PaletteSize = BitCount <= 8 ? int(Used ? std::min<uint32_t>(Used, 256) : 1u << BitCount) : 0;
-    if (Colors + PaletteSize * 4 > P + Size && BitCount <= 8) return Status::InvalidParameter;
-    std::size_t Stride = ((std::size_t(W) * BitCount + 31) / 32) * 4, MaskStride = ((std::size_t(W) + 31) / 32) * 4;
-    if (BitCount != 1 && BitCount != 4 && BitCount != 8 && BitCount != 16 && BitCount != 24 && BitCount != 32)
-        return Status::UnknownImageFormat;
+Status CheckDib(TDibCheck Check) {
+    return Check == TDibCheck::Valid ? Status::Ok : Check == TDibCheck::Unsupported ? Status::NotImplemented
+                                                                                     : Status::InvalidParameter;
+}
+
+// Decodes the DIB at P (header and colours) whose bits are at Bits. The header's height is the
+// real one (icons store twice it); AndMask asks for the 1-bit transparency mask that follows the
+// colour bits.
+Status DecodeDib(const TDibHeader& Header, const BYTE* P, const BYTE* Bits, std::size_t BitsSize, bool AndMask,
+                 std::unique_ptr<GpImage>& Image, const GUID& Raw) {
+    const int W = Header.Width, H = Header.Height, BitCount = Header.BitCount;
+    const bool TopDown = Header.TopDown;
+    const DWORD* Masks = Header.Masks;
+    if (H == 0 || W > MaxSide || H > MaxSide) return Status::InvalidParameter;
+    const std::vector<RGBQUAD> Colors = ReadDibColors(P, Header);
+    const int PaletteSize = int(Colors.size());
+    const std::size_t Stride = Header.Stride, MaskStride = DibStride(uint32_t(W), 1);
     if (Stride * H > BitsSize) return Status::InvalidParameter;
     bool WithMask = AndMask && Stride * H + MaskStride * H <= BitsSize;
     PixelFormat Format = BitCount == 32 ? PixelFormat32bppRGB : BitCount == 24 ? PixelFormat24bppRGB
@@ -337,14 +327,14 @@ Status DecodeDib(const BYTE* P, std::size_t Size, const BYTE* Bits, std::size_t 
             uint32_t A = 255, R, G, B;
             if (BitCount <= 8) {
                 int Index = BitCount == 8 ? Src[X] : BitCount == 4 ? (Src[X / 2] >> (X % 2 ? 0 : 4)) & 15 : (Src[X / 8] >> (7 - X % 8)) & 1;
-                const BYTE* C = Colors + std::min(Index, std::max(PaletteSize - 1, 0)) * 4;
-                B = C[0], G = C[1], R = C[2];
+                const RGBQUAD& C = Colors[std::min(Index, PaletteSize - 1)];
+                B = C.rgbBlue, G = C.rgbGreen, R = C.rgbRed;
             } else if (BitCount == 24) {
                 B = Src[X * 3], G = Src[X * 3 + 1], R = Src[X * 3 + 2];
             } else {
                 uint32_t Pixel = BitCount == 16 ? ReadLE16(Src + X * 2) : ReadLE32(Src + X * 4);
                 R = MaskValue(Pixel, Masks[0]), G = MaskValue(Pixel, Masks[1]), B = MaskValue(Pixel, Masks[2]);
-                if (BitCount == 32 && (Masks[3] || Compression == 0)) {
+                if (BitCount == 32 && (Masks[3] || Header.Compression == BI_RGB)) {
                     A = Masks[3] ? MaskValue(Pixel, Masks[3]) : Pixel >> 24;
                     AnyAlpha |= A != 0;
                 }
@@ -377,8 +367,10 @@ Status DecodeBmp(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
     uint32_t Offset = ReadLE32(Data.data() + 10);
     if (Offset >= Data.size() || Offset < 14 + 40) return Status::InvalidParameter;
     const BYTE* P = Data.data() + 14;
-    Status S = DecodeDib(P, Offset - 14, Data.data() + Offset, Data.size() - Offset, int(ReadLE32(P + 8)), false, Image, ImageFormatBMP);
-    if (S == Status::Ok) {
+    TDibHeader Header;
+    Status S = CheckDib(ReadDibHeader(P, Offset - 14, Header));
+    if (S == Status::Ok) S = DecodeDib(Header, P, Data.data() + Offset, Data.size() - Offset, false, Image, ImageFormatBMP);
+    if (S == Status::Ok && Header.HeaderSize >= 40) {
         int32_t Ppm = int32_t(ReadLE32(P + 24));
         if (Ppm > 0) Image->DpiX = Image->DpiY = REAL(Ppm * 0.0254);
     }
@@ -403,13 +395,13 @@ Status DecodeIcon(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
     if (Entry.size() >= 8 && std::memcmp(Entry.data(), "\x89PNG", 4) == 0)
         S = DecodePng(Entry, Image);
     else {
-        uint32_t Header = ReadLE32(Entry.data());
-        int BitCount = ReadLE16(Entry.data() + 14);
-        uint32_t Used = ReadLE32(Entry.data() + 32);
-        std::size_t Palette = BitCount <= 8 ? (Used ? Used : 1u << BitCount) * 4 : 0;
-        if (Header + Palette >= Entry.size()) return Status::InvalidParameter;
-        S = DecodeDib(Entry.data(), Header + Palette, Entry.data() + Header + Palette, Entry.size() - Header - Palette,
-                      int(ReadLE32(Entry.data() + 8)) / 2, true, Image, ImageFormatIcon);
+        TDibHeader Header;
+        S = CheckDib(ReadDibHeader(Entry.data(), Entry.size(), Header));
+        if (S != Status::Ok) return S;
+        if (Header.BitsOffset >= Entry.size()) return Status::InvalidParameter;
+        Header.Height /= 2;
+        S = DecodeDib(Header, Entry.data(), Entry.data() + Header.BitsOffset, Entry.size() - Header.BitsOffset, true,
+                      Image, ImageFormatIcon);
     }
     if (S == Status::Ok) {
         Image->RawFormat = ImageFormatIcon;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <tuple>
 
+#include "platform/gdi/Dib.h"
 #include "platform/rtl/ByteOrder.h"
 #include "platform/user/UserPrivate.h"
 
@@ -73,18 +73,15 @@ const TCursorEntry* ClosestEntry(const std::vector<TCursorEntry>& Entries, int W
 
 // A cursor from a DIB whose height covers the colour rows and then the AND mask rows.
 HCURSOR CursorFromDib(const BYTE* Data, size_t Size, POINT Hotspot) {
-    if (Size < sizeof(BITMAPINFOHEADER)) return nullptr;
-    BITMAPINFOHEADER Header;
-    std::memcpy(&Header, Data, sizeof(Header));
-    LONG Width = Header.biWidth, Height = Header.biHeight / 2;
-    WORD Bits = Header.biBitCount;
-    if (Header.biSize != sizeof(BITMAPINFOHEADER) || Header.biCompression != BI_RGB || Width <= 0 ||
-        Height <= 0 || Width > 1024 || Height > 1024 || (Bits != 1 && Bits != 4 && Bits != 8 && Bits != 24 && Bits != 32))
+    TDibHeader Header;
+    if (ReadDibHeader(Data, Size, Header) != TDibCheck::Valid || Header.HeaderSize != sizeof(BITMAPINFOHEADER) ||
+        Header.Compression != BI_RGB || Header.TopDown || Header.BitCount == 16)
         return nullptr;
-    size_t Colours = Header.biClrUsed ? Header.biClrUsed : Bits <= 8 ? size_t(1) << Bits : 0;
-    size_t Palette = sizeof(BITMAPINFOHEADER) + Colours * sizeof(RGBQUAD);
-    size_t XorStride = size_t((Width * Bits + 31) / 32) * 4, AndStride = size_t((Width + 31) / 32) * 4;
-    if (Colours > 256 || Palette + (XorStride + AndStride) * size_t(Height) > Size) return nullptr;
+    LONG Width = Header.Width, Height = Header.Height / 2;
+    if (Height <= 0 || Width > 1024 || Height > 1024) return nullptr;
+    size_t Palette = Header.BitsOffset;
+    size_t XorStride = Header.Stride, AndStride = size_t(DibStride(uint32_t(Width), 1));
+    if (Palette + (XorStride + AndStride) * size_t(Height) > Size) return nullptr;
     const BYTE* XorBits = Data + Palette;
     const BYTE* AndBits = XorBits + XorStride * size_t(Height);
 
