@@ -5,6 +5,7 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace {
 
@@ -192,15 +193,8 @@ bool TBasicActionLink::Execute(TComponent* AComponent) {
     if (!FAction) return false;
     TBasicAction* Action = FAction;
     Action->SetActionComponent(AComponent);
-    bool Result;
-    try {
-        Result = Action->Execute();
-    } catch (...) {
-        Action->SetActionComponent(nullptr);
-        throw;
-    }
-    Action->SetActionComponent(nullptr);
-    return Result;
+    TScopeGuard Executed([&] { Action->SetActionComponent(nullptr); });
+    return Action->Execute();
 }
 
 bool TBasicActionLink::Update() { return FAction && FAction->Update(); }
@@ -280,13 +274,8 @@ void TControlActionLink::ApplyChecked(bool Value, bool CheckDefaults) {
 // Checking a check box clicks it; that click is the action's own change, not the user's.
 void TControlActionLink::SetClientChecked(bool Value) {
     FClicksDisabled = true;
-    try {
-        SetCheckState(FClient, Value);
-    } catch (...) {
-        FClicksDisabled = false;
-        throw;
-    }
-    FClicksDisabled = false;
+    TScopeGuard Checked([&] { FClicksDisabled = false; });
+    SetCheckState(FClient, Value);
 }
 
 void TMenuActionLink::AssignClient(TObject* AClient) { FClient = static_cast<TMenuItem*>(AClient); }
