@@ -20,6 +20,10 @@ bool DrawHTMLText(TCanvas* Canvas, const String& Text, const TRect& Rect,
                   Integer LineSpacing, TBiDiMode BiDiMode, TColor HighlightColor,
                   TColor HighlightTextColor, TFontStyles HighlightStyle);
 
+// A link target the shell may open (http, https, ftp or mailto); controls report any other
+// target only through their anchor-click event.
+bool IsWebTarget(const String& Anchor);
+
 // The plain text of markup: BR and HR become CR LF, Z sections and all other tags go.
 String StripHTML(const String& HTML);
 

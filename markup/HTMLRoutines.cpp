@@ -237,6 +237,13 @@ String StripHTML(const String& HTML) {
     return RemoveSections(S, "<", ">");
 }
 
+bool IsWebTarget(const String& Anchor) {
+    const String Lower = LowerCase(Anchor);
+    for (const char* Scheme : {"http://", "https://", "ftp://", "mailto:"})
+        if (Lower.starts_with(Scheme)) return true;
+    return false;
+}
+
 void DrawBandedGradient(TCanvas* Canvas, TColor From, TColor To, bool Horizontal, const TRect& R,
                         Integer Count, TColor FrameColor) {
     if (Count <= 0) Count = 1;

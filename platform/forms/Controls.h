@@ -115,6 +115,8 @@ enum class TControlStateItem {
     csRecreating, csAligning, csGlassPaint, csPrintClient
 };
 using TControlState = TSet<TControlStateItem>;
+// The border of a control: none or a single line.
+enum class TBorderStyle { bsNone, bsSingle };
 enum class TDragMode { dmManual, dmAutomatic };
 enum class THelpType { htKeyword, htContext };
 using THelpContext = Integer;
