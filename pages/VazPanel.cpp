@@ -178,8 +178,11 @@ void TCustomVazPanel::Notification(TComponent* AComponent, TOperation Operation)
 // ---------------------------------------------------------------------------------------------
 // Caption and status band events
 
+// A new caption height needs a shade of that height (of that width for side captions).
 void TCustomVazPanel::CaptionChanged() {
     UpdateCaptionHeight();
+    const TBitmap* Shade = FShadedHeader.get();
+    if ((SideCaption() ? Shade->Width() : Shade->Height()) != FCaption->Height()) BuildShadedHeader();
     if (ControlCount() > 0) Realign();
     Invalidate();
 }
@@ -240,7 +243,6 @@ void TCustomVazPanel::Dispatch(TMessage& Message) {
         case WM_ENTERSIZEMOVE: WMEnterSizeMove(Message); break;
         case WM_EXITSIZEMOVE: WMExitSizeMove(Message); break;
         case WM_LBUTTONDBLCLK: WMLButtonDblClk(Message); break;
-        case WM_SIZE: WMSize(Message); break;
         case WM_ERASEBKGND: WMEraseBkgnd(Message); break;
         case CM_HINTSHOW: CMHintShow(Message); break;
         case CM_PARENTFONTCHANGED: CMParentFontChanged(Message); break;
@@ -456,16 +458,13 @@ void TCustomVazPanel::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Int
     FOldHeight = Height();
 }
 
+// The framework tells a new size here, once the bounds are current.
 void TCustomVazPanel::Resize() {
+    if (FShadedHeader->Width() != Width()) BuildShadedHeader();
+    Invalidate();
     if (!FOptimizePaint && !IsDesigning() && HandleAllocated() && Showing()) Paint();
     TCustomPanel::Resize();
     DoAutoSize();
-}
-
-void TCustomVazPanel::WMSize(TMessage& Message) {
-    TCustomPanel::Dispatch(Message);
-    if (FShadedHeader->Width() != Width()) BuildShadedHeader();
-    Invalidate();
 }
 
 void TCustomVazPanel::WMEraseBkgnd(TMessage& Message) {

@@ -474,6 +474,8 @@ protected:
     void ChangeScale(Integer M, Integer D) override;
 
     virtual void BuildShadedHeader();
+    // The caption shade as last built.
+    TBitmap* ShadedHeader() const { return FShadedHeader.get(); }
     // After a collapse or an expand; the panel group arranges its panels here.
     virtual void DoStateChange() {}
     void DoAutoSize();
@@ -564,7 +566,6 @@ private:
     void WMEnterSizeMove(TMessage& Message);
     void WMExitSizeMove(TMessage& Message);
     void WMLButtonDblClk(TMessage& Message);
-    void WMSize(TMessage& Message);
     void WMEraseBkgnd(TMessage& Message);
     void CMHintShow(TMessage& Message);
     void CMParentFontChanged(TMessage& Message);
@@ -882,6 +883,7 @@ public:
 
 protected:
     void Loaded() override;
+    void Resize() override;
     void Dispatch(TMessage& Message) override;
     void AlignControls(TControl* AControl, TRect& Rect) override;
     bool DoMouseWheel(TShiftState Shift, Integer WheelDelta, TPoint MousePos) override;

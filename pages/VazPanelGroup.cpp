@@ -132,10 +132,7 @@ void TVazPanelGroup::DropPanel(TControl* AControl) {
 
 void TVazPanelGroup::Dispatch(TMessage& Message) {
     TVazPanel::Dispatch(Message);
-    if (Message.Msg == CM_CONTROLLISTCHANGE && !Message.LParam)
-        DropPanel(reinterpret_cast<TControl*>(Message.WParam));
-    else if (Message.Msg == WM_SIZE)
-        UpdateScrollBar();
+    if (Message.Msg == CM_CONTROLLISTCHANGE && !Message.LParam) DropPanel(reinterpret_cast<TControl*>(Message.WParam));
 }
 
 template <typename F>
@@ -409,6 +406,11 @@ void TVazPanelGroup::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Inte
     if (Width() != FOldWidth || Height() != FOldHeight) Arrange();
     FOldWidth = Width();
     FOldHeight = Height();
+}
+
+void TVazPanelGroup::Resize() {
+    TVazPanel::Resize();
+    UpdateScrollBar();
 }
 
 void TVazPanelGroup::AlignControls(TControl* AControl, TRect& Rect) {

@@ -172,6 +172,7 @@ void TCustomVazPanel::DrawShadedCaption(TCanvas* C, TRect R) {
         if (IsThemed()) DrawThemePart(C, 1, Rect(R.Left - 1, R.Top - 1, R.Right + 1, R.Bottom + 1));
         return;
     }
+    // The stretched edge joins the picture at the band's own left edge.
     if (Type == TShadeType::stBitmap || Type == TShadeType::stBitmapRStretch || Type == TShadeType::stBitmapLStretch) {
         TBitmap* Picture = FCaption->Background();
         if (Picture->Empty()) return;
@@ -182,10 +183,10 @@ void TCustomVazPanel::DrawShadedCaption(TCanvas* C, TRect R) {
         } else if (Type == TShadeType::stBitmapLStretch && TopCaption) {
             const Integer X0 = std::max(0, Width() - BW);
             C->Draw(R.Left + X0, R.Top, Picture);
-            C->CopyRect(Rect(0, R.Top, X0, R.Bottom), Picture->Canvas(), Rect(0, 0, 2, BH));
+            C->CopyRect(Rect(R.Left, R.Top, R.Left + X0, R.Bottom), Picture->Canvas(), Rect(0, 0, 2, BH));
         } else if (Type == TShadeType::stBitmapLStretch) {
             C->Draw(R.Left, R.Top, Picture);
-            C->CopyRect(Rect(0, R.Bottom - std::max(0, Height() - BH), R.Right, R.Bottom), Picture->Canvas(),
+            C->CopyRect(Rect(R.Left, R.Bottom - std::max(0, Height() - BH), R.Right, R.Bottom), Picture->Canvas(),
                         Rect(0, BH - 3, BW, BH));
         } else if (TopCaption) {
             C->Draw(R.Left, R.Top, Picture);

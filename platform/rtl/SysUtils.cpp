@@ -857,7 +857,7 @@ std::atomic<Cardinal> RandSeed{0};
 }  // namespace
 
 // The low 32 bits of the milliseconds since the epoch.
-void Randomize() { RandSeed = Cardinal(Int64(Now() * MSecsPerDay)); }
+void Randomize() { RandSeed = Cardinal(std::llround(Now() * MSecsPerDay)); }
 
 // The platform's linear congruence; the high bits of seed times range give the number.
 Integer Random(Integer Range) {
