@@ -11,7 +11,8 @@ struct LOGFONT;
 struct TEXTMETRIC;
 
 using HTHEME = HANDLE;
-using HIMAGELIST = HANDLE;
+struct _IMAGELIST;
+using HIMAGELIST = _IMAGELIST*;  // as the image lists declare it
 
 inline constexpr HRESULT E_NOTIMPL = HRESULT(0x80004001);
 inline constexpr HRESULT E_HANDLE = HRESULT(0x80070006);
