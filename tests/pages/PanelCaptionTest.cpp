@@ -151,7 +151,8 @@ TEST(PanelCaption, AFormResourceStoresTheInitialCaptionColours) {
     } Holder, Read;
     TBytesStream Form;
     TWriter(&Form).WriteRootComponent(&Holder);
-    const String Bytes(Form.Bytes().begin(), Form.Bytes().end());
+    const TBytes Stored = Form.Bytes();
+    const String Bytes(Stored.begin(), Stored.end());
     EXPECT_NE(Bytes.find("Caption.Color"), String::npos);
     EXPECT_NE(Bytes.find("Caption.ColorTo"), String::npos);
     EXPECT_EQ(Bytes.find("Caption.Height"), String::npos) << "other defaults are left out";
