@@ -12,8 +12,8 @@
 
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
-    TRatioReporter(std::string Layer, std::string Label, std::initializer_list<const char*> Names)
-        : FLayer(std::move(Layer)), FLabel(std::move(Label)), FNames(Names.begin(), Names.end()) {}
+    TRatioReporter(std::string Layer, std::string Label, std::initializer_list<const char*> Names, double Aim = 1.3)
+        : FLayer(std::move(Layer)), FLabel(std::move(Label)), FNames(Names.begin(), Names.end()), FAim(Aim) {}
 
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
@@ -25,8 +25,8 @@ public:
         for (const std::string& Name : FNames) {
             const std::string Layered = "BM_" + FLayer + Name, Direct = "BM_Direct" + Name;
             if (!FRates.count(Layered) || !FRates.count(Direct)) continue;
-            std::printf("%-10s %s %12.0f ops/s, direct %12.0f ops/s, %s cost / direct (aim <= 1.3): %.2f\n",
-                        Name.c_str(), FLabel.c_str(), FRates[Layered], FRates[Direct], FLabel.c_str(),
+            std::printf("%-10s %s %12.0f ops/s, direct %12.0f ops/s, %s cost / direct (aim <= %.1f): %.2f\n",
+                        Name.c_str(), FLabel.c_str(), FRates[Layered], FRates[Direct], FLabel.c_str(), FAim,
                         FRates[Direct] / FRates[Layered]);
         }
     }
@@ -35,6 +35,7 @@ private:
     std::string FLayer, FLabel;
     std::vector<std::string> FNames;
     std::map<std::string, double> FRates;
+    double FAim;
 };
 
 inline int RunBenchmarksWithRatios(int argc, char** argv, TRatioReporter& Reporter) {

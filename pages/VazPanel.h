@@ -394,6 +394,8 @@ public:
     // With the caption at the top (not while collapsing) the height is the expanded one too.
     void SetHeight(Integer Value);
     void SetWidth(Integer Value);
+    // A new size repaints the children and the panel.
+    void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
     bool Hover() const { return FHover; }
     void SetHover(bool Value) { FHover = Value; }
     TColor HoverColor() const { return FHoverColor; }
@@ -482,10 +484,6 @@ protected:
     bool IsThemed() const;
     bool IsDesigning() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
     bool IsLoading() const { return ComponentState().Contains(TComponentStateItem::csLoading); }
-
-public:
-    using TCustomPanel::SetBounds;
-    void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
 
 private:
     friend class TAutoSize;

@@ -127,7 +127,7 @@ void TVazPanelGroup::MovePanelIndex(Integer CurIndex, Integer NewIndex) {
 
 // A panel freed elsewhere or moved to another parent leaves the list.
 void TVazPanelGroup::DropPanel(TControl* AControl) {
-    std::erase(FPanels, static_cast<TCustomVazPanel*>(AControl));
+    std::erase_if(FPanels, [AControl](TControl* Panel) { return Panel == AControl; });
 }
 
 void TVazPanelGroup::Dispatch(TMessage& Message) {

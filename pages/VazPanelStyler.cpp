@@ -454,9 +454,9 @@ void TVazPanelStyler::ThemeAdapt() {
     if (const auto It = ByTheme.find(GetOfficeTheme()); It != ByTheme.end()) SetStyle(It->second);
 }
 
-// No update bracket: each caption or settings change pushes at once; the status band's and the
-// fonts' changes travel with the next push.
+// One push at the end, so the status band's and the fonts' changes reach the panels too.
 void TVazPanelStyler::SetColorTones(TColorTones ATones) {
+    FSettings->BeginUpdate();
     SetStyle(TVazPanelStyle::psCustom);
     const String FontName = GetDefaultFontName();
     TPanelCaption* Caption = FSettings->Caption();
@@ -479,6 +479,7 @@ void TVazPanelStyler::SetColorTones(TColorTones ATones) {
     Status->Font()->SetColor(ATones.Foreground.TextColor);
     Status->SetColor(ATones.Foreground.BrushColor);
     Status->SetColorTo(clNone);
+    FSettings->EndUpdate();
 }
 
 std::vector<TPropInfo> TVazPanelStyler::PublishedProperties() {

@@ -1,4 +1,4 @@
-// Stand-ins for the Office pager, the Office status bar and the panel.
+// Stand-ins for the Office pager and the Office status bar.
 #pragma once
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/ExtCtrls.h"
@@ -26,17 +26,4 @@ public:
 
 protected:
     void DrawPanel(TStatusPanel* Panel, const TRect& Rect) override;
-};
-
-class TVazPanel : public TCustomPanel {
-public:
-    using TCustomPanel::TCustomPanel;
-    TColor BorderColor() const { return FBorderColor; }
-    void SetBorderColor(TColor Value);
-
-protected:
-    void Paint() override;
-
-private:
-    TColor FBorderColor = clNone;
 };

@@ -125,18 +125,23 @@ TEST_F(PanelStyler, UpdateBracketsNotifyOnceAtTheOutermostEnd) {
     EXPECT_EQ(Copy.Position(), &Position) << "a reference";
 }
 
-TEST_F(PanelStyler, TonesReachThePanelsAndTheStatusBandWithTheNextPush) {
+TEST_F(PanelStyler, TonesReachThePanelsInOnePush) {
     auto* Styler = new TVazPanelStyler(Form.get());
     auto* P = Styled(Styler);
+    Integer Pushes = 0;
+    Styler->Settings()->OnChange = [&, Styler](TObject*) {
+        ++Pushes;
+        P->ApplySettings(Styler->Settings());
+    };
     const TColorTones Tones = CreateMetroTones(true, TColor(0x00A0FF), clWhite);
     Styler->SetColorTones(Tones);
+    EXPECT_EQ(Pushes, 1);
     EXPECT_EQ(Styler->Style(), TVazPanelStyle::psCustom);
     EXPECT_EQ(P->Caption()->Color(), Tones.Selected.BrushColor);
     EXPECT_TRUE(P->Caption()->Flat());
     EXPECT_EQ(P->Color(), Tones.Background.BrushColor);
-    EXPECT_NE(P->StatusBar()->Color(), Tones.Foreground.BrushColor) << "not yet pushed";
-    Styler->Settings()->SetIndent(1);
-    EXPECT_EQ(P->StatusBar()->Color(), Tones.Foreground.BrushColor);
+    EXPECT_EQ(P->StatusBar()->Color(), Tones.Foreground.BrushColor) << "the status band with the same push";
+    EXPECT_EQ(P->StatusBar()->Font()->Color(), Tones.Foreground.TextColor);
 }
 
 TEST_F(PanelStyler, ThemeAdaptationFollowsTheOfficeTheme) {
