@@ -17,8 +17,12 @@ public:
 
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
-        for (const Run& R : Runs)
-            if (R.run_type == Run::RT_Iteration) FRates[R.run_name.function_name] = R.counters.at("items_per_second").value;
+        // With repetitions the median, reported after the single runs, takes their place.
+        for (const Run& R : Runs) {
+            const bool Median = R.run_type == Run::RT_Aggregate && R.aggregate_name == "median";
+            if ((R.run_type == Run::RT_Iteration || Median) && R.counters.count("items_per_second"))
+                FRates[R.run_name.function_name] = R.counters.at("items_per_second").value;
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();

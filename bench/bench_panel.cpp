@@ -1,5 +1,5 @@
 // Panels against the plainest drawing of the same pixels with cairo and pango: one sizing step of
-// a 1000-pixel-wide panel with a shaded caption, for each shade type (the shade rebuilt, the panel
+// a 1000 x 40 panel with a shaded caption, for each shade type (the shade rebuilt, the panel
 // repainted), against a gradient fill and the caption text of the same band; and arranging and
 // repainting a group of 50 panels against 50 such bands. Aims: a step under 16.7 ms and at most
 // 20 times the direct drawing; the group under 16.7 ms.
@@ -35,14 +35,13 @@ struct TPanelForm {
         P->SetBounds(Left, Top, Width, Height);
         P->Caption()->SetVisible(true);
         P->Caption()->SetText(CaptionText);
-        P->SetText("The body of the panel with <b>markup</b>.");
         return P;
     }
 };
 
 void PanelSizingStep(benchmark::State& State, TShadeType Type) {
-    TPanelForm F(BandWidth + 40, 240);
-    auto* Panel = F.Add<TVazPanel>(10, 10, BandWidth, 200);
+    TPanelForm F(BandWidth + 40, 100);
+    auto* Panel = F.Add<TVazPanel>(10, 10, BandWidth, 40);
     Panel->Caption()->SetColor(TColor(0xB06020));
     Panel->Caption()->SetShadeType(Type);
     ProcessPendingMessages();

@@ -33,6 +33,8 @@ TCustomVazPanel::TCustomVazPanel(TComponent* AOwner)
       FOfficeHint(std::make_unique<TVazHintInfo>()) {
     FControlStyle.Exclude(TControlStyleItem::csSetCaption);
     SetShowCaption(false);  // the body's markup is drawn by the panel itself
+    // Painting covers the whole client area, so the parent need not paint underneath first.
+    FControlStyle.Exclude(TControlStyleItem::csParentBackground);
     FOldColor = Color();
     FImage->OnChange = [this](TObject*) { Invalidate(); };
     FCaption->OnChange = [this](TObject*) { CaptionChanged(); };
@@ -458,11 +460,11 @@ void TCustomVazPanel::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Int
     FOldHeight = Height();
 }
 
-// The framework tells a new size here, once the bounds are current.
+// The framework tells a new size here, once the bounds are current. The window manager repaints
+// a resized window by itself, so the panel is not painted a second time here.
 void TCustomVazPanel::Resize() {
     if (FShadedHeader->Width() != Width()) BuildShadedHeader();
-    Invalidate();
-    if (!FOptimizePaint && !IsDesigning() && HandleAllocated() && Showing()) Paint();
+    if (!FOptimizePaint) Invalidate();
     TCustomPanel::Resize();
     DoAutoSize();
 }

@@ -69,7 +69,8 @@ void TCustomVazPanel::Paint() {
     const TRect Client = ClientRect();
     std::unique_ptr<TBitmap> Buffer;
     TCanvas* C = Canvas();
-    if (FBuffered) {
+    // The framework's double buffering already composes the panel off the screen.
+    if (FBuffered && !DoubleBuffered()) {
         Buffer = std::make_unique<TBitmap>(Client.Width(), Client.Height());
         C = Buffer->Canvas();
     }

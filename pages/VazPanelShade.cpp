@@ -1,5 +1,6 @@
 // The caption shade: a bitmap computed from the caption colour and light level (and random
 // numbers for the noise and metal types), drawn through the caption's shape.
+#include <array>
 #include <cmath>
 #include <cstdlib>
 
@@ -7,8 +8,10 @@
 
 using namespace VazPanel;
 
+// The root of a whole number is never halfway between two integers, so rounding half away from
+// zero gives the even-rounded result too.
 Integer VazPanel::PointDistance(Integer X1, Integer Y1, Integer X2, Integer Y2) {
-    return Integer(Round(std::sqrt(Double(X1 - X2) * (X1 - X2) + Double(Y1 - Y2) * (Y1 - Y2))));
+    return Integer(std::lround(std::sqrt(Double(X1 - X2) * (X1 - X2) + Double(Y1 - Y2) * (Y1 - Y2))));
 }
 
 namespace {
@@ -21,16 +24,15 @@ class TShadePixels {
 public:
     TShadePixels(Integer BitmapWidth, Integer BitmapHeight, TColor Color, Integer Light)
         : FWidth(BitmapWidth), FHeight(BitmapHeight), FPixels(size_t(BitmapWidth) * BitmapHeight, 0xFFFFFFFF),
-          FLight(Light), FRGB(ColorToRGB(Color)) {}
+          FLight(Light), FRGB(ColorToRGB(Color)) {
+        for (Integer V = -Levels; V < Levels; ++V) FLevels[size_t(V + Levels)] = Compute(V);
+    }
 
     Integer Light() const { return FLight; }
     const std::vector<uint32_t>& Pixels() const { return FPixels; }
 
     // The caption colour at level V: each channel times V / 255, low 8 bits kept.
-    uint32_t Shade(Integer V) const {
-        auto Channel = [&](int Shift) { return uint32_t((Integer((FRGB >> Shift) & 0xFF) * V / 255) & 0xFF); };
-        return 0xFF000000u | Channel(0) << 16 | Channel(8) << 8 | Channel(16);
-    }
+    uint32_t Shade(Integer V) const { return V >= -Levels && V < Levels ? FLevels[size_t(V + Levels)] : Compute(V); }
     void Set(Integer X, Integer Y, uint32_t Pixel) {
         if (X >= 0 && Y >= 0 && X < FWidth && Y < FHeight) FPixels[size_t(Y) * FWidth + X] = Pixel;
     }
@@ -47,10 +49,17 @@ public:
     }
 
 private:
+    static constexpr Integer Levels = 512;  // every level but the radial types' extremes
+    uint32_t Compute(Integer V) const {
+        auto Channel = [&](int Shift) { return uint32_t((Integer((FRGB >> Shift) & 0xFF) * V / 255) & 0xFF); };
+        return 0xFF000000u | Channel(0) << 16 | Channel(8) << 8 | Channel(16);
+    }
+
     Integer FWidth, FHeight;
     std::vector<uint32_t> FPixels;
     Integer FLight;
     COLORREF FRGB;
+    std::array<uint32_t, 2 * Levels> FLevels;
 };
 
 Integer Cube(Integer A) { return (A * A * A / 128) / 128; }
@@ -106,7 +115,8 @@ void Radial(TShadePixels& P, Integer W, Integer H, bool Inner) {
     for (Integer X = 0; X <= W / 2; ++X)
         for (Integer Y = 0; Y <= H / 2; ++Y) {
             const Double D = PointDistance(X, Y, W / 2, H / 2);
-            const uint32_t Pixel = P.Shade(Integer(Round((Inner ? Rd - D : D) / Rd * P.Light())));
+            // nearbyint rounds halves to even in the default rounding mode.
+            const uint32_t Pixel = P.Shade(Integer(std::nearbyint((Inner ? Rd - D : D) / Rd * P.Light())));
             P.Set(X, Y, Pixel);
             P.Set(W - X, H - Y, Pixel);
             P.Set(W - X, Y, Pixel);
@@ -118,10 +128,10 @@ void Radial(TShadePixels& P, Integer W, Integer H, bool Inner) {
 
 void TCustomVazPanel::BuildShadedHeader() {
     const bool TopCaption = CaptionAt(TCaptionPosition::cpTop);
-    if (TopCaption)
-        FShadedHeader->SetSize(Width(), FCaption->Height());
-    else
-        FShadedHeader->SetSize(FCaption->Height(), Height());
+    const Integer BW = std::max(0, TopCaption ? Width() : FCaption->Height());
+    const Integer BH = std::max(0, TopCaption ? FCaption->Height() : Height());
+    // A new bitmap rather than a resized one: every pixel is computed again anyway.
+    if (FShadedHeader->Width() != BW || FShadedHeader->Height() != BH) FShadedHeader = std::make_unique<TBitmap>(BW, BH);
     const Integer W = FShadedHeader->Width() ? FShadedHeader->Width() : (TopCaption ? 100 : 20);
     const Integer H = FShadedHeader->Height() ? FShadedHeader->Height() : (TopCaption ? 20 : 100);
     Randomize();
@@ -149,13 +159,16 @@ void TCustomVazPanel::BuildShadedHeader() {
                 P.Column(X, P.Shade(Lt - (Cube((W - X) * 255 / W - 127) * 120 / 128 + 128) / 2));
             break;
         case stVBump: VerticalBump(P, H, 120); break;
-        case stSoftBump:
-            for (Integer X = 0; X <= W; ++X)
-                for (Integer Y = 0; Y <= H; ++Y) {
-                    const Integer S = Cube(Y * 255 / H - 127) + Cube((W - X) * 255 / W - 127);
-                    P.Set(X, Y, P.Shade(Lt - std::clamp(S * 120 / 128 + 128, 8, 247) / 2));
-                }
+        case stSoftBump: {
+            std::vector<Integer> Rows(size_t(H) + 1);
+            for (Integer Y = 0; Y <= H; ++Y) Rows[size_t(Y)] = Cube(Y * 255 / H - 127);
+            for (Integer X = 0; X <= W; ++X) {
+                const Integer Column = Cube((W - X) * 255 / W - 127);
+                for (Integer Y = 0; Y <= H; ++Y)
+                    P.Set(X, Y, P.Shade(Lt - std::clamp((Rows[size_t(Y)] + Column) * 120 / 128 + 128, 8, 247) / 2));
+            }
             break;
+        }
         case stHardBump:
             VerticalBump(P, H, 112);
             HardBumpEnds(P, W, H);
