@@ -173,15 +173,15 @@ struct TPanelPreset {
     TColor Color, ColorTo, ColorMirror = clNone, ColorMirrorTo = clNone;
     bool ShadeLevels = true;  // caption grain 32 and light 255
     TShadeType ShadeType = TShadeType::stNormal;
-    std::optional<TColor> FontColor;
+    std::optional<TColor> FontColor = {};
     TColor CaptionFontColor;
     TBevelCut BevelOuter = TBevelCut::bvNone;
     TColor BorderColor;
     bool BorderShadow = false;
     TColor CollapsColor;
     TColor CaptionColor, CaptionColorTo;
-    std::optional<bool> CaptionVisible;
-    std::optional<Integer> CaptionHeight, CaptionIndent;
+    std::optional<bool> CaptionVisible = {};
+    std::optional<Integer> CaptionHeight = {}, CaptionIndent = {};
     TGradientDirection CaptionGradient = TGradientDirection::gdVertical;
     TColor StatusBorderColor;
     TBorderStyle StatusBorderStyle = TBorderStyle::bsSingle;

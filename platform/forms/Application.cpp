@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "platform/core/Thread.h"
+#include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
 
@@ -88,6 +89,22 @@ void TApplication::WndProc(TMessage& Message) {
 void TApplication::SetTitle(const String& Value) {
     FTitle = Value;
     if (FHandle) SetWindowText(FHandle, Value.c_str());
+}
+
+void TApplication::Minimize() {
+    if (FMainForm && FMainForm->Visible()) FMainForm->SetWindowState(TWindowState::wsMinimized);
+}
+
+void TApplication::Restore() {
+    if (FMainForm && FMainForm->HandleAllocated() && IsIconic(FMainForm->Handle()))
+        ShowWindow(FMainForm->Handle(), SW_RESTORE);
+}
+
+void TApplication::BringToFront() {
+    TCustomForm* Form = Screen->ActiveForm() ? Screen->ActiveForm() : FMainForm;
+    if (!Form || !Form->HandleAllocated() || !IsWindowVisible(Form->Handle()) || !IsWindowEnabled(Form->Handle())) return;
+    SetForegroundWindow(Form->Handle());
+    BringWindowToTop(Form->Handle());
 }
 
 void TApplication::SetActive(bool Value) {
@@ -210,9 +227,25 @@ void TApplication::SetShowHint(bool Value) {
 void TApplication::SetHint(const String& Value) {
     if (FHint == Value) return;
     FHint = Value;
+    bool Handled = bool(OnHint);
     if (OnHint) OnHint(this);
-    for (TApplicationEvents* E : std::vector<TApplicationEvents*>(FEvents))
-        if (E->OnHint) E->OnHint(this);
+    for (TApplicationEvents* E : std::vector<TApplicationEvents*>(FEvents)) {
+        if (!E->OnHint) continue;
+        E->OnHint(this);
+        Handled = true;
+    }
+    if (Handled) return;
+    THintAction Action(nullptr);
+    Action.SetHint(Value);
+    Action.Execute();
+}
+
+bool TApplication::DispatchAction(TBasicAction* Action) {
+    const auto Offer = [Action](TCustomForm* Form) {
+        return Form && Form->Perform(CM_ACTIONEXECUTE, 0, reinterpret_cast<LPARAM>(Action)) == 1;
+    };
+    TCustomForm* Form = Screen->ActiveForm();
+    return Offer(Form) || (FMainForm != Form && Offer(FMainForm));
 }
 
 // The control whose hint shows for the mouse over Control: it or the nearest parent that shows hints.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Streaming.h"
 #include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
@@ -188,6 +189,16 @@ void TControl::Loaded() {
     UpdateAnchorRules();
     if (FAutoSize) AdjustSize();
     RequestAlign();
+}
+
+void TControl::ReadState(TReader* Reader) {
+    if (auto* Parent = dynamic_cast<TWinControl*>(Reader->Parent())) SetParent(Parent);
+    FControlState.Include(TControlStateItem::csReadingState);
+    struct TDone {
+        TControl* Control;
+        ~TDone() { Control->FControlState.Exclude(TControlStateItem::csReadingState); }
+    } Done{this};
+    TComponent::ReadState(Reader);
 }
 
 void TControl::SetParent(TWinControl* AParent) {
@@ -418,6 +429,12 @@ void TControl::ActionChange(TObject* Sender, bool CheckDefaults) {
 
 void TControl::InitiateAction() {
     if (FActionLink) FActionLink->Update();
+}
+
+bool TControl::ExecuteAction(TBasicAction* Action) {
+    if (!Action->HandlesTarget(this)) return false;
+    Action->ExecuteTarget(this);
+    return true;
 }
 
 void TControl::Notification(TComponent* AComponent, TOperation Operation) {

@@ -3,6 +3,7 @@
 // buttons; background placements; and a group.
 #include "PanelFixture.h"
 #include "pages/VazPanelPrivate.h"
+#include "platform/win/UxTheme.h"
 
 namespace {
 
@@ -15,9 +16,15 @@ protected:
         PanelTest::SetUp();
         Form->SetColor(clWhite);
     }
-    void Write(const char* Name) {
+    void Write(const char* Path) {
         ProcessPendingMessages();
-        ASSERT_TRUE(WriteWindowToPng(Form->Handle(), String(SHIPWRIGHT_BINARY_DIR) + "/" + Name));
+        ASSERT_TRUE(WriteWindowToPng(Form->Handle(), Path));
+    }
+    // "Prefix N", built by appending (a string sum here draws a false g++ 12 warning).
+    static String Numbered(const char* Prefix, Integer N) {
+        String Text = Prefix;
+        Text += IntToStr(N);
+        return Text;
     }
     TVazPanel* Captioned(Integer L, Integer T, Integer W, Integer H, const String& Caption, const String& Body,
                          TWinControl* Parent = nullptr) {
@@ -75,7 +82,7 @@ TEST_F(PanelSheet, LooksAndTones) {
         P->StatusBar()->SetText("Status");
         P->SetColorTones(CreateMetroTones(Tones[I].Light, Tones[I].Accent, clWhite));
     }
-    Write("pages-panel-looks.png");
+    Write(SHIPWRIGHT_BINARY_DIR "/pages-panel-looks.png");
 }
 
 TEST_F(PanelSheet, ShadeTypesAndShapes) {
@@ -84,15 +91,21 @@ TEST_F(PanelSheet, ShadeTypesAndShapes) {
     Stripes(Picture, 60, 28);
     for (Integer I = 0; I < 19; ++I) {
         auto* P = Captioned(8 + (I % 4) * 248, 8 + (I / 4) * 110, 240, 100, VazPanel::ShadeTypeNames[size_t(I)],
-                            I < 16 ? "Shape " + IntToStr(I % 3) : "Picture caption");
+                            I < 16 ? Numbered("Shape ", I % 3) : String("Picture caption"));
         P->Caption()->SetHeight(28);
         P->Caption()->SetColor(0xB06020);
         P->Caption()->SetBackground(&Picture);
         P->Caption()->SetShadeType(TShadeType(I));
         P->Caption()->SetShape(TCaptionShape(I % 3));
         P->Caption()->SetFlat(false);
+        if (TShadeType(I) == TShadeType::stXPCaption) {
+            P->Caption()->SetCloseButton(true);
+            P->Caption()->SetMinMaxButton(true);
+        }
     }
-    Write("pages-panel-shades.png");
+    VisualStyles().Active = true;  // the XP caption takes the style's window parts
+    Write(SHIPWRIGHT_BINARY_DIR "/pages-panel-shades.png");
+    VisualStyles().Active = false;
 }
 
 TEST_F(PanelSheet, CaptionSidesStatesAndBackgrounds) {
@@ -121,7 +134,7 @@ TEST_F(PanelSheet, CaptionSidesStatesAndBackgrounds) {
     TBitmap Picture;
     TVazImage* Image = Stripes(Picture, 40, 30);
     for (Integer I = 0; I < 7; ++I) {
-        auto* P = Captioned(530 + (I % 3) * 160, 8 + (I / 3) * 130, 150, 120, "Picture " + IntToStr(I), "");
+        auto* P = Captioned(530 + (I % 3) * 160, 8 + (I / 3) * 130, 150, 120, Numbered("Picture ", I), "");
         P->Caption()->SetColor(0x505050);
         P->SetColor(0xF0F0F0);
         P->SetColorTo(0xC0C0C0);
@@ -133,7 +146,7 @@ TEST_F(PanelSheet, CaptionSidesStatesAndBackgrounds) {
     Mirror->SetColorTo(0xFFDDC4);
     Mirror->SetColorMirror(0xFFD1AD);
     Mirror->SetColorMirrorTo(0xFFDBC0);
-    Write("pages-panel-sides.png");
+    Write(SHIPWRIGHT_BINARY_DIR "/pages-panel-sides.png");
 }
 
 TEST_F(PanelSheet, AGroupOfPanels) {
@@ -148,7 +161,7 @@ TEST_F(PanelSheet, AGroupOfPanels) {
     for (Integer I = 0; I < 4; ++I) {
         TCustomVazPanel* P = Group->AppendPanel();
         P->SetHeight(110);
-        P->Caption()->SetText("Panel " + IntToStr(I + 1));
+        P->Caption()->SetText(Numbered("Panel ", I + 1));
         P->SetText("Stacked in the group.");
     }
     Group->GetPanel(1)->SetCollaps(true);
@@ -160,5 +173,5 @@ TEST_F(PanelSheet, AGroupOfPanels) {
         P->Caption()->SetVisible(true);
         P->Caption()->SetText(IntToStr(I + 1));
     }
-    Write("pages-panel-group.png");
+    Write(SHIPWRIGHT_BINARY_DIR "/pages-panel-group.png");
 }

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "platform/core/Thread.h"
+#include "platform/forms/ActnList.h"
 #include "tests/platform/forms/FormsFixture.h"
 
 namespace {
@@ -164,4 +165,78 @@ TEST_F(ApplicationTest, IdleRunsWhenNothingWaits) {
     Application->HandleMessage();
     Application->OnIdle = nullptr;
     EXPECT_EQ(Idles, 1);
+}
+
+TEST_F(ApplicationTest, MinimizeRestoreAndBringToFrontWorkOnTheMainFormAndIconServesFormsWithout) {
+    TForm* Main = nullptr;
+    Application->CreateForm(Main);
+    std::unique_ptr<TForm> Owned(Main);
+    ASSERT_EQ(Application->MainForm(), Main);
+    TForm* Other = Form;
+    Main->Show();
+    Main->SetWindowState(TWindowState::wsMaximized);
+    Other->Show();
+    Application->Minimize();
+    EXPECT_TRUE(IsIconic(Main->Handle()));
+    EXPECT_EQ(Main->WindowState(), TWindowState::wsMinimized);
+    Application->Restore();
+    EXPECT_FALSE(IsIconic(Main->Handle()));
+    EXPECT_EQ(Main->WindowState(), TWindowState::wsMaximized);
+
+    // Another program's window comes in front; the application brings back its active form.
+    Main->SetFocus();
+    HWND Foreign = AllocateHWnd([](TMessage&) {});
+    ShowWindow(Foreign, SW_SHOW);
+    SetForegroundWindow(Foreign);
+    ASSERT_EQ(GetForegroundWindow(), Foreign);
+    Application->BringToFront();
+    EXPECT_EQ(GetForegroundWindow(), Main->Handle());
+    DeallocateHWnd(Foreign);
+
+    EXPECT_EQ(SendMessage(Other->Handle(), WM_GETICON, 1, 0), LRESULT(0));
+    Application->Icon()->SetHandle(CopyIcon(LoadIcon(nullptr, IDI_APPLICATION)));
+    EXPECT_EQ(SendMessage(Other->Handle(), WM_GETICON, 1, 0), reinterpret_cast<LRESULT>(Application->Icon()->Handle()));
+    Application->Icon()->SetHandle(nullptr);
+}
+
+namespace {
+
+// Shows the application's hints, as a status bar with AutoHint does.
+class THintTaker : public TSolidControl {
+public:
+    using TSolidControl::TSolidControl;
+    bool ExecuteAction(TBasicAction* Action) override {
+        auto* Hint = dynamic_cast<THintAction*>(Action);
+        if (!Hint) return TSolidControl::ExecuteAction(Action);
+        Shown.push_back(Hint->Hint());
+        return true;
+    }
+    std::vector<String> Shown;
+};
+
+}  // namespace
+
+TEST_F(ApplicationTest, WithoutOnHintTheHintActionReachesAVisibleControlOfTheForm) {
+    Application->SetHint("");
+    auto* Hidden = new THintTaker(Form);
+    Hidden->SetParent(Form);
+    Hidden->SetVisible(false);
+    auto* Taker = new THintTaker(Form);
+    Taker->SetParent(Form);
+    Taker->SetBounds(10, 100, 100, 20);
+    ProcessPendingMessages();
+
+    TestMouseMove(At(A, 5, 5));
+    TestMouseMove(At(B, 5, 5));
+    EXPECT_EQ(Taker->Shown, (std::vector<String>{"Opens a file", "Save"}));
+    EXPECT_TRUE(Hidden->Shown.empty());
+
+    Application->OnHint = [&](TObject*) { Log("hint " + Application->Hint()); };
+    TestMouseMove(At(A, 5, 5));
+    Application->OnHint = nullptr;
+    EXPECT_EQ(Taker->Shown.size(), 2u) << "OnHint replaces the action";
+    EXPECT_EQ(FLog, (std::vector<std::string>{"hint Opens a file"}));
+
+    TAction Plain(nullptr);
+    EXPECT_FALSE(Plain.Execute()) << "no control takes an action it does not know";
 }

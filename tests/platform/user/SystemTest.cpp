@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/win/DwmApi.h"
+#include "platform/win/Library.h"
 #include "tests/platform/user/UserFixture.h"
 
 namespace {
@@ -58,6 +60,33 @@ TEST_F(SystemTest, OnOffSettingsAreWrittenAndAnnounced) {
     EXPECT_EQ(Log.Messages(W, {WM_SETTINGCHANGE}).size(), 1u);
 }
 
+TEST_F(SystemTest, VisualStyleChangesReachEveryWindowAndCompositionTheTopLevelOnes) {
+    HWND Top = Make(WS_POPUP, Bounds(0, 0, 50, 50));
+    HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), Top);
+    HWND Other = Make(WS_OVERLAPPEDWINDOW, Bounds(60, 0, 50, 50));
+    TMessageLog Log;
+    auto Count = [&](HWND W, UINT Msg) { return Log.Messages(W, {Msg}).size(); };
+    VisualStyles().Active = true;
+    for (HWND W : {Top, Child, Other}) EXPECT_EQ(Count(W, WM_THEMECHANGED), 1u);
+    VisualStyles().Active = true;
+    EXPECT_EQ(Count(Child, WM_THEMECHANGED), 1u) << "no change, no message";
+    VisualStyles() = {};
+    EXPECT_EQ(Count(Child, WM_THEMECHANGED), 2u) << "switched back off";
+
+    DesktopComposition() = true;
+    DesktopComposition() = false;
+    EXPECT_EQ(Count(Top, WM_DWMCOMPOSITIONCHANGED), 2u);
+    EXPECT_EQ(Count(Other, WM_DWMCOMPOSITIONCHANGED), 2u);
+    EXPECT_EQ(Count(Child, WM_DWMCOMPOSITIONCHANGED), 0u);
+
+    HMODULE UxTheme = LoadLibrary("UXTHEME.DLL");
+    auto EnableTheming = reinterpret_cast<TEnableTheming>(GetProcAddress(UxTheme, "EnableTheming"));
+    EnableTheming(TRUE);
+    EnableTheming(FALSE);
+    EXPECT_EQ(Count(Other, WM_THEMECHANGED), 4u) << "EnableTheming switches them too";
+    ReleaseLibraryModule(UxTheme);
+}
+
 TEST_F(SystemTest, TheSystemIdentityAnswersAsConfigured) {
     OSVERSIONINFO Info;
     ASSERT_TRUE(GetVersionEx(&Info));
@@ -70,7 +99,24 @@ TEST_F(SystemTest, TheSystemIdentityAnswersAsConfigured) {
     SystemIdentity().Minor = 1;
     GetVersionEx(&Info);
     EXPECT_EQ(Info.dwMajorVersion * 10 + Info.dwMinorVersion, 51u);
+
+    PROCESS_DPI_AWARENESS Awareness = PROCESS_DPI_UNAWARE;
+    EXPECT_EQ(GetProcessDpiAwareness(nullptr, &Awareness), 0);
+    EXPECT_EQ(Awareness, PROCESS_SYSTEM_DPI_AWARE);
+    SystemIdentity().DpiAwareness = PROCESS_PER_MONITOR_DPI_AWARE;
+    GetProcessDpiAwareness(nullptr, &Awareness);
+    EXPECT_EQ(Awareness, PROCESS_PER_MONITOR_DPI_AWARE);
+    EXPECT_NE(GetProcessDpiAwareness(nullptr, nullptr), 0);
     SystemIdentity() = Saved;
+}
+
+TEST_F(SystemTest, TheTaskBarHidesWhenItTakesNoWorkArea) {
+    APPBARDATA Data;
+    EXPECT_EQ(SHAppBarMessage(ABM_GETSTATE, &Data), ABS_ALWAYSONTOP);
+    SetScreenBounds(Bounds(0, 0, 1920, 1080), Bounds(0, 0, 1920, 1080));
+    EXPECT_EQ(SHAppBarMessage(ABM_GETSTATE, &Data), ABS_ALWAYSONTOP | ABS_AUTOHIDE);
+    EXPECT_EQ(SHAppBarMessage(0x5, &Data), 0u);
+    SetScreenBounds(Bounds(0, 0, 1920, 1080), Bounds(0, 0, 1920, 1040));
 }
 
 TEST_F(SystemTest, MessageBeepsAreCounted) {
