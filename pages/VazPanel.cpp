@@ -117,8 +117,7 @@ void TCustomVazPanel::Assign(TPersistent* Source) {
 // Properties
 
 void TCustomVazPanel::Indented(Integer& Field, Integer Value) {
-    if (Field == Value) return;
-    Field = Value;
+    if (!Changes(Field, Value)) return;
     if (FAutoSize->Enabled())
         DoAutoSize();
     else

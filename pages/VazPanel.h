@@ -46,6 +46,14 @@ enum class TCaptionPosition { cpTop, cpLeft, cpRight };
 enum class TBackGroundPosition { bpTopLeft, bpTopRight, bpBottomLeft, bpBottomRight, bpTiled, bpStretched, bpCenter };
 enum class TGroupStyle { gsVertical, gsHorizontal };
 
+// Stores Value in Field; true when it differed.
+template <typename T>
+bool Changes(T& Field, const T& Value) {
+    if (Field == Value) return false;
+    Field = Value;
+    return true;
+}
+
 // Color1 at 100; otherwise each channel mixed by Percent (beyond 0..100 it extrapolates), low 8 bits kept.
 TColor BlendColors(TColor Color1, TColor Color2, Integer Percent);
 // Steps bands (0 counts as 1) from ColorFrom to ColorTo, left to right or top to bottom.
@@ -230,9 +238,7 @@ public:
 private:
     template <typename T>
     void Set(T& Field, const T& Value) {
-        if (Field == Value) return;
-        Field = Value;
-        Changed();
+        if (VazPanel::Changes(Field, Value)) Changed();
     }
     void Changed();
 
@@ -494,9 +500,7 @@ private:
     };
     template <typename T>
     void Repainted(T& Field, const T& Value) {
-        if (Field == Value) return;
-        Field = Value;
-        Invalidate();
+        if (VazPanel::Changes(Field, Value)) Invalidate();
     }
     void Indented(Integer& Field, Integer Value);
     bool HasPositionStore() const;
@@ -747,9 +751,7 @@ public:
 private:
     template <typename T>
     void Set(T& Field, const T& Value) {
-        if (Field == Value) return;
-        Field = Value;
-        Changed();
+        if (VazPanel::Changes(Field, Value)) Changed();
     }
     void Changed();
 

@@ -69,9 +69,7 @@ void TPanelCaption::Assign(TPersistent* Source) {
 
 template <typename T>
 void TPanelCaption::SetShade(T& Field, const T& Value) {
-    if (Field == Value) return;
-    Field = Value;
-    ShadeChanged();
+    if (Changes(Field, Value)) ShadeChanged();
 }
 
 void TPanelCaption::SetBackground(TBitmap* Value) {
@@ -96,9 +94,7 @@ void TPanelCaption::SetShadeLight(Integer Value) {
 
 template <typename T>
 void TPanelCaption::Set(T& Field, const T& Value) {
-    if (Field == Value) return;
-    Field = Value;
-    Changed();
+    if (Changes(Field, Value)) Changed();
 }
 
 void TPanelCaption::SetButtonPosition(TCaptionButtonPosition Value) { Set(FButtonPosition, Value); }

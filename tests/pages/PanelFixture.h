@@ -1,65 +1,37 @@
-// What the panel tests share: a manual clock, a shown form to put panels on, pixels as the window
-// manager has them, and a recorder in place of the link opener.
+// What the panel tests share: the framework tests' manual clock and forms, a shown form to put
+// panels on, and a recorder in place of the link opener.
 #pragma once
-#include <gtest/gtest.h>
-
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "pages/VazPanel.h"
-#include "platform/forms/Forms.h"
-#include "platform/user/UserTesting.h"
-#include "platform/win/Clock.h"
 #include "platform/win/Shell.h"
+#include "tests/platform/forms/FormsFixture.h"
 #include "tests/support/TempFolder.h"
 
-class PanelTest : public ::testing::Test {
+class PanelTest : public TFormsTest {
 protected:
     void SetUp() override {
-        FOldClock = SetClock(&Clock);
-        Application->SetUnattended(true);
-        Form = std::make_unique<TForm>(nullptr);
-        Form->SetBounds(50, 50, 700, 500);
+        TFormsTest::SetUp();
+        Form = MakeForm(50, 50, 690, 470);
         Form->Font()->SetName("Liberation Sans");
         Form->Font()->SetHeight(-12);
         Form->Show();
         ProcessPendingMessages();
     }
-    void TearDown() override {
-        Form.reset();
-        Application->CancelHint();
-        ReleaseCapture();
-        ProcessPendingMessages();
-        SetClock(FOldClock);
-    }
 
     // A panel of class T on the form (or on Parent), at the given bounds.
     template <class T = TVazPanel>
     T* Add(Integer Left, Integer Top, Integer Width, Integer Height, TWinControl* Parent = nullptr) {
-        auto* P = new T(Form.get());
-        P->SetParent(Parent ? Parent : Form.get());
+        auto* P = new T(Form);
+        P->SetParent(Parent ? Parent : Form);
         P->SetBounds(Left, Top, Width, Height);
         return P;
     }
-
-    // The pixel of a client point of Control as the window manager shows it.
-    COLORREF Pixel(TControl* Control, Integer X, Integer Y) {
-        ProcessPendingMessages();
-        const TPoint S = Control->ClientToScreen({X, Y});
-        RECT W;
-        GetWindowRect(Form->Handle(), &W);
-        return WindowPixel(Form->Handle(), S.X - W.Left, S.Y - W.Top);
-    }
     static COLORREF RGBOf(TColor Color) { return ColorToRGB(Color) & 0xFFFFFF; }
-    static POINT At(TControl* Control, Integer X, Integer Y) { return Control->ClientToScreen({X, Y}); }
 
-    TManualClock Clock;
-    std::unique_ptr<TForm> Form;
-
-private:
-    TClock* FOldClock = nullptr;
+    TForm* Form = nullptr;
 };
 
 // Replaces the link opener while it lives and tells what reached it.

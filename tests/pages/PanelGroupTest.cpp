@@ -99,20 +99,20 @@ TEST_F(PanelGroup, RemovingFreesThePanelAndIgnoresBadIndexes) {
 // Freed by its owner or moved to another parent, a panel leaves the group's list.
 TEST_F(PanelGroup, PanelsFreedOrMovedElsewhereLeaveTheList) {
     auto* G = Group();
-    auto* Owned = new TVazPanel(Form.get());
+    auto* Owned = new TVazPanel(Form);
     G->AddPanel(Owned, false);
-    auto* Moved = new TVazPanel(Form.get());
+    auto* Moved = new TVazPanel(Form);
     G->AddPanel(Moved, false);
     TCustomVazPanel* Own = G->AddPanel();
     EXPECT_EQ(G->PanelCount(), 3);
     delete Owned;
     EXPECT_EQ(G->PanelCount(), 2);
-    Moved->SetParent(Form.get());
+    Moved->SetParent(Form);
     EXPECT_EQ(G->PanelCount(), 1);
     EXPECT_EQ(G->GetPanel(0), Own);
     G->ArrangePanels();
     delete G;  // frees its own panel once
-    EXPECT_EQ(Moved->Parent(), Form.get());
+    EXPECT_EQ(Moved->Parent(), Form);
 }
 
 TEST_F(PanelGroup, TheScrollBarShowsWhenTheContentDoesNotFit) {

@@ -97,9 +97,9 @@ TEST_F(PanelPosition, TheWindowGoingFirstSavesAndLoadingRestores) {
     EXPECT_TRUE(Files.Exists("form.ini"));
     delete P;
 
-    auto* Restored = new TVazPanel(Form.get());
+    auto* Restored = new TVazPanel(Form);
     Restored->BeginLoading();
-    Restored->SetParent(Form.get());
+    Restored->SetParent(Form);
     Restored->Position()->SetLocation(TPanelPositionLocation::clInifile);
     Restored->Position()->SetKey(Ini);
     Restored->Position()->SetSection("Panel1");

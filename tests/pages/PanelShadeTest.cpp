@@ -78,7 +78,7 @@ TEST_F(PanelShade, RandomTypesRepeatUnderTheSameClockAndChangeAsItMoves) {
         const uint32_t First = Checksum(P->ShadedHeader());
         P->BuildShadedHeader();
         EXPECT_EQ(Checksum(P->ShadedHeader()), First) << int(Type);
-        Clock.Advance(1);
+        FClock.Advance(1);
         P->BuildShadedHeader();
         EXPECT_NE(Checksum(P->ShadedHeader()), First) << int(Type);
         delete P;

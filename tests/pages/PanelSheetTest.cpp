@@ -60,7 +60,7 @@ TVazImage* Stripes(TBitmap& Bitmap, Integer W, Integer H) {
 TEST_F(PanelSheet, LooksAndTones) {
     Form->SetBounds(10, 10, 1230, 780);
     for (Integer I = 0; I < 28; ++I) {
-        auto* Styler = new TVazPanelStyler(Form.get());
+        auto* Styler = new TVazPanelStyler(Form);
         Styler->SetStyle(TVazPanelStyle(I));
         auto* P = Captioned(8 + (I % 6) * 202, 8 + (I / 6) * 150, 194, 142, "", "");
         P->Caption()->SetCloseButton(true);

@@ -35,7 +35,7 @@ TEST_F(PanelStyler, PresetsFillTheSettingsRowByRow) {
         {TVazPanelStyle::psOffice2016White, 0xFFFFFF, clNone, 0xD4D4D4, 0x444444, clNone, 0xFFFFFF, false,
          TGradientDirection::gdVertical},
     };
-    auto* Styler = new TVazPanelStyler(Form.get());
+    auto* Styler = new TVazPanelStyler(Form);
     EXPECT_EQ(Styler->Style(), TVazPanelStyle::psXP) << "the initial look";
     for (const auto& R : Rows) {
         Styler->SetStyle(R.Style);
@@ -54,7 +54,7 @@ TEST_F(PanelStyler, PresetsFillTheSettingsRowByRow) {
 }
 
 TEST_F(PanelStyler, OnlyOffice2016WhiteTakesTheApplicationColour) {
-    auto* Styler = new TVazPanelStyler(Form.get());
+    auto* Styler = new TVazPanelStyler(Form);
     auto* P = Styled(Styler);
     P->StatusBar()->SetVisible(true);
     Styler->SetComponentStyleAndAppColor(TVexonStyle::tsOffice2016White, clRed);
@@ -70,7 +70,7 @@ TEST_F(PanelStyler, OnlyOffice2016WhiteTakesTheApplicationColour) {
 }
 
 TEST_F(PanelStyler, PushesReachThePanelsOfItsFormThatNameIt) {
-    auto* Styler = new TVazPanelStyler(Form.get());
+    auto* Styler = new TVazPanelStyler(Form);
     auto* Named = Styled(Styler);
     auto* Unnamed = Add(10, 150, 200, 120);
     TForm Other(nullptr);
@@ -126,7 +126,7 @@ TEST_F(PanelStyler, UpdateBracketsNotifyOnceAtTheOutermostEnd) {
 }
 
 TEST_F(PanelStyler, TonesReachThePanelsInOnePush) {
-    auto* Styler = new TVazPanelStyler(Form.get());
+    auto* Styler = new TVazPanelStyler(Form);
     auto* P = Styled(Styler);
     Integer Pushes = 0;
     Styler->Settings()->OnChange = [&, Styler](TObject*) {
@@ -147,7 +147,7 @@ TEST_F(PanelStyler, TonesReachThePanelsInOnePush) {
 TEST_F(PanelStyler, ThemeAdaptationFollowsTheOfficeTheme) {
     TTempFolder Registry;
     SetRegistryFolder(Registry.Path());
-    auto* Styler = new TVazPanelStyler(Form.get());
+    auto* Styler = new TVazPanelStyler(Form);
     {
         TRegistry Reg;
         ASSERT_TRUE(Reg.OpenKey("Software\\Microsoft\\Office\\16.0\\Common", true));
@@ -166,6 +166,6 @@ TEST_F(PanelStyler, ThemeAdaptationFollowsTheOfficeTheme) {
     Styler->SetStyle(TVazPanelStyle::psXP);
     Styler->NotifierWindow()->Perform(WM_THEMECHANGED);
     EXPECT_EQ(Styler->Style(), TVazPanelStyle::psXP) << "only with AutoThemeAdapt";
-    EXPECT_EQ(Styler->NotifierWindow()->Parent(), Form.get());
+    EXPECT_EQ(Styler->NotifierWindow()->Parent(), Form);
     SetRegistryFolder("");
 }

@@ -18,7 +18,7 @@ protected:
 }  // namespace
 
 TEST_F(PanelTest, ANewPanelCollapsesAtOnceToItsCaptionBand) {
-    auto* Loose = new TVazPanel(Form.get());
+    auto* Loose = new TVazPanel(Form);
     EXPECT_EQ(Loose->CaptionHeight(), 0) << "no window yet";
     Loose->Caption()->SetHeight(30);
     EXPECT_EQ(Loose->CaptionHeight(), 30) << "a caption change scales by 1";
@@ -128,13 +128,13 @@ TEST_F(PanelTest, ExpandingRestoresTheFullSizeWhateverTheSizeWhileCollapsed) {
 TEST_F(PanelTest, CollapsingHidesChildrenOutsideTheCaptionBandAndKeepsHiddenOnesHidden) {
     auto* P = Add(0, 0, 300, 200);
     P->Caption()->SetVisible(true);
-    auto* InBand = new TPanel(Form.get());
+    auto* InBand = new TPanel(Form);
     InBand->SetParent(P);
     InBand->SetBounds(200, 2, 20, 10);
-    auto* Body = new TPanel(Form.get());
+    auto* Body = new TPanel(Form);
     Body->SetParent(P);
     Body->SetBounds(10, 50, 50, 50);
-    auto* Hidden = new TPanel(Form.get());
+    auto* Hidden = new TPanel(Form);
     Hidden->SetParent(P);
     Hidden->SetBounds(10, 120, 50, 50);
     Hidden->SetVisible(false);
@@ -164,7 +164,7 @@ TEST_F(PanelTest, AlignedChildrenKeepClearOfCaptionAndStatusBand) {
         P->Caption()->SetVisible(true);
         P->Caption()->SetPosition(C.Side);
         P->StatusBar()->SetVisible(true);
-        auto* Child = new TPanel(Form.get());
+        auto* Child = new TPanel(Form);
         Child->SetParent(P);
         Child->SetAlign(TAlign::alClient);
         P->Realign();

@@ -1,50 +1,13 @@
 // A movable panel under the SDL2 back end on an Xvfb server of its own: dragged by its caption
 // through the X server, it lands where it was dropped and looks as the headless picture.
-#include <gtest/gtest.h>
-
-#include <memory>
-
 #include "pages/VazPanel.h"
-#include "platform/display/Display.h"
-#include "platform/forms/Forms.h"
-#include "platform/user/UserTesting.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/Xvfb.h"
+#include "tests/support/SdlUnderXvfb.h"
 
 namespace {
 
-using namespace xvfb;
-
-class PanelUnderXvfb : public ::testing::Test {
+class PanelUnderXvfb : public SdlUnderXvfbTest {
 protected:
-    void SetUp() override {
-#ifndef SHIPWRIGHT_HAVE_SDL2
-        GTEST_SKIP() << "SDL2 is not built";
-#endif
-        for (const char* Tool : {"Xvfb", "xdotool", "xwd"})
-            if (!OnPath(Tool)) GTEST_SKIP() << Tool << " is not installed";
-        Server = std::make_unique<TXvfb>("800x600x24");
-        ASSERT_FALSE(Server->Display().empty());
-        Display = std::make_unique<TDisplayVariable>(Server->Display());
-        setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
-        Backend = &InstallDisplayBackend(false);
-        unsetenv("SHIPWRIGHT_DISPLAY");
-    }
-    void TearDown() override {
-        if (!Backend) return;
-        ProcessPendingMessages();
-        CloseDisplayBackend();
-    }
-    void Pump(int Rounds) {
-        for (int I = 0; I < Rounds; ++I) {
-            Backend->PumpEvents(10);
-            ProcessPendingMessages();
-        }
-    }
-    std::unique_ptr<TXvfb> Server;
-    std::unique_ptr<TDisplayVariable> Display;
-    TDisplayBackend* Backend = nullptr;
-    TTempFolder Folder;
+    PanelUnderXvfb() : SdlUnderXvfbTest("800x600x24") {}
 };
 
 }  // namespace
@@ -75,7 +38,7 @@ TEST_F(PanelUnderXvfb, AMovablePanelDraggedByItsCaptionLandsWhereItWasDropped) {
              {std::string("sleep"), std::string("0.05"), std::string("mousemove"), Text(Grab.X + 30 * Step), Text(Grab.Y + 18 * Step)})
             Drag.push_back(Arg);
     for (const char* Arg : {"sleep", "0.2", "mouseup", "1"}) Drag.push_back(Arg);
-    const pid_t Tool = Spawn(Drag, nullptr);
+    const pid_t Tool = xvfb::Spawn(Drag, nullptr);
     ASSERT_GT(Tool, 0);
     for (int I = 0; I < 1000 && !Ended; ++I) Pump(1);
     int Status = 0;
@@ -85,10 +48,5 @@ TEST_F(PanelUnderXvfb, AMovablePanelDraggedByItsCaptionLandsWhereItWasDropped) {
     EXPECT_EQ(Panel->BoundsRect(), Bounds(20 + 150, 20 + 90, 200, 140));
 
     Pump(20);
-    ASSERT_TRUE(WriteWindowToPng(Form.Handle(), Folder.File("form.png")));
-    const TXwd Screen = CaptureScreen(Server->Display(), Folder.File("screen.xwd"));
-    ASSERT_GT(Screen.Data.size(), 100u);
-    RECT R;
-    GetWindowRect(Form.Handle(), &R);
-    EXPECT_EQ(ScreenDifferences(Screen, Folder.File("form.png"), R.Left, R.Top), 0);
+    EXPECT_EQ(DifferencesOnScreen(Form), 0);
 }

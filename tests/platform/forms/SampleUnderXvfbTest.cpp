@@ -4,60 +4,14 @@
 
 #include <memory>
 
-#include "platform/display/Display.h"
-#include "platform/user/UserTesting.h"
 #include "StandardSample.h"
-#include "tests/support/TempFolder.h"
-#include "tests/support/Xvfb.h"
+#include "tests/support/SdlUnderXvfb.h"
 
 namespace {
 
 using namespace xvfb;
 
-class SampleUnderXvfbTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-#ifndef SHIPWRIGHT_HAVE_SDL2
-        GTEST_SKIP() << "SDL2 is not built";
-#endif
-        for (const char* Tool : {"Xvfb", "xdotool", "xwd"})
-            if (!OnPath(Tool)) GTEST_SKIP() << Tool << " is not installed";
-        Server = std::make_unique<TXvfb>("1024x768x24");
-        ASSERT_FALSE(Server->Display().empty());
-        Display = std::make_unique<TDisplayVariable>(Server->Display());
-        setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
-        Backend = &InstallDisplayBackend(false);
-        unsetenv("SHIPWRIGHT_DISPLAY");
-    }
-
-    void TearDown() override {
-        if (!Backend) return;
-        ProcessPendingMessages();
-        CloseDisplayBackend();
-    }
-
-    void Pump(int Rounds) {
-        for (int I = 0; I < Rounds; ++I) {
-            Backend->PumpEvents(10);
-            ProcessPendingMessages();
-        }
-    }
-
-    // Pixels of the form on the X screen that differ from the form as the window manager writes it.
-    int DifferencesOnScreen(TForm& Form) {
-        if (!WriteWindowToPng(Form.Handle(), Folder.File("form.png"))) return -1;
-        const TXwd Screen = CaptureScreen(Server->Display(), Folder.File("screen.xwd"));
-        if (Screen.Data.size() < 100) return -1;
-        RECT R;
-        GetWindowRect(Form.Handle(), &R);
-        return ScreenDifferences(Screen, Folder.File("form.png"), R.Left, R.Top);
-    }
-
-    std::unique_ptr<TXvfb> Server;
-    std::unique_ptr<TDisplayVariable> Display;
-    TDisplayBackend* Backend = nullptr;
-    TTempFolder Folder;
-};
+using SampleUnderXvfbTest = SdlUnderXvfbTest;
 
 template <class T>
 T* Put(TForm& Form, TWinControl* Parent, TAlign Align, Integer Width, Integer Height) {
