@@ -209,27 +209,23 @@ void TVazPanelGroup::SetColumns(Integer Value) {
 }
 
 void TVazPanelGroup::SetGroupStyle(TGroupStyle Value) {
-    if (FGroupStyle == Value) return;
-    FGroupStyle = Value;
+    if (!Changes(FGroupStyle, Value)) return;
     UpdateScrollBar();
     Arrange();
 }
 
 void TVazPanelGroup::SetHorzPadding(Integer Value) {
-    if (FHorzPadding == Value) return;
-    FHorzPadding = Value;
+    if (!Changes(FHorzPadding, Value)) return;
     Arrange();
 }
 
 void TVazPanelGroup::SetVertPadding(Integer Value) {
-    if (FVertPadding == Value) return;
-    FVertPadding = Value;
+    if (!Changes(FVertPadding, Value)) return;
     Arrange();
 }
 
 void TVazPanelGroup::SetMouseWheelDelta(Integer Value) {
-    if (FMouseWheelDelta == Value) return;
-    FMouseWheelDelta = Value;
+    if (!Changes(FMouseWheelDelta, Value)) return;
     FScrollBar->SetSmallChange(Value);
 }
 
