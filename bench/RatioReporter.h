@@ -1,12 +1,13 @@
 // Runs the benchmarks of a program that measures a layer against the direct calls beneath it:
 // BM_<Layer><Name> against BM_Direct<Name>. After the usual table it prints each pair's rates and
-// the layer's cost over the direct one.
+// the layer's cost over the direct one; with repetitions, the medians.
 #pragma once
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,13 +16,15 @@ public:
     TRatioReporter(std::string Layer, std::string Label, std::initializer_list<const char*> Names, double Aim = 1.3)
         : FLayer(std::move(Layer)), FLabel(std::move(Label)), FNames(Names.begin(), Names.end()), FAim(Aim) {}
 
+    // With repetitions the median of them counts, else the one run.
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
-        // With repetitions the median, reported after the single runs, takes their place.
         for (const Run& R : Runs) {
+            const std::string& Name = R.run_name.function_name;
             const bool Median = R.run_type == Run::RT_Aggregate && R.aggregate_name == "median";
-            if ((R.run_type == Run::RT_Iteration || Median) && R.counters.count("items_per_second"))
-                FRates[R.run_name.function_name] = R.counters.at("items_per_second").value;
+            if (Median) FMedians.insert(Name);
+            if (Median || (R.run_type == Run::RT_Iteration && !FMedians.count(Name)))
+                FRates[Name] = R.counters.at("items_per_second").value;
         }
     }
     void Finalize() override {
@@ -38,8 +41,9 @@ public:
 private:
     std::string FLayer, FLabel;
     std::vector<std::string> FNames;
-    std::map<std::string, double> FRates;
     double FAim;
+    std::map<std::string, double> FRates;
+    std::set<std::string> FMedians;
 };
 
 inline int RunBenchmarksWithRatios(int argc, char** argv, TRatioReporter& Reporter) {

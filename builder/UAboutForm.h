@@ -4,6 +4,7 @@
 
 #include "builder/interim/VazEdits.h"
 #include "builder/interim/VazRibbon.h"
+#include "controls/VazGlowButton.h"
 #include "pages/VazPanel.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"

@@ -1,13 +1,34 @@
 // A movable panel under the SDL2 back end on an Xvfb server of its own: dragged by its caption
 // through the X server, it lands where it was dropped and looks as the headless picture.
+#include <gtest/gtest.h>
+
+#include <memory>
+
 #include "pages/VazPanel.h"
-#include "tests/support/SdlUnderXvfb.h"
+#include "platform/display/Display.h"
+#include "platform/forms/Forms.h"
+#include "platform/user/UserTesting.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Xvfb.h"
 
 namespace {
 
-class PanelUnderXvfb : public SdlUnderXvfbTest {
+using namespace xvfb;
+
+class PanelUnderXvfb : public ::testing::Test {
 protected:
-    PanelUnderXvfb() : SdlUnderXvfbTest("800x600x24") {}
+    void SetUp() override {
+#ifndef SHIPWRIGHT_HAVE_SDL2
+        GTEST_SKIP() << "SDL2 is not built";
+#endif
+        if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+        X = std::make_unique<TSdlOnXvfb>("800x600x24");
+        ASSERT_FALSE(X->Display().empty());
+    }
+    void TearDown() override { X.reset(); }
+
+    std::unique_ptr<TSdlOnXvfb> X;
+    TTempFolder Folder;
 };
 
 }  // namespace
@@ -26,7 +47,7 @@ TEST_F(PanelUnderXvfb, AMovablePanelDraggedByItsCaptionLandsWhereItWasDropped) {
     bool Ended = false;
     Panel->OnEndMoveSize = [&](TObject*) { Ended = true; };
     Form.Show();
-    Pump(50);
+    X->Pump(50);
 
     // The press starts the window manager's move loop, which runs until the release: the whole
     // drag is one xdotool run beside the loop.
@@ -38,15 +59,15 @@ TEST_F(PanelUnderXvfb, AMovablePanelDraggedByItsCaptionLandsWhereItWasDropped) {
              {std::string("sleep"), std::string("0.05"), std::string("mousemove"), Text(Grab.X + 30 * Step), Text(Grab.Y + 18 * Step)})
             Drag.push_back(Arg);
     for (const char* Arg : {"sleep", "0.2", "mouseup", "1"}) Drag.push_back(Arg);
-    const pid_t Tool = xvfb::Spawn(Drag, nullptr);
+    const pid_t Tool = Spawn(Drag, nullptr);
     ASSERT_GT(Tool, 0);
-    for (int I = 0; I < 1000 && !Ended; ++I) Pump(1);
+    for (int I = 0; I < 1000 && !Ended; ++I) X->Pump(1);
     int Status = 0;
     waitpid(Tool, &Status, 0);
     EXPECT_EQ(WIFEXITED(Status) ? WEXITSTATUS(Status) : -1, 0);
     EXPECT_TRUE(Ended);
     EXPECT_EQ(Panel->BoundsRect(), Bounds(20 + 150, 20 + 90, 200, 140));
 
-    Pump(20);
-    EXPECT_EQ(DifferencesOnScreen(Form), 0);
+    X->Pump(20);
+    EXPECT_EQ(X->DifferencesOnScreen(Form.Handle(), Folder.File("form.png"), Folder.File("screen.xwd")), 0);
 }

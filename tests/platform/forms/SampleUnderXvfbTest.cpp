@@ -4,14 +4,39 @@
 
 #include <memory>
 
+#include "platform/display/Display.h"
+#include "platform/user/UserTesting.h"
 #include "StandardSample.h"
-#include "tests/support/SdlUnderXvfb.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/Xvfb.h"
 
 namespace {
 
 using namespace xvfb;
 
-using SampleUnderXvfbTest = SdlUnderXvfbTest;
+class SampleUnderXvfbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+#ifndef SHIPWRIGHT_HAVE_SDL2
+        GTEST_SKIP() << "SDL2 is not built";
+#endif
+        if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+        X = std::make_unique<TSdlOnXvfb>("1024x768x24");
+        ASSERT_FALSE(X->Display().empty());
+    }
+
+    void TearDown() override { X.reset(); }
+
+    void Pump(int Rounds) { X->Pump(Rounds); }
+
+    // Pixels of the form on the X screen that differ from the form as the window manager writes it.
+    int DifferencesOnScreen(TForm& Form) {
+        return X->DifferencesOnScreen(Form.Handle(), Folder.File("form.png"), Folder.File("screen.xwd"));
+    }
+
+    std::unique_ptr<TSdlOnXvfb> X;
+    TTempFolder Folder;
+};
 
 template <class T>
 T* Put(TForm& Form, TWinControl* Parent, TAlign Align, Integer Width, Integer Height) {
@@ -47,7 +72,7 @@ TEST_F(SampleUnderXvfbTest, AlignedPanelsAreClickedAndLookAsTheHeadlessForm) {
     EXPECT_EQ(List->Width(), 130 - 2 * Left->BorderWidth() - 2 * Left->BevelWidth());
 
     const TPoint Target = Button->ClientToScreen({20, 10});
-    ASSERT_EQ(RunTool({"xdotool", "mousemove", std::to_string(Target.X), std::to_string(Target.Y), "click", "1"}), 0);
+    ASSERT_TRUE(ClickAt(Target.X, Target.Y));
     for (int I = 0; I < 500 && !Clicked; ++I) Pump(1);
     EXPECT_TRUE(Clicked);
     Pump(20);
