@@ -203,7 +203,8 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
     switch (M.Msg) {
         case WM_GETDLGCODE:
             M.Result = DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
-            if (FMultiLine) M.Result |= DLGC_WANTALLKEYS;
+            // A memo that does not want Enter leaves it (and Escape) to the dialog's buttons.
+            if (FMultiLine && FWantReturns) M.Result |= DLGC_WANTALLKEYS;
             return;
         case WM_SETTEXT: {
             String Value = FilterInput(M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : "");

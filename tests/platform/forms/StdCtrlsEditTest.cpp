@@ -476,3 +476,22 @@ TEST_F(EditTest, MemoScrollBarFollowsTheLinesAndScrollsThem) {
     EXPECT_EQ(M->Perform(EM_GETFIRSTVISIBLELINE), LRESULT(30 - Info.nPage));
     EXPECT_EQ(GetScrollPos(M->Handle(), SB_VERT), Integer(30 - Info.nPage));
 }
+
+TEST_F(EditTest, MemoWithoutWantReturnsLeavesEnterToTheDefaultButton) {
+    auto* Memo = Add<TMemo>(10, 40, 200, 60);
+    auto* Ok = Add<TButton>(10, 110, 75, 25);
+    Ok->SetDefault(true);
+    int Clicks = 0;
+    Ok->OnClick = [&](TObject*) { ++Clicks; };
+    Focus(Memo);
+    TestText("a");
+    TestKeys({VK_RETURN});
+    ProcessPendingMessages();
+    EXPECT_EQ(Clicks, 0);
+    EXPECT_EQ(Memo->Text(), "a\r\n") << "a memo takes Enter by default";
+    Memo->SetWantReturns(false);
+    TestKeys({VK_RETURN});
+    ProcessPendingMessages();
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_EQ(Memo->Text(), "a\r\n");
+}
