@@ -630,8 +630,11 @@ void TVazMessageForm::SetPositions() {
         FExpandButton->SetBounds(FVertMargin, Y + 4, FExpandButton->Width(), FExpandButton->Height());
         RowH = FExpandButton->Height();
     }
+    // Wide enough for the box and the whole caption: the platform's box takes 17 pixels.
     if (FVerificationCheck)
-        FVerificationCheck->SetBounds(FVertMargin + 3, Y + RowH + 12, VerifyW - FVertSpacing, FVerificationCheck->Height());
+        FVerificationCheck->SetBounds(FVertMargin + 3, Y + RowH + 12,
+                                      std::max(VerifyW - FVertSpacing, VerifyW - 2 * FVertSpacing + 18),
+                                      FVerificationCheck->Height());
     const auto PlaceRow = [&](const std::vector<TWinControl*>& Buttons) {
         for (TWinControl* B : Buttons) {
             B->SetBounds(BX, Y + 8, B->Width(), B->Height());
