@@ -2,6 +2,8 @@
 // keys, completion and the recent selections.
 #include "controls/VazFontCombo.h"
 
+#include <unordered_set>
+
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -17,6 +19,32 @@ Integer ScreenFontHeight(HFONT Font) {
     if (Old) SelectObject(DC, Old);
     ReleaseDC(nullptr, DC);
     return Metrics.tmHeight;
+}
+
+// Comparisons that ignore case: ASCII directly, other text through the locale's upper-casing.
+bool IsAscii(const String& S) {
+    for (char C : S)
+        if (Byte(C) >= 0x80) return false;
+    return true;
+}
+
+bool SameTextFast(const String& A, const String& B) {
+    if (!IsAscii(A) || !IsAscii(B)) return AnsiSameText(A, B);
+    if (A.size() != B.size()) return false;
+    for (size_t I = 0; I < A.size(); ++I)
+        if (std::toupper(Byte(A[I])) != std::toupper(Byte(B[I]))) return false;
+    return true;
+}
+
+// Whether Item begins with an upper-cased Prefix.
+bool BeginsWith(const String& Item, const String& UpperPrefix) {
+    size_t I = 0;
+    for (; I < UpperPrefix.size() && I < Item.size(); ++I) {
+        const Byte A = Byte(Item[I]), B = Byte(UpperPrefix[I]);
+        if (A >= 0x80 || B >= 0x80) return AnsiUpperCase(Item).compare(0, UpperPrefix.size(), UpperPrefix) == 0;
+        if (std::toupper(A) != B) return false;
+    }
+    return I == UpperPrefix.size();
 }
 
 TObject* AsObject(Integer Index) { return reinterpret_cast<TObject*>(intptr_t(Index)); }
@@ -311,8 +339,15 @@ Integer TVazCustomComboBox::CharFromPos(TPoint P) { return LOWORD(Perform(EM_CHA
 
 Integer TVazCustomComboBox::FindText(const String& Value) const {
     for (Integer I = 0; I < FItems->Count(); ++I)
-        if (AnsiSameText(FItems->Strings(I), Value)) return I;
+        if (SameTextFast(FItems->Strings(I), Value)) return I;
     return -1;
+}
+
+// The list shows the items after its recent rows.
+Integer TVazCustomComboBox::RowOfItem(Integer Item) const {
+    if (!FList || Item < 0) return -1;
+    const Integer Recent = FList->Count() - FItems->Count();
+    return Recent >= 0 ? Recent + Item : -1;
 }
 
 void TVazCustomComboBox::SetEditText(const String& Value) { TCustomEdit::SetText(Value); }
@@ -331,7 +366,7 @@ void TVazCustomComboBox::SetItemIndex(Integer Value) {
     FItemIndex = Value;
     const String Item = Value >= 0 ? FItems->Strings(Value) : String();
     SetEditText(Item);
-    if (FList) FList->SetItemIndex(Value >= 0 ? FList->Items()->IndexOf(Item) : -1);
+    if (FList) FList->SetItemIndex(RowOfItem(Value));
     CommitText();
     if (!FInternalSelect && !Loading(this)) DoSelect();
     FItemIndex = Value;
@@ -363,12 +398,15 @@ void TVazCustomComboBox::SyncItemIndex() {
 }
 
 void TVazCustomComboBox::ItemsChanged() {
+    std::unordered_set<String> Known;
+    for (Integer I = 0; I < FItems->Count(); ++I) Known.insert(AnsiUpperCase(FItems->Strings(I)));
+    const auto Gone = [&](const String& S) { return !Known.count(AnsiUpperCase(S)); };
     for (Integer I = FRecentSelection->Count() - 1; I >= 0; --I)
-        if (FindText(FRecentSelection->Strings(I)) < 0) FRecentSelection->Delete(I);
+        if (Gone(FRecentSelection->Strings(I))) FRecentSelection->Delete(I);
     if (FList)
         for (Integer I = FList->Items()->Count() - 1; I >= 0; --I)
-            if (FindText(FList->Items()->Strings(I)) < 0) FList->Items()->Delete(I);
-    if (FindText(Text()) < 0) SetText("");
+            if (Gone(FList->Items()->Strings(I))) FList->Items()->Delete(I);
+    if (Gone(Text())) SetText("");
 }
 
 Integer TVazCustomComboBox::RecentRows() const { return FDisplayRecentSelection ? FRecentSelection->Count() : 0; }
@@ -582,8 +620,8 @@ void TVazCustomComboBox::DoLookUp() {
     if (Start.empty()) return;
     for (Integer I = 0; I < FItems->Count(); ++I) {
         const String& Item = FItems->Strings(I);
-        if (AnsiUpperCase(Item).compare(0, Start.size(), Start) != 0) continue;
-        if (FList) FList->SetItemIndex(FList->Items()->IndexOf(Item));
+        if (!BeginsWith(Item, Start)) continue;
+        if (FList) FList->SetItemIndex(RowOfItem(I));
         SetEditText(Current.substr(0, Start.size()) + Item.substr(Start.size(), 255));
         Perform(EM_SETSEL, WPARAM(Start.size()), LPARAM(Text().size()));
         return;
@@ -624,11 +662,10 @@ void TVazCustomComboBox::CharMessage(TMessage& Message) {
     }
     // A list to pick from: a letter picks the first item that begins with it.
     if (C == VK_BACK || C > 0x7F) return;
-    const char Letter = char(std::toupper(int(C)));
+    const String Letter(1, char(std::toupper(int(C))));
     for (Integer I = 0; I < FItems->Count(); ++I) {
-        const String Upper = AnsiUpperCase(FItems->Strings(I));
-        if (Upper.empty() || Upper[0] != Letter) continue;
-        if (FList && DroppedDown()) FList->SetItemIndex(FList->Items()->IndexOf(FItems->Strings(I)));
+        if (!BeginsWith(FItems->Strings(I), Letter)) continue;
+        if (FList && DroppedDown()) FList->SetItemIndex(RowOfItem(I));
         FItemIndex = I;
         SetEditText(FItems->Strings(I));
         SelectAll();

@@ -209,6 +209,7 @@ private:
     void ApplyXPColorScheme();
     void SetEditText(const String& Value);
     Integer FindText(const String& Value) const;
+    Integer RowOfItem(Integer Item) const;
     // Painting (VazFontComboPaint.cpp)
     bool Hot();
     void DrawBorders();
