@@ -800,7 +800,7 @@ void TVazCustomComboBox::Dispatch(TMessage& Message) {
             // Only a control that follows the theme takes its colours from it.
             if (FAutoThemeAdapt) ApplyXPColorScheme();
             break;
-        case WM_PAINT:
+        case WM_PAINT: case WM_NCPAINT:
             TCustomEdit::Dispatch(Message);
             DrawButton();
             DrawBorders();

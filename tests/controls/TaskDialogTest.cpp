@@ -102,6 +102,28 @@ TEST_F(TaskDialogTest, RadioButtonsAndVerificationReportTheirChoice) {
     EXPECT_EQ(Verified, (std::vector<bool>{true}));
 }
 
+TEST_F(TaskDialogTest, ACloseHandlerThatRefusesKeepsTheDialogOpenWhateverAsksToClose) {
+    D.SetCommonButtons({cbYes, cbNo});
+    D.SetOptions({doAllowDialogCancel});
+    Integer Asked = 0, Created = 0;
+    HWND Shown = nullptr;
+    D.OnDialogCreated = [&](TObject*) {
+        ++Created;
+        Shown = D.hWnd();
+    };
+    D.OnDialogClose = [&](TObject*, bool& CanClose) { CanClose = ++Asked > 3; };
+    const Integer Result = WhileModal([&] { return D.Execute(); },
+                                      {[](auto) { Keys({'Y'}); }, [](auto) { Keys({VK_ESCAPE}); },
+                                       [](TCustomForm* F) { SendMessage(F->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0); },
+                                       [&](TCustomForm* F) {
+                                           EXPECT_EQ(Shown, F->Handle());
+                                           Keys({'N'});
+                                       }});
+    EXPECT_EQ(Result, 7);
+    EXPECT_EQ(Asked, 4);
+    EXPECT_EQ(Created, 1);
+}
+
 TEST_F(TaskDialogTest, DefaultAndCancelButtonsFollowTheButtonsShown) {
     struct {
         TCommonButtons Buttons;

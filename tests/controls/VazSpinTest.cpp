@@ -442,6 +442,8 @@ TEST_F(SpinTest, LabelTakesItsPlaceAndTheButtonSitsClearOfTheText) {
     EXPECT_LE(Area.Right, Edit->Button()->Left()) << "the text stops before the button";
     Edit->SetHeight(5);
     EXPECT_GT(Edit->Height(), 15) << "no lower than the font allows";
+    Edit->SetEditAlign(VazSpin::TEditAlign::eaRight);
+    EXPECT_EQ(Edit->Alignment(), TAlignment::taRightJustify) << "the window's style aligns the text";
 }
 
 }  // namespace
