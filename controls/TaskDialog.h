@@ -475,6 +475,7 @@ private:
     Double Scale();
     Integer Scaled(Double Value) { return Integer(Round(Value * Scale())); }
     TSize MeasureWrapped(const String& Text, Integer Limit);
+    TRect MeasureInstruction();
     TSize MeasureMarkup(const String& Text, const TRect& R, bool Only);
     String HintLinkAt(const String& Text, const TRect& R, Integer X, Integer Y);
     void DrawMarkup(const String& Text, const TRect& R);

@@ -135,6 +135,18 @@ String TVazMessageForm::HintLinkAt(const String& Text, const TRect& R, Integer X
     return Anchor;
 }
 
+// The instruction in the heading font, wrapped at half the screen; empty for none.
+TRect TVazMessageForm::MeasureInstruction() {
+    const String& Instruction = FTaskDialog->Instruction();
+    if (Instruction.empty()) return {};
+    Canvas()->Font()->SetSize(11);
+    Canvas()->Font()->SetStyle({TFontStyle::fsBold});
+    RECT R{0, 0, Screen->Width() / 2, 0};
+    DrawText(Canvas()->Handle(), Instruction.c_str(), -1, &R, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
+    Canvas()->Font()->Assign(Font());
+    return R;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Building
 
@@ -202,13 +214,7 @@ void TVazMessageForm::BuildTaskDialog(TCustomVazTaskDialog* Dialog) {
     else AddCommandLinks(BtnH, MinW);
     if (FcmBtnList.empty() && FcsBtnList.empty()) AddImplicitOK(BtnH, CommonW);
 
-    // The instruction, in the heading font, wraps at half the screen.
-    Canvas()->Font()->SetSize(11);
-    Canvas()->Font()->SetStyle({TFontStyle::fsBold});
-    RECT R{0, 0, Screen->Width() / 2, 0};
-    if (D.Instruction().empty()) R = {};
-    else DrawText(Canvas()->Handle(), D.Instruction().c_str(), -1, &R, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
-    Canvas()->Font()->Assign(Font());
+    const TRect R = MeasureInstruction();
     const TRect InstructionRect = R;
     Integer TextLeft = R.Right;
     if (IconID(D.Icon())) TextLeft += Scaled(32) + FHorzSpacing;
@@ -684,12 +690,7 @@ void TVazMessageForm::UpdateDialog() {
     for (TWinControl* B : FcmBtnList) CommonW += B->Width() + BS;
     if (!D.Options().Contains(doCommandLinks))
         for (TWinControl* B : FcsBtnList) CustomW += B->Width() + BS;
-    Canvas()->Font()->SetSize(11);
-    Canvas()->Font()->SetStyle({TFontStyle::fsBold});
-    RECT R{0, 0, Screen->Width() / 2, 0};
-    if (D.Instruction().empty()) R = {};
-    else DrawText(Canvas()->Handle(), D.Instruction().c_str(), -1, &R, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
-    Canvas()->Font()->Assign(Font());
+    const TRect R = MeasureInstruction();
     Integer TextLeft = R.Right;
     if (IconID(D.Icon())) TextLeft += FHorzSpacing + 32;
     if (Message) {

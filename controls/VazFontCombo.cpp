@@ -2,6 +2,8 @@
 // keys, completion and the recent selections.
 #include "controls/VazFontCombo.h"
 
+#include "controls/EditSupport.h"
+
 #include <unordered_set>
 
 #include "platform/rtl/SysUtils.h"
@@ -10,16 +12,6 @@ namespace {
 
 bool Loading(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csLoading); }
 bool Designing(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csDesigning); }
-
-Integer ScreenFontHeight(HFONT Font) {
-    HDC DC = GetDC(nullptr);
-    HGDIOBJ Old = Font ? SelectObject(DC, Font) : nullptr;
-    TEXTMETRIC Metrics;
-    GetTextMetrics(DC, &Metrics);
-    if (Old) SelectObject(DC, Old);
-    ReleaseDC(nullptr, DC);
-    return Metrics.tmHeight;
-}
 
 // Comparisons that ignore case: ASCII directly, other text through the locale's upper-casing.
 bool IsAscii(const String& S) {
@@ -307,10 +299,7 @@ void TVazCustomComboBox::SetEditRect() {
     Perform(EM_SETRECTNP, 0, LPARAM(&R));
 }
 
-Integer TVazCustomComboBox::MinHeight() {
-    const Integer H = ScreenFontHeight(Font()->Handle()), Y = ScreenFontHeight(nullptr);
-    return H + std::min(H, Y) / 4;
-}
+Integer TVazCustomComboBox::MinHeight() { return LeastEditHeight(Font()); }
 
 void TVazCustomComboBox::Resize() {
     TCustomEdit::Resize();
@@ -678,10 +667,7 @@ void TVazCustomComboBox::CharMessage(TMessage& Message) {
 
 void TVazCustomComboBox::MouseEnter() {
     if (!Designing(this)) {
-        if (FAutoFocus && CanFocus()) {
-            TCustomForm* Form = GetParentForm(this);
-            if (!Form || (Form->HandleAllocated() && GetActiveWindow() == Form->Handle())) SetFocus();
-        }
+        if (FAutoFocus) FocusOnMouseEnter(this);
         if (!FMouseInControl && Enabled()) {
             FMouseInControl = true;
             DrawButton();

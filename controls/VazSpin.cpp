@@ -2,6 +2,7 @@
 // arrows, keys and wheel, the character filter, the clipboard and the focus.
 #include "controls/VazSpin.h"
 
+#include "controls/EditSupport.h"
 #include <cmath>
 
 #include "platform/forms/Forms.h"
@@ -617,10 +618,7 @@ void TVazSpinEdit::DoExit() {
 }
 
 void TVazSpinEdit::MouseEnter() {
-    if (FAutoFocus && CanFocus()) {
-        TCustomForm* Form = GetParentForm(this);
-        if (!Form || (Form->HandleAllocated() && GetActiveWindow() == Form->Handle())) SetFocus();
-    }
+    if (FAutoFocus) FocusOnMouseEnter(this);
     if (!FMouseIn && Enabled()) {
         FMouseIn = true;
         if (FFocusBorder) DrawFrame();

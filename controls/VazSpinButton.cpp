@@ -162,25 +162,24 @@ TVazTimerSpeedButton* TVazSpinButton::MakeButton(TButtonDirection Direction) {
     return B;
 }
 
-void TVazSpinButton::SetUpGlyph(TBitmap* Value) {
+namespace {
+
+// A bitmap given, or else the built-in arrow of that name.
+void SetArrowGlyph(TVazTimerSpeedButton* Button, TBitmap* Value, const char* BuiltIn) {
     if (Value) {
-        FUpButton->SetGlyph(Value);
+        Button->SetGlyph(Value);
         return;
     }
-    FUpButton->Glyph()->LoadFromResourceName(HInstance, "VazSpinUp");
-    FUpButton->SetNumGlyphs(1);
-    FUpButton->Invalidate();
+    Button->Glyph()->LoadFromResourceName(HInstance, BuiltIn);
+    Button->SetNumGlyphs(1);
+    Button->Invalidate();
 }
 
-void TVazSpinButton::SetDownGlyph(TBitmap* Value) {
-    if (Value) {
-        FDownButton->SetGlyph(Value);
-        return;
-    }
-    FDownButton->Glyph()->LoadFromResourceName(HInstance, "VazSpinDown");
-    FDownButton->SetNumGlyphs(1);
-    FDownButton->Invalidate();
-}
+}  // namespace
+
+void TVazSpinButton::SetUpGlyph(TBitmap* Value) { SetArrowGlyph(FUpButton, Value, "VazSpinUp"); }
+
+void TVazSpinButton::SetDownGlyph(TBitmap* Value) { SetArrowGlyph(FDownButton, Value, "VazSpinDown"); }
 
 void TVazSpinButton::SetFocusControl(TWinControl* Value) {
     if (FFocusControl) FFocusControl->RemoveFreeNotification(this);

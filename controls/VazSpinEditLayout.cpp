@@ -2,6 +2,7 @@
 // height, the caption label at one of fifteen places, and the flat line and frames it draws on
 // its window after the platform has painted.
 #include "controls/VazSpin.h"
+#include "controls/EditSupport.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -12,17 +13,6 @@ using VazSpin::TLabelPosition;
 namespace {
 
 bool Loading(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csLoading); }
-
-// The text-metric height of a font on a screen context, and of the context's own font.
-Integer FontHeight(HFONT Font) {
-    HDC DC = GetDC(nullptr);
-    HGDIOBJ Old = Font ? SelectObject(DC, Font) : nullptr;
-    TEXTMETRIC Metrics;
-    GetTextMetrics(DC, &Metrics);
-    if (Old) SelectObject(DC, Old);
-    ReleaseDC(nullptr, DC);
-    return Metrics.tmHeight;
-}
 
 }  // namespace
 
@@ -48,8 +38,7 @@ void TVazSpinEdit::CreateWnd() {
 }
 
 Integer TVazSpinEdit::MinHeight() {
-    const Integer H = FontHeight(Font()->Handle()), Y = FontHeight(nullptr);
-    return H + std::min(H, Y) / 4 + (BorderStyleSingle() ? 4 * GetSystemMetrics(SM_CYBORDER) : 0);
+    return LeastEditHeight(Font()) + (BorderStyleSingle() ? 4 * GetSystemMetrics(SM_CYBORDER) : 0);
 }
 
 void TVazSpinEdit::PlaceButton() {

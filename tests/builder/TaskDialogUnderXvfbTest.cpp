@@ -3,27 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "BuilderFixture.h"
-#include "platform/display/Display.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/user/UserTesting.h"
-#include "tests/support/Xvfb.h"
+#include "tests/builder/XSession.h"
 
 namespace {
 
 using namespace xvfb;
 
 TEST_F(BuilderTest, SaveProjectQuestionUnderXIsAnsweredNoByAClick) {
-#ifndef SHIPWRIGHT_HAVE_SDL2
-    GTEST_SKIP() << "SDL2 is not built";
-#endif
-    for (const char* Tool : {"Xvfb", "xdotool", "xwd"})
-        if (!OnPath(Tool)) GTEST_SKIP() << Tool << " is not installed";
-    TXvfb Server("1024x768x24");
-    ASSERT_FALSE(Server.Display().empty());
-    TDisplayVariable Display(Server.Display());
-    setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
-    TDisplayBackend& Backend = InstallDisplayBackend(false);
-    unsetenv("SHIPWRIGHT_DISPLAY");
+    TXSession X;
+    if (!X.SkipReason().empty()) GTEST_SKIP() << X.SkipReason();
+    TDisplayBackend& Backend = X.Backend();
 
     TTestProject Project;
     Project.Entries = {TTestEntry("readme.txt")};
@@ -71,7 +62,6 @@ TEST_F(BuilderTest, SaveProjectQuestionUnderXIsAnsweredNoByAClick) {
     EXPECT_EQ(ReadFileText(File), Saved) << "No leaves the project file as it was";
     CloseForm();
     ProcessPendingMessages();
-    CloseDisplayBackend();
 }
 
 }  // namespace

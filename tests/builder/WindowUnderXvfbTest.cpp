@@ -5,27 +5,18 @@
 #include <memory>
 
 #include "BuilderFixture.h"
-#include "platform/display/Display.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/user/UserTesting.h"
-#include "tests/support/Xvfb.h"
+#include "tests/builder/XSession.h"
 
 namespace {
 
 using namespace xvfb;
 
 TEST_F(BuilderTest, WindowUnderXBuildsAProjectWhenItsButtonIsClicked) {
-#ifndef SHIPWRIGHT_HAVE_SDL2
-    GTEST_SKIP() << "SDL2 is not built";
-#endif
-    for (const char* Tool : {"Xvfb", "xdotool", "xwd"})
-        if (!OnPath(Tool)) GTEST_SKIP() << Tool << " is not installed";
-    TXvfb Server("1024x768x24");
-    ASSERT_FALSE(Server.Display().empty());
-    TDisplayVariable Display(Server.Display());
-    setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
-    TDisplayBackend& Backend = InstallDisplayBackend(false);
-    unsetenv("SHIPWRIGHT_DISPLAY");
+    TXSession X;
+    if (!X.SkipReason().empty()) GTEST_SKIP() << X.SkipReason();
+    TDisplayBackend& Backend = X.Backend();
     const auto Pump = [&](int Rounds) {
         for (int I = 0; I < Rounds; ++I) {
             Backend.PumpEvents(10);
@@ -53,10 +44,9 @@ TEST_F(BuilderTest, WindowUnderXBuildsAProjectWhenItsButtonIsClicked) {
     Pump(10);
     const std::string Pictures = std::string(SHIPWRIGHT_BINARY_DIR) + "/builder-window";
     EXPECT_TRUE(WriteWindowToPng(Window->Handle(), Pictures + ".png"));
-    EXPECT_GT(CaptureScreen(Server.Display(), Pictures + "-screen.xwd").Data.size(), 100u);
+    EXPECT_GT(CaptureScreen(X.Display(), Pictures + "-screen.xwd").Data.size(), 100u);
     CloseForm();
     ProcessPendingMessages();
-    CloseDisplayBackend();
 }
 
 }  // namespace
