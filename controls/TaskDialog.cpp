@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "graphics/VersionText.h"
 #include "platform/rtl/SysUtils.h"
 
 TCustomVazTaskDialog::TCustomVazTaskDialog(TComponent* AOwner)
@@ -15,10 +16,7 @@ TCustomVazTaskDialog::~TCustomVazTaskDialog() {
     SetFocusControl(nullptr);
 }
 
-String TCustomVazTaskDialog::Version() const {
-    constexpr Cardinal VersionNr = 0x02000502;
-    return Format("%d.%d.%d.%d", {VersionNr >> 24, (VersionNr >> 16) & 0xFF, (VersionNr >> 8) & 0xFF, VersionNr & 0xFF});
-}
+String TCustomVazTaskDialog::Version() const { return PackedVersionText(GetVersionNr()); }
 
 void TCustomVazTaskDialog::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);

@@ -296,6 +296,7 @@ public:
     virtual Integer GetButtonModalResult(TWinControl* AButton);
 
 protected:
+    virtual Cardinal GetVersionNr() const { return 0x02000502; }
     void Notification(TComponent* AComponent, TOperation Operation) override;
     // Shows the dialog form modally: its modal result, or unattended the answer that changes
     // nothing.

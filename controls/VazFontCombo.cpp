@@ -3,6 +3,7 @@
 #include "controls/VazFontCombo.h"
 
 #include "controls/EditSupport.h"
+#include "graphics/VersionText.h"
 
 #include <unordered_set>
 
@@ -230,10 +231,7 @@ TVazCustomComboBox::~TVazCustomComboBox() {
     FButton->OnChange = nullptr;
 }
 
-String TVazCustomComboBox::Version() const {
-    const Cardinal V = GetVersionNr();
-    return Format("%d.%d.%d.%d", {V >> 24, (V >> 16) & 0xFF, (V >> 8) & 0xFF, V & 0xFF});
-}
+String TVazCustomComboBox::Version() const { return PackedVersionText(GetVersionNr()); }
 
 void TVazCustomComboBox::SetComponentStyle(TVexonStyle AStyle) { SetAppearanceStyle(TVazComboStyle(int(AStyle))); }
 

@@ -3,6 +3,7 @@
 #include "controls/VazSpin.h"
 
 #include "controls/EditSupport.h"
+#include "graphics/VersionText.h"
 #include <cmath>
 
 #include "platform/forms/Forms.h"
@@ -53,10 +54,7 @@ TVazSpinEdit::TVazSpinEdit(TComponent* AOwner) : TCustomMaskEdit(AOwner), FLabel
 
 TVazSpinEdit::~TVazSpinEdit() { FLabelFont->OnChange = nullptr; }
 
-String TVazSpinEdit::Version() const {
-    constexpr Cardinal VersionNr = 0x01080300;
-    return Format("%d.%d.%d.%d", {VersionNr >> 24, (VersionNr >> 16) & 0xFF, (VersionNr >> 8) & 0xFF, VersionNr & 0xFF});
-}
+String TVazSpinEdit::Version() const { return PackedVersionText(GetVersionNr()); }
 
 void TVazSpinEdit::Init() {
     FNormalColor = Color();

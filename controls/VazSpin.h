@@ -300,6 +300,7 @@ public:
     TNotifyEvent OnAfterClipboardPaste;
 
 protected:
+    virtual Cardinal GetVersionNr() const { return 0x01080300; }
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void Dispatch(TMessage& Message) override;
