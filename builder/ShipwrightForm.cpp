@@ -165,9 +165,25 @@ void TShipwrightForm::CreateComponents() {
 }
 
 void TShipwrightForm::CreateStatusBar() {
+    VazOfficeStatusBarOfficeStyler1 = new TVazOfficeStatusBarOfficeStyler(this);
+    VazOfficeStatusBarOfficeStyler1->SetName("VazOfficeStatusBarOfficeStyler1");
+    VazOfficeStatusBarOfficeStyler1->SetStyle(TOfficeStatusBarStyle::psOffice2016White);
     VazOfficeStatusBar1 = Place<TVazOfficeStatusBar>(this, this, "VazOfficeStatusBar1", 0, 520, 777, 22);
     VazOfficeStatusBar1->SetAlign(TAlign::alBottom);
-    for (Integer Width : {420, 120, 200}) VazOfficeStatusBar1->AddPanel(Width);
+    VazOfficeStatusBar1->SetSizeGrip(false);
+    VazOfficeStatusBar1->SetStyler(VazOfficeStatusBarOfficeStyler1);
+    // The project and its location, the time, the product line.
+    const std::tuple<Integer, TVazOfficeStatusPanelStyle, bool> Panels[] = {
+        {420, TVazOfficeStatusPanelStyle::psHTML, true},
+        {120, TVazOfficeStatusPanelStyle::psTime, false},
+        {200, TVazOfficeStatusPanelStyle::psHTML, true}};
+    for (const auto& [Width, Style, AutoSize] : Panels) {
+        TVazOfficeStatusPanel* Panel = VazOfficeStatusBar1->Panels()->Add();
+        Panel->SetWidth(Width);
+        Panel->SetStyle(Style);
+        Panel->SetAutoSize(AutoSize);
+    }
+    VazOfficeStatusBar1->Panels()->Items(1)->SetTimeFormat("h:mm:ss AMPM");
 }
 
 void TShipwrightForm::CreateRibbon() {

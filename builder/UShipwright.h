@@ -14,6 +14,7 @@
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
 #include "distribution/cabfiles.h"
+#include "pages/VazOfficeStatusBar.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ExtCtrls.h"
@@ -218,6 +219,7 @@ public:
     TVazFormStyler* VazFormStyler1 = nullptr;
     TVazPreviewMenuOfficeStyler* VazPreviewMenuOfficeStyler1 = nullptr;
     TVazOfficeStatusBar* VazOfficeStatusBar1 = nullptr;
+    TVazOfficeStatusBarOfficeStyler* VazOfficeStatusBarOfficeStyler1 = nullptr;
 
     // Page "Files".
     TVazSmoothListBox* filelist = nullptr;
@@ -340,11 +342,14 @@ private:
     bool ReadMode = false;
     String ConsoleOutput;
     bool BuildFromCons = false;
+    String FConsoleLogError;  // why the console build's log could not be written
     String FSignKeyFile;
+    String FInvalidFileCount;  // the project file's [files] count when it is not a count
 
     // project file and control file
 public:
     TFileObject* FileObjectOf(Integer ItemIndex);
+    Integer FileSectionCount(TCustomIniFile& Ini);
     // Adds a copy of the entry to each reference list, under its local version.
     void AddToUpdateLists(const TFileObject* f);
     // "Save Project?" when the project has unsaved changes; Yes saves it.

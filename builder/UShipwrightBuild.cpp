@@ -145,6 +145,7 @@ void TShipwrightForm::SaveConsoleOutput() {
         Memo3->Lines()->SaveToFile(ConsoleOutput);
     } catch (const Exception& E) {
         Log(E.Message(), TMsgState::msError);
+        FConsoleLogError = "The log file " + ConsoleOutput + " cannot be written: " + E.Message();
     }
 }
 
@@ -322,6 +323,7 @@ void TShipwrightForm::NetCopyAdd(const String& fn) {
 void TShipwrightForm::BuildFromConsole(const String& UBFile, const String& LogFile) {
     BuildFromCons = true;
     ConsoleOutput = LogFile;
+    FConsoleLogError.clear();
     try {
         OpenExistingProject(UBFile);
         if (!LogFile.empty()) CheckConsoleLogFile(LogFile);
@@ -331,6 +333,7 @@ void TShipwrightForm::BuildFromConsole(const String& UBFile, const String& LogFi
         throw;
     }
     BuildFromCons = false;
+    if (!FConsoleLogError.empty()) throw EConsoleLogFile(FConsoleLogError);
 }
 
 bool TShipwrightForm::AskCancelBuild(TTaskDialogIcon Icon) {

@@ -1,4 +1,6 @@
 // The project log and the check a build runs before it prepares anything.
+#include <cstdio>
+
 #include "builder/UShipwright.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
@@ -8,11 +10,28 @@ void TShipwrightForm::Log(const String& Msg, TMsgState MsgState) {
     Memo2->Lines()->Add(Prefixes[Integer(MsgState)] + DateTimeToStr(Now()) + "] : " + Msg);
 }
 
+namespace {
+
+// Whether the file's contents can be read: it opens, and its first bytes come.
+bool IsReadable(const String& FileName) {
+    const HANDLE File = CreateFile(FileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    if (File == INVALID_HANDLE_VALUE) return false;
+    char Byte;
+    DWORD Read = 0;
+    const bool Readable = ReadFile(File, &Byte, 1, &Read, nullptr);
+    CloseHandle(File);
+    return Readable;
+}
+
+}  // namespace
+
 bool TShipwrightForm::Verify() {
     using enum TMsgState;
     bool Result = true;
     auto Problem = [&](const String& Msg, TMsgState State) {
         Log(Msg, State);
+        if (BuildFromCons) std::fprintf(stderr, "%s\n", Msg.c_str());  // the console has no log page
         ++BuildErrorCount;
         Result = false;
     };
@@ -21,15 +40,24 @@ bool TShipwrightForm::Verify() {
         Problem("FTP Host is empty", msError);
     else if (unc->Checked() && uncdir->Text().empty())
         Problem("UNC directory is empty", msError);
+    if (!FInvalidFileCount.empty())
+        Problem("The project file's key count of section files is not a number of files : " + FInvalidFileCount, msError);
     if (!eula->Text().empty() && !FileExists(eula->Text()))
         Problem("License agreement file specified cannot be found", msWarning);
+    else if (!eula->Text().empty() && !IsReadable(eula->Text()))
+        Problem("License agreement file specified cannot be read : " + eula->Text(), msError);
     if (!whatsnew->Text().empty() && !FileExists(whatsnew->Text()))
         Problem("What's new file specified cannot be found", msWarning);
+    else if (!whatsnew->Text().empty() && !IsReadable(whatsnew->Text()))
+        Problem("What's new file specified cannot be read : " + whatsnew->Text(), msError);
     for (Integer I = 0; I < filelist->Items()->Count(); ++I) {
         const auto* o = static_cast<const TFileObject*>(filelist->Items()->Items(I)->ItemObject());
         if (!o) continue;
         const String Path = "\r\n" + o->fFileName + "\r\n";
-        if (!FileExists(o->fFileName)) Problem("File specified : " + Path + "cannot be found", msWarning);
+        if (!FileExists(o->fFileName))
+            Problem("File specified : " + Path + "cannot be found", msWarning);
+        else if (!IsReadable(o->fFileName))
+            Problem("File specified : " + Path + "cannot be read", msError);
         if (o->fNewSize != 0 && o->fLocalVer.empty())
             Problem("Filesize based update found for : " + Path + "but no local resource specified", msWarning);
         if (o->fNewSum != 0 && o->fLocalVer.empty())

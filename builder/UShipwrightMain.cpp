@@ -1,11 +1,13 @@
 #include <cctype>
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 
 #include "builder/UShipwright.h"
 #include "distribution/NetUpdateWindows.h"
 #include "platform/display/Display.h"
+#include "platform/display/Headless.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/User.h"
@@ -34,6 +36,12 @@ namespace {
 std::vector<String> ProgramArguments;
 
 const char* const SelfUpdateAddress = "http://www.vexonsoftware.com/public/temp/Shipwright.inf";
+
+// The headless display chosen on purpose (SHIPWRIGHT_DISPLAY=headless), as for tests.
+bool HeadlessAsked() {
+    const char* Choice = std::getenv("SHIPWRIGHT_DISPLAY");
+    return Choice && String(Choice) == "headless";
+}
 
 bool IsExistingPath(const String& Arg) { return FileExists(Arg) || DirectoryExists(Arg); }
 
@@ -178,7 +186,12 @@ Integer RunApplication(const String& Project) {
     Application->Initialize();
     Application->SetMainFormOnTaskbar(true);
     Application->SetTitle("Shipwright");
-    InstallDisplayBackend(false);
+    // Without a display the window would wait for input that can never come.
+    if (dynamic_cast<THeadlessBackend*>(&InstallDisplayBackend(false)) && !HeadlessAsked()) {
+        std::fprintf(stderr, "Shipwright cannot show its window: no display is available.\n"
+                             "Build a project from the console with /C \"project file\".\n");
+        return ExitBadOptions;
+    }
     InstallDistributionWindows();
     TShipwrightForm* Form = nullptr;
     Application->CreateForm(Form);
@@ -259,6 +272,11 @@ void TShipwrightForm::SettingsFormClose(TObject*, TCloseAction&) {
 }
 
 void TShipwrightForm::CheckConsoleLogFile(const String& LogFile) {
+    // The log is saved at the end; a place it cannot go to is known before anything is built.
+    const String Folder = ExtractFileDir(ExpandFileName(LogFile));
+    if (DirectoryExists(ExpandFileName(LogFile)) || !DirectoryExists(Folder))
+        throw EConsoleLogFile("The log file " + LogFile + " cannot be written: " +
+                              (DirectoryExists(Folder) ? "it is a folder" : "its folder " + Folder + " does not exist"));
     std::vector<String> Inputs{CurrentProjectPath, eula->Text(), whatsnew->Text(), FSignKeyFile};
     for (Integer I = 0; I < filelist->Items()->Count(); ++I)
         if (auto* Entry = dynamic_cast<TFileObject*>(filelist->Items()->Items(I)->ItemObject()))

@@ -8,6 +8,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Shell.h"
 #include "platform/win/Version.h"
 
 namespace {
@@ -61,8 +62,14 @@ void TFileObject::Assign(const TFileObject* Source) {
 
 void GetFileInfo(const String& name, TFileInfo& info) {
     if (Trim(name).empty()) return;
-    // No shell here gives icons or type names; the name and the directory entry are all there is.
-    info.DisplayName = ExtractFileName(name);
+    SHFILEINFO Shell;
+    if (SHGetFileInfo(name.c_str(), 0, &Shell, sizeof Shell,
+                      SHGFI_ICON | SHGFI_LARGEICON | SHGFI_SYSICONINDEX | SHGFI_DISPLAYNAME | SHGFI_TYPENAME)) {
+        info.Icon = Shell.hIcon;
+        info.Image = Shell.iIcon;
+        info.DisplayName = Shell.szDisplayName;
+        info.TypeName = Shell.szTypeName;
+    }
     TSearchRec Rec;
     if (FindFirst(name, 0, Rec) != 0) return;
     info.Size = Integer(Rec.Size);
@@ -282,6 +289,28 @@ void TShipwrightForm::WriteVersionCondition(TCustomIniFile& Ini) {
     if (uncond->Checked()) Ini.WriteInteger("version", "update", uncond->Tag());
 }
 
+// The count of file sections to read: no more than the sections present, however large the
+// count. A count that is not a number of sections is kept for the build check to name.
+Integer TShipwrightForm::FileSectionCount(TCustomIniFile& Ini) {
+    const String Text = Trim(Ini.ReadString("files", "count", "0"));
+    Integer Count = 0;
+    FInvalidFileCount.clear();
+    if (!TryStrToInt(Text, Count) || Count < 0) {
+        FInvalidFileCount = Text;
+        return 0;
+    }
+    TStringList Sections;
+    Ini.ReadSections(&Sections);
+    Integer Present = 0;
+    for (Integer I = 0; I < Sections.Count(); ++I) {
+        const String& Name = Sections.Strings(I);
+        Integer Number;
+        if (StartsText("file", Name) && TryStrToInt(Name.substr(4), Number) && Number >= 0)
+            Present = std::max(Present, Number + 1);
+    }
+    return std::min(Count, Present);
+}
+
 bool TShipwrightForm::LoadProjectFromFile(const String& UBFile) {
     const TBusyCursor Busy;
     const TReadModeScope Reading(ReadMode);
@@ -296,7 +325,7 @@ bool TShipwrightForm::LoadProjectFromFile(const String& UBFile) {
         FreeFileList();
         FreeUpdateList();
         FreeUpdateListLocal();
-        ReadProjectFiles(Ini, Ini.ReadInteger("files", "count", 0));
+        ReadProjectFiles(Ini, FileSectionCount(Ini));
         ShowEntryCaptions();
         SelectUpdateCondition(Ini.ReadInteger("version", "update", uncond->Tag()));
         whatsnew->SetText(Ini.ReadString("whatsnew", "file", ""));

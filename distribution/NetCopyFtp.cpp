@@ -112,7 +112,10 @@ bool TNetCopy::FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const St
             return false;
         }
         DWORD Type = FFTPMode == TFTPMode::fmASCII ? FTP_TRANSFER_TYPE_ASCII : FTP_TRANSFER_TYPE_BINARY;
-        TInetHandle Remote(FtpOpenFile(Connection, Name.c_str(), GENERIC_WRITE, Type, 0));
+        // The file arrives under a temporary name and takes its own only when complete, so a
+        // dropped connection never leaves a partial file in place of the live one.
+        const String TempName = Name + ".part";
+        TInetHandle Remote(FtpOpenFile(Connection, TempName.c_str(), GENERIC_WRITE, Type, 0));
         if (!Remote.Value) {
             URLNotFound(LocalFile);
             return false;
@@ -145,7 +148,13 @@ bool TNetCopy::FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const St
         if (ReadFailed) Error(4, "Error reading source file " + LocalFile);
         else if (WriteFailed) Error(5, "Error writing to destination file " + Name);
         WriteLog("done upload:" + IntToStr(Done));
-        return !ReadFailed && !WriteFailed;
+        bool Placed = !ReadFailed && !WriteFailed && !FCancelRequested;
+        if (Placed && !FtpRenameFile(Connection, TempName.c_str(), Name.c_str())) {
+            Error(5, "Cannot rename " + TempName + " to " + Name);
+            Placed = false;
+        }
+        if (!Placed) FtpDeleteFile(Connection, TempName.c_str());
+        return Placed;
     };
     bool Result = Upload();
     ReleaseConnection(Connection, Keep && !FCancelRequested);

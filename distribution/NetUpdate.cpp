@@ -222,7 +222,7 @@ Integer TNetUpdate::GetControlFile() {
     FControlFileVerified = false;
     const String Address = GetControlFileURL();
     const String Folder = WinTempDir();
-    if (Address.empty() || !URLGetFile(FConnect, Address, false, Folder)) {
+    if (Address.empty() || !URLGetText(Address, Folder)) {
         DoStatus(925, "", 2, 0);
         return 4;
     }
@@ -230,14 +230,20 @@ Integer TNetUpdate::GetControlFile() {
     FControlFileName = Folder + URLtoFile(Address);
     FControlFileAddress = Address;
 
-    Integer Result = 0;
+    // A file that is not the publisher's is not even parsed.
     if (!FPublicKey.empty()) {
         FControlFileVerified = VerifyControlFileSignature(Address);
-        if (!FControlFileVerified) Result = 5;
+        if (!FControlFileVerified) {
+            DoStatus(927, "", 11, 4);
+            return 5;
+        }
     }
+    Integer Result = 0;
     const TUpdateControlFile File = ControlFile();
-    if (FSignatureCheck && File.Text("update", "signature") != FSignature) Result = 5;
-    if (Result == 5) DoStatus(927, "", 11, 4);
+    if (FSignatureCheck && File.Text("update", "signature") != FSignature) {
+        Result = 5;
+        DoStatus(927, "", 11, 4);
+    }
 
     FAppUpdate = File.Flag("application", "appupdate");
     FAppName = ExpandPrefixes(File.Text("application", "appname"));
@@ -253,7 +259,7 @@ Integer TNetUpdate::GetControlFile() {
 bool TNetUpdate::VerifyControlFileSignature(const String& Address) {
     const String SignatureAddress = Address + ".sig";
     const String Folder = WinTempDir();
-    if (!URLGetFile(FConnect, SignatureAddress, false, Folder)) return false;
+    if (!URLGetText(SignatureAddress, Folder)) return false;
     const String SignatureFile = Folder + URLtoFile(SignatureAddress);
     bool Valid = false;
     try {
@@ -270,6 +276,7 @@ bool TNetUpdate::VerifyControlFileSignature(const String& Address) {
 }
 
 bool TNetUpdate::UpdateAllowed() {
+    FUnverifiedAccepted = false;
     if (FControlFileVerified || FUpdateType == TNetUpdateType::fileUpdate) return true;
     const bool CheckedHTTPS = FUpdateType == TNetUpdateType::httpUpdate &&
                               StartsText("https://", FControlFileAddress) &&
@@ -277,6 +284,7 @@ bool TNetUpdate::UpdateAllowed() {
     if (CheckedHTTPS) return true;
     if (FAllowUnverifiedUpdates && FPublicKey.empty()) {
         DoStatus(981, FControlFileAddress, 3, 0);
+        FUnverifiedAccepted = true;
         return true;
     }
     DoStatus(980, FControlFileAddress, 1, 0);

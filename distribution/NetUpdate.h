@@ -6,7 +6,9 @@
 // carry a valid Ed25519 signature ("<control file>.sig", the 64 raw signature bytes) and every
 // downloaded file must match its "sha256" and "filesize" keys. Without a key an update is applied
 // only from a control file that came over HTTPS with certificate checking on or from a local or
-// share path (fileUpdate), unless AllowUnverifiedUpdates says otherwise.
+// share path (fileUpdate), unless AllowUnverifiedUpdates says otherwise; a file it names on plain
+// HTTP then needs its "sha256", and once one file has a "sha256" every file needs one. Control
+// files and the texts of the dialogs are refused beyond MaxTextSize.
 #pragma once
 #include <atomic>
 #include <functional>
@@ -245,6 +247,10 @@ public:
     // checking) when no PublicKey is set; every such run is logged.
     bool AllowUnverifiedUpdates() const { return FAllowUnverifiedUpdates; }
     void SetAllowUnverifiedUpdates(bool Value) { FAllowUnverifiedUpdates = Value; }
+    // The largest control file, signature, what's-new or licence text accepted, in bytes; a
+    // larger one is refused while it is downloaded.
+    Int64 MaxTextSize() const { return FMaxTextSize; }
+    void SetMaxTextSize(Int64 Value) { FMaxTextSize = Value; }
     TLastURLEntry& LastURLEntry() { return FLastURLEntry; }
     TPostUpdateInfo& PostUpdateInfo() { return FPostUpdateInfo; }
     // The log file name is one for the whole program.
@@ -324,6 +330,8 @@ public:
     // arrived complete and matched Expected (when given).
     bool URLGetFile(HINTERNET Connection, const String& Address, bool Uncompress, const String& TargetFolder,
                     const TFileDescription* Expected = nullptr);
+    // URLGetFile for a control file, signature or dialog text: refused beyond MaxTextSize.
+    bool URLGetText(const String& Address, const String& TargetFolder);
     bool CopyLocalFile(const String& Source, const String& Target, const TFileDescription* Expected = nullptr);
     String ExpandLZFile(const String& FileName);
     TStringList* DownloadToStrings(const String& Address);
@@ -387,7 +395,11 @@ private:
     bool VerifyControlFileSignature(const String& Address);
     void StartProgram(const String& Program, const String& Params);
     bool IsApplicationComponent(const String& Name) const;
-    void ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder, const String& LocalName);
+    // False when the entry could not be unpacked: the update has failed.
+    bool ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder, const String& LocalName);
+    // Unpacks a downloaded cabinet into Folder; false, reported with each failing member, when
+    // any member failed or was refused.
+    bool UnpackCabinet(const String& Cabinet, const String& Folder);
     bool MoveDownload(const String& Source, const String& Target);
     void ApplyPatchFile(const TFileDescription& Entry, const String& PatchFile);
     String PatcherPath();
@@ -402,7 +414,11 @@ private:
     // Reads Source into a new temporary file beside Target and puts it in place when complete.
     bool StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length,
                        const TFileDescription* Expected);
-    void AfterStore(const String& Target, const String& TargetFolder, bool Uncompress);
+    bool AfterStore(const String& Target, const String& TargetFolder, bool Uncompress);
+    // Whether Size is within the limit of the download under way (reported when not).
+    bool WithinDownloadLimit(Int64 Size, const String& Address);
+    // A file over plain HTTP needs a SHA-256 from a trusted control file (reported when not).
+    bool PlainDownloadCovered(const String& Address, const TFileDescription* Expected);
     // Whether a downloaded file is the one Expected describes (reported when not).
     bool MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target);
     // Checks a complete temporary file and renames it over Target.
@@ -450,6 +466,10 @@ private:
     TNetUpdateVersionCheck FVersionCheck = TNetUpdateVersionCheck::vcUpdateOnly;
     String FPublicKey;
     bool FAllowUnverifiedUpdates = false;
+    Int64 FMaxTextSize = 16 << 20;
+    Int64 FDownloadLimit = 0;  // of the download under way; 0 for none
+    bool FUnverifiedAccepted = false;  // the run goes on from an unverified control file
+    bool FHashesGiven = false;         // some file section of the control file has a sha256
     TLastURLEntry FLastURLEntry;
     TPostUpdateInfo FPostUpdateInfo;
     TNetUpdateUtility* FUtility = nullptr;

@@ -118,6 +118,7 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
         DoStatus(984, LocalName, 2, 0);
         return false;
     }
+    if (!PlainDownloadCovered(Address, Expected)) return false;
     const String Target = TargetFolder + LocalName;
 
     if (OnBeforeUrlToFile) {
@@ -126,8 +127,7 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
         if (Handled && FileExists(Target)) {
             if (!MatchesExpected(Target, Expected, Target)) return false;
             CustomProcess(Target);
-            AfterStore(Target, TargetFolder, Unpack);
-            return Success;
+            return AfterStore(Target, TargetFolder, Unpack) && Success;
         }
     }
 
@@ -135,8 +135,7 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
         const String CopyTarget = ExtractFileName(TargetFolder).empty() ? Target : TargetFolder;
         if (!CopyLocalFile(Address, CopyTarget, Expected)) return false;
         CustomProcess(CopyTarget);
-        AfterStore(CopyTarget, TargetFolder, Uncompress);
-        return true;
+        return AfterStore(CopyTarget, TargetFolder, Uncompress);
     }
 
     bool NoHandle = false;
@@ -152,8 +151,33 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
     }
     if (!StoreDownload(Source, Address, Target, Length, Expected)) return false;
     CustomProcess(Target);
-    AfterStore(Target, TargetFolder, Uncompress);
-    return true;
+    return AfterStore(Target, TargetFolder, Uncompress);
+}
+
+bool TNetUpdate::URLGetText(const String& Address, const String& TargetFolder) {
+    const Int64 Previous = FDownloadLimit;
+    FDownloadLimit = FMaxTextSize;
+    try {
+        const bool Got = URLGetFile(FConnect, Address, false, TargetFolder);
+        FDownloadLimit = Previous;
+        return Got;
+    } catch (...) {
+        FDownloadLimit = Previous;
+        throw;
+    }
+}
+
+bool TNetUpdate::WithinDownloadLimit(Int64 Size, const String& Address) {
+    if (FDownloadLimit <= 0 || Size <= FDownloadLimit) return true;
+    DoStatus(987, (FHideURLInLogFile ? URLtoFile(Address) : Address) + " (" + IntToStr(FDownloadLimit) + ")", 2, 0);
+    return false;
+}
+
+bool TNetUpdate::PlainDownloadCovered(const String& Address, const TFileDescription* Expected) {
+    if (!Expected || !StartsText("http://", Address) || FUnverifiedAccepted || !Trim(Expected->SHA256()).empty())
+        return true;
+    DoStatus(988, Address, 2, 0);
+    return false;
 }
 
 HINTERNET TNetUpdate::OpenHTTP(HINTERNET Session, const String& Address, bool& NoHandle, Int64& Length) {
@@ -224,6 +248,10 @@ HINTERNET TNetUpdate::OpenFTP(HINTERNET Connection, const String& LocalName, boo
 
 bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length,
                                const TFileDescription* Expected) {
+    if (!WithinDownloadLimit(Length, Address)) {
+        InternetCloseHandle(Source);
+        return false;
+    }
     String TempName;
     const int File = CreateTemporaryBeside(Target, TempName);
     bool Cancel = FCancelled, Failed = false;
@@ -231,7 +259,7 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
     char Buffer[BlockSize];
     try {
         for (DWORD Read = 1; Read > 0 && !Cancel;) {
-            if (!InternetReadFile(Source, Buffer, BlockSize, &Read)) {
+            if (!InternetReadFile(Source, Buffer, BlockSize, &Read) || !WithinDownloadLimit(Total + Read, Address)) {
                 Failed = true;
                 break;
             }
@@ -264,10 +292,11 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
 
 bool TNetUpdate::MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target) {
     if (!Expected) return true;
-    // With a publisher's key both checks are required; without one they apply when given.
+    // With a publisher's key both checks are required; without one they apply when given, and
+    // once one file of the control file has a hash every file needs one.
     const bool Required = !FPublicKey.empty();
     const bool SizeWrong = (Required || Expected->FileSize() > 0) && FileSize(FileName) != Expected->FileSize();
-    const bool HashWrong = (Required || !Expected->SHA256().empty()) &&
+    const bool HashWrong = (Required || FHashesGiven || !Expected->SHA256().empty()) &&
                            (Expected->SHA256().empty() || FileSHA256(FileName) != LowerCase(Expected->SHA256()));
     if (!SizeWrong && !HashWrong) return true;
     DoStatus(983, Target, 2, 11);
@@ -289,15 +318,14 @@ bool TNetUpdate::AcceptDownload(const String& TempName, const String& Target, co
     return true;
 }
 
-void TNetUpdate::AfterStore(const String& Target, const String& TargetFolder, bool Uncompress) {
-    if (!Uncompress) return;
+bool TNetUpdate::AfterStore(const String& Target, const String& TargetFolder, bool Uncompress) {
+    if (!Uncompress) return true;
     if (!IsCAB(Target)) {
         ExpandLZFile(Target);
-        return;
+        return true;
     }
     DoStatus(965, Target, 3, 0);
-    ::ExtractCAB(Target, TargetFolder);
-    if (!FKeepIntermediateFiles) DeleteFile(Target);
+    return UnpackCabinet(Target, TargetFolder);
 }
 
 bool TNetUpdate::CopyLocalFile(const String& Source, const String& Target, const TFileDescription* Expected) {
@@ -315,6 +343,10 @@ bool TNetUpdate::CopyLocalFile(const String& Source, const String& Target, const
     if (!GetFileSizeEx(Input, &Size) || Size.QuadPart == 0) {
         CloseHandle(Input);
         DoStatus(914, Source, 10, 2);
+        return false;
+    }
+    if (!WithinDownloadLimit(Size.QuadPart, Source)) {
+        CloseHandle(Input);
         return false;
     }
     String TempName;
@@ -365,7 +397,7 @@ String TNetUpdate::ExpandLZFile(const String& FileName) {
 
 TMemoryStream* TNetUpdate::DownloadToStream(const String& Address) {
     const String Folder = WinTempDir();
-    if (!URLGetFile(FConnect, Address, false, Folder)) return nullptr;
+    if (!URLGetText(Address, Folder)) return nullptr;
     const String FileName = Folder + URLtoFile(Address);
     auto Stream = std::make_unique<TMemoryStream>();
     try {

@@ -299,6 +299,7 @@ TStringList* TNetUpdate::NewWhatsNew(bool showdialog) {
 
 Integer TNetUpdate::GetFileDetails() {
     FFileList->Clear();
+    FHashesGiven = false;
     const TUpdateControlFile File = ControlFile();
     const Integer Count = File.Int("files", "count", 0);
     if (Count <= 0) return Count;
@@ -323,6 +324,7 @@ Integer TNetUpdate::GetFileDetails() {
         Entry->SetPreselect(File.Flag(Section, "preselect", true));
         Entry->SetHidden(File.Flag(Section, "hidden"));
         Entry->SetSHA256(Trim(File.Text(Section, "sha256")));
+        FHashesGiven = FHashesGiven || !Entry->SHA256().empty();
     }
     return Count;
 }
@@ -396,10 +398,11 @@ Integer TNetUpdate::GetFileUpdates() {
         if (OnBeforeFileDownload) OnBeforeFileDownload(this, Index + 1, Entry.Description(), Address);
         if (!Entry.TargetDir().empty() && !DirectoryExists(Entry.TargetDir())) ForceDirectories(Entry.TargetDir());
         const String Folder = FUseWinTempDir ? WinTempDir() : Entry.TargetDir();
-        if (URLGetFile(FConnect, Address, false, Folder, &Entry)) {
-            ProcessDownloadedEntry(Entry, Folder, URLtoFile(Address));
-        } else {
+        if (!URLGetFile(FConnect, Address, false, Folder, &Entry)) {
             DoStatus(946, Address, 2, 9);
+            FAppUpdate = false;
+            Result = -1;
+        } else if (!ProcessDownloadedEntry(Entry, Folder, URLtoFile(Address))) {
             FAppUpdate = false;
             Result = -1;
         }
@@ -417,34 +420,38 @@ bool TNetUpdate::MoveDownload(const String& Source, const String& Target) {
     return false;
 }
 
-void TNetUpdate::ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder,
+bool TNetUpdate::ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder,
                                         const String& LocalName) {
     const String Downloaded = DownloadFolder + LocalName;
     if (IsApplicationComponent(LocalName)) {
         FAppComponentDownloaded = true;
         DoStatus(962, LocalName, 0, 0);
-        return;  // left for the restart program
+        return true;  // left for the restart program
     }
     const String Extension = UpperCase(ExtractFileExt(LocalName));
     const bool Unpack = FExtractCAB && Entry.Compressed();
-    if (Extension == ".CAB") {
-        if (!Unpack) return;
-        if (::ExtractCAB(Downloaded, Entry.TargetDir()) != 0)
-            DoStatus(947, Downloaded, 8, 0);
-        else if (!FKeepIntermediateFiles)
-            DeleteFile(Downloaded);
-        return;
-    }
+    if (Extension == ".CAB") return !Unpack || UnpackCabinet(Downloaded, Entry.TargetDir());
     if (Extension == ".PAT") {
         if (FApplyPatch && !Entry.LocalVersion().empty()) ApplyPatchFile(Entry, Downloaded);
-        return;
+        return true;
     }
     // A compressed file is expanded where it belongs: in its target folder, else the current one.
     const String Folder = Entry.TargetDir().empty() ? (Unpack ? IncludeTrailingPathDelimiter(GetCurrentDir()) : String())
                                                     : Entry.TargetDir();
-    if (Folder.empty() || !(FUseWinTempDir || Unpack)) return;
-    if (!MoveDownload(Downloaded, Folder + LocalName)) return;
+    if (Folder.empty() || !(FUseWinTempDir || Unpack)) return true;
+    if (!MoveDownload(Downloaded, Folder + LocalName)) return true;
     if (Unpack) ExpandLZFile(Folder + LocalName);
+    return true;
+}
+
+bool TNetUpdate::UnpackCabinet(const String& Cabinet, const String& Folder) {
+    String Failure;
+    if (::ExtractCAB(Cabinet, Folder, &Failure) != 0) {
+        DoStatus(947, Cabinet + " (" + Failure + ")", 8, 0);
+        return false;
+    }
+    if (!FKeepIntermediateFiles) DeleteFile(Cabinet);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -94,11 +94,13 @@ constexpr TStatusText StatusTexts[] = {
     // Reports of the checks on downloaded code.
     {980, "Update refused, control file not verified : %s"},
     {981, "Unverified update control file accepted : %s"},
-    {982, "Warning: certificate checking is disabled"},
+    {982, "Certificate checking cannot be turned off: certificates are still checked"},
     {983, "Downloaded file does not match the update control file : %s"},
     {984, "Unsafe file name refused : %s"},
     {985, "Update address not accepted : %s"},
     {986, "Redirection to an unprotected address refused : %s"},
+    {987, "Download larger than the size limit refused : %s"},
+    {988, "Plain HTTP download without a SHA-256 from a trusted control file refused : %s"},
 };
 
 std::mutex LogLock;

@@ -7,6 +7,7 @@
 #include "platform/cabinet/CabinetLibrary.h"
 #include "platform/cabinet/Fdi.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/Kernel32.h"
 
 namespace {
@@ -15,8 +16,9 @@ namespace {
 String TargetFolderName;
 bool ExtractionEnabled = false;
 bool NoTargetFolder = false;
-String PartialFile;     // the file being written, until it is closed
-bool RefusedName = false;
+TCabMemberFile Member;  // the file being written, until it is closed
+String MemberName;      // its name in the cabinet
+std::vector<String> Failures;
 
 void* MemAlloc(ULONG Size) { return std::malloc(Size); }
 void MemFree(void* Memory) { std::free(Memory); }
@@ -27,25 +29,24 @@ INT_PTR FileOpen(char* Path, int Flags, int) { return CabOpenFile(Path, Flags); 
 INT_PTR CopyFileNotice(const String& Stored) {
     if (!ExtractionEnabled) return 0;
     if (!IsSafeStoredName(Stored)) {
-        RefusedName = true;
+        Failures.push_back(Stored + ": unsafe name refused");
         return 0;
     }
     String Relative = Stored;
-    std::replace(Relative.begin(), Relative.end(), '\\', PathDelim);
-    String Target = NoTargetFolder ? Relative : IncludeTrailingPathDelimiter(TargetFolderName) + Relative;
-    String Folder = ExcludeTrailingPathDelimiter(ExtractFilePath(ExpandFileName(Target)));
-    if (!DirectoryExists(Folder)) ForceDirectories(Folder);
-    INT_PTR Handle = CabCreateFile(Target.c_str());
-    if (Handle != -1) PartialFile = Target;
-    return Handle;
+    std::replace(Relative.begin(), Relative.end(), '\\', '/');
+    MemberName = Stored;
+    if (!Member.Create(NoTargetFolder ? String() : TargetFolderName, Relative)) {
+        Failures.push_back(Stored + ": " + Member.Error());
+        return -1;
+    }
+    return Member.Handle();
 }
 
 INT_PTR CloseFileNotice(PFDINOTIFICATION Info) {
     if (!ExtractionEnabled) return 1;
-    CabSetFileDate(Info->hf, Info->date, Info->time);
-    CabCloseFile(Info->hf);
-    PartialFile.clear();
-    return 1;
+    if (Member.Commit(Info->date, Info->time)) return 1;
+    Failures.push_back(MemberName + ": " + Member.Error());
+    return 0;
 }
 
 INT_PTR Notify(FDINOTIFICATIONTYPE Type, PFDINOTIFICATION Info) {
@@ -56,23 +57,38 @@ INT_PTR Notify(FDINOTIFICATIONTYPE Type, PFDINOTIFICATION Info) {
     }
 }
 
+// The copy stopped: a member cut short by it is removed, and the reason recorded once.
+void CopyFailed(const ERF& Erf) {
+    if (Member.Active()) {
+        Failures.push_back(MemberName + ": " + FdiErrorText(Erf.erfOper));
+        Member.Abandon();
+    } else if (Failures.empty()) {
+        Failures.push_back(FdiErrorText(Erf.erfOper));
+    }
+}
+
 }  // namespace
 
-Integer ExtractCAB(const String& ArchiveName, const String& TargetFolder) {
+Integer ExtractCAB(const String& ArchiveName, const String& TargetFolder, String* Failure) {
+    if (Failure) Failure->clear();
+    const auto Fail = [Failure](const String& Why) {
+        if (Failure) *Failure = Why;
+        return -1;
+    };
     HANDLE Probe = CreateFileA(ArchiveName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (Probe == INVALID_HANDLE_VALUE) return -1;
+    if (Probe == INVALID_HANDLE_VALUE) return Fail(FdiErrorText(FDIERROR_CABINET_NOT_FOUND));
     CloseHandle(Probe);
 
     HMODULE Library = LoadCabinetLibrary("cabinet.dll");
-    if (!Library) return -1;
+    if (!Library) return Fail("the cabinet library is missing");
     auto* Create = reinterpret_cast<decltype(FDICreate)*>(GetCabinetProcAddress(Library, "FDICreate"));
     auto* IsCabinet = reinterpret_cast<decltype(FDIIsCabinet)*>(GetCabinetProcAddress(Library, "FDIIsCabinet"));
     auto* Copy = reinterpret_cast<decltype(FDICopy)*>(GetCabinetProcAddress(Library, "FDICopy"));
     auto* Destroy = reinterpret_cast<decltype(FDIDestroy)*>(GetCabinetProcAddress(Library, "FDIDestroy"));
     if (!Create || !IsCabinet || !Copy || !Destroy) {
         FreeCabinetLibrary(Library);
-        return -1;
+        return Fail("the cabinet library is missing");
     }
 
     TargetFolderName = TargetFolder;
@@ -80,26 +96,24 @@ Integer ExtractCAB(const String& ArchiveName, const String& TargetFolder) {
     HFDI Context = Create(MemAlloc, MemFree, FileOpen, CabReadFile, CabWriteFile, CabCloseFile, CabSeekFile, cpu80386, &Erf);
     if (!Context) {
         FreeCabinetLibrary(Library);
-        return -1;
+        return Fail(FdiErrorText(Erf.erfOper));
     }
     INT_PTR Cab = FileOpen(const_cast<char*>(ArchiveName.c_str()), _O_RDONLY, 0);
     FDICABINETINFO Info;
     bool IsCab = Cab != -1 && IsCabinet(Context, Cab, &Info);
     if (Cab != -1) CabCloseFile(Cab);
 
-    bool Copied = false;
+    Failures.clear();
+    if (!IsCab) Failures.push_back(FdiErrorText(FDIERROR_NOT_A_CABINET));
     if (IsCab) {
         ExtractionEnabled = true;
         NoTargetFolder = TargetFolder.empty();
-        RefusedName = false;
-        PartialFile.clear();
         String Name = ExtractFileName(ArchiveName);
         String Folder = IncludeTrailingPathDelimiter(ExtractFileDir(ExpandFileName(ArchiveName)));
-        Copied = Copy(Context, Name.data(), Folder.data(), 0, Notify, nullptr, nullptr) && !RefusedName;
-        // A file cut short by a failure is not left behind as if it were complete.
-        if (!PartialFile.empty()) DeleteFileA(PartialFile.c_str());
+        if (!Copy(Context, Name.data(), Folder.data(), 0, Notify, nullptr, nullptr)) CopyFailed(Erf);
     }
-    bool Destroyed = Destroy(Context);
+    if (!Destroy(Context)) Failures.push_back("the cabinet library failed");
     FreeCabinetLibrary(Library);
-    return IsCab && Copied && Destroyed ? 0 : -1;
+    if (Failures.empty()) return 0;
+    return Fail(Join(Failures, "; "));
 }

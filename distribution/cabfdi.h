@@ -3,6 +3,7 @@
 #pragma once
 #include "platform/rtl/Types.h"
 
-// 0 when every file was extracted, -1 on any failure. An empty TargetFolder extracts relative to
-// the current folder.
-Integer ExtractCAB(const String& ArchiveName, const String& TargetFolder);
+// 0 when every file was extracted, -1 on any failure, with Failure (when given) naming each member
+// that failed and why. An empty TargetFolder extracts relative to the current folder. A member
+// replaces its file only once it is complete; a refused name does not stop the others.
+Integer ExtractCAB(const String& ArchiveName, const String& TargetFolder, String* Failure = nullptr);

@@ -278,12 +278,7 @@ struct TCABFileCallbacks {
         switch (Type) {
             case fdintCOPY_FILE:
                 return Self->CopyFileNotice(Info->psz1, Info->cb, Info->date, Info->time);
-            case fdintCLOSE_FILE_INFO: {
-                CabSetFileDate(Info->hf, Info->date, Info->time);
-                CabCloseFile(Info->hf);
-                Self->FileClosed();
-                return TRUE;
-            }
+            case fdintCLOSE_FILE_INFO: return Self->FileClosed(Info->date, Info->time);
             default:
                 return 0;
         }
@@ -453,7 +448,6 @@ bool TCABFile::Process(TProcessMode Mode) {
 
     FProcessMode = Mode;
     FRefusedName = false;
-    FCurrentPath.clear();
     ERF Erf;
     HFDI Context = Create(MemAlloc, MemFree, FdiOpen, CabReadFile, TCABFileCallbacks::FdiWrite, CabCloseFile, CabSeekFile,
                           cpu80386, &Erf);
@@ -471,8 +465,8 @@ bool TCABFile::Process(TProcessMode Mode) {
             Succeeded = Copy(Context, Name.data(), Folder.data(), 0, TCABFileCallbacks::FdiNotify, nullptr, this);
         }
     }
-    // A file cut short by a failure is not left behind as if it were complete.
-    if (!FCurrentPath.empty()) DeleteFileA(FCurrentPath.c_str());
+    // A file cut short by a failure never takes the place of the one it would replace.
+    if (FMember.Active()) FMember.Abandon();
     if (!Destroy(Context)) Succeeded = false;
     return Succeeded && !FRefusedName;
 }
@@ -497,23 +491,20 @@ std::intptr_t TCABFile::CopyFileNotice(const String& Stored, Int64 Size, Word Da
     String Relative = WithSlashes(Stored);
     String Folder = IncludeTrailingPathDelimiter(FTargetPath);
     String OutputName = FExtractRelative ? Relative : ExtractFileName(Relative);
-    String SubFolder = ExtractFilePath(Relative);
-    if (!DirectoryExists(Folder + SubFolder)) ForceDirectories(Folder + SubFolder);
-    String Target = Folder + OutputName;
-    if (FileExists(Target)) {
+    String Unused;
+    if (!FExtractRelative && !CabForceFoldersBelow(Folder, ExtractFileDir(Relative), Unused)) return -1;
+    if (FileExists(Folder + OutputName)) {
         bool Allow = true;
         if (OnOverWriteFile) OnOverWriteFile(this, Folder + Relative, Allow);
         if (!Allow) return 0;
-        DeleteFileA(Target.c_str());
     }
-    INT_PTR Handle = CabCreateFile(Target.c_str());
-    if (Handle == -1) return -1;
+    // The existing file stays until the new one is complete.
+    if (!FMember.Create(Folder, OutputName)) return -1;
     CurrentCABFile = this;
     FCurrentFileName = ExtractFileName(Relative);
     FCurrentSize = Size;
     FCurrentWritten = 0;
-    FCurrentPath = Target;
-    return Handle;
+    return FMember.Handle();
 }
 
 void TCABFile::FileWritten(Int64 Count) {
@@ -521,7 +512,7 @@ void TCABFile::FileWritten(Int64 Count) {
     if (OnDecompressProgress) OnDecompressProgress(this, FCurrentFileName, FCurrentWritten, FCurrentSize);
 }
 
-void TCABFile::FileClosed() { FCurrentPath.clear(); }
+bool TCABFile::FileClosed(Word Date, Word Time) { return FMember.Commit(Date, Time); }
 
 // Our platform is always of the NT family, so the conversion needs no version check. The archive is
 // read first, so that a missing archive leaves no half-made program behind.

@@ -6,6 +6,7 @@
 
 #include "platform/core/Collection.h"
 #include "platform/core/Component.h"
+#include "platform/cabinet/CabinetClient.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Types.h"
 
@@ -131,7 +132,8 @@ private:
     // The handle for the copy-file notice, or 0 to skip the file.
     std::intptr_t CopyFileNotice(const String& StoredName, Int64 Size, Word Date, Word Time);
     void FileWritten(Int64 Count);
-    void FileClosed();
+    // Puts the finished file in place; false when that failed.
+    bool FileClosed(Word Date, Word Time);
 
     TCABFileContents* FCABFileContents;
     String FCABFile;
@@ -148,6 +150,6 @@ private:
     String FCurrentFileName;
     Int64 FCurrentSize = 0;
     Int64 FCurrentWritten = 0;
-    String FCurrentPath;       // the file being written, until it is closed
+    TCabMemberFile FMember;     // the file being written, until it is closed
     bool FRefusedName = false;  // a stored name that would leave the target folder was skipped
 };

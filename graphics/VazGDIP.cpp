@@ -479,6 +479,14 @@ TGPStringFormat::TGPStringFormat(GpStringFormat* clonedStringFormat, Status stat
     : nativeFormat(clonedStringFormat), lastError(status) {}
 TGPStringFormat::~TGPStringFormat() { GdipDeleteStringFormat(nativeFormat); }
 Status TGPStringFormat::Record(Status S) { return Keep(lastError, S); }
+TGPStringFormat* TGPStringFormat::GenericTypographic() {
+    static TGPStringFormat Format = [] {
+        GpStringFormat* Native = nullptr;
+        Status S = GdipStringFormatGetGenericTypographic(&Native);
+        return TGPStringFormat(Native, S);
+    }();
+    return &Format;
+}
 Status TGPStringFormat::GetLastStatus() { return TakeStatus(lastError); }
 
 #define FORMAT_GETTER(Type, Name, Call, Default) \
@@ -759,6 +767,14 @@ Status TGPImage::SaveAdd(TGPImage* newImage, const EncoderParameters* encoderPar
     return Record(GdipSaveAddImage(nativeImage, newImage->Handle(), encoderParams));
 }
 Status TGPImage::RotateFlip(RotateFlipType rotateFlipType) { return Record(GdipImageRotateFlip(nativeImage, rotateFlipType)); }
+UINT TGPImage::GetFrameCount(const GUID& dimensionID) {
+    UINT Count = 0;
+    Record(GdipImageGetFrameCount(nativeImage, &dimensionID, &Count));
+    return Count;
+}
+Status TGPImage::SelectActiveFrame(const GUID& dimensionID, UINT frameIndex) {
+    return Record(GdipImageSelectActiveFrame(nativeImage, &dimensionID, frameIndex));
+}
 
 TGPBitmap::TGPBitmap(TStream* stream, BOOL useEmbeddedColorManagement) {
     lastResult = useEmbeddedColorManagement ? GdipCreateBitmapFromStreamICM(stream, &nativeImage)

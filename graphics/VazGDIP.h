@@ -276,6 +276,8 @@ public:
     HotkeyPrefix GetHotkeyPrefix();
     GpStringFormat* Handle() const { return nativeFormat; }
     ::Status GetLastStatus();
+    // The process's typographic format (no padding, no fitting): shared, never freed by callers.
+    static TGPStringFormat* GenericTypographic();
 
 protected:
     GpStringFormat* nativeFormat = nullptr;
@@ -458,6 +460,8 @@ public:
     ::Status Save(TStream* stream, const CLSID& clsidEncoder, const EncoderParameters* encoderParams = nullptr);
     ::Status SaveAdd(TGPImage* newImage, const EncoderParameters* encoderParams);
     ::Status RotateFlip(RotateFlipType rotateFlipType);
+    UINT GetFrameCount(const GUID& dimensionID);
+    ::Status SelectActiveFrame(const GUID& dimensionID, UINT frameIndex);
     GpImage* Handle() const { return nativeImage; }
     ::Status GetLastStatus();
 

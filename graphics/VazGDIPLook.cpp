@@ -1,6 +1,7 @@
 // The look flags the ribbon family shares, and the DPI scale last computed for a control.
 #include "graphics/VazGDIP.h"
 #include "graphics/VazStyleIF.h"
+#include "platform/forms/Forms.h"
 #include "platform/user/User.h"
 
 namespace {
@@ -30,11 +31,16 @@ Integer ScreenPixelsPerInch() {
     return Dpi;
 }
 
+// A scaled form follows the monitor it stands on; anything else takes the screen's resolution.
+Integer ControlPixelsPerInch(TControl* Control) {
+    auto* Form = dynamic_cast<TForm*>(Control ? GetParentForm(Control) : nullptr);
+    if (Form && Form->Scaled()) return Form->Monitor()->PixelsPerInch();
+    return ScreenPixelsPerInch();
+}
+
 }  // namespace
 
-// The forms layer knows no scaled forms and no resolution per monitor, so every control takes the
-// screen's logical resolution, as a control on an unscaled form does.
-Single CalcControlDPIScale(TControl*) {
-    CachedDPIScale = MeasuredDPIScale(ScreenPixelsPerInch());
+Single CalcControlDPIScale(TControl* Control) {
+    CachedDPIScale = MeasuredDPIScale(ControlPixelsPerInch(Control));
     return CachedDPIScale;
 }

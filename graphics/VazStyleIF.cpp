@@ -37,8 +37,9 @@ bool IsEmptyTones(const TColorTones& ATones) { return ATones.Background == TColo
 
 TColor DarkenColor(TColor Color, Integer Percent) {
     const COLORREF Rgb = ColorToRGB(Color);
+    // Beyond 100 % the channel stops at black instead of wrapping round.
     auto Darken = [Percent](BYTE Channel) {
-        return BYTE(std::min<Int64>(Round(Channel * (100.0 - Percent) / 100), 255));
+        return BYTE(std::clamp<Int64>(Round(Channel * (100.0 - Percent) / 100), 0, 255));
     };
     return TColor(RGB(Darken(GetRValue(Rgb)), Darken(GetGValue(Rgb)), Darken(GetBValue(Rgb))));
 }

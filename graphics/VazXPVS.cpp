@@ -13,8 +13,16 @@ void TXPVSLoader::Load() {
     std::lock_guard Guard(FLock);
     FHandle = LoadLibrary("UXTHEME.DLL");
     if (reinterpret_cast<UINT_PTR>(FHandle) < 32) return;
+    try {
+        BindAll();
+    } catch (...) {
+        // A half-bound family must not pass for loaded: its callers would call null pointers.
+        FreeLibrary(FHandle);
+        FHandle = nullptr;
+        FProcs = {};
+        throw;
+    }
     FLoaded = true;
-    BindAll();
 }
 
 void TXPVSLoader::BindAll() {

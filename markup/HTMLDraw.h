@@ -23,6 +23,10 @@ bool DrawHTMLText(TCanvas* Canvas, const String& Text, const TRect& Rect,
 // The plain text of markup: BR and HR become CR LF, Z sections and all other tags go.
 String StripHTML(const String& HTML);
 
+// A link target the shell may open (http, https, ftp, mailto); any other target is only reported
+// to the control's anchor event.
+bool IsWebTarget(const String& Anchor);
+
 // Count bands (0 counts as 1) from From to To; a frame around it unless FrameColor is clNone.
 void DrawBandedGradient(TCanvas* Canvas, TColor From, TColor To, bool Horizontal, const TRect& R,
                         Integer Count, TColor FrameColor = clNone);

@@ -6,40 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "markup/HTMLDraw.h"
+#include "markup/HTMLDrawPrivate.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
 
-// Bounds for values taken from markup, so that hostile text cannot ask for absurd fonts.
-constexpr Integer MaxPoints = 500;
-constexpr Integer MaxPixels = 32767;
 constexpr Integer ListIndent = 12;
-
-Integer ReadInt(const String& S) {
-    bool Negative = !S.empty() && S[0] == '-';
-    size_t I = Negative ? 1 : 0;
-    Int64 V = 0;
-    for (; I < S.size() && S[I] >= '0' && S[I] <= '9'; ++I) V = std::min<Int64>(V * 10 + (S[I] - '0'), MaxPixels);
-    return Integer(Negative ? -V : V);
-}
-
-// "&nbsp;", "&lt;" and "&gt;" in lower case only.
-String DecodeRun(std::string_view Written) {
-    String Out;
-    Out.reserve(Written.size());
-    static const std::pair<std::string_view, char> Entities[] = {{"&nbsp;", ' '}, {"&lt;", '<'}, {"&gt;", '>'}};
-    for (size_t I = 0; I < Written.size();) {
-        bool Hit = false;
-        for (auto [Name, Char] : Entities)
-            if (Written.substr(I, Name.size()) == Name) {
-                Out += Char, I += Name.size(), Hit = true;
-                break;
-            }
-        if (!Hit) Out += Written[I++];
-    }
-    return Out;
-}
 
 String UnwrapFirstHashTag(String S) {
     size_t P = S.find("<#");
@@ -81,7 +53,7 @@ struct TGDIPState {
     TPoint LinkStart;
 };
 
-struct TLineResult {
+struct TGDIPLine {
     String Consumed;
     Integer Width = 0, Height = 0, Align = 0, Indent = 0, Lower = 0, Upper = 0, Raise = 0;
     bool TextHit = false, PictureHit = false;
@@ -93,7 +65,7 @@ public:
     bool Run(const String& Text);
 
 private:
-    TLineResult LinePass(std::string_view& Markup, const TRect& Line, bool Measuring);
+    TGDIPLine LinePass(std::string_view& Markup, const TRect& Line, bool Measuring);
     void TextRun(std::string_view& Markup, std::string_view Written);
     void DrawRun(const String& Run, Integer Width);
     void DrawZigzag(Integer Left, Integer Right, Integer Bottom);
@@ -110,32 +82,33 @@ private:
     Integer Width(const String& S);
     void SetStyle(TFontStyle Style, bool On);
     bool Drawing() const { return !FMeasuring; }
-    bool HasAttr(const char* Name) const { return FTagUpper.find(Name, 1) != String::npos; }
-    String Attr(const char* Name, bool KeepCase = false) const;
-    char At(size_t I) const { return I < FTagUpper.size() ? FTagUpper[I] : '\0'; }
 
     TGDIPCall& C;
     std::unique_ptr<TFont> Font = std::make_unique<TFont>();  // the current font
     std::unique_ptr<TFont> Base = std::make_unique<TFont>();  // the font the line started with
     Integer FImageAtPoint = -1;
     bool FFirstPass = true;  // the line's layout pass, which gathers the plain text
+    TGDIPLine FMeasured;     // the line's measured heights, where the drawing pass puts its runs
 
     // Of the running line pass.
-    TLineResult* R = nullptr;
+    TGDIPLine* R = nullptr;
     TRect FLine;
     bool FMeasuring = true, FLineEnd = false, FOverflow = false, FListItem = false;
     Integer FCurX = 0;
     String FPlaced;  // the text placed on the line so far
-    std::string_view FTag;
-    String FTagUpper;
+    TMarkupTag FTag;
 };
 
+// The run's own advance: the padded box of DT_CALCRECT, less its allowance, would open a gap at
+// every tag, most visibly before punctuation that follows a tagged word.
 Integer TGDIPRenderer::Width(const String& S) {
-    // A lone space between two tagged words still separates them.
-    if (S == " ") return C.Graphics->TextWidth(" x", Font.get()) - C.Graphics->TextWidth("x", Font.get());
-    TRect Box = Rect(0, 0, MaxPixels, MaxPixels);
-    C.Graphics->DrawText(S, Integer(S.size()), Box, Font.get(), DT_CALCRECT | DT_SINGLELINE, clNone);
-    return std::max(0, Box.Width());
+    std::unique_ptr<TGPFont> GPFont(C.Graphics->MakeFont(Font.get()));
+    TGPStringFormat Format(TGPStringFormat::GenericTypographic());
+    Format.SetFormatFlags(Format.GetFormatFlags() | StringFormatFlagsMeasureTrailingSpaces);
+    TGPRectF Box;
+    C.Graphics->MeasureString(S, INT(S.size()), GPFont.get(), TGPRectF{0, 0, REAL(MaxMarkupPixels), REAL(MaxMarkupPixels)},
+                              &Format, Box);
+    return std::clamp(Integer(Round(Box.Width)), 0, MaxMarkupPixels);
 }
 
 void TGDIPRenderer::SetStyle(TFontStyle Style, bool On) {
@@ -143,16 +116,6 @@ void TGDIPRenderer::SetStyle(TFontStyle Style, bool On) {
     if (On) S.Include(Style);
     else S.Exclude(Style);
     Font->SetStyle(S);
-}
-
-String TGDIPRenderer::Attr(const char* Name, bool KeepCase) const {
-    size_t P = FTagUpper.find(Name, 1);
-    if (P == String::npos) return {};
-    size_t Q = FTagUpper.find('"', P);
-    if (Q == String::npos) return {};
-    size_t E = FTagUpper.find('"', Q + 1);
-    if (E == String::npos) return {};
-    return String((KeepCase ? FTag : std::string_view(FTagUpper)).substr(Q + 1, E - Q - 1));
 }
 
 template <typename F>
@@ -188,11 +151,11 @@ bool TGDIPRenderer::Run(const String& Source) {
         TRect Line = Rect(C.Rect.Left + 1, Top, C.Rect.Right, Top + Gh);
         size_t Before = Markup.size();
         FFirstPass = true;
-        TLineResult M = LinePass(Markup, Line, true);
+        TGDIPLine M = LinePass(Markup, Line, true);
         FFirstPass = false;
         if (Markup.size() == Before) Markup = {};  // nothing could be taken: stop
         if (!Markup.empty()) M.Height += C.LineSpacing;
-        M.Height = std::min(M.Height, MaxPixels);
+        M.Height = std::min(M.Height, MaxMarkupPixels);
 
         TRect Pos = Line;
         if (M.Align == 1 && Pos.Right - M.Width > Pos.Left) Pos.Left = Pos.Right - M.Width;
@@ -200,11 +163,13 @@ bool TGDIPRenderer::Run(const String& Source) {
         Pos.Left += M.Indent;
         Pos.Bottom = Top + M.Height + M.Lower + M.Upper;
         if (!C.MeasureOnly) {
+            FMeasured = M;
             static_cast<TGDIPState&>(*this) = Start;
             Font->Assign(&StartFont);
             std::string_view Replay(M.Consumed);
-            TLineResult P = LinePass(Replay, Pos, C.CheckOnly);
-            bool OverText = (M.TextHit || P.TextHit) && C.Y < Pos.Bottom - M.Raise && C.Y > Pos.Bottom - M.Raise - Gh;
+            TGDIPLine P = LinePass(Replay, Pos, C.CheckOnly);
+            bool OverText = (M.TextHit || P.TextHit) && C.Y < Pos.Bottom - M.Raise - M.Lower &&
+                            C.Y > Pos.Bottom - M.Raise - M.Lower - Gh;
             if (OverText || M.PictureHit || P.PictureHit) Result = true;
         }
         Integer Advance = M.Height + M.Lower + M.Upper;
@@ -218,8 +183,8 @@ bool TGDIPRenderer::Run(const String& Source) {
     return Result;
 }
 
-TLineResult TGDIPRenderer::LinePass(std::string_view& Markup, const TRect& Line, bool Measuring) {
-    TLineResult Result;
+TGDIPLine TGDIPRenderer::LinePass(std::string_view& Markup, const TRect& Line, bool Measuring) {
+    TGDIPLine Result;
     R = &Result;
     FLine = Line;
     FMeasuring = Measuring;
@@ -246,12 +211,11 @@ TLineResult TGDIPRenderer::LinePass(std::string_view& Markup, const TRect& Line,
             Markup = {};
             break;
         }
-        FTag = Markup.substr(0, End + 1);
-        FTagUpper = UpperCase(String(FTag));
-        if (At(1) == '/') CloseTag();
+        FTag.Assign(Markup.substr(0, End + 1));
+        if (FTag.At(1) == '/') CloseTag();
         else OpenTag();
         if (FOverflow) break;
-        Result.Consumed += FTag;
+        Result.Consumed += FTag.Text();
         Markup.remove_prefix(End + 1);
     }
     Integer LineWidth = FCurX - Line.Left - Offset;
@@ -262,7 +226,7 @@ TLineResult TGDIPRenderer::LinePass(std::string_view& Markup, const TRect& Line,
 }
 
 void TGDIPRenderer::TextRun(std::string_view& Markup, std::string_view Written) {
-    String Run = DecodeRun(Written);
+    String Run = DecodeRunEntities(Written);
     auto Take = [&] {
         R->Consumed += Written;
         Markup.remove_prefix(Written.size());
@@ -310,9 +274,10 @@ void TGDIPRenderer::DrawRun(const String& Run, Integer W) {
         }
         Shown += "...";
     }
-    Integer Bottom = FLine.Bottom - R->Raise;
-    if (Sup) Bottom -= R->Upper;
-    if (Sub) Bottom += R->Lower;
+    // Text stands above the room a subscript of the line takes, so that it stays in the line.
+    Integer Bottom = FLine.Bottom - FMeasured.Raise - FMeasured.Lower;
+    if (Sup) Bottom -= FMeasured.Upper;
+    if (Sub) Bottom += FMeasured.Lower;
     Integer Top = Bottom - Height(Shown);
     if (Shadow) {
         TColor Color = Font->Color();
@@ -335,7 +300,7 @@ void TGDIPRenderer::DrawZigzag(Integer Left, Integer Right, Integer Bottom) {
 
 void TGDIPRenderer::OpenTag() {
     using enum TFontStyle;
-    char Kind = At(1), Next = At(2);
+    char Kind = FTag.At(1), Next = FTag.At(2);
     switch (Kind) {
     case 'A': OpenLink(); break;
     case 'B':
@@ -344,9 +309,9 @@ void TGDIPRenderer::OpenTag() {
         } else if (Next == 'L') {
             if (!C.BlinkOn) Font->SetColor(clWhite);
         } else if (Next == 'O') {
-            if (Drawing() && !C.Selected && HasAttr("BGCOLOR")) {
+            if (Drawing() && !C.Selected && FTag.Has("BGCOLOR")) {
                 SavedBackground = Background;
-                Background = HasAttr("BGCOLORTO") ? clNone : MarkupColor(Attr("BGCOLOR"));
+                Background = FTag.Has("BGCOLORTO") ? clNone : MarkupColor(FTag.Attr("BGCOLOR"));
             }
         } else if (Next == 'R') {
             FLineEnd = true;
@@ -376,7 +341,7 @@ void TGDIPRenderer::OpenTag() {
         if (Next == '>') {
             SetStyle(fsItalic, true);
         } else if (Next == 'N') {
-            Integer N = ReadInt(Attr("X"));
+            Integer N = ReadMarkupInt(FTag.Attr("X"));
             if (N > FCurX - C.Rect.Left) FCurX = C.Rect.Left + N;
         } else if (Next == 'M') {
             Picture();
@@ -385,24 +350,24 @@ void TGDIPRenderer::OpenTag() {
     case 'L': ListItem(); break;
     case 'O':
         if (Next == 'F') {
-            Offset = std::clamp(ReadInt(Attr("X")), 0, MaxPixels);
+            Offset = std::clamp(ReadMarkupInt(FTag.Attr("X")), 0, MaxMarkupPixels);
             FCurX = C.Rect.Left + Offset;
         }
         break;
     case 'P': {
-        String Align = Attr("ALIGN");
+        String Align = FTag.Attr("ALIGN");
         if (Align.find("RIGHT") != String::npos) R->Align = 1;
         if (Align.find("LEFT") != String::npos) R->Align = 0;
         if (Align.find("CENTER") != String::npos) R->Align = 2;
-        if (HasAttr("INDENT")) R->Indent = std::clamp(ReadInt(Attr("INDENT")), 0, MaxPixels);
-        if (HasAttr("BGCOLORTO") && Drawing()) Background = clNone;
+        if (FTag.Has("INDENT")) R->Indent = std::clamp(ReadMarkupInt(FTag.Attr("INDENT")), 0, MaxMarkupPixels);
+        if (FTag.Has("BGCOLORTO") && Drawing()) Background = clNone;
         break;
     }
     case 'S':
         if (Next == '>') SetStyle(fsStrikeOut, true);
         else if (Next == 'H') Shadow = true;
-        else if (FTagUpper.starts_with("<SUB>")) Sub = true;
-        else if (FTagUpper.starts_with("<SUP>")) Sup = true;
+        else if (FTag.Upper().starts_with("<SUB>")) Sub = true;
+        else if (FTag.Upper().starts_with("<SUP>")) Sup = true;
         break;
     case 'U':
         if (Next == '>') {
@@ -419,7 +384,7 @@ void TGDIPRenderer::OpenTag() {
 
 void TGDIPRenderer::CloseTag() {
     using enum TFontStyle;
-    char Kind = At(2), Next = At(3);
+    char Kind = FTag.At(2), Next = FTag.At(3);
     switch (Kind) {
     case 'A': CloseLink(); break;
     case 'B':
@@ -469,8 +434,8 @@ void TGDIPRenderer::OpenLink() {
     InLink = true;
     LinkHit = false;
     LinkStart = {FCurX, FLine.Top};
-    Href = Attr("HREF", true);
-    Title = Attr("TITLE", true);
+    Href = FTag.Attr("HREF", true);
+    Title = FTag.Attr("TITLE", true);
     bool Hovered = C.HoverLink == LinkCounter;
     SavedColor = Font->Color();
     LinkBackground = Background;
@@ -497,23 +462,23 @@ void TGDIPRenderer::CloseLink() {
 }
 
 void TGDIPRenderer::FontTag() {
-    if (HasAttr("FACE")) Font->SetName(Attr("FACE", true));
-    if (HasAttr(" COLOR") && !C.Selected) Font->SetColor(MarkupColor(Attr(" COLOR")));
-    if (HasAttr("BGCOLOR") && Drawing() && !C.Selected) {
+    if (FTag.Has("FACE")) Font->SetName(FTag.Attr("FACE", true));
+    if (FTag.Has(" COLOR") && !C.Selected) Font->SetColor(MarkupColor(FTag.Attr(" COLOR")));
+    if (FTag.Has("BGCOLOR") && Drawing() && !C.Selected) {
         SavedBackground = Background;
-        Background = MarkupColor(Attr("BGCOLOR"));
+        Background = MarkupColor(FTag.Attr("BGCOLOR"));
     }
-    if (!HasAttr("SIZE")) return;
+    if (!FTag.Has("SIZE")) return;
     static const Integer Sizes[] = {8, 10, 12, 14, 16};
-    Integer N = ReadInt(Attr("SIZE"));
-    Font->SetSize(N >= 1 && N <= 5 ? Sizes[N - 1] : std::clamp(N, 1, MaxPoints));
+    Integer N = ReadMarkupInt(FTag.Attr("SIZE"));
+    Font->SetSize(N >= 1 && N <= 5 ? Sizes[N - 1] : std::clamp(N, 1, MaxMarkupPoints));
 }
 
 void TGDIPRenderer::Picture() {
     ++ImageCounter;
-    String Source = Attr("SRC", true);
-    if (ImageCounter == FImageAtPoint && HasAttr("ALT")) Source = Attr("ALT", true);
-    Integer W = ReadInt(Attr("WIDTH")), H = ReadInt(Attr("HEIGHT"));
+    String Source = FTag.Attr("SRC", true);
+    if (ImageCounter == FImageAtPoint && FTag.Has("ALT")) Source = FTag.Attr("ALT", true);
+    Integer W = ReadMarkupInt(FTag.Attr("WIDTH")), H = ReadMarkupInt(FTag.Attr("HEIGHT"));
     bool Sized = W >= 1 && H >= 1;
     String Upper = UpperCase(Source);
     bool Shell = Upper.starts_with("SSYS:") || Upper.starts_with("LSYS:");
@@ -521,8 +486,9 @@ void TGDIPRenderer::Picture() {
     TVazGDIPPicture* Named = nullptr;
     TSize Size{0, 0};
     if (Upper.starts_with("IDX:")) {
-        Integer N = ReadInt(Source.substr(4));
-        if (C.ImageList && N >= 0 && N < C.ImageList->Count()) {
+        bool Valid = false;
+        Integer N = ReadMarkupInt(std::string_view(Source).substr(4), &Valid);
+        if (Valid && C.ImageList && N >= 0 && N < C.ImageList->Count()) {
             Index = N;
             Size = {C.ImageList->Width(), C.ImageList->Height()};
         }
@@ -561,9 +527,9 @@ void TGDIPRenderer::Picture() {
     FPlaced += ' ';  // text after a picture may go to the next line
     R->Height = std::max(R->Height, Size.cy);
     Integer T = Height("gh");
-    if (HasAttr("ALIGN") && FTagUpper.find("\"TOP") != String::npos) R->Raise = std::max(0, R->Height - T);
-    else if (FTagUpper.find("\"MIDDLE") != String::npos) R->Raise = std::max(0, (R->Height - T) / 2);
-    if (HasAttr("WRAP")) {
+    if (FTag.Has("ALIGN") && FTag.Upper().find("\"TOP") != String::npos) R->Raise = std::max(0, R->Height - T);
+    else if (FTag.Upper().find("\"MIDDLE") != String::npos) R->Raise = std::max(0, (R->Height - T) / 2);
+    if (FTag.Has("WRAP")) {
         R->Height = T;
         R->Raise = 0;
     }
@@ -575,12 +541,12 @@ void TGDIPRenderer::ListItem() {
         return;
     }
     FListItem = true;
-    String Type = Attr("TYPE");
-    TColor Color = HasAttr("COLOR") ? MarkupColor(Attr("COLOR")) : clNone;
+    String Type = FTag.Attr("TYPE");
+    TColor Color = FTag.Has("COLOR") ? MarkupColor(FTag.Attr("COLOR")) : clNone;
     Integer Start = FCurX + ListLevel * ListIndent;
     Integer X = Start - ListIndent;
     if (Type == "IMAGE" && C.PictureContainer) {
-        TVazGDIPPicture* P = C.PictureContainer->FindPicture(Attr("NAME", true));
+        TVazGDIPPicture* P = C.PictureContainer->FindPicture(FTag.Attr("NAME", true));
         if (P && !P->Empty() && (P->Width() > 0 || P->GetImageSizes())) {
             if (Drawing() && !Hidden) P->GDIPDraw(C.Graphics, Rect(X, FLine.Top + 2, X + P->Width(), FLine.Top + 2 + P->Height()));
             if (P->Width() > ListIndent) Start += P->Width() - ListIndent;

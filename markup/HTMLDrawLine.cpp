@@ -9,19 +9,6 @@
 
 namespace {
 
-// The leading integer of a value ("12\"" reads 12), bounded; Valid tells whether digits came.
-Integer ReadInt(const String& S, bool* Valid = nullptr) {
-    size_t I = 0;
-    while (I < S.size() && S[I] == ' ') ++I;
-    bool Negative = I < S.size() && (S[I] == '-' || S[I] == '+') && S[I++] == '-';
-    Int64 V = 0;
-    size_t Start = I;
-    for (; I < S.size() && S[I] >= '0' && S[I] <= '9'; ++I)
-        V = std::min<Int64>(V * 10 + (S[I] - '0'), MaxMarkupPixels);
-    if (Valid) *Valid = I > Start;
-    return Integer(Negative ? -V : V);
-}
-
 Double ReadDecimal(const String& S) {
     String T = StringReplace(Trim(S), ",", ".", {TReplaceFlag::rfReplaceAll});
     return std::strtod(T.c_str(), nullptr);
@@ -30,30 +17,6 @@ Double ReadDecimal(const String& S) {
 Integer Bounded(Int64 V) { return Integer(std::clamp<Int64>(V, -MaxMarkupPixels, MaxMarkupPixels)); }
 
 bool Contains(const String& S, const char* Part) { return S.find(Part) != String::npos; }
-
-// "&nbsp;", "&lt;" and "&gt;" of one run; Replaced tells whether any was there.
-String DecodeRunEntities(std::string_view Written, bool& Replaced) {
-    String S(Written);
-    String Out;
-    Out.reserve(S.size());
-    Replaced = false;
-    static const std::pair<const char*, char> Entities[] = {{"&nbsp;", ' '}, {"&lt;", '<'},
-                                                            {"&gt;", '>'}};
-    for (size_t I = 0; I < S.size();) {
-        bool Hit = false;
-        for (auto [Name, Char] : Entities) {
-            size_t N = std::char_traits<char>::length(Name);
-            if (S.compare(I, N, Name) == 0) {
-                Out += Char;
-                I += N;
-                Hit = Replaced = true;
-                break;
-            }
-        }
-        if (!Hit) Out += S[I++];
-    }
-    return Out;
-}
 
 }  // namespace
 
@@ -169,28 +132,6 @@ void THTMLRenderer::SetStyle(TFontStyle Style, bool On) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Attributes of the current tag
-
-char THTMLRenderer::At(size_t Index) const {
-    return Index < FTagUpper.size() ? FTagUpper[Index] : '\0';
-}
-
-bool THTMLRenderer::HasAttr(const char* Name) const {
-    return FTagUpper.find(Name, 1) != String::npos;
-}
-
-String THTMLRenderer::Attr(const char* Name, bool KeepCase) const {
-    size_t P = FTagUpper.find(Name, 1);
-    if (P == String::npos) return {};
-    size_t Q = FTagUpper.find('"', P + std::char_traits<char>::length(Name));
-    if (Q == String::npos) return {};
-    size_t E = FTagUpper.find('"', Q + 1);
-    if (E == String::npos) E = FTagUpper.back() == '>' ? FTagUpper.size() - 1 : FTagUpper.size();
-    if (E < Q + 1) return {};
-    return String((KeepCase ? FTag : std::string_view(FTagUpper)).substr(Q + 1, E - Q - 1));
-}
-
-// ---------------------------------------------------------------------------------------------
 // The pass
 
 TLineResult THTMLRenderer::LinePass(std::string_view& Markup, const TRect& Line, bool Measuring,
@@ -225,15 +166,14 @@ TLineResult THTMLRenderer::LinePass(std::string_view& Markup, const TRect& Line,
         if (FLineEnd || Markup.empty() || Markup[0] != '<') continue;
 
         size_t End = Markup.find('>');
-        FTag = End == String::npos ? Markup : Markup.substr(0, End + 1);
-        FTagUpper = UpperCase(String(FTag));
-        if (At(1) == '/' && Markup.size() > 3) CloseTag(At(2));
-        else OpenTag(At(1), End != String::npos);
+        FTag.Assign(End == String::npos ? Markup : Markup.substr(0, End + 1));
+        if (FTag.At(1) == '/' && Markup.size() > 3) CloseTag(FTag.At(2));
+        else OpenTag(FTag.At(1), End != String::npos);
         if (FOverflow) break;
         if (End == String::npos) {
             Markup = {};
         } else {
-            Result.Consumed += FTag;
+            Result.Consumed += FTag.Text();
             Markup.remove_prefix(End + 1);
         }
     }
@@ -254,7 +194,7 @@ TLineResult THTMLRenderer::LinePass(std::string_view& Markup, const TRect& Line,
 
 void THTMLRenderer::TextRun(std::string_view& Markup, std::string_view Written) {
     bool Replaced = false;
-    String Run = DecodeRunEntities(Written, Replaced);
+    String Run = DecodeRunEntities(Written, &Replaced);
     if (FLineHeight == 0) FLineHeight = FStartHeight;
     Integer H = FontHeight();
     if (FSub) FSubExtra = std::max(FSubExtra, H / 4);
@@ -341,7 +281,7 @@ void THTMLRenderer::DrawZigzag(Integer Left, Integer Right) {
 
 void THTMLRenderer::OpenTag(char Kind, bool HasEnd) {
     using enum TFontStyle;
-    char Third = At(2);
+    char Third = FTag.At(2);
     switch (Kind) {
     case 'A': OpenLink(); break;
     case 'B':
@@ -376,7 +316,7 @@ void THTMLRenderer::OpenTag(char Kind, bool HasEnd) {
             if (Drawing()) {
                 TColor Old = Canvas->Pen()->Color();
                 Canvas->Pen()->SetWidth(1);
-                Canvas->Pen()->SetColor(HasAttr("COLOR") ? MarkupColor(Attr("COLOR")) : clBlack);
+                Canvas->Pen()->SetColor(FTag.Has("COLOR") ? MarkupColor(FTag.Attr("COLOR")) : clBlack);
                 Canvas->MoveTo(FLine.Left, FWork.Bottom + 1);
                 Canvas->LineTo(FLine.Right, FWork.Bottom + 1);
                 Canvas->Pen()->SetColor(Old);
@@ -388,7 +328,7 @@ void THTMLRenderer::OpenTag(char Kind, bool HasEnd) {
             SetStyle(fsItalic, true);
         } else if (Third == 'N') {
             bool Valid = false;
-            Integer V = ReadInt(Attr("X"), &Valid);
+            Integer V = ReadMarkupInt(FTag.Attr("X"), &Valid);
             if (Valid && FLineWidth < V) {
                 FLineWidth = Integer(Round(V * FDpi));
                 FCurX = C.Rect.Left + FLineWidth;
@@ -405,7 +345,7 @@ void THTMLRenderer::OpenTag(char Kind, bool HasEnd) {
             FOrdered = true;
             FListNumber = 1;
         } else if (Third == 'F') {
-            FOffset = ReadInt(Attr("X"));
+            FOffset = ReadMarkupInt(FTag.Attr("X"));
             FCurX = C.Rect.Left + FOffset;
             FLineWidth = FOffset;
         }
@@ -414,7 +354,7 @@ void THTMLRenderer::OpenTag(char Kind, bool HasEnd) {
         if (HasEnd) Paragraph();
         break;
     case 'R': {
-        Integer Angle = ReadInt(Attr("A")) % 360;
+        Integer Angle = ReadMarkupInt(FTag.Attr("A")) % 360;
         Integer Previous = SelectRotatedFont(Canvas, Angle);
         if (FRotation < 0) FRotation = Previous;
         break;
@@ -423,12 +363,12 @@ void THTMLRenderer::OpenTag(char Kind, bool HasEnd) {
         if (Third == '>') {
             SetStyle(fsStrikeOut, true);
         } else if (Third == 'T') {
-            SetStyle(At(4) == 'O' ? fsBold : fsStrikeOut, true);
+            SetStyle(FTag.At(4) == 'O' ? fsBold : fsStrikeOut, true);
         } else if (Third == 'H') {
             FShadow = true;
         } else if (Third == 'P') {
             if (!HasEnd) break;
-            String Style = Attr("STYLE");
+            String Style = FTag.Attr("STYLE");
             size_t P = Style.find("BACKGROUND-COLOR:");
             if (P == String::npos) break;
             String Value = Trim(Style.substr(P + 17));
@@ -436,9 +376,9 @@ void THTMLRenderer::OpenTag(char Kind, bool HasEnd) {
                 FSpanBrush = BrushColorOrNone();
                 SetBrushColorOrHollow(MarkupColorFromHex(Value));
             }
-        } else if (FTagUpper.starts_with("<SUB>")) {
+        } else if (FTag.Upper().starts_with("<SUB>")) {
             FSub = true;
-        } else if (FTagUpper.starts_with("<SUP>")) {
+        } else if (FTag.Upper().starts_with("<SUP>")) {
             FSup = true;
         }
         break;
@@ -458,7 +398,7 @@ void THTMLRenderer::OpenTag(char Kind, bool HasEnd) {
 
 void THTMLRenderer::CloseTag(char Kind) {
     using enum TFontStyle;
-    char Fourth = At(3);
+    char Fourth = FTag.At(3);
     switch (Kind) {
     case 'A': CloseLink(); break;
     case 'B':
@@ -506,7 +446,7 @@ void THTMLRenderer::CloseTag(char Kind) {
         FRotation = -1;
         break;
     case 'S':
-        if (Fourth == 'T') SetStyle(At(5) == 'O' ? fsBold : fsStrikeOut, false);
+        if (Fourth == 'T') SetStyle(FTag.At(5) == 'O' ? fsBold : fsStrikeOut, false);
         else if (Fourth == 'U') FSub = FSup = false;
         else if (Fourth == 'P') Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
         else if (Fourth == 'H') FShadow = false;
@@ -523,26 +463,26 @@ void THTMLRenderer::CloseTag(char Kind) {
 
 void THTMLRenderer::FontTag() {
     FFontBrush = BrushColorOrNone();
-    if (HasAttr("FACE")) Canvas->Font()->SetName(Attr("FACE"));
-    if (HasAttr(" COLOR") && Drawing() && !C.Selected) {
+    if (FTag.Has("FACE")) Canvas->Font()->SetName(FTag.Attr("FACE"));
+    if (FTag.Has(" COLOR") && Drawing() && !C.Selected) {
         if (!FInLink) FRef->SetColor(Canvas->Font()->Color());
-        Canvas->Font()->SetColor(MarkupColor(Attr(" COLOR")));
+        Canvas->Font()->SetColor(MarkupColor(FTag.Attr(" COLOR")));
     }
-    if (HasAttr("BGCOLOR") && Drawing() && !C.Selected)
-        SetBrushColorOrHollow(MarkupColor(Attr("BGCOLOR")));
+    if (FTag.Has("BGCOLOR") && Drawing() && !C.Selected)
+        SetBrushColorOrHollow(MarkupColor(FTag.Attr("BGCOLOR")));
     FontSize();
 }
 
 void THTMLRenderer::FontSize() {
-    String Style = Attr("STYLE");
+    String Style = FTag.Attr("STYLE");
     size_t Pt = Style.find("PT");
     if (Contains(Style, "FONT-SIZE:") && Pt != String::npos && Style.size() > 10) {
-        Integer Points = ReadInt(Trim(Style.substr(10, Pt > 10 ? Pt - 10 : 0)));
+        Integer Points = ReadMarkupInt(Trim(Style.substr(10, Pt > 10 ? Pt - 10 : 0)));
         Canvas->Font()->SetSize(std::clamp(Points, 1, MaxMarkupPoints));
         return;
     }
-    if (!HasAttr("SIZE")) return;
-    Integer N = ReadInt(Attr("SIZE"));
+    if (!FTag.Has("SIZE")) return;
+    Integer N = ReadMarkupInt(FTag.Attr("SIZE"));
     static const Integer Relative[] = {1, 2, 4, 6, 8};
     if (N >= 1 && N <= 5) {
         Canvas->Font()->SetSize(FRef->Size() + Relative[N - 1]);
@@ -554,26 +494,26 @@ void THTMLRenderer::FontSize() {
 }
 
 void THTMLRenderer::Paragraph() {
-    String Align = Attr("ALIGN");
+    String Align = FTag.Attr("ALIGN");
     if (Contains(Align, "RIGHT")) FResult->Align = 1;
     if (Contains(Align, "LEFT")) FResult->Align = 0;
     if (Contains(Align, "CENTER")) FResult->Align = 2;
-    if (HasAttr("INDENT")) FResult->Indent = ReadInt(Attr("INDENT"));
-    if (HasAttr("LINE-HEIGHT")) {
-        Double Factor = std::clamp(ReadDecimal(Attr("LINE-HEIGHT")), 0.0, MaxLineHeightFactor);
+    if (FTag.Has("INDENT")) FResult->Indent = ReadMarkupInt(FTag.Attr("INDENT"));
+    if (FTag.Has("LINE-HEIGHT")) {
+        Double Factor = std::clamp(ReadDecimal(FTag.Attr("LINE-HEIGHT")), 0.0, MaxLineHeightFactor);
         FLineFactor = Factor == 0 ? 1.0 : Factor;
     }
-    if (HasAttr("FLOAT")) {
-        String Float = Attr("FLOAT");
+    if (FTag.Has("FLOAT")) {
+        String Float = FTag.Attr("FLOAT");
         if (Contains(Float, "LEFT")) FParaFloat = 1;
         else if (Contains(Float, "RIGHT")) FParaFloat = 2;
         FParaOrigin = {FLine.Left, FLine.Top};
     }
-    if (!HasAttr("BGCOLOR") || C.Selected || !Drawing()) return;
-    String Value = Attr("BGCOLOR");
+    if (!FTag.Has("BGCOLOR") || C.Selected || !Drawing()) return;
+    String Value = FTag.Attr("BGCOLOR");
     TColor Color = Value.empty() ? clNone : MarkupColor(Value);
     FParaBg = true;
-    if (!HasAttr("BGCOLORTO")) {
+    if (!FTag.Has("BGCOLORTO")) {
         FParaBrush = BrushColorOrNone();
         TColor Pen = Canvas->Pen()->Color();
         SetBrushColorOrHollow(Color);
@@ -582,7 +522,7 @@ void THTMLRenderer::Paragraph() {
         Canvas->Pen()->SetColor(Pen);
     } else {
         Canvas->Pen()->SetColor(Color);
-        DrawBandedGradient(Canvas, Color, MarkupColor(Attr("BGCOLORTO")), true,
+        DrawBandedGradient(Canvas, Color, MarkupColor(FTag.Attr("BGCOLORTO")), true,
                            Rect(C.Rect.Left, FLine.Top, C.Rect.Right, FWork.Bottom + 2), 64);
         Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
     }
@@ -610,9 +550,9 @@ void THTMLRenderer::OpenLink() {
     }
     if (!C.Selected && (C.HoverTextColor == clNone || !Hovered || !C.HoverStyle))
         Canvas->Font()->SetColor(C.LinkColor);
-    FLinkIsTarget = HasAttr("HREF");
-    FLinkTarget = Attr("HREF", true);
-    FLinkTitle = Attr("TITLE", true);
+    FLinkIsTarget = FTag.Has("HREF");
+    FLinkTarget = FTag.Attr("HREF", true);
+    FLinkTitle = FTag.Attr("TITLE", true);
     FLinkStart = {FLine.Left + FLineWidth, FLine.Top};
 }
 
@@ -649,7 +589,7 @@ THTMLRenderer::TSourcePicture THTMLRenderer::ResolveSource(const String& Source)
     String Upper = UpperCase(Source);
     if (Upper.starts_with("IDX:")) {
         bool Valid = false;
-        Integer N = ReadInt(Source.substr(4), &Valid);
+        Integer N = ReadMarkupInt(Source.substr(4), &Valid);
         if (Valid && C.Images && N >= 0 && N < C.Images->Count()) P.Index = N;
     } else if (Upper.starts_with("SSYS:") || Upper.starts_with("LSYS:")) {
         P.Shell = true;
@@ -687,9 +627,9 @@ void THTMLRenderer::Picture() {
     ++FImageCounter;
     Integer T = FontHeight();
     Integer X = FCurX;
-    Integer W = std::clamp(ReadInt(Attr("WIDTH")), 0, MaxMarkupPixels);
-    Integer H = std::clamp(ReadInt(Attr("HEIGHT")), 0, MaxMarkupPixels);
-    String Align = Attr("ALIGN"), Float = Attr("FLOAT");
+    Integer W = std::clamp(ReadMarkupInt(FTag.Attr("WIDTH")), 0, MaxMarkupPixels);
+    Integer H = std::clamp(ReadMarkupInt(FTag.Attr("HEIGHT")), 0, MaxMarkupPixels);
+    String Align = FTag.Attr("ALIGN"), Float = FTag.Attr("FLOAT");
     Integer Valign = Align == "MIDDLE" ? 1 : Align == "TOP" ? 2 : 0;
     Integer FloatSide = Float == "LEFT" ? 1 : Float == "RIGHT" ? 2 : 0;
     if (FloatSide == 1) X = C.Rect.Left;
@@ -699,7 +639,7 @@ void THTMLRenderer::Picture() {
     };
 
     Integer LayoutW = 0, LayoutH = 0, DisplayW = 0, DisplayH = 0;
-    TSourcePicture P = ResolveSource(Attr("SRC", true));
+    TSourcePicture P = ResolveSource(FTag.Attr("SRC", true));
     if (P.Index >= 0) {
         LayoutW = DisplayW = C.Images->Width();
         LayoutH = DisplayH = C.Images->Height();
@@ -737,11 +677,11 @@ void THTMLRenderer::Picture() {
     FCurX += LayoutW + 2;
     FLineHeight = std::max(FLineHeight, LayoutH);
 
-    if (Contains(FTagUpper, "ALIGN") && Contains(FTagUpper, "\"TOP"))
+    if (Contains(FTag.Upper(), "ALIGN") && Contains(FTag.Upper(), "\"TOP"))
         FRaise = std::max(0, FLineHeight - T);
-    else if (Contains(FTagUpper, "\"MIDDLE"))
+    else if (Contains(FTag.Upper(), "\"MIDDLE"))
         FRaise = std::max(0, (FLineHeight - T) / 2);
-    if (Contains(FTagUpper, "WRAP")) {
+    if (Contains(FTag.Upper(), "WRAP")) {
         FLineHeight = T;
         FRaise = 0;
     }
@@ -773,22 +713,23 @@ void THTMLRenderer::DrawPicture(TGraphic* Graphic, Integer X, bool Sized, Intege
         Canvas->Draw(X, FLine.Top + Offset, Graphic);
         return;
     }
-    // A frame may cover only part of the picture: the rest shows the background.
+    // Transparent parts of the frame show the background, not what was painted before. GDI+
+    // hands out each frame composed onto the whole picture, so it stands at the picture's origin.
     TColor Pen = Canvas->Pen()->Color();
     Canvas->Pen()->SetColor(FBackground);
     SetBrushColorOrHollow(FBackground);
     Canvas->Rectangle(X, FLine.Top, X + Picture->MaxWidth(), FLine.Top + Picture->MaxHeight());
     Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
     Canvas->Pen()->SetColor(Pen);
-    Canvas->Draw(X + Picture->FrameXPos(), FLine.Top + Picture->FrameYPos() + Offset, Graphic);
+    Canvas->Draw(X, FLine.Top + Offset, Graphic);
 }
 
 void THTMLRenderer::ListItem() {
     String Type;
     TColor Color = clNone;
-    if (FTag.back() == '>') {
-        Type = Attr("TYPE");
-        if (HasAttr("COLOR")) Color = MarkupColor(Attr("COLOR"));
+    if (FTag.Closed()) {
+        Type = FTag.Attr("TYPE");
+        if (FTag.Has("COLOR")) Color = MarkupColor(FTag.Attr("COLOR"));
     }
     FLineWidth += FIndentStep * FListLevel;
     if (FListItem && !FForceFit) FOverflow = true;
@@ -846,9 +787,9 @@ void THTMLRenderer::TileBackground(TGraphic* Graphic, bool Column) {
 void THTMLRenderer::Body() {
     static const char* const Pictures[] = {"BACKGROUND", "BGTOPLEFT", "BGTOPRIGHT"};
     for (const char* Name : Pictures) {
-        if (!HasAttr(Name)) continue;
+        if (!FTag.Has(Name)) continue;
         bool Right = Name == Pictures[2];
-        TSourcePicture P = ResolveSource(Attr(Name, true));
+        TSourcePicture P = ResolveSource(FTag.Attr(Name, true));
         Integer ImageWidth = C.Images ? C.Images->Width() : 0;
         Integer X = Right ? FWork.Right - ImageWidth : FCurX;
         if (P.Index >= 0) {
@@ -861,10 +802,10 @@ void THTMLRenderer::Body() {
             TileBackground(P.Graphic, Right);
         }
     }
-    if (!HasAttr("BGCOLOR")) return;
-    String Value = Attr("BGCOLOR");
+    if (!FTag.Has("BGCOLOR")) return;
+    String Value = FTag.Attr("BGCOLOR");
     TColor Color = Value.empty() ? clNone : MarkupColor(Value);
-    if (!HasAttr("BGCOLORTO")) {
+    if (!FTag.Has("BGCOLORTO")) {
         FFontBrush = BrushColorOrNone();
         TColor Pen = Canvas->Pen()->Color();
         SetBrushColorOrHollow(Color);
@@ -873,9 +814,9 @@ void THTMLRenderer::Body() {
         Canvas->Pen()->SetColor(Pen);
         return;
     }
-    String Direction = HasAttr("DIR") ? Attr("DIR") : String("H");
+    String Direction = FTag.Has("DIR") ? FTag.Attr("DIR") : String("H");
     Canvas->Pen()->SetColor(Color);
-    DrawBandedGradient(Canvas, Color, MarkupColor(Attr("BGCOLORTO")), Direction == "H", C.Rect,
+    DrawBandedGradient(Canvas, Color, MarkupColor(FTag.Attr("BGCOLORTO")), Direction == "H", C.Rect,
                        64);
     Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
 }

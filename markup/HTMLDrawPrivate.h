@@ -1,4 +1,5 @@
-// What the markup renderer's driver and its line pass share: the state of one call.
+// What the two markup renderers share (the tag scanner, numbers, run entities and the bounds
+// of values), and what the GDI renderer's driver and its line pass share: the state of one call.
 #pragma once
 #include <memory>
 #include <string_view>
@@ -10,6 +11,31 @@
 inline constexpr Integer MaxMarkupPixels = 32767;
 inline constexpr Integer MaxMarkupPoints = 500;
 inline constexpr Double MaxLineHeightFactor = 100.0;
+
+// The leading integer of a value, an optional "-" and digits ("12\"" reads 12), bounded to
+// MaxMarkupPixels either way; Valid tells whether digits came.
+Integer ReadMarkupInt(std::string_view S, bool* Valid = nullptr);
+
+// "&nbsp;", "&lt;" and "&gt;" of one text run, in lower case only; Replaced tells whether any was.
+String DecodeRunEntities(std::string_view Written, bool* Replaced = nullptr);
+
+// The tag being read, from its "<" to its ">" (or to the end of a text that never closes it).
+// Names are matched in the upper-cased text anywhere after the "<".
+class TMarkupTag {
+public:
+    void Assign(std::string_view Tag);
+    std::string_view Text() const { return FText; }
+    const String& Upper() const { return FUpper; }
+    bool Closed() const { return !FText.empty() && FText.back() == '>'; }
+    char At(size_t Index) const { return Index < FUpper.size() ? FUpper[Index] : '\0'; }
+    bool Has(const char* Name) const { return FUpper.find(Name, 1) != String::npos; }
+    // The text between the first two double quotes after Name; empty when either is missing.
+    String Attr(const char* Name, bool KeepCase = false) const;
+
+private:
+    std::string_view FText;
+    String FUpper;
+};
 
 struct THTMLDrawCall {
     TCanvas* Canvas;
@@ -118,11 +144,6 @@ private:
     void DrawRunText(const String& S, TRect Box);
     bool Drawing() const { return !FMeasuring; }
 
-    // Attributes of the current tag.
-    bool HasAttr(const char* Name) const;
-    String Attr(const char* Name, bool KeepCase = false) const;
-    char At(size_t Index) const;  // upper-cased character of the tag, 0 past its end
-
     THTMLDrawCall& C;
     TCanvas* Canvas;
     TTextFormat FFormat;
@@ -141,8 +162,7 @@ private:
     TRect FLine, FWork;
     bool FMeasuring = false, FLineEnd = false, FOverflow = false, FListItem = false;
     Integer FCurX = 0, FLineWidth = 0, FLineHeight = 0, FStartHeight = 0, FTrailing = 0;
-    std::string_view FTag;
-    String FTagUpper;
+    TMarkupTag FTag;
     TLineResult* FResult = nullptr;
     TLineResult FNoResult;
 };

@@ -1,10 +1,12 @@
-// The small routines of the markup renderer and the tag stripper.
+// The small routines of the markup renderers, their tag scanner, and the tag stripper.
 #include <array>
 #include <cmath>
 #include <utility>
 
-#include "markup/HTMLDraw.h"
+#include "markup/HTMLDrawPrivate.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Shell.h"
 
 namespace {
 
@@ -123,6 +125,51 @@ String ReplaceTagByBreak(const String& S, const char* Tag) {
 
 }  // namespace
 
+Integer ReadMarkupInt(std::string_view S, bool* Valid) {
+    const bool Negative = S.starts_with('-');
+    const size_t Start = Negative ? 1 : 0;
+    size_t I = Start;
+    Int64 V = 0;
+    for (; I < S.size() && S[I] >= '0' && S[I] <= '9'; ++I) V = std::min<Int64>(V * 10 + (S[I] - '0'), MaxMarkupPixels);
+    if (Valid) *Valid = I > Start;
+    return Integer(Negative ? -V : V);
+}
+
+String DecodeRunEntities(std::string_view Written, bool* Replaced) {
+    static const std::pair<std::string_view, char> Entities[] = {{"&nbsp;", ' '}, {"&lt;", '<'}, {"&gt;", '>'}};
+    String Out;
+    Out.reserve(Written.size());
+    if (Replaced) *Replaced = false;
+    for (size_t I = 0; I < Written.size();) {
+        bool Hit = false;
+        for (auto [Name, Char] : Entities)
+            if (Written.substr(I, Name.size()) == Name) {
+                Out += Char;
+                I += Name.size();
+                Hit = true;
+                if (Replaced) *Replaced = true;
+                break;
+            }
+        if (!Hit) Out += Written[I++];
+    }
+    return Out;
+}
+
+void TMarkupTag::Assign(std::string_view Tag) {
+    FText = Tag;
+    FUpper = UpperCase(String(Tag));
+}
+
+String TMarkupTag::Attr(const char* Name, bool KeepCase) const {
+    size_t P = FUpper.find(Name, 1);
+    if (P == String::npos) return {};
+    size_t Q = FUpper.find('"', P + std::char_traits<char>::length(Name));
+    if (Q == String::npos) return {};
+    size_t E = FUpper.find('"', Q + 1);
+    if (E == String::npos) return {};
+    return String((KeepCase ? FText : std::string_view(FUpper)).substr(Q + 1, E - Q - 1));
+}
+
 String DecodeNamedEntities(const String& Text) {
     String Out;
     Out.reserve(Text.size());
@@ -231,6 +278,13 @@ TTextFormat MarkupBiDiFlags(TTextFormat Flags, TBiDiMode Mode, bool LocaleRightT
     return Flags;
 }
 
+bool IsWebTarget(const String& Anchor) {
+    const String Lower = LowerCase(Anchor);
+    for (const char* Scheme : {"http://", "https://", "ftp://", "mailto:"})
+        if (Lower.starts_with(Scheme)) return true;
+    return false;
+}
+
 String StripHTML(const String& HTML) {
     String S = ReplaceTagByBreak(ReplaceTagByBreak(HTML, "<BR>"), "<HR>");
     S = RemoveSections(RemoveSections(S, "<z>", "</z>"), "<Z>", "</Z>");
@@ -270,10 +324,30 @@ void DrawBandedGradient(TCanvas* Canvas, TColor From, TColor To, bool Horizontal
 
 void DrawShellIcon(TCanvas* Canvas, Integer X, Integer Y, TSize& Size, Double Scale,
                    bool Printing, bool Drawing, bool Large, const String& PathOrNumber) {
-    // There is no shell image list here: the icon keeps its place and size, drawn as nothing.
-    (void)Canvas, (void)X, (void)Y, (void)Scale, (void)Printing, (void)Drawing,
-        (void)PathOrNumber;
-    Size = Large ? TSize{32, 32} : TSize{16, 16};
+    const UINT ListFlags = SHGFI_SYSICONINDEX | (Large ? SHGFI_LARGEICON : SHGFI_SMALLICON);
+    SHFILEINFO Info;
+    Integer Index = -1;
+    if (!TryStrToInt(PathOrNumber, Index) && !PathOrNumber.empty()) {
+        const bool Exists = FileExists(PathOrNumber) || DirectoryExists(PathOrNumber);
+        Info.iIcon = -1;
+        SHGetFileInfo(PathOrNumber.c_str(), FILE_ATTRIBUTE_NORMAL, &Info, sizeof Info,
+                      ListFlags | (Exists ? 0 : SHGFI_USEFILEATTRIBUTES));
+        Index = Info.iIcon;
+    }
+    auto* List = reinterpret_cast<HIMAGELIST>(SHGetFileInfo("", 0, &Info, sizeof Info, ListFlags));
+    int W = 0, H = 0;
+    ImageList_GetIconSize(List, &W, &H);
+    Size = {W, H};
+    if (!Drawing || Index < 0 || Index >= ImageList_GetImageCount(List)) return;
+    if (!Printing) {
+        ImageList_Draw(List, Index, Canvas->Handle(), X, Y, ILD_TRANSPARENT);
+        return;
+    }
+    TBitmap Bitmap(W, H);
+    Bitmap.Canvas()->Brush()->SetColor(clWhite);
+    Bitmap.Canvas()->FillRect(Rect(0, 0, W, H));
+    ImageList_Draw(List, Index, Bitmap.Canvas()->Handle(), 0, 0, ILD_TRANSPARENT);
+    PrintBitmap(Canvas, Rect(X, Y, X + Integer(Round(W * Scale)), Y + Integer(Round(H * Scale))), &Bitmap);
 }
 
 void PrintBitmap(TCanvas* Canvas, const TRect& R, TBitmap* Bitmap) {

@@ -9,14 +9,6 @@
 
 namespace {
 
-// Links the shell may open; any other target is only reported through OnAnchorClick.
-bool IsWebTarget(const String& Anchor) {
-    String Lower = LowerCase(Anchor);
-    for (const char* Scheme : {"http://", "https://", "ftp://", "mailto:"})
-        if (Lower.starts_with(Scheme)) return true;
-    return false;
-}
-
 constexpr Integer HugeExtent = 65535;
 
 }  // namespace

@@ -203,6 +203,10 @@ void THTMLPicture::Draw(TCanvas* ACanvas, const TRect& Rect) {
         ACanvas->StretchDraw(Rect, &Bitmap);
         return;
     }
+    if (FFrame > 1 && Image->GetFormat() == TGPImageFormat::ifGIF) {
+        const UINT Frames = Image->GetFrameCount(FrameDimensionTime);
+        Image->SelectActiveFrame(FrameDimensionTime, std::min(UINT(FFrame), Frames) - 1);
+    }
     TGPGraphics Graphics(ACanvas->Handle());
     Graphics.DrawImageRect(Image.get(), Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top);
 }

@@ -75,8 +75,25 @@ void PutInPlace(const String& Component, const String& Folder, TRestartLog& Log)
         ReplaceFile(Source, Target, Log);
     } else if (EndsText(".CAB", Component)) {
         Log.Add("Upd cab extract " + Component);
-        if (ExtractCAB(Source, GetCurrentDir()) != 0) Log.Add("Upd cabextract failed");
+        String Failure;
+        if (ExtractCAB(Source, GetCurrentDir(), &Failure) != 0) Log.Add("Upd cabextract failed: " + Failure);
     }
+}
+
+// The client's private hand-over folder ("NetUpdate." and a unique ending, holding this program,
+// the new files and the cabinets) goes once its contents are in place. Any other folder is the
+// user's and stays.
+void RemoveHandOverFolder(const String& Folder, TRestartLog& Log) {
+    const String Path = ExcludeTrailingPathDelimiter(ExpandFileName(Folder));
+    if (!StartsStr("NetUpdate.", ExtractFileName(Path)) || ExtractFileDir(GetModuleName(HInstance)) != Path) return;
+    TSearchRec Entry;
+    if (FindFirst(Path + "/*", faAnyFile, Entry) == 0) {
+        do
+            if (!(Entry.Attr & faDirectory)) DeleteFile(Path + "/" + Entry.Name);
+        while (FindNext(Entry) == 0);
+        FindClose(Entry);
+    }
+    Log.Add(RemoveDir(Path) ? "UPD removed " + Path : "UPD cannot remove " + Path);
 }
 
 void RestartApplication(const String& Application, const String& Params, TRestartLog& Log) {
@@ -98,6 +115,7 @@ int main(int argc, char** argv) {
     Log.Add("UPD current directory: " + GetCurrentDir());
     WaitForApplication(DWORD(StrToInt64Def(argv[1], 0)), Log);
     for (int I = 6; I < argc; ++I) PutInPlace(argv[I], argv[5], Log);
+    RemoveHandOverFolder(argv[5], Log);
     const String Application = argv[3];
     if (Application != "null") RestartApplication(Application, argv[4], Log);
     return 0;

@@ -1,10 +1,18 @@
-// libFuzzer target: an arbitrary file offered to the cabinet library for listing and extraction.
-// The cabinet is served from memory and extracted files are only counted.
+// libFuzzer target: an arbitrary file offered to the cabinet library for listing and extraction,
+// first served from memory with the extracted files only counted, then through the update client's
+// ExtractCAB and the TCABFile component into a private folder that holds an installed file, links
+// out of the folder and a linked sub-folder. Nothing may change outside the target folders.
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
+#include "distribution/cabfdi.h"
+#include "distribution/cabfiles.h"
 #include "platform/cabinet/Fdi.h"
 
 namespace {
@@ -50,9 +58,65 @@ INT_PTR Notify(FDINOTIFICATIONTYPE Type, PFDINOTIFICATION Info) {
     return 0;
 }
 
+namespace fs = std::filesystem;
+
+// A private folder for the whole run: "outside" holds what links point to; each target is made anew.
+const fs::path& Root() {
+    static const fs::path Folder = [] {
+        std::string Template = (fs::temp_directory_path() / "fuzz-cabinet-XXXXXX").string();
+        if (!mkdtemp(Template.data())) std::abort();
+        fs::create_directories(fs::path(Template) / "outside");
+        std::ofstream(fs::path(Template) / "outside" / "victim") << "outside";
+        return fs::path(Template);
+    }();
+    return Folder;
+}
+
+void PrepareTarget(const fs::path& Target) {
+    fs::remove_all(Target);
+    fs::create_directories(Target);
+    std::ofstream(Target / "a.txt") << "installed";
+    fs::create_symlink(Root() / "outside" / "victim", Target / "link");
+    fs::create_symlink(Root() / "outside" / "missing", Target / "dangling");
+    fs::create_directory_symlink(Root() / "outside", Target / "sub");
+}
+
+// The outside folder must hold exactly what it held before.
+void CheckOutside() {
+    std::size_t Entries = 0;
+    for (const auto& Entry : fs::directory_iterator(Root() / "outside")) {
+        (void)Entry;
+        ++Entries;
+    }
+    std::ifstream Victim(Root() / "outside" / "victim");
+    std::string Text((std::istreambuf_iterator<char>(Victim)), std::istreambuf_iterator<char>());
+    if (Entries != 1 || Text != "outside") {
+        std::fprintf(stderr, "extraction wrote outside its folder\n");
+        std::abort();
+    }
+}
+
+void ExtractThroughTheComponents(const std::uint8_t* Input, std::size_t InputSize) {
+    const fs::path Cabinet = Root() / "input.cab";
+    std::ofstream(Cabinet, std::ios::binary).write(reinterpret_cast<const char*>(Input), std::streamsize(InputSize));
+    PrepareTarget(Root() / "fdi");
+    String Failure;
+    ExtractCAB(Cabinet.string(), (Root() / "fdi").string(), &Failure);
+    CheckOutside();
+
+    PrepareTarget(Root() / "component");
+    TCABFile Component(nullptr);
+    Component.SetCABFile(Cabinet.string());
+    Component.SetTargetPath((Root() / "component").string());
+    Component.GetContents();
+    Component.ExtractAll();
+    CheckOutside();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Input, std::size_t InputSize) {
+    ExtractThroughTheComponents(Input, InputSize);
     Data = Input;
     Size = InputSize;
     ERF Erf;

@@ -12,4 +12,5 @@ clang++ -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-reco
   -pthread -o "$out/control_file_fuzzer"
 cp "$here"/seeds/* "$out/corpus/"
 cd "$out"
-./control_file_fuzzer -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 -max_len=16384 corpus
+# Inputs of any length up to just past the client's default limit for control files (16 MiB).
+./control_file_fuzzer -max_total_time="${FUZZ_SECONDS:-60}" -timeout=30 -max_len=16777217 -len_control=0 corpus

@@ -1,18 +1,22 @@
 #include "platform/cabinet/CabinetClient.h"
 
-#include <algorithm>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <random>
+
+#include "platform/cabinet/Fdi.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 INT_PTR CabOpenFile(const char* Path, int Mode) {
     DWORD Access = (Mode & 3) == 1 ? GENERIC_WRITE : (Mode & 3) == 2 ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
     return HandleValue(CreateFileA(Path, Access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
                                    FILE_ATTRIBUTE_NORMAL, nullptr));
-}
-
-INT_PTR CabCreateFile(const char* Path) {
-    return HandleValue(
-        CreateFileA(Path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 UINT CabReadFile(INT_PTR Handle, void* Buffer, UINT Count) {
@@ -45,6 +49,8 @@ void CabSetFileDate(INT_PTR Handle, USHORT Date, USHORT Time) {
 
 bool IsSafeStoredName(const String& Name) {
     if (Name.empty() || Name[0] == '\\' || Name[0] == '/' || Name.find(':') != String::npos) return false;
+    if (std::any_of(Name.begin(), Name.end(), [](char C) { return static_cast<unsigned char>(C) < 0x20 || C == 0x7F; }))
+        return false;
     for (size_t Start = 0; Start <= Name.size();) {
         size_t End = std::min(Name.find_first_of("\\/", Start), Name.size());
         String Part = Name.substr(Start, End - Start);
@@ -52,4 +58,120 @@ bool IsSafeStoredName(const String& Name) {
         Start = End + 1;
     }
     return true;
+}
+
+String FdiErrorText(int Code) {
+    switch (Code) {
+        case FDIERROR_NONE: return "no error";
+        case FDIERROR_CABINET_NOT_FOUND: return "the cabinet cannot be opened";
+        case FDIERROR_NOT_A_CABINET: return "not a cabinet";
+        case FDIERROR_UNKNOWN_CABINET_VERSION: return "unknown cabinet version";
+        case FDIERROR_CORRUPT_CABINET: return "the cabinet is damaged";
+        case FDIERROR_ALLOC_FAIL: return "out of memory";
+        case FDIERROR_BAD_COMPR_TYPE: return "unknown compression type";
+        case FDIERROR_MDI_FAIL: return "the compressed data is damaged";
+        case FDIERROR_TARGET_FILE: return "the file cannot be written";
+        case FDIERROR_EOF: return "the cabinet ends too early";
+        default: return "extraction failed (error " + IntToStr(Code) + ")";
+    }
+}
+
+namespace {
+
+int OpenFolder(int Parent, const char* Name) {
+    return ::openat(Parent, Name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+}
+
+// Opens the folder Relative below Folder, creating what is missing; a link or a file in the way fails.
+int OpenFolderBelow(const String& Folder, const String& Relative, String& Error) {
+    const String Base = Folder.empty() ? String(".") : NativePath(Folder);
+    if (!DirectoryExists(Base)) ForceDirectories(Base);
+    int Current = ::open(Base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (Current < 0) {
+        Error = "cannot open the folder " + Base + ": " + OSErrorMessage(errno);
+        return -1;
+    }
+    for (const String& Part : SplitString(Relative, "/")) {
+        if (Part.empty()) continue;
+        int Next = OpenFolder(Current, Part.c_str());
+        if (Next < 0 && errno == ENOENT && (::mkdirat(Current, Part.c_str(), 0777) == 0 || errno == EEXIST))
+            Next = OpenFolder(Current, Part.c_str());
+        const int Why = errno;
+        ::close(Current);
+        if (Next < 0) {
+            Error = Why == ELOOP || Why == ENOTDIR ? "the folder " + Part + " is a link or not a folder"
+                                                   : "cannot create the folder " + Part + ": " + OSErrorMessage(Why);
+            return -1;
+        }
+        Current = Next;
+    }
+    return Current;
+}
+
+// A private new file in Folder whose name starts with Prefix; its name is returned in Name.
+int CreateTemporaryIn(int Folder, const String& Prefix, String& Name) {
+    static thread_local std::mt19937 Random{std::random_device{}()};
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        Name = Prefix + IntToHex(Integer(Random() & 0x7FFFFFFF), 8);
+        const int File = ::openat(Folder, Name.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (File >= 0 || errno != EEXIST) return File;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool CabForceFoldersBelow(const String& Folder, const String& Relative, String& Error) {
+    const int Opened = OpenFolderBelow(Folder, Relative, Error);
+    if (Opened < 0) return false;
+    ::close(Opened);
+    return true;
+}
+
+bool TCabMemberFile::Fail(const String& Why) {
+    FError = Why;
+    Discard();
+    return false;
+}
+
+bool TCabMemberFile::Create(const String& Folder, const String& Relative) {
+    Discard();
+    FError.clear();
+    const size_t Slash = Relative.rfind('/');
+    FFileName = Slash == String::npos ? Relative : Relative.substr(Slash + 1);
+    FFolder = OpenFolderBelow(Folder, Slash == String::npos ? String() : Relative.substr(0, Slash), FError);
+    if (FFolder < 0) return false;
+    const int File = CreateTemporaryIn(FFolder, "." + FFileName + ".", FTempName);
+    if (File < 0) return Fail("cannot create a temporary file: " + OSErrorMessage(errno));
+    // A replaced file keeps its permissions.
+    struct stat Old {};
+    if (::fstatat(FFolder, FFileName.c_str(), &Old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Old.st_mode))
+        ::fchmod(File, Old.st_mode & 07777);
+    FHandle = HandleValue(FileHandleFromDescriptor(File));
+    return true;
+}
+
+bool TCabMemberFile::Commit(USHORT Date, USHORT Time) {
+    if (!Active()) return false;
+    CabSetFileDate(FHandle, Date, Time);
+    const bool Flushed = FlushFileBuffers(FileHandle(FHandle));
+    CabCloseFile(FHandle);
+    FHandle = -1;
+    if (!Flushed) return Fail("cannot write the file: " + SysErrorMessage(GetLastError()));
+    if (::renameat(FFolder, FTempName.c_str(), FFolder, FFileName.c_str()) != 0)
+        return Fail("cannot put the file in place: " + OSErrorMessage(errno));
+    FTempName.clear();
+    Discard();
+    return true;
+}
+
+void TCabMemberFile::Discard() {
+    if (FHandle != -1) CabCloseFile(FHandle);
+    FHandle = -1;
+    if (FFolder >= 0) {
+        if (!FTempName.empty()) ::unlinkat(FFolder, FTempName.c_str(), 0);
+        ::close(FFolder);
+    }
+    FFolder = -1;
+    FTempName.clear();
 }

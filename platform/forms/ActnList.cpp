@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace {
@@ -67,7 +68,7 @@ bool TCustomAction::Execute() {
     if (Handled) return true;
     if (!FEnabled) return false;
     if (FAutoCheck) SetChecked(!FChecked);
-    return TBasicAction::Execute();
+    return TBasicAction::Execute() || Application->DispatchAction(this);
 }
 
 bool TCustomAction::Update() {

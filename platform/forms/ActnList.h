@@ -18,6 +18,9 @@ public:
     virtual bool Execute();
     // Runs OnUpdate, where a program sets Enabled and Checked from its state.
     virtual bool Update();
+    // Whether the action can act on Target (a control offered it), and acting on it.
+    virtual bool HandlesTarget(TObject* Target) { (void)Target; return false; }
+    virtual void ExecuteTarget(TObject* Target) { (void)Target; }
     // The client that executes the action now (a control or menu item), or nullptr.
     TComponent* ActionComponent() const { return FActionComponent; }
     void SetActionComponent(TComponent* Value) { FActionComponent = Value; }
@@ -41,7 +44,8 @@ public:
     explicit TCustomAction(TComponent* AOwner);
     ~TCustomAction() override;
 
-    // The list's OnExecute may handle it first; a disabled action does nothing.
+    // The list's OnExecute may handle it first; a disabled action does nothing. Without an
+    // OnExecute the action is offered to the controls of the active form, then the main form's.
     bool Execute() override;
     bool Update() override;
 
@@ -93,6 +97,13 @@ private:
 };
 
 class TAction : public TCustomAction {
+public:
+    using TCustomAction::TCustomAction;
+};
+
+// What the application executes when its hint changes and nobody handles OnHint: a control
+// that shows hints (a status bar) takes Hint in its ExecuteAction.
+class THintAction : public TCustomAction {
 public:
     using TCustomAction::TCustomAction;
 };

@@ -2,6 +2,7 @@
 #include <unordered_map>
 
 #include "platform/core/Thread.h"
+#include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
 
@@ -210,9 +211,25 @@ void TApplication::SetShowHint(bool Value) {
 void TApplication::SetHint(const String& Value) {
     if (FHint == Value) return;
     FHint = Value;
+    bool Handled = bool(OnHint);
     if (OnHint) OnHint(this);
-    for (TApplicationEvents* E : std::vector<TApplicationEvents*>(FEvents))
-        if (E->OnHint) E->OnHint(this);
+    for (TApplicationEvents* E : std::vector<TApplicationEvents*>(FEvents)) {
+        if (!E->OnHint) continue;
+        E->OnHint(this);
+        Handled = true;
+    }
+    if (Handled) return;
+    THintAction Action(nullptr);
+    Action.SetHint(Value);
+    Action.Execute();
+}
+
+bool TApplication::DispatchAction(TBasicAction* Action) {
+    const auto Offer = [Action](TCustomForm* Form) {
+        return Form && Form->Perform(CM_ACTIONEXECUTE, 0, reinterpret_cast<LPARAM>(Action)) == 1;
+    };
+    TCustomForm* Form = Screen->ActiveForm();
+    return Offer(Form) || (FMainForm != Form && Offer(FMainForm));
 }
 
 // The control whose hint shows for the mouse over Control: it or the nearest parent that shows hints.

@@ -420,6 +420,12 @@ void TControl::InitiateAction() {
     if (FActionLink) FActionLink->Update();
 }
 
+bool TControl::ExecuteAction(TBasicAction* Action) {
+    if (!Action->HandlesTarget(this)) return false;
+    Action->ExecuteTarget(this);
+    return true;
+}
+
 void TControl::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
     if (Operation == TOperation::opRemove && FPopupMenu && AComponent == FPopupMenu) FPopupMenu = nullptr;

@@ -360,6 +360,8 @@ public:
     void SetHelpContext(THelpContext Value) { FHelpContext = Value; }
     // Lets the action update itself (OnUpdate), as the application does when idle.
     void InitiateAction();
+    // Offered an action that found no handler of its own; true when the control carried it out.
+    virtual bool ExecuteAction(TBasicAction* Action);
     TDragMode DragMode() const { return FDragMode; }
     void SetDragMode(TDragMode Value) { FDragMode = Value; }
     TCursor DragCursor() const { return FDragCursor; }

@@ -272,6 +272,7 @@ void TCustomForm::Dispatch(TMessage& Message) {
         case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
         case CM_DIALOGKEY: CMDialogKey(Message); break;
         case CM_RELEASE: CMRelease(Message); break;
+        case CM_ACTIONEXECUTE: CMActionExecute(Message); break;
         case CM_ACTIVATE: Activate(); break;
         case CM_DEACTIVATE: Deactivate(); break;
         case WM_COMMAND:
@@ -300,6 +301,23 @@ void TCustomForm::WMActivate(TMessage& Message) {
 }
 
 void TCustomForm::WMClose(TMessage&) { Close(); }
+
+// The focused control first, then the form, then every visible control of a showing container.
+void TCustomForm::CMActionExecute(TMessage& Message) {
+    if (!Showing()) return;
+    auto* Action = reinterpret_cast<TBasicAction*>(Message.LParam);
+    const auto Execute = [Action](TControl* C) { return C && C->ExecuteAction(Action); };
+    const std::function<bool(TWinControl*)> Traverse = [&](TWinControl* Container) {
+        if (!Container->Showing()) return false;
+        for (Integer I = 0; I < Container->ControlCount(); ++I) {
+            TControl* C = Container->Controls(I);
+            if ((C->Visible() && Execute(C)) || (dynamic_cast<TWinControl*>(C) && Traverse(static_cast<TWinControl*>(C))))
+                return true;
+        }
+        return false;
+    };
+    if (Execute(FActiveControl) || Execute(this) || Traverse(this)) Message.Result = 1;
+}
 
 void TCustomForm::WMGetMinMaxInfo(TMessage& Message) {
     DefaultHandler(Message);

@@ -141,6 +141,7 @@ protected:
     void CMShowingChanged(TMessage& Message);
     void CMDialogKey(TMessage& Message);
     void CMRelease(TMessage& Message);
+    void CMActionExecute(TMessage& Message);
 
 private:
     friend class TScreen;
@@ -251,6 +252,9 @@ public:
     void ShowException(const Exception& E);
     // A key the focused control and its form did not take as a shortcut goes to the main form.
     bool IsShortCut(const TMessage& Message);
+    // Offers an action to the active form's controls, then to the main form's (CM_ACTIONEXECUTE);
+    // true when a control executed it.
+    bool DispatchAction(TBasicAction* Action);
     // As the platform's MessageBox (MB_* flags, ID* result), on the active form.
     Integer MessageBox(const String& Text, const String& Caption, UINT Flags = MB_OK);
 
@@ -265,7 +269,8 @@ public:
     void SetHintHidePause(Integer Value) { FHintHidePause = Value; }
     TColor HintColor() const { return FHintColor; }
     void SetHintColor(TColor Value) { FHintColor = Value; }
-    // The long hint of the control under the mouse; setting it calls OnHint.
+    // The long hint of the control under the mouse; setting it calls OnHint, or without any
+    // OnHint executes a THintAction with it.
     const String& Hint() const { return FHint; }
     void SetHint(const String& Value);
     THintWindow* HintWindow() const { return FHintWindow.get(); }

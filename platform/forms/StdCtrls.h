@@ -295,6 +295,7 @@ private:
     bool FSelecting = false;
     bool FLayoutValid = false;
     std::vector<TLine> FLines;
+    Integer FWidestLine = -1;  // of the current layout; -1 until measured
     bool FCaretOn = true;
 };
 

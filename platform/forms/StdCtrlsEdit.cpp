@@ -580,7 +580,10 @@ void TCustomEdit::Paste() {
 // ---------------------------------------------------------------------------------------------
 // Layout
 
-void TCustomEdit::InvalidateLayout() { FLayoutValid = false; }
+void TCustomEdit::InvalidateLayout() {
+    FLayoutValid = false;
+    FWidestLine = -1;
+}
 
 TRect TCustomEdit::FormatRect() {
     if (FUserRect) return FUserFormatRect;
@@ -602,6 +605,18 @@ const std::vector<TCustomEdit::TLine>& TCustomEdit::Lines() {
     const Integer Len = Integer(FText.size());
     const Integer WrapWidth = FWordWrap && FMultiLine ? FormatRect().Width() : 0;
     TTextMeasure Measure(Font());
+    // Fit measures only a window a little wider than a line can hold, widened when all of it
+    // fits, so that a long paragraph costs time in proportion to its length.
+    TEXTMETRIC Metrics{};
+    GetTextMetrics(Measure.DC(), &Metrics);
+    const Integer Window = 2 * (WrapWidth / std::max<Integer>(1, Metrics.tmAveCharWidth) + 8);
+    const auto FitFrom = [&](Integer From, Integer End) {
+        for (Integer Count = std::min(End - From, Window);; Count = std::min(End - From, Count * 2)) {
+            while (From + Count < End && Count > 1 && IsContinuation(FText[size_t(From + Count)])) --Count;
+            const Integer Fit = Measure.Fit(FText.c_str() + From, Count, WrapWidth);
+            if (Fit < Count || From + Count >= End) return Fit;
+        }
+    };
     Integer Start = 0;
     while (true) {
         Integer End = Start;
@@ -610,7 +625,7 @@ const std::vector<TCustomEdit::TLine>& TCustomEdit::Lines() {
         // Word wrap breaks the hard line after the last blank that fits.
         Integer LineStart = Start;
         while (WrapWidth > 0 && LineStart < End) {
-            const Integer Fit = Measure.Fit(FText.c_str() + LineStart, End - LineStart, WrapWidth);
+            const Integer Fit = FitFrom(LineStart, End);
             if (LineStart + Fit >= End) break;
             Integer Break = LineStart + std::max(Fit, 1);
             Integer Blank = Break;
@@ -631,10 +646,8 @@ const std::vector<TCustomEdit::TLine>& TCustomEdit::Lines() {
 
 Integer TCustomEdit::LineOf(Integer Pos) {
     const auto& L = Lines();
-    Integer Result = 0;
-    for (Integer I = 0; I < Integer(L.size()); ++I)
-        if (L[size_t(I)].Start <= Pos) Result = I;
-    return Result;
+    const auto After = std::upper_bound(L.begin(), L.end(), Pos, [](Integer P, const TLine& Line) { return P < Line.Start; });
+    return After == L.begin() ? 0 : Integer(After - L.begin()) - 1;
 }
 
 // The width of the first Length bytes of a line as shown (password characters for a password).
@@ -697,10 +710,12 @@ void TCustomEdit::ScrollCaret() {
 
 Integer TCustomEdit::VisibleLines() { return std::max(1, FormatRect().Height() / std::max(1, LineHeight())); }
 
+// Measured once per layout: scrolling asks for it again and again.
 Integer TCustomEdit::WidestLine() {
+    if (FWidestLine >= 0 && FLayoutValid) return FWidestLine;
     Integer Widest = 0;
     for (Integer I = 0; I < Integer(Lines().size()); ++I) Widest = std::max(Widest, TextWidthOf(I, Lines()[size_t(I)].Length));
-    return Widest;
+    return FWidestLine = Widest;
 }
 
 // The bars stay while they cannot scroll, disabled, as the platform's edit keeps them.

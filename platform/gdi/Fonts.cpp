@@ -136,6 +136,7 @@ void BuildFont(TGdiFont& Font) {
     const LOGFONT& L = Font.Log;
     TGdiFontData& D = *Font.Data;
     D.Family = FamilyFor(L.lfFaceName);
+    D.SymbolFace = IsSymbolFace(L.lfFaceName);
     D.Description = pango_font_description_new();
     pango_font_description_set_family(D.Description, D.Family.c_str());
     pango_font_description_set_weight(D.Description, PangoWeight(L.lfWeight > 0 ? std::clamp<LONG>(L.lfWeight, 100, 1000) : FW_NORMAL));
@@ -204,14 +205,58 @@ std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
     return Extents;
 }
 
+// The extents of Source's bytes from those of Shown, the same characters in other encodings.
+std::vector<int> SourceExtents(const std::vector<int>& ShownExtents, const String& Source, const String& Shown) {
+    std::vector<int> Extents(Source.size());
+    const char* S = Source.c_str();
+    const char* T = Shown.c_str();
+    while (std::size_t(S - Source.c_str()) < Source.size() && std::size_t(T - Shown.c_str()) < Shown.size()) {
+        const char* Next = g_utf8_next_char(S);
+        for (const char* B = S; B < Next && std::size_t(B - Source.c_str()) < Source.size(); ++B)
+            Extents[std::size_t(B - Source.c_str())] = ShownExtents[std::size_t(T - Shown.c_str())];
+        S = Next;
+        T = g_utf8_next_char(T);
+    }
+    return Extents;
+}
+
+// Symbol's letters (0x41 to 0x7A) and the characters it shows for them.
+constexpr gunichar SymbolLetters[] = {
+    0x0391, 0x0392, 0x03A7, 0x0394, 0x0395, 0x03A6, 0x0393, 0x0397, 0x0399, 0x03D1, 0x039A, 0x039B, 0x039C,
+    0x039D, 0x039F, 0x03A0, 0x0398, 0x03A1, 0x03A3, 0x03A4, 0x03A5, 0x03C2, 0x03A9, 0x039E, 0x03A8, 0x0396,
+    '[',    0x2234, ']',    0x22A5, '_',    '`',    0x03B1, 0x03B2, 0x03C7, 0x03B4, 0x03B5, 0x03C6, 0x03B3,
+    0x03B7, 0x03B9, 0x03D5, 0x03BA, 0x03BB, 0x03BC, 0x03BD, 0x03BF, 0x03C0, 0x03B8, 0x03C1, 0x03C3, 0x03C4,
+    0x03C5, 0x03D6, 0x03C9, 0x03BE, 0x03C8, 0x03B6};
+
+gunichar SymbolCharacter(gunichar Code) {
+    if (Code >= 0xF020 && Code <= 0xF0FF) Code -= 0xF000;
+    if (Code >= 0x41 && Code <= 0x7A) return SymbolLetters[Code - 0x41];
+    if (Code == 0xB7) return 0x2022;
+    return Code;
+}
+
 }  // namespace
 
+bool IsSymbolFace(const String& Face) { return SameText(Face, "Symbol"); }
+
+String SymbolFaceText(const String& Text) {
+    String Out;
+    Out.reserve(Text.size() + Text.size() / 2);
+    const String Valid = ReplaceInvalidUTF8(Text);
+    for (const char* P = Valid.c_str(); *P; P = g_utf8_next_char(P)) {
+        char Utf8[6];
+        Out.append(Utf8, std::size_t(g_unichar_to_utf8(SymbolCharacter(g_utf8_get_char(P)), Utf8)));
+    }
+    return Out;
+}
+
 String GdiStandInFamily(const String& Face) {
+    // Symbol is a design of the Times family; its Greek and bullets are in Liberation Serif too.
     static const std::pair<const char*, const char*> Aliases[] = {
         {"Arial", "Liberation Sans"},          {"Tahoma", "Liberation Sans"},
         {"Segoe UI", "Liberation Sans"},       {"MS Sans Serif", "Liberation Sans"},
         {"Verdana", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"}};
+        {"Courier New", "Liberation Mono"},    {"Symbol", "Liberation Serif"}};
     for (auto [Windows, Ours] : Aliases)
         if (SameText(Face, Windows)) return Ours;
     return InstalledFamily(Face);
@@ -252,8 +297,10 @@ std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, boo
     pango_layout_set_font_description(S->Layout, D.Description);
     pango_layout_set_attributes(S->Layout, D.Attributes);
     const String Valid = ReplaceInvalidUTF8(Text);
-    pango_layout_set_text(S->Layout, Valid.data(), int(Valid.size()));
-    S->Extents = ByteExtents(S->Layout, Valid);
+    const String Shown = D.SymbolFace ? SymbolFaceText(Valid) : Valid;
+    pango_layout_set_text(S->Layout, Shown.data(), int(Shown.size()));
+    S->Extents = ByteExtents(S->Layout, Shown);
+    if (Shown.size() != Valid.size()) S->Extents = SourceExtents(S->Extents, Valid, Shown);
     S->Width = S->Extents.empty() ? 0 : S->Extents.back();
     D.Shaped.emplace(std::move(Key), S);
     return S;

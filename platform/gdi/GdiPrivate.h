@@ -121,6 +121,9 @@ template <typename H>
 H ToHandle(HGDIOBJ Object) { return reinterpret_cast<H>(Object); }
 
 HBITMAP StockBitmap();  // the 1x1 monochrome bitmap of a new memory DC
+
+// Gives the visual styles (platform/win/UxTheme.h) what they draw with; done with the first object.
+void InstallThemeRenderer();
 TGdiIcon* FindIcon(HICON Icon);
 
 // ---------------------------------------------------------------------------------------------
@@ -279,6 +282,7 @@ struct TGdiFontData {
     PangoAttrList* Attributes = nullptr;
     TEXTMETRIC Metrics;
     String Family;      // the installed family that stands in for the face name
+    bool SymbolFace = false;  // texts are in "Symbol"'s code points
     double Angle = 0;   // escapement in radians, counter-clockwise
     // Lines GDI draws itself, in whole pixels from the baseline (down for the underline, up for
     // the strike-out).

@@ -32,3 +32,9 @@ void GdiSetScreen(int Width, int Height, int PixelsPerInch);
 // The installed family that stands in for a Windows face name (Arial -> Liberation Sans, ...), or
 // the installed family of that name; empty when there is neither.
 String GdiStandInFamily(const String& Face);
+
+// "Symbol" keeps its glyphs at its own code points (its byte values, or those plus U+F000 as the
+// platform exposes them): letters stand for Greek, 0xB7 for the bullet. The text with those code
+// points turned into the Unicode characters they show; the same number of characters.
+bool IsSymbolFace(const String& Face);
+String SymbolFaceText(const String& Text);

@@ -11,7 +11,10 @@ struct TTable {
 };
 
 TTable& Table() {
-    static TTable* T = new TTable;  // outlives static objects that release handles at exit
+    static TTable* T = [] {
+        InstallThemeRenderer();  // anything themed draws on a DC, and a DC is an object
+        return new TTable;       // outlives static objects that release handles at exit
+    }();
     return *T;
 }
 

@@ -90,11 +90,18 @@ String PrefixedText(const String& Text, INT Prefix, std::vector<int>& Underlined
     return R;
 }
 
+// An underline or strike-out over the bytes [Start, End) of the shown text.
+struct TDecoration {
+    int Start, End;
+    bool StrikeOut;
+};
+
 struct TLaidOut {
     PangoLayout* Layout = nullptr;
     double X = 0, Y = 0;         // where the layout's origin goes
     GpRectF Box;                 // the padded bounding box
     INT Lines = 0, Fitted = 0;
+    std::vector<TDecoration> Decorations;  // drawn by us, on whole pixels
     ~TLaidOut() {
         if (Layout) g_object_unref(Layout);
     }
@@ -107,21 +114,16 @@ void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, const GpRectF& 
     double Em = EmPixels(Font), Pad = F.Typographic ? 0 : Em / 6;
     L.Layout = pango_layout_new(Smooth ? Contexts().Smooth : Contexts().Bilevel);
     std::vector<int> Underlined;
-    String Shown = ReplaceInvalidUTF8(PrefixedText(Text, F.Prefix, Underlined));
+    const String Source = IsSymbolFace(Font.Family.Name) ? SymbolFaceText(Text) : ReplaceInvalidUTF8(Text);
+    String Shown = PrefixedText(Source, F.Prefix, Underlined);
     pango_layout_set_text(L.Layout, Shown.c_str(), int(Shown.size()));
     PangoFontDescription* D = Description(Font.Family.Installed, Font.Style, Em);
     pango_layout_set_font_description(L.Layout, D);
     pango_font_description_free(D);
-    PangoAttrList* Attrs = pango_attr_list_new();
-    auto Add = [&](PangoAttribute* A, int Start, int End) {
-        A->start_index = Start, A->end_index = End;
-        pango_attr_list_insert(Attrs, A);
-    };
-    if (Font.Style & FontStyleUnderline) Add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), 0, int(Shown.size()));
-    if (Font.Style & FontStyleStrikeout) Add(pango_attr_strikethrough_new(1), 0, int(Shown.size()));
-    for (int At : Underlined) Add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), At, At + 1);
-    pango_layout_set_attributes(L.Layout, Attrs);
-    pango_attr_list_unref(Attrs);
+    const int End = int(Shown.size());
+    if (Font.Style & FontStyleUnderline) L.Decorations.push_back({0, End, false});
+    if (Font.Style & FontStyleStrikeout) L.Decorations.push_back({0, End, true});
+    for (int At : Underlined) L.Decorations.push_back({At, int(g_utf8_next_char(Shown.c_str() + At) - Shown.c_str()), false});
     if (!F.TabStops.empty()) {
         PangoTabArray* Tabs = pango_tab_array_new(int(F.TabStops.size()), TRUE);
         double At = F.FirstTabOffset;
@@ -194,6 +196,60 @@ void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, const GpRectF& 
     if (Rect.Height > 0) BoxH = std::min<double>(BoxH, Rect.Height);
     L.Box = {REAL(Left + Lx - Pad), REAL(Top), REAL(BoxW), REAL(BoxH)};
     if (Bounded) L.Box.X = REAL(std::max<double>(Rect.X, L.Box.X));
+}
+
+// A decoration bar, on whole device pixels (at least one high) unless the transformation turns it.
+void DecorationBar(cairo_t* Cr, double X0, double X1, double Top, double Thickness, bool Snap) {
+    cairo_matrix_t M;
+    cairo_get_matrix(Cr, &M);
+    if (!Snap || M.xy != 0 || M.yx != 0) {
+        cairo_rectangle(Cr, X0, Top, X1 - X0, Thickness);
+        return;
+    }
+    double Left = X0, Y0 = Top, Right = X1, Y1 = Top + Thickness;
+    cairo_user_to_device(Cr, &Left, &Y0);
+    cairo_user_to_device(Cr, &Right, &Y1);
+    if (Left > Right) std::swap(Left, Right);
+    if (Y0 > Y1) std::swap(Y0, Y1);
+    double Height = std::max(1.0, std::round(Y1 - Y0));
+    double Y = std::round((Y0 + Y1 - Height) / 2);
+    cairo_save(Cr);
+    cairo_identity_matrix(Cr);
+    cairo_rectangle(Cr, std::round(Left), Y, std::round(Right) - std::round(Left), Height);
+    cairo_restore(Cr);
+}
+
+// Adds the underlines and strike-outs of the kept lines to the current path. pango's own bars
+// sit at fractions of a pixel, where thin ones vanish or smear.
+void AddDecorations(cairo_t* Cr, const TLaidOut& L, bool Snap) {
+    if (L.Decorations.empty()) return;
+    PangoFontMetrics* M = pango_context_get_metrics(pango_layout_get_context(L.Layout),
+                                                    pango_layout_get_font_description(L.Layout), nullptr);
+    const double Under = double(pango_font_metrics_get_underline_position(M)) / PANGO_SCALE;
+    const double UnderThickness = double(pango_font_metrics_get_underline_thickness(M)) / PANGO_SCALE;
+    const double Strike = double(pango_font_metrics_get_strikethrough_position(M)) / PANGO_SCALE;
+    const double StrikeThickness = double(pango_font_metrics_get_strikethrough_thickness(M)) / PANGO_SCALE;
+    pango_font_metrics_unref(M);
+    PangoLayoutIter* It = pango_layout_get_iter(L.Layout);
+    for (int Index = 0; Index < L.Lines; ++Index) {
+        PangoLayoutLine* Line = pango_layout_iter_get_line_readonly(It);
+        const double Baseline = L.Y + double(pango_layout_iter_get_baseline(It)) / PANGO_SCALE;
+        for (const TDecoration& D : L.Decorations) {
+            // Ranges reaching past the line would run to the layout's edge.
+            int Start = std::max(D.Start, Line->start_index), End = std::min(D.End, Line->start_index + Line->length);
+            if (Start >= End) continue;
+            int* Ranges = nullptr;
+            int Count = 0;
+            pango_layout_line_get_x_ranges(Line, Start, End, &Ranges, &Count);
+            const double Top = Baseline - (D.StrikeOut ? Strike : Under);
+            for (int R = 0; R < Count; ++R)
+                DecorationBar(Cr, L.X + double(Ranges[2 * R]) / PANGO_SCALE, L.X + double(Ranges[2 * R + 1]) / PANGO_SCALE,
+                              Top, D.StrikeOut ? StrikeThickness : UnderThickness, Snap);
+            g_free(Ranges);
+        }
+        if (!pango_layout_iter_next_line(It)) break;
+    }
+    pango_layout_iter_free(It);
 }
 
 bool SmoothText(const GpGraphics* G) {
@@ -421,7 +477,10 @@ Status GdipDrawString(GpGraphics* Graphics, LPCSTR String, INT Length, const GpF
     TLaidOut L;
     LayOut(L, TextOf(String, Length), *Font, *LayoutRect, Format, SmoothText(Graphics));
     bool Clip = LayoutRect->Width > 0 && LayoutRect->Height > 0 && !(Format && (Format->Flags & StringFormatFlagsNoClip));
+    const bool Smooth = SmoothText(Graphics);
     return Paint(Graphics, [&](cairo_t* Cr) {
+        // Text follows the text-rendering hint, not the smoothing mode of shapes.
+        cairo_set_antialias(Cr, Smooth ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
         if (Clip) {
             cairo_rectangle(Cr, LayoutRect->X, LayoutRect->Y, LayoutRect->Width, LayoutRect->Height);
             cairo_clip(Cr);
@@ -442,6 +501,9 @@ Status GdipDrawString(GpGraphics* Graphics, LPCSTR String, INT Length, const GpF
             }
         } else
             pango_cairo_show_layout(Cr, L.Layout);
+        cairo_new_path(Cr);
+        AddDecorations(Cr, L, true);
+        cairo_fill(Cr);
     });
 }
 
@@ -474,8 +536,9 @@ Status GdipMeasureCharacterRanges(GpGraphics* Graphics, LPCSTR String, INT Lengt
         GP_CHECK(Range.First >= 0 && Range.Length >= 0 && Range.First + Range.Length <= Chars);
         GpRegion* Out = Regions[R];
         GdipSetEmpty(Out);
+        const char* Shown = pango_layout_get_text(L.Layout);  // a symbol face's characters are longer
         for (INT C = Range.First; C < Range.First + Range.Length; ++C) {
-            int Byte = int(g_utf8_offset_to_pointer(Text.c_str(), C) - Text.c_str());
+            int Byte = int(g_utf8_offset_to_pointer(Shown, C) - Shown);
             PangoRectangle Pos;
             pango_layout_index_to_pos(L.Layout, Byte, &Pos);
             GpRectF Box{REAL(L.X + double(std::min(Pos.x, Pos.x + Pos.width)) / PANGO_SCALE),
@@ -506,6 +569,7 @@ Status GdipAddPathString(GpPath* Path, LPCSTR String, INT Length, const GpFontFa
     cairo_t* Cr = cairo_create(S);
     cairo_move_to(Cr, L.X, L.Y);
     pango_cairo_layout_path(Cr, L.Layout);
+    AddDecorations(Cr, L, false);
     PathFromCairo(Cr, *Path);
     cairo_destroy(Cr);
     cairo_surface_destroy(S);

@@ -35,6 +35,8 @@ public:
     // Runs one command to its end; the reply text becomes the thread's last response info.
     CURLcode Perform(TCurlTransfer& Transfer);
     CURLcode RunCommand(const String& Url, const String& Command);
+    // Runs the commands in order; the first that fails stops the rest.
+    CURLcode RunCommands(const String& Url, const std::vector<String>& Commands);
 
     String Host;
     INTERNET_PORT Port;
@@ -139,9 +141,14 @@ CURLcode TFtpConnection::Perform(TCurlTransfer& Transfer) {
 }
 
 CURLcode TFtpConnection::RunCommand(const String& Url, const String& Command) {
+    return RunCommands(Url, Command.empty() ? std::vector<String>{} : std::vector<String>{Command});
+}
+
+CURLcode TFtpConnection::RunCommands(const String& Url, const std::vector<String>& Commands) {
     Prepare(Url);
     curl_easy_setopt(Easy, CURLOPT_NOBODY, 1L);
-    curl_slist* Quote = Command.empty() ? nullptr : curl_slist_append(nullptr, Command.c_str());
+    curl_slist* Quote = nullptr;
+    for (const String& Command : Commands) Quote = curl_slist_append(Quote, Command.c_str());
     curl_easy_setopt(Easy, CURLOPT_QUOTE, Quote);
     CURLcode Result;
     {
@@ -293,6 +300,15 @@ BOOL FtpDeleteFile(HINTERNET hConnect, LPCSTR lpszFileName) {
     if (!Connection || !CheckPath(lpszFileName)) return FALSE;
     CURLcode Result = Connection->RunCommand(Connection->BaseUrl() + "/",
                                              "DELE " + Connection->Resolve(lpszFileName));
+    return Result == CURLE_OK ? TRUE : FailWith(Result);
+}
+
+BOOL FtpRenameFile(HINTERNET hConnect, LPCSTR lpszExisting, LPCSTR lpszNew) {
+    TFtpConnection* Connection = FtpConnectionOf(hConnect);
+    if (!Connection || !CheckPath(lpszExisting) || !CheckPath(lpszNew)) return FALSE;
+    CURLcode Result = Connection->RunCommands(Connection->BaseUrl() + "/",
+                                              {"RNFR " + Connection->Resolve(lpszExisting),
+                                               "RNTO " + Connection->Resolve(lpszNew)});
     return Result == CURLE_OK ? TRUE : FailWith(Result);
 }
 

@@ -103,6 +103,9 @@ private:
     static size_t WriteCallback(char* Data, size_t Size, size_t Count, void* User);
     static size_t ReadCallback(char* Data, size_t Size, size_t Count, void* User);
     static size_t HeaderCallback(char* Data, size_t Size, size_t Count, void* User);
+    // An HTTP/1 body over TLS that only the connection's end delimits must end with the peer's
+    // close-notify; otherwise it may have been cut short.
+    bool EndedWithoutCloseNotify() const;
     template <typename Predicate>
     void Drive(Predicate Ready);
     void Resume();
@@ -120,6 +123,8 @@ private:
     size_t FIncomingStart = 0;
     std::vector<char> FOutgoing;
     size_t FOutgoingStart = 0;
+    Int64 FReceived = 0;
+    const void* FTls = nullptr;  // the TLS connection of the response, when there is one
 };
 
 // A handle that reads or writes data through its transfer: an FTP file or an HTTP request.

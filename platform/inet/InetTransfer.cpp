@@ -1,7 +1,35 @@
 // A libcurl transfer driven from the caller's reads and writes.
+#include <openssl/ssl.h>
+
+#include <mutex>
+#include <set>
+
 #include "platform/inet/InetPrivate.h"
 
 namespace {
+
+// The TLS connections whose peer sent close-notify. libcurl takes the end of such a connection for
+// the end of a body whether or not the peer closed it properly, so the alert is watched here.
+std::mutex ClosedLock;
+std::set<const SSL*> ClosedConnections;
+
+void WatchAlerts(const SSL* Connection, int Where, int Value) {
+    std::lock_guard Guard(ClosedLock);
+    if (Where & SSL_CB_HANDSHAKE_START)
+        ClosedConnections.erase(Connection);  // a new connection at the address of an old one
+    else if ((Where & SSL_CB_READ_ALERT) == SSL_CB_READ_ALERT && (Value & 0xFF) == SSL_AD_CLOSE_NOTIFY)
+        ClosedConnections.insert(Connection);
+}
+
+CURLcode WatchContext(CURL*, void* Context, void*) {
+    SSL_CTX_set_info_callback(static_cast<SSL_CTX*>(Context), WatchAlerts);
+    return CURLE_OK;
+}
+
+bool ReceivedCloseNotify(const void* Connection) {
+    std::lock_guard Guard(ClosedLock);
+    return ClosedConnections.erase(static_cast<const SSL*>(Connection)) > 0;
+}
 
 // Received data beyond this waits inside libcurl (paused) until the caller reads.
 constexpr size_t IncomingLimit = 1 << 20;
@@ -28,6 +56,7 @@ void TCurlTransfer::Start(bool Upload, bool Unbounded) {
     curl_easy_setopt(FEasy, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(FEasy, CURLOPT_HEADERFUNCTION, HeaderCallback);
     curl_easy_setopt(FEasy, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(FEasy, CURLOPT_SSL_CTX_FUNCTION, WatchContext);
     if (Upload) {
         curl_easy_setopt(FEasy, CURLOPT_READFUNCTION, ReadCallback);
         curl_easy_setopt(FEasy, CURLOPT_READDATA, this);
@@ -46,10 +75,20 @@ void TCurlTransfer::Drive(Predicate Ready) {
             if (Message->msg == CURLMSG_DONE && Message->easy_handle == FEasy) {
                 FDone = true;
                 FResult = Message->data.result;
+                if (FResult == CURLE_OK && EndedWithoutCloseNotify()) FResult = CURLE_PARTIAL_FILE;
             }
         if (FDone || Ready()) break;
         curl_multi_poll(FMulti, nullptr, 0, 100, nullptr);
     }
+}
+
+bool TCurlTransfer::EndedWithoutCloseNotify() const {
+    if (!FTls || FReceived == 0 || Headers.count("content-length")) return false;
+    const auto Encoding = Headers.find("transfer-encoding");
+    if (Encoding != Headers.end() && Encoding->second.find("chunked") != String::npos) return false;
+    long Version = 0;
+    curl_easy_getinfo(FEasy, CURLINFO_HTTP_VERSION, &Version);
+    return (Version == CURL_HTTP_VERSION_1_0 || Version == CURL_HTTP_VERSION_1_1) && !ReceivedCloseNotify(FTls);
 }
 
 void TCurlTransfer::Resume() {
@@ -107,6 +146,7 @@ size_t TCurlTransfer::WriteCallback(char* Data, size_t Size, size_t Count, void*
         Self->FPaused = true;
         return CURL_WRITEFUNC_PAUSE;
     }
+    Self->FReceived += Int64(Bytes);
     Self->FIncoming.insert(Self->FIncoming.end(), Data, Data + Bytes);
     return Bytes;
 }
@@ -136,6 +176,11 @@ size_t TCurlTransfer::HeaderCallback(char* Data, size_t Size, size_t Count, void
     String Line = TrimLineEnd(Data, Bytes);
     if (Line.rfind("HTTP/", 0) == 0) {
         Self->Headers.clear();
+        curl_tlssessioninfo* Tls = nullptr;
+        Self->FTls = curl_easy_getinfo(Self->FEasy, CURLINFO_TLS_SSL_PTR, &Tls) == CURLE_OK && Tls &&
+                             Tls->backend == CURLSSLBACKEND_OPENSSL
+                         ? Tls->internals
+                         : nullptr;
     } else if (auto Colon = Line.find(':'); Colon != String::npos) {
         String Name = Line.substr(0, Colon);
         std::transform(Name.begin(), Name.end(), Name.begin(), [](unsigned char C) { return std::tolower(C); });

@@ -138,6 +138,8 @@ BOOL FtpGetCurrentDirectory(HINTERNET hConnect, LPSTR lpszCurrentDirectory,
 BOOL FtpSetCurrentDirectory(HINTERNET hConnect, LPCSTR lpszDirectory);
 BOOL FtpCreateDirectory(HINTERNET hConnect, LPCSTR lpszDirectory);
 BOOL FtpDeleteFile(HINTERNET hConnect, LPCSTR lpszFileName);
+// Renames over an existing file, where the server allows it.
+BOOL FtpRenameFile(HINTERNET hConnect, LPCSTR lpszExisting, LPCSTR lpszNew);
 // Lists the entries matching a mask with '*' and '?' (case-sensitive); an empty mask lists all.
 HINTERNET FtpFindFirstFile(HINTERNET hConnect, LPCSTR lpszSearchFile, LPWIN32_FIND_DATA lpFindFileData,
                            DWORD dwFlags, DWORD_PTR dwContext);

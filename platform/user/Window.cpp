@@ -7,6 +7,7 @@
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/Menu.h"
 #include "platform/user/UserPrivate.h"
+#include "platform/win/UxTheme.h"
 
 TWnd::~TWnd() {
     if (Update) DeleteObject(Update);
@@ -16,8 +17,26 @@ TWnd::~TWnd() {
 
 namespace {
 
+// A change of the visual styles goes to every window, one of desktop composition to the
+// top-level windows.
+void AnnounceSystemChange(TSystemChange Change) {
+    std::vector<HWND> Windows;
+    auto Collect = [](HWND Wnd, LPARAM List) {
+        reinterpret_cast<std::vector<HWND>*>(List)->push_back(Wnd);
+        return TRUE;
+    };
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&Windows));
+    const bool Styles = Change == TSystemChange::VisualStyles;
+    for (size_t I = 0, Tops = Styles ? Windows.size() : 0; I < Tops; ++I)
+        EnumChildWindows(Windows[I], Collect, reinterpret_cast<LPARAM>(&Windows));
+    for (HWND Wnd : Windows) SendMessage(Wnd, Styles ? WM_THEMECHANGED : WM_DWMCOMPOSITIONCHANGED, 0, 0);
+}
+
 std::unordered_map<HWND, PWnd>& Table() {
-    static std::unordered_map<HWND, PWnd> Map;
+    static std::unordered_map<HWND, PWnd> Map = [] {
+        SetSystemChangeListener(AnnounceSystemChange);
+        return std::unordered_map<HWND, PWnd>();
+    }();
     return Map;
 }
 

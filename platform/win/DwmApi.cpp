@@ -25,8 +25,8 @@ HRESULT DwmIsCompositionEnabled(BOOL* pfEnabled) {
 
 }  // namespace
 
-bool& DesktopComposition() {
-    static bool Enabled = false;
+TSystemSwitch& DesktopComposition() {
+    static TSystemSwitch Enabled{TSystemChange::Composition};
     return Enabled;
 }
 

@@ -8,5 +8,6 @@ using TDwmDefWindowProc = BOOL (*)(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lP
 using TDwmExtendFrameIntoClientArea = HRESULT (*)(HWND hWnd, const MARGINS* pMarInset);
 using TDwmIsCompositionEnabled = HRESULT (*)(BOOL* pfEnabled);
 
-// The library's answer to DwmIsCompositionEnabled, for tests to change.
-bool& DesktopComposition();
+// The library's answer to DwmIsCompositionEnabled, for tests to change; top-level windows get
+// WM_DWMCOMPOSITIONCHANGED when it changes.
+TSystemSwitch& DesktopComposition();

@@ -61,7 +61,13 @@ void SetTwoPathError(const String& Source) {
         SetLastError(ERROR_PATH_NOT_FOUND);
 }
 
-// Opens or creates Path; Existed tells which.
+bool IsLink(const String& Path) {
+    struct stat Info {};
+    return ::lstat(Path.c_str(), &Info) == 0 && S_ISLNK(Info.st_mode);
+}
+
+// Opens or creates Path; Existed tells which. A link to nothing is neither created through nor
+// taken for a file: it fails as a missing file.
 int OpenAlways(const String& Path, int Flags, mode_t Mode, bool& Existed) {
     for (;;) {
         const int Fd = ::open(Path.c_str(), Flags | O_CREAT | O_EXCL, Mode);
@@ -70,7 +76,7 @@ int OpenAlways(const String& Path, int Flags, mode_t Mode, bool& Existed) {
             return Fd;
         }
         const int Existing = ::open(Path.c_str(), Flags);
-        if (Existing >= 0 || errno != ENOENT) {  // ENOENT: deleted in between, try again
+        if (Existing >= 0 || errno != ENOENT || IsLink(Path)) {  // ENOENT: deleted in between, try again
             Existed = true;
             return Existing;
         }
@@ -150,6 +156,8 @@ bool PlaceFile(const String& Temp, const String& Target, bool Replace) {
 
 String NativePath(const String& Path) { return NormalizePath(Path); }
 
+HANDLE FileHandleFromDescriptor(int Fd) { return RegisterKernelObject(std::make_unique<TFileObject>(Fd)); }
+
 HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode*/,
                    LPSECURITY_ATTRIBUTES /*lpSecurityAttributes*/, DWORD dwCreationDisposition,
                    DWORD dwFlagsAndAttributes, HANDLE /*hTemplateFile*/) {
@@ -187,7 +195,7 @@ HANDLE CreateFileA(LPCSTR lpFileName, DWORD dwDesiredAccess, DWORD /*dwShareMode
         return INVALID_HANDLE_VALUE;
     }
     AdviseAccessPattern(Fd, dwFlagsAndAttributes);
-    const HANDLE Handle = RegisterKernelObject(std::make_unique<TFileObject>(Fd));
+    const HANDLE Handle = FileHandleFromDescriptor(Fd);
     SetLastError(Existed ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
     return Handle;
 }

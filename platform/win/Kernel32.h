@@ -179,6 +179,9 @@ inline BOOL CopyFile(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, BOOL bFail
 
 // A path as Linux takes it: NormalizePath, so '\' becomes '/' and share paths map under UNCRoot().
 String NativePath(const String& Path);
+// A file handle that takes over an open descriptor, for callers that open files below a folder
+// descriptor themselves.
+HANDLE FileHandleFromDescriptor(int Fd);
 
 // ---------------------------------------------------------------------------------------------
 // Time: every call reads the installed clock (platform/win/Clock.h).

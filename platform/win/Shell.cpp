@@ -1,5 +1,7 @@
 #include "platform/win/Shell.h"
 
+#include "platform/win/ShellPrivate.h"
+
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,42 +17,41 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-String Environment(const char* Name) {
+String ShellEnvironment(const char* Name) {
     const char* Value = std::getenv(Name);
     return Value ? Value : "";
 }
 
-String HomeFolder() {
-    String Home = Environment("HOME");
+String ShellHomeFolder() {
+    String Home = ShellEnvironment("HOME");
     if (Home.empty())
         if (const passwd* User = getpwuid(getuid())) Home = User->pw_dir;
     return Home;
 }
 
-// An XDG base folder: the variable when it holds an absolute path, else the default under home.
-String BaseFolder(const char* Variable, const char* UnderHome) {
-    const String Value = Environment(Variable);
-    return (!Value.empty() && Value[0] == '/') ? Value : HomeFolder() + "/" + UnderHome;
+String XdgBaseFolder(const char* Variable, const char* UnderHome) {
+    const String Value = ShellEnvironment(Variable);
+    return (!Value.empty() && Value[0] == '/') ? Value : ShellHomeFolder() + "/" + UnderHome;
 }
+
+namespace {
 
 // A user folder (XDG_DOCUMENTS_DIR, ...): the environment, then user-dirs.dirs, then the default.
 String UserFolder(const char* Variable, const char* Default) {
-    String Value = Environment(Variable);
+    String Value = ShellEnvironment(Variable);
     if (Value.empty()) {
-        std::ifstream In(BaseFolder("XDG_CONFIG_HOME", ".config") + "/user-dirs.dirs");
+        std::ifstream In(XdgBaseFolder("XDG_CONFIG_HOME", ".config") + "/user-dirs.dirs");
         const String Prefix = String(Variable) + "=\"";
         for (String Line; std::getline(In, Line);)
             if (Line.starts_with(Prefix) && Line.size() > Prefix.size() && Line.back() == '"')
                 Value = Line.substr(Prefix.size(), Line.size() - Prefix.size() - 1);
-        if (Value.starts_with("$HOME")) Value = HomeFolder() + Value.substr(5);
+        if (Value.starts_with("$HOME")) Value = ShellHomeFolder() + Value.substr(5);
     }
-    return (!Value.empty() && Value[0] == '/') ? Value : HomeFolder() + "/" + Default;
+    return (!Value.empty() && Value[0] == '/') ? Value : ShellHomeFolder() + "/" + Default;
 }
 
 String CommonDataFolder() {
-    const String Dirs = Environment("XDG_DATA_DIRS");
+    const String Dirs = ShellEnvironment("XDG_DATA_DIRS");
     const String First = Dirs.substr(0, Dirs.find(':'));
     return (!First.empty() && First[0] == '/') ? First : "/usr/local/share";
 }
@@ -144,8 +145,8 @@ String GetSpecialFolder(int Csidl, bool Create) {
     case CSIDL_DESKTOP:
     case CSIDL_DESKTOPDIRECTORY: Folder = UserFolder("XDG_DESKTOP_DIR", "Desktop"); break;
     case CSIDL_PERSONAL: Folder = UserFolder("XDG_DOCUMENTS_DIR", "Documents"); break;
-    case CSIDL_APPDATA: Folder = BaseFolder("XDG_CONFIG_HOME", ".config"); break;
-    case CSIDL_LOCAL_APPDATA: Folder = BaseFolder("XDG_DATA_HOME", ".local/share"); break;
+    case CSIDL_APPDATA: Folder = XdgBaseFolder("XDG_CONFIG_HOME", ".config"); break;
+    case CSIDL_LOCAL_APPDATA: Folder = XdgBaseFolder("XDG_DATA_HOME", ".local/share"); break;
     case CSIDL_COMMON_APPDATA: Folder = CommonDataFolder(); break;
     case CSIDL_PROGRAM_FILES: Folder = "/opt"; break;
     case CSIDL_WINDOWS: Folder = "/usr"; break;
@@ -174,7 +175,7 @@ HRESULT SHGetFolderPath(HWND, int Csidl, HANDLE, DWORD, String& Path) {
 }
 
 DWORD GetTempPath(String& Buffer) {
-    const String Folder = Environment("TMPDIR");
+    const String Folder = ShellEnvironment("TMPDIR");
     return Answer(Buffer, WithoutTrailingSlash(Folder.empty() || Folder[0] != '/' ? "/tmp" : Folder) + "/");
 }
 

@@ -116,3 +116,27 @@ PIDLIST_ABSOLUTE SHBrowseForFolder(BROWSEINFO* lpbi);
 // The folder's path; FALSE for an empty list.
 BOOL SHGetPathFromIDList(PCIDLIST_ABSOLUTE pidl, String& Path);
 void ILFree(PIDLIST_ABSOLUTE pidl);
+
+// ---------------------------------------------------------------------------------------------
+// File information and the system image lists
+
+inline constexpr UINT SHGFI_LARGEICON = 0x0, SHGFI_SMALLICON = 0x1, SHGFI_OPENICON = 0x2,
+                      SHGFI_USEFILEATTRIBUTES = 0x10, SHGFI_ICON = 0x100, SHGFI_DISPLAYNAME = 0x200,
+                      SHGFI_TYPENAME = 0x400, SHGFI_SYSICONINDEX = 0x4000;
+
+struct SHFILEINFO {
+    HICON hIcon = nullptr;   // SHGFI_ICON: the caller destroys it
+    int iIcon = 0;           // SHGFI_SYSICONINDEX: the icon's index in the system image lists
+    DWORD dwAttributes = 0;
+    char szDisplayName[260] = {};
+    char szTypeName[80] = {};
+};
+
+// What the shell shows for a file or folder (made with the framework's image lists in
+// platform/forms), from the desktop's MIME database and icon theme (ShellIcons.h). With
+// SHGFI_USEFILEATTRIBUTES the path need not exist: dwFileAttributes tells whether it is a folder
+// (FILE_ATTRIBUTE_DIRECTORY) and the name gives its type; otherwise a path that does not exist
+// fails. SHGFI_SYSICONINDEX answers the system image list (small with SHGFI_SMALLICON, else large:
+// 16 and 32 pixels) as an HIMAGELIST, also for an empty path; anything else answers nonzero on
+// success. 0 when the path fails or cbFileInfo is too small.
+DWORD_PTR SHGetFileInfo(LPCSTR pszPath, DWORD dwFileAttributes, SHFILEINFO* psfi, UINT cbFileInfo, UINT uFlags);

@@ -133,7 +133,7 @@ TEST_F(BuildTest, CancelDuringTheTransferUploadsNoControlFileAndWritesNoLog) {
     EXPECT_FALSE(Files.Exists("build.log"));
 }
 
-TEST_F(BuildTest, FailedNewCopyStopsTheBuildBeforeAnyUpload) {
+TEST_F(BuildTest, UnreadableApplicationFileFailsTheCheckBeforeAnyCopy) {
     // An application file that exists but cannot be read, not even by root.
     Files.Write("a.txt", "a");
     Files.Write("p.SWProj", "[application]\r\ncomps=mem_NEW \r\n\r\n[upload]\r\nunc=1\r\nuncdir=" +
@@ -142,10 +142,10 @@ TEST_F(BuildTest, FailedNewCopyStopsTheBuildBeforeAnyUpload) {
                                 "\r\nupdate=4\r\n\r\n[file1]\r\nurl=/proc/self/mem\r\nincludeappcomps=1\r\nupdate=4\r\n");
     Form->BuildFromConsole(Files.File("p.SWProj"), Files.File("build.log"));
 
-    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boUploadFailed) << Form->Memo2->Lines()->Text();
-    EXPECT_EQ(Form->Label22->Caption(), "Project Failed");
+    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCheckFailed) << Form->Memo2->Lines()->Text();
+    EXPECT_NE(Form->Memo2->Lines()->Text().find("/proc/self/mem\r\ncannot be read"), std::string::npos);
     EXPECT_FALSE(Upload.Exists("release"));
-    EXPECT_NE(Files.Read("build.log").find("Cannot copy /proc/self/mem to "), std::string::npos);
+    EXPECT_EQ(Form->Memo3->Lines()->Text().find("Copying"), std::string::npos);
 }
 
 }  // namespace

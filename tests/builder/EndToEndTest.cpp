@@ -116,13 +116,18 @@ TEST_F(EndToEndTest, ConsoleBuildToAnFtpServer) {
 
     CheckRelease(Server.Root() + "/pub/app", "HTTP://updates.example.org/app/");
     CheckProjectFolderUntouched();
-    // The control file travels after everything it names, its signature just before it.
-    std::vector<std::string> Stored;
-    for (const std::string& Command : Server.CommandLog())
+    // Every file arrives under a temporary name and takes its own when complete; the control file
+    // takes its name after everything it names, its signature just before it.
+    std::vector<std::string> Stored, Placed;
+    for (const std::string& Command : Server.CommandLog()) {
         if (Command.rfind("STOR ", 0) == 0) Stored.push_back(Command.substr(5));
-    ASSERT_GE(Stored.size(), 2u);
-    EXPECT_EQ(Stored[Stored.size() - 2], "project.INF.sig");
-    EXPECT_EQ(Stored.back(), "project.INF");
+        if (Command.rfind("RNTO ", 0) == 0) Placed.push_back(Command.substr(Command.rfind('/') + 1));
+    }
+    ASSERT_GE(Placed.size(), 2u);
+    EXPECT_EQ(Stored.size(), Placed.size());
+    for (const std::string& Name : Stored) EXPECT_TRUE(Name.size() > 5 && Name.substr(Name.size() - 5) == ".part") << Name;
+    EXPECT_EQ(Placed[Placed.size() - 2], "project.INF.sig");
+    EXPECT_EQ(Placed.back(), "project.INF");
 }
 
 TEST_F(EndToEndTest, FailuresGiveTheirLinesLogAndExitCode) {
@@ -161,6 +166,41 @@ TEST_F(EndToEndTest, FailuresGiveTheirLinesLogAndExitCode) {
     }
 }
 
+TEST_F(EndToEndTest, HostileProjectsFailTheCheckBeforeAnyUpload) {
+    TFtpServerFixture Server;
+    Server.Start();
+    TTestProject Project = FtpProject(Server);
+    Project.SignKey.clear();
+    Project.Password = "secret";
+    const std::string Written = ReadFileText(WriteProject(Project));
+    const std::string Count = Written.substr(Written.find("count="), Written.find("\r\n", Written.find("count=")) -
+                                                                          Written.find("count="));
+    const auto WithCount = [&](const std::string& Value) {
+        std::string Text = Written;
+        Text.replace(Text.find(Count), Count.size(), "count=" + Value);
+        return Text;
+    };
+    const struct {
+        std::string Text;
+        int ExitCode;
+        std::string Line;  // in the error output
+    } Cases[] = {
+        {WithCount("abc"), ExitCheckFailed, "is not a number of files : abc"},
+        {WithCount("-2"), ExitCheckFailed, "is not a number of files : -2"},
+        {WithCount("2147483647"), ExitSuccess, ""},
+        {WithCount("7") + "[file6]\r\nurl=/proc/self/mem\r\n", ExitCheckFailed, "/proc/self/mem\r\ncannot be read"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Text.substr(Case.Text.find("count=")));
+        std::filesystem::remove_all(Server.Root() + "/pub");
+        Files.Write("hostile.SWProj", Case.Text);
+        std::string Output;
+        EXPECT_EQ(RunShipwright({"/C", Files.File("hostile.SWProj")}, Output), Case.ExitCode) << Output;
+        EXPECT_EQ(std::filesystem::exists(Server.Root() + "/pub"), Case.ExitCode == ExitSuccess);
+        EXPECT_NE(Temp.Read("shipwright.err").find(Case.Line), std::string::npos) << Temp.Read("shipwright.err");
+    }
+}
+
 TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     MakeSigningKey();
     TFtpServerFixture Ftp;
@@ -191,7 +231,7 @@ TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     setenv("NETUPDATE_TEST_APPLICATION_KEY", Keys.File("key.pub.pem").c_str(), 1);
     DWORD ProcessId = 0;
     const HANDLE Application =
-        StartProcess({std::string(SHIPWRIGHT_BINARY_DIR) + "/tests/distribution/tests_distribution"}, App.Path(),
+        StartProcess({std::string(SHIPWRIGHT_BINARY_DIR "/tests/distribution/tests_distribution")}, App.Path(),
                      &ProcessId);
     unsetenv("NETUPDATE_TEST_APPLICATION_URL");
     unsetenv("NETUPDATE_TEST_APPLICATION_KEY");

@@ -83,9 +83,32 @@ TEST_F(EntryTest, LogFileNamingTheProjectOrAnInputIsRefusedAndNothingIsOverwritt
         EXPECT_EQ(ReadFileText(Input), Before) << Input;
         EXPECT_FALSE(Upload.Exists("project.INF")) << Input;
     }
+    // A log that cannot be written is known before anything is built.
+    for (const String& Unwritable : {Temp.File("missing/build.log"), Temp.Path()}) {
+        String Output;
+        EXPECT_EQ(RunShipwright({"/C", Project, "/L", Unwritable}, Output), ExitBadOptions) << Unwritable;
+        EXPECT_NE(Temp.Read("shipwright.err").find("The log file " + Unwritable + " cannot be written"), std::string::npos)
+            << Temp.Read("shipwright.err");
+        EXPECT_FALSE(Upload.Exists("project.INF")) << Unwritable;
+    }
     String Output;
     EXPECT_EQ(RunShipwright({"/C", Project, "/L", Temp.File("build.log")}, Output), ExitSuccess);
     EXPECT_NE(ReadFileText(Temp.File("build.log")).find("Update uploaded"), std::string::npos);
+}
+
+TEST_F(EntryTest, WithoutADisplayTheWindowRoadSaysWhyAndEnds) {
+    std::vector<std::pair<std::string, std::string>> Saved;
+    for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "SHIPWRIGHT_DISPLAY"}) {
+        const char* Value = std::getenv(Name);
+        if (Value) Saved.emplace_back(Name, Value);
+        unsetenv(Name);
+    }
+    for (const std::vector<std::string>& Arguments : {std::vector<std::string>{"/X"}, {"foo"}, {}}) {
+        String Output;
+        EXPECT_EQ(RunShipwright(Arguments, Output), ExitBadOptions);
+        EXPECT_NE(Temp.Read("shipwright.err").find("no display is available"), std::string::npos);
+    }
+    for (const auto& [Name, Value] : Saved) setenv(Name.c_str(), Value.c_str(), 1);
 }
 
 TEST_F(EntryTest, ClosingAsksToSaveAnUnsavedProjectAndNoKeepsTheFile) {

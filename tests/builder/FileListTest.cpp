@@ -135,6 +135,23 @@ TEST_F(FileListTest, DroppedFilesBecomeEntriesAndOnlyAStringListIsTaken) {
     EXPECT_EQ(Form->filelist->Items()->Count(), 2);
 }
 
+TEST_F(FileListTest, AddedFilesShowTheirShellIcons) {
+    Answer({Choose({Made("readme.txt"), Made("photo.png")})});
+    ClickOn(Form->VazGlowButton1);
+    ASSERT_EQ(Form->filelist->Items()->Count(), 2);
+    for (Integer I = 0; I < 2; ++I) {
+        TGraphic* Icon = Form->filelist->Items()->Items(I)->GraphicLeft()->Graphic();
+        ASSERT_NE(Icon, nullptr) << Notes(I);
+        EXPECT_EQ(Icon->Width(), 32) << "the large icon";
+    }
+    TFileInfo Info;
+    GetFileInfo(Files.File("readme.txt"), Info);
+    EXPECT_EQ(Info.DisplayName, "readme.txt");
+    EXPECT_EQ(Info.TypeName, "Plain text document");
+    EXPECT_GE(Info.Image, 0);
+    DestroyIcon(Info.Icon);
+}
+
 TEST_F(FileListTest, ReleaseOverEmptySpaceDropsTheSelection) {
     AddEntry("a.txt", "a");
     ClickRow(0);

@@ -55,6 +55,15 @@ protected:
         return Path("a.cab");
     }
 
+    // Flips a byte near the end of the archive, inside its last data block.
+    void Damage(const String& Cab) {
+        std::fstream File(Cab, std::ios::in | std::ios::out | std::ios::binary);
+        File.seekg(-3, std::ios::end);
+        const char Byte = char(File.get() ^ 0x55);
+        File.seekp(-3, std::ios::end);
+        File.put(Byte);
+    }
+
     String Root;
 };
 
@@ -105,6 +114,43 @@ TEST_F(CabFdiTest, StoredNamesThatLeaveTheTargetAreRefusedAndTheRestExtracted) {
     for (const auto& Entry : fs::recursive_directory_iterator(Path("nest")))
         if (Entry.is_regular_file()) Written.push_back(Entry.path());
     EXPECT_EQ(Written, std::vector<String>{Path("nest/T/ok.txt")});
+}
+
+TEST_F(CabFdiTest, DamagedMemberLeavesTheInstalledFileAndNamesItself) {
+    String Cab = Pack({{"", "app.bin", String(5000, 'n')}});
+    Damage(Cab);
+    fs::create_directories(Path("T"));
+    std::ofstream(Path("T/app.bin")) << "installed";
+    String Failure;
+    EXPECT_EQ(ExtractCAB(Cab, Path("T"), &Failure), -1);
+    EXPECT_EQ(Read("T/app.bin"), "installed");
+    EXPECT_NE(Failure.find("app.bin: "), String::npos) << Failure;
+    EXPECT_EQ(std::distance(fs::directory_iterator(Path("T")), {}), 1);  // no temporary file stays
+}
+
+TEST_F(CabFdiTest, LinksBelowTheTargetAreReplacedOrRefusedNeverWrittenThrough) {
+    String Cab = Pack({{"", "app.bin", "new"}, {"linked", "x.txt", "evil"}});
+    fs::create_directories(Path("T"));
+    fs::create_directories(Path("outside"));
+    std::ofstream(Path("outside/app.bin")) << "outside";
+    fs::create_symlink(Path("outside/app.bin"), Path("T/app.bin"));
+    fs::create_directory_symlink(Path("outside"), Path("T/linked"));
+    String Failure;
+    EXPECT_EQ(ExtractCAB(Cab, Path("T"), &Failure), -1);
+    EXPECT_EQ(Read("outside/app.bin"), "outside");
+    EXPECT_FALSE(fs::exists(Path("outside/x.txt")));
+    EXPECT_FALSE(fs::is_symlink(Path("T/app.bin")));
+    EXPECT_EQ(Read("T/app.bin"), "new");
+    EXPECT_NE(Failure.find("linked\\x.txt: the folder linked is a link"), String::npos) << Failure;
+}
+
+TEST_F(CabFdiTest, ControlCharactersInNamesAreRefused) {
+    String Cab = Pack({{"", "ok.txt", "fine"}, {"bad\x07", "bell.txt", "evil"}, {"tab\t", "tab.txt", "evil"}});
+    String Failure;
+    EXPECT_EQ(ExtractCAB(Cab, Path("T"), &Failure), -1);
+    EXPECT_EQ(Read("T/ok.txt"), "fine");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Path("T")), {}), 1);
+    EXPECT_NE(Failure.find("unsafe name refused"), String::npos) << Failure;
 }
 
 }  // namespace

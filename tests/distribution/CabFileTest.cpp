@@ -373,8 +373,8 @@ TEST_F(CabFileTest, AddFilesWalksMatchingFoldersAndAddRelFolderTakesFilesOnly) {
 
 TEST_F(CabFileTest, StoredNamesThatLeaveTheTargetAreRefusedAndTheRestExtracted) {
     AddSource("ok.txt", "fine");
-    const char* Hostile[] = {"..", "\\abs", "C:", "\\\\server\\share", "sub\\..\\.."};
-    for (int I = 0; I < 5; ++I) AddSource("evil" + std::to_string(I) + ".txt", "evil", Hostile[I]);
+    const char* Hostile[] = {"..", "\\abs", "C:", "\\\\server\\share", "sub\\..\\..", "ctl\x01"};
+    for (int I = 0; I < 6; ++I) AddSource("evil" + std::to_string(I) + ".txt", "evil", Hostile[I]);
     ASSERT_TRUE(Cab.Compress());
     fs::create_directories(Path("nest/out"));
     Cab.SetTargetPath(Path("nest/out"));
@@ -385,6 +385,37 @@ TEST_F(CabFileTest, StoredNamesThatLeaveTheTargetAreRefusedAndTheRestExtracted) 
         if (Entry.is_regular_file()) Written.push_back(Entry.path());
     EXPECT_EQ(Written, std::vector<String>{Path("nest/out/ok.txt")});
     EXPECT_FALSE(fs::exists("/abs/evil1.txt"));
+}
+
+TEST_F(CabFileTest, DamagedMemberLeavesTheInstalledFile) {
+    AddSource("app.bin", String(5000, 'n'));
+    ASSERT_TRUE(Cab.Compress());
+    {
+        std::fstream File(Path("out.cab"), std::ios::in | std::ios::out | std::ios::binary);
+        File.seekp(-3, std::ios::end);
+        File.put('\x55');
+    }
+    WriteAll(Path("out/app.bin"), "installed");
+    Cab.SetTargetPath(Path("out"));
+    EXPECT_FALSE(Cab.ExtractAll());
+    EXPECT_EQ(ReadAll(Path("out/app.bin")), "installed");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Path("out")), {}), 1);
+}
+
+TEST_F(CabFileTest, LinksBelowTheTargetAreReplacedOrRefusedNeverWrittenThrough) {
+    AddSource("app.bin", "new");
+    AddSource("x.txt", "evil", "linked");
+    ASSERT_TRUE(Cab.Compress());
+    WriteAll(Path("outside/app.bin"), "outside");
+    fs::create_directories(Path("out"));
+    fs::create_symlink(Path("outside/app.bin"), Path("out/app.bin"));
+    fs::create_directory_symlink(Path("outside"), Path("out/linked"));
+    Cab.SetTargetPath(Path("out"));
+    EXPECT_FALSE(Cab.ExtractAll());
+    EXPECT_EQ(ReadAll(Path("outside/app.bin")), "outside");
+    EXPECT_FALSE(fs::exists(Path("outside/x.txt")));
+    EXPECT_FALSE(fs::is_symlink(Path("out/app.bin")));
+    EXPECT_EQ(ReadAll(Path("out/app.bin")), "new");
 }
 
 }  // namespace

@@ -172,6 +172,31 @@ TEST_F(NetCopyFtpTest, CancelInTheMiddleKeepsTheOldTargetAndStopsTheRun) {
     EXPECT_EQ(Files, 1);  // no temporary file left behind
 }
 
+TEST_F(NetCopyFtpTest, UploadReplacesTheLiveFileOnlyWhenComplete) {
+    Server.Folder().Write("pub/update.inf", "live");
+    Local.Write("update.inf", TestPattern(2 << 20));
+    TNetCopyItem* Item = Run.AddFtpItem(wpFtpUpload, Server);
+    Item->SetURL(Local.File("update.inf"));
+    Item->SetTargetDir("pub");
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal Done) {
+        if (Done > 100000) Run.Copy->CancelCopy();
+    };
+    Run.Copy->Execute();
+    EXPECT_FALSE(Item->Success());
+    EXPECT_EQ(Server.Folder().Read("pub/update.inf"), "live");
+    EXPECT_FALSE(Server.Folder().Exists("pub/update.inf.part"));
+
+    Run.Copy->OnCopyProgress = nullptr;
+    Run.Copy->Execute();
+    EXPECT_TRUE(Item->Success());
+    EXPECT_EQ(Server.Folder().Read("pub/update.inf"), TestPattern(2 << 20));
+    const std::vector<std::string> Log = Server.CommandLog();
+    const auto Stored = std::find(Log.rbegin(), Log.rend(), "STOR update.inf.part");
+    ASSERT_NE(Stored, Log.rend());
+    EXPECT_EQ(*(Stored - 1), "RNFR /pub/update.inf.part");
+    EXPECT_EQ(*(Stored - 2), "RNTO /pub/update.inf");
+}
+
 TEST_F(NetCopyFtpTest, MultiFileTransfersMoveEveryMatchingFile) {
     Server.Folder().Write("files/a.zip", "A");
     Server.Folder().Write("files/b.zip", "B");

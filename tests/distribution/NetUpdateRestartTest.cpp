@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
 #include <sstream>
 
 #include "platform/rtl/FileUtils.h"
@@ -106,6 +107,11 @@ TEST_F(NetUpdateRestartTest, ApplicationIsReplacedAndStartedAgain) {
     EXPECT_EQ(App.Read("readme.txt"), "from the cabinet");
     EXPECT_EQ(App.Read("data/plain.txt"), "plain");
     EXPECT_FALSE(App.Exists("old.txt"));
+    // The hand-over folder went with the restart program, the new file and the cabinet in it.
+    std::vector<std::string> Left;
+    for (const auto& Entry : std::filesystem::directory_iterator(Temp.Path())) Left.push_back(Entry.path().filename());
+    EXPECT_TRUE(std::none_of(Left.begin(), Left.end(), [](const std::string& Name) { return Name.rfind("NetUpdate.", 0) == 0; }))
+        << testing::PrintToString(Left);
 
     const std::vector<std::string> Log = LogLines(Docs.Read("NUPDATE.LOG"));
     for (const std::string& Line : {
@@ -123,6 +129,9 @@ TEST_F(NetUpdateRestartTest, ApplicationIsReplacedAndStartedAgain) {
              std::string("UPD has EXE restarted"),
          })
         EXPECT_TRUE(Contains(Log, Line)) << Line;
+    EXPECT_TRUE(std::any_of(Log.begin(), Log.end(), [](const std::string& Line) {
+        return Line.rfind("UPD removed ", 0) == 0 && Line.find("/NetUpdate.") != std::string::npos;
+    }));
     EXPECT_TRUE(std::any_of(Log.begin(), Log.end(), [](const std::string& Line) {
         return Line.rfind("UPD waited from ", 0) == 0 && Line.find(" for application close") != std::string::npos;
     }));

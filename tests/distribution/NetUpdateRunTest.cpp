@@ -1,5 +1,8 @@
 // TNetUpdate: whole update runs against loopback servers: downloads, checks of downloaded code,
 // unpacking, questions, records of the last update, threaded runs and the posted report.
+#include <filesystem>
+
+#include "distribution/cabfiles.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/RegistryClass.h"
 #include "platform/win/Resources.h"
@@ -48,6 +51,23 @@ protected:
         EXPECT_EQ(RunProgram({"/usr/bin/gcab", "-c", "-n", Work.File("packed.cab"), Work.File(Name)}), 0);
         return Work.Read("packed.cab");
     }
+    // A cabinet of (stored folder, name, content) members, packed by our own writer so that
+    // hostile names can be stored; Damaged flips a byte of its last data block.
+    std::string OwnCabinet(const std::vector<std::array<std::string, 3>>& Members, bool Damaged = false) {
+        const TTempFolder Work;
+        TCABFile Cab(nullptr);
+        for (const auto& [Folder, Name, Content] : Members) {
+            Work.Write(Name, Content);
+            TCABFileEntry* Entry = Cab.CABFileContents()->Add();
+            Entry->SetName(Work.File(Name));
+            Entry->SetRelPath(Folder);
+        }
+        Cab.SetCABFile(Work.File("packed.cab"));
+        EXPECT_TRUE(Cab.Compress());
+        std::string Bytes = Work.Read("packed.cab");
+        if (Damaged) Bytes[Bytes.size() - 3] ^= 0x55;
+        return Bytes;
+    }
     std::string Target(const std::string& Folder) { return "targetdir=" + App.File(Folder) + "\r\n"; }
 
     TSigningKey Key;
@@ -81,14 +101,27 @@ TEST_F(NetUpdateRunTest, SignedUpdateIsDownloadedCheckedAndUnpacked) {
 }
 
 TEST_F(NetUpdateRunTest, DownloadsThatDoNotMatchTheControlFileAreRefused) {
+    const std::string Mismatch = "Downloaded file does not match the update control file : ";
     const struct {
         const char* Name;
         std::string Keys;
+        std::string Status;
     } Cases[] = {
-        {"wronghash", "sha256=" + SHA256Hex("other") + "\r\n"},
-        {"nohash", "sha256=\r\n"},
-        {"wrongsize", "filesize=4\r\n"},
+        {"wronghash", "sha256=" + SHA256Hex("other") + "\r\n", Mismatch},
+        {"nohash", "sha256=\r\n", "Plain HTTP download without a SHA-256 from a trusted control file refused : "},
+        {"wrongsize", "filesize=4\r\n", Mismatch},
     };
+    // Without a key, one hashed entry makes a hash required of every entry.
+    App.Write("data/file.txt", "old");
+    Update->SetAllowUnverifiedUpdates(true);
+    Update->SetURL(Serve("mixed/update.inf", ControlFile("mixed", {{"hashed.txt", "h", Target("data")},
+                                                                   {"file.txt", "new", Target("data") + "sha256=\r\n"}})));
+    Update->DoUpdate(false);
+    EXPECT_EQ(App.Read("data/hashed.txt"), "h");
+    EXPECT_EQ(App.Read("data/file.txt"), "old");
+    EXPECT_FALSE(Succeeded);
+    Update->SetAllowUnverifiedUpdates(false);
+
     Update->SetPublicKey(Key.PublicPEM());
     for (const auto& Case : Cases) {
         App.Write("data/file.txt", "old");
@@ -102,7 +135,7 @@ TEST_F(NetUpdateRunTest, DownloadsThatDoNotMatchTheControlFileAreRefused) {
         Update->DoUpdate(false);
         EXPECT_EQ(App.Read("data/file.txt"), "old") << Case.Name;
         EXPECT_FALSE(Succeeded) << Case.Name;
-        EXPECT_TRUE(HasStatusStarting("Downloaded file does not match the update control file : ")) << Case.Name;
+        EXPECT_TRUE(HasStatusStarting(Case.Status)) << Case.Name;
         EXPECT_EQ(RegistryValue("LastDate"), "") << Case.Name;
         EXPECT_EQ(RegistryValue("LastURL"), "") << Case.Name;
     }
@@ -147,6 +180,46 @@ TEST_F(NetUpdateRunTest, DeclinedOrFailedDownloadsRecordNoUpdate) {
     EXPECT_TRUE(HasStatus("Http status : 404"));
     EXPECT_TRUE(HasStatus("Cannot download update file : " + Missing));
     EXPECT_EQ(RegistryValue("LastDate"), "");
+}
+
+TEST_F(NetUpdateRunTest, FailedOrPartlyRefusedExtractionFailsTheUpdate) {
+    const struct {
+        const char* Name;
+        std::string Cabinet;
+        std::string Why;
+    } Cases[] = {
+        {"damaged", OwnCabinet({{"", "app.bin", std::string(5000, 'n')}}, true), "app.bin: "},
+        {"refused", OwnCabinet({{"", "ok.txt", "fine"}, {"..", "up.txt", "evil"}}), "..\\up.txt: unsafe name refused"},
+    };
+    Update->SetPublicKey(Key.PublicPEM());
+    Update->SetExtractCAB(true);
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        App.Write("cab/app.bin", "installed");
+        Statuses.clear();
+        Succeeded = false;
+        const std::string Folder = std::string("extract-") + Case.Name;
+        Update->SetURL(ServeSigned(Folder + "/update.inf",
+                                   ControlFile(Folder, {{"myapp_NEW", "new program", ""},
+                                                        {"bundle.cab", Case.Cabinet, Target("cab") + "compressed=1\r\n"}},
+                                               "[update]\r\nunconditional=1\r\n[application]\r\nappupdate=1\r\n"
+                                               "appname=myapp\r\nappcomps=myapp_NEW\r\nsilentrestart=1\r\n"),
+                                   Key));
+        bool Restarted = false;
+        Update->OnAppRestart = [&](TObject*, bool& Allow) {
+            Restarted = true;
+            Allow = false;
+        };
+        Update->DoUpdate(false);
+        EXPECT_FALSE(Succeeded);
+        EXPECT_FALSE(Restarted);
+        EXPECT_EQ(App.Read("cab/app.bin"), "installed");
+        const auto Report = std::find_if(Statuses.begin(), Statuses.end(), [](const std::string& S) {
+            return S.rfind("Error decompressing CAB file : ", 0) == 0;
+        });
+        ASSERT_NE(Report, Statuses.end());
+        EXPECT_NE(Report->find(Case.Why), std::string::npos) << *Report;
+    }
 }
 
 TEST_F(NetUpdateRunTest, ShortOrEmptyDownloadsNeverReplaceAFile) {
@@ -270,7 +343,8 @@ TEST_F(NetUpdateRunTest, HttpsWithCheckedCertificatesNeedsNoKey) {
     Update->SetCertCheck(TNetUpdateCertCheck::ccDisable);
     Update->DoUpdate(false);
     EXPECT_FALSE(App.Exists("tls/file.txt"));
-    EXPECT_TRUE(HasStatus("Warning: certificate checking is disabled"));
+    EXPECT_TRUE(HasStatus("Certificate checking cannot be turned off: certificates are still checked"));
+    EXPECT_TRUE(HasStatus("Update refused, control file not verified : " + Secure.Url("/files/update.inf")));
 
     Update->SetCertCheck(TNetUpdateCertCheck::ccEnable);
     Update->DoUpdate(false);
@@ -295,6 +369,80 @@ TEST_F(NetUpdateRunTest, HttpsWithCheckedCertificatesNeedsNoKey) {
     EXPECT_TRUE(Update->ControlFileVerified());
     EXPECT_TRUE(HasStatus("Update address not accepted : http://127.0.0.1/u.inf"));
     EXPECT_EQ(RegistryValue("LastURL"), "");
+}
+
+TEST_F(NetUpdateRunTest, HttpsControlFilesMustArriveWholeAndCoverPlainDownloads) {
+    THttpServerFixture Secure;
+    Secure.Start(true);
+    InternetAddTrustedCertificates(Secure.CertificateFile());
+    const std::string Plain = Serve("plain/app.bin", "over plain http");
+    const auto Publish = [&](const std::string& Name, const std::string& Keys) {
+        Secure.Folder().Write(Name, "[update]\r\nunconditional=1\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" + Plain +
+                                        "\r\n" + Target("data") + Keys);
+    };
+    Publish("unhashed.inf", "");
+    Publish("hashed.inf", "sha256=" + SHA256Hex("over plain http") + "\r\n");
+    const struct {
+        std::string Address;
+        bool Installed;
+        std::string Status;
+    } Cases[] = {
+        {Secure.Url("/cut/hashed.inf"), false, "Update control file not found"},
+        {Secure.Url("/files/unhashed.inf"), false,
+         "Plain HTTP download without a SHA-256 from a trusted control file refused : " + Plain},
+        {Secure.Url("/nolength/hashed.inf"), true, "Finished processing update control file"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Address);
+        std::filesystem::remove_all(App.File("data"));
+        Statuses.clear();
+        Succeeded = false;
+        Update->SetURL(Case.Address);
+        Update->DoUpdate(false);
+        EXPECT_EQ(App.Exists("data/app.bin"), Case.Installed);
+        EXPECT_EQ(Succeeded, Case.Installed);
+        EXPECT_TRUE(HasStatus(Case.Status));
+    }
+}
+
+TEST_F(NetUpdateRunTest, OversizedTextsAreRefusedWhileDownloading) {
+    Update->SetAllowUnverifiedUpdates(true);
+    Update->SetMaxTextSize(1000);
+    const std::string News = Serve("limits/news.txt", std::string(1001, 'n'));
+    const std::string Small = ControlFile("limits", {{"file.txt", "new", Target("data")}}) + "[whatsnew]\r\nfile=" + News + "\r\n";
+    const std::string Large = Small + "[padding]\r\n; " + std::string(1000, 'x') + "\r\n";
+    Serve("limits/small.inf", Small);
+    Serve("limits/large.inf", Large);
+    const struct {
+        std::string Address;
+        std::string Refused;
+    } Cases[] = {
+        {Server->Url("/files/limits/large.inf"), Server->Url("/files/limits/large.inf")},
+        {Server->Url("/nolength/limits/large.inf"), Server->Url("/nolength/limits/large.inf")},
+        {Server->Url("/files/limits/small.inf"), News},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Address);
+        Statuses.clear();
+        UI.Calls.clear();
+        Update->SetURL(Case.Address);
+        Update->DoUpdate(false);
+        EXPECT_TRUE(HasStatus("Download larger than the size limit refused : " + Case.Refused + " (1000)"));
+        EXPECT_TRUE(UI.Calls.empty());
+    }
+    EXPECT_EQ(App.Read("data/file.txt"), "new");  // only the what's-new text was refused
+}
+
+TEST_F(NetUpdateRunTest, BadSignatureStopsBeforeTheFileIsRead) {
+    Update->SetPublicKey(Key.PublicPEM());
+    Serve("forged/update.inf.sig", Key.Sign("another text"));
+    Update->SetURL(Serve("forged/update.inf", ControlFile("forged", {{"file.txt", "new", Target("data")}})));
+    bool Read = false;
+    Update->OnSetAppParams = [&](TObject*, String&) { Read = true; };
+    Update->DoUpdate(false);
+    EXPECT_TRUE(HasStatus("Invalid signature in update control file"));
+    EXPECT_FALSE(Read);
+    EXPECT_FALSE(App.Exists("data/file.txt"));
 }
 
 TEST_F(NetUpdateRunTest, ThreadedUpdateShowsItsDialogsOnTheMainThread) {

@@ -91,6 +91,7 @@ TEST(ColorModelTest, DarkenColorRoundsHalvesToEven) {
     EXPECT_EQ(DarkenColor(0x0000FF, 20), 0x0000CC);
     EXPECT_EQ(DarkenColor(RGB(5, 15, 25), 50), TColor(RGB(2, 8, 12)));  // 2.5, 7.5, 12.5
     EXPECT_EQ(DarkenColor(RGB(200, 0, 0), -50), TColor(RGB(255, 0, 0)));
+    EXPECT_EQ(DarkenColor(RGB(200, 100, 1), 150), TColor(RGB(0, 0, 0))) << "beyond 100 % stays black";
 }
 
 TEST(ColorModelTest, Tones) {

@@ -4,6 +4,8 @@
 
 #include "graphics/GDIPPicture.h"
 #include "graphics/VazGDIP.h"
+#include "platform/forms/ExtCtrls.h"
+#include "platform/forms/Forms.h"
 #include "platform/gdi/GdiSurface.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/platform/gdiplus/GdiPlusTestCanvas.h"
@@ -261,6 +263,23 @@ TEST(LookFlags, DPIScaleIsExactlyOneAt96AndTheRatioOfMeasuredHeightsAbove) {
     EXPECT_EQ(GetCachedDPIScale(), Scale);
     CalcControlDPIScale(nullptr);
     EXPECT_EQ(GetCachedDPIScale(), 1.0f);
+}
+
+TEST(LookFlags, DPIScaleOfAControlFollowsItsFormsMonitorOnlyWhenTheFormIsScaled) {
+    // The monitor keeps the resolution the screen had when it was first measured (96); the
+    // screen's device context then reports 144.
+    ASSERT_EQ(Screen->PixelsPerInch(), 96);
+    TForm Form(nullptr);
+    auto* Child = new TPanel(&Form);
+    Child->SetParent(&Form);
+    GdiSetScreen(1024, 768, 144);
+    const Single Scaled = CalcControlDPIScale(Child);
+    Form.SetScaled(false);
+    const Single Unscaled = CalcControlDPIScale(Child);
+    GdiSetScreen(1024, 768, 96);
+    EXPECT_EQ(Scaled, 1.0f) << "the monitor's 96 pixels per inch";
+    EXPECT_NEAR(Unscaled, 1.5f, 0.15f) << "the screen's 144 pixels per inch";
+    CalcControlDPIScale(nullptr);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "graphics/GDIPProgress.h"
 #include "graphics/GDIPStatus.h"
 #include "tests/graphics/GDIPFillTestSurface.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -205,10 +204,9 @@ TEST(GDIPFillSheet, FillsAndPaintersWrittenToPng) {
                     Marker.get(), 0, 0, true, -1, "", TextRenderingHint::TextRenderingHintAntiAlias);
     }
 
-    TTempFolder Folder;
-    Sheet.Save(Folder.File("fills.png"));
-    EXPECT_GT(std::filesystem::file_size(Folder.File("fills.png")), 10000u);
-    Sheet.Save("/tmp/shipwright-fills.png");
+    const std::string File = SHIPWRIGHT_BINARY_DIR "/graphics-fills.png";
+    Sheet.Save(File);
+    EXPECT_GT(std::filesystem::file_size(File), 10000u);
 }
 
 }  // namespace

@@ -59,8 +59,12 @@ TEST_F(VazXPVSTest, EveryFamilyBindsTheLibraryOnceAndFreesIt) {
 
 TEST_F(VazXPVSTest, MissingEntryPointNamesTheUnitAndLine) {
     SetLibraryExportHidden("uxtheme.dll", "EnableTheming", true);
-    for (const TLoaderCase& C : Loaders)
+    for (const TLoaderCase& C : Loaders) {
         EXPECT_EQ(LoadError(C.Loader()), Format("Assertion failure (%s, line %d)", {C.Unit, C.LastLine}));
+        EXPECT_FALSE(C.Loader().Loaded()) << C.Unit << ": a failed binding is not loaded";
+        EXPECT_EQ(C.Loader().Procs().OpenThemeData, nullptr) << C.Unit;
+    }
+    EXPECT_EQ(LibraryLoadCount("uxtheme.dll"), 0) << "every failed binding gave its load back";
 
     RestoreLibraries();
     for (const TLoaderCase& C : Loaders) C.Loader().Unload();

@@ -39,6 +39,16 @@ protected:
         FGraphics->Flush();
         return O;
     }
+    void Clear() { FBitmap.Canvas()->FillRect(Rect(0, 0, 300, 200)); }
+    // The box of every pixel that is not white; empty when there is none.
+    TRect Ink() {
+        TRect R{300, 200, 0, 0};
+        for (Integer Y = 0; Y < 200; ++Y)
+            for (Integer X = 0; X < 300; ++X)
+                if (FBitmap.Canvas()->Pixels(X, Y) != clWhite)
+                    R = Rect(std::min(R.Left, X), std::min(R.Top, Y), std::max(R.Right, X + 1), std::max(R.Bottom, Y + 1));
+        return R;
+    }
     bool AnyPixel(TColor Color, const TRect& R) {
         for (Integer Y = R.Top; Y < R.Bottom; ++Y)
             for (Integer X = R.Left; X < R.Right; ++X)
@@ -144,6 +154,59 @@ TEST_F(HTMLDrawGDIP, DrawsContainerPicturesAndSurvivesHostileMarkup) {
             EXPECT_GE(Draw(Text, Mode, 3, 3).YSize, 0) << Text.substr(0, 40);
 }
 
+TEST_F(HTMLDrawGDIP, TaggedRunsAbutAsOneRunWould) {
+    // The same letters in one run and in five tagged runs (colour only) end at the same column.
+    Draw("abcdef,", TMode::Paint);
+    const Integer Plain = Ink().Right;
+    Clear();
+    Draw("<font color=\"#010101\">a</font>b<font color=\"#010101\">c</font>d<font color=\"#010101\">e</font>f,",
+         TMode::Paint);
+    EXPECT_NEAR(Ink().Right, Plain, 2);
+    Clear();
+    Draw("<b>bold</b>,", TMode::Paint);
+    const Integer Tagged = Ink().Right;
+    Clear();
+    Draw("<b>bold,</b>", TMode::Paint);
+    EXPECT_LE(Tagged, Ink().Right + 1) << "no gap before the comma";
+}
+
+TEST_F(HTMLDrawGDIP, SubscriptStaysInsideItsLine) {
+    FFont.SetSize(14);
+    const Integer LineHeight = Draw("H<sub>2</sub>O", TMode::Measure).YSize - 2;
+    Draw("H<sub>2</sub>O", TMode::Paint);
+    EXPECT_LE(Ink().Bottom, LineHeight);
+    Clear();
+    const Integer Super = Draw("E=mc<sup>2</sup>", TMode::Measure).YSize - 2;
+    Draw("E=mc<sup>2</sup>", TMode::Paint);
+    EXPECT_GE(Ink().Top, 0);
+    EXPECT_LE(Ink().Bottom, Super);
+}
+
+TEST_F(HTMLDrawGDIP, StrikeOutAndUnderlineShowAtSmallSizes) {
+    FFont.SetName("Arial");
+    for (const char* Text : {"<s>abcd</s>", "<u>abcd</u>"})
+        for (Integer Size : {8, 9, 10}) {
+            FFont.SetSize(Size);
+            Clear();
+            Draw(Text, TMode::Paint);
+            const TRect R = Ink();
+            bool Bar = false;
+            for (Integer Y = R.Top; Y < R.Bottom && !Bar; ++Y) {
+                Bar = true;
+                for (Integer X = R.Left + 1; X < R.Right - 1 && Bar; ++X) Bar = FBitmap.Canvas()->Pixels(X, Y) == clBlack;
+            }
+            EXPECT_TRUE(Bar) << Text << " at " << Size << " pt";
+        }
+}
+
+TEST_F(HTMLDrawGDIP, BulletIsABulletCharacter) {
+    Draw("<ul><li></ul>", TMode::Paint);
+    const TRect Bullet = Ink();
+    EXPECT_LT(Bullet.Right, 14);
+    EXPECT_GE(Bullet.Width(), 4) << "not a middle dot";
+    EXPECT_GE(Bullet.Height(), 4);
+}
+
 TEST_F(HTMLDrawGDIP, RichSampleRendersToPng) {
     const String Text =
         "<b>Smooth</b> item with <i>notes</i>, <u>underline</u> and <s>strike</s><br>"
@@ -155,5 +218,5 @@ TEST_F(HTMLDrawGDIP, RichSampleRendersToPng) {
     EXPECT_EQ(O.LinkCount, 1);
     TPngImage Out;
     Out.Assign(&FBitmap);
-    Out.SaveToFile(String(SHIPWRIGHT_BINARY_DIR) + "/markup-gdip-sample.png");
+    Out.SaveToFile(SHIPWRIGHT_BINARY_DIR "/markup-gdip-sample.png");
 }

@@ -46,6 +46,15 @@ protected:
         Canvas()->FillRect(Rect(0, 0, 400, 300));
     }
     Integer Gh() { return Canvas()->TextHeight("gh"); }
+    // The box of the pixels that are not white within Area.
+    TRect Ink(const TRect& Area) {
+        TRect R{Area.Right, Area.Bottom, Area.Left, Area.Top};
+        for (Integer Y = Area.Top; Y < Area.Bottom; ++Y)
+            for (Integer X = Area.Left; X < Area.Right; ++X)
+                if (Canvas()->Pixels(X, Y) != clWhite)
+                    R = Rect(std::min(R.Left, X), std::min(R.Top, Y), std::max(R.Right, X + 1), std::max(R.Bottom, Y + 1));
+        return R;
+    }
     Integer Width(const String& S) { return Canvas()->TextWidth(S); }
 
     TOutcome Draw(const String& Text, TRect R, TMode Mode, Integer X = -1, Integer Y = -1,
@@ -272,6 +281,29 @@ TEST_F(HTMLDraw, HostileMarkupIsContained) {
     }
 }
 
+TEST_F(HTMLDraw, ListMarksAreBulletsAndNumbersTheSizeOfTheText) {
+    Draw("<ul><li>x</ul>", Rect(0, 0, 400, 300), TMode::Paint);
+    const TRect Bullet = Ink(Rect(0, 0, 12, Gh()));
+    EXPECT_GE(Bullet.Width(), 4) << "a bullet, not a middle dot";
+    EXPECT_GE(Bullet.Height(), 4);
+
+    // The number "1." and the item's own text "1." side by side: the number is no larger.
+    Canvas()->Font()->SetHeight(-40);
+    Clear();
+    Draw("<ol><li>1.</ol>", Rect(0, 0, 400, 300), TMode::Paint);
+    std::vector<Integer> Columns;
+    for (Integer X = 0; X < 400; ++X)
+        if (Ink(Rect(X, 0, X + 1, Gh())).Width() > 0) Columns.push_back(X);
+    ASSERT_FALSE(Columns.empty());
+    size_t Split = 1;
+    while (Split < Columns.size() && Columns[Split] - Columns[Split - 1] < 6) ++Split;  // the space between
+    ASSERT_LT(Split, Columns.size());
+    const TRect Number = Ink(Rect(0, 0, Columns[Split - 1] + 1, Gh()));
+    const TRect Text = Ink(Rect(Columns[Split], 0, 400, Gh()));
+    EXPECT_LE(Number.Width(), Text.Width());
+    EXPECT_LE(Number.Height(), Text.Height());
+}
+
 TEST_F(HTMLDraw, RichSampleRendersToPng) {
     FPictures.Add("swatch", 24, 16, clTeal);
     const String Text =
@@ -290,5 +322,5 @@ TEST_F(HTMLDraw, RichSampleRendersToPng) {
     EXPECT_EQ(O.LinkCount, 1);
     TPngImage Png;
     Png.Assign(&FBitmap);
-    Png.SaveToFile(String(SHIPWRIGHT_BINARY_DIR) + "/markup-sample.png");
+    Png.SaveToFile(String(SHIPWRIGHT_BINARY_DIR "/markup-sample.png"));
 }

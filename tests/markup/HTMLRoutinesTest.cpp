@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "markup/HTMLDraw.h"
+#include "markup/HTMLDrawPrivate.h"
 
 TEST(MarkupColor, ReadsHexAndNames) {
     const struct {
@@ -41,6 +42,40 @@ TEST(MarkupEntities, NamedAndNumericFormsDecode) {
         {"a&#233;b&#65;", "a\xC3\xA9" "bA"},             {"&#&#66;", "&#B"},
     };
     for (const auto& C : Numeric) EXPECT_EQ(DecodeNumericEntities(C.Text), C.Expected) << C.Text;
+}
+
+TEST(MarkupScanner, NumbersAttributesAndRunEntitiesReadOneWayForBothRenderers) {
+    const struct {
+        const char* Value;
+        Integer Expected;
+        bool Valid;
+    } Numbers[] = {{"12\"", 12, true}, {"-5", -5, true}, {"99999999", MaxMarkupPixels, true},
+                   {"-99999999", -MaxMarkupPixels, true}, {" 7", 0, false}, {"+3", 0, false},
+                   {"-", 0, false}, {"", 0, false}};
+    for (const auto& N : Numbers) {
+        bool Valid = !N.Valid;
+        EXPECT_EQ(ReadMarkupInt(N.Value, &Valid), N.Expected) << N.Value;
+        EXPECT_EQ(Valid, N.Valid) << N.Value;
+    }
+
+    TMarkupTag Tag;
+    Tag.Assign("<a href=\"Page.HTM\" title=\"Tip\" x=\"unclosed>");
+    EXPECT_EQ(Tag.At(1), 'A');
+    EXPECT_EQ(Tag.At(99), '\0');
+    EXPECT_TRUE(Tag.Closed());
+    EXPECT_EQ(Tag.Attr("HREF"), "PAGE.HTM");
+    EXPECT_EQ(Tag.Attr("HREF", true), "Page.HTM");
+    EXPECT_EQ(Tag.Attr("TITLE"), "TIP");
+    EXPECT_EQ(Tag.Attr(" X"), "") << "an unclosed value is no value";
+    EXPECT_FALSE(Tag.Has("NAME"));
+    Tag.Assign("<font size=12>");
+    EXPECT_EQ(Tag.Attr("SIZE"), "") << "values stand in double quotes";
+
+    bool Replaced = false;
+    EXPECT_EQ(DecodeRunEntities("a&nbsp;&lt;b&gt;&LT;", &Replaced), "a <b>&LT;");
+    EXPECT_TRUE(Replaced);
+    EXPECT_EQ(DecodeRunEntities("plain", &Replaced), "plain");
+    EXPECT_FALSE(Replaced);
 }
 
 TEST(MarkupText, HashTagsAndLineBreaksUnwrap) {

@@ -3,6 +3,7 @@
 #include "markup/HTMLDraw.h"
 #include "markup/HTMLabel.h"
 #include "platform/forms/PngImage.h"
+#include "tests/platform/gdiplus/GifTestData.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -139,6 +140,36 @@ TEST(HTMLPicture, CountsAndStepsGifFrames) {
     for (int I = 0; I < 5; ++I) Steps.push_back(Gif.Step());
     EXPECT_EQ(Steps, (std::vector<bool>{false, false, true, true, true}));
     EXPECT_EQ(Gif.Frame(), 1) << "three advances from the first frame come round to it";
+}
+
+TEST(HTMLPicture, AnimatedGifShowsTheFrameItHasSteppedTo) {
+    TPictureContainer Container(nullptr);
+    TPictureItem* Item = Container.Items()->Add();
+    Item->SetName("anim");
+    auto* Gif = static_cast<THTMLPicture*>(Item->Picture());
+    Load(*Gif, AnimatedGif({0xFF0000, 0x0000FF, 0x00FF00}, 8));
+    ASSERT_EQ(Gif->FrameCount(), 3);
+    TBitmap Surface(40, 30);
+    auto Shown = [&] {
+        Surface.Canvas()->Brush()->SetColor(clWhite);
+        Surface.Canvas()->FillRect(Rect(0, 0, 40, 30));
+        String Anchor, Plain, Title;
+        Integer SizeX = 0, SizeY = 0, Links = 0, Link = -1;
+        TRect LinkRect{};
+        DrawHTMLText(Surface.Canvas(), "<img src=\"anim\">", Rect(0, 0, 40, 30), nullptr, -1, -1, -1, -1, 2, false,
+                     false, false, false, true, false, true, false, 1.0, clBlue, clNone, clNone, clGray, Anchor, Plain,
+                     Title, SizeX, SizeY, Links, Link, LinkRect, nullptr, &Container, 0, TBiDiMode::bdLeftToRight,
+                     clHighlight, clHighlightText, {});
+        return Surface.Canvas()->Pixels(4, 4);
+    };
+    EXPECT_EQ(Shown(), clRed);
+    while (!Container.Items()->Animate()) {
+    }
+    EXPECT_EQ(Gif->Frame(), 2);
+    EXPECT_EQ(Shown(), clBlue);
+    while (!Container.Items()->Animate()) {
+    }
+    EXPECT_EQ(Shown(), clLime);
 }
 
 TEST(HTMLPictureCache, LooksUpByExactAddress) {

@@ -6,8 +6,10 @@ log file as "METHOD PATH AUTH" (AUTH is the Authorization header or "-").
   GET  /files/P        the file P under --root, with Content-Length and Last-Modified
   GET  /auth/P         the same, after Basic authentication with --user NAME:PASSWORD (else 401)
   GET  /redirect?to=U  302 to U
-  GET  /nolength/P     the file without Content-Length, ended by closing the connection
+  GET  /nolength/P     the file without Content-Length, ended by closing the connection (over TLS
+                       with close-notify)
   GET  /short/P        announces 100 bytes more than the file has, sends the file and closes
+  GET  /cut/P          like /nolength/, but the connection ends bare, without TLS close-notify
   ANY  /status/N       answers status N (reading any body first)
   PUT  /upload/P       stores the body as uploads/P under --root, answers 201
   POST /upload/P       the same
@@ -17,6 +19,7 @@ import base64
 import email.utils
 import http.server
 import os
+import socket
 import ssl
 import sys
 import urllib.parse
@@ -46,7 +49,7 @@ def make_handler(root, credentials, log_path):
             self.end_headers()
             self.wfile.write(body)
 
-        def send_file(self, path, length=None, close=False):
+        def send_file(self, path, length=None, close=False, bare=False):
             with open(path, "rb") as f:
                 data = f.read()
             self.send_response(200)
@@ -58,6 +61,15 @@ def make_handler(root, credentials, log_path):
                 self.close_connection = True
             self.end_headers()
             self.wfile.write(data)
+            if bare:
+                self.wfile.flush()
+                socket.socket(fileno=os.dup(self.connection.fileno())).shutdown(socket.SHUT_RDWR)
+            elif close and length is None and isinstance(self.connection, ssl.SSLSocket):
+                self.wfile.flush()
+                try:
+                    self.connection.unwrap()
+                except OSError:
+                    pass  # the client left without answering the close-notify
 
         def read_body(self):
             length = int(self.headers.get("Content-Length", "0"))
@@ -77,13 +89,15 @@ def make_handler(root, credentials, log_path):
                     return self.answer(401, b"denied", [("WWW-Authenticate", 'Basic realm="test"')])
                 prefix = "/auth/"
             else:
-                prefix = next((p for p in ("/files/", "/nolength/", "/short/") if path.startswith(p)), None)
+                prefix = next((p for p in ("/files/", "/nolength/", "/short/", "/cut/") if path.startswith(p)), None)
             local = self.local_file(prefix) if prefix else None
             if not local:
                 return self.answer(404, b"not found")
             size = os.path.getsize(local)
             if prefix == "/nolength/":
                 return self.send_file(local, None, close=True)
+            if prefix == "/cut/":
+                return self.send_file(local, None, close=True, bare=True)
             if prefix == "/short/":
                 return self.send_file(local, size + 100, close=True)
             return self.send_file(local, size)

@@ -1,6 +1,7 @@
 #include <thread>
 
 #include "platform/core/Thread.h"
+#include "platform/forms/ActnList.h"
 #include "tests/platform/forms/FormsFixture.h"
 
 namespace {
@@ -164,4 +165,46 @@ TEST_F(ApplicationTest, IdleRunsWhenNothingWaits) {
     Application->HandleMessage();
     Application->OnIdle = nullptr;
     EXPECT_EQ(Idles, 1);
+}
+
+namespace {
+
+// Shows the application's hints, as a status bar with AutoHint does.
+class THintTaker : public TSolidControl {
+public:
+    using TSolidControl::TSolidControl;
+    bool ExecuteAction(TBasicAction* Action) override {
+        auto* Hint = dynamic_cast<THintAction*>(Action);
+        if (!Hint) return TSolidControl::ExecuteAction(Action);
+        Shown.push_back(Hint->Hint());
+        return true;
+    }
+    std::vector<String> Shown;
+};
+
+}  // namespace
+
+TEST_F(ApplicationTest, WithoutOnHintTheHintActionReachesAVisibleControlOfTheForm) {
+    Application->SetHint("");
+    auto* Hidden = new THintTaker(Form);
+    Hidden->SetParent(Form);
+    Hidden->SetVisible(false);
+    auto* Taker = new THintTaker(Form);
+    Taker->SetParent(Form);
+    Taker->SetBounds(10, 100, 100, 20);
+    ProcessPendingMessages();
+
+    TestMouseMove(At(A, 5, 5));
+    TestMouseMove(At(B, 5, 5));
+    EXPECT_EQ(Taker->Shown, (std::vector<String>{"Opens a file", "Save"}));
+    EXPECT_TRUE(Hidden->Shown.empty());
+
+    Application->OnHint = [&](TObject*) { Log("hint " + Application->Hint()); };
+    TestMouseMove(At(A, 5, 5));
+    Application->OnHint = nullptr;
+    EXPECT_EQ(Taker->Shown.size(), 2u) << "OnHint replaces the action";
+    EXPECT_EQ(FLog, (std::vector<std::string>{"hint Opens a file"}));
+
+    TAction Plain(nullptr);
+    EXPECT_FALSE(Plain.Execute()) << "no control takes an action it does not know";
 }

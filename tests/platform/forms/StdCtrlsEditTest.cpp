@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -455,6 +456,36 @@ TEST_F(EditTest, MemoWrapsLongLinesAtBlanks) {
         const LRESULT Start = M->Perform(EM_LINEINDEX, WPARAM(L));
         EXPECT_EQ(M->Text()[size_t(Start - 1)], ' ') << "line " << L << " starts after a blank";
     }
+}
+
+TEST_F(EditTest, MemoWrapsALongParagraphAsFullAsEachLineAllows) {
+    // Narrow letters overrun any guess from the average width; a word too long for a line breaks.
+    String Text;
+    for (int I = 0; I < 300; ++I) Text += I % 7 == 0 ? "iiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiiii " : "wide words ";
+    Text += String(200, 'W');
+    auto* M = Add<TMemo>(10, 40, 150, 100);
+    M->SetText(Text);
+    HDC DC = CreateCompatibleDC(nullptr);
+    const HGDIOBJ Old = SelectObject(DC, M->Font()->Handle());
+    const auto Width = [&](LRESULT From, LRESULT To) {
+        SIZE S{};
+        GetTextExtentPoint32(DC, Text.c_str() + From, int(To - From), &S);
+        return S.cx;
+    };
+    RECT Format{};
+    M->Perform(EM_GETRECT, 0, LPARAM(&Format));
+    const LRESULT Lines = M->Perform(EM_GETLINECOUNT);
+    ASSERT_GT(Lines, 100);
+    for (LRESULT L = 0; L + 1 < Lines; ++L) {
+        const LRESULT Start = M->Perform(EM_LINEINDEX, WPARAM(L)), Next = M->Perform(EM_LINEINDEX, WPARAM(L + 1));
+        const size_t NextBlank = std::min(Text.find(' ', size_t(Next)), Text.size());
+        EXPECT_LE(Width(Start, Next), Format.Width()) << "line " << L;
+        if (Text[size_t(Next - 1)] == ' ') {  // the following word would not have fitted
+            EXPECT_GT(Width(Start, LRESULT(NextBlank)), Format.Width()) << "line " << L;
+        }
+    }
+    SelectObject(DC, Old);
+    DeleteDC(DC);
 }
 
 TEST_F(EditTest, MemoScrollBarFollowsTheLinesAndScrollsThem) {

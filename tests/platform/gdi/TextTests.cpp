@@ -1,6 +1,7 @@
 // Text: the pinned fonts' metrics, measuring, and DrawText layout checked by relation.
 #include <cstring>
 
+#include "platform/gdi/GdiSurface.h"
 #include "tests/platform/gdi/GdiTestSupport.h"
 
 namespace {
@@ -85,6 +86,26 @@ TEST_F(TText, FaceNamesMapToMetricCompatibleFamilies) {
     int Unknown = Width("Metric compatibility");
     Use("DejaVu Sans", -11);
     EXPECT_EQ(Width("Metric compatibility"), Unknown);
+}
+
+TEST_F(TText, SymbolFaceShowsTheCharactersOfItsOwnCodePoints) {
+    const struct {
+        const char* Symbol;
+        const char* Shown;  // in the family that stands in for it
+    } Cases[] = {{"\xC2\xB7", "\xE2\x80\xA2"},                // 0xB7: the bullet
+                 {"\xEF\x82\xB7", "\xE2\x80\xA2"},            // the same at U+F0B7
+                 {"o", "\xCE\xBF"},                            // omicron
+                 {"aW", "\xCE\xB1\xCE\xA9"},                    // alpha, Omega
+                 {"1. ", "1. "}};                                // digits and punctuation as they are
+    for (const auto& C : Cases) EXPECT_EQ(SymbolFaceText(C.Symbol), C.Shown) << C.Symbol;
+    Use("Symbol", -20);
+    const int Bullet = Width("\xC2\xB7");
+    INT Dx[2], Fit = 0;
+    SIZE Size;
+    ASSERT_TRUE(GetTextExtentExPoint(Dc, "\xC2\xB7", 2, 1000, &Fit, Dx, &Size));
+    EXPECT_EQ(Dx[1], Bullet) << "extents count the caller's bytes";
+    Use("Liberation Serif", -20);
+    EXPECT_EQ(Bullet, Width("\xE2\x80\xA2"));
 }
 
 TEST_F(TText, HeightsGiveEmOrCell) {

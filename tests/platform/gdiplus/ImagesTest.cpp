@@ -1,4 +1,5 @@
 #include "tests/platform/gdiplus/GdiPlusTestCanvas.h"
+#include "tests/platform/gdiplus/GifTestData.h"
 
 #include <cstring>
 #include <fstream>
@@ -119,35 +120,9 @@ TEST(GdipImages, JpegDecodesToOpaqueRgb) {
     GdipDisposeImage(I);
 }
 
-int GifWrite(GifFileType* Gif, const GifByteType* Data, int Length) {
-    auto* Out = static_cast<std::vector<BYTE>*>(Gif->UserData);
-    Out->insert(Out->end(), Data, Data + Length);
-    return Length;
-}
-
 TEST(GdipImages, GifFramesAreSelectable) {
-    std::vector<BYTE> Data;
-    int Error = 0;
-    GifFileType* Gif = EGifOpen(&Data, GifWrite, &Error);
-    ASSERT_NE(Gif, nullptr);
-    GifColorType Colors[2] = {{255, 0, 0}, {0, 0, 255}};
-    ColorMapObject* Map = GifMakeMapObject(2, Colors);
-    EGifPutScreenDesc(Gif, 2, 2, 1, 0, Map);
-    EGifSetGifVersion(Gif, true);
-    for (int Frame = 0; Frame < 2; ++Frame) {
-        GraphicsControlBlock Gcb{};
-        Gcb.DelayTime = 10;
-        Gcb.TransparentColor = NO_TRANSPARENT_COLOR;
-        GifByteType Ext[4];
-        EGifGCBToExtension(&Gcb, Ext);
-        EGifPutExtension(Gif, GRAPHICS_EXT_FUNC_CODE, 4, Ext);
-        EGifPutImageDesc(Gif, 0, 0, 2, 2, false, nullptr);
-        GifPixelType Line[2] = {GifPixelType(Frame), GifPixelType(Frame)};
-        EGifPutLine(Gif, Line, 2);
-        EGifPutLine(Gif, Line, 2);
-    }
-    EGifCloseFile(Gif, &Error);
-    GifFreeMapObject(Map);
+    const std::string Gif = AnimatedGif({0xFF0000, 0x0000FF}, 2);
+    std::vector<BYTE> Data(Gif.begin(), Gif.end());
     GpImage* I = LoadBytes(Data);
     ASSERT_NE(I, nullptr);
     UINT Count = 0;

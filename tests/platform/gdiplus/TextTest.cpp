@@ -178,6 +178,38 @@ TEST(GdipText, CharacterRangesAndStringOutlines) {
     GdipDeletePath(Path);
 }
 
+// A row of pure black from the ink's left edge to its right: a decoration bar drawn on whole
+// pixels, crossing the gap between the words.
+bool HasSolidBar(const TTestCanvas& C, int W, int H) {
+    GpRect Ink = InkBounds(C, W, H);
+    for (int Y = Ink.Y; Y < Ink.Y + Ink.Height; ++Y) {
+        bool Solid = true;
+        for (int X = Ink.X + 1; X < Ink.X + Ink.Width - 1 && Solid; ++X) Solid = C.At(X, Y) == Black;
+        if (Solid) return true;
+    }
+    return false;
+}
+
+TEST(GdipText, DecorationsAreWholePixelBarsWhateverTheSmoothingMode) {
+    const struct {
+        REAL Points;
+        INT Style;
+    } Cases[] = {{8, FontStyleStrikeout}, {9, FontStyleStrikeout}, {10, FontStyleStrikeout},
+                 {10, FontStyleUnderline}, {11, FontStyleUnderline}, {13, FontStyleStrikeout | FontStyleUnderline}};
+    for (const auto& Case : Cases)
+        for (INT Smoothing : {SmoothingModeDefault, SmoothingModeNone, SmoothingModeAntiAlias}) {
+            TTestCanvas C(120, 40);
+            GdipSetSmoothingMode(C.Graphics, Smoothing);
+            TFont F("Arial", Case.Points, Case.Style, Unit_::UnitPoint);
+            GpSolidFill* Brush = nullptr;
+            GdipCreateSolidFill(Black, &Brush);
+            GpRectF Layout{2.3f, 3.6f, 0, 0};
+            ASSERT_EQ(GdipDrawString(C.Graphics, "ab  cd", -1, F.Font, &Layout, nullptr, ToGpBrush(Brush)), Status::Ok);
+            GdipDeleteBrush(ToGpBrush(Brush));
+            EXPECT_TRUE(HasSolidBar(C, 120, 40)) << Case.Points << " pt, style " << Case.Style << ", smoothing " << Smoothing;
+        }
+}
+
 TEST(GdipText, FontFromADCTakesItsFaceAndHeight) {
     HDC Dc = CreateCompatibleDC(nullptr);
     HFONT Font = CreateFont(-16, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Arial");

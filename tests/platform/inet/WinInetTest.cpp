@@ -291,6 +291,16 @@ TEST(HttpsTest, CertificatesAreVerified) {
     std::string Body;
     ASSERT_TRUE(ReadAll(Request, Body));
     EXPECT_EQ(Body, "secure");
+
+    // A body that only the connection's end delimits is complete only when the server said so.
+    Body.clear();
+    THandle Announced(InternetOpenUrl(Session, Server.Url("/nolength/a.txt").c_str(), nullptr, 0, 0, 0));
+    ASSERT_TRUE(ReadAll(Announced, Body));
+    EXPECT_EQ(Body, "secure");
+    Body.clear();
+    THandle Unannounced(InternetOpenUrl(Session, Server.Url("/cut/a.txt").c_str(), nullptr, 0, 0, 0));
+    EXPECT_FALSE(ReadAll(Unannounced, Body));
+    EXPECT_EQ(GetLastError(), ERROR_INTERNET_CONNECTION_ABORTED);
 }
 
 TEST(ProxyTest, CredentialsGoToTheProxyOnly) {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/win/DwmApi.h"
+#include "platform/win/Library.h"
 #include "tests/platform/user/UserFixture.h"
 
 namespace {
@@ -103,6 +105,33 @@ TEST_F(SystemTest, MessageIconsAreRealSharedIconsInTwoSizes) {
     }
     EXPECT_EQ(LoadIcon(nullptr, IDI_APPLICATION), reinterpret_cast<HICON>(const_cast<char*>(IDI_APPLICATION)))
         << "other system icons keep their ids";
+}
+
+TEST_F(SystemTest, VisualStyleChangesReachEveryWindowAndCompositionTheTopLevelOnes) {
+    HWND Top = Make(WS_POPUP, Bounds(0, 0, 50, 50));
+    HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), Top);
+    HWND Other = Make(WS_OVERLAPPEDWINDOW, Bounds(60, 0, 50, 50));
+    TMessageLog Log;
+    auto Count = [&](HWND W, UINT Msg) { return Log.Messages(W, {Msg}).size(); };
+    VisualStyles().Active = true;
+    for (HWND W : {Top, Child, Other}) EXPECT_EQ(Count(W, WM_THEMECHANGED), 1u);
+    VisualStyles().Active = true;
+    EXPECT_EQ(Count(Child, WM_THEMECHANGED), 1u) << "no change, no message";
+    VisualStyles() = {};
+    EXPECT_EQ(Count(Child, WM_THEMECHANGED), 2u) << "switched back off";
+
+    DesktopComposition() = true;
+    DesktopComposition() = false;
+    EXPECT_EQ(Count(Top, WM_DWMCOMPOSITIONCHANGED), 2u);
+    EXPECT_EQ(Count(Other, WM_DWMCOMPOSITIONCHANGED), 2u);
+    EXPECT_EQ(Count(Child, WM_DWMCOMPOSITIONCHANGED), 0u);
+
+    HMODULE UxTheme = LoadLibrary("UXTHEME.DLL");
+    auto EnableTheming = reinterpret_cast<TEnableTheming>(GetProcAddress(UxTheme, "EnableTheming"));
+    EnableTheming(TRUE);
+    EnableTheming(FALSE);
+    EXPECT_EQ(Count(Other, WM_THEMECHANGED), 4u) << "EnableTheming switches them too";
+    ReleaseLibraryModule(UxTheme);
 }
 
 TEST_F(SystemTest, TheSystemIdentityAnswersAsConfigured) {

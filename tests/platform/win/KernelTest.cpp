@@ -80,6 +80,21 @@ TEST_F(KernelFilesTest, CreationDispositions) {
     }
 }
 
+TEST_F(KernelFilesTest, EveryDispositionEndsOnALinkToNothing) {
+    // The link's target lies outside the folder and must not be created through it.
+    const String Outside = FFolder + "-outside";
+    for (const DWORD Disposition : {CREATE_NEW, CREATE_ALWAYS, OPEN_EXISTING, OPEN_ALWAYS, TRUNCATE_EXISTING}) {
+        SCOPED_TRACE(testing::Message() << "disposition " << Disposition);
+        std::filesystem::remove(Path("dangling"));
+        std::filesystem::create_symlink(Outside, Path("dangling"));
+        const HANDLE File = CreateFile(Path("dangling").c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
+                                       Disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+        EXPECT_EQ(File, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(GetLastError(), Disposition == CREATE_NEW ? ERROR_FILE_EXISTS : ERROR_FILE_NOT_FOUND);
+        EXPECT_FALSE(std::filesystem::exists(Outside));
+    }
+}
+
 TEST_F(KernelFilesTest, OpenFailuresTellWhatIsWrong) {
     const auto ErrorOpening = [](const String& Name, DWORD Access = GENERIC_READ) {
         const HANDLE File = CreateFile(Name.c_str(), Access, FILE_SHARE_READ, nullptr, OPEN_EXISTING,

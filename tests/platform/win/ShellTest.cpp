@@ -100,7 +100,8 @@ TEST_F(ShellTest, LinksOpenThroughTheOpenerForFourSchemesOnly) {
                               "ftp://example.test/file", "mailto:someone@example.test"};
     for (const char* Link : Accepted)
         EXPECT_GT(Code(ShellExecute(nullptr, "open", Link, nullptr, nullptr, 1 /* SW_SHOWNORMAL */)), 32) << Link;
-    const String Opened = String(Accepted[0]) + Accepted[1] + Accepted[2] + Accepted[3];
+    String Opened;
+    for (const char* Link : Accepted) Opened.append(Link);
     EXPECT_EQ(ReadAll("opened"), Opened);
 
     for (const char* Link : {"file:///etc/passwd", "javascript:alert(1)", "smb://server/share"})
