@@ -8,6 +8,8 @@
 #include <unordered_set>
 
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Library.h"
+#include "platform/win/UxTheme.h"
 
 namespace {
 
@@ -78,13 +80,25 @@ protected:
 
 }  // namespace
 
+// The colour name of the active visual style decides; no style, the classic look.
 TVazComboStyle VazFontCombo::GetXPColorScheme() {
-    switch (::GetXPColorScheme()) {
-        case 1: return TVazComboStyle::esOffice2003Blue;
-        case 2: return TVazComboStyle::esOffice2003Olive;
-        case 3: return TVazComboStyle::esOffice2003Silver;
-        default: return TVazComboStyle::esOffice2003Classic;
+    HMODULE UxTheme = LoadLibrary("uxtheme.dll");
+    if (!UxTheme) return TVazComboStyle::esOffice2003Classic;
+    TVazComboStyle Result = TVazComboStyle::esOffice2003Classic;
+    auto IsThemeActive = reinterpret_cast<TIsThemeActive>(GetProcAddress(UxTheme, "IsThemeActive"));
+    auto GetCurrentThemeName = reinterpret_cast<TGetCurrentThemeName>(GetProcAddress(UxTheme, "GetCurrentThemeName"));
+    if (IsThemeActive && IsThemeActive() && GetCurrentThemeName) {
+        char FileName[255] = {}, ColorName[255] = {}, SizeName[255] = {};
+        if (GetCurrentThemeName(FileName, 255, ColorName, 255, SizeName, 255) == S_OK) {
+            const String Color = ColorName;
+            Result = Color == "NormalColor" ? TVazComboStyle::esOffice2003Blue
+                     : Color == "HomeStead" ? TVazComboStyle::esOffice2003Olive
+                     : Color == "Metallic"  ? TVazComboStyle::esOffice2003Silver
+                                            : TVazComboStyle::esOffice2003Classic;
+        }
     }
+    FreeLibrary(UxTheme);
+    return Result;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -56,6 +56,7 @@ private:
     TVazSpinButton* SpinButton() const;
     void PaintHighContrast(TCanvas* C, const TRect& R);
     void PaintColoured(TCanvas* C, const TRect& R);
+    bool PaintThemed(TCanvas* C, TRect R);
     void PaintClassic(TCanvas* C, const TRect& R);
     TTimer* FRepeatTimer = nullptr;
     TTimeBtnState FTimeBtnState;

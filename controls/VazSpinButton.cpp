@@ -1,6 +1,7 @@
 // TVazSpinButton and its arrows, TVazTimerSpeedButton: layout, keys, focus, auto-repeat and
 // the arrows' painting (high contrast, coloured or classic).
 #include "controls/VazSpin.h"
+#include "graphics/VazXPVS.h"
 
 // ---------------------------------------------------------------------------------------------
 // TVazTimerSpeedButton
@@ -96,7 +97,29 @@ void TVazTimerSpeedButton::Paint() {
     TVazSpinButton* Spin = SpinButton();
     if (HighContrast()) PaintHighContrast(C, R);
     else if (Spin && Spin->ButtonColor() != clNone) PaintColoured(C, R);
-    else PaintClassic(C, R);
+    else if (!PaintThemed(C, R)) PaintClassic(C, R);
+}
+
+// The visual style's "spin" part for the arrow and its state; false when no style is active.
+bool TVazTimerSpeedButton::PaintThemed(TCanvas* C, TRect R) {
+    TXPVSLoader& Loader = ASXPVS();
+    if (!Loader.Loaded()) Loader.Load();
+    const TUxThemeProcs& Procs = Loader.Procs();
+    TVazSpinButton* Spin = SpinButton();
+    if (!FIsWinXP || !Spin || !Procs.IsThemeActive || !Procs.IsThemeActive()) return false;
+    const HTHEME Theme = Procs.OpenThemeData(Spin->Handle(), "spin");
+    if (!Theme) return false;
+    using enum TButtonDirection;
+    const int Part = FButtonDirection == bdUp     ? SPNP_UP
+                     : FButtonDirection == bdDown ? SPNP_DOWN
+                     : FButtonDirection == bdRight ? SPNP_UPHORZ
+                                                   : SPNP_DOWNHORZ;
+    if (FButtonDirection == bdUp) R.Top -= 1;
+    const int State = !Enabled() ? SPS_DISABLED : FPressed ? SPS_PRESSED : FHasMouse ? SPS_HOT : SPS_NORMAL;
+    RECT Box = R;
+    Procs.DrawThemeBackground(Theme, C->Handle(), Part, State, &Box, nullptr);
+    Procs.CloseThemeData(Theme);
+    return true;
 }
 
 void TVazTimerSpeedButton::PaintHighContrast(TCanvas* C, const TRect& R) {

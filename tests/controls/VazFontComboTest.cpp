@@ -1,4 +1,5 @@
 #include "controls/VazFontCombo.h"
+#include "platform/win/UxTheme.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
@@ -212,6 +213,11 @@ TEST_F(ComboTest, LooksPaintTheButtonAndFrameAndFollowTheStateAndTheTheme) {
     Combo->SetAutoThemeAdapt(true);
     SendMessage(Combo->Handle(), WM_THEMECHANGED, 0, 0);
     EXPECT_EQ(Combo->AppearanceStyle(), TVazComboStyle::esOffice2003Classic) << "no visual style: classic";
+    VisualStyles().ColorName = "HomeStead";
+    VisualStyles().Active = true;
+    EXPECT_EQ(Combo->AppearanceStyle(), TVazComboStyle::esOffice2003Olive) << "the style's colour scheme";
+    VisualStyles() = {};
+    EXPECT_EQ(Combo->AppearanceStyle(), TVazComboStyle::esOffice2003Classic);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "controls/VazSpin.h"
 #include "platform/forms/Clipbrd.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/win/UxTheme.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
@@ -125,6 +126,17 @@ TEST_F(SpinTest, ArrowsPaintColouredOrInHighContrast) {
     SystemParametersInfo(SPI_SETHIGHCONTRAST, sizeof(Off), &Off, 0);
     EXPECT_EQ(Pixel(1, 1), RGB(0, 0, 0));
     EXPECT_EQ(Pixel(8, 5), RGB(255, 255, 255)) << "a white arrow";
+
+    S->SetButtonColor(clNone);
+    S->Invalidate();
+    ProcessPendingMessages();
+    const COLORREF Classic = Pixel(1, 1);
+    VisualStyles().Active = true;
+    S->Invalidate();
+    ProcessPendingMessages();
+    const COLORREF Themed = Pixel(1, 1);
+    VisualStyles() = {};
+    EXPECT_NE(Themed, Classic) << "the visual style's spin part";
 }
 
 // ---------------------------------------------------------------------------------------------
