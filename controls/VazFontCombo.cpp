@@ -687,7 +687,6 @@ void TVazCustomComboBox::MouseEnter() {
         }
     }
     TCustomEdit::MouseEnter();
-    if (OnMouseEnter) OnMouseEnter(this);
 }
 
 void TVazCustomComboBox::MouseLeave() {
@@ -696,7 +695,6 @@ void TVazCustomComboBox::MouseLeave() {
         Invalidate();
     }
     TCustomEdit::MouseLeave();
-    if (OnMouseLeave) OnMouseLeave(this);
 }
 
 void TVazCustomComboBox::MouseMove(TShiftState Shift, Integer X, Integer Y) {

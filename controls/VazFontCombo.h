@@ -153,8 +153,6 @@ public:
     String Version() const;
     void SetVersion(const String&) {}
 
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnMouseLeave;
     TNotifyEvent OnBeforeDropDown;
     TNotifyEvent OnDropDown;
     TNotifyEvent OnCloseUp;
