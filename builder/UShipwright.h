@@ -4,12 +4,14 @@
 #include <memory>
 #include <vector>
 
-#include "builder/interim/VazEdits.h"
 #include "builder/interim/VazPages.h"
 #include "builder/interim/VazRibbon.h"
 #include "builder/interim/VazSmooth.h"
 #include "controls/TaskDialog.h"
 #include "controls/VazFontCombo.h"
+#include "controls/VazGlowButton.h"
+#include "controls/VazOfficeButtons.h"
+#include "controls/VazProgressBar.h"
 #include "controls/VazSpin.h"
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
@@ -22,6 +24,7 @@
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/TrayIcon.h"
+#include "smooth/VazSmoothListBox.h"
 
 class TCustomIniFile;
 class TGDIPPictureContainer;
@@ -368,7 +371,7 @@ private:
     void ReadProjectFiles(TCustomIniFile& Ini, Integer Count);
     void ShowEntryCaptions();
     void SelectUpdateCondition(Integer Tag);
-    void AssignPicture(TPicture* Target, const String& Name);
+    void AssignPicture(TVazGDIPPicture* Target, const String& Name);
     String BaseAddress();
     void WriteUpdateSection(TCustomIniFile& Ini);
     void WriteActionSection(TCustomIniFile& Ini);
@@ -400,6 +403,7 @@ private:
     void ChooseTextFile(TEdit* Edit);
     // Runs the open dialog for files to add; false when cancelled.
     bool ChooseFiles(std::vector<String>& Files);
+    void SetUpFileList();
     TVazSmoothListBoxItem* AddEntryItem(const String& Path);
     void SetShellIcon(TVazSmoothListBoxItem* Item, const String& Path);
     bool HasAppExecutable();

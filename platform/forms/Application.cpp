@@ -91,6 +91,22 @@ void TApplication::SetTitle(const String& Value) {
     if (FHandle) SetWindowText(FHandle, Value.c_str());
 }
 
+void TApplication::Minimize() {
+    if (FMainForm && FMainForm->Visible()) FMainForm->SetWindowState(TWindowState::wsMinimized);
+}
+
+void TApplication::Restore() {
+    if (FMainForm && FMainForm->HandleAllocated() && IsIconic(FMainForm->Handle()))
+        ShowWindow(FMainForm->Handle(), SW_RESTORE);
+}
+
+void TApplication::BringToFront() {
+    TCustomForm* Form = Screen->ActiveForm() ? Screen->ActiveForm() : FMainForm;
+    if (!Form || !Form->HandleAllocated() || !IsWindowVisible(Form->Handle()) || !IsWindowEnabled(Form->Handle())) return;
+    SetForegroundWindow(Form->Handle());
+    BringWindowToTop(Form->Handle());
+}
+
 void TApplication::SetActive(bool Value) {
     if (FActive == Value) return;
     FActive = Value;
@@ -355,6 +371,18 @@ void THintWindow::CreateParams(TCreateParams& Params) {
     Params.Style = WS_POPUP | WS_BORDER;
     Params.ExStyle = WS_EX_TOOLWINDOW | WS_EX_TOPMOST;
     Params.WndParent = nullptr;
+}
+
+void THintWindow::Dispatch(TMessage& Message) {
+    TCustomControl::Dispatch(Message);
+    if (Message.Msg != CM_TEXTCHANGED) return;
+    HDC DC = ScreenMeasureDC();
+    HGDIOBJ Old = SelectObject(DC, Font()->Handle());
+    const String Text = Caption();
+    SIZE Extent;
+    GetTextExtentPoint32(DC, Text.c_str(), int(Text.size()), &Extent);
+    SelectObject(DC, Old);
+    SetBounds(Left(), Top(), Extent.cx + 6, Extent.cy + 4);
 }
 
 TRect THintWindow::CalcHintRect(Integer MaxWidth, const String& AHint, void*) {

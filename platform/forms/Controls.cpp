@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Streaming.h"
 #include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
@@ -23,6 +24,12 @@ TShiftState KeysToShiftState(WORD Keys) {
     if (Keys & MK_MBUTTON) S.Include(ssMiddle);
     if (GetKeyState(VK_MENU) < 0) S.Include(ssAlt);
     return S;
+}
+
+TShiftState MouseOriginToShiftState() {
+    const LPARAM Info = GetMessageExtraInfo();
+    if ((Info & SIGNATURE_MASK) != MI_WP_SIGNATURE) return {};
+    return {(Info & MI_WP_TOUCH) ? TShiftStateItem::ssTouch : TShiftStateItem::ssPen};
 }
 
 TShiftState KeyDataToShiftState(LPARAM KeyData) {
@@ -188,6 +195,16 @@ void TControl::Loaded() {
     UpdateAnchorRules();
     if (FAutoSize) AdjustSize();
     RequestAlign();
+}
+
+void TControl::ReadState(TReader* Reader) {
+    if (auto* Parent = dynamic_cast<TWinControl*>(Reader->Parent())) SetParent(Parent);
+    FControlState.Include(TControlStateItem::csReadingState);
+    struct TDone {
+        TControl* Control;
+        ~TDone() { Control->FControlState.Exclude(TControlStateItem::csReadingState); }
+    } Done{this};
+    TComponent::ReadState(Reader);
 }
 
 void TControl::SetParent(TWinControl* AParent) {

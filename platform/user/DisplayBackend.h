@@ -23,6 +23,12 @@ public:
     // A layered window's opacity over the desktop (255: opaque); a back end that cannot fade
     // windows ignores it.
     virtual void SetNativeOpacity(void* /*Native*/, BYTE /*Alpha*/) {}
+    // The part of the native window that shows, as rectangles in window coordinates; nullptr
+    // shows all of it. A back end that cannot shape windows ignores it.
+    virtual void SetNativeShape(void* /*Native*/, const std::vector<RECT>* /*Shape*/) {}
+    // The pointer's input stays with Native while one of its windows holds the capture, a button
+    // held or not; nullptr lets it go.
+    virtual void CaptureNativeMouse(void* /*Native*/) {}
     // Delivers waiting native events through the Inject calls below, waiting up to Timeout
     // milliseconds for one; true when anything arrived.
     virtual bool PumpEvents(DWORD Timeout) = 0;
@@ -36,11 +42,15 @@ void SetDisplayBackend(TDisplayBackend* Backend);
 TDisplayBackend* GetDisplayBackend();
 
 // Input for the current thread's queue; points are in screen coordinates.
-void InjectMouseMove(POINT Pt);
-void InjectMouseButton(int Button, bool Down, POINT Pt);  // VK_LBUTTON, VK_RBUTTON, VK_MBUTTON
+// ExtraInfo: MI_WP_SIGNATURE (| MI_WP_TOUCH) for a pen's (a touch's) pointer, else 0.
+void InjectMouseMove(POINT Pt, LPARAM ExtraInfo = 0);
+void InjectMouseButton(int Button, bool Down, POINT Pt, LPARAM ExtraInfo = 0);  // VK_LBUTTON, VK_RBUTTON, VK_MBUTTON
 void InjectMouseWheel(int Delta, POINT Pt, bool Horizontal = false);
 void InjectKey(int VirtKey, bool Down);
 void InjectChar(UINT CodePoint);  // a key press and release carrying a character (VK_PACKET)
+// The desktop's Num Lock, Caps Lock and Scroll Lock states: the toggle bits of VK_NUMLOCK,
+// VK_CAPITAL and VK_SCROLL follow them, counting the lock keys still queued.
+void SetLockKeyStates(bool NumLock, bool CapsLock, bool ScrollLock);
 // Another program took the desktop clipboard: what this one had there is dropped, and text is
 // fetched from the back end when asked for.
 void DesktopClipboardChanged();

@@ -57,6 +57,7 @@ struct TWnd : std::enable_shared_from_this<TWnd> {
     RECT Window;  // in the parent's client coordinates (the screen's for top-level windows)
     RECT Client;  // the same coordinates
     RECT Normal;  // the window rectangle to restore from minimized or maximized
+    bool RestoreMaximized = false;  // minimized from maximized: SW_RESTORE maximizes it again
 
     HRGN Update = nullptr;  // client coordinates; nullptr: nothing to paint
     bool Erase = false;
@@ -145,6 +146,12 @@ struct TInputEvent {
     int Delta = 0;      // wheel
     UINT Char = 0;      // VK_PACKET keys: the code point
     DWORD Time = 0;
+    LPARAM ExtraInfo = 0;  // what GetMessageExtraInfo answers for the message made of it
+};
+
+struct TCookedInput {
+    MSG Msg;
+    LPARAM ExtraInfo = 0;
 };
 
 struct TQueue {
@@ -153,7 +160,7 @@ struct TQueue {
     std::condition_variable Changed;
     std::deque<MSG> Posted;
     std::deque<TInputEvent> RawInput;
-    std::deque<MSG> Input;  // cooked, not yet removed
+    std::deque<TCookedInput> Input;  // cooked, not yet removed
     std::deque<std::shared_ptr<TSentMessage>> Sent;
     bool QuitPosted = false;
     int QuitCode = 0;
@@ -161,6 +168,7 @@ struct TQueue {
     // Messages of the current retrieval
     DWORD MessageTime = 0;
     POINT MessagePos;
+    LPARAM MessageExtraInfo = 0;
     int Receiving = 0;  // sent messages from other threads being handled
     std::vector<TSentMessage*> ReplyStack;
 };
@@ -217,6 +225,11 @@ bool IsLayered(const TWnd& Top);
 // ConstantAlpha, every pixel faded to the window's opacity. The caller destroys it.
 cairo_surface_t* LayeredImage(const TWnd& Top, bool ConstantAlpha);
 void PresentLayered(TDisplayBackend& Backend, TWnd& Top, const RECT& Area);
+
+// Native window shapes (NativeShape.cpp): the back end hears what of Top shows, its window region
+// less what Layered (its layered image, or nullptr) leaves clear; Refresh makes the image itself.
+void ShapeNativeWindow(TWnd& Top, cairo_surface_t* Layered);
+void RefreshNativeShape(TWnd& Top);
 
 // ---------------------------------------------------------------------------------------------
 // Timers (Timers.cpp)

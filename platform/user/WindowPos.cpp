@@ -1,6 +1,8 @@
 // Positions, sizes, z-order and visibility: SetWindowPos and its messages, ShowWindow, coordinate
 // mapping, finding the window under a point, window shapes.
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/UserPrivate.h"
@@ -249,6 +251,41 @@ BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Heigh
     return W ? SetWindowPosOf(*W, InsertAfter, X, Y, Width, Height, Flags) : FALSE;
 }
 
+struct TDeferWindowPosBatch {
+    struct TEntry {
+        HWND Wnd;
+        HWND InsertAfter;
+        int X, Y, Cx, Cy;
+        UINT Flags;
+    };
+    std::vector<TEntry> Entries;
+};
+
+HDWP BeginDeferWindowPos(int NumWindows) {
+    auto* Batch = new TDeferWindowPosBatch;
+    Batch->Entries.reserve(size_t(std::max(NumWindows, 0)));
+    return Batch;
+}
+
+HDWP DeferWindowPos(HDWP WinPosInfo, HWND Wnd, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT Flags) {
+    if (!WinPosInfo) return nullptr;
+    if (!FindWnd(Wnd)) {
+        delete WinPosInfo;
+        return nullptr;
+    }
+    WinPosInfo->Entries.push_back({Wnd, InsertAfter, X, Y, Cx, Cy, Flags});
+    return WinPosInfo;
+}
+
+BOOL EndDeferWindowPos(HDWP WinPosInfo) {
+    if (!WinPosInfo) return FALSE;
+    const std::unique_ptr<TDeferWindowPosBatch> Batch(WinPosInfo);
+    BOOL Result = TRUE;
+    for (const auto& E : Batch->Entries)
+        if (!SetWindowPos(E.Wnd, E.InsertAfter, E.X, E.Y, E.Cx, E.Cy, E.Flags)) Result = FALSE;
+    return Result;
+}
+
 BOOL MoveWindow(HWND Wnd, int X, int Y, int Width, int Height, BOOL Repaint) {
     return SetWindowPos(Wnd, nullptr, X, Y, Width, Height,
                         SWP_NOZORDER | SWP_NOACTIVATE | (Repaint ? 0 : SWP_NOREDRAW));
@@ -301,6 +338,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
     auto SaveNormal = [&] {
         if (!(W->Style & (WS_MINIMIZE | WS_MAXIMIZE))) W->Normal = W->Window;
     };
+    if (Cmd == SW_RESTORE && (W->Style & WS_MINIMIZE) && W->RestoreMaximized) Cmd = SW_MAXIMIZE;
     switch (Cmd) {
         case SW_HIDE:
             if (!WasVisible) return FALSE;
@@ -322,12 +360,13 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
         case SW_SHOWMINNOACTIVE:
         case SW_FORCEMINIMIZE:
             SaveNormal();
+            if (!(W->Style & WS_MINIMIZE)) W->RestoreMaximized = W->Style & WS_MAXIMIZE;
             W->Style = (W->Style | WS_MINIMIZE) & ~WS_MAXIMIZE;
             Target = Bounds(-32000, -32000, GetSystemMetrics(SM_CXMINIMIZED), GetSystemMetrics(SM_CYMINIMIZED));
             Flags = SWP_SHOWWINDOW | SWP_FRAMECHANGED | (Cmd == SW_SHOWMINIMIZED ? 0 : SWP_NOACTIVATE);
             if (Input().Active == Wnd && Cmd != SW_SHOWMINIMIZED) ActivateOtherWindow(*W);
             break;
-        default:  // SW_SHOWNORMAL, SW_SHOW, SW_RESTORE, SW_SHOWDEFAULT
+        default:  // SW_SHOWNORMAL, SW_SHOW, SW_RESTORE (not to maximized), SW_SHOWDEFAULT
             Flags |= SWP_SHOWWINDOW;
             if ((W->Style & (WS_MINIMIZE | WS_MAXIMIZE)) && Cmd != SW_SHOW) {
                 W->Style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
@@ -495,6 +534,7 @@ int SetWindowRgn(HWND Wnd, HRGN Region, BOOL Redraw) {
     if (!W) return 0;
     if (W->Shape) DeleteObject(W->Shape);
     W->Shape = Region;
+    if (!W->Parent) RefreshNativeShape(*W);
     if (Redraw && IsVisibleChain(*W)) {
         if (W->Parent) InvalidateInParent(*W, W->Window);
         RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);

@@ -4,17 +4,21 @@
 
 #include "BuilderFixture.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/user/DisplayBackend.h"
 #include "platform/user/UserTesting.h"
-#include "tests/builder/XSession.h"
+#include "tests/support/Xvfb.h"
 
 namespace {
 
 using namespace xvfb;
 
 TEST_F(BuilderTest, SaveProjectQuestionUnderXIsAnsweredNoByAClick) {
-    TXSession X;
-    if (!X.SkipReason().empty()) GTEST_SKIP() << X.SkipReason();
-    TDisplayBackend& Backend = X.Backend();
+#ifndef SHIPWRIGHT_HAVE_SDL2
+    GTEST_SKIP() << "SDL2 is not built";
+#endif
+    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
 
     TTestProject Project;
     Project.Entries = {TTestEntry("readme.txt")};
@@ -24,10 +28,7 @@ TEST_F(BuilderTest, SaveProjectQuestionUnderXIsAnsweredNoByAClick) {
     TShipwrightForm* Window = OpenForm();
     ASSERT_TRUE(Window->OpenExistingProject(File));
     Window->Show();
-    for (int I = 0; I < 50; ++I) {
-        Backend.PumpEvents(10);
-        ProcessPendingMessages();
-    }
+    X.Pump(50);
 
     // While the question is up: let it map, then click No where X shows it.
     String Asked;
@@ -35,16 +36,19 @@ TEST_F(BuilderTest, SaveProjectQuestionUnderXIsAnsweredNoByAClick) {
     bool Clicked = false;
     TApplicationEvents Events(nullptr);
     Events.OnIdle = [&](TObject*, bool& Done) {
-        auto* Question = dynamic_cast<TVazMessageForm*>(Screen->ActiveForm());
+        TVazMessageForm* Question = nullptr;
+        for (Integer I = 0; I < Screen->FormCount() && !Question; ++I)
+            Question = dynamic_cast<TVazMessageForm*>(Screen->Forms(I));
         if (!Question) return;
         Done = false;
-        Backend.PumpEvents(10);
+        GetDisplayBackend()->PumpEvents(10);  // the modal loop dispatches what this posts
         if (++Rounds == 30) {
             Asked = Question->Caption();
+            EXPECT_EQ(Screen->ActiveForm(), Question) << "the question is the active window";
             auto* No = dynamic_cast<TButton*>(Question->FindComponent("No"));
             ASSERT_NE(No, nullptr);
             const TPoint At = No->ClientToScreen({No->Width() / 2, No->Height() / 2});
-            EXPECT_EQ(RunTool({"xdotool", "mousemove", std::to_string(At.X), std::to_string(At.Y), "click", "1"}), 0);
+            EXPECT_TRUE(ClickAt(At.X, At.Y));
             Clicked = true;
         } else if (Rounds > 1000) {
             ADD_FAILURE() << "the click did not answer the question";
@@ -61,7 +65,6 @@ TEST_F(BuilderTest, SaveProjectQuestionUnderXIsAnsweredNoByAClick) {
     EXPECT_EQ(Asked, "Save Project?");
     EXPECT_EQ(ReadFileText(File), Saved) << "No leaves the project file as it was";
     CloseForm();
-    ProcessPendingMessages();
 }
 
 }  // namespace

@@ -6,23 +6,20 @@
 
 #include "BuilderFixture.h"
 #include "platform/rtl/FileUtils.h"
-#include "platform/user/UserTesting.h"
-#include "tests/builder/XSession.h"
+#include "tests/support/Xvfb.h"
 
 namespace {
 
 using namespace xvfb;
 
 TEST_F(BuilderTest, WindowUnderXBuildsAProjectWhenItsButtonIsClicked) {
-    TXSession X;
-    if (!X.SkipReason().empty()) GTEST_SKIP() << X.SkipReason();
-    TDisplayBackend& Backend = X.Backend();
-    const auto Pump = [&](int Rounds) {
-        for (int I = 0; I < Rounds; ++I) {
-            Backend.PumpEvents(10);
-            ProcessPendingMessages();
-        }
-    };
+#ifndef SHIPWRIGHT_HAVE_SDL2
+    GTEST_SKIP() << "SDL2 is not built";
+#endif
+    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    const auto Pump = [&](int Rounds) { X.Pump(Rounds); };
 
     TTestProject Project;
     Project.Entries = {TTestEntry("myapp", {}, true), TTestEntry("data.dll", {"data.dll", "notes.txt"}),
@@ -35,7 +32,7 @@ TEST_F(BuilderTest, WindowUnderXBuildsAProjectWhenItsButtonIsClicked) {
     Pump(50);  // mapped and exposed
 
     const TPoint Target = Window->VazGlowButton6->ClientToScreen({20, 10});
-    ASSERT_EQ(RunTool({"xdotool", "mousemove", std::to_string(Target.X), std::to_string(Target.Y), "click", "1"}), 0);
+    ASSERT_TRUE(ClickAt(Target.X, Target.Y));
     for (int I = 0; I < 1000 && Window->Label22->Caption() != "Project Finished"; ++I) Pump(1);
     EXPECT_EQ(Window->Label22->Caption(), "Project Finished");
     for (const char* Name : {"myapp_NEW", "data.CAB", "readme.txt", "project.INF"})
@@ -46,7 +43,6 @@ TEST_F(BuilderTest, WindowUnderXBuildsAProjectWhenItsButtonIsClicked) {
     EXPECT_TRUE(WriteWindowToPng(Window->Handle(), Pictures + ".png"));
     EXPECT_GT(CaptureScreen(X.Display(), Pictures + "-screen.xwd").Data.size(), 100u);
     CloseForm();
-    ProcessPendingMessages();
 }
 
 }  // namespace

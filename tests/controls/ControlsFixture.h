@@ -1,12 +1,13 @@
-// What the controls' tests share: the manual clock, a shown host form, synthesized input at a
-// control's client points, and a way to act on a modal dialog while it runs.
+// What the controls' tests share: a manual clock, unattended dialogs, a shown form the fixture
+// frees, screen points of controls and pixels read back from the window's surface.
 #pragma once
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "graphics/VazGDIP.h"
 #include "platform/forms/Forms.h"
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
@@ -15,71 +16,52 @@ class TControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         FOldClock = SetClock(&FClock);
-        Application->SetUnattended(false);
-        Form = std::make_unique<TForm>(nullptr);
-        Form->SetBounds(100, 100, 520, 400);
-        Form->Show();
-        ProcessPendingMessages();
-    }
-
-    void TearDown() override {
-        Events.OnIdle = nullptr;
-        Form.reset();
-        ProcessPendingMessages();
         Application->SetUnattended(true);
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetBounds(100, 100, Form->Width(), Form->Height());
+        Form->SetClientWidth(400);
+        Form->SetClientHeight(300);
+        Form->SetColor(clWhite);
+        Form->Font()->SetName("Liberation Sans");
+    }
+    void TearDown() override {
+        Form.reset();
+        Application->CancelHint();
+        ReleaseCapture();
+        ProcessPendingMessages();
+        BYTE Keys[256] = {};
+        SetKeyboardState(Keys);
         SetClock(FOldClock);
     }
 
-    template <class T>
-    T* Add(Integer Left, Integer Top, Integer Width, Integer Height, TWinControl* Parent = nullptr) {
+    // A control of the form's, placed at (X, Y) with the given size.
+    template <typename T>
+    T* Add(Integer X, Integer Y, Integer W, Integer H) {
         auto* C = new T(Form.get());
-        C->SetParent(Parent ? Parent : Form.get());
-        C->SetBounds(Left, Top, Width, Height);
-        ProcessPendingMessages();
+        C->SetBounds(X, Y, W, H);
+        C->SetParent(Form.get());
         return C;
     }
-
-    // A client point of a control on the screen.
-    static POINT At(TControl* C, Integer X, Integer Y) { return C->ClientToScreen({X, Y}); }
-    static void ClickOn(TControl* C, Integer X, Integer Y) {
-        TestClick(At(C, X, Y));
+    void Show() {
+        Form->Show();
         ProcessPendingMessages();
     }
-    static void Keys(std::initializer_list<int> K) {
-        TestKeys(K);
+    // The screen point of a client point of Control.
+    static POINT At(TControl* Control, Integer X, Integer Y) { return Control->ClientToScreen({X, Y}); }
+    // The colour of a client pixel of Control as the window shows it.
+    static COLORREF Pixel(TControl* Control, Integer X, Integer Y) {
         ProcessPendingMessages();
+        TControl* Top = Control;
+        while (Top->Parent()) Top = Top->Parent();
+        HWND Wnd = static_cast<TWinControl*>(Top)->Handle();
+        RECT Window;
+        GetWindowRect(Wnd, &Window);
+        const TPoint Screen = Control->ClientToScreen({X, Y});
+        return WindowPixel(Wnd, Screen.X - Window.Left, Screen.Y - Window.Top);
     }
-
-    using TStep = std::function<void(TCustomForm* Dialog)>;
-
-    // Runs Show (which shows a modal form and returns its answer) and, each time the modal form
-    // is active and idle, takes the next step on it. A form still open after the last step is a
-    // failure: it is closed with mrNone.
-    template <class TShow>
-    auto WhileModal(TShow Show, std::initializer_list<TStep> Steps) {
-        std::deque<TStep> Pending(Steps);
-        TCustomForm* Host = Form.get();
-        Events.OnIdle = [&Pending, Host](TObject*, bool& Done) {
-            TCustomForm* Active = Screen->ActiveForm();
-            if (!Active || Active == Host || !Active->FormState().Contains(TFormStateItem::fsModal)) return;
-            Done = false;
-            if (Pending.empty()) {
-                ADD_FAILURE() << "the dialog \"" << Active->Caption() << "\" is still open";
-                Active->SetModalResult(-99);
-                return;
-            }
-            const TStep Step = Pending.front();
-            Pending.pop_front();
-            Step(Active);
-        };
-        auto Result = Show();
-        Events.OnIdle = nullptr;
-        EXPECT_TRUE(Pending.empty()) << Pending.size() << " steps not taken";
-        return Result;
-    }
+    static String BuildFile(const String& Name) { return String(SHIPWRIGHT_BINARY_DIR) + "/" + Name; }
 
     TManualClock FClock;
     TClock* FOldClock = nullptr;
     std::unique_ptr<TForm> Form;
-    TApplicationEvents Events{nullptr};
 };

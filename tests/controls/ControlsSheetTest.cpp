@@ -1,220 +1,237 @@
-// The sheet of the task dialogs, combo boxes and spin edits, written to the build folder as
-// controls-dialogs.png for people to look at.
-#include "controls/TaskDialog.h"
-#include "controls/VazFontCombo.h"
-#include "controls/VazSpin.h"
+// The sheet of this folder's controls, written to the build folder to be looked at: glow buttons
+// in every state and layout in three looks and with tones, then the progress bars, check boxes,
+// radio buttons, group box and radio group.
+#include <cmath>
+
+#include "controls/VazGlowButton.h"
+#include "controls/VazOfficeButtons.h"
+#include "controls/VazProgressBar.h"
 #include "platform/forms/PngImage.h"
-#include "platform/rtl/DateUtils.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/rtl/FileUtils.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
 
-using enum TCommonButton;
-using enum TTaskDialogOption;
+enum class TShown { Normal, Hot, HotPart, Pressed, Checked, Disabled, Focused };
 
-class TSheet {
+// Puts a button into a state as the mouse and keyboard would leave it, fade finished.
+class TSheetButton : public TVazGlowButton {
 public:
-    TSheet(Integer Width, Integer Height) : FBitmap(Width, Height) {
-        FBitmap.Canvas()->Brush()->SetColor(TColor(0xE8E8E8));
-        FBitmap.Canvas()->FillRect(Rect(0, 0, Width, Height));
+    using TVazGlowButton::TVazGlowButton;
+    void ShowAs(TShown Shown) {
+        switch (Shown) {
+            case TShown::Normal: break;
+            case TShown::Hot: FHot = FMouseEnter = FMouseInControl = FHasMouse = true; break;
+            case TShown::HotPart: FHot = FMouseEnter = FMouseInControl = FHasMouse = FInButton = true; break;
+            case TShown::Pressed: FHot = FMouseEnter = FDown = FMouseDown = true, FState = TVazButtonState::absDown; break;
+            case TShown::Checked:
+                SetStyle(TVazButtonStyle::bsCheck);
+                SetDown(true);
+                break;
+            case TShown::Disabled: SetEnabled(false); break;
+            case TShown::Focused: FHasFocus = true; break;
+        }
     }
-    // A window as it shows, with a title above it.
-    void Add(HWND Wnd, Integer X, Integer Y, const String& Title) {
-        ProcessPendingMessages();
-        RECT R;
-        GetWindowRect(Wnd, &R);
-        TBitmap Shot(R.Width(), R.Height());
-        PrintWindow(Wnd, Shot.Canvas()->Handle(), 0);
-        FBitmap.Canvas()->Draw(X, Y + 16, &Shot);
-        FBitmap.Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
-        FBitmap.Canvas()->Font()->SetStyle({TFontStyle::fsBold});
-        FBitmap.Canvas()->TextOut(X, Y, Title);
-    }
-    void Save(const String& FileName) {
-        TPngImage Png;
-        Png.Assign(&FBitmap);
-        Png.SaveToFile(FileName);
-    }
-
-private:
-    TBitmap FBitmap;
 };
+
+// A round glyph of Size pixels in one colour with a darker rim.
+void LoadGlyph(TGDIPPicture* Picture, Integer Size, uint32_t Rgb) {
+    std::vector<uint32_t> Pixels;
+    const double C = Size / 2.0;
+    for (Integer Y = 0; Y < Size; ++Y)
+        for (Integer X = 0; X < Size; ++X) {
+            const double D = std::hypot(X + 0.5 - C, Y + 0.5 - C);
+            Pixels.push_back(D > C - 0.5 ? 0 : D > C - 2.5 ? 0xFF000000 | ((Rgb >> 1) & 0x7F7F7F) : 0xFF000000 | Rgb);
+        }
+    TPngImage Image;
+    Image.SetPixels(Size, Size, Pixels);
+    TMemoryStream Data;
+    Image.SaveToStream(&Data);
+    Data.SetPosition(0);
+    Picture->LoadFromStream(&Data);
+}
 
 class ControlsSheetTest : public TControlsTest {
 protected:
-    // A dialog built and shown without its modal loop, for the picture.
-    std::unique_ptr<TVazMessageForm> Dialog(TCustomVazTaskDialog& D) {
-        auto F = std::make_unique<TVazMessageForm>(nullptr);
-        F->BuildTaskDialog(&D);
-        F->Show();
-        ProcessPendingMessages();
-        return F;
+    TSheetButton* Glow(Integer X, Integer Y, Integer W, Integer H, const String& Caption) {
+        auto* B = Add<TSheetButton>(X, Y, W, H);
+        B->SetCaption(Caption);
+        B->Font()->SetName("Liberation Sans");
+        return B;
+    }
+    void Label(Integer X, Integer Y, const String& Text) {
+        auto* L = Add<TLabel>(X, Y, 120, 16);
+        L->SetCaption(Text);
     }
 };
 
-TEST_F(ControlsSheetTest, SheetShowsTaskDialogsComboBoxesAndSpinEdits) {
-    TSheet Sheet(1500, 1420);
+}  // namespace
 
-    // Task dialogs.
-    TVazTaskDialog Question(nullptr);
-    Question.SetTitle("Save Project?");
-    Question.SetInstruction("Do you want to save the project?");
-    Question.SetContent("The project has changed since it was last saved.");
-    Question.SetIcon(TTaskDialogIcon::tiQuestion);
-    Question.SetCommonButtons({cbYes, cbNo, cbCancel});
-    Question.RadioButtons()->Add("Save everything");
-    Question.RadioButtons()->Add("Save the project file only");
-    Question.SetVerificationText("Do not ask again");
-    Question.SetExpandedText("Unsaved: the file list and the upload settings.");
-    Question.SetCollapsControlText("Show details");
-    Question.SetExpandControlText("Hide details");
-    Question.SetFooter("Saving keeps a backup of the old file.");
-    Question.SetFooterIcon(TTaskDialogFooterIcon::tfiInformation);
-    Sheet.Add(Dialog(Question)->Handle(), 10, 10, "Radio buttons, verification, collapsed text, footer");
-
-    TVazTaskDialog Links(nullptr);
-    Links.SetTitle("Build");
-    Links.SetInstruction("How should the project be built?");
-    Links.SetIcon(TTaskDialogIcon::tiShield);
-    Links.SetOptions({doCommandLinks, doProgressBar});
-    Links.CustomButtons()->Add("&Build and upload\\nPacks every entry and copies it to the server");
-    Links.CustomButtons()->Add("Build &only\\nWrites the control file and the archives");
-    Links.SetCommonButtons({cbCancel});
-    Links.SetFooter("Uploads need the FTP password.");
-    Links.SetFooterIcon(TTaskDialogFooterIcon::tfiShield);
-    auto LinksForm = Dialog(Links);
-    LinksForm->ProgressBar()->SetPosition(40);
-    LinksForm->CustomButtonList()[0]->SetFocus();
-    Sheet.Add(LinksForm->Handle(), 500, 10, "Command links, shield, progress");
-    LinksForm.reset();
-
-    TVazTaskDialog Error(nullptr);
-    Error.SetTitle("Project Build Errors");
-    Error.SetInstruction("The build stopped");
-    Error.SetContent("3 files are missing. <b>Open the log</b> for the list, or see "
-                     "<a href=\"https://example.com/help\">the help</a>.");
-    Error.SetIcon(TTaskDialogIcon::tiError);
-    Error.SetOptions({doHyperlinks, doExpandedDefault, doProgressBar, doProgressBarMarquee});
-    Error.SetExpandedText("app.exe\\nlib.dll\\nreadme.txt");
-    Error.SetExpandControlText("Hide missing files");
-    Error.SetCommonButtons({cbRetry, cbClose});
-    Error.SetFooter("<i>Build 42</i>");
-    Error.SetFooterIcon(TTaskDialogFooterIcon::tfiWarning);
-    Sheet.Add(Dialog(Error)->Handle(), 1000, 10, "Markup, expanded text, marquee");
-
+TEST_F(ControlsSheetTest, SheetOfTheControls) {
+    Form->SetClientWidth(1000);
+    Form->SetClientHeight(800);
+    Form->SetColor(0xF4F4F4);
     const struct {
-        TInputType Type;
-        const char* Title;
-    } Inputs[] = {
-        {TInputType::itEdit, "Input: edit"},
-        {TInputType::itPassword, "Input: password"},
-        {TInputType::itMemo, "Input: memo"},
-        {TInputType::itComboList, "Input: list"},
-        {TInputType::itDate, "Input: date"},
+        const char* Name;
+        std::function<void(TSheetButton*)> Style;
+    } Looks[] = {
+        {"Office 2007", [](TSheetButton* B) { B->SetComponentStyle(TVexonStyle::tsOffice2007Luna); }},
+        {"Windows 10", [](TSheetButton* B) { B->SetComponentStyle(TVexonStyle::tsWindows10); }},
+        {"Office 2016", [](TSheetButton* B) { B->SetComponentStyle(TVexonStyle::tsOffice2016White); }},
+        {"Tones", [](TSheetButton* B) { B->SetColorTones(CreateMetroTones(true, 0xB77A2B, clWhite)); }},
     };
-    Integer Index = 0;
-    for (const auto& In : Inputs) {
-        TVazInputTaskDialog D(nullptr);
-        D.SetTitle(In.Title);
-        D.SetInstruction("FTP user");
-        D.SetContent("The name the server knows you by:");
-        D.SetInputType(In.Type);
-        D.SetInputText(In.Type == TInputType::itMemo ? "first line\r\nsecond line" : "publisher");
-        D.InputItems()->Add("publisher");
-        D.InputItems()->Add("guest");
-        D.SetInputDateTime(EncodeDate(2024, 5, 17));
-        D.SetCommonButtons({cbOK, cbCancel});
-        Sheet.Add(Dialog(D)->Handle(), 10 + (Index % 4) * 370, 300 + (Index / 4) * 230, In.Title);
-        ++Index;
+    const struct {
+        const char* Caption;
+        TShown Shown;
+        bool DropDown;
+    } States[] = {{"Normal", TShown::Normal, false},   {"Hot", TShown::Hot, false},
+                  {"Pressed", TShown::Pressed, false}, {"Checked", TShown::Checked, false},
+                  {"Disabled", TShown::Disabled, false}, {"Focused", TShown::Focused, false},
+                  {"Split", TShown::Hot, true},         {"Split", TShown::HotPart, true}};
+    // Window creation clears the pointer's state: the states are shown once the form is up.
+    std::vector<std::pair<TSheetButton*, TShown>> Shown;
+    Integer Y = 8;
+    for (const auto& Look : Looks) {
+        Label(8, Y + 12, Look.Name);
+        Integer X = 100;
+        for (const auto& S : States) {
+            TSheetButton* B = Glow(X, Y, 100, 36, S.Caption);
+            LoadGlyph(B->Picture(), 16, 0x3070C0);
+            B->SetDropDownButton(S.DropDown);
+            Look.Style(B);
+            Shown.push_back({B, S.Shown});
+            X += 108;
+        }
+        Y += 44;
     }
+    GlowSpeed = 20;
 
-    // Combo boxes.
-    auto* Host = new TForm(nullptr);
-    std::unique_ptr<TForm> HostOwner(Host);
-    Host->SetBounds(0, 0, 700, 300);
-    Host->SetColor(clWhite);
-    Host->Show();
-    const auto Combo = [&](Integer Left, Integer Top, TVazComboStyle Style, const String& Text) {
-        auto* C = new TVazOfficeComboBox(Host);
-        C->SetParent(Host);
-        C->SetBounds(Left, Top, 150, 21);
-        for (const char* Item : {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"}) C->Items()->Add(Item);
-        C->SetAppearanceStyle(Style);
-        C->SetText(Text);
-        return C;
-    };
-    Combo(20, 20, TVazComboStyle::esOffice2003Blue, "Closed");
-    auto* Hot = Combo(20, 60, TVazComboStyle::esOffice2003Blue, "Hot");
-    auto* Dropped = Combo(20, 100, TVazComboStyle::esOffice2003Blue, "Beta");
-    Dropped->SetDisplayRecentSelection(true);
-    Dropped->SetItemIndex(3);
-    Dropped->SetItemIndex(1);
-    const TVazComboStyle Styles[] = {TVazComboStyle::esOffice2007Luna, TVazComboStyle::esWindowsXP,
-                                     TVazComboStyle::esOffice2010Silver, TVazComboStyle::esWindows10,
-                                     TVazComboStyle::esOffice2013Gray, TVazComboStyle::esOffice2016Black,
-                                     TVazComboStyle::esTerminal, TVazComboStyle::esOffice2003Olive};
-    Integer Row = 0;
-    for (TVazComboStyle Style : Styles) {
-        auto* C = Combo(260 + (Row % 2) * 200, 20 + (Row / 2) * 40, Style, "Style " + IntToStr(int(Style)));
-        C->SetFocus();
-        ++Row;
+    Label(8, Y + 20, "Layouts");
+    using enum VazGlowButton::TButtonLayout;
+    const VazGlowButton::TButtonLayout Layouts[] = {blGlyphLeft, blGlyphTop, blGlyphRight, blGlyphBottom,
+                                                    blGlyphLeftAdjusted, blGlyphRightAdjusted, blGlyphTopAdjusted,
+                                                    blGlyphBottomAdjusted};
+    const char* LayoutNames[] = {"Left", "Top", "Right", "Bottom", "Left adj.", "Right adj.", "Top adj.", "Bottom adj."};
+    Integer X = 100;
+    for (size_t I = 0; I < std::size(Layouts); ++I) {
+        TSheetButton* B = Glow(X, Y, 100, 60, LayoutNames[I]);
+        LoadGlyph(B->Picture(), 24, 0x30A050);
+        B->SetLayout(Layouts[I]);
+        B->SetComponentStyle(TVexonStyle::tsOffice2007Luna);
+        X += 108;
     }
-    TestMouseMove(Hot->ClientToScreen({20, 10}));
-    ProcessPendingMessages();
-    Dropped->SetFocus();
-    Dropped->ShowDropDown();
-    ProcessPendingMessages();
-    Sheet.Add(Host->Handle(), 10, 790, "Combo boxes: closed, hot, looks");
-    Sheet.Add(Dropped->DropDownWindow()->Handle(), 60, 1110, "Dropped, recent entries first");
-    Dropped->HideDropDown();
+    Y += 68;
 
-    // Spin edits.
-    auto* Spins = new TForm(nullptr);
-    std::unique_ptr<TForm> SpinsOwner(Spins);
-    Spins->SetBounds(0, 0, 740, 300);
-    Spins->Show();
-    const auto Spin = [&](Integer Left, Integer Top, TVazSpinType Kind, const String& Caption,
-                          VazSpin::TLabelPosition Position) {
-        auto* S = new TVazSpinEdit(Spins);
-        S->SetParent(Spins);
-        S->SetBounds(Left, Top, 110, 21);
-        S->SetSpinType(Kind);
-        S->SetLabelCaption(Caption);
-        S->SetLabelPosition(Position);
-        return S;
-    };
-    using enum VazSpin::TLabelPosition;
-    Spin(90, 30, TVazSpinType::sptNormal, "Port:", lpLeftCenter)->SetValue(21);
-    auto* Float = Spin(90, 80, TVazSpinType::sptFloat, "Ratio:", lpLeftTop);
-    Float->SetPrecision(2);
-    Float->SetFloatValue(1.25);
-    Spin(90, 130, TVazSpinType::sptDate, "Date:", lpLeftBottom)->SetDateValue(EncodeDate(2024, 5, 17));
-    Spin(90, 180, TVazSpinType::sptTime, "Time:", lpLeftCenter)->SetTimeValue(EncodeTime(13, 45, 30, 0));
-    auto* Hex = Spin(90, 230, TVazSpinType::sptHex, "Hex:", lpLeftCenter);
-    Hex->SetHexDigits(4);
-    Hex->SetHexValue(255);
-    Spin(300, 40, TVazSpinType::sptNormal, "Above", lpTopLeft);
-    Spin(300, 100, TVazSpinType::sptNormal, "Below, centred", lpBottomCenter);
-    Spin(300, 170, TVazSpinType::sptNormal, "Right", lpRightCenter);
-    auto* Flat = Spin(520, 30, TVazSpinType::sptNormal, "Flat", lpTopLeft);
-    Flat->SetFlat(true);
-    Flat->SetFlatLineColor(clNavy);
-    Flat->SetColor(clWhite);
-    auto* Raised = Spin(520, 90, TVazSpinType::sptNormal, "3D", lpTopLeft);
-    Raised->SetBorder3D(true);
-    auto* Coloured = Spin(520, 150, TVazSpinType::sptNormal, "Border colour", lpTopLeft);
-    Coloured->SetBorderColor(clRed);
-    auto* Off = Spin(520, 210, TVazSpinType::sptNormal, "Disabled", lpTopLeft);
-    Off->SetEnabled(false);
-    Coloured->Button()->SetButtonColor(TColor(0xF0D8C0));
-    Coloured->Button()->SetButtonColorHot(TColor(0xF8E8D8));
-    Spins->Invalidate();
-    Sheet.Add(Spins->Handle(), 740, 790, "Spin edits: kinds, label places, flat, 3D, colours, disabled");
+    Label(8, Y + 16, "Notes, rows");
+    TSheetButton* Notes = Glow(100, Y, 200, 48, "Build Project");
+    LoadGlyph(Notes->Picture(), 32, 0x2060D0);
+    Notes->Notes()->Add("Checks, packs and uploads");
+    Notes->SetLayout(blGlyphLeftAdjusted);
+    Notes->SetComponentStyle(TVexonStyle::tsWindows10);
+    TSheetButton* Big = Glow(308, Y, 80, 62, "Large");
+    LoadGlyph(Big->Picture(), 24, 0xC04040);
+    Big->SetLayout(blGlyphTop);
+    Big->SetDropDownButton(true);
+    Big->SetDropDownPosition(TDropDownPosition::dpBottom);
+    Big->SetComponentStyle(TVexonStyle::tsOffice2016White);
+    X = 400;
+    for (TButtonPosition P : {TButtonPosition::bpLeft, TButtonPosition::bpMiddle, TButtonPosition::bpMiddle,
+                              TButtonPosition::bpRight}) {
+        TSheetButton* B = Glow(X, Y + 10, 60, 28, "Row");
+        B->SetPosition(P);
+        B->SetComponentStyle(TVexonStyle::tsOffice2007Luna);
+        if (X == 460) Shown.push_back({B, TShown::Hot});
+        X += 60;
+    }
+    TSheetButton* Auto = Glow(660, Y + 6, 40, 30, "Auto-sized");
+    Auto->SetAutoSize(true);
+    Auto->SetComponentStyle(TVexonStyle::tsOffice2016White);
+    Y += 72;
 
-    const String File = String(SHIPWRIGHT_BINARY_DIR) + "/controls-dialogs.png";
-    Sheet.Save(File);
+    Label(8, Y + 4, "Progress");
+    X = 100;
+    for (Integer P : {30, 75, 95, 100}) {
+        auto* Bar = Add<TVazProgressBar>(X, Y, 150, 18);
+        Bar->SetPosition(P);
+        X += 160;
+    }
+    auto* Stacked = Add<TVazProgressBar>(X, Y, 150, 18);
+    Stacked->SetStacked(true);
+    Stacked->SetPosition(96);
+    auto* Smooth = Add<TVazProgressBar>(100, Y + 26, 150, 18);
+    Smooth->SetCompletionSmooth(true);
+    Smooth->SetPosition(60);
+    auto* Levels = Add<TVazProgressBar>(260, Y + 26, 150, 18);
+    Levels->SetLevel0BkColor(0xE0FFE0);
+    Levels->SetLevel1BkColor(0xE0FFFF);
+    Levels->SetLevel2BkColor(0xE0E0FF);
+    Levels->SetPosition(40);
+    auto* Infinite = Add<TVazProgressBar>(420, Y + 26, 150, 18);
+    Infinite->SetInfinite(true);
+    auto* Formatted = Add<TVazProgressBar>(580, Y + 26, 150, 18);
+    Formatted->SetFormat("%d of %d");
+    Formatted->SetMax(200);
+    Formatted->SetPosition(120);
+    auto* Vertical = Add<TVazProgressBar>(900, Y, 24, 120);
+    Vertical->SetOrientation(VazProgressBar::TGaugeOrientation::goVertical);
+    Vertical->SetPosition(65);
+    Y += 56;
+
+    Label(8, Y + 4, "Check, radio");
+    const struct {
+        const char* Caption;
+        TCheckBoxState State;
+        bool Enabled;
+    } Checks[] = {{"Unchecked", TCheckBoxState::cbUnchecked, true},
+                  {"<b>Checked</b>", TCheckBoxState::cbChecked, true},
+                  {"Grayed", TCheckBoxState::cbGrayed, true},
+                  {"Disabled", TCheckBoxState::cbChecked, false},
+                  {"See the <a href=\"https://example.org\">site</a>", TCheckBoxState::cbUnchecked, true}};
+    X = 100;
+    for (const auto& C : Checks) {
+        auto* Box = Add<TVazOfficeCheckBox>(X, Y, 140, 20);
+        Box->SetCaption(C.Caption);
+        Box->SetState(C.State);
+        Box->SetEnabled(C.Enabled);
+        X += 150;
+    }
+    X = 100;
+    for (bool Checked : {false, true}) {
+        auto* Radio = Add<TVazOfficeRadioButton>(X, Y + 26, 140, 20);
+        Radio->SetCaption(Checked ? "Checked <i>radio</i>" : "Radio");
+        Radio->SetGroupIndex(Checked ? 1 : 2);
+        Radio->SetChecked(Checked);
+        X += 150;
+    }
+    Y += 56;
+
+    auto* Group = Add<TVazGroupBox>(100, Y, 260, 120);
+    Group->SetCaption("Upload");
+    Group->CheckBox()->SetVisible(true);
+    Group->CheckBox()->SetChecked(true);
+    Group->SetRoundEdges(true);
+    auto* Inside = new TVazOfficeCheckBox(Form.get());
+    Inside->SetBounds(14, 30, 200, 20);
+    Inside->SetCaption("Passive mode");
+    Inside->SetParent(Group);
+    auto* Radios = Add<TVazOfficeRadioGroup>(380, Y, 300, 120);
+    Radios->SetCaption("Compression");
+    for (const char* Item : {"Not compressed", "CAB compression", "LZX", "MSZIP", "Store"}) Radios->Items()->Add(Item);
+    Radios->SetColumns(2);
+    Radios->SetItemIndex(1);
+    auto* Bottom = Add<TVazGroupBox>(700, Y, 180, 120);
+    Bottom->SetCaption("Bottom, double");
+    Bottom->SetCaptionPosition(TCaptionPosition::cpBottomCenter);
+    Bottom->SetBorderStyle(VazGroupBox::TBorderStyle::bsDouble);
+    Bottom->SetBorderColor(0xB08040);
+
+    Show();
+    for (auto [B, State] : Shown) {
+        B->ShowAs(State);
+        B->Repaint();
+    }
+    const String File = BuildFile("controls-buttons.png");
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), File));
     EXPECT_TRUE(FileExists(File));
 }
-
-}  // namespace

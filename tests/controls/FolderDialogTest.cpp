@@ -1,6 +1,6 @@
 #include "controls/FolderDialog.h"
 #include "platform/rtl/FileUtils.h"
-#include "tests/controls/ControlsFixture.h"
+#include "tests/controls/DialogsFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -23,12 +23,12 @@ TEST(FolderDialogFlagsTest, OptionsMapToTheBrowsersFlags) {
     for (const auto& C : Cases) EXPECT_EQ(FolderBrowseFlags(C.Options), C.Flags);
 }
 
-class FolderDialogTest : public TControlsTest {
+class FolderDialogTest : public TDialogsTest {
 protected:
     TTempFolder Temp;
     TFolderDialog* Dialog = nullptr;
     void SetUp() override {
-        TControlsTest::SetUp();
+        TDialogsTest::SetUp();
         Dialog = new TFolderDialog(Form.get());
         Temp.Write("start/inner/keep.txt", "x");
     }

@@ -1,5 +1,5 @@
 #include "controls/TaskDialog.h"
-#include "tests/controls/ControlsFixture.h"
+#include "tests/controls/DialogsFixture.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ TEST(TaskDialogTextTest, LinesBreakAtBackslashNThenAtCR) {
     EXPECT_EQ(TrimSpaces("\tab\r\n"), "\tab\r\n");
 }
 
-class TaskDialogButtonTest : public TControlsTest {};
+class TaskDialogButtonTest : public TDialogsTest {};
 
 TEST_F(TaskDialogButtonTest, MeasuringPadsHeadingAndLinesAndSkipsEmptyOnes) {
     TFont Heading, Text;

@@ -2,7 +2,7 @@
 #include "platform/forms/Clipbrd.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/rtl/DateUtils.h"
-#include "tests/controls/ControlsFixture.h"
+#include "tests/controls/DialogsFixture.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ using enum TInputType;
 
 TVazMessageForm* AsDialog(TCustomForm* F) { return static_cast<TVazMessageForm*>(F); }
 
-class TaskDialogInputTest : public TControlsTest {
+class TaskDialogInputTest : public TDialogsTest {
 protected:
     TVazInputTaskDialog D{Form.get()};
 
@@ -147,7 +147,8 @@ TEST_F(TaskDialogInputTest, ALentControlComesBackHiddenToItsParentOnEveryWayOut)
 TEST_F(TaskDialogInputTest, ShowingStartsFromTheOptionsAndCountsTimeFromZero) {
     // The focus control sits in a panel lent to the dialog.
     auto* Panel = Add<TPanel>(10, 10, 200, 40);
-    auto* Other = Add<TEdit>(5, 5, 100, 21, Panel);
+    auto* Other = Add<TEdit>(5, 5, 100, 21);
+    Other->SetParent(Panel);
     D.SetInputType(itCustom);
     D.SetInputControl(Panel);
     D.SetCommonButtons({TCommonButton::cbOK});

@@ -5,7 +5,7 @@
 #include "platform/forms/Consts.h"
 #include "platform/gdi/GdiSurface.h"
 #include "platform/win/Shell.h"
-#include "tests/controls/ControlsFixture.h"
+#include "tests/controls/DialogsFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -22,7 +22,7 @@ void RunTicks(Integer Count) {
 
 TButton* ButtonNamed(TVazMessageForm* F, const String& Name) { return dynamic_cast<TButton*>(F->FindComponent(Name)); }
 
-class TaskDialogTest : public TControlsTest {
+class TaskDialogTest : public TDialogsTest {
 protected:
     TVazTaskDialog D{Form.get()};
 
@@ -325,7 +325,7 @@ TEST_F(TaskDialogTest, CtrlCCopiesTheDialogAsText) {
                    Keys({VK_CONTROL, 'C'});
                    EXPECT_EQ(Clipboard()->AsText(), "Save Project?\r\nUnsaved changes\r\nSave them now?");
                    EXPECT_EQ(MessageBeepCount(), Beeps + 1);
-                   const String Line = String(27, '-') + "\r\n";
+                   const String Line = "---------------------------\r\n";  // 27 dashes
                    EXPECT_EQ(AsDialog(F)->GetFormText(), Line + "Save Project?\r\n" + Line + "Unsaved changes\r\n" + Line +
                                                             "Yes   No   \r\n" + Line);
                    ClickOn(AsDialog(F)->ExpandButton(), 9, 9);

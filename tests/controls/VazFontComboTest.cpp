@@ -1,16 +1,16 @@
 #include "controls/VazFontCombo.h"
 #include "platform/win/UxTheme.h"
-#include "tests/controls/ControlsFixture.h"
+#include "tests/controls/DialogsFixture.h"
 
 namespace {
 
-class ComboTest : public TControlsTest {
+class ComboTest : public TDialogsTest {
 protected:
     TVazOfficeComboBox* Combo = nullptr;
     Integer Changes = 0, Selects = 0;
 
     void SetUp() override {
-        TControlsTest::SetUp();
+        TDialogsTest::SetUp();
         Combo = Add<TVazOfficeComboBox>(20, 20, 150, 21);
         Combo->OnChange = [this](TObject*) { ++Changes; };
         Combo->OnSelect = [this](TObject*) { ++Selects; };

@@ -4,23 +4,23 @@
 #include "platform/forms/Clipbrd.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/win/UxTheme.h"
-#include "tests/controls/ControlsFixture.h"
+#include "tests/controls/DialogsFixture.h"
 
 namespace {
 
 using enum TVazSpinType;
 using VazSpin::TLabelPosition;
 
-class SpinTest : public TControlsTest {
+class SpinTest : public TDialogsTest {
 protected:
     TVazSpinEdit* Edit = nullptr;
     void SetUp() override {
-        TControlsTest::SetUp();
+        TDialogsTest::SetUp();
         Edit = Add<TVazSpinEdit>(100, 40, 100, 21);
     }
     void TearDown() override {
         FormatSettings = TFormatSettings();
-        TControlsTest::TearDown();
+        TDialogsTest::TearDown();
     }
     // Puts the text and the caret (and a selection), as the user left them.
     void Caret(const String& Text, Integer Start, Integer Length = 0) {
@@ -28,8 +28,8 @@ protected:
         Edit->SetSelStart(Start);
         Edit->SetSelLength(Length);
     }
-    void Type(char32_t C, LPARAM KeyData = 1) {
-        SendMessage(Edit->Handle(), WM_CHAR, WPARAM(C), KeyData);
+    void Type(char32_t C) {
+        SendMessage(Edit->Handle(), WM_CHAR, WPARAM(C), 1);
         ProcessPendingMessages();
     }
 };
@@ -350,13 +350,17 @@ TEST_F(SpinTest, MinusTogglesTheSignOnlyWhenSignedAndKeypadDecimalTypesTheSepara
     Type('-');
     EXPECT_EQ(Edit->Text(), "12");
     FormatSettings.DecimalSeparator = ',';
-    FormatSettings.ThousandSeparator = '.';
+    FormatSettings.ThousandSeparator = ' ';
     Edit->SetSpinType(sptFloat);
     Edit->SetPrecision(2);
     Edit->SetExcelStyleDecimalSeparator(true);
+    Edit->SetFocus();
     Caret("3", 1);
-    Type('.', 0x00530001);  // the keypad's decimal key: scan code 0x53
+    Keys({VK_DECIMAL});
     EXPECT_EQ(Edit->Text(), "3,");
+    Caret("3", 1);
+    Keys({VK_OEM_PERIOD});
+    EXPECT_EQ(Edit->Text(), "3") << "the main keyboard's full stop stays a full stop, which a number refuses";
 }
 
 TEST_F(SpinTest, EnterMovesOnOrReachesTheParentAsAsked) {
