@@ -4,13 +4,15 @@
 #include <memory>
 #include <vector>
 
-#include "builder/interim/VazEdits.h"
 #include "builder/interim/VazPages.h"
 #include "builder/interim/VazRibbon.h"
 #include "builder/interim/VazSmooth.h"
+#include "controls/TaskDialog.h"
+#include "controls/VazFontCombo.h"
 #include "controls/VazGlowButton.h"
 #include "controls/VazOfficeButtons.h"
 #include "controls/VazProgressBar.h"
+#include "controls/VazSpin.h"
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
 #include "distribution/cabfiles.h"

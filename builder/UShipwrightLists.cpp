@@ -5,11 +5,13 @@
 
 namespace {
 
+// The list's choice goes with its entries: the combo box keeps an index its items no longer have.
 void FreeReferenceList(TVazOfficeComboBox* List) {
     if (!List) return;
     TStrings* Items = List->Items();
     for (Integer I = 0; I < Items->Count(); ++I) delete Items->Objects(I);
     Items->Clear();
+    List->SetItemIndex(-1);
 }
 
 Integer FindReference(TVazOfficeComboBox* List, const String& FileName) {

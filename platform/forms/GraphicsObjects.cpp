@@ -3,16 +3,9 @@
 
 #include "platform/forms/Graphics.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Kernel32.h"
 
 namespace {
-
-// Rounds half away from zero, as the platform's MulDiv.
-Integer MulDiv(Integer Number, Integer Numerator, Integer Denominator) {
-    Int64 Product = Int64(Number) * Numerator;
-    Int64 Half = (Denominator < 0 ? -Denominator : Denominator) / 2;
-    Int64 Result = ((Product < 0) != (Denominator < 0) ? Product - Half : Product + Half) / Denominator;
-    return Integer(Result);
-}
 
 struct TColorIdent {
     TColor Value;

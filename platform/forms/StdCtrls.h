@@ -259,6 +259,9 @@ private:
     void SetTopLine(Integer Value, Integer Last);
     void VScroll(WORD Code);
     void HScroll(WORD Code);
+    // Colours and styles
+    HBRUSH AskColors(HDC DC);
+    void SetStyleBits(DWORD Bits, DWORD Value);
     // Caret
     void RestartCaretBlink();
     static void BlinkCaret(HWND Wnd, UINT Msg, UINT_PTR Id, DWORD Time);
@@ -350,6 +353,8 @@ protected:
     void Dispatch(TMessage& Message) override;
     // The platform's click: released over the button after a press, space, or BM_CLICK.
     virtual void ButtonClicked();
+    // The "&" letter of the caption was typed (CM_DIALOGCHAR).
+    virtual void AcceleratorPressed();
     virtual void PaintButton(HDC DC, const TRect& Client) = 0;
     void Paint() override;
     // Draws the caption in R with the state's colours; returns the rectangle drawn into.
@@ -376,6 +381,7 @@ public:
 
 protected:
     void Dispatch(TMessage& Message) override;
+    void AcceleratorPressed() override;
     void PaintButton(HDC DC, const TRect& Client) override;
     // The frame of a push button (thicker while Enter presses it); returns the face inside it.
     TRect PaintFrame(HDC DC, const TRect& Client);

@@ -72,8 +72,21 @@ void TButtonControl::Dispatch(TMessage& Message) {
         case WM_ENABLE: case CM_ENABLEDCHANGED: case CM_TEXTCHANGED: case CM_FONTCHANGED:
             Invalidate();
             break;
+        case CM_DIALOGCHAR:
+            if (IsAccelerator(char(Message.WParam), Caption()) && CanFocus()) {
+                AcceleratorPressed();
+                Message.Result = 1;
+                return;
+            }
+            break;
     }
     TCustomControl::Dispatch(Message);
+}
+
+// A check box or radio button takes the focus and is clicked there.
+void TButtonControl::AcceleratorPressed() {
+    SetFocus();
+    if (Focused()) ButtonClicked();
 }
 
 void TButtonControl::DefaultHandler(TMessage& Message) {
@@ -142,6 +155,8 @@ void TButton::SetDefault(bool Value) {
     FActive = Value;
     Invalidate();
 }
+
+void TButton::AcceleratorPressed() { Click(); }
 
 void TButton::Click() {
     if (TCustomForm* Form = GetParentForm(this); Form && FModalResult != mrNone)
