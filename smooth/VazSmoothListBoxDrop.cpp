@@ -23,6 +23,7 @@ void TVazSmoothListBox::SetOleDragDrop(bool Value) {
         return;
     }
     if (Value && !FOleDragDrop) {
+        HandleNeeded();  // first: a window made with the flag set registers a target of its own
         FOleDragDrop = true;
         FListBoxDropTarget = new TVazSmoothListBoxDropTarget(this);
         FListBoxDropTarget->AddRef();
