@@ -23,11 +23,11 @@ void TVazSmoothListBox::SetOleDragDrop(bool Value) {
         return;
     }
     if (Value && !FOleDragDrop) {
-        HandleNeeded();  // first: a window made with the flag set registers a target of its own
+        const HWND Wnd = Handle();  // made first: making it registers on its own when the flag is set
         FOleDragDrop = true;
         FListBoxDropTarget = new TVazSmoothListBoxDropTarget(this);
         FListBoxDropTarget->AddRef();
-        FOleDropTargetAssigned = RegisterDragDrop(Handle(), FListBoxDropTarget) == S_OK;
+        FOleDropTargetAssigned = RegisterDragDrop(Wnd, FListBoxDropTarget) == S_OK;
     } else if (!Value && FOleDropTargetAssigned) {
         FOleDragDrop = false;
         RevokeDropTarget();
