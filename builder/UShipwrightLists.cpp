@@ -54,6 +54,8 @@ String ShortenCaption(const String& Caption) {
     return Caption.substr(0, End) + " ...";
 }
 
+TShipwrightForm::~TShipwrightForm() { FreeLists(); }
+
 TFileObject* TShipwrightForm::FileObjectOf(Integer ItemIndex) {
     return static_cast<TFileObject*>(filelist->Items()->Items(ItemIndex)->ItemObject());
 }
@@ -90,6 +92,12 @@ void TShipwrightForm::FreeFileList() {
 void TShipwrightForm::FreeUpdateList() { FreeReferenceList(UpdateList); }
 
 void TShipwrightForm::FreeUpdateListLocal() { FreeReferenceList(UpdateListLocal); }
+
+void TShipwrightForm::FreeLists() {
+    FreeFileList();
+    FreeUpdateList();
+    FreeUpdateListLocal();
+}
 
 Integer TShipwrightForm::GetItemByFileNameFromFileList(const String& FileName) {
     for (Integer I = 0; I < filelist->Items()->Count(); ++I)

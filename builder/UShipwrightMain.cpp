@@ -175,9 +175,6 @@ Integer RunConsoleBuild(const String& Project, const String& LogFile) {
     } catch (const std::exception& E) {
         std::fprintf(stderr, "%s\n", E.what());
     }
-    Form->FreeFileList();
-    Form->FreeUpdateList();
-    Form->FreeUpdateListLocal();
     delete Form;
     return ExitCode;
 }
@@ -233,15 +230,7 @@ void TShipwrightForm::FormShow(TObject*) {
 
 void TShipwrightForm::FormClose(TObject*, TCloseAction&) {
     ReadMode = true;
-    if (!ProjectSaved && !CurrentProjectName.empty()) {
-        VazTaskDialog1->SetTitle("Save Project?");
-        VazTaskDialog1->SetContent("Do you want to save the existing project?");
-        VazTaskDialog1->SetIcon(TTaskDialogIcon::tiInformation);
-        if (VazTaskDialog1->Execute() == IDYES) SaveCurrentProject();
-    }
-    FreeFileList();
-    FreeUpdateList();
-    FreeUpdateListLocal();
+    AskSaveProject();
 }
 
 void TShipwrightForm::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {

@@ -359,6 +359,9 @@ protected:
     void Paint() override;
     // Draws the caption in R with the state's colours; returns the rectangle drawn into.
     TRect DrawCaption(HDC DC, TRect R, UINT Format);
+    // A check box or radio button: the box drawn with State and the pressed and disabled looks,
+    // the caption beside it, and the focus around the caption.
+    void PaintBoxAndCaption(HDC DC, const TRect& Client, bool BoxRight, UINT State);
     bool Pushed() const { return FPushed; }
 
 private:

@@ -134,6 +134,20 @@ TRect TButtonControl::DrawCaption(HDC DC, TRect R, UINT Format) {
     return Calc;
 }
 
+void TButtonControl::PaintBoxAndCaption(HDC DC, const TRect& Client, bool BoxRight, UINT State) {
+    TRect Box, Text;
+    SplitBox(Client, BoxRight, Box, Text);
+    if (Pushed()) State |= DFCS_PUSHED;
+    if (!Enabled()) State |= DFCS_INACTIVE;
+    RECT B = Box;
+    DrawFrameControl(DC, &B, DFC_BUTTON, State);
+    RECT Drawn = DrawCaption(DC, Text, DT_VCENTER | DT_SINGLELINE);
+    if (Focused()) {
+        InflateRect(&Drawn, 1, 1);
+        DrawFocusRect(DC, &Drawn);
+    }
+}
+
 void TButtonControl::Paint() {
     TCanvas* C = Canvas();
     C->Brush()->SetColor(Color());
@@ -257,20 +271,10 @@ void TCustomCheckBox::DefaultHandler(TMessage& Message) {
 }
 
 void TCustomCheckBox::PaintButton(HDC DC, const TRect& Client) {
-    TRect Box, Text;
-    SplitBox(Client, FAlignment == TAlignment::taLeftJustify, Box, Text);
     UINT State = DFCS_BUTTONCHECK;
     if (FState == TCheckBoxState::cbChecked) State |= DFCS_CHECKED;
     if (FState == TCheckBoxState::cbGrayed) State |= DFCS_BUTTON3STATE | DFCS_CHECKED;
-    if (Pushed()) State |= DFCS_PUSHED;
-    if (!Enabled()) State |= DFCS_INACTIVE;
-    RECT B = Box;
-    DrawFrameControl(DC, &B, DFC_BUTTON, State);
-    RECT Drawn = DrawCaption(DC, Text, DT_VCENTER | DT_SINGLELINE);
-    if (Focused()) {
-        InflateRect(&Drawn, 1, 1);
-        DrawFocusRect(DC, &Drawn);
-    }
+    PaintBoxAndCaption(DC, Client, FAlignment == TAlignment::taLeftJustify, State);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -308,17 +312,5 @@ void TRadioButton::DefaultHandler(TMessage& Message) {
 }
 
 void TRadioButton::PaintButton(HDC DC, const TRect& Client) {
-    TRect Box, Text;
-    SplitBox(Client, false, Box, Text);
-    UINT State = DFCS_BUTTONRADIO;
-    if (FChecked) State |= DFCS_CHECKED;
-    if (Pushed()) State |= DFCS_PUSHED;
-    if (!Enabled()) State |= DFCS_INACTIVE;
-    RECT B = Box;
-    DrawFrameControl(DC, &B, DFC_BUTTON, State);
-    RECT Drawn = DrawCaption(DC, Text, DT_VCENTER | DT_SINGLELINE);
-    if (Focused()) {
-        InflateRect(&Drawn, 1, 1);
-        DrawFocusRect(DC, &Drawn);
-    }
+    PaintBoxAndCaption(DC, Client, false, DFCS_BUTTONRADIO | (FChecked ? DFCS_CHECKED : 0));
 }
