@@ -1,9 +1,10 @@
 // Runs the benchmarks of a program that measures our code against a reference doing the same
 // work. After the usual table it prints, for each pair, the cost of ours over the reference (the
-// reference's rate over ours, from items or bytes per second) with the aim it is judged by. Run
-// with --benchmark_repetitions=N: the figure is the median of the N ratios, each taken between the
-// same repetition of both benchmarks (--benchmark_enable_random_interleaving pairs runs that lie
-// close in time).
+// time of one iteration of ours over the reference's; a reference of several benchmarks counts the
+// sum of their times) with the aim it is judged by. Run with --benchmark_repetitions=N: the figure
+// is the median of the N ratios, each taken between the same repetition of every benchmark
+// (--benchmark_enable_random_interleaving pairs runs that lie close in time). When only the
+// aggregates are reported, the figure is the ratio of the medians.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -18,8 +19,9 @@
 // One figure: how many times the cost of the reference the benchmark Ours takes.
 struct TRatioPair {
     std::string Label;
-    std::string Ours, Reference;  // benchmark function names
-    double Aim = 0;               // at most; 0: none
+    std::string Ours;
+    std::vector<std::string> Reference;  // benchmark function names; their times add up
+    double Aim = 0;                      // at most; 0: none
 };
 
 class TRatioReporter : public benchmark::ConsoleReporter {
@@ -30,20 +32,20 @@ public:
                    double Aim = 1.3) {
         for (const char* Name : Names)
             FPairs.push_back({std::string(Name) + " " + Label + " / direct", "BM_" + Layer + Name,
-                              std::string("BM_Direct") + Name, Aim});
+                              {std::string("BM_Direct") + Name}, Aim});
     }
 
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
         for (const Run& R : Runs) {
-            if (R.error_occurred) continue;
-            const auto Rate = R.counters.find(R.counters.count("items_per_second") ? "items_per_second"
-                                                                                    : "bytes_per_second");
-            if (Rate == R.counters.end()) continue;
+            if (R.error_occurred || R.iterations <= 0) continue;
+            // Manual and real-time benchmarks are judged by the clock, the others by CPU time.
+            const double Seconds =
+                (R.run_name.time_type.empty() ? R.cpu_accumulated_time : R.real_accumulated_time) / double(R.iterations);
             if (R.run_type == Run::RT_Iteration)
-                FRates[R.run_name.function_name][std::max<int64_t>(R.repetition_index, 0)] = Rate->second.value;
+                FTimes[R.run_name.function_name][std::max<int64_t>(R.repetition_index, 0)] = Seconds;
             else if (R.aggregate_name == "median")
-                FMedians[R.run_name.function_name] = Rate->second.value;
+                FMedians[R.run_name.function_name] = Seconds;
         }
     }
 
@@ -51,17 +53,15 @@ public:
         ConsoleReporter::Finalize();
         for (const TRatioPair& Pair : FPairs) {
             std::vector<double> Ratios;
-            for (const auto& [Repetition, Ours] : FRates[Pair.Ours])
-                if (auto Reference = FRates[Pair.Reference].find(Repetition);
-                    Reference != FRates[Pair.Reference].end() && Ours > 0)
-                    Ratios.push_back(Reference->second / Ours);
+            for (const auto& [Repetition, Ours] : FTimes[Pair.Ours])
+                if (double Reference = ReferenceTime(Pair, Repetition); Reference > 0)
+                    Ratios.push_back(Ours / Reference);
             if (!Ratios.empty()) {
                 std::printf("%-44s cost / reference: %6.3f (median of %zu)", Pair.Label.c_str(), Median(Ratios),
                             Ratios.size());
-            } else if (FMedians.count(Pair.Ours) && FMedians.count(Pair.Reference)) {
-                // Only the aggregates were reported (--benchmark_report_aggregates_only).
+            } else if (double Reference = ReferenceMedian(Pair); Reference > 0 && FMedians.count(Pair.Ours)) {
                 std::printf("%-44s cost / reference: %6.3f (of the medians)", Pair.Label.c_str(),
-                            FMedians[Pair.Reference] / FMedians[Pair.Ours]);
+                            FMedians[Pair.Ours] / Reference);
             } else {
                 continue;
             }
@@ -77,8 +77,27 @@ public:
     }
 
 private:
+    // The reference's time in one repetition; 0 when one of its benchmarks has none.
+    double ReferenceTime(const TRatioPair& Pair, int64_t Repetition) {
+        double Sum = 0;
+        for (const std::string& Name : Pair.Reference) {
+            auto Found = FTimes[Name].find(Repetition);
+            if (Found == FTimes[Name].end()) return 0;
+            Sum += Found->second;
+        }
+        return Sum;
+    }
+    double ReferenceMedian(const TRatioPair& Pair) {
+        double Sum = 0;
+        for (const std::string& Name : Pair.Reference) {
+            if (!FMedians.count(Name)) return 0;
+            Sum += FMedians[Name];
+        }
+        return Sum;
+    }
+
     std::vector<TRatioPair> FPairs;
-    std::map<std::string, std::map<int64_t, double>> FRates;  // by benchmark, then repetition
+    std::map<std::string, std::map<int64_t, double>> FTimes;  // seconds per iteration, by benchmark and repetition
     std::map<std::string, double> FMedians;
 };
 

@@ -79,7 +79,7 @@ BENCHMARK(BM_PlainTableLoopInMemory)->Unit(benchmark::kMillisecond)->UseRealTime
 
 int main(int argc, char** argv) {
     Sample();  // made before timing starts
-    TRatioReporter Reporter({{"AdditiveChecksum / zlib crc32", "BM_AdditiveChecksum", "BM_ZlibCrc32InMemory", 1.0},
-                             {"FileCRC32 / plain table loop", "BM_FileCRC32", "BM_PlainTableLoopInMemory", 1.1}});
+    TRatioReporter Reporter({{"AdditiveChecksum / zlib crc32", "BM_AdditiveChecksum", {"BM_ZlibCrc32InMemory"}, 1.0},
+                             {"FileCRC32 / plain table loop", "BM_FileCRC32", {"BM_PlainTableLoopInMemory"}, 1.1}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

@@ -129,8 +129,8 @@ BENCHMARK(BM_DrawHTMLTextRepaint);
 BENCHMARK(BM_PangoMarkupRepaint);
 
 int main(int argc, char** argv) {
-    TRatioReporter Reporter({{"paint / Pango setting its markup", "BM_DrawHTMLTextPaint", "BM_PangoMarkupPaint"},
-                             {"repaint / Pango with its layout kept", "BM_DrawHTMLTextRepaint", "BM_PangoMarkupRepaint",
+    TRatioReporter Reporter({{"paint / Pango setting its markup", "BM_DrawHTMLTextPaint", {"BM_PangoMarkupPaint"}},
+                             {"repaint / Pango with its layout kept", "BM_DrawHTMLTextRepaint", {"BM_PangoMarkupRepaint"},
                               1.5}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

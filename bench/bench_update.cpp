@@ -96,7 +96,7 @@ BENCHMARK(BM_ReadFilesOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NewVersionAvailableChecksums)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    TRatioReporter Reporter({{"update check / read() loop", "BM_NewVersionAvailableChecksums", "BM_ReadFilesOnce", 1.2},
-                             {"checksums alone / read() loop", "BM_AdditiveChecksumsOnce", "BM_ReadFilesOnce"}});
+    TRatioReporter Reporter({{"update check / read() loop", "BM_NewVersionAvailableChecksums", {"BM_ReadFilesOnce"}, 1.2},
+                             {"checksums alone / read() loop", "BM_AdditiveChecksumsOnce", {"BM_ReadFilesOnce"}}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }
