@@ -268,20 +268,21 @@ BOOL LockWindowUpdate(HWND Wnd) {
 
 HDC OpenWindowDC(TWnd& W, bool WholeWindow, bool ClipChildren, bool ClipSiblings, HRGN Clip) {
     TWnd* Top = TopLevelOf(&W);
-    if (W.Desktop || !Top->Surface) return CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    if (W.Desktop) return CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    cairo_surface_t* Surface = SurfaceOf(*Top);
     POINT O = SurfaceOffset(W), CO = WholeWindow ? POINT{} : ClientOffset(W);
     RECT Area = WholeWindow ? Bounds(O.X, O.Y, W.Window.Width(), W.Window.Height())
                             : Bounds(O.X + CO.X, O.Y + CO.Y, W.Client.Width(), W.Client.Height());
-    HDC Dc = GdiCreateSurfaceDC(Top->Surface, Area);
+    HDC Dc = GdiCreateSurfaceDC(Surface, Area);
     if (!Dc) return nullptr;
     TRegion Visible(Area);
     ClipToVisible(Visible, W, ClipChildren, ClipSiblings);
     OffsetRgn(Visible, -Area.Left, -Area.Top);
     if (Clip) CombineRgn(Visible, Visible, Clip, RGN_AND);
     GdiSetVisibleRegion(Dc, Visible);
-    cairo_surface_reference(Top->Surface);
+    cairo_surface_reference(Surface);
     std::lock_guard Guard(UserLock());
-    OpenDCs()[Dc] = TOpenDC{W.Handle, Top->Surface, Area, Top->Handle};
+    OpenDCs()[Dc] = TOpenDC{W.Handle, Surface, Area, Top->Handle};
     return Dc;
 }
 
