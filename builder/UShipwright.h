@@ -8,6 +8,9 @@
 #include "builder/interim/VazPages.h"
 #include "builder/interim/VazRibbon.h"
 #include "builder/interim/VazSmooth.h"
+#include "controls/VazGlowButton.h"
+#include "controls/VazOfficeButtons.h"
+#include "controls/VazProgressBar.h"
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
 #include "distribution/cabfiles.h"
@@ -19,6 +22,7 @@
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/TrayIcon.h"
+#include "smooth/VazSmoothListBox.h"
 
 class TCustomIniFile;
 class TGDIPPictureContainer;
@@ -365,7 +369,7 @@ private:
     void ReadProjectFiles(TCustomIniFile& Ini, Integer Count);
     void ShowEntryCaptions();
     void SelectUpdateCondition(Integer Tag);
-    void AssignPicture(TPicture* Target, const String& Name);
+    void AssignPicture(TVazGDIPPicture* Target, const String& Name);
     String BaseAddress();
     void WriteUpdateSection(TCustomIniFile& Ini);
     void WriteActionSection(TCustomIniFile& Ini);
@@ -397,6 +401,7 @@ private:
     void ChooseTextFile(TEdit* Edit);
     // Runs the open dialog for files to add; false when cancelled.
     bool ChooseFiles(std::vector<String>& Files);
+    void SetUpFileList();
     TVazSmoothListBoxItem* AddEntryItem(const String& Path);
     void SetShellIcon(TVazSmoothListBoxItem* Item, const String& Path);
     bool HasAppExecutable();
