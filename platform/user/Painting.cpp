@@ -35,16 +35,17 @@ bool UnderLockedWindow(const TWnd& W) {
 }
 
 // Subtracts the window rectangles of the visible windows in List before Stop (all when Stop is
-// nullptr), offset into surface coordinates.
-void ExcludeWindows(HRGN R, const std::vector<PWnd>& List, const TWnd* Stop) {
+// nullptr); Origin is where their parent's client area lies on the surface.
+void ExcludeWindows(HRGN R, const std::vector<PWnd>& List, const TWnd* Stop, POINT Origin) {
     RECT Box;
     if (GetRgnBox(R, &Box) == NULLREGION) return;
+    OffsetRect(&Box, -Origin.X, -Origin.Y);
     for (auto& S : List) {
         if (S.get() == Stop) break;
-        if (!(S->Style & WS_VISIBLE)) continue;
-        POINT O = SurfaceOffset(*S);
-        RECT Area = Bounds(O.X, O.Y, S->Window.Width(), S->Window.Height()), Overlap;
-        if (!IntersectRect(&Overlap, &Area, &Box)) continue;
+        RECT Overlap;
+        if (!(S->Style & WS_VISIBLE) || !IntersectRect(&Overlap, &S->Window, &Box)) continue;
+        RECT Area = S->Window;
+        OffsetRect(&Area, Origin.X, Origin.Y);
         TRegion Cut(Area);
         CombineRgn(R, R, Cut, RGN_DIFF);
     }
@@ -69,12 +70,16 @@ void ClipToVisible(HRGN R, TWnd& W, bool ClipChildren, bool ClipSiblings) {
     for (TWnd* C = &W; C->Parent; C = C->Parent) {
         TWnd& P = *C->Parent;
         POINT O = SurfaceOffset(P), CO = ClientOffset(P);
-        TRegion ParentClient(Bounds(O.X + CO.X, O.Y + CO.Y, P.Client.Width(), P.Client.Height()));
+        const POINT Client{O.X + CO.X, O.Y + CO.Y};
+        TRegion ParentClient(Bounds(Client.X, Client.Y, P.Client.Width(), P.Client.Height()));
         CombineRgn(R, R, ParentClient, RGN_AND);
-        if ((C->Style & WS_CLIPSIBLINGS) || (C == &W && ClipSiblings)) ExcludeWindows(R, P.Children, C);
+        if ((C->Style & WS_CLIPSIBLINGS) || (C == &W && ClipSiblings)) ExcludeWindows(R, P.Children, C, Client);
         IntersectShape(R, P);
     }
-    if (ClipChildren) ExcludeWindows(R, W.Children, nullptr);
+    if (ClipChildren) {
+        POINT O = SurfaceOffset(W), CO = ClientOffset(W);
+        ExcludeWindows(R, W.Children, nullptr, {O.X + CO.X, O.Y + CO.Y});
+    }
 }
 
 void Present(TWnd& Top, const RECT& Area) {
