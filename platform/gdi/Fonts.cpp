@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int MaxShapedPerFont = 512;
+constexpr std::size_t MaxSharedFonts = 64;
 constexpr LONG DefaultCellHeight = 16;
 
 struct TPango {
@@ -132,9 +133,7 @@ PangoFont* LoadFont(const PangoFontDescription* D) {
 
 LONG Scaled(double FontUnits, double Em, double Upem) { return LONG(Round(FontUnits * Em / Upem)); }
 
-void BuildFont(TGdiFont& Font) {
-    const LOGFONT& L = Font.Log;
-    TGdiFontData& D = *Font.Data;
+void BuildFont(const LOGFONT& L, TGdiFontData& D) {
     D.Family = FamilyFor(L.lfFaceName);
     D.SymbolFace = IsSymbolFace(L.lfFaceName);
     D.Description = pango_font_description_new();
@@ -285,7 +284,7 @@ TGdiFontData::~TGdiFontData() {
     if (Description) pango_font_description_free(Description);
 }
 
-TGdiFont::TGdiFont() : TGdiObject(OBJ_FONT), Data(std::make_unique<TGdiFontData>()) {}
+TGdiFont::TGdiFont() : TGdiObject(OBJ_FONT) {}
 
 TGdiFont::~TGdiFont() {
     std::lock_guard Guard(TextLock());
@@ -319,13 +318,36 @@ TGdiFont& SelectedFont(TGdiDC& Dc) {
     return F ? *F : *FindFont(GetStockObject(SYSTEM_FONT));
 }
 
+namespace {
+
+// What fonts of one LOGFONT share: building it reads the face's tables, and controls make a new
+// handle for the same font on every paint. The fonts made last are kept (bounded), with the texts
+// shaped in them.
+std::shared_ptr<TGdiFontData> FontDataFor(const LOGFONT& L) {
+    static auto* Built = new std::unordered_map<String, std::shared_ptr<TGdiFontData>>;  // lives for the process
+    const LONG Numbers[] = {L.lfHeight, L.lfWidth, L.lfEscapement, L.lfOrientation, L.lfWeight};
+    const BYTE Bytes[] = {L.lfItalic,        L.lfUnderline,      L.lfStrikeOut, L.lfCharSet,
+                          L.lfOutPrecision, L.lfClipPrecision, L.lfQuality,   L.lfPitchAndFamily};
+    String Key(reinterpret_cast<const char*>(Numbers), sizeof Numbers);
+    Key.append(reinterpret_cast<const char*>(Bytes), sizeof Bytes);
+    Key += L.lfFaceName;
+    auto It = Built->find(Key);
+    if (It != Built->end()) return It->second;
+    if (Built->size() >= MaxSharedFonts) Built->clear();
+    auto D = std::make_shared<TGdiFontData>();
+    BuildFont(L, *D);
+    return Built->emplace(std::move(Key), D).first->second;
+}
+
+}  // namespace
+
 HFONT CreateFontIndirect(const LOGFONT* Font) {
     if (!Font) return nullptr;
     std::lock_guard Guard(TextLock());
     auto F = std::make_unique<TGdiFont>();
     F->Log = *Font;
     F->Log.lfFaceName[LF_FACESIZE - 1] = 0;
-    BuildFont(*F);
+    F->Data = FontDataFor(F->Log);
     return ToHandle<HFONT>(GdiAddObject(std::move(F)));
 }
 

@@ -66,7 +66,7 @@ struct TGdiFont : TGdiObject {
     TGdiFont();
     ~TGdiFont() override;
     LOGFONT Log;
-    std::unique_ptr<TGdiFontData> Data;
+    std::shared_ptr<TGdiFontData> Data;  // shared by the fonts made from the same LOGFONT
 };
 
 struct TGdiBitmap : TGdiObject {
