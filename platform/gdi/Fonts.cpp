@@ -204,6 +204,40 @@ std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
     return Extents;
 }
 
+// The glyphs of the layout's line with the positions pango's cairo renderer gives them.
+void CollectGlyphs(TShapedText& S) {
+    PangoLayoutLine* Line = pango_layout_get_line_readonly(S.Layout, 0);
+    int RunX = 0;
+    for (GSList* R = Line ? Line->runs : nullptr; R; R = R->next) {
+        auto* Run = static_cast<PangoGlyphItem*>(R->data);
+        cairo_scaled_font_t* Font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(Run->item->analysis.font));
+        if (!Font || cairo_scaled_font_status(Font) != CAIRO_STATUS_SUCCESS) {
+            S.Direct = false;
+            return;
+        }
+        TShapedText::TGlyphRun Glyphs{Font, {}};
+        int X = RunX;
+        for (int G = 0; G < Run->glyphs->num_glyphs; ++G) {
+            const PangoGlyphInfo& Info = Run->glyphs->glyphs[G];
+            if (Info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+                if (Info.glyph != (0x20 | PANGO_GLYPH_UNKNOWN_FLAG)) {  // a space shows nothing, a box
+                    S.Direct = false;
+                    return;
+                }
+            } else if (Info.glyph != PANGO_GLYPH_EMPTY) {
+                Glyphs.Glyphs.push_back({Info.glyph, double(X + Info.geometry.x_offset) / PANGO_SCALE,
+                                         double(Info.geometry.y_offset) / PANGO_SCALE});
+            }
+            X += Info.geometry.width;
+        }
+        RunX += pango_glyph_string_get_width(Run->glyphs);
+        S.Runs.push_back(std::move(Glyphs));
+    }
+    PangoRectangle Ink;
+    pango_layout_line_get_pixel_extents(Line, &Ink, nullptr);
+    S.Ink = {Ink.x, Ink.y, Ink.x + Ink.width, Ink.y + Ink.height};
+}
+
 // The extents of Source's bytes from those of Shown, the same characters in other encodings.
 std::vector<int> SourceExtents(const std::vector<int>& ShownExtents, const String& Source, const String& Shown) {
     std::vector<int> Extents(Source.size());
@@ -309,6 +343,7 @@ std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, boo
     S->Extents = ByteExtents(S->Layout, Shown);
     if (Shown.size() != Valid.size()) S->Extents = SourceExtents(S->Extents, Valid, Shown);
     S->Width = S->Extents.empty() ? 0 : S->Extents.back();
+    CollectGlyphs(*S);
     D.Shaped.emplace(std::move(Key), S);
     return S;
 }

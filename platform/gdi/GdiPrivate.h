@@ -273,6 +273,16 @@ struct TShapedText {
     std::vector<int> Extents;
     int Width = 0;
     int ExtentBefore(std::size_t Byte) const { return Byte == 0 ? 0 : Extents[Byte - 1]; }
+    // Pixels the glyphs may touch, from the start of the baseline.
+    TRect Ink;
+    // The glyphs as pango hands them to cairo, in runs of one font, placed from the start of the
+    // baseline; Direct is false when pango must draw the line itself (it shows some as boxes).
+    struct TGlyphRun {
+        cairo_scaled_font_t* Font;  // the layout's, alive with it
+        std::vector<cairo_glyph_t> Glyphs;
+    };
+    std::vector<TGlyphRun> Runs;
+    bool Direct = true;
 };
 
 struct TGdiFontData {
