@@ -1,6 +1,8 @@
 // The handle table, stock objects, and selecting, querying and deleting objects.
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <thread>
 
 #include "platform/gdi/GdiPrivate.h"
 
@@ -75,8 +77,22 @@ private:
     std::size_t FCount = 0;
 };
 
+// Lookups are many and short and seldom meet another thread's: spinning costs a fraction of a
+// mutex's lock and unlock.
+class TSpinLock {
+public:
+    void lock() {
+        while (FHeld.exchange(true, std::memory_order_acquire))
+            while (FHeld.load(std::memory_order_relaxed)) std::this_thread::yield();
+    }
+    void unlock() { FHeld.store(false, std::memory_order_release); }
+
+private:
+    std::atomic<bool> FHeld{false};
+};
+
 struct TTable {
-    std::mutex Lock;
+    TSpinLock Lock;
     TObjectTable Objects;
 };
 
@@ -122,10 +138,10 @@ HGDIOBJ MakeStock(int Index) {
 }
 
 template <typename H>
-H Swap(H& Slot, H New) {
+H Swap(H& Slot, H New, TGdiObject& NewObject) {
     H Old = Slot;
     if (TGdiObject* O = GdiFindObject(Old)) O->SelectCount--;
-    GdiFindObject(New)->SelectCount++;
+    NewObject.SelectCount++;
     Slot = New;
     return Old;
 }
@@ -140,7 +156,7 @@ HGDIOBJ SelectBitmap(TGdiDC& Dc, HBITMAP Handle, TGdiBitmap& New) {
     SyncFromBits(New);
     New.SelectedIn = &Dc;
     Dc.SetTarget(New.Surface.get(), {0, 0, New.Width, New.Height});
-    return Swap(Dc.State.Bitmap, Handle);
+    return Swap(Dc.State.Bitmap, Handle, New);
 }
 
 template <typename T>
@@ -251,9 +267,9 @@ HGDIOBJ SelectObject(HDC Dc, HGDIOBJ Object) {
     TGdiObject* O = GdiFindObject(Object);
     if (!D || !O) return nullptr;
     switch (O->Type) {
-    case OBJ_PEN: case OBJ_EXTPEN: return Swap(D->State.Pen, HPEN(Object));
-    case OBJ_BRUSH: return Swap(D->State.Brush, HBRUSH(Object));
-    case OBJ_FONT: return Swap(D->State.Font, HFONT(Object));
+    case OBJ_PEN: case OBJ_EXTPEN: return Swap(D->State.Pen, HPEN(Object), *O);
+    case OBJ_BRUSH: return Swap(D->State.Brush, HBRUSH(Object), *O);
+    case OBJ_FONT: return Swap(D->State.Font, HFONT(Object), *O);
     case OBJ_BITMAP: return SelectBitmap(*D, HBITMAP(Object), *static_cast<TGdiBitmap*>(O));
     case OBJ_REGION: {
         int Kind = SelectClipRgn(Dc, HRGN(Object));

@@ -1,5 +1,5 @@
 // Pens and brushes, and painting with a brush.
-#include <algorithm>
+#include <cstring>
 
 #include "platform/gdi/GdiPrivate.h"
 
@@ -182,6 +182,17 @@ TGdiBrush* SysColorBrushOrSelf(HBRUSH Brush) {
 
 namespace {
 
+// Four pixels a step, in two 64-bit stores.
+void FillPixels(uint32_t* Row, int Count, uint32_t Pixel) {
+    const uint64_t Two = Pixel * 0x100000001ull;
+    int X = 0;
+    for (; X + 4 <= Count; X += 4) {
+        std::memcpy(Row + X, &Two, 8);
+        std::memcpy(Row + X + 2, &Two, 8);
+    }
+    for (; X < Count; ++X) Row[X] = Pixel;
+}
+
 // A solid brush covers whole pixels with one opaque colour: written straight into the surface,
 // rectangle by rectangle of the clip, they are the pixels cairo would write, without its cost per
 // call (which a repaint of many controls pays thousands of times). Area is in surface pixels.
@@ -194,7 +205,7 @@ void FillSolid(TGdiDC& Dc, cairo_region_t* Area, COLORREF Color) {
     for (int I = 0, N = cairo_region_num_rectangles(Area); I < N; ++I) {
         cairo_rectangle_int_t C;
         cairo_region_get_rectangle(Area, I, &C);
-        for (int Y = C.y; Y < C.y + C.height; ++Y) std::fill_n(D.Row(Y) + C.x, C.width, Pixel);
+        for (int Y = C.y; Y < C.y + C.height; ++Y) FillPixels(D.Row(Y) + C.x, C.width, Pixel);
     }
     D.Done();
     Dc.Changed();

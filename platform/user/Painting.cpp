@@ -40,15 +40,17 @@ void ExcludeWindows(HRGN R, const std::vector<PWnd>& List, const TWnd* Stop, POI
     RECT Box;
     if (GetRgnBox(R, &Box) == NULLREGION) return;
     OffsetRect(&Box, -Origin.X, -Origin.Y);
+    std::vector<RECT> Cuts;
     for (auto& S : List) {
         if (S.get() == Stop) break;
-        RECT Overlap;
-        if (!(S->Style & WS_VISIBLE) || !IntersectRect(&Overlap, &S->Window, &Box)) continue;
-        RECT Area = S->Window;
-        OffsetRect(&Area, Origin.X, Origin.Y);
-        TRegion Cut(Area);
-        CombineRgn(R, R, Cut, RGN_DIFF);
+        const RECT& W = S->Window;
+        if ((S->Style & WS_VISIBLE) && W.Left < Box.Right && Box.Left < W.Right && W.Top < Box.Bottom &&
+            Box.Top < W.Bottom)
+            Cuts.push_back(Bounds(W.Left + Origin.X, W.Top + Origin.Y, W.Width(), W.Height()));
     }
+    if (Cuts.empty()) return;
+    TRegion Covered(GdiCreateRectsRegion(Cuts.data(), int(Cuts.size())));
+    CombineRgn(R, R, Covered, RGN_DIFF);
 }
 
 void IntersectShape(HRGN R, const TWnd& W) {

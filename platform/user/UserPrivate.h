@@ -209,6 +209,7 @@ class TRegion {
 public:
     TRegion() : FHandle(CreateRectRgn(0, 0, 0, 0)) {}
     explicit TRegion(const RECT& R) : FHandle(CreateRectRgnIndirect(&R)) {}
+    explicit TRegion(HRGN Adopted) : FHandle(Adopted) {}
     TRegion(const TRegion&) = delete;
     TRegion& operator=(const TRegion&) = delete;
     ~TRegion() { DeleteObject(FHandle); }
