@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "markup/HTMLDrawPrivate.h"
+#include "platform/rtl/SpinLock.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -34,12 +35,14 @@ void THTMLRenderer::SetBrushColorOrHollow(TColor Color) {
 
 namespace {
 
-String FontKey(TFont* F, TTextFormat Flags) {
-    String Key = std::to_string(F->Name().size()) + ':' + F->Name();
-    for (Int64 Part : {Int64(F->Height()), Int64(F->Style().ToBits()), Int64(F->Charset()), Int64(F->Pitch()),
-                       Int64(F->Quality()), Int64(F->Orientation()), Int64(F->PixelsPerInch()), Int64(Flags.ToBits())})
-        Key += '|' + std::to_string(Part);
-    return Key + '|';
+// The key of a font and a format in the caches below: the fields that change what text measures.
+String KeyOf(const TMarkupFontFields& F, TTextFormat Flags) {
+    String Key = F.Name;
+    Key += '\0';
+    const Int64 Bits = Int64(Flags.ToBits());
+    Key.append(reinterpret_cast<const char*>(F.Numbers.data()), sizeof F.Numbers);
+    Key.append(reinterpret_cast<const char*>(&Bits), sizeof Bits);
+    return Key;
 }
 
 // Measuring lays text out, and every font change makes a new font handle whose laid-out texts
@@ -62,7 +65,7 @@ public:
 
 private:
     static constexpr size_t MaxBytes = 1 << 20;
-    std::mutex FLock;
+    TSpinLock FLock;
     size_t FBytes = 0;
     std::unordered_map<String, Integer> FValues;
 };
@@ -70,21 +73,20 @@ private:
 // Copies of the fonts markup draws with, kept with their handles (bounded).
 class TKeptFonts {
 public:
-    TFont* Get(TFont* Font) {
-        String Key = FontKey(Font, {});
+    std::shared_ptr<TFont> Get(TFont* Font, const String& Key) {
         std::lock_guard Guard(FLock);
         auto It = FFonts.find(Key);
-        if (It != FFonts.end()) return It->second.get();
+        if (It != FFonts.end()) return It->second;
         if (FFonts.size() >= MaxFonts) FFonts.clear();
-        auto Copy = std::make_unique<TFont>();
+        auto Copy = std::make_shared<TFont>();
         Copy->Assign(Font);
-        return (FFonts[Key] = std::move(Copy)).get();
+        return FFonts[Key] = std::move(Copy);
     }
 
 private:
     static constexpr size_t MaxFonts = 64;
-    std::mutex FLock;
-    std::unordered_map<String, std::unique_ptr<TFont>> FFonts;
+    TSpinLock FLock;
+    std::unordered_map<String, std::shared_ptr<TFont>> FFonts;
 };
 
 TKeptFonts& KeptFonts() {
@@ -100,16 +102,39 @@ TMarkupMeasures& Measures() {
 
 }  // namespace
 
+TMarkupFontFields TMarkupFontFields::Of(TFont* F) {
+    return {F->Name(),
+            {Int64(F->Height()), Int64(F->Style().ToBits()), Int64(F->Charset()), Int64(F->Pitch()),
+             Int64(F->Quality()), Int64(F->Orientation()), Int64(F->PixelsPerInch())}};
+}
+
+TTextFormat THTMLRenderer::RunFormat() const {
+    return FFormat - TTextFormat{TTextFormats::tfEndEllipsis} + TTextFormat{TTextFormats::tfCalcRect};
+}
+
+// A line pass asks for the keys several times a run: they are made again only when the canvas
+// font changed.
+const String& THTMLRenderer::CanvasFontKey() {
+    TMarkupFontFields Fields = TMarkupFontFields::Of(Canvas->Font());
+    if (!FFontKey.empty() && Fields == FKeyedFont) return FFontKey;
+    FKeyedFont = std::move(Fields);
+    FFontKey = KeyOf(FKeyedFont, {});
+    FRunKeyPrefix = KeyOf(FKeyedFont, RunFormat());
+    FKeptFont.reset();
+    return FFontKey;
+}
+
 // Every text has the cell height of its font, so no text needs laying out to know it.
 Integer THTMLRenderer::FontHeight() {
-    return Measures().Get(FontKey(Canvas->Font(), {}), [&] { return Canvas->TextHeight(""); });
+    return Measures().Get(CanvasFontKey(), [&] { return Canvas->TextHeight(""); });
 }
 
 Integer THTMLRenderer::RunWidth(const String& S) {
-    TTextFormat Format = FFormat - TTextFormat{TTextFormats::tfEndEllipsis} + TTextFormat{TTextFormats::tfCalcRect};
-    return Measures().Get(FontKey(Canvas->Font(), Format) + S, [&] {
+    CanvasFontKey();
+    FRunKey.assign(FRunKeyPrefix).append(S);
+    return Measures().Get(FRunKey, [&] {
         TRect R = FLine;
-        Canvas->TextRect(R, S, Format);
+        Canvas->TextRect(R, S, RunFormat());
         return R.Width();
     });
 }
@@ -118,7 +143,9 @@ Integer THTMLRenderer::RunWidth(const String& S) {
 // out before are still laid out.
 void THTMLRenderer::DrawRunText(const String& S, TRect Box) {
     HDC Dc = Canvas->Handle();
-    HGDIOBJ Old = SelectObject(Dc, KeptFonts().Get(Canvas->Font())->Handle());
+    const String& Key = CanvasFontKey();
+    if (!FKeptFont) FKeptFont = KeptFonts().Get(Canvas->Font(), Key);
+    HGDIOBJ Old = SelectObject(Dc, FKeptFont->Handle());
     ::DrawText(Dc, S.data(), int(S.size()), &Box,
                TextFormatFlags(FFormat - TTextFormat{TTextFormats::tfExternalLeading}));
     SelectObject(Dc, Old);
@@ -166,6 +193,7 @@ TLineResult THTMLRenderer::LinePass(std::string_view& Markup, const TRect& Line,
         if (FLineEnd || Markup.empty() || Markup[0] != '<') continue;
 
         size_t End = Markup.find('>');
+        FlushRunText();
         FTag.Assign(End == String::npos ? Markup : Markup.substr(0, End + 1));
         if (FTag.At(1) == '/' && Markup.size() > 3) CloseTag(FTag.At(2));
         else OpenTag(FTag.At(1), End != String::npos);
@@ -178,6 +206,7 @@ TLineResult THTMLRenderer::LinePass(std::string_view& Markup, const TRect& Line,
         }
     }
 
+    FlushRunText();
     FLineWidth -= FTrailing;
     if (C.SizeX < FLineWidth) C.SizeX = FLineWidth + 2;
     if (Drawing() && FInLink && FLinkCounter == C.FocusLink + 1) {
@@ -237,6 +266,7 @@ Integer THTMLRenderer::DrawRun(const String& Run) {
     if (FSup) Bottom -= FSupExtra;
     if (FSub) Bottom += FSubExtra;
     if (FShadow) {
+        FlushRunText();
         TColor Color = Canvas->Font()->Color();
         Canvas->Font()->SetColor(C.ShadowColor);
         DrawRunText(Run, Rect(FCurX + C.ShadowOffset, FLine.Top + C.ShadowOffset,
@@ -246,7 +276,7 @@ Integer THTMLRenderer::DrawRun(const String& Run) {
     bool Italic = Canvas->Font()->Style().Contains(TFontStyle::fsItalic);
     TRect Box = Rect(FCurX, FLine.Top, FWork.Right + (Italic ? 2 : 0), Bottom);
     Integer Width = RunWidth(Run);
-    if (C.WordWrap || FCurX < FLine.Right - RunWidth("l")) DrawRunText(Run, Box);
+    if (C.WordWrap || FCurX < FLine.Right - RunWidth("l")) QueueRunText(Run, Box, Width);
     if (FInLink && FLinkCounter == C.FocusLink + 1) C.TitleAtPoint = FLinkTarget;
     if (FError) DrawZigzag(FCurX, FCurX + Width);
     if (FFormat.Contains(TTextFormats::tfRight)) {
@@ -256,6 +286,63 @@ Integer THTMLRenderer::DrawRun(const String& Run) {
         FWork.Right = FLine.Right;
     }
     return Width;
+}
+
+// Words of a line are runs of their own; drawn one by one, each costs a call through GDI into
+// cairo. Runs that follow each other in the same font, colours and box are drawn as one text when
+// that gives the same pixels: text that only advances (no tabs, prefixes, right-to-left or
+// right-aligned text, ellipsis, shadow or error marks) and whose next run reaches no ink back
+// before its start, where its own box would have cut it off.
+void THTMLRenderer::QueueRunText(const String& Run, const TRect& Box, Integer Width) {
+    if (!Joinable(Run)) {
+        FlushRunText();
+        DrawRunText(Run, Box);
+        return;
+    }
+    const TColor Color = Canvas->Font()->Color(), Brush = BrushColorOrNone();
+    TPendingText& P = FPending;
+    const bool Joins = !P.Text.empty() && P.End == Box.Left && P.Box.Top == Box.Top && P.Box.Right == Box.Right &&
+                       P.Box.Bottom == Box.Bottom && P.Color == Color && P.Brush == Brush &&
+                       P.FontKey == CanvasFontKey() && LeftBearing(Run[0]) >= 0;
+    if (!Joins) {
+        FlushRunText();
+        P.Box = Box;
+        P.FontKey = CanvasFontKey();
+        P.Color = Color;
+        P.Brush = Brush;
+    }
+    P.Text += Run;
+    P.End = Box.Left + Width;
+}
+
+void THTMLRenderer::FlushRunText() {
+    if (FPending.Text.empty()) return;
+    DrawRunText(FPending.Text, FPending.Box);
+    FPending.Text.clear();
+}
+
+bool THTMLRenderer::Joinable(const String& Run) const {
+    using enum TTextFormats;
+    if (!C.WordWrap || FShadow || FError || FFormat.Contains(tfRight) || FFormat.Contains(tfRtlReading) ||
+        FFormat.Contains(tfEndEllipsis))
+        return false;
+    const bool Prefixes = !FFormat.Contains(tfNoPrefix);
+    return std::all_of(Run.begin(), Run.end(), [&](char C) { return C >= ' ' && C < 0x7F && !(Prefixes && C == '&'); });
+}
+
+// The A width of a character in the kept font, asked of GDI once a font.
+Integer THTMLRenderer::LeftBearing(char Character) {
+    auto [It, Added] = FLeftBearings.try_emplace(CanvasFontKey());
+    if (Added) It->second.fill(UnknownBearing);
+    Integer& A = It->second[Character & 0x7F];
+    if (A == UnknownBearing) {
+        HDC Dc = Canvas->Handle();
+        HGDIOBJ Old = SelectObject(Dc, FKeptFont ? FKeptFont->Handle() : Canvas->Font()->Handle());
+        ABC Widths;
+        A = GetCharABCWidths(Dc, UINT(Character), UINT(Character), &Widths) ? Widths.abcA : -1;
+        SelectObject(Dc, Old);
+    }
+    return A;
 }
 
 void THTMLRenderer::DrawZigzag(Integer Left, Integer Right) {

@@ -1,8 +1,11 @@
 // What the two markup renderers share (the tag scanner, numbers, run entities and the bounds
 // of values), and what the GDI renderer's driver and its line pass share: the state of one call.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 
 #include "markup/HTMLDraw.h"
 
@@ -60,6 +63,14 @@ struct THTMLDrawCall {
     TBiDiMode BiDiMode;
     TColor HighlightColor, HighlightTextColor;
     TFontStyles HighlightStyle;
+};
+
+// The fields of a font that change what text in it measures.
+struct TMarkupFontFields {
+    String Name;
+    std::array<Int64, 7> Numbers{};
+    static TMarkupFontFields Of(TFont* Font);
+    bool operator==(const TMarkupFontFields&) const = default;
 };
 
 // What one line pass reports.
@@ -141,7 +152,13 @@ private:
     void SetBrushColorOrHollow(TColor Color);
     Integer FontHeight();
     Integer RunWidth(const String& S);
+    TTextFormat RunFormat() const;  // what runs are measured with
+    const String& CanvasFontKey();
     void DrawRunText(const String& S, TRect Box);
+    void QueueRunText(const String& Run, const TRect& Box, Integer Width);
+    void FlushRunText();
+    bool Joinable(const String& Run) const;
+    Integer LeftBearing(char Character);
     bool Drawing() const { return !FMeasuring; }
 
     THTMLDrawCall& C;
@@ -155,6 +172,20 @@ private:
     Integer FLineLeft = 0, FLineRight = 0;
 
     std::unique_ptr<TFont> FRef, FMeasFont, FMeasRef, FPosFont, FPosRef;
+    TMarkupFontFields FKeyedFont;  // the font FFontKey and FRunKeyPrefix were made for
+    String FFontKey, FRunKeyPrefix, FRunKey;
+    std::shared_ptr<TFont> FKeptFont;  // the kept copy of the font FFontKey was made for
+
+    // Runs waiting to be drawn as one text (QueueRunText).
+    struct TPendingText {
+        String Text;
+        TRect Box;
+        Integer End = 0;  // where a run that joins starts
+        String FontKey;
+        TColor Color = clNone, Brush = clNone;
+    } FPending;
+    static constexpr Integer UnknownBearing = INT32_MIN;
+    std::unordered_map<String, std::array<Integer, 128>> FLeftBearings;  // by font key
 
     Integer FSubExtra = 0, FSupExtra = 0, FRaise = 0;
 

@@ -440,6 +440,24 @@ BOOL GetCharWidth32(HDC Dc, UINT First, UINT Last, INT* Widths) {
     return TRUE;
 }
 
+BOOL GetCharABCWidths(HDC Dc, UINT First, UINT Last, ABC* Widths) {
+    TGdiDC* D = FindDC(Dc);
+    if (!D || !Widths || Last < First) return FALSE;
+    std::lock_guard Guard(TextLock());
+    TGdiFont& F = SelectedFont(*D);
+    for (UINT C = First; C <= Last; ++C) {
+        char Utf8[8];
+        int N = g_unichar_to_utf8(gunichar(C), Utf8);
+        const auto S = Shape(F, String(Utf8, N));
+        ABC& W = Widths[C - First];
+        const bool Inked = S->Ink.Right > S->Ink.Left;
+        W.abcA = Inked ? S->Ink.Left : 0;
+        W.abcB = Inked ? UINT(S->Ink.Right - S->Ink.Left) : 0;
+        W.abcC = S->Width - W.abcA - int(W.abcB);
+    }
+    return TRUE;
+}
+
 int EnumFontFamiliesEx(HDC Dc, const LOGFONT* Font, FONTENUMPROC Proc, LPARAM Param, DWORD) {
     if (!FindDC(Dc) || !Font || !Proc) return 0;
     std::vector<String> Families;

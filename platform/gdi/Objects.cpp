@@ -1,10 +1,9 @@
 // The handle table, stock objects, and selecting, querying and deleting objects.
-#include <atomic>
 #include <bit>
 #include <cstring>
-#include <thread>
 
 #include "platform/gdi/GdiPrivate.h"
+#include "platform/rtl/SpinLock.h"
 
 namespace {
 
@@ -75,20 +74,6 @@ private:
     std::vector<TGdiObject*> FSlots;
     int FShift = 64;
     std::size_t FCount = 0;
-};
-
-// Lookups are many and short and seldom meet another thread's: spinning costs a fraction of a
-// mutex's lock and unlock.
-class TSpinLock {
-public:
-    void lock() {
-        while (FHeld.exchange(true, std::memory_order_acquire))
-            while (FHeld.load(std::memory_order_relaxed)) std::this_thread::yield();
-    }
-    void unlock() { FHeld.store(false, std::memory_order_release); }
-
-private:
-    std::atomic<bool> FHeld{false};
 };
 
 struct TTable {
