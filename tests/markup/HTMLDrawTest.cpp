@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "markup/HTMLDraw.h"
 #include "platform/forms/PngImage.h"
@@ -230,6 +231,38 @@ TEST_F(HTMLDraw, AmpersandsFollowThePrefixRule) {
     EXPECT_EQ(Draw("x&&y & z", Rect(0, 0, 300, 100), TMode::Measure).SizeX,
               Width("x&&y & z") + 2)
         << "with \" & \" in the text, ampersands are shown as written";
+}
+
+// Words of one font and colour are drawn together; the pixels are those of the words drawn one by
+// one (an unknown tag after a blank keeps them apart; not before an ampersand, where " & " turns
+// prefixes off), hooks that reach back before a word included.
+TEST_F(HTMLDraw, WordsDrawnTogetherLookAsWordsDrawnOneByOne) {
+    auto Apart = [](const String& Text) {
+        String Out;
+        bool InTag = false;
+        for (size_t I = 0; I < Text.size(); ++I) {
+            Out += Text[I];
+            InTag = Text[I] == '<' ? true : Text[I] == '>' ? false : InTag;
+            if (Text[I] == ' ' && !InTag && Text[I + 1] != '&') Out += "<q>";
+        }
+        return Out;
+    };
+    auto Pixels = [&](const String& Text) {
+        Clear();
+        Draw(Text, Rect(3, 2, 190, 290), TMode::Paint);
+        std::vector<TColor> All;
+        for (Integer Y = 0; Y < 300; ++Y)
+            for (Integer X = 0; X < 400; ++X) All.push_back(Canvas()->Pixels(X, Y));
+        return All;
+    };
+    const String Samples[] = {
+        "Release notes for just the jolly update, <b>bold just jam</b> and <font color=\"#C00000\">red jam "
+        "and jelly</font> text, <a href=\"https://example.org\">a link just here</a> <i>italic jig</i>",
+        "<hi>highlighted just words</hi> then <s>struck jumps</s> and <u>underlined jokes</u>",
+        "x & y just & j, a&b jumps &amp; jokes, tabs\tand wordsthataretoolongtofitonasinglelinejustanyway",
+        "H<sub>2</sub>O just <sup>up</sup> jumps <sh>shadowed just</sh> <e>wrong jest</e>",
+    };
+    for (const String& Sample : Samples) EXPECT_EQ(Pixels(Sample), Pixels(Apart(Sample))) << Sample;
 }
 
 TEST_F(HTMLDraw, PaintsColoursAndBackgrounds) {
