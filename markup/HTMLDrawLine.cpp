@@ -35,13 +35,14 @@ void THTMLRenderer::SetBrushColorOrHollow(TColor Color) {
 
 namespace {
 
-// The key of a font and a format in the caches below: the fields that change what text measures.
+// The key of a font and a format in the caches below: the fields that change what text measures,
+// packed (the key is hashed on every lookup).
 String KeyOf(const TMarkupFontFields& F, TTextFormat Flags) {
+    const std::int32_t Numbers[] = {F.Height, F.Orientation, F.PixelsPerInch, std::int32_t(Flags.ToBits()),
+                                    std::int32_t(F.Style | F.Charset << 8 | F.Pitch << 16 | F.Quality << 24)};
     String Key = F.Name;
     Key += '\0';
-    const Int64 Bits = Int64(Flags.ToBits());
-    Key.append(reinterpret_cast<const char*>(F.Numbers.data()), sizeof F.Numbers);
-    Key.append(reinterpret_cast<const char*>(&Bits), sizeof Bits);
+    Key.append(reinterpret_cast<const char*>(Numbers), sizeof Numbers);
     return Key;
 }
 
@@ -103,30 +104,46 @@ TMarkupMeasures& Measures() {
 }  // namespace
 
 TMarkupFontFields TMarkupFontFields::Of(TFont* F) {
-    return {F->Name(),
-            {Int64(F->Height()), Int64(F->Style().ToBits()), Int64(F->Charset()), Int64(F->Pitch()),
-             Int64(F->Quality()), Int64(F->Orientation()), Int64(F->PixelsPerInch())}};
+    return {F->Name(),          F->Height(),          F->Orientation(),    F->PixelsPerInch(),
+            Byte(F->Style().ToBits()), Byte(F->Charset()), Byte(F->Pitch()), Byte(F->Quality())};
+}
+
+bool TMarkupFontFields::Matches(TFont* F) const {
+    return Name == F->Name() && Height == F->Height() && Orientation == F->Orientation() &&
+           PixelsPerInch == F->PixelsPerInch() && Style == Byte(F->Style().ToBits()) && Charset == Byte(F->Charset()) &&
+           Pitch == Byte(F->Pitch()) && Quality == Byte(F->Quality());
 }
 
 TTextFormat THTMLRenderer::RunFormat() const {
     return FFormat - TTextFormat{TTextFormats::tfEndEllipsis} + TTextFormat{TTextFormats::tfCalcRect};
 }
 
-// A line pass asks for the keys several times a run: they are made again only when the canvas
-// font changed.
+// A line pass asks for the keys and what they lead to several times a run: they are made again
+// only when the canvas font changed.
 const String& THTMLRenderer::CanvasFontKey() {
-    TMarkupFontFields Fields = TMarkupFontFields::Of(Canvas->Font());
-    if (!FFontKey.empty() && Fields == FKeyedFont) return FFontKey;
-    FKeyedFont = std::move(Fields);
+    if (!FFontKey.empty() && FKeyedFont.Matches(Canvas->Font())) return FFontKey;
+    FKeyedFont = TMarkupFontFields::Of(Canvas->Font());
     FFontKey = KeyOf(FKeyedFont, {});
     FRunKeyPrefix = KeyOf(FKeyedFont, RunFormat());
     FKeptFont.reset();
+    FHeightOfFont = FSpaceOfFont = -1;
+    auto [It, Added] = FLeftBearings.try_emplace(FFontKey);
+    if (Added) It->second.fill(UnknownBearing);
+    FBearingsOfFont = &It->second;
     return FFontKey;
 }
 
 // Every text has the cell height of its font, so no text needs laying out to know it.
 Integer THTMLRenderer::FontHeight() {
-    return Measures().Get(CanvasFontKey(), [&] { return Canvas->TextHeight(""); });
+    const String& Key = CanvasFontKey();
+    if (FHeightOfFont < 0) FHeightOfFont = Measures().Get(Key, [&] { return Canvas->TextHeight(""); });
+    return FHeightOfFont;
+}
+
+Integer THTMLRenderer::SpaceWidth() {
+    CanvasFontKey();
+    if (FSpaceOfFont < 0) FSpaceOfFont = RunWidth(" ");
+    return FSpaceOfFont;
 }
 
 Integer THTMLRenderer::RunWidth(const String& S) {
@@ -254,7 +271,7 @@ void THTMLRenderer::TextRun(std::string_view& Markup, std::string_view Written) 
     if (FLineWidth < Available || Width >= Available || !C.WordWrap || FForceFit) {
         FResult->Consumed += Written;
         Markup.remove_prefix(Written.size());
-        FTrailing = Run.back() == ' ' && !Replaced ? RunWidth(" ") : 0;
+        FTrailing = Run.back() == ' ' && !Replaced ? SpaceWidth() : 0;
     } else {
         FLineEnd = true;
         FLineWidth -= Width;
@@ -332,9 +349,8 @@ bool THTMLRenderer::Joinable(const String& Run) const {
 
 // The A width of a character in the kept font, asked of GDI once a font.
 Integer THTMLRenderer::LeftBearing(char Character) {
-    auto [It, Added] = FLeftBearings.try_emplace(CanvasFontKey());
-    if (Added) It->second.fill(UnknownBearing);
-    Integer& A = It->second[Character & 0x7F];
+    CanvasFontKey();
+    Integer& A = (*FBearingsOfFont)[Character & 0x7F];
     if (A == UnknownBearing) {
         HDC Dc = Canvas->Handle();
         HGDIOBJ Old = SelectObject(Dc, FKeptFont ? FKeptFont->Handle() : Canvas->Font()->Handle());

@@ -68,9 +68,10 @@ struct THTMLDrawCall {
 // The fields of a font that change what text in it measures.
 struct TMarkupFontFields {
     String Name;
-    std::array<Int64, 7> Numbers{};
+    Integer Height = 0, Orientation = 0, PixelsPerInch = 0;
+    Byte Style = 0, Charset = 0, Pitch = 0, Quality = 0;
     static TMarkupFontFields Of(TFont* Font);
-    bool operator==(const TMarkupFontFields&) const = default;
+    bool Matches(TFont* Font) const;
 };
 
 // What one line pass reports.
@@ -151,6 +152,7 @@ private:
     TColor BrushColorOrNone();
     void SetBrushColorOrHollow(TColor Color);
     Integer FontHeight();
+    Integer SpaceWidth();
     Integer RunWidth(const String& S);
     TTextFormat RunFormat() const;  // what runs are measured with
     const String& CanvasFontKey();
@@ -175,6 +177,7 @@ private:
     TMarkupFontFields FKeyedFont;  // the font FFontKey and FRunKeyPrefix were made for
     String FFontKey, FRunKeyPrefix, FRunKey;
     std::shared_ptr<TFont> FKeptFont;  // the kept copy of the font FFontKey was made for
+    Integer FHeightOfFont = -1, FSpaceOfFont = -1;  // of that font; -1 until asked
 
     // Runs waiting to be drawn as one text (QueueRunText).
     struct TPendingText {
@@ -186,6 +189,7 @@ private:
     } FPending;
     static constexpr Integer UnknownBearing = INT32_MIN;
     std::unordered_map<String, std::array<Integer, 128>> FLeftBearings;  // by font key
+    std::array<Integer, 128>* FBearingsOfFont = nullptr;
 
     Integer FSubExtra = 0, FSupExtra = 0, FRaise = 0;
 
