@@ -159,12 +159,27 @@ Integer THTMLRenderer::RunWidth(const String& S) {
 // Drawn with a kept copy of the canvas font: the same face and metrics, and the texts it laid
 // out before are still laid out.
 void THTMLRenderer::DrawRunText(const String& S, TRect Box) {
-    HDC Dc = Canvas->Handle();
     const String& Key = CanvasFontKey();
     if (!FKeptFont) FKeptFont = KeptFonts().Get(Canvas->Font(), Key);
-    HGDIOBJ Old = SelectObject(Dc, FKeptFont->Handle());
-    ::DrawText(Dc, S.data(), int(S.size()), &Box,
-               TextFormatFlags(FFormat - TTextFormat{TTextFormats::tfExternalLeading}));
+    const UINT Flags = TextFormatFlags(FFormat - TTextFormat{TTextFormats::tfExternalLeading});
+    if (FRecord) {
+        TMarkupPaint::TOp Op;
+        Op.Text = S;
+        Op.Box = Box;
+        Op.Font = FKeptFont;
+        Op.FontColor = Canvas->Font()->Color();
+        Op.Brush = BrushColorOrNone();
+        Op.Flags = Flags;
+        Keep(std::move(Op));
+    }
+    DrawTextIn(FKeptFont.get(), S, Box, Flags);
+}
+
+// The canvas's colours and brush with Font in place of its own.
+void THTMLRenderer::DrawTextIn(TFont* Font, const String& S, TRect Box, UINT Flags) {
+    HDC Dc = Canvas->Handle();
+    HGDIOBJ Old = SelectObject(Dc, Font->Handle());
+    ::DrawText(Dc, S.data(), int(S.size()), &Box, Flags);
     SelectObject(Dc, Old);
 }
 
@@ -194,6 +209,7 @@ TLineResult THTMLRenderer::LinePass(std::string_view& Markup, const TRect& Line,
     if (FInLink) FLinkStart = {Line.Left, Line.Top};
     if (Drawing() && FInLink && FLinkCounter == C.FocusLink + 1) FFocusRect.Left = Line.Left + 1;
     if (Drawing() && FParaBg) {
+        Unkept();
         Canvas->Pen()->SetColor(Canvas->Brush()->Color());
         Canvas->Rectangle(C.Rect.Left, Line.Top, C.Rect.Right, Line.Top + StartHeight);
     }
@@ -227,6 +243,7 @@ TLineResult THTMLRenderer::LinePass(std::string_view& Markup, const TRect& Line,
     FLineWidth -= FTrailing;
     if (C.SizeX < FLineWidth) C.SizeX = FLineWidth + 2;
     if (Drawing() && FInLink && FLinkCounter == C.FocusLink + 1) {
+        Unkept();
         FFocusRect.Right = FCurX;
         FFocusRect.Bottom = FWork.Bottom;
         Canvas->DrawFocusRect(FFocusRect);
@@ -260,6 +277,7 @@ void THTMLRenderer::TextRun(std::string_view& Markup, std::string_view Written) 
         if (Rel >= Before && Rel <= FLineWidth && FInLink && FLinkIsTarget) {
             FResult->TextHit = true;
             if (C.Y > FLine.Top) {
+                Unkept();
                 C.AnchorAtPoint = FLinkTarget;
                 C.TitleAtPoint = FLinkTitle;
                 FLinkRectPending = true;
@@ -362,6 +380,7 @@ Integer THTMLRenderer::LeftBearing(char Character) {
 }
 
 void THTMLRenderer::DrawZigzag(Integer Left, Integer Right) {
+    Unkept();
     Integer Base = FWork.Bottom;
     Integer X0 = Left - (((Left % 2) + 2) % 2);
     bool Low = ((X0 % 4) + 4) % 4 == 0;
@@ -417,6 +436,7 @@ void THTMLRenderer::OpenTag(char Kind, bool HasEnd) {
         } else if (Third == 'R') {
             FLineEnd = true;
             if (Drawing()) {
+                Unkept();
                 TColor Old = Canvas->Pen()->Color();
                 Canvas->Pen()->SetWidth(1);
                 Canvas->Pen()->SetColor(FTag.Has("COLOR") ? MarkupColor(FTag.Attr("COLOR")) : clBlack);
@@ -616,6 +636,7 @@ void THTMLRenderer::Paragraph() {
     String Value = FTag.Attr("BGCOLOR");
     TColor Color = Value.empty() ? clNone : MarkupColor(Value);
     FParaBg = true;
+    Unkept();
     if (!FTag.Has("BGCOLORTO")) {
         FParaBrush = BrushColorOrNone();
         TColor Pen = Canvas->Pen()->Color();
@@ -670,6 +691,7 @@ void THTMLRenderer::CloseLink() {
     if (!C.Selected) Canvas->Font()->SetColor(FRef->Color());
     FLinkIsTarget = false;
     if (FLinkRectPending) {
+        Unkept();
         C.LinkRectAtPoint = Rect(FLinkStart.X, FLinkStart.Y, FLine.Left + FLineWidth, FWork.Bottom);
         C.LinkAtPoint = FLinkCounter;
         FLinkRectPending = false;
@@ -680,7 +702,10 @@ void THTMLRenderer::CloseLink() {
         FFocusRect.Top = FFocusRect.Bottom - FontHeight();
         FFocusRect.Left -= 1;
         FFocusRect.Right += 1;
-        if (Drawing()) Canvas->DrawFocusRect(FFocusRect);
+        if (Drawing()) {
+            Unkept();
+            Canvas->DrawFocusRect(FFocusRect);
+        }
     }
 }
 
@@ -715,6 +740,13 @@ THTMLRenderer::TSourcePicture THTMLRenderer::ResolveSource(const String& Source)
 
 void THTMLRenderer::DrawListImage(Integer Index, Integer X, Integer Y) {
     if (!C.Printing) {
+        if (FRecord) {
+            TMarkupPaint::TOp Op;
+            Op.Kind = TMarkupPaint::TOpKind::ListImage;
+            Op.Box = Bounds(X, Y, C.Images->Width(), C.Images->Height());
+            Op.Index = Index;
+            Keep(std::move(Op));
+        }
         C.Images->Draw(Canvas, X, Y, Index);
         return;
     }
@@ -748,6 +780,7 @@ void THTMLRenderer::Picture() {
         LayoutH = DisplayH = C.Images->Height();
         if (Drawing()) DrawListImage(P.Index, X, FLine.Top + Offset(LayoutH));
     } else if (P.Shell) {
+        if (Drawing()) Unkept();
         TSize Size;
         DrawShellIcon(Canvas, X, FLine.Top, Size, C.PrintScale, C.Printing, Drawing(), P.Large,
                       P.Rest);
@@ -767,6 +800,7 @@ void THTMLRenderer::Picture() {
     if (FLineWidth < Rel && Rel < FLineWidth + LayoutW && FLine.Top < C.Y &&
         C.Y < FLine.Top + LayoutH && FInLink && FLinkIsTarget) {
         FResult->PictureHit = true;
+        Unkept();
         C.AnchorAtPoint = FLinkTarget;
         if (!FLinkTitle.empty()) C.TitleAtPoint = FLinkTitle;
     }
@@ -807,15 +841,31 @@ void THTMLRenderer::Picture() {
 void THTMLRenderer::DrawPicture(TGraphic* Graphic, Integer X, bool Sized, Integer W, Integer H,
                                 Integer Offset) {
     auto* Picture = dynamic_cast<THTMLPicture*>(Graphic);
+    auto KeepPicture = [&](const TRect& Box, bool Stretch) {
+        if (!FRecord) return;
+        if (Picture && Picture->FrameCount() > 1) return Unkept();  // its frames go on
+        TMarkupPaint::TOp Op;
+        Op.Kind = TMarkupPaint::TOpKind::Picture;
+        Op.Text = FTag.Attr("SRC", true);
+        Op.Box = Box;
+        Op.Graphic = Graphic;
+        Op.Width = Graphic->Width();
+        Op.Height = Graphic->Height();
+        Op.Stretch = Stretch;
+        Keep(std::move(Op));
+    };
     if (Sized) {
         if (Picture) Picture->SetStretch(true);
+        KeepPicture(Rect(X, FLine.Top, X + W, FLine.Top + H), true);
         Canvas->StretchDraw(Rect(X, FLine.Top, X + W, FLine.Top + H), Graphic);
         return;
     }
     if (!Picture || Picture->FrameCount() <= 1) {
+        KeepPicture(Bounds(X, FLine.Top + Offset, Graphic->Width(), Graphic->Height()), false);
         Canvas->Draw(X, FLine.Top + Offset, Graphic);
         return;
     }
+    Unkept();
     // Transparent parts of the frame show the background, not what was painted before. GDI+
     // hands out each frame composed onto the whole picture, so it stands at the picture's origin.
     TColor Pen = Canvas->Pen()->Color();
@@ -840,6 +890,7 @@ void THTMLRenderer::ListItem() {
     FCurX += FIndentStep * (FListLevel - 1);
     if (Drawing() && !FHidden) {
         if (!Type.empty()) {
+            Unkept();
             TColor Saved = BrushColorOrNone();
             TRect Box = Rect(FCurX, FLine.Top + 2, FCurX + 8, FLine.Top + 10);
             Canvas->Pen()->SetColor(Color);
@@ -888,6 +939,7 @@ void THTMLRenderer::TileBackground(TGraphic* Graphic, bool Column) {
 }
 
 void THTMLRenderer::Body() {
+    Unkept();
     static const char* const Pictures[] = {"BACKGROUND", "BGTOPLEFT", "BGTOPRIGHT"};
     for (const char* Name : Pictures) {
         if (!FTag.Has(Name)) continue;

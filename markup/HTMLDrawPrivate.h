@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "markup/HTMLDraw.h"
 
@@ -106,12 +107,47 @@ struct THTMLDrawState {
     Integer FRotation = -1;  // orientation before R; -1 while no R is open
 };
 
+// A paint kept to be done again while nothing it depends on changes: what it drew, in order, and
+// what it answered. Only paints of text, pictures of a container and pictures of the image list
+// are kept.
+struct TMarkupPaint {
+    enum class TOpKind { Text, Picture, ListImage };
+    struct TOp {
+        TOpKind Kind = TOpKind::Text;
+        String Text;  // the text, or the source of a picture
+        TRect Box;    // where the text or the picture goes
+        // Text: the font it was drawn with, and the canvas font's colour and brush then.
+        std::shared_ptr<TFont> Font;
+        TColor FontColor = clNone, Brush = clNone;
+        UINT Flags = 0;
+        // Pictures: the graphic and its size, or the image list's picture.
+        TGraphic* Graphic = nullptr;
+        Integer Width = 0, Height = 0, Index = -1;
+        bool Stretch = false;
+    };
+    std::vector<TOp> Ops;
+    std::unique_ptr<TFont> Font;  // the canvas font afterwards
+    String PlainText, TitleAtPoint;
+    Integer SizeX = 0, SizeY = 0, LinkCount = 0, LinkAtPoint = -1;
+    bool Result = false;
+    size_t Bytes() const;
+};
+
 class THTMLRenderer : private THTMLDrawState {
 public:
     explicit THTMLRenderer(THTMLDrawCall& Call);
-    bool Run(const String& Text);
+    // Paints or measures; a paint like one kept is done again from what was kept.
+    bool Draw(const String& Text);
 
 private:
+    bool Run(const String& Text);
+    // The kept paints.
+    String PaintKey(const String& Text);
+    bool Replay(const TMarkupPaint& Paint);
+    void Keep(TMarkupPaint::TOp Op);
+    void Unkept() { FRecord = nullptr; }  // drew something a kept paint cannot hold
+    void DrawTextIn(TFont* Font, const String& S, TRect Box, UINT Flags);
+
     // The driver (one line measured, positioned, painted).
     bool RunLine(std::string_view& Markup, Integer& Top, bool& Result);
     void SaveFonts(TFont* CanvasCopy, TFont* RefCopy);
@@ -194,6 +230,7 @@ private:
     Integer FSubExtra = 0, FSupExtra = 0, FRaise = 0;
 
     // Of the running line pass.
+    TMarkupPaint* FRecord = nullptr;  // what this paint drew, while it can be kept
     TRect FLine, FWork;
     bool FMeasuring = false, FLineEnd = false, FOverflow = false, FListItem = false;
     Integer FCurX = 0, FLineWidth = 0, FLineHeight = 0, FStartHeight = 0, FTrailing = 0;

@@ -265,6 +265,53 @@ TEST_F(HTMLDraw, WordsDrawnTogetherLookAsWordsDrawnOneByOne) {
     for (const String& Sample : Samples) EXPECT_EQ(Pixels(Sample), Pixels(Apart(Sample))) << Sample;
 }
 
+// A paint of text painted before in the same place and state is done again from what was kept:
+// the same pixels and answers; a picture that changed size since lays the text out anew, as a
+// paint nothing was kept for (another shadow colour, which this text does not use) does.
+TEST_F(HTMLDraw, RepaintsFromWhatWasKeptUntilAPictureChanges) {
+    FPictures.Add("logo", 40, 30, clRed);
+    const String Text = "Release <b>notes</b> with <font color=\"#C00000\">colour</font> and "
+                        "<a href=\"https://example.org\">a link</a> <img src=\"logo\"> then more words "
+                        "to wrap<ul><li>first<li>second</ul>";
+    struct TPainted {
+        std::vector<TColor> Pixels;
+        TOutcome Outcome;
+    };
+    auto Paint = [&](TColor Shadow) {
+        Clear();
+        TPainted P;
+        TOutcome& O = P.Outcome;
+        DrawHTMLText(Canvas(), Text, Rect(2, 2, 180, 290), FImages, -1, -1, -1, -1, 2, false, false, false,
+                     false, true, false, true, false, 1.0, clBlue, clNone, clNone, Shadow, O.Anchor, O.Plain,
+                     O.Title, O.SizeX, O.SizeY, O.LinkCount, O.LinkAtPoint, O.LinkRect, nullptr, &FPictures, 0,
+                     TBiDiMode::bdLeftToRight, clHighlight, clHighlightText, {});
+        for (Integer Y = 0; Y < 300; ++Y)
+            for (Integer X = 0; X < 400; ++X) P.Pixels.push_back(Canvas()->Pixels(X, Y));
+        EXPECT_EQ(Canvas()->Font()->Color(), clBlack);
+        EXPECT_EQ(Canvas()->Brush()->Color(), clWhite);
+        return P;
+    };
+    auto ExpectSame = [](const TPainted& A, const TPainted& B, const char* What) {
+        EXPECT_TRUE(A.Pixels == B.Pixels) << What;
+        EXPECT_EQ(A.Outcome.Plain, B.Outcome.Plain) << What;
+        EXPECT_EQ(A.Outcome.SizeX, B.Outcome.SizeX) << What;
+        EXPECT_EQ(A.Outcome.SizeY, B.Outcome.SizeY) << What;
+        EXPECT_EQ(A.Outcome.LinkCount, B.Outcome.LinkCount) << What;
+        EXPECT_EQ(A.Outcome.LinkAtPoint, B.Outcome.LinkAtPoint) << What;
+    };
+    const TPainted First = Paint(clGray);
+    ExpectSame(Paint(clGray), First, "repainted");
+    ExpectSame(Paint(clSilver), First, "painted anew");
+
+    TBitmap Wider(120, 30);
+    Wider.Canvas()->Brush()->SetColor(clGreen);
+    Wider.Canvas()->FillRect(Rect(0, 0, 120, 30));
+    FPictures.Items()->Items(0)->SetPicture(&Wider);
+    const TPainted Changed = Paint(clGray);
+    EXPECT_FALSE(Changed.Pixels == First.Pixels);
+    ExpectSame(Changed, Paint(clMaroon), "after the picture changed");
+}
+
 TEST_F(HTMLDraw, PaintsColoursAndBackgrounds) {
     Draw("<body bgcolor=\"clyellow\"><font color=\"#FF0000\" face=\"Liberation Sans\">"
          "<b>RRRRRRRR</b></font>",
