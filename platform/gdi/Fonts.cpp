@@ -313,7 +313,7 @@ TShapedText::~TShapedText() {
 }
 
 TGdiFontData::~TGdiFontData() {
-    Shaped.clear();
+    for (auto& Texts : Shaped) Texts.clear();
     if (Attributes) pango_attr_list_unref(Attributes);
     if (Description) pango_font_description_free(Description);
 }
@@ -327,10 +327,10 @@ TGdiFont::~TGdiFont() {
 
 std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, bool RightToLeft) {
     TGdiFontData& D = *Font.Data;
-    String Key = (RightToLeft ? "R" : "L") + Text;
-    auto It = D.Shaped.find(Key);
-    if (It != D.Shaped.end()) return It->second;
-    if (D.Shaped.size() >= MaxShapedPerFont) D.Shaped.clear();
+    auto& Texts = D.Shaped[RightToLeft];
+    auto It = Texts.find(Text);
+    if (It != Texts.end()) return It->second;
+    if (Texts.size() >= MaxShapedPerFont) Texts.clear();
     auto S = std::make_shared<TShapedText>();
     S->Layout = pango_layout_new(RightToLeft ? Pango().Rtl : Pango().Ltr);
     pango_layout_set_auto_dir(S->Layout, FALSE);
@@ -344,7 +344,7 @@ std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, boo
     if (Shown.size() != Valid.size()) S->Extents = SourceExtents(S->Extents, Valid, Shown);
     S->Width = S->Extents.empty() ? 0 : S->Extents.back();
     CollectGlyphs(*S);
-    D.Shaped.emplace(std::move(Key), S);
+    Texts.emplace(Text, S);
     return S;
 }
 

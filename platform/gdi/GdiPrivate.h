@@ -296,7 +296,7 @@ struct TGdiFontData {
     // Lines GDI draws itself, in whole pixels from the baseline (down for the underline, up for
     // the strike-out).
     int UnderlineOffset = 0, UnderlineThickness = 0, StrikeOutOffset = 0, StrikeOutThickness = 0;
-    std::unordered_map<String, std::shared_ptr<const TShapedText>> Shaped;
+    std::unordered_map<String, std::shared_ptr<const TShapedText>> Shaped[2];  // left to right, right to left
 };
 
 TGdiFont& SelectedFont(TGdiDC& Dc);  // the DC's font, or the system font

@@ -153,7 +153,7 @@ private:
         std::vector<TTextLine> Lines;
         for (auto [Begin, End] : Ranges) {
             TTextLine L;
-            L.Text = Text.substr(Begin, End - Begin);
+            L.Text = Ranges.size() == 1 && Begin == 0 && End == Text.size() ? std::move(Text) : Text.substr(Begin, End - Begin);
             if (Format & DT_SINGLELINE) std::erase_if(L.Text, [](char C) { return C == '\r' || C == '\n'; });
             for (std::size_t U : Underlines)
                 if (U >= Begin && U < End) L.Underlines.push_back(U - Begin);
