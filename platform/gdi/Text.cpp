@@ -122,7 +122,7 @@ private:
 
     // "&x" underlines x, "&&" is "&".
     String StripPrefixes(const String& Text, std::vector<std::size_t>& Underlines) const {
-        if (Format & DT_NOPREFIX) return Text;
+        if ((Format & DT_NOPREFIX) || Text.find('&') == String::npos) return Text;
         String Out;
         for (std::size_t I = 0; I < Text.size(); ++I) {
             if (Text[I] == '&' && I + 1 < Text.size()) {
