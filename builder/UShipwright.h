@@ -7,6 +7,7 @@
 #include "builder/interim/VazPages.h"
 #include "builder/interim/VazRibbon.h"
 #include "builder/interim/VazSmooth.h"
+#include "builder/main/ProgramOptions.h"
 #include "controls/TaskDialog.h"
 #include "controls/VazFontCombo.h"
 #include "controls/VazGlowButton.h"
@@ -580,17 +581,3 @@ Integer MainProgramBlock(Integer argc, char** argv);
 Integer RunConsoleBuild(const String& Project, const String& LogFile);
 Integer RunApplication(const String& Project);
 
-// Exit codes of the program.
-inline constexpr Integer ExitSuccess = 0, ExitBadOptions = 2, ExitProjectMissing = 3, ExitCheckFailed = 4,
-                         ExitUploadFailed = 5, ExitCancelled = 6;
-
-// The command line as the program reads it.
-struct TProgramOptions {
-    bool ShowUsage = false;
-    String ProjectToBuild;
-    String ProjectToOpen;
-    String BuildLogFile;
-    String Error;  // not empty: the options are bad
-};
-TProgramOptions ParseProgramOptions(const std::vector<String>& Args);
-String UsageText();

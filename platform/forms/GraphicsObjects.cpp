@@ -136,12 +136,18 @@ void TFont::SetSize(Integer Value) { SetHeight(-MulDiv(Value, FPixelsPerInch, 72
 SHIPWRIGHT_FONT_SETTER(Name, const TFontName&)
 SHIPWRIGHT_FONT_SETTER(Height, Integer)
 SHIPWRIGHT_FONT_SETTER(Style, TFontStyles)
-SHIPWRIGHT_FONT_SETTER(Color, TColor)
 SHIPWRIGHT_FONT_SETTER(Charset, TFontCharset)
 SHIPWRIGHT_FONT_SETTER(Pitch, TFontPitch)
 SHIPWRIGHT_FONT_SETTER(Quality, TFontQuality)
 SHIPWRIGHT_FONT_SETTER(Orientation, Integer)
 #undef SHIPWRIGHT_FONT_SETTER
+
+// The colour is no part of the font's handle, which it keeps: only users of the font hear of it.
+void TFont::SetColor(TColor Value) {
+    if (FColor == Value) return;
+    FColor = Value;
+    TGraphicsObject::Changed();
+}
 
 HFONT TFont::Handle() {
     if (FHandle) return FHandle;
