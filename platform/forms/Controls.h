@@ -552,6 +552,11 @@ public:
     // Destroys the window now; it is made again the next time it is needed, or at once if the
     // control shows.
     void RecreateWnd();
+    // Takes the window from the control, so that a parent change in between leaves it alive with
+    // its capture, timers and focus; GiveBackHandle returns it, and the focus it held comes back
+    // once the control is inserted in its new parent.
+    HWND DetachHandle();
+    void GiveBackHandle(HWND Wnd);
     HWND ParentWindow() const { return FParentWindow; }
     void SetParentWindow(HWND Value);
 
@@ -711,6 +716,7 @@ private:
     void PaintBackground(HDC DC);
 
     HWND FParentWindow = nullptr;
+    HWND FDetachedFocus = nullptr;
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList;
     bool FTabStop = false;
