@@ -1,0 +1,324 @@
+#include "tests/toolbars/DockFixture.h"
+
+namespace {
+
+using DockRowsTest = DockTest;
+
+TEST_F(DockRowsTest, DockingOpensANewLastRowAndTheRowsSizeThePanel) {
+    TVazDockPanel* P = AddPanel();
+    EXPECT_EQ(P->Height(), 3);  // MinimumSize without rows
+    TVazToolBar* A = Dock(P, 100);
+    TVazToolBar* B = Dock(P, 120);
+    {
+        TBoundChangeGuard Guard(B);
+        B->SetHeight(30);
+    }
+    P->Rows()->UpdateRowRects();
+    ASSERT_EQ(P->RowCount(), 2);
+    EXPECT_EQ(A->Row(), 0);
+    EXPECT_EQ(B->Row(), 1);
+    EXPECT_EQ(A->BoundsRect(), Bounds(3, 1, 100, 26));
+    EXPECT_EQ(B->BoundsRect(), Bounds(3, 28, 120, 30));
+    // A row gap above each row and after the last.
+    EXPECT_EQ(P->Height(), 1 + 27 + 31);
+    EXPECT_EQ(A->GetToolBarState(), TToolBarState::tsDocked);
+    EXPECT_EQ(A->VazDockPanel(), P);
+    EXPECT_EQ(P->VazToolBarCount(), 2);
+}
+
+TEST_F(DockRowsTest, ThreeToolBarsShrinkIntoAShortRowAndGrowBackWhenItWidens) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* A = Dock(P, 200);
+    TVazToolBar* B = Dock(P, 200);
+    TVazToolBar* C = Dock(P, 200);
+    P->Rows()->MoveToolBarToRow(B, 0);
+    P->Rows()->MoveToolBarToRow(C, 0);
+    ASSERT_EQ(P->RowCount(), 1);
+    TRowCollectionItem* Row = P->Rows()->Items(0);
+    EXPECT_EQ(RowOrder(Row), (std::vector<TVazCustomToolBar*>{A, B, C}));
+    ExpectPacked(Row);
+    for (TVazCustomToolBar* T : {A, B, C}) EXPECT_GE(T->Width(), 60);
+    EXPECT_EQ(A->Width() + B->Width() + C->Width(), 398 - 4 * 2);
+
+    struct TCase {
+        Integer ClientWidth;
+        Integer Total;  // of the three lengths
+    };
+    for (const TCase& Case : {TCase{700, 600}, TCase{300, 298 - 8}, TCase{150, 180}, TCase{500, 498 - 8}}) {
+        Form->SetClientWidth(Case.ClientWidth);
+        ProcessPendingMessages();
+        SCOPED_TRACE(Case.ClientWidth);
+        EXPECT_EQ(RowOrder(Row), (std::vector<TVazCustomToolBar*>{A, B, C}));
+        if (Case.ClientWidth >= 188) ExpectPacked(Row);
+        for (TVazCustomToolBar* T : {A, B, C}) EXPECT_GE(T->Width(), 60);
+        EXPECT_EQ(A->Width() + B->Width() + C->Width(), Case.Total);
+        EXPECT_FALSE(Row->NeedsArrange() && Case.ClientWidth >= 188);
+    }
+}
+
+TEST_F(DockRowsTest, DraggingAcrossRowsFollowsTheThresholds) {
+    struct TCase {
+        const char* Name;
+        Integer Delta;      // asked Top against the row's top
+        Integer FromRow;    // 0: the shared first row, 1: the second row alone
+        Integer Rows;       // rows afterwards
+        Integer RowOfMoved;
+    };
+    const TCase Cases[] = {
+        {"3 above: a new row above", -3, 0, 3, 0},
+        {"5 above: a new row above", -5, 0, 3, 0},
+        {"3 below: a new row below", 3, 0, 3, 1},
+        {"5 below: a new row below", 5, 0, 3, 1},
+        {"2 below: stays", 2, 0, 2, 0},
+        {"into the next row", 30, 0, 2, 1},
+        {"into the row above", -20, 1, 1, 0},
+        {"the last row's only toolbar down: no new row", 12, 1, 2, 1},
+        {"6 above the row alone: stays", -6, 1, 2, 1},
+    };
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TVazDockPanel* P = AddPanel();
+        TVazToolBar* A = Dock(P, 100);
+        TVazToolBar* B = Dock(P, 100);
+        TVazToolBar* C = Dock(P, 100);
+        P->Rows()->MoveToolBarToRow(B, 0);
+        ASSERT_EQ(P->RowCount(), 2);
+        TVazToolBar* Moved = Case.FromRow == 0 ? B : C;
+        Moved->SetTop(P->Rows()->Items(Case.FromRow)->RowRect().Top + Case.Delta);
+        EXPECT_EQ(P->RowCount(), Case.Rows);
+        EXPECT_EQ(Moved->Row(), Case.RowOfMoved);
+        EXPECT_EQ(Moved->Top(), P->Rows()->Items(Moved->Row())->RowRect().Top);
+        for (Integer I = 0; I < P->RowCount(); ++I) ExpectPacked(P->Rows()->Items(I));
+        (void)A;
+        delete P;
+    }
+}
+
+TEST_F(DockRowsTest, JoiningARowWithAFullSizeToolBarMakesANewRowThere) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* Full = Dock(P, 100);
+    TVazToolBar* B = Dock(P, 100);
+    Full->SetFullSize(true);
+    EXPECT_EQ(Full->BoundsRect(), Bounds(3, 1, 398 - 4, 26));
+    B->SetTop(Full->Top() + 4);
+    // B's emptied row goes.
+    EXPECT_EQ(P->RowCount(), 2);
+    EXPECT_EQ(Full->Row(), 1);
+    EXPECT_EQ(B->Row(), 0);
+}
+
+TEST_F(DockRowsTest, AFullSizeToolBarKeepsItsRowToItself) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* A = Dock(P, 150);
+    TVazToolBar* B = Dock(P, 150);
+    P->Rows()->MoveToolBarToRow(B, 0);
+    A->SetFullSize(true);
+    ASSERT_EQ(P->RowCount(), 2);
+    EXPECT_EQ(RowOrder(P->Rows()->Items(0)), std::vector<TVazCustomToolBar*>{A});
+    EXPECT_EQ(A->BoundsRect(), Bounds(3, 1, 394, 26));
+    P->Rows()->MoveToolBarToRow(B, 0);
+    EXPECT_EQ(B->Row(), 1);
+    EXPECT_FALSE(P->Rows()->Items(0)->InsertToolBar(B));
+
+    // Widening the panel keeps it spanning the row; switched off it has its own length again.
+    Form->SetClientWidth(500);
+    ProcessPendingMessages();
+    EXPECT_EQ(A->Width(), 494);
+    A->SetFullSize(false);
+    EXPECT_EQ(A->Width(), 150);
+}
+
+TEST_F(DockRowsTest, PushingAToolBarOntoItsNeighbourSwapsThem) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* A = Dock(P, 100);
+    TVazToolBar* B = Dock(P, 100);
+    P->Rows()->MoveToolBarToRow(B, 0);
+    ASSERT_EQ(B->Left(), 105);
+    B->SetLeft(60);  // slides back to A's end: no swap yet
+    EXPECT_EQ(RowOrder(P->Rows()->Items(0)), (std::vector<TVazCustomToolBar*>{A, B}));
+    EXPECT_EQ(B->Left(), 105);
+    B->SetLeft(A->Left() + 4);
+    EXPECT_EQ(RowOrder(P->Rows()->Items(0)), (std::vector<TVazCustomToolBar*>{B, A}));
+    ExpectPacked(P->Rows()->Items(0));
+    EXPECT_EQ(B->Left(), 3);
+
+    // Forward into free space, and no further than the row's end.
+    A->SetLeft(250);
+    EXPECT_EQ(A->Left(), 250);
+    A->SetLeft(390);
+    EXPECT_EQ(A->Left(), 399 - 2 - 100);
+}
+
+TEST_F(DockRowsTest, AFullRowShrinksTheOthersToLetOneMove) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* A = Dock(P, 130);
+    TVazToolBar* B = Dock(P, 130);
+    TVazToolBar* C = Dock(P, 200);
+    P->Rows()->MoveToolBarToRow(B, 0);
+    P->Rows()->MoveToolBarToRow(C, 0);
+    TRowCollectionItem* Row = P->Rows()->Items(0);
+    ASSERT_EQ(C->Width(), 398 - 8 - 260);
+    // Dragged back, C takes its length from the toolbars before it.
+    C->SetLeft(C->Left() - 30);
+    EXPECT_EQ(RowOrder(Row), (std::vector<TVazCustomToolBar*>{A, B, C}));
+    ExpectPacked(Row);
+    EXPECT_EQ(C->Width(), 130 + 30);
+    EXPECT_EQ(A->Width() + B->Width(), 260 - 30);
+}
+
+TEST_F(DockRowsTest, WideningIntoFreeSpaceAndNarrowingAloneRepacks) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* A = Dock(P, 300);
+    TVazToolBar* B = Dock(P, 80);
+    P->Rows()->MoveToolBarToRow(B, 0);
+    {
+        TBoundChangeGuard Guard(A);
+        A->SetWidth(200);
+    }
+    B->SetLeft(300);
+    A->SetWidth(260);
+    EXPECT_EQ(A->Width(), 260);
+    ExpectPacked(P->Rows()->Items(0));
+    // A toolbar alone asked for a shorter length takes its packed length.
+    TVazToolBar* Alone = Dock(P, 150);
+    Alone->SetWidth(100);
+    EXPECT_EQ(Alone->Width(), 150);
+}
+
+TEST_F(DockRowsTest, LockedHeightNeverMakesOrDeletesRows) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* A = Dock(P, 100);
+    TVazToolBar* B = Dock(P, 100);
+    P->SetLockHeight(true);
+    const Integer Height = P->Height();
+    B->SetTop(B->Top() + 4);  // would open a row
+    EXPECT_EQ(P->RowCount(), 2);
+    A->SetParent(Form);  // its row stays, and so does the height
+    EXPECT_EQ(P->RowCount(), 2);
+    EXPECT_EQ(P->Height(), Height);
+    EXPECT_EQ(A->GetToolBarState(), TToolBarState::tsFixed);
+    EXPECT_EQ(P->Rows()->Items(0)->ToolBarCount(), 0);
+
+    // A top panel tries its last row first.
+    A->SetParent(P);
+    EXPECT_EQ(A->Row(), 1);
+    EXPECT_EQ(P->RowCount(), 2);
+}
+
+TEST_F(DockRowsTest, LockedPanelWithOnlyFullSizeRowsRefusesAToolBarWhichStaysWhereItWas) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* Full = Dock(P, 100);
+    Full->SetFullSize(true);
+    P->SetLockHeight(true);
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    int Docked = 0;
+    T->OnDocked = [&](TObject*, TVazDockPanel*) { ++Docked; };
+    T->SetParent(P);
+    EXPECT_EQ(T->Parent(), Form);
+    EXPECT_EQ(T->GetToolBarState(), TToolBarState::tsFixed);
+    EXPECT_EQ(T->VazDockPanel(), nullptr);
+    EXPECT_EQ(P->VazToolBarCount(), 1);
+    EXPECT_EQ(P->RowCount(), 1);
+    EXPECT_EQ(Docked, 0);
+
+    P->SetLockHeight(false);
+    T->SetParent(P);
+    EXPECT_EQ(T->Parent(), P);
+    EXPECT_EQ(Docked, 1);
+    EXPECT_EQ(T->Row(), 1);
+}
+
+TEST_F(DockRowsTest, LockedBottomPanelTriesItsFirstRowFirst) {
+    TVazDockPanel* P = AddPanel(TDockAlign::daBottom);
+    Dock(P, 100);
+    Dock(P, 100);
+    P->SetLockHeight(true);
+    TVazToolBar* T = Dock(P, 100);
+    EXPECT_EQ(T->Row(), 0);
+    EXPECT_EQ(P->FindRowForToolBar(T), 0);
+}
+
+TEST_F(DockRowsTest, HiddenToolBarLeavesItsRowAndComesBack) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* A = Dock(P, 100);
+    TVazToolBar* B = Dock(P, 100);
+    P->Rows()->MoveToolBarToRow(B, 0);
+    A->SetVisible(false);
+    EXPECT_EQ(P->HiddenToolBars(), std::vector<TVazCustomToolBar*>{A});
+    EXPECT_EQ(P->Rows()->IsToolBarAlreadyAdded(A), -1);
+    EXPECT_EQ(RowOrder(P->Rows()->Items(0)), std::vector<TVazCustomToolBar*>{B});
+    A->SetVisible(true);
+    EXPECT_TRUE(P->HiddenToolBars().empty());
+    EXPECT_EQ(RowOrder(P->Rows()->Items(0)), (std::vector<TVazCustomToolBar*>{A, B}));
+    ExpectPacked(P->Rows()->Items(0));
+}
+
+TEST_F(DockRowsTest, LeftPanelTurnsItsToolBarsAndFillsColumnsFromTheBottom) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* A = Dock(P, 100);
+    P->SetAlign(TDockAlign::daLeft);
+    EXPECT_TRUE(A->IsVertical());
+    EXPECT_EQ(A->Width(), 26);
+    EXPECT_EQ(P->Width(), 1 + 27 + 1);
+    SetLengths(A, 120, 60);
+    TVazToolBar* B = Dock(P, 80);
+    P->Rows()->MoveToolBarToRow(B, 0);
+    ExpectPacked(P->Rows()->Items(0), true);
+    EXPECT_EQ(RowOrder(P->Rows()->Items(0)), (std::vector<TVazCustomToolBar*>{A, B}));
+    EXPECT_EQ(A->Left(), 1);
+    // Across columns: to the right of the column by 3 to 5 opens a column after it.
+    B->SetLeft(A->Left() + 4);
+    EXPECT_EQ(P->RowCount(), 2);
+    EXPECT_EQ(B->Row(), 1);
+    EXPECT_EQ(B->Left(), 28);
+}
+
+TEST_F(DockRowsTest, MisuseIsRefusedWithTheSystemsMessages) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* A = Dock(P, 100);
+    TVazToolBar* B = Dock(P, 100);
+    try {
+        P->Rows()->MoveToolBarToRow(A, 2);
+        ADD_FAILURE();
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), "Invalid Row Index");
+    }
+    Integer Left = 10, Width = 100;
+    try {
+        P->Rows()->Items(0)->SetToolBarLeftAndWidth(B, Left, Width);
+        ADD_FAILURE();
+    } catch (const Exception& E) {
+        EXPECT_EQ(E.Message(), "Invalid ToolBar Index");
+    }
+    EXPECT_THROW(P->GetVazToolBars(2), EListError);
+    EXPECT_EQ(P->GetVazToolBars(1), B);
+
+    TVazDockPanel* Other = AddPanel(TDockAlign::daBottom);
+    for (TWinControl* Parent : {static_cast<TWinControl*>(Other), static_cast<TWinControl*>(A)}) {
+        try {
+            P->SetParent(Parent);
+            ADD_FAILURE();
+        } catch (const Exception& E) {
+            EXPECT_EQ(E.Message(), "Invalid Parent");
+        }
+        EXPECT_EQ(P->Parent(), Form);
+    }
+    EXPECT_EQ(P->Version(), "6.5.3.4");
+}
+
+TEST_F(DockRowsTest, FreeingToolBarsOrThePanelLeavesNothingBehind) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* A = Dock(P, 100);
+    TVazToolBar* B = Dock(P, 100);
+    delete A;
+    EXPECT_EQ(P->VazToolBarCount(), 1);
+    EXPECT_EQ(P->RowCount(), 1);
+    EXPECT_EQ(B->Row(), 0);
+    B->SetParent(Form);
+    EXPECT_EQ(B->LastDock(), P);
+    delete P;
+    EXPECT_EQ(B->LastDock(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,280 @@
+// Dockable toolbars: the toolbar itself, the dock panel along a side of a form and the rows in
+// which the panel keeps its toolbars.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/core/Collection.h"
+#include "platform/forms/Controls.h"
+
+enum class TDockAlign { daLeft, daTop, daRight, daBottom };
+enum class TToolBarState { tsDocked, tsFloating, tsFixed };
+
+class TVazCustomToolBar;
+class TVazDockPanel;
+class TRowCollection;
+
+using TVazToolBarList = std::vector<TVazCustomToolBar*>;
+using TDockedEvent = std::function<void(TObject* Sender, TVazDockPanel* VazDockPanel)>;
+using TOnDeleteItemEvent = std::function<void(TObject* Sender, Integer Index)>;
+
+inline bool IsVerticalAlign(TDockAlign Align) { return Align == TDockAlign::daLeft || Align == TDockAlign::daRight; }
+
+// ---------------------------------------------------------------------------------------------
+// TVazCustomToolBar
+
+class TVazCustomToolBar : public TCustomControl {
+public:
+    explicit TVazCustomToolBar(TComponent* AOwner);
+    ~TVazCustomToolBar() override;
+
+    // Docked, floating or fixed by the class of the new parent. A dock panel that has no row for
+    // the toolbar refuses it: the toolbar then stays with its previous parent.
+    void SetParent(TWinControl* AParent) override;
+    // A docked toolbar's bounds go through its panel's rows unless FAllowBoundChange is set.
+    void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
+
+    TToolBarState GetToolBarState() const { return FToolBarState; }
+    TVazDockPanel* VazDockPanel() const { return FCurrentDock; }
+    TVazDockPanel* LastDock() const { return FLastDock; }
+    TDockAlign Position() const { return FPosition; }
+    bool IsVertical() const { return IsVerticalAlign(FPosition); }
+    // The side it is docked at: turns the toolbar and fits its length constraints to the side.
+    void SetPosition(TDockAlign Value);
+    Integer Row() const { return FRow; }
+    bool FullSize() const { return FFullSize; }
+    void SetFullSize(bool Value);
+    bool AllowBoundChange() const { return FAllowBoundChange; }
+    void SetAllowBoundChange(bool Value) { FAllowBoundChange = Value; }
+    // The length along its side that shows every visible control, at least the minimum length.
+    Integer GetMinimumLength();
+    // A drag in progress: a parent change keeps the toolbar's window.
+    bool Dragging() const { return FDragging; }
+
+    TDockedEvent OnDocked;
+    TNotifyEvent OnUnDocked;
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void Dispatch(TMessage& Message) override;
+
+private:
+    friend class TVazDockPanel;
+    friend class TRowCollection;
+    friend class TRowCollectionItem;
+    void ChangeParentKeepingWindow(TWinControl* AParent);
+    void LeaveDock();
+    void ApplyLengthConstraints();
+    void CMVisibleChanged(TMessage& Message);
+
+    TVazDockPanel* FCurrentDock = nullptr;
+    TVazDockPanel* FLastDock = nullptr;
+    TDockAlign FPosition = TDockAlign::daTop;
+    bool FDragging = false;
+    Integer FRow = -1;
+    TToolBarState FToolBarState = TToolBarState::tsDocked;
+    TToolBarState FOldState = TToolBarState::tsDocked;
+    bool FAllowBoundChange = false;
+    bool FFullSize = false;
+    bool FChangingParent = false;
+    Integer FDragGripWidth = 7;
+    bool FHideDragGrip = false;
+    Integer FPopupIndicatorWidth = 14;
+    Integer FSizeAtDock = 26;
+    Integer FMinLength = 60;
+    Integer FMaxLength = 60;
+};
+
+class TVazToolBar : public TVazCustomToolBar {
+public:
+    using TVazCustomToolBar::TVazCustomToolBar;
+};
+
+// Sets a toolbar's FAllowBoundChange for the life of the guard, so that what the rows or the
+// toolbar place themselves is not routed back into the rows.
+class TBoundChangeGuard {
+public:
+    explicit TBoundChangeGuard(TVazCustomToolBar* AToolBar)
+        : FToolBar(AToolBar), FOld(AToolBar->AllowBoundChange()) {
+        FToolBar->SetAllowBoundChange(true);
+    }
+    ~TBoundChangeGuard() { FToolBar->SetAllowBoundChange(FOld); }
+    TBoundChangeGuard(const TBoundChangeGuard&) = delete;
+    TBoundChangeGuard& operator=(const TBoundChangeGuard&) = delete;
+
+private:
+    TVazCustomToolBar* FToolBar;
+    bool FOld;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+class TRowCollectionItem : public TCollectionItem {
+public:
+    explicit TRowCollectionItem(TCollection* Collection);
+    // Tells the collection's OnDeleteItem.
+    ~TRowCollectionItem() override;
+
+    // The row's thickness: its thickest toolbar, at least 26.
+    Integer Height() const;
+    const TRect& RowRect() const { return FRowRect; }
+    void SetRowRect(const TRect& R) { FRowRect = R; }
+    Integer ToolBarCount() const { return Integer(FToolBarList.size()); }
+    TVazCustomToolBar* ToolBars(Integer Index) const { return FToolBarList.at(size_t(Index)); }
+    Integer IndexOf(TVazCustomToolBar* T) const;
+
+    // A FullSize toolbar has a row of its own.
+    bool IsAllowed(TVazCustomToolBar* T) const;
+    // Appends T: its index in the row, or -1 when it is there already or not allowed.
+    Integer AddToolBar(TVazCustomToolBar* T);
+    // Files T by its position; true only when it went before another toolbar.
+    bool InsertToolBar(TVazCustomToolBar* T);
+    void RemoveToolBar(TVazCustomToolBar* T, bool DeleteIfEmpty);
+    // Keeps the toolbars in order, without overlap and inside the row, shrinking them toward their
+    // minimum length when the row is short and growing them back toward their full length.
+    void ArrangeToolBars();
+    bool NeedsArrange() const;
+    // Moves within the row: top and bottom panels move along x, left and right ones along y.
+    // Exception "Invalid ToolBar Index" when T is not in the row.
+    void SetToolBarLeftAndWidth(TVazCustomToolBar* T, Integer& ALeft, Integer& AWidth);
+    void SetToolBarTopAndHeight(TVazCustomToolBar* T, Integer& ATop, Integer& AHeight);
+
+private:
+    friend class TRowCollection;
+    TRowCollection* Rows() const;
+    TVazDockPanel* Panel() const;
+    bool Vertical() const;
+    Integer Spacing() const;
+    Integer RowStart() const;
+    Integer RowEnd() const;
+    Integer Pos(Integer I) const;
+    Integer Len(Integer I) const;
+    Integer GrowRoom(Integer I) const;
+    Integer ShrinkRoom(Integer I) const;
+    Integer FreeBefore(Integer I) const;
+    Integer FreeAfter(Integer I) const;
+    Integer GrowRoomFrom(Integer First, Integer Last) const;
+    void Place(Integer I, Integer APos, Integer ALen);
+    void Shift(Integer First, Integer Last, Integer By);
+    void SpanRow(TVazCustomToolBar* T);
+    void Squeeze(Integer I, Integer& E);
+    void MoveAlong(TVazCustomToolBar* T, Integer& APos, Integer& ALen, bool KeepShorterAlone);
+
+    TVazToolBarList FToolBarList;
+    TRect FRowRect;
+};
+
+class TRowCollection : public TCollection {
+public:
+    explicit TRowCollection(TVazDockPanel* AOwner);
+    // The rows go quietly.
+    ~TRowCollection() override;
+
+    TRowCollectionItem* Add();
+    TRowCollectionItem* Insert(Integer Index);
+    TRowCollectionItem* Items(Integer Index) const { return static_cast<TRowCollectionItem*>(TCollection::Items(Index)); }
+    TVazDockPanel* Panel() const { return FOwner; }
+    Integer Spacing() const { return FOffSetX; }
+    Integer RowGap() const { return FOffSetY; }
+
+    // The first row holding T, or -1.
+    Integer IsToolBarAlreadyAdded(TVazCustomToolBar* T) const;
+    // Exception "Invalid Row Index" for an Index outside the rows.
+    void MoveToolBarToRow(TVazCustomToolBar* T, Integer Index);
+    // Moves across rows: the first for left and right panels, the second for top and bottom ones.
+    void SetToolBarLeftAndWidth(TVazCustomToolBar* T, Integer& ALeft, Integer& AWidth);
+    void SetToolBarTopAndHeight(TVazCustomToolBar* T, Integer& ATop, Integer& AHeight);
+    void UpdateRowRects();
+    void FitDockPanel();
+    void ArrangeAll();
+    void MoveToolBarToNewRow(TVazCustomToolBar* T);
+    void UpdateToolBarVisibility(TVazCustomToolBar* T);
+    void DeleteRowIfEmpty(TRowCollectionItem* Row);
+
+    TNotifyEvent OnChange;
+    TOnDeleteItemEvent OnDeleteItem;
+
+protected:
+    TPersistent* GetOwner() const override;
+
+private:
+    bool Locked() const;
+    TRowCollectionItem* RowOf(TVazCustomToolBar* T) const;
+    void MoveAcross(TVazCustomToolBar* T, Integer& APos);
+    void LeaveForNewRow(TVazCustomToolBar* T, Integer Index);
+    void JoinRowAt(TVazCustomToolBar* T, Integer Index, bool NewRowAfter);
+
+    TVazDockPanel* FOwner;
+    Integer FOffSetY = 1;
+    Integer FOffSetX = 2;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TVazDockPanel
+
+class TVazDockPanel : public TCustomControl {
+public:
+    explicit TVazDockPanel(TComponent* AOwner);
+    ~TVazDockPanel() override;
+
+    // Exception "Invalid Parent" inside another dock panel or a toolbar.
+    void SetParent(TWinControl* AParent) override;
+
+    TDockAlign Align() const { return FDockAlign; }
+    void SetAlign(TDockAlign Value);
+    Integer MinimumSize() const { return FMinimumSize; }
+    void SetMinimumSize(Integer Value);
+    bool LockHeight() const { return FLockHeight; }
+    void SetLockHeight(bool Value) { FLockHeight = Value; }
+    bool UseRunTimeHeight() const { return FUseRunTimeHeight; }
+    void SetUseRunTimeHeight(bool Value);
+    String Version() const;
+    Cardinal GetVersionNr() const { return 0x06050304; }
+
+    TRowCollection* Rows() const { return FRows.get(); }
+    Integer RowCount() const { return FRows->Count(); }
+    Integer VazToolBarCount() const { return Integer(FToolBars.size()); }
+    // EListError for an Index outside the docked toolbars.
+    TVazCustomToolBar* GetVazToolBars(Integer Index) const;
+    const TVazToolBarList& HiddenToolBars() const { return FHiddenToolBars; }
+    // Lines the toolbars of every row up one after another.
+    void ArrangeToolBars() { FRows->ArrangeAll(); }
+
+    // What the toolbars ask of their panel.
+    // Whether a row takes T: -1 when none does; the panel is then left as it was.
+    Integer CanDockToolBar(TVazCustomToolBar* T);
+    Integer DockToolBar(TVazCustomToolBar* T);
+    void UndockToolBar(TVazCustomToolBar* T);
+    void SetToolBarBounds(TVazCustomToolBar* T, Integer& ALeft, Integer& AHeight, Integer& AWidth, Integer& ATop);
+    void ToolBarVisibilityChanged(TVazCustomToolBar* T);
+    void MoveToolBarToNewRow(TVazCustomToolBar* T) { FRows->MoveToolBarToNewRow(T); }
+    void ArrangeRowsIfNeeded();
+    Integer FindRowForToolBar(TVazCustomToolBar* T) const;
+    // LockHeight applies: at run time, once loaded.
+    bool HeightLocked() const;
+    bool IsLoading() const;
+    bool IsDesigning() const;
+
+protected:
+    void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void Dispatch(TMessage& Message) override;
+    void Paint() override;
+
+private:
+    friend class TRowCollection;
+    friend class TRowCollectionItem;
+    bool Destroying() const;
+
+    TDockAlign FDockAlign = TDockAlign::daTop;
+    std::unique_ptr<TRowCollection> FRows;
+    Integer FOffSetY = 0;
+    Integer FOffSetX = 1;
+    TVazToolBarList FToolBars;
+    TVazToolBarList FHiddenToolBars;
+    Integer FMinimumSize = 3;
+    bool FLockHeight = false;
+    bool FPropertiesLoaded = true;  // cleared while Loaded files the streamed toolbars
+    bool FUseRunTimeHeight = false;
+};
