@@ -307,6 +307,81 @@ TEST_F(DockRowsTest, MisuseIsRefusedWithTheSystemsMessages) {
     EXPECT_EQ(P->Version(), "6.5.3.4");
 }
 
+TEST_F(DockRowsTest, LoadedPanelFilesItsToolBarsByTheirStoredPlaces) {
+    auto* P = new TVazDockPanel(Form);
+    P->BeginLoading();
+    P->SetParent(Form);
+    const auto Stored = [&](Integer Left, Integer Top) {
+        auto* T = new TVazToolBar(Form);
+        T->SetParent(P);
+        T->SetBounds(Left, Top, 60, 26);
+        return T;
+    };
+    TVazToolBar* A = Stored(3, 30);
+    TVazToolBar* B = Stored(200, 1);
+    TVazToolBar* C = Stored(3, 1);
+    EXPECT_EQ(P->RowCount(), 0);
+    EXPECT_EQ(B->BoundsRect(), Bounds(200, 1, 60, 26));
+    P->EndLoading();
+    ASSERT_EQ(P->RowCount(), 2);
+    EXPECT_EQ(RowOrder(P->Rows()->Items(0)), (std::vector<TVazCustomToolBar*>{C, B}));
+    EXPECT_EQ(RowOrder(P->Rows()->Items(1)), std::vector<TVazCustomToolBar*>{A});
+    EXPECT_EQ(A->Top(), 28);
+}
+
+TEST_F(DockRowsTest, LineUpAndStaleRows) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* A = Dock(P, 100);
+    TVazToolBar* B = Dock(P, 100);
+    P->Rows()->MoveToolBarToRow(B, 0);
+    TRowCollectionItem* Row = P->Rows()->Items(0);
+    B->SetLeft(250);
+    EXPECT_FALSE(Row->NeedsArrange());
+    P->ArrangeToolBars();
+    EXPECT_EQ(B->Left(), 105);
+    {
+        TBoundChangeGuard Guard(B);
+        B->SetLeft(50);
+    }
+    EXPECT_TRUE(Row->NeedsArrange());
+    P->ArrangeRowsIfNeeded();
+    EXPECT_FALSE(Row->NeedsArrange());
+    ExpectPacked(Row);
+    EXPECT_EQ(RowOrder(Row), (std::vector<TVazCustomToolBar*>{A, B}));
+}
+
+// A panel in the form designer.
+class TDesignedPanel : public TVazDockPanel {
+public:
+    using TVazDockPanel::TVazDockPanel;
+    using TVazDockPanel::SetDesigning;
+};
+
+TEST_F(DockRowsTest, PanelSizeWithoutRowsAtRunAndDesignTime) {
+    struct TCase {
+        TDockAlign Align;
+        bool Designing, UseRunTimeHeight;
+        Integer Size;
+    };
+    for (const TCase& Case : {TCase{TDockAlign::daTop, false, false, 3}, TCase{TDockAlign::daTop, true, false, 13},
+                              TCase{TDockAlign::daTop, true, true, 3}, TCase{TDockAlign::daLeft, true, false, 15},
+                              TCase{TDockAlign::daBottom, false, false, 3}}) {
+        auto* P = new TDesignedPanel(Form);
+        P->SetParent(Form);
+        P->SetAlign(Case.Align);
+        P->SetDesigning(Case.Designing);
+        P->SetUseRunTimeHeight(!Case.UseRunTimeHeight);
+        P->SetUseRunTimeHeight(Case.UseRunTimeHeight);
+        EXPECT_EQ(IsVerticalAlign(Case.Align) ? P->Width() : P->Height(), Case.Size);
+        delete P;
+    }
+    TVazDockPanel* P = AddPanel();
+    P->SetMinimumSize(0);
+    EXPECT_EQ(P->MinimumSize(), 3);
+    P->SetMinimumSize(8);
+    EXPECT_EQ(P->Height(), 8);
+}
+
 TEST_F(DockRowsTest, FreeingToolBarsOrThePanelLeavesNothingBehind) {
     TVazDockPanel* P = AddPanel();
     TVazToolBar* A = Dock(P, 100);
