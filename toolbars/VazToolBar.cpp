@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "graphics/VazGDIP.h"
 #include "platform/rtl/ScopeGuard.h"
 
 using enum TControlStyleItem;
@@ -25,6 +26,9 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (Operation != TOperation::opRemove) return;
     if (AComponent == FLastDock) FLastDock = nullptr;
     if (AComponent == FCurrentDock) FCurrentDock = nullptr;
+    if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
+    for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList})
+        std::erase_if(*List, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -168,4 +172,132 @@ void TVazCustomToolBar::CMVisibleChanged(TMessage& Message) {
     if (Dock && Visible()) Dock->ToolBarVisibilityChanged(this);
     TCustomControl::Dispatch(Message);
     if (Dock && !Visible()) Dock->ToolBarVisibilityChanged(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Caption band and its buttons
+
+void TVazCustomToolBar::Changed() { Invalidate(); }
+
+void TVazCustomToolBar::SetShowCaption(bool Value) {
+    if (Value == FShowCaption) return;
+    FShowCaption = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetCaptionHeight(Integer Value) {
+    if (Value == FCaptionHeight) return;
+    FCaptionHeight = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetCaptionPosition(TCaptionPosition Value) {
+    if (Value == FCaptionPosition) return;
+    FCaptionPosition = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetShowClose(bool Value) {
+    if (Value == FShowClose) return;
+    FShowClose = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetShowOptionIndicator(bool Value) {
+    if (Value == FShowOptionIndicator) return;
+    FShowOptionIndicator = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetShowRightHandle(bool Value) {
+    if (Value == FShowRightHandle) return;
+    FShowRightHandle = Value;
+    FPopupIndicatorWidth = Value ? 14 : 4;
+    Changed();
+}
+
+void TVazCustomToolBar::GetCaptionRect(TRect& R) {
+    R = TRect();
+    if (!Floating() && !FShowCaption) return;
+    R = ClientRect();
+    if (Floating() || (!IsVertical() && FCaptionPosition == TCaptionPosition::cpTop)) R.Bottom = R.Top + FCaptionHeight;
+    else if (!IsVertical()) R.Top = R.Bottom - FCaptionHeight;
+    else if (FCaptionPosition == TCaptionPosition::cpTop) R.Right = R.Left + FCaptionHeight;
+    else R.Left = R.Right - FCaptionHeight;
+}
+
+void TVazCustomToolBar::GetControlsRect(TRect& R) {
+    TRect Band;
+    GetCaptionRect(Band);
+    R = ClientRect();
+    if (Band == TRect()) return;
+    if (Floating() || (!IsVertical() && FCaptionPosition == TCaptionPosition::cpTop)) R.Top = Band.Bottom;
+    else if (!IsVertical()) R.Bottom = Band.Top;
+    else if (FCaptionPosition == TCaptionPosition::cpTop) R.Left = Band.Right;
+    else R.Right = Band.Left;
+}
+
+void TVazCustomToolBar::GetCloseButtonRect(TRect& R) {
+    R = TRect();
+    if (!Floating() || !FShowClose) return;
+    TRect C;
+    GetCaptionRect(C);
+    R = TRect(C.Right - FCaptionHeight - 1, C.Top + 1, C.Right - 1, C.Bottom - 1);
+}
+
+void TVazCustomToolBar::GetOptionButtonRect(TRect& R) {
+    R = TRect();
+    if (!Floating() || !FShowOptionIndicator) return;
+    TRect C;
+    GetCaptionRect(C);
+    const TRect Close(C.Right - FCaptionHeight - 1, C.Top + 1, C.Right - 1, C.Bottom - 1);
+    R = FShowClose ? TRect(Close.Left - FCaptionHeight - 2, Close.Top, Close.Left - 2, Close.Bottom) : Close;
+}
+
+void TVazCustomToolBar::GetCaptionOptionRect(TRect& R) {
+    R = TRect(-1, -1, -1, -1);
+    if (!FShowOptionIndicator || FShowRightHandle || Floating() || !FShowCaption || IsVertical()) return;
+    TRect C;
+    GetCaptionRect(C);
+    R = TRect(C.Right - FCaptionHeight + 1, C.Top + 2, C.Right - 1, C.Bottom - 1);
+    if (GetScenicRibbonFlag()) R.Right -= 2;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The control list
+
+TControl* TVazCustomToolBar::GetToolBarControls(Integer Index) const {
+    return Index >= 0 && Index < ToolBarControlCount() ? FATBControls[size_t(Index)] : nullptr;
+}
+
+Integer TVazCustomToolBar::IndexOfToolBarControl(TControl* AControl) const {
+    const auto It = std::find(FATBControls.begin(), FATBControls.end(), AControl);
+    return It == FATBControls.end() ? -1 : Integer(It - FATBControls.begin());
+}
+
+void TVazCustomToolBar::RebuildControlList() {
+    FATBControls.clear();
+    for (Integer I = 0; I < ControlCount(); ++I) FATBControls.push_back(Controls(I));
+    const bool Vertical = IsVertical();
+    std::stable_sort(FATBControls.begin(), FATBControls.end(),
+                     [Vertical](TControl* A, TControl* B) { return Vertical ? A->Top() < B->Top() : A->Left() < B->Left(); });
+    FRUControls = FATBControls;
+}
+
+void TVazCustomToolBar::BuildSequenceList(TControlList* List, bool VisibleOnly) {
+    if (!List) return;
+    List->clear();
+    for (Integer I = 0; I < ControlCount(); ++I)
+        if (!VisibleOnly || Controls(I)->Visible()) List->push_back(Controls(I));
+    const bool Vertical = IsVertical();
+    std::stable_sort(List->begin(), List->end(), [Vertical](TControl* A, TControl* B) {
+        return Vertical ? std::pair(A->Top(), A->Left()) < std::pair(B->Top(), B->Left())
+                        : std::pair(A->Left(), A->Top()) < std::pair(B->Left(), B->Top());
+    });
+}
+
+void TVazCustomToolBar::Loaded() {
+    TCustomControl::Loaded();
+    RebuildControlList();
+    BuildSequenceList(&FSeqControlList, true);
 }

@@ -9,12 +9,14 @@
 
 enum class TDockAlign { daLeft, daTop, daRight, daBottom };
 enum class TToolBarState { tsDocked, tsFloating, tsFixed };
+enum class TCaptionPosition { cpTop, cpBottom };
 
 class TVazCustomToolBar;
 class TVazDockPanel;
 class TRowCollection;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
+using TControlList = std::vector<TControl*>;
 using TDockedEvent = std::function<void(TObject* Sender, TVazDockPanel* VazDockPanel)>;
 using TOnDeleteItemEvent = std::function<void(TObject* Sender, Integer Index)>;
 
@@ -51,10 +53,41 @@ public:
     // A drag in progress: a parent change keeps the toolbar's window.
     bool Dragging() const { return FDragging; }
 
+    // The caption band shows on a floating toolbar, and on another with ShowCaption.
+    bool ShowCaption() const { return FShowCaption; }
+    void SetShowCaption(bool Value);
+    Integer CaptionHeight() const { return FCaptionHeight; }
+    void SetCaptionHeight(Integer Value);
+    TCaptionPosition CaptionPosition() const { return FCaptionPosition; }
+    void SetCaptionPosition(TCaptionPosition Value);
+    bool ShowClose() const { return FShowClose; }
+    void SetShowClose(bool Value);
+    bool ShowOptionIndicator() const { return FShowOptionIndicator; }
+    void SetShowOptionIndicator(bool Value);
+    bool ShowRightHandle() const { return FShowRightHandle; }
+    void SetShowRightHandle(bool Value);
+
+    // Client rectangles of the parts of the toolbar; empty for a part it does not show, and
+    // (-1, -1, -1, -1) for the caption's option indicator.
+    void GetCaptionRect(TRect& R);
+    void GetControlsRect(TRect& R);
+    void GetCloseButtonRect(TRect& R);
+    void GetOptionButtonRect(TRect& R);
+    void GetCaptionOptionRect(TRect& R);
+
+    // The items in their order along the toolbar; nullptr outside the list.
+    TControl* GetToolBarControls(Integer Index) const;
+    Integer ToolBarControlCount() const { return Integer(FATBControls.size()); }
+    Integer IndexOfToolBarControl(TControl* AControl) const;
+    void RebuildControlList();
+    // The child controls by Left and then Top (by Top and then Left on a vertical toolbar).
+    void BuildSequenceList(TControlList* List, bool VisibleOnly);
+
     TDockedEvent OnDocked;
     TNotifyEvent OnUnDocked;
 
 protected:
+    void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Dispatch(TMessage& Message) override;
 
@@ -66,7 +99,12 @@ private:
     void LeaveDock();
     void ApplyLengthConstraints();
     void CMVisibleChanged(TMessage& Message);
+    bool Floating() const { return FToolBarState == TToolBarState::tsFloating; }
+    void Changed();
 
+    TControlList FATBControls;
+    TControlList FRUControls;
+    TControlList FSeqControlList;
     TVazDockPanel* FCurrentDock = nullptr;
     TVazDockPanel* FLastDock = nullptr;
     TDockAlign FPosition = TDockAlign::daTop;
@@ -83,6 +121,12 @@ private:
     Integer FSizeAtDock = 26;
     Integer FMinLength = 60;
     Integer FMaxLength = 60;
+    bool FShowCaption = false;
+    Integer FCaptionHeight = 16;
+    TCaptionPosition FCaptionPosition = TCaptionPosition::cpTop;
+    bool FShowClose = true;
+    bool FShowOptionIndicator = true;
+    bool FShowRightHandle = true;
 };
 
 class TVazToolBar : public TVazCustomToolBar {

@@ -1,0 +1,132 @@
+#include "tests/toolbars/DockFixture.h"
+
+namespace {
+
+using ToolBarModelTest = DockTest;
+
+TEST_F(ToolBarModelTest, NewToolBarIsDockedStateHorizontalAndSixtyWide) {
+    TVazToolBar T(nullptr);
+    EXPECT_EQ(T.GetToolBarState(), TToolBarState::tsDocked);
+    EXPECT_FALSE(T.IsVertical());
+    EXPECT_EQ(T.Height(), 26);
+    EXPECT_EQ(T.Width(), 60);
+    EXPECT_EQ(T.Constraints()->MinWidth(), 60);
+    EXPECT_EQ(T.Constraints()->MaxWidth(), 60);
+    EXPECT_EQ(T.Row(), -1);
+    EXPECT_EQ(T.VazDockPanel(), nullptr);
+}
+
+TEST_F(ToolBarModelTest, CaptionBandTakesItsSideOfTheClientArea) {
+    struct TCase {
+        bool Vertical, ShowCaption;
+        TCaptionPosition Position;
+        TRect Band, Controls;
+    };
+    using enum TCaptionPosition;
+    const TCase Cases[] = {
+        {false, false, cpTop, TRect(), Rect(0, 0, 200, 40)},
+        {false, true, cpTop, Rect(0, 0, 200, 16), Rect(0, 16, 200, 40)},
+        {false, true, cpBottom, Rect(0, 24, 200, 40), Rect(0, 0, 200, 24)},
+        {true, true, cpTop, Rect(0, 0, 16, 200), Rect(16, 0, 40, 200)},
+        {true, true, cpBottom, Rect(24, 0, 40, 200), Rect(0, 0, 24, 200)},
+    };
+    for (const TCase& Case : Cases) {
+        auto* T = new TVazToolBar(Form);
+        T->SetParent(Form);
+        if (Case.Vertical) T->SetPosition(TDockAlign::daLeft);
+        T->Constraints()->SetMinWidth(0);
+        T->Constraints()->SetMaxWidth(0);
+        T->Constraints()->SetMinHeight(0);
+        T->Constraints()->SetMaxHeight(0);
+        T->SetBounds(0, 0, Case.Vertical ? 40 : 200, Case.Vertical ? 200 : 40);
+        T->SetShowCaption(Case.ShowCaption);
+        T->SetCaptionPosition(Case.Position);
+        TRect Band, Controls, Close, Option, CaptionOption;
+        T->GetCaptionRect(Band);
+        T->GetControlsRect(Controls);
+        T->GetCloseButtonRect(Close);
+        T->GetOptionButtonRect(Option);
+        T->GetCaptionOptionRect(CaptionOption);
+        EXPECT_EQ(T->GetToolBarState(), TToolBarState::tsFixed);
+        EXPECT_EQ(Band, Case.Band);
+        EXPECT_EQ(Controls, Case.Controls);
+        // The close and option buttons belong to the floating caption only.
+        EXPECT_EQ(Close, TRect());
+        EXPECT_EQ(Option, TRect());
+        EXPECT_EQ(CaptionOption, Rect(-1, -1, -1, -1));
+        delete T;
+    }
+}
+
+TEST_F(ToolBarModelTest, CaptionOptionIndicatorShowsWithoutTheRightHandle) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    T->Constraints()->SetMaxWidth(0);
+    T->SetBounds(0, 0, 200, 40);
+    T->SetShowCaption(true);
+    T->SetShowRightHandle(false);
+    TRect R;
+    T->GetCaptionOptionRect(R);
+    EXPECT_EQ(R, Rect(200 - 16 + 1, 2, 199, 15));
+    T->SetShowOptionIndicator(false);
+    T->GetCaptionOptionRect(R);
+    EXPECT_EQ(R, Rect(-1, -1, -1, -1));
+}
+
+TEST_F(ToolBarModelTest, ControlListFollowsPositionsAndForgetsFreedControls) {
+    auto* T = new TVazToolBar(Form);
+    T->BeginLoading();
+    T->SetParent(Form);
+    const auto Item = [&](Integer Left, Integer Top, bool Visible = true) {
+        auto* C = new TSolidControl(Form);
+        C->SetParent(T);
+        C->SetBounds(Left, Top, 10, 10);
+        C->SetVisible(Visible);
+        return C;
+    };
+    TControl* C = Item(50, 0);
+    TControl* A = Item(10, 5);
+    TControl* B = Item(10, 0);
+    TControl* Hidden = Item(30, 0, false);
+    T->EndLoading();
+    const auto List = [&] {
+        std::vector<TControl*> Result;
+        for (Integer I = 0; I < T->ToolBarControlCount(); ++I) Result.push_back(T->GetToolBarControls(I));
+        return Result;
+    };
+    // By Left, equal Left in child order.
+    EXPECT_EQ(List(), (std::vector<TControl*>{A, B, Hidden, C}));
+    EXPECT_EQ(T->GetToolBarControls(4), nullptr);
+    EXPECT_EQ(T->GetToolBarControls(-1), nullptr);
+    TControlList Sequence;
+    T->BuildSequenceList(&Sequence, true);
+    EXPECT_EQ(Sequence, (TControlList{B, A, C}));
+    T->BuildSequenceList(&Sequence, false);
+    EXPECT_EQ(Sequence, (TControlList{B, A, Hidden, C}));
+
+    delete Hidden;
+    EXPECT_EQ(List(), (std::vector<TControl*>{A, B, C}));
+    EXPECT_EQ(T->IndexOfToolBarControl(C), 2);
+
+    T->SetPosition(TDockAlign::daLeft);
+    T->RebuildControlList();
+    EXPECT_EQ(List(), (std::vector<TControl*>{C, B, A}));
+    T->BuildSequenceList(&Sequence, true);
+    EXPECT_EQ(Sequence, (TControlList{B, C, A}));
+}
+
+TEST_F(ToolBarModelTest, FullLengthComesFromTheVisibleControlsGripAndHandle) {
+    auto* T = new TVazToolBar(Form);
+    for (Integer Width : {40, 70}) {
+        auto* C = new TSolidControl(Form);
+        C->SetParent(T);
+        C->SetBounds(0, 0, Width, 20);
+    }
+    EXPECT_EQ(T->GetMinimumLength(), 9 + 40 + 70 + 14);
+    T->SetShowRightHandle(false);
+    EXPECT_EQ(T->GetMinimumLength(), 9 + 40 + 70 + 4);
+    T->Controls(1)->SetVisible(false);
+    EXPECT_EQ(T->GetMinimumLength(), 60);
+}
+
+}  // namespace
