@@ -74,13 +74,6 @@ void TVazDockPanel::SetUseRunTimeHeight(bool Value) {
     FRows->UpdateRowRects();
 }
 
-String TVazDockPanel::Version() const {
-    const Cardinal V = GetVersionNr();
-    String Result;
-    for (Integer Shift = 24; Shift >= 0; Shift -= 8)
-        Result += (Result.empty() ? "" : ".") + IntToStr(Integer((V >> Shift) & 0xFF));
-    return Result;
-}
 
 TVazCustomToolBar* TVazDockPanel::GetVazToolBars(Integer Index) const {
     if (Index < 0 || Index >= VazToolBarCount())
@@ -102,8 +95,12 @@ Integer TVazDockPanel::DockToolBar(TVazCustomToolBar* T) {
     if (!Contains(FToolBars, T)) FToolBars.push_back(T);
     T->FreeNotification(this);
     if (IsLoading()) return 0;
-    const Integer Result = (Row < 0 ? FRows->Add() : FRows->Items(Row))->AddToolBar(T);
-    // A hidden toolbar is listed as such and keeps no place in a row.
+    return FileToolBar(T, Row < 0 ? FRows->Add() : FRows->Items(Row));
+}
+
+// A hidden toolbar is listed as such and keeps no place in a row.
+Integer TVazDockPanel::FileToolBar(TVazCustomToolBar* T, TRowCollectionItem* Row) {
+    const Integer Result = Row->AddToolBar(T);
     if (!T->Visible()) ToolBarVisibilityChanged(T);
     return Result;
 }
@@ -164,7 +161,7 @@ void TVazDockPanel::Loaded() {
     });
     for (TVazCustomToolBar* T : Sorted) {
         const Integer StoredLeft = T->Left(), StoredTop = T->Top();
-        FRows->Add()->AddToolBar(T);
+        FileToolBar(T, FRows->Add());
         T->SetLeft(StoredLeft);
         T->SetTop(StoredTop);
     }

@@ -4,8 +4,16 @@
 
 #include "graphics/VazGDIP.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
 
 using enum TControlStyleItem;
+
+String VersionText(Integer Packed) {
+    String Result;
+    for (Integer Shift = 24; Shift >= 0; Shift -= 8)
+        Result += (Result.empty() ? "" : ".") + IntToStr((Packed >> Shift) & 0xFF);
+    return Result;
+}
 
 TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner) {
     FControlStyle.Include(csAcceptsControls);

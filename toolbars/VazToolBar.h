@@ -10,6 +10,8 @@
 enum class TDockAlign { daLeft, daTop, daRight, daBottom };
 enum class TToolBarState { tsDocked, tsFloating, tsFixed };
 enum class TCaptionPosition { cpTop, cpBottom };
+enum class TDockMode { dmAll, dmAllParentDockPanels, dmParentDockPanelOnly };
+using TDockableTo = TSet<TDockAlign>;
 
 class TVazCustomToolBar;
 class TVazDockPanel;
@@ -19,6 +21,9 @@ using TVazToolBarList = std::vector<TVazCustomToolBar*>;
 using TControlList = std::vector<TControl*>;
 using TDockedEvent = std::function<void(TObject* Sender, TVazDockPanel* VazDockPanel)>;
 using TOnDeleteItemEvent = std::function<void(TObject* Sender, Integer Index)>;
+
+// The four bytes of a packed version, highest first, joined by ".".
+String VersionText(Integer Packed);
 
 inline bool IsVerticalAlign(TDockAlign Align) { return Align == TDockAlign::daLeft || Align == TDockAlign::daRight; }
 
@@ -66,6 +71,28 @@ public:
     void SetShowOptionIndicator(bool Value);
     bool ShowRightHandle() const { return FShowRightHandle; }
     void SetShowRightHandle(bool Value);
+
+    // What a drag and the option drop-down read.
+    TDockableTo DockableTo() const { return FDockableTo; }
+    void SetDockableTo(TDockableTo Value) { FDockableTo = Value; }
+    TDockMode DockMode() const { return FDockMode; }
+    void SetDockMode(TDockMode Value) { FDockMode = Value; }
+    bool AllowFloating() const { return FAllowFloating; }
+    void SetAllowFloating(bool Value) { FAllowFloating = Value; }
+    bool Locked() const { return FLocked; }
+    void SetLocked(bool Value) { FLocked = Value; }
+    bool AutoDockOnClose() const { return FAutoDockOnClose; }
+    void SetAutoDockOnClose(bool Value) { FAutoDockOnClose = Value; }
+    const String& TextAutoOptionMenu() const { return FTextAutoOptionMenu; }
+    void SetTextAutoOptionMenu(const String& Value) { FTextAutoOptionMenu = Value; }
+    const String& TextOptionMenu() const { return FTextOptionMenu; }
+    void SetTextOptionMenu(const String& Value) { FTextOptionMenu = Value; }
+    const String& HintOptionButton() const { return FHintOptionButton; }
+    void SetHintOptionButton(const String& Value) { FHintOptionButton = Value; }
+    const String& HintCloseButton() const { return FHintCloseButton; }
+    void SetHintCloseButton(const String& Value) { FHintCloseButton = Value; }
+    Integer GetVersionNr() const { return 0x06050304; }
+    String Version() const { return VersionText(GetVersionNr()); }
 
     // Client rectangles of the parts of the toolbar; empty for a part it does not show, and
     // (-1, -1, -1, -1) for the caption's option indicator.
@@ -127,6 +154,15 @@ private:
     bool FShowClose = true;
     bool FShowOptionIndicator = true;
     bool FShowRightHandle = true;
+    TDockableTo FDockableTo{TDockAlign::daLeft, TDockAlign::daTop, TDockAlign::daRight, TDockAlign::daBottom};
+    TDockMode FDockMode = TDockMode::dmAll;
+    bool FAllowFloating = true;
+    bool FLocked = false;
+    bool FAutoDockOnClose = false;
+    String FTextAutoOptionMenu = "Add or Remove Buttons";
+    String FTextOptionMenu = "Options";
+    String FHintOptionButton;
+    String FHintCloseButton;
 };
 
 class TVazToolBar : public TVazCustomToolBar {
@@ -273,8 +309,8 @@ public:
     void SetLockHeight(bool Value) { FLockHeight = Value; }
     bool UseRunTimeHeight() const { return FUseRunTimeHeight; }
     void SetUseRunTimeHeight(bool Value);
-    String Version() const;
-    Cardinal GetVersionNr() const { return 0x06050304; }
+    String Version() const { return VersionText(GetVersionNr()); }
+    Integer GetVersionNr() const { return 0x06050304; }
 
     TRowCollection* Rows() const { return FRows.get(); }
     Integer RowCount() const { return FRows->Count(); }
@@ -310,6 +346,7 @@ private:
     friend class TRowCollection;
     friend class TRowCollectionItem;
     bool Destroying() const;
+    Integer FileToolBar(TVazCustomToolBar* T, TRowCollectionItem* Row);
 
     TDockAlign FDockAlign = TDockAlign::daTop;
     std::unique_ptr<TRowCollection> FRows;

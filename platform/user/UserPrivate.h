@@ -246,6 +246,9 @@ bool TimerStillSet(HWND Wnd, UINT_PTR Id, LPARAM Proc);
 // ---------------------------------------------------------------------------------------------
 // Input, focus, activation, capture (Input.cpp, Focus.cpp)
 
+// The display holds the pointer for the native window of the capture's top level, if it has one.
+void CaptureOnDisplay(HWND Capture);
+
 struct TInputState {
     HWND Focus = nullptr;
     HWND Active = nullptr;

@@ -252,6 +252,15 @@ TEST_F(DockRowsTest, HiddenToolBarLeavesItsRowAndComesBack) {
     EXPECT_TRUE(P->HiddenToolBars().empty());
     EXPECT_EQ(RowOrder(P->Rows()->Items(0)), (std::vector<TVazCustomToolBar*>{A, B}));
     ExpectPacked(P->Rows()->Items(0));
+    // Docked while hidden, it is listed and gets its row once shown.
+    auto* Hidden = new TVazToolBar(Form);
+    Hidden->SetVisible(false);
+    Hidden->SetParent(P);
+    EXPECT_EQ(P->Rows()->IsToolBarAlreadyAdded(Hidden), -1);
+    EXPECT_EQ(P->HiddenToolBars(), std::vector<TVazCustomToolBar*>{Hidden});
+    EXPECT_EQ(P->RowCount(), 1);
+    Hidden->SetVisible(true);
+    EXPECT_EQ(P->Rows()->IsToolBarAlreadyAdded(Hidden), 1);
 }
 
 TEST_F(DockRowsTest, LeftPanelTurnsItsToolBarsAndFillsColumnsFromTheBottom) {

@@ -14,6 +14,13 @@ TEST_F(ToolBarModelTest, NewToolBarIsDockedStateHorizontalAndSixtyWide) {
     EXPECT_EQ(T.Constraints()->MaxWidth(), 60);
     EXPECT_EQ(T.Row(), -1);
     EXPECT_EQ(T.VazDockPanel(), nullptr);
+    EXPECT_EQ(T.DockableTo(), (TDockableTo{TDockAlign::daLeft, TDockAlign::daTop, TDockAlign::daRight, TDockAlign::daBottom}));
+    EXPECT_EQ(T.DockMode(), TDockMode::dmAll);
+    EXPECT_TRUE(T.AllowFloating());
+    EXPECT_EQ(T.TextAutoOptionMenu(), "Add or Remove Buttons");
+    EXPECT_EQ(T.TextOptionMenu(), "Options");
+    EXPECT_EQ(T.GetVersionNr(), 100991748);
+    EXPECT_EQ(T.Version(), "6.5.3.4");
 }
 
 TEST_F(ToolBarModelTest, CaptionBandTakesItsSideOfTheClientArea) {

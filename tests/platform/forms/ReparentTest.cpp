@@ -90,14 +90,20 @@ private:
     HWND ParentWindowOfOwner() { return Parent()->Handle(); }
 };
 
-TEST_F(ReparentTest, FormParentedToAControlShowsAsAnOwnedPopupAtScreenBounds) {
-    TForm* Main = MakeForm(100, 100);
-    Main->Show();
-    auto* Host = Place<TSolidControl>(Main, Bounds(10, 10, 100, 30));
+// A borderless pop-up form on Host, at (400, 300) on the screen.
+TPopupForm* HostedPopup(TWinControl* Host) {
     auto* Popup = new TPopupForm(Host);
     Popup->SetParent(Host);
     Popup->SetBorderStyle(TFormBorderStyle::bsNone);
     Popup->SetBounds(400, 300, 80, 60);
+    return Popup;
+}
+
+TEST_F(ReparentTest, FormParentedToAControlShowsAsAnOwnedPopupAtScreenBounds) {
+    TForm* Main = MakeForm(100, 100);
+    Main->Show();
+    auto* Host = Place<TSolidControl>(Main, Bounds(10, 10, 100, 30));
+    TPopupForm* Popup = HostedPopup(Host);
     auto* Inside = Place<TSolidControl>(Popup, Bounds(5, 5, 20, 20));
     Inside->Fill = clLime;
     Popup->Show();
@@ -131,10 +137,7 @@ TEST_F(ReparentTest, HostedPopupLosesActivationAndKeepsTheOwnersCaptionActive) {
     Other->Show();
     Main->SetFocus();
     auto* Host = Place<TSolidControl>(Main, Bounds(10, 10, 100, 30));
-    auto* Popup = new TPopupForm(Host);
-    Popup->SetParent(Host);
-    Popup->SetBorderStyle(TFormBorderStyle::bsNone);
-    Popup->SetBounds(400, 300, 80, 60);
+    TPopupForm* Popup = HostedPopup(Host);
     Popup->Show();
     ProcessPendingMessages();
 
