@@ -183,6 +183,25 @@ void TVazCustomToolBar::CMVisibleChanged(TMessage& Message) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Update bracket
+
+void TVazCustomToolBar::BeginUpdate() {
+    // Redraw goes off only for a shown window: turning it on again would show a hidden one.
+    if (FUpdateCount++ == 0 && HandleAllocated() && IsWindowVisible(Handle())) {
+        SendMessage(Handle(), WM_SETREDRAW, FALSE, 0);
+        FRedrawOff = true;
+    }
+}
+
+void TVazCustomToolBar::EndUpdate() {
+    if (FUpdateCount == 0 || --FUpdateCount > 0) return;
+    if (std::exchange(FRedrawOff, false) && HandleAllocated()) {
+        SendMessage(Handle(), WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(Handle(), nullptr, FALSE);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Caption band and its buttons
 
 void TVazCustomToolBar::Changed() { Invalidate(); }

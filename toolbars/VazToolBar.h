@@ -72,6 +72,12 @@ public:
     bool ShowRightHandle() const { return FShowRightHandle; }
     void SetShowRightHandle(bool Value);
 
+    // Brackets changes: nested calls count whether or not the toolbar shows; a shown window stops
+    // drawing until the last EndUpdate, which repaints it.
+    void BeginUpdate();
+    void EndUpdate();
+    Integer UpdateCount() const { return FUpdateCount; }
+
     // What a drag and the option drop-down read.
     TDockableTo DockableTo() const { return FDockableTo; }
     void SetDockableTo(TDockableTo Value) { FDockableTo = Value; }
@@ -163,6 +169,8 @@ private:
     String FTextOptionMenu = "Options";
     String FHintOptionButton;
     String FHintCloseButton;
+    Integer FUpdateCount = 0;
+    bool FRedrawOff = false;
 };
 
 class TVazToolBar : public TVazCustomToolBar {

@@ -122,6 +122,39 @@ TEST_F(ToolBarModelTest, ControlListFollowsPositionsAndForgetsFreedControls) {
     EXPECT_EQ(Sequence, (TControlList{B, C, A}));
 }
 
+TEST_F(ToolBarModelTest, UpdateBracketNestsAndStopsDrawingOnlyForAShownWindow) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    const HWND Wnd = T->Handle();
+    ProcessPendingMessages();
+    T->BeginUpdate();
+    T->BeginUpdate();
+    EXPECT_EQ(T->UpdateCount(), 2);
+    EXPECT_FALSE(IsWindowVisible(Wnd));  // redraw is off
+    T->EndUpdate();
+    EXPECT_FALSE(IsWindowVisible(Wnd));
+    T->EndUpdate();
+    EXPECT_EQ(T->UpdateCount(), 0);
+    EXPECT_TRUE(IsWindowVisible(Wnd));
+    RECT Update;
+    EXPECT_TRUE(GetUpdateRect(Wnd, &Update, FALSE));
+    T->EndUpdate();  // unmatched: stays at 0
+    EXPECT_EQ(T->UpdateCount(), 0);
+
+    // Hidden, the bracket still counts but never shows the window.
+    T->SetVisible(false);
+    T->BeginUpdate();
+    EXPECT_EQ(T->UpdateCount(), 1);
+    T->EndUpdate();
+    EXPECT_FALSE(IsWindowVisible(Wnd));
+    // Without a window it counts too.
+    TVazToolBar Windowless(nullptr);
+    Windowless.BeginUpdate();
+    EXPECT_EQ(Windowless.UpdateCount(), 1);
+    Windowless.EndUpdate();
+    EXPECT_FALSE(Windowless.HandleAllocated());
+}
+
 TEST_F(ToolBarModelTest, FullLengthComesFromTheVisibleControlsGripAndHandle) {
     auto* T = new TVazToolBar(Form);
     for (Integer Width : {40, 70}) {
