@@ -83,10 +83,11 @@ public:
     void SetDockableTo(TDockableTo Value) { FDockableTo = Value; }
     TDockMode DockMode() const { return FDockMode; }
     void SetDockMode(TDockMode Value) { FDockMode = Value; }
+    // A floating toolbar stays free to float and unlocked.
     bool AllowFloating() const { return FAllowFloating; }
-    void SetAllowFloating(bool Value) { FAllowFloating = Value; }
+    void SetAllowFloating(bool Value) { FAllowFloating = Value || Floating(); }
     bool Locked() const { return FLocked; }
-    void SetLocked(bool Value) { FLocked = Value; }
+    void SetLocked(bool Value) { FLocked = Value && !Floating(); }
     bool AutoDockOnClose() const { return FAutoDockOnClose; }
     void SetAutoDockOnClose(bool Value) { FAutoDockOnClose = Value; }
     const String& TextAutoOptionMenu() const { return FTextAutoOptionMenu; }
