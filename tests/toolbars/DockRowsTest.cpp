@@ -26,6 +26,16 @@ TEST_F(DockRowsTest, DockingOpensANewLastRowAndTheRowsSizeThePanel) {
     EXPECT_EQ(P->VazToolBarCount(), 2);
 }
 
+TEST_F(DockRowsTest, BottomPanelGrowsUpwardWithItsRows) {
+    TVazDockPanel* P = AddPanel(TDockAlign::daBottom);
+    Dock(P, 100);
+    TVazToolBar* B = Dock(P, 100);
+    EXPECT_EQ(P->BoundsRect(), Rect(0, 300 - 55, 400, 300));
+    EXPECT_EQ(B->Top(), 28);
+    B->SetParent(Form);
+    EXPECT_EQ(P->BoundsRect(), Rect(0, 300 - 28, 400, 300));
+}
+
 TEST_F(DockRowsTest, ThreeToolBarsShrinkIntoAShortRowAndGrowBackWhenItWidens) {
     TVazDockPanel* P = AddPanel();
     TVazToolBar* A = Dock(P, 200);
@@ -53,6 +63,25 @@ TEST_F(DockRowsTest, ThreeToolBarsShrinkIntoAShortRowAndGrowBackWhenItWidens) {
         for (TVazCustomToolBar* T : {A, B, C}) EXPECT_GE(T->Width(), 60);
         EXPECT_EQ(A->Width() + B->Width() + C->Width(), Case.Total);
         EXPECT_FALSE(Row->NeedsArrange() && Case.ClientWidth >= 188);
+    }
+}
+
+TEST_F(DockRowsTest, ColumnsPackTheSameWay) {
+    TVazDockPanel* P = AddPanel(TDockAlign::daLeft);
+    TVazToolBar* A = Dock(P, 200);
+    TVazToolBar* B = Dock(P, 200);
+    TVazToolBar* C = Dock(P, 200);
+    P->Rows()->MoveToolBarToRow(B, 0);
+    P->Rows()->MoveToolBarToRow(C, 0);
+    TRowCollectionItem* Column = P->Rows()->Items(0);
+    for (Integer Height : {300, 700, 250}) {
+        Form->SetClientHeight(Height);
+        ProcessPendingMessages();
+        SCOPED_TRACE(Height);
+        EXPECT_EQ(RowOrder(Column), (std::vector<TVazCustomToolBar*>{A, B, C}));
+        ExpectPacked(Column, true);
+        EXPECT_EQ(A->Height() + B->Height() + C->Height(), std::min(600, Height - 2 - 8));
+        for (TVazCustomToolBar* T : {A, B, C}) EXPECT_EQ(T->Width(), 26);
     }
 }
 
