@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "graphics/VazGDIP.h"
+#include "platform/forms/ImgList.h"
+#include "platform/forms/Menus.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -25,6 +27,8 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
     Constraints()->SetMaxWidth(Constraints()->MinWidth());
     SetShowHint(true);
     SetDoubleBuffered(true);
+    FCaptionFont = std::make_unique<TFont>();
+    FCaptionFont->OnChange = [this](TObject*) { Changed(); };
 }
 
 TVazCustomToolBar::~TVazCustomToolBar() { LeaveDock(); }
@@ -35,6 +39,9 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == FLastDock) FLastDock = nullptr;
     if (AComponent == FCurrentDock) FCurrentDock = nullptr;
     if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
+    if (AComponent == FImages) SetImages(nullptr);
+    if (AComponent == FDisabledImages) SetDisabledImages(nullptr);
+    if (AComponent == FOptionMenu) FOptionMenu = nullptr;
     for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList})
         std::erase_if(*List, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
 }
@@ -205,6 +212,42 @@ void TVazCustomToolBar::EndUpdate() {
 // Caption band and its buttons
 
 void TVazCustomToolBar::Changed() { Invalidate(); }
+
+template <class T>
+bool TVazCustomToolBar::Refer(T*& Field, T* Value) {
+    if (Field == Value) return false;
+    Field = Value;
+    if (Value) Value->FreeNotification(this);
+    return true;
+}
+
+void TVazCustomToolBar::SetCaption(const String& Value) {
+    if (Value == FCaption) return;
+    FCaption = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetWideCaption(const String& Value) {
+    if (Value == FWideCaption) return;
+    FWideCaption = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetCaptionAlignment(TAlignment Value) {
+    if (Value == FCaptionAlignment) return;
+    FCaptionAlignment = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetImages(TCustomImageList* Value) {
+    if (Refer(FImages, Value)) Changed();
+}
+
+void TVazCustomToolBar::SetDisabledImages(TCustomImageList* Value) {
+    if (Refer(FDisabledImages, Value)) Changed();
+}
+
+void TVazCustomToolBar::SetOptionMenu(TPopupMenu* Value) { Refer(FOptionMenu, Value); }
 
 void TVazCustomToolBar::SetShowCaption(bool Value) {
     if (Value == FShowCaption) return;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Collection.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/StdCtrls.h"
 
 enum class TDockAlign { daLeft, daTop, daRight, daBottom };
 enum class TToolBarState { tsDocked, tsFloating, tsFixed };
@@ -13,6 +14,8 @@ enum class TCaptionPosition { cpTop, cpBottom };
 enum class TDockMode { dmAll, dmAllParentDockPanels, dmParentDockPanelOnly };
 using TDockableTo = TSet<TDockAlign>;
 
+class TCustomImageList;
+class TPopupMenu;
 class TVazCustomToolBar;
 class TVazDockPanel;
 class TRowCollection;
@@ -57,6 +60,22 @@ public:
     Integer GetMinimumLength();
     // A drag in progress: a parent change keeps the toolbar's window.
     bool Dragging() const { return FDragging; }
+
+    // The caption: WideCaption shows when Caption is empty.
+    const String& Caption() const { return FCaption; }
+    void SetCaption(const String& Value);
+    const String& WideCaption() const { return FWideCaption; }
+    void SetWideCaption(const String& Value);
+    TFont* CaptionFont() const { return FCaptionFont.get(); }
+    void SetCaptionFont(TFont* Value) { FCaptionFont->Assign(Value); }
+    TAlignment CaptionAlignment() const { return FCaptionAlignment; }
+    void SetCaptionAlignment(TAlignment Value);
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+    TCustomImageList* DisabledImages() const { return FDisabledImages; }
+    void SetDisabledImages(TCustomImageList* Value);
+    TPopupMenu* OptionMenu() const { return FOptionMenu; }
+    void SetOptionMenu(TPopupMenu* Value);
 
     // The caption band shows on a floating toolbar, and on another with ShowCaption.
     bool ShowCaption() const { return FShowCaption; }
@@ -135,6 +154,9 @@ private:
     void CMVisibleChanged(TMessage& Message);
     bool Floating() const { return FToolBarState == TToolBarState::tsFloating; }
     void Changed();
+    // Stores a reference to a component and hears of its destruction.
+    template <class T>
+    bool Refer(T*& Field, T* Value);
 
     TControlList FATBControls;
     TControlList FRUControls;
@@ -172,6 +194,13 @@ private:
     String FHintCloseButton;
     Integer FUpdateCount = 0;
     bool FRedrawOff = false;
+    String FCaption;
+    String FWideCaption;
+    std::unique_ptr<TFont> FCaptionFont;
+    TAlignment FCaptionAlignment = TAlignment::taLeftJustify;
+    TCustomImageList* FImages = nullptr;
+    TCustomImageList* FDisabledImages = nullptr;
+    TPopupMenu* FOptionMenu = nullptr;
 };
 
 class TVazToolBar : public TVazCustomToolBar {

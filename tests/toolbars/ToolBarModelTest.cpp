@@ -1,3 +1,5 @@
+#include "platform/forms/ImgList.h"
+#include "platform/forms/Menus.h"
 #include "tests/toolbars/DockFixture.h"
 
 namespace {
@@ -153,6 +155,21 @@ TEST_F(ToolBarModelTest, UpdateBracketNestsAndStopsDrawingOnlyForAShownWindow) {
     EXPECT_EQ(Windowless.UpdateCount(), 1);
     Windowless.EndUpdate();
     EXPECT_FALSE(Windowless.HandleAllocated());
+}
+
+TEST_F(ToolBarModelTest, FreedImageListsAndOptionMenuAreForgotten) {
+    auto* T = new TVazToolBar(nullptr);
+    auto* Images = new TImageList(nullptr);
+    auto* Menu = new TPopupMenu(nullptr);
+    T->SetImages(Images);
+    T->SetDisabledImages(Images);
+    T->SetOptionMenu(Menu);
+    delete Images;
+    delete Menu;
+    EXPECT_EQ(T->Images(), nullptr);
+    EXPECT_EQ(T->DisabledImages(), nullptr);
+    EXPECT_EQ(T->OptionMenu(), nullptr);
+    delete T;
 }
 
 TEST_F(ToolBarModelTest, FullLengthComesFromTheVisibleControlsGripAndHandle) {
