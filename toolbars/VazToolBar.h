@@ -143,6 +143,8 @@ protected:
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Dispatch(TMessage& Message) override;
+    // The left button on the grip of a docked toolbar starts a drag.
+    void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
 
 private:
     friend class TVazDockPanel;
@@ -152,6 +154,19 @@ private:
     void LeaveDock();
     void ApplyLengthConstraints();
     void CMVisibleChanged(TMessage& Message);
+    // The drag (VazToolBarMouse.cpp).
+    struct TDockCandidate {
+        TVazDockPanel* DockPanel;
+        TRect DockRect;  // the panel on the screen, 15 px larger on its inner side
+    };
+    bool PtOnDragGrip(const TPoint& P) const;
+    void DragToolBar(Integer X, Integer Y);
+    void DragToolBarMove(Integer X, Integer Y);
+    void StopToolBarDrag();
+    void CollectDockPanels();
+    void VisitDockPanels(TWinControl* Control);
+    void UpdateDockRects();
+    bool CanDockTo(TVazDockPanel* Panel) const;
     bool Floating() const { return FToolBarState == TToolBarState::tsFloating; }
     void Changed();
     // Stores a reference to a component and hears of its destruction.
@@ -201,6 +216,9 @@ private:
     TCustomImageList* FImages = nullptr;
     TCustomImageList* FDisabledImages = nullptr;
     TPopupMenu* FOptionMenu = nullptr;
+    Integer FOldMouseX = 0;
+    Integer FOldMouseY = 0;
+    std::vector<TDockCandidate> FDockList;
 };
 
 class TVazToolBar : public TVazCustomToolBar {
