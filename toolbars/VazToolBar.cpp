@@ -31,13 +31,19 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
     FCaptionFont->OnChange = [this](TObject*) { Changed(); };
 }
 
-TVazCustomToolBar::~TVazCustomToolBar() { LeaveDock(); }
+// The floating window never outlives its toolbar.
+TVazCustomToolBar::~TVazCustomToolBar() {
+    LeaveDock();
+    FreeFloatingWindow();
+}
 
 void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomControl::Notification(AComponent, Operation);
     if (Operation != TOperation::opRemove) return;
     if (AComponent == FLastDock) FLastDock = nullptr;
     if (AComponent == FCurrentDock) FCurrentDock = nullptr;
+    if (AComponent == FFloatingWindow) FFloatingWindow = nullptr;
+    if (AComponent == FParentForm) FParentForm = nullptr;
     if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
     if (AComponent == FImages) SetImages(nullptr);
     if (AComponent == FDisabledImages) SetDisabledImages(nullptr);
@@ -65,10 +71,11 @@ void TVazCustomToolBar::SetParent(TWinControl* AParent) {
         throw;
     }
     FOldState = FToolBarState;
-    bool Docked = false;
+    bool Docked = false, Undocked = false;
     if (NewDock) {
         if (NewDock != FCurrentDock) {
             LeaveDock();
+            if (dynamic_cast<TFloatingWindow*>(OldParent)) LeaveFloating();
             FToolBarState = TToolBarState::tsDocked;
             if (NewDock->DockToolBar(this) < 0) {
                 FToolBarState = FOldState;
@@ -77,13 +84,34 @@ void TVazCustomToolBar::SetParent(TWinControl* AParent) {
             }
             FLastDock = NewDock;
             NewDock->FreeNotification(this);
+            FreeFloatingWindow();
             Docked = true;
         }
+    } else if (dynamic_cast<TFloatingWindow*>(AParent)) {
+        FToolBarState = TToolBarState::tsFloating;
+        LeaveDock();
+        SetPosition(TDockAlign::daTop);
+        TBoundChangeGuard Guard(this);
+        SetHeight(Height() + FCaptionHeight);  // room for the floating caption
+        Undocked = true;
     } else {
         FToolBarState = TToolBarState::tsFixed;
         LeaveDock();
     }
-    if (Docked && OnDocked && !ComponentState().Contains(TComponentStateItem::csLoading)) OnDocked(this, NewDock);
+    if (ComponentState().Contains(TComponentStateItem::csLoading)) return;
+    if (Docked && OnDocked) OnDocked(this, NewDock);
+    if (Undocked && OnUnDocked) OnUnDocked(this);
+}
+
+// Back from floating: the visibility timer stops and a horizontal toolbar has its docked height.
+void TVazCustomToolBar::LeaveFloating() {
+    if (FTimerID && HandleAllocated()) KillTimer(Handle(), FTimerID);
+    FTimerID = 0;
+    if (IsVertical()) return;
+    TBoundChangeGuard Guard(this);
+    Constraints()->SetMinHeight(0);
+    Constraints()->SetMaxHeight(0);
+    SetHeight(FSizeAtDock);
 }
 
 // The window lives through the change: a drag holding the capture goes on in the new parent.
@@ -175,8 +203,15 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 }
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
-    if (Message.Msg == CM_VISIBLECHANGED) CMVisibleChanged(Message);
-    else TCustomControl::Dispatch(Message);
+    switch (Message.Msg) {
+        case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
+        case WM_TIMER: WMTimer(Message); break;
+        case WM_DESTROY:
+            if (FTimerID) KillTimer(Handle(), std::exchange(FTimerID, 0));
+            TCustomControl::Dispatch(Message);
+            break;
+        default: TCustomControl::Dispatch(Message);
+    }
 }
 
 // The panel files a toolbar shown before it paints, and takes a hidden one out after.
@@ -187,6 +222,11 @@ void TVazCustomToolBar::CMVisibleChanged(TMessage& Message) {
     if (Dock && Visible()) Dock->ToolBarVisibilityChanged(this);
     TCustomControl::Dispatch(Message);
     if (Dock && !Visible()) Dock->ToolBarVisibilityChanged(this);
+    // A floating toolbar takes its window with it; the user's choice overrides the auto-hiding.
+    if (Floating() && FFloatingWindow) {
+        FAutoHiding = false;
+        FFloatingWindow->SetVisible(Visible());
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "platform/core/Collection.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
 
 enum class TDockAlign { daLeft, daTop, daRight, daBottom };
@@ -19,11 +20,13 @@ class TPopupMenu;
 class TVazCustomToolBar;
 class TVazDockPanel;
 class TRowCollection;
+class TFloatingWindow;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
 using TControlList = std::vector<TControl*>;
 using TDockedEvent = std::function<void(TObject* Sender, TVazDockPanel* VazDockPanel)>;
 using TOnDeleteItemEvent = std::function<void(TObject* Sender, Integer Index)>;
+using TCanFloatEvent = std::function<void(TObject* Sender, bool& Allow)>;
 
 // The four bytes of a packed version, highest first, joined by ".".
 String VersionText(Integer Packed);
@@ -136,15 +139,29 @@ public:
     // The child controls by Left and then Top (by Top and then Left on a vertical toolbar).
     void BuildSequenceList(TControlList* List, bool VisibleOnly);
 
+    // Floating: at P on the screen (a floating toolbar's window moves there); nothing for a
+    // toolbar that was never docked.
+    void SetToolBarFloating(const TPoint& P);
+    // Docks into NewDockSite; nothing for nullptr.
+    void Dock(TVazDockPanel* NewDockSite);
+    void SetVazDockPanel(TVazDockPanel* Value);
+    // The floating window's place on the screen, or the toolbar's own place.
+    TPoint GetPosition();
+    TFloatingWindow* FloatingWindow() const { return FFloatingWindow; }
+
     TDockedEvent OnDocked;
     TNotifyEvent OnUnDocked;
+    TCanFloatEvent OnCanFloat;
+    TNotifyEvent OnClose;
 
 protected:
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Dispatch(TMessage& Message) override;
-    // The left button on the grip of a docked toolbar starts a drag.
+    // The left button on the grip of a docked toolbar, or on the caption of a floating one,
+    // starts a drag; the floating close button acts when released over it.
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
 
 private:
     friend class TVazDockPanel;
@@ -152,6 +169,7 @@ private:
     friend class TRowCollectionItem;
     void ChangeParentKeepingWindow(TWinControl* AParent);
     void LeaveDock();
+    void LeaveFloating();
     void ApplyLengthConstraints();
     void CMVisibleChanged(TMessage& Message);
     // The drag (VazToolBarMouse.cpp).
@@ -167,6 +185,13 @@ private:
     void VisitDockPanels(TWinControl* Control);
     void UpdateDockRects();
     bool CanDockTo(TVazDockPanel* Panel) const;
+    bool PtOnFloatingCaption(const TPoint& P);
+    bool PtOnFloatingCloseBtn(const TPoint& P);
+    void FloatToolBar(Integer X, Integer Y, bool AtPoint);
+    void CloseFloatingToolBar();
+    void FreeFloatingWindow();
+    Integer GetSizeAtDock(bool AsFloating);
+    void WMTimer(TMessage& Message);
     bool Floating() const { return FToolBarState == TToolBarState::tsFloating; }
     void Changed();
     // Stores a reference to a component and hears of its destruction.
@@ -219,6 +244,11 @@ private:
     Integer FOldMouseX = 0;
     Integer FOldMouseY = 0;
     std::vector<TDockCandidate> FDockList;
+    TFloatingWindow* FFloatingWindow = nullptr;
+    TCustomForm* FParentForm = nullptr;
+    bool FAutoHiding = false;
+    UINT_PTR FTimerID = 0;
+    bool FDownCloseBtn = false;
 };
 
 class TVazToolBar : public TVazCustomToolBar {
@@ -241,6 +271,33 @@ public:
 private:
     TVazCustomToolBar* FToolBar;
     bool FOld;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TFloatingWindow: the borderless window a floating toolbar sits in, framed by BorderWidth.
+
+class TFloatingWindow : public TCustomForm {
+public:
+    explicit TFloatingWindow(TComponent* AOwner);
+
+    TVazCustomToolBar* VazCustomToolBar() const { return FVazCustomToolBar; }
+    void SetVazCustomToolBar(TVazCustomToolBar* Value);
+    Integer BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(Integer Value);
+    TColor BorderColor() const { return FBorderColor; }
+    void SetBorderColor(TColor Value) { FBorderColor = Value; }
+    // The toolbar's size and the frame; the toolbar sits inside the frame.
+    void SetWindowSize();
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void Dispatch(TMessage& Message) override;
+    void Paint() override;
+
+private:
+    TVazCustomToolBar* FVazCustomToolBar = nullptr;
+    Integer FBorderWidth = 2;
+    TColor FBorderColor = TColor(0x6D6D6D);
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -21,7 +21,15 @@ bool TVazCustomToolBar::PtOnDragGrip(const TPoint& P) const {
 void TVazCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseDown(Button, Shift, X, Y);
     if (FDragging || Button != TMouseButton::mbLeft) return;
-    if (FToolBarState == TToolBarState::tsDocked && FCurrentDock && !FLocked && PtOnDragGrip({X, Y})) DragToolBar(X, Y);
+    if (FToolBarState == TToolBarState::tsDocked && FCurrentDock && !FLocked && PtOnDragGrip({X, Y})) {
+        DragToolBar(X, Y);
+    } else if (PtOnFloatingCaption({X, Y})) {
+        if (Screen->Cursor() != crSizeAll) Screen->SetCursor(crSizeAll);
+        DragToolBar(X + 6, Y + 6);
+    } else if (PtOnFloatingCloseBtn({X, Y}) && !FDownCloseBtn) {
+        FDownCloseBtn = true;
+        Invalidate();
+    }
 }
 
 void TVazCustomToolBar::DragToolBar(Integer X, Integer Y) {
@@ -63,7 +71,13 @@ void TVazCustomToolBar::StopToolBarDrag() {
 
 void TVazCustomToolBar::DragToolBarMove(Integer X, Integer Y) {
     if (!FDragging) return;
+    // The pointer on the screen, taken before the step moves the toolbar away from under it.
+    const TPoint Pointer = ClientToScreen({X, Y});
     bool Leaving = false;
+    if (Floating() && FFloatingWindow) {
+        const TPoint At = ClientToScreen({X - FOldMouseX + Left(), Y - FOldMouseY + Top()});
+        FFloatingWindow->SetBounds(At.X, At.Y, FFloatingWindow->Width(), FFloatingWindow->Height());
+    }
     if (TVazDockPanel* Dock = FToolBarState == TToolBarState::tsDocked ? FCurrentDock : nullptr) {
         const Integer OldRow = FRow;
         if (!IsVertical()) {
@@ -98,15 +112,18 @@ void TVazCustomToolBar::DragToolBarMove(Integer X, Integer Y) {
     }
     if (!FAllowFloating) Leaving = false;
     if (!Leaving && !Floating()) return;
-    const TPoint P = ClientToScreen({X, Y});
     for (const TDockCandidate& C : FDockList)
-        if (PtInRect(&C.DockRect, P) && C.DockPanel != Parent()) {
+        if (PtInRect(&C.DockRect, Pointer) && C.DockPanel != Parent()) {
             SetParent(C.DockPanel);
             FOldMouseX = 1;
             return;
         }
-    // Without a panel under the pointer the toolbar would float; tearing off comes with the
-    // floating window.
+    if (Floating()) return;
+    bool Allow = true;
+    if (OnCanFloat) OnCanFloat(this, Allow);
+    if (!Allow) return;
+    FloatToolBar(0, 0, false);
+    UpdateDockRects();  // the panel left behind may have shrunk
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -152,4 +169,113 @@ void TVazCustomToolBar::UpdateDockRects() {
         }
         C.DockRect = R;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Floating
+
+bool TVazCustomToolBar::PtOnFloatingCaption(const TPoint& P) {
+    if (!Floating()) return false;
+    TRect R, Button;
+    GetCaptionRect(R);
+    if (FShowOptionIndicator) GetOptionButtonRect(Button);
+    else if (FShowClose) GetCloseButtonRect(Button);
+    if (Button != TRect()) R.Right = Button.Left;
+    return PtInRect(&R, P);
+}
+
+bool TVazCustomToolBar::PtOnFloatingCloseBtn(const TPoint& P) {
+    TRect R;
+    GetCloseButtonRect(R);
+    return Floating() && PtInRect(&R, P);
+}
+
+void TVazCustomToolBar::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
+    TCustomControl::MouseUp(Button, Shift, X, Y);
+    if (Button != TMouseButton::mbLeft || !std::exchange(FDownCloseBtn, false)) return;
+    Invalidate();
+    if (PtOnFloatingCloseBtn({X, Y})) CloseFloatingToolBar();
+}
+
+Integer TVazCustomToolBar::GetSizeAtDock(bool AsFloating) {
+    Integer Largest = 0;
+    const bool AcrossIsHeight = !IsVertical() || AsFloating || Floating();
+    for (Integer I = 0; I < ControlCount(); ++I)
+        Largest = std::max(Largest, AcrossIsHeight ? Controls(I)->Height() : Controls(I)->Width());
+    return std::max(Largest + 4, 26);
+}
+
+void TVazCustomToolBar::FloatToolBar(Integer X, Integer Y, bool AtPoint) {
+    if (FFloatingWindow || Floating()) return;
+    auto* Window = new TFloatingWindow(Owner());
+    Window->SetBorderIcons({});
+    Window->SetBorderStyle(TFormBorderStyle::bsNone);
+    Window->SetCtl3D(false);
+    Window->SetFormStyle(TFormStyle::fsStayOnTop);
+    Window->SetPosition(TPosition::poDesigned);
+    POINT At{X, Y};
+    if (!AtPoint) GetCursorPos(&At);
+    FSizeAtDock = GetSizeAtDock(true);
+    FFloatingWindow = Window;
+    Window->FreeNotification(this);
+    SetParent(Window);
+    Window->SetVazCustomToolBar(this);
+    Window->SetWindowSize();
+    Window->SetBounds(At.X, At.Y, Window->Width(), Window->Height());
+    FParentForm = FLastDock ? GetParentForm(FLastDock) : nullptr;
+    if (FParentForm) FParentForm->FreeNotification(this);
+    if (FParentForm && FParentForm->Visible()) Window->Show();
+    else FAutoHiding = true;
+    FTimerID = SetTimer(Handle(), 500, 40, nullptr);
+}
+
+void TVazCustomToolBar::FreeFloatingWindow() {
+    TFloatingWindow* Window = std::exchange(FFloatingWindow, nullptr);
+    if (!Window) return;
+    Window->SetVazCustomToolBar(nullptr);
+    Window->Hide();
+    Window->Release();
+}
+
+// The floating window follows its form: hidden with it, shown again unless the user closed it.
+void TVazCustomToolBar::WMTimer(TMessage& Message) {
+    TCustomControl::Dispatch(Message);
+    if (!FParentForm || !FFloatingWindow) return;
+    if (!FParentForm->Visible() && FFloatingWindow->Visible()) {
+        FFloatingWindow->Hide();
+        FAutoHiding = true;
+    } else if (FParentForm->Visible() && !FFloatingWindow->Visible() && FAutoHiding) {
+        FAutoHiding = false;
+        FFloatingWindow->Show();
+    }
+}
+
+// Closing hides the toolbar, or with AutoDockOnClose docks it where it was.
+void TVazCustomToolBar::CloseFloatingToolBar() {
+    if (!Floating()) return;
+    if (FAutoDockOnClose && FLastDock) {
+        SetParent(FLastDock);
+        return;
+    }
+    if (FFloatingWindow) FFloatingWindow->Hide();
+    SetVisible(false);
+    if (OnClose) OnClose(this);
+}
+
+void TVazCustomToolBar::SetToolBarFloating(const TPoint& P) {
+    if (FFloatingWindow) FFloatingWindow->SetBounds(P.X, P.Y, FFloatingWindow->Width(), FFloatingWindow->Height());
+    else if (FLastDock) FloatToolBar(P.X, P.Y, true);
+}
+
+void TVazCustomToolBar::Dock(TVazDockPanel* NewDockSite) {
+    if (NewDockSite) SetParent(NewDockSite);
+}
+
+void TVazCustomToolBar::SetVazDockPanel(TVazDockPanel* Value) {
+    if (Value && Value != FCurrentDock) SetParent(Value);
+}
+
+TPoint TVazCustomToolBar::GetPosition() {
+    if (Floating() && FFloatingWindow) return {FFloatingWindow->Left(), FFloatingWindow->Top()};
+    return {Left(), Top()};
 }

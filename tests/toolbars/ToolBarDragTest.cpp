@@ -58,20 +58,22 @@ TEST_F(ToolBarDragTest, DraggedOutOfItsPanelTheToolBarDocksInAnotherKeepingItsWi
 }
 
 TEST_F(ToolBarDragTest, DockableSidesModeAndFloatingPermissionFilterThePanels) {
+    enum class TEnd { InBottom, Floating, InTop };
     struct TCase {
         const char* Name;
         TDockableTo Sides;
         TDockMode Mode;
-        bool AllowFloating;
-        bool Docks;
+        bool AllowFloating, CanFloat;
+        TEnd End;
     };
     using enum TDockAlign;
     const TCase Cases[] = {
-        {"all", {daTop, daBottom}, TDockMode::dmAll, true, true},
-        {"not to the bottom", {daTop, daLeft}, TDockMode::dmAll, true, false},
-        {"the form's own panels", {daTop, daBottom}, TDockMode::dmAllParentDockPanels, true, true},
-        {"only its own panel", {daTop, daBottom}, TDockMode::dmParentDockPanelOnly, true, false},
-        {"never leaves", {daTop, daBottom}, TDockMode::dmAll, false, false},
+        {"all", {daTop, daBottom}, TDockMode::dmAll, true, true, TEnd::InBottom},
+        {"not to the bottom: floats", {daTop, daLeft}, TDockMode::dmAll, true, true, TEnd::Floating},
+        {"the form's own panels", {daTop, daBottom}, TDockMode::dmAllParentDockPanels, true, true, TEnd::InBottom},
+        {"only its own panel: floats", {daTop, daBottom}, TDockMode::dmParentDockPanelOnly, true, true, TEnd::Floating},
+        {"OnCanFloat says no", {daTop}, TDockMode::dmAll, true, false, TEnd::InTop},
+        {"never leaves", {daTop, daBottom}, TDockMode::dmAll, false, true, TEnd::InTop},
     };
     for (const TCase& Case : Cases) {
         SCOPED_TRACE(Case.Name);
@@ -81,12 +83,20 @@ TEST_F(ToolBarDragTest, DockableSidesModeAndFloatingPermissionFilterThePanels) {
         T->SetDockableTo(Case.Sides);
         T->SetDockMode(Case.Mode);
         T->SetAllowFloating(Case.AllowFloating);
+        T->OnCanFloat = [&](TObject*, bool& Allow) { Allow = Case.CanFloat; };
         TestDrag(OnGrip(T), Bottom->ClientToScreen({150, 1}), 1);
-        EXPECT_EQ(T->Parent(), Case.Docks ? Bottom : Top);
-        EXPECT_EQ(T->GetToolBarState(), TToolBarState::tsDocked);
+        switch (Case.End) {
+            case TEnd::InBottom: EXPECT_EQ(T->Parent(), Bottom); break;
+            case TEnd::InTop: EXPECT_EQ(T->Parent(), Top); break;
+            case TEnd::Floating:
+                EXPECT_EQ(T->GetToolBarState(), TToolBarState::tsFloating);
+                EXPECT_EQ(T->Parent(), T->FloatingWindow());
+                break;
+        }
         delete T;
         delete Top;
         delete Bottom;
+        ProcessPendingMessages();
     }
 }
 
