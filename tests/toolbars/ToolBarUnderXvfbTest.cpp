@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/Display.h"
 #include "platform/user/UserTesting.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Xvfb.h"
@@ -24,26 +23,10 @@ protected:
         GTEST_SKIP() << "SDL2 is not built";
 #endif
         if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
-        Server = std::make_unique<TXvfb>("800x600x24");
-        ASSERT_FALSE(Server->Display().empty());
-        Display = std::make_unique<TDisplayVariable>(Server->Display());
-        setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
-        Backend = &InstallDisplayBackend(false);
-        unsetenv("SHIPWRIGHT_DISPLAY");
+        X = std::make_unique<TSdlOnXvfb>("800x600x24");
+        ASSERT_FALSE(X->Display().empty());
     }
-
-    void TearDown() override {
-        if (!Backend) return;
-        ProcessPendingMessages();
-        CloseDisplayBackend();
-    }
-
-    void Pump(int Rounds) {
-        for (int I = 0; I < Rounds; ++I) {
-            Backend->PumpEvents(10);
-            ProcessPendingMessages();
-        }
-    }
+    void TearDown() override { X.reset(); }
 
     // One press, moves and release through the X server, in a process of its own: the drag's loop
     // runs inside the press.
@@ -61,14 +44,12 @@ protected:
     // Pumps until Done holds, the drag process ended, or about five seconds passed.
     template <class F>
     void PumpUntil(pid_t Dragger, F Done) {
-        for (int I = 0; I < 500 && !Done(); ++I) Pump(1);
+        for (int I = 0; I < 500 && !Done(); ++I) X->Pump(1);
         if (Dragger > 0) waitpid(Dragger, nullptr, 0);
-        Pump(20);
+        X->Pump(20);
     }
 
-    std::unique_ptr<TXvfb> Server;
-    std::unique_ptr<TDisplayVariable> Display;
-    TDisplayBackend* Backend = nullptr;
+    std::unique_ptr<TSdlOnXvfb> X;
     TTempFolder Folder;
 };
 
@@ -87,7 +68,7 @@ TEST_F(ToolBarUnderXvfbTest, DraggedOutToFloatAndIntoAnotherPanel) {
     T->OnUnDocked = [&](TObject*) { Log.push_back("floating"); };
     T->OnDocked = [&](TObject*, TVazDockPanel* P) { Log.push_back(P == Bottom ? "bottom" : "other"); };
     Form.Show();
-    Pump(50);
+    X->Pump(50);
     const HWND Wnd = T->Handle();
 
     // Out of the panel into the middle of the form: it floats, its window under the pointer.
@@ -108,12 +89,8 @@ TEST_F(ToolBarUnderXvfbTest, DraggedOutToFloatAndIntoAnotherPanel) {
     EXPECT_EQ(Log, (std::vector<std::string>{"floating", "bottom"}));
     EXPECT_EQ(GetCapture(), nullptr);
 
-    Pump(20);
-    ASSERT_TRUE(WriteWindowToPng(Form.Handle(), Folder.File("form.png")));
-    const TXwd Screen = CaptureScreen(Server->Display(), Folder.File("screen.xwd"));
-    RECT R;
-    GetWindowRect(Form.Handle(), &R);
-    EXPECT_EQ(ScreenDifferences(Screen, Folder.File("form.png"), R.Left, R.Top), 0);
+    X->Pump(20);
+    EXPECT_EQ(X->DifferencesOnScreen(Form.Handle(), Folder.File("form.png"), Folder.File("screen.xwd")), 0);
 }
 
 }  // namespace
