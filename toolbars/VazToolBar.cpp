@@ -98,6 +98,8 @@ void TVazCustomToolBar::SetParent(TWinControl* AParent) {
         FToolBarState = TToolBarState::tsFixed;
         LeaveDock();
     }
+    PositionControls(true);
+    if (FCurrentDock) FCurrentDock->ArrangeRowsIfNeeded();
     if (ComponentState().Contains(TComponentStateItem::csLoading)) return;
     if (Docked && OnDocked) OnDocked(this, NewDock);
     if (Undocked && OnUnDocked) OnUnDocked(this);
@@ -154,6 +156,7 @@ void TVazCustomToolBar::SetPosition(TDockAlign Value) {
     }
     FMaxLength = GetMinimumLength();
     ApplyLengthConstraints();
+    PositionControls(false);
 }
 
 // The length runs from the minimum to the full length, and the toolbar takes the full length.
@@ -172,11 +175,10 @@ void TVazCustomToolBar::ApplyLengthConstraints() {
 }
 
 Integer TVazCustomToolBar::GetMinimumLength() {
-    const bool Floating = FToolBarState == TToolBarState::tsFloating;
-    Integer Length = Floating || FHideDragGrip ? 2 : FDragGripWidth + 2;
+    Integer Length = IsGripShown() ? FDragGripWidth + 2 : 2;
     for (Integer I = 0; I < ControlCount(); ++I)
         if (TControl* C = Controls(I); C->Visible()) Length += IsVertical() ? C->Height() : C->Width();
-    if (!Floating) Length += FPopupIndicatorWidth;
+    if (!Floating()) Length += FPopupIndicatorWidth;
     return std::max(Length, FMinLength);
 }
 
@@ -186,9 +188,9 @@ void TVazCustomToolBar::SetFullSize(bool Value) {
     if (!FCurrentDock || FToolBarState != TToolBarState::tsDocked) return;
     if (Value) {
         FCurrentDock->MoveToolBarToNewRow(this);
+        PositionControls(false);
     } else {
-        FMaxLength = GetMinimumLength();
-        ApplyLengthConstraints();
+        SizeToControls();
         FCurrentDock->Rows()->UpdateRowRects();
     }
 }
@@ -205,6 +207,7 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
+        case CM_CONTROLCHANGE: CMControlChange(Message); break;
         case WM_TIMER: WMTimer(Message); break;
         case WM_DESTROY:
             if (FTimerID) KillTimer(Handle(), std::exchange(FTimerID, 0));
@@ -246,6 +249,7 @@ void TVazCustomToolBar::EndUpdate() {
         SendMessage(Handle(), WM_SETREDRAW, TRUE, 0);
         InvalidateRect(Handle(), nullptr, FALSE);
     }
+    PositionControls(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -292,18 +296,22 @@ void TVazCustomToolBar::SetOptionMenu(TPopupMenu* Value) { Refer(FOptionMenu, Va
 void TVazCustomToolBar::SetShowCaption(bool Value) {
     if (Value == FShowCaption) return;
     FShowCaption = Value;
+    PositionControls(true);
     Changed();
 }
 
 void TVazCustomToolBar::SetCaptionHeight(Integer Value) {
     if (Value == FCaptionHeight) return;
     FCaptionHeight = Value;
+    if (!FShowCaption) return;
+    PositionControls(false);
     Changed();
 }
 
 void TVazCustomToolBar::SetCaptionPosition(TCaptionPosition Value) {
     if (Value == FCaptionPosition) return;
     FCaptionPosition = Value;
+    if (FShowCaption) PositionControls(false);
     Changed();
 }
 
@@ -323,6 +331,9 @@ void TVazCustomToolBar::SetShowRightHandle(bool Value) {
     if (Value == FShowRightHandle) return;
     FShowRightHandle = Value;
     FPopupIndicatorWidth = Value ? 14 : 4;
+    if (!Visible()) return;
+    PositionControls(true);
+    if (FCurrentDock) FCurrentDock->ArrangeRowsIfNeeded();
     Changed();
 }
 
@@ -409,5 +420,6 @@ void TVazCustomToolBar::BuildSequenceList(TControlList* List, bool VisibleOnly) 
 void TVazCustomToolBar::Loaded() {
     TCustomControl::Loaded();
     RebuildControlList();
+    PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
 }

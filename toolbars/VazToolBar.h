@@ -131,6 +131,24 @@ public:
     void GetOptionButtonRect(TRect& R);
     void GetCaptionOptionRect(TRect& R);
 
+    // Layout (VazToolBarLayout.cpp): the toolbar places its items in a line (in rows when it floats
+    // with several) and sizes itself to them: its full length is the length of every visible item.
+    void PositionControls(bool Resize);
+    void SizeToControls();
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+    bool AutoPositionControls() const { return FAutoPositionControls; }
+    void SetAutoPositionControls(bool Value);
+    bool AutoPositionMultiRow() const { return FAutoPositionMultiRow; }
+    void SetAutoPositionMultiRow(bool Value);
+    Integer FloatingRows() const { return FFloatingRows; }
+    // Within 1 .. GetMaxFloatingRows; the floating window takes the new size.
+    void SetFloatingRows(Integer Value);
+    Integer GetMaxFloatingRows();
+    void GetFloatingSize(Integer& AHeight, Integer& AWidth);
+    // The size with N rows, counting every item; false for an impossible row count.
+    bool GetFloatingSizeForRows(Integer N, Integer& AHeight, Integer& AWidth);
+
     // The items in their order along the toolbar; nullptr outside the list.
     TControl* GetToolBarControls(Integer Index) const;
     Integer ToolBarControlCount() const { return Integer(FATBControls.size()); }
@@ -158,6 +176,8 @@ protected:
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Dispatch(TMessage& Message) override;
+    // An item moved by someone else: the toolbar lays it out again.
+    void AlignControls(TControl* AControl, TRect& Rect) override;
     // The left button on the grip of a docked toolbar, or on the caption of a floating one,
     // starts a drag; the floating close button acts when released over it.
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
@@ -192,6 +212,15 @@ private:
     void FreeFloatingWindow();
     Integer GetSizeAtDock(bool AsFloating);
     void WMTimer(TMessage& Message);
+    void CMControlChange(TMessage& Message);
+    void RegisterToolBarControl(TControl* Control);
+    void UnregisterToolBarControl(TControl* Control);
+    Integer FindControlInsertIndex(Integer CurIndex, Integer X, Integer Y) const;
+    bool Laying() const;
+    bool IsGripShown() const;
+    void SizeToControlsFloating();
+    void SizeAlong(bool Vertical);
+    bool FloatingSize(Integer Rows, bool VisibleOnly, Integer& AHeight, Integer& AWidth);
     bool Floating() const { return FToolBarState == TToolBarState::tsFloating; }
     void Changed();
     // Stores a reference to a component and hears of its destruction.
@@ -212,7 +241,6 @@ private:
     bool FFullSize = false;
     bool FChangingParent = false;
     Integer FDragGripWidth = 7;
-    bool FHideDragGrip = false;
     Integer FPopupIndicatorWidth = 14;
     Integer FSizeAtDock = 26;
     Integer FMinLength = 60;
@@ -249,6 +277,13 @@ private:
     bool FAutoHiding = false;
     UINT_PTR FTimerID = 0;
     bool FDownCloseBtn = false;
+    bool FAutoSize = true;
+    bool FAutoPositionControls = true;
+    bool FAutoPositionMultiRow = false;
+    Integer FFloatingRows = 1;
+    bool FInternalControlPositioning = false;
+    bool FInternalControlUpdation = false;
+    bool FDoCheckBoundChange = false;
 };
 
 class TVazToolBar : public TVazCustomToolBar {

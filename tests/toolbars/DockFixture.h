@@ -23,13 +23,15 @@ protected:
         return P;
     }
 
-    // A toolbar docked in P (a new last row) that shows everything at Full and shrinks to Min.
-    TVazToolBar* Dock(TVazDockPanel* P, Integer Full, Integer Min = 60) {
+    // A toolbar docked in P (a new last row) that shows everything at Full and shrinks to Min;
+    // Thick across (its content is 4 less).
+    TVazToolBar* Dock(TVazDockPanel* P, Integer Full, Integer Min = 60, Integer Thick = 26) {
         auto* T = new TVazToolBar(Form);
         // Its content: the grip and the right handle take 9 + 14 pixels.
         auto* Content = new TSolidControl(Form);
         Content->SetParent(T);
-        Content->SetBounds(9, 0, IsVerticalAlign(P->Align()) ? 20 : Full - 23, IsVerticalAlign(P->Align()) ? Full - 23 : 20);
+        const bool Vertical = IsVerticalAlign(P->Align());
+        Content->SetBounds(9, 0, Vertical ? Thick - 4 : Full - 23, Vertical ? Full - 23 : Thick - 4);
         T->SetParent(P);
         SetLengths(T, Full, Min);
         P->Rows()->UpdateRowRects();

@@ -8,12 +8,7 @@ TEST_F(DockRowsTest, DockingOpensANewLastRowAndTheRowsSizeThePanel) {
     TVazDockPanel* P = AddPanel();
     EXPECT_EQ(P->Height(), 3);  // MinimumSize without rows
     TVazToolBar* A = Dock(P, 100);
-    TVazToolBar* B = Dock(P, 120);
-    {
-        TBoundChangeGuard Guard(B);
-        B->SetHeight(30);
-    }
-    P->Rows()->UpdateRowRects();
+    TVazToolBar* B = Dock(P, 120, 60, 30);
     ASSERT_EQ(P->RowCount(), 2);
     EXPECT_EQ(A->Row(), 0);
     EXPECT_EQ(B->Row(), 1);

@@ -33,8 +33,9 @@ TEST_F(FloatingToolBarTest, TornOffTheToolBarFloatsInItsWindowUnderThePointer) {
     EXPECT_EQ(T->Parent(), W);
     EXPECT_EQ(T->Handle(), Wnd);
     EXPECT_EQ(FLog, std::vector<std::string>{"undocked"});
-    EXPECT_EQ(T->BoundsRect(), Bounds(3, 3, 100, 26 + 16));
-    EXPECT_EQ(W->BoundsRect(), Bounds(Form->ClientToScreen({150, 150}).X, Form->ClientToScreen({150, 150}).Y, 106, 48));
+    // Floating, it has no grip and no right handle: its content and 2 on each side.
+    EXPECT_EQ(T->BoundsRect(), Bounds(3, 3, 2 + 77 + 2, 26 + 16));
+    EXPECT_EQ(W->BoundsRect(), Bounds(Form->ClientToScreen({150, 150}).X, Form->ClientToScreen({150, 150}).Y, 87, 48));
     EXPECT_TRUE(IsWindowVisible(W->Handle()));
     EXPECT_EQ(T->GetPosition(), W->BoundsRect().TopLeft());
     EXPECT_EQ(Top->VazToolBarCount(), 0);
@@ -44,7 +45,7 @@ TEST_F(FloatingToolBarTest, TornOffTheToolBarFloatsInItsWindowUnderThePointer) {
     ProcessPendingMessages();
     EXPECT_EQ(WindowPixel(W->Handle(), 1, 1) & 0xFFFFFF, 0x6D6D6Du);
     EXPECT_EQ(WindowPixel(W->Handle(), 2, 2) & 0xFFFFFF, 0x6D6D6Du);
-    EXPECT_EQ(WindowPixel(W->Handle(), 105, 47) & 0xFFFFFF, 0x6D6D6Du);
+    EXPECT_EQ(WindowPixel(W->Handle(), 86, 47) & 0xFFFFFF, 0x6D6D6Du);
 }
 
 TEST_F(FloatingToolBarTest, DraggedByItsCaptionTheWindowFollowsAndDocksOverAPanel) {
@@ -52,7 +53,7 @@ TEST_F(FloatingToolBarTest, DraggedByItsCaptionTheWindowFollowsAndDocksOverAPane
     const TRect Before = W->BoundsRect();
     // The caption left of the toolbar's content (laid out below it later).
     TestDrag(T->ClientToScreen({5, 5}), T->ClientToScreen({35, 25}), 1);
-    EXPECT_EQ(W->BoundsRect(), Bounds(Before.Left + 30, Before.Top + 20, 106, 48));
+    EXPECT_EQ(W->BoundsRect(), Bounds(Before.Left + 30, Before.Top + 20, 87, 48));
     FLog.clear();
     TestDrag(T->ClientToScreen({5, 5}), Bottom->ClientToScreen({100, 1}), 1);
     EXPECT_EQ(T->Parent(), Bottom);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "platform/forms/ImgList.h"
 #include "platform/forms/Menus.h"
 #include "tests/toolbars/DockFixture.h"
@@ -43,10 +45,7 @@ TEST_F(ToolBarModelTest, CaptionBandTakesItsSideOfTheClientArea) {
         auto* T = new TVazToolBar(Form);
         T->SetParent(Form);
         if (Case.Vertical) T->SetPosition(TDockAlign::daLeft);
-        T->Constraints()->SetMinWidth(0);
-        T->Constraints()->SetMaxWidth(0);
-        T->Constraints()->SetMinHeight(0);
-        T->Constraints()->SetMaxHeight(0);
+        T->SetAutoSize(false);  // free of its items' size
         T->SetBounds(0, 0, Case.Vertical ? 40 : 200, Case.Vertical ? 200 : 40);
         T->SetShowCaption(Case.ShowCaption);
         T->SetCaptionPosition(Case.Position);
@@ -70,7 +69,7 @@ TEST_F(ToolBarModelTest, CaptionBandTakesItsSideOfTheClientArea) {
 TEST_F(ToolBarModelTest, CaptionOptionIndicatorShowsWithoutTheRightHandle) {
     auto* T = new TVazToolBar(Form);
     T->SetParent(Form);
-    T->Constraints()->SetMaxWidth(0);
+    T->SetAutoSize(false);
     T->SetBounds(0, 0, 200, 40);
     T->SetShowCaption(true);
     T->SetShowRightHandle(false);
@@ -84,8 +83,9 @@ TEST_F(ToolBarModelTest, CaptionOptionIndicatorShowsWithoutTheRightHandle) {
 
 TEST_F(ToolBarModelTest, ControlListFollowsPositionsAndForgetsFreedControls) {
     auto* T = new TVazToolBar(Form);
-    T->BeginLoading();
     T->SetParent(Form);
+    T->SetAutoPositionControls(false);  // the items stay where they are put
+    T->BeginLoading();
     const auto Item = [&](Integer Left, Integer Top, bool Visible = true) {
         auto* C = new TSolidControl(Form);
         C->SetParent(T);
@@ -122,6 +122,64 @@ TEST_F(ToolBarModelTest, ControlListFollowsPositionsAndForgetsFreedControls) {
     EXPECT_EQ(List(), (std::vector<TControl*>{C, B, A}));
     T->BuildSequenceList(&Sequence, true);
     EXPECT_EQ(Sequence, (TControlList{B, C, A}));
+}
+
+TEST_F(ToolBarModelTest, ItemsAreLaidOutInOrderAndTheToolBarSizesItselfToThem) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    std::vector<TControl*> Items;
+    for (const auto& [Width, Height, Visible] : {std::tuple(30, 20, true), std::tuple(40, 30, true),
+                                                 std::tuple(20, 20, false), std::tuple(50, 20, true)}) {
+        auto* C = new TSolidControl(Form);
+        C->SetVisible(Visible);
+        C->SetParent(T);  // at Left 0: listed last
+        C->SetBounds(0, 0, Width, Height);
+        Items.push_back(C);
+    }
+    EXPECT_EQ(Items[0]->BoundsRect(), Bounds(9, 2, 30, 20));
+    EXPECT_EQ(Items[1]->BoundsRect(), Bounds(39, 2, 40, 30));
+    EXPECT_EQ(Items[3]->BoundsRect(), Bounds(79, 2, 50, 20));
+    EXPECT_EQ(Items[2]->Top(), T->Height() + 2);  // out of sight
+    // Grip, items and right handle; as thick as the thickest item and 4.
+    EXPECT_EQ(T->Width(), 9 + 120 + 14);
+    EXPECT_EQ(T->Height(), 34);
+    EXPECT_EQ(T->Constraints()->MaxWidth(), 143);
+    T->SetShowCaption(true);
+    EXPECT_EQ(Items[0]->Top(), 2 + 16);
+    EXPECT_EQ(T->Height(), 34 + 16);
+    delete Items[1];
+    EXPECT_EQ(Items[3]->Left(), 39);
+    EXPECT_EQ(T->Width(), 9 + 80 + 14);
+}
+
+TEST_F(ToolBarModelTest, FloatingRowsWrapTheItems) {
+    TVazDockPanel* P = AddPanel();
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(P);
+    for (Integer I = 0; I < 10; ++I) {
+        auto* C = new TSolidControl(Form);
+        C->SetParent(T);
+        C->SetBounds(0, 0, 23, 22);
+    }
+    EXPECT_EQ(T->GetMaxFloatingRows(), 5);
+    Integer Height = 0, Width = 0;
+    EXPECT_TRUE(T->GetFloatingSizeForRows(2, Height, Width));
+    EXPECT_EQ(Width, 119);  // five to a row
+    EXPECT_EQ(Height, 2 * 26 + 16);
+    EXPECT_FALSE(T->GetFloatingSizeForRows(6, Height, Width));
+
+    T->SetToolBarFloating({300, 200});
+    ASSERT_EQ(T->GetToolBarState(), TToolBarState::tsFloating);
+    EXPECT_EQ(T->BoundsRect(), Bounds(3, 3, 2 + 230 + 2, 26 + 16));
+    T->SetFloatingRows(2);
+    EXPECT_EQ(T->FloatingRows(), 2);
+    EXPECT_EQ(T->BoundsRect(), Bounds(3, 3, 119, 2 * 26 + 16));
+    EXPECT_EQ(T->FloatingWindow()->BoundsRect(), Bounds(300, 200, 125, 2 * 26 + 16 + 6));
+    EXPECT_EQ(T->GetToolBarControls(5)->BoundsRect(), Bounds(2, 16 + 2 + 26, 23, 22));
+    for (Integer Rows : {0, 6}) {
+        T->SetFloatingRows(Rows);
+        EXPECT_EQ(T->FloatingRows(), 2);
+    }
 }
 
 TEST_F(ToolBarModelTest, UpdateBracketNestsAndStopsDrawingOnlyForAShownWindow) {
