@@ -222,6 +222,8 @@ void TVazCustomToolBar::CMVisibleChanged(TMessage& Message) {
     TVazDockPanel* Dock = FToolBarState == TToolBarState::tsDocked && !ComponentState().Contains(TComponentStateItem::csDesigning)
                               ? FCurrentDock
                               : nullptr;
+    // Laid out while hidden it took no length: shown, it measures its items again.
+    if (Visible() && !Floating()) PositionControls(true);
     if (Dock && Visible()) Dock->ToolBarVisibilityChanged(this);
     TCustomControl::Dispatch(Message);
     if (Dock && !Visible()) Dock->ToolBarVisibilityChanged(this);

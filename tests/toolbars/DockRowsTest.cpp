@@ -276,8 +276,11 @@ TEST_F(DockRowsTest, HiddenToolBarLeavesItsRowAndComesBack) {
     EXPECT_TRUE(P->HiddenToolBars().empty());
     EXPECT_EQ(RowOrder(P->Rows()->Items(0)), (std::vector<TVazCustomToolBar*>{A, B}));
     ExpectPacked(P->Rows()->Items(0));
-    // Docked while hidden, it is listed and gets its row once shown.
+    // Docked while hidden, it is listed and gets its row, at its full length, once shown.
     auto* Hidden = new TVazToolBar(Form);
+    auto* Content = new TSolidControl(Form);
+    Content->SetParent(Hidden);
+    Content->SetBounds(0, 0, 50, 20);
     Hidden->SetVisible(false);
     Hidden->SetParent(P);
     EXPECT_EQ(P->Rows()->IsToolBarAlreadyAdded(Hidden), -1);
@@ -285,6 +288,7 @@ TEST_F(DockRowsTest, HiddenToolBarLeavesItsRowAndComesBack) {
     EXPECT_EQ(P->RowCount(), 1);
     Hidden->SetVisible(true);
     EXPECT_EQ(P->Rows()->IsToolBarAlreadyAdded(Hidden), 1);
+    EXPECT_EQ(Hidden->Width(), 9 + 50 + 14);
 }
 
 TEST_F(DockRowsTest, LeftPanelTurnsItsToolBarsAndFillsColumnsFromTheBottom) {
