@@ -325,14 +325,29 @@ public:
     void SetWindowSize();
 
 protected:
+    void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Dispatch(TMessage& Message) override;
     void Paint() override;
+    // Dragging an edge changes the toolbar's number of rows; the window takes the size they give.
+    void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
 
 private:
+    enum class TResizingClip { rcLeft, rcTop, rcRight, rcBottom };
+    void ResizeByEdge(Integer X, Integer Y);
+    void ChangeRows(Integer Rows, bool KeepRight, bool KeepBottom);
+
     TVazCustomToolBar* FVazCustomToolBar = nullptr;
     Integer FBorderWidth = 2;
     TColor FBorderColor = TColor(0x6D6D6D);
+    TCursor FOldCursor = crDefault;
+    bool FResizing = false;
+    TResizingClip FResizingClip = TResizingClip::rcRight;
+    Integer FResizingDir = 0;  // 1: the last change enlarged the dragged side, 2: it shrank it
+    Integer FMouseX = 0;
+    Integer FMouseY = 0;
 };
 
 // ---------------------------------------------------------------------------------------------

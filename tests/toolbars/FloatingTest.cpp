@@ -145,4 +145,36 @@ TEST_F(FloatingTest, FloatingOnRequestAndDockingBack) {
     ProcessPendingMessages();
 }
 
+TEST_F(FloatingTest, DraggingAnEdgeOfTheWindowChangesTheRows) {
+    TVazDockPanel* P = AddPanel();
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(P);
+    for (Integer I = 0; I < 10; ++I) {
+        auto* C = new TSolidControl(Form);
+        C->SetParent(T);
+        C->SetBounds(0, 0, 23, 22);
+    }
+    T->SetToolBarFloating({300, 200});
+    T->SetFloatingRows(2);
+    TFloatingWindow* W = T->FloatingWindow();
+    ASSERT_EQ(W->BoundsRect(), Bounds(300, 200, 125, 74));
+    const auto At = [W](Integer X, Integer Y) { return W->ClientToScreen({X, Y}); };
+    // The right edge, pressed a pixel inside: 3 px beyond it change nothing, 6 px take a row away
+    // (the window gets wider and lower).
+    TestDrag(At(124, 30), At(128, 30), 1);
+    EXPECT_EQ(T->FloatingRows(), 2);
+    TestDrag(At(124, 30), At(131, 30), 1);
+    EXPECT_EQ(T->FloatingRows(), 1);
+    EXPECT_EQ(W->BoundsRect(), Bounds(300, 200, 240, 48));
+    // The left edge moved inward adds a row and keeps the window's right edge.
+    TestDrag(At(1, 30), At(8, 30), 1);
+    EXPECT_EQ(T->FloatingRows(), 2);
+    EXPECT_EQ(W->BoundsRect(), Bounds(300 + 240 - 125, 200, 125, 74));
+    // The bottom edge moved down adds a row.
+    TestDrag(At(60, 73), At(60, 81), 1);
+    EXPECT_EQ(T->FloatingRows(), 3);
+    TestMouseMove(At(W->Width() - 2, 30));
+    EXPECT_EQ(W->Cursor(), crSizeWE);
+}
+
 }  // namespace
