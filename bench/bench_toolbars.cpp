@@ -30,8 +30,6 @@ struct TDockForm {
                     Button->SetParent(T);
                     Button->SetBounds(9 + B * ButtonWidth, 1, ButtonWidth, 22);
                 }
-                // Docked on the left first: the side change measures the full length.
-                T->SetPosition(TDockAlign::daLeft);
                 T->SetParent(Panel);
                 if (K > 0) Panel->Rows()->MoveToolBarToRow(T, R);
                 ToolBars.push_back(T);
