@@ -128,6 +128,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 
 TControl::~TControl() {
     FormsControlDestroying(this);
+    if (FHostDockSite) std::erase(FHostDockSite->FDockClients, this);
     if (FParent) FParent->RemoveControl(this);
 }
 
@@ -149,6 +150,8 @@ void TControl::WndProc(TMessage& Message) {
         if (Message.Msg == WM_MOUSEMOVE) TrackMouseControl(this);
     }
     Dispatch(Message);
+    if (FHostDockSite && (Message.Msg == WM_SETTEXT || Message.Msg == CM_VISIBLECHANGED))
+        SendDockNotification(Message.Msg, Message.WParam, Message.LParam);
 }
 
 void TControl::Dispatch(TMessage& Message) {
