@@ -26,4 +26,11 @@ protected:
     void WndProc(TMessage& Message) override;
 };
 
+// A styler's notifier window: hidden, a child of the first windowed control among Owner and its
+// owners (so that it gets a window), calling OnThemeChange.
+TNotifierWindow* MakeNotifierWindow(TComponent* Owner, TNotifyEvent OnThemeChange);
+// Puts the window on the process-wide theme notifier's list, or takes it off; nothing for a window
+// that found no windowed owner.
+void RegisterNotifierWindow(TNotifierWindow* Window, bool Register);
+
 }  // namespace PageStylers

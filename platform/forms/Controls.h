@@ -685,9 +685,11 @@ public:
     TUnDockEvent OnUnDock;
 
 protected:
-    // A docking drag moves over the site: the dock rectangle becomes the client area on the
-    // screen, then OnDockOver decides.
+    // A docking drag moves over the site: PositionDockRect places the dock rectangle, then
+    // OnDockOver decides.
     virtual void DockOver(TDragDockObject* Source, Integer X, Integer Y, TDragState State, bool& Accept);
+    // Where a control dropped here would go, on the screen: the client area.
+    virtual void PositionDockRect(TDragDockObject* Source);
     // The steps that put a docked control in (as a child at ARect) and take it out.
     virtual void DoAddDockClient(TControl* Client, const TRect& ARect);
     virtual void DoRemoveDockClient(TControl* Client) { (void)Client; }

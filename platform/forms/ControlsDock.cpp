@@ -93,10 +93,14 @@ void TControl::CMDockDrag(TMessage& Message, TDragDockObject* Source, TPoint P) 
 // Dock sites
 
 void TWinControl::DockOver(TDragDockObject* Source, Integer X, Integer Y, TDragState State, bool& Accept) {
+    PositionDockRect(Source);
+    if (OnDockOver) OnDockOver(this, Source, X, Y, State, Accept);
+}
+
+void TWinControl::PositionDockRect(TDragDockObject* Source) {
     const TRect Client = ClientRect();
     const TPoint O = ClientToScreen({0, 0});
     Source->DockRect = Bounds(O.X + Client.Left, O.Y + Client.Top, Client.Width(), Client.Height());
-    if (OnDockOver) OnDockOver(this, Source, X, Y, State, Accept);
 }
 
 void TWinControl::DockDrop(TDragDockObject* Source, Integer X, Integer Y) {
