@@ -615,6 +615,8 @@ public:
     void Assign(TPersistent* Source) override;
     void SetParent(TWinControl* AParent) override;
     void Dispatch(TMessage& Message) override;
+    // A caption equal to the name follows a rename.
+    void SetName(const String& Value) override;
 
     TVazOfficePager* VazOfficePager() const { return FVazOfficePager; }
     void SetVazOfficePager(TVazOfficePager* Value);
@@ -705,7 +707,6 @@ protected:
     void WndProc(TMessage& Message) override;
     void AdjustClientRect(TRect& Rect) override;
     void Paint() override;
-    void SetName(const String& Value) override;
     void ReadState(TReader* Reader) override;
 
 private:
