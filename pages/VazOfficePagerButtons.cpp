@@ -499,6 +499,7 @@ void TVazOfficePager::ShowPageListMenu() {
             TVazOfficePage* Page = VazPages(I);
             if (!Page->TabVisible()) continue;
             auto* Item = new TMenuItem(FPageListMenu);
+            FPageListMenu->Items()->Add(Item);
             Item->SetCaption(Page->TabCaption());
             Item->SetRadioItem(true);
             Item->SetChecked(I == FActivePageIndex);
@@ -508,7 +509,6 @@ void TVazOfficePager::ShowPageListMenu() {
                 const Integer Tag = static_cast<TMenuItem*>(Sender)->Tag();
                 if (Tag >= 0 && Tag < VazPageCount()) SetActivePageIndex(Tag);
             };
-            FPageListMenu->Items()->Add(Item);
             ++Count;
         }
     }

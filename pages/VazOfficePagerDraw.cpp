@@ -91,10 +91,10 @@ String TruncateTabText(const String& Text, const TRect& R, bool UseGDIPlus, bool
     if (WordWrap) return Text;
     const Integer Avail = Position >= 2 ? R.Height() : R.Width();
     const String Dots = AddDots ? "..." : "";
+    TGPStringFormat Format(0, 0);
+    const TGPRectF Layout = MakeGPRectF(REAL(R.Left), REAL(R.Top), 1000, REAL(R.Height()));
     std::function<bool(const String&)> Fits;
     if (UseGDIPlus) {
-        TGPStringFormat Format(0, 0);
-        const TGPRectF Layout = MakeGPRectF(REAL(R.Left), REAL(R.Top), 1000, REAL(R.Height()));
         Fits = [&](const String& S) {
             TGPRectF Box{};
             Graphics->MeasureString(S, -1, Font, Layout, &Format, Box);

@@ -28,13 +28,14 @@ TVazOfficePage::TVazOfficePage(TComponent* AOwner)
 
 TVazOfficePage::~TVazOfficePage() {
     Destroying();
+    // A drag-out of this page ends: the loop must not reach a freed page.
+    for (TVazOfficePager* Pager : {FParentPager, FVazOfficePager})
+        if (Pager && Pager->FDraggingPage == this) Pager->EndDragOut();
     if (FVazOfficePager) {
         HideShortCutHint();
         FVazOfficePager->RemoveVazPage(this);
     }
     if (FParentPager && FParentPager->FFloatingPages) FParentPager->FFloatingPages->Remove(this);
-    for (TVazOfficePager* Pager : {FParentPager, FVazOfficePager})
-        if (Pager && Pager->FDraggingPage == this) Pager->EndDragOut();
     FreeGlowTimer();
 }
 
