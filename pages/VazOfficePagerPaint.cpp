@@ -28,6 +28,7 @@ void TVazOfficePager::WMPaint(TMessage& Message) {
         TCustomControl::Dispatch(Message);
         return;
     }
+    ACXPVS().Load();
     const HMODULE Styles = ACXPVS().Handle();
     const auto Begin = reinterpret_cast<TBeginBufferedPaint>(GetProcAddress(Styles, "BeginBufferedPaint"));
     const auto SetAlpha = reinterpret_cast<TBufferedPaintSetAlpha>(GetProcAddress(Styles, "BufferedPaintSetAlpha"));

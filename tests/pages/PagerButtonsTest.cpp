@@ -6,7 +6,7 @@
 
 namespace {
 
-class ButtonsTest : public PagerTest {
+class PagerButtons : public PagerTest {
 protected:
     TVazOfficePager* ClosingPager(std::initializer_list<const char*> Captions) {
         TVazOfficePager* Pager = AddPager(Captions);
@@ -24,7 +24,7 @@ protected:
 
 }  // namespace
 
-TEST_F(ButtonsTest, OnlyTheActiveTabShowsItsCloseButtonAndLooksSwapThroughThePostedMessage) {
+TEST_F(PagerButtons, OnlyTheActiveTabShowsItsCloseButtonAndLooksSwapThroughThePostedMessage) {
     TVazOfficePager* Pager = ClosingPager({"A", "B", "C"});
     ASSERT_NE(Pager->VazPages(0)->CloseButton(), nullptr);
     EXPECT_TRUE(Pager->VazPages(0)->CloseButton()->Visible());
@@ -44,7 +44,7 @@ TEST_F(ButtonsTest, OnlyTheActiveTabShowsItsCloseButtonAndLooksSwapThroughThePos
     EXPECT_TRUE(Pager->VazPages(0)->CloseButtonChrome()->Visible());
 }
 
-TEST_F(ButtonsTest, ClosingHidesAndListsAPageAndReopeningShowsIt) {
+TEST_F(PagerButtons, ClosingHidesAndListsAPageAndReopeningShowsIt) {
     TVazOfficePager* Pager = ClosingPager({"A", "B", "C"});
     Pager->ButtonSettings()->SetClosedListButton(true);
     std::vector<Integer> Closed;
@@ -80,7 +80,7 @@ TEST_F(ButtonsTest, ClosingHidesAndListsAPageAndReopeningShowsIt) {
     EXPECT_EQ(Pager->ClosedListButton(), nullptr) << "turned off, the button goes";
 }
 
-TEST_F(ButtonsTest, FreeOnCloseFreesThePageAndItsButtonAfterTheClick) {
+TEST_F(PagerButtons, FreeOnCloseFreesThePageAndItsButtonAfterTheClick) {
     TVazOfficePager* Pager = ClosingPager({"A", "B"});
     Pager->SetFreeOnClose(true);
     TVazGlowButton* Button = Pager->VazPages(0)->CloseButton();
@@ -94,7 +94,7 @@ TEST_F(ButtonsTest, FreeOnCloseFreesThePageAndItsButtonAfterTheClick) {
     delete Pager;  // drains what is still waiting
 }
 
-TEST_F(ButtonsTest, TheSingleCloseButtonClosesTheActivePage) {
+TEST_F(PagerButtons, TheSingleCloseButtonClosesTheActivePage) {
     TVazOfficePager* Pager = AddPager({"A", "B"});
     Pager->ButtonSettings()->SetCloseButton(true);
     Pager->SetActivePageIndex(1);
@@ -106,7 +106,7 @@ TEST_F(ButtonsTest, TheSingleCloseButtonClosesTheActivePage) {
     EXPECT_FALSE(Pager->GlobalCloseButton()->Enabled()) << "the active page cannot be closed";
 }
 
-TEST_F(ButtonsTest, ListButtonsReportWhereTheirMenusWouldOpen) {
+TEST_F(PagerButtons, ListButtonsReportWhereTheirMenusWouldOpen) {
     TVazOfficePager* Pager = AddPager({"A", "&B"});
     Pager->SetActivePageIndex(0);
     auto* Menu = new TPopupMenu(Form);
@@ -125,7 +125,7 @@ TEST_F(ButtonsTest, ListButtonsReportWhereTheirMenusWouldOpen) {
     EXPECT_EQ(Pager->ActivePageIndex(), 1);
 }
 
-TEST_F(ButtonsTest, ScrollButtonsScrollAndSideTabsGetUprightGlyphs) {
+TEST_F(PagerButtons, ScrollButtonsScrollAndSideTabsGetUprightGlyphs) {
     TVazOfficePager* Pager = AddPager({});
     Pager->TabSettings()->SetWidth(80);
     for (Integer I = 0; I < 8; ++I) Pager->AddVazPage("Page");
@@ -161,7 +161,7 @@ TEST_F(ButtonsTest, ScrollButtonsScrollAndSideTabsGetUprightGlyphs) {
     EXPECT_TRUE(SameBytes(Pager->ScrollNextButton()->Picture(), &Own)) << "a replaced picture shows on every side";
 }
 
-TEST_F(ButtonsTest, APulsingTabStepsUpAndDownOnItsOwnTimer) {
+TEST_F(PagerButtons, APulsingTabStepsUpAndDownOnItsOwnTimer) {
     TVazOfficePager* Pager = AddPager({"A", "B"});
     Pager->VazPages(1)->SetGlow(true);
     ASSERT_NE(Pager->GlowTimer(), nullptr);

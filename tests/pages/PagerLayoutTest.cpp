@@ -9,7 +9,7 @@ using enum TTabPosition;
 
 namespace {
 
-class LayoutTest : public PagerTest {
+class PagerLayout : public PagerTest {
 protected:
     TVazOfficePager* FixedPager(Integer Pages) {
         TVazOfficePager* Pager = AddPager({}, Rect(10, 10, 410, 210));
@@ -24,7 +24,7 @@ constexpr TRect None{-1, -1, -1, -1};
 
 }  // namespace
 
-TEST_F(LayoutTest, TabsAndPagesOnEachSide) {
+TEST_F(PagerLayout, TabsAndPagesOnEachSide) {
     const struct {
         TTabPosition Position;
         bool Rotated;
@@ -51,7 +51,7 @@ TEST_F(LayoutTest, TabsAndPagesOnEachSide) {
     }
 }
 
-TEST_F(LayoutTest, TabLengthsFollowCaptionsPicturesAndExtras) {
+TEST_F(PagerLayout, TabLengthsFollowCaptionsPicturesAndExtras) {
     TVazOfficePager* Pager = AddPager({"", "A caption", ""});
     EXPECT_EQ(Pager->GetTabLength(0), 16) << "4 + 5 for no caption + 4 + 3";
     Pager->VazPages(2)->SetWideCaption("A caption");
@@ -68,7 +68,7 @@ TEST_F(LayoutTest, TabLengthsFollowCaptionsPicturesAndExtras) {
     EXPECT_EQ(Pager->GetTabLength(1), 100) << "a fixed width is the whole length";
 }
 
-TEST_F(LayoutTest, FixedTabsStayWhileTheRestScrolls) {
+TEST_F(PagerLayout, FixedTabsStayWhileTheRestScrolls) {
     TVazOfficePager* Pager = FixedPager(8);
     TPagerTabScroller* S = Pager->TabScroller();
     EXPECT_TRUE(S->Visible());
@@ -97,7 +97,7 @@ TEST_F(LayoutTest, FixedTabsStayWhileTheRestScrolls) {
     EXPECT_EQ(S->Position(), 0);
 }
 
-TEST_F(LayoutTest, RowsPutTheActiveRowNextToThePages) {
+TEST_F(PagerLayout, RowsPutTheActiveRowNextToThePages) {
     TVazOfficePager* Pager = FixedPager(8);
     Pager->SetMultiLine(true);
     EXPECT_FALSE(Pager->TabScroller()->Visible());
@@ -121,7 +121,7 @@ TEST_F(LayoutTest, RowsPutTheActiveRowNextToThePages) {
     EXPECT_EQ(Pager->TabRowSize(), 26);
 }
 
-TEST_F(LayoutTest, ClusterButtonsFollowEachOther) {
+TEST_F(PagerLayout, ClusterButtonsFollowEachOther) {
     TVazOfficePager* Pager = FixedPager(3);
     TPageButtonSettings* B = Pager->ButtonSettings();
     B->SetCloseButton(true);
@@ -147,7 +147,7 @@ TEST_F(LayoutTest, ClusterButtonsFollowEachOther) {
     EXPECT_EQ(Pager->GetCloseButtonRect(-1).Right, Pager->GetButtonsRect().Right - 5);
 }
 
-TEST_F(LayoutTest, TheInsertButtonFollowsTheLastTabOrStartsTheStrip) {
+TEST_F(PagerLayout, TheInsertButtonFollowsTheLastTabOrStartsTheStrip) {
     TVazOfficePager* Pager = FixedPager(3);
     Pager->ButtonSettings()->SetShowInsertButton(true);
     EXPECT_EQ(Pager->GetTabStripRect().Right, 370) << "room for the button";
@@ -160,7 +160,7 @@ TEST_F(LayoutTest, TheInsertButtonFollowsTheLastTabOrStartsTheStrip) {
     EXPECT_EQ(Pager->GetInsertButtonRect(), Rect(3, 5, 22, 29));
 }
 
-TEST_F(LayoutTest, CheckBoxesAndCloseButtonsOnTabs) {
+TEST_F(PagerLayout, CheckBoxesAndCloseButtonsOnTabs) {
     TVazOfficePager* Pager = FixedPager(2);
     Pager->VazPages(1)->SetShowCheckBox(true);
     EXPECT_EQ(Pager->GetCheckBoxRect(1), Rect(94, 9, 109, 24));

@@ -9,7 +9,7 @@ namespace {
 
 constexpr TColor Red = 0x0000FF, White = 0xFFFFFF;
 
-class MouseTest : public PagerTest {
+class PagerMouse : public PagerTest {
 protected:
     // Tabs whose hot look is plain red over a white strip, without lines.
     TVazOfficePager* RedHotPager() {
@@ -37,7 +37,7 @@ protected:
 
 }  // namespace
 
-TEST_F(MouseTest, AHoveredTabFadesInHoldsAndFadesOutOnItsOwnTimer) {
+TEST_F(PagerMouse, AHoveredTabFadesInHoldsAndFadesOutOnItsOwnTimer) {
     TVazOfficePager* Pager = RedHotPager();
     std::vector<std::string> Heard;
     Pager->OnTabMouseEnter = [&](TObject*, Integer I) { Heard.push_back("enter " + std::to_string(I)); };
@@ -68,7 +68,7 @@ TEST_F(MouseTest, AHoveredTabFadesInHoldsAndFadesOutOnItsOwnTimer) {
     EXPECT_EQ(TabMiddle(Pager, 2), White);
 }
 
-TEST_F(MouseTest, NoGlowTimerWithGlowOffOrTones) {
+TEST_F(PagerMouse, NoGlowTimerWithGlowOffOrTones) {
     for (bool Tones : {false, true}) {
         TVazOfficePager* Pager = RedHotPager();
         if (Tones) Pager->SetColorTones(CreateMetroTones(true, 0xD77800, 0));
@@ -84,7 +84,7 @@ TEST_F(MouseTest, NoGlowTimerWithGlowOffOrTones) {
     }
 }
 
-TEST_F(MouseTest, PressesActivateAndTellTheirButton) {
+TEST_F(PagerMouse, PressesActivateAndTellTheirButton) {
     TVazOfficePager* Pager = AddPager({"A", "B", "C"});
     Pager->SetActivePageIndex(0);
     std::vector<std::string> Heard;
@@ -102,7 +102,7 @@ TEST_F(MouseTest, PressesActivateAndTellTheirButton) {
     EXPECT_EQ(Pager->ActivePageIndex(), 2);
 }
 
-TEST_F(MouseTest, CheckBoxesToggleOnReleaseAndTheInsertButtonOnlyOnItself) {
+TEST_F(PagerMouse, CheckBoxesToggleOnReleaseAndTheInsertButtonOnlyOnItself) {
     TVazOfficePager* Pager = AddPager({"A", "B"});
     Pager->SetActivePageIndex(0);
     Pager->VazPages(1)->SetShowCheckBox(true);
@@ -127,7 +127,7 @@ TEST_F(MouseTest, CheckBoxesToggleOnReleaseAndTheInsertButtonOnlyOnItself) {
     EXPECT_EQ(Pager->ActivePage(), Inserted[0]);
 }
 
-TEST_F(MouseTest, TheActiveTabsCaptionIsEditedInPlace) {
+TEST_F(PagerMouse, TheActiveTabsCaptionIsEditedInPlace) {
     TVazOfficePager* Pager = AddPager({"Alpha", "Beta"});
     Pager->SetActivePageIndex(0);
     Pager->SetTabEdit(true);
@@ -149,7 +149,7 @@ TEST_F(MouseTest, TheActiveTabsCaptionIsEditedInPlace) {
     EXPECT_EQ(Done, (std::vector<String>{"Beta"}));
 }
 
-TEST_F(MouseTest, DraggingAnActiveTabReordersWithTheArrowShowingTheDrop) {
+TEST_F(PagerMouse, DraggingAnActiveTabReordersWithTheArrowShowingTheDrop) {
     TVazOfficePager* Pager = AddPager({"A", "B", "C"});
     Pager->SetActivePageIndex(0);
     Pager->SetTabReorder(true);
@@ -181,10 +181,10 @@ TEST_F(MouseTest, DraggingAnActiveTabReordersWithTheArrowShowingTheDrop) {
 
 namespace {
 
-class DragOutTest : public MouseTest {
+class PagerDragOut : public PagerMouse {
 protected:
     void SetUp() override {
-        MouseTest::SetUp();
+        PagerMouse::SetUp();
         Pager = AddPager({"A", "B", "C"});
         Pager->SetActivePageIndex(0);
         Pager->SetAllowTabUndock(true);
@@ -205,7 +205,7 @@ protected:
 
 }  // namespace
 
-TEST_F(DragOutTest, ATabDraggedOutFloatsAndDocksBackOverItsStrip) {
+TEST_F(PagerDragOut, ATabDraggedOutFloatsAndDocksBackOverItsStrip) {
     QueueOut();
     InjectMouseMove({Start.X + 20, Start.Y + 90});
     InjectMouseMove({Start.X + 30, Start.Y});
@@ -219,7 +219,7 @@ TEST_F(DragOutTest, ATabDraggedOutFloatsAndDocksBackOverItsStrip) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(DragOutTest, AFloatingWindowFollowsTheMouseUntilReleased) {
+TEST_F(PagerDragOut, AFloatingWindowFollowsTheMouseUntilReleased) {
     const TPoint C = Pager->ScreenToClient({Start.X + 6, Start.Y});  // where the drag began
     const TRect Tab = Pager->GetTabRect(0);
     const POINT Last{Start.X + 50, Start.Y + 120};
@@ -256,7 +256,7 @@ void DuringTheLoop(TComponent* Owner, TManualClock& Clock, std::function<void()>
 
 }  // namespace
 
-TEST_F(DragOutTest, TheLoopEndsWhenTheCaptureGoesAndPassesAQuitOn) {
+TEST_F(PagerDragOut, TheLoopEndsWhenTheCaptureGoesAndPassesAQuitOn) {
     DuringTheLoop(Form, FClock, [this] { SetCapture(Form->Handle()); });
     InjectMouseMove({Start.X + 6, Start.Y});
     ProcessPendingMessages();
@@ -274,7 +274,7 @@ TEST_F(DragOutTest, TheLoopEndsWhenTheCaptureGoesAndPassesAQuitOn) {
     EXPECT_EQ(Quit.wParam, WPARAM(3));
 }
 
-TEST_F(DragOutTest, APageFreedDuringTheLoopEndsIt) {
+TEST_F(PagerDragOut, APageFreedDuringTheLoopEndsIt) {
     TVazOfficePage* A = Pager->VazPages(0);
     DuringTheLoop(Form, FClock, [A] { delete A; });
     InjectMouseMove({Start.X + 6, Start.Y});
@@ -284,7 +284,7 @@ TEST_F(DragOutTest, APageFreedDuringTheLoopEndsIt) {
     EXPECT_EQ(Pager->VazPageCount(), 2);
 }
 
-TEST_F(DragOutTest, APagerFreedDuringTheLoopEndsIt) {
+TEST_F(PagerDragOut, APagerFreedDuringTheLoopEndsIt) {
     TestMouseUp(Start);
     DuringTheLoop(Form, FClock, [this] { delete Pager; });
     Pager->DragOutTab({}, Start.X, Start.Y, Pager->VazPages(0));  // returns without touching the freed pager

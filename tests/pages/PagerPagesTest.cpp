@@ -5,7 +5,7 @@
 
 namespace {
 
-class PagesTest : public PagerTest {
+class PagerPages : public PagerTest {
 protected:
     // Records the change sequence of the pager and its pages.
     void Watch(TVazOfficePager* Pager) {
@@ -27,7 +27,7 @@ using TLog = std::vector<std::string>;
 
 }  // namespace
 
-TEST_F(PagesTest, AChangeHidesShowsAndTellsOnceUnlessVetoed) {
+TEST_F(PagerPages, AChangeHidesShowsAndTellsOnceUnlessVetoed) {
     TVazOfficePager* Pager = AddPager({"A", "B", "C"});
     Pager->SetActivePageIndex(0);
     auto* Edit = new TEdit(Form);
@@ -51,7 +51,7 @@ TEST_F(PagesTest, AChangeHidesShowsAndTellsOnceUnlessVetoed) {
     EXPECT_EQ(Pager->ActivePage(), Pager->VazPages(1));
 }
 
-TEST_F(PagesTest, TheOnlyPageRunsTheWholeSequenceAgain) {
+TEST_F(PagerPages, TheOnlyPageRunsTheWholeSequenceAgain) {
     TVazOfficePager* Pager = AddPager({"A"});
     Pager->SetActivePageIndex(0);
     Watch(Pager);
@@ -59,7 +59,7 @@ TEST_F(PagesTest, TheOnlyPageRunsTheWholeSequenceAgain) {
     EXPECT_EQ(FLog, (TLog{"changing 0>0", "hide A", "show A", "change"}));
 }
 
-TEST_F(PagesTest, APagerMadeInCodeCannotVetoBeforeItHasAParent) {
+TEST_F(PagerPages, APagerMadeInCodeCannotVetoBeforeItHasAParent) {
     auto* Pager = new TVazOfficePager(Form);
     Pager->AddVazPage("A");
     Pager->AddVazPage("B");
@@ -73,7 +73,7 @@ TEST_F(PagesTest, APagerMadeInCodeCannotVetoBeforeItHasAParent) {
     EXPECT_EQ(Pager->ActivePageIndex(), 1) << "loaded once parented";
 }
 
-TEST_F(PagesTest, RemovingTheActivePageSelectsTheNextUsableTabAndRemovingOthersRenumbers) {
+TEST_F(PagerPages, RemovingTheActivePageSelectsTheNextUsableTabAndRemovingOthersRenumbers) {
     TVazOfficePager* Pager = AddPager({"A", "B", "C", "D"});
     Pager->VazPages(3)->SetTabEnabled(false);
     Pager->SetActivePageIndex(2);
@@ -95,7 +95,7 @@ TEST_F(PagesTest, RemovingTheActivePageSelectsTheNextUsableTabAndRemovingOthersR
     delete C;
 }
 
-TEST_F(PagesTest, WhenTheLastVisibleTabGoesNoPageIsActive) {
+TEST_F(PagerPages, WhenTheLastVisibleTabGoesNoPageIsActive) {
     TVazOfficePager* Pager = AddPager({"A", "B"});
     Pager->VazPages(1)->SetTabVisible(false);
     Pager->SetActivePageIndex(0);
@@ -109,7 +109,7 @@ TEST_F(PagesTest, WhenTheLastVisibleTabGoesNoPageIsActive) {
     delete A;
 }
 
-TEST_F(PagesTest, PagesAreFoundByNameCaptionAndOrderNumber) {
+TEST_F(PagerPages, PagesAreFoundByNameCaptionAndOrderNumber) {
     TVazOfficePager* Pager = AddPager({"Alpha", "Beta"});
     Pager->VazPages(1)->SetName("SecondPage");
     EXPECT_EQ(Pager->PageByCaption("beta"), Pager->VazPages(1));
@@ -128,7 +128,7 @@ TEST_F(PagesTest, PagesAreFoundByNameCaptionAndOrderNumber) {
     }
 }
 
-TEST_F(PagesTest, MovingKeepsTheActivePageAndResetRestoresTheOrderOfNumbers) {
+TEST_F(PagerPages, MovingKeepsTheActivePageAndResetRestoresTheOrderOfNumbers) {
     TVazOfficePager* Pager = AddPager({"A", "B", "C"});
     Pager->SetActivePageIndex(0);
     std::vector<std::string> Moves;
@@ -148,7 +148,7 @@ TEST_F(PagesTest, MovingKeepsTheActivePageAndResetRestoresTheOrderOfNumbers) {
     EXPECT_EQ(Pager->ClosedPageList()->Count(), 0);
 }
 
-TEST_F(PagesTest, ANewPageNumbersAfterEveryDockedAndFloatingPage) {
+TEST_F(PagerPages, ANewPageNumbersAfterEveryDockedAndFloatingPage) {
     TVazOfficePager* Pager = AddPager({"A", "B", "C"});
     Pager->FloatPage(Pager->VazPages(2), 300, 300);
     EXPECT_EQ(Pager->FloatingPageCount(), 1);
@@ -159,7 +159,7 @@ TEST_F(PagesTest, ANewPageNumbersAfterEveryDockedAndFloatingPage) {
     EXPECT_EQ(Pager->AddVazPage()->TabIndex(), 4) << "the page count, which no page carries";
 }
 
-TEST_F(PagesTest, ParentsThatArePagersOrPagesOfAPagerMoveThePage) {
+TEST_F(PagerPages, ParentsThatArePagersOrPagesOfAPagerMoveThePage) {
     TVazOfficePager* Pager = AddPager({"A", "B", "C"});
     TVazOfficePager* Other = AddPager({"X"}, Rect(10, 220, 410, 380));
     EXPECT_THROW(Other->SetParent(Pager), Exception);
@@ -174,7 +174,7 @@ TEST_F(PagesTest, ParentsThatArePagersOrPagesOfAPagerMoveThePage) {
     EXPECT_EQ(Pager->VazPageCount(), 2);
 }
 
-TEST_F(PagesTest, RefusedSettingsSayWhyAndChangeNothing) {
+TEST_F(PagerPages, RefusedSettingsSayWhyAndChangeNothing) {
     TVazOfficePager* Pager = AddPager({"A", "B", "C"});
     const struct {
         std::function<void()> Attempt;
@@ -209,7 +209,7 @@ TEST_F(PagesTest, RefusedSettingsSayWhyAndChangeNothing) {
     EXPECT_EQ(Pager->FixedTabs(), 0);
 }
 
-TEST_F(PagesTest, APageFollowsItsNameAndListsItsHiddenTab) {
+TEST_F(PagerPages, APageFollowsItsNameAndListsItsHiddenTab) {
     TVazOfficePager* Pager = AddPager({});
     TVazOfficePage* Page = Pager->AddVazPage();
     Page->SetName("Options");
