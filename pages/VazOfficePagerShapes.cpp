@@ -68,6 +68,9 @@ std::array<THalf, 2> Halves(const TRect& R, const TFaceColors& C, Integer Positi
     }
 }
 
+// A gradient end of clNone continues the other end: the flat looks name only one colour.
+ARGB EndColor(TColor Color, TColor Other) { return ColorToARGB(Color == clNone ? Other : Color); }
+
 void PaintHalf(TGPGraphics& G, const THalf& Half, Integer Position) {
     TGPSolidBrush Solid(ColorToARGB(Half.BaseColor));
     G.FillRectangle(&Solid, Half.Base);
@@ -76,8 +79,8 @@ void PaintHalf(TGPGraphics& G, const THalf& Half, Integer Position) {
         Path.AddEllipse(Half.Ellipse);
         TGPPathGradientBrush Brush(&Path);
         Brush.SetCenterPoint(Half.Centre);
-        Brush.SetCenterColor(ColorToARGB(Half.CentreColor));
-        const ARGB Surround = ColorToARGB(Half.Surround);
+        Brush.SetCenterColor(EndColor(Half.CentreColor, Half.Surround));
+        const ARGB Surround = EndColor(Half.Surround, Half.CentreColor);
         INT Count = 1;
         Brush.SetSurroundColors(&Surround, Count);
         G.FillRectangle(&Brush, Half.RadialFill);
@@ -90,8 +93,8 @@ void PaintHalf(TGPGraphics& G, const THalf& Half, Integer Position) {
                                     : Position <= 1 ? LinearGradientModeVertical
                                                     : LinearGradientModeHorizontal;
     if (Half.LinearFill.Width <= 0 || Half.LinearFill.Height <= 0) return;
-    TGPLinearGradientBrush Brush(Vertical ? Half.LinearBrush : Half.DiagonalBrush, ColorToARGB(Half.From),
-                                 ColorToARGB(Half.To), Mode);
+    TGPLinearGradientBrush Brush(Vertical ? Half.LinearBrush : Half.DiagonalBrush, EndColor(Half.From, Half.To),
+                                 EndColor(Half.To, Half.From), Mode);
     G.FillRectangle(&Brush, Half.LinearFill);
 }
 
