@@ -14,6 +14,7 @@
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
 #include "distribution/cabfiles.h"
+#include "pages/VazOfficePagerStylers.h"
 #include "pages/VazOfficeStatusBar.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Dialogs.h"
@@ -221,6 +222,7 @@ public:
     TVazPreviewMenuOfficeStyler* VazPreviewMenuOfficeStyler1 = nullptr;
     TVazOfficeStatusBar* VazOfficeStatusBar1 = nullptr;
     TVazOfficeStatusBarOfficeStyler* VazOfficeStatusBarOfficeStyler1 = nullptr;
+    TVazOfficePagerOfficeStyler* VazOfficePagerOfficeStyler1 = nullptr;
 
     // Page "Files".
     TVazSmoothListBox* filelist = nullptr;

@@ -1,9 +1,5 @@
 #include "builder/interim/VazPages.h"
 
-TVazOfficePager::TVazOfficePager(TComponent* AOwner) : TPageControl(AOwner) {
-    SetTabPosition(TTabPosition::tpLeft);
-}
-
 void TVazPanel::SetBorderColor(TColor Value) {
     if (Value == FBorderColor) return;
     FBorderColor = Value;
