@@ -34,6 +34,14 @@ T* Hinted(T* Control, const String& Hint) {
     return Control;
 }
 
+// A list of the project's files to pick one from.
+void FileChoice(TVazOfficeComboBox* List) {
+    List->SetStyle(TComboStyle::csDropDownList);
+    List->SetItemHeight(14);
+    List->SetDisplayRecentSelection(false);
+    List->SetAutoThemeAdapt(true);
+}
+
 TMenuItem* AddMenuItem(TComponent* Owner, TPopupMenu* Menu, const char* Name, const String& Caption) {
     auto* Item = new TMenuItem(Owner);
     Item->SetName(Name);
@@ -94,6 +102,8 @@ void TShipwrightForm::CreateComponents() {
         NetCopy1ErrorInfo(Sender, ErrorCode, ErrorInfo);
     };
     NetCopy1->OnCopyCancel = [this](TObject* Sender) { NetCopy1CopyCancel(Sender); };
+    NetCopy1->OnFileStart = [this](TObject* Sender, Integer Index) { NetCopy1FileStart(Sender, Index); };
+    NetCopy1->OnFileDone = [this](TObject* Sender, Integer Index) { NetCopy1FileDone(Sender, Index); };
 
     CABFile1 = new TCABFile(this);
     CABFile1->SetName("CABFile1");
@@ -117,7 +127,11 @@ void TShipwrightForm::CreateComponents() {
 
     VazTaskDialog1 = new TVazTaskDialog(this);
     VazTaskDialog1->SetName("VazTaskDialog1");
-    VazTaskDialog1->SetCommonButtons(TTaskDialogCommonButtons{TTaskDialogCommonButton::cbYes, TTaskDialogCommonButton::cbNo});
+    VazTaskDialog1->SetCommonButtons({TCommonButton::cbYes, TCommonButton::cbNo});
+    VazTaskDialog1->SetDefaultButton(0);
+    VazTaskDialog1->SetDefaultRadioButton(200);
+    VazTaskDialog1->SetFooterTextColor(clWindowText);
+    VazTaskDialog1->SetOptions({});
 
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->SetName("OpenDialog1");
@@ -352,11 +366,13 @@ void TShipwrightForm::CreateVersionPage() {
     AddLabel(this, Page, "Local version:", 30, 156);
     UpdateListLocal = Hinted(Place<TVazOfficeComboBox>(this, Page, "UpdateListLocal", 30, 172, 250, 21),
                              "Version#Choose a file from the list, which the update will be based on");
+    FileChoice(UpdateListLocal);
 
     fbased = Captioned(Place<TVazOfficeRadioButton>(this, Page, "fbased", 10, 206, 200, 20), "File Based Update");
     fbased->SetTag(11);
     UpdateList = Hinted(Place<TVazOfficeComboBox>(this, Page, "UpdateList", 30, 230, 250, 21),
                         "Version#Choose a file from the list, which the update will be based on");
+    FileChoice(UpdateList);
 
     uncond = Captioned(Place<TVazOfficeRadioButton>(this, Page, "uncond", 10, 264, 200, 20), "Unconditional Update",
                        "Version#Update process will start unconditionally");
@@ -428,6 +444,12 @@ void TShipwrightForm::CreateUploadPage() {
     FTPPass = Captioned(Place<TVazOfficeCheckBox>(this, Page, "FTPPass", 220, 194, 200, 20), "FTP Passive", "Upload#The FTP passive switch");
     baseurl = AddEdit("baseurl", "HTTP base URL:", 224,
                       "Upload#The HTTP base URL necessary to tell netupdate where to download the new files");
+    signkey = AddEdit("signkey", "Signing key:", 254,
+                      "Upload#The private key that signs the control file; the update client checks it with the public key");
+    signkey->SetWidth(370);
+    SpeedButton17 = Captioned(Place<TSpeedButton>(this, Page, "SpeedButton17", 494, 254, 26, 21), "...", "Select signing key");
+    GenerateKeyButton = Captioned(Place<TButton>(this, Page, "GenerateKeyButton", 120, 280, 150, 23), "Generate a key pair");
+    PublicKeyLabel = Place<TLabel>(this, Page, "PublicKeyLabel", 120, 308, 400, 14);
 }
 
 void TShipwrightForm::CreateCustomPage() {

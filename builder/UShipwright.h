@@ -4,13 +4,16 @@
 #include <memory>
 #include <vector>
 
-#include "builder/interim/VazEdits.h"
 #include "builder/interim/VazPages.h"
 #include "builder/interim/VazRibbon.h"
 #include "builder/interim/VazSmooth.h"
+#include "builder/main/ProgramOptions.h"
+#include "controls/TaskDialog.h"
+#include "controls/VazFontCombo.h"
 #include "controls/VazGlowButton.h"
 #include "controls/VazOfficeButtons.h"
 #include "controls/VazProgressBar.h"
+#include "controls/VazSpin.h"
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
 #include "distribution/cabfiles.h"
@@ -26,6 +29,7 @@
 #include "smooth/VazSmoothListBox.h"
 
 class TCustomIniFile;
+struct TProjectSection;
 class TGDIPPictureContainer;
 class TVazHintInfo;
 class TVazOfficeHint;
@@ -121,6 +125,8 @@ class TShipwrightForm : public TVazToolBarForm {
 public:
     // Builds the window as its form resource describes (ShipwrightForm.cpp).
     explicit TShipwrightForm(TComponent* AOwner);
+    // Frees the entries of the file list and of the reference lists.
+    ~TShipwrightForm() override;
 
     // Start-up and shut-down.
     void FormCreate(TObject* Sender);
@@ -175,6 +181,10 @@ public:
     void NetCopy1CopyProgress(TObject* Sender, Integer fileidx, Cardinal size, Cardinal totsize);
     void NetCopy1ErrorInfo(TObject* Sender, Integer ErrorCode, const String& ErrorInfo);
     void NetCopy1CopyCancel(TObject* Sender);
+    // A queued file that did not arrive is logged with its target and what the transfer and the
+    // server said about it.
+    void NetCopy1FileStart(TObject* Sender, Integer Index);
+    void NetCopy1FileDone(TObject* Sender, Integer Index);
     void CABFile1CompressProgress(TObject* Sender, Int64 pos, Int64 tot);
 
     // Build check and project log.
@@ -205,8 +215,13 @@ public:
     void LoadRecentProjects();
 
     // The private Ed25519 key with which a build signs the control file ([upload] signkey).
-    const String& SignKeyFile() const { return FSignKeyFile; }
-    void SetSignKeyFile(const String& Value) { FSignKeyFile = Value; }
+    String SignKeyFile() const { return signkey->Text(); }
+    void SetSignKeyFile(const String& Value) { signkey->SetText(Value); }
+    // The key file chooser and the key pair generation of the upload page.
+    void ChooseSignKey();
+    void GenerateSigningKey();
+    // Shows where the public key of the chosen signing key is, when it is there.
+    void ShowPublicKey();
 
     // Ribbon and pages.
     TVazToolBarPager* VazToolBarPager1 = nullptr;
@@ -289,6 +304,10 @@ public:
     TEdit* ftpdir = nullptr;
     TVazOfficeCheckBox* FTPPass = nullptr;
     TEdit* baseurl = nullptr;
+    TEdit* signkey = nullptr;
+    TSpeedButton* SpeedButton17 = nullptr;  // chooses the signing key
+    TButton* GenerateKeyButton = nullptr;
+    TLabel* PublicKeyLabel = nullptr;
     TEdit* valmsg = nullptr;
     TEdit* valparam = nullptr;
     TEdit* procmsg = nullptr;
@@ -346,7 +365,6 @@ private:
     String ConsoleOutput;
     bool BuildFromCons = false;
     String FConsoleLogError;  // why the console build's log could not be written
-    String FSignKeyFile;
     String FInvalidFileCount;  // the project file's [files] count when it is not a count
 
     // project file and control file
@@ -366,9 +384,14 @@ private:
     TVazOfficeRadioButton* RuleButton(Integer Rule);
     Integer CheckedRule();
     void SaveProject(bool AskName);
+    // The sections of the project file and their keys, in the order they are written and read.
+    std::vector<TProjectSection> ProjectSections();
+    void WriteReleaseDate(TCustomIniFile& Ini);
+    void ReadReleaseDate(TCustomIniFile& Ini);
     void WriteVersionCondition(TCustomIniFile& Ini);
-    void ReadProjectSettings(TCustomIniFile& Ini);
-    void ReadProjectFiles(TCustomIniFile& Ini, Integer Count);
+    void WriteProjectFiles(TCustomIniFile& Ini);
+    void ReadProjectFiles(TCustomIniFile& Ini);
+    void FreeLists();
     void ShowEntryCaptions();
     void SelectUpdateCondition(Integer Tag);
     void AssignPicture(TVazGDIPPicture* Target, const String& Name);
@@ -476,6 +499,10 @@ private:
     bool RunTransfer(Integer First, Integer Last);
     void ShowBuildResult(const String& Status, const String& PictureName);
     void SaveConsoleOutput();
+    // Where a queued item goes: the UNC folder, or the FTP server, login name and folder (never
+    // the password).
+    String UploadTarget(const TNetCopyItem& Item) const;
+    String FItemErrors;  // what the transfer reported about the item under way
     String FBuildFolder;          // the private folder of the running build
     Integer FFirstItemOfRun = 0;  // the queue index of the transfer run's first item
 };
@@ -510,6 +537,8 @@ String FormatSize(Int64 n);
 String FormatSizeLong(Int64 n);
 String ShortenCaption(const String& Caption);
 String AppDataFolder();
+// Runs Dialog with Filter in place of its own filter, which it gets back afterwards.
+bool ExecuteWithFilter(TOpenDialog* Dialog, const String& Filter);
 
 // windows
 // The settings file "Shipwright.ini" in the settings folder.
@@ -530,6 +559,9 @@ String SettingsFolder();
 // The name under which an entry is uploaded: its file name, with "_NEW" appended for an
 // uncompressed application component and the extension ".CAB" for a packed entry.
 String UploadName(const TFileObject* f);
+inline constexpr Integer DefaultFtpPort = 21;
+// How far a CAB member's item is indented below its entry.
+inline constexpr Integer MemberIndent = 20;
 // Sizes are 32-bit signed numbers in the control file; a larger file cannot be judged by its size.
 inline bool FitsControlFileSize(Int64 Size) { return Size <= 0x7FFFFFFF; }
 // Sets the window's ReadMode flag for its lifetime and gives it back its former value afterwards,
@@ -551,17 +583,3 @@ Integer MainProgramBlock(Integer argc, char** argv);
 Integer RunConsoleBuild(const String& Project, const String& LogFile);
 Integer RunApplication(const String& Project);
 
-// Exit codes of the program.
-inline constexpr Integer ExitSuccess = 0, ExitBadOptions = 2, ExitProjectMissing = 3, ExitCheckFailed = 4,
-                         ExitUploadFailed = 5, ExitCancelled = 6;
-
-// The command line as the program reads it.
-struct TProgramOptions {
-    bool ShowUsage = false;
-    String ProjectToBuild;
-    String ProjectToOpen;
-    String BuildLogFile;
-    String Error;  // not empty: the options are bad
-};
-TProgramOptions ParseProgramOptions(const std::vector<String>& Args);
-String UsageText();

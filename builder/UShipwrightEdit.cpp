@@ -1,14 +1,11 @@
 // Copying an entry between its object and the "Files" page, resetting the window for a new
 // project, and the change handlers of the "Files" and "Global Settings" pages.
+#include "builder/ControlFileSignature.h"
 #include "builder/UShipwright.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
-
-namespace {
-
-constexpr Integer DefaultFtpPort = 21;
-
-}  // namespace
 
 void TShipwrightForm::LogException(const Exception& E) {
     Log(E.ClassName() + " error raised, with message : " + E.Message(), TMsgState::msError);
@@ -99,12 +96,10 @@ void TShipwrightForm::ClearControls() {
     FTPPass->SetChecked(false);
     baseurl->Clear();
     unc->SetChecked(true);
-    FSignKeyFile.clear();
+    signkey->Clear();
     cinclude->SetChecked(false);
     filesinc->SetChecked(false);
-    FreeFileList();
-    FreeUpdateList();
-    FreeUpdateListLocal();
+    FreeLists();
     for (TEdit* Edit : {procmsg, procparam, valmsg, valparam, eula, whatsnew}) Edit->Clear();
     SetFileValues(nullptr);
     lblfname->SetCaption("");
@@ -153,18 +148,44 @@ void TShipwrightForm::CheckAndPreview(TVazOfficeRadioButton* Button) {
     CreateINF();
 }
 
+bool ExecuteWithFilter(TOpenDialog* Dialog, const String& Filter) {
+    const TScopeGuard Restore([Dialog, Saved = Dialog->Filter()] { Dialog->SetFilter(Saved); });
+    Dialog->SetFilter(Filter);
+    return Dialog->Execute();
+}
+
 void TShipwrightForm::ChooseTextFile(TEdit* Edit) {
-    const String SavedFilter = OpenDialog1->Filter();
-    OpenDialog1->SetFilter("Text files (*.txt)|*.txt|All files (*.*)|*.*");
-    bool Chosen = false;
-    try {
-        Chosen = OpenDialog1->Execute();
-    } catch (...) {
-        OpenDialog1->SetFilter(SavedFilter);
-        throw;
+    if (ExecuteWithFilter(OpenDialog1, "Text files (*.txt)|*.txt|All files (*.*)|*.*"))
+        Edit->SetText(OpenDialog1->FileName());
+}
+
+void TShipwrightForm::ChooseSignKey() {
+    if (ExecuteWithFilter(OpenDialog1, "Key files (*.pem)|*.pem|All files (*.*)|*.*"))
+        signkey->SetText(OpenDialog1->FileName());
+}
+
+void TShipwrightForm::GenerateSigningKey() {
+    String KeyFile;
+    {
+        const TScopeGuard RestoreName([this, Saved = SaveDialog1->FileName()] { SaveDialog1->SetFileName(Saved); });
+        SaveDialog1->SetFileName("signing-key.pem");
+        if (!ExecuteWithFilter(SaveDialog1, "Key files (*.pem)|*.pem")) return;
+        KeyFile = SaveDialog1->FileName();
     }
-    OpenDialog1->SetFilter(SavedFilter);
-    if (Chosen) Edit->SetText(OpenDialog1->FileName());
+    try {
+        GenerateSigningKeyPair(KeyFile);
+    } catch (const Exception& E) {
+        LogException(E);
+        return;
+    }
+    Log("Signing key pair generated : private key " + KeyFile + ", public key " + PublicKeyFileOf(KeyFile),
+        TMsgState::msInformation);
+    signkey->SetText(KeyFile);
+}
+
+void TShipwrightForm::ShowPublicKey() {
+    const String Public = signkey->Text().empty() ? String() : PublicKeyFileOf(signkey->Text());
+    PublicKeyLabel->SetCaption(FileExists(Public) ? "Public key for the update client : " + Public : String());
 }
 
 void TShipwrightForm::BindEditHandlers() {
@@ -194,6 +215,12 @@ void TShipwrightForm::BindEditHandlers() {
     for (TEdit* Edit : {htmldlg, weburl, runbefore, runbeforeparam, runafter, runafterparam, whatsnew, eula, restartcl,
                         appparam, appcomps, valmsg, valparam, procmsg, procparam, sig})
         Edit->OnChange = Preview;
+    signkey->OnChange = Unlocked([this] {
+        ShowPublicKey();
+        CreateINF();
+    });
+    SpeedButton17->OnClick = Unlocked([this] { ChooseSignKey(); });
+    GenerateKeyButton->OnClick = Unlocked([this] { GenerateSigningKey(); });
 
     datetimepicker1->OnChange = Unlocked([this] { CheckAndPreview(date); });
     datefmt->OnClick = datetimepicker1->OnChange;

@@ -4,18 +4,32 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
 #include "distribution/WcBase64.h"
 #include "distribution/WcLogin.h"
 #include "distribution/cabfdi.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/LZExpand.h"
 
 namespace {
 
 constexpr DWORD BlockSize = 4096;
+
+// The certificate or TLS failures for which a download is refused rather than missing.
+bool IsSecureChannelError(DWORD Code) {
+    return Code == ERROR_INTERNET_INVALID_CA || Code == ERROR_INTERNET_SEC_CERT_DATE_INVALID ||
+           Code == ERROR_INTERNET_SEC_CERT_CN_INVALID || Code == ERROR_INTERNET_SECURE_FAILURE;
+}
+
+String ErrorReason(DWORD Code) {
+    const String Text = TrimRight(InternetErrorText(Code));
+    return Text.empty() ? SysErrorMessage(Code) : Text;
+}
 constexpr DWORD CopyBlockSize = 32768;
 
 DWORD QueryNumber(HINTERNET Request, DWORD Query) {
@@ -115,7 +129,7 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
     const String LocalName = URLtoFile(Address);
     DoStatus(915, FHideURLInLogFile ? LocalName : Address, 3, 0);
     if (!IsSafeFileName(LocalName)) {
-        DoStatus(984, LocalName, 2, 0);
+        Refuse(984, LocalName, 2, 0, Address, "its file name would leave the download folder");
         return false;
     }
     if (!PlainDownloadCovered(Address, Expected)) return false;
@@ -144,8 +158,10 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
                                                                       : OpenHTTP(Connection, Address, NoHandle, Length);
     if (!Source) {
         if (NoHandle) {
+            const DWORD Code = GetLastError();
             Error();
             DoStatus(917, Address, 2, 1);
+            if (IsSecureChannelError(Code)) ReportRefusal(Address, ErrorReason(Code));
         }
         return false;
     }
@@ -155,28 +171,22 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
 }
 
 bool TNetUpdate::URLGetText(const String& Address, const String& TargetFolder) {
-    const Int64 Previous = FDownloadLimit;
+    const TScopeGuard RestoreLimit([this, Previous = FDownloadLimit] { FDownloadLimit = Previous; });
     FDownloadLimit = FMaxTextSize;
-    try {
-        const bool Got = URLGetFile(FConnect, Address, false, TargetFolder);
-        FDownloadLimit = Previous;
-        return Got;
-    } catch (...) {
-        FDownloadLimit = Previous;
-        throw;
-    }
+    return URLGetFile(FConnect, Address, false, TargetFolder);
 }
 
 bool TNetUpdate::WithinDownloadLimit(Int64 Size, const String& Address) {
     if (FDownloadLimit <= 0 || Size <= FDownloadLimit) return true;
-    DoStatus(987, (FHideURLInLogFile ? URLtoFile(Address) : Address) + " (" + IntToStr(FDownloadLimit) + ")", 2, 0);
+    Refuse(987, (FHideURLInLogFile ? URLtoFile(Address) : Address) + " (" + IntToStr(FDownloadLimit) + ")", 2, 0,
+           Address, "it is larger than the limit of " + IntToStr(FDownloadLimit) + " bytes");
     return false;
 }
 
 bool TNetUpdate::PlainDownloadCovered(const String& Address, const TFileDescription* Expected) {
     if (!Expected || !StartsText("http://", Address) || FUnverifiedAccepted || !Trim(Expected->SHA256()).empty())
         return true;
-    DoStatus(988, Address, 2, 0);
+    Refuse(988, Address, 2, 0, Address, "a file over plain HTTP needs a SHA-256 from a signed or HTTPS control file");
     return false;
 }
 
@@ -195,9 +205,10 @@ HINTERNET TNetUpdate::OpenHTTP(HINTERNET Session, const String& Address, bool& N
             NoHandle = true;
             return nullptr;
         }
-        if (StartsText("https://", Address) && !StartsText("https://", FinalAddress(Request))) {
+        const String Final = FinalAddress(Request);
+        if (StartsText("https://", Address) && !StartsText("https://", Final)) {
             InternetCloseHandle(Request);
-            DoStatus(986, Address, 2, 0);
+            Refuse(986, Address, 2, 0, Address, "it was redirected to " + Final);
             return nullptr;
         }
         const DWORD Status = QueryNumber(Request, HTTP_QUERY_STATUS_CODE);
@@ -248,46 +259,46 @@ HINTERNET TNetUpdate::OpenFTP(HINTERNET Connection, const String& LocalName, boo
 
 bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length,
                                const TFileDescription* Expected) {
-    if (!WithinDownloadLimit(Length, Address)) {
-        InternetCloseHandle(Source);
-        return false;
-    }
+    const TScopeGuard CloseSource([Source] { InternetCloseHandle(Source); });
+    if (!WithinDownloadLimit(Length, Address)) return false;
     String TempName;
-    const int File = CreateTemporaryBeside(Target, TempName);
+    int File = CreateTemporaryBeside(Target, TempName);
+    // The temporary file goes unless it is complete, also when an error escapes.
+    bool Complete = false;
+    const TScopeGuard Discard([&] {
+        if (File >= 0) close(File);
+        if (!Complete && !DeleteFile(TempName)) AddToLog("Unable to delete file " + TempName);
+    });
     bool Cancel = FCancelled, Failed = false;
     Int64 Total = 0;
     char Buffer[BlockSize];
-    try {
-        for (DWORD Read = 1; Read > 0 && !Cancel;) {
-            if (!InternetReadFile(Source, Buffer, BlockSize, &Read) || !WithinDownloadLimit(Total + Read, Address)) {
-                Failed = true;
-                break;
-            }
-            WriteAll(File, Buffer, Read, TempName);
-            Total += Read;
-            DoProgress(Target, Integer(Total), Integer(Length));
-            Cancel = FCancelled;
-            DoProgressCancel(Cancel);
+    for (DWORD Read = 1; Read > 0 && !Cancel;) {
+        if (!InternetReadFile(Source, Buffer, BlockSize, &Read)) {
+            const DWORD Code = GetLastError();
+            ReportRefusal(Address, "the transfer did not end cleanly: " + ErrorReason(Code));
+            Failed = true;
+            break;
         }
-    } catch (...) {
-        InternetCloseHandle(Source);
-        close(File);
-        DeleteFile(TempName);
-        throw;
+        if (!WithinDownloadLimit(Total + Read, Address)) {
+            Failed = true;
+            break;
+        }
+        WriteAll(File, Buffer, Read, TempName);
+        Total += Read;
+        DoProgress(Target, Integer(Total), Integer(Length));
+        Cancel = FCancelled;
+        DoProgressCancel(Cancel);
     }
-    InternetCloseHandle(Source);
-    CloseTemporary(File, TempName);
+    CloseTemporary(std::exchange(File, -1), TempName);
     FCancelled = Cancel;
     if (!Failed && Length > 0 && Total != Length) {
         Failed = true;
-        DoStatus(908, Address, 20, 10);
+        Refuse(908, Address, 20, 10, Address,
+               "the transfer ended after " + IntToStr(Total) + " of " + IntToStr(Length) + " bytes");
     }
     // An empty download is a failure too: it never takes the place of a file.
-    if (Cancel || Failed || Total == 0) {
-        if (!DeleteFile(TempName)) AddToLog("Unable to delete file " + TempName);
-        return false;
-    }
-    return AcceptDownload(TempName, Target, Expected);
+    Complete = !Cancel && !Failed && Total > 0;
+    return Complete && AcceptDownload(TempName, Target, Expected);
 }
 
 bool TNetUpdate::MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target) {
@@ -295,11 +306,16 @@ bool TNetUpdate::MatchesExpected(const String& FileName, const TFileDescription*
     // With a publisher's key both checks are required; without one they apply when given, and
     // once one file of the control file has a hash every file needs one.
     const bool Required = !FPublicKey.empty();
-    const bool SizeWrong = (Required || Expected->FileSize() > 0) && FileSize(FileName) != Expected->FileSize();
-    const bool HashWrong = (Required || FHashesGiven || !Expected->SHA256().empty()) &&
-                           (Expected->SHA256().empty() || FileSHA256(FileName) != LowerCase(Expected->SHA256()));
+    const Int64 Size = FileSize(FileName);
+    const bool SizeWrong = (Required || Expected->FileSize() > 0) && Size != Expected->FileSize();
+    const bool HashWanted = Required || FHashesGiven || !Expected->SHA256().empty();
+    const bool HashWrong = HashWanted && (Expected->SHA256().empty() || FileSHA256(FileName) != LowerCase(Expected->SHA256()));
     if (!SizeWrong && !HashWrong) return true;
-    DoStatus(983, Target, 2, 11);
+    const String Reason = SizeWrong ? "its size is " + IntToStr(Size) + " bytes, the control file says " +
+                                          IntToStr(Expected->FileSize())
+                          : Expected->SHA256().empty() ? String("the control file gives no SHA-256 for it")
+                                                       : String("its SHA-256 differs from the control file's");
+    Refuse(983, Target, 2, 11, Expected->URL(), Reason);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "distribution/cabfdi.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Process.h"
 #include "platform/win/Shell.h"
@@ -78,19 +79,15 @@ void TNetUpdate::DoUpdate(bool InitPath) {
             FProgressShown = true;
             OnMainThread([this] { UI().ShowProgress(true); });
         }
-        const auto HideProgress = [this] {
-            if (!FProgressShown) return;
-            FProgressShown = false;
-            OnMainThread([this] { UI().ShowProgress(false); });
-        };
         Integer Files;
-        try {
+        {
+            const TScopeGuard HideProgress([this] {
+                if (!FProgressShown) return;
+                FProgressShown = false;
+                OnMainThread([this] { UI().ShowProgress(false); });
+            });
             Files = GetFileUpdates();
-        } catch (...) {
-            HideProgress();
-            throw;
         }
-        HideProgress();
         Complete = Files == 0 && UpdateActions() == 0;
     }
     StopConnection();
@@ -196,7 +193,8 @@ void TNetUpdate::StoreUpdateAddress(const String& Address) {
     if (FControlFileVerified && !Downgrade)
         URLPut(Address);
     else
-        DoStatus(985, Address, 1, 0);
+        Refuse(985, Address, 1, 0, Address,
+               Downgrade ? "it would trade HTTPS for an unprotected address" : "the control file naming it is not signed");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -447,7 +445,7 @@ bool TNetUpdate::ProcessDownloadedEntry(const TFileDescription& Entry, const Str
 bool TNetUpdate::UnpackCabinet(const String& Cabinet, const String& Folder) {
     String Failure;
     if (::ExtractCAB(Cabinet, Folder, &Failure) != 0) {
-        DoStatus(947, Cabinet + " (" + Failure + ")", 8, 0);
+        Refuse(947, Cabinet + " (" + Failure + ")", 8, 0, Cabinet, Failure);
         return false;
     }
     if (!FKeepIntermediateFiles) DeleteFile(Cabinet);
