@@ -163,7 +163,11 @@ TVazOfficePager::~TVazOfficePager() {
     if (FOfficePagerStyler) FOfficePagerStyler->RemoveControl(this);
     FInternalOfficePagerStyler->RemoveControl(this);
     delete FInternalOfficePagerStyler;
-    for (Integer I = 0; I < FVazPages->Count(); ++I) VazPages(I)->FVazOfficePager = nullptr;
+    for (Integer I = 0; I < FVazPages->Count(); ++I) {
+        TVazOfficePage* Page = VazPages(I);
+        Page->FVazOfficePager = nullptr;
+        if (Page->FParentPager == this) Page->FParentPager = nullptr;  // floated once and docked back
+    }
     if (FFloatingPages)
         for (Integer I = 0; I < FFloatingPages->Count(); ++I) GetFloatingPages(I)->FParentPager = nullptr;
     for (TVazGlowButton* Button : {FCloseButtonGlobal, FPageListButton, FScrollPrevButton, FScrollNextButton,

@@ -14,7 +14,7 @@ void TVazOfficePager::StartGlow(Integer PageIndex, Integer Inc, TGlowState State
     if (PageIndex < 0 || PageIndex >= VazPageCount()) return;
     TVazOfficePage* Page = VazPages(PageIndex);
     if (!Page->FTimer && IsGlowEnabled()) {
-        Page->FTimer = new TTimer(this);
+        Page->FTimer = new TTimer(Page);
         Page->FTimer->SetInterval(20);
         Page->FTimer->SetOnTimer([Page](TObject* Sender) { Page->HoverGlowTick(Sender); });
         Page->FTimer->SetEnabled(true);

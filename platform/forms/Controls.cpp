@@ -149,8 +149,10 @@ void TControl::WndProc(TMessage& Message) {
             Application->HintMouseMessage(this, Message);
         if (Message.Msg == WM_MOUSEMOVE) TrackMouseControl(this);
     }
+    // A message may free the control (CM_RELEASE): only these two look at it afterwards.
+    const bool Notifies = Message.Msg == WM_SETTEXT || Message.Msg == CM_VISIBLECHANGED;
     Dispatch(Message);
-    if (FHostDockSite && (Message.Msg == WM_SETTEXT || Message.Msg == CM_VISIBLECHANGED))
+    if (Notifies && FHostDockSite)
         SendDockNotification(Message.Msg, Message.WParam, Message.LParam);
 }
 
