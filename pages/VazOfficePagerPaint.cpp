@@ -74,7 +74,15 @@ void TVazOfficePager::DrawTabStrip() {
         FButtonsBkg->Canvas()->SetCopyMode(cmSrcCopy);
         FButtonsBkg->Canvas()->CopyRect(Rect(0, 0, B.Width(), B.Height()), C, B);
     }
-    for (Integer I = 0; I < VazPageCount(); ++I) DrawTab(I);
+    // Only tabs the paint reaches are drawn: a fading tab repaints alone.
+    RECT Clip;
+    const bool Clipped = GetClipBox(C->Handle(), &Clip) != ERROR;
+    for (Integer I = 0; I < VazPageCount(); ++I) {
+        const TRect T = GetTabRect(I);
+        if (Clipped && (T.Right + 2 <= Clip.Left || T.Left - 2 >= Clip.Right || T.Bottom + 2 <= Clip.Top || T.Top - 2 >= Clip.Bottom))
+            continue;
+        DrawTab(I);
+    }
 }
 
 void TVazOfficePager::DrawInsertButton() {
