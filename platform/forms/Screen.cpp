@@ -103,7 +103,7 @@ TMonitor* TScreen::Monitors(Integer Index) {
 }
 
 // The platform has one resolution for every monitor.
-Integer TMonitor::PixelsPerInch() const { return GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY); }
+Integer TMonitor::PixelsPerInch() const { return Screen->PixelsPerInch(); }
 
 TMonitor* TScreen::MonitorFromPoint(const TPoint& P) {
     LoadMonitors();

@@ -272,10 +272,15 @@ TEST_F(PagerTest, VersionScaleAndRepaintingSetters) {
     Pager->SetVersion("9.9");
     EXPECT_EQ(Pager->Version(), "3.6.0.11");
     EXPECT_EQ(Pager->DPIScale(), 1.0f);
+    // The screen's device context says 144 pixels per inch; the monitor keeps the 96 it had.
     GdiSetScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 144);
     Pager->ScaleBy(3, 2);
+    EXPECT_EQ(Pager->DPIScale(), 1.0f) << "a scaled form: its monitor's resolution";
+    Form->SetScaled(false);
+    Pager->ScaleBy(2, 3);
     GdiSetScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 96);
-    EXPECT_EQ(Pager->DPIScale(), 1.5f) << "the form's monitor at its resolution";
-    EXPECT_EQ(Pager->TabSettings()->FDPIScale, 1.5f);
-    EXPECT_EQ(Pager->ButtonSettings()->GetScaledButtonSize(), 27);
+    // Measured on the default font, so near 144 / 96.
+    EXPECT_NEAR(Pager->DPIScale(), 1.5f, 0.15f) << "a pager made on a scaled form: its canvas's resolution";
+    EXPECT_EQ(Pager->TabSettings()->FDPIScale, Pager->DPIScale());
+    EXPECT_NEAR(Pager->ButtonSettings()->GetScaledButtonSize(), 27, 1);
 }

@@ -19,7 +19,10 @@ protected:
         Pager->SetActivePageIndex(1 < Pager->VazPageCount() ? 1 : 0);
         return Pager;
     }
-    void Label(TVazOfficePager* Pager, const String& Text) { Pager->ActivePage()->SetText(Text); }
+    void Label(TVazOfficePager* Pager, const String& Text, TColor Color = clBlack) {
+        Pager->ActivePage()->SetText(Text);
+        Pager->ActivePage()->Font()->SetColor(Color);
+    }
 };
 
 }  // namespace
@@ -39,7 +42,7 @@ TEST_F(PagerSheet, EveryLookSideShapeAndPart) {
         Pager->VazPages(2)->SetBadge("3");
         Pager->VazPages(3)->SetTabEnabled(false);
         Pager->SetShowNonSelectedTabs(Look == 0 || Look == 4 || Look == 6 || Look == 11);
-        Label(Pager, LookNames[Look]);
+        Label(Pager, LookNames[Look], TOfficePagerStyle(Look) == TOfficePagerStyle::psOffice2016Black ? clWhite : clBlack);
         if (!First) First = Pager;
         ++Slot;
     }
@@ -47,7 +50,7 @@ TEST_F(PagerSheet, EveryLookSideShapeAndPart) {
         TVazOfficePager* Pager = Cell(Slot % 6, Slot / 6, {"Home", "Insert", "View"});
         Pager->SetColorTones(CreateMetroTones(Light, 0xD77800, Light ? 0x000000 : 0xFFFFFF));
         Pager->ButtonSettings()->SetCloseButton(true);
-        Label(Pager, Light ? "Light tones" : "Dark tones");
+        Label(Pager, Light ? "Light tones" : "Dark tones", Light ? clBlack : clWhite);
         ++Slot;
     }
     // Sides.
@@ -115,6 +118,7 @@ TEST_F(PagerSheet, EveryLookSideShapeAndPart) {
         Pager->VazPages(1)->Progress()->SetVisible(true);
         Pager->VazPages(1)->Progress()->SetPosition(30);
         Pager->VazPages(2)->SetBadge("1234");
+        Pager->SetShowNonSelectedTabs(true);  // a tab's progress shows on its body
         Label(Pager, "Progress, badges");
     }
     {
