@@ -10,11 +10,16 @@ class TRecordingSite : public TPanel {
 public:
     TRecordingSite(TComponent* AOwner, std::vector<std::string>& Log) : TPanel(AOwner), FLog(Log) { SetDockSite(true); }
     std::vector<TDockNotifyRec> Notifications;
+    std::string NotifiedText;  // the text lives only while the notification is handled
 
 protected:
     void Dispatch(TMessage& Message) override {
         if (Message.Msg == CM_UNDOCKCLIENT) FLog.push_back("undock " + reinterpret_cast<TControl*>(Message.LParam)->Name());
-        if (Message.Msg == CM_DOCKNOTIFICATION) Notifications.push_back(*reinterpret_cast<TDockNotifyRec*>(Message.LParam));
+        if (Message.Msg == CM_DOCKNOTIFICATION) {
+            const auto& Rec = *reinterpret_cast<TDockNotifyRec*>(Message.LParam);
+            Notifications.push_back(Rec);
+            if (Rec.ClientMsg == WM_SETTEXT) NotifiedText = reinterpret_cast<const char*>(Rec.MsgLParam);
+        }
         TPanel::Dispatch(Message);
     }
     void DoAddDockClient(TControl* Client, const TRect& ARect) override {
@@ -115,7 +120,7 @@ TEST_F(Docking, ADockedControlTellsItsSiteOfTextAndVisibility) {
     Client->Hide();
     ASSERT_EQ(Site->Notifications.size(), 2u);
     EXPECT_EQ(Site->Notifications[0].ClientMsg, UINT(WM_SETTEXT));
-    EXPECT_STREQ(reinterpret_cast<const char*>(Site->Notifications[0].MsgLParam), "After");
+    EXPECT_EQ(Site->NotifiedText, "After");
     EXPECT_EQ(Site->Notifications[1].ClientMsg, UINT(CM_VISIBLECHANGED));
     EXPECT_EQ(Site->Notifications[1].MsgWParam, WPARAM(0));
 }
