@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "pages/VazOfficePager.h"
-#include "platform/rtl/ScopeGuard.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Xvfb.h"
 
@@ -16,8 +15,6 @@ TEST(PagerUnderXvfb, ClickedTabsSwitchPagesAndTheScreenMatches) {
     GTEST_SKIP() << "SDL2 is not built";
 #endif
     if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
-    // The back end takes the X server's screen as the monitors; later tests want theirs back.
-    const TScopeGuard Monitors([Saved = GetMonitors()] { SetMonitors(Saved); });
     TSdlOnXvfb X("640x480x24");
     ASSERT_FALSE(X.Display().empty());
     TTempFolder Folder;
