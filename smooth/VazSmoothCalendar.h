@@ -531,6 +531,8 @@ protected:
 
     // Invalidates, then fires OnChange.
     void SignalChange();
+    // The week number of each row of the month shown.
+    std::vector<Word> WeekNumbersShown() const;
     void AnimateTimerTick(TObject* Sender);
     // One step of Pos toward Target by Speed (at least 1, on whole numbers); false once arrived.
     static bool AnimateValue(Single& Pos, Single Target, Single Speed, Single Threshold);

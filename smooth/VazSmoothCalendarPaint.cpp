@@ -425,13 +425,20 @@ void TVazSmoothCalendar::DrawWeekNumbers(TGPGraphics* g) {
                                  Single(R.Bottom - L.FH - 1 - (R.Top + L.HH - 1))});
     TFontCache Fonts(g);
     TGPFont* Font = Fonts.Get(WN->Font());
+    const Single Top = L.Area.Y - (FMetroStyle ? 1 : 0);
+    const std::vector<Word> Weeks = WeekNumbersShown();
+    for (size_t Row = 0; Row < Weeks.size(); ++Row)
+        DrawTextCentred(g, IntToStr(Integer(Weeks[Row])), Font, WN->Font()->Color(), FWeekNumberOpc,
+                        TGPRectF{0, Single(L.H * Row + Top), Single(WN->Width()), Single(L.H)});
+}
+
+std::vector<Word> TVazSmoothCalendar::WeekNumbersShown() const {
+    // Each row is numbered by the ISO week of its first cell, shown or not.
     const TDateTime First = EncodeDate(Word(FCurrentYear), Word(FCurrentMonth), 1);
     const TDateTime Last = First + DaysInAMonth(Word(FCurrentYear), Word(FCurrentMonth)) - 1;
-    const Single Top = L.Area.Y - (FMetroStyle ? 1 : 0);
-    Integer Row = 1;
-    for (TDateTime D = First - GetDayOfWeekColumn(First) + 1; D <= Last; D += 7, ++Row)
-        DrawTextCentred(g, IntToStr(WeekOfTheYear(D)), Font, WN->Font()->Color(), FWeekNumberOpc,
-                        TGPRectF{0, Single(L.H * (Row - 1) + Top), Single(WN->Width()), Single(L.H)});
+    std::vector<Word> Weeks;
+    for (TDateTime D = First - GetDayOfWeekColumn(First) + 1; D <= Last; D += 7) Weeks.push_back(WeekOfTheYear(D));
+    return Weeks;
 }
 
 void TVazSmoothCalendar::DrawRangeRuns(TGPGraphics* g, const TMonthGrid& Grid, const TLayout& L, Single XPos) {
