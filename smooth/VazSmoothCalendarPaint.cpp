@@ -66,7 +66,10 @@ void FillAt(TGPGraphics* g, TGDIPFill* F, const TGPRectF& R, Byte Layer) {
 // A graphics for measuring outside painting: on a one-pixel bitmap of a memory context.
 class TOffscreen {
 public:
-    TOffscreen() : FDC(CreateCompatibleDC(nullptr)), FBitmap(CreateCompatibleBitmap(FDC, 1, 1)) {
+    TOffscreen() : FDC(CreateCompatibleDC(nullptr)) {
+        HDC Screen = GetDC(nullptr);
+        FBitmap = CreateCompatibleBitmap(Screen, 1, 1);
+        ReleaseDC(nullptr, Screen);
         FOld = SelectObject(FDC, FBitmap);
         FGraphics = std::make_unique<TGPGraphics>(FDC);
     }
@@ -80,7 +83,7 @@ public:
 
 private:
     HDC FDC;
-    HBITMAP FBitmap;
+    HBITMAP FBitmap = nullptr;
     HGDIOBJ FOld = nullptr;
     std::unique_ptr<TGPGraphics> FGraphics;
 };
@@ -94,14 +97,19 @@ bool Contains(Integer Left, Integer Top, Integer Right, Integer Bottom, Integer 
 // ---------------------------------------------------------------------------------------------
 // Layout
 
+TRect TVazSmoothCalendar::GetInnerClientRect() {
+    TRect R = ClientRect();
+    if (!HasBorder(FFill.get())) return R;
+    const Integer By = FFill->BorderWidth() == 1 ? 1 : FFill->BorderWidth() / 2;
+    return ::Rect(R.Left + By, R.Top + By, R.Right - By, R.Bottom - By);
+}
+
+Integer TVazSmoothCalendar::GetShadowOffset() { return FFill->ShadowColor() != clNone ? FFill->ShadowOffset() : 0; }
+
 TVazSmoothCalendar::TLayout TVazSmoothCalendar::Layout(TGPGraphics* g, TVazSmoothCalendarDateMode Mode, Integer Rows) {
     TLayout L;
-    L.R = ClientRect();
-    if (HasBorder(FFill.get())) {
-        const Integer By = FFill->BorderWidth() == 1 ? 1 : FFill->BorderWidth() / 2;
-        L.R = ::Rect(L.R.Left + By, L.R.Top + By, L.R.Right - By, L.R.Bottom - By);
-    }
-    L.S = FFill->ShadowColor() != clNone ? FFill->ShadowOffset() : 0;
+    L.R = GetInnerClientRect();
+    L.S = GetShadowOffset();
     L.HH = FHeader->GetHeight();
     L.FH = FFooter->GetHeight();
     L.WN = FDateAppearance->WeekNumbers()->GetWidth();
@@ -147,8 +155,6 @@ TVazSmoothCalendar::TLayout TVazSmoothCalendar::ShownLayout() {
     return Layout(Off.Graphics(), FDateMode, GetWeekRowCount());
 }
 
-TRect TVazSmoothCalendar::GetInnerClientRect() { return ShownLayout().R; }
-Integer TVazSmoothCalendar::GetShadowOffset() { return ShownLayout().S; }
 TGPRectF TVazSmoothCalendar::GetDayOfWeekRect() { return ShownLayout().DayNames; }
 TGPRectF TVazSmoothCalendar::GetDateAreaRect() { return ShownLayout().Area; }
 Double TVazSmoothCalendar::GetCellWidth() { return ShownLayout().W; }
