@@ -9,7 +9,6 @@
 
 enum class TAutoSizeType { asVertical, asHorizontal, asBoth };
 enum class TVAlignment { tvaTop, tvaCenter, tvaBottom };
-enum class TBorderStyle { bsNone, bsSingle };
 
 using TAnchorClick = std::function<void(TObject* Sender, const String& Anchor)>;
 using TAnchorHintEvent = std::function<void(TObject* Sender, String& Anchor)>;

@@ -1,5 +1,7 @@
 #include "platform/core/Component.h"
 
+#include "platform/core/Streaming.h"
+
 #include <algorithm>
 
 #include "platform/rtl/Exceptions.h"
@@ -152,6 +154,20 @@ void TComponent::EndLoading() {
 }
 
 void TComponent::Loaded() {}
+
+void TComponent::SetSubComponent(bool Value) {
+    if (Value) FComponentStyle.Include(TComponentStyleItem::csSubComponent);
+    else FComponentStyle.Exclude(TComponentStyleItem::csSubComponent);
+}
+
+void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+    if (Root != this) return;
+    for (TComponent* Component : FComponents)
+        if (!Component->HasParent() && !Component->FComponentStyle.Contains(TComponentStyleItem::csSubComponent))
+            Proc(Component);
+}
+
+void TComponent::ReadState(TReader* Reader) { Reader->ReadData(this); }
 
 void TComponent::SetDesigning(bool Value, bool SetChildren) {
     if (Value)

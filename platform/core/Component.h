@@ -1,6 +1,7 @@
 // Components: named objects that own other components and free them with themselves, and that
 // tell each other when one goes away, so pointers between them are cleared.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/rtl/Persistent.h"
@@ -21,7 +22,14 @@ enum class TComponentStateItem {
 };
 using TComponentState = TSet<TComponentStateItem>;
 
+enum class TComponentStyleItem { csInheritable, csCheckPropAvail, csSubComponent, csTransient };
+using TComponentStyle = TSet<TComponentStyleItem>;
+
 enum class TOperation { opInsert, opRemove };
+
+class TComponent;
+class TReader;
+using TGetChildProc = std::function<void(TComponent* Child)>;
 
 class TComponent : public TPersistent {
 public:
@@ -45,6 +53,9 @@ public:
     Integer Tag() const { return FTag; }
     void SetTag(Integer Value) { FTag = Value; }
     TComponentState ComponentState() const { return FComponentState; }
+    TComponentStyle ComponentStyle() const { return FComponentStyle; }
+    // A sub-component is part of the component holding it: it streams inside that one's property.
+    void SetSubComponent(bool Value);
 
     void InsertComponent(TComponent* AComponent);
     void RemoveComponent(TComponent* AComponent);
@@ -62,7 +73,18 @@ public:
     void BeginLoading();
     void EndLoading();
 
+    // Streaming (Streaming.h). The components written after this one's properties: the root's
+    // own components that no parent streams; a container adds its children.
+    virtual void GetChildren(const TGetChildProc& Proc, TComponent* Root);
+    // Whether a parent (a control's) streams this component rather than its owner.
+    virtual bool HasParent() const { return false; }
+    // Where the children read under this component go.
+    virtual TComponent* GetChildParent() { return this; }
+
 protected:
+    friend class TReader;
+    // Reads this component's properties and children.
+    virtual void ReadState(TReader* Reader);
     virtual void Loaded();
     // Called on every owned component (recursively) when a component is inserted into or removed
     // from the owner, and on every component that asked for free notification.
@@ -80,6 +102,7 @@ private:
     String FName;
     Integer FTag = 0;
     TComponentState FComponentState;
+    TComponentStyle FComponentStyle{TComponentStyleItem::csInheritable};
     std::vector<TComponent*> FComponents;
     std::vector<TComponent*> FFreeNotifies;
 };

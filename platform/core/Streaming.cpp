@@ -1,8 +1,10 @@
 #include "platform/core/Streaming.h"
 
 #include <cstring>
+#include <utility>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -17,8 +19,44 @@ std::vector<TPropInfo> PropertiesOf(TPersistent* Object) {
     return Streamable ? Streamable->PublishedProperties() : std::vector<TPropInfo>{};
 }
 
+// The properties an object stores its own way: its DefineProperties, and the lines of a TStrings.
+void DefinePropertiesOf(TPersistent* Object, TFiler* Filer) {
+    if (auto* Streamable = dynamic_cast<IStreamable*>(Object)) Streamable->DefineProperties(Filer);
+    auto* Lines = dynamic_cast<TStrings*>(Object);
+    if (!Lines) return;
+    Filer->DefineProperty(
+        "Strings",
+        [Lines](TReader* Reader) {
+            Lines->BeginUpdate();
+            Lines->Clear();
+            Reader->ReadListBegin();
+            while (!Reader->EndOfList()) Lines->Add(Reader->ReadString());
+            Reader->ReadListEnd();
+            Lines->EndUpdate();
+        },
+        [Lines](TWriter* Writer) {
+            Writer->WriteListBegin();
+            for (Integer I = 0; I < Lines->Count(); ++I) Writer->WriteString(Lines->Strings(I));
+            Writer->WriteListEnd();
+        },
+        Lines->Count() > 0);
+}
+
 bool IsOrdinal(TPropKind Kind) {
-    return Kind == TPropKind::pkInteger || Kind == TPropKind::pkBoolean || Kind == TPropKind::pkEnumeration;
+    using enum TPropKind;
+    return Kind == pkInteger || Kind == pkBoolean || Kind == pkEnumeration || Kind == pkSet;
+}
+
+// A sub-component travels inside the object whose part it is; anywhere else it is a reference.
+bool IsOwnSubComponent(TPersistent* Value, TPersistent* Holder) {
+    auto* Component = dynamic_cast<TComponent*>(Value);
+    return Component && Component->Owner() == Holder &&
+           Component->ComponentStyle().Contains(TComponentStyleItem::csSubComponent);
+}
+
+std::map<String, TComponentClass>& Classes() {
+    static std::map<String, TComponentClass> Map;
+    return Map;
 }
 
 }  // namespace
@@ -69,6 +107,19 @@ TPropInfo ObjectProp(const String& Name, std::function<TPersistent*()> Get) {
     return P;
 }
 
+TPropInfo ComponentProp(const String& Name, std::function<TComponent*()> Get, std::function<void(TComponent*)> Set) {
+    TPropInfo P = ObjectProp(Name, [Get = std::move(Get)]() -> TPersistent* { return Get(); });
+    P.Kind = TPropKind::pkComponent;
+    P.SetComponent = std::move(Set);
+    return P;
+}
+
+TPropInfo CollectionProp(const String& Name, std::function<TCollection*()> Get) {
+    TPropInfo P = ObjectProp(Name, [Get = std::move(Get)]() -> TPersistent* { return Get(); });
+    P.Kind = TPropKind::pkCollection;
+    return P;
+}
+
 TPropInfo BinaryProp(const String& Name, std::function<bool()> HasData, std::function<void(TStream*)> Write,
                      std::function<void(TStream*)> Read) {
     TPropInfo P;
@@ -81,27 +132,48 @@ TPropInfo BinaryProp(const String& Name, std::function<bool()> HasData, std::fun
 }
 
 // ---------------------------------------------------------------------------------------------
+// Class registry
+
+void RegisterClass(const String& ClassName, TComponentClass Make) { Classes()[UpperCase(ClassName)] = std::move(Make); }
+
+TComponentClass FindClass(const String& ClassName) {
+    const auto It = Classes().find(UpperCase(ClassName));
+    if (It == Classes().end()) throw EClassNotFound("Class " + ClassName + " not found");
+    return It->second;
+}
+
+// ---------------------------------------------------------------------------------------------
 // Writer
 
 void TWriter::WriteRootComponent(TComponent* Root) {
     if (!Root) throw EAssertionFailed("Assertion failure");
+    FRoot = Root;
     FStream->WriteBuffer(Signature, sizeof(Signature));
-    WriteShortString(Root->ClassName());
-    WriteShortString(Root->Name());
-    WriteProperties(Root, "");
-    WriteValue(TValueType::vaNull);  // end of the properties
-    WriteValue(TValueType::vaNull);  // end of the (absent) children
+    WriteComponent(Root);
+}
+
+void TWriter::WriteComponent(TComponent* Component) {
+    WriteShortString(Component->ClassName());
+    WriteShortString(Component->Name());
+    WriteProperties(Component, "");
+    WriteListEnd();
+    Component->GetChildren([this](TComponent* Child) { WriteComponent(Child); }, FRoot);
+    WriteListEnd();
 }
 
 void TWriter::WriteProperties(TPersistent* Object, const String& Prefix) {
     for (const TPropInfo& Prop : PropertiesOf(Object)) {
         const String Name = Prefix + Prop.Name;
-        if (Prop.Kind == TPropKind::pkObject) {
-            if (TPersistent* Nested = Prop.GetObject()) WriteProperties(Nested, Name + ".");
+        TPersistent* Nested = Prop.GetObject ? Prop.GetObject() : nullptr;
+        if (Prop.Kind == TPropKind::pkObject || (Prop.Kind == TPropKind::pkComponent && IsOwnSubComponent(Nested, Object))) {
+            if (Nested) WriteProperties(Nested, Name + ".");
         } else {
             WriteProperty(Prop, Name);
         }
     }
+    const String Outer = std::exchange(FPrefix, Prefix);
+    DefinePropertiesOf(Object, this);
+    FPrefix = Outer;
 }
 
 void TWriter::WriteProperty(const TPropInfo& Prop, const String& Name) {
@@ -110,22 +182,69 @@ void TWriter::WriteProperty(const TPropInfo& Prop, const String& Name) {
         const Int64 Value = Prop.GetOrd();
         if (Prop.Default == Value) return;
         WriteShortString(Name);
-        if (Prop.Kind == pkBoolean)
-            WriteValue(Value ? TValueType::vaTrue : TValueType::vaFalse);
-        else if (Prop.Kind == pkEnumeration && Value >= 0 && Value < Int64(Prop.EnumNames.size())) {
-            WriteValue(TValueType::vaIdent);
-            WriteShortString(Prop.EnumNames[size_t(Value)]);
-        } else
+        if (Prop.Kind == pkBoolean) {
+            WriteBoolean(Value != 0);
+        } else if (Prop.Kind == pkSet) {
+            WriteValue(TValueType::vaSet);
+            for (size_t I = 0; I < Prop.EnumNames.size() && I < 64; ++I)
+                if (std::uint64_t(Value) & (std::uint64_t(1) << I)) WriteShortString(Prop.EnumNames[I]);
+            WriteShortString("");
+        } else if (Prop.Kind == pkEnumeration && Value >= 0 && Value < Int64(Prop.EnumNames.size())) {
+            WriteIdent(Prop.EnumNames[size_t(Value)]);
+        } else {
             WriteInteger(Value);
+        }
     } else if (Prop.Kind == pkString) {
         const String Value = Prop.GetStr();
         if (Value.empty()) return;
         WriteShortString(Name);
         WriteString(Value);
+    } else if (Prop.Kind == pkComponent) {
+        auto* Value = dynamic_cast<TComponent*>(Prop.GetObject());
+        if (!Value || Value->Name().empty()) return;  // nothing to name it by
+        WriteShortString(Name);
+        WriteReference(Value);
+    } else if (Prop.Kind == pkCollection) {
+        auto* Collection = dynamic_cast<TCollection*>(Prop.GetObject());
+        if (!Collection) return;
+        WriteShortString(Name);
+        WriteCollection(Collection);
     } else if (Prop.Kind == pkBinary && Prop.HasData()) {
         WriteShortString(Name);
         WriteBinary(Prop.WriteData);
     }
+}
+
+// The root by its name, one of its components by theirs, anything further by "Owner.Name".
+void TWriter::WriteReference(TComponent* Value) {
+    String Path = Value->Name();
+    for (TComponent* Owner = Value->Owner(); Owner && Owner != FRoot && Value != FRoot; Owner = Owner->Owner())
+        Path = Owner->Name() + "." + Path;
+    WriteIdent(Path);
+}
+
+void TWriter::WriteCollection(TCollection* Collection) {
+    WriteValue(TValueType::vaCollection);
+    for (Integer I = 0; I < Collection->Count(); ++I) {
+        WriteListBegin();
+        WriteProperties(Collection->Items(I), "");
+        WriteListEnd();
+    }
+    WriteListEnd();
+}
+
+void TWriter::DefineProperty(const String& Name, const std::function<void(TReader*)>& /*ReadData*/,
+                             const std::function<void(TWriter*)>& WriteData, bool HasData) {
+    if (!HasData) return;
+    WriteShortString(FPrefix + Name);
+    WriteData(this);
+}
+
+void TWriter::DefineBinaryProperty(const String& Name, const std::function<void(TStream*)>& /*ReadData*/,
+                                   const std::function<void(TStream*)>& WriteData, bool HasData) {
+    if (!HasData) return;
+    WriteShortString(FPrefix + Name);
+    WriteBinary(WriteData);
 }
 
 void TWriter::WriteValue(TValueType Value) { FStream->WriteBuffer(&Value, 1); }
@@ -156,6 +275,8 @@ void TWriter::WriteInteger(Int64 Value) {
     }
 }
 
+void TWriter::WriteBoolean(bool Value) { WriteValue(Value ? TValueType::vaTrue : TValueType::vaFalse); }
+
 void TWriter::WriteString(const String& Text) {
     if (Text.size() <= 255) {
         WriteValue(TValueType::vaString);
@@ -167,6 +288,14 @@ void TWriter::WriteString(const String& Text) {
     FStream->WriteBuffer(&Length, 4);
     FStream->WriteBuffer(Text.data(), Length);
 }
+
+void TWriter::WriteIdent(const String& Ident) {
+    WriteValue(TValueType::vaIdent);
+    WriteShortString(Ident);
+}
+
+void TWriter::WriteListBegin() { WriteValue(TValueType::vaList); }
+void TWriter::WriteListEnd() { WriteValue(TValueType::vaNull); }
 
 void TWriter::WriteBinary(const std::function<void(TStream*)>& Write) {
     TMemoryStream Data;
@@ -186,28 +315,73 @@ void TReader::ReadRootComponent(TComponent* Root) {
     if (FStream->Read(Head, 4) != 4 || std::memcmp(Head, Signature, 4) != 0) InvalidFormat();
     if (!SameText(ReadShortString(), Root->ClassName())) InvalidFormat();
     ReadShortString();  // the component's name: the root keeps its own
-    while (FStream->Position() < FStream->Size()) {
-        Byte Next = 0;
-        FStream->ReadBuffer(&Next, 1);
-        if (Next == 0) {
-            if (ReadValue() != TValueType::vaNull) InvalidFormat();  // children are not carried
-            return;
-        }
-        FStream->Seek(-1, TSeekOrigin::soCurrent);
-        ReadProperty(Root);
+    FRoot = Root;
+    Root->BeginLoading();
+    try {
+        Root->ReadState(this);
+        ResolveFixups();
+    } catch (...) {
+        for (auto It = FMade.rbegin(); It != FMade.rend(); ++It) delete *It;
+        Root->EndLoading();
+        throw;
     }
-    InvalidFormat();
+    Root->EndLoading();
 }
 
-void TReader::ReadProperty(TPersistent* Root) {
+void TReader::ReadData(TComponent* Instance) {
+    while (!EndOfList()) ReadProperty(Instance);
+    ReadListEnd();
+    TComponent* const Outer = std::exchange(FParent, Instance->GetChildParent());
+    while (!EndOfList()) ReadComponent();
+    ReadListEnd();
+    FParent = Outer;
+}
+
+void TReader::ReadComponent() {
+    const String ClassName = ReadShortString();
+    const String Name = ReadShortString();
+    TComponent* Component = Name.empty() ? nullptr : FRoot->FindComponent(Name);
+    if (Component && !SameText(Component->ClassName(), ClassName))
+        throw EReadError("Component " + Name + " is a " + Component->ClassName() + ", not a " + ClassName);
+    if (!Component) Component = MakeComponent(ClassName, Name);
+    Component->ReadState(this);
+}
+
+// A new component loads like those of the root it joins.
+TComponent* TReader::MakeComponent(const String& ClassName, const String& Name) {
+    const TComponentClass Make = FindClass(ClassName);
+    TComponent* Component = Make(FRoot);
+    FMade.push_back(Component);
+    Component->SetName(Name);
+    Component->BeginLoading();
+    return Component;
+}
+
+void TReader::ReadProperty(TPersistent* Object) {
     const String Path = ReadShortString();
-    TPersistent* Object = Root;
     size_t Start = 0;
     for (size_t Dot; (Dot = Path.find('.', Start)) != String::npos; Start = Dot + 1) {
-        const TPropInfo Nested = FindProperty(Object, Path.substr(Start, Dot - Start));
-        if (Nested.Kind != TPropKind::pkObject || !(Object = Nested.GetObject())) InvalidValue();
+        const String Step = Path.substr(Start, Dot - Start);
+        TPersistent* Nested = nullptr;
+        for (const TPropInfo& Prop : PropertiesOf(Object))
+            if (SameText(Prop.Name, Step) && (Prop.Kind == TPropKind::pkObject || Prop.Kind == TPropKind::pkComponent))
+                Nested = Prop.GetObject();
+        if (!Nested) InvalidValue();
+        Object = Nested;
     }
-    const TPropInfo Prop = FindProperty(Object, Path.substr(Start));
+    const String Name = Path.substr(Start);
+    for (const TPropInfo& Prop : PropertiesOf(Object))
+        if (SameText(Prop.Name, Name)) return ReadPropertyValue(Prop);
+    // A defined property's reader may read nested objects with defined properties of their own.
+    const String OuterDefining = std::exchange(FDefining, Name);
+    const bool OuterDefined = std::exchange(FDefined, false);
+    DefinePropertiesOf(Object, this);
+    const bool Found = std::exchange(FDefined, OuterDefined);
+    FDefining = OuterDefining;
+    if (!Found) throw EReadError("Property " + Name + " does not exist");
+}
+
+void TReader::ReadPropertyValue(const TPropInfo& Prop) {
     const TValueType Type = ReadValue();
     using enum TValueType;
     switch (Prop.Kind) {
@@ -218,7 +392,7 @@ void TReader::ReadProperty(TPersistent* Root) {
         case TPropKind::pkEnumeration: {
             const Int64 Count = Int64(Prop.EnumNames.size());
             if (Type != vaIdent) {
-                const Int64 Value = ReadInteger(Type);
+                const Int64 Value = ReadIntegerOf(Type);
                 if (Value >= 0 && Value < Count) Prop.SetOrd(Value);
                 break;
             }
@@ -227,13 +401,28 @@ void TReader::ReadProperty(TPersistent* Root) {
                 if (SameText(Prop.EnumNames[size_t(I)], Ident)) Prop.SetOrd(I);
             break;
         }
-        case TPropKind::pkInteger: Prop.SetOrd(ReadInteger(Type)); break;
-        case TPropKind::pkString: Prop.SetStr(ReadString(Type)); break;
+        case TPropKind::pkSet:
+            if (Type != vaSet) InvalidValue();
+            ReadSet(Prop);
+            break;
+        case TPropKind::pkInteger: Prop.SetOrd(ReadIntegerOf(Type)); break;
+        case TPropKind::pkString: Prop.SetStr(ReadStringOf(Type)); break;
+        case TPropKind::pkComponent:
+            if (Type == vaNil) Prop.SetComponent(nullptr);
+            else if (Type == vaIdent) FFixups.push_back({Prop.SetComponent, ReadShortString()});
+            else InvalidValue();
+            break;
+        case TPropKind::pkCollection: {
+            if (Type != vaCollection) InvalidValue();
+            auto* Collection = dynamic_cast<TCollection*>(Prop.GetObject());
+            if (!Collection) InvalidValue();
+            ReadCollection(Collection);
+            break;
+        }
         case TPropKind::pkBinary: {
             if (Type != vaBinary) InvalidValue();
-            std::int32_t Length = 0;
-            FStream->ReadBuffer(&Length, 4);
-            const String Bytes = ReadBytes(Length);
+            FStream->Seek(-1, TSeekOrigin::soCurrent);
+            const String Bytes = ReadBinary();
             TMemoryStream Data;
             Data.WriteBuffer(Bytes.data(), Int64(Bytes.size()));
             Data.SetPosition(0);
@@ -244,10 +433,102 @@ void TReader::ReadProperty(TPersistent* Root) {
     }
 }
 
-TPropInfo TReader::FindProperty(TPersistent* Object, const String& Name) {
-    for (TPropInfo& Prop : PropertiesOf(Object))
-        if (SameText(Prop.Name, Name)) return Prop;
-    throw EReadError("Property " + Name + " does not exist");
+// A member name the type does not have leaves the property as it was.
+void TReader::ReadSet(const TPropInfo& Prop) {
+    std::uint64_t Bits = 0;
+    bool Known = true;
+    for (String Ident; !(Ident = ReadShortString()).empty();) {
+        size_t I = 0;
+        while (I < Prop.EnumNames.size() && !SameText(Prop.EnumNames[I], Ident)) ++I;
+        if (I < Prop.EnumNames.size() && I < 64) Bits |= std::uint64_t(1) << I;
+        else Known = false;
+    }
+    if (Known) Prop.SetOrd(Int64(Bits));
+}
+
+void TReader::ReadCollection(TCollection* Collection) {
+    Collection->BeginUpdate();
+    try {
+        Collection->Clear();
+        while (!EndOfList()) {
+            ReadListBegin();
+            TCollectionItem* Item = Collection->Add();
+            while (!EndOfList()) ReadProperty(Item);
+            ReadListEnd();
+        }
+        ReadListEnd();
+    } catch (...) {
+        Collection->EndUpdate();
+        throw;
+    }
+    Collection->EndUpdate();
+}
+
+void TReader::ResolveFixups() {
+    for (const TFixup& Fixup : FFixups)
+        if (TComponent* Found = FindReference(Fixup.Path)) Fixup.Set(Found);
+    FFixups.clear();
+}
+
+// A reference nobody in the root's tree answers to stays unset.
+TComponent* TReader::FindReference(const String& Path) const {
+    if (SameText(Path, FRoot->Name())) return FRoot;
+    TComponent* Found = FRoot;
+    size_t Start = 0;
+    for (size_t Dot = 0; Found && Dot != String::npos; Start = Dot + 1) {
+        Dot = Path.find('.', Start);
+        Found = Found->FindComponent(Path.substr(Start, Dot == String::npos ? String::npos : Dot - Start));
+    }
+    return Found;
+}
+
+void TReader::DefineProperty(const String& Name, const std::function<void(TReader*)>& ReadData,
+                             const std::function<void(TWriter*)>& /*WriteData*/, bool /*HasData*/) {
+    if (FDefined || !SameText(Name, FDefining)) return;
+    FDefined = true;
+    ReadData(this);
+}
+
+void TReader::DefineBinaryProperty(const String& Name, const std::function<void(TStream*)>& ReadData,
+                                   const std::function<void(TStream*)>& /*WriteData*/, bool /*HasData*/) {
+    if (FDefined || !SameText(Name, FDefining)) return;
+    FDefined = true;
+    const String Bytes = ReadBinary();
+    TMemoryStream Data;
+    Data.WriteBuffer(Bytes.data(), Int64(Bytes.size()));
+    Data.SetPosition(0);
+    ReadData(&Data);
+}
+
+Int64 TReader::ReadInteger() { return ReadIntegerOf(ReadValue()); }
+
+bool TReader::ReadBoolean() {
+    const TValueType Type = ReadValue();
+    if (Type != TValueType::vaTrue && Type != TValueType::vaFalse) InvalidValue();
+    return Type == TValueType::vaTrue;
+}
+
+String TReader::ReadString() { return ReadStringOf(ReadValue()); }
+
+String TReader::ReadIdent() {
+    if (ReadValue() != TValueType::vaIdent) InvalidValue();
+    return ReadShortString();
+}
+
+void TReader::ReadListBegin() {
+    if (ReadValue() != TValueType::vaList) InvalidValue();
+}
+
+void TReader::ReadListEnd() {
+    if (ReadValue() != TValueType::vaNull) InvalidFormat();
+}
+
+// The next byte is a value's type or a name's length; either way 0 ends the list.
+bool TReader::EndOfList() {
+    Byte Next = 0;
+    FStream->ReadBuffer(&Next, 1);
+    FStream->Seek(-1, TSeekOrigin::soCurrent);
+    return Next == 0;
 }
 
 TValueType TReader::ReadValue() {
@@ -271,7 +552,7 @@ String TReader::ReadBytes(Int64 Count) {
     return Bytes;
 }
 
-Int64 TReader::ReadInteger(TValueType Type) {
+Int64 TReader::ReadIntegerOf(TValueType Type) {
     switch (Type) {
         case TValueType::vaInt8: { std::int8_t V; FStream->ReadBuffer(&V, 1); return V; }
         case TValueType::vaInt16: { std::int16_t V; FStream->ReadBuffer(&V, 2); return V; }
@@ -281,9 +562,16 @@ Int64 TReader::ReadInteger(TValueType Type) {
     }
 }
 
-String TReader::ReadString(TValueType Type) {
+String TReader::ReadStringOf(TValueType Type) {
     if (Type == TValueType::vaString) return ReadShortString();
     if (Type != TValueType::vaLString && Type != TValueType::vaUTF8String) InvalidValue();
+    std::int32_t Length = 0;
+    FStream->ReadBuffer(&Length, 4);
+    return ReadBytes(Length);
+}
+
+String TReader::ReadBinary() {
+    if (ReadValue() != TValueType::vaBinary) InvalidValue();
     std::int32_t Length = 0;
     FStream->ReadBuffer(&Length, 4);
     return ReadBytes(Length);

@@ -91,6 +91,22 @@ void TApplication::SetTitle(const String& Value) {
     if (FHandle) SetWindowText(FHandle, Value.c_str());
 }
 
+void TApplication::Minimize() {
+    if (FMainForm && FMainForm->Visible()) FMainForm->SetWindowState(TWindowState::wsMinimized);
+}
+
+void TApplication::Restore() {
+    if (FMainForm && FMainForm->HandleAllocated() && IsIconic(FMainForm->Handle()))
+        ShowWindow(FMainForm->Handle(), SW_RESTORE);
+}
+
+void TApplication::BringToFront() {
+    TCustomForm* Form = Screen->ActiveForm() ? Screen->ActiveForm() : FMainForm;
+    if (!Form || !Form->HandleAllocated() || !IsWindowVisible(Form->Handle()) || !IsWindowEnabled(Form->Handle())) return;
+    SetForegroundWindow(Form->Handle());
+    BringWindowToTop(Form->Handle());
+}
+
 void TApplication::SetActive(bool Value) {
     if (FActive == Value) return;
     FActive = Value;

@@ -598,9 +598,10 @@ void TUpDown::UpdateAssociate() {
     if (FAssociate) FAssociate->SetText(PositionText(FPosition, FThousands));
 }
 
-bool TUpDown::CanChange() {
+bool TUpDown::CanChange(Integer NewValue, TUpDownDirection Direction) {
     bool Allow = true;
     if (OnChanging) OnChanging(this, Allow);
+    if (OnChangingEx) OnChangingEx(this, Allow, NewValue, Direction);
     return Allow;
 }
 
@@ -612,7 +613,8 @@ void TUpDown::Press(TUDBtnType Button) {
         else if (Next < Low) Next = High;
     }
     Next = std::clamp(Next, Low, High);
-    if (Next != FPosition && CanChange()) {
+    const auto Direction = Button == TUDBtnType::btNext ? TUpDownDirection::updUp : TUpDownDirection::updDown;
+    if (Next != FPosition && CanChange(Next, Direction)) {
         FPosition = Next;
         UpdateAssociate();
     }

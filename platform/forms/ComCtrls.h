@@ -241,7 +241,10 @@ private:
 enum class TUDBtnType { btNext, btPrev };
 enum class TUDOrientation { udHorizontal, udVertical };
 using TUDClickEvent = std::function<void(TObject* Sender, TUDBtnType Button)>;
+enum class TUpDownDirection { updNone, updUp, updDown };
 using TUDChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
+using TUDChangingEventEx = std::function<void(TObject* Sender, bool& AllowChange, Integer NewValue,
+                                              TUpDownDirection Direction)>;
 
 class TUpDown : public TCustomControl {
 public:
@@ -268,12 +271,14 @@ public:
 
     TUDClickEvent OnClick;
     TUDChangingEvent OnChanging;
+    // After OnChanging, with its answer: the position asked for and the way it moves.
+    TUDChangingEventEx OnChangingEx;
 
 protected:
     void Dispatch(TMessage& Message) override;
     void Paint() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
-    virtual bool CanChange();
+    virtual bool CanChange(Integer NewValue, TUpDownDirection Direction);
 
 private:
     void Press(TUDBtnType Button);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Streaming.h"
 #include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
@@ -188,6 +189,16 @@ void TControl::Loaded() {
     UpdateAnchorRules();
     if (FAutoSize) AdjustSize();
     RequestAlign();
+}
+
+void TControl::ReadState(TReader* Reader) {
+    if (auto* Parent = dynamic_cast<TWinControl*>(Reader->Parent())) SetParent(Parent);
+    FControlState.Include(TControlStateItem::csReadingState);
+    struct TDone {
+        TControl* Control;
+        ~TDone() { Control->FControlState.Exclude(TControlStateItem::csReadingState); }
+    } Done{this};
+    TComponent::ReadState(Reader);
 }
 
 void TControl::SetParent(TWinControl* AParent) {

@@ -116,6 +116,8 @@ enum class TControlStateItem {
 };
 using TControlState = TSet<TControlStateItem>;
 enum class TDragMode { dmManual, dmAutomatic };
+// The border of a control: none, or a single one (a sunken edge with Ctl3D, else a line).
+enum class TBorderStyle { bsNone, bsSingle };
 enum class THelpType { htKeyword, htContext };
 using THelpContext = Integer;
 enum class TDragState { dsDragEnter, dsDragLeave, dsDragMove };
@@ -274,7 +276,8 @@ public:
 
     TWinControl* Parent() const { return FParent; }
     virtual void SetParent(TWinControl* AParent);
-    bool HasParent() const { return FParent != nullptr; }
+    // A control is streamed by its parent.
+    bool HasParent() const override { return true; }
 
     // Bounds, in the parent's client coordinates.
     Integer Left() const { return FLeft; }
@@ -384,6 +387,9 @@ public:
     void Refresh() { Repaint(); }
     void BringToFront() { SetZOrder(true); }
     void SendToBack() { SetZOrder(false); }
+    // Tells the forms this control sits on that Sender starts a mode of its own (a menu, a
+    // drop-down): their focused controls close theirs (CM_CANCELMODE with Sender in LParam).
+    void SendCancelMode(TControl* Sender);
 
     // Dragging: starts now, or once the mouse moved Threshold pixels (-1: the system's).
     void BeginDrag(bool Immediate, Integer Threshold = -1);
@@ -413,6 +419,8 @@ protected:
     virtual void WndProc(TMessage& Message);
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // A control read from a stream goes into the parent it is read under.
+    void ReadState(TReader* Reader) override;
 
     virtual void Click();
     virtual void DblClick();
@@ -551,11 +559,15 @@ public:
     void InsertControl(TControl* AControl);
     void RemoveControl(TControl* AControl);
     bool ContainsControl(TControl* Control) const;  // this control or a descendant
-    // The child at a client point, the topmost first; windowed children only when allowed.
-    TControl* ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls = false);
+    // The child at a client point, the topmost first; windowed children only when allowed. With
+    // AllLevels a windowed child found is searched in turn, and the innermost control is taken.
+    TControl* ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls = false, bool AllLevels = false);
     // Sends a message to every child; Broadcast stops at the first non-zero result.
     void Broadcast(TMessage& Message);
     void NotifyControls(UINT Msg);
+
+    // The root's controls among the children, after the root's other components.
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
     void DisableAlign();
     void EnableAlign();  // realigns when the last Disable is undone
@@ -586,6 +598,11 @@ public:
 
     bool DoubleBuffered() const { return FDoubleBuffered; }
     void SetDoubleBuffered(bool Value);
+    // The classic three-dimensional look of borders; with ParentCtl3D the parent's choice.
+    bool Ctl3D() const { return FCtl3D; }
+    void SetCtl3D(bool Value);
+    bool ParentCtl3D() const { return FParentCtl3D; }
+    void SetParentCtl3D(bool Value);
     bool ParentBackground() const { return FControlStyle.Contains(TControlStyleItem::csParentBackground); }
     void SetParentBackground(bool Value);
     TBrush* Brush() const { return FBrush.get(); }
@@ -605,6 +622,7 @@ public:
 protected:
     void WndProc(TMessage& Message) override;
     void Loaded() override;
+    void ReadState(TReader* Reader) override;  // aligns the children once all are read
     virtual void CreateParams(TCreateParams& Params);
     // Takes the class of an existing window class, whose procedure becomes the default one.
     void CreateSubClass(TCreateParams& Params, LPCSTR ClassName);
@@ -648,6 +666,7 @@ protected:
     void WMKeyDown(TMessage& Message);
     void WMKeyUp(TMessage& Message);
     void WMChar(TMessage& Message);
+    void WMSysChar(TMessage& Message);
     void WMWindowPosChanged(TMessage& Message);
     void WMSetCursor(TMessage& Message);
     void WMMouseWheel(TMessage& Message);
@@ -655,6 +674,7 @@ protected:
     void WMContextMenu(TMessage& Message);
     void CNKeyDown(TMessage& Message);
     void CNChar(TMessage& Message);
+    void CNSysChar(TMessage& Message);
     void CMShowingChanged(TMessage& Message);
     void CMVisibleChanged(TMessage& Message);
     void CMEnabledChanged(TMessage& Message);
@@ -668,6 +688,8 @@ protected:
     void CMEnter(TMessage& Message);
     void CMExit(TMessage& Message);
     void CMTextChanged(TMessage& Message);
+    void CMCtl3DChanged(TMessage& Message);
+    void CMParentCtl3DChanged(TMessage& Message);
 
     HWND FHandle = nullptr;
     WNDPROC FDefWndProc = DefWindowProc;
@@ -690,6 +712,8 @@ private:
     bool FTabStop = false;
     bool FShowing = false;
     bool FDoubleBuffered = false;
+    bool FCtl3D = true;
+    bool FParentCtl3D = true;
     Integer FAlignLevel = 0;
     std::unique_ptr<TBrush> FBrush;
     std::unique_ptr<TPadding> FPadding;

@@ -317,6 +317,11 @@ void TControl::WMCancelMode(TMessage&) {
     if (Dragging()) EndDrag(false);
 }
 
+void TControl::SendCancelMode(TControl* Sender) {
+    for (TControl* Control = this; Control; Control = Control->Parent())
+        if (auto* Form = dynamic_cast<TCustomForm*>(Control)) Form->SendCancelMode(Sender);
+}
+
 // A handler of its own runs instead of the action.
 void TControl::Click() {
     if (OnClick) OnClick(this);

@@ -1,4 +1,4 @@
-// Common dialogs of the framework: opening and saving files, and asking for a line of text.
+// Common dialogs of the framework: choosing files to open or save, and asking for a line of text.
 // They are our own forms; unattended, they print their title to standard error and answer
 // Cancel at once.
 #pragma once
@@ -19,11 +19,18 @@ struct TFileFilter {
 // (EInvalidOperation).
 std::vector<TFileFilter> ParseFilter(const String& Filter);
 
+class TFileChooser;
+
+// The file chooser: places, the shown folder's folders and the files of the chosen filter, and a
+// name field that also takes a folder's path to show it ("~" is the home folder). Names resolve
+// against the shown folder; the dialog starts in FileName's folder, else InitialDir, else the home
+// folder.
 class TOpenDialog : public TComponent {
 public:
     explicit TOpenDialog(TComponent* AOwner);
 
-    // Shows the dialog; true when the user accepted a file name (FileName and Files hold it).
+    // Shows the dialog; true when the user accepted a file name (FileName and Files hold it, and
+    // FilterIndex the filter shown then).
     virtual bool Execute();
 
     const String& FileName() const { return FFileName; }
@@ -48,11 +55,14 @@ public:
 
 protected:
     virtual String DefaultTitle() const { return "Open"; }
+    virtual String ActionCaption() const { return "&Open"; }
     // Whether the names typed may close the dialog; may ask the user.
     virtual bool AcceptNames(const std::vector<String>& Names);
 
 private:
-    std::vector<String> ResolveNames(const String& Typed) const;
+    friend class TFileChooser;
+    // AcceptNames, then OnCanClose.
+    bool CanClose(const std::vector<String>& Names);
 
     String FFileName, FFilter, FDefaultExt, FInitialDir, FTitle;
     std::vector<String> FFiles;
@@ -66,6 +76,7 @@ public:
 
 protected:
     String DefaultTitle() const override { return "Save As"; }
+    String ActionCaption() const override { return "&Save"; }
     // With ofOverwritePrompt an existing file is replaced only when the user says Yes.
     bool AcceptNames(const std::vector<String>& Names) override;
 };

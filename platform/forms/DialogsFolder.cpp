@@ -3,11 +3,11 @@
 // steer it with the BFFM_* messages.
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/FormsPrivate.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/win/Shell.h"
 
@@ -462,7 +462,7 @@ private:
 PIDLIST_ABSOLUTE SHBrowseForFolder(BROWSEINFO* lpbi) {
     if (!lpbi) return nullptr;
     if (Application->Unattended()) {
-        std::fprintf(stderr, "Browse For Folder: %s (cancelled: unattended)\n", lpbi->lpszTitle ? lpbi->lpszTitle : "");
+        ReportUnattended("Browse For Folder", lpbi->lpszTitle ? lpbi->lpszTitle : "");
         return nullptr;
     }
     TFolderBrowser Browser(*lpbi);

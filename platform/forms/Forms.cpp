@@ -5,6 +5,7 @@
 #include "platform/forms/ActnList.h"
 #include "platform/forms/FormsPrivate.h"
 #include "platform/forms/Menus.h"
+#include "platform/win/DwmApi.h"
 
 using enum TFormStateItem;
 
@@ -38,7 +39,40 @@ TRect Centred(const TRect& Area, Integer Width, Integer Height) {
     return Bounds(Area.Left + (Area.Width() - Width) / 2, Area.Top + (Area.Height() - Height) / 2, Width, Height);
 }
 
+// Offers a keyboard menu command to the controls that keep a menu of their own (csMenuEvents,
+// such as a toolbar acting as a menu bar); true when one took it.
+bool OfferToMenuControls(TWinControl* Container, const TMessage& Command) {
+    if (!Container->Showing()) return false;
+    for (Integer I = 0; I < Container->ControlCount(); ++I) {
+        TControl* Control = Container->Controls(I);
+        if (!Control->Visible() || !Control->Enabled()) continue;
+        if (Control->ControlStyle().Contains(TControlStyleItem::csMenuEvents) &&
+            Control->Perform(WM_SYSCOMMAND, Command.WParam, Command.LParam) != 0)
+            return true;
+        if (auto* Inner = dynamic_cast<TWinControl*>(Control); Inner && OfferToMenuControls(Inner, Command)) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+void TGlassFrame::Assign(TPersistent* Source) {
+    if (auto* Other = dynamic_cast<TGlassFrame*>(Source)) {
+        Set(FEnabled, Other->FEnabled);
+        Set(FSheetOfGlass, Other->FSheetOfGlass);
+    }
+    TMargins::Assign(Source);
+}
+
+void TGlassFrame::Set(bool& Field, bool Value) {
+    if (Field == Value) return;
+    Field = Value;
+    if (OnChange) OnChange(this);
+}
+
+bool TGlassFrame::FrameExtended() const {
+    return FEnabled && DesktopComposition() && (FSheetOfGlass || Left() || Top() || Right() || Bottom());
+}
 
 TCustomForm::TCustomForm(TComponent* AOwner) : TCustomControl(AOwner) {
     using enum TControlStyleItem;
@@ -120,6 +154,7 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 
 void TCustomForm::CreateWnd() {
     TCustomControl::CreateWnd();
+    UpdateLayering();
     if (!FIcon->Empty()) IconChanged();
     if (FMenu && IsTopLevel()) FMenu->SetWindow(FHandle);
 }
@@ -207,7 +242,7 @@ void TCustomForm::SetWindowState(TWindowState Value) {
     if (HandleAllocated() && Showing())
         ShowWindow(FHandle, Value == TWindowState::wsMaximized   ? SW_SHOWMAXIMIZED
                             : Value == TWindowState::wsMinimized ? SW_SHOWMINIMIZED
-                                                                 : SW_RESTORE);
+                                                                 : SW_SHOWNORMAL);
 }
 
 void TCustomForm::SetPixelsPerInch(Integer Value) {
@@ -249,6 +284,19 @@ void TCustomForm::IconChanged() {
     SendMessage(FHandle, WM_SETICON, IconSmall, Icon);
 }
 
+void TCustomForm::UpdateLayering() {
+    if (!HandleAllocated() || !IsTopLevel()) return;
+    const DWORD ExStyle = DWORD(GetWindowLong(FHandle, GWL_EXSTYLE));
+    if (!FAlphaBlend && !FTransparentColor) {
+        if (ExStyle & WS_EX_LAYERED) SetWindowLong(FHandle, GWL_EXSTYLE, LONG(ExStyle & ~WS_EX_LAYERED));
+        RedrawWindow(FHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
+        return;
+    }
+    if (!(ExStyle & WS_EX_LAYERED)) SetWindowLong(FHandle, GWL_EXSTYLE, LONG(ExStyle | WS_EX_LAYERED));
+    SetLayeredWindowAttributes(FHandle, ColorToRGB(FTransparentColorValue), FAlphaBlendValue,
+                               (FAlphaBlend ? LWA_ALPHA : 0) | (FTransparentColor ? LWA_COLORKEY : 0));
+}
+
 std::unique_ptr<TBitmap> TCustomForm::GetFormImage() {
     const TRect R = ClientRect();
     auto Image = std::make_unique<TBitmap>(R.Width(), R.Height());
@@ -265,10 +313,14 @@ void TCustomForm::Dispatch(TMessage& Message) {
         case WM_CLOSE: WMClose(Message); break;
         case WM_GETMINMAXINFO: WMGetMinMaxInfo(Message); break;
         case WM_DPICHANGED: WMDpiChanged(Message); break;
+        case WM_SYSCOMMAND: WMSysCommand(Message); break;
+        case CM_APPSYSCOMMAND: CMAppSysCommand(Message); break;
         case WM_GETICON:
-            if (FIcon->Empty()) TCustomControl::Dispatch(Message);
-            else Message.Result = reinterpret_cast<LRESULT>(FIcon->Handle());
+            if (!FIcon->Empty()) Message.Result = reinterpret_cast<LRESULT>(FIcon->Handle());
+            else if (!Application->Icon()->Empty()) Message.Result = reinterpret_cast<LRESULT>(Application->Icon()->Handle());
+            else TCustomControl::Dispatch(Message);
             break;
+        case WM_SIZE: WMSize(Message); break;
         case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
         case CM_DIALOGKEY: CMDialogKey(Message); break;
         case CM_RELEASE: CMRelease(Message); break;
@@ -339,6 +391,37 @@ void TCustomForm::WMDpiChanged(TMessage& Message) {
     }
     if (const auto* Suggested = reinterpret_cast<const RECT*>(Message.LParam)) SetBoundsRect(*Suggested);
     Message.Result = 0;
+}
+
+// Alt, F10 or Alt and a letter: the form's controls may take the key before the window manager
+// looks for a menu bar.
+void TCustomForm::WMSysCommand(TMessage& Message) {
+    const LPARAM Key = Message.LParam;
+    if ((Message.WParam & 0xFFF0) == SC_KEYMENU && Key != ' ' && Key != '-' && !IsIconic(FHandle) && !GetCapture() &&
+        Perform(CM_APPSYSCOMMAND, 0, reinterpret_cast<LPARAM>(&Message)) != 0)
+        return;
+    TCustomControl::Dispatch(Message);
+}
+
+// The window state follows the window, however it was minimized, maximized or restored.
+void TCustomForm::WMSize(TMessage& Message) {
+    if (IsWindowVisible(FHandle))
+        FWindowState = Message.WParam == SIZE_MINIMIZED   ? TWindowState::wsMinimized
+                       : Message.WParam == SIZE_MAXIMIZED ? TWindowState::wsMaximized
+                                                          : TWindowState::wsNormal;
+    TCustomControl::Dispatch(Message);
+}
+
+// A form with a menu bar leaves the keyboard menu to it.
+void TCustomForm::CMAppSysCommand(TMessage& Message) {
+    Message.Result = 0;
+    if (FMenu) return;
+    SendCancelMode(nullptr);
+    if (OfferToMenuControls(this, *reinterpret_cast<const TMessage*>(Message.LParam))) Message.Result = 1;
+}
+
+void TCustomForm::SendCancelMode(TControl* Sender) {
+    if (FActive && FActiveControl) FActiveControl->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(Sender));
 }
 
 void TCustomForm::CMShowingChanged(TMessage&) {

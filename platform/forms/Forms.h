@@ -33,6 +33,27 @@ using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 // ---------------------------------------------------------------------------------------------
 // Forms
 
+// The part of a form's frame extended over its client area as glass. The form keeps the
+// settings for the controls that draw on glass; the frame itself is the window manager's, which
+// shows no glass (composition is off unless a test turns it on).
+class TGlassFrame : public TMargins {
+public:
+    TGlassFrame() : TMargins(0) {}
+    void Assign(TPersistent* Source) override;
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value) { Set(FEnabled, Value); }
+    bool SheetOfGlass() const { return FSheetOfGlass; }
+    void SetSheetOfGlass(bool Value) { Set(FSheetOfGlass, Value); }
+    // Glass shows: enabled, with composition on, over some margin or the whole client area.
+    bool FrameExtended() const;
+
+private:
+    void Set(bool& Field, bool Value);
+
+    bool FEnabled = false;
+    bool FSheetOfGlass = false;
+};
+
 class TCustomForm : public TCustomControl {
 public:
     // A form with nothing on it; a form class builds its components in its own constructor,
@@ -105,6 +126,20 @@ public:
 
     // The client area as painted now, in a new bitmap.
     std::unique_ptr<TBitmap> GetFormImage();
+    // A top-level form is layered while either is on: faded to AlphaBlendValue, and clear where
+    // it paints TransparentColorValue.
+    bool AlphaBlend() const { return FAlphaBlend; }
+    void SetAlphaBlend(bool Value) { SetLayering(FAlphaBlend, Value); }
+    Byte AlphaBlendValue() const { return FAlphaBlendValue; }
+    void SetAlphaBlendValue(Byte Value) { SetLayering(FAlphaBlendValue, Value); }
+    bool TransparentColor() const { return FTransparentColor; }
+    void SetTransparentColor(bool Value) { SetLayering(FTransparentColor, Value); }
+    TColor TransparentColorValue() const { return FTransparentColorValue; }
+    void SetTransparentColorValue(TColor Value) { SetLayering(FTransparentColorValue, Value); }
+    TGlassFrame* GlassFrame() const { return FGlassFrame.get(); }
+    void SetGlassFrame(TGlassFrame* Value) { FGlassFrame->Assign(Value); }
+    // The active control of an active form ends its mode (CM_CANCELMODE) unless it is Sender.
+    void SendCancelMode(TControl* Sender);
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
@@ -138,6 +173,9 @@ protected:
     void WMClose(TMessage& Message);
     void WMGetMinMaxInfo(TMessage& Message);
     void WMDpiChanged(TMessage& Message);
+    void WMSysCommand(TMessage& Message);
+    void WMSize(TMessage& Message);
+    void CMAppSysCommand(TMessage& Message);
     void CMShowingChanged(TMessage& Message);
     void CMDialogKey(TMessage& Message);
     void CMRelease(TMessage& Message);
@@ -147,6 +185,13 @@ private:
     friend class TScreen;
     bool IsTopLevel() const;
     void IconChanged();
+    template <typename T>
+    void SetLayering(T& Field, T Value) {
+        if (Field == Value) return;
+        Field = Value;
+        UpdateLayering();
+    }
+    void UpdateLayering();
     void PlaceForShow();
     void SetWindowFocus();
     void CloseModal();
@@ -165,6 +210,11 @@ private:
     TWinControl* FFocusedControl = nullptr;
     TMainMenu* FMenu = nullptr;
     std::unique_ptr<TIcon> FIcon;
+    std::unique_ptr<TGlassFrame> FGlassFrame = std::make_unique<TGlassFrame>();
+    bool FAlphaBlend = false;
+    Byte FAlphaBlendValue = 255;
+    bool FTransparentColor = false;
+    TColor FTransparentColorValue = clBlack;
     Integer FPixelsPerInch = 96;
     bool FScaled = true;
 };
@@ -238,7 +288,15 @@ public:
     void SetShowMainForm(bool Value) { FShowMainForm = Value; }
     const String& Title() const { return FTitle; }
     void SetTitle(const String& Value);
+    // The icon of forms that have none of their own.
+    TIcon* Icon() const { return FIcon.get(); }
+    void SetIcon(TIcon* Value) { FIcon->Assign(Value); }
     bool Active() const { return FActive; }
+    // The main form goes to the task bar, and comes back as it was.
+    void Minimize();
+    void Restore();
+    // The application's last active form comes in front of other programs' windows.
+    void BringToFront();
     // The hidden window of the application (timers of the hints, waking the loop).
     HWND Handle();
 
@@ -308,6 +366,7 @@ private:
     bool FActive = false;
     bool FUnattended = false;
     String FTitle;
+    std::unique_ptr<TIcon> FIcon = std::make_unique<TIcon>();
     HWND FHandle = nullptr;
 
     bool FShowHint = true;

@@ -15,3 +15,5 @@ void TrackMouseControl(TControl* Control);
 HDC GetControlDC(TControl* Control, HWND& Window);
 // The standard cursor a TCursor stands for.
 HCURSOR CursorHandle(TCursor Cursor);
+// A dialog asked for while unattended: "<caption>: <text> (cancelled: unattended)" on standard error.
+void ReportUnattended(const String& Caption, const String& Text);

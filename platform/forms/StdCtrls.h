@@ -459,6 +459,8 @@ public:
 
     TStrings* Items() const;
     void SetItems(TStrings* Value) { Items()->Assign(Value); }
+    TBorderStyle BorderStyle() const { return FBorderStyle; }
+    void SetBorderStyle(TBorderStyle Value);
     Integer ItemIndex() { return Integer(Perform(LB_GETCURSEL)); }
     void SetItemIndex(Integer Value);
     Integer TopIndex() { return Integer(Perform(LB_GETTOPINDEX)); }
@@ -491,6 +493,7 @@ protected:
     void Paint() override;
     virtual void DrawItem(Integer Index, const TRect& Rect, TOwnerDrawState State);
     virtual void MeasureItem(Integer Index, Integer& Height);
+    void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     Integer ItemHeightOf(Integer Index);
     Integer VisibleItemCount();
@@ -512,6 +515,7 @@ private:
     void VScroll(WORD Code, Integer ThumbPos);
 
     std::unique_ptr<TStringList> FItems;
+    TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
     std::vector<bool> FSelection;  // multi-select
     Integer FItemIndex = -1;       // single select: the selection; multi: the caret (focus) item
     Integer FAnchorIndex = -1;

@@ -8,14 +8,6 @@
 #include "platform/forms/StdCtrlsPrivate.h"
 #include "platform/rtl/SysUtils.h"
 
-namespace {
-
-bool StartsWithText(const String& S, const String& Prefix) {
-    return S.size() >= Prefix.size() && AnsiCompareText(S.substr(0, Prefix.size()), Prefix) == 0;
-}
-
-}  // namespace
-
 // The edit of a drop-down combo box: the keys that move the selection or the list are the
 // combo box's.
 class TComboEdit : public TCustomEdit {
@@ -46,6 +38,7 @@ private:
 class TComboListBox : public TCustomListBox {
 public:
     TComboListBox(TCustomComboBox* Combo, bool Popup) : TCustomListBox(Combo), FCombo(Combo), FPopup(Popup) {
+        SetBorderStyle(TBorderStyle::bsNone);  // its own border follows below
         FTakesFocus = false;
         SetTabStop(false);
         SetVisible(!Popup);
@@ -260,12 +253,9 @@ bool TCustomComboBox::KeyDownDefault(Word Key) {
 
 // A drop-down list selects the next item that starts with the typed character.
 void TCustomComboBox::CharDefault(char Key) {
-    if (Byte(Key) < 0x20 || FItems->Count() == 0) return;
-    const String Prefix(1, Key);
-    for (Integer Step = 1; Step <= FItems->Count(); ++Step) {
-        const Integer I = (std::max(FItemIndex, -1) + Step) % FItems->Count();
-        if (StartsWithText(FItems->Strings(I), Prefix)) { SelectItem(I, true); return; }
-    }
+    if (Byte(Key) < 0x20) return;
+    const Integer Found = FindListItem(*FItems, String(1, Key), FItemIndex, false);
+    if (Found >= 0) SelectItem(Found, true);
 }
 
 void TCustomComboBox::EditChanged() {
@@ -312,6 +302,9 @@ void TCustomComboBox::Dispatch(TMessage& Message) {
             break;
         }
         case WM_LBUTTONUP: FButtonDown = false; Invalidate(); break;
+        case CM_CANCELMODE:
+            if (reinterpret_cast<TControl*>(M.LParam) != this) Perform(CB_SHOWDROPDOWN, 0);
+            break;
         case WM_KILLFOCUS:
             if (!HasEdit() || HWND(M.WParam) != FEdit->Handle()) ShowDropDown(false, true);
             Invalidate();
@@ -395,20 +388,10 @@ void TCustomComboBox::DefaultHandler(TMessage& Message) {
             if (!Valid) { M.Result = CB_ERR; return; }
             FItems->SetObjects(Index, reinterpret_cast<TObject*>(M.LParam));
             return;
-        case CB_FINDSTRING: case CB_FINDSTRINGEXACT: case CB_SELECTSTRING: {
-            const String S = reinterpret_cast<LPCSTR>(M.LParam);
-            M.Result = CB_ERR;
-            for (Integer Step = 1; Step <= FItems->Count(); ++Step) {
-                const Integer I = (std::max(Index, -1) + Step) % FItems->Count();
-                const String& Item = FItems->Strings(I);
-                if (M.Msg == CB_FINDSTRINGEXACT ? AnsiCompareText(Item, S) == 0 : StartsWithText(Item, S)) {
-                    M.Result = I;
-                    break;
-                }
-            }
+        case CB_FINDSTRING: case CB_FINDSTRINGEXACT: case CB_SELECTSTRING:
+            M.Result = FindListItem(*FItems, reinterpret_cast<LPCSTR>(M.LParam), Index, M.Msg == CB_FINDSTRINGEXACT);
             if (M.Msg == CB_SELECTSTRING && M.Result != CB_ERR) SelectItem(Integer(M.Result), false);
             return;
-        }
         case CB_SHOWDROPDOWN: ShowDropDown(M.WParam != 0, true); M.Result = TRUE; return;
         case CB_GETDROPPEDSTATE: M.Result = FDropped; return;
         case CB_GETDROPPEDCONTROLRECT:

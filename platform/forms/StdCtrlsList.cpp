@@ -11,11 +11,21 @@ namespace {
 
 bool IsPressed(int Key) { return GetKeyState(Key) < 0; }
 
+}  // namespace
+
 bool StartsWithText(const String& S, const String& Prefix) {
     return S.size() >= Prefix.size() && AnsiCompareText(S.substr(0, Prefix.size()), Prefix) == 0;
 }
 
-}  // namespace
+Integer FindListItem(const TStrings& Items, const String& Text, Integer StartAfter, bool Exact) {
+    const Integer Count = Items.Count();
+    for (Integer Step = 1; Step <= Count; ++Step) {
+        const Integer I = (std::max(StartAfter, -1) + Step) % Count;
+        const String Item = Items.Strings(I);
+        if (Exact ? AnsiCompareText(Item, Text) == 0 : StartsWithText(Item, Text)) return I;
+    }
+    return -1;
+}
 
 TCustomListBox::TCustomListBox(TComponent* AOwner)
     : TCustomControl(AOwner), FItems(std::make_unique<TStringList>()) {
@@ -128,6 +138,20 @@ Integer TCustomListBox::VisibleItemCount() {
     const Integer H = ClientHeight();
     for (Integer I = FTopIndex; I < Count() && Y + ItemHeightOf(I) <= H; ++I, ++N) Y += ItemHeightOf(I);
     return std::max(1, N);
+}
+
+void TCustomListBox::SetBorderStyle(TBorderStyle Value) {
+    if (FBorderStyle == Value) return;
+    FBorderStyle = Value;
+    RecreateWnd();
+}
+
+// The classic single border: a sunken edge, or with Ctl3D off a plain line.
+void TCustomListBox::CreateParams(TCreateParams& Params) {
+    TCustomControl::CreateParams(Params);
+    if (FBorderStyle == TBorderStyle::bsNone) return;
+    if (Ctl3D()) Params.ExStyle |= WS_EX_CLIENTEDGE;
+    else Params.Style |= WS_BORDER;
 }
 
 void TCustomListBox::CreateWnd() {
@@ -248,6 +272,9 @@ void TCustomListBox::Dispatch(TMessage& Message) {
         case WM_LBUTTONDBLCLK:
             if (ItemAtPos(MessagePos(M), true) >= 0) NotifyParentCommand(this, LBN_DBLCLK);
             break;
+        case CM_CTL3DCHANGED:
+            if (FBorderStyle == TBorderStyle::bsSingle) RecreateWnd();
+            break;
         case CN_COMMAND:
             NoteReflectedCommand();
             if (HIWORD(M.WParam) == LBN_SELCHANGE) Click();
@@ -285,15 +312,9 @@ void TCustomListBox::DefaultHandler(TMessage& Message) {
     switch (M.Msg) {
         case WM_GETDLGCODE: M.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;
         case WM_KEYDOWN: KeyDownDefault(Word(M.WParam), IsPressed(VK_SHIFT)); return;
-        case WM_CHAR: {
-            // Type-ahead: the next item that starts with the character.
-            const String Prefix(1, char(M.WParam));
-            for (Integer Step = 1; Step <= Count(); ++Step) {
-                const Integer I = (std::max(FItemIndex, -1) + Step) % Count();
-                if (StartsWithText(FItems->Strings(I), Prefix)) { SelectByUser(I, false, false); break; }
-            }
+        case WM_CHAR:  // type-ahead: the next item that starts with the character
+            SelectByUser(FindListItem(*FItems, String(1, char(M.WParam)), FItemIndex, false), false, false);
             return;
-        }
         case WM_MOUSEWHEEL: {
             const Integer Lines = -GET_WHEEL_DELTA_WPARAM(M.WParam) / WHEEL_DELTA * 3;
             ScrollTo(FTopIndex + Lines);
@@ -372,21 +393,10 @@ void TCustomListBox::DefaultHandler(TMessage& Message) {
         }
         case LB_SETITEMHEIGHT: SetItemHeight(Integer(M.LParam)); return;
         case LB_GETITEMHEIGHT: M.Result = ItemHeightOf(std::max(Index, 0)); return;
-        case LB_FINDSTRING: case LB_FINDSTRINGEXACT: case LB_SELECTSTRING: {
-            const String S = reinterpret_cast<LPCSTR>(M.LParam);
-            M.Result = LB_ERR;
-            // The search starts after the given item and wraps round.
-            for (Integer Step = 1; Step <= Count(); ++Step) {
-                const Integer I = (std::max(Index, -1) + Step) % Count();
-                const String& Item = FItems->Strings(I);
-                if (M.Msg == LB_FINDSTRINGEXACT ? AnsiCompareText(Item, S) == 0 : StartsWithText(Item, S)) {
-                    M.Result = I;
-                    break;
-                }
-            }
+        case LB_FINDSTRING: case LB_FINDSTRINGEXACT: case LB_SELECTSTRING:
+            M.Result = FindListItem(*FItems, reinterpret_cast<LPCSTR>(M.LParam), Index, M.Msg == LB_FINDSTRINGEXACT);
             if (M.Msg == LB_SELECTSTRING && M.Result != LB_ERR) SetCurSel(Integer(M.Result));
             return;
-        }
         case LB_ITEMFROMPOINT: {
             const Integer I = ItemAtPos({GET_X_LPARAM(M.LParam), GET_Y_LPARAM(M.LParam)}, true);
             M.Result = I >= 0 ? MAKELONG(I, 0) : MAKELONG(std::max(0, Count() - 1), 1);

@@ -1,7 +1,8 @@
-// What the standard controls' files share: text measuring, the clipboard's text and the
-// position of a dragged scroll thumb.
+// What the standard controls' files share: text measuring, the clipboard's text, the item search
+// and the position of a dragged scroll thumb.
 #pragma once
 #include "platform/forms/Graphics.h"
+#include "platform/rtl/StringList.h"
 #include "platform/user/User.h"
 
 // A screen-compatible DC with a font selected, for measuring text outside painting.
@@ -27,6 +28,13 @@ private:
 // The clipboard's text (CF_TEXT, UTF-8); false when it holds none or is held by another window.
 bool GetClipboardString(HWND Owner, String& Text);
 bool SetClipboardString(HWND Owner, const String& Text);
+
+// The search of list and combo boxes (LB_FINDSTRING, CB_FINDSTRING and their exact forms, and
+// type-ahead): the first item after StartAfter, wrapping round (-1 starts at the first), that
+// begins with Text or, when Exact, equals it, without regard to case; -1 when none does.
+Integer FindListItem(const TStrings& Items, const String& Text, Integer StartAfter, bool Exact);
+// Whether S begins with Prefix, without regard to case.
+bool StartsWithText(const String& S, const String& Prefix);
 
 // The thumb's position while it is dragged: WM_HSCROLL and WM_VSCROLL carry only 16 bits of it.
 Integer ScrollTrackPos(HWND Wnd, int Bar);

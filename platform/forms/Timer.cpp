@@ -53,10 +53,13 @@ void TTimer::WndProc(TMessage& Message) {
     try {
         Timer();
     } catch (...) {
-        Application->HandleException(this);
+        Application->HandleException(nullptr);  // the handler may have freed the timer
     }
 }
 
+// The handler runs from a copy: it may free the timer, and its captures must outlive that.
 void TTimer::Timer() {
-    if (FEnabled && OnTimer) OnTimer(this);
+    if (!FEnabled || !OnTimer) return;
+    const TNotifyEvent Handler = OnTimer;
+    Handler(this);
 }

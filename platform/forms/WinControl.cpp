@@ -85,6 +85,21 @@ void TWinControl::Loaded() {
     UpdateControlState();
 }
 
+void TWinControl::ReadState(TReader* Reader) {
+    DisableAlign();
+    struct TEnable {
+        TWinControl* Control;
+        ~TEnable() { Control->EnableAlign(); }
+    } Enable{this};
+    TControl::ReadState(Reader);
+}
+
+void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+    TControl::GetChildren(Proc, Root);
+    for (TControl* Control : FControls)
+        if (Control->Owner() == Root) Proc(Control);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The window
 
@@ -224,6 +239,7 @@ void TWinControl::Dispatch(TMessage& Message) {
         case WM_KEYDOWN: case WM_SYSKEYDOWN: WMKeyDown(Message); break;
         case WM_KEYUP: case WM_SYSKEYUP: WMKeyUp(Message); break;
         case WM_CHAR: WMChar(Message); break;
+        case WM_SYSCHAR: WMSysChar(Message); break;
         case WM_WINDOWPOSCHANGED: WMWindowPosChanged(Message); break;
         case WM_SETCURSOR: WMSetCursor(Message); break;
         case WM_MOUSEWHEEL: WMMouseWheel(Message); break;
@@ -231,6 +247,7 @@ void TWinControl::Dispatch(TMessage& Message) {
         case WM_CONTEXTMENU: WMContextMenu(Message); break;
         case CN_KEYDOWN: case CN_SYSKEYDOWN: CNKeyDown(Message); break;
         case CN_CHAR: CNChar(Message); break;
+        case CN_SYSCHAR: CNSysChar(Message); break;
         case CM_SHOWINGCHANGED: CMShowingChanged(Message); break;
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
         case CM_ENABLEDCHANGED: CMEnabledChanged(Message); break;
@@ -244,6 +261,8 @@ void TWinControl::Dispatch(TMessage& Message) {
         case CM_ENTER: CMEnter(Message); break;
         case CM_EXIT: CMExit(Message); break;
         case CM_TEXTCHANGED: CMTextChanged(Message); break;
+        case CM_CTL3DCHANGED: CMCtl3DChanged(Message); break;
+        case CM_PARENTCTL3DCHANGED: CMParentCtl3DChanged(Message); break;
         default: TControl::Dispatch(Message);
     }
 }
@@ -358,6 +377,7 @@ void TWinControl::InsertControl(TControl* AControl) {
     AControl->Perform(CM_PARENTFONTCHANGED);
     AControl->Perform(CM_PARENTSHOWHINTCHANGED);
     AControl->Perform(CM_PARENTBIDIMODECHANGED);
+    AControl->Perform(CM_PARENTCTL3DCHANGED);
     if (Win) {
         if (Win->FHandle) {
             if (FHandle) ::SetParent(Win->FHandle, FHandle);
@@ -397,18 +417,24 @@ bool TWinControl::ContainsControl(TControl* Control) const {
     return false;
 }
 
-TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls) {
+TControl* TWinControl::ControlAtPos(const TPoint& Pos, bool AllowDisabled, bool AllowWinControls, bool AllLevels) {
     const auto Hit = [&](TControl* C) {
         const TRect R = C->BoundsRect();
         if (!C->FVisible || (!C->FEnabled && !AllowDisabled) || !PtInRect(&R, Pos)) return false;
         return C->Perform(CM_HITTEST, 0, PointToLParam({Pos.X - C->FLeft, Pos.Y - C->FTop})) != 0;
     };
-    if (AllowWinControls)
+    const auto Found = [&]() -> TControl* {
+        if (AllowWinControls)
+            for (auto It = FControls.rbegin(); It != FControls.rend(); ++It)
+                if (dynamic_cast<TWinControl*>(*It) && Hit(*It)) return *It;
         for (auto It = FControls.rbegin(); It != FControls.rend(); ++It)
-            if (dynamic_cast<TWinControl*>(*It) && Hit(*It)) return *It;
-    for (auto It = FControls.rbegin(); It != FControls.rend(); ++It)
-        if (!dynamic_cast<TWinControl*>(*It) && Hit(*It)) return *It;
-    return nullptr;
+            if (!dynamic_cast<TWinControl*>(*It) && Hit(*It)) return *It;
+        return nullptr;
+    }();
+    auto* Inner = AllLevels ? dynamic_cast<TWinControl*>(Found) : nullptr;
+    if (!Inner) return Found;
+    TControl* Deeper = Inner->ControlAtPos(Inner->ParentToClient(Pos, this), AllowDisabled, AllowWinControls, true);
+    return Deeper ? Deeper : Found;
 }
 
 void TWinControl::Broadcast(TMessage& Message) {
@@ -480,6 +506,27 @@ void TWinControl::CMColorChanged(TMessage& Message) {
 }
 
 void TWinControl::UpdateBrush() { FBrush->SetColor(FColor); }
+
+void TWinControl::SetCtl3D(bool Value) {
+    FParentCtl3D = false;
+    if (FCtl3D == Value) return;
+    FCtl3D = Value;
+    Perform(CM_CTL3DCHANGED);
+}
+
+void TWinControl::SetParentCtl3D(bool Value) {
+    if (FParentCtl3D == Value) return;
+    FParentCtl3D = Value;
+    if (Value) Perform(CM_PARENTCTL3DCHANGED);
+}
+
+void TWinControl::CMCtl3DChanged(TMessage&) { NotifyControls(CM_PARENTCTL3DCHANGED); }
+
+void TWinControl::CMParentCtl3DChanged(TMessage&) {
+    if (!FParentCtl3D || !FParent || FParent->FCtl3D == FCtl3D) return;
+    FCtl3D = FParent->FCtl3D;
+    Perform(CM_CTL3DCHANGED);
+}
 
 void TWinControl::CMShowHintChanged(TMessage&) { NotifyControls(CM_PARENTSHOWHINTCHANGED); }
 

@@ -152,6 +152,16 @@ void TWinControl::WMChar(TMessage& Message) {
     if (!DoKeyPress(Message)) DefaultHandler(Message);
 }
 
+// Alt and a letter: an accelerator of the form's controls, else the window's menu.
+void TWinControl::WMSysChar(TMessage& Message) {
+    if (Perform(CN_SYSCHAR, Message.WParam, Message.LParam) == 0) DefaultHandler(Message);
+}
+
+void TWinControl::CNSysChar(TMessage& Message) {
+    TCustomForm* Form = GetParentForm(this);
+    Message.Result = Message.WParam != ' ' && Form ? Form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam) : 0;
+}
+
 void TWinControl::CNKeyDown(TMessage& Message) {
     Message.Result = 1;
     if (IsMenuKey(Message)) return;

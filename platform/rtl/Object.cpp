@@ -6,8 +6,10 @@
 #include <memory>
 #include <typeinfo>
 
-String TObject::ClassName() const {
-    const char* Mangled = typeid(*this).name();
+String TObject::ClassName() const { return ClassNameOf(typeid(*this)); }
+
+String ClassNameOf(const std::type_info& Type) {
+    const char* Mangled = Type.name();
     int Status = 0;
     std::unique_ptr<char, decltype(&std::free)> Demangled(
         abi::__cxa_demangle(Mangled, nullptr, nullptr, &Status), &std::free);

@@ -1,6 +1,7 @@
 // What a window does with the messages its own procedure leaves to DefWindowProc.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/user/MenuPrivate.h"
 
@@ -141,13 +142,21 @@ LRESULT SysCommand(TWnd& W, WPARAM Command, LPARAM LParam) {
     return 0;
 }
 
+// Alt pressed (not repeated) with no other key since: its release opens the menu with key 0.
+thread_local bool MenuKeyAlone = false;
+
 LRESULT SysKeyDown(TWnd& W, WPARAM Key, LPARAM LParam) {
+    MenuKeyAlone = Key == VK_MENU && !(LParam & (1 << 30));
     if (Key == VK_F4 && (LParam & (1 << 29))) {
         TWnd* Top = TopLevelOf(&W);
         PostMessage(Top->Handle, WM_SYSCOMMAND, SC_CLOSE, 0);
     }
     if (Key == VK_F10) SendTo(*TopLevelOf(&W), WM_SYSCOMMAND, SC_KEYMENU, 0);
     return 0;
+}
+
+void SysKeyUp(TWnd& W, WPARAM Key) {
+    if (Key == VK_MENU && std::exchange(MenuKeyAlone, false)) SendTo(*TopLevelOf(&W), WM_SYSCOMMAND, SC_KEYMENU, 0);
 }
 
 // Alt and a letter opens the menu bar's item with that mnemonic, Alt and Space the system menu.
@@ -186,6 +195,8 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
             return 0;
         case WM_SYSCOMMAND: return SysCommand(W, WParam, LParam);
         case WM_SYSKEYDOWN: return SysKeyDown(W, WParam, LParam);
+        case WM_SYSKEYUP: SysKeyUp(W, WParam); return 0;
+        case WM_KEYDOWN: MenuKeyAlone = false; return 0;
         case WM_SYSCHAR: return SysChar(W, WParam, LParam);
         case WM_NCDESTROY: DestroyWindowMenus(W); return 0;
         case WM_GETTEXT: return GetText(W, WParam, LParam);

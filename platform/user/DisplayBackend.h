@@ -23,6 +23,12 @@ public:
     // A layered window's opacity over the desktop (255: opaque); a back end that cannot fade
     // windows ignores it.
     virtual void SetNativeOpacity(void* /*Native*/, BYTE /*Alpha*/) {}
+    // The part of the native window that shows, as rectangles in window coordinates; nullptr
+    // shows all of it. A back end that cannot shape windows ignores it.
+    virtual void SetNativeShape(void* /*Native*/, const std::vector<RECT>* /*Shape*/) {}
+    // The pointer's input stays with Native while one of its windows holds the capture, a button
+    // held or not; nullptr lets it go.
+    virtual void CaptureNativeMouse(void* /*Native*/) {}
     // Delivers waiting native events through the Inject calls below, waiting up to Timeout
     // milliseconds for one; true when anything arrived.
     virtual bool PumpEvents(DWORD Timeout) = 0;
@@ -41,6 +47,9 @@ void InjectMouseButton(int Button, bool Down, POINT Pt);  // VK_LBUTTON, VK_RBUT
 void InjectMouseWheel(int Delta, POINT Pt, bool Horizontal = false);
 void InjectKey(int VirtKey, bool Down);
 void InjectChar(UINT CodePoint);  // a key press and release carrying a character (VK_PACKET)
+// The desktop's Num Lock, Caps Lock and Scroll Lock states: the toggle bits of VK_NUMLOCK,
+// VK_CAPITAL and VK_SCROLL follow them, counting the lock keys still queued.
+void SetLockKeyStates(bool NumLock, bool CapsLock, bool ScrollLock);
 // Another program took the desktop clipboard: what this one had there is dropped, and text is
 // fetched from the back end when asked for.
 void DesktopClipboardChanged();

@@ -1,4 +1,5 @@
 // Activation, focus and capture, with their messages in the platform's order.
+#include "platform/user/DisplayBackend.h"
 #include "platform/user/UserPrivate.h"
 
 TInputState& Input() {
@@ -143,11 +144,24 @@ BOOL SetForegroundWindow(HWND Wnd) {
 
 HWND GetForegroundWindow() { return Input().Foreground; }
 
+namespace {
+
+// The display holds the pointer for the native window of the capture, if it has one.
+void CaptureOnDisplay(HWND Capture) {
+    TDisplayBackend* B = ActiveBackend();
+    if (!B) return;
+    PWnd W = Capture ? FindWnd(Capture) : nullptr;
+    B->CaptureNativeMouse(W ? TopLevelOf(W.get())->Native : nullptr);
+}
+
+}  // namespace
+
 HWND SetCapture(HWND Wnd) {
     TInputState& S = Input();
     HWND Old = S.Capture;
     if (Wnd && !IsWindow(Wnd)) return nullptr;
     S.Capture = Wnd;
+    if (Old != Wnd) CaptureOnDisplay(Wnd);
     if (Old && Old != Wnd)
         if (PWnd O = FindWnd(Old)) SendTo(*O, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(Wnd));
     return Old;
@@ -157,6 +171,7 @@ BOOL ReleaseCapture() {
     TInputState& S = Input();
     HWND Old = S.Capture;
     S.Capture = nullptr;
+    if (Old) CaptureOnDisplay(nullptr);
     if (Old)
         if (PWnd O = FindWnd(Old)) SendTo(*O, WM_CAPTURECHANGED, 0, 0);
     return TRUE;

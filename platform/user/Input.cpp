@@ -245,6 +245,17 @@ void InjectKey(int VirtKey, bool Down) {
     Post(Down ? TInputEvent::TKind::KeyDown : TInputEvent::TKind::KeyUp, Input().Cursor, VirtKey);
 }
 
+// Both tables change alike: the queued lock keys, which toggle the sync table when they are taken,
+// leave it at the desktop's state too.
+void SetLockKeyStates(bool NumLock, bool CapsLock, bool ScrollLock) {
+    TInputState& S = Input();
+    for (auto [Vk, On] : {std::pair{VK_NUMLOCK, NumLock}, std::pair{VK_CAPITAL, CapsLock}, std::pair{VK_SCROLL, ScrollLock}})
+        if (bool(S.AsyncKeys[Vk] & 0x01) != On) {
+            S.AsyncKeys[Vk] ^= 0x01;
+            S.SyncKeys[Vk] ^= 0x01;
+        }
+}
+
 void InjectChar(UINT CodePoint) {
     Post(TInputEvent::TKind::KeyDown, Input().Cursor, VK_PACKET, 0, CodePoint);
     Post(TInputEvent::TKind::KeyUp, Input().Cursor, VK_PACKET, 0, CodePoint);
@@ -284,6 +295,9 @@ UINT MapVirtualKey(UINT Code, UINT MapType) {
     if (Code >= '1' && Code <= '9') return 0x02 + (Code - '1');
     if (Code == '0') return 0x0B;
     if (Code >= UINT(VK_F1) && Code <= UINT(VK_F10)) return 0x3B + (Code - VK_F1);
+    // The keypad's digits lie on its grid, as the cursor keys its Num Lock turns them into.
+    static constexpr BYTE Keypad[10] = {0x52, 0x4F, 0x50, 0x51, 0x4B, 0x4C, 0x4D, 0x47, 0x48, 0x49};
+    if (Code >= UINT(VK_NUMPAD0) && Code <= UINT(VK_NUMPAD0) + 9) return Keypad[Code - VK_NUMPAD0];
     switch (Code) {
         case VK_ESCAPE: return 0x01;
         case VK_BACK: return 0x0E;
@@ -304,6 +318,16 @@ UINT MapVirtualKey(UINT Code, UINT MapType) {
         case VK_NEXT: return 0x51;
         case VK_INSERT: return 0x52;
         case VK_DELETE: return 0x53;
+        case VK_DECIMAL: return 0x53;
+        case VK_ADD: return 0x4E;
+        case VK_SUBTRACT: return 0x4A;
+        case VK_MULTIPLY: return 0x37;
+        case VK_DIVIDE: return 0x35;
+        case VK_CLEAR: return 0x4C;
+        case VK_NUMLOCK: return 0x45;
+        case VK_SCROLL: return 0x46;
+        case VK_OEM_COMMA: return 0x33;
+        case VK_OEM_PERIOD: return 0x34;
     }
     return 0;
 }

@@ -51,6 +51,7 @@ void PresentLayered(TDisplayBackend& Backend, TWnd& Top, const RECT& Area) {
     // The back end fades the whole window itself; the image carries the key and per-pixel alpha.
     Backend.SetNativeOpacity(Top.Native, (Top.LayeredFlags & LWA_ALPHA) ? Top.Alpha : 255);
     cairo_surface_t* Image = LayeredImage(Top, false);
+    ShapeNativeWindow(Top, Image);
     Backend.Present(Top.Native, Image, Area);
     cairo_surface_destroy(Image);
 }

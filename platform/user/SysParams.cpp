@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/user/UserPrivate.h"
+#include "platform/win/Shell.h"
 
 namespace {
 
@@ -91,6 +92,17 @@ BOOL OnOffSetting(UINT Action, LPVOID PVParam, UINT WinIni) {
 TSystemIdentity& SystemIdentity() {
     static TSystemIdentity Identity;
     return Identity;
+}
+
+HRESULT GetProcessDpiAwareness(HANDLE /*Process*/, PROCESS_DPI_AWARENESS* Value) {
+    if (!Value) return E_INVALIDARG;
+    *Value = SystemIdentity().DpiAwareness;
+    return S_OK;
+}
+
+UINT_PTR SHAppBarMessage(DWORD Message, APPBARDATA* Data) {
+    if (Message != ABM_GETSTATE || !Data) return 0;
+    return ABS_ALWAYSONTOP | (PrimaryWork() == PrimaryRect() ? ABS_AUTOHIDE : 0);
 }
 
 void SetScreenBounds(const RECT& Monitor, const RECT& WorkArea) { SetMonitors({{Monitor, WorkArea}}); }

@@ -764,14 +764,35 @@ DWORD GetClipboardSequenceNumber();
 // ---------------------------------------------------------------------------------------------
 // Not in user32: the system's answers that tests (and a display back end) may change
 
+enum PROCESS_DPI_AWARENESS { PROCESS_DPI_UNAWARE = 0, PROCESS_SYSTEM_DPI_AWARE = 1, PROCESS_PER_MONITOR_DPI_AWARE = 2 };
+
 struct TSystemIdentity {
     DWORD Major = 6, Minor = 2, Build = 9200;          // GetVersionEx
     DWORD TrueMajor = 10, TrueMinor = 0, TrueBuild = 19045;  // RtlGetVersion
+    // Every monitor shares the screen's resolution, so the program follows the system's.
+    PROCESS_DPI_AWARENESS DpiAwareness = PROCESS_SYSTEM_DPI_AWARE;
 };
 TSystemIdentity& SystemIdentity();
 // The one monitor: its bounds and work area (1920 x 1080 with a 40-pixel task bar by default).
 void SetScreenBounds(const RECT& Monitor, const RECT& WorkArea);
 UINT MessageBeepCount();  // beeps since the program started
+
+// shcore: the DPI awareness of the process (the current one; Process is not looked at).
+HRESULT GetProcessDpiAwareness(HANDLE Process, PROCESS_DPI_AWARENESS* Value);
+
+// shell32's question to the task bar. ABM_GETSTATE answers ABS_ALWAYSONTOP, with ABS_AUTOHIDE
+// when the task bar takes none of the primary monitor's work area (it hides, or there is none).
+inline constexpr DWORD ABM_GETSTATE = 0x4;
+inline constexpr UINT_PTR ABS_AUTOHIDE = 0x1, ABS_ALWAYSONTOP = 0x2;
+struct APPBARDATA {
+    DWORD cbSize = sizeof(APPBARDATA);
+    HWND hWnd = nullptr;
+    UINT uCallbackMessage = 0;
+    UINT uEdge = 0;
+    RECT rc;
+    LPARAM lParam = 0;
+};
+UINT_PTR SHAppBarMessage(DWORD Message, APPBARDATA* Data);  // 0 for a message it does not know
 
 // ---------------------------------------------------------------------------------------------
 // Scroll bars of a window's non-client area, WS_HSCROLL and WS_VSCROLL (ScrollBars.cpp)
@@ -839,3 +860,17 @@ struct TMonitorArea {
 void SetMonitors(const std::vector<TMonitorArea>& Monitors);
 std::vector<TMonitorArea> GetMonitors();
 // ---------------------------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------------------------
+// Window subclasses (comctl32): one chain per window, newest first, each procedure passing on
+// with DefSubclassProc. Subclasses may be removed in any order, even from inside their own call;
+// the window gets its own procedure back when the last one goes.
+
+using SUBCLASSPROC = LRESULT (*)(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, UINT_PTR IdSubclass,
+                                 DWORD_PTR RefData);
+// A procedure and id already installed keep their place and take the new RefData. Only the
+// window's own thread may subclass it.
+BOOL SetWindowSubclass(HWND Wnd, SUBCLASSPROC Proc, UINT_PTR IdSubclass, DWORD_PTR RefData);
+BOOL RemoveWindowSubclass(HWND Wnd, SUBCLASSPROC Proc, UINT_PTR IdSubclass);
+// The next subclass of the call under way, or the window's own procedure after the last.
+LRESULT DefSubclassProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);

@@ -57,6 +57,7 @@ struct TWnd : std::enable_shared_from_this<TWnd> {
     RECT Window;  // in the parent's client coordinates (the screen's for top-level windows)
     RECT Client;  // the same coordinates
     RECT Normal;  // the window rectangle to restore from minimized or maximized
+    bool RestoreMaximized = false;  // minimized from maximized: SW_RESTORE maximizes it again
 
     HRGN Update = nullptr;  // client coordinates; nullptr: nothing to paint
     bool Erase = false;
@@ -217,6 +218,11 @@ bool IsLayered(const TWnd& Top);
 // ConstantAlpha, every pixel faded to the window's opacity. The caller destroys it.
 cairo_surface_t* LayeredImage(const TWnd& Top, bool ConstantAlpha);
 void PresentLayered(TDisplayBackend& Backend, TWnd& Top, const RECT& Area);
+
+// Native window shapes (NativeShape.cpp): the back end hears what of Top shows, its window region
+// less what Layered (its layered image, or nullptr) leaves clear; Refresh makes the image itself.
+void ShapeNativeWindow(TWnd& Top, cairo_surface_t* Layered);
+void RefreshNativeShape(TWnd& Top);
 
 // ---------------------------------------------------------------------------------------------
 // Timers (Timers.cpp)

@@ -151,6 +151,7 @@ void ApplyMinMax(TWnd& W, int& Cx, int& Cy) {
 void CreateNative(TWnd& W) {
     if (TDisplayBackend* B = ActiveBackend(); B && !W.Parent && !W.MessageOnly)
         W.Native = B->CreateNativeWindow(W.Handle, W.Window, W.Style, W.ExStyle);
+    if (W.Native) RefreshNativeShape(W);
 }
 
 void DestroyNative(TWnd& W) {
@@ -420,6 +421,7 @@ LONG_PTR SetWindowLongPtr(HWND Wnd, int Index, LONG_PTR Value) {
             SendTo(*W, WM_STYLECHANGING, WPARAM(Index), reinterpret_cast<LPARAM>(&S));
             if (W->Destroyed) return Old;
             (Index == GWL_STYLE ? W->Style : W->ExStyle) = S.styleNew;
+            if (Index == GWL_EXSTYLE && !W->Parent && ((S.styleOld ^ S.styleNew) & WS_EX_LAYERED)) RefreshNativeShape(*W);
             SendTo(*W, WM_STYLECHANGED, WPARAM(Index), reinterpret_cast<LPARAM>(&S));
             return Old;
         }

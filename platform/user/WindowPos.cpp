@@ -301,6 +301,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
     auto SaveNormal = [&] {
         if (!(W->Style & (WS_MINIMIZE | WS_MAXIMIZE))) W->Normal = W->Window;
     };
+    if (Cmd == SW_RESTORE && (W->Style & WS_MINIMIZE) && W->RestoreMaximized) Cmd = SW_MAXIMIZE;
     switch (Cmd) {
         case SW_HIDE:
             if (!WasVisible) return FALSE;
@@ -322,12 +323,13 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
         case SW_SHOWMINNOACTIVE:
         case SW_FORCEMINIMIZE:
             SaveNormal();
+            if (!(W->Style & WS_MINIMIZE)) W->RestoreMaximized = W->Style & WS_MAXIMIZE;
             W->Style = (W->Style | WS_MINIMIZE) & ~WS_MAXIMIZE;
             Target = Bounds(-32000, -32000, GetSystemMetrics(SM_CXMINIMIZED), GetSystemMetrics(SM_CYMINIMIZED));
             Flags = SWP_SHOWWINDOW | SWP_FRAMECHANGED | (Cmd == SW_SHOWMINIMIZED ? 0 : SWP_NOACTIVATE);
             if (Input().Active == Wnd && Cmd != SW_SHOWMINIMIZED) ActivateOtherWindow(*W);
             break;
-        default:  // SW_SHOWNORMAL, SW_SHOW, SW_RESTORE, SW_SHOWDEFAULT
+        default:  // SW_SHOWNORMAL, SW_SHOW, SW_RESTORE (not to maximized), SW_SHOWDEFAULT
             Flags |= SWP_SHOWWINDOW;
             if ((W->Style & (WS_MINIMIZE | WS_MAXIMIZE)) && Cmd != SW_SHOW) {
                 W->Style &= ~(WS_MINIMIZE | WS_MAXIMIZE);
@@ -495,6 +497,7 @@ int SetWindowRgn(HWND Wnd, HRGN Region, BOOL Redraw) {
     if (!W) return 0;
     if (W->Shape) DeleteObject(W->Shape);
     W->Shape = Region;
+    if (!W->Parent) RefreshNativeShape(*W);
     if (Redraw && IsVisibleChain(*W)) {
         if (W->Parent) InvalidateInParent(*W, W->Window);
         RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);

@@ -149,6 +149,7 @@ String GetSpecialFolder(int Csidl, bool Create) {
     case CSIDL_LOCAL_APPDATA: Folder = XdgBaseFolder("XDG_DATA_HOME", ".local/share"); break;
     case CSIDL_COMMON_APPDATA: Folder = CommonDataFolder(); break;
     case CSIDL_PROGRAM_FILES: Folder = "/opt"; break;
+    case CSIDL_PROFILE: Folder = ShellHomeFolder(); break;
     case CSIDL_WINDOWS: Folder = "/usr"; break;
     case CSIDL_SYSTEM: Folder = "/usr/lib"; break;
     default: return {};

@@ -21,6 +21,7 @@ inline constexpr int CSIDL_COMMON_APPDATA = 0x0023;
 inline constexpr int CSIDL_WINDOWS = 0x0024;
 inline constexpr int CSIDL_SYSTEM = 0x0025;
 inline constexpr int CSIDL_PROGRAM_FILES = 0x0026;
+inline constexpr int CSIDL_PROFILE = 0x0028;  // the user's home folder
 inline constexpr int CSIDL_FLAG_CREATE = 0x8000;
 
 inline constexpr HRESULT S_OK = 0;

@@ -121,7 +121,7 @@ protected:
 
     // Runs the builder program; its standard output lands in Output.
     int RunShipwright(const std::vector<std::string>& Arguments, std::string& Output) {
-        const std::string Program = std::string(SHIPWRIGHT_BINARY_DIR) + "/builder/main/shipwright";
+        const std::string Program = std::string(SHIPWRIGHT_BINARY_DIR "/builder/main/shipwright");
         std::vector<std::string> All{Program};
         All.insert(All.end(), Arguments.begin(), Arguments.end());
         std::vector<char*> Argv;

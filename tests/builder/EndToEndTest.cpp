@@ -231,7 +231,7 @@ TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     setenv("NETUPDATE_TEST_APPLICATION_KEY", Keys.File("key.pub.pem").c_str(), 1);
     DWORD ProcessId = 0;
     const HANDLE Application =
-        StartProcess({std::string(SHIPWRIGHT_BINARY_DIR) + "/tests/distribution/tests_distribution"}, App.Path(),
+        StartProcess({std::string(SHIPWRIGHT_BINARY_DIR "/tests/distribution/tests_distribution")}, App.Path(),
                      &ProcessId);
     unsetenv("NETUPDATE_TEST_APPLICATION_URL");
     unsetenv("NETUPDATE_TEST_APPLICATION_KEY");

@@ -185,7 +185,7 @@ TEST_F(ProjectFileTest, LoadReadsCountedSectionsAndMeasuresTheirFiles) {
 }
 
 TEST_F(ProjectFileTest, VersionRecordGivesTheFourVersionParts) {
-    const std::string Program = std::string(SHIPWRIGHT_BINARY_DIR) + "/distribution/nusetup/nusetup";
+    const std::string Program = std::string(SHIPWRIGHT_BINARY_DIR "/distribution/nusetup/nusetup");
     EXPECT_EQ(Form->GetFileVersion(Program), "2.0.4.0");
     TFileObject Entry;
     Entry.fBuild = 9;

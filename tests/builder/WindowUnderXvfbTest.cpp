@@ -51,7 +51,7 @@ TEST_F(BuilderTest, WindowUnderXBuildsAProjectWhenItsButtonIsClicked) {
         EXPECT_TRUE(FileExists(Upload.File(Name))) << Name;
 
     Pump(10);
-    const std::string Pictures = std::string(SHIPWRIGHT_BINARY_DIR) + "/builder-window";
+    const std::string Pictures = std::string(SHIPWRIGHT_BINARY_DIR "/builder-window");
     EXPECT_TRUE(WriteWindowToPng(Window->Handle(), Pictures + ".png"));
     EXPECT_GT(CaptureScreen(Server.Display(), Pictures + "-screen.xwd").Data.size(), 100u);
     CloseForm();

@@ -322,5 +322,5 @@ TEST_F(HTMLDraw, RichSampleRendersToPng) {
     EXPECT_EQ(O.LinkCount, 1);
     TPngImage Png;
     Png.Assign(&FBitmap);
-    Png.SaveToFile(String(SHIPWRIGHT_BINARY_DIR) + "/markup-sample.png");
+    Png.SaveToFile(String(SHIPWRIGHT_BINARY_DIR "/markup-sample.png"));
 }

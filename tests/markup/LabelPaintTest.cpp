@@ -75,7 +75,7 @@ TEST_F(LabelPaint, GradientLineAndAutoSizedMarkup) {
     Probe.Canvas()->Font()->Assign(Html->Font());
     EXPECT_EQ(Html->Height(), 2 * Probe.Canvas()->TextHeight("gh") + 6);
     EXPECT_EQ(Resizes, 1);
-    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), String(SHIPWRIGHT_BINARY_DIR) + "/markup-labels.png"));
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), String(SHIPWRIGHT_BINARY_DIR "/markup-labels.png")));
 }
 
 TEST_F(LabelPaint, BevelsAndBorderLineFrameTheText) {

@@ -2,26 +2,45 @@
 
 #include <SDL.h>
 
+#include "platform/display/sdl/SdlX11.h"
 #include "platform/user/User.h"
 
 namespace {
 
-int VirtualKey(SDL_Keycode Key) {
+// The keypad: digits and the decimal key while Num Lock is on, the cursor keys they carry when off.
+int KeypadKey(SDL_Keycode Key, bool NumLock) {
+    static constexpr int Cursor[10] = {VK_INSERT, VK_END, VK_DOWN, VK_NEXT, VK_LEFT, VK_CLEAR, VK_RIGHT, VK_HOME, VK_UP, VK_PRIOR};
+    const int Digit = Key == SDLK_KP_0 ? 0 : (Key >= SDLK_KP_1 && Key <= SDLK_KP_9) ? int(Key - SDLK_KP_1) + 1 : -1;
+    if (Digit >= 0) return NumLock ? VK_NUMPAD0 + Digit : Cursor[Digit];
+    switch (Key) {
+        case SDLK_KP_PERIOD: return NumLock ? VK_DECIMAL : VK_DELETE;
+        case SDLK_KP_PLUS: return VK_ADD;
+        case SDLK_KP_MINUS: return VK_SUBTRACT;
+        case SDLK_KP_MULTIPLY: return VK_MULTIPLY;
+        case SDLK_KP_DIVIDE: return VK_DIVIDE;
+        case SDLK_KP_ENTER: return VK_RETURN;
+    }
+    return 0;
+}
+
+// Right Alt is AltGr, no key of its own: it only picks the layout's third level.
+int VirtualKey(SDL_Keycode Key, bool NumLock) {
     if (Key >= SDLK_a && Key <= SDLK_z) return 'A' + (Key - SDLK_a);
     if (Key >= SDLK_0 && Key <= SDLK_9) return '0' + (Key - SDLK_0);
     if (Key >= SDLK_F1 && Key <= SDLK_F12) return VK_F1 + (Key - SDLK_F1);
-    if (Key >= SDLK_KP_1 && Key <= SDLK_KP_9) return VK_NUMPAD0 + 1 + (Key - SDLK_KP_1);
+    if (int Keypad = KeypadKey(Key, NumLock)) return Keypad;
     switch (Key) {
-        case SDLK_KP_0: return VK_NUMPAD0;
-        case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+        case SDLK_RETURN: return VK_RETURN;
         case SDLK_ESCAPE: return VK_ESCAPE;
         case SDLK_BACKSPACE: return VK_BACK;
         case SDLK_TAB: return VK_TAB;
         case SDLK_SPACE: return VK_SPACE;
         case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
         case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
-        case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+        case SDLK_LALT: return VK_MENU;
         case SDLK_CAPSLOCK: return VK_CAPITAL;
+        case SDLK_NUMLOCKCLEAR: return VK_NUMLOCK;
+        case SDLK_SCROLLLOCK: return VK_SCROLL;
         case SDLK_LEFT: return VK_LEFT;
         case SDLK_RIGHT: return VK_RIGHT;
         case SDLK_UP: return VK_UP;
@@ -46,6 +65,15 @@ int VirtualKey(SDL_Keycode Key) {
     }
     return 0;
 }
+
+// The keys that type a character: with AltGr down their character comes as text instead.
+bool TypesText(int Vk) {
+    return (Vk >= '0' && Vk <= '9') || (Vk >= 'A' && Vk <= 'Z') || Vk == VK_SPACE || (Vk >= VK_OEM_1 && Vk <= VK_OEM_3) ||
+           (Vk >= 0xDB && Vk <= 0xDE);
+}
+
+// The lock keys' toggle states follow the desktop's.
+void FollowLocks(Uint16 Mod) { SetLockKeyStates(Mod & KMOD_NUM, Mod & KMOD_CAPS, Mod & KMOD_SCROLL); }
 
 int Button(Uint8 SdlButton) {
     return SdlButton == SDL_BUTTON_RIGHT ? VK_RBUTTON : SdlButton == SDL_BUTTON_MIDDLE ? VK_MBUTTON : VK_LBUTTON;
@@ -80,6 +108,7 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     SDL_EventState(SDL_DROPTEXT, SDL_ENABLE);
     SDL_StartTextInput();
+    FollowLocks(SDL_GetModState());
     return std::unique_ptr<TSdlBackend>(new TSdlBackend);
 }
 
@@ -118,8 +147,12 @@ void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
         SDL_HideWindow(N->Window);
         return;
     }
+    SDL_Window* Focused = SDL_GetKeyboardFocus();
     SDL_ShowWindow(N->Window);
     if (Activate) SDL_RaiseWindow(N->Window);
+    // Without a window manager SDL gives every window it shows the keyboard: a pop-up shown without
+    // activation hands it back, or typing would go nowhere once it closes.
+    else if (Focused && Focused != N->Window) SDL_SetWindowInputFocus(Focused);
 }
 
 void TSdlBackend::MoveNativeWindow(void* Native, const RECT& R) {
@@ -157,6 +190,30 @@ void TSdlBackend::SetNativeOpacity(void* Native, BYTE Alpha) {
     SDL_SetWindowOpacity(static_cast<TNative*>(Native)->Window, Alpha / 255.0f);
 }
 
+void TSdlBackend::SetNativeShape(void* Native, const std::vector<RECT>* Shape) {
+    auto* N = static_cast<TNative*>(Native);
+    if (N->Shaped == (Shape != nullptr) && (!Shape || *Shape == N->Shape)) return;
+    N->Shaped = Shape != nullptr;
+    N->Shape = Shape ? *Shape : std::vector<RECT>{};
+    std::vector<TShapeRect> Rects;
+    for (const RECT& R : N->Shape) Rects.push_back({R.Left, R.Top, R.Width(), R.Height()});
+    ShapeSdlWindow(N->Window, Shape ? &Rects : nullptr);
+}
+
+// SDL captures only for the window with the keyboard focus, which the capture's window gets first.
+void TSdlBackend::CaptureNativeMouse(void* Native) {
+    if (!Native) {
+        SDL_CaptureMouse(SDL_FALSE);
+        return;
+    }
+    SDL_Window* Window = static_cast<TNative*>(Native)->Window;
+    if (SDL_GetKeyboardFocus() != Window) {
+        SDL_SetWindowInputFocus(Window);
+        SyncSdlWindow(Window);
+    }
+    SDL_CaptureMouse(SDL_TRUE);
+}
+
 TSdlBackend::TNative* TSdlBackend::NativeOfEvent(unsigned WindowId) {
     auto It = FWindows.find(WindowId);
     return It == FWindows.end() ? nullptr : It->second.get();
@@ -164,6 +221,7 @@ TSdlBackend::TNative* TSdlBackend::NativeOfEvent(unsigned WindowId) {
 
 bool TSdlBackend::PumpEvents(DWORD Timeout) {
     SDL_Event Event;
+
     if (!SDL_WaitEventTimeout(&Event, int(std::min<DWORD>(Timeout, 0x7FFFFFFF)))) return false;
     Deliver(Event);
     while (SDL_PollEvent(&Event)) Deliver(Event);
@@ -192,12 +250,10 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
             break;
         }
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-            if (int Vk = VirtualKey(Event.key.keysym.sym)) InjectKey(Vk, Event.type == SDL_KEYDOWN);
-            break;
+        case SDL_KEYUP: DeliverKey(Event); break;
         case SDL_TEXTINPUT:
-            // Keys bring ASCII characters through TranslateMessage; the rest arrives as text.
-            if (UINT C = FirstCodePoint(Event.text.text); C >= 0x80) InjectChar(C);
+            // Keys bring ASCII characters through TranslateMessage; the rest, and AltGr's, arrive as text.
+            if (UINT C = FirstCodePoint(Event.text.text); C >= 0x80 || FAltGr) InjectChar(C);
             break;
         case SDL_CLIPBOARDUPDATE: {
             String Text;
@@ -228,6 +284,14 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
     }
 }
 
+void TSdlBackend::DeliverKey(const SDL_Event& Event) {
+    const bool Down = Event.type == SDL_KEYDOWN;
+    const SDL_Keysym& Key = Event.key.keysym;
+    if (Key.sym == SDLK_RALT || Key.sym == SDLK_MODE) FAltGr = Down;
+    else if (int Vk = VirtualKey(Key.sym, Key.mod & KMOD_NUM); Vk && !(FAltGr && TypesText(Vk))) InjectKey(Vk, Down);
+    FollowLocks(Key.mod);
+}
+
 void TSdlBackend::WindowEvent(TNative& N, const SDL_Event& Event) {
     HWND Wnd = N.Wnd;
     switch (Event.window.event) {
@@ -235,6 +299,7 @@ void TSdlBackend::WindowEvent(TNative& N, const SDL_Event& Event) {
             PostMessage(Wnd, WM_SYSCOMMAND, SC_CLOSE, 0);
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            FollowLocks(SDL_GetModState());
             if (GetActiveWindow() != Wnd) SetActiveWindow(Wnd);
             break;
         case SDL_WINDOWEVENT_EXPOSED:

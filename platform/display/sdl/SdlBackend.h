@@ -23,6 +23,8 @@ public:
     void MoveNativeWindow(void* Native, const RECT& ScreenRect) override;
     void Present(void* Native, cairo_surface_t* Surface, const RECT& Area) override;
     void SetNativeOpacity(void* Native, BYTE Alpha) override;
+    void SetNativeShape(void* Native, const std::vector<RECT>* Shape) override;
+    void CaptureNativeMouse(void* Native) override;
     bool PumpEvents(DWORD Timeout) override;
     bool SetClipboardText(const String& Text) override;
     bool GetClipboardText(String& Text) override;
@@ -33,14 +35,18 @@ private:
         SDL_Window* Window = nullptr;
         RECT Bounds;
         bool Stale = true;  // the native surface is new: the next present covers all of it
+        bool Shaped = false;
+        std::vector<RECT> Shape;  // window coordinates, while Shaped
     };
 
     TSdlBackend() = default;
     TNative* NativeOfEvent(unsigned WindowId);
     void Deliver(const SDL_Event& Event);
+    void DeliverKey(const SDL_Event& Event);
     void WindowEvent(TNative& N, const SDL_Event& Event);
 
     std::map<unsigned, std::unique_ptr<TNative>> FWindows;  // by SDL window id
     String FLastSetText;
+    bool FAltGr = false;  // right Alt (AltGr) is down: the layout's third level types
     std::vector<String> FDropped;  // files of the drop under way
 };

@@ -1,10 +1,11 @@
-// A small window under the SDL2 back end on an Xvfb server of its own: clicked through the X
-// server with xdotool, and the X screen compared with the same window written by the window
-// manager.
+// Windows under the SDL2 back end on an Xvfb server of its own: clicked and typed at through the
+// X server with xdotool, the X screen compared with the same window written by the window manager,
+// and the X windows' shapes read back from the server.
 #include <gtest/gtest.h>
 
 #include "platform/display/Display.h"
 #include "platform/user/UserTesting.h"
+#include "tests/platform/display/XShapeProbe.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Xvfb.h"
 
@@ -25,6 +26,21 @@ LRESULT PaintedProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     }
     if (Msg == WM_LBUTTONDOWN) SetProp(Wnd, "Clicked", reinterpret_cast<HANDLE>(LParam + 1));
     return DefWindowProc(Wnd, Msg, WParam, LParam);
+}
+
+bool Covers(const std::vector<TProbeRect>& Shape, int X, int Y) {
+    for (const TProbeRect& R : Shape)
+        if (X >= R.X && X < R.X + R.Width && Y >= R.Y && Y < R.Y + R.Height) return true;
+    return false;
+}
+
+// The keys a window was sent while the log lived, as (message, key) pairs.
+std::vector<std::pair<UINT, WPARAM>> KeysOf(const TMessageLog& Log, HWND Wnd) {
+    std::vector<std::pair<UINT, WPARAM>> Keys;
+    for (const TLoggedMessage& E : Log.Entries())
+        if (E.Wnd == Wnd && E.Msg >= WM_KEYFIRST && E.Msg <= WM_SYSCHAR && E.Msg != WM_DEADCHAR && !E.Posted)
+            Keys.emplace_back(E.Msg, E.WParam);
+    return Keys;
 }
 
 TEST(SdlXvfbTest, AFormUnderXIsClickedAndLooksAsTheHeadlessOne) {
@@ -70,6 +86,73 @@ TEST(SdlXvfbTest, AFormUnderXIsClickedAndLooksAsTheHeadlessOne) {
     GetWindowRect(Form, &R);
     EXPECT_EQ(ScreenDifferences(Screen, Folder.File("form.png"), R.Left, R.Top), 0);
     EXPECT_EQ(Screen.Pixel(R.Left + 30 + 3, R.Top + 30 + 22), RGB(0, 0, 255));  // inside the blue block
+
+    // A window region, and a layered window's colour key, shape the X windows (pop-ups that take
+    // no activation, as hints and menus are).
+    HWND Round = CreateWindowEx(WS_EX_NOACTIVATE, "XvfbForm", "Round", WS_POPUP, 300, 200, 60, 40, Form, nullptr, nullptr, nullptr);
+    SetWindowRgn(Round, CreateEllipticRgn(0, 0, 60, 40), TRUE);
+    HWND Keyed = CreateWindowEx(WS_EX_LAYERED | WS_EX_NOACTIVATE, "XvfbForm", "Keyed", WS_POPUP, 300, 300, 40, 40, Form, nullptr,
+                                nullptr, nullptr);
+    SetLayeredWindowAttributes(Keyed, GetSysColor(COLOR_BTNFACE), 0, LWA_COLORKEY);  // all but the blue block
+    ShowWindow(Round, SW_SHOWNOACTIVATE);
+    ShowWindow(Keyed, SW_SHOWNOACTIVATE);
+    Pump(20);
+    std::vector<TProbeRect> Shape;
+    ASSERT_TRUE(XWindowShape(Server.Display(), "Round", Shape));
+    EXPECT_TRUE(Covers(Shape, 30, 20));
+    EXPECT_TRUE(Covers(Shape, 0, 20));
+    EXPECT_FALSE(Covers(Shape, 1, 1));
+    EXPECT_FALSE(Covers(Shape, 58, 38));
+    ASSERT_TRUE(XWindowShape(Server.Display(), "Keyed", Shape));
+    ASSERT_EQ(Shape.size(), 1u);
+    EXPECT_EQ(std::tuple(Shape[0].X, Shape[0].Y, Shape[0].Width, Shape[0].Height), std::tuple(20, 20, 20, 20));
+    DestroyWindow(Keyed);
+    DestroyWindow(Round);
+    Pump(10);
+
+    // Lock keys follow the X server's, the keypad's decimal key has its scan code, and right Alt is
+    // AltGr: no Alt of its own, its characters come as text.
+    TMessageLog Log;
+    std::vector<std::pair<WPARAM, LPARAM>> Chars;
+    const auto Typed = [&] {
+        Chars.clear();
+        for (const TLoggedMessage& E : Log.Entries())
+            if (E.Wnd == Form && E.Msg == WM_CHAR) Chars.emplace_back(E.WParam, E.LParam);
+        return Chars.size();
+    };
+    ASSERT_EQ(RunTool({"xdotool", "key", "Num_Lock", "KP_Delete", "Caps_Lock", "a"}), 0);
+    for (int I = 0; I < 500 && Typed() < 2; ++I) Pump(1);
+    ASSERT_EQ(Chars.size(), 2u);
+    EXPECT_EQ(Chars[0].first, WPARAM('.'));
+    EXPECT_EQ((Chars[0].second >> 16) & 0xFF, 0x53);
+    EXPECT_EQ(Chars[1].first, WPARAM('A'));
+    EXPECT_EQ(GetKeyState(VK_NUMLOCK) & 1, 1);
+    EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1);
+    ASSERT_EQ(RunTool({"xdotool", "key", "Num_Lock", "Caps_Lock"}), 0);
+    for (int I = 0; I < 500 && (GetKeyState(VK_NUMLOCK) & 1 || GetKeyState(VK_CAPITAL) & 1); ++I) Pump(1);
+    EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0);
+    Log.Clear();
+    ASSERT_EQ(RunTool({"xdotool", "keydown", "ISO_Level3_Shift", "key", "q", "keyup", "ISO_Level3_Shift"}), 0);
+    for (int I = 0; I < 500 && Typed() < 1; ++I) Pump(1);
+    Pump(5);
+    ASSERT_EQ(Chars.size(), 1u);
+    EXPECT_EQ(Chars[0].first, WPARAM('q'));
+    for (auto [Msg, Key] : KeysOf(Log, Form)) EXPECT_TRUE(Key != VK_MENU && Key != 'Q') << Msg << " " << Key;
+    EXPECT_TRUE(Log.Messages(Form, {WM_SYSCOMMAND}).empty());
+
+    // The capture holds the pointer with no button down: moves far outside still come.
+    SetCapture(Form);
+    Log.Clear();
+    ASSERT_EQ(RunTool({"xdotool", "mousemove", "600", "400"}), 0);
+    POINT Seen{-1, -1};
+    for (int I = 0; I < 500 && Seen.X < 0; ++I) {
+        Pump(1);
+        for (const TLoggedMessage& E : Log.Entries())
+            if (E.Wnd == Form && E.Msg == WM_MOUSEMOVE && GET_X_LPARAM(E.LParam) > 300) Seen = {GET_X_LPARAM(E.LParam), GET_Y_LPARAM(E.LParam)};
+    }
+    const POINT Origin = ClientPoint(Form, 0, 0);
+    EXPECT_EQ(Seen, (POINT{600 - Origin.X, 400 - Origin.Y}));
+    ReleaseCapture();
 
     DestroyWindow(Form);
     CloseDisplayBackend();

@@ -167,6 +167,38 @@ TEST_F(ApplicationTest, IdleRunsWhenNothingWaits) {
     EXPECT_EQ(Idles, 1);
 }
 
+TEST_F(ApplicationTest, MinimizeRestoreAndBringToFrontWorkOnTheMainFormAndIconServesFormsWithout) {
+    TForm* Main = nullptr;
+    Application->CreateForm(Main);
+    std::unique_ptr<TForm> Owned(Main);
+    ASSERT_EQ(Application->MainForm(), Main);
+    TForm* Other = Form;
+    Main->Show();
+    Main->SetWindowState(TWindowState::wsMaximized);
+    Other->Show();
+    Application->Minimize();
+    EXPECT_TRUE(IsIconic(Main->Handle()));
+    EXPECT_EQ(Main->WindowState(), TWindowState::wsMinimized);
+    Application->Restore();
+    EXPECT_FALSE(IsIconic(Main->Handle()));
+    EXPECT_EQ(Main->WindowState(), TWindowState::wsMaximized);
+
+    // Another program's window comes in front; the application brings back its active form.
+    Main->SetFocus();
+    HWND Foreign = AllocateHWnd([](TMessage&) {});
+    ShowWindow(Foreign, SW_SHOW);
+    SetForegroundWindow(Foreign);
+    ASSERT_EQ(GetForegroundWindow(), Foreign);
+    Application->BringToFront();
+    EXPECT_EQ(GetForegroundWindow(), Main->Handle());
+    DeallocateHWnd(Foreign);
+
+    EXPECT_EQ(SendMessage(Other->Handle(), WM_GETICON, 1, 0), LRESULT(0));
+    Application->Icon()->SetHandle(CopyIcon(LoadIcon(nullptr, IDI_APPLICATION)));
+    EXPECT_EQ(SendMessage(Other->Handle(), WM_GETICON, 1, 0), reinterpret_cast<LRESULT>(Application->Icon()->Handle()));
+    Application->Icon()->SetHandle(nullptr);
+}
+
 namespace {
 
 // Shows the application's hints, as a status bar with AutoHint does.

@@ -143,6 +143,28 @@ TEST_F(ComCtrlsTest, UpDownStepsItsAssociateWrapsAndRepeatsWhileHeld) {
     EXPECT_EQ(U->Position(), 15);
 }
 
+TEST_F(ComCtrlsTest, UpDownAsksBothChangingEventsWithTheNewValueAndDirection) {
+    auto* U = Add<TUpDown>(0, 0, 17, 21);
+    U->SetMax(10);
+    U->SetPosition(5);
+    std::vector<std::tuple<bool, Integer, TUpDownDirection>> Asked;
+    bool Veto = false;
+    U->OnChanging = [&](TObject*, bool& Allow) { Allow = !Veto; };
+    U->OnChangingEx = [&](TObject*, bool& Allow, Integer NewValue, TUpDownDirection Direction) {
+        Asked.emplace_back(Allow, NewValue, Direction);
+        if (NewValue == 7) Allow = false;
+    };
+    TestClick(At(U, 8, 3));
+    TestClick(At(U, 8, 3));
+    Veto = true;
+    TestClick(At(U, 8, 18));
+    ProcessPendingMessages();
+    EXPECT_EQ(U->Position(), 6);
+    using enum TUpDownDirection;
+    EXPECT_EQ(Asked, (std::vector<std::tuple<bool, Integer, TUpDownDirection>>{
+                         {true, 6, updUp}, {true, 7, updUp}, {false, 5, updDown}}));
+}
+
 TEST_F(ComCtrlsTest, DateTimePickerFieldsAnswerArrowsAndDigits) {
     struct TCase {
         const char* Name;

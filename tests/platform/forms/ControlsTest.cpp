@@ -162,6 +162,29 @@ TEST_F(ControlsTest, FontColourAndHintFlowFromParentUntilSetOnTheChild) {
     EXPECT_EQ(Own->Color(), clTeal);
 }
 
+TEST_F(ControlsTest, ControlAtPosFindsTheInnermostControlWithAllLevels) {
+    TForm* Form = MakeForm();
+    auto* Panel = Place<TSolidControl>(Form, Bounds(20, 20, 100, 100));
+    auto* Inner = Place<TSolidControl>(Panel, Bounds(10, 10, 50, 50));
+    auto* Graphic = Place<TSolidGraphic>(Inner, Bounds(5, 5, 10, 10));
+    struct TCase {
+        TPoint Pos;
+        bool AllowWinControls, AllLevels;
+        TControl* Expected;
+    };
+    const TCase Cases[] = {
+        {{36, 36}, true, false, Panel},
+        {{36, 36}, true, true, Graphic},
+        {{32, 32}, true, true, Inner},
+        {{25, 25}, true, true, Panel},
+        {{36, 36}, false, true, nullptr},  // windowed children are not searched without leave
+        {{5, 5}, true, true, nullptr},
+    };
+    for (const TCase& C : Cases)
+        EXPECT_EQ(Form->ControlAtPos(C.Pos, false, C.AllowWinControls, C.AllLevels), C.Expected)
+            << C.Pos.X << "," << C.Pos.Y << " " << C.AllLevels;
+}
+
 TEST_F(ControlsTest, ClickGivesMouseDownClickMouseUp) {
     TForm* Form = MakeForm();
     auto* Child = new TSolidControl(Form);

@@ -36,6 +36,15 @@ protected:
         return Form;
     }
 
+    // A new control owned by Parent's form, on Parent at R.
+    template <class T>
+    static T* Place(TWinControl* Parent, const TRect& R) {
+        auto* Control = new T(GetParentForm(Parent) ? static_cast<TComponent*>(GetParentForm(Parent)) : Parent);
+        Control->SetParent(Parent);
+        Control->SetBoundsRect(R);
+        return Control;
+    }
+
     // The screen point of a client point of Control.
     static POINT At(TControl* Control, Integer X, Integer Y) { return Control->ClientToScreen({X, Y}); }
 

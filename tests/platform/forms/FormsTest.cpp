@@ -1,4 +1,7 @@
 #include "platform/forms/Menus.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/user/DisplayBackend.h"
+#include "platform/win/DwmApi.h"
 #include "tests/platform/forms/FormsFixture.h"
 
 namespace {
@@ -423,3 +426,116 @@ TEST_F(FormsTest, ScreenKnowsFormsMonitorsAndFonts) {
     EXPECT_GE(Screen->Fonts()->IndexOf("Liberation Sans"), 0);
     EXPECT_FALSE(Screen->HintFont()->Name().empty());
 }
+
+namespace {
+
+// A control that keeps a menu of its own, as a toolbar acting as a menu bar does.
+class TMenuBarControl : public TSolidControl {
+public:
+    using TSolidControl::TSolidControl;
+    std::vector<LPARAM> KeyMenus;
+
+protected:
+    void Dispatch(TMessage& Message) override {
+        if (Message.Msg == WM_SYSCOMMAND && (Message.WParam & 0xFFF0) == SC_KEYMENU) {
+            KeyMenus.push_back(Message.LParam);
+            Message.Result = 1;
+            return;
+        }
+        TSolidControl::Dispatch(Message);
+    }
+};
+
+TEST_F(FormsTest, KeyboardMenuGoesToMenuControlsOfAFormWithoutMenuBarAndCancelsOtherModes) {
+    TForm* Form = MakeForm();
+    auto* Panel = Place<TSolidControl>(Form, Bounds(0, 0, 300, 30));
+    auto* Bar = Place<TMenuBarControl>(Panel, Bounds(0, 0, 200, 20));
+    Bar->SetControlStyle(Bar->ControlStyle() + TControlStyle{TControlStyleItem::csMenuEvents});
+    auto* Combo = Place<TComboBox>(Form, Bounds(10, 50, 120, 24));
+    Combo->Items()->Add("one");
+    Form->Show();
+    Combo->SetFocus();
+    Combo->SetDroppedDown(true);
+
+    TestKeys({VK_MENU});
+    EXPECT_EQ(Bar->KeyMenus, (std::vector<LPARAM>{0}));
+    EXPECT_FALSE(Combo->DroppedDown());
+    TestKeys({VK_MENU, 'X'});
+    EXPECT_EQ(Bar->KeyMenus, (std::vector<LPARAM>{0, 'x'}));
+
+    // A menu bar keeps the keyboard menu to itself.
+    TMainMenu Menu(Form);
+    auto* File = new TMenuItem(&Menu);
+    File->SetCaption("&File");
+    Menu.Items()->Add(File);
+    Form->SetMenu(&Menu);
+    InjectKey(VK_MENU, true);
+    InjectKey(VK_MENU, false);
+    InjectKey(VK_ESCAPE, true);
+    InjectKey(VK_ESCAPE, false);
+    ProcessPendingMessages();
+    EXPECT_EQ(Bar->KeyMenus.size(), 2u);
+    Form->SetMenu(nullptr);
+}
+
+TEST_F(FormsTest, SendCancelModeClosesTheFocusedControlsModeUnlessItIsTheSender) {
+    TForm* Form = MakeForm();
+    auto* Combo = Place<TComboBox>(Form, Bounds(10, 10, 120, 24));
+    Combo->Items()->Add("one");
+    auto* Other = Place<TSolidControl>(Form, Bounds(10, 50, 50, 50));
+    Form->Show();
+    Combo->SetFocus();
+    Combo->SetDroppedDown(true);
+    Combo->SendCancelMode(Combo);
+    EXPECT_TRUE(Combo->DroppedDown());
+    Other->SendCancelMode(Other);
+    EXPECT_FALSE(Combo->DroppedDown());
+}
+
+TEST_F(FormsTest, AlphaBlendAndTransparentColorLayerTheWindow) {
+    TForm* Form = MakeForm();
+    Form->Show();
+    const auto Layered = [&] { return (GetWindowLong(Form->Handle(), GWL_EXSTYLE) & WS_EX_LAYERED) != 0; };
+    EXPECT_FALSE(Layered());
+    Form->SetAlphaBlendValue(128);
+    EXPECT_FALSE(Layered());
+    Form->SetAlphaBlend(true);
+    Form->SetTransparentColorValue(clFuchsia);
+    Form->SetTransparentColor(true);
+    Form->RecreateWnd();
+    Form->HandleNeeded();
+    ASSERT_TRUE(Layered());
+    COLORREF Key = 0;
+    BYTE Alpha = 0;
+    DWORD Flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(Form->Handle(), &Key, &Alpha, &Flags));
+    EXPECT_EQ(Key, RGB(255, 0, 255));
+    EXPECT_EQ(Alpha, 128);
+    EXPECT_EQ(Flags, LWA_ALPHA | LWA_COLORKEY);
+    Form->SetAlphaBlend(false);
+    GetLayeredWindowAttributes(Form->Handle(), &Key, &Alpha, &Flags);
+    EXPECT_EQ(Flags, LWA_COLORKEY);
+    Form->SetTransparentColor(false);
+    EXPECT_FALSE(Layered());
+}
+
+TEST_F(FormsTest, GlassFrameKeepsItsSettingsAndShowsOnlyWithComposition) {
+    TForm* Form = MakeForm();
+    TGlassFrame* Glass = Form->GlassFrame();
+    int Changes = 0;
+    Glass->OnChange = [&](TObject*) { ++Changes; };
+    Glass->SetTop(40);
+    Glass->SetTop(40);
+    Glass->SetEnabled(true);
+    EXPECT_EQ(Changes, 2);
+    EXPECT_FALSE(Glass->FrameExtended());
+    DesktopComposition() = true;
+    EXPECT_TRUE(Glass->FrameExtended());
+    Glass->SetTop(0);
+    EXPECT_FALSE(Glass->FrameExtended());
+    Glass->SetSheetOfGlass(true);
+    EXPECT_TRUE(Glass->FrameExtended());
+    DesktopComposition() = false;
+}
+
+}  // namespace

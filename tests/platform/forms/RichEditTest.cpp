@@ -65,7 +65,7 @@ TEST_F(RichEditTest, ShowsRtfAndPlainTextAndScrolls) {
     R->LoadFromString(Sample);
     EXPECT_EQ(R->PlainText().find("Hidden"), String::npos);
     ProcessPendingMessages();
-    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), String(SHIPWRIGHT_BINARY_DIR) + "/richedit-sample.png"));
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), String(SHIPWRIGHT_BINARY_DIR "/richedit-sample.png")));
     R->LoadFromString("line 1\r\nline 2\nline 3");
     EXPECT_EQ(R->Paragraphs().size(), 3u);
     EXPECT_EQ(R->PlainText(), "line 1\r\nline 2\r\nline 3");

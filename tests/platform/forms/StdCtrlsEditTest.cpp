@@ -337,8 +337,9 @@ TEST_F(EditTest, MemoWrapsALongParagraphAsFullAsEachLineAllows) {
         const LRESULT Start = M->Perform(EM_LINEINDEX, WPARAM(L)), Next = M->Perform(EM_LINEINDEX, WPARAM(L + 1));
         const size_t NextBlank = std::min(Text.find(' ', size_t(Next)), Text.size());
         EXPECT_LE(Width(Start, Next), Format.Width()) << "line " << L;
-        if (Text[size_t(Next - 1)] == ' ')  // the following word would not have fitted
+        if (Text[size_t(Next - 1)] == ' ') {  // the following word would not have fitted
             EXPECT_GT(Width(Start, LRESULT(NextBlank)), Format.Width()) << "line " << L;
+        }
     }
     SelectObject(DC, Old);
     DeleteDC(DC);

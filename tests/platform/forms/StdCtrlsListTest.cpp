@@ -121,3 +121,36 @@ TEST_F(ListBoxTest, ScrollBarShowsWhileItemsAreOutOfViewAndScrollsTheList) {
     EXPECT_FALSE(GetWindowLong(H, GWL_STYLE) & WS_VSCROLL) << "everything fits again";
     EXPECT_EQ(List->TopIndex(), 0);
 }
+
+TEST_F(ListBoxTest, BorderIsTheClassicSunkenEdgeOrALineWithoutCtl3D) {
+    struct TCase {
+        TBorderStyle Border;
+        bool Ctl3D;
+        COLORREF Outer, Inner, OuterBottom;
+        Integer ClientWidth;
+    };
+    const COLORREF White = GetSysColor(COLOR_WINDOW);
+    const TCase Cases[] = {
+        {TBorderStyle::bsSingle, true, GetSysColor(COLOR_BTNSHADOW), GetSysColor(COLOR_3DDKSHADOW),
+         GetSysColor(COLOR_BTNHIGHLIGHT), 150 - 4},
+        {TBorderStyle::bsSingle, false, GetSysColor(COLOR_WINDOWFRAME), White, GetSysColor(COLOR_WINDOWFRAME), 150 - 2},
+        {TBorderStyle::bsNone, true, White, White, White, 150},
+    };
+    for (const TCase& C : Cases) {
+        List->SetBorderStyle(C.Border);
+        List->SetCtl3D(C.Ctl3D);
+        List->SetItemIndex(-1);
+        List->HandleNeeded();
+        UpdateWindow(List->Handle());
+        const Integer Bottom = List->Height() - 1;
+        EXPECT_EQ(WindowPixel(List->Handle(), 0, 50), C.Outer) << int(C.Border) << C.Ctl3D;
+        EXPECT_EQ(WindowPixel(List->Handle(), 1, 50), C.Inner) << int(C.Border) << C.Ctl3D;
+        EXPECT_EQ(WindowPixel(List->Handle(), 50, Bottom), C.OuterBottom) << int(C.Border) << C.Ctl3D;
+        EXPECT_EQ(List->ClientWidth(), C.ClientWidth - GetSystemMetrics(SM_CXVSCROLL));
+    }
+    Form->SetCtl3D(true);
+    EXPECT_TRUE(List->Ctl3D()) << "the parent's choice once ParentCtl3D is set again";
+    List->SetParentCtl3D(true);
+    Form->SetCtl3D(false);
+    EXPECT_FALSE(List->Ctl3D());
+}

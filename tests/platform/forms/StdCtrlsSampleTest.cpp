@@ -12,7 +12,7 @@ TEST_F(SampleFormTest, StandardControlsPaintInTheClassicLook) {
     Focus(Edit);
     Edit->Perform(EM_SETSEL, 5, 9);
 
-    const String File = String(SHIPWRIGHT_BINARY_DIR) + "/stdctrls-sample.png";
+    const String File = String(SHIPWRIGHT_BINARY_DIR "/stdctrls-sample.png");
     ASSERT_TRUE(WriteWindowToPng(Form->Handle(), File));
     const auto Pixel = [&](TControl* C, Integer X, Integer Y) {
         const TPoint S = C->ClientToScreen({X, Y});
@@ -34,8 +34,8 @@ TEST_F(SampleFormTest, ScrollingAndPickingControlsPaintInTheClassicLook) {
     Focus(Picker);
     Picker->SetDroppedDown(true);
 
-    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), String(SHIPWRIGHT_BINARY_DIR) + "/stdctrls-sample-more.png"));
-    ASSERT_TRUE(WriteWindowToPng(Picker->Calendar()->Handle(), String(SHIPWRIGHT_BINARY_DIR) + "/stdctrls-sample-calendar.png"));
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), String(SHIPWRIGHT_BINARY_DIR "/stdctrls-sample-more.png")));
+    ASSERT_TRUE(WriteWindowToPng(Picker->Calendar()->Handle(), String(SHIPWRIGHT_BINARY_DIR "/stdctrls-sample-calendar.png")));
     for (TWinControl* Scrolled : {static_cast<TWinControl*>(Memo), static_cast<TWinControl*>(List), static_cast<TWinControl*>(Box)})
         EXPECT_TRUE(GetWindowLong(Scrolled->Handle(), GWL_STYLE) & WS_VSCROLL) << Scrolled->ClassName();
     const auto Pixel = [&](TControl* C, Integer X, Integer Y) {

@@ -70,3 +70,34 @@ TEST_F(TimerTest, ExceptionInOnTimerIsReported) {
     Application->OnException = nullptr;
     EXPECT_EQ(Reported, "tick failed");
 }
+
+namespace {
+
+// Frees its timer in the timer's own handler and goes on using what the handler captured.
+struct TSelfStopping {
+    TTimer* Timer = new TTimer(nullptr);
+    int Ticks = 0;
+    int AfterFree = 0;
+    TSelfStopping() {
+        Timer->SetInterval(10);
+        Timer->SetOnTimer([this](TObject* Sender) {
+            ++Ticks;
+            EXPECT_EQ(Sender, Timer);
+            FreeAndNil(Timer);
+            ++AfterFree;
+        });
+    }
+    ~TSelfStopping() { delete Timer; }
+};
+
+}  // namespace
+
+TEST_F(TimerTest, FreedInItsOwnHandlerItStopsAndTheHandlerFinishes) {
+    TSelfStopping Owner;
+    AdvanceClock(10);
+    EXPECT_EQ(Owner.Ticks, 1);
+    EXPECT_EQ(Owner.AfterFree, 1);
+    EXPECT_EQ(Owner.Timer, nullptr);
+    AdvanceClock(50);
+    EXPECT_EQ(Owner.Ticks, 1);
+}

@@ -176,7 +176,7 @@ TEST(TBitmaps, BitmapBitsRoundTrip) {
 
 TEST(TBitmaps, PngFilesOfBitmapsAndDCs) {
     HBITMAP B = CreateBitmap(3, 2, 1, 32, nullptr);
-    String File = String(SHIPWRIGHT_BINARY_DIR) + "/gdi-bitmap-test.png";
+    String File = String(SHIPWRIGHT_BINARY_DIR "/gdi-bitmap-test.png");
     EXPECT_TRUE(GdiWritePng(B, File));
     EXPECT_FALSE(GdiWritePng(B, "/nonexistent-folder/x.png"));
     EXPECT_FALSE(GdiWritePng(HBITMAP(nullptr), File));

@@ -239,7 +239,7 @@ TEST(TSampleSheet, EveryPrimitiveWrittenToPng) {
     SelectObject(Dc, LabelFont);
     DrawControls(Dc);
     DrawIconSample(Dc);
-    String File = String(SHIPWRIGHT_BINARY_DIR) + "/gdi-sample-sheet.png";
+    String File = String(SHIPWRIGHT_BINARY_DIR "/gdi-sample-sheet.png");
     std::remove(File.c_str());
     EXPECT_TRUE(GdiWritePng(Dc, File));
     FILE* F = std::fopen(File.c_str(), "rb");

@@ -117,7 +117,7 @@ TEST(GdipSampleSheet, EveryBrushPenAndHatchWrittenToPng) {
     GdipDrawCurve2(G, Hatched, Curve, 4, 0.5f);
     Label(G, Font, ToGpBrush(Ink), 10, 480, "Pens: dashes, widths, round caps, hatch fill");
 
-    std::string Name = std::string(SHIPWRIGHT_BINARY_DIR) + "/gdiplus_sample_sheet.png";
+    std::string Name = std::string(SHIPWRIGHT_BINARY_DIR "/gdiplus_sample_sheet.png");
     ASSERT_EQ(GdipSaveImageToFile(C.Bitmap, Name.c_str(), &EncoderPNG, nullptr), Status::Ok);
     GpImage* Back = nullptr;
     ASSERT_EQ(GdipLoadImageFromFile(Name.c_str(), &Back), Status::Ok);

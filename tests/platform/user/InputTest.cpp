@@ -265,6 +265,64 @@ TEST_F(InputTest, AltF4ClosesTheWindow) {
     EXPECT_FALSE(IsWindow(W));
 }
 
+TEST_F(InputTest, AltPressedAndReleasedAloneAsksTheTopWindowForTheMenuWithKeyZero) {
+    HWND Top = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(0, 0, 200, 100));
+    HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 50, 50), Top);
+    SetFocus(Child);
+    struct TCase {
+        std::vector<std::pair<int, bool>> Keys;
+        std::vector<LPARAM> KeyMenus;
+    };
+    const TCase Cases[] = {
+        {{{VK_MENU, true}, {VK_MENU, false}}, {0}},
+        {{{VK_MENU, true}, {'X', true}, {'X', false}, {VK_MENU, false}}, {'x'}},
+        {{{VK_MENU, true}, {VK_CONTROL, true}, {VK_CONTROL, false}, {VK_MENU, false}}, {}},
+        {{{VK_MENU, true}, {VK_MENU, true}, {VK_MENU, false}}, {}},  // held until it repeated
+    };
+    for (const TCase& C : Cases) {
+        TMessageLog Log;
+        for (auto [Key, Down] : C.Keys) InjectKey(Key, Down);
+        ProcessPendingMessages();
+        std::vector<LPARAM> KeyMenus;
+        for (auto& E : Only(Log, Top, {WM_SYSCOMMAND}))
+            if (E.WParam == SC_KEYMENU) KeyMenus.push_back(E.LParam);
+        EXPECT_EQ(KeyMenus, C.KeyMenus) << C.Keys.size();
+    }
+}
+
+TEST_F(InputTest, KeypadKeysCarryTheirScanCodesAndLockStatesFollowTheDesktop) {
+    std::vector<std::pair<WPARAM, LPARAM>> Chars;
+    HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 50, 50), nullptr, [&](HWND, UINT Msg, WPARAM WParam, LPARAM LParam, LRESULT&) {
+        if (Msg == WM_CHAR) Chars.emplace_back(WParam, LParam);
+        return false;
+    });
+    SetFocus(W);
+    TestKeys({VK_DECIMAL});
+    TestKeys({VK_OEM_PERIOD});
+    TestKeys({VK_NUMPAD0 + 7});
+    ASSERT_EQ(Chars.size(), 3u);
+    EXPECT_EQ(Chars[0].first, WPARAM('.'));
+    EXPECT_EQ((Chars[0].second >> 16) & 0xFF, 0x53);  // bit 22 set: the keypad's decimal key
+    EXPECT_EQ((Chars[1].second >> 16) & 0xFF, 0x34);
+    EXPECT_EQ((Chars[2].second >> 16) & 0xFF, 0x47);
+
+    SetLockKeyStates(true, false, true);
+    EXPECT_EQ(GetKeyState(VK_NUMLOCK) & 1, 1);
+    EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0);
+    EXPECT_EQ(GetKeyState(VK_SCROLL) & 1, 1);
+    // Caps Lock pressed on the desktop: its key is queued, the desktop already says on.
+    InjectKey(VK_CAPITAL, true);
+    InjectKey(VK_CAPITAL, false);
+    SetLockKeyStates(true, true, true);
+    EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 0) << "not yet taken";
+    ProcessPendingMessages();
+    EXPECT_EQ(GetKeyState(VK_CAPITAL) & 1, 1);
+    Chars.clear();
+    TestKeys({'A'});
+    EXPECT_EQ(Chars.front().first, WPARAM('A'));
+    SetLockKeyStates(false, false, false);
+}
+
 TEST_F(InputTest, DisabledWindowsGetNoClicksButAPressBeeps) {
     HWND Top = Make(WS_POPUP | WS_VISIBLE | WS_DISABLED, Bounds(0, 0, 100, 100));
     TMessageLog Log;

@@ -277,12 +277,20 @@ public:
         Corner = *reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(Surface));
     }
     void SetNativeOpacity(void*, BYTE Alpha) override { Opacity = Alpha; }
+    void SetNativeShape(void*, const std::vector<RECT>* Rects) override {
+        Shaped = Rects != nullptr;
+        Shape = Rects ? *Rects : std::vector<RECT>{};
+    }
+    void CaptureNativeMouse(void* Native) override { Captured = Native; }
     bool PumpEvents(DWORD) override { return false; }
     bool SetClipboardText(const String&) override { return false; }
     bool GetClipboardText(String&) override { return false; }
 
     uint32_t Corner = 0;
     int Opacity = -1;
+    bool Shaped = false;
+    std::vector<RECT> Shape;
+    void* Captured = nullptr;
 };
 
 uint32_t PngPixel(const String& File, int X, int Y) {
@@ -313,6 +321,44 @@ TEST_F(PaintingTest, LayeredOpacityAndColourKeyReachTheScreenAndThePng) {
     EXPECT_EQ(Backend.Corner, 0u);  // the key colour is see-through
     ASSERT_TRUE(WriteWindowToPng(W, Folder.File("keyed.png")));
     EXPECT_EQ(PngPixel(Folder.File("keyed.png"), 5, 5), 0u);
+    DestroyWindow(W);
+    SetDisplayBackend(nullptr);
+}
+
+TEST_F(PaintingTest, NativeWindowsAreShapedByTheirRegionAndLayeringAndHoldTheCapture) {
+    TRecordingBackend Backend;
+    SetDisplayBackend(&Backend);
+    HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(200, 200, 20, 20), nullptr, Painter(Red));
+    EXPECT_FALSE(Backend.Shaped);
+    HRGN Expected = CreateEllipticRgn(0, 0, 20, 16);
+    SetWindowRgn(W, CreateEllipticRgn(0, 0, 20, 16), TRUE);
+    ASSERT_TRUE(Backend.Shaped);
+    EXPECT_LT(Backend.Shape.size(), 16u);  // rows of equal runs are joined
+    for (int Y = 0; Y < 20; ++Y)
+        for (int X = 0; X < 20; ++X) {
+            const bool Shown = std::any_of(Backend.Shape.begin(), Backend.Shape.end(),
+                                           [&](const RECT& R) { return PtInRect(&R, POINT{X, Y}); });
+            EXPECT_EQ(Shown, bool(PtInRegion(Expected, X, Y))) << X << "," << Y;
+        }
+    DeleteObject(Expected);
+    SetWindowRgn(W, nullptr, TRUE);
+    EXPECT_FALSE(Backend.Shaped);
+
+    SetWindowLong(W, GWL_EXSTYLE, WS_EX_LAYERED);
+    SetLayeredWindowAttributes(W, Red, 0, LWA_COLORKEY);
+    ProcessPendingMessages();
+    EXPECT_TRUE(Backend.Shaped);
+    EXPECT_TRUE(Backend.Shape.empty());  // every pixel is the key
+    SetLayeredWindowAttributes(W, 0, 100, LWA_ALPHA);
+    ProcessPendingMessages();
+    EXPECT_EQ(Backend.Shape, (std::vector<RECT>{Bounds(0, 0, 20, 20)}));
+    SetWindowLong(W, GWL_EXSTYLE, 0);
+    EXPECT_FALSE(Backend.Shaped);
+
+    SetCapture(W);
+    EXPECT_EQ(Backend.Captured, &Backend);
+    ReleaseCapture();
+    EXPECT_EQ(Backend.Captured, nullptr);
     DestroyWindow(W);
     SetDisplayBackend(nullptr);
 }

@@ -99,7 +99,24 @@ TEST_F(SystemTest, TheSystemIdentityAnswersAsConfigured) {
     SystemIdentity().Minor = 1;
     GetVersionEx(&Info);
     EXPECT_EQ(Info.dwMajorVersion * 10 + Info.dwMinorVersion, 51u);
+
+    PROCESS_DPI_AWARENESS Awareness = PROCESS_DPI_UNAWARE;
+    EXPECT_EQ(GetProcessDpiAwareness(nullptr, &Awareness), 0);
+    EXPECT_EQ(Awareness, PROCESS_SYSTEM_DPI_AWARE);
+    SystemIdentity().DpiAwareness = PROCESS_PER_MONITOR_DPI_AWARE;
+    GetProcessDpiAwareness(nullptr, &Awareness);
+    EXPECT_EQ(Awareness, PROCESS_PER_MONITOR_DPI_AWARE);
+    EXPECT_NE(GetProcessDpiAwareness(nullptr, nullptr), 0);
     SystemIdentity() = Saved;
+}
+
+TEST_F(SystemTest, TheTaskBarHidesWhenItTakesNoWorkArea) {
+    APPBARDATA Data;
+    EXPECT_EQ(SHAppBarMessage(ABM_GETSTATE, &Data), ABS_ALWAYSONTOP);
+    SetScreenBounds(Bounds(0, 0, 1920, 1080), Bounds(0, 0, 1920, 1080));
+    EXPECT_EQ(SHAppBarMessage(ABM_GETSTATE, &Data), ABS_ALWAYSONTOP | ABS_AUTOHIDE);
+    EXPECT_EQ(SHAppBarMessage(0x5, &Data), 0u);
+    SetScreenBounds(Bounds(0, 0, 1920, 1080), Bounds(0, 0, 1920, 1040));
 }
 
 TEST_F(SystemTest, MessageBeepsAreCounted) {
