@@ -62,7 +62,9 @@ TVazSmoothCalendar::TVazSmoothCalendar(TComponent* AOwner) : TCustomControl(AOwn
     FUpDown->SetMin(FCurrentYear - 10);
     FUpDown->SetMax(FCurrentYear + 10);
     FUpDown->SetPosition(FCurrentYear);
-    FUpDown->OnClick = [this](TObject* Sender, TUDBtnType Button) { UpDownClick(Sender, Button); };
+    FUpDown->OnChangingEx = [this](TObject* Sender, bool& AllowChange, Integer NewValue, TUpDownDirection Direction) {
+        UpDownChanging(Sender, AllowChange, NewValue, Direction);
+    };
 
     FDisjunctDays = std::make_unique<TDisjunctDateTimeArray>();
     FDisjunctDays->OnDisjunctArrayChange = Changed;
@@ -90,6 +92,12 @@ void TVazSmoothCalendar::Assign(TPersistent* Source) {
     FMultiSelect = S->FMultiSelect;
     FDisjunctDaySelect = S->FDisjunctDaySelect;
     SignalChange();
+}
+
+void TVazSmoothCalendar::DefineProperties(TFiler* Filer) {
+    Filer->DefineProperty(
+        "VexonStyle", [this](TReader* Reader) { FVexonStyle = TVexonStyle(Reader->ReadInteger()); },
+        [this](TWriter* Writer) { Writer->WriteInteger(Integer(FVexonStyle)); }, true);
 }
 
 void TVazSmoothCalendar::CreateParams(TCreateParams& Params) {

@@ -12,6 +12,7 @@
 #include "graphics/VazGDIP.h"
 #include "graphics/VazStyleIF.h"
 #include "platform/core/Collection.h"
+#include "platform/core/Streaming.h"
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Graphics.h"
@@ -364,7 +365,7 @@ public:
 // ---------------------------------------------------------------------------------------------
 // TVazSmoothCalendar
 
-class TVazSmoothCalendar : public TCustomControl, public IVexonStyle, public IVexonTones {
+class TVazSmoothCalendar : public TCustomControl, public IVexonStyle, public IVexonTones, public IStreamable {
 public:
     explicit TVazSmoothCalendar(TComponent* AOwner);
     ~TVazSmoothCalendar() override;
@@ -415,6 +416,11 @@ public:
     void DrawDays(TGPGraphics* g, Integer Month, Integer Year, Single XPos);
     void DrawMonths(TGPGraphics* g, Integer Year, Single XPos);
     void DrawYears(TGPGraphics* g, Integer YearFrom, Integer YearTo, Single XPos);
+
+    // The form file keeps the last look as "VexonStyle", always written; reading only records it
+    // (the colours come with the other properties).
+    std::vector<TPropInfo> PublishedProperties() override { return {}; }
+    void DefineProperties(TFiler* Filer) override;
 
     // Looks.
     void SetComponentStyle(TVexonStyle AStyle) override;
@@ -539,7 +545,7 @@ protected:
 
     // State a descendant (and the tests) may read; names as the design has them.
     bool FBlockEvents = false;
-    TVexonStyle FVexonStyle = TVexonStyle::tsOffice2007Luna;
+    TVexonStyle FVexonStyle = TVexonStyle::tsOffice2003Blue;
     TShiftState FShift;
     bool FMetroStyle = false;
     Cardinal FTick = 0;
@@ -669,6 +675,6 @@ private:
     void GoToToday(TShiftState Shift);
     void KeyMove(Word Key, TShiftState Shift);
     void UpdateYearSpinner(Integer X, Integer Y);
-    void UpDownClick(TObject* Sender, TUDBtnType Button);
+    void UpDownChanging(TObject* Sender, bool& AllowChange, Integer NewValue, TUpDownDirection Direction);
     void CMHintShow(TMessage& Message);
 };

@@ -213,10 +213,10 @@ void TVazSmoothCalendar::UpdateYearSpinner(Integer X, Integer Y) {
     }
 }
 
-void TVazSmoothCalendar::UpDownClick(TObject*, TUDBtnType Button) {
+void TVazSmoothCalendar::UpDownChanging(TObject*, bool&, Integer, TUpDownDirection Direction) {
     if (FLoading) return;
     // The month shown stays; the spinner is re-centred on the new year.
-    SetYear(Button == TUDBtnType::btNext ? Year() + 1 : Year() - 1);
+    SetYear(Direction == TUpDownDirection::updUp ? Year() + 1 : Year() - 1);
     DoYearChanged(this, Year());
 }
 

@@ -152,6 +152,7 @@ HRESULT TAEDropTarget::Drop(IDataObject* DataObj, DWORD KeyState, POINTL Pt, DWO
         *Effect = DROPEFFECT_NONE;
         return S_OK;
     }
+    FKeyState = KeyState;
     TEnumFormats Formats(DataObj);
     if (Formats.HasText()) DropText({Pt.x, Pt.y}, Formats.Text());
     if (Formats.HasFile() && Formats.ReadFiles()) DropFiles({Pt.x, Pt.y}, Formats.Files());

@@ -86,10 +86,13 @@ protected:
     virtual void DropRTF(TPoint /*pt*/, const String& /*s*/) {}
     virtual void DropFiles(TPoint /*pt*/, TStrings* /*Files*/) {}
     virtual void DragMouseMove(TPoint /*pt*/, bool& Allow) { Allow = true; }
+    // The keys and buttons of the drop being handed on.
+    DWORD KeyState() const { return FKeyState; }
 
 private:
     ULONG FRefCount = 0;
     bool FOk = false;
+    DWORD FKeyState = 0;
 };
 
 class TAEDropSource : public IDropSource {

@@ -339,3 +339,16 @@ TEST_F(CalendarTest, NextAndPreviousStepByZoomLevel) {
                                        "year 2020", "page 2030-2041", "page 2019-2030"};
     EXPECT_EQ(Events, Expected);
 }
+
+TEST_F(CalendarTest, TheFormFileKeepsTheLookWithoutApplyingIt) {
+    Cal->SetComponentStyle(TVexonStyle::tsWindows10);
+    TMemoryStream Stream;
+    TWriter(&Stream).WriteRootComponent(Cal);
+    auto* Other = new TProbedCalendar(Form);
+    Other->SetComponentStyle(TVexonStyle::tsOffice2007Luna);
+    const TColor Fill = Other->Fill()->Color();
+    Stream.SetPosition(0);
+    TReader(&Stream).ReadRootComponent(Other);
+    EXPECT_EQ(Other->GetComponentStyle(), TVexonStyle::tsWindows10);
+    EXPECT_EQ(Other->Fill()->Color(), Fill);
+}

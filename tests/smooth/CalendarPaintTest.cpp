@@ -180,8 +180,11 @@ TEST_F(CalendarTest, ZoomChangesCrossFadeTheLayers) {
     EXPECT_EQ(Day.back(), 0);
     EXPECT_EQ(Month.back(), 255);
     // The month layer starts only once the day layer is gone.
-    for (size_t I = 0; I < Day.size(); ++I)
-        if (Month[I] > 0) EXPECT_EQ(Day[I], 0) << I;
+    for (size_t I = 0; I < Day.size(); ++I) {
+        if (Month[I] > 0) {
+            EXPECT_EQ(Day[I], 0) << I;
+        }
+    }
 }
 
 TEST_F(CalendarTest, StatusBubblesSitOnTheTopRightOfTheirCell) {

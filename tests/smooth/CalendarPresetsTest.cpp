@@ -143,7 +143,9 @@ TEST_F(CalendarTest, TonesColourEveryPartFlat) {
         EXPECT_EQ(Of(Fill), Colours);
         if (Fill == Cal->Fill() || Fill == Cal->Header()->Fill() || Fill == Cal->Footer()->Fill()) continue;
         EXPECT_EQ(Fill->GradientType(), TVazGradientType::gtSolid);
-        if (Fill != DA->WeekNumbers()->Fill()) EXPECT_EQ(Fill->GradientMirrorType(), TVazGradientType::gtNone);
+        if (Fill != DA->WeekNumbers()->Fill()) {
+            EXPECT_EQ(Fill->GradientMirrorType(), TVazGradientType::gtNone);
+        }
     }
     const std::pair<TFont*, TColor> Fonts[] = {
         {Cal->Header()->Font(), 0x323232}, {Cal->Footer()->Font(), 0x323232}, {DA->DayOfWeekFont(), 0x323232},
