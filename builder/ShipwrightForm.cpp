@@ -242,6 +242,24 @@ void TShipwrightForm::CreateRibbon() {
     VazOfficePage6 = AddOfficePage("VazOfficePage6", "Update Description");
 }
 
+// As the form gives it: a plain list of the entries and their CAB members, whose new items show
+// their notes at the left between a file icon and the CAB picture.
+void TShipwrightForm::SetUpFileList() {
+    using enum TVazSmoothListBoxGraphicType;
+    filelist->Header()->SetVisible(false);
+    filelist->Footer()->SetVisible(false);
+    filelist->LookupBar()->SetVisible(false);
+    filelist->ItemAppearance()->SetHeight(40);
+    TVazSmoothListBoxItem* Default = filelist->DefaultItem();
+    Default->SetNotesLocation(TVazSmoothListBoxLocation::plCenterLeft);
+    Default->SetGraphicLeftType(gtImage);
+    Default->SetGraphicRightType(gtImage);
+    Default->SetGraphicLeftWidth(25);
+    Default->SetGraphicRightWidth(32);
+    Default->SetGraphicRightHeight(32);
+    filelist->SetComponentStyle(TVexonStyle::tsOffice2016White);
+}
+
 void TShipwrightForm::CreateFilesPage() {
     TWinControl* Page = VazPage2;
     VazGlowButton1 = Captioned(Place<TVazGlowButton>(this, Page, "VazGlowButton1", 8, 6, 70, 24), "Add",
@@ -256,7 +274,12 @@ void TShipwrightForm::CreateFilesPage() {
                                "Files#Refresh Files (Version, Checksum, Size)");
     AddLabel(this, Page, "File List", 8, 36);
     filelist = Place<TVazSmoothListBox>(this, Page, "filelist", 8, 52, 302, 400);
+    SetUpFileList();
     filelist->OnItemSelected = [this](TObject* Sender, Integer itemindex) { filelistItemSelected(Sender, itemindex); };
+    // A selection the program makes loads the item as well.
+    filelist->OnItemSelectionChanged = [this](TObject* Sender, Integer, Integer itemindex) {
+        filelistItemSelected(Sender, itemindex);
+    };
 
     const Integer X = 322, Field = 430;
     AddLabel(this, Page, "Filename :", X, 10, 100);

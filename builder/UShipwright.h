@@ -19,6 +19,7 @@
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/TrayIcon.h"
+#include "smooth/VazSmoothListBox.h"
 
 class TCustomIniFile;
 class TGDIPPictureContainer;
@@ -365,7 +366,7 @@ private:
     void ReadProjectFiles(TCustomIniFile& Ini, Integer Count);
     void ShowEntryCaptions();
     void SelectUpdateCondition(Integer Tag);
-    void AssignPicture(TPicture* Target, const String& Name);
+    void AssignPicture(TVazGDIPPicture* Target, const String& Name);
     String BaseAddress();
     void WriteUpdateSection(TCustomIniFile& Ini);
     void WriteActionSection(TCustomIniFile& Ini);
@@ -397,6 +398,7 @@ private:
     void ChooseTextFile(TEdit* Edit);
     // Runs the open dialog for files to add; false when cancelled.
     bool ChooseFiles(std::vector<String>& Files);
+    void SetUpFileList();
     TVazSmoothListBoxItem* AddEntryItem(const String& Path);
     void SetShellIcon(TVazSmoothListBoxItem* Item, const String& Path);
     bool HasAppExecutable();

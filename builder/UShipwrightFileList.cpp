@@ -240,7 +240,7 @@ bool TShipwrightForm::Uncompress(Integer EntryIndex) {
     }
     TVazSmoothListBoxItem* Entry = filelist->Items()->Items(EntryIndex);
     if (Members > 0) {
-        TPicture Icon;
+        TVazGDIPPicture Icon;
         Icon.Assign(filelist->Items()->Items(EntryIndex + 1)->GraphicLeft());
         DeleteItems(EntryIndex + 1, Members);
         Entry->GraphicLeft()->Assign(&Icon);
@@ -319,7 +319,8 @@ void TShipwrightForm::VazGlowButton3Click(TObject* /*Sender*/) {
             const bool WholeEntry = Selected != EntryIndexOf(Selected) && GetCabFiles(EntryIndexOf(Selected))->Count() == 1;
             const Integer FirstRemoved = WholeEntry ? EntryIndexOf(Selected) : Selected;
             if (!RemoveItem(Selected)) return;
-            if (FirstRemoved - 1 >= 0) filelist->SetSelectedItemIndex(FirstRemoved - 1);
+            // The item above takes the selection; with none above, nothing stays selected.
+            filelist->SetSelectedItemIndex(FirstRemoved - 1 >= 0 ? FirstRemoved - 1 : -1);
         }
         CreateINF();
     } catch (const Exception& E) {

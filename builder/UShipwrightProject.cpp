@@ -464,7 +464,7 @@ void TShipwrightForm::SelectUpdateCondition(Integer Tag) {
     for (TVazOfficeRadioButton* Button : {date, fbased, uncond}) Button->SetChecked(Button->Tag() == Tag);
 }
 
-void TShipwrightForm::AssignPicture(TPicture* Target, const String& Name) {
+void TShipwrightForm::AssignPicture(TVazGDIPPicture* Target, const String& Name) {
     Target->Assign(GDIPPictureContainer1 ? GDIPPictureContainer1->FindPicture(Name) : nullptr);
 }
 

@@ -129,7 +129,8 @@ void TCollection::InsertItem(TCollectionItem* Item) {
 
 void TCollection::RemoveItem(TCollectionItem* Item) {
     Notify(Item, TCollectionNotification::cnExtracting);
-    FItems.erase(std::find(FItems.begin(), FItems.end(), Item));
+    // From the end: clearing frees the items last first.
+    FItems.erase(std::find(FItems.rbegin(), FItems.rend(), Item).base() - 1);
     Item->FCollection = nullptr;
     Changed();
 }
@@ -139,6 +140,10 @@ void TCollection::MoveItem(Integer CurIndex, Integer NewIndex) {
     TCollectionItem* Item = FItems[size_t(CurIndex)];
     FItems.erase(FItems.begin() + CurIndex);
     FItems.insert(FItems.begin() + NewIndex, Item);
+}
+
+void TCollection::ExchangeItems(Integer Index1, Integer Index2) {
+    std::swap(FItems.at(size_t(Index1)), FItems.at(size_t(Index2)));
 }
 
 void TCollection::IndexError(Integer Index) {

@@ -79,6 +79,8 @@ protected:
     virtual void Notify(TCollectionItem* Item, TCollectionNotification Action);
     virtual TPersistent* GetOwner() const;
     void Changed();
+    // Swaps two items without notice, as a sort of the items does.
+    void ExchangeItems(Integer Index1, Integer Index2);
 
 private:
     friend class TCollectionItem;

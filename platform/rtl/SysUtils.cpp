@@ -1,9 +1,14 @@
 #include "platform/rtl/SysUtils.h"
 
+#include <locale.h>
+
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <mutex>
 
 TFormatSettings FormatSettings;
 
@@ -97,6 +102,108 @@ String MapChars(const String& S, Map Fn) {
             AppendUTF8(Out, Fn(C));
     }
     return Out;
+}
+
+// ---- Collation ----------------------------------------------------------------------------
+// The invariant order of AnsiCompareStr: letters by their base letter (signs, then digits, then
+// Latin, Greek, Cyrillic and other letters), then by accent, then by case, lower case first.
+
+// Base letters of U+00C0..U+017F, lower case; "" for the two signs among them.
+constexpr const char* LatinBase[] = {
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "ss",
+    "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i", "i",
+    "d", "n", "o", "o", "o", "o", "o", "", "o", "u", "u", "u", "u", "y", "th", "y",
+    "a", "a", "a", "a", "a", "a", "c", "c", "c", "c", "c", "c", "c", "c", "d", "d",
+    "d", "d", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "g", "g", "g", "g",
+    "g", "g", "g", "g", "h", "h", "h", "h", "i", "i", "i", "i", "i", "i", "i", "i",
+    "i", "i", "ij", "ij", "j", "j", "k", "k", "k", "l", "l", "l", "l", "l", "l", "l",
+    "l", "l", "l", "n", "n", "n", "n", "n", "n", "n", "n", "n", "o", "o", "o", "o",
+    "o", "o", "oe", "oe", "r", "r", "r", "r", "r", "r", "s", "s", "s", "s", "s", "s",
+    "s", "s", "t", "t", "t", "t", "t", "t", "u", "u", "u", "u", "u", "u", "u", "u",
+    "u", "u", "u", "u", "w", "w", "y", "y", "y", "z", "z", "z", "z", "z", "z", "s",
+};
+
+struct TCollationElement {
+    UInt64 Primary = 0;
+    char32_t Secondary = 0;
+    int Tertiary = 0;
+};
+
+// The collation elements of a text one by one; a ligature or sharp s gives two.
+class TCollationElements {
+public:
+    explicit TCollationElements(std::string_view S) : FText(S) {}
+    bool Next(TCollationElement& E) {
+        if (FNext == FCount) {
+            if (FAt >= FText.size()) return false;
+            Fill(DecodeUTF8(FText, FAt));
+        }
+        E = FPending[FNext++];
+        return true;
+    }
+
+private:
+    static constexpr UInt64 Weight(unsigned Class, UInt64 Value) { return UInt64(Class) << 32 | Value; }
+    void Fill(char32_t C);
+
+    std::string_view FText;
+    size_t FAt = 0;
+    TCollationElement FPending[2];
+    int FNext = 0, FCount = 0;
+};
+
+void TCollationElements::Fill(char32_t C) {
+    const char32_t L = ToLowerChar(C);
+    const int Tertiary = L != C ? 1 : 0;
+    FNext = 0;
+    FCount = 1;
+    if (L >= 'a' && L <= 'z') FPending[0] = {Weight(3, L), 0, Tertiary};
+    else if (L >= '0' && L <= '9') FPending[0] = {Weight(2, L), 0, 0};
+    else if (L < 0x80) FPending[0] = {Weight(1, L), 0, 0};
+    else if (L >= 0xC0 && L <= 0x17F && *LatinBase[L - 0xC0]) {
+        const char* Base = LatinBase[L - 0xC0];
+        FCount = 0;
+        for (const char* P = Base; *P && FCount < 2; ++P) FPending[FCount++] = {Weight(3, UInt64(*P)), L, Tertiary};
+    } else if (L >= 0x3B1 && L <= 0x3C9) FPending[0] = {Weight(4, L), 0, Tertiary};
+    else if (L >= 0x430 && L <= 0x45F) FPending[0] = {Weight(5, L), 0, Tertiary};
+    else FPending[0] = {Weight(L >= 0x300 ? 6 : 1, L), 0, Tertiary};
+}
+
+template <typename TKey>
+int CompareCollationLevel(std::string_view S1, std::string_view S2, TKey Key) {
+    TCollationElements A(S1), B(S2);
+    TCollationElement EA, EB;
+    for (;;) {
+        const bool HasA = A.Next(EA), HasB = B.Next(EB);
+        if (!HasA || !HasB) return HasA == HasB ? 0 : HasA ? 1 : -1;
+        if (Key(EA) != Key(EB)) return Key(EA) < Key(EB) ? -1 : 1;
+    }
+}
+
+Integer InvariantCompare(const String& S1, const String& S2) {
+    if (int R = CompareCollationLevel(S1, S2, [](const TCollationElement& E) { return E.Primary; })) return R;
+    if (int R = CompareCollationLevel(S1, S2, [](const TCollationElement& E) { return E.Secondary; })) return R;
+    if (int R = CompareCollationLevel(S1, S2, [](const TCollationElement& E) { return E.Tertiary; })) return R;
+    const int R = S1.compare(S2);
+    return R < 0 ? -1 : (R > 0 ? 1 : 0);
+}
+
+// The collation of a named system locale, or none for the invariant order.
+std::atomic<locale_t> SystemCollation{nullptr};
+std::once_flag UserCollationRead;
+
+void UseCollation(const String& Name) {
+    const String Upper = UpperCase(Name);
+    const bool Invariant = Name.empty() || Upper == "C" || Upper == "POSIX" || Upper.starts_with("C.");
+    locale_t Loaded = Invariant ? nullptr : newlocale(LC_COLLATE_MASK, Name.c_str(), locale_t(0));
+    if (locale_t Old = SystemCollation.exchange(Loaded)) freelocale(Old);
+}
+
+String UserCollationName() {
+    for (const char* Variable : {"LC_ALL", "LC_COLLATE", "LANG"})
+        if (const char* Value = std::getenv(Variable); Value && *Value) return Value;
+    return {};
 }
 
 char AsciiUpper(char C) { return C >= 'a' && C <= 'z' ? static_cast<char>(C - 32) : C; }
@@ -497,6 +604,20 @@ Integer AnsiCompareText(const String& S1, const String& S2) {
 }
 
 bool AnsiSameText(const String& S1, const String& S2) { return AnsiCompareText(S1, S2) == 0; }
+
+Integer AnsiCompareStr(const String& S1, const String& S2) {
+    std::call_once(UserCollationRead, [] { UseCollation(UserCollationName()); });
+    if (locale_t Collation = SystemCollation.load()) {
+        const int R = strcoll_l(S1.c_str(), S2.c_str(), Collation);
+        return R < 0 ? -1 : R > 0 ? 1 : CompareStr(S1, S2);
+    }
+    return InvariantCompare(S1, S2);
+}
+
+void SetCollationLocale(const String& Name) {
+    std::call_once(UserCollationRead, [] {});
+    UseCollation(Name.empty() ? UserCollationName() : Name);
+}
 
 Integer Pos(const String& SubStr, const String& S, Integer Offset) {
     if (SubStr.empty() || Offset < 0 || static_cast<size_t>(Offset) > S.size()) return -1;

@@ -66,6 +66,13 @@ bool SameText(const String& S1, const String& S2);
 // The Ansi forms ignore the case of every letter AnsiUpperCase knows.
 Integer AnsiCompareText(const String& S1, const String& S2);
 bool AnsiSameText(const String& S1, const String& S2);
+// Case-sensitive, in the collation of the user's locale: by base letter first, then accent, then
+// case (lower case first), so "Ä" sorts between "A" and "B".
+Integer AnsiCompareStr(const String& S1, const String& S2);
+// Not in the platform: the locale whose collation AnsiCompareStr follows (tests fix one). The empty
+// name takes the user's (LC_ALL, LC_COLLATE, LANG); C, POSIX and locales the system lacks give the
+// invariant order. Set it while no other thread compares.
+void SetCollationLocale(const String& Name);
 
 // 0-based position of SubStr in S at or after Offset, -1 when absent (also for an empty SubStr).
 Integer Pos(const String& SubStr, const String& S, Integer Offset = 0);

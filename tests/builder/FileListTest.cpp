@@ -128,7 +128,7 @@ TEST_F(FileListTest, DroppedFilesBecomeEntriesAndOnlyAStringListIsTaken) {
     EXPECT_EQ(Form->UpdateListLocal->Items()->Count(), 2);
     EXPECT_FALSE(ProjectSaved);
     bool Accept = true;
-    TOleDropText Text;
+    TVazSmoothListBoxDropText Text("dropped.txt");
     Form->filelistDragOver(Form->filelist, &Text, 0, 0, TDragState::dsDragEnter, Accept);
     EXPECT_FALSE(Accept);
     Form->filelistDragDrop(Form->filelist, &Text, 0, 0);
@@ -140,8 +140,8 @@ TEST_F(FileListTest, AddedFilesShowTheirShellIcons) {
     ClickOn(Form->VazGlowButton1);
     ASSERT_EQ(Form->filelist->Items()->Count(), 2);
     for (Integer I = 0; I < 2; ++I) {
-        TGraphic* Icon = Form->filelist->Items()->Items(I)->GraphicLeft()->Graphic();
-        ASSERT_NE(Icon, nullptr) << Notes(I);
+        TVazGDIPPicture* Icon = Form->filelist->Items()->Items(I)->GraphicLeft();
+        ASSERT_FALSE(Icon->Empty()) << Notes(I);
         EXPECT_EQ(Icon->Width(), 32) << "the large icon";
     }
     TFileInfo Info;
@@ -176,7 +176,7 @@ TEST_F(FileListTest, HintsAndCabPictures) {
     TVazSmoothListBoxItem* Entry = Form->filelist->Items()->Items(0);
     Entry->SetExpanded(false);
     Form->filelistItemImageClick(Form->filelist, 0);
-    EXPECT_FALSE(Entry->GraphicLeft()->Graphic() == nullptr);
+    EXPECT_FALSE(Entry->GraphicLeft()->Empty());
 }
 
 TEST_F(FileListTest, EditedProjectReopensWithEveryKey) {

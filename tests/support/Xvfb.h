@@ -1,5 +1,5 @@
 // A private X server for tests that show real windows: Xvfb on a free display, the tools that
-// drive and capture it, and the screen as xwd writes it.
+// drive and capture it, the screen as xwd writes it, and the SDL2 back end running on it.
 #pragma once
 #include <fcntl.h>
 #include <signal.h>
@@ -8,6 +8,10 @@
 #include <unistd.h>
 
 #include <cairo.h>
+
+#include "platform/display/Display.h"
+#include "platform/user/User.h"
+#include "platform/user/UserTesting.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -141,5 +145,61 @@ inline int ScreenDifferences(const TXwd& Screen, const std::string& Png, int Lef
     cairo_surface_destroy(Image);
     return Differences;
 }
+
+// The first tool these tests drive the server with that is not on PATH; empty when all are.
+inline std::string MissingTool() {
+    for (const char* Tool : {"Xvfb", "xdotool", "xwd"})
+        if (!OnPath(Tool)) return Tool;
+    return "";
+}
+
+// A left click at a screen point through the X server.
+inline bool ClickAt(int X, int Y) {
+    return RunTool({"xdotool", "mousemove", std::to_string(X), std::to_string(Y), "click", "1"}) == 0;
+}
+
+// The window manager on the SDL2 back end, on a server of its own that DISPLAY points at while
+// this lives. Display() is empty when the server did not start; the back end is not installed then.
+class TSdlOnXvfb {
+public:
+    explicit TSdlOnXvfb(const std::string& Screen = "640x480x24")
+        : FServer(Screen), FDisplay(FServer.Display()) {
+        if (FServer.Display().empty()) return;
+        setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
+        FBackend = &InstallDisplayBackend(false);
+        unsetenv("SHIPWRIGHT_DISPLAY");
+    }
+    ~TSdlOnXvfb() {
+        if (!FBackend) return;
+        ProcessPendingMessages();
+        CloseDisplayBackend();
+    }
+    TSdlOnXvfb(const TSdlOnXvfb&) = delete;
+    TSdlOnXvfb& operator=(const TSdlOnXvfb&) = delete;
+
+    std::string Display() const { return FServer.Display(); }
+    // Rounds of the back end's events, each followed by the messages they posted.
+    void Pump(int Rounds) {
+        for (int I = 0; I < Rounds; ++I) {
+            FBackend->PumpEvents(10);
+            ProcessPendingMessages();
+        }
+    }
+    // How many pixels of the window on the X screen differ from the window as the window manager
+    // writes it to Png; the screen goes to Xwd. -1 when either picture cannot be made.
+    int DifferencesOnScreen(HWND Wnd, const std::string& Png, const std::string& Xwd) {
+        if (!WriteWindowToPng(Wnd, Png)) return -1;
+        const TXwd Screen = CaptureScreen(Display(), Xwd);
+        if (Screen.Data.size() < 100) return -1;
+        RECT R;
+        GetWindowRect(Wnd, &R);
+        return ScreenDifferences(Screen, Png, R.Left, R.Top);
+    }
+
+private:
+    TXvfb FServer;
+    TDisplayVariable FDisplay;
+    TDisplayBackend* FBackend = nullptr;
+};
 
 }  // namespace xvfb

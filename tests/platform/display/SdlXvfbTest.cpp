@@ -47,14 +47,9 @@ TEST(SdlXvfbTest, AFormUnderXIsClickedAndLooksAsTheHeadlessOne) {
 #ifndef SHIPWRIGHT_HAVE_SDL2
     GTEST_SKIP() << "SDL2 is not built";
 #endif
-    for (const char* Tool : {"Xvfb", "xdotool", "xwd"})
-        if (!OnPath(Tool)) GTEST_SKIP() << Tool << " is not installed";
-    TXvfb Server;
-    ASSERT_FALSE(Server.Display().empty());
-    TDisplayVariable Display(Server.Display());
-    setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
-    TDisplayBackend& Backend = InstallDisplayBackend(false);
-    unsetenv("SHIPWRIGHT_DISPLAY");
+    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+    TSdlOnXvfb X;
+    ASSERT_FALSE(X.Display().empty());
 
     WNDCLASSEX C;
     C.lpfnWndProc = PaintedProc;
@@ -64,22 +59,17 @@ TEST(SdlXvfbTest, AFormUnderXIsClickedAndLooksAsTheHeadlessOne) {
     HWND Form = CreateWindowEx(0, "XvfbForm", "Form", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 30,
                                200, 120, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(Form);
-    auto Pump = [&](int Rounds) {
-        for (int I = 0; I < Rounds; ++I) {
-            Backend.PumpEvents(10);
-            ProcessPendingMessages();
-        }
-    };
+    auto Pump = [&](int Rounds) { X.Pump(Rounds); };
     Pump(50);  // the window is mapped and exposed
     POINT Target = ClientPoint(Form, 30, 30);
-    ASSERT_EQ(RunTool({"xdotool", "mousemove", std::to_string(Target.X), std::to_string(Target.Y), "click", "1"}), 0);
+    ASSERT_TRUE(ClickAt(Target.X, Target.Y));
     for (int I = 0; I < 500 && !GetProp(Form, "Clicked"); ++I) Pump(1);
     EXPECT_EQ(reinterpret_cast<LPARAM>(GetProp(Form, "Clicked")), MAKELPARAM(30, 30) + 1);
     Pump(20);
 
     TTempFolder Folder;
     ASSERT_TRUE(WriteWindowToPng(Form, Folder.File("form.png")));
-    const TXwd Screen = CaptureScreen(Server.Display(), Folder.File("screen.xwd"));
+    const TXwd Screen = CaptureScreen(X.Display(), Folder.File("screen.xwd"));
     ASSERT_GT(Screen.Data.size(), 100u);
     ASSERT_TRUE(Screen.Field(11) == 24 || Screen.Field(11) == 32);
     RECT R;
@@ -155,7 +145,6 @@ TEST(SdlXvfbTest, AFormUnderXIsClickedAndLooksAsTheHeadlessOne) {
     ReleaseCapture();
 
     DestroyWindow(Form);
-    CloseDisplayBackend();
 }
 
 }  // namespace

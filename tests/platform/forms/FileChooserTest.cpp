@@ -147,7 +147,7 @@ TEST_F(FileChooserTest, ShiftSelectsSeveralFilesAndTheSheetShowsTheChooser) {
     Open.SetOptions({TOpenOption::ofAllowMultiSelect, TOpenOption::ofFileMustExist, TOpenOption::ofEnableSizing});
     FSteps = {Keys({VK_MENU, 'I'}), Keys({'A'}), Keys({VK_SHIFT, VK_DOWN}), Keys({VK_SHIFT, VK_DOWN}),
               [this](TCustomForm* Active) {
-                  const String File = String(SHIPWRIGHT_BINARY_DIR) + "/file-chooser.png";
+                  const String File = SHIPWRIGHT_BINARY_DIR "/file-chooser.png";
                   EXPECT_TRUE(WriteWindowToPng(Active->Handle(), File));
                   EXPECT_EQ(dynamic_cast<TEdit*>(Active->FindComponent("FileName"))->Text(),
                             "\"a.TXT\" \"b.txt\" \"c.cab\"");

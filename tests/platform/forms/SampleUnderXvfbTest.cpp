@@ -20,42 +20,21 @@ protected:
 #ifndef SHIPWRIGHT_HAVE_SDL2
         GTEST_SKIP() << "SDL2 is not built";
 #endif
-        for (const char* Tool : {"Xvfb", "xdotool", "xwd"})
-            if (!OnPath(Tool)) GTEST_SKIP() << Tool << " is not installed";
-        Server = std::make_unique<TXvfb>("1024x768x24");
-        ASSERT_FALSE(Server->Display().empty());
-        Display = std::make_unique<TDisplayVariable>(Server->Display());
-        setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
-        Backend = &InstallDisplayBackend(false);
-        unsetenv("SHIPWRIGHT_DISPLAY");
+        if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+        X = std::make_unique<TSdlOnXvfb>("1024x768x24");
+        ASSERT_FALSE(X->Display().empty());
     }
 
-    void TearDown() override {
-        if (!Backend) return;
-        ProcessPendingMessages();
-        CloseDisplayBackend();
-    }
+    void TearDown() override { X.reset(); }
 
-    void Pump(int Rounds) {
-        for (int I = 0; I < Rounds; ++I) {
-            Backend->PumpEvents(10);
-            ProcessPendingMessages();
-        }
-    }
+    void Pump(int Rounds) { X->Pump(Rounds); }
 
     // Pixels of the form on the X screen that differ from the form as the window manager writes it.
     int DifferencesOnScreen(TForm& Form) {
-        if (!WriteWindowToPng(Form.Handle(), Folder.File("form.png"))) return -1;
-        const TXwd Screen = CaptureScreen(Server->Display(), Folder.File("screen.xwd"));
-        if (Screen.Data.size() < 100) return -1;
-        RECT R;
-        GetWindowRect(Form.Handle(), &R);
-        return ScreenDifferences(Screen, Folder.File("form.png"), R.Left, R.Top);
+        return X->DifferencesOnScreen(Form.Handle(), Folder.File("form.png"), Folder.File("screen.xwd"));
     }
 
-    std::unique_ptr<TXvfb> Server;
-    std::unique_ptr<TDisplayVariable> Display;
-    TDisplayBackend* Backend = nullptr;
+    std::unique_ptr<TSdlOnXvfb> X;
     TTempFolder Folder;
 };
 
@@ -93,7 +72,7 @@ TEST_F(SampleUnderXvfbTest, AlignedPanelsAreClickedAndLookAsTheHeadlessForm) {
     EXPECT_EQ(List->Width(), 130 - 2 * Left->BorderWidth() - 2 * Left->BevelWidth());
 
     const TPoint Target = Button->ClientToScreen({20, 10});
-    ASSERT_EQ(RunTool({"xdotool", "mousemove", std::to_string(Target.X), std::to_string(Target.Y), "click", "1"}), 0);
+    ASSERT_TRUE(ClickAt(Target.X, Target.Y));
     for (int I = 0; I < 500 && !Clicked; ++I) Pump(1);
     EXPECT_TRUE(Clicked);
     Pump(20);

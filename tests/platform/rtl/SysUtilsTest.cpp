@@ -44,6 +44,28 @@ TEST(Strings, CompareTextFoldsAsciiToUpperCase) {
     EXPECT_TRUE(AnsiSameText("ä", "Ä"));
 }
 
+TEST(Strings, AnsiCompareStrCollatesByLetterThenAccentThenCase) {
+    SetCollationLocale("C");
+    struct {
+        const char* Lower;
+        const char* Higher;
+    } const Ordered[] = {
+        {"A", "Äpfel"}, {"Äpfel", "B"},      // an accented letter files under its base letter
+        {"a", "A"},     {"apple", "Apple"},  // lower case first, but only as a last resort
+        {"Apple", "apples"},                 // letters before case
+        {"résumé", "resumes"},               // letters before accents
+        {"resume", "résumé"},                {"straße", "strasses"},  // ß is ss
+        {"#tag", "7up"},    {"7up", "apple"},  // signs, digits, letters
+        {"zebra", "ωμέγα"}, {"ωμέγα", "яблоко"},
+    };
+    for (const auto& Pair : Ordered) {
+        EXPECT_LT(AnsiCompareStr(Pair.Lower, Pair.Higher), 0) << Pair.Lower << " < " << Pair.Higher;
+        EXPECT_GT(AnsiCompareStr(Pair.Higher, Pair.Lower), 0) << Pair.Higher << " > " << Pair.Lower;
+    }
+    EXPECT_EQ(AnsiCompareStr("Äpfel", "Äpfel"), 0);
+    SetCollationLocale("");
+}
+
 TEST(Strings, SearchIsZeroBasedWithMinusOneForAbsent) {
     EXPECT_EQ(Pos("b", "abcb"), 1);
     EXPECT_EQ(Pos("b", "abcb", 2), 3);

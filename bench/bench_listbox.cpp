@@ -1,0 +1,222 @@
+// The smooth list box with 100,000 items (captions of several words, info on all, notes on every
+// tenth, sections by first letter, lookup bar, header, footer, Office 2016 White) in an 800x1000
+// list: a full repaint, one kinetic frame (a tick mid-glide with its repaint), a selecting click,
+// and a filter step (two letters, then none) with its relayout and paint. The reference draws the
+// same visible rows (fill, caption, info) with cairo and pango, and scans the 100,000 captions for
+// a case-folded substring. Prints the medians of the repetitions and the list's cost over them.
+#include <benchmark/benchmark.h>
+
+#include "bench/RatioReporter.h"
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/Forms.h"  // before glib, whose TRUE and FALSE macros would hide the platform's
+#include "platform/rtl/SysUtils.h"
+#include "platform/user/UserTesting.h"
+#include "smooth/VazSmoothListBox.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+namespace {
+
+constexpr Integer ItemCount = 100000;
+constexpr Integer ListWidth = 800, ListHeight = 1000;
+
+const char* const Words[] = {"alpha", "bravo", "charlie", "delta",  "echo",   "foxtrot", "golf",
+                             "hotel", "india", "juliet",  "kilo",   "lima",   "mike",    "november",
+                             "oscar", "papa",  "quebec",  "romeo",  "sierra", "tango",   "uniform",
+                             "victor", "whiskey", "xray", "yankee", "zulu"};
+constexpr size_t WordCount = std::size(Words);
+
+// Captions sorted by their first word, so that sections group them.
+String Caption(Integer I) {
+    const Integer First = I * Integer(WordCount) / ItemCount;
+    String S = Words[First];
+    S[0] = char(S[0] - 32);
+    for (Integer K = 1; K <= 3; ++K) S += String(" ") + Words[(I * 7 + K * 11) % WordCount];
+    return S + " " + IntToStr(I);
+}
+
+String Info(Integer I) { return IntToStr((I * 37) % 9000 + 10) + " KB"; }
+
+struct TListFixture {
+    std::unique_ptr<TForm> Form;
+    TVazSmoothListBox* List = nullptr;
+
+    TListFixture() {
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetBorderStyle(TFormBorderStyle::bsNone);
+        Form->SetBounds(0, 0, ListWidth, ListHeight);
+        List = new TVazSmoothListBox(Form.get());
+        List->SetParent(Form.get());
+        List->SetBounds(0, 0, ListWidth, ListHeight);
+        List->BeginUpdate();
+        for (Integer I = 0; I < ItemCount; ++I) {
+            TVazSmoothListBoxItem* Item = List->Items()->Add();
+            Item->SetCaption(Caption(I));
+            Item->SetInfo(Info(I));
+            if (I % 10 == 0) Item->SetNotes("Notes of item " + IntToStr(I));
+        }
+        List->Sections()->SetVisible(true);
+        List->Header()->SetCaption("Header");
+        List->Footer()->SetCaption("Footer");
+        List->SetComponentStyle(TVexonStyle::tsOffice2016White);
+        List->EndUpdate();
+        Form->Show();
+        ProcessPendingMessages();
+    }
+    void Repaint() {
+        List->Invalidate();
+        UpdateWindow(List->Handle());
+    }
+};
+
+TListFixture& Fixture() {
+    static TListFixture F;
+    return F;
+}
+
+void BM_ListBoxRepaint(benchmark::State& State) {
+    TListFixture& F = Fixture();
+    F.List->SetNextScrollPosition(250000);
+    F.List->SetCurrentScrollPosition(250000);
+    for (auto _ : State) F.Repaint();
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_ListBoxFrame(benchmark::State& State) {
+    TListFixture& F = Fixture();
+    bool Down = true;
+    for (auto _ : State) {
+        // Mid-glide: a far target keeps every tick moving.
+        if (std::abs(F.List->NextScrollPosition() - F.List->CurrentScrollPosition()) < 2000) {
+            Down = !Down;
+            F.List->SetNextScrollPosition(Down ? 2000000 : 0);
+        }
+        F.List->SmoothTimerTick(nullptr);
+        UpdateWindow(F.List->Handle());
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_ListBoxClick(benchmark::State& State) {
+    TListFixture& F = Fixture();
+    F.List->SetNextScrollPosition(500000);
+    F.List->SetCurrentScrollPosition(500000);
+    F.Repaint();
+    Integer Row = 0;
+    for (auto _ : State) {
+        Row = (Row + 7) % 25;
+        TestClick(F.List->ClientToScreen({300, 100 + Row * 30}));
+        ProcessPendingMessages();
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_ListBoxFilter(benchmark::State& State) {
+    TListFixture& F = Fixture();
+    bool Filtered = false;
+    for (auto _ : State) {
+        Filtered = !Filtered;
+        F.List->ApplyFilter(Filtered ? "ta" : "");
+        F.Repaint();
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The reference: the same rows drawn straight with cairo and pango, and the scan of the captions
+
+struct TDirect {
+    cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ListWidth, ListHeight);
+    cairo_t* Cr = cairo_create(Surface);
+    PangoLayout* Layout = pango_cairo_create_layout(Cr);
+    std::vector<String> Captions, Infos;
+    TDirect() {
+        PangoFontDescription* D = pango_font_description_from_string("Liberation Sans");
+        pango_font_description_set_absolute_size(D, 8 * 96.0 / 72 * PANGO_SCALE);
+        pango_layout_set_font_description(Layout, D);
+        pango_font_description_free(D);
+        for (Integer I = 0; I < ItemCount; ++I) {
+            Captions.push_back(Caption(I));
+            Infos.push_back(Info(I));
+        }
+    }
+    void Text(const String& S, double X, double Y) {
+        pango_layout_set_text(Layout, S.c_str(), int(S.size()));
+        cairo_move_to(Cr, X, Y);
+        pango_cairo_show_layout(Cr, Layout);
+    }
+    // The rows that an 800x1000 list shows between its 40-pixel header and footer.
+    void DrawRows(Integer First) {
+        cairo_set_source_rgb(Cr, 1, 1, 1);
+        cairo_paint(Cr);
+        for (Integer Row = 0; Row < (ListHeight - 80) / 30 + 1; ++Row) {
+            const double Y = 40 + Row * 30;
+            cairo_rectangle(Cr, 0.5, Y + 0.5, ListWidth - 20, 29);
+            cairo_set_source_rgb(Cr, 1, 1, 1);
+            cairo_fill_preserve(Cr);
+            cairo_set_source_rgb(Cr, 0xD4 / 255.0, 0xD4 / 255.0, 0xD4 / 255.0);
+            cairo_stroke(Cr);
+            cairo_set_source_rgb(Cr, 0, 0, 0);
+            Text(Captions[size_t(First + Row)], 6, Y + 8);
+            Text(Infos[size_t(First + Row)], ListWidth - 80, Y + 8);
+        }
+        cairo_surface_flush(Surface);
+    }
+};
+
+TDirect& Direct() {
+    static TDirect D;
+    return D;
+}
+
+void DirectRows(benchmark::State& State) {
+    TDirect& D = Direct();
+    Integer First = 8000;
+    for (auto _ : State) {
+        First = (First + 1) % 60000;
+        D.DrawRows(First);
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_DirectRepaint(benchmark::State& State) { DirectRows(State); }
+void BM_DirectFrame(benchmark::State& State) { DirectRows(State); }
+void BM_DirectClick(benchmark::State& State) { DirectRows(State); }
+
+void BM_DirectFilter(benchmark::State& State) {
+    TDirect& D = Direct();
+    gchar* Needle = g_utf8_casefold("ta", -1);
+    for (auto _ : State) {
+        Integer Matches = 0;
+        for (const String& Text : D.Captions) {
+            gchar* Folded = g_utf8_casefold(Text.c_str(), gssize(Text.size()));
+            if (std::strstr(Folded, Needle)) ++Matches;
+            g_free(Folded);
+        }
+        benchmark::DoNotOptimize(Matches);
+    }
+    g_free(Needle);
+    State.SetItemsProcessed(State.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_ListBoxRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DirectFrame)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxClick)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DirectClick)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxFilter)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DirectFilter)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+int main(int argc, char** argv) {
+    TRatioReporter Reporter("ListBox", "list box", {"Repaint", "Frame", "Click", "Filter"}, 10.0);
+    return RunBenchmarksWithRatios(argc, argv, Reporter);
+}

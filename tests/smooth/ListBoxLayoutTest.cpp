@@ -1,0 +1,112 @@
+// The display list and the geometry built on it: sections, bubble layout, hit tests, scroll range.
+#include "tests/smooth/ListBoxFixture.h"
+
+TEST_F(ListBoxTest, SectionsStartWhereTheFirstCharacterChanges) {
+    struct {
+        std::vector<String> Captions;
+        std::vector<String> Entries;
+    } const Cases[] = {
+        {{"apple", "avocado", "banana"}, {"[a]", "apple", "avocado", "[b]", "banana"}},
+        {{"Apple", "apple"}, {"[A]", "Apple", "[a]", "apple"}},
+        {{"<b>Äpfel</b>", "Ähre", "Öl"}, {"[Ä]", "<b>Äpfel</b>", "Ähre", "[Ö]", "Öl"}},
+        {{"", "", "x"}, {"[]", "", "", "[x]", "x"}},
+    };
+    List->Sections()->SetVisible(true);
+    for (const auto& Case : Cases) {
+        List->Items()->Clear();
+        AddItems(Case.Captions);
+        EXPECT_EQ(Entries(), Case.Entries);
+    }
+}
+
+TEST_F(ListBoxTest, HiddenItemsGetNoEntryAndShownItemsKeepTheirOwnSection) {
+    List->Sections()->SetVisible(true);
+    AddItems({"banana", "cherry", "cranberry", "date"});
+    Item(1)->SetVisible(false);
+    // The section of a hidden first item still heads the items shown under it.
+    EXPECT_EQ(Entries(), (std::vector<String>{"[b]", "banana", "[c]", "cranberry", "[d]", "date"}));
+}
+
+TEST_F(ListBoxTest, BubbleLayoutIndentsOddItemsFromTheLeftAndEvenOnesFromTheRight) {
+    AddItems({"0", "1", "2", "3"});
+    const TRect Normal = EntryRect(0);
+    List->SetLayout(TVazSmoothListBoxLayout::lblBubble);
+    EXPECT_EQ(List->ItemAppearance()->Height(), 50);
+    EXPECT_EQ(List->ItemAppearance()->VerticalSpacing(), 10);
+    for (Integer I = 0; I < 4; ++I) {
+        const TRect R = EntryRect(I);
+        EXPECT_EQ(R.Left, Normal.Left + (I % 2 ? 60 : 0)) << I;
+        EXPECT_EQ(R.Right, Normal.Right - (I % 2 ? 0 : 60)) << I;
+    }
+    Item(0)->SetAlternate(TVazSmoothListBoxAlternate::lbaRight);
+    Item(1)->SetAlternate(TVazSmoothListBoxAlternate::lbaLeft);
+    EXPECT_EQ(EntryRect(0).Left, Normal.Left + 60);
+    EXPECT_EQ(EntryRect(1).Right, Normal.Right - 60);
+}
+
+TEST_F(ListBoxTest, HitTestsUseContentCoordinatesOfTheScrolledList) {
+    List->Sections()->SetVisible(true);
+    List->Sections()->SetHeight(20);
+    List->ItemAppearance()->SetVerticalSpacing(4);
+    std::vector<String> Captions;
+    for (char C = 'a'; C <= 'l'; ++C) Captions.push_back(String(1, C) + "1");
+    AddItems(Captions);
+    List->Header()->SetVisible(false);
+    List->Footer()->SetVisible(false);
+    // Section a: 0..20, item a1: 24..54, section b: 54..74, item b1: 78..108.
+    EXPECT_EQ(EntryRect(1).Top, 24);
+    EXPECT_EQ(EntryRect(3).Top, 78);
+    struct {
+        Integer Y;
+        Integer Item;
+    } const Cases[] = {{30, 0}, {10, -1}, {56, -1}, {76, -1}, {80, 1}};
+    for (const auto& Case : Cases) EXPECT_EQ(List->ItemAtXY(50, Case.Y), Case.Item) << Case.Y;
+    EXPECT_NE(List->SectionAtXY(50, 10), nullptr);
+    EXPECT_EQ(List->SectionAtXY(50, 30), nullptr);
+
+    List->SetCurrentScrollPosition(40);
+    List->SetNextScrollPosition(40);
+    List->SetCurrentScrollPosition(40);
+    for (const auto& Case : Cases) {
+        if (Case.Y < 40) continue;
+        EXPECT_EQ(List->ItemAtXY(50, Case.Y - 40), Case.Item) << Case.Y;
+    }
+    EXPECT_EQ(List->ItemAtXY(50, -1), -1) << "outside the list area";
+}
+
+TEST_F(ListBoxTest, AnEmptyListHasNoEntriesAndANegativeScrollRange) {
+    EXPECT_EQ(List->DisplayList()->Count(), 0);
+    EXPECT_EQ(List->DisplayList()->GetItem(0), nullptr);
+    EXPECT_EQ(List->GetTotalHeight(), List->Footer()->GetHeight() + List->GetShadowOffset() - List->Height());
+    EXPECT_EQ(List->GetTopIndex(), 0);
+    EXPECT_EQ(List->ItemAtXY(50, 60), -1);
+}
+
+TEST_F(ListBoxTest, ListRectLeavesRoomForBarsAndTheLookupBar) {
+    List->Fill()->SetBorderColor(clNone);
+    const Integer w = List->LookupBar()->GetWidth();
+    ASSERT_GT(w, 0);
+    EXPECT_EQ(List->GetListRect(), Bounds(0, 40, 249 - w, 349 - 80));
+    List->LookupBar()->SetPosition(TVazSmoothListBoxLookUpBarPosition::pLeft);
+    EXPECT_EQ(List->GetListRect(), Bounds(w, 40, 249, 349 - 80)) << "the left bar does not narrow the width";
+    List->Filter()->SetVisible(true);
+    EXPECT_EQ(List->GetListRect().Top, 80);
+    List->Filter()->SetEnabled(false);
+    EXPECT_EQ(List->Filter()->GetHeight(), 0);
+}
+
+TEST_F(ListBoxTest, AutoSizedItemsTakeTheHeightOfTheirTexts) {
+    AddItems({"fixed", "grown"});
+    Item(1)->SetNotes("line one\nline two\nline three");
+    Item(1)->SetAutoSize(true);
+    TVazSmoothListBoxItem* Grown = Item(1);
+    const Integer Expected =
+        Integer(Round(Grown->NotesR().Height() + std::max(Grown->Captionr().Height + 5.0, Grown->Infor().Height + 5.0)));
+    EXPECT_GT(Expected, 30);
+    EXPECT_EQ(EntryRect(1).Height(), Expected);
+    EXPECT_EQ(EntryRect(0).Height(), 30);
+
+    Item(0)->SetHeight(44);
+    List->ItemAppearance()->SetHeight(20);
+    EXPECT_EQ(EntryRect(0).Height(), 44) << "an item of its own height keeps it";
+}
