@@ -16,6 +16,7 @@ public:
     TRatioReporter(std::string Layer, std::string Label, std::initializer_list<const char*> Names, double Aim = 1.3)
         : FLayer(std::move(Layer)), FLabel(std::move(Label)), FNames(Names.begin(), Names.end()), FAim(Aim) {}
 
+    // With repetitions the median of them counts, else the one run.
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
         for (const Run& R : Runs) {

@@ -5,6 +5,7 @@
 #include "builder/interim/VazEdits.h"
 #include "builder/interim/VazPages.h"
 #include "builder/interim/VazRibbon.h"
+#include "controls/VazGlowButton.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 

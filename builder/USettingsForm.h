@@ -3,6 +3,8 @@
 #pragma once
 #include "builder/interim/VazEdits.h"
 #include "builder/interim/VazRibbon.h"
+#include "controls/VazGlowButton.h"
+#include "controls/VazOfficeButtons.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/StdCtrls.h"

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "graphics/GDIPFill.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/user/User.h"
 
 namespace {
@@ -134,15 +135,12 @@ void TGDIPFill::LoadFromFile(const String& FileName, const String& Section) {
 
 void TGDIPFill::LoadFromFile(TCustomIniFile* ini, const String& Section) {
     BeginUpdate();
-    try {
-        ReadIniValues(ini, Section);
-    } catch (...) {
+    // What was read before a failure stays, and the owner repaints it.
+    TScopeGuard Update([&] {
         EndUpdate();
-        Changed();  // what was read before the failure stays, and the owner repaints it
-        throw;
-    }
-    EndUpdate();
-    Changed();
+        Changed();
+    });
+    ReadIniValues(ini, Section);
 }
 
 // A missing key leaves its property as it was. The picture texts are read whole, whatever

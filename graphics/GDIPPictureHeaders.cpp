@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "graphics/GDIPPicturePrivate.h"
+#include "platform/rtl/ByteOrder.h"
 
 namespace picture_detail {
 
@@ -25,16 +26,16 @@ public:
         return Word(Hi << 8 | U8());
     }
     Word LE16() {
-        const Word Lo = U8();
-        return Word(Lo | U8() << 8);
+        const Byte Bytes[2] = {U8(), U8()};
+        return ReadLE16(Bytes);
     }
     Cardinal BE32() {
         const Cardinal Hi = BE16();
         return Hi << 16 | BE16();
     }
     Cardinal LE32() {
-        const Cardinal Lo = LE16();
-        return Lo | Cardinal(LE16()) << 16;
+        const Byte Bytes[4] = {U8(), U8(), U8(), U8()};
+        return ReadLE32(Bytes);
     }
     void Skip(Int64 Count) { MoveTo(FStream->Position() + Count); }
     void MoveTo(Int64 Position) {
@@ -140,15 +141,13 @@ TSize GifHeaderSize(TStream* S) {
 TPictureFormat DetectPictureFormat(const Byte* Data, size_t Size) {
     using enum TPictureFormat;
     auto Starts = [&](const char* Bytes, size_t Count) { return std::memcmp(Data, Bytes, Count) == 0; };
-    auto LE16At = [&](size_t At) { return Word(Data[At] | Data[At + 1] << 8); };
-    auto LE32At = [&](size_t At) { return Cardinal(LE16At(At)) | Cardinal(LE16At(At + 2)) << 16; };
     if (Size < 44) return pfNone;
-    if (Starts("II", 2)) return LE16At(2) == 42 ? pfTiff : pfNone;
+    if (Starts("II", 2)) return ReadLE16(Data + 2) == 42 ? pfTiff : pfNone;
     if (Starts("BM", 2)) return pfBMP;
     if (Starts("MM", 2)) return Data[2] == 0 && Data[3] == 0x2A ? pfTiff : pfNone;
     if (Starts("\xFF\xD8", 2)) return pfJPG;
     if (Starts("\x89PNG\r\n\x1A\n", 8)) return pfPNG;
-    if (LE32At(0) == 0x9AC6CDD7 || (LE32At(0) == 1 && std::memcmp(Data + 40, " EMF", 4) == 0)) return pfMetaFile;
+    if (ReadLE32(Data) == 0x9AC6CDD7 || (ReadLE32(Data) == 1 && std::memcmp(Data + 40, " EMF", 4) == 0)) return pfMetaFile;
     if (Starts("GIF", 3)) return pfGIF;
-    return LE16At(2) == 1 ? pfICO : pfNone;
+    return ReadLE16(Data + 2) == 1 ? pfICO : pfNone;
 }

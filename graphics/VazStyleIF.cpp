@@ -69,6 +69,12 @@ bool IsWinXPOrLater() {
     return Info.dwMajorVersion > 5 || (Info.dwMajorVersion == 5 && Info.dwMinorVersion >= 1);
 }
 
+bool IsWin8OrLater() {
+    OSVERSIONINFO Info;
+    GetVersionEx(&Info);
+    return Info.dwMajorVersion > 6 || (Info.dwMajorVersion == 6 && Info.dwMinorVersion >= 2);
+}
+
 bool IsVistaOrLater() {
     HMODULE Kernel = LoadLibrary("kernel32");
     if (!Kernel) return false;

@@ -194,6 +194,7 @@ TColor AdjustColorBrightness(TColor Color, Integer Percent);
 
 bool IsWinXPOrLater();
 bool IsVistaOrLater();  // kernel32 exports GetLocaleInfoEx
+bool IsWin8OrLater();   // the reported system version is 6.2 or later
 bool IsComCtl32V6();
 String GetDefaultFontName();  // "Segoe UI" from Vista on, else "Tahoma"
 

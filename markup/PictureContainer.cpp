@@ -3,16 +3,11 @@
 #include "markup/PictureContainer.h"
 
 #include "graphics/VazGDIP.h"
+#include "platform/rtl/ByteOrder.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Kernel32.h"
 #include "platform/win/Resources.h"
-
-namespace {
-
-Word ReadWord(const Byte* P) { return Word(P[0] | (P[1] << 8)); }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // THTMLPicture
@@ -124,7 +119,7 @@ std::vector<THTMLPicture::TFramePattern> THTMLPicture::ScanFrames() {
     // The image descriptor's four words follow the pattern; they must be there too.
     for (size_t P = 0; P + 17 <= Size; ++P) {
         if (D[P] == 0x21 && D[P + 1] == 0xF9 && D[P + 2] == 0x04 && D[P + 7] == 0 && D[P + 8] == 0x2C)
-            Frames.push_back({P, ReadWord(D + P + 4)});
+            Frames.push_back({P, ReadLE16(D + P + 4)});
     }
     return Frames;
 }
@@ -151,8 +146,8 @@ void THTMLPicture::UpdateFrame() {
         std::vector<TFramePattern> Frames = ScanFrames();
         if (FFrame >= 1 && size_t(FFrame) <= Frames.size()) {
             auto* D = static_cast<const Byte*>(FDatastream.Memory()) + Frames[size_t(FFrame) - 1].Offset;
-            FFrameXPos = ReadWord(D + 9);
-            FFrameYPos = ReadWord(D + 11);
+            FFrameXPos = ReadLE16(D + 9);
+            FFrameYPos = ReadLE16(D + 11);
         }
     }
     std::unique_ptr<TGPImage> Image = Decode();

@@ -166,6 +166,10 @@ void TVazSmoothListBox::InitializeDefaults() {
     for (Integer I = 0; I < 21; ++I) FItems->Add();
 }
 
+void TVazSmoothListBox::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
+    if (Root != this) TCustomControl::GetChildren(Proc, Root);
+}
+
 void TVazSmoothListBox::Loaded() {
     TCustomControl::Loaded();
     if (FListBoxDropTarget) {

@@ -1321,6 +1321,9 @@ protected:
 
     void Changed();
     void Loaded() override;
+    // Everything the list box owns is its own inner machinery (timers, buttons, the drop-down
+    // form): written as a root it streams its properties only.
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void CreateWnd() override;
     void DestroyWnd() override;

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/rtl/ByteOrder.h"
+
 inline constexpr std::size_t CabHeaderSize = 36;   // CFHEADER without reserved fields
 inline constexpr std::size_t CabFolderSize = 8;    // CFFOLDER
 inline constexpr std::size_t CabFileSize = 16;     // CFFILE before its name
@@ -13,8 +15,7 @@ inline constexpr std::uint8_t CabVersionMajor = 1;
 // The CFDATA checksum: 32-bit little-endian words XORed together, the tail bytes taken high first.
 inline std::uint32_t CabChecksum(const std::uint8_t* Data, std::size_t Size, std::uint32_t Seed) {
     std::uint32_t Sum = Seed;
-    for (; Size >= 4; Size -= 4, Data += 4)
-        Sum ^= Data[0] | (Data[1] << 8) | (Data[2] << 16) | (std::uint32_t(Data[3]) << 24);
+    for (; Size >= 4; Size -= 4, Data += 4) Sum ^= ReadLE32(Data);
     std::uint32_t Tail = 0;
     for (; Size; --Size) Tail |= std::uint32_t(*Data++) << (8 * (Size - 1));
     return Sum ^ Tail;

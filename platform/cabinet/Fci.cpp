@@ -11,6 +11,7 @@
 
 #include "platform/cabinet/BlockCompressors.h"
 #include "platform/cabinet/CabFormat.h"
+#include "platform/rtl/ByteOrder.h"
 
 namespace {
 
@@ -18,15 +19,6 @@ constexpr UINT ReadError = static_cast<UINT>(-1);
 constexpr std::uint32_t MaxBlocksPerFolder = 65535;
 constexpr std::size_t MaxFiles = 65535;
 constexpr std::uint64_t MaxCabinetSize = std::numeric_limits<std::int32_t>::max();
-
-void Put16(std::vector<std::uint8_t>& Out, std::uint32_t V) {
-    Out.push_back(static_cast<std::uint8_t>(V));
-    Out.push_back(static_cast<std::uint8_t>(V >> 8));
-}
-void Put32(std::vector<std::uint8_t>& Out, std::uint32_t V) {
-    Put16(Out, V & 0xFFFF);
-    Put16(Out, V >> 16);
-}
 
 bool HasNonAscii(const char* Name) {
     for (; *Name; ++Name)
@@ -122,9 +114,9 @@ struct FCI_CONTEXT {
         for (const TPackedBlock& Block : Ready) {
             if (FolderBlocks == MaxBlocksPerFolder) Fail(FCIERR_CAB_FORMAT_LIMIT);
             std::vector<std::uint8_t> Header;
-            Put32(Header, 0);
-            Put16(Header, static_cast<std::uint32_t>(Block.Bytes.size()));
-            Put16(Header, static_cast<std::uint32_t>(Block.Uncompressed));
+            AppendLE32(Header, 0);
+            AppendLE16(Header, static_cast<std::uint32_t>(Block.Bytes.size()));
+            AppendLE16(Header, static_cast<std::uint32_t>(Block.Uncompressed));
             std::uint32_t Sum =
                 CabChecksum(Header.data() + 4, 4, CabChecksum(Block.Bytes.data(), Block.Bytes.size(), 0));
             for (int I = 0; I < 4; ++I) Header[I] = static_cast<std::uint8_t>(Sum >> (8 * I));
@@ -215,31 +207,31 @@ struct FCI_CONTEXT {
         std::uint64_t Total = DataStart + DataSize;
         if (Total > MaxCabinetSize) throw TFciFailure{FCIERR_CAB_FORMAT_LIMIT};
         std::vector<std::uint8_t> Out;
-        Put32(Out, 0x4643534D);  // "MSCF"
-        Put32(Out, 0);
-        Put32(Out, static_cast<std::uint32_t>(Total));
-        Put32(Out, 0);
-        Put32(Out, static_cast<std::uint32_t>(CabHeaderSize + CabFolderSize * Folders.size()));
-        Put32(Out, 0);
+        AppendLE32(Out, 0x4643534D);  // "MSCF"
+        AppendLE32(Out, 0);
+        AppendLE32(Out, static_cast<std::uint32_t>(Total));
+        AppendLE32(Out, 0);
+        AppendLE32(Out, static_cast<std::uint32_t>(CabHeaderSize + CabFolderSize * Folders.size()));
+        AppendLE32(Out, 0);
         Out.push_back(CabVersionMinor);
         Out.push_back(CabVersionMajor);
-        Put16(Out, static_cast<std::uint32_t>(Folders.size()));
-        Put16(Out, static_cast<std::uint32_t>(Files.size()));
-        Put16(Out, 0);  // no previous or next cabinet, no reserved fields
-        Put16(Out, Ccab.setID);
-        Put16(Out, static_cast<std::uint32_t>(Ccab.iCab > 0 ? Ccab.iCab - 1 : 0));
+        AppendLE16(Out, static_cast<std::uint32_t>(Folders.size()));
+        AppendLE16(Out, static_cast<std::uint32_t>(Files.size()));
+        AppendLE16(Out, 0);  // no previous or next cabinet, no reserved fields
+        AppendLE16(Out, Ccab.setID);
+        AppendLE16(Out, static_cast<std::uint32_t>(Ccab.iCab > 0 ? Ccab.iCab - 1 : 0));
         for (const TFolderRecord& Folder : Folders) {
-            Put32(Out, static_cast<std::uint32_t>(DataStart + Folder.DataOffset));
-            Put16(Out, Folder.BlockCount);
-            Put16(Out, Folder.TypeCompress);
+            AppendLE32(Out, static_cast<std::uint32_t>(DataStart + Folder.DataOffset));
+            AppendLE16(Out, Folder.BlockCount);
+            AppendLE16(Out, Folder.TypeCompress);
         }
         for (const TFileRecord& F : Files) {
-            Put32(Out, F.Size);
-            Put32(Out, F.FolderOffset);
-            Put16(Out, F.Folder);
-            Put16(Out, F.Date);
-            Put16(Out, F.Time);
-            Put16(Out, F.Attribs);
+            AppendLE32(Out, F.Size);
+            AppendLE32(Out, F.FolderOffset);
+            AppendLE16(Out, F.Folder);
+            AppendLE16(Out, F.Date);
+            AppendLE16(Out, F.Time);
+            AppendLE16(Out, F.Attribs);
             Out.insert(Out.end(), F.Name.begin(), F.Name.end());
             Out.push_back(0);
         }

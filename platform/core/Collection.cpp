@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeGuard.h"
 
 // ---------------------------------------------------------------------------------------------
 // TCollectionItem
@@ -99,14 +100,9 @@ void TCollection::Assign(TPersistent* Source) {
         return;
     }
     BeginUpdate();
-    try {
-        Clear();
-        for (TCollectionItem* Item : Other->FItems) Add()->Assign(Item);
-    } catch (...) {
-        EndUpdate();
-        throw;
-    }
-    EndUpdate();
+    TScopeGuard Update([&] { EndUpdate(); });
+    Clear();
+    for (TCollectionItem* Item : Other->FItems) Add()->Assign(Item);
 }
 
 void TCollection::Update(TCollectionItem* /*Item*/) {}

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -317,15 +318,14 @@ void TReader::ReadRootComponent(TComponent* Root) {
     ReadShortString();  // the component's name: the root keeps its own
     FRoot = Root;
     Root->BeginLoading();
+    TScopeGuard Loaded([&] { Root->EndLoading(); });
     try {
         Root->ReadState(this);
         ResolveFixups();
     } catch (...) {
         for (auto It = FMade.rbegin(); It != FMade.rend(); ++It) delete *It;
-        Root->EndLoading();
         throw;
     }
-    Root->EndLoading();
 }
 
 void TReader::ReadData(TComponent* Instance) {
@@ -448,20 +448,15 @@ void TReader::ReadSet(const TPropInfo& Prop) {
 
 void TReader::ReadCollection(TCollection* Collection) {
     Collection->BeginUpdate();
-    try {
-        Collection->Clear();
-        while (!EndOfList()) {
-            ReadListBegin();
-            TCollectionItem* Item = Collection->Add();
-            while (!EndOfList()) ReadProperty(Item);
-            ReadListEnd();
-        }
+    TScopeGuard Update([&] { Collection->EndUpdate(); });
+    Collection->Clear();
+    while (!EndOfList()) {
+        ReadListBegin();
+        TCollectionItem* Item = Collection->Add();
+        while (!EndOfList()) ReadProperty(Item);
         ReadListEnd();
-    } catch (...) {
-        Collection->EndUpdate();
-        throw;
     }
-    Collection->EndUpdate();
+    ReadListEnd();
 }
 
 void TReader::ResolveFixups() {

@@ -5,6 +5,7 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TCustomAction::TCustomAction(TComponent* AOwner) : TBasicAction(AOwner) {}
 
 TCustomAction::~TCustomAction() { SetActionList(nullptr); }
 
-void TCustomAction::SetActionList(TActionList* Value) {
+void TCustomAction::SetActionList(TCustomActionList* Value) {
     if (FActionList == Value) return;
     if (FActionList) std::erase(FActionList->FActions, this);
     FActionList = Value;
@@ -136,17 +137,17 @@ void TCustomAction::SetHelpContext(THelpContext Value) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// TActionList
+// TCustomActionList, TActionManager
 
-TActionList::~TActionList() {
+TCustomActionList::~TCustomActionList() {
     for (TCustomAction* A : std::vector<TCustomAction*>(FActions)) A->SetActionList(nullptr);
 }
 
-void TActionList::UpdateActions() {
+void TCustomActionList::UpdateActions() {
     for (TCustomAction* A : std::vector<TCustomAction*>(FActions)) A->Update();
 }
 
-bool TActionList::IsShortCut(TShortCut ShortCut) {
+bool TCustomActionList::IsShortCut(TShortCut ShortCut) {
     if (ShortCut == scNone) return false;
     for (TCustomAction* A : std::vector<TCustomAction*>(FActions)) {
         if (A->ShortCut() != ShortCut) continue;
@@ -155,6 +156,25 @@ bool TActionList::IsShortCut(TShortCut ShortCut) {
         return A->Execute();
     }
     return false;
+}
+
+void TCustomActionList::SetImageList(TCustomImageList*& Field, TCustomImageList* Value) {
+    if (Field == Value) return;
+    if (Field) Field->RemoveFreeNotification(this);
+    Field = Value;
+    if (Value) Value->FreeNotification(this);
+}
+
+void TCustomActionList::Notification(TComponent* AComponent, TOperation Operation) {
+    TComponent::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent == FImages) FImages = nullptr;
+}
+
+void TActionManager::Notification(TComponent* AComponent, TOperation Operation) {
+    TCustomActionList::Notification(AComponent, Operation);
+    if (Operation != TOperation::opRemove) return;
+    for (TCustomImageList** Field : {&FLargeImages, &FDisabledImages, &FLargeDisabledImages})
+        if (AComponent == *Field) *Field = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -173,15 +193,8 @@ bool TBasicActionLink::Execute(TComponent* AComponent) {
     if (!FAction) return false;
     TBasicAction* Action = FAction;
     Action->SetActionComponent(AComponent);
-    bool Result;
-    try {
-        Result = Action->Execute();
-    } catch (...) {
-        Action->SetActionComponent(nullptr);
-        throw;
-    }
-    Action->SetActionComponent(nullptr);
-    return Result;
+    TScopeGuard Executed([&] { Action->SetActionComponent(nullptr); });
+    return Action->Execute();
 }
 
 bool TBasicActionLink::Update() { return FAction && FAction->Update(); }
@@ -261,13 +274,8 @@ void TControlActionLink::ApplyChecked(bool Value, bool CheckDefaults) {
 // Checking a check box clicks it; that click is the action's own change, not the user's.
 void TControlActionLink::SetClientChecked(bool Value) {
     FClicksDisabled = true;
-    try {
-        SetCheckState(FClient, Value);
-    } catch (...) {
-        FClicksDisabled = false;
-        throw;
-    }
-    FClicksDisabled = false;
+    TScopeGuard Checked([&] { FClicksDisabled = false; });
+    SetCheckState(FClient, Value);
 }
 
 void TMenuActionLink::AssignClient(TObject* AClient) { FClient = static_cast<TMenuItem*>(AClient); }

@@ -4,9 +4,10 @@
 #pragma once
 #include <vector>
 
+#include "platform/forms/ImgList.h"
 #include "platform/forms/Menus.h"
 
-class TActionList;
+class TCustomActionList;
 class TBasicActionLink;
 
 class TBasicAction : public TComponent {
@@ -49,8 +50,8 @@ public:
     bool Execute() override;
     bool Update() override;
 
-    TActionList* ActionList() const { return FActionList; }
-    void SetActionList(TActionList* Value);
+    TCustomActionList* ActionList() const { return FActionList; }
+    void SetActionList(TCustomActionList* Value);
     const String& Category() const { return FCategory; }
     void SetCategory(const String& Value) { FCategory = Value; }
 
@@ -85,7 +86,7 @@ private:
     template <typename T, typename F>
     void SetProperty(T& Field, const T& Value, F ToLink);
 
-    TActionList* FActionList = nullptr;
+    TCustomActionList* FActionList = nullptr;
     String FCaption, FHint, FCategory;
     bool FEnabled = true, FChecked = false, FAutoCheck = false, FVisible = true;
     Integer FGroupIndex = 0;
@@ -110,23 +111,56 @@ public:
 
 using TActionEvent = std::function<void(TBasicAction* Action, bool& Handled)>;
 
-class TActionList : public TComponent {
+class TCustomActionList : public TComponent {
 public:
-    explicit TActionList(TComponent* AOwner) : TComponent(AOwner) {}
-    ~TActionList() override;
+    explicit TCustomActionList(TComponent* AOwner) : TComponent(AOwner) {}
+    ~TCustomActionList() override;
     Integer ActionCount() const { return Integer(FActions.size()); }
     TCustomAction* Actions(Integer Index) const { return FActions.at(size_t(Index)); }
     // Asks every action to update itself, as the application does when it goes idle.
     void UpdateActions();
     // Executes the enabled, visible action with this shortcut; false if none.
     bool IsShortCut(TShortCut ShortCut);
+    // The pictures of the actions' ImageIndex; not owned, forgotten when freed.
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value) { SetImageList(FImages, Value); }
 
     TActionEvent OnExecute;
     TActionEvent OnUpdate;
 
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void SetImageList(TCustomImageList*& Field, TCustomImageList* Value);
+
 private:
     friend class TCustomAction;
     std::vector<TCustomAction*> FActions;
+    TCustomImageList* FImages = nullptr;
+};
+
+class TActionList : public TCustomActionList {
+public:
+    using TCustomActionList::TCustomActionList;
+};
+
+// An action list with the further picture sets of large and disabled images.
+class TActionManager : public TCustomActionList {
+public:
+    using TCustomActionList::TCustomActionList;
+    TCustomImageList* LargeImages() const { return FLargeImages; }
+    void SetLargeImages(TCustomImageList* Value) { SetImageList(FLargeImages, Value); }
+    TCustomImageList* DisabledImages() const { return FDisabledImages; }
+    void SetDisabledImages(TCustomImageList* Value) { SetImageList(FDisabledImages, Value); }
+    TCustomImageList* LargeDisabledImages() const { return FLargeDisabledImages; }
+    void SetLargeDisabledImages(TCustomImageList* Value) { SetImageList(FLargeDisabledImages, Value); }
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+
+private:
+    TCustomImageList* FLargeImages = nullptr;
+    TCustomImageList* FDisabledImages = nullptr;
+    TCustomImageList* FLargeDisabledImages = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -373,6 +373,18 @@ void THintWindow::CreateParams(TCreateParams& Params) {
     Params.WndParent = nullptr;
 }
 
+void THintWindow::Dispatch(TMessage& Message) {
+    TCustomControl::Dispatch(Message);
+    if (Message.Msg != CM_TEXTCHANGED) return;
+    HDC DC = ScreenMeasureDC();
+    HGDIOBJ Old = SelectObject(DC, Font()->Handle());
+    const String Text = Caption();
+    SIZE Extent;
+    GetTextExtentPoint32(DC, Text.c_str(), int(Text.size()), &Extent);
+    SelectObject(DC, Old);
+    SetBounds(Left(), Top(), Extent.cx + 6, Extent.cy + 4);
+}
+
 TRect THintWindow::CalcHintRect(Integer MaxWidth, const String& AHint, void*) {
     TRect R = Rect(0, 0, MaxWidth, 0);
     HDC DC = ScreenMeasureDC();

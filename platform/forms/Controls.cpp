@@ -26,6 +26,12 @@ TShiftState KeysToShiftState(WORD Keys) {
     return S;
 }
 
+TShiftState MouseOriginToShiftState() {
+    const LPARAM Info = GetMessageExtraInfo();
+    if ((Info & SIGNATURE_MASK) != MI_WP_SIGNATURE) return {};
+    return {(Info & MI_WP_TOUCH) ? TShiftStateItem::ssTouch : TShiftStateItem::ssPen};
+}
+
 TShiftState KeyDataToShiftState(LPARAM KeyData) {
     TShiftState S = KeyboardStateToShiftState();
     if (KeyData & 0x20000000) S.Include(TShiftStateItem::ssAlt);

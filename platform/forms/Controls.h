@@ -99,7 +99,7 @@ using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
 enum class TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
-enum class TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+enum class TShiftStateItem { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble, ssTouch, ssPen };
 using TShiftState = TSet<TShiftStateItem>;
 enum class TBiDiMode { bdLeftToRight, bdRightToLeft, bdRightToLeftNoAlign, bdRightToLeftReadingOnly };
 enum class TControlStyleItem {
@@ -132,6 +132,7 @@ inline constexpr TCursor crDefault = 0, crNone = -1, crArrow = -2, crCross = -3,
                          crSizeAll = -22, crSize = -22;
 
 TShiftState KeysToShiftState(WORD Keys);             // MK_* of a mouse message
+TShiftState MouseOriginToShiftState();               // ssTouch or ssPen for the message being handled
 TShiftState KeyDataToShiftState(LPARAM KeyData);     // a key message, with the keyboard state
 TShiftState KeyboardStateToShiftState();
 

@@ -278,7 +278,7 @@ void TControl::WMMouseButton(TMessage& Message) {
     const UINT M = Message.Msg;
     const TMouseButton Button = M <= WM_LBUTTONDBLCLK ? mbLeft : M <= WM_RBUTTONDBLCLK ? mbRight : mbMiddle;
     const UINT Kind = (M - WM_LBUTTONDOWN) % 3;  // down, up, double click
-    TShiftState Shift = KeysToShiftState(LOWORD(Message.WParam));
+    TShiftState Shift = KeysToShiftState(LOWORD(Message.WParam)) + MouseOriginToShiftState();
     const TPoint P = MessagePos(Message);
     const bool Std = !FControlStyle.Contains(csNoStdEvents);
     if (Kind == 1) {
@@ -308,7 +308,8 @@ void TControl::WMMouseButton(TMessage& Message) {
 void TControl::WMMouseMove(TMessage& Message) {
     if (TDragManager::Current().Handle(this, Message)) return;
     const TPoint P = MessagePos(Message);
-    if (!FControlStyle.Contains(csNoStdEvents)) MouseMove(KeysToShiftState(LOWORD(Message.WParam)), P.X, P.Y);
+    if (!FControlStyle.Contains(csNoStdEvents))
+        MouseMove(KeysToShiftState(LOWORD(Message.WParam)) + MouseOriginToShiftState(), P.X, P.Y);
 }
 
 void TControl::WMCancelMode(TMessage&) {

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/FormsPrivate.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace {
 
@@ -14,6 +15,19 @@ void OffsetOrigin(HDC DC, Integer X, Integer Y) {
     POINT Org;
     GetViewportOrgEx(DC, &Org);
     SetViewportOrgEx(DC, Org.X + X, Org.Y + Y, nullptr);
+}
+
+// The control's canvas draws on DC, locked, while Paint runs.
+template <typename TPaint>
+void PaintWithCanvas(TControlCanvas& Canvas, HDC DC, TPaint Paint) {
+    Canvas.FreeHandle();
+    Canvas.Lock();
+    Canvas.SetHandle(DC);
+    TScopeGuard Release([&] {
+        Canvas.SetHandle(nullptr);
+        Canvas.Unlock();
+    });
+    Paint();
 }
 
 }  // namespace
@@ -67,18 +81,7 @@ TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {
 TCustomControl::~TCustomControl() = default;
 
 void TCustomControl::PaintWindow(HDC DC) {
-    FCanvas->FreeHandle();
-    FCanvas->Lock();
-    FCanvas->SetHandle(DC);
-    try {
-        Paint();
-    } catch (...) {
-        FCanvas->SetHandle(nullptr);
-        FCanvas->Unlock();
-        throw;
-    }
-    FCanvas->SetHandle(nullptr);
-    FCanvas->Unlock();
+    PaintWithCanvas(*FCanvas, DC, [this] { Paint(); });
 }
 
 TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {
@@ -95,18 +98,7 @@ void TGraphicControl::Dispatch(TMessage& Message) {
 
 void TGraphicControl::WMPaint(TMessage& Message) {
     if (!Message.WParam) return;
-    FCanvas->FreeHandle();
-    FCanvas->Lock();
-    FCanvas->SetHandle(reinterpret_cast<HDC>(Message.WParam));
-    try {
-        Paint();
-    } catch (...) {
-        FCanvas->SetHandle(nullptr);
-        FCanvas->Unlock();
-        throw;
-    }
-    FCanvas->SetHandle(nullptr);
-    FCanvas->Unlock();
+    PaintWithCanvas(*FCanvas, reinterpret_cast<HDC>(Message.WParam), [this] { Paint(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "platform/forms/ActnList.h"
 #include "platform/forms/FormsPrivate.h"
 #include "platform/forms/Menus.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/win/DwmApi.h"
 
 using enum TFormStateItem;
@@ -183,7 +184,7 @@ bool TCustomForm::IsShortCut(const TMessage& Message) {
     if (FMenu && FMenu->IsShortCut(Message)) return true;
     const TShortCut Wanted = ShortCutFromMessage(Message);
     for (Integer I = 0; I < ComponentCount(); ++I)
-        if (auto* List = dynamic_cast<TActionList*>(Components(I)); List && List->IsShortCut(Wanted)) return true;
+        if (auto* List = dynamic_cast<TCustomActionList*>(Components(I)); List && List->IsShortCut(Wanted)) return true;
     return false;
 }
 
@@ -427,22 +428,17 @@ void TCustomForm::SendCancelMode(TControl* Sender) {
 void TCustomForm::CMShowingChanged(TMessage&) {
     if (FFormState.Contains(fsShowing)) throw EInvalidOperation("Cannot change Visible in OnShow or OnHide");
     FFormState.Include(fsShowing);
-    try {
-        if (Showing()) {
-            DoShow();
-            PlaceForShow();
-            ShowWindow(FHandle, FWindowState == TWindowState::wsMaximized   ? SW_SHOWMAXIMIZED
-                                : FWindowState == TWindowState::wsMinimized ? SW_SHOWMINIMIZED
-                                                                            : SW_SHOWNORMAL);
-        } else {
-            ShowWindow(FHandle, SW_HIDE);
-            DoHide();
-        }
-    } catch (...) {
-        FFormState.Exclude(fsShowing);
-        throw;
+    TScopeGuard Shown([&] { FFormState.Exclude(fsShowing); });
+    if (Showing()) {
+        DoShow();
+        PlaceForShow();
+        ShowWindow(FHandle, FWindowState == TWindowState::wsMaximized   ? SW_SHOWMAXIMIZED
+                            : FWindowState == TWindowState::wsMinimized ? SW_SHOWMINIMIZED
+                                                                        : SW_SHOWNORMAL);
+    } else {
+        ShowWindow(FHandle, SW_HIDE);
+        DoHide();
     }
-    FFormState.Exclude(fsShowing);
 }
 
 void TCustomForm::PlaceForShow() {
@@ -540,13 +536,13 @@ TModalResult TCustomForm::ShowModal() {
             EnableWindow(Form->FHandle, FALSE);
             Disabled.push_back(Form->FHandle);
         }
-    const auto Restore = [&] {
-        for (HWND Wnd : Disabled)
-            if (IsWindow(Wnd)) EnableWindow(Wnd, TRUE);
-        if (WasActive && IsWindow(WasActive)) SetActiveWindow(WasActive);
-        FFormState.Exclude(fsModal);
-    };
-    try {
+    {
+        TScopeGuard Restore([&] {
+            for (HWND Wnd : Disabled)
+                if (IsWindow(Wnd)) EnableWindow(Wnd, TRUE);
+            if (WasActive && IsWindow(WasActive)) SetActiveWindow(WasActive);
+            FFormState.Exclude(fsModal);
+        });
         FModalResult = mrNone;
         Show();
         for (;;) {
@@ -556,11 +552,7 @@ TModalResult TCustomForm::ShowModal() {
             Application->HandleMessage();
         }
         Hide();
-    } catch (...) {
-        Restore();
-        throw;
     }
-    Restore();
     return FModalResult;
 }
 

@@ -236,6 +236,8 @@ public:
     virtual void ActivateHint(TRect Rect, const String& AHint);
     void ReleaseHandle() { DestroyHandle(); }
     bool IsHintShowing() { return HandleAllocated() && IsWindowVisible(Handle()); }
+    // A new text sizes the window to it: its width plus 6, its height plus 4.
+    void Dispatch(TMessage& Message) override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -501,4 +503,7 @@ using TMsgDlgButtons = TSet<TMsgDlgBtn>;
 // answer that changes nothing is taken: Cancel, No, No to all, Abort, Close, OK, Ignore, then
 // whatever button there is.
 TModalResult MessageDlg(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, Integer HelpCtx = 0);
+// The same with the dialog's top-left corner at the screen point (X, Y); -1 for either centres it.
+TModalResult MessageDlgPos(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, Integer HelpCtx,
+                           Integer X, Integer Y);
 void ShowMessage(const String& Msg);

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "platform/forms/GraphicsPrivate.h"
+#include "platform/gdi/Dib.h"
+#include "platform/rtl/ByteOrder.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/ResourceStream.h"
 #include "platform/win/Resources.h"
@@ -73,8 +75,6 @@ TDibInfo Info32(Integer Width, Integer Height) {
     Info.Header.biBitCount = 32;
     return Info;
 }
-
-Integer StrideOf(Integer Width, int BitCount) { return Integer((Int64(Width) * BitCount + 31) / 32 * 4); }
 
 }  // namespace
 
@@ -235,7 +235,7 @@ void TBitmap::FreeSection() {
     FWidth = FHeight = 0;
 }
 
-Integer TBitmap::RowBytes() const { return StrideOf(FWidth, BitCountOf(FPixelFormat)); }
+Integer TBitmap::RowBytes() const { return Integer(DibStride(uint32_t(FWidth), uint32_t(BitCountOf(FPixelFormat)))); }
 
 void TBitmap::NewImage(Integer AWidth, Integer AHeight, TPixelFormat Format,
                        std::vector<RGBQUAD> Palette) {
@@ -477,84 +477,41 @@ void TBitmap::LoadFromStream(TStream* Stream) {
 void TBitmap::LoadFromBytes(const Byte* Data, size_t Size) {
     size_t PixelOffset = 0;
     if (Size >= 14 && Data[0] == 'B' && Data[1] == 'M') {
-        PixelOffset = Get32(Data + 10);
+        PixelOffset = ReadLE32(Data + 10);
         Data += 14;
         Size -= 14;
         if (PixelOffset < 14) throw EInvalidGraphic(InvalidBitmap);
         PixelOffset -= 14;
     }
-    if (Size < 12) throw EInvalidGraphic(InvalidBitmap);
-    uint32_t HeaderSize = Get32(Data);
-    Integer Width, Height;
-    int BitCount;
-    uint32_t Compression = BI_RGB, ColorsUsed = 0;
-    size_t EntrySize = 4;
-    if (HeaderSize == 12) {
-        Width = Get16(Data + 4);
-        Height = int16_t(Get16(Data + 6));
-        BitCount = Get16(Data + 10);
-        EntrySize = 3;
-    } else if (HeaderSize >= 40 && HeaderSize <= Size) {
-        Width = Integer(Get32(Data + 4));
-        Height = Integer(Get32(Data + 8));
-        BitCount = Get16(Data + 14);
-        Compression = Get32(Data + 16);
-        ColorsUsed = Get32(Data + 32);
-    } else {
+    TDibHeader Header;
+    if (ReadDibHeader(Data, Size, Header) != TDibCheck::Valid || Int64(Header.Width) * Header.Height > MaxPixels)
         throw EInvalidGraphic(InvalidBitmap);
-    }
-    bool Valid = Width > 0 && Height != 0 && Height != INT32_MIN &&
-                 (BitCount == 1 || BitCount == 4 || BitCount == 8 || BitCount == 16 ||
-                  BitCount == 24 || BitCount == 32) &&
-                 (Compression == BI_RGB || (Compression == BI_BITFIELDS && (BitCount == 16 || BitCount == 32)));
-    Integer AbsHeight = Height < 0 ? -Height : Height;
-    if (!Valid || Int64(Width) * AbsHeight > MaxPixels) throw EInvalidGraphic(InvalidBitmap);
-
-    size_t TableOffset = HeaderSize;
-    uint32_t Masks[3] = {0, 0, 0};
-    if (Compression == BI_BITFIELDS) {
-        // After a 40-byte header the masks follow it; larger headers hold them.
-        size_t At = HeaderSize == 40 ? HeaderSize : 40;
-        if (At + 12 > Size) throw EInvalidGraphic(InvalidBitmap);
-        for (int I = 0; I < 3; ++I) Masks[I] = Get32(Data + At + 4 * I);
-        if (HeaderSize == 40) TableOffset += 12;
-    }
-    std::vector<RGBQUAD> Palette;
-    if (BitCount <= 8) {
-        size_t Count = ColorsUsed && ColorsUsed < (1u << BitCount) ? ColorsUsed : (1u << BitCount);
-        if (TableOffset + Count * EntrySize > Size) throw EInvalidGraphic(InvalidBitmap);
-        for (size_t I = 0; I < Count; ++I) {
-            const Byte* E = Data + TableOffset + I * EntrySize;
-            Palette.push_back({E[0], E[1], E[2], 0});
-        }
-        TableOffset += Count * EntrySize;
-    }
-    if (PixelOffset == 0) PixelOffset = TableOffset;
-    Integer Stride = StrideOf(Width, BitCount);
-    if (PixelOffset > Size || (Size - PixelOffset) / size_t(Stride) < size_t(AbsHeight))
+    if (PixelOffset == 0) PixelOffset = Header.BitsOffset;
+    if (PixelOffset > Size || (Size - PixelOffset) / Header.Stride < size_t(Header.Height))
         throw EInvalidGraphic(InvalidBitmap);
     const Byte* Rows = Data + PixelOffset;
 
-    bool Standard = Compression == BI_RGB ||
-                    (BitCount == 16 && Masks[0] == 0xF800 && Masks[1] == 0x07E0 && Masks[2] == 0x001F) ||
+    const DWORD* Masks = Header.Masks;
+    const int BitCount = Header.BitCount;
+    bool Standard = (BitCount == 16 && Masks[0] == 0xF800 && Masks[1] == 0x07E0 && Masks[2] == 0x001F) ||
                     (BitCount == 16 && Masks[0] == 0x7C00 && Masks[1] == 0x03E0 && Masks[2] == 0x001F) ||
-                    (BitCount == 32 && Masks[0] == 0xFF0000 && Masks[1] == 0xFF00 && Masks[2] == 0xFF);
-    TPixelFormat Format = FormatOfBits(BitCount, Compression == BI_BITFIELDS ? Masks[1] : 0x03E0);
+                    (BitCount == 32 && Masks[0] == 0xFF0000 && Masks[1] == 0xFF00 && Masks[2] == 0xFF) ||
+                    (BitCount != 16 && BitCount != 32);
     if (Standard) {
-        NewImage(Width, AbsHeight, Format, Palette);
-        for (Integer Y = 0; Y < AbsHeight; ++Y)
-            std::memcpy(FBits + ptrdiff_t(Y) * Stride,
-                        Rows + ptrdiff_t(Height > 0 ? AbsHeight - 1 - Y : Y) * Stride, size_t(Stride));
+        NewImage(Header.Width, Header.Height, FormatOfBits(BitCount, Masks[1]), ReadDibColors(Data, Header));
+        for (Integer Y = 0; Y < Header.Height; ++Y)
+            std::memcpy(FBits + ptrdiff_t(Y) * Header.Stride,
+                        Rows + ptrdiff_t(Header.TopDown ? Y : Header.Height - 1 - Y) * Header.Stride, Header.Stride);
     } else {
         // Other channel layouts are converted by the platform into a 32-bit image.
         TDibInfo Info;
-        Info.Header.biWidth = Width;
-        Info.Header.biHeight = Height;
+        Info.Header.biWidth = Header.Width;
+        Info.Header.biHeight = Header.TopDown ? -Header.Height : Header.Height;
         Info.Header.biBitCount = WORD(BitCount);
         Info.Header.biCompression = BI_BITFIELDS;
-        std::memcpy(Info.Colors, Masks, sizeof(Masks));
-        NewImage(Width, AbsHeight, TPixelFormat::pf32bit);
-        SetDIBits(ScreenMeasureDC(), FHandle, 0, UINT(AbsHeight), Rows, Info.Info(), DIB_RGB_COLORS);
+        std::memcpy(static_cast<void*>(Info.Colors), Masks, 3 * sizeof(DWORD));
+        NewImage(Header.Width, Header.Height, TPixelFormat::pf32bit);
+        SetDIBits(ScreenMeasureDC(), FHandle, 0, UINT(Header.Height), Rows, Info.Info(), DIB_RGB_COLORS);
     }
     FAlphaFormat = TAlphaFormat::afIgnored;
     Changed();
@@ -570,12 +527,12 @@ void TBitmap::SaveToStream(TStream* Stream) {
     std::vector<Byte> Out;
     Out.reserve(Offset + ImageSize);
     Out.push_back('B'), Out.push_back('M');
-    Put32(Out, Offset + ImageSize), Put32(Out, 0), Put32(Out, Offset);
-    Put32(Out, 40), Put32(Out, uint32_t(FWidth)), Put32(Out, uint32_t(FHeight));
-    Put16(Out, 1), Put16(Out, uint32_t(Bits)), Put32(Out, Fields ? BI_BITFIELDS : BI_RGB);
-    Put32(Out, ImageSize), Put32(Out, 3780), Put32(Out, 3780);
-    Put32(Out, uint32_t(FPalette.size())), Put32(Out, 0);
-    if (Fields) Put32(Out, 0xF800), Put32(Out, 0x07E0), Put32(Out, 0x001F);
+    AppendLE32(Out, Offset + ImageSize), AppendLE32(Out, 0), AppendLE32(Out, Offset);
+    AppendLE32(Out, 40), AppendLE32(Out, uint32_t(FWidth)), AppendLE32(Out, uint32_t(FHeight));
+    AppendLE16(Out, 1), AppendLE16(Out, uint32_t(Bits)), AppendLE32(Out, Fields ? BI_BITFIELDS : BI_RGB);
+    AppendLE32(Out, ImageSize), AppendLE32(Out, 3780), AppendLE32(Out, 3780);
+    AppendLE32(Out, uint32_t(FPalette.size())), AppendLE32(Out, 0);
+    if (Fields) AppendLE32(Out, 0xF800), AppendLE32(Out, 0x07E0), AppendLE32(Out, 0x001F);
     for (const RGBQUAD& C : FPalette) Out.insert(Out.end(), {C.rgbBlue, C.rgbGreen, C.rgbRed, 0});
     // afDefined premultiplied the pixels; the file keeps them as they were given.
     bool Straight = FPixelFormat == TPixelFormat::pf32bit && FAlphaFormat == TAlphaFormat::afDefined;
@@ -585,7 +542,7 @@ void TBitmap::SaveToStream(TStream* Stream) {
             Out.insert(Out.end(), Row, Row + Stride);
             continue;
         }
-        for (Integer X = 0; X < FWidth; ++X) Put32(Out, Unpremultiply(Get32(Row + 4 * X)));
+        for (Integer X = 0; X < FWidth; ++X) AppendLE32(Out, Unpremultiply(ReadLE32(Row + 4 * X)));
     }
     Stream->WriteBuffer(Out.data(), Int64(Out.size()));
 }

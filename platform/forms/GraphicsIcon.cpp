@@ -4,6 +4,8 @@
 
 #include "platform/forms/GraphicsPrivate.h"
 #include "platform/forms/PngImage.h"
+#include "platform/gdi/Dib.h"
+#include "platform/rtl/ByteOrder.h"
 #include "platform/win/Resources.h"
 
 using namespace GraphicsPrivate;
@@ -26,31 +28,26 @@ std::vector<uint32_t> DecodeImage(const std::vector<Byte>& Data, Integer& Width,
         Height = Png.Height();
         return Png.Pixels();
     }
-    if (Data.size() < 40 || Get32(Data.data()) < 40) throw EInvalidGraphic(InvalidIcon);
     // The header gives twice the height: the colour rows, then the mask rows.
+    TDibHeader Header;
+    if (ReadDibHeader(Data.data(), Data.size(), Header) != TDibCheck::Valid || Header.HeaderSize < 40 ||
+        Header.TopDown || Header.Height % 2 || Header.Compression != BI_RGB)
+        throw EInvalidGraphic(InvalidIcon);
+    Integer H = Header.Height / 2, W = Header.Width;
     std::vector<Byte> Dib(Data);
-    Integer FullHeight = Integer(Get32(Dib.data() + 8));
-    if (FullHeight <= 0 || FullHeight % 2) throw EInvalidGraphic(InvalidIcon);
-    Integer H = FullHeight / 2;
-    for (int I = 0; I < 4; ++I) Dib[8 + I] = Byte(uint32_t(H) >> (8 * I));
-    if (Get32(Dib.data() + 16) != BI_RGB) throw EInvalidGraphic(InvalidIcon);
+    WriteLE32(Dib.data() + 8, uint32_t(H));
     TBitmap Color;
     try {
         Color.LoadFromBytes(Dib.data(), Dib.size());
     } catch (const EInvalidGraphic&) {
         throw EInvalidGraphic(InvalidIcon);
     }
-    Integer W = Color.Width();
-    int BitCount = Get16(Dib.data() + 14);
-    uint32_t Used = Get32(Dib.data() + 32);
-    size_t Colors = BitCount <= 8 ? (Used ? Used : 1u << BitCount) : 0;
-    size_t ColorStride = size_t((Int64(W) * BitCount + 31) / 32 * 4);
-    size_t MaskOffset = Get32(Dib.data()) + Colors * 4 + ColorStride * size_t(H);
-    size_t MaskStride = size_t(((W + 31) / 32) * 4);
+    size_t MaskOffset = Header.BitsOffset + Header.Stride * size_t(H);
+    size_t MaskStride = size_t(DibStride(uint32_t(W), 1));
     bool HasMask = MaskOffset + MaskStride * size_t(H) <= Data.size();
 
     std::vector<uint32_t> Pixels = Color.Pixels32();
-    bool HasAlpha = BitCount == 32 &&
+    bool HasAlpha = Header.BitCount == 32 &&
                     std::any_of(Pixels.begin(), Pixels.end(), [](uint32_t P) { return P >> 24; });
     for (Integer Y = 0; Y < H; ++Y)
         for (Integer X = 0; X < W; ++X) {
@@ -67,12 +64,12 @@ std::vector<uint32_t> DecodeImage(const std::vector<Byte>& Data, Integer& Width,
 // An icon image of straight-alpha pixels: a 32-bit DIB with its AND mask.
 std::vector<Byte> EncodeImage(const std::vector<uint32_t>& Pixels, Integer Width, Integer Height) {
     std::vector<Byte> Out;
-    Put32(Out, 40), Put32(Out, uint32_t(Width)), Put32(Out, uint32_t(Height * 2));
-    Put16(Out, 1), Put16(Out, 32), Put32(Out, BI_RGB), Put32(Out, 0);
-    Put32(Out, 0), Put32(Out, 0), Put32(Out, 0), Put32(Out, 0);
+    AppendLE32(Out, 40), AppendLE32(Out, uint32_t(Width)), AppendLE32(Out, uint32_t(Height * 2));
+    AppendLE16(Out, 1), AppendLE16(Out, 32), AppendLE32(Out, BI_RGB), AppendLE32(Out, 0);
+    AppendLE32(Out, 0), AppendLE32(Out, 0), AppendLE32(Out, 0), AppendLE32(Out, 0);
     for (Integer Y = Height - 1; Y >= 0; --Y)
-        for (Integer X = 0; X < Width; ++X) Put32(Out, Pixels[size_t(Y) * Width + X]);
-    size_t MaskStride = size_t(((Width + 31) / 32) * 4);
+        for (Integer X = 0; X < Width; ++X) AppendLE32(Out, Pixels[size_t(Y) * Width + X]);
+    size_t MaskStride = size_t(DibStride(uint32_t(Width), 1));
     for (Integer Y = Height - 1; Y >= 0; --Y) {
         std::vector<Byte> Row(MaskStride, 0);
         for (Integer X = 0; X < Width; ++X)
@@ -243,14 +240,14 @@ void TIcon::Draw(TCanvas* ACanvas, const TRect& Rect) {
 
 void TIcon::LoadFromStream(TStream* Stream) {
     std::vector<Byte> Data = ReadAll(Stream);
-    if (Data.size() < 6 || Get16(Data.data()) != 0 || Get16(Data.data() + 2) != 1)
+    if (Data.size() < 6 || ReadLE16(Data.data()) != 0 || ReadLE16(Data.data() + 2) != 1)
         throw EInvalidGraphic(InvalidIcon);
-    size_t Count = Get16(Data.data() + 4);
+    size_t Count = ReadLE16(Data.data() + 4);
     if (Count == 0 || 6 + Count * 16 > Data.size()) throw EInvalidGraphic(InvalidIcon);
     std::vector<TImage> Images;
     for (size_t I = 0; I < Count; ++I) {
         const Byte* Entry = Data.data() + 6 + I * 16;
-        size_t Size = Get32(Entry + 8), Offset = Get32(Entry + 12);
+        size_t Size = ReadLE32(Entry + 8), Offset = ReadLE32(Entry + 12);
         if (Offset > Data.size() || Size > Data.size() - Offset) throw EInvalidGraphic(InvalidIcon);
         TImage Image;
         Image.Data.assign(Data.begin() + ptrdiff_t(Offset), Data.begin() + ptrdiff_t(Offset + Size));
@@ -268,14 +265,14 @@ void TIcon::SaveToStream(TStream* Stream) {
     if (Images.empty() && FHandle) Images.push_back(HandleImage());
     if (Images.empty()) throw EInvalidGraphicOperation("Cannot save an empty icon");
     std::vector<Byte> Out;
-    Put16(Out, 0), Put16(Out, 1), Put16(Out, uint32_t(Images.size()));
+    AppendLE16(Out, 0), AppendLE16(Out, 1), AppendLE16(Out, uint32_t(Images.size()));
     uint32_t Offset = uint32_t(6 + 16 * Images.size());
     for (const TImage& Image : Images) {
         Out.push_back(Byte(Image.Width >= 256 ? 0 : Image.Width));
         Out.push_back(Byte(Image.Height >= 256 ? 0 : Image.Height));
         Out.push_back(0), Out.push_back(0);
-        Put16(Out, 1), Put16(Out, 32);
-        Put32(Out, uint32_t(Image.Data.size())), Put32(Out, Offset);
+        AppendLE16(Out, 1), AppendLE16(Out, 32);
+        AppendLE32(Out, uint32_t(Image.Data.size())), AppendLE32(Out, Offset);
         Offset += uint32_t(Image.Data.size());
     }
     for (const TImage& Image : Images) Out.insert(Out.end(), Image.Data.begin(), Image.Data.end());

@@ -1,4 +1,4 @@
-// What the graphics units share: byte readers, the bitmap's canvas, pixel helpers.
+// What the graphics units share: the stream reader, the bitmap's canvas, pixel helpers.
 #pragma once
 #include <cstring>
 #include <vector>
@@ -8,11 +8,6 @@
 namespace GraphicsPrivate {
 
 std::vector<Byte> ReadAll(TStream* Stream);  // from the position to the end
-
-inline uint16_t Get16(const Byte* P) { return uint16_t(P[0] | (P[1] << 8)); }
-inline uint32_t Get32(const Byte* P) { return uint32_t(P[0] | (P[1] << 8) | (P[2] << 16) | (uint32_t(P[3]) << 24)); }
-inline void Put16(std::vector<Byte>& Out, uint32_t V) { Out.push_back(Byte(V)); Out.push_back(Byte(V >> 8)); }
-inline void Put32(std::vector<Byte>& Out, uint32_t V) { Put16(Out, V & 0xFFFF); Put16(Out, V >> 16); }
 
 // BGRA with straight alpha to premultiplied and back.
 uint32_t Premultiply(uint32_t Pixel);

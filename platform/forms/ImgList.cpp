@@ -70,6 +70,7 @@ TCustomImageList::TCustomImageList(TComponent* AOwner, Integer AWidth, Integer A
 }
 
 TCustomImageList::~TCustomImageList() {
+    while (!FClients.empty()) UnRegisterChanges(FClients.back());
     std::lock_guard Guard(LiveLists().Lock);
     LiveLists().Lists.erase(this);
 }
@@ -103,7 +104,28 @@ void TCustomImageList::Change() {
         return;
     }
     FChanged = false;
+    for (TChangeLink* Link : std::vector<TChangeLink*>(FClients)) Link->Change();
     if (OnChange) OnChange(this);
+}
+
+void TCustomImageList::RegisterChanges(TChangeLink* Value) {
+    Value->SetSender(this);
+    FClients.push_back(Value);
+}
+
+void TCustomImageList::UnRegisterChanges(TChangeLink* Value) {
+    const auto It = std::find(FClients.begin(), FClients.end(), Value);
+    if (It == FClients.end()) return;
+    FClients.erase(It);
+    Value->SetSender(nullptr);
+}
+
+TChangeLink::~TChangeLink() {
+    if (FSender) FSender->UnRegisterChanges(this);
+}
+
+void TChangeLink::Change() {
+    if (OnChange) OnChange(FSender);
 }
 
 void TCustomImageList::EndUpdate() {

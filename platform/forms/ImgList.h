@@ -2,6 +2,7 @@
 // greyed or with an overlay; with the comctl32 calls the components make on their handle.
 #pragma once
 #include <array>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/forms/Graphics.h"
@@ -14,9 +15,27 @@ enum class TLoadResource { lrDefaultColor, lrDefaultSize, lrFromFile, lrMap3DCol
 using TLoadResources = TSet<TLoadResource>;
 enum class TColorDepth { cdDeviceDependent, cd4Bit, cd8Bit, cd16Bit, cd24Bit, cd32Bit };
 using TOverlay = Byte;  // 0..14
+using TImageIndex = Integer;  // -1: none
 
 struct _IMAGELIST;
 using HIMAGELIST = _IMAGELIST*;
+
+class TCustomImageList;
+
+// Tells its owner of every change of the image list it is registered with; the list forgets
+// the links it still holds when it goes, and a link unregisters itself when it goes first.
+class TChangeLink : public TObject {
+public:
+    ~TChangeLink() override;
+    TCustomImageList* Sender() const { return FSender; }
+    void SetSender(TCustomImageList* Value) { FSender = Value; }
+    virtual void Change();
+
+    TNotifyEvent OnChange;
+
+private:
+    TCustomImageList* FSender = nullptr;
+};
 
 class TCustomImageList : public TComponent {
 public:
@@ -96,6 +115,8 @@ public:
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();
     TNotifyEvent OnChange;
+    void RegisterChanges(TChangeLink* Value);
+    void UnRegisterChanges(TChangeLink* Value);
 
     // Not in the framework: the comctl32 drawing of one image. Style takes ILD_ flags (with an
     // overlay from INDEXTOOVERLAYMASK), State ILS_ flags; Alpha is ILS_ALPHA's opacity.
@@ -128,6 +149,7 @@ private:
     std::array<Integer, 15> FOverlays;
     Integer FUpdateCount = 0;
     bool FChanged = false;
+    std::vector<TChangeLink*> FClients;
 };
 
 class TImageList : public TCustomImageList {

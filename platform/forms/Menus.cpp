@@ -10,6 +10,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
 #include "platform/forms/ImgList.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/user/Menu.h"
 
 namespace {
@@ -635,11 +636,6 @@ void TPopupMenu::Popup(Integer X, Integer Y) {
                                                            : TPM_LEFTALIGN;
     Flags |= FTrackButton == TTrackButton::tbRightButton ? TPM_RIGHTBUTTON : TPM_LEFTBUTTON;
     FPopping = true;
-    try {
-        TrackPopupMenu(Handle(), Flags, X, Y, 0, PopupListWindow(), nullptr);
-    } catch (...) {
-        FPopping = false;
-        throw;
-    }
-    FPopping = false;
+    TScopeGuard Popped([&] { FPopping = false; });
+    TrackPopupMenu(Handle(), Flags, X, Y, 0, PopupListWindow(), nullptr);
 }

@@ -92,13 +92,15 @@ private:
     TModalResult FResult;
 };
 
-TModalResult ShowMessageForm(const String& Msg, const String& Caption, TMsgDlgButtons Buttons) {
+TModalResult ShowMessageForm(const String& Msg, const String& Caption, TMsgDlgButtons Buttons,
+                             TPoint Place = {-1, -1}) {
     constexpr Integer Margin = 12, ButtonWidth = 75, ButtonHeight = 25, Gap = 6;
     TForm Form(nullptr);
     Form.BeginLoading();
     Form.SetBorderStyle(TFormBorderStyle::bsDialog);
     Form.SetCaption(Caption);
-    Form.SetPosition(TPosition::poScreenCenter);
+    if (Place.X >= 0 && Place.Y >= 0) Form.SetBounds(Place.X, Place.Y, Form.Width(), Form.Height());
+    else Form.SetPosition(TPosition::poScreenCenter);
     HDC DC = ScreenMeasureDC();
     HGDIOBJ Old = SelectObject(DC, Form.Font()->Handle());
     TRect Text = Rect(0, 0, 400, 0);
@@ -138,14 +140,19 @@ TModalResult ShowMessageForm(const String& Msg, const String& Caption, TMsgDlgBu
 
 }  // namespace
 
-TModalResult MessageDlg(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, Integer) {
+TModalResult MessageDlg(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, Integer HelpCtx) {
+    return MessageDlgPos(Msg, DlgType, Buttons, HelpCtx, -1, -1);
+}
+
+TModalResult MessageDlgPos(const String& Msg, TMsgDlgType DlgType, TMsgDlgButtons Buttons, Integer,
+                           Integer X, Integer Y) {
     if (Buttons.Empty()) Buttons = {mbOK};
     const String Caption = CaptionOf(DlgType);
     if (Application->Unattended()) {
         std::fprintf(stderr, "%s: %s\n", Caption.c_str(), Msg.c_str());
         return SafeAnswer(Buttons);
     }
-    return ShowMessageForm(Msg, Caption, Buttons);
+    return ShowMessageForm(Msg, Caption, Buttons, {X, Y});
 }
 
 void ShowMessage(const String& Msg) { MessageDlg(Msg, TMsgDlgType::mtCustom, {mbOK}); }

@@ -2,6 +2,7 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
+#include "platform/gdi/GdiSurface.h"
 
 namespace {
 
@@ -78,6 +79,8 @@ TStrings* TScreen::Fonts() {
         LOGFONT Query;
         Query.lfCharSet = DEFAULT_CHARSET;
         EnumFontFamiliesEx(ScreenMeasureDC(), &Query, AddFamily, reinterpret_cast<LPARAM>(FFonts.get()), 0);
+        // The Windows faces that programs name are there under their stand-in families.
+        for (const String& Face : GdiStandInFaces()) FFonts->Add(Face);
     }
     return FFonts.get();
 }

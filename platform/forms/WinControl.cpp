@@ -5,6 +5,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
+#include "platform/rtl/ScopeGuard.h"
 
 using enum TControlStyleItem;
 
@@ -171,13 +172,10 @@ void TWinControl::CreateWnd() {
         if (!RegisterClassEx(&Class)) throw EInvalidOperation("Cannot register window class " + Params.WinClassName);
     }
     CreationControl = this;
-    try {
+    {
+        TScopeGuard Created([] { CreationControl = nullptr; });
         CreateWindowHandle(Params);
-    } catch (...) {
-        CreationControl = nullptr;
-        throw;
     }
-    CreationControl = nullptr;
     if (!FHandle) throw EInvalidOperation("Error creating window for '" + Name() + "'");
     SendMessage(FHandle, WM_SETFONT, reinterpret_cast<WPARAM>(Font()->Handle()), 0);
 }

@@ -2,7 +2,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gdi/Dib.h"
 #include "platform/gdi/GdiPrivate.h"
+#include "platform/rtl/ByteOrder.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
 
@@ -23,35 +25,24 @@ struct TDibFormat {
     int MemoryRowOf(int ImageRow) const { return TopDown ? ImageRow : Height - 1 - ImageRow; }
 };
 
-int ColorCount(const BITMAPINFOHEADER& H) {
-    if (H.biBitCount > 8) return 0;
-    return H.biClrUsed ? int(std::min<DWORD>(H.biClrUsed, 1u << H.biBitCount)) : 1 << H.biBitCount;
+// The BITMAPINFO of a call: a header from BITMAPINFOHEADER on (core headers are for files).
+bool ReadInfo(const BITMAPINFO* Info, UINT Usage, TDibHeader& H) {
+    return Info && Usage == DIB_RGB_COLORS && ReadDibHeader(Info, H) == TDibCheck::Valid &&
+           H.HeaderSize >= sizeof(BITMAPINFOHEADER);
 }
 
-bool ReadFormat(const BITMAPINFO* Info, UINT Usage, TDibFormat& F) {
-    if (!Info || Usage != DIB_RGB_COLORS) return false;
-    const BITMAPINFOHEADER& H = Info->bmiHeader;
-    int Bits = H.biBitCount;
-    if (H.biWidth <= 0 || H.biHeight == 0) return false;
-    if (Bits != 1 && Bits != 4 && Bits != 8 && Bits != 16 && Bits != 24 && Bits != 32) return false;
-    bool Fields = H.biCompression == BI_BITFIELDS;
-    if (H.biCompression != BI_RGB && !(Fields && (Bits == 16 || Bits == 32))) return false;
-    F.Width = H.biWidth;
-    F.Height = std::abs(H.biHeight);
-    F.TopDown = H.biHeight < 0;
-    F.BitCount = Bits;
-    F.Stride = DibStride(F.Width, Bits);
-    const auto* Table = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(Info) + H.biSize);
-    for (int I = 0; I < ColorCount(H); ++I)
-        F.Palette.push_back(ToPixel(RGB(Table[I].rgbRed, Table[I].rgbGreen, Table[I].rgbBlue)));
-    if (Fields) {
-        std::memcpy(F.Masks, Table, sizeof(F.Masks));
-    } else if (Bits == 16) {
-        F.Masks[0] = 0x7C00, F.Masks[1] = 0x03E0, F.Masks[2] = 0x001F;
-    } else if (Bits == 32) {
-        F.Masks[0] = 0xFF0000, F.Masks[1] = 0xFF00, F.Masks[2] = 0xFF;
-    }
-    return true;
+uint32_t PixelOf(const RGBQUAD& C) { return ToPixel(RGB(C.rgbRed, C.rgbGreen, C.rgbBlue)); }
+
+// The rows a header describes; the palette is the caller's to fill.
+TDibFormat FormatOf(const TDibHeader& H) {
+    TDibFormat F;
+    F.Width = H.Width;
+    F.Height = H.Height;
+    F.TopDown = H.TopDown;
+    F.BitCount = H.BitCount;
+    F.Stride = int(H.Stride);
+    std::copy_n(H.Masks, 3, F.Masks);
+    return F;
 }
 
 int Shift(uint32_t Mask) { return Mask ? __builtin_ctz(Mask) : 0; }
@@ -82,7 +73,7 @@ void DecodeRow(const TDibFormat& F, const BYTE* Src, uint32_t* Dst) {
         case 1: Dst[X] = Index((Src[X / 8] >> (7 - X % 8)) & 1); break;
         case 4: Dst[X] = Index((Src[X / 2] >> (X % 2 ? 0 : 4)) & 0xF); break;
         case 8: Dst[X] = Index(Src[X]); break;
-        case 16: Dst[X] = FromMasked(Src[2 * X] | (Src[2 * X + 1] << 8), F); break;
+        case 16: Dst[X] = FromMasked(ReadLE16(Src + 2 * X), F); break;
         case 24: Dst[X] = 0xFF000000u | (Src[3 * X + 2] << 16) | (Src[3 * X + 1] << 8) | Src[3 * X]; break;
         case 32: {
             uint32_t V;
@@ -127,11 +118,7 @@ void EncodeRow(const TDibFormat& F, const uint32_t* Src, BYTE* Dst, TNearest& Ne
         case 1: Dst[X / 8] |= BYTE(Nearest.Find(P) << (7 - X % 8)); break;
         case 4: Dst[X / 2] |= BYTE(Nearest.Find(P) << (X % 2 ? 0 : 4)); break;
         case 8: Dst[X] = BYTE(Nearest.Find(P)); break;
-        case 16: {
-            uint32_t V = PackMasked(P, F);
-            Dst[2 * X] = BYTE(V), Dst[2 * X + 1] = BYTE(V >> 8);
-            break;
-        }
+        case 16: WriteLE16(Dst + 2 * X, uint16_t(PackMasked(P, F))); break;
         case 24: Dst[3 * X] = BYTE(P), Dst[3 * X + 1] = BYTE(P >> 8), Dst[3 * X + 2] = BYTE(P >> 16); break;
         case 32: {
             uint32_t V = StandardMasks(F) ? P : PackMasked(P, F);
@@ -168,7 +155,7 @@ TDibFormat FormatOf(const TGdiBitmap& B) {
     F.TopDown = B.Header.biHeight < 0;
     F.BitCount = B.BitsPixel;
     F.Stride = B.Stride;
-    for (const RGBQUAD& Q : B.Colors) F.Palette.push_back(ToPixel(RGB(Q.rgbRed, Q.rgbGreen, Q.rgbBlue)));
+    for (const RGBQUAD& Q : B.Colors) F.Palette.push_back(PixelOf(Q));
     if (B.Header.biCompression == BI_BITFIELDS) {
         std::memcpy(F.Masks, B.Colors.data(), sizeof(F.Masks));
         F.Palette.clear();
@@ -252,9 +239,12 @@ void SyncToBits(TGdiBitmap& B) {
 }
 
 TSurfacePtr SurfaceFromDIB(const BITMAPINFO* Info, const void* Bits, UINT Usage, int FirstRow, int RowCount) {
-    TDibFormat F;
-    if (!Bits || !ReadFormat(Info, Usage, F)) return nullptr;
+    TDibHeader H;
+    if (!Bits || !ReadInfo(Info, Usage, H)) return nullptr;
+    TDibFormat F = FormatOf(H);
+    for (const RGBQUAD& C : ReadDibColors(reinterpret_cast<const BYTE*>(Info), H)) F.Palette.push_back(PixelOf(C));
     TSurfacePtr S(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, F.Width, F.Height));
+    if (cairo_surface_status(S.get()) != CAIRO_STATUS_SUCCESS) return nullptr;  // wider or taller than cairo draws
     TPixels P(S.get());
     int Last = std::min(F.Height, FirstRow + RowCount);
     for (int M = std::max(0, FirstRow); M < Last; ++M) {
@@ -295,9 +285,10 @@ HBITMAP CreateCompatibleBitmap(HDC Dc, int Width, int Height) {
 }
 
 HBITMAP CreateDIBSection(HDC, const BITMAPINFO* Info, UINT Usage, void** Bits, HANDLE Section, DWORD) {
-    TDibFormat F;
+    TDibHeader Dib;
     if (Bits) *Bits = nullptr;
-    if (Section || !ReadFormat(Info, Usage, F)) return nullptr;
+    if (Section || !ReadInfo(Info, Usage, Dib)) return nullptr;
+    TDibFormat F = FormatOf(Dib);
     auto B = std::make_unique<TGdiBitmap>();
     B->IsDIB = true;
     B->Width = F.Width;
@@ -305,12 +296,15 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* Info, UINT Usage, void** Bits, H
     B->BitsPixel = F.BitCount;
     B->Header = Info->bmiHeader;
     B->Header.biSize = sizeof(BITMAPINFOHEADER);
-    B->Header.biSizeImage = DWORD(F.Stride * F.Height);
+    B->Header.biSizeImage = DWORD(Dib.ImageSize());
     B->Stride = F.Stride;
-    const auto* Table = reinterpret_cast<const RGBQUAD*>(reinterpret_cast<const BYTE*>(Info) + Info->bmiHeader.biSize);
-    int Entries = Info->bmiHeader.biCompression == BI_BITFIELDS ? 3 : ColorCount(Info->bmiHeader);
-    B->Colors.assign(Table, Table + Entries);
-    B->Bits = std::calloc(size_t(F.Stride) * F.Height, 1);
+    if (Dib.Compression == BI_BITFIELDS) {
+        B->Colors.resize(3);
+        std::memcpy(B->Colors.data(), Dib.Masks, 3 * sizeof(DWORD));
+    } else {
+        B->Colors = ReadDibColors(reinterpret_cast<const BYTE*>(Info), Dib);
+    }
+    B->Bits = std::calloc(Dib.ImageSize(), 1);
     if (!B->Bits) return nullptr;
     if (B->SharesBits()) {
         auto* Data = static_cast<unsigned char*>(B->Bits);
@@ -320,6 +314,7 @@ HBITMAP CreateDIBSection(HDC, const BITMAPINFO* Info, UINT Usage, void** Bits, H
                                                                          CAIRO_FORMAT_ARGB32, F.Width, F.Height, -F.Stride));
     } else {
         B->Surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, F.Width, F.Height));
+        if (cairo_surface_status(B->Surface.get()) != CAIRO_STATUS_SUCCESS) return nullptr;
         SyncFromBits(*B);
     }
     void* Memory = B->Bits;
@@ -380,14 +375,15 @@ int GetDIBits(HDC, HBITMAP Bitmap, UINT StartScan, UINT Lines, LPVOID Bits, BITM
         if (H.biWidth <= 0) H.biWidth = B->Width;
         if (H.biHeight == 0) H.biHeight = B->Height;
     }
-    TDibFormat F;
+    TDibHeader Dib;
     H.biClrUsed = 0;
-    if (!ReadFormat(Info, Usage, F) || F.Width != B->Width || F.Height != B->Height) return 0;
-    H.biSizeImage = DWORD(F.Stride * F.Height);
+    if (!ReadInfo(Info, Usage, Dib) || Dib.Width != B->Width || Dib.Height != B->Height) return 0;
+    TDibFormat F = FormatOf(Dib);
+    H.biSizeImage = DWORD(Dib.ImageSize());
     if (F.BitCount <= 8) {
         F.Palette = B->IsDIB && B->BitsPixel == F.BitCount ? FormatOf(*B).Palette : DefaultPalette(F.BitCount);
         if (B->Mono() && F.BitCount > 1) F.Palette.resize(std::size_t(1) << F.BitCount, ToPixel(RGB(255, 255, 255)));
-        auto* Table = reinterpret_cast<RGBQUAD*>(reinterpret_cast<BYTE*>(Info) + H.biSize);
+        auto* Table = reinterpret_cast<RGBQUAD*>(reinterpret_cast<BYTE*>(Info) + Dib.TableOffset);
         for (std::size_t I = 0; I < F.Palette.size(); ++I)
             Table[I] = {BYTE(F.Palette[I]), BYTE(F.Palette[I] >> 8), BYTE(F.Palette[I] >> 16), 0};
     }

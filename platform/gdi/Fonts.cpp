@@ -235,6 +235,13 @@ gunichar SymbolCharacter(gunichar Code) {
     return Code;
 }
 
+// Symbol is a design of the Times family; its Greek and bullets are in Liberation Serif too.
+constexpr std::pair<const char*, const char*> FaceAliases[] = {
+    {"Arial", "Liberation Sans"},          {"Tahoma", "Liberation Sans"},
+    {"Segoe UI", "Liberation Sans"},       {"MS Sans Serif", "Liberation Sans"},
+    {"Verdana", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
+    {"Courier New", "Liberation Mono"},    {"Symbol", "Liberation Serif"}};
+
 }  // namespace
 
 bool IsSymbolFace(const String& Face) { return SameText(Face, "Symbol"); }
@@ -251,15 +258,16 @@ String SymbolFaceText(const String& Text) {
 }
 
 String GdiStandInFamily(const String& Face) {
-    // Symbol is a design of the Times family; its Greek and bullets are in Liberation Serif too.
-    static const std::pair<const char*, const char*> Aliases[] = {
-        {"Arial", "Liberation Sans"},          {"Tahoma", "Liberation Sans"},
-        {"Segoe UI", "Liberation Sans"},       {"MS Sans Serif", "Liberation Sans"},
-        {"Verdana", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
-        {"Courier New", "Liberation Mono"},    {"Symbol", "Liberation Serif"}};
-    for (auto [Windows, Ours] : Aliases)
+    for (auto [Windows, Ours] : FaceAliases)
         if (SameText(Face, Windows)) return Ours;
     return InstalledFamily(Face);
+}
+
+std::vector<String> GdiStandInFaces() {
+    std::vector<String> Faces;
+    for (auto [Windows, Ours] : FaceAliases)
+        if (!InstalledFamily(Ours).empty()) Faces.push_back(Windows);
+    return Faces;
 }
 
 std::recursive_mutex& TextLock() {

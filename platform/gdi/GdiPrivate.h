@@ -253,7 +253,6 @@ void SyncToBits(TGdiBitmap& Bitmap);    // Surface -> Bits when drawing changed 
 TSurfacePtr SurfaceFromDIB(const BITMAPINFO* Info, const void* Bits, UINT Usage, int FirstRow,
                            int RowCount);
 void ClearWhite(cairo_surface_t* S);
-inline int DibStride(int Width, int BitCount) { return ((Width * BitCount + 31) / 32) * 4; }
 
 // Shape outlines shared by regions and drawing (coordinates of pixel edges).
 void EllipsePath(cairo_t* Cr, double Left, double Top, double Right, double Bottom);

@@ -4,6 +4,8 @@
 #pragma once
 #include <cairo.h>
 
+#include <vector>
+
 #include "platform/gdi/Gdi.h"
 
 // The DC's drawing target. Logical (0, 0) lies at Origin in surface pixels; Clip is the
@@ -32,6 +34,8 @@ void GdiSetScreen(int Width, int Height, int PixelsPerInch);
 // The installed family that stands in for a Windows face name (Arial -> Liberation Sans, ...), or
 // the installed family of that name; empty when there is neither.
 String GdiStandInFamily(const String& Face);
+// The Windows face names whose stand-in family is installed.
+std::vector<String> GdiStandInFaces();
 
 // "Symbol" keeps its glyphs at its own code points (its byte values, or those plus U+F000 as the
 // platform exposes them): letters stand for Greek, 0xB7 for the bullet. The text with those code

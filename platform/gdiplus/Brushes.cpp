@@ -289,7 +289,47 @@ cairo_pattern_t* GpLineGradient::Pattern(const cairo_matrix_t&) const {
     return P;
 }
 
+namespace {
+
+// The outline's bounds when every point of it lies on the ellipse of those bounds.
+std::optional<GpRectF> EllipseOf(const std::vector<GpPointF>& Points) {
+    if (Points.size() < 8) return std::nullopt;
+    REAL L = Points[0].X, T = Points[0].Y, R = L, B = T;
+    for (const GpPointF& P : Points) {
+        L = std::min(L, P.X), T = std::min(T, P.Y);
+        R = std::max(R, P.X), B = std::max(B, P.Y);
+    }
+    const double Rx = (R - L) / 2.0, Ry = (B - T) / 2.0;
+    if (Rx <= 0 || Ry <= 0) return std::nullopt;
+    for (const GpPointF& P : Points) {
+        const double X = (P.X - L) / Rx - 1, Y = (P.Y - T) / Ry - 1;
+        if (std::abs(X * X + Y * Y - 1) > 0.01) return std::nullopt;
+    }
+    return GpRectF{L, T, R - L, B - T};
+}
+
+}  // namespace
+
 cairo_pattern_t* GpPathGradient::Pattern(const cairo_matrix_t&) const {
+    // An ellipse with one surround colour and a plain blend is a focal radial gradient: along
+    // each ray from the centre both go linearly from the centre colour to the outline's. It
+    // draws far faster than the mesh.
+    if (Ellipse && Surround.size() == 1 && Blend.Factors.empty() && Blend.PresetColors.empty() && !Gamma &&
+        FocusX == 0 && FocusY == 0) {
+        const double Rx = Ellipse->Width / 2.0, Ry = Ellipse->Height / 2.0;
+        const double Cx = Ellipse->X + Rx, Cy = Ellipse->Y + Ry;
+        const double Fx = (Center.X - Cx) / Rx, Fy = (Center.Y - Cy) / Ry;
+        if (Fx * Fx + Fy * Fy <= 1 + 1e-6) {
+            cairo_pattern_t* P = cairo_pattern_create_radial(Fx, Fy, 0, 0, 0, 1);
+            AddStop(P, 0, CenterColor);
+            AddStop(P, 1, Surround[0]);
+            cairo_matrix_t ToUnit;
+            cairo_matrix_init(&ToUnit, 1 / Rx, 0, 0, 1 / Ry, -Cx / Rx, -Cy / Ry);
+            cairo_pattern_set_matrix(P, &ToUnit);
+            cairo_pattern_set_extend(P, CAIRO_EXTEND_NONE);
+            return P;
+        }
+    }
     cairo_pattern_t* P = cairo_pattern_create_mesh();
     std::size_t N = Boundary.size();
     if (N < 3) return P;
@@ -590,6 +630,7 @@ Status GdipCreatePathGradientFromPath(const GpPath* Path, GpPathGradient** Brush
     GdipFlattenPath(&Flat, nullptr, 0.25f);
     auto* B = new GpPathGradient;
     B->Boundary = Flat.Points;
+    B->Ellipse = EllipseOf(Flat.Points);
     B->PointCount = INT(Path->Points.size());
     double Sx = 0, Sy = 0;
     for (const GpPointF& P : Path->Points) Sx += P.X, Sy += P.Y;

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/gdi/Dib.h"
 #include "platform/gdiplus/GdiPlusPrivate.h"
+#include "platform/rtl/ByteOrder.h"
 
 #include <gif_lib.h>
 #include <jpeglib.h>
@@ -28,9 +30,6 @@ uint32_t Premultiply(uint32_t A, uint32_t R, uint32_t G, uint32_t B) {
 uint32_t* Row(cairo_surface_t* S, int Y) {
     return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(S) + std::ptrdiff_t(Y) * cairo_image_surface_get_stride(S));
 }
-
-uint32_t ReadU32(const BYTE* P) { return P[0] | (P[1] << 8) | (P[2] << 16) | (uint32_t(P[3]) << 24); }
-uint16_t ReadU16(const BYTE* P) { return uint16_t(P[0] | (P[1] << 8)); }
 
 bool Made(const TGpSurface& S) { return cairo_surface_status(S.get()) == CAIRO_STATUS_SUCCESS; }
 
@@ -296,34 +295,23 @@ uint32_t MaskValue(uint32_t Pixel, uint32_t Mask) {
     return Max ? (V * 255 + Max / 2) / Max : 0;
 }
 
-// Decodes a DIB (header, colours, bits) of Size bytes. Height is the real height (icons store
-// twice it); AndMask asks for the 1-bit transparency mask that follows the colour bits.
-Status DecodeDib(const BYTE* P, std::size_t Size, const BYTE* Bits, std::size_t BitsSize, int Height,
-                 bool AndMask, std::unique_ptr<GpImage>& Image, const GUID& Raw) {
-    if (Size < 40) return Status::UnknownImageFormat;
-    uint32_t HeaderSize = ReadU32(P);
-    int W = int(ReadU32(P + 4));
-    int BitCount = ReadU16(P + 14);
-    uint32_t Compression = ReadU32(P + 16), Used = ReadU32(P + 32);
-    bool TopDown = Height < 0;
-    int H = std::abs(Height);
-    if (W <= 0 || H == 0 || W > MaxSide || H > MaxSide || HeaderSize > Size) return Status::InvalidParameter;
-    if (Compression != 0 && Compression != 3) return Status::NotImplemented;  // RLE and embedded JPEG/PNG
-    uint32_t Masks[4] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0};
-    if (BitCount == 16) Masks[0] = 0x7C00, Masks[1] = 0x03E0, Masks[2] = 0x001F;
-    const BYTE* Colors = P + HeaderSize;
-    if (Compression == 3) {
-        const BYTE* M = HeaderSize >= 52 ? P + 40 : Colors;
-        if (M + 12 > P + Size) return Status::InvalidParameter;
-        for (int I = 0; I < 3; ++I) Masks[I] = ReadU32(M + I * 4);
-        if (HeaderSize >= 56) Masks[3] = ReadU32(P + 52);
-        if (HeaderSize < 52) Colors += 12;
-    }
-    int PaletteSize = BitCount <= 8 ? int(Used ? std::min<uint32_t>(Used, 256) : 1u << BitCount) : 0;
-    if (Colors + PaletteSize * 4 > P + Size && BitCount <= 8) return Status::InvalidParameter;
-    std::size_t Stride = ((std::size_t(W) * BitCount + 31) / 32) * 4, MaskStride = ((std::size_t(W) + 31) / 32) * 4;
-    if (BitCount != 1 && BitCount != 4 && BitCount != 8 && BitCount != 16 && BitCount != 24 && BitCount != 32)
-        return Status::UnknownImageFormat;
+Status CheckDib(TDibCheck Check) {
+    return Check == TDibCheck::Valid ? Status::Ok : Check == TDibCheck::Unsupported ? Status::NotImplemented
+                                                                                     : Status::InvalidParameter;
+}
+
+// Decodes the DIB at P (header and colours) whose bits are at Bits. The header's height is the
+// real one (icons store twice it); AndMask asks for the 1-bit transparency mask that follows the
+// colour bits.
+Status DecodeDib(const TDibHeader& Header, const BYTE* P, const BYTE* Bits, std::size_t BitsSize, bool AndMask,
+                 std::unique_ptr<GpImage>& Image, const GUID& Raw) {
+    const int W = Header.Width, H = Header.Height, BitCount = Header.BitCount;
+    const bool TopDown = Header.TopDown;
+    const DWORD* Masks = Header.Masks;
+    if (H == 0 || W > MaxSide || H > MaxSide) return Status::InvalidParameter;
+    const std::vector<RGBQUAD> Colors = ReadDibColors(P, Header);
+    const int PaletteSize = int(Colors.size());
+    const std::size_t Stride = Header.Stride, MaskStride = DibStride(uint32_t(W), 1);
     if (Stride * H > BitsSize) return Status::InvalidParameter;
     bool WithMask = AndMask && Stride * H + MaskStride * H <= BitsSize;
     PixelFormat Format = BitCount == 32 ? PixelFormat32bppRGB : BitCount == 24 ? PixelFormat24bppRGB
@@ -339,14 +327,14 @@ Status DecodeDib(const BYTE* P, std::size_t Size, const BYTE* Bits, std::size_t 
             uint32_t A = 255, R, G, B;
             if (BitCount <= 8) {
                 int Index = BitCount == 8 ? Src[X] : BitCount == 4 ? (Src[X / 2] >> (X % 2 ? 0 : 4)) & 15 : (Src[X / 8] >> (7 - X % 8)) & 1;
-                const BYTE* C = Colors + std::min(Index, std::max(PaletteSize - 1, 0)) * 4;
-                B = C[0], G = C[1], R = C[2];
+                const RGBQUAD& C = Colors[std::min(Index, PaletteSize - 1)];
+                B = C.rgbBlue, G = C.rgbGreen, R = C.rgbRed;
             } else if (BitCount == 24) {
                 B = Src[X * 3], G = Src[X * 3 + 1], R = Src[X * 3 + 2];
             } else {
-                uint32_t Pixel = BitCount == 16 ? ReadU16(Src + X * 2) : ReadU32(Src + X * 4);
+                uint32_t Pixel = BitCount == 16 ? ReadLE16(Src + X * 2) : ReadLE32(Src + X * 4);
                 R = MaskValue(Pixel, Masks[0]), G = MaskValue(Pixel, Masks[1]), B = MaskValue(Pixel, Masks[2]);
-                if (BitCount == 32 && (Masks[3] || Compression == 0)) {
+                if (BitCount == 32 && (Masks[3] || Header.Compression == BI_RGB)) {
                     A = Masks[3] ? MaskValue(Pixel, Masks[3]) : Pixel >> 24;
                     AnyAlpha |= A != 0;
                 }
@@ -376,12 +364,14 @@ Status DecodeDib(const BYTE* P, std::size_t Size, const BYTE* Bits, std::size_t 
 
 Status DecodeBmp(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
     if (Data.size() < 14 + 40) return Status::InvalidParameter;
-    uint32_t Offset = ReadU32(Data.data() + 10);
+    uint32_t Offset = ReadLE32(Data.data() + 10);
     if (Offset >= Data.size() || Offset < 14 + 40) return Status::InvalidParameter;
     const BYTE* P = Data.data() + 14;
-    Status S = DecodeDib(P, Offset - 14, Data.data() + Offset, Data.size() - Offset, int(ReadU32(P + 8)), false, Image, ImageFormatBMP);
-    if (S == Status::Ok) {
-        int32_t Ppm = int32_t(ReadU32(P + 24));
+    TDibHeader Header;
+    Status S = CheckDib(ReadDibHeader(P, Offset - 14, Header));
+    if (S == Status::Ok) S = DecodeDib(Header, P, Data.data() + Offset, Data.size() - Offset, false, Image, ImageFormatBMP);
+    if (S == Status::Ok && Header.HeaderSize >= 40) {
+        int32_t Ppm = int32_t(ReadLE32(P + 24));
         if (Ppm > 0) Image->DpiX = Image->DpiY = REAL(Ppm * 0.0254);
     }
     return S;
@@ -389,29 +379,29 @@ Status DecodeBmp(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
 
 // The largest image of an icon, the deepest when sizes tie.
 Status DecodeIcon(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
-    int Count = ReadU16(Data.data() + 4);
+    int Count = ReadLE16(Data.data() + 4);
     if (Count <= 0 || Data.size() < 6 + std::size_t(Count) * 16) return Status::InvalidParameter;
     int Best = -1, BestArea = -1, BestBits = -1;
     for (int I = 0; I < Count; ++I) {
         const BYTE* E = Data.data() + 6 + I * 16;
-        int W = E[0] ? E[0] : 256, H = E[1] ? E[1] : 256, Bits = ReadU16(E + 6);
+        int W = E[0] ? E[0] : 256, H = E[1] ? E[1] : 256, Bits = ReadLE16(E + 6);
         if (W * H > BestArea || (W * H == BestArea && Bits > BestBits)) Best = I, BestArea = W * H, BestBits = Bits;
     }
     const BYTE* E = Data.data() + 6 + Best * 16;
-    uint32_t Size = ReadU32(E + 8), Offset = ReadU32(E + 12);
+    uint32_t Size = ReadLE32(E + 8), Offset = ReadLE32(E + 12);
     if (Offset >= Data.size() || Size > Data.size() - Offset || Size < 40) return Status::InvalidParameter;
     TBytes Entry(Data.begin() + Offset, Data.begin() + Offset + Size);
     Status S;
     if (Entry.size() >= 8 && std::memcmp(Entry.data(), "\x89PNG", 4) == 0)
         S = DecodePng(Entry, Image);
     else {
-        uint32_t Header = ReadU32(Entry.data());
-        int BitCount = ReadU16(Entry.data() + 14);
-        uint32_t Used = ReadU32(Entry.data() + 32);
-        std::size_t Palette = BitCount <= 8 ? (Used ? Used : 1u << BitCount) * 4 : 0;
-        if (Header + Palette >= Entry.size()) return Status::InvalidParameter;
-        S = DecodeDib(Entry.data(), Header + Palette, Entry.data() + Header + Palette, Entry.size() - Header - Palette,
-                      int(ReadU32(Entry.data() + 8)) / 2, true, Image, ImageFormatIcon);
+        TDibHeader Header;
+        S = CheckDib(ReadDibHeader(Entry.data(), Entry.size(), Header));
+        if (S != Status::Ok) return S;
+        if (Header.BitsOffset >= Entry.size()) return Status::InvalidParameter;
+        Header.Height /= 2;
+        S = DecodeDib(Header, Entry.data(), Entry.data() + Header.BitsOffset, Entry.size() - Header.BitsOffset, true,
+                      Image, ImageFormatIcon);
     }
     if (S == Status::Ok) {
         Image->RawFormat = ImageFormatIcon;
@@ -452,18 +442,17 @@ Status EncodeBmp(const GpImage& Image, TBytes& Data) {
     int W = Image.Width(), H = Image.Height();
     uint32_t BitsSize = uint32_t(W) * H * 4, Offset = 14 + 40;
     Data.assign(Offset + BitsSize, 0);
-    auto Put32 = [&](std::size_t At, uint32_t V) { for (int I = 0; I < 4; ++I) Data[At + I] = BYTE(V >> (8 * I)); };
-    auto Put16 = [&](std::size_t At, uint16_t V) { Data[At] = BYTE(V), Data[At + 1] = BYTE(V >> 8); };
-    Data[0] = 'B', Data[1] = 'M';
-    Put32(2, Offset + BitsSize);
-    Put32(10, Offset);
-    Put32(14, 40);
-    Put32(18, uint32_t(W));
-    Put32(22, uint32_t(H));
-    Put16(26, 1);
-    Put16(28, 32);
-    Put32(34, BitsSize);
-    Put32(38, 3780), Put32(42, 3780);  // 96 dpi
+    BYTE* Head = Data.data();
+    Head[0] = 'B', Head[1] = 'M';
+    WriteLE32(Head + 2, Offset + BitsSize);
+    WriteLE32(Head + 10, Offset);
+    WriteLE32(Head + 14, 40);
+    WriteLE32(Head + 18, uint32_t(W));
+    WriteLE32(Head + 22, uint32_t(H));
+    WriteLE16(Head + 26, 1);
+    WriteLE16(Head + 28, 32);
+    WriteLE32(Head + 34, BitsSize);
+    WriteLE32(Head + 38, 3780), WriteLE32(Head + 42, 3780);  // 96 dpi
     cairo_surface_flush(Image.Surface.get());
     for (int Y = 0; Y < H; ++Y) {
         const uint32_t* Src = Row(Image.Surface.get(), Y);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/gdiplus/GdiPlus.h"
@@ -164,6 +165,7 @@ struct GpPathGradient : GpBrush {
     cairo_pattern_t* Pattern(const cairo_matrix_t& Device) const override;
     std::vector<GpPointF> Boundary;  // flattened outline
     INT PointCount = 0;              // points of the path it was made from
+    std::optional<GpRectF> Ellipse;  // the outline is this ellipse
     GpPointF Center;
     ARGB CenterColor = 0xFFFFFFFF;
     std::vector<ARGB> Surround{0xFFFFFFFF};

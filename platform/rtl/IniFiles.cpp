@@ -4,6 +4,7 @@
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace {
 
@@ -44,14 +45,9 @@ void SaveText(const String& FileName, const TIniContent& Content, bool WriteBOM)
 
 void FillStrings(TStrings* Strings, const std::function<void()>& Fill) {
     Strings->BeginUpdate();
-    try {
-        Strings->Clear();
-        Fill();
-    } catch (...) {
-        Strings->EndUpdate();
-        throw;
-    }
-    Strings->EndUpdate();
+    TScopeGuard EndUpdate([&] { Strings->EndUpdate(); });
+    Strings->Clear();
+    Fill();
 }
 
 }  // namespace

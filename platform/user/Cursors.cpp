@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <tuple>
 
+#include "platform/gdi/Dib.h"
+#include "platform/rtl/ByteOrder.h"
 #include "platform/user/UserPrivate.h"
 
 namespace {
@@ -17,9 +18,6 @@ constexpr WORD CursorType = 2;  // in the header of a cursor group or .cur file
 constexpr size_t DirHeaderSize = 6, GroupEntrySize = 14, FileEntrySize = 16;
 
 using TBytes = std::vector<BYTE>;
-
-WORD Word(const BYTE* P) { return WORD(P[0] | (P[1] << 8)); }
-DWORD Dword(const BYTE* P) { return DWORD(Word(P)) | (DWORD(Word(P + 2)) << 16); }
 
 bool IsSystemCursor(HINSTANCE Instance, LPCSTR Name) {
     UINT_PTR Id = reinterpret_cast<UINT_PTR>(Name);
@@ -37,7 +35,7 @@ struct TCursorEntry {
 };
 
 bool IsCursorDirectory(const BYTE* Data, size_t Size) {
-    return Size >= DirHeaderSize && Word(Data) == 0 && Word(Data + 2) == CursorType;
+    return Size >= DirHeaderSize && ReadLE16(Data) == 0 && ReadLE16(Data + 2) == CursorType;
 }
 
 // The entries of a cursor group (resource layout) or a .cur file (file layout); empty when the
@@ -45,21 +43,21 @@ bool IsCursorDirectory(const BYTE* Data, size_t Size) {
 std::vector<TCursorEntry> Directory(const BYTE* Data, size_t Size, bool File) {
     std::vector<TCursorEntry> Entries;
     if (!IsCursorDirectory(Data, Size)) return Entries;
-    size_t Count = Word(Data + 4), EntrySize = File ? FileEntrySize : GroupEntrySize;
+    size_t Count = ReadLE16(Data + 4), EntrySize = File ? FileEntrySize : GroupEntrySize;
     if (DirHeaderSize + Count * EntrySize > Size) return Entries;
     for (size_t I = 0; I < Count; ++I) {
         const BYTE* E = Data + DirHeaderSize + I * EntrySize;
         TCursorEntry Entry;
         if (File) {
             Entry.Width = E[0] ? E[0] : 256;
-            Entry.Hotspot = {Word(E + 4), Word(E + 6)};
-            DWORD Bytes = Dword(E + 8), Offset = Dword(E + 12);
+            Entry.Hotspot = {ReadLE16(E + 4), ReadLE16(E + 6)};
+            DWORD Bytes = ReadLE32(E + 8), Offset = ReadLE32(E + 12);
             if (Offset > Size || Bytes > Size - Offset) continue;
             Entry.Data = Data + Offset;
             Entry.Size = Bytes;
         } else {
-            Entry.Width = Word(E);
-            Entry.ResourceId = Word(E + 12);
+            Entry.Width = ReadLE16(E);
+            Entry.ResourceId = ReadLE16(E + 12);
         }
         Entries.push_back(Entry);
     }
@@ -75,18 +73,15 @@ const TCursorEntry* ClosestEntry(const std::vector<TCursorEntry>& Entries, int W
 
 // A cursor from a DIB whose height covers the colour rows and then the AND mask rows.
 HCURSOR CursorFromDib(const BYTE* Data, size_t Size, POINT Hotspot) {
-    if (Size < sizeof(BITMAPINFOHEADER)) return nullptr;
-    BITMAPINFOHEADER Header;
-    std::memcpy(&Header, Data, sizeof(Header));
-    LONG Width = Header.biWidth, Height = Header.biHeight / 2;
-    WORD Bits = Header.biBitCount;
-    if (Header.biSize != sizeof(BITMAPINFOHEADER) || Header.biCompression != BI_RGB || Width <= 0 ||
-        Height <= 0 || Width > 1024 || Height > 1024 || (Bits != 1 && Bits != 4 && Bits != 8 && Bits != 24 && Bits != 32))
+    TDibHeader Header;
+    if (ReadDibHeader(Data, Size, Header) != TDibCheck::Valid || Header.HeaderSize != sizeof(BITMAPINFOHEADER) ||
+        Header.Compression != BI_RGB || Header.TopDown || Header.BitCount == 16)
         return nullptr;
-    size_t Colours = Header.biClrUsed ? Header.biClrUsed : Bits <= 8 ? size_t(1) << Bits : 0;
-    size_t Palette = sizeof(BITMAPINFOHEADER) + Colours * sizeof(RGBQUAD);
-    size_t XorStride = size_t((Width * Bits + 31) / 32) * 4, AndStride = size_t((Width + 31) / 32) * 4;
-    if (Colours > 256 || Palette + (XorStride + AndStride) * size_t(Height) > Size) return nullptr;
+    LONG Width = Header.Width, Height = Header.Height / 2;
+    if (Height <= 0 || Width > 1024 || Height > 1024) return nullptr;
+    size_t Palette = Header.BitsOffset;
+    size_t XorStride = Header.Stride, AndStride = size_t(DibStride(uint32_t(Width), 1));
+    if (Palette + (XorStride + AndStride) * size_t(Height) > Size) return nullptr;
     const BYTE* XorBits = Data + Palette;
     const BYTE* AndBits = XorBits + XorStride * size_t(Height);
 
@@ -118,7 +113,7 @@ HCURSOR CursorFromDib(const BYTE* Data, size_t Size, POINT Hotspot) {
 // An RT_CURSOR image: its hot spot, then the DIB.
 HCURSOR CursorFromResourceImage(const BYTE* Data, size_t Size) {
     if (Size < 4) return nullptr;
-    return CursorFromDib(Data + 4, Size - 4, POINT{Word(Data), Word(Data + 2)});
+    return CursorFromDib(Data + 4, Size - 4, POINT{ReadLE16(Data), ReadLE16(Data + 2)});
 }
 
 HCURSOR CursorFromFileBytes(const BYTE* Data, size_t Size, int Width) {

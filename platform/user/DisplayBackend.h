@@ -42,8 +42,9 @@ void SetDisplayBackend(TDisplayBackend* Backend);
 TDisplayBackend* GetDisplayBackend();
 
 // Input for the current thread's queue; points are in screen coordinates.
-void InjectMouseMove(POINT Pt);
-void InjectMouseButton(int Button, bool Down, POINT Pt);  // VK_LBUTTON, VK_RBUTTON, VK_MBUTTON
+// ExtraInfo: MI_WP_SIGNATURE (| MI_WP_TOUCH) for a pen's (a touch's) pointer, else 0.
+void InjectMouseMove(POINT Pt, LPARAM ExtraInfo = 0);
+void InjectMouseButton(int Button, bool Down, POINT Pt, LPARAM ExtraInfo = 0);  // VK_LBUTTON, VK_RBUTTON, VK_MBUTTON
 void InjectMouseWheel(int Delta, POINT Pt, bool Horizontal = false);
 void InjectKey(int VirtKey, bool Down);
 void InjectChar(UINT CodePoint);  // a key press and release carrying a character (VK_PACKET)

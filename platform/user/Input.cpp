@@ -210,8 +210,9 @@ BOOL TranslateMessage(const MSG* Msg) {
 
 namespace {
 
-void Post(TInputEvent::TKind Kind, POINT Pt, int Button, int Delta = 0, UINT Char = 0) {
+void Post(TInputEvent::TKind Kind, POINT Pt, int Button, int Delta = 0, UINT Char = 0, LPARAM ExtraInfo = 0) {
     TInputEvent E;
+    E.ExtraInfo = ExtraInfo;
     E.Kind = Kind;
     E.Pt = Pt;
     E.Button = Button;
@@ -223,16 +224,16 @@ void Post(TInputEvent::TKind Kind, POINT Pt, int Button, int Delta = 0, UINT Cha
 
 }  // namespace
 
-void InjectMouseMove(POINT Pt) {
+void InjectMouseMove(POINT Pt, LPARAM ExtraInfo) {
     Input().Cursor = Pt;
-    Post(TInputEvent::TKind::Move, Pt, 0);
+    Post(TInputEvent::TKind::Move, Pt, 0, 0, 0, ExtraInfo);
 }
 
-void InjectMouseButton(int Button, bool Down, POINT Pt) {
+void InjectMouseButton(int Button, bool Down, POINT Pt, LPARAM ExtraInfo) {
     TInputState& S = Input();
     S.Cursor = Pt;
     SetKey(S.AsyncKeys, Button, Down);
-    Post(Down ? TInputEvent::TKind::Down : TInputEvent::TKind::Up, Pt, Button);
+    Post(Down ? TInputEvent::TKind::Down : TInputEvent::TKind::Up, Pt, Button, 0, 0, ExtraInfo);
 }
 
 void InjectMouseWheel(int Delta, POINT Pt, bool Horizontal) {

@@ -252,16 +252,17 @@ bool WantsInput(UINT Min, UINT Max) {
     return (Min == 0 && Max == 0) || (Min <= WM_MOUSELAST && Max >= WM_NCMOUSEMOVE);
 }
 
-bool TakeInput(TQueue& Q, MSG& Msg, HWND Wnd, UINT Min, UINT Max, bool Remove) {
+bool TakeInput(TQueue& Q, MSG& Msg, HWND Wnd, UINT Min, UINT Max, bool Remove, LPARAM& ExtraInfo) {
     if (!WantsInput(Min, Max)) return false;
     for (;;) {
         TInputEvent Event;
         {
             std::lock_guard Guard(Q.Lock);
             if (!Q.Input.empty()) {
-                const MSG& Front = Q.Input.front();
-                if (!MessageInFilter(Front.message, Min, Max) || !WindowMatches(Wnd, Front.hwnd)) return false;
-                Msg = Front;
+                const TCookedInput& Front = Q.Input.front();
+                if (!MessageInFilter(Front.Msg.message, Min, Max) || !WindowMatches(Wnd, Front.Msg.hwnd)) return false;
+                Msg = Front.Msg;
+                ExtraInfo = Front.ExtraInfo;
                 if (Remove) Q.Input.pop_front();
                 break;
             }
@@ -272,7 +273,7 @@ bool TakeInput(TQueue& Q, MSG& Msg, HWND Wnd, UINT Min, UINT Max, bool Remove) {
         MSG Cooked;
         if (CookInput(Q, Event, Cooked)) {
             std::lock_guard Guard(Q.Lock);
-            Q.Input.push_back(Cooked);
+            Q.Input.push_back({Cooked, Event.ExtraInfo});
         }
     }
     if (Remove) UpdateKeyStateFor(Msg);
@@ -304,14 +305,16 @@ void PumpOutside(TQueue& Q) {
 bool PeekIn(TQueue& Q, MSG& Msg, HWND Wnd, UINT Min, UINT Max, UINT RemoveMsg) {
     PumpOutside(Q);
     bool Remove = RemoveMsg & PM_REMOVE;
+    LPARAM ExtraInfo = 0;
     bool Found = TakePosted(Q, Msg, Wnd, Min, Max, Remove) ||
-                 TakeInput(Q, Msg, Wnd, Min, Max, Remove) || TakeQuit(Q, Msg, Remove) ||
+                 TakeInput(Q, Msg, Wnd, Min, Max, Remove, ExtraInfo) || TakeQuit(Q, Msg, Remove) ||
                  TakePaint(Q, Msg, Wnd, Min, Max) ||
                  (MessageInFilter(WM_MOUSEHOVER, Min, Max) && TakeHover(Q.ThreadId, Wnd, Msg, Remove)) ||
                  (MessageInFilter(WM_TIMER, Min, Max) && FindDueTimer(Q.ThreadId, Wnd, Msg, Remove));
     if (!Found) return false;
     Q.MessageTime = Msg.time;
     Q.MessagePos = Msg.pt;
+    Q.MessageExtraInfo = ExtraInfo;
     if (HasHooks(WH_GETMESSAGE))
         CallHooks(WH_GETMESSAGE, HC_ACTION, Remove ? PM_REMOVE : PM_NOREMOVE, reinterpret_cast<LPARAM>(&Msg));
     return true;
@@ -385,8 +388,8 @@ DWORD GetQueueStatus(UINT Flags) {
             return (K == KeyDown || K == KeyUp) ? QS_KEY : K == Move ? QS_MOUSEMOVE : QS_MOUSEBUTTON;
         };
         for (auto& E : Q.RawInput) Status |= Kind(E.Kind);
-        for (auto& M : Q.Input)
-            Status |= (M.message >= WM_KEYFIRST && M.message <= WM_KEYLAST) ? QS_KEY : QS_MOUSEBUTTON;
+        for (auto& C : Q.Input)
+            Status |= (C.Msg.message >= WM_KEYFIRST && C.Msg.message <= WM_KEYLAST) ? QS_KEY : QS_MOUSEBUTTON;
     }
     if (FindPaintWindow(Q.ThreadId)) Status |= QS_PAINT;
     ULONGLONG Due = NextTimerDue(Q.ThreadId);
@@ -430,6 +433,8 @@ DWORD GetMessagePos() {
 }
 
 LONG GetMessageTime() { return LONG(CurrentQueue().MessageTime); }
+
+LPARAM GetMessageExtraInfo() { return CurrentQueue().MessageExtraInfo; }
 
 // ---------------------------------------------------------------------------------------------
 // Registered names

@@ -473,6 +473,13 @@ BOOL EnumThreadWindows(DWORD ThreadId, WNDENUMPROC Proc, LPARAM Param);
 HWND FindWindow(LPCSTR ClassName, LPCSTR WindowName);
 
 BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Height, UINT Flags);
+// A batch of SetWindowPos calls made at once by EndDeferWindowPos. A window that is none frees
+// the batch and answers nullptr.
+struct TDeferWindowPosBatch;
+using HDWP = TDeferWindowPosBatch*;
+HDWP BeginDeferWindowPos(int NumWindows);
+HDWP DeferWindowPos(HDWP WinPosInfo, HWND Wnd, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT Flags);
+BOOL EndDeferWindowPos(HDWP WinPosInfo);
 BOOL MoveWindow(HWND Wnd, int X, int Y, int Width, int Height, BOOL Repaint);
 BOOL ShowWindow(HWND Wnd, int Cmd);  // returns whether the window was visible
 BOOL BringWindowToTop(HWND Wnd);
@@ -535,6 +542,10 @@ BOOL ReplyMessage(LRESULT Result);
 UINT RegisterWindowMessage(LPCSTR Name);
 DWORD GetMessagePos();
 LONG GetMessageTime();
+// The extra information of the last input message retrieved: a mouse message that a touch or a
+// pen made carries MI_WP_SIGNATURE under SIGNATURE_MASK, with MI_WP_TOUCH set for touch.
+LPARAM GetMessageExtraInfo();
+inline constexpr LPARAM MI_WP_SIGNATURE = 0xFF515700, SIGNATURE_MASK = 0xFFFFFF00, MI_WP_TOUCH = 0x80;
 // Returns WAIT_OBJECT_0 + Count when input of the kinds in WakeMask is waiting, WAIT_OBJECT_0 + i
 // when Handles[i] is signalled, WAIT_TIMEOUT when Milliseconds passed.
 DWORD MsgWaitForMultipleObjects(DWORD Count, const HANDLE* Handles, BOOL WaitAll,

@@ -146,6 +146,12 @@ struct TInputEvent {
     int Delta = 0;      // wheel
     UINT Char = 0;      // VK_PACKET keys: the code point
     DWORD Time = 0;
+    LPARAM ExtraInfo = 0;  // what GetMessageExtraInfo answers for the message made of it
+};
+
+struct TCookedInput {
+    MSG Msg;
+    LPARAM ExtraInfo = 0;
 };
 
 struct TQueue {
@@ -154,7 +160,7 @@ struct TQueue {
     std::condition_variable Changed;
     std::deque<MSG> Posted;
     std::deque<TInputEvent> RawInput;
-    std::deque<MSG> Input;  // cooked, not yet removed
+    std::deque<TCookedInput> Input;  // cooked, not yet removed
     std::deque<std::shared_ptr<TSentMessage>> Sent;
     bool QuitPosted = false;
     int QuitCode = 0;
@@ -162,6 +168,7 @@ struct TQueue {
     // Messages of the current retrieval
     DWORD MessageTime = 0;
     POINT MessagePos;
+    LPARAM MessageExtraInfo = 0;
     int Receiving = 0;  // sent messages from other threads being handled
     std::vector<TSentMessage*> ReplyStack;
 };

@@ -35,25 +35,25 @@ void AdvanceClock(ULONGLONG Milliseconds) {
     ProcessPendingMessages();
 }
 
-void TestMouseMove(POINT Pt) {
-    InjectMouseMove(Pt);
+void TestMouseMove(POINT Pt, LPARAM ExtraInfo) {
+    InjectMouseMove(Pt, ExtraInfo);
     ProcessPendingMessages();
 }
 
-void TestMouseDown(POINT Pt, int Button) {
-    InjectMouseButton(Button, true, Pt);
+void TestMouseDown(POINT Pt, int Button, LPARAM ExtraInfo) {
+    InjectMouseButton(Button, true, Pt, ExtraInfo);
     ProcessPendingMessages();
 }
 
-void TestMouseUp(POINT Pt, int Button) {
-    InjectMouseButton(Button, false, Pt);
+void TestMouseUp(POINT Pt, int Button, LPARAM ExtraInfo) {
+    InjectMouseButton(Button, false, Pt, ExtraInfo);
     ProcessPendingMessages();
 }
 
-void TestClick(POINT Pt, int Button) {
-    InjectMouseMove(Pt);
-    InjectMouseButton(Button, true, Pt);
-    InjectMouseButton(Button, false, Pt);
+void TestClick(POINT Pt, int Button, LPARAM ExtraInfo) {
+    InjectMouseMove(Pt, ExtraInfo);
+    InjectMouseButton(Button, true, Pt, ExtraInfo);
+    InjectMouseButton(Button, false, Pt, ExtraInfo);
     ProcessPendingMessages();
 }
 

@@ -14,10 +14,11 @@ int ProcessPendingMessages();
 // Steps the manual clock (the installed clock must be a TManualClock) and processes what is due.
 void AdvanceClock(ULONGLONG Milliseconds);
 
-void TestMouseMove(POINT Pt);
-void TestMouseDown(POINT Pt, int Button = VK_LBUTTON);
-void TestMouseUp(POINT Pt, int Button = VK_LBUTTON);
-void TestClick(POINT Pt, int Button = VK_LBUTTON);
+// ExtraInfo marks the pointer as a pen's (MI_WP_SIGNATURE) or a touch's (| MI_WP_TOUCH).
+void TestMouseMove(POINT Pt, LPARAM ExtraInfo = 0);
+void TestMouseDown(POINT Pt, int Button = VK_LBUTTON, LPARAM ExtraInfo = 0);
+void TestMouseUp(POINT Pt, int Button = VK_LBUTTON, LPARAM ExtraInfo = 0);
+void TestClick(POINT Pt, int Button = VK_LBUTTON, LPARAM ExtraInfo = 0);
 void TestDoubleClick(POINT Pt, int Button = VK_LBUTTON);
 void TestDrag(POINT From, POINT To, int Steps = 4, int Button = VK_LBUTTON);
 void TestWheel(POINT Pt, int Delta);

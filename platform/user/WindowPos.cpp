@@ -1,6 +1,8 @@
 // Positions, sizes, z-order and visibility: SetWindowPos and its messages, ShowWindow, coordinate
 // mapping, finding the window under a point, window shapes.
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/UserPrivate.h"
@@ -247,6 +249,41 @@ BOOL SetWindowPosOf(TWnd& W, HWND InsertAfter, int X, int Y, int Cx, int Cy, UIN
 BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Height, UINT Flags) {
     PWnd W = FindWnd(Wnd);
     return W ? SetWindowPosOf(*W, InsertAfter, X, Y, Width, Height, Flags) : FALSE;
+}
+
+struct TDeferWindowPosBatch {
+    struct TEntry {
+        HWND Wnd;
+        HWND InsertAfter;
+        int X, Y, Cx, Cy;
+        UINT Flags;
+    };
+    std::vector<TEntry> Entries;
+};
+
+HDWP BeginDeferWindowPos(int NumWindows) {
+    auto* Batch = new TDeferWindowPosBatch;
+    Batch->Entries.reserve(size_t(std::max(NumWindows, 0)));
+    return Batch;
+}
+
+HDWP DeferWindowPos(HDWP WinPosInfo, HWND Wnd, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT Flags) {
+    if (!WinPosInfo) return nullptr;
+    if (!FindWnd(Wnd)) {
+        delete WinPosInfo;
+        return nullptr;
+    }
+    WinPosInfo->Entries.push_back({Wnd, InsertAfter, X, Y, Cx, Cy, Flags});
+    return WinPosInfo;
+}
+
+BOOL EndDeferWindowPos(HDWP WinPosInfo) {
+    if (!WinPosInfo) return FALSE;
+    const std::unique_ptr<TDeferWindowPosBatch> Batch(WinPosInfo);
+    BOOL Result = TRUE;
+    for (const auto& E : Batch->Entries)
+        if (!SetWindowPos(E.Wnd, E.InsertAfter, E.X, E.Y, E.Cx, E.Cy, E.Flags)) Result = FALSE;
+    return Result;
 }
 
 BOOL MoveWindow(HWND Wnd, int X, int Y, int Width, int Height, BOOL Repaint) {

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/rtl/Classes.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -266,18 +267,11 @@ T TRegIniFile::InSection(const String& Section, bool CanCreate, T Default, F Act
     // The section's key stands in for the current key only while Action runs.
     const HKEY Saved = CurrentKey();
     SetCurrentKey(SectionKey);
-    const auto Restore = [&] {
+    TScopeGuard Restore([&] {
         SetCurrentKey(Saved);
         RegCloseKey(SectionKey);
-    };
-    try {
-        T Value = Action();
-        Restore();
-        return Value;
-    } catch (...) {
-        Restore();
-        throw;
-    }
+    });
+    return Action();
 }
 
 String TRegIniFile::ReadString(const String& Section, const String& Ident, const String& Default) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/rtl/ByteOrder.h"
+
 namespace Szdd {
 
 namespace {
@@ -95,8 +97,7 @@ std::optional<THeader> ReadHeader(const std::vector<Byte>& Data) {
     if (!IsCompressed(Data) || Data.size() < HeaderSize || Data[8] != ModeA) return std::nullopt;
     THeader Header;
     Header.MissingChar = char(Data[9]);
-    Header.ExpandedSize = Cardinal(Data[10]) | Cardinal(Data[11]) << 8 | Cardinal(Data[12]) << 16 |
-                          Cardinal(Data[13]) << 24;
+    Header.ExpandedSize = ReadLE32(Data.data() + 10);
     return Header;
 }
 
@@ -133,9 +134,9 @@ std::optional<std::vector<Byte>> Expand(const std::vector<Byte>& Data) {
 
 std::vector<Byte> Compress(const std::vector<Byte>& Contents, char MissingChar) {
     std::vector<Byte> Out(Signature, Signature + sizeof Signature);
-    const Cardinal Size = Cardinal(Contents.size());
-    for (Byte B : {ModeA, Byte(MissingChar), Byte(Size), Byte(Size >> 8), Byte(Size >> 16), Byte(Size >> 24)})
-        Out.push_back(B);
+    Out.push_back(ModeA);
+    Out.push_back(Byte(MissingChar));
+    AppendLE32(Out, Cardinal(Contents.size()));
     TItemWriter Items(Out);
     TMatchFinder Finder(Contents);
     for (size_t Position = 0; Position < Contents.size();) {

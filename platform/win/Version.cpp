@@ -8,6 +8,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/rtl/ByteOrder.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -213,12 +214,10 @@ struct TNode {
     size_t Children = 0;     // offset of the first child
 };
 
-WORD WordAt(const BYTE* Record, size_t Offset) { return WORD(Record[Offset] | (Record[Offset + 1] << 8)); }
-
 std::u16string TextAt(const BYTE* Record, size_t Offset, size_t End) {
     std::u16string Text;
     for (size_t I = Offset; I + 1 < End; I += 2) {
-        const char16_t C = char16_t(WordAt(Record, I));
+        const char16_t C = char16_t(ReadLE16(Record + I));
         if (C == 0) break;
         Text += C;
     }
@@ -229,11 +228,11 @@ std::optional<TNode> NodeAt(const BYTE* Record, size_t Offset, size_t Limit) {
     if (Offset + 6 > Limit) return std::nullopt;
     TNode Node;
     Node.Offset = Offset;
-    const WORD Length = WordAt(Record, Offset);
+    const WORD Length = ReadLE16(Record + Offset);
     if (Length < 6 || Offset + Length > Limit) return std::nullopt;
     Node.End = Offset + Length;
-    Node.ValueLength = WordAt(Record, Offset + 2);
-    Node.Type = WordAt(Record, Offset + 4);
+    Node.ValueLength = ReadLE16(Record + Offset + 2);
+    Node.Type = ReadLE16(Record + Offset + 4);
     const std::u16string Key = TextAt(Record, Offset + 6, Node.End);
     Node.Key = UTF16ToUTF8(Key);
     Node.Value = std::min(Align4(Offset + 6 + (Key.size() + 1) * 2), Node.End);
@@ -252,7 +251,7 @@ void ForEachChild(const BYTE* Record, const TNode& Parent, F Visit) {
     }
 }
 
-size_t RecordLength(const BYTE* Block) { return WordAt(Block, 0); }
+size_t RecordLength(const BYTE* Block) { return ReadLE16(Block); }
 
 // Where the UTF-8 form of a text value at Offset lives: after the record, three bytes per unit.
 size_t TextSlot(size_t RecordSize, size_t Offset) { return RecordSize + Offset / 2 * 3; }

@@ -139,16 +139,16 @@ TEST_F(TrayTest, LogPageClearsAndSavesItsLines) {
     Form->Memo2->Lines()->Add("first");
     Form->Memo2->Lines()->Add("second");
     Form->SaveDialog2 = new TAnsweredSaveDialog(Form, "");
-    Form->VazGlowButton5->Click();
+    Form->VazGlowButton5->OnClick(Form->VazGlowButton5);
     EXPECT_FALSE(FileExists(Files.File("log.txt")));
 
     Form->SaveDialog2 = new TAnsweredSaveDialog(Form, Files.File("log.txt"));
-    Form->VazGlowButton5->Click();
+    Form->VazGlowButton5->OnClick(Form->VazGlowButton5);
     const String Saved = ReadFileText(Files.File("log.txt"));
     EXPECT_NE(Saved.find("first"), String::npos);
     EXPECT_NE(Saved.find("second"), String::npos);
 
-    Form->VazGlowButton4->Click();
+    Form->VazGlowButton4->OnClick(Form->VazGlowButton4);
     EXPECT_EQ(Form->Memo2->Lines()->Count(), 0);
 }
 

@@ -47,14 +47,17 @@ TEST_F(VazStyleIFTest, EnvironmentFollowsTheSystemIdentity) {
     EXPECT_EQ(GetDefaultFontName(), "Segoe UI");
     EXPECT_TRUE(IsComCtl32V6());  // no version record: every bit set
 
+    EXPECT_TRUE(IsWin8OrLater());
     const struct {
         DWORD Major, Minor;
-        bool XP;
-    } Versions[] = {{5, 0, false}, {5, 1, true}, {6, 0, true}, {4, 10, false}};
+        bool XP, Win8;
+    } Versions[] = {{5, 0, false, false}, {5, 1, true, false}, {6, 0, true, false}, {6, 1, true, false},
+                    {6, 2, true, true}, {10, 0, true, true}, {4, 10, false, false}};
     for (const auto& V : Versions) {
         SystemIdentity().Major = V.Major;
         SystemIdentity().Minor = V.Minor;
         EXPECT_EQ(IsWinXPOrLater(), V.XP) << V.Major << "." << V.Minor;
+        EXPECT_EQ(IsWin8OrLater(), V.Win8) << V.Major << "." << V.Minor;
     }
 
     SetLibraryExportHidden("kernel32", "GetLocaleInfoEx", true);

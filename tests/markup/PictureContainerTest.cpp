@@ -74,17 +74,17 @@ TEST(HTMLPicture, LoadsFromAddresses) {
 
     THTMLPicture Web;
     Web.SetAsynch(false);
-    Web.LoadFromURL("https://example.org/a.png");
+    Web.LoadFromURL("https://127.0.0.1:1/a.png");
     EXPECT_TRUE(Web.Empty());
-    EXPECT_EQ(Web.ID(), "https://example.org/a.png");
+    EXPECT_EQ(Web.ID(), "https://127.0.0.1:1/a.png");
     EXPECT_FALSE(Web.Busy());
 
     THTMLPicture Later;
-    Later.LoadFromURL("https://example.org/a.png");
+    Later.LoadFromURL("https://127.0.0.1:1/a.png");
     EXPECT_TRUE(Later.Busy());
     EXPECT_EQ(Later.ID(), "") << "an asynchronous request leaves the ID";
-    Later.LoadFromURL("https://example.org/b.png");
-    EXPECT_EQ(Later.URL(), "https://example.org/a.png") << "a second request does nothing";
+    Later.LoadFromURL("https://127.0.0.1:1/b.png");
+    EXPECT_EQ(Later.URL(), "https://127.0.0.1:1/a.png") << "a second request does nothing";
     while (CheckSynchronize(100)) {
     }
 }

@@ -79,6 +79,11 @@ int Button(Uint8 SdlButton) {
     return SdlButton == SDL_BUTTON_RIGHT ? VK_RBUTTON : SdlButton == SDL_BUTTON_MIDDLE ? VK_MBUTTON : VK_LBUTTON;
 }
 
+// SDL turns a touch into mouse events of its own mouse id; the window system marks them so.
+LPARAM PointerExtraInfo(Uint32 MouseId) {
+    return MouseId == SDL_TOUCH_MOUSEID ? MI_WP_SIGNATURE | MI_WP_TOUCH : 0;
+}
+
 // The first code point of UTF-8 text, or 0.
 UINT FirstCodePoint(const char* Text) {
     auto B = static_cast<unsigned char>(Text[0]);
@@ -235,12 +240,14 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
     };
     switch (Event.type) {
         case SDL_MOUSEMOTION:
-            InjectMouseMove(ScreenPoint(Event.motion.windowID, Event.motion.x, Event.motion.y));
+            InjectMouseMove(ScreenPoint(Event.motion.windowID, Event.motion.x, Event.motion.y),
+                            PointerExtraInfo(Event.motion.which));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             InjectMouseButton(Button(Event.button.button), Event.type == SDL_MOUSEBUTTONDOWN,
-                              ScreenPoint(Event.button.windowID, Event.button.x, Event.button.y));
+                              ScreenPoint(Event.button.windowID, Event.button.x, Event.button.y),
+                              PointerExtraInfo(Event.button.which));
             break;
         case SDL_MOUSEWHEEL: {
             POINT At;

@@ -88,12 +88,12 @@ TEST(SdlXvfbTest, AFormUnderXIsClickedAndLooksAsTheHeadlessOne) {
     ShowWindow(Keyed, SW_SHOWNOACTIVATE);
     Pump(20);
     std::vector<TProbeRect> Shape;
-    ASSERT_TRUE(XWindowShape(Server.Display(), "Round", Shape));
+    ASSERT_TRUE(XWindowShape(X.Display(), "Round", Shape));
     EXPECT_TRUE(Covers(Shape, 30, 20));
     EXPECT_TRUE(Covers(Shape, 0, 20));
     EXPECT_FALSE(Covers(Shape, 1, 1));
     EXPECT_FALSE(Covers(Shape, 58, 38));
-    ASSERT_TRUE(XWindowShape(Server.Display(), "Keyed", Shape));
+    ASSERT_TRUE(XWindowShape(X.Display(), "Keyed", Shape));
     ASSERT_EQ(Shape.size(), 1u);
     EXPECT_EQ(std::tuple(Shape[0].X, Shape[0].Y, Shape[0].Width, Shape[0].Height), std::tuple(20, 20, 20, 20));
     DestroyWindow(Keyed);

@@ -241,6 +241,22 @@ TEST_F(ControlsTest, DoubleClickGivesDblClickWithDoubleInShift) {
     EXPECT_EQ(FLog, (std::vector<std::string>{"down", "dblclick", "down double"}));
 }
 
+TEST_F(ControlsTest, TouchAndPenShowInTheShiftState) {
+    TForm* Form = MakeForm();
+    auto* Child = new TSolidControl(Form);
+    Child->SetParent(Form);
+    Child->SetBounds(10, 10, 50, 40);
+    Child->OnMouseDown = [&](TObject*, TMouseButton, TShiftState S, Integer, Integer) {
+        Log(S.Contains(TShiftStateItem::ssTouch) ? "touch" : S.Contains(TShiftStateItem::ssPen) ? "pen" : "mouse");
+    };
+    Form->Show();
+    for (LPARAM Info : {LPARAM(0), MI_WP_SIGNATURE | MI_WP_TOUCH, MI_WP_SIGNATURE}) {
+        TestClick(At(Child, 5, 5), VK_LBUTTON, Info);
+        FClock.Advance(1000);  // no double clicks
+    }
+    EXPECT_EQ(FLog, (std::vector<std::string>{"mouse", "touch", "pen"}));
+}
+
 TEST_F(ControlsTest, MouseEnterAndLeaveFollowTheMouseAcrossControls) {
     TForm* Form = MakeForm();
     auto* A = new TSolidGraphic(Form);

@@ -411,6 +411,23 @@ TEST_F(FormsTest, AttendedDialogWaitsForItsButton) {
     Application->SetUnattended(true);
 }
 
+TEST_F(FormsTest, PositionedDialogShowsWhereAsked) {
+    Application->SetUnattended(false);
+    TApplicationEvents Events(nullptr);
+    TRect Shown;
+    Events.OnIdle = [&](TObject*, bool& Done) {
+        if (Shown.Width() > 0 || !Screen->ActiveForm()) return;
+        Shown = Screen->ActiveForm()->BoundsRect();
+        Done = false;
+        TestKeys({VK_RETURN});
+    };
+    EXPECT_EQ(MessageDlgPos("Go on?", TMsgDlgType::mtConfirmation, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}, 0,
+                            150, 120),
+              mrOk);
+    EXPECT_EQ(Shown.TopLeft(), TPoint(150, 120));
+    Application->SetUnattended(true);
+}
+
 TEST_F(FormsTest, ScreenKnowsFormsMonitorsAndFonts) {
     TForm* Form = MakeForm();
     EXPECT_NE(std::find(FForms.begin(), FForms.end(), FForms.back()), FForms.end());
@@ -424,6 +441,9 @@ TEST_F(FormsTest, ScreenKnowsFormsMonitorsAndFonts) {
     EXPECT_EQ(Screen->DesktopRect(), Rect(0, 0, 1920, 1080));
     EXPECT_EQ(Screen->PixelsPerInch(), 96);
     EXPECT_GE(Screen->Fonts()->IndexOf("Liberation Sans"), 0);
+    for (const char* Face : {"Tahoma", "Segoe UI", "Times New Roman", "Courier New"})
+        EXPECT_GE(Screen->Fonts()->IndexOf(Face), 0) << Face << " is listed under its stand-in";
+    EXPECT_LT(Screen->Fonts()->IndexOf("Wingdings"), 0);
     EXPECT_FALSE(Screen->HintFont()->Name().empty());
 }
 

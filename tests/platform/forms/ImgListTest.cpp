@@ -168,6 +168,34 @@ TEST_F(ImageList, EditingKeepsOrderAndTellsOnce) {
     EXPECT_EQ(List.Count(), 0) << "a new size clears the list";
 }
 
+TEST_F(ImageList, ChangeLinksHearEveryChangeUntilEitherSideGoes) {
+    TChangeLink Link;
+    std::vector<TObject*> Senders;
+    Link.OnChange = [&](TObject* Sender) { Senders.push_back(Sender); };
+    List.RegisterChanges(&Link);
+    EXPECT_EQ(Link.Sender(), &List);
+    List.BeginUpdate();
+    List.Delete(0);
+    List.Delete(0);
+    List.EndUpdate();
+    EXPECT_EQ(Senders, std::vector<TObject*>{&List});
+    List.UnRegisterChanges(&Link);
+    EXPECT_EQ(Link.Sender(), nullptr);
+    List.Clear();
+    EXPECT_EQ(Senders.size(), 1u);
+
+    auto Linked = std::make_unique<TChangeLink>();
+    {
+        TImageList Short(nullptr);
+        Short.RegisterChanges(Linked.get());
+        auto Gone = std::make_unique<TChangeLink>();
+        Short.RegisterChanges(Gone.get());
+        Gone.reset();  // unregisters itself
+        Short.Clear();
+    }
+    EXPECT_EQ(Linked->Sender(), nullptr) << "a freed list lets go of its links";
+}
+
 TEST_F(ImageList, LoadsBitmapFilesAndResources) {
     auto Folder = std::filesystem::temp_directory_path() / ("canvas_il_" + std::to_string(getpid()));
     std::filesystem::create_directories(Folder);

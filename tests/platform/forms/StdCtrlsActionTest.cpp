@@ -144,3 +144,23 @@ TEST_F(ActionTest, MenuItemsFollowTheirActionsAndUpdateThemBeforeTheyDropDown) {
     EXPECT_EQ(Items[0]->Action(), nullptr);
     EXPECT_EQ(Items[0]->Caption(), "&Wrap");
 }
+
+TEST_F(ActionTest, ActionListsForgetFreedImageLists) {
+    TActionManager Manager(nullptr);
+    auto Small = std::make_unique<TImageList>(nullptr);
+    auto Large = std::make_unique<TImageList>(nullptr);
+    Manager.SetImages(Small.get());
+    Manager.SetDisabledImages(Small.get());
+    Manager.SetLargeImages(Large.get());
+    Manager.SetLargeDisabledImages(Large.get());
+    auto* Open = new TAction(Form.get());
+    Open->SetActionList(&Manager);
+    EXPECT_EQ(Open->ActionList(), &Manager);
+    Large.reset();
+    EXPECT_EQ(Manager.Images(), Small.get());
+    EXPECT_EQ(Manager.LargeImages(), nullptr);
+    EXPECT_EQ(Manager.LargeDisabledImages(), nullptr);
+    Small.reset();
+    EXPECT_EQ(Manager.Images(), nullptr);
+    EXPECT_EQ(Manager.DisabledImages(), nullptr);
+}

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tests/platform/gdiplus/GdiPlusTestCanvas.h"
 
 namespace {
@@ -147,6 +149,47 @@ TEST(GdipBrushes, PathGradientGoesFromCentreToSurround) {
     EXPECT_EQ(GdipSetPathGradientSurroundColorsWithCount(B, Five, &Count), Status::InvalidParameter);
     GdipDeleteBrush(ToGpBrush(B));
     GdipDeletePath(P);
+}
+
+TEST(GdipBrushes, EllipticPathGradientsMatchTheGeneralOnes) {
+    // A glow: the centre at the ellipse's top inside it, and at its bottom point on it.
+    const struct {
+        REAL Cx, Cy;
+    } Centres[] = {{40, 12}, {40, 30}, {25, 40}};
+    for (const auto& Centre : Centres) {
+        TTestCanvas Fast(80, 60), General(80, 60);
+        for (TTestCanvas* C : {&Fast, &General}) {
+            GpPath* P = nullptr;
+            GdipCreatePath(FillMode::FillModeAlternate, &P);
+            GdipAddPathEllipse(P, 0, 10, 80, 40);
+            GpPathGradient* B = nullptr;
+            ASSERT_EQ(GdipCreatePathGradientFromPath(P, &B), Status::Ok);
+            GpPointF Point{Centre.Cx, Centre.Cy};
+            GdipSetPathGradientCenterPoint(B, &Point);
+            GdipSetPathGradientCenterColor(B, Red);
+            INT Count = 1;
+            ARGB Surround = Blue;
+            GdipSetPathGradientSurroundColorsWithCount(B, &Surround, &Count);
+            if (C == &General) {  // a linear blend of its own takes the general way
+                const REAL Factors[] = {0, 1}, Positions[] = {0, 1};
+                GdipSetPathGradientBlend(B, Factors, Positions, 2);
+            }
+            GdipFillRectangle(C->Graphics, ToGpBrush(B), 0, 0, 80, 60);
+            GdipDeleteBrush(ToGpBrush(B));
+            GdipDeletePath(P);
+        }
+        // Inside, away from the edge and from the steep colours at the centre.
+        for (int Y = 0; Y < 60; Y += 3)
+            for (int X = 0; X < 80; X += 3) {
+                const double Ex = (X + 0.5 - 40) / 40, Ey = (Y + 0.5 - 30) / 20;
+                if (Ex * Ex + Ey * Ey > 0.6 || std::hypot(X - Centre.Cx, Y - Centre.Cy) < 5) continue;
+                EXPECT_TRUE(ColorNear(Fast.At(X, Y), General.At(X, Y), 24)) << X << "," << Y;
+            }
+        EXPECT_EQ(Fast.At(2, 12), White) << "outside the ellipse nothing is painted";
+        if (Centre.Cy == 12) {  // 0.289 of the way along its ray to the outline
+            EXPECT_TRUE(ColorNear(Fast.At(33, 12), 0xFFB5004A, 6));
+        }
+    }
 }
 
 TEST(GdipBrushes, TextureTilesAndFlips) {

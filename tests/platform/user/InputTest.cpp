@@ -36,6 +36,18 @@ TEST_F(InputTest, AClickOnAnInactiveWindowActivatesItAndArrivesInClientCoordinat
     EXPECT_EQ(LOWORD(Activate[0].WParam), WA_CLICKACTIVE);
 }
 
+TEST_F(InputTest, PenAndTouchMarkTheirMouseMessages) {
+    std::vector<LPARAM> Seen;
+    HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100), nullptr,
+                  [&](HWND, UINT Msg, WPARAM, LPARAM, LRESULT&) {
+                      if (Msg == WM_LBUTTONDOWN) Seen.push_back(GetMessageExtraInfo());
+                      return false;
+                  });
+    const POINT P = ClientPoint(W, 5, 5);
+    for (LPARAM Info : {LPARAM(0), MI_WP_SIGNATURE, MI_WP_SIGNATURE | MI_WP_TOUCH}) TestClick(P, VK_LBUTTON, Info);
+    EXPECT_EQ(Seen, (std::vector<LPARAM>{0, MI_WP_SIGNATURE, MI_WP_SIGNATURE | MI_WP_TOUCH}));
+}
+
 TEST_F(InputTest, DoubleClicksOnlyForClassesThatAskForThem) {
     struct TCase {
         LPCSTR Class;

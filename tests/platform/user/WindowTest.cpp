@@ -161,6 +161,27 @@ TEST_F(WindowTest, SizingSendsPositionMessagesAndReportsWhatChanged) {
     EXPECT_EQ(R, Bounds(0, 0, 48, 28));
 }
 
+TEST_F(WindowTest, DeferredPositionsApplyTogetherAtTheEnd) {
+    HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 200, 100));
+    HWND A = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), W);
+    HWND B = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), W);
+    HDWP Batch = BeginDeferWindowPos(2);
+    Batch = DeferWindowPos(Batch, A, nullptr, 5, 6, 30, 20, SWP_NOZORDER | SWP_NOACTIVATE);
+    Batch = DeferWindowPos(Batch, B, nullptr, 50, 6, 30, 20, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT R;
+    GetWindowRect(A, &R);
+    EXPECT_EQ(R, Bounds(0, 0, 10, 10)) << "nothing moves before the end";
+    EXPECT_TRUE(EndDeferWindowPos(Batch));
+    GetWindowRect(A, &R);
+    EXPECT_EQ(R, Bounds(5, 6, 30, 20));
+    GetWindowRect(B, &R);
+    EXPECT_EQ(R, Bounds(50, 6, 30, 20));
+
+    Batch = DeferWindowPos(BeginDeferWindowPos(1), reinterpret_cast<HWND>(0x7777), nullptr, 0, 0, 1, 1, 0);
+    EXPECT_EQ(Batch, nullptr) << "a window that is none ends the batch";
+    EXPECT_FALSE(EndDeferWindowPos(Batch));
+}
+
 TEST_F(WindowTest, MinMaxInfoLimitsTheSizeAndPlacesTheMaximizedWindow) {
     THandler Limit = [](HWND, UINT Msg, WPARAM, LPARAM L, LRESULT&) {
         if (Msg == WM_GETMINMAXINFO) {

@@ -1,0 +1,176 @@
+#include "controls/VazGlowButton.h"
+#include "platform/forms/PngImage.h"
+#include "platform/rtl/SysUtils.h"
+#include "tests/controls/ControlsFixture.h"
+
+namespace {
+
+using TButtonLayout = VazGlowButton::TButtonLayout;
+using enum TButtonLayout;
+
+constexpr Integer Sp = 10;  // a spacing big enough to tell the formulas apart
+
+// A PNG picture of Size x Size pixels in one colour.
+void LoadSquare(TGDIPPicture* Picture, Integer Size, uint32_t Argb = 0xFF2080C0) {
+    TPngImage Image;
+    Image.SetPixels(Size, Size, std::vector<uint32_t>(size_t(Size * Size), Argb));
+    TMemoryStream Data;
+    Image.SaveToStream(&Data);
+    Data.SetPosition(0);
+    Picture->LoadFromStream(&Data);
+}
+
+class GlowButtonContentTest : public TControlsTest {
+protected:
+    void SetUp() override {
+        TControlsTest::SetUp();
+        Glyphs = new TImageList(Form.get());
+        TBitmap Square(16, 16);
+        Square.Canvas()->Brush()->SetColor(clBlack);
+        Square.Canvas()->FillRect(Rect(0, 0, 16, 16));
+        Glyphs->AddMasked(&Square, clNone);
+    }
+    TVazGlowButton* Measured(const String& Caption, TAntiAlias AntiAlias) {
+        auto* B = Add<TVazGlowButton>(0, 0, 200, 60);
+        B->Font()->SetName("Liberation Sans");
+        B->Font()->SetSize(10);
+        B->Appearance()->SetSystemFont(false);
+        B->SetAntiAlias(AntiAlias);
+        B->SetSpacing(Sp);
+        B->SetCaption(Caption);
+        return B;
+    }
+    static TPoint Content(TVazGlowButton* B, TButtonSizeState State = TButtonSizeState::bsLarge) {
+        TPoint Size;
+        B->CalcButtonSize(State, Size);
+        return {Size.X - 3 * Sp - 2 * B->MarginHorz() - 2, Size.Y - 2 * Sp - 2 * B->MarginVert()};
+    }
+    // The caption's size as each renderer measures it on its own.
+    static TSize GdiText(const String& Text) {
+        TBitmap B(1, 1);
+        B.Canvas()->Font()->SetName("Liberation Sans");
+        B.Canvas()->Font()->SetSize(10);
+        RECT R{0, 0, 4096, 0};
+        const Integer H = DrawText(B.Canvas()->Handle(), Text.c_str(), -1, &R, DT_CALCRECT | DT_WORDBREAK);
+        return {R.Right, H};
+    }
+    static TSize GdiPlusText(const String& Text) {
+        TBitmap B(1, 1);
+        TGPGraphics G(B.Canvas()->Handle());
+        TGPFontFamily Family("Liberation Sans");
+        TGPFont Font(&Family, 10, FontStyleRegular, Unit_::UnitPoint);
+        TGPStringFormat Format;
+        Format.SetHotkeyPrefix(HotkeyPrefix::HotkeyPrefixShow);
+        TGPRectF Box;
+        G.MeasureString(Text, -1, &Font, MakeGPRectF(0, 0, 4096, 4096), &Format, Box);
+        return {Integer(Round(Box.Width)), Integer(Round(Box.Height))};
+    }
+    TImageList* Glyphs = nullptr;
+};
+
+}  // namespace
+
+TEST_F(GlowButtonContentTest, BothRenderersMeasureEveryLayoutByTheirOwnRules) {
+    const TButtonLayout Layouts[] = {blGlyphLeft, blGlyphTop, blGlyphRight, blGlyphBottom, blGlyphLeftAdjusted,
+                                     blGlyphRightAdjusted, blGlyphTopAdjusted, blGlyphBottomAdjusted};
+    const TSize Gdi = GdiText("Text"), Plus = GdiPlusText("Text");
+    for (TButtonLayout Layout : Layouts) {
+        SCOPED_TRACE(int(Layout));
+        const bool Vertical = Layout == blGlyphTop || Layout == blGlyphBottom || Layout == blGlyphTopAdjusted ||
+                              Layout == blGlyphBottomAdjusted;
+        const Integer gW = 16 + (Vertical ? 0 : Sp), gH = 16 + (Layout == blGlyphTop || Layout == blGlyphTopAdjusted ? Sp : 0);
+        for (TAntiAlias AntiAlias : {TAntiAlias::aaNone, TAntiAlias::aaClearType}) {
+            auto* B = Measured("Text", AntiAlias);
+            B->SetImages(Glyphs);
+            B->SetImageIndex(0);
+            B->SetLayout(Layout);
+            const bool Plus_ = AntiAlias != TAntiAlias::aaNone;
+            const TSize T = Plus_ ? Plus : Gdi;
+            TPoint Expected;
+            if (Vertical) Expected = {std::max(T.cx + Sp, gW + Sp), T.cy + gH + (Plus_ ? 0 : Sp)};
+            else Expected = {T.cx + gW + Sp, std::max(T.cy + Sp, gH + Sp)};
+            EXPECT_EQ(Content(B), Expected) << (Plus_ ? "GDI+" : "GDI");
+        }
+    }
+}
+
+TEST_F(GlowButtonContentTest, GDICountsNotesOnlyBesideALeftGlyph) {
+    for (TButtonLayout Layout : {blGlyphLeft, blGlyphLeftAdjusted, blGlyphRight}) {
+        auto* B = Measured("Text", TAntiAlias::aaNone);
+        B->SetLayout(Layout);
+        const TPoint Without = Content(B);
+        B->Notes()->Add("A longer line of notes");
+        const TPoint With = Content(B);
+        EXPECT_EQ(With.Y > Without.Y, Layout != blGlyphRight) << int(Layout);
+        EXPECT_EQ(With.X > Without.X, Layout == blGlyphLeftAdjusted) << int(Layout);
+    }
+    auto* Plus = Measured("Text", TAntiAlias::aaClearType);
+    Plus->SetLayout(blGlyphRight);
+    const TPoint Without = Content(Plus);
+    Plus->Notes()->Add("A longer line of notes");
+    EXPECT_GT(Content(Plus).X, Without.X) << "GDI+ counts them beside any glyph";
+}
+
+TEST_F(GlowButtonContentTest, CaptionsBreakAtBackslashNUnlessTheGlyphIsForced) {
+    auto* Broken = Measured("One\\nTwo", TAntiAlias::aaClearType);
+    auto* Joined = Measured("One Two", TAntiAlias::aaClearType);
+    for (auto* B : {Broken, Joined}) B->SetAutoSize(true);
+    const Integer Line = GdiPlusText("One").cy;
+    EXPECT_EQ(Content(Broken).Y - Content(Joined).Y, Line);
+    EXPECT_EQ(Content(Broken, TButtonSizeState::bsLabel), Content(Joined, TButtonSizeState::bsLabel))
+        << "with the forced 16 x 16 glyph the break is a space";
+}
+
+TEST_F(GlowButtonContentTest, MeasuringWithoutConstraintsKeepsOneLine) {
+    const String Long = "a caption far wider than the button ever is on any form at all";
+    auto* Free = Measured(Long, TAntiAlias::aaClearType);
+    auto* Narrow = Measured(Long, TAntiAlias::aaClearType);
+    Narrow->Constraints()->SetMaxWidth(80);
+    const Integer Line = GdiPlusText(Long).cy;
+    EXPECT_EQ(Content(Free).Y, std::max(Line + Sp, Sp)) << "laid out in 4096 pixels";
+    EXPECT_GT(Content(Narrow).Y, 2 * Line) << "wrapped within the maximum width";
+}
+
+TEST_F(GlowButtonContentTest, AnEmptyOrDroppedCaptionMeasuresAsOneExclamationMark) {
+    auto* Empty = Measured("", TAntiAlias::aaClearType);
+    auto* Mark = Measured("!", TAntiAlias::aaClearType);
+    EXPECT_EQ(Content(Empty), Content(Mark));
+
+    auto* Small = Measured("Open", TAntiAlias::aaClearType);
+    Small->SetAutoSize(true);
+    LoadSquare(Small->Picture(), 32);
+    const TSize Exclamation = GdiPlusText("!");
+    EXPECT_EQ(Content(Small, TButtonSizeState::bsGlyph), TPoint(Exclamation.cx + 16 + Sp, std::max(Exclamation.cy + Sp, 16 + Sp)))
+        << "a 16 x 16 glyph beside the width of \"!\"";
+}
+
+TEST_F(GlowButtonContentTest, AutoSizeSetsTheMeasuredSizeThroughTheContainersHook) {
+    auto* B = Measured("Resize me", TAntiAlias::aaClearType);
+    std::vector<TPoint> Offered;
+    B->FOnSetButtonSize = [&](TObject*, Integer& W, Integer& H) {
+        Offered.push_back({W, H});
+        H += 5;
+    };
+    Show();
+    B->SetAutoSize(true);
+    ASSERT_FALSE(Offered.empty());
+    const TPoint Text = {GdiPlusText("Resize me").cx, GdiPlusText("Resize me").cy};
+    EXPECT_EQ(Offered.back(), TPoint(3 * Sp + Text.X + Sp + 2 + 2, 2 * Sp + std::max(Text.Y + Sp, Sp) + 2));
+    EXPECT_EQ(B->Width(), Offered.back().X);
+    EXPECT_EQ(B->Height(), Offered.back().Y + 5);
+}
+
+TEST_F(GlowButtonContentTest, PicturesAndListsDrawWhereTheLayoutPutsThem) {
+    auto* Centred = Add<TVazGlowButton>(20, 20, 60, 60);
+    Centred->SetShowCaption(false);
+    LoadSquare(Centred->Picture(), 20, 0xFFFF0000);
+    auto* Beside = Measured("Go", TAntiAlias::aaNone);
+    Beside->SetBounds(100, 20, 120, 40);
+    Beside->SetImages(Glyphs);
+    Beside->SetImageIndex(0);
+    Show();
+    EXPECT_EQ(Pixel(Centred, 30, 30), RGB(255, 0, 0));
+    EXPECT_NE(Pixel(Centred, 10, 30), RGB(255, 0, 0));
+    // The list's black square sits left of the caption, centred vertically.
+    EXPECT_EQ(Pixel(Beside, 120 / 2 - 20, 20), RGB(0, 0, 0));
+}

@@ -1,0 +1,174 @@
+#include "controls/VazGlowButton.h"
+#include "tests/controls/ControlsFixture.h"
+
+namespace {
+
+class TProbe : public TVazGlowButton {
+public:
+    using TVazGlowButton::TVazGlowButton;
+    void SetStepPush(Integer Value) { FStepPush = Value; }
+    bool Fading() const { return FTimer != nullptr; }
+};
+
+// Every state in one flat colour of its own: normal, hot, pressed, checked, disabled.
+constexpr TColor Normal = 0x204060, Hot = 0x30A0F0, Pressed = 0x1010C0, Checked = 0x40C040, Disabled = 0xB0B0B0;
+
+void Flatten(TGlowButtonAppearance* A) {
+    using TSet = void (TGlowButtonAppearance::*)(TColor);
+    using G = TGlowButtonAppearance;
+    const struct {
+        TSet Setters[4];
+        TColor Colour;
+    } Rows[] = {
+        {{&G::SetColor, &G::SetColorTo, &G::SetColorMirror, &G::SetColorMirrorTo}, Normal},
+        {{&G::SetColorHot, &G::SetColorHotTo, &G::SetColorMirrorHot, &G::SetColorMirrorHotTo}, Hot},
+        {{&G::SetColorDown, &G::SetColorDownTo, &G::SetColorMirrorDown, &G::SetColorMirrorDownTo}, Pressed},
+        {{&G::SetColorChecked, &G::SetColorCheckedTo, &G::SetColorMirrorChecked, &G::SetColorMirrorCheckedTo}, Checked},
+        {{&G::SetColorDisabled, &G::SetColorDisabledTo, &G::SetColorMirrorDisabled, &G::SetColorMirrorDisabledTo},
+         Disabled},
+    };
+    for (const auto& Row : Rows)
+        for (TSet Set : Row.Setters) (A->*Set)(Row.Colour);
+}
+
+COLORREF Rgb(TColor C) { return ColorToRGB(C); }
+
+class GlowButtonPaintTest : public TControlsTest {
+protected:
+    TProbe* Flat(Integer X = 20, Integer Y = 20, Integer W = 100, Integer H = 40) {
+        auto* B = Add<TProbe>(X, Y, W, H);
+        Flatten(B->Appearance());
+        B->SetShowCaption(false);
+        return B;
+    }
+    // Lets a running fade end.
+    void Settle() {
+        for (int Tick = 0; Tick < 12; ++Tick) AdvanceClock(20);
+    }
+};
+
+}  // namespace
+
+TEST(GlowButtonRoutinesTest, BlendingAndSteppedBands) {
+    EXPECT_EQ(BlendGlowColors(clWhite, clBlack, 100), clWhite);
+    EXPECT_EQ(BlendGlowColors(clWhite, clBlack, 0), clBlack);
+    EXPECT_EQ(BlendGlowColors(clNone, clRed, 50), clRed);
+    EXPECT_EQ(BlendGlowColors(clRed, clNone, 50), clRed);
+    EXPECT_EQ(BlendGlowColors(0x00C8FF, 0x640000, 50), 0x326480);  // 127.5 rounds to 128
+
+    TBitmap Bands(16, 160);
+    DrawGradientBands(Bands.Canvas(), clWhite, clBlack, false, Rect(0, 0, 16, 160), 16);
+    EXPECT_EQ(Rgb(Bands.Canvas()->Pixels(5, 85)), RGB(127, 127, 127)) << "255 - Round(8 x 255 / 16)";
+    EXPECT_EQ(Rgb(Bands.Canvas()->Pixels(5, 2)), RGB(255, 255, 255));
+    DrawGradientBands(Bands.Canvas(), clRed, clBlue, true, Rect(0, 0, 16, 160), 0);
+    EXPECT_EQ(Rgb(Bands.Canvas()->Pixels(15, 150)), RGB(255, 0, 0)) << "0 steps draw one band";
+}
+
+TEST_F(GlowButtonPaintTest, EachStateTakesItsColourSet) {
+    auto* B = Flat();
+    auto* Check = Flat(20, 80);
+    Check->SetStyle(TVazButtonStyle::bsCheck);
+    Check->SetDown(true);
+    Show();
+    EXPECT_EQ(Pixel(B, 50, 5), Rgb(Normal));
+    EXPECT_EQ(Pixel(B, 50, 35), Rgb(Normal));
+    EXPECT_EQ(Pixel(Check, 50, 5), Rgb(Checked));
+    TestMouseMove(At(B, 50, 20));
+    Settle();
+    EXPECT_EQ(Pixel(B, 50, 5), Rgb(Hot));
+    TestMouseDown(At(B, 50, 20));
+    Settle();
+    EXPECT_EQ(Pixel(B, 50, 35), Rgb(Pressed));
+    TestMouseUp(At(B, 50, 20));
+    TestMouseMove(At(B, 300, 200));
+    Settle();
+    B->SetEnabled(false);
+    EXPECT_EQ(Pixel(B, 50, 5), Rgb(Disabled));
+    B->SetShowDisabled(false);
+    EXPECT_EQ(Pixel(B, 50, 5), Rgb(Normal)) << "without ShowDisabled the state's own colours show";
+}
+
+TEST_F(GlowButtonPaintTest, APressFadeOnACheckedButtonBlendsCheckedAndPressed) {
+    auto* Check = Flat();
+    Check->SetStyle(TVazButtonStyle::bsCheck);
+    Check->SetDown(true);
+    Show();
+    TestMouseDown(At(Check, 50, 20));
+    ASSERT_TRUE(Check->Fading());
+    Check->SetStepPush(50);
+    Check->Repaint();
+    EXPECT_EQ(Pixel(Check, 50, 5), Rgb(BlendGlowColors(Checked, Pressed, 50)));
+    TestMouseUp(At(Check, 50, 20));
+}
+
+TEST_F(GlowButtonPaintTest, MissingEndColoursMakeSolidHalves) {
+    auto* B = Add<TVazGlowButton>(20, 20, 100, 40);
+    B->SetShowCaption(false);
+    TGlowButtonAppearance* A = B->Appearance();
+    A->SetGradient(TGDIPGradient::ggVertical);
+    A->SetColor(0x3050A0);
+    A->SetColorTo(clNone);
+    A->SetColorMirror(clNone);
+    A->SetColorMirrorTo(clNone);
+    Show();
+    for (Integer Y : {2, 10, 18, 25, 37}) EXPECT_EQ(Pixel(B, 50, Y), Rgb(0x3050A0)) << Y;
+}
+
+TEST_F(GlowButtonPaintTest, TheSplitPartAwayFromThePointerIsDarker) {
+    auto* B = Flat();
+    B->SetDropDownButton(true);
+    Show();
+    TestMouseMove(At(B, 20, 20));
+    Settle();
+    const TColor Dark = VazGlowButton::ShadeColor(Hot, -10);
+    EXPECT_EQ(Pixel(B, 20, 5), Rgb(Hot));
+    EXPECT_EQ(Pixel(B, 93, 5), Rgb(Dark)) << "the drop-down part";
+    TestMouseMove(At(B, 93, 20));
+    Settle();
+    EXPECT_EQ(Pixel(B, 20, 5), Rgb(Dark)) << "now the main part";
+    EXPECT_EQ(Pixel(B, 93, 30), Rgb(Hot));
+}
+
+TEST_F(GlowButtonPaintTest, TransparentFacesAndRoundedCornersShowTheParent) {
+    Form->SetColor(0x00FFFF);
+    auto* See = Flat(20, 20);
+    See->SetTransparent(true);
+    auto* Round = Flat(20, 80);
+    auto* Middle = Flat(140, 80);
+    Middle->SetPosition(TButtonPosition::bpMiddle);
+    auto* Square = Flat(260, 80);
+    Square->SetRounded(false);
+    Show();
+    EXPECT_EQ(Pixel(See, 50, 20), Rgb(0x00FFFF)) << "no face until the mouse comes";
+    TestMouseMove(At(See, 50, 20));
+    Settle();
+    EXPECT_EQ(Pixel(See, 50, 5), Rgb(Hot));
+    EXPECT_EQ(Pixel(Round, 0, 0), Rgb(0x00FFFF));
+    EXPECT_EQ(Pixel(Round, 99, 39), Rgb(0x00FFFF));
+    EXPECT_NE(Pixel(Middle, 0, 39), Rgb(0x00FFFF)) << "a middle button keeps its corners";
+    EXPECT_EQ(Pixel(Square, 0, 0), Rgb(Square->Appearance()->BorderColor()));
+}
+
+TEST_F(GlowButtonPaintTest, DisabledCaptionsTakeGreyWithGDIAndTheirColourWithGDIPlus) {
+    auto* Gdi = Add<TVazGlowButton>(20, 20, 160, 50);
+    auto* GdiPlus = Add<TVazGlowButton>(200, 20, 160, 50);
+    for (TVazGlowButton* B : {Gdi, GdiPlus}) {
+        B->SetCaption("MMMM");
+        B->Font()->SetSize(20);
+        B->Font()->SetStyle({TFontStyle::fsBold});
+        B->Appearance()->SetTextColorDisabled(0x0000FF);
+        B->Appearance()->SetSystemFont(false);
+        B->SetEnabled(false);
+    }
+    Gdi->SetAntiAlias(TAntiAlias::aaNone);
+    Show();
+    const auto Holds = [&](TVazGlowButton* B, COLORREF Wanted) {
+        for (Integer Y = 10; Y < 40; ++Y)
+            for (Integer X = 10; X < 150; ++X)
+                if (Pixel(B, X, Y) == Wanted) return true;
+        return false;
+    };
+    EXPECT_TRUE(Holds(Gdi, RGB(0x80, 0x80, 0x80)));
+    EXPECT_FALSE(Holds(Gdi, RGB(0xFF, 0, 0)));
+    EXPECT_TRUE(Holds(GdiPlus, RGB(0xFF, 0, 0)));
+}

@@ -1,0 +1,175 @@
+#include "controls/VazOfficeButtons.h"
+#include "tests/controls/ControlsFixture.h"
+
+namespace {
+
+class OfficeRadioTest : public TControlsTest {
+protected:
+    TVazOfficeRadioButton* Radio(TWinControl* Parent, Integer Y, Byte Group = 0) {
+        auto* R = new TVazOfficeRadioButton(Form.get());
+        R->SetBounds(10, Y, 120, 20);
+        R->SetCaption("Choice");
+        R->SetGroupIndex(Group);
+        R->SetParent(Parent);
+        R->OnClick = [this](TObject*) { ++Clicks; };
+        return R;
+    }
+    TVazOfficeRadioGroup* Group(std::initializer_list<const char*> Items, Integer Columns = 1) {
+        auto* G = Add<TVazOfficeRadioGroup>(20, 20, 240, 120);
+        G->SetCaption("Compression");
+        for (const char* Item : Items) G->Items()->Add(Item);
+        G->SetColumns(Columns);
+        G->OnClick = [this](TObject*) { ++GroupClicks; };
+        return G;
+    }
+    int Clicks = 0;
+    int GroupClicks = 0;
+};
+
+}  // namespace
+
+TEST_F(OfficeRadioTest, CheckingUnchecksOnlyTheSameParentAndGroup) {
+    auto* Panel = Add<TVazGroupBox>(200, 0, 150, 150);
+    auto* A = Radio(Form.get(), 10);
+    auto* B = Radio(Form.get(), 40);
+    auto* OtherGroup = Radio(Form.get(), 70, 1);
+    auto* Elsewhere = Radio(Panel, 20);
+    for (auto* R : {A, OtherGroup, Elsewhere}) R->SetChecked(true);
+    B->SetChecked(true);
+    EXPECT_FALSE(A->Checked());
+    EXPECT_TRUE(B->Checked() && OtherGroup->Checked() && Elsewhere->Checked());
+    B->SetChecked(false);
+    EXPECT_FALSE(A->Checked() || B->Checked()) << "a group may have no checked button";
+    EXPECT_EQ(Clicks, 0) << "code clicks no standalone button";
+}
+
+TEST_F(OfficeRadioTest, EveryPressClicksAndAReleaseInsideChecks) {
+    auto* A = Radio(Form.get(), 10);
+    auto* B = Radio(Form.get(), 40);
+    Show();
+    TestClick(At(A, 8, 10));
+    EXPECT_TRUE(A->Checked());
+    EXPECT_EQ(Clicks, 1);
+    FClock.Advance(1000);
+    TestClick(At(A, 8, 10));
+    EXPECT_EQ(Clicks, 2) << "a checked button clicks again";
+    FClock.Advance(1000);
+    TestMouseDown(At(B, 8, 10), VK_RBUTTON);
+    TestMouseUp(At(B, 300, 250), VK_RBUTTON);
+    EXPECT_FALSE(B->Checked()) << "released outside: not checked";
+    EXPECT_EQ(Clicks, 3) << "but clicked, and by any button";
+    FClock.Advance(1000);
+    TestClick(At(B, 8, 10), VK_RBUTTON);
+    EXPECT_TRUE(B->Checked());
+    EXPECT_FALSE(A->Checked());
+}
+
+TEST_F(OfficeRadioTest, SpaceChecksOnceAndAutoCheckFollowsTheFocus) {
+    auto* A = Radio(Form.get(), 10);
+    auto* B = Radio(Form.get(), 40);
+    A->SetTabStop(true);
+    int KeyUps = 0;
+    A->OnKeyUp = [&](TObject*, Word&, TShiftState) { ++KeyUps; };
+    Show();
+    A->SetFocus();
+    TestKeys({VK_SPACE});
+    EXPECT_TRUE(A->Checked());
+    EXPECT_EQ(Clicks, 1);
+    TestKeys({VK_SPACE});
+    EXPECT_EQ(Clicks, 1) << "space on a checked button only lifts it";
+    EXPECT_EQ(KeyUps, 2);
+    B->SetAutoCheck(true);
+    B->SetFocus();
+    EXPECT_TRUE(B->Checked());
+    EXPECT_TRUE(B->TabStop());
+    EXPECT_FALSE(A->Checked());
+}
+
+TEST_F(OfficeRadioTest, TheGroupLaysOutColumnByColumn) {
+    auto* G = Group({"One", "Two", "Three"}, 2);
+    Show();
+    ASSERT_EQ(G->ButtonCount(), 3);
+    const TRect R0 = G->GetRadioButton(0)->BoundsRect(), R1 = G->GetRadioButton(1)->BoundsRect(),
+                R2 = G->GetRadioButton(2)->BoundsRect();
+    EXPECT_EQ(R0.Left, R1.Left);
+    EXPECT_LT(R0.Top, R1.Top);
+    EXPECT_EQ(R2.Top, R0.Top);
+    EXPECT_EQ(R2.Left, R0.Left + (240 - 10) / 2);
+    EXPECT_EQ(R0.Width(), (240 - 10) / 2);
+    EXPECT_EQ(G->XYToItem(R2.Left + 5, R2.Top + 5), 2);
+    EXPECT_EQ(G->XYToItem(1, 1), -1);
+    EXPECT_THROW(G->GetRadioButton(3), EListError);
+
+    G->SetColumns(0);
+    EXPECT_EQ(G->Columns(), 1);
+    G->SetColumns(40);
+    EXPECT_EQ(G->Columns(), 16);
+    G->SetColumns(1);
+    const Integer WithCaption = G->GetRadioButton(0)->Top();
+    G->SetCaption("");
+    G->SetColumns(2);
+    G->SetColumns(1);
+    HDC DC = ScreenMeasureDC();
+    HGDIOBJ Old = SelectObject(DC, G->Font()->Handle());
+    TEXTMETRIC M;
+    GetTextMetrics(DC, &M);
+    SelectObject(DC, Old);
+    EXPECT_EQ(G->GetRadioButton(0)->Top(), WithCaption - M.tmHeight / 2) << "half a line up without a caption";
+}
+
+TEST_F(OfficeRadioTest, ItemIndexIsClampedAndOnlyUsersClickTheGroup) {
+    auto* G = Group({"Not compressed", "CAB compression", "Other"});
+    Show();
+    G->SetItemIndex(5);
+    EXPECT_EQ(G->ItemIndex(), 2);
+    EXPECT_TRUE(G->GetRadioButton(2)->Checked());
+    G->SetItemIndex(-7);
+    EXPECT_EQ(G->ItemIndex(), -1);
+    EXPECT_FALSE(G->GetRadioButton(2)->Checked());
+    G->SetItemIndex(0);
+    EXPECT_EQ(GroupClicks, 0);
+    TestClick(At(G->GetRadioButton(1), 8, 8));
+    EXPECT_EQ(G->ItemIndex(), 1);
+    EXPECT_FALSE(G->GetRadioButton(0)->Checked());
+    EXPECT_EQ(GroupClicks, 1);
+    FClock.Advance(1000);
+    TestClick(At(G->GetRadioButton(1), 8, 8));
+    EXPECT_EQ(GroupClicks, 1) << "the checked button changes nothing";
+    G->Items()->Delete(2);
+    G->Items()->Delete(1);
+    EXPECT_EQ(G->ItemIndex(), 0) << "moved to the last item";
+    G->Items()->Clear();
+    EXPECT_EQ(G->ItemIndex(), -1);
+}
+
+TEST_F(OfficeRadioTest, AStoredIndexPastTheItemsIsBroughtBackWhenLoaded) {
+    auto* G = new TVazOfficeRadioGroup(Form.get());
+    G->BeginLoading();
+    G->SetItemIndex(4);
+    G->Items()->Add("d/m/y");
+    G->Items()->Add("m/d/y");
+    G->SetParent(Form.get());
+    G->EndLoading();
+    EXPECT_EQ(G->ItemIndex(), 1);
+    EXPECT_TRUE(G->GetRadioButton(1)->Checked());
+}
+
+TEST_F(OfficeRadioTest, TheGroupDecidesWhichButtonsAreEnabled) {
+    auto* G = Group({"A", "B", "C"});
+    G->OnIsEnabled = [](TObject*, Integer Index, bool& Enabled) { Enabled = Index != 1; };
+    Show();
+    EXPECT_FALSE(G->GetRadioButton(1)->Enabled());
+    G->OnIsEnabled = nullptr;
+    G->SetColumns(2);
+    EXPECT_TRUE(G->GetRadioButton(1)->Enabled()) << "the next layout enables it again";
+    G->SetEnabled(false);
+    EXPECT_FALSE(G->GetRadioButton(0)->Enabled());
+    G->CheckBox()->SetVisible(true);
+    G->CheckBox()->SetAction(TCheckBoxAction::caNone);
+    G->SetEnabled(true);
+    EXPECT_FALSE(G->GetRadioButton(0)->Enabled()) << "an unchecked caption box keeps them as they are";
+    G->SetComponentStyle(TVexonStyle::tsOffice2016Black);
+    EXPECT_EQ(G->Font()->Color(), clWhite);
+    G->SetComponentStyle(TVexonStyle::tsOffice2013White);
+    EXPECT_EQ(G->Font()->Color(), clWindowText);
+}

@@ -1,0 +1,179 @@
+#include "controls/VazProgressBar.h"
+#include "tests/controls/ControlsFixture.h"
+
+namespace {
+
+using namespace VazProgressBar;
+
+constexpr TColor Level0 = 0x00A000, Level1 = 0x00A0A0, Level2 = 0x0060C0, Level3 = 0x0000C0, Back = 0xFFFFFF;
+
+class TCountingBar : public TVazProgressBar {
+public:
+    using TVazProgressBar::TVazProgressBar;
+    int Paints = 0;
+
+protected:
+    void Paint() override {
+        ++Paints;
+        TVazProgressBar::Paint();
+    }
+};
+
+// Plain solid colours, no text, square corners: every pixel tells what was drawn.
+TGaugeSettings Plain(Integer Percent, TFont* Font) {
+    TGaugeSettings S{};
+    S.Level0Color = S.Level0ColorTo = Level0;
+    S.Level1Color = S.Level1ColorTo = Level1;
+    S.Level2Color = S.Level2ColorTo = Level2;
+    S.Level3Color = S.Level3ColorTo = Level3;
+    S.Level1Perc = 70;
+    S.Level2Perc = 90;
+    S.BorderColor = clGray;
+    S.Level0BkColor = S.Level1BkColor = S.Level2BkColor = clNone;
+    S.ShowBorder = true;
+    S.Font = Font;
+    S.Steps = 8;
+    S.Position = S.Value = Percent;
+    S.Max = 100;
+    S.BackgroundColor = Back;
+    return S;
+}
+
+// The colour along the middle row (or column) of a gauge drawn into W x H.
+std::vector<TColor> Row(const TGaugeSettings& S, Integer W, Integer H) {
+    TBitmap B(W, H);
+    DrawGauge(B.Canvas(), Rect(0, 0, W, H), S);
+    std::vector<TColor> Colours;
+    const bool Vertical = S.Orientation == TGaugeOrientation::goVertical;
+    for (Integer I = 0; I < (Vertical ? H : W); ++I)
+        Colours.push_back(Vertical ? B.Canvas()->Pixels(W / 2, H - 1 - I) : B.Canvas()->Pixels(I, H / 2));
+    return Colours;
+}
+
+using ProgressBarTest = TControlsTest;
+
+}  // namespace
+
+TEST(GaugeTest, BlocksAreSevenPixelsWithTwoPixelGaps) {
+    TFont Font;
+    for (TGaugeOrientation O : {TGaugeOrientation::goHorizontal, TGaugeOrientation::goVertical}) {
+        TGaugeSettings S = Plain(40, &Font);
+        S.Orientation = O;
+        const bool Vertical = O == TGaugeOrientation::goVertical;
+        const std::vector<TColor> Line = Row(S, Vertical ? 18 : 102, Vertical ? 102 : 18);  // 100 inside: L = 40
+        std::string Seen;
+        for (Integer X = 0; X < 44; ++X) Seen += Line[size_t(X)] == Level0 ? '#' : '.';
+        EXPECT_EQ(Seen, "..#######..#######..#######..#######..##....") << int(O);
+    }
+    TGaugeSettings Short = Plain(5, &Font);
+    const std::vector<TColor> Line = Row(Short, 102, 18);  // L = 5: one block 4 long
+    EXPECT_EQ(Line[5], Level0);
+    EXPECT_EQ(Line[6], Back);
+}
+
+TEST(GaugeTest, TheLevelFollowsThePercentageUnlessStacked) {
+    TFont Font;
+    const struct {
+        Integer Percent;
+        TColor Colour;
+    } Cases[] = {{69, Level0}, {70, Level1}, {89, Level1}, {90, Level2}, {99, Level2}, {100, Level3}};
+    for (const auto& C : Cases) {
+        TGaugeSettings S = Plain(C.Percent, &Font);
+        S.CompletionSmooth = true;
+        EXPECT_EQ(Row(S, 102, 18)[10], C.Colour) << C.Percent;
+    }
+    TGaugeSettings Builder = Plain(99, &Font);
+    Builder.Level1Perc = 101;
+    Builder.CompletionSmooth = true;
+    EXPECT_EQ(Row(Builder, 102, 18)[10], Level0) << "a first threshold of 101 keeps the first colours";
+
+    TGaugeSettings Stacked = Plain(100, &Font);
+    Stacked.Stacked = true;
+    const std::vector<TColor> Line = Row(Stacked, 102, 18);
+    EXPECT_EQ(Line[2], Level0);
+    EXPECT_EQ(Line[70], Level0);
+    EXPECT_EQ(Line[72], Level1);
+    EXPECT_EQ(Line[90], Level1);
+    EXPECT_EQ(Line[92], Level2);
+    EXPECT_EQ(Line[100], Level2) << "level 3 is never used stacked";
+}
+
+TEST(GaugeTest, InfiniteModeLeavesABlockAroundItsPosition) {
+    TFont Font;
+    TGaugeSettings S = Plain(0, &Font);
+    S.Infinite = true;
+    S.CompletionSmooth = true;
+    S.InfinitePos = 50;  // k = Round(0.5 x 98) = 49
+    const std::vector<TColor> Line = Row(S, 102, 18);
+    EXPECT_EQ(Line[38], Back);
+    EXPECT_EQ(Line[39], Level0);
+    EXPECT_EQ(Line[60], Level0);
+    EXPECT_EQ(Line[61], Back);
+}
+
+TEST_F(ProgressBarTest, PositionsOutsideTheRangeAreClampedWithoutPainting) {
+    auto* Bar = Add<TCountingBar>(10, 10, 128, 18);
+    Show();
+    Bar->Paints = 0;
+    Bar->SetPosition(150);
+    EXPECT_EQ(Bar->Position(), 100);
+    EXPECT_EQ(Bar->Paints, 0);
+    Bar->SetPosition(100);
+    EXPECT_EQ(Bar->Paints, 1);
+    Bar->SetPosition(-5);
+    EXPECT_EQ(Bar->Position(), 0);
+    Bar->SetMin(0);
+    Bar->SetMax(100);
+    Bar->SetPosition(100);
+    Bar->StepUp();
+    EXPECT_EQ(Bar->Position(), 0) << "StepUp at Max wraps to Min";
+    Bar->SetMin(10);
+    Bar->SetPosition(40);
+    Bar->StepDown();
+    EXPECT_EQ(Bar->Position(), 39);
+}
+
+TEST_F(ProgressBarTest, ASmallRangePaintsWithoutDividingByItsIncrement) {
+    auto* Bar = Add<TCountingBar>(10, 10, 128, 18);
+    Bar->SetMax(50);  // no whole increment per percent
+    Show();
+    Bar->Paints = 0;
+    Bar->SetPosition(10);
+    Bar->SetPosition(11);
+    EXPECT_EQ(Bar->Paints, 2);
+    EXPECT_EQ(Bar->Percentage(), 22);
+    Bar->SetMax(10);
+    Bar->SetMin(10);
+    Bar->SetPosition(10);
+    EXPECT_EQ(Bar->Percentage(), 0) << "an empty range shows 0";
+}
+
+TEST_F(ProgressBarTest, TheInfiniteBlockBouncesBetweenTheEnds) {
+    auto* Bar = Add<TVazProgressBar>(10, 10, 128, 18);
+    Show();
+    Bar->SetInfinite(true);
+    Bar->SetAnimated(true);
+    std::vector<Integer> Positions;
+    for (int Tick = 0; Tick < 28; ++Tick) {
+        AdvanceClock(50);
+        Positions.push_back(Bar->InfinitePos());
+    }
+    EXPECT_EQ(Positions[0], 0) << "the first tick clamps at 0 and turns";
+    EXPECT_EQ(Positions[1], 4);
+    EXPECT_EQ(Positions[25], 100);
+    EXPECT_EQ(Positions[26], 96);
+    Bar->SetAnimated(false);
+    AdvanceClock(500);
+    EXPECT_EQ(Bar->InfinitePos(), Positions.back());
+}
+
+TEST_F(ProgressBarTest, VersionAndDefaults) {
+    auto* Bar = Add<TVazProgressBar>(10, 10, 128, 18);
+    EXPECT_EQ(Bar->Version(), "1.3.0.1");
+    EXPECT_EQ(Bar->Position(), 50);
+    EXPECT_EQ(Bar->Font()->Name(), "Verdana");
+    Form->SetColor(clYellow);
+    Show();
+    EXPECT_EQ(Pixel(Bar, 0, 0), RGB(255, 255, 0)) << "a rounded corner shows the form";
+    EXPECT_EQ(Pixel(Bar, 120, 9), RGB(255, 255, 255)) << "past the bar, the background";
+}
