@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include "builder/UAboutForm.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/user/UserTesting.h"
+#include "platform/win/Clock.h"
 #include "platform/win/VersionStamp.h"
 #include "tests/builder/BuilderFixture.h"
 
@@ -32,6 +35,10 @@ TEST_F(AboutTest, OneWindowAtATimeWithTheProgramsVersionAndTheMainWindowsLook) {
     EXPECT_EQ(About->VersionLabel->Caption(), "version : 1.2.3.4");
     EXPECT_EQ(About->VazFormStyler1->Style(), TVexonStyle::tsWindows7);
     EXPECT_EQ(About->VazPanel1->BorderColor(), clBlack);
+    EXPECT_EQ(About->VazPanel1->BorderWidth(), 1);
+    EXPECT_EQ(About->VazPanel1->Styler(), About->VazPanelStyler1);
+    EXPECT_EQ(About->VazPanelStyler1->Style(), TVazPanelStyle::psOffice2016White);
+    ASSERT_TRUE(WriteWindowToPng(About->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-about.png"));
 
     About->VazGlowButton1Click(About->VazGlowButton1);
     EXPECT_FALSE(About->Visible());
@@ -61,6 +68,28 @@ TEST_F(AboutTest, DevelopersGuideOpensThroughTheLinkOpenerOrSaysItIsMissing) {
     // The opener runs detached: wait for its record.
     for (int Tries = 0; Tries < 500 && !FileExists(Temp.File("bin/opened")); ++Tries) usleep(10000);
     EXPECT_EQ(ReadFileText(Temp.File("bin/opened")), Files.File("-guide.pdf"));
+}
+
+TEST_F(AboutTest, StatusBarShowsTheClockAndTheProgramsVersion) {
+    TManualClock Clock(46000.5 + 2.0 / 24 + 5.0 / 1440 + 9.0 / 86400);  // 14:05:09
+    TClock* Previous = SetClock(&Clock);
+    OpenForm();
+    AdvanceClock(100);
+    EXPECT_EQ(Form->VazOfficeStatusBar1->Panels()->Items(1)->Text(), "2:05:09 PM");
+    EXPECT_EQ(Form->VazOfficeStatusBar1->Panels()->Items(2)->Text(), "<img src=\"idx:0\"/> Shipwright v1.2.3.4");
+    CloseForm();
+    SetClock(Previous);
+}
+
+// Every program the project builds carries the project's version; the restart program its own.
+TEST(AboutVersion, EveryProgramIsStamped) {
+    const std::string Build = SHIPWRIGHT_BINARY_DIR;
+    const String Version = AboutVersionText(Build + "/builder/main/shipwright");
+    EXPECT_TRUE(StartsStr("version : ", Version)) << Version;
+    for (const char* Program : {"/distribution/sfx/cabsfx", "/tools/szdd_pack/szdd_pack", "/tools/embed_resources",
+                                "/builder/draw_pictures"})
+        EXPECT_EQ(AboutVersionText(Build + Program), Version) << Program;
+    EXPECT_EQ(AboutVersionText(Build + "/distribution/nusetup/nusetup"), "version : 2.0.4.0");
 }
 
 TEST(AboutVersion, AFileWithoutAVersionRecordGivesAnEmptyLine) {
