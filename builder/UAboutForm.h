@@ -2,7 +2,6 @@
 #pragma once
 #include <memory>
 
-#include "builder/interim/VazEdits.h"
 #include "builder/interim/VazRibbon.h"
 #include "controls/VazGlowButton.h"
 #include "pages/VazPanel.h"

@@ -551,7 +551,8 @@ private:
     void SetImageList(TCustomImageList*& Field, TChangeLink* Link, TCustomImageList* Value);
     // Paint, part by part.
     void ChooseColours(TGlowPaintParams& P);
-    void ChooseGlyphSources(TGlowPaintParams& P);
+    // Measuring takes the picture of the unpressed states, so the size does not follow the state.
+    void ChooseGlyphSources(TGlowPaintParams& P, bool Measuring = false);
     void ApplyActionImages(TGlowPaintParams& P);
     void PrepareCaptionFont(TGlowPaintParams& P, TFont* Font);
     void RunAutoSize(TGlowPaintParams& P);

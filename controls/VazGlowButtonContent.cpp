@@ -505,21 +505,7 @@ void TVazCustomGlowButton::CalcButtonSize(TButtonSizeState SizeState, TPoint& Si
     P.ColorMirror = FAppearance->ColorMirror();
     P.ColorMirrorTo = FAppearance->ColorMirrorTo();
     P.BorderColor = FAppearance->BorderColor();
-    if (Enabled() || !FDisabledImages) {
-        P.Images = FHot && FHotImages ? FHotImages : FImages;
-        P.ImageEnabled = Enabled();
-    } else {
-        P.Images = FDisabledImages;
-    }
-    if (!Enabled() && !FIDisabledPicture->Empty()) P.Picture = FIDisabledPicture.get();
-    else if (FHot && !FIHotPicture->Empty()) P.Picture = FIHotPicture.get();
-    else P.Picture = FIPicture.get();
-    if (!P.Images) {
-        P.Images = FInternalImages;
-        P.ImageEnabled = true;
-    }
-    P.DisabledImages = FDisabledImages;
-    P.ImageIndex = FImageIndex;
+    ChooseGlyphSources(P, true);
     TFont CaptionFont;
     PrepareCaptionFont(P, &CaptionFont);
     const bool FocusHot = FHasFocus && (FFocusType == TFocusType::ftHot || FFocusType == TFocusType::ftHotBorder);

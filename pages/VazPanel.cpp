@@ -11,16 +11,6 @@
 
 using namespace VazPanel;
 
-namespace {
-
-// The platform's MulDiv: A * B / C rounded to the nearest.
-Integer MulDiv(Integer A, Integer B, Integer C) {
-    if (C == 0) return -1;
-    return Integer(Round(Double(A) * B / C));
-}
-
-}  // namespace
-
 TCustomVazPanel::TCustomVazPanel(TComponent* AOwner)
     : TCustomPanel(AOwner),
       FImage(std::make_unique<TVazImage>()),

@@ -1,6 +1,7 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <locale.h>
+#include <string.h>
 
 #include <algorithm>
 #include <atomic>

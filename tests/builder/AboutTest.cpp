@@ -53,7 +53,7 @@ TEST_F(AboutTest, DevelopersGuideOpensThroughTheLinkOpenerOrSaysItIsMissing) {
     Form->VazPreviewMenu1->MenuItems()->Items(6)->OnClick(Form);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("The developers guide can not be found"), std::string::npos);
     EXPECT_EQ(Form->VazTaskDialog1->CommonButtons(),
-              (TTaskDialogCommonButtons{TTaskDialogCommonButton::cbYes, TTaskDialogCommonButton::cbNo}));
+              (TCommonButtons{TCommonButton::cbYes, TCommonButton::cbNo}));
 
     // A stand-in opener first on the search path records what it was asked to open.
     Temp.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$*\" > \"$(dirname \"$0\")/opened.tmp\"\n"
