@@ -3,6 +3,9 @@
 //   numbers, Office 2007 Luna), painted through the window manager; the reference fills and
 //   labels the same 42 cells with direct GDI+ calls on a bitmap of the same size.
 // - IdleTick: one tick of the calendar's 10 ms timer with nothing to animate (no reference).
+// - Lookup: one typed character in a smooth edit whose lookup matches it against 5,000 history
+//   entries and fills its pop-up (the character and a Backspace); the reference matches the same
+//   key against the same sorted entries in a plain loop, collecting the matches.
 // Prints the rates and the calendar's cost over the reference; run with repetitions and read the
 // medians.
 #include <benchmark/benchmark.h>
@@ -15,6 +18,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/user/UserTesting.h"
 #include "smooth/VazSmoothCalendar.h"
+#include "smooth/VazSmoothEdit.h"
 
 namespace {
 
@@ -105,13 +109,65 @@ void BM_CalendarIdleTick(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+constexpr Integer HistoryEntries = 5000;
+
+String Entry(Integer I) { return "Item " + IntToStr(I); }
+
+struct TEditFixture {
+    std::unique_ptr<TForm> Form;
+    TVazSmoothEdit* Edit = nullptr;
+
+    TEditFixture() {
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetBounds(0, 300, 300, 100);
+        Edit = new TVazSmoothEdit(Form.get());
+        Edit->SetBounds(10, 10, 200, 21);
+        Edit->SetParent(Form.get());
+        for (Integer I = 0; I < HistoryEntries; ++I) Edit->Lookup()->DisplayList()->Add(Entry(I));
+        Edit->Lookup()->SetEnabled(true);
+        Form->Show();
+        Edit->SetFocus();
+        Edit->SetText("item 12");
+        Edit->SetSelStart(7);
+        ProcessPendingMessages();
+    }
+};
+
+void BM_EditLookup(benchmark::State& State) {
+    static TEditFixture F;
+    for (auto _ : State) {
+        SendMessage(F.Edit->Handle(), WM_CHAR, '3', 0);
+        SendMessage(F.Edit->Handle(), WM_CHAR, 8, 0);
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_DirectLookup(benchmark::State& State) {
+    TStringList Entries;
+    Entries.SetSorted(true);
+    for (Integer I = 0; I < HistoryEntries; ++I) Entries.Add(Entry(I));
+    for (auto _ : State) {
+        const String Key = AnsiUpperCase("item 123");
+        std::vector<std::pair<String, Integer>> Matches;
+        for (Integer I = 0; I < Entries.Count(); ++I) {
+            const String& E = Entries.Strings(I);
+            if (E.size() >= Key.size() && AnsiUpperCase(E.substr(0, Key.size())) == Key) Matches.emplace_back(E, I);
+        }
+        benchmark::DoNotOptimize(Matches);
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
 BENCHMARK(BM_CalendarFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalendarIdleTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditLookup)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectLookup)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    TRatioReporter Reporter("Calendar", "calendar", {"Frame"});
+    TRatioReporter Reporter({{"Frame calendar / direct", "BM_CalendarFrame", {"BM_DirectFrame"}, 1.3},
+                             {"Lookup edit / direct", "BM_EditLookup", {"BM_DirectLookup"}, 0}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }
