@@ -48,6 +48,8 @@ TVazSmoothEdit::TVazSmoothEdit(TComponent* AOwner)
 
 TVazSmoothEdit::~TVazSmoothEdit() {
     FLabelFont->OnChange = nullptr;
+    // The window outlives this part of the edit: what its destruction does for the edit happens here.
+    if (HandleAllocated()) SaveOnDestroy();
     if (FOleDropTargetAssigned && HandleAllocated()) RevokeDragDrop(Handle());
 }
 
@@ -261,21 +263,14 @@ void TVazSmoothEdit::SetEditAlign(TEditAlign Value) {
     ApplyAlign(Value);
 }
 
+// The platform's edit takes a new alignment on its live window: nothing to recreate, and the
+// focus stays.
 void TVazSmoothEdit::ApplyAlign(TEditAlign Value) {
     SetAlignment(AlignmentOf(Value));
-    if (HandleAllocated()) {
-        RecreateWnd();
-        NudgeWidth(1);
-    }
+    if (HandleAllocated()) NudgeWidth(1);
 }
 
-void TVazSmoothEdit::SetCanUndoOnEscape(bool Value) {
-    FCanUndo = Value && FEditType != TVazSmoothEditType::etPassword;
-    if (HandleAllocated()) {
-        RecreateWnd();
-        NudgeWidth(1);
-    }
-}
+void TVazSmoothEdit::SetCanUndo(bool Value) { FCanUndo = Value && FEditType != TVazSmoothEditType::etPassword; }
 
 // ---------------------------------------------------------------------------------------------
 // Focus

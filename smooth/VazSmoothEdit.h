@@ -183,8 +183,9 @@ public:
     const String& ValidChars() const { return FValidChars; }
     void SetValidChars(const String& Value) { FValidChars = Value; }
 
-    bool CanUndoOnEscape() const { return FCanUndo; }
-    void SetCanUndoOnEscape(bool Value);
+    // Esc restores the text the edit had when it got the focus.
+    bool CanUndo() const { return FCanUndo; }
+    void SetCanUndo(bool Value);
     bool AutoFocus() const { return FAutoFocus; }
     void SetAutoFocus(bool Value) { FAutoFocus = Value; }
     bool ReturnIsTab() const { return FReturnIsTab; }
@@ -345,6 +346,7 @@ private:
     void MouseMoveMessage(TMessage& Message);
     HRESULT DragSelection(DWORD& Effect);
     void ClampCaret();
+    void SaveOnDestroy();
     bool WantSpecialKey(TMessage& Message);
     void CopyMessage(TMessage& Message);
     void CutMessage(TMessage& Message);

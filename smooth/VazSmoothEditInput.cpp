@@ -197,7 +197,6 @@ void TVazSmoothEdit::SetEditType(TVazSmoothEditType Value) {
     if (Value == etPassword) {
         SetPasswordChar('*');
         FCanUndo = false;
-        if (HandleAllocated()) RecreateWnd();
     } else {
         SetPasswordChar(0);
     }

@@ -110,10 +110,27 @@ void TVazSmoothEdit::CreateParams(TCreateParams& Params) {
 void TVazSmoothEdit::CreateWnd() {
     TCustomMaskEdit::CreateWnd();
     ResetEditRect();
+    // A new window takes the drop target over from the old one.
+    if (FOleDropTarget && !FOleDropTargetAssigned) SetOleDropTarget(true);
+}
+
+// The store may be gone (a removed folder, a full disk): the user hears why, and the window goes
+// on closing.
+void TVazSmoothEdit::SaveOnDestroy() {
+    if (Designing()) return;
+    try {
+        SavePersist();
+    } catch (const Exception& E) {
+        Application->ShowException(E);
+    }
 }
 
 void TVazSmoothEdit::DestroyWnd() {
-    if (!Designing()) SavePersist();
+    SaveOnDestroy();
+    if (FOleDropTargetAssigned) {
+        RevokeDragDrop(Handle());
+        FOleDropTargetAssigned = false;
+    }
     TCustomMaskEdit::DestroyWnd();
 }
 

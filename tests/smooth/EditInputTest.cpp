@@ -8,15 +8,15 @@ namespace {
 using enum TVazSmoothEditType;
 
 struct TTypingCase {
-    const char* Name;
-    TVazSmoothEditType Type;
-    String Before;   // the inner text, the caret at its end unless At says otherwise
-    String Typed;
-    String After;
+    const char* Name = "";
+    TVazSmoothEditType Type = etString;
+    String Before{};  // the inner text, the caret at its end unless At says otherwise
+    String Typed{};
+    String After{};
     Integer At = -1;  // the caret, a window position
     Integer Precision = 0;
     bool Signed = false;
-    String Prefix;
+    String Prefix{};
     Integer LengthLimit = 0;
     Integer CaretAfter = -1;
 };
@@ -37,38 +37,51 @@ TEST_P(TypingTest, TypedCharactersFollowTheEditType) {
     Type(C.Typed);
     EXPECT_EQ(Edit->Text(), C.After);
     EXPECT_EQ(Window(Edit), C.Prefix + C.After) << "the prefix stays in front";
-    if (C.CaretAfter >= 0) EXPECT_EQ(Edit->SelStart(), C.CaretAfter);
+    if (C.CaretAfter >= 0) {
+        EXPECT_EQ(Edit->SelStart(), C.CaretAfter);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EditTypes, TypingTest,
     ::testing::Values(
-        TTypingCase{"NumericDropsLetters", etNumeric, "12", "a3", "123"},
-        TTypingCase{"NumericUnsignedDropsMinus", etNumeric, "12", "-", "12"},
-        TTypingCase{"SignedMinusWithPrefix", etNumeric, "12", "-", "-12", -1, 0, true, "$", 0, 4},
-        TTypingCase{"SignedMinusTwiceRestores", etNumeric, "12", "--", "12", -1, 0, true, "$", 0, 3},
-        TTypingCase{"FloatDecimalsFull", etFloat, "1.25", "7", "1.25", -1, 2},
-        TTypingCase{"FloatDigitReplacesNextDecimal", etFloat, "1.25", "7", "1.27", 3, 2},
-        TTypingCase{"FloatSeparatorOnEmptyGivesZero", etFloat, "", ".", "0.", -1, 2, false, "", 0, 2},
-        TTypingCase{"FloatSecondSeparatorDropped", etFloat, "1.5", ".", "1.5", -1, 0},
-        TTypingCase{"FloatThousandSeparatorTooClose", etFloat, "1,23", ",", "1,23"},
-        TTypingCase{"FloatSignedToggle", etFloat, "2.5", "-", "-2.5", -1, 1, true},
-        TTypingCase{"MoneyRegroupsAsTyped", etMoney, "", "1234567", "1,234,567", -1, 0, false, "", 0, 9},
-        TTypingCase{"MoneyKeepsTypedFraction", etMoney, "", "1234.5", "1,234.5", -1, 2},
-        TTypingCase{"MoneyCaretInsideDigits", etMoney, "1,234", "5", "15,234", 1, 0, false, "", 0, 2},
-        TTypingCase{"Uppercase", etUppercase, "", "abC", "ABC"},
-        TTypingCase{"Lowercase", etLowerCase, "", "AbC", "abc"},
-        TTypingCase{"MixedCaseMc", etMixedCase, "", "mcdonald", "McDonald"},
-        TTypingCase{"MixedCaseApostrophe", etMixedCase, "", "o'neil", "O'Neil"},
-        TTypingCase{"MixedCaseRomanAtEnd", etMixedCase, "", "henry ii", "Henry II"},
-        TTypingCase{"MixedCaseAfterParenthesis", etMixedCase, "", "a (word", "A (word"},
-        TTypingCase{"RangeSeparatorsNotDoubled", etRange, "", "1,,2-;3", "1,2-3"},
-        TTypingCase{"RangeNoLeadingSeparator", etRange, "", "-1", "1"},
-        TTypingCase{"Hex", etHex, "", "1fz", "1f"},
-        TTypingCase{"AlphaNumeric", etAlphaNumeric, "", "a1-b_", "a1b"},
-        TTypingCase{"ValidChars", etValidChars, "", "xay", "xy"},
-        TTypingCase{"LengthLimit", etNumeric, "", "12345", "123", -1, 0, false, "", 3},
-        TTypingCase{"LengthLimitLeavesDecimals", etFloat, "", "1234.56", "123.56", -1, 2, false, "", 3}),
+        TTypingCase{.Name = "NumericDropsLetters", .Type = etNumeric, .Before = "12", .Typed = "a3", .After = "123"},
+        TTypingCase{.Name = "NumericUnsignedDropsMinus", .Type = etNumeric, .Before = "12", .Typed = "-", .After = "12"},
+        TTypingCase{.Name = "SignedMinusWithPrefix", .Type = etNumeric, .Before = "12", .Typed = "-", .After = "-12",
+                    .Signed = true, .Prefix = "$", .CaretAfter = 4},
+        TTypingCase{.Name = "SignedMinusTwiceRestores", .Type = etNumeric, .Before = "12", .Typed = "--", .After = "12",
+                    .Signed = true, .Prefix = "$", .CaretAfter = 3},
+        TTypingCase{.Name = "FloatDecimalsFull", .Type = etFloat, .Before = "1.25", .Typed = "7", .After = "1.25",
+                    .Precision = 2},
+        TTypingCase{.Name = "FloatDigitReplacesNextDecimal", .Type = etFloat, .Before = "1.25", .Typed = "7", .After = "1.27",
+                    .At = 3, .Precision = 2},
+        TTypingCase{.Name = "FloatSeparatorOnEmptyGivesZero", .Type = etFloat, .Before = "", .Typed = ".", .After = "0.",
+                    .Precision = 2, .CaretAfter = 2},
+        TTypingCase{.Name = "FloatSecondSeparatorDropped", .Type = etFloat, .Before = "1.5", .Typed = ".", .After = "1.5"},
+        TTypingCase{.Name = "FloatThousandSeparatorTooClose", .Type = etFloat, .Before = "1,23", .Typed = ",", .After = "1,23"},
+        TTypingCase{.Name = "FloatSignedToggle", .Type = etFloat, .Before = "2.5", .Typed = "-", .After = "-2.5",
+                    .Precision = 1, .Signed = true},
+        TTypingCase{.Name = "MoneyRegroupsAsTyped", .Type = etMoney, .Before = "", .Typed = "1234567", .After = "1,234,567",
+                    .CaretAfter = 9},
+        TTypingCase{.Name = "MoneyKeepsTypedFraction", .Type = etMoney, .Before = "", .Typed = "1234.5", .After = "1,234.5",
+                    .Precision = 2},
+        TTypingCase{.Name = "MoneyCaretInsideDigits", .Type = etMoney, .Before = "1,234", .Typed = "5", .After = "15,234",
+                    .At = 1, .CaretAfter = 2},
+        TTypingCase{.Name = "Uppercase", .Type = etUppercase, .Before = "", .Typed = "abC", .After = "ABC"},
+        TTypingCase{.Name = "Lowercase", .Type = etLowerCase, .Before = "", .Typed = "AbC", .After = "abc"},
+        TTypingCase{.Name = "MixedCaseMc", .Type = etMixedCase, .Before = "", .Typed = "mcdonald", .After = "McDonald"},
+        TTypingCase{.Name = "MixedCaseApostrophe", .Type = etMixedCase, .Before = "", .Typed = "o'neil", .After = "O'Neil"},
+        TTypingCase{.Name = "MixedCaseRomanAtEnd", .Type = etMixedCase, .Before = "", .Typed = "henry ii", .After = "Henry II"},
+        TTypingCase{.Name = "MixedCaseAfterParenthesis", .Type = etMixedCase, .Before = "", .Typed = "a (word", .After = "A (word"},
+        TTypingCase{.Name = "RangeSeparatorsNotDoubled", .Type = etRange, .Before = "", .Typed = "1,,2-;3", .After = "1,2-3"},
+        TTypingCase{.Name = "RangeNoLeadingSeparator", .Type = etRange, .Before = "", .Typed = "-1", .After = "1"},
+        TTypingCase{.Name = "Hex", .Type = etHex, .Before = "", .Typed = "1fz", .After = "1f"},
+        TTypingCase{.Name = "AlphaNumeric", .Type = etAlphaNumeric, .Before = "", .Typed = "a1-b_", .After = "a1b"},
+        TTypingCase{.Name = "ValidChars", .Type = etValidChars, .Before = "", .Typed = "xay", .After = "xy"},
+        TTypingCase{.Name = "LengthLimit", .Type = etNumeric, .Before = "", .Typed = "12345", .After = "123",
+                    .LengthLimit = 3},
+        TTypingCase{.Name = "LengthLimitLeavesDecimals", .Type = etFloat, .Before = "", .Typed = "1234.56", .After = "123.56",
+                    .Precision = 2, .LengthLimit = 3}),
     [](const auto& Info) { return String(Info.param.Name); });
 
 TEST_F(SmoothEditTest, FullLengthMovesTheFocusOn) {
@@ -146,7 +159,7 @@ TEST_F(SmoothEditTest, ChangingTheTypeResetsTextThatDoesNotFit) {
     EXPECT_EQ(Edit->Text(), "7");
     Edit->SetEditType(etPassword);
     EXPECT_EQ(Edit->PasswordChar(), '*');
-    EXPECT_FALSE(Edit->CanUndoOnEscape());
+    EXPECT_FALSE(Edit->CanUndo());
     Edit->SetEditType(etString);
     EXPECT_EQ(Edit->PasswordChar(), 0);
     Edit->SetEditType(etFloat);

@@ -50,6 +50,22 @@ TEST_F(EditLookTest, FocusColourShowsOnlyForAValidText) {
     EXPECT_EQ(Edit->Color(), clWhite);
 }
 
+TEST_F(EditLookTest, EscapeRestoresTheTextOfFocusEntry) {
+    EXPECT_EQ(Edit->Version(), "2.8.5.5");
+    Edit->SetText("before");
+    Caret(Edit, 6);
+    Type(" and after");
+    EXPECT_TRUE(Edit->Modified());
+    Keys({VK_ESCAPE});
+    EXPECT_EQ(Edit->Text(), "before");
+    EXPECT_FALSE(Edit->Modified());
+    EXPECT_EQ(Edit->SelLength(), 6);
+    Edit->SetCanUndo(false);
+    Type("x");
+    Keys({VK_ESCAPE});
+    EXPECT_EQ(Edit->Text(), "x") << "without CanUndo Esc keeps the text";
+}
+
 TEST_F(EditLookTest, ErrorModifiedAndDisabledColours) {
     auto* Other = Add(20, 60);
     Edit->SetColor(clWhite);

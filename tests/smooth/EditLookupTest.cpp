@@ -136,6 +136,9 @@ TEST_F(EditLookupTest, IniRoundTripKeepsTextListsAndAnAt) {
     TProbedEdit* C = Make("At", "Others");
     C->LoadPersist();
     EXPECT_EQ(C->Text(), "@");
+    delete C;
+    EXPECT_EQ(TMemIniFile(File).ReadString("Others", "At", ""), "@") << "freeing the edit saves it";
+    for (TProbedEdit* E : {B, Secret}) E->Persistence()->SetEnable(false);
 }
 
 TEST_F(EditLookupTest, AnEmptyKeyStoresInTheUsersConfigurationFolder) {
@@ -151,6 +154,7 @@ TEST_F(EditLookupTest, AnEmptyKeyStoresInTheUsersConfigurationFolder) {
     EXPECT_EQ(E->Persistence()->Section(), "Plain");
     EXPECT_TRUE(E->Persistence()->Key().starts_with(Temp.Path() + "/")) << E->Persistence()->Key();
     EXPECT_EQ(TMemIniFile(E->Persistence()->Key()).ReadString("Plain", "Plain", ""), "kept");
+    E->Persistence()->SetEnable(false);
 }
 
 // ---------------------------------------------------------------------------------------------
