@@ -49,14 +49,13 @@ TVazSmoothEdit::TVazSmoothEdit(TComponent* AOwner)
 TVazSmoothEdit::~TVazSmoothEdit() {
     FLabelFont->OnChange = nullptr;
     // The window outlives this part of the edit: what its destruction does for the edit happens here.
-    if (HandleAllocated()) SaveOnDestroy();
-    if (FOleDropTargetAssigned && HandleAllocated()) RevokeDragDrop(Handle());
+    if (HandleAllocated()) WindowGone();
 }
 
 bool TVazSmoothEdit::Loading() const { return ComponentState().Contains(TComponentStateItem::csLoading); }
 bool TVazSmoothEdit::Designing() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
 
-String TVazSmoothEdit::Version() const { return PackedVersionText(GetVersionNr()); }
+String TVazSmoothEdit::Version() const { return PackedVersionText(Cardinal(GetVersionNr())); }
 
 // ---------------------------------------------------------------------------------------------
 // Text, prefix and suffix
@@ -600,6 +599,7 @@ void TVazSmoothEdit::Dispatch(TMessage& Message) {
             if ((Designing() || Loading()) && FLabel && ParentFont()) FLabel->Font()->Assign(Font());
             if (HandleAllocated()) ResetEditRect();
             return;
+        case WM_DESTROY: WindowGone(); break;
         case CM_PARENTFONTCHANGED:
             TCustomMaskEdit::Dispatch(Message);
             if (ParentFont()) UpdateLabel();

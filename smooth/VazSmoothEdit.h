@@ -296,7 +296,7 @@ public:
     TNotifyEvent OnLabelDblClick;
 
     virtual bool IsDropDownVisible() { return false; }
-    virtual Cardinal GetVersionNr() const { return 0x02080505; }
+    virtual Integer GetVersionNr() const { return 0x02080505; }
 
 protected:
     friend class TEditDropTarget;
@@ -309,7 +309,6 @@ protected:
 
     void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
-    void DestroyWnd() override;
     void Loaded() override;
     void Dispatch(TMessage& Message) override;
     void KeyDown(Word& Key, TShiftState Shift) override;
@@ -347,6 +346,7 @@ private:
     HRESULT DragSelection(DWORD& Effect);
     void ClampCaret();
     void SaveOnDestroy();
+    void WindowGone();
     bool WantSpecialKey(TMessage& Message);
     void CopyMessage(TMessage& Message);
     void CutMessage(TMessage& Message);

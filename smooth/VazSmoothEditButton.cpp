@@ -167,6 +167,12 @@ void TVazSmoothEditBtn::ClickButton(TObject*) {
     if (OnClickBtn) OnClickBtn(this);
 }
 
+// The button lives inside the edit: the edit does not paint over it.
+void TVazSmoothEditBtn::CreateParams(TCreateParams& Params) {
+    TVazSmoothEdit::CreateParams(Params);
+    Params.Style |= WS_CLIPCHILDREN;
+}
+
 void TVazSmoothEditBtn::CreateWnd() {
     TVazSmoothEdit::CreateWnd();
     NudgeWidth(-1);

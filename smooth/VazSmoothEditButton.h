@@ -100,11 +100,12 @@ public:
 
     TNotifyEvent OnClickBtn;
 
-    Cardinal GetVersionNr() const override { return 0x01030208; }
+    Integer GetVersionNr() const override { return 0x01030208; }
     // Every click of the button and F4 arrive here.
     virtual void ClickButton(TObject* Sender);
 
 protected:
+    void CreateParams(TCreateParams& Params) override;
     void CreateWnd() override;
     void Loaded() override;
     void Resize() override;

@@ -125,13 +125,14 @@ void TVazSmoothEdit::SaveOnDestroy() {
     }
 }
 
-void TVazSmoothEdit::DestroyWnd() {
+// However the window goes (the edit freed, its form closed, a recreation), the text is saved and
+// the drop target let go.
+void TVazSmoothEdit::WindowGone() {
     SaveOnDestroy();
     if (FOleDropTargetAssigned) {
         RevokeDragDrop(Handle());
         FOleDropTargetAssigned = false;
     }
-    TCustomMaskEdit::DestroyWnd();
 }
 
 void TVazSmoothEdit::Loaded() {
