@@ -66,6 +66,25 @@ TEST_F(EditLookTest, EscapeRestoresTheTextOfFocusEntry) {
     EXPECT_EQ(Edit->Text(), "x") << "without CanUndo Esc keeps the text";
 }
 
+TEST_F(EditLookTest, FocusWidensRealignsAndBoldsTheLabelUntilItLeaves) {
+    auto* Other = Add(20, 60);
+    Edit->SetFocusWidthInc(30);
+    Edit->SetFocusAlign(VazSmoothEdit::TEditAlign::eaRight);
+    Edit->SetFocusLabel(true);
+    Edit->SetLabelCaption("Name");
+    Edit->SetReturnIsTab(true);
+    Caret(Edit, 0);
+    EXPECT_EQ(Edit->Width(), 180);
+    EXPECT_EQ(Edit->Alignment(), TAlignment::taRightJustify);
+    EXPECT_TRUE(Edit->EditLabel()->Font()->Style().Contains(TFontStyle::fsBold));
+    EXPECT_TRUE(Edit->Focused()) << "realigning keeps the focus";
+    Keys({VK_RETURN});
+    EXPECT_TRUE(Other->Focused()) << "Enter moves on as Tab";
+    EXPECT_EQ(Edit->Width(), 150);
+    EXPECT_EQ(Edit->Alignment(), TAlignment::taLeftJustify);
+    EXPECT_FALSE(Edit->EditLabel()->Font()->Style().Contains(TFontStyle::fsBold));
+}
+
 TEST_F(EditLookTest, ErrorModifiedAndDisabledColours) {
     auto* Other = Add(20, 60);
     Edit->SetColor(clWhite);
