@@ -100,6 +100,23 @@ TEST_F(SmoothEditTest, FullLengthMovesTheFocusOn) {
     EXPECT_TRUE(Edit->Modified());
 }
 
+TEST_F(SmoothEditTest, RegroupingMoneyRaisesOneChangePerKeystroke) {
+    Edit->SetEditType(etMoney);
+    Edit->SetAllowNumericNullValue(true);
+    Edit->SetText("");
+    Integer Changes = 0;
+    Edit->OnChange = [&](TObject*) { ++Changes; };
+    Caret(Edit, 0);
+    Type("1234");
+    EXPECT_EQ(Changes, 4);
+    Keys({VK_BACK});
+    EXPECT_EQ(Edit->Text(), "123");
+    EXPECT_EQ(Changes, 5);
+    Caret(Edit, 0, 3);
+    Type("9");
+    EXPECT_EQ(Changes, 6) << "typing over the whole text is reported too";
+}
+
 // ---------------------------------------------------------------------------------------------
 // Values
 
