@@ -138,7 +138,7 @@ void TVazSmoothEdit::WindowGone() {
 void TVazSmoothEdit::Loaded() {
     TCustomMaskEdit::Loaded();
     if (!Designing()) Init();
-    SetBounds(Left(), Top(), Width(), Height());
+    SetBounds(Left(), Top(), Width(), FLoadedHeight > 0 ? FLoadedHeight : Height());
     if (!Designing()) LoadPersist();
     if (FLabel && !FLabelAlwaysEnabled) FLabel->SetEnabled(Enabled());
     FParentFnt = ParentFont();
