@@ -316,7 +316,7 @@ void TVazSmoothEdit::LostFocus() {
     if (Number && FPrecision > 0 && !Null) {
         const bool WasModified = FIsModified;
         SetFloatValue(FloatValue());
-        FIsModified = WasModified;
+        SetModified(WasModified);
     }
     if (Text().empty() && !FAllowNumericNullValue) {
         if (FEditType == etNumeric) SetText("0");
@@ -469,7 +469,7 @@ void TVazSmoothEdit::KeyDown(Word& Key, TShiftState Shift) {
     }
     if (Key == VK_DELETE && Integer(Start) >= PrefixEnd) {
         String After = Text();
-        const size_t From = size_t(Integer(Start) - PrefixEnd);
+        const size_t From = std::min(size_t(Integer(Start) - PrefixEnd), After.size());
         After.erase(From, Start == Stop ? 1 : size_t(Stop - Start));
         if (FLengthLimit > 0 && IntegerWidth(After) - 1 > FLengthLimit) Key = 0;
         else FIsModified = true;

@@ -330,8 +330,8 @@ void TVazSmoothEdit::CharMessage(TMessage& Message) {
         return;
     if (C == 8) {
         String After = Inner;
-        const Integer From = Integer(Start) - PrefixEnd;
-        if (!NoSelection) After.erase(size_t(std::max(From, 0)), size_t(Stop - Start));
+        const Integer From = std::clamp(Integer(Start) - PrefixEnd, 0, Integer(Inner.size()));
+        if (!NoSelection) After.erase(size_t(From), size_t(Stop - Start));
         else if (From > 0) After.erase(size_t(From - 1), 1);
         if (After != Inner) SetModified(true);
         TCustomMaskEdit::Dispatch(Message);
