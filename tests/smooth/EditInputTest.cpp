@@ -217,6 +217,9 @@ TEST_F(SmoothEditTest, TheCaretStaysBetweenPrefixAndSuffix) {
     ProcessPendingMessages();
     EXPECT_EQ(Edit->SelStart(), 1) << "a click in the prefix selects the text after it";
     EXPECT_EQ(Edit->SelLength(), 2);
+    Edit->SetSelStart(6);  // inside the suffix, put there by code
+    Keys({VK_DELETE});
+    EXPECT_EQ(Edit->Text(), "12");
     Edit->SetPrefix("#");
     EXPECT_EQ(Window(Edit), "#12 EUR") << "a new prefix keeps the text";
     static_cast<TCustomMaskEdit*>(Edit)->SetText("xab EUR");
