@@ -38,6 +38,18 @@ protected:
         return T;
     }
 
+    // A toolbar docked in P with ten button-sized items of 23 x 22.
+    TVazToolBar* DockTenButtons(TVazDockPanel* P) {
+        auto* T = new TVazToolBar(Form);
+        T->SetParent(P);
+        for (Integer I = 0; I < 10; ++I) {
+            auto* C = new TSolidControl(Form);
+            C->SetParent(T);
+            C->SetBounds(0, 0, 23, 22);
+        }
+        return T;
+    }
+
     static void SetLengths(TVazCustomToolBar* T, Integer Full, Integer Min) {
         TBoundChangeGuard Guard(T);
         TSizeConstraints* C = T->Constraints();

@@ -146,14 +146,7 @@ TEST_F(FloatingTest, FloatingOnRequestAndDockingBack) {
 }
 
 TEST_F(FloatingTest, DraggingAnEdgeOfTheWindowChangesTheRows) {
-    TVazDockPanel* P = AddPanel();
-    auto* T = new TVazToolBar(Form);
-    T->SetParent(P);
-    for (Integer I = 0; I < 10; ++I) {
-        auto* C = new TSolidControl(Form);
-        C->SetParent(T);
-        C->SetBounds(0, 0, 23, 22);
-    }
+    TVazToolBar* T = DockTenButtons(AddPanel());
     T->SetToolBarFloating({300, 200});
     T->SetFloatingRows(2);
     TFloatingWindow* W = T->FloatingWindow();

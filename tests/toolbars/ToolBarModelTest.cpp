@@ -153,14 +153,7 @@ TEST_F(ToolBarModelTest, ItemsAreLaidOutInOrderAndTheToolBarSizesItselfToThem) {
 }
 
 TEST_F(ToolBarModelTest, FloatingRowsWrapTheItems) {
-    TVazDockPanel* P = AddPanel();
-    auto* T = new TVazToolBar(Form);
-    T->SetParent(P);
-    for (Integer I = 0; I < 10; ++I) {
-        auto* C = new TSolidControl(Form);
-        C->SetParent(T);
-        C->SetBounds(0, 0, 23, 22);
-    }
+    TVazToolBar* T = DockTenButtons(AddPanel());
     EXPECT_EQ(T->GetMaxFloatingRows(), 5);
     Integer Height = 0, Width = 0;
     EXPECT_TRUE(T->GetFloatingSizeForRows(2, Height, Width));
