@@ -153,6 +153,16 @@ public:
     TControl* GetToolBarControls(Integer Index) const;
     Integer ToolBarControlCount() const { return Integer(FATBControls.size()); }
     Integer IndexOfToolBarControl(TControl* AControl) const;
+    // Parents AControl to the toolbar and puts it last: its index, or -1 for nullptr or a control
+    // already on the toolbar.
+    Integer AddToolBarControl(TControl* AControl);
+    void InsertToolBarControl(Integer Index, TControl* AControl);
+    // Nothing for an index outside the list or equal ones.
+    void MoveToolBarControl(Integer FromIndex, Integer ToIndex);
+    // Every visible item but the separators.
+    void EnableAllControls(bool Value);
+    // Re-packs a stale row of its dock panel and lays the items out again.
+    void Update() override;
     void RebuildControlList();
     // The child controls by Left and then Top (by Top and then Left on a vertical toolbar).
     void BuildSequenceList(TControlList* List, bool VisibleOnly);

@@ -318,3 +318,46 @@ void TVazCustomToolBar::SetAutoPositionMultiRow(bool Value) {
     FAutoPositionMultiRow = Value;
     PositionControls(true);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Adding and moving items
+
+Integer TVazCustomToolBar::AddToolBarControl(TControl* AControl) {
+    if (!AControl || IndexOfToolBarControl(AControl) >= 0 || AControl->Parent() == this) return -1;
+    AControl->SetParent(this);
+    const Integer Index = IndexOfToolBarControl(AControl);
+    if (Index < 0) return -1;
+    MoveToolBarControl(Index, ToolBarControlCount() - 1);
+    return ToolBarControlCount() - 1;
+}
+
+void TVazCustomToolBar::InsertToolBarControl(Integer Index, TControl* AControl) {
+    if (!AControl || IndexOfToolBarControl(AControl) >= 0 || AControl->Parent() == this) return;
+    const Integer At = AddToolBarControl(AControl);
+    if (At >= 0) MoveToolBarControl(At, Index);
+}
+
+void TVazCustomToolBar::MoveToolBarControl(Integer FromIndex, Integer ToIndex) {
+    const Integer Count = ToolBarControlCount();
+    if (FromIndex < 0 || FromIndex >= Count || ToIndex < 0 || ToIndex >= Count || FromIndex == ToIndex) return;
+    TControl* Control = FATBControls[size_t(FromIndex)];
+    // Moved by hand, its use is forgotten.
+    std::erase(FRUControls, Control);
+    FATBControls.erase(FATBControls.begin() + FromIndex);
+    FATBControls.insert(FATBControls.begin() + ToIndex, Control);
+    PositionControls(true);
+}
+
+void TVazCustomToolBar::EnableAllControls(bool Value) {
+    if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
+    for (TControl* C : FATBControls)
+        if (C->Visible()) C->SetEnabled(Value);
+}
+
+void TVazCustomToolBar::Update() {
+    TCustomControl::Update();
+    if (FCurrentDock && FToolBarState == TToolBarState::tsDocked &&
+        !ComponentState().Contains(TComponentStateItem::csDesigning))
+        FCurrentDock->ArrangeRowsIfNeeded();
+    PositionControls(true);
+}

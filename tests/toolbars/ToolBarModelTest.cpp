@@ -152,6 +152,41 @@ TEST_F(ToolBarModelTest, ItemsAreLaidOutInOrderAndTheToolBarSizesItselfToThem) {
     EXPECT_EQ(T->Width(), 9 + 80 + 14);
 }
 
+TEST_F(ToolBarModelTest, AddedItemsGoLastInsertedOnesWhereAsked) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    const auto Item = [&](Integer Left) {
+        auto* C = new TSolidControl(Form);
+        C->SetBounds(Left, 0, 20, 20);
+        return C;
+    };
+    TControl* A = Item(0);
+    TControl* B = Item(5);  // would sort before A by its position
+    EXPECT_EQ(T->AddToolBarControl(A), 0);
+    EXPECT_EQ(T->AddToolBarControl(B), 1);
+    EXPECT_EQ(T->AddToolBarControl(B), -1);
+    EXPECT_EQ(T->AddToolBarControl(nullptr), -1);
+    TControl* C = Item(0);
+    T->InsertToolBarControl(0, C);
+    EXPECT_EQ(T->GetToolBarControls(0), C);
+    EXPECT_EQ(T->GetToolBarControls(2), B);
+    EXPECT_EQ(C->Left(), 9);
+    EXPECT_EQ(B->Left(), 49);
+    for (const auto& [From, To] : {std::pair(1, 1), std::pair(0, 3), std::pair(-1, 0)}) {
+        T->MoveToolBarControl(From, To);
+        EXPECT_EQ(T->GetToolBarControls(0), C);
+    }
+    T->MoveToolBarControl(0, 2);
+    EXPECT_EQ(T->IndexOfToolBarControl(C), 2);
+    EXPECT_EQ(C->Left(), 49);
+
+    B->SetVisible(false);
+    T->EnableAllControls(false);
+    EXPECT_FALSE(A->Enabled());
+    EXPECT_FALSE(C->Enabled());
+    EXPECT_TRUE(B->Enabled());  // a hidden item is left alone
+}
+
 TEST_F(ToolBarModelTest, FloatingRowsWrapTheItems) {
     TVazToolBar* T = DockTenButtons(AddPanel());
     EXPECT_EQ(T->GetMaxFloatingRows(), 5);
