@@ -98,8 +98,7 @@ void TVazCustomToolBar::SetParent(TWinControl* AParent) {
         FToolBarState = TToolBarState::tsFixed;
         LeaveDock();
     }
-    PositionControls(true);
-    if (FCurrentDock) FCurrentDock->ArrangeRowsIfNeeded();
+    Relayout();
     if (ComponentState().Contains(TComponentStateItem::csLoading)) return;
     if (Docked && OnDocked) OnDocked(this, NewDock);
     if (Undocked && OnUnDocked) OnUnDocked(this);
@@ -251,7 +250,7 @@ void TVazCustomToolBar::EndUpdate() {
         SendMessage(Handle(), WM_SETREDRAW, TRUE, 0);
         InvalidateRect(Handle(), nullptr, FALSE);
     }
-    PositionControls(true);
+    Relayout();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -298,7 +297,7 @@ void TVazCustomToolBar::SetOptionMenu(TPopupMenu* Value) { Refer(FOptionMenu, Va
 void TVazCustomToolBar::SetShowCaption(bool Value) {
     if (Value == FShowCaption) return;
     FShowCaption = Value;
-    PositionControls(true);
+    Relayout();
     Changed();
 }
 
@@ -334,8 +333,7 @@ void TVazCustomToolBar::SetShowRightHandle(bool Value) {
     FShowRightHandle = Value;
     FPopupIndicatorWidth = Value ? 14 : 4;
     if (!Visible()) return;
-    PositionControls(true);
-    if (FCurrentDock) FCurrentDock->ArrangeRowsIfNeeded();
+    Relayout();
     Changed();
 }
 

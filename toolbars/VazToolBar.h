@@ -223,6 +223,7 @@ private:
     Integer GetSizeAtDock(bool AsFloating);
     void WMTimer(TMessage& Message);
     void CMControlChange(TMessage& Message);
+    void Relayout();
     void RegisterToolBarControl(TControl* Control);
     void UnregisterToolBarControl(TControl* Control);
     Integer FindControlInsertIndex(Integer CurIndex, Integer X, Integer Y) const;

@@ -47,7 +47,7 @@ void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
     const Integer At = FindControlInsertIndex(-1, Control->Left(), Control->Top());
     FATBControls.insert(FATBControls.begin() + At, Control);
     if (std::find(FRUControls.begin(), FRUControls.end(), Control) == FRUControls.end()) FRUControls.push_back(Control);
-    PositionControls(true);
+    Relayout();
 }
 
 void TVazCustomToolBar::UnregisterToolBarControl(TControl* Control) {
@@ -55,7 +55,7 @@ void TVazCustomToolBar::UnregisterToolBarControl(TControl* Control) {
     if (Index < 0) return;
     FATBControls.erase(FATBControls.begin() + Index);
     std::erase(FRUControls, Control);
-    PositionControls(true);
+    Relayout();
 }
 
 // At the first item at or beyond (X, Y) along the toolbar; at the end for an item at 0.
@@ -345,7 +345,7 @@ void TVazCustomToolBar::MoveToolBarControl(Integer FromIndex, Integer ToIndex) {
     std::erase(FRUControls, Control);
     FATBControls.erase(FATBControls.begin() + FromIndex);
     FATBControls.insert(FATBControls.begin() + ToIndex, Control);
-    PositionControls(true);
+    Relayout();
 }
 
 void TVazCustomToolBar::EnableAllControls(bool Value) {
@@ -356,8 +356,13 @@ void TVazCustomToolBar::EnableAllControls(bool Value) {
 
 void TVazCustomToolBar::Update() {
     TCustomControl::Update();
+    Relayout();
+}
+
+// Sized to its items, a docked toolbar takes its full length; its row then packs it again.
+void TVazCustomToolBar::Relayout() {
+    PositionControls(true);
     if (FCurrentDock && FToolBarState == TToolBarState::tsDocked &&
         !ComponentState().Contains(TComponentStateItem::csDesigning))
         FCurrentDock->ArrangeRowsIfNeeded();
-    PositionControls(true);
 }

@@ -61,6 +61,21 @@ TEST_F(DockRowsTest, ThreeToolBarsShrinkIntoAShortRowAndGrowBackWhenItWidens) {
     }
 }
 
+TEST_F(DockRowsTest, ASqueezedToolBarLaidOutAgainStaysPackedInItsRow) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* A = Dock(P, 200);
+    TVazToolBar* B = Dock(P, 200);
+    TVazToolBar* C = Dock(P, 200);
+    P->Rows()->MoveToolBarToRow(B, 0);
+    P->Rows()->MoveToolBarToRow(C, 0);
+    TRowCollectionItem* Row = P->Rows()->Items(0);
+    B->SetShowCaption(true);
+    ExpectPacked(Row);
+    B->Update();
+    ExpectPacked(Row);
+    EXPECT_EQ(A->Width() + B->Width() + C->Width(), 390);
+}
+
 TEST_F(DockRowsTest, ColumnsPackTheSameWay) {
     TVazDockPanel* P = AddPanel(TDockAlign::daLeft);
     TVazToolBar* A = Dock(P, 200);
