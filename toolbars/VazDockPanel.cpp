@@ -31,9 +31,12 @@ TVazDockPanel::TVazDockPanel(TComponent* AOwner) : TCustomControl(AOwner) {
     TControl::SetAlign(TAlign::alTop);
     FRows = std::make_unique<TRowCollection>(this);
     SetDoubleBuffered(true);
+    FPersistence = std::make_unique<TPersistence>(this);
+    FPersistence->OnChange = [this](TObject*) { PersistenceChanged(); };
 }
 
 TVazDockPanel::~TVazDockPanel() {
+    if (FPersistence->Enabled() && !IsDesigning()) SaveToolBarsPosition();
     // The toolbars that are children go with the window; none may call back into the rows.
     for (TVazCustomToolBar* T : FToolBars) T->FCurrentDock = nullptr;
     FToolBars.clear();
@@ -94,6 +97,10 @@ Integer TVazDockPanel::DockToolBar(TVazCustomToolBar* T) {
     T->FCurrentDock = this;
     if (!Contains(FToolBars, T)) FToolBars.push_back(T);
     T->FreeNotification(this);
+    TPersistence* Stored = T->Persistence();
+    Stored->SetEnabled(FPersistence->Enabled());
+    Stored->SetKey(FPersistence->Key());
+    Stored->SetLocation(FPersistence->Location());
     if (IsLoading()) return 0;
     return FileToolBar(T, Row < 0 ? FRows->Add() : FRows->Items(Row));
 }
@@ -165,6 +172,7 @@ void TVazDockPanel::Loaded() {
         T->SetLeft(StoredLeft);
         T->SetTop(StoredTop);
     }
+    if (FPersistence->Enabled() && !IsDesigning()) LoadToolBarsPosition();
     FPropertiesLoaded = true;
 }
 

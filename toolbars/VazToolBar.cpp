@@ -29,10 +29,13 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
     SetDoubleBuffered(true);
     FCaptionFont = std::make_unique<TFont>();
     FCaptionFont->OnChange = [this](TObject*) { Changed(); };
+    FPersistence = std::make_unique<TPersistence>(this);
+    FPersistence->SetSection("UnDockedVazToolBars");
 }
 
 // The floating window never outlives its toolbar.
 TVazCustomToolBar::~TVazCustomToolBar() {
+    if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) SavePosition();
     LeaveDock();
     FreeFloatingWindow();
 }
@@ -44,12 +47,13 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == FCurrentDock) FCurrentDock = nullptr;
     if (AComponent == FFloatingWindow) FFloatingWindow = nullptr;
     if (AComponent == FParentForm) FParentForm = nullptr;
+    // Also while the toolbar goes: saving its layout walks its items.
+    for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList})
+        std::erase_if(*List, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
     if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
     if (AComponent == FImages) SetImages(nullptr);
     if (AComponent == FDisabledImages) SetDisabledImages(nullptr);
     if (AComponent == FOptionMenu) FOptionMenu = nullptr;
-    for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList})
-        std::erase_if(*List, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -422,4 +426,5 @@ void TVazCustomToolBar::Loaded() {
     RebuildControlList();
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
+    if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
 }

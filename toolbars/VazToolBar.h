@@ -8,6 +8,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/rtl/IniFiles.h"
 
 enum class TDockAlign { daLeft, daTop, daRight, daBottom };
 enum class TToolBarState { tsDocked, tsFloating, tsFixed };
@@ -32,6 +33,50 @@ using TCanFloatEvent = std::function<void(TObject* Sender, bool& Allow)>;
 String VersionText(Integer Packed);
 
 inline bool IsVerticalAlign(TDockAlign Align) { return Align == TDockAlign::daLeft || Align == TDockAlign::daRight; }
+
+// ---------------------------------------------------------------------------------------------
+// TPersistence: where a dock panel or toolbar keeps its layout, an INI file or a registry key of
+// the current user.
+
+enum class TPersistenceLocation { plRegistry, plIniFile };
+
+class TPersistence : public TPersistent {
+public:
+    explicit TPersistence(TComponent* AOwner) : FOwner(AOwner) {}
+    // From another TPersistence, without OnChange; other sources are ignored.
+    void Assign(TPersistent* Source) override;
+
+    TComponent* Owner() const { return FOwner; }
+    // The INI file (a bare name lies in the Windows directory) or the key below HKEY_CURRENT_USER.
+    const String& Key() const { return FKey; }
+    void SetKey(const String& Value) { Set(FKey, Value); }
+    const String& Section() const { return FSection; }
+    void SetSection(const String& Value) { Set(FSection, Value); }
+    TPersistenceLocation Location() const { return FLocation; }
+    void SetLocation(TPersistenceLocation Value) { Set(FLocation, Value); }
+    // The owner saves and loads by itself.
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value) { Set(FEnabled, Value); }
+    // Nothing is stored without a key and a section, nor at design time.
+    bool CanStore() const;
+    std::unique_ptr<TCustomIniFile> Open() const;
+
+    TNotifyEvent OnChange;
+
+private:
+    template <class T>
+    void Set(T& Field, const T& Value) {
+        if (Field == Value) return;
+        Field = Value;
+        if (OnChange) OnChange(this);
+    }
+
+    TComponent* FOwner;
+    String FKey;
+    String FSection;
+    TPersistenceLocation FLocation = TPersistenceLocation::plRegistry;
+    bool FEnabled = false;
+};
 
 // ---------------------------------------------------------------------------------------------
 // TVazCustomToolBar
@@ -176,6 +221,10 @@ public:
     // The floating window's place on the screen, or the toolbar's own place.
     TPoint GetPosition();
     TFloatingWindow* FloatingWindow() const { return FFloatingWindow; }
+    // Whether it floats and where, and which items show (VazToolBarPersistence.cpp).
+    TPersistence* Persistence() const { return FPersistence.get(); }
+    void SavePosition();
+    void LoadPosition();
 
     TDockedEvent OnDocked;
     TNotifyEvent OnUnDocked;
@@ -295,6 +344,8 @@ private:
     bool FInternalControlPositioning = false;
     bool FInternalControlUpdation = false;
     bool FDoCheckBoundChange = false;
+    std::unique_ptr<TPersistence> FPersistence;
+    bool FPersistSettingLoaded = false;
 };
 
 class TVazToolBar : public TVazCustomToolBar {
@@ -396,6 +447,7 @@ public:
 
 private:
     friend class TRowCollection;
+    friend class TVazDockPanel;
     TRowCollection* Rows() const;
     TVazDockPanel* Panel() const;
     bool Vertical() const;
@@ -494,6 +546,11 @@ public:
     const TVazToolBarList& HiddenToolBars() const { return FHiddenToolBars; }
     // Lines the toolbars of every row up one after another.
     void ArrangeToolBars() { FRows->ArrangeAll(); }
+    // Its toolbars, rows and places (VazToolBarPersistence.cpp).
+    TPersistence* Persistence() const { return FPersistence.get(); }
+    void SetPersistence(TPersistence* Value) { FPersistence->Assign(Value); }
+    void SaveToolBarsPosition();
+    void LoadToolBarsPosition();
 
     // What the toolbars ask of their panel.
     // Whether a row takes T: -1 when none does; the panel is then left as it was.
@@ -521,6 +578,8 @@ private:
     friend class TRowCollectionItem;
     bool Destroying() const;
     Integer FileToolBar(TVazCustomToolBar* T, TRowCollectionItem* Row);
+    void PersistenceChanged();
+    void CollectOtherDockPanels(TWinControl* Control, std::vector<TVazDockPanel*>& Panels);
 
     TDockAlign FDockAlign = TDockAlign::daTop;
     std::unique_ptr<TRowCollection> FRows;
@@ -532,4 +591,5 @@ private:
     bool FLockHeight = false;
     bool FPropertiesLoaded = true;  // cleared while Loaded files the streamed toolbars
     bool FUseRunTimeHeight = false;
+    std::unique_ptr<TPersistence> FPersistence;
 };
