@@ -579,6 +579,7 @@ private:
     bool Destroying() const;
     Integer FileToolBar(TVazCustomToolBar* T, TRowCollectionItem* Row);
     void PersistenceChanged();
+    TVazToolBarList ToolBarsInRows() const;
     void CollectOtherDockPanels(TWinControl* Control, std::vector<TVazDockPanel*>& Panels);
 
     TDockAlign FDockAlign = TDockAlign::daTop;

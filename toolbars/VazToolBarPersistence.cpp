@@ -90,23 +90,27 @@ void TVazCustomToolBar::LoadPosition() {
 // ---------------------------------------------------------------------------------------------
 // A dock panel
 
-void TVazDockPanel::PersistenceChanged() {
+TVazToolBarList TVazDockPanel::ToolBarsInRows() const {
+    TVazToolBarList List;
     for (Integer R = 0; R < RowCount(); ++R)
-        for (Integer I = 0; I < FRows->Items(R)->ToolBarCount(); ++I) {
-            TPersistence* P = FRows->Items(R)->ToolBars(I)->Persistence();
-            P->SetEnabled(FPersistence->Enabled());
-            P->SetKey(FPersistence->Key());
-            P->SetLocation(FPersistence->Location());
-        }
+        for (Integer I = 0; I < FRows->Items(R)->ToolBarCount(); ++I) List.push_back(FRows->Items(R)->ToolBars(I));
+    return List;
+}
+
+void TVazDockPanel::PersistenceChanged() {
+    for (TVazCustomToolBar* T : ToolBarsInRows()) {
+        TPersistence* P = T->Persistence();
+        P->SetEnabled(FPersistence->Enabled());
+        P->SetKey(FPersistence->Key());
+        P->SetLocation(FPersistence->Location());
+    }
 }
 
 void TVazDockPanel::SaveToolBarsPosition() {
     if (!FPersistence->CanStore()) return;
     const std::unique_ptr<TCustomIniFile> Ini = FPersistence->Open();
     const String& Section = FPersistence->Section();
-    TVazToolBarList Stored;
-    for (Integer R = 0; R < RowCount(); ++R)
-        for (Integer I = 0; I < FRows->Items(R)->ToolBarCount(); ++I) Stored.push_back(FRows->Items(R)->ToolBars(I));
+    TVazToolBarList Stored = ToolBarsInRows();
     Stored.insert(Stored.end(), FHiddenToolBars.begin(), FHiddenToolBars.end());
     Ini->WriteInteger(Section, "ToolBarCount", Integer(Stored.size()));
     Ini->WriteInteger(Section, "RowCount", RowCount());
@@ -136,15 +140,9 @@ void TVazDockPanel::LoadToolBarsPosition() {
     if (!FPersistence->CanStore()) return;
     const std::unique_ptr<TCustomIniFile> Ini = FPersistence->Open();
     const String& Section = FPersistence->Section();
-    const auto InRows = [this] {
-        TVazToolBarList List;
-        for (Integer R = 0; R < RowCount(); ++R)
-            for (Integer I = 0; I < FRows->Items(R)->ToolBarCount(); ++I) List.push_back(FRows->Items(R)->ToolBars(I));
-        return List;
-    };
-    for (TVazCustomToolBar* T : InRows())
+    for (TVazCustomToolBar* T : ToolBarsInRows())
         if (!T->FPersistSettingLoaded) T->LoadPosition();  // one stored as floating leaves here
-    TVazToolBarList Unnamed = InRows();
+    TVazToolBarList Unnamed = ToolBarsInRows();
     const Integer Count = Ini->ReadInteger(Section, "ToolBarCount", 0);
     if (Count <= 0) return;
     const Integer Rows = Ini->ReadInteger(Section, "RowCount", RowCount());

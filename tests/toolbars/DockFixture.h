@@ -1,6 +1,7 @@
 // What the dock panel tests share: a shown form with a dock panel along one side, and toolbars
 // with a known full and shortest length standing in for toolbars full of buttons.
 #pragma once
+#include <array>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,15 @@ protected:
         SetLengths(T, Full, Min);
         P->Rows()->UpdateRowRects();
         return T;
+    }
+
+    // Toolbars of the given full lengths docked in P and put together in its first row.
+    template <size_t N>
+    std::array<TVazToolBar*, N> InOneRow(TVazDockPanel* P, const Integer (&Full)[N]) {
+        std::array<TVazToolBar*, N> Result;
+        for (size_t I = 0; I < N; ++I) Result[I] = Dock(P, Full[I]);
+        for (size_t I = 1; I < N; ++I) P->Rows()->MoveToolBarToRow(Result[I], 0);
+        return Result;
     }
 
     // A toolbar docked in P with ten button-sized items of 23 x 22.

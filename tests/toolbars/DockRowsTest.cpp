@@ -33,11 +33,7 @@ TEST_F(DockRowsTest, BottomPanelGrowsUpwardWithItsRows) {
 
 TEST_F(DockRowsTest, ThreeToolBarsShrinkIntoAShortRowAndGrowBackWhenItWidens) {
     TVazDockPanel* P = AddPanel();
-    TVazToolBar* A = Dock(P, 200);
-    TVazToolBar* B = Dock(P, 200);
-    TVazToolBar* C = Dock(P, 200);
-    P->Rows()->MoveToolBarToRow(B, 0);
-    P->Rows()->MoveToolBarToRow(C, 0);
+    auto [A, B, C] = InOneRow(P, {200, 200, 200});
     ASSERT_EQ(P->RowCount(), 1);
     TRowCollectionItem* Row = P->Rows()->Items(0);
     EXPECT_EQ(RowOrder(Row), (std::vector<TVazCustomToolBar*>{A, B, C}));
@@ -63,11 +59,7 @@ TEST_F(DockRowsTest, ThreeToolBarsShrinkIntoAShortRowAndGrowBackWhenItWidens) {
 
 TEST_F(DockRowsTest, ASqueezedToolBarLaidOutAgainStaysPackedInItsRow) {
     TVazDockPanel* P = AddPanel();
-    TVazToolBar* A = Dock(P, 200);
-    TVazToolBar* B = Dock(P, 200);
-    TVazToolBar* C = Dock(P, 200);
-    P->Rows()->MoveToolBarToRow(B, 0);
-    P->Rows()->MoveToolBarToRow(C, 0);
+    auto [A, B, C] = InOneRow(P, {200, 200, 200});
     TRowCollectionItem* Row = P->Rows()->Items(0);
     B->SetShowCaption(true);
     ExpectPacked(Row);
@@ -78,11 +70,7 @@ TEST_F(DockRowsTest, ASqueezedToolBarLaidOutAgainStaysPackedInItsRow) {
 
 TEST_F(DockRowsTest, ColumnsPackTheSameWay) {
     TVazDockPanel* P = AddPanel(TDockAlign::daLeft);
-    TVazToolBar* A = Dock(P, 200);
-    TVazToolBar* B = Dock(P, 200);
-    TVazToolBar* C = Dock(P, 200);
-    P->Rows()->MoveToolBarToRow(B, 0);
-    P->Rows()->MoveToolBarToRow(C, 0);
+    auto [A, B, C] = InOneRow(P, {200, 200, 200});
     TRowCollectionItem* Column = P->Rows()->Items(0);
     for (Integer Height : {300, 700, 250}) {
         Form->SetClientHeight(Height);
@@ -148,9 +136,7 @@ TEST_F(DockRowsTest, JoiningARowWithAFullSizeToolBarMakesANewRowThere) {
 
 TEST_F(DockRowsTest, AFullSizeToolBarKeepsItsRowToItself) {
     TVazDockPanel* P = AddPanel();
-    TVazToolBar* A = Dock(P, 150);
-    TVazToolBar* B = Dock(P, 150);
-    P->Rows()->MoveToolBarToRow(B, 0);
+    auto [A, B] = InOneRow(P, {150, 150});
     A->SetFullSize(true);
     ASSERT_EQ(P->RowCount(), 2);
     EXPECT_EQ(RowOrder(P->Rows()->Items(0)), std::vector<TVazCustomToolBar*>{A});
@@ -169,9 +155,7 @@ TEST_F(DockRowsTest, AFullSizeToolBarKeepsItsRowToItself) {
 
 TEST_F(DockRowsTest, PushingAToolBarOntoItsNeighbourSwapsThem) {
     TVazDockPanel* P = AddPanel();
-    TVazToolBar* A = Dock(P, 100);
-    TVazToolBar* B = Dock(P, 100);
-    P->Rows()->MoveToolBarToRow(B, 0);
+    auto [A, B] = InOneRow(P, {100, 100});
     ASSERT_EQ(B->Left(), 105);
     B->SetLeft(60);  // slides back to A's end: no swap yet
     EXPECT_EQ(RowOrder(P->Rows()->Items(0)), (std::vector<TVazCustomToolBar*>{A, B}));
@@ -190,11 +174,7 @@ TEST_F(DockRowsTest, PushingAToolBarOntoItsNeighbourSwapsThem) {
 
 TEST_F(DockRowsTest, AFullRowShrinksTheOthersToLetOneMove) {
     TVazDockPanel* P = AddPanel();
-    TVazToolBar* A = Dock(P, 130);
-    TVazToolBar* B = Dock(P, 130);
-    TVazToolBar* C = Dock(P, 200);
-    P->Rows()->MoveToolBarToRow(B, 0);
-    P->Rows()->MoveToolBarToRow(C, 0);
+    auto [A, B, C] = InOneRow(P, {130, 130, 200});
     TRowCollectionItem* Row = P->Rows()->Items(0);
     ASSERT_EQ(C->Width(), 398 - 8 - 260);
     // Dragged back, C takes its length from the toolbars before it.
@@ -207,9 +187,7 @@ TEST_F(DockRowsTest, AFullRowShrinksTheOthersToLetOneMove) {
 
 TEST_F(DockRowsTest, WideningIntoFreeSpaceAndNarrowingAloneRepacks) {
     TVazDockPanel* P = AddPanel();
-    TVazToolBar* A = Dock(P, 300);
-    TVazToolBar* B = Dock(P, 80);
-    P->Rows()->MoveToolBarToRow(B, 0);
+    auto [A, B] = InOneRow(P, {300, 80});
     {
         TBoundChangeGuard Guard(A);
         A->SetWidth(200);
@@ -280,9 +258,7 @@ TEST_F(DockRowsTest, LockedBottomPanelTriesItsFirstRowFirst) {
 
 TEST_F(DockRowsTest, HiddenToolBarLeavesItsRowAndComesBack) {
     TVazDockPanel* P = AddPanel();
-    TVazToolBar* A = Dock(P, 100);
-    TVazToolBar* B = Dock(P, 100);
-    P->Rows()->MoveToolBarToRow(B, 0);
+    auto [A, B] = InOneRow(P, {100, 100});
     A->SetVisible(false);
     EXPECT_EQ(P->HiddenToolBars(), std::vector<TVazCustomToolBar*>{A});
     EXPECT_EQ(P->Rows()->IsToolBarAlreadyAdded(A), -1);
@@ -383,9 +359,7 @@ TEST_F(DockRowsTest, LoadedPanelFilesItsToolBarsByTheirStoredPlaces) {
 
 TEST_F(DockRowsTest, LineUpAndStaleRows) {
     TVazDockPanel* P = AddPanel();
-    TVazToolBar* A = Dock(P, 100);
-    TVazToolBar* B = Dock(P, 100);
-    P->Rows()->MoveToolBarToRow(B, 0);
+    auto [A, B] = InOneRow(P, {100, 100});
     TRowCollectionItem* Row = P->Rows()->Items(0);
     B->SetLeft(250);
     EXPECT_FALSE(Row->NeedsArrange());

@@ -10,9 +10,7 @@ POINT Moved(POINT P, Integer DX, Integer DY) { return {P.X + DX, P.Y + DY}; }
 
 TEST_F(ToolBarDragTest, GripDragsAlongTheRowAndIntoTheNextRow) {
     TVazDockPanel* P = AddPanel();
-    TVazToolBar* A = Dock(P, 100);
-    TVazToolBar* B = Dock(P, 100);
-    P->Rows()->MoveToolBarToRow(B, 0);
+    auto [A, B] = InOneRow(P, {100, 100});
     Dock(P, 100);
     TestDrag(OnGrip(B), Moved(OnGrip(B), 60, 0), 1);
     EXPECT_EQ(B->Left(), 105 + 60);
