@@ -209,7 +209,8 @@ TEST(AppearanceAssignTest, ClearedTabColoursComeBackFromAFreshTab) {
     const auto Props = Tab.PublishedProperties(), FreshProps = Fresh.PublishedProperties();
     ASSERT_EQ(Props.size(), FreshProps.size());
     for (size_t I = 0; I < Props.size(); ++I) {
-        if (Props[I].GetOrd) EXPECT_EQ(Props[I].GetOrd(), FreshProps[I].GetOrd()) << Props[I].Name;
+        if (!Props[I].GetOrd) continue;
+        EXPECT_EQ(Props[I].GetOrd(), FreshProps[I].GetOrd()) << Props[I].Name;
     }
     TGradientBackground Foreign;
     Tab.Assign(&Foreign);  // ignored
