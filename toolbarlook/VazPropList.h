@@ -14,29 +14,29 @@ class TPropList {
 public:
     explicit TPropList(C* Self) : FSelf(Self) {}
 
-    template <typename M>
-    void Colour(const char* Name, TColor (M::*Get)() const, void (M::*Set)(TColor), bool Stored = true) {
+    template <typename G, typename S>
+    void Colour(const char* Name, TColor (G::*Get)() const, void (S::*Set)(TColor), bool Stored = true) {
         C* Self = FSelf;
         List.push_back(IntegerProp(
             Name, [Self, Get] { return Int64((Self->*Get)()); }, [Self, Set](Int64 V) { (Self->*Set)(TColor(V)); },
             Stored ? std::optional<Int64>((Fresh().*Get)()) : std::nullopt));
     }
-    template <typename M>
-    void Number(const char* Name, Integer (M::*Get)() const, void (M::*Set)(Integer)) {
+    template <typename G, typename S>
+    void Number(const char* Name, Integer (G::*Get)() const, void (S::*Set)(Integer)) {
         C* Self = FSelf;
         List.push_back(IntegerProp(
             Name, [Self, Get] { return Int64((Self->*Get)()); }, [Self, Set](Int64 V) { (Self->*Set)(Integer(V)); },
             Int64((Fresh().*Get)())));
     }
-    template <typename M>
-    void Flag(const char* Name, bool (M::*Get)() const, void (M::*Set)(bool)) {
+    template <typename G, typename S>
+    void Flag(const char* Name, bool (G::*Get)() const, void (S::*Set)(bool)) {
         C* Self = FSelf;
         List.push_back(BooleanProp(
             Name, [Self, Get] { return (Self->*Get)(); }, [Self, Set](bool V) { (Self->*Set)(V); }, (Fresh().*Get)()));
     }
     // An enumeration written by the names of its values, in ordinal order.
-    template <typename M, typename E>
-    void Choice(const char* Name, std::vector<String> Names, E (M::*Get)() const, void (M::*Set)(E),
+    template <typename G, typename S, typename E>
+    void Choice(const char* Name, std::vector<String> Names, E (G::*Get)() const, void (S::*Set)(E),
                 bool Stored = true) {
         C* Self = FSelf;
         List.push_back(EnumerationProp(
@@ -44,8 +44,8 @@ public:
             [Self, Set](Int64 V) { (Self->*Set)(E(V)); },
             Stored ? std::optional<Int64>(Int64((Fresh().*Get)())) : std::nullopt));
     }
-    template <typename M>
-    void Gradient(const char* Name, TGDIPGradient (M::*Get)() const, void (M::*Set)(TGDIPGradient)) {
+    template <typename G, typename S>
+    void Gradient(const char* Name, TGDIPGradient (G::*Get)() const, void (S::*Set)(TGDIPGradient)) {
         Choice(Name, {"ggRadial", "ggVertical", "ggDiagonalForward", "ggDiagonalBackward"}, Get, Set);
     }
     void Object(const char* Name, TPersistent* Value) {
