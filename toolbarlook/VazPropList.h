@@ -1,6 +1,6 @@
 // Published-property lists of the toolbar look's persistent objects: each entry reads and
-// writes through the object's own getter and setter, and its stored default is the value a
-// freshly made object of the class has.
+// writes through the object's own getter and setter, and its stored default (unless it is
+// always stored) is the value a freshly made object of the class has.
 #pragma once
 #include <optional>
 #include <type_traits>
@@ -22,17 +22,18 @@ public:
             Stored ? std::optional<Int64>((Fresh().*Get)()) : std::nullopt));
     }
     template <typename G, typename S>
-    void Number(const char* Name, Integer (G::*Get)() const, void (S::*Set)(Integer)) {
+    void Number(const char* Name, Integer (G::*Get)() const, void (S::*Set)(Integer), bool Stored = true) {
         C* Self = FSelf;
         List.push_back(IntegerProp(
             Name, [Self, Get] { return Int64((Self->*Get)()); }, [Self, Set](Int64 V) { (Self->*Set)(Integer(V)); },
-            Int64((Fresh().*Get)())));
+            Stored ? std::optional<Int64>((Fresh().*Get)()) : std::nullopt));
     }
     template <typename G, typename S>
-    void Flag(const char* Name, bool (G::*Get)() const, void (S::*Set)(bool)) {
+    void Flag(const char* Name, bool (G::*Get)() const, void (S::*Set)(bool), bool Stored = true) {
         C* Self = FSelf;
         List.push_back(BooleanProp(
-            Name, [Self, Get] { return (Self->*Get)(); }, [Self, Set](bool V) { (Self->*Set)(V); }, (Fresh().*Get)()));
+            Name, [Self, Get] { return (Self->*Get)(); }, [Self, Set](bool V) { (Self->*Set)(V); },
+            Stored ? std::optional<bool>((Fresh().*Get)()) : std::nullopt));
     }
     // An enumeration written by the names of its values, in ordinal order.
     template <typename G, typename S, typename E>
