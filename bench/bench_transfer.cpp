@@ -3,8 +3,11 @@
 // one file of 256 MiB. The server (pyftpdlib, in Python) may well be the slower side of both.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "distribution/NetCopy.h"
 #include "tests/support/TestServers.h"
@@ -78,6 +81,26 @@ void BM_CurlLargeFile(benchmark::State& State) {
     for (auto _ : State) Curl(State, Data().Files.File("large/big.bin"), "curl-large");
 }
 
+// The same 200-file upload 20 times over, each on a new kept connection: a stall in any run shows
+// as the slowest run standing far above the median.
+void BM_NetCopySmallFilesRepeated(benchmark::State& State) {
+    Data();
+    std::vector<double> Runs;
+    for (auto _ : State) {
+        const auto Start = std::chrono::steady_clock::now();
+        TNetCopy Copy(nullptr);
+        Copy.SetShowDialog(false);
+        Copy.SetFTPPassive(true);
+        AddUpload(Copy, TNetCopyProtocol::wpMultiFtpUpload, Data().Files.File("small/*.bin"), "netcopy-repeated");
+        Copy.Execute();
+        if (Copy.LastUpdateStatus() != TNetCopyStatus::wusSuccess) State.SkipWithError("upload failed");
+        Runs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count());
+    }
+    std::sort(Runs.begin(), Runs.end());
+    State.counters["median_ms"] = Runs[Runs.size() / 2];
+    State.counters["slowest_ms"] = Runs.back();
+}
+
 // Both sets in one run, as a build uploads them.
 void BM_NetCopyBothInOneRun(benchmark::State& State) { RunNetCopy(State, true, true); }
 
@@ -91,6 +114,7 @@ void BM_CurlBoth(benchmark::State& State) {
 
 BENCHMARK(BM_NetCopySmallFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CurlSmallFiles)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NetCopySmallFilesRepeated)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_NetCopyLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CurlLargeFile)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_NetCopyBothInOneRun)->Unit(benchmark::kMillisecond)->Iterations(3);

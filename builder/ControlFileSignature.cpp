@@ -1,13 +1,17 @@
 #include "builder/ControlFileSignature.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <memory>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -29,6 +33,38 @@ TKey ReadPrivateKey(const String& KeyFile) {
 }
 
 }  // namespace
+
+String PublicKeyFileOf(const String& KeyFile) {
+    const String Base = SameText(ExtractFileExt(KeyFile), ".pem") ? ChangeFileExt(KeyFile, "") : KeyFile;
+    return Base + ".pub.pem";
+}
+
+void GenerateSigningKeyPair(const String& KeyFile) {
+    std::unique_ptr<EVP_PKEY_CTX, decltype(&EVP_PKEY_CTX_free)> Context(EVP_PKEY_CTX_new_id(EVP_PKEY_ED25519, nullptr),
+                                                                        EVP_PKEY_CTX_free);
+    EVP_PKEY* Made = nullptr;
+    if (!Context || EVP_PKEY_keygen_init(Context.get()) != 1 || EVP_PKEY_keygen(Context.get(), &Made) != 1)
+        throw Exception("Cannot generate a signing key");
+    const TKey Key(Made, EVP_PKEY_free);
+    const auto Pem = [&](bool Private) {
+        std::unique_ptr<BIO, decltype(&BIO_free)> Out(BIO_new(BIO_s_mem()), BIO_free);
+        const int Written = Private ? PEM_write_bio_PrivateKey(Out.get(), Key.get(), nullptr, nullptr, 0, nullptr, nullptr)
+                                    : PEM_write_bio_PUBKEY(Out.get(), Key.get());
+        char* Data = nullptr;
+        const long Length = Written == 1 ? BIO_get_mem_data(Out.get(), &Data) : 0;
+        if (Length <= 0) throw Exception("Cannot write the signing key");
+        return String(Data, size_t(Length));
+    };
+    // The private key file is private before its first byte is written: the save keeps the mode
+    // of the file it replaces.
+    const String Native = NormalizePath(KeyFile);
+    const int File = ::open(Native.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const bool Private = File >= 0 && ::fchmod(File, 0600) == 0;
+    if (File >= 0) ::close(File);
+    if (!Private) throw EFCreateError("Cannot create file \"" + KeyFile + "\"");
+    SaveFileAtomically(KeyFile, Pem(true));
+    SaveFileAtomically(PublicKeyFileOf(KeyFile), Pem(false));
+}
 
 void WriteFileSignature(const String& KeyFile, const String& FileName, const String& SignatureFile) {
     const TKey Key = ReadPrivateKey(KeyFile);

@@ -94,6 +94,8 @@ void TShipwrightForm::CreateComponents() {
         NetCopy1ErrorInfo(Sender, ErrorCode, ErrorInfo);
     };
     NetCopy1->OnCopyCancel = [this](TObject* Sender) { NetCopy1CopyCancel(Sender); };
+    NetCopy1->OnFileStart = [this](TObject* Sender, Integer Index) { NetCopy1FileStart(Sender, Index); };
+    NetCopy1->OnFileDone = [this](TObject* Sender, Integer Index) { NetCopy1FileDone(Sender, Index); };
 
     CABFile1 = new TCABFile(this);
     CABFile1->SetName("CABFile1");
@@ -417,6 +419,12 @@ void TShipwrightForm::CreateUploadPage() {
     FTPPass = Captioned(Place<TVazOfficeCheckBox>(this, Page, "FTPPass", 220, 194, 200, 20), "FTP Passive", "Upload#The FTP passive switch");
     baseurl = AddEdit("baseurl", "HTTP base URL:", 224,
                       "Upload#The HTTP base URL necessary to tell netupdate where to download the new files");
+    signkey = AddEdit("signkey", "Signing key:", 254,
+                      "Upload#The private key that signs the control file; the update client checks it with the public key");
+    signkey->SetWidth(370);
+    SpeedButton17 = Captioned(Place<TSpeedButton>(this, Page, "SpeedButton17", 494, 254, 26, 21), "...", "Select signing key");
+    GenerateKeyButton = Captioned(Place<TButton>(this, Page, "GenerateKeyButton", 120, 280, 150, 23), "Generate a key pair");
+    PublicKeyLabel = Place<TLabel>(this, Page, "PublicKeyLabel", 120, 308, 400, 14);
 }
 
 void TShipwrightForm::CreateCustomPage() {

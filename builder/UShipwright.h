@@ -174,6 +174,10 @@ public:
     void NetCopy1CopyProgress(TObject* Sender, Integer fileidx, Cardinal size, Cardinal totsize);
     void NetCopy1ErrorInfo(TObject* Sender, Integer ErrorCode, const String& ErrorInfo);
     void NetCopy1CopyCancel(TObject* Sender);
+    // A queued file that did not arrive is logged with its target and what the transfer and the
+    // server said about it.
+    void NetCopy1FileStart(TObject* Sender, Integer Index);
+    void NetCopy1FileDone(TObject* Sender, Integer Index);
     void CABFile1CompressProgress(TObject* Sender, Int64 pos, Int64 tot);
 
     // Build check and project log.
@@ -204,8 +208,13 @@ public:
     void LoadRecentProjects();
 
     // The private Ed25519 key with which a build signs the control file ([upload] signkey).
-    const String& SignKeyFile() const { return FSignKeyFile; }
-    void SetSignKeyFile(const String& Value) { FSignKeyFile = Value; }
+    String SignKeyFile() const { return signkey->Text(); }
+    void SetSignKeyFile(const String& Value) { signkey->SetText(Value); }
+    // The key file chooser and the key pair generation of the upload page.
+    void ChooseSignKey();
+    void GenerateSigningKey();
+    // Shows where the public key of the chosen signing key is, when it is there.
+    void ShowPublicKey();
 
     // Ribbon and pages.
     TVazToolBarPager* VazToolBarPager1 = nullptr;
@@ -287,6 +296,10 @@ public:
     TEdit* ftpdir = nullptr;
     TVazOfficeCheckBox* FTPPass = nullptr;
     TEdit* baseurl = nullptr;
+    TEdit* signkey = nullptr;
+    TSpeedButton* SpeedButton17 = nullptr;  // chooses the signing key
+    TButton* GenerateKeyButton = nullptr;
+    TLabel* PublicKeyLabel = nullptr;
     TEdit* valmsg = nullptr;
     TEdit* valparam = nullptr;
     TEdit* procmsg = nullptr;
@@ -344,7 +357,6 @@ private:
     String ConsoleOutput;
     bool BuildFromCons = false;
     String FConsoleLogError;  // why the console build's log could not be written
-    String FSignKeyFile;
     String FInvalidFileCount;  // the project file's [files] count when it is not a count
 
     // project file and control file
@@ -474,6 +486,10 @@ private:
     bool RunTransfer(Integer First, Integer Last);
     void ShowBuildResult(const String& Status, const String& PictureName);
     void SaveConsoleOutput();
+    // Where a queued item goes: the UNC folder, or the FTP server, login name and folder (never
+    // the password).
+    String UploadTarget(const TNetCopyItem& Item) const;
+    String FItemErrors;  // what the transfer reported about the item under way
     String FBuildFolder;          // the private folder of the running build
     Integer FFirstItemOfRun = 0;  // the queue index of the transfer run's first item
 };

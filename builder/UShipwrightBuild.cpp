@@ -136,13 +136,20 @@ void TShipwrightForm::DoBuildProject() {
         Log(E.Message(), TMsgState::msError);
     }
     FBuildFolder.clear();
-    const bool Ended = LastBuildOutcome != TBuildOutcome::boCheckFailed && LastBuildOutcome != TBuildOutcome::boCancelled;
-    if (BuildFromCons && !ConsoleOutput.empty() && Ended) SaveConsoleOutput();
+    // Every outcome writes the log, so that a failed or cancelled build never leaves the log of
+    // an earlier one in place.
+    if (BuildFromCons && !ConsoleOutput.empty()) SaveConsoleOutput();
 }
 
+// The build output, then the project log with the kind and time of each line.
 void TShipwrightForm::SaveConsoleOutput() {
     try {
-        Memo3->Lines()->SaveToFile(ConsoleOutput);
+        TStringList Output;
+        Output.AddStrings(Memo3->Lines());
+        Output.Add("");
+        Output.Add("Project log:");
+        Output.AddStrings(Memo2->Lines());
+        Output.SaveToFile(ConsoleOutput);
     } catch (const Exception& E) {
         Log(E.Message(), TMsgState::msError);
         FConsoleLogError = "The log file " + ConsoleOutput + " cannot be written: " + E.Message();
@@ -392,7 +399,42 @@ void TShipwrightForm::NetCopy1CopyProgress(TObject*, Integer fileidx, Cardinal s
     if (size == totsize) UpdateStatus(Integer(Round(25.0 / Count * (Index + 1) + 75)));
 }
 
-void TShipwrightForm::NetCopy1ErrorInfo(TObject*, Integer, const String& ErrorInfo) { Log(ErrorInfo, TMsgState::msError); }
+void TShipwrightForm::NetCopy1ErrorInfo(TObject*, Integer, const String& ErrorInfo) {
+    Log(ErrorInfo, TMsgState::msError);
+    FItemErrors += (FItemErrors.empty() ? "" : "; ") + ErrorInfo;
+}
+
+namespace {
+
+String LastServerReply() {
+    char Reply[1024];
+    DWORD Length = sizeof Reply, Error = 0;
+    return InternetGetLastResponseInfo(&Error, Reply, &Length) ? Trim(String(Reply, Length)) : String();
+}
+
+}  // namespace
+
+void TShipwrightForm::NetCopy1FileStart(TObject*, Integer) { FItemErrors.clear(); }
+
+void TShipwrightForm::NetCopy1FileDone(TObject*, Integer Index) {
+    const TNetCopyItem* Item = NetCopy1->Items()->Items(Index);
+    if (Item->Success()) return;
+    String Reason = FItemErrors;
+    // A refusal of the server (4xx, 5xx) is the reason; its other replies say nothing of one.
+    const String Reply = LastServerReply();
+    if (Item->Protocol() != TNetCopyProtocol::wpFile && (StartsStr("4", Reply) || StartsStr("5", Reply)))
+        Reason += (Reason.empty() ? "" : "; ") + String("server reply : ") + Reply;
+    Log("Upload of " + Item->URL() + " to " + UploadTarget(*Item) + " failed : " +
+            (Reason.empty() ? String("the transfer gave no reason") : Reason),
+        TMsgState::msError);
+}
+
+String TShipwrightForm::UploadTarget(const TNetCopyItem& Item) const {
+    if (Item.Protocol() == TNetCopyProtocol::wpFile) return Item.TargetDir();
+    const String Login = Item.FTPUserID().empty() ? String() : Item.FTPUserID() + "@";
+    const String Folder = StringReplace(Item.TargetDir(), "\\", "/", {TReplaceFlag::rfReplaceAll});
+    return "ftp://" + Login + Item.FTPHost() + ":" + IntToStr(Item.FTPPort()) + (StartsStr("/", Folder) ? "" : "/") + Folder;
+}
 
 void TShipwrightForm::NetCopy1CopyCancel(TObject*) {
     Memo3->Lines()->Add("Update Canceled");

@@ -1,7 +1,9 @@
 // Copying an entry between its object and the "Files" page, resetting the window for a new
 // project, and the change handlers of the "Files" and "Global Settings" pages.
+#include "builder/ControlFileSignature.h"
 #include "builder/UShipwright.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -99,7 +101,7 @@ void TShipwrightForm::ClearControls() {
     FTPPass->SetChecked(false);
     baseurl->Clear();
     unc->SetChecked(true);
-    FSignKeyFile.clear();
+    signkey->Clear();
     cinclude->SetChecked(false);
     filesinc->SetChecked(false);
     FreeFileList();
@@ -167,6 +169,52 @@ void TShipwrightForm::ChooseTextFile(TEdit* Edit) {
     if (Chosen) Edit->SetText(OpenDialog1->FileName());
 }
 
+void TShipwrightForm::ChooseSignKey() {
+    const String SavedFilter = OpenDialog1->Filter();
+    OpenDialog1->SetFilter("Key files (*.pem)|*.pem|All files (*.*)|*.*");
+    bool Chosen = false;
+    try {
+        Chosen = OpenDialog1->Execute();
+    } catch (...) {
+        OpenDialog1->SetFilter(SavedFilter);
+        throw;
+    }
+    OpenDialog1->SetFilter(SavedFilter);
+    if (Chosen) signkey->SetText(OpenDialog1->FileName());
+}
+
+void TShipwrightForm::GenerateSigningKey() {
+    const String SavedFilter = SaveDialog1->Filter(), SavedName = SaveDialog1->FileName();
+    SaveDialog1->SetFilter("Key files (*.pem)|*.pem");
+    SaveDialog1->SetFileName("signing-key.pem");
+    bool Chosen = false;
+    try {
+        Chosen = SaveDialog1->Execute();
+    } catch (...) {
+        SaveDialog1->SetFilter(SavedFilter);
+        SaveDialog1->SetFileName(SavedName);
+        throw;
+    }
+    const String KeyFile = SaveDialog1->FileName();
+    SaveDialog1->SetFilter(SavedFilter);
+    SaveDialog1->SetFileName(SavedName);
+    if (!Chosen) return;
+    try {
+        GenerateSigningKeyPair(KeyFile);
+    } catch (const Exception& E) {
+        LogException(E);
+        return;
+    }
+    Log("Signing key pair generated : private key " + KeyFile + ", public key " + PublicKeyFileOf(KeyFile),
+        TMsgState::msInformation);
+    signkey->SetText(KeyFile);
+}
+
+void TShipwrightForm::ShowPublicKey() {
+    const String Public = signkey->Text().empty() ? String() : PublicKeyFileOf(signkey->Text());
+    PublicKeyLabel->SetCaption(FileExists(Public) ? "Public key for the update client : " + Public : String());
+}
+
 void TShipwrightForm::BindEditHandlers() {
     // The build walks the entries and rewrites the control file: no edits while it runs.
     const auto Unlocked = [](std::function<void()> Handler) {
@@ -194,6 +242,12 @@ void TShipwrightForm::BindEditHandlers() {
     for (TEdit* Edit : {htmldlg, weburl, runbefore, runbeforeparam, runafter, runafterparam, whatsnew, eula, restartcl,
                         appparam, appcomps, valmsg, valparam, procmsg, procparam, sig})
         Edit->OnChange = Preview;
+    signkey->OnChange = Unlocked([this] {
+        ShowPublicKey();
+        CreateINF();
+    });
+    SpeedButton17->OnClick = Unlocked([this] { ChooseSignKey(); });
+    GenerateKeyButton->OnClick = Unlocked([this] { GenerateSigningKey(); });
 
     datetimepicker1->OnChange = Unlocked([this] { CheckAndPreview(date); });
     datefmt->OnClick = datetimepicker1->OnChange;

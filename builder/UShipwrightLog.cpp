@@ -7,7 +7,10 @@
 
 void TShipwrightForm::Log(const String& Msg, TMsgState MsgState) {
     static const char* const Prefixes[] = {"[Informational message] [", "[Warning message] [", "[Error message] ["};
-    Memo2->Lines()->Add(Prefixes[Integer(MsgState)] + DateTimeToStr(Now()) + "] : " + Msg);
+    const String Line = Prefixes[Integer(MsgState)] + DateTimeToStr(Now()) + "] : " + Msg;
+    Memo2->Lines()->Add(Line);
+    // A console build has no log page: its log lines go where the caller reads errors.
+    if (BuildFromCons) std::fprintf(stderr, "%s\n", Line.c_str());
 }
 
 namespace {
@@ -31,7 +34,6 @@ bool TShipwrightForm::Verify() {
     bool Result = true;
     auto Problem = [&](const String& Msg, TMsgState State) {
         Log(Msg, State);
-        if (BuildFromCons) std::fprintf(stderr, "%s\n", Msg.c_str());  // the console has no log page
         ++BuildErrorCount;
         Result = false;
     };

@@ -277,7 +277,7 @@ void TShipwrightForm::CheckConsoleLogFile(const String& LogFile) {
     if (DirectoryExists(ExpandFileName(LogFile)) || !DirectoryExists(Folder))
         throw EConsoleLogFile("The log file " + LogFile + " cannot be written: " +
                               (DirectoryExists(Folder) ? "it is a folder" : "its folder " + Folder + " does not exist"));
-    std::vector<String> Inputs{CurrentProjectPath, eula->Text(), whatsnew->Text(), FSignKeyFile};
+    std::vector<String> Inputs{CurrentProjectPath, eula->Text(), whatsnew->Text(), SignKeyFile()};
     for (Integer I = 0; I < filelist->Items()->Count(); ++I)
         if (auto* Entry = dynamic_cast<TFileObject*>(filelist->Items()->Items(I)->ItemObject()))
             Inputs.push_back(Entry->fFileName);

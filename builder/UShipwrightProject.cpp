@@ -231,7 +231,7 @@ void TShipwrightForm::SaveProjectToFile(const String& UBFile) {
     Ini.WriteInteger("upload", "unc", unc->Checked() ? 1 : 0);
     Ini.WriteInteger("upload", "ftppass", FTPPass->Checked() ? 1 : 0);
     Ini.WriteInteger("upload", "ftpport", ftpportspin->Value());
-    if (!FSignKeyFile.empty()) Ini.WriteString("upload", "signkey", FSignKeyFile);
+    if (!SignKeyFile().empty()) Ini.WriteString("upload", "signkey", SignKeyFile());
 
     Ini.WriteString("custom", "procmsg", procmsg->Text());
     Ini.WriteString("custom", "procparam", procparam->Text());
@@ -394,7 +394,7 @@ void TShipwrightForm::ReadProjectSettings(TCustomIniFile& Ini) {
     ftp->SetChecked(Unc == 0);
     FTPPass->SetChecked(Ini.ReadInteger("upload", "ftppass", 0) == 1);
     ftpportspin->SetValue(Ini.ReadInteger("upload", "ftpport", 21));
-    FSignKeyFile = Ini.ReadString("upload", "signkey", "");
+    SetSignKeyFile(Ini.ReadString("upload", "signkey", ""));
 
     procmsg->SetText(Ini.ReadString("custom", "procmsg", ""));
     procparam->SetText(Ini.ReadString("custom", "procparam", ""));

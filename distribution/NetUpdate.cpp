@@ -232,9 +232,10 @@ Integer TNetUpdate::GetControlFile() {
 
     // A file that is not the publisher's is not even parsed.
     if (!FPublicKey.empty()) {
-        FControlFileVerified = VerifyControlFileSignature(Address);
+        const String Problem = ControlFileSignatureProblem(Address);
+        FControlFileVerified = Problem.empty();
         if (!FControlFileVerified) {
-            DoStatus(927, "", 11, 4);
+            Refuse(927, "", 11, 4, Address, Problem);
             return 5;
         }
     }
@@ -242,7 +243,7 @@ Integer TNetUpdate::GetControlFile() {
     const TUpdateControlFile File = ControlFile();
     if (FSignatureCheck && File.Text("update", "signature") != FSignature) {
         Result = 5;
-        DoStatus(927, "", 11, 4);
+        Refuse(927, "", 11, 4, Address, "its signature key is not the one this program expects");
     }
 
     FAppUpdate = File.Flag("application", "appupdate");
@@ -256,10 +257,10 @@ Integer TNetUpdate::GetControlFile() {
     return Result;
 }
 
-bool TNetUpdate::VerifyControlFileSignature(const String& Address) {
+String TNetUpdate::ControlFileSignatureProblem(const String& Address) {
     const String SignatureAddress = Address + ".sig";
     const String Folder = WinTempDir();
-    if (!URLGetText(SignatureAddress, Folder)) return false;
+    if (!URLGetText(SignatureAddress, Folder)) return "its signature " + SignatureAddress + " could not be downloaded";
     const String SignatureFile = Folder + URLtoFile(SignatureAddress);
     bool Valid = false;
     try {
@@ -272,7 +273,7 @@ bool TNetUpdate::VerifyControlFileSignature(const String& Address) {
         Valid = false;
     }
     DeleteFile(SignatureFile);
-    return Valid;
+    return Valid ? String() : "its signature does not match the publisher's public key";
 }
 
 bool TNetUpdate::UpdateAllowed() {
@@ -287,7 +288,8 @@ bool TNetUpdate::UpdateAllowed() {
         FUnverifiedAccepted = true;
         return true;
     }
-    DoStatus(980, FControlFileAddress, 1, 0);
+    Refuse(980, FControlFileAddress, 1, 0, FControlFileAddress,
+           "it is neither signed with the publisher's key nor fetched over HTTPS with certificate checking");
     return false;
 }
 

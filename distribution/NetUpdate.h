@@ -340,6 +340,12 @@ public:
     // Status and log (NetUpdateStatus.cpp).
     void AddToLog(const String& Line);
     void Error();
+    // Reports a refused control file or download through the status and the log, and names it
+    // with the reason to the dialogs (on standard error when unattended).
+    void Refuse(Integer ResID, const String& Param, Integer StatusCode, Integer ErrCode, const String& FileName,
+                const String& Reason);
+    // The same without a status of its own (the failure has been reported already).
+    void ReportRefusal(const String& FileName, const String& Reason);
     virtual void DoStatus(Integer ResID, const String& Param, Integer StatusCode, Integer ErrCode);
     virtual String GetOSVersion();
     virtual String GetIDE();
@@ -392,7 +398,8 @@ private:
     TNetUpdateUI& UI();
     // Whether an update may be applied from the current control file; reports when not.
     bool UpdateAllowed();
-    bool VerifyControlFileSignature(const String& Address);
+    // Empty when the control file carries a valid signature of PublicKey, else why not.
+    String ControlFileSignatureProblem(const String& Address);
     void StartProgram(const String& Program, const String& Params);
     bool IsApplicationComponent(const String& Name) const;
     // False when the entry could not be unpacked: the update has failed.

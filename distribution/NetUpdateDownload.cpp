@@ -16,6 +16,17 @@
 namespace {
 
 constexpr DWORD BlockSize = 4096;
+
+// The certificate or TLS failures for which a download is refused rather than missing.
+bool IsSecureChannelError(DWORD Code) {
+    return Code == ERROR_INTERNET_INVALID_CA || Code == ERROR_INTERNET_SEC_CERT_DATE_INVALID ||
+           Code == ERROR_INTERNET_SEC_CERT_CN_INVALID || Code == ERROR_INTERNET_SECURE_FAILURE;
+}
+
+String ErrorReason(DWORD Code) {
+    const String Text = TrimRight(InternetErrorText(Code));
+    return Text.empty() ? SysErrorMessage(Code) : Text;
+}
 constexpr DWORD CopyBlockSize = 32768;
 
 DWORD QueryNumber(HINTERNET Request, DWORD Query) {
@@ -115,7 +126,7 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
     const String LocalName = URLtoFile(Address);
     DoStatus(915, FHideURLInLogFile ? LocalName : Address, 3, 0);
     if (!IsSafeFileName(LocalName)) {
-        DoStatus(984, LocalName, 2, 0);
+        Refuse(984, LocalName, 2, 0, Address, "its file name would leave the download folder");
         return false;
     }
     if (!PlainDownloadCovered(Address, Expected)) return false;
@@ -144,8 +155,10 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
                                                                       : OpenHTTP(Connection, Address, NoHandle, Length);
     if (!Source) {
         if (NoHandle) {
+            const DWORD Code = GetLastError();
             Error();
             DoStatus(917, Address, 2, 1);
+            if (IsSecureChannelError(Code)) ReportRefusal(Address, ErrorReason(Code));
         }
         return false;
     }
@@ -169,14 +182,15 @@ bool TNetUpdate::URLGetText(const String& Address, const String& TargetFolder) {
 
 bool TNetUpdate::WithinDownloadLimit(Int64 Size, const String& Address) {
     if (FDownloadLimit <= 0 || Size <= FDownloadLimit) return true;
-    DoStatus(987, (FHideURLInLogFile ? URLtoFile(Address) : Address) + " (" + IntToStr(FDownloadLimit) + ")", 2, 0);
+    Refuse(987, (FHideURLInLogFile ? URLtoFile(Address) : Address) + " (" + IntToStr(FDownloadLimit) + ")", 2, 0,
+           Address, "it is larger than the limit of " + IntToStr(FDownloadLimit) + " bytes");
     return false;
 }
 
 bool TNetUpdate::PlainDownloadCovered(const String& Address, const TFileDescription* Expected) {
     if (!Expected || !StartsText("http://", Address) || FUnverifiedAccepted || !Trim(Expected->SHA256()).empty())
         return true;
-    DoStatus(988, Address, 2, 0);
+    Refuse(988, Address, 2, 0, Address, "a file over plain HTTP needs a SHA-256 from a signed or HTTPS control file");
     return false;
 }
 
@@ -195,9 +209,10 @@ HINTERNET TNetUpdate::OpenHTTP(HINTERNET Session, const String& Address, bool& N
             NoHandle = true;
             return nullptr;
         }
-        if (StartsText("https://", Address) && !StartsText("https://", FinalAddress(Request))) {
+        const String Final = FinalAddress(Request);
+        if (StartsText("https://", Address) && !StartsText("https://", Final)) {
             InternetCloseHandle(Request);
-            DoStatus(986, Address, 2, 0);
+            Refuse(986, Address, 2, 0, Address, "it was redirected to " + Final);
             return nullptr;
         }
         const DWORD Status = QueryNumber(Request, HTTP_QUERY_STATUS_CODE);
@@ -259,7 +274,13 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
     char Buffer[BlockSize];
     try {
         for (DWORD Read = 1; Read > 0 && !Cancel;) {
-            if (!InternetReadFile(Source, Buffer, BlockSize, &Read) || !WithinDownloadLimit(Total + Read, Address)) {
+            if (!InternetReadFile(Source, Buffer, BlockSize, &Read)) {
+                const DWORD Code = GetLastError();
+                ReportRefusal(Address, "the transfer did not end cleanly: " + ErrorReason(Code));
+                Failed = true;
+                break;
+            }
+            if (!WithinDownloadLimit(Total + Read, Address)) {
                 Failed = true;
                 break;
             }
@@ -280,7 +301,8 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
     FCancelled = Cancel;
     if (!Failed && Length > 0 && Total != Length) {
         Failed = true;
-        DoStatus(908, Address, 20, 10);
+        Refuse(908, Address, 20, 10, Address,
+               "the transfer ended after " + IntToStr(Total) + " of " + IntToStr(Length) + " bytes");
     }
     // An empty download is a failure too: it never takes the place of a file.
     if (Cancel || Failed || Total == 0) {
@@ -295,11 +317,16 @@ bool TNetUpdate::MatchesExpected(const String& FileName, const TFileDescription*
     // With a publisher's key both checks are required; without one they apply when given, and
     // once one file of the control file has a hash every file needs one.
     const bool Required = !FPublicKey.empty();
-    const bool SizeWrong = (Required || Expected->FileSize() > 0) && FileSize(FileName) != Expected->FileSize();
-    const bool HashWrong = (Required || FHashesGiven || !Expected->SHA256().empty()) &&
-                           (Expected->SHA256().empty() || FileSHA256(FileName) != LowerCase(Expected->SHA256()));
+    const Int64 Size = FileSize(FileName);
+    const bool SizeWrong = (Required || Expected->FileSize() > 0) && Size != Expected->FileSize();
+    const bool HashWanted = Required || FHashesGiven || !Expected->SHA256().empty();
+    const bool HashWrong = HashWanted && (Expected->SHA256().empty() || FileSHA256(FileName) != LowerCase(Expected->SHA256()));
     if (!SizeWrong && !HashWrong) return true;
-    DoStatus(983, Target, 2, 11);
+    const String Reason = SizeWrong ? "its size is " + IntToStr(Size) + " bytes, the control file says " +
+                                          IntToStr(Expected->FileSize())
+                          : Expected->SHA256().empty() ? String("the control file gives no SHA-256 for it")
+                                                       : String("its SHA-256 differs from the control file's");
+    Refuse(983, Target, 2, 11, Expected->URL(), Reason);
     return false;
 }
 

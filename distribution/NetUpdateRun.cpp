@@ -196,7 +196,8 @@ void TNetUpdate::StoreUpdateAddress(const String& Address) {
     if (FControlFileVerified && !Downgrade)
         URLPut(Address);
     else
-        DoStatus(985, Address, 1, 0);
+        Refuse(985, Address, 1, 0, Address,
+               Downgrade ? "it would trade HTTPS for an unprotected address" : "the control file naming it is not signed");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -447,7 +448,7 @@ bool TNetUpdate::ProcessDownloadedEntry(const TFileDescription& Entry, const Str
 bool TNetUpdate::UnpackCabinet(const String& Cabinet, const String& Folder) {
     String Failure;
     if (::ExtractCAB(Cabinet, Folder, &Failure) != 0) {
-        DoStatus(947, Cabinet + " (" + Failure + ")", 8, 0);
+        Refuse(947, Cabinet + " (" + Failure + ")", 8, 0, Cabinet, Failure);
         return false;
     }
     if (!FKeepIntermediateFiles) DeleteFile(Cabinet);

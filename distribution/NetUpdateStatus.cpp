@@ -179,6 +179,18 @@ void TNetUpdate::DoStatus(Integer ResID, const String& Param, Integer StatusCode
     if (OnStatus) OnStatus(this, Text, StatusCode, ErrCode);
 }
 
+void TNetUpdate::Refuse(Integer ResID, const String& Param, Integer StatusCode, Integer ErrCode, const String& FileName,
+                        const String& Reason) {
+    DoStatus(ResID, Param, StatusCode, ErrCode);
+    ReportRefusal(FileName, Reason);
+}
+
+void TNetUpdate::ReportRefusal(const String& FileName, const String& Reason) {
+    const String Name = WithoutCredentials(FileName);
+    if (FLogging) AddToLog(FormatDateTime("dd/mm/yyyy hh:nn:ss", Now()) + " : Refused " + Name + " : " + Reason);
+    OnMainThread([&] { UI().Refused(Name, Reason); });
+}
+
 void TNetUpdate::Error() {
     const DWORD Code = GetLastError();
     if (Code == 0) return;

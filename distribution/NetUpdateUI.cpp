@@ -28,6 +28,7 @@ public:
     }
     void ShowProgress(bool) override {}
     void UpdateProgress(const String&, const String&, Integer, Integer) override {}
+    void Refused(const String& FileName, const String& Reason) override { Print("Refused " + FileName, Reason); }
     void TerminateApplication() override {}  // the restart program waits for the program's own end
 
 private:

@@ -46,6 +46,8 @@ public:
     // The status window shown while the patch tool runs (its utility's ShowAnimation), and its end.
     virtual void ShowStatusWindow(const String& /*Caption*/, const String& /*Text*/) {}
     virtual void HideStatusWindow() {}
+    // A control file or download the run refused, and why (shown in the status and the log too).
+    virtual void Refused(const String& /*FileName*/, const String& /*Reason*/) {}
     // Ends the application so that the restart program can replace its files.
     virtual void TerminateApplication() = 0;
 };

@@ -29,4 +29,6 @@ project=$work/example.SWProj
     printf '[eula]\r\nfile=%s\r\n\r\n' "$files/license.txt"
 } > "$project"
 
+# The builder's settings (its recent-project list among them) stay with the example, not the user.
+export XDG_CONFIG_HOME="$work/settings"
 exec "$build/builder/main/shipwright" /C "$project" /L "$work/build.log"

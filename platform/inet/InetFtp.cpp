@@ -1,6 +1,10 @@
 // FTP over libcurl. A connection is one libcurl handle pair whose control connection stays
 // logged in between calls. The current directory is kept here and every command names absolute
 // paths, so a control connection that libcurl had to reopen behaves the same.
+#include <cstring>
+#include <ctime>
+#include <sstream>
+
 #include "platform/inet/InetPrivate.h"
 
 namespace {
@@ -37,6 +41,9 @@ public:
     CURLcode RunCommand(const String& Url, const String& Command);
     // Runs the commands in order; the first that fails stops the rest.
     CURLcode RunCommands(const String& Url, const std::vector<String>& Commands);
+    // The listing of a folder: MLSD, or LIST once the server has refused MLSD.
+    CURLcode List(const String& Url, String& Listing);
+    CURLcode ReadListing(const String& Url, const char* Command, String& Listing, String& Reply);
 
     String Host;
     INTERNET_PORT Port;
@@ -47,6 +54,7 @@ public:
     CURL* Easy;
     String CurrentDirectory = "/";
     bool FileOpen = false;
+    bool MachineListings = true;  // until the server refuses MLSD
 };
 
 class TFtpFile : public TInetStream {
@@ -161,27 +169,31 @@ CURLcode TFtpConnection::RunCommands(const String& Url, const std::vector<String
     return Result;
 }
 
-// Days from 1970-01-01 to a civil date (proleptic Gregorian).
-Int64 DaysFromCivil(Int64 Year, unsigned Month, unsigned Day) {
-    Year -= Month <= 2;
-    Int64 Era = (Year >= 0 ? Year : Year - 399) / 400;
-    unsigned YearOfEra = unsigned(Year - Era * 400);
-    unsigned DayOfYear = (153 * (Month + (Month > 2 ? -3 : 9)) + 2) / 5 + Day - 1;
-    unsigned DayOfEra = YearOfEra * 365 + YearOfEra / 4 - YearOfEra / 100 + DayOfYear;
-    return Era * 146097 + Int64(DayOfEra) - 719468;
+// A command the server does not know or has not implemented (500, 502, 504), or rejects as
+// such (501 from servers that parse before they look).
+bool NotImplemented(const String& Reply) {
+    return Reply.size() >= 3 && Reply[0] == '5' && Reply[1] == '0' && std::strchr("0124", Reply[2]);
 }
 
-// A "modify" fact (YYYYMMDDHHMMSS) as a FILETIME.
-FILETIME FileTimeOfFact(const String& Value) {
-    FILETIME Time;
-    if (Value.size() < 14 || Value.find_first_not_of("0123456789") < 14) return Time;
-    auto Part = [&](size_t At, size_t Length) { return std::stoi(Value.substr(At, Length)); };
-    Int64 Seconds = DaysFromCivil(Part(0, 4), unsigned(Part(4, 2)), unsigned(Part(6, 2))) * 86400 +
-                    Part(8, 2) * 3600 + Part(10, 2) * 60 + Part(12, 2);
-    UInt64 Ticks = UInt64(Seconds + 11644473600LL) * 10000000ULL;
-    Time.dwLowDateTime = DWORD(Ticks);
-    Time.dwHighDateTime = DWORD(Ticks >> 32);
-    return Time;
+CURLcode TFtpConnection::ReadListing(const String& Url, const char* Command, String& Listing, String& Reply) {
+    Prepare(Url);
+    curl_easy_setopt(Easy, CURLOPT_CUSTOMREQUEST, Command);
+    TCurlTransfer Transfer(Easy, Multi);
+    Transfer.Start(false, true);
+    const CURLcode Result = Perform(Transfer);
+    Listing = Transfer.ReadAll();
+    Reply = Transfer.LastReplyLine;
+    return Result;
+}
+
+CURLcode TFtpConnection::List(const String& Url, String& Listing) {
+    String Reply;
+    if (MachineListings) {
+        const CURLcode Result = ReadListing(Url, "MLSD", Listing, Reply);
+        if (Result == CURLE_OK || !NotImplemented(Reply)) return Result;
+        MachineListings = false;
+    }
+    return ReadListing(Url, "LIST", Listing, Reply);
 }
 
 bool MatchesMask(const char* Name, const char* Mask) {
@@ -189,39 +201,6 @@ bool MatchesMask(const char* Name, const char* Mask) {
     if (*Mask == '*') return MatchesMask(Name, Mask + 1) || (*Name && MatchesMask(Name + 1, Mask));
     if (*Name == 0) return false;
     return (*Mask == '?' || *Mask == *Name) && MatchesMask(Name + 1, Mask + 1);
-}
-
-// One line of a machine listing: "fact=value;fact=value; name".
-bool ParseListingLine(const String& Line, WIN32_FIND_DATA& Data, String& Name) {
-    size_t Space = Line.find(' ');
-    if (Space == String::npos) return false;
-    Name = Line.substr(Space + 1);
-    if (Name.empty() || Name.size() >= MAX_PATH) return false;
-    String Type;
-    UInt64 Size = 0;
-    size_t Start = 0;
-    while (Start < Space) {
-        size_t End = Line.find(';', Start);
-        if (End == String::npos || End > Space) End = Space;
-        String Fact = Line.substr(Start, End - Start);
-        size_t Equals = Fact.find('=');
-        if (Equals != String::npos) {
-            String Key = Fact.substr(0, Equals);
-            std::transform(Key.begin(), Key.end(), Key.begin(), [](unsigned char C) { return std::tolower(C); });
-            String Value = Fact.substr(Equals + 1);
-            if (Key == "type") std::transform(Value.begin(), Value.end(), std::back_inserter(Type),
-                                              [](unsigned char C) { return char(std::tolower(C)); });
-            else if (Key == "size") Size = std::strtoull(Value.c_str(), nullptr, 10);
-            else if (Key == "modify") Data.ftLastWriteTime = FileTimeOfFact(Value);
-        }
-        Start = End + 1;
-    }
-    if (Type == "cdir" || Type == "pdir") return false;
-    Data.dwFileAttributes = Type == "dir" ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;
-    Data.nFileSizeLow = DWORD(Size);
-    Data.nFileSizeHigh = DWORD(Size >> 32);
-    std::memcpy(Data.cFileName, Name.c_str(), Name.size() + 1);
-    return true;
 }
 
 TFtpConnection* FtpConnectionOf(HINTERNET Handle) {
@@ -321,32 +300,21 @@ HINTERNET FtpFindFirstFile(HINTERNET hConnect, LPCSTR lpszSearchFile, LPWIN32_FI
     String Directory = Slash == String::npos ? "." : Search.substr(0, Slash + 1);
     String Mask = Slash == String::npos ? Search : Search.substr(Slash + 1);
 
-    Connection->Prepare(Connection->DirUrl(Connection->Resolve(Directory)));
-    curl_easy_setopt(Connection->Easy, CURLOPT_CUSTOMREQUEST, "MLSD");
     String Listing;
-    CURLcode Result;
-    {
-        TCurlTransfer Transfer(Connection->Easy, Connection->Multi);
-        Transfer.Start(false, true);
-        Result = Connection->Perform(Transfer);
-        Listing = Transfer.ReadAll();
-    }
+    CURLcode Result = Connection->List(Connection->DirUrl(Connection->Resolve(Directory)), Listing);
     if (Result != CURLE_OK) {
         FailWith(Result);
         return nullptr;
     }
     auto Find = std::make_unique<TFtpFind>(Connection);
-    size_t Start = 0;
-    while (Start < Listing.size()) {
-        size_t End = Listing.find('\n', Start);
-        if (End == String::npos) End = Listing.size();
-        String Line = Listing.substr(Start, End - Start);
+    const Int64 Now = Int64(std::time(nullptr));
+    std::istringstream Lines(Listing);
+    for (String Line; std::getline(Lines, Line);) {
         if (!Line.empty() && Line.back() == '\r') Line.pop_back();
         WIN32_FIND_DATA Data;
-        String Name;
-        if (ParseListingLine(Line, Data, Name) && (Mask.empty() || MatchesMask(Name.c_str(), Mask.c_str())))
+        if (ParseFtpListingLine(Line, Connection->MachineListings, Now, Data) &&
+            (Mask.empty() || MatchesMask(Data.cFileName, Mask.c_str())))
             Find->Entries.push_back(Data);
-        Start = End + 1;
     }
     if (Find->Entries.empty()) {
         SetLastError(ERROR_NO_MORE_FILES);

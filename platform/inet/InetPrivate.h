@@ -138,5 +138,11 @@ public:
     bool Writable = false;
 };
 
+// One line of an FTP directory listing as a find record: a machine listing (MLSD facts, "fact=value;
+// name"), or a LIST line in the Unix ("-rw-r--r-- 1 owner group size Mon dd hh:mm name") or DOS
+// ("mm-dd-yy hh:mmAM <DIR>|size name") form. False for lines that name no entry ("total 8", ".",
+// "..", the listed folder itself). NowSeconds (since 1970) places Unix dates that show no year.
+bool ParseFtpListingLine(const String& Line, bool Machine, Int64 NowSeconds, WIN32_FIND_DATA& Data);
+
 // The trusted roots for TLS, applied to every transfer.
 void ApplyTrustedCertificates(CURL* Easy);

@@ -3,6 +3,9 @@
 #include <unistd.h>
 
 #include "builder/UAboutForm.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/user/UserTesting.h"
+#include "platform/win/Clock.h"
 #include "platform/win/VersionStamp.h"
 #include "tests/builder/BuilderFixture.h"
 
@@ -61,6 +64,28 @@ TEST_F(AboutTest, DevelopersGuideOpensThroughTheLinkOpenerOrSaysItIsMissing) {
     // The opener runs detached: wait for its record.
     for (int Tries = 0; Tries < 500 && !FileExists(Temp.File("bin/opened")); ++Tries) usleep(10000);
     EXPECT_EQ(ReadFileText(Temp.File("bin/opened")), Files.File("-guide.pdf"));
+}
+
+TEST_F(AboutTest, StatusBarShowsTheClockAndTheProgramsVersion) {
+    TManualClock Clock(46000.5 + 2.0 / 24 + 5.0 / 1440 + 9.0 / 86400);  // 14:05:09
+    TClock* Previous = SetClock(&Clock);
+    OpenForm();
+    AdvanceClock(100);
+    EXPECT_EQ(Form->VazOfficeStatusBar1->Panels()->Items(1)->Text(), "2:05:09 PM");
+    EXPECT_EQ(Form->VazOfficeStatusBar1->Panels()->Items(2)->Text(), "<img src=\"idx:0\"/> Shipwright v1.2.3.4");
+    CloseForm();
+    SetClock(Previous);
+}
+
+// Every program the project builds carries the project's version; the restart program its own.
+TEST(AboutVersion, EveryProgramIsStamped) {
+    const std::string Build = SHIPWRIGHT_BINARY_DIR;
+    const String Version = AboutVersionText(Build + "/builder/main/shipwright");
+    EXPECT_TRUE(StartsStr("version : ", Version)) << Version;
+    for (const char* Program : {"/distribution/sfx/cabsfx", "/tools/szdd_pack/szdd_pack", "/tools/embed_resources",
+                                "/builder/draw_pictures"})
+        EXPECT_EQ(AboutVersionText(Build + Program), Version) << Program;
+    EXPECT_EQ(AboutVersionText(Build + "/distribution/nusetup/nusetup"), "version : 2.0.4.0");
 }
 
 TEST(AboutVersion, AFileWithoutAVersionRecordGivesAnEmptyLine) {

@@ -119,7 +119,7 @@ TEST_F(BuildTest, SecondBuildRequestDuringABuildIsRefused) {
     EXPECT_TRUE(Upload.Exists("release/project.INF"));
 }
 
-TEST_F(BuildTest, CancelDuringTheTransferUploadsNoControlFileAndWritesNoLog) {
+TEST_F(BuildTest, CancelDuringTheTransferUploadsNoControlFileAndSaysSoInTheLog) {
     Form->NetCopy1->OnFileStart = [&](TObject*, Integer) {
         BuildCancelled = true;
         Form->NetCopy1->CancelCopy();
@@ -130,7 +130,7 @@ TEST_F(BuildTest, CancelDuringTheTransferUploadsNoControlFileAndWritesNoLog) {
     EXPECT_EQ(Form->VazProgressBar1->Position(), 0);
     EXPECT_EQ(Form->VazProgressBar2->Position(), 0);
     EXPECT_FALSE(Upload.Exists("release/project.INF"));
-    EXPECT_FALSE(Files.Exists("build.log"));
+    EXPECT_NE(Files.Read("build.log").find("Transferring files..."), std::string::npos);
 }
 
 TEST_F(BuildTest, UnreadableApplicationFileFailsTheCheckBeforeAnyCopy) {

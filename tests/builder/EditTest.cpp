@@ -1,9 +1,14 @@
 // Editing the project in the main window through synthesized input: the entry, the preview and
 // the control file on disk follow each edit.
+#include <sys/stat.h>
+
 #include <cstdio>
 #include <tuple>
 
+#include "builder/ControlFileSignature.h"
+#include "distribution/NetUpdate.h"
 #include "platform/rtl/DateUtils.h"
+#include "platform/user/UserTesting.h"
 #include "tests/builder/EditTestFixture.h"
 
 TEST_F(EditTest, EntryFieldsChangeOnlyTheSelectedEntry) {
@@ -156,4 +161,33 @@ TEST_F(EditTest, NothingChangesWhileABuildRuns) {
     EXPECT_EQ(Form->filelist->Items()->Count(), 1);
     EXPECT_EQ(Entry->fDescr, "");
     EXPECT_FALSE(Entry->fMandatory);
+}
+
+TEST_F(EditTest, GeneratedKeyPairSignsAndShowsWhereThePublicKeyIs) {
+    Answer({Choose({Files.File("keys/release.pem")})});
+    Files.Write("keys/.keep", "");
+    ClickOn(Form->GenerateKeyButton);
+    const std::string Private = Files.File("keys/release.pem"), Public = Files.File("keys/release.pub.pem");
+    EXPECT_EQ(Form->signkey->Text(), Private);
+    EXPECT_EQ(Form->PublicKeyLabel->Caption(), "Public key for the update client : " + Public);
+    struct stat Info;
+    ASSERT_EQ(stat(Private.c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 0777, 0600u);
+    EXPECT_NE(ReadFileText(Private).find("BEGIN PRIVATE KEY"), std::string::npos);
+    Show(Form->signkey);
+    Form->Update();
+    EXPECT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-upload-page.png"));
+
+    // The pair belongs together: a signature by the private key holds for the public one.
+    Files.Write("data.txt", "signed data");
+    WriteFileSignature(Private, Files.File("data.txt"), Files.File("data.sig"));
+    EXPECT_TRUE(VerifyEd25519(ReadFileText(Public), "signed data", Files.Read("data.sig")));
+    EXPECT_FALSE(ProjectSaved);
+
+    // A chosen key replaces it; a key without its public file shows none.
+    Files.Write("other.pem", "x");
+    Answer({Choose({Files.File("other.pem")})});
+    ClickOn(Form->SpeedButton17);
+    EXPECT_EQ(Form->SignKeyFile(), Files.File("other.pem"));
+    EXPECT_EQ(Form->PublicKeyLabel->Caption(), "");
 }

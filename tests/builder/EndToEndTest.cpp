@@ -130,39 +130,71 @@ TEST_F(EndToEndTest, ConsoleBuildToAnFtpServer) {
     EXPECT_EQ(Placed.back(), "project.INF");
 }
 
-TEST_F(EndToEndTest, FailuresGiveTheirLinesLogAndExitCode) {
+// Each failure says why on standard error and in the log file, with the kind and time of each line
+// as the log page shows them; the password never appears.
+TEST_F(EndToEndTest, FailuresSayWhyOnStandardErrorAndInTheLog) {
     TFtpServerFixture Server;
-    Server.Start();
-    enum class TFault { MissingFile, RefusedLogin, StoppedServer };
+    Server.Start({{"user", "secret", "", "elradfmwMT"}, {"reader", "secret", "", "elr"}});
+    const std::string Target = "ftp://%s@127.0.0.1:" + std::to_string(Server.Port()) + "/pub/app failed : ";
+    const auto Upload = [&](const char* User) {
+        return "[Error message] [*] : Upload of " + Files.File("eula.txt") + " to " +
+               std::string(Target).replace(Target.find("%s"), 2, User);
+    };
+    enum class TFault { MissingFile, EmptyHost, RefusedLogin, RefusingServer, StoppedServer };
     const struct {
         TFault Fault;
         int ExitCode;
-        const char* LogLine;  // nullptr: no log file
+        std::vector<std::string> Lines;  // in both; "*" stands for the date and time
     } Cases[] = {
-        {TFault::MissingFile, ExitCheckFailed, nullptr},
-        {TFault::RefusedLogin, ExitUploadFailed, "Failure during upload"},
-        {TFault::StoppedServer, ExitUploadFailed, "Failure during upload"},
+        {TFault::MissingFile, ExitCheckFailed,
+         {"[Warning message] [*] : File specified : \r\n" + Files.File("one.txt") + "\r\ncannot be found",
+          "[Error message] [*] : Project has Build errors"}},
+        {TFault::EmptyHost, ExitCheckFailed, {"[Error message] [*] : FTP Host is empty"}},
+        {TFault::RefusedLogin, ExitUploadFailed,
+         {"[Error message] [*] : Cannot connect to FTP server 127.0.0.1",
+          Upload("user") + "Cannot connect to FTP server 127.0.0.1; server reply : 530 Authentication failed.",
+          "[Error message] [*] : Failure during upload"}},
+        {TFault::RefusingServer, ExitUploadFailed,
+         {Upload("reader") + "server reply : 550 Not enough privileges.", "[Error message] [*] : Failure during upload"}},
+        {TFault::StoppedServer, ExitUploadFailed,
+         {Upload("user") + "Cannot connect to FTP server 127.0.0.1", "[Error message] [*] : Failure during upload"}},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(int(Case.Fault));
+        Files.Write("one.txt", "one");
         TTestProject Project = FtpProject(Server);
         Project.SignKey.clear();
-        Project.Password = Case.Fault == TFault::RefusedLogin ? "wrong" : "secret";
+        Project.Password = Case.Fault == TFault::RefusedLogin ? "wrong-password" : "secret";
+        if (Case.Fault == TFault::RefusingServer) {
+            Project.User = "reader";
+            Server.Folder().Write("pub/app/.keep", "");
+        }
+        if (Case.Fault == TFault::EmptyHost) Project.Host.clear();
         const std::string ProjectFile = WriteProject(Project);
         if (Case.Fault == TFault::MissingFile) std::filesystem::remove(Files.File("one.txt"));
         if (Case.Fault == TFault::StoppedServer) Server.Stop();
-        std::filesystem::remove(Temp.File("build.log"));
+        Temp.Write("build.log", "the log of an earlier build");
 
         std::string Output;
         EXPECT_EQ(RunShipwright({"/C", ProjectFile, "/L", Temp.File("build.log")}, Output), Case.ExitCode);
         EXPECT_FALSE(std::filesystem::exists(Server.Root() + "/pub/app/project.INF"));
-        if (!Case.LogLine) {
-            EXPECT_EQ(Output, "@TOTAL:0\r\n\n");
-            EXPECT_FALSE(Temp.Exists("build.log"));
-        } else {
-            EXPECT_NE(Temp.Read("build.log").find(Case.LogLine), std::string::npos);
-            EXPECT_EQ(Output.rfind("@TOTAL:100\r\n\n"), Output.size() - 13) << Output;
+        const std::string Errors = Temp.Read("shipwright.err"), Log = Temp.Read("build.log");
+        for (const std::string& Line : Case.Lines) {
+            const std::string Before = Line.substr(0, Line.find('*')), After = Line.substr(Line.find('*') + 1);
+            for (const std::string* Text : {&Errors, &Log}) {
+                bool Found = false;
+                for (size_t At = Text->find(After); At != std::string::npos && !Found; At = Text->find(After, At + 1)) {
+                    const size_t Start = Text->rfind('\n', At) + 1;  // npos + 1 is the text's start
+                    Found = Text->compare(Start, Before.size(), Before) == 0;
+                }
+                EXPECT_TRUE(Found) << Line << "\n---\n" << *Text;
+            }
         }
+        for (const std::string* Text : {&Errors, &Log}) EXPECT_EQ(Text->find("wrong-password"), std::string::npos);
+        if (Case.ExitCode == ExitCheckFailed)
+            EXPECT_EQ(Output, "@TOTAL:0\r\n\n");
+        else
+            EXPECT_EQ(Output.rfind("@TOTAL:100\r\n\n"), Output.size() - 13) << Output;
     }
 }
 

@@ -141,6 +141,55 @@ TEST_F(NetUpdateRunTest, DownloadsThatDoNotMatchTheControlFileAreRefused) {
     }
 }
 
+// Unattended (no dialogs installed), each refusal names the file and the reason on standard error.
+TEST_F(NetUpdateRunTest, UnattendedRefusalsNameTheFileAndTheReason) {
+    SetNetUpdateUI(nullptr);
+    THttpServerFixture Untrusted;
+    Untrusted.Start(true);
+    Untrusted.Folder().Write("update.inf", "[update]\r\nunconditional=1\r\n");
+    const TSigningKey Other;
+    const auto Signed = [&](const std::string& Folder, const std::string& Keys) {
+        return ServeSigned(Folder + "/update.inf", ControlFile(Folder, {{"file.txt", "new", Target("data") + Keys}}), Key);
+    };
+    const struct {
+        const char* Name;
+        std::string Address;
+        bool WithKey;
+        std::string Refused;  // the file named
+        std::string Reason;
+    } Cases[] = {
+        {"signature", ServeSigned("forged/update.inf", ControlFile("forged", {}), Other), true,
+         Server->Url("/files/forged/update.inf"), "its signature does not match the publisher's public key"},
+        {"unsigned", Serve("unsigned/update.inf", ControlFile("unsigned", {})), true,
+         Server->Url("/files/unsigned/update.inf"),
+         "its signature " + Server->Url("/files/unsigned/update.inf.sig") + " could not be downloaded"},
+        {"unverified", Serve("plainfile/update.inf", ControlFile("plainfile", {})), false,
+         Server->Url("/files/plainfile/update.inf"),
+         "it is neither signed with the publisher's key nor fetched over HTTPS with certificate checking"},
+        {"hash", Signed("hash", "sha256=" + SHA256Hex("other") + "\r\n"), true, Server->Url("/files/hash/file.txt"),
+         "its SHA-256 differs from the control file's"},
+        {"size", Signed("size", "filesize=4\r\n"), true, Server->Url("/files/size/file.txt"),
+         "its size is 3 bytes, the control file says 4"},
+        {"plain", Signed("plain", "sha256=\r\n"), true, Server->Url("/files/plain/file.txt"),
+         "a file over plain HTTP needs a SHA-256 from a signed or HTTPS control file"},
+        {"limit", Signed("limit", String(2000, ';') + "\r\n"), true, Server->Url("/files/limit/update.inf"),
+         "it is larger than the limit of 1000 bytes"},
+        {"tls", Untrusted.Url("/files/update.inf"), false, Untrusted.Url("/files/update.inf"),
+         "The certificate authority is invalid or incorrect"},
+    };
+    for (const auto& Case : Cases) {
+        Update->SetPublicKey(Case.WithKey ? Key.PublicPEM() : "");
+        Update->SetMaxTextSize(std::string(Case.Name) == "limit" ? 1000 : 16 << 20);
+        Update->SetURL(Case.Address);
+        testing::internal::CaptureStderr();
+        Update->DoUpdate(false);
+        const std::string Errors = testing::internal::GetCapturedStderr();
+        EXPECT_NE(Errors.find("Refused " + Case.Refused + ": " + Case.Reason + "\n"), std::string::npos)
+            << Case.Name << ": " << Errors;
+        EXPECT_FALSE(App.Exists("data/file.txt")) << Case.Name;
+    }
+}
+
 TEST_F(NetUpdateRunTest, UnverifiedControlFilesAreAppliedOnlyWhenAllowed) {
     const std::string Address = Serve("plain/update.inf", ControlFile("plain", {{"file.txt", "new", Target("data")}}) +
                                                               "[action]\r\nupdateURL=http://elsewhere/u.inf\r\n");

@@ -140,10 +140,11 @@ int FreeLoopbackPort() {
     return ntohs(Address.sin_port);
 }
 
-void TFtpServerFixture::Start(std::vector<TUser> Users, bool Anonymous) {
+void TFtpServerFixture::Start(std::vector<TUser> Users, bool Anonymous, bool MachineListings) {
     FLogFolder.Write("commands.log", "");
     std::vector<std::string> Arguments = {Python, SupportScript("ftp_test_server.py"), "--log",
                                           FLogFolder.File("commands.log")};
+    if (!MachineListings) Arguments.push_back("--no-mlsd");
     for (const TUser& User : Users) {
         std::string Home = User.Home.empty() ? Root() : FRoot.File(User.Home);
         RunProgram({"/bin/mkdir", "-p", Home});
@@ -164,6 +165,24 @@ int TFtpServerFixture::CommandCount(const std::string& Command) const {
     int Count = 0;
     for (const std::string& Line : CommandLog()) Count += Line.rfind(Command + " ", 0) == 0;
     return Count;
+}
+
+void TVsftpdFixture::Start() {
+    const std::string Program = "/usr/sbin/vsftpd";
+    if (access(Program.c_str(), X_OK) != 0) throw std::runtime_error(Program + " is missing (see .ci/setup)");
+    FPort = FreeLoopbackPort();
+    FConfig.Write("empty/.keep", "");
+    FConfig.Write("vsftpd.conf", "listen=YES\nlisten_address=127.0.0.1\nlisten_port=" + std::to_string(FPort) +
+                                     "\nbackground=NO\nrun_as_launching_user=YES\n"
+                                     "anonymous_enable=YES\nno_anon_password=YES\nlocal_enable=NO\n"
+                                     "anon_root=" + Root() + "\nwrite_enable=YES\nanon_upload_enable=YES\n"
+                                     "anon_mkdir_write_enable=YES\nanon_other_write_enable=YES\n"
+                                     "anon_world_readable_only=NO\nanon_umask=022\n"
+                                     "pasv_enable=YES\npasv_address=127.0.0.1\n"
+                                     "secure_chroot_dir=" + FConfig.File("empty") + "\n"
+                                     "seccomp_sandbox=NO\nisolate=NO\nisolate_network=NO\n"
+                                     "xferlog_enable=NO\ncheck_shell=NO\n");
+    FProcess = std::make_unique<TPeerProcess>(std::vector<std::string>{Program, FConfig.File("vsftpd.conf")}, false, FPort);
 }
 
 void THttpServerFixture::Start(bool Tls, const std::string& Credentials) {

@@ -38,8 +38,10 @@ public:
         std::string Permissions = "elradfmwMT";  // pyftpdlib's letters; "elr" is read-only
     };
 
-    // Users default to "user" with password "secret", home Root().
-    void Start(std::vector<TUser> Users = {{"user", "secret", "", "elradfmwMT"}}, bool Anonymous = false);
+    // Users default to "user" with password "secret", home Root(). Without MachineListings the
+    // server knows neither MLSD nor MLST, as many servers do not.
+    void Start(std::vector<TUser> Users = {{"user", "secret", "", "elradfmwMT"}}, bool Anonymous = false,
+               bool MachineListings = true);
     void Stop() { FProcess.reset(); }
     int Port() const { return FPort; }
     const std::string& Root() const { return FRoot.Path(); }
@@ -52,6 +54,23 @@ public:
 private:
     TTempFolder FRoot;
     TTempFolder FLogFolder;
+    std::unique_ptr<TPeerProcess> FProcess;
+    int FPort = 0;
+};
+
+// vsftpd, a server that lists folders only with LIST. It runs as the user who starts it and so
+// serves only its anonymous account ("anonymous", any password), which may read, write, create,
+// rename and delete in Root().
+class TVsftpdFixture {
+public:
+    void Start();
+    int Port() const { return FPort; }
+    const std::string& Root() const { return FRoot.Path(); }
+    const TTempFolder& Folder() const { return FRoot; }
+
+private:
+    TTempFolder FRoot;
+    TTempFolder FConfig;
     std::unique_ptr<TPeerProcess> FProcess;
     int FPort = 0;
 };

@@ -3,6 +3,7 @@
 Prints "PORT <n>" once it listens, then serves until killed.
 Users: --user NAME:PASSWORD:HOME[:PERMS] (repeatable); --anonymous HOME.
 --log FILE receives every command as "CMD ARG" (the password of PASS masked).
+--no-mlsd switches MLSD and MLST off, so that clients list with LIST.
 """
 import argparse
 import sys
@@ -17,6 +18,7 @@ def main():
     parser.add_argument("--user", action="append", default=[])
     parser.add_argument("--anonymous")
     parser.add_argument("--log")
+    parser.add_argument("--no-mlsd", action="store_true")
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -33,6 +35,9 @@ def main():
                     log.write("%s %s\n" % (cmd, "***" if cmd == "PASS" else arg or ""))
             return super().pre_process_command(line, cmd, arg)
 
+    if args.no_mlsd:
+        Handler.proto_cmds = {name: value for name, value in FTPHandler.proto_cmds.items()
+                              if name not in ("MLSD", "MLST")}
     Handler.authorizer = authorizer
     Handler.banner = "test server ready"
     Handler.auth_failed_timeout = 0.1

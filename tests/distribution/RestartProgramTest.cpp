@@ -1,0 +1,124 @@
+// The restart program on its own: one component of each kind, put in place from a hand-over
+// folder into the application's folder, each step in its log.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+
+#include "platform/win/SzddFormat.h"
+#include "tests/support/TestServers.h"
+
+namespace {
+
+const std::string RestartProgram = SHIPWRIGHT_BINARY_DIR "/distribution/nusetup/nusetup";
+
+void WriteProgram(const TTempFolder& Folder, const std::string& Name, const std::string& Script) {
+    Folder.Write(Name, "#!/bin/sh\n" + Script);
+    chmod(Folder.File(Name).c_str(), 0700);
+}
+
+// The log without its time stamps.
+std::vector<std::string> LogLines(const std::string& Text) {
+    std::vector<std::string> Lines;
+    std::istringstream Stream(Text);
+    for (std::string Line; std::getline(Stream, Line);) {
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        Lines.push_back(Line.size() > 24 && Line[2] == '/' ? Line.substr(24) : Line);
+    }
+    return Lines;
+}
+
+class RestartProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { setenv("XDG_DOCUMENTS_DIR", Docs.Path().c_str(), 1); }
+    void TearDown() override { unsetenv("XDG_DOCUMENTS_DIR"); }
+
+    // Runs the program in the application's folder for a process that has already ended.
+    std::vector<std::string> Run(const std::vector<std::string>& Components) {
+        std::vector<std::string> Arguments{"/usr/bin/env", "-C", App.Path(), RestartProgram, "0", "L", "null", " ",
+                                           Hand.Path()};
+        Arguments.insert(Arguments.end(), Components.begin(), Components.end());
+        EXPECT_EQ(RunProgram(Arguments), 0);
+        return LogLines(Docs.Read("NUPDATE.LOG"));
+    }
+
+    TTempFolder App, Hand, Docs;
+};
+
+TEST_F(RestartProgramTest, EveryKindOfComponentIsPutInPlaceAndLogged) {
+    App.Write("app", "old");
+    Hand.Write("app_NEW", "new");
+
+    Hand.Write("readme.txt", "from the cabinet");
+    ASSERT_EQ(RunProgram({"/usr/bin/gcab", "-c", "-n", Hand.File("data.CAB"), Hand.File("readme.txt")}), 0);
+    std::remove(Hand.File("readme.txt").c_str());
+
+    App.Write("lib.so", "version 1");
+    Hand.Write("lib.so.PAT", "patch data");
+    WriteProgram(Hand, "patcher.exe", "echo \"patcher $*\"\nprintf 'version 2' > \"$3\"\n");
+
+    Hand.Write("extra.txt", "extra");
+    Hand.Write("files.INF", "[FILES]\r\nCOUNT=3\r\nFILE1=extra.txt\r\nTARGET1=sub/extra.txt\r\n"
+                            "FILE2=extra.txt\r\nTARGET2=../escape.txt\r\nFILE3=../extra.txt\r\n");
+
+    Hand.Write("setup.EXE", "#!/bin/sh\npwd > ran.txt\nexit 3\n");  // downloads carry no execute right
+
+    const std::string Notes = "notes, packed";
+    const std::vector<Byte> Packed = Szdd::Compress(std::vector<Byte>(Notes.begin(), Notes.end()), 't');
+    Hand.Write("notes.tx_", std::string(Packed.begin(), Packed.end()));
+
+    Hand.Write("plain.bin", "plain");
+
+    const std::vector<std::string> Log = Run({"app_NEW", "data.CAB", "lib.so.PAT", "files.INF", "setup.EXE",
+                                              "notes.tx_", "plain.bin", "gone_NEW", "../app_NEW"});
+
+    EXPECT_EQ(App.Read("app"), "new");
+    EXPECT_EQ(App.Read("readme.txt"), "from the cabinet");
+    EXPECT_EQ(App.Read("lib.so"), "version 2");
+    EXPECT_EQ(App.Read("sub/extra.txt"), "extra");
+    EXPECT_FALSE(App.Exists("../escape.txt") || std::filesystem::exists(App.Path() + "/../escape.txt"));
+    EXPECT_EQ(App.Read("ran.txt"), App.Path() + "\n");
+    EXPECT_EQ(App.Read("notes.txt"), Notes);
+    EXPECT_FALSE(App.Exists("plain.bin"));
+
+    const std::string Folder = Hand.Path() + "/";
+    const std::vector<std::string> Expected = {
+        "UPD v2.0.4.0 started",
+        "UPD current directory: " + App.Path(),
+        "Upd copying file : app_NEW to app",
+        "Upd cab extract data.CAB",
+        "Upd patch lib.so : " + Folder + "patcher.exe -v " + Folder + "lib.so.PAT lib.so",
+        "patcher -v " + Folder + "lib.so.PAT lib.so",
+        "Upd patcher.exe ended with exit code 0",
+        "Upd inf file: files.INF",
+        "Upd inf copying file : extra.txt to sub/extra.txt",
+        "Upd inf entry refused : extra.txt to ../escape.txt",
+        "Upd inf entry refused : ../extra.txt to ../extra.txt",
+        "Upd execute setup.EXE",
+        "Upd setup.EXE ended with exit code 3",
+        "Upd lzexpand notes.tx_",
+        "Upd lzexpand dest. filename notes.txt",
+        "Upd skipped plain.bin : not a kind of component this program puts in place",
+        "Upd component not found : " + Folder + "gone_NEW",
+        "Upd component refused : ../app_NEW",
+    };
+    ASSERT_GE(Log.size(), Expected.size() + 1);
+    EXPECT_EQ(Log[2].rfind("UPD waited from ", 0), 0u);
+    std::vector<std::string> Steps(Log.begin(), Log.begin() + 2);
+    Steps.insert(Steps.end(), Log.begin() + 3, Log.end());
+    EXPECT_EQ(Steps, Expected);
+}
+
+TEST_F(RestartProgramTest, PatchToolComesOnlyFromTheUpdatesFolder) {
+    App.Write("lib.so", "version 1");
+    Hand.Write("lib.so.PAT", "patch data");
+    // A patch tool beside the application or on the search path is never run.
+    WriteProgram(App, "patcher.exe", "printf hijacked > lib.so\n");
+    const std::vector<std::string> Log = Run({"lib.so.PAT"});
+    EXPECT_EQ(App.Read("lib.so"), "version 1");
+    EXPECT_NE(std::find(Log.begin(), Log.end(), "Upd patch tool not found : " + Hand.Path() + "/patcher.exe"), Log.end());
+}
+
+}  // namespace
