@@ -1,49 +1,104 @@
-// Runs the benchmarks of a program that measures a layer against the direct calls beneath it:
-// BM_<Layer><Name> against BM_Direct<Name>. After the usual table it prints each pair's rates and
-// the layer's cost over the direct one; with repetitions, the medians.
+// Runs the benchmarks of a program that measures our code against a reference doing the same
+// work. After the usual table it prints, for each pair, the cost of ours over the reference (the
+// time of one iteration of ours over the reference's; a reference of several benchmarks counts the
+// sum of their times) with the aim it is judged by. Run with --benchmark_repetitions=N: the figure
+// is the median of the N ratios, each taken between the same repetition of every benchmark
+// (--benchmark_enable_random_interleaving pairs runs that lie close in time). When only the
+// aggregates are reported, the figure is the ratio of the medians.
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 #include <map>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
+
+// One figure: how many times the cost of the reference the benchmark Ours takes.
+struct TRatioPair {
+    std::string Label;
+    std::string Ours;
+    std::vector<std::string> Reference;  // benchmark function names; their times add up
+    double Aim = 0;                      // at most; 0: none
+};
 
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
-    TRatioReporter(std::string Layer, std::string Label, std::initializer_list<const char*> Names, double Aim = 1.3)
-        : FLayer(std::move(Layer)), FLabel(std::move(Label)), FNames(Names.begin(), Names.end()), FAim(Aim) {}
+    explicit TRatioReporter(std::vector<TRatioPair> Pairs) : FPairs(std::move(Pairs)) {}
+    // BM_<Layer><Name> against BM_Direct<Name> for each name.
+    TRatioReporter(const std::string& Layer, const std::string& Label, std::initializer_list<const char*> Names,
+                   double Aim = 1.3) {
+        for (const char* Name : Names)
+            FPairs.push_back({std::string(Name) + " " + Label + " / direct", "BM_" + Layer + Name,
+                              {std::string("BM_Direct") + Name}, Aim});
+    }
 
-    // With repetitions the median of them counts, else the one run.
     void ReportRuns(const std::vector<Run>& Runs) override {
         ConsoleReporter::ReportRuns(Runs);
         for (const Run& R : Runs) {
-            const std::string& Name = R.run_name.function_name;
-            const bool Median = R.run_type == Run::RT_Aggregate && R.aggregate_name == "median";
-            if (Median) FMedians.insert(Name);
-            if (Median || (R.run_type == Run::RT_Iteration && !FMedians.count(Name)))
-                FRates[Name] = R.counters.at("items_per_second").value;
-        }
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        for (const std::string& Name : FNames) {
-            const std::string Layered = "BM_" + FLayer + Name, Direct = "BM_Direct" + Name;
-            if (!FRates.count(Layered) || !FRates.count(Direct)) continue;
-            std::printf("%-10s %s %12.0f ops/s, direct %12.0f ops/s, %s cost / direct (aim <= %.1f): %.2f\n",
-                        Name.c_str(), FLabel.c_str(), FRates[Layered], FRates[Direct], FLabel.c_str(), FAim,
-                        FRates[Direct] / FRates[Layered]);
+            if (R.error_occurred || R.iterations <= 0) continue;
+            // Manual and real-time benchmarks are judged by the clock, the others by CPU time.
+            const double Seconds =
+                (R.run_name.time_type.empty() ? R.cpu_accumulated_time : R.real_accumulated_time) / double(R.iterations);
+            if (R.run_type == Run::RT_Iteration)
+                FTimes[R.run_name.function_name][std::max<int64_t>(R.repetition_index, 0)] = Seconds;
+            else if (R.aggregate_name == "median")
+                FMedians[R.run_name.function_name] = Seconds;
         }
     }
 
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const TRatioPair& Pair : FPairs) {
+            std::vector<double> Ratios;
+            for (const auto& [Repetition, Ours] : FTimes[Pair.Ours])
+                if (double Reference = ReferenceTime(Pair, Repetition); Reference > 0)
+                    Ratios.push_back(Ours / Reference);
+            if (!Ratios.empty()) {
+                std::printf("%-44s cost / reference: %6.3f (median of %zu)", Pair.Label.c_str(), Median(Ratios),
+                            Ratios.size());
+            } else if (double Reference = ReferenceMedian(Pair); Reference > 0 && FMedians.count(Pair.Ours)) {
+                std::printf("%-44s cost / reference: %6.3f (of the medians)", Pair.Label.c_str(),
+                            FMedians[Pair.Ours] / Reference);
+            } else {
+                continue;
+            }
+            if (Pair.Aim > 0) std::printf(", aim <= %.2f", Pair.Aim);
+            std::printf("\n");
+        }
+    }
+
+    static double Median(std::vector<double> Values) {
+        std::sort(Values.begin(), Values.end());
+        const size_t Half = Values.size() / 2;
+        return Values.size() % 2 ? Values[Half] : (Values[Half - 1] + Values[Half]) / 2;
+    }
+
 private:
-    std::string FLayer, FLabel;
-    std::vector<std::string> FNames;
-    double FAim;
-    std::map<std::string, double> FRates;
-    std::set<std::string> FMedians;
+    // The reference's time in one repetition; 0 when one of its benchmarks has none.
+    double ReferenceTime(const TRatioPair& Pair, int64_t Repetition) {
+        double Sum = 0;
+        for (const std::string& Name : Pair.Reference) {
+            auto Found = FTimes[Name].find(Repetition);
+            if (Found == FTimes[Name].end()) return 0;
+            Sum += Found->second;
+        }
+        return Sum;
+    }
+    double ReferenceMedian(const TRatioPair& Pair) {
+        double Sum = 0;
+        for (const std::string& Name : Pair.Reference) {
+            if (!FMedians.count(Name)) return 0;
+            Sum += FMedians[Name];
+        }
+        return Sum;
+    }
+
+    std::vector<TRatioPair> FPairs;
+    std::map<std::string, std::map<int64_t, double>> FTimes;  // seconds per iteration, by benchmark and repetition
+    std::map<std::string, double> FMedians;
 };
 
 inline int RunBenchmarksWithRatios(int argc, char** argv, TRatioReporter& Reporter) {

@@ -1,16 +1,22 @@
-// The console build of a generated project: 500 files of 64 MiB in all, 100 of them packed into
-// one CAB entry, uploaded to a local folder. Besides the total, the time of each stage, read from
-// the moments the "@TOTAL:" lines reach the console: open and check (to 10), control file with its
-// checksums (to 35), packing, "_NEW" copies and upload checksums (to 75), copying (to the end).
-// BM_StartupToFirstLine runs the program itself and waits for its first console line.
+// The console build of a generated project of 500 files, 64 MiB in all: 100 of them packed into one
+// CAB entry, 100 under the checksum rule, 20 application components uploaded as "_NEW" copies, all
+// uploaded to a local release folder. Besides the whole build, each of its stages alone over the
+// same files, done as plainly as their libraries allow: the checksums the control file needs (each
+// once), packing the CAB, the "_NEW" copies, writing the control file, and the upload (every file
+// written, one wait for the disk, then renamed into place: the build's safety). The build's
+// overhead is its time over the sum of the stages' (aim: under 1.1). BM_FirstConsoleLine runs the
+// program on the project and times its first console line (aim: under 100 ms); BM_UsageAnswer
+// times `shipwright /?` from start to exit (aim: a few milliseconds).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -18,8 +24,14 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "bench/RatioReporter.h"
 #include "builder/UShipwright.h"
+#include "distribution/NetUpdate.h"
+#include "distribution/cabfiles.h"
+#include "distribution/wucrc32.h"
+#include "platform/rtl/IniFiles.h"
 #include "platform/win/Registry.h"
 #include "tests/support/TempFolder.h"
 
@@ -27,10 +39,13 @@ extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
 using TClock = std::chrono::steady_clock;
 
 constexpr int FileCount = 500;
-constexpr int CabMembers = 100;
+constexpr int CabMembers = 100;        // files 0..99, packed into the CAB entry made from file 0
+constexpr int ChecksumRuleFiles = 100;  // files 100..199
+constexpr int AppComponents = 20;       // files 480..499
 constexpr size_t TotalBytes = size_t(64) << 20;
 
 // An environment variable set for the lifetime of the object.
@@ -59,32 +74,59 @@ public:
         SetRegistryFolder(Registry.Path());
         std::mt19937 Random(42);
         const size_t Size = TotalBytes / FileCount;
-        std::string Sections;
+        std::string Sections, Comps;
         for (int I = 0; I < FileCount; ++I) {
             std::string Content(Size, ' ');
             for (size_t At = 0; At < Size / 2; ++At) Content[At] = char(Random());
             for (size_t At = Size / 2; At < Size; ++At) Content[At] = "update file "[At % 12];
             const std::string Name = "file" + std::to_string(I) + ".dat";
             Files.Write(Name, Content);
-            // Files 0..99 are the members of the CAB entry made from file 0.
-            if (I == 0) Sections += Section(I, Files.File(Name), "compressed=1\r\nupdate=4\r\n");
-            Sections += Section(I + 1, Files.File(Name), I < CabMembers ? "level=1\r\n" : "update=4\r\n");
+            const std::string Path = Files.File(Name);
+            if (I == 0) Sections += Section(I, Path, "compressed=1\r\nupdate=4\r\n");
+            if (I < CabMembers) {
+                Members.push_back(Path);
+                Sections += Section(I + 1, Path, "level=1\r\n");
+                continue;
+            }
+            Plain.push_back(Path);
+            if (I < CabMembers + ChecksumRuleFiles) {
+                ChecksumRule.push_back(Path);
+                Sections += Section(I + 1, Path, "update=2\r\n");
+            } else if (I >= FileCount - AppComponents) {
+                Components.push_back(Path);
+                Comps += Name + "_NEW ";
+                Sections += Section(I + 1, Path, "update=4\r\nincludeappcomps=1\r\n");
+            } else {
+                Sections += Section(I + 1, Path, "update=4\r\n");
+            }
         }
         Files.Write("bench.SWProj", "[upload]\r\nunc=1\r\nuncdir=" + Upload.File("release") +
-                                        "\r\n\r\n[version]\r\nupdate=12\r\n\r\n[files]\r\ncount=" +
+                                        "\r\n\r\n[version]\r\nupdate=12\r\n\r\n[application]\r\ncl=app\r\ncomps=" +
+                                        Comps + "\r\n\r\n[files]\r\ncount=" +
                                         std::to_string(FileCount + 1) + "\r\n\r\n" + Sections);
     }
     ~TBenchProject() { SetRegistryFolder(""); }
     std::string ProjectFile() const { return Files.File("bench.SWProj"); }
+
     TTempFolder Files, Upload, Settings, Temp, Registry;
     const TScopedVariable ConfigHome{"XDG_CONFIG_HOME", Settings.Path()};
     const TScopedVariable TempDir{"TMPDIR", Temp.Path()};
+    std::vector<std::string> Members, Plain, ChecksumRule, Components;
 
 private:
     static std::string Section(int Index, const std::string& Path, const std::string& Keys) {
         return "[file" + std::to_string(Index) + "]\r\nurl=" + Path + "\r\n" + Keys + "\r\n";
     }
 };
+
+const TBenchProject& Project() {
+    static const TBenchProject Instance;
+    return Instance;
+}
+
+double Seconds(TClock::time_point From, TClock::time_point To) {
+    return std::chrono::duration<double>(To - From).count();
+}
 
 // Standard output goes through a pipe whose reader notes when each "@TOTAL:" line arrives.
 class TConsoleTimes {
@@ -124,23 +166,19 @@ private:
     std::map<int, TClock::time_point> FTimes;
 };
 
-double Seconds(TClock::time_point From, TClock::time_point To) {
-    return std::chrono::duration<double>(To - From).count();
-}
-
 void BM_ConsoleBuild(benchmark::State& State) {
-    const TBenchProject Project;
+    const TBenchProject& P = Project();
     Application->SetUnattended(true);
     double Check = 0, ControlFile = 0, Packing = 0, Copying = 0;
     for (auto _ : State) {
-        std::filesystem::remove_all(Project.Upload.File("release"));
+        fs::remove_all(P.Upload.File("release"));
         CurrentProjectName.clear();
         CurrentProjectPath.clear();
         auto* Form = new TShipwrightForm(nullptr);
         Form->AfterConstruction();
         TConsoleTimes Console;
         const auto Start = TClock::now();
-        Form->BuildFromConsole(Project.ProjectFile(), "");
+        Form->BuildFromConsole(P.ProjectFile(), "");
         const auto End = TClock::now();
         auto Times = Console.Finish();
         State.SetIterationTime(Seconds(Start, End));
@@ -154,53 +192,215 @@ void BM_ConsoleBuild(benchmark::State& State) {
         Form->FreeUpdateListLocal();
         delete Form;
     }
+    // Where the build's time goes, from the moments its "@TOTAL:" lines reach the console.
     const auto Average = benchmark::Counter::kAvgIterations;
     State.counters["open_check_s"] = benchmark::Counter(Check, Average);
     State.counters["control_file_s"] = benchmark::Counter(ControlFile, Average);
     State.counters["packing_s"] = benchmark::Counter(Packing, Average);
-    State.counters["copying_s"] = benchmark::Counter(Copying, Average);
-    State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(TotalBytes));
+    State.counters["upload_s"] = benchmark::Counter(Copying, Average);
 }
 BENCHMARK(BM_ConsoleBuild)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 
-// From starting the program to its first console line, for a project of one small file.
-void BM_StartupToFirstLine(benchmark::State& State) {
-    const TTempFolder Files, Settings;
-    const TScopedVariable ConfigHome("XDG_CONFIG_HOME", Settings.Path());
-    Files.Write("a.txt", "a");
-    Files.Write("small.SWProj", "[upload]\r\nunc=1\r\nuncdir=" + Files.File("release") +
-                                    "\r\n\r\n[files]\r\ncount=1\r\n\r\n[file0]\r\nurl=" + Files.File("a.txt") +
-                                    "\r\nupdate=4\r\n\r\n");
-    const std::string Program =
-        std::filesystem::canonical("/proc/self/exe").parent_path().parent_path().string() + "/builder/main/shipwright";
-    std::string ProjectFile = Files.File("small.SWProj");
-    char* Argv[] = {const_cast<char*>(Program.c_str()), const_cast<char*>("/C"), ProjectFile.data(), nullptr};
+// ---------------------------------------------------------------------------------------------
+// The stages alone
+
+// What packing makes, for the stages that come after it.
+std::string PackedCab() {
+    static const std::string Cab = [] {
+        const std::string Path = Project().Temp.File("packed.CAB");
+        TCABFile Cab(nullptr);
+        for (const std::string& Member : Project().Members) Cab.CABFileContents()->Add()->SetName(Member);
+        Cab.SetCABFile(Path);
+        Cab.SetCompressionType(TCompressionType::typLZX);
+        Cab.SetLZXMemory(TLZXMemory::lzxLowest);
+        if (!Cab.Compress()) std::abort();
+        return Path;
+    }();
+    return Cab;
+}
+
+// The files uploaded besides the control file: the CAB, the plain files, and the components'
+// "_NEW" copies in place of the components.
+std::vector<std::string> UploadedFiles() {
+    std::vector<std::string> Files{PackedCab()};
+    for (const std::string& File : Project().Plain)
+        if (std::find(Project().Components.begin(), Project().Components.end(), File) == Project().Components.end())
+            Files.push_back(File);
+    for (const std::string& Component : Project().Components) Files.push_back(Component);
+    return Files;
+}
+
+void BM_StageChecksums(benchmark::State& State) {
+    const std::vector<std::string> Files = UploadedFiles();
     for (auto _ : State) {
-        int Pipe[2];
-        if (pipe(Pipe) != 0) std::abort();
-        posix_spawn_file_actions_t Actions;
-        posix_spawn_file_actions_init(&Actions);
-        posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
-        posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
-        posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
+        for (const std::string& File : Project().ChecksumRule) benchmark::DoNotOptimize(AdditiveChecksum(File));
+        for (const std::string& File : Files) benchmark::DoNotOptimize(FileSHA256(File));
+    }
+}
+BENCHMARK(BM_StageChecksums)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StagePacking(benchmark::State& State) {
+    TCABFile Cab(nullptr);
+    for (const std::string& Member : Project().Members) Cab.CABFileContents()->Add()->SetName(Member);
+    Cab.SetCABFile(Project().Temp.File("stage.CAB"));
+    Cab.SetCompressionType(TCompressionType::typLZX);
+    Cab.SetLZXMemory(TLZXMemory::lzxLowest);
+    for (auto _ : State)
+        if (!Cab.Compress()) State.SkipWithError("no cabinet");
+}
+BENCHMARK(BM_StagePacking)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StageCopying(benchmark::State& State) {
+    const TTempFolder Copies;
+    for (auto _ : State)
+        for (const std::string& Component : Project().Components)
+            fs::copy_file(Component, Copies.File(fs::path(Component).filename().string() + "_NEW"),
+                          fs::copy_options::overwrite_existing);
+}
+BENCHMARK(BM_StageCopying)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The control file's entries with the values the build gives them, computed once beforehand.
+struct TControlEntry {
+    std::string Url, LocalVersion, Sha256, Size, Checksum;
+};
+
+const std::vector<TControlEntry>& ControlEntries() {
+    static const std::vector<TControlEntry> Entries = [] {
+        std::vector<TControlEntry> Made;
+        for (const std::string& File : UploadedFiles()) {
+            const std::string Name = fs::path(File).filename().string();
+            TControlEntry Entry{Project().Upload.File("release/") + Name, Name, FileSHA256(File),
+                                std::to_string(fs::file_size(File)), ""};
+            const auto& Rule = Project().ChecksumRule;
+            if (std::find(Rule.begin(), Rule.end(), File) != Rule.end())
+                Entry.Checksum = std::to_string(AdditiveChecksum(File));
+            Made.push_back(Entry);
+        }
+        return Made;
+    }();
+    return Entries;
+}
+
+void WriteControlFile(const std::string& Path) {
+    const std::vector<TControlEntry>& Entries = ControlEntries();
+    TMemIniFile Ini(Path, true);
+    Ini.WriteString("update", "unconditional", "1");
+    Ini.WriteInteger("files", "count", Integer(Entries.size()));
+    for (size_t I = 0; I < Entries.size(); ++I) {
+        const TControlEntry& Entry = Entries[I];
+        const String Section = "file" + std::to_string(I + 1);
+        Ini.WriteString(Section, "url", Entry.Url);
+        Ini.WriteString(Section, "localversion", Entry.LocalVersion);
+        if (!Entry.Checksum.empty()) Ini.WriteString(Section, "newchecksum", Entry.Checksum);
+        Ini.WriteString(Section, "filesize", Entry.Size);
+        Ini.WriteString(Section, "sha256", Entry.Sha256);
+    }
+    Ini.UpdateFile();
+}
+
+void BM_StageControlFile(benchmark::State& State) {
+    ControlEntries();
+    const std::string Path = Project().Temp.File("stage.INF");
+    for (auto _ : State) {
+        std::remove(Path.c_str());
+        WriteControlFile(Path);
+    }
+}
+BENCHMARK(BM_StageControlFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every file copied under a temporary name into the release folder, one wait for the disk, then
+// each renamed into place: nothing shows before all of it is safe.
+void BM_StageUpload(benchmark::State& State) {
+    std::vector<std::string> Files = UploadedFiles();
+    Files.push_back(Project().Temp.File("upload.INF"));
+    WriteControlFile(Files.back());
+    const fs::path Release = Project().Temp.File("release");
+    for (auto _ : State) {
+        fs::remove_all(Release);
+        fs::create_directory(Release);
+        for (const std::string& File : Files)
+            fs::copy_file(File, Release / ("." + fs::path(File).filename().string() + ".part"));
+        const int Folder = open(Release.c_str(), O_RDONLY | O_DIRECTORY);
+        if (syncfs(Folder) != 0) State.SkipWithError("the disk did not take the files");
+        for (const std::string& File : Files) {
+            const std::string Name = fs::path(File).filename().string();
+            fs::rename(Release / ("." + Name + ".part"), Release / Name);
+        }
+        fsync(Folder);
+        close(Folder);
+    }
+}
+BENCHMARK(BM_StageUpload)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// ---------------------------------------------------------------------------------------------
+// The program itself
+
+std::string ProgramPath() {
+    return fs::canonical("/proc/self/exe").parent_path().parent_path().string() + "/builder/main/shipwright";
+}
+
+// Starts the program with Args and its output on a pipe; answers the reading end.
+int StartProgram(std::vector<std::string> Args, pid_t& Pid) {
+    int Pipe[2];
+    if (pipe(Pipe) != 0) std::abort();
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
+    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+    posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string Program = ProgramPath();
+    std::vector<char*> Argv{const_cast<char*>(Program.c_str())};
+    for (std::string& Arg : Args) Argv.push_back(Arg.data());
+    Argv.push_back(nullptr);
+    if (posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv.data(), environ) != 0) std::abort();
+    posix_spawn_file_actions_destroy(&Actions);
+    close(Pipe[1]);
+    return Pipe[0];
+}
+
+// From starting the program on the project to its first console line; the build is then stopped.
+void BM_FirstConsoleLine(benchmark::State& State) {
+    const TBenchProject& P = Project();
+    for (auto _ : State) {
+        fs::remove_all(P.Upload.File("release"));
         const auto Start = TClock::now();
         pid_t Pid = -1;
-        posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv, environ);
-        posix_spawn_file_actions_destroy(&Actions);
-        close(Pipe[1]);
+        const int Output = StartProgram({"/C", P.ProjectFile()}, Pid);
         char Byte;
-        const bool Answered = read(Pipe[0], &Byte, 1) == 1;
+        const bool Answered = read(Output, &Byte, 1) == 1;
         State.SetIterationTime(Seconds(Start, TClock::now()));
-        while (read(Pipe[0], &Byte, 1) > 0) {
-        }
-        close(Pipe[0]);
-        int Status = 0;
-        waitpid(Pid, &Status, 0);
+        kill(Pid, SIGKILL);
+        close(Output);
+        waitpid(Pid, nullptr, 0);
         if (!Answered) State.SkipWithError("the program wrote nothing");
     }
 }
-BENCHMARK(BM_StartupToFirstLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstConsoleLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// `shipwright /?` from start to exit.
+void BM_UsageAnswer(benchmark::State& State) {
+    for (auto _ : State) {
+        const auto Start = TClock::now();
+        pid_t Pid = -1;
+        const int Output = StartProgram({"/?"}, Pid);
+        char Buffer[4096];
+        size_t Total = 0;
+        for (ssize_t Count; (Count = read(Output, Buffer, sizeof Buffer)) > 0;) Total += size_t(Count);
+        close(Output);
+        int Status = 0;
+        waitpid(Pid, &Status, 0);
+        State.SetIterationTime(Seconds(Start, TClock::now()));
+        if (Total == 0 || !WIFEXITED(Status) || WEXITSTATUS(Status) != 0) State.SkipWithError("no usage text");
+    }
+}
+BENCHMARK(BM_UsageAnswer)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    TRatioReporter Reporter({{"console build / its stages alone", "BM_ConsoleBuild",
+                              {"BM_StageChecksums", "BM_StagePacking", "BM_StageCopying", "BM_StageControlFile",
+                               "BM_StageUpload"},
+                              1.1}});
+    return RunBenchmarksWithRatios(argc, argv, Reporter);
+}

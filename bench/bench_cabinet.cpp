@@ -1,7 +1,8 @@
-// Cabinet compression over a fixed corpus: this project's built test programs (in name order, up to
-// 40 MiB) plus the text files of the shared documents folder (SHIPWRIGHT_SOURCE_DIR/../shared, or
-// --corpus=<folder>). TCABFile's MSZIP and LZX-15 archives beside gcab's MSZIP archive of the same
-// files, with sizes and ratios.
+// Cabinet compression over a corpus every checkout has: this benchmark program itself (machine code
+// and data, as publishers ship) and the text files of the source tree (SHIPWRIGHT_SOURCE_DIR, or
+// --corpus=<folder>), in name order. TCABFile's MSZIP, LZX-15 and LZX-21 archives beside gcab's MSZIP
+// archive of the same files, with sizes and ratios. LZX-21's aims: at least 6 MB/s, and its size
+// advantage over MSZIP (1 - ratio_to_gcab_mszip) within 1 % of what it was.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -24,45 +25,55 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t MaxProgramBytes = std::uintmax_t(40) << 20;
+std::string TextFolder = SHIPWRIGHT_SOURCE_DIR;
 
-std::string TextFolder = SHIPWRIGHT_SOURCE_DIR "/../shared";
+bool IsText(const fs::path& Path) {
+    static const char* const Extensions[] = {".cpp", ".h", ".md", ".txt", ".cmake", ".py", ".sh"};
+    for (const char* Extension : Extensions)
+        if (Path.extension() == Extension) return true;
+    return false;
+}
 
+// Hidden folders and build folders (which hold a CMakeCache.txt) are not sources.
+bool IsSourceFolder(const fs::path& Folder) {
+    return Folder.filename().string().rfind('.', 0) != 0 && !fs::exists(Folder / "CMakeCache.txt");
+}
+
+// The corpus is copied into a private folder under names of their own (archives keep file names
+// only), so that both sides read the same files from the same place.
 struct TCorpus {
     std::vector<std::string> Files;
     std::uintmax_t Bytes = 0;
     fs::path Work;
 
     TCorpus() {
-        // The test programs of the build folder holding this program.
-        fs::path Build = fs::canonical("/proc/self/exe").parent_path().parent_path();
-        std::vector<fs::path> Programs;
-        for (const auto& Entry : fs::recursive_directory_iterator(Build))
-            if (Entry.is_regular_file() && Entry.path().filename().string().rfind("tests_", 0) == 0 &&
-                (fs::status(Entry).permissions() & fs::perms::owner_exec) != fs::perms::none)
-                Programs.push_back(Entry.path());
-        std::sort(Programs.begin(), Programs.end(),
-                  [](const fs::path& A, const fs::path& B) { return A.filename() < B.filename(); });
-        std::uintmax_t ProgramBytes = 0;
-        for (const fs::path& Program : Programs) {
-            if (ProgramBytes + fs::file_size(Program) > MaxProgramBytes) continue;
-            ProgramBytes += fs::file_size(Program);
-            Add(Program);
-        }
-        for (const auto& Entry : fs::recursive_directory_iterator(TextFolder))
-            if (Entry.is_regular_file() && (Entry.path().extension() == ".md" || Entry.path().extension() == ".txt"))
-                Add(Entry.path());
         char Template[] = "/tmp/bench-cabinet-XXXXXX";
         if (!mkdtemp(Template)) std::abort();
         Work = Template;
+        fs::create_directory(Work / "corpus");
+        Add(fs::canonical("/proc/self/exe"), "program");
+        const std::uintmax_t ProgramBytes = Bytes;
+        std::vector<fs::path> Texts;
+        for (auto It = fs::recursive_directory_iterator(TextFolder); It != fs::recursive_directory_iterator(); ++It) {
+            if (It->is_directory() && !IsSourceFolder(It->path())) It.disable_recursion_pending();
+            else if (It->is_regular_file() && IsText(It->path())) Texts.push_back(It->path());
+        }
+        std::sort(Texts.begin(), Texts.end());
+        for (const fs::path& Text : Texts) {
+            std::string Name = fs::relative(Text, TextFolder).string();
+            std::replace(Name.begin(), Name.end(), '/', '_');
+            Add(Text, Name);
+        }
         std::cerr << "corpus: " << Files.size() << " files, " << Bytes << " bytes (" << ProgramBytes
-                  << " in programs)\n";
+                  << " in the program)\n";
     }
     ~TCorpus() { fs::remove_all(Work); }
 
-    void Add(const fs::path& Path) {
-        Files.push_back(Path.string());
-        Bytes += fs::file_size(Path);
+    void Add(const fs::path& Path, const std::string& Name) {
+        const fs::path Copy = Work / "corpus" / Name;
+        fs::copy_file(Path, Copy);
+        Files.push_back(Copy.string());
+        Bytes += fs::file_size(Copy);
     }
 };
 
@@ -101,12 +112,12 @@ void Report(benchmark::State& State, std::uintmax_t Size) {
     State.counters["ratio_to_gcab_mszip"] = double(Size) / double(GcabSize());
 }
 
-void CABFileArchive(benchmark::State& State, TCompressionType Type) {
+void CABFileArchive(benchmark::State& State, TCompressionType Type, TLZXMemory Memory = TLZXMemory::lzxLowest) {
     TCABFile Cab(nullptr);
     for (const std::string& File : Corpus().Files) Cab.CABFileContents()->Add()->SetName(File);
     Cab.SetCABFile((Corpus().Work / "ours.cab").string());
     Cab.SetCompressionType(Type);
-    Cab.SetLZXMemory(TLZXMemory::lzxLowest);
+    Cab.SetLZXMemory(Memory);
     GcabSize();
     for (auto _ : State)
         if (!Cab.Compress()) State.SkipWithError("no cabinet library");
@@ -115,6 +126,9 @@ void CABFileArchive(benchmark::State& State, TCompressionType Type) {
 
 void BM_TCABFile_MSZIP(benchmark::State& State) { CABFileArchive(State, TCompressionType::typMSZIP); }
 void BM_TCABFile_LZX15(benchmark::State& State) { CABFileArchive(State, TCompressionType::typLZX); }
+void BM_TCABFile_LZX21(benchmark::State& State) {
+    CABFileArchive(State, TCompressionType::typLZX, TLZXMemory::lzxHighest);
+}
 
 void BM_Gcab_MSZIP(benchmark::State& State) {
     std::string Target = (Corpus().Work / "gcab.cab").string();
@@ -125,6 +139,7 @@ void BM_Gcab_MSZIP(benchmark::State& State) {
 
 BENCHMARK(BM_TCABFile_MSZIP)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TCABFile_LZX15)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TCABFile_LZX21)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Gcab_MSZIP)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -3,15 +3,14 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "distribution/wucrc32.h"
 
 namespace {
@@ -76,39 +75,11 @@ BENCHMARK(BM_ZlibCrc32InMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FileCRC32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainTableLoopInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Prints the two ratios the checksums are judged by after the usual table.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& Runs) override {
-        ConsoleReporter::ReportRuns(Runs);
-        for (const Run& R : Runs)
-            if (R.run_type == Run::RT_Iteration)
-                FRates[R.run_name.function_name] = R.counters.at("bytes_per_second").value;
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        PrintRatio("AdditiveChecksum / zlib crc32 (aim >= 1.0)", "BM_AdditiveChecksum",
-                   "BM_ZlibCrc32InMemory");
-        PrintRatio("plain table loop / FileCRC32 (aim <= 1.1)", "BM_PlainTableLoopInMemory",
-                   "BM_FileCRC32");
-    }
-
-private:
-    void PrintRatio(const char* Label, const String& Top, const String& Bottom) {
-        if (FRates.count(Top) && FRates.count(Bottom))
-            std::printf("%s: %.3f\n", Label, FRates[Top] / FRates[Bottom]);
-    }
-    std::map<String, double> FRates;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Sample();  // made before timing starts
-    TRatioReporter Reporter;
-    benchmark::RunSpecifiedBenchmarks(&Reporter);
-    benchmark::Shutdown();
-    return 0;
+    TRatioReporter Reporter({{"AdditiveChecksum / zlib crc32", "BM_AdditiveChecksum", {"BM_ZlibCrc32InMemory"}, 1.0},
+                             {"FileCRC32 / plain table loop", "BM_FileCRC32", {"BM_PlainTableLoopInMemory"}, 1.1}});
+    return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

@@ -1,6 +1,9 @@
-// The GDI layer against the same work done directly with cairo and pango: DrawText of a
-// 40-character line with word breaks and an ellipsis into a 200-pixel rectangle, FillRect, and a
-// 256x256 BitBlt. Prints operations per second and the cost of the layer (aim: at most 1.3).
+// The GDI layer against the same work done directly with cairo and pango: DrawText of 40-character
+// lines with word breaks and an ellipsis into a 200-pixel rectangle, FillRect, and a 256x256
+// BitBlt. DrawText takes a different line on every call, more lines than the layer keeps shaped,
+// so both sides shape every line; DrawTextRepeated draws one line again and again, with the layer's
+// shaped text against a pango layout kept with its text. Prints operations per second and the
+// cost of the layer (aim: at most 1.3).
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
@@ -9,10 +12,35 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 const char* const Line = "Checking for updates of this application";  // 40 characters
 constexpr int Width = 300, Height = 300;
+
+// Distinct lines of 40 characters made of ordinary words.
+const std::vector<std::string>& Lines() {
+    static const std::vector<std::string> All = [] {
+        static const char* const Words[] = {"update", "the", "files", "of", "this", "application", "check",
+                                            "release", "notes", "for", "new", "version", "download", "now"};
+        std::vector<std::string> Made;
+        unsigned Seed = 7;
+        while (Made.size() < 4096) {
+            std::string Text;
+            while (Text.size() < 40) {
+                Seed = Seed * 1103515245 + 12345;
+                Text += Words[(Seed >> 16) % std::size(Words)];
+                Text += ' ';
+            }
+            Text.resize(40);
+            Made.push_back(Text);
+        }
+        return Made;
+    }();
+    return All;
+}
 
 // A memory DC on a 32-bit bitmap with Arial 8 points selected, and a source DC for blits.
 struct TGdiCanvas {
@@ -66,6 +94,30 @@ TDirectCanvas& Direct() {
 
 void BM_GdiDrawText(benchmark::State& State) {
     TGdiCanvas& C = Gdi();
+    size_t Next = 0;
+    for (auto _ : State) {
+        const std::string& Text = Lines()[Next++ % Lines().size()];
+        RECT R{0, 0, 200, 60};
+        benchmark::DoNotOptimize(DrawText(C.Dc, Text.c_str(), -1, &R, DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX));
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_DirectDrawText(benchmark::State& State) {
+    TDirectCanvas& C = Direct();
+    size_t Next = 0;
+    for (auto _ : State) {
+        const std::string& Text = Lines()[Next++ % Lines().size()];
+        pango_layout_set_text(C.Layout, Text.c_str(), -1);
+        cairo_move_to(C.Cr, 0, 0);
+        cairo_set_source_rgb(C.Cr, 0, 0, 0);
+        pango_cairo_show_layout(C.Cr, C.Layout);
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_GdiDrawTextRepeated(benchmark::State& State) {
+    TGdiCanvas& C = Gdi();
     for (auto _ : State) {
         RECT R{0, 0, 200, 60};
         benchmark::DoNotOptimize(DrawText(C.Dc, Line, -1, &R, DT_WORDBREAK | DT_END_ELLIPSIS | DT_NOPREFIX));
@@ -73,10 +125,10 @@ void BM_GdiDrawText(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
-void BM_DirectDrawText(benchmark::State& State) {
+void BM_DirectDrawTextRepeated(benchmark::State& State) {
     TDirectCanvas& C = Direct();
+    pango_layout_set_text(C.Layout, Line, -1);
     for (auto _ : State) {
-        pango_layout_set_text(C.Layout, Line, -1);
         cairo_move_to(C.Cr, 0, 0);
         cairo_set_source_rgb(C.Cr, 0, 0, 0);
         pango_cairo_show_layout(C.Cr, C.Layout);
@@ -122,6 +174,8 @@ void BM_DirectBitBlt(benchmark::State& State) {
 
 BENCHMARK(BM_GdiDrawText);
 BENCHMARK(BM_DirectDrawText);
+BENCHMARK(BM_GdiDrawTextRepeated);
+BENCHMARK(BM_DirectDrawTextRepeated);
 BENCHMARK(BM_GdiFillRect);
 BENCHMARK(BM_DirectFillRect);
 BENCHMARK(BM_GdiBitBlt);
@@ -130,6 +184,6 @@ BENCHMARK(BM_DirectBitBlt);
 }  // namespace
 
 int main(int argc, char** argv) {
-    TRatioReporter Reporter("Gdi", "GDI", {"DrawText", "FillRect", "BitBlt"});
+    TRatioReporter Reporter("Gdi", "GDI", {"DrawText", "DrawTextRepeated", "FillRect", "BitBlt"});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

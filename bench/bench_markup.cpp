@@ -1,10 +1,17 @@
 // The markup renderer against the same text laid out and painted with Pango markup directly:
 // a 2 KB text with bold, colour, links, a list and a picture in a 400-pixel-wide rectangle.
+// DrawHTMLTextPaint and DrawHTMLTextMeasure take a text of their own on every call (one number in
+// it changes), so that nothing laid out before is of use, as for Pango setting its markup each
+// time; DrawHTMLTextRepaint paints one text again and again, against Pango showing the layout it
+// keeps (aim: at most 1.5).
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "bench/RatioReporter.h"
 #include "markup/HTMLDraw.h"  // before glib, whose TRUE and FALSE macros would hide the platform's
 
 #include <cairo.h>
@@ -27,25 +34,34 @@ String Repeat(const String& Part, size_t Size) {
     return S;
 }
 
-const String& Markup() {
-    static const String Text = Repeat(
-        "Release <b>notes</b> for the <font color=\"#C00000\">update</font> client, see "
-        "<a href=\"https://example.org\">the site</a> <img src=\"logo\"> for more.<br>"
-        "<ul><li>Faster downloads<li>Smaller cabinets</ul>",
-        2048);
-    return Text;
+constexpr int Variants = 64;
+
+// The texts of both sides, the first variant being the one repainted.
+struct TTexts {
+    std::vector<String> Markup, Pango;
+    TTexts() {
+        for (int V = 0; V < Variants; ++V) {
+            const String Version = std::to_string(100 + V);
+            Markup.push_back(Repeat(
+                "Release <b>notes</b> " + Version + " for the <font color=\"#C00000\">update</font> client, see "
+                "<a href=\"https://example.org\">the site</a> <img src=\"logo\"> for more.<br>"
+                "<ul><li>Faster downloads<li>Smaller cabinets</ul>",
+                2048));
+            Pango.push_back(Repeat(
+                "Release <b>notes</b> " + Version + " for the <span foreground=\"#C00000\">update</span> client, see "
+                "<u><span foreground=\"blue\">the site</span></u> for more.\n"
+                "  \xC2\xB7 Faster downloads\n  \xC2\xB7 Smaller cabinets\n",
+                2048));
+        }
+    }
+};
+
+const TTexts& Texts() {
+    static const TTexts Instance;
+    return Instance;
 }
 
-const String& PangoMarkup() {
-    static const String Text = Repeat(
-        "Release <b>notes</b> for the <span foreground=\"#C00000\">update</span> client, see "
-        "<u><span foreground=\"blue\">the site</span></u> for more.\n"
-        "  \xC2\xB7 Faster downloads\n  \xC2\xB7 Smaller cabinets\n",
-        2048);
-    return Text;
-}
-
-void DrawMarkup(benchmark::State& State, bool MeasureOnly) {
+void DrawMarkup(benchmark::State& State, bool MeasureOnly, bool Repaint) {
     TBitmap Bitmap(400, 2000);
     TCanvas* Canvas = Bitmap.Canvas();
     Canvas->Font()->SetName("Liberation Sans");
@@ -54,21 +70,26 @@ void DrawMarkup(benchmark::State& State, bool MeasureOnly) {
     String Anchor, Plain, Title;
     Integer SizeX = 0, SizeY = 0, Links = 0, Link = -1;
     TRect LinkRect{};
+    size_t Bytes = 0;
+    int Next = 0;
     for (auto _ : State) {
-        DrawHTMLText(Canvas, Markup(), Rect(0, 0, 400, 2000), nullptr, -1, -1, -1, -1, 2, false,
+        const String& Markup = Texts().Markup[Repaint ? 0 : Next++ % Variants];
+        Bytes += Markup.size();
+        DrawHTMLText(Canvas, Markup, Rect(0, 0, 400, 2000), nullptr, -1, -1, -1, -1, 2, false,
                      MeasureOnly, false, false, true, false, true, false, 1.0, clBlue, clNone,
                      clNone, clGray, Anchor, Plain, Title, SizeX, SizeY, Links, Link, LinkRect,
                      nullptr, &Pictures, 0, TBiDiMode::bdLeftToRight, clHighlight,
                      clHighlightText, {});
         benchmark::DoNotOptimize(SizeY);
     }
-    State.SetBytesProcessed(Int64(State.iterations()) * Int64(Markup().size()));
+    State.SetBytesProcessed(Int64(Bytes));
 }
 
-void BM_DrawHTMLTextPaint(benchmark::State& State) { DrawMarkup(State, false); }
-void BM_DrawHTMLTextMeasure(benchmark::State& State) { DrawMarkup(State, true); }
+void BM_DrawHTMLTextPaint(benchmark::State& State) { DrawMarkup(State, false, false); }
+void BM_DrawHTMLTextMeasure(benchmark::State& State) { DrawMarkup(State, true, false); }
+void BM_DrawHTMLTextRepaint(benchmark::State& State) { DrawMarkup(State, false, true); }
 
-void BM_PangoMarkupPaint(benchmark::State& State) {
+void PangoMarkup(benchmark::State& State, bool KeepLayout) {
     cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 400, 2000);
     cairo_t* Cr = cairo_create(Surface);
     PangoLayout* Layout = pango_cairo_create_layout(Cr);
@@ -76,24 +97,40 @@ void BM_PangoMarkupPaint(benchmark::State& State) {
     pango_layout_set_font_description(Layout, Font);
     pango_layout_set_width(Layout, 400 * PANGO_SCALE);
     pango_layout_set_wrap(Layout, PANGO_WRAP_WORD);
+    if (KeepLayout) pango_layout_set_markup(Layout, Texts().Pango[0].c_str(), int(Texts().Pango[0].size()));
+    size_t Bytes = 0;
+    int Next = 0;
     for (auto _ : State) {
-        pango_layout_set_markup(Layout, PangoMarkup().c_str(), int(PangoMarkup().size()));
+        const String& Markup = Texts().Pango[KeepLayout ? 0 : Next++ % Variants];
+        Bytes += Markup.size();
+        if (!KeepLayout) pango_layout_set_markup(Layout, Markup.c_str(), int(Markup.size()));
         int Width = 0, Height = 0;
         pango_layout_get_pixel_size(Layout, &Width, &Height);
         cairo_move_to(Cr, 0, 0);
         pango_cairo_show_layout(Cr, Layout);
         benchmark::DoNotOptimize(Height);
     }
-    State.SetBytesProcessed(Int64(State.iterations()) * Int64(PangoMarkup().size()));
+    State.SetBytesProcessed(Int64(Bytes));
     pango_font_description_free(Font);
     g_object_unref(Layout);
     cairo_destroy(Cr);
     cairo_surface_destroy(Surface);
 }
 
+void BM_PangoMarkupPaint(benchmark::State& State) { PangoMarkup(State, false); }
+void BM_PangoMarkupRepaint(benchmark::State& State) { PangoMarkup(State, true); }
+
 }  // namespace
 
 BENCHMARK(BM_DrawHTMLTextPaint);
 BENCHMARK(BM_DrawHTMLTextMeasure);
 BENCHMARK(BM_PangoMarkupPaint);
-BENCHMARK_MAIN();
+BENCHMARK(BM_DrawHTMLTextRepaint);
+BENCHMARK(BM_PangoMarkupRepaint);
+
+int main(int argc, char** argv) {
+    TRatioReporter Reporter({{"paint / Pango setting its markup", "BM_DrawHTMLTextPaint", {"BM_PangoMarkupPaint"}},
+                             {"repaint / Pango with its layout kept", "BM_DrawHTMLTextRepaint", {"BM_PangoMarkupRepaint"},
+                              1.5}});
+    return RunBenchmarksWithRatios(argc, argv, Reporter);
+}

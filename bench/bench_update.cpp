@@ -1,7 +1,10 @@
 // NewVersionAvailable over a control file of 1,000 entries with the checksum rule, each naming a
-// local file of 1 MiB, beside reading those files once in the same run. The files sit in the page
-// cache, so both measure the work on the bytes rather than the disk.
+// local file of 1 MiB, beside reading those files once with a plain read() loop in the same run
+// (aim: at most 1.2 times its cost). The files sit in the page cache, so both measure the work on
+// the bytes rather than the disk.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,9 +12,9 @@
 #include <random>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "distribution/NetUpdate.h"
 #include "distribution/wucrc32.h"
-#include "platform/win/Kernel32.h"
 
 namespace {
 
@@ -63,17 +66,16 @@ void BM_NewVersionAvailableChecksums(benchmark::State& State) {
     State.SetBytesProcessed(Int64(State.iterations()) * FileCount * Int64(FileBytes));
 }
 
+// What a program that only reads the files does: open, read() 128 KiB at a time, close.
 void BM_ReadFilesOnce(benchmark::State& State) {
     const TTree& Files = Tree();
-    std::vector<char> Buffer(1 << 16);
+    std::vector<char> Buffer(128 << 10);
     for (auto _ : State) {
         for (const String& Name : Files.Files) {
-            const HANDLE File = CreateFile(Name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                           FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-            DWORD Read = 0;
-            while (ReadFile(File, Buffer.data(), DWORD(Buffer.size()), &Read, nullptr) && Read > 0)
-                benchmark::DoNotOptimize(Buffer.data());
-            CloseHandle(File);
+            const int File = open(Name.c_str(), O_RDONLY);
+            if (File < 0) State.SkipWithError("a file went missing");
+            while (read(File, Buffer.data(), Buffer.size()) > 0) benchmark::DoNotOptimize(Buffer.data());
+            close(File);
         }
     }
     State.SetBytesProcessed(Int64(State.iterations()) * FileCount * Int64(FileBytes));
@@ -89,7 +91,12 @@ void BM_AdditiveChecksumsOnce(benchmark::State& State) {
 
 }  // namespace
 
-BENCHMARK(BM_AdditiveChecksumsOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadFilesOnce)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_NewVersionAvailableChecksums)->Unit(benchmark::kMillisecond);
-BENCHMARK_MAIN();
+BENCHMARK(BM_AdditiveChecksumsOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadFilesOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NewVersionAvailableChecksums)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv) {
+    TRatioReporter Reporter({{"update check / read() loop", "BM_NewVersionAvailableChecksums", {"BM_ReadFilesOnce"}, 1.2},
+                             {"checksums alone / read() loop", "BM_AdditiveChecksumsOnce", {"BM_ReadFilesOnce"}}});
+    return RunBenchmarksWithRatios(argc, argv, Reporter);
+}

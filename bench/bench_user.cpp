@@ -1,7 +1,9 @@
 // The window manager's message and paint paths: sending and posting through a window procedure,
-// and repainting a window with 200 child windows.
+// and repainting a form of 200 real controls (aim: under 2 ms).
 #include <benchmark/benchmark.h>
 
+#include "platform/forms/Forms.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/user/User.h"
 
 namespace {
@@ -12,15 +14,6 @@ LRESULT CountingProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     return DefWindowProc(Wnd, Msg, WParam, LParam);
 }
 
-LRESULT FillingProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    if (Msg != WM_PAINT) return DefWindowProc(Wnd, Msg, WParam, LParam);
-    PAINTSTRUCT Ps;
-    HDC Dc = BeginPaint(Wnd, &Ps);
-    FillRect(Dc, &Ps.rcPaint, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1));
-    EndPaint(Wnd, &Ps);
-    return 0;
-}
-
 void RegisterBenchClasses() {
     static bool Done = false;
     if (Done) return;
@@ -28,10 +21,6 @@ void RegisterBenchClasses() {
     WNDCLASSEX C;
     C.lpfnWndProc = CountingProc;
     C.lpszClassName = "BenchCounting";
-    RegisterClassEx(&C);
-    C.lpfnWndProc = FillingProc;
-    C.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
-    C.lpszClassName = "BenchFilling";
     RegisterClassEx(&C);
 }
 
@@ -60,19 +49,52 @@ void BM_PostAndDispatch(benchmark::State& State) {
 }
 BENCHMARK(BM_PostAndDispatch);
 
-void BM_Repaint200Children(benchmark::State& State) {
-    RegisterBenchClasses();
-    HWND Top = CreateWindowEx(0, "BenchFilling", "", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, 800, 600,
-                              nullptr, nullptr, nullptr, nullptr);
-    for (int I = 0; I < 200; ++I)
-        CreateWindowEx(0, "BenchFilling", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, (I % 20) * 40,
-                       (I / 20) * 60, 38, 58, Top, nullptr, nullptr, nullptr);
+// A form of 200 real controls (buttons, edits, check boxes and labels, 50 of each) repainted
+// whole, as when it is uncovered: erase, frames and every control's own painting.
+void BM_RepaintFormOf200Controls(benchmark::State& State) {
+    Application->SetUnattended(true);
+    TForm Form(nullptr);
+    Form.SetBounds(0, 0, 1000, 640);
+    for (int I = 0; I < 200; ++I) {
+        const int Left = 10 + (I % 8) * 120, Top = 10 + (I / 8) * 24;
+        TControl* Control = nullptr;
+        switch (I % 4) {
+            case 0: {
+                auto* Button = new TButton(&Form);
+                Button->SetCaption("Button " + std::to_string(I));
+                Control = Button;
+                break;
+            }
+            case 1: {
+                auto* Edit = new TEdit(&Form);
+                Edit->SetText("Edit text " + std::to_string(I));
+                Control = Edit;
+                break;
+            }
+            case 2: {
+                auto* Check = new TCheckBox(&Form);
+                Check->SetCaption("Check " + std::to_string(I));
+                Check->SetChecked(I % 8 == 2);
+                Control = Check;
+                break;
+            }
+            default: {
+                auto* Label = new TLabel(&Form);
+                Label->SetCaption("Label " + std::to_string(I));
+                Control = Label;
+            }
+        }
+        Control->SetParent(&Form);
+        Control->SetBounds(Left, Top, 110, 21);
+    }
+    Form.Show();
+    const HWND Wnd = Form.Handle();
+    RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     for (auto _ : State)
-        RedrawWindow(Top, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     State.SetItemsProcessed(State.iterations());
-    DestroyWindow(Top);
 }
-BENCHMARK(BM_Repaint200Children)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintFormOf200Controls)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -34,6 +34,14 @@ T* Hinted(T* Control, const String& Hint) {
     return Control;
 }
 
+// A list of the project's files to pick one from.
+void FileChoice(TVazOfficeComboBox* List) {
+    List->SetStyle(TComboStyle::csDropDownList);
+    List->SetItemHeight(14);
+    List->SetDisplayRecentSelection(false);
+    List->SetAutoThemeAdapt(true);
+}
+
 TMenuItem* AddMenuItem(TComponent* Owner, TPopupMenu* Menu, const char* Name, const String& Caption) {
     auto* Item = new TMenuItem(Owner);
     Item->SetName(Name);
@@ -119,7 +127,11 @@ void TShipwrightForm::CreateComponents() {
 
     VazTaskDialog1 = new TVazTaskDialog(this);
     VazTaskDialog1->SetName("VazTaskDialog1");
-    VazTaskDialog1->SetCommonButtons(TTaskDialogCommonButtons{TTaskDialogCommonButton::cbYes, TTaskDialogCommonButton::cbNo});
+    VazTaskDialog1->SetCommonButtons({TCommonButton::cbYes, TCommonButton::cbNo});
+    VazTaskDialog1->SetDefaultButton(0);
+    VazTaskDialog1->SetDefaultRadioButton(200);
+    VazTaskDialog1->SetFooterTextColor(clWindowText);
+    VazTaskDialog1->SetOptions({});
 
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->SetName("OpenDialog1");
@@ -343,11 +355,13 @@ void TShipwrightForm::CreateVersionPage() {
     AddLabel(this, Page, "Local version:", 30, 156);
     UpdateListLocal = Hinted(Place<TVazOfficeComboBox>(this, Page, "UpdateListLocal", 30, 172, 250, 21),
                              "Version#Choose a file from the list, which the update will be based on");
+    FileChoice(UpdateListLocal);
 
     fbased = Captioned(Place<TVazOfficeRadioButton>(this, Page, "fbased", 10, 206, 200, 20), "File Based Update");
     fbased->SetTag(11);
     UpdateList = Hinted(Place<TVazOfficeComboBox>(this, Page, "UpdateList", 30, 230, 250, 21),
                         "Version#Choose a file from the list, which the update will be based on");
+    FileChoice(UpdateList);
 
     uncond = Captioned(Place<TVazOfficeRadioButton>(this, Page, "uncond", 10, 264, 200, 20), "Unconditional Update",
                        "Version#Update process will start unconditionally");

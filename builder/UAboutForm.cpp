@@ -47,9 +47,12 @@ TShipwrightAboutForm::TShipwrightAboutForm(TComponent* AOwner) : TForm(AOwner) {
     SetClientWidth(360);
     SetClientHeight(200);
 
+    VazPanelStyler1 = new TVazPanelStyler(this);
+    VazPanelStyler1->SetName("VazPanelStyler1");
+    VazPanelStyler1->SetStyle(TVazPanelStyle::psOffice2016White);
     VazPanel1 = Place<TVazPanel>(this, this, "VazPanel1", 0, 0, 360, 200);
     VazPanel1->SetAlign(TAlign::alClient);
-    VazPanel1->SetCaption("");
+    VazPanel1->SetStyler(VazPanelStyler1);
     Image1 = Place<TImage>(this, VazPanel1, "Image1", 16, 16, 48, 48);
     Image1->SetStretch(true);
     Image2 = Place<TImage>(this, VazPanel1, "Image2", 296, 16, 48, 48);
@@ -81,6 +84,7 @@ void TShipwrightAboutForm::FormCreate(TObject*) { VersionLabel->SetCaption(About
 void TShipwrightAboutForm::SetStyle(TVexonStyle Style) {
     VazFormStyler1->SetStyle(Style);
     VazPanel1->SetBorderColor(clBlack);
+    VazPanel1->SetBorderWidth(1);
 }
 
 void TShipwrightAboutForm::VazGlowButton1Click(TObject*) { Close(); }

@@ -2,10 +2,9 @@
 #pragma once
 #include <memory>
 
-#include "builder/interim/VazEdits.h"
-#include "builder/interim/VazPages.h"
 #include "builder/interim/VazRibbon.h"
 #include "controls/VazGlowButton.h"
+#include "pages/VazPanel.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -27,6 +26,7 @@ public:
     TLabel* VersionLabel = nullptr;
     TVazGlowButton* VazGlowButton1 = nullptr;
     TVazFormStyler* VazFormStyler1 = nullptr;
+    TVazPanelStyler* VazPanelStyler1 = nullptr;
 };
 
 // "version : " and the four parts of a program's file version; empty without a version record.

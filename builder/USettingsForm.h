@@ -1,8 +1,8 @@
 // The settings window: the look, the update check, the scenic ribbon, the project folder and the
 // developer guide, each stored as one key of the settings file.
 #pragma once
-#include "builder/interim/VazEdits.h"
 #include "builder/interim/VazRibbon.h"
+#include "controls/FolderDialog.h"
 #include "controls/VazGlowButton.h"
 #include "controls/VazOfficeButtons.h"
 #include "platform/forms/Buttons.h"

@@ -4,13 +4,16 @@
 #include <memory>
 #include <vector>
 
-#include "builder/interim/VazEdits.h"
 #include "builder/interim/VazPages.h"
 #include "builder/interim/VazRibbon.h"
 #include "builder/interim/VazSmooth.h"
+#include "builder/main/ProgramOptions.h"
+#include "controls/TaskDialog.h"
+#include "controls/VazFontCombo.h"
 #include "controls/VazGlowButton.h"
 #include "controls/VazOfficeButtons.h"
 #include "controls/VazProgressBar.h"
+#include "controls/VazSpin.h"
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
 #include "distribution/cabfiles.h"
@@ -25,6 +28,7 @@
 #include "smooth/VazSmoothListBox.h"
 
 class TCustomIniFile;
+struct TProjectSection;
 class TGDIPPictureContainer;
 class TVazHintInfo;
 class TVazOfficeHint;
@@ -120,6 +124,8 @@ class TShipwrightForm : public TVazToolBarForm {
 public:
     // Builds the window as its form resource describes (ShipwrightForm.cpp).
     explicit TShipwrightForm(TComponent* AOwner);
+    // Frees the entries of the file list and of the reference lists.
+    ~TShipwrightForm() override;
 
     // Start-up and shut-down.
     void FormCreate(TObject* Sender);
@@ -376,9 +382,14 @@ private:
     TVazOfficeRadioButton* RuleButton(Integer Rule);
     Integer CheckedRule();
     void SaveProject(bool AskName);
+    // The sections of the project file and their keys, in the order they are written and read.
+    std::vector<TProjectSection> ProjectSections();
+    void WriteReleaseDate(TCustomIniFile& Ini);
+    void ReadReleaseDate(TCustomIniFile& Ini);
     void WriteVersionCondition(TCustomIniFile& Ini);
-    void ReadProjectSettings(TCustomIniFile& Ini);
-    void ReadProjectFiles(TCustomIniFile& Ini, Integer Count);
+    void WriteProjectFiles(TCustomIniFile& Ini);
+    void ReadProjectFiles(TCustomIniFile& Ini);
+    void FreeLists();
     void ShowEntryCaptions();
     void SelectUpdateCondition(Integer Tag);
     void AssignPicture(TVazGDIPPicture* Target, const String& Name);
@@ -524,6 +535,8 @@ String FormatSize(Int64 n);
 String FormatSizeLong(Int64 n);
 String ShortenCaption(const String& Caption);
 String AppDataFolder();
+// Runs Dialog with Filter in place of its own filter, which it gets back afterwards.
+bool ExecuteWithFilter(TOpenDialog* Dialog, const String& Filter);
 
 // windows
 // The settings file "Shipwright.ini" in the settings folder.
@@ -544,6 +557,9 @@ String SettingsFolder();
 // The name under which an entry is uploaded: its file name, with "_NEW" appended for an
 // uncompressed application component and the extension ".CAB" for a packed entry.
 String UploadName(const TFileObject* f);
+inline constexpr Integer DefaultFtpPort = 21;
+// How far a CAB member's item is indented below its entry.
+inline constexpr Integer MemberIndent = 20;
 // Sizes are 32-bit signed numbers in the control file; a larger file cannot be judged by its size.
 inline bool FitsControlFileSize(Int64 Size) { return Size <= 0x7FFFFFFF; }
 // Sets the window's ReadMode flag for its lifetime and gives it back its former value afterwards,
@@ -565,17 +581,3 @@ Integer MainProgramBlock(Integer argc, char** argv);
 Integer RunConsoleBuild(const String& Project, const String& LogFile);
 Integer RunApplication(const String& Project);
 
-// Exit codes of the program.
-inline constexpr Integer ExitSuccess = 0, ExitBadOptions = 2, ExitProjectMissing = 3, ExitCheckFailed = 4,
-                         ExitUploadFailed = 5, ExitCancelled = 6;
-
-// The command line as the program reads it.
-struct TProgramOptions {
-    bool ShowUsage = false;
-    String ProjectToBuild;
-    String ProjectToOpen;
-    String BuildLogFile;
-    String Error;  // not empty: the options are bad
-};
-TProgramOptions ParseProgramOptions(const std::vector<String>& Args);
-String UsageText();

@@ -9,6 +9,7 @@
 #include "graphics/GDIPPictureContainer.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Kernel32.h"
 #include "platform/win/Shell.h"
@@ -328,18 +329,15 @@ void TShipwrightForm::NetCopyAdd(const String& fn) {
 }
 
 void TShipwrightForm::BuildFromConsole(const String& UBFile, const String& LogFile) {
-    BuildFromCons = true;
     ConsoleOutput = LogFile;
     FConsoleLogError.clear();
-    try {
+    {
+        BuildFromCons = true;
+        const TScopeGuard Done([this] { BuildFromCons = false; });
         OpenExistingProject(UBFile);
         if (!LogFile.empty()) CheckConsoleLogFile(LogFile);
         BuildProject();
-    } catch (...) {
-        BuildFromCons = false;
-        throw;
     }
-    BuildFromCons = false;
     if (!FConsoleLogError.empty()) throw EConsoleLogFile(FConsoleLogError);
 }
 

@@ -4,13 +4,8 @@
 #include "builder/UShipwright.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
-
-namespace {
-
-constexpr Integer DefaultFtpPort = 21;
-
-}  // namespace
 
 void TShipwrightForm::LogException(const Exception& E) {
     Log(E.ClassName() + " error raised, with message : " + E.Message(), TMsgState::msError);
@@ -104,9 +99,7 @@ void TShipwrightForm::ClearControls() {
     signkey->Clear();
     cinclude->SetChecked(false);
     filesinc->SetChecked(false);
-    FreeFileList();
-    FreeUpdateList();
-    FreeUpdateListLocal();
+    FreeLists();
     for (TEdit* Edit : {procmsg, procparam, valmsg, valparam, eula, whatsnew}) Edit->Clear();
     SetFileValues(nullptr);
     lblfname->SetCaption("");
@@ -155,50 +148,30 @@ void TShipwrightForm::CheckAndPreview(TVazOfficeRadioButton* Button) {
     CreateINF();
 }
 
+bool ExecuteWithFilter(TOpenDialog* Dialog, const String& Filter) {
+    const TScopeGuard Restore([Dialog, Saved = Dialog->Filter()] { Dialog->SetFilter(Saved); });
+    Dialog->SetFilter(Filter);
+    return Dialog->Execute();
+}
+
 void TShipwrightForm::ChooseTextFile(TEdit* Edit) {
-    const String SavedFilter = OpenDialog1->Filter();
-    OpenDialog1->SetFilter("Text files (*.txt)|*.txt|All files (*.*)|*.*");
-    bool Chosen = false;
-    try {
-        Chosen = OpenDialog1->Execute();
-    } catch (...) {
-        OpenDialog1->SetFilter(SavedFilter);
-        throw;
-    }
-    OpenDialog1->SetFilter(SavedFilter);
-    if (Chosen) Edit->SetText(OpenDialog1->FileName());
+    if (ExecuteWithFilter(OpenDialog1, "Text files (*.txt)|*.txt|All files (*.*)|*.*"))
+        Edit->SetText(OpenDialog1->FileName());
 }
 
 void TShipwrightForm::ChooseSignKey() {
-    const String SavedFilter = OpenDialog1->Filter();
-    OpenDialog1->SetFilter("Key files (*.pem)|*.pem|All files (*.*)|*.*");
-    bool Chosen = false;
-    try {
-        Chosen = OpenDialog1->Execute();
-    } catch (...) {
-        OpenDialog1->SetFilter(SavedFilter);
-        throw;
-    }
-    OpenDialog1->SetFilter(SavedFilter);
-    if (Chosen) signkey->SetText(OpenDialog1->FileName());
+    if (ExecuteWithFilter(OpenDialog1, "Key files (*.pem)|*.pem|All files (*.*)|*.*"))
+        signkey->SetText(OpenDialog1->FileName());
 }
 
 void TShipwrightForm::GenerateSigningKey() {
-    const String SavedFilter = SaveDialog1->Filter(), SavedName = SaveDialog1->FileName();
-    SaveDialog1->SetFilter("Key files (*.pem)|*.pem");
-    SaveDialog1->SetFileName("signing-key.pem");
-    bool Chosen = false;
-    try {
-        Chosen = SaveDialog1->Execute();
-    } catch (...) {
-        SaveDialog1->SetFilter(SavedFilter);
-        SaveDialog1->SetFileName(SavedName);
-        throw;
+    String KeyFile;
+    {
+        const TScopeGuard RestoreName([this, Saved = SaveDialog1->FileName()] { SaveDialog1->SetFileName(Saved); });
+        SaveDialog1->SetFileName("signing-key.pem");
+        if (!ExecuteWithFilter(SaveDialog1, "Key files (*.pem)|*.pem")) return;
+        KeyFile = SaveDialog1->FileName();
     }
-    const String KeyFile = SaveDialog1->FileName();
-    SaveDialog1->SetFilter(SavedFilter);
-    SaveDialog1->SetFileName(SavedName);
-    if (!Chosen) return;
     try {
         GenerateSigningKeyPair(KeyFile);
     } catch (const Exception& E) {

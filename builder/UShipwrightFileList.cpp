@@ -3,11 +3,11 @@
 #include "builder/UShipwright.h"
 #include "graphics/GDIPPictureContainer.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
 
-constexpr Integer MemberIndent = 20;
 constexpr Integer CabPictureSize = 12;
 constexpr Integer IconSize = 25;
 
@@ -24,29 +24,19 @@ String TShipwrightForm::GetAllFilesFilter() {
 }
 
 bool TShipwrightForm::ChooseFiles(std::vector<String>& Files) {
-    const String SavedFilter = OpenDialog1->Filter();
     const TOpenOptions SavedOptions = OpenDialog1->Options();
-    const auto Restore = [&] {
-        OpenDialog1->SetFilter(SavedFilter);
+    const TScopeGuard RestoreOptions([&] {
         TOpenOptions Options = SavedOptions;
         OpenDialog1->SetOptions(Options.Exclude(TOpenOption::ofAllowMultiSelect));
-    };
+    });
+    TOpenOptions Options = SavedOptions;
+    OpenDialog1->SetOptions(Options.Include(TOpenOption::ofAllowMultiSelect));
     // The dialog refuses the empty pair that the filter's closing bar would make.
     String Filter = GetAllFilesFilter();
     if (EndsStr("|", Filter)) Filter.pop_back();
-    OpenDialog1->SetFilter(Filter);
-    TOpenOptions Options = SavedOptions;
-    OpenDialog1->SetOptions(Options.Include(TOpenOption::ofAllowMultiSelect));
-    bool Chosen = false;
-    try {
-        Chosen = OpenDialog1->Execute();
-    } catch (...) {
-        Restore();
-        throw;
-    }
-    Restore();
-    if (Chosen) Files = OpenDialog1->Files();
-    return Chosen;
+    if (!ExecuteWithFilter(OpenDialog1, Filter)) return false;
+    Files = OpenDialog1->Files();
+    return true;
 }
 
 void TShipwrightForm::SetShellIcon(TVazSmoothListBoxItem* Item, const String& Path) {

@@ -5,11 +5,13 @@
 
 namespace {
 
+// The list's choice goes with its entries: the combo box keeps an index its items no longer have.
 void FreeReferenceList(TVazOfficeComboBox* List) {
     if (!List) return;
     TStrings* Items = List->Items();
     for (Integer I = 0; I < Items->Count(); ++I) delete Items->Objects(I);
     Items->Clear();
+    List->SetItemIndex(-1);
 }
 
 Integer FindReference(TVazOfficeComboBox* List, const String& FileName) {
@@ -52,6 +54,8 @@ String ShortenCaption(const String& Caption) {
     return Caption.substr(0, End) + " ...";
 }
 
+TShipwrightForm::~TShipwrightForm() { FreeLists(); }
+
 TFileObject* TShipwrightForm::FileObjectOf(Integer ItemIndex) {
     return static_cast<TFileObject*>(filelist->Items()->Items(ItemIndex)->ItemObject());
 }
@@ -88,6 +92,12 @@ void TShipwrightForm::FreeFileList() {
 void TShipwrightForm::FreeUpdateList() { FreeReferenceList(UpdateList); }
 
 void TShipwrightForm::FreeUpdateListLocal() { FreeReferenceList(UpdateListLocal); }
+
+void TShipwrightForm::FreeLists() {
+    FreeFileList();
+    FreeUpdateList();
+    FreeUpdateListLocal();
+}
 
 Integer TShipwrightForm::GetItemByFileNameFromFileList(const String& FileName) {
     for (Integer I = 0; I < filelist->Items()->Count(); ++I)

@@ -1,4 +1,3 @@
-#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <cstdio>
@@ -43,23 +42,6 @@ bool HeadlessAsked() {
     return Choice && String(Choice) == "headless";
 }
 
-bool IsExistingPath(const String& Arg) { return FileExists(Arg) || DirectoryExists(Arg); }
-
-// The option an argument names: '?', 'C', 'O' or 'L', 'H' for -h and --help; 0 for none. A path
-// that exists is never an option: absolute paths begin with "/".
-char OptionOf(const String& Arg) {
-    if (IsExistingPath(Arg)) return 0;
-    if (Arg == "-h" || Arg == "--help") return 'H';
-    if (Arg.size() < 2 || (Arg[0] != '/' && Arg[0] != '-')) return 0;
-    const char Letter = char(std::toupper(static_cast<unsigned char>(Arg[1])));
-    return Letter == '?' || Letter == 'C' || Letter == 'O' || Letter == 'L' ? Letter : 0;
-}
-
-void WriteConsole(const String& Text) {
-    std::fwrite(Text.data(), 1, Text.size(), stdout);
-    std::fflush(stdout);
-}
-
 bool SameFile(const String& A, const String& B) {
     namespace fs = std::filesystem;
     std::error_code Error;
@@ -88,66 +70,12 @@ String RunningProgram() {
 // ---------------------------------------------------------------------------------------------
 // Program entry
 
-String UsageText() {
-    const String Project = "\"[Shipwright project file (.SWProj extension)]\"";
-    return "\n"
-           "-----------------------------------------\n"
-           "-----------------------------------------\n"
-           "\n"
-           "Command line parameters:\n"
-           "\n"
-           "/? : Show Help\n"
-           "\n"
-           "/C" + Project + " : Compile project file\n"
-           "\n"
-           "/O" + Project + " : Open project file\n"
-           "\n"
-           "/L\"[Log file]\" : Creates the Build process in a Log file\n";
-}
-
-TProgramOptions ParseProgramOptions(const std::vector<String>& Args) {
-    TProgramOptions Result;
-    for (size_t I = 0; I < Args.size(); ++I) {
-        const String& Arg = Args[I];
-        const char Option = OptionOf(Arg);
-        if (Option == '?' || Option == 'H') {
-            TProgramOptions Usage;
-            Usage.ShowUsage = true;
-            return Usage;
-        }
-        if (Option == 0) {
-            if (Arg.size() > 1 && Arg[0] == '-' && !IsExistingPath(Arg)) {
-                Result.Error = "Unknown option " + Arg;
-                return Result;
-            }
-            continue;
-        }
-        String Value = Arg.substr(2);
-        if (Value.empty()) {
-            if (I + 1 == Args.size() || OptionOf(Args[I + 1]) != 0) {
-                Result.Error = "The option " + Arg + " needs a file name";
-                return Result;
-            }
-            Value = Args[++I];
-        }
-        (Option == 'C' ? Result.ProjectToBuild : Option == 'O' ? Result.ProjectToOpen : Result.BuildLogFile) = Value;
-    }
-    return Result;
-}
-
 Integer MainProgramBlock(Integer argc, char** argv) {
     // Console lines to a reader that went away must not end the program.
     std::signal(SIGPIPE, SIG_IGN);
     ProgramArguments.assign(argv + std::min<Integer>(argc, 1), argv + argc);
     const TProgramOptions Options = ParseProgramOptions(ProgramArguments);
-    if (!Options.Error.empty()) {
-        std::fprintf(stderr, "%s\n%s", Options.Error.c_str(), UsageText().c_str());
-        return ExitBadOptions;
-    }
-    if (Options.ShowUsage) {
-        WriteConsole(UsageText());
-        return ExitSuccess;
-    }
+    if (Integer ExitCode; AnswerOptions(Options, ExitCode)) return ExitCode;
     ProjectToBuild = Options.ProjectToBuild;
     ProjectToOpen = Options.ProjectToOpen;
     BuildLogFile = Options.BuildLogFile;
@@ -175,9 +103,6 @@ Integer RunConsoleBuild(const String& Project, const String& LogFile) {
     } catch (const std::exception& E) {
         std::fprintf(stderr, "%s\n", E.what());
     }
-    Form->FreeFileList();
-    Form->FreeUpdateList();
-    Form->FreeUpdateListLocal();
     delete Form;
     return ExitCode;
 }
@@ -233,15 +158,7 @@ void TShipwrightForm::FormShow(TObject*) {
 
 void TShipwrightForm::FormClose(TObject*, TCloseAction&) {
     ReadMode = true;
-    if (!ProjectSaved && !CurrentProjectName.empty()) {
-        VazTaskDialog1->SetTitle("Save Project?");
-        VazTaskDialog1->SetContent("Do you want to save the existing project?");
-        VazTaskDialog1->SetIcon(TTaskDialogIcon::tiInformation);
-        if (VazTaskDialog1->Execute() == IDYES) SaveCurrentProject();
-    }
-    FreeFileList();
-    FreeUpdateList();
-    FreeUpdateListLocal();
+    AskSaveProject();
 }
 
 void TShipwrightForm::FormKeyDown(TObject*, Word& Key, TShiftState Shift) {

@@ -86,9 +86,9 @@ void TShipwrightForm::OpenDevGuide() {
     VazTaskDialog1->SetTitle("Developers guide");
     VazTaskDialog1->SetContent("The developers guide can not be found, please specify the path in the Project Settings");
     VazTaskDialog1->SetIcon(TTaskDialogIcon::tiWarning);
-    VazTaskDialog1->SetCommonButtons(TTaskDialogCommonButtons{TTaskDialogCommonButton::cbOK});
+    VazTaskDialog1->SetCommonButtons(TCommonButtons{TCommonButton::cbOK});
     VazTaskDialog1->Execute();
-    VazTaskDialog1->SetCommonButtons(TTaskDialogCommonButtons{TTaskDialogCommonButton::cbYes, TTaskDialogCommonButton::cbNo});
+    VazTaskDialog1->SetCommonButtons(TCommonButtons{TCommonButton::cbYes, TCommonButton::cbNo});
 }
 
 void TShipwrightForm::BindWindowHandlers() {

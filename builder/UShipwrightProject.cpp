@@ -1,5 +1,9 @@
 // The update project: creating, opening and saving it, the ".SWProj" project file, and measuring
 // files as they enter the project.
+#include <functional>
+#include <type_traits>
+#include <variant>
+
 #include "builder/Credentials.h"
 #include "builder/UShipwright.h"
 #include "distribution/wucrc32.h"
@@ -11,11 +15,21 @@
 #include "platform/win/Shell.h"
 #include "platform/win/Version.h"
 
+// One key of the project file: how the window's value gets into its section and back.
+struct TProjectKey {
+    std::function<void(TCustomIniFile& Ini, const String& Section)> Write;
+    std::function<void(TCustomIniFile& Ini, const String& Section)> Read;
+};
+
+struct TProjectSection {
+    String Name;
+    std::vector<TProjectKey> Keys;
+};
+
 namespace {
 
 const String CaptionSuffix = " - Shipwright";
 const String ModifiedCaptionSuffix = "* - Shipwright";
-constexpr Integer MemberIndent = 20;
 
 // The hourglass while the project file is read or written.
 class TBusyCursor {
@@ -43,12 +57,134 @@ bool ReadFileVersion(const String& f, DWORD& VersionMS, DWORD& VersionLS) {
     return true;
 }
 
+// The [version] keys of the release date's parts and of the release time's.
+const char* const DateKeys[3] = {"year", "month", "day"};
+const char* const TimeKeys[3] = {"hour", "min", "sec"};
+
 // Parts out of a word's range would wrap into a valid date, so they are refused first.
 bool TryProjectDateTime(const Integer (&Parts)[3], bool IsTime, TDateTime& Value) {
     for (Integer Part : Parts)
         if (Part < 0 || Part > 0xFFFF) return false;
     return IsTime ? TryEncodeTime(Word(Parts[0]), Word(Parts[1]), Word(Parts[2]), 0, Value)
                   : TryEncodeDate(Word(Parts[0]), Word(Parts[1]), Word(Parts[2]), Value);
+}
+
+// The keys of an entry's section, in the order they are written.
+struct TEntryKey {
+    const char* Key;
+    std::variant<Integer TFileObject::*, Int64 TFileObject::*, String TFileObject::*, bool TFileObject::*> Field;
+    Integer Default = 0;
+
+    void Write(TCustomIniFile& Ini, const String& Section, const TFileObject& o) const {
+        std::visit(
+            [&](auto Member) {
+                const auto& Value = o.*Member;
+                using TValue = std::decay_t<decltype(Value)>;
+                if constexpr (std::is_same_v<TValue, String>) Ini.WriteString(Section, Key, Value);
+                else if constexpr (std::is_same_v<TValue, Int64>) Ini.WriteString(Section, Key, IntToStr(Value));
+                else if constexpr (std::is_same_v<TValue, bool>) Ini.WriteBool(Section, Key, Value);
+                else Ini.WriteInteger(Section, Key, Value);
+            },
+            Field);
+    }
+
+    void Read(TCustomIniFile& Ini, const String& Section, TFileObject& o) const {
+        std::visit(
+            [&](auto Member) {
+                auto& Value = o.*Member;
+                using TValue = std::decay_t<decltype(Value)>;
+                if constexpr (std::is_same_v<TValue, String>) Value = Ini.ReadString(Section, Key, "");
+                else if constexpr (std::is_same_v<TValue, Int64>) Value = StrToInt64Def(Ini.ReadString(Section, Key, ""), 0);
+                else if constexpr (std::is_same_v<TValue, bool>) Value = Ini.ReadBool(Section, Key, false);
+                else Value = Ini.ReadInteger(Section, Key, Default);
+            },
+            Field);
+    }
+};
+
+const TEntryKey EntryKeys[] = {
+    {"major", &TFileObject::fMajor},
+    {"minor", &TFileObject::fMinor},
+    {"release", &TFileObject::fRelease},
+    {"build", &TFileObject::fBuild},
+    {"localver", &TFileObject::fLocalVer},
+    {"targetdir", &TFileObject::fTargetDir},
+    {"compressed", &TFileObject::fCompressed},
+    {"descr", &TFileObject::fDescr},
+    {"newsize", &TFileObject::fNewSize},
+    {"newsum", &TFileObject::fNewSum},
+    {"newcrc32sum", &TFileObject::fNewCRC32Sum},
+    {"includeappcomps", &TFileObject::FIncludeAppComps},
+    {"includefilesize", &TFileObject::FIncludeFileSize},
+    {"mandatory", &TFileObject::fMandatory},
+    {"update", &TFileObject::FUpdate, 4},
+};
+
+// The kinds of key a control's value is stored as.
+
+TProjectKey TextKey(const char* Key, TControl* Edit) {
+    return {[=](TCustomIniFile& Ini, auto& Section) { Ini.WriteString(Section, Key, Edit->Text()); },
+            [=](TCustomIniFile& Ini, auto& Section) { Edit->SetText(Ini.ReadString(Section, Key, "")); }};
+}
+
+// No key at all while the text is empty.
+TProjectKey OptionalTextKey(const char* Key, TControl* Edit) {
+    TProjectKey Text = TextKey(Key, Edit);
+    Text.Write = [=](TCustomIniFile& Ini, auto& Section) {
+        if (!Edit->Text().empty()) Ini.WriteString(Section, Key, Edit->Text());
+    };
+    return Text;
+}
+
+// The password goes to the credentials file, never into the project file; one that an older
+// project file holds is still read.
+TProjectKey FtpPasswordKey(const char* Key, TEdit* Password, TEdit* Host, TEdit* User) {
+    TProjectKey Text = TextKey(Key, Password);
+    Text.Write = [=](TCustomIniFile& Ini, auto& Section) {
+        if (!Password->Text().empty()) StoreFtpPassword(Host->Text(), User->Text(), Password->Text());
+        Ini.WriteString(Section, Key, "");
+    };
+    return Text;
+}
+
+TProjectKey LinesKey(const char* Key, TMemo* Memo) {
+    return {[=](TCustomIniFile& Ini, auto& Section) { Ini.WriteString(Section, Key, EncodeMemoText(Memo->Lines()->Text())); },
+            [=](TCustomIniFile& Ini, auto& Section) {
+                Memo->Lines()->SetText(DecodeMemoText(Ini.ReadString(Section, Key, "")));
+            }};
+}
+
+// 1 or 0; only 1 checks the box.
+template <typename TBox>
+TProjectKey FlagKey(const char* Key, TBox* Box) {
+    return {[=](TCustomIniFile& Ini, auto& Section) { Ini.WriteInteger(Section, Key, Box->Checked() ? 1 : 0); },
+            [=](TCustomIniFile& Ini, auto& Section) { Box->SetChecked(Ini.ReadInteger(Section, Key, 0) == 1); }};
+}
+
+// 1 or 0; anything but 0 checks the box.
+TProjectKey BoolKey(const char* Key, TVazOfficeCheckBox* Box, bool Default) {
+    return {[=](TCustomIniFile& Ini, auto& Section) { Ini.WriteBool(Section, Key, Box->Checked()); },
+            [=](TCustomIniFile& Ini, auto& Section) { Box->SetChecked(Ini.ReadBool(Section, Key, Default)); }};
+}
+
+// 1 for One, 0 for Zero; another value checks neither.
+TProjectKey ChoiceKey(const char* Key, TVazOfficeRadioButton* One, TVazOfficeRadioButton* Zero) {
+    return {[=](TCustomIniFile& Ini, auto& Section) { Ini.WriteInteger(Section, Key, One->Checked() ? 1 : 0); },
+            [=](TCustomIniFile& Ini, auto& Section) {
+                const Integer Value = Ini.ReadInteger(Section, Key, 0);
+                One->SetChecked(Value == 1);
+                Zero->SetChecked(Value == 0);
+            }};
+}
+
+TProjectKey IndexKey(const char* Key, TVazOfficeRadioGroup* Group) {
+    return {[=](TCustomIniFile& Ini, auto& Section) { Ini.WriteInteger(Section, Key, Group->ItemIndex()); },
+            [=](TCustomIniFile& Ini, auto& Section) { Group->SetItemIndex(Ini.ReadInteger(Section, Key, 0)); }};
+}
+
+TProjectKey SpinKey(const char* Key, TVazSpinEdit* Spin, Integer Default) {
+    return {[=](TCustomIniFile& Ini, auto& Section) { Ini.WriteInteger(Section, Key, Spin->Value()); },
+            [=](TCustomIniFile& Ini, auto& Section) { Spin->SetValue(Ini.ReadInteger(Section, Key, Default)); }};
 }
 
 }  // namespace
@@ -189,88 +325,100 @@ String TShipwrightForm::GetProjectPath() {
 
 void TShipwrightForm::SaveProjectToFile(const String& UBFile) {
     const TBusyCursor Busy;
-    // The password goes to the credentials file, never into the project file.
-    if (!passwd->Text().empty()) StoreFtpPassword(host->Text(), userid->Text(), passwd->Text());
     TMemIniFile Ini(UBFile, true);
     Ini.Clear();
-    Ini.WriteString("update", "descr", EncodeMemoText(VerDescr->Lines()->Text()));
-    Ini.WriteInteger("version", "inctime", DateTimePicker2->Checked() ? 1 : 0);
-    Ini.WriteBool("version", "autotime", VazOfficeCheckBox1->Checked());
-    Word Year, Month, Day, Hour, Min, Sec, MSec;
-    DecodeDate(datetimepicker1->Date(), Year, Month, Day);
-    DecodeTime(DateTimePicker2->Time(), Hour, Min, Sec, MSec);
-    Ini.WriteInteger("version", "year", Year);
-    Ini.WriteInteger("version", "month", Month);
-    Ini.WriteInteger("version", "day", Day);
-    Ini.WriteInteger("version", "hour", Hour);
-    Ini.WriteInteger("version", "min", Min);
-    Ini.WriteInteger("version", "sec", Sec);
+    for (const TProjectSection& Section : ProjectSections())
+        for (const TProjectKey& Key : Section.Keys) Key.Write(Ini, Section.Name);
+    WriteReleaseDate(Ini);
     WriteVersionCondition(Ini);
-
-    Ini.WriteString("commands", "inform", EncodeMemoText(inform->Lines()->Text()));
-    Ini.WriteString("commands", "query", EncodeMemoText(query->Lines()->Text()));
-    Ini.WriteString("commands", "weburl", weburl->Text());
-    Ini.WriteString("commands", "htmldlg", htmldlg->Text());
-    Ini.WriteString("commands", "runbefore", runbefore->Text());
-    Ini.WriteString("commands", "runafter", runafter->Text());
-    Ini.WriteString("commands", "runbeforeparam", runbeforeparam->Text());
-    Ini.WriteString("commands", "runafterparam", runafterparam->Text());
-
-    Ini.WriteInteger("application", "restart", apprestart->Checked() ? 1 : 0);
-    Ini.WriteInteger("application", "prompt", appprompt->Checked() ? 1 : 0);
-    Ini.WriteString("application", "cl", restartcl->Text());
-    Ini.WriteString("application", "appparam", appparam->Text());
-    Ini.WriteString("application", "comps", appcomps->Text());
-
-    Ini.WriteString("upload", "uncdir", uncdir->Text());
-    Ini.WriteString("upload", "host", host->Text());
-    Ini.WriteString("upload", "userid", userid->Text());
-    Ini.WriteString("upload", "passwd", "");
-    Ini.WriteString("upload", "ftpdir", ftpdir->Text());
-    Ini.WriteString("upload", "baseurl", baseurl->Text());
-    Ini.WriteInteger("upload", "unc", unc->Checked() ? 1 : 0);
-    Ini.WriteInteger("upload", "ftppass", FTPPass->Checked() ? 1 : 0);
-    Ini.WriteInteger("upload", "ftpport", ftpportspin->Value());
-    if (!SignKeyFile().empty()) Ini.WriteString("upload", "signkey", SignKeyFile());
-
-    Ini.WriteString("custom", "procmsg", procmsg->Text());
-    Ini.WriteString("custom", "procparam", procparam->Text());
-    Ini.WriteString("custom", "valmsg", valmsg->Text());
-    Ini.WriteString("custom", "valparam", valparam->Text());
-    Ini.WriteString("custom", "signature", sig->Text());
-    Ini.WriteInteger("update", "datefmt", datefmt->ItemIndex());
-
-    TVazSmoothListBoxItems* Items = filelist->Items();
-    Ini.WriteInteger("files", "count", Items->Count());
-    for (Integer I = 0; I < Items->Count(); ++I) {
-        const String Section = "file" + IntToStr(I);
-        const TFileObject* o = FileObjectOf(I);
-        const String Url = o ? o->fFileName : String();
-        Ini.WriteString(Section, "url", Url);
-        if (Items->Items(I)->Level() != 0 || !o) {
-            Ini.WriteInteger(Section, "level", Items->Items(I)->Level());
-            continue;
-        }
-        Ini.WriteInteger(Section, "major", o->fMajor);
-        Ini.WriteInteger(Section, "minor", o->fMinor);
-        Ini.WriteInteger(Section, "release", o->fRelease);
-        Ini.WriteInteger(Section, "build", o->fBuild);
-        Ini.WriteString(Section, "localver", o->fLocalVer);
-        Ini.WriteString(Section, "targetdir", o->fTargetDir);
-        Ini.WriteInteger(Section, "compressed", o->fCompressed);
-        Ini.WriteString(Section, "descr", o->fDescr);
-        Ini.WriteString(Section, "newsize", IntToStr(o->fNewSize));
-        Ini.WriteInteger(Section, "newsum", o->fNewSum);
-        Ini.WriteInteger(Section, "newcrc32sum", o->fNewCRC32Sum);
-        Ini.WriteBool(Section, "includeappcomps", o->FIncludeAppComps);
-        Ini.WriteBool(Section, "includefilesize", o->FIncludeFileSize);
-        Ini.WriteInteger(Section, "mandatory", o->fMandatory ? 1 : 0);
-        Ini.WriteInteger(Section, "update", o->FUpdate);
-    }
-    Ini.WriteString("whatsnew", "file", whatsnew->Text());
-    Ini.WriteString("eula", "file", eula->Text());
     Ini.UpdateFile();
     UpdateCurrentProject(UBFile);
+}
+
+bool TShipwrightForm::LoadProjectFromFile(const String& UBFile) {
+    const TBusyCursor Busy;
+    const TReadModeScope Reading(ReadMode);
+    if (!FileExists(UBFile)) {
+        MessageDlg("Project file not found", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return false;
+    }
+    try {
+        // The platform's text encoding is UTF-8 here, so the file is read once, as it stands.
+        TMemIniFile Ini(UBFile);
+        ReadReleaseDate(Ini);
+        for (const TProjectSection& Section : ProjectSections())
+        for (const TProjectKey& Key : Section.Keys) Key.Read(Ini, Section.Name);
+        NetCopy1->SetFTPPassive(FTPPass->Checked());
+        ShowEntryCaptions();
+        SelectUpdateCondition(Ini.ReadInteger("version", "update", uncond->Tag()));
+        UpdateCurrentProject(UBFile);
+        if (filelist->Items()->Count() > 0) filelist->SetSelectedItemIndex(0);
+        if (fbased->Checked())
+            UpdateList->SetItemIndex(GetItemByFileNameFromUpdateList(Ini.ReadString("version", "app", "")));
+        if (date->Checked())
+            UpdateListLocal->SetItemIndex(
+                GetItemByFileNameFromUpdateListLocal(Ini.ReadString("version", "applocal", "")));
+        filelist->CollapseAll();
+    } catch (const Exception& E) {
+        LogException(E);
+        return false;
+    }
+    VazToolBarPager1->Caption()->SetCaption(CurrentProjectName + CaptionSuffix);
+    return true;
+}
+
+std::vector<TProjectSection> TShipwrightForm::ProjectSections() {
+    // The count, and after it a section for each item of the file list.
+    const TProjectKey FileList{[this](TCustomIniFile& Ini, auto&) { WriteProjectFiles(Ini); },
+                               [this](TCustomIniFile& Ini, auto&) { ReadProjectFiles(Ini); }};
+    return {
+        {"update", {LinesKey("descr", VerDescr), IndexKey("datefmt", datefmt)}},
+        {"version", {FlagKey("inctime", DateTimePicker2), BoolKey("autotime", VazOfficeCheckBox1, true)}},
+        {"commands", {LinesKey("inform", inform), LinesKey("query", query), TextKey("weburl", weburl),
+                      TextKey("htmldlg", htmldlg), TextKey("runbefore", runbefore), TextKey("runafter", runafter),
+                      TextKey("runbeforeparam", runbeforeparam), TextKey("runafterparam", runafterparam)}},
+        {"application", {FlagKey("restart", apprestart), FlagKey("prompt", appprompt), TextKey("cl", restartcl),
+                         TextKey("appparam", appparam), TextKey("comps", appcomps)}},
+        {"upload", {TextKey("uncdir", uncdir), TextKey("host", host), TextKey("userid", userid),
+                    FtpPasswordKey("passwd", passwd, host, userid), TextKey("ftpdir", ftpdir),
+                    TextKey("baseurl", baseurl), ChoiceKey("unc", unc, ftp), FlagKey("ftppass", FTPPass),
+                    SpinKey("ftpport", ftpportspin, DefaultFtpPort), OptionalTextKey("signkey", signkey)}},
+        {"custom", {TextKey("procmsg", procmsg), TextKey("procparam", procparam), TextKey("valmsg", valmsg),
+                    TextKey("valparam", valparam), TextKey("signature", sig)}},
+        {"files", {FileList}},
+        {"whatsnew", {TextKey("file", whatsnew)}},
+        {"eula", {TextKey("file", eula)}},
+    };
+}
+
+void TShipwrightForm::WriteReleaseDate(TCustomIniFile& Ini) {
+    Word DateParts[3], TimeParts[3], MSec;
+    DecodeDate(datetimepicker1->Date(), DateParts[0], DateParts[1], DateParts[2]);
+    DecodeTime(DateTimePicker2->Time(), TimeParts[0], TimeParts[1], TimeParts[2], MSec);
+    for (Integer I = 0; I < 3; ++I) Ini.WriteInteger("version", DateKeys[I], DateParts[I]);
+    for (Integer I = 0; I < 3; ++I) Ini.WriteInteger("version", TimeKeys[I], TimeParts[I]);
+}
+
+// Missing parts are those of the present moment.
+void TShipwrightForm::ReadReleaseDate(TCustomIniFile& Ini) {
+    Word Present[6], MSec;
+    DecodeDateTime(Now(), Present[0], Present[1], Present[2], Present[3], Present[4], Present[5], MSec);
+    Integer DateParts[3], TimeParts[3];
+    for (Integer I = 0; I < 3; ++I) {
+        DateParts[I] = Ini.ReadInteger("version", DateKeys[I], Present[I]);
+        TimeParts[I] = Ini.ReadInteger("version", TimeKeys[I], Present[3 + I]);
+    }
+    TDateTime ReleaseDate, ReleaseTime;
+    if (!TryProjectDateTime(DateParts, false, ReleaseDate)) {
+        Log("Invalid release date in the project file; today's date is used", TMsgState::msWarning);
+        ReleaseDate = Date();
+    }
+    if (!TryProjectDateTime(TimeParts, true, ReleaseTime)) {
+        Log("Invalid release time in the project file; the current time is used", TMsgState::msWarning);
+        ReleaseTime = TimeOf(Now());
+    }
+    datetimepicker1->SetDate(ReleaseDate);
+    DateTimePicker2->SetTime(ReleaseTime);
 }
 
 // A file-based project without a chosen reference entry is stored without a condition.
@@ -311,101 +459,25 @@ Integer TShipwrightForm::FileSectionCount(TCustomIniFile& Ini) {
     return std::min(Count, Present);
 }
 
-bool TShipwrightForm::LoadProjectFromFile(const String& UBFile) {
-    const TBusyCursor Busy;
-    const TReadModeScope Reading(ReadMode);
-    if (!FileExists(UBFile)) {
-        MessageDlg("Project file not found", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
-        return false;
+// An entry's section holds its measures and settings; a member of a CAB holds its name and level.
+void TShipwrightForm::WriteProjectFiles(TCustomIniFile& Ini) {
+    TVazSmoothListBoxItems* Items = filelist->Items();
+    Ini.WriteInteger("files", "count", Items->Count());
+    for (Integer I = 0; I < Items->Count(); ++I) {
+        const String Section = "file" + IntToStr(I);
+        const TFileObject* o = FileObjectOf(I);
+        Ini.WriteString(Section, "url", o ? o->fFileName : String());
+        if (Items->Items(I)->Level() != 0 || !o) {
+            Ini.WriteInteger(Section, "level", Items->Items(I)->Level());
+            continue;
+        }
+        for (const TEntryKey& Key : EntryKeys) Key.Write(Ini, Section, *o);
     }
-    try {
-        // The platform's text encoding is UTF-8 here, so the file is read once, as it stands.
-        TMemIniFile Ini(UBFile);
-        ReadProjectSettings(Ini);
-        FreeFileList();
-        FreeUpdateList();
-        FreeUpdateListLocal();
-        ReadProjectFiles(Ini, FileSectionCount(Ini));
-        ShowEntryCaptions();
-        SelectUpdateCondition(Ini.ReadInteger("version", "update", uncond->Tag()));
-        whatsnew->SetText(Ini.ReadString("whatsnew", "file", ""));
-        eula->SetText(Ini.ReadString("eula", "file", ""));
-        UpdateCurrentProject(UBFile);
-        if (filelist->Items()->Count() > 0) filelist->SetSelectedItemIndex(0);
-        if (fbased->Checked())
-            UpdateList->SetItemIndex(GetItemByFileNameFromUpdateList(Ini.ReadString("version", "app", "")));
-        if (date->Checked())
-            UpdateListLocal->SetItemIndex(
-                GetItemByFileNameFromUpdateListLocal(Ini.ReadString("version", "applocal", "")));
-        filelist->CollapseAll();
-    } catch (const Exception& E) {
-        LogException(E);
-        return false;
-    }
-    VazToolBarPager1->Caption()->SetCaption(CurrentProjectName + CaptionSuffix);
-    return true;
 }
 
-void TShipwrightForm::ReadProjectSettings(TCustomIniFile& Ini) {
-    Word Year, Month, Day, Hour, Min, Sec, MSec;
-    DecodeDateTime(Now(), Year, Month, Day, Hour, Min, Sec, MSec);
-    const Integer DateParts[3] = {Ini.ReadInteger("version", "year", Year), Ini.ReadInteger("version", "month", Month),
-                                  Ini.ReadInteger("version", "day", Day)};
-    const Integer TimeParts[3] = {Ini.ReadInteger("version", "hour", Hour), Ini.ReadInteger("version", "min", Min),
-                                  Ini.ReadInteger("version", "sec", Sec)};
-    TDateTime ReleaseDate, ReleaseTime;
-    if (!TryProjectDateTime(DateParts, false, ReleaseDate)) {
-        Log("Invalid release date in the project file; today's date is used", TMsgState::msWarning);
-        ReleaseDate = Date();
-    }
-    if (!TryProjectDateTime(TimeParts, true, ReleaseTime)) {
-        Log("Invalid release time in the project file; the current time is used", TMsgState::msWarning);
-        ReleaseTime = TimeOf(Now());
-    }
-    VerDescr->Lines()->SetText(DecodeMemoText(Ini.ReadString("update", "descr", "")));
-    VazOfficeCheckBox1->SetChecked(Ini.ReadBool("version", "autotime", true));
-    DateTimePicker2->SetChecked(Ini.ReadInteger("version", "inctime", 0) == 1);
-    datetimepicker1->SetDate(ReleaseDate);
-    DateTimePicker2->SetTime(ReleaseTime);
-
-    inform->Lines()->SetText(DecodeMemoText(Ini.ReadString("commands", "inform", "")));
-    query->Lines()->SetText(DecodeMemoText(Ini.ReadString("commands", "query", "")));
-    weburl->SetText(Ini.ReadString("commands", "weburl", ""));
-    htmldlg->SetText(Ini.ReadString("commands", "htmldlg", ""));
-    runbefore->SetText(Ini.ReadString("commands", "runbefore", ""));
-    runafter->SetText(Ini.ReadString("commands", "runafter", ""));
-    runbeforeparam->SetText(Ini.ReadString("commands", "runbeforeparam", ""));
-    runafterparam->SetText(Ini.ReadString("commands", "runafterparam", ""));
-
-    apprestart->SetChecked(Ini.ReadInteger("application", "restart", 0) == 1);
-    appprompt->SetChecked(Ini.ReadInteger("application", "prompt", 0) == 1);
-    restartcl->SetText(Ini.ReadString("application", "cl", ""));
-    appparam->SetText(Ini.ReadString("application", "appparam", ""));
-    appcomps->SetText(Ini.ReadString("application", "comps", ""));
-
-    uncdir->SetText(Ini.ReadString("upload", "uncdir", ""));
-    host->SetText(Ini.ReadString("upload", "host", ""));
-    userid->SetText(Ini.ReadString("upload", "userid", ""));
-    passwd->SetText(Ini.ReadString("upload", "passwd", ""));
-    ftpdir->SetText(Ini.ReadString("upload", "ftpdir", ""));
-    baseurl->SetText(Ini.ReadString("upload", "baseurl", ""));
-    const Integer Unc = Ini.ReadInteger("upload", "unc", 0);
-    unc->SetChecked(Unc == 1);
-    ftp->SetChecked(Unc == 0);
-    FTPPass->SetChecked(Ini.ReadInteger("upload", "ftppass", 0) == 1);
-    ftpportspin->SetValue(Ini.ReadInteger("upload", "ftpport", 21));
-    SetSignKeyFile(Ini.ReadString("upload", "signkey", ""));
-
-    procmsg->SetText(Ini.ReadString("custom", "procmsg", ""));
-    procparam->SetText(Ini.ReadString("custom", "procparam", ""));
-    valmsg->SetText(Ini.ReadString("custom", "valmsg", ""));
-    valparam->SetText(Ini.ReadString("custom", "valparam", ""));
-    sig->SetText(Ini.ReadString("custom", "signature", ""));
-    NetCopy1->SetFTPPassive(FTPPass->Checked());
-    datefmt->SetItemIndex(Ini.ReadInteger("update", "datefmt", 0));
-}
-
-void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini, Integer Count) {
+void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
+    FreeLists();
+    const Integer Count = FileSectionCount(Ini);
     for (Integer I = 0; I < Count; ++I) {
         const String Section = "file" + IntToStr(I);
         const String Url = Ini.ReadString(Section, "url", "");
@@ -420,21 +492,7 @@ void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini, Integer Count) {
         Item->SetIndent(Level * MemberIndent);
         o->fFileName = Url;
         if (Level != 0) continue;
-        o->fTargetDir = Ini.ReadString(Section, "targetdir", "");
-        o->fDescr = Ini.ReadString(Section, "descr", "");
-        o->fLocalVer = Ini.ReadString(Section, "localver", "");
-        o->fMajor = Ini.ReadInteger(Section, "major", 0);
-        o->fMinor = Ini.ReadInteger(Section, "minor", 0);
-        o->fRelease = Ini.ReadInteger(Section, "release", 0);
-        o->fBuild = Ini.ReadInteger(Section, "build", 0);
-        o->fCompressed = Ini.ReadInteger(Section, "compressed", 0);
-        o->fNewSize = StrToInt64Def(Ini.ReadString(Section, "newsize", ""), 0);
-        o->fNewSum = Ini.ReadInteger(Section, "newsum", 0);
-        o->fNewCRC32Sum = Ini.ReadInteger(Section, "newcrc32sum", 0);
-        o->FIncludeAppComps = Ini.ReadBool(Section, "includeappcomps", false);
-        o->FIncludeFileSize = Ini.ReadBool(Section, "includefilesize", false);
-        o->fMandatory = Ini.ReadInteger(Section, "mandatory", 0) != 0;
-        o->FUpdate = Ini.ReadInteger(Section, "update", 4);
+        for (const TEntryKey& Key : EntryKeys) Key.Read(Ini, Section, *o);
         InsertFileToProject(o, Url);
         AddToUpdateLists(o);
     }

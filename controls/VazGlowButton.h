@@ -6,6 +6,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "graphics/GDIPPicture.h"
 #include "graphics/VazGDIP.h"
@@ -49,6 +50,36 @@ enum class TButtonLayout {
 // Each channel c times min(100 + p, 100) / 100, rounded; a zero channel becomes p when p > 0.
 TColor ShadeColorRGB(TColor Color, Integer PercentRed, Integer PercentGreen, Integer PercentBlue);
 inline TColor ShadeColor(TColor Color, Integer Percent) { return ShadeColorRGB(Color, Percent, Percent, Percent); }
+
+// A picture as painting decodes it, kept while the picture's bytes stay the same.
+struct TDecodedPicture {
+    TMemoryStream Data;  // the bytes it was decoded from
+    std::unique_ptr<TGPImage> Image;
+};
+
+// A text's measured box, kept while the text, font, layout box, format and rendering stay the
+// same: a repaint then lays the text out only to draw it.
+class TMeasuredText {
+public:
+    TGPRectF Measure(TGPGraphics& Graphics, const String& Text, const String& FamilyName, TGPFont& Font, REAL Size,
+                     INT Style, const TGPRectF& LayoutRect, TGPStringFormat& Format);
+
+private:
+    struct TInputs {
+        String Text, FamilyName;
+        REAL Size = 0;
+        INT Style = 0;
+        REAL X = 0, Y = 0, Width = 0, Height = 0;
+        INT Flags = 0;
+        StringAlignment Align{}, LineAlign{};
+        HotkeyPrefix Prefix{};
+        StringTrimming Trimming{};
+        TextRenderingHint Rendering{};
+        bool operator==(const TInputs&) const = default;
+    };
+    std::optional<TInputs> FInputs;
+    TGPRectF FBox{};
+};
 
 }  // namespace VazGlowButton
 
@@ -520,7 +551,8 @@ private:
     void SetImageList(TCustomImageList*& Field, TChangeLink* Link, TCustomImageList* Value);
     // Paint, part by part.
     void ChooseColours(TGlowPaintParams& P);
-    void ChooseGlyphSources(TGlowPaintParams& P);
+    // Measuring takes the picture of the unpressed states, so the size does not follow the state.
+    void ChooseGlyphSources(TGlowPaintParams& P, bool Measuring = false);
     void ApplyActionImages(TGlowPaintParams& P);
     void PrepareCaptionFont(TGlowPaintParams& P, TFont* Font);
     void RunAutoSize(TGlowPaintParams& P);
@@ -529,6 +561,11 @@ private:
     void DrawBorder(TGlowPaintParams& P, TGPGraphics& Graphics);
     void DrawDropDownPart(TGlowPaintParams& P, TGPGraphics& Graphics, const TRect& D);
     void DrawContent(TGlowPaintParams& P, TGPGraphics& Graphics, TRect& R);
+    VazGlowButton::TDecodedPicture& DecodedPicture(TGDIPPicture* Picture);
+
+    std::optional<VazGlowButton::TDecodedPicture> FDecodedPicture;
+    VazGlowButton::TMeasuredText FCaptionMeasure;
+    VazGlowButton::TMeasuredText FNotesMeasure;
 };
 
 class TVazGlowButton : public TVazCustomGlowButton {

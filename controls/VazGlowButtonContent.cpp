@@ -2,7 +2,7 @@
 // drawn through GDI+ or GDI; the auto-size run of Paint and CalcButtonSize, both the painter in
 // measure mode.
 #include <cmath>
-#include <optional>
+#include <cstring>
 
 #include "controls/VazGlowButton.h"
 #include "platform/rtl/SysUtils.h"
@@ -57,16 +57,11 @@ String NotesText(TStringList* Notes) {
     return Text;
 }
 
-// A picture decoded once for a paint: its size and its drawing come from the same image.
-struct TDecoded {
-    TMemoryStream Data;
-    std::unique_ptr<TGPImage> Image;
-    explicit TDecoded(TGDIPPicture* Picture) {
-        Picture->SaveToStream(&Data);
-        Data.SetPosition(0);
-        Image = std::make_unique<TGPImage>(&Data);
-    }
-};
+using VazGlowButton::TDecodedPicture;
+
+bool SameBytes(TMemoryStream* A, TMemoryStream* B) {
+    return A->Size() == B->Size() && std::memcmp(A->Memory(), B->Memory(), size_t(A->Size())) == 0;
+}
 
 bool IsBitmap(TGPImage* Image) {
     const TGPImageFormat F = Image->GetFormat();
@@ -75,7 +70,7 @@ bool IsBitmap(TGPImage* Image) {
 
 // At Point in its own size, limited to WidthLimit by HeightLimit; a bitmap loses the colour of
 // its bottom-left pixel.
-void DrawPictureGDIP(TGPGraphics& G, TPoint Point, TDecoded& Picture, Integer WidthLimit, Integer HeightLimit) {
+void DrawPictureGDIP(TGPGraphics& G, TPoint Point, TDecodedPicture& Picture, Integer WidthLimit, Integer HeightLimit) {
     TGPImage* Image = Picture.Image.get();
     const Integer IW = Integer(Image->GetWidth()), IH = Integer(Image->GetHeight());
     const Integer W = WidthLimit > 0 && WidthLimit < IW ? WidthLimit : IW;
@@ -94,7 +89,7 @@ void DrawPictureGDIP(TGPGraphics& G, TPoint Point, TDecoded& Picture, Integer Wi
     G.DrawImage(Image, Dest, 0, 0, REAL(W), REAL(H), Unit_::UnitPixel, &Attributes);
 }
 
-void DrawPictureStretched(TGPGraphics& G, TCanvas* Canvas, const TRect& R, TDecoded& Picture) {
+void DrawPictureStretched(TGPGraphics& G, TCanvas* Canvas, const TRect& R, TDecodedPicture& Picture) {
     if (!IsBitmap(Picture.Image.get())) {
         G.DrawImage(Picture.Image.get(), MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(R.Width()), REAL(R.Height())));
         return;
@@ -128,6 +123,30 @@ void DrawImageListGDIP(TGPGraphics& G, TPoint Point, TCustomImageList* List, boo
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
+// What painting keeps
+
+TGPRectF VazGlowButton::TMeasuredText::Measure(TGPGraphics& Graphics, const String& Text, const String& FamilyName,
+                                               TGPFont& Font, REAL Size, INT Style, const TGPRectF& LayoutRect,
+                                               TGPStringFormat& Format) {
+    TInputs Inputs{Text, FamilyName, Size, Style, LayoutRect.X, LayoutRect.Y, LayoutRect.Width, LayoutRect.Height,
+                   Format.GetFormatFlags(), Format.GetAlignment(), Format.GetLineAlignment(), Format.GetHotkeyPrefix(),
+                   Format.GetTrimming(), Graphics.GetTextRenderingHint()};
+    if (FInputs == Inputs) return FBox;
+    Graphics.MeasureString(Text, -1, &Font, LayoutRect, &Format, FBox);
+    FInputs = std::move(Inputs);
+    return FBox;
+}
+
+TDecodedPicture& TVazCustomGlowButton::DecodedPicture(TGDIPPicture* Picture) {
+    if (FDecodedPicture && SameBytes(&FDecodedPicture->Data, Picture->Datastream())) return *FDecodedPicture;
+    FDecodedPicture.emplace();
+    Picture->SaveToStream(&FDecodedPicture->Data);
+    FDecodedPicture->Data.SetPosition(0);
+    FDecodedPicture->Image = std::make_unique<TGPImage>(&FDecodedPicture->Data);
+    return *FDecodedPicture;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The content part of the painter
 
 void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRect& Content) {
@@ -149,8 +168,7 @@ void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRec
     Integer gW = 0, gH = 0;
     const bool ScratchGlyph = P.ScratchBitmap && P.ScratchBitmap->Width() >= 2 && P.ScratchBitmap->Height() >= 2;
     const bool PictureGlyph = P.Picture && !P.Picture->Empty();
-    std::optional<TDecoded> Picture;
-    if (PictureGlyph) Picture.emplace(P.Picture);
+    TDecodedPicture* Picture = PictureGlyph ? &DecodedPicture(P.Picture) : nullptr;
     if (ScratchGlyph) {
         gW = P.ScratchBitmap->Width();
         gH = P.ScratchBitmap->Height();
@@ -217,16 +235,18 @@ void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRec
 
         if (UseGDIPlus) {
             TGPRectF Measured;
-            G.MeasureString(Text, -1, &Font, MakeGPRectF(REAL(X), REAL(Y), REAL(W - (HorizontalLayout(Lay) ? Sp : 0)), REAL(H)),
-                            &Format, Measured);
+            Measured = FCaptionMeasure.Measure(G, Text, P.Font->Name(), Font, REAL(P.Font->Size()), GDIPStyle(P.Font),
+                                               MakeGPRectF(REAL(X), REAL(Y), REAL(W - (HorizontalLayout(Lay) ? Sp : 0)), REAL(H)),
+                                               Format);
             bx = Measured.X;
             tw = Measured.Width;
             th = Measured.Height;
             if (gW > 0) W -= gW + Sp;
             if (HasNotes) {
-                TGPFont NotesFont(NotesFamily.get(), REAL(Round(P.NotesFont->Size() * Scale)), GDIPStyle(P.NotesFont),
-                                  Unit_::UnitPoint);
-                G.MeasureString(P.Notes->Text(), -1, &NotesFont, Box(), &Format, Measured);
+                const REAL NotesSize = REAL(Round(P.NotesFont->Size() * Scale));
+                TGPFont NotesFont(NotesFamily.get(), NotesSize, GDIPStyle(P.NotesFont), Unit_::UnitPoint);
+                Measured = FNotesMeasure.Measure(G, P.Notes->Text(), P.NotesFont->Name(), NotesFont, NotesSize,
+                                                 GDIPStyle(P.NotesFont), Box(), Format);
                 nw = Measured.Width;
                 nh = Measured.Height;
             }
@@ -485,21 +505,7 @@ void TVazCustomGlowButton::CalcButtonSize(TButtonSizeState SizeState, TPoint& Si
     P.ColorMirror = FAppearance->ColorMirror();
     P.ColorMirrorTo = FAppearance->ColorMirrorTo();
     P.BorderColor = FAppearance->BorderColor();
-    if (Enabled() || !FDisabledImages) {
-        P.Images = FHot && FHotImages ? FHotImages : FImages;
-        P.ImageEnabled = Enabled();
-    } else {
-        P.Images = FDisabledImages;
-    }
-    if (!Enabled() && !FIDisabledPicture->Empty()) P.Picture = FIDisabledPicture.get();
-    else if (FHot && !FIHotPicture->Empty()) P.Picture = FIHotPicture.get();
-    else P.Picture = FIPicture.get();
-    if (!P.Images) {
-        P.Images = FInternalImages;
-        P.ImageEnabled = true;
-    }
-    P.DisabledImages = FDisabledImages;
-    P.ImageIndex = FImageIndex;
+    ChooseGlyphSources(P, true);
     TFont CaptionFont;
     PrepareCaptionFont(P, &CaptionFont);
     const bool FocusHot = FHasFocus && (FFocusType == TFocusType::ftHot || FFocusType == TFocusType::ftHotBorder);

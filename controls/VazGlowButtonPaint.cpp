@@ -268,7 +268,7 @@ void TVazCustomGlowButton::ChooseColours(TGlowPaintParams& P) {
     P.NoFace = FStaticButton || (FTransparent && !FMouseEnter && !FocusHot && FState != absDown);
 }
 
-void TVazCustomGlowButton::ChooseGlyphSources(TGlowPaintParams& P) {
+void TVazCustomGlowButton::ChooseGlyphSources(TGlowPaintParams& P, bool Measuring) {
     if (Enabled() || !FDisabledImages) {
         P.Images = FHot && FHotImages ? FHotImages : FImages;
         P.ImageEnabled = Enabled();
@@ -276,11 +276,11 @@ void TVazCustomGlowButton::ChooseGlyphSources(TGlowPaintParams& P) {
         P.Images = FDisabledImages;
         P.ImageEnabled = true;
     }
-    const auto DownOrPlain = [this] { return FIDownPicture->Empty() ? FIPicture.get() : FIDownPicture.get(); };
+    const bool Pressed = FState == TVazButtonState::absDown ||
+                         (FState == TVazButtonState::absExclusive && FDownChecked && FGroupIndex >= 1);
     if (!Enabled() && !FIDisabledPicture->Empty()) P.Picture = FIDisabledPicture.get();
     else if (FHot && !FIHotPicture->Empty()) P.Picture = FIHotPicture.get();
-    else if (FState == TVazButtonState::absDown) P.Picture = DownOrPlain();
-    else if (FState == TVazButtonState::absExclusive && FDownChecked && FGroupIndex >= 1) P.Picture = DownOrPlain();
+    else if (Pressed && !Measuring && !FIDownPicture->Empty()) P.Picture = FIDownPicture.get();
     else P.Picture = FIPicture.get();
     if (!P.Images) {
         P.Images = FInternalImages;

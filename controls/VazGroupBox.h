@@ -2,6 +2,7 @@
 // text) sits on the top or bottom edge, the frame never crossing it. The caption check box can
 // enable and disable the child controls, or check and uncheck the child check boxes.
 #pragma once
+#include "platform/core/Streaming.h"
 #include "platform/forms/ImgList.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -17,11 +18,13 @@ class TVazCustomGroupBox;
 
 // The caption's check box. A state change repaints the square at once, applies the action to the
 // children and raises the group box's OnCheckBoxClick.
-class TGroupBoxCheck : public TPersistent {
+class TGroupBoxCheck : public TPersistent, public IStreamable {
 public:
     explicit TGroupBoxCheck(TVazCustomGroupBox* AOwner) : FOwnerBox(AOwner) {}
     // From another check box: everything but Visible.
     void Assign(TPersistent* Source) override;
+    // Visible comes last, so that the states read before it apply nothing to the children.
+    std::vector<TPropInfo> PublishedProperties() override;
 
     bool Checked() const { return FState == TCheckBoxState::cbChecked; }
     // Only a real change: False leaves a grayed state alone.
@@ -151,7 +154,8 @@ private:
     TBitmap FMeasure{1, 1};  // measuring without a window
 };
 
-class TVazGroupBox : public TVazCustomGroupBox {
+class TVazGroupBox : public TVazCustomGroupBox, public IStreamable {
 public:
     using TVazCustomGroupBox::TVazCustomGroupBox;
+    std::vector<TPropInfo> PublishedProperties() override;
 };

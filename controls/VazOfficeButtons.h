@@ -277,7 +277,8 @@ public:
     TStringList* Items() const { return FItems.get(); }
     void SetItems(TStrings* Value) { FItems->Assign(Value); }
     Integer ItemIndex() const { return FItemIndex; }
-    // Clamped to -1 .. the button count - 1; raises no click.
+    // Clamped to -1 .. the button count - 1; raises no click. While the group is read from a
+    // stream only stored, and clamped when the buttons are made.
     void SetItemIndex(Integer Value);
     Integer Columns() const { return FColumns; }
     // 1 to 16.
@@ -321,6 +322,10 @@ protected:
     void DisabledFontColorChanged() override { ArrangeButtons(); }
     Integer GetVersionNr() const override { return 0x01050009; }
     void Loaded() override;
+    // Items and index are only stored while the group is read; the buttons are made once after.
+    void ReadState(TReader* Reader) override;
+    // None: the buttons belong to the group and are never streamed.
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void DoEnter() override;
     void Resize() override;
@@ -329,8 +334,6 @@ protected:
 private:
     friend class TCustomVazOfficeRadioButton;
     friend class TVazGroupButton;
-    // While a form is read, items and index are only stored.
-    bool InReadState() const { return ComponentState().Contains(TComponentStateItem::csReading); }
     void ItemsChanged();
     void UpdateButtons();
     void ButtonClick(TObject* Sender);
@@ -341,6 +344,7 @@ private:
     std::unique_ptr<TStringList> FItems;
     Integer FItemIndex = -1;
     Integer FColumns = 1;
+    bool FInReadState = false;
     bool FSyncingButtons = false;
     TAlignment FAlignment = TAlignment::taLeftJustify;
     TTextLayout FButtonVertAlign = TTextLayout::tlTop;
@@ -358,6 +362,8 @@ private:
 class TVazOfficeRadioGroup : public TCustomVazOfficeRadioGroup {
 public:
     using TCustomVazOfficeRadioGroup::TCustomVazOfficeRadioGroup;
+    // The group box's, with the buttons' image list in place of the caption's, then the group's.
+    std::vector<TPropInfo> PublishedProperties() override;
 };
 
 // One button of a radio group, made only by the group.

@@ -1,6 +1,7 @@
 // The Office radio group and its buttons.
 #include "controls/ControlsPrivate.h"
 #include "controls/VazOfficeButtons.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -67,7 +68,7 @@ Integer TCustomVazOfficeRadioGroup::XYToItem(Integer X, Integer Y) const {
 }
 
 void TCustomVazOfficeRadioGroup::SetItemIndex(Integer Value) {
-    if (InReadState()) {
+    if (FInReadState) {
         FItemIndex = Value;
         return;
     }
@@ -85,17 +86,17 @@ void TCustomVazOfficeRadioGroup::SetItemIndex(Integer Value) {
 }
 
 void TCustomVazOfficeRadioGroup::ItemsChanged() {
-    if (InReadState()) return;
+    if (FInReadState) return;
     if (FItemIndex >= FItems->Count()) FItemIndex = FItems->Count() - 1;
     UpdateButtons();
 }
 
-// A stored index past the items (a form read with fewer items) is brought back to the last one.
+// A stored index outside the items (a stream read with fewer items) is brought into range.
 void TCustomVazOfficeRadioGroup::UpdateButtons() {
     while (ButtonCount() < FItems->Count()) new TVazGroupButton(this);
     while (ButtonCount() > FItems->Count()) delete FButtonList.back();
     for (Integer I = 0; I < ButtonCount(); ++I) FButtonList[size_t(I)]->SetCaption(FItems->Strings(I));
-    FItemIndex = std::min(FItemIndex, ButtonCount() - 1);
+    FItemIndex = std::clamp(FItemIndex, -1, ButtonCount() - 1);
     if (FItemIndex >= 0) {
         FSyncingButtons = true;
         FButtonList[size_t(FItemIndex)]->SetChecked(true);
@@ -107,7 +108,7 @@ void TCustomVazOfficeRadioGroup::UpdateButtons() {
 
 // Column by column, top to bottom, in one batch of window moves.
 void TCustomVazOfficeRadioGroup::ArrangeButtons() {
-    if (VazControls::Loading(this) || !HandleAllocated() || FButtonList.empty() || InReadState()) return;
+    if (VazControls::Loading(this) || !HandleAllocated() || FButtonList.empty() || FInReadState) return;
     HDC DC = ScreenMeasureDC();
     HGDIOBJ Old = SelectObject(DC, Font()->Handle());
     TEXTMETRIC Metrics;
@@ -198,8 +199,19 @@ void TCustomVazOfficeRadioGroup::Resize() {
 
 void TCustomVazOfficeRadioGroup::Loaded() {
     TVazGroupBox::Loaded();
+    ArrangeButtons();
+}
+
+void TCustomVazOfficeRadioGroup::ReadState(TReader* Reader) {
+    {
+        FInReadState = true;
+        TScopeGuard Read([this] { FInReadState = false; });
+        TVazGroupBox::ReadState(Reader);
+    }
     UpdateButtons();
 }
+
+void TCustomVazOfficeRadioGroup::GetChildren(const TGetChildProc&, TComponent*) {}
 
 void TCustomVazOfficeRadioGroup::Notification(TComponent* AComponent, TOperation Operation) {
     TVazGroupBox::Notification(AComponent, Operation);
@@ -276,4 +288,36 @@ void TCustomVazOfficeRadioGroup::SetImages(TImageList* Value) {
 
 void TCustomVazOfficeRadioGroup::SetComponentStyle(TVexonStyle AStyle) {
     Font()->SetColor(AStyle == TVexonStyle::tsOffice2016Black ? clWhite : clWindowText);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Streaming
+
+std::vector<TPropInfo> TVazOfficeRadioGroup::PublishedProperties() {
+    std::vector<TPropInfo> Props = TVazGroupBox::PublishedProperties();
+    std::erase_if(Props, [](const TPropInfo& P) { return P.Name == "Images"; });
+    const std::vector<TPropInfo> Own = {
+        IntegerProp("ControlIndent", [this] { return ControlIndent(); },
+                    [this](Int64 V) { SetControlIndent(Integer(V)); }, 0),
+        IntegerProp("Columns", [this] { return Columns(); }, [this](Int64 V) { SetColumns(Integer(V)); }, 1),
+        IntegerProp("ItemIndex", [this] { return ItemIndex(); }, [this](Int64 V) { SetItemIndex(Integer(V)); }, -1),
+        ObjectProp("Items", [this] { return Items(); }),
+        BooleanProp("Themed", [this] { return Themed(); }, [this](bool V) { SetThemed(V); }, false),
+        EnumerationProp("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
+                        [this] { return Int64(Alignment()); }, [this](Int64 V) { SetAlignment(TAlignment(V)); }, 0),
+        EnumerationProp("ButtonVertAlign", {"tlTop", "tlCenter", "tlBottom"}, [this] { return Int64(ButtonVertAlign()); },
+                        [this](Int64 V) { SetButtonVertAlign(TTextLayout(V)); }, 0),
+        BooleanProp("Ellipsis", [this] { return Ellipsis(); }, [this](bool V) { SetEllipsis(V); }, false),
+        ComponentProp("Images", [this] { return Images(); },
+                      [this](TComponent* C) { SetImages(dynamic_cast<TImageList*>(C)); }),
+        ComponentProp("PictureContainer", [this] { return PictureContainer(); },
+                      [this](TComponent* C) { SetPictureContainer(dynamic_cast<TPictureContainer*>(C)); }),
+        IntegerProp("ShadowColor", [this] { return ShadowColor(); }, [this](Int64 V) { SetShadowColor(TColor(V)); },
+                    clSilver),
+        IntegerProp("ShadowOffset", [this] { return ShadowOffset(); }, [this](Int64 V) { SetShadowOffset(Integer(V)); },
+                    1),
+        BooleanProp("ShowFocus", [this] { return ShowFocus(); }, [this](bool V) { SetShowFocus(V); }, true),
+    };
+    Props.insert(Props.end(), Own.begin(), Own.end());
+    return Props;
 }

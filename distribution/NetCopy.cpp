@@ -41,11 +41,6 @@ public:
 
 TNetCopyItem::TNetCopyItem(TCollection* Collection) : TCollectionItem(Collection) {}
 
-TNetCopyItem::~TNetCopyItem() {
-    delete FFileList;
-    delete FFileDetails;
-}
-
 void TNetCopyItem::Assign(TPersistent* Source) {
     auto* Other = dynamic_cast<TNetCopyItem*>(Source);
     if (!Other) return;
@@ -82,12 +77,9 @@ Integer TNetCopyItems::SuccessCount() const {
 // ---------------------------------------------------------------------------------------------
 // The component and its run
 
-TNetCopy::TNetCopy(TComponent* AOwner) : TComponent(AOwner), FItems(new TNetCopyItems(this)) {}
+TNetCopy::TNetCopy(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<TNetCopyItems>(this)) {}
 
-TNetCopy::~TNetCopy() {
-    CloseSession();
-    delete FItems;
-}
+TNetCopy::~TNetCopy() { CloseSession(); }
 
 String TNetCopy::Version() const {
     return IntToStr(Integer(NetCopyVersion >> 24)) + "." + IntToStr(Integer((NetCopyVersion >> 16) & 0xFF)) + "." +
@@ -172,7 +164,7 @@ bool TNetCopy::RunItem(TRun& Run, bool Keep) {
         case wpFtp: return FTPDownload(Run, true, Keep, Item.URL(), Item.TargetFilename());
         case wpMultiFtp: return MultiFTPDownload(Run);
         case wpMultiFtpUpload: return MultiFTPUpload(Run);
-        case wpFtpDelete: return FTPDelete(Run, false);
+        case wpFtpDelete: return FTPDelete(Run);
         case wpFtpList: return FTPList(Run);
         case wpFtpTest: return FTPTest(Run);
     }

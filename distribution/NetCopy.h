@@ -3,6 +3,7 @@
 // tests.
 #pragma once
 #include <atomic>
+#include <memory>
 #include <optional>
 
 #include "distribution/NetCopyUI.h"
@@ -66,7 +67,6 @@ public:
 class TNetCopyItem : public TCollectionItem {
 public:
     explicit TNetCopyItem(TCollection* Collection);
-    ~TNetCopyItem() override;
     // Copies the sixteen published properties from another item; other sources are ignored.
     void Assign(TPersistent* Source) override;
 
@@ -110,8 +110,8 @@ public:
     void SetNewFileDate(TDateTime Value) { FNewFileDate = Value; }
     Cardinal FileSize() const { return FFileSize; }
     void SetFileSize(Cardinal Value) { FFileSize = Value; }
-    TStringList* FileList() const { return FFileList; }
-    TFileDetailItems* FileDetails() const { return FFileDetails; }
+    TStringList* FileList() const { return FFileList.get(); }
+    TFileDetailItems* FileDetails() const { return FFileDetails.get(); }
 
     // The key of the FTP connection this item uses: host, user and password joined.
     String ConnectionKey() const { return FFTPHost + FFTPUserID + FFTPPassword; }
@@ -140,8 +140,8 @@ private:
     bool FNoNewVersion = false;
     TDateTime FNewFileDate = 0;
     Cardinal FFileSize = 0;
-    TStringList* FFileList = nullptr;
-    TFileDetailItems* FFileDetails = nullptr;
+    std::unique_ptr<TStringList> FFileList;
+    std::unique_ptr<TFileDetailItems> FFileDetails;
 };
 
 class TNetCopyItems : public TOwnedCollection {
@@ -155,6 +155,9 @@ public:
     Integer ActiveItems() const;
     Integer SuccessCount() const;
 };
+
+class TLocalFileReader;
+struct TInetHandle;
 
 class TNetCopy : public TComponent {
 public:
@@ -227,7 +230,7 @@ public:
     void SetFTPMode(TFTPMode Value) { FFTPMode = Value; }
     bool HTTPKeepAliveAuthentication() const { return FHTTPKeepAliveAuthentication; }
     void SetHTTPKeepAliveAuthentication(bool Value) { FHTTPKeepAliveAuthentication = Value; }
-    TNetCopyItems* Items() const { return FItems; }
+    TNetCopyItems* Items() const { return FItems.get(); }
     void SetItems(TNetCopyItems* Value) { FItems->Assign(Value); }
     const String& Proxy() const { return FProxy; }
     void SetProxy(const String& Value) { FProxy = Value; }
@@ -331,20 +334,28 @@ private:
 
     // NetCopyFile.cpp
     bool FileCopy(TRun& Run);
+    bool CopyToTarget(TRun& Run, const String& Source);
     // NetCopyHttp.cpp
     bool HTTPDownload(TRun& Run);
     bool HTTPUpload(TRun& Run);
     // NetCopyFtp.cpp
-    HINTERNET NewFtpConnection(const TNetCopyItem& Item);
-    HINTERNET FtpConnection(const TNetCopyItem& Item, bool Keep);
-    void ReleaseConnection(HINTERNET Connection, bool Keep);
+    class TFtpConnection;
+    // Which connection an FTP transfer takes: the one kept for its login when there is one, or
+    // a new one of its own.
+    enum class TFtpReuse { frKept, frNone };
+    TFtpConnection OpenFtpConnection(const TNetCopyItem& Item, TFtpReuse Reuse, bool Keep);
     bool ChangeOrCreateDirectory(HINTERNET Connection, const String& Directory);
+    bool EnterTargetDirectory(HINTERNET Connection, const String& Directory, bool Keep);
     bool FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const String& RemoteName);
+    bool SendFtpFile(TRun& Run, HINTERNET Connection, bool Keep, const String& LocalFile, const String& RemoteName);
+    bool UploadAllowed(TRun& Run, HINTERNET Connection, const String& Name);
+    bool SendBlocks(TLocalFileReader& Input, TInetHandle& Remote, const String& LocalFile, const String& Name);
     bool FTPDownload(TRun& Run, bool ShowFileLine, bool Keep, const String& RemotePath, const String& TargetName);
+    bool ReceiveFtpFile(TRun& Run, HINTERNET Connection, const String& RemotePath, const String& TargetName);
     bool MultiFTPDownload(TRun& Run);
     bool MultiFTPUpload(TRun& Run);
     bool FTPList(TRun& Run);
-    bool FTPDelete(TRun& Run, bool Keep);
+    bool FTPDelete(TRun& Run);
     bool FTPTest(TRun& Run);
 
     String FAgent = "NetCopy";
@@ -373,7 +384,7 @@ private:
     bool FFTPPassive = false;
     TFTPMode FFTPMode = TFTPMode::fmBINARY;
     bool FHTTPKeepAliveAuthentication = false;
-    TNetCopyItems* FItems;
+    std::unique_ptr<TNetCopyItems> FItems;
     String FProxy;
     String FProxyUserID;
     String FProxyPassword;

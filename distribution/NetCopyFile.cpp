@@ -31,84 +31,83 @@ bool TNetCopy::FileCopy(TRun& Run) {
 
     SetAnimation(0);
     WriteFileLine(URLFileName(Source), FDlgFromServerLabel, Share.empty() ? ExtractFileDir(Source) : Share);
+    if (Share.empty()) return CopyToTarget(Run, Source);
 
-    auto CopyFrom = [&]() -> bool {
-        String Target = TargetPath(Item.TargetDir(),
-                                   Item.TargetFilename().empty() ? URLFileName(Item.URL()) : Item.TargetFilename());
-        if (Source == Target) {
-            Error(0, "Cannot copy identical files " + Source);
+    NETRESOURCE Resource;
+    Resource.dwType = RESOURCETYPE_DISK;
+    Resource.lpRemoteName = const_cast<LPSTR>(Share.c_str());
+    String LocalName, Provider;
+    Resource.lpLocalName = LocalName.data();
+    Resource.lpProvider = Provider.data();
+    bool Result = false;
+    if (WNetAddConnection2(&Resource, Item.FTPPassword().c_str(), Item.FTPUserID().c_str(), 0) == NO_ERROR)
+        Result = CopyToTarget(Run, Source);
+    else if (OnConnectError)
+        OnConnectError(this);
+    if (WNetCancelConnection2(Share.c_str(), CONNECT_UPDATE_PROFILE, TRUE) != NO_ERROR) {
+        if (OnConnectError) OnConnectError(this);
+        return false;
+    }
+    return Result;
+}
+
+bool TNetCopy::CopyToTarget(TRun& Run, const String& Source) {
+    const TNetCopyItem& Item = *Run.Item;
+    String Target =
+        TargetPath(Item.TargetDir(), Item.TargetFilename().empty() ? URLFileName(Item.URL()) : Item.TargetFilename());
+    if (Source == Target) {
+        Error(0, "Cannot copy identical files " + Source);
+        return false;
+    }
+    TFileHandle Input(CreateFile(NormalizePath(Source).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!Input.Valid()) {
+        Error(1, "Cannot open source file " + Source);
+        return false;
+    }
+    if (Item.CopyNewerOnly() || OnFileDateCheck) {
+        TDateTime Found = 0;
+        FileAge(Source, Found);
+        TDateTime Before = Run.Date;
+        if (!DateAllows(Run, Found, Source, true)) {
+            if (OnFileDateCheck) Run.Date = Before;  // a refused copy keeps the date it had
             return false;
         }
-        TFileHandle Input(CreateFile(NormalizePath(Source).c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-        if (!Input.Valid()) {
-            Error(1, "Cannot open source file " + Source);
-            return false;
-        }
-        if (Item.CopyNewerOnly() || OnFileDateCheck) {
-            TDateTime Found = 0;
-            FileAge(Source, Found);
-            TDateTime Before = Run.Date;
-            if (!DateAllows(Run, Found, Source, true)) {
-                if (OnFileDateCheck) Run.Date = Before;  // a refused copy keeps the date it had
+    }
+    LARGE_INTEGER Size, Zero;
+    if (!SetFilePointerEx(Input.Value, Zero, &Size, FILE_END)) {
+        Error(2, "Zero length source file " + Source);
+        return false;
+    }
+    SetFilePointerEx(Input.Value, Zero, nullptr, FILE_BEGIN);
+    if (FileExists(Target)) {
+        if (!AllowOverwrite(Target)) return false;
+        if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
+    }
+    std::vector<char> Buffer(CopyBufferSize);
+    Cardinal Start = GetTickCount();
+    auto Fill = [&](TStream& Output) {
+        Int64 Done = 0;
+        DWORD Read = 0;
+        Integer Written = 0;
+        do {
+            if (!ReadFile(Input.Value, Buffer.data(), CopyBufferSize, &Read, nullptr)) {
+                Error(4, "Error reading source file " + Source);
                 return false;
             }
-        }
-        LARGE_INTEGER Size, Zero;
-        if (!SetFilePointerEx(Input.Value, Zero, &Size, FILE_END)) {
-            Error(2, "Zero length source file " + Source);
-            return false;
-        }
-        SetFilePointerEx(Input.Value, Zero, nullptr, FILE_BEGIN);
-        if (FileExists(Target)) {
-            if (!AllowOverwrite(Target)) return false;
-            if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
-        }
-        std::vector<char> Buffer(CopyBufferSize);
-        Cardinal Start = GetTickCount();
-        auto Fill = [&](TStream& Output) {
-            Int64 Done = 0;
-            DWORD Read = 0;
-            Integer Written = 0;
-            do {
-                if (!ReadFile(Input.Value, Buffer.data(), CopyBufferSize, &Read, nullptr)) {
-                    Error(4, "Error reading source file " + Source);
-                    return false;
-                }
-                Written = Output.Write(Buffer.data(), Integer(Read));
-                if (Written != Integer(Read)) {
-                    Error(5, "Error writing to destination file " + Target);
-                    return false;
-                }
-                Done += Written;
-                BlockStep(Done, Size.QuadPart, Start, FDlgCopying);
-            } while (Read > 0 && !FCancelRequested);
-            return !FCancelRequested;
-        };
-        switch (SaveThroughTemporary(Target, Fill)) {
-            case TSaveResult::srSaved: return true;
-            case TSaveResult::srNotCreated: Error(3, "Cannot create target file " + Target); return false;
-            case TSaveResult::srDiscarded: return false;
-        }
-        return false;
+            Written = Output.Write(Buffer.data(), Integer(Read));
+            if (Written != Integer(Read)) {
+                Error(5, "Error writing to destination file " + Target);
+                return false;
+            }
+            Done += Written;
+            BlockStep(Done, Size.QuadPart, Start, FDlgCopying);
+        } while (Read > 0 && !FCancelRequested);
+        return !FCancelRequested;
     };
-
-    bool Result = false;
-    if (!Share.empty()) {
-        NETRESOURCE Resource;
-        Resource.dwType = RESOURCETYPE_DISK;
-        Resource.lpRemoteName = const_cast<LPSTR>(Share.c_str());
-        String LocalName, Provider;
-        Resource.lpLocalName = LocalName.data();
-        Resource.lpProvider = Provider.data();
-        if (WNetAddConnection2(&Resource, Item.FTPPassword().c_str(), Item.FTPUserID().c_str(), 0) == NO_ERROR)
-            Result = CopyFrom();
-        else if (OnConnectError)
-            OnConnectError(this);
-        if (WNetCancelConnection2(Share.c_str(), CONNECT_UPDATE_PROFILE, TRUE) != NO_ERROR) {
-            if (OnConnectError) OnConnectError(this);
-            return false;
-        }
-        return Result;
+    switch (SaveThroughTemporary(Target, Fill)) {
+        case TSaveResult::srSaved: return true;
+        case TSaveResult::srNotCreated: Error(3, "Cannot create target file " + Target); return false;
+        case TSaveResult::srDiscarded: return false;
     }
-    return CopyFrom();
+    return false;
 }

@@ -24,37 +24,57 @@ String CurrentRemoteDirectory(HINTERNET Connection) {
 
 }  // namespace
 
-HINTERNET TNetCopy::NewFtpConnection(const TNetCopyItem& Item) {
-    // A named user logs in as that user even with an empty password; no user is anonymous.
-    bool Named = !Item.FTPUserID().empty();
-    return InternetConnect(SessionHandle, Item.FTPHost().c_str(), INTERNET_PORT(Item.FTPPort()),
-                           Named ? Item.FTPUserID().c_str() : nullptr, Named ? Item.FTPPassword().c_str() : nullptr,
-                           INTERNET_SERVICE_FTP, FFTPPassive ? INTERNET_FLAG_PASSIVE : 0, 0);
-}
+// The FTP connection of one transfer. A kept connection stays open for the next items of its
+// login; any other closes when the transfer ends, and then the run keeps no login.
+class TNetCopy::TFtpConnection {
+public:
+    TFtpConnection(TNetCopy& Owner, HINTERNET Handle, bool Keep) : FOwner(Owner), FHandle(Handle), FKeep(Keep) {}
+    ~TFtpConnection() {
+        if (!FKeep) Close();
+    }
+    TFtpConnection(const TFtpConnection&) = delete;
+    TFtpConnection& operator=(const TFtpConnection&) = delete;
 
-// The kept connection when its key matches the item's, otherwise a new one (nullptr on failure).
-// The kept connection when it serves Item, else a new one (the kept folder no longer applies);
-// nullptr after error 6. With Keep the connection stays for the next items.
-HINTERNET TNetCopy::FtpConnection(const TNetCopyItem& Item, bool Keep) {
-    const bool Reused = KeptConnection && KeptConnectionKey == Item.ConnectionKey();
-    if (!Reused) KeptTargetDir.clear();
-    HINTERNET Connection = Reused ? KeptConnection : NewFtpConnection(Item);
-    if (!Connection) {
+    explicit operator bool() const { return FHandle != nullptr; }
+    HINTERNET Handle() const { return FHandle; }
+
+    // Closes the connection now, kept or not.
+    void Close() {
+        if (!FHandle) return;
+        InternetCloseHandle(FHandle);
+        if (FOwner.KeptConnection == FHandle) FOwner.KeptConnection = nullptr;
+        FOwner.KeptConnectionKey.clear();
+        FHandle = nullptr;
+    }
+
+private:
+    TNetCopy& FOwner;
+    HINTERNET FHandle;
+    bool FKeep;
+};
+
+// Error 6 when the server cannot be reached or refuses the login. With Keep the connection
+// becomes the run's kept one.
+TNetCopy::TFtpConnection TNetCopy::OpenFtpConnection(const TNetCopyItem& Item, TFtpReuse Reuse, bool Keep) {
+    const bool Reused =
+        Reuse == TFtpReuse::frKept && KeptConnection && KeptConnectionKey == Item.ConnectionKey();
+    if (!Reused) KeptTargetDir.clear();  // a new connection starts in no known folder
+    // A named user logs in as that user even with an empty password; no user is anonymous.
+    const bool Named = !Item.FTPUserID().empty();
+    HINTERNET Handle = Reused ? KeptConnection
+                              : InternetConnect(SessionHandle, Item.FTPHost().c_str(), INTERNET_PORT(Item.FTPPort()),
+                                                Named ? Item.FTPUserID().c_str() : nullptr,
+                                                Named ? Item.FTPPassword().c_str() : nullptr, INTERNET_SERVICE_FTP,
+                                                FFTPPassive ? INTERNET_FLAG_PASSIVE : 0, 0);
+    if (!Handle) {
         Error(6, "Cannot connect to FTP server " + Item.FTPHost());
-        return nullptr;
+        return TFtpConnection(*this, nullptr, false);
     }
     if (Keep) {
-        KeptConnection = Connection;
+        KeptConnection = Handle;
         KeptConnectionKey = Item.ConnectionKey();
     }
-    return Connection;
-}
-
-void TNetCopy::ReleaseConnection(HINTERNET Connection, bool Keep) {
-    if (Keep) return;
-    InternetCloseHandle(Connection);
-    if (Connection == KeptConnection) KeptConnection = nullptr;
-    KeptConnectionKey.clear();
+    return TFtpConnection(*this, Handle, Keep);
 }
 
 // Moves the connection into Directory, creating the missing segments below the directory it is in.
@@ -69,6 +89,18 @@ bool TNetCopy::ChangeOrCreateDirectory(HINTERNET Connection, const String& Direc
     return true;
 }
 
+// The upload's target folder, unless the kept connection is in it already; error 3 when it can
+// be neither entered nor created.
+bool TNetCopy::EnterTargetDirectory(HINTERNET Connection, const String& Directory, bool Keep) {
+    if (Directory.empty() || Directory == KeptTargetDir) return true;
+    if (!ChangeOrCreateDirectory(Connection, Directory)) {
+        Error(3, "Cannot create target file " + Directory);
+        return false;
+    }
+    KeptTargetDir = Keep ? Directory : String();
+    return true;
+}
+
 bool TNetCopy::FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const String& RemoteName) {
     const TNetCopyItem& Item = *Run.Item;
     WriteLog("start ftp upload");
@@ -77,149 +109,152 @@ bool TNetCopy::FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const St
     WriteFileLine(URLFileName(LocalFile), FDlgToServerLabel, Item.FTPHost());
     ProcessMessages();
 
-    HINTERNET Connection = FtpConnection(Item, Keep);
+    TFtpConnection Connection = OpenFtpConnection(Item, TFtpReuse::frKept, Keep);
     if (!Connection) return false;
     WriteLog("connected to server:" + Item.FTPHost());
     ProcessMessages();
-
-    auto Upload = [&]() -> bool {
-        const String& Directory = Item.TargetDir();
-        if (!Directory.empty() && Directory != KeptTargetDir) {
-            if (!ChangeOrCreateDirectory(Connection, Directory)) {
-                Error(3, "Cannot create target file " + Directory);
-                return false;
-            }
-            KeptTargetDir = Keep ? Directory : String();
-        }
-        ProcessMessages();
-        const String Name = RemoteName.empty() ? URLFileName(LocalFile) : RemoteName;
-        if (Item.CopyNewerOnly() || OnFileDateCheck) {
-            WIN32_FIND_DATA Found;
-            TInetHandle Find(FtpFindFirstFile(Connection, Name.c_str(), &Found, 0, 0));
-            if (Find.Value) {
-                Find.Close();
-                if (!AllowOverwrite(Name)) return false;
-                if (!DateAllows(Run, FileTimeToDate(Found.ftLastWriteTime), Name, false)) return false;
-            }
-        }
-        // The local file opens first, so a missing one leaves nothing behind on the server.
-        FLastTargetFile = LocalFile;
-        FLastTargetDir = Directory;
-        TLocalFileReader Input(LocalFile);
-        if (!Input.Opened()) {
-            URLNotFound(LocalFile);
-            Error(1, "Cannot open source file " + LocalFile);
-            return false;
-        }
-        DWORD Type = FFTPMode == TFTPMode::fmASCII ? FTP_TRANSFER_TYPE_ASCII : FTP_TRANSFER_TYPE_BINARY;
-        // The file arrives under a temporary name and takes its own only when complete, so a
-        // dropped connection never leaves a partial file in place of the live one.
-        const String TempName = Name + ".part";
-        TInetHandle Remote(FtpOpenFile(Connection, TempName.c_str(), GENERIC_WRITE, Type, 0));
-        if (!Remote.Value) {
-            URLNotFound(LocalFile);
-            return false;
-        }
-        ProcessMessages();
-        const Int64 Size = Input.Size();
-        Cardinal Start = GetTickCount();
-        WriteLog("start to upload file:" + LocalFile);
-        WriteLog("filesize:" + IntToStr(Size));
-        char Buffer[NetCopyBlockSize];
-        Int64 Done = 0;
-        DWORD Written = NetCopyBlockSize;
-        bool ReadFailed = false, WriteFailed = false;
-        while (Written != 0 && !FCancelRequested) {
-            ProcessMessages();
-            Integer Read = Input.Read(Buffer, Integer(Written));
-            if (Read < 0) {
-                ReadFailed = true;
-                break;
-            }
-            if (!InternetWriteFile(Remote.Value, Buffer, DWORD(Read), &Written)) {
-                WriteFailed = true;
-                break;
-            }
-            Done += Written;
-            WriteLog("uploaded:" + IntToStr(Done));
-            BlockStep(Done, Size, Start, FDlgUpload);
-        }
-        if (!Remote.Close()) WriteFailed = true;  // the server confirms the file only when it is closed
-        if (ReadFailed) Error(4, "Error reading source file " + LocalFile);
-        else if (WriteFailed) Error(5, "Error writing to destination file " + Name);
-        WriteLog("done upload:" + IntToStr(Done));
-        bool Placed = !ReadFailed && !WriteFailed && !FCancelRequested;
-        if (Placed && !FtpRenameFile(Connection, TempName.c_str(), Name.c_str())) {
-            Error(5, "Cannot rename " + TempName + " to " + Name);
-            Placed = false;
-        }
-        if (!Placed) FtpDeleteFile(Connection, TempName.c_str());
-        return Placed;
-    };
-    bool Result = Upload();
-    ReleaseConnection(Connection, Keep && !FCancelRequested);
+    const bool Result = SendFtpFile(Run, Connection.Handle(), Keep, LocalFile, RemoteName);
+    if (FCancelRequested) Connection.Close();  // a cancelled run keeps no connection
     WriteLog("done ftp upload");
     return Result;
+}
+
+bool TNetCopy::SendFtpFile(TRun& Run, HINTERNET Connection, bool Keep, const String& LocalFile,
+                           const String& RemoteName) {
+    const TNetCopyItem& Item = *Run.Item;
+    if (!EnterTargetDirectory(Connection, Item.TargetDir(), Keep)) return false;
+    ProcessMessages();
+    const String Name = RemoteName.empty() ? URLFileName(LocalFile) : RemoteName;
+    if ((Item.CopyNewerOnly() || OnFileDateCheck) && !UploadAllowed(Run, Connection, Name)) return false;
+    // The local file opens first, so a missing one leaves nothing behind on the server.
+    FLastTargetFile = LocalFile;
+    FLastTargetDir = Item.TargetDir();
+    TLocalFileReader Input(LocalFile);
+    if (!Input.Opened()) {
+        URLNotFound(LocalFile);
+        Error(1, "Cannot open source file " + LocalFile);
+        return false;
+    }
+    DWORD Type = FFTPMode == TFTPMode::fmASCII ? FTP_TRANSFER_TYPE_ASCII : FTP_TRANSFER_TYPE_BINARY;
+    // The file arrives under a temporary name and takes its own only when complete, so a
+    // dropped connection never leaves a partial file in place of the live one.
+    const String TempName = Name + ".part";
+    TInetHandle Remote(FtpOpenFile(Connection, TempName.c_str(), GENERIC_WRITE, Type, 0));
+    if (!Remote.Value) {
+        URLNotFound(LocalFile);
+        return false;
+    }
+    ProcessMessages();
+    bool Placed = SendBlocks(Input, Remote, LocalFile, Name) && !FCancelRequested;
+    if (Placed && !FtpRenameFile(Connection, TempName.c_str(), Name.c_str())) {
+        Error(5, "Cannot rename " + TempName + " to " + Name);
+        Placed = false;
+    }
+    if (!Placed) FtpDeleteFile(Connection, TempName.c_str());
+    return Placed;
+}
+
+// A remote file of the same name is replaced only when the overwrite and date checks allow it.
+bool TNetCopy::UploadAllowed(TRun& Run, HINTERNET Connection, const String& Name) {
+    WIN32_FIND_DATA Found;
+    TInetHandle Find(FtpFindFirstFile(Connection, Name.c_str(), &Found, 0, 0));
+    if (!Find.Value) return true;
+    Find.Close();
+    return AllowOverwrite(Name) && DateAllows(Run, FileTimeToDate(Found.ftLastWriteTime), Name, false);
+}
+
+// Writes the whole local file and closes Remote; false after a read or write error (reported)
+// and after a cancel.
+bool TNetCopy::SendBlocks(TLocalFileReader& Input, TInetHandle& Remote, const String& LocalFile, const String& Name) {
+    const Int64 Size = Input.Size();
+    Cardinal Start = GetTickCount();
+    WriteLog("start to upload file:" + LocalFile);
+    WriteLog("filesize:" + IntToStr(Size));
+    char Buffer[NetCopyBlockSize];
+    Int64 Done = 0;
+    DWORD Written = NetCopyBlockSize;
+    bool ReadFailed = false, WriteFailed = false;
+    while (Written != 0 && !FCancelRequested) {
+        ProcessMessages();
+        Integer Read = Input.Read(Buffer, Integer(Written));
+        if (Read < 0) {
+            ReadFailed = true;
+            break;
+        }
+        if (!InternetWriteFile(Remote.Value, Buffer, DWORD(Read), &Written)) {
+            WriteFailed = true;
+            break;
+        }
+        Done += Written;
+        WriteLog("uploaded:" + IntToStr(Done));
+        BlockStep(Done, Size, Start, FDlgUpload);
+    }
+    if (!Remote.Close()) WriteFailed = true;  // the server confirms the file only when it is closed
+    if (ReadFailed) Error(4, "Error reading source file " + LocalFile);
+    else if (WriteFailed) Error(5, "Error writing to destination file " + Name);
+    WriteLog("done upload:" + IntToStr(Done));
+    return !ReadFailed && !WriteFailed;
 }
 
 bool TNetCopy::FTPDownload(TRun& Run, bool ShowFileLine, bool Keep, const String& RemotePath, const String& TargetName) {
     const TNetCopyItem& Item = *Run.Item;
     Run.NoNewVersion = false;
-    const String Name = URLFileName(RemotePath);
-    if (ShowFileLine) WriteFileLine(Name, FShowServer ? FDlgFromServerLabel : String(), Item.FTPHost());
+    if (ShowFileLine) WriteFileLine(URLFileName(RemotePath), FShowServer ? FDlgFromServerLabel : String(), Item.FTPHost());
     ProcessMessages();
 
-    HINTERNET Connection = FtpConnection(Item, Keep);
+    TFtpConnection Connection = OpenFtpConnection(Item, TFtpReuse::frKept, Keep);
     if (!Connection) return false;
     ProcessMessages();
     String Remembered;
     const bool ChangesDirectory = RemotePath.find('/') != String::npos;
     if (ChangesDirectory) {
-        Remembered = CurrentRemoteDirectory(Connection);
-        FtpSetCurrentDirectory(Connection, DirectoryPart(RemotePath).c_str());
+        Remembered = CurrentRemoteDirectory(Connection.Handle());
+        FtpSetCurrentDirectory(Connection.Handle(), DirectoryPart(RemotePath).c_str());
     }
-
-    auto Download = [&]() -> bool {
-        WIN32_FIND_DATA Found;
-        TInetHandle Find(FtpFindFirstFile(Connection, Name.c_str(), &Found, 0, 0));
-        if (!Find.Value) {
-            URLNotFound(RemotePath);
-            return false;
-        }
-        Find.Close();
-        Int64 Size = Int64((UInt64(Found.nFileSizeHigh) << 32) | Found.nFileSizeLow);
-        if ((Item.CopyNewerOnly() || OnFileDateCheck) && !DateAllows(Run, FileTimeToDate(Found.ftLastWriteTime), Name, true))
-            return false;
-        ProcessMessages();
-        DWORD Type = FFTPMode == TFTPMode::fmASCII ? FTP_TRANSFER_TYPE_ASCII : FTP_TRANSFER_TYPE_BINARY;
-        TInetHandle Remote(FtpOpenFile(Connection, Name.c_str(), GENERIC_READ,
-                                       INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RESYNCHRONIZE | Type, 0));
-        if (Remote.Value && Size == 0) Size = FtpGetFileSize(Remote.Value, nullptr);
-        ProcessMessages();
-        if (!Remote.Value) {
-            URLNotFound(RemotePath);
-            return false;
-        }
-        String Target = TargetPath(Item.TargetDir(), TargetName.empty() ? Name : TargetName);
-        if (FileExists(Target)) {
-            if (!AllowOverwrite(Target)) return false;
-            if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
-        }
-        auto Fill = [&](TStream& Output) {
-            Int64 Done;
-            return ReceiveBlocks(Remote.Value, RemotePath, Output, Target, Size, Done) && !FCancelRequested;
-        };
-        switch (SaveThroughTemporary(Target, Fill)) {
-            case TSaveResult::srSaved: return true;
-            case TSaveResult::srNotCreated: Error(3, "Cannot create target file " + Target); return false;
-            case TSaveResult::srDiscarded: return false;
-        }
-        return false;
-    };
-    bool Result = Download();
-    if (Keep && ChangesDirectory) FtpSetCurrentDirectory(Connection, Remembered.empty() ? "/" : Remembered.c_str());
-    ReleaseConnection(Connection, Keep);
+    const bool Result = ReceiveFtpFile(Run, Connection.Handle(), RemotePath, TargetName);
+    if (Keep && ChangesDirectory)
+        FtpSetCurrentDirectory(Connection.Handle(), Remembered.empty() ? "/" : Remembered.c_str());
     return Result;
+}
+
+bool TNetCopy::ReceiveFtpFile(TRun& Run, HINTERNET Connection, const String& RemotePath, const String& TargetName) {
+    const TNetCopyItem& Item = *Run.Item;
+    const String Name = URLFileName(RemotePath);
+    WIN32_FIND_DATA Found;
+    TInetHandle Find(FtpFindFirstFile(Connection, Name.c_str(), &Found, 0, 0));
+    if (!Find.Value) {
+        URLNotFound(RemotePath);
+        return false;
+    }
+    Find.Close();
+    Int64 Size = Int64((UInt64(Found.nFileSizeHigh) << 32) | Found.nFileSizeLow);
+    if ((Item.CopyNewerOnly() || OnFileDateCheck) && !DateAllows(Run, FileTimeToDate(Found.ftLastWriteTime), Name, true))
+        return false;
+    ProcessMessages();
+    DWORD Type = FFTPMode == TFTPMode::fmASCII ? FTP_TRANSFER_TYPE_ASCII : FTP_TRANSFER_TYPE_BINARY;
+    TInetHandle Remote(FtpOpenFile(Connection, Name.c_str(), GENERIC_READ,
+                                   INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE | INTERNET_FLAG_RESYNCHRONIZE | Type, 0));
+    if (Remote.Value && Size == 0) Size = FtpGetFileSize(Remote.Value, nullptr);
+    ProcessMessages();
+    if (!Remote.Value) {
+        URLNotFound(RemotePath);
+        return false;
+    }
+    String Target = TargetPath(Item.TargetDir(), TargetName.empty() ? Name : TargetName);
+    if (FileExists(Target)) {
+        if (!AllowOverwrite(Target)) return false;
+        if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
+    }
+    auto Fill = [&](TStream& Output) {
+        Int64 Done;
+        return ReceiveBlocks(Remote.Value, RemotePath, Output, Target, Size, Done) && !FCancelRequested;
+    };
+    switch (SaveThroughTemporary(Target, Fill)) {
+        case TSaveResult::srSaved: return true;
+        case TSaveResult::srNotCreated: Error(3, "Cannot create target file " + Target); return false;
+        case TSaveResult::srDiscarded: return false;
+    }
+    return false;
 }
 
 bool TNetCopy::MultiFTPDownload(TRun& Run) {
@@ -229,24 +264,20 @@ bool TNetCopy::MultiFTPDownload(TRun& Run) {
     WriteFileLine(URLFileName(Mask), FShowServer ? FDlgFromServerLabel : String(), Item.FTPHost());
     ProcessMessages();
 
-    HINTERNET Connection = NewFtpConnection(Item);
-    if (!Connection) {
-        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
-        return false;
-    }
-    KeptConnection = Connection;
-    KeptConnectionKey = Item.ConnectionKey();
+    // Kept, so that each file's download below takes it.
+    TFtpConnection Connection = OpenFtpConnection(Item, TFtpReuse::frNone, true);
+    if (!Connection) return false;
     ProcessMessages();
     String Remembered;
     const bool ChangesDirectory = Mask.find('/') != String::npos;
     if (ChangesDirectory) {
-        Remembered = CurrentRemoteDirectory(Connection);
-        FtpSetCurrentDirectory(Connection, DirectoryPart(Mask).c_str());
+        Remembered = CurrentRemoteDirectory(Connection.Handle());
+        FtpSetCurrentDirectory(Connection.Handle(), DirectoryPart(Mask).c_str());
     }
 
     std::vector<String> Names;
     WIN32_FIND_DATA Found;
-    TInetHandle Find(FtpFindFirstFile(Connection, URLFileName(Mask).c_str(), &Found, 0, 0));
+    TInetHandle Find(FtpFindFirstFile(Connection.Handle(), URLFileName(Mask).c_str(), &Found, 0, 0));
     if (Find.Value)
         do Names.push_back(Found.cFileName);
         while (InternetFindNextFile(Find.Value, &Found));
@@ -266,8 +297,8 @@ bool TNetCopy::MultiFTPDownload(TRun& Run) {
         Run.NoNewVersion = FileRun.NoNewVersion;
         if (OnMultiFTPFileDone) OnMultiFTPFileDone(this, Name);
     }
-    if (ChangesDirectory && KeptConnection == Connection)
-        FtpSetCurrentDirectory(Connection, Remembered.empty() ? "/" : Remembered.c_str());
+    if (ChangesDirectory && KeptConnection == Connection.Handle())
+        FtpSetCurrentDirectory(Connection.Handle(), Remembered.empty() ? "/" : Remembered.c_str());
     return true;
 }
 
@@ -279,18 +310,11 @@ bool TNetCopy::MultiFTPUpload(TRun& Run) {
     WriteFileLine(URLFileName(Mask), FDlgToServerLabel, Item.FTPHost());
     ProcessMessages();
 
-    KeptTargetDir.clear();
-    TInetHandle Connection(NewFtpConnection(Item));
-    if (!Connection.Value) {
-        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
-        return false;
-    }
+    // Its own connection makes the target folder; each file's upload below takes the kept one.
+    TFtpConnection Connection = OpenFtpConnection(Item, TFtpReuse::frNone, false);
+    if (!Connection) return false;
     ProcessMessages();
-    if (!Item.TargetDir().empty() && !ChangeOrCreateDirectory(Connection.Value, Item.TargetDir())) {
-        KeptConnectionKey.clear();
-        Error(3, "Cannot create target file " + Item.TargetDir());
-        return false;
-    }
+    if (!EnterTargetDirectory(Connection.Handle(), Item.TargetDir(), false)) return false;
     ProcessMessages();
 
     const String Folder = ExtractFilePath(Mask);
@@ -301,8 +325,6 @@ bool TNetCopy::MultiFTPUpload(TRun& Run) {
         if (OnMultiFTPFileDone) OnMultiFTPFileDone(this, Entry.Name);
     }
     FindClose(Entry);
-    Connection.Close();
-    KeptConnectionKey.clear();
     return true;
 }
 
@@ -313,20 +335,15 @@ bool TNetCopy::FTPList(TRun& Run) {
     WriteFileLine(URLFileName(Mask), FShowServer ? FDlgFromServerLabel : String(), Item.FTPHost());
     ProcessMessages();
 
-    HINTERNET Connection = NewFtpConnection(Item);
-    if (!Connection) {
-        Error(6, "Cannot connect to FTP server " + Item.FTPHost());
-        return false;
-    }
+    TFtpConnection Connection = OpenFtpConnection(Item, TFtpReuse::frNone, false);
+    if (!Connection) return false;
     ProcessMessages();
-    if (Mask.find('/') != String::npos) FtpSetCurrentDirectory(Connection, DirectoryPart(Mask).c_str());
+    if (Mask.find('/') != String::npos) FtpSetCurrentDirectory(Connection.Handle(), DirectoryPart(Mask).c_str());
 
     WIN32_FIND_DATA Found;
-    TInetHandle Find(FtpFindFirstFile(Connection, URLFileName(Mask).c_str(), &Found, INTERNET_FLAG_RELOAD, 0));
-    delete Item.FFileList;
-    delete Item.FFileDetails;
-    Item.FFileList = new TStringList();
-    Item.FFileDetails = new TFileDetailItems();
+    TInetHandle Find(FtpFindFirstFile(Connection.Handle(), URLFileName(Mask).c_str(), &Found, INTERNET_FLAG_RELOAD, 0));
+    Item.FFileList = std::make_unique<TStringList>();
+    Item.FFileDetails = std::make_unique<TFileDetailItems>();
     for (Integer Number = 1; Find.Value; ++Number) {
         Item.FFileList->Add(Found.cFileName);
         TFileDetailItem* Detail = Item.FFileDetails->Add();
@@ -339,45 +356,34 @@ bool TNetCopy::FTPList(TRun& Run) {
         FProgress.FileLabel = IntToStr(Number + 1) + " " + Found.cFileName;
         UpdateProgress();
     }
-    Find.Close();
-    ReleaseConnection(Connection, false);
     return true;
 }
 
-bool TNetCopy::FTPDelete(TRun& Run, bool Keep) {
+bool TNetCopy::FTPDelete(TRun& Run) {
     const TNetCopyItem& Item = *Run.Item;
     SetAnimation(258);
     WriteFileLine(URLFileName(Item.URL()), FDlgToServerLabel, Item.FTPHost());
     ProcessMessages();
 
-    HINTERNET Connection = FtpConnection(Item, Keep);
+    TFtpConnection Connection = OpenFtpConnection(Item, TFtpReuse::frKept, false);
     if (!Connection) return false;
     ProcessMessages();
-    bool Deleted = false;
     const String& Directory = Item.TargetDir();
-    bool InDirectory = true;
     if (!Directory.empty() && Directory != KeptTargetDir) {
-        KeptTargetDir = Keep ? Directory : String();
-        InDirectory = FtpSetCurrentDirectory(Connection, Directory.c_str());
+        KeptTargetDir.clear();
+        if (!FtpSetCurrentDirectory(Connection.Handle(), Directory.c_str())) return false;
     }
-    if (InDirectory) {
-        ProcessMessages();
-        const String Name = Item.TargetFilename().empty() ? URLFileName(Item.URL()) : Item.TargetFilename();
-        Deleted = FtpDeleteFile(Connection, Name.c_str());
-        if (Deleted && OnRemovedFile) OnRemovedFile(this, Run.Index);
-        if (!Deleted && OnRemovedFileFailed) OnRemovedFileFailed(this, Run.Index);
-        ProcessMessages();
-    }
-    ReleaseConnection(Connection, Keep);
+    ProcessMessages();
+    const String Name = Item.TargetFilename().empty() ? URLFileName(Item.URL()) : Item.TargetFilename();
+    const bool Deleted = FtpDeleteFile(Connection.Handle(), Name.c_str());
+    if (Deleted && OnRemovedFile) OnRemovedFile(this, Run.Index);
+    if (!Deleted && OnRemovedFileFailed) OnRemovedFileFailed(this, Run.Index);
+    ProcessMessages();
     return Deleted;
 }
 
 bool TNetCopy::FTPTest(TRun& Run) {
-    const TNetCopyItem& Item = *Run.Item;
     SetAnimation(258);
     ProcessMessages();
-    HINTERNET Connection = FtpConnection(Item, false);
-    if (!Connection) return false;
-    ReleaseConnection(Connection, false);
-    return true;
+    return bool(OpenFtpConnection(*Run.Item, TFtpReuse::frKept, false));
 }

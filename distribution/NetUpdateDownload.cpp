@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
 #include "distribution/WcBase64.h"
 #include "distribution/WcLogin.h"
 #include "distribution/cabfdi.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/LZExpand.h"
 
@@ -168,16 +171,9 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
 }
 
 bool TNetUpdate::URLGetText(const String& Address, const String& TargetFolder) {
-    const Int64 Previous = FDownloadLimit;
+    const TScopeGuard RestoreLimit([this, Previous = FDownloadLimit] { FDownloadLimit = Previous; });
     FDownloadLimit = FMaxTextSize;
-    try {
-        const bool Got = URLGetFile(FConnect, Address, false, TargetFolder);
-        FDownloadLimit = Previous;
-        return Got;
-    } catch (...) {
-        FDownloadLimit = Previous;
-        throw;
-    }
+    return URLGetFile(FConnect, Address, false, TargetFolder);
 }
 
 bool TNetUpdate::WithinDownloadLimit(Int64 Size, const String& Address) {
@@ -263,41 +259,37 @@ HINTERNET TNetUpdate::OpenFTP(HINTERNET Connection, const String& LocalName, boo
 
 bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const String& Target, Int64 Length,
                                const TFileDescription* Expected) {
-    if (!WithinDownloadLimit(Length, Address)) {
-        InternetCloseHandle(Source);
-        return false;
-    }
+    const TScopeGuard CloseSource([Source] { InternetCloseHandle(Source); });
+    if (!WithinDownloadLimit(Length, Address)) return false;
     String TempName;
-    const int File = CreateTemporaryBeside(Target, TempName);
+    int File = CreateTemporaryBeside(Target, TempName);
+    // The temporary file goes unless it is complete, also when an error escapes.
+    bool Complete = false;
+    const TScopeGuard Discard([&] {
+        if (File >= 0) close(File);
+        if (!Complete && !DeleteFile(TempName)) AddToLog("Unable to delete file " + TempName);
+    });
     bool Cancel = FCancelled, Failed = false;
     Int64 Total = 0;
     char Buffer[BlockSize];
-    try {
-        for (DWORD Read = 1; Read > 0 && !Cancel;) {
-            if (!InternetReadFile(Source, Buffer, BlockSize, &Read)) {
-                const DWORD Code = GetLastError();
-                ReportRefusal(Address, "the transfer did not end cleanly: " + ErrorReason(Code));
-                Failed = true;
-                break;
-            }
-            if (!WithinDownloadLimit(Total + Read, Address)) {
-                Failed = true;
-                break;
-            }
-            WriteAll(File, Buffer, Read, TempName);
-            Total += Read;
-            DoProgress(Target, Integer(Total), Integer(Length));
-            Cancel = FCancelled;
-            DoProgressCancel(Cancel);
+    for (DWORD Read = 1; Read > 0 && !Cancel;) {
+        if (!InternetReadFile(Source, Buffer, BlockSize, &Read)) {
+            const DWORD Code = GetLastError();
+            ReportRefusal(Address, "the transfer did not end cleanly: " + ErrorReason(Code));
+            Failed = true;
+            break;
         }
-    } catch (...) {
-        InternetCloseHandle(Source);
-        close(File);
-        DeleteFile(TempName);
-        throw;
+        if (!WithinDownloadLimit(Total + Read, Address)) {
+            Failed = true;
+            break;
+        }
+        WriteAll(File, Buffer, Read, TempName);
+        Total += Read;
+        DoProgress(Target, Integer(Total), Integer(Length));
+        Cancel = FCancelled;
+        DoProgressCancel(Cancel);
     }
-    InternetCloseHandle(Source);
-    CloseTemporary(File, TempName);
+    CloseTemporary(std::exchange(File, -1), TempName);
     FCancelled = Cancel;
     if (!Failed && Length > 0 && Total != Length) {
         Failed = true;
@@ -305,11 +297,8 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
                "the transfer ended after " + IntToStr(Total) + " of " + IntToStr(Length) + " bytes");
     }
     // An empty download is a failure too: it never takes the place of a file.
-    if (Cancel || Failed || Total == 0) {
-        if (!DeleteFile(TempName)) AddToLog("Unable to delete file " + TempName);
-        return false;
-    }
-    return AcceptDownload(TempName, Target, Expected);
+    Complete = !Cancel && !Failed && Total > 0;
+    return Complete && AcceptDownload(TempName, Target, Expected);
 }
 
 bool TNetUpdate::MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target) {

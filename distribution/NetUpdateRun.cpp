@@ -4,6 +4,7 @@
 #include "distribution/cabfdi.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Process.h"
 #include "platform/win/Shell.h"
@@ -78,19 +79,15 @@ void TNetUpdate::DoUpdate(bool InitPath) {
             FProgressShown = true;
             OnMainThread([this] { UI().ShowProgress(true); });
         }
-        const auto HideProgress = [this] {
-            if (!FProgressShown) return;
-            FProgressShown = false;
-            OnMainThread([this] { UI().ShowProgress(false); });
-        };
         Integer Files;
-        try {
+        {
+            const TScopeGuard HideProgress([this] {
+                if (!FProgressShown) return;
+                FProgressShown = false;
+                OnMainThread([this] { UI().ShowProgress(false); });
+            });
             Files = GetFileUpdates();
-        } catch (...) {
-            HideProgress();
-            throw;
         }
-        HideProgress();
         Complete = Files == 0 && UpdateActions() == 0;
     }
     StopConnection();

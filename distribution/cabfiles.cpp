@@ -288,11 +288,11 @@ struct TCABFileCallbacks {
 // ---------------------------------------------------------------------------------------------
 // The component
 
-TCABFile::TCABFile(TComponent* AOwner) : TComponent(AOwner), FCABFileContents(new TCABFileContents(this)) {}
+TCABFile::TCABFile(TComponent* AOwner)
+    : TComponent(AOwner), FCABFileContents(std::make_unique<TCABFileContents>(this)) {}
 
 TCABFile::~TCABFile() {
     if (CurrentCABFile == this) CurrentCABFile = nullptr;
-    delete FCABFileContents;
 }
 
 void TCABFile::SetCABFileContents(TCABFileContents* Value) { FCABFileContents->Assign(Value); }

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "platform/core/Collection.h"
 #include "platform/core/Component.h"
@@ -90,7 +91,7 @@ public:
     explicit TCABFile(TComponent* AOwner);
     ~TCABFile() override;
 
-    TCABFileContents* CABFileContents() const { return FCABFileContents; }
+    TCABFileContents* CABFileContents() const { return FCABFileContents.get(); }
     void SetCABFileContents(TCABFileContents* Value);
     const String& CABFile() const { return FCABFile; }
     void SetCABFile(const String& Value) { FCABFile = Value; }
@@ -135,7 +136,7 @@ private:
     // Puts the finished file in place; false when that failed.
     bool FileClosed(Word Date, Word Time);
 
-    TCABFileContents* FCABFileContents;
+    std::unique_ptr<TCABFileContents> FCABFileContents;
     String FCABFile;
     TCompressionType FCompressionType = TCompressionType::typMSZIP;
     TLZXMemory FLZXMemory = TLZXMemory::lzxLowest;

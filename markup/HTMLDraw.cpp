@@ -1,7 +1,11 @@
 // The markup renderer's driver: set-up, entity decoding and the loop over lines.
 #include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
 
 #include "markup/HTMLDrawPrivate.h"
+#include "platform/rtl/SpinLock.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -45,7 +49,141 @@ void CopyFont(TFont* Dest, TFont* Source) {
 
 }  // namespace
 
+namespace {
+
+// Painting the same text again in the same place, font, colours and size (a label repainted)
+// lays out nothing: what the paint drew is kept and drawn again (bounded).
+class TKeptPaints {
+public:
+    std::shared_ptr<const TMarkupPaint> Find(const String& Key) {
+        std::lock_guard Guard(FLock);
+        auto It = FPaints.find(Key);
+        return It == FPaints.end() ? nullptr : It->second;
+    }
+    void Add(const String& Key, std::shared_ptr<const TMarkupPaint> Paint) {
+        const size_t Bytes = Key.size() + Paint->Bytes();
+        if (Bytes > MaxBytes / 4) return;
+        std::lock_guard Guard(FLock);
+        if (FBytes + Bytes > MaxBytes) {
+            FPaints.clear();
+            FBytes = 0;
+        }
+        if (FPaints.emplace(Key, std::move(Paint)).second) FBytes += Bytes;
+    }
+
+private:
+    static constexpr size_t MaxBytes = 4 << 20;
+    TSpinLock FLock;
+    size_t FBytes = 0;
+    std::unordered_map<String, std::shared_ptr<const TMarkupPaint>> FPaints;
+};
+
+TKeptPaints& KeptPaints() {
+    static auto* Paints = new TKeptPaints;  // outlives the fonts' and pictures' own shutdown order
+    return *Paints;
+}
+
+}  // namespace
+
+size_t TMarkupPaint::Bytes() const {
+    size_t Sum = sizeof *this + PlainText.size() + TitleAtPoint.size();
+    for (const TOp& Op : Ops) Sum += sizeof Op + Op.Text.size();
+    return Sum;
+}
+
 THTMLRenderer::THTMLRenderer(THTMLDrawCall& Call) : C(Call), Canvas(Call.Canvas) {}
+
+bool THTMLRenderer::Draw(const String& Text) {
+    if (C.HitTestOnly || C.MeasureOnly || C.Printing) return Run(Text);
+    const String Key = PaintKey(Text);
+    if (auto Kept = KeptPaints().Find(Key); Kept && Replay(*Kept)) return Kept->Result;
+    auto Paint = std::make_shared<TMarkupPaint>();
+    FRecord = Paint.get();
+    const bool Result = Run(Text);
+    if (!FRecord) return Result;
+    Paint->Font = std::make_unique<TFont>();
+    Paint->Font->Assign(Canvas->Font());
+    Paint->PlainText = C.PlainText;
+    Paint->TitleAtPoint = C.TitleAtPoint;
+    Paint->SizeX = C.SizeX;
+    Paint->SizeY = C.SizeY;
+    Paint->LinkCount = C.LinkCount;
+    Paint->LinkAtPoint = C.LinkAtPoint;
+    Paint->Result = Result;
+    KeptPaints().Add(Key, std::move(Paint));
+    return Result;
+}
+
+// Everything of the call, the canvas and the DC that the paint depends on.
+String THTMLRenderer::PaintKey(const String& Text) {
+    HDC Dc = Canvas->Handle();
+    TFont* F = Canvas->Font();
+    auto Pointer = [](const void* P) { return Int64(reinterpret_cast<std::intptr_t>(P)); };
+    const Int64 Numbers[] = {C.Rect.Left, C.Rect.Top, C.Rect.Right, C.Rect.Bottom, C.X, C.Y, C.FocusLink,
+                             C.HoverLink, C.ShadowOffset,
+                             C.Selected | C.BlinkOn << 1 | C.HoverStyle << 2 | C.WordWrap << 3 | C.FormScaled << 4,
+                             Int64(C.PrintScale * 65536), C.LinkColor, C.HoverColor, C.HoverTextColor, C.ShadowColor,
+                             Pointer(C.Images), Pointer(C.PictureCache), Pointer(C.PictureContainer), C.LineSpacing,
+                             Int64(C.BiDiMode), C.HighlightColor, C.HighlightTextColor, Int64(C.HighlightStyle.ToBits()),
+                             F->Height(), F->Orientation(), F->PixelsPerInch(), Int64(F->Style().ToBits()),
+                             Int64(F->Charset()), Int64(F->Pitch()), Int64(F->Quality()), F->Color(), BrushColorOrNone(),
+                             GetDeviceCaps(Dc, LOGPIXELSX), GetDeviceCaps(Dc, LOGPIXELSY)};
+    String Key(reinterpret_cast<const char*>(Numbers), sizeof Numbers);
+    Key += F->Name();
+    Key += '\0';
+    Key += Text;
+    return Key;
+}
+
+void THTMLRenderer::Keep(TMarkupPaint::TOp Op) { FRecord->Ops.push_back(std::move(Op)); }
+
+// Draws a kept paint again, as Run would with the same state; false (having drawn nothing) when a
+// picture it shows is not what it was.
+bool THTMLRenderer::Replay(const TMarkupPaint& Paint) {
+    using enum TMarkupPaint::TOpKind;
+    for (const TMarkupPaint::TOp& Op : Paint.Ops) {
+        if (Op.Kind == Picture) {
+            TGraphic* Now = ResolveSource(Op.Text).Graphic;
+            if (Now != Op.Graphic || Now->Width() != Op.Width || Now->Height() != Op.Height) return false;
+            if (auto* Frames = dynamic_cast<THTMLPicture*>(Now); Frames && Frames->FrameCount() > 1) return false;
+        } else if (Op.Kind == ListImage) {
+            if (!C.Images || Op.Index >= C.Images->Count() || C.Images->Width() != Op.Box.Width() ||
+                C.Images->Height() != Op.Box.Height())
+                return false;
+        }
+    }
+    HDC Dc = Canvas->Handle();
+    FBackground = BrushColorOrNone();
+    Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
+    SetBkMode(Dc, TRANSPARENT);
+    for (const TMarkupPaint::TOp& Op : Paint.Ops) {
+        switch (Op.Kind) {
+        case Text:
+            Canvas->Font()->SetColor(Op.FontColor);
+            SetBrushColorOrHollow(Op.Brush);
+            DrawTextIn(Op.Font.get(), Op.Text, Op.Box, Op.Flags);
+            break;
+        case Picture:
+            if (!Op.Stretch) {
+                Canvas->Draw(Op.Box.Left, Op.Box.Top, Op.Graphic);
+                break;
+            }
+            if (auto* Stretched = dynamic_cast<THTMLPicture*>(Op.Graphic)) Stretched->SetStretch(true);
+            Canvas->StretchDraw(Op.Box, Op.Graphic);
+            break;
+        case ListImage: C.Images->Draw(Canvas, Op.Box.Left, Op.Box.Top, Op.Index); break;
+        }
+    }
+    C.PlainText = Paint.PlainText;
+    C.TitleAtPoint = Paint.TitleAtPoint;
+    C.SizeX = Paint.SizeX;
+    C.SizeY = Paint.SizeY;
+    C.LinkCount = Paint.LinkCount;
+    C.LinkAtPoint = Paint.LinkAtPoint;
+    SetBrushColorOrHollow(FBackground);
+    Canvas->Font()->Assign(Paint.Font.get());
+    return true;
+}
 
 bool THTMLRenderer::Run(const String& Source) {
     using enum TTextFormats;
@@ -181,5 +319,5 @@ bool DrawHTMLText(TCanvas* Canvas, const String& Text, const TRect& Rect,
                        SizeX,          SizeY,         LinkCount,       LinkAtPoint,
                        LinkRectAtPoint, PictureCache, PictureContainer, LineSpacing,
                        BiDiMode,       HighlightColor, HighlightTextColor, HighlightStyle};
-    return THTMLRenderer(Call).Run(Text);
+    return THTMLRenderer(Call).Draw(Text);
 }

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "markup/HTMLDrawPrivate.h"
+#include "platform/rtl/SpinLock.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -34,12 +35,15 @@ void THTMLRenderer::SetBrushColorOrHollow(TColor Color) {
 
 namespace {
 
-String FontKey(TFont* F, TTextFormat Flags) {
-    String Key = std::to_string(F->Name().size()) + ':' + F->Name();
-    for (Int64 Part : {Int64(F->Height()), Int64(F->Style().ToBits()), Int64(F->Charset()), Int64(F->Pitch()),
-                       Int64(F->Quality()), Int64(F->Orientation()), Int64(F->PixelsPerInch()), Int64(Flags.ToBits())})
-        Key += '|' + std::to_string(Part);
-    return Key + '|';
+// The key of a font and a format in the caches below: the fields that change what text measures,
+// packed (the key is hashed on every lookup).
+String KeyOf(const TMarkupFontFields& F, TTextFormat Flags) {
+    const std::int32_t Numbers[] = {F.Height, F.Orientation, F.PixelsPerInch, std::int32_t(Flags.ToBits()),
+                                    std::int32_t(F.Style | F.Charset << 8 | F.Pitch << 16 | F.Quality << 24)};
+    String Key = F.Name;
+    Key += '\0';
+    Key.append(reinterpret_cast<const char*>(Numbers), sizeof Numbers);
+    return Key;
 }
 
 // Measuring lays text out, and every font change makes a new font handle whose laid-out texts
@@ -62,7 +66,7 @@ public:
 
 private:
     static constexpr size_t MaxBytes = 1 << 20;
-    std::mutex FLock;
+    TSpinLock FLock;
     size_t FBytes = 0;
     std::unordered_map<String, Integer> FValues;
 };
@@ -70,21 +74,20 @@ private:
 // Copies of the fonts markup draws with, kept with their handles (bounded).
 class TKeptFonts {
 public:
-    TFont* Get(TFont* Font) {
-        String Key = FontKey(Font, {});
+    std::shared_ptr<TFont> Get(TFont* Font, const String& Key) {
         std::lock_guard Guard(FLock);
         auto It = FFonts.find(Key);
-        if (It != FFonts.end()) return It->second.get();
+        if (It != FFonts.end()) return It->second;
         if (FFonts.size() >= MaxFonts) FFonts.clear();
-        auto Copy = std::make_unique<TFont>();
+        auto Copy = std::make_shared<TFont>();
         Copy->Assign(Font);
-        return (FFonts[Key] = std::move(Copy)).get();
+        return FFonts[Key] = std::move(Copy);
     }
 
 private:
     static constexpr size_t MaxFonts = 64;
-    std::mutex FLock;
-    std::unordered_map<String, std::unique_ptr<TFont>> FFonts;
+    TSpinLock FLock;
+    std::unordered_map<String, std::shared_ptr<TFont>> FFonts;
 };
 
 TKeptFonts& KeptFonts() {
@@ -100,16 +103,55 @@ TMarkupMeasures& Measures() {
 
 }  // namespace
 
+TMarkupFontFields TMarkupFontFields::Of(TFont* F) {
+    return {F->Name(),          F->Height(),          F->Orientation(),    F->PixelsPerInch(),
+            Byte(F->Style().ToBits()), Byte(F->Charset()), Byte(F->Pitch()), Byte(F->Quality())};
+}
+
+bool TMarkupFontFields::Matches(TFont* F) const {
+    return Name == F->Name() && Height == F->Height() && Orientation == F->Orientation() &&
+           PixelsPerInch == F->PixelsPerInch() && Style == Byte(F->Style().ToBits()) && Charset == Byte(F->Charset()) &&
+           Pitch == Byte(F->Pitch()) && Quality == Byte(F->Quality());
+}
+
+TTextFormat THTMLRenderer::RunFormat() const {
+    return FFormat - TTextFormat{TTextFormats::tfEndEllipsis} + TTextFormat{TTextFormats::tfCalcRect};
+}
+
+// A line pass asks for the keys and what they lead to several times a run: they are made again
+// only when the canvas font changed.
+const String& THTMLRenderer::CanvasFontKey() {
+    if (!FFontKey.empty() && FKeyedFont.Matches(Canvas->Font())) return FFontKey;
+    FKeyedFont = TMarkupFontFields::Of(Canvas->Font());
+    FFontKey = KeyOf(FKeyedFont, {});
+    FRunKeyPrefix = KeyOf(FKeyedFont, RunFormat());
+    FKeptFont.reset();
+    FHeightOfFont = FSpaceOfFont = -1;
+    auto [It, Added] = FLeftBearings.try_emplace(FFontKey);
+    if (Added) It->second.fill(UnknownBearing);
+    FBearingsOfFont = &It->second;
+    return FFontKey;
+}
+
 // Every text has the cell height of its font, so no text needs laying out to know it.
 Integer THTMLRenderer::FontHeight() {
-    return Measures().Get(FontKey(Canvas->Font(), {}), [&] { return Canvas->TextHeight(""); });
+    const String& Key = CanvasFontKey();
+    if (FHeightOfFont < 0) FHeightOfFont = Measures().Get(Key, [&] { return Canvas->TextHeight(""); });
+    return FHeightOfFont;
+}
+
+Integer THTMLRenderer::SpaceWidth() {
+    CanvasFontKey();
+    if (FSpaceOfFont < 0) FSpaceOfFont = RunWidth(" ");
+    return FSpaceOfFont;
 }
 
 Integer THTMLRenderer::RunWidth(const String& S) {
-    TTextFormat Format = FFormat - TTextFormat{TTextFormats::tfEndEllipsis} + TTextFormat{TTextFormats::tfCalcRect};
-    return Measures().Get(FontKey(Canvas->Font(), Format) + S, [&] {
+    CanvasFontKey();
+    FRunKey.assign(FRunKeyPrefix).append(S);
+    return Measures().Get(FRunKey, [&] {
         TRect R = FLine;
-        Canvas->TextRect(R, S, Format);
+        Canvas->TextRect(R, S, RunFormat());
         return R.Width();
     });
 }
@@ -117,10 +159,27 @@ Integer THTMLRenderer::RunWidth(const String& S) {
 // Drawn with a kept copy of the canvas font: the same face and metrics, and the texts it laid
 // out before are still laid out.
 void THTMLRenderer::DrawRunText(const String& S, TRect Box) {
+    const String& Key = CanvasFontKey();
+    if (!FKeptFont) FKeptFont = KeptFonts().Get(Canvas->Font(), Key);
+    const UINT Flags = TextFormatFlags(FFormat - TTextFormat{TTextFormats::tfExternalLeading});
+    if (FRecord) {
+        TMarkupPaint::TOp Op;
+        Op.Text = S;
+        Op.Box = Box;
+        Op.Font = FKeptFont;
+        Op.FontColor = Canvas->Font()->Color();
+        Op.Brush = BrushColorOrNone();
+        Op.Flags = Flags;
+        Keep(std::move(Op));
+    }
+    DrawTextIn(FKeptFont.get(), S, Box, Flags);
+}
+
+// The canvas's colours and brush with Font in place of its own.
+void THTMLRenderer::DrawTextIn(TFont* Font, const String& S, TRect Box, UINT Flags) {
     HDC Dc = Canvas->Handle();
-    HGDIOBJ Old = SelectObject(Dc, KeptFonts().Get(Canvas->Font())->Handle());
-    ::DrawText(Dc, S.data(), int(S.size()), &Box,
-               TextFormatFlags(FFormat - TTextFormat{TTextFormats::tfExternalLeading}));
+    HGDIOBJ Old = SelectObject(Dc, Font->Handle());
+    ::DrawText(Dc, S.data(), int(S.size()), &Box, Flags);
     SelectObject(Dc, Old);
 }
 
@@ -150,6 +209,7 @@ TLineResult THTMLRenderer::LinePass(std::string_view& Markup, const TRect& Line,
     if (FInLink) FLinkStart = {Line.Left, Line.Top};
     if (Drawing() && FInLink && FLinkCounter == C.FocusLink + 1) FFocusRect.Left = Line.Left + 1;
     if (Drawing() && FParaBg) {
+        Unkept();
         Canvas->Pen()->SetColor(Canvas->Brush()->Color());
         Canvas->Rectangle(C.Rect.Left, Line.Top, C.Rect.Right, Line.Top + StartHeight);
     }
@@ -166,6 +226,7 @@ TLineResult THTMLRenderer::LinePass(std::string_view& Markup, const TRect& Line,
         if (FLineEnd || Markup.empty() || Markup[0] != '<') continue;
 
         size_t End = Markup.find('>');
+        FlushRunText();
         FTag.Assign(End == String::npos ? Markup : Markup.substr(0, End + 1));
         if (FTag.At(1) == '/' && Markup.size() > 3) CloseTag(FTag.At(2));
         else OpenTag(FTag.At(1), End != String::npos);
@@ -178,9 +239,11 @@ TLineResult THTMLRenderer::LinePass(std::string_view& Markup, const TRect& Line,
         }
     }
 
+    FlushRunText();
     FLineWidth -= FTrailing;
     if (C.SizeX < FLineWidth) C.SizeX = FLineWidth + 2;
     if (Drawing() && FInLink && FLinkCounter == C.FocusLink + 1) {
+        Unkept();
         FFocusRect.Right = FCurX;
         FFocusRect.Bottom = FWork.Bottom;
         Canvas->DrawFocusRect(FFocusRect);
@@ -214,6 +277,7 @@ void THTMLRenderer::TextRun(std::string_view& Markup, std::string_view Written) 
         if (Rel >= Before && Rel <= FLineWidth && FInLink && FLinkIsTarget) {
             FResult->TextHit = true;
             if (C.Y > FLine.Top) {
+                Unkept();
                 C.AnchorAtPoint = FLinkTarget;
                 C.TitleAtPoint = FLinkTitle;
                 FLinkRectPending = true;
@@ -225,7 +289,7 @@ void THTMLRenderer::TextRun(std::string_view& Markup, std::string_view Written) 
     if (FLineWidth < Available || Width >= Available || !C.WordWrap || FForceFit) {
         FResult->Consumed += Written;
         Markup.remove_prefix(Written.size());
-        FTrailing = Run.back() == ' ' && !Replaced ? RunWidth(" ") : 0;
+        FTrailing = Run.back() == ' ' && !Replaced ? SpaceWidth() : 0;
     } else {
         FLineEnd = true;
         FLineWidth -= Width;
@@ -237,6 +301,7 @@ Integer THTMLRenderer::DrawRun(const String& Run) {
     if (FSup) Bottom -= FSupExtra;
     if (FSub) Bottom += FSubExtra;
     if (FShadow) {
+        FlushRunText();
         TColor Color = Canvas->Font()->Color();
         Canvas->Font()->SetColor(C.ShadowColor);
         DrawRunText(Run, Rect(FCurX + C.ShadowOffset, FLine.Top + C.ShadowOffset,
@@ -246,7 +311,7 @@ Integer THTMLRenderer::DrawRun(const String& Run) {
     bool Italic = Canvas->Font()->Style().Contains(TFontStyle::fsItalic);
     TRect Box = Rect(FCurX, FLine.Top, FWork.Right + (Italic ? 2 : 0), Bottom);
     Integer Width = RunWidth(Run);
-    if (C.WordWrap || FCurX < FLine.Right - RunWidth("l")) DrawRunText(Run, Box);
+    if (C.WordWrap || FCurX < FLine.Right - RunWidth("l")) QueueRunText(Run, Box, Width);
     if (FInLink && FLinkCounter == C.FocusLink + 1) C.TitleAtPoint = FLinkTarget;
     if (FError) DrawZigzag(FCurX, FCurX + Width);
     if (FFormat.Contains(TTextFormats::tfRight)) {
@@ -258,7 +323,64 @@ Integer THTMLRenderer::DrawRun(const String& Run) {
     return Width;
 }
 
+// Words of a line are runs of their own; drawn one by one, each costs a call through GDI into
+// cairo. Runs that follow each other in the same font, colours and box are drawn as one text when
+// that gives the same pixels: text that only advances (no tabs, prefixes, right-to-left or
+// right-aligned text, ellipsis, shadow or error marks) and whose next run reaches no ink back
+// before its start, where its own box would have cut it off.
+void THTMLRenderer::QueueRunText(const String& Run, const TRect& Box, Integer Width) {
+    if (!Joinable(Run)) {
+        FlushRunText();
+        DrawRunText(Run, Box);
+        return;
+    }
+    const TColor Color = Canvas->Font()->Color(), Brush = BrushColorOrNone();
+    TPendingText& P = FPending;
+    const bool Joins = !P.Text.empty() && P.End == Box.Left && P.Box.Top == Box.Top && P.Box.Right == Box.Right &&
+                       P.Box.Bottom == Box.Bottom && P.Color == Color && P.Brush == Brush &&
+                       P.FontKey == CanvasFontKey() && LeftBearing(Run[0]) >= 0;
+    if (!Joins) {
+        FlushRunText();
+        P.Box = Box;
+        P.FontKey = CanvasFontKey();
+        P.Color = Color;
+        P.Brush = Brush;
+    }
+    P.Text += Run;
+    P.End = Box.Left + Width;
+}
+
+void THTMLRenderer::FlushRunText() {
+    if (FPending.Text.empty()) return;
+    DrawRunText(FPending.Text, FPending.Box);
+    FPending.Text.clear();
+}
+
+bool THTMLRenderer::Joinable(const String& Run) const {
+    using enum TTextFormats;
+    if (!C.WordWrap || FShadow || FError || FFormat.Contains(tfRight) || FFormat.Contains(tfRtlReading) ||
+        FFormat.Contains(tfEndEllipsis))
+        return false;
+    const bool Prefixes = !FFormat.Contains(tfNoPrefix);
+    return std::all_of(Run.begin(), Run.end(), [&](char C) { return C >= ' ' && C < 0x7F && !(Prefixes && C == '&'); });
+}
+
+// The A width of a character in the kept font, asked of GDI once a font.
+Integer THTMLRenderer::LeftBearing(char Character) {
+    CanvasFontKey();
+    Integer& A = (*FBearingsOfFont)[Character & 0x7F];
+    if (A == UnknownBearing) {
+        HDC Dc = Canvas->Handle();
+        HGDIOBJ Old = SelectObject(Dc, FKeptFont ? FKeptFont->Handle() : Canvas->Font()->Handle());
+        ABC Widths;
+        A = GetCharABCWidths(Dc, UINT(Character), UINT(Character), &Widths) ? Widths.abcA : -1;
+        SelectObject(Dc, Old);
+    }
+    return A;
+}
+
 void THTMLRenderer::DrawZigzag(Integer Left, Integer Right) {
+    Unkept();
     Integer Base = FWork.Bottom;
     Integer X0 = Left - (((Left % 2) + 2) % 2);
     bool Low = ((X0 % 4) + 4) % 4 == 0;
@@ -314,6 +436,7 @@ void THTMLRenderer::OpenTag(char Kind, bool HasEnd) {
         } else if (Third == 'R') {
             FLineEnd = true;
             if (Drawing()) {
+                Unkept();
                 TColor Old = Canvas->Pen()->Color();
                 Canvas->Pen()->SetWidth(1);
                 Canvas->Pen()->SetColor(FTag.Has("COLOR") ? MarkupColor(FTag.Attr("COLOR")) : clBlack);
@@ -513,6 +636,7 @@ void THTMLRenderer::Paragraph() {
     String Value = FTag.Attr("BGCOLOR");
     TColor Color = Value.empty() ? clNone : MarkupColor(Value);
     FParaBg = true;
+    Unkept();
     if (!FTag.Has("BGCOLORTO")) {
         FParaBrush = BrushColorOrNone();
         TColor Pen = Canvas->Pen()->Color();
@@ -567,6 +691,7 @@ void THTMLRenderer::CloseLink() {
     if (!C.Selected) Canvas->Font()->SetColor(FRef->Color());
     FLinkIsTarget = false;
     if (FLinkRectPending) {
+        Unkept();
         C.LinkRectAtPoint = Rect(FLinkStart.X, FLinkStart.Y, FLine.Left + FLineWidth, FWork.Bottom);
         C.LinkAtPoint = FLinkCounter;
         FLinkRectPending = false;
@@ -577,7 +702,10 @@ void THTMLRenderer::CloseLink() {
         FFocusRect.Top = FFocusRect.Bottom - FontHeight();
         FFocusRect.Left -= 1;
         FFocusRect.Right += 1;
-        if (Drawing()) Canvas->DrawFocusRect(FFocusRect);
+        if (Drawing()) {
+            Unkept();
+            Canvas->DrawFocusRect(FFocusRect);
+        }
     }
 }
 
@@ -612,6 +740,13 @@ THTMLRenderer::TSourcePicture THTMLRenderer::ResolveSource(const String& Source)
 
 void THTMLRenderer::DrawListImage(Integer Index, Integer X, Integer Y) {
     if (!C.Printing) {
+        if (FRecord) {
+            TMarkupPaint::TOp Op;
+            Op.Kind = TMarkupPaint::TOpKind::ListImage;
+            Op.Box = Bounds(X, Y, C.Images->Width(), C.Images->Height());
+            Op.Index = Index;
+            Keep(std::move(Op));
+        }
         C.Images->Draw(Canvas, X, Y, Index);
         return;
     }
@@ -645,6 +780,7 @@ void THTMLRenderer::Picture() {
         LayoutH = DisplayH = C.Images->Height();
         if (Drawing()) DrawListImage(P.Index, X, FLine.Top + Offset(LayoutH));
     } else if (P.Shell) {
+        if (Drawing()) Unkept();
         TSize Size;
         DrawShellIcon(Canvas, X, FLine.Top, Size, C.PrintScale, C.Printing, Drawing(), P.Large,
                       P.Rest);
@@ -664,6 +800,7 @@ void THTMLRenderer::Picture() {
     if (FLineWidth < Rel && Rel < FLineWidth + LayoutW && FLine.Top < C.Y &&
         C.Y < FLine.Top + LayoutH && FInLink && FLinkIsTarget) {
         FResult->PictureHit = true;
+        Unkept();
         C.AnchorAtPoint = FLinkTarget;
         if (!FLinkTitle.empty()) C.TitleAtPoint = FLinkTitle;
     }
@@ -704,15 +841,31 @@ void THTMLRenderer::Picture() {
 void THTMLRenderer::DrawPicture(TGraphic* Graphic, Integer X, bool Sized, Integer W, Integer H,
                                 Integer Offset) {
     auto* Picture = dynamic_cast<THTMLPicture*>(Graphic);
+    auto KeepPicture = [&](const TRect& Box, bool Stretch) {
+        if (!FRecord) return;
+        if (Picture && Picture->FrameCount() > 1) return Unkept();  // its frames go on
+        TMarkupPaint::TOp Op;
+        Op.Kind = TMarkupPaint::TOpKind::Picture;
+        Op.Text = FTag.Attr("SRC", true);
+        Op.Box = Box;
+        Op.Graphic = Graphic;
+        Op.Width = Graphic->Width();
+        Op.Height = Graphic->Height();
+        Op.Stretch = Stretch;
+        Keep(std::move(Op));
+    };
     if (Sized) {
         if (Picture) Picture->SetStretch(true);
+        KeepPicture(Rect(X, FLine.Top, X + W, FLine.Top + H), true);
         Canvas->StretchDraw(Rect(X, FLine.Top, X + W, FLine.Top + H), Graphic);
         return;
     }
     if (!Picture || Picture->FrameCount() <= 1) {
+        KeepPicture(Bounds(X, FLine.Top + Offset, Graphic->Width(), Graphic->Height()), false);
         Canvas->Draw(X, FLine.Top + Offset, Graphic);
         return;
     }
+    Unkept();
     // Transparent parts of the frame show the background, not what was painted before. GDI+
     // hands out each frame composed onto the whole picture, so it stands at the picture's origin.
     TColor Pen = Canvas->Pen()->Color();
@@ -737,6 +890,7 @@ void THTMLRenderer::ListItem() {
     FCurX += FIndentStep * (FListLevel - 1);
     if (Drawing() && !FHidden) {
         if (!Type.empty()) {
+            Unkept();
             TColor Saved = BrushColorOrNone();
             TRect Box = Rect(FCurX, FLine.Top + 2, FCurX + 8, FLine.Top + 10);
             Canvas->Pen()->SetColor(Color);
@@ -785,6 +939,7 @@ void THTMLRenderer::TileBackground(TGraphic* Graphic, bool Column) {
 }
 
 void THTMLRenderer::Body() {
+    Unkept();
     static const char* const Pictures[] = {"BACKGROUND", "BGTOPLEFT", "BGTOPRIGHT"};
     for (const char* Name : Pictures) {
         if (!FTag.Has(Name)) continue;

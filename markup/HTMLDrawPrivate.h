@@ -1,8 +1,12 @@
 // What the two markup renderers share (the tag scanner, numbers, run entities and the bounds
 // of values), and what the GDI renderer's driver and its line pass share: the state of one call.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "markup/HTMLDraw.h"
 
@@ -62,6 +66,15 @@ struct THTMLDrawCall {
     TFontStyles HighlightStyle;
 };
 
+// The fields of a font that change what text in it measures.
+struct TMarkupFontFields {
+    String Name;
+    Integer Height = 0, Orientation = 0, PixelsPerInch = 0;
+    Byte Style = 0, Charset = 0, Pitch = 0, Quality = 0;
+    static TMarkupFontFields Of(TFont* Font);
+    bool Matches(TFont* Font) const;
+};
+
 // What one line pass reports.
 struct TLineResult {
     String Consumed;
@@ -94,12 +107,47 @@ struct THTMLDrawState {
     Integer FRotation = -1;  // orientation before R; -1 while no R is open
 };
 
+// A paint kept to be done again while nothing it depends on changes: what it drew, in order, and
+// what it answered. Only paints of text, pictures of a container and pictures of the image list
+// are kept.
+struct TMarkupPaint {
+    enum class TOpKind { Text, Picture, ListImage };
+    struct TOp {
+        TOpKind Kind = TOpKind::Text;
+        String Text;  // the text, or the source of a picture
+        TRect Box;    // where the text or the picture goes
+        // Text: the font it was drawn with, and the canvas font's colour and brush then.
+        std::shared_ptr<TFont> Font;
+        TColor FontColor = clNone, Brush = clNone;
+        UINT Flags = 0;
+        // Pictures: the graphic and its size, or the image list's picture.
+        TGraphic* Graphic = nullptr;
+        Integer Width = 0, Height = 0, Index = -1;
+        bool Stretch = false;
+    };
+    std::vector<TOp> Ops;
+    std::unique_ptr<TFont> Font;  // the canvas font afterwards
+    String PlainText, TitleAtPoint;
+    Integer SizeX = 0, SizeY = 0, LinkCount = 0, LinkAtPoint = -1;
+    bool Result = false;
+    size_t Bytes() const;
+};
+
 class THTMLRenderer : private THTMLDrawState {
 public:
     explicit THTMLRenderer(THTMLDrawCall& Call);
-    bool Run(const String& Text);
+    // Paints or measures; a paint like one kept is done again from what was kept.
+    bool Draw(const String& Text);
 
 private:
+    bool Run(const String& Text);
+    // The kept paints.
+    String PaintKey(const String& Text);
+    bool Replay(const TMarkupPaint& Paint);
+    void Keep(TMarkupPaint::TOp Op);
+    void Unkept() { FRecord = nullptr; }  // drew something a kept paint cannot hold
+    void DrawTextIn(TFont* Font, const String& S, TRect Box, UINT Flags);
+
     // The driver (one line measured, positioned, painted).
     bool RunLine(std::string_view& Markup, Integer& Top, bool& Result);
     void SaveFonts(TFont* CanvasCopy, TFont* RefCopy);
@@ -140,8 +188,15 @@ private:
     TColor BrushColorOrNone();
     void SetBrushColorOrHollow(TColor Color);
     Integer FontHeight();
+    Integer SpaceWidth();
     Integer RunWidth(const String& S);
+    TTextFormat RunFormat() const;  // what runs are measured with
+    const String& CanvasFontKey();
     void DrawRunText(const String& S, TRect Box);
+    void QueueRunText(const String& Run, const TRect& Box, Integer Width);
+    void FlushRunText();
+    bool Joinable(const String& Run) const;
+    Integer LeftBearing(char Character);
     bool Drawing() const { return !FMeasuring; }
 
     THTMLDrawCall& C;
@@ -155,10 +210,27 @@ private:
     Integer FLineLeft = 0, FLineRight = 0;
 
     std::unique_ptr<TFont> FRef, FMeasFont, FMeasRef, FPosFont, FPosRef;
+    TMarkupFontFields FKeyedFont;  // the font FFontKey and FRunKeyPrefix were made for
+    String FFontKey, FRunKeyPrefix, FRunKey;
+    std::shared_ptr<TFont> FKeptFont;  // the kept copy of the font FFontKey was made for
+    Integer FHeightOfFont = -1, FSpaceOfFont = -1;  // of that font; -1 until asked
+
+    // Runs waiting to be drawn as one text (QueueRunText).
+    struct TPendingText {
+        String Text;
+        TRect Box;
+        Integer End = 0;  // where a run that joins starts
+        String FontKey;
+        TColor Color = clNone, Brush = clNone;
+    } FPending;
+    static constexpr Integer UnknownBearing = INT32_MIN;
+    std::unordered_map<String, std::array<Integer, 128>> FLeftBearings;  // by font key
+    std::array<Integer, 128>* FBearingsOfFont = nullptr;
 
     Integer FSubExtra = 0, FSupExtra = 0, FRaise = 0;
 
     // Of the running line pass.
+    TMarkupPaint* FRecord = nullptr;  // what this paint drew, while it can be kept
     TRect FLine, FWork;
     bool FMeasuring = false, FLineEnd = false, FOverflow = false, FListItem = false;
     Integer FCurX = 0, FLineWidth = 0, FLineHeight = 0, FStartHeight = 0, FTrailing = 0;

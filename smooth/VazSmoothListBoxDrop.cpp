@@ -23,10 +23,11 @@ void TVazSmoothListBox::SetOleDragDrop(bool Value) {
         return;
     }
     if (Value && !FOleDragDrop) {
+        const HWND Wnd = Handle();  // made first: making it registers on its own when the flag is set
         FOleDragDrop = true;
         FListBoxDropTarget = new TVazSmoothListBoxDropTarget(this);
         FListBoxDropTarget->AddRef();
-        FOleDropTargetAssigned = RegisterDragDrop(Handle(), FListBoxDropTarget) == S_OK;
+        FOleDropTargetAssigned = RegisterDragDrop(Wnd, FListBoxDropTarget) == S_OK;
     } else if (!Value && FOleDropTargetAssigned) {
         FOleDragDrop = false;
         RevokeDropTarget();

@@ -17,14 +17,6 @@ bool IsImageType(TVazSmoothListBoxGraphicType T) {
 
 bool IsDetailImage(TVazSmoothListBoxGraphicType T) { return T == gtDetailImage || T == gtCommonDetailImage; }
 
-// The drag window shows the item at the list box's opacity.
-void SetDragWindowOpacity(TForm* Form, bool AlphaBlend, Byte Opacity) {
-    if (!AlphaBlend) return;
-    HWND Wnd = Form->Handle();
-    SetWindowLong(Wnd, GWL_EXSTYLE, GetWindowLong(Wnd, GWL_EXSTYLE) | LONG(WS_EX_LAYERED));
-    SetLayeredWindowAttributes(Wnd, 0, Opacity, LWA_ALPHA);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -248,6 +240,8 @@ void TVazSmoothListBox::StartItemDrag(Integer e) {
     FDragItemForm->SetBorderStyle(TFormBorderStyle::bsNone);
     FDragItemForm->SetPosition(TPosition::poDesigned);
     FDragItemForm->SetFormStyle(TFormStyle::fsStayOnTop);
+    FDragItemForm->SetAlphaBlendValue(FDragOpacity);
+    FDragItemForm->SetAlphaBlend(FDragAlphaBlend);
     FDragItemForm->SetBounds(P.X + Left() + E.Left, P.Y + E.Top + Top() - GetScrollPosition(), E.Width(), E.Height());
     FDragOldTop = FDragItemForm->Top();
     auto* Image = new TImage(FDragItemForm);
@@ -261,7 +255,6 @@ void TVazSmoothListBox::StartItemDrag(Integer e) {
     T->Draw(C, Bounds(0, E.Top, E.Width(), E.Height()), e, true, false, true);
     C->Brush()->SetColor(FDragBorderColor);
     for (Integer B = 0; B < FDragBorderWidth; ++B) C->FrameRect(Rect(B, B, E.Width() - B, E.Height() - B));
-    SetDragWindowOpacity(FDragItemForm, FDragAlphaBlend, FDragOpacity);
     ShowWindow(FDragItemForm->Handle(), SW_SHOWNOACTIVATE);
     FDragItemForm->SetVisible(true);
 }

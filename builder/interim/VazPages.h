@@ -1,4 +1,4 @@
-// Stand-ins for the Office pager and the panel.
+// Stand-in for the Office pager.
 #pragma once
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/ExtCtrls.h"
@@ -13,17 +13,4 @@ public:
     explicit TVazOfficePager(TComponent* AOwner);
     TVazOfficePage* ActivePage() const { return static_cast<TVazOfficePage*>(TPageControl::ActivePage()); }
     void SetActivePage(TVazOfficePage* Page) { TPageControl::SetActivePage(Page); }
-};
-
-class TVazPanel : public TCustomPanel {
-public:
-    using TCustomPanel::TCustomPanel;
-    TColor BorderColor() const { return FBorderColor; }
-    void SetBorderColor(TColor Value);
-
-protected:
-    void Paint() override;
-
-private:
-    TColor FBorderColor = clNone;
 };

@@ -3,7 +3,6 @@
 #pragma once
 #include <memory>
 
-#include "builder/interim/VazEdits.h"
 #include "graphics/VazStyleIF.h"
 #include "platform/core/Collection.h"
 #include "platform/forms/ComCtrls.h"

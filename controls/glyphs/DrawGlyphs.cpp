@@ -1,20 +1,26 @@
-// Draws the controls' small bitmaps at build time, as 24-bit BMP files into the folder named by
-// the first argument: the check squares of the group box ("VEXONGRP…") and of the Office check
-// box ("VEXONOFC…"), the Office radio circles ("VEXONOFR…") and the navigator glyphs of the
-// data-aware glow button ("DBIMG…"). The bottom-left pixel of each is fuchsia, which the
-// controls make transparent.
+// Draws the controls' small bitmaps at build time as BMP files into the folder named by the first
+// argument: the check squares of the group box ("VEXONGRP…") and of the Office check box
+// ("VEXONOFC…"), the Office radio circles ("VEXONOFR…") and the navigator glyphs of the
+// data-aware glow button ("DBIMG…"), 24-bit with a fuchsia bottom-left pixel that the controls make
+// transparent; the task dialog's command-link arrow, expand and collapse buttons and shield
+// ("TD_…"), 8-bit with fuchsia as the transparent colour; and the spin buttons' arrows
+// ("VazSpinUp", "VazSpinDown"), 4-bit.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 struct TRgb {
     std::uint8_t R, G, B;
+    bool operator<(const TRgb& O) const { return std::tie(R, G, B) < std::tie(O.R, O.G, O.B); }
+    bool operator==(const TRgb& O) const = default;
 };
 
 constexpr TRgb Fuchsia{255, 0, 255};
@@ -24,18 +30,29 @@ TRgb Mix(TRgb A, TRgb B, double T) {
     return {L(A.R, B.R), L(A.G, B.G), L(A.B, B.B)};
 }
 
+using TShape = std::function<bool(double X, double Y)>;
+
 class TImage {
 public:
-    explicit TImage(int Size) : FSize(Size), FPixels(size_t(Size * Size), Fuchsia) {}
-    int Size() const { return FSize; }
+    explicit TImage(int Size) : TImage(Size, Size, Fuchsia) {}
+    TImage(int Width, int Height, TRgb Background)
+        : FWidth(Width), FHeight(Height), FPixels(size_t(Width * Height), Background) {}
     void Set(int X, int Y, TRgb C) {
-        if (X >= 0 && Y >= 0 && X < FSize && Y < FSize) FPixels[size_t(Y * FSize + X)] = C;
+        if (X >= 0 && Y >= 0 && X < FWidth && Y < FHeight) FPixels[size_t(Y * FWidth + X)] = C;
     }
     // Every pixel whose centre Inside accepts.
-    void Fill(TRgb C, const std::function<bool(double, double)>& Inside) {
-        for (int Y = 0; Y < FSize; ++Y)
-            for (int X = 0; X < FSize; ++X)
+    void Fill(TRgb C, const TShape& Inside) {
+        for (int Y = 0; Y < FHeight; ++Y)
+            for (int X = 0; X < FWidth; ++X)
                 if (Inside(X + 0.5, Y + 0.5)) Set(X, Y, C);
+    }
+    // A vertical gradient from Top to Bottom over the pixels Inside accepts.
+    void Shade(TRgb Top, TRgb Bottom, const TShape& Inside) {
+        for (int Y = 0; Y < FHeight; ++Y) {
+            const TRgb C = Mix(Top, Bottom, FHeight > 1 ? double(Y) / (FHeight - 1) : 0);
+            for (int X = 0; X < FWidth; ++X)
+                if (Inside(X + 0.5, Y + 0.5)) Set(X, Y, C);
+        }
     }
     void Line(TRgb C, double X1, double Y1, double X2, double Y2, double Width) {
         Fill(C, [=](double X, double Y) {
@@ -44,10 +61,11 @@ public:
             return std::hypot(X - (X1 + T * DX), Y - (Y1 + T * DY)) <= Width / 2;
         });
     }
-    bool WriteBmp(const std::string& FileName) const;
+    // 24 bits per pixel, or 8 or 4 with the colours in the palette in order of first use.
+    bool WriteBmp(const std::string& FileName, int BitCount = 24) const;
 
 private:
-    int FSize;
+    int FWidth, FHeight;
     std::vector<TRgb> FPixels;
 };
 
@@ -60,26 +78,44 @@ void Put32(std::vector<std::uint8_t>& Out, unsigned V) {
     Put16(Out, V >> 16);
 }
 
-bool TImage::WriteBmp(const std::string& FileName) const {
-    const unsigned Row = unsigned((FSize * 3 + 3) / 4 * 4), Pixels = Row * unsigned(FSize);
+bool TImage::WriteBmp(const std::string& FileName, int BitCount) const {
+    std::vector<TRgb> Palette;
+    std::map<TRgb, unsigned> Index;
+    if (BitCount <= 8) {
+        for (const TRgb& C : FPixels)
+            if (Index.emplace(C, unsigned(Palette.size())).second) Palette.push_back(C);
+        if (Palette.size() > (1u << BitCount)) return false;
+        Palette.resize(1u << BitCount, TRgb{0, 0, 0});
+    }
+    const unsigned Row = unsigned((FWidth * BitCount + 31) / 32 * 4), Start = 54 + unsigned(Palette.size()) * 4;
     std::vector<std::uint8_t> Out;
     Out.push_back('B');
     Out.push_back('M');
-    Put32(Out, 54 + Pixels);
+    Put32(Out, Start + Row * unsigned(FHeight));
     Put32(Out, 0);
-    Put32(Out, 54);
+    Put32(Out, Start);
     Put32(Out, 40);
-    Put32(Out, unsigned(FSize));
-    Put32(Out, unsigned(FSize));
+    Put32(Out, unsigned(FWidth));
+    Put32(Out, unsigned(FHeight));
     Put16(Out, 1);
-    Put16(Out, 24);
-    for (int I = 0; I < 6; ++I) Put32(Out, 0);
-    for (int Y = FSize - 1; Y >= 0; --Y) {
-        for (int X = 0; X < FSize; ++X) {
-            const TRgb& C = FPixels[size_t(Y * FSize + X)];
-            Out.insert(Out.end(), {C.B, C.G, C.R});
+    Put16(Out, unsigned(BitCount));
+    for (int I = 0; I < 6; ++I) Put32(Out, 0);  // no compression; sizes and colour counts implied
+    for (const TRgb& C : Palette) Out.insert(Out.end(), {C.B, C.G, C.R, 0});
+    for (int Y = FHeight - 1; Y >= 0; --Y) {
+        std::vector<std::uint8_t> Line(Row, 0);
+        for (int X = 0; X < FWidth; ++X) {
+            const TRgb& C = FPixels[size_t(Y * FWidth + X)];
+            if (BitCount == 24) {
+                Line[size_t(X * 3)] = C.B;
+                Line[size_t(X * 3 + 1)] = C.G;
+                Line[size_t(X * 3 + 2)] = C.R;
+            } else if (BitCount == 8) {
+                Line[size_t(X)] = std::uint8_t(Index.at(C));
+            } else {
+                Line[size_t(X / 2)] |= std::uint8_t(X % 2 ? Index.at(C) : Index.at(C) << 4);
+            }
         }
-        Out.resize(Out.size() + (Row - unsigned(FSize) * 3), 0);
+        Out.insert(Out.end(), Line.begin(), Line.end());
     }
     FILE* F = std::fopen(FileName.c_str(), "wb");
     if (!F) return false;
@@ -190,6 +226,80 @@ TImage Navigator(const std::string& Kind, bool Disabled) {
     return I;
 }
 
+TShape Disc(double CX, double CY, double R) {
+    return [=](double X, double Y) { return std::hypot(X - CX, Y - CY) <= R; };
+}
+
+TShape Box(double L, double T, double R, double B) {
+    return [=](double X, double Y) { return X >= L && X < R && Y >= T && Y < B; };
+}
+
+// A triangle pointing right, its apex at (Tip, CY), its base at x = Base from CY - Half to CY + Half.
+TShape RightHead(double Base, double Tip, double CY, double Half) {
+    return [=](double X, double Y) { return X >= Base && X <= Tip && std::abs(Y - CY) <= Half * (Tip - X) / (Tip - Base); };
+}
+
+TShape Union(TShape A, TShape B) {
+    return [=](double X, double Y) { return A(X, Y) || B(X, Y); };
+}
+
+// A chevron: a V of stroke width W opening down (Up) or up, centred at (CX, CY).
+TShape Chevron(double CX, double CY, double Half, double W, bool Up) {
+    return [=](double X, double Y) {
+        const double DY = Up ? Y - CY : CY - Y, DX = std::abs(X - CX);
+        return DX <= Half && std::abs(DY - DX + Half / 2) <= W / 2;
+    };
+}
+
+// The command-link arrow: a shaft and a head pointing right, outlined a shade darker.
+TImage CommandLinkArrow(TRgb Fill, TRgb Edge) {
+    TImage G(16);
+    G.Fill(Edge, Union(Box(1, 5, 9, 11), RightHead(7, 15.5, 8, 7)));
+    G.Fill(Fill, Union(Box(2, 6, 9, 10), RightHead(8, 13.8, 8, 5.3)));
+    return G;
+}
+
+// The round expand or collapse button with a double chevron.
+TImage ExpandButton(bool Up, TRgb Ring, TRgb Top, TRgb Bottom, TRgb Mark) {
+    TImage G(19);
+    G.Fill(Ring, Disc(9.5, 9.5, 9));
+    G.Shade(Top, Bottom, Disc(9.5, 9.5, 8));
+    for (const double CY : {7.0, 11.0}) G.Fill(Mark, Chevron(9.5, CY, 3.5, 1.6, Up));
+    return G;
+}
+
+// The security shield: four quarters, blue and yellow, inside a dark outline.
+TImage Shield() {
+    TImage G(32);
+    const auto Inside = [](double Inset) {
+        return [=](double X, double Y) {
+            const double L = 4 + Inset, R = 28 - Inset, T = 2 + Inset, B = 30 - Inset;
+            if (X < L || X > R || Y < T) return false;
+            const double Mid = (L + R) / 2, Waist = T + (B - T) * 0.45;
+            if (Y <= Waist) return true;
+            // Below the waist the sides curve in to the point at the bottom.
+            const double F = (Y - Waist) / (B - Waist);
+            return F <= 1 && std::abs(X - Mid) <= (R - L) / 2 * std::sqrt(1 - F * F);
+        };
+    };
+    G.Fill({40, 40, 60}, Inside(0));
+    const TRgb Blue{40, 90, 200}, Yellow{250, 200, 40};
+    const auto Outer = Inside(1.5);
+    G.Fill(Blue, [&](double X, double Y) { return Outer(X, Y) && (X < 16) == (Y < 14); });
+    G.Fill(Yellow, [&](double X, double Y) { return Outer(X, Y) && (X < 16) != (Y < 14); });
+    return G;
+}
+
+// A 9 x 6 spin arrow on teal, which the speed button leaves out as its bottom-left colour.
+TImage SpinArrow(bool Up) {
+    TImage G(9, 6, {0, 128, 128});
+    for (int Row = 0; Row < 4; ++Row) {
+        const int Y = Up ? 1 + Row : 4 - Row, Half = Row;
+        G.Fill({0, 0, 0}, Box(4 - Half, Y, 5 + Half, Y + 1));
+    }
+    return G;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,7 +309,9 @@ int main(int argc, char** argv) {
     }
     const std::string Dir = argv[1];
     bool Ok = true;
-    const auto Save = [&](const TImage& I, const std::string& Name) { Ok &= I.WriteBmp(Dir + "/" + Name + ".bmp"); };
+    const auto Save = [&](const TImage& I, const std::string& Name, int BitCount = 24) {
+        Ok &= I.WriteBmp(Dir + "/" + Name + ".bmp", BitCount);
+    };
     const struct {
         const char* Suffix;
         TLook Look;
@@ -219,5 +331,27 @@ int main(int argc, char** argv) {
         Save(Navigator(Kind, false), std::string("DBIMG") + Kind);
         Save(Navigator(Kind, true), std::string("DBIMG") + Kind + "D");
     }
+    const struct {
+        const char* Name;
+        TRgb Fill, Edge;
+    } Arrows[] = {{"TD_ARW", {58, 150, 44}, {30, 100, 24}},
+                  {"TD_ARWHOT", {92, 190, 72}, {40, 130, 30}},
+                  {"TD_ARWDOWN", {40, 110, 30}, {20, 70, 16}},
+                  {"TD_ARWDIS", {176, 176, 176}, {140, 140, 140}}};
+    for (const auto& A : Arrows) Save(CommandLinkArrow(A.Fill, A.Edge), A.Name, 8);
+    const TRgb Mark{60, 60, 60};
+    const struct {
+        const char* Suffix;
+        TRgb Ring, Top, Bottom;
+    } Rounds[] = {{"", {112, 112, 112}, {255, 255, 255}, {224, 224, 224}},
+                  {"HOT", {60, 127, 177}, {234, 246, 253}, {190, 226, 247}},
+                  {"DOWN", {44, 98, 139}, {196, 229, 246}, {152, 209, 239}}};
+    for (const auto& R : Rounds) {
+        Save(ExpandButton(true, R.Ring, R.Top, R.Bottom, Mark), std::string("TD_COLP") + R.Suffix, 8);
+        Save(ExpandButton(false, R.Ring, R.Top, R.Bottom, Mark), std::string("TD_EXP") + R.Suffix, 8);
+    }
+    Save(Shield(), "TD_SHIELD", 8);
+    Save(SpinArrow(true), "VazSpinUp", 4);
+    Save(SpinArrow(false), "VazSpinDown", 4);
     return Ok ? 0 : 1;
 }

@@ -12,6 +12,7 @@
 #include "platform/cabinet/BlockCompressors.h"
 #include "platform/cabinet/CabFormat.h"
 #include "platform/rtl/ByteOrder.h"
+#include "platform/rtl/ScopeGuard.h"
 
 namespace {
 
@@ -163,7 +164,12 @@ struct FCI_CONTEXT {
         USHORT Date = 0, Time = 0, Attribs = 0;
         INT_PTR Input = OpenInfo(Source, &Date, &Time, &Attribs, &Err, Pv);
         if (Input == -1) Fail(FCIERR_OPEN_SRC);
-        try {
+        {
+            // The source was only read: a failed close loses nothing and is no error of its own.
+            const TScopeGuard CloseInput([&] {
+                int Ignored = 0;
+                Close(Input, &Ignored, Pv);
+            });
             if (!Compressor) StartFolder(TypeCompress);
             TFileRecord Record{0, static_cast<std::uint32_t>(FolderUncompressed), static_cast<std::uint16_t>(Folders.size()),
                                Date, Time, static_cast<USHORT>(Attribs & (_A_RDONLY | _A_HIDDEN | _A_SYSTEM | _A_ARCH)), Name};
@@ -172,12 +178,7 @@ struct FCI_CONTEXT {
             std::uint64_t Size = CopyIntoFolder(Input, Status);
             Record.Size = static_cast<std::uint32_t>(Size);
             Files.push_back(std::move(Record));
-        } catch (...) {
-            int Ignored = 0;
-            Close(Input, &Ignored, Pv);
-            throw;
         }
-        Close(Input, &Err, Pv);
         if (FilePlaced) FilePlaced(&Ccab, Name, static_cast<long>(Files.back().Size), FALSE, Pv);
     }
 
@@ -250,20 +251,19 @@ struct FCI_CONTEXT {
         std::string Partial = PartialName(Target);
         INT_PTR Cab = Open(Partial.data(), _O_RDWR | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE, &Err, Pv);
         if (Cab == -1) Fail(FCIERR_CAB_FILE);
-        try {
-            WriteAll(Cab, Head.data(), Head.size(), FCIERR_CAB_FILE);
-            CopyData(Cab);
-        } catch (...) {
+        // Until it is renamed over the target, the partial cabinet goes whatever ends the write. Only
+        // the close of a complete cabinet counts: its data may still be on the way to the disk.
+        bool CabOpen = true, Placed = false;
+        const TScopeGuard RemovePartial([&] {
             int Ignored = 0;
-            Close(Cab, &Ignored, Pv);
-            Delete(Partial.data(), &Ignored, Pv);
-            throw;
-        }
-        int Ignored = 0;
-        if (Close(Cab, &Err, Pv) == -1 || std::rename(Partial.c_str(), Target.c_str()) != 0) {
-            Delete(Partial.data(), &Ignored, Pv);
-            Fail(FCIERR_CAB_FILE);
-        }
+            if (CabOpen) Close(Cab, &Ignored, Pv);
+            if (!Placed) Delete(Partial.data(), &Ignored, Pv);
+        });
+        WriteAll(Cab, Head.data(), Head.size(), FCIERR_CAB_FILE);
+        CopyData(Cab);
+        CabOpen = false;
+        if (Close(Cab, &Err, Pv) == -1 || std::rename(Partial.c_str(), Target.c_str()) != 0) Fail(FCIERR_CAB_FILE);
+        Placed = true;
         ULONG Size = static_cast<ULONG>(Head.size() + DataSize);
         if (Status) Status(statusCabinet, Size, Size, Pv);
     }

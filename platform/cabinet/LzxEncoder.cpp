@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -17,8 +18,8 @@ constexpr int MaxMatch = 257;
 constexpr int PretreeSize = 20;
 constexpr int AlignedSize = 8;
 constexpr int MaxPositionSlots = 50;
-constexpr int HashBits = 16;
-constexpr int MaxChainDepth = 48;
+constexpr int ShortHashBits = 16;
+constexpr int MaxRowBits = 16;
 constexpr int NiceLength = 96;
 constexpr int NoMatchBits = 12;  // assumed price of a symbol the previous block never used
 constexpr std::size_t MaxFramesPerBlock = 16;
@@ -99,6 +100,74 @@ struct TMatch {
     int Gain = 0;
 };
 
+// Match candidates: for each hash of the next four bytes, the latest positions that had it, in one
+// row of slots. A row is read at once, so a search costs one miss for the row and misses for the
+// candidates that can all be in flight together (a hash chain's are one after the other, which
+// makes a 2 MiB window slow). A tag of further hash bits skips most candidates of other hashes
+// without touching their bytes.
+class TMatchRows {
+public:
+    static constexpr int Ways = 32;
+
+    // Slots for four times the window's positions, in at most 2^MaxRowBits rows.
+    explicit TMatchRows(int WindowBits)
+        : FRowBits(std::min(WindowBits - 3, MaxRowBits)), FRows(std::size_t(1) << FRowBits) {}
+
+    void Insert(const std::uint8_t* Here, std::uint32_t Pos) {
+        const std::uint32_t Hash = HashOf(Here);
+        TRow& Row = FRows[Hash >> (32 - FRowBits)];
+        Row.Newest = (Row.Newest - 1) & (Ways - 1);
+        Row.Pos[Row.Newest] = Pos + 1;
+        Row.Tag[Row.Newest] = TagOf(Hash);
+    }
+
+    // Calls Visit(Position) for the positions that may share the next four bytes, latest first,
+    // until it returns false.
+    template <typename F>
+    void ForEachCandidate(const std::uint8_t* Here, F Visit) const {
+        const std::uint32_t Hash = HashOf(Here);
+        const TRow& Row = FRows[Hash >> (32 - FRowBits)];
+        // Slots with the tag, as bits counted from the newest.
+        const std::uint32_t Matching = std::rotr(TagMask(Row, TagOf(Hash)), Row.Newest);
+        for (std::uint32_t Left = Matching; Left; Left &= Left - 1) {
+            const std::uint32_t Pos = Row.Pos[(Row.Newest + std::countr_zero(Left)) & (Ways - 1)];
+            if (Pos && !Visit(Pos - 1)) return;
+        }
+    }
+
+private:
+    struct alignas(64) TRow {
+        std::uint32_t Pos[Ways] = {};  // position + 1, 0 = none
+        std::uint8_t Tag[Ways] = {};
+        std::uint8_t Newest = 0;
+    };
+
+    static std::uint32_t HashOf(const std::uint8_t* P) {
+        std::uint32_t V;
+        std::memcpy(&V, P, 4);
+        return V * 2654435761u;
+    }
+    std::uint8_t TagOf(std::uint32_t Hash) const { return static_cast<std::uint8_t>(Hash >> (24 - FRowBits)); }
+
+    // Bit I set when slot I holds Tag: eight slots at a time, each byte equal to Tag made zero and
+    // the zero bytes' top bits gathered into one byte.
+    static std::uint32_t TagMask(const TRow& Row, std::uint8_t Tag) {
+        constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
+        std::uint32_t Mask = 0;
+        for (int Word = 0; Word < Ways / 8; ++Word) {
+            std::uint64_t Tags;
+            std::memcpy(&Tags, Row.Tag + 8 * Word, 8);
+            const std::uint64_t Differ = Tags ^ (0x0101010101010101ull * Tag);
+            const std::uint64_t Zero = ~(((Differ & Low7) + Low7) | Differ | Low7);
+            Mask |= static_cast<std::uint32_t>((((Zero >> 7) * 0x0102040810204080ull) >> 56) << (8 * Word));
+        }
+        return Mask;
+    }
+
+    int FRowBits;
+    std::vector<TRow> FRows;
+};
+
 }  // namespace
 
 struct TLzxEncoder::TState {
@@ -112,9 +181,9 @@ struct TLzxEncoder::TState {
     std::vector<std::uint8_t> Buffer;
     std::uint32_t Base = 0;
     std::uint32_t End = 0;     // stream position after the last byte held
-    std::uint32_t Hashed = 0;  // positions before this are in the hash chains
-    std::vector<std::uint32_t> Head;  // position + 1, 0 = none
-    std::vector<std::uint32_t> Prev;
+    std::uint32_t Hashed = 0;  // positions before this are in the match rows
+    TMatchRows Rows;
+    std::vector<std::uint32_t> ShortHead;  // the latest position + 1 for a hash of three bytes
 
     std::uint32_t R[3] = {1, 1, 1};
     std::array<std::uint8_t, NumChars + 8 * MaxPositionSlots> PrevMainLen{};
@@ -130,16 +199,16 @@ struct TLzxEncoder::TState {
     explicit TState(int Bits)
         : WindowBits(Bits), WindowSize(1u << Bits), MaxOffset((1u << Bits) - 3),
           MainSize(NumChars + 8 * PositionSlotCount(Bits)), Buffer(2 * (1u << Bits) + LzxFrameSize),
-          Head(1u << HashBits, 0), Prev(1u << Bits, 0) {
+          Rows(Bits), ShortHead(1u << ShortHashBits, 0) {
         MainCost.fill(8);
         LengthCost.fill(6);
     }
 
     const std::uint8_t* At(std::uint32_t Pos) const { return Buffer.data() + (Pos - Base); }
 
-    static std::uint32_t HashOf(const std::uint8_t* P) {
+    static std::uint32_t ShortHashOf(const std::uint8_t* P) {
         std::uint32_t V = P[0] | (P[1] << 8) | (P[2] << 16);
-        return (V * 2654435761u) >> (32 - HashBits);
+        return (V * 2654435761u) >> (32 - ShortHashBits);
     }
 
     void Append(const std::uint8_t* Data, std::size_t Size) {
@@ -154,11 +223,11 @@ struct TLzxEncoder::TState {
     }
 
     void InsertUpTo(std::uint32_t Pos) {
-        Pos = std::min(Pos, End >= 2 ? End - 2 : 0);
+        Pos = std::min(Pos, End >= 3 ? End - 3 : 0);
         for (; Hashed < Pos; ++Hashed) {
-            std::uint32_t H = HashOf(At(Hashed));
-            Prev[Hashed & (WindowSize - 1)] = Head[H];
-            Head[H] = Hashed + 1;
+            const std::uint8_t* P = At(Hashed);
+            Rows.Insert(P, Hashed);
+            ShortHead[ShortHashOf(P)] = Hashed + 1;
         }
     }
 
@@ -209,25 +278,22 @@ struct TLzxEncoder::TState {
             LongestRep = std::max(LongestRep, Length);
         }
         if (MaxLen < 3 || LongestRep >= NiceLength || LongestRep >= MaxLen) return Best;
-        std::uint32_t Candidate = Head[HashOf(Here)];
         int LongestSeen = std::max(LongestRep, 2);
-        for (int Depth = 0; Candidate && Depth < MaxChainDepth; ++Depth) {
-            std::uint32_t CandPos = Candidate - 1;
-            if (CandPos >= Pos || Pos - CandPos > MaxOffset) break;
+        // Returns false once the match is as long as is worth looking for.
+        auto Try = [&](std::uint32_t CandPos) {
+            if (CandPos >= Pos || Pos - CandPos > MaxOffset) return true;
             const std::uint8_t* There = At(CandPos);
-            if (There[LongestSeen] == Here[LongestSeen]) {
-                int Length = MatchLength(Here, There, MaxLen);
-                if (Length > LongestSeen) {
-                    LongestSeen = Length;
-                    std::uint32_t Offset = Pos - CandPos;
-                    Consider(Best, Pos, Length, Offset, Offset + 2);
-                    if (Length >= NiceLength || Length >= MaxLen) break;
-                }
-            }
-            std::uint32_t Next = Prev[CandPos & (WindowSize - 1)];
-            if (Next >= Candidate) break;
-            Candidate = Next;
-        }
+            if (There[LongestSeen] != Here[LongestSeen]) return true;
+            int Length = MatchLength(Here, There, MaxLen);
+            if (Length <= LongestSeen) return true;
+            LongestSeen = Length;
+            std::uint32_t Offset = Pos - CandPos;
+            Consider(Best, Pos, Length, Offset, Offset + 2);
+            return Length < NiceLength && Length < MaxLen;
+        };
+        // A three-byte match, which the rows do not hold, is worth a look at the latest only.
+        if (std::uint32_t Short = ShortHead[ShortHashOf(Here)]; Short && !Try(Short - 1)) return Best;
+        if (MaxLen >= 4) Rows.ForEachCandidate(Here, Try);
         return Best;
     }
 

@@ -21,18 +21,26 @@ struct TSyncRequest {
     std::exception_ptr Error;
 };
 
-std::mutex SyncLock;
-// Signalled when a request arrives, a request is done, or a thread finishes.
-std::condition_variable SyncChanged;
-std::deque<std::shared_ptr<TSyncRequest>> SyncQueue;
+// The queue of calls for the main thread. Never destroyed: a thread that frees itself may still
+// queue or signal while the program's statics go at exit.
+struct TSyncState {
+    std::mutex Lock;
+    // Signalled when a request arrives, a request is done, or a thread finishes.
+    std::condition_variable Changed;
+    std::deque<std::shared_ptr<TSyncRequest>> Queue;
+};
+TSyncState& Sync() {
+    static auto* Instance = new TSyncState;
+    return *Instance;
+}
 
 void Enqueue(std::shared_ptr<TSyncRequest> Request) {
     TThread* Thread = Request->Thread;
     {
-        std::lock_guard Lock(SyncLock);
-        SyncQueue.push_back(std::move(Request));
+        std::lock_guard Lock(Sync().Lock);
+        Sync().Queue.push_back(std::move(Request));
     }
-    SyncChanged.notify_all();
+    Sync().Changed.notify_all();
     if (WakeMainThread) WakeMainThread(Thread);
 }
 
@@ -81,13 +89,13 @@ bool CheckSynchronize(Integer Timeout) {
     if (!IsMainThread())
         throw EThread("CheckSynchronize called from thread $" + IntToHex(Integer(CurrentThreadID()), 8) +
                       ", which is NOT the main thread");
-    std::unique_lock Lock(SyncLock);
+    std::unique_lock Lock(Sync().Lock);
     if (Timeout > 0)
-        SyncChanged.wait_for(Lock, std::chrono::milliseconds(Timeout), [] { return !SyncQueue.empty(); });
+        Sync().Changed.wait_for(Lock, std::chrono::milliseconds(Timeout), [] { return !Sync().Queue.empty(); });
     bool Ran = false;
-    while (!SyncQueue.empty()) {
-        const std::shared_ptr<TSyncRequest> Request = std::move(SyncQueue.front());
-        SyncQueue.pop_front();
+    while (!Sync().Queue.empty()) {
+        const std::shared_ptr<TSyncRequest> Request = std::move(Sync().Queue.front());
+        Sync().Queue.pop_front();
         Lock.unlock();
         Ran = true;
         if (!Request->Waited) {
@@ -102,7 +110,7 @@ bool CheckSynchronize(Integer Timeout) {
         }
         Lock.lock();
         Request->Done = true;
-        SyncChanged.notify_all();
+        Sync().Changed.notify_all();
     }
     return Ran;
 }
@@ -121,6 +129,9 @@ TThread::~TThread() {
 
 void TThread::Start() {
     if (FStarted.exchange(true)) throw EThread("Cannot call Start on a running or suspended thread");
+    // Held until FThread is assigned: a thread that frees itself takes FThread along, and may get
+    // there before the assignment has finished.
+    std::lock_guard Lock(FLock);
     FThread = std::thread(&TThread::Run, this);
 }
 
@@ -129,8 +140,8 @@ Integer TThread::WaitFor() {
     if (IsMainThread()) {
         while (!FFinished) {
             {
-                std::unique_lock Lock(SyncLock);
-                SyncChanged.wait(Lock, [this] { return FFinished || !SyncQueue.empty(); });
+                std::unique_lock Lock(Sync().Lock);
+                Sync().Changed.wait(Lock, [this] { return FFinished || !Sync().Queue.empty(); });
             }
             CheckSynchronize();
         }
@@ -161,7 +172,11 @@ void TThread::Run(TThread* Self) {
         Self->MarkFinished();  // Self may be freed from here on
         return;
     }
-    std::thread Own = std::move(Self->FThread);
+    std::thread Own;
+    {
+        std::lock_guard Lock(Self->FLock);
+        Own = std::move(Self->FThread);
+    }
     Self->MarkFinished();
     delete Self;
     Reaper().Add(std::move(Own));
@@ -170,11 +185,11 @@ void TThread::Run(TThread* Self) {
 void TThread::MarkFinished() {
     {
         std::lock_guard Lock(FLock);
-        std::lock_guard SyncGuard(SyncLock);
+        std::lock_guard SyncGuard(Sync().Lock);
         FFinished = true;
     }
     FFinishedChanged.notify_all();
-    SyncChanged.notify_all();
+    Sync().Changed.notify_all();
 }
 
 void TThread::Synchronize(TThread* AThread, const TThreadMethod& Method) {
@@ -188,8 +203,8 @@ void TThread::Synchronize(TThread* AThread, const TThreadMethod& Method) {
     Request->Waited = true;
     Enqueue(Request);
     {
-        std::unique_lock Lock(SyncLock);
-        SyncChanged.wait(Lock, [&] { return Request->Done; });
+        std::unique_lock Lock(Sync().Lock);
+        Sync().Changed.wait(Lock, [&] { return Request->Done; });
     }
     if (Request->Error) std::rethrow_exception(Request->Error);
 }
@@ -206,8 +221,8 @@ void TThread::Queue(TThread* AThread, TThreadMethod Method) {
 }
 
 void TThread::RemoveQueuedEvents(TThread* AThread) {
-    std::lock_guard Lock(SyncLock);
-    std::erase_if(SyncQueue, [AThread](const std::shared_ptr<TSyncRequest>& Request) {
+    std::lock_guard Lock(Sync().Lock);
+    std::erase_if(Sync().Queue, [AThread](const std::shared_ptr<TSyncRequest>& Request) {
         return !Request->Waited && Request->Thread == AThread;
     });
 }

@@ -689,6 +689,9 @@ protected:
     void CMEnter(TMessage& Message);
     void CMExit(TMessage& Message);
     void CMTextChanged(TMessage& Message);
+    void WMCtlColor(TMessage& Message);
+    // The control's font colour and background: its brush.
+    void CNCtlColor(TMessage& Message);
     void CMCtl3DChanged(TMessage& Message);
     void CMParentCtl3DChanged(TMessage& Message);
 

@@ -140,11 +140,21 @@ void TWinControl::PaintHandler(TMessage& Message) {
     if (!Graphics) {
         PaintWindow(DC);
     } else {
-        // Opaque graphic children paint their whole rectangle: the window need not.
+        // Opaque graphic children paint their whole rectangle: the window need not. Their
+        // rectangles leave the clip at once, which a form of many labels does on every paint.
         const int Saved = SaveDC(DC);
+        HRGN Opaque = CreateRectRgn(0, 0, 0, 0);
         for (TControl* C : FControls)
-            if (IsGraphic(C) && C->Visible() && C->ControlStyle().Contains(TControlStyleItem::csOpaque))
-                ExcludeClipRect(DC, C->Left(), C->Top(), C->Left() + C->Width(), C->Top() + C->Height());
+            if (IsGraphic(C) && C->Visible() && C->ControlStyle().Contains(TControlStyleItem::csOpaque)) {
+                HRGN Part = CreateRectRgn(C->Left(), C->Top(), C->Left() + C->Width(), C->Top() + C->Height());
+                CombineRgn(Opaque, Opaque, Part, RGN_OR);
+                DeleteObject(Part);
+            }
+        POINT Device{};  // the region goes in device units
+        LPtoDP(DC, &Device, 1);
+        OffsetRgn(Opaque, Device.X, Device.Y);
+        ExtSelectClipRgn(DC, Opaque, RGN_DIFF);
+        DeleteObject(Opaque);
         PaintWindow(DC);
         RestoreDC(DC, Saved);
     }

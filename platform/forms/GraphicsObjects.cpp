@@ -3,16 +3,9 @@
 
 #include "platform/forms/Graphics.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Kernel32.h"
 
 namespace {
-
-// Rounds half away from zero, as the platform's MulDiv.
-Integer MulDiv(Integer Number, Integer Numerator, Integer Denominator) {
-    Int64 Product = Int64(Number) * Numerator;
-    Int64 Half = (Denominator < 0 ? -Denominator : Denominator) / 2;
-    Int64 Result = ((Product < 0) != (Denominator < 0) ? Product - Half : Product + Half) / Denominator;
-    return Integer(Result);
-}
 
 struct TColorIdent {
     TColor Value;
@@ -143,12 +136,18 @@ void TFont::SetSize(Integer Value) { SetHeight(-MulDiv(Value, FPixelsPerInch, 72
 SHIPWRIGHT_FONT_SETTER(Name, const TFontName&)
 SHIPWRIGHT_FONT_SETTER(Height, Integer)
 SHIPWRIGHT_FONT_SETTER(Style, TFontStyles)
-SHIPWRIGHT_FONT_SETTER(Color, TColor)
 SHIPWRIGHT_FONT_SETTER(Charset, TFontCharset)
 SHIPWRIGHT_FONT_SETTER(Pitch, TFontPitch)
 SHIPWRIGHT_FONT_SETTER(Quality, TFontQuality)
 SHIPWRIGHT_FONT_SETTER(Orientation, Integer)
 #undef SHIPWRIGHT_FONT_SETTER
+
+// The colour is no part of the font's handle, which it keeps: only users of the font hear of it.
+void TFont::SetColor(TColor Value) {
+    if (FColor == Value) return;
+    FColor = Value;
+    TGraphicsObject::Changed();
+}
 
 HFONT TFont::Handle() {
     if (FHandle) return FHandle;

@@ -2,6 +2,7 @@
 // error and the answer that changes nothing.
 #include <cstdio>
 
+#include "platform/forms/Consts.h"
 #include "platform/forms/Forms.h"
 
 namespace {
@@ -10,16 +11,18 @@ using enum TMsgDlgBtn;
 
 struct TButtonInfo {
     TMsgDlgBtn Button;
-    const char* Caption;
+    const String* Caption;  // a resource string, read when the dialog shows
     TModalResult Result;
 };
 
 // In the order buttons appear on a dialog.
-constexpr TButtonInfo ButtonInfos[] = {
-    {mbYes, "&Yes", mrYes},       {mbNo, "&No", mrNo},           {mbOK, "OK", mrOk},
-    {mbCancel, "Cancel", mrCancel}, {mbAbort, "&Abort", mrAbort}, {mbRetry, "&Retry", mrRetry},
-    {mbIgnore, "&Ignore", mrIgnore}, {mbAll, "&All", mrAll},     {mbNoToAll, "N&o to All", mrNoToAll},
-    {mbYesToAll, "Yes to &All", mrYesToAll}, {mbHelp, "&Help", mrNone}, {mbClose, "&Close", mrClose},
+const TButtonInfo ButtonInfos[] = {
+    {mbYes, &SMsgDlgYes, mrYes},          {mbNo, &SMsgDlgNo, mrNo},
+    {mbOK, &SMsgDlgOK, mrOk},             {mbCancel, &SMsgDlgCancel, mrCancel},
+    {mbAbort, &SMsgDlgAbort, mrAbort},    {mbRetry, &SMsgDlgRetry, mrRetry},
+    {mbIgnore, &SMsgDlgIgnore, mrIgnore}, {mbAll, &SMsgDlgAll, mrAll},
+    {mbNoToAll, &SMsgDlgNoToAll, mrNoToAll}, {mbYesToAll, &SMsgDlgYesToAll, mrYesToAll},
+    {mbHelp, &SMsgDlgHelp, mrNone},       {mbClose, &SMsgDlgClose, mrClose},
 };
 
 // The answer an unattended run takes: the one that changes nothing.
@@ -40,10 +43,10 @@ TModalResult SafeAnswer(TMsgDlgButtons Buttons) {
 
 String CaptionOf(TMsgDlgType Type) {
     switch (Type) {
-        case TMsgDlgType::mtWarning: return "Warning";
-        case TMsgDlgType::mtError: return "Error";
-        case TMsgDlgType::mtInformation: return "Information";
-        case TMsgDlgType::mtConfirmation: return "Confirm";
+        case TMsgDlgType::mtWarning: return SMsgDlgWarning;
+        case TMsgDlgType::mtError: return SMsgDlgError;
+        case TMsgDlgType::mtInformation: return SMsgDlgInformation;
+        case TMsgDlgType::mtConfirmation: return SMsgDlgConfirm;
         default: return Application->Title();
     }
 }
@@ -52,7 +55,7 @@ String CaptionOf(TMsgDlgType Type) {
 class TMessageButton : public TCustomControl {
 public:
     TMessageButton(TComponent* AOwner, const TButtonInfo& Info) : TCustomControl(AOwner), FResult(Info.Result) {
-        SetCaption(Info.Caption);
+        SetCaption(*Info.Caption);
         SetTabStop(true);
     }
     bool Default = false;

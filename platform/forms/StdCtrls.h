@@ -259,6 +259,9 @@ private:
     void SetTopLine(Integer Value, Integer Last);
     void VScroll(WORD Code);
     void HScroll(WORD Code);
+    // Colours and styles
+    HBRUSH AskColors(HDC DC);
+    void SetStyleBits(DWORD Bits, DWORD Value);
     // Caret
     void RestartCaretBlink();
     static void BlinkCaret(HWND Wnd, UINT Msg, UINT_PTR Id, DWORD Time);
@@ -350,10 +353,15 @@ protected:
     void Dispatch(TMessage& Message) override;
     // The platform's click: released over the button after a press, space, or BM_CLICK.
     virtual void ButtonClicked();
+    // The "&" letter of the caption was typed (CM_DIALOGCHAR).
+    virtual void AcceleratorPressed();
     virtual void PaintButton(HDC DC, const TRect& Client) = 0;
     void Paint() override;
     // Draws the caption in R with the state's colours; returns the rectangle drawn into.
     TRect DrawCaption(HDC DC, TRect R, UINT Format);
+    // A check box or radio button: the box drawn with State and the pressed and disabled looks,
+    // the caption beside it, and the focus around the caption.
+    void PaintBoxAndCaption(HDC DC, const TRect& Client, bool BoxRight, UINT State);
     bool Pushed() const { return FPushed; }
 
 private:
@@ -376,6 +384,7 @@ public:
 
 protected:
     void Dispatch(TMessage& Message) override;
+    void AcceleratorPressed() override;
     void PaintButton(HDC DC, const TRect& Client) override;
     // The frame of a push button (thicker while Enter presses it); returns the face inside it.
     TRect PaintFrame(HDC DC, const TRect& Client);

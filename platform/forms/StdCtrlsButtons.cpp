@@ -72,8 +72,21 @@ void TButtonControl::Dispatch(TMessage& Message) {
         case WM_ENABLE: case CM_ENABLEDCHANGED: case CM_TEXTCHANGED: case CM_FONTCHANGED:
             Invalidate();
             break;
+        case CM_DIALOGCHAR:
+            if (IsAccelerator(char(Message.WParam), Caption()) && CanFocus()) {
+                AcceleratorPressed();
+                Message.Result = 1;
+                return;
+            }
+            break;
     }
     TCustomControl::Dispatch(Message);
+}
+
+// A check box or radio button takes the focus and is clicked there.
+void TButtonControl::AcceleratorPressed() {
+    SetFocus();
+    if (Focused()) ButtonClicked();
 }
 
 void TButtonControl::DefaultHandler(TMessage& Message) {
@@ -121,6 +134,20 @@ TRect TButtonControl::DrawCaption(HDC DC, TRect R, UINT Format) {
     return Calc;
 }
 
+void TButtonControl::PaintBoxAndCaption(HDC DC, const TRect& Client, bool BoxRight, UINT State) {
+    TRect Box, Text;
+    SplitBox(Client, BoxRight, Box, Text);
+    if (Pushed()) State |= DFCS_PUSHED;
+    if (!Enabled()) State |= DFCS_INACTIVE;
+    RECT B = Box;
+    DrawFrameControl(DC, &B, DFC_BUTTON, State);
+    RECT Drawn = DrawCaption(DC, Text, DT_VCENTER | DT_SINGLELINE);
+    if (Focused()) {
+        InflateRect(&Drawn, 1, 1);
+        DrawFocusRect(DC, &Drawn);
+    }
+}
+
 void TButtonControl::Paint() {
     TCanvas* C = Canvas();
     C->Brush()->SetColor(Color());
@@ -142,6 +169,8 @@ void TButton::SetDefault(bool Value) {
     FActive = Value;
     Invalidate();
 }
+
+void TButton::AcceleratorPressed() { Click(); }
 
 void TButton::Click() {
     if (TCustomForm* Form = GetParentForm(this); Form && FModalResult != mrNone)
@@ -242,20 +271,10 @@ void TCustomCheckBox::DefaultHandler(TMessage& Message) {
 }
 
 void TCustomCheckBox::PaintButton(HDC DC, const TRect& Client) {
-    TRect Box, Text;
-    SplitBox(Client, FAlignment == TAlignment::taLeftJustify, Box, Text);
     UINT State = DFCS_BUTTONCHECK;
     if (FState == TCheckBoxState::cbChecked) State |= DFCS_CHECKED;
     if (FState == TCheckBoxState::cbGrayed) State |= DFCS_BUTTON3STATE | DFCS_CHECKED;
-    if (Pushed()) State |= DFCS_PUSHED;
-    if (!Enabled()) State |= DFCS_INACTIVE;
-    RECT B = Box;
-    DrawFrameControl(DC, &B, DFC_BUTTON, State);
-    RECT Drawn = DrawCaption(DC, Text, DT_VCENTER | DT_SINGLELINE);
-    if (Focused()) {
-        InflateRect(&Drawn, 1, 1);
-        DrawFocusRect(DC, &Drawn);
-    }
+    PaintBoxAndCaption(DC, Client, FAlignment == TAlignment::taLeftJustify, State);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -293,17 +312,5 @@ void TRadioButton::DefaultHandler(TMessage& Message) {
 }
 
 void TRadioButton::PaintButton(HDC DC, const TRect& Client) {
-    TRect Box, Text;
-    SplitBox(Client, false, Box, Text);
-    UINT State = DFCS_BUTTONRADIO;
-    if (FChecked) State |= DFCS_CHECKED;
-    if (Pushed()) State |= DFCS_PUSHED;
-    if (!Enabled()) State |= DFCS_INACTIVE;
-    RECT B = Box;
-    DrawFrameControl(DC, &B, DFC_BUTTON, State);
-    RECT Drawn = DrawCaption(DC, Text, DT_VCENTER | DT_SINGLELINE);
-    if (Focused()) {
-        InflateRect(&Drawn, 1, 1);
-        DrawFocusRect(DC, &Drawn);
-    }
+    PaintBoxAndCaption(DC, Client, false, DFCS_BUTTONRADIO | (FChecked ? DFCS_CHECKED : 0));
 }

@@ -49,6 +49,10 @@ bool IsWordChar(char C) { return Byte(C) >= 0x80 || std::isalnum(Byte(C)) || C =
 
 bool IsPressed(int Key) { return GetKeyState(Key) < 0; }
 
+DWORD AlignmentStyle(TAlignment Alignment) {
+    return Alignment == TAlignment::taRightJustify ? ES_RIGHT : Alignment == TAlignment::taCenter ? ES_CENTER : ES_LEFT;
+}
+
 // The caret blinks as the platform's does by default, on the window manager's clock.
 constexpr UINT_PTR CaretTimer = 0xCA7E;
 constexpr UINT CaretBlinkTime = 530;
@@ -68,18 +72,34 @@ TCustomEdit::TCustomEdit(TComponent* AOwner) : TCustomControl(AOwner) {
     SetBounds(0, 0, 121, 21);
 }
 
+// The window's styles rule, as a descendant's CreateParams may have changed them: its alignment
+// and password style are the edit's. ES_MULTILINE alone does not make a one-line edit a memo.
 void TCustomEdit::CreateWnd() {
     TCustomControl::CreateWnd();
+    const DWORD Style = DWORD(GetWindowLong(FHandle, GWL_STYLE));
+    FAlignment = Style & ES_RIGHT ? TAlignment::taRightJustify
+                 : Style & ES_CENTER ? TAlignment::taCenter
+                                     : TAlignment::taLeftJustify;
+    if (!(Style & ES_PASSWORD)) FPasswordChar = 0;
+    else if (!FPasswordChar) FPasswordChar = '*';
+    InvalidateLayout();
     UpdateScrollBars();
 }
 
 void TCustomEdit::CreateParams(TCreateParams& Params) {
     TCustomControl::CreateParams(Params);
-    Params.Style |= ES_AUTOHSCROLL;
+    Params.Style |= ES_AUTOHSCROLL | AlignmentStyle(FAlignment);
     if (FBorder) Params.ExStyle |= WS_EX_CLIENTEDGE;
     if (FMultiLine) Params.Style |= ES_MULTILINE;
     if (FReadOnly) Params.Style |= ES_READONLY;
     if (FNumbersOnly) Params.Style |= ES_NUMBER;
+    if (FPasswordChar) Params.Style |= ES_PASSWORD;
+}
+
+void TCustomEdit::SetStyleBits(DWORD Bits, DWORD Value) {
+    if (!HandleAllocated()) return;
+    const DWORD Style = DWORD(GetWindowLong(FHandle, GWL_STYLE));
+    SetWindowLong(FHandle, GWL_STYLE, LONG((Style & ~Bits) | Value));
 }
 
 void TCustomEdit::SetTextHint(const String& Value) {
@@ -103,6 +123,7 @@ void TCustomEdit::SetHideSelection(bool Value) {
 
 void TCustomEdit::SetAlignment(TAlignment Value) {
     FAlignment = Value;
+    SetStyleBits(ES_CENTER | ES_RIGHT, AlignmentStyle(Value));
     Invalidate();
 }
 
@@ -182,7 +203,8 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
     switch (M.Msg) {
         case WM_GETDLGCODE:
             M.Result = DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
-            if (FMultiLine) M.Result |= DLGC_WANTALLKEYS;
+            // A memo that does not want Enter leaves it (and Escape) to the dialog's buttons.
+            if (FMultiLine && FWantReturns) M.Result |= DLGC_WANTALLKEYS;
             return;
         case WM_SETTEXT: {
             String Value = FilterInput(M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : "");
@@ -234,8 +256,9 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             return;
         }
         case EM_POSFROMCHAR: {
+            // A one-line edit has no position just past its end, as the platform's has none.
             const Integer Pos = Integer(M.WParam);
-            if (Pos > Len) { M.Result = -1; return; }
+            if (Pos > Len || (Pos == Len && !FMultiLine)) { M.Result = -1; return; }
             const TPoint P = PosFromChar(Pos);
             M.Result = MAKELONG(P.X, P.Y);
             return;
@@ -283,6 +306,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             return;
         case EM_SETPASSWORDCHAR:
             FPasswordChar = char(M.WParam);
+            SetStyleBits(ES_PASSWORD, FPasswordChar ? ES_PASSWORD : 0);
             InvalidateLayout();
             Invalidate();
             return;
@@ -312,11 +336,14 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
         case WM_KEYDOWN: KeyDownDefault(Word(M.WParam)); return;
         case WM_CHAR: CharDefault(char(M.WParam), CodePointToUtf8(unsigned(M.WParam))); return;
         case WM_SETFOCUS:
+            CreateCaret(FHandle, nullptr, 1, LineHeight());
+            ShowCaret(FHandle);
             RestartCaretBlink();
             Invalidate();
             NotifyParentCommand(this, EN_SETFOCUS);
             return;
         case WM_KILLFOCUS:
+            DestroyCaret();
             KillTimer(FHandle, CaretTimer);
             FSelecting = false;
             Invalidate();
@@ -773,11 +800,29 @@ TRect TCustomEdit::CaretRect() {
 // ---------------------------------------------------------------------------------------------
 // Painting
 
+// The parent answers the colours (reflected to a framework control as CN_CTLCOLOREDIT, or
+// CN_CTLCOLORSTATIC for a read-only or disabled edit); with a hollow brush the parent's
+// background shows through.
+HBRUSH TCustomEdit::AskColors(HDC DC) {
+    const HWND Parent = HandleAllocated() ? GetParent(FHandle) : nullptr;
+    const UINT Msg = FReadOnly || !Enabled() ? WM_CTLCOLORSTATIC : WM_CTLCOLOREDIT;
+    SetTextColor(DC, ColorToRGB(Font()->Color()));
+    SetBkColor(DC, ColorToRGB(Color()));
+    const auto Answer = Parent ? reinterpret_cast<HBRUSH>(SendMessage(Parent, Msg, WPARAM(DC), LPARAM(FHandle))) : nullptr;
+    return Answer ? Answer : Brush()->Handle();
+}
+
 void TCustomEdit::Paint() {
     TCanvas* C = Canvas();
     const HDC DC = C->Handle();
-    C->Brush()->SetColor(Color());
-    C->FillRect(ClientRect());
+    const HBRUSH Background = AskColors(DC);
+    const COLORREF TextColor = Enabled() ? GetTextColor(DC) : ColorToRGB(clGrayText);
+    if (static_cast<HGDIOBJ>(Background) == GetStockObject(NULL_BRUSH)) {
+        PaintParentBackground(DC);
+    } else {
+        const RECT All = ClientRect();
+        FillRect(DC, &All, Background);
+    }
     const TRect R = FormatRect();
     const Integer LH = LineHeight();
     const bool Focus = Focused();
@@ -799,7 +844,7 @@ void TCustomEdit::Paint() {
             for (Integer P = 0; P < Integer(Shown.size()); P = NextChar(Shown, P)) ++Chars;
             Shown.assign(size_t(Chars), FPasswordChar);
         }
-        SetTextColor(DC, ColorToRGB(Enabled() ? Font()->Color() : clGrayText));
+        SetTextColor(DC, TextColor);
         ExtTextOut(DC, Origin.X, Origin.Y, ETO_CLIPPED, &Clip, Shown.c_str(), UINT(Shown.size()), nullptr);
         const Integer A = std::max(SelMin(), L[size_t(I)].Start);
         const Integer B = std::min(SelMax(), L[size_t(I)].Start + L[size_t(I)].Length);
@@ -810,7 +855,7 @@ void TCustomEdit::Paint() {
             ExtTextOut(DC, Origin.X, Origin.Y, ETO_CLIPPED, &Sel, Shown.c_str(), UINT(Shown.size()), nullptr);
         }
     }
-    if (Focus && FCaretOn) {
+    if (Focus && FCaretOn && IsCaretShown(FHandle)) {
         RECT Caret = CaretRect();
         if (Caret.Left >= R.Left && Caret.Left <= R.Right) InvertRect(DC, &Caret);
     }

@@ -259,6 +259,12 @@ void TWinControl::Dispatch(TMessage& Message) {
         case CM_ENTER: CMEnter(Message); break;
         case CM_EXIT: CMExit(Message); break;
         case CM_TEXTCHANGED: CMTextChanged(Message); break;
+        case WM_CTLCOLOREDIT: case WM_CTLCOLORSTATIC: case WM_CTLCOLORLISTBOX: case WM_CTLCOLORBTN:
+            WMCtlColor(Message);
+            break;
+        case CN_CTLCOLOREDIT: case CN_CTLCOLORSTATIC: case CN_CTLCOLORLISTBOX: case CN_CTLCOLORBTN:
+            CNCtlColor(Message);
+            break;
         case CM_CTL3DCHANGED: CMCtl3DChanged(Message); break;
         case CM_PARENTCTL3DCHANGED: CMParentCtl3DChanged(Message); break;
         default: TControl::Dispatch(Message);
@@ -504,6 +510,21 @@ void TWinControl::CMColorChanged(TMessage& Message) {
 }
 
 void TWinControl::UpdateBrush() { FBrush->SetColor(FColor); }
+
+// A child control answers its own colours: the question comes back to it as CN_CTLCOLOR*.
+void TWinControl::WMCtlColor(TMessage& Message) {
+    if (TWinControl* Child = FindControl(reinterpret_cast<HWND>(Message.LParam)); Child && Child != this)
+        Message.Result = Child->Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam);
+    else
+        DefaultHandler(Message);
+}
+
+void TWinControl::CNCtlColor(TMessage& Message) {
+    const auto DC = reinterpret_cast<HDC>(Message.WParam);
+    SetTextColor(DC, ColorToRGB(Font()->Color()));
+    SetBkColor(DC, ColorToRGB(FColor));
+    Message.Result = reinterpret_cast<LRESULT>(FBrush->Handle());
+}
 
 void TWinControl::SetCtl3D(bool Value) {
     FParentCtl3D = false;

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int MaxShapedPerFont = 512;
+constexpr std::size_t MaxSharedFonts = 64;
 constexpr LONG DefaultCellHeight = 16;
 
 struct TPango {
@@ -132,9 +133,7 @@ PangoFont* LoadFont(const PangoFontDescription* D) {
 
 LONG Scaled(double FontUnits, double Em, double Upem) { return LONG(Round(FontUnits * Em / Upem)); }
 
-void BuildFont(TGdiFont& Font) {
-    const LOGFONT& L = Font.Log;
-    TGdiFontData& D = *Font.Data;
+void BuildFont(const LOGFONT& L, TGdiFontData& D) {
     D.Family = FamilyFor(L.lfFaceName);
     D.SymbolFace = IsSymbolFace(L.lfFaceName);
     D.Description = pango_font_description_new();
@@ -203,6 +202,40 @@ std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
         Extents[I] = PANGO_PIXELS(Sum);
     }
     return Extents;
+}
+
+// The glyphs of the layout's line with the positions pango's cairo renderer gives them.
+void CollectGlyphs(TShapedText& S) {
+    PangoLayoutLine* Line = pango_layout_get_line_readonly(S.Layout, 0);
+    int RunX = 0;
+    for (GSList* R = Line ? Line->runs : nullptr; R; R = R->next) {
+        auto* Run = static_cast<PangoGlyphItem*>(R->data);
+        cairo_scaled_font_t* Font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(Run->item->analysis.font));
+        if (!Font || cairo_scaled_font_status(Font) != CAIRO_STATUS_SUCCESS) {
+            S.Direct = false;
+            return;
+        }
+        TShapedText::TGlyphRun Glyphs{Font, {}};
+        int X = RunX;
+        for (int G = 0; G < Run->glyphs->num_glyphs; ++G) {
+            const PangoGlyphInfo& Info = Run->glyphs->glyphs[G];
+            if (Info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
+                if (Info.glyph != (0x20 | PANGO_GLYPH_UNKNOWN_FLAG)) {  // a space shows nothing, a box
+                    S.Direct = false;
+                    return;
+                }
+            } else if (Info.glyph != PANGO_GLYPH_EMPTY) {
+                Glyphs.Glyphs.push_back({Info.glyph, double(X + Info.geometry.x_offset) / PANGO_SCALE,
+                                         double(Info.geometry.y_offset) / PANGO_SCALE});
+            }
+            X += Info.geometry.width;
+        }
+        RunX += pango_glyph_string_get_width(Run->glyphs);
+        S.Runs.push_back(std::move(Glyphs));
+    }
+    PangoRectangle Ink;
+    pango_layout_line_get_pixel_extents(Line, &Ink, nullptr);
+    S.Ink = {Ink.x, Ink.y, Ink.x + Ink.width, Ink.y + Ink.height};
 }
 
 // The extents of Source's bytes from those of Shown, the same characters in other encodings.
@@ -280,12 +313,12 @@ TShapedText::~TShapedText() {
 }
 
 TGdiFontData::~TGdiFontData() {
-    Shaped.clear();
+    for (auto& Texts : Shaped) Texts.clear();
     if (Attributes) pango_attr_list_unref(Attributes);
     if (Description) pango_font_description_free(Description);
 }
 
-TGdiFont::TGdiFont() : TGdiObject(OBJ_FONT), Data(std::make_unique<TGdiFontData>()) {}
+TGdiFont::TGdiFont() : TGdiObject(OBJ_FONT) {}
 
 TGdiFont::~TGdiFont() {
     std::lock_guard Guard(TextLock());
@@ -294,10 +327,10 @@ TGdiFont::~TGdiFont() {
 
 std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, bool RightToLeft) {
     TGdiFontData& D = *Font.Data;
-    String Key = (RightToLeft ? "R" : "L") + Text;
-    auto It = D.Shaped.find(Key);
-    if (It != D.Shaped.end()) return It->second;
-    if (D.Shaped.size() >= MaxShapedPerFont) D.Shaped.clear();
+    auto& Texts = D.Shaped[RightToLeft];
+    auto It = Texts.find(Text);
+    if (It != Texts.end()) return It->second;
+    if (Texts.size() >= MaxShapedPerFont) Texts.clear();
     auto S = std::make_shared<TShapedText>();
     S->Layout = pango_layout_new(RightToLeft ? Pango().Rtl : Pango().Ltr);
     pango_layout_set_auto_dir(S->Layout, FALSE);
@@ -310,7 +343,8 @@ std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, boo
     S->Extents = ByteExtents(S->Layout, Shown);
     if (Shown.size() != Valid.size()) S->Extents = SourceExtents(S->Extents, Valid, Shown);
     S->Width = S->Extents.empty() ? 0 : S->Extents.back();
-    D.Shaped.emplace(std::move(Key), S);
+    CollectGlyphs(*S);
+    Texts.emplace(Text, S);
     return S;
 }
 
@@ -319,13 +353,36 @@ TGdiFont& SelectedFont(TGdiDC& Dc) {
     return F ? *F : *FindFont(GetStockObject(SYSTEM_FONT));
 }
 
+namespace {
+
+// What fonts of one LOGFONT share: building it reads the face's tables, and controls make a new
+// handle for the same font on every paint. The fonts made last are kept (bounded), with the texts
+// shaped in them.
+std::shared_ptr<TGdiFontData> FontDataFor(const LOGFONT& L) {
+    static auto* Built = new std::unordered_map<String, std::shared_ptr<TGdiFontData>>;  // lives for the process
+    const LONG Numbers[] = {L.lfHeight, L.lfWidth, L.lfEscapement, L.lfOrientation, L.lfWeight};
+    const BYTE Bytes[] = {L.lfItalic,        L.lfUnderline,      L.lfStrikeOut, L.lfCharSet,
+                          L.lfOutPrecision, L.lfClipPrecision, L.lfQuality,   L.lfPitchAndFamily};
+    String Key(reinterpret_cast<const char*>(Numbers), sizeof Numbers);
+    Key.append(reinterpret_cast<const char*>(Bytes), sizeof Bytes);
+    Key += L.lfFaceName;
+    auto It = Built->find(Key);
+    if (It != Built->end()) return It->second;
+    if (Built->size() >= MaxSharedFonts) Built->clear();
+    auto D = std::make_shared<TGdiFontData>();
+    BuildFont(L, *D);
+    return Built->emplace(std::move(Key), D).first->second;
+}
+
+}  // namespace
+
 HFONT CreateFontIndirect(const LOGFONT* Font) {
     if (!Font) return nullptr;
     std::lock_guard Guard(TextLock());
     auto F = std::make_unique<TGdiFont>();
     F->Log = *Font;
     F->Log.lfFaceName[LF_FACESIZE - 1] = 0;
-    BuildFont(*F);
+    F->Data = FontDataFor(F->Log);
     return ToHandle<HFONT>(GdiAddObject(std::move(F)));
 }
 
@@ -379,6 +436,24 @@ BOOL GetCharWidth32(HDC Dc, UINT First, UINT Last, INT* Widths) {
         char Utf8[8];
         int N = g_unichar_to_utf8(gunichar(C), Utf8);
         Widths[C - First] = Shape(F, String(Utf8, N))->Width;
+    }
+    return TRUE;
+}
+
+BOOL GetCharABCWidths(HDC Dc, UINT First, UINT Last, ABC* Widths) {
+    TGdiDC* D = FindDC(Dc);
+    if (!D || !Widths || Last < First) return FALSE;
+    std::lock_guard Guard(TextLock());
+    TGdiFont& F = SelectedFont(*D);
+    for (UINT C = First; C <= Last; ++C) {
+        char Utf8[8];
+        int N = g_unichar_to_utf8(gunichar(C), Utf8);
+        const auto S = Shape(F, String(Utf8, N));
+        ABC& W = Widths[C - First];
+        const bool Inked = S->Ink.Right > S->Ink.Left;
+        W.abcA = Inked ? S->Ink.Left : 0;
+        W.abcB = Inked ? UINT(S->Ink.Right - S->Ink.Left) : 0;
+        W.abcC = S->Width - W.abcA - int(W.abcB);
     }
     return TRUE;
 }

@@ -502,6 +502,14 @@ BOOL GetTextExtentExPoint(HDC Dc, LPCSTR Text, int Count, int MaxExtent, INT* Fi
                           SIZE* Size);
 BOOL GetTextMetrics(HDC Dc, TEXTMETRIC* Metrics);
 BOOL GetCharWidth32(HDC Dc, UINT First, UINT Last, INT* Widths);  // code points
+// A: from the pen position to the first inked pixel (negative where a glyph reaches back), B: the
+// ink's width, C: from its last pixel to the next pen position; A + B + C is the advance.
+struct ABC {
+    int abcA = 0;
+    UINT abcB = 0;
+    int abcC = 0;
+};
+BOOL GetCharABCWidths(HDC Dc, UINT First, UINT Last, ABC* Widths);  // code points
 int GetTextFace(HDC Dc, int Count, LPSTR Name);
 
 // The wide forms take the same UTF-8 text: the system's wide strings are Strings here.

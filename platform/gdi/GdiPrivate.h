@@ -66,7 +66,7 @@ struct TGdiFont : TGdiObject {
     TGdiFont();
     ~TGdiFont() override;
     LOGFONT Log;
-    std::unique_ptr<TGdiFontData> Data;
+    std::shared_ptr<TGdiFontData> Data;  // shared by the fonts made from the same LOGFONT
 };
 
 struct TGdiBitmap : TGdiObject {
@@ -273,6 +273,16 @@ struct TShapedText {
     std::vector<int> Extents;
     int Width = 0;
     int ExtentBefore(std::size_t Byte) const { return Byte == 0 ? 0 : Extents[Byte - 1]; }
+    // Pixels the glyphs may touch, from the start of the baseline.
+    TRect Ink;
+    // The glyphs as pango hands them to cairo, in runs of one font, placed from the start of the
+    // baseline; Direct is false when pango must draw the line itself (it shows some as boxes).
+    struct TGlyphRun {
+        cairo_scaled_font_t* Font;  // the layout's, alive with it
+        std::vector<cairo_glyph_t> Glyphs;
+    };
+    std::vector<TGlyphRun> Runs;
+    bool Direct = true;
 };
 
 struct TGdiFontData {
@@ -286,7 +296,7 @@ struct TGdiFontData {
     // Lines GDI draws itself, in whole pixels from the baseline (down for the underline, up for
     // the strike-out).
     int UnderlineOffset = 0, UnderlineThickness = 0, StrikeOutOffset = 0, StrikeOutThickness = 0;
-    std::unordered_map<String, std::shared_ptr<const TShapedText>> Shaped;
+    std::unordered_map<String, std::shared_ptr<const TShapedText>> Shaped[2];  // left to right, right to left
 };
 
 TGdiFont& SelectedFont(TGdiDC& Dc);  // the DC's font, or the system font

@@ -28,6 +28,10 @@ HDC GdiCreateSurfaceDC(cairo_surface_t* Surface, const TRect& Bounds);
 // nullptr restores the whole of Bounds.
 void GdiSetVisibleRegion(HDC Dc, HRGN Region);
 
+// The union of Count rectangles, made at once (combining them one by one costs the square of their
+// count); delete with DeleteObject.
+HRGN GdiCreateRectsRegion(const RECT* Rects, int Count);
+
 // The screen: its size and logical dpi (96 by default) as GetDeviceCaps reports them.
 void GdiSetScreen(int Width, int Height, int PixelsPerInch);
 

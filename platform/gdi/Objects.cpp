@@ -1,13 +1,84 @@
 // The handle table, stock objects, and selecting, querying and deleting objects.
+#include <bit>
 #include <cstring>
 
 #include "platform/gdi/GdiPrivate.h"
+#include "platform/rtl/SpinLock.h"
 
 namespace {
 
+// The live objects, found by handle (the object's address). Every GDI call looks up its DC and
+// objects, so the table is open-addressed: a lookup reads a run of adjacent slots instead of
+// chasing a node-based map's pointers. A removal moves the run behind it back, so runs stay as
+// short as the load (at most half the slots) makes them. It owns what it holds.
+class TObjectTable {
+public:
+    TGdiObject* Find(const void* Handle) const {
+        if (FSlots.empty()) return nullptr;
+        for (std::size_t I = Home(Handle);; I = Next(I)) {
+            if (FSlots[I] == Handle) return FSlots[I];
+            if (!FSlots[I]) return nullptr;
+        }
+    }
+
+    void Add(std::unique_ptr<TGdiObject> Object) {
+        if (2 * (FCount + 1) > FSlots.size()) Grow();
+        Place(Object.release());
+        ++FCount;
+    }
+
+    std::unique_ptr<TGdiObject> Remove(const void* Handle) {
+        if (FSlots.empty()) return nullptr;
+        std::size_t Hole = Home(Handle);
+        while (FSlots[Hole] != Handle) {
+            if (!FSlots[Hole]) return nullptr;
+            Hole = Next(Hole);
+        }
+        std::unique_ptr<TGdiObject> Object(FSlots[Hole]);
+        for (std::size_t I = Next(Hole); FSlots[I]; I = Next(I))
+            if (Distance(Home(FSlots[I]), I) >= Distance(Hole, I)) {
+                FSlots[Hole] = FSlots[I];
+                Hole = I;
+            }
+        FSlots[Hole] = nullptr;
+        --FCount;
+        return Object;
+    }
+
+    template <typename F>
+    void ForEach(F Visit) const {
+        for (TGdiObject* O : FSlots)
+            if (O) Visit(O);
+    }
+
+private:
+    std::size_t Home(const void* Handle) const {
+        return std::size_t((reinterpret_cast<std::uintptr_t>(Handle) * 0x9E3779B97F4A7C15ull) >> FShift);
+    }
+    std::size_t Next(std::size_t I) const { return (I + 1) & (FSlots.size() - 1); }
+    // Steps from From forward to To, round the end.
+    std::size_t Distance(std::size_t From, std::size_t To) const { return (To - From) & (FSlots.size() - 1); }
+    void Place(TGdiObject* Object) {
+        std::size_t I = Home(Object);
+        while (FSlots[I]) I = Next(I);
+        FSlots[I] = Object;
+    }
+    void Grow() {
+        std::vector<TGdiObject*> Old(std::max<std::size_t>(64, 2 * FSlots.size()), nullptr);
+        Old.swap(FSlots);
+        FShift = 64 - std::countr_zero(FSlots.size());
+        for (TGdiObject* O : Old)
+            if (O) Place(O);
+    }
+
+    std::vector<TGdiObject*> FSlots;
+    int FShift = 64;
+    std::size_t FCount = 0;
+};
+
 struct TTable {
-    std::mutex Lock;
-    std::unordered_map<const void*, std::unique_ptr<TGdiObject>> Objects;
+    TSpinLock Lock;
+    TObjectTable Objects;
 };
 
 TTable& Table() {
@@ -52,10 +123,10 @@ HGDIOBJ MakeStock(int Index) {
 }
 
 template <typename H>
-H Swap(H& Slot, H New) {
+H Swap(H& Slot, H New, TGdiObject& NewObject) {
     H Old = Slot;
     if (TGdiObject* O = GdiFindObject(Old)) O->SelectCount--;
-    GdiFindObject(New)->SelectCount++;
+    NewObject.SelectCount++;
     Slot = New;
     return Old;
 }
@@ -70,7 +141,7 @@ HGDIOBJ SelectBitmap(TGdiDC& Dc, HBITMAP Handle, TGdiBitmap& New) {
     SyncFromBits(New);
     New.SelectedIn = &Dc;
     Dc.SetTarget(New.Surface.get(), {0, 0, New.Width, New.Height});
-    return Swap(Dc.State.Bitmap, Handle);
+    return Swap(Dc.State.Bitmap, Handle, New);
 }
 
 template <typename T>
@@ -120,17 +191,16 @@ int GetPenObject(const TGdiPen& P, int Size, LPVOID Buffer) {
 HGDIOBJ GdiAddObject(std::unique_ptr<TGdiObject> Object) {
     TTable& T = Table();
     std::lock_guard Guard(T.Lock);
-    const void* Key = Object.get();
-    T.Objects.emplace(Key, std::move(Object));
-    return const_cast<void*>(Key);
+    TGdiObject* Handle = Object.get();
+    T.Objects.Add(std::move(Object));
+    return Handle;
 }
 
 TGdiObject* GdiFindObject(const void* Handle) {
     if (!Handle) return nullptr;
     TTable& T = Table();
     std::lock_guard Guard(T.Lock);
-    auto It = T.Objects.find(Handle);
-    return It == T.Objects.end() ? nullptr : It->second.get();
+    return T.Objects.Find(Handle);
 }
 
 void GdiForEachObject(const std::function<void(TGdiObject&)>& Visit) {
@@ -138,7 +208,7 @@ void GdiForEachObject(const std::function<void(TGdiObject&)>& Visit) {
     {
         TTable& T = Table();
         std::lock_guard Guard(T.Lock);
-        for (auto& [Key, O] : T.Objects) All.push_back(O.get());
+        T.Objects.ForEach([&](TGdiObject* O) { All.push_back(O); });
     }
     for (TGdiObject* O : All) Visit(*O);
 }
@@ -182,9 +252,9 @@ HGDIOBJ SelectObject(HDC Dc, HGDIOBJ Object) {
     TGdiObject* O = GdiFindObject(Object);
     if (!D || !O) return nullptr;
     switch (O->Type) {
-    case OBJ_PEN: case OBJ_EXTPEN: return Swap(D->State.Pen, HPEN(Object));
-    case OBJ_BRUSH: return Swap(D->State.Brush, HBRUSH(Object));
-    case OBJ_FONT: return Swap(D->State.Font, HFONT(Object));
+    case OBJ_PEN: case OBJ_EXTPEN: return Swap(D->State.Pen, HPEN(Object), *O);
+    case OBJ_BRUSH: return Swap(D->State.Brush, HBRUSH(Object), *O);
+    case OBJ_FONT: return Swap(D->State.Font, HFONT(Object), *O);
     case OBJ_BITMAP: return SelectBitmap(*D, HBITMAP(Object), *static_cast<TGdiBitmap*>(O));
     case OBJ_REGION: {
         int Kind = SelectClipRgn(Dc, HRGN(Object));
@@ -217,9 +287,7 @@ BOOL DeleteObject(HGDIOBJ Object) {
     {
         TTable& T = Table();
         std::lock_guard Guard(T.Lock);
-        auto It = T.Objects.find(Object);
-        Doomed = std::move(It->second);
-        T.Objects.erase(It);
+        Doomed = T.Objects.Remove(Object);
     }
     return TRUE;
 }

@@ -1,4 +1,6 @@
 // Pens and brushes, and painting with a brush.
+#include <cstring>
+
 #include "platform/gdi/GdiPrivate.h"
 
 namespace {
@@ -178,8 +180,45 @@ TGdiBrush* SysColorBrushOrSelf(HBRUSH Brush) {
     return FindBrush(Brush);
 }
 
+namespace {
+
+// Four pixels a step, in two 64-bit stores.
+void FillPixels(uint32_t* Row, int Count, uint32_t Pixel) {
+    const uint64_t Two = Pixel * 0x100000001ull;
+    int X = 0;
+    for (; X + 4 <= Count; X += 4) {
+        std::memcpy(Row + X, &Two, 8);
+        std::memcpy(Row + X + 2, &Two, 8);
+    }
+    for (; X < Count; ++X) Row[X] = Pixel;
+}
+
+// A solid brush covers whole pixels with one opaque colour: written straight into the surface,
+// rectangle by rectangle of the clip, they are the pixels cairo would write, without its cost per
+// call (which a repaint of many controls pays thousands of times). Area is in surface pixels.
+void FillSolid(TGdiDC& Dc, cairo_region_t* Area, COLORREF Color) {
+    cairo_region_intersect(Area, Dc.Clip());
+    TPixels D(Dc.Target);
+    const cairo_rectangle_int_t Surface{0, 0, D.Width, D.Height};
+    cairo_region_intersect_rectangle(Area, &Surface);
+    const uint32_t Pixel = ToPixel(Color);
+    for (int I = 0, N = cairo_region_num_rectangles(Area); I < N; ++I) {
+        cairo_rectangle_int_t C;
+        cairo_region_get_rectangle(Area, I, &C);
+        for (int Y = C.y; Y < C.y + C.height; ++Y) FillPixels(D.Row(Y) + C.x, C.width, Pixel);
+    }
+    D.Done();
+    Dc.Changed();
+}
+
+}  // namespace
+
 void FillLogicalRect(TGdiDC& Dc, const TRect& R, const TGdiBrush& Brush, bool UseRop2) {
     if (R.Right <= R.Left || R.Bottom <= R.Top) return;
+    if (Brush.Style == BS_SOLID && (!UseRop2 || Dc.State.Rop2 == R2_COPYPEN)) {
+        TRegionPtr Area = RectRegion({Dc.SX(R.Left), Dc.SY(R.Top), Dc.SX(R.Right), Dc.SY(R.Bottom)});
+        return FillSolid(Dc, Area.get(), BrushColor(Dc, Brush));
+    }
     DrawWithRop2(Dc, UseRop2 ? Dc.State.Rop2 : R2_COPYPEN, [&](cairo_t* Cr) {
         if (!SetBrushSource(Dc, Cr, Brush)) return;
         cairo_rectangle(Cr, R.Left, R.Top, R.Width(), R.Height());
@@ -188,6 +227,11 @@ void FillLogicalRect(TGdiDC& Dc, const TRect& R, const TGdiBrush& Brush, bool Us
 }
 
 void FillLogicalRegion(TGdiDC& Dc, const cairo_region_t* Region, const TGdiBrush& Brush) {
+    if (Brush.Style == BS_SOLID) {
+        TRegionPtr Area = CopyRegion(Region);
+        cairo_region_translate(Area.get(), Dc.SX(0), Dc.SY(0));
+        return FillSolid(Dc, Area.get(), BrushColor(Dc, Brush));
+    }
     cairo_t* Cr = Dc.Context();
     if (!SetBrushSource(Dc, Cr, Brush)) return;
     int N = cairo_region_num_rectangles(Region);

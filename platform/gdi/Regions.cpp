@@ -1,4 +1,5 @@
 // Regions: rectangle lists, with curved and polygonal shapes rasterised at pixel centres.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gdi/GdiPrivate.h"
@@ -94,6 +95,15 @@ void PolyPolygonPath(cairo_t* Cr, const POINT* Points, const INT* Counts, int Po
 
 // ---------------------------------------------------------------------------------------------
 // Creation
+
+HRGN GdiCreateRectsRegion(const RECT* Rects, int Count) {
+    std::vector<cairo_rectangle_int_t> Cairo;
+    Cairo.reserve(std::size_t(std::max(0, Count)));
+    for (int I = 0; I < Count; ++I)
+        if (Rects[I].Right > Rects[I].Left && Rects[I].Bottom > Rects[I].Top)
+            Cairo.push_back({Rects[I].Left, Rects[I].Top, Rects[I].Width(), Rects[I].Height()});
+    return AddRegion(TRegionPtr(cairo_region_create_rectangles(Cairo.data(), int(Cairo.size()))));
+}
 
 HRGN CreateRectRgn(int Left, int Top, int Right, int Bottom) {
     return AddRegion(RectRegion(Normalized(Left, Top, Right, Bottom)));

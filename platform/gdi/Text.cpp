@@ -1,5 +1,6 @@
 // Text output and measuring: TextOut, ExtTextOut, DrawText and the extent queries.
 #include <cstring>
+#include <vector>
 
 #include "platform/gdi/GdiPrivate.h"
 
@@ -29,8 +30,19 @@ void FillBox(cairo_t* Cr, double Left, double Top, double Width, double Height, 
 void ShowShaped(cairo_t* Cr, TGdiDC& Dc, const TGdiFont& Font, const TShapedText& S, double X, double Baseline) {
     COLORREF C = Dc.MonoTarget() ? MonoColor(Dc.State.TextColor) : Dc.State.TextColor;
     SetSourceColor(Cr, C);
-    cairo_move_to(Cr, X, Baseline);
-    pango_cairo_show_layout_line(Cr, pango_layout_get_line_readonly(S.Layout, 0));
+    if (S.Direct) {
+        // What pango_cairo_show_layout_line would do, without its cost per call.
+        thread_local std::vector<cairo_glyph_t> Placed;
+        for (const TShapedText::TGlyphRun& Run : S.Runs) {
+            Placed = Run.Glyphs;
+            for (cairo_glyph_t& G : Placed) G.x += X, G.y += Baseline;
+            cairo_set_scaled_font(Cr, Run.Font);
+            cairo_show_glyphs(Cr, Placed.data(), int(Placed.size()));
+        }
+    } else {
+        cairo_move_to(Cr, X, Baseline);
+        pango_cairo_show_layout_line(Cr, pango_layout_get_line_readonly(S.Layout, 0));
+    }
     const TGdiFontData& D = *Font.Data;
     if (Font.Log.lfUnderline) FillBox(Cr, X, Baseline + D.UnderlineOffset, S.Width, D.UnderlineThickness, C);
     if (Font.Log.lfStrikeOut) FillBox(Cr, X, Baseline - D.StrikeOutOffset, S.Width, D.StrikeOutThickness, C);
@@ -110,7 +122,7 @@ private:
 
     // "&x" underlines x, "&&" is "&".
     String StripPrefixes(const String& Text, std::vector<std::size_t>& Underlines) const {
-        if (Format & DT_NOPREFIX) return Text;
+        if ((Format & DT_NOPREFIX) || Text.find('&') == String::npos) return Text;
         String Out;
         for (std::size_t I = 0; I < Text.size(); ++I) {
             if (Text[I] == '&' && I + 1 < Text.size()) {
@@ -141,7 +153,7 @@ private:
         std::vector<TTextLine> Lines;
         for (auto [Begin, End] : Ranges) {
             TTextLine L;
-            L.Text = Text.substr(Begin, End - Begin);
+            L.Text = Ranges.size() == 1 && Begin == 0 && End == Text.size() ? std::move(Text) : Text.substr(Begin, End - Begin);
             if (Format & DT_SINGLELINE) std::erase_if(L.Text, [](char C) { return C == '\r' || C == '\n'; });
             for (std::size_t U : Underlines)
                 if (U >= Begin && U < End) L.Underlines.push_back(U - Begin);
@@ -224,8 +236,11 @@ private:
 
     void Draw(const std::vector<TTextLine>& Lines, const RECT& Rect, int Top) {
         cairo_t* Cr = Dc.Context();
-        cairo_save(Cr);
-        if (!(Format & DT_NOCLIP)) {
+        // Clipping costs cairo more than the glyphs do: it is left out when nothing drawn leaves
+        // the rectangle anyway.
+        const bool Clip = !(Format & DT_NOCLIP) && !Inside(Lines, Rect, Top);
+        if (Clip) {
+            cairo_save(Cr);
             cairo_rectangle(Cr, Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top);
             cairo_clip(Cr);
         }
@@ -234,8 +249,29 @@ private:
             DrawLine(Cr, L, LineX(Rect, Measure(L.Text)), Y);
             Y += LineHeight;
         }
-        cairo_restore(Cr);
+        if (Clip) cairo_restore(Cr);
         Dc.Changed();
+    }
+
+    // Whether all DrawLine paints for the lines (background, glyphs, lines of the font and the
+    // prefix) lies within Rect.
+    bool Inside(const std::vector<TTextLine>& Lines, const RECT& Rect, int Top) const {
+        const TGdiFontData& D = *Font.Data;
+        int Y = Top;
+        for (const TTextLine& L : Lines) {
+            if (ExpandsTabs(L.Text)) return false;
+            const TShapedText& S = *Shape(Font, L.Text, Rtl);
+            const int X = LineX(Rect, S.Width), Baseline = Y + Metrics.tmAscent;
+            TRect Box{X + std::min(0, S.Ink.Left), Baseline + S.Ink.Top, X + std::max(S.Width, S.Ink.Right),
+                      Baseline + std::max(S.Ink.Bottom, 2)};
+            if (Dc.State.BkMode == OPAQUE) Box.Top = std::min(Box.Top, Y), Box.Bottom = std::max(Box.Bottom, Y + LineHeight);
+            if (Font.Log.lfUnderline) Box.Bottom = std::max(Box.Bottom, Baseline + D.UnderlineOffset + D.UnderlineThickness);
+            if (Font.Log.lfStrikeOut) Box.Top = std::min(Box.Top, Baseline - D.StrikeOutOffset);
+            if (Box.Left < Rect.Left || Box.Top < Rect.Top || Box.Right > Rect.Right || Box.Bottom > Rect.Bottom)
+                return false;
+            Y += LineHeight;
+        }
+        return true;
     }
 
     int LineX(const RECT& Rect, int Width) const {

@@ -20,9 +20,10 @@ public:
     // structure: they raise EIniFileException.
     virtual void WriteString(const String& Section, const String& Ident, const String& Value) = 0;
 
-    // Decimal, or hexadecimal after "0x" or "$"; anything else reads as Default.
-    Integer ReadInteger(const String& Section, const String& Ident, Integer Default);
-    void WriteInteger(const String& Section, const String& Ident, Integer Value);
+    // Decimal, or hexadecimal after "0x" or "$"; anything else reads as Default. A store with
+    // typed values keeps numbers as numbers.
+    virtual Integer ReadInteger(const String& Section, const String& Ident, Integer Default);
+    virtual void WriteInteger(const String& Section, const String& Ident, Integer Value);
     // Written as "1" or "0"; any integer but 0 reads as true.
     bool ReadBool(const String& Section, const String& Ident, bool Default);
     void WriteBool(const String& Section, const String& Ident, bool Value);

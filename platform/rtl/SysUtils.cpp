@@ -1,6 +1,7 @@
 #include "platform/rtl/SysUtils.h"
 
 #include <locale.h>
+#include <string.h>
 
 #include <algorithm>
 #include <atomic>
@@ -9,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+
+#include "platform/rtl/DateUtils.h"
 
 TFormatSettings FormatSettings;
 
@@ -967,6 +970,22 @@ Int64 Round(Double Value) {
 Int64 Trunc(Double Value) { return CheckedToInt64(std::trunc(Value)); }
 Double Frac(Double Value) { return Value - std::trunc(Value); }
 Double Int(Double Value) { return std::trunc(Value); }
+
+// ---- Random numbers -------------------------------------------------------------------------
+
+namespace {
+std::atomic<Cardinal> RandSeed{0};
+}  // namespace
+
+// The low 32 bits of the milliseconds since the epoch.
+void Randomize() { RandSeed = Cardinal(std::llround(Now() * MSecsPerDay)); }
+
+// The platform's linear congruence; the high bits of seed times range give the number.
+Integer Random(Integer Range) {
+    Cardinal Seed = RandSeed.load(std::memory_order_relaxed) * 134775813u + 1u;
+    RandSeed.store(Seed, std::memory_order_relaxed);
+    return Range <= 0 ? 0 : Integer((uint64_t(Seed) * uint64_t(Range)) >> 32);
+}
 
 bool SameValue(Double A, Double B, Double Epsilon) {
     if (Epsilon == 0) Epsilon = std::max(std::min(std::fabs(A), std::fabs(B)) * 1E-12, 1E-12);

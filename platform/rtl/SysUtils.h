@@ -165,6 +165,11 @@ Int64 Trunc(Double Value);  // toward zero
 Double Frac(Double Value);
 Double Int(Double Value);
 
+// The platform's pseudo-random generator. Randomize seeds it from the clock (Now), so a test's
+// manual clock makes the numbers repeat; Random(Range) gives 0 <= n < Range (0 for Range <= 0).
+void Randomize();
+Integer Random(Integer Range);
+
 // -1, 0 or 1.
 template <typename T>
 constexpr Integer CompareValue(T A, T B) {

@@ -10,6 +10,7 @@
 
 #include "platform/gdi/Dib.h"
 #include "platform/rtl/ByteOrder.h"
+#include "platform/user/SystemIconsPrivate.h"
 #include "platform/user/UserPrivate.h"
 
 namespace {
@@ -188,13 +189,16 @@ HCURSOR LoadCursor(HINSTANCE Instance, LPCSTR Name) {
 }
 
 HICON LoadIcon(HINSTANCE Instance, LPCSTR Name) {
-    // The system icons, like the system cursors, are known by their ids.
+    if (IsMessageIcon(Instance, Name)) return SharedMessageIcon(Name, GetSystemMetrics(SM_CXICON));
+    // The other system icons, like the system cursors, are known by their ids.
     if (Instance || !IS_INTRESOURCE(Name)) return nullptr;
     return reinterpret_cast<HICON>(const_cast<char*>(Name));
 }
 
 HANDLE LoadImage(HINSTANCE Instance, LPCSTR Name, UINT Type, int Width, int Height, UINT Flags) {
     bool FromFile = Flags & LR_LOADFROMFILE;
+    if (Type == IMAGE_ICON && !FromFile && IsMessageIcon(Instance, Name))
+        return SharedMessageIcon(Name, Width == GetSystemMetrics(SM_CXSMICON) ? Width : GetSystemMetrics(SM_CXICON));
     if (Type != IMAGE_CURSOR || !Name || (FromFile && IS_INTRESOURCE(Name))) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;

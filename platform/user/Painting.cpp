@@ -35,19 +35,22 @@ bool UnderLockedWindow(const TWnd& W) {
 }
 
 // Subtracts the window rectangles of the visible windows in List before Stop (all when Stop is
-// nullptr), offset into surface coordinates.
-void ExcludeWindows(HRGN R, const std::vector<PWnd>& List, const TWnd* Stop) {
+// nullptr); Origin is where their parent's client area lies on the surface.
+void ExcludeWindows(HRGN R, const std::vector<PWnd>& List, const TWnd* Stop, POINT Origin) {
     RECT Box;
     if (GetRgnBox(R, &Box) == NULLREGION) return;
+    OffsetRect(&Box, -Origin.X, -Origin.Y);
+    std::vector<RECT> Cuts;
     for (auto& S : List) {
         if (S.get() == Stop) break;
-        if (!(S->Style & WS_VISIBLE)) continue;
-        POINT O = SurfaceOffset(*S);
-        RECT Area = Bounds(O.X, O.Y, S->Window.Width(), S->Window.Height()), Overlap;
-        if (!IntersectRect(&Overlap, &Area, &Box)) continue;
-        TRegion Cut(Area);
-        CombineRgn(R, R, Cut, RGN_DIFF);
+        const RECT& W = S->Window;
+        if ((S->Style & WS_VISIBLE) && W.Left < Box.Right && Box.Left < W.Right && W.Top < Box.Bottom &&
+            Box.Top < W.Bottom)
+            Cuts.push_back(Bounds(W.Left + Origin.X, W.Top + Origin.Y, W.Width(), W.Height()));
     }
+    if (Cuts.empty()) return;
+    TRegion Covered(GdiCreateRectsRegion(Cuts.data(), int(Cuts.size())));
+    CombineRgn(R, R, Covered, RGN_DIFF);
 }
 
 void IntersectShape(HRGN R, const TWnd& W) {
@@ -69,12 +72,16 @@ void ClipToVisible(HRGN R, TWnd& W, bool ClipChildren, bool ClipSiblings) {
     for (TWnd* C = &W; C->Parent; C = C->Parent) {
         TWnd& P = *C->Parent;
         POINT O = SurfaceOffset(P), CO = ClientOffset(P);
-        TRegion ParentClient(Bounds(O.X + CO.X, O.Y + CO.Y, P.Client.Width(), P.Client.Height()));
+        const POINT Client{O.X + CO.X, O.Y + CO.Y};
+        TRegion ParentClient(Bounds(Client.X, Client.Y, P.Client.Width(), P.Client.Height()));
         CombineRgn(R, R, ParentClient, RGN_AND);
-        if ((C->Style & WS_CLIPSIBLINGS) || (C == &W && ClipSiblings)) ExcludeWindows(R, P.Children, C);
+        if ((C->Style & WS_CLIPSIBLINGS) || (C == &W && ClipSiblings)) ExcludeWindows(R, P.Children, C, Client);
         IntersectShape(R, P);
     }
-    if (ClipChildren) ExcludeWindows(R, W.Children, nullptr);
+    if (ClipChildren) {
+        POINT O = SurfaceOffset(W), CO = ClientOffset(W);
+        ExcludeWindows(R, W.Children, nullptr, {O.X + CO.X, O.Y + CO.Y});
+    }
 }
 
 void Present(TWnd& Top, const RECT& Area) {
@@ -268,20 +275,21 @@ BOOL LockWindowUpdate(HWND Wnd) {
 
 HDC OpenWindowDC(TWnd& W, bool WholeWindow, bool ClipChildren, bool ClipSiblings, HRGN Clip) {
     TWnd* Top = TopLevelOf(&W);
-    if (W.Desktop || !Top->Surface) return CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    if (W.Desktop) return CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    cairo_surface_t* Surface = SurfaceOf(*Top);
     POINT O = SurfaceOffset(W), CO = WholeWindow ? POINT{} : ClientOffset(W);
     RECT Area = WholeWindow ? Bounds(O.X, O.Y, W.Window.Width(), W.Window.Height())
                             : Bounds(O.X + CO.X, O.Y + CO.Y, W.Client.Width(), W.Client.Height());
-    HDC Dc = GdiCreateSurfaceDC(Top->Surface, Area);
+    HDC Dc = GdiCreateSurfaceDC(Surface, Area);
     if (!Dc) return nullptr;
     TRegion Visible(Area);
     ClipToVisible(Visible, W, ClipChildren, ClipSiblings);
     OffsetRgn(Visible, -Area.Left, -Area.Top);
     if (Clip) CombineRgn(Visible, Visible, Clip, RGN_AND);
     GdiSetVisibleRegion(Dc, Visible);
-    cairo_surface_reference(Top->Surface);
+    cairo_surface_reference(Surface);
     std::lock_guard Guard(UserLock());
-    OpenDCs()[Dc] = TOpenDC{W.Handle, Top->Surface, Area, Top->Handle};
+    OpenDCs()[Dc] = TOpenDC{W.Handle, Surface, Area, Top->Handle};
     return Dc;
 }
 

@@ -12,6 +12,7 @@ namespace {
 // The first is the primary monitor. A monitor's handle is its place in the list plus one.
 std::vector<TMonitorArea> Monitors{{RECT{0, 0, 1920, 1080}, RECT{0, 0, 1920, 1040}}};
 std::atomic<UINT> Beeps{0};
+bool HighContrastOn = false;
 
 const RECT& PrimaryRect() { return Monitors.front().Monitor; }
 const RECT& PrimaryWork() { return Monitors.front().Work; }
@@ -186,6 +187,19 @@ BOOL SystemParametersInfo(UINT Action, UINT /*UIParam*/, LPVOID PVParam, UINT Wi
         case SPI_ICONHORIZONTALSPACING: case SPI_ICONVERTICALSPACING: return Answer<int>(PVParam, 75);
         case SPI_GETMENUDROPALIGNMENT: case SPI_GETSCREENREADER: case SPI_GETKEYBOARDPREF:
             return Answer<BOOL>(PVParam, FALSE);
+        case SPI_GETHIGHCONTRAST: {
+            auto* Info = static_cast<HIGHCONTRAST*>(PVParam);
+            if (!Info || Info->cbSize < sizeof(HIGHCONTRAST)) break;
+            Info->dwFlags = HCF_AVAILABLE | (HighContrastOn ? HCF_HIGHCONTRASTON : 0);
+            Info->lpszDefaultScheme = nullptr;
+            return TRUE;
+        }
+        case SPI_SETHIGHCONTRAST: {
+            const auto* Info = static_cast<const HIGHCONTRAST*>(PVParam);
+            if (!Info || Info->cbSize < sizeof(HIGHCONTRAST)) break;
+            HighContrastOn = (Info->dwFlags & HCF_HIGHCONTRASTON) != 0;
+            return TRUE;
+        }
         case SPI_GETBEEP: case SPI_GETDRAGFULLWINDOWS: case SPI_GETFONTSMOOTHING: case SPI_GETICONTITLEWRAP:
             return Answer<BOOL>(PVParam, TRUE);
     }

@@ -265,6 +265,11 @@ inline const LPCSTR IDC_HAND = reinterpret_cast<LPCSTR>(32649);
 inline const LPCSTR IDC_APPSTARTING = reinterpret_cast<LPCSTR>(32650);
 inline const LPCSTR IDC_HELP = reinterpret_cast<LPCSTR>(32651);
 inline const LPCSTR IDI_APPLICATION = reinterpret_cast<LPCSTR>(32512);
+// The message icons: real 32-pixel icons from LoadIcon, 16-pixel ones from LoadImage.
+inline const LPCSTR IDI_HAND = reinterpret_cast<LPCSTR>(32513), IDI_ERROR = IDI_HAND;
+inline const LPCSTR IDI_QUESTION = reinterpret_cast<LPCSTR>(32514);
+inline const LPCSTR IDI_EXCLAMATION = reinterpret_cast<LPCSTR>(32515), IDI_WARNING = IDI_EXCLAMATION;
+inline const LPCSTR IDI_ASTERISK = reinterpret_cast<LPCSTR>(32516), IDI_INFORMATION = IDI_ASTERISK;
 
 
 constexpr int GET_X_LPARAM(LPARAM L) { return static_cast<SHORT>(LOWORD(L)); }
@@ -608,6 +613,15 @@ UINT GetDoubleClickTime();
 BOOL SetDoubleClickTime(UINT Milliseconds);
 BOOL SwapMouseButton(BOOL Swap);
 
+// The caret: one per thread, owned by the window that created it, made hidden. HideCaret and
+// ShowCaret (a null window: the owner) count, as the platform's do; ShowCaret fails when the
+// caret is not hidden. A control draws its own caret while IsCaretShown (not in user32) says so.
+BOOL CreateCaret(HWND Wnd, HBITMAP Bitmap, int Width, int Height);
+BOOL DestroyCaret();
+BOOL HideCaret(HWND Wnd);
+BOOL ShowCaret(HWND Wnd);
+BOOL IsCaretShown(HWND Wnd);
+
 // ---------------------------------------------------------------------------------------------
 // Timers (on the one clock of Clock.h)
 
@@ -661,7 +675,8 @@ inline constexpr UINT SPI_GETBEEP = 0x0001, SPI_GETMOUSE = 0x0003, SPI_GETBORDER
                       SPI_ICONVERTICALSPACING = 0x0018, SPI_GETICONTITLEWRAP = 0x0019,
                       SPI_GETMENUDROPALIGNMENT = 0x001B, SPI_GETDRAGFULLWINDOWS = 0x0026,
                       SPI_GETNONCLIENTMETRICS = 0x0029, SPI_GETWORKAREA = 0x0030,
-                      SPI_GETHIGHCONTRAST = 0x0042, SPI_GETKEYBOARDPREF = 0x0044,
+                      SPI_GETHIGHCONTRAST = 0x0042, SPI_SETHIGHCONTRAST = 0x0043,
+                      SPI_GETKEYBOARDPREF = 0x0044,
                       SPI_GETSCREENREADER = 0x0046, SPI_GETFONTSMOOTHING = 0x004A,
                       SPI_GETWHEELSCROLLLINES = 0x0068, SPI_GETMENUANIMATION = 0x1002,
                       SPI_SETMENUANIMATION = 0x1003, SPI_GETCOMBOBOXANIMATION = 0x1004, SPI_GETLISTBOXSMOOTHSCROLLING = 0x1006,
@@ -695,6 +710,13 @@ struct NONCLIENTMETRICS {
     int iPaddedBorderWidth = 0;
 };
 inline constexpr UINT SPIF_UPDATEINIFILE = 0x1, SPIF_SENDCHANGE = 0x2;
+// SPI_GETHIGHCONTRAST, SPI_SETHIGHCONTRAST (off unless set; tests switch it on with the setter).
+struct HIGHCONTRAST {
+    UINT cbSize = sizeof(HIGHCONTRAST);
+    DWORD dwFlags = 0;
+    LPSTR lpszDefaultScheme = nullptr;
+};
+inline constexpr DWORD HCF_HIGHCONTRASTON = 0x1, HCF_AVAILABLE = 0x2;
 // The on/off settings from 0x1000 (an even action reads, the next one writes the value passed in
 // PVParam) are kept for the program; SPIF_SENDCHANGE tells the top-level windows.
 BOOL SystemParametersInfo(UINT Action, UINT UIParam, LPVOID PVParam, UINT WinIni);
@@ -856,7 +878,8 @@ BOOL UpdateLayeredWindow(HWND Wnd, HDC DstDc, const POINT* DstPoint, const SIZE*
                          const POINT* SrcPoint, COLORREF Key, const BLENDFUNCTION* Blend, DWORD Flags);
 
 // LoadImage: cursors from the module's resource table (a cursor group or a single cursor) or,
-// with LR_LOADFROMFILE, from a .cur file. Width/Height 0 pick the system cursor size.
+// with LR_LOADFROMFILE, from a .cur file. Width/Height 0 pick the system cursor size. Icons: the
+// system's message icons (IDI_ERROR ... with no instance) at 16 pixels, or 32 for any other size.
 inline constexpr UINT IMAGE_BITMAP = 0, IMAGE_ICON = 1, IMAGE_CURSOR = 2;
 inline constexpr UINT LR_DEFAULTCOLOR = 0x0, LR_LOADFROMFILE = 0x10, LR_DEFAULTSIZE = 0x40,
                       LR_SHARED = 0x8000;

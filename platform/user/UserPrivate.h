@@ -69,7 +69,7 @@ struct TWnd : std::enable_shared_from_this<TWnd> {
     COLORREF ColorKey = 0;
     DWORD LayeredFlags = 0;
 
-    cairo_surface_t* Surface = nullptr;  // top-level windows only
+    cairo_surface_t* Surface = nullptr;  // top-level windows only, once drawn on
     void* Native = nullptr;              // the display back end's window, if any
     bool Destroying = false;
     bool Destroyed = false;
@@ -125,7 +125,10 @@ RECT ScreenClientRect(const TWnd& W);
 // The window's top left on its top-level window's surface.
 POINT SurfaceOffset(const TWnd& W);
 bool HitsShape(const TWnd& W, POINT ScreenPoint);
+// The top-level surface follows the window's size. It is made when something draws on the window
+// (SurfaceOf), so that a window never shown costs no pixels.
 void ResizeSurface(TWnd& Top);
+cairo_surface_t* SurfaceOf(TWnd& Top);
 BOOL SetWindowPosOf(TWnd& W, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT Flags);
 void ApplyZOrder(TWnd& W, HWND InsertAfter);
 // The window's size limits and maximized placement, as its WM_GETMINMAXINFO answers them.
@@ -206,6 +209,7 @@ class TRegion {
 public:
     TRegion() : FHandle(CreateRectRgn(0, 0, 0, 0)) {}
     explicit TRegion(const RECT& R) : FHandle(CreateRectRgnIndirect(&R)) {}
+    explicit TRegion(HRGN Adopted) : FHandle(Adopted) {}
     TRegion(const TRegion&) = delete;
     TRegion& operator=(const TRegion&) = delete;
     ~TRegion() { DeleteObject(FHandle); }

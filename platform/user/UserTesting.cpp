@@ -116,6 +116,7 @@ bool WritePainted(TWnd& W, const String& FileName) {
         ReleaseDC(W.Handle, Dc);
         return Ok;
     }
+    SurfaceOf(*Top);
     cairo_surface_t* Image = LayeredImage(*Top, true);
     POINT O = SurfaceOffset(W);
     HDC Dc = GdiCreateSurfaceDC(Image, Bounds(O.X, O.Y, W.Window.Width(), W.Window.Height()));

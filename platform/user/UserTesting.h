@@ -29,7 +29,8 @@ void TestText(const String& Text);  // UTF-8, each character as a VK_PACKET key
 // Paints what is pending and writes the window, its children and its non-client area as they
 // are on its top-level surface; a hidden window is painted as if shown.
 bool WriteWindowToPng(HWND Wnd, const String& FileName);
-// The colour of a window pixel (window coordinates, non-client included) on its top-level surface.
+// The colour of a window pixel (window coordinates, non-client included) on its top-level surface;
+// CLR_INVALID outside it, and while nothing has drawn on the window since it was hidden or made.
 COLORREF WindowPixel(HWND Wnd, int X, int Y);
 
 struct TLoggedMessage {

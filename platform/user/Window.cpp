@@ -214,7 +214,6 @@ HWND CreateWindowEx(DWORD ExStyle, LPCSTR ClassName, LPCSTR WindowName, DWORD St
     }
     if ((W->Style & WS_THICKFRAME) || !(W->Style & (WS_POPUP | WS_CHILD))) ApplyMinMax(*W, Width, Height);
     W->Window = W->Client = W->Normal = RECT{X, Y, X + Width, Y + Height};
-    if (!W->Parent) ResizeSurface(*W);
 
     CREATESTRUCT Cs;
     Cs.lpCreateParams = Param;
@@ -535,7 +534,6 @@ HWND SetParent(HWND Wnd, HWND NewParent) {
         if (W->Surface) cairo_surface_destroy(W->Surface);
         W->Surface = nullptr;
     } else {
-        ResizeSurface(*W);
         CreateNative(*W);
     }
     if (WasVisible)

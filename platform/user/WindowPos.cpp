@@ -55,19 +55,27 @@ bool HitsShape(const TWnd& W, POINT ScreenPoint) {
 }
 
 void ResizeSurface(TWnd& Top) {
+    if (!Top.Surface) return;
     int Cx = std::max(1, Top.Window.Width()), Cy = std::max(1, Top.Window.Height());
-    if (Top.Surface && cairo_image_surface_get_width(Top.Surface) == Cx &&
-        cairo_image_surface_get_height(Top.Surface) == Cy)
+    if (cairo_image_surface_get_width(Top.Surface) == Cx && cairo_image_surface_get_height(Top.Surface) == Cy)
         return;
-    cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Cx, Cy);
-    if (Top.Surface) {
-        cairo_t* Cr = cairo_create(Surface);
-        cairo_set_source_surface(Cr, Top.Surface, 0, 0);
+    cairo_surface_t* Old = Top.Surface;
+    Top.Surface = nullptr;
+    // A window nothing shows keeps no pixels: showing it paints it whole.
+    if (IsVisibleChain(Top)) {
+        cairo_t* Cr = cairo_create(SurfaceOf(Top));
+        cairo_set_source_surface(Cr, Old, 0, 0);
         cairo_paint(Cr);
         cairo_destroy(Cr);
-        cairo_surface_destroy(Top.Surface);  // DCs still open keep their reference
     }
-    Top.Surface = Surface;
+    cairo_surface_destroy(Old);  // DCs still open keep their reference
+}
+
+cairo_surface_t* SurfaceOf(TWnd& Top) {
+    if (!Top.Surface)
+        Top.Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, Top.Window.Width()),
+                                                 std::max(1, Top.Window.Height()));
+    return Top.Surface;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -210,3 +210,7 @@ inline HMODULE GetModuleHandle(LPCSTR lpModuleName) { return GetModuleHandleA(lp
 inline DWORD GetModuleFileName(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
     return GetModuleFileNameA(hModule, lpFilename, nSize);
 }
+
+// Number * Numerator / Denominator through a 64-bit product, rounded half away from zero; -1
+// for a zero denominator or a result beyond an int.
+int MulDiv(int Number, int Numerator, int Denominator);

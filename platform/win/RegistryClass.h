@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/IniFiles.h"
 #include "platform/win/Registry.h"
 
 class TStrings;
@@ -110,4 +111,30 @@ private:
     T InSection(const String& Section, bool CanCreate, T Default, F Action);
 
     String FFileName;
+};
+
+// An INI file object over a registry key under HKEY_CURRENT_USER (the file name is the key path):
+// sections are sub-keys, keys named values. Integers are stored as numbers; a number stored as
+// text reads too, and a number reads as text.
+class TRegistryIniFile : public TCustomIniFile {
+public:
+    explicit TRegistryIniFile(const String& AFileName, REGSAM AAccess = KEY_ALL_ACCESS);
+
+    String ReadString(const String& Section, const String& Ident, const String& Default) override;
+    // Raises ERegistryException "Failed to create key <Section>" when the section cannot be made.
+    void WriteString(const String& Section, const String& Ident, const String& Value) override;
+    Integer ReadInteger(const String& Section, const String& Ident, Integer Default) override;
+    void WriteInteger(const String& Section, const String& Ident, Integer Value) override;
+    void ReadSection(const String& Section, TStrings* Strings) override;
+    void ReadSections(TStrings* Strings) override;
+    void ReadSectionValues(const String& Section, TStrings* Strings) override;
+    void EraseSection(const String& Section) override;
+    void DeleteKey(const String& Section, const String& Ident) override;
+    void UpdateFile() override {}  // the registry keeps every change at once
+
+private:
+    // Opens the section's key in Reg; false when it is missing (and not to be created).
+    bool OpenSection(TRegistry& Reg, const String& Section, bool Create);
+
+    REGSAM FAccess;
 };

@@ -35,6 +35,10 @@ TEST_F(AboutTest, OneWindowAtATimeWithTheProgramsVersionAndTheMainWindowsLook) {
     EXPECT_EQ(About->VersionLabel->Caption(), "version : 1.2.3.4");
     EXPECT_EQ(About->VazFormStyler1->Style(), TVexonStyle::tsWindows7);
     EXPECT_EQ(About->VazPanel1->BorderColor(), clBlack);
+    EXPECT_EQ(About->VazPanel1->BorderWidth(), 1);
+    EXPECT_EQ(About->VazPanel1->Styler(), About->VazPanelStyler1);
+    EXPECT_EQ(About->VazPanelStyler1->Style(), TVazPanelStyle::psOffice2016White);
+    ASSERT_TRUE(WriteWindowToPng(About->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-about.png"));
 
     About->VazGlowButton1Click(About->VazGlowButton1);
     EXPECT_FALSE(About->Visible());
@@ -49,7 +53,7 @@ TEST_F(AboutTest, DevelopersGuideOpensThroughTheLinkOpenerOrSaysItIsMissing) {
     Form->VazPreviewMenu1->MenuItems()->Items(6)->OnClick(Form);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("The developers guide can not be found"), std::string::npos);
     EXPECT_EQ(Form->VazTaskDialog1->CommonButtons(),
-              (TTaskDialogCommonButtons{TTaskDialogCommonButton::cbYes, TTaskDialogCommonButton::cbNo}));
+              (TCommonButtons{TCommonButton::cbYes, TCommonButton::cbNo}));
 
     // A stand-in opener first on the search path records what it was asked to open.
     Temp.Write("bin/xdg-open", "#!/bin/sh\nprintf '%s' \"$*\" > \"$(dirname \"$0\")/opened.tmp\"\n"

@@ -112,9 +112,6 @@ protected:
     }
     void CloseForm() {
         if (!Form) return;
-        Form->FreeFileList();
-        Form->FreeUpdateList();
-        Form->FreeUpdateListLocal();
         delete Form;
         Form = nullptr;
     }

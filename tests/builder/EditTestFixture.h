@@ -61,7 +61,8 @@ protected:
         };
     }
     static TStep Yes() { return [] { TestKeys({VK_RETURN}); }; }
-    static TStep No() { return [] { TestKeys({VK_ESCAPE}); }; }
+    // The question's No button by its accelerator: Escape closes only a dialog that may be cancelled.
+    static TStep No() { return [] { TestKeys({'N'}); }; }
 
     // Brings the page that holds Control to the front.
     void Show(TControl* Control) {

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "builder/interim/VazEdits.h"
 #include "builder/interim/VazRibbon.h"
 #include "builder/interim/VazSmooth.h"
 #include "platform/user/UserTesting.h"
@@ -39,30 +38,6 @@ protected:
     std::unique_ptr<TForm> Form;
 };
 
-TEST_F(TInterimTest, TaskDialogTakesTheNonDestructiveAnswerUnattendedAndPrintsTitleAndContent) {
-    using enum TTaskDialogCommonButton;
-    struct {
-        TTaskDialogCommonButtons Buttons;
-        Integer Answer;
-    } const Cases[] = {
-        {{cbYes, cbNo}, 7},
-        {{cbOK}, 1},
-        {{cbYes, cbNo, cbCancel}, 2},
-        {{cbClose}, 8},
-    };
-    TVazTaskDialog Dialog(nullptr);
-    Dialog.SetTitle("Save Project?");
-    Dialog.SetContent("Do you want to save the existing project?");
-    for (const auto& Case : Cases) {
-        Dialog.SetCommonButtons(Case.Buttons);
-        testing::internal::CaptureStderr();
-        EXPECT_EQ(Dialog.Execute(), Case.Answer);
-        const std::string Printed = testing::internal::GetCapturedStderr();
-        EXPECT_NE(Printed.find("Save Project?"), std::string::npos);
-        EXPECT_NE(Printed.find("Do you want to save the existing project?"), std::string::npos);
-    }
-}
-
 TEST_F(TInterimTest, PagerIgnoresAPageOfAnotherPager) {
     auto* Pager = Add<TVazToolBarPager>(Form.get(), 0, 0, 400, 300);
     auto* OtherPager = Add<TVazToolBarPager>(Form.get(), 0, 0, 400, 300);
@@ -80,14 +55,6 @@ TEST_F(TInterimTest, PagerIgnoresAPageOfAnotherPager) {
     EXPECT_EQ(Pager->Caption()->Caption(), "Project1.SWProj* - Shipwright");
 }
 
-TEST_F(TInterimTest, SpinEditReadsItsNumber) {
-    auto* Spin = Add<TVazSpinEdit>(Form.get(), 10, 10, 60, 21);
-    Spin->SetValue(2121);
-    EXPECT_EQ(Spin->Value(), 2121);
-    Spin->SetText("");
-    EXPECT_EQ(Spin->Value(), 0);
-}
-
 TEST_F(TInterimTest, TimePickerBoxTogglesChecked) {
     auto* Picker = Add<TCheckedTimePicker>(Form.get(), 10, 10, 120, 21);
     int Changes = 0;
@@ -97,15 +64,6 @@ TEST_F(TInterimTest, TimePickerBoxTogglesChecked) {
     ClickAt(Picker, 6, 10);
     EXPECT_FALSE(Picker->Checked());
     EXPECT_EQ(Changes, 2);
-}
-
-TEST_F(TInterimTest, FolderDialogCancelsUnattended) {
-    TFolderDialog Dialog(nullptr);
-    Dialog.SetDirectory("/tmp");
-    testing::internal::CaptureStderr();
-    EXPECT_FALSE(Dialog.Execute());
-    testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Dialog.Directory(), "/tmp");
 }
 
 }  // namespace

@@ -174,3 +174,41 @@ TEST_F(GlowButtonContentTest, PicturesAndListsDrawWhereTheLayoutPutsThem) {
     // The list's black square sits left of the caption, centred vertically.
     EXPECT_EQ(Pixel(Beside, 120 / 2 - 20, 20), RGB(0, 0, 0));
 }
+
+// Painting keeps the decoded picture and the measured texts between paints: a button repainted
+// after its picture, caption, notes and font changed must look like one made that way.
+TEST_F(GlowButtonContentTest, ARepaintedButtonShowsWhatChangedSinceItsLastPaint) {
+    const auto Make = [this](Integer Y) {
+        auto* B = Add<TVazGlowButton>(20, Y, 170, 60);
+        B->SetLayout(blGlyphLeftAdjusted);
+        B->Font()->SetName("Liberation Sans");
+        B->Appearance()->SetSystemFont(false);
+        return B;
+    };
+    auto* Changed = Make(20);
+    LoadSquare(Changed->Picture(), 20, 0xFFFF0000);
+    Changed->SetCaption("Go");
+    Changed->Notes()->Add("first");
+    Show();
+    LoadSquare(Changed->Picture(), 24, 0xFF0000FF);
+    Changed->SetCaption("A longer\\ncaption");
+    Changed->Notes()->SetStrings(0, "second note");
+    Changed->NotesFont()->SetSize(10);
+    auto* Fresh = Make(100);
+    LoadSquare(Fresh->Picture(), 24, 0xFF0000FF);
+    Fresh->SetCaption("A longer\\ncaption");
+    Fresh->Notes()->Add("second note");
+    Fresh->NotesFont()->SetSize(10);
+    ProcessPendingMessages();
+    RECT Window;
+    GetWindowRect(Form->Handle(), &Window);
+    const auto Face = [&](TControl* B) {
+        std::vector<COLORREF> Pixels;
+        const TPoint Origin = B->ClientToScreen({0, 0});
+        for (Integer Y = 0; Y < B->Height(); ++Y)
+            for (Integer X = 0; X < B->Width(); ++X)
+                Pixels.push_back(WindowPixel(Form->Handle(), Origin.X - Window.Left + X, Origin.Y - Window.Top + Y));
+        return Pixels;
+    };
+    EXPECT_EQ(Face(Changed), Face(Fresh));
+}

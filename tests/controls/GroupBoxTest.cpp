@@ -178,3 +178,69 @@ TEST_F(GroupBoxTest, ActionsCarryTheStateToTheChildren) {
     B->SetEnabled(true);
     EXPECT_TRUE(Push->Enabled()) << "enabling the box enables every child";
 }
+
+TEST_F(GroupBoxTest, AStreamedGroupBoxComesBackWithItsChildrenAndAppliesItsCheckBoxOnceLoaded) {
+    RegisterClass<TVazGroupBox>();
+    RegisterClass<TVazOfficeCheckBox>();
+    RegisterClass<TImageList>();
+    auto* Glyphs = new TImageList(Form.get());
+    Glyphs->SetName("Glyphs");
+    auto* B = Add<TVazGroupBox>(20, 20, 200, 120);
+    B->SetName("Upload");
+    B->SetBorderStyle(TVazGroupBox::TBorderStyle::bsDouble);
+    B->SetCaptionPosition(TCaptionPosition::cpBottomCenter);
+    B->SetBorderColor(clNavy);
+    B->SetDisabledFontColor(clMaroon);
+    B->SetTransparent(false);
+    B->SetRoundEdges(true);
+    B->SetCtl3D(true);
+    B->SetImages(Glyphs);
+    B->SetImageIndex(0);
+    TGroupBoxCheck* Check = B->CheckBox();
+    Check->SetAction(TCheckBoxAction::caCheckAll);
+    Check->SetHint("All of them");
+    Check->SetPosition(TCheckBoxPos::cpRight);
+    Check->SetAllowGrayed(true);
+    Check->SetThemed(false);
+    Check->SetChecked(true);
+    Check->SetVisible(true);  // after the state: nothing is applied yet
+    for (const char* Name : {"Passive", "Resume"}) {
+        auto* Child = new TVazOfficeCheckBox(Form.get());
+        Child->SetName(Name);
+        Child->SetParent(B);
+    }
+    TMemoryStream Stream;
+    TWriter(&Stream).WriteRootComponent(Form.get());
+
+    auto Target = std::make_unique<TForm>(nullptr);
+    Stream.SetPosition(0);
+    TReader(&Stream).ReadRootComponent(Target.get());
+    auto* Read = dynamic_cast<TVazGroupBox*>(Target->FindComponent("Upload"));
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->BorderStyle(), TVazGroupBox::TBorderStyle::bsDouble);
+    EXPECT_EQ(Read->CaptionPosition(), TCaptionPosition::cpBottomCenter);
+    EXPECT_EQ(Read->BorderColor(), clNavy);
+    EXPECT_EQ(Read->DisabledFontColor(), clMaroon);
+    EXPECT_FALSE(Read->Transparent());
+    EXPECT_TRUE(Read->RoundEdges());
+    EXPECT_TRUE(Read->Ctl3D());
+    EXPECT_EQ(Read->Images(), Target->FindComponent("Glyphs"));
+    EXPECT_EQ(Read->ImageIndex(), 0);
+    const TGroupBoxCheck* ReadCheck = Read->CheckBox();
+    EXPECT_EQ(ReadCheck->Action(), TCheckBoxAction::caCheckAll);
+    EXPECT_EQ(ReadCheck->Hint(), "All of them");
+    EXPECT_EQ(ReadCheck->Position(), TCheckBoxPos::cpRight);
+    EXPECT_TRUE(ReadCheck->AllowGrayed());
+    EXPECT_FALSE(ReadCheck->Themed());
+    EXPECT_EQ(ReadCheck->State(), cbChecked);
+    EXPECT_TRUE(ReadCheck->Visible());
+    ASSERT_EQ(Read->ControlCount(), 2);
+    for (const char* Name : {"Passive", "Resume"}) {
+        auto* Child = dynamic_cast<TVazOfficeCheckBox*>(Target->FindComponent(Name));
+        ASSERT_NE(Child, nullptr);
+        EXPECT_EQ(Child->Parent(), Read);
+        EXPECT_TRUE(Child->Checked()) << Name << " is checked by the box's action once all is read";
+    }
+    auto* Source = dynamic_cast<TVazOfficeCheckBox*>(Form->FindComponent("Passive"));
+    EXPECT_FALSE(Source->Checked());
+}

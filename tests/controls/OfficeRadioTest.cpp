@@ -142,16 +142,83 @@ TEST_F(OfficeRadioTest, ItemIndexIsClampedAndOnlyUsersClickTheGroup) {
     EXPECT_EQ(G->ItemIndex(), -1);
 }
 
-TEST_F(OfficeRadioTest, AStoredIndexPastTheItemsIsBroughtBackWhenLoaded) {
-    auto* G = new TVazOfficeRadioGroup(Form.get());
-    G->BeginLoading();
-    G->SetItemIndex(4);
-    G->Items()->Add("d/m/y");
-    G->Items()->Add("m/d/y");
-    G->SetParent(Form.get());
-    G->EndLoading();
-    EXPECT_EQ(G->ItemIndex(), 1);
-    EXPECT_TRUE(G->GetRadioButton(1)->Checked());
+TEST_F(OfficeRadioTest, AStreamedGroupComesBackWithItsItemsAndChoiceButNeverStreamsItsButtons) {
+    RegisterClass<TVazOfficeRadioGroup>();
+    auto* G = Group({"Not compressed", "CAB compression", "LZX"}, 2);
+    G->SetName("Compression");
+    G->SetItemIndex(1);
+    G->SetAlignment(TAlignment::taRightJustify);
+    G->SetButtonVertAlign(TTextLayout::tlCenter);
+    G->SetShadowColor(clNavy);
+    G->SetShadowOffset(3);
+    G->SetShowFocus(false);
+    G->SetThemed(true);
+    G->SetEllipsis(true);
+    G->SetControlIndent(4);
+    G->SetRoundEdges(true);
+    TMemoryStream Stream;
+    TWriter(&Stream).WriteRootComponent(Form.get());
+
+    auto Target = std::make_unique<TForm>(nullptr);
+    Target->SetBounds(100, 100, 400, 300);
+    Stream.SetPosition(0);
+    TReader(&Stream).ReadRootComponent(Target.get());
+    auto* Read = dynamic_cast<TVazOfficeRadioGroup*>(Target->FindComponent("Compression"));
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->Parent(), Target.get());
+    ASSERT_EQ(Read->ButtonCount(), 3);
+    for (Integer I = 0; I < 3; ++I) {
+        EXPECT_EQ(Read->GetRadioButton(I)->Caption(), G->Items()->Strings(I));
+        EXPECT_EQ(Read->GetRadioButton(I)->Checked(), I == 1);
+    }
+    EXPECT_EQ(Read->ItemIndex(), 1);
+    EXPECT_EQ(Read->Columns(), 2);
+    EXPECT_EQ(Read->Alignment(), TAlignment::taRightJustify);
+    EXPECT_EQ(Read->ButtonVertAlign(), TTextLayout::tlCenter);
+    EXPECT_EQ(Read->ShadowColor(), clNavy);
+    EXPECT_EQ(Read->ShadowOffset(), 3);
+    EXPECT_FALSE(Read->ShowFocus());
+    EXPECT_TRUE(Read->Themed());
+    EXPECT_TRUE(Read->Ellipsis());
+    EXPECT_EQ(Read->ControlIndent(), 4);
+    EXPECT_TRUE(Read->RoundEdges());
+    EXPECT_EQ(Read->Version(), "1.5.0.9");
+
+    // Written on its own, the group still keeps its buttons out of the stream.
+    TMemoryStream Alone;
+    TWriter(&Alone).WriteRootComponent(G);
+    const String Bytes(static_cast<const char*>(Alone.Memory()), size_t(Alone.Size()));
+    EXPECT_EQ(Bytes.find("TVazGroupButton"), String::npos);
+    TVazOfficeRadioGroup Copy(nullptr);
+    Alone.SetPosition(0);
+    TReader(&Alone).ReadRootComponent(&Copy);
+    EXPECT_EQ(Copy.ButtonCount(), 3);
+}
+
+// The index is read before the items, and a stream may hold one that no item answers to.
+TEST_F(OfficeRadioTest, AStreamedIndexOutsideTheItemsIsBroughtIntoRange) {
+    auto* G = Group({"d/m/y", "m/d/y"});
+    G->SetItemIndex(1);
+    TMemoryStream Stream;
+    TWriter(&Stream).WriteRootComponent(G);
+    String Bytes(static_cast<const char*>(Stream.Memory()), size_t(Stream.Size()));
+    const String Stored = String("\x09ItemIndex\x02\x01", 12);
+    const size_t At = Bytes.find(Stored);
+    ASSERT_NE(At, String::npos);
+    const struct {
+        std::int8_t Stored;
+        Integer Read;
+    } Cases[] = {{4, 1}, {-7, -1}};
+    for (const auto& Case : Cases) {
+        Bytes[At + Stored.size() - 1] = char(Case.Stored);
+        TMemoryStream Patched;
+        Patched.WriteBuffer(Bytes.data(), Int64(Bytes.size()));
+        Patched.SetPosition(0);
+        TVazOfficeRadioGroup Read(nullptr);
+        TReader(&Patched).ReadRootComponent(&Read);
+        EXPECT_EQ(Read.ItemIndex(), Case.Read) << int(Case.Stored);
+        for (Integer I = 0; I < Read.ButtonCount(); ++I) EXPECT_EQ(Read.GetRadioButton(I)->Checked(), I == Case.Read);
+    }
 }
 
 TEST_F(OfficeRadioTest, TheGroupDecidesWhichButtonsAreEnabled) {

@@ -225,6 +225,30 @@ TEST_F(NetCopyFtpTest, MultiFileTransfersMoveEveryMatchingFile) {
     EXPECT_FALSE(Server.Folder().Exists("incoming/pub"));
 }
 
+// The multi-file download's connection, kept for the upload after it, has never entered the
+// folder the multi-file upload before it used.
+TEST_F(NetCopyFtpTest, UploadOnAConnectionKeptByAMultiFileDownloadEntersItsFolder) {
+    Server.Folder().Write("a.zip", "A");
+    Local.Write("up/x.dat", "X");
+    Local.Write("z.dat", "Z");
+    TNetCopyItem* Up = Run.AddFtpItem(wpMultiFtpUpload, Server);
+    Up->SetURL(Local.Path() + "/up/*.dat");
+    Up->SetTargetDir("incoming");
+    TNetCopyItem* Down = Run.AddFtpItem(wpMultiFtp, Server);
+    Down->SetURL("*.zip");
+    Down->SetTargetDir(Local.Path() + "/down");
+    TNetCopyItem* Single = Run.AddFtpItem(wpFtpUpload, Server);
+    Single->SetURL(Local.File("z.dat"));
+    Single->SetTargetDir("incoming");
+    Run.Copy->Execute();
+
+    EXPECT_EQ(Run.Copy->LastUpdateStatus(), TNetCopyStatus::wusSuccess);
+    EXPECT_EQ(Server.Folder().Read("incoming/x.dat"), "X");
+    EXPECT_EQ(Local.Read("down/a.zip"), "A");
+    EXPECT_EQ(Server.Folder().Read("incoming/z.dat"), "Z");
+    EXPECT_FALSE(Server.Folder().Exists("z.dat"));
+}
+
 TEST_F(NetCopyFtpTest, CancelStopsAMultiFileTransferAtTheFirstFile) {
     for (const char* Name : {"a.zip", "b.zip", "c.zip"}) Server.Folder().Write(std::string("files/") + Name, Name);
     TNetCopyItem* Item = Run.AddFtpItem(wpMultiFtp, Server);

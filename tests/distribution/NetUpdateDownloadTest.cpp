@@ -1,6 +1,8 @@
 // TNetUpdate: names from addresses, local copies, LZ expansion and the log lines of downloads.
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/SzddFormat.h"
 #include "tests/distribution/NetUpdateTestSupport.h"
@@ -80,6 +82,19 @@ TEST_F(NetUpdateDownloadTest, HttpAuthenticationAsksThroughTheLoginDialog) {
     EXPECT_TRUE(Update->URLGetFile(Update->HintConnect(), Protected, false, App.Path() + "/"));
     EXPECT_EQ(App.Read("secret.txt"), "secret data");
     Update->StopConnection();
+}
+
+TEST_F(NetUpdateDownloadTest, AnErrorInTheMiddleOfADownloadLeavesNoTemporaryFile) {
+    App.Write("data.bin", "old");
+    const std::string Address = Serve("big/data.bin", std::string(100000, 'x'));
+    Update->OnFileProgress = [](TObject*, const String&, Integer, Integer) { throw Exception("stopped by the handler"); };
+    ASSERT_EQ(Update->StartConnection(), 0);
+    EXPECT_THROW(Update->URLGetFile(Update->HintConnect(), Address, false, App.Path() + "/"), Exception);
+    Update->StopConnection();
+    EXPECT_EQ(App.Read("data.bin"), "old");
+    std::vector<std::string> Left;
+    for (const auto& Entry : std::filesystem::directory_iterator(App.Path())) Left.push_back(Entry.path().filename());
+    EXPECT_EQ(Left, std::vector<std::string>{"data.bin"});
 }
 
 TEST_F(NetUpdateDownloadTest, ProxyCredentialsGoToTheProxyOnly) {

@@ -162,7 +162,7 @@ TEST_F(NetUpdateWindowsTest, EULAIsAcceptedByTheAcceptBoxHoweverTheDialogCloses)
 }
 
 TEST_F(NetUpdateWindowsTest, MarkupReadsNoLocalPictures) {
-    const String Picture = String(SHIPWRIGHT_SOURCE_DIR) + "/distribution/res/loginbanner.png";
+    const String Picture = SHIPWRIGHT_SOURCE_DIR "/distribution/res/loginbanner.png";
     ASSERT_TRUE(std::filesystem::exists(Picture));
     TWhatsNewForm Plain(nullptr, {"", "Ok", "Cancel", "<P>News</P>", TUpdateTextKind::utMarkup});
     TWhatsNewForm WithPicture(nullptr, {"", "Ok", "Cancel", "<P>News<IMG src=\"FILE://" + Picture + "\"></P>",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 #include "markup/HTMLDraw.h"
 #include "platform/forms/PngImage.h"
@@ -230,6 +231,85 @@ TEST_F(HTMLDraw, AmpersandsFollowThePrefixRule) {
     EXPECT_EQ(Draw("x&&y & z", Rect(0, 0, 300, 100), TMode::Measure).SizeX,
               Width("x&&y & z") + 2)
         << "with \" & \" in the text, ampersands are shown as written";
+}
+
+// Words of one font and colour are drawn together; the pixels are those of the words drawn one by
+// one (an unknown tag after a blank keeps them apart; not before an ampersand, where " & " turns
+// prefixes off), hooks that reach back before a word included.
+TEST_F(HTMLDraw, WordsDrawnTogetherLookAsWordsDrawnOneByOne) {
+    auto Apart = [](const String& Text) {
+        String Out;
+        bool InTag = false;
+        for (size_t I = 0; I < Text.size(); ++I) {
+            Out += Text[I];
+            InTag = Text[I] == '<' ? true : Text[I] == '>' ? false : InTag;
+            if (Text[I] == ' ' && !InTag && Text[I + 1] != '&') Out += "<q>";
+        }
+        return Out;
+    };
+    auto Pixels = [&](const String& Text) {
+        Clear();
+        Draw(Text, Rect(3, 2, 190, 290), TMode::Paint);
+        std::vector<TColor> All;
+        for (Integer Y = 0; Y < 300; ++Y)
+            for (Integer X = 0; X < 400; ++X) All.push_back(Canvas()->Pixels(X, Y));
+        return All;
+    };
+    const String Samples[] = {
+        "Release notes for just the jolly update, <b>bold just jam</b> and <font color=\"#C00000\">red jam "
+        "and jelly</font> text, <a href=\"https://example.org\">a link just here</a> <i>italic jig</i>",
+        "<hi>highlighted just words</hi> then <s>struck jumps</s> and <u>underlined jokes</u>",
+        "x & y just & j, a&b jumps &amp; jokes, tabs\tand wordsthataretoolongtofitonasinglelinejustanyway",
+        "H<sub>2</sub>O just <sup>up</sup> jumps <sh>shadowed just</sh> <e>wrong jest</e>",
+    };
+    for (const String& Sample : Samples) EXPECT_EQ(Pixels(Sample), Pixels(Apart(Sample))) << Sample;
+}
+
+// A paint of text painted before in the same place and state is done again from what was kept:
+// the same pixels and answers; a picture that changed size since lays the text out anew, as a
+// paint nothing was kept for (another shadow colour, which this text does not use) does.
+TEST_F(HTMLDraw, RepaintsFromWhatWasKeptUntilAPictureChanges) {
+    FPictures.Add("logo", 40, 30, clRed);
+    const String Text = "Release <b>notes</b> with <font color=\"#C00000\">colour</font> and "
+                        "<a href=\"https://example.org\">a link</a> <img src=\"logo\"> then more words "
+                        "to wrap<ul><li>first<li>second</ul>";
+    struct TPainted {
+        std::vector<TColor> Pixels;
+        TOutcome Outcome;
+    };
+    auto Paint = [&](TColor Shadow) {
+        Clear();
+        TPainted P;
+        TOutcome& O = P.Outcome;
+        DrawHTMLText(Canvas(), Text, Rect(2, 2, 180, 290), FImages, -1, -1, -1, -1, 2, false, false, false,
+                     false, true, false, true, false, 1.0, clBlue, clNone, clNone, Shadow, O.Anchor, O.Plain,
+                     O.Title, O.SizeX, O.SizeY, O.LinkCount, O.LinkAtPoint, O.LinkRect, nullptr, &FPictures, 0,
+                     TBiDiMode::bdLeftToRight, clHighlight, clHighlightText, {});
+        for (Integer Y = 0; Y < 300; ++Y)
+            for (Integer X = 0; X < 400; ++X) P.Pixels.push_back(Canvas()->Pixels(X, Y));
+        EXPECT_EQ(Canvas()->Font()->Color(), clBlack);
+        EXPECT_EQ(Canvas()->Brush()->Color(), clWhite);
+        return P;
+    };
+    auto ExpectSame = [](const TPainted& A, const TPainted& B, const char* What) {
+        EXPECT_TRUE(A.Pixels == B.Pixels) << What;
+        EXPECT_EQ(A.Outcome.Plain, B.Outcome.Plain) << What;
+        EXPECT_EQ(A.Outcome.SizeX, B.Outcome.SizeX) << What;
+        EXPECT_EQ(A.Outcome.SizeY, B.Outcome.SizeY) << What;
+        EXPECT_EQ(A.Outcome.LinkCount, B.Outcome.LinkCount) << What;
+        EXPECT_EQ(A.Outcome.LinkAtPoint, B.Outcome.LinkAtPoint) << What;
+    };
+    const TPainted First = Paint(clGray);
+    ExpectSame(Paint(clGray), First, "repainted");
+    ExpectSame(Paint(clSilver), First, "painted anew");
+
+    TBitmap Wider(120, 30);
+    Wider.Canvas()->Brush()->SetColor(clGreen);
+    Wider.Canvas()->FillRect(Rect(0, 0, 120, 30));
+    FPictures.Items()->Items(0)->SetPicture(&Wider);
+    const TPainted Changed = Paint(clGray);
+    EXPECT_FALSE(Changed.Pixels == First.Pixels);
+    ExpectSame(Changed, Paint(clMaroon), "after the picture changed");
 }
 
 TEST_F(HTMLDraw, PaintsColoursAndBackgrounds) {

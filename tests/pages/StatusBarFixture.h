@@ -44,15 +44,6 @@ protected:
         return Bar;
     }
 
-    // A pixel of a control, from the form's surface as painted.
-    COLORREF Pixel(TControl* C, Integer X, Integer Y) {
-        ProcessPendingMessages();
-        const TPoint S = C->ClientToScreen({X, Y});
-        RECT W;
-        GetWindowRect(Form->Handle(), &W);
-        return WindowPixel(Form->Handle(), S.X - W.Left, S.Y - W.Top) & 0xFFFFFF;
-    }
-
     // Count squares of distinct colours in 16 x 16 images, owned by the form.
     TImageList* MakeImages(Integer Count) {
         auto* Images = new TImageList(Form);

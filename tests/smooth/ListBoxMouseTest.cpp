@@ -122,6 +122,7 @@ TEST_F(ListBoxMouseTest, HoldingLiftsTheItemIntoATranslucentWindowAndDroppingMov
     MoveTo(100, RowY(3) + 1);
     ASSERT_NE(List->DragItemForm(), nullptr);
     EXPECT_EQ(List->SelectedDragItem(), Lifted);
+    EXPECT_TRUE(List->DragItemForm()->AlphaBlend());
     BYTE Alpha = 0;
     DWORD Flags = 0;
     ASSERT_TRUE(GetLayeredWindowAttributes(List->DragItemForm()->Handle(), nullptr, &Alpha, &Flags));

@@ -153,11 +153,13 @@ void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
         return;
     }
     SDL_Window* Focused = SDL_GetKeyboardFocus();
+    const bool WasShown = SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN;
     SDL_ShowWindow(N->Window);
     if (Activate) SDL_RaiseWindow(N->Window);
     // Without a window manager SDL gives every window it shows the keyboard: a pop-up shown without
-    // activation hands it back, or typing would go nowhere once it closes.
-    else if (Focused && Focused != N->Window) SDL_SetWindowInputFocus(Focused);
+    // activation hands it back, or typing would go nowhere once it closes. A window already shown
+    // took nothing (and the focus SDL knows may not have caught up with a window just activated).
+    else if (!WasShown && Focused && Focused != N->Window) SDL_SetWindowInputFocus(Focused);
 }
 
 void TSdlBackend::MoveNativeWindow(void* Native, const RECT& R) {

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 namespace {
 
@@ -21,12 +22,19 @@ int PosixFlags(int Flags) {
 }
 
 const TCabWriteOptions* Faults = nullptr;
+INT_PTR PartialCabinet = -1;
+
+bool IsPartialCabinet(const char* Name) {
+    std::string_view Text(Name);
+    return Text.size() > 5 && Text.substr(Text.size() - 5) == ".part";
+}
 
 void* Alloc(ULONG Size) { return std::malloc(Size); }
 void Free(void* Memory) { std::free(Memory); }
 INT_PTR FciOpen(char* Name, int Flags, int, int* Err, void*) {
     int Handle = open(Name, PosixFlags(Flags), 0644);
     *Err = errno;
+    if (IsPartialCabinet(Name)) PartialCabinet = Handle;
     return Handle;
 }
 UINT FciRead(INT_PTR Handle, void* Memory, UINT Size, int* Err, void*) {
@@ -36,11 +44,15 @@ UINT FciRead(INT_PTR Handle, void* Memory, UINT Size, int* Err, void*) {
     return static_cast<UINT>(Got);
 }
 UINT FciWrite(INT_PTR Handle, void* Memory, UINT Size, int* Err, void*) {
+    if (Faults->FailCabinetWrite && Handle == PartialCabinet) return static_cast<UINT>(-1);
     ssize_t Put = write(static_cast<int>(Handle), Memory, Size);
     *Err = errno;
     return static_cast<UINT>(Put);
 }
-int FciClose(INT_PTR Handle, int*, void*) { return close(static_cast<int>(Handle)); }
+int FciClose(INT_PTR Handle, int*, void*) {
+    int Result = close(static_cast<int>(Handle));
+    return Faults->FailCabinetClose && Handle == PartialCabinet ? -1 : Result;
+}
 long FciSeek(INT_PTR Handle, long Distance, int Type, int*, void*) { return lseek(static_cast<int>(Handle), Distance, Type); }
 int FciDelete(char* Name, int*, void*) { return unlink(Name); }
 BOOL FciTempFile(char* Name, int Size, void*) {

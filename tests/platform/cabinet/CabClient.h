@@ -21,6 +21,8 @@ struct TCabWriteOptions {
     bool FailSourceRead = false;
     bool AbortInStatus = false;
     bool MissingSource = false;
+    bool FailCabinetWrite = false;  // the partial cabinet's writes
+    bool FailCabinetClose = false;
 };
 
 // Writes the entries (their contents staged as files in SourceFolder) into CabPath; False with Erf

@@ -31,6 +31,8 @@ const TFciErrorCase FciErrorCases[] = {
     {"SourceReadFails", With([](TCabWriteOptions& O) { O.FailSourceRead = true; }), "", FCIERR_READ_SRC},
     {"NoTemporaryFile", With([](TCabWriteOptions& O) { O.FailTempFile = true; }), "", FCIERR_TEMP_FILE},
     {"CabinetFolderMissing", {}, "/missing", FCIERR_CAB_FILE},
+    {"CabinetWriteFails", With([](TCabWriteOptions& O) { O.FailCabinetWrite = true; }), "", FCIERR_CAB_FILE},
+    {"CabinetCloseFails", With([](TCabWriteOptions& O) { O.FailCabinetClose = true; }), "", FCIERR_CAB_FILE},
     {"AbortFromStatus", With([](TCabWriteOptions& O) { O.AbortInStatus = true; }), "", FCIERR_USER_ABORT},
 };
 

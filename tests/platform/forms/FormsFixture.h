@@ -47,6 +47,15 @@ protected:
 
     // The screen point of a client point of Control.
     static POINT At(TControl* Control, Integer X, Integer Y) { return Control->ClientToScreen({X, Y}); }
+    // A client pixel of Control as its form's surface shows it once painting is done.
+    static COLORREF Pixel(TControl* Control, Integer X, Integer Y) {
+        ProcessPendingMessages();
+        const HWND Form = GetParentForm(Control)->Handle();
+        const TPoint S = Control->ClientToScreen({X, Y});
+        RECT W;
+        GetWindowRect(Form, &W);
+        return WindowPixel(Form, S.X - W.Left, S.Y - W.Top) & 0xFFFFFF;
+    }
 
     void Log(const std::string& Entry) { FLog.push_back(Entry); }
     TNotifyEvent Logger(const std::string& Entry) {

@@ -50,6 +50,43 @@ TEST_F(ButtonTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {
     EXPECT_EQ(CancelClicks, 2);
 }
 
+TEST_F(ButtonTest, AcceleratorLettersClickButtonsAndToggleBoxes) {
+    auto* Yes = Add<TButton>(10, 10, 75, 25);
+    auto* No = Add<TButton>(100, 10, 75, 25);
+    auto* Box = Add<TCheckBox>(10, 50, 120, 17);
+    auto* Radio = Add<TRadioButton>(10, 80, 120, 17);
+    auto* Off = Add<TButton>(200, 10, 75, 25);
+    Yes->SetCaption("&Yes");
+    No->SetCaption("&No");
+    No->SetModalResult(mrNo);
+    Box->SetCaption("&Remember");
+    Radio->SetCaption("&Keep");
+    Off->SetCaption("&Off");
+    Off->SetEnabled(false);
+    int YesClicks = 0, NoClicks = 0, OffClicks = 0;
+    Yes->OnClick = [&](TObject*) { ++YesClicks; };
+    No->OnClick = [&](TObject*) { ++NoClicks; };
+    Off->OnClick = [&](TObject*) { ++OffClicks; };
+    Focus(Yes);
+    TestKeys({'N'});
+    ProcessPendingMessages();
+    EXPECT_EQ(NoClicks, 1);
+    EXPECT_EQ(YesClicks, 0);
+    EXPECT_EQ(Form->ModalResult(), mrNo);
+    TestKeys({'R'});
+    ProcessPendingMessages();
+    EXPECT_TRUE(Box->Checked());
+    EXPECT_TRUE(Box->Focused());
+    TestKeys({'K'});
+    ProcessPendingMessages();
+    EXPECT_TRUE(Radio->Checked());
+    TestKeys({'O'});
+    TestKeys({'Z'});
+    ProcessPendingMessages();
+    EXPECT_EQ(OffClicks, 0) << "a disabled button takes no accelerator";
+    EXPECT_EQ(YesClicks + NoClicks, 1);
+}
+
 TEST_F(ButtonTest, CheckBoxCyclesThroughItsStates) {
     using enum TCheckBoxState;
     struct { bool AllowGrayed; std::vector<TCheckBoxState> States; } Cases[] = {

@@ -199,13 +199,17 @@ TEST_F(EditTest, OnChangeFollowsEveryChangeAndTheParentHearsEnChange) {
 
 TEST_F(EditTest, PositionsAndCharactersMapBothWays) {
     Edit->SetText("abcdef");
-    for (Integer I = 0; I <= 6; ++I) {
+    for (Integer I = 0; I < 6; ++I) {
         const LRESULT P = Edit->Perform(EM_POSFROMCHAR, WPARAM(I));
         const LRESULT C = Edit->Perform(EM_CHARFROMPOS, 0, MAKELPARAM(LOWORD(P), HIWORD(P) + 2));
         EXPECT_EQ(LOWORD(C), I);
     }
     EXPECT_LT(LOWORD(Edit->Perform(EM_POSFROMCHAR, 1)), LOWORD(Edit->Perform(EM_POSFROMCHAR, 2)));
+    EXPECT_EQ(Edit->Perform(EM_POSFROMCHAR, 6), -1) << "nothing just past a one-line edit's end";
     EXPECT_EQ(Edit->Perform(EM_POSFROMCHAR, 7), -1);
+    auto* Memo = Add<TMemo>(10, 40, 200, 60);
+    Memo->SetText("abc");
+    EXPECT_GT(LOWORD(Memo->Perform(EM_POSFROMCHAR, 3)), LOWORD(Memo->Perform(EM_POSFROMCHAR, 2)));
 }
 
 TEST_F(EditTest, MouseDragSelectsAndDoubleClickSelectsAWord) {
@@ -227,7 +231,7 @@ TEST_F(EditTest, LongTextScrollsToKeepTheCaretInView) {
     ProcessPendingMessages();
     RECT R;
     Edit->Perform(EM_GETRECT, 0, LPARAM(&R));
-    const Integer CaretX = LOWORD(Edit->Perform(EM_POSFROMCHAR, WPARAM(Edit->Text().size())));
+    const Integer CaretX = LOWORD(Edit->Perform(EM_POSFROMCHAR, WPARAM(Edit->Text().size() - 1)));
     EXPECT_GE(CaretX, R.Left);
     EXPECT_LE(CaretX, R.Right);
     EXPECT_GT(Edit->Perform(EM_GETFIRSTVISIBLELINE), 0) << "the first visible character moved on";
@@ -237,11 +241,11 @@ TEST_F(EditTest, LongTextScrollsToKeepTheCaretInView) {
 }
 
 TEST_F(EditTest, CaretBlinksOnTheClockAndShowsAgainWhenMoved) {
-    Edit->SetText("abc");
+    Edit->SetText("abc ");
     Focus(Edit);
     Edit->SetSelStart(3);
     ProcessPendingMessages();
-    // The caret's column after the last character, on the window's surface.
+    // The caret's column before the trailing blank, on the window's surface.
     auto CaretShown = [&] {
         const LRESULT At = Edit->Perform(EM_POSFROMCHAR, WPARAM(Edit->SelStart()));
         const POINT P = Edit->ClientToScreen({LOWORD(At), HIWORD(At) + 3});
@@ -255,8 +259,147 @@ TEST_F(EditTest, CaretBlinksOnTheClockAndShowsAgainWhenMoved) {
     AdvanceClock(530);
     EXPECT_TRUE(CaretShown());
     AdvanceClock(530);
-    TestText("d");
+    TestKeys({VK_LEFT});
+    TestKeys({VK_RIGHT});
     EXPECT_TRUE(CaretShown()) << "moving the caret shows it at once";
+    // Hiding counts: two hides need two shows.
+    EXPECT_TRUE(HideCaret(Edit->Handle()));
+    EXPECT_TRUE(HideCaret(nullptr));
+    ProcessPendingMessages();
+    EXPECT_FALSE(CaretShown());
+    EXPECT_TRUE(ShowCaret(Edit->Handle()));
+    ProcessPendingMessages();
+    EXPECT_FALSE(CaretShown());
+    EXPECT_TRUE(ShowCaret(Edit->Handle()));
+    ProcessPendingMessages();
+    EXPECT_TRUE(CaretShown());
+    EXPECT_FALSE(ShowCaret(Edit->Handle())) << "a caret that is not hidden cannot be shown";
+    // A new focus makes a new caret: the old hiding does not follow the edit around.
+    HideCaret(Edit->Handle());
+    auto* Other = Add<TEdit>(10, 40, 200, 21);
+    Focus(Other);
+    EXPECT_FALSE(HideCaret(Edit->Handle())) << "the edit gave its caret up with the focus";
+    Focus(Edit);
+    Edit->SetSelStart(3);
+    ProcessPendingMessages();
+    EXPECT_TRUE(CaretShown());
+}
+
+namespace {
+
+// An edit whose descendant adds window styles and answers its own colours, as component edits do.
+class TStyledEdit : public TEdit {
+public:
+    using TEdit::TEdit;
+    DWORD Extra = 0;
+    HBRUSH Answer = nullptr;
+    COLORREF AnswerText = 0;
+    std::vector<UINT> Asked;
+
+protected:
+    void CreateParams(TCreateParams& Params) override {
+        TEdit::CreateParams(Params);
+        Params.Style |= Extra;
+    }
+    void Dispatch(TMessage& Message) override {
+        if (Message.Msg == CN_CTLCOLOREDIT || Message.Msg == CN_CTLCOLORSTATIC) {
+            Asked.push_back(Message.Msg);
+            if (Answer) {
+                SetTextColor(reinterpret_cast<HDC>(Message.WParam), AnswerText);
+                Message.Result = reinterpret_cast<LRESULT>(Answer);
+                return;
+            }
+        }
+        TEdit::Dispatch(Message);
+    }
+};
+
+COLORREF PixelOf(TControl* C, Integer X, Integer Y) {
+    const TPoint P = C->ClientToScreen({X, Y});
+    RECT Frame;
+    GetWindowRect(C->Parent()->Handle(), &Frame);
+    return WindowPixel(C->Parent()->Handle(), P.X - Frame.Left, P.Y - Frame.Top);
+}
+
+}  // namespace
+
+TEST_F(EditTest, StylesOfADescendantsCreateParamsRule) {
+    struct {
+        DWORD Extra;
+        bool Right, Centre, Password;
+    } const Cases[] = {
+        {ES_RIGHT, true, false, false},
+        {ES_CENTER, false, true, false},
+        {ES_PASSWORD, false, false, true},
+        {ES_MULTILINE, false, false, false},
+    };
+    for (const auto& Case : Cases) {
+        auto* Styled = new TStyledEdit(Form.get());
+        Styled->Extra = Case.Extra;
+        Styled->SetParent(Form.get());
+        Styled->SetBounds(10, 40, 200, 21);
+        Styled->SetText("ab");
+        const Integer X = LOWORD(Styled->Perform(EM_POSFROMCHAR, 0));
+        EXPECT_EQ(Styled->Alignment() == TAlignment::taRightJustify, Case.Right) << Case.Extra;
+        EXPECT_EQ(X > 100, Case.Right) << Case.Extra;
+        EXPECT_EQ(X > 50 && X < 150, Case.Centre) << Case.Extra;
+        EXPECT_EQ(Styled->PasswordChar(), Case.Password ? '*' : 0) << Case.Extra;
+        delete Styled;
+    }
+    // ES_MULTILINE only makes room for a formatting rectangle: the edit keeps to one line.
+    auto* Styled = new TStyledEdit(Form.get());
+    Styled->Extra = ES_MULTILINE;
+    Styled->SetParent(Form.get());
+    Styled->SetBounds(10, 40, 200, 21);
+    Focus(Styled);
+    TestText("one");
+    TestKeys({VK_RETURN});
+    TestText("two");
+    EXPECT_EQ(Styled->Text(), "onetwo");
+    EXPECT_EQ(Styled->Perform(WM_GETDLGCODE) & DLGC_WANTALLKEYS, 0);
+    RECT Formatting{30, 2, 150, 22};
+    Styled->Perform(EM_SETRECT, 0, LPARAM(&Formatting));
+    EXPECT_EQ(LOWORD(Styled->Perform(EM_POSFROMCHAR, 0)), 30);
+}
+
+TEST_F(EditTest, ColoursAreAskedOfTheParentAndAHollowBrushShowsItsBackground) {
+    Form->SetColor(clRed);
+    auto* Styled = new TStyledEdit(Form.get());
+    Styled->SetParent(Form.get());
+    Styled->SetBounds(10, 40, 200, 21);
+    Styled->SetBorderStyleSingle(false);
+    Styled->SetText("W");
+    ProcessPendingMessages();
+    ASSERT_FALSE(Styled->Asked.empty());
+    EXPECT_EQ(Styled->Asked.back(), CN_CTLCOLOREDIT);
+    EXPECT_EQ(PixelOf(Styled, 150, 10), GetSysColor(COLOR_WINDOW)) << "the edit's own colour by default";
+
+    const HBRUSH Green = CreateSolidBrush(RGB(0, 128, 0));
+    Styled->Answer = Green;
+    Styled->SetReadOnly(true);
+    ProcessPendingMessages();
+    EXPECT_EQ(Styled->Asked.back(), CN_CTLCOLORSTATIC) << "read-only";
+    EXPECT_EQ(PixelOf(Styled, 150, 10), RGB(0, 128, 0));
+
+    Styled->Answer = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+    Styled->AnswerText = RGB(0, 0, 255);
+    Styled->SetReadOnly(false);
+    Styled->SetEnabled(true);
+    Styled->Invalidate();
+    ProcessPendingMessages();
+    EXPECT_EQ(Styled->Asked.back(), CN_CTLCOLOREDIT);
+    EXPECT_EQ(PixelOf(Styled, 150, 10), RGB(255, 0, 0)) << "the parent's background shows through";
+    bool BlueText = false;
+    for (Integer X = 0; X < 20 && !BlueText; ++X)
+        for (Integer Y = 0; Y < 21 && !BlueText; ++Y) BlueText = PixelOf(Styled, X, Y) == RGB(0, 0, 255);
+    EXPECT_TRUE(BlueText) << "the text in the answered colour";
+
+    Styled->Answer = nullptr;
+    Styled->SetEnabled(false);
+    ProcessPendingMessages();
+    EXPECT_EQ(Styled->Asked.back(), CN_CTLCOLORSTATIC) << "disabled";
+    delete Styled;
+    DeleteObject(Green);
 }
 
 TEST_F(EditTest, MarginsRectAndCueBanner) {
@@ -363,4 +506,23 @@ TEST_F(EditTest, MemoScrollBarFollowsTheLinesAndScrollsThem) {
     M->Perform(WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(M->Perform(EM_GETFIRSTVISIBLELINE), LRESULT(30 - Info.nPage));
     EXPECT_EQ(GetScrollPos(M->Handle(), SB_VERT), Integer(30 - Info.nPage));
+}
+
+TEST_F(EditTest, MemoWithoutWantReturnsLeavesEnterToTheDefaultButton) {
+    auto* Memo = Add<TMemo>(10, 40, 200, 60);
+    auto* Ok = Add<TButton>(10, 110, 75, 25);
+    Ok->SetDefault(true);
+    int Clicks = 0;
+    Ok->OnClick = [&](TObject*) { ++Clicks; };
+    Focus(Memo);
+    TestText("a");
+    TestKeys({VK_RETURN});
+    ProcessPendingMessages();
+    EXPECT_EQ(Clicks, 0);
+    EXPECT_EQ(Memo->Text(), "a\r\n") << "a memo takes Enter by default";
+    Memo->SetWantReturns(false);
+    TestKeys({VK_RETURN});
+    ProcessPendingMessages();
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_EQ(Memo->Text(), "a\r\n");
 }

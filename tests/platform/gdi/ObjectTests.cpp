@@ -45,6 +45,19 @@ TEST_F(TObjects, SelectionReturnsThePreviousObjectAndHoldsItAlive) {
     EXPECT_EQ(SelectObject(Dc, nullptr), nullptr);
 }
 
+// Handles stay valid while thousands of others come and go in any order, and a deleted handle is
+// no object any more.
+TEST_F(TObjects, HandlesStayFoundWhileOthersComeAndGo) {
+    std::vector<HBRUSH> Brushes;
+    for (int I = 0; I < 5000; ++I) Brushes.push_back(CreateSolidBrush(RGB(I & 0xFF, 0, 0)));
+    std::vector<size_t> Order(Brushes.size());
+    for (size_t I = 0; I < Order.size(); ++I) Order[I] = (I * 7919) % Order.size();  // 7919 is prime
+    for (size_t I = 0; I < Order.size(); I += 2) ASSERT_TRUE(DeleteObject(Brushes[Order[I]]));
+    for (size_t I = 0; I < Order.size(); ++I)
+        ASSERT_EQ(GetObjectType(Brushes[Order[I]]), I % 2 ? DWORD(OBJ_BRUSH) : 0u) << I;
+    for (size_t I = 1; I < Order.size(); I += 2) EXPECT_TRUE(DeleteObject(Brushes[Order[I]]));
+}
+
 TEST_F(TObjects, DcBrushAndPenTakeTheirColoursFromTheDC) {
     SelectObject(Dc, GetStockObject(DC_BRUSH));
     SetDCBrushColor(Dc, RGB(9, 8, 7));

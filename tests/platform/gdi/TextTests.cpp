@@ -140,6 +140,23 @@ TEST_F(TText, ExtentsAddUpAndFitCountsBytes) {
     EXPECT_EQ(Widths[2], Width("c"));
 }
 
+// A + B + C is the advance, B the ink; a glyph whose hook reaches back before the pen shows a
+// negative A, one that starts at the pen or after it none.
+TEST_F(TText, ABCWidthsAddUpToTheAdvanceAndShowWhereInkReachesBack) {
+    ABC Abc[3];
+    ASSERT_TRUE(GetCharABCWidths(Dc, 'h', 'j', Abc));
+    for (int I = 0; I < 3; ++I) {
+        EXPECT_EQ(Abc[I].abcA + int(Abc[I].abcB) + Abc[I].abcC, Width(String(1, char('h' + I)).c_str())) << I;
+        EXPECT_GT(Abc[I].abcB, 0u) << I;
+    }
+    EXPECT_GE(Abc[0].abcA, 0) << "h";
+    EXPECT_LT(Abc[2].abcA, 0) << "j";
+    ABC Space;
+    ASSERT_TRUE(GetCharABCWidths(Dc, ' ', ' ', &Space));
+    EXPECT_EQ(Space.abcB, 0u);
+    EXPECT_EQ(Space.abcC, Width(" "));
+}
+
 TEST_F(TText, CalcRectOfOneLineIsTheMeasuredExtent) {
     int Height = 0;
     RECT R = Calc("Single line", {10, 20, 11, 21}, DT_SINGLELINE, &Height);

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
+#include <set>
+#include <vector>
 
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -254,6 +258,27 @@ TEST(Floats, RoundTakesHalvesToEven) {
     EXPECT_DOUBLE_EQ(Frac(-2.75), -0.75);
     EXPECT_THROW(Round(1e30), EInvalidOp);
     EXPECT_THROW(Trunc(std::numeric_limits<Double>::quiet_NaN()), EInvalidOp);
+}
+
+TEST(Random, RandomizeSeedsFromTheClockSoAFixedClockRepeatsTheNumbers) {
+    auto Draw = [] {
+        Randomize();
+        std::vector<Integer> Numbers;
+        for (int I = 0; I < 200; ++I) Numbers.push_back(Random(10));
+        return Numbers;
+    };
+    const TNowProvider Previous = SetNowProvider([] { return 46000.25; });
+    const std::vector<Integer> First = Draw(), Second = Draw();
+    SetNowProvider([] { return 46000.5; });
+    const std::vector<Integer> Later = Draw();
+    SetNowProvider(Previous);
+    EXPECT_EQ(First, Second);
+    EXPECT_NE(First, Later);
+    EXPECT_TRUE(std::all_of(First.begin(), First.end(), [](Integer N) { return N >= 0 && N < 10; }));
+    EXPECT_EQ(std::set<Integer>(First.begin(), First.end()).size(), 10u) << "every value comes up";
+    EXPECT_EQ(Random(0), 0);
+    EXPECT_EQ(Random(-5), 0);
+    EXPECT_EQ(Random(1), 0);
 }
 
 TEST(Booleans, PlatformTextsAndParsing) {

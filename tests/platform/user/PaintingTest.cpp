@@ -214,6 +214,24 @@ TEST_F(PaintingTest, AHiddenWindowIsWrittenAsIfShown) {
     EXPECT_FALSE(PeekMessage(&Msg, Hidden, WM_PAINT, WM_PAINT, PM_NOREMOVE));
 }
 
+// A window nothing shows has no pixels (WindowPixel answers CLR_INVALID) until something draws on
+// it, and gives them up when it changes size hidden; shown, it is painted whole.
+TEST_F(PaintingTest, AWindowNothingShowsHoldsNoPixelsUntilDrawnOn) {
+    HWND Main = Make(WS_OVERLAPPEDWINDOW, Bounds(0, 0, 1920, 1080));
+    SetWindowPos(Main, nullptr, 0, 0, 1280, 1024, SWP_NOZORDER | SWP_NOACTIVATE);
+    ProcessPendingMessages();
+    EXPECT_EQ(WindowPixel(Main, 100, 100), CLR_INVALID);
+    ReleaseDC(Main, GetDC(Main));
+    EXPECT_NE(WindowPixel(Main, 100, 100), CLR_INVALID);
+    SetWindowPos(Main, nullptr, 0, 0, 800, 600, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(WindowPixel(Main, 100, 100), CLR_INVALID);
+    ShowWindow(Main, SW_SHOW);
+    ProcessPendingMessages();
+    EXPECT_EQ(WindowPixel(Main, 100, 100), GetSysColor(COLOR_WINDOW));
+    SetWindowPos(Main, nullptr, 0, 0, 900, 700, SWP_NOZORDER | SWP_NOACTIVATE);
+    EXPECT_EQ(WindowPixel(Main, 100, 100), GetSysColor(COLOR_WINDOW));
+}
+
 TEST_F(PaintingTest, TheCaptionShowsWhetherTheWindowIsActive) {
     HWND A = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(200, 200, 200, 100));
     ProcessPendingMessages();

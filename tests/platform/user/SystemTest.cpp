@@ -60,6 +60,53 @@ TEST_F(SystemTest, OnOffSettingsAreWrittenAndAnnounced) {
     EXPECT_EQ(Log.Messages(W, {WM_SETTINGCHANGE}).size(), 1u);
 }
 
+TEST_F(SystemTest, HighContrastIsOffUntilSwitchedOn) {
+    HIGHCONTRAST Info;
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETHIGHCONTRAST, sizeof(Info), &Info, 0));
+    EXPECT_EQ(Info.dwFlags & HCF_HIGHCONTRASTON, 0u);
+    HIGHCONTRAST On;
+    On.dwFlags = HCF_HIGHCONTRASTON;
+    ASSERT_TRUE(SystemParametersInfo(SPI_SETHIGHCONTRAST, sizeof(On), &On, 0));
+    ASSERT_TRUE(SystemParametersInfo(SPI_GETHIGHCONTRAST, sizeof(Info), &Info, 0));
+    EXPECT_NE(Info.dwFlags & HCF_HIGHCONTRASTON, 0u);
+    HIGHCONTRAST Off;
+    SystemParametersInfo(SPI_SETHIGHCONTRAST, sizeof(Off), &Off, 0);
+    HIGHCONTRAST Short;
+    Short.cbSize = 4;
+    EXPECT_FALSE(SystemParametersInfo(SPI_GETHIGHCONTRAST, 4, &Short, 0)) << "a record too small is refused";
+}
+
+TEST_F(SystemTest, MessageIconsAreRealSharedIconsInTwoSizes) {
+    for (LPCSTR Id : {IDI_ERROR, IDI_QUESTION, IDI_WARNING, IDI_INFORMATION}) {
+        const HICON Large = LoadIcon(nullptr, Id);
+        ASSERT_NE(Large, nullptr);
+        EXPECT_EQ(LoadIcon(nullptr, Id), Large) << "shared";
+        const auto Small = static_cast<HICON>(LoadImage(nullptr, Id, IMAGE_ICON, 16, 16, LR_SHARED));
+        ASSERT_NE(Small, nullptr);
+        ICONINFO Info;
+        ASSERT_TRUE(GetIconInfo(Small, &Info));
+        BITMAP Bits;
+        GetObject(Info.hbmColor, sizeof(Bits), &Bits);
+        EXPECT_EQ(Bits.bmWidth, 16);
+        DeleteObject(Info.hbmColor);
+        DeleteObject(Info.hbmMask);
+        // Drawn on white: the corner stays white, the middle takes the icon's colour.
+        HDC Dc = CreateCompatibleDC(nullptr);
+        HBITMAP Target = CreateBitmap(32, 32, 1, 32, nullptr);
+        HGDIOBJ Old = SelectObject(Dc, Target);
+        RECT All{0, 0, 32, 32};
+        FillRect(Dc, &All, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        ASSERT_TRUE(DrawIconEx(Dc, 0, 0, Large, 32, 32, 0, nullptr, DI_NORMAL));
+        EXPECT_EQ(GetPixel(Dc, 0, 0), RGB(255, 255, 255));
+        EXPECT_NE(GetPixel(Dc, 12, 24), RGB(255, 255, 255));
+        SelectObject(Dc, Old);
+        DeleteObject(Target);
+        DeleteDC(Dc);
+    }
+    EXPECT_EQ(LoadIcon(nullptr, IDI_APPLICATION), reinterpret_cast<HICON>(const_cast<char*>(IDI_APPLICATION)))
+        << "other system icons keep their ids";
+}
+
 TEST_F(SystemTest, VisualStyleChangesReachEveryWindowAndCompositionTheTopLevelOnes) {
     HWND Top = Make(WS_POPUP, Bounds(0, 0, 50, 50));
     HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), Top);

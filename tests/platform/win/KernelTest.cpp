@@ -287,3 +287,13 @@ TEST(KernelModuleTest, TheProgramIsItsOwnModule) {
 }
 
 }  // namespace
+
+TEST(KernelArithmeticTest, MulDivRoundsHalvesAwayFromZero) {
+    struct {
+        int Number, Numerator, Denominator, Result;
+    } const Cases[] = {
+        {8, 7, 4, 14}, {5, 1, 2, 3}, {-5, 1, 2, -3}, {5, -1, 2, -3}, {5, 1, -2, -3},
+        {350, 144, 96, 525}, {0x40000000, 3, 2, 0x60000000}, {0x40000000, 4, 2, -1}, {3, 4, 0, -1},
+    };
+    for (const auto& C : Cases) EXPECT_EQ(MulDiv(C.Number, C.Numerator, C.Denominator), C.Result);
+}

@@ -419,4 +419,40 @@ TEST_F(RegistryTest, TRegIniFileKeepsSectionsAsSubKeysAndNumbersAsText) {
     EXPECT_FALSE(Ini.KeyExists("Edit1"));
 }
 
+
+TEST_F(RegistryTest, TRegistryIniFileKeepsNumbersTypedAndSectionsAsSubKeys) {
+    TRegistryIniFile Ini("Software\\Vexon\\Panels");
+    TCustomIniFile& Store = Ini;  // used as any INI file is
+    Store.WriteInteger("Panel1", "Top", -12);
+    Store.WriteString("Panel1", "Name", "first");
+    Store.WriteBool("Panel1", "Collaps", true);
+    TRegistry Reg;
+    ASSERT_TRUE(Reg.OpenKey("Software\\Vexon\\Panels\\Panel1", false));
+    EXPECT_EQ(Reg.GetDataType("Top"), REG_DWORD);
+    EXPECT_EQ(Reg.ReadInteger("Top"), -12);
+    Reg.WriteString("Text", "7");
+
+    EXPECT_EQ(Store.ReadInteger("Panel1", "Top", 0), -12);
+    EXPECT_EQ(Store.ReadInteger("Panel1", "Text", 0), 7) << "a number kept as text";
+    EXPECT_EQ(Store.ReadInteger("Panel1", "Name", 3), 3);
+    EXPECT_EQ(Store.ReadString("Panel1", "Top", ""), "-12");
+    EXPECT_TRUE(Store.ReadBool("Panel1", "Collaps", false));
+    EXPECT_EQ(Store.ReadInteger("Missing", "Top", 5), 5);
+    EXPECT_EQ(Store.ReadString("Panel1", "Missing", "@"), "@");
+
+    TStringList List;
+    Store.ReadSectionValues("Panel1", &List);
+    EXPECT_EQ(List.CommaText(), "Top=-12,Name=first,Collaps=1,Text=7");
+    Store.WriteString("Panel2", "x", "y");
+    Store.ReadSections(&List);
+    EXPECT_EQ(List.CommaText(), "Panel1,Panel2");
+    Store.DeleteKey("Panel1", "Text");
+    Store.ReadSection("Panel1", &List);
+    EXPECT_EQ(List.CommaText(), "Top,Name,Collaps");
+    Store.EraseSection("Panel1");
+    EXPECT_FALSE(Store.SectionExists("Panel1"));
+    Store.ReadSection("Panel1", &List);
+    EXPECT_EQ(List.Count(), 0);
+}
+
 }  // namespace

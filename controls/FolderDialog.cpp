@@ -1,0 +1,111 @@
+#include "controls/FolderDialog.h"
+
+#include "platform/rtl/FileUtils.h"
+
+namespace {
+
+struct TOptionFlag {
+    TOptions Option;
+    UINT Flag;
+};
+
+constexpr TOptionFlag OptionFlags[] = {
+    {TOptions::fdoBrowseForComputer, BIF_BROWSEFORCOMPUTER}, {TOptions::fdoBrowseForPrinter, BIF_BROWSEFORPRINTER},
+    {TOptions::fdoDontgoBelowDomain, BIF_DONTGOBELOWDOMAIN}, {TOptions::fdoReturnFSAncestors, BIF_RETURNFSANCESTORS},
+    {TOptions::fdoReturnOnlyFSDirs, BIF_RETURNONLYFSDIRS},   {TOptions::fdoStatusText, BIF_STATUSTEXT},
+    {TOptions::fdoNewDialogStyle, BIF_NEWDIALOGSTYLE},       {TOptions::fdoNoNewFolderButton, BIF_NONEWFOLDERBUTTON},
+    {TOptions::fdoEditBox, BIF_EDITBOX},
+};
+
+BOOL KeepTreeView(HWND Wnd, LPARAM Found) {
+    char Name[65] = {};
+    GetClassName(Wnd, Name, 64);
+    if (String(Name) == "SysTreeView32") *reinterpret_cast<HWND*>(Found) = Wnd;
+    return TRUE;
+}
+
+}  // namespace
+
+UINT FolderBrowseFlags(TFolderOptions Options) {
+    UINT Flags = 0;
+    for (const TOptionFlag& F : OptionFlags)
+        if (Options.Contains(F.Option)) Flags |= F.Flag;
+    if ((Flags & BIF_NEWDIALOGSTYLE) && Options.Contains(TOptions::fdoShareable)) Flags |= BIF_SHAREABLE;
+    return Flags;
+}
+
+TFolderDialog::TFolderDialog(TComponent* AOwner) : TComponent(AOwner) {
+    if (!ComponentState().Contains(TComponentStateItem::csDesigning)) FDirectory = GetCurrentDir();
+}
+
+bool TFolderDialog::Execute() {
+    BROWSEINFO Info;
+    auto* Form = dynamic_cast<TCustomForm*>(Owner());
+    FParent = Form ? Form->Handle() : Application->Handle();
+    Info.hwndOwner = FParent;
+    Info.lpszTitle = FTitle.c_str();
+    if (!DirectoryExists(FDirectory)) FDirectory = GetCurrentDir();
+    Info.ulFlags = FolderBrowseFlags(FOptions);
+    Info.lpfn = BrowseCallback;
+    Info.lParam = reinterpret_cast<LPARAM>(this);
+    PIDLIST_ABSOLUTE Chosen = nullptr;
+    try {
+        Chosen = SHBrowseForFolder(&Info);
+    } catch (const std::exception&) {
+        Chosen = nullptr;
+    }
+    if (!Chosen) return false;
+    String Path;
+    const bool HasPath = SHGetPathFromIDList(Chosen, Path) && !Path.empty();
+    ILFree(Chosen);
+    if (!HasPath) return false;
+    FDirectory = Path;
+    FImageIndex = Info.iImage;
+    return true;
+}
+
+int TFolderDialog::BrowseCallback(HWND Wnd, UINT Msg, LPARAM, LPARAM Data) {
+    auto* Dialog = reinterpret_cast<TFolderDialog*>(Data);
+    if (Msg == BFFM_SELCHANGED) {
+        // The selection scrolls into view in the last tree of the dialog.
+        HWND Tree = nullptr;
+        EnumChildWindows(Wnd, KeepTreeView, reinterpret_cast<LPARAM>(&Tree));
+        if (Tree) PostMessage(Tree, TVM_ENSUREVISIBLE, 0, SendMessage(Tree, TVM_GETNEXTITEM, TVGN_CARET, 0));
+    } else if (Msg == BFFM_INITIALIZED) {
+        Dialog->Initialized(Wnd);
+    }
+    return 0;
+}
+
+void TFolderDialog::Initialized(HWND Wnd) {
+    SendMessage(Wnd, BFFM_SETSELECTIONW, 1, reinterpret_cast<LPARAM>(FDirectory.c_str()));
+    RECT Dialog, Owner{};
+    GetWindowRect(Wnd, &Dialog);
+    GetWindowRect(FParent, &Owner);
+    Integer X = 0, Y = 0;
+    switch (FDialogPosition) {
+        case TDialogPosition::fdpDefault:
+            X = Owner.Left + 20;
+            Y = Owner.Top + 20;
+            break;
+        case TDialogPosition::fdpScreenCenter: {
+            RECT Work;
+            SystemParametersInfo(SPI_GETWORKAREA, 0, &Work, 0);
+            MONITORINFO Monitor;
+            if (GetMonitorInfo(MonitorFromWindow(Wnd, MONITOR_DEFAULTTONEAREST), &Monitor)) Work = Monitor.rcWork;
+            X = Work.Left + Work.Width() / 2 - Dialog.Width() / 2;
+            Y = Work.Top + Work.Height() / 2 - Dialog.Height() / 2;
+            break;
+        }
+        case TDialogPosition::fdpXY:
+            X = std::max(FDialogX, 0);
+            Y = std::max(FDialogY, 0);
+            break;
+        case TDialogPosition::fdpParentFormCenter:
+            X = Owner.Left + Owner.Width() / 2 - Dialog.Width() / 2;
+            Y = Owner.Top + Owner.Height() / 2 - Dialog.Height() / 2;
+            break;
+    }
+    SetWindowPos(Wnd, nullptr, X, Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    if (!FCaption.empty()) SetWindowText(Wnd, FCaption.c_str());
+}
