@@ -128,9 +128,11 @@ void TIconBar::SetRadioColor(Integer Index, TColor Value) {
 }
 
 void TIconBar::SetSize(Integer Value) {
-    FSize = std::max(Value, 16);
+    StoreSize(Value);
     Refresh(true);
 }
+
+void TIconBar::StoreSize(Integer Value) { FSize = std::max(Value, 16); }
 
 void TIconBar::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TIconBar*>(Source);
@@ -707,9 +709,4 @@ std::vector<TPropInfo> TCustomVazMenuStyler::Properties() {
     P.Colour("MenuBorderColor", &C::MenuBorderColor, &C::SetMenuBorderColor);
     P.Object("ButtonAppearance", FButtonAppearance.get());
     return P.List;
-}
-
-void RefreshVazMenu(IVazMenu* Menu, bool Remeasure) {
-    if (!Menu || !Menu->GetMenu()) return;
-    if (Remeasure) Menu->UpdateItems();
 }

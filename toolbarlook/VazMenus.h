@@ -6,6 +6,7 @@
 
 #include "graphics/VazGDIP.h"
 #include "platform/core/Streaming.h"
+#include "platform/forms/ImgList.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/StdCtrls.h"
 
@@ -156,6 +157,8 @@ public:
     // At least 16; refresh and re-measure.
     Integer Size() const { return FSize; }
     void SetSize(Integer Value);
+    // At least 16, without a refresh: the engine widens the bar while it measures the menu.
+    void StoreSize(Integer Value);
 
 private:
     TColor FCheckColors[2] = {0x6FC0FF, clNone};
@@ -570,3 +573,130 @@ public:
     using TCustomVazMenuStyler::TCustomVazMenuStyler;
     std::vector<TPropInfo> PublishedProperties() override { return Properties(); }
 };
+
+// ---------------------------------------------------------------------------------------------
+// The Office menus
+
+enum class TPopopControlPosition { pcpBottomLeft, pcpBottomRight, pcbTopLeft, pcpTopRight, pcpCenter };
+
+// What the Office popup and main menus share: owner-drawn items measured and painted by the
+// engine with the current menu styler (an external one, else the menu's internal one), note
+// lines, international shortcut texts, large action images, and images for disabled items.
+template <typename TBase>
+class TVazMenu : public TBase, public IVazMenu {
+public:
+    explicit TVazMenu(TComponent* AOwner);
+    ~TVazMenu() override;
+
+    // IVazMenu
+    void UpdateItems() override { TBase::UpdateItems(); }
+    TMenu* GetMenu() override { return this; }
+    TCustomVazMenuStyler* GetMenuStyler() override { return FMenuStyler; }
+    TCustomVazMenuStyler* GetCurrentMenuStyler() override { return FCurrentMenuStyler; }
+    void SetMenuStyler(TCustomVazMenuStyler* Value) override;
+    Byte GetOpacity() override { return FOpacity; }
+    void SetOpacity(Byte Value) override { FOpacity = Value; }
+    bool GetShowNotes() override { return FShowNotes; }
+    void SetShowNotes(bool Value) override { FShowNotes = Value; }
+    bool GetIntlKeybShortCuts() override { return FIntlKeybShortCuts; }
+    void SetIntlKeybShortCuts(bool Value) override { FIntlKeybShortCuts = Value; }
+    void SetActionImages(TActionImage Value) override { FActionImage = Value; }
+    TActionImage GetActionImages() override { return FActionImage; }
+
+    TCustomVazMenuStyler* MenuStyler() const { return FMenuStyler; }
+    bool ShowNotes() const { return FShowNotes; }
+    bool IntlKeybShortCuts() const { return FIntlKeybShortCuts; }
+    TActionImage ActionImages() const { return FActionImage; }
+    // Images for disabled items; forgotten when the list goes.
+    TCustomImageList* DisabledImages() const { return FDisabledImages; }
+    void SetDisabledImages(TCustomImageList* Value);
+    // Changes hook and refresh at once rather than after EndUpdate.
+    bool DirectUpdate() const { return FDirectUpdate; }
+    void SetDirectUpdate(bool Value) { FDirectUpdate = Value; }
+    bool MenuUpdating() const { return FMenuUpdating; }
+    void BeginUpdate();
+    // The last one hooks every item; one without a BeginUpdate leaves the count at 0.
+    virtual void EndUpdate();
+    // 2.6.5.13, from the packed number; writing it changes nothing.
+    virtual Integer GetVersionNr() { return 0x0206050D; }
+    String Version();
+    void SetVersion(const String&) {}
+
+    // The items' measure and draw handlers (the engine's entry points).
+    void ExpandItemWidth(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height);
+    virtual void AdvancedDrawItem(TObject* Sender, TCanvas* ACanvas, TRect ARect, TOwnerDrawState State) = 0;
+
+protected:
+    void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    // Points the items' measure and draw events at the engine, leaving the application's own.
+    void HookItems(TMenuItem* Item, bool Recursive);
+    // A new internal styler, owned by the menu, becomes the current one.
+    void MakeInternalStyler();
+    virtual TCustomVazMenuStyler* NewInternalStyler() = 0;
+    // The current styler serves this menu; the main menu also hears of its font's changes.
+    virtual void BindStyler();
+
+    TCustomVazMenuStyler* FMenuStyler = nullptr;
+    TCustomVazMenuStyler* FInternalMenuStyler = nullptr;
+    TCustomVazMenuStyler* FCurrentMenuStyler = nullptr;
+    Byte FOpacity = 255;
+    bool FShowNotes = true;
+    bool FMenuUpdating = false;
+    Integer FUpdateRef = 0;
+    bool FDirectUpdate = false;
+    TCustomImageList* FDisabledImages = nullptr;
+    bool FIntlKeybShortCuts = false;
+    TActionImage FActionImage = TActionImage::aiNormal;
+};
+
+class TVazPopupMenu : public TVazMenu<TPopupMenu> {
+public:
+    explicit TVazPopupMenu(TComponent* AOwner);
+
+    // Shows the menu with its items' first column clear of X by the arrow margin it keeps at its
+    // right, kept on the desktop; OnClose follows when the menu has closed.
+    void Popup(Integer X, Integer Y) override;
+    void Popup(TPoint P) { Popup(P.X, P.Y); }
+    void PopupAtControl(TControl* AControl, TPopopControlPosition Position, Integer DeltaX, Integer DeltaY);
+    void PopupAtCursor();
+    void AdvancedDrawItem(TObject* Sender, TCanvas* ACanvas, TRect ARect, TOwnerDrawState State) override;
+
+    TNotifyEvent OnClose;
+    // A slot for the application; the menus do not use it.
+    TObject* ItemObject = nullptr;
+
+protected:
+    void MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) override;
+    TCustomVazMenuStyler* NewInternalStyler() override;
+};
+
+class TVazMainMenu : public TVazMenu<TMainMenu> {
+public:
+    explicit TVazMainMenu(TComponent* AOwner);
+    ~TVazMainMenu() override;
+
+    void EndUpdate() override;
+    // Refreshes the menu, re-measuring its items.
+    void Refresh() { RefreshVazMenu(this, true); }
+    void AdvancedDrawItem(TObject* Sender, TCanvas* ACanvas, TRect ARect, TOwnerDrawState State) override;
+    // The MDI client window whose window list this menu keeps, or nullptr.
+    HWND MDIClientWindow();
+
+protected:
+    void Loaded() override;
+    void MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) override;
+    TCustomVazMenuStyler* NewInternalStyler() override;
+    void BindStyler() override;
+
+private:
+    friend void RefreshVazMenu(IVazMenu* Menu, bool Remeasure);
+    // Subclasses the MDI client window (leaving the one subclassed before).
+    void WatchMDIClient(HWND Client);
+    void DrawMDIChildIcon(const TRect& ARect);
+
+    HWND FOldWndHandle = nullptr;  // the MDI client window this menu has subclassed
+};
+
+extern template class TVazMenu<TPopupMenu>;
+extern template class TVazMenu<TMainMenu>;

@@ -47,7 +47,7 @@ protected:
         Form->Show();
         ProcessPendingMessages();
     }
-    static String BuildFile(const String& Name) { return String(SHIPWRIGHT_BINARY_DIR) + "/" + Name; }
+    static String BuildFile(const String& Name) { return SHIPWRIGHT_BINARY_DIR "/" + Name; }
 
     TManualClock FClock;
     TClock* FOldClock = nullptr;
