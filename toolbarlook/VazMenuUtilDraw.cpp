@@ -31,14 +31,17 @@ struct TPaint {
 
 HMENU ParentHandle(TMenuItem* Item) { return Item->Parent() ? Item->Parent()->Handle() : nullptr; }
 
-// The menu window's rectangle from the origin: its items' union, less the arrow margin.
+// The menu window's rectangle from the origin, less the arrow margin: the union of its items,
+// which fill the window's client area (one look-up rather than one per item of the menu).
 TRect MenuWindowRect(TMenuItem* Item, TCanvas* Canvas) {
     HWND Wnd = WindowFromDC(Canvas->Handle());
-    HMENU Menu = ParentHandle(Item);
     TRect Union{};
-    for (int I = 0; Menu && I < GetMenuItemCount(Menu); ++I) {
-        TRect R;
-        if (GetMenuItemRect(Wnd, Menu, UINT(I), &R)) UnionRect(&Union, &Union, &R);
+    if (!Wnd || !GetClientRect(Wnd, &Union)) {
+        HMENU Menu = ParentHandle(Item);
+        for (int I = 0; Menu && I < GetMenuItemCount(Menu); ++I) {
+            TRect R;
+            if (GetMenuItemRect(Wnd, Menu, UINT(I), &R)) UnionRect(&Union, &Union, &R);
+        }
     }
     OffsetRect(&Union, -Union.Left, -Union.Top);
     Union.Right -= MenuArrowMargin();

@@ -199,7 +199,8 @@ void FrameMenuWindow(TMenuItem* Item, TCanvas* Canvas) {
     const Integer W = Window.Width(), H = Window.Height();
     if (FramedWindows().insert(Wnd).second) {
         SetWindowSubclass(Wnd, MenuWindowSubclass, 0, 0);
-        SetWindowRgn(Wnd, CreateRectRgn(1, 1, W - 1 - Margin, H - 1), TRUE);
+        // Set while the window's first paint is under way, which paints it whole: no second one.
+        SetWindowRgn(Wnd, CreateRectRgn(1, 1, W - 1 - Margin, H - 1), FALSE);
         if (Level == 1) MoveWindowBy(Wnd, -1, -2);
         else if (OpenedToTheRight(Item)) MoveWindowBy(Wnd, -(Margin - 3), 0);
         else MoveWindowBy(Wnd, Margin + 3, 0);
