@@ -9,6 +9,7 @@ class OfficeMenus : public TMenuLoopTest {};
 
 // Where the framework is asked to pop the menu up, for a first item 150 pixels wide at scale 1.
 TEST_F(OfficeMenus, PopupKeepsTheFirstColumnClearOfTheArrowMargin) {
+    SetScreenBounds({0, 0, 1920, 1080}, {0, 0, 1920, 1040});
     const struct {
         TPopupAlignment Alignment;
         Integer X, Expected;
