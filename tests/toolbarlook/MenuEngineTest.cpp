@@ -98,6 +98,7 @@ TEST_F(MenuMeasure, WideImageWidensIconBarAndRemeasuresOnceLater) {
     EXPECT_EQ(Changes, 0) << "the menu being measured is not rebuilt";
     ProcessPendingMessages();
     EXPECT_EQ(Changes, 1);
+    Menu.OnChange = nullptr;  // the menu outlives the count
 }
 
 TEST(MenuPrimitivesTest, GradientFillsRowsOnCanvasAndBitmapAlike) {
