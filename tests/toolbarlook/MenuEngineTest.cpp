@@ -1,4 +1,5 @@
 #include "platform/forms/ImgList.h"
+#include "platform/gdi/GdiSurface.h"
 #include "tests/toolbarlook/MenuLoopFixture.h"
 #include "toolbarlook/VazMenuUtil.h"
 
@@ -56,7 +57,13 @@ TEST_F(MenuMeasure, SizesByKind) {
     EXPECT_EQ(Measure(Hidden), (TSize{0, 0}));
 
     Menu.GetCurrentMenuStyler()->Separator()->SetWidth(1);
-    EXPECT_EQ(Measure(AddItem(Menu.Items(), "-")), (TSize{-2, 3}));
+    auto* Line = AddItem(Menu.Items(), "-");
+    EXPECT_EQ(Measure(Line), (TSize{-2, 3}));
+    // At 144 dpi the framework's font is unscaled: lengths are divided by the scale.
+    GdiSetScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 144);
+    EXPECT_EQ(MenuDPIScale(), 1.5f);
+    EXPECT_EQ(Measure(Line), (TSize{-2, 2}));
+    GdiSetScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 96);
 
     // An item without an image is still as tall as an image and its margins.
     auto* Plain = AddItem(Menu.Items(), "Plain");
