@@ -274,17 +274,22 @@ void MenuGradientFill(TBitmap* Target, TCanvas* Canvas, const TRect& R, TGradien
         Canvas->FillRect(R);
         return;
     }
-    Canvas->Pen()->SetWidth(1);
+    // One-pixel lines in the DC's own pen, recoloured per line rather than a new pen per line.
+    HDC DC = Canvas->Handle();
+    HGDIOBJ Kept = SelectObject(DC, GetStockObject(DC_PEN));
+    const COLORREF KeptColour = GetDCPenColor(DC);
     for (Integer I = 0; I < N; ++I) {
-        Canvas->Pen()->SetColor(Between(From, To, I, N));
+        SetDCPenColor(DC, Between(From, To, I, N));
         if (Vertical) {
-            Canvas->MoveTo(R.Left, R.Top + I);
-            Canvas->LineTo(R.Right, R.Top + I);
+            MoveToEx(DC, R.Left, R.Top + I, nullptr);
+            LineTo(DC, R.Right, R.Top + I);
         } else {
-            Canvas->MoveTo(R.Left + I, R.Top);
-            Canvas->LineTo(R.Left + I, R.Bottom);
+            MoveToEx(DC, R.Left + I, R.Top, nullptr);
+            LineTo(DC, R.Left + I, R.Bottom);
         }
     }
+    SetDCPenColor(DC, KeptColour);
+    SelectObject(DC, Kept);
 }
 
 void MenuGradientSlice(TCanvas* Canvas, const TRect& Full, const TRect& Clip, TGradientDirection Direction,

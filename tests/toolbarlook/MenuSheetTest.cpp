@@ -22,6 +22,17 @@ protected:
         BitBlt(Sheet.DC(), X, Y, R.Width(), Height ? Height : R.Height(), From, 0, 0, SRCCOPY);
         ReleaseDC(Wnd, From);
     }
+    // A menu window as it shows inside its region, its top-left corner at (X, Y).
+    void CopyShown(HWND Wnd, Integer X, Integer Y) {
+        const RECT R = WindowRect(Wnd);
+        HRGN Shape = CreateRectRgn(0, 0, 0, 0);
+        RECT Box{0, 0, R.Width(), R.Height()};
+        if (GetWindowRgn(Wnd, Shape) != ERROR) GetRgnBox(Shape, &Box);
+        DeleteObject(Shape);
+        HDC From = GetWindowDC(Wnd);
+        BitBlt(Sheet.DC(), X + Box.Left, Y + Box.Top, Box.Width(), Box.Height(), From, Box.Left, Box.Top, SRCCOPY);
+        ReleaseDC(Wnd, From);
+    }
     // The open menu windows, placed as on the screen relative to the first one, at (X, Y).
     void CopyMenus(Integer X, Integer Y) {
         std::vector<HWND> Open = MenuWindows();
@@ -29,7 +40,7 @@ protected:
         const RECT First = WindowRect(Open.back());
         for (auto It = Open.rbegin(); It != Open.rend(); ++It) {
             const RECT R = WindowRect(*It);
-            Copy(*It, X + R.Left - First.Left, Y + R.Top - First.Top);
+            CopyShown(*It, X + R.Left - First.Left, Y + R.Top - First.Top);
         }
     }
     void Label(Integer X, Integer Y, const String& Text) {
@@ -194,7 +205,7 @@ TEST_F(MenuSheet, RoutinesPopupsAndMainMenus) {
             const std::vector<HWND> Open = MenuWindows();
             ASSERT_EQ(Open.size(), 1u);
             const RECT R = WindowRect(Open[0]);
-            Copy(Open[0], X + R.Left - F.Left, MainTop + 40 + R.Top - F.Top);
+            CopyShown(Open[0], X + R.Left - F.Left, MainTop + 40 + R.Top - F.Top);
         }});
         SendMessage(Form->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 'f');
         Form->SetMenu(nullptr);
