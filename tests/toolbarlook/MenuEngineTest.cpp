@@ -271,6 +271,7 @@ TEST_F(MenuPaint, ItemStatesIconBarAndFrame) {
                 EXPECT_GT(Previous, 150);
             }});
     Menu.Popup(300, 200);
+    EXPECT_TRUE(ScriptDone());
 }
 
 TEST_F(MenuPaint, SubMenusFramedOpeningRightAndLeft) {

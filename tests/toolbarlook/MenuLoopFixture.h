@@ -33,6 +33,9 @@ protected:
         FStep = 0;
     }
 
+    // Every step of the script has run.
+    bool ScriptDone() const { return FStep == FSteps.size(); }
+
     // The menu windows open now, the deepest first.
     static std::vector<HWND> MenuWindows() {
         std::vector<HWND> List;

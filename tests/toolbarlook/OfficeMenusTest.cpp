@@ -146,3 +146,40 @@ TEST_F(OfficeMenus, MDIWindowListIsRebuiltOnRefresh) {
 }
 
 }  // namespace
+
+namespace {
+
+// A main menu's drop-down: its frame opens toward the bar item it drops from, which is drawn
+// open in the root item's selected colours.
+TEST_F(OfficeMenus, DropDownFrameOpensTowardItsBarItem) {
+    auto* Menu = new TVazMainMenu(Form.get());
+    TCustomVazMenuStyler* S = Menu->GetCurrentMenuStyler();
+    S->RootItem()->SetSelectedBorderColor(TColor(RGB(200, 0, 0)));
+    S->SetMenuBorderColor(TColor(RGB(0, 0, 200)));
+    Menu->BeginUpdate();
+    TMenuItem* File = AddItem(Menu->Items(), "&File");
+    AddItem(File, "&Save");
+    AddItem(File, "E&xit");
+    AddItem(Menu->Items(), "&Edit");
+    Menu->EndUpdate();
+    Form->SetMenu(Menu);
+    ProcessPendingMessages();
+    Script({[&] {
+        const std::vector<HWND> Open = MenuWindows();
+        ASSERT_EQ(Open.size(), 1u);
+        const RECT W = WindowRect(Open[0]);
+        RECT Bar;
+        GetMenuItemRect(Form->Handle(), Menu->Handle(), 0, &Bar);
+        const Integer Middle = (Bar.Left + Bar.Right) / 2 - W.Left;
+        EXPECT_EQ(WindowPixel(Open[0], Middle, 1), ColorToRGB(S->Background()->Color())) << "open toward the bar";
+        EXPECT_EQ(WindowPixel(Open[0], Bar.Right - W.Left + 4, 1), RGB(0, 0, 200)) << "framed beside it";
+        const RECT F = WindowRect(Form->Handle());
+        EXPECT_EQ(WindowPixel(Form->Handle(), Bar.Left - F.Left, (Bar.Top + Bar.Bottom) / 2 - F.Top), RGB(200, 0, 0));
+    }});
+    SendMessage(Form->Handle(), WM_SYSCOMMAND, SC_KEYMENU, 'f');
+    EXPECT_TRUE(ScriptDone());
+    Form->SetMenu(nullptr);
+    delete Menu;
+}
+
+}  // namespace
