@@ -302,3 +302,30 @@ TEST_F(MenuPaint, SubMenusFramedOpeningRightAndLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// With anti-aliasing the captions, notes and shortcuts are drawn through GDI+, and still where
+// the plain drawing puts them.
+TEST_F(MenuPaint, AntiAliasedTextsDrawInPlace) {
+    Menu.GetCurrentMenuStyler()->SetAntiAlias(TAntiAlias::aaClearType);
+    Script({[&] {
+        const HWND Wnd = MenuWindows().front();
+        const TRect Save = ItemRect(Wnd, Noted), Word = ItemRect(Wnd, Checked);
+        WriteWindowToPng(Wnd, BuildFile("toolbarlook-menu-antialiased.png"));
+        // GDI+ pads the far end of a right-aligned text by a few pixels.
+        EXPECT_NEAR(RightmostDark(Wnd, Save, Save.Top, Save.Bottom), Save.Right - MenuArrowMargin() - 10, 6);
+        const Integer TextLeft = Word.Left + Menu.GetCurrentMenuStyler()->IconBar()->Size() + 8;
+        EXPECT_GT(RightmostDark(Wnd, {TextLeft, Word.Top, TextLeft + 60, Word.Bottom}, Word.Top, Word.Bottom), TextLeft);
+        // The note line, in the notes' lighter colour, lies in the item's lower part.
+        int Inked = 0;
+        for (Integer Y = Save.Bottom - 9; Y < Save.Bottom; ++Y)
+            for (Integer X = TextLeft; X < TextLeft + 60; ++X)
+                Inked += WindowPixel(Wnd, X, Y) != WindowPixel(Wnd, Save.Right - MenuArrowMargin() - 3, Y);
+        EXPECT_GT(Inked, 20);
+    }});
+    Menu.Popup(300, 200);
+    EXPECT_TRUE(ScriptDone());
+}
+
+}  // namespace
