@@ -183,3 +183,54 @@ TEST_F(OfficeMenus, DropDownFrameOpensTowardItsBarItem) {
 }
 
 }  // namespace
+
+namespace {
+
+// A maximised MDI child's icon stands on the frame's bar before the first item, on the root
+// item's colour.
+TEST_F(OfficeMenus, MaximisedChildsIconOnTheBar) {
+    TForm* Frame = nullptr;
+    Application->CreateForm(Frame);
+    Frame->SetFormStyle(TFormStyle::fsMDIForm);
+    auto* Menu = new TVazMainMenu(Frame);
+    TRootItem* Root = Menu->GetCurrentMenuStyler()->RootItem();
+    Root->SetColor(TColor(RGB(0, 0, 250)));
+    Root->SetGradientDirection(VazMenus::TGradientDirection::gdHorizontal);
+    Menu->BeginUpdate();
+    AddItem(AddItem(Menu->Items(), "&File"), "&Save");
+    Menu->EndUpdate();
+    Frame->SetMenu(Menu);
+    Frame->Show();
+    auto* Child = new TForm(Frame);
+    Child->SetFormStyle(TFormStyle::fsMDIChild);
+    Child->SetBorderIcons({TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize});
+    Child->Show();
+    HBITMAP Colour = CreateBitmap(32, 32, 1, 32, nullptr), Mask = CreateBitmap(32, 32, 1, 1, nullptr);
+    {
+        HDC DC = CreateCompatibleDC(nullptr);
+        HGDIOBJ Old = SelectObject(DC, Colour);
+        RECT All{0, 0, 32, 32};
+        HBRUSH Red = CreateSolidBrush(RGB(250, 0, 0));
+        FillRect(DC, &All, Red);
+        DeleteObject(Red);
+        SelectObject(DC, Old);
+        DeleteDC(DC);
+    }
+    ICONINFO Info{TRUE, 0, 0, Mask, Colour};
+    Child->Icon()->SetHandle(CreateIconIndirect(&Info));
+    DeleteObject(Colour);
+    DeleteObject(Mask);
+    SendMessage(Frame->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(Child->Handle()), 0);
+    ProcessPendingMessages();
+    WriteWindowToPng(Frame->Handle(), BuildFile("toolbarlook-mdi-bar.png"));
+
+    RECT First;  // the first of the menu's own items, after the child's icon item
+    ASSERT_TRUE(GetMenuItemRect(Frame->Handle(), Menu->Handle(), 1, &First));
+    const RECT F = WindowRect(Frame->Handle());
+    OffsetRect(&First, -F.Left, -F.Top);
+    EXPECT_EQ(WindowPixel(Frame->Handle(), 5, First.Top + 1), RGB(0, 0, 250));
+    EXPECT_EQ(WindowPixel(Frame->Handle(), First.Left - 8, First.Top + 10), RGB(250, 0, 0));
+    delete Frame;
+}
+
+}  // namespace
