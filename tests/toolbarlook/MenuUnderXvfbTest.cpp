@@ -95,10 +95,7 @@ protected:
         X = std::make_unique<TSdlOnXvfb>("800x600x24");
         ASSERT_FALSE(X->Display().empty());
     }
-    void TearDown() override {
-        X.reset();
-        SetScreenBounds({0, 0, 1920, 1080}, {0, 0, 1920, 1040});  // the headless tests' screen again
-    }
+    void TearDown() override { X.reset(); }
 
     std::unique_ptr<TSdlOnXvfb> X;
     TTempFolder Folder;
