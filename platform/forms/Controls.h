@@ -94,7 +94,7 @@ inline LPARAM PointToLParam(TPoint P) { return MAKELPARAM(P.X, P.Y); }
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 // The state of an owner-drawn item (list boxes, combo boxes, menus), from ODS_* flags.
 enum class TOwnerDrawStateItem { odSelected, odGrayed, odDisabled, odChecked, odFocused,
-                                 odDefault, odComboBoxEdit };
+                                 odDefault, odComboBoxEdit, odHotLight };
 using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
 enum class TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
