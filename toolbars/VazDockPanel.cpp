@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/rtl/SysUtils.h"
+#include "toolbarlook/VazToolBarDraw.h"
 #include "toolbars/VazToolBar.h"
 
 using enum TControlStyleItem;
@@ -33,6 +34,10 @@ TVazDockPanel::TVazDockPanel(TComponent* AOwner) : TCustomControl(AOwner) {
     SetDoubleBuffered(true);
     FPersistence = std::make_unique<TPersistence>(this);
     FPersistence->OnChange = [this](TObject*) { PersistenceChanged(); };
+    FInternalToolBarStyler = CreateInternalStyler(this, this);
+    FCurrentToolBarStyler = FInternalToolBarStyler;
+    FMyImage = std::make_unique<TBitmap>();
+    SetColor(FCurrentToolBarStyler->DockColor()->Color());
 }
 
 TVazDockPanel::~TVazDockPanel() {
@@ -42,6 +47,7 @@ TVazDockPanel::~TVazDockPanel() {
     FToolBars.clear();
     FHiddenToolBars.clear();
     FRows.reset();
+    if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);
 }
 
 bool TVazDockPanel::IsLoading() const { return ComponentState().Contains(TComponentStateItem::csLoading); }
@@ -178,7 +184,13 @@ void TVazDockPanel::Loaded() {
 
 void TVazDockPanel::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomControl::Notification(AComponent, Operation);
-    if (Operation != TOperation::opRemove || Destroying()) return;
+    if (Operation != TOperation::opRemove) return;
+    if (AComponent == FToolBarStyler) {
+        if (!Destroying()) return SetToolBarStyler(nullptr);
+        FToolBarStyler = nullptr;
+        FCurrentToolBarStyler = FInternalToolBarStyler;
+    }
+    if (Destroying()) return;
     if (auto* T = dynamic_cast<TVazCustomToolBar*>(AComponent); T && Contains(FToolBars, T)) {
         UndockToolBar(T);
         T->FCurrentDock = nullptr;
@@ -190,9 +202,33 @@ void TVazDockPanel::Dispatch(TMessage& Message) {
     else TCustomControl::Dispatch(Message);
 }
 
-// The background the docked toolbars round their corners into; the look's dock colours come with
-// the styler.
+// The background goes through a bitmap that stays as the record the docked toolbars round their
+// corners into.
 void TVazDockPanel::Paint() {
-    Canvas()->Brush()->SetColor(Color());
-    Canvas()->FillRect(ClientRect());
+    TGradientBackground* Dock = FCurrentToolBarStyler->DockColor();
+    FMyImage->SetSize(Width(), Height());
+    TCanvas* C = FMyImage->Canvas();
+    const TRect R = ClientRect();
+    if (Dock->ColorTo() == clNone) {
+        C->Brush()->SetColor(Dock->Color());
+        C->FillRect(R);
+    } else {
+        VazToolBar::DrawGradientRect(C, Dock->Color(), Dock->ColorTo(), Dock->Steps(), R,
+                                     Dock->Direction() == VazToolBar::TGradientDirection::gdHorizontal);
+    }
+    if (TBitmap* Picture = FCurrentToolBarStyler->BackGround(); !Picture->Empty()) {
+        switch (FCurrentToolBarStyler->BackGroundDisplay()) {
+            case TBackGroundDisplay::bdTile:
+                for (Integer Y = 1; Y < Height() - 2; Y += Picture->Height())
+                    for (Integer X = 1; X < Width() - 2; X += Picture->Width()) C->Draw(X, Y, Picture);
+                break;
+            case TBackGroundDisplay::bdCenter:
+                C->Draw((Width() - Picture->Width()) / 2, (Height() - Picture->Height()) / 2, Picture);
+                break;
+            case TBackGroundDisplay::bdStretch:
+                C->StretchDraw(TRect(R.Left + 2, R.Top + 2, R.Right - 2, R.Bottom - 2), Picture);
+                break;
+        }
+    }
+    Canvas()->Draw(0, 0, FMyImage.get());
 }

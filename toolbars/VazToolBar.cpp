@@ -18,6 +18,8 @@ String VersionText(Integer Packed) {
 }
 
 TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner) {
+    FInternalToolBarStyler = CreateInternalStyler(this, this);
+    FCurrentToolBarStyler = FInternalToolBarStyler;
     FControlStyle.Include(csAcceptsControls);
     FControlStyle.Exclude(csOpaque);
     SetHeight(26);
@@ -38,6 +40,7 @@ TVazCustomToolBar::~TVazCustomToolBar() {
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) SavePosition();
     LeaveDock();
     FreeFloatingWindow();
+    if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);
 }
 
 void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operation) {
@@ -47,6 +50,14 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == FCurrentDock) FCurrentDock = nullptr;
     if (AComponent == FFloatingWindow) FFloatingWindow = nullptr;
     if (AComponent == FParentForm) FParentForm = nullptr;
+    if (AComponent == FToolBarStyler) {
+        if (ComponentState().Contains(TComponentStateItem::csDestroying)) {
+            FToolBarStyler = nullptr;
+            FCurrentToolBarStyler = FInternalToolBarStyler;
+        } else {
+            SetToolBarStyler(nullptr);
+        }
+    }
     // Also while the toolbar goes: saving its layout walks its items.
     for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList})
         std::erase_if(*List, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
@@ -102,6 +113,7 @@ void TVazCustomToolBar::SetParent(TWinControl* AParent) {
         FToolBarState = TToolBarState::tsFixed;
         LeaveDock();
     }
+    if (Docked) SetParentStyler(FParentStyler);
     Relayout();
     if (ComponentState().Contains(TComponentStateItem::csLoading)) return;
     if (Docked && OnDocked) OnDocked(this, NewDock);

@@ -9,6 +9,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/IniFiles.h"
+#include "toolbarlook/VazToolBarStyler.h"
 
 enum class TDockAlign { daLeft, daTop, daRight, daBottom };
 enum class TToolBarState { tsDocked, tsFloating, tsFixed };
@@ -31,6 +32,9 @@ using TCanFloatEvent = std::function<void(TObject* Sender, bool& Allow)>;
 
 // The four bytes of a packed version, highest first, joined by ".".
 String VersionText(Integer Packed);
+
+// A private styler named "InternalStyler", owned by Owner and registered with Client.
+TCustomVazToolBarStyler* CreateInternalStyler(TComponent* Owner, TCustomControl* Client);
 
 inline bool IsVerticalAlign(TDockAlign Align) { return Align == TDockAlign::daLeft || Align == TDockAlign::daRight; }
 
@@ -81,7 +85,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // TVazCustomToolBar
 
-class TVazCustomToolBar : public TCustomControl {
+class TVazCustomToolBar : public TCustomControl, public IVazToolBarStylerClient {
 public:
     explicit TVazCustomToolBar(TComponent* AOwner);
     ~TVazCustomToolBar() override;
@@ -231,7 +235,29 @@ public:
     TCanFloatEvent OnCanFloat;
     TNotifyEvent OnClose;
 
+    // The look (VazToolBarStyling.cpp). With ParentStyler on, the dock panel the toolbar was last
+    // docked in gives its styler and an assigned one counts only before that; nullptr re-resolves.
+    TCustomVazToolBarStyler* ToolBarStyler() const { return FToolBarStyler; }
+    void SetToolBarStyler(TCustomVazToolBarStyler* Value);
+    // Never nullptr: the assigned styler, else the toolbar's own.
+    TCustomVazToolBarStyler* CurrentToolBarStyler() const { return FCurrentToolBarStyler; }
+    TCustomVazToolBarStyler* InternalToolBarStyler() const { return FInternalToolBarStyler; }
+    bool ParentStyler() const { return FParentStyler; }
+    void SetParentStyler(bool Value);
+    TDragGripStyle DragGripStyle() const { return FCurrentToolBarStyler->DragGripStyle(); }
+    void SetDragGripStyle(TDragGripStyle Value) { FCurrentToolBarStyler->SetDragGripStyle(Value); }
+    bool HideDragGrip() const { return FHideDragGrip; }
+    void SetHideDragGrip(bool Value);
+    void ApplyStylerChange(Integer Code) override;
+
+    // The painted parts (VazToolBarPaint.cpp), also repainted alone when their state changes.
+    void DrawDragGrip();
+    void DrawRightHandle();
+    void DrawCloseButton();
+    void DrawOptionButton();
+
 protected:
+    void Paint() override;
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Dispatch(TMessage& Message) override;
@@ -283,6 +309,19 @@ private:
     bool FloatingSize(Integer Rows, bool VisibleOnly, Integer& AHeight, Integer& AWidth);
     bool Floating() const { return FToolBarState == TToolBarState::tsFloating; }
     void Changed();
+    void ApplyGlowButtonStyle();
+    // Painting (VazToolBarPaint.cpp).
+    struct TBackColors;
+    TBackColors GetBackColors() const;
+    void PaintCaption(const TRect& C);
+    void PaintDockedCaption(const TRect& C);
+    void PaintBackground(const TRect& R, const TBackColors& Colors);
+    void PaintBackgroundPicture(const TRect& R);
+    void PaintBevel();
+    void BlendCorners(TRect R);
+    TDragGripStyle EffectiveGripStyle() const;
+    bool RightHandleShown() const;
+    void PaintButtonFrame(const TRect& R, bool Down, bool Hot, TColor& Mark);
     // Stores a reference to a component and hears of its destruction.
     template <class T>
     bool Refer(T*& Field, T* Value);
@@ -346,6 +385,16 @@ private:
     bool FDoCheckBoundChange = false;
     std::unique_ptr<TPersistence> FPersistence;
     bool FPersistSettingLoaded = false;
+    TCustomVazToolBarStyler* FInternalToolBarStyler = nullptr;  // owned as a sub-component
+    TCustomVazToolBarStyler* FToolBarStyler = nullptr;
+    TCustomVazToolBarStyler* FCurrentToolBarStyler = nullptr;
+    bool FParentStyler = true;
+    bool FHideDragGrip = false;
+    bool FRightHandleHot = false;
+    bool FRightHandleDown = false;
+    bool FCloseHot = false;
+    bool FOptionHot = false;
+    bool FOptionDown = false;
 };
 
 class TVazToolBar : public TVazCustomToolBar {
@@ -519,7 +568,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // TVazDockPanel
 
-class TVazDockPanel : public TCustomControl {
+class TVazDockPanel : public TCustomControl, public IVazToolBarStylerHolder {
 public:
     explicit TVazDockPanel(TComponent* AOwner);
     ~TVazDockPanel() override;
@@ -567,6 +616,14 @@ public:
     bool IsLoading() const;
     bool IsDesigning() const;
 
+    // The look: the assigned styler, else the panel's own; its docked toolbars follow it.
+    TCustomVazToolBarStyler* ToolBarStyler() const override { return FToolBarStyler; }
+    void SetToolBarStyler(TCustomVazToolBarStyler* Value) override;
+    TCustomVazToolBarStyler* CurrentToolBarStyler() const { return FCurrentToolBarStyler; }
+    void ApplyStylerChange(Integer Code) override;
+    // The background as last painted, which docked toolbars round their corners into.
+    TBitmap* GetBackgroundBitmap() const { return FMyImage.get(); }
+
 protected:
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -593,4 +650,8 @@ private:
     bool FPropertiesLoaded = true;  // cleared while Loaded files the streamed toolbars
     bool FUseRunTimeHeight = false;
     std::unique_ptr<TPersistence> FPersistence;
+    TCustomVazToolBarStyler* FInternalToolBarStyler = nullptr;  // owned as a sub-component
+    TCustomVazToolBarStyler* FToolBarStyler = nullptr;
+    TCustomVazToolBarStyler* FCurrentToolBarStyler = nullptr;
+    std::unique_ptr<TBitmap> FMyImage;
 };

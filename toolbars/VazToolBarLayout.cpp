@@ -28,7 +28,7 @@ bool TVazCustomToolBar::Laying() const {
     return !ComponentState().Contains(TComponentStateItem::csLoading) && FUpdateCount <= 0;
 }
 
-bool TVazCustomToolBar::IsGripShown() const { return !Floating(); }
+bool TVazCustomToolBar::IsGripShown() const { return !Floating() && EffectiveGripStyle() != TDragGripStyle::dsNone; }
 
 // ---------------------------------------------------------------------------------------------
 // The list of items

@@ -1,0 +1,104 @@
+// How toolbars and dock panels pick their styler and follow its changes.
+#include "toolbars/VazToolBar.h"
+
+#include "controls/VazGlowButton.h"
+
+TCustomVazToolBarStyler* CreateInternalStyler(TComponent* Owner, TCustomControl* Client) {
+    auto* Styler = new TCustomVazToolBarStyler(Owner);
+    Styler->SetName("InternalStyler");
+    Styler->SetSubComponent(true);
+    Styler->AddControl(Client);
+    return Styler;
+}
+
+namespace {
+
+bool BeingDestroyed(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csDestroying); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Toolbar
+
+void TVazCustomToolBar::SetToolBarStyler(TCustomVazToolBarStyler* Value) {
+    if (Value && Value == FToolBarStyler) return;
+    if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);
+    FToolBarStyler = Value;
+    if (FParentStyler && FLastDock && !BeingDestroyed(FLastDock) && FLastDock->CurrentToolBarStyler() &&
+        !BeingDestroyed(FLastDock->CurrentToolBarStyler()))
+        FToolBarStyler = FLastDock->CurrentToolBarStyler();
+    if (FToolBarStyler) {
+        if (FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->FreeNotification(this);
+        FCurrentToolBarStyler = FToolBarStyler;
+        FCurrentToolBarStyler->AddControl(this);
+    } else {
+        FCurrentToolBarStyler = FInternalToolBarStyler;
+    }
+    if (Parent()) ApplyGlowButtonStyle();
+    Invalidate();
+}
+
+void TVazCustomToolBar::SetParentStyler(bool Value) {
+    if (!Value && Value == FParentStyler) return;
+    FParentStyler = Value;
+    SetToolBarStyler(nullptr);
+}
+
+void TVazCustomToolBar::SetHideDragGrip(bool Value) {
+    if (Value == FHideDragGrip) return;
+    FHideDragGrip = Value;
+    Relayout();
+}
+
+void TVazCustomToolBar::ApplyStylerChange(Integer Code) {
+    SetColor(FCurrentToolBarStyler->Color()->Color());
+    if (Code == 2 || Code == 7) ApplyGlowButtonStyle();
+    // A new grip style changes the room the items have.
+    if (Code == 5) Relayout();
+    Invalidate();
+}
+
+// Glow buttons that do not keep their own appearance take the styler's; other styleable items
+// take its preset.
+void TVazCustomToolBar::ApplyGlowButtonStyle() {
+    TCustomVazToolBarStyler* Styler = FCurrentToolBarStyler;
+    for (TControl* C : FATBControls) {
+        if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C); Glow && !Glow->UseAppearance()) {
+            Glow->Appearance()->Assign(Styler->GlowButtonAppearance());
+            if (Glow->Appearance()->TextColor() != clNone) Glow->Font()->SetColor(Glow->Appearance()->TextColor());
+            continue;
+        }
+        const TVexonStyle Style = Styler->VexonStyle();
+        if (Style == TVexonStyle::tsCustom) continue;
+        if (dynamic_cast<IVexonStyleEx*>(Styler)) {
+            if (auto* Ex = dynamic_cast<IVexonStyleEx*>(C)) Ex->SetComponentStyleAndAppColor(Style, clNone);
+        } else if (dynamic_cast<IVexonStyle*>(Styler)) {
+            if (auto* Plain = dynamic_cast<IVexonStyle*>(C)) Plain->SetComponentStyle(Style);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Dock panel
+
+void TVazDockPanel::SetToolBarStyler(TCustomVazToolBarStyler* Value) {
+    if (Value && Value == FToolBarStyler) return;
+    if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);
+    FToolBarStyler = Value;
+    if (Value) {
+        Value->FreeNotification(this);
+        FCurrentToolBarStyler = Value;
+        Value->AddControl(this);
+    } else {
+        FCurrentToolBarStyler = FInternalToolBarStyler;
+    }
+    if (!Destroying() && !IsLoading())
+        for (TVazCustomToolBar* T : FToolBars) T->SetParentStyler(T->ParentStyler());
+    SetColor(FCurrentToolBarStyler->DockColor()->Color());
+    Invalidate();
+}
+
+void TVazDockPanel::ApplyStylerChange(Integer) {
+    SetColor(FCurrentToolBarStyler->DockColor()->Color());
+    Invalidate();
+}
