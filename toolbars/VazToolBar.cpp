@@ -7,6 +7,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
+#include "toolbars/VazToolBarButtons.h"
 
 using enum TControlStyleItem;
 
@@ -65,6 +66,7 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == FImages) SetImages(nullptr);
     if (AComponent == FDisabledImages) SetDisabledImages(nullptr);
     if (AComponent == FOptionMenu) FOptionMenu = nullptr;
+    if (AComponent == FMenu) SetMenu(nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -169,6 +171,9 @@ void TVazCustomToolBar::SetPosition(TDockAlign Value) {
             SetBounds(Left(), Top(), FMaxLength, FSizeAtDock);
         }
     }
+    // The items turn with the toolbar.
+    for (TControl* C : FATBControls)
+        if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(C)) Item->SetPosition(Value);
     FMaxLength = GetMinimumLength();
     ApplyLengthConstraints();
     PositionControls(false);
@@ -306,6 +311,10 @@ void TVazCustomToolBar::SetImages(TCustomImageList* Value) {
 
 void TVazCustomToolBar::SetDisabledImages(TCustomImageList* Value) {
     if (Refer(FDisabledImages, Value)) Changed();
+}
+
+void TVazCustomToolBar::SetMenu(TMainMenu* Value) {
+    if (Refer(FMenu, Value)) Invalidate();
 }
 
 void TVazCustomToolBar::SetOptionMenu(TPopupMenu* Value) { Refer(FOptionMenu, Value); }

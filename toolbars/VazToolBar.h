@@ -19,6 +19,7 @@ using TDockableTo = TSet<TDockAlign>;
 
 class TCustomImageList;
 class TPopupMenu;
+class TMainMenu;
 class TVazCustomToolBar;
 class TVazDockPanel;
 class TRowCollection;
@@ -127,6 +128,9 @@ public:
     TCustomImageList* DisabledImages() const { return FDisabledImages; }
     void SetDisabledImages(TCustomImageList* Value);
     TPopupMenu* OptionMenu() const { return FOptionMenu; }
+    // The menu whose top-level items the toolbar shows as menu buttons.
+    TMainMenu* Menu() const { return FMenu; }
+    void SetMenu(TMainMenu* Value);
     void SetOptionMenu(TPopupMenu* Value);
 
     // The caption band shows on a floating toolbar, and on another with ShowCaption.
@@ -200,6 +204,10 @@ public:
 
     // The items in their order along the toolbar; nullptr outside the list.
     TControl* GetToolBarControls(Integer Index) const;
+    // Records AControl as the most recently used item.
+    void ControlUsed(TControl* AControl);
+    // The thickness of the docked toolbar, and of each row of a floating one.
+    Integer SizeAtDock() const { return FSizeAtDock; }
     Integer ToolBarControlCount() const { return Integer(FATBControls.size()); }
     Integer IndexOfToolBarControl(TControl* AControl) const;
     // Parents AControl to the toolbar and puts it last: its index, or -1 for nullptr or a control
@@ -368,6 +376,7 @@ private:
     TCustomImageList* FImages = nullptr;
     TCustomImageList* FDisabledImages = nullptr;
     TPopupMenu* FOptionMenu = nullptr;
+    TMainMenu* FMenu = nullptr;
     Integer FOldMouseX = 0;
     Integer FOldMouseY = 0;
     std::vector<TDockCandidate> FDockList;

@@ -2,7 +2,7 @@
 // or floating in one row, in rows when it floats with several.
 #include <algorithm>
 
-#include "toolbars/VazToolBar.h"
+#include "toolbars/VazToolBarButtons.h"
 
 namespace {
 
@@ -46,6 +46,11 @@ void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
     if (Index >= 0) FATBControls.erase(FATBControls.begin() + Index);
     const Integer At = FindControlInsertIndex(-1, Control->Left(), Control->Top());
     FATBControls.insert(FATBControls.begin() + At, Control);
+    if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) {
+        Item->FVazToolBar = this;
+        Item->SetPosition(FPosition);
+        if (!ComponentState().Contains(TComponentStateItem::csLoading)) Item->AdjustSize();
+    }
     if (std::find(FRUControls.begin(), FRUControls.end(), Control) == FRUControls.end()) FRUControls.push_back(Control);
     Relayout();
 }
@@ -54,6 +59,7 @@ void TVazCustomToolBar::UnregisterToolBarControl(TControl* Control) {
     const Integer Index = IndexOfToolBarControl(Control);
     if (Index < 0) return;
     FATBControls.erase(FATBControls.begin() + Index);
+    if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) Item->FVazToolBar = nullptr;
     std::erase(FRUControls, Control);
     Relayout();
 }
@@ -365,4 +371,9 @@ void TVazCustomToolBar::Relayout() {
     if (FCurrentDock && FToolBarState == TToolBarState::tsDocked &&
         !ComponentState().Contains(TComponentStateItem::csDesigning))
         FCurrentDock->ArrangeRowsIfNeeded();
+}
+
+void TVazCustomToolBar::ControlUsed(TControl* AControl) {
+    std::erase(FRUControls, AControl);
+    FRUControls.push_back(AControl);
 }
