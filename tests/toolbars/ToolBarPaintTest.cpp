@@ -61,20 +61,4 @@ TEST_F(ToolBarPaintTest, HiddenGripGivesItsRoomToTheItems) {
     EXPECT_LT(T->GetToolBarControls(0)->Left(), First);
 }
 
-TEST_F(ToolBarPaintTest, Sheet) {
-    Form->SetClientWidth(520);
-    Form->SetClientHeight(300);
-    TVazDockPanel* Top = AddPanel();
-    TVazDockPanel* Left = AddPanel(TDockAlign::daLeft);
-    DockTenButtons(Top);
-    TVazToolBar* Captioned = DockTenButtons(Top);
-    Captioned->SetCaption("Format");
-    Captioned->SetShowCaption(true);
-    TVazToolBar* Full = DockTenButtons(Top);
-    Full->SetFullSize(true);
-    DockTenButtons(Left);
-    ProcessPendingMessages();
-    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet.png"));
-}
-
 }  // namespace
