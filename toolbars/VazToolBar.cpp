@@ -60,7 +60,7 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
         }
     }
     // Also while the toolbar goes: saving its layout walks its items.
-    for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList})
+    for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList, &FLUHidedControls})
         std::erase_if(*List, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
     if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
     if (AComponent == FImages) SetImages(nullptr);
@@ -106,6 +106,7 @@ void TVazCustomToolBar::SetParent(TWinControl* AParent) {
         }
     } else if (dynamic_cast<TFloatingWindow*>(AParent)) {
         FToolBarState = TToolBarState::tsFloating;
+        RestoreAllHiddenControls();
         LeaveDock();
         SetPosition(TDockAlign::daTop);
         TBoundChangeGuard Guard(this);
@@ -221,7 +222,9 @@ void TVazCustomToolBar::SetFullSize(bool Value) {
 void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
     if (FCurrentDock && FToolBarState == TToolBarState::tsDocked && !FAllowBoundChange)
         FCurrentDock->SetToolBarBounds(this, ALeft, AHeight, AWidth, ATop);
+    const Integer OldLength = IsVertical() ? Height() : Width();
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if ((IsVertical() ? Height() : Width()) != OldLength && !FInternalControlPositioning) UpdateHiddenControls();
 }
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {

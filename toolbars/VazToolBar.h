@@ -204,8 +204,16 @@ public:
 
     // The items in their order along the toolbar; nullptr outside the list.
     TControl* GetToolBarControls(Integer Index) const;
-    // Records AControl as the most recently used item.
-    void ControlUsed(TControl* AControl);
+    // Least-recently-used hiding (VazToolBarHiding.cpp): a squeezed docked toolbar hides the items
+    // used longest ago and gives them back, in the reverse order, when room returns.
+    void UpdateHiddenControls();
+    void RestoreAllHiddenControls();
+    // Marks AControl as the most recently used item (giving it back when hidden) and re-checks.
+    void MoveUpInRUList(TControl* AControl);
+    bool IsHiddenControl(TControl* C) const;
+    const TControlList& HiddenControls() const { return FLUHidedControls; }
+    bool AutoArrangeButtons() const { return FAutoArrangeButtons; }
+    void SetAutoArrangeButtons(bool Value);
     // The thickness of the docked toolbar, and of each row of a floating one.
     Integer SizeAtDock() const { return FSizeAtDock; }
     Integer ToolBarControlCount() const { return Integer(FATBControls.size()); }
@@ -316,6 +324,12 @@ private:
     void SizeAlong(bool Vertical);
     bool FloatingSize(Integer Rows, bool VisibleOnly, Integer& AHeight, Integer& AWidth);
     bool Floating() const { return FToolBarState == TToolBarState::tsFloating; }
+    Integer Extent(TControl* C) const;
+    bool Shown(TControl* C) const;
+    void HideControl(TControl* C);
+    void GiveBack(TControl* C);
+    TControl* GroupSeparatorToGiveBack(TControl* Item) const;
+    TControl* HideGroupSeparator(TControl* Item);
     void Changed();
     void ApplyGlowButtonStyle();
     // Painting (VazToolBarPaint.cpp).
@@ -337,6 +351,9 @@ private:
     TControlList FATBControls;
     TControlList FRUControls;
     TControlList FSeqControlList;
+    TControlList FLUHidedControls;
+    bool FUpdatingControls = false;
+    bool FAutoArrangeButtons = true;
     TVazDockPanel* FCurrentDock = nullptr;
     TVazDockPanel* FLastDock = nullptr;
     TDockAlign FPosition = TDockAlign::daTop;

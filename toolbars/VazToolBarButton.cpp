@@ -274,7 +274,7 @@ void TVazCustomToolBarButton::MouseUp(TMouseButton Button, TShiftState Shift, In
 
 void TVazCustomToolBarButton::Click() {
     TVazCustomToolBarControl::Click();
-    if (FVazToolBar) FVazToolBar->ControlUsed(this);
+    if (FVazToolBar) FVazToolBar->MoveUpInRUList(this);
 }
 
 void TVazCustomToolBarButton::DoDropDown() {

@@ -61,6 +61,7 @@ void TVazCustomToolBar::UnregisterToolBarControl(TControl* Control) {
     FATBControls.erase(FATBControls.begin() + Index);
     if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) Item->FVazToolBar = nullptr;
     std::erase(FRUControls, Control);
+    std::erase(FLUHidedControls, Control);
     Relayout();
 }
 
@@ -106,7 +107,7 @@ void TVazCustomToolBar::PositionControls(bool Resize) {
     if (!FAutoPositionControls && FToolBarState == TToolBarState::tsFixed) return;
     TFlagGuard Positioning(FInternalControlPositioning, true);
     const bool Designing = ComponentState().Contains(TComponentStateItem::csDesigning);
-    const auto Shown = [Designing](TControl* C) { return C->Visible() || Designing; };
+    const auto Showing = [this, Designing](TControl* C) { return (C->Visible() || Designing) && !IsHiddenControl(C); };
     if (Floating()) {
         Integer X = 2, Y = FCaptionHeight + 2;
         if (Resize && FFloatingRows > 1) SizeToControls();
@@ -129,7 +130,9 @@ void TVazCustomToolBar::PositionControls(bool Resize) {
     const Integer Band = FShowCaption && FCaptionPosition == TCaptionPosition::cpTop ? FCaptionHeight : 0;
     Integer Along = Start;
     for (TControl* C : FATBControls) {
-        if (!Shown(C)) {
+        // An item the option drop-down holds is left where it is.
+        if (IsHiddenControl(C) && C->Parent() != this) continue;
+        if (!Showing(C)) {
             // Out of sight, just beyond the toolbar.
             if (IsVertical()) C->SetLeft(Width() + 2);
             else C->SetTop(Height() + 2);
@@ -180,7 +183,7 @@ void TVazCustomToolBar::SizeAlong(bool Vertical) {
     if (!FATBControls.empty()) {
         S = 15;
         for (auto It = FATBControls.rbegin(); It != FATBControls.rend(); ++It)
-            if ((*It)->Visible() || (Designing && !Vertical)) {
+            if (((*It)->Visible() || (Designing && !Vertical)) && !IsHiddenControl(*It)) {
                 S = Vertical ? BottomOf(*It) : RightOf(*It);
                 break;
             }
@@ -371,9 +374,4 @@ void TVazCustomToolBar::Relayout() {
     if (FCurrentDock && FToolBarState == TToolBarState::tsDocked &&
         !ComponentState().Contains(TComponentStateItem::csDesigning))
         FCurrentDock->ArrangeRowsIfNeeded();
-}
-
-void TVazCustomToolBar::ControlUsed(TControl* AControl) {
-    std::erase(FRUControls, AControl);
-    FRUControls.push_back(AControl);
 }

@@ -1,0 +1,74 @@
+#include "tests/toolbars/DockFixture.h"
+#include "toolbars/VazToolBarButtons.h"
+
+namespace {
+
+// A docked toolbar with the items A, S1, B, C, S2, D (S1 and S2 separators), 135 long in full.
+class HidingTest : public DockTest {
+protected:
+    void SetUp() override {
+        DockTest::SetUp();
+        Bar = new TVazToolBar(Form);
+        Bar->SetParent(AddPanel());
+        for (const char* Name : {"A", "S1", "B", "C", "S2", "D"}) {
+            TControl* C = Name[0] == 'S' ? static_cast<TControl*>(new TVazToolBarSeparator(Form)) : new TSolidControl(Form);
+            C->SetName(Name);
+            C->SetBounds(Bar->Width() + 100, 0, 23, 22);
+            C->SetParent(Bar);
+        }
+    }
+
+    void Squeeze(Integer Width) {
+        TBoundChangeGuard Guard(Bar);
+        Bar->SetWidth(Width);
+    }
+
+    std::string Hidden() const {
+        std::string Result;
+        for (TControl* C : Bar->HiddenControls()) Result += (Result.empty() ? "" : " ") + C->Name();
+        return Result;
+    }
+
+    TControl* Item(const char* Name) const { return static_cast<TControl*>(Form->FindComponent(Name)); }
+
+    TVazToolBar* Bar = nullptr;
+};
+
+TEST_F(HidingTest, SqueezedHidesTheLeastRecentlyUsedWithTheirGroupsSeparatorAndGivesThemBackInReverse) {
+    ASSERT_EQ(Bar->Width(), 135);
+    Squeeze(130);
+    EXPECT_EQ(Hidden(), "D S2") << "a group all hidden takes its separator along";
+    EXPECT_GT(Item("D")->Top(), Bar->Height()) << "out of sight";
+    Squeeze(100);
+    EXPECT_EQ(Hidden(), "D S2 C");
+    Squeeze(70);
+    EXPECT_EQ(Hidden(), "D S2 C B S1");
+
+    Squeeze(100);
+    EXPECT_EQ(Hidden(), "D S2 C") << "B comes back with its group's separator";
+    Squeeze(135);
+    EXPECT_EQ(Hidden(), "");
+    EXPECT_EQ(Item("D")->Left(), 9 + 23 + 10 + 23 + 23 + 10);
+}
+
+TEST_F(HidingTest, UsedItemIsHiddenLast) {
+    Bar->MoveUpInRUList(Item("D"));
+    Squeeze(110);
+    EXPECT_EQ(Hidden(), "C B S1") << "D was used: C and B go, and their group's separator";
+    Bar->MoveUpInRUList(Item("C"));
+    EXPECT_EQ(Hidden(), "B A S1") << "C comes back with its separator and the least recently used A goes";
+}
+
+TEST_F(HidingTest, FullSizeAndFloatingGiveEverythingBack) {
+    Squeeze(70);
+    ASSERT_FALSE(Hidden().empty());
+    Bar->SetFullSize(true);
+    EXPECT_EQ(Hidden(), "");
+    Bar->SetFullSize(false);
+    Squeeze(70);
+    ASSERT_FALSE(Hidden().empty());
+    Bar->SetToolBarFloating(TPoint(300, 300));
+    EXPECT_EQ(Hidden(), "");
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// A docked toolbar squeezed below its full length hides its least recently used items, a group's
+// separator with the group's last shown item, and gives them back in the reverse order.
+#include <algorithm>
+
+#include "platform/rtl/ScopeGuard.h"
+#include "toolbars/VazToolBarButtons.h"
+
+namespace {
+
+bool IsSeparator(TControl* C) { return dynamic_cast<TVazToolBarSeparator*>(C) != nullptr; }
+
+template <class L>
+bool Listed(const L& List, TControl* C) {
+    return std::find(List.begin(), List.end(), C) != List.end();
+}
+
+}  // namespace
+
+bool TVazCustomToolBar::IsHiddenControl(TControl* C) const { return Listed(FLUHidedControls, C); }
+
+Integer TVazCustomToolBar::Extent(TControl* C) const { return IsVertical() ? C->Height() : C->Width(); }
+
+bool TVazCustomToolBar::Shown(TControl* C) const { return C->Visible() && !IsHiddenControl(C); }
+
+void TVazCustomToolBar::HideControl(TControl* C) { FLUHidedControls.push_back(C); }
+
+// Back on the toolbar: an item the option drop-down holds returns to the toolbar as its parent.
+void TVazCustomToolBar::GiveBack(TControl* C) {
+    std::erase(FLUHidedControls, C);
+    if (C->Parent() == this || ComponentState().Contains(TComponentStateItem::csDesigning) ||
+        ComponentState().Contains(TComponentStateItem::csLoading))
+        return;
+    const bool OldUpdation = std::exchange(FInternalControlUpdation, true);
+    const bool OldUpdating = std::exchange(FUpdatingControls, true);
+    C->SetParent(this);
+    FInternalControlUpdation = OldUpdation;
+    FUpdatingControls = OldUpdating;
+}
+
+// The hidden separator that has to come back with Item: the one before its group when the rest
+// of the group is hidden and that one is hidden, else the one after; nullptr when none is needed.
+TControl* TVazCustomToolBar::GroupSeparatorToGiveBack(TControl* Item) const {
+    const Integer At = IndexOfToolBarControl(Item);
+    if (At < 0) return nullptr;
+    auto Scan = [&](Integer Step, bool& ShownMet) -> TControl* {
+        for (Integer I = At + Step; I >= 0 && I < ToolBarControlCount(); I += Step) {
+            TControl* C = FATBControls[size_t(I)];
+            if (IsSeparator(C)) return C;
+            if (Shown(C)) {
+                ShownMet = true;
+                return nullptr;
+            }
+        }
+        return nullptr;
+    };
+    bool ShownMet = false;
+    TControl* Before = Scan(-1, ShownMet);
+    if (ShownMet) return nullptr;
+    TControl* After = Scan(1, ShownMet);
+    if (ShownMet) return nullptr;
+    if (Before && IsHiddenControl(Before)) return Before;
+    if (After && IsHiddenControl(After)) return After;
+    return nullptr;
+}
+
+// After Item was hidden: when its whole group is hidden now, a shown separator of the group goes
+// too (the one before, else the one after); returns it or nullptr.
+TControl* TVazCustomToolBar::HideGroupSeparator(TControl* Item) {
+    const Integer At = IndexOfToolBarControl(Item);
+    if (At < 0) return nullptr;
+    auto Scan = [&](Integer Step, bool& ShownMet) -> TControl* {
+        for (Integer I = At + Step; I >= 0 && I < ToolBarControlCount(); I += Step) {
+            TControl* C = FATBControls[size_t(I)];
+            if (!Shown(C)) continue;
+            if (IsSeparator(C)) return C;
+            ShownMet = true;
+            return nullptr;
+        }
+        return nullptr;
+    };
+    bool ShownMet = false;
+    TControl* Separator = Scan(-1, ShownMet);
+    if (ShownMet) return nullptr;
+    if (!Separator) Separator = Scan(1, ShownMet);
+    if (ShownMet || !Separator) return nullptr;
+    HideControl(Separator);
+    return Separator;
+}
+
+void TVazCustomToolBar::UpdateHiddenControls() {
+    if (FToolBarState != TToolBarState::tsDocked || FUpdateCount > 0 || FUpdatingControls) return;
+    if (FFullSize) return RestoreAllHiddenControls();
+    FUpdatingControls = true;
+    TScopeGuard Done([this] { FUpdatingControls = false; });
+    const bool Vertical = IsVertical();
+    // A group's last shown item does not stay when the separator before it is hidden.
+    for (auto It = FATBControls.rbegin(); It != FATBControls.rend(); ++It) {
+        if (!Shown(*It) || IsSeparator(*It)) continue;
+        for (auto Back = std::next(It); Back != FATBControls.rend(); ++Back)
+            if (IsSeparator(*Back)) {
+                if (IsHiddenControl(*Back)) HideControl(*It);
+                break;
+            }
+        break;
+    }
+    // Measured where the items are now: something may have come back since the last layout.
+    PositionControls(false);
+    TControl* Last = nullptr;
+    for (auto It = FATBControls.rbegin(); It != FATBControls.rend() && !Last; ++It)
+        if (Shown(*It)) Last = *It;
+    const Integer Available = (Vertical ? Height() : Width()) - FPopupIndicatorWidth;
+    if (!Last) {
+        if (FLUHidedControls.empty()) return;
+        Integer Room = Available - (EffectiveGripStyle() != TDragGripStyle::dsNone ? FDragGripWidth : 0);
+        while (!FLUHidedControls.empty() && Extent(FLUHidedControls.back()) <= Room) {
+            Room -= Extent(FLUHidedControls.back());
+            GiveBack(FLUHidedControls.back());
+        }
+    } else if (const Integer End = Vertical ? Last->Top() + Last->Height() : Last->Left() + Last->Width(); End >= Available) {
+        Integer Excess = End - Available;
+        while (Excess > 0) {
+            TControl* Victim = nullptr;
+            for (auto It = FRUControls.rbegin(); It != FRUControls.rend() && !Victim; ++It)
+                if (Shown(*It) && !IsSeparator(*It)) Victim = *It;
+            if (!Victim) break;
+            HideControl(Victim);
+            Excess -= Extent(Victim);
+            if (TControl* Separator = HideGroupSeparator(Victim)) Excess -= Extent(Separator);
+        }
+    } else if (!FLUHidedControls.empty()) {
+        Integer Room = Available - End;
+        for (;;) {
+            TControl* Item = nullptr;
+            for (auto It = FLUHidedControls.rbegin(); It != FLUHidedControls.rend() && !Item; ++It)
+                if (!IsSeparator(*It)) Item = *It;
+            if (!Item || Extent(Item) > Room) break;
+            TControl* Separator = GroupSeparatorToGiveBack(Item);
+            const Integer Needed = Extent(Item) + (Separator ? Extent(Separator) : 0);
+            if (Needed > Room) break;
+            if (Separator) GiveBack(Separator);
+            GiveBack(Item);
+            Room -= Needed;
+        }
+    }
+    PositionControls(false);
+}
+
+void TVazCustomToolBar::RestoreAllHiddenControls() {
+    while (!FLUHidedControls.empty()) GiveBack(FLUHidedControls.back());
+}
+
+void TVazCustomToolBar::MoveUpInRUList(TControl* AControl) {
+    if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
+    if (FAutoArrangeButtons && IndexOfToolBarControl(AControl) >= 0) {
+        std::erase(FRUControls, AControl);
+        FRUControls.insert(FRUControls.begin(), AControl);
+        if (IsHiddenControl(AControl)) {
+            if (!IsSeparator(AControl))
+                if (TControl* Separator = GroupSeparatorToGiveBack(AControl)) GiveBack(Separator);
+            GiveBack(AControl);
+        }
+    }
+    UpdateHiddenControls();
+}
+
+void TVazCustomToolBar::SetAutoArrangeButtons(bool Value) {
+    FAutoArrangeButtons = Value;
+    if (!Value && !ComponentState().Contains(TComponentStateItem::csLoading)) FRUControls = FATBControls;
+}
