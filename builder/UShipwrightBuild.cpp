@@ -83,6 +83,8 @@ void TShipwrightForm::BuildProject() {
         return;
     }
     VazToolBarPager1->SetActivePage(VazPage3);
+    BeginLogBatch();
+    const TScopeGuard ShowLog([this] { EndLogBatch(); });
     Building = true;
     BuildCancelled = false;
     Label22->SetCaption("");
@@ -376,6 +378,7 @@ void TShipwrightForm::UpdateStatus(Integer StatusPercentage) {
 
 void TShipwrightForm::UpdateStatusCompress(Integer StatusPercentage, const String& FileSource, const String& FileDest,
                                            const String& FileSize, const String& FileTotalSize) {
+    ShowLogBatch();
     Application->ProcessMessages();
     VazProgressBar1->SetPosition(StatusPercentage);
     Label11->SetCaption("File Source: " + FileSource);
