@@ -3,6 +3,8 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "builder/interim/VazPages.h"
@@ -507,6 +509,8 @@ private:
     bool PrepareEntries(const String& ControlFile);
     String PrepareEntry(Integer item, const TFileObject& o);
     String UploadPath(const String& UploadName) const;
+    // The file's SHA-256, computed once in a build.
+    String FileHash(const String& FileName);
     // Transfers the queued items First to Last - 1 alone; true when each of them arrived.
     bool RunTransfer(Integer First, Integer Last);
     void ShowBuildResult(const String& Status, const String& PictureName);
@@ -517,6 +521,9 @@ private:
     String FItemErrors;  // what the transfer reported about the item under way
     String FBuildFolder;          // the private folder of the running build
     Integer FFirstItemOfRun = 0;  // the queue index of the transfer run's first item
+    // A build hashes each file it names once; the files do not change while it runs.
+    std::unordered_map<String, String> FBuildHashes;
+    std::unordered_set<String> FQueuedUrls;  // the transfer queue's sources, folded
 };
 
 // Command line.

@@ -129,7 +129,7 @@ void TShipwrightForm::WriteFileSections(TCustomIniFile& Ini, const String& Base)
         if (o->FUpdate == 2 && o->NewSum() != 0) Ini.WriteInteger(Section, "newchecksum", o->NewSum());
         if (o->FUpdate == 3 && o->NewCRC32Sum() != 0) Ini.WriteInteger(Section, "newchecksum", o->NewCRC32Sum());
         if (o->fMandatory) Ini.WriteString(Section, "mandatory", "1");
-        WriteUnlessEmpty(Ini, Section, "sha256", FileSHA256(o->fFileName));
+        WriteUnlessEmpty(Ini, Section, "sha256", FileHash(o->fFileName));
     }
 }
 
