@@ -578,7 +578,9 @@ void TShipwrightForm::InsertFileToProject(TFileObject* f, const String& fn) {
         Log("File too large for a size based update : " + fn, TMsgState::msWarning);
     f->ForgetSums();
     if (f->fLocalVer.empty()) f->fLocalVer = ExtractFileName(fn);
-    SetFileValues(f);
+    // A project being read shows the values of the entry it selects at the end, so the entries
+    // on the way are not measured for the captions.
+    if (!ReadMode) SetFileValues(f);
 }
 
 String TShipwrightForm::GetFileVersion(const String& f) {
