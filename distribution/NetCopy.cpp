@@ -135,6 +135,8 @@ void TNetCopy::DoCopy() {
         Item->FSuccess = Result && !FCancelRequested;
         Item->FCancelled = FCancelRequested;
         Item->FNoNewVersion = Run.NoNewVersion;
+        if (Result && Item->Protocol() == wpFile) FFileCopyItems.push_back(Index);
+        if (FCancelRequested || !(Next && Next->Active() && Next->Protocol() == wpFile)) PlaceFileCopies();
         if (FCancelRequested) break;
         if (OnFileDone) OnFileDone(this, Index);
     }
@@ -342,20 +344,33 @@ String TNetCopy::TargetPath(const String& Directory, const String& Name) {
     return Target;
 }
 
-TNetCopy::TSaveResult TNetCopy::SaveThroughTemporary(const String& Target, const std::function<bool(TStream&)>& Fill) {
+TNetCopy::TSaveResult TNetCopy::SaveThroughTemporary(const String& Target, const std::function<bool(TStream&)>& Fill,
+                                                     TAtomicSaveBatch* Batch) {
     CreateDirectoryPath(ExtractFilePath(Target));
     bool Created = false;
+    const auto Write = [&](TStream& Stream) {
+        Created = true;
+        if (!Fill(Stream)) throw EDiscardFile();
+    };
     try {
-        SaveFileAtomically(Target, [&](TStream& Stream) {
-            Created = true;
-            if (!Fill(Stream)) throw EDiscardFile();
-        });
+        if (Batch)
+            Batch->Save(Target, Write);
+        else
+            SaveFileAtomically(Target, Write);
         return TSaveResult::srSaved;
     } catch (const EDiscardFile&) {
         return TSaveResult::srDiscarded;
     } catch (const EStreamError&) {
         return Created ? TSaveResult::srDiscarded : TSaveResult::srNotCreated;
     }
+}
+
+void TNetCopy::PlaceFileCopies() {
+    String Reason;
+    const size_t Placed = FFileCopies.Commit(Reason);
+    for (size_t I = Placed; I < FFileCopyItems.size(); ++I) FItems->Items(FFileCopyItems[I])->FSuccess = false;
+    if (Placed < FFileCopyItems.size()) Error(5, Reason);
+    FFileCopyItems.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

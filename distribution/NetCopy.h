@@ -10,6 +10,7 @@
 #include "platform/core/Collection.h"
 #include "platform/core/Component.h"
 #include "platform/inet/WinInet.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/StringList.h"
 
 enum class TNetCopyProtocol {
@@ -329,7 +330,12 @@ private:
     // Writes Target through a temporary file: Fill writes the data and answers whether it is
     // complete; only then does the file replace Target. Codes are set through Error.
     enum class TSaveResult { srSaved, srNotCreated, srDiscarded };
-    TSaveResult SaveThroughTemporary(const String& Target, const std::function<bool(TStream&)>& Fill);
+    // With Batch, Target is only written; the batch puts it in place.
+    TSaveResult SaveThroughTemporary(const String& Target, const std::function<bool(TStream&)>& Fill,
+                                     TAtomicSaveBatch* Batch = nullptr);
+    // Puts the copies of the run's file items in place, one wait for the disk for all of them; an
+    // item whose copy cannot be put in place fails after all.
+    void PlaceFileCopies();
     String TargetPath(const String& Directory, const String& Name);
 
     // NetCopyFile.cpp
@@ -419,6 +425,9 @@ private:
     Cardinal FUnattendedPumps = 0;
     bool FDialogDone = false;
     String FLastTargetFile;
+    // The copies of consecutive file items, and the items they belong to.
+    TAtomicSaveBatch FFileCopies;
+    std::vector<Integer> FFileCopyItems;
     String FLastTargetDir;
     HINTERNET KeptConnection = nullptr;
     String KeptConnectionKey;
