@@ -387,9 +387,12 @@ void TShipwrightForm::UpdateStatusCompress(Integer StatusPercentage, const Strin
     ShowLogBatch();
     Application->ProcessMessages();
     VazProgressBar1->SetPosition(StatusPercentage);
-    Label11->SetCaption("File Source: " + FileSource);
-    Label16->SetCaption("File Destination: " + FileDest);
-    Label20->SetCaption("File Progress: " + FileSize + " / " + FileTotalSize);
+    // Labels measure their text at every change: a window nobody sees spares that for each block.
+    if (Showing()) {
+        Label11->SetCaption("File Source: " + FileSource);
+        Label16->SetCaption("File Destination: " + FileDest);
+        Label20->SetCaption("File Progress: " + FileSize + " / " + FileTotalSize);
+    }
     TrayIcon1->SetHint("Project Progress : " + IntToStr(VazProgressBar2->Position()) + "%");
     if (BuildFromCons)
         WriteConsoleLine("[" + FileSource + "] To [" + FileDest + "] Progress : [" + FileSize + " / " + FileTotalSize + "]");
