@@ -342,6 +342,9 @@ void TShipwrightForm::BuildFromConsole(const String& UBFile, const String& LogFi
     {
         BuildFromCons = true;
         const TScopeGuard Done([this] { BuildFromCons = false; });
+        // Opening and building add to the log in one batch.
+        BeginLogBatch();
+        const TScopeGuard ShowLog([this] { EndLogBatch(); });
         OpenExistingProject(UBFile);
         if (!LogFile.empty()) CheckConsoleLogFile(LogFile);
         BuildProject();
