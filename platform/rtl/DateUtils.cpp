@@ -186,6 +186,14 @@ Word DayOfWeek(TDateTime Value) {
 
 Word DayOfTheWeek(TDateTime Value) { return static_cast<Word>((DayOfWeek(Value) + 5) % 7 + 1); }
 
+Word WeekOfTheYear(TDateTime Value) {
+    // The Thursday of the value's week decides the year; its week is counted from that year's start.
+    const TDateTime Thursday = DateOf(Value) - DayOfTheWeek(Value) + 4;
+    Word Year, Month, Day;
+    DecodeDate(Thursday, Year, Month, Day);
+    return static_cast<Word>(Trunc(Thursday - EncodeDate(Year, 1, 1)) / 7 + 1);
+}
+
 namespace {
 struct TDecoded {
     Word Year, Month, Day, Hour, Min, Sec, MSec;

@@ -45,6 +45,9 @@ Word DaysInAMonth(Word Year, Word Month);
 Word DaysInMonth(TDateTime Value);
 Word DayOfWeek(TDateTime Value);     // 1 = Sunday .. 7 = Saturday
 Word DayOfTheWeek(TDateTime Value);  // 1 = Monday .. 7 = Sunday
+// ISO 8601: weeks start on Monday and week 1 holds the year's first Thursday, so early January
+// can lie in week 52 or 53 of the year before and late December in week 1 of the next.
+Word WeekOfTheYear(TDateTime Value);
 Word YearOf(TDateTime Value);
 Word MonthOf(TDateTime Value);
 Word DayOf(TDateTime Value);

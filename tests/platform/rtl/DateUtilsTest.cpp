@@ -82,6 +82,12 @@ TEST(DateUtils, CalendarQueries) {
     EXPECT_EQ(DayOfWeek(EncodeDate(1899, 12, 29)), 6);
     EXPECT_EQ(DayOfTheWeek(EncodeDate(2024, 3, 10)), 7);
     EXPECT_EQ(DayOfTheWeek(EncodeDate(2024, 3, 11)), 1);
+    // ISO weeks across the turn of the year.
+    const struct { Word Y, M, D, Week; } Weeks[] = {
+        {2021, 1, 1, 53}, {2021, 1, 3, 53}, {2021, 1, 4, 1}, {2020, 12, 31, 53}, {2019, 12, 30, 1},
+        {2024, 12, 30, 1}, {2026, 1, 1, 1}, {2027, 1, 1, 53}, {2022, 1, 2, 52}, {2021, 6, 15, 24}};
+    for (const auto& W : Weeks)
+        EXPECT_EQ(WeekOfTheYear(EncodeDate(W.Y, W.M, W.D) + 0.75), W.Week) << W.Y << "-" << W.M << "-" << W.D;
     // The millisecond that rounds up to midnight belongs to the next day.
     EXPECT_EQ(DateOf(EncodeDate(2024, 1, 1) - 1e-10), EncodeDate(2024, 1, 1));
 }
