@@ -5,6 +5,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -108,6 +109,11 @@ void TNetCopy::DoCopy() {
     OpenSession();
     CurrentFileNumber = 0;
     KeptTargetDir.clear();
+    // Copies a run could not place (it ended by an exception) are removed with it.
+    TAtomicSaveBatch FileCopies;
+    FFileCopies = &FileCopies;
+    FFileCopyItems.clear();
+    const TScopeGuard EndCopies([this] { FFileCopies = nullptr; });
 
     const Integer Count = FItems->Count();
     for (Integer Index = 0; Index < Count; ++Index) {
@@ -367,7 +373,7 @@ TNetCopy::TSaveResult TNetCopy::SaveThroughTemporary(const String& Target, const
 
 void TNetCopy::PlaceFileCopies() {
     String Reason;
-    const size_t Placed = FFileCopies.Commit(Reason);
+    const size_t Placed = FFileCopies->Commit(Reason);
     for (size_t I = Placed; I < FFileCopyItems.size(); ++I) FItems->Items(FFileCopyItems[I])->FSuccess = false;
     if (Placed < FFileCopyItems.size()) Error(5, Reason);
     FFileCopyItems.clear();

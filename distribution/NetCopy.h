@@ -10,7 +10,6 @@
 #include "platform/core/Collection.h"
 #include "platform/core/Component.h"
 #include "platform/inet/WinInet.h"
-#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/StringList.h"
 
 enum class TNetCopyProtocol {
@@ -157,6 +156,7 @@ public:
     Integer SuccessCount() const;
 };
 
+class TAtomicSaveBatch;
 class TLocalFileReader;
 struct TInetHandle;
 
@@ -425,8 +425,8 @@ private:
     Cardinal FUnattendedPumps = 0;
     bool FDialogDone = false;
     String FLastTargetFile;
-    // The copies of consecutive file items, and the items they belong to.
-    TAtomicSaveBatch FFileCopies;
+    // The copies of consecutive file items while a run lasts, and the items they belong to.
+    TAtomicSaveBatch* FFileCopies = nullptr;
     std::vector<Integer> FFileCopyItems;
     String FLastTargetDir;
     HINTERNET KeptConnection = nullptr;
