@@ -7,7 +7,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "builder/interim/VazPages.h"
 #include "builder/interim/VazRibbon.h"
 #include "builder/interim/VazSmooth.h"
 #include "builder/main/ProgramOptions.h"
@@ -20,6 +19,8 @@
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
 #include "distribution/cabfiles.h"
+#include "pages/VazOfficePager.h"
+#include "pages/VazOfficePagerStylers.h"
 #include "pages/VazOfficeStatusBar.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Dialogs.h"
@@ -252,6 +253,7 @@ public:
     TVazPreviewMenuOfficeStyler* VazPreviewMenuOfficeStyler1 = nullptr;
     TVazOfficeStatusBar* VazOfficeStatusBar1 = nullptr;
     TVazOfficeStatusBarOfficeStyler* VazOfficeStatusBarOfficeStyler1 = nullptr;
+    TVazOfficePagerOfficeStyler* VazOfficePagerOfficeStyler1 = nullptr;
 
     // Page "Files".
     TVazSmoothListBox* filelist = nullptr;
