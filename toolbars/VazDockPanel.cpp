@@ -186,9 +186,9 @@ void TVazDockPanel::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomControl::Notification(AComponent, Operation);
     if (Operation != TOperation::opRemove) return;
     if (AComponent == FToolBarStyler) {
-        if (!Destroying()) return SetToolBarStyler(nullptr);
         FToolBarStyler = nullptr;
         FCurrentToolBarStyler = FInternalToolBarStyler;
+        if (!Destroying()) return SetToolBarStyler(nullptr);
     }
     if (Destroying()) return;
     if (auto* T = dynamic_cast<TVazCustomToolBar*>(AComponent); T && Contains(FToolBars, T)) {

@@ -51,13 +51,11 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == FCurrentDock) FCurrentDock = nullptr;
     if (AComponent == FFloatingWindow) FFloatingWindow = nullptr;
     if (AComponent == FParentForm) FParentForm = nullptr;
+    // A styler on its way out is forgotten before it could be asked anything.
     if (AComponent == FToolBarStyler) {
-        if (ComponentState().Contains(TComponentStateItem::csDestroying)) {
-            FToolBarStyler = nullptr;
-            FCurrentToolBarStyler = FInternalToolBarStyler;
-        } else {
-            SetToolBarStyler(nullptr);
-        }
+        FToolBarStyler = nullptr;
+        FCurrentToolBarStyler = FInternalToolBarStyler;
+        if (!ComponentState().Contains(TComponentStateItem::csDestroying)) SetToolBarStyler(nullptr);
     }
     // Also while the toolbar goes: saving its layout walks its items.
     for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList, &FLUHidedControls})
