@@ -283,9 +283,14 @@ protected:
     // starts a drag; the floating close button acts when released over it.
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    // The right handle and the floating caption buttons light up under the pointer.
+    void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
+    void MouseLeave() override;
 
 private:
     friend class TVazDockPanel;
+    TRect RightHandleRect() const;
+    void SetPartsHot(const TPoint& P);
     friend class TRowCollection;
     friend class TRowCollectionItem;
     void ChangeParentKeepingWindow(TWinControl* AParent);

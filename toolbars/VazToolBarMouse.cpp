@@ -29,7 +29,41 @@ void TVazCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, Intege
     } else if (PtOnFloatingCloseBtn({X, Y}) && !FDownCloseBtn) {
         FDownCloseBtn = true;
         Invalidate();
+    } else {
+        TRect Option;
+        GetOptionButtonRect(Option);
+        const TRect Handle = RightHandleRect();
+        FRightHandleDown = RightHandleShown() && PtInRect(&Handle, TPoint(X, Y));
+        FOptionDown = PtInRect(&Option, TPoint(X, Y));
+        if (FRightHandleDown || FOptionDown) Invalidate();
     }
+}
+
+TRect TVazCustomToolBar::RightHandleRect() const {
+    return IsVertical() ? TRect(0, Height() - FPopupIndicatorWidth, Width(), Height())
+                        : TRect(Width() - FPopupIndicatorWidth, 0, Width(), Height());
+}
+
+void TVazCustomToolBar::SetPartsHot(const TPoint& P) {
+    TRect Close, Option;
+    GetCloseButtonRect(Close);
+    GetOptionButtonRect(Option);
+    const TRect Handle = RightHandleRect();
+    const bool OnHandle = RightHandleShown() && PtInRect(&Handle, P), OnClose = PtInRect(&Close, P),
+               OnOption = PtInRect(&Option, P);
+    if (OnHandle == FRightHandleHot && OnClose == FCloseHot && OnOption == FOptionHot) return;
+    FRightHandleHot = OnHandle, FCloseHot = OnClose, FOptionHot = OnOption;
+    Invalidate();
+}
+
+void TVazCustomToolBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
+    TCustomControl::MouseMove(Shift, X, Y);
+    SetPartsHot({X, Y});
+}
+
+void TVazCustomToolBar::MouseLeave() {
+    TCustomControl::MouseLeave();
+    SetPartsHot({-1, -1});
 }
 
 void TVazCustomToolBar::DragToolBar(Integer X, Integer Y) {
@@ -192,6 +226,10 @@ bool TVazCustomToolBar::PtOnFloatingCloseBtn(const TPoint& P) {
 
 void TVazCustomToolBar::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseUp(Button, Shift, X, Y);
+    if (Button == TMouseButton::mbLeft && (FRightHandleDown || FOptionDown)) {
+        FRightHandleDown = FOptionDown = false;
+        Invalidate();
+    }
     if (Button != TMouseButton::mbLeft || !std::exchange(FDownCloseBtn, false)) return;
     Invalidate();
     if (PtOnFloatingCloseBtn({X, Y})) CloseFloatingToolBar();

@@ -36,7 +36,10 @@ protected:
 
 TEST_F(HidingTest, SqueezedHidesTheLeastRecentlyUsedWithTheirGroupsSeparatorAndGivesThemBackInReverse) {
     ASSERT_EQ(Bar->Width(), 135);
+    const auto Chevron = [this] { return Pixel(Bar, Bar->Width() - 7, 5); };  // on its first stroke
+    EXPECT_NE(Chevron(), COLORREF(clBlack)) << "everything shows: no chevron";
     Squeeze(130);
+    EXPECT_EQ(Chevron(), COLORREF(clBlack)) << "items are hidden: the chevron says so";
     EXPECT_EQ(Hidden(), "D S2") << "a group all hidden takes its separator along";
     EXPECT_GT(Item("D")->Top(), Bar->Height()) << "out of sight";
     Squeeze(100);

@@ -61,4 +61,27 @@ TEST_F(ToolBarPaintTest, HiddenGripGivesItsRoomToTheItems) {
     EXPECT_LT(T->GetToolBarControls(0)->Left(), First);
 }
 
+TEST_F(ToolBarPaintTest, PartsUnderThePointerLightUp) {
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* T = DockTenButtons(P);
+    TCustomVazToolBarStyler* S = Styler(clYellow, clGreen);
+    S->SetRightHandleColorHot(clLime);
+    S->SetRightHandleColorHotTo(clNone);
+    P->SetToolBarStyler(S);
+    const Integer W = T->Width();
+    TestMouseMove(At(T, W - 6, 12));
+    EXPECT_EQ(Pixel(T, W - 8, 12), COLORREF(clLime)) << "the hot right handle";
+    TestMouseMove(At(T, W / 2, 30));
+    EXPECT_EQ(Pixel(T, W - 8, 2), COLORREF(0x9E9E9E)) << "back to normal once the pointer left";
+
+    T->SetToolBarFloating(TPoint(300, 300));
+    ProcessPendingMessages();
+    TRect Close;
+    T->GetCloseButtonRect(Close);
+    const Integer X = Close.Left + 4, Y = Close.Top + 4 + 7;  // a pixel of the cross
+    EXPECT_EQ(Pixel(T, X, Y), COLORREF(clWhite));
+    TestMouseMove(At(T, Close.Left + 2, Close.Top + 2));
+    EXPECT_EQ(Pixel(T, X, Y), COLORREF(clBlack)) << "the cross is black only while hot";
+}
+
 }  // namespace
