@@ -2,6 +2,7 @@
 #include "toolbars/VazToolBar.h"
 
 #include "controls/VazGlowButton.h"
+#include "toolbars/VazToolBarButtons.h"
 
 TCustomVazToolBarStyler* CreateInternalStyler(TComponent* Owner, TCustomControl* Client) {
     auto* Styler = new TCustomVazToolBarStyler(Owner);
@@ -55,6 +56,10 @@ void TVazCustomToolBar::ApplyStylerChange(Integer Code) {
     if (Code == 2 || Code == 7) ApplyGlowButtonStyle();
     // A new grip style changes the room the items have.
     if (Code == 5) Relayout();
+    // A new menu styler brings the font menu buttons measure their captions in.
+    if (Code == 6 && !ComponentState().Contains(TComponentStateItem::csLoading))
+        for (TControl* C : FATBControls)
+            if (auto* Button = dynamic_cast<TVazToolBarMenuButton*>(C)) Button->AdjustSize();
     Invalidate();
 }
 

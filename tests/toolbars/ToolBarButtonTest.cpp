@@ -153,6 +153,22 @@ TEST_F(ToolBarButtonTest, PaintsTheLookOfItsState) {
     EXPECT_NE(Face(), COLORREF(clAqua)) << "disabled and transparent: no face";
 }
 
+TEST_F(ToolBarButtonTest, MenuButtonMeasuresInTheMenuStylersFontAndFollowsANewOne) {
+    Bar->SetName("MenuBar");  // the styler tells named controls only
+    auto* File = new TVazToolBarMenuButton(Form);
+    File->SetCaption("File");
+    File->SetShowCaption(true);
+    File->SetVazToolBar(Bar);
+    const Integer Before = File->Width();
+    auto* Large = new TCustomVazMenuStyler(Form);
+    Large->RootItem()->SetUseSystemFont(false);
+    TFont Font;
+    Font.SetSize(24);
+    Large->RootItem()->SetFont(&Font);
+    Bar->CurrentToolBarStyler()->SetVazMenuStyler(Large);
+    EXPECT_GT(File->Width(), Before);
+}
+
 TEST_F(ToolBarButtonTest, SeparatorSpansTheToolbarAndCopiesOnlyItsLook) {
     auto* S = new TVazToolBarSeparator(Form);
     S->SetVazToolBar(Bar);
