@@ -7,7 +7,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
-#include "toolbars/VazToolBarButtons.h"
+#include "toolbars/VazOptionSelector.h"
 
 using enum TControlStyleItem;
 
@@ -51,6 +51,7 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == FCurrentDock) FCurrentDock = nullptr;
     if (AComponent == FFloatingWindow) FFloatingWindow = nullptr;
     if (AComponent == FParentForm) FParentForm = nullptr;
+    if (AComponent == FOptionWindow) FOptionWindow = nullptr, FOptionWindowPanel = nullptr;
     // A styler on its way out is forgotten before it could be asked anything.
     if (AComponent == FToolBarStyler) {
         FToolBarStyler = nullptr;
@@ -76,6 +77,7 @@ void TVazCustomToolBar::SetParent(TWinControl* AParent) {
     auto* NewDock = dynamic_cast<TVazDockPanel*>(AParent);
     // The panel is asked first: a toolbar no row takes stays where it is.
     if (NewDock && NewDock != FCurrentDock && NewDock->CanDockToolBar(this) < 0) return;
+    HideOptionWindow();
     FChangingParent = true;
     TScopeGuard Changed([this] { FChangingParent = false; });
     try {

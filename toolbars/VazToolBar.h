@@ -24,6 +24,8 @@ class TVazCustomToolBar;
 class TVazDockPanel;
 class TRowCollection;
 class TFloatingWindow;
+class TOptionSelectorWindow;
+class TControlSelectorPanel;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
 using TControlList = std::vector<TControl*>;
@@ -212,6 +214,12 @@ public:
     void MoveUpInRUList(TControl* AControl);
     bool IsHiddenControl(TControl* C) const;
     const TControlList& HiddenControls() const { return FLUHidedControls; }
+    // The option drop-down (VazToolBarOptionWindow.cpp): the hidden items and the option menu's
+    // entry, below the right handle (at P on the screen with AtPoint); nothing shows when empty.
+    void ShowOptionWindow(TPoint P = {}, bool AtPoint = false);
+    void HideOptionWindow();
+    TOptionSelectorWindow* OptionWindow() const { return FOptionWindow; }
+    TControlSelectorPanel* OptionPanel() const { return FOptionWindowPanel; }
     bool AutoArrangeButtons() const { return FAutoArrangeButtons; }
     void SetAutoArrangeButtons(bool Value);
     // The thickness of the docked toolbar, and of each row of a floating one.
@@ -335,6 +343,8 @@ private:
     void GiveBack(TControl* C);
     TControl* GroupSeparatorToGiveBack(TControl* Item) const;
     TControl* HideGroupSeparator(TControl* Item);
+    void PrepareOptionWindow();
+    void OptionWindowHidden();
     void Changed();
     void ApplyGlowButtonStyle();
     // Painting (VazToolBarPaint.cpp).
@@ -359,6 +369,8 @@ private:
     TControlList FLUHidedControls;
     bool FUpdatingControls = false;
     bool FAutoArrangeButtons = true;
+    TOptionSelectorWindow* FOptionWindow = nullptr;
+    TControlSelectorPanel* FOptionWindowPanel = nullptr;
     TVazDockPanel* FCurrentDock = nullptr;
     TVazDockPanel* FLastDock = nullptr;
     TDockAlign FPosition = TDockAlign::daTop;

@@ -3,7 +3,7 @@
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ImgList.h"
 #include "toolbarlook/VazMenus.h"
-#include "toolbars/VazToolBarButtons.h"
+#include "toolbars/VazOptionSelector.h"
 
 using enum TControlStyleItem;
 
@@ -131,6 +131,7 @@ void TVazCustomToolBarButton::BroadcastGroup() {
     TMessage Msg{CM_BUTTONPRESSED, WPARAM(FGroupIndex), LPARAM(this), 0};
     Parent()->Broadcast(Msg);
     if (FVazToolBar && Parent() != FVazToolBar) FVazToolBar->Broadcast(Msg);
+    else if (FVazToolBar && FVazToolBar->OptionPanel()) FVazToolBar->OptionPanel()->Broadcast(Msg);
 }
 
 void TVazCustomToolBarButton::ButtonPressed(TMessage& Message) {
@@ -273,6 +274,7 @@ void TVazCustomToolBarButton::MouseUp(TMouseButton Button, TShiftState Shift, In
 }
 
 void TVazCustomToolBarButton::Click() {
+    if (FVazToolBar) FVazToolBar->HideOptionWindow();
     TVazCustomToolBarControl::Click();
     if (FVazToolBar) FVazToolBar->MoveUpInRUList(this);
 }

@@ -160,6 +160,7 @@ void TVazCustomToolBar::MoveUpInRUList(TControl* AControl) {
             GiveBack(AControl);
         }
     }
+    HideOptionWindow();
     UpdateHiddenControls();
 }
 

@@ -35,7 +35,10 @@ void TVazCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, Intege
         const TRect Handle = RightHandleRect();
         FRightHandleDown = RightHandleShown() && PtInRect(&Handle, TPoint(X, Y));
         FOptionDown = PtInRect(&Option, TPoint(X, Y));
-        if (FRightHandleDown || FOptionDown) Invalidate();
+        if (FRightHandleDown || FOptionDown) {
+            Invalidate();
+            ShowOptionWindow();
+        }
     }
 }
 

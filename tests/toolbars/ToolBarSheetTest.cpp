@@ -3,7 +3,8 @@
 // and in two looks read from style bodies.
 #include "platform/rtl/Classes.h"
 #include "tests/toolbars/DockFixture.h"
-#include "toolbars/VazToolBarButtons.h"
+#include "platform/forms/Menus.h"
+#include "toolbars/VazOptionSelector.h"
 
 namespace {
 
@@ -139,6 +140,18 @@ TEST_F(ToolBarSheetTest, Sheet) {
     StateButtons(Bar(Bottom, "Olive"));
     ProcessPendingMessages();
     ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet.png"));
+
+    // A toolbar squeezed by a long one in its row, its option drop-down open.
+    TVazToolBar* Squeezed = Bar(Bottom, "Squeezed");
+    StateButtons(Squeezed);
+    Squeezed->SetOptionMenu(new TPopupMenu(Form));
+    TVazToolBar* Long = Dock(Bottom, 600, 600);
+    Bottom->Rows()->MoveToolBarToRow(Long, Squeezed->Row());
+    ProcessPendingMessages();
+    Squeezed->ShowOptionWindow();
+    ASSERT_TRUE(Squeezed->OptionWindow() && Squeezed->OptionWindow()->Visible());
+    ASSERT_TRUE(WriteWindowToPng(Squeezed->OptionWindow()->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-option-dropdown.png"));
+    Squeezed->HideOptionWindow();
 
     TVazToolBar* Floating = Bar(Top, "Floating");
     Floating->SetCaption("Floating in rows");

@@ -1,0 +1,94 @@
+#include "tests/toolbars/DockFixture.h"
+#include "toolbars/VazOptionSelector.h"
+
+namespace {
+
+// A docked toolbar with the buttons A, B, C, a separator S and the button D, A and C in group 1.
+class OptionWindowTest : public DockTest {
+protected:
+    void SetUp() override {
+        DockTest::SetUp();
+        Bar = new TVazToolBar(Form);
+        Bar->SetParent(AddPanel());
+        for (const char* Name : {"A", "B", "C", "S", "D"}) {
+            TVazCustomToolBarControl* Item = Name[0] == 'S' ? static_cast<TVazCustomToolBarControl*>(new TVazToolBarSeparator(Form))
+                                                            : new TVazToolBarButton(Form);
+            Item->SetName(Name);
+            Item->SetLeft(Bar->Width() + 100);
+            Item->SetVazToolBar(Bar);
+        }
+        Button("A")->SetGroupIndex(1);
+        Button("C")->SetGroupIndex(1);
+    }
+
+    TVazToolBarButton* Button(const char* Name) const { return static_cast<TVazToolBarButton*>(Form->FindComponent(Name)); }
+
+    // A long toolbar joins the row and leaves this one about 60 pixels.
+    void Squeeze() {
+        TVazToolBar* Long = Dock(static_cast<TVazDockPanel*>(Bar->Parent()), 330, 330);
+        static_cast<TVazDockPanel*>(Long->Parent())->Rows()->MoveToolBarToRow(Long, 0);
+        ProcessPendingMessages();
+    }
+    void PressHandle() {
+        TestClick(At(Bar, Bar->Width() - 5, Bar->Height() / 2));
+        ProcessPendingMessages();
+    }
+    std::string Hosted() const {
+        std::string Result;
+        for (TControl* C : Bar->OptionPanel()->HostedControls())
+            Result += (Result.empty() ? "" : " ") + (C->Name().empty() ? std::string("copy") : C->Name());
+        return Result;
+    }
+
+    TVazToolBar* Bar = nullptr;
+};
+
+TEST_F(OptionWindowTest, ShowsTheHiddenItemsAndGivesThemBackWhenItHides) {
+    PressHandle();
+    EXPECT_TRUE(!Bar->OptionWindow() || !Bar->OptionWindow()->Visible()) << "nothing hidden, no menu: nothing to show";
+
+    Squeeze();
+    ASSERT_EQ(Bar->HiddenControls().size(), 3u) << "D, its separator and C";
+    PressHandle();
+    ASSERT_TRUE(Bar->OptionWindow()->Visible());
+    EXPECT_EQ(Hosted(), "C S D");
+    EXPECT_EQ(Button("D")->Parent(), Bar->OptionPanel());
+    EXPECT_EQ(Bar->OptionWindow()->Width(), Bar->OptionPanel()->Width());
+
+    Bar->HideOptionWindow();
+    EXPECT_EQ(Button("D")->Parent(), Bar) << "back on the toolbar, still hidden";
+    EXPECT_EQ(Bar->HiddenControls().size(), 3u);
+}
+
+TEST_F(OptionWindowTest, GroupsReachAcrossAndAClickBringsTheButtonBack) {
+    Squeeze();
+    Button("A")->SetDown(true);
+    PressHandle();
+    ASSERT_EQ(Button("C")->Parent(), Bar->OptionPanel());
+    Integer Clicks = 0;
+    Button("C")->OnClick = [&](TObject*) { ++Clicks; };
+    TestClick(At(Button("C"), 5, 5));
+    ProcessPendingMessages();
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_TRUE(Button("C")->Down());
+    EXPECT_FALSE(Button("A")->Down()) << "its group mate on the toolbar was released";
+    EXPECT_FALSE(Bar->OptionWindow()->Visible()) << "a click closes the drop-down";
+    EXPECT_EQ(Button("C")->Parent(), Bar);
+    EXPECT_FALSE(Bar->IsHiddenControl(Button("C"))) << "used, it comes back";
+}
+
+TEST_F(OptionWindowTest, OptionsEntryShowsWithAnOptionMenuBelowTheItems) {
+    auto* Menu = new TPopupMenu(Form);
+    Bar->SetOptionMenu(Menu);
+    PressHandle();
+    ASSERT_TRUE(Bar->OptionWindow()->Visible()) << "the options entry alone is enough";
+    const TRect& Entry = Bar->OptionPanel()->OptionsEntry().FBRect;
+    EXPECT_EQ(Entry.Width(), 130) << "short captions keep the narrowest width";
+    EXPECT_EQ(Entry.Bottom, Bar->OptionPanel()->Height() - 3);
+    Bar->HideOptionWindow();
+    Bar->SetTextOptionMenu(String(60, 'W'));
+    PressHandle();
+    EXPECT_GT(Bar->OptionPanel()->OptionsEntry().FBRect.Width(), 130) << "a long caption widens the entry";
+}
+
+}  // namespace

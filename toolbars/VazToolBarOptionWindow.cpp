@@ -1,0 +1,81 @@
+// The toolbar's side of its option drop-down: what it hands over and takes back.
+#include "platform/forms/Forms.h"
+#include "toolbars/VazOptionSelector.h"
+
+namespace {
+
+bool IsSeparator(TControl* C) { return dynamic_cast<TVazToolBarSeparator*>(C) != nullptr; }
+
+}  // namespace
+
+void TVazCustomToolBar::PrepareOptionWindow() {
+    if (!FOptionWindow) {
+        FOptionWindow = new TOptionSelectorWindow(this);
+        FOptionWindow->SetVazToolBar(this);
+        FOptionWindow->OnHide = [this](TObject*) { OptionWindowHidden(); };
+        FOptionWindowPanel = new TControlSelectorPanel(FOptionWindow);
+        FOptionWindowPanel->SetParent(FOptionWindow);
+    }
+    TControlSelectorPanel* Panel = FOptionWindowPanel;
+    VazToolBar::TButtonAppearance* Look = FCurrentToolBarStyler->ButtonAppearance();
+    Panel->SetItemColors(Look->ColorHot(), Look->ColorHotTo(), Look->CaptionTextColor(), Look->CaptionTextColorHot(),
+                         Look->CaptionFont()->Size());
+    Panel->SetOptionsMenu(FOptionMenu);
+    Panel->SetTextOptionMenu(FTextOptionMenu);
+    Panel->SetVazToolBar(this);
+    FOptionWindow->SetOptionsPanel(Panel);
+    Panel->ClearControls();
+    Panel->MeasureEntries();
+    // The hidden items in their order, a copy of their group's separator between groups.
+    const bool OldUpdation = std::exchange(FInternalControlUpdation, true);
+    TControl* Separator = nullptr;
+    Integer Moved = 0;
+    for (TControl* C : FATBControls) {
+        if (IsSeparator(C)) Separator = C;
+        if (!IsHiddenControl(C)) continue;
+        if (IsSeparator(C)) {
+            if (Moved > 0 && Moved + 1 != Integer(FLUHidedControls.size())) Panel->AddControl(C), ++Moved;
+            Separator = nullptr;
+            continue;
+        }
+        if (Separator && Moved > 0) Panel->AddSeparatorCopy(static_cast<TVazToolBarSeparator*>(Separator));
+        Panel->AddControl(C);
+        ++Moved;
+        Separator = nullptr;
+    }
+    FInternalControlUpdation = OldUpdation;
+    Panel->ArrangeControls();
+    FOptionWindow->SetWindowSize();
+}
+
+void TVazCustomToolBar::ShowOptionWindow(TPoint P, bool AtPoint) {
+    if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
+    PrepareOptionWindow();
+    if (FOptionWindowPanel->IsEmpty()) return;
+    if (!AtPoint) {
+        P = Floating() ? ClientToScreen({Width() - (FShowClose ? 40 : 20), FCaptionHeight - 2})
+                       : Parent()->ClientToScreen({Left() + Width() - 12, Top() + Height() + 1});
+        const TRect Work = Screen->WorkAreaRect();
+        P.Y = std::min(P.Y, Work.Bottom - FOptionWindow->Height() - 2);
+        if (P.X + FOptionWindow->Width() > Work.Right)
+            P.X = FPosition == TDockAlign::daRight ? ClientToScreen({0, 0}).X - FOptionWindow->Width()
+                                                   : Work.Right - FOptionWindow->Width();
+    }
+    FOptionWindow->SetBounds(P.X, P.Y, FOptionWindow->Width(), FOptionWindow->Height());
+    FOptionWindow->Show();
+}
+
+void TVazCustomToolBar::HideOptionWindow() {
+    if (FOptionWindow && FOptionWindow->Visible()) FOptionWindow->Hide();
+}
+
+// The items the drop-down showed come back to the toolbar, hidden as they were, and the toolbar
+// checks again what fits.
+void TVazCustomToolBar::OptionWindowHidden() {
+    const bool OldUpdation = std::exchange(FInternalControlUpdation, true);
+    for (TControl* C : FLUHidedControls)
+        if (C->Parent() != this) C->SetParent(this);
+    FInternalControlUpdation = OldUpdation;
+    UpdateHiddenControls();
+    Invalidate();
+}
