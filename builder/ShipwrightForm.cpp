@@ -239,13 +239,24 @@ void TShipwrightForm::CreateRibbon() {
     VazPage4 = AddPage("VazPage4", "Preview");
     VazPage5 = AddPage("VazPage5", "Project Logging");
 
-    VazOfficePager1 = Place<TVazOfficePager>(this, VazPage1, "VazOfficePager1", 0, 0, 770, 460);
+    VazOfficePagerOfficeStyler1 = new TVazOfficePagerOfficeStyler(this);
+    VazOfficePagerOfficeStyler1->SetName("VazOfficePagerOfficeStyler1");
+    VazOfficePagerOfficeStyler1->SetStyle(TOfficePagerStyle::psOffice2016White);
+    VazOfficePager1 = Place<TVazOfficePager>(this, VazPage1, "VazOfficePager1", 0, 0, 779, 461);
     VazOfficePager1->SetAlign(TAlign::alClient);
+    VazOfficePager1->SetVazOfficePagerStyler(VazOfficePagerOfficeStyler1);
+    VazOfficePager1->SetTabPosition(TTabPosition::tpLeft);
+    VazOfficePager1->SetRotateTabLeftRight(false);
+    VazOfficePager1->TabSettings()->SetHeight(110);
+    VazOfficePager1->TabSettings()->SetWidth(40);
+    VazOfficePager1->TabSettings()->SetRounding(0);
+    VazOfficePager1->SetAntiAlias(TAntiAlias::aaAntiAlias);
+    VazOfficePager1->SetShowShortCutHints(false);
     const auto AddOfficePage = [this](const char* Name, const String& Caption) {
         auto* Page = new TVazOfficePage(this);
         Page->SetName(Name);
         Page->SetCaption(Caption);
-        Page->SetPageControl(VazOfficePager1);
+        Page->SetVazOfficePager(VazOfficePager1);
         return Page;
     };
     VazOfficePage1 = AddOfficePage("VazOfficePage1", "Version");

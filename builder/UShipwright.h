@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "builder/interim/VazPages.h"
 #include "builder/interim/VazRibbon.h"
 #include "builder/interim/VazSmooth.h"
 #include "builder/main/ProgramOptions.h"
@@ -17,6 +16,8 @@
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
 #include "distribution/cabfiles.h"
+#include "pages/VazOfficePager.h"
+#include "pages/VazOfficePagerStylers.h"
 #include "pages/VazOfficeStatusBar.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Dialogs.h"
@@ -237,6 +238,7 @@ public:
     TVazPreviewMenuOfficeStyler* VazPreviewMenuOfficeStyler1 = nullptr;
     TVazOfficeStatusBar* VazOfficeStatusBar1 = nullptr;
     TVazOfficeStatusBarOfficeStyler* VazOfficeStatusBarOfficeStyler1 = nullptr;
+    TVazOfficePagerOfficeStyler* VazOfficePagerOfficeStyler1 = nullptr;
 
     // Page "Files".
     TVazSmoothListBox* filelist = nullptr;

@@ -85,6 +85,8 @@ inline constexpr UINT WM_OFFICETHEMECHANGE = 0x0400 + 1969;
 // Office theme
 
 TOfficeTheme GetOfficeTheme();
+// The look that follows an Office theme; tsCustom for otUnknown.
+TVexonStyle OfficeThemeStyle(TOfficeTheme Theme);
 // 4, 3, 2, 1 for the newest of Office 16.0, 15.0, 14.0, 12.0 present; 0 for none.
 Integer GetOfficeVersion();
 // 1 "NormalColor", 2 "HomeStead", 3 "Metallic"; 0 for anything else or no active visual style.

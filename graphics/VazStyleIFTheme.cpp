@@ -46,6 +46,30 @@ std::optional<Integer> ReadTheme(const String& Version) {
 
 }  // namespace
 
+TVexonStyle OfficeThemeStyle(TOfficeTheme Theme) {
+    using enum TOfficeTheme;
+    using enum TVexonStyle;
+    switch (Theme) {
+        case ot2003Blue: return tsOffice2003Blue;
+        case ot2003Silver: return tsOffice2003Silver;
+        case ot2003Olive: return tsOffice2003Olive;
+        case ot2003Classic: return tsOffice2003Classic;
+        case ot2007Blue: return tsOffice2007Luna;
+        case ot2007Silver: return tsOffice2007Silver;
+        case ot2007Black: return tsOffice2007Obsidian;
+        case ot2010Blue: return tsOffice2010Blue;
+        case ot2010Silver: return tsOffice2010Silver;
+        case ot2010Black: return tsOffice2010Black;
+        case ot2013White: return tsOffice2013White;
+        case ot2013Silver: return tsOffice2013LightGray;
+        case ot2013Gray: return tsOffice2013Gray;
+        case ot2016White: return tsOffice2016White;
+        case ot2016Gray: return tsOffice2016Gray;
+        case ot2016Black: return tsOffice2016Black;
+        default: return tsCustom;
+    }
+}
+
 TOfficeTheme GetOfficeTheme() {
     using enum TOfficeTheme;
     if (auto Value = ReadUITheme("16.0")) {

@@ -10,6 +10,7 @@
 #include "graphics/VazStyleIF.h"
 #include "markup/HTMLabel.h"
 #include "markup/PictureContainer.h"
+#include "pages/PageStylers.h"
 #include "platform/core/Collection.h"
 #include "platform/core/Streaming.h"
 #include "platform/forms/Controls.h"
@@ -120,24 +121,8 @@ private:
     TColor FColorMirrorHotTo = 0xFFFFFF, FTextColorHot = 0;
 };
 
-// A list whose indexed access names the failing direction.
-class TDbgList : public TList {
-public:
-    // Exception "Index out of bounds in list read access" for an index at or beyond Count.
-    void* GetItemsEx(Integer Index) const;
-    // Exception "Index out of bounds in list write access" likewise.
-    void SetItemsEx(Integer Index, void* Value);
-};
-
-// The styler's hidden window: OnThemeChange on a visual-style or Office theme change.
-class TNotifierWindow : public TWinControl {
-public:
-    using TWinControl::TWinControl;
-    TNotifyEvent OnThemeChange;
-
-protected:
-    void WndProc(TMessage& Message) override;
-};
+using PageStylers::TDbgList;
+using PageStylers::TNotifierWindow;
 
 // The settings of a gauge as one panel paints it.
 struct TGaugeSettings {

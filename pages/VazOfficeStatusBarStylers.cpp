@@ -35,24 +35,6 @@ void TVistaBackground::Changed() {
     if (OnChange) OnChange(this);
 }
 
-// ---------------------------------------------------------------------------------------------
-// TDbgList and TNotifierWindow
-
-void* TDbgList::GetItemsEx(Integer Index) const {
-    if (Index >= Count()) throw Exception("Index out of bounds in list read access");
-    return Items(Index);
-}
-
-void TDbgList::SetItemsEx(Integer Index, void* Value) {
-    if (Index >= Count()) throw Exception("Index out of bounds in list write access");
-    SetItems(Index, Value);
-}
-
-void TNotifierWindow::WndProc(TMessage& Message) {
-    if ((Message.Msg == WM_THEMECHANGED || Message.Msg == WM_OFFICETHEMECHANGE) && OnThemeChange) OnThemeChange(this);
-    TWinControl::WndProc(Message);
-}
-
 }  // namespace VazOfficeStatusBar
 
 using namespace VazOfficeStatusBar;
@@ -293,30 +275,6 @@ TOfficeStatusBarStyle LookOf(TVexonStyle Style) {
     return psCustom;
 }
 
-// The look of each Office theme; psCustom for none.
-TOfficeStatusBarStyle ThemeStyle(TOfficeTheme Theme) {
-    using enum TOfficeTheme;
-    switch (Theme) {
-        case ot2003Blue: return psOffice2003Blue;
-        case ot2003Silver: return psOffice2003Silver;
-        case ot2003Olive: return psOffice2003Olive;
-        case ot2003Classic: return psOffice2003Classic;
-        case ot2007Blue: return psOffice2007Luna;
-        case ot2007Silver: return psOffice2007Silver;
-        case ot2007Black: return psOffice2007Obsidian;
-        case ot2010Blue: return psOffice2010Blue;
-        case ot2010Silver: return psOffice2010Silver;
-        case ot2010Black: return psOffice2010Black;
-        case ot2013White: return psOffice2013White;
-        case ot2013Silver: return psOffice2013LightGray;
-        case ot2013Gray: return psOffice2013Gray;
-        case ot2016White: return psOffice2016White;
-        case ot2016Gray: return psOffice2016Gray;
-        case ot2016Black: return psOffice2016Black;
-        default: return psCustom;
-    }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -324,14 +282,7 @@ TOfficeStatusBarStyle ThemeStyle(TOfficeTheme Theme) {
 
 TVazOfficeStatusBarOfficeStyler::TVazOfficeStatusBarOfficeStyler(TComponent* AOwner)
     : TCustomVazOfficeStatusBarStyler(AOwner) {
-    FNotifierWnd = new TNotifierWindow(this);
-    for (TComponent* C = AOwner; C; C = C->Owner())
-        if (auto* Parent = dynamic_cast<TWinControl*>(C)) {
-            FNotifierWnd->SetVisible(false);
-            FNotifierWnd->SetParent(Parent);
-            break;
-        }
-    FNotifierWnd->OnThemeChange = [this](TObject*) { ThemeChanged(); };
+    FNotifierWnd = PageStylers::MakeNotifierWindow(this, [this](TObject*) { ThemeChanged(); });
     SetStyle(psWindowsXP);
     SetStyle(psOffice2003Blue);
 }
@@ -368,7 +319,7 @@ void TVazOfficeStatusBarOfficeStyler::ThemeChanged() {
     const TOfficeTheme Theme = GetOfficeTheme();
     if (Theme == FOldOfficeTheme) return;
     FOfficeStatusBarStyle = psCustom;  // so that the theme's look is not skipped
-    const TOfficeStatusBarStyle Style = ThemeStyle(Theme);
+    const TOfficeStatusBarStyle Style = LookOf(OfficeThemeStyle(Theme));
     if (Style != psCustom) SetStyle(Style);
     FOldOfficeTheme = Theme;
 }
@@ -392,8 +343,5 @@ void TVazOfficeStatusBarOfficeStyler::Loaded() {
 }
 
 void TVazOfficeStatusBarOfficeStyler::RegisterNotifier(bool Register) {
-    if (!FNotifierWnd->Parent()) return;  // without a windowed owner there is no window to tell
-    TThemeNotifier* Notifier = GetThemeNotifier(FNotifierWnd->Parent());
-    if (Register) Notifier->RegisterWindow(FNotifierWnd->Handle());
-    else Notifier->UnRegisterWindow(FNotifierWnd->Handle());
+    PageStylers::RegisterNotifierWindow(FNotifierWnd, Register);
 }

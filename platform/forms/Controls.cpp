@@ -128,6 +128,7 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
 
 TControl::~TControl() {
     FormsControlDestroying(this);
+    if (FHostDockSite) std::erase(FHostDockSite->FDockClients, this);
     if (FParent) FParent->RemoveControl(this);
 }
 
@@ -148,7 +149,11 @@ void TControl::WndProc(TMessage& Message) {
             Application->HintMouseMessage(this, Message);
         if (Message.Msg == WM_MOUSEMOVE) TrackMouseControl(this);
     }
+    // A message may free the control (CM_RELEASE): only these two look at it afterwards.
+    const bool Notifies = Message.Msg == WM_SETTEXT || Message.Msg == CM_VISIBLECHANGED;
     Dispatch(Message);
+    if (Notifies && FHostDockSite)
+        SendDockNotification(Message.Msg, Message.WParam, Message.LParam);
 }
 
 void TControl::Dispatch(TMessage& Message) {

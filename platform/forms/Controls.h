@@ -223,6 +223,31 @@ private:
     TControl* FControl;
 };
 
+enum class TDragKind { dkDrag, dkDock };
+
+// The drag object of a control dragged to be docked: where it would land.
+class TDragDockObject : public TDragControlObject {
+public:
+    using TDragControlObject::TDragControlObject;
+    TRect DockRect;  // screen; over no dock site, where the control would float
+    TAlign DropAlign = TAlign::alNone;
+    TControl* DropOnControl = nullptr;
+};
+
+// The LParam of CM_DOCKCLIENT; the result is 0 when the site took the control.
+struct TCMDockClient {
+    TDragDockObject* DockSource = nullptr;
+    TPoint MousePos;  // screen
+};
+
+// The LParam of CM_DOCKNOTIFICATION, which a docked control sends its dock site (WParam the
+// control) after a WM_SETTEXT or CM_VISIBLECHANGED of its own.
+struct TDockNotifyRec {
+    UINT ClientMsg = 0;
+    WPARAM MsgWParam = 0;
+    LPARAM MsgLParam = 0;
+};
+
 // The LParam of CM_DRAG; WParam is the TDragMessage.
 struct TDragRec {
     TPoint Pos;  // screen
@@ -258,6 +283,10 @@ using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, Inte
 using TStartDragEvent = std::function<void(TObject* Sender, TDragObject*& DragObject)>;
 using TEndDragEvent = std::function<void(TObject* Sender, TObject* Target, Integer X, Integer Y)>;
 using TCanResizeEvent = std::function<void(TObject* Sender, Integer& NewWidth, Integer& NewHeight, bool& Resize)>;
+using TStartDockEvent = std::function<void(TObject* Sender, TDragDockObject*& DragObject)>;
+using TDockDropEvent = std::function<void(TObject* Sender, TDragDockObject* Source, Integer X, Integer Y)>;
+using TDockOverEvent = std::function<void(TObject* Sender, TDragDockObject* Source, Integer X, Integer Y, TDragState State, bool& Accept)>;
+using TUnDockEvent = std::function<void(TObject* Sender, TControl* Client, TWinControl* NewTarget, bool& Allow)>;
 
 // ---------------------------------------------------------------------------------------------
 // TControl
@@ -370,6 +399,18 @@ public:
     void SetDragMode(TDragMode Value) { FDragMode = Value; }
     TCursor DragCursor() const { return FDragCursor; }
     void SetDragCursor(TCursor Value) { FDragCursor = Value; }
+    // Docking: dkDock drags the control to dock sites. HostDockSite is the site it is docked in.
+    TDragKind DragKind() const { return FDragKind; }
+    void SetDragKind(TDragKind Value) { FDragKind = Value; }
+    TWinControl* HostDockSite() const { return FHostDockSite; }
+    // Docks the control into NewDockSite (a dock site), or floats it with nullptr: a form on its
+    // own, any other control in a host form. False when the site is none or its host refused.
+    bool ManualDock(TWinControl* NewDockSite, TControl* DropControl = nullptr, TAlign ControlSide = TAlign::alNone);
+    // Floats the control at ScreenPos.
+    void ManualFloat(const TRect& ScreenPos);
+    // Moves the control into NewDockSite at ARect (its client coordinates), or off any site
+    // with nullptr at ARect on the screen; the old site's remove step runs last.
+    void Dock(TWinControl* NewDockSite, const TRect& ARect);
 
     // The caption: the window's text once a window exists.
     virtual String Text();
@@ -415,6 +456,8 @@ public:
     TDragDropEvent OnDragDrop;
     TStartDragEvent OnStartDrag;
     TEndDragEvent OnEndDrag;
+    TStartDockEvent OnStartDock;
+    TEndDragEvent OnEndDock;
 
 protected:
     virtual void WndProc(TMessage& Message);
@@ -439,6 +482,10 @@ protected:
     virtual void DragOver(TObject* Source, Integer X, Integer Y, TDragState State, bool& Accept);
     virtual void DoStartDrag(TDragObject*& DragObject);
     virtual void DoEndDrag(TObject* Target, Integer X, Integer Y);
+    virtual void DoStartDock(TDragDockObject*& DragObject);
+    virtual void DoEndDock(TObject* Target, Integer X, Integer Y);
+    // Tells the dock site about a WM_SETTEXT or CM_VISIBLECHANGED of the docked control.
+    void SendDockNotification(UINT Msg, WPARAM WParam, LPARAM LParam);
     virtual void ChangeScale(Integer M, Integer D);
     // The action changed: with CheckDefaults only the properties still at their defaults follow.
     virtual void ActionChange(TObject* Sender, bool CheckDefaults);
@@ -469,6 +516,8 @@ protected:
     void CMMouseLeave(TMessage& Message);
     void CMMouseWheel(TMessage& Message);
     void CMDrag(TMessage& Message);
+    // CM_DRAG of a docking drag: a dock site's DockOver, or DockDrop.
+    void CMDockDrag(TMessage& Message, TDragDockObject* Source, TPoint P);
 
     TWinControl* FParent = nullptr;
     Integer FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
@@ -515,6 +564,8 @@ private:
     THelpContext FHelpContext = 0;
     String FHint;
     TDragMode FDragMode = TDragMode::dmManual;
+    TDragKind FDragKind = TDragKind::dkDrag;
+    TWinControl* FHostDockSite = nullptr;
     TCursor FDragCursor = crDrag;
     bool FMouseInControl = false;
 };
@@ -614,13 +665,35 @@ public:
     // Paints the control and its children into DC at (X, Y).
     void PaintTo(HDC DC, Integer X, Integer Y);
 
+    // Docking site: controls dragged with dkDock, or ManualDock, land here.
+    bool DockSite() const { return FDockSite; }
+    void SetDockSite(bool Value) { FDockSite = Value; }
+    Integer DockClientCount() const { return Integer(FDockClients.size()); }
+    TControl* DockClients(Integer Index) const { return FDockClients.at(size_t(Index)); }
+    // A control dragged in was dropped here: fires OnDockDrop.
+    virtual void DockDrop(TDragDockObject* Source, Integer X, Integer Y);
+    // Asks OnUnDock whether Client may leave for NewTarget, then sends CM_UNDOCKCLIENT.
+    virtual bool DoUnDock(TWinControl* NewTarget, TControl* Client);
+
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
     TKeyPressEvent OnKeyPress;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
+    TDockDropEvent OnDockDrop;
+    TDockOverEvent OnDockOver;
+    TUnDockEvent OnUnDock;
 
 protected:
+    // A docking drag moves over the site: PositionDockRect places the dock rectangle, then
+    // OnDockOver decides.
+    virtual void DockOver(TDragDockObject* Source, Integer X, Integer Y, TDragState State, bool& Accept);
+    // Where a control dropped here would go, on the screen: the client area.
+    virtual void PositionDockRect(TDragDockObject* Source);
+    // The steps that put a docked control in (as a child at ARect) and take it out.
+    virtual void DoAddDockClient(TControl* Client, const TRect& ARect);
+    virtual void DoRemoveDockClient(TControl* Client) { (void)Client; }
+    void CMDockClient(TMessage& Message);
     void WndProc(TMessage& Message) override;
     void Loaded() override;
     void ReadState(TReader* Reader) override;  // aligns the children once all are read
@@ -721,6 +794,8 @@ private:
     Integer FAlignLevel = 0;
     std::unique_ptr<TBrush> FBrush;
     std::unique_ptr<TPadding> FPadding;
+    bool FDockSite = false;
+    std::vector<TControl*> FDockClients;
 };
 
 // ---------------------------------------------------------------------------------------------

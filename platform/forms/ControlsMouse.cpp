@@ -42,9 +42,20 @@ public:
     void Start(TControl* Source, bool Immediate, Integer Threshold) {
         if (FSource) return;
         TDragObject* Object = nullptr;
-        Source->DoStartDrag(Object);
-        FOwned.reset(Object ? nullptr : new TDragControlObject(Source));
-        FObject = Object ? Object : FOwned.get();
+        if (Source->DragKind() == TDragKind::dkDock) {
+            TDragDockObject* Dock = nullptr;
+            Source->DoStartDock(Dock);
+            FOwned.reset(Dock ? nullptr : new TDragDockObject(Source));
+            FDock = Dock ? Dock : static_cast<TDragDockObject*>(FOwned.get());
+            FObject = FDock;
+            FSourceRect = ScreenBounds(Source);
+            FDock->DockRect = FSourceRect;
+        } else {
+            Source->DoStartDrag(Object);
+            FOwned.reset(Object ? nullptr : new TDragControlObject(Source));
+            FObject = Object ? Object : FOwned.get();
+            FDock = nullptr;
+        }
         FSource = Source;
         FThreshold = Threshold < 0 ? GetSystemMetrics(SM_CXDRAG) : Threshold;
         FStart = MessageCursorPos();
@@ -81,13 +92,17 @@ public:
         const bool Accepted = FAccepted;
         FSource = nullptr;
         if (GetCaptureControl() == Source) SetCaptureControl(nullptr);
+        if (FDock) Drop = Drop && FStarted && LeavesHost(Source, Target, Accepted);
         FObject->FDropped = Drop && Target && Accepted;
         FObject->FCancelling = !Drop;
         if (Target) Send(Target, FObject->FDropped ? TDragMessage::dmDragDrop : TDragMessage::dmDragLeave, Pos);
+        if (FDock && Drop && !Target) Source->ManualFloat(FDock->DockRect);
         TPoint Local = Target ? Target->ScreenToClient(Pos) : TPoint{};
-        Source->DoEndDrag(FObject->FDropped ? Target : nullptr, Local.X, Local.Y);
+        if (FDock) Source->DoEndDock(FObject->FDropped ? Target : nullptr, Local.X, Local.Y);
+        else Source->DoEndDrag(FObject->FDropped ? Target : nullptr, Local.X, Local.Y);
         FOwned.reset();
         FObject = nullptr;
+        FDock = nullptr;
     }
 
     void Forget(TControl* Control) {
@@ -96,13 +111,40 @@ public:
             FSource = nullptr;
             FOwned.reset();
             FObject = nullptr;
+            FDock = nullptr;
         }
     }
 
 private:
+    static TRect ScreenBounds(TControl* C) {
+        const TPoint O = C->Parent() ? C->Parent()->ClientToScreen({C->Left(), C->Top()}) : TPoint{C->Left(), C->Top()};
+        return Bounds(O.X, O.Y, C->Width(), C->Height());
+    }
+
+    // The innermost dock site under P that is neither the dragged control nor inside it.
+    TWinControl* FindDockSite(TPoint P) const {
+        for (TControl* C = FindDragTarget(P, false); C; C = C->Parent()) {
+            auto* Site = dynamic_cast<TWinControl*>(C);
+            if (!Site || !Site->DockSite()) continue;
+            if (auto* Dragged = dynamic_cast<TWinControl*>(FSource); Dragged && Dragged->ContainsControl(Site)) continue;
+            return Site;
+        }
+        return nullptr;
+    }
+
+    // A dock drop needs the old site to let the control go (unless it stays there).
+    static bool LeavesHost(TControl* Source, TControl* Target, bool Accepted) {
+        TWinControl* Host = Source->HostDockSite();
+        if (Target && !Accepted) return false;
+        if (!Host || Host == Target) return true;
+        return Host->DoUnDock(static_cast<TWinControl*>(Target), Source);
+    }
+
     void MoveTo(TPoint P) {
         FStarted = true;
-        TControl* Target = FindDragTarget(P, false);
+        TControl* Target = FDock ? FindDockSite(P) : FindDragTarget(P, false);
+        if (FDock) FDock->DockRect = Bounds(FSourceRect.Left + P.X - FStart.X, FSourceRect.Top + P.Y - FStart.Y,
+                                             FSourceRect.Width(), FSourceRect.Height());
         if (Target != FObject->FDragTarget) {
             if (FObject->FDragTarget) Send(FObject->FDragTarget, TDragMessage::dmDragLeave, P);
             FObject->FDragTarget = Target;
@@ -120,6 +162,8 @@ private:
 
     TControl* FSource = nullptr;
     TDragObject* FObject = nullptr;
+    TDragDockObject* FDock = nullptr;  // FObject, for a docking drag
+    TRect FSourceRect;
     std::unique_ptr<TDragObject> FOwned;
     POINT FStart;
     Integer FThreshold = 0;
@@ -164,6 +208,10 @@ void TControl::DragDrop(TObject* Source, Integer X, Integer Y) {
 void TControl::CMDrag(TMessage& Message) {
     auto* Rec = reinterpret_cast<TDragRec*>(Message.LParam);
     const TPoint P = ScreenToClient(Rec->Pos);
+    if (auto* Dock = dynamic_cast<TDragDockObject*>(Rec->Source)) {
+        CMDockDrag(Message, Dock, P);
+        return;
+    }
     // Handlers see the dragged control when the framework made the drag object.
     TObject* Source = Rec->Source;
     if (auto* C = dynamic_cast<TDragControlObject*>(Rec->Source)) Source = C->Control();

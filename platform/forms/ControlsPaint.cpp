@@ -112,15 +112,19 @@ void TWinControl::WMPaint(TMessage& Message) {
 void TWinControl::DoubleBufferedPaint(TMessage& Message) {
     PAINTSTRUCT PS;
     HDC DC = BeginPaint(FHandle, &PS);
-    const TRect R = ClientRect();
-    if (R.Width() > 0 && R.Height() > 0) {
+    // The buffer covers only the part being repainted; its window origin puts client coordinates on it.
+    const TRect Client = ClientRect();
+    TRect U;
+    if (IntersectRect(&U, &PS.rcPaint, &Client)) {
         HDC MemDC = CreateCompatibleDC(DC);
-        HBITMAP Bitmap = CreateCompatibleBitmap(DC, R.Width(), R.Height());
+        HBITMAP Bitmap = CreateCompatibleBitmap(DC, U.Width(), U.Height());
         HGDIOBJ Old = SelectObject(MemDC, Bitmap);
+        SetWindowOrgEx(MemDC, U.Left, U.Top, nullptr);
         Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(MemDC), reinterpret_cast<LPARAM>(MemDC));
         TMessage Inner{WM_PAINT, reinterpret_cast<WPARAM>(MemDC), 0, 0};
         PaintHandler(Inner);
-        BitBlt(DC, 0, 0, R.Width(), R.Height(), MemDC, 0, 0, SRCCOPY);
+        SetWindowOrgEx(MemDC, 0, 0, nullptr);
+        BitBlt(DC, U.Left, U.Top, U.Width(), U.Height(), MemDC, 0, 0, SRCCOPY);
         SelectObject(MemDC, Old);
         DeleteObject(Bitmap);
         DeleteDC(MemDC);

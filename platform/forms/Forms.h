@@ -224,6 +224,17 @@ public:
     using TCustomForm::TCustomForm;
 };
 
+// The tool window a control floats in when it is undocked (a form floats on its own): a dock
+// site that fills itself with its client and goes away when the client leaves.
+class TCustomDockForm : public TCustomForm {
+public:
+    explicit TCustomDockForm(TComponent* AOwner);
+
+protected:
+    void DoAddDockClient(TControl* Client, const TRect& ARect) override;
+    void DoRemoveDockClient(TControl* Client) override;
+};
+
 // ---------------------------------------------------------------------------------------------
 // Hint window
 

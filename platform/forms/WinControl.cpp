@@ -72,6 +72,7 @@ TWinControl::~TWinControl() {
     FWindowProc = [this](TMessage& M) { WndProc(M); };
     if (TCustomForm* Form = GetParentForm(this); Form && Form != this) Form->DefocusControl(this, true);
     DestroyHandle();
+    for (TControl* Client : FDockClients) Client->FHostDockSite = nullptr;
     while (!FControls.empty()) {
         TControl* Child = FControls.back();
         RemoveControl(Child);
@@ -267,6 +268,7 @@ void TWinControl::Dispatch(TMessage& Message) {
             break;
         case CM_CTL3DCHANGED: CMCtl3DChanged(Message); break;
         case CM_PARENTCTL3DCHANGED: CMParentCtl3DChanged(Message); break;
+        case CM_DOCKCLIENT: CMDockClient(Message); break;
         default: TControl::Dispatch(Message);
     }
 }

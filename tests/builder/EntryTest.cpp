@@ -154,7 +154,8 @@ TEST_F(EntryTest, WindowHoldsItsControlsWithTheirFirstValuesAndPictures) {
     for (const auto& Expected : Controls) {
         auto* Control = dynamic_cast<TControl*>(Form->FindComponent(Expected.Name));
         ASSERT_NE(Control, nullptr) << Expected.Name;
-        EXPECT_EQ(Control->Caption(), Expected.Caption) << Expected.Name;
+        auto* Page = dynamic_cast<TVazOfficePage*>(Control);
+        EXPECT_EQ(Page ? Page->Caption() : Control->Caption(), Expected.Caption) << Expected.Name;
         EXPECT_EQ(Control->Tag(), Expected.Tag) << Expected.Name;
     }
     EXPECT_EQ(Form->VazToolBarPager1->Pages(0), Form->VazPage2);

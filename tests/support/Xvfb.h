@@ -165,6 +165,7 @@ public:
     explicit TSdlOnXvfb(const std::string& Screen = "640x480x24")
         : FServer(Screen), FDisplay(FServer.Display()) {
         if (FServer.Display().empty()) return;
+        FMonitors = GetMonitors();
         setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
         FBackend = &InstallDisplayBackend(false);
         unsetenv("SHIPWRIGHT_DISPLAY");
@@ -173,6 +174,7 @@ public:
         if (!FBackend) return;
         ProcessPendingMessages();
         CloseDisplayBackend();
+        SetMonitors(FMonitors);  // the back end took the X screen's as the monitors
     }
     TSdlOnXvfb(const TSdlOnXvfb&) = delete;
     TSdlOnXvfb& operator=(const TSdlOnXvfb&) = delete;
@@ -200,6 +202,7 @@ private:
     TXvfb FServer;
     TDisplayVariable FDisplay;
     TDisplayBackend* FBackend = nullptr;
+    std::vector<TMonitorArea> FMonitors;
 };
 
 }  // namespace xvfb

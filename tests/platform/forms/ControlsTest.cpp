@@ -341,6 +341,14 @@ TEST_F(ControlsTest, DoubleBufferedControlPaintsTheSame) {
     Form->Show();
     EXPECT_EQ(ClientPixel(Custom, 2, 2), RGB(255, 0, 0));
     EXPECT_EQ(ClientPixel(Custom, 12, 12), RGB(0, 0, 255));
+
+    // A partial repaint buffers only its rectangle, drawn at its own place.
+    Graphic->Fill = clLime;
+    const RECT Part{15, 15, 30, 30};
+    InvalidateRect(Custom->Handle(), &Part, TRUE);
+    EXPECT_EQ(ClientPixel(Custom, 16, 16), RGB(0, 255, 0));
+    EXPECT_EQ(ClientPixel(Custom, 12, 12), RGB(0, 0, 255)) << "outside the repainted part";
+    EXPECT_EQ(ClientPixel(Custom, 25, 25), RGB(255, 0, 0));
 }
 
 TEST_F(ControlsTest, FormImageAndPngShowWhatIsPainted) {

@@ -1,0 +1,221 @@
+// The Office pager with 60 pages in rows, 800x600: the relayout (rows and scroll range), a full
+// repaint of the pager and its active page, and one tick of a hover fade with its repaint. The
+// reference cuts the same 60 captions into rows from widths measured once with pango (as the
+// pager does), draws 60 labelled rounded rectangles and the page body with cairo, and one such
+// rectangle for the fade. Aims: the relayout under 1 ms, the repaint under 16.7 ms and at most 10
+// times the reference, a fade tick under 4 ms. Prints the medians and the pager's cost over them.
+#include <benchmark/benchmark.h>
+
+#include "bench/RatioReporter.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "pages/VazOfficePager.h"  // before glib, whose TRUE and FALSE macros would hide the platform's
+#include "platform/rtl/SysUtils.h"
+#include "platform/user/UserTesting.h"
+#include "platform/win/Clock.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+namespace {
+
+constexpr Integer PageCount = 60, Width = 800, Height = 600;
+
+const char* const Words[] = {"Version", "Commands", "Application", "Upload", "Custom", "Update", "Files", "Log"};
+
+String Caption(Integer I) { return String(Words[I % 8]) + " " + IntToStr(I); }
+
+struct TPagerFixture {
+    TManualClock Clock;
+    std::unique_ptr<TForm> Form;
+    TVazOfficePager* Pager = nullptr;
+
+    TPagerFixture() {
+        SetClock(&Clock);
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetBorderStyle(TFormBorderStyle::bsNone);
+        Form->SetBounds(0, 0, Width, Height);
+        Pager = new TVazOfficePager(Form.get());
+        Pager->SetParent(Form.get());
+        Pager->SetAlign(TAlign::alClient);
+        for (Integer I = 0; I < PageCount; ++I) Pager->AddVazPage(Caption(I));
+        Pager->SetMultiLine(true);
+        Pager->SetActivePageIndex(PageCount / 2);
+        Form->Show();
+        ProcessPendingMessages();
+    }
+    void Repaint() {
+        RedrawWindow(Pager->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    }
+};
+
+TPagerFixture& Fixture() {
+    static TPagerFixture F;
+    return F;
+}
+
+void BM_PagerRelayout(benchmark::State& State) {
+    TPagerFixture& F = Fixture();
+    for (auto _ : State) {
+        F.Pager->UpdateTabScroller();
+        F.Pager->UpdateMultiLine();
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_PagerRepaint(benchmark::State& State) {
+    TPagerFixture& F = Fixture();
+    for (auto _ : State) F.Repaint();
+    State.SetItemsProcessed(State.iterations());
+}
+
+// One tick of a tab fading in or out, with the repaint it asks for; between fades the mouse
+// moves to another tab, untimed.
+void BM_PagerGlowTick(benchmark::State& State) {
+    TPagerFixture& F = Fixture();
+    Integer Tab = 3, Ticks = 0;
+    const auto Hover = [&] {
+        const TRect R = F.Pager->GetTabRect(Tab);
+        TestMouseMove(F.Pager->ClientToScreen({(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}));
+    };
+    Hover();
+    for (auto _ : State) {
+        F.Clock.Advance(20);
+        ProcessPendingMessages();
+        if (++Ticks == 5) {  // the fade is almost in: start another on the next tab
+            State.PauseTiming();
+            Tab = (Tab + 7) % PageCount;
+            Hover();
+            Ticks = 0;
+            State.ResumeTiming();
+        }
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The reference: the captions measured and the tabs and page drawn straight with cairo and pango
+
+struct TDirect {
+    cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height);
+    cairo_t* Cr = cairo_create(Surface);
+    PangoLayout* Layout = pango_cairo_create_layout(Cr);
+    std::vector<String> Captions;
+    TDirect() {
+        PangoFontDescription* D = pango_font_description_from_string("Liberation Sans");
+        pango_font_description_set_absolute_size(D, 8 * 96.0 / 72 * PANGO_SCALE);
+        pango_layout_set_font_description(Layout, D);
+        pango_font_description_free(D);
+        for (Integer I = 0; I < PageCount; ++I) Captions.push_back(Caption(I));
+    }
+    Integer Measure(const String& S) {
+        pango_layout_set_text(Layout, S.c_str(), int(S.size()));
+        int W = 0, H = 0;
+        pango_layout_get_pixel_size(Layout, &W, &H);
+        return W;
+    }
+    void RoundedRect(double X, double Y, double W, double H, double R) {
+        cairo_new_sub_path(Cr);
+        cairo_arc(Cr, X + W - R, Y + R, R, -M_PI / 2, 0);
+        cairo_arc(Cr, X + W - R, Y + H - R, R, 0, M_PI / 2);
+        cairo_arc(Cr, X + R, Y + H - R, R, M_PI / 2, M_PI);
+        cairo_arc(Cr, X + R, Y + R, R, M_PI, 3 * M_PI / 2);
+        cairo_close_path(Cr);
+    }
+    // A tab: a two-colour gradient body, a border and its caption.
+    void Tab(double X, double Y, double W, const String& Text) {
+        RoundedRect(X + 0.5, Y + 0.5, W, 25, 3);
+        cairo_pattern_t* Fill = cairo_pattern_create_linear(0, Y, 0, Y + 26);
+        cairo_pattern_add_color_stop_rgb(Fill, 0, 0.99, 0.96, 0.94);
+        cairo_pattern_add_color_stop_rgb(Fill, 1, 0.88, 0.85, 0.93);
+        cairo_set_source(Cr, Fill);
+        cairo_fill_preserve(Cr);
+        cairo_pattern_destroy(Fill);
+        cairo_set_source_rgb(Cr, 0.55, 0.70, 0.89);
+        cairo_stroke(Cr);
+        cairo_set_source_rgb(Cr, 0.08, 0.26, 0.55);
+        pango_layout_set_text(Layout, Text.c_str(), int(Text.size()));
+        cairo_move_to(Cr, X + 6, Y + 6);
+        pango_cairo_show_layout(Cr, Layout);
+    }
+    void Paint() {
+        cairo_set_source_rgb(Cr, 0.75, 0.86, 1.0);
+        cairo_paint(Cr);
+        double X = 5, Y = 4;
+        for (const String& Text : Captions) {
+            const double W = 16 + Measure(Text);
+            if (X + W > Width - 10) X = 5, Y += 26;
+            Tab(X, Y, W, Text);
+            X += W + 4;
+        }
+        cairo_pattern_t* Body = cairo_pattern_create_linear(0, Y + 26, 0, Height);
+        cairo_pattern_add_color_stop_rgb(Body, 0, 0.91, 0.95, 0.98);
+        cairo_pattern_add_color_stop_rgb(Body, 0.5, 0.78, 0.85, 0.93);
+        cairo_pattern_add_color_stop_rgb(Body, 1, 0.91, 0.95, 1.0);
+        cairo_rectangle(Cr, 1, Y + 26, Width - 2, Height - Y - 28);
+        cairo_set_source(Cr, Body);
+        cairo_fill_preserve(Cr);
+        cairo_pattern_destroy(Body);
+        cairo_set_source_rgb(Cr, 0.55, 0.70, 0.89);
+        cairo_stroke(Cr);
+        cairo_surface_flush(Surface);
+    }
+};
+
+TDirect& Direct() {
+    static TDirect D;
+    return D;
+}
+
+// Rows cut from the caption widths, which both sides measure once.
+void BM_DirectRelayout(benchmark::State& State) {
+    TDirect& D = Direct();
+    std::vector<Integer> Widths;
+    for (const String& Text : D.Captions) Widths.push_back(16 + D.Measure(Text));
+    std::vector<cairo_rectangle_int_t> Tabs(Widths.size());
+    for (auto _ : State) {
+        Integer X = 5, Y = 4;
+        for (size_t I = 0; I < Widths.size(); ++I) {
+            if (X + Widths[I] > Width - 10) X = 5, Y += 26;
+            Tabs[I] = {X, Y, Widths[I], 26};
+            X += Widths[I] + 4;
+        }
+        benchmark::DoNotOptimize(Tabs.data());
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_DirectRepaint(benchmark::State& State) {
+    TDirect& D = Direct();
+    for (auto _ : State) D.Paint();
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_DirectGlowTick(benchmark::State& State) {
+    TDirect& D = Direct();
+    for (auto _ : State) {
+        D.Tab(100, 4, 80, D.Captions[3]);
+        cairo_surface_flush(D.Surface);
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_PagerRelayout)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DirectRelayout)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PagerRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PagerGlowTick)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_DirectGlowTick)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+int main(int argc, char** argv) {
+    // Only the repaint has a ratio to aim at; the other two have time limits.
+    TRatioReporter Reporter({{"Relayout pager / direct", "BM_PagerRelayout", {"BM_DirectRelayout"}},
+                             {"Repaint pager / direct", "BM_PagerRepaint", {"BM_DirectRepaint"}, 10.0},
+                             {"GlowTick pager / direct", "BM_PagerGlowTick", {"BM_DirectGlowTick"}}});
+    return RunBenchmarksWithRatios(argc, argv, Reporter);
+}

@@ -1,5 +1,0 @@
-#include "builder/interim/VazPages.h"
-
-TVazOfficePager::TVazOfficePager(TComponent* AOwner) : TPageControl(AOwner) {
-    SetTabPosition(TTabPosition::tpLeft);
-}
