@@ -334,10 +334,10 @@ void TVazSmoothDatePicker::CalendarKeyDown(TObject*, Word& Key, TShiftState Shif
     if (Closing) Key = 0;
 }
 
+// Enter and Space have picked already: the calendar selects on their key-down.
 void TVazSmoothDatePicker::CalendarKeyPress(TObject*, char& Key) {
     if (OnKeyPress) OnKeyPress(this, Key);
-    if (Key == '\r' || Key == ' ') CalendarDateSelected(FCal, dmDay, FCal->SelectedDate());
-    else if (Key == 27) CloseDropDown();
+    if (Key == 27) CloseDropDown();
 }
 
 void TVazSmoothDatePicker::Dispatch(TMessage& Message) {

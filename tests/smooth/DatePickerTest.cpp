@@ -301,8 +301,7 @@ TEST_F(DatePickerTest, KeysOpenPickAndClose) {
     EXPECT_FALSE(Picker->IsDropDownVisible());
     EXPECT_EQ(Picker->Text(), "12/10/2025");
     EXPECT_TRUE(Picker->Focused());
-    ASSERT_FALSE(Picked.empty());
-    EXPECT_EQ(Picked.back(), D(2025, 12, 10));
+    EXPECT_EQ(Picked, std::vector<TDateTime>{D(2025, 12, 10)}) << "picked once";
 
     TestKeys({VK_MENU, VK_DOWN});
     ASSERT_TRUE(Picker->IsDropDownVisible());
