@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bench/RatioReporter.h"
@@ -27,8 +28,10 @@ struct TTree {
     String ControlFile;
 
     TTree() {
-        char Template[] = "/tmp/bench-update-XXXXXX";
-        if (!mkdtemp(Template)) std::abort();
+        // A gigabyte of files: TMPDIR may name a roomier place than /tmp.
+        const char* Temp = std::getenv("TMPDIR");
+        std::string Template = std::string(Temp && *Temp ? Temp : "/tmp") + "/bench-update-XXXXXX";
+        if (!mkdtemp(Template.data())) std::abort();
         Folder = Template;
         std::mt19937_64 Random(7);
         std::vector<char> Bytes(FileBytes);

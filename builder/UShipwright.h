@@ -2,6 +2,9 @@
 // saves and loads project files, writes the update control file, builds and uploads the update.
 #pragma once
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "builder/interim/VazRibbon.h"
@@ -72,16 +75,20 @@ public:
     void SetFilename(const String& Value) { fFileName = Value; }
     Int64 NewSize() const { return fNewSize; }
     void SetNewSize(Int64 Value) { fNewSize = Value; }
-    Integer NewSum() const { return fNewSum; }
-    void SetNewSum(Integer Value) { fNewSum = Value; }
+    // The file's sums are measured when first asked for, once: opening a project measures only
+    // what its update rules and the control file need.
+    Integer NewSum() const;
+    void SetNewSum(Integer Value) { FNewSum = Value; }
     Int64 FileSize() const { return fFileSize; }
     void SetFileSize(Int64 Value) { fFileSize = Value; }
     bool Mandatory() const { return fMandatory; }
     void SetMandatory(bool Value) { fMandatory = Value; }
     Integer Update() const { return FUpdate; }
     void SetUpdate(Integer Value) { FUpdate = Value; }
-    Integer NewCRC32Sum() const { return fNewCRC32Sum; }
-    void SetNewCRC32Sum(Integer Value) { fNewCRC32Sum = Value; }
+    Integer NewCRC32Sum() const;
+    void SetNewCRC32Sum(Integer Value) { FNewCRC32Sum = Value; }
+    // The file may have changed: its sums are measured again when next asked for.
+    void ForgetSums() { FNewSum.reset(), FNewCRC32Sum.reset(); }
     bool IncludeAppComps() const { return FIncludeAppComps; }
     void SetIncludeAppComps(bool Value) { FIncludeAppComps = Value; }
     bool IncludeFileSize() const { return FIncludeFileSize; }
@@ -97,13 +104,16 @@ public:
     String fDescr;
     String fFileName;
     Int64 fNewSize = 0;
-    Integer fNewSum = 0;
     Int64 fFileSize = 0;
     bool fMandatory = false;
     Integer FUpdate = 0;
-    Integer fNewCRC32Sum = 0;
     bool FIncludeAppComps = false;
     bool FIncludeFileSize = false;
+
+private:
+    // Empty while to be measured; an entry never measured (a CAB member) has none.
+    mutable std::optional<Integer> FNewSum = 0;
+    mutable std::optional<Integer> FNewCRC32Sum = 0;
 };
 
 struct TFileInfo {
@@ -191,6 +201,12 @@ public:
     // Build check and project log.
     void Log(const String& Msg, TMsgState MsgState);
     bool Verify();
+    // Opening or building adds hundreds of lines to the log memos: between Begin and End a memo
+    // lays itself out once for all of them, or at ShowLogBatch while the user can see it.
+    void BeginLogBatch();
+    void EndLogBatch();
+    void ShowLogBatch();
+    Integer FLogLinesShown[2] = {};
 
     // Editing.
     void UpdateProjectToFile(TFileObject* entry, const String& FileName);
@@ -496,6 +512,8 @@ private:
     bool PrepareEntries(const String& ControlFile);
     String PrepareEntry(Integer item, const TFileObject& o);
     String UploadPath(const String& UploadName) const;
+    // The file's SHA-256, computed once in a build.
+    String FileHash(const String& FileName);
     // Transfers the queued items First to Last - 1 alone; true when each of them arrived.
     bool RunTransfer(Integer First, Integer Last);
     void ShowBuildResult(const String& Status, const String& PictureName);
@@ -506,6 +524,9 @@ private:
     String FItemErrors;  // what the transfer reported about the item under way
     String FBuildFolder;          // the private folder of the running build
     Integer FFirstItemOfRun = 0;  // the queue index of the transfer run's first item
+    // A build hashes each file it names once; the files do not change while it runs.
+    std::unordered_map<String, String> FBuildHashes;
+    std::unordered_set<String> FQueuedUrls;  // the transfer queue's sources, folded
 };
 
 // Command line.

@@ -52,13 +52,6 @@ private:
 
 Integer Percentage(double Part, double Whole) { return Integer(Round(100.0 / Whole * Part)); }
 
-// The control file states the size and checksum of what is uploaded for an entry.
-void RecordUploadedFile(TMemIniFile& Control, const String& Section, TFileObject& o, const String& UploadFile) {
-    o.fFileSize = GetFileSizeOf(UploadFile);
-    Control.WriteString(Section, "filesize", IntToStr(o.fFileSize));
-    Control.WriteString(Section, "sha256", FileSHA256(UploadFile));
-}
-
 }  // namespace
 
 String FormatSize(Int64 n) {
@@ -83,6 +76,8 @@ void TShipwrightForm::BuildProject() {
         return;
     }
     VazToolBarPager1->SetActivePage(VazPage3);
+    BeginLogBatch();
+    const TScopeGuard ShowLog([this] { EndLogBatch(); });
     Building = true;
     BuildCancelled = false;
     Label22->SetCaption("");
@@ -137,6 +132,7 @@ void TShipwrightForm::DoBuildProject() {
         Log(E.Message(), TMsgState::msError);
     }
     FBuildFolder.clear();
+    FBuildHashes.clear();
     // Every outcome writes the log, so that a failed or cancelled build never leaves the log of
     // an earlier one in place.
     if (BuildFromCons && !ConsoleOutput.empty()) SaveConsoleOutput();
@@ -160,6 +156,8 @@ void TShipwrightForm::SaveConsoleOutput() {
 TBuildOutcome TShipwrightForm::RunBuildSteps() {
     Memo3->Lines()->Clear();
     NetCopy1->Items()->Clear();
+    FQueuedUrls.clear();
+    FBuildHashes.clear();
     Application->ProcessMessages();
     BuildErrorCount = 0;
     AddAndLog("Building Project...");
@@ -238,7 +236,11 @@ bool TShipwrightForm::PrepareEntries(const String& ControlFile) {
         if (Item->Level() == 0 && o) {
             const String UploadFile = PrepareEntry(i, *o);
             if (UploadFile.empty()) return false;
-            RecordUploadedFile(Control, "file" + IntToStr(++k), *o, UploadFile);
+            // The control file states the size and checksum of what is uploaded for an entry.
+            const String Section = "file" + IntToStr(++k);
+            o->fFileSize = GetFileSizeOf(UploadFile);
+            Control.WriteString(Section, "filesize", IntToStr(o->fFileSize));
+            Control.WriteString(Section, "sha256", FileHash(UploadFile));
             QueueFile("Adding file : " + UploadFile + " to Update List", UploadFile);
         }
         UpdateStatus(Integer(Round(40.0 / n * (i + 1) + 35)));
@@ -266,6 +268,7 @@ String TShipwrightForm::PrepareEntry(Integer item, const TFileObject& o) {
             AddAndLog("Cannot copy " + o.fFileName + " to " + Copy, TMsgState::msError);
             return "";
         }
+        FBuildHashes[Copy] = FileHash(o.fFileName);  // the copy holds the same bytes
         return Copy;
     }
     return o.fFileName;
@@ -273,6 +276,13 @@ String TShipwrightForm::PrepareEntry(Integer item, const TFileObject& o) {
 
 String TShipwrightForm::UploadPath(const String& UploadName) const {
     return IncludeTrailingPathDelimiter(FBuildFolder) + UploadName;
+}
+
+String TShipwrightForm::FileHash(const String& FileName) {
+    if (!Building) return FileSHA256(FileName);
+    const auto [Known, Added] = FBuildHashes.try_emplace(FileName);
+    if (Added) Known->second = FileSHA256(FileName);
+    return Known->second;
 }
 
 bool TShipwrightForm::RunTransfer(Integer First, Integer Last) {
@@ -307,10 +317,8 @@ String TShipwrightForm::CreateCAB(Integer item) {
 }
 
 void TShipwrightForm::NetCopyAdd(const String& fn) {
-    TNetCopyItems* Items = NetCopy1->Items();
-    for (Integer I = 0; I < Items->Count(); ++I)
-        if (AnsiSameText(Items->Items(I)->URL(), fn)) return;
-    TNetCopyItem* Item = Items->Add();
+    if (!FQueuedUrls.insert(AnsiUpperCase(fn)).second) return;
+    TNetCopyItem* Item = NetCopy1->Items()->Add();
     Item->SetActive(true);
     Item->SetURL(fn);
     if (unc->Checked()) {
@@ -334,6 +342,9 @@ void TShipwrightForm::BuildFromConsole(const String& UBFile, const String& LogFi
     {
         BuildFromCons = true;
         const TScopeGuard Done([this] { BuildFromCons = false; });
+        // Opening and building add to the log in one batch.
+        BeginLogBatch();
+        const TScopeGuard ShowLog([this] { EndLogBatch(); });
         OpenExistingProject(UBFile);
         if (!LogFile.empty()) CheckConsoleLogFile(LogFile);
         BuildProject();
@@ -376,11 +387,15 @@ void TShipwrightForm::UpdateStatus(Integer StatusPercentage) {
 
 void TShipwrightForm::UpdateStatusCompress(Integer StatusPercentage, const String& FileSource, const String& FileDest,
                                            const String& FileSize, const String& FileTotalSize) {
+    ShowLogBatch();
     Application->ProcessMessages();
     VazProgressBar1->SetPosition(StatusPercentage);
-    Label11->SetCaption("File Source: " + FileSource);
-    Label16->SetCaption("File Destination: " + FileDest);
-    Label20->SetCaption("File Progress: " + FileSize + " / " + FileTotalSize);
+    // Labels measure their text at every change: a window nobody sees spares that for each block.
+    if (Showing()) {
+        Label11->SetCaption("File Source: " + FileSource);
+        Label16->SetCaption("File Destination: " + FileDest);
+        Label20->SetCaption("File Progress: " + FileSize + " / " + FileTotalSize);
+    }
     TrayIcon1->SetHint("Project Progress : " + IntToStr(VazProgressBar2->Position()) + "%");
     if (BuildFromCons)
         WriteConsoleLine("[" + FileSource + "] To [" + FileDest + "] Progress : [" + FileSize + " / " + FileTotalSize + "]");

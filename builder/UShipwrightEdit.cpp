@@ -62,8 +62,8 @@ void TShipwrightForm::SetFileValues(TFileObject* entry) {
     if (entry) {
         ver->SetCaption("File Version Update [" + GetVersionNumber(entry) + "]");
         size->SetCaption("File Sized Update [" + IntToStr(entry->fNewSize) + "]");
-        sum->SetCaption("File Checksum Update [" + IntToStr(entry->fNewSum) + "]");
-        sumcrc32->SetCaption("File Checksum Update (CRC32) [" + IntToStr(entry->fNewCRC32Sum) + "]");
+        sum->SetCaption("File Checksum Update [" + IntToStr(entry->NewSum()) + "]");
+        sumcrc32->SetCaption("File Checksum Update (CRC32) [" + IntToStr(entry->NewCRC32Sum()) + "]");
     } else {
         ver->SetCaption("File Version Update []");
         size->SetCaption("File Size Update []");

@@ -354,7 +354,7 @@ void TShipwrightForm::filelistItemHint(TObject* /*Sender*/, Integer itemindex, S
     hint = "File information#Complete filename : " + o->fFileName + "\r\n";
     if (filelist->Items()->Items(itemindex)->Level() == 0)
         hint += "File Version : " + GetVersionNumber(o) + "\r\nFile Size : " + FormatSize(o->fNewSize) +
-                "\r\nFile Checksum : " + IntToStr(o->fNewSum) + "\r\nFile Checksum(CRC32) : " + IntToStr(o->fNewCRC32Sum) +
+                "\r\nFile Checksum : " + IntToStr(o->NewSum()) + "\r\nFile Checksum(CRC32) : " + IntToStr(o->NewCRC32Sum()) +
                 "\r\n";
     filelist->SetHint(hint);
 }

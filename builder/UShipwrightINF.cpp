@@ -87,8 +87,8 @@ void TShipwrightForm::WriteUpdateSection(TCustomIniFile& Ini) {
             case 1:
                 if (FitsControlFileSize(o->fNewSize)) Ini.WriteString("update", "newsize", IntToStr(o->fNewSize));
                 break;
-            case 2: Ini.WriteInteger("update", "newchecksum", o->fNewSum); break;
-            case 3: Ini.WriteInteger("update", "newchecksum", o->fNewCRC32Sum); break;
+            case 2: Ini.WriteInteger("update", "newchecksum", o->NewSum()); break;
+            case 3: Ini.WriteInteger("update", "newchecksum", o->NewCRC32Sum()); break;
             }
             Ini.WriteString("update", "localversion", o->fLocalVer);
         }
@@ -126,10 +126,10 @@ void TShipwrightForm::WriteFileSections(TCustomIniFile& Ini, const String& Base)
             Ini.WriteString(Section, "filesize", IntToStr(o->fFileSize));
         if (o->fNewSize > 0 && FitsControlFileSize(o->fNewSize) && o->FUpdate == 1)
             Ini.WriteString(Section, "newsize", IntToStr(o->fNewSize));
-        if (o->FUpdate == 2 && o->fNewSum != 0) Ini.WriteInteger(Section, "newchecksum", o->fNewSum);
-        if (o->FUpdate == 3 && o->fNewCRC32Sum != 0) Ini.WriteInteger(Section, "newchecksum", o->fNewCRC32Sum);
+        if (o->FUpdate == 2 && o->NewSum() != 0) Ini.WriteInteger(Section, "newchecksum", o->NewSum());
+        if (o->FUpdate == 3 && o->NewCRC32Sum() != 0) Ini.WriteInteger(Section, "newchecksum", o->NewCRC32Sum());
         if (o->fMandatory) Ini.WriteString(Section, "mandatory", "1");
-        WriteUnlessEmpty(Ini, Section, "sha256", FileSHA256(o->fFileName));
+        WriteUnlessEmpty(Ini, Section, "sha256", FileHash(o->fFileName));
     }
 }
 

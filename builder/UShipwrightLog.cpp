@@ -13,6 +13,25 @@ void TShipwrightForm::Log(const String& Msg, TMsgState MsgState) {
     if (BuildFromCons) std::fprintf(stderr, "%s\n", Line.c_str());
 }
 
+void TShipwrightForm::BeginLogBatch() {
+    for (TMemo* Memo : {Memo2, Memo3}) Memo->Lines()->BeginUpdate();
+}
+
+void TShipwrightForm::EndLogBatch() {
+    for (TMemo* Memo : {Memo3, Memo2}) Memo->Lines()->EndUpdate();
+}
+
+void TShipwrightForm::ShowLogBatch() {
+    TMemo* const Memos[] = {Memo2, Memo3};
+    for (size_t I = 0; I < std::size(Memos); ++I) {
+        TStrings* Lines = Memos[I]->Lines();
+        if (Lines->UpdateCount() == 0 || !Memos[I]->Showing() || Lines->Count() == FLogLinesShown[I]) continue;
+        FLogLinesShown[I] = Lines->Count();
+        Lines->EndUpdate();
+        Lines->BeginUpdate();
+    }
+}
+
 namespace {
 
 // Whether the file's contents can be read: it opens, and its first bytes come.
@@ -62,7 +81,7 @@ bool TShipwrightForm::Verify() {
             Problem("File specified : " + Path + "cannot be read", msError);
         if (o->fNewSize != 0 && o->fLocalVer.empty())
             Problem("Filesize based update found for : " + Path + "but no local resource specified", msWarning);
-        if (o->fNewSum != 0 && o->fLocalVer.empty())
+        if (o->fLocalVer.empty() && o->NewSum() != 0)
             Problem("Checksum based update found for : " + Path + "but no local resource specified", msWarning);
     }
     if (GetCountfilesInAppComp() > 0 && appcomps->Text().empty())

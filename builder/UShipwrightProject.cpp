@@ -11,6 +11,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Shell.h"
 #include "platform/win/Version.h"
@@ -69,21 +70,31 @@ bool TryProjectDateTime(const Integer (&Parts)[3], bool IsTime, TDateTime& Value
                   : TryEncodeDate(Word(Parts[0]), Word(Parts[1]), Word(Parts[2]), Value);
 }
 
+// A sum of the entry's file, measured when first asked for.
+struct TSumKey {
+    Integer (TFileObject::*Get)() const;
+    void (TFileObject::*Set)(Integer);
+};
+
 // The keys of an entry's section, in the order they are written.
 struct TEntryKey {
     const char* Key;
-    std::variant<Integer TFileObject::*, Int64 TFileObject::*, String TFileObject::*, bool TFileObject::*> Field;
+    std::variant<Integer TFileObject::*, Int64 TFileObject::*, String TFileObject::*, bool TFileObject::*, TSumKey> Field;
     Integer Default = 0;
 
     void Write(TCustomIniFile& Ini, const String& Section, const TFileObject& o) const {
         std::visit(
             [&](auto Member) {
-                const auto& Value = o.*Member;
-                using TValue = std::decay_t<decltype(Value)>;
-                if constexpr (std::is_same_v<TValue, String>) Ini.WriteString(Section, Key, Value);
-                else if constexpr (std::is_same_v<TValue, Int64>) Ini.WriteString(Section, Key, IntToStr(Value));
-                else if constexpr (std::is_same_v<TValue, bool>) Ini.WriteBool(Section, Key, Value);
-                else Ini.WriteInteger(Section, Key, Value);
+                if constexpr (std::is_same_v<decltype(Member), TSumKey>) {
+                    Ini.WriteInteger(Section, Key, (o.*Member.Get)());
+                } else {
+                    const auto& Value = o.*Member;
+                    using TValue = std::decay_t<decltype(Value)>;
+                    if constexpr (std::is_same_v<TValue, String>) Ini.WriteString(Section, Key, Value);
+                    else if constexpr (std::is_same_v<TValue, Int64>) Ini.WriteString(Section, Key, IntToStr(Value));
+                    else if constexpr (std::is_same_v<TValue, bool>) Ini.WriteBool(Section, Key, Value);
+                    else Ini.WriteInteger(Section, Key, Value);
+                }
             },
             Field);
     }
@@ -91,12 +102,16 @@ struct TEntryKey {
     void Read(TCustomIniFile& Ini, const String& Section, TFileObject& o) const {
         std::visit(
             [&](auto Member) {
-                auto& Value = o.*Member;
-                using TValue = std::decay_t<decltype(Value)>;
-                if constexpr (std::is_same_v<TValue, String>) Value = Ini.ReadString(Section, Key, "");
-                else if constexpr (std::is_same_v<TValue, Int64>) Value = StrToInt64Def(Ini.ReadString(Section, Key, ""), 0);
-                else if constexpr (std::is_same_v<TValue, bool>) Value = Ini.ReadBool(Section, Key, false);
-                else Value = Ini.ReadInteger(Section, Key, Default);
+                if constexpr (std::is_same_v<decltype(Member), TSumKey>) {
+                    (o.*Member.Set)(Ini.ReadInteger(Section, Key, Default));
+                } else {
+                    auto& Value = o.*Member;
+                    using TValue = std::decay_t<decltype(Value)>;
+                    if constexpr (std::is_same_v<TValue, String>) Value = Ini.ReadString(Section, Key, "");
+                    else if constexpr (std::is_same_v<TValue, Int64>) Value = StrToInt64Def(Ini.ReadString(Section, Key, ""), 0);
+                    else if constexpr (std::is_same_v<TValue, bool>) Value = Ini.ReadBool(Section, Key, false);
+                    else Value = Ini.ReadInteger(Section, Key, Default);
+                }
             },
             Field);
     }
@@ -112,8 +127,8 @@ const TEntryKey EntryKeys[] = {
     {"compressed", &TFileObject::fCompressed},
     {"descr", &TFileObject::fDescr},
     {"newsize", &TFileObject::fNewSize},
-    {"newsum", &TFileObject::fNewSum},
-    {"newcrc32sum", &TFileObject::fNewCRC32Sum},
+    {"newsum", TSumKey{&TFileObject::NewSum, &TFileObject::SetNewSum}},
+    {"newcrc32sum", TSumKey{&TFileObject::NewCRC32Sum, &TFileObject::SetNewCRC32Sum}},
     {"includeappcomps", &TFileObject::FIncludeAppComps},
     {"includefilesize", &TFileObject::FIncludeFileSize},
     {"mandatory", &TFileObject::fMandatory},
@@ -191,6 +206,16 @@ TProjectKey SpinKey(const char* Key, TVazSpinEdit* Spin, Integer Default) {
 
 // ---------------------------------------------------------------------------------------------
 // Unit routines
+
+Integer TFileObject::NewSum() const {
+    if (!FNewSum) FNewSum = AdditiveChecksum(fFileName);
+    return *FNewSum;
+}
+
+Integer TFileObject::NewCRC32Sum() const {
+    if (!FNewCRC32Sum) FNewCRC32Sum = FileCRC32(fFileName);
+    return *FNewCRC32Sum;
+}
 
 void TFileObject::Assign(const TFileObject* Source) {
     if (Source) *this = *Source;
@@ -338,6 +363,8 @@ void TShipwrightForm::SaveProjectToFile(const String& UBFile) {
 bool TShipwrightForm::LoadProjectFromFile(const String& UBFile) {
     const TBusyCursor Busy;
     const TReadModeScope Reading(ReadMode);
+    BeginLogBatch();
+    const TScopeGuard ShowLog([this] { EndLogBatch(); });
     if (!FileExists(UBFile)) {
         MessageDlg("Project file not found", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         return false;
@@ -477,6 +504,13 @@ void TShipwrightForm::WriteProjectFiles(TCustomIniFile& Ini) {
 
 void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
     FreeLists();
+    // The lists lay themselves out once for all the entries rather than once an entry.
+    filelist->BeginUpdate();
+    for (TVazOfficeComboBox* List : {UpdateList, UpdateListLocal}) List->Items()->BeginUpdate();
+    const TScopeGuard EndUpdate([this] {
+        for (TVazOfficeComboBox* List : {UpdateListLocal, UpdateList}) List->Items()->EndUpdate();
+        filelist->EndUpdate();
+    });
     const Integer Count = FileSectionCount(Ini);
     for (Integer I = 0; I < Count; ++I) {
         const String Section = "file" + IntToStr(I);
@@ -542,10 +576,11 @@ void TShipwrightForm::InsertFileToProject(TFileObject* f, const String& fn) {
     f->fFileSize = f->fNewSize;
     if (!FitsControlFileSize(f->fNewSize))
         Log("File too large for a size based update : " + fn, TMsgState::msWarning);
-    f->fNewSum = AdditiveChecksum(fn);
-    f->fNewCRC32Sum = FileCRC32(fn);
+    f->ForgetSums();
     if (f->fLocalVer.empty()) f->fLocalVer = ExtractFileName(fn);
-    SetFileValues(f);
+    // A project being read shows the values of the entry it selects at the end, so the entries
+    // on the way are not measured for the captions.
+    if (!ReadMode) SetFileValues(f);
 }
 
 String TShipwrightForm::GetFileVersion(const String& f) {

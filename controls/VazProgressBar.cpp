@@ -246,9 +246,10 @@ void TVazProgressBar::InfiniteTick(TObject*) {
     PaintNow();
 }
 
-// Straight onto the parent's window when it has one; otherwise at the next paint.
+// Straight onto the parent's window when it shows; otherwise at the next paint, so that a bar
+// nobody sees costs no drawing however often it moves.
 void TVazProgressBar::PaintNow() {
-    if (Parent() && Parent()->HandleAllocated()) Paint();
+    if (Parent() && Parent()->HandleAllocated() && Parent()->Showing()) Paint();
     else Invalidate();
 }
 

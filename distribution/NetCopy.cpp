@@ -5,6 +5,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -108,6 +109,11 @@ void TNetCopy::DoCopy() {
     OpenSession();
     CurrentFileNumber = 0;
     KeptTargetDir.clear();
+    // Copies a run could not place (it ended by an exception) are removed with it.
+    TAtomicSaveBatch FileCopies;
+    FFileCopies = &FileCopies;
+    FFileCopyItems.clear();
+    const TScopeGuard EndCopies([this] { FFileCopies = nullptr; });
 
     const Integer Count = FItems->Count();
     for (Integer Index = 0; Index < Count; ++Index) {
@@ -135,6 +141,8 @@ void TNetCopy::DoCopy() {
         Item->FSuccess = Result && !FCancelRequested;
         Item->FCancelled = FCancelRequested;
         Item->FNoNewVersion = Run.NoNewVersion;
+        if (Result && Item->Protocol() == wpFile) FFileCopyItems.push_back(Index);
+        if (FCancelRequested || !(Next && Next->Active() && Next->Protocol() == wpFile)) PlaceFileCopies();
         if (FCancelRequested) break;
         if (OnFileDone) OnFileDone(this, Index);
     }
@@ -342,20 +350,33 @@ String TNetCopy::TargetPath(const String& Directory, const String& Name) {
     return Target;
 }
 
-TNetCopy::TSaveResult TNetCopy::SaveThroughTemporary(const String& Target, const std::function<bool(TStream&)>& Fill) {
+TNetCopy::TSaveResult TNetCopy::SaveThroughTemporary(const String& Target, const std::function<bool(TStream&)>& Fill,
+                                                     TAtomicSaveBatch* Batch) {
     CreateDirectoryPath(ExtractFilePath(Target));
     bool Created = false;
+    const auto Write = [&](TStream& Stream) {
+        Created = true;
+        if (!Fill(Stream)) throw EDiscardFile();
+    };
     try {
-        SaveFileAtomically(Target, [&](TStream& Stream) {
-            Created = true;
-            if (!Fill(Stream)) throw EDiscardFile();
-        });
+        if (Batch)
+            Batch->Save(Target, Write);
+        else
+            SaveFileAtomically(Target, Write);
         return TSaveResult::srSaved;
     } catch (const EDiscardFile&) {
         return TSaveResult::srDiscarded;
     } catch (const EStreamError&) {
         return Created ? TSaveResult::srDiscarded : TSaveResult::srNotCreated;
     }
+}
+
+void TNetCopy::PlaceFileCopies() {
+    String Reason;
+    const size_t Placed = FFileCopies->Commit(Reason);
+    for (size_t I = Placed; I < FFileCopyItems.size(); ++I) FItems->Items(FFileCopyItems[I])->FSuccess = false;
+    if (Placed < FFileCopyItems.size()) Error(5, Reason);
+    FFileCopyItems.clear();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -156,6 +156,7 @@ public:
     Integer SuccessCount() const;
 };
 
+class TAtomicSaveBatch;
 class TLocalFileReader;
 struct TInetHandle;
 
@@ -329,7 +330,12 @@ private:
     // Writes Target through a temporary file: Fill writes the data and answers whether it is
     // complete; only then does the file replace Target. Codes are set through Error.
     enum class TSaveResult { srSaved, srNotCreated, srDiscarded };
-    TSaveResult SaveThroughTemporary(const String& Target, const std::function<bool(TStream&)>& Fill);
+    // With Batch, Target is only written; the batch puts it in place.
+    TSaveResult SaveThroughTemporary(const String& Target, const std::function<bool(TStream&)>& Fill,
+                                     TAtomicSaveBatch* Batch = nullptr);
+    // Puts the copies of the run's file items in place, one wait for the disk for all of them; an
+    // item whose copy cannot be put in place fails after all.
+    void PlaceFileCopies();
     String TargetPath(const String& Directory, const String& Name);
 
     // NetCopyFile.cpp
@@ -419,6 +425,9 @@ private:
     Cardinal FUnattendedPumps = 0;
     bool FDialogDone = false;
     String FLastTargetFile;
+    // The copies of consecutive file items while a run lasts, and the items they belong to.
+    TAtomicSaveBatch* FFileCopies = nullptr;
+    std::vector<Integer> FFileCopyItems;
     String FLastTargetDir;
     HINTERNET KeptConnection = nullptr;
     String KeptConnectionKey;

@@ -79,6 +79,8 @@ bool TNetCopy::CopyToTarget(TRun& Run, const String& Source) {
         return false;
     }
     SetFilePointerEx(Input.Value, Zero, nullptr, FILE_BEGIN);
+    // A copy of this run waiting for its place goes there first, so that the target is seen.
+    if (FFileCopies->Holds(Target)) PlaceFileCopies();
     if (FileExists(Target)) {
         if (!AllowOverwrite(Target)) return false;
         if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
@@ -104,7 +106,7 @@ bool TNetCopy::CopyToTarget(TRun& Run, const String& Source) {
         } while (Read > 0 && !FCancelRequested);
         return !FCancelRequested;
     };
-    switch (SaveThroughTemporary(Target, Fill)) {
+    switch (SaveThroughTemporary(Target, Fill, FFileCopies)) {
         case TSaveResult::srSaved: return true;
         case TSaveResult::srNotCreated: Error(3, "Cannot create target file " + Target); return false;
         case TSaveResult::srDiscarded: return false;

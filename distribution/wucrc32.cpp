@@ -1,6 +1,9 @@
 #include "distribution/wucrc32.h"
 
-#include "platform/win/Kernel32.h"
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/rtl/FileUtils.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -10,22 +13,23 @@ namespace {
 
 // A multiple of 4096, so every read but the last is full and the bytes arrive exactly as with
 // 4096-byte reads, with far fewer calls.
-constexpr DWORD BlockSize = 16 * 4096;
+constexpr size_t BlockSize = 32 * 4096;
 
 // Calls Fold(Block, Count) for every block of the file; stops at the first short or failed read.
+// The file is read with the system's own calls: a scan of many files pays no handle table.
 template <typename TFold>
 void ForEachBlock(const String& FileName, TFold&& Fold) {
-    const HANDLE File = CreateFile(FileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN,
-                                   nullptr);
-    if (File == INVALID_HANDLE_VALUE) return;
-    alignas(64) Byte Block[BlockSize];
-    DWORD Count = 0;
+    const int File = ::open(NormalizePath(FileName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (File < 0) return;
+    ::posix_fadvise(File, 0, 0, POSIX_FADV_SEQUENTIAL);
+    alignas(64) static thread_local Byte Block[BlockSize];
+    size_t Count = 0;
     do {
-        if (!ReadFile(File, Block, BlockSize, &Count, nullptr)) Count = 0;
+        const ssize_t Read = ::read(File, Block, BlockSize);
+        Count = Read > 0 ? size_t(Read) : 0;
         Fold(Block, Count);
     } while (Count == BlockSize);
-    CloseHandle(File);
+    ::close(File);
 }
 
 Cardinal CRC32Steps(Cardinal C, const Byte* Bytes, size_t Count) {
@@ -59,12 +63,12 @@ Cardinal SumOfBytes(const Byte* Bytes, size_t Count) {
 
 Integer FileCRC32(const String& FileName) {
     Cardinal C = 0xFFFFFFFF;
-    ForEachBlock(FileName, [&C](const Byte* Block, DWORD Count) { C = CRC32Steps(C, Block, Count); });
+    ForEachBlock(FileName, [&C](const Byte* Block, size_t Count) { C = CRC32Steps(C, Block, Count); });
     return Integer(~C);
 }
 
 Integer AdditiveChecksum(const String& FileName) {
     Cardinal Sum = 0xFFFFFFFF;
-    ForEachBlock(FileName, [&Sum](const Byte* Block, DWORD Count) { Sum += SumOfBytes(Block, Count); });
+    ForEachBlock(FileName, [&Sum](const Byte* Block, size_t Count) { Sum += SumOfBytes(Block, Count); });
     return Integer(Sum);
 }

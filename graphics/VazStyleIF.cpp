@@ -35,6 +35,19 @@ TColorTones ClearTones() { return {}; }
 
 bool IsEmptyTones(const TColorTones& ATones) { return ATones.Background == TColorTone{}; }
 
+TColor BlendColors(TColor Color1, TColor Color2, Integer Percent) {
+    if (Percent >= 100) return Color1;
+    if (Percent <= 0) return Color2;
+    const COLORREF A = ColorToRGB(Color1), B = ColorToRGB(Color2);
+    const Double P = Percent / 100.0;
+    TColor Result = 0;
+    for (int Shift = 0; Shift <= 16; Shift += 8) {
+        const Double Channel = P * ((A >> Shift) & 0xFF) + (1 - P) * ((B >> Shift) & 0xFF);
+        Result |= TColor(Round(Channel)) << Shift;
+    }
+    return Result;
+}
+
 TColor DarkenColor(TColor Color, Integer Percent) {
     const COLORREF Rgb = ColorToRGB(Color);
     // Beyond 100 % the channel stops at black instead of wrapping round.
@@ -113,23 +126,23 @@ struct TScreenDC {
     ~TScreenDC() { ReleaseDC(nullptr, DC); }
 };
 
-Integer ZeroHeight(Integer PixelsPerInch) {
+}  // namespace
+
+Integer TextHeightAtPPI(Integer PixelsPerInch, Integer Size) {
     TScreenDC Screen;
     TCanvas Canvas;
     Canvas.SetHandle(Screen.DC);
     Canvas.Font()->SetPixelsPerInch(PixelsPerInch);
-    Canvas.Font()->SetSize(9);
+    Canvas.Font()->SetSize(Size);
     const Integer Height = Canvas.TextHeight("0");
     Canvas.SetHandle(nullptr);
     return Height;
 }
 
-}  // namespace
-
 Single MeasuredDPIScale(Integer PixelsPerInch) {
     if (PixelsPerInch == 96) return 1.0f;
-    const Integer Base = ZeroHeight(96);
-    const Single Scale = Base > 0 ? Single(ZeroHeight(PixelsPerInch)) / Single(Base) : 0.0f;
+    const Integer Base = TextHeightAtPPI(96, 9);
+    const Single Scale = Base > 0 ? Single(TextHeightAtPPI(PixelsPerInch, 9)) / Single(Base) : 0.0f;
     return Scale > 0 ? Scale : 1.0f;
 }
 

@@ -186,6 +186,9 @@ TColorTones CreateDefaultTones();
 TColorTones CreateMetroTones(bool Light, TColor Color, TColor TextColor);
 TColorTones ClearTones();  // all clNone
 bool IsEmptyTones(const TColorTones& ATones);  // the background is all clNone
+// Percent of Color1 and the rest of Color2, per channel (system colours resolved first): Color1
+// unchanged at 100 or more, Color2 unchanged at 0 or less.
+TColor BlendColors(TColor Color1, TColor Color2, Integer Percent);
 // Each channel times (100 - Percent) / 100, rounded, at most 255.
 TColor DarkenColor(TColor Color, Integer Percent);
 // Brighter or darker by Percent through hue, saturation and value; channels clamped to 0..255.
@@ -200,6 +203,9 @@ bool IsWin8OrLater();   // the reported system version is 6.2 or later
 bool IsComCtl32V6();
 String GetDefaultFontName();  // "Segoe UI" from Vista on, else "Tahoma"
 
+// The height of "0" in the canvas's default font at Size points when the font assumes
+// PixelsPerInch pixels per inch.
+Integer TextHeightAtPPI(Integer PixelsPerInch, Integer Size);
 // The factor between PixelsPerInch and 96 as the font rasteriser has it: the height of "0" in the
 // canvas's default font at 9 points at that resolution over its height at 96. Exactly 1 at 96.
 Single MeasuredDPIScale(Integer PixelsPerInch);

@@ -138,9 +138,9 @@ void TCustomVazPanel::PaintBody(TCanvas* C) {
         C->Rectangle(R.Left + In, R.Top + In, R.Right - In, R.Bottom - In);
     }
     if (FBorderShadow) {
-        Polyline(C, BlendColors(FBorderColor, clBtnFace, 50), 1,
+        Polyline(C, VazPanel::BlendColors(FBorderColor, clBtnFace, 50), 1,
                  {{R.Right, R.Top + 1}, {R.Right, R.Bottom}, {R.Left, R.Bottom}});
-        Polyline(C, BlendColors(FBorderColor, clBtnFace, 20), 1,
+        Polyline(C, VazPanel::BlendColors(FBorderColor, clBtnFace, 20), 1,
                  {{R.Right + 1, R.Top + 2}, {R.Right + 1, R.Bottom + 1}, {R.Left, R.Bottom + 1}});
     }
     C->Brush()->SetStyle(TBrushStyle::bsSolid);

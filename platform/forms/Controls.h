@@ -94,7 +94,7 @@ inline LPARAM PointToLParam(TPoint P) { return MAKELPARAM(P.X, P.Y); }
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 // The state of an owner-drawn item (list boxes, combo boxes, menus), from ODS_* flags.
 enum class TOwnerDrawStateItem { odSelected, odGrayed, odDisabled, odChecked, odFocused,
-                                 odDefault, odComboBoxEdit };
+                                 odDefault, odComboBoxEdit, odHotLight };
 using TOwnerDrawState = TSet<TOwnerDrawStateItem>;
 enum class TAnchorKind { akLeft, akTop, akRight, akBottom };
 using TAnchors = TSet<TAnchorKind>;
@@ -603,6 +603,11 @@ public:
     // Destroys the window now; it is made again the next time it is needed, or at once if the
     // control shows.
     void RecreateWnd();
+    // Takes the window from the control, so that a parent change in between leaves it alive with
+    // its capture, timers and focus; GiveBackHandle returns it, and the focus it held comes back
+    // once the control is inserted in its new parent.
+    HWND DetachHandle();
+    void GiveBackHandle(HWND Wnd);
     HWND ParentWindow() const { return FParentWindow; }
     void SetParentWindow(HWND Value);
 
@@ -784,6 +789,7 @@ private:
     void PaintBackground(HDC DC);
 
     HWND FParentWindow = nullptr;
+    HWND FDetachedFocus = nullptr;
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList;
     bool FTabStop = false;

@@ -139,6 +139,7 @@ void TCustomForm::Notification(TComponent* AComponent, TOperation Operation) {
     if (AComponent == FActiveControl) FActiveControl = nullptr;
     if (AComponent == FFocusedControl) FFocusedControl = nullptr;
     if (AComponent == FMenu) FMenu = nullptr;
+    if (AComponent == FWindowMenu) FWindowMenu = nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,6 +152,20 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
     Params.Style |= WS_CLIPCHILDREN;
     Params.WndParent = nullptr;
     FrameStyles(FBorderStyle, FBorderIcons, FFormStyle, Params.Style, Params.ExStyle);
+    if (FFormStyle == TFormStyle::fsMDIForm) {
+        Params.WindowClass.lpfnWndProc = [](HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
+            auto* Form = dynamic_cast<TCustomForm*>(FindControl(Wnd));
+            return DefFrameProc(Wnd, Form ? Form->FClientHandle : nullptr, Msg, WParam, LParam);
+        };
+    } else if (FFormStyle == TFormStyle::fsMDIChild) {
+        TCustomForm* Frame = Application->MainForm();
+        if (!Frame || Frame == this || !Frame->FClientHandle)
+            throw EInvalidOperation("Cannot create form. No MDI forms are currently active");
+        Params.Style = (Params.Style & ~WS_POPUP) | WS_CHILD | WS_CLIPSIBLINGS;
+        Params.ExStyle |= WS_EX_MDICHILD;
+        Params.WndParent = Frame->FClientHandle;
+        Params.WindowClass.lpfnWndProc = DefMDIChildProc;
+    }
 }
 
 void TCustomForm::CreateWnd() {
@@ -158,12 +173,49 @@ void TCustomForm::CreateWnd() {
     UpdateLayering();
     if (!FIcon->Empty()) IconChanged();
     if (FMenu && IsTopLevel()) FMenu->SetWindow(FHandle);
+    if (FFormStyle != TFormStyle::fsMDIForm) return;
+    CLIENTCREATESTRUCT Create;
+    Create.hWindowMenu = FWindowMenu ? FWindowMenu->Handle() : nullptr;
+    Create.idFirstChild = 0xFF00;
+    RECT R;
+    GetClientRect(FHandle, &R);
+    FClientHandle = CreateWindowEx(WS_EX_CLIENTEDGE, "MDICLIENT", "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_CLIPSIBLINGS,
+                                   0, 0, R.Width(), R.Height(), FHandle, nullptr, nullptr, &Create);
 }
 
 // The window would take the menu bar's handles down with it.
 void TCustomForm::DestroyWnd() {
     if (FMenu && FMenu->Window() == FHandle) FMenu->SetWindow(nullptr);
+    FClientHandle = nullptr;  // destroyed with the frame
     TCustomControl::DestroyWnd();
+}
+
+Integer TCustomForm::MDIChildCount() {
+    Integer Count = 0;
+    while (MDIChildren(Count)) ++Count;
+    return Count;
+}
+
+TForm* TCustomForm::MDIChildren(Integer Index) {
+    if (!FClientHandle) return nullptr;
+    for (HWND Child = GetWindow(FClientHandle, GW_CHILD); Child; Child = GetWindow(Child, GW_HWNDNEXT)) {
+        auto* Form = dynamic_cast<TForm*>(FindControl(Child));
+        if (Form && Form->FFormStyle == TFormStyle::fsMDIChild && Index-- == 0) return Form;
+    }
+    return nullptr;
+}
+
+TForm* TCustomForm::ActiveMDIChild() {
+    if (!FClientHandle) return nullptr;
+    return dynamic_cast<TForm*>(FindControl(reinterpret_cast<HWND>(SendMessage(FClientHandle, WM_MDIGETACTIVE, 0, 0))));
+}
+
+void TCustomForm::SetWindowMenu(TMenuItem* Value) {
+    if (FWindowMenu == Value) return;
+    if (FWindowMenu) FWindowMenu->RemoveFreeNotification(this);
+    FWindowMenu = Value;
+    if (Value) Value->FreeNotification(this);
+    if (FClientHandle && FMenu) SendMessage(FClientHandle, WM_MDISETMENU, 0, reinterpret_cast<LPARAM>(Value ? Value->Handle() : nullptr));
 }
 
 bool TCustomForm::IsTopLevel() const { return !FParent && !ParentWindow(); }

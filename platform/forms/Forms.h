@@ -9,7 +9,9 @@
 #include "platform/rtl/StringList.h"
 
 class TMainMenu;
+class TMenuItem;
 class TMonitor;
+class TForm;
 
 enum class TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 enum class TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
@@ -141,6 +143,16 @@ public:
     // The active control of an active form ends its mode (CM_CANCELMODE) unless it is Sender.
     void SendCancelMode(TControl* Sender);
 
+    // MDI: an fsMDIForm keeps its fsMDIChild forms in its client window ("MDICLIENT"), made with
+    // its window; a child's window goes into the main form's client.
+    HWND ClientHandle() const { return FClientHandle; }
+    Integer MDIChildCount();
+    TForm* MDIChildren(Integer Index);  // the topmost first
+    TForm* ActiveMDIChild();
+    // The menu item whose sub-menu lists the MDI children.
+    TMenuItem* WindowMenu() const { return FWindowMenu; }
+    void SetWindowMenu(TMenuItem* Value);
+
     TNotifyEvent OnCreate;
     TNotifyEvent OnDestroy;
     TNotifyEvent OnShow;
@@ -209,6 +221,8 @@ private:
     TWinControl* FActiveControl = nullptr;
     TWinControl* FFocusedControl = nullptr;
     TMainMenu* FMenu = nullptr;
+    HWND FClientHandle = nullptr;
+    TMenuItem* FWindowMenu = nullptr;
     std::unique_ptr<TIcon> FIcon;
     std::unique_ptr<TGlassFrame> FGlassFrame = std::make_unique<TGlassFrame>();
     bool FAlphaBlend = false;

@@ -304,6 +304,8 @@ public:
     void StretchDraw(const TRect& R, TGraphic* Graphic);
     // A blit from another canvas with CopyMode.
     void CopyRect(const TRect& Dest, TCanvas* Source, const TRect& SourceRect);
+    // Copies Source of Bitmap to Dest, with the brush where the bitmap has Color.
+    void BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color);
 
     // Text in the font; the background is filled with the brush unless the brush is clear.
     void TextOut(Integer X, Integer Y, const String& Text);

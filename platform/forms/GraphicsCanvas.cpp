@@ -269,6 +269,17 @@ void TCanvas::CopyRect(const TRect& Dest, TCanvas* Source, const TRect& SourceRe
     Changed();
 }
 
+void TCanvas::BrushCopy(const TRect& Dest, TBitmap* Bitmap, const TRect& Source, TColor Color) {
+    Changing();
+    RequiredState(FontBrush);
+    ::FillRect(FHandle, &Dest, FBrush->Handle());
+    TCanvas* From = Bitmap->Canvas();
+    From->RequiredState(FontBrush);
+    TransparentBlt(FHandle, Dest.Left, Dest.Top, Dest.Width(), Dest.Height(), From->FHandle, Source.Left,
+                   Source.Top, Source.Width(), Source.Height(), UINT(ColorToRGB(Color)));
+    Changed();
+}
+
 void TCanvas::TextOut(Integer X, Integer Y, const String& Text) {
     Changing();
     RequiredState(FontBrush);

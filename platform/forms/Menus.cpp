@@ -62,33 +62,17 @@ String KeyName(WORD Key) {
     return {};
 }
 
-// The hidden window that owns the pop-up menus while they show and hears their commands.
-LRESULT PopupListProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
-    TMessage M{Msg, WParam, LParam, 0};
-    if (TMenu::DispatchMenuMessage(M)) return M.Result;
-    return DefWindowProc(Wnd, Msg, WParam, LParam);
-}
-
-HWND PopupListWindow() {
-    static HWND Wnd = nullptr;
-    if (IsWindow(Wnd)) return Wnd;
-    static bool Registered = false;
-    if (!Registered) {
-        WNDCLASSEX C;
-        C.lpfnWndProc = PopupListProc;
-        C.lpszClassName = "TPopupList";
-        RegisterClassEx(&C);
-        Registered = true;
-    }
-    Wnd = CreateWindowEx(WS_EX_TOOLWINDOW, "TPopupList", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
-    return Wnd;
-}
-
-// The item an owner-draw message names, if a live menu holds it.
-TMenuItem* LiveItem(ULONG_PTR Data) {
+// The item an owner-draw message names, if a live menu holds it: by its data, or without data
+// by its command.
+TMenuItem* LiveItem(ULONG_PTR Data, UINT Id) {
     auto* Item = reinterpret_cast<const TMenuItem*>(Data);
-    for (TMenu* Menu : LiveMenus())
-        if (Menu->Items()->Contains(Item)) return const_cast<TMenuItem*>(Item);
+    for (TMenu* Menu : LiveMenus()) {
+        if (!Data) {
+            if (TMenuItem* Found = Menu->FindItem(Id)) return Found;
+        } else if (Menu->Items()->Contains(Item)) {
+            return const_cast<TMenuItem*>(Item);
+        }
+    }
     return nullptr;
 }
 
@@ -119,6 +103,7 @@ TOwnerDrawState DrawStateOf(UINT ItemState) {
     if (ItemState & ODS_CHECKED) State.Include(odChecked);
     if (ItemState & ODS_FOCUS) State.Include(odFocused);
     if (ItemState & ODS_DEFAULT) State.Include(odDefault);
+    if (ItemState & ODS_HOTLIGHT) State.Include(odHotLight);
     return State;
 }
 
@@ -133,6 +118,26 @@ char Mnemonic(const String& Caption) {
 }
 
 }  // namespace
+
+// The hidden window that owns the pop-up menus while they show and hears their commands.
+HWND PopupListWindow() {
+    static HWND Wnd = nullptr;
+    if (IsWindow(Wnd)) return Wnd;
+    static bool Registered = false;
+    if (!Registered) {
+        WNDCLASSEX C;
+        C.lpfnWndProc = [](HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) -> LRESULT {
+            TMessage M{Msg, WParam, LParam, 0};
+            if (TMenu::DispatchMenuMessage(M)) return M.Result;
+            return DefWindowProc(Wnd, Msg, WParam, LParam);
+        };
+        C.lpszClassName = "TPopupList";
+        RegisterClassEx(&C);
+        Registered = true;
+    }
+    Wnd = CreateWindowEx(WS_EX_TOOLWINDOW, "TPopupList", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr);
+    return Wnd;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Shortcuts
@@ -214,8 +219,27 @@ HMENU TMenuItem::Handle() {
 void TMenuItem::Refill() {
     if (!FHandle || !IsMenu(FHandle)) return;
     while (GetMenuItemCount(FHandle) > 0) RemoveMenu(FHandle, 0, MF_BYPOSITION);
-    for (TMenuItem* Item : FItems)
-        if (Item->FVisible) Item->AppendTo(FHandle);
+    for (TMenuItem* Item : ShownItems()) Item->AppendTo(FHandle);
+}
+
+bool TMenuItem::ReducesLines() const {
+    if (FAutoLineReduction != TMenuItemAutoFlag::maParent) return FAutoLineReduction == TMenuItemAutoFlag::maAutomatic;
+    if (FParent) return FParent->ReducesLines();
+    return FMenu && FMenu->FAutoLineReduction == TMenuItemAutoFlag::maAutomatic;
+}
+
+std::vector<TMenuItem*> TMenuItem::ShownItems() const {
+    auto* Main = !FParent ? dynamic_cast<TMainMenu*>(FMenu) : nullptr;
+    std::vector<TMenuItem*> Shown;
+    for (TMenuItem* Item : Main ? Main->BarItems() : FItems)
+        if (Item->FVisible) Shown.push_back(Item);
+    if (!ReducesLines()) return Shown;
+    // No separator first, last, or after another one.
+    std::vector<TMenuItem*> Reduced;
+    for (TMenuItem* Item : Shown)
+        if (!Item->IsLine() || (!Reduced.empty() && !Reduced.back()->IsLine())) Reduced.push_back(Item);
+    while (!Reduced.empty() && Reduced.back()->IsLine()) Reduced.pop_back();
+    return Reduced;
 }
 
 void TMenuItem::AppendTo(HMENU Menu) {
@@ -223,6 +247,7 @@ void TMenuItem::AppendTo(HMENU Menu) {
     if (FShortCut != scNone) Text += "\t" + ShortCutToText(FShortCut);
     MENUITEMINFO Info;
     Info.fMask = MIIM_FTYPE | MIIM_STATE | MIIM_ID | MIIM_SUBMENU | MIIM_STRING | MIIM_DATA;
+    // An owner-drawn separator is measured and drawn by its menu, and still skipped when chosen.
     Info.fType = (IsLine() ? MFT_SEPARATOR : MFT_STRING) | (FRadioItem ? MFT_RADIOCHECK : 0) |
                  (IsOwnerDrawn() ? MFT_OWNERDRAW : 0) |
                  (FBreak == TMenuBreak::mbBreak ? MFT_MENUBREAK : 0) | (FBreak == TMenuBreak::mbBarBreak ? MFT_MENUBARBREAK : 0);
@@ -241,8 +266,8 @@ void TMenuItem::RefillAll() {
 
 bool TMenuItem::IsOwnerDrawn() const {
     TMenu* Menu = GetParentMenu();
-    if (!Menu || IsLine()) return false;
-    return Menu->FOwnerDraw || (Menu->FImages && FImageIndex >= 0);
+    if (!Menu) return false;
+    return Menu->FOwnerDraw || (!IsLine() && Menu->FImages && FImageIndex >= 0);
 }
 
 bool TMenuItem::Contains(const TMenuItem* Item) const {
@@ -288,7 +313,7 @@ void TMenuItem::DefaultDrawItem(TCanvas* ACanvas, const TRect& ARect, bool Selec
 
 void TMenuItem::Changed() {
     if (FParent) FParent->Refill();
-    if (TMenu* Menu = GetParentMenu()) Menu->MenuChanged();
+    if (TMenu* Menu = GetParentMenu()) Menu->MenuChanged(this, this, true);
 }
 
 void TMenuItem::SetCaption(const String& Value) {
@@ -360,6 +385,44 @@ void TMenuItem::SetImageIndex(Integer Value) {
     Changed();
 }
 
+TBitmap* TMenuItem::Bitmap() {
+    if (!FBitmap) FBitmap = std::make_unique<TBitmap>();
+    return FBitmap.get();
+}
+
+void TMenuItem::SetBitmap(TBitmap* Value) {
+    Bitmap()->Assign(Value);
+    Changed();
+}
+
+bool TMenuItem::HasBitmap() const { return FBitmap && !FBitmap->Empty(); }
+
+void TMenuItem::SetAutoLineReduction(TMenuItemAutoFlag Value) {
+    if (FAutoLineReduction == Value) return;
+    FAutoLineReduction = Value;
+    Refill();
+    Changed();
+}
+
+TComponent* TMenuItem::GetParentComponent() const {
+    if (!FParent) return nullptr;
+    if (!FParent->FParent) return FParent->FMenu;
+    return FParent;
+}
+
+Integer TMenuItem::MenuIndex() const { return FParent ? FParent->IndexOf(this) : -1; }
+
+void TMenuItem::SetMenuIndex(Integer Value) {
+    if (!FParent) return;
+    TMenuItem* Parent = FParent;
+    const Integer Target = std::clamp<Integer>(Value, 0, Parent->Count() - 1);
+    if (Target == MenuIndex()) return;
+    std::erase(Parent->FItems, this);
+    Parent->FItems.insert(Parent->FItems.begin() + Target, this);
+    Parent->Refill();
+    if (TMenu* Menu = GetParentMenu()) Menu->MenuChanged(this, this, true);
+}
+
 Integer TMenuItem::IndexOf(const TMenuItem* Item) const {
     auto It = std::find(FItems.begin(), FItems.end(), Item);
     return It == FItems.end() ? -1 : Integer(It - FItems.begin());
@@ -383,7 +446,7 @@ void TMenuItem::Insert(Integer Index, TMenuItem* Item) {
     // An item that gets its first sub-item becomes a sub-menu in its parent's menu.
     if (WasLeaf) Changed();
     Refill();
-    if (TMenu* Menu = GetParentMenu()) Menu->MenuChanged();
+    if (TMenu* Menu = GetParentMenu()) Menu->MenuChanged(this, Item, true);
 }
 
 void TMenuItem::Remove(TMenuItem* Item) {
@@ -393,7 +456,7 @@ void TMenuItem::Remove(TMenuItem* Item) {
     Item->FParent = nullptr;
     Refill();
     if (FItems.empty()) Changed();
-    if (TMenu* Menu = GetParentMenu()) Menu->MenuChanged();
+    if (TMenu* Menu = GetParentMenu()) Menu->MenuChanged(this, nullptr, true);
 }
 
 void TMenuItem::Delete(Integer Index) {
@@ -484,8 +547,38 @@ void TMenu::SetImages(TCustomImageList* Value) {
 void TMenu::SetOwnerDraw(bool Value) {
     if (FOwnerDraw == Value) return;
     FOwnerDraw = Value;
+    UpdateItems();
+}
+
+void TMenu::SetAutoLineReduction(TMenuItemAutoFlag Value) {
+    if (FAutoLineReduction == Value) return;
+    FAutoLineReduction = Value;
+    UpdateItems();
+}
+
+void TMenu::UpdateItems() {
     FItems->RefillAll();
-    MenuChanged();
+    MenuChanged(this, nullptr, true);
+}
+
+void TMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) {
+    if (OnChange) OnChange(Sender, Source, Rebuild);
+}
+
+TMenuItem* TMenu::FindItem(UINT_PTR Value, TFindItemKind Kind) const {
+    switch (Kind) {
+        case TFindItemKind::fkCommand: return FItems->FindCommand(WORD(Value));
+        case TFindItemKind::fkHandle: return FItems->FindHandle(reinterpret_cast<HMENU>(Value));
+        case TFindItemKind::fkShortCut: break;
+    }
+    std::function<TMenuItem*(TMenuItem*)> Find = [&](TMenuItem* Parent) -> TMenuItem* {
+        for (TMenuItem* Item : Parent->FItems) {
+            if (Item->FShortCut == TShortCut(Value)) return Item;
+            if (TMenuItem* Found = Find(Item)) return Found;
+        }
+        return nullptr;
+    };
+    return Value ? Find(FItems.get()) : nullptr;
 }
 
 void TMenu::Notification(TComponent* AComponent, TOperation Operation) {
@@ -501,7 +594,7 @@ bool TMenu::DispatchCommand(WORD Command) {
 }
 
 bool TMenu::DispatchPopup(HMENU Menu) {
-    TMenuItem* Item = FItems->FindHandle(Menu);
+    TMenuItem* Item = FindItem(reinterpret_cast<UINT_PTR>(Menu), TFindItemKind::fkHandle);
     if (!Item) return false;
     for (TMenuItem* Child : std::vector<TMenuItem*>(Item->FItems)) Child->InitiateAction();
     if (Item->FParent) Item->Click();
@@ -587,7 +680,7 @@ bool TMenu::OwnerDrawMessage(UINT Msg, LPARAM LParam) {
     TCanvas Canvas;
     if (Msg == WM_MEASUREITEM) {
         auto* Mis = reinterpret_cast<MEASUREITEMSTRUCT*>(LParam);
-        TMenuItem* Item = Mis->CtlType == ODT_MENU ? LiveItem(Mis->itemData) : nullptr;
+        TMenuItem* Item = Mis->CtlType == ODT_MENU ? LiveItem(Mis->itemData, Mis->itemID) : nullptr;
         if (!Item) return false;
         Canvas.SetHandle(ScreenMeasureDC());
         AssignMenuFont(Canvas.Font(), Item->GetParentMenu());
@@ -597,7 +690,7 @@ bool TMenu::OwnerDrawMessage(UINT Msg, LPARAM LParam) {
         Mis->itemHeight = UINT(std::max<Integer>(Height, 0));
     } else {
         auto* Dis = reinterpret_cast<DRAWITEMSTRUCT*>(LParam);
-        TMenuItem* Item = Dis->CtlType == ODT_MENU ? LiveItem(Dis->itemData) : nullptr;
+        TMenuItem* Item = Dis->CtlType == ODT_MENU ? LiveItem(Dis->itemData, Dis->itemID) : nullptr;
         if (!Item) return false;
         Canvas.SetHandle(Dis->hDC);
         AssignMenuFont(Canvas.Font(), Item->GetParentMenu());
@@ -615,8 +708,48 @@ void TMainMenu::SetWindow(HWND Wnd) {
     if (FWindow) ::SetMenu(FWindow, Handle());
 }
 
-void TMainMenu::MenuChanged() {
-    if (FWindow && IsWindow(FWindow)) DrawMenuBar(FWindow);
+void TMainMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) {
+    TMenu::MenuChanged(Sender, Source, Rebuild);
+    if (!FWindow || !IsWindow(FWindow)) return;
+    // An MDI frame's client puts a maximised child's buttons back on the refilled bar.
+    auto* Form = dynamic_cast<TCustomForm*>(FindControl(FWindow));
+    if (Form && Form->ClientHandle())
+        SendMessage(Form->ClientHandle(), WM_MDISETMENU, reinterpret_cast<WPARAM>(Handle()),
+                    reinterpret_cast<LPARAM>(Form->WindowMenu() ? Form->WindowMenu()->Handle() : nullptr));
+    DrawMenuBar(FWindow);
+}
+
+std::vector<TMenuItem*> TMainMenu::BarItems() const {
+    std::vector<TMenuItem*> Bar;
+    std::set<Byte> Merging;
+    if (FMerged)
+        for (TMenuItem* Item : FMerged->Items()->FItems) Merging.insert(Item->FGroupIndex);
+    for (TMenuItem* Item : Items()->FItems)
+        if (!Merging.count(Item->FGroupIndex)) Bar.push_back(Item);
+    if (FMerged) Bar.insert(Bar.end(), FMerged->Items()->FItems.begin(), FMerged->Items()->FItems.end());
+    std::stable_sort(Bar.begin(), Bar.end(), [](TMenuItem* A, TMenuItem* B) { return A->FGroupIndex < B->FGroupIndex; });
+    return Bar;
+}
+
+void TMainMenu::Merge(TMainMenu* Menu) {
+    if (Menu == FMerged || Menu == this) return;
+    if (FMerged) FMerged->RemoveFreeNotification(this);
+    FMerged = Menu;
+    if (Menu) Menu->FreeNotification(this);
+    Items()->Refill();
+    MenuChanged(this, nullptr, true);
+}
+
+void TMainMenu::Unmerge(TMainMenu* Menu) {
+    if (Menu && Menu == FMerged) Merge(nullptr);
+}
+
+void TMainMenu::Notification(TComponent* AComponent, TOperation Operation) {
+    TMenu::Notification(AComponent, Operation);
+    if (Operation == TOperation::opRemove && AComponent == FMerged) {
+        FMerged = nullptr;
+        Items()->Refill();
+    }
 }
 
 void TPopupMenu::DoPopup(TObject* Sender) {

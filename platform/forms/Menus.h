@@ -7,6 +7,7 @@
 #include "platform/forms/Controls.h"
 
 class TMenu;
+class TMenuItem;
 class TCustomImageList;
 class TBasicAction;
 class TMenuActionLink;
@@ -19,6 +20,11 @@ String ShortCutToText(TShortCut Value);  // "Ctrl+O", "Shift+Del", "F5"; empty f
 TShortCut TextToShortCut(const String& Text);  // scNone for text it does not know
 
 enum class TMenuBreak { mbNone, mbBreak, mbBarBreak };
+// What FindItem looks for: a command id, a sub-menu's handle, a shortcut.
+enum class TFindItemKind { fkCommand, fkHandle, fkShortCut };
+// Whether separators at either end of a menu, or after another one, are left out: by the item
+// (maAutomatic, maManual) or as its parent (maParent; a menu's root item asks the menu).
+enum class TMenuItemAutoFlag { maAutomatic, maManual, maParent };
 
 // The shortcut of a key message (WM_KEYDOWN, WM_SYSKEYDOWN), with the keyboard's modifiers.
 TShortCut ShortCutFromMessage(const TMessage& Message);
@@ -28,6 +34,9 @@ TShortCut ShortCutFromMessage(const TMessage& Message);
 using TMenuMeasureItemEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height)>;
 using TMenuDrawItemEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, const TRect& ARect, bool Selected)>;
 using TAdvancedMenuDrawItemEvent = std::function<void(TObject* Sender, TCanvas* ACanvas, TRect ARect, TOwnerDrawState State)>;
+// A menu's items changed: Source the item (nullptr: the whole menu), Rebuild when items came or
+// went or their platform menus were refilled.
+using TMenuChangeEvent = std::function<void(TObject* Sender, TMenuItem* Source, bool Rebuild)>;
 
 class TMenuItem : public TComponent {
 public:
@@ -58,6 +67,12 @@ public:
     void SetBreak(TMenuBreak Value);
     Integer ImageIndex() const { return FImageIndex; }
     void SetImageIndex(Integer Value);
+    // A picture beside the caption, made on first use; an empty one shows nothing.
+    TBitmap* Bitmap();
+    void SetBitmap(TBitmap* Value);
+    bool HasBitmap() const;
+    TMenuItemAutoFlag AutoLineReduction() const { return FAutoLineReduction; }
+    void SetAutoLineReduction(TMenuItemAutoFlag Value);
     const String& Hint() const { return FHint; }
     void SetHint(const String& Value) { FHint = Value; }
     // The action whose caption, check mark, state, hint, image and shortcut the item takes, and
@@ -73,6 +88,11 @@ public:
     HMENU Handle();
     TMenuItem* Parent() const { return FParent; }
     TMenu* GetParentMenu() const;
+    // What the item streams under: its parent item, or its menu for a menu's top-level item.
+    TComponent* GetParentComponent() const;
+    // Place among the parent's items (the invisible ones counted), -1 without a parent.
+    Integer MenuIndex() const;
+    void SetMenuIndex(Integer Value);
 
     Integer Count() const { return Integer(FItems.size()); }
     TMenuItem* Items(Integer Index) const { return FItems.at(size_t(Index)); }
@@ -103,6 +123,10 @@ private:
     void Changed();            // the platform menu holding this item is refilled
     void Refill();             // this item's own platform menu
     void RefillAll();
+    // The items the platform menu shows: the visible ones, less the separators line reduction
+    // leaves out.
+    std::vector<TMenuItem*> ShownItems() const;
+    bool ReducesLines() const;
     bool IsOwnerDrawn() const;
     void MeasureItem(TCanvas* ACanvas, Integer& Width, Integer& Height);
     void DrawItem(TCanvas* ACanvas, const TRect& ARect, TOwnerDrawState State);
@@ -119,6 +143,8 @@ private:
     TShortCut FShortCut = scNone;
     TMenuBreak FBreak = TMenuBreak::mbNone;
     Integer FImageIndex = -1;
+    std::unique_ptr<TBitmap> FBitmap;
+    TMenuItemAutoFlag FAutoLineReduction = TMenuItemAutoFlag::maParent;
     String FHint;
     WORD FCommand = 0;
     HMENU FHandle = nullptr;
@@ -137,10 +163,18 @@ public:
     HMENU Handle() { return FItems->Handle(); }
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
+    // Owner-drawn menus measure and draw every item, separators included, through the items.
     bool OwnerDraw() const { return FOwnerDraw; }
     void SetOwnerDraw(bool Value);
+    TMenuItemAutoFlag AutoLineReduction() const { return FAutoLineReduction; }
+    void SetAutoLineReduction(TMenuItemAutoFlag Value);
+    TBiDiMode BiDiMode() const { return FBiDiMode; }
+    void SetBiDiMode(TBiDiMode Value) { FBiDiMode = Value; }
+    // Refills every platform menu of the items, so the items are measured again.
+    void UpdateItems();
 
-    TMenuItem* FindItem(WORD Command) const { return FItems->FindCommand(Command); }
+    // The item with the command id, the sub-menu handle or the shortcut; nullptr for none.
+    TMenuItem* FindItem(UINT_PTR Value, TFindItemKind Kind = TFindItemKind::fkCommand) const;
     // Clicks the item of the command; false when this menu has none.
     bool DispatchCommand(WORD Command);
     // The item whose sub-menu Menu is, before it drops down, hears OnClick; false if none.
@@ -158,9 +192,12 @@ public:
     // took the message, whose Result is then set.
     static bool DispatchMenuMessage(TMessage& Message);
 
+    TMenuChangeEvent OnChange;
+
 protected:
     virtual bool IsMainMenu() const { return false; }
-    virtual void MenuChanged() {}
+    // Every change of an item arrives here; the menu tells OnChange.
+    virtual void MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild);
     // The root pop-up of the menu opens.
     virtual void RootPopup() {}
     void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -172,6 +209,8 @@ private:
     std::unique_ptr<TMenuItem> FItems;
     TCustomImageList* FImages = nullptr;
     bool FOwnerDraw = false;
+    TMenuItemAutoFlag FAutoLineReduction = TMenuItemAutoFlag::maAutomatic;
+    TBiDiMode FBiDiMode = TBiDiMode::bdLeftToRight;
 };
 
 class TMainMenu : public TMenu {
@@ -181,14 +220,30 @@ public:
     // Puts the menu on Wnd's menu bar (nullptr: takes it off the window it is on).
     void SetWindow(HWND Wnd);
     HWND Window() const { return FWindow; }
+    // Shows Menu's top-level items on this menu's bar: an item of Menu takes the place of this
+    // menu's items of its GroupIndex, and the bar keeps GroupIndex order. Unmerge takes them off.
+    void Merge(TMainMenu* Menu);
+    void Unmerge(TMainMenu* Menu);
+    TMainMenu* Merged() const { return FMerged; }
 
 protected:
     bool IsMainMenu() const override { return true; }
-    void MenuChanged() override;
+    void MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+    friend class TMenuItem;
+    // The bar's items with the merged menu's in their groups.
+    std::vector<TMenuItem*> BarItems() const;
+
     HWND FWindow = nullptr;
+    TMainMenu* FMerged = nullptr;
 };
+
+// The hidden window that owns the framework's pop-up menus while they show: it hears their
+// commands and answers their WM_MEASUREITEM and WM_DRAWITEM, also one that names an item only
+// by its command (itemID) with no item data.
+HWND PopupListWindow();
 
 enum class TPopupAlignment { paLeft, paRight, paCenter };
 enum class TTrackButton { tbRightButton, tbLeftButton };

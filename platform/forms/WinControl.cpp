@@ -207,6 +207,14 @@ void TWinControl::RecreateWnd() {
     FControlState.Exclude(TControlStateItem::csRecreating);
 }
 
+HWND TWinControl::DetachHandle() {
+    const HWND Focus = GetFocus();
+    FDetachedFocus = FHandle && Focus && (Focus == FHandle || IsChild(FHandle, Focus)) ? Focus : nullptr;
+    return std::exchange(FHandle, nullptr);
+}
+
+void TWinControl::GiveBackHandle(HWND Wnd) { FHandle = Wnd; }
+
 void TWinControl::SetParentWindow(HWND Value) {
     if (FParent || FParentWindow == Value) return;
     DestroyHandle();
@@ -390,6 +398,7 @@ void TWinControl::InsertControl(TControl* AControl) {
             else Win->DestroyHandle();
         }
         Win->UpdateControlState();
+        if (HWND Focus = std::exchange(Win->FDetachedFocus, nullptr); Focus && IsWindow(Focus)) ::SetFocus(Focus);
     } else {
         AControl->Invalidate();
     }

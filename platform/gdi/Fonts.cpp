@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int MaxShapedPerFont = 512;
+constexpr int MaxShapedPerFont = 2048;
 constexpr std::size_t MaxSharedFonts = 64;
 constexpr LONG DefaultCellHeight = 16;
 

@@ -487,40 +487,111 @@ void FindClose(TSearchRec& Rec) { Rec.FindHandle.reset(); }
 // ---------------------------------------------------------------------------------------------
 // Atomic saves
 
-void SaveFileAtomically(const String& FileName, const std::function<void(TStream&)>& Write) {
-    const String Target = SaveTarget(FileName);
-    String Temp = ExtractFilePath(Target) + "." + ExtractFileName(Target) + ".XXXXXX";
-    const int Handle = ::mkostemp(Temp.data(), O_CLOEXEC);
-    if (Handle < 0)
+namespace {
+
+[[noreturn]] void FailSave(const String& FileName, int ErrorCode) {
+    throw EWriteError("Cannot save file \"" + FileName + "\". " + OSErrorMessage(ErrorCode));
+}
+
+// Writes the content into a new private file beside the target, with the target's permissions,
+// and leaves it open; on failure removes it and raises.
+TAtomicSave WriteTemporary(const String& FileName, const std::function<void(TStream&)>& Write) {
+    TAtomicSave File{FileName, SaveTarget(FileName), {}, -1};
+    File.Temp = ExtractFilePath(File.Target) + "." + ExtractFileName(File.Target) + ".XXXXXX";
+    File.Handle = ::mkostemp(File.Temp.data(), O_CLOEXEC);
+    if (File.Handle < 0)
         throw EFCreateError("Cannot create file \"" + FileName + "\". " + OSErrorMessage(errno));
-    auto Fail = [&](int ErrorCode) {
-        throw EWriteError("Cannot save file \"" + FileName + "\". " + OSErrorMessage(ErrorCode));
-    };
-    bool Open = true;
     try {
         {
-            THandleStream Stream(Handle);
+            THandleStream Stream(File.Handle);
             Write(Stream);
         }
         struct stat Info;
-        const mode_t Mode = ::stat(Target.c_str(), &Info) == 0 ? Info.st_mode & 07777
-                                                               : 0666 & ~ProcessUmask();
-        if (::fchmod(Handle, Mode) != 0 || ::fsync(Handle) != 0) Fail(errno);
-        Open = false;
-        if (::close(Handle) != 0) Fail(errno);
-        if (::rename(Temp.c_str(), Target.c_str()) != 0) Fail(errno);
+        const mode_t Mode = ::stat(File.Target.c_str(), &Info) == 0 ? Info.st_mode & 07777
+                                                                    : 0666 & ~ProcessUmask();
+        if (::fchmod(File.Handle, Mode) != 0) FailSave(FileName, errno);
     } catch (...) {
-        if (Open) ::close(Handle);
-        ::unlink(Temp.c_str());
+        ::close(File.Handle);
+        ::unlink(File.Temp.c_str());
         throw;
     }
-    // Make the rename itself durable.
+    return File;
+}
+
+// Flushes the temporary file to disk and closes it; on failure removes it and raises.
+void SyncTemporary(TAtomicSave& File) {
+    const bool Synced = ::fsync(File.Handle) == 0;
+    const int SyncError = errno;
+    const bool Closed = ::close(File.Handle) == 0;
+    const int CloseError = errno;
+    File.Handle = -1;
+    if (Synced && Closed) return;
+    ::unlink(File.Temp.c_str());
+    FailSave(File.FileName, Synced ? CloseError : SyncError);
+}
+
+void RenameTemporary(const TAtomicSave& File) {
+    if (::rename(File.Temp.c_str(), File.Target.c_str()) == 0) return;
+    const int Error = errno;
+    ::unlink(File.Temp.c_str());
+    FailSave(File.FileName, Error);
+}
+
+// Makes the renames into a folder durable.
+void SyncFolder(const String& Target) {
     const String Dir = ExtractFilePath(Target);
     const int DirHandle = ::open(Dir.empty() ? "." : Dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (DirHandle >= 0) {
         ::fsync(DirHandle);
         ::close(DirHandle);
     }
+}
+
+}  // namespace
+
+void SaveFileAtomically(const String& FileName, const std::function<void(TStream&)>& Write) {
+    TAtomicSave File = WriteTemporary(FileName, Write);
+    SyncTemporary(File);
+    RenameTemporary(File);
+    SyncFolder(File.Target);
+}
+
+TAtomicSaveBatch::~TAtomicSaveBatch() { Discard(); }
+
+void TAtomicSaveBatch::Save(const String& FileName, const std::function<void(TStream&)>& Write) {
+    FFiles.push_back(WriteTemporary(FileName, Write));
+    // The disk starts on it now, so that Commit's flushes find little left to wait for.
+    ::sync_file_range(FFiles.back().Handle, 0, 0, SYNC_FILE_RANGE_WRITE);
+}
+
+size_t TAtomicSaveBatch::Commit(String& Error) {
+    size_t Published = 0;
+    try {
+        for (TAtomicSave& File : FFiles) SyncTemporary(File);
+        for (; Published < FFiles.size(); ++Published) RenameTemporary(FFiles[Published]);
+    } catch (const EStreamError& E) {
+        Error = E.Message();
+    }
+    std::vector<String> Folders;
+    for (size_t I = 0; I < Published; ++I)
+        if (const String Dir = ExtractFilePath(FFiles[I].Target); std::find(Folders.begin(), Folders.end(), Dir) == Folders.end())
+            Folders.push_back(Dir);
+    for (const String& Dir : Folders) SyncFolder(Dir + "x");
+    FFiles.erase(FFiles.begin(), FFiles.begin() + Integer(Published));
+    Discard();
+    return Published;
+}
+
+bool TAtomicSaveBatch::Holds(const String& FileName) const {
+    return std::any_of(FFiles.begin(), FFiles.end(), [&](const TAtomicSave& File) { return File.FileName == FileName; });
+}
+
+void TAtomicSaveBatch::Discard() {
+    for (TAtomicSave& File : FFiles) {
+        if (File.Handle >= 0) ::close(File.Handle);
+        ::unlink(File.Temp.c_str());
+    }
+    FFiles.clear();
 }
 
 void SaveFileAtomically(const String& FileName, std::string_view Bytes) {

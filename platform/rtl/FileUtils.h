@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/rtl/Types.h"
 
@@ -103,6 +104,36 @@ void FindClose(TSearchRec& Rec);
 // exception is raised (the writer's own, or EFCreateError/EWriteError).
 void SaveFileAtomically(const String& FileName, const std::function<void(TStream&)>& Write);
 void SaveFileAtomically(const String& FileName, std::string_view Bytes);
+
+// One file of an atomic save on its way.
+struct TAtomicSave {
+    String FileName;  // as the caller named it
+    String Target;    // what the rename replaces
+    String Temp;
+    int Handle = -1;  // open until flushed
+};
+
+// Atomic saves of many files that wait for the disk once: Save writes each file's temporary copy
+// (as SaveFileAtomically does, raising the same errors); Commit flushes them all, then renames each
+// over its target in order and answers how many are in place. When that is not all of them, Error
+// says why the next one is not, and it and the rest are removed, as are files never committed.
+class TAtomicSaveBatch {
+public:
+    TAtomicSaveBatch() = default;
+    ~TAtomicSaveBatch();
+    TAtomicSaveBatch(const TAtomicSaveBatch&) = delete;
+    TAtomicSaveBatch& operator=(const TAtomicSaveBatch&) = delete;
+
+    void Save(const String& FileName, const std::function<void(TStream&)>& Write);
+    size_t Commit(String& Error);
+    // Whether a file of that name waits in the batch.
+    bool Holds(const String& FileName) const;
+
+private:
+    void Discard();
+
+    std::vector<TAtomicSave> FFiles;
+};
 
 // The system's text for an errno value.
 String OSErrorMessage(int ErrorCode);

@@ -131,13 +131,14 @@ void TIniContent::Parse(const String& Text) {
         if (S.empty()) continue;
         const auto Equals = S.find('=');
         if (S.front() == '[' && S.back() == ']') {
-            FSections.push_back({Trim(S.substr(1, S.size() - 2)), std::move(Pending), {}});
+            AddSection({Trim(S.substr(1, S.size() - 2)), std::move(Pending), {}});
             Pending.clear();
         } else if (S.front() != ';' && Equals != String::npos && !FSections.empty()) {
             auto& Section = FSections.back().Lines;
-            for (String& Other : Pending) Section.push_back({false, {}, std::move(Other)});
+            for (String& Other : Pending) Section.push_back({false, {}, std::move(Other), {}});
             Pending.clear();
-            Section.push_back({true, Trim(S.substr(0, Equals)), Trim(S.substr(Equals + 1))});
+            String Key = Trim(S.substr(0, Equals));
+            Section.push_back({true, Key, Trim(S.substr(Equals + 1)), AnsiUpperCase(Key)});
         } else {
             Pending.push_back(S);
         }
@@ -159,50 +160,62 @@ String TIniContent::Serialize() const {
 }
 
 TIniContent::TSection* TIniContent::FindSection(const String& Name) {
-    const auto It = std::find_if(FSections.begin(), FSections.end(),
-                                 [Key = Trim(Name)](const TSection& S) { return AnsiSameText(S.Name, Key); });
-    return It == FSections.end() ? nullptr : &*It;
+    const auto Found = FSectionIndex.find(AnsiUpperCase(Trim(Name)));
+    return Found == FSectionIndex.end() ? nullptr : &FSections[Found->second];
 }
 
 const TIniContent::TSection* TIniContent::FindSection(const String& Name) const {
     return const_cast<TIniContent*>(this)->FindSection(Name);
 }
 
-const String* TIniContent::Value(const String& Section, const String& Ident) const {
-    const TSection* S = FindSection(Section);
-    if (!S) return nullptr;
-    const String Key = Trim(Ident);
-    for (const TLine& Line : S->Lines)
-        if (Line.IsKey && AnsiSameText(Line.Key, Key)) return &Line.Value;
+TIniContent::TLine* TIniContent::FindKey(TSection& Section, const String& Ident) {
+    const String Key = AnsiUpperCase(Trim(Ident));
+    for (TLine& Line : Section.Lines)
+        if (Line.IsKey && Line.Folded == Key) return &Line;
     return nullptr;
+}
+
+TIniContent::TSection& TIniContent::AddSection(TSection Section) {
+    FSectionIndex.emplace(AnsiUpperCase(Section.Name), FSections.size());
+    return FSections.emplace_back(std::move(Section));
+}
+
+void TIniContent::IndexSections() {
+    FSectionIndex.clear();
+    for (size_t I = 0; I < FSections.size(); ++I) FSectionIndex.emplace(AnsiUpperCase(FSections[I].Name), I);
+}
+
+const String* TIniContent::Value(const String& Section, const String& Ident) const {
+    TSection* S = const_cast<TIniContent*>(this)->FindSection(Section);
+    const TLine* Line = S ? FindKey(*S, Ident) : nullptr;
+    return Line ? &Line->Value : nullptr;
 }
 
 bool TIniContent::SetValue(const String& Section, const String& Ident, const String& Value) {
     CheckEntry(Section, Ident, Value);
     const String Key = Trim(Ident), Text = Trim(Value);
     TSection* S = FindSection(Section);
-    if (!S) S = &FSections.emplace_back(TSection{Trim(Section), {}, {}});
-    for (TLine& Line : S->Lines) {
-        if (!Line.IsKey || !AnsiSameText(Line.Key, Key)) continue;
-        if (Line.Value == Text) return false;
-        Line.Value = Text;
+    if (!S) S = &AddSection({Trim(Section), {}, {}});
+    if (TLine* Line = FindKey(*S, Key)) {
+        if (Line->Value == Text) return false;
+        Line->Value = Text;
         return true;
     }
-    S->Lines.push_back({true, Key, Text});
+    S->Lines.push_back({true, Key, Text, AnsiUpperCase(Key)});
     return true;
 }
 
 bool TIniContent::EraseSection(const String& Section) {
     const String Name = Trim(Section);
-    return std::erase_if(FSections, [&](const TSection& S) { return AnsiSameText(S.Name, Name); }) > 0;
+    if (std::erase_if(FSections, [&](const TSection& S) { return AnsiSameText(S.Name, Name); }) == 0) return false;
+    IndexSections();
+    return true;
 }
 
 bool TIniContent::DeleteKey(const String& Section, const String& Ident) {
     TSection* S = FindSection(Section);
-    const String Key = Trim(Ident);
-    return S && std::erase_if(S->Lines, [&](const TLine& Line) {
-                    return Line.IsKey && AnsiSameText(Line.Key, Key);
-                }) > 0;
+    const String Key = AnsiUpperCase(Trim(Ident));
+    return S && std::erase_if(S->Lines, [&](const TLine& Line) { return Line.IsKey && Line.Folded == Key; }) > 0;
 }
 
 void TIniContent::ReadSection(const String& Section, TStrings* Strings) const {

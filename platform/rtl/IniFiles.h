@@ -5,6 +5,7 @@
 // by one empty line. Lines end with CR LF. A missing file reads as empty; one that exists but
 // cannot be read raises EFOpenError, so that a write never replaces what could not be read.
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/Classes.h"
@@ -64,7 +65,7 @@ public:
     bool SetValue(const String& Section, const String& Ident, const String& Value);
     bool EraseSection(const String& Section);
     bool DeleteKey(const String& Section, const String& Ident);
-    void Clear() { FSections.clear(); FTrailing.clear(); }
+    void Clear() { FSections.clear(); FSectionIndex.clear(); FTrailing.clear(); }
 
     void ReadSection(const String& Section, TStrings* Strings) const;
     void ReadSections(TStrings* Strings) const;
@@ -75,6 +76,7 @@ private:
         bool IsKey = false;
         String Key;    // of a key line
         String Value;  // of a key line; the whole text of any other line
+        String Folded;  // of a key line: the key as lookups compare it
     };
     struct TSection {
         String Name;
@@ -83,8 +85,14 @@ private:
     };
     TSection* FindSection(const String& Name);
     const TSection* FindSection(const String& Name) const;
+    static TLine* FindKey(TSection& Section, const String& Ident);
+    TSection& AddSection(TSection Section);
+    void IndexSections();
 
     std::vector<TSection> FSections;
+    // The first section of each name as lookups compare it: a file of many sections is not
+    // walked, case-folding every name, for each key read.
+    std::unordered_map<String, size_t> FSectionIndex;
     std::vector<String> FTrailing;  // lines after the last value that belong to no section
 };
 

@@ -14,6 +14,7 @@
 #include "platform/rtl/DateUtils.h"
 
 TFormatSettings FormatSettings;
+TSysLocale SysLocale;
 
 namespace {
 

@@ -47,6 +47,13 @@ struct TFormatSettings {
 
 extern TFormatSettings FormatSettings;
 
+// What the system locale is: a left-to-right Western one unless a test says otherwise.
+struct TSysLocale {
+    bool FarEast = false;
+    bool MiddleEast = false;  // right-to-left scripts
+};
+extern TSysLocale SysLocale;
+
 // ---------------------------------------------------------------------------------------------
 // Strings
 

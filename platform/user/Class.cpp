@@ -6,12 +6,23 @@
 
 namespace {
 
+ATOM NextAtom = 0xC000;
+
+// The system's classes every program has.
 std::vector<std::unique_ptr<TWndClass>>& Classes() {
-    static std::vector<std::unique_ptr<TWndClass>> List;
+    static std::vector<std::unique_ptr<TWndClass>> List = [] {
+        std::vector<std::unique_ptr<TWndClass>> System;
+        auto MdiClient = std::make_unique<TWndClass>();
+        MdiClient->Atom = NextAtom++;
+        MdiClient->Name = "MDICLIENT";
+        MdiClient->Style = CS_GLOBALCLASS;
+        MdiClient->Proc = MDIClientProc;
+        MdiClient->Background = reinterpret_cast<HBRUSH>(COLOR_APPWORKSPACE + 1);
+        System.push_back(std::move(MdiClient));
+        return System;
+    }();
     return List;
 }
-
-ATOM NextAtom = 0xC000;
 
 bool NameMatches(const TWndClass& C, LPCSTR Name) {
     if (IS_INTRESOURCE(Name)) return C.Atom == reinterpret_cast<UINT_PTR>(Name);

@@ -214,3 +214,43 @@ HANDLE LoadImage(HINSTANCE Instance, LPCSTR Name, UINT Type, int Width, int Heig
     if (Cursor) SharedCursors()[Key] = Cursor;
     return Cursor;
 }
+
+namespace {
+
+// Bitmap stretched to Width x Height, in its own depth.
+HBITMAP StretchedCopy(HBITMAP Bitmap, int Width, int Height) {
+    BITMAP B{};
+    GetObject(Bitmap, sizeof(B), &B);
+    HBITMAP Copy = CreateBitmap(Width, Height, 1, B.bmBitsPixel == 1 ? 1 : 32, nullptr);
+    HDC From = CreateCompatibleDC(nullptr), To = CreateCompatibleDC(nullptr);
+    HGDIOBJ OldFrom = SelectObject(From, Bitmap), OldTo = SelectObject(To, Copy);
+    StretchBlt(To, 0, 0, Width, Height, From, 0, 0, B.bmWidth, B.bmHeight, SRCCOPY);
+    SelectObject(From, OldFrom);
+    SelectObject(To, OldTo);
+    DeleteDC(From);
+    DeleteDC(To);
+    return Copy;
+}
+
+}  // namespace
+
+HANDLE CopyImage(HANDLE Image, UINT Type, int Width, int Height, UINT /*Flags*/) {
+    ICONINFO Info;
+    if (Type != IMAGE_ICON || !GetIconInfo(static_cast<HICON>(Image), &Info)) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return nullptr;
+    }
+    BITMAP Mask{};
+    GetObject(Info.hbmMask, sizeof(Mask), &Mask);
+    const int IconWidth = Mask.bmWidth, IconHeight = Info.hbmColor ? Mask.bmHeight : Mask.bmHeight / 2;
+    if (Width == 0) Width = IconWidth;
+    if (Height == 0) Height = IconHeight;
+    ICONINFO Sized = Info;
+    // A colourless icon keeps its image below its mask, so both halves stretch together.
+    Sized.hbmMask = StretchedCopy(Info.hbmMask, Width, Info.hbmColor ? Height : Height * 2);
+    Sized.hbmColor = Info.hbmColor ? StretchedCopy(Info.hbmColor, Width, Height) : nullptr;
+    HICON Copy = CreateIconIndirect(&Sized);
+    for (HBITMAP Bitmap : {Info.hbmMask, Info.hbmColor, Sized.hbmMask, Sized.hbmColor})
+        if (Bitmap) DeleteObject(Bitmap);
+    return Copy;
+}

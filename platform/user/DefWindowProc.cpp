@@ -186,6 +186,8 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
             RedrawFrame(W);
             return TRUE;
         case WM_NCLBUTTONDOWN: return DefNcLButtonDown(W, WParam, LParam);
+        case WM_NCMOUSEMOVE: HotTrackMenuBar(W, LRESULT(WParam), {GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)}); return 0;
+        case WM_NCMOUSELEAVE: HotTrackMenuBar(W, HTNOWHERE, {}); return 0;
         case WM_NCLBUTTONDBLCLK:
             // Non-client double clicks come to every window; on a scroll bar they are presses.
             if (WParam == HTHSCROLL || WParam == HTVSCROLL) return DefNcLButtonDown(W, WParam, LParam);

@@ -144,17 +144,12 @@ BOOL SetForegroundWindow(HWND Wnd) {
 
 HWND GetForegroundWindow() { return Input().Foreground; }
 
-namespace {
-
-// The display holds the pointer for the native window of the capture, if it has one.
 void CaptureOnDisplay(HWND Capture) {
     TDisplayBackend* B = ActiveBackend();
     if (!B) return;
     PWnd W = Capture ? FindWnd(Capture) : nullptr;
     B->CaptureNativeMouse(W ? TopLevelOf(W.get())->Native : nullptr);
 }
-
-}  // namespace
 
 HWND SetCapture(HWND Wnd) {
     TInputState& S = Input();

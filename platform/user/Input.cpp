@@ -2,6 +2,7 @@
 // out (hit test, WM_SETCURSOR, click activation, double clicks, leave tracking, hooks), the key
 // state tables, WM_CHAR translation, cursors.
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/UserPrivate.h"
@@ -331,6 +332,43 @@ UINT MapVirtualKey(UINT Code, UINT MapType) {
         case VK_OEM_PERIOD: return 0x34;
     }
     return 0;
+}
+
+std::map<UINT, String>& KeyNames() {
+    static std::map<UINT, String> Names = [] {
+        std::map<UINT, String> N{
+            {0x01, "Esc"}, {0x0C, "-"}, {0x0D, "="}, {0x0E, "Backspace"}, {0x0F, "Tab"}, {0x1A, "["},
+            {0x1B, "]"}, {0x1C, "Enter"}, {0x1D, "Ctrl"}, {0x27, ";"}, {0x28, "'"}, {0x29, "`"}, {0x2A, "Shift"},
+            {0x2B, "\\"}, {0x33, ","}, {0x34, "."}, {0x35, "/"}, {0x36, "Right Shift"}, {0x37, "Num *"},
+            {0x38, "Alt"}, {0x39, "Space"}, {0x3A, "Caps Lock"}, {0x45, "Pause"}, {0x46, "Scroll Lock"},
+            {0x47, "Num 7"}, {0x48, "Num 8"}, {0x49, "Num 9"}, {0x4A, "Num -"}, {0x4B, "Num 4"}, {0x4C, "Num 5"},
+            {0x4D, "Num 6"}, {0x4E, "Num +"}, {0x4F, "Num 1"}, {0x50, "Num 2"}, {0x51, "Num 3"}, {0x52, "Num 0"},
+            {0x53, "Num Del"}, {0x57, "F11"}, {0x58, "F12"},
+            {0x11C, "Num Enter"}, {0x11D, "Right Ctrl"}, {0x135, "Num /"}, {0x138, "Right Alt"}, {0x145, "Num Lock"},
+            {0x147, "Home"}, {0x148, "Up"}, {0x149, "Page Up"}, {0x14B, "Left"}, {0x14D, "Right"}, {0x14F, "End"},
+            {0x150, "Down"}, {0x151, "Page Down"}, {0x152, "Insert"}, {0x153, "Delete"},
+        };
+        for (UINT Digit = 0; Digit < 10; ++Digit) N[MapVirtualKey('0' + Digit, 0)] = String(1, char('0' + Digit));
+        for (UINT Letter = 'A'; Letter <= 'Z'; ++Letter) N[MapVirtualKey(Letter, 0)] = String(1, char(Letter));
+        for (UINT F = 0; F < 10; ++F) N[0x3B + F] = "F" + std::to_string(F + 1);
+        return N;
+    }();
+    return Names;
+}
+
+int GetKeyNameText(LONG LParam, LPSTR Buffer, int Size) {
+    const UINT Scan = (UINT(LParam) >> 16) & 0xFF, Extended = (LParam & (1 << 24)) ? 0x100 : 0;
+    const std::map<UINT, String>& Names = KeyNames();
+    auto It = Names.find(Scan | Extended);
+    if (It == Names.end()) It = Names.find(Scan);
+    if (It == Names.end() || !Buffer || Size <= 0) {
+        if (Buffer && Size > 0) Buffer[0] = 0;
+        return 0;
+    }
+    const size_t Length = std::min(It->second.size(), size_t(Size - 1));
+    std::memcpy(Buffer, It->second.data(), Length);
+    Buffer[Length] = 0;
+    return int(Length);
 }
 
 // ---------------------------------------------------------------------------------------------

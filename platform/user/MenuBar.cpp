@@ -33,6 +33,11 @@ public:
         DrawText(FDc, S.c_str(), int(S.size()), &R, DT_SINGLELINE | DT_CALCRECT);
         return {R.Width(), R.Height()};
     }
+    int AverageCharWidth() const {
+        TEXTMETRIC Tm{};
+        GetTextMetrics(FDc, &Tm);
+        return Tm.tmAveCharWidth;
+    }
 
 private:
     HDC FDc;
@@ -50,13 +55,36 @@ SIZE MeasureOwnerDrawn(const TMenuEntry& E, HWND Owner) {
     return {int(Mis.itemWidth), int(Mis.itemHeight)};
 }
 
+bool IsMdiButton(HBITMAP Bitmap) {
+    return Bitmap == HBMMENU_SYSTEM || Bitmap == HBMMENU_MBAR_RESTORE || Bitmap == HBMMENU_MBAR_MINIMIZE ||
+           Bitmap == HBMMENU_MBAR_CLOSE;
+}
+
 SIZE BitmapSize(HBITMAP Bitmap) {
+    if (IsMdiButton(Bitmap)) return {GetSystemMetrics(SM_CXMENUSIZE), GetSystemMetrics(SM_CYMENUSIZE)};
     BITMAP B{};
     if (!Bitmap || !GetObject(Bitmap, sizeof(B), &B)) return {0, 0};
     return {B.bmWidth, B.bmHeight};
 }
 
 int CheckColumn() { return GetSystemMetrics(SM_CXMENUCHECK) + 4; }
+
+// A maximised MDI child's icon or caption button on its frame's bar.
+void DrawMdiButton(HDC Dc, const TMenuEntry& E, const RECT& R) {
+    const auto Child = reinterpret_cast<HWND>(E.Data);
+    if (E.Bitmap == HBMMENU_SYSTEM) {
+        auto Icon = reinterpret_cast<HICON>(GetClassLongPtr(Child, GCLP_HICONSM));
+        if (!Icon) Icon = reinterpret_cast<HICON>(SendMessage(Child, WM_GETICON, ICON_SMALL, 0));
+        if (Icon) DrawIconEx(Dc, R.Left + (R.Width() - 16) / 2, R.Top + (R.Height() - 16) / 2, Icon, 16, 16, 0, nullptr, DI_NORMAL);
+        return;
+    }
+    RECT Button = R;
+    InflateRect(&Button, -1, -2);
+    const UINT Kind = E.Bitmap == HBMMENU_MBAR_CLOSE     ? DFCS_CAPTIONCLOSE
+                      : E.Bitmap == HBMMENU_MBAR_RESTORE ? DFCS_CAPTIONRESTORE
+                                                         : DFCS_CAPTIONMIN;
+    DrawFrameControl(Dc, &Button, DFC_CAPTION, Kind | ((E.State & MFS_HILITE) ? DFCS_PUSHED : 0));
+}
 
 void DrawBitmap(HDC Dc, HBITMAP Bitmap, int X, int Y) {
     SIZE S = BitmapSize(Bitmap);
@@ -74,7 +102,7 @@ void DrawOwnerDrawn(TMenuRec& M, const TMenuEntry& E, HDC Dc, HWND Owner) {
     Dis.itemAction = ODA_DRAWENTIRE;
     Dis.itemState = ((E.State & MFS_HILITE) ? ODS_SELECTED : 0) | ((E.State & MF_GRAYED) ? ODS_GRAYED : 0) |
                     ((E.State & MF_DISABLED) ? ODS_DISABLED : 0) | ((E.State & MFS_CHECKED) ? ODS_CHECKED : 0) |
-                    ((E.State & MFS_DEFAULT) ? ODS_DEFAULT : 0);
+                    ((E.State & MFS_DEFAULT) ? ODS_DEFAULT : 0) | (E.Hot && !(E.State & MFS_HILITE) ? ODS_HOTLIGHT : 0);
     Dis.hwndItem = reinterpret_cast<HWND>(M.Handle);
     Dis.hDC = Dc;
     Dis.rcItem = E.Rect;
@@ -153,7 +181,12 @@ int LayoutMenuBar(TMenuRec& M, HWND Owner, int Left, int Top, int Width) {
     int X = Left, Y = Top;
     for (TMenuEntry& E : M.Items) {
         SIZE S;
-        if (E.Type & MFT_OWNERDRAW) S = MeasureOwnerDrawn(E, Owner);
+        if (E.Type & MFT_OWNERDRAW) {
+            // As on Windows, an owner-drawn bar item is twice the average character wider than
+            // its owner asks, which keeps the items apart.
+            S = MeasureOwnerDrawn(E, Owner);
+            S.cx += 2 * Dc.AverageCharWidth();
+        }
         else if (E.Type & MFT_BITMAP) S = BitmapSize(E.Bitmap);
         else S = {Dc.Text(Label(E)).cx + 2 * BarItemPadding, RowHeight};
         S.cy = RowHeight;
@@ -165,6 +198,12 @@ int LayoutMenuBar(TMenuRec& M, HWND Owner, int Left, int Top, int Width) {
         E.Rect = Bounds(X, Y, S.cx, S.cy);
         X += S.cx;
     }
+    // Right-justified items of the last row (a maximised MDI child's buttons) end at its right.
+    auto Justified = std::find_if(M.Items.begin(), M.Items.end(), [&](const TMenuEntry& E) {
+        return (E.Type & MFT_RIGHTJUSTIFY) && E.Rect.Top == Y;
+    });
+    if (Justified != M.Items.end() && X < Left + Width)
+        for (auto It = Justified; It != M.Items.end(); ++It) OffsetRect(&It->Rect, Left + Width - X, 0);
     return Y - Top + RowHeight + 1;  // the last row separates the bar from the client area
 }
 
@@ -182,7 +221,8 @@ void DrawMenuEntry(TMenuRec& M, int Index, HDC Dc, HWND Owner, bool Bar) {
     SetBkMode(Dc, TRANSPARENT);
     SetTextColor(Dc, GetSysColor(E.Disabled() ? COLOR_GRAYTEXT : Hilite ? COLOR_HIGHLIGHTTEXT : COLOR_MENUTEXT));
     if (Bar) {
-        if (E.Type & MFT_BITMAP) DrawBitmap(Dc, E.Bitmap, R.Left, R.Top);
+        if (IsMdiButton(E.Bitmap)) DrawMdiButton(Dc, E, R);
+        else if (E.Type & MFT_BITMAP) DrawBitmap(Dc, E.Bitmap, R.Left, R.Top);
         else DrawText(Dc, Label(E), R, DT_CENTER);
         return;
     }
@@ -256,6 +296,27 @@ RECT MenuBarRect(TWnd& W) {
     if (!Height) return {};
     RECT A = BarArea(W, W.Window.Width());
     return {A.Left, A.Top, A.Right, A.Top + Height};
+}
+
+void HotTrackMenuBar(TWnd& W, LRESULT Hit, POINT ScreenPoint) {
+    TMenuRec* M = BarOf(W);
+    if (!M) return;
+    const POINT Origin = WindowOrigin(W);
+    const POINT At{ScreenPoint.X - Origin.X, ScreenPoint.Y - Origin.Y};
+    bool Changed = false, AnyHot = false;
+    for (TMenuEntry& E : M->Items) {
+        const bool Hot = Hit == HTMENU && !InMenuLoop() && (E.Type & MFT_OWNERDRAW) && PtInRect(&E.Rect, At);
+        Changed |= Hot != E.Hot;
+        AnyHot |= Hot;
+        E.Hot = Hot;
+    }
+    if (AnyHot) {
+        TRACKMOUSEEVENT Track;
+        Track.dwFlags = TME_LEAVE | TME_NONCLIENT;
+        Track.hwndTrack = W.Handle;
+        TrackMouseEvent(&Track);
+    }
+    if (Changed) DrawMenuBar(W.Handle);
 }
 
 void DrawWindowMenuBar(TWnd& W, HDC Dc) {

@@ -14,6 +14,7 @@ struct TMenuEntry {
     ULONG_PTR Data = 0;
     String Text;  // "label\tshortcut", "&" marking the mnemonic
     RECT Rect;    // pop-ups: client coordinates; bars: window coordinates
+    bool Hot = false;  // a bar item under the mouse outside the menu loop
 
     bool Separator() const { return Type & MFT_SEPARATOR; }
     bool Disabled() const { return State & MFS_GRAYED; }
@@ -42,6 +43,9 @@ void DrawMenuEntry(TMenuRec& M, int Index, HDC Dc, HWND Owner, bool Bar);
 int MenuBarHeight(TWnd& W, int WindowWidth);  // 0 without a menu bar
 RECT MenuBarRect(TWnd& W);                     // window coordinates; empty without one
 void DrawWindowMenuBar(TWnd& W, HDC WindowDc);
+// The mouse over the bar outside the menu loop (Hit is the window's hit code, HTNOWHERE when it
+// left): an owner-drawn item under it is drawn hot.
+void HotTrackMenuBar(TWnd& W, LRESULT Hit, POINT ScreenPoint);
 // The mnemonic of an item's caption (lower case), 0 for none.
 UINT MenuMnemonic(const TMenuEntry& E);
 
@@ -50,3 +54,4 @@ UINT MenuMnemonic(const TMenuEntry& E);
 void TrackMenuBar(TWnd& W, bool Mouse, UINT Key);
 void TrackSystemMenu(TWnd& W, POINT ScreenPoint);
 void DestroyWindowMenus(TWnd& W);  // as the window goes away
+bool InMenuLoop();

@@ -464,6 +464,8 @@ BOOL TrackPopupMenu(HMENU Menu, UINT Flags, int X, int Y, int /*Reserved*/, HWND
     return TrackPopupMenuEx(Menu, Flags, X, Y, Owner, nullptr);
 }
 
+bool InMenuLoop() { return Tracking != nullptr; }
+
 BOOL EndMenu() {
     if (!Tracking) return FALSE;
     Tracking->Done = true;
@@ -473,6 +475,7 @@ BOOL EndMenu() {
 void TrackMenuBar(TWnd& W, bool Mouse, UINT Key) {
     if (!W.Menu || Tracking || IsChildStyle(W)) return;
     PWnd Keep = W.shared_from_this();
+    HotTrackMenuBar(W, HTNOWHERE, {});
     TTracker T;
     T.Owner = W.Handle;
     T.BarWindow = &W;

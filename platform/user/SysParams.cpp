@@ -4,6 +4,7 @@
 #include <atomic>
 
 #include "platform/user/UserPrivate.h"
+#include "platform/win/Library.h"
 #include "platform/win/Shell.h"
 
 namespace {
@@ -288,6 +289,14 @@ LONG RtlGetVersion(OSVERSIONINFO* Info) {
     const TSystemIdentity& S = SystemIdentity();
     return FillVersion(Info, S.TrueMajor, S.TrueMinor, S.TrueBuild) ? 0 : LONG(0xC000000D);
 }
+
+namespace {
+
+// Programs look the true version up in ntdll by name.
+const bool NtDllRegistered =
+    (RegisterLibrary("ntdll.dll", {{"RtlGetVersion", reinterpret_cast<FARPROC>(&RtlGetVersion)}}), true);
+
+}  // namespace
 
 BOOL MessageBeep(UINT /*Type*/) {
     Beeps++;

@@ -3,6 +3,7 @@
 // clipboard) with the platform's message numbers and constants. Strings are UTF-8.
 #pragma once
 #include <functional>
+#include <map>
 
 #include "platform/gdi/Gdi.h"
 #include "platform/win/Kernel32.h"
@@ -600,6 +601,14 @@ SHORT GetAsyncKeyState(int VirtKey);  // as of now
 BOOL GetKeyboardState(BYTE* KeyState);
 BOOL SetKeyboardState(const BYTE* KeyState);
 UINT MapVirtualKey(UINT Code, UINT MapType);
+// The keyboard layout's name of a key: LParam's bits 16-23 hold the scan code and bit 24 the
+// extended flag, as in a key message. Copies it with a terminating NUL (cut to Size - 1) and
+// returns its length; 0 for a key without a name.
+int GetKeyNameText(LONG LParam, LPSTR Buffer, int Size);
+// Not in user32: the layout's key names (US English unless a test puts others), by scan code,
+// with 0x100 added for an extended key. An extended key without a name of its own takes the
+// plain one's.
+std::map<UINT, String>& KeyNames();
 BOOL TrackMouseEvent(TRACKMOUSEEVENT* Track);
 BOOL GetCursorPos(LPPOINT Point);
 BOOL SetCursorPos(int X, int Y);
@@ -736,6 +745,28 @@ inline constexpr UINT MB_OK = 0x0, MB_ICONHAND = 0x10, MB_ICONERROR = 0x10, MB_I
                       MB_ICONEXCLAMATION = 0x30, MB_ICONWARNING = 0x30, MB_ICONASTERISK = 0x40,
                       MB_ICONINFORMATION = 0x40;
 BOOL MessageBeep(UINT Type);
+
+// ---------------------------------------------------------------------------------------------
+// WM_GETICON, WM_SETICON
+inline constexpr WPARAM ICON_SMALL = 0, ICON_BIG = 1, ICON_SMALL2 = 2;
+
+// MDI (Mdi.cpp): the "MDICLIENT" window holds a frame's child windows (WS_EX_MDICHILD); one is
+// active, and a maximised one fills the client and puts its caption buttons on the frame's bar.
+
+// The creation parameter of an "MDICLIENT" window.
+struct CLIENTCREATESTRUCT {
+    HANDLE hWindowMenu = nullptr;
+    UINT idFirstChild = 0;
+};
+// The menu-bar items of a maximised child's buttons carry these bitmaps.
+inline const HBITMAP HBMMENU_SYSTEM = reinterpret_cast<HBITMAP>(1), HBMMENU_MBAR_RESTORE = reinterpret_cast<HBITMAP>(2),
+                     HBMMENU_MBAR_MINIMIZE = reinterpret_cast<HBITMAP>(3), HBMMENU_MBAR_CLOSE = reinterpret_cast<HBITMAP>(5);
+// What a frame's window procedure leaves to the system: the client follows the frame's size, and
+// a maximised child's buttons reach the child.
+LRESULT DefFrameProc(HWND Wnd, HWND MDIClient, UINT Msg, WPARAM WParam, LPARAM LParam);
+// What a child's window procedure leaves to the system: maximising, restoring and activating go
+// through the client.
+LRESULT DefMDIChildProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 
 // ---------------------------------------------------------------------------------------------
 // Owner draw of menus and controls (WM_MEASUREITEM, WM_DRAWITEM)
@@ -884,6 +915,9 @@ inline constexpr UINT IMAGE_BITMAP = 0, IMAGE_ICON = 1, IMAGE_CURSOR = 2;
 inline constexpr UINT LR_DEFAULTCOLOR = 0x0, LR_LOADFROMFILE = 0x10, LR_DEFAULTSIZE = 0x40,
                       LR_SHARED = 0x8000;
 HANDLE LoadImage(HINSTANCE Instance, LPCSTR Name, UINT Type, int Width, int Height, UINT Flags);
+// A new icon of Width x Height (0 keeps the icon's size) from an icon (IMAGE_ICON only); the
+// caller destroys it. nullptr for another type or a handle that is no icon.
+HANDLE CopyImage(HANDLE Image, UINT Type, int Width, int Height, UINT Flags);
 
 // LoadBitmap: the system's combo-box arrow (OBM_COMBO, no instance) as a new bitmap the caller
 // deletes; any other name fails with ERROR_RESOURCE_NAME_NOT_FOUND.

@@ -87,6 +87,8 @@ struct TWnd : std::enable_shared_from_this<TWnd> {
 // The one lock of the window manager's shared tables; never held while a window procedure runs.
 std::recursive_mutex& UserLock();
 PWnd FindWnd(HWND Wnd);  // nullptr with ERROR_INVALID_WINDOW_HANDLE for a dead or foreign handle
+// The window procedure of the system class "MDICLIENT" (Mdi.cpp).
+LRESULT MDIClientProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 std::vector<PWnd>& TopLevels();  // z-order, top first
 std::vector<PWnd>& SiblingsOf(TWnd& W);
 TWnd* TopLevelOf(TWnd* W);
@@ -245,6 +247,9 @@ bool TimerStillSet(HWND Wnd, UINT_PTR Id, LPARAM Proc);
 
 // ---------------------------------------------------------------------------------------------
 // Input, focus, activation, capture (Input.cpp, Focus.cpp)
+
+// The display holds the pointer for the native window of the capture's top level, if it has one.
+void CaptureOnDisplay(HWND Capture);
 
 struct TInputState {
     HWND Focus = nullptr;

@@ -538,6 +538,8 @@ HWND SetParent(HWND Wnd, HWND NewParent) {
     }
     if (WasVisible)
         SetWindowPosOf(*W, nullptr, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
+    // A captured window moved to another top level keeps the pointer there.
+    if (HWND Capture = GetCapture(); Capture && (Capture == Wnd || IsChild(Wnd, Capture))) CaptureOnDisplay(Capture);
     return Old;
 }
 

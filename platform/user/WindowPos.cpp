@@ -314,7 +314,11 @@ RECT MaximizedRect(const TWnd& W) {
         GetMonitorInfo(MonitorFromWindow(W.Handle, MONITOR_DEFAULTTONEAREST), &Info);
         Work = Info.rcWork;
     }
-    int B = FrameInsets(W.Style, W.ExStyle).Left;  // the border goes off screen, the caption stays
+    const RECT Frame = FrameInsets(W.Style, W.ExStyle);
+    // An MDI child's whole frame goes off its client (the frame's bar takes its buttons); other
+    // windows keep their caption on screen.
+    if (W.ExStyle & WS_EX_MDICHILD) return {Work.Left - Frame.Left, Work.Top - Frame.Top, Work.Right + Frame.Right, Work.Bottom + Frame.Bottom};
+    const int B = Frame.Left;
     return {Work.Left - B, Work.Top - B, Work.Right + B, Work.Bottom + B};
 }
 

@@ -54,7 +54,7 @@ TEST_F(EditTest, RuleRadioWithoutSelectionRegeneratesOnlyThePreview) {
     Form->filelist->SetSelectedItemIndex(0);
     ClickOn(Form->sum);
     EXPECT_EQ(Entry->FUpdate, 2);
-    EXPECT_EQ(OnDisk().Int("file1", "newchecksum", -1), Entry->fNewSum);
+    EXPECT_EQ(OnDisk().Int("file1", "newchecksum", -1), Entry->NewSum());
 }
 
 TEST_F(EditTest, GlobalFieldsCheckTheirChoice) {

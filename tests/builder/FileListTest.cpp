@@ -171,8 +171,8 @@ TEST_F(FileListTest, HintsAndCabPictures) {
     const TFileObject* o = Form->FileObjectOf(0);
     Form->filelistItemHint(Form->filelist, 0, Hint);
     EXPECT_EQ(Hint, "File information#Complete filename : " + Files.File("data.dat") + "\r\nFile Version : 0.0.0.0\r\n" +
-                        "File Size : " + FormatSize(1) + "\r\nFile Checksum : " + IntToStr(o->fNewSum) +
-                        "\r\nFile Checksum(CRC32) : " + IntToStr(o->fNewCRC32Sum) + "\r\n");
+                        "File Size : " + FormatSize(1) + "\r\nFile Checksum : " + IntToStr(o->NewSum()) +
+                        "\r\nFile Checksum(CRC32) : " + IntToStr(o->NewCRC32Sum()) + "\r\n");
     TVazSmoothListBoxItem* Entry = Form->filelist->Items()->Items(0);
     Entry->SetExpanded(false);
     Form->filelistItemImageClick(Form->filelist, 0);

@@ -172,13 +172,13 @@ TEST_F(ProjectFileTest, LoadReadsCountedSectionsAndMeasuresTheirFiles) {
     ASSERT_EQ(Form->filelist->Items()->Count(), 2);
     const TFileObject* Measured = Form->FileObjectOf(0);
     EXPECT_EQ(Measured->fNewSize, 3);
-    EXPECT_EQ(Measured->fNewSum, 293);
+    EXPECT_EQ(Measured->NewSum(), 293);
     EXPECT_EQ(Measured->fLocalVer, "a.txt");
     const TFileObject* Missing = Form->FileObjectOf(1);
     EXPECT_EQ(Missing->fNewSize, 0);
     EXPECT_EQ(Missing->fFileSize, 0);
-    EXPECT_EQ(Missing->fNewSum, -1);
-    EXPECT_EQ(Missing->fNewCRC32Sum, 0);
+    EXPECT_EQ(Missing->NewSum(), -1);
+    EXPECT_EQ(Missing->NewCRC32Sum(), 0);
     EXPECT_EQ(Missing->fMajor, 5);
     EXPECT_EQ(Missing->fLocalVer, "keep.txt");
     EXPECT_EQ(Form->UpdateList->Items()->Count(), 2);

@@ -1,4 +1,6 @@
 // TNetCopy: the run over the list, file copies and the shared routines.
+#include <filesystem>
+
 #include "distribution/WcBase64.h"
 #include "distribution/WcLogin.h"
 #include "platform/rtl/DateUtils.h"
@@ -140,6 +142,27 @@ TEST(NetCopyTest, FileCopyCreatesTheFolderAndKeepsGoodFiles) {
     EXPECT_EQ(Folder.Read("keep/a.txt"), "old");
     EXPECT_EQ(Run.Reports(), (Strings{"Error 0", "ErrorInfo 0 Cannot copy identical files " + Folder.Path() + "\\src\\a.txt",
                                       "Error 1", "ErrorInfo 1 Cannot open source file " + Folder.File("src/none.txt")}));
+}
+
+// The copies of a run go into place together, yet a second copy to the same target still finds
+// the first there.
+TEST(NetCopyTest, FileCopiesOfARunAllArriveAndSeeEachOther) {
+    TTempFolder Folder;
+    Folder.Write("src/a.txt", "first");
+    Folder.Write("src/b/a.txt", "second");
+    TRecordedNetCopy Run;
+    Run.Copy->SetCreateUniqueFilenames(true);
+    for (const char* Source : {"src/a.txt", "src/b/a.txt"}) {
+        TNetCopyItem* Item = Run.AddItem(wpFile);
+        Item->SetURL(Folder.File(Source));
+        Item->SetTargetDir(Folder.Path() + "/out");
+    }
+    Run.Copy->Execute();
+    EXPECT_EQ(Run.Copy->Items()->SuccessCount(), 2);
+    EXPECT_EQ(Folder.Read("out/a.txt"), "first");
+    EXPECT_EQ(Folder.Read("out/a(1).txt"), "second");
+    const std::filesystem::directory_iterator Out(Folder.File("out"));
+    EXPECT_EQ(std::distance(begin(Out), end(Out)), 2);  // no temporary copy left
 }
 
 TEST(NetCopyTest, FileCopyConnectsToTheShareAndChecksDates) {

@@ -6,7 +6,6 @@
 
 namespace {
 
-using VazPanel::BlendColors;
 using VazPanel::TCaptionPosition;
 using VazPanel::TGradientDirection;
 
@@ -77,8 +76,8 @@ TEST_F(PanelPaint, BorderAndItsShadow) {
     EXPECT_EQ(Pixel(P, 1, 1), RGBOf(clYellow));
     P->SetBorderShadow(true);
     EXPECT_EQ(Pixel(P, 197, 97), RGBOf(clBlack)) << "the border moves in by 2";
-    EXPECT_EQ(Pixel(P, 198, 50), ColorToRGB(BlendColors(clBlack, clBtnFace, 50)));
-    EXPECT_EQ(Pixel(P, 199, 50), ColorToRGB(BlendColors(clBlack, clBtnFace, 20)));
+    EXPECT_EQ(Pixel(P, 198, 50), ColorToRGB(VazPanel::BlendColors(clBlack, clBtnFace, 50)));
+    EXPECT_EQ(Pixel(P, 199, 50), ColorToRGB(VazPanel::BlendColors(clBlack, clBtnFace, 20)));
 
     auto* NoBorder = Plain();
     NoBorder->SetColor(clYellow);
@@ -176,10 +175,10 @@ TEST_F(PanelPaint, StatusBandGripAndGradientSteps) {
 }
 
 TEST_F(PanelPaint, BlendColorsMixesExtrapolatesAndKeepsTheFirstAtHundred) {
-    EXPECT_EQ(BlendColors(TColor(0x000000), TColor(0xFFFFFF), 50), TColor(0x808080));
-    EXPECT_EQ(BlendColors(TColor(0x102030), TColor(0x302010), 50), TColor(0x202020));
-    EXPECT_EQ(BlendColors(clBtnFace, clBlack, 100), clBtnFace) << "not resolved";
-    EXPECT_EQ(BlendColors(TColor(0x0000F0), TColor(0x000010), 150), TColor(0x000060)) << "352 keeps its low 8 bits";
+    EXPECT_EQ(VazPanel::BlendColors(TColor(0x000000), TColor(0xFFFFFF), 50), TColor(0x808080));
+    EXPECT_EQ(VazPanel::BlendColors(TColor(0x102030), TColor(0x302010), 50), TColor(0x202020));
+    EXPECT_EQ(VazPanel::BlendColors(clBtnFace, clBlack, 100), clBtnFace) << "not resolved";
+    EXPECT_EQ(VazPanel::BlendColors(TColor(0x0000F0), TColor(0x000010), 150), TColor(0x000060)) << "352 keeps its low 8 bits";
 }
 
 TEST_F(PanelPaint, AThemedCaptionDrawsTheStylesWindowParts) {

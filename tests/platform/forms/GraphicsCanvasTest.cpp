@@ -111,6 +111,23 @@ TEST_F(Canvas, CopyRectAndClipRect) {
     EXPECT_EQ(C->ClipRect(), Rect(0, 0, 20, 20));
 }
 
+TEST_F(Canvas, BrushCopyPutsTheBrushWhereTheBitmapHasTheColour) {
+    TBitmap Glyph(4, 4);
+    Glyph.Canvas()->Brush()->SetColor(clFuchsia);
+    Glyph.Canvas()->FillRect(Rect(0, 0, 4, 4));
+    Glyph.Canvas()->SetPixels(1, 1, clBlue);
+    Glyph.Canvas()->SetPixels(3, 3, clNavy);
+    C->Brush()->SetColor(clYellow);
+    // The source's first three columns and rows, doubled.
+    C->BrushCopy(Rect(10, 10, 16, 16), &Glyph, Rect(0, 0, 3, 3), clFuchsia);
+    EXPECT_EQ(C->Pixels(10, 10), clYellow);
+    EXPECT_EQ(C->Pixels(12, 12), clBlue);
+    EXPECT_EQ(C->Pixels(13, 13), clBlue);
+    EXPECT_EQ(C->Pixels(15, 15), clYellow);
+    EXPECT_EQ(C->Pixels(16, 16), clWhite);
+    EXPECT_EQ(C->Pixels(9, 9), clWhite);
+}
+
 TEST_F(Canvas, TextDrawsInFontColourWithinItsExtent) {
     C->Font()->SetColor(clRed);
     C->Brush()->SetStyle(TBrushStyle::bsClear);

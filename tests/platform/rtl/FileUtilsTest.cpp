@@ -224,6 +224,32 @@ TEST_F(FileSystemTest, AtomicSaveWritesThroughALinkAndRespectsReadOnly) {
     EXPECT_EQ(Temp.Read("real.ini"), "new");
 }
 
+// A batch shows nothing before Commit, then every file it can place, in order: one that cannot be
+// placed is reported with the rest left out, and nothing of the batch is left behind.
+TEST_F(FileSystemTest, AtomicSaveBatchPlacesFilesOnlyOnCommit) {
+    Temp.Write("b.txt", "old b");
+    {
+        TAtomicSaveBatch Dropped;
+        Dropped.Save(Temp.File("a.txt"), [](TStream& S) { S.WriteBuffer("a", 1); });
+    }
+    EXPECT_EQ(FolderEntries(Temp.Path()), std::vector<String>{"b.txt"});
+
+    TAtomicSaveBatch Batch;
+    for (const char* Name : {"a.txt", "b.txt", "c.txt", "d.txt"})
+        Batch.Save(Temp.File(Name), [Name](TStream& S) { S.WriteBuffer(Name, 5); });
+    EXPECT_TRUE(Batch.Holds(Temp.File("b.txt")));
+    EXPECT_EQ(Temp.Read("b.txt"), "old b");
+    Temp.Write("c.txt/in the way", "");  // a folder the rename cannot replace
+    String Error;
+    EXPECT_EQ(Batch.Commit(Error), 2u);
+    EXPECT_NE(Error.find(Temp.File("c.txt")), String::npos) << Error;
+    EXPECT_EQ(Temp.Read("a.txt"), "a.txt");
+    EXPECT_EQ(Temp.Read("b.txt"), "b.txt");
+    EXPECT_EQ(FolderEntries(Temp.Path()), (std::vector<String>{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_FALSE(Batch.Holds(Temp.File("d.txt")));
+    EXPECT_EQ(Batch.Commit(Error), 0u);  // nothing left to place
+}
+
 TEST_F(FileSystemTest, FailedAtomicSaveLeavesTheTargetUntouched) {
     const String Target = Temp.File("out.ini");
     SaveFileAtomically(Target, "good");

@@ -123,6 +123,27 @@ TEST_F(IniFilesTest, SectionsKeysAndErasing) {
     EXPECT_FALSE(Ini.SectionExists("One"));  // a section without keys does not count
 }
 
+// Sections are found through an index of their folded names: the first of equal names counts,
+// letters beyond ASCII fold too, and erasing one leaves the others found in their new places.
+TEST_F(IniFilesTest, SectionLookupsFollowDuplicatesFoldingAndErasing) {
+    Temp.Write("test.ini", "[Größe]\nk=first\n[a]\nk=1\n[GRÖSSE]\nk=other\n[größe]\nk=second\n[b]\nK=2\n");
+    TMemIniFile Ini(Name);
+    EXPECT_EQ(Ini.ReadString("GRÖßE", "K", "?"), "first");
+    Ini.WriteString("gRÖße", "k", "changed");
+    EXPECT_EQ(Ini.ReadString("Größe", "k", "?"), "changed");
+    EXPECT_EQ(Ini.ReadString("grösse", "k", "?"), "other");
+
+    Ini.EraseSection("A");
+    EXPECT_EQ(Ini.ReadString("b", "k", "?"), "2");
+    EXPECT_EQ(Ini.ReadString("a", "k", "?"), "?");
+    Ini.EraseSection("größe");  // every section of the name
+    EXPECT_EQ(Ini.ReadString("Größe", "k", "?"), "?");
+    Ini.WriteString("a", "k", "again");
+    Ini.WriteString("B", "j", "3");
+    Ini.UpdateFile();
+    EXPECT_EQ(Temp.Read("test.ini"), "[GRÖSSE]\r\nk=other\r\n\r\n[b]\r\nK=2\r\nj=3\r\n\r\n[a]\r\nk=again\r\n\r\n");
+}
+
 TEST_F(IniFilesTest, IniFileWritesThroughAtOnce) {
     TIniFile Ini(Name);
     EXPECT_EQ(Ini.ReadString("s", "k", "none"), "none");

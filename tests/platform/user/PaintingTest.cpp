@@ -286,7 +286,7 @@ TEST_F(PaintingTest, AResizeInvalidatesTheUncoveredPartOrTheWholeClientArea) {
 // Records what a display back end is handed for the screen.
 class TRecordingBackend final : public TDisplayBackend {
 public:
-    void* CreateNativeWindow(HWND, const RECT&, DWORD, DWORD) override { return this; }
+    void* CreateNativeWindow(HWND Wnd, const RECT&, DWORD, DWORD) override { return Wnd; }
     void DestroyNativeWindow(void*) override {}
     void ShowNativeWindow(void*, bool, bool) override {}
     void MoveNativeWindow(void*, const RECT&) override {}
@@ -310,6 +310,23 @@ public:
     std::vector<RECT> Shape;
     void* Captured = nullptr;
 };
+
+TEST_F(PaintingTest, CaptureFollowsAWindowMovedToAnotherTopLevel) {
+    TRecordingBackend Backend;
+    SetDisplayBackend(&Backend);
+    HWND A = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 50, 50));
+    HWND B = Make(WS_POPUP | WS_VISIBLE, Bounds(100, 0, 50, 50));
+    HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(5, 5, 10, 10), A);
+    SetCapture(Child);
+    EXPECT_EQ(Backend.Captured, static_cast<void*>(A));
+    SetParent(Child, B);
+    EXPECT_EQ(GetCapture(), Child);
+    EXPECT_EQ(Backend.Captured, static_cast<void*>(B));
+    ReleaseCapture();
+    DestroyWindow(A);
+    DestroyWindow(B);
+    SetDisplayBackend(nullptr);
+}
 
 uint32_t PngPixel(const String& File, int X, int Y) {
     cairo_surface_t* S = cairo_image_surface_create_from_png(File.c_str());
@@ -374,7 +391,7 @@ TEST_F(PaintingTest, NativeWindowsAreShapedByTheirRegionAndLayeringAndHoldTheCap
     EXPECT_FALSE(Backend.Shaped);
 
     SetCapture(W);
-    EXPECT_EQ(Backend.Captured, &Backend);
+    EXPECT_EQ(Backend.Captured, static_cast<void*>(W));
     ReleaseCapture();
     EXPECT_EQ(Backend.Captured, nullptr);
     DestroyWindow(W);

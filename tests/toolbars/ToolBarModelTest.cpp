@@ -1,0 +1,275 @@
+#include <tuple>
+
+#include "platform/forms/ImgList.h"
+#include "platform/forms/Menus.h"
+#include "tests/toolbars/DockFixture.h"
+
+namespace {
+
+using ToolBarModelTest = DockTest;
+
+TEST_F(ToolBarModelTest, NewToolBarIsDockedStateHorizontalAndSixtyWide) {
+    TVazToolBar T(nullptr);
+    EXPECT_EQ(T.GetToolBarState(), TToolBarState::tsDocked);
+    EXPECT_FALSE(T.IsVertical());
+    EXPECT_EQ(T.Height(), 26);
+    EXPECT_EQ(T.Width(), 60);
+    EXPECT_EQ(T.Constraints()->MinWidth(), 60);
+    EXPECT_EQ(T.Constraints()->MaxWidth(), 60);
+    EXPECT_EQ(T.Row(), -1);
+    EXPECT_EQ(T.VazDockPanel(), nullptr);
+    EXPECT_EQ(T.DockableTo(), (TDockableTo{TDockAlign::daLeft, TDockAlign::daTop, TDockAlign::daRight, TDockAlign::daBottom}));
+    EXPECT_EQ(T.DockMode(), TDockMode::dmAll);
+    EXPECT_TRUE(T.AllowFloating());
+    EXPECT_EQ(T.TextAutoOptionMenu(), "Add or Remove Buttons");
+    EXPECT_EQ(T.TextOptionMenu(), "Options");
+    EXPECT_EQ(T.GetVersionNr(), 100991748);
+    EXPECT_EQ(T.Version(), "6.5.3.4");
+}
+
+TEST_F(ToolBarModelTest, CaptionBandTakesItsSideOfTheClientArea) {
+    struct TCase {
+        bool Vertical, ShowCaption;
+        TCaptionPosition Position;
+        TRect Band, Controls;
+    };
+    using enum TCaptionPosition;
+    const TCase Cases[] = {
+        {false, false, cpTop, TRect(), Rect(0, 0, 200, 40)},
+        {false, true, cpTop, Rect(0, 0, 200, 16), Rect(0, 16, 200, 40)},
+        {false, true, cpBottom, Rect(0, 24, 200, 40), Rect(0, 0, 200, 24)},
+        {true, true, cpTop, Rect(0, 0, 16, 200), Rect(16, 0, 40, 200)},
+        {true, true, cpBottom, Rect(24, 0, 40, 200), Rect(0, 0, 24, 200)},
+    };
+    for (const TCase& Case : Cases) {
+        auto* T = new TVazToolBar(Form);
+        T->SetParent(Form);
+        if (Case.Vertical) T->SetPosition(TDockAlign::daLeft);
+        T->SetAutoSize(false);  // free of its items' size
+        T->SetBounds(0, 0, Case.Vertical ? 40 : 200, Case.Vertical ? 200 : 40);
+        T->SetShowCaption(Case.ShowCaption);
+        T->SetCaptionPosition(Case.Position);
+        TRect Band, Controls, Close, Option, CaptionOption;
+        T->GetCaptionRect(Band);
+        T->GetControlsRect(Controls);
+        T->GetCloseButtonRect(Close);
+        T->GetOptionButtonRect(Option);
+        T->GetCaptionOptionRect(CaptionOption);
+        EXPECT_EQ(T->GetToolBarState(), TToolBarState::tsFixed);
+        EXPECT_EQ(Band, Case.Band);
+        EXPECT_EQ(Controls, Case.Controls);
+        // The close and option buttons belong to the floating caption only.
+        EXPECT_EQ(Close, TRect());
+        EXPECT_EQ(Option, TRect());
+        EXPECT_EQ(CaptionOption, Rect(-1, -1, -1, -1));
+        delete T;
+    }
+}
+
+TEST_F(ToolBarModelTest, CaptionOptionIndicatorShowsWithoutTheRightHandle) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    T->SetAutoSize(false);
+    T->SetBounds(0, 0, 200, 40);
+    T->SetShowCaption(true);
+    T->SetShowRightHandle(false);
+    TRect R;
+    T->GetCaptionOptionRect(R);
+    EXPECT_EQ(R, Rect(200 - 16 + 1, 2, 199, 15));
+    T->SetShowOptionIndicator(false);
+    T->GetCaptionOptionRect(R);
+    EXPECT_EQ(R, Rect(-1, -1, -1, -1));
+}
+
+TEST_F(ToolBarModelTest, ControlListFollowsPositionsAndForgetsFreedControls) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    T->SetAutoPositionControls(false);  // the items stay where they are put
+    T->BeginLoading();
+    const auto Item = [&](Integer Left, Integer Top, bool Visible = true) {
+        auto* C = new TSolidControl(Form);
+        C->SetParent(T);
+        C->SetBounds(Left, Top, 10, 10);
+        C->SetVisible(Visible);
+        return C;
+    };
+    TControl* C = Item(50, 0);
+    TControl* A = Item(10, 5);
+    TControl* B = Item(10, 0);
+    TControl* Hidden = Item(30, 0, false);
+    T->EndLoading();
+    const auto List = [&] {
+        std::vector<TControl*> Result;
+        for (Integer I = 0; I < T->ToolBarControlCount(); ++I) Result.push_back(T->GetToolBarControls(I));
+        return Result;
+    };
+    // By Left, equal Left in child order.
+    EXPECT_EQ(List(), (std::vector<TControl*>{A, B, Hidden, C}));
+    EXPECT_EQ(T->GetToolBarControls(4), nullptr);
+    EXPECT_EQ(T->GetToolBarControls(-1), nullptr);
+    TControlList Sequence;
+    T->BuildSequenceList(&Sequence, true);
+    EXPECT_EQ(Sequence, (TControlList{B, A, C}));
+    T->BuildSequenceList(&Sequence, false);
+    EXPECT_EQ(Sequence, (TControlList{B, A, Hidden, C}));
+
+    delete Hidden;
+    EXPECT_EQ(List(), (std::vector<TControl*>{A, B, C}));
+    EXPECT_EQ(T->IndexOfToolBarControl(C), 2);
+
+    T->SetPosition(TDockAlign::daLeft);
+    T->RebuildControlList();
+    EXPECT_EQ(List(), (std::vector<TControl*>{C, B, A}));
+    T->BuildSequenceList(&Sequence, true);
+    EXPECT_EQ(Sequence, (TControlList{B, C, A}));
+}
+
+TEST_F(ToolBarModelTest, ItemsAreLaidOutInOrderAndTheToolBarSizesItselfToThem) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    std::vector<TControl*> Items;
+    for (const auto& [Width, Height, Visible] : {std::tuple(30, 20, true), std::tuple(40, 30, true),
+                                                 std::tuple(20, 20, false), std::tuple(50, 20, true)}) {
+        auto* C = new TSolidControl(Form);
+        C->SetVisible(Visible);
+        C->SetParent(T);  // at Left 0: listed last
+        C->SetBounds(0, 0, Width, Height);
+        Items.push_back(C);
+    }
+    EXPECT_EQ(Items[0]->BoundsRect(), Bounds(9, 2, 30, 20));
+    EXPECT_EQ(Items[1]->BoundsRect(), Bounds(39, 2, 40, 30));
+    EXPECT_EQ(Items[3]->BoundsRect(), Bounds(79, 2, 50, 20));
+    EXPECT_EQ(Items[2]->Top(), T->Height() + 2);  // out of sight
+    // Grip, items and right handle; as thick as the thickest item and 4.
+    EXPECT_EQ(T->Width(), 9 + 120 + 14);
+    EXPECT_EQ(T->Height(), 34);
+    EXPECT_EQ(T->Constraints()->MaxWidth(), 143);
+    T->SetShowCaption(true);
+    EXPECT_EQ(Items[0]->Top(), 2 + 16);
+    EXPECT_EQ(T->Height(), 34 + 16);
+    delete Items[1];
+    EXPECT_EQ(Items[3]->Left(), 39);
+    EXPECT_EQ(T->Width(), 9 + 80 + 14);
+}
+
+TEST_F(ToolBarModelTest, AddedItemsGoLastInsertedOnesWhereAsked) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    const auto Item = [&](Integer Left) {
+        auto* C = new TSolidControl(Form);
+        C->SetBounds(Left, 0, 20, 20);
+        return C;
+    };
+    TControl* A = Item(0);
+    TControl* B = Item(5);  // would sort before A by its position
+    EXPECT_EQ(T->AddToolBarControl(A), 0);
+    EXPECT_EQ(T->AddToolBarControl(B), 1);
+    EXPECT_EQ(T->AddToolBarControl(B), -1);
+    EXPECT_EQ(T->AddToolBarControl(nullptr), -1);
+    TControl* C = Item(0);
+    T->InsertToolBarControl(0, C);
+    EXPECT_EQ(T->GetToolBarControls(0), C);
+    EXPECT_EQ(T->GetToolBarControls(2), B);
+    EXPECT_EQ(C->Left(), 9);
+    EXPECT_EQ(B->Left(), 49);
+    for (const auto& [From, To] : {std::pair(1, 1), std::pair(0, 3), std::pair(-1, 0)}) {
+        T->MoveToolBarControl(From, To);
+        EXPECT_EQ(T->GetToolBarControls(0), C);
+    }
+    T->MoveToolBarControl(0, 2);
+    EXPECT_EQ(T->IndexOfToolBarControl(C), 2);
+    EXPECT_EQ(C->Left(), 49);
+
+    B->SetVisible(false);
+    T->EnableAllControls(false);
+    EXPECT_FALSE(A->Enabled());
+    EXPECT_FALSE(C->Enabled());
+    EXPECT_TRUE(B->Enabled());  // a hidden item is left alone
+}
+
+TEST_F(ToolBarModelTest, FloatingRowsWrapTheItems) {
+    TVazToolBar* T = DockTenButtons(AddPanel());
+    EXPECT_EQ(T->GetMaxFloatingRows(), 5);
+    Integer Height = 0, Width = 0;
+    EXPECT_TRUE(T->GetFloatingSizeForRows(2, Height, Width));
+    EXPECT_EQ(Width, 119);  // five to a row
+    EXPECT_EQ(Height, 2 * 26 + 16);
+    EXPECT_FALSE(T->GetFloatingSizeForRows(6, Height, Width));
+
+    T->SetToolBarFloating({300, 200});
+    ASSERT_EQ(T->GetToolBarState(), TToolBarState::tsFloating);
+    EXPECT_EQ(T->BoundsRect(), Bounds(3, 3, 2 + 230 + 2, 26 + 16));
+    T->SetFloatingRows(2);
+    EXPECT_EQ(T->FloatingRows(), 2);
+    EXPECT_EQ(T->BoundsRect(), Bounds(3, 3, 119, 2 * 26 + 16));
+    EXPECT_EQ(T->FloatingWindow()->BoundsRect(), Bounds(300, 200, 125, 2 * 26 + 16 + 6));
+    EXPECT_EQ(T->GetToolBarControls(5)->BoundsRect(), Bounds(2, 16 + 2 + 26, 23, 22));
+    for (Integer Rows : {0, 6}) {
+        T->SetFloatingRows(Rows);
+        EXPECT_EQ(T->FloatingRows(), 2);
+    }
+}
+
+TEST_F(ToolBarModelTest, UpdateBracketNestsAndStopsDrawingOnlyForAShownWindow) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    const HWND Wnd = T->Handle();
+    ProcessPendingMessages();
+    T->BeginUpdate();
+    T->BeginUpdate();
+    EXPECT_EQ(T->UpdateCount(), 2);
+    EXPECT_FALSE(IsWindowVisible(Wnd));  // redraw is off
+    T->EndUpdate();
+    EXPECT_FALSE(IsWindowVisible(Wnd));
+    T->EndUpdate();
+    EXPECT_EQ(T->UpdateCount(), 0);
+    EXPECT_TRUE(IsWindowVisible(Wnd));
+    RECT Update;
+    EXPECT_TRUE(GetUpdateRect(Wnd, &Update, FALSE));
+    T->EndUpdate();  // unmatched: stays at 0
+    EXPECT_EQ(T->UpdateCount(), 0);
+
+    // Hidden, the bracket still counts but never shows the window.
+    T->SetVisible(false);
+    T->BeginUpdate();
+    EXPECT_EQ(T->UpdateCount(), 1);
+    T->EndUpdate();
+    EXPECT_FALSE(IsWindowVisible(Wnd));
+    // Without a window it counts too.
+    TVazToolBar Windowless(nullptr);
+    Windowless.BeginUpdate();
+    EXPECT_EQ(Windowless.UpdateCount(), 1);
+    Windowless.EndUpdate();
+    EXPECT_FALSE(Windowless.HandleAllocated());
+}
+
+TEST_F(ToolBarModelTest, FreedImageListsAndOptionMenuAreForgotten) {
+    auto* T = new TVazToolBar(nullptr);
+    auto* Images = new TImageList(nullptr);
+    auto* Menu = new TPopupMenu(nullptr);
+    T->SetImages(Images);
+    T->SetDisabledImages(Images);
+    T->SetOptionMenu(Menu);
+    delete Images;
+    delete Menu;
+    EXPECT_EQ(T->Images(), nullptr);
+    EXPECT_EQ(T->DisabledImages(), nullptr);
+    EXPECT_EQ(T->OptionMenu(), nullptr);
+    delete T;
+}
+
+TEST_F(ToolBarModelTest, FullLengthComesFromTheVisibleControlsGripAndHandle) {
+    auto* T = new TVazToolBar(Form);
+    for (Integer Width : {40, 70}) {
+        auto* C = new TSolidControl(Form);
+        C->SetParent(T);
+        C->SetBounds(0, 0, Width, 20);
+    }
+    EXPECT_EQ(T->GetMinimumLength(), 9 + 40 + 70 + 14);
+    T->SetShowRightHandle(false);
+    EXPECT_EQ(T->GetMinimumLength(), 9 + 40 + 70 + 4);
+    T->Controls(1)->SetVisible(false);
+    EXPECT_EQ(T->GetMinimumLength(), 60);
+}
+
+}  // namespace

@@ -1,0 +1,430 @@
+#include "toolbars/VazToolBar.h"
+
+#include <algorithm>
+
+#include "graphics/VazGDIP.h"
+#include "platform/forms/ImgList.h"
+#include "platform/forms/Menus.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/SysUtils.h"
+
+using enum TControlStyleItem;
+
+String VersionText(Integer Packed) {
+    String Result;
+    for (Integer Shift = 24; Shift >= 0; Shift -= 8)
+        Result += (Result.empty() ? "" : ".") + IntToStr((Packed >> Shift) & 0xFF);
+    return Result;
+}
+
+TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner) {
+    FControlStyle.Include(csAcceptsControls);
+    FControlStyle.Exclude(csOpaque);
+    SetHeight(26);
+    Constraints()->SetMinWidth(FMinLength);
+    FSizeAtDock = Height();
+    FMaxLength = Constraints()->MinWidth();
+    Constraints()->SetMaxWidth(Constraints()->MinWidth());
+    SetShowHint(true);
+    SetDoubleBuffered(true);
+    FCaptionFont = std::make_unique<TFont>();
+    FCaptionFont->OnChange = [this](TObject*) { Changed(); };
+    FPersistence = std::make_unique<TPersistence>(this);
+    FPersistence->SetSection("UnDockedVazToolBars");
+}
+
+// The floating window never outlives its toolbar.
+TVazCustomToolBar::~TVazCustomToolBar() {
+    if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) SavePosition();
+    LeaveDock();
+    FreeFloatingWindow();
+}
+
+void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operation) {
+    TCustomControl::Notification(AComponent, Operation);
+    if (Operation != TOperation::opRemove) return;
+    if (AComponent == FLastDock) FLastDock = nullptr;
+    if (AComponent == FCurrentDock) FCurrentDock = nullptr;
+    if (AComponent == FFloatingWindow) FFloatingWindow = nullptr;
+    if (AComponent == FParentForm) FParentForm = nullptr;
+    // Also while the toolbar goes: saving its layout walks its items.
+    for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList})
+        std::erase_if(*List, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
+    if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
+    if (AComponent == FImages) SetImages(nullptr);
+    if (AComponent == FDisabledImages) SetDisabledImages(nullptr);
+    if (AComponent == FOptionMenu) FOptionMenu = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Parent and side
+
+void TVazCustomToolBar::SetParent(TWinControl* AParent) {
+    TWinControl* OldParent = Parent();
+    if (AParent == OldParent) return;
+    auto* NewDock = dynamic_cast<TVazDockPanel*>(AParent);
+    // The panel is asked first: a toolbar no row takes stays where it is.
+    if (NewDock && NewDock != FCurrentDock && NewDock->CanDockToolBar(this) < 0) return;
+    FChangingParent = true;
+    TScopeGuard Changed([this] { FChangingParent = false; });
+    try {
+        if (FDragging && AParent && HandleAllocated()) ChangeParentKeepingWindow(AParent);
+        else TCustomControl::SetParent(AParent);
+    } catch (...) {
+        if (Parent() != OldParent) TCustomControl::SetParent(OldParent);
+        throw;
+    }
+    FOldState = FToolBarState;
+    bool Docked = false, Undocked = false;
+    if (NewDock) {
+        if (NewDock != FCurrentDock) {
+            LeaveDock();
+            if (dynamic_cast<TFloatingWindow*>(OldParent)) LeaveFloating();
+            FToolBarState = TToolBarState::tsDocked;
+            if (NewDock->DockToolBar(this) < 0) {
+                FToolBarState = FOldState;
+                TCustomControl::SetParent(OldParent);
+                return;
+            }
+            FLastDock = NewDock;
+            NewDock->FreeNotification(this);
+            FreeFloatingWindow();
+            Docked = true;
+        }
+    } else if (dynamic_cast<TFloatingWindow*>(AParent)) {
+        FToolBarState = TToolBarState::tsFloating;
+        LeaveDock();
+        SetPosition(TDockAlign::daTop);
+        TBoundChangeGuard Guard(this);
+        SetHeight(Height() + FCaptionHeight);  // room for the floating caption
+        Undocked = true;
+    } else {
+        FToolBarState = TToolBarState::tsFixed;
+        LeaveDock();
+    }
+    Relayout();
+    if (ComponentState().Contains(TComponentStateItem::csLoading)) return;
+    if (Docked && OnDocked) OnDocked(this, NewDock);
+    if (Undocked && OnUnDocked) OnUnDocked(this);
+}
+
+// Back from floating: the visibility timer stops and a horizontal toolbar has its docked height.
+void TVazCustomToolBar::LeaveFloating() {
+    if (FTimerID && HandleAllocated()) KillTimer(Handle(), FTimerID);
+    FTimerID = 0;
+    if (IsVertical()) return;
+    TBoundChangeGuard Guard(this);
+    Constraints()->SetMinHeight(0);
+    Constraints()->SetMaxHeight(0);
+    SetHeight(FSizeAtDock);
+}
+
+// The window lives through the change: a drag holding the capture goes on in the new parent.
+void TVazCustomToolBar::ChangeParentKeepingWindow(TWinControl* AParent) {
+    HWND Wnd = DetachHandle();
+    try {
+        TCustomControl::SetParent(nullptr);
+        GiveBackHandle(std::exchange(Wnd, nullptr));
+        ::SetParent(Handle(), AParent->Handle());
+        TCustomControl::SetParent(AParent);
+    } catch (...) {
+        if (Wnd) GiveBackHandle(Wnd);
+        throw;
+    }
+}
+
+void TVazCustomToolBar::LeaveDock() {
+    if (TVazDockPanel* Dock = std::exchange(FCurrentDock, nullptr)) Dock->UndockToolBar(this);
+}
+
+void TVazCustomToolBar::SetPosition(TDockAlign Value) {
+    if (Value == FPosition) return;
+    FPosition = Value;
+    {
+        TBoundChangeGuard Guard(this);
+        TSizeConstraints* C = Constraints();
+        if (IsVertical()) {
+            C->SetMinWidth(0);
+            C->SetMaxWidth(0);
+            C->SetMinHeight(FMinLength);
+            C->SetMaxHeight(FMaxLength);
+            SetBounds(Left(), Top(), FSizeAtDock, FMaxLength);
+        } else {
+            C->SetMinHeight(0);
+            C->SetMaxHeight(0);
+            C->SetMinWidth(FMinLength);
+            C->SetMaxWidth(FMaxLength);
+            SetBounds(Left(), Top(), FMaxLength, FSizeAtDock);
+        }
+    }
+    FMaxLength = GetMinimumLength();
+    ApplyLengthConstraints();
+    PositionControls(false);
+}
+
+// The length runs from the minimum to the full length, and the toolbar takes the full length.
+void TVazCustomToolBar::ApplyLengthConstraints() {
+    TBoundChangeGuard Guard(this);
+    TSizeConstraints* C = Constraints();
+    if (IsVertical()) {
+        C->SetMinHeight(FMinLength);
+        C->SetMaxHeight(FMaxLength);
+        SetHeight(FMaxLength);
+    } else {
+        C->SetMinWidth(FMinLength);
+        C->SetMaxWidth(FMaxLength);
+        SetWidth(FMaxLength);
+    }
+}
+
+Integer TVazCustomToolBar::GetMinimumLength() {
+    Integer Length = IsGripShown() ? FDragGripWidth + 2 : 2;
+    for (Integer I = 0; I < ControlCount(); ++I)
+        if (TControl* C = Controls(I); C->Visible()) Length += IsVertical() ? C->Height() : C->Width();
+    if (!Floating()) Length += FPopupIndicatorWidth;
+    return std::max(Length, FMinLength);
+}
+
+void TVazCustomToolBar::SetFullSize(bool Value) {
+    if (Value == FFullSize) return;
+    FFullSize = Value;
+    if (!FCurrentDock || FToolBarState != TToolBarState::tsDocked) return;
+    if (Value) {
+        FCurrentDock->MoveToolBarToNewRow(this);
+        PositionControls(false);
+    } else {
+        SizeToControls();
+        FCurrentDock->Rows()->UpdateRowRects();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Bounds and visibility
+
+void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+    if (FCurrentDock && FToolBarState == TToolBarState::tsDocked && !FAllowBoundChange)
+        FCurrentDock->SetToolBarBounds(this, ALeft, AHeight, AWidth, ATop);
+    TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+}
+
+void TVazCustomToolBar::Dispatch(TMessage& Message) {
+    switch (Message.Msg) {
+        case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
+        case CM_CONTROLCHANGE: CMControlChange(Message); break;
+        case WM_TIMER: WMTimer(Message); break;
+        case WM_DESTROY:
+            if (FTimerID) KillTimer(Handle(), std::exchange(FTimerID, 0));
+            TCustomControl::Dispatch(Message);
+            break;
+        default: TCustomControl::Dispatch(Message);
+    }
+}
+
+// The panel files a toolbar shown before it paints, and takes a hidden one out after.
+void TVazCustomToolBar::CMVisibleChanged(TMessage& Message) {
+    TVazDockPanel* Dock = FToolBarState == TToolBarState::tsDocked && !ComponentState().Contains(TComponentStateItem::csDesigning)
+                              ? FCurrentDock
+                              : nullptr;
+    // Laid out while hidden it took no length: shown, it measures its items again.
+    if (Visible() && !Floating()) PositionControls(true);
+    if (Dock && Visible()) Dock->ToolBarVisibilityChanged(this);
+    TCustomControl::Dispatch(Message);
+    if (Dock && !Visible()) Dock->ToolBarVisibilityChanged(this);
+    // A floating toolbar takes its window with it; the user's choice overrides the auto-hiding.
+    if (Floating() && FFloatingWindow) {
+        FAutoHiding = false;
+        FFloatingWindow->SetVisible(Visible());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Update bracket
+
+void TVazCustomToolBar::BeginUpdate() {
+    // Redraw goes off only for a shown window: turning it on again would show a hidden one.
+    if (FUpdateCount++ == 0 && HandleAllocated() && IsWindowVisible(Handle())) {
+        SendMessage(Handle(), WM_SETREDRAW, FALSE, 0);
+        FRedrawOff = true;
+    }
+}
+
+void TVazCustomToolBar::EndUpdate() {
+    if (FUpdateCount == 0 || --FUpdateCount > 0) return;
+    if (std::exchange(FRedrawOff, false) && HandleAllocated()) {
+        SendMessage(Handle(), WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(Handle(), nullptr, FALSE);
+    }
+    Relayout();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Caption band and its buttons
+
+void TVazCustomToolBar::Changed() { Invalidate(); }
+
+template <class T>
+bool TVazCustomToolBar::Refer(T*& Field, T* Value) {
+    if (Field == Value) return false;
+    Field = Value;
+    if (Value) Value->FreeNotification(this);
+    return true;
+}
+
+void TVazCustomToolBar::SetCaption(const String& Value) {
+    if (Value == FCaption) return;
+    FCaption = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetWideCaption(const String& Value) {
+    if (Value == FWideCaption) return;
+    FWideCaption = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetCaptionAlignment(TAlignment Value) {
+    if (Value == FCaptionAlignment) return;
+    FCaptionAlignment = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetImages(TCustomImageList* Value) {
+    if (Refer(FImages, Value)) Changed();
+}
+
+void TVazCustomToolBar::SetDisabledImages(TCustomImageList* Value) {
+    if (Refer(FDisabledImages, Value)) Changed();
+}
+
+void TVazCustomToolBar::SetOptionMenu(TPopupMenu* Value) { Refer(FOptionMenu, Value); }
+
+void TVazCustomToolBar::SetShowCaption(bool Value) {
+    if (Value == FShowCaption) return;
+    FShowCaption = Value;
+    Relayout();
+    Changed();
+}
+
+void TVazCustomToolBar::SetCaptionHeight(Integer Value) {
+    if (Value == FCaptionHeight) return;
+    FCaptionHeight = Value;
+    if (!FShowCaption) return;
+    PositionControls(false);
+    Changed();
+}
+
+void TVazCustomToolBar::SetCaptionPosition(TCaptionPosition Value) {
+    if (Value == FCaptionPosition) return;
+    FCaptionPosition = Value;
+    if (FShowCaption) PositionControls(false);
+    Changed();
+}
+
+void TVazCustomToolBar::SetShowClose(bool Value) {
+    if (Value == FShowClose) return;
+    FShowClose = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetShowOptionIndicator(bool Value) {
+    if (Value == FShowOptionIndicator) return;
+    FShowOptionIndicator = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetShowRightHandle(bool Value) {
+    if (Value == FShowRightHandle) return;
+    FShowRightHandle = Value;
+    FPopupIndicatorWidth = Value ? 14 : 4;
+    if (!Visible()) return;
+    Relayout();
+    Changed();
+}
+
+void TVazCustomToolBar::GetCaptionRect(TRect& R) {
+    R = TRect();
+    if (!Floating() && !FShowCaption) return;
+    R = ClientRect();
+    if (Floating() || (!IsVertical() && FCaptionPosition == TCaptionPosition::cpTop)) R.Bottom = R.Top + FCaptionHeight;
+    else if (!IsVertical()) R.Top = R.Bottom - FCaptionHeight;
+    else if (FCaptionPosition == TCaptionPosition::cpTop) R.Right = R.Left + FCaptionHeight;
+    else R.Left = R.Right - FCaptionHeight;
+}
+
+void TVazCustomToolBar::GetControlsRect(TRect& R) {
+    TRect Band;
+    GetCaptionRect(Band);
+    R = ClientRect();
+    if (Band == TRect()) return;
+    if (Floating() || (!IsVertical() && FCaptionPosition == TCaptionPosition::cpTop)) R.Top = Band.Bottom;
+    else if (!IsVertical()) R.Bottom = Band.Top;
+    else if (FCaptionPosition == TCaptionPosition::cpTop) R.Left = Band.Right;
+    else R.Right = Band.Left;
+}
+
+void TVazCustomToolBar::GetCloseButtonRect(TRect& R) {
+    R = TRect();
+    if (!Floating() || !FShowClose) return;
+    TRect C;
+    GetCaptionRect(C);
+    R = TRect(C.Right - FCaptionHeight - 1, C.Top + 1, C.Right - 1, C.Bottom - 1);
+}
+
+void TVazCustomToolBar::GetOptionButtonRect(TRect& R) {
+    R = TRect();
+    if (!Floating() || !FShowOptionIndicator) return;
+    TRect C;
+    GetCaptionRect(C);
+    const TRect Close(C.Right - FCaptionHeight - 1, C.Top + 1, C.Right - 1, C.Bottom - 1);
+    R = FShowClose ? TRect(Close.Left - FCaptionHeight - 2, Close.Top, Close.Left - 2, Close.Bottom) : Close;
+}
+
+void TVazCustomToolBar::GetCaptionOptionRect(TRect& R) {
+    R = TRect(-1, -1, -1, -1);
+    if (!FShowOptionIndicator || FShowRightHandle || Floating() || !FShowCaption || IsVertical()) return;
+    TRect C;
+    GetCaptionRect(C);
+    R = TRect(C.Right - FCaptionHeight + 1, C.Top + 2, C.Right - 1, C.Bottom - 1);
+    if (GetScenicRibbonFlag()) R.Right -= 2;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The control list
+
+TControl* TVazCustomToolBar::GetToolBarControls(Integer Index) const {
+    return Index >= 0 && Index < ToolBarControlCount() ? FATBControls[size_t(Index)] : nullptr;
+}
+
+Integer TVazCustomToolBar::IndexOfToolBarControl(TControl* AControl) const {
+    const auto It = std::find(FATBControls.begin(), FATBControls.end(), AControl);
+    return It == FATBControls.end() ? -1 : Integer(It - FATBControls.begin());
+}
+
+void TVazCustomToolBar::RebuildControlList() {
+    FATBControls.clear();
+    for (Integer I = 0; I < ControlCount(); ++I) FATBControls.push_back(Controls(I));
+    const bool Vertical = IsVertical();
+    std::stable_sort(FATBControls.begin(), FATBControls.end(),
+                     [Vertical](TControl* A, TControl* B) { return Vertical ? A->Top() < B->Top() : A->Left() < B->Left(); });
+    FRUControls = FATBControls;
+}
+
+void TVazCustomToolBar::BuildSequenceList(TControlList* List, bool VisibleOnly) {
+    if (!List) return;
+    List->clear();
+    for (Integer I = 0; I < ControlCount(); ++I)
+        if (!VisibleOnly || Controls(I)->Visible()) List->push_back(Controls(I));
+    const bool Vertical = IsVertical();
+    std::stable_sort(List->begin(), List->end(), [Vertical](TControl* A, TControl* B) {
+        return Vertical ? std::pair(A->Top(), A->Left()) < std::pair(B->Top(), B->Left())
+                        : std::pair(A->Left(), A->Top()) < std::pair(B->Left(), B->Top());
+    });
+}
+
+void TVazCustomToolBar::Loaded() {
+    TCustomControl::Loaded();
+    RebuildControlList();
+    PositionControls(true);
+    BuildSequenceList(&FSeqControlList, true);
+    if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
+}

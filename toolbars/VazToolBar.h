@@ -1,0 +1,596 @@
+// Dockable toolbars: the toolbar itself, the dock panel along a side of a form and the rows in
+// which the panel keeps its toolbars.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/core/Collection.h"
+#include "platform/forms/Controls.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/rtl/IniFiles.h"
+
+enum class TDockAlign { daLeft, daTop, daRight, daBottom };
+enum class TToolBarState { tsDocked, tsFloating, tsFixed };
+enum class TCaptionPosition { cpTop, cpBottom };
+enum class TDockMode { dmAll, dmAllParentDockPanels, dmParentDockPanelOnly };
+using TDockableTo = TSet<TDockAlign>;
+
+class TCustomImageList;
+class TPopupMenu;
+class TVazCustomToolBar;
+class TVazDockPanel;
+class TRowCollection;
+class TFloatingWindow;
+
+using TVazToolBarList = std::vector<TVazCustomToolBar*>;
+using TControlList = std::vector<TControl*>;
+using TDockedEvent = std::function<void(TObject* Sender, TVazDockPanel* VazDockPanel)>;
+using TOnDeleteItemEvent = std::function<void(TObject* Sender, Integer Index)>;
+using TCanFloatEvent = std::function<void(TObject* Sender, bool& Allow)>;
+
+// The four bytes of a packed version, highest first, joined by ".".
+String VersionText(Integer Packed);
+
+inline bool IsVerticalAlign(TDockAlign Align) { return Align == TDockAlign::daLeft || Align == TDockAlign::daRight; }
+
+// ---------------------------------------------------------------------------------------------
+// TPersistence: where a dock panel or toolbar keeps its layout, an INI file or a registry key of
+// the current user.
+
+enum class TPersistenceLocation { plRegistry, plIniFile };
+
+class TPersistence : public TPersistent {
+public:
+    explicit TPersistence(TComponent* AOwner) : FOwner(AOwner) {}
+    // From another TPersistence, without OnChange; other sources are ignored.
+    void Assign(TPersistent* Source) override;
+
+    TComponent* Owner() const { return FOwner; }
+    // The INI file (a bare name lies in the Windows directory) or the key below HKEY_CURRENT_USER.
+    const String& Key() const { return FKey; }
+    void SetKey(const String& Value) { Set(FKey, Value); }
+    const String& Section() const { return FSection; }
+    void SetSection(const String& Value) { Set(FSection, Value); }
+    TPersistenceLocation Location() const { return FLocation; }
+    void SetLocation(TPersistenceLocation Value) { Set(FLocation, Value); }
+    // The owner saves and loads by itself.
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value) { Set(FEnabled, Value); }
+    // Nothing is stored without a key and a section, nor at design time.
+    bool CanStore() const;
+    std::unique_ptr<TCustomIniFile> Open() const;
+
+    TNotifyEvent OnChange;
+
+private:
+    template <class T>
+    void Set(T& Field, const T& Value) {
+        if (Field == Value) return;
+        Field = Value;
+        if (OnChange) OnChange(this);
+    }
+
+    TComponent* FOwner;
+    String FKey;
+    String FSection;
+    TPersistenceLocation FLocation = TPersistenceLocation::plRegistry;
+    bool FEnabled = false;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TVazCustomToolBar
+
+class TVazCustomToolBar : public TCustomControl {
+public:
+    explicit TVazCustomToolBar(TComponent* AOwner);
+    ~TVazCustomToolBar() override;
+
+    // Docked, floating or fixed by the class of the new parent. A dock panel that has no row for
+    // the toolbar refuses it: the toolbar then stays with its previous parent.
+    void SetParent(TWinControl* AParent) override;
+    // A docked toolbar's bounds go through its panel's rows unless FAllowBoundChange is set.
+    void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
+
+    TToolBarState GetToolBarState() const { return FToolBarState; }
+    TVazDockPanel* VazDockPanel() const { return FCurrentDock; }
+    TVazDockPanel* LastDock() const { return FLastDock; }
+    TDockAlign Position() const { return FPosition; }
+    bool IsVertical() const { return IsVerticalAlign(FPosition); }
+    // The side it is docked at: turns the toolbar and fits its length constraints to the side.
+    void SetPosition(TDockAlign Value);
+    Integer Row() const { return FRow; }
+    bool FullSize() const { return FFullSize; }
+    void SetFullSize(bool Value);
+    bool AllowBoundChange() const { return FAllowBoundChange; }
+    void SetAllowBoundChange(bool Value) { FAllowBoundChange = Value; }
+    // The length along its side that shows every visible control, at least the minimum length.
+    Integer GetMinimumLength();
+    // A drag in progress: a parent change keeps the toolbar's window.
+    bool Dragging() const { return FDragging; }
+
+    // The caption: WideCaption shows when Caption is empty.
+    const String& Caption() const { return FCaption; }
+    void SetCaption(const String& Value);
+    const String& WideCaption() const { return FWideCaption; }
+    void SetWideCaption(const String& Value);
+    TFont* CaptionFont() const { return FCaptionFont.get(); }
+    void SetCaptionFont(TFont* Value) { FCaptionFont->Assign(Value); }
+    TAlignment CaptionAlignment() const { return FCaptionAlignment; }
+    void SetCaptionAlignment(TAlignment Value);
+    TCustomImageList* Images() const { return FImages; }
+    void SetImages(TCustomImageList* Value);
+    TCustomImageList* DisabledImages() const { return FDisabledImages; }
+    void SetDisabledImages(TCustomImageList* Value);
+    TPopupMenu* OptionMenu() const { return FOptionMenu; }
+    void SetOptionMenu(TPopupMenu* Value);
+
+    // The caption band shows on a floating toolbar, and on another with ShowCaption.
+    bool ShowCaption() const { return FShowCaption; }
+    void SetShowCaption(bool Value);
+    Integer CaptionHeight() const { return FCaptionHeight; }
+    void SetCaptionHeight(Integer Value);
+    TCaptionPosition CaptionPosition() const { return FCaptionPosition; }
+    void SetCaptionPosition(TCaptionPosition Value);
+    bool ShowClose() const { return FShowClose; }
+    void SetShowClose(bool Value);
+    bool ShowOptionIndicator() const { return FShowOptionIndicator; }
+    void SetShowOptionIndicator(bool Value);
+    bool ShowRightHandle() const { return FShowRightHandle; }
+    void SetShowRightHandle(bool Value);
+
+    // Brackets changes: nested calls count whether or not the toolbar shows; a shown window stops
+    // drawing until the last EndUpdate, which repaints it.
+    void BeginUpdate();
+    void EndUpdate();
+    Integer UpdateCount() const { return FUpdateCount; }
+
+    // What a drag and the option drop-down read.
+    TDockableTo DockableTo() const { return FDockableTo; }
+    void SetDockableTo(TDockableTo Value) { FDockableTo = Value; }
+    TDockMode DockMode() const { return FDockMode; }
+    void SetDockMode(TDockMode Value) { FDockMode = Value; }
+    // A floating toolbar stays free to float and unlocked.
+    bool AllowFloating() const { return FAllowFloating; }
+    void SetAllowFloating(bool Value) { FAllowFloating = Value || Floating(); }
+    bool Locked() const { return FLocked; }
+    void SetLocked(bool Value) { FLocked = Value && !Floating(); }
+    bool AutoDockOnClose() const { return FAutoDockOnClose; }
+    void SetAutoDockOnClose(bool Value) { FAutoDockOnClose = Value; }
+    const String& TextAutoOptionMenu() const { return FTextAutoOptionMenu; }
+    void SetTextAutoOptionMenu(const String& Value) { FTextAutoOptionMenu = Value; }
+    const String& TextOptionMenu() const { return FTextOptionMenu; }
+    void SetTextOptionMenu(const String& Value) { FTextOptionMenu = Value; }
+    const String& HintOptionButton() const { return FHintOptionButton; }
+    void SetHintOptionButton(const String& Value) { FHintOptionButton = Value; }
+    const String& HintCloseButton() const { return FHintCloseButton; }
+    void SetHintCloseButton(const String& Value) { FHintCloseButton = Value; }
+    Integer GetVersionNr() const { return 0x06050304; }
+    String Version() const { return VersionText(GetVersionNr()); }
+
+    // Client rectangles of the parts of the toolbar; empty for a part it does not show, and
+    // (-1, -1, -1, -1) for the caption's option indicator.
+    void GetCaptionRect(TRect& R);
+    void GetControlsRect(TRect& R);
+    void GetCloseButtonRect(TRect& R);
+    void GetOptionButtonRect(TRect& R);
+    void GetCaptionOptionRect(TRect& R);
+
+    // Layout (VazToolBarLayout.cpp): the toolbar places its items in a line (in rows when it floats
+    // with several) and sizes itself to them: its full length is the length of every visible item.
+    void PositionControls(bool Resize);
+    void SizeToControls();
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value);
+    bool AutoPositionControls() const { return FAutoPositionControls; }
+    void SetAutoPositionControls(bool Value);
+    bool AutoPositionMultiRow() const { return FAutoPositionMultiRow; }
+    void SetAutoPositionMultiRow(bool Value);
+    Integer FloatingRows() const { return FFloatingRows; }
+    // Within 1 .. GetMaxFloatingRows; the floating window takes the new size.
+    void SetFloatingRows(Integer Value);
+    Integer GetMaxFloatingRows();
+    void GetFloatingSize(Integer& AHeight, Integer& AWidth);
+    // The size with N rows, counting every item; false for an impossible row count.
+    bool GetFloatingSizeForRows(Integer N, Integer& AHeight, Integer& AWidth);
+
+    // The items in their order along the toolbar; nullptr outside the list.
+    TControl* GetToolBarControls(Integer Index) const;
+    Integer ToolBarControlCount() const { return Integer(FATBControls.size()); }
+    Integer IndexOfToolBarControl(TControl* AControl) const;
+    // Parents AControl to the toolbar and puts it last: its index, or -1 for nullptr or a control
+    // already on the toolbar.
+    Integer AddToolBarControl(TControl* AControl);
+    void InsertToolBarControl(Integer Index, TControl* AControl);
+    // Nothing for an index outside the list or equal ones.
+    void MoveToolBarControl(Integer FromIndex, Integer ToIndex);
+    // Every visible item but the separators.
+    void EnableAllControls(bool Value);
+    // Re-packs a stale row of its dock panel and lays the items out again.
+    void Update() override;
+    void RebuildControlList();
+    // The child controls by Left and then Top (by Top and then Left on a vertical toolbar).
+    void BuildSequenceList(TControlList* List, bool VisibleOnly);
+
+    // Floating: at P on the screen (a floating toolbar's window moves there); nothing for a
+    // toolbar that was never docked.
+    void SetToolBarFloating(const TPoint& P);
+    // Docks into NewDockSite; nothing for nullptr.
+    void Dock(TVazDockPanel* NewDockSite);
+    void SetVazDockPanel(TVazDockPanel* Value);
+    // The floating window's place on the screen, or the toolbar's own place.
+    TPoint GetPosition();
+    TFloatingWindow* FloatingWindow() const { return FFloatingWindow; }
+    // Whether it floats and where, and which items show (VazToolBarPersistence.cpp).
+    TPersistence* Persistence() const { return FPersistence.get(); }
+    void SavePosition();
+    void LoadPosition();
+
+    TDockedEvent OnDocked;
+    TNotifyEvent OnUnDocked;
+    TCanFloatEvent OnCanFloat;
+    TNotifyEvent OnClose;
+
+protected:
+    void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void Dispatch(TMessage& Message) override;
+    // An item moved by someone else: the toolbar lays it out again.
+    void AlignControls(TControl* AControl, TRect& Rect) override;
+    // The left button on the grip of a docked toolbar, or on the caption of a floating one,
+    // starts a drag; the floating close button acts when released over it.
+    void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+
+private:
+    friend class TVazDockPanel;
+    friend class TRowCollection;
+    friend class TRowCollectionItem;
+    void ChangeParentKeepingWindow(TWinControl* AParent);
+    void LeaveDock();
+    void LeaveFloating();
+    void ApplyLengthConstraints();
+    void CMVisibleChanged(TMessage& Message);
+    // The drag (VazToolBarMouse.cpp).
+    struct TDockCandidate {
+        TVazDockPanel* DockPanel;
+        TRect DockRect;  // the panel on the screen, 15 px larger on its inner side
+    };
+    bool PtOnDragGrip(const TPoint& P) const;
+    void DragToolBar(Integer X, Integer Y);
+    void DragToolBarMove(Integer X, Integer Y);
+    void StopToolBarDrag();
+    void CollectDockPanels();
+    void VisitDockPanels(TWinControl* Control);
+    void UpdateDockRects();
+    bool CanDockTo(TVazDockPanel* Panel) const;
+    bool PtOnFloatingCaption(const TPoint& P);
+    bool PtOnFloatingCloseBtn(const TPoint& P);
+    void FloatToolBar(Integer X, Integer Y, bool AtPoint);
+    void CloseFloatingToolBar();
+    void FreeFloatingWindow();
+    Integer GetSizeAtDock(bool AsFloating);
+    void WMTimer(TMessage& Message);
+    void CMControlChange(TMessage& Message);
+    void Relayout();
+    void RegisterToolBarControl(TControl* Control);
+    void UnregisterToolBarControl(TControl* Control);
+    Integer FindControlInsertIndex(Integer CurIndex, Integer X, Integer Y) const;
+    bool Laying() const;
+    bool IsGripShown() const;
+    void SizeToControlsFloating();
+    void SizeAlong(bool Vertical);
+    bool FloatingSize(Integer Rows, bool VisibleOnly, Integer& AHeight, Integer& AWidth);
+    bool Floating() const { return FToolBarState == TToolBarState::tsFloating; }
+    void Changed();
+    // Stores a reference to a component and hears of its destruction.
+    template <class T>
+    bool Refer(T*& Field, T* Value);
+
+    TControlList FATBControls;
+    TControlList FRUControls;
+    TControlList FSeqControlList;
+    TVazDockPanel* FCurrentDock = nullptr;
+    TVazDockPanel* FLastDock = nullptr;
+    TDockAlign FPosition = TDockAlign::daTop;
+    bool FDragging = false;
+    Integer FRow = -1;
+    TToolBarState FToolBarState = TToolBarState::tsDocked;
+    TToolBarState FOldState = TToolBarState::tsDocked;
+    bool FAllowBoundChange = false;
+    bool FFullSize = false;
+    bool FChangingParent = false;
+    Integer FDragGripWidth = 7;
+    Integer FPopupIndicatorWidth = 14;
+    Integer FSizeAtDock = 26;
+    Integer FMinLength = 60;
+    Integer FMaxLength = 60;
+    bool FShowCaption = false;
+    Integer FCaptionHeight = 16;
+    TCaptionPosition FCaptionPosition = TCaptionPosition::cpTop;
+    bool FShowClose = true;
+    bool FShowOptionIndicator = true;
+    bool FShowRightHandle = true;
+    TDockableTo FDockableTo{TDockAlign::daLeft, TDockAlign::daTop, TDockAlign::daRight, TDockAlign::daBottom};
+    TDockMode FDockMode = TDockMode::dmAll;
+    bool FAllowFloating = true;
+    bool FLocked = false;
+    bool FAutoDockOnClose = false;
+    String FTextAutoOptionMenu = "Add or Remove Buttons";
+    String FTextOptionMenu = "Options";
+    String FHintOptionButton;
+    String FHintCloseButton;
+    Integer FUpdateCount = 0;
+    bool FRedrawOff = false;
+    String FCaption;
+    String FWideCaption;
+    std::unique_ptr<TFont> FCaptionFont;
+    TAlignment FCaptionAlignment = TAlignment::taLeftJustify;
+    TCustomImageList* FImages = nullptr;
+    TCustomImageList* FDisabledImages = nullptr;
+    TPopupMenu* FOptionMenu = nullptr;
+    Integer FOldMouseX = 0;
+    Integer FOldMouseY = 0;
+    std::vector<TDockCandidate> FDockList;
+    TFloatingWindow* FFloatingWindow = nullptr;
+    TCustomForm* FParentForm = nullptr;
+    bool FAutoHiding = false;
+    UINT_PTR FTimerID = 0;
+    bool FDownCloseBtn = false;
+    bool FAutoSize = true;
+    bool FAutoPositionControls = true;
+    bool FAutoPositionMultiRow = false;
+    Integer FFloatingRows = 1;
+    bool FInternalControlPositioning = false;
+    bool FInternalControlUpdation = false;
+    bool FDoCheckBoundChange = false;
+    std::unique_ptr<TPersistence> FPersistence;
+    bool FPersistSettingLoaded = false;
+};
+
+class TVazToolBar : public TVazCustomToolBar {
+public:
+    using TVazCustomToolBar::TVazCustomToolBar;
+};
+
+// Sets a toolbar's FAllowBoundChange for the life of the guard, so that what the rows or the
+// toolbar place themselves is not routed back into the rows.
+class TBoundChangeGuard {
+public:
+    explicit TBoundChangeGuard(TVazCustomToolBar* AToolBar)
+        : FToolBar(AToolBar), FOld(AToolBar->AllowBoundChange()) {
+        FToolBar->SetAllowBoundChange(true);
+    }
+    ~TBoundChangeGuard() { FToolBar->SetAllowBoundChange(FOld); }
+    TBoundChangeGuard(const TBoundChangeGuard&) = delete;
+    TBoundChangeGuard& operator=(const TBoundChangeGuard&) = delete;
+
+private:
+    TVazCustomToolBar* FToolBar;
+    bool FOld;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TFloatingWindow: the borderless window a floating toolbar sits in, framed by BorderWidth.
+
+class TFloatingWindow : public TCustomForm {
+public:
+    explicit TFloatingWindow(TComponent* AOwner);
+
+    TVazCustomToolBar* VazCustomToolBar() const { return FVazCustomToolBar; }
+    void SetVazCustomToolBar(TVazCustomToolBar* Value);
+    Integer BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(Integer Value);
+    TColor BorderColor() const { return FBorderColor; }
+    void SetBorderColor(TColor Value) { FBorderColor = Value; }
+    // The toolbar's size and the frame; the toolbar sits inside the frame.
+    void SetWindowSize();
+
+protected:
+    void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void Dispatch(TMessage& Message) override;
+    void Paint() override;
+    // Dragging an edge changes the toolbar's number of rows; the window takes the size they give.
+    void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+
+private:
+    enum class TResizingClip { rcLeft, rcTop, rcRight, rcBottom };
+    void ResizeByEdge(Integer X, Integer Y);
+    void ChangeRows(Integer Rows, bool KeepRight, bool KeepBottom);
+
+    TVazCustomToolBar* FVazCustomToolBar = nullptr;
+    Integer FBorderWidth = 2;
+    TColor FBorderColor = TColor(0x6D6D6D);
+    TCursor FOldCursor = crDefault;
+    bool FResizing = false;
+    TResizingClip FResizingClip = TResizingClip::rcRight;
+    Integer FResizingDir = 0;  // 1: the last change enlarged the dragged side, 2: it shrank it
+    Integer FMouseX = 0;
+    Integer FMouseY = 0;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Rows
+
+class TRowCollectionItem : public TCollectionItem {
+public:
+    explicit TRowCollectionItem(TCollection* Collection);
+    // Tells the collection's OnDeleteItem.
+    ~TRowCollectionItem() override;
+
+    // The row's thickness: its thickest toolbar, at least 26.
+    Integer Height() const;
+    const TRect& RowRect() const { return FRowRect; }
+    void SetRowRect(const TRect& R) { FRowRect = R; }
+    Integer ToolBarCount() const { return Integer(FToolBarList.size()); }
+    TVazCustomToolBar* ToolBars(Integer Index) const { return FToolBarList.at(size_t(Index)); }
+    Integer IndexOf(TVazCustomToolBar* T) const;
+
+    // A FullSize toolbar has a row of its own.
+    bool IsAllowed(TVazCustomToolBar* T) const;
+    // Appends T: its index in the row, or -1 when it is there already or not allowed.
+    Integer AddToolBar(TVazCustomToolBar* T);
+    // Files T by its position; true only when it went before another toolbar.
+    bool InsertToolBar(TVazCustomToolBar* T);
+    void RemoveToolBar(TVazCustomToolBar* T, bool DeleteIfEmpty);
+    // Keeps the toolbars in order, without overlap and inside the row, shrinking them toward their
+    // minimum length when the row is short and growing them back toward their full length.
+    void ArrangeToolBars();
+    bool NeedsArrange() const;
+    // Moves within the row: top and bottom panels move along x, left and right ones along y.
+    // Exception "Invalid ToolBar Index" when T is not in the row.
+    void SetToolBarLeftAndWidth(TVazCustomToolBar* T, Integer& ALeft, Integer& AWidth);
+    void SetToolBarTopAndHeight(TVazCustomToolBar* T, Integer& ATop, Integer& AHeight);
+
+private:
+    friend class TRowCollection;
+    friend class TVazDockPanel;
+    TRowCollection* Rows() const;
+    TVazDockPanel* Panel() const;
+    bool Vertical() const;
+    Integer Spacing() const;
+    Integer RowStart() const;
+    Integer RowEnd() const;
+    Integer Pos(Integer I) const;
+    Integer Len(Integer I) const;
+    Integer GrowRoom(Integer I) const;
+    Integer ShrinkRoom(Integer I) const;
+    Integer FreeBefore(Integer I) const;
+    Integer FreeAfter(Integer I) const;
+    Integer GrowRoomFrom(Integer First, Integer Last) const;
+    void Place(Integer I, Integer APos, Integer ALen);
+    void Shift(Integer First, Integer Last, Integer By);
+    void SpanRow(TVazCustomToolBar* T);
+    void Squeeze(Integer I, Integer& E);
+    void MoveAlong(TVazCustomToolBar* T, Integer& APos, Integer& ALen, bool KeepShorterAlone);
+
+    TVazToolBarList FToolBarList;
+    TRect FRowRect;
+};
+
+class TRowCollection : public TCollection {
+public:
+    explicit TRowCollection(TVazDockPanel* AOwner);
+    // The rows go quietly.
+    ~TRowCollection() override;
+
+    TRowCollectionItem* Add();
+    TRowCollectionItem* Insert(Integer Index);
+    TRowCollectionItem* Items(Integer Index) const { return static_cast<TRowCollectionItem*>(TCollection::Items(Index)); }
+    TVazDockPanel* Panel() const { return FOwner; }
+    Integer Spacing() const { return FOffSetX; }
+    Integer RowGap() const { return FOffSetY; }
+
+    // The first row holding T, or -1.
+    Integer IsToolBarAlreadyAdded(TVazCustomToolBar* T) const;
+    // Exception "Invalid Row Index" for an Index outside the rows.
+    void MoveToolBarToRow(TVazCustomToolBar* T, Integer Index);
+    // Moves across rows: the first for left and right panels, the second for top and bottom ones.
+    void SetToolBarLeftAndWidth(TVazCustomToolBar* T, Integer& ALeft, Integer& AWidth);
+    void SetToolBarTopAndHeight(TVazCustomToolBar* T, Integer& ATop, Integer& AHeight);
+    void UpdateRowRects();
+    void FitDockPanel();
+    void ArrangeAll();
+    void MoveToolBarToNewRow(TVazCustomToolBar* T);
+    void UpdateToolBarVisibility(TVazCustomToolBar* T);
+    void DeleteRowIfEmpty(TRowCollectionItem* Row);
+
+    TNotifyEvent OnChange;
+    TOnDeleteItemEvent OnDeleteItem;
+
+protected:
+    TPersistent* GetOwner() const override;
+
+private:
+    bool Locked() const;
+    TRowCollectionItem* RowOf(TVazCustomToolBar* T) const;
+    void MoveAcross(TVazCustomToolBar* T, Integer& APos);
+    void LeaveForNewRow(TVazCustomToolBar* T, Integer Index);
+    void JoinRowAt(TVazCustomToolBar* T, Integer Index, bool NewRowAfter);
+
+    TVazDockPanel* FOwner;
+    Integer FOffSetY = 1;
+    Integer FOffSetX = 2;
+};
+
+// ---------------------------------------------------------------------------------------------
+// TVazDockPanel
+
+class TVazDockPanel : public TCustomControl {
+public:
+    explicit TVazDockPanel(TComponent* AOwner);
+    ~TVazDockPanel() override;
+
+    // Exception "Invalid Parent" inside another dock panel or a toolbar.
+    void SetParent(TWinControl* AParent) override;
+
+    TDockAlign Align() const { return FDockAlign; }
+    void SetAlign(TDockAlign Value);
+    Integer MinimumSize() const { return FMinimumSize; }
+    void SetMinimumSize(Integer Value);
+    bool LockHeight() const { return FLockHeight; }
+    void SetLockHeight(bool Value) { FLockHeight = Value; }
+    bool UseRunTimeHeight() const { return FUseRunTimeHeight; }
+    void SetUseRunTimeHeight(bool Value);
+    String Version() const { return VersionText(GetVersionNr()); }
+    Integer GetVersionNr() const { return 0x06050304; }
+
+    TRowCollection* Rows() const { return FRows.get(); }
+    Integer RowCount() const { return FRows->Count(); }
+    Integer VazToolBarCount() const { return Integer(FToolBars.size()); }
+    // EListError for an Index outside the docked toolbars.
+    TVazCustomToolBar* GetVazToolBars(Integer Index) const;
+    const TVazToolBarList& HiddenToolBars() const { return FHiddenToolBars; }
+    // Lines the toolbars of every row up one after another.
+    void ArrangeToolBars() { FRows->ArrangeAll(); }
+    // Its toolbars, rows and places (VazToolBarPersistence.cpp).
+    TPersistence* Persistence() const { return FPersistence.get(); }
+    void SetPersistence(TPersistence* Value) { FPersistence->Assign(Value); }
+    void SaveToolBarsPosition();
+    void LoadToolBarsPosition();
+
+    // What the toolbars ask of their panel.
+    // Whether a row takes T: -1 when none does; the panel is then left as it was.
+    Integer CanDockToolBar(TVazCustomToolBar* T);
+    Integer DockToolBar(TVazCustomToolBar* T);
+    void UndockToolBar(TVazCustomToolBar* T);
+    void SetToolBarBounds(TVazCustomToolBar* T, Integer& ALeft, Integer& AHeight, Integer& AWidth, Integer& ATop);
+    void ToolBarVisibilityChanged(TVazCustomToolBar* T);
+    void MoveToolBarToNewRow(TVazCustomToolBar* T) { FRows->MoveToolBarToNewRow(T); }
+    void ArrangeRowsIfNeeded();
+    Integer FindRowForToolBar(TVazCustomToolBar* T) const;
+    // LockHeight applies: at run time, once loaded.
+    bool HeightLocked() const;
+    bool IsLoading() const;
+    bool IsDesigning() const;
+
+protected:
+    void Loaded() override;
+    void Notification(TComponent* AComponent, TOperation Operation) override;
+    void Dispatch(TMessage& Message) override;
+    void Paint() override;
+
+private:
+    friend class TRowCollection;
+    friend class TRowCollectionItem;
+    bool Destroying() const;
+    Integer FileToolBar(TVazCustomToolBar* T, TRowCollectionItem* Row);
+    void PersistenceChanged();
+    TVazToolBarList ToolBarsInRows() const;
+    void CollectOtherDockPanels(TWinControl* Control, std::vector<TVazDockPanel*>& Panels);
+
+    TDockAlign FDockAlign = TDockAlign::daTop;
+    std::unique_ptr<TRowCollection> FRows;
+    Integer FOffSetY = 0;
+    Integer FOffSetX = 1;
+    TVazToolBarList FToolBars;
+    TVazToolBarList FHiddenToolBars;
+    Integer FMinimumSize = 3;
+    bool FLockHeight = false;
+    bool FPropertiesLoaded = true;  // cleared while Loaded files the streamed toolbars
+    bool FUseRunTimeHeight = false;
+    std::unique_ptr<TPersistence> FPersistence;
+};

@@ -1,0 +1,368 @@
+// Where a toolbar puts its items and how large it makes itself: in one line when docked, fixed
+// or floating in one row, in rows when it floats with several.
+#include <algorithm>
+
+#include "toolbars/VazToolBar.h"
+
+namespace {
+
+// The flag set for the life of the guard, and its old value back afterwards.
+class TFlagGuard {
+public:
+    TFlagGuard(bool& Flag, bool Value) : FFlag(Flag), FOld(Flag) { FFlag = Value; }
+    ~TFlagGuard() { FFlag = FOld; }
+    TFlagGuard(const TFlagGuard&) = delete;
+    TFlagGuard& operator=(const TFlagGuard&) = delete;
+
+private:
+    bool& FFlag;
+    bool FOld;
+};
+
+Integer RightOf(const TControl* C) { return C->Left() + C->Width(); }
+Integer BottomOf(const TControl* C) { return C->Top() + C->Height(); }
+
+}  // namespace
+
+bool TVazCustomToolBar::Laying() const {
+    return !ComponentState().Contains(TComponentStateItem::csLoading) && FUpdateCount <= 0;
+}
+
+bool TVazCustomToolBar::IsGripShown() const { return !Floating(); }
+
+// ---------------------------------------------------------------------------------------------
+// The list of items
+
+void TVazCustomToolBar::CMControlChange(TMessage& Message) {
+    TCustomControl::Dispatch(Message);
+    if (FInternalControlUpdation) return;
+    auto* Control = reinterpret_cast<TControl*>(Message.WParam);
+    if (Message.LParam) RegisterToolBarControl(Control);
+    else UnregisterToolBarControl(Control);
+}
+
+void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
+    const Integer Index = IndexOfToolBarControl(Control);
+    if (Index >= 0) FATBControls.erase(FATBControls.begin() + Index);
+    const Integer At = FindControlInsertIndex(-1, Control->Left(), Control->Top());
+    FATBControls.insert(FATBControls.begin() + At, Control);
+    if (std::find(FRUControls.begin(), FRUControls.end(), Control) == FRUControls.end()) FRUControls.push_back(Control);
+    Relayout();
+}
+
+void TVazCustomToolBar::UnregisterToolBarControl(TControl* Control) {
+    const Integer Index = IndexOfToolBarControl(Control);
+    if (Index < 0) return;
+    FATBControls.erase(FATBControls.begin() + Index);
+    std::erase(FRUControls, Control);
+    Relayout();
+}
+
+// At the first item at or beyond (X, Y) along the toolbar; at the end for an item at 0.
+Integer TVazCustomToolBar::FindControlInsertIndex(Integer CurIndex, Integer X, Integer Y) const {
+    const Integer Count = ToolBarControlCount();
+    if (CurIndex >= 0 && Count <= 1) return CurIndex;
+    if (X == 0 || Y == 0) return Count;
+    for (Integer I = 0; I < Count; ++I)
+        if (I != CurIndex && (IsVertical() ? FATBControls[size_t(I)]->Top() >= Y : FATBControls[size_t(I)]->Left() >= X))
+            return I;
+    return Count;
+}
+
+void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
+    TCustomControl::AlignControls(AControl, Rect);
+    if (FInternalControlPositioning) return;
+    // Its own size changed: the items are placed again; the size is the rows' business.
+    if (!AControl) {
+        PositionControls(false);
+        return;
+    }
+    const bool Building = ComponentState().Contains(TComponentStateItem::csLoading) ||
+                          ComponentState().Contains(TComponentStateItem::csDesigning);
+    if (const Integer Index = IndexOfToolBarControl(AControl); Index >= 0 && Building) {
+        FATBControls.erase(FATBControls.begin() + Index);
+        FATBControls.insert(FATBControls.begin() + FindControlInsertIndex(-1, AControl->Left(), AControl->Top()), AControl);
+    }
+    {
+        TFlagGuard Check(FDoCheckBoundChange, FCurrentDock && !Building);
+        PositionControls(true);
+    }
+    if (FCurrentDock && !FAllowBoundChange && FRow >= 0 && FRow < FCurrentDock->RowCount() &&
+        FCurrentDock->Rows()->Items(FRow)->IndexOf(this) >= 0)
+        FCurrentDock->Rows()->Items(FRow)->ArrangeToolBars();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Placing
+
+void TVazCustomToolBar::PositionControls(bool Resize) {
+    if (!Laying()) return;
+    if (!FAutoPositionControls && FToolBarState == TToolBarState::tsFixed) return;
+    TFlagGuard Positioning(FInternalControlPositioning, true);
+    const bool Designing = ComponentState().Contains(TComponentStateItem::csDesigning);
+    const auto Shown = [Designing](TControl* C) { return C->Visible() || Designing; };
+    if (Floating()) {
+        Integer X = 2, Y = FCaptionHeight + 2;
+        if (Resize && FFloatingRows > 1) SizeToControls();
+        for (TControl* C : FATBControls) {
+            if (!C->Visible()) {
+                C->SetTop(Height() + 2);
+                continue;
+            }
+            if (FFloatingRows > 1 && C->Width() > Width() - X - 2) {
+                X = 2;
+                Y += FSizeAtDock;
+            }
+            C->SetBounds(X, Y, C->Width(), C->Height());
+            X += C->Width();
+        }
+        if (Resize && FFloatingRows <= 1) SizeToControls();
+        return;
+    }
+    const Integer Start = IsGripShown() ? FDragGripWidth + 2 : 2;
+    const Integer Band = FShowCaption && FCaptionPosition == TCaptionPosition::cpTop ? FCaptionHeight : 0;
+    Integer Along = Start;
+    for (TControl* C : FATBControls) {
+        if (!Shown(C)) {
+            // Out of sight, just beyond the toolbar.
+            if (IsVertical()) C->SetLeft(Width() + 2);
+            else C->SetTop(Height() + 2);
+            continue;
+        }
+        if (IsVertical()) C->SetBounds(2 + Band, Along, C->Width(), C->Height());
+        else C->SetBounds(Along, 2 + Band, C->Width(), C->Height());
+        Along += IsVertical() ? C->Height() : C->Width();
+    }
+    if (Resize) SizeToControls();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sizing
+
+void TVazCustomToolBar::SizeToControls() {
+    if (Floating()) SizeToControlsFloating();
+    else SizeAlong(IsVertical());
+}
+
+void TVazCustomToolBar::SizeToControlsFloating() {
+    TBoundChangeGuard Guard(this);
+    TSizeConstraints* C = Constraints();
+    C->SetMinWidth(0);
+    C->SetMaxWidth(0);
+    C->SetMinHeight(0);
+    C->SetMaxHeight(0);
+    if (FFloatingRows <= 1) {
+        Integer Right = 0;
+        for (TControl* Item : FATBControls)
+            if (Item->Visible()) Right = RightOf(Item) + 2;
+        SetBounds(Left(), Top(), std::max(FMinLength, Right), FSizeAtDock + FCaptionHeight);
+    } else {
+        Integer H = 0, W = 0;
+        GetFloatingSize(H, W);
+        SetBounds(Left(), Top(), W, H);
+    }
+    if (FFloatingWindow && FFloatingWindow->Visible()) FFloatingWindow->SetWindowSize();
+}
+
+// Docked or fixed: the shown length S reaches the last shown item, the full length F adds up
+// every visible item; the toolbar may be squeezed to its minimum and grows to F.
+void TVazCustomToolBar::SizeAlong(bool Vertical) {
+    const bool Designing = ComponentState().Contains(TComponentStateItem::csDesigning);
+    const auto Length = [Vertical](TControl* C) { return Vertical ? C->Height() : C->Width(); };
+    const auto Thickness = [Vertical](TControl* C) { return Vertical ? C->Width() : C->Height(); };
+    Integer S = FMinLength;
+    if (!FATBControls.empty()) {
+        S = 15;
+        for (auto It = FATBControls.rbegin(); It != FATBControls.rend(); ++It)
+            if ((*It)->Visible() || (Designing && !Vertical)) {
+                S = Vertical ? BottomOf(*It) : RightOf(*It);
+                break;
+            }
+        S += FPopupIndicatorWidth;
+    }
+    Integer F = IsGripShown() ? FDragGripWidth + 2 : 2, T = 26;
+    if (Visible() || Vertical) {
+        for (TControl* C : FATBControls)
+            if (C->Visible() || (Designing && !Vertical)) {
+                F += Length(C);
+                T = std::max(T, Thickness(C) + 4);
+            }
+        F = std::max(F + FPopupIndicatorWidth, S);
+        if (!Vertical) S = F;
+    } else {
+        S = F = 0;
+    }
+    FMaxLength = F;
+    if (!FAutoSize) return;
+    TSizeConstraints* C = Constraints();
+    const Integer Shown = Vertical ? Height() : Width();
+    if (Vertical) {
+        C->SetMinWidth(0);
+        C->SetMaxWidth(0);
+        C->SetMinHeight(std::min(FMinLength, S));
+        C->SetMaxHeight(FMaxLength);
+    } else {
+        C->SetMinHeight(0);
+        C->SetMaxHeight(0);
+        C->SetMinWidth(std::min(FMinLength, S));
+        if (FDoCheckBoundChange && C->MaxWidth() != FMaxLength && Width() > FMaxLength && Width() != S) SetWidth(S);
+        C->SetMaxWidth(FMaxLength);
+    }
+    if (Shown < S || (Shown > S && Shown > FMaxLength)) {
+        TFlagGuard Allow(FAllowBoundChange, !FDoCheckBoundChange);
+        if (Vertical) SetHeight(S);
+        else SetWidth(S);
+    }
+    const Integer Across = T + (FShowCaption ? FCaptionHeight : 0);
+    if (Vertical && Width() != Across) SetWidth(Across);
+    if (!Vertical && Height() != Across) SetHeight(Across);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rows of a floating toolbar
+
+Integer TVazCustomToolBar::GetMaxFloatingRows() {
+    Integer Largest = 0;
+    for (TControl* C : FATBControls) Largest = std::max(Largest, C->Width());
+    const Integer L = std::max(Largest + 2, FMinLength);
+    Integer P = 2, R = 1;
+    for (TControl* C : FATBControls) {
+        if (C->Width() > L - P) {
+            ++R;
+            P = 2;
+        }
+        P += C->Width();
+        if (P >= L) {
+            ++R;
+            P = 2;
+        }
+    }
+    return R > 1 ? std::min(R, ToolBarControlCount()) : R;
+}
+
+void TVazCustomToolBar::GetFloatingSize(Integer& AHeight, Integer& AWidth) { FloatingSize(FFloatingRows, true, AHeight, AWidth); }
+
+bool TVazCustomToolBar::GetFloatingSizeForRows(Integer N, Integer& AHeight, Integer& AWidth) {
+    if (N <= 0 || N > GetMaxFloatingRows()) return false;
+    return FloatingSize(N, false, AHeight, AWidth);
+}
+
+// The narrowest width, in steps of 10 from the widest item, that wraps the items into Rows rows;
+// then narrowed by the smallest slack a row left.
+bool TVazCustomToolBar::FloatingSize(Integer Rows, bool VisibleOnly, Integer& AHeight, Integer& AWidth) {
+    TControlList Items;
+    for (TControl* C : FATBControls)
+        if (!VisibleOnly || C->Visible()) Items.push_back(C);
+    Integer Largest = 0;
+    for (TControl* C : Items) Largest = std::max(Largest, C->Width());
+    Integer W = std::max(Largest + 4, FMinLength), Slack = W;
+    for (;;) {
+        Integer P = 2, R = 1;
+        for (TControl* C : Items) {
+            if (C->Width() > W - P - 2) {
+                Slack = std::min(Slack, W - P - 2);
+                ++R;
+                P = 2;
+            }
+            P += C->Width();
+            if (R > Rows) break;
+        }
+        if (R > Rows) {
+            W += 10;
+            continue;
+        }
+        AHeight = R * FSizeAtDock + FCaptionHeight;
+        if (R > 1) {
+            Slack = std::min(Slack, W - P - 2);
+            W -= Slack;
+        }
+        AWidth = W;
+        return true;
+    }
+}
+
+void TVazCustomToolBar::SetFloatingRows(Integer Value) {
+    if (Value < 1 || Value > GetMaxFloatingRows() || Value == FFloatingRows) return;
+    FFloatingRows = Value;
+    if (ComponentState().Contains(TComponentStateItem::csLoading)) return;
+    PositionControls(true);
+    if (Floating() && FFloatingWindow) FFloatingWindow->SetWindowSize();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Properties that steer the layout
+
+void TVazCustomToolBar::SetAutoSize(bool Value) {
+    if (Value == FAutoSize) return;
+    FAutoSize = Value;
+    const bool FixedAlone = FToolBarState == TToolBarState::tsFixed;
+    if (!Value && !FixedAlone) return;
+    PositionControls(true);
+    if (Value) return;
+    TSizeConstraints* C = Constraints();
+    C->SetMinWidth(0);
+    C->SetMaxWidth(0);
+    C->SetMinHeight(0);
+    C->SetMaxHeight(0);
+}
+
+void TVazCustomToolBar::SetAutoPositionControls(bool Value) {
+    if (Value == FAutoPositionControls) return;
+    if (!Value && FToolBarState != TToolBarState::tsFixed) return;
+    FAutoPositionControls = Value;
+    if (Value) PositionControls(true);
+    else SetAutoSize(false);
+}
+
+void TVazCustomToolBar::SetAutoPositionMultiRow(bool Value) {
+    FAutoPositionMultiRow = Value;
+    PositionControls(true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Adding and moving items
+
+Integer TVazCustomToolBar::AddToolBarControl(TControl* AControl) {
+    if (!AControl || IndexOfToolBarControl(AControl) >= 0 || AControl->Parent() == this) return -1;
+    AControl->SetParent(this);
+    const Integer Index = IndexOfToolBarControl(AControl);
+    if (Index < 0) return -1;
+    MoveToolBarControl(Index, ToolBarControlCount() - 1);
+    return ToolBarControlCount() - 1;
+}
+
+void TVazCustomToolBar::InsertToolBarControl(Integer Index, TControl* AControl) {
+    if (!AControl || IndexOfToolBarControl(AControl) >= 0 || AControl->Parent() == this) return;
+    const Integer At = AddToolBarControl(AControl);
+    if (At >= 0) MoveToolBarControl(At, Index);
+}
+
+void TVazCustomToolBar::MoveToolBarControl(Integer FromIndex, Integer ToIndex) {
+    const Integer Count = ToolBarControlCount();
+    if (FromIndex < 0 || FromIndex >= Count || ToIndex < 0 || ToIndex >= Count || FromIndex == ToIndex) return;
+    TControl* Control = FATBControls[size_t(FromIndex)];
+    // Moved by hand, its use is forgotten.
+    std::erase(FRUControls, Control);
+    FATBControls.erase(FATBControls.begin() + FromIndex);
+    FATBControls.insert(FATBControls.begin() + ToIndex, Control);
+    Relayout();
+}
+
+void TVazCustomToolBar::EnableAllControls(bool Value) {
+    if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
+    for (TControl* C : FATBControls)
+        if (C->Visible()) C->SetEnabled(Value);
+}
+
+void TVazCustomToolBar::Update() {
+    TCustomControl::Update();
+    Relayout();
+}
+
+// Sized to its items, a docked toolbar takes its full length; its row then packs it again.
+void TVazCustomToolBar::Relayout() {
+    PositionControls(true);
+    if (FCurrentDock && FToolBarState == TToolBarState::tsDocked &&
+        !ComponentState().Contains(TComponentStateItem::csDesigning))
+        FCurrentDock->ArrangeRowsIfNeeded();
+}
