@@ -113,8 +113,6 @@ public:
     std::vector<TPropInfo> PublishedProperties() override { return {}; }
     // The last look as "VexonStyle", always written; reading only records it.
     void DefineProperties(TFiler* Filer) override;
-    // The button, the pop-up and its calendar are the picker's own making: no form file holds them.
-    void GetChildren(const TGetChildProc&, TComponent*) override {}
 
     TVazSmoothCalendarDateSelectedEvent OnSelectDate;
     TVazSmoothCalendarDateFillEvent OnDateFill;
