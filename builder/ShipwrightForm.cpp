@@ -351,6 +351,8 @@ void TShipwrightForm::CreateVersionPage() {
     date->SetTag(10);
     datetimepicker1 = Hinted(Place<TVazSmoothDatePicker>(this, Page, "datetimepicker1", 30, 34, 130, 21),
                              "Version#Choose a date to use a Date Based Update");
+    datetimepicker1->SetButtonWidth(16);
+    datetimepicker1->SetComponentStyle(TVexonStyle::tsOffice2016White);
     DateTimePicker2 = Place<TCheckedTimePicker>(this, Page, "DateTimePicker2", 170, 34, 110, 21);
     SpeedButton16 = Captioned(Place<TSpeedButton>(this, Page, "SpeedButton16", 290, 34, 130, 21), "Reset to current time",
                               "Version#Apply current date/time");

@@ -29,6 +29,7 @@
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/TrayIcon.h"
+#include "smooth/VazSmoothDatePicker.h"
 #include "smooth/VazSmoothListBox.h"
 
 class TCustomIniFile;

@@ -82,7 +82,7 @@ void TShipwrightForm::EnableFileFields(bool Enabled) {
 void TShipwrightForm::ClearControls() {
     Log("Clearing Controls", TMsgState::msInformation);
     const TReadModeScope Reading(ReadMode);
-    datetimepicker1->SetDateTime(Now());
+    datetimepicker1->SetDate(Now());
     DateTimePicker2->SetDateTime(Now());
     DateTimePicker2->SetChecked(false);
     date->SetChecked(true);
@@ -239,7 +239,7 @@ void TShipwrightForm::BindEditHandlers() {
         if (baseurl->Text().empty()) baseurl->SetText("http://" + host->Text());
     });
     SpeedButton16->OnClick = Unlocked([this] {
-        datetimepicker1->SetDateTime(Now());
+        datetimepicker1->SetDate(Now());
         DateTimePicker2->SetDateTime(Now());
         CreateINF();
     });

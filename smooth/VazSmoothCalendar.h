@@ -362,6 +362,13 @@ public:
     TNotifyEvent OnDisjunctArrayChange;
 };
 
+// Paints the graphic children of a windowed control, from First on (all for nullptr), into DC.
+class TWinCtrl : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    void PaintCtrls(HDC DC, TControl* First) { PaintControls(DC, First); }
+};
+
 // ---------------------------------------------------------------------------------------------
 // TVazSmoothCalendar
 

@@ -243,6 +243,7 @@ void TVazSmoothCalendar::MouseUp(TMouseButton Button, TShiftState Shift, Integer
 
 void TVazSmoothCalendar::KeyDown(Word& Key, TShiftState Shift) {
     TCustomControl::KeyDown(Key, Shift);
+    if (Key == 0) return;  // the OnKeyDown handler took it
     if (CanFocus() && !Focused()) SetFocus();
     FShift = Shift;
     const TDateTime F = FFocusDate;

@@ -87,6 +87,8 @@ public:
     Integer ButtonWidth() const { return FButton ? FButton->ButtonWidth() : 17; }
     void SetButtonWidth(Integer Value);
     TBitmap* Glyph() const { return FButton->Glyph(); }
+    // The button is the edit's own making: no form file holds it.
+    void GetChildren(const TGetChildProc&, TComponent*) override {}
     void SetGlyph(TBitmap* Value) { FButton->SetGlyph(Value); }
     String ButtonCaption() const { return FButton->ButtonCaption(); }
     void SetButtonCaption(const String& Value) { FButton->SetButtonCaption(Value); }

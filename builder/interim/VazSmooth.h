@@ -1,13 +1,7 @@
-// Stand-ins for the smooth date picker, as the builder's release date uses it.
+// The stand-in for the builder's release time: the smooth date picker shows dates only and the
+// platform's time picker has no check box.
 #pragma once
 #include "platform/forms/ComCtrls.h"
-
-// Date reads as the chosen date plus the time of day the picker holds.
-class TVazSmoothDatePicker : public TDateTimePicker {
-public:
-    using TDateTimePicker::TDateTimePicker;
-    TDateTime Date() const { return DateTime(); }
-};
 
 // A time picker with a check box in front: Checked says whether the time counts.
 class TCheckedTimePicker : public TDateTimePicker {

@@ -724,6 +724,66 @@ TDateTime StrToDateTime(const String& S, const TFormatSettings& Settings) {
     return Value;
 }
 
+namespace {
+
+// Reads exactly Count digits (Count 0: one or two) at Pos.
+bool Digits(const String& S, size_t& Pos, size_t Count, Word& Value) {
+    const size_t Start = Pos, Most = Count ? Count : 2;
+    Value = 0;
+    while (Pos < S.size() && Pos - Start < Most && S[Pos] >= '0' && S[Pos] <= '9')
+        Value = Word(Value * 10 + (S[Pos++] - '0'));
+    return Count ? Pos - Start == Count : Pos > Start;
+}
+
+bool Literal(const String& S, size_t& Pos, char C) {
+    if (Pos >= S.size() || S[Pos] != C) return false;
+    ++Pos;
+    return true;
+}
+
+bool TryIsoDateTime(const String& S, TDateTime& Value) {
+    size_t Pos = 0;
+    Word Year, Month, Day, Hour = 0, Min = 0, Sec = 0;
+    if (!Digits(S, Pos, 4, Year) || !Literal(S, Pos, '-') || !Digits(S, Pos, 2, Month) || !Literal(S, Pos, '-') ||
+        !Digits(S, Pos, 2, Day))
+        return false;
+    if (Pos < S.size()) {
+        if (S[Pos] != 'T' && S[Pos] != ' ') return false;
+        ++Pos;
+        if (!Digits(S, Pos, 0, Hour) || !Literal(S, Pos, ':') || !Digits(S, Pos, 2, Min)) return false;
+        if (Pos < S.size() && (!Literal(S, Pos, ':') || !Digits(S, Pos, 2, Sec))) return false;
+        if (Pos != S.size()) return false;
+    }
+    TDateTime D = 0, T = 0;
+    if (!TryEncodeDate(Year, Month, Day, D) || !TryEncodeTime(Hour, Min, Sec, 0, T)) return false;
+    Value = ComposeDateTime(D, T);
+    return true;
+}
+
+}  // namespace
+
+bool TryTextToDateTime(const String& S, TDateTime& Value, const TFormatSettings& Settings) {
+    const String Text = Trim(S);
+    TDateScanner Scanner(Text, Settings);
+    TDateTime DatePart = 0, TimePart = 0;
+    if (Scanner.Date(DatePart) && (Scanner.AtEnd() || (Scanner.Time(TimePart) && Scanner.AtEnd()))) {
+        Value = ComposeDateTime(DatePart, TimePart);
+        return true;
+    }
+    if (TryIsoDateTime(Text, Value)) return true;
+    Double Serial = 0;
+    // The first and the last day the calendar encodes: 0001-01-01 and 9999-12-31.
+    if (!TryStrToFloat(Text, Serial, Settings) || !(Serial >= -693593.0 && Serial < 2958466.0)) return false;
+    Value = Serial;
+    return true;
+}
+
+TDateTime TextToDateTime(const String& S, const TFormatSettings& Settings) {
+    TDateTime Value = 0;
+    if (!TryTextToDateTime(S, Value, Settings)) NotValid(S, "date");
+    return Value;
+}
+
 TDateTime StrToDateTimeDef(const String& S, TDateTime Default) {
     TDateTime Value = 0;
     return TryStrToDateTime(S, Value) ? Value : Default;

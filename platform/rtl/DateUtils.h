@@ -109,6 +109,13 @@ TDateTime StrToDateTimeDef(const String& S, TDateTime Default);
 bool TryStrToDateTime(const String& S, TDateTime& Value);
 bool TryStrToDateTime(const String& S, TDateTime& Value, const TFormatSettings& Settings);
 
+// The general conversion of a text to a date, as a variant holding text converts: the settings'
+// short date (with an optional time), else an ISO 8601 date yyyy-mm-dd (with an optional time
+// after "T" or a blank, hh:nn[:ss]), else a bare number taken as its own day serial (years 1 to
+// 9999). Anything else raises EConvertError "'text' is not a valid date".
+TDateTime TextToDateTime(const String& S, const TFormatSettings& Settings = FormatSettings);
+bool TryTextToDateTime(const String& S, TDateTime& Value, const TFormatSettings& Settings = FormatSettings);
+
 // DOS date and time in 32 bits (date in the high word, time in the low word, 2-second steps,
 // years 1980..2107), as FAT and CAB files store them. Out-of-range dates give 0; an invalid packed
 // value raises EConvertError (the Try form answers false).

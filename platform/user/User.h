@@ -919,6 +919,11 @@ HANDLE LoadImage(HINSTANCE Instance, LPCSTR Name, UINT Type, int Width, int Heig
 // caller destroys it. nullptr for another type or a handle that is no icon.
 HANDLE CopyImage(HANDLE Image, UINT Type, int Width, int Height, UINT Flags);
 
+// LoadBitmap: the system's combo-box arrow (OBM_COMBO, no instance) as a new bitmap the caller
+// deletes; any other name fails with ERROR_RESOURCE_NAME_NOT_FOUND.
+inline const LPCSTR OBM_COMBO = reinterpret_cast<LPCSTR>(32738);
+HBITMAP LoadBitmap(HINSTANCE Instance, LPCSTR Name);
+
 // Not in user32: the monitors as a test (or a display back end) defines them, the first the
 // primary one. The default is one 1920 x 1080 monitor with a 40-pixel task bar.
 struct TMonitorArea {

@@ -89,7 +89,7 @@ TEST_F(EditTest, GlobalFieldsCheckTheirChoice) {
 TEST_F(EditTest, PortTimeAndAutomaticDateWaitForTheNextEdit) {
     Form->date->SetChecked(true);
     Form->VazOfficeCheckBox1->SetChecked(false);
-    Form->datetimepicker1->SetDateTime(EncodeDate(2030, 5, 6));
+    Form->datetimepicker1->SetDate(EncodeDate(2030, 5, 6));
     Form->CreateINF();
     const std::string Preview = PreviewText();
     Form->ftpportspin->SetValue(2121);

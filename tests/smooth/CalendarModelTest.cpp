@@ -92,6 +92,22 @@ TEST_F(CalendarTest, EveryEndUpdateOfTheDisjunctDatesFires) {
     EXPECT_EQ(Dates.Count(), 0);
 }
 
+TEST_F(CalendarTest, TWinCtrlPaintsTheGraphicChildrenFromTheOneGiven) {
+    auto* Host = Place<TWinCtrl>(Form, Rect(0, 0, 40, 20));
+    auto* First = Place<TSolidGraphic>(Host, Rect(0, 0, 20, 20));
+    First->Fill = clBlue;
+    auto* Second = Place<TSolidGraphic>(Host, Rect(20, 0, 40, 20));
+    Second->Fill = clRed;
+    TBitmap Image(40, 20);
+    Image.Canvas()->Brush()->SetColor(clWhite);
+    Image.Canvas()->FillRect(Rect(0, 0, 40, 20));
+    Host->PaintCtrls(Image.Canvas()->Handle(), Second);
+    EXPECT_EQ(Image.Canvas()->Pixels(5, 5), clWhite);
+    EXPECT_EQ(Image.Canvas()->Pixels(25, 5), clRed);
+    Host->PaintCtrls(Image.Canvas()->Handle(), nullptr);
+    EXPECT_EQ(Image.Canvas()->Pixels(5, 5), clBlue);
+}
+
 TEST_F(CalendarTest, SubObjectChangesRepaintAndFireOnChange) {
     Integer Changes = 0;
     Cal->OnChange = [&](TObject*) { ++Changes; };

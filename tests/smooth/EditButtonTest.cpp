@@ -1,6 +1,7 @@
 // The smooth edit with its button: clicks and F4 through ClickButton, a descendant's override,
 // the editor switched off, read-only, the button width and the least height.
 #include "controls/EditSupport.h"
+#include "platform/core/Streaming.h"
 #include "platform/forms/Clipbrd.h"
 #include "tests/smooth/EditFixture.h"
 
@@ -109,6 +110,17 @@ TEST_F(EditButtonTest, ButtonWidthMovesTheTextMarginAndAFontGrowsTheEdit) {
     Btn->Font()->SetSize(24);
     Btn->SetHeight(10);
     EXPECT_EQ(Btn->Height(), LeastEditHeight(Btn->Font()));
+}
+
+// The button is made by the edit, so a form file holds none: reading one back keeps a single button.
+TEST_F(EditButtonTest, AFormFileHoldsNoButton) {
+    TMemoryStream Stream;
+    TWriter(&Stream).WriteRootComponent(Btn);
+    auto* Read = Add<TVazSmoothEditBtn>(20, 140, 150, 22);
+    Stream.SetPosition(0);
+    ASSERT_NO_THROW(TReader(&Stream).ReadRootComponent(Read));
+    EXPECT_EQ(Read->ControlCount(), 1);
+    EXPECT_EQ(Read->Controls(0), Read->Button());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 
 #include "platform/rtl/DateUtils.h"
 
@@ -209,6 +210,43 @@ TEST(DateUtils, ParseTimesAndDateTimes) {
     EXPECT_EQ(StrToDateTime("3/5/2024"), EncodeDate(2024, 3, 5));
     EXPECT_EQ(StrToDateTime("14:07"), EncodeTime(14, 7, 0, 0));
     EXPECT_THROW(StrToDateTime("3/5/2024 junk"), EConvertError);
+}
+
+TEST(DateUtils, TextToDateTimeTriesTheLocaleThenIsoThenADaySerial) {
+    const TFixedClock Clock(EncodeDate(2026, 6, 15));
+    TFormatSettings DayFirst;
+    DayFirst.ShortDateFormat = "dd.mm.yyyy";
+    DayFirst.DateSeparator = '.';
+    DayFirst.DecimalSeparator = ',';
+    struct Case {
+        const char* Text;
+        const TFormatSettings& Settings;
+        std::optional<TDateTime> Expected;  // none: not a date
+    };
+    const Case Cases[] = {
+        {"3/5/2024", FormatSettings, EncodeDate(2024, 3, 5)},
+        {"3/5/2024 2:30 PM", FormatSettings, EncodeDateTime(2024, 3, 5, 14, 30, 0, 0)},
+        {"3.5.2024", DayFirst, EncodeDate(2024, 5, 3)},
+        {"2024-05-03", DayFirst, EncodeDate(2024, 5, 3)},
+        {" 2024-05-03T08:15:30 ", FormatSettings, EncodeDateTime(2024, 5, 3, 8, 15, 30, 0)},
+        {"2024-05-03 8:15", FormatSettings, EncodeDateTime(2024, 5, 3, 8, 15, 0, 0)},
+        {"12", FormatSettings, 12},  // not noon: a bare number is a day serial
+        {"45000,5", DayFirst, 45000.5},
+        {"-1", FormatSettings, -1},
+        {"2024-13-01", FormatSettings, {}},
+        {"2024-5-3", FormatSettings, {}},
+        {"2024-05-03T25:00", FormatSettings, {}},
+        {"3000000", FormatSettings, {}},
+        {"tomorrow", FormatSettings, {}},
+        {"12 5", FormatSettings, {}},
+        {"", FormatSettings, {}},
+    };
+    for (const Case& C : Cases) {
+        TDateTime Value = -7;
+        EXPECT_EQ(TryTextToDateTime(C.Text, Value, C.Settings), C.Expected.has_value()) << C.Text;
+        EXPECT_EQ(Value, C.Expected.value_or(-7)) << C.Text;
+    }
+    EXPECT_THROW(TextToDateTime("tomorrow"), EConvertError);
 }
 
 TEST(DateUtils, FormatAndParseRoundTrip) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "platform/win/DwmApi.h"
 #include "platform/win/Library.h"
@@ -105,6 +106,33 @@ TEST_F(SystemTest, MessageIconsAreRealSharedIconsInTwoSizes) {
     }
     EXPECT_EQ(LoadIcon(nullptr, IDI_APPLICATION), reinterpret_cast<HICON>(const_cast<char*>(IDI_APPLICATION)))
         << "other system icons keep their ids";
+}
+
+TEST_F(SystemTest, TheComboArrowBitmapIsANewDownTriangleInButtonColours) {
+    const HBITMAP Arrow = LoadBitmap(nullptr, OBM_COMBO);
+    ASSERT_NE(Arrow, nullptr);
+    const HBITMAP Again = LoadBitmap(nullptr, OBM_COMBO);
+    EXPECT_NE(Again, Arrow) << "each caller owns its copy";
+    DeleteObject(Again);
+    BITMAP Info;
+    GetObject(Arrow, sizeof(Info), &Info);
+    EXPECT_EQ(Info.bmWidth, 7);
+    EXPECT_EQ(Info.bmHeight, 4);
+    HDC Dc = CreateCompatibleDC(nullptr);
+    SelectObject(Dc, Arrow);
+    std::string Rows;
+    for (int Y = 0; Y < 4; ++Y, Rows += '|')
+        for (int X = 0; X < 7; ++X) {
+            const COLORREF C = GetPixel(Dc, X, Y);
+            Rows += C == GetSysColor(COLOR_BTNTEXT) ? '#' : C == GetSysColor(COLOR_BTNFACE) ? '.' : '?';
+        }
+    EXPECT_EQ(Rows, "#######|.#####.|..###..|...#...|");
+    DeleteDC(Dc);
+    DeleteObject(Arrow);
+
+    SetLastError(0);
+    EXPECT_EQ(LoadBitmap(nullptr, reinterpret_cast<LPCSTR>(32739)), nullptr);
+    EXPECT_EQ(GetLastError(), ERROR_RESOURCE_NAME_NOT_FOUND);
 }
 
 TEST_F(SystemTest, VisualStyleChangesReachEveryWindowAndCompositionTheTopLevelOnes) {
