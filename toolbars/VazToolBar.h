@@ -280,6 +280,15 @@ public:
     void DrawCloseButton();
     void DrawOptionButton();
 
+    // On a ribbon page: compact mode, button sizing and key tips.
+    // -- end of ribbon page members
+
+    // Menu-bar mode and MDI buttons.
+    // -- end of menu-bar members
+
+    // The customizer and the pop-up windows of the option drop-down.
+    // -- end of customizer members
+
 protected:
     void Paint() override;
     void Loaded() override;
@@ -438,6 +447,15 @@ private:
     bool FCloseHot = false;
     bool FOptionHot = false;
     bool FOptionDown = false;
+
+    // On a ribbon page.
+    // -- end of ribbon page fields
+
+    // Menu-bar mode and MDI buttons.
+    // -- end of menu-bar fields
+
+    // The customizer and the pop-up windows of the option drop-down.
+    // -- end of customizer fields
 };
 
 class TVazToolBar : public TVazCustomToolBar {
