@@ -287,6 +287,9 @@ public:
     // -- end of menu-bar members
 
     // The customizer and the pop-up windows of the option drop-down.
+    // The drop-down's "Add or Remove Buttons" entry: a check list of every item to show or hide.
+    bool AutoOptionMenu() const { return FAutoOptionMenu; }
+    void SetAutoOptionMenu(bool Value) { FAutoOptionMenu = Value; }
     // -- end of customizer members
 
 protected:
@@ -455,6 +458,9 @@ private:
     // -- end of menu-bar fields
 
     // The customizer and the pop-up windows of the option drop-down.
+    bool FAutoOptionMenu = false;
+    bool FFirstPaintDone = false;
+    void RestoreHiddenControlsToFit();
     // -- end of customizer fields
 };
 
