@@ -1,4 +1,6 @@
 #include "tests/toolbars/DockFixture.h"
+#include "platform/forms/Menus.h"
+#include "platform/user/DisplayBackend.h"
 #include "toolbars/VazOptionSelector.h"
 
 namespace {
@@ -89,6 +91,80 @@ TEST_F(OptionWindowTest, OptionsEntryShowsWithAnOptionMenuBelowTheItems) {
     Bar->SetTextOptionMenu(String(60, 'W'));
     PressHandle();
     EXPECT_GT(Bar->OptionPanel()->OptionsEntry().FBRect.Width(), 130) << "a long caption widens the entry";
+}
+
+}  // namespace
+
+namespace {
+
+// The drop-down of a toolbar with the "Add or Remove Buttons" entry and an option menu.
+class OptionEntriesTest : public OptionWindowTest {
+protected:
+    void SetUp() override {
+        OptionWindowTest::SetUp();
+        Bar->SetAutoOptionMenu(true);
+        Menu = new TPopupMenu(Form);
+        for (const char* Caption : {"&Lock", "&Reset"}) {
+            auto* Item = new TMenuItem(Menu);
+            Item->SetCaption(Caption);
+            Menu->Items()->Add(Item);
+        }
+        Bar->SetOptionMenu(Menu);
+        PressHandle();
+        ASSERT_TRUE(Bar->OptionWindow()->Visible());
+    }
+
+    POINT EntryPoint(const TSelectorItem& Entry, Integer Dx = 0) {
+        const TRect& R = Entry.FBRect;
+        return At(Bar->OptionPanel(), (R.Left + R.Right) / 2 + Dx, (R.Top + R.Bottom) / 2);
+    }
+
+    TPopupMenu* Menu = nullptr;
+};
+
+TEST_F(OptionEntriesTest, OptionMenuOpensBesideItsEntryAndItsClosingHidesTheDropDown) {
+    TControlSelectorPanel* P = Bar->OptionPanel();
+    EXPECT_EQ(P->OptionsEntry().FBRect.Bottom, P->AddAndRemoveEntry().FBRect.Top) << "right above the other entry";
+    Integer Popups = 0;
+    Menu->OnPopup = [&](TObject*) {
+        ++Popups;
+        EXPECT_EQ(Menu->PopupPoint(), P->ClientToScreen({P->OptionsEntry().FBRect.Right + 3, P->OptionsEntry().FBRect.Top}));
+        InjectKey(VK_ESCAPE, true);
+        InjectKey(VK_ESCAPE, false);
+    };
+    TestMouseMove(EntryPoint(P->OptionsEntry()));
+    EXPECT_EQ(Popups, 1) << "no click needed";
+    EXPECT_FALSE(Bar->OptionWindow()->Visible()) << "closed with the pointer elsewhere";
+    EXPECT_FALSE(P->OptionsEntry().Hot);
+}
+
+// While the modal option menu is open, the pointer on the add-or-remove entry clicks there: the
+// menu closes, the drop-down stays, and the next move opens the list.
+TEST_F(OptionEntriesTest, PointerOnTheAddRemoveEntryClosesTheOptionMenu) {
+    TControlSelectorPanel* P = Bar->OptionPanel();
+    Menu->OnPopup = [&](TObject*) {
+        InjectMouseMove(EntryPoint(P->AddAndRemoveEntry()));
+        FClock.Advance(10);
+    };
+    TestMouseMove(EntryPoint(P->OptionsEntry()));
+    ASSERT_TRUE(Bar->OptionWindow()->Visible());
+    EXPECT_FALSE(P->AddAndRemovePopup() && P->AddAndRemovePopup()->Visible());
+    TestMouseMove(EntryPoint(P->AddAndRemoveEntry(), 1));
+    ASSERT_TRUE(P->AddAndRemovePopup() && P->AddAndRemovePopup()->Visible());
+    EXPECT_TRUE(P->AddAndRemoveEntry().Down);
+}
+
+TEST_F(OptionEntriesTest, OnlyTheBottomRightCornerIsHitAsABorder) {
+    const HWND W = Bar->OptionWindow()->Handle();
+    const Integer Right = Bar->OptionWindow()->Width(), Bottom = Bar->OptionWindow()->Height();
+    const struct {
+        Integer X, Y;
+        LRESULT Hit;
+    } Cases[] = {{Right - 5, Bottom - 5, HTBOTTOMRIGHT}, {Right - 10, Bottom - 5, HTNOWHERE}, {5, 5, HTNOWHERE}};
+    for (const auto& C : Cases) {
+        const TPoint S = Bar->OptionWindow()->ClientToScreen({C.X, C.Y});
+        EXPECT_EQ(SendMessage(W, WM_NCHITTEST, 0, MAKELPARAM(S.X, S.Y)), C.Hit) << C.X << "," << C.Y;
+    }
 }
 
 }  // namespace
