@@ -228,6 +228,7 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 }
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_PAINT && !std::exchange(FFirstPaintDone, true)) RestoreHiddenControlsToFit();
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
         case CM_CONTROLCHANGE: CMControlChange(Message); break;

@@ -2,6 +2,7 @@
 // or floating in one row, in rows when it floats with several.
 #include <algorithm>
 
+#include "toolbars/VazOptionSelector.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -93,10 +94,13 @@ void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
     {
         TFlagGuard Check(FDoCheckBoundChange, FCurrentDock && !Building);
         PositionControls(true);
+        if (FCurrentDock && !Building) UpdateHiddenControls();
     }
     if (FCurrentDock && !FAllowBoundChange && FRow >= 0 && FRow < FCurrentDock->RowCount() &&
         FCurrentDock->Rows()->Items(FRow)->IndexOf(this) >= 0)
         FCurrentDock->Rows()->Items(FRow)->ArrangeToolBars();
+    // The drop-down shows what is hidden now.
+    if (FAutoOptionMenu && !Building && FOptionWindow && FOptionWindow->Visible()) PrepareOptionWindow();
 }
 
 // ---------------------------------------------------------------------------------------------

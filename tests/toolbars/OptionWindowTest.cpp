@@ -79,6 +79,19 @@ TEST_F(OptionWindowTest, GroupsReachAcrossAndAClickBringsTheButtonBack) {
     EXPECT_FALSE(Bar->IsHiddenControl(Button("C"))) << "used, it comes back";
 }
 
+// Room made while the drop-down is open (as its check list hides an item) brings items back to
+// the toolbar, and the drop-down shows what is still hidden.
+TEST_F(OptionWindowTest, OpenDropDownFollowsItemsComingBack) {
+    Squeeze();
+    Bar->SetAutoOptionMenu(true);
+    PressHandle();
+    ASSERT_EQ(Hosted(), "C S D");
+    Button("A")->SetVisible(false);
+    EXPECT_EQ(Button("C")->Parent(), Bar);
+    EXPECT_FALSE(Bar->IsHiddenControl(Button("C")));
+    EXPECT_EQ(Hosted(), "D");
+}
+
 TEST_F(OptionWindowTest, OptionsEntryShowsWithAnOptionMenuBelowTheItems) {
     auto* Menu = new TPopupMenu(Form);
     Bar->SetOptionMenu(Menu);
