@@ -461,6 +461,7 @@ private:
     bool FAutoOptionMenu = false;
     bool FFirstPaintDone = false;
     void RestoreHiddenControlsToFit();
+    void CMHintShow(THintInfo& Info);
     // -- end of customizer fields
 };
 

@@ -92,6 +92,30 @@ TEST_F(OptionWindowTest, OpenDropDownFollowsItemsComingBack) {
     EXPECT_EQ(Hosted(), "D");
 }
 
+TEST_F(OptionWindowTest, ButtonsOfTheToolbarHaveHintsOfTheirOwn) {
+    Bar->SetShowHint(true);
+    Bar->SetHint("Bar");
+    Bar->SetHintOptionButton("More");
+    Bar->SetHintCloseButton("Close");
+    const auto HintAt = [this](TPoint P) {
+        THintInfo Info;
+        Info.HintStr = Bar->Hint();
+        Info.CursorPos = P;
+        Bar->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info));
+        return Info.HintStr;
+    };
+    EXPECT_EQ(HintAt({Bar->Width() - 5, Bar->Height() / 2}), "More") << "docked: the option indicator";
+    EXPECT_EQ(HintAt({3, Bar->Height() / 2}), "Bar");
+    Bar->SetToolBarFloating(TPoint(300, 300));
+    TRect Close, Option;
+    Bar->GetCloseButtonRect(Close);
+    Bar->GetOptionButtonRect(Option);
+    EXPECT_EQ(HintAt({Close.Left + 2, Close.Top + 2}), "Close");
+    EXPECT_EQ(HintAt({Option.Left + 2, Option.Top + 2}), "More");
+    Bar->SetShowHint(false);
+    EXPECT_EQ(HintAt({Close.Left + 2, Close.Top + 2}), "Bar");
+}
+
 TEST_F(OptionWindowTest, OptionsEntryShowsWithAnOptionMenuBelowTheItems) {
     auto* Menu = new TPopupMenu(Form);
     Bar->SetOptionMenu(Menu);
