@@ -6,6 +6,7 @@
 #include "platform/forms/ImgList.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
+#include "toolbarlook/VazMenuUtil.h"
 #include "toolbarlook/VazMenus.h"
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbars/VazToolBarButtons.h"
@@ -366,7 +367,8 @@ void TATBPopupPanel::DrawItemCheck(TATBMenuItem* Item, const TRect& Box, bool Ho
     TMenuGlyphs* Glyphs = FVazMenuStyler->Glyphs();
     if (Glyphs->Check()->Empty()) Glyphs->UpdateResources(ToolBarDPIScale);
     TBitmap* Check = Glyphs->Check();
-    C->Draw(Box.Left + (Box.Width() - Check->Width()) / 2, Box.Top + (Box.Height() - Check->Height()) / 2, Check);
+    const TPoint At(Box.Left + (Box.Width() - Check->Width()) / 2, Box.Top + (Box.Height() - Check->Height()) / 2);
+    DrawMenuGlyph(C, Check, TRect(At.X, At.Y, At.X + Check->Width(), At.Y + Check->Height()));
 }
 
 // The control's image: from the toolbar's image list (or its action's), else its own glyph or picture.
@@ -392,8 +394,12 @@ void TATBPopupPanel::DrawItemImage(TATBMenuItem* Item, const TRect& R) {
         Scratch.SetTransparent(true);
         return C->StretchDraw(R, &Scratch);
     }
-    if (Button && !Button->Glyph()->Empty())
-        return DrawFitted(C, R, Button->Glyph(), Button->Glyph()->Width(), Button->Glyph()->Height());
+    if (Button && !Button->Glyph()->Empty()) {
+        TBitmap Glyph;
+        Glyph.Assign(Button->Glyph());
+        Glyph.SetTransparent(true);
+        return DrawFitted(C, R, &Glyph, Glyph.Width(), Glyph.Height());
+    }
     if (Glow && !Glow->Picture()->Empty()) {
         Glow->Picture()->GetImageSizes();
         DrawFitted(C, R, Glow->Picture(), Glow->Picture()->Width(), Glow->Picture()->Height());
@@ -408,7 +414,7 @@ void TATBPopupPanel::DrawSubMenuArrow(const TRect& B) {
     const Integer A = (B.Top + B.Bottom - 5) / 2;
     TRect R(B.Right - 8, A, B.Right - 5, A + 6);
     CenterRectSize(R, Arrow->Width(), Arrow->Height());
-    Canvas()->Draw(R.Left, R.Top, Arrow);
+    DrawMenuGlyph(Canvas(), Arrow, R);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -144,13 +144,34 @@ TEST_F(ToolBarSheetTest, Sheet) {
     // A toolbar squeezed by a long one in its row, its option drop-down open.
     TVazToolBar* Squeezed = Bar(Bottom, "Squeezed");
     StateButtons(Squeezed);
+    Squeezed->SetCaption("Squeezed");
     Squeezed->SetOptionMenu(new TPopupMenu(Form));
+    Squeezed->SetAutoOptionMenu(true);
     TVazToolBar* Long = Dock(Bottom, 600, 600);
     Bottom->Rows()->MoveToolBarToRow(Long, Squeezed->Row());
     ProcessPendingMessages();
     Squeezed->ShowOptionWindow();
     ASSERT_TRUE(Squeezed->OptionWindow() && Squeezed->OptionWindow()->Visible());
     ASSERT_TRUE(WriteWindowToPng(Squeezed->OptionWindow()->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-option-dropdown.png"));
+    // Its "Add or Remove Buttons" list: one button unchecked, the pointer on another.
+    TControlSelectorPanel* Selector = Squeezed->OptionPanel();
+    const TRect& Entry = Selector->AddAndRemoveEntry().FBRect;
+    TestMouseMove(At(Selector, Entry.Left + 5, Entry.Top + 5));
+    ASSERT_TRUE(Selector->AddAndRemovePopup() && Selector->AddAndRemovePopup()->Visible());
+    ASSERT_TRUE(WriteWindowToPng(Selector->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-option-dropdown-pressed.png"));
+    TATBPopupPanel* List = Selector->AddAndRemovePopup()->PopupPanel();
+    const TRect ListEntry = List->Items()->GetItem(0)->BoundRect();
+    TestMouseMove(At(List, ListEntry.Left + 5, ListEntry.Top + 5));
+    ASSERT_TRUE(List->ItemPopup() && List->ItemPopup()->Visible());
+    ASSERT_TRUE(WriteWindowToPng(List->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-add-remove.png"));
+    TATBPopupPanel* Buttons = List->ItemPopup()->PopupPanel();
+    const auto EntryPoint = [Buttons](Integer I) {
+        const TRect R = Buttons->Items()->GetItem(I)->BoundRect();
+        return At(Buttons, R.Left + 30, R.Top + 5);
+    };
+    TestClick(EntryPoint(1));
+    TestMouseMove(EntryPoint(3));
+    ASSERT_TRUE(WriteWindowToPng(List->ItemPopup()->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-add-remove-buttons.png"));
     Squeezed->HideOptionWindow();
 
     TVazToolBar* Floating = Bar(Top, "Floating");
