@@ -429,7 +429,7 @@ TATBPopupWindow::TATBPopupWindow(TComponent* AOwner) : TToolBarPopupForm(AOwner)
 TATBPopupWindow::~TATBPopupWindow() {
     OnHide = nullptr;
     OnDeActivateHide = nullptr;
-    delete FPopupPanel;
+    delete std::exchange(FPopupPanel, nullptr);
 }
 
 void TATBPopupWindow::CreateItems() {
@@ -442,7 +442,7 @@ void TATBPopupWindow::SetWindowSize() {
 }
 
 void TATBPopupWindow::DoHide() {
-    FPopupPanel->ResetHotItem();
+    if (FPopupPanel) FPopupPanel->ResetHotItem();
     TToolBarPopupForm::DoHide();
 }
 

@@ -220,11 +220,12 @@ TEST_F(ATBPopupTest, LosingTheActivationClosesTheWholeChain) {
     TMessageLog Log;
     OpenButtons();
     const auto Kept = [&] {
+        WPARAM Last = 0;
         for (const TLoggedMessage& M : Log.Entries())
-            if (M.Wnd == Form->Handle() && M.Msg == WM_NCACTIVATE && M.WParam == 1) return true;
-        return false;
+            if (M.Wnd == Form->Handle() && M.Msg == WM_NCACTIVATE) Last = M.WParam;
+        return Last == 1;
     };
-    EXPECT_TRUE(Kept());
+    EXPECT_TRUE(Kept()) << "the last word the form's caption heard is active";
     EXPECT_EQ(GetForegroundWindow(), Buttons()->Handle());
     TestClick(At(Form, 5, 150));
     AdvanceClock(9);
