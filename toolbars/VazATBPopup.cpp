@@ -11,16 +11,6 @@
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbars/VazToolBarButtons.h"
 
-void PaintPopupPanel(TCanvas* C, const TRect& R, TColor Color, TColor ColorTo, VazToolBar::TGradientDirection Direction,
-                     TColor BorderColor) {
-    if (ColorTo != clNone)
-        VazToolBar::DrawGradientRect(C, Color, ColorTo, 40, R, Direction == VazToolBar::TGradientDirection::gdHorizontal);
-    C->Brush()->SetStyle(TBrushStyle::bsClear);
-    C->Pen()->SetColor(BorderColor);
-    C->Rectangle(R);
-    C->Brush()->SetStyle(TBrushStyle::bsSolid);
-}
-
 TPoint PlacePopupInWorkArea(TPoint P, Integer Width, Integer Height, Integer LeftEdge) {
     RECT Work{};
     SystemParametersInfo(SPI_GETWORKAREA, 0, &Work, 0);
@@ -105,15 +95,23 @@ TATBMenuItem* TATBMenuItem::GetItem(Integer Index) const {
 // ---------------------------------------------------------------------------------------------
 // Panels
 
-TATBCustomPopupPanel::TATBCustomPopupPanel(TComponent* AOwner) : TCustomPanel(AOwner) {
+TToolBarPopupPanel::TToolBarPopupPanel(TComponent* AOwner, Integer Margin)
+    : TCustomPanel(AOwner), FMarginX(Margin), FMarginY(Margin) {
     SetBevelOuter(TBevelCut::bvNone);
     SetBevelWidth(1);
     SetColor(TColor(0xF7F8F9));
 }
 
-void TATBCustomPopupPanel::Paint() {
+void TToolBarPopupPanel::Paint() {
     TCustomPanel::Paint();
-    PaintPopupPanel(Canvas(), TRect(0, 0, Width(), Height()), Color(), FColorTo, FGradientDirection, FWindowBorderColor);
+    TCanvas* C = Canvas();
+    const TRect R(0, 0, Width(), Height());
+    if (FColorTo != clNone)
+        VazToolBar::DrawGradientRect(C, Color(), FColorTo, 40, R, FGradientDirection == VazToolBar::TGradientDirection::gdHorizontal);
+    C->Brush()->SetStyle(TBrushStyle::bsClear);
+    C->Pen()->SetColor(FWindowBorderColor);
+    C->Rectangle(R);
+    C->Brush()->SetStyle(TBrushStyle::bsSolid);
 }
 
 namespace {

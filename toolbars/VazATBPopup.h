@@ -12,10 +12,6 @@
 
 class TCustomVazMenuStyler;
 
-// Paints a pop-up panel's background (a gradient to ColorTo unless clNone) and its one-pixel frame.
-void PaintPopupPanel(TCanvas* C, const TRect& R, TColor Color, TColor ColorTo, VazToolBar::TGradientDirection Direction,
-                     TColor BorderColor);
-
 // A borderless stay-on-top pop-up owned by its owner's top-level window. It keeps the application's
 // caption active while it is, and hides itself 1 ms (one timer tick) after losing the activation
 // unless HideOnDeActivate is off.
@@ -82,9 +78,11 @@ private:
     TRect FBoundRect;
 };
 
-class TATBCustomPopupPanel : public TCustomPanel {
+// The panel a pop-up shows: a background in Color (a gradient to ColorTo unless clNone) in a
+// one-pixel frame, and the margins its content keeps.
+class TToolBarPopupPanel : public TCustomPanel {
 public:
-    explicit TATBCustomPopupPanel(TComponent* AOwner);
+    TToolBarPopupPanel(TComponent* AOwner, Integer Margin);
     // The height the hosting window takes.
     virtual Integer GetVisibleHeight() { return Height(); }
 
@@ -97,12 +95,17 @@ public:
 
 protected:
     void Paint() override;
-    Integer FMarginX = 2, FMarginY = 2;
+    Integer FMarginX, FMarginY;
 
 private:
     TColor FColorTo = clNone;
     TColor FWindowBorderColor = TColor(0x808080);
     VazToolBar::TGradientDirection FGradientDirection = VazToolBar::TGradientDirection::gdHorizontal;
+};
+
+class TATBCustomPopupPanel : public TToolBarPopupPanel {
+public:
+    explicit TATBCustomPopupPanel(TComponent* AOwner) : TToolBarPopupPanel(AOwner, 2) {}
 };
 
 class TATBPopupWindow;

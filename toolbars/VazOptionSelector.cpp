@@ -19,18 +19,7 @@ bool Contains(const TRect& R, const TPoint& P) { return P.X >= R.Left && P.X < R
 // ---------------------------------------------------------------------------------------------
 // Panel
 
-TOptionSelectorPanel::TOptionSelectorPanel(TComponent* AOwner) : TCustomPanel(AOwner) {
-    SetBevelOuter(TBevelCut::bvNone);
-    SetBevelWidth(1);
-    SetColor(TColor(0xF7F8F9));
-}
-
 TOptionSelectorWindow* TOptionSelectorPanel::Window() const { return dynamic_cast<TOptionSelectorWindow*>(Parent()); }
-
-void TOptionSelectorPanel::Paint() {
-    TCustomPanel::Paint();
-    PaintPopupPanel(Canvas(), TRect(0, 0, Width(), Height()), Color(), FColorTo, FGradientDirection, FWindowBorderColor);
-}
 
 void TOptionSelectorPanel::FillEntry(const TRect& R, TColor From, TColor To) {
     TCanvas* C = Canvas();

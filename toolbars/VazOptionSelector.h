@@ -11,34 +11,20 @@ class TVazToolBarCustomizer;
 class TOptionSelectorWindow;
 class TCustomizeOption;
 
-class TOptionSelectorPanel : public TCustomPanel {
+class TOptionSelectorPanel : public TToolBarPopupPanel {
 public:
-    explicit TOptionSelectorPanel(TComponent* AOwner);
-    // The height the window takes.
-    virtual Integer GetVisibleHeight() { return Height(); }
+    explicit TOptionSelectorPanel(TComponent* AOwner) : TToolBarPopupPanel(AOwner, 3) {}
     // The window hides.
     virtual void HidePanel() {}
-
-    TColor ColorTo() const { return FColorTo; }
-    void SetColorTo(TColor Value) { FColorTo = Value; }
-    TColor WindowBorderColor() const { return FWindowBorderColor; }
-    void SetWindowBorderColor(TColor Value) { FWindowBorderColor = Value; }
-    VazToolBar::TGradientDirection GradientDirection() const { return FGradientDirection; }
-    void SetGradientDirection(VazToolBar::TGradientDirection Value) { FGradientDirection = Value; }
     TVazCustomToolBar* VazToolBar() const { return FVazToolBar; }
     void SetVazToolBar(TVazCustomToolBar* Value) { FVazToolBar = Value; }
 
 protected:
-    void Paint() override;
     TOptionSelectorWindow* Window() const;
     // Fills R with From to To (a vertical gradient when both are set) framed in black.
     void FillEntry(const TRect& R, TColor From, TColor To);
-    Integer FMarginX = 3, FMarginY = 3;
 
 private:
-    TColor FColorTo = clNone;
-    TColor FWindowBorderColor = TColor(0x808080);
-    VazToolBar::TGradientDirection FGradientDirection = VazToolBar::TGradientDirection::gdHorizontal;
     TVazCustomToolBar* FVazToolBar = nullptr;
 };
 
