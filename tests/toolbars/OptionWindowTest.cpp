@@ -191,6 +191,16 @@ TEST_F(OptionEntriesTest, PointerOnTheAddRemoveEntryClosesTheOptionMenu) {
     EXPECT_TRUE(P->AddAndRemoveEntry().Down);
 }
 
+TEST_F(OptionEntriesTest, LongCaptionWidensBothEntries) {
+    Bar->HideOptionWindow();
+    Bar->SetTextAutoOptionMenu("Add or remove the buttons of this rather long toolbar");
+    PressHandle();
+    TControlSelectorPanel* P = Bar->OptionPanel();
+    EXPECT_EQ(P->AddAndRemoveEntry().FBRect.Width(), P->Canvas()->TextWidth(P->TextAutoOptionMenu()) + 15);
+    EXPECT_EQ(P->OptionsEntry().FBRect.Width(), P->AddAndRemoveEntry().FBRect.Width());
+    EXPECT_EQ(P->Width(), P->OptionsEntry().FBRect.Width() + 6);
+}
+
 TEST_F(OptionEntriesTest, OnlyTheBottomRightCornerIsHitAsABorder) {
     const HWND W = Bar->OptionWindow()->Handle();
     const Integer Right = Bar->OptionWindow()->Width(), Bottom = Bar->OptionWindow()->Height();
