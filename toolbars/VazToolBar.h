@@ -281,6 +281,8 @@ public:
     void DrawOptionButton();
 
     // On a ribbon page: compact mode, button sizing and key tips.
+    // In a collapsed toolbar its clone; in the clone the collapsed toolbar.
+    TVazCustomToolBar* SelfClone() const { return FSelfClone; }
     // -- end of ribbon page members
 
     // Menu-bar mode and MDI buttons.
@@ -449,6 +451,7 @@ private:
     bool FOptionDown = false;
 
     // On a ribbon page.
+    TVazCustomToolBar* FSelfClone = nullptr;
     // -- end of ribbon page fields
 
     // Menu-bar mode and MDI buttons.
