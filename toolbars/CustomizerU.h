@@ -3,6 +3,124 @@
 #pragma once
 #include "toolbars/VazToolBar.h"
 
+class TBasicAction;
+class TVazToolBarCustomizer;
+
+// A bare or relative layout file name ("\\" separates folders) lies in the per-user
+// configuration folder, never in the working directory.
+String CustomizerIniPath(const String& FileName);
+
+// How the layout file names an item's kind: "VAZTOOLBARBUTTON", "VAZTOOLBARSEPARATOR",
+// "VAZCUSTOMGLOWBUTTON", or "-1" for any other control.
+String LayoutClassName(TControl* C);
+// The key of item I: "Name", the number and the suffix.
+String LayoutKey(Integer I, const String& Suffix);
+
+// What the user can add to the toolbar: buttons and glow buttons made from a command take its
+// caption, action and handler.
+class TATBCommand : public TCollectionItem {
+public:
+    using TCollectionItem::TCollectionItem;
+    // From another command: its caption and handler, not its icon or action.
+    void Assign(TPersistent* Source) override;
+
+    const String& Caption() const { return FCaption; }
+    // Blanks become "_".
+    void SetCaption(const String& Value);
+    Integer ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(Integer Value) { FItemIndex = Value; }
+    TBasicAction* Action() const { return FAction; }
+    // A custom action also gives its caption; the customizer forgets the action when it is freed.
+    void SetAction(TBasicAction* Value);
+
+    TNotifyEvent OnExecute;
+
+private:
+    friend class TVazToolBarCustomizer;
+    String FCaption;
+    Integer FItemIndex = -1;
+    TBasicAction* FAction = nullptr;
+};
+
+class TATBCommands : public TOwnedCollection {
+public:
+    explicit TATBCommands(TVazToolBarCustomizer* AOwner);
+    TATBCommand* Add() { return static_cast<TATBCommand*>(TCollection::Add()); }
+    TATBCommand* Insert(Integer Index) { return static_cast<TATBCommand*>(TCollection::Insert(Index)); }
+    TATBCommand* Items(Integer Index) const { return static_cast<TATBCommand*>(TCollection::Items(Index)); }
+};
+
+// Which item properties the user may edit, and the layout stores and applies.
+class TButtonProperties : public TPersistent {
+public:
+    void Assign(TPersistent* Source) override;
+    bool Caption() const { return FCaption; }
+    void SetCaption(bool Value) { FCaption = Value; }
+    bool ShowCaption() const { return FShowCaption; }
+    void SetShowCaption(bool Value) { FShowCaption = Value; }
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value) { FVisible = Value; }
+    bool Hint() const { return FHint; }
+    void SetHint(bool Value) { FHint = Value; }
+    bool Glyph() const { return FGlyph; }
+    void SetGlyph(bool Value) { FGlyph = Value; }
+    bool Any() const { return FCaption || FShowCaption || FVisible || FHint || FGlyph; }
+
+private:
+    bool FCaption = true;
+    bool FShowCaption = true;
+    bool FVisible = false;
+    bool FHint = true;
+    bool FGlyph = true;
+};
+
+// Which actions the customizer dialog offers.
+class TCustomizedOptions : public TPersistent {
+public:
+    void Assign(TPersistent* Source) override;
+    bool AddButton() const { return FAddButton; }
+    void SetAddButton(bool Value) { FAddButton = Value; }
+    bool ReOrder() const { return FReOrder; }
+    void SetReOrder(bool Value) { FReOrder = Value; }
+    bool Delete() const { return FDelete; }
+    void SetDelete(bool Value) { FDelete = Value; }
+    bool DeleteAll() const { return FDeleteAll; }
+    void SetDeleteAll(bool Value) { FDeleteAll = Value; }
+    bool AddSeparator() const { return FAddSeparator; }
+    void SetAddSeparator(bool Value) { FAddSeparator = Value; }
+    bool AddGlowButton() const { return FAddGlowButton; }
+    void SetAddGlowButton(bool Value) { FAddGlowButton = Value; }
+    bool EditButton() const { return FEditButton; }
+    void SetEditButton(bool Value) { FEditButton = Value; }
+
+private:
+    bool FAddButton = true;
+    bool FReOrder = true;
+    bool FDelete = true;
+    bool FDeleteAll = false;
+    bool FAddSeparator = true;
+    bool FAddGlowButton = true;
+    bool FEditButton = true;
+};
+
+// One entry of the dialog's item list: the control it stands for (nullptr for an entry added in
+// the dialog) and the properties the user edits.
+struct TATBItemProp {
+    TControl* ATBItem = nullptr;
+    bool CustomizerCreated = false;
+    bool IsSeparator = false;
+    bool IsATBButton = false;
+    Integer ImageIndex = -1;
+    // Of a separator added in the dialog: the name its control will get.
+    String Caption;
+    bool ShowCaption = false;
+    String Hint;
+    bool Visible = true;
+    Integer CommandID = -1;
+    bool ForceImageIndex = false;
+    bool IsGlowButton = false;
+};
+
 // The texts and switches of the customizer's two dialogs.
 class TDialogSettings : public TPersistent {
 public:
@@ -143,14 +261,67 @@ public:
     void SetVazToolBar(TVazCustomToolBar* Value);
     TDialogSettings* DialogSettings() const { return FDialogSettings.get(); }
     void SetDialogSettings(TDialogSettings* Value) { FDialogSettings->Assign(Value); }
+    TATBCommands* Commands() const { return FCommands.get(); }
+    void SetCommands(TATBCommands* Value) { FCommands->Assign(Value); }
+    TButtonProperties* ButtonProperties() const { return FButtonProperties.get(); }
+    void SetButtonProperties(TButtonProperties* Value) { FButtonProperties->Assign(Value); }
+    TCustomizedOptions* Options() const { return FOptions.get(); }
+    void SetOptions(TCustomizedOptions* Value) { FOptions->Assign(Value); }
+    TCustomImageList* LargeImages() const { return FLargeImages; }
+    void SetLargeImages(TCustomImageList* Value);
+    TCustomImageList* SmallImages() const { return FSmallImages; }
+    void SetSmallImages(TCustomImageList* Value);
+    bool EnablePersistence() const { return FEnablePersistence; }
+    void SetEnablePersistence(bool Value) { FEnablePersistence = Value; }
+    const String& FileName() const { return FFileName; }
+    // A new name outside loading and design time takes the toolbar's layout again and applies
+    // what the file holds.
+    void SetFileName(const String& Value);
 
     void Show() { ShowDialog(); }
     virtual void ShowDialog();
+    // Applies the customised layout: stored items in the stored order with their properties,
+    // creating what the customizer made and taking the rest off the toolbar.
+    virtual void LoadLayout();
+    // Back to the layout of the last start; the customised layout is forgotten.
+    virtual void ResetLayout();
+    // Writes the toolbar's present layout as the one Reset returns to.
+    virtual void SaveInitialLayout();
+
+    // The toolbar's item of that name (ignoring case); nullptr for an empty name.
+    TControl* FindToolBarControl(const String& Name) const;
+    // The controls LoadLayout took off the toolbar, kept for ResetLayout.
+    const TControlList& DeleteItems() const { return FDeleteItems; }
+
+    TNotifyEvent OnBeforeDisplay;
+    TNotifyEvent OnAfterPost;
+    std::function<void(TObject* Sender, Integer& X, Integer& Y, bool& CanShow)> OnCanShow;
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
+    friend class TATBCommand;
+    bool CanPersist() const;
+    std::unique_ptr<TMemIniFile> OpenLayoutFile() const;
+    static Integer StoredItemCount(TCustomIniFile* Ini, const String& Section, Integer Default);
+    TControl* StoredControl(TCustomIniFile* Ini, const String& Section, Integer I, const TControlList& Taken);
+    TControl* CreateStoredControl(const String& Name, const String& ClassName, Integer CommandID);
+    TControl* TakeBack(const String& Name, const String& ClassName);
+    void ApplyCommand(TControl* C, Integer CommandID);
+    void PlaceControls(const TControlList& Stored, Integer GlyphPos, bool GlowLayout);
+    void TakeOff(TControl* C);
+    void ChooseImages(Integer Large);
+    void Watch(TComponent* C);
+
+    bool FEnablePersistence = true;
+    String FFileName = ".\\untitled.ini";
     TVazCustomToolBar* FVazToolBar = nullptr;
+    std::unique_ptr<TATBCommands> FCommands;
+    std::unique_ptr<TButtonProperties> FButtonProperties;
+    TCustomImageList* FLargeImages = nullptr;
+    std::unique_ptr<TCustomizedOptions> FOptions;
+    TCustomImageList* FSmallImages = nullptr;
     std::unique_ptr<TDialogSettings> FDialogSettings;
+    TControlList FDeleteItems;
 };

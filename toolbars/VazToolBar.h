@@ -461,6 +461,8 @@ private:
     // -- end of menu-bar fields
 
     // The customizer and the pop-up windows of the option drop-down.
+    // At the end of loading: the designed layout is kept and the customised one applied.
+    void LoadCustomizedLayout();
     TVazToolBarCustomizer* FCustomizer = nullptr;
     // -- end of customizer fields
 };
