@@ -140,10 +140,6 @@ void TVazToolBarCustomizer::Notification(TComponent* AComponent, TOperation Oper
         if (FCommands->Items(I)->FAction == AComponent) FCommands->Items(I)->FAction = nullptr;
 }
 
-void TVazToolBarCustomizer::ShowDialog() {
-    if (!FVazToolBar) return;
-}
-
 TControl* TVazToolBarCustomizer::FindToolBarControl(const String& Name) const {
     if (Name.empty() || !FVazToolBar) return nullptr;
     for (Integer I = 0; I < FVazToolBar->ToolBarControlCount(); ++I)
@@ -245,7 +241,8 @@ struct TStoredProps {
     }
 };
 
-// A stored name as a component name: characters no identifier holds become "_".
+}  // namespace
+
 String AsIdentifier(const String& Name) {
     String Result = Name;
     for (char& Ch : Result)
@@ -253,8 +250,6 @@ String AsIdentifier(const String& Name) {
     if (Result.empty() || !IsValidIdent(Result.substr(0, 1))) Result.insert(0, "_");
     return Result;
 }
-
-}  // namespace
 
 void TVazToolBarCustomizer::LoadLayout() {
     if (!CanPersist()) return;

@@ -1,9 +1,11 @@
 // The toolbar customizer: a component that lets the end user rearrange one toolbar in its dialogs
 // and keeps the result in a layout file.
 #pragma once
+#include "platform/forms/Buttons.h"
 #include "toolbars/VazToolBar.h"
 
 class TBasicAction;
+class TCustomizerForm;
 class TVazToolBarCustomizer;
 
 // A bare or relative layout file name ("\\" separates folders) lies in the per-user
@@ -15,6 +17,8 @@ String CustomizerIniPath(const String& FileName);
 String LayoutClassName(TControl* C);
 // The key of item I: "Name", the number and the suffix.
 String LayoutKey(Integer I, const String& Suffix);
+// A stored name as a component name: characters no identifier holds become "_".
+String AsIdentifier(const String& Name);
 
 // What the user can add to the toolbar: buttons and glow buttons made from a command take its
 // caption, action and handler.
@@ -105,7 +109,7 @@ private:
 
 // One entry of the dialog's item list: the control it stands for (nullptr for an entry added in
 // the dialog) and the properties the user edits.
-struct TATBItemProp {
+struct TATBItemProp : public TObject {
     TControl* ATBItem = nullptr;
     bool CustomizerCreated = false;
     bool IsSeparator = false;
@@ -279,7 +283,14 @@ public:
     void SetFileName(const String& Value);
 
     void Show() { ShowDialog(); }
+    // Fills, places and runs the customizer dialog; a changed layout is applied on OK and the
+    // designed one on Reset.
     virtual void ShowDialog();
+    // The steps of ShowDialog around the modal run: the dialog's texts, parts and contents; its
+    // place below the toolbar's right end, inside the work area; what its result does.
+    void PrepareDialog(TCustomizerForm* Form);
+    TPoint DialogPosition(TCustomizerForm* Form) const;
+    void ApplyDialogResult(TModalResult Result, bool Modified);
     // Applies the customised layout: stored items in the stored order with their properties,
     // creating what the customizer made and taking the rest off the toolbar.
     virtual void LoadLayout();
@@ -324,4 +335,91 @@ private:
     TCustomImageList* FSmallImages = nullptr;
     std::unique_ptr<TDialogSettings> FDialogSettings;
     TControlList FDeleteItems;
+};
+
+// The customizer dialog: the toolbar's items beside the commands that can be added. It works on
+// the entries' records only; OK writes them into the layout file for the customizer to apply.
+class TCustomizerForm : public TForm {
+public:
+    explicit TCustomizerForm(TComponent* AOwner);
+
+    TGroupBox* GroupBox1;
+    TLabel* LblToolbarItems;
+    TListBox* LstBxToolBarItems;
+    TSpeedButton* TopButton;
+    TSpeedButton* UpButton;
+    TSpeedButton* DownButton;
+    TSpeedButton* BottomButton;
+    TSpeedButton* AddButton;
+    TSpeedButton* AddGlowButton;
+    TSpeedButton* SeparatorButton;
+    TSpeedButton* DeleteButton;
+    TSpeedButton* ClearButton;
+    TSpeedButton* BtnEdit;
+    TLabel* LblCommands;
+    TListBox* LstBxCommand;
+    TComboBox* CmBxIcon;
+    TGroupBox* GroupBox2;
+    TLabel* LblCaption;
+    TEdit* EdtCaption;
+    TLabel* LblGlphPos;
+    TComboBox* CmBxGlphPos;
+    TCheckBox* ChkLargeIcon;
+    TButton* BtnOk;
+    TButton* BtnCancel;
+    TButton* BtnReset;
+
+    TVazToolBarCustomizer* ToolBarCustomizer() const { return FToolBarCustomizer; }
+    void SetToolBarCustomizer(TVazToolBarCustomizer* Value) { FToolBarCustomizer = Value; }
+    // Fills the lists from the toolbar and the commands.
+    void LoadComponents();
+    void SetCaption(bool Visible);
+    void SetGlyphPosition(bool Visible);
+    bool Modified() const { return FModified; }
+    // Writes the entries as the customised layout.
+    void SaveLayout();
+    // The record of entry Index, or nullptr.
+    TATBItemProp* Entry(Integer Index) const;
+
+    void TopButtonClick(TObject* Sender);
+    void UpButtonClick(TObject* Sender);
+    void DownButtonClick(TObject* Sender);
+    void BottomButtonClick(TObject* Sender);
+    void AddButtonClick(TObject* Sender);
+    void AddGlowButtonClick(TObject* Sender);
+    void SeparatorButtonClick(TObject* Sender);
+    void DeleteButtonClick(TObject* Sender);
+    void ClearButtonClick(TObject* Sender);
+    void BtnEditClick(TObject* Sender);
+    void LstBxCommandClick(TObject* Sender);
+    void LstBxToolBarItemsDblClick(TObject* Sender);
+    void LstBxToolBarItemsDragOver(TObject* Sender, TObject* Source, Integer X, Integer Y, TDragState State, bool& Accept);
+    void LstBxToolBarItemsDragDrop(TObject* Sender, TObject* Source, Integer X, Integer Y);
+    void OkBitBtnClick(TObject* Sender);
+    void UpdateButtons();
+
+private:
+    friend class TCusBtnForm;
+    void BuildControls();
+    void LstBxToolBarItemsDrawItem(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State);
+    void CmBxIconDrawItem(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State);
+    void ArrangeEditControls();
+    void SetModified();
+    void Select(Integer Index);
+    void MoveEntry(Integer From, Integer To);
+    void ExchangeEntries(Integer A, Integer B);
+    void AddCommandEntry(bool Glow);
+    void InsertEntry(const String& Text, std::unique_ptr<TATBItemProp> Prop);
+    TATBItemProp* Record(std::unique_ptr<TATBItemProp> Prop);
+    String MakeSeparatorName() const;
+    String MakeButtonName(const String& Base, std::vector<String>& Taken) const;
+    void WriteEntry(TCustomIniFile* Ini, const String& Section, Integer I, std::vector<String>& Taken);
+    TCustomImageList* Images() const;
+
+    TVazToolBarCustomizer* FToolBarCustomizer = nullptr;
+    bool FModified = false;
+    bool FLoading = true;
+    bool FCanEditBtn = false;
+    // Every record the dialog made, freed with it.
+    std::vector<std::unique_ptr<TATBItemProp>> FRecords;
 };
