@@ -132,7 +132,8 @@ void TVazToolBarCustomizer::SetFileName(const String& Value) {
 void TVazToolBarCustomizer::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
     if (Operation != TOperation::opRemove || ComponentState().Contains(TComponentStateItem::csDestroying)) return;
-    if (AComponent == FVazToolBar) SetVazToolBar(nullptr);
+    // The toolbar is past its own destructor here: it is only forgotten.
+    if (AComponent == FVazToolBar) FVazToolBar = nullptr;
     if (AComponent == FLargeImages) FLargeImages = nullptr;
     if (AComponent == FSmallImages) FSmallImages = nullptr;
     std::erase(FDeleteItems, AComponent);

@@ -282,6 +282,9 @@ public:
     // what the file holds.
     void SetFileName(const String& Value);
 
+    // Applies the customised layout: stored items in the stored order with their properties,
+    // creating what the customizer made and taking the rest off the toolbar.
+    virtual void LoadLayout();
     void Show() { ShowDialog(); }
     // Fills, places and runs the customizer dialog; a changed layout is applied on OK and the
     // designed one on Reset.
@@ -291,9 +294,6 @@ public:
     void PrepareDialog(TCustomizerForm* Form);
     TPoint DialogPosition(TCustomizerForm* Form) const;
     void ApplyDialogResult(TModalResult Result, bool Modified);
-    // Applies the customised layout: stored items in the stored order with their properties,
-    // creating what the customizer made and taking the rest off the toolbar.
-    virtual void LoadLayout();
     // Back to the layout of the last start; the customised layout is forgotten.
     virtual void ResetLayout();
     // Writes the toolbar's present layout as the one Reset returns to.
