@@ -412,6 +412,7 @@ private:
     void InsertEntry(const String& Text, std::unique_ptr<TATBItemProp> Prop);
     TATBItemProp* Record(std::unique_ptr<TATBItemProp> Prop);
     String MakeSeparatorName() const;
+    bool NameIsFree(const String& Name, const std::vector<String>& Taken) const;
     String MakeButtonName(const String& Base, std::vector<String>& Taken) const;
     void WriteEntry(TCustomIniFile* Ini, const String& Section, Integer I, std::vector<String>& Taken);
     TCustomImageList* Images() const;

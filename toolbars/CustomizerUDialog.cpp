@@ -504,16 +504,16 @@ void TCustomizerForm::OkBitBtnClick(TObject*) {
     SetModalResult(mrOk);
 }
 
-// Base with the smallest number free among the toolbar's components and controls and the names
-// written so far.
+// No component of the toolbar, control on it or name written so far has it.
+bool TCustomizerForm::NameIsFree(const String& Name, const std::vector<String>& Taken) const {
+    return !FToolBarCustomizer->VazToolBar()->FindComponent(Name) && !FToolBarCustomizer->FindToolBarControl(Name) &&
+           std::none_of(Taken.begin(), Taken.end(), [&](const String& N) { return SameText(N, Name); });
+}
+
+// Base with the smallest free number, taken from now on.
 String TCustomizerForm::MakeButtonName(const String& Base, std::vector<String>& Taken) const {
-    TVazCustomToolBar* T = FToolBarCustomizer->VazToolBar();
-    const auto Free = [&](const String& Name) {
-        return !T->FindComponent(Name) && !FToolBarCustomizer->FindToolBarControl(Name) &&
-               std::none_of(Taken.begin(), Taken.end(), [&](const String& N) { return SameText(N, Name); });
-    };
     String Name;
-    for (Integer N = 1; !Free(Name = Base + IntToStr(N)); ++N) {
+    for (Integer N = 1; !NameIsFree(Name = Base + IntToStr(N), Taken); ++N) {
     }
     Taken.push_back(Name);
     return Name;
@@ -559,10 +559,12 @@ void TCustomizerForm::WriteEntry(TCustomIniFile* Ini, const String& Section, Int
     } else if (P->IsGlowButton) {
         // Under its text, as an identifier no other item has.
         const String Text = AsIdentifier(LstBxToolBarItems->Items()->Strings(I));
-        const bool Free = !FToolBarCustomizer->VazToolBar()->FindComponent(Text) && !FToolBarCustomizer->FindToolBarControl(Text) &&
-                          std::none_of(Taken.begin(), Taken.end(), [&](const String& N) { return SameText(N, Text); });
-        Name = Free ? Text : MakeButtonName(Text, Taken);
-        if (Free) Taken.push_back(Name);
+        if (NameIsFree(Text, Taken)) {
+            Name = Text;
+            Taken.push_back(Name);
+        } else {
+            Name = MakeButtonName(Text, Taken);
+        }
         ClassName = "VAZCUSTOMGLOWBUTTON";
         Command = Props = true;
     }

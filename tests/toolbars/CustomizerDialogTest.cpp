@@ -198,6 +198,21 @@ TEST_F(CustomizerDialogTest, OkWritesTheLayoutThatTheToolBarThenTakes) {
     EXPECT_TRUE(Section("Cust").empty());
 }
 
+// A glow button added under the text of an item the user deleted is stored under a name of its
+// own; the deleted item does not come back in its place.
+TEST_F(CustomizerDialogTest, GlowButtonNamedLikeADeletedItemGetsItsOwnName) {
+    Cust->Commands()->Add()->SetCaption("Open");
+    OpenDialog();
+    SelectEntry(0);
+    Dialog->DeleteButtonClick(nullptr);
+    Dialog->LstBxCommand->SetItemIndex(2);
+    Dialog->AddGlowButtonClick(nullptr);
+    Ok();
+    EXPECT_EQ(Items(), (std::vector<String>{"Save", "Open1", "Sep", "Print"}));
+    EXPECT_EQ(CustomizerFixture::Open->Parent(), nullptr);
+    EXPECT_NE(dynamic_cast<TVazGlowButton*>(Bar->GetToolBarControls(1)), nullptr);
+}
+
 TEST_F(CustomizerDialogTest, ButtonDialogEditsTheEntryRecord) {
     OpenDialog();
     TATBItemProp* P = Dialog->Entry(0);
