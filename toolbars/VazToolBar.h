@@ -26,6 +26,7 @@ class TRowCollection;
 class TFloatingWindow;
 class TOptionSelectorWindow;
 class TControlSelectorPanel;
+class TVazToolBarCustomizer;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
 using TControlList = std::vector<TControl*>;
@@ -289,6 +290,11 @@ public:
     // -- end of menu-bar members
 
     // The customizer and the pop-up windows of the option drop-down.
+    // The customizer linked to the toolbar; set by the customizer's SetVazToolBar.
+    TVazToolBarCustomizer* Customizer() const { return FCustomizer; }
+    void SetCustomizer(TVazToolBarCustomizer* Value);
+    // Opens the linked customizer's dialog.
+    void ShowCustomizer();
     // -- end of customizer members
 
 protected:
@@ -458,6 +464,9 @@ private:
     // -- end of menu-bar fields
 
     // The customizer and the pop-up windows of the option drop-down.
+    // At the end of loading: the designed layout is kept and the customised one applied.
+    void LoadCustomizedLayout();
+    TVazToolBarCustomizer* FCustomizer = nullptr;
     // -- end of customizer fields
 };
 
