@@ -3,14 +3,11 @@
 #include "platform/forms/Menus.h"
 #include "platform/rtl/SysUtils.h"
 #include "toolbarlook/VazToolBarDraw.h"
+#include "toolbars/CustomizerU.h"
 
 namespace {
 
 bool IsSeparator(TControl* C) { return dynamic_cast<TVazToolBarSeparator*>(C) != nullptr; }
-
-// The customizer's side of the "Customize" entry.
-String CustomizeCaption(TVazToolBarCustomizer*) { return "Customize"; }
-void OpenCustomizer(TVazCustomToolBar*) {}
 
 bool Contains(const TRect& R, const TPoint& P) { return P.X >= R.Left && P.X < R.Right && P.Y >= R.Top && P.Y < R.Bottom; }
 
@@ -219,8 +216,9 @@ void TControlSelectorPanel::MouseMove(TShiftState Shift, Integer X, Integer Y) {
         } else if (!Over && FOptionsBtn.Hot) {
             FOptionsBtn.Hot = FOptionsBtn.Down = false;
             Invalidate();
-            if (FCustomizeOptionWindow && Y < FOptionsBtn.FBRect.Top - 4) HideCustomizeWindow();
         }
+        // Up among the controls, however slowly the pointer got there.
+        if (FCustomizeOptionWindow && FCustomizeOptionWindow->Visible() && Y < FOptionsBtn.FBRect.Top - 4) HideCustomizeWindow();
     }
 }
 
@@ -381,7 +379,7 @@ Integer TControlSelectorPanel::OpenCustomizeWindow() {
         FCustomizeOptionWindow->SetOptionsPanel(FCustomizeOptionPanel);
     }
     FCustomizeOptionPanel->SetVazToolBar(VazToolBar());
-    FCustomizeOptionPanel->SetCustomizeText(CustomizeCaption(FCustomizer) + " " + VazToolBar()->Caption());
+    FCustomizeOptionPanel->SetCustomizeText(FCustomizer->DialogSettings()->Customize() + " " + VazToolBar()->Caption());
     FCustomizeOptionPanel->MeasureEntry();
     FCustomizeOptionWindow->SetWindowSize();
     return FCustomizeOptionWindow->Width();
@@ -420,7 +418,7 @@ void TCustomizeOption::MouseUp(TMouseButton Button, TShiftState Shift, Integer X
     if (!FDown || !Contains(InnerBox(), TPoint(X, Y))) return;
     SetState(false);
     if (auto* W = dynamic_cast<TOptionSelectorWindow*>(Owner())) W->Hide();
-    if (VazToolBar()) OpenCustomizer(VazToolBar());
+    if (VazToolBar()) VazToolBar()->ShowCustomizer();
 }
 
 void TCustomizeOption::Paint() {

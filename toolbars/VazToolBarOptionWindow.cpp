@@ -33,6 +33,7 @@ void TVazCustomToolBar::PrepareOptionWindow() {
     if (IVazMenu* Menu = FOptionMenu ? VazMenuOf(FOptionMenu) : nullptr) Menu->SetMenuStyler(MenuStyler);
     Panel->SetShowAddAndRemoveBtn(FAutoOptionMenu);
     Panel->SetOptionsMenu(FOptionMenu);
+    Panel->SetCustomizer(FCustomizer);
     Panel->SetTextAutoOptionMenu(FTextAutoOptionMenu);
     Panel->SetTextOptionMenu(FTextOptionMenu);
     Panel->SetVazToolBar(this);

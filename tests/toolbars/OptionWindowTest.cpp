@@ -1,6 +1,7 @@
 #include "tests/toolbars/DockFixture.h"
 #include "platform/forms/Menus.h"
 #include "platform/user/DisplayBackend.h"
+#include "toolbars/CustomizerU.h"
 #include "toolbars/VazOptionSelector.h"
 
 namespace {
@@ -212,6 +213,67 @@ TEST_F(OptionEntriesTest, OnlyTheBottomRightCornerIsHitAsABorder) {
         const TPoint S = Bar->OptionWindow()->ClientToScreen({C.X, C.Y});
         EXPECT_EQ(SendMessage(W, WM_NCHITTEST, 0, MAKELPARAM(S.X, S.Y)), C.Hit) << C.X << "," << C.Y;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A customizer whose dialog only counts its openings and whether the drop-down was gone.
+class TCountingCustomizer : public TVazToolBarCustomizer {
+public:
+    using TVazToolBarCustomizer::TVazToolBarCustomizer;
+    void ShowDialog() override {
+        ++Shown;
+        DropDownGone = !VazToolBar()->OptionWindow()->Visible();
+    }
+    Integer Shown = 0;
+    bool DropDownGone = false;
+};
+
+// With a customizer and no option menu, the options entry opens the "Customize" entry.
+class CustomizeEntryTest : public OptionWindowTest {
+protected:
+    void SetUp() override {
+        OptionWindowTest::SetUp();
+        Bar->SetCaption("Standard");
+        Cust = new TCountingCustomizer(Form);
+        Cust->SetVazToolBar(Bar);
+        Squeeze();
+        PressHandle();
+        ASSERT_TRUE(Bar->OptionWindow()->Visible());
+        const TRect& E = Bar->OptionPanel()->OptionsEntry().FBRect;
+        TestMouseMove(At(Bar->OptionPanel(), E.Left + 5, E.Top + 5));
+        Window = Bar->OptionPanel()->CustomizeOptionWindow();
+        ASSERT_TRUE(Window && Window->Visible());
+    }
+
+    TCustomizeOption* Entry() const { return Bar->OptionPanel()->CustomizeOptionPanel(); }
+
+    TCountingCustomizer* Cust = nullptr;
+    TOptionSelectorWindow* Window = nullptr;
+};
+
+TEST_F(CustomizeEntryTest, OpensBesideTheOptionsEntryAndItsClickOpensTheCustomizer) {
+    EXPECT_EQ(Entry()->CustomizeText(), "Customize Standard");
+    EXPECT_EQ(Window->Height(), 25);
+    const TRect& E = Bar->OptionPanel()->OptionsEntry().FBRect;
+    EXPECT_EQ(TPoint(Window->Left(), Window->Top()), Bar->OptionPanel()->ClientToScreen({E.Right + 3, E.Top}));
+    TestClick(At(Entry(), 10, 10));
+    EXPECT_EQ(Cust->Shown, 1);
+    EXPECT_TRUE(Cust->DropDownGone) << "the drop-down hides before the customizer opens";
+    EXPECT_FALSE(Window->Visible());
+    EXPECT_EQ(Button("D")->Parent(), Bar);
+}
+
+TEST_F(CustomizeEntryTest, PointerGoingUpTowardTheControlsClosesItAlone) {
+    const TRect& E = Bar->OptionPanel()->OptionsEntry().FBRect;
+    TestMouseMove(At(Bar->OptionPanel(), E.Left + 5, E.Top - 3));
+    EXPECT_TRUE(Window->Visible()) << "still by the separator line";
+    TestMouseMove(At(Bar->OptionPanel(), E.Left + 5, E.Top - 6));
+    EXPECT_FALSE(Window->Visible());
+    EXPECT_TRUE(Bar->OptionWindow()->Visible());
+    EXPECT_EQ(Cust->Shown, 0);
 }
 
 }  // namespace
