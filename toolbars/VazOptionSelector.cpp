@@ -4,10 +4,18 @@
 #include "platform/rtl/SysUtils.h"
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbars/CustomizerU.h"
+#include "toolbars/VazToolBarContainer.h"
 
 namespace {
 
 bool IsSeparator(TControl* C) { return dynamic_cast<TVazToolBarSeparator*>(C) != nullptr; }
+
+// A button's caption, a container's, else the control's name.
+String EntryCaption(TControl* C) {
+    if (dynamic_cast<TVazCustomToolBarButton*>(C) || dynamic_cast<TVazCustomGlowButton*>(C)) return C->Caption();
+    if (auto* Container = dynamic_cast<TVazToolBarContainer*>(C)) return Container->Caption();
+    return C->Name();
+}
 
 bool Contains(const TRect& R, const TPoint& P) { return P.X >= R.Left && P.X < R.Right && P.Y >= R.Top && P.Y < R.Bottom; }
 
@@ -271,8 +279,7 @@ void TControlSelectorPanel::OpenAddRemoveList() {
             Item->SetAutoCheck(true);
             Item->SetChecked(C->Visible());
             Item->SetObjects(C);
-            const bool Button = dynamic_cast<TVazCustomToolBarButton*>(C) || dynamic_cast<TVazCustomGlowButton*>(C);
-            Item->SetCaption(Button ? C->Caption() : C->Name());
+            Item->SetCaption(EntryCaption(C));
         }
     }
     List->ArrangeItems();

@@ -4,6 +4,7 @@
 #include "toolbarlook/VazMenus.h"
 #include "toolbars/VazATBPopup.h"
 #include "toolbars/VazOptionSelector.h"
+#include "toolbars/VazToolBarContainer.h"
 
 namespace {
 
@@ -163,14 +164,24 @@ protected:
 };
 
 TEST_F(ATBPopupTest, ListsTheToolbarsItemsAndShowsOrHidesThemWhileItStaysOpen) {
+    auto* Fonts = new TVazToolBarContainer(Form);
+    Fonts->SetCaption("Font box");
+    Fonts->SetBounds(Bar->Width() + 100, 0, 40, 22);
+    Fonts->SetParent(Bar);
+    auto* Box = new TSolidControl(Form);
+    Box->SetName("Box");
+    Box->SetBounds(Bar->Width() + 100, 0, 20, 22);
+    Box->SetParent(Bar);
     const Integer Full = Bar->Width(), PasteAt = Item("Paste")->Left();
     OpenButtons();
     TATBMenuItem* Root = List()->PopupPanel()->Items();
     ASSERT_EQ(Root->Count(), 1);
     EXPECT_EQ(Root->GetItem(0)->Caption(), "Edit");
     TATBMenuItem* Entries = Buttons()->PopupPanel()->Items();
-    ASSERT_EQ(Entries->Count(), 3) << "separators are not listed";
+    ASSERT_EQ(Entries->Count(), 5) << "separators are not listed";
     EXPECT_EQ(Entries->GetItem(2)->Caption(), "&Paste");
+    EXPECT_EQ(Entries->GetItem(3)->Caption(), "Font box");
+    EXPECT_EQ(Entries->GetItem(4)->Caption(), "Box");
     EXPECT_TRUE(Entries->GetItem(0)->Checked());
 
     TestClick(EntryAt(Buttons(), 0));
