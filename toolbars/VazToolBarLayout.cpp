@@ -52,6 +52,10 @@ void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
         Item->SetPosition(FPosition);
         if (!ComponentState().Contains(TComponentStateItem::csLoading)) Item->AdjustSize();
     }
+    // A glow button clicked in the option drop-down closes it.
+    if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control);
+        Glow && dynamic_cast<TVazDockPanel*>(Parent()) && !ComponentState().Contains(TComponentStateItem::csDesigning))
+        Glow->FOnInternalClick = [this](TObject*) { HideOptionWindow(); };
     if (std::find(FRUControls.begin(), FRUControls.end(), Control) == FRUControls.end()) FRUControls.push_back(Control);
     Relayout();
 }

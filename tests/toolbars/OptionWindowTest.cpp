@@ -117,6 +117,21 @@ TEST_F(OptionWindowTest, ButtonsOfTheToolbarHaveHintsOfTheirOwn) {
     EXPECT_EQ(HintAt({Close.Left + 2, Close.Top + 2}), "Bar");
 }
 
+TEST_F(OptionWindowTest, GlowButtonClickedInTheDropDownClosesIt) {
+    auto* Glow = new TVazGlowButton(Form);
+    Glow->SetBounds(Bar->Width() + 100, 0, 23, 22);
+    Glow->SetParent(Bar);
+    Integer Clicks = 0;
+    Glow->OnClick = [&](TObject*) { ++Clicks; };
+    Squeeze();
+    PressHandle();
+    ASSERT_EQ(Glow->Parent(), Bar->OptionPanel());
+    TestClick(At(Glow, 5, 5));
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_FALSE(Bar->OptionWindow()->Visible());
+    EXPECT_EQ(Glow->Parent(), Bar);
+}
+
 TEST_F(OptionWindowTest, OptionsEntryShowsWithAnOptionMenuBelowTheItems) {
     auto* Menu = new TPopupMenu(Form);
     Bar->SetOptionMenu(Menu);
