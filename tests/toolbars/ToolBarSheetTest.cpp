@@ -4,6 +4,7 @@
 #include "platform/rtl/Classes.h"
 #include "tests/toolbars/DockFixture.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/PngImage.h"
 #include "toolbars/VazOptionSelector.h"
 
 namespace {
@@ -92,6 +93,24 @@ protected:
         Whole->SetDropDownSplit(false);
     }
 
+    // The windows painted where they lie on the screen, on a white ground.
+    static void WriteScreenPart(std::initializer_list<TCustomForm*> Windows, const String& FileName) {
+        ProcessPendingMessages();
+        TRect Box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+        for (TCustomForm* W : Windows) {
+            Box.Left = std::min(Box.Left, W->Left()), Box.Top = std::min(Box.Top, W->Top());
+            Box.Right = std::max(Box.Right, W->Left() + W->Width()), Box.Bottom = std::max(Box.Bottom, W->Top() + W->Height());
+        }
+        TBitmap Sheet;
+        Sheet.SetSize(Box.Width(), Box.Height());
+        Sheet.Canvas()->Brush()->SetColor(clWhite);
+        Sheet.Canvas()->FillRect(TRect(0, 0, Box.Width(), Box.Height()));
+        for (TCustomForm* W : Windows) Sheet.Canvas()->Draw(W->Left() - Box.Left, W->Top() - Box.Top, W->GetFormImage().get());
+        TPngImage Png;
+        Png.Assign(&Sheet);
+        Png.SaveToFile(FileName);
+    }
+
     std::vector<std::unique_ptr<TBitmap>> Glyphs;
 };
 
@@ -153,17 +172,16 @@ TEST_F(ToolBarSheetTest, Sheet) {
     Squeezed->ShowOptionWindow();
     ASSERT_TRUE(Squeezed->OptionWindow() && Squeezed->OptionWindow()->Visible());
     ASSERT_TRUE(WriteWindowToPng(Squeezed->OptionWindow()->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-option-dropdown.png"));
-    // Its "Add or Remove Buttons" list: one button unchecked, the pointer on another.
+    // Its "Add or Remove Buttons" list open on the toolbar's buttons, one unchecked, the pointer
+    // on another; the three windows as they lie on the screen.
     TControlSelectorPanel* Selector = Squeezed->OptionPanel();
     const TRect& Entry = Selector->AddAndRemoveEntry().FBRect;
     TestMouseMove(At(Selector, Entry.Left + 5, Entry.Top + 5));
     ASSERT_TRUE(Selector->AddAndRemovePopup() && Selector->AddAndRemovePopup()->Visible());
-    ASSERT_TRUE(WriteWindowToPng(Selector->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-option-dropdown-pressed.png"));
     TATBPopupPanel* List = Selector->AddAndRemovePopup()->PopupPanel();
     const TRect ListEntry = List->Items()->GetItem(0)->BoundRect();
     TestMouseMove(At(List, ListEntry.Left + 5, ListEntry.Top + 5));
     ASSERT_TRUE(List->ItemPopup() && List->ItemPopup()->Visible());
-    ASSERT_TRUE(WriteWindowToPng(List->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-add-remove.png"));
     TATBPopupPanel* Buttons = List->ItemPopup()->PopupPanel();
     const auto EntryPoint = [Buttons](Integer I) {
         const TRect R = Buttons->Items()->GetItem(I)->BoundRect();
@@ -171,7 +189,8 @@ TEST_F(ToolBarSheetTest, Sheet) {
     };
     TestClick(EntryPoint(1));
     TestMouseMove(EntryPoint(3));
-    ASSERT_TRUE(WriteWindowToPng(List->ItemPopup()->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-add-remove-buttons.png"));
+    WriteScreenPart({Squeezed->OptionWindow(), Selector->AddAndRemovePopup(), List->ItemPopup()},
+                    SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-option-dropdown-open.png");
     Squeezed->HideOptionWindow();
 
     TVazToolBar* Floating = Bar(Top, "Floating");
