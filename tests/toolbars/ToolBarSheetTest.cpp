@@ -1,6 +1,8 @@
 // The sheet of toolbars a user of the library would look at: docked at the top and left, floating
 // in rows, full size, buttons in every state and glyph position, separators, in the default look
 // and in two looks read from style bodies.
+#include <climits>
+
 #include "platform/rtl/Classes.h"
 #include "tests/toolbars/DockFixture.h"
 #include "platform/forms/Menus.h"
