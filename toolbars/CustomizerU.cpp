@@ -131,8 +131,9 @@ void TVazToolBarCustomizer::SetFileName(const String& Value) {
 
 void TVazToolBarCustomizer::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
-    if (Operation != TOperation::opRemove || ComponentState().Contains(TComponentStateItem::csDestroying)) return;
-    // The toolbar is past its own destructor here: it is only forgotten.
+    // Forgotten even while the customizer goes too: its destructor would reach the toolbar. The
+    // toolbar is past its own destructor here, so nothing is asked of it.
+    if (Operation != TOperation::opRemove) return;
     if (AComponent == FVazToolBar) FVazToolBar = nullptr;
     if (AComponent == FLargeImages) FLargeImages = nullptr;
     if (AComponent == FSmallImages) FSmallImages = nullptr;

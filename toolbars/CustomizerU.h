@@ -312,7 +312,6 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
-    friend class TATBCommand;
     bool CanPersist() const;
     std::unique_ptr<TMemIniFile> OpenLayoutFile() const;
     static Integer StoredItemCount(TCustomIniFile* Ini, const String& Section, Integer Default);
@@ -399,7 +398,6 @@ public:
     void UpdateButtons();
 
 private:
-    friend class TCusBtnForm;
     void BuildControls();
     void LstBxToolBarItemsDrawItem(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State);
     void CmBxIconDrawItem(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State);
