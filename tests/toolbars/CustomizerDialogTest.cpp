@@ -1,4 +1,6 @@
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/forms/Forms.h"
 #include "platform/user/User.h"
@@ -248,6 +250,39 @@ TEST_F(CustomizerDialogTest, PlacedBelowTheToolBarsRightEndInsideTheWorkArea) {
     EXPECT_EQ(P.Y, Work.Bottom - Dialog->Height() - 2);
     Bar->SetParent(AddPanel());
     EXPECT_EQ(Cust->DialogPosition(Dialog.get()).X, Work.Right - Dialog->Width());
+}
+
+// The modal run, driven from the first idle moment of its loop: a deletion and Enter for OK, then
+// a click on Reset.
+TEST_F(CustomizerDialogTest, ShownFromTheToolBarItsResultReachesTheToolBar) {
+    Application->SetUnattended(false);
+    TApplicationEvents Events(nullptr);
+    std::function<void(TCustomizerForm*)> Act;
+    Events.OnIdle = [&](TObject*, bool& Done) {
+        auto* Shown = dynamic_cast<TCustomizerForm*>(Screen->ActiveForm());
+        if (!Shown || !Act) return;
+        Done = false;
+        std::exchange(Act, nullptr)(Shown);
+    };
+    const TPoint Expected = Cust->DialogPosition(OpenDialog());
+    TPoint Shown;
+    bool Announced = false;
+    Cust->OnBeforeDisplay = [&](TObject*) { Announced = true; };
+    Act = [&](TCustomizerForm* D) {
+        Shown = D->BoundsRect().TopLeft();
+        D->LstBxToolBarItems->SetItemIndex(0);
+        D->DeleteButtonClick(nullptr);
+        TestKeys({VK_RETURN});
+    };
+    Bar->ShowCustomizer();
+    EXPECT_TRUE(Announced);
+    EXPECT_EQ(Shown, Expected);
+    EXPECT_EQ(Items(), (std::vector<String>{"Save", "Sep", "Print"}));
+
+    Act = [&](TCustomizerForm* D) { TestClick(At(D->BtnReset, 10, 10)); };
+    Bar->ShowCustomizer();
+    EXPECT_EQ(Items(), (std::vector<String>{"Open", "Save", "Sep", "Print"}));
+    Application->SetUnattended(true);
 }
 
 TEST_F(CustomizerDialogTest, RefusedByOnCanShowNothingShowsOrChanges) {
