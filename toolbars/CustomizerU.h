@@ -255,6 +255,9 @@ private:
     TValues F;
 };
 
+// May move the dialog (X, Y on the screen) or keep it from showing.
+using TCustomizerCanShowEvent = std::function<void(TObject* Sender, Integer& X, Integer& Y, bool& CanShow)>;
+
 class TVazToolBarCustomizer : public TComponent {
 public:
     explicit TVazToolBarCustomizer(TComponent* AOwner);
@@ -306,7 +309,7 @@ public:
 
     TNotifyEvent OnBeforeDisplay;
     TNotifyEvent OnAfterPost;
-    std::function<void(TObject* Sender, Integer& X, Integer& Y, bool& CanShow)> OnCanShow;
+    TCustomizerCanShowEvent OnCanShow;
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;

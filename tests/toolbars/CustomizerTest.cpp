@@ -161,6 +161,16 @@ TEST_F(CustomizerTest, NothingIsReadOrWrittenWithoutPersistence) {
     EXPECT_TRUE(Section("CustOrg").empty());
 }
 
+TEST_F(CustomizerTest, LayoutFileThatCannotBeWrittenIsReportedAndTheFormStillLoads) {
+    Cust->SetEnablePersistence(false);
+    Cust->SetFileName(Folder.File("missing/layout.ini"));
+    Cust->SetEnablePersistence(true);
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(LoadForm());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("layout.ini"), std::string::npos);
+    EXPECT_EQ(Items().size(), 4u);
+}
+
 TEST_F(CustomizerTest, RelativeLayoutNamesLieInTheUserConfigurationFolder) {
     const char* Old = std::getenv("XDG_CONFIG_HOME");
     const std::string Saved = Old ? Old : "";
