@@ -38,7 +38,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
 
 // The floating window never outlives its toolbar.
 TVazCustomToolBar::~TVazCustomToolBar() {
-    if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) SavePosition();
+    FPersistence->SaveOnDestroy([this] { SavePosition(); });
     LeaveDock();
     FreeFloatingWindow();
     if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);

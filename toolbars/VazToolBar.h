@@ -55,7 +55,7 @@ public:
     void Assign(TPersistent* Source) override;
 
     TComponent* Owner() const { return FOwner; }
-    // The INI file (a bare name lies in the Windows directory) or the key below HKEY_CURRENT_USER.
+    // The INI file (IniFileName) or the key below HKEY_CURRENT_USER.
     const String& Key() const { return FKey; }
     void SetKey(const String& Value) { Set(FKey, Value); }
     const String& Section() const { return FSection; }
@@ -68,6 +68,10 @@ public:
     // Nothing is stored without a key and a section, nor at design time.
     bool CanStore() const;
     std::unique_ptr<TCustomIniFile> Open() const;
+    // "\\" separates folders; a bare or relative name lies in the per-user configuration folder.
+    static String IniFileName(const String& Name);
+    // Runs Save when the owner saves by itself; a failure goes to the application, not further.
+    void SaveOnDestroy(const std::function<void()>& Save) const;
 
     TNotifyEvent OnChange;
 
@@ -282,6 +286,8 @@ public:
     void DrawOptionButton();
 
     // On a ribbon page: compact mode, button sizing and key tips.
+    // In a collapsed toolbar its clone; in the clone the collapsed toolbar.
+    TVazCustomToolBar* SelfClone() const { return FSelfClone; }
     // -- end of ribbon page members
 
     // Menu-bar mode and MDI buttons.
@@ -455,6 +461,7 @@ private:
     bool FOptionDown = false;
 
     // On a ribbon page.
+    TVazCustomToolBar* FSelfClone = nullptr;
     // -- end of ribbon page fields
 
     // Menu-bar mode and MDI buttons.
@@ -707,6 +714,9 @@ private:
     Integer FileToolBar(TVazCustomToolBar* T, TRowCollectionItem* Row);
     void PersistenceChanged();
     TVazToolBarList ToolBarsInRows() const;
+    static constexpr Integer MaxStoredToolBars = 256;
+    Integer StoredRowCount(TCustomIniFile* Ini, Integer ToolBarCount) const;
+    TRect StoredBounds(TCustomIniFile* Ini, TVazCustomToolBar* T, const String& Name) const;
     void CollectOtherDockPanels(TWinControl* Control, std::vector<TVazDockPanel*>& Panels);
 
     TDockAlign FDockAlign = TDockAlign::daTop;

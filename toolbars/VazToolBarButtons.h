@@ -21,6 +21,7 @@ public:
 
 protected:
     friend class TVazCustomToolBar;
+    friend class TVazToolBarContainer;
     TVazCustomToolBar* FVazToolBar = nullptr;
     TDockAlign FPosition = TDockAlign::daTop;
 };
