@@ -8,10 +8,6 @@ class TBasicAction;
 class TCustomizerForm;
 class TVazToolBarCustomizer;
 
-// A bare or relative layout file name ("\\" separates folders) lies in the per-user
-// configuration folder, never in the working directory.
-String CustomizerIniPath(const String& FileName);
-
 // How the layout file names an item's kind: "VAZTOOLBARBUTTON", "VAZTOOLBARSEPARATOR",
 // "VAZCUSTOMGLOWBUTTON", or "-1" for any other control.
 String LayoutClassName(TControl* C);

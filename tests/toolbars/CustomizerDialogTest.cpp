@@ -6,6 +6,7 @@
 #include "platform/user/User.h"
 #include "tests/toolbars/CustomizerFixture.h"
 #include "toolbars/CustomizerBtnU.h"
+#include "toolbars/VazToolBarContainer.h"
 
 namespace {
 
@@ -43,9 +44,10 @@ protected:
 };
 
 TEST_F(CustomizerDialogTest, FillsFromTheToolBarAndTheCommands) {
-    auto* Box = new TSolidControl(Form);
+    auto* Box = new TVazToolBarContainer(Form);
     Box->SetName("Box");
     Box->SetParent(Bar);
+    Box->SetVazToolBar(Bar);
     auto* Images = new TImageList(Form);
     Images->SetSize(16, 16);
     TBitmap Image;
@@ -54,7 +56,7 @@ TEST_F(CustomizerDialogTest, FillsFromTheToolBarAndTheCommands) {
     Bar->SetImages(Images);
     OpenDialog();
     EXPECT_EQ(Entries(), (std::vector<String>{"Open", "Save", "Separator", "Print", "Box"}));
-    EXPECT_EQ(Dialog->Entry(4), nullptr);
+    EXPECT_EQ(Dialog->Entry(4)->ATBItem, Box) << "a container without caption shows its name";
     EXPECT_EQ(Dialog->Entry(0)->ATBItem, CustomizerFixture::Open);
     EXPECT_EQ(Dialog->LstBxToolBarItems->ItemHeight(), 19);
     EXPECT_EQ(Dialog->LstBxCommand->Items()->Strings(1), "Go_Home");

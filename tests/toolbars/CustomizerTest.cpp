@@ -171,15 +171,10 @@ TEST_F(CustomizerTest, LayoutFileThatCannotBeWrittenIsReportedAndTheFormStillLoa
     EXPECT_EQ(Items().size(), 4u);
 }
 
-TEST_F(CustomizerTest, RelativeLayoutNamesLieInTheUserConfigurationFolder) {
+TEST_F(CustomizerTest, DefaultLayoutFileLiesInTheUserConfigurationFolder) {
     const char* Old = std::getenv("XDG_CONFIG_HOME");
     const std::string Saved = Old ? Old : "";
     setenv("XDG_CONFIG_HOME", Folder.Path().c_str(), 1);
-    const String Config = Folder.Path() + "/";
-    EXPECT_EQ(CustomizerIniPath(".\\untitled.ini"), Config + "untitled.ini");
-    EXPECT_EQ(CustomizerIniPath("untitled.ini"), Config + "untitled.ini");
-    EXPECT_EQ(CustomizerIniPath("app\\bar.ini"), Config + "app/bar.ini");
-    EXPECT_EQ(CustomizerIniPath("/etc/x.ini"), "/etc/x.ini");
     TVazToolBarCustomizer Fresh(nullptr);
     Fresh.SetName("Fresh");
     Fresh.SetVazToolBar(Bar);
