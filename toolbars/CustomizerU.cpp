@@ -5,19 +5,8 @@
 
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ImgList.h"
-#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/win/Shell.h"
 #include "toolbars/VazToolBarButtons.h"
-
-String CustomizerIniPath(const String& FileName) {
-    String Path = StringReplace(FileName, "\\", "/", {TReplaceFlag::rfReplaceAll});
-    if (!Path.empty() && Path[0] == '/') return Path;
-    while (Path.starts_with("./")) Path.erase(0, 2);
-    String Folder;
-    SHGetFolderPath(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, Folder);
-    return IncludeTrailingPathDelimiter(Folder) + Path;
-}
 
 String LayoutClassName(TControl* C) {
     if (dynamic_cast<TVazToolBarButton*>(C)) return "VAZTOOLBARBUTTON";
@@ -156,7 +145,7 @@ bool TVazToolBarCustomizer::CanPersist() const {
 
 // Read once and written back in one atomic save.
 std::unique_ptr<TMemIniFile> TVazToolBarCustomizer::OpenLayoutFile() const {
-    return std::make_unique<TMemIniFile>(CustomizerIniPath(FFileName));
+    return std::make_unique<TMemIniFile>(TPersistence::IniFileName(FFileName));
 }
 
 // Items past the section's key count cannot have a class name: a hostile count reads no further.
