@@ -8,6 +8,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "toolbars/VazOptionSelector.h"
+#include "toolbars/VazRibbonSeam.h"
 
 using enum TControlStyleItem;
 
@@ -17,6 +18,16 @@ String VersionText(Integer Packed) {
         Result += (Result.empty() ? "" : ".") + IntToStr((Packed >> Shift) & 0xFF);
     return Result;
 }
+
+namespace {
+
+// A page of a ribbon pager, or of the minimised ribbon's window.
+bool IsRibbonPage(TWinControl* Control) {
+    auto* Page = dynamic_cast<TVazPage*>(Control);
+    return Page && (dynamic_cast<TVazToolBarPager*>(Page->Parent()) || dynamic_cast<TMinimizedRibbonWindow*>(Page->Parent()));
+}
+
+}  // namespace
 
 TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner) {
     FInternalToolBarStyler = CreateInternalStyler(this, this);
@@ -113,6 +124,8 @@ void TVazCustomToolBar::SetParent(TWinControl* AParent) {
         SetHeight(Height() + FCaptionHeight);  // room for the floating caption
         Undocked = true;
     } else {
+        // Away from docks and ribbons it keeps the look it has, whatever its new parent shows.
+        if (!IsRibbonPage(AParent)) SetParentStyler(false);
         FToolBarState = TToolBarState::tsFixed;
         LeaveDock();
     }
@@ -208,7 +221,9 @@ void TVazCustomToolBar::SetFullSize(bool Value) {
     FFullSize = Value;
     if (!FCurrentDock || FToolBarState != TToolBarState::tsDocked) return;
     if (Value) {
+        SetParentStyler(true);
         FCurrentDock->MoveToolBarToNewRow(this);
+        UpdateHiddenControls();
         PositionControls(false);
     } else {
         SizeToControls();
@@ -236,6 +251,11 @@ void TVazCustomToolBar::Dispatch(TMessage& Message) {
         case CM_HINTSHOW:
             TCustomControl::Dispatch(Message);
             CMHintShow(*reinterpret_cast<THintInfo*>(Message.LParam));
+            break;
+        case WM_LBUTTONUP:
+            FSupressClick = PtOnOwnPart(TPoint(short(LOWORD(Message.LParam)), short(HIWORD(Message.LParam))));
+            TCustomControl::Dispatch(Message);
+            FSupressClick = false;
             break;
         case WM_DESTROY:
             if (FTimerID) KillTimer(Handle(), std::exchange(FTimerID, 0));
@@ -298,6 +318,7 @@ void TVazCustomToolBar::EndUpdate() {
         InvalidateRect(Handle(), nullptr, FALSE);
     }
     Relayout();
+    UpdateHiddenControls();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -316,6 +337,7 @@ bool TVazCustomToolBar::Refer(T*& Field, T* Value) {
 void TVazCustomToolBar::SetCaption(const String& Value) {
     if (Value == FCaption) return;
     FCaption = Value;
+    SetText(Value);
     Changed();
 }
 
@@ -331,13 +353,32 @@ void TVazCustomToolBar::SetCaptionAlignment(TAlignment Value) {
     Changed();
 }
 
+// The toolbar grows across by what the new images add to the old ones (none counting as 0); the
+// items then measure themselves with the new images.
 void TVazCustomToolBar::SetImages(TCustomImageList* Value) {
-    if (Refer(FImages, Value)) Changed();
+    if (!Refer(FImages, Value)) return;
+    const TPoint OldSize = std::exchange(FImagesSize, Value ? TPoint(Value->Width(), Value->Height()) : TPoint());
+    if (const Integer Growth = IsVertical() ? FImagesSize.X - OldSize.X : FImagesSize.Y - OldSize.Y) {
+        TBoundChangeGuard Guard(this);
+        if (IsVertical()) SetWidth(Width() + Growth);
+        else SetHeight(Height() + Growth);
+    }
+    AdjustItemSizes();
+    Relayout();
+    UpdateImagesShade();
+    if (Floating() && !ComponentState().Contains(TComponentStateItem::csLoading)) {
+        FSizeAtDock = GetSizeAtDock(true);
+        Relayout();
+    }
+    Changed();
 }
 
 void TVazCustomToolBar::SetDisabledImages(TCustomImageList* Value) {
-    if (Refer(FDisabledImages, Value)) Changed();
+    if (!Refer(FDisabledImages, Value)) return;
+    AdjustItemSizes();
+    Changed();
 }
+
 
 void TVazCustomToolBar::SetMenu(TMainMenu* Value) {
     if (Refer(FMenu, Value)) Invalidate();
@@ -470,6 +511,7 @@ void TVazCustomToolBar::BuildSequenceList(TControlList* List, bool VisibleOnly) 
 
 void TVazCustomToolBar::Loaded() {
     TCustomControl::Loaded();
+    FOldCursor = Cursor();
     RebuildControlList();
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);

@@ -33,6 +33,7 @@ using TControlList = std::vector<TControl*>;
 using TDockedEvent = std::function<void(TObject* Sender, TVazDockPanel* VazDockPanel)>;
 using TOnDeleteItemEvent = std::function<void(TObject* Sender, Integer Index)>;
 using TCanFloatEvent = std::function<void(TObject* Sender, bool& Allow)>;
+using TOptionEvent = std::function<void(TObject* Sender, TPoint ClientPoint, TPoint ScreenPoint)>;
 
 // The four bytes of a packed version, highest first, joined by ".".
 String VersionText(Integer Packed);
@@ -134,6 +135,8 @@ public:
     void SetImages(TCustomImageList* Value);
     TCustomImageList* DisabledImages() const { return FDisabledImages; }
     void SetDisabledImages(TCustomImageList* Value);
+    // The items measure themselves again and the buttons rebuild their shades from Images.
+    void UpdateImagesShade();
     TPopupMenu* OptionMenu() const { return FOptionMenu; }
     // The menu whose top-level items the toolbar shows as menu buttons.
     TMainMenu* Menu() const { return FMenu; }
@@ -263,6 +266,8 @@ public:
     TNotifyEvent OnUnDocked;
     TCanFloatEvent OnCanFloat;
     TNotifyEvent OnClose;
+    // The right handle, the floating option button or the caption's option indicator was pressed.
+    TOptionEvent OnOptionClick;
 
     // The look (VazToolBarStyling.cpp). With ParentStyler on, the dock panel the toolbar was last
     // docked in gives its styler and an assigned one counts only before that; nullptr re-resolves.
@@ -318,6 +323,8 @@ protected:
     // The right handle and the floating caption buttons light up under the pointer.
     void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
     void MouseLeave() override;
+    // OnClick fires only for a click away from the grip, the right handle and the floating caption.
+    void Click() override;
 
 private:
     friend class TVazDockPanel;
@@ -339,6 +346,11 @@ private:
     void DragToolBar(Integer X, Integer Y);
     void DragToolBarMove(Integer X, Integer Y);
     void StopToolBarDrag();
+    bool PtOnOwnPart(const TPoint& P);
+    void ShowOptions();
+    void CaptionOptionClick();
+    void SetGripCursor(const TPoint& P);
+    void AdjustItemSizes();
     void CollectDockPanels();
     void VisitDockPanels(TWinControl* Control);
     void UpdateDockRects();
@@ -462,6 +474,10 @@ private:
     bool FCloseHot = false;
     bool FOptionHot = false;
     bool FOptionDown = false;
+    bool FSupressClick = false;
+    TCursor FOldCursor = crDefault;
+    bool FGripCursorShown = false;
+    TPoint FImagesSize;  // of Images when assigned: a freed list can no longer be asked
 
     // On a ribbon page.
     TVazCustomToolBar* FSelfClone = nullptr;

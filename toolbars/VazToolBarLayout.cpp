@@ -202,7 +202,7 @@ void TVazCustomToolBar::SizeAlong(bool Vertical) {
         for (TControl* C : FATBControls)
             if (C->Visible() || (Designing && !Vertical)) {
                 F += Length(C);
-                T = std::max(T, Thickness(C) + 4);
+                if (!dynamic_cast<TVazToolBarSeparator*>(C)) T = std::max(T, Thickness(C) + 4);
             }
         F = std::max(F + FPopupIndicatorWidth, S);
         if (!Vertical) S = F;
@@ -358,22 +358,37 @@ void TVazCustomToolBar::MoveToolBarControl(Integer FromIndex, Integer ToIndex) {
     const Integer Count = ToolBarControlCount();
     if (FromIndex < 0 || FromIndex >= Count || ToIndex < 0 || ToIndex >= Count || FromIndex == ToIndex) return;
     TControl* Control = FATBControls[size_t(FromIndex)];
-    // Moved by hand, its use is forgotten.
+    // Moved by hand, its use is forgotten and it shows again.
     std::erase(FRUControls, Control);
+    if (IsHiddenControl(Control)) GiveBack(Control);
     FATBControls.erase(FATBControls.begin() + FromIndex);
     FATBControls.insert(FATBControls.begin() + ToIndex, Control);
     Relayout();
 }
 
+void TVazCustomToolBar::AdjustItemSizes() {
+    TFlagGuard Positioning(FInternalControlPositioning, true);
+    for (TControl* C : FATBControls)
+        if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(C)) Item->AdjustSize();
+}
+
+void TVazCustomToolBar::UpdateImagesShade() {
+    if (!FImages) return;
+    AdjustItemSizes();
+    for (TControl* C : FATBControls)
+        if (auto* Button = dynamic_cast<TVazCustomToolBarButton*>(C)) Button->GenerateShade();
+}
+
 void TVazCustomToolBar::EnableAllControls(bool Value) {
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
     for (TControl* C : FATBControls)
-        if (C->Visible()) C->SetEnabled(Value);
+        if (C->Visible() && !dynamic_cast<TVazToolBarSeparator*>(C)) C->SetEnabled(Value);
 }
 
 void TVazCustomToolBar::Update() {
     TCustomControl::Update();
     Relayout();
+    UpdateHiddenControls();
 }
 
 // Sized to its items, a docked toolbar takes its full length; its row then packs it again.

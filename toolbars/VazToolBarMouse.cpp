@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/Menus.h"
+#include "toolbars/VazCompactWindow.h"
+#include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBar.h"
 
 namespace {
@@ -30,15 +33,68 @@ void TVazCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, Intege
         FDownCloseBtn = true;
         Invalidate();
     } else {
-        TRect Option;
+        TRect Option, CaptionOption;
         GetOptionButtonRect(Option);
+        GetCaptionOptionRect(CaptionOption);
         const TRect Handle = RightHandleRect();
         FRightHandleDown = RightHandleShown() && PtInRect(&Handle, TPoint(X, Y));
         FOptionDown = PtInRect(&Option, TPoint(X, Y));
         if (FRightHandleDown || FOptionDown) {
             Invalidate();
-            ShowOptionWindow();
+            ShowOptions();
+        } else if (PtInRect(&CaptionOption, TPoint(X, Y))) {
+            CaptionOptionClick();
         }
+    }
+}
+
+// The right handle and the floating option button: the application hears of it, then the
+// drop-down opens below the handle.
+void TVazCustomToolBar::ShowOptions() {
+    if (!Parent()) return;
+    if (OnOptionClick) {
+        const TPoint Client = Floating() ? TPoint(Left() + Width() - (FShowClose ? 40 : 20), Top() + FCaptionHeight - 2)
+                                         : TPoint(Left() + Width() - 12, Top() + Height() + 1);
+        OnOptionClick(this, Client, Floating() ? ClientToScreen(Client) : Parent()->ClientToScreen(Client));
+    }
+    ShowOptionWindow();
+}
+
+// The caption's option indicator: the application's handler, else the option menu below it.
+void TVazCustomToolBar::CaptionOptionClick() {
+    if (Floating() || !Parent()) return;
+    const TPoint Client(Left() + Width() - 12, Top() + Height() + 1);
+    const TPoint Screen = Parent()->ClientToScreen(Client);
+    if (OnOptionClick) OnOptionClick(this, Client, Screen);
+    else if (FOptionMenu) FOptionMenu->Popup(Screen.X, Screen.Y);
+}
+
+// The toolbar's own parts: a click ending there is no click on the toolbar.
+bool TVazCustomToolBar::PtOnOwnPart(const TPoint& P) {
+    if (Floating()) {
+        TRect Option, Close;
+        GetOptionButtonRect(Option);
+        GetCloseButtonRect(Close);
+        return PtOnFloatingCaption(P) || PtInRect(&Option, P) || PtInRect(&Close, P);
+    }
+    const TRect Handle = RightHandleRect();
+    return (FToolBarState == TToolBarState::tsDocked && PtOnDragGrip(P)) || (RightHandleShown() && PtInRect(&Handle, P));
+}
+
+void TVazCustomToolBar::Click() {
+    if (!FSupressClick) TCustomControl::Click();
+}
+
+// Over the grip of a toolbar that can be dragged the pointer shows it can move.
+void TVazCustomToolBar::SetGripCursor(const TPoint& P) {
+    if (FToolBarState == TToolBarState::tsDocked && FCurrentDock && !FLocked && PtOnDragGrip(P)) {
+        if (Cursor() != crSizeAll) {
+            if (!FGripCursorShown) FOldCursor = Cursor();
+            FGripCursorShown = true;
+            SetCursor(crSizeAll);
+        }
+    } else if (std::exchange(FGripCursorShown, false)) {
+        SetCursor(FOldCursor);
     }
 }
 
@@ -61,11 +117,14 @@ void TVazCustomToolBar::SetPartsHot(const TPoint& P) {
 
 void TVazCustomToolBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseMove(Shift, X, Y);
+    if (FDragging) return;
+    if (!Shift.Contains(TShiftStateItem::ssLeft)) SetGripCursor({X, Y});
     SetPartsHot({X, Y});
 }
 
 void TVazCustomToolBar::MouseLeave() {
     TCustomControl::MouseLeave();
+    if (!FDragging) SetGripCursor({-1, -1});
     SetPartsHot({-1, -1});
 }
 
@@ -247,13 +306,17 @@ Integer TVazCustomToolBar::GetSizeAtDock(bool AsFloating) {
 }
 
 void TVazCustomToolBar::FloatToolBar(Integer X, Integer Y, bool AtPoint) {
-    if (FFloatingWindow || Floating()) return;
+    if (FFloatingWindow || Floating() || dynamic_cast<TVazPage*>(Parent()) || dynamic_cast<TCompactWindow*>(Parent())) return;
     auto* Window = new TFloatingWindow(Owner());
     Window->SetBorderIcons({});
     Window->SetBorderStyle(TFormBorderStyle::bsNone);
     Window->SetCtl3D(false);
     Window->SetFormStyle(TFormStyle::fsStayOnTop);
     Window->SetPosition(TPosition::poDesigned);
+    TCustomVazToolBarStyler* Styler = FCurrentToolBarStyler;
+    Window->SetBorderWidth(Styler->FloatingWindowBorderWidth());
+    Window->SetBorderColor(Styler->FloatingWindowBorderColor());
+    Window->SetColor(Styler->Color()->ColorTo() == clNone ? Styler->Color()->Color() : Styler->Color()->ColorTo());
     POINT At{X, Y};
     if (!AtPoint) GetCursorPos(&At);
     FSizeAtDock = GetSizeAtDock(true);

@@ -170,4 +170,20 @@ TEST_F(FloatingTest, DraggingAnEdgeOfTheWindowChangesTheRows) {
     EXPECT_EQ(W->Cursor(), crSizeWE);
 }
 
+TEST_F(FloatingTest, WindowTakesItsFrameAndColourFromTheStyler) {
+    TVazToolBar* T = Dock(AddPanel(), 100);
+    TCustomVazToolBarStyler* Styler = T->CurrentToolBarStyler();
+    Styler->SetFloatingWindowBorderWidth(4);
+    Styler->SetFloatingWindowBorderColor(clNavy);
+    T->SetToolBarFloating({300, 200});
+    TFloatingWindow* W = T->FloatingWindow();
+    ASSERT_NE(W, nullptr);
+    EXPECT_EQ(W->BorderWidth(), 4);
+    EXPECT_EQ(W->BorderColor(), clNavy);
+    const TColor Expected = Styler->Color()->ColorTo() == clNone ? Styler->Color()->Color() : Styler->Color()->ColorTo();
+    EXPECT_EQ(W->Color(), Expected);
+    EXPECT_EQ(T->BoundsRect().TopLeft(), TPoint(5, 5));
+    EXPECT_EQ(W->Width(), T->Width() + 10);
+}
+
 }  // namespace

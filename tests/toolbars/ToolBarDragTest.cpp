@@ -127,4 +127,44 @@ TEST_F(ToolBarDragTest, LosingTheCaptureEndsTheDrag) {
     EXPECT_EQ(T->Left(), 3);  // the later steps no longer moved it
 }
 
+// Only a click away from the grip and the right handle is a click on the toolbar; the right handle
+// and the caption's option indicator tell the application where the drop-down goes.
+TEST_F(ToolBarDragTest, OwnPartsTakeTheirClicksAndReportTheOptionPoint) {
+    TVazDockPanel* P = AddPanel();
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(P);
+    int Clicks = 0;
+    T->OnClick = [&](TObject*) { ++Clicks; };
+    std::vector<std::pair<TPoint, TPoint>> Options;
+    T->OnOptionClick = [&](TObject*, TPoint Client, TPoint Screen) { Options.emplace_back(Client, Screen); };
+    const auto Below = [&] { return TPoint(T->Left() + T->Width() - 12, T->Top() + T->Height() + 1); };
+    TestClick(OnGrip(T));
+    TestClick(T->ClientToScreen({T->Width() - 5, 10}));
+    EXPECT_EQ(Clicks, 0);
+    ASSERT_EQ(Options.size(), 1u);
+    EXPECT_EQ(Options[0], std::pair(Below(), P->ClientToScreen(Below())));
+    TestClick(T->ClientToScreen({25, 10}));
+    EXPECT_EQ(Clicks, 1);
+
+    T->SetShowCaption(true);
+    T->SetShowRightHandle(false);
+    TRect Indicator;
+    T->GetCaptionOptionRect(Indicator);
+    TestClick(T->ClientToScreen(Indicator.TopLeft()));
+    ASSERT_EQ(Options.size(), 2u);
+    EXPECT_EQ(Options[1], std::pair(Below(), P->ClientToScreen(Below())));
+}
+
+TEST_F(ToolBarDragTest, PointerOverTheGripOfAnUnlockedToolBarShowsItMoves) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    TestMouseMove(OnGrip(T));
+    EXPECT_EQ(T->Cursor(), crSizeAll);
+    TestMouseMove(T->ClientToScreen({25, 10}));
+    EXPECT_EQ(T->Cursor(), crDefault);
+    T->SetLocked(true);
+    TestMouseMove(OnGrip(T));
+    EXPECT_EQ(T->Cursor(), crDefault);
+}
+
 }  // namespace

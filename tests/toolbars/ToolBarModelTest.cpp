@@ -1,8 +1,11 @@
 #include <tuple>
 
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/ImgList.h"
 #include "platform/forms/Menus.h"
 #include "tests/toolbars/DockFixture.h"
+#include "toolbars/VazRibbonSeam.h"
+#include "toolbars/VazToolBarButtons.h"
 
 namespace {
 
@@ -270,6 +273,75 @@ TEST_F(ToolBarModelTest, FullLengthComesFromTheVisibleControlsGripAndHandle) {
     EXPECT_EQ(T->GetMinimumLength(), 9 + 40 + 70 + 4);
     T->Controls(1)->SetVisible(false);
     EXPECT_EQ(T->GetMinimumLength(), 60);
+}
+
+// The items measure themselves with the new images; the toolbar grows across by what the new
+// list adds (with AutoSize the items' thickness decides).
+TEST_F(ToolBarModelTest, ImagesResizeTheButtonsAndTheToolBar) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    auto* B = new TVazToolBarButton(Form);
+    B->SetImageIndex(0);
+    B->SetParent(T);
+    const Integer Small = B->Height();
+    TImageList Large(nullptr, 32, 32);
+    T->SetImages(&Large);
+    EXPECT_GE(B->Height(), 32);
+    EXPECT_EQ(T->Height(), B->Height() + 4);
+    T->SetImages(nullptr);
+    EXPECT_EQ(B->Height(), Small);
+    EXPECT_EQ(T->Height(), 26);
+
+    auto* Fixed = new TVazToolBar(Form);
+    Fixed->SetParent(Form);
+    Fixed->SetAutoSize(false);
+    const Integer Height = Fixed->Height();
+    TImageList List16(nullptr, 16, 16);
+    Fixed->SetImages(&List16);
+    EXPECT_EQ(Fixed->Height(), Height + 16);
+    auto* List24 = new TImageList(nullptr, 24, 24);
+    Fixed->SetImages(List24);
+    EXPECT_EQ(Fixed->Height(), Height + 24);
+    delete List24;
+    EXPECT_EQ(Fixed->Images(), nullptr);
+    EXPECT_EQ(Fixed->Height(), Height) << "a freed list takes its height with it";
+}
+
+TEST_F(ToolBarModelTest, EnablingAllControlsLeavesSeparatorsAndInvisibleItems) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    auto* Button = new TSolidControl(Form);
+    auto* Separator = new TVazToolBarSeparator(Form);
+    auto* Invisible = new TSolidControl(Form);
+    Invisible->SetVisible(false);
+    for (TControl* C : std::initializer_list<TControl*>{Button, Separator, Invisible}) C->SetParent(T);
+    T->EnableAllControls(false);
+    EXPECT_FALSE(Button->Enabled());
+    EXPECT_TRUE(Separator->Enabled());
+    EXPECT_TRUE(Invisible->Enabled());
+    T->EnableAllControls(true);
+    EXPECT_TRUE(Button->Enabled());
+}
+
+// Docked it follows its panel's look; on a plain parent it keeps its own, on a ribbon page the
+// pager's.
+TEST_F(ToolBarModelTest, PlainParentSwitchesParentStylerOffARibbonPageKeepsIt) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    ASSERT_TRUE(T->ParentStyler());
+    auto* Plain = new TPanel(Form);
+    Plain->SetParent(Form);
+    T->SetParent(Plain);
+    EXPECT_EQ(T->GetToolBarState(), TToolBarState::tsFixed);
+    EXPECT_FALSE(T->ParentStyler());
+
+    auto* Pager = new TVazToolBarPager(Form);
+    Pager->SetParent(Form);
+    auto* Page = new TVazPage(Form);
+    Page->SetParent(Pager);
+    auto* OnPage = new TVazToolBar(Form);
+    OnPage->SetParent(Page);
+    EXPECT_TRUE(OnPage->ParentStyler());
 }
 
 }  // namespace
