@@ -316,6 +316,8 @@ protected:
     void Dispatch(TMessage& Message) override;
     // An item moved by someone else: the toolbar lays it out again.
     void AlignControls(TControl* AControl, TRect& Rect) override;
+    // Off a dock panel a horizontal toolbar hides the separators that have nothing before them.
+    void AdjustClientRect(TRect& Rect) override;
     // The left button on the grip of a docked toolbar, or on the caption of a floating one,
     // starts a drag; the floating close button acts when released over it.
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
@@ -351,6 +353,7 @@ private:
     void CaptionOptionClick();
     void SetGripCursor(const TPoint& P);
     void AdjustItemSizes();
+    void HideOrphanSeparators();
     void CollectDockPanels();
     void VisitDockPanels(TWinControl* Control);
     void UpdateDockRects();
@@ -477,6 +480,8 @@ private:
     bool FSupressClick = false;
     TCursor FOldCursor = crDefault;
     bool FGripCursorShown = false;
+    TControlList FOrphanSeparators;  // hidden by HideOrphanSeparators, shown again by it
+    bool FHidingOrphans = false;
     TPoint FImagesSize;  // of Images when assigned: a freed list can no longer be asked
 
     // On a ribbon page.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolbars/VazOptionSelector.h"
+#include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -105,6 +106,38 @@ void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
         FCurrentDock->Rows()->Items(FRow)->ArrangeToolBars();
     // The drop-down shows what is hidden now.
     if (FAutoOptionMenu && !Building && FOptionWindow && FOptionWindow->Visible()) PrepareOptionWindow();
+}
+
+void TVazCustomToolBar::AdjustClientRect(TRect& Rect) {
+    TCustomControl::AdjustClientRect(Rect);
+    // Aligned items on a ribbon group stay out of its caption band.
+    if (!FAutoPositionControls && !IsVertical() && !Floating() && FShowCaption && dynamic_cast<TVazPage*>(Parent()))
+        GetControlsRect(Rect);
+    if (FAutoPositionControls) HideOrphanSeparators();
+}
+
+// A separator with no shown item between it and the start or the previous separator separates
+// nothing. Separators the pass hid come back when that changes, and in a dock panel, which keeps
+// its separators.
+void TVazCustomToolBar::HideOrphanSeparators() {
+    if (FUpdateCount > 0 || IsVertical() || FHidingOrphans) return;
+    TFlagGuard Busy(FHidingOrphans, true);
+    const bool InDock = dynamic_cast<TVazDockPanel*>(Parent()) != nullptr;
+    Integer Shown = 0;
+    for (TControl* C : TControlList(FATBControls)) {
+        const bool HiddenHere = std::find(FOrphanSeparators.begin(), FOrphanSeparators.end(), C) != FOrphanSeparators.end();
+        if (C->Parent() != this || (!C->Visible() && !HiddenHere)) continue;
+        if (!dynamic_cast<TVazToolBarSeparator*>(C) || InDock) {
+            ++Shown;
+            continue;
+        }
+        std::erase(FOrphanSeparators, C);
+        if (Shown == 0) FOrphanSeparators.push_back(C);
+        C->SetVisible(Shown > 0);
+        Shown = 0;
+    }
+    if (InDock)
+        for (TControl* C : std::exchange(FOrphanSeparators, {})) C->SetVisible(true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -344,4 +344,33 @@ TEST_F(ToolBarModelTest, PlainParentSwitchesParentStylerOffARibbonPageKeepsIt) {
     EXPECT_TRUE(OnPage->ParentStyler());
 }
 
+// Off a dock panel a separator with no shown item since the start or the previous separator
+// hides, and shows again once it has one; a dock panel keeps every separator.
+TEST_F(ToolBarModelTest, SeparatorsWithNothingBeforeThemHideOffADockPanel) {
+    TVazDockPanel* P = AddPanel();
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(P);
+    std::vector<TControl*> Items;
+    for (const char* Name : {"S1", "A", "S2", "S3", "B"}) {
+        TControl* C = Name[0] == 'S' ? static_cast<TControl*>(new TVazToolBarSeparator(Form)) : new TSolidControl(Form);
+        C->SetBounds(T->Width() + 100, 0, 23, 22);
+        C->SetParent(T);
+        Items.push_back(C);
+    }
+    const auto Shown = [&] {
+        std::string Result;
+        for (TControl* C : Items) Result += C->Visible() ? "1" : "0";
+        return Result;
+    };
+    EXPECT_EQ(Shown(), "11111");
+    T->SetToolBarFloating({300, 200});
+    EXPECT_EQ(Shown(), "01101");
+    Items[1]->SetVisible(false);
+    EXPECT_EQ(Shown(), "00001");
+    Items[1]->SetVisible(true);
+    EXPECT_EQ(Shown(), "01101");
+    T->Dock(P);
+    EXPECT_EQ(Shown(), "11111");
+}
+
 }  // namespace
