@@ -492,8 +492,12 @@ void TVazCustomToolBar::RebuildControlList() {
     FATBControls.clear();
     for (Integer I = 0; I < ControlCount(); ++I) FATBControls.push_back(Controls(I));
     const bool Vertical = IsVertical();
-    std::stable_sort(FATBControls.begin(), FATBControls.end(),
-                     [Vertical](TControl* A, TControl* B) { return Vertical ? A->Top() < B->Top() : A->Left() < B->Left(); });
+    // A ribbon group stacks buttons in columns: down each column, then the next.
+    const bool Columns = dynamic_cast<TVazPage*>(Parent()) != nullptr;
+    std::stable_sort(FATBControls.begin(), FATBControls.end(), [Vertical, Columns](TControl* A, TControl* B) {
+        if (Columns) return std::pair(A->Left(), A->Top()) < std::pair(B->Left(), B->Top());
+        return Vertical ? A->Top() < B->Top() : A->Left() < B->Left();
+    });
     FRUControls = FATBControls;
 }
 
@@ -516,5 +520,9 @@ void TVazCustomToolBar::Loaded() {
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
     LoadCustomizedLayout();
+    ApplyGlowButtonStyle();
+    // A group on a pager's page takes the pager's look.
+    if (auto* Page = dynamic_cast<TVazPage*>(Parent()); Page && dynamic_cast<TVazToolBarPager*>(Page->Parent()))
+        SetParentStyler(FParentStyler);
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
 }

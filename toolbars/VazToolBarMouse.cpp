@@ -7,6 +7,7 @@
 #include "toolbars/VazCompactWindow.h"
 #include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBar.h"
+#include "toolbars/VazToolBarButtons.h"
 
 namespace {
 
@@ -297,11 +298,18 @@ void TVazCustomToolBar::MouseUp(TMouseButton Button, TShiftState Shift, Integer 
     if (PtOnFloatingCloseBtn({X, Y})) CloseFloatingToolBar();
 }
 
+// The thickness the items need across the toolbar: their heights when it is or becomes horizontal
+// (a button turned with a vertical toolbar is as high as it is wide now), else their widths.
 Integer TVazCustomToolBar::GetSizeAtDock(bool AsFloating) {
     Integer Largest = 0;
     const bool AcrossIsHeight = !IsVertical() || AsFloating || Floating();
-    for (Integer I = 0; I < ControlCount(); ++I)
-        Largest = std::max(Largest, AcrossIsHeight ? Controls(I)->Height() : Controls(I)->Width());
+    for (Integer I = 0; I < ControlCount(); ++I) {
+        TControl* C = Controls(I);
+        if (dynamic_cast<TVazToolBarSeparator*>(C)) continue;
+        const auto* Button = dynamic_cast<TVazCustomToolBarButton*>(C);
+        const bool Turned = Button && Button->Rotated();
+        Largest = std::max(Largest, AcrossIsHeight != Turned ? C->Height() : C->Width());
+    }
     return std::max(Largest + 4, 26);
 }
 

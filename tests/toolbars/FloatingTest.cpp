@@ -1,4 +1,5 @@
 #include "tests/toolbars/DockFixture.h"
+#include "toolbars/VazToolBarButtons.h"
 
 namespace {
 
@@ -184,6 +185,22 @@ TEST_F(FloatingTest, WindowTakesItsFrameAndColourFromTheStyler) {
     EXPECT_EQ(W->Color(), Expected);
     EXPECT_EQ(T->BoundsRect().TopLeft(), TPoint(5, 5));
     EXPECT_EQ(W->Width(), T->Width() + 10);
+}
+
+// A button turned with its vertical toolbar turns back when the toolbar floats: the row is as
+// high as the button is then.
+TEST_F(FloatingTest, FloatingRowFitsAButtonTurnedBack) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel(TDockAlign::daLeft));
+    auto* B = new TVazToolBarButton(Form);
+    B->SetCaption("A long caption");
+    B->SetShowCaption(true);
+    B->SetParent(T);
+    ASSERT_TRUE(B->Rotated());
+    ASSERT_GT(B->Height(), B->Width());
+    T->SetToolBarFloating({300, 200});
+    ASSERT_FALSE(B->Rotated());
+    EXPECT_EQ(T->Height(), std::max(26, B->Height() + 4) + 16);
 }
 
 }  // namespace

@@ -373,4 +373,13 @@ TEST_F(ToolBarModelTest, SeparatorsWithNothingBeforeThemHideOffADockPanel) {
     EXPECT_EQ(Shown(), "11111");
 }
 
+TEST_F(ToolBarModelTest, GlowButtonPutOnTheToolBarTakesTheStylersGlowLook) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    T->CurrentToolBarStyler()->GlowButtonAppearance()->SetColor(clRed);
+    auto* Glow = new TVazGlowButton(Form);
+    Glow->SetParent(T);
+    EXPECT_EQ(Glow->Appearance()->Color(), clRed);
+}
+
 }  // namespace
