@@ -680,6 +680,8 @@ public:
 
     // Exception "Invalid Parent" inside another dock panel or a toolbar.
     void SetParent(TWinControl* AParent) override;
+    // The first panel sized with a window on a form sets the toolbars' DPI scale from that form.
+    void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
 
     TDockAlign Align() const { return FDockAlign; }
     void SetAlign(TDockAlign Value);
