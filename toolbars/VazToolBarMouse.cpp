@@ -59,6 +59,8 @@ void TVazCustomToolBar::ShowOptions() {
         OnOptionClick(this, Client, Floating() ? ClientToScreen(Client) : Parent()->ClientToScreen(Client));
     }
     ShowOptionWindow();
+    FRightHandleDown = FRightHandleHot = false;
+    Invalidate();
 }
 
 // The caption's option indicator: the application's handler, else the option menu below it.
@@ -123,9 +125,12 @@ void TVazCustomToolBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     SetPartsHot({X, Y});
 }
 
+// Leaving lets go of the pressed parts too: a release elsewhere does not act.
 void TVazCustomToolBar::MouseLeave() {
     TCustomControl::MouseLeave();
     if (!FDragging) SetGripCursor({-1, -1});
+    if (std::exchange(FRightHandleDown, false) | std::exchange(FOptionDown, false) | std::exchange(FDownCloseBtn, false))
+        Invalidate();
     SetPartsHot({-1, -1});
 }
 

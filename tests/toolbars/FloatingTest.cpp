@@ -100,6 +100,17 @@ TEST_F(FloatingToolBarTest, CloseButtonActsOnlyWhenReleasedOverIt) {
     EXPECT_EQ(Closed, 1);
 }
 
+TEST_F(FloatingToolBarTest, LeavingTheToolBarLetsGoOfThePressedCloseButton) {
+    TRect Close;
+    T->GetCloseButtonRect(Close);
+    const POINT OnClose = T->ClientToScreen({Close.Left + 4, Close.Top + 4});
+    TestMouseDown(OnClose);
+    TestMouseMove(Form->ClientToScreen({10, 150}));
+    TestMouseMove(OnClose);
+    TestMouseUp(OnClose);
+    EXPECT_TRUE(T->Visible());
+}
+
 TEST_F(FloatingToolBarTest, AutoDockOnCloseDocksItWhereItWas) {
     T->SetAutoDockOnClose(true);
     TRect Close;
