@@ -62,6 +62,7 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == FCurrentDock) FCurrentDock = nullptr;
     if (AComponent == FFloatingWindow) FFloatingWindow = nullptr;
     if (AComponent == FParentForm) FParentForm = nullptr;
+    if (AComponent == FHintCtrl) FHintCtrl = nullptr;
     if (AComponent == FOptionWindow) FOptionWindow = nullptr, FOptionWindowPanel = nullptr;
     // A styler on its way out is forgotten before it could be asked anything.
     if (AComponent == FToolBarStyler) {
@@ -268,18 +269,24 @@ void TVazCustomToolBar::Dispatch(TMessage& Message) {
 // The close button and the option button of a floating toolbar, and the option indicator of a
 // docked one, have hints of their own.
 void TVazCustomToolBar::CMHintShow(THintInfo& Info) {
-    if (!ShowHint()) return;
     const auto Use = [&Info](const TRect& R, const String& Hint) {
         if (Hint.empty() || !PtInRect(&R, Info.CursorPos)) return;
         Info.HintStr = Hint;
         Info.CursorRect = R;
     };
     TRect R;
-    if (Floating()) {
+    if (!ShowHint()) {
+    } else if (Floating()) {
         if (FShowClose) GetCloseButtonRect(R), Use(R, FHintCloseButton);
         if (FShowOptionIndicator) GetOptionButtonRect(R), Use(R, FHintOptionButton);
     } else if (FShowOptionIndicator) {
         Use(RightHandleRect(), FHintOptionButton);
+    }
+    // A disabled item shows its hint on a ribbon that asks for it.
+    if (ShowsDisabledHints() && (Info.HintStr.empty() || Info.HintStr == Hint()) && FHintCtrl && !FHintCtrl->Enabled() &&
+        FHintCtrl->ShowHint()) {
+        Info.HintStr = FHintCtrl->Hint();
+        Info.HintControl = FHintCtrl;
     }
 }
 

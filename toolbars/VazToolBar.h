@@ -27,6 +27,7 @@ class TFloatingWindow;
 class TOptionSelectorWindow;
 class TControlSelectorPanel;
 class TVazToolBarCustomizer;
+class TVazToolBarPager;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
 using TControlList = std::vector<TControl*>;
@@ -353,6 +354,10 @@ private:
     void CaptionOptionClick();
     void SetGripCursor(const TPoint& P);
     void AdjustItemSizes();
+    // The pager of the ribbon page the toolbar is on (through its clone in a compact window and
+    // the page's original in the minimised ribbon); nullptr off a ribbon.
+    TVazToolBarPager* GetToolBarPager() const;
+    bool ShowsDisabledHints() const;
     void HideOrphanSeparators();
     void CollectDockPanels();
     void VisitDockPanels(TWinControl* Control);
@@ -480,6 +485,7 @@ private:
     bool FSupressClick = false;
     TCursor FOldCursor = crDefault;
     bool FGripCursorShown = false;
+    TControl* FHintCtrl = nullptr;  // under the pointer, for hints of disabled items
     TControlList FOrphanSeparators;  // hidden by HideOrphanSeparators, shown again by it
     bool FHidingOrphans = false;
     TPoint FImagesSize;  // of Images when assigned: a freed list can no longer be asked

@@ -123,6 +123,27 @@ void TVazCustomToolBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     if (FDragging) return;
     if (!Shift.Contains(TShiftStateItem::ssLeft)) SetGripCursor({X, Y});
     SetPartsHot({X, Y});
+    // The hint follows the item under the pointer, disabled ones included.
+    if (ShowsDisabledHints())
+        if (TControl* C = ControlAtPos({X, Y}, true, true, true); C != FHintCtrl) {
+            FHintCtrl = C;
+            if (C) C->FreeNotification(this);
+            Application->CancelHint();
+        }
+}
+
+TVazToolBarPager* TVazCustomToolBar::GetToolBarPager() const {
+    TWinControl* Where = Parent();
+    if (dynamic_cast<TCompactWindow*>(Where) && FSelfClone) Where = FSelfClone->Parent();
+    auto* Page = dynamic_cast<TVazPage*>(Where);
+    if (Page && !dynamic_cast<TVazToolBarPager*>(Page->Parent()) && Page->FSelfClone) Page = Page->FSelfClone;
+    return Page ? dynamic_cast<TVazToolBarPager*>(Page->Parent()) : nullptr;
+}
+
+bool TVazCustomToolBar::ShowsDisabledHints() const {
+    if (ComponentState().Contains(TComponentStateItem::csDesigning)) return false;
+    const TVazToolBarPager* Pager = GetToolBarPager();
+    return Pager && Pager->ShowDisabledControlsHint();
 }
 
 // Leaving lets go of the pressed parts too: a release elsewhere does not act.

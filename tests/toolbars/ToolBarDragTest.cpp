@@ -1,4 +1,6 @@
 #include "tests/toolbars/DockFixture.h"
+#include "toolbars/VazRibbonSeam.h"
+#include "toolbars/VazToolBarButtons.h"
 
 namespace {
 
@@ -165,6 +167,38 @@ TEST_F(ToolBarDragTest, PointerOverTheGripOfAnUnlockedToolBarShowsItMoves) {
     T->SetLocked(true);
     TestMouseMove(OnGrip(T));
     EXPECT_EQ(T->Cursor(), crDefault);
+}
+
+// On a ribbon that asks for it, a disabled item under the pointer lends the toolbar its hint.
+TEST_F(ToolBarDragTest, DisabledItemOnARibbonShowsItsHint) {
+    auto* Pager = new TVazToolBarPager(Form);
+    Pager->SetParent(Form);
+    Pager->SetBounds(0, 0, 400, 120);
+    auto* Page = new TVazPage(Form);
+    Page->SetParent(Pager);
+    Page->SetBounds(0, 0, 400, 100);
+    Pager->SetActivePage(Page);
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Page);
+    T->SetHint("Group");
+    auto* B = new TVazToolBarButton(Form);
+    B->SetParent(T);
+    B->SetHint("Not now");
+    B->SetShowHint(true);
+    B->SetEnabled(false);
+    ProcessPendingMessages();
+    const auto HintOver = [&](TControl* C) {
+        TestMouseMove(C->ClientToScreen({C->Width() / 2, C->Height() / 2}));
+        THintInfo Info;
+        Info.HintStr = T->Hint();
+        T->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info));
+        return Info.HintStr;
+    };
+    EXPECT_EQ(HintOver(B), "Group") << "the pager does not ask for it";
+    Pager->SetShowDisabledControlsHint(true);
+    EXPECT_EQ(HintOver(B), "Not now");
+    B->SetEnabled(true);
+    EXPECT_EQ(HintOver(B), "Group");
 }
 
 }  // namespace
