@@ -41,6 +41,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
     Constraints()->SetMaxWidth(Constraints()->MinWidth());
     SetShowHint(true);
     SetDoubleBuffered(true);
+    FCaptionHeight = ScaledToolBarCaptionHeight;
     FCaptionFont = std::make_unique<TFont>();
     FCaptionFont->OnChange = [this](TObject*) { Changed(); };
     FPersistence = std::make_unique<TPersistence>(this);
@@ -351,6 +352,11 @@ void TVazCustomToolBar::SetCaption(const String& Value) {
 void TVazCustomToolBar::SetWideCaption(const String& Value) {
     if (Value == FWideCaption) return;
     FWideCaption = Value;
+    Changed();
+}
+
+void TVazCustomToolBar::SetAntiAlias(TAntiAlias Value) {
+    FAntiAlias = Value;
     Changed();
 }
 

@@ -132,6 +132,8 @@ public:
     void SetCaptionFont(TFont* Value) { FCaptionFont->Assign(Value); }
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
     void SetCaptionAlignment(TAlignment Value);
+    TAntiAlias AntiAlias() const { return FAntiAlias; }
+    void SetAntiAlias(TAntiAlias Value);
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
     TCustomImageList* DisabledImages() const { return FDisabledImages; }
@@ -482,6 +484,7 @@ private:
     bool FCloseHot = false;
     bool FOptionHot = false;
     bool FOptionDown = false;
+    TAntiAlias FAntiAlias = TAntiAlias::aaClearType;
     bool FSupressClick = false;
     TCursor FOldCursor = crDefault;
     bool FGripCursorShown = false;
