@@ -34,6 +34,10 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
     FCaptionFont->OnChange = [this](TObject*) { Changed(); };
     FPersistence = std::make_unique<TPersistence>(this);
     FPersistence->SetSection("UnDockedVazToolBars");
+    for (auto* Picture : {&FIOptionPicture, &FIOptionDisabledPicture}) {
+        *Picture = std::make_unique<TGDIPPicture>();
+        (*Picture)->OnChange = [this](TObject*) { Invalidate(); };
+    }
 }
 
 // The floating window never outlives its toolbar.

@@ -8,6 +8,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
+#include "graphics/GDIPPicture.h"
 #include "platform/rtl/IniFiles.h"
 #include "toolbarlook/VazToolBarStyler.h"
 
@@ -279,6 +280,14 @@ public:
     void DrawRightHandle();
     void DrawCloseButton();
     void DrawOptionButton();
+    // The caption's option indicator, shown instead of a right handle: its picture, or on a
+    // ribbon page with ParentOptionPicture the pager's.
+    TGDIPPicture* OptionPicture() const { return FIOptionPicture.get(); }
+    void SetOptionPicture(TGDIPPicture* Value) { FIOptionPicture->Assign(Value); }
+    TGDIPPicture* OptionDisabledPicture() const { return FIOptionDisabledPicture.get(); }
+    void SetOptionDisabledPicture(TGDIPPicture* Value) { FIOptionDisabledPicture->Assign(Value); }
+    bool ParentOptionPicture() const { return FParentOptionPicture; }
+    void SetParentOptionPicture(bool Value);
 
     // On a ribbon page: compact mode, button sizing and key tips.
     // -- end of ribbon page members
@@ -368,6 +377,18 @@ private:
     TDragGripStyle EffectiveGripStyle() const;
     bool RightHandleShown() const;
     void PaintButtonFrame(const TRect& R, bool Down, bool Hot, TColor& Mark);
+    void DrawRightHandleMarks(const TRect& H, TColor Mark, Integer Offset);
+    void RoundRightHandleEnd(const TRect& Face);
+    void DrawCaptionOptionIndicator();
+    // The caption option indicator's glow (VazToolBarPaint.cpp): the mouse sets it hot or down,
+    // the timer fades it; without a glow interval it shows its end state at once.
+    bool PtOnCaptionOption(const TPoint& P);
+    void SetCaptionOptionHot(bool Value);
+    void PressCaptionOption();
+    void ReleaseCaptionOption();
+    void StartOptionGlow(Integer TimeInc, TGlowState State);
+    void OptionGlowTick();
+    void InvalidateCaptionOption();
     // Stores a reference to a component and hears of its destruction.
     template <class T>
     bool Refer(T*& Field, T* Value);
@@ -447,6 +468,16 @@ private:
     bool FCloseHot = false;
     bool FOptionHot = false;
     bool FOptionDown = false;
+    bool FCapOptIndicatorHot = false;
+    bool FCapOptIndicatorDown = false;
+    TTimer* FOptionTimer = nullptr;  // freed in its own last tick
+    Integer FOptionTimeInc = 0;
+    Integer FOptionStepHover = 0;
+    Integer FOptionStepPush = 0;
+    TGlowState FOptionGlowState = TGlowState::gsNone;
+    std::unique_ptr<TGDIPPicture> FIOptionPicture;
+    std::unique_ptr<TGDIPPicture> FIOptionDisabledPicture;
+    bool FParentOptionPicture = true;
 
     // On a ribbon page.
     // -- end of ribbon page fields

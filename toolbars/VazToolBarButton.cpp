@@ -43,6 +43,18 @@ TVazCustomToolBarButton::TVazCustomToolBarButton(TComponent* AOwner) : TVazCusto
     FAppearance = std::make_unique<VazToolBar::TButtonAppearance>();
     FAppearance->OnChange = [this](TObject*) { Invalidate(); };
     SetAutoSize(true);
+    for (auto* Picture : {&FPicture, &FPictureDisabled}) {
+        *Picture = std::make_unique<TPicture>();
+        (*Picture)->OnChange = [this](TObject*) {
+            AdjustSize();
+            Invalidate();
+        };
+    }
+    FOfficeHint = std::make_unique<TVazHintInfo>();
+    FUnHotTimer = std::make_unique<TTimer>(nullptr);
+    FUnHotTimer->SetEnabled(false);
+    FUnHotTimer->SetInterval(1);
+    FUnHotTimer->SetOnTimer([this](TObject*) { HoverTick(); });
 }
 
 TVazCustomToolBarButton::~TVazCustomToolBarButton() = default;
@@ -105,6 +117,16 @@ void TVazCustomToolBarButton::SetGlyph(TBitmap* Value) {
                 C->SetPixels(X, Y, TColor(RGB(G, G, G)));
             }
     }
+    Invalidate();
+}
+
+void TVazCustomToolBarButton::SetPicture(TPicture* Value) {
+    FPicture->Assign(Value);
+    Invalidate();
+}
+
+void TVazCustomToolBarButton::SetPictureDisabled(TPicture* Value) {
+    FPictureDisabled->Assign(Value);
     Invalidate();
 }
 
@@ -186,13 +208,30 @@ void TVazCustomToolBarButton::MouseEntered() {
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
     FMouseInControl = true;
     if (Enabled()) SetHot(true);
+    FUnHotTimer->SetEnabled(true);
 }
 
 void TVazCustomToolBarButton::MouseLeft() {
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
+    LeaveHover();
+}
+
+void TVazCustomToolBarButton::LeaveHover() {
+    FUnHotTimer->SetEnabled(false);
     FMouseInControl = false;
     SetHot(false);
     if (Enabled()) Invalidate();
+}
+
+void TVazCustomToolBarButton::HoverTick() {
+    POINT P;
+    GetCursorPos(&P);
+    const TPoint C = ScreenToClient(P);
+    const TRect R = ClientRect();
+    // A menu button whose menu is open under it gives its hover up too.
+    const bool MenuOpen = IsMenuButton() && FDropDownButton && FMenuSel && FDropDownMenu;
+    if (PtInRect(&R, C) && !MenuOpen) return;
+    LeaveHover();
 }
 
 void TVazCustomToolBarButton::RecheckHover() {
@@ -307,6 +346,30 @@ void TVazCustomToolBarButton::ActionChange(TObject* Sender, bool CheckDefaults) 
     SetDown(A->Checked());
 }
 
+TControlActionLinkClass TVazCustomToolBarButton::GetActionLinkClass() { return MakeActionLink<TVazToolBarButtonActionLink>; }
+
+void TVazToolBarButtonActionLink::AssignClient(TObject* AClient) {
+    TControlActionLink::AssignClient(AClient);
+    FButton = dynamic_cast<TVazCustomToolBarButton*>(AClient);
+    if (!FButton) throw Exception("Invalid class typecast");
+}
+
+bool TVazToolBarButtonActionLink::IsCheckedLinked() {
+    return TControlActionLink::IsCheckedLinked() && CustomAction()->Checked() == FButton->Down();
+}
+
+bool TVazToolBarButtonActionLink::IsGroupIndexLinked() {
+    return FButton && CustomAction() && CustomAction()->GroupIndex() == FButton->GroupIndex();
+}
+
+void TVazToolBarButtonActionLink::SetChecked(bool Value) {
+    if (IsCheckedLinked()) FButton->SetDown(Value);
+}
+
+void TVazToolBarButtonActionLink::SetGroupIndex(Integer Value) {
+    if (IsGroupIndexLinked()) FButton->SetGroupIndex(Value);
+}
+
 TCustomImageList* TVazCustomToolBarButton::OwnerImages() const { return FVazToolBar ? FVazToolBar->Images() : nullptr; }
 
 // A grey silhouette of the image on the colour of its bottom-left pixel.
@@ -361,6 +424,8 @@ bool TVazCustomToolBarButton::CanAutoSize(Integer& NewWidth, Integer& NewHeight)
     } else {
         for (TBitmap* B : {FGlyph.get(), FGlyphHot.get(), FGlyphDown.get(), FGlyphChecked.get(), FGlyphDisabled.get()})
             if (!B->Empty()) IW = std::max(IW, B->Width()), IH = std::max(IH, B->Height());
+        const bool NoGlyph = FGlyph->Empty() && FGlyphHot->Empty() && FGlyphDown->Empty() && FGlyphChecked->Empty();
+        if (NoGlyph && FPicture->Graphic() && !FPicture->Graphic()->Empty()) IW = FPicture->Width(), IH = FPicture->Height();
     }
     TCanvas* C = Canvas();
     C->Font()->Assign(CaptionFont());
@@ -412,6 +477,18 @@ void TVazCustomToolBarButton::Paint() {
     }
     if (FStyle == TVazToolButtonStyle::tasCheck && FDown) FState = TVazButtonState::absDown;
     DrawButton(Canvas());
+    const bool ShowsNothing = FImageIndex == -1 && !(FShowCaption && !Caption().empty()) && FGlyph->Empty() &&
+                              !(FPicture->Graphic() && !FPicture->Graphic()->Empty());
+    if (ComponentState().Contains(TComponentStateItem::csDesigning) && ShowsNothing) {
+        // Something to see and pick in the designer.
+        TCanvas* C = Canvas();
+        C->Pen()->SetStyle(TPenStyle::psDot);
+        C->Pen()->SetColor(clBlue);
+        C->Brush()->SetStyle(TBrushStyle::bsClear);
+        C->Rectangle(ClientRect());
+        C->Pen()->SetStyle(TPenStyle::psSolid);
+        C->Brush()->SetStyle(TBrushStyle::bsSolid);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

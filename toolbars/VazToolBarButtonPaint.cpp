@@ -136,8 +136,10 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
     if (Images && !Enabled() && FVazToolBar->DisabledImages()) Images = FVazToolBar->DisabledImages(), UseDisabledList = true;
     const bool FromList = Images && FImageIndex >= 0 && FImageIndex < Images->Count();
     Integer IW = 0, IH = 0, X = 0, Y = 0;
+    TGraphic* Picture = nullptr;
     if (FromList) IW = Images->Width(), IH = Images->Height();
     else if (Set(StateGlyph)) IW = StateGlyph->Width(), IH = StateGlyph->Height();
+    else if ((Picture = ButtonPicture())) IW = Picture->Width(), IH = Picture->Height();
     const bool HasImage = IW > 0;
     if (HasImage && !Rotated()) {
         switch (FGlyphPosition) {
@@ -191,6 +193,9 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
     }
     if (FromList) {
         Images->Draw(C, X, Y, FImageIndex, UseDisabledList || Enabled());
+    } else if (Picture) {
+        Picture->SetTransparent(true);
+        C->Draw(X, Y, Picture);
     } else if (HasImage) {
         StateGlyph->SetTransparent(true);
         C->Draw(X, Y, StateGlyph);
@@ -226,6 +231,13 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
         C->TextRect(Box, this->Caption(), Format);
     }
     C->Brush()->SetStyle(TBrushStyle::bsSolid);
+}
+
+// The picture to draw, nullptr when it is empty: a disabled button takes PictureDisabled when set.
+TGraphic* TVazCustomToolBarButton::ButtonPicture() const {
+    auto Graphic = [](TPicture* P) { return P->Graphic() && !P->Graphic()->Empty() ? P->Graphic() : nullptr; };
+    TGraphic* Disabled = Enabled() ? nullptr : Graphic(FPictureDisabled.get());
+    return Disabled ? Disabled : Graphic(FPicture.get());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "controls/VazGlowButton.h"
+#include "graphics/VazHintInfo.h"
+#include "platform/forms/ActnList.h"
 #include "toolbars/VazToolBar.h"
 
 class TVazPopupMenu;
@@ -93,6 +95,14 @@ public:
     TBitmap* GlyphDown() const { return FGlyphDown.get(); }
     TBitmap* GlyphDisabled() const { return FGlyphDisabled.get(); }
     TBitmap* GlyphChecked() const { return FGlyphChecked.get(); }
+    // Drawn when there is neither an image from the list nor a glyph; PictureDisabled, when set,
+    // on a disabled button.
+    TPicture* Picture() const { return FPicture.get(); }
+    void SetPicture(TPicture* Value);
+    TPicture* PictureDisabled() const { return FPictureDisabled.get(); }
+    void SetPictureDisabled(TPicture* Value);
+    TVazHintInfo* OfficeHint() const { return FOfficeHint.get(); }
+    void SetOfficeHint(TVazHintInfo* Value) { FOfficeHint->Assign(Value); }
     TGlyphPosition GlyphPosition() const { return FGlyphPosition; }
     void SetGlyphPosition(TGlyphPosition Value) { Resize(FGlyphPosition, Value); }
     Integer GroupIndex() const { return FGroupIndex; }
@@ -134,6 +144,7 @@ protected:
     void Click() override;
     void Loaded() override;
     void ActionChange(TObject* Sender, bool CheckDefaults) override;
+    TControlActionLinkClass GetActionLinkClass() override;
 
     // Painting (VazToolBarButtonPaint.cpp).
     struct TLook {
@@ -180,14 +191,21 @@ private:
     void ButtonPressed(TMessage& Message);
     void MouseEntered();
     void MouseLeft();
+    // Catches a missed leave: while the pointer is in, the timer checks that it still is.
+    void HoverTick();
+    void LeaveHover();
     void RecheckHover();
     bool InArrowPart(Integer X, Integer Y) const;
     bool Inside(Integer X, Integer Y) const { return X >= 0 && X < Width() && Y >= 0 && Y <= Height(); }
     TCustomImageList* OwnerImages() const;
+    TGraphic* ButtonPicture() const;
 
     std::unique_ptr<VazToolBar::TButtonAppearance> FAppearance;
     std::unique_ptr<TVazToolBarButtonDrawPosition> FDrawPosition;
     std::unique_ptr<TBitmap> FGlyph, FGlyphHot, FGlyphDown, FGlyphDisabled, FGlyphChecked, FGlyphShade;
+    std::unique_ptr<TTimer> FUnHotTimer;
+    std::unique_ptr<TPicture> FPicture, FPictureDisabled;
+    std::unique_ptr<TVazHintInfo> FOfficeHint;
     bool FShadedForGlyph = false;
     bool FAllowAllUp = false;
     bool FCanRotate = true;
@@ -206,6 +224,23 @@ private:
     TVazToolButtonStyle FStyle = TVazToolButtonStyle::tasButton;
     bool FTransparent = true;
     bool FHot = false;
+};
+
+// Carries the action's check mark and group to the button only while they still match it.
+class TVazToolBarButtonActionLink : public TControlActionLink {
+public:
+    using TControlActionLink::TControlActionLink;
+    bool IsCheckedLinked() override;
+    bool IsGroupIndexLinked() override;
+    void SetChecked(bool Value) override;
+    void SetGroupIndex(Integer Value) override;
+
+protected:
+    // A client that is no toolbar button raises "Invalid class typecast".
+    void AssignClient(TObject* AClient) override;
+
+private:
+    TVazCustomToolBarButton* FButton = nullptr;
 };
 
 class TVazToolBarButton : public TVazCustomToolBarButton {

@@ -1,6 +1,8 @@
 // The toolbar paints itself: caption band, background, grip, right handle, corners and border,
 // every colour from the styler in effect. Its items paint themselves.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbars/VazToolBar.h"
@@ -272,7 +274,7 @@ void TVazCustomToolBar::DrawDragGrip() {
 }
 
 void TVazCustomToolBar::DrawRightHandle() {
-    if (!RightHandleShown()) return;
+    if (!RightHandleShown()) return DrawCaptionOptionIndicator();
     TCanvas* C = Canvas();
     TCustomVazToolBarStyler* S = FCurrentToolBarStyler;
     VazToolBar::TButtonAppearance* A = S->ButtonAppearance();
@@ -297,15 +299,25 @@ void TVazCustomToolBar::DrawRightHandle() {
     else DrawGradientRect(C, From, To, 16, Face, Vertical);
     if (Round) {
         if (To == clNone) To = From;
+        RoundRightHandleEnd(Face);
         C->SetPixels(Face.Left, Face.Top, From);
         if (Vertical) C->SetPixels(Face.Right - 1, Face.Top, To);
         else C->SetPixels(Face.Left, Face.Bottom - 1, To);
-    } else if (Border != clNone) {
-        Frame(C, Vertical ? Face : TRect(Face.Left, Face.Top, Face.Right - 1, Face.Bottom - 1), Border);
+        // Embossed: a white copy one pixel right and lower under the black marks.
+        DrawRightHandleMarks(H, clWhite, 1);
+        DrawRightHandleMarks(H, clBlack, 0);
+        return;
     }
+    if (Border != clNone) Frame(C, Vertical ? Face : TRect(Face.Left, Face.Top, Face.Right - 1, Face.Bottom - 1), Border);
+    DrawRightHandleMarks(H, Mark, 0);
+}
+
+// The chevron while items are hidden and the option arrow, moved by Offset to the right and down.
+void TVazCustomToolBar::DrawRightHandleMarks(const TRect& H, TColor Mark, Integer Offset) {
+    TCanvas* C = Canvas();
     C->Pen()->SetColor(Mark);
-    const Integer L = H.Left, T = H.Top, R = H.Right, B = H.Bottom;
-    // The chevron says that some items are hidden.
+    const bool Vertical = IsVertical();
+    const Integer L = H.Left + Offset, T = H.Top + Offset, R = H.Right + Offset, B = H.Bottom + Offset;
     if ((Vertical ? Height() : Width()) < FMaxLength)
         for (Integer O : {0, 2}) {
             if (Vertical) {
@@ -328,6 +340,23 @@ void TVazCustomToolBar::DrawRightHandle() {
         Line(C, R - 8, B - 6, R - 5, B - 6);
         C->SetPixels(R - 7, B - 5, Mark);
     }
+}
+
+// A round handle ends the toolbar: its outer corner pixels take the dock panel's background just
+// beyond the toolbar's end.
+void TVazCustomToolBar::RoundRightHandleEnd(const TRect& Face) {
+    auto* Panel = dynamic_cast<TVazDockPanel*>(Parent());
+    if (!Panel || Panel->GetBackgroundBitmap()->Empty()) return;
+    TCanvas* Back = Panel->GetBackgroundBitmap()->Canvas();
+    TCanvas* C = Canvas();
+    const bool Vertical = IsVertical();
+    const Integer R = Face.Right - 1, B = Face.Bottom - 1;
+    auto Take = [&](Integer X, Integer Y) {
+        C->SetPixels(X, Y, Vertical ? Back->Pixels(Left() + X, Top() + Height()) : Back->Pixels(Left() + Width(), Top() + Y));
+    };
+    if (Vertical) Take(Face.Left, B), Take(Face.Left + 1, B), Take(Face.Left, B - 1);
+    else Take(R, Face.Top), Take(R - 1, Face.Top), Take(R, Face.Top + 1);
+    Take(R, B), Take(R - 1, B), Take(R, B - 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -404,4 +433,145 @@ void TVazCustomToolBar::DrawOptionButton() {
     TCanvas* C = Canvas();
     C->Pen()->SetColor(Mark);
     for (Integer I = 0; I < 4; ++I) Line(C, R.Left + 5 + I, R.Bottom - 10 + I, R.Left + 12 - I, R.Bottom - 10 + I);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The caption's option indicator and its glow
+
+namespace {
+
+struct TGlowFace {
+    TColor Color, ColorTo, Mirror, MirrorTo, Border;
+    TGDIPGradient Gradient, GradientMirror;
+};
+
+TGlowFace DownFace(const TGlowButtonAppearance* G) {
+    return {G->ColorDown(), G->ColorDownTo(), G->ColorMirrorDown(), G->ColorMirrorDownTo(), G->BorderColorDown(),
+            G->GradientDown(), G->GradientMirrorDown()};
+}
+
+TGlowFace HotFace(const TGlowButtonAppearance* G) {
+    return {G->ColorHot(), G->ColorHotTo(), G->ColorMirrorHot(), G->ColorMirrorHotTo(), G->BorderColorHot(),
+            G->GradientHot(), G->GradientMirrorHot()};
+}
+
+// Percent of A over B; a colour that is not set stays unset, and blends with nothing.
+TColor BlendSet(TColor A, TColor B, Integer Percent) {
+    if (A == clNone || B == clNone) return A;
+    return BlendColors(A, B, Percent);
+}
+
+// Each colour of A blended with its counterpart in B.
+TGlowFace Blend(const TGlowFace& A, const TGlowFace& B, Integer Percent) {
+    return {BlendSet(A.Color, B.Color, Percent),   BlendSet(A.ColorTo, B.ColorTo, Percent),
+            BlendSet(A.Mirror, B.Mirror, Percent), BlendSet(A.MirrorTo, B.MirrorTo, Percent),
+            BlendSet(A.Border, B.Border, Percent), A.Gradient,
+            A.GradientMirror};
+}
+
+}  // namespace
+
+bool TVazCustomToolBar::PtOnCaptionOption(const TPoint& P) {
+    TRect R;
+    GetCaptionOptionRect(R);
+    return R.Left >= 0 && PtInRect(&R, P) && !ComponentState().Contains(TComponentStateItem::csDesigning);
+}
+
+void TVazCustomToolBar::InvalidateCaptionOption() {
+    TRect R;
+    GetCaptionOptionRect(R);
+    if (R.Left >= 0 && HandleAllocated()) InvalidateRect(Handle(), &R, false);
+}
+
+// Pressed: the glow set's down colours (fading from hot while pushing); hot: its hot colours
+// (fading in from the caption's); otherwise a face only while the hover fades out.
+void TVazCustomToolBar::DrawCaptionOptionIndicator() {
+    TRect R;
+    GetCaptionOptionRect(R);
+    if (R.Left < 0) return;
+    const TGlowButtonAppearance* G = FCurrentToolBarStyler->GlowButtonAppearance();
+    const TCaptionAppearance* CA = FCurrentToolBarStyler->CaptionAppearance();
+    const bool HoverFade = FOptionTimer && FOptionGlowState == TGlowState::gsHover;
+    const bool PushFade = FOptionTimer && FOptionGlowState == TGlowState::gsPush;
+    const TGlowFace Down = PushFade ? Blend(DownFace(G), HotFace(G), FOptionStepPush) : DownFace(G);
+    TGlowFace Hot = HotFace(G);
+    if (HoverFade) {
+        const TColor Caption = CA->CaptionColor();
+        const TColor CaptionTo = CA->CaptionColorTo() != clNone ? CA->CaptionColorTo() : Caption;
+        Hot = Blend(Hot, {Caption, CaptionTo, Caption, Caption, G->BorderColor(), {}, {}}, FOptionStepHover);
+    }
+    const TGlowFace* Face = FCapOptIndicatorDown                     ? &Down
+                            : FCapOptIndicatorHot                    ? (PushFade ? &Down : &Hot)
+                            : HoverFade                              ? &Hot
+                                                                     : nullptr;
+    TCanvas* C = Canvas();
+    if (Face)
+        DrawVistaGradient(C, R, Face->Color, Face->ColorTo, Face->Mirror, Face->MirrorTo, Face->Border, Face->Gradient,
+                          Face->GradientMirror, false);
+    TGDIPPicture* Picture = Enabled() || FIOptionDisabledPicture->Empty() ? FIOptionPicture.get() : FIOptionDisabledPicture.get();
+    if (Picture->Empty()) return;
+    const Integer X = R.Left + std::max(0, (R.Right - R.Left - Picture->Width()) / 2);
+    const Integer Y = R.Top + std::max(0, (R.Bottom - R.Top - Picture->Height()) / 2);
+    C->Draw(X, Y, Picture);
+}
+
+void TVazCustomToolBar::SetParentOptionPicture(bool Value) {
+    if (Value == FParentOptionPicture) return;
+    FParentOptionPicture = Value;
+    Invalidate();
+}
+
+void TVazCustomToolBar::SetCaptionOptionHot(bool Value) {
+    if (Value == FCapOptIndicatorHot) return;
+    StartOptionGlow(Value ? 20 : -20, TGlowState::gsHover);
+    FCapOptIndicatorHot = Value;
+    InvalidateCaptionOption();
+}
+
+void TVazCustomToolBar::PressCaptionOption() {
+    StartOptionGlow(20, TGlowState::gsPush);
+    FCapOptIndicatorDown = true;
+    InvalidateCaptionOption();
+    if (FOptionMenu) {
+        const TPoint P = Parent()->ClientToScreen({Left() + Width() - 12, Top() + Height() + 1});
+        FOptionMenu->Popup(P.X, P.Y);
+    }
+}
+
+void TVazCustomToolBar::ReleaseCaptionOption() {
+    StartOptionGlow(-20, TGlowState::gsPush);
+    FCapOptIndicatorDown = false;
+    InvalidateCaptionOption();
+}
+
+// With no glow interval the indicator jumps to its end state: nothing fades.
+void TVazCustomToolBar::StartOptionGlow(Integer TimeInc, TGlowState State) {
+    if (GlowSpeed <= 0) return;
+    if (!FOptionTimer) {
+        FOptionTimer = new TTimer(this);
+        FOptionTimer->SetInterval(Cardinal(GlowSpeed));
+        FOptionTimer->SetOnTimer([this](TObject*) { OptionGlowTick(); });
+    }
+    FOptionTimeInc = TimeInc;
+    FOptionGlowState = State;
+}
+
+// The timer is freed inside its own tick, so nothing here touches it afterwards.
+void TVazCustomToolBar::OptionGlowTick() {
+    if (FOptionGlowState == TGlowState::gsNone) return;
+    const bool Hover = FOptionGlowState == TGlowState::gsHover;
+    Integer& Step = Hover ? FOptionStepHover : FOptionStepPush;
+    Step += FOptionTimeInc;
+    if ((Step > 100 && FOptionTimeInc > 0) || (Step < 0 && FOptionTimeInc < 0)) {
+        delete std::exchange(FOptionTimer, nullptr);
+        FOptionGlowState = TGlowState::gsNone;
+        if (Hover) {
+            if (Step < 0) FCapOptIndicatorHot = false;
+            FOptionStepPush = 0;
+            Step = Step > 100 ? 120 : -20;
+        } else if (Step < 0) {
+            FCapOptIndicatorDown = false;
+        }
+    }
+    InvalidateCaptionOption();
 }

@@ -183,4 +183,19 @@ TEST_F(ToolBarButtonTest, SeparatorSpansTheToolbarAndCopiesOnlyItsLook) {
     EXPECT_EQ(Copy->Height(), 10) << "its own size";
 }
 
+// A button whose leave message went missing finds out on its next hover tick; one still under
+// the pointer stays hot.
+TEST_F(ToolBarButtonTest, HoverTickCatchesAMissedLeave) {
+    TVazToolBarButton* Cut = Button(0, "Cut");
+    TVazToolBarButton* Copy = Button(0, "Copy");
+    TestMouseMove(Middle(Cut));
+    ProcessPendingMessages();
+    ASSERT_TRUE(Cut->Hot());
+    Copy->Perform(CM_MOUSEENTER, 0, 0);  // entered, and left without a word
+    ASSERT_TRUE(Copy->Hot());
+    AdvanceClock(20);
+    EXPECT_FALSE(Copy->Hot());
+    EXPECT_TRUE(Cut->Hot()) << "still under the pointer";
+}
+
 }  // namespace

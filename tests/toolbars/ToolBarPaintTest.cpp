@@ -1,4 +1,5 @@
 #include "tests/toolbars/DockFixture.h"
+#include "controls/VazGlowButton.h"
 
 namespace {
 
@@ -82,6 +83,105 @@ TEST_F(ToolBarPaintTest, PartsUnderThePointerLightUp) {
     EXPECT_EQ(Pixel(T, X, Y), COLORREF(clWhite));
     TestMouseMove(At(T, Close.Left + 2, Close.Top + 2));
     EXPECT_EQ(Pixel(T, X, Y), COLORREF(clBlack)) << "the cross is black only while hot";
+}
+
+// The squeezed toolbar's right handle: chevron and option arrow in the caption-text colour, or
+// with round edges embossed (black over a white copy one pixel right and lower) with the handle's
+// outer corners in the panel's colour.
+TEST_F(ToolBarPaintTest, RoundEdgedRightHandleEmbossesItsMarks) {
+    struct {
+        bool Round;
+        COLORREF Mark, Copy;
+        Integer TipRight, TipBottom;  // the option arrow's tip from the right and the bottom
+    } const Cases[] = {{false, COLORREF(clRed), COLORREF(clNavy), 6, 6}, {true, COLORREF(clBlack), COLORREF(clWhite), 8, 7}};
+    TVazDockPanel* P = AddPanel();
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Round);
+        TVazToolBar* T = DockTenButtons(P);
+        TCustomVazToolBarStyler* S = Styler(clYellow, clGreen, Case.Round);
+        S->SetRightHandleColor(clNavy);
+        S->SetRightHandleColorTo(clNone);
+        S->ButtonAppearance()->SetCaptionTextColor(clRed);
+        S->ButtonAppearance()->SetBorderColor(clNone);
+        P->SetToolBarStyler(S);
+        {
+            TBoundChangeGuard Guard(T);
+            T->SetWidth(150);  // squeezed: items are hidden
+        }
+        ProcessPendingMessages();
+        const Integer W = T->Width(), H = T->Height();
+        EXPECT_EQ(Pixel(T, W - 7, 5), Case.Mark) << "the chevron's first stroke";
+        EXPECT_EQ(Pixel(T, W - 3, 9), Case.Copy) << "beside the chevron's tip";
+        EXPECT_EQ(Pixel(T, W - Case.TipRight, H - Case.TipBottom), Case.Mark) << "the option arrow's tip";
+        EXPECT_EQ(Pixel(T, W - Case.TipRight + 1, H - Case.TipBottom + 1), Case.Copy) << "below it";
+        if (Case.Round) {
+            EXPECT_EQ(Pixel(T, W - 2, 2), COLORREF(clGreen)) << "the handle rounds the toolbar's end";
+        }
+        delete T;
+    }
+}
+
+// The caption's option indicator, shown instead of a right handle, takes the glow set's hot and
+// down faces: fading in and out with a glow interval, at once without one.
+TEST_F(ToolBarPaintTest, CaptionOptionIndicatorGlows) {
+    const Integer OldSpeed = GlowSpeed;
+    TVazDockPanel* P = AddPanel();
+    TCustomVazToolBarStyler* S = Styler(clYellow, clGreen);
+    S->CaptionAppearance()->SetCaptionColor(clWhite);
+    S->CaptionAppearance()->SetCaptionColorTo(clNone);
+    TGlowButtonAppearance* G = S->GlowButtonAppearance();
+    G->SetColorHot(clLime);
+    G->SetColorDown(clRed);
+    for (auto Set : {&TGlowButtonAppearance::SetColorHotTo, &TGlowButtonAppearance::SetColorMirrorHot,
+                     &TGlowButtonAppearance::SetColorMirrorHotTo, &TGlowButtonAppearance::SetBorderColorHot,
+                     &TGlowButtonAppearance::SetColorDownTo, &TGlowButtonAppearance::SetColorMirrorDown,
+                     &TGlowButtonAppearance::SetColorMirrorDownTo, &TGlowButtonAppearance::SetBorderColorDown})
+        (G->*Set)(clNone);
+    P->SetToolBarStyler(S);
+    TVazToolBar* T = DockTenButtons(P);
+    T->SetShowRightHandle(false);
+    T->SetShowCaption(true);
+    ProcessPendingMessages();
+    TRect R;
+    T->GetCaptionOptionRect(R);
+    ASSERT_GE(R.Left, 0);
+    const POINT On = At(T, (R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2), Off = At(T, R.Left - 30, (R.Top + R.Bottom) / 2);  // on the caption band
+    const auto Face = [&] { return Pixel(T, (R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2); };
+    const COLORREF White = COLORREF(clWhite), Lime = COLORREF(clLime), Red = COLORREF(clRed);
+    const auto Ticks = [](Integer N) {
+        for (Integer I = 0; I < N; ++I) AdvanceClock(20);
+    };
+
+    GlowSpeed = 0;
+    TestMouseMove(On);
+    EXPECT_EQ(Face(), Lime) << "no glow interval: hot at once";
+    TestMouseDown(On);
+    EXPECT_EQ(Face(), Red);
+    TestMouseUp(On);
+    EXPECT_EQ(Face(), Lime);
+    TestMouseMove(Off);
+    EXPECT_EQ(Face(), White);
+
+    GlowSpeed = 20;
+    TestMouseMove(On);
+    EXPECT_EQ(Face(), White) << "the hover glow starts from the caption";
+    Ticks(2);
+    EXPECT_NE(Face(), White);
+    EXPECT_NE(Face(), Lime) << "half way";
+    Ticks(10);
+    EXPECT_EQ(Face(), Lime);
+    TestMouseDown(On);
+    EXPECT_EQ(Face(), Lime) << "the push glow starts from the hot face";
+    Ticks(10);
+    EXPECT_EQ(Face(), Red);
+    TestMouseUp(On);
+    Ticks(10);
+    EXPECT_EQ(Face(), Lime) << "released: back to hot";
+    TestMouseMove(Off);
+    EXPECT_EQ(Face(), Lime) << "the fade out starts from the hot face";
+    Ticks(10);
+    EXPECT_EQ(Face(), White);
+    GlowSpeed = OldSpeed;
 }
 
 }  // namespace
