@@ -1,4 +1,5 @@
 #include "tests/toolbars/DockFixture.h"
+#include "platform/forms/ActnList.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -25,6 +26,15 @@ protected:
     static void Press(TControl* C) {
         TestClick(Middle(C));
         ProcessPendingMessages();
+    }
+
+    // A Size square of Fill on a fuchsia ground, which transparent drawing keys out.
+    static void Paint(TBitmap* B, TColor Fill, Integer Size = 16) {
+        B->SetSize(Size, Size);
+        B->Canvas()->Brush()->SetColor(clFuchsia);
+        B->Canvas()->FillRect(TRect(0, 0, Size, Size));
+        B->Canvas()->Brush()->SetColor(Fill);
+        B->Canvas()->FillRect(TRect(3, 3, Size - 3, Size - 3));
     }
 
     TVazDockPanel* Panel = nullptr;
@@ -196,6 +206,80 @@ TEST_F(ToolBarButtonTest, HoverTickCatchesAMissedLeave) {
     AdvanceClock(20);
     EXPECT_FALSE(Copy->Hot());
     EXPECT_TRUE(Cut->Hot()) << "still under the pointer";
+}
+
+// Without an image from the list or a glyph the button shows its picture, sized to it; disabled,
+// its disabled picture when it has one.
+TEST_F(ToolBarButtonTest, PictureShowsWhenThereIsNoGlyph) {
+    struct {
+        bool Glyph, DisabledPicture, Enabled;
+        TColor Shown;
+    } const Cases[] = {{false, false, true, clRed},
+                       {false, true, false, clBlue},
+                       {false, false, false, clRed},
+                       {true, true, true, clGreen}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << Case.Glyph << Case.DisabledPicture << Case.Enabled);
+        TVazToolBarButton* B = Button();
+        Paint(B->Picture()->Bitmap(), clRed, 20);
+        if (Case.DisabledPicture) Paint(B->PictureDisabled()->Bitmap(), clBlue, 20);
+        if (Case.Glyph) {
+            TBitmap G;
+            Paint(&G, clGreen);
+            B->SetGlyph(&G);
+        }
+        B->SetEnabled(Case.Enabled);
+        EXPECT_EQ(B->Width(), (Case.Glyph ? 16 : 20) + 2 * 4) << "sized to what it shows";
+        EXPECT_EQ(Pixel(B, B->Width() / 2, B->Height() / 2), COLORREF(Case.Shown));
+        delete B;
+    }
+}
+
+// In the designer a button that shows nothing gets a dotted blue frame to be found by.
+TEST_F(ToolBarButtonTest, DesignTimeFrameOnlyAroundAnEmptyButton) {
+    struct TDesignedButton : TVazToolBarButton {
+        using TVazToolBarButton::TVazToolBarButton;
+        void Design() { SetDesigning(true); }
+    };
+    const auto Designed = [this](const String& Caption) {
+        auto* B = new TDesignedButton(Form);
+        B->SetCaption(Caption);
+        B->SetShowCaption(!Caption.empty());
+        B->SetVazToolBar(Bar);
+        return B;
+    };
+    TDesignedButton* Empty = Designed("");
+    TDesignedButton* Captioned = Designed("Open");
+    const auto BlueOnTop = [](TVazToolBarButton* B) {
+        Integer N = 0;
+        for (Integer X = 0; X < B->Width(); ++X) N += Pixel(B, X, 0) == COLORREF(clBlue);
+        return N;
+    };
+    EXPECT_EQ(BlueOnTop(Empty), 0) << "not at run time";
+    Empty->Design();
+    Captioned->Design();
+    Empty->Invalidate();
+    Captioned->Invalidate();
+    EXPECT_GT(BlueOnTop(Empty), 0);
+    EXPECT_LT(BlueOnTop(Empty), Empty->Width()) << "dotted";
+    EXPECT_EQ(Pixel(Empty, 0, Empty->Height() - 1), COLORREF(clBlue)) << "to the last row";
+    EXPECT_EQ(BlueOnTop(Captioned), 0);
+}
+
+// The action's check mark and group reach the button only while the button still agrees with it.
+TEST_F(ToolBarButtonTest, ActionLinkCarriesCheckAndGroupWhileLinked) {
+    auto* A = new TAction(Form);
+    A->SetGroupIndex(3);
+    TVazToolBarButton* B = Button();
+    B->SetAction(A);
+    EXPECT_EQ(B->GroupIndex(), 3);
+    A->SetChecked(true);
+    EXPECT_TRUE(B->Down());
+    A->SetGroupIndex(4);
+    EXPECT_EQ(B->GroupIndex(), 4);
+    B->SetGroupIndex(7);
+    A->SetGroupIndex(5);
+    EXPECT_EQ(B->GroupIndex(), 7) << "a group of its own is kept";
 }
 
 }  // namespace
