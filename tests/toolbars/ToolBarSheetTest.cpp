@@ -124,6 +124,20 @@ TEST_F(ToolBarSheetTest, Sheet) {
     Captioned->SetShowCaption(true);
     Button(Captioned, "Bold");
     Button(Captioned, "Italic", clGreen);
+    // The caption's option indicator, hot under the pointer, and a button showing a picture.
+    TVazToolBar* Glowing = Bar(Top, "Glowing");
+    Glowing->SetCaption("Options");
+    Glowing->SetShowCaption(true);
+    Glowing->SetShowRightHandle(false);
+    TBitmap Arrow;
+    Arrow.SetSize(9, 6);
+    Arrow.Canvas()->Brush()->SetColor(clFuchsia);
+    Arrow.Canvas()->FillRect(TRect(0, 0, 9, 6));
+    Arrow.Canvas()->Pen()->SetColor(clBlack);
+    for (Integer I = 0; I < 4; ++I) Arrow.Canvas()->MoveTo(1 + I, 1 + I), Arrow.Canvas()->LineTo(8 - I, 1 + I);
+    Glowing->OptionPicture()->Assign(&Arrow);
+    TVazToolBarButton* Pictured = Button(Glowing, "Picture", clNone);
+    Pictured->Picture()->Assign(Glyph(clMaroon));
     TVazToolBar* Full = Bar(Top, "Full");
     Full->SetFullSize(true);
     Button(Full, "Full size");
@@ -139,6 +153,10 @@ TEST_F(ToolBarSheetTest, Sheet) {
     Bottom->SetToolBarStyler(Olive);
     StateButtons(Bar(Bottom, "Olive"));
     ProcessPendingMessages();
+    TRect Option;
+    Glowing->GetCaptionOptionRect(Option);
+    TestMouseMove(At(Glowing, Option.Left + 2, Option.Top + 2));
+    ProcessPendingMessages();
     ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet.png"));
 
     // A toolbar squeezed by a long one in its row, its option drop-down open.
@@ -152,6 +170,8 @@ TEST_F(ToolBarSheetTest, Sheet) {
     ASSERT_TRUE(Squeezed->OptionWindow() && Squeezed->OptionWindow()->Visible());
     ASSERT_TRUE(WriteWindowToPng(Squeezed->OptionWindow()->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-option-dropdown.png"));
     Squeezed->HideOptionWindow();
+    // Its round-edged right handle shows the embossed chevron.
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-squeezed.png"));
 
     TVazToolBar* Floating = Bar(Top, "Floating");
     Floating->SetCaption("Floating in rows");
