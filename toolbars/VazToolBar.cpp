@@ -42,7 +42,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
 
 // The floating window never outlives its toolbar.
 TVazCustomToolBar::~TVazCustomToolBar() {
-    if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) SavePosition();
+    FPersistence->SaveOnDestroy([this] { SavePosition(); });
     LeaveDock();
     FreeFloatingWindow();
     if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);
@@ -454,5 +454,6 @@ void TVazCustomToolBar::Loaded() {
     RebuildControlList();
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
+    LoadCustomizedLayout();
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
 }

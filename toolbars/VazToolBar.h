@@ -27,6 +27,7 @@ class TRowCollection;
 class TFloatingWindow;
 class TOptionSelectorWindow;
 class TControlSelectorPanel;
+class TVazToolBarCustomizer;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
 using TControlList = std::vector<TControl*>;
@@ -55,7 +56,7 @@ public:
     void Assign(TPersistent* Source) override;
 
     TComponent* Owner() const { return FOwner; }
-    // The INI file (a bare name lies in the Windows directory) or the key below HKEY_CURRENT_USER.
+    // The INI file (IniFileName) or the key below HKEY_CURRENT_USER.
     const String& Key() const { return FKey; }
     void SetKey(const String& Value) { Set(FKey, Value); }
     const String& Section() const { return FSection; }
@@ -68,6 +69,10 @@ public:
     // Nothing is stored without a key and a section, nor at design time.
     bool CanStore() const;
     std::unique_ptr<TCustomIniFile> Open() const;
+    // "\\" separates folders; a bare or relative name lies in the per-user configuration folder.
+    static String IniFileName(const String& Name);
+    // Runs Save when the owner saves by itself; a failure goes to the application, not further.
+    void SaveOnDestroy(const std::function<void()>& Save) const;
 
     TNotifyEvent OnChange;
 
@@ -290,12 +295,19 @@ public:
     void SetParentOptionPicture(bool Value);
 
     // On a ribbon page: compact mode, button sizing and key tips.
+    // In a collapsed toolbar its clone; in the clone the collapsed toolbar.
+    TVazCustomToolBar* SelfClone() const { return FSelfClone; }
     // -- end of ribbon page members
 
     // Menu-bar mode and MDI buttons.
     // -- end of menu-bar members
 
     // The customizer and the pop-up windows of the option drop-down.
+    // The customizer linked to the toolbar; set by the customizer's SetVazToolBar.
+    TVazToolBarCustomizer* Customizer() const { return FCustomizer; }
+    void SetCustomizer(TVazToolBarCustomizer* Value);
+    // Opens the linked customizer's dialog.
+    void ShowCustomizer();
     // -- end of customizer members
 
 protected:
@@ -480,12 +492,16 @@ private:
     bool FParentOptionPicture = true;
 
     // On a ribbon page.
+    TVazCustomToolBar* FSelfClone = nullptr;
     // -- end of ribbon page fields
 
     // Menu-bar mode and MDI buttons.
     // -- end of menu-bar fields
 
     // The customizer and the pop-up windows of the option drop-down.
+    // At the end of loading: the designed layout is kept and the customised one applied.
+    void LoadCustomizedLayout();
+    TVazToolBarCustomizer* FCustomizer = nullptr;
     // -- end of customizer fields
 };
 
@@ -729,6 +745,9 @@ private:
     Integer FileToolBar(TVazCustomToolBar* T, TRowCollectionItem* Row);
     void PersistenceChanged();
     TVazToolBarList ToolBarsInRows() const;
+    static constexpr Integer MaxStoredToolBars = 256;
+    Integer StoredRowCount(TCustomIniFile* Ini, Integer ToolBarCount) const;
+    TRect StoredBounds(TCustomIniFile* Ini, TVazCustomToolBar* T, const String& Name) const;
     void CollectOtherDockPanels(TWinControl* Control, std::vector<TVazDockPanel*>& Panels);
 
     TDockAlign FDockAlign = TDockAlign::daTop;
