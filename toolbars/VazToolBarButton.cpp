@@ -155,6 +155,7 @@ void TVazCustomToolBarButton::BroadcastGroup() {
     Parent()->Broadcast(Msg);
     if (FVazToolBar && Parent() != FVazToolBar) FVazToolBar->Broadcast(Msg);
     else if (FVazToolBar && FVazToolBar->OptionPanel()) FVazToolBar->OptionPanel()->Broadcast(Msg);
+    else if (FVazQuickAccessToolBar) FVazQuickAccessToolBar->Broadcast(Msg);
 }
 
 void TVazCustomToolBarButton::ButtonPressed(TMessage& Message) {
@@ -173,7 +174,7 @@ void TVazCustomToolBarButton::ButtonPressed(TMessage& Message) {
 
 void TVazCustomToolBarButton::SetHot(bool Value) {
     const bool Old = FHot;
-    FHot = Value && FState == TVazButtonState::absUp && FVazToolBar;
+    FHot = Value && FState == TVazButtonState::absUp && (FVazToolBar || FVazQuickAccessToolBar);
     if (FHot != Old) Invalidate();
 }
 
@@ -267,7 +268,7 @@ void TVazCustomToolBarButton::MouseDown(TMouseButton Button, TShiftState Shift, 
     if (OnDropDown) OnDropDown(this);
     if (FDropDownMenu) {
         if (FStyle == TVazToolButtonStyle::tasButton) FDown = false;
-        if (FVazToolBar) FDropDownMenu->SetMenuStyler(FVazToolBar->CurrentToolBarStyler()->CurrentVazMenuStyler());
+        if (TCustomVazToolBarStyler* S = OwnerStyler()) FDropDownMenu->SetMenuStyler(S->CurrentVazMenuStyler());
         const TPoint P = Parent()->ClientToScreen({Left(), Top() + Height()});
         FDropDownMenu->Popup(P.X, P.Y);
     }
@@ -315,6 +316,7 @@ void TVazCustomToolBarButton::MouseUp(TMouseButton Button, TShiftState Shift, In
 
 void TVazCustomToolBarButton::Click() {
     if (FVazToolBar) FVazToolBar->HideOptionWindow();
+    else if (FVazQuickAccessToolBar) FVazQuickAccessToolBar->HideOverflowWindow();
     TVazCustomToolBarControl::Click();
     if (FVazToolBar) FVazToolBar->MoveUpInRUList(this);
 }
@@ -371,7 +373,19 @@ void TVazToolBarButtonActionLink::SetGroupIndex(Integer Value) {
     if (IsGroupIndexLinked()) FButton->SetGroupIndex(Value);
 }
 
-TCustomImageList* TVazCustomToolBarButton::OwnerImages() const { return FVazToolBar ? FVazToolBar->Images() : nullptr; }
+TCustomImageList* TVazCustomToolBarButton::OwnerImages() const {
+    if (FVazToolBar) return FVazToolBar->Images();
+    return FVazQuickAccessToolBar ? FVazQuickAccessToolBar->Images() : nullptr;
+}
+
+TCustomImageList* TVazCustomToolBarButton::OwnerDisabledImages() const {
+    if (FVazToolBar) return FVazToolBar->DisabledImages();
+    return FVazQuickAccessToolBar ? FVazQuickAccessToolBar->DisabledImages() : nullptr;
+}
+
+bool TVazCustomToolBarButton::OnGlass() const { return FVazQuickAccessToolBar && FVazQuickAccessToolBar->FIsOnGlass; }
+
+bool TVazCustomToolBarButton::OnGlassCaption() const { return OnGlass() && !FVazQuickAccessToolBar->FShowBelowRibbon; }
 
 // A grey silhouette of the image on the colour of its bottom-left pixel.
 void TVazCustomToolBarButton::GenerateShade() {
@@ -410,7 +424,8 @@ TFont* TVazCustomToolBarButton::CaptionFont() const {
 }
 
 TCustomVazToolBarStyler* TVazCustomToolBarButton::OwnerStyler() const {
-    return FVazToolBar ? FVazToolBar->CurrentToolBarStyler() : nullptr;
+    if (FVazToolBar) return FVazToolBar->CurrentToolBarStyler();
+    return FVazQuickAccessToolBar ? FVazQuickAccessToolBar->GetToolBarStyler() : nullptr;
 }
 
 // Image and caption with their margins, at least 15 long, the arrow part added; across, as thick
@@ -452,7 +467,8 @@ bool TVazCustomToolBarButton::CanAutoSize(Integer& NewWidth, Integer& NewHeight)
             NewWidth = Across;
         return true;
     }
-    if (Side) D = (IW >= 1 && TW >= 1 ? IW + S + TW : IW >= 1 ? IW : TW) + 2 * M;
+    const bool OnQuickAccess = FVazQuickAccessToolBar != nullptr;
+    if (Side) D = (IW >= 1 && TW >= 1 ? IW + S + TW : IW >= 1 ? IW : TW) + (OnQuickAccess ? 4 : 2) * M;
     else D = std::max(TW, IW) + 2 * M;
     Across = Side ? std::max(H0, IH) + 2 * M : H0 + IH + S + 2 * M;
     NewWidth = std::max(D, 15) + (FDropDownButton ? FDropDownSectWidth : 0);
@@ -465,6 +481,10 @@ bool TVazCustomToolBarButton::CanAutoSize(Integer& NewWidth, Integer& NewHeight)
             Across = std::max(Across, T->Height() - (BandCounts ? T->CaptionHeight() : 0) - 4);
         }
         if (T->AutoPositionControls() || T->GetToolBarState() == TToolBarState::tsFloating) NewHeight = Across;
+    } else if (OnQuickAccess) {
+        TRect R;
+        FVazQuickAccessToolBar->GetControlsRect(R);
+        NewHeight = std::max(Across, R.Height() - 1);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include "toolbars/VazToolBar.h"
 
 class TVazPopupMenu;
+class TVazCustomQuickAccessToolBar;
 
 // What the toolbar reads from every item: the toolbar it belongs to and the side it is docked at.
 class TVazCustomToolBarControl : public TGraphicControl {
@@ -20,12 +21,16 @@ public:
     virtual void SetVazToolBar(TVazCustomToolBar* Value);
     TDockAlign Position() const { return FPosition; }
     virtual void SetPosition(TDockAlign Value);
+    // The quick access toolbar the item stands on, when it stands on one.
+    TVazCustomQuickAccessToolBar* VazQuickAccessToolBar() const { return FVazQuickAccessToolBar; }
+    void SetVazQuickAccessToolBar(TVazCustomQuickAccessToolBar* Value) { FVazQuickAccessToolBar = Value; }
 
 protected:
     friend class TVazCustomToolBar;
     friend class TVazToolBarContainer;
     TVazCustomToolBar* FVazToolBar = nullptr;
     TDockAlign FPosition = TDockAlign::daTop;
+    TVazCustomQuickAccessToolBar* FVazQuickAccessToolBar = nullptr;
 };
 
 enum class TGlyphPosition { gpLeft, gpTop, gpRight, gpBottom };
@@ -205,7 +210,12 @@ private:
     void RecheckHover();
     bool InArrowPart(Integer X, Integer Y) const;
     bool Inside(Integer X, Integer Y) const { return X >= 0 && X < Width() && Y >= 0 && Y <= Height(); }
+    // The images of its toolbar, else of its quick access toolbar.
     TCustomImageList* OwnerImages() const;
+    TCustomImageList* OwnerDisabledImages() const;
+    // On a quick access toolbar drawn on glass; in the caption when that is not below the ribbon.
+    bool OnGlass() const;
+    bool OnGlassCaption() const;
     TGraphic* ButtonPicture() const;
 
     std::unique_ptr<VazToolBar::TButtonAppearance> FAppearance;

@@ -1,5 +1,7 @@
 #include "tests/toolbars/DockFixture.h"
 #include "platform/forms/ActnList.h"
+#include "platform/forms/ImgList.h"
+#include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -280,6 +282,66 @@ TEST_F(ToolBarButtonTest, ActionLinkCarriesCheckAndGroupWhileLinked) {
     B->SetGroupIndex(7);
     A->SetGroupIndex(5);
     EXPECT_EQ(B->GroupIndex(), 7) << "a group of its own is kept";
+}
+
+// A quick access toolbar that counts the hiding of its overflow window.
+class TCountingQuickAccessToolBar : public TVazCustomQuickAccessToolBar {
+public:
+    using TVazCustomQuickAccessToolBar::TVazCustomQuickAccessToolBar;
+    void HideOverflowWindow() override { ++Hides; }
+    Integer Hides = 0;
+};
+
+// On a quick access toolbar a button takes that toolbar's images, lights up, closes its overflow
+// window when clicked and, on glass, paints a glow face.
+TEST_F(ToolBarButtonTest, OnAQuickAccessToolBar) {
+    auto* Quick = new TCountingQuickAccessToolBar(Form);
+    Quick->SetParent(Form);
+    Quick->SetBounds(200, 200, 150, 26);
+    auto* Images = new TImageList(Form);
+    Images->SetSize(20, 20);
+    TBitmap Image;
+    Paint(&Image, clRed, 20);
+    Images->AddMasked(&Image, clFuchsia);
+    Quick->SetImages(Images);
+    auto* B = new TVazToolBarButton(Form);
+    B->SetVazQuickAccessToolBar(Quick);
+    B->SetParent(Quick);
+    B->SetImageIndex(0);
+    B->SetTransparent(false);
+    B->Appearance()->SetColor(clWhite);
+    B->Appearance()->SetColorTo(clNone);
+    B->SetParentStyler(false);
+    B->Appearance()->SetColorHot(clLime);
+    B->Appearance()->SetColorHotTo(clLime);
+    EXPECT_EQ(B->Width(), 20 + 4 * 4) << "a wider margin on a quick access toolbar";
+    EXPECT_EQ(Pixel(B, B->Width() / 2, B->Height() / 2), COLORREF(clRed)) << "its toolbar's image";
+    TestMouseMove(At(B, 2, 2));
+    ProcessPendingMessages();
+    EXPECT_TRUE(B->Hot());
+    EXPECT_EQ(Pixel(B, 2, B->Height() - 3), COLORREF(clLime)) << "the whole face lit";
+    Press(B);
+    EXPECT_EQ(Quick->Hides, 1);
+
+    // In the glass caption of a maximised form the arrow turns white.
+    auto* Arrowed = new TVazToolBarButton(Form);
+    Arrowed->SetVazQuickAccessToolBar(Quick);
+    Arrowed->SetParent(Quick);
+    Arrowed->SetLeft(60);
+    Arrowed->SetDropDownButton(true);
+    const auto WhiteInArrowPart = [&] {
+        Arrowed->Invalidate();
+        Integer N = 0;
+        for (Integer X = Arrowed->Width() - 12; X < Arrowed->Width(); ++X)
+            for (Integer Y = 0; Y < Arrowed->Height(); ++Y) N += Pixel(Arrowed, X, Y) == COLORREF(clWhite);
+        return N;
+    };
+    Quick->FIsOnGlass = true;
+    EXPECT_EQ(WhiteInArrowPart(), 0);
+    Form->SetWindowState(TWindowState::wsMaximized);
+    EXPECT_GT(WhiteInArrowPart(), 0);
+    Quick->FShowBelowRibbon = true;
+    EXPECT_EQ(WhiteInArrowPart(), 0) << "below the ribbon it is no caption";
 }
 
 }  // namespace
