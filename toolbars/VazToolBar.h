@@ -279,6 +279,10 @@ public:
     bool HideDragGrip() const { return FHideDragGrip; }
     void SetHideDragGrip(bool Value);
     void ApplyStylerChange(Integer Code) override;
+    // Called by a ribbon page when its pager takes or leaves a look with colour tones: the glow
+    // buttons take MetroTones, or become transparent again.
+    void ApplyColorTones();
+    void RevertColorTones();
 
     // The painted parts (VazToolBarPaint.cpp), also repainted alone when their state changes.
     void DrawDragGrip();
@@ -323,6 +327,7 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
     // The right handle and the floating caption buttons light up under the pointer.
     void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
+    void MouseEnter() override;
     void MouseLeave() override;
 
 private:
@@ -385,7 +390,8 @@ private:
     void PaintBackground(const TRect& R, const TBackColors& Colors);
     void PaintBackgroundPicture(const TRect& R);
     void PaintBevel();
-    void BlendCorners(TRect R);
+    void BlendCorners(TRect R, const TBackColors& Colors);
+    void PaintGroupSeparator(const TRect& R, const TBackColors& Colors);
     TDragGripStyle EffectiveGripStyle() const;
     bool RightHandleShown() const;
     void PaintButtonFrame(const TRect& R, bool Down, bool Hot, TColor& Mark);
@@ -401,6 +407,12 @@ private:
     void StartOptionGlow(Integer TimeInc, TGlowState State);
     void OptionGlowTick();
     void InvalidateCaptionOption();
+    const TGlowButtonAppearance* ToneGlowAppearance() const;
+    // The glow buttons inside the toolbar containers among the items.
+    std::vector<TVazCustomGlowButton*> ContainedGlowButtons() const;
+    // The hover glow of a toolbar on a ribbon page or in a compact window.
+    void HoverGlow(bool Entered);
+    void HoverGlowTick();
     // Stores a reference to a component and hears of its destruction.
     template <class T>
     bool Refer(T*& Field, T* Value);
@@ -490,6 +502,11 @@ private:
     std::unique_ptr<TGDIPPicture> FIOptionPicture;
     std::unique_ptr<TGDIPPicture> FIOptionDisabledPicture;
     bool FParentOptionPicture = true;
+    bool FHot = false;
+    TTimer* FTimer = nullptr;  // the hover glow, freed in its own last tick
+    Integer FTimeInc = 0;
+    Integer FStepHover = 0;
+    TGlowState FGlowState = TGlowState::gsNone;
 
     // On a ribbon page.
     TVazCustomToolBar* FSelfClone = nullptr;

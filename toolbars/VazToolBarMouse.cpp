@@ -66,8 +66,14 @@ void TVazCustomToolBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     SetCaptionOptionHot(PtOnCaptionOption({X, Y}));
 }
 
+void TVazCustomToolBar::MouseEnter() {
+    TCustomControl::MouseEnter();
+    HoverGlow(true);
+}
+
 void TVazCustomToolBar::MouseLeave() {
     TCustomControl::MouseLeave();
+    HoverGlow(false);
     SetPartsHot({-1, -1});
     if (FCapOptIndicatorHot || FCapOptIndicatorDown) {
         FCapOptIndicatorHot = FCapOptIndicatorDown = false;

@@ -3,6 +3,7 @@
 // and in two looks read from style bodies.
 #include "platform/rtl/Classes.h"
 #include "tests/toolbars/DockFixture.h"
+#include "tests/toolbars/RibbonFixture.h"
 #include "platform/forms/Menus.h"
 #include "toolbars/VazOptionSelector.h"
 
@@ -181,6 +182,76 @@ TEST_F(ToolBarSheetTest, Sheet) {
     ProcessPendingMessages();
     ASSERT_NE(Floating->FloatingWindow(), nullptr);
     ASSERT_TRUE(WriteWindowToPng(Floating->FloatingWindow()->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-floating.png"));
+}
+
+// Ribbon groups on a pager's page: the mirrored background with a bottom caption and a lit group;
+// then in a tab group's look; then in the pager's tones with the scenic ribbon's separators.
+class RibbonSheetTest : public RibbonTest {};
+
+TEST_F(RibbonSheetTest, Sheet) {
+    auto* Styler = new TCustomVazToolBarStyler(Form);
+    TMirrorGradient* M = Styler->Color()->Mirror();
+    M->SetColor(TColor(0xFFF5EC)), M->SetColorTo(TColor(0xF5DFCC)), M->SetColorMirror(TColor(0xEDCFB5)),
+        M->SetColorMirrorTo(TColor(0xF8E8DA));
+    TMirrorGradient* H = Styler->ColorHot()->Mirror();
+    H->SetColor(TColor(0xE6FFFF)), H->SetColorTo(TColor(0xC8F0FF)), H->SetColorMirror(TColor(0xA0E0FF)),
+        H->SetColorMirrorTo(TColor(0xD0F4FF));
+    Styler->SetBorderColor(TColor(0xC0A080));
+    Styler->CaptionAppearance()->SetCaptionColor(TColor(0xF2DCCB));
+    Styler->CaptionAppearance()->SetCaptionColorTo(clNone);
+    Styler->CaptionAppearance()->SetCaptionTextColor(TColor(0x6E2A15));
+    Styler->CaptionAppearance()->SetCaptionColorHot(TColor(0x9BD8F7));
+    Styler->CaptionAppearance()->SetCaptionTextColorHot(TColor(0x6E2A15));
+    const auto Ribbon = [&](TVazPage* P, Integer X, const String& Caption) {
+        TVazToolBar* T = Group(P, X, 140);
+        T->SetParentStyler(false);
+        T->SetToolBarStyler(Styler);
+        T->SetShowRightHandle(false);
+        T->SetShowCaption(true);
+        T->SetCaptionPosition(TCaptionPosition::cpBottom);
+        T->SetCaption(Caption);
+        Glow(T, 6, 6)->SetCaption("Paste");
+        Glow(T, 50, 6)->SetCaption("Copy");
+        T->SetAutoSize(false);
+        T->Constraints()->SetMaxWidth(0);
+        T->SetBounds(X, 3, 140, P->Height() - 6);
+        return T;
+    };
+    Ribbon(Page, 3, "Clipboard");
+    TVazToolBar* Lit = Ribbon(Page, 150, "Lit");
+    const Integer OldGlowSpeed = GlowSpeed;
+    GlowSpeed = 0;
+    TestMouseMove(At(Lit, 120, 50));
+    Ribbon(Page, 297, "Font");
+    ProcessPendingMessages();
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-ribbon.png"));
+
+    TTabGroupItem* Tab = Pager->FTabGroups->Add();
+    Tab->SetTabIndexStart(0), Tab->SetTabIndexEnd(0);
+    Tab->SetDefaultAppearance(false);
+    TGroupAppearance* Look = Tab->GroupAppearance();
+    Look->ToolBarAppearance()->Color()->SetColor(TColor(0xD7F5FF));
+    Look->ToolBarAppearance()->Color()->SetColorTo(TColor(0x9BD8F7));
+    Look->ToolBarAppearance()->SetBorderColor(TColor(0x3A9FDB));
+    Look->CaptionAppearance()->SetCaptionColor(TColor(0x3A9FDB));
+    Look->CaptionAppearance()->SetCaptionColorTo(clNone);
+    Look->CaptionAppearance()->SetCaptionTextColor(clWhite);
+    for (TVazCustomToolBar* T : Page->VazToolBars()) T->Invalidate();
+    ProcessPendingMessages();
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-ribbon-tab-group.png"));
+
+    Pager->FItones = true;
+    Pager->FToolBarAppearance = std::make_unique<TToolBarAppearance>();
+    Pager->FToolBarAppearance->Color()->SetColor(TColor(0x7A4A2B));
+    Pager->FToolBarAppearance->Color()->SetColorTo(clNone);
+    Pager->FToolBarAppearance->SetBorderColor(TColor(0xB08A70));
+    Pager->FToolBarCaptionTextColor = clWhite;
+    SetScenicRibbonFlag(true);  // the groups end in separators
+    for (TVazCustomToolBar* T : Page->VazToolBars()) T->Invalidate();
+    ProcessPendingMessages();
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-ribbon-tones.png"));
+    SetScenicRibbonFlag(false);
+    GlowSpeed = OldGlowSpeed;
 }
 
 }  // namespace
