@@ -3,6 +3,7 @@
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ImgList.h"
 #include "toolbarlook/VazMenus.h"
+#include "toolbarlook/VazToolBarDraw.h"
 #include "toolbars/VazOptionSelector.h"
 #include "toolbars/VazRibbonSeam.h"
 
@@ -446,7 +447,14 @@ bool TVazCustomToolBarButton::CanAutoSize(Integer& NewWidth, Integer& NewHeight)
     TCanvas* C = Canvas();
     C->Font()->Assign(CaptionFont());
     if (!IsMenuButton() && OnPageOrDockPanel()) C->Font()->SetSize(Integer(std::lround(C->Font()->Size() * Scale)));
-    const Integer TW = FShowCaption && !Caption().empty() ? C->TextWidth(Caption()) : 0;
+    Integer TW = FShowCaption && !Caption().empty() ? C->TextWidth(Caption()) : 0;
+    // On the glass caption the text is drawn, and so measured, by GDI+.
+    if (TW > 0 && !Rotated() && OnGlassCaption()) {
+        TRect Measured;
+        DrawGDIPText(C, TAlignment::taLeftJustify, DT_SINGLELINE, TRect(0, 0, 1000, 100), Caption(), "", C->Font(), true,
+                     false, TAntiAlias::aaClearType, false, false, Measured);
+        TW = Measured.Width();
+    }
     const Integer TextH = C->TextHeight("gh");
     C->Font()->Assign(Font());
     const Integer H0 = C->TextHeight("gh");
