@@ -221,6 +221,7 @@ protected:
 
 TEST_F(RibbonPaintTest, GroupBackgroundFromMirrorColoursTabGroupOrTones) {
     EXPECT_EQ(Back(8), COLORREF(clTeal)) << "caption on top: no top band";
+    for (Integer Y = 4; Y < 16; ++Y) EXPECT_EQ(Pixel(Bar, 4, Y), COLORREF(clTeal)) << "no grip on a page, row " << Y;
     Bar->SetCaptionPosition(TCaptionPosition::cpBottom);
     Bar->SetBounds(10, 5, 120, 80);
     ProcessPendingMessages();
