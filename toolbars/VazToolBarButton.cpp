@@ -20,6 +20,14 @@ void TVazCustomToolBarControl::SetVazToolBar(TVazCustomToolBar* Value) {
 
 void TVazCustomToolBarControl::SetPosition(TDockAlign Value) { FPosition = Value; }
 
+void TVazCustomToolBarControl::ReadState(TReader* Reader) {
+    TGraphicControl::ReadState(Reader);
+    if (auto* Quick = dynamic_cast<TVazCustomQuickAccessToolBar*>(Reader->Parent())) {
+        FVazQuickAccessToolBar = Quick;
+        AdjustSize();
+    }
+}
+
 void TVazToolBarButtonDrawPosition::Assign(TPersistent* Source) {
     auto* From = dynamic_cast<TVazToolBarButtonDrawPosition*>(Source);
     if (!From) return TPersistent::Assign(Source);

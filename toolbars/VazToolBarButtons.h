@@ -26,6 +26,9 @@ public:
     void SetVazQuickAccessToolBar(TVazCustomQuickAccessToolBar* Value) { FVazQuickAccessToolBar = Value; }
 
 protected:
+    // Read onto a quick access toolbar, the item stands on it.
+    void ReadState(TReader* Reader) override;
+
     friend class TVazCustomToolBar;
     friend class TVazToolBarContainer;
     TVazCustomToolBar* FVazToolBar = nullptr;

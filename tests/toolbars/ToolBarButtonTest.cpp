@@ -344,4 +344,26 @@ TEST_F(ToolBarButtonTest, OnAQuickAccessToolBar) {
     EXPECT_EQ(WhiteInArrowPart(), 0) << "below the ribbon it is no caption";
 }
 
+// A button read from a form onto a quick access toolbar stands on it.
+TEST_F(ToolBarButtonTest, ReadOntoAQuickAccessToolBar) {
+    RegisterClass<TVazCustomQuickAccessToolBar>();
+    RegisterClass<TVazToolBarButton>();
+    auto Source = std::make_unique<TForm>(nullptr);
+    auto* Quick = new TVazCustomQuickAccessToolBar(Source.get());
+    Quick->SetName("Quick");
+    Quick->SetParent(Source.get());
+    auto* B = new TVazToolBarButton(Source.get());
+    B->SetName("Save");
+    B->SetParent(Quick);
+    TMemoryStream Stream;
+    TWriter(&Stream).WriteRootComponent(Source.get());
+    auto Target = std::make_unique<TForm>(nullptr);
+    Stream.SetPosition(0);
+    TReader(&Stream).ReadRootComponent(Target.get());
+    auto* Read = dynamic_cast<TVazToolBarButton*>(Target->FindComponent("Save"));
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->VazQuickAccessToolBar(), Target->FindComponent("Quick"));
+    EXPECT_EQ(Read->VazToolBar(), nullptr);
+}
+
 }  // namespace
