@@ -347,11 +347,6 @@ void TVazCustomToolBarButton::Notification(TComponent* AComponent, TOperation Op
     TVazCustomToolBarControl::Notification(AComponent, Operation);
     if (Operation != TOperation::opRemove || ComponentState().Contains(TComponentStateItem::csDestroying)) return;
     if (AComponent == FDropDownMenu) FDropDownMenu = nullptr;
-    // The owner's images go: nothing of them is drawn any more.
-    if (AComponent == OwnerImages()) {
-        FImageIndex = -1;
-        Invalidate();
-    }
 }
 
 void TVazCustomToolBarButton::ActionChange(TObject* Sender, bool CheckDefaults) {

@@ -366,19 +366,4 @@ TEST_F(ToolBarButtonTest, ReadOntoAQuickAccessToolBar) {
     EXPECT_EQ(Read->VazToolBar(), nullptr);
 }
 
-TEST_F(ToolBarButtonTest, FreedImagesLeaveNoImageIndex) {
-    auto* Images = new TImageList(Form);
-    Images->SetSize(16, 16);
-    TBitmap Image;
-    Paint(&Image, clRed);
-    Images->AddMasked(&Image, clFuchsia);
-    Bar->SetImages(Images);
-    TVazToolBarButton* B = Button();
-    B->SetImageIndex(0);
-    delete Images;
-    EXPECT_EQ(B->ImageIndex(), -1);
-    EXPECT_EQ(Bar->Images(), nullptr);
-    ProcessPendingMessages();
-}
-
 }  // namespace
