@@ -185,6 +185,9 @@ protected:
 
 private:
     void TakeToolBar(TVazCustomToolBar* T);
+    // The page's width less its toolbars and the gaps around them; negative when they overflow.
+    Integer FreeWidth();
+    bool CanFit() const;
 
     TVazToolBarPager* FVazToolBarPager = nullptr;
     TVazToolBarList FVazToolBars;

@@ -34,6 +34,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
     FCaptionFont->OnChange = [this](TObject*) { Changed(); };
     FPersistence = std::make_unique<TPersistence>(this);
     FPersistence->SetSection("UnDockedVazToolBars");
+    InitCompact();
 }
 
 // The floating window never outlives its toolbar.
@@ -41,6 +42,7 @@ TVazCustomToolBar::~TVazCustomToolBar() {
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) SavePosition();
     LeaveDock();
     FreeFloatingWindow();
+    FreeCompactWindow();
     if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);
 }
 
@@ -228,6 +230,7 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 }
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
+    if (DispatchRibbon(Message)) return;
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
         case CM_CONTROLCHANGE: CMControlChange(Message); break;
@@ -450,5 +453,6 @@ void TVazCustomToolBar::Loaded() {
     RebuildControlList();
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
+    FPropertiesLoaded = true;
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
 }

@@ -26,6 +26,10 @@ class TRowCollection;
 class TFloatingWindow;
 class TOptionSelectorWindow;
 class TControlSelectorPanel;
+class TCompactWindow;
+class TVazToolBarPager;
+class TGDIPPicture;
+class TVazHintInfo;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
 using TControlList = std::vector<TControl*>;
@@ -283,6 +287,63 @@ public:
     // On a ribbon page: compact mode, button sizing and key tips.
     // In a collapsed toolbar its clone; in the clone the collapsed toolbar.
     TVazCustomToolBar* SelfClone() const { return FSelfClone; }
+    // On a ribbon page or in a compact window: the toolbar is a ribbon group.
+    bool IsRibbonGroup() const;
+    // Button sizing (VazToolBarCompact.cpp): one step over at most three auto-size glow buttons
+    // from the end; the width gained (needed), 0 when no step is possible, Kind then untouched.
+    // Shrinking: Kind 1 large to one column of medium, 0 a column of medium to small; growing:
+    // Kind 1 a column of small to medium, 2 medium to large. Without Apply only measures.
+    Integer ShrinkButtons(Byte& Kind, bool Apply);
+    Integer MeasureShrinkButtons(Byte& Kind) { return ShrinkButtons(Kind, false); }
+    Integer GrowButtons(Byte& Kind, bool Apply);
+    Integer MeasureGrowButtons(Byte& Kind) { return GrowButtons(Kind, false); }
+    void ShrinkButtonsFully();
+    void GrowButtonsFully();
+    // Compact mode: the toolbar collapses into one drop-down button whose window shows its
+    // controls in a clone. The page collapses and expands it; Compact pins it collapsed.
+    bool Compact() const { return FCompact; }
+    void SetCompact(bool Value);
+    bool IsCompact() const { return FCompact; }
+    // The page may expand it again.
+    bool IsAutoCompact() const { return !FCompactMode; }
+    void InternalSetCompact(bool Value);
+    Integer GetCompactWidth();
+    Integer GetExpandedWidth();
+    Integer CompactMinWidth() const { return FCompactMinWidth; }
+    // Collapsing needs it: set by Loaded, and by the page for a toolbar made at run time.
+    bool PropertiesLoaded() const { return FPropertiesLoaded; }
+    void SetPropertiesLoaded(bool Value) { FPropertiesLoaded = Value; }
+    // The clone is measured at its smallest button sizes (set by the page after a collapse).
+    bool CompactSmallest() const { return FCompactSmallest; }
+    void SetCompactSmallest(bool Value) { FCompactSmallest = Value; }
+    TVazGlowButton* CompactButton() const { return FCompactBtn; }
+    TCompactWindow* CompactWindow() const { return FCompactWindow; }
+    void OpenCompactWindow(TObject* Sender);
+    void HideCompactWindow();
+    // Controls of a collapsed toolbar changed visibility: the page fits its toolbars again.
+    void UpdateControlsVisibility();
+    void UpdateCompactButtonAppearance();
+    // The compact window closed: the pager replays a click on the glow button under the pointer.
+    void NotifyCompactWindowClosed();
+    // Glow buttons of a page toolbar report key-downs, button sizes and key-tip places to it.
+    void HookGlowButtonEvents();
+    virtual void DoCompactShow();
+    IVazToolBarStylerClient* CompactClone() override;
+    const String& CompactCaption() const { return FCompactCaption; }
+    void SetCompactCaption(const String& Value);
+    const String& WideCompactCaption() const { return FWideCompactCaption; }
+    void SetWideCompactCaption(const String& Value) { FWideCompactCaption = Value; }
+    TGDIPPicture* CompactPicture() const { return FICompactPicture.get(); }
+    void SetCompactPicture(TGDIPPicture* Value) { FICompactPicture->Assign(Value); }
+    TImageIndex CompactImageIndex() const { return FCompactImageIndex; }
+    void SetCompactImageIndex(TImageIndex Value);
+    const String& CompactShortCutHint() const { return FCompactShortCutHint; }
+    void SetCompactShortCutHint(const String& Value) { FCompactShortCutHint = Value; }
+    TVazHintInfo* OfficeHint() const { return FOfficeHint.get(); }
+    void SetOfficeHint(TVazHintInfo* Value);
+    const TCloseQueryEvent& OnCompactCloseQuery() const { return FOnCompactCloseQuery; }
+    void SetOnCompactCloseQuery(const TCloseQueryEvent& Value);
+    TNotifyEvent OnCompactShow;
     // -- end of ribbon page members
 
     // Menu-bar mode and MDI buttons.
@@ -451,7 +512,44 @@ private:
     bool FOptionDown = false;
 
     // On a ribbon page.
+    void InitCompact();
+    void FreeCompactWindow();
+    bool DispatchRibbon(TMessage& Message);
+    void PositionRibbonGroup(Integer X, Integer Y);
+    void PositionInLines();
+    Integer RibbonShownLength() const;
+    bool CanSizeStep() const;
+    void CreateCompactWindow();
+    void CreateCompactButton();
+    void ApplyCompactImage();
+    void CopyToClone(bool WithControls);
+    void SnapshotCloneVisibility();
+    bool CloneVisibilityChanged() const;
+    void Collapse();
+    void Expand();
+    void SetButtonSize(TObject* Sender, Integer& W, Integer& H);
+    void HookGlowButton(TControl* Control);
+    TVazToolBarPager* PagerOfPage() const;
     TVazCustomToolBar* FSelfClone = nullptr;
+    bool FCompact = false;
+    bool FCompactMode = false;
+    String FCompactCaption;
+    String FWideCompactCaption;
+    String FCompactShortCutHint;
+    std::unique_ptr<TGDIPPicture> FICompactPicture;
+    TImageIndex FCompactImageIndex = -1;
+    std::unique_ptr<TVazHintInfo> FOfficeHint;
+    Integer FCompactMinWidth = 45;
+    TVazGlowButton* FCompactBtn = nullptr;    // owned and parented while collapsed
+    TCompactWindow* FCompactWindow = nullptr;  // owned
+    bool FOldAutoPosition = false;
+    bool FOldAutoSize = false;
+    bool FOldAutoArrangeButtons = false;
+    bool FCompactSmallest = false;
+    bool FCompactChanging = false;
+    std::vector<bool> FCtrlVisList;
+    bool FPropertiesLoaded = false;
+    TCloseQueryEvent FOnCompactCloseQuery;
     // -- end of ribbon page fields
 
     // Menu-bar mode and MDI buttons.

@@ -53,7 +53,7 @@ bool SquareCornerLook(TVexonStyle S) {
 }  // namespace
 
 TDragGripStyle TVazCustomToolBar::EffectiveGripStyle() const {
-    return FHideDragGrip ? TDragGripStyle::dsNone : FCurrentToolBarStyler->DragGripStyle();
+    return FHideDragGrip || IsRibbonGroup() ? TDragGripStyle::dsNone : FCurrentToolBarStyler->DragGripStyle();
 }
 
 bool TVazCustomToolBar::RightHandleShown() const { return FShowRightHandle && !Floating() && !FFullSize; }
