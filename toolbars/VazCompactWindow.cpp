@@ -94,7 +94,9 @@ bool TCompactWindow::CloneHasDropDownOpen() const {
 void TCompactWindow::HideTimerTick() {
     Hide();
     FHideTimer->SetEnabled(false);
-    if (FVazToolBar) FVazToolBar->NotifyCompactWindowClosed();
+    if (!FVazToolBar) return;
+    FVazToolBar->HideShortCutHints();
+    FVazToolBar->NotifyCompactWindowClosed();
 }
 
 void TCompactWindow::DoHide() {

@@ -142,9 +142,6 @@ TVazPage::TVazPage(TComponent* AOwner) : TCustomControl(AOwner) {
     FControlStyle.Include(TControlStyleItem::csAcceptsControls);
 }
 
-TVazPage::~TVazPage() {
-    if (FShortCutCapture && HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
-}
 
 void TVazPage::SetParent(TWinControl* AParent) {
     TCustomControl::SetParent(AParent);
@@ -267,6 +264,34 @@ void TVazPage::ExpandToolBarsToFit() {
         }
     }
     PositionToolBars();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Key-tip mode of the page's toolbars
+
+void TVazPage::ShowToolBarShortCutHints() {
+    for (TVazCustomToolBar* T : FVazToolBars)
+        if (T->Visible() && T->Enabled()) T->ShowShortCutHints();
+    FToolBarShortCutShowing = true;
+    FShortCutChars.clear();
+}
+
+void TVazPage::HideToolBarShortCutHints() {
+    for (TVazCustomToolBar* T : FVazToolBars)
+        if (T->Visible()) T->HideShortCutHints();
+    FToolBarShortCutShowing = false;
+    FShortCutChars.clear();
+}
+
+bool TVazPage::HandleToolBarShortCutKey(const String& Chars) {
+    Integer Count = 0;
+    for (TVazCustomToolBar* T : TVazToolBarList(FVazToolBars))
+        if (T->Visible() && T->SelectShortCutHint(Chars, Count)) return true;
+    if (Count == 0) {
+        FToolBarShortCutShowing = false;
+        MessageBeep(0);
+    }
+    return false;
 }
 
 void TVazPage::GetToolBarsLeftToRight(TVazToolBarList& List) const {

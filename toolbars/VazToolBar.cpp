@@ -454,5 +454,6 @@ void TVazCustomToolBar::Loaded() {
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
     FPropertiesLoaded = true;
+    LoadedOnPage();
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
 }

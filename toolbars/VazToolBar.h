@@ -1,6 +1,7 @@
 // Dockable toolbars: the toolbar itself, the dock panel along a side of a form and the rows in
 // which the panel keeps its toolbars.
 #pragma once
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -341,6 +342,24 @@ public:
     void SetCompactShortCutHint(const String& Value) { FCompactShortCutHint = Value; }
     TVazHintInfo* OfficeHint() const { return FOfficeHint.get(); }
     void SetOfficeHint(TVazHintInfo* Value);
+    // Key tips (VazToolBarKeyTips.cpp) of the controls, also of glow buttons inside windowed ones.
+    void ShowShortCutHints();
+    void HideShortCutHints();
+    // Acts on the control whose tip equals Chars (ASCII letters in either case); Count grows by
+    // one for each tip Chars begins; other tips hide.
+    bool SelectShortCutHint(const String& Chars, Integer& Count);
+    // Key tips and arrow keys of a page toolbar's glow buttons and of the toolbar itself.
+    void GlowButtonKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // A small button's tip goes by the row it stands in.
+    void GetButtonShortCutHintPos(TObject* Sender, TButtonSizeState ButtonSizeState, TShortCutHintPos& ShortCutHintPosition);
+    void ComputeButtonRows();
+    Integer ButtonRows(Integer Index) const { return FButtonRows[size_t(Index)]; }
+    // The first (last) control in tab order that keyboard navigation can reach; the compact button
+    // of a collapsed toolbar.
+    TWinControl* GetFirstFocusableControl(bool Focusable);
+    TWinControl* GetLastFocusableControl(bool Focusable);
+    void RestorePagerFocus();
+    bool CompactShortCutHintShowing() const { return FCompactShortCutHintShowing; }
     const TCloseQueryEvent& OnCompactCloseQuery() const { return FOnCompactCloseQuery; }
     void SetOnCompactCloseQuery(const TCloseQueryEvent& Value);
     TNotifyEvent OnCompactShow;
@@ -530,6 +549,15 @@ private:
     void SetButtonSize(TObject* Sender, Integer& W, Integer& H);
     void HookGlowButton(TControl* Control);
     TVazToolBarPager* PagerOfPage() const;
+    void ChooseShortCutButton(TVazCustomGlowButton* Button);
+    bool SelectNestedShortCutHint(TWinControl* Container, const String& Chars, Integer& Count);
+    void MoveFocus(TWinControl* Sender, bool Forward);
+    TWinControl* FocusableControl(bool Focusable, bool First);
+    void KeyTipKeyDown(Word Key);
+    void LoadedOnPage();
+    void CloneKeyDown(Word Key);
+    bool FCompactShortCutHintShowing = false;
+    std::array<Integer, 3> FButtonRows{-100, -100, -100};
     TVazCustomToolBar* FSelfClone = nullptr;
     bool FCompact = false;
     bool FCompactMode = false;

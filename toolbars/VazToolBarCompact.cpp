@@ -183,6 +183,10 @@ void TVazCustomToolBar::HookGlowButton(TControl* Control) {
     auto* B = dynamic_cast<TVazCustomGlowButton*>(Control);
     if (!B || Designing(this) || !dynamic_cast<TVazPage*>(Parent())) return;
     B->FOnSetButtonSize = [this](TObject* Sender, Integer& W, Integer& H) { SetButtonSize(Sender, W, H); };
+    B->FOnInternalKeyDown = [this](TObject* Sender, Word& Key, TShiftState Shift) { GlowButtonKeyDown(Sender, Key, Shift); };
+    B->FOnGetShortCutHintPos = [this](TObject* Sender, TButtonSizeState State, TShortCutHintPos& Pos) {
+        GetButtonShortCutHintPos(Sender, State, Pos);
+    };
 }
 
 void TVazCustomToolBar::HookGlowButtonEvents() {
@@ -566,6 +570,29 @@ void TVazCustomToolBar::SetOnCompactCloseQuery(const TCloseQueryEvent& Value) {
 // Messages
 
 bool TVazCustomToolBar::DispatchRibbon(TMessage& Message) {
+    switch (Message.Msg) {
+        case WM_KEYDOWN:
+            if (dynamic_cast<TVazPage*>(Parent())) {
+                KeyTipKeyDown(Word(Message.WParam));
+            } else if (dynamic_cast<TCompactWindow*>(Parent())) {
+                CloneKeyDown(Word(Message.WParam));
+            }
+            return false;
+        case WM_GETDLGCODE:
+            if (!IsRibbonGroup()) return false;
+            TCustomControl::Dispatch(Message);
+            Message.Result |= DLGC_WANTARROWS;
+            return true;
+        case CM_FOCUSCHANGED: {
+            TCustomControl::Dispatch(Message);
+            const bool Skip = dynamic_cast<TCompactWindow*>(Parent()) || !Parent() || !Parent()->Parent() ||
+                              dynamic_cast<TMinimizedRibbonWindow*>(Parent()->Parent());
+            if (reinterpret_cast<TWinControl*>(Message.LParam) == this && !FATBControls.empty() && !Skip)
+                if (TWinControl* First = GetFirstFocusableControl(true)) First->SetFocus();
+            return true;
+        }
+        default: break;
+    }
     const Word Hide = ToolBarMessages().TBCompactWinHide;
     if (Hide == 0 || Message.Msg != Hide) return false;
     // A form with a menu bar repaints what the popup covered; one without keeps its height.
