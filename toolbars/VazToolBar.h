@@ -557,6 +557,14 @@ private:
     void LoadedOnPage();
     void CloneKeyDown(Word Key);
     bool FCompactShortCutHintShowing = false;
+    // The last measured shrink and grow steps (-1: none), until the toolbar's controls change.
+    struct TMeasuredStep {
+        Integer Size = -1;
+        Byte Kind = 0;
+    };
+    TMeasuredStep FMeasuredShrink, FMeasuredGrow;
+    void ForgetMeasuredSteps() { FMeasuredShrink = FMeasuredGrow = {}; }
+    Integer SizeStep(bool Shrink, Byte& Kind, bool Apply);
     std::array<Integer, 3> FButtonRows{-100, -100, -100};
     TVazCustomToolBar* FSelfClone = nullptr;
     bool FCompact = false;

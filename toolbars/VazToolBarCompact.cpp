@@ -104,37 +104,19 @@ IVazToolBarStylerClient* TVazCustomToolBar::CompactClone() { return FCompact ? F
 
 bool TVazCustomToolBar::CanSizeStep() const { return FAutoPositionControls && FAutoSize && IsRibbonGroup() && !FCompact; }
 
-Integer TVazCustomToolBar::ShrinkButtons(Byte& Kind, bool Apply) {
-    if (!CanSizeStep()) return 0;
-    Integer Gain = 0;
-    bool Found = false;
-    {
-        const bool OldPositioning = std::exchange(FInternalControlPositioning, true);
-        const bool OldUpdation = std::exchange(FInternalControlUpdation, true);
-        TScopeGuard Restore([&] {
-            FInternalControlPositioning = OldPositioning;
-            FInternalControlUpdation = OldUpdation;
-        });
-        BuildSequenceList(&FSeqControlList, true);
-        if (const Integer I = LastPair(FSeqControlList, bsLarge, true); I >= 0) {
-            const TStep S = StepColumn(FSeqControlList, I, bsLarge, bsLabel, true, false, Apply);
-            Kind = 1;
-            Gain = S.OldSum - S.NewMax;
-            Found = true;
-        } else if (const Integer J = LastPair(FSeqControlList, bsLabel, true); J >= 0) {
-            const TStep S = StepColumn(FSeqControlList, J, bsLabel, bsGlyph, true, true, Apply);
-            Kind = 0;
-            Gain = S.OldMax - S.NewMax;
-            Found = true;
-        }
-    }
-    if (Apply && Found) PositionControls(true);
-    return std::abs(Gain);
-}
+Integer TVazCustomToolBar::ShrinkButtons(Byte& Kind, bool Apply) { return SizeStep(true, Kind, Apply); }
+Integer TVazCustomToolBar::GrowButtons(Byte& Kind, bool Apply) { return SizeStep(false, Kind, Apply); }
 
-Integer TVazCustomToolBar::GrowButtons(Byte& Kind, bool Apply) {
+// A measurement holds until the controls change or a step is applied: the page measures every
+// toolbar on each resize.
+Integer TVazCustomToolBar::SizeStep(bool Shrink, Byte& Kind, bool Apply) {
     if (!CanSizeStep()) return 0;
-    Integer Need = 0;
+    TMeasuredStep& Measured = Shrink ? FMeasuredShrink : FMeasuredGrow;
+    if (!Apply && Measured.Size >= 0) {
+        if (Measured.Size > 0) Kind = Measured.Kind;
+        return Measured.Size;
+    }
+    TMeasuredStep Step{0, Kind};
     bool Found = false;
     {
         const bool OldPositioning = std::exchange(FInternalControlPositioning, true);
@@ -144,20 +126,38 @@ Integer TVazCustomToolBar::GrowButtons(Byte& Kind, bool Apply) {
             FInternalControlUpdation = OldUpdation;
         });
         BuildSequenceList(&FSeqControlList, true);
-        if (const Integer I = LastPair(FSeqControlList, bsGlyph, false); I >= 0) {
-            const TStep S = StepColumn(FSeqControlList, I, bsGlyph, bsLabel, false, true, Apply);
-            Kind = 1;
-            Need = S.NewMax - S.OldMax;
-            Found = true;
-        } else if (const Integer J = LastPair(FSeqControlList, bsLabel, false); J >= 0) {
-            const TStep S = StepColumn(FSeqControlList, J, bsLabel, bsLarge, false, false, Apply);
-            Kind = 2;
-            Need = S.NewSum - S.OldMax;
-            Found = true;
+        const TControlList& L = FSeqControlList;
+        if (Shrink) {
+            if (const Integer I = LastPair(L, bsLarge, true); I >= 0) {
+                const TStep S = StepColumn(L, I, bsLarge, bsLabel, true, false, Apply);
+                Step = {S.OldSum - S.NewMax, 1};
+                Found = true;
+            } else if (const Integer J = LastPair(L, bsLabel, true); J >= 0) {
+                const TStep S = StepColumn(L, J, bsLabel, bsGlyph, true, true, Apply);
+                Step = {S.OldMax - S.NewMax, 0};
+                Found = true;
+            }
+        } else {
+            if (const Integer I = LastPair(L, bsGlyph, false); I >= 0) {
+                const TStep S = StepColumn(L, I, bsGlyph, bsLabel, false, true, Apply);
+                Step = {S.NewMax - S.OldMax, 1};
+                Found = true;
+            } else if (const Integer J = LastPair(L, bsLabel, false); J >= 0) {
+                const TStep S = StepColumn(L, J, bsLabel, bsLarge, false, false, Apply);
+                Step = {S.NewSum - S.OldMax, 2};
+                Found = true;
+            }
         }
     }
-    if (Apply && Found) PositionControls(true);
-    return std::abs(Need);
+    Step.Size = std::abs(Step.Size);
+    if (Found) Kind = Step.Kind;
+    if (Apply) {
+        ForgetMeasuredSteps();
+        if (Found) PositionControls(true);
+    } else {
+        Measured = Found ? Step : TMeasuredStep{0, 0};
+    }
+    return Step.Size;
 }
 
 void TVazCustomToolBar::ShrinkButtonsFully() {

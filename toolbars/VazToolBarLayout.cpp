@@ -39,6 +39,7 @@ void TVazCustomToolBar::CMControlChange(TMessage& Message) {
     TCustomControl::Dispatch(Message);
     auto* Control = reinterpret_cast<TControl*>(Message.WParam);
     if (FInternalControlUpdation || dynamic_cast<TCompactWindow*>(Control)) return;
+    ForgetMeasuredSteps();
     if (Message.LParam) {
         RegisterToolBarControl(Control);
         HookGlowButton(Control);
@@ -85,6 +86,7 @@ Integer TVazCustomToolBar::FindControlInsertIndex(Integer CurIndex, Integer X, I
 void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
     TCustomControl::AlignControls(AControl, Rect);
     if (FInternalControlPositioning) return;
+    if (AControl) ForgetMeasuredSteps();
     // Its own size changed: the items are placed again; the size is the rows' business.
     if (!AControl) {
         PositionControls(false);
