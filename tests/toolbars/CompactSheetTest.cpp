@@ -43,6 +43,7 @@ protected:
     TVazToolBar* SizedGroup(TVazPage* P, const String& Caption, TButtonSizeState Size,
                             std::initializer_list<const char*> Buttons, const String& Tips = "") {
         TVazToolBar* T = Group(P, 3, 100);
+        T->SetShowRightHandle(false);
         T->SetCaption(Caption);
         T->SetShowCaption(true);
         T->SetCaptionPosition(TCaptionPosition::cpBottom);
@@ -51,6 +52,9 @@ protected:
             TVazGlowButton* B = Glow(T, 0, 0);
             B->SetCaption(Text);
             LoadGlyph(B->Picture(), TColor(0x3060C0 + 0x2810 * I));
+            B->SetLayout(VazGlowButton::TButtonLayout::blGlyphTop);
+            B->SetWordWrap(false);
+            B->SetShortCutHintPos(TShortCutHintPos::shpAuto);
             B->SetAutoSize(true);
             B->SetMaxButtonSizeState(Size);
             if (size_t(I) < Tips.size()) B->SetShortCutHint(String(1, Tips[size_t(I)]));
@@ -66,7 +70,7 @@ protected:
         RECT FormRect;
         GetWindowRect(Form->Handle(), &FormRect);
         TBitmap Sheet;
-        Sheet.SetSize(FormRect.Right - FormRect.Left, FormRect.Bottom - FormRect.Top + 120);
+        Sheet.SetSize(FormRect.Right - FormRect.Left, FormRect.Bottom - FormRect.Top);
         Sheet.Canvas()->Brush()->SetColor(clWhite);
         Sheet.Canvas()->FillRect(TRect(0, 0, Sheet.Width(), Sheet.Height()));
         const String Part = SHIPWRIGHT_BINARY_DIR "/toolbars-compact-part.png";
