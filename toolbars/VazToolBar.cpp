@@ -258,6 +258,7 @@ void TVazCustomToolBar::CMVisibleChanged(TMessage& Message) {
         FAutoHiding = false;
         FFloatingWindow->SetVisible(Visible());
     }
+    PageVisibilityChanged();
 }
 
 // ---------------------------------------------------------------------------------------------

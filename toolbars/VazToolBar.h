@@ -555,6 +555,7 @@ private:
     TWinControl* FocusableControl(bool Focusable, bool First);
     void KeyTipKeyDown(Word Key);
     void LoadedOnPage();
+    void PageVisibilityChanged();
     void CloneKeyDown(Word Key);
     bool FCompactShortCutHintShowing = false;
     // The last measured shrink and grow steps (-1: none), until the toolbar's controls change.

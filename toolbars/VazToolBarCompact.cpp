@@ -193,6 +193,15 @@ void TVazCustomToolBar::HookGlowButtonEvents() {
     for (TControl* C : FATBControls) HookGlowButton(C);
 }
 
+// A group shown takes room from the others; one hidden gives it back.
+void TVazCustomToolBar::PageVisibilityChanged() {
+    auto* Page = dynamic_cast<TVazPage*>(Parent());
+    if (!Page || Floating()) return;
+    Page->PositionToolBars();
+    if (Visible()) Page->ShrinkToolBarsToFit();
+    else Page->ExpandToolBarsToFit();
+}
+
 // ---------------------------------------------------------------------------------------------
 // Widths
 
@@ -376,6 +385,9 @@ void TVazCustomToolBar::CopyToClone(bool WithControls) {
     C->FOptionMenu = FOptionMenu;
     if (!WithControls) return;
     const TControlList Order = FATBControls;
+    // The clone takes the group's size exactly, below a new toolbar's shortest length too.
+    C->Constraints()->SetMinWidth(0);
+    C->Constraints()->SetMaxWidth(0);
     C->SetBounds(C->Left(), C->Top(), Width(), Height());
     C->SetShowCaption(FShowCaption);
     SetShowCaption(false);

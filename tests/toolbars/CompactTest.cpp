@@ -335,6 +335,11 @@ TEST_F(CompactTest, PageShrinksCollapsesAndExpandsItsToolbarsToFit) {
     EXPECT_TRUE(B->IsCompact());
     EXPECT_EQ(B->Left(), 3 + A->Width() + 3);
 
+    B->Hide();
+    EXPECT_FALSE(A->IsCompact()) << "a hidden group gives its room to the others";
+    B->Show();
+    EXPECT_TRUE(B->IsCompact());
+
     Page->SetWidth(2000);
     EXPECT_FALSE(A->IsCompact());
     EXPECT_FALSE(B->IsCompact());
