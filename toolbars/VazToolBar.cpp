@@ -39,7 +39,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
 
 // The floating window never outlives its toolbar.
 TVazCustomToolBar::~TVazCustomToolBar() {
-    if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) SavePosition();
+    FPersistence->SaveOnDestroy([this] { SavePosition(); });
     LeaveDock();
     FreeFloatingWindow();
     FreeCompactWindow();
@@ -456,5 +456,6 @@ void TVazCustomToolBar::Loaded() {
     BuildSequenceList(&FSeqControlList, true);
     FPropertiesLoaded = true;
     LoadedOnPage();
+    LoadCustomizedLayout();
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
 }

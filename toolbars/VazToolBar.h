@@ -31,6 +31,7 @@ class TCompactWindow;
 class TVazToolBarPager;
 class TGDIPPicture;
 class TVazHintInfo;
+class TVazToolBarCustomizer;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
 using TControlList = std::vector<TControl*>;
@@ -59,7 +60,7 @@ public:
     void Assign(TPersistent* Source) override;
 
     TComponent* Owner() const { return FOwner; }
-    // The INI file (a bare name lies in the Windows directory) or the key below HKEY_CURRENT_USER.
+    // The INI file (IniFileName) or the key below HKEY_CURRENT_USER.
     const String& Key() const { return FKey; }
     void SetKey(const String& Value) { Set(FKey, Value); }
     const String& Section() const { return FSection; }
@@ -72,6 +73,10 @@ public:
     // Nothing is stored without a key and a section, nor at design time.
     bool CanStore() const;
     std::unique_ptr<TCustomIniFile> Open() const;
+    // "\\" separates folders; a bare or relative name lies in the per-user configuration folder.
+    static String IniFileName(const String& Name);
+    // Runs Save when the owner saves by itself; a failure goes to the application, not further.
+    void SaveOnDestroy(const std::function<void()>& Save) const;
 
     TNotifyEvent OnChange;
 
@@ -369,6 +374,11 @@ public:
     // -- end of menu-bar members
 
     // The customizer and the pop-up windows of the option drop-down.
+    // The customizer linked to the toolbar; set by the customizer's SetVazToolBar.
+    TVazToolBarCustomizer* Customizer() const { return FCustomizer; }
+    void SetCustomizer(TVazToolBarCustomizer* Value);
+    // Opens the linked customizer's dialog.
+    void ShowCustomizer();
     // -- end of customizer members
 
 protected:
@@ -593,6 +603,9 @@ private:
     // -- end of menu-bar fields
 
     // The customizer and the pop-up windows of the option drop-down.
+    // At the end of loading: the designed layout is kept and the customised one applied.
+    void LoadCustomizedLayout();
+    TVazToolBarCustomizer* FCustomizer = nullptr;
     // -- end of customizer fields
 };
 
@@ -836,6 +849,9 @@ private:
     Integer FileToolBar(TVazCustomToolBar* T, TRowCollectionItem* Row);
     void PersistenceChanged();
     TVazToolBarList ToolBarsInRows() const;
+    static constexpr Integer MaxStoredToolBars = 256;
+    Integer StoredRowCount(TCustomIniFile* Ini, Integer ToolBarCount) const;
+    TRect StoredBounds(TCustomIniFile* Ini, TVazCustomToolBar* T, const String& Name) const;
     void CollectOtherDockPanels(TWinControl* Control, std::vector<TVazDockPanel*>& Panels);
 
     TDockAlign FDockAlign = TDockAlign::daTop;
