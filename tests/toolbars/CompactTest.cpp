@@ -354,3 +354,35 @@ TEST_F(CompactTest, PageShrinksCollapsesAndExpandsItsToolbarsToFit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CompactTest, CompactImageFromAnImageListOfAnotherKindIsDrawnIntoThePicture) {
+    TCustomImageList Images(Form, 16, 16);
+    for (TColor Fill : {clRed, clGreen, clBlue}) {
+        TBitmap B;
+        B.SetSize(16, 16);
+        B.Canvas()->Brush()->SetColor(Fill);
+        B.Canvas()->FillRect(TRect(0, 0, 16, 16));
+        Images.Add(&B, nullptr);
+    }
+    TVazToolBar* T = ThreeButtonGroup("Clip");
+    T->SetImages(&Images);
+    T->SetCompactImageIndex(2);
+    T->SetCompact(true);
+    TVazGlowButton* Button = T->CompactButton();
+    EXPECT_EQ(Button->ImageIndex(), -1);
+    ASSERT_FALSE(Button->Picture()->Empty());
+    EXPECT_EQ(Button->Picture()->Width(), 16);
+
+    TImageList Plain(Form, 16, 16);
+    T->SetCompact(false);
+    T->SetImages(&Plain);
+    T->SetCompact(true);
+    EXPECT_EQ(T->CompactButton()->Images(), &Plain) << "a plain image list is used as it is";
+    EXPECT_EQ(T->CompactButton()->ImageIndex(), 2);
+    T->SetCompactImageIndex(-1);
+    EXPECT_EQ(T->CompactButton()->ImageIndex(), -1);
+}
+
+}  // namespace
