@@ -22,6 +22,15 @@ private:
 };
 
 Integer RightOf(const TControl* C) { return C->Left() + C->Width(); }
+
+// A control with an attached label publishes the room the label takes on its left.
+Integer LabelMarginOf(TControl* C) {
+    auto* Streamable = dynamic_cast<IStreamable*>(C);
+    if (!Streamable) return 0;
+    for (const TPropInfo& P : Streamable->PublishedProperties())
+        if (P.Name == "LabelMargin" && P.GetOrd && P.Kind != TPropKind::pkSet) return Integer(P.GetOrd());
+    return 0;
+}
 Integer BottomOf(const TControl* C) { return C->Top() + C->Height(); }
 
 }  // namespace
@@ -182,6 +191,7 @@ void TVazCustomToolBar::PositionRibbonGroup(Integer X, Integer Y) {
         auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C);
         if (Glow) Glow->SetIsOnRibbon(true);
         if (!Glow || Glow->ButtonSizeState() == TButtonSizeState::bsLarge) {
+            if (!Glow) X += LabelMarginOf(C);
             C->SetBounds(X, Y, C->Width(), C->Height());
             X += C->Width();
             NewColumn();

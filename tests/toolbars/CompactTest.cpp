@@ -270,6 +270,14 @@ TEST_F(CompactTest, CompactWindowOpensBelowItsButtonAndHidesAfterDeactivationUnl
     ProcessPendingMessages();
     EXPECT_TRUE(Window->Visible());
 
+    bool MayClose = false;
+    T->SetOnCompactCloseQuery([&](TObject*, bool& CanClose) { CanClose = MayClose; });
+    SetActiveWindow(Window->Handle());
+    SetActiveWindow(Form->Handle());
+    AdvanceClock(10);
+    EXPECT_TRUE(Window->Visible()) << "its close query said no";
+
+    MayClose = true;
     SetActiveWindow(Window->Handle());
     SetActiveWindow(Form->Handle());
     AdvanceClock(10);
@@ -383,6 +391,41 @@ TEST_F(CompactTest, CompactImageFromAnImageListOfAnotherKindIsDrawnIntoThePictur
     EXPECT_EQ(T->CompactButton()->ImageIndex(), 2);
     T->SetCompactImageIndex(-1);
     EXPECT_EQ(T->CompactButton()->ImageIndex(), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// A control with an attached label, as edits publish it.
+class TLabelledControl : public TSolidControl, public IStreamable {
+public:
+    using TSolidControl::TSolidControl;
+    std::vector<TPropInfo> PublishedProperties() override {
+        return {IntegerProp("LabelMargin", [] { return Int64(40); }, [](Int64) {})};
+    }
+};
+
+TEST_F(CompactTest, RibbonGroupStacksSmallButtonsThreeToAColumn) {
+    TVazToolBar* T = Group(Page, 3, 400);
+    TVazGlowButton* Large = Glow(T, 0, 0, 50, 60);
+    std::vector<TVazGlowButton*> Small;
+    for (Integer I = 0; I < 4; ++I) {
+        Small.push_back(Glow(T, 0, 0, 30 + I, 22));
+        Small.back()->SetButtonSizeState(I % 2 ? bsGlyph : bsLabel);
+    }
+    auto* Edit = new TLabelledControl(Form);
+    Edit->SetParent(T);
+    Edit->SetBounds(0, 0, 60, 21);
+    T->PositionControls(true);
+    EXPECT_EQ(Large->BoundsRect(), TRect(2, 2, 52, 62));
+    EXPECT_EQ(TPoint(Small[0]->Left(), Small[0]->Top()), TPoint(52, 2));
+    EXPECT_EQ(TPoint(Small[1]->Left(), Small[1]->Top()), TPoint(52, 24));
+    EXPECT_EQ(TPoint(Small[2]->Left(), Small[2]->Top()), TPoint(52, 46));
+    EXPECT_EQ(TPoint(Small[3]->Left(), Small[3]->Top()), TPoint(52 + 32, 2)) << "a new column past the widest";
+    EXPECT_EQ(Edit->Left(), 52 + 32 + 33 + 40) << "after its label's margin";
+    EXPECT_EQ(T->Width(), Edit->Left() + 60 + 14) << "to the last control and the popup indicator";
+    EXPECT_TRUE(Small[0]->IsOnRibbon());
 }
 
 }  // namespace
