@@ -53,7 +53,6 @@ protected:
             B->SetCaption(Text);
             LoadGlyph(B->Picture(), TColor(0x3060C0 + 0x2810 * I));
             B->SetLayout(VazGlowButton::TButtonLayout::blGlyphTop);
-            B->SetWordWrap(false);
             B->SetShortCutHintPos(TShortCutHintPos::shpAuto);
             B->SetAutoSize(true);
             B->SetMaxButtonSizeState(Size);
