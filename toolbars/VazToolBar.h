@@ -379,6 +379,9 @@ public:
     void SetCustomizer(TVazToolBarCustomizer* Value);
     // Opens the linked customizer's dialog.
     void ShowCustomizer();
+    // The drop-down's "Add or Remove Buttons" entry: a check list of every item to show or hide.
+    bool AutoOptionMenu() const { return FAutoOptionMenu; }
+    void SetAutoOptionMenu(bool Value) { FAutoOptionMenu = Value; }
     // -- end of customizer members
 
 protected:
@@ -606,6 +609,10 @@ private:
     // At the end of loading: the designed layout is kept and the customised one applied.
     void LoadCustomizedLayout();
     TVazToolBarCustomizer* FCustomizer = nullptr;
+    bool FAutoOptionMenu = false;
+    bool FFirstPaintDone = false;
+    void RestoreHiddenControlsToFit();
+    void CMHintShow(THintInfo& Info);
     // -- end of customizer fields
 };
 

@@ -1,9 +1,12 @@
 // The sheet of toolbars a user of the library would look at: docked at the top and left, floating
 // in rows, full size, buttons in every state and glyph position, separators, in the default look
 // and in two looks read from style bodies.
+#include <climits>
+
 #include "platform/rtl/Classes.h"
 #include "tests/toolbars/DockFixture.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/PngImage.h"
 #include "toolbars/VazOptionSelector.h"
 
 namespace {
@@ -92,6 +95,24 @@ protected:
         Whole->SetDropDownSplit(false);
     }
 
+    // The windows painted where they lie on the screen, on a white ground.
+    static void WriteScreenPart(std::initializer_list<TCustomForm*> Windows, const String& FileName) {
+        ProcessPendingMessages();
+        TRect Box(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+        for (TCustomForm* W : Windows) {
+            Box.Left = std::min(Box.Left, W->Left()), Box.Top = std::min(Box.Top, W->Top());
+            Box.Right = std::max(Box.Right, W->Left() + W->Width()), Box.Bottom = std::max(Box.Bottom, W->Top() + W->Height());
+        }
+        TBitmap Sheet;
+        Sheet.SetSize(Box.Width(), Box.Height());
+        Sheet.Canvas()->Brush()->SetColor(clWhite);
+        Sheet.Canvas()->FillRect(TRect(0, 0, Box.Width(), Box.Height()));
+        for (TCustomForm* W : Windows) Sheet.Canvas()->Draw(W->Left() - Box.Left, W->Top() - Box.Top, W->GetFormImage().get());
+        TPngImage Png;
+        Png.Assign(&Sheet);
+        Png.SaveToFile(FileName);
+    }
+
     std::vector<std::unique_ptr<TBitmap>> Glyphs;
 };
 
@@ -144,13 +165,34 @@ TEST_F(ToolBarSheetTest, Sheet) {
     // A toolbar squeezed by a long one in its row, its option drop-down open.
     TVazToolBar* Squeezed = Bar(Bottom, "Squeezed");
     StateButtons(Squeezed);
+    Squeezed->SetCaption("Squeezed");
     Squeezed->SetOptionMenu(new TPopupMenu(Form));
+    Squeezed->SetAutoOptionMenu(true);
     TVazToolBar* Long = Dock(Bottom, 600, 600);
     Bottom->Rows()->MoveToolBarToRow(Long, Squeezed->Row());
     ProcessPendingMessages();
     Squeezed->ShowOptionWindow();
     ASSERT_TRUE(Squeezed->OptionWindow() && Squeezed->OptionWindow()->Visible());
     ASSERT_TRUE(WriteWindowToPng(Squeezed->OptionWindow()->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-option-dropdown.png"));
+    // Its "Add or Remove Buttons" list open on the toolbar's buttons, one unchecked, the pointer
+    // on another; the three windows as they lie on the screen.
+    TControlSelectorPanel* Selector = Squeezed->OptionPanel();
+    const TRect& Entry = Selector->AddAndRemoveEntry().FBRect;
+    TestMouseMove(At(Selector, Entry.Left + 5, Entry.Top + 5));
+    ASSERT_TRUE(Selector->AddAndRemovePopup() && Selector->AddAndRemovePopup()->Visible());
+    TATBPopupPanel* List = Selector->AddAndRemovePopup()->PopupPanel();
+    const TRect ListEntry = List->Items()->GetItem(0)->BoundRect();
+    TestMouseMove(At(List, ListEntry.Left + 5, ListEntry.Top + 5));
+    ASSERT_TRUE(List->ItemPopup() && List->ItemPopup()->Visible());
+    TATBPopupPanel* Buttons = List->ItemPopup()->PopupPanel();
+    const auto EntryPoint = [Buttons](Integer I) {
+        const TRect R = Buttons->Items()->GetItem(I)->BoundRect();
+        return At(Buttons, R.Left + 30, R.Top + 5);
+    };
+    TestClick(EntryPoint(1));
+    TestMouseMove(EntryPoint(3));
+    WriteScreenPart({Squeezed->OptionWindow(), Selector->AddAndRemovePopup(), List->ItemPopup()},
+                    SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-option-dropdown-open.png");
     Squeezed->HideOptionWindow();
 
     TVazToolBar* Floating = Bar(Top, "Floating");
