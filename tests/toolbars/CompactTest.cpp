@@ -298,6 +298,14 @@ TEST_F(CompactTest, CompactWindowStaysInsideTheWorkAreaOnTheRight) {
     RECT W;
     GetWindowRect(T->CompactWindow()->Handle(), &W);
     EXPECT_EQ(W.Right, Work.Right);
+
+    T->HideCompactWindow();
+    Form->SetBounds(Work.Left, Work.Bottom - 60, Form->Width(), Form->Height());
+    ProcessPendingMessages();
+    T->OpenCompactWindow(T->CompactButton());
+    GetWindowRect(T->CompactWindow()->Handle(), &W);
+    EXPECT_EQ(W.Top, T->ClientToScreen({0, T->Height() + 1}).Y) << "below the work area's bottom it is not moved";
+    EXPECT_GT(W.Bottom, Work.Bottom);
 }
 
 TEST_F(CompactTest, MinimisedRibbonStaysOpenWhileItsCompactWindowOpens) {

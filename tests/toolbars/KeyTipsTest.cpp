@@ -162,6 +162,24 @@ TEST_F(KeyTipsTest, CompactButtonOpensItsWindowAndTheCloneTakesTheTypedKeys) {
     EXPECT_FALSE(Clone->CompactShortCutHintShowing());
 }
 
+TEST_F(KeyTipsTest, EscapeInTheCloneGoesBackToThePageTips) {
+    TVazToolBar* Left = TippedGroup(3, {"L"});
+    TVazToolBar* T = TippedGroup(100, {"CA", "CB"}, "Clip");
+    T->SetCompactShortCutHint("Z");
+    T->SetCompact(true);
+    Button(Left, 0)->SetFocus();
+    Page->ShowToolBarShortCutHints();
+    Type('Z');
+    ASSERT_TRUE(T->SelfClone()->CompactShortCutHintShowing());
+    Type(VK_ESCAPE);
+    EXPECT_FALSE(T->SelfClone()->CompactShortCutHintShowing());
+    EXPECT_FALSE(TipShows(Button(T->SelfClone(), 0)));
+    EXPECT_TRUE(T->CompactButton()->Focused());
+    EXPECT_TRUE(Page->FToolBarShortCutShowing) << "the page's tips show again";
+    EXPECT_TRUE(TipShows(Button(Left, 0)));
+    EXPECT_TRUE(FLog.empty());
+}
+
 TEST_F(KeyTipsTest, LeftAndRightWrapAroundThePageToolbars) {
     TVazToolBar* First = TippedGroup(3, {"A", "B"});
     TVazToolBar* Last = TippedGroup(200, {"C", "D"});
