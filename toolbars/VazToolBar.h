@@ -1,6 +1,7 @@
 // Dockable toolbars: the toolbar itself, the dock panel along a side of a form and the rows in
 // which the panel keeps its toolbars.
 #pragma once
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -27,6 +28,10 @@ class TRowCollection;
 class TFloatingWindow;
 class TOptionSelectorWindow;
 class TControlSelectorPanel;
+class TCompactWindow;
+class TVazToolBarPager;
+class TGDIPPicture;
+class TVazHintInfo;
 class TVazToolBarCustomizer;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
@@ -301,6 +306,81 @@ public:
     // On a ribbon page: compact mode, button sizing and key tips.
     // In a collapsed toolbar its clone; in the clone the collapsed toolbar.
     TVazCustomToolBar* SelfClone() const { return FSelfClone; }
+    // On a ribbon page or in a compact window: the toolbar is a ribbon group.
+    bool IsRibbonGroup() const;
+    // Button sizing (VazToolBarCompact.cpp): one step over at most three auto-size glow buttons
+    // from the end; the width gained (needed), 0 when no step is possible, Kind then untouched.
+    // Shrinking: Kind 1 large to one column of medium, 0 a column of medium to small; growing:
+    // Kind 1 a column of small to medium, 2 medium to large. Without Apply only measures.
+    Integer ShrinkButtons(Byte& Kind, bool Apply);
+    Integer MeasureShrinkButtons(Byte& Kind) { return ShrinkButtons(Kind, false); }
+    Integer GrowButtons(Byte& Kind, bool Apply);
+    Integer MeasureGrowButtons(Byte& Kind) { return GrowButtons(Kind, false); }
+    void ShrinkButtonsFully();
+    void GrowButtonsFully();
+    // Compact mode: the toolbar collapses into one drop-down button whose window shows its
+    // controls in a clone. The page collapses and expands it; Compact pins it collapsed.
+    bool Compact() const { return FCompact; }
+    void SetCompact(bool Value);
+    bool IsCompact() const { return FCompact; }
+    // The page may expand it again.
+    bool IsAutoCompact() const { return !FCompactMode; }
+    void InternalSetCompact(bool Value);
+    Integer GetCompactWidth();
+    Integer GetExpandedWidth();
+    Integer CompactMinWidth() const { return FCompactMinWidth; }
+    // Collapsing needs it: set by Loaded, and by the page for a toolbar made at run time.
+    bool PropertiesLoaded() const { return FPropertiesLoaded; }
+    void SetPropertiesLoaded(bool Value) { FPropertiesLoaded = Value; }
+    // The clone is measured at its smallest button sizes (set by the page after a collapse).
+    bool CompactSmallest() const { return FCompactSmallest; }
+    void SetCompactSmallest(bool Value) { FCompactSmallest = Value; }
+    TVazGlowButton* CompactButton() const { return FCompactBtn; }
+    TCompactWindow* CompactWindow() const { return FCompactWindow; }
+    void OpenCompactWindow(TObject* Sender);
+    void HideCompactWindow();
+    // Controls of a collapsed toolbar changed visibility: the page fits its toolbars again.
+    void UpdateControlsVisibility();
+    void UpdateCompactButtonAppearance();
+    // The compact window closed: the pager replays a click on the glow button under the pointer.
+    void NotifyCompactWindowClosed();
+    // Glow buttons of a page toolbar report key-downs, button sizes and key-tip places to it.
+    void HookGlowButtonEvents();
+    virtual void DoCompactShow();
+    IVazToolBarStylerClient* CompactClone() override;
+    const String& CompactCaption() const { return FCompactCaption; }
+    void SetCompactCaption(const String& Value);
+    const String& WideCompactCaption() const { return FWideCompactCaption; }
+    void SetWideCompactCaption(const String& Value) { FWideCompactCaption = Value; }
+    TGDIPPicture* CompactPicture() const { return FICompactPicture.get(); }
+    void SetCompactPicture(TGDIPPicture* Value) { FICompactPicture->Assign(Value); }
+    TImageIndex CompactImageIndex() const { return FCompactImageIndex; }
+    void SetCompactImageIndex(TImageIndex Value);
+    const String& CompactShortCutHint() const { return FCompactShortCutHint; }
+    void SetCompactShortCutHint(const String& Value) { FCompactShortCutHint = Value; }
+    TVazHintInfo* OfficeHint() const { return FOfficeHint.get(); }
+    void SetOfficeHint(TVazHintInfo* Value);
+    // Key tips (VazToolBarKeyTips.cpp) of the controls, also of glow buttons inside windowed ones.
+    void ShowShortCutHints();
+    void HideShortCutHints();
+    // Acts on the control whose tip equals Chars (ASCII letters in either case); Count grows by
+    // one for each tip Chars begins; other tips hide.
+    bool SelectShortCutHint(const String& Chars, Integer& Count);
+    // Key tips and arrow keys of a page toolbar's glow buttons and of the toolbar itself.
+    void GlowButtonKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // A small button's tip goes by the row it stands in.
+    void GetButtonShortCutHintPos(TObject* Sender, TButtonSizeState ButtonSizeState, TShortCutHintPos& ShortCutHintPosition);
+    void ComputeButtonRows();
+    Integer ButtonRows(Integer Index) const { return FButtonRows[size_t(Index)]; }
+    // The first (last) control in tab order that keyboard navigation can reach; the compact button
+    // of a collapsed toolbar.
+    TWinControl* GetFirstFocusableControl(bool Focusable);
+    TWinControl* GetLastFocusableControl(bool Focusable);
+    void RestorePagerFocus();
+    bool CompactShortCutHintShowing() const { return FCompactShortCutHintShowing; }
+    const TCloseQueryEvent& OnCompactCloseQuery() const { return FOnCompactCloseQuery; }
+    void SetOnCompactCloseQuery(const TCloseQueryEvent& Value);
+    TNotifyEvent OnCompactShow;
     // -- end of ribbon page members
 
     // Menu-bar mode and MDI buttons.
@@ -512,7 +592,62 @@ private:
     TGlowState FGlowState = TGlowState::gsNone;
 
     // On a ribbon page.
+    void InitCompact();
+    void FreeCompactWindow();
+    bool DispatchRibbon(TMessage& Message);
+    void PositionRibbonGroup(Integer X, Integer Y);
+    void PositionInLines();
+    Integer RibbonShownLength() const;
+    bool CanSizeStep() const;
+    void CreateCompactWindow();
+    void CreateCompactButton();
+    void ApplyCompactImage();
+    void CopyToClone(bool WithControls);
+    void SnapshotCloneVisibility();
+    bool CloneVisibilityChanged() const;
+    void Collapse();
+    void Expand();
+    void SetButtonSize(TObject* Sender, Integer& W, Integer& H);
+    void HookGlowButton(TControl* Control);
+    TVazToolBarPager* PagerOfPage() const;
+    void ChooseShortCutButton(TVazCustomGlowButton* Button);
+    bool SelectNestedShortCutHint(TWinControl* Container, const String& Chars, Integer& Count);
+    void MoveFocus(TWinControl* Sender, bool Forward);
+    TWinControl* FocusableControl(bool Focusable, bool First);
+    void KeyTipKeyDown(Word Key);
+    void LoadedOnPage();
+    void PageVisibilityChanged();
+    void CloneKeyDown(Word Key);
+    bool FCompactShortCutHintShowing = false;
+    // The last measured shrink and grow steps (-1: none), until the toolbar's controls change.
+    struct TMeasuredStep {
+        Integer Size = -1;
+        Byte Kind = 0;
+    };
+    TMeasuredStep FMeasuredShrink, FMeasuredGrow;
+    void ForgetMeasuredSteps() { FMeasuredShrink = FMeasuredGrow = {}; }
+    Integer SizeStep(bool Shrink, Byte& Kind, bool Apply);
+    std::array<Integer, 3> FButtonRows{-100, -100, -100};
     TVazCustomToolBar* FSelfClone = nullptr;
+    bool FCompact = false;
+    bool FCompactMode = false;
+    String FCompactCaption;
+    String FWideCompactCaption;
+    String FCompactShortCutHint;
+    std::unique_ptr<TGDIPPicture> FICompactPicture;
+    TImageIndex FCompactImageIndex = -1;
+    std::unique_ptr<TVazHintInfo> FOfficeHint;
+    Integer FCompactMinWidth = 45;
+    TVazGlowButton* FCompactBtn = nullptr;    // owned and parented while collapsed
+    TCompactWindow* FCompactWindow = nullptr;  // owned
+    bool FOldAutoPosition = false;
+    bool FOldAutoSize = false;
+    bool FOldAutoArrangeButtons = false;
+    bool FCompactSmallest = false;
+    bool FCompactChanging = false;
+    std::vector<bool> FCtrlVisList;
+    bool FPropertiesLoaded = false;
+    TCloseQueryEvent FOnCompactCloseQuery;
     // -- end of ribbon page fields
 
     // Menu-bar mode and MDI buttons.

@@ -71,6 +71,7 @@ void TVazCustomToolBar::SetHideDragGrip(bool Value) {
 void TVazCustomToolBar::ApplyStylerChange(Integer Code) {
     SetColor(FCurrentToolBarStyler->Color()->Color());
     if (Code == 2 || Code == 7) ApplyGlowButtonStyle();
+    UpdateCompactButtonAppearance();
     // A new grip style changes the room the items have.
     if (Code == 5) Relayout();
     // A new menu styler brings the font menu buttons measure their captions in.
