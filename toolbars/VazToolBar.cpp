@@ -46,6 +46,11 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
     FCaptionFont->OnChange = [this](TObject*) { Changed(); };
     FPersistence = std::make_unique<TPersistence>(this);
     FPersistence->SetSection("UnDockedVazToolBars");
+    for (auto* Picture : {&FIOptionPicture, &FIOptionDisabledPicture}) {
+        *Picture = std::make_unique<TGDIPPicture>();
+        (*Picture)->OnChange = [this](TObject*) { Invalidate(); };
+    }
+    InitCompact();
 }
 
 // The floating window never outlives its toolbar.
@@ -53,6 +58,7 @@ TVazCustomToolBar::~TVazCustomToolBar() {
     FPersistence->SaveOnDestroy([this] { SavePosition(); });
     LeaveDock();
     FreeFloatingWindow();
+    FreeCompactWindow();
     if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);
 }
 
@@ -246,6 +252,7 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_PAINT && !std::exchange(FFirstPaintDone, true)) RestoreHiddenControlsToFit();
+    if (DispatchRibbon(Message)) return;
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
         case CM_CONTROLCHANGE: CMControlChange(Message); break;
@@ -306,6 +313,7 @@ void TVazCustomToolBar::CMVisibleChanged(TMessage& Message) {
         FAutoHiding = false;
         FFloatingWindow->SetVisible(Visible());
     }
+    PageVisibilityChanged();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -532,6 +540,8 @@ void TVazCustomToolBar::Loaded() {
     RebuildControlList();
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
+    FPropertiesLoaded = true;
+    LoadedOnPage();
     LoadCustomizedLayout();
     ApplyGlowButtonStyle();
     // A group on a pager's page takes the pager's look.

@@ -34,19 +34,17 @@ void TVazCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, Intege
         FDownCloseBtn = true;
         Invalidate();
     } else {
-        TRect Option, CaptionOption;
+        TRect Option;
         GetOptionButtonRect(Option);
-        GetCaptionOptionRect(CaptionOption);
         const TRect Handle = RightHandleRect();
         FRightHandleDown = RightHandleShown() && PtInRect(&Handle, TPoint(X, Y));
         FOptionDown = PtInRect(&Option, TPoint(X, Y));
         if (FRightHandleDown || FOptionDown) {
             Invalidate();
             ShowOptions();
-        } else if (PtInRect(&CaptionOption, TPoint(X, Y))) {
-            CaptionOptionClick();
         }
     }
+    if (PtOnCaptionOption({X, Y})) PressCaptionOption();
 }
 
 // The right handle and the floating option button: the application hears of it, then the
@@ -123,6 +121,7 @@ void TVazCustomToolBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     if (FDragging) return;
     if (!Shift.Contains(TShiftStateItem::ssLeft)) SetGripCursor({X, Y});
     SetPartsHot({X, Y});
+    SetCaptionOptionHot(PtOnCaptionOption({X, Y}));
     // The hint follows the item under the pointer, disabled ones included.
     if (ShowsDisabledHints())
         if (TControl* C = ControlAtPos({X, Y}, true, true, true); C != FHintCtrl) {
@@ -130,6 +129,11 @@ void TVazCustomToolBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
             if (C) C->FreeNotification(this);
             Application->CancelHint();
         }
+}
+
+void TVazCustomToolBar::MouseEnter() {
+    TCustomControl::MouseEnter();
+    HoverGlow(true);
 }
 
 TVazToolBarPager* TVazCustomToolBar::GetToolBarPager() const {
@@ -149,10 +153,15 @@ bool TVazCustomToolBar::ShowsDisabledHints() const {
 // Leaving lets go of the pressed parts too: a release elsewhere does not act.
 void TVazCustomToolBar::MouseLeave() {
     TCustomControl::MouseLeave();
+    HoverGlow(false);
     if (!FDragging) SetGripCursor({-1, -1});
     if (std::exchange(FRightHandleDown, false) | std::exchange(FOptionDown, false) | std::exchange(FDownCloseBtn, false))
         Invalidate();
     SetPartsHot({-1, -1});
+    if (FCapOptIndicatorHot || FCapOptIndicatorDown) {
+        FCapOptIndicatorHot = FCapOptIndicatorDown = false;
+        InvalidateCaptionOption();
+    }
 }
 
 void TVazCustomToolBar::DragToolBar(Integer X, Integer Y) {
@@ -315,6 +324,7 @@ bool TVazCustomToolBar::PtOnFloatingCloseBtn(const TPoint& P) {
 
 void TVazCustomToolBar::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseUp(Button, Shift, X, Y);
+    if (FCapOptIndicatorDown) ReleaseCaptionOption();
     if (Button == TMouseButton::mbLeft && (FRightHandleDown || FOptionDown)) {
         FRightHandleDown = FOptionDown = false;
         Invalidate();
