@@ -137,6 +137,9 @@ public:
     void SetCaptionFont(TFont* Value) { FCaptionFont->Assign(Value); }
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
     void SetCaptionAlignment(TAlignment Value);
+    // On a ribbon page a toolbar without a visible item takes no length.
+    bool HideOnEmpty() const { return FHideOnEmpty; }
+    void SetHideOnEmpty(bool Value) { FHideOnEmpty = Value; }
     TAntiAlias AntiAlias() const { return FAntiAlias; }
     void SetAntiAlias(TAntiAlias Value);
     TCustomImageList* Images() const { return FImages; }
@@ -597,6 +600,7 @@ private:
     bool FOptionHot = false;
     bool FOptionDown = false;
     TAntiAlias FAntiAlias = TAntiAlias::aaClearType;
+    bool FHideOnEmpty = false;
     bool FSupressClick = false;
     TCursor FOldCursor = crDefault;
     bool FGripCursorShown = false;

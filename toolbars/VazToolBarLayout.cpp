@@ -329,18 +329,19 @@ void TVazCustomToolBar::SizeAlong(bool Vertical) {
         if (const Integer Right = !Vertical && IsRibbonGroup() ? RibbonShownLength() : 0; Right > 0) S = Right;
         S += FPopupIndicatorWidth;
     }
-    Integer F = IsGripShown() ? FDragGripWidth + 2 : 2, T = 26;
+    Integer F = IsGripShown() ? FDragGripWidth + 2 : 2, T = 26, Counted = 0;
     if (Visible() || Vertical) {
         for (TControl* C : FATBControls)
             if (C->Visible() || (Designing && !Vertical)) {
+                ++Counted;
                 F += Length(C);
                 if (!dynamic_cast<TVazToolBarSeparator*>(C)) T = std::max(T, Thickness(C) + 4);
             }
         F = !Vertical && IsRibbonGroup() ? S : std::max(F + FPopupIndicatorWidth, S);
         if (!Vertical) S = F;
-    } else {
-        S = F = 0;
     }
+    if (!Vertical && (!Visible() || (FHideOnEmpty && Counted == 0 && dynamic_cast<TVazPage*>(Parent()) && !Designing)))
+        S = F = 0;
     FMaxLength = F;
     if (!FAutoSize) return;
     TSizeConstraints* C = Constraints();

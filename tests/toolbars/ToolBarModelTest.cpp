@@ -4,6 +4,7 @@
 #include "platform/forms/ImgList.h"
 #include "platform/forms/Menus.h"
 #include "tests/toolbars/DockFixture.h"
+#include "tests/toolbars/RibbonFixture.h"
 #include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBarButtons.h"
 
@@ -380,6 +381,19 @@ TEST_F(ToolBarModelTest, GlowButtonPutOnTheToolBarTakesTheStylersGlowLook) {
     auto* Glow = new TVazGlowButton(Form);
     Glow->SetParent(T);
     EXPECT_EQ(Glow->Appearance()->Color(), clRed);
+}
+
+using RibbonGroupTest = RibbonTest;
+
+TEST_F(RibbonGroupTest, EmptyGroupWithHideOnEmptyTakesNoLength) {
+    TVazToolBar* T = Group(Page, 3, 100);
+    Glow(T, 0, 0)->SetVisible(false);
+    T->PositionControls(true);
+    EXPECT_GT(T->Width(), 0);
+    T->SetHideOnEmpty(true);
+    T->PositionControls(true);
+    EXPECT_EQ(T->Width(), 0);
+    EXPECT_EQ(T->Constraints()->MaxWidth(), 0);
 }
 
 }  // namespace
