@@ -247,7 +247,9 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
         FCurrentDock->SetToolBarBounds(this, ALeft, AHeight, AWidth, ATop);
     const Integer OldLength = IsVertical() ? Height() : Width();
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if ((IsVertical() ? Height() : Width()) != OldLength && !FInternalControlPositioning) UpdateHiddenControls();
+    if ((IsVertical() ? Height() : Width()) != OldLength && !FInternalControlPositioning &&
+        !ComponentState().Contains(TComponentStateItem::csLoading))
+        UpdateHiddenControls();
 }
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
@@ -266,6 +268,7 @@ void TVazCustomToolBar::Dispatch(TMessage& Message) {
             TCustomControl::Dispatch(Message);
             FSupressClick = false;
             break;
+        case WM_ERASEBKGND: Message.Result = 1; break;  // Paint covers the whole surface
         case WM_DESTROY:
             if (FTimerID) KillTimer(Handle(), std::exchange(FTimerID, 0));
             TCustomControl::Dispatch(Message);

@@ -102,13 +102,15 @@ TEST_F(HidingTest, ItemChangingItsSizeRunsTheHiding) {
     EXPECT_EQ(Hidden(), "D S2");
 }
 
-// Loading hid items against positions it had not laid out yet; at its end the toolbar takes its
-// full length, and the first paint gives back what fits there.
+// Items hidden before loading stay hidden through it; at its end the toolbar takes its full length,
+// and the first paint gives back what fits there.
 TEST_F(HidingTest, FirstPaintGivesBackWhatFits) {
-    Bar->BeginLoading();
-    Item("A")->SetWidth(3);
     Squeeze(100);
     ASSERT_EQ(Hidden(), "D S2 C");
+    Bar->BeginLoading();
+    Item("A")->SetWidth(3);
+    Squeeze(90);
+    EXPECT_EQ(Hidden(), "D S2 C") << "no hiding while loading";
     Bar->EndLoading();
     ASSERT_EQ(Bar->Width(), 9 + 3 + 10 + 23 + 23 + 10 + 23 + 14);
     EXPECT_EQ(Hidden(), "D S2 C") << "nothing gives them back before the paint";
