@@ -292,6 +292,11 @@ TEST_F(ToolBarModelTest, ImagesResizeTheButtonsAndTheToolBar) {
     T->SetImages(nullptr);
     EXPECT_EQ(B->Height(), Small);
     EXPECT_EQ(T->Height(), 26);
+    T->SetToolBarFloating({300, 200});
+    T->SetImages(&Large);
+    EXPECT_EQ(T->Height(), B->Height() + 4 + 16) << "floating: a row as high as the items need";
+    EXPECT_EQ(T->FloatingWindow()->Height(), T->Height() + 6);
+    T->SetImages(nullptr);
 
     auto* Fixed = new TVazToolBar(Form);
     Fixed->SetParent(Form);
