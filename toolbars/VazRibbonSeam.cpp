@@ -301,6 +301,17 @@ void TVazPage::GetToolBarsLeftToRight(TVazToolBarList& List) const {
     std::stable_sort(List.begin(), List.end(), [](auto* A, auto* B) { return A->Left() < B->Left(); });
 }
 
+void TVazPage::MoveToolBar(TVazCustomToolBar* T, Integer Index) {
+    const auto It = std::find(FVazToolBars.begin(), FVazToolBars.end(), T);
+    if (It == FVazToolBars.end()) return;
+    const Integer From = Integer(It - FVazToolBars.begin());
+    Index = std::clamp(Index, 0, Integer(FVazToolBars.size()) - 1);
+    if (Index == From) return;
+    FVazToolBars.erase(It);
+    FVazToolBars.insert(FVazToolBars.begin() + Index, T);
+    PositionToolBars();
+}
+
 void TVazPage::PositionToolBars() {
     if (!FAutoPositionToolBars || FUpdating) return;
     Integer X = 3;

@@ -150,6 +150,9 @@ public:
     TVazToolBarPager* VazToolBarPager() const { return FVazToolBarPager; }
     // Its toolbars left to right; a toolbar's ToolBarIndex is its index here.
     const TVazToolBarList& VazToolBars() const { return FVazToolBars; }
+    // Moves T to Index (kept within the list) and places the toolbars again; nothing for a toolbar
+    // not on the page.
+    void MoveToolBar(TVazCustomToolBar* T, Integer Index);
     bool IsLoading() const { return ComponentState().Contains(TComponentStateItem::csLoading); }
     bool IsDesigning() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
 

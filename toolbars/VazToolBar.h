@@ -137,6 +137,9 @@ public:
     void SetCaptionFont(TFont* Value) { FCaptionFont->Assign(Value); }
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
     void SetCaptionAlignment(TAlignment Value);
+    // Its index among the toolbars of its ribbon page (-1 off a page); set, it moves there.
+    Integer ToolBarIndex() const;
+    void SetToolBarIndex(Integer Value);
     // On a ribbon page a toolbar without a visible item takes no length.
     bool HideOnEmpty() const { return FHideOnEmpty; }
     void SetHideOnEmpty(bool Value) { FHideOnEmpty = Value; }

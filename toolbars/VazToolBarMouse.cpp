@@ -136,6 +136,21 @@ void TVazCustomToolBar::MouseEnter() {
     HoverGlow(true);
 }
 
+Integer TVazCustomToolBar::ToolBarIndex() const {
+    auto* Page = dynamic_cast<TVazPage*>(Parent());
+    if (!Page) return -1;
+    const TVazToolBarList& List = Page->VazToolBars();
+    const auto It = std::find(List.begin(), List.end(), this);
+    return It == List.end() ? -1 : Integer(It - List.begin());
+}
+
+void TVazCustomToolBar::SetToolBarIndex(Integer Value) {
+    auto* Page = dynamic_cast<TVazPage*>(Parent());
+    if (!Page) return;
+    Page->MoveToolBar(this, Value);
+    SetTabOrder(ToolBarIndex());
+}
+
 TVazToolBarPager* TVazCustomToolBar::GetToolBarPager() const {
     TWinControl* Where = Parent();
     if (dynamic_cast<TCompactWindow*>(Where) && FSelfClone) Where = FSelfClone->Parent();

@@ -401,4 +401,22 @@ TEST_F(RibbonGroupTest, EmptyGroupWithHideOnEmptyTakesNoLength) {
     EXPECT_EQ(T->Constraints()->MaxWidth(), 0);
 }
 
+TEST_F(RibbonGroupTest, ToolBarIndexMovesTheGroupAlongItsPage) {
+    TVazToolBar* A = Group(Page, 3, 100);
+    TVazToolBar* B = Group(Page, 106, 100);
+    TVazToolBar* C = Group(Page, 209, 100);
+    EXPECT_EQ(B->ToolBarIndex(), 1);
+    A->SetToolBarIndex(99);
+    EXPECT_EQ(A->ToolBarIndex(), 2);
+    EXPECT_EQ(A->TabOrder(), 2);
+    EXPECT_EQ(B->Left(), 3);
+    EXPECT_GT(A->Left(), C->Left());
+    A->SetToolBarIndex(-5);
+    EXPECT_EQ(A->ToolBarIndex(), 0);
+    EXPECT_EQ(A->Left(), 3);
+    A->SetParent(Form);
+    A->SetToolBarIndex(1);
+    EXPECT_EQ(A->ToolBarIndex(), -1);
+}
+
 }  // namespace
