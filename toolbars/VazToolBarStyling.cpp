@@ -141,11 +141,13 @@ void TVazDockPanel::SetToolBarStyler(TCustomVazToolBarStyler* Value) {
     }
     if (!Destroying() && !IsLoading())
         for (TVazCustomToolBar* T : FToolBars) T->SetParentStyler(T->ParentStyler());
+    ApplyMenuStyler();
     SetColor(FCurrentToolBarStyler->DockColor()->Color());
     Invalidate();
 }
 
-void TVazDockPanel::ApplyStylerChange(Integer) {
+void TVazDockPanel::ApplyStylerChange(Integer Code) {
     SetColor(FCurrentToolBarStyler->DockColor()->Color());
+    if (Code == 6) ApplyMenuStyler();
     Invalidate();
 }
