@@ -218,8 +218,9 @@ void TVazCustomToolBar::ApplyLengthConstraints() {
 
 Integer TVazCustomToolBar::GetMinimumLength() {
     Integer Length = IsGripShown() ? FDragGripWidth + 2 : 2;
-    for (Integer I = 0; I < ControlCount(); ++I)
-        if (TControl* C = Controls(I); C->Visible()) Length += IsVertical() ? C->Height() : C->Width();
+    // Items the option drop-down holds count too: they are the toolbar's all the same.
+    for (TControl* C : FATBControls)
+        if (C->Visible()) Length += IsVertical() ? C->Height() : C->Width();
     if (!Floating()) Length += FPopupIndicatorWidth;
     return std::max(Length, FMinLength);
 }

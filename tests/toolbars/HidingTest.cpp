@@ -130,4 +130,14 @@ TEST_F(HidingTest, MovingAHiddenItemShowsIt) {
     EXPECT_EQ(Hidden(), "D S2 B S1") << "B, used least recently, makes room for it";
 }
 
+// Items the option drop-down holds still belong to the toolbar's full length.
+TEST_F(HidingTest, FullLengthCountsTheItemsTheDropDownHolds) {
+    SqueezeInRow(100);
+    ASSERT_EQ(Hidden(), "D S2 C");
+    Bar->ShowOptionWindow();
+    ASSERT_NE(Item("D")->Parent(), Bar);
+    EXPECT_EQ(Bar->GetMinimumLength(), 135);
+    Bar->HideOptionWindow();
+}
+
 }  // namespace
