@@ -142,6 +142,8 @@ void TVazCustomToolBar::SetParent(TWinControl* AParent) {
     if (ComponentState().Contains(TComponentStateItem::csLoading)) return;
     if (Docked && OnDocked) OnDocked(this, NewDock);
     if (Undocked && OnUnDocked) OnUnDocked(this);
+    // Docked in the designer, the toolbar is given its panel's look to keep.
+    if (NewDock && ComponentState().Contains(TComponentStateItem::csDesigning)) SetToolBarStyler(NewDock->CurrentToolBarStyler());
 }
 
 // Back from floating: the visibility timer stops and a horizontal toolbar has its docked height.
@@ -552,4 +554,8 @@ void TVazCustomToolBar::Loaded() {
     if (auto* Page = dynamic_cast<TVazPage*>(Parent()); Page && dynamic_cast<TVazToolBarPager*>(Page->Parent()))
         SetParentStyler(FParentStyler);
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
+    // A styler the designer stored that is the toolbar's or its panel's private one is not kept.
+    if (ComponentState().Contains(TComponentStateItem::csDesigning) && !FParentStyler && FToolBarStyler &&
+        (FToolBarStyler == FInternalToolBarStyler || (FLastDock && FToolBarStyler->Owner() == FLastDock)))
+        SetToolBarStyler(nullptr);
 }

@@ -419,4 +419,29 @@ TEST_F(RibbonGroupTest, ToolBarIndexMovesTheGroupAlongItsPage) {
     EXPECT_EQ(A->ToolBarIndex(), -1);
 }
 
+// In the designer a toolbar docked with ParentStyler off is given its panel's look, and a panel's
+// private styler stored that way is dropped when the form loads.
+class TDesignedToolBar : public TVazToolBar {
+public:
+    using TVazToolBar::TVazToolBar;
+    using TVazToolBar::SetDesigning;
+};
+
+TEST_F(ToolBarModelTest, DesignerHandsADockedToolBarItsPanelsStylerButNotAPrivateOne) {
+    TVazDockPanel* P = AddPanel();
+    auto* T = new TDesignedToolBar(Form);
+    T->SetDesigning(true);
+    T->SetParentStyler(false);
+    T->SetParent(P);
+    EXPECT_EQ(T->ToolBarStyler(), P->CurrentToolBarStyler());
+    T->BeginLoading();
+    T->EndLoading();
+    EXPECT_EQ(T->ToolBarStyler(), nullptr);
+    auto* Shared = new TCustomVazToolBarStyler(Form);
+    T->SetToolBarStyler(Shared);
+    T->BeginLoading();
+    T->EndLoading();
+    EXPECT_EQ(T->ToolBarStyler(), Shared);
+}
+
 }  // namespace
