@@ -375,15 +375,15 @@ void TVazCustomToolBar::SizeAlong(bool Vertical) {
 
 Integer TVazCustomToolBar::GetMaxFloatingRows() {
     Integer Largest = 0;
-    for (TControl* C : FATBControls) Largest = std::max(Largest, C->Width());
+    for (TControl* C : FATBControls) Largest = std::max(Largest, Extent(C));
     const Integer L = std::max(Largest + 2, FMinLength);
     Integer P = 2, R = 1;
     for (TControl* C : FATBControls) {
-        if (C->Width() > L - P) {
+        if (Extent(C) > L - P) {
             ++R;
             P = 2;
         }
-        P += C->Width();
+        P += Extent(C);
         if (P >= L) {
             ++R;
             P = 2;
@@ -406,17 +406,17 @@ bool TVazCustomToolBar::FloatingSize(Integer Rows, bool VisibleOnly, Integer& AH
     for (TControl* C : FATBControls)
         if (!VisibleOnly || C->Visible()) Items.push_back(C);
     Integer Largest = 0;
-    for (TControl* C : Items) Largest = std::max(Largest, C->Width());
+    for (TControl* C : Items) Largest = std::max(Largest, Extent(C));
     Integer W = std::max(Largest + 4, FMinLength), Slack = W;
     for (;;) {
         Integer P = 2, R = 1;
         for (TControl* C : Items) {
-            if (C->Width() > W - P - 2) {
+            if (Extent(C) > W - P - 2) {
                 Slack = std::min(Slack, W - P - 2);
                 ++R;
                 P = 2;
             }
-            P += C->Width();
+            P += Extent(C);
             if (R > Rows) break;
         }
         if (R > Rows) {
