@@ -132,7 +132,12 @@ template <typename TBase>
 void TVazMenu<TBase>::Notification(TComponent* AComponent, TOperation Operation) {
     TBase::Notification(AComponent, Operation);
     if (Operation != TOperation::opRemove) return;
-    if (AComponent == FMenuStyler && !TBase::ComponentState().Contains(csDestroying) && FMenuStyler->Owner() != this) {
+    // Going with the same owner as its styler: the destructor must not reach the freed styler.
+    if (AComponent == FMenuStyler && TBase::ComponentState().Contains(csDestroying)) {
+        if (FCurrentMenuStyler == FMenuStyler) FCurrentMenuStyler = FInternalMenuStyler;
+        FMenuStyler = nullptr;
+    }
+    if (AComponent == FMenuStyler && FMenuStyler->Owner() != this) {
         FMenuStyler = FCurrentMenuStyler = nullptr;
         MakeInternalStyler();
         BindStyler();
