@@ -4,6 +4,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbars/CustomizerU.h"
+#include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBarContainer.h"
 
 namespace {
@@ -69,9 +70,13 @@ Integer TControlSelectorPanel::AddControl(TControl* AControl) {
     return Integer(FControlList.size()) - 1;
 }
 
-void TControlSelectorPanel::RemoveControl(TControl* AControl) {
-    TWinControl::RemoveControl(AControl);
-    if (std::erase(FControlList, AControl)) ArrangeControls();
+void TControlSelectorPanel::Dispatch(TMessage& Message) {
+    TOptionSelectorPanel::Dispatch(Message);
+    if (Message.Msg == CM_CONTROLLISTCHANGE && !Message.LParam) {
+        if (std::erase(FControlList, reinterpret_cast<TControl*>(Message.WParam))) ArrangeControls();
+    } else if (TVazCustomQuickAccessToolBar* Q = VazQuickAccessToolBar(); Message.Msg == CM_CONTROLCHANGE && Q && !Q->FInternalPositioning) {
+        Q->PurgeControlList();
+    }
 }
 
 TVazToolBarSeparator* TControlSelectorPanel::AddSeparatorCopy(TVazToolBarSeparator* Separator) {

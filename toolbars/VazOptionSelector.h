@@ -8,6 +8,7 @@
 #include "toolbars/VazToolBarButtons.h"
 
 class TVazToolBarCustomizer;
+class TVazCustomQuickAccessToolBar;
 class TOptionSelectorWindow;
 class TCustomizeOption;
 
@@ -18,6 +19,9 @@ public:
     virtual void HidePanel() {}
     TVazCustomToolBar* VazToolBar() const { return FVazToolBar; }
     void SetVazToolBar(TVazCustomToolBar* Value) { FVazToolBar = Value; }
+    // The quick access toolbar whose overflow the panel shows; nullptr for a toolbar's drop-down.
+    TVazCustomQuickAccessToolBar* VazQuickAccessToolBar() const { return FVazQuickAccessToolBar; }
+    void SetVazQuickAccessToolBar(TVazCustomQuickAccessToolBar* Value) { FVazQuickAccessToolBar = Value; }
 
 protected:
     TOptionSelectorWindow* Window() const;
@@ -26,6 +30,7 @@ protected:
 
 private:
     TVazCustomToolBar* FVazToolBar = nullptr;
+    TVazCustomQuickAccessToolBar* FVazQuickAccessToolBar = nullptr;
 };
 
 // An entry of the control selector and where it lies; an empty rectangle when it is not shown.
@@ -51,9 +56,9 @@ public:
     explicit TControlSelectorPanel(TComponent* AOwner);
     ~TControlSelectorPanel() override;
 
-    // Moves AControl onto the panel: its place in the list, -1 for nullptr.
+    // Moves AControl onto the panel: its place in the list, -1 for nullptr. A control leaving the
+    // panel, however it goes, leaves the list and the rest close up.
     Integer AddControl(TControl* AControl);
-    void RemoveControl(TControl* AControl);
     // A copy of Separator's look, owned by the panel and freed when the window hides.
     TVazToolBarSeparator* AddSeparatorCopy(TVazToolBarSeparator* Separator);
     const TControlList& HostedControls() const { return FControlList; }
@@ -87,6 +92,7 @@ public:
     void CloseAddRemoveList();
 
 protected:
+    void Dispatch(TMessage& Message) override;
     void Paint() override;
     void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
     void MouseLeave() override;

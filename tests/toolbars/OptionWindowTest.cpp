@@ -3,6 +3,7 @@
 #include "platform/user/DisplayBackend.h"
 #include "toolbars/CustomizerU.h"
 #include "toolbars/VazOptionSelector.h"
+#include "toolbars/VazRibbonSeam.h"
 
 namespace {
 
@@ -144,6 +145,72 @@ TEST_F(OptionWindowTest, OptionsEntryShowsWithAnOptionMenuBelowTheItems) {
     Bar->SetTextOptionMenu(String(60, 'W'));
     PressHandle();
     EXPECT_GT(Bar->OptionPanel()->OptionsEntry().FBRect.Width(), 130) << "a long caption widens the entry";
+}
+
+// A control selector of its own, without entries, hosting plain controls.
+class ControlSelectorTest : public DockTest {
+protected:
+    void SetUp() override {
+        DockTest::SetUp();
+        auto* Window = new TOptionSelectorWindow(Form);
+        Panel = new TControlSelectorPanel(Window);
+        Panel->SetParent(Window);
+        Panel->SetShowAddAndRemoveBtn(false);
+    }
+    TControl* Host(Integer Width, Integer Height) {
+        auto* C = new TSolidControl(Form);
+        C->SetBounds(0, 0, Width, Height);
+        Panel->AddControl(C);
+        return C;
+    }
+
+    TControlSelectorPanel* Panel = nullptr;
+};
+
+// Rows as wide as the widest control (or the entries' width, 130); one that does not fit in what
+// is left starts a new row.
+TEST_F(ControlSelectorTest, ControlsFlowInRowsAndLeaveTheListHoweverTheyGo) {
+    TControl* Wide = Host(140, 20);
+    TControl* Middle = Host(100, 25);
+    TControl* Widest = Host(150, 10);
+    EXPECT_EQ(Panel->AddControl(Middle), 1) << "listed once";
+    EXPECT_EQ(Panel->AddControl(nullptr), -1);
+    Panel->ArrangeControls();
+    const struct {
+        TControl* C;
+        TPoint At;
+    } Cases[] = {{Wide, {3, 3}}, {Middle, {3, 23}}, {Widest, {3, 48}}};
+    for (const auto& Case : Cases) EXPECT_EQ(TPoint(Case.C->Left(), Case.C->Top()), Case.At) << Case.C->Width();
+    EXPECT_EQ(Panel->Width(), 150 + 6);
+    EXPECT_EQ(Panel->Height(), 48 + 10 + 3);
+
+    delete Middle;
+    EXPECT_EQ(Panel->HostedControls().size(), 2u) << "a freed control leaves the list";
+    EXPECT_EQ(Widest->Top(), 23) << "and the rest close up";
+    Wide->SetParent(Form);
+    ASSERT_EQ(Panel->HostedControls().size(), 1u) << "so does one taken elsewhere";
+    EXPECT_EQ(Widest->Top(), 3);
+    EXPECT_EQ(Panel->Height(), 3 + 10 + 3);
+}
+
+// The quick access toolbar hears of every change of the panel's controls but its own placing.
+class TCountingQuickAccessToolBar : public TVazCustomQuickAccessToolBar {
+public:
+    using TVazCustomQuickAccessToolBar::TVazCustomQuickAccessToolBar;
+    void PurgeControlList() override { ++Purges; }
+    Integer Purges = 0;
+};
+
+TEST_F(ControlSelectorTest, QuickAccessToolBarPurgesItsListWhenTheControlsChange) {
+    auto* Quick = new TCountingQuickAccessToolBar(Form);
+    Panel->SetVazQuickAccessToolBar(Quick);
+    TControl* C = Host(20, 20);
+    EXPECT_EQ(Quick->Purges, 1);
+    C->SetParent(Form);
+    EXPECT_EQ(Quick->Purges, 2);
+    Quick->FInternalPositioning = true;
+    Panel->AddControl(C);
+    EXPECT_EQ(Quick->Purges, 2) << "not while it places its controls itself";
 }
 
 }  // namespace
