@@ -1,6 +1,7 @@
 #include "tests/toolbars/DockFixture.h"
 #include "platform/forms/Menus.h"
 #include "platform/user/DisplayBackend.h"
+#include "platform/user/Menu.h"
 #include "toolbars/CustomizerU.h"
 #include "toolbars/VazOptionSelector.h"
 #include "toolbars/VazRibbonSeam.h"
@@ -258,6 +259,14 @@ TEST_F(OptionEntriesTest, OptionMenuOpensBesideItsEntryAndItsClosingHidesTheDrop
     EXPECT_FALSE(P->OptionsEntry().Hot);
 }
 
+// Closes a menu that waits for input: one that the forwarded click did not close would wait forever.
+Integer MenuIdles = 0;
+LRESULT CloseIdleMenu(int Code, WPARAM WParam, LPARAM LParam) {
+    const auto* Msg = reinterpret_cast<const CWPSTRUCT*>(LParam);
+    if (Code == HC_ACTION && Msg->message == WM_ENTERIDLE && Msg->wParam == MSGF_MENU) ++MenuIdles, EndMenu();
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
 // While the modal option menu is open, the pointer on the add-or-remove entry clicks there: the
 // menu closes, the drop-down stays, and the next move opens the list.
 TEST_F(OptionEntriesTest, PointerOnTheAddRemoveEntryClosesTheOptionMenu) {
@@ -266,7 +275,11 @@ TEST_F(OptionEntriesTest, PointerOnTheAddRemoveEntryClosesTheOptionMenu) {
         InjectMouseMove(EntryPoint(P->AddAndRemoveEntry()));
         FClock.Advance(10);
     };
+    MenuIdles = 0;
+    const HHOOK Hook = SetWindowsHookEx(WH_CALLWNDPROC, CloseIdleMenu, nullptr, GetCurrentThreadId());
     TestMouseMove(EntryPoint(P->OptionsEntry()));
+    UnhookWindowsHookEx(Hook);
+    EXPECT_EQ(MenuIdles, 0) << "the menu closed on the forwarded click before it waited for input";
     ASSERT_TRUE(Bar->OptionWindow()->Visible());
     EXPECT_FALSE(P->AddAndRemovePopup() && P->AddAndRemovePopup()->Visible());
     TestMouseMove(EntryPoint(P->AddAndRemoveEntry(), 1));
