@@ -160,7 +160,8 @@ void TControlSelectorPanel::Paint() {
     C->LineTo(Width(), Line);
     SetEntryFont(C);
     if (AddRemove) {
-        PaintEntry(FAddAndRemoveBtn);
+        // A long caption leaves the entry only 15 pixels: it stays clear of the marker.
+        PaintEntry(FAddAndRemoveBtn, 10);
         // A small triangle pointing down.
         const Integer R = FAddAndRemoveBtn.FBRect.Right, B = FAddAndRemoveBtn.FBRect.Bottom;
         C->Pen()->SetColor(C->Font()->Color());
@@ -174,7 +175,7 @@ void TControlSelectorPanel::Paint() {
         Row(R - 7, R - 7, B - 8);
     }
     if (Options) {
-        PaintEntry(FOptionsBtn);
+        PaintEntry(FOptionsBtn, 0);
         // A small triangle pointing right.
         const TRect& R = FOptionsBtn.FBRect;
         const Integer B = Integer(Round(6 * ToolBarDPIScale));
@@ -186,7 +187,7 @@ void TControlSelectorPanel::Paint() {
 }
 
 // Leaves the canvas font in the entry's caption colour.
-void TControlSelectorPanel::PaintEntry(const TSelectorItem& Entry) {
+void TControlSelectorPanel::PaintEntry(const TSelectorItem& Entry, Integer MarkerWidth) {
     TCanvas* C = Canvas();
     TColor Text = FColors.Text;
     if (Entry.Down) {
@@ -199,6 +200,7 @@ void TControlSelectorPanel::PaintEntry(const TSelectorItem& Entry) {
     C->Font()->SetColor(Text);
     C->Brush()->SetStyle(TBrushStyle::bsClear);
     TRect Box = Entry.FBRect;
+    Box.Right -= MarkerWidth;
     C->TextRect(Box, Entry.Caption, {TTextFormats::tfSingleLine, TTextFormats::tfCenter, TTextFormats::tfVerticalCenter});
     C->Brush()->SetStyle(TBrushStyle::bsSolid);
 }

@@ -100,7 +100,8 @@ protected:
 private:
     Single Scale();
     void SetEntryFont(TCanvas* C);
-    void PaintEntry(const TSelectorItem& Entry);
+    // The caption is centred left of a marker MarkerWidth wide at the entry's right.
+    void PaintEntry(const TSelectorItem& Entry, Integer MarkerWidth);
     void HideCustomizeWindow();
     void OpenAddRemoveList();
     void AddRemoveListHidden();
