@@ -110,7 +110,7 @@ Single TControlSelectorPanel::Scale() { return Canvas()->Font()->PixelsPerInch()
 
 void TControlSelectorPanel::SetEntryFont(TCanvas* C) {
     C->Font()->SetName("Tahoma");
-    C->Font()->SetSize(Integer(Round(FColors.FontSize * Scale())));
+    C->Font()->SetSize(Integer(Round(FItemTextFontSize * Scale())));
 }
 
 void TControlSelectorPanel::MeasureEntries() {
@@ -189,13 +189,13 @@ void TControlSelectorPanel::Paint() {
 // Leaves the canvas font in the entry's caption colour.
 void TControlSelectorPanel::PaintEntry(const TSelectorItem& Entry, Integer MarkerWidth) {
     TCanvas* C = Canvas();
-    TColor Text = FColors.Text;
+    TColor Text = FItemTextColor;
     if (Entry.Down) {
-        FillEntry(Entry.FBRect, FColors.Down, FColors.DownTo);
-        Text = FColors.TextDown;
+        FillEntry(Entry.FBRect, FItemColorDown, FItemColorDownTo);
+        Text = FItemTextColorDown;
     } else if (Entry.Hot) {
-        FillEntry(Entry.FBRect, FColors.Hot, FColors.HotTo);
-        Text = FColors.TextHot;
+        FillEntry(Entry.FBRect, FItemColorHot, FItemColorHotTo);
+        Text = FItemTextColorHot;
     }
     C->Font()->SetColor(Text);
     C->Brush()->SetStyle(TBrushStyle::bsClear);

@@ -43,14 +43,6 @@ struct TSelectorItem {
     bool Down = false;
 };
 
-// The colours of the selector's entries: hot, pressed and plain.
-struct TSelectorColors {
-    TColor Hot = TColor(0xD2BDB6), HotTo = clNone;
-    TColor Down = TColor(0x808080), DownTo = clNone;
-    TColor Text = clBlack, TextHot = clWhite, TextDown = clBlack;
-    Integer FontSize = 8;
-};
-
 class TControlSelectorPanel : public TOptionSelectorPanel {
 public:
     explicit TControlSelectorPanel(TComponent* AOwner);
@@ -83,8 +75,23 @@ public:
     void SetTextOptionMenu(const String& Value);
     const TSelectorItem& AddAndRemoveEntry() const { return FAddAndRemoveBtn; }
     const TSelectorItem& OptionsEntry() const { return FOptionsBtn; }
-    const TSelectorColors& ItemColors() const { return FColors; }
-    void SetItemColors(const TSelectorColors& Value) { FColors = Value; }
+    // The entries' fills (a gradient when the second colour is set) and captions: hot, pressed, plain.
+    TColor ItemColorHot() const { return FItemColorHot; }
+    void SetItemColorHot(TColor Value) { FItemColorHot = Value; }
+    TColor ItemColorHotTo() const { return FItemColorHotTo; }
+    void SetItemColorHotTo(TColor Value) { FItemColorHotTo = Value; }
+    TColor ItemColorDown() const { return FItemColorDown; }
+    void SetItemColorDown(TColor Value) { FItemColorDown = Value; }
+    TColor ItemColorDownTo() const { return FItemColorDownTo; }
+    void SetItemColorDownTo(TColor Value) { FItemColorDownTo = Value; }
+    TColor ItemTextColor() const { return FItemTextColor; }
+    void SetItemTextColor(TColor Value) { FItemTextColor = Value; }
+    TColor ItemTextColorHot() const { return FItemTextColorHot; }
+    void SetItemTextColorHot(TColor Value) { FItemTextColorHot = Value; }
+    TColor ItemTextColorDown() const { return FItemTextColorDown; }
+    void SetItemTextColorDown(TColor Value) { FItemTextColorDown = Value; }
+    Integer ItemTextFontSize() const { return FItemTextFontSize; }
+    void SetItemTextFontSize(Integer Value) { FItemTextFontSize = Value; }
     // The check list of the toolbar's items, nullptr before it first opened.
     TATBPopupWindow* AddAndRemovePopup() const { return FAddAndRemovePopup; }
     TOptionSelectorWindow* CustomizeOptionWindow() const { return FCustomizeOptionWindow; }
@@ -119,7 +126,10 @@ private:
     bool FShowAddAndRemoveBtn = true;
     TPopupMenu* FOptionsMenu = nullptr;
     TVazToolBarCustomizer* FCustomizer = nullptr;
-    TSelectorColors FColors;
+    TColor FItemColorHot = TColor(0xD2BDB6), FItemColorHotTo = clNone;
+    TColor FItemColorDown = TColor(0x808080), FItemColorDownTo = clNone;
+    TColor FItemTextColor = clBlack, FItemTextColorHot = clWhite, FItemTextColorDown = clBlack;
+    Integer FItemTextFontSize = 8;
     TATBPopupWindow* FAddAndRemovePopup = nullptr;
     TOptionSelectorWindow* FCustomizeOptionWindow = nullptr;
     TCustomizeOption* FCustomizeOptionPanel = nullptr;

@@ -287,6 +287,21 @@ TEST_F(OptionEntriesTest, PointerOnTheAddRemoveEntryClosesTheOptionMenu) {
     EXPECT_TRUE(P->AddAndRemoveEntry().Down);
 }
 
+TEST_F(OptionEntriesTest, EntriesTakeTheColoursOfTheToolbarsButtons) {
+    VazToolBar::TButtonAppearance* Look = Bar->CurrentToolBarStyler()->ButtonAppearance();
+    Look->SetColorDown(clAqua);
+    Look->SetColorDownTo(clNone);
+    Bar->HideOptionWindow();
+    PressHandle();
+    TControlSelectorPanel* P = Bar->OptionPanel();
+    EXPECT_EQ(P->ItemColorDown(), clAqua);
+    TestMouseMove(EntryPoint(P->AddAndRemoveEntry()));
+    ASSERT_TRUE(P->AddAndRemoveEntry().Down);
+    const TRect& R = P->AddAndRemoveEntry().FBRect;
+    EXPECT_EQ(Pixel(P, R.Left + 2, R.Top + 2), COLORREF(ColorToRGB(clAqua)));
+    EXPECT_EQ(Pixel(P, R.Left, R.Top), COLORREF(0)) << "in a black frame";
+}
+
 TEST_F(OptionEntriesTest, LongCaptionWidensBothEntries) {
     Bar->HideOptionWindow();
     Bar->SetTextAutoOptionMenu("Add or remove the buttons of this rather long toolbar");
