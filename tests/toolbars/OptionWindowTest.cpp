@@ -153,9 +153,10 @@ class ControlSelectorTest : public DockTest {
 protected:
     void SetUp() override {
         DockTest::SetUp();
-        auto* Window = new TOptionSelectorWindow(Form);
+        Window = new TOptionSelectorWindow(Form);
         Panel = new TControlSelectorPanel(Window);
         Panel->SetParent(Window);
+        Window->SetOptionsPanel(Panel);
         Panel->SetShowAddAndRemoveBtn(false);
     }
     TControl* Host(Integer Width, Integer Height) {
@@ -165,8 +166,26 @@ protected:
         return C;
     }
 
+    TOptionSelectorWindow* Window = nullptr;
     TControlSelectorPanel* Panel = nullptr;
 };
+
+// Separators made for the drop-down go each time it hides; a toolbar's own separator stays.
+TEST_F(ControlSelectorTest, SeparatorCopiesAreFreedWhenTheWindowHides) {
+    auto* Own = new TVazToolBarSeparator(Form);
+    Own->SetSeparatorStyle(TVazSeparatorStyle::ssBlank);
+    Own->SetLineColor(clRed);
+    TVazToolBarSeparator* Copy = Panel->AddSeparatorCopy(Own);
+    EXPECT_EQ(Copy->SeparatorStyle(), TVazSeparatorStyle::ssBlank);
+    EXPECT_EQ(Copy->LineColor(), clRed);
+    Panel->AddControl(Own);
+    const Integer Owned = Panel->ComponentCount();
+    Window->Show();
+    Window->Hide();
+    EXPECT_EQ(Panel->ComponentCount(), Owned - 1) << "the copy is gone";
+    EXPECT_EQ(Panel->HostedControls(), TControlList{Own});
+    EXPECT_EQ(Own->Parent(), Panel);
+}
 
 // Rows as wide as the widest control (or the entries' width, 130); one that does not fit in what
 // is left starts a new row.
