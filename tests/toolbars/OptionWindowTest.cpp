@@ -395,6 +395,19 @@ TEST_F(CustomizeEntryTest, OpensBesideTheOptionsEntryAndItsClickOpensTheCustomiz
     EXPECT_EQ(Button("D")->Parent(), Bar);
 }
 
+TEST_F(CustomizeEntryTest, OpensLeftOfTheOptionsEntryAtTheMonitorsEdge) {
+    TControlSelectorPanel* P = Bar->OptionPanel();
+    const TRect& E = P->OptionsEntry().FBRect;
+    const Integer Edge = P->ClientToScreen({E.Right, E.Top}).X + 10;
+    SetScreenBounds({0, 0, Edge, 1080}, {0, 0, Edge, 1040});
+    TestMouseMove(At(P, E.Left + 5, E.Top - 6));
+    TestMouseMove(At(P, E.Left + 5, E.Top + 5));
+    const TPoint Expected = P->ClientToScreen({E.Left - Window->Width(), E.Top});
+    SetScreenBounds({0, 0, 1920, 1080}, {0, 0, 1920, 1040});
+    ASSERT_TRUE(Window->Visible());
+    EXPECT_EQ(TPoint(Window->Left(), Window->Top()), Expected);
+}
+
 TEST_F(CustomizeEntryTest, PointerGoingUpTowardTheControlsClosesItAlone) {
     const TRect& E = Bar->OptionPanel()->OptionsEntry().FBRect;
     TestMouseMove(At(Bar->OptionPanel(), E.Left + 5, E.Top - 3));
