@@ -408,6 +408,22 @@ TEST_F(CustomizeEntryTest, OpensLeftOfTheOptionsEntryAtTheMonitorsEdge) {
     EXPECT_EQ(TPoint(Window->Left(), Window->Top()), Expected);
 }
 
+// The add-or-remove entry takes over from the "Customize" entry, the drop-down staying open.
+TEST_F(CustomizeEntryTest, AddRemoveEntryClosesItAndOpensTheList) {
+    Bar->HideOptionWindow();
+    Bar->SetAutoOptionMenu(true);
+    PressHandle();
+    TControlSelectorPanel* P = Bar->OptionPanel();
+    const TRect& Options = P->OptionsEntry().FBRect;
+    TestMouseMove(At(P, Options.Left + 5, Options.Top + 5));
+    ASSERT_TRUE(Window->Visible());
+    const TRect& AddRemove = P->AddAndRemoveEntry().FBRect;
+    TestMouseMove(At(P, AddRemove.Left + 5, AddRemove.Top + 5));
+    EXPECT_FALSE(Window->Visible());
+    EXPECT_TRUE(Bar->OptionWindow()->Visible());
+    EXPECT_TRUE(P->AddAndRemovePopup() && P->AddAndRemovePopup()->Visible());
+}
+
 TEST_F(CustomizeEntryTest, PointerGoingUpTowardTheControlsClosesItAlone) {
     const TRect& E = Bar->OptionPanel()->OptionsEntry().FBRect;
     TestMouseMove(At(Bar->OptionPanel(), E.Left + 5, E.Top - 3));
