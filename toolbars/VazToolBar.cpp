@@ -38,6 +38,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
 
 // The floating window never outlives its toolbar.
 TVazCustomToolBar::~TVazCustomToolBar() {
+    MenuBarDestroying();
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) SavePosition();
     LeaveDock();
     FreeFloatingWindow();
@@ -52,6 +53,7 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == FFloatingWindow) FFloatingWindow = nullptr;
     if (AComponent == FParentForm) FParentForm = nullptr;
     if (AComponent == FOptionWindow) FOptionWindow = nullptr, FOptionWindowPanel = nullptr;
+    MenuBarNotification(AComponent);
     // A styler on its way out is forgotten before it could be asked anything.
     if (AComponent == FToolBarStyler) {
         FToolBarStyler = nullptr;
@@ -228,6 +230,7 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 }
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
+    if (MenuBarMessage(Message)) return;
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
         case CM_CONTROLCHANGE: CMControlChange(Message); break;
@@ -314,10 +317,6 @@ void TVazCustomToolBar::SetImages(TCustomImageList* Value) {
 
 void TVazCustomToolBar::SetDisabledImages(TCustomImageList* Value) {
     if (Refer(FDisabledImages, Value)) Changed();
-}
-
-void TVazCustomToolBar::SetMenu(TMainMenu* Value) {
-    if (Refer(FMenu, Value)) Invalidate();
 }
 
 void TVazCustomToolBar::SetOptionMenu(TPopupMenu* Value) { Refer(FOptionMenu, Value); }
@@ -451,4 +450,5 @@ void TVazCustomToolBar::Loaded() {
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
+    MenuBarLoaded();
 }
