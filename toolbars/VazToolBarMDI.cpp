@@ -426,7 +426,12 @@ void TVazCustomToolBar::MDINotification(TComponent* AComponent) {
 void TVazCustomToolBar::Click() {
     const DWORD Pos = GetMessagePos();
     const TPoint P = ScreenToClient({GET_X_LPARAM(LPARAM(Pos)), GET_Y_LPARAM(LPARAM(Pos))});
-    if (FMDIButtonsVisible && (PtInMDICloseButton(P) || PtInMDIRestoreButton(P) || PtInMDIMinimizeButton(P))) return;
+    TRect Close, Restore, Minimise;
+    GetMDICloseButtonRect(Close);
+    GetMDIRestoreButtonRect(Restore);
+    GetMDIMinimizeButtonRect(Minimise);
+    // Also a grey button the child's border icons leave out.
+    if (FMDIButtonsVisible && (PtInRect(&Close, P) || PtInRect(&Restore, P) || PtInRect(&Minimise, P))) return;
     TCustomControl::Click();
 }
 

@@ -24,7 +24,7 @@ protected:
             Done = false;
             if (Bar && Bar->InMenuLoop() && !Bar->MenuDropped()) NextStep([this] { Bar->LeaveMenuMode(); });
         };
-        Form = MakeForm(50, 50, 400, 300);
+        Form = NewForm();
         Panel = new TVazDockPanel(Form);
         Panel->SetParent(Form);
         Menu = new TVazMainMenu(Form);
@@ -43,6 +43,8 @@ protected:
         Current = nullptr;
         TFormsTest::TearDown();
     }
+
+    virtual TForm* NewForm() { return MakeForm(50, 50, 400, 300); }
 
     // Parent gets an item with sub-items of these captions; each sub-item's click is logged.
     TMenuItem* AddItem(TMenuItem* Parent, const String& Caption, std::vector<String> Subs) {
