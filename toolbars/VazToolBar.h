@@ -524,6 +524,7 @@ private:
     void MDINotification(TComponent* AComponent);
     bool WMSysCommand(TMessage& Message);
     bool MenuModeKeyDown(TMessage& Message);
+    bool MenuModeMouse(TMessage& Message);
     void CMDialogChar(TMessage& Message);
     bool MDIMouseDown(const TPoint& P);
     void MDIMouseMove(const TPoint& P);

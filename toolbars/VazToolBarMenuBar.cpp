@@ -323,7 +323,11 @@ bool TVazCustomToolBar::DropDownButtonMenu(TVazCustomToolBarButton* Button) {
     }
     FTempMenu->SetPopupComponent(this);
     const bool Hooked = Items->Count() > 0 && FMenu;
-    if (Hooked) TMenuBarHooks::InstallFilter(this, Button->Index());
+    if (Hooked) {
+        TMenuBarHooks::InstallFilter(this, Button->Index());
+        // The filter selects the first item at the loop's first message: one comes at once.
+        PostMessage(Handle(), WM_NULL, 0, 0);
+    }
     HotMenuButtonByIndex(-1);
     const TPoint At = DropDownPoint(Button, Widest, WidestText);
     FMenuDropped = true;
@@ -694,11 +698,25 @@ bool TVazCustomToolBar::MenuBarMessage(TMessage& Message) {
             TCustomControl::Dispatch(Message);
             if (Enabled() && Showing() && FMenu) FMenu->IsShortCut(Message);
             return true;
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP: return FMenuFocused && MenuModeMouse(Message);
         case CM_CONTROLCHANGE:
             if (!Message.LParam) ForgetMenuButton(reinterpret_cast<TControl*>(Message.WParam));
             return false;
     }
     return false;
+}
+
+// Keyboard menu mode holds the capture, which would keep the pointer from the buttons: they get
+// it as they would without, so that the pointer makes them hot and presses them.
+bool TVazCustomToolBar::MenuModeMouse(TMessage& Message) {
+    if (TControl* Captured = GetCaptureControl(); Captured && Captured != this) return false;
+    const TPoint P(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+    TControl* Item = ControlAtPos(P, false);
+    if (!Item) return false;
+    Message.Result = Item->Perform(Message.Msg, Message.WParam, MAKELPARAM(P.X - Item->Left(), P.Y - Item->Top()));
+    return true;
 }
 
 void TVazCustomToolBar::ForgetMenuButton(TControl* Control) {

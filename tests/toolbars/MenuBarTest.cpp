@@ -137,9 +137,11 @@ TEST_F(MenuBarTest, AltAloneF10AndAltWithALetterStartKeyboardMenuMode) {
 TEST_F(MenuBarTest, KeyboardMenuModeMovesTheHotButtonWithWrapAndDropsWithDown) {
     std::vector<std::string> Hot;
     const auto See = [&](int Key) { return [&, Key] { Hot.push_back(Bar->HotButton()->Caption()), Keys({Key}); }; };
-    Script({See(VK_LEFT), See(VK_RIGHT), See(VK_RIGHT), See(VK_DOWN), [&] { Hot.push_back("open " + Open()); }});
+    const auto Opened = [&](int Key) { return [&, Key] { Hot.push_back("open " + Open()), Keys({Key}); }; };
+    Script({See(VK_LEFT), See(VK_RIGHT), See(VK_RIGHT), See(VK_DOWN), Opened(VK_RIGHT), Opened(VK_ESCAPE),
+            [&] { Hot.push_back(Bar->HotButton()->Caption()); }});
     TestKeys({VK_F10});
-    EXPECT_EQ(Hot, (std::vector<std::string>{"&File", "&Help", "&File", "&Edit", "open Cut"}));
+    EXPECT_EQ(Hot, (std::vector<std::string>{"&File", "&Help", "&File", "&Edit", "open Cut", "open About", "&Help"}));
     EXPECT_FALSE(Bar->InMenuLoop());
 }
 
