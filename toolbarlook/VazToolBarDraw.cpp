@@ -107,6 +107,16 @@ void DrawEncoded(TGPGraphics& Graphics, TMemoryStream* Data, TPoint P, const TPo
     Graphics.DrawImage(&Image, MakeGPRectF(REAL(P.X), REAL(P.Y), W, H), 0, 0, W, H, Unit_::UnitPixel, &Attributes);
 }
 
+// A thin-pen rectangle covers exactly its band, so a fill gives the same pixels far cheaper; an
+// empty, inverted or single-pixel band keeps the platform's rectangle, whose pixels differ there.
+void FillBand(TCanvas* Canvas, TColor Color, const TRect& Band) {
+    Canvas->Brush()->SetColor(Color);
+    const Integer W = Band.Right - Band.Left, H = Band.Bottom - Band.Top;
+    if (W > 0 && H > 0 && W + H > 2) return Canvas->FillRect(Band);
+    Canvas->Pen()->SetColor(Color);
+    Canvas->Rectangle(Band.Left, Band.Top, Band.Right, Band.Bottom);
+}
+
 // Runs Draw on Graphics, or on a graphics object made on Canvas for the call.
 template <typename TDraw>
 void OnGraphics(TGPGraphics* Graphics, TCanvas* Canvas, TDraw Draw) {
@@ -134,15 +144,17 @@ void VazToolBar::DrawGradientRect(TCanvas* Canvas, TColor FromColor, TColor ToCo
     const Double DB = (Double(GetBValue(To)) - GetBValue(From)) / Steps;
     const Double Band = Double(Horizontal ? Area.Width() : Area.Height()) / Steps;
     const Integer BandSize = Integer(Round(Band)) + 1;
+    const auto OffsetOf = [Band](Integer N) { return Integer(Round(N * Band)); };
+    TColor C = clNone;
     for (Integer N = 0; N < Steps; ++N) {
-        const TColor C = RGB(Byte(GetRValue(From) + Round(N * DR)), Byte(GetGValue(From) + Round(N * DG)),
-                             Byte(GetBValue(From) + Round(N * DB)));
-        Canvas->Pen()->SetColor(C);
-        Canvas->Brush()->SetColor(C);
-        const Integer Offset = Integer(Round(N * Band));
-        if (Horizontal) Canvas->Rectangle(Area.Left + Offset, Area.Top, Area.Left + Offset + BandSize, Area.Bottom);
-        else Canvas->Rectangle(Area.Left, Area.Top + Offset, Area.Right, Area.Top + Offset + BandSize);
+        const Integer Offset = OffsetOf(N);
+        if (N + 1 < Steps && OffsetOf(N + 1) == Offset) continue;  // the next band covers this one
+        C = RGB(Byte(GetRValue(From) + Round(N * DR)), Byte(GetGValue(From) + Round(N * DG)),
+                Byte(GetBValue(From) + Round(N * DB)));
+        if (Horizontal) FillBand(Canvas, C, TRect(Area.Left + Offset, Area.Top, Area.Left + Offset + BandSize, Area.Bottom));
+        else FillBand(Canvas, C, TRect(Area.Left, Area.Top + Offset, Area.Right, Area.Top + Offset + BandSize));
     }
+    Canvas->Pen()->SetColor(C);
 }
 
 void ClearGlowButtonAppearance(TGlowButtonAppearance* Appearance) {

@@ -41,7 +41,7 @@ TVazDockPanel::TVazDockPanel(TComponent* AOwner) : TCustomControl(AOwner) {
 }
 
 TVazDockPanel::~TVazDockPanel() {
-    if (FPersistence->Enabled() && !IsDesigning()) SaveToolBarsPosition();
+    FPersistence->SaveOnDestroy([this] { SaveToolBarsPosition(); });
     // The toolbars that are children go with the window; none may call back into the rows.
     for (TVazCustomToolBar* T : FToolBars) T->FCurrentDock = nullptr;
     FToolBars.clear();

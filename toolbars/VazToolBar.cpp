@@ -34,12 +34,16 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
     FCaptionFont->OnChange = [this](TObject*) { Changed(); };
     FPersistence = std::make_unique<TPersistence>(this);
     FPersistence->SetSection("UnDockedVazToolBars");
+    for (auto* Picture : {&FIOptionPicture, &FIOptionDisabledPicture}) {
+        *Picture = std::make_unique<TGDIPPicture>();
+        (*Picture)->OnChange = [this](TObject*) { Invalidate(); };
+    }
 }
 
 // The floating window never outlives its toolbar.
 TVazCustomToolBar::~TVazCustomToolBar() {
     MenuBarDestroying();
-    if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) SavePosition();
+    FPersistence->SaveOnDestroy([this] { SavePosition(); });
     LeaveDock();
     FreeFloatingWindow();
     if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);
@@ -230,16 +234,39 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 }
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_PAINT && !std::exchange(FFirstPaintDone, true)) RestoreHiddenControlsToFit();
     if (MenuBarMessage(Message)) return;
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
         case CM_CONTROLCHANGE: CMControlChange(Message); break;
         case WM_TIMER: WMTimer(Message); break;
+        case CM_HINTSHOW:
+            TCustomControl::Dispatch(Message);
+            CMHintShow(*reinterpret_cast<THintInfo*>(Message.LParam));
+            break;
         case WM_DESTROY:
             if (FTimerID) KillTimer(Handle(), std::exchange(FTimerID, 0));
             TCustomControl::Dispatch(Message);
             break;
         default: TCustomControl::Dispatch(Message);
+    }
+}
+
+// The close button and the option button of a floating toolbar, and the option indicator of a
+// docked one, have hints of their own.
+void TVazCustomToolBar::CMHintShow(THintInfo& Info) {
+    if (!ShowHint()) return;
+    const auto Use = [&Info](const TRect& R, const String& Hint) {
+        if (Hint.empty() || !PtInRect(&R, Info.CursorPos)) return;
+        Info.HintStr = Hint;
+        Info.CursorRect = R;
+    };
+    TRect R;
+    if (Floating()) {
+        if (FShowClose) GetCloseButtonRect(R), Use(R, FHintCloseButton);
+        if (FShowOptionIndicator) GetOptionButtonRect(R), Use(R, FHintOptionButton);
+    } else if (FShowOptionIndicator) {
+        Use(RightHandleRect(), FHintOptionButton);
     }
 }
 
@@ -449,6 +476,7 @@ void TVazCustomToolBar::Loaded() {
     RebuildControlList();
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
+    LoadCustomizedLayout();
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
     MenuBarLoaded();
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
+#include "graphics/GDIPPicture.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/StringList.h"
 #include "toolbarlook/VazToolBarStyler.h"
@@ -32,6 +33,7 @@ class TRowCollection;
 class TFloatingWindow;
 class TOptionSelectorWindow;
 class TControlSelectorPanel;
+class TVazToolBarCustomizer;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
 using TControlList = std::vector<TControl*>;
@@ -60,7 +62,7 @@ public:
     void Assign(TPersistent* Source) override;
 
     TComponent* Owner() const { return FOwner; }
-    // The INI file (a bare name lies in the Windows directory) or the key below HKEY_CURRENT_USER.
+    // The INI file (IniFileName) or the key below HKEY_CURRENT_USER.
     const String& Key() const { return FKey; }
     void SetKey(const String& Value) { Set(FKey, Value); }
     const String& Section() const { return FSection; }
@@ -73,6 +75,10 @@ public:
     // Nothing is stored without a key and a section, nor at design time.
     bool CanStore() const;
     std::unique_ptr<TCustomIniFile> Open() const;
+    // "\\" separates folders; a bare or relative name lies in the per-user configuration folder.
+    static String IniFileName(const String& Name);
+    // Runs Save when the owner saves by itself; a failure goes to the application, not further.
+    void SaveOnDestroy(const std::function<void()>& Save) const;
 
     TNotifyEvent OnChange;
 
@@ -279,14 +285,28 @@ public:
     bool HideDragGrip() const { return FHideDragGrip; }
     void SetHideDragGrip(bool Value);
     void ApplyStylerChange(Integer Code) override;
+    // Called by a ribbon page when its pager takes or leaves a look with colour tones: the glow
+    // buttons take MetroTones, or become transparent again.
+    void ApplyColorTones();
+    void RevertColorTones();
 
     // The painted parts (VazToolBarPaint.cpp), also repainted alone when their state changes.
     void DrawDragGrip();
     void DrawRightHandle();
     void DrawCloseButton();
     void DrawOptionButton();
+    // The caption's option indicator, shown instead of a right handle: its picture, or on a
+    // ribbon page with ParentOptionPicture the pager's.
+    TGDIPPicture* OptionPicture() const { return FIOptionPicture.get(); }
+    void SetOptionPicture(TGDIPPicture* Value) { FIOptionPicture->Assign(Value); }
+    TGDIPPicture* OptionDisabledPicture() const { return FIOptionDisabledPicture.get(); }
+    void SetOptionDisabledPicture(TGDIPPicture* Value) { FIOptionDisabledPicture->Assign(Value); }
+    bool ParentOptionPicture() const { return FParentOptionPicture; }
+    void SetParentOptionPicture(bool Value);
 
     // On a ribbon page: compact mode, button sizing and key tips.
+    // In a collapsed toolbar its clone; in the clone the collapsed toolbar.
+    TVazCustomToolBar* SelfClone() const { return FSelfClone; }
     // -- end of ribbon page members
 
     // Menu-bar mode and MDI buttons.
@@ -336,6 +356,14 @@ public:
     // -- end of menu-bar members
 
     // The customizer and the pop-up windows of the option drop-down.
+    // The customizer linked to the toolbar; set by the customizer's SetVazToolBar.
+    TVazToolBarCustomizer* Customizer() const { return FCustomizer; }
+    void SetCustomizer(TVazToolBarCustomizer* Value);
+    // Opens the linked customizer's dialog.
+    void ShowCustomizer();
+    // The drop-down's "Add or Remove Buttons" entry: a check list of every item to show or hide.
+    bool AutoOptionMenu() const { return FAutoOptionMenu; }
+    void SetAutoOptionMenu(bool Value) { FAutoOptionMenu = Value; }
     // -- end of customizer members
 
 protected:
@@ -351,6 +379,7 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
     // The right handle and the floating caption buttons light up under the pointer.
     void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
+    void MouseEnter() override;
     void MouseLeave() override;
 
 private:
@@ -413,10 +442,29 @@ private:
     void PaintBackground(const TRect& R, const TBackColors& Colors);
     void PaintBackgroundPicture(const TRect& R);
     void PaintBevel();
-    void BlendCorners(TRect R);
+    void BlendCorners(TRect R, const TBackColors& Colors);
+    void PaintGroupSeparator(const TRect& R, const TBackColors& Colors);
     TDragGripStyle EffectiveGripStyle() const;
     bool RightHandleShown() const;
     void PaintButtonFrame(const TRect& R, bool Down, bool Hot, TColor& Mark);
+    void DrawRightHandleMarks(const TRect& H, TColor Mark, Integer Offset);
+    void RoundRightHandleEnd(const TRect& Face);
+    void DrawCaptionOptionIndicator();
+    // The caption option indicator's glow (VazToolBarPaint.cpp): the mouse sets it hot or down,
+    // the timer fades it; without a glow interval it shows its end state at once.
+    bool PtOnCaptionOption(const TPoint& P);
+    void SetCaptionOptionHot(bool Value);
+    void PressCaptionOption();
+    void ReleaseCaptionOption();
+    void StartOptionGlow(Integer TimeInc, TGlowState State);
+    void OptionGlowTick();
+    void InvalidateCaptionOption();
+    const TGlowButtonAppearance* ToneGlowAppearance() const;
+    // The glow buttons inside the toolbar containers among the items.
+    std::vector<TVazCustomGlowButton*> ContainedGlowButtons() const;
+    // The hover glow of a toolbar on a ribbon page or in a compact window.
+    void HoverGlow(bool Entered);
+    void HoverGlowTick();
     // Stores a reference to a component and hears of its destruction.
     template <class T>
     bool Refer(T*& Field, T* Value);
@@ -496,8 +544,24 @@ private:
     bool FCloseHot = false;
     bool FOptionHot = false;
     bool FOptionDown = false;
+    bool FCapOptIndicatorHot = false;
+    bool FCapOptIndicatorDown = false;
+    TTimer* FOptionTimer = nullptr;  // freed in its own last tick
+    Integer FOptionTimeInc = 0;
+    Integer FOptionStepHover = 0;
+    Integer FOptionStepPush = 0;
+    TGlowState FOptionGlowState = TGlowState::gsNone;
+    std::unique_ptr<TGDIPPicture> FIOptionPicture;
+    std::unique_ptr<TGDIPPicture> FIOptionDisabledPicture;
+    bool FParentOptionPicture = true;
+    bool FHot = false;
+    TTimer* FTimer = nullptr;  // the hover glow, freed in its own last tick
+    Integer FTimeInc = 0;
+    Integer FStepHover = 0;
+    TGlowState FGlowState = TGlowState::gsNone;
 
     // On a ribbon page.
+    TVazCustomToolBar* FSelfClone = nullptr;
     // -- end of ribbon page fields
 
     // Menu-bar mode and MDI buttons.
@@ -565,6 +629,13 @@ private:
     // -- end of menu-bar fields
 
     // The customizer and the pop-up windows of the option drop-down.
+    // At the end of loading: the designed layout is kept and the customised one applied.
+    void LoadCustomizedLayout();
+    TVazToolBarCustomizer* FCustomizer = nullptr;
+    bool FAutoOptionMenu = false;
+    bool FFirstPaintDone = false;
+    void RestoreHiddenControlsToFit();
+    void CMHintShow(THintInfo& Info);
     // -- end of customizer fields
 };
 
@@ -830,6 +901,9 @@ private:
     Integer FileToolBar(TVazCustomToolBar* T, TRowCollectionItem* Row);
     void PersistenceChanged();
     TVazToolBarList ToolBarsInRows() const;
+    static constexpr Integer MaxStoredToolBars = 256;
+    Integer StoredRowCount(TCustomIniFile* Ini, Integer ToolBarCount) const;
+    TRect StoredBounds(TCustomIniFile* Ini, TVazCustomToolBar* T, const String& Name) const;
     void CollectOtherDockPanels(TWinControl* Control, std::vector<TVazDockPanel*>& Panels);
 
     TDockAlign FDockAlign = TDockAlign::daTop;

@@ -2,6 +2,7 @@
 // or floating in one row, in rows when it floats with several.
 #include <algorithm>
 
+#include "toolbars/VazOptionSelector.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -51,6 +52,10 @@ void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
         Item->SetPosition(FPosition);
         if (!ComponentState().Contains(TComponentStateItem::csLoading)) Item->AdjustSize();
     }
+    // A glow button clicked in the option drop-down closes it.
+    if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control);
+        Glow && dynamic_cast<TVazDockPanel*>(Parent()) && !ComponentState().Contains(TComponentStateItem::csDesigning))
+        Glow->FOnInternalClick = [this](TObject*) { HideOptionWindow(); };
     if (std::find(FRUControls.begin(), FRUControls.end(), Control) == FRUControls.end()) FRUControls.push_back(Control);
     Relayout();
 }
@@ -93,10 +98,13 @@ void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
     {
         TFlagGuard Check(FDoCheckBoundChange, FCurrentDock && !Building);
         PositionControls(true);
+        if (FCurrentDock && !Building) UpdateHiddenControls();
     }
     if (FCurrentDock && !FAllowBoundChange && FRow >= 0 && FRow < FCurrentDock->RowCount() &&
         FCurrentDock->Rows()->Items(FRow)->IndexOf(this) >= 0)
         FCurrentDock->Rows()->Items(FRow)->ArrangeToolBars();
+    // The drop-down shows what is hidden now.
+    if (FAutoOptionMenu && !Building && FOptionWindow && FOptionWindow->Visible()) PrepareOptionWindow();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // toolbar whether it floats and where, and which of its items show.
 #include <algorithm>
 
+#include "platform/forms/Forms.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/RegistryClass.h"
@@ -27,10 +28,23 @@ bool TPersistence::CanStore() const {
 
 std::unique_ptr<TCustomIniFile> TPersistence::Open() const {
     if (FLocation == TPersistenceLocation::plRegistry) return std::make_unique<TRegistryIniFile>(FKey);
-    if (FKey.find_first_of("/\\") != String::npos) return std::make_unique<TIniFile>(FKey);
-    String Windows;
-    GetWindowsDirectory(Windows);
-    return std::make_unique<TIniFile>(IncludeTrailingPathDelimiter(Windows) + FKey);
+    return std::make_unique<TIniFile>(IniFileName(FKey));
+}
+
+String TPersistence::IniFileName(const String& Name) {
+    String Path = StringReplace(Name, "\\", "/", {TReplaceFlag::rfReplaceAll});
+    if (!Path.empty() && Path[0] == '/') return Path;
+    while (Path.starts_with("./")) Path.erase(0, 2);
+    return IncludeTrailingPathDelimiter(GetSpecialFolder(CSIDL_APPDATA)) + Path;
+}
+
+void TPersistence::SaveOnDestroy(const std::function<void()>& Save) const {
+    if (!FEnabled || (FOwner && FOwner->ComponentState().Contains(TComponentStateItem::csDesigning))) return;
+    try {
+        Save();
+    } catch (...) {
+        Application->HandleException(FOwner);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -136,6 +150,27 @@ void TVazDockPanel::CollectOtherDockPanels(TWinControl* Control, std::vector<TVa
     }
 }
 
+// Read from "RowCount": at most the stored toolbars or the rows there are, and never huge.
+Integer TVazDockPanel::StoredRowCount(TCustomIniFile* Ini, Integer ToolBarCount) const {
+    const Integer Stored = Ini->ReadInteger(FPersistence->Section(), "RowCount", RowCount());
+    return std::clamp(Stored, 0, std::min(std::max(ToolBarCount, RowCount()), MaxStoredToolBars));
+}
+
+// Stored bounds that no toolbar can have are pulled back to ones it can.
+TRect TVazDockPanel::StoredBounds(TCustomIniFile* Ini, TVazCustomToolBar* T, const String& Name) const {
+    const String& Section = FPersistence->Section();
+    const auto Fit = [](Integer Value, Integer Min, Integer Max) {
+        Value = std::max(Value, Min);
+        return Max > 0 ? std::min(Value, std::max(Max, Min)) : Value;
+    };
+    const TSizeConstraints* C = T->Constraints();
+    const Integer Left = std::max(0, Ini->ReadInteger(Section, Name + ".Left", T->Left()));
+    const Integer Top = std::max(0, Ini->ReadInteger(Section, Name + ".Top", T->Top()));
+    const Integer Width = Fit(Ini->ReadInteger(Section, Name + ".Width", T->Width()), std::max(0, C->MinWidth()), C->MaxWidth());
+    const Integer Height = Fit(Ini->ReadInteger(Section, Name + ".Height", T->Height()), std::max(0, C->MinHeight()), C->MaxHeight());
+    return Bounds(Left, Top, Width, Height);
+}
+
 void TVazDockPanel::LoadToolBarsPosition() {
     if (!FPersistence->CanStore()) return;
     const std::unique_ptr<TCustomIniFile> Ini = FPersistence->Open();
@@ -143,13 +178,14 @@ void TVazDockPanel::LoadToolBarsPosition() {
     for (TVazCustomToolBar* T : ToolBarsInRows())
         if (!T->FPersistSettingLoaded) T->LoadPosition();  // one stored as floating leaves here
     TVazToolBarList Unnamed = ToolBarsInRows();
-    const Integer Count = Ini->ReadInteger(Section, "ToolBarCount", 0);
+    const Integer Count = std::min(Ini->ReadInteger(Section, "ToolBarCount", 0), MaxStoredToolBars);
     if (Count <= 0) return;
-    const Integer Rows = Ini->ReadInteger(Section, "RowCount", RowCount());
+    const Integer Rows = StoredRowCount(Ini.get(), Count);
     FRows->Clear();
     for (Integer R = 0; R < Rows; ++R) FRows->Add();
     std::vector<TVazDockPanel*> Others;
     if (TCustomForm* Form = GetParentForm(this)) CollectOtherDockPanels(Form, Others);
+    TVazToolBarList OutOfRows;
     for (Integer N = 1; N <= Count; ++N) {
         const String Name = Ini->ReadString(Section, "Name" + IntToStr(N), this->Name());
         TVazCustomToolBar* T = nullptr;
@@ -166,15 +202,13 @@ void TVazDockPanel::LoadToolBarsPosition() {
             if (const Integer Arrival = FRows->IsToolBarAlreadyAdded(T); Arrival >= 0) FRows->Items(Arrival)->RemoveToolBar(T, false);
         }
         const Integer Row = Ini->ReadInteger(Section, Name + ".Row", T->FRow);
-        const TRect Stored = Bounds(Ini->ReadInteger(Section, Name + ".Left", T->Left()),
-                                    Ini->ReadInteger(Section, Name + ".Top", T->Top()),
-                                    Ini->ReadInteger(Section, Name + ".Width", T->Width()),
-                                    Ini->ReadInteger(Section, Name + ".Height", T->Height()));
+        const TRect Stored = StoredBounds(Ini.get(), T, Name);
         const bool Shown = Ini->ReadBool(Section, Name + ".Visible", T->Visible());
-        // A stored row the rows no longer have leaves the toolbar out of every row.
         if (Row >= 0 && Row < RowCount()) {
             FRows->Items(Row)->FToolBarList.push_back(T);
             T->FRow = Row;
+        } else {
+            OutOfRows.push_back(T);  // a stored row the rows do not have: a new row at the end
         }
         {
             TBoundChangeGuard Guard(T);
@@ -186,7 +220,9 @@ void TVazDockPanel::LoadToolBarsPosition() {
         if (Shown != T->Visible()) T->SetVisible(Shown);
     }
     for (Integer R = RowCount() - 1; R >= 0; --R) FRows->DeleteRowIfEmpty(FRows->Items(R));
-    for (TVazCustomToolBar* T : Unnamed) FRows->Add()->AddToolBar(T);
+    OutOfRows.insert(OutOfRows.end(), Unnamed.begin(), Unnamed.end());
+    for (TVazCustomToolBar* T : OutOfRows)
+        if (T->Visible()) FRows->Add()->AddToolBar(T);  // a hidden one is filed when it shows
     FRows->UpdateRowRects();
     for (TVazCustomToolBar* T : FToolBars)
         if (T->Visible()) T->PositionControls(true);

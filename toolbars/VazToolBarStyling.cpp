@@ -2,6 +2,9 @@
 #include "toolbars/VazToolBar.h"
 
 #include "controls/VazGlowButton.h"
+#include "toolbarlook/VazToolBarMessages.h"
+#include "toolbars/VazRibbonSeam.h"
+#include "toolbars/VazToolBarContainer.h"
 #include "toolbars/VazToolBarButtons.h"
 
 TCustomVazToolBarStyler* CreateInternalStyler(TComponent* Owner, TCustomControl* Client) {
@@ -16,6 +19,19 @@ namespace {
 
 bool BeingDestroyed(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csDestroying); }
 
+// On a pager's page (also one shown by the minimised ribbon): the pager's styler, never one that
+// is going.
+TCustomVazToolBarStyler* PagerStyler(const TControl* T) {
+    auto* Page = dynamic_cast<TVazPage*>(T->Parent());
+    if (!Page || !Page->Parent()) return nullptr;
+    auto* Pager = dynamic_cast<TVazToolBarPager*>(Page->Parent());
+    if (auto* Window = dynamic_cast<TMinimizedRibbonWindow*>(Page->Parent())) Pager = Window->FVazToolBarPager;
+    if (!Pager || BeingDestroyed(Pager)) return nullptr;
+    for (TCustomVazToolBarStyler* S : {Pager->CurrentToolBarStyler(), Pager->InternalToolBarStyler()})
+        if (S && !BeingDestroyed(S)) return S;
+    return nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -28,6 +44,7 @@ void TVazCustomToolBar::SetToolBarStyler(TCustomVazToolBarStyler* Value) {
     if (FParentStyler && FLastDock && !BeingDestroyed(FLastDock) && FLastDock->CurrentToolBarStyler() &&
         !BeingDestroyed(FLastDock->CurrentToolBarStyler()))
         FToolBarStyler = FLastDock->CurrentToolBarStyler();
+    if (TCustomVazToolBarStyler* S = FParentStyler ? PagerStyler(this) : nullptr) FToolBarStyler = S;
     if (FToolBarStyler) {
         if (FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->FreeNotification(this);
         FCurrentToolBarStyler = FToolBarStyler;
@@ -81,6 +98,30 @@ void TVazCustomToolBar::ApplyGlowButtonStyle() {
             if (auto* Plain = dynamic_cast<IVexonStyle*>(C)) Plain->SetComponentStyle(Style);
         }
     }
+}
+
+// A ribbon page gives its toolbars the pager's colour tones and takes them back.
+void TVazCustomToolBar::ApplyColorTones() {
+    TVazToolBarPager* Pager = HostPager(this);
+    if (!Pager || !Pager->FItones || IsEmptyTones(MetroTones)) return;
+    for (TControl* C : FATBControls)
+        if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C)) Glow->SetColorTones(MetroTones);
+    for (TVazCustomGlowButton* Glow : ContainedGlowButtons()) Glow->SetColorTones(MetroTones);
+}
+
+void TVazCustomToolBar::RevertColorTones() {
+    for (TControl* C : FATBControls)
+        if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C)) Glow->SetTransparent(true);
+    for (TVazCustomGlowButton* Glow : ContainedGlowButtons()) Glow->SetTransparent(true);
+}
+
+std::vector<TVazCustomGlowButton*> TVazCustomToolBar::ContainedGlowButtons() const {
+    std::vector<TVazCustomGlowButton*> Result;
+    for (TControl* C : FATBControls)
+        if (auto* Container = dynamic_cast<TVazToolBarContainer*>(C))
+            for (Integer I = 0; I < Container->ControlCount(); ++I)
+                if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Container->Controls(I))) Result.push_back(Glow);
+    return Result;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -10,6 +10,62 @@ namespace {
 
 bool IsGraphic(TControl* C) { return dynamic_cast<TWinControl*>(C) == nullptr; }
 
+// Double-buffered repaints reuse bitmaps of the sizes last painted: making, clearing and freeing
+// a fresh one per paint costs more than painting a toolbar. A few small ones stay for the process.
+class TPaintBuffers {
+public:
+    // A black bitmap of W x H, to be given back.
+    HBITMAP Take(HDC DC, int W, int H) {
+        for (TEntry& E : FEntries)
+            if (!E.InUse && E.Width == W && E.Height == H) {
+                E.InUse = true;
+                HDC Mem = CreateCompatibleDC(DC);
+                HGDIOBJ Old = SelectObject(Mem, E.Bitmap);
+                const RECT All{0, 0, W, H};
+                FillRect(Mem, &All, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+                SelectObject(Mem, Old);
+                DeleteDC(Mem);
+                return E.Bitmap;
+            }
+        HBITMAP Bitmap = CreateCompatibleBitmap(DC, W, H);
+        if (Bitmap && W * H <= MaxPixels) {
+            if (FEntries.size() == MaxEntries) Forget();
+            if (FEntries.size() < MaxEntries) FEntries.push_back({Bitmap, W, H, true});
+        }
+        return Bitmap;
+    }
+    void Give(HBITMAP Bitmap) {
+        for (TEntry& E : FEntries)
+            if (E.Bitmap == Bitmap) {
+                E.InUse = false;
+                return;
+            }
+        DeleteObject(Bitmap);
+    }
+
+private:
+    static constexpr size_t MaxEntries = 8;
+    static constexpr int MaxPixels = 256 * 1024;
+    struct TEntry {
+        HBITMAP Bitmap;
+        int Width, Height;
+        bool InUse;
+    };
+    // Drops the oldest idle buffer.
+    void Forget() {
+        auto Idle = std::find_if(FEntries.begin(), FEntries.end(), [](const TEntry& E) { return !E.InUse; });
+        if (Idle == FEntries.end()) return;
+        DeleteObject(Idle->Bitmap);
+        FEntries.erase(Idle);
+    }
+    std::vector<TEntry> FEntries;
+};
+
+TPaintBuffers& PaintBuffers() {
+    static TPaintBuffers Buffers;
+    return Buffers;
+}
+
 // Moves the DC's origin by (X, Y), keeping what was there.
 void OffsetOrigin(HDC DC, Integer X, Integer Y) {
     POINT Org;
@@ -117,7 +173,7 @@ void TWinControl::DoubleBufferedPaint(TMessage& Message) {
     TRect U;
     if (IntersectRect(&U, &PS.rcPaint, &Client)) {
         HDC MemDC = CreateCompatibleDC(DC);
-        HBITMAP Bitmap = CreateCompatibleBitmap(DC, U.Width(), U.Height());
+        HBITMAP Bitmap = PaintBuffers().Take(DC, U.Width(), U.Height());
         HGDIOBJ Old = SelectObject(MemDC, Bitmap);
         SetWindowOrgEx(MemDC, U.Left, U.Top, nullptr);
         Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(MemDC), reinterpret_cast<LPARAM>(MemDC));
@@ -126,7 +182,7 @@ void TWinControl::DoubleBufferedPaint(TMessage& Message) {
         SetWindowOrgEx(MemDC, 0, 0, nullptr);
         BitBlt(DC, U.Left, U.Top, U.Width(), U.Height(), MemDC, 0, 0, SRCCOPY);
         SelectObject(MemDC, Old);
-        DeleteObject(Bitmap);
+        PaintBuffers().Give(Bitmap);
         DeleteDC(MemDC);
     }
     EndPaint(FHandle, &PS);

@@ -351,6 +351,38 @@ TEST_F(ControlsTest, DoubleBufferedControlPaintsTheSame) {
     EXPECT_EQ(ClientPixel(Custom, 25, 25), RGB(255, 0, 0));
 }
 
+TEST_F(ControlsTest, DoubleBufferedControlStartsOnBlackWhateverWasBufferedBefore) {
+    // Paints its left half only and erases nothing.
+    struct THalfControl : TSolidControl {
+        using TSolidControl::TSolidControl;
+        void Dispatch(TMessage& Message) override {
+            if (Message.Msg == WM_ERASEBKGND) Message.Result = 1;
+            else TSolidControl::Dispatch(Message);
+        }
+        void Paint() override {
+            Canvas()->Brush()->SetColor(Fill);
+            Canvas()->FillRect(TRect(0, 0, Width() / 2, Height()));
+        }
+    };
+    TForm* Form = MakeForm();
+    auto* Full = new TSolidControl(Form, clRed);
+    auto* Half = new THalfControl(Form, clBlue);
+    for (TWinControl* C : {static_cast<TWinControl*>(Full), static_cast<TWinControl*>(Half)}) {
+        C->SetParent(Form);
+        C->SetDoubleBuffered(true);
+    }
+    Full->SetBounds(10, 10, 40, 40);
+    Half->SetBounds(60, 10, 40, 40);
+    Form->Show();
+    ProcessPendingMessages();
+    Full->Invalidate();
+    Full->Update();
+    Half->Invalidate();
+    Half->Update();
+    EXPECT_EQ(ClientPixel(Half, 5, 5), RGB(0, 0, 255));
+    EXPECT_EQ(ClientPixel(Half, 30, 5), RGB(0, 0, 0)) << "not the red of the other control's buffer";
+}
+
 TEST_F(ControlsTest, FormImageAndPngShowWhatIsPainted) {
     TForm* Form = MakeForm(50, 50, 120, 80);
     Form->SetColor(clWhite);
