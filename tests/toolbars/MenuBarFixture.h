@@ -64,6 +64,7 @@ protected:
         return S;
     }
 
+    TMenuItem* New() const { return File->Items(0); }
     TVazCustomToolBarButton* Button(Integer Index) const {
         return dynamic_cast<TVazCustomToolBarButton*>(Bar->GetToolBarControls(Index));
     }

@@ -3,6 +3,7 @@
 // keyboard menu mode from Alt, F10 and Alt with a letter.
 #include <gtest/gtest.h>
 
+#include "platform/forms/ActnList.h"
 #include "tests/toolbars/MenuBarFixture.h"
 
 namespace {
@@ -205,6 +206,54 @@ TEST_F(MenuBarTest, ToolBarFreedWithItsMenuDroppedGivesTheItemsBack) {
     EXPECT_EQ(GetCapture(), nullptr);
     ASSERT_EQ(File->Count(), 2);
     EXPECT_EQ(StripHotkey(File->Items(0)->Caption()), "New");
+}
+
+// Near the monitor's bottom the menu opens above its button; near its right edge it moves left.
+TEST_F(MenuBarTest, TheMenuStaysOnTheMonitor) {
+    const std::vector<TMonitorArea> Old = GetMonitors();
+    SetMonitors({{Bounds(0, 0, 500, 400), Bounds(0, 0, 500, 400)}});
+    Form->SetBounds(300, 320, Form->Width(), Form->Height());
+    ProcessPendingMessages();
+    RECT Menu{};
+    Script({[&] { GetWindowRect(FindWindow("#32768", nullptr), &Menu); }});
+    TestClick(Middle(0));
+    SetMonitors(Old);
+    const TPoint ButtonTop = Button(0)->ClientToScreen({0, 0});
+    EXPECT_LE(Menu.Bottom, ButtonTop.Y);
+    EXPECT_LE(Menu.Right, 500 - 30);
+}
+
+TEST_F(MenuBarTest, ShortCutsOfTheMenuAndOfTheButtonsActions) {
+    New()->SetShortCut(ShortCut('N', {TShiftStateItem::ssCtrl}));
+    auto* Print = new TAction(Form);
+    Print->SetShortCut(ShortCut('P', {TShiftStateItem::ssCtrl}));
+    Print->OnExecute = Logger("Print");
+    auto* Own = new TVazToolBarButton(Form);
+    Own->SetParent(Bar);
+    Own->SetAction(Print);
+    BYTE Keys[256] = {};
+    Keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(Keys);
+    for (WPARAM Key : {WPARAM('N'), WPARAM('P'), WPARAM('Q')}) {
+        TMessage M{WM_KEYDOWN, Key, 0, 0};
+        Log(Bar->IsShortCut(M, true) ? "taken" : "passed");
+    }
+    TMessage M{WM_KEYDOWN, 'P', 0, 0};
+    Log(Bar->IsShortCut(M, false) ? "taken" : "passed");
+    EXPECT_EQ(FLog, (std::vector<std::string>{"New", "taken", "Print", "taken", "passed", "passed"}));
+}
+
+// Without a menu, Alt with a button's accelerator clicks the button.
+TEST_F(MenuBarTest, AltWithAnAcceleratorClicksAButtonOfAToolBarWithoutAMenu) {
+    auto* Plain = new TVazToolBar(Form);
+    Plain->SetParent(Panel);
+    auto* Print = new TVazToolBarButton(Form);
+    Print->SetCaption("&Print");
+    Print->SetParent(Plain);
+    Print->OnClick = Logger("Print");
+    Bar->SetMenu(nullptr);
+    TestKeys({VK_MENU, 'P'});
+    EXPECT_EQ(FLog, (std::vector<std::string>{"Print"}));
 }
 
 }  // namespace
