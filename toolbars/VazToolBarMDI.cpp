@@ -164,6 +164,8 @@ void TVazCustomToolBar::UnmergeButtons() {
 // The buttons of a maximised child
 
 bool TVazCustomToolBar::MDIButtonsActive() {
+    TCustomForm* Form = GetToolBarForm();
+    FMDIChildForm = Form ? Form->ActiveMDIChild() : nullptr;
     return FAutoMDIButtons && FMDIChildForm && FMDIChildForm->WindowState() == TWindowState::wsMaximized &&
            FMDIButtonsVisible && !Floating();
 }
@@ -409,7 +411,6 @@ void TVazCustomToolBar::HookMDIForm(bool Hook) {
 }
 
 void TVazCustomToolBar::MDINotification(TComponent* AComponent) {
-    if (AComponent == FMDIChildForm) FMDIChildForm = nullptr;
     if (AComponent == FMergedMenu) {
         if (ComponentState().Contains(TComponentStateItem::csDestroying)) FMergedMenu = nullptr;
         else MergeMenu(nullptr);
