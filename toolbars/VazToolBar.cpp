@@ -43,6 +43,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
 
 // The floating window never outlives its toolbar.
 TVazCustomToolBar::~TVazCustomToolBar() {
+    MenuBarDestroying();
     FPersistence->SaveOnDestroy([this] { SavePosition(); });
     LeaveDock();
     FreeFloatingWindow();
@@ -58,6 +59,7 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == FFloatingWindow) FFloatingWindow = nullptr;
     if (AComponent == FParentForm) FParentForm = nullptr;
     if (AComponent == FOptionWindow) FOptionWindow = nullptr, FOptionWindowPanel = nullptr;
+    MenuBarNotification(AComponent);
     // A styler on its way out is forgotten before it could be asked anything.
     if (AComponent == FToolBarStyler) {
         FToolBarStyler = nullptr;
@@ -235,6 +237,7 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_PAINT && !std::exchange(FFirstPaintDone, true)) RestoreHiddenControlsToFit();
+    if (MenuBarMessage(Message)) return;
     if (DispatchRibbon(Message)) return;
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
@@ -345,10 +348,6 @@ void TVazCustomToolBar::SetImages(TCustomImageList* Value) {
 
 void TVazCustomToolBar::SetDisabledImages(TCustomImageList* Value) {
     if (Refer(FDisabledImages, Value)) Changed();
-}
-
-void TVazCustomToolBar::SetMenu(TMainMenu* Value) {
-    if (Refer(FMenu, Value)) Invalidate();
 }
 
 void TVazCustomToolBar::SetOptionMenu(TPopupMenu* Value) { Refer(FOptionMenu, Value); }
@@ -485,4 +484,5 @@ void TVazCustomToolBar::Loaded() {
     LoadedOnPage();
     LoadCustomizedLayout();
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
+    MenuBarLoaded();
 }

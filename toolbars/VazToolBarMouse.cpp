@@ -20,7 +20,7 @@ bool TVazCustomToolBar::PtOnDragGrip(const TPoint& P) const {
 
 void TVazCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseDown(Button, Shift, X, Y);
-    if (FDragging || Button != TMouseButton::mbLeft) return;
+    if (FDragging || Button != TMouseButton::mbLeft || MDIMouseDown({X, Y})) return;
     if (FToolBarState == TToolBarState::tsDocked && FCurrentDock && !FLocked && PtOnDragGrip({X, Y})) {
         DragToolBar(X, Y);
     } else if (PtOnFloatingCaption({X, Y})) {
@@ -63,6 +63,7 @@ void TVazCustomToolBar::SetPartsHot(const TPoint& P) {
 void TVazCustomToolBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseMove(Shift, X, Y);
     SetPartsHot({X, Y});
+    MDIMouseMove({X, Y});
     SetCaptionOptionHot(PtOnCaptionOption({X, Y}));
 }
 
@@ -75,6 +76,7 @@ void TVazCustomToolBar::MouseLeave() {
     TCustomControl::MouseLeave();
     HoverGlow(false);
     SetPartsHot({-1, -1});
+    MDIMouseLeave();
     if (FCapOptIndicatorHot || FCapOptIndicatorDown) {
         FCapOptIndicatorHot = FCapOptIndicatorDown = false;
         InvalidateCaptionOption();
@@ -241,6 +243,7 @@ bool TVazCustomToolBar::PtOnFloatingCloseBtn(const TPoint& P) {
 
 void TVazCustomToolBar::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseUp(Button, Shift, X, Y);
+    if (Button == TMouseButton::mbLeft) MDIMouseUp({X, Y});
     if (FCapOptIndicatorDown) ReleaseCaptionOption();
     if (Button == TMouseButton::mbLeft && (FRightHandleDown || FOptionDown)) {
         FRightHandleDown = FOptionDown = false;
