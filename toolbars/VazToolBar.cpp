@@ -450,5 +450,6 @@ void TVazCustomToolBar::Loaded() {
     RebuildControlList();
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
+    LoadCustomizedLayout();
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
 }

@@ -26,6 +26,7 @@ class TRowCollection;
 class TFloatingWindow;
 class TOptionSelectorWindow;
 class TControlSelectorPanel;
+class TVazToolBarCustomizer;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
 using TControlList = std::vector<TControl*>;
@@ -285,12 +286,19 @@ public:
     void DrawOptionButton();
 
     // On a ribbon page: compact mode, button sizing and key tips.
+    // In a collapsed toolbar its clone; in the clone the collapsed toolbar.
+    TVazCustomToolBar* SelfClone() const { return FSelfClone; }
     // -- end of ribbon page members
 
     // Menu-bar mode and MDI buttons.
     // -- end of menu-bar members
 
     // The customizer and the pop-up windows of the option drop-down.
+    // The customizer linked to the toolbar; set by the customizer's SetVazToolBar.
+    TVazToolBarCustomizer* Customizer() const { return FCustomizer; }
+    void SetCustomizer(TVazToolBarCustomizer* Value);
+    // Opens the linked customizer's dialog.
+    void ShowCustomizer();
     // -- end of customizer members
 
 protected:
@@ -453,12 +461,16 @@ private:
     bool FOptionDown = false;
 
     // On a ribbon page.
+    TVazCustomToolBar* FSelfClone = nullptr;
     // -- end of ribbon page fields
 
     // Menu-bar mode and MDI buttons.
     // -- end of menu-bar fields
 
     // The customizer and the pop-up windows of the option drop-down.
+    // At the end of loading: the designed layout is kept and the customised one applied.
+    void LoadCustomizedLayout();
+    TVazToolBarCustomizer* FCustomizer = nullptr;
     // -- end of customizer fields
 };
 

@@ -4,6 +4,7 @@
 #include "platform/forms/ImgList.h"
 #include "toolbarlook/VazMenus.h"
 #include "toolbars/VazOptionSelector.h"
+#include "toolbars/VazRibbonSeam.h"
 
 using enum TControlStyleItem;
 
@@ -334,7 +335,7 @@ void TVazCustomToolBarButton::GenerateShade() {
 
 bool TVazCustomToolBarButton::OnPageOrDockPanel() const {
     for (TWinControl* P = Parent(); P; P = P->Parent())
-        if (dynamic_cast<TVazDockPanel*>(P)) return true;
+        if (dynamic_cast<TVazDockPanel*>(P) || dynamic_cast<TVazPage*>(P)) return true;
     return false;
 }
 

@@ -124,6 +124,13 @@ public:
 
     TNotifyEvent OnDropDown;
 
+    // The button's own ImageIndex and its toolbar's Images win over a linked action's.
+    bool ForceImageIndex() const { return FForceImageIndex; }
+    void SetForceImageIndex(bool Value) { FForceImageIndex = Value; }
+    // What the customizer sets and reads: it made the button, for this command.
+    bool FCustomizerCreated = false;
+    Integer FCommandID = -1;
+
 protected:
     bool CanAutoSize(Integer& NewWidth, Integer& NewHeight) override;
     void Paint() override;
@@ -207,6 +214,7 @@ private:
     TVazToolButtonStyle FStyle = TVazToolButtonStyle::tasButton;
     bool FTransparent = true;
     bool FHot = false;
+    bool FForceImageIndex = false;
 };
 
 class TVazToolBarButton : public TVazCustomToolBarButton {

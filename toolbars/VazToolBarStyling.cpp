@@ -2,6 +2,7 @@
 #include "toolbars/VazToolBar.h"
 
 #include "controls/VazGlowButton.h"
+#include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBarButtons.h"
 
 TCustomVazToolBarStyler* CreateInternalStyler(TComponent* Owner, TCustomControl* Client) {
@@ -16,6 +17,19 @@ namespace {
 
 bool BeingDestroyed(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csDestroying); }
 
+// On a pager's page (also one shown by the minimised ribbon): the pager's styler, never one that
+// is going.
+TCustomVazToolBarStyler* PagerStyler(const TControl* T) {
+    auto* Page = dynamic_cast<TVazPage*>(T->Parent());
+    if (!Page || !Page->Parent()) return nullptr;
+    auto* Pager = dynamic_cast<TVazToolBarPager*>(Page->Parent());
+    if (auto* Window = dynamic_cast<TMinimizedRibbonWindow*>(Page->Parent())) Pager = Window->FVazToolBarPager;
+    if (!Pager || BeingDestroyed(Pager)) return nullptr;
+    for (TCustomVazToolBarStyler* S : {Pager->CurrentToolBarStyler(), Pager->InternalToolBarStyler()})
+        if (S && !BeingDestroyed(S)) return S;
+    return nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -28,6 +42,7 @@ void TVazCustomToolBar::SetToolBarStyler(TCustomVazToolBarStyler* Value) {
     if (FParentStyler && FLastDock && !BeingDestroyed(FLastDock) && FLastDock->CurrentToolBarStyler() &&
         !BeingDestroyed(FLastDock->CurrentToolBarStyler()))
         FToolBarStyler = FLastDock->CurrentToolBarStyler();
+    if (TCustomVazToolBarStyler* S = FParentStyler ? PagerStyler(this) : nullptr) FToolBarStyler = S;
     if (FToolBarStyler) {
         if (FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->FreeNotification(this);
         FCurrentToolBarStyler = FToolBarStyler;

@@ -9,13 +9,6 @@
 
 namespace {
 
-bool IsIdentifier(const String& Ident) {
-    const auto Alpha = [](char Ch) { return (Ch >= 'A' && Ch <= 'Z') || (Ch >= 'a' && Ch <= 'z') || Ch == '_'; };
-    const auto Digit = [](char Ch) { return Ch >= '0' && Ch <= '9'; };
-    if (Ident.empty() || !Alpha(Ident[0])) return false;
-    return std::all_of(Ident.begin() + 1, Ident.end(), [&](char Ch) { return Alpha(Ch) || Digit(Ch); });
-}
-
 void Erase(std::vector<TComponent*>& List, TComponent* Item) {
     const auto It = std::find(List.begin(), List.end(), Item);
     if (It != List.end()) List.erase(It);
@@ -55,7 +48,7 @@ TComponent* TComponent::FindComponent(const String& AName) const {
 
 void TComponent::SetName(const String& NewName) {
     if (FName == NewName) return;
-    if (!NewName.empty() && !IsIdentifier(NewName))
+    if (!NewName.empty() && !IsValidIdent(NewName))
         throw EComponentError("'" + NewName + "' is not a valid component name");
     if (FOwner) FOwner->ValidateRename(this, FName, NewName);
     FName = NewName;

@@ -1,5 +1,6 @@
 // TButtonGlyph, TSpeedButton and TBitBtn.
 #include <algorithm>
+#include <vector>
 
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Forms.h"
@@ -8,6 +9,23 @@
 // TButtonGlyph
 
 TButtonGlyph::TButtonGlyph() : FGlyph(std::make_unique<TBitmap>()) {}
+
+// A glyph without an image of its own for the disabled state is drawn embossed: its shape, less
+// the transparent and the white pixels, in the highlight colour one pixel down and right, then in
+// the shadow colour in place.
+void TButtonGlyph::DrawEmbossed(HDC DC, TPoint At, HDC Source, Integer Width, Integer Height, COLORREF Key) {
+    std::vector<bool> Shape(size_t(Width) * size_t(Height));
+    for (Integer Y = 0; Y < Height; ++Y)
+        for (Integer X = 0; X < Width; ++X) {
+            const COLORREF Pixel = GetPixel(Source, X, Y);
+            Shape[size_t(Y) * Width + X] = Pixel != Key && Pixel != RGB(255, 255, 255);
+        }
+    const COLORREF Highlight = ColorToRGB(clBtnHighlight), Shadow = ColorToRGB(clBtnShadow);
+    for (const auto& [Offset, Color] : {std::pair{1, Highlight}, std::pair{0, Shadow}})
+        for (Integer Y = 0; Y < Height; ++Y)
+            for (Integer X = 0; X < Width; ++X)
+                if (Shape[size_t(Y) * Width + X]) SetPixelV(DC, At.X + X + Offset, At.Y + Y + Offset, Color);
+}
 
 void TButtonGlyph::Draw(HDC DC, TFont* Font, const TRect& Client, const String& Caption, TButtonLayout Layout,
                         Integer Margin, Integer Spacing, TButtonState State, Integer Offset) {
@@ -44,10 +62,15 @@ void TButtonGlyph::Draw(HDC DC, TFont* Font, const TRect& Client, const String& 
             break;
     }
     if (HasGlyph) {
-        // The state's own image when the bitmap has one, else the first.
-        const Integer Image = Integer(State) < FNumGlyphs ? Integer(State) : 0;
-        TransparentBlt(DC, GlyphAt.X, GlyphAt.Y, GW, GH, FGlyph->Canvas()->Handle(), Image * GW, 0, GW, GH,
-                       ColorToRGB(FGlyph->TransparentColor()));
+        const HDC Source = FGlyph->Canvas()->Handle();
+        const COLORREF Key = ColorToRGB(FGlyph->TransparentColor());
+        if (State == TButtonState::bsDisabled && FNumGlyphs < 2) {
+            DrawEmbossed(DC, GlyphAt, Source, GW, GH, Key);
+        } else {
+            // The state's own image when the bitmap has one, else the first.
+            const Integer Image = Integer(State) < FNumGlyphs ? Integer(State) : 0;
+            TransparentBlt(DC, GlyphAt.X, GlyphAt.Y, GW, GH, Source, Image * GW, 0, GW, GH, Key);
+        }
     }
     if (TW > 0) {
         SetBkMode(DC, TRANSPARENT);

@@ -24,6 +24,7 @@ public:
               Integer Margin, Integer Spacing, TButtonState State, Integer Offset);
 
 private:
+    static void DrawEmbossed(HDC DC, TPoint At, HDC Source, Integer Width, Integer Height, COLORREF Key);
     std::unique_ptr<TBitmap> FGlyph;
     Integer FNumGlyphs = 1;
 };

@@ -603,6 +603,13 @@ Integer CompareText(const String& S1, const String& S2) {
 bool SameStr(const String& S1, const String& S2) { return S1 == S2; }
 bool SameText(const String& S1, const String& S2) { return CompareText(S1, S2) == 0; }
 
+bool IsValidIdent(const String& Ident) {
+    const auto Alpha = [](char Ch) { return (Ch >= 'A' && Ch <= 'Z') || (Ch >= 'a' && Ch <= 'z') || Ch == '_'; };
+    const auto Digit = [](char Ch) { return Ch >= '0' && Ch <= '9'; };
+    if (Ident.empty() || !Alpha(Ident[0])) return false;
+    return std::all_of(Ident.begin() + 1, Ident.end(), [&](char Ch) { return Alpha(Ch) || Digit(Ch); });
+}
+
 Integer AnsiCompareText(const String& S1, const String& S2) {
     return CompareStr(AnsiUpperCase(S1), AnsiUpperCase(S2));
 }

@@ -70,6 +70,8 @@ Integer CompareStr(const String& S1, const String& S2);
 Integer CompareText(const String& S1, const String& S2);
 bool SameStr(const String& S1, const String& S2);
 bool SameText(const String& S1, const String& S2);
+// A letter or '_' (ASCII) followed by letters, digits and '_'.
+bool IsValidIdent(const String& Ident);
 // The Ansi forms ignore the case of every letter AnsiUpperCase knows.
 Integer AnsiCompareText(const String& S1, const String& S2);
 bool AnsiSameText(const String& S1, const String& S2);

@@ -89,3 +89,29 @@ TEST_F(SpeedButtonTest, BitBtnKindsGiveCaptionResultAndDefault) {
     ProcessPendingMessages();
     EXPECT_EQ(Form->ModalResult(), mrCancel);
 }
+
+TEST_F(SpeedButtonTest, ASingleImageGlyphIsEmbossedWhenDisabled) {
+    auto* B = Add<TSpeedButton>(10, 10, 23, 22);
+    TBitmap* G = B->Glyph();
+    G->SetSize(8, 8);
+    G->Canvas()->Brush()->SetColor(clOlive);
+    G->Canvas()->FillRect(TRect(0, 0, 8, 8));
+    G->Canvas()->Brush()->SetColor(clBlack);
+    G->Canvas()->FillRect(TRect(2, 2, 6, 6));
+    B->Invalidate();
+    auto Count = [&](TColor Color) {
+        ProcessPendingMessages();
+        Integer N = 0;
+        for (Integer Y = 0; Y < 22; ++Y)
+            for (Integer X = 0; X < 23; ++X)
+                if (WindowPixel(Form->Handle(), Form->ClientOrigin().X - Form->Left() + 10 + X,
+                                Form->ClientOrigin().Y - Form->Top() + 10 + Y) == ColorToRGB(Color)) ++N;
+        return N;
+    };
+    EXPECT_EQ(Count(clBlack), 16) << "enabled, the glyph shows as it is";
+    const Integer FrameShadow = Count(clBtnShadow);
+    B->SetEnabled(false);
+    B->Invalidate();
+    EXPECT_EQ(Count(clBlack), 0);
+    EXPECT_EQ(Count(clBtnShadow), FrameShadow + 16) << "the shape in the shadow colour";
+}

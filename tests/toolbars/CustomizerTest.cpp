@@ -1,0 +1,181 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/forms/ActnList.h"
+#include "tests/toolbars/CustomizerFixture.h"
+
+namespace {
+
+using CustomizerTest = CustomizerFixture;
+
+TEST_F(CustomizerTest, DialogSettingsCopyEverythingButTheCustomizeText) {
+    TDialogSettings Source, Target;
+    EXPECT_EQ(Target.Customize(), "Customize");
+    EXPECT_EQ(Target.Caption(), "Customizer");
+    EXPECT_EQ(Target.OKButtonCaption(), "&Ok");
+    EXPECT_FALSE(Target.LargeIcon());
+    Source.SetCustomize("Anpassen");
+    Source.SetCaption("Toolbar");
+    Source.SetEditGlyph(false);
+    Target.Assign(&Source);
+    EXPECT_EQ(Target.Customize(), "Customize");
+    EXPECT_EQ(Target.Caption(), "Toolbar");
+    EXPECT_FALSE(Target.EditGlyph());
+}
+
+TEST_F(CustomizerTest, LinkFollowsTheLastToolBarAndGoesWithEitherSide) {
+    auto* Other = new TVazToolBar(Form);
+    Cust->SetVazToolBar(Other);
+    EXPECT_EQ(Bar->Customizer(), nullptr);
+    EXPECT_EQ(Other->Customizer(), Cust);
+    delete Other;
+    EXPECT_EQ(Cust->VazToolBar(), nullptr);
+    Cust->SetVazToolBar(Bar);
+    delete Cust;
+    EXPECT_EQ(Bar->Customizer(), nullptr);
+    Bar->ShowCustomizer();  // no customizer: nothing happens
+}
+
+TEST_F(CustomizerTest, CommandsUnderscoreBlanksAndForgetAFreedAction) {
+    TATBCommand* C = Cust->Commands()->Add();
+    C->SetCaption("Open File");
+    EXPECT_EQ(C->Caption(), "Open_File");
+    auto* A = new TAction(Form);
+    A->SetCaption("Save As");
+    C->SetAction(A);
+    EXPECT_EQ(C->Caption(), "Save_As");
+    delete A;
+    EXPECT_EQ(C->Action(), nullptr);
+}
+
+TEST_F(CustomizerTest, FirstStartWritesOnlyTheInitialLayoutAndTakesTheSmallImages) {
+    auto* Small = new TImageList(Form);
+    Cust->SetSmallImages(Small);
+    Save->SetImageIndex(3);
+    Save->SetShowCaption(true);
+    LoadForm();
+    const std::vector<String> Org{
+        "ATBCaption=Standard", "GlyphPosition=0", "LargeIcon=1" /* no list, and no large one */, "ToolBarItemCount=4",
+        "Name0=Open", "Name0.ClassName=VAZTOOLBARBUTTON", "Name0.ImageIndex=-1", "Name0.Visible=1",
+        "Name0.ShowCaption=0", "Name0.Caption=Open", "Name0.Hint=Open hint",
+        "Name1=Save", "Name1.ClassName=VAZTOOLBARBUTTON", "Name1.ImageIndex=3", "Name1.Visible=1",
+        "Name1.ShowCaption=1", "Name1.Caption=Save", "Name1.Hint=Save hint",
+        "Name2=Sep", "Name2.ClassName=VAZTOOLBARSEPARATOR",
+        "Name3=Print", "Name3.ClassName=VAZTOOLBARBUTTON", "Name3.ImageIndex=-1", "Name3.Visible=1",
+        "Name3.ShowCaption=0", "Name3.Caption=Print", "Name3.Hint=Print hint"};
+    EXPECT_EQ(Section("CustOrg"), Org);
+    EXPECT_TRUE(Section("Cust").empty());
+    EXPECT_EQ(Items(), (std::vector<String>{"Open", "Save", "Sep", "Print"}));
+    EXPECT_EQ(Bar->Images(), Small);
+}
+
+TEST_F(CustomizerTest, StoredLayoutOrdersFindsMakesAndTakesOff) {
+    bool Clicked = false;
+    TATBCommand* Command = Cust->Commands()->Add();
+    Command->OnExecute = [&](TObject*) { Clicked = true; };
+    Store({{"ATBCaption", "Mine"}, {"GlyphPosition", "1"}, {"ToolBarItemCount", "4"},
+           {"Name0", "print"}, {"Name0.ClassName", "VAZTOOLBARBUTTON"}, {"Name0.Caption", "Print it"},
+           {"Name0.Visible", "0"}, {"Name0.ShowCaption", "1"},
+           {"Name1", "VAZTOOLBARBUTTON1"}, {"Name1.ClassName", "VAZTOOLBARBUTTON"}, {"Name1.CommandID", "0"},
+           {"Name1.ImageIndex", "2"}, {"Name1.ForceImageIndex", "1"},
+           {"Name2", "VazToolBarSeparator1"}, {"Name2.ClassName", "VAZTOOLBARSEPARATOR"},
+           {"Name3", "Open"}, {"Name3.ClassName", "VAZTOOLBARBUTTON"}});
+    LoadForm();
+    EXPECT_EQ(Items(), (std::vector<String>{"Print", "VAZTOOLBARBUTTON1", "VazToolBarSeparator1", "Open"}));
+    EXPECT_EQ(Bar->Caption(), "Mine");
+    EXPECT_EQ(Print->Caption(), "Print it");
+    EXPECT_TRUE(Print->ShowCaption());
+    EXPECT_TRUE(Print->Visible()) << "visibility is not a stored property by default";
+    EXPECT_EQ(Print->GlyphPosition(), TGlyphPosition::gpTop);
+    auto* Made = dynamic_cast<TVazToolBarButton*>(Bar->GetToolBarControls(1));
+    ASSERT_NE(Made, nullptr);
+    EXPECT_EQ(Made->Owner(), Bar);
+    EXPECT_TRUE(Made->FCustomizerCreated);
+    EXPECT_EQ(Made->FCommandID, 0);
+    EXPECT_EQ(Made->ImageIndex(), 2);
+    EXPECT_TRUE(Made->ForceImageIndex());
+    Made->OnClick(Made);
+    EXPECT_TRUE(Clicked);
+    EXPECT_EQ(Save->Parent(), nullptr) << "taken off, not freed";
+    EXPECT_EQ(Sep->Parent(), nullptr);
+    EXPECT_EQ(Cust->DeleteItems(), (TControlList{Sep, Save}));
+    delete Save;
+    EXPECT_EQ(Cust->DeleteItems(), TControlList{Sep}) << "a freed control leaves the list";
+}
+
+TEST_F(CustomizerTest, StoredCountOfNoneTakesEverythingOff) {
+    Store({{"ToolBarItemCount", "0"}});
+    LoadForm();
+    EXPECT_TRUE(Items().empty());
+    EXPECT_EQ(Cust->DeleteItems().size(), 4u);
+}
+
+TEST_F(CustomizerTest, HostileEntriesAreMendedOrSkippedAndStartUpGoesOn) {
+    new TTimer(Bar);  // a component of the toolbar named like a stored item
+    Bar->Components(Bar->ComponentCount() - 1)->SetName("Taken");
+    Store({{"GlyphPosition", "9"}, {"ToolBarItemCount", "2000000000"},
+           {"Name0", "Open File"}, {"Name0.ClassName", "VAZCUSTOMGLOWBUTTON"},
+           {"Name1", "Open"}, {"Name1.ClassName", "VAZTOOLBARBUTTON"},
+           {"Name2", "OPEN"}, {"Name2.ClassName", "VAZTOOLBARBUTTON"},
+           {"Name3", "Taken"}, {"Name3.ClassName", "VAZTOOLBARSEPARATOR"},
+           {"Name4", "Gone"}, {"Name4.ClassName", "-1"},
+           {"Name5", "Weird"}, {"Name5.ClassName", "TFORM"},
+           {"Name6", "Nameless"}, {"Name6.CommandID", "7"},
+           {"Name7", "9lives"}, {"Name7.ClassName", "vaztoolbarbutton"}, {"Name7.CommandID", "7"}});
+    LoadForm();
+    EXPECT_EQ(Items(), (std::vector<String>{"Open_File", "Open", "Taken1", "_9lives"}));
+    EXPECT_EQ(Open->GlyphPosition(), TGlyphPosition::gpLeft) << "an unknown glyph position is left alone";
+
+    // A second run (after the dialog) finds what the first one made and takes back what it took off.
+    Store({{"ToolBarItemCount", "2"}, {"Name0", "Save"}, {"Name0.ClassName", "VAZTOOLBARBUTTON"},
+           {"Name1", "Print"}, {"Name1.ClassName", "VAZTOOLBARBUTTON"}});
+    Cust->LoadLayout();
+    EXPECT_EQ(Items(), (std::vector<String>{"Save", "Print"}));
+    EXPECT_EQ(Save->Parent(), Bar);
+}
+
+TEST_F(CustomizerTest, ResetPutsTheDesignBackAndForgetsTheCustomisation) {
+    Store({{"ATBCaption", "Mine"}, {"ToolBarItemCount", "3"},
+           {"Name0", "Print"}, {"Name0.ClassName", "VAZTOOLBARBUTTON"}, {"Name0.Caption", "P"},
+           {"Name1", "VAZTOOLBARBUTTON1"}, {"Name1.ClassName", "VAZTOOLBARBUTTON"},
+           {"Name2", "Sep"}, {"Name2.ClassName", "VAZTOOLBARSEPARATOR"}});
+    LoadForm();
+    ASSERT_EQ(Items(), (std::vector<String>{"Print", "VAZTOOLBARBUTTON1", "Sep"}));
+    Cust->ResetLayout();
+    EXPECT_EQ(Items(), (std::vector<String>{"Open", "Save", "Sep", "Print"}));
+    EXPECT_EQ(Print->Caption(), "Print");
+    EXPECT_EQ(Bar->Caption(), "Standard");
+    EXPECT_EQ(Bar->FindComponent("VAZTOOLBARBUTTON1"), nullptr) << "what the customizer made is freed";
+    EXPECT_TRUE(Cust->DeleteItems().empty());
+    EXPECT_TRUE(Section("Cust").empty());
+}
+
+TEST_F(CustomizerTest, NothingIsReadOrWrittenWithoutPersistence) {
+    Cust->SetEnablePersistence(false);
+    std::remove(File.c_str());  // the one setting the file name wrote
+    Store({{"ToolBarItemCount", "0"}});
+    LoadForm();
+    EXPECT_EQ(Items().size(), 4u);
+    EXPECT_TRUE(Section("CustOrg").empty());
+}
+
+TEST_F(CustomizerTest, RelativeLayoutNamesLieInTheUserConfigurationFolder) {
+    const char* Old = std::getenv("XDG_CONFIG_HOME");
+    const std::string Saved = Old ? Old : "";
+    setenv("XDG_CONFIG_HOME", Folder.Path().c_str(), 1);
+    const String Config = Folder.Path() + "/";
+    EXPECT_EQ(CustomizerIniPath(".\\untitled.ini"), Config + "untitled.ini");
+    EXPECT_EQ(CustomizerIniPath("untitled.ini"), Config + "untitled.ini");
+    EXPECT_EQ(CustomizerIniPath("app\\bar.ini"), Config + "app/bar.ini");
+    EXPECT_EQ(CustomizerIniPath("/etc/x.ini"), "/etc/x.ini");
+    TVazToolBarCustomizer Fresh(nullptr);
+    Fresh.SetName("Fresh");
+    Fresh.SetVazToolBar(Bar);
+    Fresh.SaveInitialLayout();
+    EXPECT_TRUE(Folder.Exists("untitled.ini"));
+    Old ? setenv("XDG_CONFIG_HOME", Saved.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "toolbars/VazCompactWindow.h"
+
+TCompactWindow::TCompactWindow(TComponent* AOwner) : TCustomForm(AOwner) {}
