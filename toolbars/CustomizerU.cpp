@@ -10,14 +10,7 @@
 #include "platform/win/Shell.h"
 #include "toolbars/VazToolBarButtons.h"
 
-String CustomizerIniPath(const String& FileName) {
-    String Path = StringReplace(FileName, "\\", "/", {TReplaceFlag::rfReplaceAll});
-    if (!Path.empty() && Path[0] == '/') return Path;
-    while (Path.starts_with("./")) Path.erase(0, 2);
-    String Folder;
-    SHGetFolderPath(nullptr, CSIDL_APPDATA | CSIDL_FLAG_CREATE, nullptr, 0, Folder);
-    return IncludeTrailingPathDelimiter(Folder) + Path;
-}
+String CustomizerIniPath(const String& FileName) { return TPersistence::IniFileName(FileName); }
 
 String LayoutClassName(TControl* C) {
     if (dynamic_cast<TVazToolBarButton*>(C)) return "VAZTOOLBARBUTTON";
