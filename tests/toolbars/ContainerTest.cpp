@@ -13,6 +13,7 @@ protected:
     TVazToolBarContainer* OnYellowToolBar() {
         TVazDockPanel* P = AddPanel();
         ToolBar = DockTenButtons(P);
+        ToolBar->SetName("Search");  // the styler tells named controls only
         TCustomVazToolBarStyler* S = new TCustomVazToolBarStyler(Form);
         S->Color()->SetColor(clYellow);
         S->Color()->SetColorTo(clNone);
@@ -71,7 +72,6 @@ TEST_F(ContainerTest, FrameRunsTwoPixelsInWithAWhiteLineBesideItAndShowsTheToolB
     EXPECT_EQ(Pixel(C, 0, 20), COLORREF(clBlue)) << "the styler's container look";
     EXPECT_EQ(Pixel(C, 1, 20), White);
     ToolBar->CurrentToolBarStyler()->ContainerAppearance()->SetLineColor(clNone);
-    C->Invalidate();
     EXPECT_EQ(Pixel(C, 0, 20), Yellow) << "the styler's clNone draws no frame either";
 }
 
