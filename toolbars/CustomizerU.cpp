@@ -5,12 +5,8 @@
 
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ImgList.h"
-#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/win/Shell.h"
 #include "toolbars/VazToolBarButtons.h"
-
-String CustomizerIniPath(const String& FileName) { return TPersistence::IniFileName(FileName); }
 
 String LayoutClassName(TControl* C) {
     if (dynamic_cast<TVazToolBarButton*>(C)) return "VAZTOOLBARBUTTON";
@@ -124,8 +120,9 @@ void TVazToolBarCustomizer::SetFileName(const String& Value) {
 
 void TVazToolBarCustomizer::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
-    if (Operation != TOperation::opRemove || ComponentState().Contains(TComponentStateItem::csDestroying)) return;
-    // The toolbar is past its own destructor here: it is only forgotten.
+    // Forgotten even while the customizer goes too: its destructor would reach the toolbar. The
+    // toolbar is past its own destructor here, so nothing is asked of it.
+    if (Operation != TOperation::opRemove) return;
     if (AComponent == FVazToolBar) FVazToolBar = nullptr;
     if (AComponent == FLargeImages) FLargeImages = nullptr;
     if (AComponent == FSmallImages) FSmallImages = nullptr;
@@ -148,7 +145,7 @@ bool TVazToolBarCustomizer::CanPersist() const {
 
 // Read once and written back in one atomic save.
 std::unique_ptr<TMemIniFile> TVazToolBarCustomizer::OpenLayoutFile() const {
-    return std::make_unique<TMemIniFile>(CustomizerIniPath(FFileName));
+    return std::make_unique<TMemIniFile>(TPersistence::IniFileName(FFileName));
 }
 
 // Items past the section's key count cannot have a class name: a hostile count reads no further.

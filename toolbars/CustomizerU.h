@@ -8,10 +8,6 @@ class TBasicAction;
 class TCustomizerForm;
 class TVazToolBarCustomizer;
 
-// A bare or relative layout file name ("\\" separates folders) lies in the per-user
-// configuration folder, never in the working directory.
-String CustomizerIniPath(const String& FileName);
-
 // How the layout file names an item's kind: "VAZTOOLBARBUTTON", "VAZTOOLBARSEPARATOR",
 // "VAZCUSTOMGLOWBUTTON", or "-1" for any other control.
 String LayoutClassName(TControl* C);
@@ -255,6 +251,9 @@ private:
     TValues F;
 };
 
+// May move the dialog (X, Y on the screen) or keep it from showing.
+using TCustomizerCanShowEvent = std::function<void(TObject* Sender, Integer& X, Integer& Y, bool& CanShow)>;
+
 class TVazToolBarCustomizer : public TComponent {
 public:
     explicit TVazToolBarCustomizer(TComponent* AOwner);
@@ -306,13 +305,12 @@ public:
 
     TNotifyEvent OnBeforeDisplay;
     TNotifyEvent OnAfterPost;
-    std::function<void(TObject* Sender, Integer& X, Integer& Y, bool& CanShow)> OnCanShow;
+    TCustomizerCanShowEvent OnCanShow;
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
 private:
-    friend class TATBCommand;
     bool CanPersist() const;
     std::unique_ptr<TMemIniFile> OpenLayoutFile() const;
     static Integer StoredItemCount(TCustomIniFile* Ini, const String& Section, Integer Default);
@@ -399,7 +397,6 @@ public:
     void UpdateButtons();
 
 private:
-    friend class TCusBtnForm;
     void BuildControls();
     void LstBxToolBarItemsDrawItem(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State);
     void CmBxIconDrawItem(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State);

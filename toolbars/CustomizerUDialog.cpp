@@ -8,6 +8,7 @@
 #include "toolbars/CustomizerU.h"
 #include "toolbars/CustomizerUGlyphs.h"
 #include "toolbars/VazToolBarButtons.h"
+#include "toolbars/VazToolBarContainer.h"
 
 namespace {
 
@@ -180,6 +181,10 @@ void TCustomizerForm::LoadComponents() {
             P->ShowCaption = G->ShowCaption();
         } else if (dynamic_cast<TVazToolBarSeparator*>(C)) {
             Items->AddObject("Separator", Record(std::move(P)));
+            continue;
+        } else if (auto* Container = dynamic_cast<TVazToolBarContainer*>(C)) {
+            P->Visible = C->Visible();
+            Items->AddObject(Container->Caption().empty() ? C->Name() : Container->Caption(), Record(std::move(P)));
             continue;
         } else {
             Items->Add(C->Name());
@@ -525,7 +530,7 @@ void TCustomizerForm::SaveLayout() {
     std::vector<String> Taken;
     for (Integer I = 0; I < Items->Count(); ++I)
         if (TATBItemProp* P = Entry(I); P && P->ATBItem) Taken.push_back(P->ATBItem->Name());
-    TMemIniFile Ini(CustomizerIniPath(FToolBarCustomizer->FileName()));
+    TMemIniFile Ini(TPersistence::IniFileName(FToolBarCustomizer->FileName()));
     const String& Section = FToolBarCustomizer->Name();
     TStringList Keys;
     Ini.ReadSection(Section, &Keys);

@@ -1,9 +1,12 @@
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "platform/forms/Forms.h"
 #include "platform/user/User.h"
 #include "tests/toolbars/CustomizerFixture.h"
 #include "toolbars/CustomizerBtnU.h"
+#include "toolbars/VazToolBarContainer.h"
 
 namespace {
 
@@ -41,9 +44,10 @@ protected:
 };
 
 TEST_F(CustomizerDialogTest, FillsFromTheToolBarAndTheCommands) {
-    auto* Box = new TSolidControl(Form);
+    auto* Box = new TVazToolBarContainer(Form);
     Box->SetName("Box");
     Box->SetParent(Bar);
+    Box->SetVazToolBar(Bar);
     auto* Images = new TImageList(Form);
     Images->SetSize(16, 16);
     TBitmap Image;
@@ -52,7 +56,7 @@ TEST_F(CustomizerDialogTest, FillsFromTheToolBarAndTheCommands) {
     Bar->SetImages(Images);
     OpenDialog();
     EXPECT_EQ(Entries(), (std::vector<String>{"Open", "Save", "Separator", "Print", "Box"}));
-    EXPECT_EQ(Dialog->Entry(4), nullptr);
+    EXPECT_EQ(Dialog->Entry(4)->ATBItem, Box) << "a container without caption shows its name";
     EXPECT_EQ(Dialog->Entry(0)->ATBItem, CustomizerFixture::Open);
     EXPECT_EQ(Dialog->LstBxToolBarItems->ItemHeight(), 19);
     EXPECT_EQ(Dialog->LstBxCommand->Items()->Strings(1), "Go_Home");
@@ -248,6 +252,39 @@ TEST_F(CustomizerDialogTest, PlacedBelowTheToolBarsRightEndInsideTheWorkArea) {
     EXPECT_EQ(P.Y, Work.Bottom - Dialog->Height() - 2);
     Bar->SetParent(AddPanel());
     EXPECT_EQ(Cust->DialogPosition(Dialog.get()).X, Work.Right - Dialog->Width());
+}
+
+// The modal run, driven from the first idle moment of its loop: a deletion and Enter for OK, then
+// a click on Reset.
+TEST_F(CustomizerDialogTest, ShownFromTheToolBarItsResultReachesTheToolBar) {
+    Application->SetUnattended(false);
+    TApplicationEvents Events(nullptr);
+    std::function<void(TCustomizerForm*)> Act;
+    Events.OnIdle = [&](TObject*, bool& Done) {
+        auto* Shown = dynamic_cast<TCustomizerForm*>(Screen->ActiveForm());
+        if (!Shown || !Act) return;
+        Done = false;
+        std::exchange(Act, nullptr)(Shown);
+    };
+    const TPoint Expected = Cust->DialogPosition(OpenDialog());
+    TPoint Shown;
+    bool Announced = false;
+    Cust->OnBeforeDisplay = [&](TObject*) { Announced = true; };
+    Act = [&](TCustomizerForm* D) {
+        Shown = D->BoundsRect().TopLeft();
+        D->LstBxToolBarItems->SetItemIndex(0);
+        D->DeleteButtonClick(nullptr);
+        TestKeys({VK_RETURN});
+    };
+    Bar->ShowCustomizer();
+    EXPECT_TRUE(Announced);
+    EXPECT_EQ(Shown, Expected);
+    EXPECT_EQ(Items(), (std::vector<String>{"Save", "Sep", "Print"}));
+
+    Act = [&](TCustomizerForm* D) { TestClick(At(D->BtnReset, 10, 10)); };
+    Bar->ShowCustomizer();
+    EXPECT_EQ(Items(), (std::vector<String>{"Open", "Save", "Sep", "Print"}));
+    Application->SetUnattended(true);
 }
 
 TEST_F(CustomizerDialogTest, RefusedByOnCanShowNothingShowsOrChanges) {

@@ -161,15 +161,20 @@ TEST_F(CustomizerTest, NothingIsReadOrWrittenWithoutPersistence) {
     EXPECT_TRUE(Section("CustOrg").empty());
 }
 
-TEST_F(CustomizerTest, RelativeLayoutNamesLieInTheUserConfigurationFolder) {
+TEST_F(CustomizerTest, LayoutFileThatCannotBeWrittenIsReportedAndTheFormStillLoads) {
+    Cust->SetEnablePersistence(false);
+    Cust->SetFileName(Folder.File("missing/layout.ini"));
+    Cust->SetEnablePersistence(true);
+    testing::internal::CaptureStderr();
+    EXPECT_NO_THROW(LoadForm());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("layout.ini"), std::string::npos);
+    EXPECT_EQ(Items().size(), 4u);
+}
+
+TEST_F(CustomizerTest, DefaultLayoutFileLiesInTheUserConfigurationFolder) {
     const char* Old = std::getenv("XDG_CONFIG_HOME");
     const std::string Saved = Old ? Old : "";
     setenv("XDG_CONFIG_HOME", Folder.Path().c_str(), 1);
-    const String Config = Folder.Path() + "/";
-    EXPECT_EQ(CustomizerIniPath(".\\untitled.ini"), Config + "untitled.ini");
-    EXPECT_EQ(CustomizerIniPath("untitled.ini"), Config + "untitled.ini");
-    EXPECT_EQ(CustomizerIniPath("app\\bar.ini"), Config + "app/bar.ini");
-    EXPECT_EQ(CustomizerIniPath("/etc/x.ini"), "/etc/x.ini");
     TVazToolBarCustomizer Fresh(nullptr);
     Fresh.SetName("Fresh");
     Fresh.SetVazToolBar(Bar);
