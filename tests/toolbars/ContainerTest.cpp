@@ -140,6 +140,25 @@ TEST_F(ContainerTest, StreamedInsideAToolBarItKnowsItsToolBar) {
     EXPECT_EQ(Read->Color()->Color(), clAqua);
 }
 
+TEST_F(ContainerTest, OnceLoadedItsGlowButtonsTakeTheToolBarsLook) {
+    struct Loading : TVazToolBarContainer {
+        using TVazToolBarContainer::TVazToolBarContainer;
+        using TVazToolBarContainer::Loaded;
+    };
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* T = DockTenButtons(P);
+    auto* C = new Loading(Form);
+    C->SetBounds(0, 0, 80, 30);
+    C->SetParent(T);
+    auto* Go = Child<TVazGlowButton>(C, 2, 2, 40, 22);
+    T->CurrentToolBarStyler()->GlowButtonAppearance()->SetColor(clRed);
+    C->Loaded();
+    EXPECT_NE(Go->Appearance()->Color(), clRed) << "without a toolbar nothing is given";
+    C->SetVazToolBar(T);
+    C->Loaded();
+    EXPECT_EQ(Go->Appearance()->Color(), clRed);
+}
+
 TEST_F(ContainerTest, AtDesignTimeADroppedControlGoesRightOfTheOthersWhenThatIsInside) {
     struct Designed : TVazToolBarContainer {
         using TVazToolBarContainer::TVazToolBarContainer;
