@@ -56,5 +56,7 @@ void MenuGradientLine(TCanvas* Canvas, TRect R, TColor Color, TColor ColorTo, Va
                       VazMenus::TGradientType GradientType, Integer GradientWidth, Integer Margin);
 // Paints a background part into R through its work bitmap: gradient and picture.
 void DrawMenuBackground(TCanvas* Canvas, TRect R, VazMenus::TBackground* Background, bool WithGradient);
+// A menu glyph (black on white) at G: its white keyed out, its black in the text colour clBtnText.
+void DrawMenuGlyph(TCanvas* Canvas, TBitmap* Glyph, const TRect& G);
 // A font turned by Angle degrees; the caller deletes it.
 HFONT CreateRotatedMenuFont(TFont* Font, Integer Angle);

@@ -345,8 +345,10 @@ void DrawMarkBox(const TPaint& P, const TRect& Q, bool Radio) {
     }
 }
 
+}  // namespace
+
 // A glyph bitmap drawn transparent at G in the text colour clBtnText.
-void DrawGlyph(TCanvas* Canvas, TBitmap* Glyph, const TRect& G) {
+void DrawMenuGlyph(TCanvas* Canvas, TBitmap* Glyph, const TRect& G) {
     TBitmap Copy;
     Copy.Assign(Glyph);
     Copy.SetTransparent(true);
@@ -362,6 +364,8 @@ void DrawGlyph(TCanvas* Canvas, TBitmap* Glyph, const TRect& G) {
     SetBkColor(Canvas->Handle(), KeptBack);
     Canvas->Font()->SetColor(Kept);
 }
+
+namespace {
 
 TRect Centred(const TRect& In, Integer Width, Integer Height) {
     TRect R = In;
@@ -443,7 +447,7 @@ void DrawItemGlyphs(const TPaint& P, TRect& R, TRect& G) {
         G = Centred(Q, Glyph->Width(), Glyph->Height());
         MoveToBar(G);
         DrawMarkBox(P, Q, Item->RadioItem());
-        DrawGlyph(P.Canvas, Glyph, G);
+        DrawMenuGlyph(P.Canvas, Glyph, G);
     } else if (HasBitmap) {
         TBitmap* Bitmap = Item->Bitmap();
         G = Centred(Q, Bitmap->Width(), Bitmap->Height());
@@ -488,7 +492,7 @@ void DrawItemContent(const TPaint& P, TRect R) {
     DrawItemGlyphs(P, R, G);
     if (!P.Root && Item->Count() > 0 && !(SysLocale.MiddleEast && P.Menu->GetMenu()->BiDiMode() == TBiDiMode::bdRightToLeft)) {
         TBitmap* Arrow = P.Styler->Glyphs()->SubMenu();
-        DrawGlyph(P.Canvas, Arrow, Centred({R.Right - 8, R.Top, R.Right - 5, R.Bottom}, Arrow->Width(), Arrow->Height()));
+        DrawMenuGlyph(P.Canvas, Arrow, Centred({R.Right - 8, R.Top, R.Right - 5, R.Bottom}, Arrow->Width(), Arrow->Height()));
     }
     if (!P.Root) R.Left += P.W + 8;
     else if (G.Width() > 0) R.Left += G.Width();

@@ -1,35 +1,30 @@
 // The option drop-down of a toolbar: a borderless stay-on-top window that shows the items the
-// toolbar hid for lack of room, and below them the entry that opens the toolbar's option menu.
+// toolbar hid for lack of room, and below them the entries that open the check list of all its
+// items ("Add or Remove Buttons") and the toolbar's option menu or its "Customize" entry.
 #pragma once
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Timer.h"
+#include "toolbars/VazATBPopup.h"
 #include "toolbars/VazToolBarButtons.h"
 
-class TOptionSelectorPanel : public TCustomPanel {
+class TVazToolBarCustomizer;
+class TOptionSelectorWindow;
+class TCustomizeOption;
+
+class TOptionSelectorPanel : public TToolBarPopupPanel {
 public:
-    explicit TOptionSelectorPanel(TComponent* AOwner);
-    // The height the window takes.
-    virtual Integer GetVisibleHeight() { return Height(); }
+    explicit TOptionSelectorPanel(TComponent* AOwner) : TToolBarPopupPanel(AOwner, 3) {}
     // The window hides.
     virtual void HidePanel() {}
-
-    TColor ColorTo() const { return FColorTo; }
-    void SetColorTo(TColor Value) { FColorTo = Value; }
-    TColor WindowBorderColor() const { return FWindowBorderColor; }
-    void SetWindowBorderColor(TColor Value) { FWindowBorderColor = Value; }
-    VazToolBar::TGradientDirection GradientDirection() const { return FGradientDirection; }
-    void SetGradientDirection(VazToolBar::TGradientDirection Value) { FGradientDirection = Value; }
     TVazCustomToolBar* VazToolBar() const { return FVazToolBar; }
     void SetVazToolBar(TVazCustomToolBar* Value) { FVazToolBar = Value; }
 
 protected:
-    void Paint() override;
-    Integer FMarginX = 3, FMarginY = 3;
+    TOptionSelectorWindow* Window() const;
+    // Fills R with From to To (a vertical gradient when both are set) framed in black.
+    void FillEntry(const TRect& R, TColor From, TColor To);
 
 private:
-    TColor FColorTo = clNone;
-    TColor FWindowBorderColor = TColor(0x808080);
-    VazToolBar::TGradientDirection FGradientDirection = VazToolBar::TGradientDirection::gdHorizontal;
     TVazCustomToolBar* FVazToolBar = nullptr;
 };
 
@@ -40,11 +35,21 @@ struct TSelectorItem {
     Integer Height = 20;
     TRect FBRect;
     bool Hot = false;
+    bool Down = false;
+};
+
+// The colours of the selector's entries: hot, pressed and plain.
+struct TSelectorColors {
+    TColor Hot = TColor(0xD2BDB6), HotTo = clNone;
+    TColor Down = TColor(0x808080), DownTo = clNone;
+    TColor Text = clBlack, TextHot = clWhite, TextDown = clBlack;
+    Integer FontSize = 8;
 };
 
 class TControlSelectorPanel : public TOptionSelectorPanel {
 public:
     explicit TControlSelectorPanel(TComponent* AOwner);
+    ~TControlSelectorPanel() override;
 
     // Moves AControl onto the panel: its place in the list, -1 for nullptr.
     Integer AddControl(TControl* AControl);
@@ -57,16 +62,29 @@ public:
     void ArrangeControls();
     // The entries are as wide as the longer caption plus a margin, at least 130.
     void MeasureEntries();
-    bool IsEmpty() const { return FControlList.empty() && !ShowOptionsBtn(); }
+    bool IsEmpty() const { return FControlList.empty() && !ShowAddAndRemoveBtn() && !ShowOptionsBtn(); }
     void HidePanel() override;
 
-    bool ShowOptionsBtn() const { return FOptionsMenu != nullptr; }
+    bool ShowAddAndRemoveBtn() const { return FShowAddAndRemoveBtn; }
+    void SetShowAddAndRemoveBtn(bool Value) { FShowAddAndRemoveBtn = Value; }
+    bool ShowOptionsBtn() const { return FOptionsMenu || FCustomizer; }
     TPopupMenu* OptionsMenu() const { return FOptionsMenu; }
     void SetOptionsMenu(TPopupMenu* Value) { FOptionsMenu = Value; }
+    TVazToolBarCustomizer* Customizer() const { return FCustomizer; }
+    void SetCustomizer(TVazToolBarCustomizer* Value) { FCustomizer = Value; }
+    const String& TextAutoOptionMenu() const { return FAddAndRemoveBtn.Caption; }
+    void SetTextAutoOptionMenu(const String& Value);
     const String& TextOptionMenu() const { return FOptionsBtn.Caption; }
-    void SetTextOptionMenu(const String& Value) { FOptionsBtn.Caption = Value; }
+    void SetTextOptionMenu(const String& Value);
+    const TSelectorItem& AddAndRemoveEntry() const { return FAddAndRemoveBtn; }
     const TSelectorItem& OptionsEntry() const { return FOptionsBtn; }
-    void SetItemColors(TColor Hot, TColor HotTo, TColor Text, TColor TextHot, Integer FontSize);
+    const TSelectorColors& ItemColors() const { return FColors; }
+    void SetItemColors(const TSelectorColors& Value) { FColors = Value; }
+    // The check list of the toolbar's items, nullptr before it first opened.
+    TATBPopupWindow* AddAndRemovePopup() const { return FAddAndRemovePopup; }
+    TOptionSelectorWindow* CustomizeOptionWindow() const { return FCustomizeOptionWindow; }
+    TCustomizeOption* CustomizeOptionPanel() const { return FCustomizeOptionPanel; }
+    void CloseAddRemoveList();
 
 protected:
     void Paint() override;
@@ -75,34 +93,71 @@ protected:
 
 private:
     Single Scale();
+    void SetEntryFont(TCanvas* C);
+    void PaintEntry(const TSelectorItem& Entry);
+    void HideCustomizeWindow();
+    void OpenAddRemoveList();
+    void AddRemoveListHidden();
+    void AddRemoveListDeactivated();
     void OpenOptions();
+    Integer OptionsMenuWidth();
+    Integer OpenCustomizeWindow();
+    void ForwardClick();
 
     TControlList FControlList;
     std::vector<TVazToolBarSeparator*> FSeparatorList;
+    TSelectorItem FAddAndRemoveBtn;
     TSelectorItem FOptionsBtn;
     Integer FSeparatorSize = 8;
+    bool FShowAddAndRemoveBtn = true;
     TPopupMenu* FOptionsMenu = nullptr;
-    TColor FItemColorHot = TColor(0xD2BDB6), FItemColorHotTo = clNone;
-    TColor FItemTextColor = clBlack, FItemTextColorHot = clWhite;
-    Integer FItemTextFontSize = 8;
+    TVazToolBarCustomizer* FCustomizer = nullptr;
+    TSelectorColors FColors;
+    TATBPopupWindow* FAddAndRemovePopup = nullptr;
+    TOptionSelectorWindow* FCustomizeOptionWindow = nullptr;
+    TCustomizeOption* FCustomizeOptionPanel = nullptr;
+    // While the option menu is open: a pointer on the add-or-remove entry closes it.
+    TTimer* FTimer;
+    bool FInternalHiding = false;
 };
 
-class TOptionSelectorWindow : public TCustomForm {
+// The one entry the options entry opens when the toolbar has a customizer: it opens the customizer.
+class TCustomizeOption : public TOptionSelectorPanel {
 public:
-    explicit TOptionSelectorWindow(TComponent* AOwner);
-    TVazCustomToolBar* VazToolBar() const { return FVazToolBar; }
-    void SetVazToolBar(TVazCustomToolBar* Value) { FVazToolBar = Value; }
+    explicit TCustomizeOption(TComponent* AOwner) : TOptionSelectorPanel(AOwner) {}
+    const String& CustomizeText() const { return FCustomizeText; }
+    void SetCustomizeText(const String& Value) { FCustomizeText = Value; }
+    // 25 high, as wide as the text and the margins.
+    void MeasureEntry();
+
+protected:
+    void Paint() override;
+    void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
+    void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
+    void MouseLeave() override;
+
+private:
+    TRect InnerBox() const { return TRect(FMarginX, FMarginY, Width() - FMarginX, Height() - FMarginY); }
+    void SetState(bool Hot);
+    String FCustomizeText = "Customize";
+    bool FHot = false;
+    bool FDown = false;
+};
+
+class TOptionSelectorWindow : public TToolBarPopupForm {
+public:
+    explicit TOptionSelectorWindow(TComponent* AOwner) : TToolBarPopupForm(AOwner) {}
     TOptionSelectorPanel* OptionsPanel() const { return FOptionsPanel; }
     void SetOptionsPanel(TOptionSelectorPanel* Value) { FOptionsPanel = Value; }
     // The panel's size.
     void SetWindowSize();
 
 protected:
+    TWinControl* FocusPanel() const override { return FOptionsPanel; }
     void Dispatch(TMessage& Message) override;
     void DoHide() override;
 
 private:
-    TVazCustomToolBar* FVazToolBar = nullptr;
     TOptionSelectorPanel* FOptionsPanel = nullptr;
-    TTimer* FHideTimer = nullptr;
 };

@@ -34,6 +34,11 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
     FCaptionFont->OnChange = [this](TObject*) { Changed(); };
     FPersistence = std::make_unique<TPersistence>(this);
     FPersistence->SetSection("UnDockedVazToolBars");
+    for (auto* Picture : {&FIOptionPicture, &FIOptionDisabledPicture}) {
+        *Picture = std::make_unique<TGDIPPicture>();
+        (*Picture)->OnChange = [this](TObject*) { Invalidate(); };
+    }
+    InitCompact();
 }
 
 // The floating window never outlives its toolbar.
@@ -41,6 +46,7 @@ TVazCustomToolBar::~TVazCustomToolBar() {
     FPersistence->SaveOnDestroy([this] { SavePosition(); });
     LeaveDock();
     FreeFloatingWindow();
+    FreeCompactWindow();
     if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);
 }
 
@@ -228,15 +234,39 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 }
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_PAINT && !std::exchange(FFirstPaintDone, true)) RestoreHiddenControlsToFit();
+    if (DispatchRibbon(Message)) return;
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
         case CM_CONTROLCHANGE: CMControlChange(Message); break;
         case WM_TIMER: WMTimer(Message); break;
+        case CM_HINTSHOW:
+            TCustomControl::Dispatch(Message);
+            CMHintShow(*reinterpret_cast<THintInfo*>(Message.LParam));
+            break;
         case WM_DESTROY:
             if (FTimerID) KillTimer(Handle(), std::exchange(FTimerID, 0));
             TCustomControl::Dispatch(Message);
             break;
         default: TCustomControl::Dispatch(Message);
+    }
+}
+
+// The close button and the option button of a floating toolbar, and the option indicator of a
+// docked one, have hints of their own.
+void TVazCustomToolBar::CMHintShow(THintInfo& Info) {
+    if (!ShowHint()) return;
+    const auto Use = [&Info](const TRect& R, const String& Hint) {
+        if (Hint.empty() || !PtInRect(&R, Info.CursorPos)) return;
+        Info.HintStr = Hint;
+        Info.CursorRect = R;
+    };
+    TRect R;
+    if (Floating()) {
+        if (FShowClose) GetCloseButtonRect(R), Use(R, FHintCloseButton);
+        if (FShowOptionIndicator) GetOptionButtonRect(R), Use(R, FHintOptionButton);
+    } else if (FShowOptionIndicator) {
+        Use(RightHandleRect(), FHintOptionButton);
     }
 }
 
@@ -255,6 +285,7 @@ void TVazCustomToolBar::CMVisibleChanged(TMessage& Message) {
         FAutoHiding = false;
         FFloatingWindow->SetVisible(Visible());
     }
+    PageVisibilityChanged();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -450,6 +481,8 @@ void TVazCustomToolBar::Loaded() {
     RebuildControlList();
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
+    FPropertiesLoaded = true;
+    LoadedOnPage();
     LoadCustomizedLayout();
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
 }

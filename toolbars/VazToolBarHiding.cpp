@@ -145,6 +145,26 @@ void TVazCustomToolBar::UpdateHiddenControls() {
     PositionControls(false);
 }
 
+// Items hidden before the toolbar first showed come back as far as the room allows.
+void TVazCustomToolBar::RestoreHiddenControlsToFit() {
+    if (FToolBarState != TToolBarState::tsDocked || !FCurrentDock) return;
+    for (;;) {
+        TControl* Last = nullptr;
+        for (auto It = FATBControls.rbegin(); It != FATBControls.rend() && !Last; ++It)
+            if (Shown(*It)) Last = *It;
+        TControl* Hidden = nullptr;
+        for (auto It = FLUHidedControls.rbegin(); It != FLUHidedControls.rend() && !Hidden; ++It)
+            if (!IsSeparator(*It)) Hidden = *It;
+        if (!Last || !Hidden) return;
+        const Integer End = IsVertical() ? Last->Top() + Last->Height() : Last->Left() + Last->Width();
+        const Integer Room = (IsVertical() ? Height() : Width()) - End - FPopupIndicatorWidth;
+        if (Room < Extent(Hidden)) return;
+        const size_t Before = FLUHidedControls.size();
+        UpdateHiddenControls();
+        if (FLUHidedControls.size() == Before) return;
+    }
+}
+
 void TVazCustomToolBar::RestoreAllHiddenControls() {
     while (!FLUHidedControls.empty()) GiveBack(FLUHidedControls.back());
 }

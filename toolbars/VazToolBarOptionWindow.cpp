@@ -1,5 +1,6 @@
 // The toolbar's side of its option drop-down: what it hands over and takes back.
 #include "platform/forms/Forms.h"
+#include "toolbarlook/VazMenus.h"
 #include "toolbars/VazOptionSelector.h"
 
 namespace {
@@ -17,10 +18,23 @@ void TVazCustomToolBar::PrepareOptionWindow() {
         FOptionWindowPanel->SetParent(FOptionWindow);
     }
     TControlSelectorPanel* Panel = FOptionWindowPanel;
-    VazToolBar::TButtonAppearance* Look = FCurrentToolBarStyler->ButtonAppearance();
-    Panel->SetItemColors(Look->ColorHot(), Look->ColorHotTo(), Look->CaptionTextColor(), Look->CaptionTextColorHot(),
-                         Look->CaptionFont()->Size());
+    TCustomVazMenuStyler* MenuStyler = FCurrentToolBarStyler->CurrentVazMenuStyler();
+    TSelectorColors Colors;
+    if (FMenu) {
+        TRootItem* Root = MenuStyler->RootItem();
+        Colors = {Root->HoverColor(), Root->HoverColorTo(), Root->SelectedColor(), Root->SelectedColorTo(), Root->Font()->Color(),
+                  Root->HoverTextColor(), Root->SelectedTextColor(), Root->Font()->Size()};
+    } else {
+        VazToolBar::TButtonAppearance* Look = FCurrentToolBarStyler->ButtonAppearance();
+        Colors = {Look->ColorHot(), Look->ColorHotTo(), Look->ColorDown(), Look->ColorDownTo(), Look->CaptionTextColor(),
+                  Look->CaptionTextColorHot(), Look->CaptionTextColorDown(), Look->CaptionFont()->Size()};
+    }
+    Panel->SetItemColors(Colors);
+    if (IVazMenu* Menu = FOptionMenu ? VazMenuOf(FOptionMenu) : nullptr) Menu->SetMenuStyler(MenuStyler);
+    Panel->SetShowAddAndRemoveBtn(FAutoOptionMenu);
     Panel->SetOptionsMenu(FOptionMenu);
+    Panel->SetCustomizer(FCustomizer);
+    Panel->SetTextAutoOptionMenu(FTextAutoOptionMenu);
     Panel->SetTextOptionMenu(FTextOptionMenu);
     Panel->SetVazToolBar(this);
     FOptionWindow->SetOptionsPanel(Panel);

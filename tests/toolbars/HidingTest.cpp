@@ -23,6 +23,14 @@ protected:
         Bar->SetWidth(Width);
     }
 
+    // A toolbar that does not give way leaves this one Width pixels of its row.
+    void SqueezeInRow(Integer Width) {
+        auto* P = static_cast<TVazDockPanel*>(Bar->Parent());
+        const Integer Other = P->Width() - Width - 8;
+        P->Rows()->MoveToolBarToRow(Dock(P, Other, Other), 0);
+        ASSERT_EQ(Bar->Width(), Width);
+    }
+
     std::string Hidden() const {
         std::string Result;
         for (TControl* C : Bar->HiddenControls()) Result += (Result.empty() ? "" : " ") + C->Name();
@@ -72,6 +80,26 @@ TEST_F(HidingTest, FullSizeAndFloatingGiveEverythingBack) {
     ASSERT_FALSE(Hidden().empty());
     Bar->SetToolBarFloating(TPoint(300, 300));
     EXPECT_EQ(Hidden(), "");
+}
+
+// The bracket holds the hiding back; its end catches up.
+TEST_F(HidingTest, EndOfUpdateGivesBackWhatFits) {
+    SqueezeInRow(100);
+    ASSERT_EQ(Hidden(), "D S2 C");
+    Bar->BeginUpdate();
+    Item("A")->SetWidth(3);
+    EXPECT_EQ(Hidden(), "D S2 C");
+    Bar->EndUpdate();
+    EXPECT_EQ(Hidden(), "D S2") << "C fits again; D with its separator does not";
+}
+
+// A shown item that narrows lets a hidden one come back.
+TEST_F(HidingTest, ItemChangingItsSizeRunsTheHiding) {
+    ProcessPendingMessages();
+    SqueezeInRow(100);
+    ASSERT_EQ(Hidden(), "D S2 C");
+    Item("A")->SetWidth(3);
+    EXPECT_EQ(Hidden(), "D S2");
 }
 
 }  // namespace

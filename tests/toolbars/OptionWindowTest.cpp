@@ -1,4 +1,7 @@
 #include "tests/toolbars/DockFixture.h"
+#include "platform/forms/Menus.h"
+#include "platform/user/DisplayBackend.h"
+#include "toolbars/CustomizerU.h"
 #include "toolbars/VazOptionSelector.h"
 
 namespace {
@@ -77,6 +80,58 @@ TEST_F(OptionWindowTest, GroupsReachAcrossAndAClickBringsTheButtonBack) {
     EXPECT_FALSE(Bar->IsHiddenControl(Button("C"))) << "used, it comes back";
 }
 
+// Room made while the drop-down is open (as its check list hides an item) brings items back to
+// the toolbar, and the drop-down shows what is still hidden.
+TEST_F(OptionWindowTest, OpenDropDownFollowsItemsComingBack) {
+    Squeeze();
+    Bar->SetAutoOptionMenu(true);
+    PressHandle();
+    ASSERT_EQ(Hosted(), "C S D");
+    Button("A")->SetVisible(false);
+    EXPECT_EQ(Button("C")->Parent(), Bar);
+    EXPECT_FALSE(Bar->IsHiddenControl(Button("C")));
+    EXPECT_EQ(Hosted(), "D");
+}
+
+TEST_F(OptionWindowTest, ButtonsOfTheToolbarHaveHintsOfTheirOwn) {
+    Bar->SetShowHint(true);
+    Bar->SetHint("Bar");
+    Bar->SetHintOptionButton("More");
+    Bar->SetHintCloseButton("Close");
+    const auto HintAt = [this](TPoint P) {
+        THintInfo Info;
+        Info.HintStr = Bar->Hint();
+        Info.CursorPos = P;
+        Bar->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info));
+        return Info.HintStr;
+    };
+    EXPECT_EQ(HintAt({Bar->Width() - 5, Bar->Height() / 2}), "More") << "docked: the option indicator";
+    EXPECT_EQ(HintAt({3, Bar->Height() / 2}), "Bar");
+    Bar->SetToolBarFloating(TPoint(300, 300));
+    TRect Close, Option;
+    Bar->GetCloseButtonRect(Close);
+    Bar->GetOptionButtonRect(Option);
+    EXPECT_EQ(HintAt({Close.Left + 2, Close.Top + 2}), "Close");
+    EXPECT_EQ(HintAt({Option.Left + 2, Option.Top + 2}), "More");
+    Bar->SetShowHint(false);
+    EXPECT_EQ(HintAt({Close.Left + 2, Close.Top + 2}), "Bar");
+}
+
+TEST_F(OptionWindowTest, GlowButtonClickedInTheDropDownClosesIt) {
+    auto* Glow = new TVazGlowButton(Form);
+    Glow->SetBounds(Bar->Width() + 100, 0, 23, 22);
+    Glow->SetParent(Bar);
+    Integer Clicks = 0;
+    Glow->OnClick = [&](TObject*) { ++Clicks; };
+    Squeeze();
+    PressHandle();
+    ASSERT_EQ(Glow->Parent(), Bar->OptionPanel());
+    TestClick(At(Glow, 5, 5));
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_FALSE(Bar->OptionWindow()->Visible());
+    EXPECT_EQ(Glow->Parent(), Bar);
+}
+
 TEST_F(OptionWindowTest, OptionsEntryShowsWithAnOptionMenuBelowTheItems) {
     auto* Menu = new TPopupMenu(Form);
     Bar->SetOptionMenu(Menu);
@@ -89,6 +144,151 @@ TEST_F(OptionWindowTest, OptionsEntryShowsWithAnOptionMenuBelowTheItems) {
     Bar->SetTextOptionMenu(String(60, 'W'));
     PressHandle();
     EXPECT_GT(Bar->OptionPanel()->OptionsEntry().FBRect.Width(), 130) << "a long caption widens the entry";
+}
+
+}  // namespace
+
+namespace {
+
+// The drop-down of a toolbar with the "Add or Remove Buttons" entry and an option menu.
+class OptionEntriesTest : public OptionWindowTest {
+protected:
+    void SetUp() override {
+        OptionWindowTest::SetUp();
+        Bar->SetAutoOptionMenu(true);
+        Menu = new TPopupMenu(Form);
+        for (const char* Caption : {"&Lock", "&Reset"}) {
+            auto* Item = new TMenuItem(Menu);
+            Item->SetCaption(Caption);
+            Menu->Items()->Add(Item);
+        }
+        Bar->SetOptionMenu(Menu);
+        PressHandle();
+        ASSERT_TRUE(Bar->OptionWindow()->Visible());
+    }
+
+    POINT EntryPoint(const TSelectorItem& Entry, Integer Dx = 0) {
+        const TRect& R = Entry.FBRect;
+        return At(Bar->OptionPanel(), (R.Left + R.Right) / 2 + Dx, (R.Top + R.Bottom) / 2);
+    }
+
+    TPopupMenu* Menu = nullptr;
+};
+
+TEST_F(OptionEntriesTest, OptionMenuOpensBesideItsEntryAndItsClosingHidesTheDropDown) {
+    TControlSelectorPanel* P = Bar->OptionPanel();
+    EXPECT_EQ(P->OptionsEntry().FBRect.Bottom, P->AddAndRemoveEntry().FBRect.Top) << "right above the other entry";
+    Integer Popups = 0;
+    Menu->OnPopup = [&](TObject*) {
+        ++Popups;
+        EXPECT_EQ(Menu->PopupPoint(), P->ClientToScreen({P->OptionsEntry().FBRect.Right + 3, P->OptionsEntry().FBRect.Top}));
+        InjectKey(VK_ESCAPE, true);
+        InjectKey(VK_ESCAPE, false);
+    };
+    TestMouseMove(EntryPoint(P->OptionsEntry()));
+    EXPECT_EQ(Popups, 1) << "no click needed";
+    EXPECT_FALSE(Bar->OptionWindow()->Visible()) << "closed with the pointer elsewhere";
+    EXPECT_FALSE(P->OptionsEntry().Hot);
+}
+
+// While the modal option menu is open, the pointer on the add-or-remove entry clicks there: the
+// menu closes, the drop-down stays, and the next move opens the list.
+TEST_F(OptionEntriesTest, PointerOnTheAddRemoveEntryClosesTheOptionMenu) {
+    TControlSelectorPanel* P = Bar->OptionPanel();
+    Menu->OnPopup = [&](TObject*) {
+        InjectMouseMove(EntryPoint(P->AddAndRemoveEntry()));
+        FClock.Advance(10);
+    };
+    TestMouseMove(EntryPoint(P->OptionsEntry()));
+    ASSERT_TRUE(Bar->OptionWindow()->Visible());
+    EXPECT_FALSE(P->AddAndRemovePopup() && P->AddAndRemovePopup()->Visible());
+    TestMouseMove(EntryPoint(P->AddAndRemoveEntry(), 1));
+    ASSERT_TRUE(P->AddAndRemovePopup() && P->AddAndRemovePopup()->Visible());
+    EXPECT_TRUE(P->AddAndRemoveEntry().Down);
+}
+
+TEST_F(OptionEntriesTest, LongCaptionWidensBothEntries) {
+    Bar->HideOptionWindow();
+    Bar->SetTextAutoOptionMenu("Add or remove the buttons of this rather long toolbar");
+    PressHandle();
+    TControlSelectorPanel* P = Bar->OptionPanel();
+    EXPECT_EQ(P->AddAndRemoveEntry().FBRect.Width(), P->Canvas()->TextWidth(P->TextAutoOptionMenu()) + 15);
+    EXPECT_EQ(P->OptionsEntry().FBRect.Width(), P->AddAndRemoveEntry().FBRect.Width());
+    EXPECT_EQ(P->Width(), P->OptionsEntry().FBRect.Width() + 6);
+}
+
+TEST_F(OptionEntriesTest, OnlyTheBottomRightCornerIsHitAsABorder) {
+    const HWND W = Bar->OptionWindow()->Handle();
+    const Integer Right = Bar->OptionWindow()->Width(), Bottom = Bar->OptionWindow()->Height();
+    const struct {
+        Integer X, Y;
+        LRESULT Hit;
+    } Cases[] = {{Right - 5, Bottom - 5, HTBOTTOMRIGHT}, {Right - 10, Bottom - 5, HTNOWHERE}, {5, 5, HTNOWHERE}};
+    for (const auto& C : Cases) {
+        const TPoint S = Bar->OptionWindow()->ClientToScreen({C.X, C.Y});
+        EXPECT_EQ(SendMessage(W, WM_NCHITTEST, 0, MAKELPARAM(S.X, S.Y)), C.Hit) << C.X << "," << C.Y;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A customizer whose dialog only counts its openings and whether the drop-down was gone.
+class TCountingCustomizer : public TVazToolBarCustomizer {
+public:
+    using TVazToolBarCustomizer::TVazToolBarCustomizer;
+    void ShowDialog() override {
+        ++Shown;
+        DropDownGone = !VazToolBar()->OptionWindow()->Visible();
+    }
+    Integer Shown = 0;
+    bool DropDownGone = false;
+};
+
+// With a customizer and no option menu, the options entry opens the "Customize" entry.
+class CustomizeEntryTest : public OptionWindowTest {
+protected:
+    void SetUp() override {
+        OptionWindowTest::SetUp();
+        Bar->SetCaption("Standard");
+        Cust = new TCountingCustomizer(Form);
+        Cust->SetVazToolBar(Bar);
+        Squeeze();
+        PressHandle();
+        ASSERT_TRUE(Bar->OptionWindow()->Visible());
+        const TRect& E = Bar->OptionPanel()->OptionsEntry().FBRect;
+        TestMouseMove(At(Bar->OptionPanel(), E.Left + 5, E.Top + 5));
+        Window = Bar->OptionPanel()->CustomizeOptionWindow();
+        ASSERT_TRUE(Window && Window->Visible());
+    }
+
+    TCustomizeOption* Entry() const { return Bar->OptionPanel()->CustomizeOptionPanel(); }
+
+    TCountingCustomizer* Cust = nullptr;
+    TOptionSelectorWindow* Window = nullptr;
+};
+
+TEST_F(CustomizeEntryTest, OpensBesideTheOptionsEntryAndItsClickOpensTheCustomizer) {
+    EXPECT_EQ(Entry()->CustomizeText(), "Customize Standard");
+    EXPECT_EQ(Window->Height(), 25);
+    const TRect& E = Bar->OptionPanel()->OptionsEntry().FBRect;
+    EXPECT_EQ(TPoint(Window->Left(), Window->Top()), Bar->OptionPanel()->ClientToScreen({E.Right + 3, E.Top}));
+    TestClick(At(Entry(), 10, 10));
+    EXPECT_EQ(Cust->Shown, 1);
+    EXPECT_TRUE(Cust->DropDownGone) << "the drop-down hides before the customizer opens";
+    EXPECT_FALSE(Window->Visible());
+    EXPECT_EQ(Button("D")->Parent(), Bar);
+}
+
+TEST_F(CustomizeEntryTest, PointerGoingUpTowardTheControlsClosesItAlone) {
+    const TRect& E = Bar->OptionPanel()->OptionsEntry().FBRect;
+    TestMouseMove(At(Bar->OptionPanel(), E.Left + 5, E.Top - 3));
+    EXPECT_TRUE(Window->Visible()) << "still by the separator line";
+    TestMouseMove(At(Bar->OptionPanel(), E.Left + 5, E.Top - 6));
+    EXPECT_FALSE(Window->Visible());
+    EXPECT_TRUE(Bar->OptionWindow()->Visible());
+    EXPECT_EQ(Cust->Shown, 0);
 }
 
 }  // namespace
