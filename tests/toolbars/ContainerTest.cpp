@@ -112,6 +112,29 @@ TEST_F(ContainerTest, ItemsAnswerToTheContainersToolBarWithoutLeavingIt) {
     EXPECT_EQ(Before->VazToolBar(), nullptr) << "by the items too";
 }
 
+TEST_F(ContainerTest, ArrowKeysOnItsGlowButtonsGoToTheToolBarsKeyHandling) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    T->SetBounds(10, 10, 300, 40);
+    auto* C = new TVazToolBarContainer(Form);
+    C->SetBounds(0, 0, 200, 30);
+    C->SetParent(T);
+    auto* First = Child<TVazGlowButton>(C, 4, 4, 40, 22);
+    C->SetVazToolBar(T);
+    auto* Second = Child<TVazGlowButton>(C, 50, 4, 40, 22);  // arrives after the toolbar was set
+    Child<TEdit>(Form, 10, 60, 100, 22);
+    First->SetFocus();
+    TestKeys({VK_RIGHT});
+    EXPECT_TRUE(Second->Focused());
+    TestKeys({VK_RIGHT});
+    EXPECT_TRUE(Second->Focused()) << "the toolbar's last control keeps it, not the edit after the toolbar";
+    TestKeys({VK_LEFT});
+    EXPECT_TRUE(First->Focused());
+
+    Second->SetParent(Form);
+    EXPECT_FALSE(Second->FOnInternalKeyDown) << "a glow button that leaves is untied";
+}
+
 TEST_F(ContainerTest, StreamedInsideAToolBarItKnowsItsToolBar) {
     RegisterClass<TVazToolBar>();
     RegisterClass<TVazToolBarContainer>();
