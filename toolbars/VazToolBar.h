@@ -45,6 +45,7 @@ using TControlList = std::vector<TControl*>;
 using TDockedEvent = std::function<void(TObject* Sender, TVazDockPanel* VazDockPanel)>;
 using TOnDeleteItemEvent = std::function<void(TObject* Sender, Integer Index)>;
 using TCanFloatEvent = std::function<void(TObject* Sender, bool& Allow)>;
+using TOptionEvent = std::function<void(TObject* Sender, TPoint ClientPoint, TPoint ScreenPoint)>;
 
 // The four bytes of a packed version, highest first, joined by ".".
 String VersionText(Integer Packed);
@@ -142,10 +143,17 @@ public:
     void SetCaptionFont(TFont* Value) { FCaptionFont->Assign(Value); }
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
     void SetCaptionAlignment(TAlignment Value);
+    // On a ribbon page a toolbar without a visible item takes no length.
+    bool HideOnEmpty() const { return FHideOnEmpty; }
+    void SetHideOnEmpty(bool Value) { FHideOnEmpty = Value; }
+    TAntiAlias AntiAlias() const { return FAntiAlias; }
+    void SetAntiAlias(TAntiAlias Value);
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
     TCustomImageList* DisabledImages() const { return FDisabledImages; }
     void SetDisabledImages(TCustomImageList* Value);
+    // The items measure themselves again and the buttons rebuild their shades from Images.
+    void UpdateImagesShade();
     TPopupMenu* OptionMenu() const { return FOptionMenu; }
     // The menu whose top-level items the toolbar shows as menu buttons.
     TMainMenu* Menu() const { return FMenu; }
@@ -275,6 +283,8 @@ public:
     TNotifyEvent OnUnDocked;
     TCanFloatEvent OnCanFloat;
     TNotifyEvent OnClose;
+    // The right handle, the floating option button or the caption's option indicator was pressed.
+    TOptionEvent OnOptionClick;
 
     // The look (VazToolBarStyling.cpp). With ParentStyler on, the dock panel the toolbar was last
     // docked in gives its styler and an assigned one counts only before that; nullptr re-resolves.
@@ -453,6 +463,8 @@ protected:
     void Dispatch(TMessage& Message) override;
     // An item moved by someone else: the toolbar lays it out again.
     void AlignControls(TControl* AControl, TRect& Rect) override;
+    // Off a dock panel a horizontal toolbar hides the separators that have nothing before them.
+    void AdjustClientRect(TRect& Rect) override;
     // The left button on the grip of a docked toolbar, or on the caption of a floating one,
     // starts a drag; the floating close button acts when released over it.
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
@@ -461,6 +473,8 @@ protected:
     void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
     void MouseEnter() override;
     void MouseLeave() override;
+    // OnClick fires only for a click away from the grip, the right handle and the floating caption.
+    void Click() override;
 
 private:
     friend class TVazDockPanel;
@@ -482,6 +496,16 @@ private:
     void DragToolBar(Integer X, Integer Y);
     void DragToolBarMove(Integer X, Integer Y);
     void StopToolBarDrag();
+    bool PtOnOwnPart(const TPoint& P);
+    void ShowOptions();
+    void CaptionOptionClick();
+    void SetGripCursor(const TPoint& P);
+    void AdjustItemSizes();
+    // The pager of the ribbon page the toolbar is on (through its clone in a compact window and
+    // the page's original in the minimised ribbon); nullptr off a ribbon.
+    TVazToolBarPager* GetToolBarPager() const;
+    bool ShowsDisabledHints() const;
+    void HideOrphanSeparators();
     void CollectDockPanels();
     void VisitDockPanels(TWinControl* Control);
     void UpdateDockRects();
@@ -624,6 +648,15 @@ private:
     bool FCloseHot = false;
     bool FOptionHot = false;
     bool FOptionDown = false;
+    TAntiAlias FAntiAlias = TAntiAlias::aaClearType;
+    bool FHideOnEmpty = false;
+    bool FSupressClick = false;
+    TCursor FOldCursor = crDefault;
+    bool FGripCursorShown = false;
+    TControl* FHintCtrl = nullptr;  // under the pointer, for hints of disabled items
+    TControlList FOrphanSeparators;  // hidden by HideOrphanSeparators, shown again by it
+    bool FHidingOrphans = false;
+    TPoint FImagesSize;  // of Images when assigned: a freed list can no longer be asked
     bool FCapOptIndicatorHot = false;
     bool FCapOptIndicatorDown = false;
     TTimer* FOptionTimer = nullptr;  // freed in its own last tick
@@ -702,7 +735,7 @@ private:
     // Menu-bar mode and MDI buttons.
     friend class TMenuBarHooks;
     // A release over an MDI button is no click of the toolbar.
-    void Click() override;
+    bool ClickOnMDIButton();
     bool MenuBarMessage(TMessage& Message);
     void MenuBarNotification(TComponent* AComponent);
     void MenuBarDestroying();
@@ -974,6 +1007,8 @@ public:
 
     // Exception "Invalid Parent" inside another dock panel or a toolbar.
     void SetParent(TWinControl* AParent) override;
+    // The first panel sized with a window on a form sets the toolbars' DPI scale from that form.
+    void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
 
     TDockAlign Align() const { return FDockAlign; }
     void SetAlign(TDockAlign Value);

@@ -693,10 +693,7 @@ void TVazCustomToolBar::PressCaptionOption() {
     StartOptionGlow(20, TGlowState::gsPush);
     FCapOptIndicatorDown = true;
     InvalidateCaptionOption();
-    if (FOptionMenu) {
-        const TPoint P = Parent()->ClientToScreen({Left() + Width() - 12, Top() + Height() + 1});
-        FOptionMenu->Popup(P.X, P.Y);
-    }
+    CaptionOptionClick();
 }
 
 void TVazCustomToolBar::ReleaseCaptionOption() {
