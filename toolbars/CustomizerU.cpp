@@ -127,6 +127,7 @@ void TVazToolBarCustomizer::Notification(TComponent* AComponent, TOperation Oper
     if (AComponent == FLargeImages) FLargeImages = nullptr;
     if (AComponent == FSmallImages) FSmallImages = nullptr;
     std::erase(FDeleteItems, AComponent);
+    std::erase(FCreatedItems, AComponent);
     for (Integer I = 0; I < FCommands->Count(); ++I)
         if (FCommands->Items(I)->FAction == AComponent) FCommands->Items(I)->FAction = nullptr;
 }
@@ -321,6 +322,8 @@ TControl* TVazToolBarCustomizer::CreateStoredControl(const String& Name, const S
     } catch (const Exception&) {
         return nullptr;
     }
+    FCreatedItems.push_back(C.get());
+    Watch(C.get());
     return C.release();
 }
 
@@ -382,8 +385,8 @@ void TVazToolBarCustomizer::ResetLayout() {
             Stored.push_back(C);
         }
         PlaceControls(Stored, GlyphPos, false);
-        while (FVazToolBar->ToolBarControlCount() > Integer(Stored.size()))
-            delete FVazToolBar->GetToolBarControls(FVazToolBar->ToolBarControlCount() - 1);
+        for (Integer I = FVazToolBar->ToolBarControlCount() - 1; I >= Integer(Stored.size()); --I)
+            if (TControl* C = FVazToolBar->GetToolBarControls(I); std::ranges::count(FCreatedItems, C)) delete C;
     }
     ChooseImages(Large);
     TStringList Keys;

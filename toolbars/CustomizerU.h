@@ -293,7 +293,8 @@ public:
     void PrepareDialog(TCustomizerForm* Form);
     TPoint DialogPosition(TCustomizerForm* Form) const;
     void ApplyDialogResult(TModalResult Result, bool Modified);
-    // Back to the layout of the last start; the customised layout is forgotten.
+    // Back to the layout of the last start; the customised layout is forgotten. What the
+    // customizer made goes; a control someone else put on the toolbar since stays, after the rest.
     virtual void ResetLayout();
     // Writes the toolbar's present layout as the one Reset returns to.
     virtual void SaveInitialLayout();
@@ -333,6 +334,8 @@ private:
     TCustomImageList* FSmallImages = nullptr;
     std::unique_ptr<TDialogSettings> FDialogSettings;
     TControlList FDeleteItems;
+    // The controls LoadLayout made: the only ones ResetLayout frees.
+    TControlList FCreatedItems;
 };
 
 // The customizer dialog: the toolbar's items beside the commands that can be added. It works on

@@ -143,8 +143,12 @@ TEST_F(CustomizerTest, ResetPutsTheDesignBackAndForgetsTheCustomisation) {
            {"Name2", "Sep"}, {"Name2.ClassName", "VAZTOOLBARSEPARATOR"}});
     LoadForm();
     ASSERT_EQ(Items(), (std::vector<String>{"Print", "VAZTOOLBARBUTTON1", "Sep"}));
+    // Put on the toolbar after the start, by the application: taken off, not the customizer's to free.
+    TVazToolBarButton* Extra = Button("Extra");
+    Cust->LoadLayout();
+    ASSERT_EQ(Extra->Parent(), nullptr);
     Cust->ResetLayout();
-    EXPECT_EQ(Items(), (std::vector<String>{"Open", "Save", "Sep", "Print"}));
+    EXPECT_EQ(Items(), (std::vector<String>{"Open", "Save", "Sep", "Print", "Extra"}));
     EXPECT_EQ(Print->Caption(), "Print");
     EXPECT_EQ(Bar->Caption(), "Standard");
     EXPECT_EQ(Bar->FindComponent("VAZTOOLBARBUTTON1"), nullptr) << "what the customizer made is freed";
