@@ -34,6 +34,11 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
     FCaptionFont->OnChange = [this](TObject*) { Changed(); };
     FPersistence = std::make_unique<TPersistence>(this);
     FPersistence->SetSection("UnDockedVazToolBars");
+    for (auto* Picture : {&FIOptionPicture, &FIOptionDisabledPicture}) {
+        *Picture = std::make_unique<TGDIPPicture>();
+        (*Picture)->OnChange = [this](TObject*) { Invalidate(); };
+    }
+    InitCompact();
 }
 
 // The floating window never outlives its toolbar.
@@ -41,6 +46,7 @@ TVazCustomToolBar::~TVazCustomToolBar() {
     FPersistence->SaveOnDestroy([this] { SavePosition(); });
     LeaveDock();
     FreeFloatingWindow();
+    FreeCompactWindow();
     if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);
 }
 
@@ -229,6 +235,7 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_PAINT && !std::exchange(FFirstPaintDone, true)) RestoreHiddenControlsToFit();
+    if (DispatchRibbon(Message)) return;
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
         case CM_CONTROLCHANGE: CMControlChange(Message); break;
@@ -278,6 +285,7 @@ void TVazCustomToolBar::CMVisibleChanged(TMessage& Message) {
         FAutoHiding = false;
         FFloatingWindow->SetVisible(Visible());
     }
+    PageVisibilityChanged();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -473,6 +481,8 @@ void TVazCustomToolBar::Loaded() {
     RebuildControlList();
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
+    FPropertiesLoaded = true;
+    LoadedOnPage();
     LoadCustomizedLayout();
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
 }

@@ -1,6 +1,7 @@
 // Dockable toolbars: the toolbar itself, the dock panel along a side of a form and the rows in
 // which the panel keeps its toolbars.
 #pragma once
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
+#include "graphics/GDIPPicture.h"
 #include "platform/rtl/IniFiles.h"
 #include "toolbarlook/VazToolBarStyler.h"
 
@@ -26,6 +28,10 @@ class TRowCollection;
 class TFloatingWindow;
 class TOptionSelectorWindow;
 class TControlSelectorPanel;
+class TCompactWindow;
+class TVazToolBarPager;
+class TGDIPPicture;
+class TVazHintInfo;
 class TVazToolBarCustomizer;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
@@ -278,16 +284,103 @@ public:
     bool HideDragGrip() const { return FHideDragGrip; }
     void SetHideDragGrip(bool Value);
     void ApplyStylerChange(Integer Code) override;
+    // Called by a ribbon page when its pager takes or leaves a look with colour tones: the glow
+    // buttons take MetroTones, or become transparent again.
+    void ApplyColorTones();
+    void RevertColorTones();
 
     // The painted parts (VazToolBarPaint.cpp), also repainted alone when their state changes.
     void DrawDragGrip();
     void DrawRightHandle();
     void DrawCloseButton();
     void DrawOptionButton();
+    // The caption's option indicator, shown instead of a right handle: its picture, or on a
+    // ribbon page with ParentOptionPicture the pager's.
+    TGDIPPicture* OptionPicture() const { return FIOptionPicture.get(); }
+    void SetOptionPicture(TGDIPPicture* Value) { FIOptionPicture->Assign(Value); }
+    TGDIPPicture* OptionDisabledPicture() const { return FIOptionDisabledPicture.get(); }
+    void SetOptionDisabledPicture(TGDIPPicture* Value) { FIOptionDisabledPicture->Assign(Value); }
+    bool ParentOptionPicture() const { return FParentOptionPicture; }
+    void SetParentOptionPicture(bool Value);
 
     // On a ribbon page: compact mode, button sizing and key tips.
     // In a collapsed toolbar its clone; in the clone the collapsed toolbar.
     TVazCustomToolBar* SelfClone() const { return FSelfClone; }
+    // On a ribbon page or in a compact window: the toolbar is a ribbon group.
+    bool IsRibbonGroup() const;
+    // Button sizing (VazToolBarCompact.cpp): one step over at most three auto-size glow buttons
+    // from the end; the width gained (needed), 0 when no step is possible, Kind then untouched.
+    // Shrinking: Kind 1 large to one column of medium, 0 a column of medium to small; growing:
+    // Kind 1 a column of small to medium, 2 medium to large. Without Apply only measures.
+    Integer ShrinkButtons(Byte& Kind, bool Apply);
+    Integer MeasureShrinkButtons(Byte& Kind) { return ShrinkButtons(Kind, false); }
+    Integer GrowButtons(Byte& Kind, bool Apply);
+    Integer MeasureGrowButtons(Byte& Kind) { return GrowButtons(Kind, false); }
+    void ShrinkButtonsFully();
+    void GrowButtonsFully();
+    // Compact mode: the toolbar collapses into one drop-down button whose window shows its
+    // controls in a clone. The page collapses and expands it; Compact pins it collapsed.
+    bool Compact() const { return FCompact; }
+    void SetCompact(bool Value);
+    bool IsCompact() const { return FCompact; }
+    // The page may expand it again.
+    bool IsAutoCompact() const { return !FCompactMode; }
+    void InternalSetCompact(bool Value);
+    Integer GetCompactWidth();
+    Integer GetExpandedWidth();
+    Integer CompactMinWidth() const { return FCompactMinWidth; }
+    // Collapsing needs it: set by Loaded, and by the page for a toolbar made at run time.
+    bool PropertiesLoaded() const { return FPropertiesLoaded; }
+    void SetPropertiesLoaded(bool Value) { FPropertiesLoaded = Value; }
+    // The clone is measured at its smallest button sizes (set by the page after a collapse).
+    bool CompactSmallest() const { return FCompactSmallest; }
+    void SetCompactSmallest(bool Value) { FCompactSmallest = Value; }
+    TVazGlowButton* CompactButton() const { return FCompactBtn; }
+    TCompactWindow* CompactWindow() const { return FCompactWindow; }
+    void OpenCompactWindow(TObject* Sender);
+    void HideCompactWindow();
+    // Controls of a collapsed toolbar changed visibility: the page fits its toolbars again.
+    void UpdateControlsVisibility();
+    void UpdateCompactButtonAppearance();
+    // The compact window closed: the pager replays a click on the glow button under the pointer.
+    void NotifyCompactWindowClosed();
+    // Glow buttons of a page toolbar report key-downs, button sizes and key-tip places to it.
+    void HookGlowButtonEvents();
+    virtual void DoCompactShow();
+    IVazToolBarStylerClient* CompactClone() override;
+    const String& CompactCaption() const { return FCompactCaption; }
+    void SetCompactCaption(const String& Value);
+    const String& WideCompactCaption() const { return FWideCompactCaption; }
+    void SetWideCompactCaption(const String& Value) { FWideCompactCaption = Value; }
+    TGDIPPicture* CompactPicture() const { return FICompactPicture.get(); }
+    void SetCompactPicture(TGDIPPicture* Value) { FICompactPicture->Assign(Value); }
+    TImageIndex CompactImageIndex() const { return FCompactImageIndex; }
+    void SetCompactImageIndex(TImageIndex Value);
+    const String& CompactShortCutHint() const { return FCompactShortCutHint; }
+    void SetCompactShortCutHint(const String& Value) { FCompactShortCutHint = Value; }
+    TVazHintInfo* OfficeHint() const { return FOfficeHint.get(); }
+    void SetOfficeHint(TVazHintInfo* Value);
+    // Key tips (VazToolBarKeyTips.cpp) of the controls, also of glow buttons inside windowed ones.
+    void ShowShortCutHints();
+    void HideShortCutHints();
+    // Acts on the control whose tip equals Chars (ASCII letters in either case); Count grows by
+    // one for each tip Chars begins; other tips hide.
+    bool SelectShortCutHint(const String& Chars, Integer& Count);
+    // Key tips and arrow keys of a page toolbar's glow buttons and of the toolbar itself.
+    void GlowButtonKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // A small button's tip goes by the row it stands in.
+    void GetButtonShortCutHintPos(TObject* Sender, TButtonSizeState ButtonSizeState, TShortCutHintPos& ShortCutHintPosition);
+    void ComputeButtonRows();
+    Integer ButtonRows(Integer Index) const { return FButtonRows[size_t(Index)]; }
+    // The first (last) control in tab order that keyboard navigation can reach; the compact button
+    // of a collapsed toolbar.
+    TWinControl* GetFirstFocusableControl(bool Focusable);
+    TWinControl* GetLastFocusableControl(bool Focusable);
+    void RestorePagerFocus();
+    bool CompactShortCutHintShowing() const { return FCompactShortCutHintShowing; }
+    const TCloseQueryEvent& OnCompactCloseQuery() const { return FOnCompactCloseQuery; }
+    void SetOnCompactCloseQuery(const TCloseQueryEvent& Value);
+    TNotifyEvent OnCompactShow;
     // -- end of ribbon page members
 
     // Menu-bar mode and MDI buttons.
@@ -317,6 +410,7 @@ protected:
     void MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
     // The right handle and the floating caption buttons light up under the pointer.
     void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
+    void MouseEnter() override;
     void MouseLeave() override;
 
 private:
@@ -379,10 +473,29 @@ private:
     void PaintBackground(const TRect& R, const TBackColors& Colors);
     void PaintBackgroundPicture(const TRect& R);
     void PaintBevel();
-    void BlendCorners(TRect R);
+    void BlendCorners(TRect R, const TBackColors& Colors);
+    void PaintGroupSeparator(const TRect& R, const TBackColors& Colors);
     TDragGripStyle EffectiveGripStyle() const;
     bool RightHandleShown() const;
     void PaintButtonFrame(const TRect& R, bool Down, bool Hot, TColor& Mark);
+    void DrawRightHandleMarks(const TRect& H, TColor Mark, Integer Offset);
+    void RoundRightHandleEnd(const TRect& Face);
+    void DrawCaptionOptionIndicator();
+    // The caption option indicator's glow (VazToolBarPaint.cpp): the mouse sets it hot or down,
+    // the timer fades it; without a glow interval it shows its end state at once.
+    bool PtOnCaptionOption(const TPoint& P);
+    void SetCaptionOptionHot(bool Value);
+    void PressCaptionOption();
+    void ReleaseCaptionOption();
+    void StartOptionGlow(Integer TimeInc, TGlowState State);
+    void OptionGlowTick();
+    void InvalidateCaptionOption();
+    const TGlowButtonAppearance* ToneGlowAppearance() const;
+    // The glow buttons inside the toolbar containers among the items.
+    std::vector<TVazCustomGlowButton*> ContainedGlowButtons() const;
+    // The hover glow of a toolbar on a ribbon page or in a compact window.
+    void HoverGlow(bool Entered);
+    void HoverGlowTick();
     // Stores a reference to a component and hears of its destruction.
     template <class T>
     bool Refer(T*& Field, T* Value);
@@ -462,9 +575,79 @@ private:
     bool FCloseHot = false;
     bool FOptionHot = false;
     bool FOptionDown = false;
+    bool FCapOptIndicatorHot = false;
+    bool FCapOptIndicatorDown = false;
+    TTimer* FOptionTimer = nullptr;  // freed in its own last tick
+    Integer FOptionTimeInc = 0;
+    Integer FOptionStepHover = 0;
+    Integer FOptionStepPush = 0;
+    TGlowState FOptionGlowState = TGlowState::gsNone;
+    std::unique_ptr<TGDIPPicture> FIOptionPicture;
+    std::unique_ptr<TGDIPPicture> FIOptionDisabledPicture;
+    bool FParentOptionPicture = true;
+    bool FHot = false;
+    TTimer* FTimer = nullptr;  // the hover glow, freed in its own last tick
+    Integer FTimeInc = 0;
+    Integer FStepHover = 0;
+    TGlowState FGlowState = TGlowState::gsNone;
 
     // On a ribbon page.
+    void InitCompact();
+    void FreeCompactWindow();
+    bool DispatchRibbon(TMessage& Message);
+    void PositionRibbonGroup(Integer X, Integer Y);
+    void PositionInLines();
+    Integer RibbonShownLength() const;
+    bool CanSizeStep() const;
+    void CreateCompactWindow();
+    void CreateCompactButton();
+    void ApplyCompactImage();
+    void CopyToClone(bool WithControls);
+    void SnapshotCloneVisibility();
+    bool CloneVisibilityChanged() const;
+    void Collapse();
+    void Expand();
+    void SetButtonSize(TObject* Sender, Integer& W, Integer& H);
+    void HookGlowButton(TControl* Control);
+    TVazToolBarPager* PagerOfPage() const;
+    void ChooseShortCutButton(TVazCustomGlowButton* Button);
+    bool SelectNestedShortCutHint(TWinControl* Container, const String& Chars, Integer& Count);
+    void MoveFocus(TWinControl* Sender, bool Forward);
+    TWinControl* FocusableControl(bool Focusable, bool First);
+    void KeyTipKeyDown(Word Key);
+    void LoadedOnPage();
+    void PageVisibilityChanged();
+    void CloneKeyDown(Word Key);
+    bool FCompactShortCutHintShowing = false;
+    // The last measured shrink and grow steps (-1: none), until the toolbar's controls change.
+    struct TMeasuredStep {
+        Integer Size = -1;
+        Byte Kind = 0;
+    };
+    TMeasuredStep FMeasuredShrink, FMeasuredGrow;
+    void ForgetMeasuredSteps() { FMeasuredShrink = FMeasuredGrow = {}; }
+    Integer SizeStep(bool Shrink, Byte& Kind, bool Apply);
+    std::array<Integer, 3> FButtonRows{-100, -100, -100};
     TVazCustomToolBar* FSelfClone = nullptr;
+    bool FCompact = false;
+    bool FCompactMode = false;
+    String FCompactCaption;
+    String FWideCompactCaption;
+    String FCompactShortCutHint;
+    std::unique_ptr<TGDIPPicture> FICompactPicture;
+    TImageIndex FCompactImageIndex = -1;
+    std::unique_ptr<TVazHintInfo> FOfficeHint;
+    Integer FCompactMinWidth = 45;
+    TVazGlowButton* FCompactBtn = nullptr;    // owned and parented while collapsed
+    TCompactWindow* FCompactWindow = nullptr;  // owned
+    bool FOldAutoPosition = false;
+    bool FOldAutoSize = false;
+    bool FOldAutoArrangeButtons = false;
+    bool FCompactSmallest = false;
+    bool FCompactChanging = false;
+    std::vector<bool> FCtrlVisList;
+    bool FPropertiesLoaded = false;
+    TCloseQueryEvent FOnCompactCloseQuery;
     // -- end of ribbon page fields
 
     // Menu-bar mode and MDI buttons.

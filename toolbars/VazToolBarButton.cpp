@@ -3,6 +3,7 @@
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ImgList.h"
 #include "toolbarlook/VazMenus.h"
+#include "toolbarlook/VazToolBarDraw.h"
 #include "toolbars/VazOptionSelector.h"
 #include "toolbars/VazRibbonSeam.h"
 
@@ -18,6 +19,14 @@ void TVazCustomToolBarControl::SetVazToolBar(TVazCustomToolBar* Value) {
 }
 
 void TVazCustomToolBarControl::SetPosition(TDockAlign Value) { FPosition = Value; }
+
+void TVazCustomToolBarControl::ReadState(TReader* Reader) {
+    TGraphicControl::ReadState(Reader);
+    if (auto* Quick = dynamic_cast<TVazCustomQuickAccessToolBar*>(Reader->Parent())) {
+        FVazQuickAccessToolBar = Quick;
+        AdjustSize();
+    }
+}
 
 void TVazToolBarButtonDrawPosition::Assign(TPersistent* Source) {
     auto* From = dynamic_cast<TVazToolBarButtonDrawPosition*>(Source);
@@ -44,6 +53,18 @@ TVazCustomToolBarButton::TVazCustomToolBarButton(TComponent* AOwner) : TVazCusto
     FAppearance = std::make_unique<VazToolBar::TButtonAppearance>();
     FAppearance->OnChange = [this](TObject*) { Invalidate(); };
     SetAutoSize(true);
+    for (auto* Picture : {&FPicture, &FPictureDisabled}) {
+        *Picture = std::make_unique<TPicture>();
+        (*Picture)->OnChange = [this](TObject*) {
+            AdjustSize();
+            Invalidate();
+        };
+    }
+    FOfficeHint = std::make_unique<TVazHintInfo>();
+    FUnHotTimer = std::make_unique<TTimer>(nullptr);
+    FUnHotTimer->SetEnabled(false);
+    FUnHotTimer->SetInterval(1);
+    FUnHotTimer->SetOnTimer([this](TObject*) { HoverTick(); });
 }
 
 TVazCustomToolBarButton::~TVazCustomToolBarButton() = default;
@@ -109,6 +130,16 @@ void TVazCustomToolBarButton::SetGlyph(TBitmap* Value) {
     Invalidate();
 }
 
+void TVazCustomToolBarButton::SetPicture(TPicture* Value) {
+    FPicture->Assign(Value);
+    Invalidate();
+}
+
+void TVazCustomToolBarButton::SetPictureDisabled(TPicture* Value) {
+    FPictureDisabled->Assign(Value);
+    Invalidate();
+}
+
 void TVazCustomToolBarButton::SetDown(bool Value) {
     if (ComponentState().Contains(TComponentStateItem::csLoading)) FInitialDown = Value;
     if (FGroupIndex == 0 && FStyle == TVazToolButtonStyle::tasButton) Value = false;
@@ -133,6 +164,7 @@ void TVazCustomToolBarButton::BroadcastGroup() {
     Parent()->Broadcast(Msg);
     if (FVazToolBar && Parent() != FVazToolBar) FVazToolBar->Broadcast(Msg);
     else if (FVazToolBar && FVazToolBar->OptionPanel()) FVazToolBar->OptionPanel()->Broadcast(Msg);
+    else if (FVazQuickAccessToolBar) FVazQuickAccessToolBar->Broadcast(Msg);
 }
 
 void TVazCustomToolBarButton::ButtonPressed(TMessage& Message) {
@@ -151,7 +183,7 @@ void TVazCustomToolBarButton::ButtonPressed(TMessage& Message) {
 
 void TVazCustomToolBarButton::SetHot(bool Value) {
     const bool Old = FHot;
-    FHot = Value && FState == TVazButtonState::absUp && FVazToolBar;
+    FHot = Value && FState == TVazButtonState::absUp && (FVazToolBar || FVazQuickAccessToolBar);
     if (FHot != Old) Invalidate();
 }
 
@@ -187,13 +219,30 @@ void TVazCustomToolBarButton::MouseEntered() {
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
     FMouseInControl = true;
     if (Enabled()) SetHot(true);
+    FUnHotTimer->SetEnabled(true);
 }
 
 void TVazCustomToolBarButton::MouseLeft() {
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
+    LeaveHover();
+}
+
+void TVazCustomToolBarButton::LeaveHover() {
+    FUnHotTimer->SetEnabled(false);
     FMouseInControl = false;
     SetHot(false);
     if (Enabled()) Invalidate();
+}
+
+void TVazCustomToolBarButton::HoverTick() {
+    POINT P;
+    GetCursorPos(&P);
+    const TPoint C = ScreenToClient(P);
+    const TRect R = ClientRect();
+    // A menu button whose menu is open under it gives its hover up too.
+    const bool MenuOpen = IsMenuButton() && FDropDownButton && FMenuSel && FDropDownMenu;
+    if (PtInRect(&R, C) && !MenuOpen) return;
+    LeaveHover();
 }
 
 void TVazCustomToolBarButton::RecheckHover() {
@@ -228,7 +277,7 @@ void TVazCustomToolBarButton::MouseDown(TMouseButton Button, TShiftState Shift, 
     if (OnDropDown) OnDropDown(this);
     if (FDropDownMenu) {
         if (FStyle == TVazToolButtonStyle::tasButton) FDown = false;
-        if (FVazToolBar) FDropDownMenu->SetMenuStyler(FVazToolBar->CurrentToolBarStyler()->CurrentVazMenuStyler());
+        if (TCustomVazToolBarStyler* S = OwnerStyler()) FDropDownMenu->SetMenuStyler(S->CurrentVazMenuStyler());
         const TPoint P = Parent()->ClientToScreen({Left(), Top() + Height()});
         FDropDownMenu->Popup(P.X, P.Y);
     }
@@ -276,6 +325,7 @@ void TVazCustomToolBarButton::MouseUp(TMouseButton Button, TShiftState Shift, In
 
 void TVazCustomToolBarButton::Click() {
     if (FVazToolBar) FVazToolBar->HideOptionWindow();
+    else if (FVazQuickAccessToolBar) FVazQuickAccessToolBar->HideOverflowWindow();
     TVazCustomToolBarControl::Click();
     if (FVazToolBar) FVazToolBar->MoveUpInRUList(this);
 }
@@ -308,7 +358,43 @@ void TVazCustomToolBarButton::ActionChange(TObject* Sender, bool CheckDefaults) 
     SetDown(A->Checked());
 }
 
-TCustomImageList* TVazCustomToolBarButton::OwnerImages() const { return FVazToolBar ? FVazToolBar->Images() : nullptr; }
+TControlActionLinkClass TVazCustomToolBarButton::GetActionLinkClass() { return MakeActionLink<TVazToolBarButtonActionLink>; }
+
+void TVazToolBarButtonActionLink::AssignClient(TObject* AClient) {
+    TControlActionLink::AssignClient(AClient);
+    FButton = dynamic_cast<TVazCustomToolBarButton*>(AClient);
+    if (!FButton) throw Exception("Invalid class typecast");
+}
+
+bool TVazToolBarButtonActionLink::IsCheckedLinked() {
+    return TControlActionLink::IsCheckedLinked() && CustomAction()->Checked() == FButton->Down();
+}
+
+bool TVazToolBarButtonActionLink::IsGroupIndexLinked() {
+    return FButton && CustomAction() && CustomAction()->GroupIndex() == FButton->GroupIndex();
+}
+
+void TVazToolBarButtonActionLink::SetChecked(bool Value) {
+    if (IsCheckedLinked()) FButton->SetDown(Value);
+}
+
+void TVazToolBarButtonActionLink::SetGroupIndex(Integer Value) {
+    if (IsGroupIndexLinked()) FButton->SetGroupIndex(Value);
+}
+
+TCustomImageList* TVazCustomToolBarButton::OwnerImages() const {
+    if (FVazToolBar) return FVazToolBar->Images();
+    return FVazQuickAccessToolBar ? FVazQuickAccessToolBar->Images() : nullptr;
+}
+
+TCustomImageList* TVazCustomToolBarButton::OwnerDisabledImages() const {
+    if (FVazToolBar) return FVazToolBar->DisabledImages();
+    return FVazQuickAccessToolBar ? FVazQuickAccessToolBar->DisabledImages() : nullptr;
+}
+
+bool TVazCustomToolBarButton::OnGlass() const { return FVazQuickAccessToolBar && FVazQuickAccessToolBar->FIsOnGlass; }
+
+bool TVazCustomToolBarButton::OnGlassCaption() const { return OnGlass() && !FVazQuickAccessToolBar->FShowBelowRibbon; }
 
 // A grey silhouette of the image on the colour of its bottom-left pixel.
 void TVazCustomToolBarButton::GenerateShade() {
@@ -347,7 +433,8 @@ TFont* TVazCustomToolBarButton::CaptionFont() const {
 }
 
 TCustomVazToolBarStyler* TVazCustomToolBarButton::OwnerStyler() const {
-    return FVazToolBar ? FVazToolBar->CurrentToolBarStyler() : nullptr;
+    if (FVazToolBar) return FVazToolBar->CurrentToolBarStyler();
+    return FVazQuickAccessToolBar ? FVazQuickAccessToolBar->GetToolBarStyler() : nullptr;
 }
 
 // Image and caption with their margins, at least 15 long, the arrow part added; across, as thick
@@ -362,11 +449,20 @@ bool TVazCustomToolBarButton::CanAutoSize(Integer& NewWidth, Integer& NewHeight)
     } else {
         for (TBitmap* B : {FGlyph.get(), FGlyphHot.get(), FGlyphDown.get(), FGlyphChecked.get(), FGlyphDisabled.get()})
             if (!B->Empty()) IW = std::max(IW, B->Width()), IH = std::max(IH, B->Height());
+        const bool NoGlyph = FGlyph->Empty() && FGlyphHot->Empty() && FGlyphDown->Empty() && FGlyphChecked->Empty();
+        if (NoGlyph && FPicture->Graphic() && !FPicture->Graphic()->Empty()) IW = FPicture->Width(), IH = FPicture->Height();
     }
     TCanvas* C = Canvas();
     C->Font()->Assign(CaptionFont());
     if (!IsMenuButton() && OnPageOrDockPanel()) C->Font()->SetSize(Integer(std::lround(C->Font()->Size() * Scale)));
-    const Integer TW = FShowCaption && !Caption().empty() ? C->TextWidth(Caption()) : 0;
+    Integer TW = FShowCaption && !Caption().empty() ? C->TextWidth(Caption()) : 0;
+    // On the glass caption the text is drawn, and so measured, by GDI+.
+    if (TW > 0 && !Rotated() && OnGlassCaption()) {
+        TRect Measured;
+        DrawGDIPText(C, TAlignment::taLeftJustify, DT_SINGLELINE, TRect(0, 0, 1000, 100), Caption(), "", C->Font(), true,
+                     false, TAntiAlias::aaClearType, false, false, Measured);
+        TW = Measured.Width();
+    }
     const Integer TextH = C->TextHeight("gh");
     C->Font()->Assign(Font());
     const Integer H0 = C->TextHeight("gh");
@@ -387,7 +483,8 @@ bool TVazCustomToolBarButton::CanAutoSize(Integer& NewWidth, Integer& NewHeight)
             NewWidth = Across;
         return true;
     }
-    if (Side) D = (IW >= 1 && TW >= 1 ? IW + S + TW : IW >= 1 ? IW : TW) + 2 * M;
+    const bool OnQuickAccess = FVazQuickAccessToolBar != nullptr;
+    if (Side) D = (IW >= 1 && TW >= 1 ? IW + S + TW : IW >= 1 ? IW : TW) + (OnQuickAccess ? 4 : 2) * M;
     else D = std::max(TW, IW) + 2 * M;
     Across = Side ? std::max(H0, IH) + 2 * M : H0 + IH + S + 2 * M;
     NewWidth = std::max(D, 15) + (FDropDownButton ? FDropDownSectWidth : 0);
@@ -400,6 +497,10 @@ bool TVazCustomToolBarButton::CanAutoSize(Integer& NewWidth, Integer& NewHeight)
             Across = std::max(Across, T->Height() - (BandCounts ? T->CaptionHeight() : 0) - 4);
         }
         if (T->AutoPositionControls() || T->GetToolBarState() == TToolBarState::tsFloating) NewHeight = Across;
+    } else if (OnQuickAccess) {
+        TRect R;
+        FVazQuickAccessToolBar->GetControlsRect(R);
+        NewHeight = std::max(Across, R.Height() - 1);
     }
     return true;
 }
@@ -413,6 +514,18 @@ void TVazCustomToolBarButton::Paint() {
     }
     if (FStyle == TVazToolButtonStyle::tasCheck && FDown) FState = TVazButtonState::absDown;
     DrawButton(Canvas());
+    const bool ShowsNothing = FImageIndex == -1 && !(FShowCaption && !Caption().empty()) && FGlyph->Empty() &&
+                              !(FPicture->Graphic() && !FPicture->Graphic()->Empty());
+    if (ComponentState().Contains(TComponentStateItem::csDesigning) && ShowsNothing) {
+        // Something to see and pick in the designer.
+        TCanvas* C = Canvas();
+        C->Pen()->SetStyle(TPenStyle::psDot);
+        C->Pen()->SetColor(clBlue);
+        C->Brush()->SetStyle(TBrushStyle::bsClear);
+        C->Rectangle(ClientRect());
+        C->Pen()->SetStyle(TPenStyle::psSolid);
+        C->Brush()->SetStyle(TBrushStyle::bsSolid);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

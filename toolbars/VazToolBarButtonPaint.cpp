@@ -12,8 +12,10 @@ namespace {
 
 bool Set(TBitmap* B) { return B && !B->Empty(); }
 
-void Fill(TCanvas* C, const TRect& R, TColor From, TColor To, bool Horizontal) {
+// On glass a glow face, elsewhere a gradient of 40 steps or a solid fill.
+void Fill(TCanvas* C, const TRect& R, TColor From, TColor To, bool Horizontal, bool Glass) {
     if (From == clNone) return;
+    if (Glass) return DrawGlowGDIP(nullptr, C, From, To != clNone ? To : From, R);
     if (To != clNone) return VazToolBar::DrawGradientRect(C, From, To, 40, R, Horizontal);
     C->Brush()->SetStyle(TBrushStyle::bsSolid);
     C->Brush()->SetColor(From);
@@ -38,12 +40,14 @@ void TVazCustomToolBarButton::DrawArrowMark(TCanvas* C, const TRect& A, TColor C
     const Integer W = A.Right - A.Left, H = A.Bottom - A.Top;
     if (!RotatedLayout) {
         const Integer X = A.Left + (W - 5) / 2, Y = A.Top + (H - 3) / 2 + 1;
+        if (OnGlass()) return DrawSmallArrowGDIP(nullptr, C, Color, TPoint(X, Y));
         C->MoveTo(X, Y), C->LineTo(X + 5, Y);
         C->MoveTo(X + 1, Y + 1), C->LineTo(X + 4, Y + 1);
         C->SetPixels(X + 2, Y + 2, Color);
         return;
     }
     const Integer X = A.Left + (W - 3) / 2 + (PointLeft ? 1 : 2), Y = A.Top + (H - 5) / 2;
+    if (OnGlass()) return DrawSmallArrowGDIP(nullptr, C, Color, TPoint(X, Y));
     const Integer Base = PointLeft ? X : X - 2, Tip = PointLeft ? X - 2 : X;
     C->MoveTo(Base, Y), C->LineTo(Base, Y + 5);
     C->MoveTo(X - 1, Y + 1), C->LineTo(X - 1, Y + 4);
@@ -92,14 +96,18 @@ void TVazCustomToolBarButton::DrawButton(TCanvas* C) {
 
 // Fill, border, open-menu frame, arrow, then image and caption.
 void TVazCustomToolBarButton::PaintLook(TCanvas* C, TLook L, const TRect& A, const TRect& B, bool RotatedLayout, bool PointLeft) {
+    const bool Glass = OnGlass();
     if (L.ArrowFrom == clNone) L.ArrowFrom = L.From, L.ArrowTo = L.To;
-    if (FDropDownButton) Fill(C, ClientRect(), L.ArrowFrom, L.ArrowTo, L.Horizontal);
-    Fill(C, B, L.From, L.To, L.Horizontal);
+    if (FDropDownButton) Fill(C, ClientRect(), L.ArrowFrom, L.ArrowTo, L.Horizontal, Glass);
+    Fill(C, B, L.From, L.To, L.Horizontal, Glass);
     if (L.Border != clNone) {
         C->Brush()->SetStyle(TBrushStyle::bsClear);
         C->Pen()->SetColor(L.Border);
         if (FDropDownButton && FDropDownSplit) C->Rectangle(ClientRect());
-        C->Rectangle(FDropDownButton && !FDropDownSplit ? TRect(B.Left, B.Top, ClientRect().Right, B.Bottom) : B);
+        const bool Whole = FDropDownButton && !FDropDownSplit;
+        if (Glass)
+            DrawRectOutlineGDIP(nullptr, C, L.Border, Whole ? TRect(B.Left, B.Top, Width(), B.Bottom) : TRect(B.Left, B.Top, B.Right - 1, B.Bottom - 1));
+        else C->Rectangle(Whole ? TRect(B.Left, B.Top, Width(), B.Bottom) : B);
         C->Brush()->SetStyle(TBrushStyle::bsSolid);
     }
     if (FMenuSel) {
@@ -109,7 +117,13 @@ void TVazCustomToolBarButton::PaintLook(TCanvas* C, TLook L, const TRect& A, con
         else C->LineTo(B.Left, A.Top), C->LineTo(A.Right - 1, A.Top);
         C->LineTo(A.Right - 1, A.Bottom);
     }
-    if (FDropDownButton) DrawArrowMark(C, A, clBlack, RotatedLayout, PointLeft);
+    TColor Arrow = clBlack;
+    // White on the glass caption of a maximised form, unless lit up.
+    const TCustomForm* Form = GetParentForm(this);
+    if (!ComponentState().Contains(TComponentStateItem::csDesigning) && Parent() && OnGlassCaption() && Enabled() &&
+        FState == TVazButtonState::absUp && !FHot && Form && Form->WindowState() == TWindowState::wsMaximized)
+        L.Text = Arrow = clWhite;
+    if (FDropDownButton) DrawArrowMark(C, A, Arrow, RotatedLayout, PointLeft);
     DrawImageAndCaption(C, B, L.Glyph, L.Text);
 }
 
@@ -131,13 +145,15 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
     TTextFormat Format{TTextFormats::tfSingleLine, TTextFormats::tfVerticalCenter, TTextFormats::tfCenter};
     TPoint O(Body.Right + 1 - (W - TH) / 2, Body.Top + (H - TW) / 2);
 
-    TCustomImageList* Images = FVazToolBar ? FVazToolBar->Images() : nullptr;
+    TCustomImageList* Images = OwnerImages();
     bool UseDisabledList = false;
-    if (Images && !Enabled() && FVazToolBar->DisabledImages()) Images = FVazToolBar->DisabledImages(), UseDisabledList = true;
+    if (Images && !Enabled() && OwnerDisabledImages()) Images = OwnerDisabledImages(), UseDisabledList = true;
     const bool FromList = Images && FImageIndex >= 0 && FImageIndex < Images->Count();
     Integer IW = 0, IH = 0, X = 0, Y = 0;
+    TGraphic* Picture = nullptr;
     if (FromList) IW = Images->Width(), IH = Images->Height();
     else if (Set(StateGlyph)) IW = StateGlyph->Width(), IH = StateGlyph->Height();
+    else if ((Picture = ButtonPicture())) IW = Picture->Width(), IH = Picture->Height();
     const bool HasImage = IW > 0;
     if (HasImage && !Rotated()) {
         switch (FGlyphPosition) {
@@ -183,17 +199,20 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
     if (!AutoSize() && Rotated() && Y < 0) Box.Top += -Y + 1, O.Y += -Y + 1, Y = 1, Format.Include(TTextFormats::tfNoClip);
     if (FDrawPosition->Enabled()) X = FDrawPosition->ImageX(), Y = FDrawPosition->ImageY();
 
+    const bool Glass = OnGlass();
     if (HasImage && FMouseInControl && FHot && FShaded && Enabled() && FState == TVazButtonState::absUp && !FMouseDownInControl &&
         !FGlyphShade->Empty()) {
         if (FromList == FShadedForGlyph) GenerateShade();
         FGlyphShade->SetTransparent(true);
-        C->Draw(X + 2, Y + 2, FGlyphShade.get());
+        if (!Glass) C->Draw(X + 2, Y + 2, FGlyphShade.get());
     }
-    if (FromList) {
-        Images->Draw(C, X, Y, FImageIndex, UseDisabledList || Enabled());
-    } else if (HasImage) {
-        StateGlyph->SetTransparent(true);
-        C->Draw(X, Y, StateGlyph);
+    TGraphic* Graphic = Picture ? Picture : HasImage ? StateGlyph : nullptr;
+    if (FromList && Glass) DrawImageListImageGDIP(nullptr, C, TPoint(X, Y), Images, FImageIndex, UseDisabledList || Enabled());
+    else if (FromList) Images->Draw(C, X, Y, FImageIndex, UseDisabledList || Enabled());
+    else if (Graphic && Glass) DrawGraphicGDIP(nullptr, C, TPoint(X, Y), Graphic, true);
+    else if (Graphic) {
+        Graphic->SetTransparent(true);
+        C->Draw(X, Y, Graphic);
     }
     if (!ShowText) return;
     C->Font()->Assign(&Caption);
@@ -215,6 +234,16 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
         }
         DrawAcceleratorText(C, this->Caption(), O);
         C->Font()->SetOrientation(0);
+    } else if (!Disabled && OnGlassCaption()) {
+        const TAlignment Alignment = Format.Contains(TTextFormats::tfCenter)  ? TAlignment::taCenter
+                                     : Format.Contains(TTextFormats::tfRight) ? TAlignment::taRightJustify
+                                                                              : TAlignment::taLeftJustify;
+        UINT Flags = DT_SINGLELINE;
+        if (Format.Contains(TTextFormats::tfVerticalCenter)) Flags |= DT_VCENTER;
+        if (Format.Contains(TTextFormats::tfNoClip)) Flags |= DT_NOCLIP;
+        TRect Drawn;
+        DrawGDIPText(C, Alignment, Flags, Box, this->Caption(), "", C->Font(), true, true, TAntiAlias::aaClearType, false,
+                     false, Drawn);
     } else if (!Disabled) {
         C->TextRect(Box, this->Caption(), Format);
     } else {
@@ -226,6 +255,13 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
         C->TextRect(Box, this->Caption(), Format);
     }
     C->Brush()->SetStyle(TBrushStyle::bsSolid);
+}
+
+// The picture to draw, nullptr when it is empty: a disabled button takes PictureDisabled when set.
+TGraphic* TVazCustomToolBarButton::ButtonPicture() const {
+    auto Graphic = [](TPicture* P) { return P->Graphic() && !P->Graphic()->Empty() ? P->Graphic() : nullptr; };
+    TGraphic* Disabled = Enabled() ? nullptr : Graphic(FPictureDisabled.get());
+    return Disabled ? Disabled : Graphic(FPicture.get());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -4,9 +4,12 @@
 #include <memory>
 
 #include "controls/VazGlowButton.h"
+#include "graphics/VazHintInfo.h"
+#include "platform/forms/ActnList.h"
 #include "toolbars/VazToolBar.h"
 
 class TVazPopupMenu;
+class TVazCustomQuickAccessToolBar;
 
 // What the toolbar reads from every item: the toolbar it belongs to and the side it is docked at.
 class TVazCustomToolBarControl : public TGraphicControl {
@@ -18,12 +21,19 @@ public:
     virtual void SetVazToolBar(TVazCustomToolBar* Value);
     TDockAlign Position() const { return FPosition; }
     virtual void SetPosition(TDockAlign Value);
+    // The quick access toolbar the item stands on, when it stands on one.
+    TVazCustomQuickAccessToolBar* VazQuickAccessToolBar() const { return FVazQuickAccessToolBar; }
+    void SetVazQuickAccessToolBar(TVazCustomQuickAccessToolBar* Value) { FVazQuickAccessToolBar = Value; }
 
 protected:
+    // Read onto a quick access toolbar, the item stands on it.
+    void ReadState(TReader* Reader) override;
+
     friend class TVazCustomToolBar;
     friend class TVazToolBarContainer;
     TVazCustomToolBar* FVazToolBar = nullptr;
     TDockAlign FPosition = TDockAlign::daTop;
+    TVazCustomQuickAccessToolBar* FVazQuickAccessToolBar = nullptr;
 };
 
 enum class TGlyphPosition { gpLeft, gpTop, gpRight, gpBottom };
@@ -94,6 +104,14 @@ public:
     TBitmap* GlyphDown() const { return FGlyphDown.get(); }
     TBitmap* GlyphDisabled() const { return FGlyphDisabled.get(); }
     TBitmap* GlyphChecked() const { return FGlyphChecked.get(); }
+    // Drawn when there is neither an image from the list nor a glyph; PictureDisabled, when set,
+    // on a disabled button.
+    TPicture* Picture() const { return FPicture.get(); }
+    void SetPicture(TPicture* Value);
+    TPicture* PictureDisabled() const { return FPictureDisabled.get(); }
+    void SetPictureDisabled(TPicture* Value);
+    TVazHintInfo* OfficeHint() const { return FOfficeHint.get(); }
+    void SetOfficeHint(TVazHintInfo* Value) { FOfficeHint->Assign(Value); }
     TGlyphPosition GlyphPosition() const { return FGlyphPosition; }
     void SetGlyphPosition(TGlyphPosition Value) { Resize(FGlyphPosition, Value); }
     Integer GroupIndex() const { return FGroupIndex; }
@@ -142,6 +160,7 @@ protected:
     void Click() override;
     void Loaded() override;
     void ActionChange(TObject* Sender, bool CheckDefaults) override;
+    TControlActionLinkClass GetActionLinkClass() override;
 
     // Painting (VazToolBarButtonPaint.cpp).
     struct TLook {
@@ -188,14 +207,26 @@ private:
     void ButtonPressed(TMessage& Message);
     void MouseEntered();
     void MouseLeft();
+    // Catches a missed leave: while the pointer is in, the timer checks that it still is.
+    void HoverTick();
+    void LeaveHover();
     void RecheckHover();
     bool InArrowPart(Integer X, Integer Y) const;
     bool Inside(Integer X, Integer Y) const { return X >= 0 && X < Width() && Y >= 0 && Y <= Height(); }
+    // The images of its toolbar, else of its quick access toolbar.
     TCustomImageList* OwnerImages() const;
+    TCustomImageList* OwnerDisabledImages() const;
+    // On a quick access toolbar drawn on glass; in the caption when that is not below the ribbon.
+    bool OnGlass() const;
+    bool OnGlassCaption() const;
+    TGraphic* ButtonPicture() const;
 
     std::unique_ptr<VazToolBar::TButtonAppearance> FAppearance;
     std::unique_ptr<TVazToolBarButtonDrawPosition> FDrawPosition;
     std::unique_ptr<TBitmap> FGlyph, FGlyphHot, FGlyphDown, FGlyphDisabled, FGlyphChecked, FGlyphShade;
+    std::unique_ptr<TTimer> FUnHotTimer;
+    std::unique_ptr<TPicture> FPicture, FPictureDisabled;
+    std::unique_ptr<TVazHintInfo> FOfficeHint;
     bool FShadedForGlyph = false;
     bool FAllowAllUp = false;
     bool FCanRotate = true;
@@ -215,6 +246,23 @@ private:
     bool FTransparent = true;
     bool FHot = false;
     bool FForceImageIndex = false;
+};
+
+// Carries the action's check mark and group to the button only while they still match it.
+class TVazToolBarButtonActionLink : public TControlActionLink {
+public:
+    using TControlActionLink::TControlActionLink;
+    bool IsCheckedLinked() override;
+    bool IsGroupIndexLinked() override;
+    void SetChecked(bool Value) override;
+    void SetGroupIndex(Integer Value) override;
+
+protected:
+    // A client that is no toolbar button raises "Invalid class typecast".
+    void AssignClient(TObject* AClient) override;
+
+private:
+    TVazCustomToolBarButton* FButton = nullptr;
 };
 
 class TVazToolBarButton : public TVazCustomToolBarButton {

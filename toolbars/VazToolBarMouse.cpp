@@ -40,6 +40,7 @@ void TVazCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, Intege
             ShowOptionWindow();
         }
     }
+    if (PtOnCaptionOption({X, Y})) PressCaptionOption();
 }
 
 TRect TVazCustomToolBar::RightHandleRect() const {
@@ -62,11 +63,22 @@ void TVazCustomToolBar::SetPartsHot(const TPoint& P) {
 void TVazCustomToolBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseMove(Shift, X, Y);
     SetPartsHot({X, Y});
+    SetCaptionOptionHot(PtOnCaptionOption({X, Y}));
+}
+
+void TVazCustomToolBar::MouseEnter() {
+    TCustomControl::MouseEnter();
+    HoverGlow(true);
 }
 
 void TVazCustomToolBar::MouseLeave() {
     TCustomControl::MouseLeave();
+    HoverGlow(false);
     SetPartsHot({-1, -1});
+    if (FCapOptIndicatorHot || FCapOptIndicatorDown) {
+        FCapOptIndicatorHot = FCapOptIndicatorDown = false;
+        InvalidateCaptionOption();
+    }
 }
 
 void TVazCustomToolBar::DragToolBar(Integer X, Integer Y) {
@@ -229,6 +241,7 @@ bool TVazCustomToolBar::PtOnFloatingCloseBtn(const TPoint& P) {
 
 void TVazCustomToolBar::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseUp(Button, Shift, X, Y);
+    if (FCapOptIndicatorDown) ReleaseCaptionOption();
     if (Button == TMouseButton::mbLeft && (FRightHandleDown || FOptionDown)) {
         FRightHandleDown = FOptionDown = false;
         Invalidate();

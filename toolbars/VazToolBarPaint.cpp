@@ -1,16 +1,24 @@
 // The toolbar paints itself: caption band, background, grip, right handle, corners and border,
 // every colour from the styler in effect. Its items paint themselves.
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 
 #include "toolbarlook/VazToolBarDraw.h"
+#include "toolbars/VazCompactWindow.h"
+#include "toolbars/VazRibbonSeam.h"
+#include "toolbars/VazToolBarContainer.h"
 #include "toolbars/VazToolBar.h"
 
 using VazToolBar::DrawGradientRect;
 
 struct TVazCustomToolBar::TBackColors {
-    TColor Color, ColorTo, Border;
+    TColor Color, ColorTo, Mirror, MirrorTo, Border;
     Integer Steps;
-    bool Horizontal, RoundEdges;
+    bool Horizontal = false, RoundEdges = false;
+    bool Toned = false;     // the pager's colour tones gave the colours
+    bool TabGroup = false;  // a tab group's look gave them
 };
 
 namespace {
@@ -43,6 +51,44 @@ Integer ScaledSize(Integer Size, Integer PixelsPerInch) {
     return Integer(std::lround(Size * 96.0 / PixelsPerInch * ToolBarDPIScale));
 }
 
+// Percent of A over B; a colour that is not set stays unset, and blends with nothing.
+TColor BlendSet(TColor A, TColor B, Integer Percent) {
+    if (A == clNone || B == clNone) return A;
+    return BlendColors(A, B, Percent);
+}
+
+// The hover's Percent of Hot over Normal; either alone when the other is not set.
+TColor BlendHover(TColor Hot, TColor Normal, Integer Percent) {
+    if (Hot == clNone) return Normal;
+    if (Normal == clNone) return Hot;
+    return BlendColors(Hot, Normal, Percent);
+}
+
+// Where a toolbar on a ribbon page takes its group and tone colours from.
+struct TRibbonPlace {
+    TVazToolBarPager* Pager = nullptr;  // the host page's pager
+    TGroupAppearance* Group = nullptr;  // the look of the tab group the active page lies in
+    bool Tones = false;                 // the pager shows a look with colour tones
+};
+
+TRibbonPlace RibbonPlaceOf(const TVazCustomToolBar* T) {
+    TRibbonPlace Place;
+    TVazPage* Page = HostPage(T);
+    Place.Pager = HostPager(T);
+    if (!Place.Pager) return Place;
+    Place.Tones = Place.Pager->FItones;
+    const Integer Index = Place.Pager->GetTabGroupIndexOfTab(Place.Pager->IndexOfPage(Page));
+    if (Page == Place.Pager->ActivePage() && Index >= 0 && !Place.Pager->FOffice2013) {
+        TTabGroupItem* Item = Place.Pager->FTabGroups->GetItem(Index);
+        Place.Group = Item->DefaultAppearance() ? T->CurrentToolBarStyler()->GroupAppearance() : Item->GroupAppearance();
+    }
+    return Place;
+}
+
+bool OnRibbonParent(const TControl* T) {
+    return dynamic_cast<TVazPage*>(T->Parent()) || dynamic_cast<TCompactWindow*>(T->Parent());
+}
+
 // Looks whose toolbars keep square corners.
 bool SquareCornerLook(TVexonStyle S) {
     using enum TVexonStyle;
@@ -52,16 +98,26 @@ bool SquareCornerLook(TVexonStyle S) {
 
 }  // namespace
 
+// No grip on a ribbon page or in a compact window: the page places its groups.
 TDragGripStyle TVazCustomToolBar::EffectiveGripStyle() const {
-    return FHideDragGrip ? TDragGripStyle::dsNone : FCurrentToolBarStyler->DragGripStyle();
+    return FHideDragGrip || IsRibbonGroup() ? TDragGripStyle::dsNone : FCurrentToolBarStyler->DragGripStyle();
 }
 
 bool TVazCustomToolBar::RightHandleShown() const { return FShowRightHandle && !Floating() && !FFullSize; }
 
+// The styler's background, on a ribbon page its mirror colours, then the dock colours of a full
+// size toolbar, a tab group's look, the hover and the pager's tones, each over the one before.
 TVazCustomToolBar::TBackColors TVazCustomToolBar::GetBackColors() const {
     const TCustomVazToolBarStyler* S = FCurrentToolBarStyler;
-    TBackColors Result{S->Color()->Color(), S->Color()->ColorTo(), S->BorderColor(), S->Color()->Steps(),
-                       S->Color()->Direction() == VazToolBar::TGradientDirection::gdHorizontal, S->RoundEdges()};
+    const bool Ribbon = OnRibbonParent(this);
+    auto ColorsOf = [Ribbon](const TVistaGradientBackground* G, TColor Border) {
+        TBackColors C{Ribbon ? G->Mirror()->Color() : G->Color(), Ribbon ? G->Mirror()->ColorTo() : G->ColorTo(),
+                      G->Mirror()->ColorMirror(), G->Mirror()->ColorMirrorTo(), Border, G->Steps()};
+        return C;
+    };
+    TBackColors Result = ColorsOf(S->Color(), S->BorderColor()), Hot = ColorsOf(S->ColorHot(), S->BorderColorHot());
+    Result.Horizontal = S->Color()->Direction() == VazToolBar::TGradientDirection::gdHorizontal;
+    Result.RoundEdges = S->RoundEdges();
     if (IsVertical() && !FParentStyler) Result.Horizontal = !Result.Horizontal;
     if (FFullSize) {
         Result.Steps = 256;
@@ -70,6 +126,31 @@ TVazCustomToolBar::TBackColors TVazCustomToolBar::GetBackColors() const {
         Result.Horizontal = S->DockColor()->Direction() == VazToolBar::TGradientDirection::gdHorizontal;
         if (!Floating()) Result.Border = clNone;
         Result.RoundEdges = false;
+    }
+    const TRibbonPlace Place = RibbonPlaceOf(this);
+    if (Place.Group && !Floating()) {
+        const TToolBarAppearance* A = Place.Group->ToolBarAppearance();
+        Result.Steps = A->Color()->Steps(), Result.Color = A->Color()->Color(), Result.ColorTo = A->Color()->ColorTo();
+        Result.Border = A->BorderColor();
+        Hot.Steps = A->ColorHot()->Steps(), Hot.Color = A->ColorHot()->Color(), Hot.ColorTo = A->ColorHot()->ColorTo();
+        Hot.Border = A->BorderColorHot();
+        Result.TabGroup = true;
+    }
+    if (FTimer && Hot.Color != clNone) {
+        for (auto Part : {&TBackColors::Color, &TBackColors::ColorTo, &TBackColors::Mirror, &TBackColors::MirrorTo, &TBackColors::Border})
+            Result.*Part = BlendHover(Hot.*Part, Result.*Part, FStepHover);
+        Result.Steps = Hot.Steps;
+    } else if (FHot) {
+        for (auto Part : {&TBackColors::Color, &TBackColors::ColorTo, &TBackColors::Mirror, &TBackColors::MirrorTo})
+            if (Hot.*Part != clNone) Result.*Part = Hot.*Part;
+        if (Hot.Border != clNone || Result.Border != clNone) Result.Border = Hot.Border;
+        Result.Steps = Hot.Steps;
+    }
+    if (Place.Tones && !Floating() && Place.Pager->FToolBarAppearance) {
+        const TToolBarAppearance* A = Place.Pager->FToolBarAppearance.get();
+        Result.Color = A->Color()->Color(), Result.ColorTo = A->Color()->ColorTo(), Result.Border = A->BorderColor();
+        Result.Mirror = Result.MirrorTo = clNone;
+        Result.Toned = true;
     }
     return Result;
 }
@@ -93,19 +174,57 @@ void TVazCustomToolBar::Paint() {
     DrawDragGrip();
     DrawRightHandle();
     const bool Round = Colors.RoundEdges && S->Bevel() == TBevelCut::bvNone;
-    if (Round) BlendCorners(R);
+    if (Round) BlendCorners(R, Colors);
     if (Colors.Border == clNone || Floating()) return;
     TCanvas* Cv = Canvas();
     Cv->Pen()->SetColor(Colors.Border);
     Cv->Brush()->SetStyle(TBrushStyle::bsClear);
-    if (Round) Cv->RoundRect(R.Left, R.Top, R.Right - 1, R.Bottom - 1, 6, 6);
+    if ((GetScenicRibbonFlag() || Colors.Toned) && HostPager(this)) PaintGroupSeparator(R, Colors);
+    else if (Round) Cv->RoundRect(R.Left, R.Top, R.Right - 1, R.Bottom - 1, 6, 6);
     else Cv->Rectangle(R);
     Cv->Brush()->SetStyle(TBrushStyle::bsSolid);
+}
+
+// A ribbon group ends in a separator at its right edge instead of a frame.
+void TVazCustomToolBar::PaintGroupSeparator(const TRect& R, const TBackColors& Colors) {
+    TCanvas* C = Canvas();
+    TVazToolBarPager* Pager = HostPager(this);
+    const bool CloneInCompactWindow = dynamic_cast<TCompactWindow*>(Parent()) && FSelfClone;
+    if (Colors.Toned) {
+        if (!CloneInCompactWindow) Line(C, R.Right - 2, R.Top, R.Right - 2, R.Bottom);
+        return;
+    }
+    if (Pager->IsGlassActive(false)) {
+        const Integer Bottom = ClientHeight();
+        DrawGDIPGradientRect(C->Handle(), TRect(R.Right - 4, R.Top, R.Right, Bottom), Colors.Color,
+                             BlendColors(Colors.Color, clWhite, 50), 60, 255);
+        const TColor TabBorder = FCurrentToolBarStyler->TabAppearance()->BorderColor();
+        const TRibbonPlace Place = RibbonPlaceOf(this);
+        const TColor G = Place.Group ? Place.Group->BorderColor() : TabBorder;
+        if (!Place.Group) return DrawGDIPGradientRect(C->Handle(), TRect(R.Right - 3, R.Top, R.Right - 2, Bottom), G, G, 60, 255);
+        const Integer Middle = R.Top + (Bottom - R.Top) / 2;
+        DrawGDIPGradientRect(C->Handle(), TRect(R.Right - 3, R.Top, R.Right - 2, Middle), TabBorder, TabBorder, 50, 140);
+        DrawGDIPGradientRect(C->Handle(), TRect(R.Right - 3, Middle, R.Right - 2, Bottom), TabBorder, G, 140, 210);
+        return;
+    }
+    if (CloneInCompactWindow) return;
+    C->Pen()->SetColor(Colors.Color);
+    C->Pen()->SetWidth(3);
+    Line(C, R.Right - 3, R.Top + 5, R.Right - 3, R.Bottom - 5);
+    C->Pen()->SetWidth(1);
+    C->Pen()->SetColor(Colors.Border);
+    Line(C, R.Right - 3, R.Top + 6, R.Right - 3, R.Bottom - 6);
 }
 
 void TVazCustomToolBar::PaintBackground(const TRect& R, const TBackColors& Colors) {
     TCanvas* C = Canvas();
     if (Colors.ColorTo == clNone) return FillBand(C, R, Colors.Color, clNone, 1, false);
+    // A ribbon group: a top band as high as a bottom caption leaves room for, the mirror below.
+    if ((!Floating() || FFloatingRows == 1) && OnRibbonParent(this) && HostPage(this) && !Colors.TabGroup) {
+        const Integer Band = FCaptionPosition == TCaptionPosition::cpBottom ? std::max(0, 22 - Top()) : 0;
+        return DrawMirrorBackground(C, R, Band, Colors.Color, Colors.ColorTo, Colors.Mirror, Colors.MirrorTo, clNone,
+                                    GetCornerRadius());
+    }
     if (!Floating() || FFloatingRows == 1) return DrawGradientRect(C, Colors.Color, Colors.ColorTo, Colors.Steps, R, Colors.Horizontal);
     // Each row of a floating toolbar has a band of its own.
     for (Integer Row = 0; Row < FFloatingRows; ++Row) {
@@ -177,11 +296,29 @@ void TVazCustomToolBar::PaintCaption(const TRect& C) {
     DrawCloseButton();
 }
 
+// The styler's caption colours, a tab group's or the pager's tones instead, then the hover.
 void TVazCustomToolBar::PaintDockedCaption(const TRect& C) {
     TCanvas* Cv = Canvas();
-    TCaptionAppearance* A = FCurrentToolBarStyler->CaptionAppearance();
-    FillBand(Cv, C, A->CaptionColor(), A->CaptionColorTo(), 80, false);
-    Frame(Cv, C, A->CaptionBorderColor());
+    const TRibbonPlace Place = RibbonPlaceOf(this);
+    const TCaptionAppearance* A = Place.Group ? Place.Group->CaptionAppearance() : FCurrentToolBarStyler->CaptionAppearance();
+    TColor Fill = A->CaptionColor(), FillTo = A->CaptionColorTo(), Border = A->CaptionBorderColor(), TextColor = A->CaptionTextColor();
+    TColor HotFill = A->CaptionColorHot(), HotFillTo = A->CaptionColorHotTo(), HotBorder = A->CaptionBorderColorHot(),
+           HotTextColor = A->CaptionTextColorHot();
+    if (Place.Tones) {
+        if (Place.Pager->FToolBarAppearance) Fill = Place.Pager->FToolBarAppearance->Color()->Color();
+        FillTo = HotFill = HotFillTo = Fill;
+        Border = HotBorder = clNone;
+        TextColor = HotTextColor = Place.Pager->FToolBarCaptionTextColor;
+    }
+    if (FTimer && HotFill != clNone) {
+        Fill = BlendHover(HotFill, Fill, FStepHover), FillTo = BlendHover(HotFillTo, FillTo, FStepHover);
+        Border = BlendHover(HotBorder, Border, FStepHover), TextColor = BlendHover(HotTextColor, TextColor, FStepHover);
+    } else if (FHot) {
+        for (auto [Part, HotPart] : {std::pair{&Fill, HotFill}, {&FillTo, HotFillTo}, {&Border, HotBorder}, {&TextColor, HotTextColor}})
+            if (HotPart != clNone) *Part = HotPart;
+    }
+    FillBand(Cv, C, Fill, FillTo, 80, false);
+    Frame(Cv, C, Border);
     const String& Text = FCaption.empty() ? FWideCaption : FCaption;
     if (Text.empty()) return;
     const bool Vertical = IsVertical();
@@ -191,7 +328,7 @@ void TVazCustomToolBar::PaintDockedCaption(const TRect& C) {
     if (RightHandleShown()) (Vertical ? T.Bottom : T.Right) -= FPopupIndicatorWidth + 2;
     Cv->Font()->Assign(FCurrentToolBarStyler->CaptionFont());
     Cv->Font()->SetSize(Integer(std::lround(Cv->Font()->Size() * ToolBarDPIScale)));
-    Cv->Font()->SetColor(A->CaptionTextColor());
+    Cv->Font()->SetColor(TextColor);
     Cv->Brush()->SetStyle(TBrushStyle::bsClear);
     if (!Vertical) {
         T.Top -= Integer(std::lround((ToolBarDPIScale - 1) * 3));
@@ -272,7 +409,7 @@ void TVazCustomToolBar::DrawDragGrip() {
 }
 
 void TVazCustomToolBar::DrawRightHandle() {
-    if (!RightHandleShown()) return;
+    if (!RightHandleShown()) return DrawCaptionOptionIndicator();
     TCanvas* C = Canvas();
     TCustomVazToolBarStyler* S = FCurrentToolBarStyler;
     VazToolBar::TButtonAppearance* A = S->ButtonAppearance();
@@ -297,15 +434,25 @@ void TVazCustomToolBar::DrawRightHandle() {
     else DrawGradientRect(C, From, To, 16, Face, Vertical);
     if (Round) {
         if (To == clNone) To = From;
+        RoundRightHandleEnd(Face);
         C->SetPixels(Face.Left, Face.Top, From);
         if (Vertical) C->SetPixels(Face.Right - 1, Face.Top, To);
         else C->SetPixels(Face.Left, Face.Bottom - 1, To);
-    } else if (Border != clNone) {
-        Frame(C, Vertical ? Face : TRect(Face.Left, Face.Top, Face.Right - 1, Face.Bottom - 1), Border);
+        // Embossed: a white copy one pixel right and lower under the black marks.
+        DrawRightHandleMarks(H, clWhite, 1);
+        DrawRightHandleMarks(H, clBlack, 0);
+        return;
     }
+    if (Border != clNone) Frame(C, Vertical ? Face : TRect(Face.Left, Face.Top, Face.Right - 1, Face.Bottom - 1), Border);
+    DrawRightHandleMarks(H, Mark, 0);
+}
+
+// The chevron while items are hidden and the option arrow, moved by Offset to the right and down.
+void TVazCustomToolBar::DrawRightHandleMarks(const TRect& H, TColor Mark, Integer Offset) {
+    TCanvas* C = Canvas();
     C->Pen()->SetColor(Mark);
-    const Integer L = H.Left, T = H.Top, R = H.Right, B = H.Bottom;
-    // The chevron says that some items are hidden.
+    const bool Vertical = IsVertical();
+    const Integer L = H.Left + Offset, T = H.Top + Offset, R = H.Right + Offset, B = H.Bottom + Offset;
     if ((Vertical ? Height() : Width()) < FMaxLength)
         for (Integer O : {0, 2}) {
             if (Vertical) {
@@ -330,24 +477,59 @@ void TVazCustomToolBar::DrawRightHandle() {
     }
 }
 
-// ---------------------------------------------------------------------------------------------
-// Corners: the square corner pixels take the colour the dock panel shows just outside them.
-
-void TVazCustomToolBar::BlendCorners(TRect R) {
-    if (SquareCornerLook(FCurrentToolBarStyler->VexonStyle())) return;
+// A round handle ends the toolbar: its outer corner pixels take the dock panel's background just
+// beyond the toolbar's end.
+void TVazCustomToolBar::RoundRightHandleEnd(const TRect& Face) {
     auto* Panel = dynamic_cast<TVazDockPanel*>(Parent());
     if (!Panel || Panel->GetBackgroundBitmap()->Empty()) return;
     TCanvas* Back = Panel->GetBackgroundBitmap()->Canvas();
     TCanvas* C = Canvas();
-    if (FShowCaption && !Floating()) R = ClientRect(), R.Right += 1, R.Bottom += 1;
+    const bool Vertical = IsVertical();
+    const Integer R = Face.Right - 1, B = Face.Bottom - 1;
+    auto Take = [&](Integer X, Integer Y) {
+        C->SetPixels(X, Y, Vertical ? Back->Pixels(Left() + X, Top() + Height()) : Back->Pixels(Left() + Width(), Top() + Y));
+    };
+    if (Vertical) Take(Face.Left, B), Take(Face.Left + 1, B), Take(Face.Left, B - 1);
+    else Take(R, Face.Top), Take(R - 1, Face.Top), Take(R, Face.Top + 1);
+    Take(R, B), Take(R - 1, B), Take(R, B - 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Corners: the square corner pixels take the colour the dock panel shows just outside them.
+
+void TVazCustomToolBar::BlendCorners(TRect R, const TBackColors& Colors) {
+    if (SquareCornerLook(FCurrentToolBarStyler->VexonStyle())) return;
     const bool Vertical = IsVertical(), Handle = RightHandleShown();
-    const Integer L = Left(), T = Top(), W = Width(), H = Height();
-    // Pixel (X, Y) of the toolbar takes the panel's pixel at (PX, PY).
-    auto Take = [&](Integer X, Integer Y, Integer PX, Integer PY) { C->SetPixels(X, Y, Back->Pixels(PX, PY)); };
-    Take(R.Left, R.Top, L - 1, T - 1);
-    Take(R.Left + 1, R.Top, L + 1, T - 1);
-    Take(R.Left, R.Top + 1, L - 1, T);
-    if (!Vertical || !Handle) {
+    // The parent's colour at a point of the parent; right and bottom samples Far further out.
+    std::function<TColor(Integer, Integer)> Outside;
+    Integer Far = 0;
+    bool LeftCorners = true;
+    if (auto* Panel = dynamic_cast<TVazDockPanel*>(Parent())) {
+        if (Panel->GetBackgroundBitmap()->Empty()) return;
+        TCanvas* Back = Panel->GetBackgroundBitmap()->Canvas();
+        Outside = [Back](Integer X, Integer Y) { return Back->Pixels(X, Y); };
+    } else if (auto* Page = dynamic_cast<TVazPage*>(Parent())) {
+        TCanvas* Back = Page->Canvas();
+        Outside = [Back](Integer X, Integer Y) { return Back->Pixels(X, Y); };
+        Far = 1;
+        TVazToolBarPager* Pager = HostPager(this);
+        LeftCorners = Vertical || !(GetScenicRibbonFlag() && Pager && Pager->IsGlassActive(false));
+    } else if (dynamic_cast<TCompactWindow*>(Parent()) && !Vertical) {
+        Outside = [&Colors](Integer, Integer) { return Colors.Color; };
+    } else {
+        return;
+    }
+    TCanvas* C = Canvas();
+    if (FShowCaption && !Floating()) R = ClientRect(), R.Right += 1, R.Bottom += 1;
+    const Integer L = Left(), T = Top(), W = Width() + Far, H = Height() + Far;
+    // Pixel (X, Y) of the toolbar takes the parent's pixel at (PX, PY).
+    auto Take = [&](Integer X, Integer Y, Integer PX, Integer PY) { C->SetPixels(X, Y, Outside(PX, PY)); };
+    if (LeftCorners) {
+        Take(R.Left, R.Top, L - 1, T - 1);
+        Take(R.Left + 1, R.Top, L + 1, T - 1);
+        Take(R.Left, R.Top + 1, L - 1, T);
+    }
+    if (LeftCorners && (!Vertical || !Handle)) {
         Take(R.Left, R.Bottom - 2, L - 1, T + H);
         Take(R.Left + 1, R.Bottom - 2, L + 1, T + H);
         Take(R.Left, R.Bottom - 3, L - 1, T + H - 1);
@@ -404,4 +586,194 @@ void TVazCustomToolBar::DrawOptionButton() {
     TCanvas* C = Canvas();
     C->Pen()->SetColor(Mark);
     for (Integer I = 0; I < 4; ++I) Line(C, R.Left + 5 + I, R.Bottom - 10 + I, R.Left + 12 - I, R.Bottom - 10 + I);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The caption's option indicator and its glow
+
+namespace {
+
+struct TGlowFace {
+    TColor Color, ColorTo, Mirror, MirrorTo, Border;
+    TGDIPGradient Gradient, GradientMirror;
+};
+
+TGlowFace DownFace(const TGlowButtonAppearance* G) {
+    return {G->ColorDown(), G->ColorDownTo(), G->ColorMirrorDown(), G->ColorMirrorDownTo(), G->BorderColorDown(),
+            G->GradientDown(), G->GradientMirrorDown()};
+}
+
+TGlowFace HotFace(const TGlowButtonAppearance* G) {
+    return {G->ColorHot(), G->ColorHotTo(), G->ColorMirrorHot(), G->ColorMirrorHotTo(), G->BorderColorHot(),
+            G->GradientHot(), G->GradientMirrorHot()};
+}
+
+// Each colour of A blended with its counterpart in B.
+TGlowFace Blend(const TGlowFace& A, const TGlowFace& B, Integer Percent) {
+    return {BlendSet(A.Color, B.Color, Percent),   BlendSet(A.ColorTo, B.ColorTo, Percent),
+            BlendSet(A.Mirror, B.Mirror, Percent), BlendSet(A.MirrorTo, B.MirrorTo, Percent),
+            BlendSet(A.Border, B.Border, Percent), A.Gradient,
+            A.GradientMirror};
+}
+
+}  // namespace
+
+bool TVazCustomToolBar::PtOnCaptionOption(const TPoint& P) {
+    TRect R;
+    GetCaptionOptionRect(R);
+    return R.Left >= 0 && PtInRect(&R, P) && !ComponentState().Contains(TComponentStateItem::csDesigning);
+}
+
+void TVazCustomToolBar::InvalidateCaptionOption() {
+    TRect R;
+    GetCaptionOptionRect(R);
+    if (R.Left >= 0 && HandleAllocated()) InvalidateRect(Handle(), &R, false);
+}
+
+// Pressed: the glow set's down colours (fading from hot while pushing); hot: its hot colours
+// (fading in from the caption's); otherwise a face only while the hover fades out.
+void TVazCustomToolBar::DrawCaptionOptionIndicator() {
+    TRect R;
+    GetCaptionOptionRect(R);
+    if (R.Left < 0) return;
+    const TGlowButtonAppearance* G = FCurrentToolBarStyler->GlowButtonAppearance();
+    const TCaptionAppearance* CA = FCurrentToolBarStyler->CaptionAppearance();
+    const bool HoverFade = FOptionTimer && FOptionGlowState == TGlowState::gsHover;
+    const bool PushFade = FOptionTimer && FOptionGlowState == TGlowState::gsPush;
+    TGlowFace Down = PushFade ? Blend(DownFace(G), HotFace(G), FOptionStepPush) : DownFace(G);
+    TGlowFace Hot = HotFace(G);
+    if (const TGlowButtonAppearance* Tones = ToneGlowAppearance()) {
+        // The tones' flat faces.
+        Down = {Tones->ColorDown(), clNone, clNone, clNone, Tones->BorderColorDown(), G->GradientDown(), G->GradientMirrorDown()};
+        Hot = {Tones->ColorHot(), clNone, clNone, clNone, Tones->BorderColorHot(), G->GradientHot(), G->GradientMirrorHot()};
+    }
+    if (HoverFade) {
+        const TColor Caption = CA->CaptionColor();
+        const TColor CaptionTo = CA->CaptionColorTo() != clNone ? CA->CaptionColorTo() : Caption;
+        Hot = Blend(Hot, {Caption, CaptionTo, Caption, Caption, G->BorderColor(), {}, {}}, FOptionStepHover);
+    }
+    const TGlowFace* Face = FCapOptIndicatorDown                     ? &Down
+                            : FCapOptIndicatorHot                    ? (PushFade ? &Down : &Hot)
+                            : HoverFade                              ? &Hot
+                                                                     : nullptr;
+    TCanvas* C = Canvas();
+    if (Face)
+        DrawVistaGradient(C, R, Face->Color, Face->ColorTo, Face->Mirror, Face->MirrorTo, Face->Border, Face->Gradient,
+                          Face->GradientMirror, false);
+    TGDIPPicture* Picture = Enabled() || FIOptionDisabledPicture->Empty() ? FIOptionPicture.get() : FIOptionDisabledPicture.get();
+    if (TVazToolBarPager* Pager = HostPager(this); Pager && FParentOptionPicture)
+        Picture = Enabled() || Pager->OptionDisabledPicture()->Empty() ? Pager->OptionPicture() : Pager->OptionDisabledPicture();
+    if (Picture->Empty()) return;
+    const Integer X = R.Left + std::max(0, (R.Right - R.Left - Picture->Width()) / 2);
+    const Integer Y = R.Top + std::max(0, (R.Bottom - R.Top - Picture->Height()) / 2);
+    C->Draw(X, Y, Picture);
+}
+
+void TVazCustomToolBar::SetParentOptionPicture(bool Value) {
+    if (Value == FParentOptionPicture) return;
+    FParentOptionPicture = Value;
+    Invalidate();
+}
+
+// The pager's glow look when it shows colour tones: the indicator then does not fade.
+const TGlowButtonAppearance* TVazCustomToolBar::ToneGlowAppearance() const {
+    TVazToolBarPager* Pager = HostPager(this);
+    return Pager && Pager->FItones ? Pager->FGlowButtonAppearance.get() : nullptr;
+}
+
+void TVazCustomToolBar::SetCaptionOptionHot(bool Value) {
+    if (Value == FCapOptIndicatorHot) return;
+    StartOptionGlow(Value ? 20 : -20, TGlowState::gsHover);
+    FCapOptIndicatorHot = Value;
+    InvalidateCaptionOption();
+}
+
+void TVazCustomToolBar::PressCaptionOption() {
+    StartOptionGlow(20, TGlowState::gsPush);
+    FCapOptIndicatorDown = true;
+    InvalidateCaptionOption();
+    if (FOptionMenu) {
+        const TPoint P = Parent()->ClientToScreen({Left() + Width() - 12, Top() + Height() + 1});
+        FOptionMenu->Popup(P.X, P.Y);
+    }
+}
+
+void TVazCustomToolBar::ReleaseCaptionOption() {
+    StartOptionGlow(-20, TGlowState::gsPush);
+    FCapOptIndicatorDown = false;
+    InvalidateCaptionOption();
+}
+
+// With no glow interval the indicator jumps to its end state: nothing fades.
+void TVazCustomToolBar::StartOptionGlow(Integer TimeInc, TGlowState State) {
+    if (GlowSpeed <= 0 || ToneGlowAppearance()) return;
+    if (!FOptionTimer) {
+        FOptionTimer = new TTimer(this);
+        FOptionTimer->SetInterval(Cardinal(GlowSpeed));
+        FOptionTimer->SetOnTimer([this](TObject*) { OptionGlowTick(); });
+    }
+    FOptionTimeInc = TimeInc;
+    FOptionGlowState = State;
+}
+
+// The timer is freed inside its own tick, so nothing here touches it afterwards.
+void TVazCustomToolBar::OptionGlowTick() {
+    if (FOptionGlowState == TGlowState::gsNone) return;
+    const bool Hover = FOptionGlowState == TGlowState::gsHover;
+    Integer& Step = Hover ? FOptionStepHover : FOptionStepPush;
+    Step += FOptionTimeInc;
+    if ((Step > 100 && FOptionTimeInc > 0) || (Step < 0 && FOptionTimeInc < 0)) {
+        delete std::exchange(FOptionTimer, nullptr);
+        FOptionGlowState = TGlowState::gsNone;
+        if (Hover) {
+            if (Step < 0) FCapOptIndicatorHot = false;
+            FOptionStepPush = 0;
+            Step = Step > 100 ? 120 : -20;
+        } else if (Step < 0) {
+            FCapOptIndicatorDown = false;
+        }
+    }
+    InvalidateCaptionOption();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hover glow of a ribbon group
+
+// Entering lights the group up, leaving fades it out; without a glow interval at once.
+void TVazCustomToolBar::HoverGlow(bool Entered) {
+    if (!OnRibbonParent(this) || ComponentState().Contains(TComponentStateItem::csDesigning)) return;
+    FHot = Entered;
+    Invalidate();
+    if (GlowSpeed <= 0) {
+        FStepHover = Entered ? 100 : 0;
+        FGlowState = TGlowState::gsNone;
+        return;
+    }
+    if (!FTimer) {
+        FTimer = new TTimer(this);
+        FTimer->SetInterval(Cardinal(GlowSpeed));
+        FTimer->SetOnTimer([this](TObject*) { HoverGlowTick(); });
+    }
+    FTimeInc = Entered ? 20 : -20;
+    FGlowState = TGlowState::gsHover;
+}
+
+// The items that show the group's glow through them repaint with it.
+void TVazCustomToolBar::HoverGlowTick() {
+    FStepHover += FTimeInc;
+    if ((FStepHover > 100 && FTimeInc > 0) || (FStepHover < 0 && FTimeInc < 0) ||
+        FCurrentToolBarStyler->ColorHot()->Color() == clNone) {
+        delete std::exchange(FTimer, nullptr);
+        if (FStepHover < 0) FGlowState = TGlowState::gsNone;
+    }
+    Invalidate();
+    for (TControl* C : FATBControls) {
+        auto* Streamable = dynamic_cast<IStreamable*>(C);
+        const bool Transparent = Streamable && std::ranges::any_of(Streamable->PublishedProperties(),
+                                                                   [](const TPropInfo& P) { return P.Name == "Transparent"; });
+        if (dynamic_cast<TVazToolBarContainer*>(C) || dynamic_cast<TVazCustomGlowButton*>(C) ||
+            C->ClassName().find("VazOffice") != String::npos || Transparent)
+            C->Invalidate();
+    }
+    for (TVazCustomGlowButton* Glow : ContainedGlowButtons()) Glow->Invalidate();
 }

@@ -2,7 +2,9 @@
 #include "toolbars/VazToolBar.h"
 
 #include "controls/VazGlowButton.h"
+#include "toolbarlook/VazToolBarMessages.h"
 #include "toolbars/VazRibbonSeam.h"
+#include "toolbars/VazToolBarContainer.h"
 #include "toolbars/VazToolBarButtons.h"
 
 TCustomVazToolBarStyler* CreateInternalStyler(TComponent* Owner, TCustomControl* Client) {
@@ -69,6 +71,7 @@ void TVazCustomToolBar::SetHideDragGrip(bool Value) {
 void TVazCustomToolBar::ApplyStylerChange(Integer Code) {
     SetColor(FCurrentToolBarStyler->Color()->Color());
     if (Code == 2 || Code == 7) ApplyGlowButtonStyle();
+    UpdateCompactButtonAppearance();
     // A new grip style changes the room the items have.
     if (Code == 5) Relayout();
     // A new menu styler brings the font menu buttons measure their captions in.
@@ -96,6 +99,30 @@ void TVazCustomToolBar::ApplyGlowButtonStyle() {
             if (auto* Plain = dynamic_cast<IVexonStyle*>(C)) Plain->SetComponentStyle(Style);
         }
     }
+}
+
+// A ribbon page gives its toolbars the pager's colour tones and takes them back.
+void TVazCustomToolBar::ApplyColorTones() {
+    TVazToolBarPager* Pager = HostPager(this);
+    if (!Pager || !Pager->FItones || IsEmptyTones(MetroTones)) return;
+    for (TControl* C : FATBControls)
+        if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C)) Glow->SetColorTones(MetroTones);
+    for (TVazCustomGlowButton* Glow : ContainedGlowButtons()) Glow->SetColorTones(MetroTones);
+}
+
+void TVazCustomToolBar::RevertColorTones() {
+    for (TControl* C : FATBControls)
+        if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C)) Glow->SetTransparent(true);
+    for (TVazCustomGlowButton* Glow : ContainedGlowButtons()) Glow->SetTransparent(true);
+}
+
+std::vector<TVazCustomGlowButton*> TVazCustomToolBar::ContainedGlowButtons() const {
+    std::vector<TVazCustomGlowButton*> Result;
+    for (TControl* C : FATBControls)
+        if (auto* Container = dynamic_cast<TVazToolBarContainer*>(C))
+            for (Integer I = 0; I < Container->ControlCount(); ++I)
+                if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Container->Controls(I))) Result.push_back(Glow);
+    return Result;
 }
 
 // ---------------------------------------------------------------------------------------------

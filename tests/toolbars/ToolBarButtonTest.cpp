@@ -1,4 +1,7 @@
 #include "tests/toolbars/DockFixture.h"
+#include "platform/forms/ActnList.h"
+#include "platform/forms/ImgList.h"
+#include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -25,6 +28,15 @@ protected:
     static void Press(TControl* C) {
         TestClick(Middle(C));
         ProcessPendingMessages();
+    }
+
+    // A Size square of Fill on a fuchsia ground, which transparent drawing keys out.
+    static void Paint(TBitmap* B, TColor Fill, Integer Size = 16) {
+        B->SetSize(Size, Size);
+        B->Canvas()->Brush()->SetColor(clFuchsia);
+        B->Canvas()->FillRect(TRect(0, 0, Size, Size));
+        B->Canvas()->Brush()->SetColor(Fill);
+        B->Canvas()->FillRect(TRect(3, 3, Size - 3, Size - 3));
     }
 
     TVazDockPanel* Panel = nullptr;
@@ -181,6 +193,177 @@ TEST_F(ToolBarButtonTest, SeparatorSpansTheToolbarAndCopiesOnlyItsLook) {
     EXPECT_EQ(Copy->SeparatorStyle(), TVazSeparatorStyle::ssBlank);
     EXPECT_EQ(Copy->LineColor(), clRed);
     EXPECT_EQ(Copy->Height(), 10) << "its own size";
+}
+
+// A button whose leave message went missing finds out on its next hover tick; one still under
+// the pointer stays hot.
+TEST_F(ToolBarButtonTest, HoverTickCatchesAMissedLeave) {
+    TVazToolBarButton* Cut = Button(0, "Cut");
+    TVazToolBarButton* Copy = Button(0, "Copy");
+    TestMouseMove(Middle(Cut));
+    ProcessPendingMessages();
+    ASSERT_TRUE(Cut->Hot());
+    Copy->Perform(CM_MOUSEENTER, 0, 0);  // entered, and left without a word
+    ASSERT_TRUE(Copy->Hot());
+    AdvanceClock(20);
+    EXPECT_FALSE(Copy->Hot());
+    EXPECT_TRUE(Cut->Hot()) << "still under the pointer";
+}
+
+// Without an image from the list or a glyph the button shows its picture, sized to it; disabled,
+// its disabled picture when it has one.
+TEST_F(ToolBarButtonTest, PictureShowsWhenThereIsNoGlyph) {
+    struct {
+        bool Glyph, DisabledPicture, Enabled;
+        TColor Shown;
+    } const Cases[] = {{false, false, true, clRed},
+                       {false, true, false, clBlue},
+                       {false, false, false, clRed},
+                       {true, true, true, clGreen}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << Case.Glyph << Case.DisabledPicture << Case.Enabled);
+        TVazToolBarButton* B = Button();
+        Paint(B->Picture()->Bitmap(), clRed, 20);
+        if (Case.DisabledPicture) Paint(B->PictureDisabled()->Bitmap(), clBlue, 20);
+        if (Case.Glyph) {
+            TBitmap G;
+            Paint(&G, clGreen);
+            B->SetGlyph(&G);
+        }
+        B->SetEnabled(Case.Enabled);
+        EXPECT_EQ(B->Width(), (Case.Glyph ? 16 : 20) + 2 * 4) << "sized to what it shows";
+        EXPECT_EQ(Pixel(B, B->Width() / 2, B->Height() / 2), COLORREF(Case.Shown));
+        delete B;
+    }
+}
+
+// In the designer a button that shows nothing gets a dotted blue frame to be found by.
+TEST_F(ToolBarButtonTest, DesignTimeFrameOnlyAroundAnEmptyButton) {
+    struct TDesignedButton : TVazToolBarButton {
+        using TVazToolBarButton::TVazToolBarButton;
+        void Design() { SetDesigning(true); }
+    };
+    const auto Designed = [this](const String& Caption) {
+        auto* B = new TDesignedButton(Form);
+        B->SetCaption(Caption);
+        B->SetShowCaption(!Caption.empty());
+        B->SetVazToolBar(Bar);
+        return B;
+    };
+    TDesignedButton* Empty = Designed("");
+    TDesignedButton* Captioned = Designed("Open");
+    const auto BlueOnTop = [](TVazToolBarButton* B) {
+        Integer N = 0;
+        for (Integer X = 0; X < B->Width(); ++X) N += Pixel(B, X, 0) == COLORREF(clBlue);
+        return N;
+    };
+    EXPECT_EQ(BlueOnTop(Empty), 0) << "not at run time";
+    Empty->Design();
+    Captioned->Design();
+    Empty->Invalidate();
+    Captioned->Invalidate();
+    EXPECT_GT(BlueOnTop(Empty), 0);
+    EXPECT_LT(BlueOnTop(Empty), Empty->Width()) << "dotted";
+    EXPECT_EQ(Pixel(Empty, 0, Empty->Height() - 1), COLORREF(clBlue)) << "to the last row";
+    EXPECT_EQ(BlueOnTop(Captioned), 0);
+}
+
+// The action's check mark and group reach the button only while the button still agrees with it.
+TEST_F(ToolBarButtonTest, ActionLinkCarriesCheckAndGroupWhileLinked) {
+    auto* A = new TAction(Form);
+    A->SetGroupIndex(3);
+    TVazToolBarButton* B = Button();
+    B->SetAction(A);
+    EXPECT_EQ(B->GroupIndex(), 3);
+    A->SetChecked(true);
+    EXPECT_TRUE(B->Down());
+    A->SetGroupIndex(4);
+    EXPECT_EQ(B->GroupIndex(), 4);
+    B->SetGroupIndex(7);
+    A->SetGroupIndex(5);
+    EXPECT_EQ(B->GroupIndex(), 7) << "a group of its own is kept";
+}
+
+// A quick access toolbar that counts the hiding of its overflow window.
+class TCountingQuickAccessToolBar : public TVazCustomQuickAccessToolBar {
+public:
+    using TVazCustomQuickAccessToolBar::TVazCustomQuickAccessToolBar;
+    void HideOverflowWindow() override { ++Hides; }
+    Integer Hides = 0;
+};
+
+// On a quick access toolbar a button takes that toolbar's images, lights up, closes its overflow
+// window when clicked and, on glass, paints a glow face.
+TEST_F(ToolBarButtonTest, OnAQuickAccessToolBar) {
+    auto* Quick = new TCountingQuickAccessToolBar(Form);
+    Quick->SetParent(Form);
+    Quick->SetBounds(200, 200, 150, 26);
+    auto* Images = new TImageList(Form);
+    Images->SetSize(20, 20);
+    TBitmap Image;
+    Paint(&Image, clRed, 20);
+    Images->AddMasked(&Image, clFuchsia);
+    Quick->SetImages(Images);
+    auto* B = new TVazToolBarButton(Form);
+    B->SetVazQuickAccessToolBar(Quick);
+    B->SetParent(Quick);
+    B->SetImageIndex(0);
+    B->SetTransparent(false);
+    B->Appearance()->SetColor(clWhite);
+    B->Appearance()->SetColorTo(clNone);
+    B->SetParentStyler(false);
+    B->Appearance()->SetColorHot(clLime);
+    B->Appearance()->SetColorHotTo(clLime);
+    EXPECT_EQ(B->Width(), 20 + 4 * 4) << "a wider margin on a quick access toolbar";
+    EXPECT_EQ(Pixel(B, B->Width() / 2, B->Height() / 2), COLORREF(clRed)) << "its toolbar's image";
+    TestMouseMove(At(B, 2, 2));
+    ProcessPendingMessages();
+    EXPECT_TRUE(B->Hot());
+    EXPECT_EQ(Pixel(B, 2, B->Height() - 3), COLORREF(clLime)) << "the whole face lit";
+    Press(B);
+    EXPECT_EQ(Quick->Hides, 1);
+
+    // In the glass caption of a maximised form the arrow turns white.
+    auto* Arrowed = new TVazToolBarButton(Form);
+    Arrowed->SetVazQuickAccessToolBar(Quick);
+    Arrowed->SetParent(Quick);
+    Arrowed->SetLeft(60);
+    Arrowed->SetDropDownButton(true);
+    const auto WhiteInArrowPart = [&] {
+        Arrowed->Invalidate();
+        Integer N = 0;
+        for (Integer X = Arrowed->Width() - 12; X < Arrowed->Width(); ++X)
+            for (Integer Y = 0; Y < Arrowed->Height(); ++Y) N += Pixel(Arrowed, X, Y) == COLORREF(clWhite);
+        return N;
+    };
+    Quick->FIsOnGlass = true;
+    EXPECT_EQ(WhiteInArrowPart(), 0);
+    Form->SetWindowState(TWindowState::wsMaximized);
+    EXPECT_GT(WhiteInArrowPart(), 0);
+    Quick->FShowBelowRibbon = true;
+    EXPECT_EQ(WhiteInArrowPart(), 0) << "below the ribbon it is no caption";
+}
+
+// A button read from a form onto a quick access toolbar stands on it.
+TEST_F(ToolBarButtonTest, ReadOntoAQuickAccessToolBar) {
+    RegisterClass<TVazCustomQuickAccessToolBar>();
+    RegisterClass<TVazToolBarButton>();
+    auto Source = std::make_unique<TForm>(nullptr);
+    auto* Quick = new TVazCustomQuickAccessToolBar(Source.get());
+    Quick->SetName("Quick");
+    Quick->SetParent(Source.get());
+    auto* B = new TVazToolBarButton(Source.get());
+    B->SetName("Save");
+    B->SetParent(Quick);
+    TMemoryStream Stream;
+    TWriter(&Stream).WriteRootComponent(Source.get());
+    auto Target = std::make_unique<TForm>(nullptr);
+    Stream.SetPosition(0);
+    TReader(&Stream).ReadRootComponent(Target.get());
+    auto* Read = dynamic_cast<TVazToolBarButton*>(Target->FindComponent("Save"));
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->VazQuickAccessToolBar(), Target->FindComponent("Quick"));
+    EXPECT_EQ(Read->VazToolBar(), nullptr);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/rtl/Classes.h"
 #include "tests/toolbars/DockFixture.h"
+#include "tests/toolbars/RibbonFixture.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PngImage.h"
 #include "toolbars/VazOptionSelector.h"
@@ -145,6 +146,20 @@ TEST_F(ToolBarSheetTest, Sheet) {
     Captioned->SetShowCaption(true);
     Button(Captioned, "Bold");
     Button(Captioned, "Italic", clGreen);
+    // The caption's option indicator, hot under the pointer, and a button showing a picture.
+    TVazToolBar* Glowing = Bar(Top, "Glowing");
+    Glowing->SetCaption("Options");
+    Glowing->SetShowCaption(true);
+    Glowing->SetShowRightHandle(false);
+    TBitmap Arrow;
+    Arrow.SetSize(9, 6);
+    Arrow.Canvas()->Brush()->SetColor(clFuchsia);
+    Arrow.Canvas()->FillRect(TRect(0, 0, 9, 6));
+    Arrow.Canvas()->Pen()->SetColor(clBlack);
+    for (Integer I = 0; I < 4; ++I) Arrow.Canvas()->MoveTo(1 + I, 1 + I), Arrow.Canvas()->LineTo(8 - I, 1 + I);
+    Glowing->OptionPicture()->Assign(&Arrow);
+    TVazToolBarButton* Pictured = Button(Glowing, "Picture", clNone);
+    Pictured->Picture()->Assign(Glyph(clMaroon));
     TVazToolBar* Full = Bar(Top, "Full");
     Full->SetFullSize(true);
     Button(Full, "Full size");
@@ -159,6 +174,10 @@ TEST_F(ToolBarSheetTest, Sheet) {
 
     Bottom->SetToolBarStyler(Olive);
     StateButtons(Bar(Bottom, "Olive"));
+    ProcessPendingMessages();
+    TRect Option;
+    Glowing->GetCaptionOptionRect(Option);
+    TestMouseMove(At(Glowing, Option.Left + 2, Option.Top + 2));
     ProcessPendingMessages();
     ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet.png"));
 
@@ -194,6 +213,8 @@ TEST_F(ToolBarSheetTest, Sheet) {
     WriteScreenPart({Squeezed->OptionWindow(), Selector->AddAndRemovePopup(), List->ItemPopup()},
                     SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-option-dropdown-open.png");
     Squeezed->HideOptionWindow();
+    // Its round-edged right handle shows the embossed chevron.
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-squeezed.png"));
 
     TVazToolBar* Floating = Bar(Top, "Floating");
     Floating->SetCaption("Floating in rows");
@@ -203,6 +224,76 @@ TEST_F(ToolBarSheetTest, Sheet) {
     ProcessPendingMessages();
     ASSERT_NE(Floating->FloatingWindow(), nullptr);
     ASSERT_TRUE(WriteWindowToPng(Floating->FloatingWindow()->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-floating.png"));
+}
+
+// Ribbon groups on a pager's page: the mirrored background with a bottom caption and a lit group;
+// then in a tab group's look; then in the pager's tones with the scenic ribbon's separators.
+class RibbonSheetTest : public RibbonTest {};
+
+TEST_F(RibbonSheetTest, Sheet) {
+    auto* Styler = new TCustomVazToolBarStyler(Form);
+    TMirrorGradient* M = Styler->Color()->Mirror();
+    M->SetColor(TColor(0xFFF5EC)), M->SetColorTo(TColor(0xF5DFCC)), M->SetColorMirror(TColor(0xEDCFB5)),
+        M->SetColorMirrorTo(TColor(0xF8E8DA));
+    TMirrorGradient* H = Styler->ColorHot()->Mirror();
+    H->SetColor(TColor(0xE6FFFF)), H->SetColorTo(TColor(0xC8F0FF)), H->SetColorMirror(TColor(0xA0E0FF)),
+        H->SetColorMirrorTo(TColor(0xD0F4FF));
+    Styler->SetBorderColor(TColor(0xC0A080));
+    Styler->CaptionAppearance()->SetCaptionColor(TColor(0xF2DCCB));
+    Styler->CaptionAppearance()->SetCaptionColorTo(clNone);
+    Styler->CaptionAppearance()->SetCaptionTextColor(TColor(0x6E2A15));
+    Styler->CaptionAppearance()->SetCaptionColorHot(TColor(0x9BD8F7));
+    Styler->CaptionAppearance()->SetCaptionTextColorHot(TColor(0x6E2A15));
+    const auto Ribbon = [&](TVazPage* P, Integer X, const String& Caption) {
+        TVazToolBar* T = Group(P, X, 140);
+        T->SetParentStyler(false);
+        T->SetToolBarStyler(Styler);
+        T->SetShowRightHandle(false);
+        T->SetShowCaption(true);
+        T->SetCaptionPosition(TCaptionPosition::cpBottom);
+        T->SetCaption(Caption);
+        Glow(T, 6, 6)->SetCaption("Paste");
+        Glow(T, 50, 6)->SetCaption("Copy");
+        T->SetAutoSize(false);
+        T->Constraints()->SetMaxWidth(0);
+        T->SetBounds(X, 3, 140, P->Height() - 6);
+        return T;
+    };
+    Ribbon(Page, 3, "Clipboard");
+    TVazToolBar* Lit = Ribbon(Page, 150, "Lit");
+    const Integer OldGlowSpeed = GlowSpeed;
+    GlowSpeed = 0;
+    TestMouseMove(At(Lit, 120, 50));
+    Ribbon(Page, 297, "Font");
+    ProcessPendingMessages();
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-ribbon.png"));
+
+    TTabGroupItem* Tab = Pager->FTabGroups->Add();
+    Tab->SetTabIndexStart(0), Tab->SetTabIndexEnd(0);
+    Tab->SetDefaultAppearance(false);
+    TGroupAppearance* Look = Tab->GroupAppearance();
+    Look->ToolBarAppearance()->Color()->SetColor(TColor(0xD7F5FF));
+    Look->ToolBarAppearance()->Color()->SetColorTo(TColor(0x9BD8F7));
+    Look->ToolBarAppearance()->SetBorderColor(TColor(0x3A9FDB));
+    Look->CaptionAppearance()->SetCaptionColor(TColor(0x3A9FDB));
+    Look->CaptionAppearance()->SetCaptionColorTo(clNone);
+    Look->CaptionAppearance()->SetCaptionTextColor(clWhite);
+    for (TVazCustomToolBar* T : Page->VazToolBars()) T->Invalidate();
+    ProcessPendingMessages();
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-ribbon-tab-group.png"));
+
+    Pager->FItones = true;
+    Pager->FToolBarAppearance = std::make_unique<TToolBarAppearance>();
+    Pager->FToolBarAppearance->Color()->SetColor(TColor(0x7A4A2B));
+    Pager->FToolBarAppearance->Color()->SetColorTo(clNone);
+    Pager->FToolBarAppearance->SetBorderColor(TColor(0xB08A70));
+    Pager->FToolBarCaptionTextColor = clWhite;
+    SetScenicRibbonFlag(true);  // the groups end in separators
+    for (TVazCustomToolBar* T : Page->VazToolBars()) T->Invalidate();
+    ProcessPendingMessages();
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-ribbon-tones.png"));
+    SetScenicRibbonFlag(false);
+    GlowSpeed = OldGlowSpeed;
 }
 
 }  // namespace
