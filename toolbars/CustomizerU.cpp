@@ -361,6 +361,10 @@ void TVazToolBarCustomizer::ChooseImages(Integer Large) {
         FVazToolBar->SetImages(FLargeImages);
     else if (FSmallImages)
         FVazToolBar->SetImages(FSmallImages);
+    // Glow buttons the customizer made took their icon from the toolbar's list, and follow it.
+    if (auto* List = dynamic_cast<TImageList*>(FVazToolBar->Images()))
+        for (TControl* C : FCreatedItems)
+            if (auto* G = dynamic_cast<TVazCustomGlowButton*>(C)) G->SetImages(List);
 }
 
 void TVazToolBarCustomizer::ResetLayout() {

@@ -105,6 +105,22 @@ TEST_F(CustomizerTest, StoredLayoutOrdersFindsMakesAndTakesOff) {
     EXPECT_EQ(Cust->DeleteItems(), TControlList{Sep}) << "a freed control leaves the list";
 }
 
+TEST_F(CustomizerTest, GlowButtonsTheCustomizerMadeShowTheChosenImageList) {
+    auto* Small = new TImageList(Form);
+    auto* Large = new TImageList(Form);
+    Bar->SetImages(Small);
+    Cust->SetSmallImages(Small);
+    Cust->SetLargeImages(Large);
+    Cust->DialogSettings()->SetLargeIcon(true);
+    Store({{"LargeIcon", "1"}, {"ToolBarItemCount", "2"}, {"Name0", "Open"}, {"Name0.ClassName", "VAZTOOLBARBUTTON"},
+           {"Name1", "Bold"}, {"Name1.ClassName", "VAZCUSTOMGLOWBUTTON"}});
+    LoadForm();
+    EXPECT_EQ(Bar->Images(), Large);
+    auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Bar->GetToolBarControls(1));
+    ASSERT_NE(Glow, nullptr);
+    EXPECT_EQ(Glow->Images(), Large);
+}
+
 TEST_F(CustomizerTest, StoredCountOfNoneTakesEverythingOff) {
     Store({{"ToolBarItemCount", "0"}});
     LoadForm();
