@@ -256,8 +256,9 @@ void TVazToolBarCustomizer::LoadLayout() {
         for (Integer I = 0; I < Count; ++I)
             if (TControl* C = StoredControl(Ini.get(), Section, I, Stored)) Stored.push_back(C);
         PlaceControls(Stored, GlyphPos, true);
-        while (FVazToolBar->ToolBarControlCount() > Integer(Stored.size()))
-            TakeOff(FVazToolBar->GetToolBarControls(FVazToolBar->ToolBarControlCount() - 1));
+        // A control without a name cannot be stored: it stays, after the stored ones.
+        for (Integer I = FVazToolBar->ToolBarControlCount() - 1; I >= Integer(Stored.size()); --I)
+            if (TControl* C = FVazToolBar->GetToolBarControls(I); !C->Name().empty()) TakeOff(C);
     }
     ChooseImages(Large);
 }
@@ -267,7 +268,9 @@ void TVazToolBarCustomizer::LoadLayout() {
 TControl* TVazToolBarCustomizer::StoredControl(TCustomIniFile* Ini, const String& Section, Integer I, const TControlList& Taken) {
     const String Name = Ini->ReadString(Section, LayoutKey(I, ""), "");
     const String ClassName = Ini->ReadString(Section, LayoutKey(I, ".ClassName"), "");
-    if (ClassName.empty()) return nullptr;
+    // No name finds nothing, and what would be made under none would stand in for a control
+    // the application made, without its handlers.
+    if (ClassName.empty() || Name.empty()) return nullptr;
     const TStoredProps Props{Ini, Section, I};
     TControl* C = FindToolBarControl(Name);
     if (!C) C = TakeBack(Name, ClassName);

@@ -282,7 +282,8 @@ public:
     void SetFileName(const String& Value);
 
     // Applies the customised layout: stored items in the stored order with their properties,
-    // creating what the customizer made and taking the rest off the toolbar.
+    // creating what the customizer made and taking the rest off the toolbar (but for controls
+    // without a name, which no layout can hold).
     virtual void LoadLayout();
     void Show() { ShowDialog(); }
     // Fills, places and runs the customizer dialog; a changed layout is applied on OK and the

@@ -121,6 +121,22 @@ TEST_F(CustomizerTest, GlowButtonsTheCustomizerMadeShowTheChosenImageList) {
     EXPECT_EQ(Glow->Images(), Large);
 }
 
+// A control the application put on the toolbar without a name is stored under none: it keeps its
+// place after the stored items and is not stood in for by a control of the customizer's own.
+TEST_F(CustomizerTest, ControlWithoutANameStaysAsItIs) {
+    TVazToolBarButton* Anon = Button("");
+    Store({{"ToolBarItemCount", "3"}, {"Name0", "Print"}, {"Name0.ClassName", "VAZTOOLBARBUTTON"},
+           {"Name1", ""}, {"Name1.ClassName", "VAZTOOLBARBUTTON"}, {"Name1.Caption", "Other"},
+           {"Name2", "Open"}, {"Name2.ClassName", "VAZTOOLBARBUTTON"}});
+    LoadForm();
+    EXPECT_EQ(Items(), (std::vector<String>{"Print", "Open", ""}));
+    EXPECT_EQ(Bar->GetToolBarControls(2), Anon);
+    EXPECT_EQ(Anon->Caption(), "");
+    Store({{"ToolBarItemCount", "0"}});
+    Cust->LoadLayout();
+    EXPECT_EQ(Items(), std::vector<String>{""});
+}
+
 TEST_F(CustomizerTest, StoredCountOfNoneTakesEverythingOff) {
     Store({{"ToolBarItemCount", "0"}});
     LoadForm();
