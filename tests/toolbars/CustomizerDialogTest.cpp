@@ -227,6 +227,20 @@ TEST_F(CustomizerDialogTest, OkWritesTheLayoutThatTheToolBarThenTakes) {
     EXPECT_TRUE(Section("Cust").empty());
 }
 
+TEST_F(CustomizerDialogTest, WithoutPersistenceOkAppliesAndAnnouncesNothing) {
+    bool Posted = false;
+    Cust->OnAfterPost = [&](TObject*) { Posted = true; };
+    Cust->SetEnablePersistence(false);
+    OpenDialog();
+    SelectEntry(0);
+    Dialog->DeleteButtonClick(nullptr);
+    Ok();
+    EXPECT_TRUE(Dialog->Modified());
+    EXPECT_FALSE(Posted);
+    EXPECT_EQ(Items(), (std::vector<String>{"Open", "Save", "Sep", "Print"}));
+    EXPECT_TRUE(Section("Cust").empty());
+}
+
 // A glow button added under the text of an item the user deleted is stored under a name of its
 // own; the deleted item does not come back in its place.
 TEST_F(CustomizerDialogTest, GlowButtonNamedLikeADeletedItemGetsItsOwnName) {
