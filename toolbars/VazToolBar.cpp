@@ -55,6 +55,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
 
 // The floating window never outlives its toolbar.
 TVazCustomToolBar::~TVazCustomToolBar() {
+    MenuBarDestroying();
     FPersistence->SaveOnDestroy([this] { SavePosition(); });
     LeaveDock();
     FreeFloatingWindow();
@@ -71,6 +72,7 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == FParentForm) FParentForm = nullptr;
     if (AComponent == FHintCtrl) FHintCtrl = nullptr;
     if (AComponent == FOptionWindow) FOptionWindow = nullptr, FOptionWindowPanel = nullptr;
+    MenuBarNotification(AComponent);
     // A styler on its way out is forgotten before it could be asked anything.
     if (AComponent == FToolBarStyler) {
         FToolBarStyler = nullptr;
@@ -257,6 +259,7 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_PAINT && !std::exchange(FFirstPaintDone, true)) RestoreHiddenControlsToFit();
+    if (MenuBarMessage(Message)) return;
     if (DispatchRibbon(Message)) return;
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
@@ -406,11 +409,6 @@ void TVazCustomToolBar::SetDisabledImages(TCustomImageList* Value) {
     Changed();
 }
 
-
-void TVazCustomToolBar::SetMenu(TMainMenu* Value) {
-    if (Refer(FMenu, Value)) Invalidate();
-}
-
 void TVazCustomToolBar::SetOptionMenu(TPopupMenu* Value) { Refer(FOptionMenu, Value); }
 
 void TVazCustomToolBar::SetShowCaption(bool Value) {
@@ -554,6 +552,7 @@ void TVazCustomToolBar::Loaded() {
     if (auto* Page = dynamic_cast<TVazPage*>(Parent()); Page && dynamic_cast<TVazToolBarPager*>(Page->Parent()))
         SetParentStyler(FParentStyler);
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
+    MenuBarLoaded();
     // A styler the designer stored that is the toolbar's or its panel's private one is not kept.
     if (ComponentState().Contains(TComponentStateItem::csDesigning) && !FParentStyler && FToolBarStyler &&
         (FToolBarStyler == FInternalToolBarStyler || (FLastDock && FToolBarStyler->Owner() == FLastDock)))

@@ -11,6 +11,7 @@
 #include "platform/forms/StdCtrls.h"
 #include "graphics/GDIPPicture.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/StringList.h"
 #include "toolbarlook/VazToolBarStyler.h"
 
 enum class TDockAlign { daLeft, daTop, daRight, daBottom };
@@ -22,6 +23,11 @@ using TDockableTo = TSet<TDockAlign>;
 class TCustomImageList;
 class TPopupMenu;
 class TMainMenu;
+class TMenuItem;
+class TVazPopupMenu;
+class TVazCustomToolBarButton;
+class TVazToolBarMenuButton;
+class TTimer;
 class TVazCustomToolBar;
 class TVazDockPanel;
 class TRowCollection;
@@ -397,6 +403,49 @@ public:
     // -- end of ribbon page members
 
     // Menu-bar mode and MDI buttons.
+    // VazToolBarMenuBar.cpp: the menu's top-level items as menu buttons; a pressed one drops its
+    // item's sub-items lent to a popup of the toolbar's own, and the arrow keys and the pointer move
+    // the open menu along the bar. Alt, F10 and Alt+letter start keyboard menu mode.
+    void UpdateMenu();
+    // The menu's shortcuts and, with ConsiderButtons, those of the items' actions.
+    bool IsShortCut(TMessage& Message, bool ConsiderButtons);
+    virtual bool DropDownButtonMenu(TVazCustomToolBarButton* Button);
+    virtual void LeaveMenuMode();
+    virtual void SwitchMenuButton(TVazCustomToolBarButton* Button, bool ByMouse);
+    virtual bool RunMenuLoop(TVazCustomToolBarButton* Button);
+    virtual void EnterMenuMode(TVazCustomToolBarButton* Button);
+    bool SetHotMenuButton(TVazCustomToolBarButton* Button);
+    // A negative index makes the hot button plain.
+    bool HotMenuButtonByIndex(Integer Index);
+    void MenuButtonHotChanged(TVazCustomToolBarButton* Button);
+    TControl* FindAccelButton(Word Key);
+    void AdjustMenuButtons(bool OnlyMenuButtons);
+    TVazPopupMenu* ActiveMenu() const { return FTempMenu; }
+    bool MenuDropped() const { return FMenuDropped; }
+    bool InMenuLoop() const { return FInMenuLoop; }
+    TVazCustomToolBarButton* HotButton() const { return FHotButton; }
+    // VazToolBarMDI.cpp: the window list of registered MDI children, merging a child's menu and
+    // the minimise, restore and close buttons of a maximised child.
+    void AddMDIChildMenu(TCustomForm* ChildForm, const String& ACaption);
+    void RemoveMDIChildMenu(TCustomForm* ChildForm, const String& ACaption);
+    void RemoveAllMDIChildMenu();
+    void MergeMenu(TMainMenu* AMenu);
+    void UnmergeMenu(TMainMenu* AMenu);
+    TMainMenu* MergedMenu() const { return FMergedMenu; }
+    TCustomForm* GetToolBarForm() const;
+    bool AutoMDIButtons() const { return FAutoMDIButtons; }
+    void SetAutoMDIButtons(bool Value);
+    bool MDIButtonsVisible() const { return FMDIButtonsVisible; }
+    void PaintMDIButtons();
+    void GetMDICloseButtonRect(TRect& R);
+    void GetMDIRestoreButtonRect(TRect& R);
+    void GetMDIMinimizeButtonRect(TRect& R);
+    bool PtInMDICloseButton(const TPoint& P);
+    bool PtInMDIRestoreButton(const TPoint& P);
+    bool PtInMDIMinimizeButton(const TPoint& P);
+    void CloseMDIChild();
+    void RestoreMDIChild();
+    void MinimizeMDIChild();
     // -- end of menu-bar members
 
     // The customizer and the pop-up windows of the option drop-down.
@@ -687,6 +736,67 @@ private:
     // -- end of ribbon page fields
 
     // Menu-bar mode and MDI buttons.
+    friend class TMenuBarHooks;
+    // A release over an MDI button is no click of the toolbar.
+    bool ClickOnMDIButton();
+    bool MenuBarMessage(TMessage& Message);
+    void MenuBarNotification(TComponent* AComponent);
+    void MenuBarDestroying();
+    void MenuBarLoaded();
+    void FreeMenuButtons();
+    // Created: for the menu itself; otherwise for a merged item.
+    TVazToolBarMenuButton* NewMenuButton(TMenuItem* Item, bool Created);
+    void DesignMenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild);
+    void LendItems(TMenuItem* Item);
+    void RestoreButtonMenu();
+    void MenuClosed(TMessage& Message);
+    TPoint DropDownPoint(TVazCustomToolBarButton* Button, TMenuItem* Widest, Integer TextWidth);
+    Integer MeasureMenuItem(TMenuItem* Item, bool Height);
+    void MenuItemTick();
+    // Hot, when given, is the button made hot once the loop has started.
+    bool RunMenuLoop(TVazCustomToolBarButton* Button, TVazCustomToolBarButton* Hot);
+    void ForgetMenuButton(TControl* Control);
+    void MDINotification(TComponent* AComponent);
+    bool WMSysCommand(TMessage& Message);
+    bool MenuModeKeyDown(TMessage& Message);
+    bool MenuModeMouse(TMessage& Message);
+    void CMDialogChar(TMessage& Message);
+    bool MDIMouseDown(const TPoint& P);
+    void MDIMouseMove(const TPoint& P);
+    void MDIMouseLeave();
+    void MDIMouseUp(const TPoint& P);
+    void AddWindowList(TMenuItem* Item);
+    void RemoveWindowList();
+    void WindowListClick(TObject* Sender);
+    void MergeButtons();
+    void UnmergeButtons();
+    void HookMDIForm(bool Hook);
+    bool MDIButtonsActive();
+    void PaintMDIButton(const TRect& R, bool Down, bool Hot);
+    TMainMenu* FMergedMenu = nullptr;
+    TVazPopupMenu* FTempMenu = nullptr;
+    TMenuItem* FButtonMenu = nullptr;
+    TVazCustomToolBarButton* FMenuButton = nullptr;
+    TVazCustomToolBarButton* FLastMenuButton = nullptr;
+    bool FMenuDropped = false;
+    WPARAM FDropDownSerial = 0;  // the latest drop-down: a close message of an earlier one is stale
+    bool FInMenuLoop = false;
+    bool FMenuFocused = false;
+    bool FCaptureChangeCancels = false;
+    TVazCustomToolBarButton* FHotButton = nullptr;
+    TTimer* FMenuItemTimer = nullptr;
+    TVazCustomToolBarButton* FNextMenuHotButton = nullptr;
+    TCustomImageList* FMenuImages = nullptr;
+    Integer FTempMenuItemCount = 0;
+    std::unique_ptr<TStringList> FMDIChildMenuSL;
+    std::vector<TMenuItem*> FMDIChildMenuList;
+    bool FAutoMDIButtons = false;
+    bool FMDIButtonsVisible = false;
+    bool FMDIDownCloseBtn = false, FMDIHotCloseBtn = false;
+    bool FMDIDownMaxBtn = false, FMDIHotMaxBtn = false;
+    bool FMDIDownMinBtn = false, FMDIHotMinBtn = false;
+    TCustomForm* FMDIChildForm = nullptr;
+    TCustomForm* FSubclassedForm = nullptr;
     // -- end of menu-bar fields
 
     // The customizer and the pop-up windows of the option drop-down.
@@ -720,6 +830,28 @@ public:
 private:
     TVazCustomToolBar* FToolBar;
     bool FOld;
+};
+
+// Hears whether a component is freed while the watch lives: code that runs an event handler or a
+// modal loop for a component stops touching it once a handler has freed it.
+class TFreeWatch : public TComponent {
+public:
+    explicit TFreeWatch(TComponent* AComponent) : TComponent(nullptr), FComponent(AComponent) {
+        AComponent->FreeNotification(this);
+    }
+    ~TFreeWatch() override {
+        if (FComponent) FComponent->RemoveFreeNotification(this);
+    }
+    bool Freed() const { return !FComponent; }
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == TOperation::opRemove && AComponent == FComponent) FComponent = nullptr;
+    }
+
+private:
+    TComponent* FComponent;
 };
 
 // ---------------------------------------------------------------------------------------------

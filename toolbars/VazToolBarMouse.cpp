@@ -24,7 +24,7 @@ bool TVazCustomToolBar::PtOnDragGrip(const TPoint& P) const {
 
 void TVazCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseDown(Button, Shift, X, Y);
-    if (FDragging || Button != TMouseButton::mbLeft) return;
+    if (FDragging || Button != TMouseButton::mbLeft || MDIMouseDown({X, Y})) return;
     if (FToolBarState == TToolBarState::tsDocked && FCurrentDock && !FLocked && PtOnDragGrip({X, Y})) {
         DragToolBar(X, Y);
     } else if (PtOnFloatingCaption({X, Y})) {
@@ -83,7 +83,7 @@ bool TVazCustomToolBar::PtOnOwnPart(const TPoint& P) {
 }
 
 void TVazCustomToolBar::Click() {
-    if (!FSupressClick) TCustomControl::Click();
+    if (!FSupressClick && !ClickOnMDIButton()) TCustomControl::Click();
 }
 
 // Over the grip of a toolbar that can be dragged the pointer shows it can move.
@@ -121,6 +121,7 @@ void TVazCustomToolBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     if (FDragging) return;
     if (!Shift.Contains(TShiftStateItem::ssLeft)) SetGripCursor({X, Y});
     SetPartsHot({X, Y});
+    MDIMouseMove({X, Y});
     SetCaptionOptionHot(PtOnCaptionOption({X, Y}));
     // The hint follows the item under the pointer, disabled ones included.
     if (ShowsDisabledHints())
@@ -173,6 +174,7 @@ void TVazCustomToolBar::MouseLeave() {
     if (std::exchange(FRightHandleDown, false) | std::exchange(FOptionDown, false) | std::exchange(FDownCloseBtn, false))
         Invalidate();
     SetPartsHot({-1, -1});
+    MDIMouseLeave();
     if (FCapOptIndicatorHot || FCapOptIndicatorDown) {
         FCapOptIndicatorHot = FCapOptIndicatorDown = false;
         InvalidateCaptionOption();
@@ -339,6 +341,7 @@ bool TVazCustomToolBar::PtOnFloatingCloseBtn(const TPoint& P) {
 
 void TVazCustomToolBar::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseUp(Button, Shift, X, Y);
+    if (Button == TMouseButton::mbLeft) MDIMouseUp({X, Y});
     if (FCapOptIndicatorDown) ReleaseCaptionOption();
     if (Button == TMouseButton::mbLeft && (FRightHandleDown || FOptionDown)) {
         FRightHandleDown = FOptionDown = false;

@@ -175,6 +175,7 @@ void TVazCustomToolBar::Paint() {
     DrawRightHandle();
     const bool Round = Colors.RoundEdges && S->Bevel() == TBevelCut::bvNone;
     if (Round) BlendCorners(R, Colors);
+    PaintMDIButtons();
     if (Colors.Border == clNone || Floating()) return;
     TCanvas* Cv = Canvas();
     Cv->Pen()->SetColor(Colors.Border);
