@@ -132,12 +132,7 @@ template <typename TBase>
 void TVazMenu<TBase>::Notification(TComponent* AComponent, TOperation Operation) {
     TBase::Notification(AComponent, Operation);
     if (Operation != TOperation::opRemove) return;
-    // Going with the same owner as its styler: the destructor must not reach the freed styler.
-    if (AComponent == FMenuStyler && TBase::ComponentState().Contains(csDestroying)) {
-        if (FCurrentMenuStyler == FMenuStyler) FCurrentMenuStyler = FInternalMenuStyler;
-        FMenuStyler = nullptr;
-    }
-    if (AComponent == FMenuStyler && FMenuStyler->Owner() != this) {
+    if (AComponent == FMenuStyler && !TBase::ComponentState().Contains(csDestroying) && FMenuStyler->Owner() != this) {
         FMenuStyler = FCurrentMenuStyler = nullptr;
         MakeInternalStyler();
         BindStyler();

@@ -179,14 +179,7 @@ void TCustomVazToolBarStyler::DetachControls() {
 
 void TCustomVazToolBarStyler::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
-    if (Operation != TOperation::opRemove) return;
-    // Also while both go with their owner: the destructor must not reach a freed menu styler.
-    if (AComponent == FVazMenuStyler && ComponentState().Contains(csDestroying)) {
-        FVazMenuStyler = nullptr;
-        FCurrentVazMenuStyler = FInternalVazMenuStyler;
-        return;
-    }
-    if (ComponentState().Contains(csDestroying)) return;
+    if (Operation != TOperation::opRemove || ComponentState().Contains(csDestroying)) return;
     if (AComponent == FVazMenuStyler) {
         SetVazMenuStyler(nullptr);
         return;

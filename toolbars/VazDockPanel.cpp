@@ -73,15 +73,6 @@ void TVazDockPanel::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integ
     UpdateDPIScale(Form->Monitor()->PixelsPerInch());
 }
 
-void TVazDockPanel::SetPopupMenu(TPopupMenu* Value) {
-    TCustomControl::SetPopupMenu(Value);
-    ApplyMenuStyler();
-}
-
-void TVazDockPanel::ApplyMenuStyler() {
-    if (auto* Menu = dynamic_cast<TVazPopupMenu*>(PopupMenu())) Menu->SetMenuStyler(FCurrentToolBarStyler->CurrentVazMenuStyler());
-}
-
 void TVazDockPanel::SetAlign(TDockAlign Value) {
     if (Value == FDockAlign) return;
     FDockAlign = Value;

@@ -1012,8 +1012,6 @@ public:
     void SetParent(TWinControl* AParent) override;
     // The first panel sized with a window on a form sets the toolbars' DPI scale from that form.
     void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
-    // A styled pop-up menu takes the menu look of the panel's styler.
-    void SetPopupMenu(TPopupMenu* Value);
 
     TDockAlign Align() const { return FDockAlign; }
     void SetAlign(TDockAlign Value);
@@ -1073,7 +1071,6 @@ private:
     friend class TRowCollection;
     friend class TRowCollectionItem;
     bool Destroying() const;
-    void ApplyMenuStyler();
     Integer FileToolBar(TVazCustomToolBar* T, TRowCollectionItem* Row);
     void PersistenceChanged();
     TVazToolBarList ToolBarsInRows() const;

@@ -144,13 +144,11 @@ void TVazDockPanel::SetToolBarStyler(TCustomVazToolBarStyler* Value) {
     }
     if (!Destroying() && !IsLoading())
         for (TVazCustomToolBar* T : FToolBars) T->SetParentStyler(T->ParentStyler());
-    ApplyMenuStyler();
     SetColor(FCurrentToolBarStyler->DockColor()->Color());
     Invalidate();
 }
 
-void TVazDockPanel::ApplyStylerChange(Integer Code) {
+void TVazDockPanel::ApplyStylerChange(Integer) {
     SetColor(FCurrentToolBarStyler->DockColor()->Color());
-    if (Code == 6) ApplyMenuStyler();
     Invalidate();
 }

@@ -439,18 +439,4 @@ TEST_F(DockRowsTest, FirstPanelSizedOnAFormSetsTheScale) {
     ToolBarFormScaled = true;
 }
 
-TEST_F(DockRowsTest, PopupMenuTakesTheMenuLookOfThePanelsStyler) {
-    TVazDockPanel* P = AddPanel();
-    P->SetName("Dock");  // stylers tell named controls of their changes
-    auto* Menu = new TVazPopupMenu(Form);
-    P->SetPopupMenu(Menu);
-    EXPECT_EQ(Menu->GetMenuStyler(), P->CurrentToolBarStyler()->CurrentVazMenuStyler());
-    auto* Styler = new TCustomVazToolBarStyler(Form);
-    P->SetToolBarStyler(Styler);
-    EXPECT_EQ(Menu->GetMenuStyler(), Styler->CurrentVazMenuStyler());
-    auto* MenuStyler = new TVazMenuStyler(Form);
-    Styler->SetVazMenuStyler(MenuStyler);
-    EXPECT_EQ(Menu->GetMenuStyler(), MenuStyler);
-}
-
 }  // namespace
