@@ -140,4 +140,34 @@ TEST_F(HidingTest, FullLengthCountsTheItemsTheDropDownHolds) {
     Bar->HideOptionWindow();
 }
 
+// A vertical toolbar hides and gives back by its items' heights the same way.
+TEST_F(HidingTest, VerticalToolBarHidesByHeight) {
+    auto* V = new TVazToolBar(Form);
+    V->SetParent(AddPanel(TDockAlign::daLeft));
+    std::vector<TControl*> Items;
+    for (const char* Name : {"A", "S1", "B", "C", "S2", "D"}) {
+        TControl* C = Name[0] == 'S' ? static_cast<TControl*>(new TVazToolBarSeparator(Form)) : new TSolidControl(Form);
+        C->SetBounds(0, V->Height() + 100, 23, 22);
+        C->SetParent(V);
+        Items.push_back(C);
+    }
+    ASSERT_EQ(V->Height(), 9 + 22 + 10 + 22 + 22 + 10 + 22 + 14);
+    const auto HiddenAt = [&](Integer Height) {
+        {
+            TBoundChangeGuard Guard(V);
+            V->SetHeight(Height);
+        }
+        std::string Result;
+        for (TControl* C : V->HiddenControls())
+            Result += std::string(Result.empty() ? "" : " ") + "ASBCSD"[std::find(Items.begin(), Items.end(), C) - Items.begin()];
+        return Result;
+    };
+    EXPECT_EQ(HiddenAt(126), "D S");
+    EXPECT_EQ(HiddenAt(96), "D S C");
+    EXPECT_EQ(HiddenAt(66), "D S C B S");
+    EXPECT_EQ(HiddenAt(96), "D S C");
+    EXPECT_EQ(HiddenAt(131), "");
+    EXPECT_EQ(Items[5]->Top(), 9 + 22 + 10 + 22 + 22 + 10);
+}
+
 }  // namespace
