@@ -302,6 +302,9 @@ void TVazCustomToolBar::CMHintShow(THintInfo& Info) {
     // A disabled item shows its hint on a ribbon that asks for it.
     if (ShowsDisabledHints() && (Info.HintStr.empty() || Info.HintStr == Hint()) && FHintCtrl && !FHintCtrl->Enabled() &&
         FHintCtrl->ShowHint()) {
+        // The hint then belongs to the item: its rectangle and the pointer in its coordinates.
+        Info.CursorPos = FHintCtrl->ScreenToClient(ClientToScreen(Info.CursorPos));
+        Info.CursorRect = FHintCtrl->ClientRect();
         Info.HintStr = FHintCtrl->Hint();
         Info.HintControl = FHintCtrl;
     }

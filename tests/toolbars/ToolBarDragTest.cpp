@@ -197,6 +197,12 @@ TEST_F(ToolBarDragTest, DisabledItemOnARibbonShowsItsHint) {
     EXPECT_EQ(HintOver(B), "Group") << "the pager does not ask for it";
     Pager->SetShowDisabledControlsHint(true);
     EXPECT_EQ(HintOver(B), "Not now");
+    THintInfo Info;
+    Info.CursorPos = TPoint(B->Left() + 2, B->Top() + 3);
+    T->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info));
+    EXPECT_EQ(Info.HintControl, B);
+    EXPECT_EQ(Info.CursorPos, TPoint(2, 3));
+    EXPECT_EQ(Info.CursorRect, B->ClientRect());
     B->SetEnabled(true);
     EXPECT_EQ(HintOver(B), "Group");
 }
