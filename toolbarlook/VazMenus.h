@@ -625,6 +625,8 @@ public:
     // The items' measure and draw handlers (the engine's entry points).
     void ExpandItemWidth(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height);
     virtual void AdvancedDrawItem(TObject* Sender, TCanvas* ACanvas, TRect ARect, TOwnerDrawState State) = 0;
+    // Takes the menu's own handlers off Item and its sub-items, before they leave for another menu.
+    void UnhookItems(TMenuItem* Item);
 
 protected:
     void Loaded() override;

@@ -21,6 +21,20 @@ struct TDrawHook {
     }
 };
 
+// The measure handler likewise.
+template <typename TMenuClass>
+struct TMeasureHook {
+    TMenuClass* Menu;
+    void operator()(TObject* Sender, TCanvas* Canvas, Integer& Width, Integer& Height) const {
+        Menu->ExpandItemWidth(Sender, Canvas, Width, Height);
+    }
+};
+
+template <typename THook, typename TEvent, typename TMenuClass>
+void Unhook(TEvent& Event, TMenuClass* Menu) {
+    if (const auto* Hook = Event.template target<THook>(); Hook && Hook->Menu == Menu) Event = nullptr;
+}
+
 }  // namespace
 
 template <typename TBase>
@@ -109,12 +123,20 @@ void TVazMenu<TBase>::HookItems(TMenuItem* Item, bool Recursive) {
     const auto* Hook = Item->OnAdvancedDrawItem.template target<TDrawHook<TMenuClass>>();
     const bool Root = !Item->Parent();
     if (!Root && !(Hook && Hook->Menu == Self)) {
-        if (!Item->OnMeasureItem)
-            Item->OnMeasureItem = [Self](TObject* Sender, TCanvas* C, Integer& W, Integer& H) { Self->ExpandItemWidth(Sender, C, W, H); };
+        if (!Item->OnMeasureItem) Item->OnMeasureItem = TMeasureHook<TMenuClass>{Self};
         if (!Item->OnAdvancedDrawItem && !Item->OnDrawItem) Item->OnAdvancedDrawItem = TDrawHook<TMenuClass>{Self};
     }
     if (Recursive || Root)
         for (Integer I = 0; I < Item->Count(); ++I) HookItems(Item->Items(I), true);
+}
+
+template <typename TBase>
+void TVazMenu<TBase>::UnhookItems(TMenuItem* Item) {
+    using TMenuClass = std::conditional_t<std::is_same_v<TBase, TPopupMenu>, TVazPopupMenu, TVazMainMenu>;
+    auto* Self = static_cast<TMenuClass*>(this);
+    Unhook<TMeasureHook<TMenuClass>>(Item->OnMeasureItem, Self);
+    Unhook<TDrawHook<TMenuClass>>(Item->OnAdvancedDrawItem, Self);
+    for (Integer I = 0; I < Item->Count(); ++I) UnhookItems(Item->Items(I));
 }
 
 template <typename TBase>

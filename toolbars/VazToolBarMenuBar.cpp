@@ -425,6 +425,8 @@ void TVazCustomToolBar::RestoreButtonMenu() {
             for (Integer I = Items->Count() - 1; I >= 0; --I) {
                 TMenuItem* Sub = Items->Items(I);
                 Items->Remove(Sub);
+                // The item outlives the menu that drew it.
+                FTempMenu->UnhookItems(Sub);
                 FButtonMenu->Insert(0, Sub);
             }
         delete FTempMenu;
