@@ -7,6 +7,7 @@
 #include "platform/core/Collection.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/StdCtrls.h"
 #include "graphics/GDIPPicture.h"
 #include "platform/rtl/IniFiles.h"
@@ -602,6 +603,14 @@ private:
     void HookMDIForm(bool Hook);
     bool MDIButtonsActive();
     void PaintMDIButton(const TRect& R, bool Down, bool Hot);
+    // The drawing handlers of the lent items as they were: the popup hooks its own in and goes.
+    struct TLentHandlers {
+        TMenuItem* Item;
+        TMenuMeasureItemEvent OnMeasureItem;
+        TMenuDrawItemEvent OnDrawItem;
+        TAdvancedMenuDrawItemEvent OnAdvancedDrawItem;
+    };
+    std::vector<TLentHandlers> FLentHandlers;
     TMainMenu* FMergedMenu = nullptr;
     TVazPopupMenu* FTempMenu = nullptr;
     TMenuItem* FButtonMenu = nullptr;
