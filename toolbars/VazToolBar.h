@@ -617,6 +617,7 @@ private:
     TVazCustomToolBarButton* FMenuButton = nullptr;
     TVazCustomToolBarButton* FLastMenuButton = nullptr;
     bool FMenuDropped = false;
+    bool FMenuShowing = false;  // inside the drop-down's Popup
     WPARAM FDropDownSerial = 0;  // the latest drop-down: a close message of an earlier one is stale
     bool FInMenuLoop = false;
     bool FMenuFocused = false;

@@ -346,8 +346,16 @@ bool TVazCustomToolBar::DropDownButtonMenu(TVazCustomToolBarButton* Button) {
     });
     if ((Hooked || (Items->Count() > 0 && !FMenu)) && Visible > 0) {
         Button->FMenuDisplayed = true;
-        FTempMenu->Popup(At.X, At.Y);
-        if (!Self.Freed() && !ButtonAlive.Freed()) FLastMenuButton = Button;
+        TVazPopupMenu* Shown = FTempMenu;
+        FMenuShowing = true;
+        Shown->Popup(At.X, At.Y);
+        // A toolbar freed meanwhile left its popup to be freed here, after its loop.
+        if (Self.Freed()) {
+            if (!Shown->Owner()) delete Shown;
+            return false;
+        }
+        FMenuShowing = false;
+        if (!ButtonAlive.Freed()) FLastMenuButton = Button;
     }
     return !Self.Freed();
 }
@@ -433,7 +441,8 @@ Integer TVazCustomToolBar::MeasureMenuItem(TMenuItem* Item, bool Height) {
 
 // The lent items go back to their item, in their order; a button's own drop-down menu stays.
 void TVazCustomToolBar::RestoreButtonMenu() {
-    if (FTempMenu && FTempMenu->Owner() == this) {
+    const bool Orphaned = FTempMenu && !FTempMenu->Owner();
+    if (FTempMenu && (FTempMenu->Owner() == this || Orphaned)) {
         TMenuItem* Items = FTempMenu->Items();
         if (FButtonMenu) {
             for (Integer I = Items->Count() - 1; I >= 0; --I) {
@@ -452,7 +461,7 @@ void TVazCustomToolBar::RestoreButtonMenu() {
             });
         }
         FLentHandlers.clear();
-        delete FTempMenu;
+        if (!Orphaned) delete FTempMenu;
         if (FButtonMenu) FButtonMenu->RemoveFreeNotification(this);
         FMenuButton = nullptr;
         FButtonMenu = nullptr;
@@ -764,6 +773,12 @@ void TVazCustomToolBar::MenuBarDestroying() {
         EndMenu();
     }
     if (TMenuBarHooks::MenuModeToolBar == this || FInMenuLoop) LeaveMenuMode();
+    // A popup still in its loop outlives the toolbar until the loop has ended.
+    if (FMenuShowing && FTempMenu && FTempMenu->Owner() == this) {
+        TVazPopupMenu* Shown = FTempMenu;
+        RemoveComponent(Shown);
+        FTempMenu = Shown;  // forgotten as it left the toolbar's components
+    }
     RestoreButtonMenu();
     if (FSubclassedForm) HookMDIForm(false);
 }
