@@ -2,7 +2,10 @@
 // toolbars with 12 buttons each, the bounds going through the rows and the row repacked (aim: a
 // step under 0.5 ms); the repaint of 4 toolbars of 12 glyph buttons against a panel of as many
 // framework speed buttons (aim: at most 3 times, under 8 ms); one step of a 100-item toolbar
-// shrinking by a pixel toward its minimum, hiding items as it goes (aim: under 0.3 ms).
+// shrinking by a pixel toward its minimum, hiding items as it goes (aim: under 0.3 ms); a ribbon
+// page of 8 groups of 12 glow buttons narrowed and widened in 10-pixel steps, each step shrinking
+// or growing buttons and collapsing or expanding groups (aim: under 2 ms a step and at most 3 times
+// a plain layout of the same groups).
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
@@ -10,6 +13,7 @@
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
 #include "platform/user/UserTesting.h"
+#include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -146,14 +150,94 @@ void BM_ToolBarShrinkStep(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+constexpr Integer PageGroups = 8, GroupButtons = 12;
+
+struct TRibbonForm {
+    TForm Form{nullptr};
+    TVazToolBarPager* Pager = nullptr;
+    TVazPage* Page = nullptr;
+    std::vector<TVazToolBar*> Groups;
+    Integer FullWidth = 0, LeastWidth = 0;
+
+    TRibbonForm() {
+        Form.SetBounds(0, 0, 4000, 200);
+        Form.Show();
+        Pager = new TVazToolBarPager(&Form);
+        Pager->SetParent(&Form);
+        Pager->SetBounds(0, 0, 4000, 120);
+        Page = new TVazPage(&Form);
+        Page->SetParent(Pager);
+        Page->SetBounds(0, 0, 4000, 100);
+        Pager->SetActivePage(Page);
+        const char* Captions[] = {"Cut", "Copy", "Paste", "Format", "Bold", "Italic", "Underline", "Find", "Replace", "Select", "Sort", "Filter"};
+        for (Integer G = 0; G < PageGroups; ++G) {
+            auto* T = new TVazToolBar(&Form);
+            T->SetParent(Page);
+            T->SetCompactCaption("Group " + std::to_string(G + 1));
+            for (Integer B = 0; B < GroupButtons; ++B) {
+                auto* Button = new TVazGlowButton(&Form);
+                Button->SetCaption(Captions[B]);
+                Button->SetAutoSize(true);
+                Button->SetParent(T);
+            }
+            Groups.push_back(T);
+        }
+        Page->UpdateAllToolBars();
+        Page->PositionToolBars();
+        ProcessPendingMessages();
+        FullWidth = 3;
+        for (TVazToolBar* T : Groups) FullWidth += T->Width() + 3;
+        LeastWidth = 3 + PageGroups * (Groups[0]->CompactMinWidth() + 3);
+    }
+};
+
+// Steps of 10 pixels down to where every group is collapsed and back up to full size.
+void BM_RibbonPageFitStep(benchmark::State& State) {
+    TRibbonForm F;
+    const auto Used = [&F] {
+        Integer Sum = 0;
+        for (TVazToolBar* T : F.Groups) Sum += T->Width() + (T->IsCompact() ? 10000 : 0);
+        return Sum;
+    };
+    // From every group collapsed up to full size and back down.
+    Integer Width = F.LeastWidth - 20, Direction = 10, Changed = 0, Collapsed = 0;
+    F.Page->SetWidth(Width);
+    for (auto _ : State) {
+        if (Width + Direction < F.LeastWidth - 20 || Width + Direction > F.FullWidth + 10) Direction = -Direction;
+        Width += Direction;
+        State.PauseTiming();
+        const Integer Before = Used();
+        State.ResumeTiming();
+        F.Page->SetWidth(Width);
+        State.PauseTiming();
+        Changed += Used() != Before;
+        Collapsed += F.Groups.back()->IsCompact();
+        State.ResumeTiming();
+    }
+    if (Collapsed == 0) State.SkipWithError("no group collapsed");
+    State.counters["changing steps"] = benchmark::Counter(double(Changed) / double(State.iterations()));
+    State.SetItemsProcessed(State.iterations());
+}
+
+// The same groups laid out once each, at full size.
+void BM_RibbonPagePositionControls(benchmark::State& State) {
+    TRibbonForm F;
+    for (auto _ : State)
+        for (TVazToolBar* T : F.Groups) T->PositionControls(true);
+    State.SetItemsProcessed(State.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(BM_ToolBarDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolBarRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ToolBarShrinkStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RibbonPageFitStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RibbonPagePositionControls)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
-    TRatioReporter Reporter({{"toolbar repaint", "BM_ToolBarRepaint", {"BM_DirectRepaint"}, 3}});
+    TRatioReporter Reporter({{"toolbar repaint", "BM_ToolBarRepaint", {"BM_DirectRepaint"}, 3},
+                             {"ribbon page fit step", "BM_RibbonPageFitStep", {"BM_RibbonPagePositionControls"}, 3}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

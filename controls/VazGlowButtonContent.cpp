@@ -241,7 +241,7 @@ void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRec
             bx = Measured.X;
             tw = Measured.Width;
             th = Measured.Height;
-            if (gW > 0) W -= gW + Sp;
+            if (gW > 0 && HorizontalLayout(Lay)) W -= gW + Sp;
             if (HasNotes) {
                 const REAL NotesSize = REAL(Round(P.NotesFont->Size() * Scale));
                 TGPFont NotesFont(NotesFamily.get(), NotesSize, GDIPStyle(P.NotesFont), Unit_::UnitPoint);

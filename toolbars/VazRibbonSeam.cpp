@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/rtl/ScopeGuard.h"
+
 #include "toolbars/VazCompactWindow.h"
 
 namespace {
@@ -140,9 +142,6 @@ TVazPage::TVazPage(TComponent* AOwner) : TCustomControl(AOwner) {
     FControlStyle.Include(TControlStyleItem::csAcceptsControls);
 }
 
-TVazPage::~TVazPage() {
-    if (FShortCutCapture && HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
-}
 
 void TVazPage::SetParent(TWinControl* AParent) {
     TCustomControl::SetParent(AParent);
@@ -158,11 +157,141 @@ void TVazPage::Dispatch(TMessage& Message) {
         else if (T) std::erase(FVazToolBars, T);
     }
     TCustomControl::Dispatch(Message);
+    if (Message.Msg == WM_SIZE) UpdateAllToolBars();
 }
 
 void TVazPage::TakeToolBar(TVazCustomToolBar* T) {
     if (std::find(FVazToolBars.begin(), FVazToolBars.end(), T) == FVazToolBars.end()) FVazToolBars.push_back(T);
+    if (!IsLoading() && !T->ComponentState().Contains(TComponentStateItem::csLoading)) T->SetPropertiesLoaded(true);
+    T->HookGlowButtonEvents();
     T->SetParentStyler(T->ParentStyler());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fitting the toolbars into the page
+
+namespace {
+
+constexpr Integer PageGap = 3;
+
+// The step that suits best: the smallest that is enough, else (Enough false) the largest.
+struct TBestStep {
+    TVazCustomToolBar* ToolBar = nullptr;
+    Integer Size = 0;
+    bool Enough = false;
+
+    void Offer(TVazCustomToolBar* T, Integer ASize, Integer Wanted) {
+        if (ASize <= 0) return;
+        const bool IsEnough = ASize >= Wanted;
+        if (!ToolBar || (IsEnough && (!Enough || ASize < Size)) || (!IsEnough && !Enough && ASize > Size)) {
+            ToolBar = T;
+            Size = ASize;
+            Enough = IsEnough;
+        }
+    }
+};
+
+}  // namespace
+
+Integer TVazPage::FreeWidth() {
+    Integer Used = PageGap;
+    for (TVazCustomToolBar* T : FVazToolBars)
+        if (T->Visible()) Used += T->Width() + PageGap;
+    return ClientWidth() - Used;
+}
+
+bool TVazPage::CanFit() const {
+    return !IsDesigning() && !IsLoading() && FVazToolBarPager && FVazToolBarPager->FAutoCompactToolBars;
+}
+
+void TVazPage::UpdateAllToolBars() {
+    if (!CanFit() || FUpdating) return;
+    if (FreeWidth() < 0) ShrinkToolBarsToFit();
+    else ExpandToolBarsToFit();
+}
+
+void TVazPage::ShrinkToolBarsToFit() {
+    if (!CanFit() || FUpdating) return;
+    {
+        TScopeGuard Done([this, Old = std::exchange(FUpdating, true)] { FUpdating = Old; });
+        TVazToolBarList List;
+        GetToolBarsLeftToRight(List);
+        for (Integer Over = -FreeWidth(); Over > 0; Over = -FreeWidth()) {
+            TBestStep Best;
+            for (auto It = List.rbegin(); It != List.rend(); ++It) {
+                Byte Kind = 0;
+                Best.Offer(*It, (*It)->MeasureShrinkButtons(Kind), Over);
+            }
+            if (Best.ToolBar) {
+                Byte Kind = 0;
+                Best.ToolBar->ShrinkButtons(Kind, true);
+                continue;
+            }
+            const auto Collapsible = std::find_if(List.rbegin(), List.rend(), [](TVazCustomToolBar* T) {
+                if (T->IsCompact()) return false;
+                T->InternalSetCompact(true);
+                return T->IsCompact();
+            });
+            if (Collapsible == List.rend()) break;
+            (*Collapsible)->SetCompactSmallest(true);
+        }
+    }
+    PositionToolBars();
+}
+
+void TVazPage::ExpandToolBarsToFit() {
+    if (!CanFit() || FUpdating) return;
+    {
+        TScopeGuard Done([this, Old = std::exchange(FUpdating, true)] { FUpdating = Old; });
+        TVazToolBarList List;
+        GetToolBarsLeftToRight(List);
+        for (Integer Room = FreeWidth(); Room > 0; Room = FreeWidth()) {
+            const auto Expandable = std::find_if(List.begin(), List.end(), [Room](TVazCustomToolBar* T) {
+                return T->IsCompact() && T->IsAutoCompact() && T->GetExpandedWidth() - T->GetCompactWidth() + PageGap <= Room;
+            });
+            if (Expandable != List.end()) {
+                (*Expandable)->InternalSetCompact(false);
+                continue;
+            }
+            TBestStep Best;
+            for (TVazCustomToolBar* T : List) {
+                Byte Kind = 0;
+                if (const Integer Need = T->MeasureGrowButtons(Kind); Need <= Room) Best.Offer(T, Need, Room);
+            }
+            if (!Best.ToolBar) break;
+            Byte Kind = 0;
+            Best.ToolBar->GrowButtons(Kind, true);
+        }
+    }
+    PositionToolBars();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Key-tip mode of the page's toolbars
+
+void TVazPage::ShowToolBarShortCutHints() {
+    for (TVazCustomToolBar* T : FVazToolBars)
+        if (T->Visible() && T->Enabled()) T->ShowShortCutHints();
+    FToolBarShortCutShowing = true;
+    FShortCutChars.clear();
+}
+
+void TVazPage::HideToolBarShortCutHints() {
+    for (TVazCustomToolBar* T : FVazToolBars)
+        if (T->Visible()) T->HideShortCutHints();
+    FToolBarShortCutShowing = false;
+    FShortCutChars.clear();
+}
+
+bool TVazPage::HandleToolBarShortCutKey(const String& Chars) {
+    Integer Count = 0;
+    for (TVazCustomToolBar* T : TVazToolBarList(FVazToolBars))
+        if (T->Visible() && T->SelectShortCutHint(Chars, Count)) return true;
+    if (Count == 0) {
+        FToolBarShortCutShowing = false;
+        MessageBeep(0);
+    }
+    return false;
 }
 
 void TVazPage::GetToolBarsLeftToRight(TVazToolBarList& List) const {

@@ -144,7 +144,6 @@ private:
 class TVazPage : public TCustomControl {
 public:
     explicit TVazPage(TComponent* AOwner);
-    ~TVazPage() override;
 
     // On a pager, or in the minimised ribbon's window with that window's pager.
     void SetParent(TWinControl* AParent) override;
@@ -185,12 +184,14 @@ protected:
 
 private:
     void TakeToolBar(TVazCustomToolBar* T);
+    // The page's width less its toolbars and the gaps around them; negative when they overflow.
+    Integer FreeWidth();
+    bool CanFit() const;
 
     TVazToolBarPager* FVazToolBarPager = nullptr;
     TVazToolBarList FVazToolBars;
     bool FAutoPositionToolBars = true;
     bool FUpdating = false;
-    bool FShortCutCapture = false;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -239,6 +240,10 @@ private:
     TCustomImageList* FDisabledImages = nullptr;
     bool FShowCustomizeOption = true;
 };
+
+// A key typed in key-tip mode: digits, letters and keypad digits (as '0' to '9'); false for any
+// other key.
+bool KeyTipChar(Word Key, char& Char);
 
 // The page a toolbar's group and tone colours come from: its parent; for a clone, the page of the
 // collapsed toolbar; for a page copied into the minimised ribbon, the page it was copied from.

@@ -1,6 +1,7 @@
 // Dockable toolbars: the toolbar itself, the dock panel along a side of a form and the rows in
 // which the panel keeps its toolbars.
 #pragma once
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -34,6 +35,10 @@ class TRowCollection;
 class TFloatingWindow;
 class TOptionSelectorWindow;
 class TControlSelectorPanel;
+class TCompactWindow;
+class TVazToolBarPager;
+class TGDIPPicture;
+class TVazHintInfo;
 class TVazToolBarCustomizer;
 
 using TVazToolBarList = std::vector<TVazCustomToolBar*>;
@@ -41,6 +46,7 @@ using TControlList = std::vector<TControl*>;
 using TDockedEvent = std::function<void(TObject* Sender, TVazDockPanel* VazDockPanel)>;
 using TOnDeleteItemEvent = std::function<void(TObject* Sender, Integer Index)>;
 using TCanFloatEvent = std::function<void(TObject* Sender, bool& Allow)>;
+using TOptionEvent = std::function<void(TObject* Sender, TPoint ClientPoint, TPoint ScreenPoint)>;
 
 // The four bytes of a packed version, highest first, joined by ".".
 String VersionText(Integer Packed);
@@ -138,10 +144,17 @@ public:
     void SetCaptionFont(TFont* Value) { FCaptionFont->Assign(Value); }
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
     void SetCaptionAlignment(TAlignment Value);
+    // On a ribbon page a toolbar without a visible item takes no length.
+    bool HideOnEmpty() const { return FHideOnEmpty; }
+    void SetHideOnEmpty(bool Value) { FHideOnEmpty = Value; }
+    TAntiAlias AntiAlias() const { return FAntiAlias; }
+    void SetAntiAlias(TAntiAlias Value);
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
     TCustomImageList* DisabledImages() const { return FDisabledImages; }
     void SetDisabledImages(TCustomImageList* Value);
+    // The items measure themselves again and the buttons rebuild their shades from Images.
+    void UpdateImagesShade();
     TPopupMenu* OptionMenu() const { return FOptionMenu; }
     // The menu whose top-level items the toolbar shows as menu buttons.
     TMainMenu* Menu() const { return FMenu; }
@@ -271,6 +284,8 @@ public:
     TNotifyEvent OnUnDocked;
     TCanFloatEvent OnCanFloat;
     TNotifyEvent OnClose;
+    // The right handle, the floating option button or the caption's option indicator was pressed.
+    TOptionEvent OnOptionClick;
 
     // The look (VazToolBarStyling.cpp). With ParentStyler on, the dock panel the toolbar was last
     // docked in gives its styler and an assigned one counts only before that; nullptr re-resolves.
@@ -308,6 +323,81 @@ public:
     // On a ribbon page: compact mode, button sizing and key tips.
     // In a collapsed toolbar its clone; in the clone the collapsed toolbar.
     TVazCustomToolBar* SelfClone() const { return FSelfClone; }
+    // On a ribbon page or in a compact window: the toolbar is a ribbon group.
+    bool IsRibbonGroup() const;
+    // Button sizing (VazToolBarCompact.cpp): one step over at most three auto-size glow buttons
+    // from the end; the width gained (needed), 0 when no step is possible, Kind then untouched.
+    // Shrinking: Kind 1 large to one column of medium, 0 a column of medium to small; growing:
+    // Kind 1 a column of small to medium, 2 medium to large. Without Apply only measures.
+    Integer ShrinkButtons(Byte& Kind, bool Apply);
+    Integer MeasureShrinkButtons(Byte& Kind) { return ShrinkButtons(Kind, false); }
+    Integer GrowButtons(Byte& Kind, bool Apply);
+    Integer MeasureGrowButtons(Byte& Kind) { return GrowButtons(Kind, false); }
+    void ShrinkButtonsFully();
+    void GrowButtonsFully();
+    // Compact mode: the toolbar collapses into one drop-down button whose window shows its
+    // controls in a clone. The page collapses and expands it; Compact pins it collapsed.
+    bool Compact() const { return FCompact; }
+    void SetCompact(bool Value);
+    bool IsCompact() const { return FCompact; }
+    // The page may expand it again.
+    bool IsAutoCompact() const { return !FCompactMode; }
+    void InternalSetCompact(bool Value);
+    Integer GetCompactWidth();
+    Integer GetExpandedWidth();
+    Integer CompactMinWidth() const { return FCompactMinWidth; }
+    // Collapsing needs it: set by Loaded, and by the page for a toolbar made at run time.
+    bool PropertiesLoaded() const { return FPropertiesLoaded; }
+    void SetPropertiesLoaded(bool Value) { FPropertiesLoaded = Value; }
+    // The clone is measured at its smallest button sizes (set by the page after a collapse).
+    bool CompactSmallest() const { return FCompactSmallest; }
+    void SetCompactSmallest(bool Value) { FCompactSmallest = Value; }
+    TVazGlowButton* CompactButton() const { return FCompactBtn; }
+    TCompactWindow* CompactWindow() const { return FCompactWindow; }
+    void OpenCompactWindow(TObject* Sender);
+    void HideCompactWindow();
+    // Controls of a collapsed toolbar changed visibility: the page fits its toolbars again.
+    void UpdateControlsVisibility();
+    void UpdateCompactButtonAppearance();
+    // The compact window closed: the pager replays a click on the glow button under the pointer.
+    void NotifyCompactWindowClosed();
+    // Glow buttons of a page toolbar report key-downs, button sizes and key-tip places to it.
+    void HookGlowButtonEvents();
+    virtual void DoCompactShow();
+    IVazToolBarStylerClient* CompactClone() override;
+    const String& CompactCaption() const { return FCompactCaption; }
+    void SetCompactCaption(const String& Value);
+    const String& WideCompactCaption() const { return FWideCompactCaption; }
+    void SetWideCompactCaption(const String& Value) { FWideCompactCaption = Value; }
+    TGDIPPicture* CompactPicture() const { return FICompactPicture.get(); }
+    void SetCompactPicture(TGDIPPicture* Value) { FICompactPicture->Assign(Value); }
+    TImageIndex CompactImageIndex() const { return FCompactImageIndex; }
+    void SetCompactImageIndex(TImageIndex Value);
+    const String& CompactShortCutHint() const { return FCompactShortCutHint; }
+    void SetCompactShortCutHint(const String& Value) { FCompactShortCutHint = Value; }
+    TVazHintInfo* OfficeHint() const { return FOfficeHint.get(); }
+    void SetOfficeHint(TVazHintInfo* Value);
+    // Key tips (VazToolBarKeyTips.cpp) of the controls, also of glow buttons inside windowed ones.
+    void ShowShortCutHints();
+    void HideShortCutHints();
+    // Acts on the control whose tip equals Chars (ASCII letters in either case); Count grows by
+    // one for each tip Chars begins; other tips hide.
+    bool SelectShortCutHint(const String& Chars, Integer& Count);
+    // Key tips and arrow keys of a page toolbar's glow buttons and of the toolbar itself.
+    void GlowButtonKeyDown(TObject* Sender, Word& Key, TShiftState Shift);
+    // A small button's tip goes by the row it stands in.
+    void GetButtonShortCutHintPos(TObject* Sender, TButtonSizeState ButtonSizeState, TShortCutHintPos& ShortCutHintPosition);
+    void ComputeButtonRows();
+    Integer ButtonRows(Integer Index) const { return FButtonRows[size_t(Index)]; }
+    // The first (last) control in tab order that keyboard navigation can reach; the compact button
+    // of a collapsed toolbar.
+    TWinControl* GetFirstFocusableControl(bool Focusable);
+    TWinControl* GetLastFocusableControl(bool Focusable);
+    void RestorePagerFocus();
+    bool CompactShortCutHintShowing() const { return FCompactShortCutHintShowing; }
+    const TCloseQueryEvent& OnCompactCloseQuery() const { return FOnCompactCloseQuery; }
+    void SetOnCompactCloseQuery(const TCloseQueryEvent& Value);
+    TNotifyEvent OnCompactShow;
     // -- end of ribbon page members
 
     // Menu-bar mode and MDI buttons.
@@ -374,6 +464,8 @@ protected:
     void Dispatch(TMessage& Message) override;
     // An item moved by someone else: the toolbar lays it out again.
     void AlignControls(TControl* AControl, TRect& Rect) override;
+    // Off a dock panel a horizontal toolbar hides the separators that have nothing before them.
+    void AdjustClientRect(TRect& Rect) override;
     // The left button on the grip of a docked toolbar, or on the caption of a floating one,
     // starts a drag; the floating close button acts when released over it.
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
@@ -382,6 +474,8 @@ protected:
     void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
     void MouseEnter() override;
     void MouseLeave() override;
+    // OnClick fires only for a click away from the grip, the right handle and the floating caption.
+    void Click() override;
 
 private:
     friend class TVazDockPanel;
@@ -403,6 +497,16 @@ private:
     void DragToolBar(Integer X, Integer Y);
     void DragToolBarMove(Integer X, Integer Y);
     void StopToolBarDrag();
+    bool PtOnOwnPart(const TPoint& P);
+    void ShowOptions();
+    void CaptionOptionClick();
+    void SetGripCursor(const TPoint& P);
+    void AdjustItemSizes();
+    // The pager of the ribbon page the toolbar is on (through its clone in a compact window and
+    // the page's original in the minimised ribbon); nullptr off a ribbon.
+    TVazToolBarPager* GetToolBarPager() const;
+    bool ShowsDisabledHints() const;
+    void HideOrphanSeparators();
     void CollectDockPanels();
     void VisitDockPanels(TWinControl* Control);
     void UpdateDockRects();
@@ -545,6 +649,15 @@ private:
     bool FCloseHot = false;
     bool FOptionHot = false;
     bool FOptionDown = false;
+    TAntiAlias FAntiAlias = TAntiAlias::aaClearType;
+    bool FHideOnEmpty = false;
+    bool FSupressClick = false;
+    TCursor FOldCursor = crDefault;
+    bool FGripCursorShown = false;
+    TControl* FHintCtrl = nullptr;  // under the pointer, for hints of disabled items
+    TControlList FOrphanSeparators;  // hidden by HideOrphanSeparators, shown again by it
+    bool FHidingOrphans = false;
+    TPoint FImagesSize;  // of Images when assigned: a freed list can no longer be asked
     bool FCapOptIndicatorHot = false;
     bool FCapOptIndicatorDown = false;
     TTimer* FOptionTimer = nullptr;  // freed in its own last tick
@@ -562,13 +675,68 @@ private:
     TGlowState FGlowState = TGlowState::gsNone;
 
     // On a ribbon page.
+    void InitCompact();
+    void FreeCompactWindow();
+    bool DispatchRibbon(TMessage& Message);
+    void PositionRibbonGroup(Integer X, Integer Y);
+    void PositionInLines();
+    Integer RibbonShownLength() const;
+    bool CanSizeStep() const;
+    void CreateCompactWindow();
+    void CreateCompactButton();
+    void ApplyCompactImage();
+    void CopyToClone(bool WithControls);
+    void SnapshotCloneVisibility();
+    bool CloneVisibilityChanged() const;
+    void Collapse();
+    void Expand();
+    void SetButtonSize(TObject* Sender, Integer& W, Integer& H);
+    void HookGlowButton(TControl* Control);
+    TVazToolBarPager* PagerOfPage() const;
+    void ChooseShortCutButton(TVazCustomGlowButton* Button);
+    bool SelectNestedShortCutHint(TWinControl* Container, const String& Chars, Integer& Count);
+    void MoveFocus(TWinControl* Sender, bool Forward);
+    TWinControl* FocusableControl(bool Focusable, bool First);
+    void KeyTipKeyDown(Word Key);
+    void LoadedOnPage();
+    void PageVisibilityChanged();
+    void CloneKeyDown(Word Key);
+    bool FCompactShortCutHintShowing = false;
+    // The last measured shrink and grow steps (-1: none), until the toolbar's controls change.
+    struct TMeasuredStep {
+        Integer Size = -1;
+        Byte Kind = 0;
+    };
+    TMeasuredStep FMeasuredShrink, FMeasuredGrow;
+    void ForgetMeasuredSteps() { FMeasuredShrink = FMeasuredGrow = {}; }
+    Integer SizeStep(bool Shrink, Byte& Kind, bool Apply);
+    std::array<Integer, 3> FButtonRows{-100, -100, -100};
     TVazCustomToolBar* FSelfClone = nullptr;
+    bool FCompact = false;
+    bool FCompactMode = false;
+    String FCompactCaption;
+    String FWideCompactCaption;
+    String FCompactShortCutHint;
+    std::unique_ptr<TGDIPPicture> FICompactPicture;
+    TImageIndex FCompactImageIndex = -1;
+    std::unique_ptr<TVazHintInfo> FOfficeHint;
+    Integer FCompactMinWidth = 45;
+    TVazGlowButton* FCompactBtn = nullptr;    // owned and parented while collapsed
+    TCompactWindow* FCompactWindow = nullptr;  // owned
+    bool FOldAutoPosition = false;
+    bool FOldAutoSize = false;
+    bool FOldAutoArrangeButtons = false;
+    bool FCompactSmallest = false;
+    bool FCompactChanging = false;
+    std::vector<bool> FCtrlVisList;
+    bool FPropertiesLoaded = false;
+    TCloseQueryEvent FOnCompactCloseQuery;
     // -- end of ribbon page fields
 
     // Menu-bar mode and MDI buttons.
     friend class TMenuBarHooks;
     // A release over an MDI button is no click of the toolbar.
-    void Click() override;
+    bool ClickOnMDIButton();
     bool MenuBarMessage(TMessage& Message);
     void MenuBarNotification(TComponent* AComponent);
     void MenuBarDestroying();
@@ -849,6 +1017,8 @@ public:
 
     // Exception "Invalid Parent" inside another dock panel or a toolbar.
     void SetParent(TWinControl* AParent) override;
+    // The first panel sized with a window on a form sets the toolbars' DPI scale from that form.
+    void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
 
     TDockAlign Align() const { return FDockAlign; }
     void SetAlign(TDockAlign Value);

@@ -2,7 +2,9 @@
 // or floating in one row, in rows when it floats with several.
 #include <algorithm>
 
+#include "toolbars/VazCompactWindow.h"
 #include "toolbars/VazOptionSelector.h"
+#include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -21,6 +23,15 @@ private:
 };
 
 Integer RightOf(const TControl* C) { return C->Left() + C->Width(); }
+
+// A control with an attached label publishes the room the label takes on its left.
+Integer LabelMarginOf(TControl* C) {
+    auto* Streamable = dynamic_cast<IStreamable*>(C);
+    if (!Streamable) return 0;
+    for (const TPropInfo& P : Streamable->PublishedProperties())
+        if (P.Name == "LabelMargin" && P.GetOrd && P.Kind != TPropKind::pkSet) return Integer(P.GetOrd());
+    return 0;
+}
 Integer BottomOf(const TControl* C) { return C->Top() + C->Height(); }
 
 }  // namespace
@@ -36,10 +47,15 @@ bool TVazCustomToolBar::IsGripShown() const { return !Floating() && EffectiveGri
 
 void TVazCustomToolBar::CMControlChange(TMessage& Message) {
     TCustomControl::Dispatch(Message);
-    if (FInternalControlUpdation) return;
     auto* Control = reinterpret_cast<TControl*>(Message.WParam);
-    if (Message.LParam) RegisterToolBarControl(Control);
-    else UnregisterToolBarControl(Control);
+    if (FInternalControlUpdation || dynamic_cast<TCompactWindow*>(Control)) return;
+    ForgetMeasuredSteps();
+    if (Message.LParam) {
+        RegisterToolBarControl(Control);
+        HookGlowButton(Control);
+    } else {
+        UnregisterToolBarControl(Control);
+    }
 }
 
 void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
@@ -56,6 +72,7 @@ void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
     if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control);
         Glow && dynamic_cast<TVazDockPanel*>(Parent()) && !ComponentState().Contains(TComponentStateItem::csDesigning))
         Glow->FOnInternalClick = [this](TObject*) { HideOptionWindow(); };
+    if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control); Glow && !Glow->UseAppearance()) ApplyGlowButtonStyle();
     if (std::find(FRUControls.begin(), FRUControls.end(), Control) == FRUControls.end()) FRUControls.push_back(Control);
     Relayout();
 }
@@ -84,6 +101,7 @@ Integer TVazCustomToolBar::FindControlInsertIndex(Integer CurIndex, Integer X, I
 void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
     TCustomControl::AlignControls(AControl, Rect);
     if (FInternalControlPositioning) return;
+    if (AControl) ForgetMeasuredSteps();
     // Its own size changed: the items are placed again; the size is the rows' business.
     if (!AControl) {
         PositionControls(false);
@@ -107,6 +125,38 @@ void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
     if (FAutoOptionMenu && !Building && FOptionWindow && FOptionWindow->Visible()) PrepareOptionWindow();
 }
 
+void TVazCustomToolBar::AdjustClientRect(TRect& Rect) {
+    TCustomControl::AdjustClientRect(Rect);
+    // Aligned items on a ribbon group stay out of its caption band.
+    if (!FAutoPositionControls && !IsVertical() && !Floating() && FShowCaption && dynamic_cast<TVazPage*>(Parent()))
+        GetControlsRect(Rect);
+    if (FAutoPositionControls) HideOrphanSeparators();
+}
+
+// A separator with no shown item between it and the start or the previous separator separates
+// nothing. Separators the pass hid come back when that changes, and in a dock panel, which keeps
+// its separators.
+void TVazCustomToolBar::HideOrphanSeparators() {
+    if (FUpdateCount > 0 || IsVertical() || FHidingOrphans) return;
+    TFlagGuard Busy(FHidingOrphans, true);
+    const bool InDock = dynamic_cast<TVazDockPanel*>(Parent()) != nullptr;
+    Integer Shown = 0;
+    for (TControl* C : TControlList(FATBControls)) {
+        const bool HiddenHere = std::find(FOrphanSeparators.begin(), FOrphanSeparators.end(), C) != FOrphanSeparators.end();
+        if (C->Parent() != this || (!C->Visible() && !HiddenHere)) continue;
+        if (!dynamic_cast<TVazToolBarSeparator*>(C) || InDock) {
+            ++Shown;
+            continue;
+        }
+        std::erase(FOrphanSeparators, C);
+        if (Shown == 0) FOrphanSeparators.push_back(C);
+        C->SetVisible(Shown > 0);
+        Shown = 0;
+    }
+    if (InDock)
+        for (TControl* C : std::exchange(FOrphanSeparators, {})) C->SetVisible(true);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Placing
 
@@ -116,6 +166,10 @@ void TVazCustomToolBar::PositionControls(bool Resize) {
     TFlagGuard Positioning(FInternalControlPositioning, true);
     const bool Designing = ComponentState().Contains(TComponentStateItem::csDesigning);
     const auto Showing = [this, Designing](TControl* C) { return (C->Visible() || Designing) && !IsHiddenControl(C); };
+    if (dynamic_cast<TVazPage*>(Parent()) && !FAutoSize && FAutoPositionMultiRow) {
+        PositionInLines();
+        return;
+    }
     if (Floating()) {
         Integer X = 2, Y = FCaptionHeight + 2;
         if (Resize && FFloatingRows > 1) SizeToControls();
@@ -136,6 +190,11 @@ void TVazCustomToolBar::PositionControls(bool Resize) {
     }
     const Integer Start = IsGripShown() ? FDragGripWidth + 2 : 2;
     const Integer Band = FShowCaption && FCaptionPosition == TCaptionPosition::cpTop ? FCaptionHeight : 0;
+    if (!IsVertical() && IsRibbonGroup()) {
+        PositionRibbonGroup(Start, 2 + Band);
+        if (Resize) SizeToControls();
+        return;
+    }
     Integer Along = Start;
     for (TControl* C : FATBControls) {
         // An item the option drop-down holds is left where it is.
@@ -151,6 +210,78 @@ void TVazCustomToolBar::PositionControls(bool Resize) {
         Along += IsVertical() ? C->Height() : C->Width();
     }
     if (Resize) SizeToControls();
+}
+
+// A ribbon group: large buttons and other controls side by side, small and medium glow buttons
+// three to a column.
+void TVazCustomToolBar::PositionRibbonGroup(Integer X, Integer Y) {
+    const bool Designing = ComponentState().Contains(TComponentStateItem::csDesigning);
+    Integer ColumnX = X, ColumnY = Y, ColumnWidth = 0, Slot = 1;
+    const auto NewColumn = [&] {
+        Slot = 1;
+        ColumnX = X;
+        ColumnY = Y;
+        ColumnWidth = 0;
+    };
+    for (TControl* C : FATBControls) {
+        if (C->ClassName() == "TVazBadge") continue;
+        if (!C->Visible() && !Designing) {
+            C->SetTop(Height() + 2);
+            continue;
+        }
+        auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C);
+        if (Glow) Glow->SetIsOnRibbon(true);
+        if (!Glow || Glow->ButtonSizeState() == TButtonSizeState::bsLarge) {
+            if (!Glow) X += LabelMarginOf(C);
+            C->SetBounds(X, Y, C->Width(), C->Height());
+            X += C->Width();
+            NewColumn();
+            continue;
+        }
+        C->SetBounds(ColumnX, ColumnY, C->Width(), C->Height());
+        if (C->Width() > ColumnWidth) {
+            X += C->Width() - ColumnWidth;
+            ColumnWidth = C->Width();
+        }
+        if (++Slot > 3) NewColumn();
+        else ColumnY += C->Height();
+    }
+}
+
+// On a page without auto-size: lines that wrap at the toolbar's width, a new line starting right of
+// the taller items before it.
+void TVazCustomToolBar::PositionInLines() {
+    Integer X = 2, Y = 0;
+    for (size_t I = 0; I < FATBControls.size(); ++I) {
+        TControl* C = FATBControls[I];
+        if (!C->Visible()) {
+            C->SetTop(Height() + 2);
+            continue;
+        }
+        if (C->Width() > Width() - X - 2) {
+            X = 2;
+            for (size_t J = 0; J < I; ++J)
+                if (FATBControls[J]->Visible() && FATBControls[J]->Height() > C->Height()) X = std::max(X, RightOf(FATBControls[J]));
+            Y += C->Height();
+        }
+        C->SetBounds(X, Y, C->Width(), C->Height());
+        X += C->Width();
+    }
+}
+
+// The right edge a ribbon group needs: the last item, or the widest of the last column of up to
+// three small items.
+Integer TVazCustomToolBar::RibbonShownLength() const {
+    const bool Designing = ComponentState().Contains(TComponentStateItem::csDesigning);
+    Integer Right = 0, Small = 0;
+    for (auto It = FATBControls.rbegin(); It != FATBControls.rend(); ++It) {
+        if (!(*It)->Visible() && !Designing) continue;
+        Right = std::max(Right, RightOf(*It));
+        auto* Glow = dynamic_cast<TVazCustomGlowButton*>(*It);
+        const bool SmallItem = (Glow && Glow->ButtonSizeState() != TButtonSizeState::bsLarge) || dynamic_cast<TVazToolBarButton*>(*It);
+        if (!SmallItem || ++Small >= 3) break;
+    }
+    return Right;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -195,20 +326,22 @@ void TVazCustomToolBar::SizeAlong(bool Vertical) {
                 S = Vertical ? BottomOf(*It) : RightOf(*It);
                 break;
             }
+        if (const Integer Right = !Vertical && IsRibbonGroup() ? RibbonShownLength() : 0; Right > 0) S = Right;
         S += FPopupIndicatorWidth;
     }
-    Integer F = IsGripShown() ? FDragGripWidth + 2 : 2, T = 26;
+    Integer F = IsGripShown() ? FDragGripWidth + 2 : 2, T = 26, Counted = 0;
     if (Visible() || Vertical) {
         for (TControl* C : FATBControls)
             if (C->Visible() || (Designing && !Vertical)) {
+                ++Counted;
                 F += Length(C);
-                T = std::max(T, Thickness(C) + 4);
+                if (!dynamic_cast<TVazToolBarSeparator*>(C)) T = std::max(T, Thickness(C) + 4);
             }
-        F = std::max(F + FPopupIndicatorWidth, S);
+        F = !Vertical && IsRibbonGroup() ? S : std::max(F + FPopupIndicatorWidth, S);
         if (!Vertical) S = F;
-    } else {
-        S = F = 0;
     }
+    if (!Vertical && (!Visible() || (FHideOnEmpty && Counted == 0 && dynamic_cast<TVazPage*>(Parent()) && !Designing)))
+        S = F = 0;
     FMaxLength = F;
     if (!FAutoSize) return;
     TSizeConstraints* C = Constraints();
@@ -230,9 +363,11 @@ void TVazCustomToolBar::SizeAlong(bool Vertical) {
         if (Vertical) SetHeight(S);
         else SetWidth(S);
     }
-    const Integer Across = T + (FShowCaption ? FCaptionHeight : 0);
+    const bool InCompactWindow = dynamic_cast<TCompactWindow*>(Parent()) && FSelfClone && !Designing;
+    const Integer Across = InCompactWindow ? FSelfClone->Height() : T + (FShowCaption ? FCaptionHeight : 0);
     if (Vertical && Width() != Across) SetWidth(Across);
-    if (!Vertical && Height() != Across) SetHeight(Across);
+    // A ribbon group is as high as its page makes it.
+    if (!Vertical && Height() != Across && !dynamic_cast<TVazPage*>(Parent())) SetHeight(Across);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -358,22 +493,37 @@ void TVazCustomToolBar::MoveToolBarControl(Integer FromIndex, Integer ToIndex) {
     const Integer Count = ToolBarControlCount();
     if (FromIndex < 0 || FromIndex >= Count || ToIndex < 0 || ToIndex >= Count || FromIndex == ToIndex) return;
     TControl* Control = FATBControls[size_t(FromIndex)];
-    // Moved by hand, its use is forgotten.
+    // Moved by hand, its use is forgotten and it shows again.
     std::erase(FRUControls, Control);
+    if (IsHiddenControl(Control)) GiveBack(Control);
     FATBControls.erase(FATBControls.begin() + FromIndex);
     FATBControls.insert(FATBControls.begin() + ToIndex, Control);
     Relayout();
 }
 
+void TVazCustomToolBar::AdjustItemSizes() {
+    TFlagGuard Positioning(FInternalControlPositioning, true);
+    for (TControl* C : FATBControls)
+        if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(C)) Item->AdjustSize();
+}
+
+void TVazCustomToolBar::UpdateImagesShade() {
+    if (!FImages) return;
+    AdjustItemSizes();
+    for (TControl* C : FATBControls)
+        if (auto* Button = dynamic_cast<TVazCustomToolBarButton*>(C)) Button->GenerateShade();
+}
+
 void TVazCustomToolBar::EnableAllControls(bool Value) {
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
     for (TControl* C : FATBControls)
-        if (C->Visible()) C->SetEnabled(Value);
+        if (C->Visible() && !dynamic_cast<TVazToolBarSeparator*>(C)) C->SetEnabled(Value);
 }
 
 void TVazCustomToolBar::Update() {
     TCustomControl::Update();
     Relayout();
+    UpdateHiddenControls();
 }
 
 // Sized to its items, a docked toolbar takes its full length; its row then packs it again.

@@ -424,16 +424,16 @@ void TVazCustomToolBar::MDINotification(TComponent* AComponent) {
             if (FMDIChildMenuSL->Objects(I) == AComponent) FMDIChildMenuSL->Delete(I);
 }
 
-void TVazCustomToolBar::Click() {
+// Whether the click being handled is on one of the MDI buttons (a grey one the child's border
+// icons leave out included): those act on their own.
+bool TVazCustomToolBar::ClickOnMDIButton() {
     const DWORD Pos = GetMessagePos();
     const TPoint P = ScreenToClient({GET_X_LPARAM(LPARAM(Pos)), GET_Y_LPARAM(LPARAM(Pos))});
     TRect Close, Restore, Minimise;
     GetMDICloseButtonRect(Close);
     GetMDIRestoreButtonRect(Restore);
     GetMDIMinimizeButtonRect(Minimise);
-    // Also a grey button the child's border icons leave out.
-    if (FMDIButtonsVisible && (PtInRect(&Close, P) || PtInRect(&Restore, P) || PtInRect(&Minimise, P))) return;
-    TCustomControl::Click();
+    return FMDIButtonsVisible && (PtInRect(&Close, P) || PtInRect(&Restore, P) || PtInRect(&Minimise, P));
 }
 
 void TVazCustomToolBar::MenuBarLoaded() {

@@ -98,9 +98,9 @@ bool SquareCornerLook(TVexonStyle S) {
 
 }  // namespace
 
-// No grip on a ribbon page: the page places its groups.
+// No grip on a ribbon page or in a compact window: the page places its groups.
 TDragGripStyle TVazCustomToolBar::EffectiveGripStyle() const {
-    return FHideDragGrip || HostPage(this) ? TDragGripStyle::dsNone : FCurrentToolBarStyler->DragGripStyle();
+    return FHideDragGrip || IsRibbonGroup() ? TDragGripStyle::dsNone : FCurrentToolBarStyler->DragGripStyle();
 }
 
 bool TVazCustomToolBar::RightHandleShown() const { return FShowRightHandle && !Floating() && !FFullSize; }
@@ -693,10 +693,7 @@ void TVazCustomToolBar::PressCaptionOption() {
     StartOptionGlow(20, TGlowState::gsPush);
     FCapOptIndicatorDown = true;
     InvalidateCaptionOption();
-    if (FOptionMenu) {
-        const TPoint P = Parent()->ClientToScreen({Left() + Width() - 12, Top() + Height() + 1});
-        FOptionMenu->Popup(P.X, P.Y);
-    }
+    CaptionOptionClick();
 }
 
 void TVazCustomToolBar::ReleaseCaptionOption() {

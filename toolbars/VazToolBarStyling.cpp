@@ -71,12 +71,16 @@ void TVazCustomToolBar::SetHideDragGrip(bool Value) {
 void TVazCustomToolBar::ApplyStylerChange(Integer Code) {
     SetColor(FCurrentToolBarStyler->Color()->Color());
     if (Code == 2 || Code == 7) ApplyGlowButtonStyle();
+    UpdateCompactButtonAppearance();
     // A new grip style changes the room the items have.
     if (Code == 5) Relayout();
     // A new menu styler brings the font menu buttons measure their captions in.
     if (Code == 6 && !ComponentState().Contains(TComponentStateItem::csLoading))
         for (TControl* C : FATBControls)
             if (auto* Button = dynamic_cast<TVazToolBarMenuButton*>(C)) Button->AdjustSize();
+    // Containers are windows of their own: they paint with the styler's container look.
+    for (TControl* C : FATBControls)
+        if (dynamic_cast<IVazToolBarContainer*>(C)) C->Invalidate();
     Invalidate();
 }
 

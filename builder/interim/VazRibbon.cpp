@@ -1,5 +1,7 @@
 #include "builder/interim/VazRibbon.h"
 
+namespace interim {
+
 // ---------------------------------------------------------------------------------------------
 // TVazToolBarPager
 
@@ -99,3 +101,5 @@ void TVazShapeButton::FillPopup() {
         });
     }
 }
+
+}  // namespace interim

@@ -10,6 +10,10 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/Menus.h"
 
+// In a namespace of their own: the toolbar library declares its own view of some of these
+// classes, and a program may link both.
+namespace interim {
+
 class TVazToolBarForm : public TForm {
 public:
     using TForm::TForm;
@@ -167,3 +171,21 @@ class TVazQuickAccessToolBar : public TCustomPanel {
 public:
     using TCustomPanel::TCustomPanel;
 };
+
+}  // namespace interim
+
+using interim::TVazToolBarForm;
+using interim::TVazPage;
+using interim::TVazPageCaption;
+using interim::TVazToolBarPager;
+using interim::TVazFormStyler;
+using interim::TPreviewMenuStyle;
+using interim::TVazPreviewMenuOfficeStyler;
+using interim::TVazPreviewSubMenuItem;
+using interim::TVazPreviewMenuItem;
+using interim::TVazPreviewMenuButton;
+using interim::TVazPreviewCollection;
+using interim::TSubMenuItemClickEvent;
+using interim::TVazPreviewMenu;
+using interim::TVazShapeButton;
+using interim::TVazQuickAccessToolBar;

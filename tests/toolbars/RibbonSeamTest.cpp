@@ -38,6 +38,7 @@ TEST_F(RibbonTest, PagesTabGroupsAndToolbarOrder) {
     EXPECT_EQ(Pager->GetTabGroupIndexOfTab(0), -1);
     EXPECT_EQ(Pager->GetTabGroupIndexOfTab(1), 0);
 
+    Page->SetAutoPositionToolBars(false);
     TVazToolBar* Right = Group(Page, 300, 80);
     TVazToolBar* Left = Group(Page, 10, 50);
     TVazToolBar* Hidden = Group(Page, 100, 50);
@@ -46,6 +47,7 @@ TEST_F(RibbonTest, PagesTabGroupsAndToolbarOrder) {
     Page->GetToolBarsLeftToRight(List);
     EXPECT_EQ(List, (TVazToolBarList{Left, Right}));
 
+    Page->SetAutoPositionToolBars(true);
     Page->PositionToolBars();
     EXPECT_EQ(TRect(Right->Left(), Right->Top(), Right->Left(), Right->Height()), TRect(3, 3, 3, 94))
         << "in the page's own order, hidden ones skipped";
