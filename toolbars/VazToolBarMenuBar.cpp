@@ -248,7 +248,8 @@ void TVazCustomToolBar::UpdateMenu() {
 
 // Changing the images reports every item of the menu once more: those reports are let pass.
 void TVazCustomToolBar::DesignMenuChanged(TObject*, TMenuItem* Source, bool) {
-    if (!Designing(this) || !FMenu) return;
+    const auto Going = [](const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csDestroying); };
+    if (!Designing(this) || !FMenu || Going(this) || Going(FMenu) || (Owner() && Going(Owner()))) return;
     if (FTempMenuItemCount > 0) {
         --FTempMenuItemCount;
         return;
@@ -768,6 +769,7 @@ void TVazCustomToolBar::MenuBarNotification(TComponent* AComponent) {
 
 // Freed with its menu dropped or in keyboard menu mode: the hooks go, the lent items go back.
 void TVazCustomToolBar::MenuBarDestroying() {
+    if (FMenu && Designing(this)) FMenu->OnChange = nullptr;
     if (TMenuBarHooks::DroppingToolBar == this) {
         TMenuBarHooks::ReleaseFilter();
         EndMenu();
