@@ -774,14 +774,6 @@ private:
     void HookMDIForm(bool Hook);
     bool MDIButtonsActive();
     void PaintMDIButton(const TRect& R, bool Down, bool Hot);
-    // The drawing handlers of the lent items as they were: the popup hooks its own in and goes.
-    struct TLentHandlers {
-        TMenuItem* Item;
-        TMenuMeasureItemEvent OnMeasureItem;
-        TMenuDrawItemEvent OnDrawItem;
-        TAdvancedMenuDrawItemEvent OnAdvancedDrawItem;
-    };
-    std::vector<TLentHandlers> FLentHandlers;
     TMainMenu* FMergedMenu = nullptr;
     TVazPopupMenu* FTempMenu = nullptr;
     TMenuItem* FButtonMenu = nullptr;

@@ -361,17 +361,6 @@ bool TVazCustomToolBar::DropDownButtonMenu(TVazCustomToolBarButton* Button) {
     return !Self.Freed();
 }
 
-namespace {
-
-void ForEachBelow(TMenuItem* Item, const std::function<void(TMenuItem*)>& Visit) {
-    for (Integer I = 0; I < Item->Count(); ++I) {
-        Visit(Item->Items(I));
-        ForEachBelow(Item->Items(I), Visit);
-    }
-}
-
-}  // namespace
-
 // The item's sub-items move, in their order, into a popup of the toolbar's own that looks like
 // the item's menu; the window list joins them first.
 void TVazCustomToolBar::LendItems(TMenuItem* Item) {
@@ -388,9 +377,6 @@ void TVazCustomToolBar::LendItems(TMenuItem* Item) {
     FButtonMenu = Item;
     Item->FreeNotification(this);
     AddWindowList(Item);
-    ForEachBelow(Item, [this](TMenuItem* Sub) {
-        FLentHandlers.push_back({Sub, Sub->OnMeasureItem, Sub->OnDrawItem, Sub->OnAdvancedDrawItem});
-    });
     for (Integer I = Item->Count() - 1; I >= 0; --I) {
         TMenuItem* Sub = Item->Items(I);
         Item->Remove(Sub);
@@ -445,25 +431,14 @@ void TVazCustomToolBar::RestoreButtonMenu() {
     const bool Orphaned = FTempMenu && !FTempMenu->Owner();
     if (FTempMenu && (FTempMenu->Owner() == this || Orphaned)) {
         TMenuItem* Items = FTempMenu->Items();
-        if (FButtonMenu) {
+        if (FButtonMenu)
             for (Integer I = Items->Count() - 1; I >= 0; --I) {
                 TMenuItem* Sub = Items->Items(I);
                 Items->Remove(Sub);
-                // The item outlives the menu that drew it.
+                // The item outlives the menu that drew it: its own handlers come back.
                 FTempMenu->UnhookItems(Sub);
                 FButtonMenu->Insert(0, Sub);
             }
-            // Only items still there are looked up: one freed meanwhile is never touched.
-            ForEachBelow(FButtonMenu, [this](TMenuItem* Sub) {
-                for (TLentHandlers& H : FLentHandlers)
-                    if (H.Item == Sub) {
-                        Sub->OnMeasureItem = std::move(H.OnMeasureItem);
-                        Sub->OnDrawItem = std::move(H.OnDrawItem);
-                        Sub->OnAdvancedDrawItem = std::move(H.OnAdvancedDrawItem);
-                    }
-            });
-        }
-        FLentHandlers.clear();
         if (!Orphaned) delete FTempMenu;
         if (FButtonMenu) FButtonMenu->RemoveFreeNotification(this);
         FMenuButton = nullptr;
