@@ -549,7 +549,10 @@ private:
     void AppearanceChanged(TObject* Sender);
     void RecolourShortCutHint();
     void SetImageList(TCustomImageList*& Field, TChangeLink* Link, TCustomImageList* Value);
-    // Paint, part by part.
+    // Paint, part by part; the parts before drawing also serve a resize without painting.
+    void PrepareParams(TGlowPaintParams& P, TFont* CaptionFont, TBitmap* Scratch);
+    // Takes the size the content needs now and leaves the painting to the next paint.
+    void SizeToContent();
     void ChooseColours(TGlowPaintParams& P);
     // Measuring takes the picture of the unpressed states, so the size does not follow the state.
     void ChooseGlyphSources(TGlowPaintParams& P, bool Measuring = false);
