@@ -131,10 +131,13 @@ TGPRectF VazGlowButton::TMeasuredText::Measure(TGPGraphics& Graphics, const Stri
     TInputs Inputs{Text, FamilyName, Size, Style, LayoutRect.X, LayoutRect.Y, LayoutRect.Width, LayoutRect.Height,
                    Format.GetFormatFlags(), Format.GetAlignment(), Format.GetLineAlignment(), Format.GetHotkeyPrefix(),
                    Format.GetTrimming(), Graphics.GetTextRenderingHint()};
-    if (FInputs == Inputs) return FBox;
-    Graphics.MeasureString(Text, -1, &Font, LayoutRect, &Format, FBox);
-    FInputs = std::move(Inputs);
-    return FBox;
+    for (const TEntry& E : FEntries)
+        if (E.Inputs == Inputs) return E.Box;
+    TGPRectF Box{};
+    Graphics.MeasureString(Text, -1, &Font, LayoutRect, &Format, Box);
+    if (FEntries.size() == Capacity) FEntries.erase(FEntries.begin());
+    FEntries.push_back({std::move(Inputs), Box});
+    return Box;
 }
 
 TDecodedPicture& TVazCustomGlowButton::DecodedPicture(TGDIPPicture* Picture) {
