@@ -135,9 +135,11 @@ void TCusBtnForm::Apply(TATBItemProp* Prop) {
     Prop->Hint = EdtBtnHint->Text();
     Prop->Visible = ChkBtnVis->Checked();
     Prop->ShowCaption = ChkBtnShowCap->Checked();
-    if (!FToolBarCustomizer->ButtonProperties()->Glyph() || !CmBxGlyph->Enabled()) return;
+    // An icon box that is not shown, or shows no choice, leaves the entry's icon as it is.
     const Integer Selected = CmBxGlyph->ItemIndex();
-    const Integer Icon = Selected < 0 || Selected == CmBxGlyph->Items()->Count() - 1 ? -1 : Selected;
+    if (!FToolBarCustomizer->ButtonProperties()->Glyph() || !CmBxGlyph->Enabled() || !CmBxGlyph->Visible() || Selected < 0)
+        return;
+    const Integer Icon = Selected == CmBxGlyph->Items()->Count() - 1 ? -1 : Selected;
     if (Icon != Prop->ImageIndex) Prop->ForceImageIndex = true;
     Prop->ImageIndex = Icon;
 }

@@ -127,6 +127,7 @@ void TVazToolBarCustomizer::Notification(TComponent* AComponent, TOperation Oper
     if (AComponent == FLargeImages) FLargeImages = nullptr;
     if (AComponent == FSmallImages) FSmallImages = nullptr;
     std::erase(FDeleteItems, AComponent);
+    std::erase(FCreatedItems, AComponent);
     for (Integer I = 0; I < FCommands->Count(); ++I)
         if (FCommands->Items(I)->FAction == AComponent) FCommands->Items(I)->FAction = nullptr;
 }
@@ -255,8 +256,9 @@ void TVazToolBarCustomizer::LoadLayout() {
         for (Integer I = 0; I < Count; ++I)
             if (TControl* C = StoredControl(Ini.get(), Section, I, Stored)) Stored.push_back(C);
         PlaceControls(Stored, GlyphPos, true);
-        while (FVazToolBar->ToolBarControlCount() > Integer(Stored.size()))
-            TakeOff(FVazToolBar->GetToolBarControls(FVazToolBar->ToolBarControlCount() - 1));
+        // A control without a name cannot be stored: it stays, after the stored ones.
+        for (Integer I = FVazToolBar->ToolBarControlCount() - 1; I >= Integer(Stored.size()); --I)
+            if (TControl* C = FVazToolBar->GetToolBarControls(I); !C->Name().empty()) TakeOff(C);
     }
     ChooseImages(Large);
 }
@@ -266,7 +268,9 @@ void TVazToolBarCustomizer::LoadLayout() {
 TControl* TVazToolBarCustomizer::StoredControl(TCustomIniFile* Ini, const String& Section, Integer I, const TControlList& Taken) {
     const String Name = Ini->ReadString(Section, LayoutKey(I, ""), "");
     const String ClassName = Ini->ReadString(Section, LayoutKey(I, ".ClassName"), "");
-    if (ClassName.empty()) return nullptr;
+    // No name finds nothing, and what would be made under none would stand in for a control
+    // the application made, without its handlers.
+    if (ClassName.empty() || Name.empty()) return nullptr;
     const TStoredProps Props{Ini, Section, I};
     TControl* C = FindToolBarControl(Name);
     if (!C) C = TakeBack(Name, ClassName);
@@ -321,6 +325,8 @@ TControl* TVazToolBarCustomizer::CreateStoredControl(const String& Name, const S
     } catch (const Exception&) {
         return nullptr;
     }
+    FCreatedItems.push_back(C.get());
+    Watch(C.get());
     return C.release();
 }
 
@@ -358,6 +364,10 @@ void TVazToolBarCustomizer::ChooseImages(Integer Large) {
         FVazToolBar->SetImages(FLargeImages);
     else if (FSmallImages)
         FVazToolBar->SetImages(FSmallImages);
+    // Glow buttons the customizer made took their icon from the toolbar's list, and follow it.
+    if (auto* List = dynamic_cast<TImageList*>(FVazToolBar->Images()))
+        for (TControl* C : FCreatedItems)
+            if (auto* G = dynamic_cast<TVazCustomGlowButton*>(C)) G->SetImages(List);
 }
 
 void TVazToolBarCustomizer::ResetLayout() {
@@ -382,8 +392,8 @@ void TVazToolBarCustomizer::ResetLayout() {
             Stored.push_back(C);
         }
         PlaceControls(Stored, GlyphPos, false);
-        while (FVazToolBar->ToolBarControlCount() > Integer(Stored.size()))
-            delete FVazToolBar->GetToolBarControls(FVazToolBar->ToolBarControlCount() - 1);
+        for (Integer I = FVazToolBar->ToolBarControlCount() - 1; I >= Integer(Stored.size()); --I)
+            if (TControl* C = FVazToolBar->GetToolBarControls(I); std::ranges::count(FCreatedItems, C)) delete C;
     }
     ChooseImages(Large);
     TStringList Keys;

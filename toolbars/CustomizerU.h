@@ -282,7 +282,8 @@ public:
     void SetFileName(const String& Value);
 
     // Applies the customised layout: stored items in the stored order with their properties,
-    // creating what the customizer made and taking the rest off the toolbar.
+    // creating what the customizer made and taking the rest off the toolbar (but for controls
+    // without a name, which no layout can hold).
     virtual void LoadLayout();
     void Show() { ShowDialog(); }
     // Fills, places and runs the customizer dialog; a changed layout is applied on OK and the
@@ -293,7 +294,8 @@ public:
     void PrepareDialog(TCustomizerForm* Form);
     TPoint DialogPosition(TCustomizerForm* Form) const;
     void ApplyDialogResult(TModalResult Result, bool Modified);
-    // Back to the layout of the last start; the customised layout is forgotten.
+    // Back to the layout of the last start; the customised layout is forgotten. What the
+    // customizer made goes; a control someone else put on the toolbar since stays, after the rest.
     virtual void ResetLayout();
     // Writes the toolbar's present layout as the one Reset returns to.
     virtual void SaveInitialLayout();
@@ -333,6 +335,8 @@ private:
     TCustomImageList* FSmallImages = nullptr;
     std::unique_ptr<TDialogSettings> FDialogSettings;
     TControlList FDeleteItems;
+    // The controls LoadLayout made: the only ones ResetLayout frees.
+    TControlList FCreatedItems;
 };
 
 // The customizer dialog: the toolbar's items beside the commands that can be added. It works on

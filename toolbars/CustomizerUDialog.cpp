@@ -656,7 +656,8 @@ TPoint TVazToolBarCustomizer::DialogPosition(TCustomizerForm* Form) const {
 }
 
 void TVazToolBarCustomizer::ApplyDialogResult(TModalResult Result, bool Modified) {
-    if (Result == mrOk && Modified) {
+    // Without persistence nothing is applied, so nothing is announced either.
+    if (Result == mrOk && Modified && CanPersist()) {
         LoadLayout();
         if (OnAfterPost) OnAfterPost(this);
     } else if (Result == mrNoToAll) {

@@ -92,6 +92,11 @@ TATBMenuItem* TATBMenuItem::GetItem(Integer Index) const {
     return FItems[size_t(Index)].get();
 }
 
+void TATBMenuItem::RemoveItem(Integer ItemIndex) {
+    GetItem(ItemIndex);
+    FItems.erase(FItems.begin() + ItemIndex);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Panels
 
@@ -281,7 +286,7 @@ void TATBPopupPanel::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, 
 }
 
 // ---------------------------------------------------------------------------------------------
-// Painting. Without a menu styler the panel paints no columns, hot entries, checks or arrows.
+// Painting. Without a menu styler the panel paints no icon column, hot entries, checks or arrows.
 
 void TATBPopupPanel::FillColumn(const TRect& R, TColor From, TColor To) {
     TCanvas* C = Canvas();
@@ -293,11 +298,15 @@ void TATBPopupPanel::FillColumn(const TRect& R, TColor From, TColor To) {
 
 void TATBPopupPanel::Paint() {
     TATBCustomPopupPanel::Paint();
-    if (FVazMenuStyler) {
-        TIconBar* Bar = FVazMenuStyler->IconBar();
-        const TRect R(FMarginX, FMarginY, Width() - FMarginX, Height() - FMarginY);
-        const Integer Column = (FShowIconBar ? Bar->Size() : 0) + (FShowImageBar ? FImageBarSize : 0);
-        if (Column > 0) FillColumn(TRect(R.Left, R.Top, R.Left + Column, R.Bottom), Bar->Color(), Bar->ColorTo());
+    const TRect R(FMarginX, FMarginY, Width() - FMarginX, Height() - FMarginY);
+    TIconBar* Bar = FVazMenuStyler ? FVazMenuStyler->IconBar() : nullptr;
+    if (Bar && FShowIconBar) {
+        const Integer Column = Bar->Size() + (FShowImageBar ? FImageBarSize : 0);
+        FillColumn(TRect(R.Left, R.Top, R.Left + Column, R.Bottom), Bar->Color(), Bar->ColorTo());
+    } else if (FShowImageBar) {
+        // Without a styler the image column keeps the colours it was given.
+        if (Bar) FImageBarColor = Bar->Color(), FImageBarColorTo = Bar->ColorTo();
+        FillColumn(TRect(R.Left, R.Top, R.Left + FImageBarSize, R.Bottom), FImageBarColor, FImageBarColorTo);
     }
     for (Integer I = 0; I < EntryCount(); ++I) DrawItem(I);
 }

@@ -48,8 +48,11 @@ public:
     Integer Count() const { return Integer(FItems.size()); }
     // EListError for an Index outside the sub-items.
     TATBMenuItem* GetItem(Integer Index) const;
+    // Frees the sub-item; EListError for an Index outside the sub-items.
+    void RemoveItem(Integer ItemIndex);
     bool HasChildren() const { return !FItems.empty(); }
     TATBMenuItem* ParentItem() const { return FParentItem; }
+    void SetParentItem(TATBMenuItem* Value) { FParentItem = Value; }
 
     const String& Caption() const { return FCaption; }
     void SetCaption(const String& Value) { FCaption = Value; }
@@ -65,6 +68,15 @@ public:
     TObject* Objects() const { return FObjects; }
     void SetObjects(TObject* Value) { FObjects = Value; }
     const TRect& BoundRect() const { return FBoundRect; }
+    // Kept for the opener; the panel shows every entry at its own item height.
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value) { FVisible = Value; }
+    Integer Height() const { return FHeight; }
+    void SetHeight(Integer Value) { FHeight = Value; }
+    Integer Width() const { return FWidth; }
+    void SetWidth(Integer Value) { FWidth = Value; }
+    const String& Hint() const { return FHint; }
+    void SetHint(const String& Value) { FHint = Value; }
 
 private:
     friend class TATBPopupPanel;
@@ -74,8 +86,12 @@ private:
     bool FAutoCheck = false;
     bool FChecked = false;
     bool FEnabled = true;
+    bool FVisible = true;
     TObject* FObjects = nullptr;
     TRect FBoundRect;
+    Integer FHeight = 0;
+    Integer FWidth = 0;
+    String FHint;
 };
 
 // The panel a pop-up shows: a background in Color (a gradient to ColorTo unless clNone) in a
@@ -127,6 +143,12 @@ public:
     void SetShowImageBar(bool Value) { FShowImageBar = Value; }
     Integer ImageBarSize() const { return FImageBarSize; }
     void SetImageBarSize(Integer Value) { FImageBarSize = Value; }
+    // The image column's fill when the icon column is off; painted with a styler, it takes the
+    // styler's icon bar colours.
+    TColor ImageBarColor() const { return FImageBarColor; }
+    void SetImageBarColor(TColor Value) { FImageBarColor = Value; }
+    TColor ImageBarColorTo() const { return FImageBarColorTo; }
+    void SetImageBarColorTo(TColor Value) { FImageBarColorTo = Value; }
     Integer HotItem() const { return FHotItem; }
     void SetHotItem(Integer Value);
     // The open sub-menu's window, nullptr before the first one opened.
@@ -169,6 +191,8 @@ private:
     bool FShowImageBar = false;
     bool FShowIconBar = false;
     Integer FImageBarSize = 20;
+    TColor FImageBarColor = TColor(0x808080);
+    TColor FImageBarColorTo = clNone;
     TATBPopupWindow* FItemPopup = nullptr;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/rtl/SysUtils.h"
 #include "toolbarlook/VazToolBarDraw.h"
+#include "toolbarlook/VazToolBarEnvironment.h"
 #include "toolbars/VazToolBar.h"
 
 using enum TControlStyleItem;
@@ -61,6 +62,15 @@ void TVazDockPanel::SetParent(TWinControl* AParent) {
     if (dynamic_cast<TVazDockPanel*>(AParent) || dynamic_cast<TVazCustomToolBar*>(AParent))
         throw Exception("Invalid Parent");
     TCustomControl::SetParent(AParent);
+}
+
+void TVazDockPanel::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+    TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
+    if (ToolBarDPIScaleReady || !HandleAllocated()) return;
+    TCustomForm* Form = GetParentForm(this);
+    if (!Form) return;
+    ToolBarFormScaled = Form->Scaled();
+    UpdateDPIScale(Form->Monitor()->PixelsPerInch());
 }
 
 void TVazDockPanel::SetAlign(TDockAlign Value) {

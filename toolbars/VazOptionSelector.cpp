@@ -4,6 +4,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbars/CustomizerU.h"
+#include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBarContainer.h"
 
 namespace {
@@ -69,9 +70,13 @@ Integer TControlSelectorPanel::AddControl(TControl* AControl) {
     return Integer(FControlList.size()) - 1;
 }
 
-void TControlSelectorPanel::RemoveControl(TControl* AControl) {
-    TWinControl::RemoveControl(AControl);
-    if (std::erase(FControlList, AControl)) ArrangeControls();
+void TControlSelectorPanel::Dispatch(TMessage& Message) {
+    TOptionSelectorPanel::Dispatch(Message);
+    if (Message.Msg == CM_CONTROLLISTCHANGE && !Message.LParam) {
+        if (std::erase(FControlList, reinterpret_cast<TControl*>(Message.WParam))) ArrangeControls();
+    } else if (TVazCustomQuickAccessToolBar* Q = VazQuickAccessToolBar(); Message.Msg == CM_CONTROLCHANGE && Q && !Q->FInternalPositioning) {
+        Q->PurgeControlList();
+    }
 }
 
 TVazToolBarSeparator* TControlSelectorPanel::AddSeparatorCopy(TVazToolBarSeparator* Separator) {
@@ -105,7 +110,7 @@ Single TControlSelectorPanel::Scale() { return Canvas()->Font()->PixelsPerInch()
 
 void TControlSelectorPanel::SetEntryFont(TCanvas* C) {
     C->Font()->SetName("Tahoma");
-    C->Font()->SetSize(Integer(Round(FColors.FontSize * Scale())));
+    C->Font()->SetSize(Integer(Round(FItemTextFontSize * Scale())));
 }
 
 void TControlSelectorPanel::MeasureEntries() {
@@ -155,7 +160,8 @@ void TControlSelectorPanel::Paint() {
     C->LineTo(Width(), Line);
     SetEntryFont(C);
     if (AddRemove) {
-        PaintEntry(FAddAndRemoveBtn);
+        // A long caption leaves the entry only 15 pixels: it stays clear of the marker.
+        PaintEntry(FAddAndRemoveBtn, 10);
         // A small triangle pointing down.
         const Integer R = FAddAndRemoveBtn.FBRect.Right, B = FAddAndRemoveBtn.FBRect.Bottom;
         C->Pen()->SetColor(C->Font()->Color());
@@ -169,7 +175,7 @@ void TControlSelectorPanel::Paint() {
         Row(R - 7, R - 7, B - 8);
     }
     if (Options) {
-        PaintEntry(FOptionsBtn);
+        PaintEntry(FOptionsBtn, 0);
         // A small triangle pointing right.
         const TRect& R = FOptionsBtn.FBRect;
         const Integer B = Integer(Round(6 * ToolBarDPIScale));
@@ -181,19 +187,20 @@ void TControlSelectorPanel::Paint() {
 }
 
 // Leaves the canvas font in the entry's caption colour.
-void TControlSelectorPanel::PaintEntry(const TSelectorItem& Entry) {
+void TControlSelectorPanel::PaintEntry(const TSelectorItem& Entry, Integer MarkerWidth) {
     TCanvas* C = Canvas();
-    TColor Text = FColors.Text;
+    TColor Text = FItemTextColor;
     if (Entry.Down) {
-        FillEntry(Entry.FBRect, FColors.Down, FColors.DownTo);
-        Text = FColors.TextDown;
+        FillEntry(Entry.FBRect, FItemColorDown, FItemColorDownTo);
+        Text = FItemTextColorDown;
     } else if (Entry.Hot) {
-        FillEntry(Entry.FBRect, FColors.Hot, FColors.HotTo);
-        Text = FColors.TextHot;
+        FillEntry(Entry.FBRect, FItemColorHot, FItemColorHotTo);
+        Text = FItemTextColorHot;
     }
     C->Font()->SetColor(Text);
     C->Brush()->SetStyle(TBrushStyle::bsClear);
     TRect Box = Entry.FBRect;
+    Box.Right -= MarkerWidth;
     C->TextRect(Box, Entry.Caption, {TTextFormats::tfSingleLine, TTextFormats::tfCenter, TTextFormats::tfVerticalCenter});
     C->Brush()->SetStyle(TBrushStyle::bsSolid);
 }

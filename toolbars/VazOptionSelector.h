@@ -8,6 +8,7 @@
 #include "toolbars/VazToolBarButtons.h"
 
 class TVazToolBarCustomizer;
+class TVazCustomQuickAccessToolBar;
 class TOptionSelectorWindow;
 class TCustomizeOption;
 
@@ -18,6 +19,9 @@ public:
     virtual void HidePanel() {}
     TVazCustomToolBar* VazToolBar() const { return FVazToolBar; }
     void SetVazToolBar(TVazCustomToolBar* Value) { FVazToolBar = Value; }
+    // The quick access toolbar whose overflow the panel shows; nullptr for a toolbar's drop-down.
+    TVazCustomQuickAccessToolBar* VazQuickAccessToolBar() const { return FVazQuickAccessToolBar; }
+    void SetVazQuickAccessToolBar(TVazCustomQuickAccessToolBar* Value) { FVazQuickAccessToolBar = Value; }
 
 protected:
     TOptionSelectorWindow* Window() const;
@@ -26,6 +30,7 @@ protected:
 
 private:
     TVazCustomToolBar* FVazToolBar = nullptr;
+    TVazCustomQuickAccessToolBar* FVazQuickAccessToolBar = nullptr;
 };
 
 // An entry of the control selector and where it lies; an empty rectangle when it is not shown.
@@ -38,22 +43,14 @@ struct TSelectorItem {
     bool Down = false;
 };
 
-// The colours of the selector's entries: hot, pressed and plain.
-struct TSelectorColors {
-    TColor Hot = TColor(0xD2BDB6), HotTo = clNone;
-    TColor Down = TColor(0x808080), DownTo = clNone;
-    TColor Text = clBlack, TextHot = clWhite, TextDown = clBlack;
-    Integer FontSize = 8;
-};
-
 class TControlSelectorPanel : public TOptionSelectorPanel {
 public:
     explicit TControlSelectorPanel(TComponent* AOwner);
     ~TControlSelectorPanel() override;
 
-    // Moves AControl onto the panel: its place in the list, -1 for nullptr.
+    // Moves AControl onto the panel: its place in the list, -1 for nullptr. A control leaving the
+    // panel, however it goes, leaves the list and the rest close up.
     Integer AddControl(TControl* AControl);
-    void RemoveControl(TControl* AControl);
     // A copy of Separator's look, owned by the panel and freed when the window hides.
     TVazToolBarSeparator* AddSeparatorCopy(TVazToolBarSeparator* Separator);
     const TControlList& HostedControls() const { return FControlList; }
@@ -78,8 +75,23 @@ public:
     void SetTextOptionMenu(const String& Value);
     const TSelectorItem& AddAndRemoveEntry() const { return FAddAndRemoveBtn; }
     const TSelectorItem& OptionsEntry() const { return FOptionsBtn; }
-    const TSelectorColors& ItemColors() const { return FColors; }
-    void SetItemColors(const TSelectorColors& Value) { FColors = Value; }
+    // The entries' fills (a gradient when the second colour is set) and captions: hot, pressed, plain.
+    TColor ItemColorHot() const { return FItemColorHot; }
+    void SetItemColorHot(TColor Value) { FItemColorHot = Value; }
+    TColor ItemColorHotTo() const { return FItemColorHotTo; }
+    void SetItemColorHotTo(TColor Value) { FItemColorHotTo = Value; }
+    TColor ItemColorDown() const { return FItemColorDown; }
+    void SetItemColorDown(TColor Value) { FItemColorDown = Value; }
+    TColor ItemColorDownTo() const { return FItemColorDownTo; }
+    void SetItemColorDownTo(TColor Value) { FItemColorDownTo = Value; }
+    TColor ItemTextColor() const { return FItemTextColor; }
+    void SetItemTextColor(TColor Value) { FItemTextColor = Value; }
+    TColor ItemTextColorHot() const { return FItemTextColorHot; }
+    void SetItemTextColorHot(TColor Value) { FItemTextColorHot = Value; }
+    TColor ItemTextColorDown() const { return FItemTextColorDown; }
+    void SetItemTextColorDown(TColor Value) { FItemTextColorDown = Value; }
+    Integer ItemTextFontSize() const { return FItemTextFontSize; }
+    void SetItemTextFontSize(Integer Value) { FItemTextFontSize = Value; }
     // The check list of the toolbar's items, nullptr before it first opened.
     TATBPopupWindow* AddAndRemovePopup() const { return FAddAndRemovePopup; }
     TOptionSelectorWindow* CustomizeOptionWindow() const { return FCustomizeOptionWindow; }
@@ -87,6 +99,7 @@ public:
     void CloseAddRemoveList();
 
 protected:
+    void Dispatch(TMessage& Message) override;
     void Paint() override;
     void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
     void MouseLeave() override;
@@ -94,7 +107,8 @@ protected:
 private:
     Single Scale();
     void SetEntryFont(TCanvas* C);
-    void PaintEntry(const TSelectorItem& Entry);
+    // The caption is centred left of a marker MarkerWidth wide at the entry's right.
+    void PaintEntry(const TSelectorItem& Entry, Integer MarkerWidth);
     void HideCustomizeWindow();
     void OpenAddRemoveList();
     void AddRemoveListHidden();
@@ -112,7 +126,10 @@ private:
     bool FShowAddAndRemoveBtn = true;
     TPopupMenu* FOptionsMenu = nullptr;
     TVazToolBarCustomizer* FCustomizer = nullptr;
-    TSelectorColors FColors;
+    TColor FItemColorHot = TColor(0xD2BDB6), FItemColorHotTo = clNone;
+    TColor FItemColorDown = TColor(0x808080), FItemColorDownTo = clNone;
+    TColor FItemTextColor = clBlack, FItemTextColorHot = clWhite, FItemTextColorDown = clBlack;
+    Integer FItemTextFontSize = 8;
     TATBPopupWindow* FAddAndRemovePopup = nullptr;
     TOptionSelectorWindow* FCustomizeOptionWindow = nullptr;
     TCustomizeOption* FCustomizeOptionPanel = nullptr;

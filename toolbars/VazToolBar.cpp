@@ -8,6 +8,7 @@
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "toolbars/VazOptionSelector.h"
+#include "toolbars/VazRibbonSeam.h"
 
 using enum TControlStyleItem;
 
@@ -17,6 +18,16 @@ String VersionText(Integer Packed) {
         Result += (Result.empty() ? "" : ".") + IntToStr((Packed >> Shift) & 0xFF);
     return Result;
 }
+
+namespace {
+
+// A page of a ribbon pager, or of the minimised ribbon's window.
+bool IsRibbonPage(TWinControl* Control) {
+    auto* Page = dynamic_cast<TVazPage*>(Control);
+    return Page && (dynamic_cast<TVazToolBarPager*>(Page->Parent()) || dynamic_cast<TMinimizedRibbonWindow*>(Page->Parent()));
+}
+
+}  // namespace
 
 TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner) {
     FInternalToolBarStyler = CreateInternalStyler(this, this);
@@ -30,6 +41,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
     Constraints()->SetMaxWidth(Constraints()->MinWidth());
     SetShowHint(true);
     SetDoubleBuffered(true);
+    FCaptionHeight = ScaledToolBarCaptionHeight;
     FCaptionFont = std::make_unique<TFont>();
     FCaptionFont->OnChange = [this](TObject*) { Changed(); };
     FPersistence = std::make_unique<TPersistence>(this);
@@ -43,6 +55,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
 
 // The floating window never outlives its toolbar.
 TVazCustomToolBar::~TVazCustomToolBar() {
+    MenuBarDestroying();
     FPersistence->SaveOnDestroy([this] { SavePosition(); });
     LeaveDock();
     FreeFloatingWindow();
@@ -57,7 +70,9 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (AComponent == FCurrentDock) FCurrentDock = nullptr;
     if (AComponent == FFloatingWindow) FFloatingWindow = nullptr;
     if (AComponent == FParentForm) FParentForm = nullptr;
+    if (AComponent == FHintCtrl) FHintCtrl = nullptr;
     if (AComponent == FOptionWindow) FOptionWindow = nullptr, FOptionWindowPanel = nullptr;
+    MenuBarNotification(AComponent);
     // A styler on its way out is forgotten before it could be asked anything.
     if (AComponent == FToolBarStyler) {
         FToolBarStyler = nullptr;
@@ -65,7 +80,7 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
         if (!ComponentState().Contains(TComponentStateItem::csDestroying)) SetToolBarStyler(nullptr);
     }
     // Also while the toolbar goes: saving its layout walks its items.
-    for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList, &FLUHidedControls})
+    for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList, &FLUHidedControls, &FOrphanSeparators})
         std::erase_if(*List, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
     if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
     if (AComponent == FImages) SetImages(nullptr);
@@ -119,6 +134,8 @@ void TVazCustomToolBar::SetParent(TWinControl* AParent) {
         SetHeight(Height() + FCaptionHeight);  // room for the floating caption
         Undocked = true;
     } else {
+        // Away from docks and ribbons it keeps the look it has, whatever its new parent shows.
+        if (!IsRibbonPage(AParent)) SetParentStyler(false);
         FToolBarState = TToolBarState::tsFixed;
         LeaveDock();
     }
@@ -214,7 +231,9 @@ void TVazCustomToolBar::SetFullSize(bool Value) {
     FFullSize = Value;
     if (!FCurrentDock || FToolBarState != TToolBarState::tsDocked) return;
     if (Value) {
+        SetParentStyler(true);
         FCurrentDock->MoveToolBarToNewRow(this);
+        UpdateHiddenControls();
         PositionControls(false);
     } else {
         SizeToControls();
@@ -230,11 +249,14 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
         FCurrentDock->SetToolBarBounds(this, ALeft, AHeight, AWidth, ATop);
     const Integer OldLength = IsVertical() ? Height() : Width();
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
-    if ((IsVertical() ? Height() : Width()) != OldLength && !FInternalControlPositioning) UpdateHiddenControls();
+    if ((IsVertical() ? Height() : Width()) != OldLength && !FInternalControlPositioning &&
+        !ComponentState().Contains(TComponentStateItem::csLoading))
+        UpdateHiddenControls();
 }
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_PAINT && !std::exchange(FFirstPaintDone, true)) RestoreHiddenControlsToFit();
+    if (MenuBarMessage(Message)) return;
     if (DispatchRibbon(Message)) return;
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
@@ -244,6 +266,12 @@ void TVazCustomToolBar::Dispatch(TMessage& Message) {
             TCustomControl::Dispatch(Message);
             CMHintShow(*reinterpret_cast<THintInfo*>(Message.LParam));
             break;
+        case WM_LBUTTONUP:
+            FSupressClick = PtOnOwnPart(TPoint(short(LOWORD(Message.LParam)), short(HIWORD(Message.LParam))));
+            TCustomControl::Dispatch(Message);
+            FSupressClick = false;
+            break;
+        case WM_ERASEBKGND: Message.Result = 1; break;  // Paint covers the whole surface
         case WM_DESTROY:
             if (FTimerID) KillTimer(Handle(), std::exchange(FTimerID, 0));
             TCustomControl::Dispatch(Message);
@@ -255,18 +283,24 @@ void TVazCustomToolBar::Dispatch(TMessage& Message) {
 // The close button and the option button of a floating toolbar, and the option indicator of a
 // docked one, have hints of their own.
 void TVazCustomToolBar::CMHintShow(THintInfo& Info) {
-    if (!ShowHint()) return;
     const auto Use = [&Info](const TRect& R, const String& Hint) {
         if (Hint.empty() || !PtInRect(&R, Info.CursorPos)) return;
         Info.HintStr = Hint;
         Info.CursorRect = R;
     };
     TRect R;
-    if (Floating()) {
+    if (!ShowHint()) {
+    } else if (Floating()) {
         if (FShowClose) GetCloseButtonRect(R), Use(R, FHintCloseButton);
         if (FShowOptionIndicator) GetOptionButtonRect(R), Use(R, FHintOptionButton);
     } else if (FShowOptionIndicator) {
         Use(RightHandleRect(), FHintOptionButton);
+    }
+    // A disabled item shows its hint on a ribbon that asks for it.
+    if (ShowsDisabledHints() && (Info.HintStr.empty() || Info.HintStr == Hint()) && FHintCtrl && !FHintCtrl->Enabled() &&
+        FHintCtrl->ShowHint()) {
+        Info.HintStr = FHintCtrl->Hint();
+        Info.HintControl = FHintCtrl;
     }
 }
 
@@ -306,6 +340,7 @@ void TVazCustomToolBar::EndUpdate() {
         InvalidateRect(Handle(), nullptr, FALSE);
     }
     Relayout();
+    UpdateHiddenControls();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -324,6 +359,7 @@ bool TVazCustomToolBar::Refer(T*& Field, T* Value) {
 void TVazCustomToolBar::SetCaption(const String& Value) {
     if (Value == FCaption) return;
     FCaption = Value;
+    SetText(Value);
     Changed();
 }
 
@@ -333,22 +369,41 @@ void TVazCustomToolBar::SetWideCaption(const String& Value) {
     Changed();
 }
 
+void TVazCustomToolBar::SetAntiAlias(TAntiAlias Value) {
+    FAntiAlias = Value;
+    Changed();
+}
+
 void TVazCustomToolBar::SetCaptionAlignment(TAlignment Value) {
     if (Value == FCaptionAlignment) return;
     FCaptionAlignment = Value;
     Changed();
 }
 
+// The toolbar grows across by what the new images add to the old ones (none counting as 0); the
+// items then measure themselves with the new images.
 void TVazCustomToolBar::SetImages(TCustomImageList* Value) {
-    if (Refer(FImages, Value)) Changed();
+    if (!Refer(FImages, Value)) return;
+    const TPoint OldSize = std::exchange(FImagesSize, Value ? TPoint(Value->Width(), Value->Height()) : TPoint());
+    if (const Integer Growth = IsVertical() ? FImagesSize.X - OldSize.X : FImagesSize.Y - OldSize.Y) {
+        TBoundChangeGuard Guard(this);
+        if (IsVertical()) SetWidth(Width() + Growth);
+        else SetHeight(Height() + Growth);
+    }
+    AdjustItemSizes();
+    Relayout();
+    UpdateImagesShade();
+    if (Floating() && !ComponentState().Contains(TComponentStateItem::csLoading)) {
+        FSizeAtDock = GetSizeAtDock(true);
+        Relayout();
+    }
+    Changed();
 }
 
 void TVazCustomToolBar::SetDisabledImages(TCustomImageList* Value) {
-    if (Refer(FDisabledImages, Value)) Changed();
-}
-
-void TVazCustomToolBar::SetMenu(TMainMenu* Value) {
-    if (Refer(FMenu, Value)) Invalidate();
+    if (!Refer(FDisabledImages, Value)) return;
+    AdjustItemSizes();
+    Changed();
 }
 
 void TVazCustomToolBar::SetOptionMenu(TPopupMenu* Value) { Refer(FOptionMenu, Value); }
@@ -459,8 +514,12 @@ void TVazCustomToolBar::RebuildControlList() {
     FATBControls.clear();
     for (Integer I = 0; I < ControlCount(); ++I) FATBControls.push_back(Controls(I));
     const bool Vertical = IsVertical();
-    std::stable_sort(FATBControls.begin(), FATBControls.end(),
-                     [Vertical](TControl* A, TControl* B) { return Vertical ? A->Top() < B->Top() : A->Left() < B->Left(); });
+    // A ribbon group stacks buttons in columns: down each column, then the next.
+    const bool Columns = dynamic_cast<TVazPage*>(Parent()) != nullptr;
+    std::stable_sort(FATBControls.begin(), FATBControls.end(), [Vertical, Columns](TControl* A, TControl* B) {
+        if (Columns) return std::pair(A->Left(), A->Top()) < std::pair(B->Left(), B->Top());
+        return Vertical ? A->Top() < B->Top() : A->Left() < B->Left();
+    });
     FRUControls = FATBControls;
 }
 
@@ -478,11 +537,17 @@ void TVazCustomToolBar::BuildSequenceList(TControlList* List, bool VisibleOnly) 
 
 void TVazCustomToolBar::Loaded() {
     TCustomControl::Loaded();
+    FOldCursor = Cursor();
     RebuildControlList();
     PositionControls(true);
     BuildSequenceList(&FSeqControlList, true);
     FPropertiesLoaded = true;
     LoadedOnPage();
     LoadCustomizedLayout();
+    ApplyGlowButtonStyle();
+    // A group on a pager's page takes the pager's look.
+    if (auto* Page = dynamic_cast<TVazPage*>(Parent()); Page && dynamic_cast<TVazToolBarPager*>(Page->Parent()))
+        SetParentStyler(FParentStyler);
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
+    MenuBarLoaded();
 }

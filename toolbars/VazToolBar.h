@@ -11,6 +11,7 @@
 #include "platform/forms/StdCtrls.h"
 #include "graphics/GDIPPicture.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/StringList.h"
 #include "toolbarlook/VazToolBarStyler.h"
 
 enum class TDockAlign { daLeft, daTop, daRight, daBottom };
@@ -22,6 +23,11 @@ using TDockableTo = TSet<TDockAlign>;
 class TCustomImageList;
 class TPopupMenu;
 class TMainMenu;
+class TMenuItem;
+class TVazPopupMenu;
+class TVazCustomToolBarButton;
+class TVazToolBarMenuButton;
+class TTimer;
 class TVazCustomToolBar;
 class TVazDockPanel;
 class TRowCollection;
@@ -39,6 +45,7 @@ using TControlList = std::vector<TControl*>;
 using TDockedEvent = std::function<void(TObject* Sender, TVazDockPanel* VazDockPanel)>;
 using TOnDeleteItemEvent = std::function<void(TObject* Sender, Integer Index)>;
 using TCanFloatEvent = std::function<void(TObject* Sender, bool& Allow)>;
+using TOptionEvent = std::function<void(TObject* Sender, TPoint ClientPoint, TPoint ScreenPoint)>;
 
 // The four bytes of a packed version, highest first, joined by ".".
 String VersionText(Integer Packed);
@@ -136,10 +143,17 @@ public:
     void SetCaptionFont(TFont* Value) { FCaptionFont->Assign(Value); }
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
     void SetCaptionAlignment(TAlignment Value);
+    // On a ribbon page a toolbar without a visible item takes no length.
+    bool HideOnEmpty() const { return FHideOnEmpty; }
+    void SetHideOnEmpty(bool Value) { FHideOnEmpty = Value; }
+    TAntiAlias AntiAlias() const { return FAntiAlias; }
+    void SetAntiAlias(TAntiAlias Value);
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
     TCustomImageList* DisabledImages() const { return FDisabledImages; }
     void SetDisabledImages(TCustomImageList* Value);
+    // The items measure themselves again and the buttons rebuild their shades from Images.
+    void UpdateImagesShade();
     TPopupMenu* OptionMenu() const { return FOptionMenu; }
     // The menu whose top-level items the toolbar shows as menu buttons.
     TMainMenu* Menu() const { return FMenu; }
@@ -269,6 +283,8 @@ public:
     TNotifyEvent OnUnDocked;
     TCanFloatEvent OnCanFloat;
     TNotifyEvent OnClose;
+    // The right handle, the floating option button or the caption's option indicator was pressed.
+    TOptionEvent OnOptionClick;
 
     // The look (VazToolBarStyling.cpp). With ParentStyler on, the dock panel the toolbar was last
     // docked in gives its styler and an assigned one counts only before that; nullptr re-resolves.
@@ -384,6 +400,49 @@ public:
     // -- end of ribbon page members
 
     // Menu-bar mode and MDI buttons.
+    // VazToolBarMenuBar.cpp: the menu's top-level items as menu buttons; a pressed one drops its
+    // item's sub-items lent to a popup of the toolbar's own, and the arrow keys and the pointer move
+    // the open menu along the bar. Alt, F10 and Alt+letter start keyboard menu mode.
+    void UpdateMenu();
+    // The menu's shortcuts and, with ConsiderButtons, those of the items' actions.
+    bool IsShortCut(TMessage& Message, bool ConsiderButtons);
+    virtual bool DropDownButtonMenu(TVazCustomToolBarButton* Button);
+    virtual void LeaveMenuMode();
+    virtual void SwitchMenuButton(TVazCustomToolBarButton* Button, bool ByMouse);
+    virtual bool RunMenuLoop(TVazCustomToolBarButton* Button);
+    virtual void EnterMenuMode(TVazCustomToolBarButton* Button);
+    bool SetHotMenuButton(TVazCustomToolBarButton* Button);
+    // A negative index makes the hot button plain.
+    bool HotMenuButtonByIndex(Integer Index);
+    void MenuButtonHotChanged(TVazCustomToolBarButton* Button);
+    TControl* FindAccelButton(Word Key);
+    void AdjustMenuButtons(bool OnlyMenuButtons);
+    TVazPopupMenu* ActiveMenu() const { return FTempMenu; }
+    bool MenuDropped() const { return FMenuDropped; }
+    bool InMenuLoop() const { return FInMenuLoop; }
+    TVazCustomToolBarButton* HotButton() const { return FHotButton; }
+    // VazToolBarMDI.cpp: the window list of registered MDI children, merging a child's menu and
+    // the minimise, restore and close buttons of a maximised child.
+    void AddMDIChildMenu(TCustomForm* ChildForm, const String& ACaption);
+    void RemoveMDIChildMenu(TCustomForm* ChildForm, const String& ACaption);
+    void RemoveAllMDIChildMenu();
+    void MergeMenu(TMainMenu* AMenu);
+    void UnmergeMenu(TMainMenu* AMenu);
+    TMainMenu* MergedMenu() const { return FMergedMenu; }
+    TCustomForm* GetToolBarForm() const;
+    bool AutoMDIButtons() const { return FAutoMDIButtons; }
+    void SetAutoMDIButtons(bool Value);
+    bool MDIButtonsVisible() const { return FMDIButtonsVisible; }
+    void PaintMDIButtons();
+    void GetMDICloseButtonRect(TRect& R);
+    void GetMDIRestoreButtonRect(TRect& R);
+    void GetMDIMinimizeButtonRect(TRect& R);
+    bool PtInMDICloseButton(const TPoint& P);
+    bool PtInMDIRestoreButton(const TPoint& P);
+    bool PtInMDIMinimizeButton(const TPoint& P);
+    void CloseMDIChild();
+    void RestoreMDIChild();
+    void MinimizeMDIChild();
     // -- end of menu-bar members
 
     // The customizer and the pop-up windows of the option drop-down.
@@ -404,6 +463,8 @@ protected:
     void Dispatch(TMessage& Message) override;
     // An item moved by someone else: the toolbar lays it out again.
     void AlignControls(TControl* AControl, TRect& Rect) override;
+    // Off a dock panel a horizontal toolbar hides the separators that have nothing before them.
+    void AdjustClientRect(TRect& Rect) override;
     // The left button on the grip of a docked toolbar, or on the caption of a floating one,
     // starts a drag; the floating close button acts when released over it.
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
@@ -412,6 +473,8 @@ protected:
     void MouseMove(TShiftState Shift, Integer X, Integer Y) override;
     void MouseEnter() override;
     void MouseLeave() override;
+    // OnClick fires only for a click away from the grip, the right handle and the floating caption.
+    void Click() override;
 
 private:
     friend class TVazDockPanel;
@@ -433,6 +496,16 @@ private:
     void DragToolBar(Integer X, Integer Y);
     void DragToolBarMove(Integer X, Integer Y);
     void StopToolBarDrag();
+    bool PtOnOwnPart(const TPoint& P);
+    void ShowOptions();
+    void CaptionOptionClick();
+    void SetGripCursor(const TPoint& P);
+    void AdjustItemSizes();
+    // The pager of the ribbon page the toolbar is on (through its clone in a compact window and
+    // the page's original in the minimised ribbon); nullptr off a ribbon.
+    TVazToolBarPager* GetToolBarPager() const;
+    bool ShowsDisabledHints() const;
+    void HideOrphanSeparators();
     void CollectDockPanels();
     void VisitDockPanels(TWinControl* Control);
     void UpdateDockRects();
@@ -575,6 +648,15 @@ private:
     bool FCloseHot = false;
     bool FOptionHot = false;
     bool FOptionDown = false;
+    TAntiAlias FAntiAlias = TAntiAlias::aaClearType;
+    bool FHideOnEmpty = false;
+    bool FSupressClick = false;
+    TCursor FOldCursor = crDefault;
+    bool FGripCursorShown = false;
+    TControl* FHintCtrl = nullptr;  // under the pointer, for hints of disabled items
+    TControlList FOrphanSeparators;  // hidden by HideOrphanSeparators, shown again by it
+    bool FHidingOrphans = false;
+    TPoint FImagesSize;  // of Images when assigned: a freed list can no longer be asked
     bool FCapOptIndicatorHot = false;
     bool FCapOptIndicatorDown = false;
     TTimer* FOptionTimer = nullptr;  // freed in its own last tick
@@ -651,6 +733,67 @@ private:
     // -- end of ribbon page fields
 
     // Menu-bar mode and MDI buttons.
+    friend class TMenuBarHooks;
+    // A release over an MDI button is no click of the toolbar.
+    bool ClickOnMDIButton();
+    bool MenuBarMessage(TMessage& Message);
+    void MenuBarNotification(TComponent* AComponent);
+    void MenuBarDestroying();
+    void MenuBarLoaded();
+    void FreeMenuButtons();
+    // Created: for the menu itself; otherwise for a merged item.
+    TVazToolBarMenuButton* NewMenuButton(TMenuItem* Item, bool Created);
+    void DesignMenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild);
+    void LendItems(TMenuItem* Item);
+    void RestoreButtonMenu();
+    void MenuClosed(TMessage& Message);
+    TPoint DropDownPoint(TVazCustomToolBarButton* Button, TMenuItem* Widest, Integer TextWidth);
+    Integer MeasureMenuItem(TMenuItem* Item, bool Height);
+    void MenuItemTick();
+    // Hot, when given, is the button made hot once the loop has started.
+    bool RunMenuLoop(TVazCustomToolBarButton* Button, TVazCustomToolBarButton* Hot);
+    void ForgetMenuButton(TControl* Control);
+    void MDINotification(TComponent* AComponent);
+    bool WMSysCommand(TMessage& Message);
+    bool MenuModeKeyDown(TMessage& Message);
+    bool MenuModeMouse(TMessage& Message);
+    void CMDialogChar(TMessage& Message);
+    bool MDIMouseDown(const TPoint& P);
+    void MDIMouseMove(const TPoint& P);
+    void MDIMouseLeave();
+    void MDIMouseUp(const TPoint& P);
+    void AddWindowList(TMenuItem* Item);
+    void RemoveWindowList();
+    void WindowListClick(TObject* Sender);
+    void MergeButtons();
+    void UnmergeButtons();
+    void HookMDIForm(bool Hook);
+    bool MDIButtonsActive();
+    void PaintMDIButton(const TRect& R, bool Down, bool Hot);
+    TMainMenu* FMergedMenu = nullptr;
+    TVazPopupMenu* FTempMenu = nullptr;
+    TMenuItem* FButtonMenu = nullptr;
+    TVazCustomToolBarButton* FMenuButton = nullptr;
+    TVazCustomToolBarButton* FLastMenuButton = nullptr;
+    bool FMenuDropped = false;
+    WPARAM FDropDownSerial = 0;  // the latest drop-down: a close message of an earlier one is stale
+    bool FInMenuLoop = false;
+    bool FMenuFocused = false;
+    bool FCaptureChangeCancels = false;
+    TVazCustomToolBarButton* FHotButton = nullptr;
+    TTimer* FMenuItemTimer = nullptr;
+    TVazCustomToolBarButton* FNextMenuHotButton = nullptr;
+    TCustomImageList* FMenuImages = nullptr;
+    Integer FTempMenuItemCount = 0;
+    std::unique_ptr<TStringList> FMDIChildMenuSL;
+    std::vector<TMenuItem*> FMDIChildMenuList;
+    bool FAutoMDIButtons = false;
+    bool FMDIButtonsVisible = false;
+    bool FMDIDownCloseBtn = false, FMDIHotCloseBtn = false;
+    bool FMDIDownMaxBtn = false, FMDIHotMaxBtn = false;
+    bool FMDIDownMinBtn = false, FMDIHotMinBtn = false;
+    TCustomForm* FMDIChildForm = nullptr;
+    TCustomForm* FSubclassedForm = nullptr;
     // -- end of menu-bar fields
 
     // The customizer and the pop-up windows of the option drop-down.
@@ -684,6 +827,28 @@ public:
 private:
     TVazCustomToolBar* FToolBar;
     bool FOld;
+};
+
+// Hears whether a component is freed while the watch lives: code that runs an event handler or a
+// modal loop for a component stops touching it once a handler has freed it.
+class TFreeWatch : public TComponent {
+public:
+    explicit TFreeWatch(TComponent* AComponent) : TComponent(nullptr), FComponent(AComponent) {
+        AComponent->FreeNotification(this);
+    }
+    ~TFreeWatch() override {
+        if (FComponent) FComponent->RemoveFreeNotification(this);
+    }
+    bool Freed() const { return !FComponent; }
+
+protected:
+    void Notification(TComponent* AComponent, TOperation Operation) override {
+        TComponent::Notification(AComponent, Operation);
+        if (Operation == TOperation::opRemove && AComponent == FComponent) FComponent = nullptr;
+    }
+
+private:
+    TComponent* FComponent;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -842,6 +1007,8 @@ public:
 
     // Exception "Invalid Parent" inside another dock panel or a toolbar.
     void SetParent(TWinControl* AParent) override;
+    // The first panel sized with a window on a form sets the toolbars' DPI scale from that form.
+    void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
 
     TDockAlign Align() const { return FDockAlign; }
     void SetAlign(TDockAlign Value);

@@ -2,6 +2,7 @@
 
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ImgList.h"
+#include "platform/forms/Menus.h"
 #include "toolbarlook/VazMenus.h"
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbars/VazOptionSelector.h"
@@ -184,7 +185,9 @@ void TVazCustomToolBarButton::ButtonPressed(TMessage& Message) {
 void TVazCustomToolBarButton::SetHot(bool Value) {
     const bool Old = FHot;
     FHot = Value && FState == TVazButtonState::absUp && (FVazToolBar || FVazQuickAccessToolBar);
-    if (FHot != Old) Invalidate();
+    if (FHot == Old) return;
+    if (IsMenuButton() && FVazToolBar) FVazToolBar->MenuButtonHotChanged(this);
+    Invalidate();
 }
 
 void TVazCustomToolBarButton::ResetHoverState() {
@@ -261,7 +264,7 @@ void TVazCustomToolBarButton::MouseDown(TMouseButton Button, TShiftState Shift, 
     TVazCustomToolBarControl::MouseDown(Button, Shift, X, Y);
     if (Button != TMouseButton::mbLeft || !Enabled() || ComponentState().Contains(TComponentStateItem::csDesigning)) return;
     FMouseDownInControl = true;
-    if (IsMenuButton()) return DoDropDown();
+    if (IsMenuPress()) return MenuButtonPress();
     if (!FDropDownButton || (FDropDownSplit && !InArrowPart(X, Y))) {
         if (!FDown || FStyle == TVazToolButtonStyle::tasCheck) {
             FState = TVazButtonState::absDown;
@@ -301,10 +304,12 @@ void TVazCustomToolBarButton::MouseMove(TShiftState Shift, Integer X, Integer Y)
 
 void TVazCustomToolBarButton::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TVazCustomToolBarControl::MouseUp(Button, Shift, X, Y);
+    FMenuBeingClosed = false;
+    FMenuDisplayed = false;
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
     FMouseDownInControl = false;
     Invalidate();
-    if (IsMenuButton() || !FDragging) return;
+    if (IsMenuPress() || !FDragging) return;
     FDragging = false;
     const bool In = Inside(X, Y);
     if (FGroupIndex != 0) {
@@ -330,10 +335,54 @@ void TVazCustomToolBarButton::Click() {
     if (FVazToolBar) FVazToolBar->MoveUpInRUList(this);
 }
 
+// The press that closed this button's own menu only closes it; a synthetic press of menu-bar mode
+// always opens.
+void TVazCustomToolBarButton::MenuButtonPress() {
+    Invalidate();
+    const bool Dropped = FVazToolBar && FVazToolBar->MenuDropped();
+    if ((!Dropped && !FMenuBeingClosed && !FMenuDisplayed) || FInternalClick) {
+        FInternalClick = FInternalClick && FMenuItem && FMenuItem->Count() == 0;
+        TFreeWatch Self(this);
+        DoDropDown();
+        if (!Self.Freed()) FInternalClick = false;
+    } else {
+        FMenuBeingClosed = false;
+    }
+}
+
 void TVazCustomToolBarButton::DoDropDown() {
     if (!IsMenuButton()) return;
     FState = TVazButtonState::absDropDown;
     Invalidate();
+    CheckMenuDropdown();
+}
+
+bool TVazCustomToolBarButton::CheckMenuDropdown() {
+    if (ComponentState().Contains(TComponentStateItem::csDesigning) || !FVazToolBar) return false;
+    if (!(FDropDownMenu && FDropDownMenu->AutoPopup()) && !FMenuItem) return false;
+    FVazToolBar->DropDownButtonMenu(this);
+    return true;
+}
+
+Integer TVazCustomToolBarButton::CountVisibleMenuItems() const {
+    TMenuItem* Items = FDropDownMenu ? FDropDownMenu->Items() : FMenuItem;
+    Integer Count = 0;
+    for (Integer I = 0; Items && I < Items->Count(); ++I) Count += Items->Items(I)->Visible() ? 1 : 0;
+    return Count;
+}
+
+void TVazCustomToolBarButton::LinkMenuItem(TMenuItem* Item) {
+    if (Item) {
+        if (Item != FMenuItem) Item->FreeNotification(this);
+        SetAction(Item->Action());
+        SetCaption(Item->Caption());
+        SetDown(Item->Checked());
+        SetEnabled(Item->Enabled());
+        SetHint(Item->Hint());
+        SetImageIndex(Item->ImageIndex());
+        SetVisible(Item->Visible());
+    }
+    FMenuItem = Item;
 }
 
 void TVazCustomToolBarButton::Loaded() {
@@ -347,6 +396,7 @@ void TVazCustomToolBarButton::Notification(TComponent* AComponent, TOperation Op
     TVazCustomToolBarControl::Notification(AComponent, Operation);
     if (Operation != TOperation::opRemove || ComponentState().Contains(TComponentStateItem::csDestroying)) return;
     if (AComponent == FDropDownMenu) FDropDownMenu = nullptr;
+    if (AComponent == FMenuItem) LinkMenuItem(nullptr);
 }
 
 void TVazCustomToolBarButton::ActionChange(TObject* Sender, bool CheckDefaults) {

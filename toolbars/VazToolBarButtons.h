@@ -9,6 +9,7 @@
 #include "toolbars/VazToolBar.h"
 
 class TVazPopupMenu;
+class TMenuItem;
 class TVazCustomQuickAccessToolBar;
 
 // What the toolbar reads from every item: the toolbar it belongs to and the side it is docked at.
@@ -142,6 +143,16 @@ public:
 
     TNotifyEvent OnDropDown;
 
+    // Menu-bar mode: the menu item the button stands for, whose action, caption, check mark,
+    // state, hint, image and visibility it takes; forgotten when the item is freed.
+    TMenuItem* MenuItem() const { return FMenuItem; }
+    void LinkMenuItem(TMenuItem* Item);
+    // A menu button's press: dropped down, its menu opened through its toolbar.
+    void DoDropDown();
+    // False when there is no menu to open or no toolbar to open it.
+    bool CheckMenuDropdown();
+    // The visible items of the menu a press opens: DropDownMenu's, else the linked item's.
+    Integer CountVisibleMenuItems() const;
     // The button's own ImageIndex and its toolbar's Images win over a linked action's.
     bool ForceImageIndex() const { return FForceImageIndex; }
     void SetForceImageIndex(bool Value) { FForceImageIndex = Value; }
@@ -178,7 +189,19 @@ protected:
     void DrawArrowMark(TCanvas* ACanvas, const TRect& Arrow, TColor Color, bool RotatedLayout, bool PointLeft) const;
     bool OnPageOrDockPanel() const;
     TFont* CaptionFont() const;
-    void DoDropDown();
+
+    // What menu-bar mode sets round the menus it opens.
+    friend class TVazCustomToolBar;
+    TMenuItem* FMenuItem = nullptr;
+    bool FToolBarCreated = false;
+    Integer FInternalTag = 0;
+    bool FInternalClick = false;
+    bool FMenuBeingClosed = false;
+    bool FMenuDisplayed = false;
+    bool FGrouped = false;
+    // A press that opens a linked menu rather than acting as a button.
+    bool IsMenuPress() const { return IsMenuButton() && !FDropDownButton && (FDropDownMenu || FMenuItem); }
+    void MenuButtonPress();
 
     TVazButtonState FState = TVazButtonState::absUp;
     bool FMouseInControl = false;

@@ -35,8 +35,17 @@ void TVazToolBarContainer::SetVazToolBar(TVazCustomToolBar* Value) {
 
 // The items stay in the container: only the toolbar they answer to changes.
 void TVazToolBarContainer::ShareToolBar() {
-    for (Integer I = 0; I < ControlCount(); ++I)
-        if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Controls(I))) Item->FVazToolBar = FVazToolBar;
+    for (Integer I = 0; I < ControlCount(); ++I) ShareToolBar(Controls(I));
+}
+
+// A glow button's key handler asks the container for its toolbar, which may have gone.
+void TVazToolBarContainer::ShareToolBar(TControl* Control) {
+    if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) Item->FVazToolBar = FVazToolBar;
+    auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control);
+    if (!Glow || !FVazToolBar) return;
+    Glow->FOnInternalKeyDown = [this](TObject* Sender, Word& Key, TShiftState Shift) {
+        if (FVazToolBar) FVazToolBar->GlowButtonKeyDown(Sender, Key, Shift);
+    };
 }
 
 void TVazToolBarContainer::SetParentStyler(bool Value) {
@@ -123,12 +132,17 @@ void TVazToolBarContainer::ClampChildren() {
 }
 
 void TVazToolBarContainer::ControlInserted(TControl* Control) {
-    if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) Item->FVazToolBar = FVazToolBar;
+    ShareToolBar(Control);
     if (!ComponentState().Contains(TComponentStateItem::csDesigning)) return;
     Integer X = 0;
     for (Integer I = 0; I < ControlCount(); ++I)
         if (TControl* C = Controls(I); C != Control) X = std::max(X, C->Left() + C->Width());
     if (X > 0 && X < Width()) Control->SetLeft(X);
+}
+
+// A glow button leaving must not call back into the container.
+void TVazToolBarContainer::ControlRemoved(TControl* Control) {
+    if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control)) Glow->FOnInternalKeyDown = nullptr;
 }
 
 void TVazToolBarContainer::Dispatch(TMessage& Message) {
@@ -144,6 +158,7 @@ void TVazToolBarContainer::Dispatch(TMessage& Message) {
         case CM_CONTROLCHANGE:
             TCustomControl::Dispatch(Message);
             if (Message.LParam) ControlInserted(reinterpret_cast<TControl*>(Message.WParam));
+            else ControlRemoved(reinterpret_cast<TControl*>(Message.WParam));
             break;
         default: TCustomControl::Dispatch(Message);
     }

@@ -14,7 +14,7 @@ public:
     explicit TVazToolBarContainer(TComponent* AOwner);
     ~TVazToolBarContainer() override;
 
-    // Its toolbar items and glow buttons follow it to the toolbar.
+    // Its toolbar items answer to the toolbar and its glow buttons' keys go to it.
     TVazCustomToolBar* VazToolBar() const { return FVazToolBar; }
     void SetVazToolBar(TVazCustomToolBar* Value);
     // With a toolbar and its styler, the frame takes the styler's container look.
@@ -48,7 +48,9 @@ protected:
 
 private:
     void ShareToolBar();
+    void ShareToolBar(TControl* Control);
     void ControlInserted(TControl* Control);
+    void ControlRemoved(TControl* Control);
     void ApplyStylerToChildren();
     void ClampChildren();
     void PaintFrame(TColor Line, bool Highlight);

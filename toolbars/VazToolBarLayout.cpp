@@ -72,6 +72,7 @@ void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
     if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control);
         Glow && dynamic_cast<TVazDockPanel*>(Parent()) && !ComponentState().Contains(TComponentStateItem::csDesigning))
         Glow->FOnInternalClick = [this](TObject*) { HideOptionWindow(); };
+    if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control); Glow && !Glow->UseAppearance()) ApplyGlowButtonStyle();
     if (std::find(FRUControls.begin(), FRUControls.end(), Control) == FRUControls.end()) FRUControls.push_back(Control);
     Relayout();
 }
@@ -122,6 +123,38 @@ void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
         FCurrentDock->Rows()->Items(FRow)->ArrangeToolBars();
     // The drop-down shows what is hidden now.
     if (FAutoOptionMenu && !Building && FOptionWindow && FOptionWindow->Visible()) PrepareOptionWindow();
+}
+
+void TVazCustomToolBar::AdjustClientRect(TRect& Rect) {
+    TCustomControl::AdjustClientRect(Rect);
+    // Aligned items on a ribbon group stay out of its caption band.
+    if (!FAutoPositionControls && !IsVertical() && !Floating() && FShowCaption && dynamic_cast<TVazPage*>(Parent()))
+        GetControlsRect(Rect);
+    if (FAutoPositionControls) HideOrphanSeparators();
+}
+
+// A separator with no shown item between it and the start or the previous separator separates
+// nothing. Separators the pass hid come back when that changes, and in a dock panel, which keeps
+// its separators.
+void TVazCustomToolBar::HideOrphanSeparators() {
+    if (FUpdateCount > 0 || IsVertical() || FHidingOrphans) return;
+    TFlagGuard Busy(FHidingOrphans, true);
+    const bool InDock = dynamic_cast<TVazDockPanel*>(Parent()) != nullptr;
+    Integer Shown = 0;
+    for (TControl* C : TControlList(FATBControls)) {
+        const bool HiddenHere = std::find(FOrphanSeparators.begin(), FOrphanSeparators.end(), C) != FOrphanSeparators.end();
+        if (C->Parent() != this || (!C->Visible() && !HiddenHere)) continue;
+        if (!dynamic_cast<TVazToolBarSeparator*>(C) || InDock) {
+            ++Shown;
+            continue;
+        }
+        std::erase(FOrphanSeparators, C);
+        if (Shown == 0) FOrphanSeparators.push_back(C);
+        C->SetVisible(Shown > 0);
+        Shown = 0;
+    }
+    if (InDock)
+        for (TControl* C : std::exchange(FOrphanSeparators, {})) C->SetVisible(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -296,18 +329,19 @@ void TVazCustomToolBar::SizeAlong(bool Vertical) {
         if (const Integer Right = !Vertical && IsRibbonGroup() ? RibbonShownLength() : 0; Right > 0) S = Right;
         S += FPopupIndicatorWidth;
     }
-    Integer F = IsGripShown() ? FDragGripWidth + 2 : 2, T = 26;
+    Integer F = IsGripShown() ? FDragGripWidth + 2 : 2, T = 26, Counted = 0;
     if (Visible() || Vertical) {
         for (TControl* C : FATBControls)
             if (C->Visible() || (Designing && !Vertical)) {
+                ++Counted;
                 F += Length(C);
-                T = std::max(T, Thickness(C) + 4);
+                if (!dynamic_cast<TVazToolBarSeparator*>(C)) T = std::max(T, Thickness(C) + 4);
             }
         F = !Vertical && IsRibbonGroup() ? S : std::max(F + FPopupIndicatorWidth, S);
         if (!Vertical) S = F;
-    } else {
-        S = F = 0;
     }
+    if (!Vertical && (!Visible() || (FHideOnEmpty && Counted == 0 && dynamic_cast<TVazPage*>(Parent()) && !Designing)))
+        S = F = 0;
     FMaxLength = F;
     if (!FAutoSize) return;
     TSizeConstraints* C = Constraints();
@@ -459,22 +493,37 @@ void TVazCustomToolBar::MoveToolBarControl(Integer FromIndex, Integer ToIndex) {
     const Integer Count = ToolBarControlCount();
     if (FromIndex < 0 || FromIndex >= Count || ToIndex < 0 || ToIndex >= Count || FromIndex == ToIndex) return;
     TControl* Control = FATBControls[size_t(FromIndex)];
-    // Moved by hand, its use is forgotten.
+    // Moved by hand, its use is forgotten and it shows again.
     std::erase(FRUControls, Control);
+    if (IsHiddenControl(Control)) GiveBack(Control);
     FATBControls.erase(FATBControls.begin() + FromIndex);
     FATBControls.insert(FATBControls.begin() + ToIndex, Control);
     Relayout();
 }
 
+void TVazCustomToolBar::AdjustItemSizes() {
+    TFlagGuard Positioning(FInternalControlPositioning, true);
+    for (TControl* C : FATBControls)
+        if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(C)) Item->AdjustSize();
+}
+
+void TVazCustomToolBar::UpdateImagesShade() {
+    if (!FImages) return;
+    AdjustItemSizes();
+    for (TControl* C : FATBControls)
+        if (auto* Button = dynamic_cast<TVazCustomToolBarButton*>(C)) Button->GenerateShade();
+}
+
 void TVazCustomToolBar::EnableAllControls(bool Value) {
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
     for (TControl* C : FATBControls)
-        if (C->Visible()) C->SetEnabled(Value);
+        if (C->Visible() && !dynamic_cast<TVazToolBarSeparator*>(C)) C->SetEnabled(Value);
 }
 
 void TVazCustomToolBar::Update() {
     TCustomControl::Update();
     Relayout();
+    UpdateHiddenControls();
 }
 
 // Sized to its items, a docked toolbar takes its full length; its row then packs it again.

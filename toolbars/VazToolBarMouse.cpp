@@ -3,7 +3,11 @@
 #include <algorithm>
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/Menus.h"
+#include "toolbars/VazCompactWindow.h"
+#include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBar.h"
+#include "toolbars/VazToolBarButtons.h"
 
 namespace {
 
@@ -20,7 +24,7 @@ bool TVazCustomToolBar::PtOnDragGrip(const TPoint& P) const {
 
 void TVazCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseDown(Button, Shift, X, Y);
-    if (FDragging || Button != TMouseButton::mbLeft) return;
+    if (FDragging || Button != TMouseButton::mbLeft || MDIMouseDown({X, Y})) return;
     if (FToolBarState == TToolBarState::tsDocked && FCurrentDock && !FLocked && PtOnDragGrip({X, Y})) {
         DragToolBar(X, Y);
     } else if (PtOnFloatingCaption({X, Y})) {
@@ -37,10 +41,62 @@ void TVazCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, Intege
         FOptionDown = PtInRect(&Option, TPoint(X, Y));
         if (FRightHandleDown || FOptionDown) {
             Invalidate();
-            ShowOptionWindow();
+            ShowOptions();
         }
     }
     if (PtOnCaptionOption({X, Y})) PressCaptionOption();
+}
+
+// The right handle and the floating option button: the application hears of it, then the
+// drop-down opens below the handle.
+void TVazCustomToolBar::ShowOptions() {
+    if (!Parent()) return;
+    if (OnOptionClick) {
+        const TPoint Client = Floating() ? TPoint(Left() + Width() - (FShowClose ? 40 : 20), Top() + FCaptionHeight - 2)
+                                         : TPoint(Left() + Width() - 12, Top() + Height() + 1);
+        OnOptionClick(this, Client, Floating() ? ClientToScreen(Client) : Parent()->ClientToScreen(Client));
+    }
+    ShowOptionWindow();
+    FRightHandleDown = FRightHandleHot = false;
+    Invalidate();
+}
+
+// The caption's option indicator: the application's handler, else the option menu below it.
+void TVazCustomToolBar::CaptionOptionClick() {
+    if (Floating() || !Parent()) return;
+    const TPoint Client(Left() + Width() - 12, Top() + Height() + 1);
+    const TPoint Screen = Parent()->ClientToScreen(Client);
+    if (OnOptionClick) OnOptionClick(this, Client, Screen);
+    else if (FOptionMenu) FOptionMenu->Popup(Screen.X, Screen.Y);
+}
+
+// The toolbar's own parts: a click ending there is no click on the toolbar.
+bool TVazCustomToolBar::PtOnOwnPart(const TPoint& P) {
+    if (Floating()) {
+        TRect Option, Close;
+        GetOptionButtonRect(Option);
+        GetCloseButtonRect(Close);
+        return PtOnFloatingCaption(P) || PtInRect(&Option, P) || PtInRect(&Close, P);
+    }
+    const TRect Handle = RightHandleRect();
+    return (FToolBarState == TToolBarState::tsDocked && PtOnDragGrip(P)) || (RightHandleShown() && PtInRect(&Handle, P));
+}
+
+void TVazCustomToolBar::Click() {
+    if (!FSupressClick && !ClickOnMDIButton()) TCustomControl::Click();
+}
+
+// Over the grip of a toolbar that can be dragged the pointer shows it can move.
+void TVazCustomToolBar::SetGripCursor(const TPoint& P) {
+    if (FToolBarState == TToolBarState::tsDocked && FCurrentDock && !FLocked && PtOnDragGrip(P)) {
+        if (Cursor() != crSizeAll) {
+            if (!FGripCursorShown) FOldCursor = Cursor();
+            FGripCursorShown = true;
+            SetCursor(crSizeAll);
+        }
+    } else if (std::exchange(FGripCursorShown, false)) {
+        SetCursor(FOldCursor);
+    }
 }
 
 TRect TVazCustomToolBar::RightHandleRect() const {
@@ -62,8 +118,18 @@ void TVazCustomToolBar::SetPartsHot(const TPoint& P) {
 
 void TVazCustomToolBar::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseMove(Shift, X, Y);
+    if (FDragging) return;
+    if (!Shift.Contains(TShiftStateItem::ssLeft)) SetGripCursor({X, Y});
     SetPartsHot({X, Y});
+    MDIMouseMove({X, Y});
     SetCaptionOptionHot(PtOnCaptionOption({X, Y}));
+    // The hint follows the item under the pointer, disabled ones included.
+    if (ShowsDisabledHints())
+        if (TControl* C = ControlAtPos({X, Y}, true, true, true); C != FHintCtrl) {
+            FHintCtrl = C;
+            if (C) C->FreeNotification(this);
+            Application->CancelHint();
+        }
 }
 
 void TVazCustomToolBar::MouseEnter() {
@@ -71,10 +137,29 @@ void TVazCustomToolBar::MouseEnter() {
     HoverGlow(true);
 }
 
+TVazToolBarPager* TVazCustomToolBar::GetToolBarPager() const {
+    TWinControl* Where = Parent();
+    if (dynamic_cast<TCompactWindow*>(Where) && FSelfClone) Where = FSelfClone->Parent();
+    auto* Page = dynamic_cast<TVazPage*>(Where);
+    if (Page && !dynamic_cast<TVazToolBarPager*>(Page->Parent()) && Page->FSelfClone) Page = Page->FSelfClone;
+    return Page ? dynamic_cast<TVazToolBarPager*>(Page->Parent()) : nullptr;
+}
+
+bool TVazCustomToolBar::ShowsDisabledHints() const {
+    if (ComponentState().Contains(TComponentStateItem::csDesigning)) return false;
+    const TVazToolBarPager* Pager = GetToolBarPager();
+    return Pager && Pager->ShowDisabledControlsHint();
+}
+
+// Leaving lets go of the pressed parts too: a release elsewhere does not act.
 void TVazCustomToolBar::MouseLeave() {
     TCustomControl::MouseLeave();
     HoverGlow(false);
+    if (!FDragging) SetGripCursor({-1, -1});
+    if (std::exchange(FRightHandleDown, false) | std::exchange(FOptionDown, false) | std::exchange(FDownCloseBtn, false))
+        Invalidate();
     SetPartsHot({-1, -1});
+    MDIMouseLeave();
     if (FCapOptIndicatorHot || FCapOptIndicatorDown) {
         FCapOptIndicatorHot = FCapOptIndicatorDown = false;
         InvalidateCaptionOption();
@@ -241,6 +326,7 @@ bool TVazCustomToolBar::PtOnFloatingCloseBtn(const TPoint& P) {
 
 void TVazCustomToolBar::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TCustomControl::MouseUp(Button, Shift, X, Y);
+    if (Button == TMouseButton::mbLeft) MDIMouseUp({X, Y});
     if (FCapOptIndicatorDown) ReleaseCaptionOption();
     if (Button == TMouseButton::mbLeft && (FRightHandleDown || FOptionDown)) {
         FRightHandleDown = FOptionDown = false;
@@ -251,22 +337,33 @@ void TVazCustomToolBar::MouseUp(TMouseButton Button, TShiftState Shift, Integer 
     if (PtOnFloatingCloseBtn({X, Y})) CloseFloatingToolBar();
 }
 
+// The thickness the items need across the toolbar: their heights when it is or becomes horizontal
+// (a button turned with a vertical toolbar is as high as it is wide now), else their widths.
 Integer TVazCustomToolBar::GetSizeAtDock(bool AsFloating) {
     Integer Largest = 0;
     const bool AcrossIsHeight = !IsVertical() || AsFloating || Floating();
-    for (Integer I = 0; I < ControlCount(); ++I)
-        Largest = std::max(Largest, AcrossIsHeight ? Controls(I)->Height() : Controls(I)->Width());
+    for (Integer I = 0; I < ControlCount(); ++I) {
+        TControl* C = Controls(I);
+        if (dynamic_cast<TVazToolBarSeparator*>(C)) continue;
+        const auto* Button = dynamic_cast<TVazCustomToolBarButton*>(C);
+        const bool Turned = Button && Button->Rotated();
+        Largest = std::max(Largest, AcrossIsHeight != Turned ? C->Height() : C->Width());
+    }
     return std::max(Largest + 4, 26);
 }
 
 void TVazCustomToolBar::FloatToolBar(Integer X, Integer Y, bool AtPoint) {
-    if (FFloatingWindow || Floating()) return;
+    if (FFloatingWindow || Floating() || dynamic_cast<TVazPage*>(Parent()) || dynamic_cast<TCompactWindow*>(Parent())) return;
     auto* Window = new TFloatingWindow(Owner());
     Window->SetBorderIcons({});
     Window->SetBorderStyle(TFormBorderStyle::bsNone);
     Window->SetCtl3D(false);
     Window->SetFormStyle(TFormStyle::fsStayOnTop);
     Window->SetPosition(TPosition::poDesigned);
+    TCustomVazToolBarStyler* Styler = FCurrentToolBarStyler;
+    Window->SetBorderWidth(Styler->FloatingWindowBorderWidth());
+    Window->SetBorderColor(Styler->FloatingWindowBorderColor());
+    Window->SetColor(Styler->Color()->ColorTo() == clNone ? Styler->Color()->Color() : Styler->Color()->ColorTo());
     POINT At{X, Y};
     if (!AtPoint) GetCursorPos(&At);
     FSizeAtDock = GetSizeAtDock(true);

@@ -19,17 +19,27 @@ void TVazCustomToolBar::PrepareOptionWindow() {
     }
     TControlSelectorPanel* Panel = FOptionWindowPanel;
     TCustomVazMenuStyler* MenuStyler = FCurrentToolBarStyler->CurrentVazMenuStyler();
-    TSelectorColors Colors;
     if (FMenu) {
         TRootItem* Root = MenuStyler->RootItem();
-        Colors = {Root->HoverColor(), Root->HoverColorTo(), Root->SelectedColor(), Root->SelectedColorTo(), Root->Font()->Color(),
-                  Root->HoverTextColor(), Root->SelectedTextColor(), Root->Font()->Size()};
+        Panel->SetItemColorHot(Root->HoverColor());
+        Panel->SetItemColorHotTo(Root->HoverColorTo());
+        Panel->SetItemColorDown(Root->SelectedColor());
+        Panel->SetItemColorDownTo(Root->SelectedColorTo());
+        Panel->SetItemTextColor(Root->Font()->Color());
+        Panel->SetItemTextColorHot(Root->HoverTextColor());
+        Panel->SetItemTextColorDown(Root->SelectedTextColor());
+        Panel->SetItemTextFontSize(Root->Font()->Size());
     } else {
         VazToolBar::TButtonAppearance* Look = FCurrentToolBarStyler->ButtonAppearance();
-        Colors = {Look->ColorHot(), Look->ColorHotTo(), Look->ColorDown(), Look->ColorDownTo(), Look->CaptionTextColor(),
-                  Look->CaptionTextColorHot(), Look->CaptionTextColorDown(), Look->CaptionFont()->Size()};
+        Panel->SetItemColorHot(Look->ColorHot());
+        Panel->SetItemColorHotTo(Look->ColorHotTo());
+        Panel->SetItemColorDown(Look->ColorDown());
+        Panel->SetItemColorDownTo(Look->ColorDownTo());
+        Panel->SetItemTextColor(Look->CaptionTextColor());
+        Panel->SetItemTextColorHot(Look->CaptionTextColorHot());
+        Panel->SetItemTextColorDown(Look->CaptionTextColorDown());
+        Panel->SetItemTextFontSize(Look->CaptionFont()->Size());
     }
-    Panel->SetItemColors(Colors);
     if (IVazMenu* Menu = FOptionMenu ? VazMenuOf(FOptionMenu) : nullptr) Menu->SetMenuStyler(MenuStyler);
     Panel->SetShowAddAndRemoveBtn(FAutoOptionMenu);
     Panel->SetOptionsMenu(FOptionMenu);

@@ -175,6 +175,7 @@ void TVazCustomToolBar::Paint() {
     DrawRightHandle();
     const bool Round = Colors.RoundEdges && S->Bevel() == TBevelCut::bvNone;
     if (Round) BlendCorners(R, Colors);
+    PaintMDIButtons();
     if (Colors.Border == clNone || Floating()) return;
     TCanvas* Cv = Canvas();
     Cv->Pen()->SetColor(Colors.Border);
@@ -692,10 +693,7 @@ void TVazCustomToolBar::PressCaptionOption() {
     StartOptionGlow(20, TGlowState::gsPush);
     FCapOptIndicatorDown = true;
     InvalidateCaptionOption();
-    if (FOptionMenu) {
-        const TPoint P = Parent()->ClientToScreen({Left() + Width() - 12, Top() + Height() + 1});
-        FOptionMenu->Popup(P.X, P.Y);
-    }
+    CaptionOptionClick();
 }
 
 void TVazCustomToolBar::ReleaseCaptionOption() {

@@ -35,7 +35,7 @@ String TPersistence::IniFileName(const String& Name) {
     String Path = StringReplace(Name, "\\", "/", {TReplaceFlag::rfReplaceAll});
     if (!Path.empty() && Path[0] == '/') return Path;
     while (Path.starts_with("./")) Path.erase(0, 2);
-    return IncludeTrailingPathDelimiter(GetSpecialFolder(CSIDL_APPDATA)) + Path;
+    return IncludeTrailingPathDelimiter(GetSpecialFolder(CSIDL_APPDATA, true)) + Path;
 }
 
 void TPersistence::SaveOnDestroy(const std::function<void()>& Save) const {

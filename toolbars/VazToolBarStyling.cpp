@@ -78,6 +78,9 @@ void TVazCustomToolBar::ApplyStylerChange(Integer Code) {
     if (Code == 6 && !ComponentState().Contains(TComponentStateItem::csLoading))
         for (TControl* C : FATBControls)
             if (auto* Button = dynamic_cast<TVazToolBarMenuButton*>(C)) Button->AdjustSize();
+    // Containers are windows of their own: they paint with the styler's container look.
+    for (TControl* C : FATBControls)
+        if (dynamic_cast<IVazToolBarContainer*>(C)) C->Invalidate();
     Invalidate();
 }
 

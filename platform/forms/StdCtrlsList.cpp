@@ -266,7 +266,8 @@ void TCustomListBox::Dispatch(TMessage& Message) {
             break;
         }
         case WM_MOUSEMOVE:
-            if (FTracking && (M.WParam & MK_LBUTTON)) SelectByUser(ItemAtPos(MessagePos(M), true), false, false);
+            // A drag from the list keeps the dragged item selected.
+            if (FTracking && (M.WParam & MK_LBUTTON) && !Dragging()) SelectByUser(ItemAtPos(MessagePos(M), true), false, false);
             break;
         case WM_LBUTTONUP: FTracking = false; break;
         case WM_LBUTTONDBLCLK:

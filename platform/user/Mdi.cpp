@@ -60,7 +60,12 @@ void InsertButton(HMENU Bar, UINT Position, UINT Id, HBITMAP Bitmap, UINT Type, 
 void UpdateButtons(HWND Client) {
     TMdiClient* C = ClientOf(Client);
     HMENU Bar = GetMenu(FrameOf(Client));
-    if (!C || !Bar) return;
+    if (!C) return;
+    // A frame without a menu bar still hears of the change, as a bar's new buttons would tell it.
+    if (!Bar) {
+        SetWindowPos(FrameOf(Client), nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
     RemoveButtons(Bar);
     if (C->Maximized && C->Active) {
         const auto Child = reinterpret_cast<ULONG_PTR>(C->Active);
@@ -84,6 +89,14 @@ void Restore(HWND Client, HWND Child) {
     TMdiClient* C = ClientOf(Client);
     if (Child == C->Active) C->Maximized = false;
     ShowWindow(Child, SW_RESTORE);
+    UpdateButtons(Client);
+}
+
+// The active child maximised, restored or minimised by ShowWindow rather than through the client.
+void ChildSized(HWND Client, HWND Child, WPARAM Kind) {
+    TMdiClient* C = ClientOf(Client);
+    if (!C || Child != C->Active || (Kind == SIZE_MAXIMIZED) == C->Maximized) return;
+    C->Maximized = Kind == SIZE_MAXIMIZED;
     UpdateButtons(Client);
 }
 
@@ -251,6 +264,9 @@ LRESULT DefMDIChildProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
             DrawMenuBar(GetParent(Client));
             return Result;
         }
+        case WM_SIZE:
+            if (WParam == SIZE_MAXIMIZED || WParam == SIZE_RESTORED || WParam == SIZE_MINIMIZED) ChildSized(Client, Wnd, WParam);
+            break;
         case WM_DESTROY: Forget(Client, Wnd); break;
     }
     return DefWindowProc(Wnd, Msg, WParam, LParam);

@@ -32,6 +32,12 @@ TMenuRec& Rec(const TLevel& L) { return *FindMenuRec(L.Menu); }
 
 void Notify(TTracker& T, UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (!(T.Flags & TPM_NONOTIFY)) SendMessage(T.Owner, Msg, WParam, LParam);
+    // The loop's message filter hears of each selection and of the closing too.
+    if (Msg == WM_MENUSELECT) {
+        MSG Select{T.Owner, Msg, WParam, LParam, DWORD(GetMessageTime()), {}};
+        GetCursorPos(&Select.pt);
+        CallMsgFilter(&Select, MSGF_MENU);
+    }
 }
 
 int Selected(const TLevel& L) {

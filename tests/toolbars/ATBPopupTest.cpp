@@ -56,7 +56,34 @@ TEST_F(ATBPopupPanelTest, EntriesAreAsWideAsTheWidestCaptionWhateverTheirOrder) 
         EXPECT_EQ(Panel->Height(), 2 + 2 * (Panel->ItemHeight() + 2));
         EXPECT_EQ(Root->GetItem(1)->BoundRect(), TRect(2, 4 + Panel->ItemHeight(), 2 + W, 4 + 2 * Panel->ItemHeight()));
     }
-    EXPECT_EQ(Window->Items()->GetItem(0)->ParentItem(), Window->Items());
+    TATBMenuItem* Root = Window->Items();
+    EXPECT_EQ(Root->GetItem(0)->ParentItem(), Root);
+    Root->RemoveItem(0);
+    ASSERT_EQ(Root->Count(), 1);
+    EXPECT_EQ(Root->GetItem(0)->Caption(), Long);
+    EXPECT_THROW(Root->RemoveItem(1), EListError);
+}
+
+// With the icon column off, the image column is filled in its own colours without a styler, and
+// takes the styler's icon bar colours with one.
+TEST_F(ATBPopupPanelTest, ImageColumnAloneTakesTheIconBarColoursOrKeepsItsOwn) {
+    Panel->SetShowIconBar(false);
+    Panel->SetShowImageBar(true);
+    Panel->SetVazMenuStyler(nullptr);
+    Panel->SetImageBarColor(clLime);
+    Window->Items()->Add()->SetCaption("Entry");
+    Panel->ArrangeItems();
+    Window->SetWindowSize();
+    Window->SetBounds(600, 400, Window->Width(), Window->Height());
+    Window->Show();
+    EXPECT_EQ(Pixel(Panel, 5, 5), COLORREF(ColorToRGB(clLime)));
+    EXPECT_EQ(Pixel(Panel, 2 + 20 + 2, 5), COLORREF(0xF7F8F9)) << "the column is 20 wide";
+
+    Panel->SetVazMenuStyler(Styler);
+    Panel->Invalidate();
+    const TColor Bar = Styler->IconBar()->Color();
+    EXPECT_EQ(Pixel(Panel, 5, 5), COLORREF(ColorToRGB(Bar)));
+    EXPECT_EQ(Panel->ImageBarColor(), Bar);
 }
 
 TEST_F(ATBPopupPanelTest, ControlWithAnImageSwitchesTheImageColumnOn) {

@@ -1,4 +1,6 @@
+#include "controls/VazGlowButton.h"
 #include "platform/core/Streaming.h"
+#include "platform/user/UserTesting.h"
 #include "tests/toolbars/DockFixture.h"
 #include "toolbars/VazToolBarButtons.h"
 #include "toolbars/VazToolBarContainer.h"
@@ -11,6 +13,7 @@ protected:
     TVazToolBarContainer* OnYellowToolBar() {
         TVazDockPanel* P = AddPanel();
         ToolBar = DockTenButtons(P);
+        ToolBar->SetName("Search");  // the styler tells named controls only
         TCustomVazToolBarStyler* S = new TCustomVazToolBarStyler(Form);
         S->Color()->SetColor(clYellow);
         S->Color()->SetColorTo(clNone);
@@ -69,7 +72,6 @@ TEST_F(ContainerTest, FrameRunsTwoPixelsInWithAWhiteLineBesideItAndShowsTheToolB
     EXPECT_EQ(Pixel(C, 0, 20), COLORREF(clBlue)) << "the styler's container look";
     EXPECT_EQ(Pixel(C, 1, 20), White);
     ToolBar->CurrentToolBarStyler()->ContainerAppearance()->SetLineColor(clNone);
-    C->Invalidate();
     EXPECT_EQ(Pixel(C, 0, 20), Yellow) << "the styler's clNone draws no frame either";
 }
 
@@ -110,6 +112,29 @@ TEST_F(ContainerTest, ItemsAnswerToTheContainersToolBarWithoutLeavingIt) {
     EXPECT_EQ(Before->VazToolBar(), nullptr) << "by the items too";
 }
 
+TEST_F(ContainerTest, ArrowKeysOnItsGlowButtonsGoToTheToolBarsKeyHandling) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    T->SetBounds(10, 10, 300, 40);
+    auto* C = new TVazToolBarContainer(Form);
+    C->SetBounds(0, 0, 200, 30);
+    C->SetParent(T);
+    auto* First = Child<TVazGlowButton>(C, 4, 4, 40, 22);
+    C->SetVazToolBar(T);
+    auto* Second = Child<TVazGlowButton>(C, 50, 4, 40, 22);  // arrives after the toolbar was set
+    Child<TEdit>(Form, 10, 60, 100, 22);
+    First->SetFocus();
+    TestKeys({VK_RIGHT});
+    EXPECT_TRUE(Second->Focused());
+    TestKeys({VK_RIGHT});
+    EXPECT_TRUE(Second->Focused()) << "the toolbar's last control keeps it, not the edit after the toolbar";
+    TestKeys({VK_LEFT});
+    EXPECT_TRUE(First->Focused());
+
+    Second->SetParent(Form);
+    EXPECT_FALSE(Second->FOnInternalKeyDown) << "a glow button that leaves is untied";
+}
+
 TEST_F(ContainerTest, StreamedInsideAToolBarItKnowsItsToolBar) {
     RegisterClass<TVazToolBar>();
     RegisterClass<TVazToolBarContainer>();
@@ -138,6 +163,25 @@ TEST_F(ContainerTest, StreamedInsideAToolBarItKnowsItsToolBar) {
     EXPECT_EQ(Read->Color()->Color(), clAqua);
 }
 
+TEST_F(ContainerTest, OnceLoadedItsGlowButtonsTakeTheToolBarsLook) {
+    struct Loading : TVazToolBarContainer {
+        using TVazToolBarContainer::TVazToolBarContainer;
+        using TVazToolBarContainer::Loaded;
+    };
+    TVazDockPanel* P = AddPanel();
+    TVazToolBar* T = DockTenButtons(P);
+    auto* C = new Loading(Form);
+    C->SetBounds(0, 0, 80, 30);
+    C->SetParent(T);
+    auto* Go = Child<TVazGlowButton>(C, 2, 2, 40, 22);
+    T->CurrentToolBarStyler()->GlowButtonAppearance()->SetColor(clRed);
+    C->Loaded();
+    EXPECT_NE(Go->Appearance()->Color(), clRed) << "without a toolbar nothing is given";
+    C->SetVazToolBar(T);
+    C->Loaded();
+    EXPECT_EQ(Go->Appearance()->Color(), clRed);
+}
+
 TEST_F(ContainerTest, AtDesignTimeADroppedControlGoesRightOfTheOthersWhenThatIsInside) {
     struct Designed : TVazToolBarContainer {
         using TVazToolBarContainer::TVazToolBarContainer;
@@ -155,6 +199,63 @@ TEST_F(ContainerTest, AtDesignTimeADroppedControlGoesRightOfTheOthersWhenThatIsI
     C->SetDesigning(false);
     TSolidControl* Fourth = Child(C, 0, 5, 10);
     EXPECT_EQ(Fourth->Left(), 0) << "at run time it stays where it is put";
+}
+
+// The sheet: containers on docked toolbars in the default look and in a blue gradient look, with a
+// caption, without one, with margins and without a frame; a fixed toolbar tall enough for captions.
+TEST_F(ContainerTest, Sheet) {
+    Form->SetBounds(50, 50, 640, 250);
+    Form->SetColor(clWhite);
+    auto Box = [&](TVazToolBar* T, const String& Caption, Integer W, Integer H) {
+        auto* C = new TVazToolBarContainer(Form);
+        C->SetBounds(T->Width() + 100, 0, W, H);
+        C->SetParent(T);
+        C->SetVazToolBar(T);
+        C->SetCaption(Caption);
+        return C;
+    };
+    TBitmap Glyph;
+    Glyph.SetSize(16, 16);
+    Glyph.Canvas()->Brush()->SetColor(clFuchsia);
+    Glyph.Canvas()->FillRect(TRect(0, 0, 16, 16));
+    Glyph.Canvas()->Brush()->SetColor(clTeal);
+    Glyph.Canvas()->Ellipse(1, 1, 15, 15);
+    auto Buttons = [&](TWinControl* Parent, Integer X, Integer Y, Integer Count) {
+        for (Integer I = 0; I < Count; ++I) Child<TVazToolBarButton>(Parent, X + I * 23, Y, 23, 22)->SetGlyph(&Glyph);
+    };
+    TVazDockPanel* Top = AddPanel();
+    TVazDockPanel* Blue = AddPanel();
+    auto* Look = new TCustomVazToolBarStyler(Form);
+    Look->Color()->SetColor(TColor(0xFFEFE3));
+    Look->Color()->SetColorTo(TColor(0xE0B27B));
+    Look->Color()->SetDirection(VazToolBar::TGradientDirection::gdVertical);
+    Look->ContainerAppearance()->SetLineColor(TColor(0x9D5B2E));
+    Blue->SetToolBarStyler(Look);
+    for (TVazDockPanel* P : {Top, Blue}) {
+        auto* T = new TVazToolBar(Form);
+        T->SetParent(P);
+        Buttons(T, 9, 1, 2);
+        TVazToolBarContainer* Plain = Box(T, "", 60, 24);
+        Buttons(Plain, 6, 1, 2);
+        TVazToolBarContainer* Bare = Box(T, "", 130, 24);
+        Bare->SetLineColor(clNone);
+        Bare->SetParentStyler(false);
+        auto* Edit = Child<TEdit>(Bare, 2, 2, 126, 20);
+        Edit->SetText("no frame");
+    }
+    auto* Fixed = new TVazToolBar(Form);
+    Fixed->SetParent(Form);
+    Fixed->SetBounds(10, 120, 600, 80);
+    TVazToolBarContainer* Find = Box(Fixed, "Find", 180, 60);
+    Find->SetMargins(4);
+    Child<TEdit>(Find, 8, 18, 110, 22)->SetText("update.inf");
+    auto* Go = Child<TVazGlowButton>(Find, 124, 18, 48, 22);
+    Go->SetCaption("Go");
+    TVazToolBarContainer* Tools = Box(Fixed, "Tools", 110, 60);
+    Tools->SetLine3D(false);
+    Buttons(Tools, 8, 20, 4);
+    ProcessPendingMessages();
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-container.png"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Forms.h"
 #include "platform/user/User.h"
+#include "platform/user/UserTesting.h"
 #include "tests/toolbars/CustomizerFixture.h"
 #include "toolbars/CustomizerBtnU.h"
 #include "toolbars/VazToolBarContainer.h"
@@ -110,6 +111,30 @@ TEST_F(CustomizerDialogTest, UpAndDownGoRoundAtTheEnds) {
     EXPECT_FALSE(Dialog->DownButton->Enabled());
 }
 
+// Dragged with the mouse: an entry moves to the entry under the drop point; a command is added
+// after the selected entry, wherever it is dropped; without reordering nothing moves.
+TEST_F(CustomizerDialogTest, EntriesAndCommandsDragOntoTheItemList) {
+    const auto Row = [&](TListBox* List, Integer I) { return At(List, 20, I * List->ItemHeight() + List->ItemHeight() / 2); };
+    OpenDialog()->Show();
+    ProcessPendingMessages();
+    TListBox* Items = Dialog->LstBxToolBarItems;
+    TestDrag(Row(Items, 3), Row(Items, 0));
+    EXPECT_EQ(Entries(), (std::vector<String>{"Print", "Open", "Save", "Separator"}));
+    EXPECT_EQ(Items->ItemIndex(), 0);
+    EXPECT_TRUE(Dialog->Modified());
+
+    SelectEntry(1);
+    TestDrag(Row(Dialog->LstBxCommand, 0), Row(Items, 3));
+    EXPECT_EQ(Entries(), (std::vector<String>{"Print", "Open", "Bold", "Save", "Separator"}));
+
+    Cust->Options()->SetReOrder(false);
+    OpenDialog()->Show();
+    ProcessPendingMessages();
+    TestDrag(Row(Dialog->LstBxToolBarItems, 3), Row(Dialog->LstBxToolBarItems, 0));
+    EXPECT_EQ(Entries(), (std::vector<String>{"Open", "Save", "Separator", "Print"}));
+    EXPECT_FALSE(Dialog->Modified());
+}
+
 TEST_F(CustomizerDialogTest, AddsAfterTheSelectionAndNamesSeparatorsApart) {
     OpenDialog();
     SelectEntry(3);
@@ -202,6 +227,20 @@ TEST_F(CustomizerDialogTest, OkWritesTheLayoutThatTheToolBarThenTakes) {
     EXPECT_TRUE(Section("Cust").empty());
 }
 
+TEST_F(CustomizerDialogTest, WithoutPersistenceOkAppliesAndAnnouncesNothing) {
+    bool Posted = false;
+    Cust->OnAfterPost = [&](TObject*) { Posted = true; };
+    Cust->SetEnablePersistence(false);
+    OpenDialog();
+    SelectEntry(0);
+    Dialog->DeleteButtonClick(nullptr);
+    Ok();
+    EXPECT_TRUE(Dialog->Modified());
+    EXPECT_FALSE(Posted);
+    EXPECT_EQ(Items(), (std::vector<String>{"Open", "Save", "Sep", "Print"}));
+    EXPECT_TRUE(Section("Cust").empty());
+}
+
 // A glow button added under the text of an item the user deleted is stored under a name of its
 // own; the deleted item does not come back in its place.
 TEST_F(CustomizerDialogTest, GlowButtonNamedLikeADeletedItemGetsItsOwnName) {
@@ -235,6 +274,42 @@ TEST_F(CustomizerDialogTest, ButtonDialogEditsTheEntryRecord) {
     EXPECT_TRUE(P->ShowCaption);
     EXPECT_EQ(P->ImageIndex, -1);
     EXPECT_FALSE(P->ForceImageIndex);
+}
+
+// The icon of an entry changes only by a choice in the icon box: not when the box is hidden or
+// the entry's icon lies outside it.
+TEST_F(CustomizerDialogTest, ButtonDialogChangesTheIconOnlyByAChoice) {
+    struct TCase {
+        bool Images;
+        Integer Before, Choice;  // Choice: the box's entry, -1 none chosen
+        Integer After;
+        bool Forced;
+    };
+    const TCase Cases[] = {
+        {false, 2, -1, 2, false},  // no images: the box is hidden
+        {true, 5, -1, 5, false},   // beyond the images: nothing selected
+        {true, 0, 1, 1, true},
+        {true, 0, 3, -1, true},  // the none entry
+        {true, 2, 2, 2, false},
+    };
+    auto* Images = new TImageList(Form);
+    Images->SetSize(16, 16);
+    TBitmap Image;
+    Image.SetSize(16, 16);
+    for (Integer I = 0; I < 3; ++I) Images->Add(&Image, nullptr);
+    for (const TCase& Case : Cases) {
+        Bar->SetImages(Case.Images ? Images : nullptr);
+        OpenDialog();
+        TATBItemProp* P = Dialog->Entry(0);
+        P->ImageIndex = Case.Before;
+        TCusBtnForm Edit(nullptr);
+        Edit.SetToolBarCustomizer(Cust);
+        Edit.Prepare(P);
+        if (Case.Choice >= 0) Edit.CmBxGlyph->SetItemIndex(Case.Choice);
+        Edit.Apply(P);
+        EXPECT_EQ(P->ImageIndex, Case.After) << Case.Before << " " << Case.Choice;
+        EXPECT_EQ(P->ForceImageIndex, Case.Forced) << Case.Before << " " << Case.Choice;
+    }
 }
 
 TEST_F(CustomizerDialogTest, PlacedBelowTheToolBarsRightEndInsideTheWorkArea) {

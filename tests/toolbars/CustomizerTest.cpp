@@ -105,6 +105,38 @@ TEST_F(CustomizerTest, StoredLayoutOrdersFindsMakesAndTakesOff) {
     EXPECT_EQ(Cust->DeleteItems(), TControlList{Sep}) << "a freed control leaves the list";
 }
 
+TEST_F(CustomizerTest, GlowButtonsTheCustomizerMadeShowTheChosenImageList) {
+    auto* Small = new TImageList(Form);
+    auto* Large = new TImageList(Form);
+    Bar->SetImages(Small);
+    Cust->SetSmallImages(Small);
+    Cust->SetLargeImages(Large);
+    Cust->DialogSettings()->SetLargeIcon(true);
+    Store({{"LargeIcon", "1"}, {"ToolBarItemCount", "2"}, {"Name0", "Open"}, {"Name0.ClassName", "VAZTOOLBARBUTTON"},
+           {"Name1", "Bold"}, {"Name1.ClassName", "VAZCUSTOMGLOWBUTTON"}});
+    LoadForm();
+    EXPECT_EQ(Bar->Images(), Large);
+    auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Bar->GetToolBarControls(1));
+    ASSERT_NE(Glow, nullptr);
+    EXPECT_EQ(Glow->Images(), Large);
+}
+
+// A control the application put on the toolbar without a name is stored under none: it keeps its
+// place after the stored items and is not stood in for by a control of the customizer's own.
+TEST_F(CustomizerTest, ControlWithoutANameStaysAsItIs) {
+    TVazToolBarButton* Anon = Button("");
+    Store({{"ToolBarItemCount", "3"}, {"Name0", "Print"}, {"Name0.ClassName", "VAZTOOLBARBUTTON"},
+           {"Name1", ""}, {"Name1.ClassName", "VAZTOOLBARBUTTON"}, {"Name1.Caption", "Other"},
+           {"Name2", "Open"}, {"Name2.ClassName", "VAZTOOLBARBUTTON"}});
+    LoadForm();
+    EXPECT_EQ(Items(), (std::vector<String>{"Print", "Open", ""}));
+    EXPECT_EQ(Bar->GetToolBarControls(2), Anon);
+    EXPECT_EQ(Anon->Caption(), "");
+    Store({{"ToolBarItemCount", "0"}});
+    Cust->LoadLayout();
+    EXPECT_EQ(Items(), std::vector<String>{""});
+}
+
 TEST_F(CustomizerTest, StoredCountOfNoneTakesEverythingOff) {
     Store({{"ToolBarItemCount", "0"}});
     LoadForm();
@@ -143,8 +175,12 @@ TEST_F(CustomizerTest, ResetPutsTheDesignBackAndForgetsTheCustomisation) {
            {"Name2", "Sep"}, {"Name2.ClassName", "VAZTOOLBARSEPARATOR"}});
     LoadForm();
     ASSERT_EQ(Items(), (std::vector<String>{"Print", "VAZTOOLBARBUTTON1", "Sep"}));
+    // Put on the toolbar after the start, by the application: taken off, not the customizer's to free.
+    TVazToolBarButton* Extra = Button("Extra");
+    Cust->LoadLayout();
+    ASSERT_EQ(Extra->Parent(), nullptr);
     Cust->ResetLayout();
-    EXPECT_EQ(Items(), (std::vector<String>{"Open", "Save", "Sep", "Print"}));
+    EXPECT_EQ(Items(), (std::vector<String>{"Open", "Save", "Sep", "Print", "Extra"}));
     EXPECT_EQ(Print->Caption(), "Print");
     EXPECT_EQ(Bar->Caption(), "Standard");
     EXPECT_EQ(Bar->FindComponent("VAZTOOLBARBUTTON1"), nullptr) << "what the customizer made is freed";

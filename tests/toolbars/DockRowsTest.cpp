@@ -1,4 +1,5 @@
 #include "tests/toolbars/DockFixture.h"
+#include "toolbarlook/VazToolBarEnvironment.h"
 
 namespace {
 
@@ -420,6 +421,22 @@ TEST_F(DockRowsTest, FreeingToolBarsOrThePanelLeavesNothingBehind) {
     EXPECT_EQ(B->LastDock(), P);
     delete P;
     EXPECT_EQ(B->LastDock(), nullptr);
+}
+
+// The first panel sized with a window on a form sets the family's scale from that form, once.
+TEST_F(DockRowsTest, FirstPanelSizedOnAFormSetsTheScale) {
+    ToolBarDPIScaleReady = false;
+    Form->SetScaled(false);
+    TVazDockPanel* P = AddPanel();
+    P->HandleNeeded();
+    P->SetBounds(0, 0, 300, 30);
+    EXPECT_TRUE(ToolBarDPIScaleReady);
+    EXPECT_FALSE(ToolBarFormScaled);
+    EXPECT_EQ(ToolBarDPIScale, 1.0f);
+    Form->SetScaled(true);
+    P->SetBounds(0, 0, 300, 40);
+    EXPECT_FALSE(ToolBarFormScaled) << "set once";
+    ToolBarFormScaled = true;
 }
 
 }  // namespace

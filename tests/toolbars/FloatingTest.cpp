@@ -1,4 +1,5 @@
 #include "tests/toolbars/DockFixture.h"
+#include "toolbars/VazToolBarButtons.h"
 
 namespace {
 
@@ -99,6 +100,17 @@ TEST_F(FloatingToolBarTest, CloseButtonActsOnlyWhenReleasedOverIt) {
     EXPECT_EQ(Closed, 1);
 }
 
+TEST_F(FloatingToolBarTest, LeavingTheToolBarLetsGoOfThePressedCloseButton) {
+    TRect Close;
+    T->GetCloseButtonRect(Close);
+    const POINT OnClose = T->ClientToScreen({Close.Left + 4, Close.Top + 4});
+    TestMouseDown(OnClose);
+    TestMouseMove(Form->ClientToScreen({10, 150}));
+    TestMouseMove(OnClose);
+    TestMouseUp(OnClose);
+    EXPECT_TRUE(T->Visible());
+}
+
 TEST_F(FloatingToolBarTest, AutoDockOnCloseDocksItWhereItWas) {
     T->SetAutoDockOnClose(true);
     TRect Close;
@@ -168,6 +180,38 @@ TEST_F(FloatingTest, DraggingAnEdgeOfTheWindowChangesTheRows) {
     EXPECT_EQ(T->FloatingRows(), 3);
     TestMouseMove(At(W->Width() - 2, 30));
     EXPECT_EQ(W->Cursor(), crSizeWE);
+}
+
+TEST_F(FloatingTest, WindowTakesItsFrameAndColourFromTheStyler) {
+    TVazToolBar* T = Dock(AddPanel(), 100);
+    TCustomVazToolBarStyler* Styler = T->CurrentToolBarStyler();
+    Styler->SetFloatingWindowBorderWidth(4);
+    Styler->SetFloatingWindowBorderColor(clNavy);
+    T->SetToolBarFloating({300, 200});
+    TFloatingWindow* W = T->FloatingWindow();
+    ASSERT_NE(W, nullptr);
+    EXPECT_EQ(W->BorderWidth(), 4);
+    EXPECT_EQ(W->BorderColor(), clNavy);
+    const TColor Expected = Styler->Color()->ColorTo() == clNone ? Styler->Color()->Color() : Styler->Color()->ColorTo();
+    EXPECT_EQ(W->Color(), Expected);
+    EXPECT_EQ(T->BoundsRect().TopLeft(), TPoint(5, 5));
+    EXPECT_EQ(W->Width(), T->Width() + 10);
+}
+
+// A button turned with its vertical toolbar turns back when the toolbar floats: the row is as
+// high as the button is then.
+TEST_F(FloatingTest, FloatingRowFitsAButtonTurnedBack) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel(TDockAlign::daLeft));
+    auto* B = new TVazToolBarButton(Form);
+    B->SetCaption("A long caption");
+    B->SetShowCaption(true);
+    B->SetParent(T);
+    ASSERT_TRUE(B->Rotated());
+    ASSERT_GT(B->Height(), B->Width());
+    T->SetToolBarFloating({300, 200});
+    ASSERT_FALSE(B->Rotated());
+    EXPECT_EQ(T->Height(), std::max(26, B->Height() + 4) + 16);
 }
 
 }  // namespace

@@ -102,4 +102,32 @@ TEST_F(HidingTest, ItemChangingItsSizeRunsTheHiding) {
     EXPECT_EQ(Hidden(), "D S2");
 }
 
+// Items hidden before loading stay hidden through it; at its end the toolbar takes its full length,
+// and the first paint gives back what fits there.
+TEST_F(HidingTest, FirstPaintGivesBackWhatFits) {
+    Squeeze(100);
+    ASSERT_EQ(Hidden(), "D S2 C");
+    Bar->BeginLoading();
+    Item("A")->SetWidth(3);
+    Squeeze(90);
+    EXPECT_EQ(Hidden(), "D S2 C") << "no hiding while loading";
+    Bar->EndLoading();
+    ASSERT_EQ(Bar->Width(), 9 + 3 + 10 + 23 + 23 + 10 + 23 + 14);
+    EXPECT_EQ(Hidden(), "D S2 C") << "nothing gives them back before the paint";
+    ProcessPendingMessages();
+    EXPECT_EQ(Hidden(), "");
+    EXPECT_EQ(Item("D")->BoundsRect(), Bounds(9 + 3 + 10 + 23 + 23 + 10, 2, 23, 22));
+}
+
+// An item moved by hand shows again; its group stays consistent with what remains hidden.
+TEST_F(HidingTest, MovingAHiddenItemShowsIt) {
+    SqueezeInRow(100);
+    ASSERT_EQ(Hidden(), "D S2 C");
+    Bar->MoveToolBarControl(Bar->IndexOfToolBarControl(Item("C")), 0);
+    EXPECT_EQ(Bar->GetToolBarControls(0), Item("C"));
+    EXPECT_FALSE(Bar->IsHiddenControl(Item("C")));
+    EXPECT_EQ(Item("C")->Left(), 9);
+    EXPECT_EQ(Hidden(), "D S2 B S1") << "B, used least recently, makes room for it";
+}
+
 }  // namespace

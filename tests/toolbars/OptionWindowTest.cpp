@@ -1,8 +1,10 @@
 #include "tests/toolbars/DockFixture.h"
 #include "platform/forms/Menus.h"
 #include "platform/user/DisplayBackend.h"
+#include "platform/user/Menu.h"
 #include "toolbars/CustomizerU.h"
 #include "toolbars/VazOptionSelector.h"
+#include "toolbars/VazRibbonSeam.h"
 
 namespace {
 
@@ -146,6 +148,91 @@ TEST_F(OptionWindowTest, OptionsEntryShowsWithAnOptionMenuBelowTheItems) {
     EXPECT_GT(Bar->OptionPanel()->OptionsEntry().FBRect.Width(), 130) << "a long caption widens the entry";
 }
 
+// A control selector of its own, without entries, hosting plain controls.
+class ControlSelectorTest : public DockTest {
+protected:
+    void SetUp() override {
+        DockTest::SetUp();
+        Window = new TOptionSelectorWindow(Form);
+        Panel = new TControlSelectorPanel(Window);
+        Panel->SetParent(Window);
+        Window->SetOptionsPanel(Panel);
+        Panel->SetShowAddAndRemoveBtn(false);
+    }
+    TControl* Host(Integer Width, Integer Height) {
+        auto* C = new TSolidControl(Form);
+        C->SetBounds(0, 0, Width, Height);
+        Panel->AddControl(C);
+        return C;
+    }
+
+    TOptionSelectorWindow* Window = nullptr;
+    TControlSelectorPanel* Panel = nullptr;
+};
+
+// Separators made for the drop-down go each time it hides; a toolbar's own separator stays.
+TEST_F(ControlSelectorTest, SeparatorCopiesAreFreedWhenTheWindowHides) {
+    auto* Own = new TVazToolBarSeparator(Form);
+    Own->SetSeparatorStyle(TVazSeparatorStyle::ssBlank);
+    Own->SetLineColor(clRed);
+    TVazToolBarSeparator* Copy = Panel->AddSeparatorCopy(Own);
+    EXPECT_EQ(Copy->SeparatorStyle(), TVazSeparatorStyle::ssBlank);
+    EXPECT_EQ(Copy->LineColor(), clRed);
+    Panel->AddControl(Own);
+    const Integer Owned = Panel->ComponentCount();
+    Window->Show();
+    Window->Hide();
+    EXPECT_EQ(Panel->ComponentCount(), Owned - 1) << "the copy is gone";
+    EXPECT_EQ(Panel->HostedControls(), TControlList{Own});
+    EXPECT_EQ(Own->Parent(), Panel);
+}
+
+// Rows as wide as the widest control (or the entries' width, 130); one that does not fit in what
+// is left starts a new row.
+TEST_F(ControlSelectorTest, ControlsFlowInRowsAndLeaveTheListHoweverTheyGo) {
+    TControl* Wide = Host(140, 20);
+    TControl* Middle = Host(100, 25);
+    TControl* Widest = Host(150, 10);
+    EXPECT_EQ(Panel->AddControl(Middle), 1) << "listed once";
+    EXPECT_EQ(Panel->AddControl(nullptr), -1);
+    Panel->ArrangeControls();
+    const struct {
+        TControl* C;
+        TPoint At;
+    } Cases[] = {{Wide, {3, 3}}, {Middle, {3, 23}}, {Widest, {3, 48}}};
+    for (const auto& Case : Cases) EXPECT_EQ(TPoint(Case.C->Left(), Case.C->Top()), Case.At) << Case.C->Width();
+    EXPECT_EQ(Panel->Width(), 150 + 6);
+    EXPECT_EQ(Panel->Height(), 48 + 10 + 3);
+
+    delete Middle;
+    EXPECT_EQ(Panel->HostedControls().size(), 2u) << "a freed control leaves the list";
+    EXPECT_EQ(Widest->Top(), 23) << "and the rest close up";
+    Wide->SetParent(Form);
+    ASSERT_EQ(Panel->HostedControls().size(), 1u) << "so does one taken elsewhere";
+    EXPECT_EQ(Widest->Top(), 3);
+    EXPECT_EQ(Panel->Height(), 3 + 10 + 3);
+}
+
+// The quick access toolbar hears of every change of the panel's controls but its own placing.
+class TCountingQuickAccessToolBar : public TVazCustomQuickAccessToolBar {
+public:
+    using TVazCustomQuickAccessToolBar::TVazCustomQuickAccessToolBar;
+    void PurgeControlList() override { ++Purges; }
+    Integer Purges = 0;
+};
+
+TEST_F(ControlSelectorTest, QuickAccessToolBarPurgesItsListWhenTheControlsChange) {
+    auto* Quick = new TCountingQuickAccessToolBar(Form);
+    Panel->SetVazQuickAccessToolBar(Quick);
+    TControl* C = Host(20, 20);
+    EXPECT_EQ(Quick->Purges, 1);
+    C->SetParent(Form);
+    EXPECT_EQ(Quick->Purges, 2);
+    Quick->FInternalPositioning = true;
+    Panel->AddControl(C);
+    EXPECT_EQ(Quick->Purges, 2) << "not while it places its controls itself";
+}
+
 }  // namespace
 
 namespace {
@@ -191,6 +278,14 @@ TEST_F(OptionEntriesTest, OptionMenuOpensBesideItsEntryAndItsClosingHidesTheDrop
     EXPECT_FALSE(P->OptionsEntry().Hot);
 }
 
+// Closes a menu that waits for input: one that the forwarded click did not close would wait forever.
+Integer MenuIdles = 0;
+LRESULT CloseIdleMenu(int Code, WPARAM WParam, LPARAM LParam) {
+    const auto* Msg = reinterpret_cast<const CWPSTRUCT*>(LParam);
+    if (Code == HC_ACTION && Msg->message == WM_ENTERIDLE && Msg->wParam == MSGF_MENU) ++MenuIdles, EndMenu();
+    return CallNextHookEx(nullptr, Code, WParam, LParam);
+}
+
 // While the modal option menu is open, the pointer on the add-or-remove entry clicks there: the
 // menu closes, the drop-down stays, and the next move opens the list.
 TEST_F(OptionEntriesTest, PointerOnTheAddRemoveEntryClosesTheOptionMenu) {
@@ -199,12 +294,31 @@ TEST_F(OptionEntriesTest, PointerOnTheAddRemoveEntryClosesTheOptionMenu) {
         InjectMouseMove(EntryPoint(P->AddAndRemoveEntry()));
         FClock.Advance(10);
     };
+    MenuIdles = 0;
+    const HHOOK Hook = SetWindowsHookEx(WH_CALLWNDPROC, CloseIdleMenu, nullptr, GetCurrentThreadId());
     TestMouseMove(EntryPoint(P->OptionsEntry()));
+    UnhookWindowsHookEx(Hook);
+    EXPECT_EQ(MenuIdles, 0) << "the menu closed on the forwarded click before it waited for input";
     ASSERT_TRUE(Bar->OptionWindow()->Visible());
     EXPECT_FALSE(P->AddAndRemovePopup() && P->AddAndRemovePopup()->Visible());
     TestMouseMove(EntryPoint(P->AddAndRemoveEntry(), 1));
     ASSERT_TRUE(P->AddAndRemovePopup() && P->AddAndRemovePopup()->Visible());
     EXPECT_TRUE(P->AddAndRemoveEntry().Down);
+}
+
+TEST_F(OptionEntriesTest, EntriesTakeTheColoursOfTheToolbarsButtons) {
+    VazToolBar::TButtonAppearance* Look = Bar->CurrentToolBarStyler()->ButtonAppearance();
+    Look->SetColorDown(clAqua);
+    Look->SetColorDownTo(clNone);
+    Bar->HideOptionWindow();
+    PressHandle();
+    TControlSelectorPanel* P = Bar->OptionPanel();
+    EXPECT_EQ(P->ItemColorDown(), clAqua);
+    TestMouseMove(EntryPoint(P->AddAndRemoveEntry()));
+    ASSERT_TRUE(P->AddAndRemoveEntry().Down);
+    const TRect& R = P->AddAndRemoveEntry().FBRect;
+    EXPECT_EQ(Pixel(P, R.Left + 2, R.Top + 2), COLORREF(ColorToRGB(clAqua)));
+    EXPECT_EQ(Pixel(P, R.Left, R.Top), COLORREF(0)) << "in a black frame";
 }
 
 TEST_F(OptionEntriesTest, LongCaptionWidensBothEntries) {
@@ -279,6 +393,35 @@ TEST_F(CustomizeEntryTest, OpensBesideTheOptionsEntryAndItsClickOpensTheCustomiz
     EXPECT_TRUE(Cust->DropDownGone) << "the drop-down hides before the customizer opens";
     EXPECT_FALSE(Window->Visible());
     EXPECT_EQ(Button("D")->Parent(), Bar);
+}
+
+TEST_F(CustomizeEntryTest, OpensLeftOfTheOptionsEntryAtTheMonitorsEdge) {
+    TControlSelectorPanel* P = Bar->OptionPanel();
+    const TRect& E = P->OptionsEntry().FBRect;
+    const Integer Edge = P->ClientToScreen({E.Right, E.Top}).X + 10;
+    SetScreenBounds({0, 0, Edge, 1080}, {0, 0, Edge, 1040});
+    TestMouseMove(At(P, E.Left + 5, E.Top - 6));
+    TestMouseMove(At(P, E.Left + 5, E.Top + 5));
+    const TPoint Expected = P->ClientToScreen({E.Left - Window->Width(), E.Top});
+    SetScreenBounds({0, 0, 1920, 1080}, {0, 0, 1920, 1040});
+    ASSERT_TRUE(Window->Visible());
+    EXPECT_EQ(TPoint(Window->Left(), Window->Top()), Expected);
+}
+
+// The add-or-remove entry takes over from the "Customize" entry, the drop-down staying open.
+TEST_F(CustomizeEntryTest, AddRemoveEntryClosesItAndOpensTheList) {
+    Bar->HideOptionWindow();
+    Bar->SetAutoOptionMenu(true);
+    PressHandle();
+    TControlSelectorPanel* P = Bar->OptionPanel();
+    const TRect& Options = P->OptionsEntry().FBRect;
+    TestMouseMove(At(P, Options.Left + 5, Options.Top + 5));
+    ASSERT_TRUE(Window->Visible());
+    const TRect& AddRemove = P->AddAndRemoveEntry().FBRect;
+    TestMouseMove(At(P, AddRemove.Left + 5, AddRemove.Top + 5));
+    EXPECT_FALSE(Window->Visible());
+    EXPECT_TRUE(Bar->OptionWindow()->Visible());
+    EXPECT_TRUE(P->AddAndRemovePopup() && P->AddAndRemovePopup()->Visible());
 }
 
 TEST_F(CustomizeEntryTest, PointerGoingUpTowardTheControlsClosesItAlone) {

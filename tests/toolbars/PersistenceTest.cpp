@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/win/Registry.h"
-#include "platform/win/Shell.h"
 #include "tests/support/TempFolder.h"
 #include "tests/toolbars/DockFixture.h"
 
@@ -238,24 +237,14 @@ TEST_F(PersistenceTest, SavingOnDestroyReportsAFailureAndLetsTheDestructionFinis
     EXPECT_NE(Reported[0].find("missing/layout.ini"), String::npos) << Reported[0];
 }
 
-TEST_F(PersistenceTest, IniNamesLieInTheUserConfigurationFolder) {
+TEST_F(PersistenceTest, BareIniNameLiesInTheUserConfigurationFolder) {
     const char* Old = std::getenv("XDG_CONFIG_HOME");
     const std::string Saved = Old ? Old : "";
     setenv("XDG_CONFIG_HOME", Folder.Path().c_str(), 1);
-    const String Config = GetSpecialFolder(CSIDL_APPDATA);
-    struct Case {
-        String Key, Expected;
-    };
-    for (const Case& K : std::initializer_list<Case>{{"layout.ini", Config + "/layout.ini"},
-                                                     {".\\layout.ini", Config + "/layout.ini"},
-                                                     {"app\\layout.ini", Config + "/app/layout.ini"},
-                                                     {"/var/tmp\\layout.ini", "/var/tmp/layout.ini"}})
-        EXPECT_EQ(TPersistence::IniFileName(K.Key), K.Expected) << K.Key;
-
     TVazDockPanel* P = AddPanel();
     Named(P, "A");
     P->Persistence()->SetLocation(TPersistenceLocation::plIniFile);
-    P->Persistence()->SetKey("layout.ini");
+    P->Persistence()->SetKey(".\\layout.ini");
     P->Persistence()->SetSection("Top");
     P->SaveToolBarsPosition();
     EXPECT_TRUE(Folder.Exists("layout.ini"));

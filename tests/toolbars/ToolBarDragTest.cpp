@@ -1,4 +1,6 @@
 #include "tests/toolbars/DockFixture.h"
+#include "toolbars/VazRibbonSeam.h"
+#include "toolbars/VazToolBarButtons.h"
 
 namespace {
 
@@ -125,6 +127,78 @@ TEST_F(ToolBarDragTest, LosingTheCaptureEndsTheDrag) {
     EXPECT_FALSE(T->Dragging());
     EXPECT_EQ(GetCapture(), nullptr);
     EXPECT_EQ(T->Left(), 3);  // the later steps no longer moved it
+}
+
+// Only a click away from the grip and the right handle is a click on the toolbar; the right handle
+// and the caption's option indicator tell the application where the drop-down goes.
+TEST_F(ToolBarDragTest, OwnPartsTakeTheirClicksAndReportTheOptionPoint) {
+    TVazDockPanel* P = AddPanel();
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(P);
+    int Clicks = 0;
+    T->OnClick = [&](TObject*) { ++Clicks; };
+    std::vector<std::pair<TPoint, TPoint>> Options;
+    T->OnOptionClick = [&](TObject*, TPoint Client, TPoint Screen) { Options.emplace_back(Client, Screen); };
+    const auto Below = [&] { return TPoint(T->Left() + T->Width() - 12, T->Top() + T->Height() + 1); };
+    TestClick(OnGrip(T));
+    TestClick(T->ClientToScreen({T->Width() - 5, 10}));
+    EXPECT_EQ(Clicks, 0);
+    ASSERT_EQ(Options.size(), 1u);
+    EXPECT_EQ(Options[0], std::pair(Below(), P->ClientToScreen(Below())));
+    TestClick(T->ClientToScreen({25, 10}));
+    EXPECT_EQ(Clicks, 1);
+
+    T->SetShowCaption(true);
+    T->SetShowRightHandle(false);
+    TRect Indicator;
+    T->GetCaptionOptionRect(Indicator);
+    TestClick(T->ClientToScreen(Indicator.TopLeft()));
+    ASSERT_EQ(Options.size(), 2u);
+    EXPECT_EQ(Options[1], std::pair(Below(), P->ClientToScreen(Below())));
+}
+
+TEST_F(ToolBarDragTest, PointerOverTheGripOfAnUnlockedToolBarShowsItMoves) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    TestMouseMove(OnGrip(T));
+    EXPECT_EQ(T->Cursor(), crSizeAll);
+    TestMouseMove(T->ClientToScreen({25, 10}));
+    EXPECT_EQ(T->Cursor(), crDefault);
+    T->SetLocked(true);
+    TestMouseMove(OnGrip(T));
+    EXPECT_EQ(T->Cursor(), crDefault);
+}
+
+// On a ribbon that asks for it, a disabled item under the pointer lends the toolbar its hint.
+TEST_F(ToolBarDragTest, DisabledItemOnARibbonShowsItsHint) {
+    auto* Pager = new TVazToolBarPager(Form);
+    Pager->SetParent(Form);
+    Pager->SetBounds(0, 0, 400, 120);
+    auto* Page = new TVazPage(Form);
+    Page->SetParent(Pager);
+    Page->SetBounds(0, 0, 400, 100);
+    Pager->SetActivePage(Page);
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Page);
+    T->SetHint("Group");
+    auto* B = new TVazToolBarButton(Form);
+    B->SetParent(T);
+    B->SetHint("Not now");
+    B->SetShowHint(true);
+    B->SetEnabled(false);
+    ProcessPendingMessages();
+    const auto HintOver = [&](TControl* C) {
+        TestMouseMove(C->ClientToScreen({C->Width() / 2, C->Height() / 2}));
+        THintInfo Info;
+        Info.HintStr = T->Hint();
+        T->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info));
+        return Info.HintStr;
+    };
+    EXPECT_EQ(HintOver(B), "Group") << "the pager does not ask for it";
+    Pager->SetShowDisabledControlsHint(true);
+    EXPECT_EQ(HintOver(B), "Not now");
+    B->SetEnabled(true);
+    EXPECT_EQ(HintOver(B), "Group");
 }
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include <tuple>
 
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/ImgList.h"
 #include "platform/forms/Menus.h"
 #include "tests/toolbars/DockFixture.h"
+#include "tests/toolbars/RibbonFixture.h"
+#include "toolbars/VazRibbonSeam.h"
+#include "toolbars/VazToolBarButtons.h"
 
 namespace {
 
@@ -270,6 +274,126 @@ TEST_F(ToolBarModelTest, FullLengthComesFromTheVisibleControlsGripAndHandle) {
     EXPECT_EQ(T->GetMinimumLength(), 9 + 40 + 70 + 4);
     T->Controls(1)->SetVisible(false);
     EXPECT_EQ(T->GetMinimumLength(), 60);
+}
+
+// The items measure themselves with the new images; the toolbar grows across by what the new
+// list adds (with AutoSize the items' thickness decides).
+TEST_F(ToolBarModelTest, ImagesResizeTheButtonsAndTheToolBar) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    auto* B = new TVazToolBarButton(Form);
+    B->SetImageIndex(0);
+    B->SetParent(T);
+    const Integer Small = B->Height();
+    TImageList Large(nullptr, 32, 32);
+    T->SetImages(&Large);
+    EXPECT_GE(B->Height(), 32);
+    EXPECT_EQ(T->Height(), B->Height() + 4);
+    T->SetImages(nullptr);
+    EXPECT_EQ(B->Height(), Small);
+    EXPECT_EQ(T->Height(), 26);
+
+    auto* Fixed = new TVazToolBar(Form);
+    Fixed->SetParent(Form);
+    Fixed->SetAutoSize(false);
+    const Integer Height = Fixed->Height();
+    TImageList List16(nullptr, 16, 16);
+    Fixed->SetImages(&List16);
+    EXPECT_EQ(Fixed->Height(), Height + 16);
+    auto* List24 = new TImageList(nullptr, 24, 24);
+    Fixed->SetImages(List24);
+    EXPECT_EQ(Fixed->Height(), Height + 24);
+    delete List24;
+    EXPECT_EQ(Fixed->Images(), nullptr);
+    EXPECT_EQ(Fixed->Height(), Height) << "a freed list takes its height with it";
+}
+
+TEST_F(ToolBarModelTest, EnablingAllControlsLeavesSeparatorsAndInvisibleItems) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    auto* Button = new TSolidControl(Form);
+    auto* Separator = new TVazToolBarSeparator(Form);
+    auto* Invisible = new TSolidControl(Form);
+    Invisible->SetVisible(false);
+    for (TControl* C : std::initializer_list<TControl*>{Button, Separator, Invisible}) C->SetParent(T);
+    T->EnableAllControls(false);
+    EXPECT_FALSE(Button->Enabled());
+    EXPECT_TRUE(Separator->Enabled());
+    EXPECT_TRUE(Invisible->Enabled());
+    T->EnableAllControls(true);
+    EXPECT_TRUE(Button->Enabled());
+}
+
+// Docked it follows its panel's look; on a plain parent it keeps its own, on a ribbon page the
+// pager's.
+TEST_F(ToolBarModelTest, PlainParentSwitchesParentStylerOffARibbonPageKeepsIt) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    ASSERT_TRUE(T->ParentStyler());
+    auto* Plain = new TPanel(Form);
+    Plain->SetParent(Form);
+    T->SetParent(Plain);
+    EXPECT_EQ(T->GetToolBarState(), TToolBarState::tsFixed);
+    EXPECT_FALSE(T->ParentStyler());
+
+    auto* Pager = new TVazToolBarPager(Form);
+    Pager->SetParent(Form);
+    auto* Page = new TVazPage(Form);
+    Page->SetParent(Pager);
+    auto* OnPage = new TVazToolBar(Form);
+    OnPage->SetParent(Page);
+    EXPECT_TRUE(OnPage->ParentStyler());
+}
+
+// Off a dock panel a separator with no shown item since the start or the previous separator
+// hides, and shows again once it has one; a dock panel keeps every separator.
+TEST_F(ToolBarModelTest, SeparatorsWithNothingBeforeThemHideOffADockPanel) {
+    TVazDockPanel* P = AddPanel();
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(P);
+    std::vector<TControl*> Items;
+    for (const char* Name : {"S1", "A", "S2", "S3", "B"}) {
+        TControl* C = Name[0] == 'S' ? static_cast<TControl*>(new TVazToolBarSeparator(Form)) : new TSolidControl(Form);
+        C->SetBounds(T->Width() + 100, 0, 23, 22);
+        C->SetParent(T);
+        Items.push_back(C);
+    }
+    const auto Shown = [&] {
+        std::string Result;
+        for (TControl* C : Items) Result += C->Visible() ? "1" : "0";
+        return Result;
+    };
+    EXPECT_EQ(Shown(), "11111");
+    T->SetToolBarFloating({300, 200});
+    EXPECT_EQ(Shown(), "01101");
+    Items[1]->SetVisible(false);
+    EXPECT_EQ(Shown(), "00001");
+    Items[1]->SetVisible(true);
+    EXPECT_EQ(Shown(), "01101");
+    T->Dock(P);
+    EXPECT_EQ(Shown(), "11111");
+}
+
+TEST_F(ToolBarModelTest, GlowButtonPutOnTheToolBarTakesTheStylersGlowLook) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    T->CurrentToolBarStyler()->GlowButtonAppearance()->SetColor(clRed);
+    auto* Glow = new TVazGlowButton(Form);
+    Glow->SetParent(T);
+    EXPECT_EQ(Glow->Appearance()->Color(), clRed);
+}
+
+using RibbonGroupTest = RibbonTest;
+
+TEST_F(RibbonGroupTest, EmptyGroupWithHideOnEmptyTakesNoLength) {
+    TVazToolBar* T = Group(Page, 3, 100);
+    Glow(T, 0, 0)->SetVisible(false);
+    T->PositionControls(true);
+    EXPECT_GT(T->Width(), 0);
+    T->SetHideOnEmpty(true);
+    T->PositionControls(true);
+    EXPECT_EQ(T->Width(), 0);
+    EXPECT_EQ(T->Constraints()->MaxWidth(), 0);
 }
 
 }  // namespace

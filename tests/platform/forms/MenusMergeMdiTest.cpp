@@ -179,6 +179,11 @@ TEST_F(MdiTest, ChildrenLiveInTheClientAndAMaximisedOnePutsItsButtonsOnTheBar) {
     EXPECT_EQ(GetMenuItemCount(Main->Handle()), 1 + 1 + 3) << "icon, File, minimise, restore, close";
     SendMessage(Frame->ClientHandle(), WM_MDIRESTORE, reinterpret_cast<WPARAM>(Children[0]->Handle()), 0);
     EXPECT_EQ(GetMenuItemCount(Main->Handle()), 1);
+    // The window state works the same, through the child's own window.
+    Children[0]->SetWindowState(TWindowState::wsMaximized);
+    EXPECT_EQ(GetMenuItemCount(Main->Handle()), 5);
+    Children[0]->SetWindowState(TWindowState::wsNormal);
+    EXPECT_EQ(GetMenuItemCount(Main->Handle()), 1);
 
     // An MDI child needs an MDI frame as the main form.
     delete Frame;

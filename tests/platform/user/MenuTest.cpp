@@ -287,20 +287,27 @@ TEST_F(TMenuTest, ClickOutsideClosesTheMenuAndReachesTheWindowUnderThePointer) {
 }
 
 std::vector<int> FilterCodes;
+std::vector<WPARAM> FilterSelects;
 LRESULT EatReturn(int Code, WPARAM, LPARAM LParam) {
     auto* Msg = reinterpret_cast<MSG*>(LParam);
     FilterCodes.push_back(Code);
+    if (Msg->message == WM_MENUSELECT) FilterSelects.push_back(Msg->wParam);
     return Msg->message == WM_KEYDOWN && Msg->wParam == VK_RETURN;
 }
 
+// The selections the loop notifies its owner of, and its closing, pass the filter too.
 TEST_F(TMenuTest, MessageFilterHookSeesAndMayEatTheLoopsMessages) {
     HHOOK Hook = SetWindowsHookEx(WH_MSGFILTER, EatReturn, nullptr, GetCurrentThreadId());
     FilterCodes.clear();
+    FilterSelects.clear();
     FSteps = {[] { InjectKeys({VK_DOWN, VK_RETURN}); }};
     EXPECT_EQ(Track(), 0u);
     UnhookWindowsHookEx(Hook);
     ASSERT_FALSE(FilterCodes.empty());
     EXPECT_EQ(std::count(FilterCodes.begin(), FilterCodes.end(), MSGF_MENU), std::ptrdiff_t(FilterCodes.size()));
+    ASSERT_EQ(FilterSelects.size(), 2u);
+    EXPECT_NE(HIWORD(FilterSelects[0]), 0xFFFF);
+    EXPECT_EQ(FilterSelects[1], MAKEWPARAM(0, 0xFFFF));
 }
 
 TEST_F(TMenuTest, EndMenuARecursiveTrackAndADestroyedMenuEndTheLoop) {
