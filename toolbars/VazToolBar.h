@@ -8,6 +8,7 @@
 #include "platform/core/Collection.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/StdCtrls.h"
 #include "graphics/GDIPPicture.h"
 #include "platform/rtl/IniFiles.h"
@@ -770,12 +771,21 @@ private:
     void HookMDIForm(bool Hook);
     bool MDIButtonsActive();
     void PaintMDIButton(const TRect& R, bool Down, bool Hot);
+    // The drawing handlers of the lent items as they were: the popup hooks its own in and goes.
+    struct TLentHandlers {
+        TMenuItem* Item;
+        TMenuMeasureItemEvent OnMeasureItem;
+        TMenuDrawItemEvent OnDrawItem;
+        TAdvancedMenuDrawItemEvent OnAdvancedDrawItem;
+    };
+    std::vector<TLentHandlers> FLentHandlers;
     TMainMenu* FMergedMenu = nullptr;
     TVazPopupMenu* FTempMenu = nullptr;
     TMenuItem* FButtonMenu = nullptr;
     TVazCustomToolBarButton* FMenuButton = nullptr;
     TVazCustomToolBarButton* FLastMenuButton = nullptr;
     bool FMenuDropped = false;
+    bool FMenuShowing = false;  // inside the drop-down's Popup
     WPARAM FDropDownSerial = 0;  // the latest drop-down: a close message of an earlier one is stale
     bool FInMenuLoop = false;
     bool FMenuFocused = false;

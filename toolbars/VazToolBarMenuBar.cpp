@@ -248,7 +248,8 @@ void TVazCustomToolBar::UpdateMenu() {
 
 // Changing the images reports every item of the menu once more: those reports are let pass.
 void TVazCustomToolBar::DesignMenuChanged(TObject*, TMenuItem* Source, bool) {
-    if (!Designing(this) || !FMenu) return;
+    const auto Going = [](const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csDestroying); };
+    if (!Designing(this) || !FMenu || Going(this) || Going(FMenu) || (Owner() && Going(Owner()))) return;
     if (FTempMenuItemCount > 0) {
         --FTempMenuItemCount;
         return;
@@ -346,11 +347,30 @@ bool TVazCustomToolBar::DropDownButtonMenu(TVazCustomToolBarButton* Button) {
     });
     if ((Hooked || (Items->Count() > 0 && !FMenu)) && Visible > 0) {
         Button->FMenuDisplayed = true;
-        FTempMenu->Popup(At.X, At.Y);
-        if (!Self.Freed() && !ButtonAlive.Freed()) FLastMenuButton = Button;
+        TVazPopupMenu* Shown = FTempMenu;
+        FMenuShowing = true;
+        Shown->Popup(At.X, At.Y);
+        // A toolbar freed meanwhile left its popup to be freed here, after its loop.
+        if (Self.Freed()) {
+            if (!Shown->Owner()) delete Shown;
+            return false;
+        }
+        FMenuShowing = false;
+        if (!ButtonAlive.Freed()) FLastMenuButton = Button;
     }
     return !Self.Freed();
 }
+
+namespace {
+
+void ForEachBelow(TMenuItem* Item, const std::function<void(TMenuItem*)>& Visit) {
+    for (Integer I = 0; I < Item->Count(); ++I) {
+        Visit(Item->Items(I));
+        ForEachBelow(Item->Items(I), Visit);
+    }
+}
+
+}  // namespace
 
 // The item's sub-items move, in their order, into a popup of the toolbar's own that looks like
 // the item's menu; the window list joins them first.
@@ -368,6 +388,9 @@ void TVazCustomToolBar::LendItems(TMenuItem* Item) {
     FButtonMenu = Item;
     Item->FreeNotification(this);
     AddWindowList(Item);
+    ForEachBelow(Item, [this](TMenuItem* Sub) {
+        FLentHandlers.push_back({Sub, Sub->OnMeasureItem, Sub->OnDrawItem, Sub->OnAdvancedDrawItem});
+    });
     for (Integer I = Item->Count() - 1; I >= 0; --I) {
         TMenuItem* Sub = Item->Items(I);
         Item->Remove(Sub);
@@ -419,15 +442,27 @@ Integer TVazCustomToolBar::MeasureMenuItem(TMenuItem* Item, bool Height) {
 
 // The lent items go back to their item, in their order; a button's own drop-down menu stays.
 void TVazCustomToolBar::RestoreButtonMenu() {
-    if (FTempMenu && FTempMenu->Owner() == this) {
+    const bool Orphaned = FTempMenu && !FTempMenu->Owner();
+    if (FTempMenu && (FTempMenu->Owner() == this || Orphaned)) {
         TMenuItem* Items = FTempMenu->Items();
-        if (FButtonMenu)
+        if (FButtonMenu) {
             for (Integer I = Items->Count() - 1; I >= 0; --I) {
                 TMenuItem* Sub = Items->Items(I);
                 Items->Remove(Sub);
                 FButtonMenu->Insert(0, Sub);
             }
-        delete FTempMenu;
+            // Only items still there are looked up: one freed meanwhile is never touched.
+            ForEachBelow(FButtonMenu, [this](TMenuItem* Sub) {
+                for (TLentHandlers& H : FLentHandlers)
+                    if (H.Item == Sub) {
+                        Sub->OnMeasureItem = std::move(H.OnMeasureItem);
+                        Sub->OnDrawItem = std::move(H.OnDrawItem);
+                        Sub->OnAdvancedDrawItem = std::move(H.OnAdvancedDrawItem);
+                    }
+            });
+        }
+        FLentHandlers.clear();
+        if (!Orphaned) delete FTempMenu;
         if (FButtonMenu) FButtonMenu->RemoveFreeNotification(this);
         FMenuButton = nullptr;
         FButtonMenu = nullptr;
@@ -734,11 +769,18 @@ void TVazCustomToolBar::MenuBarNotification(TComponent* AComponent) {
 
 // Freed with its menu dropped or in keyboard menu mode: the hooks go, the lent items go back.
 void TVazCustomToolBar::MenuBarDestroying() {
+    if (FMenu && Designing(this)) FMenu->OnChange = nullptr;
     if (TMenuBarHooks::DroppingToolBar == this) {
         TMenuBarHooks::ReleaseFilter();
         EndMenu();
     }
     if (TMenuBarHooks::MenuModeToolBar == this || FInMenuLoop) LeaveMenuMode();
+    // A popup still in its loop outlives the toolbar until the loop has ended.
+    if (FMenuShowing && FTempMenu && FTempMenu->Owner() == this) {
+        TVazPopupMenu* Shown = FTempMenu;
+        RemoveComponent(Shown);
+        FTempMenu = Shown;  // forgotten as it left the toolbar's components
+    }
     RestoreButtonMenu();
     if (FSubclassedForm) HookMDIForm(false);
 }

@@ -257,3 +257,29 @@ TEST_F(MenuBarTest, AltWithAnAcceleratorClicksAButtonOfAToolBarWithoutAMenu) {
 }
 
 }  // namespace
+
+namespace {
+
+class TDesignBar : public TVazToolBar {
+public:
+    using TVazToolBar::TVazToolBar;
+    using TVazToolBar::SetDesigning;
+};
+
+// At design time the bar follows the menu's changes; the notes a change of images brings for
+// every item are let pass.
+TEST_F(MenuBarTest, AtDesignTimeTheButtonsFollowTheMenu) {
+    auto* Design = new TDesignBar(Form);
+    Design->SetDesigning(true);
+    Design->SetParent(Panel);
+    Design->SetMenu(Menu);
+    ASSERT_EQ(Design->ToolBarControlCount(), 3);
+    Edit->SetCaption("&Change");
+    EXPECT_EQ(Design->GetToolBarControls(1)->Caption(), "&Change");
+    AddItem(Menu->Items(), "&Window", {});
+    EXPECT_EQ(Design->ToolBarControlCount(), 4);
+    Bar->UpdateMenu();
+    EXPECT_EQ(Bar->ToolBarControlCount(), 4) << "at run time only UpdateMenu";
+}
+
+}  // namespace
