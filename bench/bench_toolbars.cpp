@@ -205,14 +205,11 @@ void BM_RibbonPageFitStep(benchmark::State& State) {
     for (auto _ : State) {
         if (Width + Direction < F.LeastWidth - 20 || Width + Direction > F.FullWidth + 10) Direction = -Direction;
         Width += Direction;
-        State.PauseTiming();
+        // The bookkeeping reads eight widths: cheaper than pausing the timer around it.
         const Integer Before = Used();
-        State.ResumeTiming();
         F.Page->SetWidth(Width);
-        State.PauseTiming();
         Changed += Used() != Before;
         Collapsed += F.Groups.back()->IsCompact();
-        State.ResumeTiming();
     }
     if (Collapsed == 0) State.SkipWithError("no group collapsed");
     State.counters["changing steps"] = benchmark::Counter(double(Changed) / double(State.iterations()));

@@ -307,7 +307,7 @@ void TVazCustomGlowButton::SetButtonSizeState(TButtonSizeState Value) {
         SetDropDownPosition(Large ? FOldDropDownPosition : TDropDownPosition::dpRight);
     }
     FFirstPaint = true;
-    if (Parent()) Paint();
+    if (Parent()) SizeToContent();
 }
 
 void TVazCustomGlowButton::SetMaxButtonSizeState(TButtonSizeState Value) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "graphics/GDIPPicture.h"
 #include "graphics/VazGDIP.h"
@@ -57,7 +58,7 @@ struct TDecodedPicture {
     std::unique_ptr<TGPImage> Image;
 };
 
-// A text's measured box, kept while the text, font, layout box, format and rendering stay the
+// A text's measured boxes, kept while the text, font, layout box, format and rendering stay the
 // same: a repaint then lays the text out only to draw it.
 class TMeasuredText {
 public:
@@ -77,8 +78,14 @@ private:
         TextRenderingHint Rendering{};
         bool operator==(const TInputs&) const = default;
     };
-    std::optional<TInputs> FInputs;
-    TGPRectF FBox{};
+    struct TEntry {
+        TInputs Inputs;
+        TGPRectF Box;
+    };
+    // A button measures its text at each size state and again to paint: one entry for each,
+    // the oldest making way.
+    static constexpr size_t Capacity = 4;
+    std::vector<TEntry> FEntries;
 };
 
 }  // namespace VazGlowButton
@@ -549,7 +556,10 @@ private:
     void AppearanceChanged(TObject* Sender);
     void RecolourShortCutHint();
     void SetImageList(TCustomImageList*& Field, TChangeLink* Link, TCustomImageList* Value);
-    // Paint, part by part.
+    // Paint, part by part; the parts before drawing also serve a resize without painting.
+    void PrepareParams(TGlowPaintParams& P, TFont* CaptionFont, TBitmap* Scratch);
+    // Takes the size the content needs now and leaves the painting to the next paint.
+    void SizeToContent();
     void ChooseColours(TGlowPaintParams& P);
     // Measuring takes the picture of the unpressed states, so the size does not follow the state.
     void ChooseGlyphSources(TGlowPaintParams& P, bool Measuring = false);

@@ -21,6 +21,13 @@ bool HorizontalLayout(TButtonLayout L) {
     return L == blGlyphLeft || L == blGlyphRight || L == blGlyphLeftAdjusted || L == blGlyphRightAdjusted;
 }
 
+// Every button measures on one 1x1 bitmap (each measure sets the font it needs); kept to the end
+// of the process.
+TCanvas* MeasuringCanvas() {
+    static TBitmap* const Measuring = new TBitmap(1, 1);
+    return Measuring->Canvas();
+}
+
 // A family that GDI+ cannot find, in the face or the style asked for, becomes Arial.
 std::unique_ptr<TGPFontFamily> FamilyOf(const String& Name) {
     auto Family = std::make_unique<TGPFontFamily>(Name);
@@ -131,10 +138,13 @@ TGPRectF VazGlowButton::TMeasuredText::Measure(TGPGraphics& Graphics, const Stri
     TInputs Inputs{Text, FamilyName, Size, Style, LayoutRect.X, LayoutRect.Y, LayoutRect.Width, LayoutRect.Height,
                    Format.GetFormatFlags(), Format.GetAlignment(), Format.GetLineAlignment(), Format.GetHotkeyPrefix(),
                    Format.GetTrimming(), Graphics.GetTextRenderingHint()};
-    if (FInputs == Inputs) return FBox;
-    Graphics.MeasureString(Text, -1, &Font, LayoutRect, &Format, FBox);
-    FInputs = std::move(Inputs);
-    return FBox;
+    for (const TEntry& E : FEntries)
+        if (E.Inputs == Inputs) return E.Box;
+    TGPRectF Box{};
+    Graphics.MeasureString(Text, -1, &Font, LayoutRect, &Format, Box);
+    if (FEntries.size() == Capacity) FEntries.erase(FEntries.begin());
+    FEntries.push_back({std::move(Inputs), Box});
+    return Box;
 }
 
 TDecodedPicture& TVazCustomGlowButton::DecodedPicture(TGDIPPicture* Picture) {
@@ -496,9 +506,8 @@ void TVazCustomGlowButton::RunAutoSize(TGlowPaintParams& P) {
 }
 
 void TVazCustomGlowButton::CalcButtonSize(TButtonSizeState SizeState, TPoint& Size) {
-    TBitmap Measuring(1, 1);
     TGlowPaintParams P;
-    P.Canvas = Measuring.Canvas();
+    P.Canvas = MeasuringCanvas();
     P.Rect = ClientRect();
     P.Color = FAppearance->Color();
     P.ColorTo = FAppearance->ColorTo();
@@ -543,7 +552,7 @@ void TVazCustomGlowButton::CalcButtonSize(TButtonSizeState SizeState, TPoint& Si
     Size.X += 3 * FSpacing + 2 * FMarginHorz + 2;
     Size.Y += 2 * FSpacing + 2 * FMarginVert;
     if (FDropDownButton) {
-        const Integer Part = Integer(Round(CalcCanvasDPIScale(Measuring.Canvas(), nullptr) * 14));
+        const Integer Part = Integer(Round(CalcCanvasDPIScale(P.Canvas, nullptr) * 14));
         if (P.DropDownPosition == TDropDownPosition::dpBottom) Size.Y += Part;
         else Size.X += Part;
     }

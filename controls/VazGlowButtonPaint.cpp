@@ -2,6 +2,7 @@
 // sources and caption font, then the painter's face, border, focus outline and drop-down part.
 #include "controls/ControlsPrivate.h"
 #include "controls/VazGlowButton.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
 
@@ -182,17 +183,9 @@ void TVazCustomGlowButton::Paint() {
         DeleteObject(Clip);
     }
     TGlowPaintParams P;
-    P.Canvas = C;
-    P.Rect = Client;
-    ChooseColours(P);
-    ChooseGlyphSources(P);
     TFont CaptionFont;
-    PrepareCaptionFont(P, &CaptionFont);
     TBitmap Scratch(1, 1);
-    P.ScratchBitmap = &Scratch;
-    PrepareDrawBitmap(&Scratch);
-    ApplyActionImages(P);
-    AdjustDrawPicture(P.Picture);
+    PrepareParams(P, &CaptionFont, &Scratch);
     RunAutoSize(P);
     P.Rect = ClientRect();
     DrawGlowButton(P);
@@ -205,6 +198,30 @@ void TVazCustomGlowButton::Paint() {
         OnDrawButton(this, C, ClientRect(), State);
     }
     PaintRoundedCorners();
+}
+
+void TVazCustomGlowButton::PrepareParams(TGlowPaintParams& P, TFont* CaptionFont, TBitmap* Scratch) {
+    P.Canvas = Canvas();
+    P.Rect = ClientRect();
+    ChooseColours(P);
+    ChooseGlyphSources(P);
+    PrepareCaptionFont(P, CaptionFont);
+    P.ScratchBitmap = Scratch;
+    PrepareDrawBitmap(Scratch);
+    ApplyActionImages(P);
+    AdjustDrawPicture(P.Picture);
+}
+
+void TVazCustomGlowButton::SizeToContent() {
+    if (FPainting) return;
+    FPainting = true;
+    TScopeGuard Done([this] { FPainting = false; });
+    TGlowPaintParams P;
+    TFont CaptionFont;
+    TBitmap Scratch(1, 1);
+    PrepareParams(P, &CaptionFont, &Scratch);
+    RunAutoSize(P);
+    Invalidate();
 }
 
 void TVazCustomGlowButton::ChooseColours(TGlowPaintParams& P) {

@@ -142,6 +142,12 @@ TVazPage::TVazPage(TComponent* AOwner) : TCustomControl(AOwner) {
     FControlStyle.Include(TControlStyleItem::csAcceptsControls);
 }
 
+// The page's ground is plain and its toolbars redraw where they move: a resize repaints only the
+// strip it uncovers, not every group on the page.
+void TVazPage::CreateParams(TCreateParams& Params) {
+    TCustomControl::CreateParams(Params);
+    Params.WindowClass.style &= ~UINT(CS_HREDRAW | CS_VREDRAW);
+}
 
 void TVazPage::SetParent(TWinControl* AParent) {
     TCustomControl::SetParent(AParent);

@@ -183,6 +183,7 @@ public:
     TShortCutHintWindow* FShortCutHint = nullptr;
 
 protected:
+    void CreateParams(TCreateParams& Params) override;
     void Dispatch(TMessage& Message) override;
 
 private:

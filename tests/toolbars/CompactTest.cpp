@@ -437,3 +437,40 @@ TEST_F(CompactTest, RibbonGroupStacksSmallButtonsThreeToAColumn) {
 }
 
 }  // namespace
+
+namespace {
+
+// What P shows on the screen now, without painting it again.
+std::vector<COLORREF> Shown(TWinControl* P) {
+    HDC Dc = GetDC(P->Handle());
+    std::vector<COLORREF> Pixels;
+    for (Integer Y = 0; Y < P->Height(); ++Y)
+        for (Integer X = 0; X < P->Width(); ++X) Pixels.push_back(GetPixel(Dc, X, Y));
+    ReleaseDC(P->Handle(), Dc);
+    return Pixels;
+}
+
+// Resizing repaints only what the resize uncovered or moved: the page must then show exactly
+// what a full repaint of it draws.
+TEST_F(CompactTest, APageResizedStepByStepShowsWhatAFullRepaintShows) {
+    Page->SetColor(clYellow);
+    TVazToolBar* A = ThreeButtonGroup("A");
+    TVazToolBar* B = ThreeButtonGroup("B");
+    for (TVazToolBar* T : {A, B})
+        for (Integer I = 0; I < T->ToolBarControlCount(); ++I)
+            static_cast<TVazGlowButton*>(T->GetToolBarControls(I))->SetAutoSize(true);
+    A->PositionControls(true);
+    B->PositionControls(true);
+    Page->PositionToolBars();
+    ProcessPendingMessages();
+    const Integer Full = A->Width() + B->Width() + 9;
+    for (Integer Width : {Full + 40, Full - 1, Full - 30, 60, Full - 30, Full + 40}) {
+        Page->SetWidth(Width);
+        ProcessPendingMessages();
+        const std::vector<COLORREF> AfterResize = Shown(Page);
+        RedrawWindow(Page->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        EXPECT_EQ(AfterResize, Shown(Page)) << "at width " << Width;
+    }
+}
+
+}  // namespace
