@@ -364,9 +364,11 @@ void TWinControl::Update() {
 
 void TWinControl::SetZOrder(bool TopMost) {
     TControl::SetZOrder(TopMost);
-    if (FHandle)
-        SetWindowPos(FHandle, TopMost ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (!FHandle) return;
+    // An MDI child brought to the front also becomes the active child, as on Windows.
+    const bool MDIChild = GetWindowLongPtr(FHandle, GWL_EXSTYLE) & WS_EX_MDICHILD;
+    SetWindowPos(FHandle, TopMost ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | (TopMost && MDIChild ? 0 : SWP_NOACTIVATE));
 }
 
 void TWinControl::ChangeScale(Integer M, Integer D) {

@@ -77,6 +77,7 @@ TEST_F(MDIMenuBarTest, TheWindowMenuListsTheRegisteredChildrenAtEveryDropDown) {
     TestClick(Middle(3));
     EXPECT_EQ(Seen, (std::vector<std::string>{"Cascade", "One", "Second*"}));
     EXPECT_EQ(Frame->MDIChildren(0), Children[0]) << "brought to the front";
+    EXPECT_EQ(Frame->ActiveMDIChild(), Children[0]) << "and active";
     EXPECT_EQ(Window->Count(), 1);
 
     // A freed child leaves the list; a window menu deep below the dropped item still gets it.
