@@ -9,7 +9,7 @@
 #include "platform/user/Menu.h"
 #include "platform/user/UserTesting.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/Xvfb.h"
+#include "tests/support/XvfbFixture.h"
 #include "toolbarlook/VazMenuUtil.h"
 
 namespace {
@@ -85,21 +85,7 @@ LRESULT IdleHook(int Code, WPARAM WParam, LPARAM LParam) {
     return CallNextHookEx(nullptr, Code, WParam, LParam);
 }
 
-class MenuUnderXvfb : public ::testing::Test {
-protected:
-    void SetUp() override {
-#ifndef SHIPWRIGHT_HAVE_SDL2
-        GTEST_SKIP() << "SDL2 is not built";
-#endif
-        if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
-        X = std::make_unique<TSdlOnXvfb>("800x600x24");
-        ASSERT_FALSE(X->Display().empty());
-    }
-    void TearDown() override { X.reset(); }
-
-    std::unique_ptr<TSdlOnXvfb> X;
-    TTempFolder Folder;
-};
+using MenuUnderXvfb = TSdlOnXvfbTest;
 
 }  // namespace
 

@@ -9,7 +9,7 @@
 
 #include "platform/user/UserTesting.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/Xvfb.h"
+#include "tests/support/XvfbFixture.h"
 #include "toolbarlook/VazMenus.h"
 #include "toolbars/VazToolBar.h"
 
@@ -17,21 +17,7 @@ namespace {
 
 using namespace xvfb;
 
-class MenuBarUnderXvfbTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-#ifndef SHIPWRIGHT_HAVE_SDL2
-        GTEST_SKIP() << "SDL2 is not built";
-#endif
-        if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
-        X = std::make_unique<TSdlOnXvfb>("800x600x24");
-        ASSERT_FALSE(X->Display().empty());
-    }
-    void TearDown() override { X.reset(); }
-
-    std::unique_ptr<TSdlOnXvfb> X;
-    TTempFolder Folder;
-};
+using MenuBarUnderXvfbTest = TSdlOnXvfbTest;
 
 TEST_F(MenuBarUnderXvfbTest, AltFRightAndEnterRunTheSecondMenusFirstItem) {
     TForm Form(nullptr);

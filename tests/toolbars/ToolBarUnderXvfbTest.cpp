@@ -9,25 +9,15 @@
 
 #include "platform/user/UserTesting.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/Xvfb.h"
+#include "tests/support/XvfbFixture.h"
 #include "toolbars/VazToolBar.h"
 
 namespace {
 
 using namespace xvfb;
 
-class ToolBarUnderXvfbTest : public ::testing::Test {
+class ToolBarUnderXvfbTest : public TSdlOnXvfbTest {
 protected:
-    void SetUp() override {
-#ifndef SHIPWRIGHT_HAVE_SDL2
-        GTEST_SKIP() << "SDL2 is not built";
-#endif
-        if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
-        X = std::make_unique<TSdlOnXvfb>("800x600x24");
-        ASSERT_FALSE(X->Display().empty());
-    }
-    void TearDown() override { X.reset(); }
-
     // One press, moves and release through the X server, in a process of its own: the drag's loop
     // runs inside the press.
     static pid_t DragThroughX(POINT From, const std::vector<POINT>& Path) {
@@ -49,8 +39,6 @@ protected:
         X->Pump(20);
     }
 
-    std::unique_ptr<TSdlOnXvfb> X;
-    TTempFolder Folder;
 };
 
 TEST_F(ToolBarUnderXvfbTest, DraggedOutToFloatAndIntoAnotherPanel) {

@@ -8,24 +8,15 @@
 #include "platform/user/UserTesting.h"
 #include "StandardSample.h"
 #include "tests/support/TempFolder.h"
-#include "tests/support/Xvfb.h"
+#include "tests/support/XvfbFixture.h"
 
 namespace {
 
 using namespace xvfb;
 
-class SampleUnderXvfbTest : public ::testing::Test {
+class SampleUnderXvfbTest : public TSdlOnXvfbTest {
 protected:
-    void SetUp() override {
-#ifndef SHIPWRIGHT_HAVE_SDL2
-        GTEST_SKIP() << "SDL2 is not built";
-#endif
-        if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
-        X = std::make_unique<TSdlOnXvfb>("1024x768x24");
-        ASSERT_FALSE(X->Display().empty());
-    }
-
-    void TearDown() override { X.reset(); }
+    SampleUnderXvfbTest() : TSdlOnXvfbTest("1024x768x24") {}
 
     void Pump(int Rounds) { X->Pump(Rounds); }
 
@@ -33,9 +24,6 @@ protected:
     int DifferencesOnScreen(TForm& Form) {
         return X->DifferencesOnScreen(Form.Handle(), Folder.File("form.png"), Folder.File("screen.xwd"));
     }
-
-    std::unique_ptr<TSdlOnXvfb> X;
-    TTempFolder Folder;
 };
 
 template <class T>
