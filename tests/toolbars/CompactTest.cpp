@@ -57,6 +57,19 @@ protected:
         return T;
     }
 
+    // Groups "A" and "B" of auto-sized buttons, laid out on the page.
+    std::pair<TVazToolBar*, TVazToolBar*> TwoAutoSizedGroups() {
+        TVazToolBar* A = ThreeButtonGroup("A");
+        TVazToolBar* B = ThreeButtonGroup("B");
+        for (TVazToolBar* T : {A, B}) {
+            for (Integer I = 0; I < T->ToolBarControlCount(); ++I)
+                static_cast<TVazGlowButton*>(T->GetToolBarControls(I))->SetAutoSize(true);
+            T->PositionControls(true);
+        }
+        Page->PositionToolBars();
+        return {A, B};
+    }
+
     static std::vector<TButtonSizeState> States(TVazCustomToolBar* T) {
         std::vector<TButtonSizeState> Result;
         for (Integer I = 0; I < T->ToolBarControlCount(); ++I)
@@ -329,14 +342,7 @@ TEST_F(CompactTest, MinimisedRibbonStaysOpenWhileItsCompactWindowOpens) {
 TEST_F(CompactTest, PageShrinksCollapsesAndExpandsItsToolbarsToFit) {
     Pager->SetWidth(2000);
     Page->SetWidth(2000);
-    TVazToolBar* A = ThreeButtonGroup("A");
-    TVazToolBar* B = ThreeButtonGroup("B");
-    for (TVazToolBar* T : {A, B})
-        for (Integer I = 0; I < T->ToolBarControlCount(); ++I)
-            static_cast<TVazGlowButton*>(T->GetToolBarControls(I))->SetAutoSize(true);
-    A->PositionControls(true);
-    B->PositionControls(true);
-    Page->PositionToolBars();
+    const auto [A, B] = TwoAutoSizedGroups();
     const Integer FullA = A->Width(), FullB = B->Width();
     ASSERT_GT(FullA, 45);
 
@@ -454,14 +460,7 @@ std::vector<COLORREF> Shown(TWinControl* P) {
 // what a full repaint of it draws.
 TEST_F(CompactTest, APageResizedStepByStepShowsWhatAFullRepaintShows) {
     Page->SetColor(clYellow);
-    TVazToolBar* A = ThreeButtonGroup("A");
-    TVazToolBar* B = ThreeButtonGroup("B");
-    for (TVazToolBar* T : {A, B})
-        for (Integer I = 0; I < T->ToolBarControlCount(); ++I)
-            static_cast<TVazGlowButton*>(T->GetToolBarControls(I))->SetAutoSize(true);
-    A->PositionControls(true);
-    B->PositionControls(true);
-    Page->PositionToolBars();
+    const auto [A, B] = TwoAutoSizedGroups();
     ProcessPendingMessages();
     const Integer Full = A->Width() + B->Width() + 9;
     for (Integer Width : {Full + 40, Full - 1, Full - 30, 60, Full - 30, Full + 40}) {
