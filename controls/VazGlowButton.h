@@ -113,12 +113,12 @@ Integer QueryHidePrefix(TControl* Control);
 // ---------------------------------------------------------------------------------------------
 // Colour set
 
-class TGlowButtonAppearance : public TPersistent, public IStreamable {
+class TGlowButtonAppearance : public TPersistent {
 public:
     TGlowButtonAppearance();
     // Copies every colour, gradient and switch but BorderColorFocused.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
 #define VAZ_GLOW_PROPERTY(Type, Name) \
     Type Name() const { return F##Name; } \
@@ -185,6 +185,7 @@ protected:
 private:
     template <typename T>
     void Store(T& Field, T Value);
+    static std::vector<TPropInfo> Rows();
 
     TColor FBorderColor = 0xC0C0C0, FBorderColorHot = 0xFF0000, FBorderColorDown = 0x800000;
     TColor FBorderColorDisabled = 0x808080, FBorderColorChecked = 0xFF0000, FBorderColorCheckedHot = clNone;

@@ -133,63 +133,67 @@ void TGlowButtonAppearance::Assign(TPersistent* Source) {
     FNoBorderDefault = S->FNoBorderDefault;
 }
 
-std::vector<TPropInfo> TGlowButtonAppearance::PublishedProperties() {
+const TPropTable* TGlowButtonAppearance::PublishedProperties() const {
+    static const TPropTable Table(TPersistent::PublishedProperties(), Rows());
+    return &Table;
+}
+
+std::vector<TPropInfo> TGlowButtonAppearance::Rows() {
+    using C = TGlowButtonAppearance;
     std::vector<TPropInfo> Props;
     // A colour equal to its streaming default is not written; none: always written.
-    const auto Colour = [&](const char* Name, TColor& Field, std::optional<TColor> Default, bool Announce = true) {
+    const auto Colour = [&](const char* Name, TColor C::*Field, std::optional<TColor> Default, bool Announce = true) {
         Props.push_back(IntegerProp(
-            Name, [&Field] { return Int64(Field); },
-            [this, &Field, Announce](Int64 V) { Announce ? Store(Field, TColor(V)) : void(Field = TColor(V)); },
-            Default ? std::optional<Int64>(*Default) : std::nullopt));
+            Name, Field, [Field, Announce](C& S, TColor V) { Announce ? S.Store(S.*Field, V) : void(S.*Field = V); },
+            Default));
     };
-    const auto Gradient = [&](const char* Name, TGDIPGradient& Field, TGDIPGradient Default) {
+    const auto Gradient = [&](const char* Name, TGDIPGradient C::*Field, TGDIPGradient Default) {
         Props.push_back(EnumerationProp(
-            Name, {"ggRadial", "ggVertical", "ggDiagonalForward", "ggDiagonalBackward"},
-            [&Field] { return Int64(Field); }, [this, &Field](Int64 V) { Store(Field, TGDIPGradient(V)); },
-            Int64(Default)));
+            Name, {"ggRadial", "ggVertical", "ggDiagonalForward", "ggDiagonalBackward"}, Field,
+            [Field](C& S, TGDIPGradient V) { S.Store(S.*Field, V); }, Default));
     };
     using enum TGDIPGradient;
-    Colour("BorderColor", FBorderColor, 0xC0C0C0);
-    Colour("BorderColorHot", FBorderColorHot, 0xFF0000);
-    Colour("BorderColorCheckedHot", FBorderColorCheckedHot, clNone, false);
-    Colour("BorderColorDown", FBorderColorDown, 0x800000);
-    Colour("BorderColorChecked", FBorderColorChecked, 0xFF0000);
-    Colour("BorderColorDisabled", FBorderColorDisabled, 0x808080);
-    Colour("BorderColorFocused", FBorderColorFocused, 0xE4AD89);
-    Colour("Color", FColor, 0xFFFFFF);
-    Colour("ColorTo", FColorTo, 0xFFFFFF);
-    Colour("ColorChecked", FColorChecked, std::nullopt);
-    Colour("ColorCheckedTo", FColorCheckedTo, std::nullopt);
-    Colour("ColorDisabled", FColorDisabled, std::nullopt);
-    Colour("ColorDisabledTo", FColorDisabledTo, std::nullopt);
-    Colour("ColorDown", FColorDown, std::nullopt);
-    Colour("ColorDownTo", FColorDownTo, std::nullopt);
-    Colour("ColorHot", FColorHot, std::nullopt);
-    Colour("ColorHotTo", FColorHotTo, std::nullopt);
-    Colour("ColorMirror", FColorMirror, 0xC0C0C0);
-    Colour("ColorMirrorTo", FColorMirrorTo, 0xFFFFFF);
-    Colour("ColorMirrorHot", FColorMirrorHot, std::nullopt);
-    Colour("ColorMirrorHotTo", FColorMirrorHotTo, std::nullopt);
-    Colour("ColorMirrorDown", FColorMirrorDown, std::nullopt);
-    Colour("ColorMirrorDownTo", FColorMirrorDownTo, std::nullopt);
-    Colour("ColorMirrorChecked", FColorMirrorChecked, std::nullopt);
-    Colour("ColorMirrorCheckedTo", FColorMirrorCheckedTo, std::nullopt);
-    Colour("ColorMirrorDisabled", FColorMirrorDisabled, std::nullopt);
-    Colour("ColorMirrorDisabledTo", FColorMirrorDisabledTo, std::nullopt);
-    Gradient("Gradient", FGradient, ggVertical);
-    Gradient("GradientMirror", FGradientMirror, ggVertical);
-    Gradient("GradientHot", FGradientHot, ggRadial);
-    Gradient("GradientMirrorHot", FGradientMirrorHot, ggRadial);
-    Gradient("GradientDown", FGradientDown, ggRadial);
-    Gradient("GradientMirrorDown", FGradientMirrorDown, ggRadial);
-    Gradient("GradientChecked", FGradientChecked, ggRadial);
-    Gradient("GradientMirrorChecked", FGradientMirrorChecked, ggVertical);
-    Gradient("GradientDisabled", FGradientDisabled, ggRadial);
-    Gradient("GradientMirrorDisabled", FGradientMirrorDisabled, ggRadial);
-    Props.push_back(BooleanProp("SystemFont", [this] { return FSystemFont; }, [this](bool V) { SetSystemFont(V); }, true));
-    Colour("TextColorChecked", FTextColorChecked, 0x000000);
-    Colour("TextColorDown", FTextColorDown, 0x000000);
-    Colour("TextColorHot", FTextColorHot, 0x000000);
-    Colour("TextColorDisabled", FTextColorDisabled, 0x808080, false);
+    Colour("BorderColor", &C::FBorderColor, 0xC0C0C0);
+    Colour("BorderColorHot", &C::FBorderColorHot, 0xFF0000);
+    Colour("BorderColorCheckedHot", &C::FBorderColorCheckedHot, clNone, false);
+    Colour("BorderColorDown", &C::FBorderColorDown, 0x800000);
+    Colour("BorderColorChecked", &C::FBorderColorChecked, 0xFF0000);
+    Colour("BorderColorDisabled", &C::FBorderColorDisabled, 0x808080);
+    Colour("BorderColorFocused", &C::FBorderColorFocused, 0xE4AD89);
+    Colour("Color", &C::FColor, 0xFFFFFF);
+    Colour("ColorTo", &C::FColorTo, 0xFFFFFF);
+    Colour("ColorChecked", &C::FColorChecked, std::nullopt);
+    Colour("ColorCheckedTo", &C::FColorCheckedTo, std::nullopt);
+    Colour("ColorDisabled", &C::FColorDisabled, std::nullopt);
+    Colour("ColorDisabledTo", &C::FColorDisabledTo, std::nullopt);
+    Colour("ColorDown", &C::FColorDown, std::nullopt);
+    Colour("ColorDownTo", &C::FColorDownTo, std::nullopt);
+    Colour("ColorHot", &C::FColorHot, std::nullopt);
+    Colour("ColorHotTo", &C::FColorHotTo, std::nullopt);
+    Colour("ColorMirror", &C::FColorMirror, 0xC0C0C0);
+    Colour("ColorMirrorTo", &C::FColorMirrorTo, 0xFFFFFF);
+    Colour("ColorMirrorHot", &C::FColorMirrorHot, std::nullopt);
+    Colour("ColorMirrorHotTo", &C::FColorMirrorHotTo, std::nullopt);
+    Colour("ColorMirrorDown", &C::FColorMirrorDown, std::nullopt);
+    Colour("ColorMirrorDownTo", &C::FColorMirrorDownTo, std::nullopt);
+    Colour("ColorMirrorChecked", &C::FColorMirrorChecked, std::nullopt);
+    Colour("ColorMirrorCheckedTo", &C::FColorMirrorCheckedTo, std::nullopt);
+    Colour("ColorMirrorDisabled", &C::FColorMirrorDisabled, std::nullopt);
+    Colour("ColorMirrorDisabledTo", &C::FColorMirrorDisabledTo, std::nullopt);
+    Gradient("Gradient", &C::FGradient, ggVertical);
+    Gradient("GradientMirror", &C::FGradientMirror, ggVertical);
+    Gradient("GradientHot", &C::FGradientHot, ggRadial);
+    Gradient("GradientMirrorHot", &C::FGradientMirrorHot, ggRadial);
+    Gradient("GradientDown", &C::FGradientDown, ggRadial);
+    Gradient("GradientMirrorDown", &C::FGradientMirrorDown, ggRadial);
+    Gradient("GradientChecked", &C::FGradientChecked, ggRadial);
+    Gradient("GradientMirrorChecked", &C::FGradientMirrorChecked, ggVertical);
+    Gradient("GradientDisabled", &C::FGradientDisabled, ggRadial);
+    Gradient("GradientMirrorDisabled", &C::FGradientMirrorDisabled, ggRadial);
+    Props.push_back(BooleanProp("SystemFont", &C::FSystemFont, &C::SetSystemFont, true));
+    Colour("TextColorChecked", &C::FTextColorChecked, 0x000000);
+    Colour("TextColorDown", &C::FTextColorDown, 0x000000);
+    Colour("TextColorHot", &C::FTextColorHot, 0x000000);
+    Colour("TextColorDisabled", &C::FTextColorDisabled, 0x808080, false);
     return Props;
 }

@@ -380,41 +380,43 @@ void TVazCustomGroupBox::ApplyCheckAction() {
 // ---------------------------------------------------------------------------------------------
 // Streaming
 
-std::vector<TPropInfo> TGroupBoxCheck::PublishedProperties() {
-    return {
-        BooleanProp("Checked", [this] { return Checked(); }, [this](bool V) { SetChecked(V); }, false),
-        EnumerationProp("Position", {"cpLeft", "cpRight"}, [this] { return Int64(FPosition); },
-                        [this](Int64 V) { SetPosition(TCheckBoxPos(V)); }, 0),
-        EnumerationProp("Action", {"caNone", "caDisable", "caCheckAll", "caControlsDisable"},
-                        [this] { return Int64(FAction); }, [this](Int64 V) { SetAction(TCheckBoxAction(V)); }, 1),
-        StringProp("Hint", [this] { return FHint; }, [this](const String& V) { SetHint(V); }),
-        BooleanProp("AllowGrayed", [this] { return FAllowGrayed; }, [this](bool V) { SetAllowGrayed(V); }, false),
-        EnumerationProp("State", {"cbUnchecked", "cbChecked", "cbGrayed"}, [this] { return Int64(FState); },
-                        [this](Int64 V) { SetState(TCheckBoxState(V)); }, 0),
-        BooleanProp("Themed", [this] { return FThemed; }, [this](bool V) { SetThemed(V); }, true),
-        BooleanProp("Visible", [this] { return FVisible; }, [this](bool V) { SetVisible(V); }, false),
-    };
+const TPropTable* TGroupBoxCheck::PublishedProperties() const {
+    using C = TGroupBoxCheck;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {
+            BooleanProp("Checked", &C::Checked, &C::SetChecked, false),
+            EnumerationProp("Position", {"cpLeft", "cpRight"}, &C::FPosition, &C::SetPosition, 0),
+            EnumerationProp("Action", {"caNone", "caDisable", "caCheckAll", "caControlsDisable"}, &C::FAction,
+                            &C::SetAction, 1),
+            StringProp("Hint", &C::FHint, &C::SetHint),
+            BooleanProp("AllowGrayed", &C::FAllowGrayed, &C::SetAllowGrayed, false),
+            EnumerationProp("State", {"cbUnchecked", "cbChecked", "cbGrayed"}, &C::FState, &C::SetState, 0),
+            BooleanProp("Themed", &C::FThemed, &C::SetThemed, true),
+            BooleanProp("Visible", &C::FVisible, &C::SetVisible, false),
+        });
+    return &Table;
 }
 
-std::vector<TPropInfo> TVazGroupBox::PublishedProperties() {
-    return {
-        IntegerProp("BorderColor", [this] { return BorderColor(); }, [this](Int64 V) { SetBorderColor(TColor(V)); },
-                    clSilver),
-        EnumerationProp("BorderStyle", {"bsNone", "bsSingle", "bsDouble"}, [this] { return Int64(BorderStyle()); },
-                        [this](Int64 V) { SetBorderStyle(TBorderStyle(V)); }, 1),
-        EnumerationProp("CaptionPosition",
-                        {"cpTopLeft", "cpTopRight", "cpTopCenter", "cpBottomLeft", "cpBottomRight", "cpBottomCenter"},
-                        [this] { return Int64(CaptionPosition()); },
-                        [this](Int64 V) { SetCaptionPosition(TCaptionPosition(V)); }, 0),
-        ObjectProp("CheckBox", [this] { return CheckBox(); }),
-        ComponentProp("Images", [this] { return Images(); },
-                      [this](TComponent* C) { SetImages(dynamic_cast<TCustomImageList*>(C)); }),
-        IntegerProp("ImageIndex", [this] { return ImageIndex(); }, [this](Int64 V) { SetImageIndex(Integer(V)); }, -1),
-        BooleanProp("Transparent", [this] { return Transparent(); }, [this](bool V) { SetTransparent(V); }, true),
-        BooleanProp("RoundEdges", [this] { return RoundEdges(); }, [this](bool V) { SetRoundEdges(V); }, false),
-        StringProp("Version", [this] { return Version(); }, [this](const String& V) { SetVersion(V); }),
-        IntegerProp("DisabledFontColor", [this] { return DisabledFontColor(); },
-                    [this](Int64 V) { SetDisabledFontColor(TColor(V)); }, clGray),
-        BooleanProp("Ctl3D", [this] { return Ctl3D(); }, [this](bool V) { SetCtl3D(V); }, false),
-    };
+const TPropTable* TVazGroupBox::PublishedProperties() const {
+    using C = TVazGroupBox;
+    static const TPropTable Table(
+        TVazCustomGroupBox::PublishedProperties(),
+        {
+            IntegerProp("BorderColor", &C::BorderColor, &C::SetBorderColor, clSilver),
+            EnumerationProp("BorderStyle", {"bsNone", "bsSingle", "bsDouble"}, &C::BorderStyle, &C::SetBorderStyle, 1),
+            EnumerationProp(
+                "CaptionPosition",
+                {"cpTopLeft", "cpTopRight", "cpTopCenter", "cpBottomLeft", "cpBottomRight", "cpBottomCenter"},
+                &C::CaptionPosition, &C::SetCaptionPosition, 0),
+            ObjectProp("CheckBox", &C::CheckBox),
+            ComponentProp("Images", &C::Images, &C::SetImages),
+            IntegerProp("ImageIndex", &C::ImageIndex, &C::SetImageIndex, -1),
+            BooleanProp("Transparent", &C::Transparent, &C::SetTransparent, true),
+            BooleanProp("RoundEdges", &C::RoundEdges, &C::SetRoundEdges, false),
+            StringProp("Version", &C::Version, &C::SetVersion),
+            IntegerProp("DisabledFontColor", &C::DisabledFontColor, &C::SetDisabledFontColor, clGray),
+            BooleanProp("Ctl3D", &C::Ctl3D, &C::SetCtl3D, false),
+        });
+    return &Table;
 }

@@ -18,13 +18,13 @@ class TVazCustomGroupBox;
 
 // The caption's check box. A state change repaints the square at once, applies the action to the
 // children and raises the group box's OnCheckBoxClick.
-class TGroupBoxCheck : public TPersistent, public IStreamable {
+class TGroupBoxCheck : public TPersistent {
 public:
     explicit TGroupBoxCheck(TVazCustomGroupBox* AOwner) : FOwnerBox(AOwner) {}
     // From another check box: everything but Visible.
     void Assign(TPersistent* Source) override;
     // Visible comes last, so that the states read before it apply nothing to the children.
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     bool Checked() const { return FState == TCheckBoxState::cbChecked; }
     // Only a real change: False leaves a grayed state alone.
@@ -154,8 +154,8 @@ private:
     TBitmap FMeasure{1, 1};  // measuring without a window
 };
 
-class TVazGroupBox : public TVazCustomGroupBox, public IStreamable {
+class TVazGroupBox : public TVazCustomGroupBox {
 public:
     using TVazCustomGroupBox::TVazCustomGroupBox;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 };

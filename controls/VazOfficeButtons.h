@@ -363,7 +363,7 @@ class TVazOfficeRadioGroup : public TCustomVazOfficeRadioGroup {
 public:
     using TCustomVazOfficeRadioGroup::TCustomVazOfficeRadioGroup;
     // The group box's, with the buttons' image list in place of the caption's, then the group's.
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 };
 
 // One button of a radio group, made only by the group.

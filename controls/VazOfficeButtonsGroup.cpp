@@ -293,31 +293,25 @@ void TCustomVazOfficeRadioGroup::SetComponentStyle(TVexonStyle AStyle) {
 // ---------------------------------------------------------------------------------------------
 // Streaming
 
-std::vector<TPropInfo> TVazOfficeRadioGroup::PublishedProperties() {
-    std::vector<TPropInfo> Props = TVazGroupBox::PublishedProperties();
-    std::erase_if(Props, [](const TPropInfo& P) { return P.Name == "Images"; });
-    const std::vector<TPropInfo> Own = {
-        IntegerProp("ControlIndent", [this] { return ControlIndent(); },
-                    [this](Int64 V) { SetControlIndent(Integer(V)); }, 0),
-        IntegerProp("Columns", [this] { return Columns(); }, [this](Int64 V) { SetColumns(Integer(V)); }, 1),
-        IntegerProp("ItemIndex", [this] { return ItemIndex(); }, [this](Int64 V) { SetItemIndex(Integer(V)); }, -1),
-        ObjectProp("Items", [this] { return Items(); }),
-        BooleanProp("Themed", [this] { return Themed(); }, [this](bool V) { SetThemed(V); }, false),
-        EnumerationProp("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
-                        [this] { return Int64(Alignment()); }, [this](Int64 V) { SetAlignment(TAlignment(V)); }, 0),
-        EnumerationProp("ButtonVertAlign", {"tlTop", "tlCenter", "tlBottom"}, [this] { return Int64(ButtonVertAlign()); },
-                        [this](Int64 V) { SetButtonVertAlign(TTextLayout(V)); }, 0),
-        BooleanProp("Ellipsis", [this] { return Ellipsis(); }, [this](bool V) { SetEllipsis(V); }, false),
-        ComponentProp("Images", [this] { return Images(); },
-                      [this](TComponent* C) { SetImages(dynamic_cast<TImageList*>(C)); }),
-        ComponentProp("PictureContainer", [this] { return PictureContainer(); },
-                      [this](TComponent* C) { SetPictureContainer(dynamic_cast<TPictureContainer*>(C)); }),
-        IntegerProp("ShadowColor", [this] { return ShadowColor(); }, [this](Int64 V) { SetShadowColor(TColor(V)); },
-                    clSilver),
-        IntegerProp("ShadowOffset", [this] { return ShadowOffset(); }, [this](Int64 V) { SetShadowOffset(Integer(V)); },
-                    1),
-        BooleanProp("ShowFocus", [this] { return ShowFocus(); }, [this](bool V) { SetShowFocus(V); }, true),
-    };
-    Props.insert(Props.end(), Own.begin(), Own.end());
-    return Props;
+const TPropTable* TVazOfficeRadioGroup::PublishedProperties() const {
+    using C = TVazOfficeRadioGroup;
+    static const TPropTable Table(TCustomVazOfficeRadioGroup::PublishedProperties(),
+                                  {
+                                      IntegerProp("ControlIndent", &C::ControlIndent, &C::SetControlIndent, 0),
+                                      IntegerProp("Columns", &C::Columns, &C::SetColumns, 1),
+                                      IntegerProp("ItemIndex", &C::ItemIndex, &C::SetItemIndex, -1),
+                                      ObjectProp("Items", &C::Items),
+                                      BooleanProp("Themed", &C::Themed, &C::SetThemed, false),
+                                      EnumerationProp("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"},
+                                                      &C::Alignment, &C::SetAlignment, 0),
+                                      EnumerationProp("ButtonVertAlign", {"tlTop", "tlCenter", "tlBottom"},
+                                                      &C::ButtonVertAlign, &C::SetButtonVertAlign, 0),
+                                      BooleanProp("Ellipsis", &C::Ellipsis, &C::SetEllipsis, false),
+                                      ComponentProp("Images", &C::Images, &C::SetImages),
+                                      ComponentProp("PictureContainer", &C::PictureContainer, &C::SetPictureContainer),
+                                      IntegerProp("ShadowColor", &C::ShadowColor, &C::SetShadowColor, clSilver),
+                                      IntegerProp("ShadowOffset", &C::ShadowOffset, &C::SetShadowOffset, 1),
+                                      BooleanProp("ShowFocus", &C::ShowFocus, &C::SetShowFocus, true),
+                                  });
+    return &Table;
 }

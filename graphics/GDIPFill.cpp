@@ -109,88 +109,75 @@ const std::vector<String> RoundingTypeNames = {"rtNone", "rtTop", "rtBottom", "r
 const std::vector<String> ShadowTypeNames = {"stRightBottom", "stBottom", "stSurround"};
 const std::vector<String> GlowModeNames = {"gmNone", "gmGradient", "gmRadial", "gmRadialGradient"};
 
-// A property read through its getter and written through its setter.
-template <typename T>
-TPropInfo Ord(const String& Name, TGDIPFill* F, T (TGDIPFill::*Get)() const, void (TGDIPFill::*Set)(T),
-              std::optional<Int64> Default) {
-    return IntegerProp(Name, [=] { return Int64((F->*Get)()); }, [=](Int64 V) { (F->*Set)(T(V)); }, Default);
-}
-
-template <typename E>
-TPropInfo Enum(const String& Name, const std::vector<String>& Names, TGDIPFill* F, E (TGDIPFill::*Get)() const,
-               void (TGDIPFill::*Set)(E), std::optional<E> Default) {
-    return EnumerationProp(Name, Names, [=] { return Int64((F->*Get)()); }, [=](Int64 V) { (F->*Set)(E(V)); },
-                           Default ? std::optional<Int64>(Int64(*Default)) : std::nullopt);
-}
-
-TPropInfo Bool(const String& Name, TGDIPFill* F, bool (TGDIPFill::*Get)() const, void (TGDIPFill::*Set)(bool)) {
-    return BooleanProp(Name, [=] { return (F->*Get)(); }, [=](bool V) { (F->*Set)(V); }, false);
-}
-
 // A byte property whose stored value must fit a byte; anything else keeps the current value.
-TPropInfo ByteOrd(const String& Name, TGDIPFill* F, Byte (TGDIPFill::*Get)() const, void (TGDIPFill::*Set)(Byte)) {
-    return IntegerProp(Name, [=] { return Int64((F->*Get)()); },
-                       [=](Int64 V) { if (V >= 0 && V <= 255) (F->*Set)(Byte(V)); }, 255);
+TPropInfo ByteOrd(const String& Name, Byte (TGDIPFill::*Get)() const, void (TGDIPFill::*Set)(Byte)) {
+    return IntegerProp(
+        Name, [Get](const TGDIPFill& F) { return Int64((F.*Get)()); },
+        [Set](TGDIPFill& F, Int64 V) {
+            if (V >= 0 && V <= 255) (F.*Set)(Byte(V));
+        },
+        255);
 }
 
 }  // namespace
 
-std::vector<TPropInfo> TGDIPFill::PublishedProperties() {
+const TPropTable* TGDIPFill::PublishedProperties() const {
     using F = TGDIPFill;
-    return {
-        Ord<TColor>("Color", this, &F::Color, &F::SetColor, 0xC0C0C0),
-        Ord<TColor>("ColorTo", this, &F::ColorTo, &F::SetColorTo, 0x808080),
-        Ord<TColor>("ColorMirror", this, &F::ColorMirror, &F::SetColorMirror, std::nullopt),
-        Ord<TColor>("ColorMirrorTo", this, &F::ColorMirrorTo, &F::SetColorMirrorTo, std::nullopt),
-        Enum<TVazGradientType>("GradientType", GradientTypeNames, this, &F::GradientType, &F::SetGradientType,
-                               std::nullopt),
-        Enum<TVazGradientType>("GradientMirrorType", GradientTypeNames, this, &F::GradientMirrorType,
-                               &F::SetGradientMirrorType, std::nullopt),
-        Enum<::HatchStyle>("HatchStyle", HatchStyleNames, this, &F::HatchStyle, &F::SetHatchStyle,
-                           ::HatchStyle::HatchStyleHorizontal),
-        Enum<::HatchStyle>("HatchStyleMirror", HatchStyleNames, this, &F::HatchStyleMirror, &F::SetHatchStyleMirror,
-                           ::HatchStyle::HatchStyleHorizontal),
-        Bool("BackGroundPictureAspectRatio", this, &F::BackGroundPictureAspectRatio,
-             &F::SetBackGroundPictureAspectRatio),
-        Enum<TFillPictureMode>("BackGroundPictureMode", PictureModeNames, this, &F::BackGroundPictureMode,
-                               &F::SetBackGroundPictureMode, TFillPictureMode::pmOutsideFill),
-        ObjectProp("BackGroundPicture", [this] { return FBackGroundPicture.get(); }),
-        Enum<TFillPicturePosition>("BackGroundPicturePosition", PicturePositionNames, this,
-                                   &F::BackGroundPicturePosition, &F::SetBackGroundPicturePosition,
-                                   TFillPicturePosition::ppTopLeft),
-        Ord<Integer>("BackGroundPictureLeft", this, &F::BackGroundPictureLeft, &F::SetBackGroundPictureLeft, 0),
-        Ord<Integer>("BackGroundPictureTop", this, &F::BackGroundPictureTop, &F::SetBackGroundPictureTop, 0),
-        Enum<TPictureMode>("BackGroundPictureAspectMode", AspectModeNames, this, &F::BackGroundPictureAspectMode,
-                           &F::SetBackGroundPictureAspectMode, TPictureMode::pmStretch),
-        ObjectProp("Picture", [this] { return FPicture.get(); }),
-        Enum<TFillPicturePosition>("PicturePosition", PicturePositionNames, this, &F::PicturePosition,
-                                   &F::SetPicturePosition, TFillPicturePosition::ppTopLeft),
-        Ord<Integer>("PictureLeft", this, &F::PictureLeft, &F::SetPictureLeft, 0),
-        Ord<Integer>("PictureTop", this, &F::PictureTop, &F::SetPictureTop, 0),
-        Enum<TFillPictureSize>("PictureSize", PictureSizeNames, this, &F::PictureSize, &F::SetPictureSize,
-                               TFillPictureSize::psOriginal),
-        Ord<Integer>("PictureWidth", this, &F::PictureWidth, &F::SetPictureWidth, 50),
-        Ord<Integer>("PictureHeight", this, &F::PictureHeight, &F::SetPictureHeight, 50),
-        Bool("PictureAspectRatio", this, &F::PictureAspectRatio, &F::SetPictureAspectRatio),
-        Enum<TPictureMode>("PictureAspectMode", AspectModeNames, this, &F::PictureAspectMode,
-                           &F::SetPictureAspectMode, TPictureMode::pmStretch),
-        ByteOrd("Opacity", this, &F::Opacity, &F::SetOpacity),
-        ByteOrd("OpacityTo", this, &F::OpacityTo, &F::SetOpacityTo),
-        ByteOrd("OpacityMirror", this, &F::OpacityMirror, &F::SetOpacityMirror),
-        ByteOrd("OpacityMirrorTo", this, &F::OpacityMirrorTo, &F::SetOpacityMirrorTo),
-        Ord<TColor>("BorderColor", this, &F::BorderColor, &F::SetBorderColor, std::nullopt),
-        ByteOrd("BorderOpacity", this, &F::BorderOpacity, &F::SetBorderOpacity),
-        Ord<Integer>("BorderWidth", this, &F::BorderWidth, &F::SetBorderWidth, 1),
-        Ord<Integer>("Rounding", this, &F::Rounding, &F::SetRounding, std::nullopt),
-        Enum<TFillRoundingType>("RoundingType", RoundingTypeNames, this, &F::RoundingType, &F::SetRoundingType,
-                                TFillRoundingType::rtBoth),
-        Ord<TColor>("ShadowColor", this, &F::ShadowColor, &F::SetShadowColor, 0x808080),
-        Ord<Integer>("ShadowOffset", this, &F::ShadowOffset, &F::SetShadowOffset, std::nullopt),
-        Enum<TShadowType>("ShadowType", ShadowTypeNames, this, &F::ShadowType, &F::SetShadowType,
-                          TShadowType::stRightBottom),
-        Ord<Integer>("Angle", this, &F::Angle, &F::SetAngle, 0),
-        Enum<TGlowMode>("Glow", GlowModeNames, this, &F::Glow, &F::SetGlow, std::nullopt),
-        Ord<TColor>("GlowGradientColor", this, &F::GlowGradientColor, &F::SetGlowGradientColor, 0xFFFFFF),
-        Ord<TColor>("GlowRadialColor", this, &F::GlowRadialColor, &F::SetGlowRadialColor, 0xFFFFFF),
-    };
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {
+            IntegerProp("Color", &F::Color, &F::SetColor, 0xC0C0C0),
+            IntegerProp("ColorTo", &F::ColorTo, &F::SetColorTo, 0x808080),
+            IntegerProp("ColorMirror", &F::ColorMirror, &F::SetColorMirror, std::nullopt),
+            IntegerProp("ColorMirrorTo", &F::ColorMirrorTo, &F::SetColorMirrorTo, std::nullopt),
+            EnumerationProp("GradientType", GradientTypeNames, &F::GradientType, &F::SetGradientType, std::nullopt),
+            EnumerationProp("GradientMirrorType", GradientTypeNames, &F::GradientMirrorType, &F::SetGradientMirrorType,
+                            std::nullopt),
+            EnumerationProp("HatchStyle", HatchStyleNames, &F::HatchStyle, &F::SetHatchStyle,
+                            ::HatchStyle::HatchStyleHorizontal),
+            EnumerationProp("HatchStyleMirror", HatchStyleNames, &F::HatchStyleMirror, &F::SetHatchStyleMirror,
+                            ::HatchStyle::HatchStyleHorizontal),
+            BooleanProp("BackGroundPictureAspectRatio", &F::BackGroundPictureAspectRatio,
+                        &F::SetBackGroundPictureAspectRatio, false),
+            EnumerationProp("BackGroundPictureMode", PictureModeNames, &F::BackGroundPictureMode,
+                            &F::SetBackGroundPictureMode, TFillPictureMode::pmOutsideFill),
+            ObjectProp("BackGroundPicture", &F::FBackGroundPicture),
+            EnumerationProp("BackGroundPicturePosition", PicturePositionNames, &F::BackGroundPicturePosition,
+                            &F::SetBackGroundPicturePosition, TFillPicturePosition::ppTopLeft),
+            IntegerProp("BackGroundPictureLeft", &F::BackGroundPictureLeft, &F::SetBackGroundPictureLeft, 0),
+            IntegerProp("BackGroundPictureTop", &F::BackGroundPictureTop, &F::SetBackGroundPictureTop, 0),
+            EnumerationProp("BackGroundPictureAspectMode", AspectModeNames, &F::BackGroundPictureAspectMode,
+                            &F::SetBackGroundPictureAspectMode, TPictureMode::pmStretch),
+            ObjectProp("Picture", &F::FPicture),
+            EnumerationProp("PicturePosition", PicturePositionNames, &F::PicturePosition, &F::SetPicturePosition,
+                            TFillPicturePosition::ppTopLeft),
+            IntegerProp("PictureLeft", &F::PictureLeft, &F::SetPictureLeft, 0),
+            IntegerProp("PictureTop", &F::PictureTop, &F::SetPictureTop, 0),
+            EnumerationProp("PictureSize", PictureSizeNames, &F::PictureSize, &F::SetPictureSize,
+                            TFillPictureSize::psOriginal),
+            IntegerProp("PictureWidth", &F::PictureWidth, &F::SetPictureWidth, 50),
+            IntegerProp("PictureHeight", &F::PictureHeight, &F::SetPictureHeight, 50),
+            BooleanProp("PictureAspectRatio", &F::PictureAspectRatio, &F::SetPictureAspectRatio, false),
+            EnumerationProp("PictureAspectMode", AspectModeNames, &F::PictureAspectMode, &F::SetPictureAspectMode,
+                            TPictureMode::pmStretch),
+            ByteOrd("Opacity", &F::Opacity, &F::SetOpacity),
+            ByteOrd("OpacityTo", &F::OpacityTo, &F::SetOpacityTo),
+            ByteOrd("OpacityMirror", &F::OpacityMirror, &F::SetOpacityMirror),
+            ByteOrd("OpacityMirrorTo", &F::OpacityMirrorTo, &F::SetOpacityMirrorTo),
+            IntegerProp("BorderColor", &F::BorderColor, &F::SetBorderColor, std::nullopt),
+            ByteOrd("BorderOpacity", &F::BorderOpacity, &F::SetBorderOpacity),
+            IntegerProp("BorderWidth", &F::BorderWidth, &F::SetBorderWidth, 1),
+            IntegerProp("Rounding", &F::Rounding, &F::SetRounding, std::nullopt),
+            EnumerationProp("RoundingType", RoundingTypeNames, &F::RoundingType, &F::SetRoundingType,
+                            TFillRoundingType::rtBoth),
+            IntegerProp("ShadowColor", &F::ShadowColor, &F::SetShadowColor, 0x808080),
+            IntegerProp("ShadowOffset", &F::ShadowOffset, &F::SetShadowOffset, std::nullopt),
+            EnumerationProp("ShadowType", ShadowTypeNames, &F::ShadowType, &F::SetShadowType,
+                            TShadowType::stRightBottom),
+            IntegerProp("Angle", &F::Angle, &F::SetAngle, 0),
+            EnumerationProp("Glow", GlowModeNames, &F::Glow, &F::SetGlow, std::nullopt),
+            IntegerProp("GlowGradientColor", &F::GlowGradientColor, &F::SetGlowGradientColor, 0xFFFFFF),
+            IntegerProp("GlowRadialColor", &F::GlowRadialColor, &F::SetGlowRadialColor, 0xFFFFFF),
+        });
+    return &Table;
 }

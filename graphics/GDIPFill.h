@@ -35,7 +35,7 @@ enum class TFillPictureMode { pmInsideFill, pmOutsideFill };
 enum class TPictureMode { pmStretch, pmNormal };
 enum class TShadowType { stRightBottom, stBottom, stSurround };
 
-class TGDIPFill : public TPersistent, public IStreamable {
+class TGDIPFill : public TPersistent {
 public:
     TGDIPFill();
     ~TGDIPFill() override;
@@ -61,7 +61,7 @@ public:
     void SaveToClipBoard();
     void LoadFromClipBoard();
 
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor Value) { Store(FColor, Value); }

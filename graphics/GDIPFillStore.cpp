@@ -26,10 +26,6 @@ struct TPictureKeys {
 constexpr TPictureKeys PictureKeys{"Picture", "PictureTextSize"};
 constexpr TPictureKeys BackgroundPictureKeys{"BackgroundPicture", "BackgroundPictureSize"};
 
-const TPropInfo& FindProp(const std::vector<TPropInfo>& Props, const String& Name) {
-    return *std::find_if(Props.begin(), Props.end(), [&](const TPropInfo& P) { return P.Name == Name; });
-}
-
 // An enumeration value outside its type keeps the property as it was.
 bool Fits(const TPropInfo& Prop, Int64 Value) {
     return Prop.Kind != TPropKind::pkEnumeration || (Value >= 0 && Value < Int64(Prop.EnumNames.size()));
@@ -70,11 +66,13 @@ void LoadPictureText(const String& Text, TVazGDIPPicture* Picture) {
 }
 
 // The carrier streamed to the clipboard: its one published property is the fill.
-class TSaver : public TComponent, public IStreamable {
+class TSaver : public TComponent {
 public:
     explicit TSaver(TPersistent* SaveObject) : TComponent(nullptr), FSaveObject(SaveObject) {}
-    std::vector<TPropInfo> PublishedProperties() override {
-        return {ObjectProp("SaveObject", [this] { return FSaveObject; })};
+    const TPropTable* PublishedProperties() const override {
+        static const TPropTable Table(TComponent::PublishedProperties(),
+                                      {ObjectProp("SaveObject", &TSaver::FSaveObject)});
+        return &Table;
     }
 
 private:
@@ -119,8 +117,7 @@ void TGDIPFill::SaveToFile(const String& FileName, const String& Section) {
 }
 
 void TGDIPFill::SaveToFile(TCustomIniFile* ini, const String& Section) {
-    const std::vector<TPropInfo> Props = PublishedProperties();
-    for (const char* Key : IniKeys) ini->WriteInteger(Section, Key, Integer(FindProp(Props, Key).GetOrd()));
+    for (const char* Key : IniKeys) ini->WriteInteger(Section, Key, Integer(GetPropInfo(this, Key)->GetOrd(this)));
     for (auto [Keys, Picture] : {std::pair{PictureKeys, FPicture.get()}, std::pair{BackgroundPictureKeys, FBackGroundPicture.get()}}) {
         const String Text = PictureText(Picture);
         ini->WriteString(Section, Keys.Text, Text);
@@ -146,11 +143,10 @@ void TGDIPFill::LoadFromFile(TCustomIniFile* ini, const String& Section) {
 // A missing key leaves its property as it was. The picture texts are read whole, whatever
 // length their size keys give.
 void TGDIPFill::ReadIniValues(TCustomIniFile* ini, const String& Section) {
-    const std::vector<TPropInfo> Props = PublishedProperties();
     for (const char* Key : IniKeys) {
-        const TPropInfo& Prop = FindProp(Props, Key);
-        const Int64 Value = ini->ReadInteger(Section, Key, Integer(Prop.GetOrd()));
-        if (Fits(Prop, Value)) Prop.SetOrd(Value);
+        const TPropInfo& Prop = *GetPropInfo(this, Key);
+        const Int64 Value = ini->ReadInteger(Section, Key, Integer(Prop.GetOrd(this)));
+        if (Fits(Prop, Value)) Prop.SetOrd(this, Value);
     }
     LoadPictureText(ini->ReadString(Section, PictureKeys.Text, ""), FPicture.get());
     LoadPictureText(ini->ReadString(Section, BackgroundPictureKeys.Text, ""), FBackGroundPicture.get());

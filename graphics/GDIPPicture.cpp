@@ -105,12 +105,6 @@ bool TGDIPPictureBase::GetImageSizes() {
     return WithImage([this](TGPImage* Image) { TakeSize(Image); });
 }
 
-std::vector<TPropInfo> TGDIPPictureBase::PublishedProperties() {
-    return {BinaryProp(
-        "Data", [this] { return !FIsEmpty; }, [this](TStream* S) { WriteData(S); },
-        [this](TStream* S) { ReadData(S); })};
-}
-
 void TGDIPPictureBase::TakeFile(const String& FileName, const std::function<void()>& SetSize) {
     try {
         FDatastream->LoadFromFile(FileName);

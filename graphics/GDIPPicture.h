@@ -15,7 +15,7 @@ enum class TPictureFormat { pfBMP, pfGIF, pfJPG, pfPNG, pfICO, pfTiff, pfMetaFil
 TPictureFormat DetectPictureFormat(const Byte* Data, size_t Size);
 
 // What both pictures share: the held bytes, loading them and the decoded size.
-class TGDIPPictureBase : public TGraphic, public IStreamable {
+class TGDIPPictureBase : public TGraphic {
 public:
     TGDIPPictureBase();
     ~TGDIPPictureBase() override;
@@ -50,16 +50,12 @@ public:
     // The held bytes, exactly as loaded.
     TMemoryStream* Datastream() const { return FDatastream.get(); }
 
-    // Stored as the bytes alone ("Data").
-    std::vector<TPropInfo> PublishedProperties() override;
-
     TNotifyEvent OnClear;
 
 protected:
     // Takes the bytes: TVazGDIPPicture reads the size too, TGDIPPicture leaves it to the next
     // decode. Neither fires OnChange.
-    virtual void ReadData(TStream* Stream) = 0;
-    void WriteData(TStream* Stream) { SaveToStream(Stream); }
+    void ReadData(TStream* Stream) override = 0;
     // Takes the file's bytes, fires OnClear, sets the size with SetSize and fires OnChange.
     void TakeFile(const String& FileName, const std::function<void()>& SetSize);
     // Calls Use with the decoded image, unless the picture is empty.

@@ -18,10 +18,12 @@ void TPictureItem::Assign(TPersistent* Source) {
     FPicture->Assign(Item->FPicture.get());
 }
 
-std::vector<TPropInfo> TPictureItem::PublishedProperties() {
-    return {ObjectProp("Picture", [this] { return FPicture.get(); }),
-            IntegerProp("Tag", [this] { return FTag; }, [this](Int64 V) { FTag = Integer(V); }, 0),
-            StringProp("Name", [this] { return FName; }, [this](const String& V) { FName = V; })};
+const TPropTable* TPictureItem::PublishedProperties() const {
+    using C = TPictureItem;
+    static const TPropTable Table(TCollectionItem::PublishedProperties(),
+                                  {ObjectProp("Picture", &C::FPicture), IntegerProp("Tag", &C::FTag, &C::FTag, 0),
+                                   StringProp("Name", &C::FName, &C::FName)});
+    return &Table;
 }
 
 TPictureCollection::TPictureCollection(TComponent* AOwner)
@@ -66,6 +68,9 @@ void TGDIPPictureContainer::AddFromResource(const String& ResourceName, const St
     Item->SetName(PictureName);
 }
 
-std::vector<TPropInfo> TGDIPPictureContainer::PublishedProperties() {
-    return {StringProp("Version", [this] { return Version(); }, [this](const String& V) { SetVersion(V); })};
+const TPropTable* TGDIPPictureContainer::PublishedProperties() const {
+    using C = TGDIPPictureContainer;
+    static const TPropTable Table(TComponent::PublishedProperties(),
+                                  {StringProp("Version", &C::Version, &C::SetVersion)});
+    return &Table;
 }

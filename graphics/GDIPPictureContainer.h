@@ -11,7 +11,7 @@
 // their unit's namespace so the two pairs stay distinct types.
 namespace GDIPPictureContainer {
 
-class TPictureItem : public TCollectionItem, public IStreamable {
+class TPictureItem : public TCollectionItem {
 public:
     explicit TPictureItem(TCollection* Collection);
     ~TPictureItem() override;
@@ -26,7 +26,7 @@ public:
     const String& Name() const { return FName; }
     void SetName(const String& Value) { FName = Value; }
 
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
 private:
     std::unique_ptr<TVazGDIPPicture> FPicture;
@@ -52,7 +52,7 @@ private:
 
 }  // namespace GDIPPictureContainer
 
-class TGDIPPictureContainer : public TComponent, public IStreamable {
+class TGDIPPictureContainer : public TComponent {
 public:
     explicit TGDIPPictureContainer(TComponent* AOwner);
     ~TGDIPPictureContainer() override;
@@ -71,7 +71,7 @@ public:
     // resource leaves the picture empty.
     void AddFromResource(const String& ResourceName, const String& PictureName);
 
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
 private:
     std::unique_ptr<GDIPPictureContainer::TPictureCollection> FItems;

@@ -17,8 +17,11 @@ void TVazHintInfo::Assign(TPersistent* Source) {
 
 bool TVazHintInfo::IsEmpty() const { return FTitle.empty() && FNotes->Text().empty(); }
 
-std::vector<TPropInfo> TVazHintInfo::PublishedProperties() {
-    return {ObjectProp("Picture", [this] { return FPicture.get(); }),
-            BooleanProp("ShowHelp", [this] { return FShowHelp; }, [this](bool V) { FShowHelp = V; }, false),
-            StringProp("Title", [this] { return FTitle; }, [this](const String& V) { FTitle = V; })};
+const TPropTable* TVazHintInfo::PublishedProperties() const {
+    using C = TVazHintInfo;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {ObjectProp("Picture", &C::FPicture), BooleanProp("ShowHelp", &C::FShowHelp, &C::FShowHelp, false),
+         StringProp("Title", &C::FTitle, &C::FTitle)});
+    return &Table;
 }

@@ -6,7 +6,7 @@
 #include "graphics/GDIPPicture.h"
 #include "platform/rtl/StringList.h"
 
-class TVazHintInfo : public TPersistent, public IStreamable {
+class TVazHintInfo : public TPersistent {
 public:
     TVazHintInfo();
     ~TVazHintInfo() override;
@@ -30,7 +30,7 @@ public:
     const String& WideNotes() const { return FWideNotes; }
     void SetWideNotes(const String& Value) { FWideNotes = Value; }
 
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
 private:
     std::unique_ptr<TGDIPPicture> FPicture;

@@ -88,12 +88,6 @@ void TVazImage::LoadFromResourceID(HINSTANCE Instance, Integer ResID) {
     WithNumberedResource(Instance, ResID, [this](TStream* S) { LoadFromStream(S); });
 }
 
-std::vector<TPropInfo> TVazImage::PublishedProperties() {
-    return {BinaryProp(
-        "Data", [this] { return !FIsEmpty; }, [this](TStream* S) { WriteData(S); },
-        [this](TStream* S) { ReadData(S); })};
-}
-
 void TVazImage::ReadData(TStream* Stream) {
     if (Stream) Take(Stream);
 }

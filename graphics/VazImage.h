@@ -7,7 +7,7 @@
 #include "platform/forms/Graphics.h"
 #include "platform/gdiplus/OlePicture.h"
 
-class TVazImage : public TGraphic, public IStreamable {
+class TVazImage : public TGraphic {
 public:
     TVazImage();
     ~TVazImage() override;
@@ -34,12 +34,9 @@ public:
     void LoadFromResourceName(HINSTANCE Instance, const String& ResName);
     void LoadFromResourceID(HINSTANCE Instance, Integer ResID);
 
-    // Stored as the bytes alone ("Data").
-    std::vector<TPropInfo> PublishedProperties() override;
-
 protected:
-    void ReadData(TStream* Stream);
-    void WriteData(TStream* Stream) { SaveToStream(Stream); }
+    // "Data": the bytes alone.
+    void ReadData(TStream* Stream) override;
 
 private:
     struct TRelease {

@@ -24,15 +24,9 @@ Single GetDPIFactor(HDC Dc) { return Single(GetDeviceCaps(Dc ? Dc : ScreenMeasur
 
 // The published object property Name of a control, when it has one.
 TPersistent* PublishedObject(TControl* Control, const String& Name, bool& Published) {
-    Published = false;
-    auto* Streamable = dynamic_cast<IStreamable*>(Control);
-    if (!Streamable) return nullptr;
-    for (const TPropInfo& Prop : Streamable->PublishedProperties())
-        if (Prop.Kind == TPropKind::pkObject && Prop.Name == Name) {
-            Published = true;
-            return Prop.GetObject ? Prop.GetObject() : nullptr;
-        }
-    return nullptr;
+    const TPropInfo* Prop = GetPropInfo(Control, Name);
+    Published = Prop && Prop->Kind == TPropKind::pkObject;
+    return Published ? Prop->GetObject(Control) : nullptr;
 }
 
 // The hinted control's help (its action's when it has one) becomes its form's, so F1 finds it.

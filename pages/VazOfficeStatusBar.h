@@ -414,13 +414,13 @@ private:
 };
 
 // Stands for the hovered panel when the Office hint window asks a control for its OfficeHint.
-class TDummyHintControl : public TControl, public IStreamable {
+class TDummyHintControl : public TControl {
 public:
     explicit TDummyHintControl(TComponent* AOwner);
     ~TDummyHintControl() override;
     TVazHintInfo* OfficeHint() const { return FOfficeHint.get(); }
     void SetOfficeHint(TVazHintInfo* Value) { FOfficeHint->Assign(Value); }
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
 private:
     std::unique_ptr<TVazHintInfo> FOfficeHint;

@@ -155,6 +155,8 @@ TDummyHintControl::TDummyHintControl(TComponent* AOwner)
 
 TDummyHintControl::~TDummyHintControl() = default;
 
-std::vector<TPropInfo> TDummyHintControl::PublishedProperties() {
-    return {ObjectProp("OfficeHint", [this] { return FOfficeHint.get(); })};
+const TPropTable* TDummyHintControl::PublishedProperties() const {
+    using C = TDummyHintControl;
+    static const TPropTable Table(TControl::PublishedProperties(), {ObjectProp("OfficeHint", &C::FOfficeHint)});
+    return &Table;
 }

@@ -80,7 +80,7 @@ protected:
 // ---------------------------------------------------------------------------------------------
 // Caption bar and status band settings
 
-class TPanelCaption : public TPersistent, public IStreamable {
+class TPanelCaption : public TPersistent {
 public:
     TPanelCaption();
     ~TPanelCaption() override;
@@ -153,7 +153,7 @@ public:
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
 
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TNotifyEvent OnChange;
     TNotifyEvent OnStateChange;
@@ -198,7 +198,7 @@ private:
     std::unique_ptr<TVazHintInfo> FOfficeHint;
 };
 
-class TPanelStatusBar : public TPersistent, public IStreamable {
+class TPanelStatusBar : public TPersistent {
 public:
     TPanelStatusBar();
     ~TPanelStatusBar() override;
@@ -231,7 +231,7 @@ public:
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value) { Set(FVisible, Value); }
 
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TNotifyEvent OnChange;
 
@@ -261,7 +261,7 @@ private:
 
 // Where a panel keeps its place, size and collapsed state: a section of an INI file (Key is the
 // file name) or of a registry key under HKEY_CURRENT_USER (Key is the key path).
-class TPanelPosition : public TPersistent, public IStreamable {
+class TPanelPosition : public TPersistent {
 public:
     explicit TPanelPosition(TComponent* AOwner) : FOwner(AOwner) {}
     // From another position settings object only (EConvertError otherwise).
@@ -277,7 +277,7 @@ public:
     void SetLocation(TPanelPositionLocation Value) { FLocation = Value; }
     TComponent* Owner() const { return FOwner; }
 
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
 private:
     bool FSave = false;
@@ -287,7 +287,7 @@ private:
     TComponent* FOwner;
 };
 
-class TAutoSize : public TPersistent, public IStreamable {
+class TAutoSize : public TPersistent {
 public:
     explicit TAutoSize(TCustomVazPanel* AOwner) : FOwner(AOwner) {}
     void Assign(TPersistent* Source) override;
@@ -300,7 +300,7 @@ public:
     bool Width() const { return FWidth; }
     void SetWidth(bool Value) { FWidth = Value; }
 
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
 private:
     TCustomVazPanel* FOwner;
@@ -312,7 +312,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // The panel
 
-class TCustomVazPanel : public TCustomPanel, public IVexonTones, public IVexonOfficeHint, public IStreamable {
+class TCustomVazPanel : public TCustomPanel, public IVexonTones, public IVexonOfficeHint {
 public:
     explicit TCustomVazPanel(TComponent* AOwner);
     ~TCustomVazPanel() override;
@@ -452,7 +452,7 @@ public:
 
     // The scaled caption height.
     Integer CaptionHeight() const { return FCapHeight; }
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TAnchorEvent OnAnchorClick;
     TAnchorEvent OnAnchorEnter;
@@ -646,7 +646,7 @@ public:
 // Settings and styler
 
 // A panel's look and behaviour, given to panels by a styler or by a panel group.
-class TVazPanelSettings : public TPersistent, public IStreamable {
+class TVazPanelSettings : public TPersistent {
 public:
     TVazPanelSettings();
     ~TVazPanelSettings() override;
@@ -744,7 +744,7 @@ public:
     Integer Width() const { return FWidth; }
     void SetWidth(Integer Value) { FWidth = Value; }
 
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TNotifyEvent OnChange;
 
@@ -779,7 +779,7 @@ private:
 };
 
 // Holds one look for the panels on its form that name it, from a preset per style or from tones.
-class TVazPanelStyler : public TComponent, public IVexonStyleEx, public IVexonTones, public IStreamable {
+class TVazPanelStyler : public TComponent, public IVexonStyleEx, public IVexonTones {
 public:
     explicit TVazPanelStyler(TComponent* AOwner);
     ~TVazPanelStyler() override;
@@ -799,7 +799,7 @@ public:
     void SetStyle(TVazPanelStyle Value) { ApplyStyle(Value, clNone); }
     VazPanel::TThemeNotifierWindow* NotifierWindow() const { return FNotifierWnd; }
 
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
 protected:
     void Loaded() override;
@@ -877,7 +877,7 @@ public:
     TScrollBar* ScrollBar() const { return FScrollBar; }
 
     void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TNotifyEvent OnArrangedControls;
 

@@ -140,48 +140,44 @@ void TPanelCaption::SetPosition(TCaptionPosition Value) {
 }
 
 // Color and ColorTo are always stored: the declared defaults are each other's initial values.
-std::vector<TPropInfo> TPanelCaption::PublishedProperties() {
-    return {
-        BitmapProp("Background", FBackground.get()),
-        EnumProp("ButtonPosition", ButtonPositionNames, [this] { return FButtonPosition; },
-                 [this](TCaptionButtonPosition V) { SetButtonPosition(V); }, TCaptionButtonPosition::cbpRight),
-        IntegerProp("Color", [this] { return FColor; }, [this](Int64 V) { SetColor(TColor(V)); }),
-        IntegerProp("ColorTo", [this] { return FColorTo; }, [this](Int64 V) { SetColorTo(TColor(V)); }),
-        IntegerProp("CloseColor", [this] { return FCloseColor; }, [this](Int64 V) { SetCloseColor(TColor(V)); },
-                    clBtnFace),
-        BooleanProp("CloseButton", [this] { return FCloseButton; }, [this](bool V) { SetCloseButton(V); }, false),
-        IntegerProp("CloseButtonColor", [this] { return FCloseButtonColor; },
-                    [this](Int64 V) { SetCloseButtonColor(TColor(V)); }, clWhite),
-        IntegerProp("CloseButtonHoverColor", [this] { return FCloseButtonHoverColor; },
-                    [this](Int64 V) { FCloseButtonHoverColor = TColor(V); }, clNone),
-        BitmapProp("CloseMinGlyph", FCloseMinGlyph.get()),
-        BitmapProp("CloseMaxGlyph", FCloseMaxGlyph.get()),
-        BooleanProp("Flat", [this] { return FFlat; }, [this](bool V) { SetFlat(V); }, false),
-        EnumProp("GradientDirection", GradientDirectionNames, [this] { return FGradientDirection; },
-                 [this](TGradientDirection V) { SetGradientDirection(V); }, TGradientDirection::gdHorizontal),
-        IntegerProp("Height", [this] { return FHeight; }, [this](Int64 V) { SetHeight(Integer(V)); }, 20),
-        IntegerProp("Indent", [this] { return FIndent; }, [this](Int64 V) { SetIndent(Integer(V)); }, 0),
-        BitmapProp("MaxGlyph", FMaxGlyph.get()),
-        BitmapProp("MinGlyph", FMinGlyph.get()),
-        BooleanProp("MinMaxButton", [this] { return FMinMaxButton; }, [this](bool V) { SetMinMaxButton(V); }, false),
-        IntegerProp("MinMaxButtonColor", [this] { return FMinMaxButtonColor; },
-                    [this](Int64 V) { SetMinMaxButtonColor(TColor(V)); }, clWhite),
-        IntegerProp("MinMaxButtonHoverColor", [this] { return FMinMaxButtonHoverColor; },
-                    [this](Int64 V) { FMinMaxButtonHoverColor = TColor(V); }, clNone),
-        BooleanProp("MinMaxCaption", [this] { return FMinMaxCaption; }, [this](bool V) { FMinMaxCaption = V; }, false),
-        ObjectProp("OfficeHint", [this] { return FOfficeHint.get(); }),
-        EnumProp("Position", CaptionPositionNames, [this] { return FPosition; },
-                 [this](TCaptionPosition V) { SetPosition(V); }, TCaptionPosition::cpTop),
-        IntegerProp("ShadeLight", [this] { return FShadeLight; }, [this](Int64 V) { SetShadeLight(Integer(V)); }, 200),
-        IntegerProp("ShadeGrain", [this] { return FShadeGrain; }, [this](Int64 V) { SetShadeGrain(Byte(V)); }, 32),
-        EnumProp("ShadeType", ShadeTypeNames, [this] { return FShadeType; }, [this](TShadeType V) { SetShadeType(V); },
-                 TShadeType::stNormal),
-        EnumProp("Shape", CaptionShapeNames, [this] { return FShape; }, [this](TCaptionShape V) { SetShape(V); },
-                 TCaptionShape::csRectangle),
-        StringProp("Text", [this] { return FText; }, [this](const String& V) { SetText(V); }),
-        IntegerProp("TopIndent", [this] { return FTop; }, [this](Int64 V) { SetTopIndent(Integer(V)); }, 0),
-        BooleanProp("Visible", [this] { return FVisible; }, [this](bool V) { SetVisible(V); }, false),
-    };
+const TPropTable* TPanelCaption::PublishedProperties() const {
+    using C = TPanelCaption;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {
+            ObjectProp("Background", &C::FBackground),
+            EnumerationProp("ButtonPosition", ButtonPositionNames, &C::FButtonPosition, &C::SetButtonPosition,
+                            TCaptionButtonPosition::cbpRight),
+            IntegerProp("Color", &C::FColor, &C::SetColor),
+            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo),
+            IntegerProp("CloseColor", &C::FCloseColor, &C::SetCloseColor, clBtnFace),
+            BooleanProp("CloseButton", &C::FCloseButton, &C::SetCloseButton, false),
+            IntegerProp("CloseButtonColor", &C::FCloseButtonColor, &C::SetCloseButtonColor, clWhite),
+            IntegerProp("CloseButtonHoverColor", &C::FCloseButtonHoverColor, &C::FCloseButtonHoverColor, clNone),
+            ObjectProp("CloseMinGlyph", &C::FCloseMinGlyph),
+            ObjectProp("CloseMaxGlyph", &C::FCloseMaxGlyph),
+            BooleanProp("Flat", &C::FFlat, &C::SetFlat, false),
+            EnumerationProp("GradientDirection", GradientDirectionNames, &C::FGradientDirection,
+                            &C::SetGradientDirection, TGradientDirection::gdHorizontal),
+            IntegerProp("Height", &C::FHeight, &C::SetHeight, 20),
+            IntegerProp("Indent", &C::FIndent, &C::SetIndent, 0),
+            ObjectProp("MaxGlyph", &C::FMaxGlyph),
+            ObjectProp("MinGlyph", &C::FMinGlyph),
+            BooleanProp("MinMaxButton", &C::FMinMaxButton, &C::SetMinMaxButton, false),
+            IntegerProp("MinMaxButtonColor", &C::FMinMaxButtonColor, &C::SetMinMaxButtonColor, clWhite),
+            IntegerProp("MinMaxButtonHoverColor", &C::FMinMaxButtonHoverColor, &C::FMinMaxButtonHoverColor, clNone),
+            BooleanProp("MinMaxCaption", &C::FMinMaxCaption, &C::FMinMaxCaption, false),
+            ObjectProp("OfficeHint", &C::FOfficeHint),
+            EnumerationProp("Position", CaptionPositionNames, &C::FPosition, &C::SetPosition, TCaptionPosition::cpTop),
+            IntegerProp("ShadeLight", &C::FShadeLight, &C::SetShadeLight, 200),
+            IntegerProp("ShadeGrain", &C::FShadeGrain, &C::SetShadeGrain, 32),
+            EnumerationProp("ShadeType", ShadeTypeNames, &C::FShadeType, &C::SetShadeType, TShadeType::stNormal),
+            EnumerationProp("Shape", CaptionShapeNames, &C::FShape, &C::SetShape, TCaptionShape::csRectangle),
+            StringProp("Text", &C::FText, &C::SetText),
+            IntegerProp("TopIndent", &C::FTop, &C::SetTopIndent, 0),
+            BooleanProp("Visible", &C::FVisible, &C::SetVisible, false),
+        });
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -212,21 +208,24 @@ void TPanelStatusBar::Assign(TPersistent* Source) {
     FTopIndent = Other->FTopIndent;
 }
 
-std::vector<TPropInfo> TPanelStatusBar::PublishedProperties() {
-    return {
-        BooleanProp("BevelInner", [this] { return FBevelInner; }, [this](bool V) { SetBevelInner(V); }, false),
-        IntegerProp("BorderColor", [this] { return FBorderColor; }, [this](Int64 V) { SetBorderColor(TColor(V)); },
-                    clBlack),
-        EnumProp("BorderStyle", BorderStyleNames, [this] { return FBorderStyle; },
-                 [this](TBorderStyle V) { SetBorderStyle(V); }, TBorderStyle::bsNone),
-        IntegerProp("ImageIndex", [this] { return FImageIndex; }, [this](Int64 V) { SetImageIndex(Integer(V)); }, -1),
-        StringProp("Text", [this] { return FText; }, [this](const String& V) { SetText(V); }),
-        IntegerProp("Color", [this] { return FColor; }, [this](Int64 V) { SetColor(TColor(V)); }, clBtnFace),
-        IntegerProp("ColorTo", [this] { return FColorTo; }, [this](Int64 V) { SetColorTo(TColor(V)); }, clNone),
-        EnumProp("GradientDirection", GradientDirectionNames, [this] { return FGradientDirection; },
-                 [this](TGradientDirection V) { SetGradientDirection(V); }, TGradientDirection::gdHorizontal),
-        IntegerProp("Height", [this] { return FHeight; }, [this](Int64 V) { SetHeight(Integer(V)); }, 18),
-        IntegerProp("TopIndent", [this] { return FTopIndent; }, [this](Int64 V) { SetTopIndent(Integer(V)); }, 0),
-        BooleanProp("Visible", [this] { return FVisible; }, [this](bool V) { SetVisible(V); }, false),
-    };
+const TPropTable* TPanelStatusBar::PublishedProperties() const {
+    using C = TPanelStatusBar;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {
+            BooleanProp("BevelInner", &C::FBevelInner, &C::SetBevelInner, false),
+            IntegerProp("BorderColor", &C::FBorderColor, &C::SetBorderColor, clBlack),
+            EnumerationProp("BorderStyle", BorderStyleNames, &C::FBorderStyle, &C::SetBorderStyle,
+                            TBorderStyle::bsNone),
+            IntegerProp("ImageIndex", &C::FImageIndex, &C::SetImageIndex, -1),
+            StringProp("Text", &C::FText, &C::SetText),
+            IntegerProp("Color", &C::FColor, &C::SetColor, clBtnFace),
+            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo, clNone),
+            EnumerationProp("GradientDirection", GradientDirectionNames, &C::FGradientDirection,
+                            &C::SetGradientDirection, TGradientDirection::gdHorizontal),
+            IntegerProp("Height", &C::FHeight, &C::SetHeight, 18),
+            IntegerProp("TopIndent", &C::FTopIndent, &C::SetTopIndent, 0),
+            BooleanProp("Visible", &C::FVisible, &C::SetVisible, false),
+        });
+    return &Table;
 }

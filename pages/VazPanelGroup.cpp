@@ -235,21 +235,20 @@ void TVazPanelGroup::SetScrollPosition(Integer Value) {
     EndScroll(Pos);
 }
 
-std::vector<TPropInfo> TVazPanelGroup::PublishedProperties() {
-    std::vector<TPropInfo> Props = TVazPanel::PublishedProperties();
-    Props.push_back(IntegerProp("Columns", [this] { return FColumns; }, [this](Int64 V) { SetColumns(Integer(V)); }, 1));
-    Props.push_back(ObjectProp("DefaultPanel", [this] { return FDefaultPanel.get(); }));
-    Props.push_back(EnumProp("GroupStyle", GroupStyleNames, [this] { return FGroupStyle; },
-                             [this](TGroupStyle V) { SetGroupStyle(V); }, TGroupStyle::gsVertical));
-    Props.push_back(BooleanProp("ScrollSmooth", [this] { return FScrollSmooth; }, [this](bool V) { FScrollSmooth = V; },
-                                false));
-    Props.push_back(IntegerProp("MouseWheelDelta", [this] { return FMouseWheelDelta; },
-                                [this](Int64 V) { SetMouseWheelDelta(Integer(V)); }, 0));
-    Props.push_back(IntegerProp("HorzPadding", [this] { return FHorzPadding; },
-                                [this](Int64 V) { SetHorzPadding(Integer(V)); }, 8));
-    Props.push_back(IntegerProp("VertPadding", [this] { return FVertPadding; },
-                                [this](Int64 V) { SetVertPadding(Integer(V)); }, 8));
-    return Props;
+const TPropTable* TVazPanelGroup::PublishedProperties() const {
+    using C = TVazPanelGroup;
+    static const TPropTable Table(
+        TVazPanel::PublishedProperties(),
+        {
+            IntegerProp("Columns", &C::FColumns, &C::SetColumns, 1),
+            ObjectProp("DefaultPanel", &C::FDefaultPanel),
+            EnumerationProp("GroupStyle", GroupStyleNames, &C::FGroupStyle, &C::SetGroupStyle, TGroupStyle::gsVertical),
+            BooleanProp("ScrollSmooth", &C::FScrollSmooth, &C::FScrollSmooth, false),
+            IntegerProp("MouseWheelDelta", &C::FMouseWheelDelta, &C::SetMouseWheelDelta, 0),
+            IntegerProp("HorzPadding", &C::FHorzPadding, &C::SetHorzPadding, 8),
+            IntegerProp("VertPadding", &C::FVertPadding, &C::SetVertPadding, 8),
+        });
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,14 +15,17 @@ void TPanelPosition::Assign(TPersistent* Source) {
     FLocation = Other->FLocation;
 }
 
-std::vector<TPropInfo> TPanelPosition::PublishedProperties() {
-    return {
-        BooleanProp("Save", [this] { return FSave; }, [this](bool V) { FSave = V; }, false),
-        StringProp("Key", [this] { return FKey; }, [this](const String& V) { FKey = V; }),
-        StringProp("Section", [this] { return FSection; }, [this](const String& V) { FSection = V; }),
-        EnumProp("Location", LocationNames, [this] { return FLocation; },
-                 [this](TPanelPositionLocation V) { FLocation = V; }, TPanelPositionLocation::clRegistry),
-    };
+const TPropTable* TPanelPosition::PublishedProperties() const {
+    using C = TPanelPosition;
+    static const TPropTable Table(TPersistent::PublishedProperties(),
+                                  {
+                                      BooleanProp("Save", &C::FSave, &C::FSave, false),
+                                      StringProp("Key", &C::FKey, &C::FKey),
+                                      StringProp("Section", &C::FSection, &C::FSection),
+                                      EnumerationProp("Location", LocationNames, &C::FLocation, &C::FLocation,
+                                                      TPanelPositionLocation::clRegistry),
+                                  });
+    return &Table;
 }
 
 namespace {
@@ -68,57 +71,56 @@ void TCustomVazPanel::LoadPosition() {
     FFullHeight = Size("FullHeight", Height());
 }
 
-std::vector<TPropInfo> TCustomVazPanel::PublishedProperties() {
-    auto Color = [](const String& Name, auto Get, auto Set, TColor Default) {
-        return IntegerProp(Name, [Get] { return Int64(Get()); }, [Set](Int64 V) { Set(TColor(V)); }, Default);
-    };
-    return {
-        BooleanProp("AnchorHint", [this] { return FAnchorHint; }, [this](bool V) { FAnchorHint = V; }, false),
-        BooleanProp("AutoHideChildren", [this] { return FAutoHideChildren; }, [this](bool V) { FAutoHideChildren = V; },
-                    true),
-        ObjectProp("AutoSize", [this] { return FAutoSize.get(); }),
-        ObjectProp("Background", [this] { return FImage.get(); }),
-        EnumProp("BackgroundPosition", BackgroundPositionNames, [this] { return FBackgroundPosition; },
-                 [this](TBackGroundPosition V) { SetBackgroundPosition(V); }, TBackGroundPosition::bpTopLeft),
-        Color("BorderColor", [this] { return FBorderColor; }, [this](TColor V) { SetBorderColor(V); }, clBlack),
-        BooleanProp("BorderShadow", [this] { return FBorderShadow; }, [this](bool V) { SetBorderShadow(V); }, false),
-        IntegerProp("BottomIndent", [this] { return FBottomIndent; }, [this](Int64 V) { SetBottomIndent(Integer(V)); }, 0),
-        BooleanProp("Buffered", [this] { return FBuffered; }, [this](bool V) { FBuffered = V; }, true),
-        BooleanProp("CanMove", [this] { return FCanMove; }, [this](bool V) { FCanMove = V; }, false),
-        BooleanProp("CanSize", [this] { return FCanSize; }, [this](bool V) { SetCanSize(V); }, false),
-        ObjectProp("Caption", [this] { return FCaption.get(); }),
-        BooleanProp("Collaps", [this] { return FCollaps; }, [this](bool V) { SetCollaps(V); }, false),
-        Color("CollapsColor", [this] { return FCollapsColor; }, [this](TColor V) { FCollapsColor = V; }, clGray),
-        IntegerProp("CollapsDelay", [this] { return FCollapsDelay; }, [this](Int64 V) { FCollapsDelay = Integer(V); }, 20),
-        IntegerProp("CollapsSteps", [this] { return FCollapsSteps; }, [this](Int64 V) { FCollapsSteps = Integer(V); }, 0),
-        Color("ColorTo", [this] { return FColorTo; }, [this](TColor V) { SetColorTo(V); }, clNone),
-        Color("ColorMirror", [this] { return FColorMirror; }, [this](TColor V) { SetColorMirror(V); }, clNone),
-        Color("ColorMirrorTo", [this] { return FColorMirrorTo; }, [this](TColor V) { SetColorMirrorTo(V); }, clNone),
-        BooleanProp("Ellipsis", [this] { return FEllipsis; }, [this](bool V) { SetEllipsis(V); }, false),
-        BooleanProp("FixedTop", [this] { return FFixedTop; }, [this](bool V) { FFixedTop = V; }, false),
-        BooleanProp("FixedLeft", [this] { return FFixedLeft; }, [this](bool V) { FFixedLeft = V; }, false),
-        BooleanProp("FixedHeight", [this] { return FFixedHeight; }, [this](bool V) { FFixedHeight = V; }, false),
-        BooleanProp("FixedWidth", [this] { return FFixedWidth; }, [this](bool V) { FFixedWidth = V; }, false),
-        BooleanProp("FreeOnClose", [this] { return FFreeOnClose; }, [this](bool V) { FFreeOnClose = V; }, false),
-        EnumProp("GradientDirection", GradientDirectionNames, [this] { return FGradientDirection; },
-                 [this](TGradientDirection V) { SetGradientDirection(V); }, TGradientDirection::gdVertical),
-        BooleanProp("Hover", [this] { return FHover; }, [this](bool V) { FHover = V; }, false),
-        Color("HoverColor", [this] { return FHoverColor; }, [this](TColor V) { FHoverColor = V; }, clNone),
-        Color("HoverFontColor", [this] { return FHoverFontColor; }, [this](TColor V) { FHoverFontColor = V; }, clNone),
-        IntegerProp("Indent", [this] { return FIndent; }, [this](Int64 V) { SetIndent(Integer(V)); }, 0),
-        IntegerProp("LineSpacing", [this] { return FLineSpacing; }, [this](Int64 V) { SetLineSpacing(Integer(V)); }, 0),
-        ObjectProp("OfficeHint", [this] { return FOfficeHint.get(); }),
-        ObjectProp("Position", [this] { return FPosition.get(); }),
-        Color("ShadowColor", [this] { return FShadowColor; }, [this](TColor V) { SetShadowColor(V); }, clGray),
-        IntegerProp("ShadowOffset", [this] { return FShadowOffset; }, [this](Int64 V) { SetShadowOffset(Integer(V)); }, 2),
-        BooleanProp("ShowMoveCursor", [this] { return FShowMoveCursor; }, [this](bool V) { FShowMoveCursor = V; }, false),
-        ObjectProp("StatusBar", [this] { return FStatusBar.get(); }),
-        StringProp("Text", [this] { return Text(); }, [this](const String& V) { SetText(V); }),
-        EnumProp("TextVAlign", TextVAlignNames, [this] { return FTextVAlign; },
-                 [this](TTextVAlignment V) { SetTextVAlign(V); }, TTextVAlignment::tvaTop),
-        IntegerProp("TopIndent", [this] { return FTopIndent; }, [this](Int64 V) { SetTopIndent(Integer(V)); }, 0),
-        Color("URLColor", [this] { return FURLColor; }, [this](TColor V) { SetURLColor(V); }, clBlue),
-        // Always stored, so a panel stored collapsed knows its expanded size.
-        IntegerProp("FullHeight", [this] { return FFullHeight; }, [this](Int64 V) { FFullHeight = Integer(V); }),
-    };
+const TPropTable* TCustomVazPanel::PublishedProperties() const {
+    using C = TCustomVazPanel;
+    static const TPropTable Table(
+        TCustomPanel::PublishedProperties(),
+        {
+            BooleanProp("AnchorHint", &C::FAnchorHint, &C::FAnchorHint, false),
+            BooleanProp("AutoHideChildren", &C::FAutoHideChildren, &C::FAutoHideChildren, true),
+            ObjectProp("AutoSize", &C::FAutoSize),
+            ObjectProp("Background", &C::FImage),
+            EnumerationProp("BackgroundPosition", BackgroundPositionNames, &C::FBackgroundPosition,
+                            &C::SetBackgroundPosition, TBackGroundPosition::bpTopLeft),
+            IntegerProp("BorderColor", &C::FBorderColor, &C::SetBorderColor, clBlack),
+            BooleanProp("BorderShadow", &C::FBorderShadow, &C::SetBorderShadow, false),
+            IntegerProp("BottomIndent", &C::FBottomIndent, &C::SetBottomIndent, 0),
+            BooleanProp("Buffered", &C::FBuffered, &C::FBuffered, true),
+            BooleanProp("CanMove", &C::FCanMove, &C::FCanMove, false),
+            BooleanProp("CanSize", &C::FCanSize, &C::SetCanSize, false),
+            ObjectProp("Caption", &C::FCaption),
+            BooleanProp("Collaps", &C::FCollaps, &C::SetCollaps, false),
+            IntegerProp("CollapsColor", &C::FCollapsColor, &C::FCollapsColor, clGray),
+            IntegerProp("CollapsDelay", &C::FCollapsDelay, &C::FCollapsDelay, 20),
+            IntegerProp("CollapsSteps", &C::FCollapsSteps, &C::FCollapsSteps, 0),
+            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo, clNone),
+            IntegerProp("ColorMirror", &C::FColorMirror, &C::SetColorMirror, clNone),
+            IntegerProp("ColorMirrorTo", &C::FColorMirrorTo, &C::SetColorMirrorTo, clNone),
+            BooleanProp("Ellipsis", &C::FEllipsis, &C::SetEllipsis, false),
+            BooleanProp("FixedTop", &C::FFixedTop, &C::FFixedTop, false),
+            BooleanProp("FixedLeft", &C::FFixedLeft, &C::FFixedLeft, false),
+            BooleanProp("FixedHeight", &C::FFixedHeight, &C::FFixedHeight, false),
+            BooleanProp("FixedWidth", &C::FFixedWidth, &C::FFixedWidth, false),
+            BooleanProp("FreeOnClose", &C::FFreeOnClose, &C::FFreeOnClose, false),
+            EnumerationProp("GradientDirection", GradientDirectionNames, &C::FGradientDirection,
+                            &C::SetGradientDirection, TGradientDirection::gdVertical),
+            BooleanProp("Hover", &C::FHover, &C::FHover, false),
+            IntegerProp("HoverColor", &C::FHoverColor, &C::FHoverColor, clNone),
+            IntegerProp("HoverFontColor", &C::FHoverFontColor, &C::FHoverFontColor, clNone),
+            IntegerProp("Indent", &C::FIndent, &C::SetIndent, 0),
+            IntegerProp("LineSpacing", &C::FLineSpacing, &C::SetLineSpacing, 0),
+            ObjectProp("OfficeHint", &C::FOfficeHint),
+            ObjectProp("Position", &C::FPosition),
+            IntegerProp("ShadowColor", &C::FShadowColor, &C::SetShadowColor, clGray),
+            IntegerProp("ShadowOffset", &C::FShadowOffset, &C::SetShadowOffset, 2),
+            BooleanProp("ShowMoveCursor", &C::FShowMoveCursor, &C::FShowMoveCursor, false),
+            ObjectProp("StatusBar", &C::FStatusBar),
+            StringProp("Text", &C::Text, &C::SetText),
+            EnumerationProp("TextVAlign", TextVAlignNames, &C::FTextVAlign, &C::SetTextVAlign, TTextVAlignment::tvaTop),
+            IntegerProp("TopIndent", &C::FTopIndent, &C::SetTopIndent, 0),
+            IntegerProp("URLColor", &C::FURLColor, &C::SetURLColor, clBlue),
+            // Always stored, so a panel stored collapsed knows its expanded size.
+            IntegerProp("FullHeight", &C::FFullHeight, &C::FFullHeight),
+        });
+    return &Table;
 }

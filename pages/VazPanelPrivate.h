@@ -28,16 +28,4 @@ inline const std::vector<String> PanelStyleNames{
     "psOffice2010Black", "psWindows8", "psOffice2013White", "psOffice2013LightGray", "psOffice2013Gray",
     "psWindows10", "psOffice2016White", "psOffice2016Gray", "psOffice2016Black"};
 
-// An enumeration property of an object, read and written through its accessors.
-template <typename E, typename Get, typename Set>
-TPropInfo EnumProp(const String& Name, const std::vector<String>& Names, Get G, Set S, E Default) {
-    return EnumerationProp(Name, Names, [G] { return Int64(G()); }, [S](Int64 V) { S(E(V)); }, Int64(Default));
-}
-
-// A bitmap stored as its BMP bytes when it holds a picture.
-inline TPropInfo BitmapProp(const String& Name, TBitmap* Bitmap) {
-    return BinaryProp(Name, [Bitmap] { return !Bitmap->Empty(); }, [Bitmap](TStream* S) { Bitmap->SaveToStream(S); },
-                      [Bitmap](TStream* S) { Bitmap->LoadFromStream(S); });
-}
-
 }  // namespace VazPanel

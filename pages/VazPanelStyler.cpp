@@ -22,12 +22,15 @@ void TAutoSize::SetEnabled(bool Value) {
     if (Value && FOwner) FOwner->DoAutoSize();
 }
 
-std::vector<TPropInfo> TAutoSize::PublishedProperties() {
-    return {
-        BooleanProp("Enabled", [this] { return FEnabled; }, [this](bool V) { SetEnabled(V); }, false),
-        BooleanProp("Height", [this] { return FHeight; }, [this](bool V) { FHeight = V; }, true),
-        BooleanProp("Width", [this] { return FWidth; }, [this](bool V) { FWidth = V; }, true),
-    };
+const TPropTable* TAutoSize::PublishedProperties() const {
+    using C = TAutoSize;
+    static const TPropTable Table(TPersistent::PublishedProperties(),
+                                  {
+                                      BooleanProp("Enabled", &C::FEnabled, &C::SetEnabled, false),
+                                      BooleanProp("Height", &C::FHeight, &C::FHeight, true),
+                                      BooleanProp("Width", &C::FWidth, &C::FWidth, true),
+                                  });
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -106,61 +109,56 @@ void TVazPanelSettings::Assign(TPersistent* Source) {
     EndUpdate();
 }
 
-std::vector<TPropInfo> TVazPanelSettings::PublishedProperties() {
-    auto Bool = [](const String& Name, bool& Field, std::function<void(bool)> Set, bool Default) {
-        return BooleanProp(Name, [&Field] { return Field; }, std::move(Set), Default);
-    };
-    auto Int = [](const String& Name, auto& Field, std::function<void(Int64)> Set, Int64 Default) {
-        return IntegerProp(Name, [&Field] { return Int64(Field); }, std::move(Set), Default);
-    };
-    return {
-        Bool("AnchorHint", FAnchorHint, [this](bool V) { SetAnchorHint(V); }, false),
-        Bool("AutoHideChildren", FAutoHideChildren, [this](bool V) { SetAutoHideChildren(V); }, true),
-        EnumProp("BevelInner", BevelCutNames, [this] { return FBevelInner; }, [this](TBevelCut V) { SetBevelInner(V); },
-                 TBevelCut::bvNone),
-        EnumProp("BevelOuter", BevelCutNames, [this] { return FBevelOuter; }, [this](TBevelCut V) { SetBevelOuter(V); },
-                 TBevelCut::bvNone),
-        Int("BevelWidth", FBevelWidth, [this](Int64 V) { SetBevelWidth(Integer(V)); }, 1),
-        Int("BorderColor", FBorderColor, [this](Int64 V) { SetBorderColor(TColor(V)); }, clBlack),
-        Bool("BorderShadow", FBorderShadow, [this](bool V) { SetBorderShadow(V); }, false),
-        EnumProp("BorderStyle", BorderStyleNames, [this] { return FBorderStyle; },
-                 [this](TBorderStyle V) { SetBorderStyle(V); }, TBorderStyle::bsSingle),
-        Int("BorderWidth", FBorderWidth, [this](Int64 V) { SetBorderWidth(Integer(V)); }, 0),
-        Int("BottomIndent", FBottomIndent, [this](Int64 V) { SetBottomIndent(Integer(V)); }, 0),
-        Bool("CanMove", FCanMove, [this](bool V) { SetCanMove(V); }, false),
-        Bool("CanSize", FCanSize, [this](bool V) { SetCanSize(V); }, false),
-        ObjectProp("Caption", [this] { return FCaption.get(); }),
-        Bool("Collaps", FCollaps, [this](bool V) { SetCollaps(V); }, false),
-        Int("CollapsColor", FCollapsColor, [this](Int64 V) { SetCollapsColor(TColor(V)); }, clBtnFace),
-        Int("CollapsDelay", FCollapsDelay, [this](Int64 V) { SetCollapsDelay(Integer(V)); }, 0),
-        Int("CollapsSteps", FCollapsSteps, [this](Int64 V) { SetCollapsSteps(Integer(V)); }, 0),
-        Int("Color", FColor, [this](Int64 V) { SetColor(TColor(V)); }, clBtnFace),
-        Int("ColorTo", FColorTo, [this](Int64 V) { SetColorTo(TColor(V)); }, clNone),
-        Int("ColorMirror", FColorMirror, [this](Int64 V) { SetColorMirror(TColor(V)); }, clNone),
-        Int("ColorMirrorTo", FColorMirrorTo, [this](Int64 V) { SetColorMirrorTo(TColor(V)); }, clNone),
-        Int("Cursor", FCursor, [this](Int64 V) { SetCursor(TCursor(V)); }, crDefault),
-        Bool("FixedTop", FFixedTop, [this](bool V) { FFixedTop = V; }, false),
-        Bool("FixedLeft", FFixedLeft, [this](bool V) { FFixedLeft = V; }, false),
-        Bool("FixedHeight", FFixedHeight, [this](bool V) { FFixedHeight = V; }, false),
-        Bool("FixedWidth", FFixedWidth, [this](bool V) { FFixedWidth = V; }, false),
-        Int("Height", FHeight, [this](Int64 V) { FHeight = Integer(V); }, 120),
-        StringProp("Hint", [this] { return FHint; }, [this](const String& V) { FHint = V; }),
-        Bool("Hover", FHover, [this](bool V) { SetHover(V); }, false),
-        Int("HoverColor", FHoverColor, [this](Int64 V) { SetHoverColor(TColor(V)); }, clNone),
-        Int("HoverFontColor", FHoverFontColor, [this](Int64 V) { SetHoverFontColor(TColor(V)); }, clNone),
-        Int("Indent", FIndent, [this](Int64 V) { SetIndent(Integer(V)); }, 0),
-        Int("ShadowColor", FShadowColor, [this](Int64 V) { FShadowColor = TColor(V); }, clBlack),
-        Int("ShadowOffset", FShadowOffset, [this](Int64 V) { FShadowOffset = Integer(V); }, 0),
-        Bool("ShowHint", FShowHint, [this](bool V) { FShowHint = V; }, false),
-        Bool("ShowMoveCursor", FShowMoveCursor, [this](bool V) { FShowMoveCursor = V; }, false),
-        ObjectProp("StatusBar", [this] { return FStatusBar.get(); }),
-        StringProp("Text", [this] { return FText; }, [this](const String& V) { SetText(V); }),
-        EnumProp("TextVAlign", TextVAlignNames, [this] { return FTextVAlign; },
-                 [this](TTextVAlignment V) { SetTextVAlign(V); }, TTextVAlignment::tvaTop),
-        Int("TopIndent", FTopIndent, [this](Int64 V) { SetTopIndent(Integer(V)); }, 0),
-        Int("URLColor", FURLColor, [this](Int64 V) { SetURLColor(TColor(V)); }, clBlue),
-        Int("Width", FWidth, [this](Int64 V) { FWidth = Integer(V); }, 0),
-    };
+const TPropTable* TVazPanelSettings::PublishedProperties() const {
+    using C = TVazPanelSettings;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {
+            BooleanProp("AnchorHint", &C::FAnchorHint, &C::SetAnchorHint, false),
+            BooleanProp("AutoHideChildren", &C::FAutoHideChildren, &C::SetAutoHideChildren, true),
+            EnumerationProp("BevelInner", BevelCutNames, &C::FBevelInner, &C::SetBevelInner, TBevelCut::bvNone),
+            EnumerationProp("BevelOuter", BevelCutNames, &C::FBevelOuter, &C::SetBevelOuter, TBevelCut::bvNone),
+            IntegerProp("BevelWidth", &C::FBevelWidth, &C::SetBevelWidth, 1),
+            IntegerProp("BorderColor", &C::FBorderColor, &C::SetBorderColor, clBlack),
+            BooleanProp("BorderShadow", &C::FBorderShadow, &C::SetBorderShadow, false),
+            EnumerationProp("BorderStyle", BorderStyleNames, &C::FBorderStyle, &C::SetBorderStyle,
+                            TBorderStyle::bsSingle),
+            IntegerProp("BorderWidth", &C::FBorderWidth, &C::SetBorderWidth, 0),
+            IntegerProp("BottomIndent", &C::FBottomIndent, &C::SetBottomIndent, 0),
+            BooleanProp("CanMove", &C::FCanMove, &C::SetCanMove, false),
+            BooleanProp("CanSize", &C::FCanSize, &C::SetCanSize, false),
+            ObjectProp("Caption", &C::FCaption),
+            BooleanProp("Collaps", &C::FCollaps, &C::SetCollaps, false),
+            IntegerProp("CollapsColor", &C::FCollapsColor, &C::SetCollapsColor, clBtnFace),
+            IntegerProp("CollapsDelay", &C::FCollapsDelay, &C::SetCollapsDelay, 0),
+            IntegerProp("CollapsSteps", &C::FCollapsSteps, &C::SetCollapsSteps, 0),
+            IntegerProp("Color", &C::FColor, &C::SetColor, clBtnFace),
+            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo, clNone),
+            IntegerProp("ColorMirror", &C::FColorMirror, &C::SetColorMirror, clNone),
+            IntegerProp("ColorMirrorTo", &C::FColorMirrorTo, &C::SetColorMirrorTo, clNone),
+            IntegerProp("Cursor", &C::FCursor, &C::SetCursor, crDefault),
+            BooleanProp("FixedTop", &C::FFixedTop, &C::FFixedTop, false),
+            BooleanProp("FixedLeft", &C::FFixedLeft, &C::FFixedLeft, false),
+            BooleanProp("FixedHeight", &C::FFixedHeight, &C::FFixedHeight, false),
+            BooleanProp("FixedWidth", &C::FFixedWidth, &C::FFixedWidth, false),
+            IntegerProp("Height", &C::FHeight, &C::FHeight, 120),
+            StringProp("Hint", &C::FHint, &C::FHint),
+            BooleanProp("Hover", &C::FHover, &C::SetHover, false),
+            IntegerProp("HoverColor", &C::FHoverColor, &C::SetHoverColor, clNone),
+            IntegerProp("HoverFontColor", &C::FHoverFontColor, &C::SetHoverFontColor, clNone),
+            IntegerProp("Indent", &C::FIndent, &C::SetIndent, 0),
+            IntegerProp("ShadowColor", &C::FShadowColor, &C::FShadowColor, clBlack),
+            IntegerProp("ShadowOffset", &C::FShadowOffset, &C::FShadowOffset, 0),
+            BooleanProp("ShowHint", &C::FShowHint, &C::FShowHint, false),
+            BooleanProp("ShowMoveCursor", &C::FShowMoveCursor, &C::FShowMoveCursor, false),
+            ObjectProp("StatusBar", &C::FStatusBar),
+            StringProp("Text", &C::FText, &C::SetText),
+            EnumerationProp("TextVAlign", TextVAlignNames, &C::FTextVAlign, &C::SetTextVAlign, TTextVAlignment::tvaTop),
+            IntegerProp("TopIndent", &C::FTopIndent, &C::SetTopIndent, 0),
+            IntegerProp("URLColor", &C::FURLColor, &C::SetURLColor, clBlue),
+            IntegerProp("Width", &C::FWidth, &C::FWidth, 0),
+        });
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -482,13 +480,16 @@ void TVazPanelStyler::SetColorTones(TColorTones ATones) {
     FSettings->EndUpdate();
 }
 
-std::vector<TPropInfo> TVazPanelStyler::PublishedProperties() {
-    return {
-        BooleanProp("AutoThemeAdapt", [this] { return FAutoThemeAdapt; }, [this](bool V) { SetAutoThemeAdapt(V); }, false),
-        ObjectProp("Settings", [this] { return FSettings.get(); }),
-        StringProp("Comments", [this] { return FComments; }, [this](const String& V) { FComments = V; }),
-        EnumProp("Style", PanelStyleNames, [this] { return FStyle; }, [this](TVazPanelStyle V) { SetStyle(V); },
-                 TVazPanelStyle::psXP),
-        IntegerProp("Tag", [this] { return Tag(); }, [this](Int64 V) { SetTag(Integer(V)); }, 0),
-    };
+const TPropTable* TVazPanelStyler::PublishedProperties() const {
+    using C = TVazPanelStyler;
+    static const TPropTable Table(
+        TComponent::PublishedProperties(),
+        {
+            BooleanProp("AutoThemeAdapt", &C::FAutoThemeAdapt, &C::SetAutoThemeAdapt, false),
+            ObjectProp("Settings", &C::FSettings),
+            StringProp("Comments", &C::FComments, &C::FComments),
+            EnumerationProp("Style", PanelStyleNames, &C::FStyle, &C::SetStyle, TVazPanelStyle::psXP),
+            IntegerProp("Tag", &C::Tag, &C::SetTag, 0),
+        });
+    return &Table;
 }

@@ -372,7 +372,7 @@ public:
 // ---------------------------------------------------------------------------------------------
 // TVazSmoothCalendar
 
-class TVazSmoothCalendar : public TCustomControl, public IVexonStyle, public IVexonTones, public IStreamable {
+class TVazSmoothCalendar : public TCustomControl, public IVexonStyle, public IVexonTones {
 public:
     explicit TVazSmoothCalendar(TComponent* AOwner);
     ~TVazSmoothCalendar() override;
@@ -426,7 +426,6 @@ public:
 
     // The form file keeps the last look as "VexonStyle", always written; reading only records it
     // (the colours come with the other properties).
-    std::vector<TPropInfo> PublishedProperties() override { return {}; }
     void DefineProperties(TFiler* Filer) override;
 
     // Looks.

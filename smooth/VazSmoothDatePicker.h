@@ -74,7 +74,7 @@ private:
     bool FShowHint = false;
 };
 
-class TVazSmoothDatePicker : public TVazSmoothEditBtn, public IVexonStyle, public IVexonTones, public IStreamable {
+class TVazSmoothDatePicker : public TVazSmoothEditBtn, public IVexonStyle, public IVexonTones {
 public:
     explicit TVazSmoothDatePicker(TComponent* AOwner);
     ~TVazSmoothDatePicker() override;
@@ -110,7 +110,6 @@ public:
     void SaveToTheme(const String&) {}
     void LoadFromTheme(const String&) {}
 
-    std::vector<TPropInfo> PublishedProperties() override { return {}; }
     // The last look as "VexonStyle", always written; reading only records it.
     void DefineProperties(TFiler* Filer) override;
 

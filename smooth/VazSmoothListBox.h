@@ -528,14 +528,14 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Item appearance, header and footer, sections, scroll indicator
 
-class TVazSmoothListBoxItemAppearance : public TPersistent, public IStreamable {
+class TVazSmoothListBoxItemAppearance : public TPersistent {
 public:
     explicit TVazSmoothListBoxItemAppearance(TVazSmoothListBox* AOwner);
     ~TVazSmoothListBoxItemAppearance() override;
     // Spacing, height, the normal, selected and disabled fills, progress and button looks and the
     // delete button; not the alternate and info fills, node pictures or separator colours.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TGDIPFill* FillAlternate() const { return FFillAlternate.get(); }
     void SetFillAlternate(TGDIPFill* Value) { CopyObject(FFillAlternate.get(), Value); }
@@ -648,12 +648,12 @@ protected:
     TVazSmoothListBox* FOwner;
 };
 
-class TVazSmoothListBoxHeaderFooter : public TPersistent, public IStreamable, public TVazSmoothListBoxPart {
+class TVazSmoothListBoxHeaderFooter : public TPersistent, public TVazSmoothListBoxPart {
 public:
     explicit TVazSmoothListBoxHeaderFooter(TVazSmoothListBox* AOwner);
     ~TVazSmoothListBoxHeaderFooter() override;
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     // 0 when hidden; the height plus the fill's border when that has a colour.
     Integer GetHeight() const;
@@ -700,12 +700,12 @@ private:
     bool FVisible = true;
 };
 
-class TVazSmoothListBoxSections : public TPersistent, public IStreamable, public TVazSmoothListBoxPart {
+class TVazSmoothListBoxSections : public TPersistent, public TVazSmoothListBoxPart {
 public:
     explicit TVazSmoothListBoxSections(TVazSmoothListBox* AOwner);
     ~TVazSmoothListBoxSections() override;
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     // -1: the text height of "gh" in Font plus 4.
     Integer Height() const { return FHeight; }
@@ -750,11 +750,11 @@ private:
     TVazSmoothListBoxImageAlign FImageAlign = TVazSmoothListBoxImageAlign::alLeft;
 };
 
-class TVazSmoothListBoxIndicator : public TPersistent, public IStreamable, public TVazSmoothListBoxPart {
+class TVazSmoothListBoxIndicator : public TPersistent, public TVazSmoothListBoxPart {
 public:
     explicit TVazSmoothListBoxIndicator(TVazSmoothListBox* AOwner);
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     // Width when visible, else 0.
     Integer GetWidth() const { return FVisible ? FWidth : 0; }
@@ -801,12 +801,12 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Lookup bar and categories
 
-class TVazSmoothListBoxLookUpBar : public TPersistent, public IStreamable, public TVazSmoothListBoxPart {
+class TVazSmoothListBoxLookUpBar : public TPersistent, public TVazSmoothListBoxPart {
 public:
     explicit TVazSmoothListBoxLookUpBar(TVazSmoothListBox* AOwner);
     ~TVazSmoothListBoxLookUpBar() override;
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     // 0 when hidden; the room the bar takes at the side of the items.
     Integer GetWidth();
@@ -950,13 +950,13 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Filter
 
-class TVazSmoothListBoxFilter : public TPersistent, public IStreamable, public TVazSmoothListBoxPart {
+class TVazSmoothListBoxFilter : public TPersistent, public TVazSmoothListBoxPart {
 public:
     explicit TVazSmoothListBoxFilter(TVazSmoothListBox* AOwner);
     ~TVazSmoothListBoxFilter() override;
     // Not Modes.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     // 0 unless visible and enabled; the height plus the fill's border when that has a colour.
     Integer GetHeight() const;
@@ -1062,15 +1062,14 @@ class TVazSmoothListBoxDropTarget;
 class TVazSmoothListBox : public TCustomControl,
                           public IVexonStyle,
                           public IVexonTones,
-                          public IVexonOfficeHint,
-                          public IStreamable {
+                          public IVexonOfficeHint {
 public:
     explicit TVazSmoothListBox(TComponent* AOwner);
     ~TVazSmoothListBox() override;
 
     // From another list box only; anything else is ignored.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
     void Dispatch(TMessage& Message) override;
 
     void BeginUpdate() { FItems->BeginUpdate(); }

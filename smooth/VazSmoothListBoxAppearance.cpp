@@ -75,42 +75,37 @@ void TVazSmoothListBoxItemAppearance::Assign(TPersistent* Source) {
     LayoutChanged();
 }
 
-std::vector<TPropInfo> TVazSmoothListBoxItemAppearance::PublishedProperties() {
-    return {
-        ObjectProp("FillAlternate", [this] { return FFillAlternate.get(); }),
-        ObjectProp("Fill", [this] { return FFill.get(); }),
-        ObjectProp("FillSelected", [this] { return FFillSelected.get(); }),
-        ObjectProp("FillSelectedAlternate", [this] { return FFillSelectedAlternate.get(); }),
-        ObjectProp("FillDisabled", [this] { return FFillDisabled.get(); }),
-        IntegerProp("VerticalSpacing", [this] { return FVerticalSpacing; },
-                    [this](Int64 V) { SetVerticalSpacing(Integer(V)); }, 0),
-        IntegerProp("HorizontalSpacing", [this] { return FHorizontalSpacing; },
-                    [this](Int64 V) { SetHorizontalSpacing(Integer(V)); }, 0),
-        IntegerProp("Height", [this] { return FHeight; }, [this](Int64 V) { SetHeight(Integer(V)); }, 30),
-        ObjectProp("InfoFill", [this] { return FInfoFill.get(); }),
-        ObjectProp("InfoFillSelected", [this] { return FInfoFillSelected.get(); }),
-        ObjectProp("InfoFillDisabled", [this] { return FInfoFillDisabled.get(); }),
-        StringProp("DeleteButtonCaption", [this] { return FDeleteButtonCaption; },
-                   [this](const String& V) { SetDeleteButtonCaption(V); }),
-        IntegerProp("DeleteButtonHeight", [this] { return FDeleteButtonHeight; },
-                    [this](Int64 V) { SetDeleteButtonHeight(Integer(V)); }, 22),
-        IntegerProp("DeleteButtonWidth", [this] { return FDeleteButtonWidth; },
-                    [this](Int64 V) { SetDeleteButtonWidth(Integer(V)); }, 45),
-        IntegerProp("DeleteButtonColor", [this] { return FDeleteButtonColor; },
-                    [this](Int64 V) { SetDeleteButtonColor(TColor(V)); }, 0x0000FF),
-        IntegerProp("DeleteButtonColorDown", [this] { return FDeleteButtonColorDown; },
-                    [this](Int64 V) { SetDeleteButtonColorDown(TColor(V)); }, 0x0000D9),
-        ObjectProp("NodeOpen", [this] { return FNodeOpen.get(); }),
-        StringProp("NodeOpenName", [this] { return FNodeOpenName; }, [this](const String& V) { SetNodeOpenName(V); }),
-        ObjectProp("NodeClosed", [this] { return FNodeClosed.get(); }),
-        StringProp("NodeClosedName", [this] { return FNodeClosedName; },
-                   [this](const String& V) { SetNodeClosedName(V); }),
-        IntegerProp("SeparatorLineColor", [this] { return FSeparatorLineColor; },
-                    [this](Int64 V) { SetSeparatorLineColor(TColor(V)); }, clNone),
-        IntegerProp("SeparatorLineShadowColor", [this] { return FSeparatorLineShadowColor; },
-                    [this](Int64 V) { SetSeparatorLineShadowColor(TColor(V)); }, clNone),
-        BooleanProp("UseInfoFill", [this] { return FUseInfoFill; }, [this](bool V) { SetUseInfoFill(V); }, false),
-    };
+const TPropTable* TVazSmoothListBoxItemAppearance::PublishedProperties() const {
+    using C = TVazSmoothListBoxItemAppearance;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {
+            ObjectProp("FillAlternate", &C::FFillAlternate),
+            ObjectProp("Fill", &C::FFill),
+            ObjectProp("FillSelected", &C::FFillSelected),
+            ObjectProp("FillSelectedAlternate", &C::FFillSelectedAlternate),
+            ObjectProp("FillDisabled", &C::FFillDisabled),
+            IntegerProp("VerticalSpacing", &C::FVerticalSpacing, &C::SetVerticalSpacing, 0),
+            IntegerProp("HorizontalSpacing", &C::FHorizontalSpacing, &C::SetHorizontalSpacing, 0),
+            IntegerProp("Height", &C::FHeight, &C::SetHeight, 30),
+            ObjectProp("InfoFill", &C::FInfoFill),
+            ObjectProp("InfoFillSelected", &C::FInfoFillSelected),
+            ObjectProp("InfoFillDisabled", &C::FInfoFillDisabled),
+            StringProp("DeleteButtonCaption", &C::FDeleteButtonCaption, &C::SetDeleteButtonCaption),
+            IntegerProp("DeleteButtonHeight", &C::FDeleteButtonHeight, &C::SetDeleteButtonHeight, 22),
+            IntegerProp("DeleteButtonWidth", &C::FDeleteButtonWidth, &C::SetDeleteButtonWidth, 45),
+            IntegerProp("DeleteButtonColor", &C::FDeleteButtonColor, &C::SetDeleteButtonColor, 0x0000FF),
+            IntegerProp("DeleteButtonColorDown", &C::FDeleteButtonColorDown, &C::SetDeleteButtonColorDown, 0x0000D9),
+            ObjectProp("NodeOpen", &C::FNodeOpen),
+            StringProp("NodeOpenName", &C::FNodeOpenName, &C::SetNodeOpenName),
+            ObjectProp("NodeClosed", &C::FNodeClosed),
+            StringProp("NodeClosedName", &C::FNodeClosedName, &C::SetNodeClosedName),
+            IntegerProp("SeparatorLineColor", &C::FSeparatorLineColor, &C::SetSeparatorLineColor, clNone),
+            IntegerProp("SeparatorLineShadowColor", &C::FSeparatorLineShadowColor, &C::SetSeparatorLineShadowColor,
+                        clNone),
+            BooleanProp("UseInfoFill", &C::FUseInfoFill, &C::SetUseInfoFill, false),
+        });
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -176,23 +171,23 @@ void TVazSmoothListBoxHeaderFooter::Assign(TPersistent* Source) {
     Relayout();
 }
 
-std::vector<TPropInfo> TVazSmoothListBoxHeaderFooter::PublishedProperties() {
-    return {
-        ObjectProp("Fill", [this] { return FFill.get(); }),
-        IntegerProp("Height", [this] { return FHeight; }, [this](Int64 V) { SetHeight(Integer(V)); }, 40),
-        StringProp("Caption", [this] { return FCaption; }, [this](const String& V) { SetCaption(V); }),
-        IntegerProp("CaptionURLColor", [this] { return FCaptionURLColor; },
-                    [this](Int64 V) { SetCaptionURLColor(TColor(V)); }, 0xFF0000),
-        IntegerProp("CaptionShadowColor", [this] { return FCaptionShadowColor; },
-                    [this](Int64 V) { SetCaptionShadowColor(TColor(V)); }, 0x808080),
-        IntegerProp("CaptionShadowOffset", [this] { return FCaptionShadowOffset; },
-                    [this](Int64 V) { SetCaptionShadowOffset(Integer(V)); }, 5),
-        EnumerationProp("CaptionLocation", CaptionLocationNames(), [this] { return Int64(FCaptionLocation); },
-                        [this](Int64 V) { SetCaptionLocation(TVazSmoothListBoxCaptionLocation(V)); }, 4),
-        IntegerProp("CaptionLeft", [this] { return FCaptionLeft; }, [this](Int64 V) { SetCaptionLeft(Integer(V)); }, 0),
-        IntegerProp("CaptionTop", [this] { return FCaptionTop; }, [this](Int64 V) { SetCaptionTop(Integer(V)); }, 0),
-        BooleanProp("Visible", [this] { return FVisible; }, [this](bool V) { SetVisible(V); }, true),
-    };
+const TPropTable* TVazSmoothListBoxHeaderFooter::PublishedProperties() const {
+    using C = TVazSmoothListBoxHeaderFooter;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {
+            ObjectProp("Fill", &C::FFill),
+            IntegerProp("Height", &C::FHeight, &C::SetHeight, 40),
+            StringProp("Caption", &C::FCaption, &C::SetCaption),
+            IntegerProp("CaptionURLColor", &C::FCaptionURLColor, &C::SetCaptionURLColor, 0xFF0000),
+            IntegerProp("CaptionShadowColor", &C::FCaptionShadowColor, &C::SetCaptionShadowColor, 0x808080),
+            IntegerProp("CaptionShadowOffset", &C::FCaptionShadowOffset, &C::SetCaptionShadowOffset, 5),
+            EnumerationProp("CaptionLocation", CaptionLocationNames(), &C::FCaptionLocation, &C::SetCaptionLocation, 4),
+            IntegerProp("CaptionLeft", &C::FCaptionLeft, &C::SetCaptionLeft, 0),
+            IntegerProp("CaptionTop", &C::FCaptionTop, &C::SetCaptionTop, 0),
+            BooleanProp("Visible", &C::FVisible, &C::SetVisible, true),
+        });
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -229,22 +224,23 @@ void TVazSmoothListBoxSections::Assign(TPersistent* Source) {
     Changed();
 }
 
-std::vector<TPropInfo> TVazSmoothListBoxSections::PublishedProperties() {
-    return {
-        IntegerProp("Height", [this] { return FHeight; }, [this](Int64 V) { SetHeight(Integer(V)); }, -1),
-        BooleanProp("Visible", [this] { return FVisible; }, [this](bool V) { SetVisible(V); }, false),
-        EnumerationProp("GradientType", GradientNames(), [this] { return Int64(FGradientType); },
-                        [this](Int64 V) { SetGradientType(TVazGradientType(V)); }, 0),
-        IntegerProp("BorderColor", [this] { return FBorderColor; }, [this](Int64 V) { SetBorderColor(TColor(V)); },
-                    0xC0C0C0),
-        IntegerProp("BorderWidth", [this] { return FBorderWidth; }, [this](Int64 V) { SetBorderWidth(Integer(V)); }, 1),
-        IntegerProp("Color", [this] { return FColor; }, [this](Int64 V) { SetColor(TColor(V)); }, 0xFFFFFF),
-        IntegerProp("ColorTo", [this] { return FColorTo; }, [this](Int64 V) { SetColorTo(TColor(V)); }, 0xC0C0C0),
-        IntegerProp("Opacity", [this] { return FOpacity; }, [this](Int64 V) { SetOpacity(Byte(V)); }, 180),
-        IntegerProp("OpacityTo", [this] { return FOpacityTo; }, [this](Int64 V) { SetOpacityTo(Byte(V)); }, 180),
-        EnumerationProp("ImageAlign", {"alLeft", "alRight"}, [this] { return Int64(FImageAlign); },
-                        [this](Int64 V) { SetImageAlign(TVazSmoothListBoxImageAlign(V)); }, 0),
-    };
+const TPropTable* TVazSmoothListBoxSections::PublishedProperties() const {
+    using C = TVazSmoothListBoxSections;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {
+            IntegerProp("Height", &C::FHeight, &C::SetHeight, -1),
+            BooleanProp("Visible", &C::FVisible, &C::SetVisible, false),
+            EnumerationProp("GradientType", GradientNames(), &C::FGradientType, &C::SetGradientType, 0),
+            IntegerProp("BorderColor", &C::FBorderColor, &C::SetBorderColor, 0xC0C0C0),
+            IntegerProp("BorderWidth", &C::FBorderWidth, &C::SetBorderWidth, 1),
+            IntegerProp("Color", &C::FColor, &C::SetColor, 0xFFFFFF),
+            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo, 0xC0C0C0),
+            IntegerProp("Opacity", &C::FOpacity, &C::SetOpacity, 180),
+            IntegerProp("OpacityTo", &C::FOpacityTo, &C::SetOpacityTo, 180),
+            EnumerationProp("ImageAlign", {"alLeft", "alRight"}, &C::FImageAlign, &C::SetImageAlign, 0),
+        });
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -276,17 +272,19 @@ void TVazSmoothListBoxIndicator::Assign(TPersistent* Source) {
     Changed();
 }
 
-std::vector<TPropInfo> TVazSmoothListBoxIndicator::PublishedProperties() {
-    return {
-        IntegerProp("Color", [this] { return FColor; }, [this](Int64 V) { SetColor(TColor(V)); }, 0),
-        IntegerProp("ColorTo", [this] { return FColorTo; }, [this](Int64 V) { SetColorTo(TColor(V)); }, 0x808080),
-        BooleanProp("Fade", [this] { return FFade; }, [this](bool V) { SetFade(V); }, true),
-        EnumerationProp("GradientType", GradientNames(), [this] { return Int64(FGradientType); },
-                        [this](Int64 V) { SetGradientType(TVazGradientType(V)); }, 0),
-        IntegerProp("Opacity", [this] { return FOpacity; }, [this](Int64 V) { SetOpacity(Byte(V)); }, 100),
-        EnumerationProp("Style", {"ssiPhone", "ssAlways"}, [this] { return Int64(FStyle); },
-                        [this](Int64 V) { SetStyle(TScrollIndicatorStyle(V)); }, 0),
-        BooleanProp("Visible", [this] { return FVisible; }, [this](bool V) { SetVisible(V); }, true),
-        IntegerProp("Width", [this] { return FWidth; }, [this](Int64 V) { SetWidth(Integer(V)); }, 5),
-    };
+const TPropTable* TVazSmoothListBoxIndicator::PublishedProperties() const {
+    using C = TVazSmoothListBoxIndicator;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {
+            IntegerProp("Color", &C::FColor, &C::SetColor, 0),
+            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo, 0x808080),
+            BooleanProp("Fade", &C::FFade, &C::SetFade, true),
+            EnumerationProp("GradientType", GradientNames(), &C::FGradientType, &C::SetGradientType, 0),
+            IntegerProp("Opacity", &C::FOpacity, &C::SetOpacity, 100),
+            EnumerationProp("Style", {"ssiPhone", "ssAlways"}, &C::FStyle, &C::SetStyle, 0),
+            BooleanProp("Visible", &C::FVisible, &C::SetVisible, true),
+            IntegerProp("Width", &C::FWidth, &C::SetWidth, 5),
+        });
+    return &Table;
 }

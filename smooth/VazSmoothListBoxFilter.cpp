@@ -138,15 +138,17 @@ void TVazSmoothListBoxFilter::UpdateFilter() {
     FShowButton->SetVisible(FCollapseButton && (FVisible || Hh > 0));
 }
 
-std::vector<TPropInfo> TVazSmoothListBoxFilter::PublishedProperties() {
-    return {
-        ObjectProp("Fill", [this] { return FFill.get(); }),
-        IntegerProp("Height", [this] { return FHeight; }, [this](Int64 V) { SetHeight(Integer(V)); }, 40),
-        BooleanProp("Visible", [this] { return FVisible; }, [this](bool V) { SetVisible(V); }, false),
-        BooleanProp("AutoFilter", [this] { return FAutoFilter; }, [this](bool V) { SetAutoFilter(V); }, true),
-        BooleanProp("CollapseButton", [this] { return FCollapseButton; }, [this](bool V) { SetCollapseButton(V); },
-                    false),
-        BooleanProp("Enabled", [this] { return FEnabled; }, [this](bool V) { SetEnabled(V); }, true),
-        StringProp("TextHint", [this] { return FTextHint; }, [this](const String& V) { SetTextHint(V); }),
-    };
+const TPropTable* TVazSmoothListBoxFilter::PublishedProperties() const {
+    using C = TVazSmoothListBoxFilter;
+    static const TPropTable Table(TPersistent::PublishedProperties(),
+                                  {
+                                      ObjectProp("Fill", &C::FFill),
+                                      IntegerProp("Height", &C::FHeight, &C::SetHeight, 40),
+                                      BooleanProp("Visible", &C::FVisible, &C::SetVisible, false),
+                                      BooleanProp("AutoFilter", &C::FAutoFilter, &C::SetAutoFilter, true),
+                                      BooleanProp("CollapseButton", &C::FCollapseButton, &C::SetCollapseButton, false),
+                                      BooleanProp("Enabled", &C::FEnabled, &C::SetEnabled, true),
+                                      StringProp("TextHint", &C::FTextHint, &C::SetTextHint),
+                                  });
+    return &Table;
 }

@@ -135,25 +135,27 @@ void TVazSmoothListBoxLookUpBar::UpdateLookup() {
     }
 }
 
-std::vector<TPropInfo> TVazSmoothListBoxLookUpBar::PublishedProperties() {
-    return {
-        BooleanProp("AutoSize", [this] { return FAutoSize; }, [this](bool V) { SetAutoSize(V); }, true),
-        IntegerProp("Color", [this] { return FColor; }, [this](Int64 V) { SetColor(TColor(V)); }, 0xFFFFFF),
-        IntegerProp("ColorTo", [this] { return FColorTo; }, [this](Int64 V) { SetColorTo(TColor(V)); }, 0xFFFFFF),
-        BooleanProp("MainLevelOnly", [this] { return FMainLevelOnly; }, [this](bool V) { SetMainLevelOnly(V); }, false),
-        IntegerProp("Margin", [this] { return FMargin; }, [this](Int64 V) { SetMargin(Integer(V)); }, 4),
-        BooleanProp("Numeric", [this] { return FNumeric; }, [this](bool V) { SetNumeric(V); }, false),
-        IntegerProp("Opacity", [this] { return FOpacity; }, [this](Int64 V) { SetOpacity(Byte(V)); }, 100),
-        IntegerProp("OpacityTo", [this] { return FOpacityTo; }, [this](Int64 V) { SetOpacityTo(Byte(V)); }, 100),
-        EnumerationProp("Order", {"loNumericFirst", "loNumericLast"}, [this] { return Int64(FOrder); },
-                        [this](Int64 V) { SetOrder(TLookUpBarOrder(V)); }, 1),
-        EnumerationProp("Position", {"pLeft", "pRight"}, [this] { return Int64(FPosition); },
-                        [this](Int64 V) { SetPosition(TVazSmoothListBoxLookUpBarPosition(V)); }, 1),
-        BooleanProp("OnTop", [this] { return FOnTop; }, [this](bool V) { SetOnTop(V); }, false),
-        IntegerProp("Spacing", [this] { return FSpacing; }, [this](Int64 V) { SetSpacing(Integer(V)); }, 3),
-        BooleanProp("Rotated", [this] { return FRotated; }, [this](bool V) { SetRotated(V); }, false),
-        BooleanProp("Visible", [this] { return FVisible; }, [this](bool V) { SetVisible(V); }, true),
-    };
+const TPropTable* TVazSmoothListBoxLookUpBar::PublishedProperties() const {
+    using C = TVazSmoothListBoxLookUpBar;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {
+            BooleanProp("AutoSize", &C::FAutoSize, &C::SetAutoSize, true),
+            IntegerProp("Color", &C::FColor, &C::SetColor, 0xFFFFFF),
+            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo, 0xFFFFFF),
+            BooleanProp("MainLevelOnly", &C::FMainLevelOnly, &C::SetMainLevelOnly, false),
+            IntegerProp("Margin", &C::FMargin, &C::SetMargin, 4),
+            BooleanProp("Numeric", &C::FNumeric, &C::SetNumeric, false),
+            IntegerProp("Opacity", &C::FOpacity, &C::SetOpacity, 100),
+            IntegerProp("OpacityTo", &C::FOpacityTo, &C::SetOpacityTo, 100),
+            EnumerationProp("Order", {"loNumericFirst", "loNumericLast"}, &C::FOrder, &C::SetOrder, 1),
+            EnumerationProp("Position", {"pLeft", "pRight"}, &C::FPosition, &C::SetPosition, 1),
+            BooleanProp("OnTop", &C::FOnTop, &C::SetOnTop, false),
+            IntegerProp("Spacing", &C::FSpacing, &C::SetSpacing, 3),
+            BooleanProp("Rotated", &C::FRotated, &C::SetRotated, false),
+            BooleanProp("Visible", &C::FVisible, &C::SetVisible, true),
+        });
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -23,14 +23,14 @@ const std::vector<String> GradientTypeNames{"gtLeft", "gtRight", "gtBoth"};
 void MenuFontCopy(TFont* Font) { Font->Assign(Screen->MenuFont()); }
 
 // A glyph, stored as its BMP bytes while it holds an image; read back through its setter.
-TPropInfo GlyphProp(const String& Name, TMenuGlyphs* Glyphs, TBitmap* (TMenuGlyphs::*Get)() const,
-                    void (TMenuGlyphs::*Set)(TBitmap*)) {
+TPropInfo GlyphProp(const String& Name, TBitmap* (TMenuGlyphs::*Get)() const, void (TMenuGlyphs::*Set)(TBitmap*)) {
     return BinaryProp(
-        Name, [=] { return !(Glyphs->*Get)()->Empty(); }, [=](TStream* S) { (Glyphs->*Get)()->SaveToStream(S); },
-        [=](TStream* S) {
+        Name, [=](const TMenuGlyphs& G) { return !(G.*Get)()->Empty(); },
+        [=](const TMenuGlyphs& G, TStream* S) { (G.*Get)()->SaveToStream(S); },
+        [=](TMenuGlyphs& G, TStream* S) {
             TBitmap Read;
             Read.LoadFromStream(S);
-            (Glyphs->*Set)(&Read);
+            (G.*Set)(&Read);
         });
 }
 
@@ -67,13 +67,16 @@ void TGradientBar::Assign(TPersistent* Source) {
     FGradientDirection = S->FGradientDirection;
 }
 
-std::vector<TPropInfo> TGradientBar::PublishedProperties() {
-    using C = TGradientBar;
-    TPropList<C> P(this);
-    P.Colour("Color", &C::Color, static_cast<void (C::*)(TColor)>(&C::SetColor));
-    P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
-    P.Choice("GradientDirection", DirectionNames, &C::GradientDirection, &C::SetGradientDirection);
-    return P.List;
+const TPropTable* TGradientBar::PublishedProperties() const {
+    static const TPropTable Table(TPersistent::PublishedProperties(), [] {
+        using C = TGradientBar;
+        TPropList<C> P;
+        P.Colour("Color", &C::Color, static_cast<void (C::*)(TColor)>(&C::SetColor));
+        P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
+        P.Choice("GradientDirection", DirectionNames, &C::GradientDirection, &C::SetGradientDirection);
+        return P.List;
+    }());
+    return &Table;
 }
 
 TSeparator::TSeparator(TMenu* AMenu) : TGradientBar(AMenu) {
@@ -91,16 +94,19 @@ void TSeparator::Assign(TPersistent* Source) {
     TGradientBar::Assign(Source);
 }
 
-std::vector<TPropInfo> TSeparator::PublishedProperties() {
-    using C = TSeparator;
-    TPropList<C> P(this);
-    P.Colour("Color", &C::Color, static_cast<void (C::*)(TColor)>(&C::SetColor));
-    P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
-    P.Number("Width", &C::Width, &C::SetWidth);
-    P.Choice("GradientType", GradientTypeNames, &C::GradientType, &C::SetGradientType, false);
-    P.Number("GradientWidth", &C::GradientWidth, &C::SetGradientWidth);
-    P.Number("Margin", &C::Margin, &C::SetMargin);
-    return P.List;
+const TPropTable* TSeparator::PublishedProperties() const {
+    static const TPropTable Table(TGradientBar::PublishedProperties(), [] {
+        using C = TSeparator;
+        TPropList<C> P;
+        P.Colour("Color", &C::Color, static_cast<void (C::*)(TColor)>(&C::SetColor));
+        P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
+        P.Number("Width", &C::Width, &C::SetWidth);
+        P.Choice("GradientType", GradientTypeNames, &C::GradientType, &C::SetGradientType, false);
+        P.Number("GradientWidth", &C::GradientWidth, &C::SetGradientWidth);
+        P.Number("Margin", &C::Margin, &C::SetMargin);
+        return P.List;
+    }());
+    return &Table;
 }
 
 TIconBar::TIconBar(TMenu* AMenu) : TGradientBar(AMenu) {
@@ -147,21 +153,23 @@ void TIconBar::Assign(TPersistent* Source) {
     FSeparatorColor = S->FSeparatorColor;
 }
 
-std::vector<TPropInfo> TIconBar::PublishedProperties() {
-    using C = TIconBar;
-    TPropList<C> P(this);
-    P.List = TGradientBar::PublishedProperties();
-    P.Colour("CheckColor", &C::CheckColor, static_cast<void (C::*)(TColor)>(&C::SetCheckColor));
-    P.Colour("CheckColorTo", &C::CheckColorTo, &C::SetCheckColorTo);
-    P.Colour("CheckBorder", &C::CheckBorder, &C::SetCheckBorder);
-    P.Choice("CheckGradientDirection", DirectionNames, &C::CheckGradientDirection, &C::SetCheckGradientDirection);
-    P.Colour("RadioColor", &C::RadioColor, static_cast<void (C::*)(TColor)>(&C::SetRadioColor));
-    P.Colour("RadioColorTo", &C::RadioColorTo, &C::SetRadioColorTo);
-    P.Colour("RadioBorder", &C::RadioBorder, &C::SetRadioBorder);
-    P.Choice("RadioGradientDirection", DirectionNames, &C::RadioGradientDirection, &C::SetRadioGradientDirection);
-    P.Colour("SeparatorColor", &C::SeparatorColor, &C::SetSeparatorColor);
-    P.Number("Size", &C::Size, &C::SetSize);
-    return P.List;
+const TPropTable* TIconBar::PublishedProperties() const {
+    static const TPropTable Table(TGradientBar::PublishedProperties(), [] {
+        using C = TIconBar;
+        TPropList<C> P;
+        P.Colour("CheckColor", &C::CheckColor, static_cast<void (C::*)(TColor)>(&C::SetCheckColor));
+        P.Colour("CheckColorTo", &C::CheckColorTo, &C::SetCheckColorTo);
+        P.Colour("CheckBorder", &C::CheckBorder, &C::SetCheckBorder);
+        P.Choice("CheckGradientDirection", DirectionNames, &C::CheckGradientDirection, &C::SetCheckGradientDirection);
+        P.Colour("RadioColor", &C::RadioColor, static_cast<void (C::*)(TColor)>(&C::SetRadioColor));
+        P.Colour("RadioColorTo", &C::RadioColorTo, &C::SetRadioColorTo);
+        P.Colour("RadioBorder", &C::RadioBorder, &C::SetRadioBorder);
+        P.Choice("RadioGradientDirection", DirectionNames, &C::RadioGradientDirection, &C::SetRadioGradientDirection);
+        P.Colour("SeparatorColor", &C::SeparatorColor, &C::SetSeparatorColor);
+        P.Number("Size", &C::Size, &C::SetSize);
+        return P.List;
+    }());
+    return &Table;
 }
 
 TSelectedItem::TSelectedItem(TMenu* AMenu) : TGradientBar(AMenu) {
@@ -223,23 +231,25 @@ void TSelectedItem::Assign(TPersistent* Source) {
     FRadioGradientDirection = S->FRadioGradientDirection;
 }
 
-std::vector<TPropInfo> TSelectedItem::PublishedProperties() {
-    using C = TSelectedItem;
-    TPropList<C> P(this);
-    P.List = TGradientBar::PublishedProperties();
-    P.Colour("ColorMirror", &C::ColorMirror, &C::SetColorMirror);
-    P.Colour("ColorMirrorTo", &C::ColorMirrorTo, &C::SetColorMirrorTo);
-    P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
-    P.Flag("UseSystemFont", &C::UseSystemFont, &C::SetUseSystemFont);
-    P.Colour("CheckColor", &C::CheckColor, static_cast<void (C::*)(TColor)>(&C::SetCheckColor));
-    P.Colour("CheckColorTo", &C::CheckColorTo, &C::SetCheckColorTo);
-    P.Colour("CheckBorder", &C::CheckBorder, &C::SetCheckBorder);
-    P.Choice("CheckGradientDirection", DirectionNames, &C::CheckGradientDirection, &C::SetCheckGradientDirection);
-    P.Colour("RadioColor", &C::RadioColor, static_cast<void (C::*)(TColor)>(&C::SetRadioColor));
-    P.Colour("RadioColorTo", &C::RadioColorTo, &C::SetRadioColorTo);
-    P.Colour("RadioBorder", &C::RadioBorder, &C::SetRadioBorder);
-    P.Choice("RadioGradientDirection", DirectionNames, &C::RadioGradientDirection, &C::SetRadioGradientDirection);
-    return P.List;
+const TPropTable* TSelectedItem::PublishedProperties() const {
+    static const TPropTable Table(TGradientBar::PublishedProperties(), [] {
+        using C = TSelectedItem;
+        TPropList<C> P;
+        P.Colour("ColorMirror", &C::ColorMirror, &C::SetColorMirror);
+        P.Colour("ColorMirrorTo", &C::ColorMirrorTo, &C::SetColorMirrorTo);
+        P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
+        P.Flag("UseSystemFont", &C::UseSystemFont, &C::SetUseSystemFont);
+        P.Colour("CheckColor", &C::CheckColor, static_cast<void (C::*)(TColor)>(&C::SetCheckColor));
+        P.Colour("CheckColorTo", &C::CheckColorTo, &C::SetCheckColorTo);
+        P.Colour("CheckBorder", &C::CheckBorder, &C::SetCheckBorder);
+        P.Choice("CheckGradientDirection", DirectionNames, &C::CheckGradientDirection, &C::SetCheckGradientDirection);
+        P.Colour("RadioColor", &C::RadioColor, static_cast<void (C::*)(TColor)>(&C::SetRadioColor));
+        P.Colour("RadioColorTo", &C::RadioColorTo, &C::SetRadioColorTo);
+        P.Colour("RadioBorder", &C::RadioBorder, &C::SetRadioBorder);
+        P.Choice("RadioGradientDirection", DirectionNames, &C::RadioGradientDirection, &C::SetRadioGradientDirection);
+        return P.List;
+    }());
+    return &Table;
 }
 
 TRootItem::TRootItem(TMenu* AMenu) : TGradientBar(AMenu) {
@@ -300,27 +310,29 @@ void TRootItem::Assign(TPersistent* Source) {
     SetSelectedColorMirrorTo(S->SelectedColorMirrorTo());
 }
 
-std::vector<TPropInfo> TRootItem::PublishedProperties() {
-    using C = TRootItem;
-    TPropList<C> P(this);
-    P.List = TGradientBar::PublishedProperties();
-    P.Flag("UseSystemFont", &C::UseSystemFont, &C::SetUseSystemFont);
-    P.Colour("SelectedColor", &C::SelectedColor, static_cast<void (C::*)(TColor)>(&C::SetSelectedColor));
-    P.Colour("SelectedColorTo", &C::SelectedColorTo, &C::SetSelectedColorTo);
-    P.Colour("SelectedColorMirror", &C::SelectedColorMirror, &C::SetSelectedColorMirror);
-    P.Colour("SelectedColorMirrorTo", &C::SelectedColorMirrorTo, &C::SetSelectedColorMirrorTo);
-    P.Choice("SelectedGradientDirection", DirectionNames, &C::SelectedGradientDirection,
-             &C::SetSelectedGradientDirection);
-    P.Colour("SelectedBorderColor", &C::SelectedBorderColor, &C::SetSelectedBorderColor);
-    P.Colour("SelectedTextColor", &C::SelectedTextColor, &C::SetSelectedTextColor);
-    P.Colour("HoverColor", &C::HoverColor, static_cast<void (C::*)(TColor)>(&C::SetHoverColor));
-    P.Colour("HoverColorTo", &C::HoverColorTo, &C::SetHoverColorTo);
-    P.Colour("HoverColorMirror", &C::HoverColorMirror, &C::SetHoverColorMirror);
-    P.Colour("HoverColorMirrorTo", &C::HoverColorMirrorTo, &C::SetHoverColorMirrorTo);
-    P.Choice("HoverGradientDirection", DirectionNames, &C::HoverGradientDirection, &C::SetHoverGradientDirection);
-    P.Colour("HoverBorderColor", &C::HoverBorderColor, &C::SetHoverBorderColor);
-    P.Colour("HoverTextColor", &C::HoverTextColor, &C::SetHoverTextColor);
-    return P.List;
+const TPropTable* TRootItem::PublishedProperties() const {
+    static const TPropTable Table(TGradientBar::PublishedProperties(), [] {
+        using C = TRootItem;
+        TPropList<C> P;
+        P.Flag("UseSystemFont", &C::UseSystemFont, &C::SetUseSystemFont);
+        P.Colour("SelectedColor", &C::SelectedColor, static_cast<void (C::*)(TColor)>(&C::SetSelectedColor));
+        P.Colour("SelectedColorTo", &C::SelectedColorTo, &C::SetSelectedColorTo);
+        P.Colour("SelectedColorMirror", &C::SelectedColorMirror, &C::SetSelectedColorMirror);
+        P.Colour("SelectedColorMirrorTo", &C::SelectedColorMirrorTo, &C::SetSelectedColorMirrorTo);
+        P.Choice("SelectedGradientDirection", DirectionNames, &C::SelectedGradientDirection,
+                 &C::SetSelectedGradientDirection);
+        P.Colour("SelectedBorderColor", &C::SelectedBorderColor, &C::SetSelectedBorderColor);
+        P.Colour("SelectedTextColor", &C::SelectedTextColor, &C::SetSelectedTextColor);
+        P.Colour("HoverColor", &C::HoverColor, static_cast<void (C::*)(TColor)>(&C::SetHoverColor));
+        P.Colour("HoverColorTo", &C::HoverColorTo, &C::SetHoverColorTo);
+        P.Colour("HoverColorMirror", &C::HoverColorMirror, &C::SetHoverColorMirror);
+        P.Colour("HoverColorMirrorTo", &C::HoverColorMirrorTo, &C::SetHoverColorMirrorTo);
+        P.Choice("HoverGradientDirection", DirectionNames, &C::HoverGradientDirection, &C::SetHoverGradientDirection);
+        P.Colour("HoverBorderColor", &C::HoverBorderColor, &C::SetHoverBorderColor);
+        P.Colour("HoverTextColor", &C::HoverTextColor, &C::SetHoverTextColor);
+        return P.List;
+    }());
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -382,21 +394,24 @@ void TBackground::Assign(TPersistent* Source) {
     FColorTo = S->FColorTo;
 }
 
-std::vector<TPropInfo> TBackground::PublishedProperties() {
-    using C = TBackground;
-    TPropList<C> P(this);
-    P.List = TGradientBar::PublishedProperties();
-    P.List.push_back(BinaryProp(
-        "Image", [this] { return HasImage(); },
-        [this](TStream* S) { FImage->Graphic()->SaveToStream(S); }, [this](TStream* S) { Image()->LoadFromStream(S); }));
-    P.Choice("Position", {"bpTopLeft", "bpTopRight", "bpBottomLeft", "bpBottomRight", "bpTopCenter", "bpBottomCenter",
-                          "bpTiled", "bpStretched", "bpCenter", "bpXY"},
-             &C::Position, &C::SetPosition, false);
-    P.Number("OffsetX", &C::OffsetX, &C::SetOffsetX);
-    P.Number("OffsetY", &C::OffsetY, &C::SetOffsetY);
-    P.Number("MarginX", &C::MarginX, &C::SetMarginX);
-    P.Number("MarginY", &C::MarginY, &C::SetMarginY);
-    return P.List;
+const TPropTable* TBackground::PublishedProperties() const {
+    static const TPropTable Table(TGradientBar::PublishedProperties(), [] {
+        using C = TBackground;
+        TPropList<C> P;
+        P.List.push_back(BinaryProp(
+            "Image", &C::HasImage, [](C& S, TStream* Out) { S.FImage->Graphic()->SaveToStream(Out); },
+            [](C& S, TStream* In) { S.Image()->LoadFromStream(In); }));
+        P.Choice("Position",
+                 {"bpTopLeft", "bpTopRight", "bpBottomLeft", "bpBottomRight", "bpTopCenter", "bpBottomCenter",
+                  "bpTiled", "bpStretched", "bpCenter", "bpXY"},
+                 &C::Position, &C::SetPosition, false);
+        P.Number("OffsetX", &C::OffsetX, &C::SetOffsetX);
+        P.Number("OffsetY", &C::OffsetY, &C::SetOffsetY);
+        P.Number("MarginX", &C::MarginX, &C::SetMarginX);
+        P.Number("MarginY", &C::MarginY, &C::SetMarginY);
+        return P.List;
+    }());
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -427,15 +442,18 @@ void TBarCaption::Assign(TPersistent* Source) {
     FDirection = S->FDirection;
 }
 
-std::vector<TPropInfo> TBarCaption::PublishedProperties() {
-    using C = TBarCaption;
-    TPropList<C> P(this);
-    P.List.push_back(StringProp("Caption", [this] { return FCaption; }, [this](const String& V) { FCaption = V; }));
-    P.Choice("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, &C::Alignment, &C::SetAlignment);
-    P.Choice("Direction", {"dDownToUp", "dUpToDown"}, &C::Direction, &C::SetDirection);
-    P.Colour("ShadowColor", &C::ShadowColor, &C::SetShadowColor);
-    P.Number("Depth", &C::Depth, &C::SetDepth);
-    return P.List;
+const TPropTable* TBarCaption::PublishedProperties() const {
+    static const TPropTable Table(TPersistent::PublishedProperties(), [] {
+        using C = TBarCaption;
+        TPropList<C> P;
+        P.List.push_back(StringProp("Caption", &C::FCaption, &C::FCaption));
+        P.Choice("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, &C::Alignment, &C::SetAlignment);
+        P.Choice("Direction", {"dDownToUp", "dUpToDown"}, &C::Direction, &C::SetDirection);
+        P.Colour("ShadowColor", &C::ShadowColor, &C::SetShadowColor);
+        P.Number("Depth", &C::Depth, &C::SetDepth);
+        return P.List;
+    }());
+    return &Table;
 }
 
 TSideBar::TSideBar(TMenu* AMenu) : TBarCaption(AMenu) {}
@@ -472,23 +490,25 @@ void TSideBar::Assign(TPersistent* Source) {
     TBarCaption::Assign(Source);
 }
 
-std::vector<TPropInfo> TSideBar::PublishedProperties() {
-    using C = TSideBar;
-    TPropList<C> P(this);
-    P.List = TBarCaption::PublishedProperties();
-    P.Flag("Visible", &C::Visible, &C::SetVisible);
-    P.Choice("VisibleIn", {"viFirstVisible", "viFirstLevel", "viAnyLevel"}, &C::VisibleIn, &C::SetVisibleIn);
-    P.Object("Image", FImage.get());
-    P.Object("Background", FBackground.get());
-    P.Number("Size", &C::Size, &C::SetSize);
-    P.Colour("SplitterColor", &C::SplitterColor, &C::SetSplitterColor);
-    P.Colour("SplitterColorTo", &C::SplitterColorTo, &C::SetSplitterColorTo);
-    P.Number("SplitterWidth", &C::SplitterWidth, &C::SetSplitterWidth);
-    P.Number("SplitterMargin", &C::SplitterMargin, &C::SetSplitterMargin);
-    P.Number("SplitterGradientWidth", &C::SplitterGradientWidth, &C::SetSplitterGradientWidth);
-    P.Choice("SplitterGradientType", GradientTypeNames, &C::SplitterGradientType, &C::SetSplitterGradientType);
-    P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
-    return P.List;
+const TPropTable* TSideBar::PublishedProperties() const {
+    static const TPropTable Table(TBarCaption::PublishedProperties(), [] {
+        using C = TSideBar;
+        TPropList<C> P;
+        P.Flag("Visible", &C::Visible, &C::SetVisible);
+        P.Choice("VisibleIn", {"viFirstVisible", "viFirstLevel", "viAnyLevel"}, &C::VisibleIn, &C::SetVisibleIn);
+        P.Object("Image", &C::FImage);
+        P.Object("Background", &C::FBackground);
+        P.Number("Size", &C::Size, &C::SetSize);
+        P.Colour("SplitterColor", &C::SplitterColor, &C::SetSplitterColor);
+        P.Colour("SplitterColorTo", &C::SplitterColorTo, &C::SetSplitterColorTo);
+        P.Number("SplitterWidth", &C::SplitterWidth, &C::SetSplitterWidth);
+        P.Number("SplitterMargin", &C::SplitterMargin, &C::SetSplitterMargin);
+        P.Number("SplitterGradientWidth", &C::SplitterGradientWidth, &C::SetSplitterGradientWidth);
+        P.Choice("SplitterGradientType", GradientTypeNames, &C::SplitterGradientType, &C::SetSplitterGradientType);
+        P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
+        return P.List;
+    }());
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -521,10 +541,12 @@ void TMenuGlyphs::UpdateResources(Single Dpi) {
     }
 }
 
-std::vector<TPropInfo> TMenuGlyphs::PublishedProperties() {
-    return {GlyphProp("SubMenu", this, &TMenuGlyphs::SubMenu, &TMenuGlyphs::SetSubMenu),
-            GlyphProp("Check", this, &TMenuGlyphs::Check, &TMenuGlyphs::SetCheck),
-            GlyphProp("Radio", this, &TMenuGlyphs::Radio, &TMenuGlyphs::SetRadio)};
+const TPropTable* TMenuGlyphs::PublishedProperties() const {
+    static const TPropTable Table(TPersistent::PublishedProperties(),
+                                  {GlyphProp("SubMenu", &TMenuGlyphs::SubMenu, &TMenuGlyphs::SetSubMenu),
+                                   GlyphProp("Check", &TMenuGlyphs::Check, &TMenuGlyphs::SetCheck),
+                                   GlyphProp("Radio", &TMenuGlyphs::Radio, &TMenuGlyphs::SetRadio)});
+    return &Table;
 }
 
 void TMenuGlyphs::Assign(TPersistent* Source) {
@@ -566,21 +588,24 @@ void TButtonAppearance::Assign(TPersistent* Source) {
     FGradientDirection = S->FGradientDirection;
 }
 
-std::vector<TPropInfo> TButtonAppearance::PublishedProperties() {
-    using C = TButtonAppearance;
-    TPropList<C> P(this);
-    P.Colour("Color", &C::Color, &C::SetColor);
-    P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
-    P.Colour("HoverColor", &C::HoverColor, &C::SetHoverColor);
-    P.Colour("HoverColorTo", &C::HoverColorTo, &C::SetHoverColorTo);
-    P.Colour("DownColor", &C::DownColor, &C::SetDownColor);
-    P.Colour("DownColorTo", &C::DownColorTo, &C::SetDownColorTo);
-    P.Choice("GradientDirection", DirectionNames, &C::GradientDirection, &C::SetGradientDirection);
-    P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
-    P.Colour("DownBorderColor", &C::DownBorderColor, &C::SetDownBorderColor);
-    P.Colour("HoverBorderColor", &C::HoverBorderColor, &C::SetHoverBorderColor);
-    P.Flag("UseSystemFont", &C::UseSystemFont, &C::SetUseSystemFont);
-    return P.List;
+const TPropTable* TButtonAppearance::PublishedProperties() const {
+    static const TPropTable Table(TPersistent::PublishedProperties(), [] {
+        using C = TButtonAppearance;
+        TPropList<C> P;
+        P.Colour("Color", &C::Color, &C::SetColor);
+        P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
+        P.Colour("HoverColor", &C::HoverColor, &C::SetHoverColor);
+        P.Colour("HoverColorTo", &C::HoverColorTo, &C::SetHoverColorTo);
+        P.Colour("DownColor", &C::DownColor, &C::SetDownColor);
+        P.Colour("DownColorTo", &C::DownColorTo, &C::SetDownColorTo);
+        P.Choice("GradientDirection", DirectionNames, &C::GradientDirection, &C::SetGradientDirection);
+        P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
+        P.Colour("DownBorderColor", &C::DownBorderColor, &C::SetDownBorderColor);
+        P.Colour("HoverBorderColor", &C::HoverBorderColor, &C::SetHoverBorderColor);
+        P.Flag("UseSystemFont", &C::UseSystemFont, &C::SetUseSystemFont);
+        return P.List;
+    }());
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -696,17 +721,17 @@ void TCustomVazMenuStyler::Assign(TPersistent* Source) {
 
 std::vector<TPropInfo> TCustomVazMenuStyler::Properties() {
     using C = TCustomVazMenuStyler;
-    TPropList<C> P(this);
-    P.Object("Background", FBackground.get());
-    P.Object("IconBar", FIconBar.get());
-    P.Object("SelectedItem", FSelectedItem.get());
-    P.Object("RootItem", FRootItem.get());
-    P.Object("SideBar", FSideBar.get());
-    P.Object("Separator", FSeparator.get());
-    P.Object("Glyphs", FGlyphs.get());
+    TPropList<C> P;
+    P.Object("Background", &C::FBackground);
+    P.Object("IconBar", &C::FIconBar);
+    P.Object("SelectedItem", &C::FSelectedItem);
+    P.Object("RootItem", &C::FRootItem);
+    P.Object("SideBar", &C::FSideBar);
+    P.Object("Separator", &C::FSeparator);
+    P.Object("Glyphs", &C::FGlyphs);
     P.Flag("UseSystemFont", &C::UseSystemFont, &C::SetUseSystemFont);
     P.Choice("AntiAlias", {"aaNone", "aaClearType", "aaAntiAlias"}, &C::AntiAlias, &C::SetAntiAlias, false);
     P.Colour("MenuBorderColor", &C::MenuBorderColor, &C::SetMenuBorderColor);
-    P.Object("ButtonAppearance", FButtonAppearance.get());
+    P.Object("ButtonAppearance", &C::FButtonAppearance);
     return P.List;
 }

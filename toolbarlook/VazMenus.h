@@ -67,12 +67,12 @@ void RefreshVazMenu(IVazMenu* Menu, bool Remeasure);
 // below means the part asks that menu to repaint, "re-measure" to measure its items again.
 
 // A part with a colour pair (index 0 Color, 1 ColorTo) and a direction; all three only stored.
-class TGradientBar : public TPersistent, public IStreamable {
+class TGradientBar : public TPersistent {
 public:
     explicit TGradientBar(TMenu* AMenu) : FMenu(AMenu) {}
     // From another TGradientBar: Color, ColorTo, GradientDirection; others raise.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor GetColor(Integer Index) const;
     void SetColor(Integer Index, TColor Value);
@@ -102,7 +102,7 @@ class TSeparator : public TGradientBar {
 public:
     explicit TSeparator(TMenu* AMenu);
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     Integer Width() const { return FWidth; }  // line thickness
     void SetWidth(Integer Value) { FWidth = Value; }
@@ -129,7 +129,7 @@ public:
     // From another TIconBar: the check and radio settings, Size and SeparatorColor, not its own
     // colours; other sources as TGradientBar.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor GetCheckColor(Integer Index) const;
     void SetCheckColor(Integer Index, TColor Value);  // refresh
@@ -176,7 +176,7 @@ class TSelectedItem : public TGradientBar {
 public:
     explicit TSelectedItem(TMenu* AMenu);
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor ColorMirror() const { return FColorMirror; }
     void SetColorMirror(TColor Value) { FColorMirror = Value; }
@@ -230,7 +230,7 @@ public:
     // From another TRootItem through the setters: the font, UseSystemFont, the Selected and
     // Hover settings, but neither the bar's colours nor the hover mirror colours.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
     // With UseSystemFont, the font becomes the screen's menu font again.
     void UpdateFont();
 
@@ -292,7 +292,7 @@ public:
     // From another TBackground: the picture, offsets, position and colours (not the margins or
     // the direction); other sources as TGradientBar.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     // Made on first read; a bitmap in it is drawn transparent by its bottom-left colour.
     TPicture* Image();
@@ -324,12 +324,12 @@ private:
 }  // namespace VazMenus
 
 // The caption of a bar: text, font and shading.
-class TBarCaption : public TPersistent, public IStreamable {
+class TBarCaption : public TPersistent {
 public:
     explicit TBarCaption(TMenu* AMenu);
     // From another TBarCaption; others raise.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     const String& Caption() const { return FCaption; }
     void SetCaption(const String& Value) { FCaption = Value; }
@@ -370,7 +370,7 @@ public:
     explicit TSideBar(TMenu* AMenu);
     // From another TSideBar (not the splitter colours nor VisibleIn), then as TBarCaption.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     bool Visible() const { return FVisible; }
     // Refreshes (re-measuring) a main menu that is on a window; a popup menu is not told.
@@ -413,13 +413,13 @@ private:
 
 // The check, radio and sub-menu glyphs: built-in bitmaps of the size the scale asks for, or the
 // application's own until the size changes.
-class TMenuGlyphs : public TPersistent, public IStreamable {
+class TMenuGlyphs : public TPersistent {
 public:
     explicit TMenuGlyphs(TMenu* AMenu);
     // From another TMenuGlyphs: the three bitmaps; other sources are ignored.
     void Assign(TPersistent* Source) override;
     // Each glyph as its bitmap's bytes.
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TBitmap* SubMenu() const { return FSubMenu.get(); }
     void SetSubMenu(TBitmap* Value);  // copied and made transparent; refresh
@@ -445,13 +445,13 @@ private:
 namespace VazMenus {
 
 // Button colours that the styler publishes and streams; no part of the menus paints with them.
-class TButtonAppearance : public TPersistent, public IStreamable {
+class TButtonAppearance : public TPersistent {
 public:
     TButtonAppearance();
     // From another TButtonAppearance: the nine colours and the direction, unannounced; other
     // sources are ignored.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor Value) { Change(FColor, Value); }
@@ -547,7 +547,7 @@ protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Refresh(bool Remeasure) const { RefreshVazMenu(VazMenuOf(FMenu), Remeasure); }
     // The properties TVazMenuStyler publishes.
-    std::vector<TPropInfo> Properties();
+    static std::vector<TPropInfo> Properties();
 
 private:
     TMenu* FMenu = nullptr;
@@ -568,10 +568,13 @@ private:
 };
 
 // The styler placed on forms: every property published.
-class TVazMenuStyler : public TCustomVazMenuStyler, public IStreamable {
+class TVazMenuStyler : public TCustomVazMenuStyler {
 public:
     using TCustomVazMenuStyler::TCustomVazMenuStyler;
-    std::vector<TPropInfo> PublishedProperties() override { return Properties(); }
+    const TPropTable* PublishedProperties() const override {
+        static const TPropTable Table(TCustomVazMenuStyler::PublishedProperties(), Properties());
+        return &Table;
+    }
 };
 
 // ---------------------------------------------------------------------------------------------

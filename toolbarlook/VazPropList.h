@@ -4,6 +4,7 @@
 #pragma once
 #include <optional>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "controls/VazGlowButton.h"
@@ -12,50 +13,40 @@
 template <typename C>
 class TPropList {
 public:
-    explicit TPropList(C* Self) : FSelf(Self) {}
-
     template <typename G, typename S>
     void Colour(const char* Name, TColor (G::*Get)() const, void (S::*Set)(TColor), bool Stored = true) {
-        C* Self = FSelf;
-        List.push_back(IntegerProp(
-            Name, [Self, Get] { return Int64((Self->*Get)()); }, [Self, Set](Int64 V) { (Self->*Set)(TColor(V)); },
-            Stored ? std::optional<Int64>((Fresh().*Get)()) : std::nullopt));
+        List.push_back(IntegerProp(Name, Get, Set, FreshValue(Get, Stored)));
     }
     template <typename G, typename S>
     void Number(const char* Name, Integer (G::*Get)() const, void (S::*Set)(Integer), bool Stored = true) {
-        C* Self = FSelf;
-        List.push_back(IntegerProp(
-            Name, [Self, Get] { return Int64((Self->*Get)()); }, [Self, Set](Int64 V) { (Self->*Set)(Integer(V)); },
-            Stored ? std::optional<Int64>((Fresh().*Get)()) : std::nullopt));
+        List.push_back(IntegerProp(Name, Get, Set, FreshValue(Get, Stored)));
     }
     template <typename G, typename S>
     void Flag(const char* Name, bool (G::*Get)() const, void (S::*Set)(bool), bool Stored = true) {
-        C* Self = FSelf;
-        List.push_back(BooleanProp(
-            Name, [Self, Get] { return (Self->*Get)(); }, [Self, Set](bool V) { (Self->*Set)(V); },
-            Stored ? std::optional<bool>((Fresh().*Get)()) : std::nullopt));
+        List.push_back(BooleanProp(Name, Get, Set, FreshValue(Get, Stored)));
     }
     // An enumeration written by the names of its values, in ordinal order.
     template <typename G, typename S, typename E>
     void Choice(const char* Name, std::vector<String> Names, E (G::*Get)() const, void (S::*Set)(E),
                 bool Stored = true) {
-        C* Self = FSelf;
-        List.push_back(EnumerationProp(
-            Name, std::move(Names), [Self, Get] { return Int64((Self->*Get)()); },
-            [Self, Set](Int64 V) { (Self->*Set)(E(V)); },
-            Stored ? std::optional<Int64>(Int64((Fresh().*Get)())) : std::nullopt));
+        List.push_back(EnumerationProp(Name, std::move(Names), Get, Set, FreshValue(Get, Stored)));
     }
     template <typename G, typename S>
     void Gradient(const char* Name, TGDIPGradient (G::*Get)() const, void (S::*Set)(TGDIPGradient)) {
         Choice(Name, {"ggRadial", "ggVertical", "ggDiagonalForward", "ggDiagonalBackward"}, Get, Set);
     }
-    void Object(const char* Name, TPersistent* Value) {
-        List.push_back(ObjectProp(Name, [Value] { return Value; }));
+    template <typename G>
+    void Object(const char* Name, G Get) {
+        List.push_back(ObjectProp(Name, Get));
     }
 
     std::vector<TPropInfo> List;
 
 private:
+    template <typename T, typename G>
+    static std::optional<T> FreshValue(T (G::*Get)() const, bool Stored) {
+        return Stored ? std::optional<T>((Fresh().*Get)()) : std::nullopt;
+    }
     // Made once and kept for the life of the program, so nothing it holds outlives its platform.
     static const C& Fresh() {
         static const C* Instance = [] {
@@ -64,5 +55,4 @@ private:
         }();
         return *Instance;
     }
-    C* FSelf;
 };

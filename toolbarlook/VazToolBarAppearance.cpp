@@ -59,31 +59,35 @@ void TButtonAppearance::SetCaptionFont(TFont* Value) {
     Changed();
 }
 
-std::vector<TPropInfo> TButtonAppearance::PublishedProperties() {
-    using C = TButtonAppearance;
-    TPropList<C> P(this);
-    P.Colour("Color", &C::Color, &C::SetColor);
-    P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
-    P.Colour("ColorHot", &C::ColorHot, &C::SetColorHot);
-    P.Colour("ColorHotTo", &C::ColorHotTo, &C::SetColorHotTo);
-    P.Colour("ColorDown", &C::ColorDown, &C::SetColorDown);
-    P.Colour("ColorDownTo", &C::ColorDownTo, &C::SetColorDownTo);
-    P.Colour("ColorChecked", &C::ColorChecked, &C::SetColorChecked);
-    P.Colour("ColorCheckedTo", &C::ColorCheckedTo, &C::SetColorCheckedTo);
-    P.Colour("CaptionTextColor", &C::CaptionTextColor, &C::SetCaptionTextColor);
-    P.Colour("CaptionTextColorHot", &C::CaptionTextColorHot, &C::SetCaptionTextColorHot);
-    P.Colour("CaptionTextColorDown", &C::CaptionTextColorDown, &C::SetCaptionTextColorDown);
-    P.Colour("CaptionTextColorChecked", &C::CaptionTextColorChecked, &C::SetCaptionTextColorChecked);
-    P.Choice("GradientDirection", DirectionNames, &C::GradientDirection, &C::SetGradientDirection);
-    P.Choice("GradientDirectionHot", DirectionNames, &C::GradientDirectionHot, &C::SetGradientDirectionHot);
-    P.Choice("GradientDirectionDown", DirectionNames, &C::GradientDirectionDown, &C::SetGradientDirectionDown);
-    P.Choice("GradientDirectionChecked", DirectionNames, &C::GradientDirectionChecked, &C::SetGradientDirectionChecked);
-    P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
-    P.Colour("BorderHotColor", &C::BorderHotColor, &C::SetBorderHotColor);
-    P.Colour("BorderDownColor", &C::BorderDownColor, &C::SetBorderDownColor);
-    P.Colour("BorderCheckedColor", &C::BorderCheckedColor, &C::SetBorderCheckedColor);
-    P.Flag("SystemFont", &C::SystemFont, &C::SetSystemFont);
-    return P.List;
+const TPropTable* TButtonAppearance::PublishedProperties() const {
+    static const TPropTable Table(TAppearanceSet::PublishedProperties(), [] {
+        using C = TButtonAppearance;
+        TPropList<C> P;
+        P.Colour("Color", &C::Color, &C::SetColor);
+        P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
+        P.Colour("ColorHot", &C::ColorHot, &C::SetColorHot);
+        P.Colour("ColorHotTo", &C::ColorHotTo, &C::SetColorHotTo);
+        P.Colour("ColorDown", &C::ColorDown, &C::SetColorDown);
+        P.Colour("ColorDownTo", &C::ColorDownTo, &C::SetColorDownTo);
+        P.Colour("ColorChecked", &C::ColorChecked, &C::SetColorChecked);
+        P.Colour("ColorCheckedTo", &C::ColorCheckedTo, &C::SetColorCheckedTo);
+        P.Colour("CaptionTextColor", &C::CaptionTextColor, &C::SetCaptionTextColor);
+        P.Colour("CaptionTextColorHot", &C::CaptionTextColorHot, &C::SetCaptionTextColorHot);
+        P.Colour("CaptionTextColorDown", &C::CaptionTextColorDown, &C::SetCaptionTextColorDown);
+        P.Colour("CaptionTextColorChecked", &C::CaptionTextColorChecked, &C::SetCaptionTextColorChecked);
+        P.Choice("GradientDirection", DirectionNames, &C::GradientDirection, &C::SetGradientDirection);
+        P.Choice("GradientDirectionHot", DirectionNames, &C::GradientDirectionHot, &C::SetGradientDirectionHot);
+        P.Choice("GradientDirectionDown", DirectionNames, &C::GradientDirectionDown, &C::SetGradientDirectionDown);
+        P.Choice("GradientDirectionChecked", DirectionNames, &C::GradientDirectionChecked,
+                 &C::SetGradientDirectionChecked);
+        P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
+        P.Colour("BorderHotColor", &C::BorderHotColor, &C::SetBorderHotColor);
+        P.Colour("BorderDownColor", &C::BorderDownColor, &C::SetBorderDownColor);
+        P.Colour("BorderCheckedColor", &C::BorderCheckedColor, &C::SetBorderCheckedColor);
+        P.Flag("SystemFont", &C::SystemFont, &C::SetSystemFont);
+        return P.List;
+    }());
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -98,14 +102,17 @@ void TGradientBackground::Assign(TPersistent* Source) {
     FSteps = S->FSteps;
 }
 
-std::vector<TPropInfo> TGradientBackground::PublishedProperties() {
-    using C = TGradientBackground;
-    TPropList<C> P(this);
-    P.Colour("Color", &C::Color, &C::SetColor);
-    P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
-    P.Choice("Direction", DirectionNames, &C::Direction, &C::SetDirection);
-    P.Number("Steps", &C::Steps, &C::SetSteps);
-    return P.List;
+const TPropTable* TGradientBackground::PublishedProperties() const {
+    static const TPropTable Table(TAppearanceSet::PublishedProperties(), [] {
+        using C = TGradientBackground;
+        TPropList<C> P;
+        P.Colour("Color", &C::Color, &C::SetColor);
+        P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
+        P.Choice("Direction", DirectionNames, &C::Direction, &C::SetDirection);
+        P.Number("Steps", &C::Steps, &C::SetSteps);
+        return P.List;
+    }());
+    return &Table;
 }
 
 void TMirrorGradient::Assign(TPersistent* Source) {
@@ -117,14 +124,17 @@ void TMirrorGradient::Assign(TPersistent* Source) {
     FColorMirrorTo = S->FColorMirrorTo;
 }
 
-std::vector<TPropInfo> TMirrorGradient::PublishedProperties() {
-    using C = TMirrorGradient;
-    TPropList<C> P(this);
-    P.Colour("Color", &C::Color, &C::SetColor);
-    P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
-    P.Colour("ColorMirror", &C::ColorMirror, &C::SetColorMirror);
-    P.Colour("ColorMirrorTo", &C::ColorMirrorTo, &C::SetColorMirrorTo);
-    return P.List;
+const TPropTable* TMirrorGradient::PublishedProperties() const {
+    static const TPropTable Table(TAppearanceSet::PublishedProperties(), [] {
+        using C = TMirrorGradient;
+        TPropList<C> P;
+        P.Colour("Color", &C::Color, &C::SetColor);
+        P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
+        P.Colour("ColorMirror", &C::ColorMirror, &C::SetColorMirror);
+        P.Colour("ColorMirrorTo", &C::ColorMirrorTo, &C::SetColorMirrorTo);
+        return P.List;
+    }());
+    return &Table;
 }
 
 void TVistaGradientBackground::Assign(TPersistent* Source) {
@@ -132,10 +142,10 @@ void TVistaGradientBackground::Assign(TPersistent* Source) {
     if (auto* S = dynamic_cast<TVistaGradientBackground*>(Source)) FMirror->Assign(S->FMirror.get());
 }
 
-std::vector<TPropInfo> TVistaGradientBackground::PublishedProperties() {
-    std::vector<TPropInfo> Props = TGradientBackground::PublishedProperties();
-    Props.push_back(ObjectProp("Mirror", [this] { return FMirror.get(); }));
-    return Props;
+const TPropTable* TVistaGradientBackground::PublishedProperties() const {
+    static const TPropTable Table(TGradientBackground::PublishedProperties(),
+                                  {ObjectProp("Mirror", &TVistaGradientBackground::FMirror)});
+    return &Table;
 }
 
 void TContainerAppearance::Assign(TPersistent* Source) {
@@ -145,12 +155,15 @@ void TContainerAppearance::Assign(TPersistent* Source) {
     SetLine3D(S->FLine3D);
 }
 
-std::vector<TPropInfo> TContainerAppearance::PublishedProperties() {
-    using C = TContainerAppearance;
-    TPropList<C> P(this);
-    P.Colour("LineColor", &C::LineColor, &C::SetLineColor);
-    P.Flag("Line3D", &C::Line3D, &C::SetLine3D);
-    return P.List;
+const TPropTable* TContainerAppearance::PublishedProperties() const {
+    static const TPropTable Table(TAppearanceSet::PublishedProperties(), [] {
+        using C = TContainerAppearance;
+        TPropList<C> P;
+        P.Colour("LineColor", &C::LineColor, &C::SetLineColor);
+        P.Flag("Line3D", &C::Line3D, &C::SetLine3D);
+        return P.List;
+    }());
+    return &Table;
 }
 
 void TQATAppearance::Assign(TPersistent* Source) {
@@ -164,17 +177,20 @@ void TQATAppearance::Assign(TPersistent* Source) {
     SetFullSizeColorTo(S->FFullSizeColorTo);
 }
 
-std::vector<TPropInfo> TQATAppearance::PublishedProperties() {
-    using C = TQATAppearance;
-    TPropList<C> P(this);
-    P.Colour("Color", &C::Color, &C::SetColor);
-    P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
-    P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
-    P.Colour("FullSizeColor", &C::FullSizeColor, &C::SetFullSizeColor);
-    P.Colour("FullSizeColorTo", &C::FullSizeColorTo, &C::SetFullSizeColorTo);
-    P.Colour("FullSizeBorderColor", &C::FullSizeBorderColor, &C::SetFullSizeBorderColor);
-    P.Number("Steps", &C::Steps, &C::SetSteps);
-    return P.List;
+const TPropTable* TQATAppearance::PublishedProperties() const {
+    static const TPropTable Table(TAppearanceSet::PublishedProperties(), [] {
+        using C = TQATAppearance;
+        TPropList<C> P;
+        P.Colour("Color", &C::Color, &C::SetColor);
+        P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
+        P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
+        P.Colour("FullSizeColor", &C::FullSizeColor, &C::SetFullSizeColor);
+        P.Colour("FullSizeColorTo", &C::FullSizeColorTo, &C::SetFullSizeColorTo);
+        P.Colour("FullSizeBorderColor", &C::FullSizeBorderColor, &C::SetFullSizeBorderColor);
+        P.Number("Steps", &C::Steps, &C::SetSteps);
+        return P.List;
+    }());
+    return &Table;
 }
 
 void TAppColor::Assign(TPersistent* Source) {
@@ -190,19 +206,22 @@ void TAppColor::Assign(TPersistent* Source) {
     FSelectedBorderColor = S->FSelectedBorderColor;
 }
 
-std::vector<TPropInfo> TAppColor::PublishedProperties() {
-    using C = TAppColor;
-    TPropList<C> P(this);
-    P.Colour("AppButtonColor", &C::AppButtonColor, &C::SetAppButtonColor);
-    P.Colour("AppButtonHoverColor", &C::AppButtonHoverColor, &C::SetAppButtonHoverColor);
-    P.Colour("TextColor", &C::TextColor, &C::SetTextColor);
-    P.Colour("HoverColor", &C::HoverColor, &C::SetHoverColor);
-    P.Colour("HoverTextColor", &C::HoverTextColor, &C::SetHoverTextColor);
-    P.Colour("HoverBorderColor", &C::HoverBorderColor, &C::SetHoverBorderColor);
-    P.Colour("SelectedColor", &C::SelectedColor, &C::SetSelectedColor);
-    P.Colour("SelectedTextColor", &C::SelectedTextColor, &C::SetSelectedTextColor);
-    P.Colour("SelectedBorderColor", &C::SelectedBorderColor, &C::SetSelectedBorderColor);
-    return P.List;
+const TPropTable* TAppColor::PublishedProperties() const {
+    static const TPropTable Table(TAppearanceSet::PublishedProperties(), [] {
+        using C = TAppColor;
+        TPropList<C> P;
+        P.Colour("AppButtonColor", &C::AppButtonColor, &C::SetAppButtonColor);
+        P.Colour("AppButtonHoverColor", &C::AppButtonHoverColor, &C::SetAppButtonHoverColor);
+        P.Colour("TextColor", &C::TextColor, &C::SetTextColor);
+        P.Colour("HoverColor", &C::HoverColor, &C::SetHoverColor);
+        P.Colour("HoverTextColor", &C::HoverTextColor, &C::SetHoverTextColor);
+        P.Colour("HoverBorderColor", &C::HoverBorderColor, &C::SetHoverBorderColor);
+        P.Colour("SelectedColor", &C::SelectedColor, &C::SetSelectedColor);
+        P.Colour("SelectedTextColor", &C::SelectedTextColor, &C::SetSelectedTextColor);
+        P.Colour("SelectedBorderColor", &C::SelectedBorderColor, &C::SetSelectedBorderColor);
+        return P.List;
+    }());
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -272,13 +291,20 @@ void TCustomTabAppearance::ClearColors() {
         *Field = clNone;
 }
 
-std::vector<TPropInfo> TCustomTabAppearance::PublishedProperties() { return Properties(false); }
+const TPropTable* TTabAppearance::PublishedProperties() const {
+    static const TPropTable Table(TCustomTabAppearance::PublishedProperties(),
+                                  {ObjectProp("BackGround", &TTabAppearance::BackGround)});
+    return &Table;
+}
 
-std::vector<TPropInfo> TTabAppearance::PublishedProperties() { return Properties(true); }
+const TPropTable* TCustomTabAppearance::PublishedProperties() const {
+    static const TPropTable Table(TAppearanceSet::PublishedProperties(), Rows());
+    return &Table;
+}
 
-std::vector<TPropInfo> TCustomTabAppearance::Properties(bool WithBackGround) {
+std::vector<TPropInfo> TCustomTabAppearance::Rows() {
     using C = TCustomTabAppearance;
-    TPropList<C> P(this);
+    TPropList<C> P;
     P.Colour("Color", &C::Color, &C::SetColor);
     P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
     P.Colour("ColorHot", &C::ColorHot, &C::SetColorHot);
@@ -320,7 +346,6 @@ std::vector<TPropInfo> TCustomTabAppearance::Properties(bool WithBackGround) {
     P.Colour("HighLightColorSelectedHot", &C::HighLightColorSelectedHot, &C::SetHighLightColorSelectedHot);
     P.Colour("HighLightColorDown", &C::HighLightColorDown, &C::SetHighLightColorDown);
     P.Flag("SystemFont", &C::SystemFont, &C::SetSystemFont);
-    if (WithBackGround) P.Object("BackGround", FBackGround.get());
     return P.List;
 }
 
@@ -342,27 +367,32 @@ void TVistaBackground::Assign(TPersistent* Source) {
     SetGradientMirror(S->FGradientMirror);
 }
 
-std::vector<TPropInfo> TVistaBackground::PublishedProperties() {
-    using C = TVistaBackground;
-    TPropList<C> P(this);
-    P.Colour("Color", &C::Color, &C::SetColor);
-    P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
-    P.Colour("ColorMirror", &C::ColorMirror, &C::SetColorMirror);
-    P.Colour("ColorMirrorTo", &C::ColorMirrorTo, &C::SetColorMirrorTo);
-    P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
-    P.Gradient("Gradient", &C::Gradient, &C::SetGradient);
-    P.Gradient("GradientMirror", &C::GradientMirror, &C::SetGradientMirror);
-    P.Number("Steps", &C::Steps, &C::SetSteps);
-    return P.List;
+const TPropTable* TVistaBackground::PublishedProperties() const {
+    static const TPropTable Table(TAppearanceSet::PublishedProperties(), [] {
+        using C = TVistaBackground;
+        TPropList<C> P;
+        P.Colour("Color", &C::Color, &C::SetColor);
+        P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
+        P.Colour("ColorMirror", &C::ColorMirror, &C::SetColorMirror);
+        P.Colour("ColorMirrorTo", &C::ColorMirrorTo, &C::SetColorMirrorTo);
+        P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
+        P.Gradient("Gradient", &C::Gradient, &C::SetGradient);
+        P.Gradient("GradientMirror", &C::GradientMirror, &C::SetGradientMirror);
+        P.Number("Steps", &C::Steps, &C::SetSteps);
+        return P.List;
+    }());
+    return &Table;
 }
 
-std::vector<TPropInfo> TVistaPageBackground::PublishedProperties() {
-    using C = TVistaPageBackground;
-    TPropList<C> P(this);
-    P.List = TVistaBackground::PublishedProperties();
-    P.Colour("ShadowColor", &C::ShadowColor, &C::SetShadowColor);
-    P.Colour("HighLightColor", &C::HighLightColor, &C::SetHighLightColor);
-    return P.List;
+const TPropTable* TVistaPageBackground::PublishedProperties() const {
+    static const TPropTable Table(TVistaBackground::PublishedProperties(), [] {
+        using C = TVistaPageBackground;
+        TPropList<C> P;
+        P.Colour("ShadowColor", &C::ShadowColor, &C::SetShadowColor);
+        P.Colour("HighLightColor", &C::HighLightColor, &C::SetHighLightColor);
+        return P.List;
+    }());
+    return &Table;
 }
 
 TVistaTextBackground::TVistaTextBackground() {
@@ -379,14 +409,16 @@ void TVistaTextBackground::Assign(TPersistent* Source) {
     FFont->Assign(S->FFont.get());
 }
 
-std::vector<TPropInfo> TVistaTextBackground::PublishedProperties() {
-    using C = TVistaTextBackground;
-    TPropList<C> P(this);
-    P.List = TVistaBackground::PublishedProperties();
-    P.Colour("TextColor", &C::TextColor, &C::SetTextColor);
-    P.Colour("TextColorExtended", &C::TextColorExtended, &C::SetTextColorExtended);
-    P.Flag("SystemFont", &C::SystemFont, &C::SetSystemFont);
-    return P.List;
+const TPropTable* TVistaTextBackground::PublishedProperties() const {
+    static const TPropTable Table(TVistaBackground::PublishedProperties(), [] {
+        using C = TVistaTextBackground;
+        TPropList<C> P;
+        P.Colour("TextColor", &C::TextColor, &C::SetTextColor);
+        P.Colour("TextColorExtended", &C::TextColorExtended, &C::SetTextColorExtended);
+        P.Flag("SystemFont", &C::SystemFont, &C::SetSystemFont);
+        return P.List;
+    }());
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -405,18 +437,21 @@ void TCaptionAppearance::Assign(TPersistent* Source) {
     SetCaptionTextColorHot(S->FCaptionTextColorHot);
 }
 
-std::vector<TPropInfo> TCaptionAppearance::PublishedProperties() {
-    using C = TCaptionAppearance;
-    TPropList<C> P(this);
-    P.Colour("CaptionColor", &C::CaptionColor, &C::SetCaptionColor);
-    P.Colour("CaptionColorTo", &C::CaptionColorTo, &C::SetCaptionColorTo);
-    P.Colour("CaptionColorHot", &C::CaptionColorHot, &C::SetCaptionColorHot);
-    P.Colour("CaptionColorHotTo", &C::CaptionColorHotTo, &C::SetCaptionColorHotTo);
-    P.Colour("CaptionTextColor", &C::CaptionTextColor, &C::SetCaptionTextColor);
-    P.Colour("CaptionTextColorHot", &C::CaptionTextColorHot, &C::SetCaptionTextColorHot);
-    P.Colour("CaptionBorderColor", &C::CaptionBorderColor, &C::SetCaptionBorderColor);
-    P.Colour("CaptionBorderColorHot", &C::CaptionBorderColorHot, &C::SetCaptionBorderColorHot);
-    return P.List;
+const TPropTable* TCaptionAppearance::PublishedProperties() const {
+    static const TPropTable Table(TAppearanceSet::PublishedProperties(), [] {
+        using C = TCaptionAppearance;
+        TPropList<C> P;
+        P.Colour("CaptionColor", &C::CaptionColor, &C::SetCaptionColor);
+        P.Colour("CaptionColorTo", &C::CaptionColorTo, &C::SetCaptionColorTo);
+        P.Colour("CaptionColorHot", &C::CaptionColorHot, &C::SetCaptionColorHot);
+        P.Colour("CaptionColorHotTo", &C::CaptionColorHotTo, &C::SetCaptionColorHotTo);
+        P.Colour("CaptionTextColor", &C::CaptionTextColor, &C::SetCaptionTextColor);
+        P.Colour("CaptionTextColorHot", &C::CaptionTextColorHot, &C::SetCaptionTextColorHot);
+        P.Colour("CaptionBorderColor", &C::CaptionBorderColor, &C::SetCaptionBorderColor);
+        P.Colour("CaptionBorderColorHot", &C::CaptionBorderColorHot, &C::SetCaptionBorderColorHot);
+        return P.List;
+    }());
+    return &Table;
 }
 
 TToolBarAppearance::TToolBarAppearance() {
@@ -433,14 +468,17 @@ void TToolBarAppearance::Assign(TPersistent* Source) {
     FBorderColorHot = S->FBorderColorHot;
 }
 
-std::vector<TPropInfo> TToolBarAppearance::PublishedProperties() {
-    using C = TToolBarAppearance;
-    TPropList<C> P(this);
-    P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
-    P.Colour("BorderColorHot", &C::BorderColorHot, &C::SetBorderColorHot);
-    P.Object("Color", FColor.get());
-    P.Object("ColorHot", FColorHot.get());
-    return P.List;
+const TPropTable* TToolBarAppearance::PublishedProperties() const {
+    static const TPropTable Table(TAppearanceSet::PublishedProperties(), [] {
+        using C = TToolBarAppearance;
+        TPropList<C> P;
+        P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
+        P.Colour("BorderColorHot", &C::BorderColorHot, &C::SetBorderColorHot);
+        P.Object("Color", &C::FColor);
+        P.Object("ColorHot", &C::FColorHot);
+        return P.List;
+    }());
+    return &Table;
 }
 
 TGroupAppearance::TGroupAppearance() {
@@ -472,22 +510,25 @@ void TGroupAppearance::Assign(TPersistent* Source) {
     SetGradientMirror(S->FGradientMirror);
 }
 
-std::vector<TPropInfo> TGroupAppearance::PublishedProperties() {
-    using C = TGroupAppearance;
-    TPropList<C> P(this);
-    P.Colour("Background", &C::Background, &C::SetBackground);
-    P.Colour("Color", &C::Color, &C::SetColor);
-    P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
-    P.Colour("ColorMirror", &C::ColorMirror, &C::SetColorMirror);
-    P.Colour("ColorMirrorTo", &C::ColorMirrorTo, &C::SetColorMirrorTo);
-    P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
-    P.Gradient("Gradient", &C::Gradient, &C::SetGradient);
-    P.Gradient("GradientMirror", &C::GradientMirror, &C::SetGradientMirror);
-    P.Colour("TextColor", &C::TextColor, &C::SetTextColor);
-    P.Flag("SystemFont", &C::SystemFont, &C::SetSystemFont);
-    P.Object("CaptionAppearance", FCaptionAppearance.get());
-    P.Object("PageAppearance", FPageAppearance.get());
-    P.Object("ToolBarAppearance", FToolBarAppearance.get());
-    P.Object("TabAppearance", FTabAppearance.get());
-    return P.List;
+const TPropTable* TGroupAppearance::PublishedProperties() const {
+    static const TPropTable Table(TAppearanceSet::PublishedProperties(), [] {
+        using C = TGroupAppearance;
+        TPropList<C> P;
+        P.Colour("Background", &C::Background, &C::SetBackground);
+        P.Colour("Color", &C::Color, &C::SetColor);
+        P.Colour("ColorTo", &C::ColorTo, &C::SetColorTo);
+        P.Colour("ColorMirror", &C::ColorMirror, &C::SetColorMirror);
+        P.Colour("ColorMirrorTo", &C::ColorMirrorTo, &C::SetColorMirrorTo);
+        P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
+        P.Gradient("Gradient", &C::Gradient, &C::SetGradient);
+        P.Gradient("GradientMirror", &C::GradientMirror, &C::SetGradientMirror);
+        P.Colour("TextColor", &C::TextColor, &C::SetTextColor);
+        P.Flag("SystemFont", &C::SystemFont, &C::SetSystemFont);
+        P.Object("CaptionAppearance", &C::FCaptionAppearance);
+        P.Object("PageAppearance", &C::FPageAppearance);
+        P.Object("ToolBarAppearance", &C::FToolBarAppearance);
+        P.Object("TabAppearance", &C::FTabAppearance);
+        return P.List;
+    }());
+    return &Table;
 }

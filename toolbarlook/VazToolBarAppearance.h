@@ -10,7 +10,7 @@
 #include "platform/forms/Graphics.h"
 
 // What every set shares: the owner's OnChange and the two kinds of setter that announce.
-class TAppearanceSet : public TPersistent, public IStreamable {
+class TAppearanceSet : public TPersistent {
 public:
     TNotifyEvent OnChange;
 
@@ -45,7 +45,7 @@ public:
     // From another TButtonAppearance only (others are ignored): the colours, GradientDirection
     // and the borders; not the font, SystemFont or the three state directions.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor Value) { Change(FColor, Value); }
@@ -117,7 +117,7 @@ public:
     TGradientBackground() = default;
     // From another TGradientBackground only (others are ignored), into the fields.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor Value) { Always(FColor, Value); }
@@ -139,7 +139,7 @@ class TMirrorGradient : public TAppearanceSet {
 public:
     // From another TMirrorGradient; any other source raises the framework's conversion error.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor Value) { Change(FColor, Value); }
@@ -159,7 +159,7 @@ class TVistaGradientBackground : public TGradientBackground {
 public:
     TVistaGradientBackground() = default;
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TMirrorGradient* Mirror() const { return FMirror.get(); }
     void SetMirror(TMirrorGradient* Value) { FMirror->Assign(Value); }
@@ -173,7 +173,7 @@ class TContainerAppearance : public TAppearanceSet {
 public:
     // From another TContainerAppearance through the setters; others raise the conversion error.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor LineColor() const { return FLineColor; }
     void SetLineColor(TColor Value) { Change(FLineColor, Value); }
@@ -191,7 +191,7 @@ public:
     // From another TQATAppearance: the colours (FullSizeColorTo through its setter), not Steps;
     // others raise the conversion error.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor Value) { Change(FColor, Value); }
@@ -220,7 +220,7 @@ class TAppColor : public TAppearanceSet {
 public:
     // From another TAppColor only (others ignored), into the fields; not HoverBorderColor.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor AppButtonColor() const { return FAppButtonColor; }
     void SetAppButtonColor(TColor Value) { Change(FAppButtonColor, Value); }
@@ -258,7 +258,7 @@ public:
     // From another TCustomTabAppearance only (others ignored): the colours and gradient kinds
     // into the fields, the font, TextColor and TextColorHot through the setters, the background.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
     // Every colour property to clNone, unannounced (before colour tones are applied).
     void ClearColors();
 
@@ -351,11 +351,10 @@ public:
     TGradientBackground* BackGround() const { return FBackGround.get(); }
     void SetBackGround(TGradientBackground* Value) { FBackGround->Assign(Value); }
 
-protected:
-    // The published properties; the background only where a descendant publishes it.
-    std::vector<TPropInfo> Properties(bool WithBackGround);
-
 private:
+    // The background is published only where a descendant publishes it.
+    static std::vector<TPropInfo> Rows();
+
     TColor FColor = clBtnFace, FColorTo = clWhite, FColorHot = clYellow, FColorHotTo = clNone;
     TColor FColorSelected = clWhite, FColorSelectedTo = clBtnFace, FColorDisabled = clNone, FColorDisabledTo = clNone;
     TColor FColorMirror = clWhite, FColorMirrorTo = clWhite, FColorMirrorHot = clNone, FColorMirrorHotTo = clNone;
@@ -378,7 +377,7 @@ private:
 
 class TTabAppearance : public TCustomTabAppearance {
 public:
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 };
 
 // Page and caption-bar backgrounds; the Mirror colours paint the lower band.
@@ -387,7 +386,7 @@ public:
     // From another TVistaBackground: the colours and Steps into the fields, the gradient kinds
     // through their setters; others raise the conversion error.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor Value) { Change(FColor, Value); }
@@ -421,7 +420,7 @@ private:
 
 class TVistaPageBackground : public TVistaBackground {
 public:
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 };
 
 // The ribbon's caption bar: the background with its text colours and font.
@@ -431,7 +430,7 @@ public:
     // The background's Assign (other sources raise); from another TVistaTextBackground also the
     // text colours through their setters and the font.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor TextColor() const { return FTextColor; }
     void SetTextColor(TColor Value) { Change(FTextColor, Value); }
@@ -455,7 +454,7 @@ public:
     // From another TCaptionAppearance (CaptionColorHotTo and CaptionTextColorHot through their
     // setters); others raise the conversion error.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor CaptionColor() const { return FCaptionColor; }
     void SetCaptionColor(TColor Value) { Change(FCaptionColor, Value); }
@@ -487,7 +486,7 @@ public:
     // From another TToolBarAppearance: the backgrounds, then the borders into the fields;
     // others raise the conversion error.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor BorderColor() const { return FBorderColor; }
     void SetBorderColor(TColor Value) { Change(FBorderColor, Value); }
@@ -511,7 +510,7 @@ public:
     TGroupAppearance();
     // From another TGroupAppearance; others raise the conversion error.
     void Assign(TPersistent* Source) override;
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor Background() const { return FBackground; }
     void SetBackground(TColor Value) { Change(FBackground, Value); }

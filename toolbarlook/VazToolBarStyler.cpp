@@ -24,12 +24,6 @@ std::optional<TPagerFlags> FlagsOf(TVexonStyle Style) {
     }
 }
 
-TPropInfo BitmapProp(const String& Name, TBitmap* Bitmap) {
-    return BinaryProp(
-        Name, [Bitmap] { return !Bitmap->Empty(); }, [Bitmap](TStream* S) { Bitmap->SaveToStream(S); },
-        [Bitmap](TStream* S) { Bitmap->LoadFromStream(S); });
-}
-
 }  // namespace
 
 TCustomVazToolBarStyler::TCustomVazToolBarStyler(TComponent* AOwner)
@@ -266,35 +260,33 @@ void TCustomVazToolBarStyler::Assign(TPersistent* Source) {
 
 std::vector<TPropInfo> TCustomVazToolBarStyler::Properties() {
     using C = TCustomVazToolBarStyler;
-    TPropList<C> P(this);
-    P.Object("AppColor", FAppColor.get());
-    P.List.push_back(ComponentProp(
-        "VazMenuStyler", [this] { return FVazMenuStyler; },
-        [this](TComponent* V) { SetVazMenuStyler(dynamic_cast<TCustomVazMenuStyler*>(V)); }));
+    TPropList<C> P;
+    P.Object("AppColor", &C::FAppColor);
+    P.List.push_back(ComponentProp("VazMenuStyler", &C::FVazMenuStyler, &C::SetVazMenuStyler));
     P.Flag("AutoThemeAdapt", &C::AutoThemeAdapt, &C::SetAutoThemeAdapt, false);
-    P.List.push_back(BitmapProp("BackGround", FBackGround.get()));
+    P.List.push_back(ObjectProp("BackGround", &C::FBackGround));
     P.Flag("BackGroundTransparent", &C::BackGroundTransparent, &C::SetBackGroundTransparent);
     P.Choice("BackGroundDisplay", {"bdTile", "bdCenter", "bdStretch"}, &C::BackGroundDisplay, &C::SetBackGroundDisplay);
     P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
     P.Colour("BorderColorHot", &C::BorderColorHot, &C::SetBorderColorHot);
-    P.Object("ButtonAppearance", FButtonAppearance.get());
-    P.Object("CaptionAppearance", FCaptionAppearance.get());
-    P.Object("ContainerAppearance", FContainerAppearance.get());
-    P.Object("Color", FColor.get());
-    P.Object("ColorHot", FColorHot.get());
-    P.Object("CompactGlowButtonAppearance", FCompactGlowButtonAppearance.get());
-    P.Object("GlowButtonAppearance", FGlowButtonAppearance.get());
-    P.Object("DockColor", FDockColor.get());
+    P.Object("ButtonAppearance", &C::FButtonAppearance);
+    P.Object("CaptionAppearance", &C::FCaptionAppearance);
+    P.Object("ContainerAppearance", &C::FContainerAppearance);
+    P.Object("Color", &C::FColor);
+    P.Object("ColorHot", &C::FColorHot);
+    P.Object("CompactGlowButtonAppearance", &C::FCompactGlowButtonAppearance);
+    P.Object("GlowButtonAppearance", &C::FGlowButtonAppearance);
+    P.Object("DockColor", &C::FDockColor);
     P.Choice("DragGripStyle", {"dsDots", "dsSingleLine", "dsDoubleLine", "dsFlatDots", "dsNone"}, &C::DragGripStyle,
              &C::SetDragGripStyle);
-    P.List.push_back(BitmapProp("DragGripImage", FDragGripImage.get()));
+    P.List.push_back(ObjectProp("DragGripImage", &C::FDragGripImage));
     P.Colour("FloatingWindowBorderColor", &C::FloatingWindowBorderColor, &C::SetFloatingWindowBorderColor, false);
     P.Number("FloatingWindowBorderWidth", &C::FloatingWindowBorderWidth, &C::SetFloatingWindowBorderWidth);
-    P.Object("GroupAppearance", FGroupAppearance.get());
-    P.Object("PageAppearance", FPageAppearance.get());
-    P.Object("TabAppearance", FTabAppearance.get());
-    P.Object("PagerCaption", FPagerCaption.get());
-    P.Object("QATAppearance", FQATAppearance.get());
+    P.Object("GroupAppearance", &C::FGroupAppearance);
+    P.Object("PageAppearance", &C::FPageAppearance);
+    P.Object("TabAppearance", &C::FTabAppearance);
+    P.Object("PagerCaption", &C::FPagerCaption);
+    P.Object("QATAppearance", &C::FQATAppearance);
     // A colour equal to the fresh styler's is not written, RightHandleColor's $9E9E9E included.
     P.Colour("RightHandleColor", &C::RightHandleColor, &C::SetRightHandleColor);
     P.Colour("RightHandleColorHot", &C::RightHandleColorHot, &C::SetRightHandleColorHot, false);
@@ -302,7 +294,7 @@ std::vector<TPropInfo> TCustomVazToolBarStyler::Properties() {
     P.Colour("RightHandleColorHotTo", &C::RightHandleColorHotTo, &C::SetRightHandleColorHotTo, false);
     P.Colour("RightHandleColorDown", &C::RightHandleColorDown, &C::SetRightHandleColorDown, false);
     P.Colour("RightHandleColorDownTo", &C::RightHandleColorDownTo, &C::SetRightHandleColorDownTo, false);
-    P.List.push_back(BitmapProp("RightHandleImage", FRightHandleImage.get()));
+    P.List.push_back(ObjectProp("RightHandleImage", &C::FRightHandleImage));
     P.Flag("SystemFont", &C::SystemFont, &C::SetSystemFont);
     return P.List;
 }

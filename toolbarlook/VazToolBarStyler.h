@@ -200,7 +200,7 @@ public:
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
     // The properties the Office styler publishes, with their stored defaults.
-    std::vector<TPropInfo> Properties();
+    static std::vector<TPropInfo> Properties();
     template <typename T>
     void Change(T& Field, T Value, Integer Code) {
         if (Field == Value) return;

@@ -210,14 +210,17 @@ void TVazToolBarContainer::PaintFrame(TColor Line, bool Highlight) {
     Segment(clWhite, Right + 1, Bottom + 1, Right + 1, Top);
 }
 
-std::vector<TPropInfo> TVazToolBarContainer::PublishedProperties() {
-    return {
-        StringProp("Caption", [this] { return Caption(); }, [this](const String& V) { SetCaption(V); }),
-        ObjectProp("Color", [this] { return Color(); }),
-        BooleanProp("Line3D", [this] { return Line3D(); }, [this](bool V) { SetLine3D(V); }, true),
-        IntegerProp("LineColor", [this] { return LineColor(); }, [this](Int64 V) { SetLineColor(TColor(V)); }, clBtnShadow),
-        IntegerProp("Margins", [this] { return Margins(); }, [this](Int64 V) { SetMargins(Integer(V)); }, 0),
-        ObjectProp("OfficeHint", [this] { return OfficeHint(); }),
-        BooleanProp("ParentStyler", [this] { return ParentStyler(); }, [this](bool V) { SetParentStyler(V); }, true),
-    };
+const TPropTable* TVazToolBarContainer::PublishedProperties() const {
+    using C = TVazToolBarContainer;
+    static const TPropTable Table(TCustomControl::PublishedProperties(),
+                                  {
+                                      StringProp("Caption", &C::Caption, &C::SetCaption),
+                                      ObjectProp("Color", &C::Color),
+                                      BooleanProp("Line3D", &C::Line3D, &C::SetLine3D, true),
+                                      IntegerProp("LineColor", &C::LineColor, &C::SetLineColor, clBtnShadow),
+                                      IntegerProp("Margins", &C::Margins, &C::SetMargins, 0),
+                                      ObjectProp("OfficeHint", &C::OfficeHint),
+                                      BooleanProp("ParentStyler", &C::ParentStyler, &C::SetParentStyler, true),
+                                  });
+    return &Table;
 }

@@ -9,7 +9,7 @@
 #include "toolbarlook/VazToolBarEnvironment.h"
 #include "toolbars/VazToolBar.h"
 
-class TVazToolBarContainer : public TCustomControl, public IVazToolBarContainer, public IStreamable {
+class TVazToolBarContainer : public TCustomControl, public IVazToolBarContainer {
 public:
     explicit TVazToolBarContainer(TComponent* AOwner);
     ~TVazToolBarContainer() override;
@@ -35,7 +35,7 @@ public:
     Integer Margins() const { return FMargins; }
     void SetMargins(Integer Value);
 
-    std::vector<TPropInfo> PublishedProperties() override;
+    const TPropTable* PublishedProperties() const override;
 
 protected:
     void ReadState(TReader* Reader) override;

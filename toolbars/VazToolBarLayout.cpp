@@ -26,11 +26,8 @@ Integer RightOf(const TControl* C) { return C->Left() + C->Width(); }
 
 // A control with an attached label publishes the room the label takes on its left.
 Integer LabelMarginOf(TControl* C) {
-    auto* Streamable = dynamic_cast<IStreamable*>(C);
-    if (!Streamable) return 0;
-    for (const TPropInfo& P : Streamable->PublishedProperties())
-        if (P.Name == "LabelMargin" && P.GetOrd && P.Kind != TPropKind::pkSet) return Integer(P.GetOrd());
-    return 0;
+    const TPropInfo* P = GetPropInfo(C, "LabelMargin");
+    return P && P->Kind == TPropKind::pkInteger ? Integer(P->GetOrd(C)) : 0;
 }
 Integer BottomOf(const TControl* C) { return C->Top() + C->Height(); }
 

@@ -766,9 +766,7 @@ void TVazCustomToolBar::HoverGlowTick() {
     }
     Invalidate();
     for (TControl* C : FATBControls) {
-        auto* Streamable = dynamic_cast<IStreamable*>(C);
-        const bool Transparent = Streamable && std::ranges::any_of(Streamable->PublishedProperties(),
-                                                                   [](const TPropInfo& P) { return P.Name == "Transparent"; });
+        const bool Transparent = GetPropInfo(C, "Transparent") != nullptr;
         if (dynamic_cast<TVazToolBarContainer*>(C) || dynamic_cast<TVazCustomGlowButton*>(C) ||
             C->ClassName().find("VazOffice") != String::npos || Transparent)
             C->Invalidate();

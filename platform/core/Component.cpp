@@ -162,6 +162,12 @@ void TComponent::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
 
 void TComponent::ReadState(TReader* Reader) { Reader->ReadData(this); }
 
+const TPropTable* TComponent::PublishedProperties() const {
+    static const TPropTable Table(TPersistent::PublishedProperties(),
+                                  {IntegerProp("Tag", &TComponent::FTag, &TComponent::SetTag, 0)});
+    return &Table;
+}
+
 void TComponent::SetDesigning(bool Value, bool SetChildren) {
     if (Value)
         FComponentState.Include(TComponentStateItem::csDesigning);

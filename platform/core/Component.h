@@ -73,8 +73,10 @@ public:
     void BeginLoading();
     void EndLoading();
 
-    // Streaming (Streaming.h). The components written after this one's properties: the root's
-    // own components that no parent streams; a container adds its children.
+    // Streaming (Streaming.h): Tag.
+    const TPropTable* PublishedProperties() const override;
+    // The components written after this one's properties: the root's own components that no
+    // parent streams; a container adds its children.
     virtual void GetChildren(const TGetChildProc& Proc, TComponent* Root);
     // Whether a parent (a control's) streams this component rather than its owner.
     virtual bool HasParent() const { return false; }

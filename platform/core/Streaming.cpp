@@ -1,5 +1,6 @@
 #include "platform/core/Streaming.h"
 
+#include <cctype>
 #include <cstring>
 #include <utility>
 
@@ -15,14 +16,15 @@ const char Signature[4] = {'T', 'P', 'F', '0'};
 [[noreturn]] void InvalidFormat() { throw EReadError("Invalid stream format"); }
 [[noreturn]] void InvalidValue() { throw EReadError("Invalid property value"); }
 
-std::vector<TPropInfo> PropertiesOf(TPersistent* Object) {
-    auto* Streamable = dynamic_cast<IStreamable*>(Object);
-    return Streamable ? Streamable->PublishedProperties() : std::vector<TPropInfo>{};
+const std::vector<const TPropInfo*>& PropertiesOf(const TPersistent* Object) {
+    static const std::vector<const TPropInfo*> None;
+    const TPropTable* Table = Object->PublishedProperties();
+    return Table ? Table->Rows() : None;
 }
 
 // The properties an object stores its own way: its DefineProperties, and the lines of a TStrings.
 void DefinePropertiesOf(TPersistent* Object, TFiler* Filer) {
-    if (auto* Streamable = dynamic_cast<IStreamable*>(Object)) Streamable->DefineProperties(Filer);
+    Object->DefineProperties(Filer);
     auto* Lines = dynamic_cast<TStrings*>(Object);
     if (!Lines) return;
     Filer->DefineProperty(
@@ -55,92 +57,95 @@ bool IsOwnSubComponent(TPersistent* Value, TPersistent* Holder) {
            Component->ComponentStyle().Contains(TComponentStyleItem::csSubComponent);
 }
 
-std::map<String, TComponentClass>& Classes() {
-    static std::map<String, TComponentClass> Map;
+struct TRegisteredClass {
+    String Name;
+    TComponentClass Make;
+};
+
+// By upper-case name.
+std::map<String, TRegisteredClass>& Classes() {
+    static std::map<String, TRegisteredClass> Map;
     return Map;
 }
 
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-// Property descriptions
+// Property tables
 
-TPropInfo IntegerProp(const String& Name, std::function<Int64()> Get, std::function<void(Int64)> Set,
-                      std::optional<Int64> Default) {
-    TPropInfo P;
-    P.Name = Name;
-    P.GetOrd = std::move(Get);
-    P.SetOrd = std::move(Set);
-    P.Default = Default;
-    return P;
+TPropTable::TPropTable(const TPropTable* Base, std::vector<TPropInfo> Own) : FOwn(std::move(Own)) {
+    for (const TPropInfo& Row : FOwn) FByName[Row.Name] = &Row;
+    if (Base)
+        for (const TPropInfo* Row : Base->FRows)
+            if (FByName.try_emplace(Row->Name, Row).second) FRows.push_back(Row);
+    for (const TPropInfo& Row : FOwn) FRows.push_back(&Row);
 }
 
-TPropInfo BooleanProp(const String& Name, std::function<bool()> Get, std::function<void(bool)> Set,
-                      std::optional<bool> Default) {
-    TPropInfo P = IntegerProp(Name, [Get] { return Int64(Get()); }, [Set](Int64 V) { Set(V != 0); });
-    P.Kind = TPropKind::pkBoolean;
-    if (Default) P.Default = Int64(*Default);
-    return P;
+const TPropInfo* TPropTable::Find(const String& Name) const {
+    const auto It = FByName.find(Name);
+    return It == FByName.end() ? nullptr : It->second;
 }
 
-TPropInfo EnumerationProp(const String& Name, std::vector<String> Names, std::function<Int64()> Get,
-                          std::function<void(Int64)> Set, std::optional<Int64> Default) {
-    TPropInfo P = IntegerProp(Name, std::move(Get), std::move(Set), Default);
-    P.Kind = TPropKind::pkEnumeration;
-    P.EnumNames = std::move(Names);
-    return P;
+size_t TPropTable::TNoCaseHash::operator()(const String& S) const {
+    size_t Hash = 14695981039346656037ull;
+    for (const char C : S) Hash = (Hash ^ size_t(std::toupper(static_cast<unsigned char>(C)))) * 1099511628211ull;
+    return Hash;
 }
 
-TPropInfo StringProp(const String& Name, std::function<String()> Get, std::function<void(const String&)> Set) {
-    TPropInfo P;
-    P.Name = Name;
-    P.Kind = TPropKind::pkString;
-    P.GetStr = std::move(Get);
-    P.SetStr = std::move(Set);
-    return P;
+bool TPropTable::TNoCaseEqual::operator()(const String& A, const String& B) const { return SameText(A, B); }
+
+const TPropInfo* GetPropInfo(const TPersistent* Object, const String& Name) {
+    const TPropTable* Table = Object ? Object->PublishedProperties() : nullptr;
+    return Table ? Table->Find(Name) : nullptr;
 }
 
-TPropInfo ObjectProp(const String& Name, std::function<TPersistent*()> Get) {
-    TPropInfo P;
-    P.Name = Name;
-    P.Kind = TPropKind::pkObject;
-    P.GetObject = std::move(Get);
-    return P;
+void AssignPublished(TPersistent* Dest, TPersistent* Source) {
+    using enum TPropKind;
+    for (const TPropInfo* Prop : PropertiesOf(Source)) {
+        switch (Prop->Kind) {
+            case pkInteger: case pkBoolean: case pkEnumeration: case pkSet:
+                Prop->SetOrd(Dest, Prop->GetOrd(Source));
+                break;
+            case pkString: Prop->SetStr(Dest, Prop->GetStr(Source)); break;
+            case pkObject: case pkCollection:
+                if (TPersistent* To = Prop->GetObject(Dest)) To->Assign(Prop->GetObject(Source));
+                break;
+            case pkComponent:
+                Prop->SetComponent(Dest, dynamic_cast<TComponent*>(Prop->GetObject(Source)));
+                break;
+            case pkBinary: {
+                TMemoryStream Data;
+                if (Prop->HasData(Source)) Prop->WriteData(Source, &Data);
+                Data.SetPosition(0);
+                Prop->ReadData(Dest, &Data);
+                break;
+            }
+        }
+    }
 }
 
-TPropInfo ComponentProp(const String& Name, std::function<TComponent*()> Get, std::function<void(TComponent*)> Set) {
-    TPropInfo P = ObjectProp(Name, [Get = std::move(Get)]() -> TPersistent* { return Get(); });
-    P.Kind = TPropKind::pkComponent;
-    P.SetComponent = std::move(Set);
-    return P;
-}
-
-TPropInfo CollectionProp(const String& Name, std::function<TCollection*()> Get) {
-    TPropInfo P = ObjectProp(Name, [Get = std::move(Get)]() -> TPersistent* { return Get(); });
-    P.Kind = TPropKind::pkCollection;
-    return P;
-}
-
-TPropInfo BinaryProp(const String& Name, std::function<bool()> HasData, std::function<void(TStream*)> Write,
-                     std::function<void(TStream*)> Read) {
-    TPropInfo P;
-    P.Name = Name;
-    P.Kind = TPropKind::pkBinary;
-    P.HasData = std::move(HasData);
-    P.WriteData = std::move(Write);
-    P.ReadData = std::move(Read);
-    return P;
+TPropInfo NotStored(TPropInfo Prop) {
+    Prop.IsStored = [](TPersistent*) { return false; };
+    return Prop;
 }
 
 // ---------------------------------------------------------------------------------------------
 // Class registry
 
-void RegisterClass(const String& ClassName, TComponentClass Make) { Classes()[UpperCase(ClassName)] = std::move(Make); }
+void RegisterClass(const String& ClassName, TComponentClass Make) {
+    Classes()[UpperCase(ClassName)] = {ClassName, std::move(Make)};
+}
 
 TComponentClass FindClass(const String& ClassName) {
     const auto It = Classes().find(UpperCase(ClassName));
     if (It == Classes().end()) throw EClassNotFound("Class " + ClassName + " not found");
-    return It->second;
+    return It->second.Make;
+}
+
+std::vector<String> RegisteredClasses() {
+    std::vector<String> Names;
+    for (const auto& [Key, Class] : Classes()) Names.push_back(Class.Name);
+    return Names;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -163,13 +168,14 @@ void TWriter::WriteComponent(TComponent* Component) {
 }
 
 void TWriter::WriteProperties(TPersistent* Object, const String& Prefix) {
-    for (const TPropInfo& Prop : PropertiesOf(Object)) {
-        const String Name = Prefix + Prop.Name;
-        TPersistent* Nested = Prop.GetObject ? Prop.GetObject() : nullptr;
-        if (Prop.Kind == TPropKind::pkObject || (Prop.Kind == TPropKind::pkComponent && IsOwnSubComponent(Nested, Object))) {
+    for (const TPropInfo* Prop : PropertiesOf(Object)) {
+        if (Prop->IsStored && !Prop->IsStored(Object)) continue;
+        const String Name = Prefix + Prop->Name;
+        TPersistent* Nested = Prop->GetObject ? Prop->GetObject(Object) : nullptr;
+        if (Prop->Kind == TPropKind::pkObject || (Prop->Kind == TPropKind::pkComponent && IsOwnSubComponent(Nested, Object))) {
             if (Nested) WriteProperties(Nested, Name + ".");
         } else {
-            WriteProperty(Prop, Name);
+            WriteProperty(Object, *Prop, Name);
         }
     }
     const String Outer = std::exchange(FPrefix, Prefix);
@@ -177,10 +183,10 @@ void TWriter::WriteProperties(TPersistent* Object, const String& Prefix) {
     FPrefix = Outer;
 }
 
-void TWriter::WriteProperty(const TPropInfo& Prop, const String& Name) {
+void TWriter::WriteProperty(TPersistent* Object, const TPropInfo& Prop, const String& Name) {
     using enum TPropKind;
     if (IsOrdinal(Prop.Kind)) {
-        const Int64 Value = Prop.GetOrd();
+        const Int64 Value = Prop.GetOrd(Object);
         if (Prop.Default == Value) return;
         WriteShortString(Name);
         if (Prop.Kind == pkBoolean) {
@@ -196,23 +202,23 @@ void TWriter::WriteProperty(const TPropInfo& Prop, const String& Name) {
             WriteInteger(Value);
         }
     } else if (Prop.Kind == pkString) {
-        const String Value = Prop.GetStr();
+        const String Value = Prop.GetStr(Object);
         if (Value.empty()) return;
         WriteShortString(Name);
         WriteString(Value);
     } else if (Prop.Kind == pkComponent) {
-        auto* Value = dynamic_cast<TComponent*>(Prop.GetObject());
+        auto* Value = dynamic_cast<TComponent*>(Prop.GetObject(Object));
         if (!Value || Value->Name().empty()) return;  // nothing to name it by
         WriteShortString(Name);
         WriteReference(Value);
     } else if (Prop.Kind == pkCollection) {
-        auto* Collection = dynamic_cast<TCollection*>(Prop.GetObject());
+        auto* Collection = dynamic_cast<TCollection*>(Prop.GetObject(Object));
         if (!Collection) return;
         WriteShortString(Name);
         WriteCollection(Collection);
-    } else if (Prop.Kind == pkBinary && Prop.HasData()) {
+    } else if (Prop.Kind == pkBinary && Prop.HasData(Object)) {
         WriteShortString(Name);
-        WriteBinary(Prop.WriteData);
+        WriteBinary([&](TStream* Data) { Prop.WriteData(Object, Data); });
     }
 }
 
@@ -362,16 +368,14 @@ void TReader::ReadProperty(TPersistent* Object) {
     size_t Start = 0;
     for (size_t Dot; (Dot = Path.find('.', Start)) != String::npos; Start = Dot + 1) {
         const String Step = Path.substr(Start, Dot - Start);
-        TPersistent* Nested = nullptr;
-        for (const TPropInfo& Prop : PropertiesOf(Object))
-            if (SameText(Prop.Name, Step) && (Prop.Kind == TPropKind::pkObject || Prop.Kind == TPropKind::pkComponent))
-                Nested = Prop.GetObject();
+        const TPropInfo* Prop = GetPropInfo(Object, Step);
+        const bool Nests = Prop && (Prop->Kind == TPropKind::pkObject || Prop->Kind == TPropKind::pkComponent);
+        TPersistent* Nested = Nests ? Prop->GetObject(Object) : nullptr;
         if (!Nested) InvalidValue();
         Object = Nested;
     }
     const String Name = Path.substr(Start);
-    for (const TPropInfo& Prop : PropertiesOf(Object))
-        if (SameText(Prop.Name, Name)) return ReadPropertyValue(Prop);
+    if (const TPropInfo* Prop = GetPropInfo(Object, Name)) return ReadPropertyValue(Object, *Prop);
     // A defined property's reader may read nested objects with defined properties of their own.
     const String OuterDefining = std::exchange(FDefining, Name);
     const bool OuterDefined = std::exchange(FDefined, false);
@@ -381,40 +385,40 @@ void TReader::ReadProperty(TPersistent* Object) {
     if (!Found) throw EReadError("Property " + Name + " does not exist");
 }
 
-void TReader::ReadPropertyValue(const TPropInfo& Prop) {
+void TReader::ReadPropertyValue(TPersistent* Object, const TPropInfo& Prop) {
     const TValueType Type = ReadValue();
     using enum TValueType;
     switch (Prop.Kind) {
         case TPropKind::pkBoolean:
             if (Type != vaFalse && Type != vaTrue) InvalidValue();
-            Prop.SetOrd(Type == vaTrue);
+            Prop.SetOrd(Object, Type == vaTrue);
             break;
         case TPropKind::pkEnumeration: {
             const Int64 Count = Int64(Prop.EnumNames.size());
             if (Type != vaIdent) {
                 const Int64 Value = ReadIntegerOf(Type);
-                if (Value >= 0 && Value < Count) Prop.SetOrd(Value);
+                if (Value >= 0 && Value < Count) Prop.SetOrd(Object, Value);
                 break;
             }
             const String Ident = ReadShortString();
             for (Int64 I = 0; I < Count; ++I)
-                if (SameText(Prop.EnumNames[size_t(I)], Ident)) Prop.SetOrd(I);
+                if (SameText(Prop.EnumNames[size_t(I)], Ident)) Prop.SetOrd(Object, I);
             break;
         }
         case TPropKind::pkSet:
             if (Type != vaSet) InvalidValue();
-            ReadSet(Prop);
+            ReadSet(Object, Prop);
             break;
-        case TPropKind::pkInteger: Prop.SetOrd(ReadIntegerOf(Type)); break;
-        case TPropKind::pkString: Prop.SetStr(ReadStringOf(Type)); break;
+        case TPropKind::pkInteger: Prop.SetOrd(Object, ReadIntegerOf(Type)); break;
+        case TPropKind::pkString: Prop.SetStr(Object, ReadStringOf(Type)); break;
         case TPropKind::pkComponent:
-            if (Type == vaNil) Prop.SetComponent(nullptr);
-            else if (Type == vaIdent) FFixups.push_back({Prop.SetComponent, ReadShortString()});
+            if (Type == vaNil) Prop.SetComponent(Object, nullptr);
+            else if (Type == vaIdent) FFixups.push_back({Object, &Prop, ReadShortString()});
             else InvalidValue();
             break;
         case TPropKind::pkCollection: {
             if (Type != vaCollection) InvalidValue();
-            auto* Collection = dynamic_cast<TCollection*>(Prop.GetObject());
+            auto* Collection = dynamic_cast<TCollection*>(Prop.GetObject(Object));
             if (!Collection) InvalidValue();
             ReadCollection(Collection);
             break;
@@ -426,7 +430,7 @@ void TReader::ReadPropertyValue(const TPropInfo& Prop) {
             TMemoryStream Data;
             Data.WriteBuffer(Bytes.data(), Int64(Bytes.size()));
             Data.SetPosition(0);
-            Prop.ReadData(&Data);
+            Prop.ReadData(Object, &Data);
             break;
         }
         case TPropKind::pkObject: InvalidValue();
@@ -434,7 +438,7 @@ void TReader::ReadPropertyValue(const TPropInfo& Prop) {
 }
 
 // A member name the type does not have leaves the property as it was.
-void TReader::ReadSet(const TPropInfo& Prop) {
+void TReader::ReadSet(TPersistent* Object, const TPropInfo& Prop) {
     std::uint64_t Bits = 0;
     bool Known = true;
     for (String Ident; !(Ident = ReadShortString()).empty();) {
@@ -443,7 +447,7 @@ void TReader::ReadSet(const TPropInfo& Prop) {
         if (I < Prop.EnumNames.size() && I < 64) Bits |= std::uint64_t(1) << I;
         else Known = false;
     }
-    if (Known) Prop.SetOrd(Int64(Bits));
+    if (Known) Prop.SetOrd(Object, Int64(Bits));
 }
 
 void TReader::ReadCollection(TCollection* Collection) {
@@ -461,7 +465,7 @@ void TReader::ReadCollection(TCollection* Collection) {
 
 void TReader::ResolveFixups() {
     for (const TFixup& Fixup : FFixups)
-        if (TComponent* Found = FindReference(Fixup.Path)) Fixup.Set(Found);
+        if (TComponent* Found = FindReference(Fixup.Path)) Fixup.Prop->SetComponent(Fixup.Object, Found);
     FFixups.clear();
 }
 

@@ -1,12 +1,18 @@
 // The framework's binary component stream ("TPF0"): a root component's class name, its name, its
 // published properties (each left out while it equals its declared default), then its children,
 // each written the same way with its own children. The properties of a nested object travel as
-// "Object.Property". Without run-time type information, an object lists its published properties
-// itself by implementing IStreamable; properties stored its own way come from DefineProperties.
+// "Object.Property". Without run-time type information, each class declares its published
+// properties in a table beside it (PublishedProperties); properties stored its own way come from
+// DefineProperties.
 #pragma once
 #include <functional>
+#include <limits>
 #include <map>
+#include <memory>
 #include <optional>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Collection.h"
@@ -22,46 +28,312 @@ enum class TValueType : Byte {
 
 enum class TPropKind { pkInteger, pkBoolean, pkEnumeration, pkSet, pkString, pkObject, pkComponent, pkCollection, pkBinary };
 
-// One published property. Ordinal kinds (integer, boolean, enumeration, set) go through
-// GetOrd/SetOrd; a set's ordinal is its bits.
+// One published property: a row of its class's table. The accessors take the object the row is
+// used on, of the row's class or one derived from it. Ordinal kinds (integer, boolean,
+// enumeration, set) go through GetOrd/SetOrd; a set's ordinal is its bits.
 struct TPropInfo {
     String Name;
     TPropKind Kind = TPropKind::pkInteger;
-    std::function<Int64()> GetOrd;
-    std::function<void(Int64)> SetOrd;
-    std::optional<Int64> Default;  // none: always stored
+    std::optional<Int64> Default;  // ordinal kinds: a value equal to it is not written; none: always written
+    Int64 MinValue = 0, MaxValue = 0;  // what an ordinal value read must fit
     std::vector<String> EnumNames;  // identifiers by ordinal (of the members, for a set)
-    std::function<String()> GetStr;  // stored when not empty
-    std::function<void(const String&)> SetStr;
-    std::function<TPersistent*()> GetObject;  // objects, components and collections
-    std::function<void(TComponent*)> SetComponent;
-    std::function<bool()> HasData;  // binary data such as a picture's
-    std::function<void(TStream*)> WriteData;
-    std::function<void(TStream*)> ReadData;
+    std::function<bool(TPersistent*)> IsStored;  // when set, written only while it answers true
+    std::function<Int64(TPersistent*)> GetOrd;
+    std::function<void(TPersistent*, Int64)> SetOrd;
+    std::function<String(TPersistent*)> GetStr;  // written when not empty
+    std::function<void(TPersistent*, const String&)> SetStr;
+    std::function<TPersistent*(TPersistent*)> GetObject;  // objects, components and collections
+    std::function<bool(TPersistent*, TComponent*)> SetComponent;  // false: not of the property's class
+    std::function<bool(TPersistent*)> HasData;  // binary data such as a picture's
+    std::function<void(TPersistent*, TStream*)> WriteData;
+    std::function<void(TPersistent*, TStream*)> ReadData;
 };
 
-TPropInfo IntegerProp(const String& Name, std::function<Int64()> Get, std::function<void(Int64)> Set,
-                      std::optional<Int64> Default = std::nullopt);
-TPropInfo BooleanProp(const String& Name, std::function<bool()> Get, std::function<void(bool)> Set,
-                      std::optional<bool> Default = std::nullopt);
-TPropInfo EnumerationProp(const String& Name, std::vector<String> Names, std::function<Int64()> Get,
-                          std::function<void(Int64)> Set, std::optional<Int64> Default = std::nullopt);
-// A set, written as the names of its members.
+// The published properties of one class: its base's rows, then its own. An own row named like
+// one of the base's takes the base's row out (a class may give a property another default).
+// Each class keeps one table, made on first use:
+//     const TPropTable* TThing::PublishedProperties() const {
+//         static const TPropTable Table(TBase::PublishedProperties(), {...rows...});
+//         return &Table;
+//     }
+class TPropTable {
+public:
+    TPropTable(const TPropTable* Base, std::vector<TPropInfo> Own);
+    TPropTable(const TPropTable&) = delete;
+    TPropTable& operator=(const TPropTable&) = delete;
+
+    const std::vector<const TPropInfo*>& Rows() const { return FRows; }
+    // The row of that name, ignoring case; nullptr when there is none.
+    const TPropInfo* Find(const String& Name) const;
+
+private:
+    struct TNoCaseHash {
+        size_t operator()(const String& S) const;
+    };
+    struct TNoCaseEqual {
+        bool operator()(const String& A, const String& B) const;
+    };
+    std::vector<TPropInfo> FOwn;
+    std::vector<const TPropInfo*> FRows;
+    std::unordered_map<String, const TPropInfo*, TNoCaseHash, TNoCaseEqual> FByName;
+};
+
+// The published property Name of an object, as the platform's GetPropInfo; nullptr when its class
+// publishes none of that name.
+const TPropInfo* GetPropInfo(const TPersistent* Object, const String& Name);
+// Copies every published property of Source, an object of Dest's class, into Dest: ordinal and
+// string values through the setters, objects and collections by their Assign, references as they
+// are. For an Assign whose copy list is the published list.
+void AssignPublished(TPersistent* Dest, TPersistent* Source);
+
+// ---------------------------------------------------------------------------------------------
+// Rows. An accessor is what a property declaration names: a member function, a field (as
+// "read FField"), or a lambda taking the object first ([](TThing& S) { return S.FCount; }).
+
+namespace PropAccess {
+
+template <typename M>
+struct TMember;
+template <typename T, typename B>
+struct TMember<T B::*> {
+    using Class = B;
+    using Type = T;
+};
+
+template <typename F>
+struct TCall;
+template <typename R, typename... A>
+struct TCall<R(A...)> {
+    using Result = R;
+    using Args = std::tuple<A...>;
+};
+template <typename R, typename... A>
+struct TCall<R(A...) const> : TCall<R(A...)> {};
+template <typename R, typename... A>
+struct TCall<R(A...) noexcept> : TCall<R(A...)> {};
+template <typename R, typename... A>
+struct TCall<R(A...) const noexcept> : TCall<R(A...)> {};
+
+// Class: the object's class; Result: what a getter gives; Value: what a setter takes.
+template <typename F, typename = void>
+struct TAccessor {  // a lambda, the object first
+    using Call = TCall<typename TMember<decltype(&F::operator())>::Type>;
+    using Class = std::remove_cvref_t<std::tuple_element_t<0, typename Call::Args>>;
+    using Result = std::remove_cvref_t<typename Call::Result>;
+    template <size_t N = 1>
+    using Value = std::remove_cvref_t<std::tuple_element_t<N, typename Call::Args>>;
+};
+template <typename F>
+struct TAccessor<F, std::enable_if_t<std::is_member_function_pointer_v<F>>> {
+    using Call = TCall<typename TMember<F>::Type>;
+    using Class = typename TMember<F>::Class;
+    using Result = std::remove_cvref_t<typename Call::Result>;
+    template <size_t N = 1>
+    using Value = std::remove_cvref_t<std::tuple_element_t<N - 1, typename Call::Args>>;
+};
+template <typename F>
+struct TAccessor<F, std::enable_if_t<std::is_member_object_pointer_v<F>>> {
+    using Class = typename TMember<F>::Class;
+    using Result = typename TMember<F>::Type;
+    template <size_t = 1>
+    using Value = typename TMember<F>::Type;
+};
+
+template <typename F>
+using ClassOf = typename TAccessor<F>::Class;
+template <typename G>
+using ResultOf = typename TAccessor<G>::Result;
+template <typename S>
+using ValueOf = typename TAccessor<S>::template Value<>;
+
+template <typename F>
+ClassOf<F>& Self(TPersistent* Object) {
+    return *static_cast<ClassOf<F>*>(Object);
+}
+template <typename G>
+decltype(auto) Get(const G& Getter, TPersistent* Object) {
+    return std::invoke(Getter, Self<G>(Object));
+}
+template <typename S, typename V>
+void Set(const S& Setter, TPersistent* Object, V&& Value) {
+    if constexpr (std::is_member_object_pointer_v<S>)
+        Self<S>(Object).*Setter = std::forward<V>(Value);
+    else
+        std::invoke(Setter, Self<S>(Object), std::forward<V>(Value));
+}
+
+// An object a getter gives, as a plain pointer.
+template <typename T>
+TPersistent* Pointer(T* Value) {
+    return Value;
+}
+template <typename T>
+TPersistent* Pointer(const std::unique_ptr<T>& Value) {
+    return Value.get();
+}
+
+template <typename T>
+struct TSetMember {};
 template <typename E>
-TPropInfo SetProp(const String& Name, std::vector<String> MemberNames, std::function<TSet<E>()> Get,
-                  std::function<void(TSet<E>)> Set, std::optional<TSet<E>> Default = std::nullopt);
-TPropInfo StringProp(const String& Name, std::function<String()> Get, std::function<void(const String&)> Set);
+struct TSetMember<TSet<E>> {
+    using Type = E;
+};
+template <typename T>
+struct TIsSet : std::false_type {};
+template <typename E>
+struct TIsSet<TSet<E>> : std::true_type {};
+
+template <typename T>
+Int64 ToOrd(const T& Value) {
+    if constexpr (TIsSet<T>::value) return Int64(Value.ToBits());
+    else if constexpr (std::is_enum_v<T>) return Int64(static_cast<std::underlying_type_t<T>>(Value));
+    else return Int64(Value);
+}
+template <typename T>
+T FromOrd(Int64 Value) {
+    if constexpr (TIsSet<T>::value) return T::FromBits(std::uint64_t(Value));
+    else if constexpr (std::is_same_v<T, bool>) return Value != 0;
+    else return T(Value);
+}
+// The range of a type's ordinals.
+template <typename T>
+std::pair<Int64, Int64> RangeOf() {
+    if constexpr (TIsSet<T>::value || std::is_same_v<T, Int64> || std::is_same_v<T, UInt64>)
+        return {std::numeric_limits<Int64>::min(), std::numeric_limits<Int64>::max()};
+    else if constexpr (std::is_same_v<T, bool>) return {0, 1};
+    else if constexpr (std::is_enum_v<T>) return RangeOf<std::underlying_type_t<T>>();
+    else return {Int64(std::numeric_limits<T>::min()), Int64(std::numeric_limits<T>::max())};
+}
+
+template <typename G, typename S>
+TPropInfo Ordinal(const String& Name, TPropKind Kind, G Getter, S Setter, std::optional<Int64> Default) {
+    using T = ValueOf<S>;
+    TPropInfo P;
+    P.Name = Name;
+    P.Kind = Kind;
+    P.Default = Default;
+    std::tie(P.MinValue, P.MaxValue) = RangeOf<T>();
+    P.GetOrd = [Getter](TPersistent* O) { return ToOrd(ResultOf<G>(Get(Getter, O))); };
+    P.SetOrd = [Setter](TPersistent* O, Int64 V) { Set(Setter, O, FromOrd<T>(V)); };
+    return P;
+}
+
+// A stored default as an ordinal: none, an optional value, or a value (an enumeration's given
+// as its type's value or its ordinal).
+inline std::optional<Int64> OrdinalOf(std::nullopt_t) { return std::nullopt; }
+template <typename T>
+std::optional<Int64> OrdinalOf(const std::optional<T>& Value) {
+    return Value ? std::optional<Int64>(ToOrd(*Value)) : std::nullopt;
+}
+template <typename T>
+std::optional<Int64> OrdinalOf(const T& Value) {
+    return ToOrd(Value);
+}
+
+}  // namespace PropAccess
+
+// The identifiers of an enumeration's values, in ordinal order, for a type whose unit declares
+// them once beside it (specialised there); EnumerationProp and SetProp then need no list.
+template <typename E>
+const std::vector<String>& EnumIdents();
+
+// The Default of an ordinal property: a value equal to it is not written; none: always written.
+template <typename G, typename S, typename D = std::nullopt_t>
+TPropInfo IntegerProp(const String& Name, G Get, S Set, D Default = std::nullopt) {
+    return PropAccess::Ordinal(Name, TPropKind::pkInteger, Get, Set, PropAccess::OrdinalOf(Default));
+}
+template <typename G, typename S, typename D = std::nullopt_t>
+TPropInfo BooleanProp(const String& Name, G Get, S Set, D Default = std::nullopt) {
+    return PropAccess::Ordinal(Name, TPropKind::pkBoolean, Get, Set, PropAccess::OrdinalOf(Default));
+}
+// An enumeration, written by the names of its values (Names, in ordinal order).
+template <typename G, typename S, typename D = std::nullopt_t>
+TPropInfo EnumerationProp(const String& Name, std::vector<String> Names, G Get, S Set, D Default = std::nullopt) {
+    TPropInfo P = PropAccess::Ordinal(Name, TPropKind::pkEnumeration, Get, Set, PropAccess::OrdinalOf(Default));
+    P.MinValue = 0;
+    P.MaxValue = Int64(Names.size()) - 1;
+    P.EnumNames = std::move(Names);
+    return P;
+}
+template <typename G, typename S, typename D = std::nullopt_t>
+    requires(!std::is_convertible_v<G, std::vector<String>>)
+TPropInfo EnumerationProp(const String& Name, G Get, S Set, D Default = std::nullopt) {
+    return EnumerationProp(Name, EnumIdents<PropAccess::ValueOf<S>>(), Get, Set, Default);
+}
+// A set, written as the names of its members (MemberNames, in ordinal order).
+template <typename G, typename S, typename D = std::nullopt_t>
+TPropInfo SetProp(const String& Name, std::vector<String> MemberNames, G Get, S Set, D Default = std::nullopt) {
+    TPropInfo P = PropAccess::Ordinal(Name, TPropKind::pkSet, Get, Set, PropAccess::OrdinalOf(Default));
+    P.EnumNames = std::move(MemberNames);
+    return P;
+}
+template <typename G, typename S, typename D = std::nullopt_t>
+    requires(!std::is_convertible_v<G, std::vector<String>>)
+TPropInfo SetProp(const String& Name, G Get, S Set, D Default = std::nullopt) {
+    using E = typename PropAccess::TSetMember<PropAccess::ValueOf<S>>::Type;
+    return SetProp(Name, EnumIdents<E>(), Get, Set, Default);
+}
+template <typename G, typename S>
+TPropInfo StringProp(const String& Name, G Get, S Set) {
+    TPropInfo P;
+    P.Name = Name;
+    P.Kind = TPropKind::pkString;
+    P.GetStr = [Get](TPersistent* O) { return String(PropAccess::Get(Get, O)); };
+    P.SetStr = [Set](TPersistent* O, const String& V) { PropAccess::Set(Set, O, V); };
+    return P;
+}
 // An object the property's owner keeps; its properties travel under the property's name, and a
 // TStrings carries its lines.
-TPropInfo ObjectProp(const String& Name, std::function<TPersistent*()> Get);
+template <typename G>
+TPropInfo ObjectProp(const String& Name, G Get) {
+    TPropInfo P;
+    P.Name = Name;
+    P.Kind = TPropKind::pkObject;
+    P.GetObject = [Get](TPersistent* O) { return PropAccess::Pointer(PropAccess::Get(Get, O)); };
+    return P;
+}
 // A reference to another component of the root's tree, written as its name and set once the
 // whole root is read. The holder's own sub-component (SetSubComponent) travels inline instead,
 // as an object does.
-TPropInfo ComponentProp(const String& Name, std::function<TComponent*()> Get, std::function<void(TComponent*)> Set);
+template <typename G, typename S>
+TPropInfo ComponentProp(const String& Name, G Get, S Set) {
+    TPropInfo P = ObjectProp(Name, Get);
+    P.Kind = TPropKind::pkComponent;
+    P.SetComponent = [Set](TPersistent* O, TComponent* V) {
+        using T = std::remove_pointer_t<PropAccess::ValueOf<S>>;
+        T* Typed = dynamic_cast<T*>(V);
+        if (V && !Typed) return false;
+        PropAccess::Set(Set, O, Typed);
+        return true;
+    };
+    return P;
+}
 // A collection's items, each with its own properties; reading replaces the items.
-TPropInfo CollectionProp(const String& Name, std::function<TCollection*()> Get);
-TPropInfo BinaryProp(const String& Name, std::function<bool()> HasData, std::function<void(TStream*)> Write,
-                     std::function<void(TStream*)> Read);
+template <typename G>
+TPropInfo CollectionProp(const String& Name, G Get) {
+    TPropInfo P = ObjectProp(Name, Get);
+    P.Kind = TPropKind::pkCollection;
+    return P;
+}
+// Bytes of the object's own format, written while HasData answers true.
+template <typename H, typename W, typename R>
+TPropInfo BinaryProp(const String& Name, H HasData, W Write, R Read) {
+    TPropInfo P;
+    P.Name = Name;
+    P.Kind = TPropKind::pkBinary;
+    P.HasData = [HasData](TPersistent* O) { return bool(PropAccess::Get(HasData, O)); };
+    P.WriteData = [Write](TPersistent* O, TStream* S) { std::invoke(Write, PropAccess::Self<W>(O), S); };
+    P.ReadData = [Read](TPersistent* O, TStream* S) { std::invoke(Read, PropAccess::Self<R>(O), S); };
+    return P;
+}
+// The property is written only while When answers true (as "stored IsFontStored").
+template <typename F>
+TPropInfo StoredWhen(TPropInfo Prop, F When) {
+    Prop.IsStored = [When](TPersistent* O) { return bool(PropAccess::Get(When, O)); };
+    return Prop;
+}
+// A published property that is never written (as "stored False").
+TPropInfo NotStored(TPropInfo Prop);
 
 class TReader;
 class TWriter;
@@ -78,14 +350,6 @@ public:
                                       const std::function<void(TStream*)>& WriteData, bool HasData) = 0;
 };
 
-class IStreamable {
-public:
-    virtual ~IStreamable() = default;
-    virtual std::vector<TPropInfo> PublishedProperties() = 0;
-    // Properties the object stores its own way, after the published ones.
-    virtual void DefineProperties(TFiler* /*Filer*/) {}
-};
-
 class EClassNotFound : public EStreamError {
 public:
     using EStreamError::EStreamError;
@@ -98,8 +362,14 @@ template <typename T>
 void RegisterClass() {
     RegisterClass(ClassNameOf(typeid(T)), [](TComponent* AOwner) -> TComponent* { return new T(AOwner); });
 }
+template <typename... T>
+void RegisterClasses() {
+    (RegisterClass<T>(), ...);
+}
 // EClassNotFound "Class <name> not found" for a class nobody registered.
 TComponentClass FindClass(const String& ClassName);
+// The names of the registered classes, in alphabetical order.
+std::vector<String> RegisteredClasses();
 
 class TWriter : public TFiler {
 public:
@@ -124,7 +394,7 @@ public:
 private:
     void WriteComponent(TComponent* Component);
     void WriteProperties(TPersistent* Object, const String& Prefix);
-    void WriteProperty(const TPropInfo& Prop, const String& Name);
+    void WriteProperty(TPersistent* Object, const TPropInfo& Prop, const String& Name);
     void WriteReference(TComponent* Value);
     void WriteCollection(TCollection* Collection);
     void WriteValue(TValueType Value);
@@ -170,15 +440,16 @@ public:
 
 private:
     struct TFixup {
-        std::function<void(TComponent*)> Set;
+        TPersistent* Object;
+        const TPropInfo* Prop;
         String Path;
     };
 
     void ReadComponent();
     TComponent* MakeComponent(const String& ClassName, const String& Name);
     void ReadProperty(TPersistent* Object);
-    void ReadPropertyValue(const TPropInfo& Prop);
-    void ReadSet(const TPropInfo& Prop);
+    void ReadPropertyValue(TPersistent* Object, const TPropInfo& Prop);
+    void ReadSet(TPersistent* Object, const TPropInfo& Prop);
     void ReadCollection(TCollection* Collection);
     void ResolveFixups();
     TComponent* FindReference(const String& Path) const;
@@ -197,15 +468,3 @@ private:
     String FDefining;  // the defined property wanted, while DefineProperties runs
     bool FDefined = false;
 };
-
-template <typename E>
-TPropInfo SetProp(const String& Name, std::vector<String> MemberNames, std::function<TSet<E>()> Get,
-                  std::function<void(TSet<E>)> Set, std::optional<TSet<E>> Default) {
-    TPropInfo P = IntegerProp(
-        Name, [Get = std::move(Get)] { return Int64(Get().ToBits()); },
-        [Set = std::move(Set)](Int64 Bits) { Set(TSet<E>::FromBits(std::uint64_t(Bits))); });
-    P.Kind = TPropKind::pkSet;
-    P.EnumNames = std::move(MemberNames);
-    if (Default) P.Default = Int64(Default->ToBits());
-    return P;
-}

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Streaming.h"
 #include "platform/forms/Graphics.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Geometry.h"
@@ -142,6 +143,7 @@ TShiftState KeyboardStateToShiftState();
 class TSizeConstraints : public TPersistent {
 public:
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     Integer MinWidth() const { return FMinWidth; }
     void SetMinWidth(Integer Value) { Set(FMinWidth, Value); }
     Integer MinHeight() const { return FMinHeight; }
@@ -164,6 +166,7 @@ class TMargins : public TPersistent {
 public:
     explicit TMargins(Integer Default = 3) : FLeft(Default), FTop(Default), FRight(Default), FBottom(Default) {}
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     Integer Left() const { return FLeft; }
     void SetLeft(Integer Value) { Set(FLeft, Value); }
     Integer Top() const { return FTop; }
@@ -184,6 +187,7 @@ private:
 class TPadding : public TMargins {
 public:
     TPadding() : TMargins(0) {}
+    const TPropTable* PublishedProperties() const override;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -224,6 +228,22 @@ private:
 };
 
 enum class TDragKind { dkDrag, dkDock };
+
+// The identifiers form files write (ControlsPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TAlign>();
+template <>
+const std::vector<String>& EnumIdents<TAnchorKind>();
+template <>
+const std::vector<String>& EnumIdents<TBiDiMode>();
+template <>
+const std::vector<String>& EnumIdents<TDragMode>();
+template <>
+const std::vector<String>& EnumIdents<TDragKind>();
+template <>
+const std::vector<String>& EnumIdents<TBorderStyle>();
+template <>
+const std::vector<String>& EnumIdents<THelpType>();
 
 // The drag object of a control dragged to be docked: where it would land.
 class TDragDockObject : public TDragControlObject {
@@ -295,6 +315,11 @@ class TControl : public TComponent {
 public:
     explicit TControl(TComponent* AOwner);
     ~TControl() override;
+    // Bounds, look, hint and behaviour; the caption or text where a class shows one.
+    const TPropTable* PublishedProperties() const override;
+    // The rows of the caption and of the text (the same string), for the classes that show one.
+    static TPropInfo PublishedCaption();
+    static TPropInfo PublishedText();
 
     // Builds the message and sends it through WindowProc; returns its Result.
     LRESULT Perform(UINT Msg, WPARAM WParam = 0, LPARAM LParam = 0);
@@ -587,6 +612,10 @@ struct TCreateParams {
 class TWinControl : public TControl {
 public:
     explicit TWinControl(TComponent* AOwner);
+    // The tab order and stop, the look of the window and its padding.
+    const TPropTable* PublishedProperties() const override;
+    // TabStop's row for a class whose controls stop by default.
+    static TPropInfo PublishedTabStop(bool Default);
     // A windowed control child of no control: its window lives inside ParentWindow.
     static TWinControl* CreateParented(HWND ParentWindow);
     // Destroys the window and then the child controls.
@@ -783,6 +812,9 @@ private:
     bool IsMenuKey(const TMessage& Message);
     void ContextMenuFromKey();
     void AlignControl(TControl* AControl);
+    // Puts the children read with a tab order into that order.
+    void FixupTabList();
+    void MoveInTabList(Integer Value);
     void AnchorControls(const TRect& Client);
     void UpdateBrush();
     void DoubleBufferedPaint(TMessage& Message);
@@ -793,6 +825,7 @@ private:
     std::vector<TControl*> FControls;
     std::vector<TWinControl*> FTabList;
     bool FTabStop = false;
+    Integer FReadTabOrder = -1;  // while read from a form file
     bool FShowing = false;
     bool FDoubleBuffered = false;
     bool FCtl3D = true;

@@ -11,12 +11,25 @@ enum class TBevelStyle { bsLowered, bsRaised };
 enum class TShapeType { stRectangle, stSquare, stRoundRect, stRoundSquare, stEllipse, stCircle };
 enum class TVerticalAlignment { taAlignTop, taAlignBottom, taVerticalCenter };
 
+// The identifiers form files write (ExtCtrlsPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TBevelCut>();
+template <>
+const std::vector<String>& EnumIdents<TBevelShape>();
+template <>
+const std::vector<String>& EnumIdents<TBevelStyle>();
+template <>
+const std::vector<String>& EnumIdents<TShapeType>();
+template <>
+const std::vector<String>& EnumIdents<TVerticalAlignment>();
+
 // Draws a raised or lowered 3-D frame of Width pixels inside Rect and moves Rect inside it.
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, Integer Width);
 
 class TCustomPanel : public TCustomControl {
 public:
     explicit TCustomPanel(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
     TBevelCut BevelInner() const { return FBevelInner; }
     void SetBevelInner(TBevelCut Value) { FBevelInner = Value; Realigned(); }
@@ -65,6 +78,7 @@ public:
 class TBevel : public TGraphicControl {
 public:
     explicit TBevel(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     TBevelShape Shape() const { return FShape; }
     void SetShape(TBevelShape Value) { FShape = Value; Invalidate(); }
     TBevelStyle Style() const { return FStyle; }
@@ -81,6 +95,7 @@ private:
 class TShape : public TGraphicControl {
 public:
     explicit TShape(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     ~TShape() override;
     TShapeType Shape() const { return FShape; }
     void SetShape(TShapeType Value) { FShape = Value; Invalidate(); }
@@ -99,6 +114,7 @@ private:
 class TImage : public TGraphicControl {
 public:
     explicit TImage(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     ~TImage() override;
     TPicture* Picture() const { return FPicture.get(); }
     bool Stretch() const { return FStretch; }
@@ -130,6 +146,7 @@ using TCanResizeSplitterEvent = std::function<void(TObject* Sender, Integer& New
 class TSplitter : public TGraphicControl {
 public:
     explicit TSplitter(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     Integer MinSize() const { return FMinSize; }
     void SetMinSize(Integer Value) { FMinSize = std::max(1, Value); }
 
@@ -155,6 +172,7 @@ private:
 class TCustomRadioGroup : public TCustomGroupBox {
 public:
     explicit TCustomRadioGroup(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     ~TCustomRadioGroup() override;
     TStrings* Items() const { return FItems.get(); }
     Integer ItemIndex() const { return FItemIndex; }

@@ -20,6 +20,18 @@ enum class TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum class TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
                        poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+// The identifiers form files write (FormsPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TFormBorderStyle>();
+template <>
+const std::vector<String>& EnumIdents<TBorderIcon>();
+template <>
+const std::vector<String>& EnumIdents<TFormStyle>();
+template <>
+const std::vector<String>& EnumIdents<TPosition>();
+template <>
+const std::vector<String>& EnumIdents<TWindowState>();
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 enum class TFormStateItem { fsCreating, fsVisible, fsShowing, fsModal, fsCreatedMDIChild, fsActivated };
 using TFormState = TSet<TFormStateItem>;
@@ -61,6 +73,7 @@ public:
     // A form with nothing on it; a form class builds its components in its own constructor,
     // inside BeginLoading/EndLoading.
     explicit TCustomForm(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     ~TCustomForm() override;
     // Runs OnCreate, once; CreateForm calls it, and so do Show and ShowModal if nobody did.
     void AfterConstruction();

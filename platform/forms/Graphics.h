@@ -5,6 +5,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core/Streaming.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Geometry.h"
@@ -95,6 +96,20 @@ enum class TPenMode { pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmMerge
 enum class TBrushStyle { bsSolid, bsClear, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal,
                          bsCross, bsDiagCross };
 
+// The identifiers form files write (GraphicsPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TFontStyle>();
+template <>
+const std::vector<String>& EnumIdents<TFontPitch>();
+template <>
+const std::vector<String>& EnumIdents<TFontQuality>();
+template <>
+const std::vector<String>& EnumIdents<TPenStyle>();
+template <>
+const std::vector<String>& EnumIdents<TPenMode>();
+template <>
+const std::vector<String>& EnumIdents<TBrushStyle>();
+
 using TCopyMode = Integer;
 inline constexpr TCopyMode cmBlackness = BLACKNESS, cmDstInvert = DSTINVERT,
                            cmMergeCopy = MERGECOPY, cmMergePaint = MERGEPAINT,
@@ -140,6 +155,7 @@ public:
     TFont();
     ~TFont() override;
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     const TFontName& Name() const { return FName; }
     void SetName(const TFontName& Value);
@@ -192,6 +208,7 @@ public:
     TPen() = default;
     ~TPen() override;
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor Value);
@@ -224,6 +241,7 @@ public:
     TBrush() = default;
     ~TBrush() override;
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     TColor Color() const { return FColor; }
     void SetColor(TColor Value);  // a clear brush becomes solid
@@ -378,10 +396,16 @@ public:
     void LoadFromResourceName(HINSTANCE Instance, const String& ResName);
     void LoadFromResourceID(HINSTANCE Instance, Integer ResID);
 
+    // Form files keep the graphic's bytes as "Data" while it is not empty.
+    void DefineProperties(TFiler* Filer) override;
+
     TNotifyEvent OnChange;
 
 protected:
     friend class TCanvas;
+    // The bytes of "Data"; by default the graphic's own file format.
+    virtual void ReadData(TStream* Stream) { LoadFromStream(Stream); }
+    virtual void WriteData(TStream* Stream) { SaveToStream(Stream); }
     // To a bitmap: drawn on white; formats with alpha override it.
     void AssignTo(TPersistent* Dest) override;
     virtual void Draw(TCanvas* ACanvas, const TRect& Rect) = 0;
@@ -532,6 +556,8 @@ public:
     TPicture();
     ~TPicture() override;
     void Assign(TPersistent* Source) override;
+    // Form files keep the graphic's file bytes as "Data"; reading picks the format by them.
+    void DefineProperties(TFiler* Filer) override;
 
     TGraphic* Graphic() const { return FGraphic.get(); }
     void SetGraphic(TGraphic* Value);  // copies it

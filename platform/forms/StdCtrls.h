@@ -87,6 +87,24 @@ enum class TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable };
 enum class TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFixed,
                             csOwnerDrawVariable };
 
+// The identifiers form files write (StdCtrlsPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TAlignment>();
+template <>
+const std::vector<String>& EnumIdents<TTextLayout>();
+template <>
+const std::vector<String>& EnumIdents<TEditCharCase>();
+template <>
+const std::vector<String>& EnumIdents<TScrollStyle>();
+template <>
+const std::vector<String>& EnumIdents<TScrollBarKind>();
+template <>
+const std::vector<String>& EnumIdents<TCheckBoxState>();
+template <>
+const std::vector<String>& EnumIdents<TListBoxStyle>();
+template <>
+const std::vector<String>& EnumIdents<TComboBoxStyle>();
+
 class TWinControl;
 using TDrawItemEvent = std::function<void(TWinControl* Control, Integer Index, const TRect& Rect, TOwnerDrawState State)>;
 using TMeasureItemEvent = std::function<void(TWinControl* Control, Integer Index, Integer& Height)>;
@@ -107,6 +125,7 @@ bool IsAccelerator(char Key, const String& Caption);
 class TCustomLabel : public TGraphicControl {
 public:
     explicit TCustomLabel(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment Value);
@@ -152,6 +171,7 @@ public:
 class TCustomEdit : public TCustomControl {
 public:
     explicit TCustomEdit(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
     Integer SelStart();
     void SetSelStart(Integer Value);
@@ -307,6 +327,7 @@ public:
 class TCustomMemo : public TCustomEdit {
 public:
     explicit TCustomMemo(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     ~TCustomMemo() override;
 
     // The text as lines; changing the list changes the text.
@@ -345,6 +366,7 @@ public:
 class TButtonControl : public TCustomControl {
 public:
     explicit TButtonControl(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value);
 
@@ -374,6 +396,7 @@ private:
 class TButton : public TButtonControl {
 public:
     explicit TButton(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     bool Default() const { return FDefault; }
     void SetDefault(bool Value);
     bool Cancel() const { return FCancel; }
@@ -399,6 +422,7 @@ private:
 class TCustomCheckBox : public TButtonControl {
 public:
     explicit TCustomCheckBox(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     TCheckBoxState State() const { return FState; }
     void SetState(TCheckBoxState Value);
     bool Checked() const { return FState == TCheckBoxState::cbChecked; }
@@ -428,6 +452,7 @@ public:
 class TRadioButton : public TButtonControl {
 public:
     explicit TRadioButton(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     bool Checked() const { return FChecked; }
     // Checking one unchecks the other radio buttons of the same parent.
     void SetChecked(bool Value);
@@ -447,6 +472,7 @@ private:
 class TCustomGroupBox : public TCustomControl {
 public:
     explicit TCustomGroupBox(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
 protected:
     void AdjustClientRect(TRect& Rect) override;
@@ -464,6 +490,7 @@ public:
 class TCustomListBox : public TCustomControl {
 public:
     explicit TCustomListBox(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     ~TCustomListBox() override;
 
     TStrings* Items() const;
@@ -551,6 +578,7 @@ class TComboEdit;
 class TCustomComboBox : public TCustomControl {
 public:
     explicit TCustomComboBox(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     ~TCustomComboBox() override;
 
     TStrings* Items() const { return FItems.get(); }
@@ -634,6 +662,7 @@ public:
 class TScrollBar : public TCustomControl {
 public:
     explicit TScrollBar(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
     TScrollBarKind Kind() const { return FKind; }
     void SetKind(TScrollBarKind Value);

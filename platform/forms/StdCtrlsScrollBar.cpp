@@ -15,10 +15,11 @@ TScrollBar::TScrollBar(TComponent* AOwner) : TCustomControl(AOwner) {
     SetBounds(0, 0, 121, GetSystemMetrics(SM_CYHSCROLL));
 }
 
+// A form file holds the size already turned.
 void TScrollBar::SetKind(TScrollBarKind Value) {
     if (FKind == Value) return;
     FKind = Value;
-    SetBounds(FLeft, FTop, FHeight, FWidth);
+    if (!ComponentState().Contains(TComponentStateItem::csLoading)) SetBounds(FLeft, FTop, FHeight, FWidth);
 }
 
 void TScrollBar::SetParams(Integer APosition, Integer AMin, Integer AMax) {

@@ -94,6 +94,7 @@ void TWinControl::ReadState(TReader* Reader) {
         ~TEnable() { Control->EnableAlign(); }
     } Enable{this};
     TControl::ReadState(Reader);
+    FixupTabList();
 }
 
 void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {

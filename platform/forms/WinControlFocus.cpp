@@ -1,5 +1,6 @@
 // Focus, tab order and keyboard input of windowed controls.
 #include <algorithm>
+#include <utility>
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
@@ -73,7 +74,25 @@ Integer TWinControl::TabOrder() const {
     return Integer(std::find(List.begin(), List.end(), this) - List.begin());
 }
 
+// While a form file is read, the order waits until all siblings are there (FixupTabList).
 void TWinControl::SetTabOrder(Integer Value) {
+    if (ComponentState().Contains(TComponentStateItem::csReading)) {
+        FReadTabOrder = Value;
+        return;
+    }
+    MoveInTabList(Value);
+}
+
+void TWinControl::FixupTabList() {
+    std::vector<TWinControl*> Read;
+    for (TWinControl* C : FTabList)
+        if (C->FReadTabOrder >= 0) Read.push_back(C);
+    std::stable_sort(Read.begin(), Read.end(),
+                     [](const TWinControl* A, const TWinControl* B) { return A->FReadTabOrder < B->FReadTabOrder; });
+    for (TWinControl* C : Read) C->MoveInTabList(std::exchange(C->FReadTabOrder, -1));
+}
+
+void TWinControl::MoveInTabList(Integer Value) {
     if (!FParent) return;
     auto& List = FParent->FTabList;
     List.erase(std::find(List.begin(), List.end(), this));

@@ -7,12 +7,14 @@
 namespace {
 
 // A component that publishes an appearance, as the button's form stream holds it.
-class TAppearanceHolder : public TComponent, public IStreamable {
+class TAppearanceHolder : public TComponent {
 public:
     TAppearanceHolder() : TComponent(nullptr) {}
     TGlowButtonAppearance Appearance;
-    std::vector<TPropInfo> PublishedProperties() override {
-        return {ObjectProp("Appearance", [this] { return &Appearance; })};
+    const TPropTable* PublishedProperties() const override {
+        static const TPropTable Table(TComponent::PublishedProperties(),
+                                      {ObjectProp("Appearance", [](TAppearanceHolder& S) { return &S.Appearance; })});
+        return &Table;
     }
 };
 

@@ -305,11 +305,12 @@ TEST(Picture, FillPicturesDrawBitmapsUnscaledAndOtherFormatsStretched) {
 }
 
 // A component with one picture, as a form stores a control's picture property.
-struct THolder : TComponent, IStreamable {
+struct THolder : TComponent {
     explicit THolder(TGDIPPictureBase* APicture) : TComponent(nullptr), Picture(APicture) {}
     std::unique_ptr<TGDIPPictureBase> Picture;
-    std::vector<TPropInfo> PublishedProperties() override {
-        return {ObjectProp("Picture", [this] { return Picture.get(); })};
+    const TPropTable* PublishedProperties() const override {
+        static const TPropTable Table(TComponent::PublishedProperties(), {ObjectProp("Picture", &THolder::Picture)});
+        return &Table;
     }
 };
 

@@ -8,12 +8,14 @@
 namespace {
 
 // A control that publishes its Office hint, as the system's controls do.
-class THinted : public TCustomControl, public IStreamable {
+class THinted : public TCustomControl {
 public:
     explicit THinted(TComponent* AOwner) : TCustomControl(AOwner) { SetShowHint(true); }
     TVazHintInfo* OfficeHint() { return &FOfficeHint; }
-    std::vector<TPropInfo> PublishedProperties() override {
-        return {ObjectProp("OfficeHint", [this] { return &FOfficeHint; })};
+    const TPropTable* PublishedProperties() const override {
+        static const TPropTable Table(TCustomControl::PublishedProperties(),
+                                      {ObjectProp("OfficeHint", [](THinted& S) { return &S.FOfficeHint; })});
+        return &Table;
     }
 
 private:

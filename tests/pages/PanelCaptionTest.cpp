@@ -142,11 +142,13 @@ TEST(PanelCaption, StatusBandAssignCopiesColoursBorderFontAndIndentSilently) {
 }
 
 TEST(PanelCaption, AFormResourceStoresTheInitialCaptionColours) {
-    struct THolder : TComponent, IStreamable {
+    struct THolder : TComponent {
         THolder() : TComponent(nullptr) {}
         TPanelCaption Caption;
-        std::vector<TPropInfo> PublishedProperties() override {
-            return {ObjectProp("Caption", [this] { return &Caption; })};
+        const TPropTable* PublishedProperties() const override {
+            static const TPropTable Table(TComponent::PublishedProperties(),
+                                          {ObjectProp("Caption", [](THolder& S) { return &S.Caption; })});
+            return &Table;
         }
     } Holder, Read;
     TBytesStream Form;

@@ -206,12 +206,8 @@ TEST(AppearanceAssignTest, ClearedTabColoursComeBackFromAFreshTab) {
     EXPECT_EQ(Tab.TextColor(), clNone);
     EXPECT_EQ(Tab.BackGround()->Color(), clWhite) << "the background is not a colour of the tab";
     Tab.Assign(&Fresh);
-    const auto Props = Tab.PublishedProperties(), FreshProps = Fresh.PublishedProperties();
-    ASSERT_EQ(Props.size(), FreshProps.size());
-    for (size_t I = 0; I < Props.size(); ++I) {
-        if (!Props[I].GetOrd) continue;
-        EXPECT_EQ(Props[I].GetOrd(), FreshProps[I].GetOrd()) << Props[I].Name;
-    }
+    for (const TPropInfo* Prop : Tab.PublishedProperties()->Rows())
+        if (Prop->GetOrd) EXPECT_EQ(Prop->GetOrd(&Tab), Prop->GetOrd(&Fresh)) << Prop->Name;
     TGradientBackground Foreign;
     Tab.Assign(&Foreign);  // ignored
 }

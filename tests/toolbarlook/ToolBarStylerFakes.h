@@ -71,8 +71,11 @@ private:
 };
 
 // The styler as the Office styler publishes it.
-class TPublishingStyler : public TCustomVazToolBarStyler, public IStreamable {
+class TPublishingStyler : public TCustomVazToolBarStyler {
 public:
     using TCustomVazToolBarStyler::TCustomVazToolBarStyler;
-    std::vector<TPropInfo> PublishedProperties() override { return Properties(); }
+    const TPropTable* PublishedProperties() const override {
+        static const TPropTable Table(TCustomVazToolBarStyler::PublishedProperties(), Properties());
+        return &Table;
+    }
 };

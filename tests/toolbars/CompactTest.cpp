@@ -412,11 +412,15 @@ TEST_F(CompactTest, CompactImageFromAnImageListOfAnotherKindIsDrawnIntoThePictur
 namespace {
 
 // A control with an attached label, as edits publish it.
-class TLabelledControl : public TSolidControl, public IStreamable {
+class TLabelledControl : public TSolidControl {
 public:
     using TSolidControl::TSolidControl;
-    std::vector<TPropInfo> PublishedProperties() override {
-        return {IntegerProp("LabelMargin", [] { return Int64(40); }, [](Int64) {})};
+    const TPropTable* PublishedProperties() const override {
+        static const TPropTable Table(
+            TSolidControl::PublishedProperties(),
+            {IntegerProp(
+                "LabelMargin", [](const TLabelledControl&) { return 40; }, [](TLabelledControl&, Integer) {})});
+        return &Table;
     }
 };
 

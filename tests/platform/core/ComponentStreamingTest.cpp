@@ -10,14 +10,16 @@ namespace {
 enum class TSide { sdLeft, sdTop, sdRight, sdBottom };
 using TSides = TSet<TSide>;
 
-class TNote : public TCollectionItem, public IStreamable {
+class TNote : public TCollectionItem {
 public:
     using TCollectionItem::TCollectionItem;
     String Caption;
     Integer Width = 50;
-    std::vector<TPropInfo> PublishedProperties() override {
-        return {StringProp("Caption", [this] { return Caption; }, [this](const String& V) { Caption = V; }),
-                IntegerProp("Width", [this] { return Width; }, [this](Int64 V) { Width = Integer(V); }, 50)};
+    const TPropTable* PublishedProperties() const override {
+        static const TPropTable Table(TCollectionItem::PublishedProperties(),
+                                      {StringProp("Caption", &TNote::Caption, &TNote::Caption),
+                                       IntegerProp("Width", &TNote::Width, &TNote::Width, 50)});
+        return &Table;
     }
 };
 
@@ -25,7 +27,7 @@ std::vector<String> LoadedNames;
 
 // A component with one property of each kind, which can also sit in another part as in a parent
 // (and is then streamed by that part).
-class TPart : public TComponent, public IStreamable {
+class TPart : public TComponent {
 public:
     explicit TPart(TComponent* AOwner) : TComponent(AOwner) {}
     ~TPart() override { SetContainer(nullptr); }
@@ -59,15 +61,17 @@ public:
         return Note;
     }
 
-    std::vector<TPropInfo> PublishedProperties() override {
-        return {IntegerProp("Size", [this] { return Size; }, [this](Int64 V) { Size = Integer(V); }, 0),
-                // A name longer than any value type's number.
-                SetProp<TSide>("SidesThatCarryTheBorder", {"sdLeft", "sdTop", "sdRight", "sdBottom"}, [this] { return Sides; },
-                               [this](TSides V) { Sides = V; }, TSides{TSide::sdLeft}),
-                ObjectProp("Lines", [this] { return Lines.get(); }),
-                CollectionProp("Notes", [this] { return &Notes; }),
-                ComponentProp("Buddy", [this] { return Buddy; }, [this](TComponent* V) { Buddy = dynamic_cast<TPart*>(V); }),
-                ComponentProp("Inner", [this] { return Inner; }, [](TComponent*) {})};
+    const TPropTable* PublishedProperties() const override {
+        using C = TPart;
+        static const TPropTable Table(
+            TComponent::PublishedProperties(),
+            {IntegerProp("Size", &C::Size, &C::Size, 0),
+             // A name longer than any value type's number.
+             SetProp("SidesThatCarryTheBorder", {"sdLeft", "sdTop", "sdRight", "sdBottom"}, &C::Sides, &C::Sides,
+                     TSides{TSide::sdLeft}),
+             ObjectProp("Lines", &C::Lines), CollectionProp("Notes", [](C& S) { return &S.Notes; }),
+             ComponentProp("Buddy", &C::Buddy, &C::Buddy), ComponentProp("Inner", &C::Inner, [](C&, TPart*) {})});
+        return &Table;
     }
     void DefineProperties(TFiler* Filer) override {
         Filer->DefineProperty(

@@ -7,7 +7,7 @@ namespace {
 
 enum class TShape { shRect, shRound, shEllipse };
 
-class TSample : public TPersistent, public IStreamable {
+class TSample : public TPersistent {
 public:
     TColor Color = 0xFF;
     Integer Rounding = 8;
@@ -17,29 +17,35 @@ public:
     String Data;
     int Changes = 0;
 
-    std::vector<TPropInfo> PublishedProperties() override {
-        return {IntegerProp("Color", [this] { return Color; }, [this](Int64 V) { Color = TColor(V), ++Changes; }, 0xFF),
-                IntegerProp("Rounding", [this] { return Rounding; }, [this](Int64 V) { Rounding = Integer(V), ++Changes; }),
-                EnumerationProp("Shape", {"shRect", "shRound", "shEllipse"}, [this] { return Int64(Shape); },
-                                [this](Int64 V) { Shape = TShape(V), ++Changes; }, 0),
-                BooleanProp("Visible", [this] { return Visible; }, [this](bool V) { Visible = V, ++Changes; }, true),
-                StringProp("Caption", [this] { return Caption; }, [this](const String& V) { Caption = V, ++Changes; }),
-                BinaryProp("Data", [this] { return !Data.empty(); },
-                           [this](TStream* S) { S->WriteBuffer(Data.data(), Int64(Data.size())); },
-                           [this](TStream* S) {
-                               Data.assign(size_t(S->Size()), '\0');
-                               S->ReadBuffer(Data.data(), S->Size());
-                               ++Changes;
-                           })};
+    const TPropTable* PublishedProperties() const override {
+        using C = TSample;
+        static const TPropTable Table(
+            TPersistent::PublishedProperties(),
+            {IntegerProp("Color", &C::Color, [](C& S, TColor V) { S.Color = V, ++S.Changes; }, 0xFF),
+             IntegerProp("Rounding", &C::Rounding, [](C& S, Integer V) { S.Rounding = V, ++S.Changes; }),
+             EnumerationProp("Shape", {"shRect", "shRound", "shEllipse"}, &C::Shape,
+                             [](C& S, TShape V) { S.Shape = V, ++S.Changes; }, TShape::shRect),
+             BooleanProp("Visible", &C::Visible, [](C& S, bool V) { S.Visible = V, ++S.Changes; }, true),
+             StringProp("Caption", &C::Caption, [](C& S, const String& V) { S.Caption = V, ++S.Changes; }),
+             BinaryProp(
+                 "Data", [](const C& S) { return !S.Data.empty(); },
+                 [](const C& S, TStream* Out) { Out->WriteBuffer(S.Data.data(), Int64(S.Data.size())); },
+                 [](C& S, TStream* In) {
+                     S.Data.assign(size_t(In->Size()), '\0');
+                     In->ReadBuffer(S.Data.data(), In->Size());
+                     ++S.Changes;
+                 })});
+        return &Table;
     }
 };
 
-class TSaver : public TComponent, public IStreamable {
+class TSaver : public TComponent {
 public:
     using TComponent::TComponent;
     TPersistent* SaveObject = nullptr;
-    std::vector<TPropInfo> PublishedProperties() override {
-        return {ObjectProp("SaveObject", [this] { return SaveObject; })};
+    const TPropTable* PublishedProperties() const override {
+        static const TPropTable Table(TComponent::PublishedProperties(), {ObjectProp("SaveObject", &TSaver::SaveObject)});
+        return &Table;
     }
 };
 

@@ -3,18 +3,10 @@
 
 namespace {
 
-// A control that streams its bounds and alignment.
-class TStreamedPanel : public TSolidControl, public IStreamable {
+// A control that streams what every control publishes, its bounds and alignment among them.
+class TStreamedPanel : public TSolidControl {
 public:
     explicit TStreamedPanel(TComponent* AOwner) : TSolidControl(AOwner) {}
-    std::vector<TPropInfo> PublishedProperties() override {
-        return {IntegerProp("Left", [this] { return Left(); }, [this](Int64 V) { SetLeft(Integer(V)); }),
-                IntegerProp("Top", [this] { return Top(); }, [this](Int64 V) { SetTop(Integer(V)); }),
-                IntegerProp("Width", [this] { return Width(); }, [this](Int64 V) { SetWidth(Integer(V)); }),
-                IntegerProp("Height", [this] { return Height(); }, [this](Int64 V) { SetHeight(Integer(V)); }),
-                EnumerationProp("Align", {"alNone", "alTop", "alBottom", "alLeft", "alRight", "alClient", "alCustom"},
-                                [this] { return Int64(Align()); }, [this](Int64 V) { SetAlign(TAlign(V)); }, 0)};
-    }
 };
 
 using StreamingTest = TFormsTest;
@@ -37,7 +29,8 @@ TEST_F(StreamingTest, ControlsReadFromAStreamGoUnderTheirParentsAndAlign) {
     ASSERT_TRUE(ReadBar && ReadButton);
     EXPECT_EQ(ReadBar->Parent(), Target);
     EXPECT_EQ(ReadButton->Parent(), ReadBar);
-    EXPECT_EQ(ReadBar->BoundsRect(), Bounds(0, 0, 400, 30));  // aligned in the form it joined
+    EXPECT_EQ(Target->ClientWidth(), 300);  // the form's own bounds come with it
+    EXPECT_EQ(ReadBar->BoundsRect(), Bounds(0, 0, 300, 30));
     EXPECT_EQ(ReadButton->BoundsRect(), Bounds(5, 5, 40, 20));
     EXPECT_FALSE(ReadButton->ControlState().Contains(TControlStateItem::csReadingState));
 }

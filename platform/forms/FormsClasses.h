@@ -1,0 +1,5 @@
+// The framework's component classes that form files may name.
+#pragma once
+
+// Registers them for reading (RegisterClass); each call after the first does nothing new.
+void RegisterFormsClasses();

@@ -1,0 +1,198 @@
+// The round trip every registered component class makes through a form file, walked from its
+// table of published properties: made with defaults, written and read back, equal; each
+// property set to a value other than its default, written and read back, equal.
+//
+// A test program runs it for the classes its folder registers:
+//     class PublishedTest : public TFormsTest, public ::testing::WithParamInterface<String> {};
+//     TEST_P(PublishedTest, RoundTrips) { PublishedRoundTrip::Expect(GetParam()); }
+//     INSTANTIATE_TEST_SUITE_P(Forms, PublishedTest,
+//                              ::testing::ValuesIn(PublishedRoundTrip::ClassesRegisteredBy(RegisterFormsClasses)));
+#pragma once
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "platform/core/Streaming.h"
+#include "platform/forms/Forms.h"
+
+namespace PublishedRoundTrip {
+
+// The classes a registration function adds, in alphabetical order.
+inline std::vector<String> ClassesRegisteredBy(void (*Register)()) {
+    const std::vector<String> Before = RegisteredClasses();
+    Register();
+    std::vector<String> Added;
+    for (const String& Name : RegisteredClasses())
+        if (!std::binary_search(Before.begin(), Before.end(), Name)) Added.push_back(Name);
+    return Added;
+}
+
+// A published property reached from the subject: the object holding it and its row.
+struct TReach {
+    String Path;
+    TPersistent* Object;
+    const TPropInfo* Prop;
+};
+
+// Every published property of Object and of the objects it holds, by path; with StoredOnly,
+// those a form file keeps now.
+inline void Walk(TPersistent* Object, const String& Prefix, const std::function<void(const TReach&)>& Visit,
+                 bool StoredOnly = false) {
+    const TPropTable* Table = Object ? Object->PublishedProperties() : nullptr;
+    if (!Table || Prefix.size() > 200) return;
+    for (const TPropInfo* Prop : Table->Rows()) {
+        if (StoredOnly && Prop->IsStored && !Prop->IsStored(Object)) continue;
+        const String Path = Prefix + Prop->Name;
+        Visit({Path, Object, Prop});
+        if (Prop->Kind == TPropKind::pkObject) Walk(Prop->GetObject(Object), Path + ".", Visit, StoredOnly);
+    }
+}
+
+// What a form file should keep of Object: its stored properties' values, by path.
+inline std::map<String, String> Values(TPersistent* Object) {
+    std::map<String, String> Result;
+    Walk(
+        Object, "",
+        [&](const TReach& R) {
+            const TPropInfo& P = *R.Prop;
+            switch (P.Kind) {
+                case TPropKind::pkString:
+                    Result[R.Path] = P.GetStr(R.Object);
+                    break;
+                case TPropKind::pkComponent: {
+                    auto* Value = dynamic_cast<TComponent*>(P.GetObject(R.Object));
+                    Result[R.Path] = Value ? Value->Name() : "nil";
+                    break;
+                }
+                case TPropKind::pkCollection: {
+                    auto* Items = dynamic_cast<TCollection*>(P.GetObject(R.Object));
+                    Result[R.Path] = std::to_string(Items ? Items->Count() : -1);
+                    for (Integer I = 0; Items && I < Items->Count(); ++I)
+                        for (const auto& [Name, Value] : Values(Items->Items(I)))
+                            Result[R.Path + "[" + std::to_string(I) + "]." + Name] = Value;
+                    break;
+                }
+                case TPropKind::pkObject: {
+                    if (auto* Lines = dynamic_cast<TStrings*>(P.GetObject(R.Object))) Result[R.Path] = Lines->Text();
+                    break;
+                }
+                case TPropKind::pkBinary: {
+                    TMemoryStream Data;
+                    if (P.HasData(R.Object)) P.WriteData(R.Object, &Data);
+                    Result[R.Path] = String(static_cast<const char*>(Data.Memory()), size_t(Data.Size()));
+                    break;
+                }
+                default:
+                    Result[R.Path] = std::to_string(P.GetOrd(R.Object));
+            }
+        },
+        true);
+    return Result;
+}
+
+// A form holding one component of the class, named "Subject", on the form when it is a control.
+struct TSubjectForm {
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    TComponent* Subject = nullptr;
+
+    explicit TSubjectForm(const String& ClassName) {
+        Form->SetName("Form1");
+        Subject = FindClass(ClassName)(Form.get());
+        Subject->SetName("Subject");
+        if (auto* Control = dynamic_cast<TControl*>(Subject)) Control->SetParent(Form.get());
+    }
+    TSubjectForm(const TSubjectForm& Source, const String& ClassName) : TSubjectForm(ClassName) {
+        TMemoryStream Stream;
+        TWriter(&Stream).WriteRootComponent(Source.Form.get());
+        Stream.SetPosition(0);
+        TReader(&Stream).ReadRootComponent(Form.get());
+    }
+};
+
+// A value of the property other than Current (and its default), or none.
+inline std::optional<Int64> OtherOrdinal(const TPropInfo& P, Int64 Current) {
+    const Int64 From = P.Default.value_or(Current);
+    const Int64 Count = P.Kind == TPropKind::pkSet ? 0 : P.MaxValue - P.MinValue + 1;
+    if (P.Kind == TPropKind::pkSet) return P.EnumNames.empty() ? std::nullopt : std::optional<Int64>(From ^ 1);
+    if (P.Kind == TPropKind::pkBoolean) return From == 0;
+    if (Count == 1) return std::nullopt;
+    if (From < P.MaxValue) return From + 1;
+    return From - 1;
+}
+
+// Sets the property to another value; false when it cannot be set alone.
+inline bool Change(const TReach& R) {
+    const TPropInfo& P = *R.Prop;
+    switch (P.Kind) {
+        case TPropKind::pkString: {
+            const String Value = P.GetStr(R.Object) == "Text" ? "Other text" : "Text";
+            P.SetStr(R.Object, Value);
+            return P.GetStr(R.Object) == Value;
+        }
+        case TPropKind::pkCollection: {
+            auto* Items = dynamic_cast<TCollection*>(P.GetObject(R.Object));
+            if (!Items) return false;
+            Items->Add();
+            return true;
+        }
+        case TPropKind::pkObject: {
+            auto* Lines = dynamic_cast<TStrings*>(P.GetObject(R.Object));
+            if (!Lines) return false;
+            Lines->Add("Line");
+            return true;
+        }
+        case TPropKind::pkComponent:
+        case TPropKind::pkBinary:
+            return false;
+        default: {
+            const Int64 Current = P.GetOrd(R.Object);
+            const std::optional<Int64> Value = OtherOrdinal(P, Current);
+            if (!Value) return false;
+            P.SetOrd(R.Object, *Value);
+            return P.GetOrd(R.Object) != P.Default.value_or(Current);
+        }
+    }
+}
+
+// The round trips of one class; properties that could not be set alone are listed in the
+// test's record ("Unchanged").
+inline void Expect(const String& ClassName) {
+    {
+        const TSubjectForm Source(ClassName);
+        const TSubjectForm Read(Source, ClassName);
+        EXPECT_EQ(Values(Read.Subject), Values(Source.Subject)) << ClassName << " with its defaults";
+    }
+    std::vector<String> Paths;
+    {
+        const TSubjectForm Probe(ClassName);
+        Walk(Probe.Subject, "", [&](const TReach& R) {
+            if (R.Prop->Kind != TPropKind::pkObject || dynamic_cast<TStrings*>(R.Prop->GetObject(R.Object)))
+                Paths.push_back(R.Path);
+        });
+    }
+    String Unchanged;
+    for (const String& Path : Paths) {
+        const TSubjectForm Source(ClassName);
+        bool Changed = false;
+        Walk(Source.Subject, "", [&](const TReach& R) {
+            if (R.Path == Path) Changed = Change(R);
+        });
+        // What loading would undo (an auto-sized control's size) is no state a form keeps.
+        Source.Form->BeginLoading();
+        Source.Form->EndLoading();
+        if (!Changed) {
+            Unchanged += (Unchanged.empty() ? "" : ", ") + Path;
+            continue;
+        }
+        const TSubjectForm Read(Source, ClassName);
+        EXPECT_EQ(Values(Read.Subject), Values(Source.Subject)) << ClassName << " with " << Path << " changed";
+    }
+    ::testing::Test::RecordProperty("Unchanged", Unchanged);
+}
+
+}  // namespace PublishedRoundTrip
