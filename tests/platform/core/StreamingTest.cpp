@@ -125,15 +125,34 @@ TEST(StreamingTest, DamagedStreamsRaiseReadErrors) {
     EXPECT_THROW(Load(OtherClass, Target), EReadError);
 }
 
-TEST(StreamingTest, UnknownEnumerationValuesKeepTheCurrentOne) {
+TEST(StreamingTest, UnknownEnumerationValuesAreRefusedNamingTheProperty) {
     TSample Source;
     Source.Shape = TShape::shRound;
     String Bytes = Save(Source);
     Bytes.replace(Bytes.find("shRound"), 7, "shOctal");
     TSample Target;
     Target.Shape = TShape::shEllipse;
-    Load(Bytes, Target);
+    try {
+        Load(Bytes, Target);
+        ADD_FAILURE() << "read";
+    } catch (const EReadError& E) {
+        EXPECT_NE(E.Message().find("SaveObject.Shape at byte"), String::npos) << E.Message();
+    }
     EXPECT_EQ(Target.Shape, TShape::shEllipse);
+}
+
+TEST(StreamingTest, AssignPublishedCopiesWhatTheTableNamesThroughTheSetters) {
+    TSample Source, Target;
+    Source.Color = 0x10;
+    Source.Shape = TShape::shRound;
+    Source.Caption = "copied";
+    Source.Data = "bytes";
+    AssignPublished(&Target, &Source);
+    EXPECT_EQ(Target.Color, 0x10);
+    EXPECT_EQ(Target.Shape, TShape::shRound);
+    EXPECT_EQ(Target.Caption, "copied");
+    EXPECT_EQ(Target.Data, "bytes");
+    EXPECT_EQ(Target.Changes, 6) << "one setter call per property";
 }
 
 TEST(StreamingTest, NullRootIsAnAssertionFailure) {
