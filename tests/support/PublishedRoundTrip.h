@@ -231,6 +231,8 @@ inline std::set<String> WrittenPaths(TForm* Form) {
 inline void Expect(const String& ClassName) {
     {
         const TSubjectForm Source(ClassName);
+        Source.Form->BeginLoading();  // as below: what loading settles is no state a form keeps
+        Source.Form->EndLoading();
         const TSubjectForm Read(Source, ClassName);
         EXPECT_EQ(Differences(Values(Read.Subject), Values(Source.Subject)), "") << ClassName << " with its defaults";
         const std::set<String> Written = WrittenPaths(Source.Form.get());
