@@ -1,5 +1,7 @@
 #include "platform/core/Streaming.h"
 
+#include "platform/core/StreamingPrivate.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -12,7 +14,7 @@
 
 namespace {
 
-const char Signature[4] = {'T', 'P', 'F', '0'};
+using StreamingPrivate::Signature;
 
 [[noreturn]] void InvalidFormat() { throw EReadError("Invalid stream format"); }
 [[noreturn]] void InvalidValue() { throw EReadError("Invalid property value"); }
@@ -515,7 +517,12 @@ void TReader::ReadPropertyValue(TPersistent* Object, const TPropInfo& Prop) {
             break;
         case TPropKind::pkInteger: Prop.SetOrd(Object, InRange(Prop, ReadIntegerOf(Type))); break;
         case TPropKind::pkString: Prop.SetStr(Object, ReadStringOf(Type)); break;
-        case TPropKind::pkFloat: Prop.SetFloat(Object, ReadFloatOf(Type)); break;
+        case TPropKind::pkFloat: {
+            const double Value = ReadFloatOf(Type);
+            if (!std::isfinite(Value)) InvalidValue();  // no property holds these
+            Prop.SetFloat(Object, Value);
+            break;
+        }
         case TPropKind::pkComponent:
             if (Type == vaNil) Prop.SetComponent(Object, nullptr);
             else if (Type == vaIdent) FFixups.push_back({Object, &Prop, ReadShortString(), Place()});
@@ -683,11 +690,15 @@ double TReader::ReadFloatOf(TValueType Type) {
             std::uint16_t SignExponent;
             FStream->ReadBuffer(&Mantissa, 8);
             FStream->ReadBuffer(&SignExponent, 2);
-            const double Magnitude = std::ldexp(double(Mantissa), Integer(SignExponent & 0x7FFF) - 16383 - 63);
-            return SignExponent & 0x8000 ? -Magnitude : Magnitude;
+            return StreamingPrivate::ExtendedToDouble(Mantissa, SignExponent);
         }
         default: return double(ReadIntegerOf(Type));
     }
+}
+
+double StreamingPrivate::ExtendedToDouble(std::uint64_t Mantissa, std::uint16_t SignExponent) {
+    const double Magnitude = std::ldexp(double(Mantissa), Integer(SignExponent & 0x7FFF) - 16383 - 63);
+    return SignExponent & 0x8000 ? -Magnitude : Magnitude;
 }
 
 String TReader::ReadStringOf(TValueType Type) {

@@ -8,16 +8,19 @@
 // sets [a, b], lists ( ... ), binary data { hex } and collections < item ... end >.
 #include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "platform/core/Streaming.h"
+#include "platform/core/StreamingPrivate.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
 
-const char Signature[4] = {'T', 'P', 'F', '0'};
+using StreamingPrivate::Signature;
 
 bool IsIdentStart(char C) { return std::isalpha(static_cast<unsigned char>(C)) || C == '_'; }
 bool IsIdentChar(char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; }
@@ -30,6 +33,15 @@ bool IsDottedIdent(const String& S) {
         Start = C == '.';
     }
     return !S.empty() && !Start;
+}
+
+// The shortest text that reads back as the same double, always with a point or an exponent.
+String FloatText(double Value) {
+    char Buffer[32];
+    const auto End = std::to_chars(Buffer, Buffer + sizeof Buffer, Value).ptr;
+    String Text(Buffer, End);
+    if (Text.find_first_of(".e") == String::npos) Text += ".0";
+    return Text;
 }
 
 String Quoted(const String& S) {
@@ -104,6 +116,14 @@ private:
             case vaInt16: Write(std::to_string(Fixed<std::int16_t>())); break;
             case vaInt32: Write(std::to_string(Fixed<std::int32_t>())); break;
             case vaInt64: Write(std::to_string(Fixed<Int64>())); break;
+            case vaDouble:
+            case vaDate: Write(Float(Fixed<double>())); break;
+            case vaSingle: Write(Float(Fixed<float>())); break;
+            case vaExtended: {
+                const auto Mantissa = Fixed<std::uint64_t>();
+                Write(Float(StreamingPrivate::ExtendedToDouble(Mantissa, Fixed<std::uint16_t>())));
+                break;
+            }
             case vaString: Write(Quoted(ShortString())); break;
             case vaLString:
             case vaUTF8String: Write(Quoted(Bytes(Fixed<std::int32_t>()))); break;
@@ -153,6 +173,10 @@ private:
 
     [[noreturn]] void Fail(const String& What) const {
         throw EReadError(What + " at byte " + std::to_string(FPos));
+    }
+    String Float(double Value) const {
+        if (!std::isfinite(Value)) Fail("Invalid floating-point value");
+        return FloatText(Value);
     }
     const String& Ident(const String& S) const {
         if (!IsDottedIdent(S)) Fail("Invalid identifier '" + S + "'");
@@ -210,7 +234,7 @@ public:
     }
 
 private:
-    enum TToken { tkEnd, tkIdent, tkInteger, tkString, tkBinary, tkSymbol };
+    enum TToken { tkEnd, tkIdent, tkInteger, tkFloat, tkString, tkBinary, tkSymbol };
 
     void ConvertObject(Integer Depth) {
         if (Depth >= MaxStreamNesting) Fail(NestingTooDeep());
@@ -242,6 +266,7 @@ private:
     void ConvertValue(Integer Depth) {
         using enum TValueType;
         if (FToken == tkInteger) return ConvertInteger();
+        if (FToken == tkFloat) return ConvertFloat();
         if (FToken == tkString) return ConvertString();
         if (FToken == tkBinary) {
             if (FValue.size() > size_t(INT32_MAX)) Fail("Binary data too long");
@@ -290,6 +315,15 @@ private:
             Value(vaInt64);
             Fixed(Int64(V));
         }
+    }
+
+    void ConvertFloat() {
+        double V = 0;
+        const auto [End, Error] = std::from_chars(FValue.data(), FValue.data() + FValue.size(), V);
+        if (Error != std::errc() || End != FValue.data() + FValue.size() || !std::isfinite(V)) Fail("Number out of range");
+        Next();
+        Value(TValueType::vaDouble);
+        Fixed(V);
     }
 
     void ConvertString() {
@@ -365,12 +399,7 @@ private:
             FValue = FText.substr(FPos, P - FPos);
             if (!IsDottedIdent(FValue)) Fail("Invalid identifier '" + FValue + "'");
         } else if (std::isdigit(static_cast<unsigned char>(C)) || (C == '-' && P + 1 < FText.size())) {
-            ++P;
-            while (P < FText.size() && std::isdigit(static_cast<unsigned char>(FText[P]))) ++P;
-            if (P < FText.size() && (FText[P] == '.' || IsIdentChar(FText[P]))) Fail("Invalid number");
-            FToken = tkInteger;
-            FValue = FText.substr(FPos, P - FPos);
-            if (FValue == "-") Fail("Invalid number");
+            P = ReadNumber(P + 1);
         } else if (C == '\'' || C == '#') {
             P = ReadString(P);
             FToken = tkString;
@@ -384,6 +413,30 @@ private:
             if (!std::strchr("=:[](){}<>,+", C)) Fail("Invalid character");
         }
         FTokenEnd = P;
+    }
+
+    // Digits, then a fraction and an exponent for a float.
+    size_t ReadNumber(size_t P) {
+        const auto Digits = [&] {
+            const size_t Start = P;
+            while (P < FText.size() && std::isdigit(static_cast<unsigned char>(FText[P]))) ++P;
+            return P > Start;
+        };
+        bool Valid = Digits() || std::isdigit(static_cast<unsigned char>(FText[FPos]));
+        FToken = tkInteger;
+        if (P < FText.size() && FText[P] == '.') {
+            ++P;
+            Valid = Valid && Digits();
+            FToken = tkFloat;
+        }
+        if (P < FText.size() && (FText[P] == 'e' || FText[P] == 'E')) {
+            if (++P < FText.size() && (FText[P] == '+' || FText[P] == '-')) ++P;
+            Valid = Valid && Digits();
+            FToken = tkFloat;
+        }
+        if (!Valid || (P < FText.size() && IsIdentChar(FText[P]))) Fail("Invalid number");
+        FValue = FText.substr(FPos, P - FPos);
+        return P;
     }
 
     // 'quoted' pieces and #N character codes, run together.

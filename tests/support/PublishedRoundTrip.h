@@ -240,8 +240,9 @@ inline void Expect(const String& ClassName) {
             Source.Subject, "",
             [&](const TReach& R) {
                 const TPropInfo& P = *R.Prop;
-                if (P.GetOrd && P.Default && P.GetOrd(R.Object) == *P.Default)
-                    EXPECT_EQ(Written.count(R.Path), 0u) << ClassName << "." << R.Path << " equals its default";
+                const bool AtDefault = (P.GetOrd && P.Default && P.GetOrd(R.Object) == *P.Default) ||
+                                       (P.GetFloat && P.FloatDefault && P.GetFloat(R.Object) == *P.FloatDefault);
+                if (AtDefault) EXPECT_EQ(Written.count(R.Path), 0u) << ClassName << "." << R.Path << " equals its default";
             },
             true);
     }

@@ -205,6 +205,28 @@ TEST(StreamingTest, FloatsKeepEveryBitAndReadFromAnyNumber) {
                  EReadError);
 }
 
+TEST(StreamingTest, FloatsGoThroughTheTextFormUnchangedAndNonNumbersAreRefused) {
+    TMeasure Source;
+    Source.Ratio = 1.0 / 3;
+    Source.When = -4.5e-7;
+    const String Bytes = Save(Source);
+    TMemoryStream Binary, Text, Again;
+    Binary.WriteBuffer(Bytes.data(), Int64(Bytes.size()));
+    Binary.SetPosition(0);
+    ObjectBinaryToText(&Binary, &Text);
+    const String Form(static_cast<const char*>(Text.Memory()), size_t(Text.Size()));
+    EXPECT_EQ(Form, "object TSaver\n  SaveObject.Ratio = 0.3333333333333333\n  SaveObject.When = -4.5e-07\nend\n");
+    Text.SetPosition(0);
+    ObjectTextToBinary(&Text, &Again);
+    EXPECT_EQ(String(static_cast<const char*>(Again.Memory()), size_t(Again.Size())), Bytes);
+
+    String NotANumber = Bytes;
+    NotANumber.replace(NotANumber.find("When") + 5, 8, String("\0\0\0\0\0\0\xF8\x7F", 8));
+    TMeasure Target;
+    EXPECT_THROW(Load(NotANumber, Target), EReadError);
+    EXPECT_EQ(Target.When, 0);
+}
+
 TEST(StreamingTest, NullRootIsAnAssertionFailure) {
     TMemoryStream Stream;
     EXPECT_THROW(TWriter(&Stream).WriteRootComponent(nullptr), EAssertionFailed);
