@@ -147,7 +147,7 @@ void TControl::WndProc(TMessage& Message) {
             }
         if (Message.Msg != WM_MOUSEWHEEL && Message.Msg != WM_MOUSEHWHEEL)
             Application->HintMouseMessage(this, Message);
-        if (Message.Msg == WM_MOUSEMOVE) TrackMouseControl(this);
+        if (Message.Msg == WM_MOUSEMOVE) TrackMouseMove(this, Message);
     }
     // A message may free the control (CM_RELEASE): only these two look at it afterwards.
     const bool Notifies = Message.Msg == WM_SETTEXT || Message.Msg == CM_VISIBLECHANGED;
