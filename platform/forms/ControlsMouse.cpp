@@ -273,10 +273,10 @@ void TrackMouseControl(TControl* Control) {
 
 // The capture sends every move to one control, so the pointer leaving it and coming back is
 // seen here; it hears CM_MOUSELEAVE and CM_MOUSEENTER as if it had no capture.
-void TrackMouseMove(TControl* Control, const TMessage& Move) {
+void TrackMouseMessage(TControl* Control, const TMessage& Message) {
     const TRect Client = Control->ClientRect();
     const bool Outside = GetCaptureControl() == Control &&
-                         !PtInRect(&Client, {GET_X_LPARAM(Move.LParam), GET_Y_LPARAM(Move.LParam)});
+                         !PtInRect(&Client, {GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
     TrackMouseControl(Outside ? nullptr : Control);
 }
 
