@@ -68,7 +68,11 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (Operation != TOperation::opRemove) return;
     if (AComponent == FLastDock) FLastDock = nullptr;
     if (AComponent == FCurrentDock) FCurrentDock = nullptr;
-    if (AComponent == FFloatingWindow) FFloatingWindow = nullptr;
+    // When the application closes the window goes before its toolbar saves its place.
+    if (AComponent == FFloatingWindow) {
+        FFloatingPlace = {FFloatingWindow->Left(), FFloatingWindow->Top()};
+        FFloatingWindow = nullptr;
+    }
     if (AComponent == FParentForm) FParentForm = nullptr;
     if (AComponent == FHintCtrl) FHintCtrl = nullptr;
     if (AComponent == FOptionWindow) FOptionWindow = nullptr, FOptionWindowPanel = nullptr;

@@ -442,6 +442,6 @@ void TVazCustomToolBar::SetVazDockPanel(TVazDockPanel* Value) {
 }
 
 TPoint TVazCustomToolBar::GetPosition() {
-    if (Floating() && FFloatingWindow) return {FFloatingWindow->Left(), FFloatingWindow->Top()};
-    return {Left(), Top()};
+    if (!Floating()) return {Left(), Top()};
+    return FFloatingWindow ? TPoint{FFloatingWindow->Left(), FFloatingWindow->Top()} : FFloatingPlace;
 }
