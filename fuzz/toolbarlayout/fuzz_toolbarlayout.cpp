@@ -1,0 +1,49 @@
+// A toolbar layout INI from outside is read by a dock panel holding three toolbars and by a
+// toolbar of its own, then laid out.
+#include "fuzz/support/FuzzSupport.h"
+#include "platform/forms/Forms.h"
+#include "toolbars/VazToolBar.h"
+
+namespace {
+
+TForm* Form = nullptr;
+
+void Store(TPersistence* P, const std::string& File) {
+    P->SetLocation(TPersistenceLocation::plIniFile);
+    P->SetKey(File);
+    P->SetSection("Top");
+}
+
+}  // namespace
+
+void FuzzSetUp() {
+    Application->SetUnattended(true);
+    Form = new TForm(nullptr);
+    Form->SetBounds(50, 50, 400, 300);
+    Form->Show();
+    ProcessPendingMessages();
+}
+
+void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
+    const std::string File = WriteScratchFile("layout.ini", Data, Size);
+    auto* Panel = new TVazDockPanel(Form);
+    Panel->SetParent(Form);
+    Panel->SetAlign(TDockAlign::daTop);
+    Store(Panel->Persistence(), File);
+    for (const char* Name : {"A", "B", "C"}) {
+        auto* T = new TVazToolBar(Form);
+        T->SetName(Name);
+        T->SetParent(Panel);
+        Store(T->Persistence(), File);
+    }
+    try {
+        Panel->LoadToolBarsPosition();
+        static_cast<TVazToolBar*>(Form->FindComponent("C"))->LoadPosition();
+        ProcessPendingMessages();
+    } catch (const Exception&) {
+    }
+    // Freeing saves the layout back into the file, which stays in the scratch folder.
+    for (const char* Name : {"A", "B", "C"}) delete Form->FindComponent(Name);
+    delete Panel;
+    ProcessPendingMessages();
+}
