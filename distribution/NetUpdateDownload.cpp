@@ -285,6 +285,7 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
         if (!Complete && !DeleteFile(TempName)) AddToLog("Unable to delete file " + TempName);
     });
     bool Cancel = FCancelled, Failed = false;
+    if (Cancel) DoStatus(964, "", 0, 0);  // while the request was opened
     Int64 Total = 0;
     char Buffer[BlockSize];
     for (DWORD Read = 1; Read > 0 && !Cancel;) {
@@ -311,7 +312,7 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
     }
     CloseTemporary(std::exchange(File, -1), TempName);
     if (Cancel) FCancelled = true;  // a Cancel from another thread during the last read stays
-    if (!Failed && Length > 0 && Total != Length) {
+    if (!Failed && !Cancel && Length > 0 && Total != Length) {
         Failed = true;
         Refuse(908, Address, 20, 10, Address,
                "the transfer ended after " + IntToStr(Total) + " of " + IntToStr(Length) + " bytes");

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # fuzz/run.sh [-n] [BUDGET] [TARGET...]
-# Builds the fuzz targets listed in fuzz/targets with clang (libFuzzer, AddressSanitizer, UBSan)
-# into build-fuzz/, replays each target's seed corpus, then fuzzes each named target (all of them
-# by default) for an equal share of BUDGET seconds (default 300). -n skips the build (for runs side
-# by side). FUZZ_JOBS sets the compile jobs (default 2), FUZZ_BUILD the build folder. An input that
-# fails is kept in <build folder>/artifacts/<target>/ and the script fails.
+# Builds the named fuzz targets (by default every one in fuzz/targets) with clang (libFuzzer,
+# AddressSanitizer, UBSan) into build-fuzz/, replays each target's seed corpus, then fuzzes each
+# for an equal share of BUDGET seconds (default 300). -n skips the build, so that targets can run
+# side by side. FUZZ_JOBS sets the compile jobs (default 2), FUZZ_BUILD the build folder. An input
+# that fails is kept in <build folder>/artifacts/<target>/ and the script fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
@@ -32,7 +32,8 @@ if ! $skip_build; then
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DSHIPWRIGHT_FUZZ=ON -DSHIPWRIGHT_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
     >"$build.configure.log" 2>&1 || { tail -40 "$build.configure.log"; exit 1; }
-  cmake --build "$build" --target fuzz -j"${FUZZ_JOBS:-2}" >"$build.log" 2>&1 || { grep -m20 -B2 -A10 'error' "$build.log"; exit 1; }
+  cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j"${FUZZ_JOBS:-2}" >"$build.log" 2>&1 ||
+    { grep -m20 -B2 -A10 'error' "$build.log"; exit 1; }
 fi
 
 # Font libraries keep caches the leak checker cannot follow; CI's suppressions name them.

@@ -5,12 +5,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "distribution/cabfdi.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/LZExpand.h"
 #include "platform/win/Process.h"
@@ -135,11 +137,23 @@ void ApplyPatch(const String& Component, const String& Source, const String& Fol
     RunToEnd(Arguments, Log);
 }
 
+// The highest n of the FILEn and TARGETn keys present: a larger COUNT names only missing entries.
+Integer LastListedEntry(TMemIniFile& List) {
+    TStringList Keys;
+    List.ReadSection("FILES", &Keys);
+    Integer Last = 0;
+    for (Integer I = 0; I < Keys.Count(); ++I)
+        for (const String Prefix : {"FILE", "TARGET"})
+            if (StartsText(Prefix, Keys.Strings(I)))
+                Last = std::max(Last, StrToIntDef(Keys.Strings(I).substr(Prefix.size()), 0));
+    return Last;
+}
+
 void CopyListedFiles(const String& Component, const String& Source, const String& Folder, TRestartLog& Log) {
     Log.Add("Upd inf file: " + Component);
     try {
         TMemIniFile List(Source);
-        const Integer Count = List.ReadInteger("FILES", "COUNT", 0);
+        const Integer Count = std::min(List.ReadInteger("FILES", "COUNT", 0), LastListedEntry(List));
         for (Integer I = 1; I <= Count; ++I) {
             const String File = List.ReadString("FILES", "FILE" + IntToStr(I), "");
             String Target = List.ReadString("FILES", "TARGET" + IntToStr(I), "");

@@ -11,7 +11,10 @@
 //   name.EXE   run in the application's folder; the next component waits for its end
 //   any other  expanded when LZ-compressed, under the name recorded in it
 // Components are bare names, and nothing is written outside the application's folder.
+#include <cstdio>
+
 #include "distribution/nusetup/RestartSteps.h"
+#include "platform/rtl/FileUtils.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // An INI file from outside (project files, settings) read whole, every value in every typed way.
 #include "fuzz/support/FuzzSupport.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IniFiles.h"
 
 void FuzzInput(const std::uint8_t* Data, std::size_t Size) {

@@ -50,8 +50,8 @@ public:
     String ProxyUserName;
     String ProxyPassword;
     // Milliseconds, WinINet's defaults. A transfer fails with ERROR_INTERNET_TIMEOUT when it cannot
-    // connect in time, or when it moves less than MinimumRate bytes a second for the longer of the
-    // send and receive time-outs (a server that stalls, trickles or never answers).
+    // connect in time, or when it moves less than MinimumRate bytes a second for the shorter of the
+    // send and receive time-outs that are set (a server that stalls, trickles or never answers).
     DWORD ConnectTimeout = 60000;
     DWORD SendTimeout = 30000;
     DWORD ReceiveTimeout = 30000;

@@ -70,7 +70,10 @@ void TInetSession::ApplyTo(CURL* Easy, bool UsesProxy) const {
     curl_easy_setopt(Easy, CURLOPT_USERAGENT, Agent.c_str());
     curl_easy_setopt(Easy, CURLOPT_PRIVATE, this);  // the transfer asks the session whether it is cancelled
     if (ConnectTimeout) curl_easy_setopt(Easy, CURLOPT_CONNECTTIMEOUT_MS, long(ConnectTimeout));
-    if (DWORD Idle = std::max(SendTimeout, ReceiveTimeout)) {
+    // The shorter of the time-outs that are set.
+    const DWORD Idle = SendTimeout && ReceiveTimeout ? std::min(SendTimeout, ReceiveTimeout)
+                                                     : std::max(SendTimeout, ReceiveTimeout);
+    if (Idle) {
         long Seconds = long((Idle + 999) / 1000);
         curl_easy_setopt(Easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, Seconds);
         curl_easy_setopt(Easy, CURLOPT_LOW_SPEED_LIMIT, MinimumRate);

@@ -43,6 +43,7 @@ TEST_F(NetUpdateHostileTest, DownloadsStopAtTheEntrysSizeOrTheClientsLimit) {
         {"huge", "", 100000},
     };
     Update->SetMaxFileSize(100000);
+    SetNetUpdateUI(nullptr);  // refusals go to standard error
     for (const auto& Case : Cases) {
         const std::string Address = Server->Url(std::string("/") + Case.Mode + "/hostile/file.bin");
         SCOPED_TRACE(Address + " " + Case.Keys);
@@ -82,7 +83,7 @@ TEST_F(NetUpdateHostileTest, CancelEndsAWaitingDownloadWithinASecond) {
         while (!Done && std::chrono::steady_clock::now() - Cancelled < std::chrono::seconds(60)) CheckSynchronize(50);
         ASSERT_TRUE(Done);
         EXPECT_LT(std::chrono::steady_clock::now() - Cancelled, std::chrono::seconds(3));
-        EXPECT_TRUE(HasStatus("NetUpdate process cancelled"));
+        EXPECT_TRUE(HasStatus("NetUpdate process cancelled")) << testing::PrintToString(Statuses);
         EXPECT_FALSE(App.Exists("data/slow.bin"));
         EXPECT_FALSE(DownloadLeftBehind());
         EXPECT_FALSE(Succeeded);
@@ -95,6 +96,7 @@ TEST_F(NetUpdateHostileTest, TricklingServerTimesOut) {
     Serve("hostile/slow.bin", std::string(1000, 's'));
     const std::string Address = Server->Url("/trickle/hostile/slow.bin");
     Update->SetReceiveTimeOut(2000);
+    SetNetUpdateUI(nullptr);  // refusals go to standard error
     Update->SetURL(ControlFile("timeout", Address, "filesize=1000\r\n"));
     const auto Start = std::chrono::steady_clock::now();
     testing::internal::CaptureStderr();
