@@ -13,7 +13,7 @@ log file as "METHOD PATH AUTH" (AUTH is the Authorization header or "-").
   GET  /endless/P      the file over and over without end (no Content-Length)
   GET  /huge/P         the same, announced as 10 GB (Content-Length: 10737418240)
   GET  /stall/P        headers announcing the file, then nothing
-  GET  /trickle/P      headers announcing the file, then one byte of it a second
+  GET  /trickle/P      headers announcing the file, then ten bytes of it a second, one at a time
   GET  /silent/P       reads the request and never answers
   The hostile ones (/endless/ to /silent/) end when the client goes away.
   ANY  /status/N       answers status N (reading any body first)
@@ -110,7 +110,7 @@ def make_handler(root, credentials, log_path):
                         self.wfile.write(chunk)
                 for position in range(len(data) if prefix == "/trickle/" else 0):
                     self.wfile.write(data[position:position + 1])
-                    if self.client_gone(1.0):
+                    if self.client_gone(0.1):
                         return
                 while not self.client_gone(0.5):
                     pass
