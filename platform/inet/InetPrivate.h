@@ -49,9 +49,10 @@ public:
     String Proxy;
     String ProxyUserName;
     String ProxyPassword;
-    // Milliseconds, WinINet's defaults. A transfer fails with ERROR_INTERNET_TIMEOUT when it cannot
-    // connect in time, or when it moves less than MinimumRate bytes a second for the shorter of the
-    // send and receive time-outs that are set (a server that stalls, trickles or never answers).
+    // Milliseconds; the defaults pass a slow line but no server that holds a transfer for ever. A
+    // transfer fails with ERROR_INTERNET_TIMEOUT when it cannot connect in time, or when it moves
+    // less than MinimumRate bytes a second for the shorter of the send and receive time-outs that
+    // are set (a server that stalls, trickles or never answers).
     DWORD ConnectTimeout = 60000;
     DWORD SendTimeout = 30000;
     DWORD ReceiveTimeout = 30000;
