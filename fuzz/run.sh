@@ -28,12 +28,13 @@ done
 # The build tools run instrumented too; what they leak at their end is no finding.
 export ASAN_OPTIONS=detect_leaks=0
 if ! $skip_build; then
+  mkdir -p "$build"
   CXX=clang++ CC=clang cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DSHIPWRIGHT_FUZZ=ON -DSHIPWRIGHT_BENCH=OFF \
     -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
-    >"$build.configure.log" 2>&1 || { tail -40 "$build.configure.log"; exit 1; }
-  cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j"${FUZZ_JOBS:-2}" >"$build.log" 2>&1 ||
-    { grep -m20 -B2 -A10 'error' "$build.log"; exit 1; }
+    >"$build/fuzz-configure.log" 2>&1 || { tail -40 "$build/fuzz-configure.log"; exit 1; }
+  cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j"${FUZZ_JOBS:-2}" >"$build/fuzz-build.log" 2>&1 ||
+    { grep -m20 -B2 -A10 'error' "$build/fuzz-build.log"; exit 1; }
 fi
 
 # Font libraries keep caches the leak checker cannot follow; CI's suppressions name them.
