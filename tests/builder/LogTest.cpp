@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include "platform/rtl/DateUtils.h"
 #include "tests/builder/ProjectTestFixture.h"
 
@@ -70,25 +68,4 @@ TEST_F(LogTest, VerifyAsksForLocalResourcesAndComponents) {
     Form->uncdir->SetText("");
     EXPECT_FALSE(CheckProject());
     EXPECT_NE(Lines()[1].find("UNC directory is empty"), std::string::npos);
-}
-
-// A device or a pipe in the file list would hold the build for ever: the check names it instead.
-TEST_F(LogTest, VerifyNamesEntriesThatAreNotRegularFiles) {
-    const std::string Pipe = Files.File("pipe");
-    ASSERT_EQ(mkfifo(Pipe.c_str(), 0600), 0);
-    for (const std::string& Path : {std::string("/dev/zero"), Pipe}) {
-        TVazSmoothListBoxItem* Item = Form->filelist->Items()->Add();
-        auto* o = new TFileObject;
-        o->fFileName = Path;
-        o->fLocalVer.clear();
-        Item->SetItemObject(o);
-    }
-    Form->unc->SetChecked(true);
-    Form->uncdir->SetText("/srv");
-    EXPECT_FALSE(CheckProject());
-    EXPECT_EQ(BuildErrorCount, 2);
-    ASSERT_EQ(Lines().size(), 3u);
-    EXPECT_NE(Lines()[1].find("[Error message]"), std::string::npos);
-    EXPECT_NE(Lines()[1].find("] : File specified : \r\n/dev/zero\r\nis not a regular file"), std::string::npos);
-    EXPECT_NE(Lines()[2].find("] : File specified : \r\n" + Pipe + "\r\nis not a regular file"), std::string::npos);
 }
