@@ -34,12 +34,6 @@ void TShipwrightForm::ShowLogBatch() {
 
 namespace {
 
-// A device, pipe or socket: opening or reading it may wait for ever, or never end.
-bool IsSpecialFile(const String& FileName) {
-    const Integer Attributes = FileGetAttr(FileName);
-    return Attributes != -1 && (Attributes & faSysFile);
-}
-
 // Whether the file's contents can be read: it opens, and its first bytes come.
 bool IsReadable(const String& FileName) {
     if (IsSpecialFile(FileName)) return false;
