@@ -20,7 +20,7 @@ void FuzzSetUp() {
     Form = new TForm(nullptr);
     Form->SetBounds(50, 50, 300, 200);
     Form->Show();
-    ProcessPendingMessages();
+    Application->ProcessMessages();
 }
 
 void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
@@ -36,9 +36,9 @@ void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
     Edit->Lookup()->SetHistory(true);
     try {
         Edit->LoadPersist();
-        ProcessPendingMessages();
+        Application->ProcessMessages();
     } catch (const Exception&) {
     }
     delete Edit;  // saves back into the file, in the scratch folder
-    ProcessPendingMessages();
+    Application->ProcessMessages();
 }

@@ -22,7 +22,7 @@ void FuzzSetUp() {
     Form = new TForm(nullptr);
     Form->SetBounds(50, 50, 500, 300);
     Form->Show();
-    ProcessPendingMessages();
+    Application->ProcessMessages();
 }
 
 void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
@@ -35,11 +35,11 @@ void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
                 Pager->LoadFromFile(File);
             else
                 Pager->SetSettings(Text);
-            ProcessPendingMessages();
+            Application->ProcessMessages();
             (void)Pager->Settings();
         } catch (const Exception&) {
         }
         delete Pager;
-        ProcessPendingMessages();
+        Application->ProcessMessages();
     }
 }

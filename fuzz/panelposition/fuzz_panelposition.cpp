@@ -14,7 +14,7 @@ void FuzzSetUp() {
     Form = new TForm(nullptr);
     Form->SetBounds(50, 50, 400, 300);
     Form->Show();
-    ProcessPendingMessages();
+    Application->ProcessMessages();
 }
 
 void FuzzInput(const std::uint8_t* Data, std::size_t Size) {

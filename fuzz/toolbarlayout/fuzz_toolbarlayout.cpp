@@ -21,7 +21,7 @@ void FuzzSetUp() {
     Form = new TForm(nullptr);
     Form->SetBounds(50, 50, 400, 300);
     Form->Show();
-    ProcessPendingMessages();
+    Application->ProcessMessages();
 }
 
 void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
@@ -39,11 +39,11 @@ void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
     try {
         Panel->LoadToolBarsPosition();
         static_cast<TVazToolBar*>(Form->FindComponent("C"))->LoadPosition();
-        ProcessPendingMessages();
+        Application->ProcessMessages();
     } catch (const Exception&) {
     }
     // Freeing saves the layout back into the file, which stays in the scratch folder.
     for (const char* Name : {"A", "B", "C"}) delete Form->FindComponent(Name);
     delete Panel;
-    ProcessPendingMessages();
+    Application->ProcessMessages();
 }
