@@ -1,6 +1,6 @@
 // A smooth edit's stored text and lookup history from outside (an INI file), read and shown.
+#include "fuzz/support/FuzzForms.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "platform/forms/Forms.h"
 #include "smooth/VazSmoothEdit.h"
 
 namespace {
@@ -15,13 +15,7 @@ TForm* Form = nullptr;
 
 }  // namespace
 
-void FuzzSetUp() {
-    Application->SetUnattended(true);
-    Form = new TForm(nullptr);
-    Form->SetBounds(50, 50, 300, 200);
-    Form->Show();
-    Application->ProcessMessages();
-}
+void FuzzSetUp() { Form = NewShownForm(300, 200); }
 
 void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
     const std::string File = WriteScratchFile("edit.ini", Data, Size);

@@ -1,7 +1,7 @@
 // A pager's settings string from outside, given as a string and as its file of one line.
+#include "fuzz/support/FuzzForms.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "pages/VazOfficePager.h"
-#include "platform/forms/Forms.h"
 
 namespace {
 
@@ -17,13 +17,7 @@ TVazOfficePager* NewPager() {
 
 }  // namespace
 
-void FuzzSetUp() {
-    Application->SetUnattended(true);
-    Form = new TForm(nullptr);
-    Form->SetBounds(50, 50, 500, 300);
-    Form->Show();
-    Application->ProcessMessages();
-}
+void FuzzSetUp() { Form = NewShownForm(500, 300); }
 
 void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
     const String Text(reinterpret_cast<const char*>(Data), Size);

@@ -1,7 +1,7 @@
 // A panel's stored position from outside (an INI file), read into a panel on a form.
+#include "fuzz/support/FuzzForms.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "pages/VazPanel.h"
-#include "platform/forms/Forms.h"
 
 namespace {
 
@@ -9,13 +9,7 @@ TForm* Form = nullptr;
 
 }  // namespace
 
-void FuzzSetUp() {
-    Application->SetUnattended(true);
-    Form = new TForm(nullptr);
-    Form->SetBounds(50, 50, 400, 300);
-    Form->Show();
-    Application->ProcessMessages();
-}
+void FuzzSetUp() { Form = NewShownForm(400, 300); }
 
 void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
     const std::string File = WriteScratchFile("panels.ini", Data, Size);

@@ -1,7 +1,7 @@
 // A toolbar layout INI from outside is read by a dock panel holding three toolbars and by a
 // toolbar of its own, then laid out.
+#include "fuzz/support/FuzzForms.h"
 #include "fuzz/support/FuzzSupport.h"
-#include "platform/forms/Forms.h"
 #include "toolbars/VazToolBar.h"
 
 namespace {
@@ -16,13 +16,7 @@ void Store(TPersistence* P, const std::string& File) {
 
 }  // namespace
 
-void FuzzSetUp() {
-    Application->SetUnattended(true);
-    Form = new TForm(nullptr);
-    Form->SetBounds(50, 50, 400, 300);
-    Form->Show();
-    Application->ProcessMessages();
-}
+void FuzzSetUp() { Form = NewShownForm(400, 300); }
 
 void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
     const std::string File = WriteScratchFile("layout.ini", Data, Size);
