@@ -5,6 +5,7 @@
 
 #include "fuzz/support/FuzzSupport.h"
 #include "platform/user/User.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/user/Ole.h"
 #include "smooth/VazSmoothEddd.h"
 #include "smooth/VazSmoothListBoxDragDrop.h"
