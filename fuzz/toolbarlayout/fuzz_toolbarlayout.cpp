@@ -1,43 +1,45 @@
 // A toolbar layout INI from outside is read by a dock panel holding three toolbars and by a
-// toolbar of its own, then laid out.
+// toolbar of its own, then laid out. The panel and toolbars live for the whole run: every input
+// is read into the layout the inputs before it left.
 #include "fuzz/support/FuzzForms.h"
 #include "fuzz/support/FuzzSupport.h"
 #include "toolbars/VazToolBar.h"
 
 namespace {
 
-TForm* Form = nullptr;
+TVazDockPanel* Panel = nullptr;
+TVazToolBar* Floating = nullptr;
 
-void Store(TPersistence* P, const std::string& File) {
+void Store(TPersistence* P) {
     P->SetLocation(TPersistenceLocation::plIniFile);
-    P->SetKey(File);
+    P->SetKey(ScratchFolder() + "/layout.ini");
     P->SetSection("Top");
 }
 
 }  // namespace
 
-void FuzzSetUp() { Form = NewShownForm(400, 300); }
-
-void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
-    const std::string File = WriteScratchFile("layout.ini", Data, Size);
-    auto* Panel = new TVazDockPanel(Form);
+void FuzzSetUp() {
+    TForm* Form = NewShownForm(400, 300);
+    Panel = new TVazDockPanel(Form);
     Panel->SetParent(Form);
     Panel->SetAlign(TDockAlign::daTop);
-    Store(Panel->Persistence(), File);
+    Store(Panel->Persistence());
     for (const char* Name : {"A", "B", "C"}) {
         auto* T = new TVazToolBar(Form);
         T->SetName(Name);
         T->SetParent(Panel);
-        Store(T->Persistence(), File);
+        Store(T->Persistence());
+        Floating = T;
     }
+    Application->ProcessMessages();
+}
+
+void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
+    WriteScratchFile("layout.ini", Data, Size);
     try {
         Panel->LoadToolBarsPosition();
-        static_cast<TVazToolBar*>(Form->FindComponent("C"))->LoadPosition();
+        Floating->LoadPosition();
         Application->ProcessMessages();
     } catch (const Exception&) {
     }
-    // Freeing saves the layout back into the file, which stays in the scratch folder.
-    for (const char* Name : {"A", "B", "C"}) delete Form->FindComponent(Name);
-    delete Panel;
-    Application->ProcessMessages();
 }
