@@ -1,6 +1,7 @@
 #include "platform/core/Streaming.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -107,6 +108,7 @@ void AssignPublished(TPersistent* Dest, TPersistent* Source) {
                 Prop->SetOrd(Dest, Prop->GetOrd(Source));
                 break;
             case pkString: Prop->SetStr(Dest, Prop->GetStr(Source)); break;
+            case pkFloat: Prop->SetFloat(Dest, Prop->GetFloat(Source)); break;
             case pkObject: case pkCollection:
                 if (TPersistent* To = Prop->GetObject(Dest)) To->Assign(Prop->GetObject(Source));
                 break;
@@ -206,6 +208,11 @@ void TWriter::WriteProperty(TPersistent* Object, const TPropInfo& Prop, const St
         if (Value.empty()) return;
         WriteShortString(Name);
         WriteString(Value);
+    } else if (Prop.Kind == pkFloat) {
+        const double Value = Prop.GetFloat(Object);
+        if (Prop.FloatDefault == Value) return;
+        WriteShortString(Name);
+        WriteFloat(Value);
     } else if (Prop.Kind == pkComponent) {
         auto* Value = dynamic_cast<TComponent*>(Prop.GetObject(Object));
         if (!Value || Value->Name().empty()) return;  // nothing to name it by
@@ -283,6 +290,11 @@ void TWriter::WriteInteger(Int64 Value) {
 }
 
 void TWriter::WriteBoolean(bool Value) { WriteValue(Value ? TValueType::vaTrue : TValueType::vaFalse); }
+
+void TWriter::WriteFloat(double Value) {
+    WriteValue(TValueType::vaDouble);
+    FStream->WriteBuffer(&Value, 8);
+}
 
 void TWriter::WriteString(const String& Text) {
     if (Text.size() <= 255) {
@@ -411,6 +423,7 @@ void TReader::ReadPropertyValue(TPersistent* Object, const TPropInfo& Prop) {
             break;
         case TPropKind::pkInteger: Prop.SetOrd(Object, ReadIntegerOf(Type)); break;
         case TPropKind::pkString: Prop.SetStr(Object, ReadStringOf(Type)); break;
+        case TPropKind::pkFloat: Prop.SetFloat(Object, ReadFloatOf(Type)); break;
         case TPropKind::pkComponent:
             if (Type == vaNil) Prop.SetComponent(Object, nullptr);
             else if (Type == vaIdent) FFixups.push_back({Object, &Prop, ReadShortString()});
@@ -507,6 +520,8 @@ bool TReader::ReadBoolean() {
     return Type == TValueType::vaTrue;
 }
 
+double TReader::ReadFloat() { return ReadFloatOf(ReadValue()); }
+
 String TReader::ReadString() { return ReadStringOf(ReadValue()); }
 
 String TReader::ReadIdent() {
@@ -558,6 +573,24 @@ Int64 TReader::ReadIntegerOf(TValueType Type) {
         case TValueType::vaInt32: { std::int32_t V; FStream->ReadBuffer(&V, 4); return V; }
         case TValueType::vaInt64: { Int64 V; FStream->ReadBuffer(&V, 8); return V; }
         default: InvalidValue();
+    }
+}
+
+// Any number: the platform's 80-bit extended, a double, a date, a single or an integer.
+double TReader::ReadFloatOf(TValueType Type) {
+    switch (Type) {
+        case TValueType::vaDouble:
+        case TValueType::vaDate: { double V; FStream->ReadBuffer(&V, 8); return V; }
+        case TValueType::vaSingle: { float V; FStream->ReadBuffer(&V, 4); return V; }
+        case TValueType::vaExtended: {
+            std::uint64_t Mantissa;
+            std::uint16_t SignExponent;
+            FStream->ReadBuffer(&Mantissa, 8);
+            FStream->ReadBuffer(&SignExponent, 2);
+            const double Magnitude = std::ldexp(double(Mantissa), Integer(SignExponent & 0x7FFF) - 16383 - 63);
+            return SignExponent & 0x8000 ? -Magnitude : Magnitude;
+        }
+        default: return double(ReadIntegerOf(Type));
     }
 }
 

@@ -26,7 +26,9 @@ enum class TValueType : Byte {
     vaInt64, vaUTF8String, vaDouble
 };
 
-enum class TPropKind { pkInteger, pkBoolean, pkEnumeration, pkSet, pkString, pkObject, pkComponent, pkCollection, pkBinary };
+enum class TPropKind {
+    pkInteger, pkBoolean, pkEnumeration, pkSet, pkString, pkObject, pkComponent, pkCollection, pkBinary, pkFloat
+};
 
 // One published property: a row of its class's table. The accessors take the object the row is
 // used on, of the row's class or one derived from it. Ordinal kinds (integer, boolean,
@@ -42,6 +44,9 @@ struct TPropInfo {
     std::function<void(TPersistent*, Int64)> SetOrd;
     std::function<String(TPersistent*)> GetStr;  // written when not empty
     std::function<void(TPersistent*, const String&)> SetStr;
+    std::optional<double> FloatDefault;  // floats: a value equal to it is not written; none: always written
+    std::function<double(TPersistent*)> GetFloat;
+    std::function<void(TPersistent*, double)> SetFloat;
     std::function<TPersistent*(TPersistent*)> GetObject;  // objects, components and collections
     std::function<bool(TPersistent*, TComponent*)> SetComponent;  // false: not of the property's class
     std::function<bool(TPersistent*)> HasData;  // binary data such as a picture's
@@ -273,6 +278,17 @@ TPropInfo SetProp(const String& Name, G Get, S Set, D Default = std::nullopt) {
     using E = typename PropAccess::TSetMember<PropAccess::ValueOf<S>>::Type;
     return SetProp(Name, EnumIdents<E>(), Get, Set, Default);
 }
+// A floating-point value (Double, TDateTime).
+template <typename G, typename S>
+TPropInfo FloatProp(const String& Name, G Get, S Set, std::optional<double> Default = std::nullopt) {
+    TPropInfo P;
+    P.Name = Name;
+    P.Kind = TPropKind::pkFloat;
+    P.FloatDefault = Default;
+    P.GetFloat = [Get](TPersistent* O) { return double(PropAccess::Get(Get, O)); };
+    P.SetFloat = [Set](TPersistent* O, double V) { PropAccess::Set(Set, O, PropAccess::ValueOf<S>(V)); };
+    return P;
+}
 template <typename G, typename S>
 TPropInfo StringProp(const String& Name, G Get, S Set) {
     TPropInfo P;
@@ -386,6 +402,7 @@ public:
     // Values, for DefineProperties.
     void WriteInteger(Int64 Value);
     void WriteBoolean(bool Value);
+    void WriteFloat(double Value);
     void WriteString(const String& Text);
     void WriteIdent(const String& Ident);
     void WriteListBegin();
@@ -432,6 +449,7 @@ public:
     // Values, for DefineProperties.
     Int64 ReadInteger();
     bool ReadBoolean();
+    double ReadFloat();
     String ReadString();
     String ReadIdent();
     void ReadListBegin();
@@ -457,6 +475,7 @@ private:
     String ReadShortString();
     String ReadBytes(Int64 Count);
     Int64 ReadIntegerOf(TValueType Type);
+    double ReadFloatOf(TValueType Type);
     String ReadStringOf(TValueType Type);
     String ReadBinary();
 

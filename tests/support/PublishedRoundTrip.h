@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <iomanip>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <vector>
 
 #include "platform/core/Streaming.h"
@@ -64,6 +66,12 @@ inline std::map<String, String> Values(TPersistent* Object) {
                 case TPropKind::pkString:
                     Result[R.Path] = P.GetStr(R.Object);
                     break;
+                case TPropKind::pkFloat: {
+                    std::ostringstream Text;
+                    Text << std::setprecision(17) << P.GetFloat(R.Object);
+                    Result[R.Path] = Text.str();
+                    break;
+                }
                 case TPropKind::pkComponent: {
                     auto* Value = dynamic_cast<TComponent*>(P.GetObject(R.Object));
                     Result[R.Path] = Value ? Value->Name() : "nil";
@@ -133,6 +141,11 @@ inline bool Change(const TReach& R) {
             const String Value = P.GetStr(R.Object) == "Text" ? "Other text" : "Text";
             P.SetStr(R.Object, Value);
             return P.GetStr(R.Object) == Value;
+        }
+        case TPropKind::pkFloat: {
+            const double Value = P.FloatDefault.value_or(P.GetFloat(R.Object)) + 1.25;
+            P.SetFloat(R.Object, Value);
+            return P.GetFloat(R.Object) == Value;
         }
         case TPropKind::pkCollection: {
             auto* Items = dynamic_cast<TCollection*>(P.GetObject(R.Object));

@@ -39,6 +39,19 @@ public:
     }
 };
 
+class TMeasure : public TPersistent {
+public:
+    Double Ratio = 0.5;
+    TDateTime When = 0;
+
+    const TPropTable* PublishedProperties() const override {
+        using C = TMeasure;
+        static const TPropTable Table(TPersistent::PublishedProperties(),
+                                      {FloatProp("Ratio", &C::Ratio, &C::Ratio, 0.5), FloatProp("When", &C::When, &C::When)});
+        return &Table;
+    }
+};
+
 class TSaver : public TComponent {
 public:
     using TComponent::TComponent;
@@ -49,7 +62,7 @@ public:
     }
 };
 
-String Save(TSample& Sample) {
+String Save(TPersistent& Sample) {
     TSaver Saver(nullptr);
     Saver.SaveObject = &Sample;
     TMemoryStream Stream;
@@ -57,7 +70,7 @@ String Save(TSample& Sample) {
     return String(static_cast<const char*>(Stream.Memory()), size_t(Stream.Size()));
 }
 
-void Load(const String& Bytes, TSample& Sample) {
+void Load(const String& Bytes, TPersistent& Sample) {
     TSaver Saver(nullptr);
     Saver.SaveObject = &Sample;
     TMemoryStream Stream;
@@ -134,6 +147,43 @@ TEST(StreamingTest, UnknownEnumerationValuesKeepTheCurrentOne) {
     Target.Shape = TShape::shEllipse;
     Load(Bytes, Target);
     EXPECT_EQ(Target.Shape, TShape::shEllipse);
+}
+
+TEST(StreamingTest, FloatsKeepEveryBitAndReadFromAnyNumber) {
+    TMeasure Fresh;
+    const String Defaults = Save(Fresh);
+    EXPECT_EQ(Defaults.find("Ratio"), String::npos);
+    EXPECT_NE(Defaults.find("When"), String::npos);  // no default: always stored
+
+    TMeasure Source;
+    Source.Ratio = 1.0 / 3;
+    Source.When = 46003.7512345678;
+    const String Bytes = Save(Source);
+    TMeasure Target;
+    Load(Bytes, Target);
+    EXPECT_EQ(Target.Ratio, Source.Ratio);
+    EXPECT_EQ(Target.When, Source.When);
+
+    const size_t At = Bytes.find("When") + 4;
+    ASSERT_EQ(Bytes[At], char(TValueType::vaDouble));
+    const struct {
+        String Value;
+        Double Expected;
+    } Numbers[] = {
+        {String{char(TValueType::vaInt8), 7}, 7},
+        {String{char(TValueType::vaSingle)} + String("\0\0\x20\x40", 4), 2.5},
+        // 2.5 as an 80-bit extended: mantissa 0xA000000000000000, exponent 16384.
+        {String{char(TValueType::vaExtended)} + String("\0\0\0\0\0\0\0\xA0\x00\x40", 10), 2.5},
+        {String{char(TValueType::vaExtended)} + String("\0\0\0\0\0\0\0\xC0\xFE\xBF", 10), -0.75},
+    };
+    for (const auto& [Value, Expected] : Numbers) {
+        TMeasure Read;
+        Load(Bytes.substr(0, At) + Value + Bytes.substr(At + 9), Read);
+        EXPECT_EQ(Read.When, Expected);
+    }
+    TMeasure Read;
+    EXPECT_THROW(Load(Bytes.substr(0, At) + String{char(TValueType::vaString), 1, 'x'} + Bytes.substr(At + 9), Read),
+                 EReadError);
 }
 
 TEST(StreamingTest, NullRootIsAnAssertionFailure) {
