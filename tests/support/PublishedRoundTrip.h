@@ -177,6 +177,8 @@ inline bool Change(const TReach& R) {
 inline void Expect(const String& ClassName) {
     {
         const TSubjectForm Source(ClassName);
+        Source.Form->BeginLoading();  // as below: what loading settles is no state a form keeps
+        Source.Form->EndLoading();
         const TSubjectForm Read(Source, ClassName);
         EXPECT_EQ(Values(Read.Subject), Values(Source.Subject)) << ClassName << " with its defaults";
     }
