@@ -5,6 +5,7 @@
 #pragma once
 #include <cmath>
 
+#include "platform/core/Streaming.h"
 #include "platform/gdiplus/GdiPlus.h"
 #include "platform/rtl/Object.h"
 
@@ -29,6 +30,12 @@ constexpr Byte GetARGBBlue(ARGB C) { return Byte(C); }
 
 enum class TGPImageFormat { ifUndefined, ifMemoryBMP, ifBMP, ifEMF, ifWMF, ifJPEG, ifPNG, ifGIF, ifTIFF, ifEXIF, ifIcon };
 enum class TAntiAlias { aaNone, aaClearType, aaAntiAlias };
+
+// The identifiers form files write (VazGDIPPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TAntiAlias>();
+template <>
+const std::vector<String>& EnumIdents<StringTrimming>();
 
 // Every wrapper lives in memory from GDI+'s allocator, zero-filled before its constructor runs.
 class TGdiplusBase : public TObject {
