@@ -1,0 +1,15 @@
+#include "controls/ControlsClasses.h"
+#include "tests/controls/ControlsFixture.h"
+#include "tests/support/PublishedRoundTrip.h"
+
+namespace {
+
+class PublishedTest : public TControlsTest, public ::testing::WithParamInterface<String> {};
+
+TEST_P(PublishedTest, RoundTripsThroughAFormFile) { PublishedRoundTrip::Expect(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Controls, PublishedTest,
+                         ::testing::ValuesIn(PublishedRoundTrip::ClassesRegisteredBy(RegisterControlsClasses)),
+                         [](const auto& Info) { return Info.param; });
+
+}  // namespace
