@@ -13,5 +13,6 @@
 void RegisterControlsClasses() {
     RegisterClasses<TVazGlowButton, TDBVazGlowButton, TShortCutHintWindow, TVazProgressBar, TFolderDialog,
                     TVazTaskDialog, TVazInputTaskDialog, TTaskDialogButton, TVazGroupBox, TVazOfficeCheckBox,
-                    TVazOfficeRadioButton, TVazOfficeRadioGroup, TVazOfficeComboBox, TVazSpinButton, TVazSpinEdit>();
+                    TVazOfficeRadioButton, TVazOfficeRadioGroup, TVazOfficeComboBox, TDropDownWindow, TVazSpinButton,
+                    TVazSpinEdit>();
 }

@@ -85,6 +85,7 @@ private:
 class TDropDownWindow : public THintWindow {
 public:
     explicit TDropDownWindow(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     TListBox* ListControl() const { return FListControl; }
     void SetListControl(TListBox* Value) { FListControl = Value; }
     bool HideOnDeactivate() const { return FHideOnDeactivate; }

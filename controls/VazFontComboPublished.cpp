@@ -27,6 +27,13 @@ const TPropTable* TVazComboBtn::PublishedProperties() const {
     return &Table;
 }
 
+const TPropTable* TDropDownWindow::PublishedProperties() const {
+    using C = TDropDownWindow;
+    static const TPropTable Table(THintWindow::PublishedProperties(),
+                                  {ComponentProp("ListControl", &C::ListControl, &C::SetListControl)});
+    return &Table;
+}
+
 // The look applied last (AppearanceStyle) is not published: its colours are.
 const TPropTable* TVazCustomComboBox::PublishedProperties() const {
     using C = TVazCustomComboBox;
