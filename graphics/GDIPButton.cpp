@@ -12,6 +12,40 @@ TGDIPButton::TGDIPButton() : FFont(new TFont) {
 
 TGDIPButton::~TGDIPButton() = default;
 
+template <>
+const std::vector<String>& EnumIdents<TGDIPButtonLayout>() {
+    static const std::vector<String> Idents{"blPictureLeft", "blPictureRight", "blPictureBottom", "blPictureTop",
+                                            "blNone"};
+    return Idents;
+}
+
+// No stored defaults: every property is written, the font while IsFontStored says so.
+const TPropTable* TGDIPButton::PublishedProperties() const {
+    using C = TGDIPButton;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {IntegerProp("GlowPercentage", &C::GlowPercentage, &C::SetGlowPercentage),
+         EnumerationProp("Alignment", &C::Alignment, &C::SetAlignment),
+         EnumerationProp("PictureAlignment", &C::PictureAlignment, &C::SetPictureAlignment),
+         BooleanProp("PictureStretch", &C::PictureStretch, &C::SetPictureStretch),
+         EnumerationProp("PictureStretchMode", &C::PictureStretchMode, &C::SetPictureStretchMode),
+         StoredWhen(ObjectProp("Font", &C::Font), &C::IsFontStored),
+         EnumerationProp("Layout", &C::Layout, &C::SetLayout), IntegerProp("Spacing", &C::Spacing, &C::SetSpacing),
+         IntegerProp("ShiftDown", &C::ShiftDown, &C::SetShiftDown),
+         IntegerProp("FocusColor", &C::FocusColor, &C::SetFocusColor),
+         BooleanProp("SimpleLayout", &C::SimpleLayout, &C::SetSimpleLayout),
+         BooleanProp("SimpleLayoutBorder", &C::SimpleLayoutBorder, &C::SetSimpleLayoutBorder),
+         ComponentProp("ImageList", &C::ImageList, &C::SetImageList),
+         ComponentProp("PictureContainer", &C::PictureContainer, &C::SetPictureContainer),
+         IntegerProp("ImageIndex", &C::ImageIndex, &C::SetImageIndex),
+         StringProp("PictureName", &C::PictureName, &C::SetPictureName),
+         StringProp("DisabledPictureName", &C::DisabledPictureName, &C::SetDisabledPictureName),
+         IntegerProp("DisabledImageIndex", &C::DisabledImageIndex, &C::SetDisabledImageIndex),
+         IntegerProp("Rounding", &C::Rounding, &C::SetRounding),
+         BooleanProp("WordWrapping", &C::WordWrapping, &C::SetWordWrapping)});
+    return &Table;
+}
+
 void TGDIPButton::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TGDIPButton*>(Source);
     if (!S) return;

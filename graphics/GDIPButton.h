@@ -13,6 +13,10 @@
 
 enum class TGDIPButtonLayout { blPictureLeft, blPictureRight, blPictureBottom, blPictureTop, blNone };
 
+// The identifiers form files write (GDIPButton.cpp).
+template <>
+const std::vector<String>& EnumIdents<TGDIPButtonLayout>();
+
 using TFontStoredEvent = std::function<void(TObject* Sender, bool& IsStored)>;
 
 class TGDIPButton : public TPersistent {
@@ -21,6 +25,7 @@ public:
     ~TGDIPButton() override;
     // From another button look only; the picture sources, Rounding and the events stay.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate() { if (FUpdateCount > 0) --FUpdateCount; }  // raises no OnChange

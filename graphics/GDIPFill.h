@@ -35,6 +35,26 @@ enum class TFillPictureMode { pmInsideFill, pmOutsideFill };
 enum class TPictureMode { pmStretch, pmNormal };
 enum class TShadowType { stRightBottom, stBottom, stSurround };
 
+// The identifiers form files write (GDIPFill.cpp).
+template <>
+const std::vector<String>& EnumIdents<TVazGradientType>();
+template <>
+const std::vector<String>& EnumIdents<HatchStyle>();
+template <>
+const std::vector<String>& EnumIdents<TGlowMode>();
+template <>
+const std::vector<String>& EnumIdents<TFillPicturePosition>();
+template <>
+const std::vector<String>& EnumIdents<TFillRoundingType>();
+template <>
+const std::vector<String>& EnumIdents<TFillPictureSize>();
+template <>
+const std::vector<String>& EnumIdents<TFillPictureMode>();
+template <>
+const std::vector<String>& EnumIdents<TPictureMode>();
+template <>
+const std::vector<String>& EnumIdents<TShadowType>();
+
 class TGDIPFill : public TPersistent {
 public:
     TGDIPFill();

@@ -11,17 +11,14 @@ TPictureItem::TPictureItem(TCollection* Collection)
 TPictureItem::~TPictureItem() = default;
 
 void TPictureItem::Assign(TPersistent* Source) {
-    auto* Item = dynamic_cast<TPictureItem*>(Source);
-    if (!Item) throw EConvertError("Invalid class typecast");
-    FName = Item->FName;
-    FTag = Item->FTag;
-    FPicture->Assign(Item->FPicture.get());
+    if (!dynamic_cast<TPictureItem*>(Source)) throw EConvertError("Invalid class typecast");
+    AssignPublished(this, Source);
 }
 
 const TPropTable* TPictureItem::PublishedProperties() const {
     using C = TPictureItem;
     static const TPropTable Table(TCollectionItem::PublishedProperties(),
-                                  {ObjectProp("Picture", &C::FPicture), IntegerProp("Tag", &C::FTag, &C::FTag, 0),
+                                  {ObjectProp("Picture", &C::FPicture), IntegerProp("Tag", &C::FTag, &C::FTag),
                                    StringProp("Name", &C::FName, &C::FName)});
     return &Table;
 }
@@ -70,7 +67,8 @@ void TGDIPPictureContainer::AddFromResource(const String& ResourceName, const St
 
 const TPropTable* TGDIPPictureContainer::PublishedProperties() const {
     using C = TGDIPPictureContainer;
-    static const TPropTable Table(TComponent::PublishedProperties(),
-                                  {StringProp("Version", &C::Version, &C::SetVersion)});
+    static const TPropTable Table(
+        TComponent::PublishedProperties(),
+        {CollectionProp("Items", &C::Items), StringProp("Version", &C::Version, &C::SetVersion)});
     return &Table;
 }

@@ -50,6 +50,38 @@ TGDIPProgress::TGDIPProgress()
 
 TGDIPProgress::~TGDIPProgress() = default;
 
+template <>
+const std::vector<String>& EnumIdents<TGDIPProgressValueType>() {
+    static const std::vector<String> Idents{"vtPercentage", "vtAbsolute"};
+    return Idents;
+}
+
+template <>
+const std::vector<String>& EnumIdents<TGDIPProgressValuePosition>() {
+    static const std::vector<String> Idents{"vpProgressCenter", "vpProgressRight", "vpCenter",
+                                            "vpLeft",           "vpRight",         "vpCustom"};
+    return Idents;
+}
+
+// No stored defaults: every property is written.
+const TPropTable* TGDIPProgress::PublishedProperties() const {
+    using C = TGDIPProgress;
+    static const TPropTable Table(TPersistent::PublishedProperties(),
+                                  {BooleanProp("Transparent", &C::Transparent, &C::SetTransparent),
+                                   BooleanProp("Shadows", &C::Shadows, &C::SetShadows),
+                                   BooleanProp("Overlays", &C::Overlays, &C::SetOverlays),
+                                   ObjectProp("BackGroundFill", &C::BackGroundFill),
+                                   ObjectProp("ProgressFill", &C::ProgressFill), ObjectProp("Font", &C::Font),
+                                   ObjectProp("ProgressFont", &C::ProgressFont),
+                                   StringProp("ValueFormat", &C::ValueFormat, &C::SetValueFormat),
+                                   EnumerationProp("ValueType", &C::ValueType, &C::SetValueType),
+                                   EnumerationProp("ValuePosition", &C::ValuePosition, &C::SetValuePosition),
+                                   IntegerProp("ValuePositionLeft", &C::ValuePositionLeft, &C::SetValuePositionLeft),
+                                   IntegerProp("ValuePositionTop", &C::ValuePositionTop, &C::SetValuePositionTop),
+                                   BooleanProp("ValueVisible", &C::ValueVisible, &C::SetValueVisible)});
+    return &Table;
+}
+
 void TGDIPProgress::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TGDIPProgress*>(Source);
     if (!S) return;

@@ -11,6 +11,12 @@ enum class TGDIPProgressValueType { vtPercentage, vtAbsolute };
 enum class TGDIPProgressValuePosition { vpProgressCenter, vpProgressRight, vpCenter, vpLeft, vpRight, vpCustom };
 enum class TGDIPProgressDirection { pbdHorizontal, pbdVertical };
 
+// The identifiers form files write (GDIPProgress.cpp).
+template <>
+const std::vector<String>& EnumIdents<TGDIPProgressValueType>();
+template <>
+const std::vector<String>& EnumIdents<TGDIPProgressValuePosition>();
+
 // Lets the owner rewrite the value text made from ValueFormat.
 using TGDIPProgressDrawValueEvent = std::function<void(TObject* Sender, const String& ValueFormat, String& ValueText)>;
 
@@ -20,6 +26,7 @@ public:
     ~TGDIPProgress() override;
     // From another progress look only; ProgressFont and the events stay.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     void Draw(TGPGraphics* g, const TRect& r, double min, double max, double position, TGDIPProgressDirection Direction);
     TGPRectF GetInsideRectF(const TRect& r) const;

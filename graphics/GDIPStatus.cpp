@@ -26,6 +26,16 @@ TGDIPStatus::TGDIPStatus() : FFill(new TGDIPFill), FFont(new TFont) {
 
 TGDIPStatus::~TGDIPStatus() = default;
 
+// No stored defaults: every property is written.
+const TPropTable* TGDIPStatus::PublishedProperties() const {
+    using C = TGDIPStatus;
+    static const TPropTable Table(TPersistent::PublishedProperties(),
+                                  {ObjectProp("Fill", &C::Fill), ObjectProp("Font", &C::Font),
+                                   IntegerProp("Spacing", &C::Spacing, &C::SetSpacing),
+                                   BooleanProp("Glow", &C::Glow, &C::SetGlow)});
+    return &Table;
+}
+
 void TGDIPStatus::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TGDIPStatus*>(Source);
     if (!S) return;

@@ -12,6 +12,7 @@ public:
     ~TGDIPStatus() override;
     // From another status look only.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     // Sizes the bubble to the caption (and the fill's picture); no caption keeps the last size.
     void CalculateSize(TGPGraphics* g, const String& Caption);

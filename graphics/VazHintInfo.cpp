@@ -17,11 +17,12 @@ void TVazHintInfo::Assign(TPersistent* Source) {
 
 bool TVazHintInfo::IsEmpty() const { return FTitle.empty() && FNotes->Text().empty(); }
 
+// No stored defaults: ShowHelp is always written.
 const TPropTable* TVazHintInfo::PublishedProperties() const {
     using C = TVazHintInfo;
     static const TPropTable Table(
         TPersistent::PublishedProperties(),
-        {ObjectProp("Picture", &C::FPicture), BooleanProp("ShowHelp", &C::FShowHelp, &C::FShowHelp, false),
-         StringProp("Title", &C::FTitle, &C::FTitle)});
+        {ObjectProp("Picture", &C::FPicture), BooleanProp("ShowHelp", &C::FShowHelp, &C::FShowHelp),
+         ObjectProp("Notes", &C::FNotes), StringProp("Title", &C::FTitle, &C::FTitle)});
     return &Table;
 }

@@ -6,6 +6,56 @@
 
 TGradientLabel::TGradientLabel(TComponent* AOwner) : TLabel(AOwner) { SetTransparent(false); }
 
+template <>
+const std::vector<String>& EnumIdents<TGradientType>() {
+    static const std::vector<String> Idents{"gtFullHorizontal", "gtFullVertical", "gtBottomLine", "gtCenterLine",
+                                            "gtTopLine"};
+    return Idents;
+}
+
+template <>
+const std::vector<String>& EnumIdents<TGradientDirection>() {
+    static const std::vector<String> Idents{"gdLeftToRight", "gdRightToLeft"};
+    return Idents;
+}
+
+template <>
+const std::vector<String>& EnumIdents<TGradientOrientation>() {
+    static const std::vector<String> Idents{"goHorizontal", "goVertical"};
+    return Idents;
+}
+
+template <>
+const std::vector<String>& EnumIdents<TEllipsType>() {
+    static const std::vector<String> Idents{"etNone", "etEndEllips", "etPathEllips"};
+    return Idents;
+}
+
+template <>
+const std::vector<String>& EnumIdents<TGradientVAlignment>() {
+    static const std::vector<String> Idents{"vaTop", "vaCenter", "vaBottom"};
+    return Idents;
+}
+
+// Version is written, and ignored when read.
+const TPropTable* TGradientLabel::PublishedProperties() const {
+    using C = TGradientLabel;
+    using enum TGradientType;
+    static const TPropTable Table(
+        TLabel::PublishedProperties(),
+        {IntegerProp("ColorTo", &C::ColorTo, &C::SetColorTo, clWhite),
+         EnumerationProp("GradientType", &C::GradientType, &C::SetGradientType, gtFullHorizontal),
+         EnumerationProp("GradientDirection", &C::GradientDirection, &C::SetGradientDirection,
+                         TGradientDirection::gdLeftToRight),
+         EnumerationProp("Orientation", &C::Orientation, &C::SetOrientation, TGradientOrientation::goHorizontal),
+         IntegerProp("LineWidth", &C::LineWidth, &C::SetLineWidth, 2), IntegerProp("Indent", &C::Indent, &C::SetIndent, 0),
+         EnumerationProp("EllipsType", &C::EllipsType, &C::SetEllipsType, TEllipsType::etNone),
+         EnumerationProp("VAlignment", &C::VAlignment, &C::SetVAlignment, TGradientVAlignment::vaTop),
+         BooleanProp("TransparentText", &C::TransparentText, &C::SetTransparentText, false),
+         StringProp("Version", &C::Version, [](C&, const String&) {})});
+    return &Table;
+}
+
 #define GRADIENTLABEL_SETTER(Name, Type, Field) \
     void TGradientLabel::Set##Name(Type Value) { \
         Field = Value;                          \

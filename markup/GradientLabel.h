@@ -9,9 +9,22 @@ enum class TEllipsType { etNone, etEndEllips, etPathEllips };
 // The label's own vertical placement (the HTML label's TVAlignment has other names).
 enum class TGradientVAlignment { vaTop, vaCenter, vaBottom };
 
+// The identifiers form files write (GradientLabel.cpp).
+template <>
+const std::vector<String>& EnumIdents<TGradientType>();
+template <>
+const std::vector<String>& EnumIdents<TGradientDirection>();
+template <>
+const std::vector<String>& EnumIdents<TGradientOrientation>();
+template <>
+const std::vector<String>& EnumIdents<TEllipsType>();
+template <>
+const std::vector<String>& EnumIdents<TGradientVAlignment>();
+
 class TGradientLabel : public TLabel {
 public:
     explicit TGradientLabel(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
     TColor ColorTo() const { return FColorTo; }
     void SetColorTo(TColor Value);

@@ -23,6 +23,54 @@ THTMLabel::THTMLabel(TComponent* AOwner)
 
 THTMLabel::~THTMLabel() = default;
 
+template <>
+const std::vector<String>& EnumIdents<TAutoSizeType>() {
+    static const std::vector<String> Idents{"asVertical", "asHorizontal", "asBoth"};
+    return Idents;
+}
+
+template <>
+const std::vector<String>& EnumIdents<TVAlignment>() {
+    static const std::vector<String> Idents{"tvaTop", "tvaCenter", "tvaBottom"};
+    return Idents;
+}
+
+// The label is transparent unless set otherwise; Version is written, and ignored when read.
+const TPropTable* THTMLabel::PublishedProperties() const {
+    using C = THTMLabel;
+    using enum TBevelCut;
+    static const TPropTable Table(
+        TCustomLabel::PublishedProperties(),
+        {ObjectProp("HTMLText", &C::HTMLText), BooleanProp("AutoSizing", &C::AutoSizing, &C::SetAutoSizing, false),
+         EnumerationProp("AutoSizeType", &C::AutoSizeType, &C::SetAutoSizeType, TAutoSizeType::asVertical),
+         EnumerationProp("VAlignment", &C::VAlignment, &C::SetVAlignment, TVAlignment::tvaTop),
+         BooleanProp("Ellipsis", &C::Ellipsis, &C::SetEllipsis, false),
+         IntegerProp("ColorTo", &C::ColorTo, &C::SetColorTo, clNone),
+         EnumerationProp("GradientType", &C::GradientType, &C::SetGradientType, TGradientType::gtFullHorizontal),
+         IntegerProp("LineWidth", &C::LineWidth, &C::SetLineWidth, 2),
+         IntegerProp("LineSpacing", &C::LineSpacing, &C::SetLineSpacing, 0),
+         EnumerationProp("BevelInner", &C::BevelInner, &C::SetBevelInner, bvNone),
+         EnumerationProp("BevelOuter", &C::BevelOuter, &C::SetBevelOuter, bvNone),
+         IntegerProp("BevelWidth", &C::BevelWidth, &C::SetBevelWidth, 1),
+         IntegerProp("BorderWidth", &C::BorderWidth, &C::SetBorderWidth, 0),
+         EnumerationProp("BorderStyle", &C::BorderStyle, &C::SetBorderStyle, TBorderStyle::bsNone),
+         IntegerProp("BorderColor", &C::BorderColor, &C::SetBorderColor, clBlack),
+         IntegerProp("URLColor", &C::URLColor, &C::SetURLColor, clBlue),
+         BooleanProp("Hover", &C::Hover, &C::SetHover, false),
+         IntegerProp("HoverColor", &C::HoverColor, &C::SetHoverColor, clNone),
+         IntegerProp("HoverFontColor", &C::HoverFontColor, &C::SetHoverFontColor, clNone),
+         IntegerProp("ShadowColor", &C::ShadowColor, &C::SetShadowColor, clGray),
+         IntegerProp("ShadowOffset", &C::ShadowOffset, &C::SetShadowOffset, 2),
+         ComponentProp("Images", &C::Images, &C::SetImages),
+         ComponentProp("PictureContainer", &C::PictureContainer, &C::SetPictureContainer),
+         BooleanProp("AnchorHint", &C::AnchorHint, &C::SetAnchorHint, false),
+         BooleanProp("HintShowFull", &C::HintShowFull, &C::SetHintShowFull, false),
+         BooleanProp("HTMLHint", &C::HTMLHint, &C::SetHTMLHint, false),
+         StringProp("Version", &C::Version, [](C&, const String&) {}),
+         BooleanProp("Transparent", &C::Transparent, &C::SetTransparent, true)});
+    return &Table;
+}
+
 void THTMLabel::SetHTMLText(TStrings* Value) {
     FHTMLText->SetText(LineBreaksToMarkup(Value->Text(), false));
 }

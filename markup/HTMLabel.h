@@ -10,6 +10,12 @@
 enum class TAutoSizeType { asVertical, asHorizontal, asBoth };
 enum class TVAlignment { tvaTop, tvaCenter, tvaBottom };
 
+// The identifiers form files write (HTMLabel.cpp).
+template <>
+const std::vector<String>& EnumIdents<TAutoSizeType>();
+template <>
+const std::vector<String>& EnumIdents<TVAlignment>();
+
 using TAnchorClick = std::function<void(TObject* Sender, const String& Anchor)>;
 using TAnchorHintEvent = std::function<void(TObject* Sender, String& Anchor)>;
 using TNewSizeEvent = std::function<void(TObject* Sender, Integer NewWidth, Integer NewHeight)>;
@@ -18,6 +24,7 @@ class THTMLabel : public TCustomLabel {
 public:
     explicit THTMLabel(TComponent* AOwner);
     ~THTMLabel() override;
+    const TPropTable* PublishedProperties() const override;
 
     TStringList* HTMLText() const { return FHTMLText.get(); }
     // Takes the lines run together: carriage returns and line feeds are dropped.

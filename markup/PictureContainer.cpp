@@ -66,6 +66,19 @@ void THTMLPicture::LoadFromStream(TStream* Stream) {
     Changed();
 }
 
+void THTMLPicture::ReadData(TStream* Stream) {
+    TakeData(Stream);
+    UpdateFrame();
+}
+
+// No stored defaults: both are written.
+const TPropTable* THTMLPicture::PublishedProperties() const {
+    using C = THTMLPicture;
+    static const TPropTable Table(TGraphic::PublishedProperties(), {BooleanProp("Stretch", &C::Stretch, &C::SetStretch),
+                                                                     IntegerProp("Frame", &C::Frame, &C::SetFrame)});
+    return &Table;
+}
+
 void THTMLPicture::SaveToStream(TStream* Stream) {
     if (Stream) FDatastream.SaveToStream(Stream);
 }
@@ -244,6 +257,15 @@ bool THTMLPictureCache::Animate() {
 // The container
 
 TPictureItem::TPictureItem(TCollection* Collection) : TCollectionItem(Collection), FPicture(CreatePicture()) {}
+
+const TPropTable* TPictureItem::PublishedProperties() const {
+    using C = TPictureItem;
+    static const TPropTable Table(TCollectionItem::PublishedProperties(),
+                                  {ObjectProp("Picture", &C::Picture), StringProp("Name", &C::Name, &C::SetName),
+                                   IntegerProp("Tag", &C::Tag, &C::SetTag)});
+    return &Table;
+}
+
 TPictureItem::~TPictureItem() = default;
 
 std::unique_ptr<THTMLPicture> TPictureItem::CreatePicture() { return std::make_unique<THTMLPicture>(); }
@@ -266,6 +288,15 @@ bool TPictureCollection::Animate() {
 }
 
 TPictureContainer::TPictureContainer(TComponent* AOwner) : TComponent(AOwner), FItems(CreateItems()) {}
+
+// Version is written, and ignored when read.
+const TPropTable* TPictureContainer::PublishedProperties() const {
+    using C = TPictureContainer;
+    static const TPropTable Table(TComponent::PublishedProperties(),
+                                  {CollectionProp("Items", &C::Items), StringProp("Version", &C::Version, &C::SetVersion)});
+    return &Table;
+}
+
 TPictureContainer::~TPictureContainer() = default;
 
 std::unique_ptr<TPictureCollection> TPictureContainer::CreateItems() {

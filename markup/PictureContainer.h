@@ -29,6 +29,7 @@ public:
     THTMLPicture();
     ~THTMLPicture() override;
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     bool Empty() const override { return FIsEmpty; }
     Integer Width() const override { return FWidth; }
@@ -85,6 +86,8 @@ public:
 
 protected:
     void Draw(TCanvas* ACanvas, const TRect& Rect) override;
+    // "Data" loads as LoadFromStream does, without OnChange.
+    void ReadData(TStream* Stream) override;
 
 private:
     struct TFramePattern {
@@ -155,6 +158,7 @@ public:
     ~TPictureItem() override;
     // From another TPictureItem only (EInvalidCast otherwise).
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     THTMLPicture* Picture() const { return FPicture.get(); }
     void SetPicture(TGraphic* Value) { FPicture->Assign(Value); }
@@ -186,6 +190,7 @@ class TPictureContainer : public TComponent {
 public:
     explicit TPictureContainer(TComponent* AOwner);
     ~TPictureContainer() override;
+    const TPropTable* PublishedProperties() const override;
 
     TPictureCollection* Items() const { return FItems.get(); }
     void SetItems(TPictureCollection* Value) { FItems->Assign(Value); }

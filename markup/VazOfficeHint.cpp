@@ -146,6 +146,25 @@ TVazOfficeHint::TVazOfficeHint(TComponent* AOwner) : TComponent(AOwner) {
     RenewHintWindow();
 }
 
+// Version is written, and ignored when read.
+const TPropTable* TVazOfficeHint::PublishedProperties() const {
+    using C = TVazOfficeHint;
+    static const TPropTable Table(
+        TComponent::PublishedProperties(),
+        {EnumerationProp("BiDiMode", &C::BiDiMode, &C::SetBiDiMode, TBiDiMode::bdLeftToRight),
+         ObjectProp("Font", &C::Font), IntegerProp("HintColor", &C::HintColor, &C::SetHintColor, 0xFFFFFF),
+         IntegerProp("HintColorTo", &C::HintColorTo, &C::SetHintColorTo, 0xEFD9CA),
+         IntegerProp("HintWidth", &C::HintWidth, &C::SetHintWidth, 200),
+         StringProp("HintHelpText", &C::HintHelpText, &C::SetHintHelpText),
+         ObjectProp("HintHelpPicture", &C::HintHelpPicture),
+         IntegerProp("HintHelpLineColor", &C::HintHelpLineColor, &C::SetHintHelpLineColor, 0xFFC69A),
+         ComponentProp("ImageList", &C::ImageList, &C::SetImageList),
+         BooleanProp("Rounded", &C::Rounded, &C::SetRounded, true),
+         BooleanProp("SystemFont", &C::SystemFont, &C::SetSystemFont, true),
+         StringProp("Version", &C::Version, &C::SetVersion)});
+    return &Table;
+}
+
 // The old window class comes back, and no window is left that points at this component.
 TVazOfficeHint::~TVazOfficeHint() {
     HintWindowClass = FOldHintWindowClass;

@@ -21,6 +21,7 @@ public:
     // Exception "Control parent must be a form!" unless AOwner is a form; "Only one instance of
     // TVazOfficeHint allowed on form" for a second one there.
     explicit TVazOfficeHint(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     ~TVazOfficeHint() override;
 
     TBiDiMode BiDiMode() const { return FBiDiMode; }

@@ -3,15 +3,17 @@
 #include "platform/core/Streaming.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
 
+// From the back: components usually go in the reverse of their coming.
 void Erase(std::vector<TComponent*>& List, TComponent* Item) {
-    const auto It = std::find(List.begin(), List.end(), Item);
-    if (It != List.end()) List.erase(It);
+    const auto It = std::find(List.rbegin(), List.rend(), Item);
+    if (It != List.rend()) List.erase(std::next(It).base());
 }
 
 }  // namespace
@@ -128,8 +130,11 @@ void TComponent::RemoveFreeNotifications() {
     }
 }
 
+// While a form file is read, the components it adds join quietly: Loaded follows, and telling
+// every sibling of every newcomer would take time growing with the square of their number.
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
     if (Operation == TOperation::opRemove && AComponent) RemoveFreeNotification(AComponent);
+    if (Operation == TOperation::opInsert && FComponentState.Contains(TComponentStateItem::csReading)) return;
     // Backwards, and re-checked each step: a notified component may remove itself.
     for (size_t I = FComponents.size(); I-- > 0;)
         if (I < FComponents.size()) FComponents[I]->Notification(AComponent, Operation);

@@ -71,7 +71,7 @@ public:
     // As reading a form does: BeginLoading marks this component and all it owns csLoading and
     // csReading; EndLoading clears the marks and calls Loaded on each, owner before owned.
     void BeginLoading();
-    void EndLoading();
+    virtual void EndLoading();
 
     // Streaming (Streaming.h): Tag.
     const TPropTable* PublishedProperties() const override;

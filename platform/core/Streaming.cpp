@@ -1,5 +1,7 @@
 #include "platform/core/Streaming.h"
 
+#include "platform/core/StreamingPrivate.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstring>
@@ -12,10 +14,22 @@
 
 namespace {
 
-const char Signature[4] = {'T', 'P', 'F', '0'};
+using StreamingPrivate::Signature;
 
 [[noreturn]] void InvalidFormat() { throw EReadError("Invalid stream format"); }
 [[noreturn]] void InvalidValue() { throw EReadError("Invalid property value"); }
+
+// The ordinal of one of the property's identifiers.
+Int64 OrdinalOf(const TPropInfo& Prop, const String& Ident) {
+    for (size_t I = 0; I < Prop.EnumNames.size() && I < 64; ++I)
+        if (SameText(Prop.EnumNames[I], Ident)) return Int64(I);
+    InvalidValue();
+}
+
+Int64 InRange(const TPropInfo& Prop, Int64 Value) {
+    if (Value < Prop.MinValue || Value > Prop.MaxValue) InvalidValue();
+    return Value;
+}
 
 const std::vector<const TPropInfo*>& PropertiesOf(const TPersistent* Object) {
     static const std::vector<const TPropInfo*> None;
@@ -64,6 +78,23 @@ struct TRegisteredClass {
 };
 
 // By upper-case name.
+// Counts the objects open while writing, so that nothing is written that cannot be read.
+class TNesting {
+public:
+    explicit TNesting(Integer& Depth) : FDepth(Depth) {
+        if (++FDepth > MaxStreamNesting) {
+            --FDepth;
+            throw EWriteError(NestingTooDeep());
+        }
+    }
+    ~TNesting() { --FDepth; }
+    TNesting(const TNesting&) = delete;
+    TNesting& operator=(const TNesting&) = delete;
+
+private:
+    Integer& FDepth;
+};
+
 std::map<String, TRegisteredClass>& Classes() {
     static std::map<String, TRegisteredClass> Map;
     return Map;
@@ -161,6 +192,7 @@ void TWriter::WriteRootComponent(TComponent* Root) {
 }
 
 void TWriter::WriteComponent(TComponent* Component) {
+    const TNesting Nesting(FDepth);
     WriteShortString(Component->ClassName());
     WriteShortString(Component->Name());
     WriteProperties(Component, "");
@@ -175,6 +207,7 @@ void TWriter::WriteProperties(TPersistent* Object, const String& Prefix) {
         const String Name = Prefix + Prop->Name;
         TPersistent* Nested = Prop->GetObject ? Prop->GetObject(Object) : nullptr;
         if (Prop->Kind == TPropKind::pkObject || (Prop->Kind == TPropKind::pkComponent && IsOwnSubComponent(Nested, Object))) {
+            const TNesting Nesting(FObjectDepth);  // objects that hold each other end here
             if (Nested) WriteProperties(Nested, Name + ".");
         } else {
             WriteProperty(Object, *Prop, Name);
@@ -238,6 +271,7 @@ void TWriter::WriteReference(TComponent* Value) {
 }
 
 void TWriter::WriteCollection(TCollection* Collection) {
+    const TNesting Nesting(FDepth);
     WriteValue(TValueType::vaCollection);
     for (Integer I = 0; I < Collection->Count(); ++I) {
         WriteListBegin();
@@ -330,20 +364,72 @@ void TWriter::WriteBinary(const std::function<void(TStream*)>& Write) {
 
 void TReader::ReadRootComponent(TComponent* Root) {
     if (!Root) throw EAssertionFailed("Assertion failure");
-    char Head[4];
-    if (FStream->Read(Head, 4) != 4 || std::memcmp(Head, Signature, 4) != 0) InvalidFormat();
-    if (!SameText(ReadShortString(), Root->ClassName())) InvalidFormat();
-    ReadShortString();  // the component's name: the root keeps its own
     FRoot = Root;
+    TPlace Place(this, Root->Name().empty() ? Root->ClassName() : Root->Name(), "");
+    try {
+        char Head[4];
+        if (FStream->Read(Head, 4) != 4 || std::memcmp(Head, Signature, 4) != 0) InvalidFormat();
+        const String ClassName = ReadShortString();
+        if (!SameText(ClassName, Root->ClassName())) Fail("The form holds a " + ClassName + ", not a " + Root->ClassName());
+        ReadShortString();  // the component's name: the root keeps its own
+    } catch (...) {
+        RethrowWithPlace();
+    }
     Root->BeginLoading();
     TScopeGuard Loaded([&] { Root->EndLoading(); });
     try {
         Root->ReadState(this);
         ResolveFixups();
     } catch (...) {
-        for (auto It = FMade.rbegin(); It != FMade.rend(); ++It) delete *It;
-        throw;
+        FreeMade();
+        RethrowWithPlace();
     }
+}
+
+void TReader::RethrowWithPlace() {
+    if (FPlaced) throw;
+    FPlaced = true;
+    const String Where = " (" + Place() + ")";
+    try {
+        throw;
+    } catch (const EClassNotFound& E) {
+        throw EClassNotFound(E.Message() + Where);
+    } catch (const Exception& E) {
+        throw EReadError(E.Message() + Where);
+    }
+}
+
+String TReader::Place() const {
+    if (!FFixupPlace.empty()) return FFixupPlace;
+    const Int64 At = FStream->Position();
+    const String Position = FPositionText ? FPositionText(At) : "byte " + std::to_string(At);
+    return FComponent + (FProperty.empty() ? "" : "." + FProperty) + " at " + Position;
+}
+
+TReader::TPlace::TPlace(TReader* Reader, String Component, String Property)
+    : FReader(Reader), FComponent(std::exchange(Reader->FComponent, std::move(Component))),
+      FProperty(std::exchange(Reader->FProperty, std::move(Property))), FDepth(Reader->FDepth) {}
+
+TReader::TPlace::~TPlace() {
+    FReader->FComponent = FComponent;
+    FReader->FProperty = FProperty;
+    FReader->FDepth = FDepth;
+}
+
+// Objects and collections within each other; the place being read restores the count.
+void TReader::EnterNesting() {
+    if (++FDepth >= MaxStreamNesting) Fail(NestingTooDeep());
+}
+
+// The components the read made leave their owner quietly first, so the others hear of each
+// removal once and freeing them takes linear time.
+void TReader::FreeMade() {
+    for (auto It = FMade.rbegin(); It != FMade.rend(); ++It) FRoot->Remove(*It);
+    for (auto It = FMade.rbegin(); It != FMade.rend(); ++It) {
+        FRoot->Notification(*It, TOperation::opRemove);
+        delete *It;
+    }
+    FMade.clear();
 }
 
 void TReader::ReadData(TComponent* Instance) {
@@ -358,11 +444,18 @@ void TReader::ReadData(TComponent* Instance) {
 void TReader::ReadComponent() {
     const String ClassName = ReadShortString();
     const String Name = ReadShortString();
-    TComponent* Component = Name.empty() ? nullptr : FRoot->FindComponent(Name);
-    if (Component && !SameText(Component->ClassName(), ClassName))
-        throw EReadError("Component " + Name + " is a " + Component->ClassName() + ", not a " + ClassName);
-    if (!Component) Component = MakeComponent(ClassName, Name);
-    Component->ReadState(this);
+    TPlace Place(this, Name.empty() ? ClassName : Name, "");
+    try {
+        EnterNesting();
+        TComponent* Component = Name.empty() ? nullptr : FRoot->FindComponent(Name);
+        if (Component && !SameText(Component->ClassName(), ClassName))
+            Fail("Component " + Name + " is a " + Component->ClassName() + ", not a " + ClassName);
+        if (!Component) Component = MakeComponent(ClassName, Name);
+        if (!FRead.insert(Component).second) Fail("Component " + Name + " is stored twice");
+        Component->ReadState(this);
+    } catch (...) {
+        RethrowWithPlace();
+    }
 }
 
 // A new component loads like those of the root it joins.
@@ -377,14 +470,23 @@ TComponent* TReader::MakeComponent(const String& ClassName, const String& Name) 
 
 void TReader::ReadProperty(TPersistent* Object) {
     const String Path = ReadShortString();
+    TPlace Place(this, FComponent, FProperty + Path);
+    try {
+        ReadPropertyAt(Object, Path);
+    } catch (...) {
+        RethrowWithPlace();
+    }
+}
+
+void TReader::ReadPropertyAt(TPersistent* Object, const String& Path) {
     size_t Start = 0;
     for (size_t Dot; (Dot = Path.find('.', Start)) != String::npos; Start = Dot + 1) {
         const String Step = Path.substr(Start, Dot - Start);
         const TPropInfo* Prop = GetPropInfo(Object, Step);
-        const bool Nests = Prop && (Prop->Kind == TPropKind::pkObject || Prop->Kind == TPropKind::pkComponent);
-        TPersistent* Nested = Nests ? Prop->GetObject(Object) : nullptr;
-        if (!Nested) InvalidValue();
-        Object = Nested;
+        if (!Prop || (Prop->Kind != TPropKind::pkObject && Prop->Kind != TPropKind::pkComponent))
+            Fail("Property " + Path + " does not exist");
+        Object = Prop->GetObject(Object);
+        if (!Object) InvalidValue();
     }
     const String Name = Path.substr(Start);
     if (const TPropInfo* Prop = GetPropInfo(Object, Name)) return ReadPropertyValue(Object, *Prop);
@@ -394,7 +496,7 @@ void TReader::ReadProperty(TPersistent* Object) {
     DefinePropertiesOf(Object, this);
     const bool Found = std::exchange(FDefined, OuterDefined);
     FDefining = OuterDefining;
-    if (!Found) throw EReadError("Property " + Name + " does not exist");
+    if (!Found) Fail("Property " + Name + " does not exist");
 }
 
 void TReader::ReadPropertyValue(TPersistent* Object, const TPropInfo& Prop) {
@@ -405,34 +507,30 @@ void TReader::ReadPropertyValue(TPersistent* Object, const TPropInfo& Prop) {
             if (Type != vaFalse && Type != vaTrue) InvalidValue();
             Prop.SetOrd(Object, Type == vaTrue);
             break;
-        case TPropKind::pkEnumeration: {
-            const Int64 Count = Int64(Prop.EnumNames.size());
-            if (Type != vaIdent) {
-                const Int64 Value = ReadIntegerOf(Type);
-                if (Value >= 0 && Value < Count) Prop.SetOrd(Object, Value);
-                break;
-            }
-            const String Ident = ReadShortString();
-            for (Int64 I = 0; I < Count; ++I)
-                if (SameText(Prop.EnumNames[size_t(I)], Ident)) Prop.SetOrd(Object, I);
+        case TPropKind::pkEnumeration:
+            if (Type == vaIdent) Prop.SetOrd(Object, OrdinalOf(Prop, ReadShortString()));
+            else Prop.SetOrd(Object, InRange(Prop, ReadIntegerOf(Type)));
             break;
-        }
         case TPropKind::pkSet:
             if (Type != vaSet) InvalidValue();
             ReadSet(Object, Prop);
             break;
-        case TPropKind::pkInteger: Prop.SetOrd(Object, ReadIntegerOf(Type)); break;
+        case TPropKind::pkInteger: Prop.SetOrd(Object, InRange(Prop, ReadIntegerOf(Type))); break;
         case TPropKind::pkString: Prop.SetStr(Object, ReadStringOf(Type)); break;
-        case TPropKind::pkFloat: Prop.SetFloat(Object, ReadFloatOf(Type)); break;
+        case TPropKind::pkFloat: {
+            const double Value = ReadFloatOf(Type);
+            if (!std::isfinite(Value)) InvalidValue();  // no property holds these
+            Prop.SetFloat(Object, Value);
+            break;
+        }
         case TPropKind::pkComponent:
             if (Type == vaNil) Prop.SetComponent(Object, nullptr);
-            else if (Type == vaIdent) FFixups.push_back({Object, &Prop, ReadShortString()});
+            else if (Type == vaIdent) FFixups.push_back({Object, &Prop, ReadShortString(), Place()});
             else InvalidValue();
             break;
         case TPropKind::pkCollection: {
-            if (Type != vaCollection) InvalidValue();
             auto* Collection = dynamic_cast<TCollection*>(Prop.GetObject(Object));
-            if (!Collection) InvalidValue();
+            if (Type != vaCollection || !Collection) InvalidValue();
             ReadCollection(Collection);
             break;
         }
@@ -450,39 +548,44 @@ void TReader::ReadPropertyValue(TPersistent* Object, const TPropInfo& Prop) {
     }
 }
 
-// A member name the type does not have leaves the property as it was.
 void TReader::ReadSet(TPersistent* Object, const TPropInfo& Prop) {
     std::uint64_t Bits = 0;
-    bool Known = true;
-    for (String Ident; !(Ident = ReadShortString()).empty();) {
-        size_t I = 0;
-        while (I < Prop.EnumNames.size() && !SameText(Prop.EnumNames[I], Ident)) ++I;
-        if (I < Prop.EnumNames.size() && I < 64) Bits |= std::uint64_t(1) << I;
-        else Known = false;
-    }
-    if (Known) Prop.SetOrd(Object, Int64(Bits));
+    for (String Ident; !(Ident = ReadShortString()).empty();) Bits |= std::uint64_t(1) << OrdinalOf(Prop, Ident);
+    Prop.SetOrd(Object, Int64(Bits));
 }
 
+// Each item's properties are named after its place ("Items[2].Caption").
 void TReader::ReadCollection(TCollection* Collection) {
+    if (!FRead.insert(Collection).second) Fail("The collection is stored twice");
+    const String Items = FProperty;
+    EnterNesting();
     Collection->BeginUpdate();
     TScopeGuard Update([&] { Collection->EndUpdate(); });
     Collection->Clear();
-    while (!EndOfList()) {
+    for (Integer I = 0; !EndOfList(); ++I) {
         ReadListBegin();
         TCollectionItem* Item = Collection->Add();
+        TPlace Place(this, FComponent, Items + "[" + std::to_string(I) + "].");
         while (!EndOfList()) ReadProperty(Item);
         ReadListEnd();
     }
     ReadListEnd();
 }
 
+// A reference nobody in the root's tree answers to stays unset; one to a component of another
+// class is refused.
 void TReader::ResolveFixups() {
-    for (const TFixup& Fixup : FFixups)
-        if (TComponent* Found = FindReference(Fixup.Path)) Fixup.Prop->SetComponent(Fixup.Object, Found);
+    for (const TFixup& Fixup : FFixups) {
+        TComponent* Found = FindReference(Fixup.Path);
+        FFixupPlace = Fixup.Place;
+        if (Found && !Fixup.Prop->SetComponent(Fixup.Object, Found))
+            Fail(Fixup.Path + " is a " + Found->ClassName() + ", which this property cannot hold");
+        FFixupPlace.clear();
+    }
     FFixups.clear();
 }
 
-// A reference nobody in the root's tree answers to stays unset.
+// The root by its name, one of its components by theirs, anything further by "Owner.Name".
 TComponent* TReader::FindReference(const String& Path) const {
     if (SameText(Path, FRoot->Name())) return FRoot;
     TComponent* Found = FRoot;
@@ -587,11 +690,15 @@ double TReader::ReadFloatOf(TValueType Type) {
             std::uint16_t SignExponent;
             FStream->ReadBuffer(&Mantissa, 8);
             FStream->ReadBuffer(&SignExponent, 2);
-            const double Magnitude = std::ldexp(double(Mantissa), Integer(SignExponent & 0x7FFF) - 16383 - 63);
-            return SignExponent & 0x8000 ? -Magnitude : Magnitude;
+            return StreamingPrivate::ExtendedToDouble(Mantissa, SignExponent);
         }
         default: return double(ReadIntegerOf(Type));
     }
+}
+
+double StreamingPrivate::ExtendedToDouble(std::uint64_t Mantissa, std::uint16_t SignExponent) {
+    const double Magnitude = std::ldexp(double(Mantissa), Integer(SignExponent & 0x7FFF) - 16383 - 63);
+    return SignExponent & 0x8000 ? -Magnitude : Magnitude;
 }
 
 String TReader::ReadStringOf(TValueType Type) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
@@ -25,6 +26,12 @@ enum class TValueType : Byte {
     vaBinary, vaSet, vaLString, vaNil, vaCollection, vaSingle, vaCurrency, vaDate, vaWString,
     vaInt64, vaUTF8String, vaDouble
 };
+
+// How deep objects, collections and lists may nest in a form file; deeper ones are refused
+// (EReadError, EWriteError) rather than read or written.
+inline constexpr Integer MaxStreamNesting = 200;
+// The message naming that limit.
+String NestingTooDeep();
 
 enum class TPropKind {
     pkInteger, pkBoolean, pkEnumeration, pkSet, pkString, pkObject, pkComponent, pkCollection, pkBinary, pkFloat
@@ -391,7 +398,8 @@ class TWriter : public TFiler {
 public:
     explicit TWriter(TStream* Stream) : FStream(Stream) {}
 
-    // Raises EAssertionFailed for a null Root.
+    // Raises EAssertionFailed for a null Root, EWriteError for objects nested deeper than
+    // MaxStreamNesting.
     void WriteRootComponent(TComponent* Root);
 
     void DefineProperty(const String& Name, const std::function<void(TReader*)>& ReadData,
@@ -421,20 +429,26 @@ private:
     TStream* FStream;
     TComponent* FRoot = nullptr;
     String FPrefix;  // of the object whose defined properties are being written
+    Integer FDepth = 0;        // components and collections, as a reader counts them
+    Integer FObjectDepth = 0;  // objects within objects
 };
 
 // Reads what TWriter wrote into an existing root component through its property setters;
 // properties the stream lacks keep their values and bytes after the end are left unread. A child
 // is the root's component of that name when there is one, else a new one of its registered class.
-// The root and its components are loading meanwhile, and Loaded follows. Damaged data raises
-// EReadError, and the components the read made are freed; an enumeration identifier that is not
-// one of the type's leaves the property as it was.
+// The root and its components are loading meanwhile, and Loaded follows. Reading is strict: an
+// unknown class or property, a value of the wrong kind or beyond its type, a reference to a
+// component of another class, a component or collection stored twice, data cut short or nested
+// deeper than MaxStreamNesting raise EReadError (EClassNotFound for a class) naming the
+// component, the property and the position, and the components the read made are freed.
 class TReader : public TFiler {
 public:
     explicit TReader(TStream* Stream) : FStream(Stream) {}
 
     // Raises EAssertionFailed for a null Root, EReadError when the stream holds another class.
     void ReadRootComponent(TComponent* Root);
+    // How messages name a position of the stream; "byte N" by default.
+    void SetPositionText(std::function<String(Int64 Offset)> Describe) { FPositionText = std::move(Describe); }
     TComponent* Root() const { return FRoot; }
     // The component the children being read go into (a windowed control's children are its).
     TComponent* Parent() const { return FParent; }
@@ -461,11 +475,32 @@ private:
         TPersistent* Object;
         const TPropInfo* Prop;
         String Path;
+        String Place;  // of the property, for a message
+    };
+    // Names the component and property being read until it goes.
+    class TPlace {
+    public:
+        TPlace(TReader* Reader, String Component, String Property);
+        ~TPlace();
+        TPlace(const TPlace&) = delete;
+        TPlace& operator=(const TPlace&) = delete;
+
+    private:
+        TReader* FReader;
+        String FComponent, FProperty;
+        Integer FDepth;
     };
 
+    [[noreturn]] void Fail(const String& What) const { throw EReadError(What); }
+    // The exception being handled, its message completed with the place it arose (once).
+    [[noreturn]] void RethrowWithPlace();
+    String Place() const;
+    void EnterNesting();
+    void FreeMade();
     void ReadComponent();
     TComponent* MakeComponent(const String& ClassName, const String& Name);
     void ReadProperty(TPersistent* Object);
+    void ReadPropertyAt(TPersistent* Object, const String& Path);
     void ReadPropertyValue(TPersistent* Object, const TPropInfo& Prop);
     void ReadSet(TPersistent* Object, const TPropInfo& Prop);
     void ReadCollection(TCollection* Collection);
@@ -483,7 +518,31 @@ private:
     TComponent* FRoot = nullptr;
     TComponent* FParent = nullptr;
     std::vector<TComponent*> FMade;
+    std::set<const TPersistent*> FRead;  // components and collections read so far
     std::vector<TFixup> FFixups;
+    std::function<String(Int64)> FPositionText;
+    String FComponent, FProperty;  // being read
+    String FFixupPlace;            // while references are set
+    bool FPlaced = false;          // the error on its way names its place
+    Integer FDepth = 0;
     String FDefining;  // the defined property wanted, while DefineProperties runs
     bool FDefined = false;
 };
+
+// ---------------------------------------------------------------------------------------------
+// The text form of a form file, as people read and diff it: "object Name: TClass", its
+// properties as "Name = value" and its children, each up to "end"; strings quoted, sets in
+// brackets, lists in parentheses, binary data in braces, collections as <item ... end>. Input
+// that is not a form raises EReadError naming what and where (the byte, or the line).
+
+// Where the binary form of a text form's lines begins.
+struct TTextPosition {
+    Int64 Offset;
+    Integer Line;
+};
+
+void ObjectBinaryToText(TStream* Input, TStream* Output);
+// Lines, when given, receives where each object and property begins.
+void ObjectTextToBinary(TStream* Input, TStream* Output, std::vector<TTextPosition>* Lines = nullptr);
+// Reads a form file in either form into Root; messages about a text form name its lines.
+void ReadForm(TStream* Stream, TComponent* Root);

@@ -271,6 +271,11 @@ TTabSheet::TTabSheet(TComponent* AOwner) : TCustomControl(AOwner) {
 
 TTabSheet::~TTabSheet() { SetPageControl(nullptr); }
 
+void TTabSheet::ReadState(TReader* Reader) {
+    if (auto* Pages = dynamic_cast<TPageControl*>(Reader->Parent())) SetPageControl(Pages);
+    TCustomControl::ReadState(Reader);
+}
+
 void TTabSheet::SetPageControl(TPageControl* Value) {
     if (FPageControl == Value) return;
     if (FPageControl) FPageControl->RemovePage(this);

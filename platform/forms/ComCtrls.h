@@ -28,10 +28,15 @@ inline constexpr UINT UDM_SETRANGE32 = WM_USER + 111, UDM_GETRANGE32 = WM_USER +
 
 enum class TProgressBarStyle { pbstNormal, pbstMarquee };
 enum class TProgressBarOrientation { pbHorizontal, pbVertical };
+template <>
+const std::vector<String>& EnumIdents<TProgressBarStyle>();
+template <>
+const std::vector<String>& EnumIdents<TProgressBarOrientation>();
 
 class TProgressBar : public TCustomControl {
 public:
     explicit TProgressBar(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
     Integer Min() const { return FMin; }
     void SetMin(Integer Value) { SetRange(Value, FMax); }
@@ -76,10 +81,15 @@ private:
 
 enum class TStatusPanelStyle { psText, psOwnerDraw };
 enum class TStatusPanelBevel { pbNone, pbLowered, pbRaised };
+template <>
+const std::vector<String>& EnumIdents<TStatusPanelStyle>();
+template <>
+const std::vector<String>& EnumIdents<TStatusPanelBevel>();
 
 class TStatusPanel : public TCollectionItem {
 public:
     explicit TStatusPanel(TCollection* Collection) : TCollectionItem(Collection) {}
+    const TPropTable* PublishedProperties() const override;
     void Assign(TPersistent* Source) override;
 
     const String& Text() const { return FText; }
@@ -122,6 +132,7 @@ using TDrawPanelEvent = std::function<void(TStatusBar* StatusBar, TStatusPanel* 
 class TStatusBar : public TCustomControl {
 public:
     explicit TStatusBar(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     ~TStatusBar() override;
 
     TStatusPanels* Panels() const { return FPanels.get(); }
@@ -155,6 +166,8 @@ private:
 // TPageControl / TTabSheet
 
 enum class TTabPosition { tpTop, tpBottom, tpLeft, tpRight };
+template <>
+const std::vector<String>& EnumIdents<TTabPosition>();
 using TTabChangingEvent = std::function<void(TObject* Sender, bool& AllowChange)>;
 
 class TPageControl;
@@ -163,6 +176,8 @@ class TTabSheet : public TCustomControl {
 public:
     explicit TTabSheet(TComponent* AOwner);
     ~TTabSheet() override;
+    // The page control shows it: Visible is not stored.
+    const TPropTable* PublishedProperties() const override;
     TPageControl* PageControl() const { return FPageControl; }
     void SetPageControl(TPageControl* Value);
     Integer PageIndex() const;
@@ -177,6 +192,8 @@ public:
 protected:
     void Dispatch(TMessage& Message) override;
     void Paint() override;
+    // A page read under a page control becomes one of its pages.
+    void ReadState(TReader* Reader) override;
 
 private:
     friend class TPageControl;
@@ -188,6 +205,7 @@ class TPageControl : public TCustomControl {
 public:
     explicit TPageControl(TComponent* AOwner);
     ~TPageControl() override;
+    const TPropTable* PublishedProperties() const override;
 
     Integer PageCount() const { return Integer(FPages.size()); }
     TTabSheet* Pages(Integer Index) const { return FPages.at(size_t(Index)); }

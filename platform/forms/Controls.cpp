@@ -199,7 +199,9 @@ void TControl::Loaded() {
     }
     UpdateAnchorRules();
     if (FAutoSize) AdjustSize();
-    RequestAlign();
+    // A control placed by its bounds alone leaves its parent's layout as it is; realigning the
+    // parent for each of many such siblings would take time growing with their square.
+    if (FAlign != TAlign::alNone || FAnchors != TAnchors{TAnchorKind::akLeft, TAnchorKind::akTop}) RequestAlign();
 }
 
 void TControl::ReadState(TReader* Reader) {

@@ -614,6 +614,8 @@ public:
     explicit TWinControl(TComponent* AOwner);
     // The tab order and stop, the look of the window and its padding.
     const TPropTable* PublishedProperties() const override;
+    // Every windowed control this one owns lays out once, after all have loaded.
+    void EndLoading() override;
     // TabStop's row for a class whose controls stop by default.
     static TPropInfo PublishedTabStop(bool Default);
     // A windowed control child of no control: its window lives inside ParentWindow.

@@ -29,6 +29,14 @@ void TTimer::SetOnTimer(TNotifyEvent Value) {
     UpdateTimer();
 }
 
+const TPropTable* TTimer::PublishedProperties() const {
+    using C = TTimer;
+    static const TPropTable Table(TComponent::PublishedProperties(),
+                                  {BooleanProp("Enabled", &C::Enabled, &C::SetEnabled, true),
+                                   IntegerProp("Interval", &C::Interval, &C::SetInterval, 1000)});
+    return &Table;
+}
+
 void TTimer::Loaded() {
     TComponent::Loaded();
     UpdateTimer();

@@ -8,6 +8,7 @@ class TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* AOwner);
     ~TTimer() override;
+    const TPropTable* PublishedProperties() const override;
 
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value);

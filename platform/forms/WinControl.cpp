@@ -97,6 +97,18 @@ void TWinControl::ReadState(TReader* Reader) {
     FixupTabList();
 }
 
+// Each control that loads asks its parent to lay out again; held until all have loaded, every
+// windowed control lays out once instead of once for each sibling that loads after it.
+void TWinControl::EndLoading() {
+    std::vector<TWinControl*> Held{this};
+    for (Integer I = 0; I < ComponentCount(); ++I)
+        if (auto* Control = dynamic_cast<TWinControl*>(Components(I))) Held.push_back(Control);
+    for (TWinControl* Control : Held) Control->DisableAlign();
+    TControl::EndLoading();
+    for (auto It = Held.rbegin(); It != Held.rend(); ++It)
+        if (*It == this || (*It)->Owner() == this) (*It)->EnableAlign();  // unless Loaded freed it
+}
+
 void TWinControl::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
     TControl::GetChildren(Proc, Root);
     for (TControl* Control : FControls)

@@ -241,3 +241,53 @@ TEST(PictureContainer, ChangedRepaintsRegisteredControlsUntilTheyGo) {
     Container.Changed();
     EXPECT_EQ(Changes, 2);
 }
+
+TEST(PictureContainer, KeepsItsItemsInBothFormsOfAFormFile) {
+    const String Gif = GifWithFrames({10, 20});
+    TPictureContainer Source(nullptr);
+    TPictureItem* Item = Source.Items()->Add();
+    Item->SetName("anim");
+    Item->SetTag(7);
+    Load(*Item->Picture(), Gif);
+    Item->Picture()->SetFrame(2);
+    TMemoryStream Binary, Text;
+    TWriter(&Binary).WriteRootComponent(&Source);
+    Binary.SetPosition(0);
+    ObjectBinaryToText(&Binary, &Text);
+
+    for (TMemoryStream* Form : {&Binary, &Text}) {
+        TPictureContainer Read(nullptr);
+        Form->SetPosition(0);
+        ReadForm(Form, &Read);
+        ASSERT_EQ(Read.Items()->Count(), 1);
+        THTMLPicture* Picture = Read.Items()->Items(0)->Picture();
+        EXPECT_EQ(Read.Items()->Items(0)->Name(), "anim");
+        EXPECT_EQ(Read.Items()->Items(0)->Tag(), 7);
+        TMemoryStream Data;
+        Picture->SaveToStream(&Data);
+        EXPECT_EQ(String(static_cast<const char*>(Data.Memory()), size_t(Data.Size())), Gif);
+        EXPECT_EQ(Picture->FrameCount(), 2);
+        EXPECT_EQ(Picture->Frame(), 2);
+    }
+}
+
+TEST(HTMLPicture, ReadsItsDataFromAFormFileWithoutOnChange) {
+    struct THolder : TComponent {
+        THolder() : TComponent(nullptr) {}
+        THTMLPicture Picture;
+        const TPropTable* PublishedProperties() const override {
+            static const TPropTable Table(TComponent::PublishedProperties(),
+                                          {ObjectProp("Picture", [](THolder& S) { return &S.Picture; })});
+            return &Table;
+        }
+    } Source, Read;
+    Load(Source.Picture, PngBytes(6, 4, clRed));
+    TMemoryStream Form;
+    TWriter(&Form).WriteRootComponent(&Source);
+    Integer Changes = 0;
+    Read.Picture.OnChange = [&](TObject*) { ++Changes; };
+    Form.SetPosition(0);
+    ReadForm(&Form, &Read);
+    EXPECT_EQ(Read.Picture.Width(), 6);
+    EXPECT_EQ(Changes, 0);
+}

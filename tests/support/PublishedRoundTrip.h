@@ -5,13 +5,15 @@
 // A test program runs it for the classes its folder registers:
 //     class PublishedTest : public TFormsTest, public ::testing::WithParamInterface<String> {};
 //     TEST_P(PublishedTest, RoundTrips) { PublishedRoundTrip::Expect(GetParam()); }
-//     INSTANTIATE_TEST_SUITE_P(Forms, PublishedTest,
-//                              ::testing::ValuesIn(PublishedRoundTrip::ClassesRegisteredBy(RegisterFormsClasses)));
+//     INSTANTIATE_TEST_SUITE_P(Markup, PublishedTest, ::testing::ValuesIn(PublishedRoundTrip::ClassesRegisteredBy(
+//                                  RegisterMarkupClasses, {RegisterFormsClasses, RegisterGraphicsClasses})));
 #pragma once
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
+#include <initializer_list>
 #include <iomanip>
 #include <map>
 #include <memory>
@@ -24,8 +26,10 @@
 
 namespace PublishedRoundTrip {
 
-// The classes a registration function adds, in alphabetical order.
-inline std::vector<String> ClassesRegisteredBy(void (*Register)()) {
+// The classes a registration function adds, in alphabetical order. The folders beneath register
+// first: their classes are there for references to point at.
+inline std::vector<String> ClassesRegisteredBy(void (*Register)(), std::initializer_list<void (*)()> Beneath = {}) {
+    for (void (*Lower)() : Beneath) Lower();
     const std::vector<String> Before = RegisteredClasses();
     Register();
     std::vector<String> Added;
@@ -103,6 +107,20 @@ inline std::map<String, String> Values(TPersistent* Object) {
     return Result;
 }
 
+// The paths whose values differ, with both values: empty when the two agree.
+inline String Differences(const std::map<String, String>& Read, const std::map<String, String>& Written) {
+    String Result;
+    std::set<String> Paths;
+    for (const auto& [Path, Value] : Read) Paths.insert(Path);
+    for (const auto& [Path, Value] : Written) Paths.insert(Path);
+    for (const String& Path : Paths) {
+        const auto R = Read.find(Path), W = Written.find(Path);
+        const String Got = R == Read.end() ? "(none)" : R->second, Want = W == Written.end() ? "(none)" : W->second;
+        if (Got != Want) Result += Path + ": read '" + Got + "', written '" + Want + "'; ";
+    }
+    return Result;
+}
+
 // A form holding one component of the class, named "Subject", on the form when it is a control.
 struct TSubjectForm {
     std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
@@ -133,8 +151,26 @@ inline std::optional<Int64> OtherOrdinal(const TPropInfo& P, Int64 Current) {
     return From - 1;
 }
 
+// A component the reference can hold, made on Form: the first registered class it takes.
+inline bool Refer(const TReach& R, TForm* Form) {
+    for (const String& ClassName : RegisteredClasses()) {
+        TComponent* Candidate = nullptr;
+        try {
+            Candidate = FindClass(ClassName)(Form);
+        } catch (const Exception&) {
+            continue;  // a class that will not sit on this form
+        }
+        Candidate->SetName("Referred");
+        if (auto* Control = dynamic_cast<TControl*>(Candidate); Control && !dynamic_cast<TCustomForm*>(Control))
+            Control->SetParent(Form);
+        if (R.Prop->SetComponent(R.Object, Candidate) && R.Prop->GetObject(R.Object) == Candidate) return true;
+        delete Candidate;
+    }
+    return false;
+}
+
 // Sets the property to another value; false when it cannot be set alone.
-inline bool Change(const TReach& R) {
+inline bool Change(const TReach& R, TForm* Form) {
     const TPropInfo& P = *R.Prop;
     switch (P.Kind) {
         case TPropKind::pkString: {
@@ -159,9 +195,8 @@ inline bool Change(const TReach& R) {
             Lines->Add("Line");
             return true;
         }
-        case TPropKind::pkComponent:
-        case TPropKind::pkBinary:
-            return false;
+        case TPropKind::pkComponent: return Refer(R, Form);
+        case TPropKind::pkBinary: return false;
         default: {
             const Int64 Current = P.GetOrd(R.Object);
             const std::optional<Int64> Value = OtherOrdinal(P, Current);
@@ -172,6 +207,25 @@ inline bool Change(const TReach& R) {
     }
 }
 
+// The properties the form file holds for the subject, as its text form names them.
+inline std::set<String> WrittenPaths(TForm* Form) {
+    TMemoryStream Binary, Text;
+    TWriter(&Binary).WriteRootComponent(Form);
+    Binary.SetPosition(0);
+    ObjectBinaryToText(&Binary, &Text);
+    const String S(static_cast<const char*>(Text.Memory()), size_t(Text.Size()));
+    std::set<String> Paths;
+    const size_t Start = S.find("\n  object Subject");
+    const size_t End = S.find("\n  end\n", Start);
+    for (size_t P = S.find('\n', Start + 1); P < End; P = S.find('\n', P + 1)) {
+        const size_t Equals = S.find(" = ", P);
+        if (S.compare(P + 1, 4, "    ") == 0 && std::isalpha(static_cast<unsigned char>(S[P + 5])) &&
+            Equals < S.find('\n', P + 1))
+            Paths.insert(S.substr(P + 5, Equals - P - 5));
+    }
+    return Paths;
+}
+
 // The round trips of one class; properties that could not be set alone are listed in the
 // test's record ("Unchanged").
 inline void Expect(const String& ClassName) {
@@ -180,7 +234,17 @@ inline void Expect(const String& ClassName) {
         Source.Form->BeginLoading();  // as below: what loading settles is no state a form keeps
         Source.Form->EndLoading();
         const TSubjectForm Read(Source, ClassName);
-        EXPECT_EQ(Values(Read.Subject), Values(Source.Subject)) << ClassName << " with its defaults";
+        EXPECT_EQ(Differences(Values(Read.Subject), Values(Source.Subject)), "") << ClassName << " with its defaults";
+        const std::set<String> Written = WrittenPaths(Source.Form.get());
+        Walk(
+            Source.Subject, "",
+            [&](const TReach& R) {
+                const TPropInfo& P = *R.Prop;
+                const bool AtDefault = (P.GetOrd && P.Default && P.GetOrd(R.Object) == *P.Default) ||
+                                       (P.GetFloat && P.FloatDefault && P.GetFloat(R.Object) == *P.FloatDefault);
+                if (AtDefault) EXPECT_EQ(Written.count(R.Path), 0u) << ClassName << "." << R.Path << " equals its default";
+            },
+            true);
     }
     std::vector<String> Paths;
     {
@@ -195,7 +259,7 @@ inline void Expect(const String& ClassName) {
         const TSubjectForm Source(ClassName);
         bool Changed = false;
         Walk(Source.Subject, "", [&](const TReach& R) {
-            if (R.Path == Path) Changed = Change(R);
+            if (R.Path == Path) Changed = Change(R, Source.Form.get());
         });
         // What loading would undo (an auto-sized control's size) is no state a form keeps.
         Source.Form->BeginLoading();
@@ -205,7 +269,8 @@ inline void Expect(const String& ClassName) {
             continue;
         }
         const TSubjectForm Read(Source, ClassName);
-        EXPECT_EQ(Values(Read.Subject), Values(Source.Subject)) << ClassName << " with " << Path << " changed";
+        EXPECT_EQ(Differences(Values(Read.Subject), Values(Source.Subject)), "")
+            << ClassName << " with " << Path << " changed";
     }
     ::testing::Test::RecordProperty("Unchanged", Unchanged);
 }

@@ -206,8 +206,10 @@ TEST(AppearanceAssignTest, ClearedTabColoursComeBackFromAFreshTab) {
     EXPECT_EQ(Tab.TextColor(), clNone);
     EXPECT_EQ(Tab.BackGround()->Color(), clWhite) << "the background is not a colour of the tab";
     Tab.Assign(&Fresh);
-    for (const TPropInfo* Prop : Tab.PublishedProperties()->Rows())
-        if (Prop->GetOrd) EXPECT_EQ(Prop->GetOrd(&Tab), Prop->GetOrd(&Fresh)) << Prop->Name;
+    for (const TPropInfo* Prop : Tab.PublishedProperties()->Rows()) {
+        if (!Prop->GetOrd) continue;
+        EXPECT_EQ(Prop->GetOrd(&Tab), Prop->GetOrd(&Fresh)) << Prop->Name;
+    }
     TGradientBackground Foreign;
     Tab.Assign(&Foreign);  // ignored
 }

@@ -138,15 +138,34 @@ TEST(StreamingTest, DamagedStreamsRaiseReadErrors) {
     EXPECT_THROW(Load(OtherClass, Target), EReadError);
 }
 
-TEST(StreamingTest, UnknownEnumerationValuesKeepTheCurrentOne) {
+TEST(StreamingTest, UnknownEnumerationValuesAreRefusedNamingTheProperty) {
     TSample Source;
     Source.Shape = TShape::shRound;
     String Bytes = Save(Source);
     Bytes.replace(Bytes.find("shRound"), 7, "shOctal");
     TSample Target;
     Target.Shape = TShape::shEllipse;
-    Load(Bytes, Target);
+    try {
+        Load(Bytes, Target);
+        ADD_FAILURE() << "read";
+    } catch (const EReadError& E) {
+        EXPECT_NE(E.Message().find("SaveObject.Shape at byte"), String::npos) << E.Message();
+    }
     EXPECT_EQ(Target.Shape, TShape::shEllipse);
+}
+
+TEST(StreamingTest, AssignPublishedCopiesWhatTheTableNamesThroughTheSetters) {
+    TSample Source, Target;
+    Source.Color = 0x10;
+    Source.Shape = TShape::shRound;
+    Source.Caption = "copied";
+    Source.Data = "bytes";
+    AssignPublished(&Target, &Source);
+    EXPECT_EQ(Target.Color, 0x10);
+    EXPECT_EQ(Target.Shape, TShape::shRound);
+    EXPECT_EQ(Target.Caption, "copied");
+    EXPECT_EQ(Target.Data, "bytes");
+    EXPECT_EQ(Target.Changes, 6) << "one setter call per property";
 }
 
 TEST(StreamingTest, FloatsKeepEveryBitAndReadFromAnyNumber) {
@@ -184,6 +203,28 @@ TEST(StreamingTest, FloatsKeepEveryBitAndReadFromAnyNumber) {
     TMeasure Read;
     EXPECT_THROW(Load(Bytes.substr(0, At) + String{char(TValueType::vaString), 1, 'x'} + Bytes.substr(At + 9), Read),
                  EReadError);
+}
+
+TEST(StreamingTest, FloatsGoThroughTheTextFormUnchangedAndNonNumbersAreRefused) {
+    TMeasure Source;
+    Source.Ratio = 1.0 / 3;
+    Source.When = -4.5e-7;
+    const String Bytes = Save(Source);
+    TMemoryStream Binary, Text, Again;
+    Binary.WriteBuffer(Bytes.data(), Int64(Bytes.size()));
+    Binary.SetPosition(0);
+    ObjectBinaryToText(&Binary, &Text);
+    const String Form(static_cast<const char*>(Text.Memory()), size_t(Text.Size()));
+    EXPECT_EQ(Form, "object TSaver\n  SaveObject.Ratio = 0.3333333333333333\n  SaveObject.When = -4.5e-07\nend\n");
+    Text.SetPosition(0);
+    ObjectTextToBinary(&Text, &Again);
+    EXPECT_EQ(String(static_cast<const char*>(Again.Memory()), size_t(Again.Size())), Bytes);
+
+    String NotANumber = Bytes;
+    NotANumber.replace(NotANumber.find("When") + 5, 8, String("\0\0\0\0\0\0\xF8\x7F", 8));
+    TMeasure Target;
+    EXPECT_THROW(Load(NotANumber, Target), EReadError);
+    EXPECT_EQ(Target.When, 0);
 }
 
 TEST(StreamingTest, NullRootIsAnAssertionFailure) {

@@ -1,4 +1,5 @@
 #include "platform/core/Streaming.h"
+#include "platform/forms/StdCtrls.h"
 #include "tests/platform/forms/FormsFixture.h"
 
 namespace {
@@ -33,6 +34,33 @@ TEST_F(StreamingTest, ControlsReadFromAStreamGoUnderTheirParentsAndAlign) {
     EXPECT_EQ(ReadBar->BoundsRect(), Bounds(0, 0, 300, 30));
     EXPECT_EQ(ReadButton->BoundsRect(), Bounds(5, 5, 40, 20));
     EXPECT_FALSE(ReadButton->ControlState().Contains(TControlStateItem::csReadingState));
+}
+
+// A form that counts how often it lays out its children.
+class TCountingForm : public TForm {
+public:
+    using TForm::TForm;
+    int Alignments = 0;
+
+protected:
+    void AlignControls(TControl* AControl, TRect& Rect) override {
+        ++Alignments;
+        TForm::AlignControls(AControl, Rect);
+    }
+};
+
+TEST_F(StreamingTest, ManySiblingsReadFromAFormAreLaidOutOnce) {
+    RegisterClass<TLabel>();
+    String Text = "object Form1: TCountingForm\n";
+    for (int I = 0; I < 2000; ++I) Text += "  object TLabel\n    Left = " + std::to_string(I) + "\n  end\n";
+    Text += "end\n";
+    TMemoryStream Stream;
+    Stream.WriteBuffer(Text.data(), Int64(Text.size()));
+    Stream.SetPosition(0);
+    TCountingForm Form(nullptr);
+    ReadForm(&Stream, &Form);
+    EXPECT_EQ(Form.ControlCount(), 2000);
+    EXPECT_LT(Form.Alignments, 10) << "once per sibling";
 }
 
 }  // namespace

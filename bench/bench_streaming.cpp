@@ -1,0 +1,139 @@
+// Reading a form file of 500 components in its text form (ReadForm: the text turned into the
+// binary form, then every component made, its properties set through their setters and the
+// references resolved) against reading the same text with a plain tokenizer into a map of
+// "Component.Property" to value text, in the same run (aim: at most 3, and under 20 ms a form).
+// BM_ReadSiblings reads 1,000 to 100,000 unnamed siblings: the time per sibling stays flat.
+#include <benchmark/benchmark.h>
+
+#include <cctype>
+#include <memory>
+#include <unordered_map>
+
+#include "bench/RatioReporter.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/FormsClasses.h"
+#include "platform/forms/StdCtrls.h"
+
+namespace {
+
+// 100 panels, each with a label, an edit, a button and a check box.
+String FormText() {
+    String Text = "object Form1: TForm\n  Left = 10\n  Top = 10\n  Width = 800\n  Height = 600\n  Caption = 'Form'\n";
+    for (int P = 0; P < 100; ++P) {
+        const String N = std::to_string(P);
+        const String Top = std::to_string(P * 30);
+        Text += "  object Panel" + N + ": TPanel\n    Left = 0\n    Top = " + Top +
+                "\n    Width = 780\n    Height = 28\n    Anchors = [akLeft, akTop, akRight]\n    Caption = ''\n"
+                "    TabOrder = " + N + "\n";
+        Text += "    object Label" + N + ": TLabel\n      Left = 4\n      Top = 6\n      Width = 60\n      Height = 13\n"
+                "      Caption = 'Field " + N + ":'\n      FocusControl = Edit" + N + "\n    end\n";
+        Text += "    object Edit" + N + ": TEdit\n      Left = 70\n      Top = 3\n      Width = 200\n      Height = 21\n"
+                "      MaxLength = 64\n      TabOrder = 0\n      Text = 'value " + N + "'\n    end\n";
+        Text += "    object Button" + N + ": TButton\n      Left = 280\n      Top = 2\n      Width = 75\n      Height = 25\n"
+                "      Caption = 'Apply'\n      Enabled = False\n      TabOrder = 1\n    end\n";
+        Text += "    object Check" + N + ": TCheckBox\n      Left = 370\n      Top = 5\n      Width = 120\n      Height = 17\n"
+                "      Caption = 'Enabled'\n      State = cbChecked\n      TabOrder = 2\n    end\n";
+        Text += "  end\n";
+    }
+    return Text + "end\n";
+}
+
+const String& Text() {
+    static const String Form = FormText();
+    return Form;
+}
+
+// The reference: each line split into words; "object" opens a component, "end" closes it, and a
+// property line puts its value text under "Component.Property".
+std::unordered_map<String, String> Tokenize(const String& S) {
+    std::unordered_map<String, String> Values;
+    std::vector<String> Open;
+    size_t P = 0;
+    while (P < S.size()) {
+        const size_t End = S.find('\n', P);
+        size_t B = P;
+        while (B < End && S[B] == ' ') ++B;
+        const size_t Word = S.find_first_of(" :=", B);
+        const String First = S.substr(B, std::min(Word, End) - B);
+        if (First == "object") {
+            const size_t NameEnd = S.find(':', Word + 1);
+            Open.push_back(S.substr(Word + 1, NameEnd - Word - 1));
+        } else if (First == "end") {
+            Open.pop_back();
+        } else {
+            const size_t Value = S.find("= ", Word) + 2;
+            Values[Open.back() + "." + First] = S.substr(Value, End - Value);
+        }
+        P = End + 1;
+    }
+    return Values;
+}
+
+void BM_ReadForm(benchmark::State& State) {
+    RegisterFormsClasses();
+    Application->SetUnattended(true);
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Form = std::make_unique<TForm>(nullptr);
+        TMemoryStream Stream;
+        Stream.WriteBuffer(Text().data(), Int64(Text().size()));
+        Stream.SetPosition(0);
+        State.ResumeTiming();
+        ReadForm(&Stream, Form.get());
+        benchmark::DoNotOptimize(Form->ComponentCount());
+        State.PauseTiming();
+        Form.reset();
+        State.ResumeTiming();
+    }
+    State.counters["components"] = 500;
+}
+
+void BM_TokenizeForm(benchmark::State& State) {
+    for (auto _ : State) {
+        std::unordered_map<String, String> Values = Tokenize(Text());
+        benchmark::DoNotOptimize(Values.size());
+        State.PauseTiming();
+        Values.clear();
+        State.ResumeTiming();
+    }
+}
+
+// Unnamed siblings of one class, time per sibling.
+void ReadSiblings(benchmark::State& State, const String& ClassName) {
+    RegisterFormsClasses();
+    Application->SetUnattended(true);
+    String Form = "object Form1: TForm\n";
+    for (int64_t I = 0; I < State.range(0); ++I) Form += "  object " + ClassName + "\n  end\n";
+    Form += "end\n";
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Target = std::make_unique<TForm>(nullptr);
+        TMemoryStream Stream;
+        Stream.WriteBuffer(Form.data(), Int64(Form.size()));
+        Stream.SetPosition(0);
+        State.ResumeTiming();
+        ReadForm(&Stream, Target.get());
+        State.PauseTiming();
+        Target.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+
+void BM_ReadSiblingLabels(benchmark::State& State) { ReadSiblings(State, "TLabel"); }
+void BM_ReadSiblingActionLists(benchmark::State& State) { ReadSiblings(State, "TActionList"); }
+
+}  // namespace
+
+BENCHMARK(BM_ReadForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TokenizeForm)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadSiblingLabels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadSiblingActionLists)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    TRatioReporter Reporter({{"500-component form, text / tokenizer", "BM_ReadForm", {"BM_TokenizeForm"}, 3.0}});
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    return 0;
+}
