@@ -10,9 +10,10 @@
 #include "controls/VazProgressBar.h"
 #include "controls/VazSpin.h"
 
+// The key tip and the combo box's drop-down window publish too, but they are windows their
+// controls make at run time, never parts of a form.
 void RegisterControlsClasses() {
-    RegisterClasses<TVazGlowButton, TDBVazGlowButton, TShortCutHintWindow, TVazProgressBar, TFolderDialog,
-                    TVazTaskDialog, TVazInputTaskDialog, TTaskDialogButton, TVazGroupBox, TVazOfficeCheckBox,
-                    TVazOfficeRadioButton, TVazOfficeRadioGroup, TVazOfficeComboBox, TDropDownWindow, TVazSpinButton,
-                    TVazSpinEdit>();
+    RegisterClasses<TVazGlowButton, TDBVazGlowButton, TVazProgressBar, TFolderDialog, TVazTaskDialog,
+                    TVazInputTaskDialog, TTaskDialogButton, TVazGroupBox, TVazOfficeCheckBox, TVazOfficeRadioButton,
+                    TVazOfficeRadioGroup, TVazOfficeComboBox, TVazSpinButton, TVazSpinEdit>();
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "graphics/GDIPPicture.h"
 #include "graphics/VazGDIP.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/PngImage.h"
@@ -15,7 +14,7 @@
 #include "platform/win/Clock.h"
 
 // A PNG picture of Size x Size pixels in one colour.
-inline void LoadSquare(TGDIPPicture* Picture, Integer Size, uint32_t Argb = 0xFF2080C0) {
+inline void LoadSquare(TGraphic* Picture, Integer Size, uint32_t Argb = 0xFF2080C0) {
     TPngImage Image;
     Image.SetPixels(Size, Size, std::vector<uint32_t>(size_t(Size * Size), Argb));
     TMemoryStream Data;

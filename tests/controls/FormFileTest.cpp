@@ -11,6 +11,8 @@
 #include "controls/VazOfficeButtons.h"
 #include "controls/VazProgressBar.h"
 #include "controls/VazSpin.h"
+#include "graphics/GraphicsClasses.h"
+#include "markup/MarkupClasses.h"
 #include "platform/core/DB.h"
 #include "platform/forms/FormsClasses.h"
 #include "tests/controls/ControlsFixture.h"
@@ -23,6 +25,8 @@ protected:
     void SetUp() override {
         TControlsTest::SetUp();
         RegisterFormsClasses();
+        RegisterGraphicsClasses();
+        RegisterMarkupClasses();
         RegisterControlsClasses();
         RegisterClass<TDataSource>();
     }
@@ -52,6 +56,10 @@ protected:
         auto* Glyphs = Make<TImageList>(F, "Glyphs");
         auto* Menu = Make<TPopupMenu>(F, "Menu");
         auto* Source = Make<TDataSource>(F, "Source");
+        auto* Pictures = Make<TPictureContainer>(F, "Pictures");
+        TPictureItem* Tick = Pictures->Items()->Add();
+        Tick->SetName("tick");
+        LoadSquare(Tick->Picture(), 10, 0xFFC02020);
 
         auto* Build = Make<TVazGlowButton>(F, "Build", F, Bounds(10, 10, 150, 44));
         Build->SetCaption("&Build");
@@ -95,7 +103,8 @@ protected:
         Passive->SetState(TCheckBoxState::cbGrayed);
         Passive->SetImages(Glyphs);
         auto* Zip = Make<TVazOfficeRadioButton>(F, "Zip", Options, Bounds(10, 50, 180, 20));
-        Zip->SetCaption("Zip <i>archives</i>");
+        Zip->SetCaption("Zip <i>archives</i> <img src=\"tick\">");
+        Zip->SetPictureContainer(Pictures);
         Zip->SetChecked(true);
         Zip->SetGroupIndex(3);
 
@@ -162,16 +171,19 @@ protected:
         Folder->SetTitle("Output folder");
     }
 
+    // The form file's text form.
     static String Write(TComponent* Root) {
-        TMemoryStream Stream;
-        TWriter(&Stream).WriteRootComponent(Root);
-        return String(static_cast<const char*>(Stream.Memory()), size_t(Stream.Size()));
+        TMemoryStream Binary, Text;
+        TWriter(&Binary).WriteRootComponent(Root);
+        Binary.SetPosition(0);
+        ObjectBinaryToText(&Binary, &Text);
+        return String(static_cast<const char*>(Text.Memory()), size_t(Text.Size()));
     }
     static void Read(const String& File, TComponent* Root) {
         TMemoryStream Stream;
         Stream.WriteBuffer(File.data(), Int64(File.size()));
         Stream.SetPosition(0);
-        TReader(&Stream).ReadRootComponent(Root);
+        ReadForm(&Stream, Root);
     }
     // The client area of the form, shown alone and active; written to Png when one is named.
     static std::vector<COLORREF> Shown(TForm* F, const String& Png = "") {
@@ -203,7 +215,8 @@ TEST_F(FormFileTest, EveryControlComesBackWithItsValuesFileAndPixels) {
         TComponent* Made = Form->Components(I);
         TComponent* Back = Copy->FindComponent(Made->Name());
         ASSERT_NE(Back, nullptr) << Made->Name();
-        EXPECT_EQ(PublishedRoundTrip::Values(Back), PublishedRoundTrip::Values(Made)) << Made->Name();
+        EXPECT_EQ(PublishedRoundTrip::Differences(PublishedRoundTrip::Values(Back), PublishedRoundTrip::Values(Made)), "")
+            << Made->Name();
     }
 
     const std::vector<COLORREF> Made = Shown(Form.get());
