@@ -17,6 +17,17 @@ void VazControls::PaintParentBackground(TControl* Control, HDC DC, HRGN Region) 
     RestoreDC(DC, Saved);
 }
 
+std::vector<TPropInfo> VazControls::PickRows(const std::vector<TPropInfo>& All,
+                                             std::initializer_list<const char*> Names) {
+    std::vector<TPropInfo> Rows;
+    for (const char* Name : Names) {
+        const auto Row = std::find_if(All.begin(), All.end(), [&](const TPropInfo& P) { return P.Name == Name; });
+        if (Row == All.end()) throw EAssertionFailed(String("No published property ") + Name);
+        Rows.push_back(*Row);
+    }
+    return Rows;
+}
+
 String VazControls::VersionText(Integer VersionNr) {
     return Format("%d.%d.%d.%d",
                   {(VersionNr >> 24) & 0xFF, (VersionNr >> 16) & 0xFF, (VersionNr >> 8) & 0xFF, VersionNr & 0xFF});

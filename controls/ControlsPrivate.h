@@ -1,5 +1,7 @@
 // What the units of this folder share and nobody else needs.
 #pragma once
+#include <initializer_list>
+
 #include "platform/forms/Controls.h"
 
 namespace VazControls {
@@ -19,6 +21,10 @@ bool DrawThemedButtonPart(HWND Window, HDC DC, int Part, int State, const TRect&
 
 // A bitmap resource of the program drawn into Dest, its lower-left pixel's colour transparent.
 void DrawGlyphResource(TCanvas* Canvas, const String& Name, const TRect& Dest);
+
+// The rows of All named by Names, in that order: for classes that publish their own choice from
+// one list of rows kept by their common base.
+std::vector<TPropInfo> PickRows(const std::vector<TPropInfo>& All, std::initializer_list<const char*> Names);
 
 // The "VersionNr" of a component, four bytes joined by points: 0x0204070C is "2.4.7.12".
 String VersionText(Integer VersionNr);

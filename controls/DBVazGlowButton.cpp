@@ -60,9 +60,13 @@ void TDBVazGlowButton::SetDataSource(TDataSource* Value) {
 void TDBVazGlowButton::SetDBButtonType(TDBGlowButtonType Value) {
     using enum TDBBDisableControl;
     if (FDBButtonType == Value) return;
+    if (VazControls::Loading(this)) {
+        FDBButtonType = Value;
+        return;
+    }
     if (Value == dbDelete && FConfirmActionString.empty()) FConfirmActionString = SDeleteRecordQuestion;
     FDBButtonType = Value;
-    if (!VazControls::Loading(this)) RefreshDBImage();
+    RefreshDBImage();
     switch (Value) {
         case dbFirst: case dbPrior: FDisableControls = {drBOF, drEditing, drEmpty}; break;
         case dbNext: case dbLast: FDisableControls = {drEOF, drEditing, drEmpty}; break;
@@ -204,4 +208,34 @@ void TDBVazGlowButton::RefreshDBImage() {
     FGlyphs->AddMasked(&Glyph, clFuchsia);
     FImageIndex = 0;
     Invalidate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Streaming
+
+template <>
+const std::vector<String>& EnumIdents<TDBGlowButtonType>() {
+    static const std::vector<String> Idents{"dbCustom", "dbFirst", "dbPrior", "dbNext", "dbLast", "dbInsert",
+                                            "dbAppend", "dbDelete", "dbEdit", "dbPost", "dbCancel", "dbRefresh"};
+    return Idents;
+}
+
+template <>
+const std::vector<String>& EnumIdents<TDBBDisableControl>() {
+    static const std::vector<String> Idents{"drBOF", "drEOF", "drReadonly", "drNotEditing", "drEditing", "drEmpty",
+                                            "drEvent"};
+    return Idents;
+}
+
+const TPropTable* TDBVazGlowButton::PublishedProperties() const {
+    using C = TDBVazGlowButton;
+    static const TPropTable Table(
+        TVazCustomGlowButton::PublishedProperties(),
+        {ComponentProp("DataSource", &C::DataSource, &C::SetDataSource), PublishedAppearance(), PublishedLayout(),
+         BooleanProp("AutoDisable", &C::AutoDisable, &C::SetAutoDisable, true),
+         SetProp("DisableControl", &C::DisableControl, &C::SetDisableControl, TDBBDisableControls{}),
+         EnumerationProp("DBButtonType", &C::DBButtonType, &C::SetDBButtonType, TDBGlowButtonType::dbCustom),
+         BooleanProp("ConfirmAction", &C::ConfirmAction, &C::SetConfirmAction, false),
+         StringProp("ConfirmActionString", &C::ConfirmActionString, &C::SetConfirmActionString)});
+    return &Table;
 }

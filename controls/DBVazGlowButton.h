@@ -25,6 +25,12 @@ enum class TDBGlowButtonType {
 enum class TDBBDisableControl { drBOF, drEOF, drReadonly, drNotEditing, drEditing, drEmpty, drEvent };
 using TDBBDisableControls = TSet<TDBBDisableControl>;
 
+// The identifiers form files write (DBVazGlowButton.cpp).
+template <>
+const std::vector<String>& EnumIdents<TDBGlowButtonType>();
+template <>
+const std::vector<String>& EnumIdents<TDBBDisableControl>();
+
 using TBeforeActionEvent = std::function<void(TObject* Sender, bool& DoAction)>;
 using TAfterActionEvent = std::function<void(TObject* Sender, bool& ShowException)>;
 using TGetConfirmEvent =
@@ -36,6 +42,7 @@ public:
     explicit TDBVazGlowButton(TComponent* AOwner);
     ~TDBVazGlowButton() override;
     void Dispatch(TMessage& Message) override;
+    const TPropTable* PublishedProperties() const override;
 
     TDataSource* DataSource() const { return FDataLink->DataSource(); }
     void SetDataSource(TDataSource* Value);
@@ -45,7 +52,7 @@ public:
     void SetDisableControl(TDBBDisableControls Value) { FDisableControls = Value; }
     TDBGlowButtonType DBButtonType() const { return FDBButtonType; }
     // Sets DisableControl to the type's default; a delete button gets "Delete record?" as its
-    // question unless it has one.
+    // question unless it has one. A form being read keeps both as it wrote them.
     void SetDBButtonType(TDBGlowButtonType Value);
     bool ConfirmAction() const { return FConfirmAction; }
     void SetConfirmAction(bool Value) { FConfirmAction = Value; }

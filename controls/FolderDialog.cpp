@@ -109,3 +109,34 @@ void TFolderDialog::Initialized(HWND Wnd) {
     SetWindowPos(Wnd, nullptr, X, Y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     if (!FCaption.empty()) SetWindowText(Wnd, FCaption.c_str());
 }
+
+// ---------------------------------------------------------------------------------------------
+// Streaming
+
+template <>
+const std::vector<String>& EnumIdents<TOptions>() {
+    static const std::vector<String> Idents{"fdoBrowseForComputer", "fdoBrowseForPrinter", "fdoDontgoBelowDomain",
+                                            "fdoReturnFSAncestors", "fdoReturnOnlyFSDirs", "fdoStatusText",
+                                            "fdoNewDialogStyle", "fdoNoNewFolderButton", "fdoEditBox", "fdoShareable"};
+    return Idents;
+}
+
+template <>
+const std::vector<String>& EnumIdents<TDialogPosition>() {
+    static const std::vector<String> Idents{"fdpDefault", "fdpScreenCenter", "fdpXY", "fdpParentFormCenter"};
+    return Idents;
+}
+
+// The options' stored default is what the constructor sets, so that options equal to any other
+// value are written and come back.
+const TPropTable* TFolderDialog::PublishedProperties() const {
+    using C = TFolderDialog;
+    static const TPropTable Table(
+        TComponent::PublishedProperties(),
+        {StringProp("Title", &C::Title, &C::SetTitle), StringProp("Directory", &C::Directory, &C::SetDirectory),
+         SetProp("Options", &C::Options, &C::SetOptions, TFolderOptions{TOptions::fdoNewDialogStyle}),
+         IntegerProp("DialogX", &C::DialogX, &C::SetDialogX), IntegerProp("DialogY", &C::DialogY, &C::SetDialogY),
+         EnumerationProp("DialogPosition", &C::DialogPosition, &C::SetDialogPosition, TDialogPosition::fdpDefault),
+         StringProp("Caption", &C::Caption, &C::SetCaption), StringProp("Version", &C::Version, &C::SetVersion)});
+    return &Table;
+}

@@ -11,12 +11,19 @@ enum class TOptions {
 using TFolderOptions = TSet<TOptions>;
 enum class TDialogPosition { fdpDefault, fdpScreenCenter, fdpXY, fdpParentFormCenter };
 
+// The identifiers form files write (FolderDialog.cpp).
+template <>
+const std::vector<String>& EnumIdents<TOptions>();
+template <>
+const std::vector<String>& EnumIdents<TDialogPosition>();
+
 // The browser's flags for the options; fdoShareable counts only with fdoNewDialogStyle.
 UINT FolderBrowseFlags(TFolderOptions Options);
 
 class TFolderDialog : public TComponent {
 public:
     explicit TFolderDialog(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
     // True when a folder with a file-system path was chosen: it is then in Directory. Cancelling,
     // or a choice without a path, leaves Directory as it was.

@@ -4,6 +4,7 @@
 // value. The dialog is built as a form of its own (TVazMessageForm); unattended, Execute shows
 // nothing and takes the answer that changes nothing.
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,22 @@ enum class TTaskDialogPosition { dpScreenCenter, dpOwnerFormCenter };
 enum class TCommonButton { cbOK, cbYes, cbNo, cbCancel, cbRetry, cbClose };
 using TCommonButtons = TSet<TCommonButton>;
 enum class TInputType { itEdit, itMemo, itComboEdit, itComboList, itDate, itCustom, itNone, itTime, itPassword };
+
+// The identifiers form files write (TaskDialogPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TNonNativeDialog>();
+template <>
+const std::vector<String>& EnumIdents<TTaskDialogOption>();
+template <>
+const std::vector<String>& EnumIdents<TTaskDialogIcon>();
+template <>
+const std::vector<String>& EnumIdents<TTaskDialogFooterIcon>();
+template <>
+const std::vector<String>& EnumIdents<TTaskDialogPosition>();
+template <>
+const std::vector<String>& EnumIdents<TCommonButton>();
+template <>
+const std::vector<String>& EnumIdents<TInputType>();
 
 using TTaskDialogButtonClickEvent = std::function<void(TObject* Sender, Integer ButtonID)>;
 using TTaskDialogHyperlinkClickEvent = std::function<void(TObject* Sender, const String& HRef)>;
@@ -62,6 +79,7 @@ class TTaskDialogButton : public TCustomControl {
 public:
     explicit TTaskDialogButton(TComponent* AOwner);
     ~TTaskDialogButton() override;
+    const TPropTable* PublishedProperties() const override;
 
     TBitmap* Picture() const { return FGlyph.get(); }
     void SetPicture(TBitmap* Value);
@@ -124,6 +142,7 @@ private:
 class TInputMemoSettings : public TPersistent {
 public:
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     bool WantReturns() const { return FWantReturns; }
     void SetWantReturns(bool Value) { FWantReturns = Value; }
     Integer Height() const { return FHeight; }
@@ -298,6 +317,9 @@ public:
 protected:
     virtual Cardinal GetVersionNr() const { return 0x02000502; }
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // The published properties named, in that order, from the rows of this class and a
+    // descendant's Own: each dialog class publishes its own choice.
+    static std::vector<TPropInfo> PublishedRows(std::vector<TPropInfo> Own, std::initializer_list<const char*> Names);
     // Shows the dialog form modally: its modal result, or unattended the answer that changes
     // nothing.
     Integer ExecuteEmulated(Integer X, Integer Y);
@@ -357,6 +379,7 @@ private:
 class TVazTaskDialog : public TCustomVazTaskDialog {
 public:
     using TCustomVazTaskDialog::TCustomVazTaskDialog;
+    const TPropTable* PublishedProperties() const override;
 };
 
 // Asks for one value below the content: InputType picks the control, InputText brings the
@@ -364,6 +387,7 @@ public:
 class TVazInputTaskDialog : public TCustomVazTaskDialog {
 public:
     explicit TVazInputTaskDialog(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
     // EInvalidOperation "No custom input control assigned" for itCustom without InputControl.
     Integer Execute() override;

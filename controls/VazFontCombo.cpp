@@ -142,19 +142,10 @@ void TVazComboBtn::SetGlyphHot(TBitmap* Value) {
     Changed();
 }
 
+// The glyphs are assigned in place, so the change is announced once more at the end.
 void TVazComboBtn::Assign(TPersistent* Source) {
-    auto* Other = dynamic_cast<TVazComboBtn*>(Source);
-    if (!Other) return;
-    FColor = Other->FColor;
-    FColorTo = Other->FColorTo;
-    FColorHot = Other->FColorHot;
-    FColorHotTo = Other->FColorHotTo;
-    FColorDown = Other->FColorDown;
-    FColorDownTo = Other->FColorDownTo;
-    FGlyph->Assign(Other->FGlyph.get());
-    FGlyphHot->Assign(Other->FGlyphHot.get());
-    FGlyphDown->Assign(Other->FGlyphDown.get());
-    SetWidth(Other->FWidth);
+    if (!dynamic_cast<TVazComboBtn*>(Source)) return;
+    AssignPublished(this, Source);
     Changed();
 }
 

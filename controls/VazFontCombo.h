@@ -19,6 +19,12 @@ enum class TVazComboStyle {
 enum class TComboStyle { csDropDown, csDropDownList };
 enum class TSelectionGradient { sgVertical, sgHorizontal, sgVerticalInOut, sgHorizontalInOut };
 
+// The identifiers form files write (VazFontComboPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TComboStyle>();
+template <>
+const std::vector<String>& EnumIdents<TSelectionGradient>();
+
 namespace VazFontCombo {
 // The look that follows the visual style's colour scheme; the classic Office 2003 look when no
 // visual style is active.
@@ -32,7 +38,9 @@ class TVazComboBtn : public TPersistent {
 public:
     explicit TVazComboBtn(TVazCustomComboBox* AOwner);
     ~TVazComboBtn() override;
+    // From another button: its published properties.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     Integer Width() const { return FWidth; }
     void SetWidth(Integer Value);
@@ -77,6 +85,7 @@ private:
 class TDropDownWindow : public THintWindow {
 public:
     explicit TDropDownWindow(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     TListBox* ListControl() const { return FListControl; }
     void SetListControl(TListBox* Value) { FListControl = Value; }
     bool HideOnDeactivate() const { return FHideOnDeactivate; }
@@ -95,6 +104,7 @@ class TVazCustomComboBox : public TCustomEdit, public IVexonStyle {
 public:
     explicit TVazCustomComboBox(TComponent* AOwner);
     ~TVazCustomComboBox() override;
+    const TPropTable* PublishedProperties() const override;
 
     void SetComponentStyle(TVexonStyle AStyle) override;
 
@@ -250,4 +260,5 @@ private:
 class TVazOfficeComboBox : public TVazCustomComboBox {
 public:
     explicit TVazOfficeComboBox(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 };

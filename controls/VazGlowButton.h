@@ -90,6 +90,28 @@ private:
 
 }  // namespace VazGlowButton
 
+// The identifiers form files write (VazGlowButtonPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TGDIPGradient>();
+template <>
+const std::vector<String>& EnumIdents<TVazButtonStyle>();
+template <>
+const std::vector<String>& EnumIdents<TDropDownPosition>();
+template <>
+const std::vector<String>& EnumIdents<TDropDownDirection>();
+template <>
+const std::vector<String>& EnumIdents<TFocusType>();
+template <>
+const std::vector<String>& EnumIdents<TShortCutHintPos>();
+template <>
+const std::vector<String>& EnumIdents<TButtonPosition>();
+template <>
+const std::vector<String>& EnumIdents<TButtonSizeState>();
+template <>
+const std::vector<String>& EnumIdents<TImageListType>();
+template <>
+const std::vector<String>& EnumIdents<VazGlowButton::TButtonLayout>();
+
 class TVazCustomGlowButton;
 
 using TGlowButtonDrawEvent = std::function<void(TObject* Sender, TCanvas* Canvas, TRect Rect, TGlowButtonState State)>;
@@ -222,6 +244,7 @@ public:
     TColor ColorTo() const { return FColorTo; }
     void SetColorTo(TColor Value) { FColorTo = Value; }
     void Dispatch(TMessage& Message) override;
+    const TPropTable* PublishedProperties() const override;
 
 protected:
     void CreateParams(TCreateParams& Params) override;
@@ -249,6 +272,7 @@ public:
     void Dispatch(TMessage& Message) override;
     // From another glow button only; anything else is ignored.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     // Opens the menu of a plain drop-down or menu button, toggles a check button, then clicks.
     void PerformClick();
@@ -430,6 +454,10 @@ protected:
     void ActionChange(TObject* Sender, bool CheckDefaults) override;
     TControlActionLinkClass GetActionLinkClass() override;
 
+    // Rows that more than one descendant publishes.
+    static TPropInfo PublishedAppearance();
+    static TPropInfo PublishedLayout();
+
     // Sets FDoAutoSize and paints at once, so that the paint measures and resizes the button.
     void AutoSizeStep();
     // The drop-down part's extent: Round(14 x the canvas's DPI scale).
@@ -582,6 +610,7 @@ private:
 class TVazGlowButton : public TVazCustomGlowButton {
 public:
     using TVazCustomGlowButton::TVazCustomGlowButton;
+    const TPropTable* PublishedProperties() const override;
 };
 
 class TVazGlowButtonActionLink : public TControlActionLink {

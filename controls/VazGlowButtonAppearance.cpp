@@ -149,8 +149,7 @@ std::vector<TPropInfo> TGlowButtonAppearance::Rows() {
     };
     const auto Gradient = [&](const char* Name, TGDIPGradient C::*Field, TGDIPGradient Default) {
         Props.push_back(EnumerationProp(
-            Name, {"ggRadial", "ggVertical", "ggDiagonalForward", "ggDiagonalBackward"}, Field,
-            [Field](C& S, TGDIPGradient V) { S.Store(S.*Field, V); }, Default));
+            Name, Field, [Field](C& S, TGDIPGradient V) { S.Store(S.*Field, V); }, Default));
     };
     using enum TGDIPGradient;
     Colour("BorderColor", &C::FBorderColor, 0xC0C0C0);

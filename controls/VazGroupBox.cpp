@@ -417,6 +417,7 @@ const TPropTable* TVazGroupBox::PublishedProperties() const {
             StringProp("Version", &C::Version, &C::SetVersion),
             IntegerProp("DisabledFontColor", &C::DisabledFontColor, &C::SetDisabledFontColor, clGray),
             BooleanProp("Ctl3D", &C::Ctl3D, &C::SetCtl3D, false),
+            BooleanProp("ParentBackground", &C::ParentBackground, &C::SetParentBackground, true),
         });
     return &Table;
 }

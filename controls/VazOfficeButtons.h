@@ -2,6 +2,7 @@
 // captions in the markup language (fonts, colours, images, links), hover and pressed looks,
 // a dotted focus line and the parent's background under them.
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
 
 protected:
     virtual Integer GetVersionNr() const { return 0x01050009; }
+    // The published properties named, in that order, from the rows both share and a class's Own:
+    // the check box and the radio button each publish their own choice.
+    static std::vector<TPropInfo> PublishedRows(std::vector<TPropInfo> Own, std::initializer_list<const char*> Names);
     // The glyph alone, straight on the canvas.
     virtual void PaintCheckGlyph() = 0;
     // Where the caption starts: the glyph and its gap, at the canvas's scale.
@@ -185,6 +189,7 @@ private:
 class TVazOfficeCheckBox : public TCustomVazOfficeCheckBox {
 public:
     using TCustomVazOfficeCheckBox::TCustomVazOfficeCheckBox;
+    const TPropTable* PublishedProperties() const override;
 };
 
 class TVazOfficeCheckBoxActionLink : public TControlActionLink {
@@ -248,6 +253,7 @@ private:
 class TVazOfficeRadioButton : public TCustomVazOfficeRadioButton {
 public:
     using TCustomVazOfficeRadioButton::TCustomVazOfficeRadioButton;
+    const TPropTable* PublishedProperties() const override;
 };
 
 class TVazOfficeRadioButtonActionLink : public TControlActionLink {

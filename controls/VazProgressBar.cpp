@@ -271,3 +271,54 @@ void TVazProgressBar::Paint() {
     }
     Canvas()->Draw(0, 0, &Bitmap);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Streaming
+
+template <>
+const std::vector<String>& EnumIdents<VazProgressBar::TGaugeOrientation>() {
+    static const std::vector<String> Idents{"goHorizontal", "goVertical"};
+    return Idents;
+}
+
+// Position is read after the range it is kept within.
+const TPropTable* TVazProgressBar::PublishedProperties() const {
+    using C = TVazProgressBar;
+    static const TPropTable Table(
+        TGraphicControl::PublishedProperties(),
+        {IntegerProp("Level0Color", &C::Level0Color, &C::SetLevel0Color, 0x00FF00),
+         IntegerProp("Level0ColorTo", &C::Level0ColorTo, &C::SetLevel0ColorTo, 0xE1FFE1),
+         IntegerProp("Level1Color", &C::Level1Color, &C::SetLevel1Color, 0x00FFFF),
+         IntegerProp("Level1ColorTo", &C::Level1ColorTo, &C::SetLevel1ColorTo, 0xCAFFFF),
+         IntegerProp("Level2Color", &C::Level2Color, &C::SetLevel2Color, 0x53A9FF),
+         IntegerProp("Level2ColorTo", &C::Level2ColorTo, &C::SetLevel2ColorTo, 0xA8D3FF),
+         IntegerProp("Level3Color", &C::Level3Color, &C::SetLevel3Color, 0x0000FF),
+         IntegerProp("Level3ColorTo", &C::Level3ColorTo, &C::SetLevel3ColorTo, 0xCACAFF),
+         IntegerProp("Level1Perc", &C::Level1Perc, &C::SetLevel1Perc, 70),
+         IntegerProp("Level2Perc", &C::Level2Perc, &C::SetLevel2Perc, 90),
+         IntegerProp("BorderColor", &C::BorderColor, &C::SetBorderColor, 0x808080),
+         BooleanProp("ShowBorder", &C::ShowBorder, &C::SetShowBorder, true),
+         BooleanProp("Stacked", &C::Stacked, &C::SetStacked, false),
+         BooleanProp("ShowPercentage", &C::ShowPercentage, &C::SetShowPercentage, true),
+         ObjectProp("Font", &C::Font),
+         BooleanProp("CompletionSmooth", &C::CompletionSmooth, &C::SetCompletionSmooth, false),
+         BooleanProp("ShowGradient", &C::ShowGradient, &C::SetShowGradient, true),
+         IntegerProp("Steps", &C::Steps, &C::SetSteps, 8),
+         IntegerProp("BackgroundColor", &C::BackgroundColor, &C::SetBackgroundColor, 0xFFFFFF),
+         EnumerationProp("Orientation", &C::Orientation, &C::SetOrientation,
+                         VazProgressBar::TGaugeOrientation::goHorizontal),
+         BooleanProp("ShowPosition", &C::ShowPosition, &C::SetShowPosition, true),
+         IntegerProp("Min", &C::Min, &C::SetMin, 0),
+         IntegerProp("Max", &C::Max, &C::SetMax, 100),
+         IntegerProp("Position", &C::Position, &C::SetPosition, 50),
+         BooleanProp("Rounded", &C::Rounded, &C::SetRounded, true),
+         StringProp("Format", &C::Format, &C::SetFormat),
+         BooleanProp("Animated", &C::Animated, &C::SetAnimated, false),
+         BooleanProp("Infinite", &C::Infinite, &C::SetInfinite, false),
+         IntegerProp("InfiniteInterval", &C::InfiniteInterval, &C::SetInfiniteInterval, 50),
+         IntegerProp("Level0BkColor", &C::Level0BkColor, &C::SetLevel0BkColor, clNone),
+         IntegerProp("Level1BkColor", &C::Level1BkColor, &C::SetLevel1BkColor, clNone),
+         IntegerProp("Level2BkColor", &C::Level2BkColor, &C::SetLevel2BkColor, clNone),
+         StringProp("Version", &C::Version, &C::SetVersion)});
+    return &Table;
+}

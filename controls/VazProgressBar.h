@@ -34,10 +34,15 @@ void DrawGauge(TCanvas* Canvas, TRect R, const TGaugeSettings& S);
 
 }  // namespace VazProgressBar
 
+// The identifiers form files write (VazProgressBar.cpp).
+template <>
+const std::vector<String>& EnumIdents<VazProgressBar::TGaugeOrientation>();
+
 class TVazProgressBar : public TGraphicControl {
 public:
     explicit TVazProgressBar(TComponent* AOwner);
     ~TVazProgressBar() override;
+    const TPropTable* PublishedProperties() const override;
 
     // Kept within Min..Max; a value inside paints at once when the bar or its text changes.
     Integer Position() const { return FPosition; }

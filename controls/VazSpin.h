@@ -25,6 +25,16 @@ enum class TTimeBtnStateItem { tbFocusRect, tbAllowTimer };
 using TTimeBtnState = TSet<TTimeBtnStateItem>;
 enum class TVazSpinType { sptNormal, sptFloat, sptDate, sptTime, sptHex };
 
+// The identifiers form files write (VazSpinPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<VazSpin::TLabelPosition>();
+template <>
+const std::vector<String>& EnumIdents<VazSpin::TEditAlign>();
+template <>
+const std::vector<String>& EnumIdents<TSpinDirection>();
+template <>
+const std::vector<String>& EnumIdents<TVazSpinType>();
+
 using TMouseWheelUpDownEvent = std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
 // ---------------------------------------------------------------------------------------------
@@ -73,6 +83,7 @@ private:
 class TVazSpinButton : public TWinControl {
 public:
     explicit TVazSpinButton(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
     void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
 
@@ -153,6 +164,7 @@ class TVazSpinEdit : public TCustomMaskEdit {
 public:
     explicit TVazSpinEdit(TComponent* AOwner);
     ~TVazSpinEdit() override;
+    const TPropTable* PublishedProperties() const override;
 
     // The value lives in the text: every getter parses it (a text that does not parse gives a
     // bound), every setter writes it.

@@ -34,6 +34,8 @@ void TVazSpinEdit::CreateWnd() {
         FLabelFont->SetHeight(Integer(Round(DpiScale() * FLabelFontHeight)));
         FLabelUpdating = false;
     }
+    // The window comes at its size, which a form being read set without a size change's layout.
+    PlaceButton();
     SetEditRect();
 }
 

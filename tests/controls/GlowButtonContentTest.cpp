@@ -1,5 +1,4 @@
 #include "controls/VazGlowButton.h"
-#include "platform/forms/PngImage.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/controls/ControlsFixture.h"
 
@@ -9,16 +8,6 @@ using TButtonLayout = VazGlowButton::TButtonLayout;
 using enum TButtonLayout;
 
 constexpr Integer Sp = 10;  // a spacing big enough to tell the formulas apart
-
-// A PNG picture of Size x Size pixels in one colour.
-void LoadSquare(TGDIPPicture* Picture, Integer Size, uint32_t Argb = 0xFF2080C0) {
-    TPngImage Image;
-    Image.SetPixels(Size, Size, std::vector<uint32_t>(size_t(Size * Size), Argb));
-    TMemoryStream Data;
-    Image.SaveToStream(&Data);
-    Data.SetPosition(0);
-    Picture->LoadFromStream(&Data);
-}
 
 class GlowButtonContentTest : public TControlsTest {
 protected:
