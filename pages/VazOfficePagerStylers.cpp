@@ -1,5 +1,7 @@
 #include "pages/VazOfficePagerStylers.h"
 
+#include "pages/PagesPublished.h"
+
 namespace {
 
 using enum TOfficePagerStyle;
@@ -293,4 +295,34 @@ void TVazOfficePagerOfficeStyler::Loaded() {
         if (FAutoThemeAdapt) PageStylers::RegisterNotifierWindow(FNotifierWnd, true);
     }
     if (FMetro) NotifyTones(FTones);
+}
+
+template <>
+const std::vector<String>& EnumIdents<TOfficePagerStyle>() {
+    static const std::vector<String> Idents{
+        "psOffice2003Blue", "psOffice2003Silver", "psOffice2003Olive", "psOffice2003Classic", "psOffice2007Luna",
+        "psOffice2007Obsidian", "psWindowsXP", "psWhidbey", "psCustom", "psOffice2007Silver", "psWindowsVista",
+        "psWindows7", "psTerminal", "psOffice2010Blue", "psOffice2010Silver", "psOffice2010Black", "psWindows8",
+        "psOffice2013White", "psOffice2013LightGray", "psOffice2013Gray", "psWindows10", "psOffice2016White",
+        "psOffice2016Gray", "psOffice2016Black"};
+    return Idents;
+}
+
+// The look first, so that the sets read after it keep their own colours; no stored defaults.
+const TPropTable* TVazOfficePagerOfficeStyler::PublishedProperties() const {
+    using C = TVazOfficePagerOfficeStyler;
+    static const TPropTable Table(
+        TCustomVazOfficePagerStyler::PublishedProperties(),
+        [] {
+            std::vector<TPropInfo> Own{EnumerationProp("Style", &C::Style, &C::SetStyle),
+                                       BooleanProp("AutoThemeAdapt", &C::AutoThemeAdapt, &C::SetAutoThemeAdapt),
+                                       BooleanProp("Metro", &C::Metro, &C::SetMetro),
+                                       IntegerProp("MetroColor", &C::MetroColor, &C::SetMetroColor),
+                                       IntegerProp("MetroTextColor", &C::MetroTextColor, &C::SetMetroTextColor),
+                                       EnumerationProp("MetroStyle", PagesPublished::MetroStyleNames, &C::MetroStyle,
+                                                       &C::SetMetroStyle)};
+            for (TPropInfo& Row : SetRows()) Own.push_back(std::move(Row));
+            return Own;
+        }());
+    return &Table;
 }
