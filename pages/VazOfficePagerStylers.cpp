@@ -299,13 +299,7 @@ void TVazOfficePagerOfficeStyler::Loaded() {
 
 template <>
 const std::vector<String>& EnumIdents<TOfficePagerStyle>() {
-    static const std::vector<String> Idents{
-        "psOffice2003Blue", "psOffice2003Silver", "psOffice2003Olive", "psOffice2003Classic", "psOffice2007Luna",
-        "psOffice2007Obsidian", "psWindowsXP", "psWhidbey", "psCustom", "psOffice2007Silver", "psWindowsVista",
-        "psWindows7", "psTerminal", "psOffice2010Blue", "psOffice2010Silver", "psOffice2010Black", "psWindows8",
-        "psOffice2013White", "psOffice2013LightGray", "psOffice2013Gray", "psWindows10", "psOffice2016White",
-        "psOffice2016Gray", "psOffice2016Black"};
-    return Idents;
+    return PagesPublished::OfficeStyleNames;
 }
 
 // The look first, so that the sets read after it keep their own colours; no stored defaults.

@@ -8,10 +8,7 @@ using namespace VazPanel;
 void TPanelPosition::Assign(TPersistent* Source) {
     auto* Other = dynamic_cast<TPanelPosition*>(Source);
     if (!Other) return TPersistent::Assign(Source);
-    FKey = Other->FKey;
-    FSection = Other->FSection;
-    FSave = Other->FSave;
-    FLocation = Other->FLocation;
+    AssignPublished(this, Other);
 }
 
 namespace {

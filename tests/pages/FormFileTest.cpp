@@ -10,6 +10,7 @@
 #include "pages/VazPanel.h"
 #include "platform/forms/FormsClasses.h"
 #include "tests/platform/forms/FormsFixture.h"
+#include "tests/support/FormFiles.h"
 #include "tests/support/PublishedRoundTrip.h"
 
 namespace {
@@ -46,6 +47,12 @@ protected:
         F->Font()->SetName("Liberation Sans");
 
         auto* Glyphs = Make<TImageList>(F, "Glyphs");
+        TBitmap Square(16, 16);
+        Square.Canvas()->Brush()->SetColor(clFuchsia);
+        Square.Canvas()->FillRect(Rect(0, 0, 16, 16));
+        Square.Canvas()->Brush()->SetColor(clTeal);
+        Square.Canvas()->FillRect(Rect(3, 3, 13, 13));
+        Glyphs->AddMasked(&Square, clFuchsia);
         auto* PagerLook = Make<TVazOfficePagerOfficeStyler>(F, "PagerLook");
         PagerLook->SetStyle(TOfficePagerStyle::psOffice2007Luna);
         PagerLook->TabAppearance()->SetTextColorSelected(clMaroon);
@@ -68,6 +75,7 @@ protected:
         Pages->AddVazPage(Files);
         Files->SetCaption("Files");
         Files->SetBadge("3");
+        Files->SetImageIndex(0);
         auto* Upload = Make<TVazOfficePage>(F, "Upload");
         Pages->AddVazPage(Upload);
         Upload->SetCaption("Upload");
@@ -76,6 +84,9 @@ protected:
         Upload->SetUseTabAppearance(true);
         Upload->TabAppearance()->SetColor(0xC0E0FF);
         Pages->SetActivePage(Upload);
+        Pages->SetFixedTabs(1);
+        Pages->TabSettings()->SetWidth(90);
+        Pages->TabSettings()->SetAlignment(TAlignment::taCenter);
         // After the pages, as when read: the close button takes the tab position after them.
         Pages->ButtonSettings()->SetCloseButton(true);
         Pages->ButtonSettings()->SetCloseButtonHint("Close the page");
@@ -106,28 +117,16 @@ protected:
         TVazOfficeStatusPanel* Text = Status->Panels()->Add();
         Text->SetStyle(TVazOfficeStatusPanelStyle::psText);
         Text->SetText("Ready");
+        Text->SetImageIndex(0);
         Text->SetWidth(200);
         TVazOfficeStatusPanel* Gauge = Status->Panels()->Add();
         Gauge->SetStyle(TVazOfficeStatusPanelStyle::psProgress);
         Gauge->SetWidth(150);
         Gauge->Progress()->SetPosition(60);
         Gauge->Progress()->SetLevel0Color(0x40C040);
+        Status->SetStretchPanel(0);
     }
 
-    // The form file's text form.
-    static String Write(TComponent* Root) {
-        TMemoryStream Binary, Text;
-        TWriter(&Binary).WriteRootComponent(Root);
-        Binary.SetPosition(0);
-        ObjectBinaryToText(&Binary, &Text);
-        return String(static_cast<const char*>(Text.Memory()), size_t(Text.Size()));
-    }
-    static void Read(const String& File, TComponent* Root) {
-        TMemoryStream Stream;
-        Stream.WriteBuffer(File.data(), Int64(File.size()));
-        Stream.SetPosition(0);
-        ReadForm(&Stream, Root);
-    }
     // The client area of the form, shown alone and active; written to Png when one is named.
     static std::vector<COLORREF> Shown(TForm* F, const String& Png = "") {
         F->Show();
@@ -148,12 +147,12 @@ protected:
 TEST_F(FormFileTest, EveryComponentComesBackWithItsValuesFileAndPixels) {
     auto Form = std::make_unique<TForm>(nullptr);
     Build(Form.get());
-    const String File = Write(Form.get());
+    const String File = ToText(Save(Form.get()));
 
     auto Copy = std::make_unique<TForm>(nullptr);
     Copy->SetName(Form->Name());
-    Read(File, Copy.get());
-    EXPECT_EQ(Write(Copy.get()), File);
+    LoadForm(File, Copy.get());
+    EXPECT_EQ(ToText(Save(Copy.get())), File);
     ASSERT_EQ(Copy->ComponentCount(), Form->ComponentCount());
     for (Integer I = 0; I < Form->ComponentCount(); ++I) {
         TComponent* Made = Form->Components(I);
