@@ -9,7 +9,6 @@
 
 #include "bench/RatioReporter.h"
 #include "pages/VazPanel.h"  // before glib, whose TRUE and FALSE macros would hide the platform's
-#include "pages/VazPanelPrivate.h"
 #include "platform/forms/Forms.h"
 #include "platform/user/UserTesting.h"
 
@@ -133,7 +132,7 @@ BENCHMARK(BM_PanelGroup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectGroup)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    using VazPanel::ShadeTypeNames;
+    const std::vector<String>& ShadeTypeNames = EnumIdents<TShadeType>();
     for (size_t I = 0; I < ShadeTypeNames.size(); ++I) {
         benchmark::RegisterBenchmark(("BM_Panel" + ShadeTypeNames[I]).c_str(), PanelSizingStep, TShadeType(I))
             ->Unit(benchmark::kMillisecond);

@@ -35,6 +35,16 @@ enum class TArrowDirection { arrUp, arrDown, arrLeft, arrRight };
 enum class TCloseOnTabPos { cpRight, cpLeft };
 enum class TCloseButtonLook { cblOffice, cblChrome };
 
+// The identifiers form files write (VazOfficePagerPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TImagePosition>();
+template <>
+const std::vector<String>& EnumIdents<TVazTabShape>();
+template <>
+const std::vector<String>& EnumIdents<TCloseOnTabPos>();
+template <>
+const std::vector<String>& EnumIdents<TCloseButtonLook>();
+
 using TOnClosePage = std::function<void(TObject* Sender, Integer PageIndex, bool& Allow)>;
 using TOnClosedPage = std::function<void(TObject* Sender, Integer PageIndex)>;
 using TClosedListClick = std::function<void(TObject* Sender, Integer X, Integer Y)>;
@@ -52,6 +62,14 @@ using TTabUndockingEvent = std::function<void(TObject* Sender, TVazOfficePage* A
 namespace VazOfficePager {
 
 enum class TGradientDirection { gdHorizontal, gdVertical };
+
+}  // namespace VazOfficePager
+
+template <>
+const std::vector<String>& EnumIdents<VazOfficePager::TGradientDirection>();
+
+namespace VazOfficePager {
+
 using TTabChangingEvent = std::function<void(TObject* Sender, Integer FromPage, Integer ToPage, bool& AllowChange)>;
 using PageStylers::TDbgList;
 
@@ -60,6 +78,7 @@ class TGradientBackground : public TPersistent {
 public:
     // From another background: the four values, without OnChange.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     Integer Steps() const { return FSteps; }
     void SetSteps(Integer Value) { Store(FSteps, Value); }
     TColor Color() const { return FColor; }
@@ -90,6 +109,7 @@ class TVistaBackground : public TPersistent {
 public:
     // Copies the colours silently, then the gradient kinds through their setters.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     Integer Steps() const { return FSteps; }
     void SetSteps(Integer Value) { Store(FSteps, Value); }
     TColor Color() const { return FColor; }
@@ -133,6 +153,7 @@ public:
     // Copies every colour silently, the font (OnFontChange), the text colours through their
     // setters and the background.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     // Every colour but the background's to clNone, without notification.
     void ClearColors();
 
@@ -232,6 +253,7 @@ private:
 class TTabAppearance : public TCustomTabAppearance {
 public:
     using TCustomTabAppearance::TCustomTabAppearance;
+    const TPropTable* PublishedProperties() const override;
 };
 
 // Steps bands from ColorFrom to ColorTo across R (Horizontal) or down it; 0 steps count as 1.
@@ -247,6 +269,7 @@ class TPagerTabSettings : public TPersistent {
 public:
     // From other settings: every property through its setter.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     // The stored alignment only for fixed-width tabs.
     TAlignment Alignment() const { return FWidth > 0 ? FAlignment : TAlignment::taLeftJustify; }
@@ -334,6 +357,7 @@ class TTabProgress : public TPersistent {
 public:
     // All eight values, then OnChange once.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     TColor Color() const { return FColor; }
     void SetColor(TColor Value) { Store(FColor, Value); }
     TColor ColorTo() const { return FColorTo; }
@@ -395,6 +419,7 @@ public:
     TPageButtonSettings();
     ~TPageButtonSettings() override;
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     bool CloseButton() const { return FCloseButton; }
     void SetCloseButton(bool Value) { Store(FCloseButton, Value); }
@@ -554,6 +579,8 @@ public:
     virtual void SetAutoThemeAdapt(bool Value) { FAutoThemeAdapt = Value; }
 
 protected:
+    // The sets and look switches, for a styler that publishes them (TVazOfficePagerOfficeStyler).
+    static std::vector<TPropInfo> SetRows();
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
     std::unique_ptr<VazOfficePager::TDbgList> FControlList;
@@ -617,6 +644,7 @@ public:
     void Dispatch(TMessage& Message) override;
     // A caption equal to the name follows a rename.
     void SetName(const String& Value) override;
+    const TPropTable* PublishedProperties() const override;
 
     TVazOfficePager* VazOfficePager() const { return FVazOfficePager; }
     void SetVazOfficePager(TVazOfficePager* Value);
@@ -782,6 +810,9 @@ public:
     void Dispatch(TMessage& Message) override;
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
     void DragDrop(TObject* Source, Integer X, Integer Y) override;
+    const TPropTable* PublishedProperties() const override;
+    // Whether the previous and next scroll pictures are the user's, kept with the properties.
+    void DefineProperties(TFiler* Filer) override;
 
     // Page list, in tab order.
     TVazOfficePage* AddVazPage();

@@ -1,5 +1,7 @@
 #include "pages/VazOfficePagerStylers.h"
 
+#include "pages/PagesPublished.h"
+
 namespace {
 
 using enum TOfficePagerStyle;
@@ -293,4 +295,28 @@ void TVazOfficePagerOfficeStyler::Loaded() {
         if (FAutoThemeAdapt) PageStylers::RegisterNotifierWindow(FNotifierWnd, true);
     }
     if (FMetro) NotifyTones(FTones);
+}
+
+template <>
+const std::vector<String>& EnumIdents<TOfficePagerStyle>() {
+    return PagesPublished::OfficeStyleNames;
+}
+
+// The look first, so that the sets read after it keep their own colours; no stored defaults.
+const TPropTable* TVazOfficePagerOfficeStyler::PublishedProperties() const {
+    using C = TVazOfficePagerOfficeStyler;
+    static const TPropTable Table(
+        TCustomVazOfficePagerStyler::PublishedProperties(),
+        [] {
+            std::vector<TPropInfo> Own{EnumerationProp("Style", &C::Style, &C::SetStyle),
+                                       BooleanProp("AutoThemeAdapt", &C::AutoThemeAdapt, &C::SetAutoThemeAdapt),
+                                       BooleanProp("Metro", &C::Metro, &C::SetMetro),
+                                       IntegerProp("MetroColor", &C::MetroColor, &C::SetMetroColor),
+                                       IntegerProp("MetroTextColor", &C::MetroTextColor, &C::SetMetroTextColor),
+                                       EnumerationProp("MetroStyle", PagesPublished::MetroStyleNames, &C::MetroStyle,
+                                                       &C::SetMetroStyle)};
+            for (TPropInfo& Row : SetRows()) Own.push_back(std::move(Row));
+            return Own;
+        }());
+    return &Table;
 }

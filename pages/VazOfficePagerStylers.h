@@ -11,6 +11,8 @@ enum class TOfficePagerStyle {
     psOffice2013White, psOffice2013LightGray, psOffice2013Gray, psWindows10, psOffice2016White,
     psOffice2016Gray, psOffice2016Black
 };
+template <>
+const std::vector<String>& EnumIdents<TOfficePagerStyle>();
 
 namespace VazOfficePagerStylers {
 using PageStylers::TNotifierWindow;
@@ -20,6 +22,7 @@ class TVazOfficePagerOfficeStyler : public TCustomVazOfficePagerStyler, public I
 public:
     explicit TVazOfficePagerOfficeStyler(TComponent* AOwner);
     ~TVazOfficePagerOfficeStyler() override;
+    const TPropTable* PublishedProperties() const override;
 
     void SetComponentStyle(TVexonStyle AStyle) override { ApplyStyle(TOfficePagerStyle(AStyle), 0); }
     void SetComponentStyleAndAppColor(TVexonStyle AStyle, TColor AAppColor) override {

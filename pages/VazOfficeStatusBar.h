@@ -43,6 +43,20 @@ enum class TOfficeStatusBarStyle {
 
 using TPanelClick = std::function<void(TObject* Sender, Integer PanelIndex)>;
 
+// The identifiers form files write (VazOfficeStatusBarPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TVazOfficeStatusPanelStyle>();
+template <>
+const std::vector<String>& EnumIdents<TPanelAppearanceStyle>();
+template <>
+const std::vector<String>& EnumIdents<TVerticalPanelAlignment>();
+template <>
+const std::vector<String>& EnumIdents<TURLStyle>();
+template <>
+const std::vector<String>& EnumIdents<TProgressIndication>();
+template <>
+const std::vector<String>& EnumIdents<TOfficeStatusBarStyle>();
+
 // The pager, panel and toolbar units, and the framework's status bar, have classes, routines and
 // types of the same names that differ.
 namespace VazOfficeStatusBar {
@@ -55,6 +69,7 @@ public:
     TVistaBackground() = default;
     // From another set: copies everything and fires OnChange once.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     Integer Steps() const { return FSteps; }
     void SetSteps(Integer Value) { Set(FSteps, Value); }
@@ -193,6 +208,7 @@ public:
     explicit TProgressStyle(TVazOfficeStatusPanel* aOwner) : FOwner(aOwner) {}
     // From another gauge, without repainting; "Invalid class typecast" from anything else.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     // Min, Max and Position repaint only when the percentage they give changes.
     Integer Min() const { return FMin; }
@@ -283,6 +299,7 @@ public:
     // appearance and auto-size settings.
     void Assign(TPersistent* Source) override;
     String DisplayName() const override;
+    const TPropTable* PublishedProperties() const override;
 
     // The hit rectangle in the bar.
     TRect Rect() const;
@@ -453,6 +470,8 @@ public:
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
     virtual void ThemeChanged() {}
+    // What a styler that publishes its settings publishes (TVazOfficeStatusBarOfficeStyler).
+    static std::vector<TPropInfo> Rows();
 
     std::unique_ptr<VazOfficeStatusBar::TDbgList> FControlList;
     bool FAutoThemeAdapt = false;
@@ -465,6 +484,7 @@ class TVazOfficeStatusBarOfficeStyler : public TCustomVazOfficeStatusBarStyler, 
 public:
     // In the Office 2003 Blue look.
     explicit TVazOfficeStatusBarOfficeStyler(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
     TOfficeStatusBarStyle Style() const { return FOfficeStatusBarStyle; }
     void SetStyle(TOfficeStatusBarStyle Value) { ApplyStyle(Value, clNone); }
@@ -499,6 +519,7 @@ class TVazOfficeStatusBar : public TCustomControl, public IVexonTones {
 public:
     explicit TVazOfficeStatusBar(TComponent* AOwner);
     ~TVazOfficeStatusBar() override;
+    const TPropTable* PublishedProperties() const override;
 
     TVazOfficeStatusPanels* Panels() const { return FPanels.get(); }
     void SetPanels(TVazOfficeStatusPanels* Value) { FPanels->Assign(Value); }

@@ -46,6 +46,32 @@ enum class TCaptionPosition { cpTop, cpLeft, cpRight };
 enum class TBackGroundPosition { bpTopLeft, bpTopRight, bpBottomLeft, bpBottomRight, bpTiled, bpStretched, bpCenter };
 enum class TGroupStyle { gsVertical, gsHorizontal };
 
+}  // namespace VazPanel
+
+// The identifiers form files write (VazPanelPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TShadeType>();
+template <>
+const std::vector<String>& EnumIdents<TCaptionShape>();
+template <>
+const std::vector<String>& EnumIdents<TCaptionButtonPosition>();
+template <>
+const std::vector<String>& EnumIdents<TTextVAlignment>();
+template <>
+const std::vector<String>& EnumIdents<TPanelPositionLocation>();
+template <>
+const std::vector<String>& EnumIdents<TVazPanelStyle>();
+template <>
+const std::vector<String>& EnumIdents<VazPanel::TGradientDirection>();
+template <>
+const std::vector<String>& EnumIdents<VazPanel::TCaptionPosition>();
+template <>
+const std::vector<String>& EnumIdents<VazPanel::TBackGroundPosition>();
+template <>
+const std::vector<String>& EnumIdents<VazPanel::TGroupStyle>();
+
+namespace VazPanel {
+
 // Stores Value in Field; true when it differed.
 template <typename T>
 bool Changes(T& Field, const T& Value) {
@@ -448,11 +474,15 @@ public:
     void SetTopIndent(Integer Value) { Indented(FTopIndent, Value); }
     TColor URLColor() const { return FURLColor; }
     void SetURLColor(TColor Value) { Repainted(FURLColor, Value); }
+    // 2.5.7.8; assignments are ignored.
     String Version() const { return "2.5.7.8"; }
+    void SetVersion(const String&) {}
 
     // The scaled caption height.
     Integer CaptionHeight() const { return FCapHeight; }
     const TPropTable* PublishedProperties() const override;
+    // FullHeight, which is not published.
+    void DefineProperties(TFiler* Filer) override;
 
     TAnchorEvent OnAnchorClick;
     TAnchorEvent OnAnchorEnter;
@@ -640,6 +670,7 @@ private:
 class TVazPanel : public TCustomVazPanel {
 public:
     using TCustomVazPanel::TCustomVazPanel;
+    const TPropTable* PublishedProperties() const override;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -1,6 +1,5 @@
 // The caption bar and status band settings, and the notifier window of the panel styler.
 #include "pages/VazPanel.h"
-#include "pages/VazPanelPrivate.h"
 
 using namespace VazPanel;
 
@@ -139,47 +138,6 @@ void TPanelCaption::SetPosition(TCaptionPosition Value) {
     if (OnPositionChange) OnPositionChange(this);
 }
 
-// Color and ColorTo are always stored: the declared defaults are each other's initial values.
-const TPropTable* TPanelCaption::PublishedProperties() const {
-    using C = TPanelCaption;
-    static const TPropTable Table(
-        TPersistent::PublishedProperties(),
-        {
-            ObjectProp("Background", &C::FBackground),
-            EnumerationProp("ButtonPosition", ButtonPositionNames, &C::FButtonPosition, &C::SetButtonPosition,
-                            TCaptionButtonPosition::cbpRight),
-            IntegerProp("Color", &C::FColor, &C::SetColor),
-            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo),
-            IntegerProp("CloseColor", &C::FCloseColor, &C::SetCloseColor, clBtnFace),
-            BooleanProp("CloseButton", &C::FCloseButton, &C::SetCloseButton, false),
-            IntegerProp("CloseButtonColor", &C::FCloseButtonColor, &C::SetCloseButtonColor, clWhite),
-            IntegerProp("CloseButtonHoverColor", &C::FCloseButtonHoverColor, &C::FCloseButtonHoverColor, clNone),
-            ObjectProp("CloseMinGlyph", &C::FCloseMinGlyph),
-            ObjectProp("CloseMaxGlyph", &C::FCloseMaxGlyph),
-            BooleanProp("Flat", &C::FFlat, &C::SetFlat, false),
-            EnumerationProp("GradientDirection", GradientDirectionNames, &C::FGradientDirection,
-                            &C::SetGradientDirection, TGradientDirection::gdHorizontal),
-            IntegerProp("Height", &C::FHeight, &C::SetHeight, 20),
-            IntegerProp("Indent", &C::FIndent, &C::SetIndent, 0),
-            ObjectProp("MaxGlyph", &C::FMaxGlyph),
-            ObjectProp("MinGlyph", &C::FMinGlyph),
-            BooleanProp("MinMaxButton", &C::FMinMaxButton, &C::SetMinMaxButton, false),
-            IntegerProp("MinMaxButtonColor", &C::FMinMaxButtonColor, &C::SetMinMaxButtonColor, clWhite),
-            IntegerProp("MinMaxButtonHoverColor", &C::FMinMaxButtonHoverColor, &C::FMinMaxButtonHoverColor, clNone),
-            BooleanProp("MinMaxCaption", &C::FMinMaxCaption, &C::FMinMaxCaption, false),
-            ObjectProp("OfficeHint", &C::FOfficeHint),
-            EnumerationProp("Position", CaptionPositionNames, &C::FPosition, &C::SetPosition, TCaptionPosition::cpTop),
-            IntegerProp("ShadeLight", &C::FShadeLight, &C::SetShadeLight, 200),
-            IntegerProp("ShadeGrain", &C::FShadeGrain, &C::SetShadeGrain, 32),
-            EnumerationProp("ShadeType", ShadeTypeNames, &C::FShadeType, &C::SetShadeType, TShadeType::stNormal),
-            EnumerationProp("Shape", CaptionShapeNames, &C::FShape, &C::SetShape, TCaptionShape::csRectangle),
-            StringProp("Text", &C::FText, &C::SetText),
-            IntegerProp("TopIndent", &C::FTop, &C::SetTopIndent, 0),
-            BooleanProp("Visible", &C::FVisible, &C::SetVisible, false),
-        });
-    return &Table;
-}
-
 // ---------------------------------------------------------------------------------------------
 // TPanelStatusBar
 
@@ -206,26 +164,4 @@ void TPanelStatusBar::Assign(TPersistent* Source) {
     FFont->Assign(Other->Font());
     FFont->OnChange = Quiet;
     FTopIndent = Other->FTopIndent;
-}
-
-const TPropTable* TPanelStatusBar::PublishedProperties() const {
-    using C = TPanelStatusBar;
-    static const TPropTable Table(
-        TPersistent::PublishedProperties(),
-        {
-            BooleanProp("BevelInner", &C::FBevelInner, &C::SetBevelInner, false),
-            IntegerProp("BorderColor", &C::FBorderColor, &C::SetBorderColor, clBlack),
-            EnumerationProp("BorderStyle", BorderStyleNames, &C::FBorderStyle, &C::SetBorderStyle,
-                            TBorderStyle::bsNone),
-            IntegerProp("ImageIndex", &C::FImageIndex, &C::SetImageIndex, -1),
-            StringProp("Text", &C::FText, &C::SetText),
-            IntegerProp("Color", &C::FColor, &C::SetColor, clBtnFace),
-            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo, clNone),
-            EnumerationProp("GradientDirection", GradientDirectionNames, &C::FGradientDirection,
-                            &C::SetGradientDirection, TGradientDirection::gdHorizontal),
-            IntegerProp("Height", &C::FHeight, &C::SetHeight, 18),
-            IntegerProp("TopIndent", &C::FTopIndent, &C::SetTopIndent, 0),
-            BooleanProp("Visible", &C::FVisible, &C::SetVisible, false),
-        });
-    return &Table;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "pages/VazPanel.h"
-#include "pages/VazPanelPrivate.h"
 
 using namespace VazPanel;
 
@@ -233,22 +232,6 @@ void TVazPanelGroup::SetScrollPosition(Integer Value) {
     FScrollBar->SetPosition(Value);
     Integer Pos = FScrollBar->Position();
     EndScroll(Pos);
-}
-
-const TPropTable* TVazPanelGroup::PublishedProperties() const {
-    using C = TVazPanelGroup;
-    static const TPropTable Table(
-        TVazPanel::PublishedProperties(),
-        {
-            IntegerProp("Columns", &C::FColumns, &C::SetColumns, 1),
-            ObjectProp("DefaultPanel", &C::FDefaultPanel),
-            EnumerationProp("GroupStyle", GroupStyleNames, &C::FGroupStyle, &C::SetGroupStyle, TGroupStyle::gsVertical),
-            BooleanProp("ScrollSmooth", &C::FScrollSmooth, &C::FScrollSmooth, false),
-            IntegerProp("MouseWheelDelta", &C::FMouseWheelDelta, &C::SetMouseWheelDelta, 0),
-            IntegerProp("HorzPadding", &C::FHorzPadding, &C::SetHorzPadding, 8),
-            IntegerProp("VertPadding", &C::FVertPadding, &C::SetVertPadding, 8),
-        });
-    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 #include <optional>
 
 #include "pages/VazPanel.h"
-#include "pages/VazPanelPrivate.h"
 
 using namespace VazPanel;
 
@@ -20,17 +19,6 @@ void TAutoSize::Assign(TPersistent* Source) {
 void TAutoSize::SetEnabled(bool Value) {
     FEnabled = Value;
     if (Value && FOwner) FOwner->DoAutoSize();
-}
-
-const TPropTable* TAutoSize::PublishedProperties() const {
-    using C = TAutoSize;
-    static const TPropTable Table(TPersistent::PublishedProperties(),
-                                  {
-                                      BooleanProp("Enabled", &C::FEnabled, &C::SetEnabled, false),
-                                      BooleanProp("Height", &C::FHeight, &C::FHeight, true),
-                                      BooleanProp("Width", &C::FWidth, &C::FWidth, true),
-                                  });
-    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -107,58 +95,6 @@ void TVazPanelSettings::Assign(TPersistent* Source) {
     FURLColor = O->FURLColor;
     FWidth = O->FWidth;
     EndUpdate();
-}
-
-const TPropTable* TVazPanelSettings::PublishedProperties() const {
-    using C = TVazPanelSettings;
-    static const TPropTable Table(
-        TPersistent::PublishedProperties(),
-        {
-            BooleanProp("AnchorHint", &C::FAnchorHint, &C::SetAnchorHint, false),
-            BooleanProp("AutoHideChildren", &C::FAutoHideChildren, &C::SetAutoHideChildren, true),
-            EnumerationProp("BevelInner", BevelCutNames, &C::FBevelInner, &C::SetBevelInner, TBevelCut::bvNone),
-            EnumerationProp("BevelOuter", BevelCutNames, &C::FBevelOuter, &C::SetBevelOuter, TBevelCut::bvNone),
-            IntegerProp("BevelWidth", &C::FBevelWidth, &C::SetBevelWidth, 1),
-            IntegerProp("BorderColor", &C::FBorderColor, &C::SetBorderColor, clBlack),
-            BooleanProp("BorderShadow", &C::FBorderShadow, &C::SetBorderShadow, false),
-            EnumerationProp("BorderStyle", BorderStyleNames, &C::FBorderStyle, &C::SetBorderStyle,
-                            TBorderStyle::bsSingle),
-            IntegerProp("BorderWidth", &C::FBorderWidth, &C::SetBorderWidth, 0),
-            IntegerProp("BottomIndent", &C::FBottomIndent, &C::SetBottomIndent, 0),
-            BooleanProp("CanMove", &C::FCanMove, &C::SetCanMove, false),
-            BooleanProp("CanSize", &C::FCanSize, &C::SetCanSize, false),
-            ObjectProp("Caption", &C::FCaption),
-            BooleanProp("Collaps", &C::FCollaps, &C::SetCollaps, false),
-            IntegerProp("CollapsColor", &C::FCollapsColor, &C::SetCollapsColor, clBtnFace),
-            IntegerProp("CollapsDelay", &C::FCollapsDelay, &C::SetCollapsDelay, 0),
-            IntegerProp("CollapsSteps", &C::FCollapsSteps, &C::SetCollapsSteps, 0),
-            IntegerProp("Color", &C::FColor, &C::SetColor, clBtnFace),
-            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo, clNone),
-            IntegerProp("ColorMirror", &C::FColorMirror, &C::SetColorMirror, clNone),
-            IntegerProp("ColorMirrorTo", &C::FColorMirrorTo, &C::SetColorMirrorTo, clNone),
-            IntegerProp("Cursor", &C::FCursor, &C::SetCursor, crDefault),
-            BooleanProp("FixedTop", &C::FFixedTop, &C::FFixedTop, false),
-            BooleanProp("FixedLeft", &C::FFixedLeft, &C::FFixedLeft, false),
-            BooleanProp("FixedHeight", &C::FFixedHeight, &C::FFixedHeight, false),
-            BooleanProp("FixedWidth", &C::FFixedWidth, &C::FFixedWidth, false),
-            IntegerProp("Height", &C::FHeight, &C::FHeight, 120),
-            StringProp("Hint", &C::FHint, &C::FHint),
-            BooleanProp("Hover", &C::FHover, &C::SetHover, false),
-            IntegerProp("HoverColor", &C::FHoverColor, &C::SetHoverColor, clNone),
-            IntegerProp("HoverFontColor", &C::FHoverFontColor, &C::SetHoverFontColor, clNone),
-            IntegerProp("Indent", &C::FIndent, &C::SetIndent, 0),
-            IntegerProp("ShadowColor", &C::FShadowColor, &C::FShadowColor, clBlack),
-            IntegerProp("ShadowOffset", &C::FShadowOffset, &C::FShadowOffset, 0),
-            BooleanProp("ShowHint", &C::FShowHint, &C::FShowHint, false),
-            BooleanProp("ShowMoveCursor", &C::FShowMoveCursor, &C::FShowMoveCursor, false),
-            ObjectProp("StatusBar", &C::FStatusBar),
-            StringProp("Text", &C::FText, &C::SetText),
-            EnumerationProp("TextVAlign", TextVAlignNames, &C::FTextVAlign, &C::SetTextVAlign, TTextVAlignment::tvaTop),
-            IntegerProp("TopIndent", &C::FTopIndent, &C::SetTopIndent, 0),
-            IntegerProp("URLColor", &C::FURLColor, &C::SetURLColor, clBlue),
-            IntegerProp("Width", &C::FWidth, &C::FWidth, 0),
-        });
-    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -478,18 +414,4 @@ void TVazPanelStyler::SetColorTones(TColorTones ATones) {
     Status->SetColor(ATones.Foreground.BrushColor);
     Status->SetColorTo(clNone);
     FSettings->EndUpdate();
-}
-
-const TPropTable* TVazPanelStyler::PublishedProperties() const {
-    using C = TVazPanelStyler;
-    static const TPropTable Table(
-        TComponent::PublishedProperties(),
-        {
-            BooleanProp("AutoThemeAdapt", &C::FAutoThemeAdapt, &C::SetAutoThemeAdapt, false),
-            ObjectProp("Settings", &C::FSettings),
-            StringProp("Comments", &C::FComments, &C::FComments),
-            EnumerationProp("Style", PanelStyleNames, &C::FStyle, &C::SetStyle, TVazPanelStyle::psXP),
-            IntegerProp("Tag", &C::Tag, &C::SetTag, 0),
-        });
-    return &Table;
 }

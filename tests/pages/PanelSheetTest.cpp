@@ -2,7 +2,6 @@
 // type and caption shape; captions on three sides, collapsed and expanded, with status bands and
 // buttons; background placements; and a group.
 #include "PanelFixture.h"
-#include "pages/VazPanelPrivate.h"
 #include "platform/win/UxTheme.h"
 
 namespace {
@@ -68,7 +67,7 @@ TEST_F(PanelSheet, LooksAndTones) {
         P->StatusBar()->SetVisible(true);
         P->SetStyler(Styler);
         P->Caption()->SetVisible(true);
-        P->Caption()->SetText(VazPanel::PanelStyleNames[size_t(I)]);
+        P->Caption()->SetText(EnumIdents<TVazPanelStyle>()[size_t(I)]);
         P->SetText("Body text with a <a href=\"x\">link</a>.");
         P->StatusBar()->SetText("Status");
     }
@@ -90,7 +89,7 @@ TEST_F(PanelSheet, ShadeTypesAndShapes) {
     TBitmap Picture;
     Stripes(Picture, 60, 28);
     for (Integer I = 0; I < 19; ++I) {
-        auto* P = Captioned(8 + (I % 4) * 248, 8 + (I / 4) * 110, 240, 100, VazPanel::ShadeTypeNames[size_t(I)],
+        auto* P = Captioned(8 + (I % 4) * 248, 8 + (I / 4) * 110, 240, 100, EnumIdents<TShadeType>()[size_t(I)],
                             I < 16 ? Numbered("Shape ", I % 3) : String("Picture caption"));
         P->Caption()->SetHeight(28);
         P->Caption()->SetColor(0xB06020);
