@@ -6,8 +6,9 @@
 #include "markup/MarkupClasses.h"
 #include "platform/forms/FormsClasses.h"
 #include "platform/forms/ImgList.h"
-#include "tests/platform/forms/FormsFixture.h"
+#include "tests/support/FormFiles.h"
 #include "tests/support/PublishedRoundTrip.h"
+#include "tests/toolbars/DockFixture.h"
 #include "toolbarlook/ToolBarLookClasses.h"
 #include "toolbarlook/VazMenus.h"
 #include "toolbars/CustomizerU.h"
@@ -42,17 +43,6 @@ protected:
         return C;
     }
 
-    // A 16 x 16 ring on a fuchsia ground, which drawing keys out.
-    static void DrawGlyph(TBitmap* B, TColor Fill) {
-        B->SetSize(16, 16);
-        TCanvas* C = B->Canvas();
-        C->Brush()->SetColor(clFuchsia);
-        C->FillRect(TRect(0, 0, 16, 16));
-        C->Brush()->SetColor(Fill);
-        C->Pen()->SetColor(clNavy);
-        C->Ellipse(1, 1, 15, 15);
-    }
-
     // The form, made in code.
     static void Build(TForm* F) {
         F->SetName("Release");
@@ -72,6 +62,15 @@ protected:
         Main->SetMenuStyler(MenuLook);
         Main->SetIntlKeybShortCuts(true);
         Main->SetDisabledImages(Glyphs);
+        auto* FileItem = Make<TMenuItem>(F, "FileItem");
+        FileItem->SetCaption("&File");
+        Main->Items()->Add(FileItem);
+        auto* OpenItem = Make<TMenuItem>(F, "OpenItem");
+        OpenItem->SetCaption("&Open");
+        FileItem->Add(OpenItem);
+        auto* HelpItem = Make<TMenuItem>(F, "HelpItem");
+        HelpItem->SetCaption("&Help");
+        Main->Items()->Add(HelpItem);
 
         auto* Dock = Place<TVazDockPanel>(F, "Dock", F, 0);
         Dock->SetMinimumSize(5);
@@ -122,9 +121,10 @@ protected:
         Bar->SetCaption("Menu");
         Bar->SetCaptionPosition(TCaptionPosition::cpBottom);
         Bar->SetAllowFloating(false);
-        auto* File = Place<TVazToolBarMenuButton>(F, "FileMenu", Bar, 20);
-        File->SetCaption("File");
-        File->SetShowCaption(true);
+        Bar->SetMenu(Main);
+        auto* Tail = Place<TVazToolBarMenuButton>(F, "Tail", Bar, 200);
+        Tail->SetCaption("Tail");
+        Tail->SetShowCaption(true);
 
         auto* Arrange = Make<TVazToolBarCustomizer>(F, "Arrange");
         Arrange->SetVazToolBar(Tools);
@@ -140,20 +140,6 @@ protected:
         Arrange->DialogSettings()->SetLargeIcon(true);
     }
 
-    // The form file's text form.
-    static String Write(TComponent* Root) {
-        TMemoryStream Binary, Text;
-        TWriter(&Binary).WriteRootComponent(Root);
-        Binary.SetPosition(0);
-        ObjectBinaryToText(&Binary, &Text);
-        return String(static_cast<const char*>(Text.Memory()), size_t(Text.Size()));
-    }
-    static void Read(const String& File, TComponent* Root) {
-        TMemoryStream Stream;
-        Stream.WriteBuffer(File.data(), Int64(File.size()));
-        Stream.SetPosition(0);
-        ReadForm(&Stream, Root);
-    }
     // The client area of the form, shown; written to Png when one is named.
     static std::vector<COLORREF> Shown(TForm* F, const String& Png = "") {
         F->Show();
@@ -174,12 +160,12 @@ protected:
 TEST_F(FormFileTest, EveryToolBarComponentComesBackWithItsValuesFileAndPixels) {
     auto Form = std::make_unique<TForm>(nullptr);
     Build(Form.get());
-    const String File = Write(Form.get());
+    const String File = ToText(Save(Form.get()));
 
     auto Copy = std::make_unique<TForm>(nullptr);
     Copy->SetName(Form->Name());
-    Read(File, Copy.get());
-    EXPECT_EQ(Write(Copy.get()), File);
+    LoadForm(File, Copy.get());
+    EXPECT_EQ(ToText(Save(Copy.get())), File);
     ASSERT_EQ(Copy->ComponentCount(), Form->ComponentCount());
     for (Integer I = 0; I < Form->ComponentCount(); ++I) {
         TComponent* Made = Form->Components(I);
