@@ -117,7 +117,6 @@ protected:
 
         auto* Bar = Place<TVazToolBar>(F, "Bar", F, 10);
         Bar->SetTop(80);
-        Bar->SetShowCaption(true);
         Bar->SetCaption("Menu");
         Bar->SetCaptionPosition(TCaptionPosition::cpBottom);
         Bar->SetAllowFloating(false);
