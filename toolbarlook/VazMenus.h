@@ -590,6 +590,7 @@ class TVazMenu : public TBase, public IVazMenu {
 public:
     explicit TVazMenu(TComponent* AOwner);
     ~TVazMenu() override;
+    const TPropTable* PublishedProperties() const override;
 
     // IVazMenu
     void UpdateItems() override { TBase::UpdateItems(); }

@@ -163,6 +163,22 @@ void TVazMenu<TBase>::Notification(TComponent* AComponent, TOperation Operation)
     if (AComponent == FDisabledImages) FDisabledImages = nullptr;
 }
 
+// The Part of the menus gives these no stored defaults but OwnerDraw's: they are always written.
+template <typename TBase>
+const TPropTable* TVazMenu<TBase>::PublishedProperties() const {
+    using C = TVazMenu<TBase>;
+    static const TPropTable Table(
+        TBase::PublishedProperties(),
+        {ComponentProp("MenuStyler", &C::MenuStyler, &C::SetMenuStyler),
+         BooleanProp("ShowNotes", &C::ShowNotes, &C::SetShowNotes),
+         BooleanProp("IntlKeybShortCuts", &C::IntlKeybShortCuts, &C::SetIntlKeybShortCuts),
+         EnumerationProp("ActionImages", {"aiNormal", "aiLarge"}, &C::ActionImages, &C::SetActionImages),
+         ComponentProp("DisabledImages", &C::DisabledImages, &C::SetDisabledImages),
+         BooleanProp("OwnerDraw", &C::OwnerDraw, &C::SetOwnerDraw, true),
+         NotStored(StringProp("Version", &C::Version, &C::SetVersion))});
+    return &Table;
+}
+
 template class TVazMenu<TPopupMenu>;
 template class TVazMenu<TMainMenu>;
 

@@ -271,6 +271,7 @@ std::vector<TPropInfo> TCustomVazToolBarStyler::Properties() {
     P.Colour("BorderColorHot", &C::BorderColorHot, &C::SetBorderColorHot);
     P.Object("ButtonAppearance", &C::FButtonAppearance);
     P.Object("CaptionAppearance", &C::FCaptionAppearance);
+    P.Object("CaptionFont", &C::FCaptionFont);
     P.Object("ContainerAppearance", &C::FContainerAppearance);
     P.Object("Color", &C::FColor);
     P.Object("ColorHot", &C::FColorHot);
@@ -282,6 +283,7 @@ std::vector<TPropInfo> TCustomVazToolBarStyler::Properties() {
     P.List.push_back(ObjectProp("DragGripImage", &C::FDragGripImage));
     P.Colour("FloatingWindowBorderColor", &C::FloatingWindowBorderColor, &C::SetFloatingWindowBorderColor, false);
     P.Number("FloatingWindowBorderWidth", &C::FloatingWindowBorderWidth, &C::SetFloatingWindowBorderWidth);
+    P.Object("Font", &C::FFont);
     P.Object("GroupAppearance", &C::FGroupAppearance);
     P.Object("PageAppearance", &C::FPageAppearance);
     P.Object("TabAppearance", &C::FTabAppearance);

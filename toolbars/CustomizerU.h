@@ -23,6 +23,7 @@ public:
     using TCollectionItem::TCollectionItem;
     // From another command: its caption and handler, not its icon or action.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     const String& Caption() const { return FCaption; }
     // Blanks become "_".
@@ -54,6 +55,7 @@ public:
 class TButtonProperties : public TPersistent {
 public:
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     bool Caption() const { return FCaption; }
     void SetCaption(bool Value) { FCaption = Value; }
     bool ShowCaption() const { return FShowCaption; }
@@ -78,6 +80,7 @@ private:
 class TCustomizedOptions : public TPersistent {
 public:
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     bool AddButton() const { return FAddButton; }
     void SetAddButton(bool Value) { FAddButton = Value; }
     bool ReOrder() const { return FReOrder; }
@@ -126,6 +129,7 @@ class TDialogSettings : public TPersistent {
 public:
     // From other settings: everything but Customize.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     const String& Caption() const { return F.Caption; }
     void SetCaption(const String& Value) { F.Caption = Value; }
@@ -258,6 +262,7 @@ class TVazToolBarCustomizer : public TComponent {
 public:
     explicit TVazToolBarCustomizer(TComponent* AOwner);
     ~TVazToolBarCustomizer() override;
+    const TPropTable* PublishedProperties() const override;
 
     TVazCustomToolBar* VazToolBar() const { return FVazToolBar; }
     // Links Value (nullptr: none) to this customizer, unlinking the toolbar linked before.

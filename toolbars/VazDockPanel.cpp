@@ -84,7 +84,7 @@ void TVazDockPanel::SetAlign(TDockAlign Value) {
 void TVazDockPanel::SetMinimumSize(Integer Value) {
     if (Value <= 0) return;
     FMinimumSize = Value;
-    if (!IsDesigning()) FRows->FitDockPanel();
+    if (!IsDesigning() && !ComponentState().Contains(TComponentStateItem::csLoading)) FRows->FitDockPanel();
 }
 
 void TVazDockPanel::SetUseRunTimeHeight(bool Value) {
@@ -188,6 +188,7 @@ void TVazDockPanel::Loaded() {
         T->SetLeft(StoredLeft);
         T->SetTop(StoredTop);
     }
+    if (!IsDesigning()) FRows->FitDockPanel();
     if (FPersistence->Enabled() && !IsDesigning()) LoadToolBarsPosition();
     FPropertiesLoaded = true;
 }

@@ -21,6 +21,14 @@ enum class TCaptionPosition { cpTop, cpBottom };
 enum class TDockMode { dmAll, dmAllParentDockPanels, dmParentDockPanelOnly };
 using TDockableTo = TSet<TDockAlign>;
 
+// The identifiers form files write (VazToolBarPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TDockAlign>();
+template <>
+const std::vector<String>& EnumIdents<TCaptionPosition>();
+template <>
+const std::vector<String>& EnumIdents<TDockMode>();
+
 class TCustomImageList;
 class TPopupMenu;
 class TMainMenu;
@@ -61,12 +69,15 @@ inline bool IsVerticalAlign(TDockAlign Align) { return Align == TDockAlign::daLe
 // the current user.
 
 enum class TPersistenceLocation { plRegistry, plIniFile };
+template <>
+const std::vector<String>& EnumIdents<TPersistenceLocation>();
 
 class TPersistence : public TPersistent {
 public:
     explicit TPersistence(TComponent* AOwner) : FOwner(AOwner) {}
     // From another TPersistence, without OnChange; other sources are ignored.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     TComponent* Owner() const { return FOwner; }
     // The INI file (IniFileName) or the key below HKEY_CURRENT_USER.
@@ -818,6 +829,7 @@ private:
 class TVazToolBar : public TVazCustomToolBar {
 public:
     using TVazCustomToolBar::TVazCustomToolBar;
+    const TPropTable* PublishedProperties() const override;
 };
 
 // Sets a toolbar's FAllowBoundChange for the life of the guard, so that what the rows or the
@@ -1012,6 +1024,7 @@ class TVazDockPanel : public TCustomControl, public IVazToolBarStylerHolder {
 public:
     explicit TVazDockPanel(TComponent* AOwner);
     ~TVazDockPanel() override;
+    const TPropTable* PublishedProperties() const override;
 
     // Exception "Invalid Parent" inside another dock panel or a toolbar.
     void SetParent(TWinControl* AParent) override;

@@ -46,6 +46,7 @@ class TVazToolBarButtonDrawPosition : public TPersistent {
 public:
     // From another draw position, without OnChange.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value) { Set(FEnabled, Value); }
     Integer TextX() const { return FTextX; }
@@ -161,6 +162,8 @@ public:
     Integer FCommandID = -1;
 
 protected:
+    // The published rows of those Names, in the order the buttons publish them.
+    static std::vector<TPropInfo> Rows(std::initializer_list<const char*> Names);
     bool CanAutoSize(Integer& NewWidth, Integer& NewHeight) override;
     void Paint() override;
     void Dispatch(TMessage& Message) override;
@@ -291,6 +294,7 @@ private:
 class TVazToolBarButton : public TVazCustomToolBarButton {
 public:
     using TVazCustomToolBarButton::TVazCustomToolBarButton;
+    const TPropTable* PublishedProperties() const override;
 };
 
 // The button a toolbar's menu bar shows for a top-level menu item; painted in the menu styler's
@@ -299,6 +303,7 @@ class TVazToolBarMenuButton : public TVazCustomToolBarButton {
 public:
     using TVazCustomToolBarButton::TVazCustomToolBarButton;
     bool IsMenuButton() const override { return true; }
+    const TPropTable* PublishedProperties() const override;
 
 protected:
     void DrawButton(TCanvas* ACanvas) override;
@@ -312,6 +317,7 @@ public:
     explicit TVazToolBarSeparator(TComponent* AOwner);
     // From another separator: its style and colour, not its size.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     void SetPosition(TDockAlign Value) override;
     TVazSeparatorStyle SeparatorStyle() const { return FSeparatorStyle; }
     void SetSeparatorStyle(TVazSeparatorStyle Value);

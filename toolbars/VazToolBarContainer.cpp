@@ -210,17 +210,19 @@ void TVazToolBarContainer::PaintFrame(TColor Line, bool Highlight) {
     Segment(clWhite, Right + 1, Bottom + 1, Right + 1, Top);
 }
 
+// Margins, the space kept free inside, replaces the framework's margins round the control.
 const TPropTable* TVazToolBarContainer::PublishedProperties() const {
     using C = TVazToolBarContainer;
     static const TPropTable Table(TCustomControl::PublishedProperties(),
                                   {
-                                      StringProp("Caption", &C::Caption, &C::SetCaption),
-                                      ObjectProp("Color", &C::Color),
-                                      BooleanProp("Line3D", &C::Line3D, &C::SetLine3D, true),
-                                      IntegerProp("LineColor", &C::LineColor, &C::SetLineColor, clBtnShadow),
-                                      IntegerProp("Margins", &C::Margins, &C::SetMargins, 0),
-                                      ObjectProp("OfficeHint", &C::OfficeHint),
                                       BooleanProp("ParentStyler", &C::ParentStyler, &C::SetParentStyler, true),
+                                      BooleanProp("Line3D", &C::Line3D, &C::SetLine3D, true),
+                                      StringProp("Caption", &C::Caption, &C::SetCaption),
+                                      IntegerProp("LineColor", &C::LineColor, &C::SetLineColor, clBtnShadow),
+                                      ObjectProp("Color", &C::Color),
+                                      ObjectProp("OfficeHint", &C::OfficeHint),
+                                      IntegerProp("Margins", &C::Margins, &C::SetMargins, 0),
+                                      BooleanProp("AutoSize", &C::AutoSize, &C::SetAutoSize, false),
                                   });
     return &Table;
 }

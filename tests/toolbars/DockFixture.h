@@ -8,6 +8,19 @@
 #include "tests/platform/forms/FormsFixture.h"
 #include "toolbars/VazToolBar.h"
 
+// A 16 x 16 ring with a yellow middle on a fuchsia ground, which drawing keys out.
+inline void DrawGlyph(TBitmap* B, TColor Fill) {
+    B->SetSize(16, 16);
+    TCanvas* C = B->Canvas();
+    C->Brush()->SetColor(clFuchsia);
+    C->FillRect(TRect(0, 0, 16, 16));
+    C->Brush()->SetColor(Fill);
+    C->Pen()->SetColor(clNavy);
+    C->Ellipse(1, 1, 15, 15);
+    C->Brush()->SetColor(clYellow);
+    C->FillRect(TRect(6, 6, 10, 10));
+}
+
 class DockTest : public TFormsTest {
 protected:
     void SetUp() override {

@@ -37,18 +37,9 @@ protected:
         return Styler;
     }
 
-    // A 16 x 16 picture on a fuchsia ground, which drawing keys out.
     TBitmap* Glyph(TColor Fill) {
         auto& B = Glyphs.emplace_back(std::make_unique<TBitmap>());
-        B->SetSize(16, 16);
-        TCanvas* C = B->Canvas();
-        C->Brush()->SetColor(clFuchsia);
-        C->FillRect(TRect(0, 0, 16, 16));
-        C->Brush()->SetColor(Fill);
-        C->Pen()->SetColor(clNavy);
-        C->Ellipse(1, 1, 15, 15);
-        C->Brush()->SetColor(clYellow);
-        C->FillRect(TRect(6, 6, 10, 10));
+        DrawGlyph(B.get(), Fill);
         return B.get();
     }
 

@@ -1,0 +1,5 @@
+#include "toolbarlook/ToolBarLookClasses.h"
+
+#include "toolbarlook/VazMenus.h"
+
+void RegisterToolBarLookClasses() { RegisterClasses<TVazMenuStyler, TVazPopupMenu, TVazMainMenu>(); }
