@@ -114,7 +114,7 @@ protected:
         Files->Header()->SetCaption("Files");
         Files->Header()->Fill()->SetColor(0xC0E0C0);
         Files->Footer()->SetVisible(false);
-        Files->ItemAppearance()->SetHeight(36);
+        Files->ItemAppearance()->SetHeight(48);
         Files->ItemAppearance()->Fill()->SetColor(0xF0F0F0);
         Files->DefaultItem()->SetCaptionAlignment(TAlignment::taCenter);
         Files->SetCategoryType(TVazSmoothListBoxCategoryType::custom);
