@@ -8,33 +8,6 @@
 #include "fuzz/support/FuzzSupport.h"
 #include "tests/platform/core/PartFixture.h"
 
-namespace {
-
-String ToText(const String& Binary) {
-    TMemoryStream In, Out;
-    In.WriteBuffer(Binary.data(), Int64(Binary.size()));
-    In.SetPosition(0);
-    ObjectBinaryToText(&In, &Out);
-    return String(static_cast<const char*>(Out.Memory()), size_t(Out.Size()));
-}
-
-String ToBinary(const String& Text) {
-    TMemoryStream In, Out;
-    In.WriteBuffer(Text.data(), Int64(Text.size()));
-    In.SetPosition(0);
-    ObjectTextToBinary(&In, &Out);
-    return String(static_cast<const char*>(Out.Memory()), size_t(Out.Size()));
-}
-
-void Read(const String& Form, TComponent* Root) {
-    TMemoryStream Stream;
-    Stream.WriteBuffer(Form.data(), Int64(Form.size()));
-    Stream.SetPosition(0);
-    ReadForm(&Stream, Root);
-}
-
-}  // namespace
-
 void FuzzSetUp() { RegisterClass<TPart>(); }
 
 void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
@@ -51,7 +24,7 @@ void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
 
     TPart Root(nullptr);
     try {
-        Read(Input, &Root);
+        LoadForm(Input, &Root);
     } catch (const EStreamError&) {
         if (Root.ComponentCount() != 0) std::abort();  // a half-read form left a component behind
         return;
@@ -59,6 +32,6 @@ void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
     const String Written = Save(&Root);
     if (ToBinary(ToText(Written)) != Written) std::abort();  // the text form lost something
     TPart Again(nullptr);
-    Read(Written, &Again);  // what was written reads again, or the run aborts
+    LoadForm(Written, &Again);  // what was written reads again, or the run aborts
     if (Save(&Again) != Written) std::abort();
 }

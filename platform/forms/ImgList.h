@@ -14,6 +14,12 @@ enum class TLoadResource { lrDefaultColor, lrDefaultSize, lrFromFile, lrMap3DCol
                            lrTransparent, lrMonoChrome };
 using TLoadResources = TSet<TLoadResource>;
 enum class TColorDepth { cdDeviceDependent, cd4Bit, cd8Bit, cd16Bit, cd24Bit, cd32Bit };
+template <>
+const std::vector<String>& EnumIdents<TDrawingStyle>();
+template <>
+const std::vector<String>& EnumIdents<TImageType>();
+template <>
+const std::vector<String>& EnumIdents<TColorDepth>();
 using TOverlay = Byte;  // 0..14
 using TImageIndex = Integer;  // -1: none
 
@@ -126,8 +132,13 @@ public:
 
 protected:
     virtual void Change();
+    static std::vector<TPropInfo> Rows();
+    // A form file keeps the images and overlays as "Bitmap".
+    void DefineProperties(TFiler* Filer) override;
 
 private:
+    void ReadImages(TStream* Stream);
+    void WriteImages(TStream* Stream) const;
     using TPixels = std::vector<uint32_t>;  // straight-alpha BGRA, top-down
     std::vector<TPixels> Split(TBitmap* Image, TBitmap* Mask, TColor MaskColor, bool UseColor);
     TPixels IconPixels(TIcon* Image);
@@ -155,6 +166,7 @@ private:
 class TImageList : public TCustomImageList {
 public:
     using TCustomImageList::TCustomImageList;
+    const TPropTable* PublishedProperties() const override;
 };
 
 // ---------------------------------------------------------------------------------------------

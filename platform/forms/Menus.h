@@ -25,6 +25,11 @@ enum class TFindItemKind { fkCommand, fkHandle, fkShortCut };
 // Whether separators at either end of a menu, or after another one, are left out: by the item
 // (maAutomatic, maManual) or as its parent (maParent; a menu's root item asks the menu).
 enum class TMenuItemAutoFlag { maAutomatic, maManual, maParent };
+// The identifiers form files write (MenusPublished.cpp).
+template <>
+const std::vector<String>& EnumIdents<TMenuBreak>();
+template <>
+const std::vector<String>& EnumIdents<TMenuItemAutoFlag>();
 
 // The shortcut of a key message (WM_KEYDOWN, WM_SYSKEYDOWN), with the keyboard's modifiers.
 TShortCut ShortCutFromMessage(const TMessage& Message);
@@ -42,6 +47,11 @@ class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TComponent* AOwner);
     ~TMenuItem() override;
+    const TPropTable* PublishedProperties() const override;
+    // A form file keeps the items under their menu and their parent item; an item outside
+    // any menu is kept at its owner's level.
+    bool HasParent() const override { return FParent != nullptr; }
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
     const String& Caption() const { return FCaption; }
     void SetCaption(const String& Value);  // "&" marks the mnemonic, "-" makes a separator
@@ -116,6 +126,8 @@ public:
 
 protected:
     virtual void ActionChange(TObject* Sender, bool CheckDefaults);
+    // An item read under a menu or an item joins it.
+    void ReadState(TReader* Reader) override;
 
 private:
     friend class TMenu;
@@ -158,6 +170,8 @@ class TMenu : public TComponent {
 public:
     explicit TMenu(TComponent* AOwner);
     ~TMenu() override;
+    const TPropTable* PublishedProperties() const override;
+    void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
     TMenuItem* Items() const { return FItems.get(); }
     HMENU Handle() { return FItems->Handle(); }
@@ -247,10 +261,15 @@ HWND PopupListWindow();
 
 enum class TPopupAlignment { paLeft, paRight, paCenter };
 enum class TTrackButton { tbRightButton, tbLeftButton };
+template <>
+const std::vector<String>& EnumIdents<TPopupAlignment>();
+template <>
+const std::vector<String>& EnumIdents<TTrackButton>();
 
 class TPopupMenu : public TMenu {
 public:
     using TMenu::TMenu;
+    const TPropTable* PublishedProperties() const override;
 
     // Runs OnPopup and shows the menu at (X, Y) on the screen until it closes; the item chosen
     // is clicked when its command arrives.

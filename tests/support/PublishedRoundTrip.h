@@ -23,6 +23,7 @@
 
 #include "platform/core/Streaming.h"
 #include "platform/forms/Forms.h"
+#include "tests/support/FormFiles.h"
 
 namespace PublishedRoundTrip {
 
@@ -133,10 +134,7 @@ struct TSubjectForm {
         if (auto* Control = dynamic_cast<TControl*>(Subject)) Control->SetParent(Form.get());
     }
     TSubjectForm(const TSubjectForm& Source, const String& ClassName) : TSubjectForm(ClassName) {
-        TMemoryStream Stream;
-        TWriter(&Stream).WriteRootComponent(Source.Form.get());
-        Stream.SetPosition(0);
-        TReader(&Stream).ReadRootComponent(Form.get());
+        Load(Save(Source.Form.get()), Form.get());
     }
 };
 
@@ -209,11 +207,7 @@ inline bool Change(const TReach& R, TForm* Form) {
 
 // The properties the form file holds for the subject, as its text form names them.
 inline std::set<String> WrittenPaths(TForm* Form) {
-    TMemoryStream Binary, Text;
-    TWriter(&Binary).WriteRootComponent(Form);
-    Binary.SetPosition(0);
-    ObjectBinaryToText(&Binary, &Text);
-    const String S(static_cast<const char*>(Text.Memory()), size_t(Text.Size()));
+    const String S = ToText(Save(Form));
     std::set<String> Paths;
     const size_t Start = S.find("\n  object Subject");
     const size_t End = S.find("\n  end\n", Start);
@@ -242,7 +236,9 @@ inline void Expect(const String& ClassName) {
                 const TPropInfo& P = *R.Prop;
                 const bool AtDefault = (P.GetOrd && P.Default && P.GetOrd(R.Object) == *P.Default) ||
                                        (P.GetFloat && P.FloatDefault && P.GetFloat(R.Object) == *P.FloatDefault);
-                if (AtDefault) EXPECT_EQ(Written.count(R.Path), 0u) << ClassName << "." << R.Path << " equals its default";
+                if (AtDefault) {
+                    EXPECT_EQ(Written.count(R.Path), 0u) << ClassName << "." << R.Path << " equals its default";
+                }
             },
             true);
     }

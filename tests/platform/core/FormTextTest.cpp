@@ -25,29 +25,6 @@ protected:
     }
 };
 
-String ToText(const String& Binary) {
-    TMemoryStream In, Out;
-    In.WriteBuffer(Binary.data(), Int64(Binary.size()));
-    In.SetPosition(0);
-    ObjectBinaryToText(&In, &Out);
-    return String(static_cast<const char*>(Out.Memory()), size_t(Out.Size()));
-}
-
-String ToBinary(const String& Text) {
-    TMemoryStream In, Out;
-    In.WriteBuffer(Text.data(), Int64(Text.size()));
-    In.SetPosition(0);
-    ObjectTextToBinary(&In, &Out);
-    return String(static_cast<const char*>(Out.Memory()), size_t(Out.Size()));
-}
-
-void LoadForm(const String& Form, TComponent* Root) {
-    TMemoryStream Stream;
-    Stream.WriteBuffer(Form.data(), Int64(Form.size()));
-    Stream.SetPosition(0);
-    ReadForm(&Stream, Root);
-}
-
 // Parts nested Depth deep in a form file: binary when Binary, else text.
 String Nested(Integer Depth, bool Binary) {
     String Form = Binary ? "TPF0\x05TPart\x05" "Board\x00"s : "object Board: TPart\n";

@@ -4,6 +4,7 @@
 
 #include "platform/core/Streaming.h"
 #include "platform/rtl/StringList.h"
+#include "tests/support/FormFiles.h"
 
 enum class TSide { sdLeft, sdTop, sdRight, sdBottom };
 using TSides = TSet<TSide>;
@@ -110,17 +111,4 @@ inline TPart* AddPart(TPart* Root, const String& Name, TPart* Container = nullpt
     Part->SetName(Name);
     Part->SetContainer(Container);
     return Part;
-}
-
-inline String Save(TComponent* Root) {
-    TMemoryStream Stream;
-    TWriter(&Stream).WriteRootComponent(Root);
-    return String(static_cast<const char*>(Stream.Memory()), size_t(Stream.Size()));
-}
-
-inline void Load(const String& Bytes, TComponent* Root) {
-    TMemoryStream Stream;
-    Stream.WriteBuffer(Bytes.data(), Int64(Bytes.size()));
-    Stream.SetPosition(0);
-    TReader(&Stream).ReadRootComponent(Root);
 }

@@ -8,6 +8,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/Kernel32.h"
 #include "platform/win/Resources.h"
+#include "tests/support/FormFiles.h"
 
 namespace {
 
@@ -262,6 +263,69 @@ TEST_F(ImageList, ComctlDrawIndirect) {
     HICON Icon = ImageList_GetIcon(List.Handle(), 1, ILD_NORMAL);
     ASSERT_NE(Icon, nullptr);
     EXPECT_TRUE(DestroyIcon(Icon));
+}
+
+TEST_F(ImageList, FormFilesKeepTheImagesAndOverlays) {
+    RegisterClass<TImageList>();
+    ASSERT_TRUE(List.Overlay(2, 0));
+    List.SetBkColor(clYellow);
+    const String Written = Save(&List);
+    for (const String& Form : {Written, ToText(Written)}) {
+        TImageList Read(nullptr);
+        LoadForm(Form, &Read);
+        EXPECT_EQ(Read.Count(), 3);
+        EXPECT_EQ(Save(&Read), Written);
+        Read.DrawOverlay(C, 0, 0, 1, 0);
+        EXPECT_EQ(At(1, 1), clBlue);
+        EXPECT_EQ(At(6, 6), clLime);
+        EXPECT_EQ(At(0, 15), clYellow);
+    }
+}
+
+// Images of Count words each (one 1×1 image is one word) after the count, the size and overlays.
+String ImagesForm(const String& Size, int Count, int Width, int Overlay, int Words) {
+    String Hex;
+    const auto Word = [&](uint32_t V) {
+        char Text[9];
+        for (int B = 0; B < 4; ++B) std::snprintf(Text + 2 * B, 3, "%02X", unsigned(V >> (8 * B)) & 0xFF);
+        Hex += Text;
+    };
+    Word(uint32_t(Count));
+    Word(uint32_t(Width));
+    Word(1);
+    Word(uint32_t(Overlay));
+    for (int I = 1; I < 15; ++I) Word(0xFFFFFFFF);
+    for (int I = 0; I < Words; ++I) Word(0xFF0000FF);
+    return "object TImageList\n" + Size + "  Bitmap = {\n    " + Hex + "}\nend\n";
+}
+
+TEST_F(ImageList, FormFilesWithImagesThatDoNotFitAreRefused) {
+    RegisterClass<TImageList>();
+    const String Small = "  Height = 1\n  Width = 1\n";
+    TImageList Fits(nullptr);
+    LoadForm(ImagesForm(Small, 2, 1, 1, 2), &Fits);
+    EXPECT_EQ(Fits.Count(), 2);
+    const struct {
+        const char* Case;
+        String Form;
+    } Cases[] = {
+        {"count beyond the data", ImagesForm(Small, 3, 1, -1, 2)},
+        {"count that overflows", ImagesForm(Small, -1, 1, -1, 2)},
+        {"data beyond the count", ImagesForm(Small, 1, 1, -1, 2)},
+        {"another image size", ImagesForm(Small, 1, 2, -1, 2)},
+        {"overlay of no image", ImagesForm(Small, 2, 1, 2, 2)},
+        {"images before the size", ImagesForm("", 2, 1, -1, 2)},
+    };
+    for (const auto& C : Cases) {
+        TImageList Read(nullptr);
+        try {
+            LoadForm(C.Form, &Read);
+            ADD_FAILURE() << C.Case << ": read";
+        } catch (const EReadError& E) {
+            EXPECT_NE(E.Message().find("Invalid image list data"), String::npos) << C.Case << ": " << E.Message();
+            EXPECT_NE(E.Message().find("Bitmap"), String::npos) << C.Case << ": " << E.Message();
+        }
+    }
 }
 
 }  // namespace

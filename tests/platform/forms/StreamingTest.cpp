@@ -1,6 +1,8 @@
 #include "platform/core/Streaming.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/StdCtrls.h"
 #include "tests/platform/forms/FormsFixture.h"
+#include "tests/support/FormFiles.h"
 
 namespace {
 
@@ -61,6 +63,54 @@ TEST_F(StreamingTest, ManySiblingsReadFromAFormAreLaidOutOnce) {
     ReadForm(&Stream, &Form);
     EXPECT_EQ(Form.ControlCount(), 2000);
     EXPECT_LT(Form.Alignments, 10) << "once per sibling";
+}
+
+// A control's reference to a popup menu comes back with the menu's items, as does a main menu.
+TEST_F(StreamingTest, MenusKeepTheirItemsUnderThem) {
+    RegisterClasses<TMainMenu, TPopupMenu, TMenuItem, TStreamedPanel>();
+    TForm* Source = MakeForm();
+    Source->SetName("Source");
+    const auto Item = [&](TMenuItem* Parent, const char* Name, const char* Caption) {
+        auto* I = new TMenuItem(Source);
+        I->SetName(Name);
+        I->SetCaption(Caption);
+        Parent->Add(I);
+        return I;
+    };
+    auto* Menu = new TMainMenu(Source);
+    Menu->SetName("Menu");
+    TMenuItem* File = Item(Menu->Items(), "File", "&File");
+    Item(File, "Open", "&Open...")->SetShortCut(0x4000 | 'O');
+    Item(File, "Quit", "&Quit");
+    Item(Menu->Items(), "Help", "&Help");
+    auto* Popup = new TPopupMenu(Source);
+    Popup->SetName("Popup");
+    Item(Popup->Items(), "Copy", "&Copy");
+    auto* Panel = Place<TStreamedPanel>(Source, Bounds(0, 0, 50, 50));
+    Panel->SetName("Panel");
+    Panel->SetPopupMenu(Popup);
+    (new TMenuItem(Source))->SetName("Loose");
+    const String Binary = Save(Source);
+
+    for (const String& Form : {Binary, ToText(Binary)}) {
+        TForm* Target = MakeForm();
+        LoadForm(Form, Target);
+        auto* ReadMenu = dynamic_cast<TMainMenu*>(Target->FindComponent("Menu"));
+        ASSERT_TRUE(ReadMenu);
+        ASSERT_EQ(ReadMenu->Items()->Count(), 2);
+        TMenuItem* ReadFile = ReadMenu->Items()->Items(0);
+        EXPECT_EQ(ReadFile->Caption(), "&File");
+        ASSERT_EQ(ReadFile->Count(), 2);
+        EXPECT_EQ(ReadFile->Items(0)->Caption(), "&Open...");
+        EXPECT_EQ(ReadFile->Items(0)->ShortCut(), 0x4000 | 'O');
+        EXPECT_EQ(ReadFile->Items(1)->Name(), "Quit");
+        EXPECT_EQ(ReadMenu->Items()->Items(1)->Caption(), "&Help");
+        TPopupMenu* ReadPopup = dynamic_cast<TStreamedPanel*>(Target->FindComponent("Panel"))->PopupMenu();
+        ASSERT_TRUE(ReadPopup);
+        ASSERT_EQ(ReadPopup->Items()->Count(), 1);
+        EXPECT_EQ(ReadPopup->Items()->Items(0)->Caption(), "&Copy");
+        EXPECT_TRUE(Target->FindComponent("Loose")) << "an item outside any menu is kept too";
+    }
 }
 
 }  // namespace
