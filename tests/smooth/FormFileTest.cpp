@@ -13,6 +13,7 @@
 #include "smooth/VazSmoothDatePicker.h"
 #include "smooth/VazSmoothListBox.h"
 #include "tests/platform/forms/FormsFixture.h"
+#include "tests/support/FormFiles.h"
 #include "tests/support/PublishedRoundTrip.h"
 
 namespace {
@@ -147,20 +148,6 @@ protected:
         Readme->SetGraphicLeftType(TVazSmoothListBoxGraphicType::gtImage);
     }
 
-    // The form file's text form.
-    static String Write(TComponent* Root) {
-        TMemoryStream Binary, Text;
-        TWriter(&Binary).WriteRootComponent(Root);
-        Binary.SetPosition(0);
-        ObjectBinaryToText(&Binary, &Text);
-        return String(static_cast<const char*>(Text.Memory()), size_t(Text.Size()));
-    }
-    static void Read(const String& File, TComponent* Root) {
-        TMemoryStream Stream;
-        Stream.WriteBuffer(File.data(), Int64(File.size()));
-        Stream.SetPosition(0);
-        ReadForm(&Stream, Root);
-    }
     // The client area of the form, shown alone; written to Png when one is named.
     static std::vector<COLORREF> Shown(TForm* F, const String& Png = "") {
         F->Show();
@@ -181,11 +168,11 @@ protected:
 TEST_F(FormFileTest, EverySmoothControlComesBackWithItsValuesFileAndPixels) {
     TForm* Made = NewForm();
     Build(Made);
-    const String File = Write(Made);
+    const String File = ToText(Save(Made));
 
     TForm* Back = NewForm();
-    Read(File, Back);
-    EXPECT_EQ(Write(Back), File);
+    LoadForm(File, Back);
+    EXPECT_EQ(ToText(Save(Back)), File);
     ASSERT_EQ(Back->ComponentCount(), Made->ComponentCount());
     for (Integer I = 0; I < Made->ComponentCount(); ++I) {
         TComponent* Original = Made->Components(I);
