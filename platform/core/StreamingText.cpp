@@ -6,6 +6,7 @@
 //     end
 // Values are numbers, 'quoted' strings (control characters as #N), identifiers, True/False/nil,
 // sets [a, b], lists ( ... ), binary data { hex } and collections < item ... end >.
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -565,11 +566,11 @@ void ReadForm(TStream* Stream, TComponent* Root) {
     ObjectTextToBinary(Stream, &Converted, &Lines);
     Converted.SetPosition(0);
     TReader Reader(&Converted);
+    // Every reference read asks for its place: searched, as a form may hold very many.
     Reader.SetPositionText([&Lines](Int64 Offset) {
-        Integer Line = 1;
-        for (const TTextPosition& P : Lines)
-            if (P.Offset <= Offset) Line = P.Line;
-        return "line " + std::to_string(Line);
+        const auto After = std::upper_bound(Lines.begin(), Lines.end(), Offset,
+                                            [](Int64 O, const TTextPosition& P) { return O < P.Offset; });
+        return "line " + std::to_string(After == Lines.begin() ? 1 : std::prev(After)->Line);
     });
     Reader.ReadRootComponent(Root);
 }

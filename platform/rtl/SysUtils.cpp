@@ -601,7 +601,8 @@ Integer CompareText(const String& S1, const String& S2) {
 }
 
 bool SameStr(const String& S1, const String& S2) { return S1 == S2; }
-bool SameText(const String& S1, const String& S2) { return CompareText(S1, S2) == 0; }
+// ASCII case folding keeps the length: texts of other lengths differ at once.
+bool SameText(const String& S1, const String& S2) { return S1.size() == S2.size() && CompareText(S1, S2) == 0; }
 
 bool IsValidIdent(const String& Ident) {
     const auto Alpha = [](char Ch) { return (Ch >= 'A' && Ch <= 'Z') || (Ch >= 'a' && Ch <= 'z') || Ch == '_'; };
