@@ -94,6 +94,34 @@ void TVazSmoothCalendar::Assign(TPersistent* Source) {
     SignalChange();
 }
 
+// The year before the month: the month shown is one of that year.
+const TPropTable* TVazSmoothCalendar::PublishedProperties() const {
+    using C = TVazSmoothCalendar;
+    static const TPropTable Table(
+        TCustomControl::PublishedProperties(),
+        {BooleanProp("Animation", &C::Animation, &C::SetAnimation, true),
+         IntegerProp("Year", &C::Year, &C::SetYear),
+         IntegerProp("Month", &C::Month, &C::SetMonth),
+         FloatProp("MaxDate", &C::MaxDate, &C::SetMaxDate, 0.0),
+         FloatProp("MinDate", &C::MinDate, &C::SetMinDate, 0.0),
+         ObjectProp("Fill", &C::Fill),
+         ObjectProp("DateAppearance", &C::DateAppearance),
+         ObjectProp("StatusAppearance", &C::StatusAppearance),
+         ObjectProp("Header", &C::Header),
+         ObjectProp("Footer", &C::Footer),
+         BooleanProp("Transparent", &C::Transparent, &C::SetTransparent, false),
+         StringProp("Version", &C::Version, &C::SetVersion),
+         BooleanProp("ShowFocus", &C::ShowFocus, &C::SetShowFocus, true),
+         BooleanProp("ShowCurrentDate", &C::ShowCurrentDate, &C::SetShowCurrentDate, true),
+         IntegerProp("FocusColor", &C::FocusColor, &C::SetFocusColor, 0),
+         BooleanProp("MultiSelect", &C::MultiSelect, &C::SetMultiSelect, false),
+         BooleanProp("DisjunctDaySelect", &C::DisjunctDaySelect, &C::SetDisjunctDaySelect, false),
+         BooleanProp("SingleFillSelection", &C::SingleFillSelection, &C::SetSingleFillSelection, false),
+         IntegerProp("StatusCursor", &C::StatusCursor, &C::SetStatusCursor, crHandPoint),
+         PublishedTabStop(true)});
+    return &Table;
+}
+
 void TVazSmoothCalendar::DefineProperties(TFiler* Filer) {
     Filer->DefineProperty(
         "VexonStyle", [this](TReader* Reader) { FVexonStyle = TVexonStyle(Reader->ReadInteger()); },

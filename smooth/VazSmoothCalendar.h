@@ -29,6 +29,10 @@ enum class TVazSmoothCalendarCaptionLocation {
     cpTopLeft, cpTopRight, cpTopCenter, cpCenterLeft, cpCenterRight, cpCenterCenter, cpBottomLeft,
     cpBottomRight, cpBottomCenter, cpCustom
 };
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothCalendarStartDay>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothCalendarCaptionLocation>();
 
 // The status bubble under a point.
 struct TDateStatus {
@@ -78,6 +82,7 @@ public:
     explicit TVazSmoothCalendarHeader(TVazSmoothCalendar* AOwner);
     ~TVazSmoothCalendarHeader() override;
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     // The height the band takes: Height when Visible, else 0.
     Integer GetHeight() const { return FVisible ? FHeight : 0; }
 
@@ -134,6 +139,7 @@ public:
     explicit TVazSmoothCalendarFooter(TVazSmoothCalendar* AOwner);
     ~TVazSmoothCalendarFooter() override;
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     Integer GetHeight() const { return FVisible ? FHeight : 0; }
     // The text the footer shows: Caption, a space and Today formatted by CurrentDateFormat (the
     // locale's short date without one) with CurrentDateCaption; Caption alone without.
@@ -192,6 +198,7 @@ public:
     ~TVazSmoothCalendarDateWeekNumbers() override;
     // All four values.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     // The font and the fill only.
     void AssignVisuals(TPersistent* Source);
     Integer GetWidth() const { return FVisible ? FWidth : 0; }
@@ -229,6 +236,7 @@ public:
     ~TVazSmoothCalendarDateAppearance() override;
     // Every font and fill, the week numbers, StartDay and the two show flags.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
     // Fonts and fills only, and the week numbers' font and fill.
     void AssignVisuals(TPersistent* Source);
 
@@ -334,6 +342,7 @@ class TDisjunctDateTimeItem : public TCollectionItem {
 public:
     using TCollectionItem::TCollectionItem;
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     TDateTime DateTime() const { return FDateTime; }
     void SetDateTime(TDateTime Value) { FDateTime = Value; }
@@ -378,6 +387,7 @@ public:
     ~TVazSmoothCalendar() override;
     // From another calendar: the looks and switches, not the month shown.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     // Selection (the one entry point), separate dates, zoom and navigation.
     void SelectDate(TShiftState Shift, TDateTime Date);
@@ -460,6 +470,7 @@ public:
     bool Transparent() const { return FTransparent; }
     void SetTransparent(bool Value) { StoreAndSignal(FTransparent, Value); }
     String Version() const { return "2.3.1.0"; }
+    void SetVersion(const String&) {}
     bool ShowFocus() const { return FShowFocus; }
     void SetShowFocus(bool Value) { StoreAndSignal(FShowFocus, Value); }
     bool ShowCurrentDate() const { return FShowCurrentDate; }

@@ -12,7 +12,30 @@ std::unique_ptr<TOwned> Attached(const std::function<void()>& Changed) {
     return Object;
 }
 
+// Runs Copy with Event unhooked, so that a whole copy makes one notification (the caller's).
+void Quietly(TNotifyEvent& Event, const std::function<void()>& Copy) {
+    TNotifyEvent Saved = std::move(Event);
+    Event = nullptr;
+    Copy();
+    Event = std::move(Saved);
+}
+
 }  // namespace
+
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothCalendarStartDay>() {
+    static const std::vector<String> Idents{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                            "Thursday", "Friday", "Saturday"};
+    return Idents;
+}
+
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothCalendarCaptionLocation>() {
+    static const std::vector<String> Idents{"cpTopLeft",      "cpTopRight",     "cpTopCenter",  "cpCenterLeft",
+                                            "cpCenterRight",  "cpCenterCenter", "cpBottomLeft", "cpBottomRight",
+                                            "cpBottomCenter", "cpCustom"};
+    return Idents;
+}
 
 // ---------------------------------------------------------------------------------------------
 // TVazSmoothCalendarHeader
@@ -41,24 +64,26 @@ void TVazSmoothCalendarHeader::SetFont(TFont* Value) {
 }
 
 void TVazSmoothCalendarHeader::Assign(TPersistent* Source) {
-    auto* S = dynamic_cast<TVazSmoothCalendarHeader*>(Source);
-    if (!S) return;
-    // Quietly: one notification for the whole copy.
-    TNotifyEvent Saved = std::move(OnChange);
-    OnChange = nullptr;
-    FFill->Assign(S->FFill.get());
-    FUpDownVisible = S->FUpDownVisible;
-    FArrowsVisible = S->FArrowsVisible;
-    FArrowColor = S->FArrowColor;
-    FArrowSize = S->FArrowSize;
-    FHeight = S->FHeight;
-    FCaptionPosition = S->FCaptionPosition;
-    FCaptionLeft = S->FCaptionLeft;
-    FCaptionTop = S->FCaptionTop;
-    FFont->Assign(S->FFont.get());
-    FVisible = S->FVisible;
-    OnChange = std::move(Saved);
+    if (!dynamic_cast<TVazSmoothCalendarHeader*>(Source)) return;
+    Quietly(OnChange, [&] { AssignPublished(this, Source); });
     Changed();
+}
+
+const TPropTable* TVazSmoothCalendarHeader::PublishedProperties() const {
+    using C = TVazSmoothCalendarHeader;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {ObjectProp("Fill", &C::Fill), BooleanProp("UpDownVisible", &C::UpDownVisible, &C::SetUpDownVisible, true),
+         IntegerProp("ArrowColor", &C::ArrowColor, &C::SetArrowColor, clWhite),
+         BooleanProp("ArrowsVisible", &C::ArrowsVisible, &C::SetArrowsVisible, true),
+         IntegerProp("ArrowSize", &C::ArrowSize, &C::SetArrowSize, 10),
+         IntegerProp("Height", &C::Height, &C::SetHeight, 25),
+         EnumerationProp("CaptionPosition", &C::CaptionPosition, &C::SetCaptionPosition,
+                         TVazSmoothCalendarCaptionLocation::cpCenterCenter),
+         IntegerProp("CaptionLeft", &C::CaptionLeft, &C::SetCaptionLeft, 0),
+         IntegerProp("CaptionTop", &C::CaptionTop, &C::SetCaptionTop, 0), ObjectProp("Font", &C::Font),
+         BooleanProp("Visible", &C::Visible, &C::SetVisible, true)});
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -94,22 +119,25 @@ String TVazSmoothCalendarFooter::Text(TDateTime Today) const {
 }
 
 void TVazSmoothCalendarFooter::Assign(TPersistent* Source) {
-    auto* S = dynamic_cast<TVazSmoothCalendarFooter*>(Source);
-    if (!S) return;
-    TNotifyEvent Saved = std::move(OnChange);
-    OnChange = nullptr;
-    FFill->Assign(S->FFill.get());
-    FHeight = S->FHeight;
-    FCaptionPosition = S->FCaptionPosition;
-    FCaptionLeft = S->FCaptionLeft;
-    FCaptionTop = S->FCaptionTop;
-    FFont->Assign(S->FFont.get());
-    FVisible = S->FVisible;
-    FCurrentDateCaption = S->FCurrentDateCaption;
-    FCurrentDateFormat = S->FCurrentDateFormat;
-    FCaption = S->FCaption;
-    OnChange = std::move(Saved);
+    if (!dynamic_cast<TVazSmoothCalendarFooter*>(Source)) return;
+    Quietly(OnChange, [&] { AssignPublished(this, Source); });
     Changed();
+}
+
+const TPropTable* TVazSmoothCalendarFooter::PublishedProperties() const {
+    using C = TVazSmoothCalendarFooter;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {ObjectProp("Fill", &C::Fill), IntegerProp("Height", &C::Height, &C::SetHeight, 25),
+         StringProp("Caption", &C::Caption, &C::SetCaption),
+         EnumerationProp("CaptionPosition", &C::CaptionPosition, &C::SetCaptionPosition,
+                         TVazSmoothCalendarCaptionLocation::cpCenterCenter),
+         IntegerProp("CaptionLeft", &C::CaptionLeft, &C::SetCaptionLeft, 0),
+         IntegerProp("CaptionTop", &C::CaptionTop, &C::SetCaptionTop, 0), ObjectProp("Font", &C::Font),
+         BooleanProp("Visible", &C::Visible, &C::SetVisible, true),
+         BooleanProp("CurrentDateCaption", &C::CurrentDateCaption, &C::SetCurrentDateCaption, true),
+         StringProp("CurrentDateFormat", &C::CurrentDateFormat, &C::SetCurrentDateFormat)});
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -139,26 +167,27 @@ void TVazSmoothCalendarDateWeekNumbers::SetFill(TGDIPFill* Value) {
 }
 
 void TVazSmoothCalendarDateWeekNumbers::Assign(TPersistent* Source) {
-    auto* S = dynamic_cast<TVazSmoothCalendarDateWeekNumbers*>(Source);
-    if (!S) return;
-    TNotifyEvent Saved = std::move(OnChange);
-    OnChange = nullptr;
-    FVisible = S->FVisible;
-    FWidth = S->FWidth;
-    FFont->Assign(S->FFont.get());
-    FFill->Assign(S->FFill.get());
-    OnChange = std::move(Saved);
+    if (!dynamic_cast<TVazSmoothCalendarDateWeekNumbers*>(Source)) return;
+    Quietly(OnChange, [&] { AssignPublished(this, Source); });
     Changed();
+}
+
+const TPropTable* TVazSmoothCalendarDateWeekNumbers::PublishedProperties() const {
+    using C = TVazSmoothCalendarDateWeekNumbers;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {BooleanProp("Visible", &C::Visible, &C::SetVisible, false), ObjectProp("Font", &C::Font),
+         ObjectProp("Fill", &C::Fill), IntegerProp("Width", &C::Width, &C::SetWidth, 30)});
+    return &Table;
 }
 
 void TVazSmoothCalendarDateWeekNumbers::AssignVisuals(TPersistent* Source) {
     auto* S = dynamic_cast<TVazSmoothCalendarDateWeekNumbers*>(Source);
     if (!S) return;
-    TNotifyEvent Saved = std::move(OnChange);
-    OnChange = nullptr;
-    FFont->Assign(S->FFont.get());
-    FFill->Assign(S->FFill.get());
-    OnChange = std::move(Saved);
+    Quietly(OnChange, [&] {
+        FFont->Assign(S->FFont.get());
+        FFill->Assign(S->FFill.get());
+    });
     Changed();
 }
 
@@ -220,27 +249,49 @@ void TVazSmoothCalendarDateAppearance::CopyVisuals(TVazSmoothCalendarDateAppeara
 }
 
 void TVazSmoothCalendarDateAppearance::Assign(TPersistent* Source) {
-    auto* S = dynamic_cast<TVazSmoothCalendarDateAppearance*>(Source);
-    if (!S) return;
-    TNotifyEvent Saved = std::move(OnChange);
-    OnChange = nullptr;
-    CopyVisuals(S);
-    FWeekNumbers->Assign(S->FWeekNumbers.get());
-    FStartDay = S->FStartDay;
-    FShowDaysBefore = S->FShowDaysBefore;
-    FShowDaysAfter = S->FShowDaysAfter;
-    OnChange = std::move(Saved);
+    if (!dynamic_cast<TVazSmoothCalendarDateAppearance*>(Source)) return;
+    Quietly(OnChange, [&] { AssignPublished(this, Source); });
     Changed();
+}
+
+const TPropTable* TVazSmoothCalendarDateAppearance::PublishedProperties() const {
+    using C = TVazSmoothCalendarDateAppearance;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {ObjectProp("DateFont", &C::DateFont),
+         ObjectProp("DateFill", &C::DateFill),
+         ObjectProp("DayOfWeekFont", &C::DayOfWeekFont),
+         ObjectProp("DayOfWeekFill", &C::DayOfWeekFill),
+         ObjectProp("SelectedDateFont", &C::SelectedDateFont),
+         ObjectProp("SelectedDateFill", &C::SelectedDateFill),
+         ObjectProp("CurrentDateFont", &C::CurrentDateFont),
+         ObjectProp("CurrentDateFill", &C::CurrentDateFill),
+         ObjectProp("WeekendFill", &C::WeekendFill),
+         ObjectProp("WeekendFont", &C::WeekendFont),
+         ObjectProp("HoverDateFont", &C::HoverDateFont),
+         ObjectProp("HoverDateFill", &C::HoverDateFill),
+         ObjectProp("MonthDateFont", &C::MonthDateFont),
+         ObjectProp("YearDateFont", &C::YearDateFont),
+         ObjectProp("WeekNumbers", &C::WeekNumbers),
+         EnumerationProp("StartDay", &C::StartDay, &C::SetStartDay, TVazSmoothCalendarStartDay::Sunday),
+         ObjectProp("DisabledDateFont", &C::DisabledDateFont),
+         ObjectProp("DisabledDateFill", &C::DisabledDateFill),
+         BooleanProp("ShowDaysBefore", &C::ShowDaysBefore, &C::SetShowDaysBefore, false),
+         BooleanProp("ShowDaysAfter", &C::ShowDaysAfter, &C::SetShowDaysAfter, false),
+         ObjectProp("DateBeforeFill", &C::DateBeforeFill),
+         ObjectProp("DateAfterFill", &C::DateAfterFill),
+         ObjectProp("DateBeforeFont", &C::DateBeforeFont),
+         ObjectProp("DateAfterFont", &C::DateAfterFont)});
+    return &Table;
 }
 
 void TVazSmoothCalendarDateAppearance::AssignVisuals(TPersistent* Source) {
     auto* S = dynamic_cast<TVazSmoothCalendarDateAppearance*>(Source);
     if (!S) return;
-    TNotifyEvent Saved = std::move(OnChange);
-    OnChange = nullptr;
-    CopyVisuals(S);
-    FWeekNumbers->AssignVisuals(S->FWeekNumbers.get());
-    OnChange = std::move(Saved);
+    Quietly(OnChange, [&] {
+        CopyVisuals(S);
+        FWeekNumbers->AssignVisuals(S->FWeekNumbers.get());
+    });
     Changed();
 }
 
@@ -248,13 +299,18 @@ void TVazSmoothCalendarDateAppearance::AssignVisuals(TPersistent* Source) {
 // The separate dates
 
 void TDisjunctDateTimeItem::Assign(TPersistent* Source) {
-    auto* S = dynamic_cast<TDisjunctDateTimeItem*>(Source);
-    if (!S) {
+    if (dynamic_cast<TDisjunctDateTimeItem*>(Source))
+        AssignPublished(this, Source);
+    else
         TCollectionItem::Assign(Source);
-        return;
-    }
-    FDateTime = S->FDateTime;
-    FCalendar = S->FCalendar;
+}
+
+const TPropTable* TDisjunctDateTimeItem::PublishedProperties() const {
+    using C = TDisjunctDateTimeItem;
+    static const TPropTable Table(TCollectionItem::PublishedProperties(),
+                                  {FloatProp("DateTime", &C::DateTime, &C::SetDateTime, 0.0),
+                                   ComponentProp("Calendar", &C::Calendar, &C::SetCalendar)});
+    return &Table;
 }
 
 TDisjunctDateTimeArray::TDisjunctDateTimeArray() : TCollection(CollectionItemClass<TDisjunctDateTimeItem>()) {}

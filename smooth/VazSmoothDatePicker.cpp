@@ -40,20 +40,23 @@ TVazSmoothDatePickerCalendar::TVazSmoothDatePickerCalendar(TVazSmoothDatePicker*
 TVazSmoothDatePickerCalendar::~TVazSmoothDatePickerCalendar() = default;
 
 void TVazSmoothDatePickerCalendar::Assign(TPersistent* Source) {
-    auto* S = dynamic_cast<TVazSmoothDatePickerCalendar*>(Source);
-    if (!S) return;
-    FHeader->Assign(S->FHeader.get());
-    FDateAppearance->Assign(S->FDateAppearance.get());
-    FFooter->Assign(S->FFooter.get());
-    FFill->Assign(S->FFill.get());
-    FStatusAppearance->Assign(S->FStatusAppearance.get());
-    FWidth = S->FWidth;
-    FHeight = S->FHeight;
-    FMaxDate = S->FMaxDate;
-    FMinDate = S->FMinDate;
-    FAnimation = S->FAnimation;
-    FShowCurrentDate = S->FShowCurrentDate;
-    FShowHint = S->FShowHint;
+    if (dynamic_cast<TVazSmoothDatePickerCalendar*>(Source)) AssignPublished(this, Source);
+}
+
+// The size is always written, as the calendar's own.
+const TPropTable* TVazSmoothDatePickerCalendar::PublishedProperties() const {
+    using C = TVazSmoothDatePickerCalendar;
+    static const TPropTable Table(
+        TPersistent::PublishedProperties(),
+        {ObjectProp("Header", &C::Header), ObjectProp("DateAppearance", &C::DateAppearance),
+         ObjectProp("Footer", &C::Footer), ObjectProp("Fill", &C::Fill), IntegerProp("Width", &C::Width, &C::SetWidth),
+         IntegerProp("Height", &C::Height, &C::SetHeight), FloatProp("MaxDate", &C::MaxDate, &C::SetMaxDate, 0.0),
+         BooleanProp("Animation", &C::Animation, &C::SetAnimation, true),
+         FloatProp("MinDate", &C::MinDate, &C::SetMinDate, 0.0),
+         BooleanProp("ShowCurrentDate", &C::ShowCurrentDate, &C::SetShowCurrentDate, true),
+         ObjectProp("StatusAppearance", &C::StatusAppearance),
+         BooleanProp("ShowHint", &C::ShowHint, &C::SetShowHint, false)});
+    return &Table;
 }
 
 void TVazSmoothDatePickerCalendar::ApplyTo(TVazSmoothCalendar* Cal) const {
@@ -460,6 +463,18 @@ void TVazSmoothDatePicker::SetComponentStyle(TVexonStyle AStyle) {
 void TVazSmoothDatePicker::SetColorTones(TColorTones ATones) {
     FCal->SetColorTones(ATones);
     FCalendar->TakeLookFrom(FCal);
+}
+
+// The date carries the text: the text itself is not written.
+const TPropTable* TVazSmoothDatePicker::PublishedProperties() const {
+    using C = TVazSmoothDatePicker;
+    static const TPropTable Table(
+        TVazSmoothEditBtn::PublishedProperties(),
+        {NotStored(StringProp("Text", &C::Text, &C::SetText)), ObjectProp("Calendar", &C::Calendar),
+         FloatProp("Date", &C::Date, &C::SetDate), StringProp("Format", &C::Format, &C::SetFormat),
+         BooleanProp("HideCalendarAfterSelection", &C::HideCalendarAfterSelection, &C::SetHideCalendarAfterSelection,
+                     true)});
+    return &Table;
 }
 
 void TVazSmoothDatePicker::DefineProperties(TFiler* Filer) {

@@ -26,6 +26,7 @@ public:
     explicit TVazSmoothDatePickerCalendar(TVazSmoothDatePicker* AOwner);
     ~TVazSmoothDatePickerCalendar() override;
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     TVazSmoothCalendarHeader* Header() const { return FHeader.get(); }
     void SetHeader(TVazSmoothCalendarHeader* Value) { FHeader->Assign(Value); }
@@ -78,6 +79,7 @@ class TVazSmoothDatePicker : public TVazSmoothEditBtn, public IVexonStyle, publi
 public:
     explicit TVazSmoothDatePicker(TComponent* AOwner);
     ~TVazSmoothDatePicker() override;
+    const TPropTable* PublishedProperties() const override;
 
     // The whole day the calendar holds plus the time of day kept beside it; empty text gives the
     // time of day alone.

@@ -19,6 +19,10 @@ enum class TVazSmoothEditType {
     etAlphaNumeric, etValidChars
 };
 enum class TPrecisionDisplay { pdNormal, pdShortest };
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothEditType>();
+template <>
+const std::vector<String>& EnumIdents<TPrecisionDisplay>();
 
 // The toolbars and the spin edit declare their own of these names.
 namespace VazSmoothEdit {
@@ -30,9 +34,21 @@ enum class TLabelPosition {
 };
 enum class TPersistenceLocation { plInifile, plRegistry };
 
+}  // namespace VazSmoothEdit
+
+template <>
+const std::vector<String>& EnumIdents<VazSmoothEdit::TEditAlign>();
+template <>
+const std::vector<String>& EnumIdents<VazSmoothEdit::TLabelPosition>();
+template <>
+const std::vector<String>& EnumIdents<VazSmoothEdit::TPersistenceLocation>();
+
+namespace VazSmoothEdit {
+
 // Where the edit keeps its text (and its lookup history) between runs.
 class TPersistence : public TPersistent {
 public:
+    const TPropTable* PublishedProperties() const override;
     bool Enable() const { return FEnable; }
     void SetEnable(bool Value) { FEnable = Value; }
     const String& Key() const { return FKey; }
@@ -73,7 +89,9 @@ public:
 class TLookupSettings : public TPersistent {
 public:
     TLookupSettings();
+    // Every setting, the lists by their lines.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     TStringList* DisplayList() const { return FDisplayList.get(); }
     void SetDisplayList(TStrings* Value) { FDisplayList->Assign(Value); }
@@ -132,6 +150,7 @@ public:
 
     explicit TVazSmoothEdit(TComponent* AOwner);
     ~TVazSmoothEdit() override;
+    const TPropTable* PublishedProperties() const override;
 
     // The text between prefix and suffix. Writing formats it by the edit type.
     String Text() override;

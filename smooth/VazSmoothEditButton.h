@@ -5,6 +5,8 @@
 #include "smooth/VazSmoothEdit.h"
 
 enum class TButtonStyle { bsButton, bsDropDown };
+template <>
+const std::vector<String>& EnumIdents<TButtonStyle>();
 
 class TVazSmoothEditBtn;
 
@@ -12,6 +14,7 @@ class TVazSmoothEditBtn;
 class TVazSmoothSpeedButton : public TSpeedButton {
 public:
     explicit TVazSmoothSpeedButton(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
     bool Etched() const { return FEtched; }
     void SetEtched(bool Value);
     bool Focused() const { return FFocused; }
@@ -42,6 +45,7 @@ private:
 class TSmoothEditButton : public TWinControl {
 public:
     explicit TSmoothEditButton(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
     TVazSmoothSpeedButton* SpeedButton() const { return FButton; }
     TWinControl* FocusControl() const { return FFocusControl; }
@@ -73,6 +77,7 @@ class TVazSmoothEditBtn : public TVazSmoothEdit {
 public:
     explicit TVazSmoothEditBtn(TComponent* AOwner);
     ~TVazSmoothEditBtn() override;
+    const TPropTable* PublishedProperties() const override;
 
     TSmoothEditButton* Button() const { return FButton; }
     bool EditorEnabled() const { return FEditorEnabled; }

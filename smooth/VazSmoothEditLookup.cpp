@@ -34,21 +34,6 @@ TLookupSettings::TLookupSettings() : FDisplayList(std::make_unique<TStringList>(
     FDisplayList->SetDuplicates(TDuplicates::dupIgnore);
 }
 
-void TLookupSettings::Assign(TPersistent* Source) {
-    auto* From = dynamic_cast<TLookupSettings*>(Source);
-    if (!From) return;
-    FDisplayList->Assign(From->FDisplayList.get());
-    FValueList->Assign(From->FValueList.get());
-    FDisplayCount = From->FDisplayCount;
-    FColor = From->FColor;
-    FEnabled = From->FEnabled;
-    FNumChars = From->FNumChars;
-    FCaseSensitive = From->FCaseSensitive;
-    FHistory = From->FHistory;
-    FMulti = From->FMulti;
-    FSeparator = From->FSeparator;
-}
-
 // ---------------------------------------------------------------------------------------------
 // TListHintWindow
 

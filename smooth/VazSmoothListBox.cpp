@@ -369,7 +369,8 @@ void TVazSmoothListBox::SetDetailSpeedFactor(Integer Value) { StoreAndPaint(FDet
 void TVazSmoothListBox::SetSorted(bool Value) {
     if (Value == FSorted) return;
     FSorted = Value;
-    if (FSorted) FItems->Sort();
+    // Items read from a form stay in the order they were written.
+    if (FSorted && !ComponentState().Contains(TComponentStateItem::csLoading)) FItems->Sort();
     Changed();
 }
 
@@ -639,57 +640,4 @@ TVazHintInfo* TVazSmoothListBox::GetOfficeHint(TPoint P) {
     TVazSmoothListBoxItem* Item = Entry->DisplayItem;
     if (Item->Hint().empty() && (!Item->FOfficeHint || Item->FOfficeHint->IsEmpty())) return FOfficeHint.get();
     return Item->OfficeHint();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Streaming
-
-const TPropTable* TVazSmoothListBox::PublishedProperties() const {
-    using C = TVazSmoothListBox;
-    static const TPropTable Table(
-        TCustomControl::PublishedProperties(),
-        {
-            ObjectProp("Fill", &C::FFill),
-            ObjectProp("ItemAppearance", &C::FItemAppearance),
-            IntegerProp("SplitterHeight", &C::FSplitterHeight, &C::SetSplitterHeight, 20),
-            ObjectProp("LookupBar", &C::FLookUpBar),
-            IntegerProp("SpeedFactor", &C::FSpeedFactor, &C::SetSpeedFactor, 4),
-            IntegerProp("DetailSpeedFactor", &C::FDetailSpeedFactor, &C::SetDetailSpeedFactor, 4),
-            BooleanProp("Sorted", &C::FSorted, &C::SetSorted, false),
-            ObjectProp("Sections", &C::FSections),
-            ObjectProp("Header", &C::FHeader),
-            ObjectProp("Filter", &C::FFilter),
-            ObjectProp("Footer", &C::FFooter),
-            ObjectProp("ScrollIndicator", &C::FScrollIndicator),
-            BooleanProp("KeyBoardLookup", &C::FKeyBoardLookup, &C::SetKeyBoardLookup, false),
-            EnumerationProp("MouseSelect", {"lmsLeft", "lmsRight", "lmsBoth"}, &C::FMouseSelect, &C::SetMouseSelect, 0),
-            EnumerationProp("ShowDetailClick",
-                            {"sdOnClick", "sdOnDetailImageClick", "sdOnDblClick", "sdOnDetailImageDblClick"},
-                            &C::FShowDetailClick, &C::SetShowDetailClick, 0),
-            EnumerationProp("ShowDetailKey", {"dkSpace", "dkNone", "dkF2", "dkReturn"}, &C::FShowDetailKey,
-                            &C::SetShowDetailKey, 0),
-            BooleanProp("ShowFocus", &C::FShowFocus, &C::SetShowFocus, true),
-            IntegerProp("FocusColor", &C::FFocusColor, &C::SetFocusColor, 0),
-            IntegerProp("DragOpacity", &C::FDragOpacity, &C::SetDragOpacity, 200),
-            BooleanProp("DragAlphaBlend", &C::FDragAlphaBlend, &C::SetDragAlphaBlend, true),
-            IntegerProp("DragBorderWidth", &C::FDragBorderWidth, &C::SetDragBorderWidth, 1),
-            IntegerProp("DragBorderColor", &C::FDragBorderColor, &C::SetDragBorderColor, 0),
-            ObjectProp("ItemImage", &C::FItemImage),
-            ObjectProp("DetailItemImage", &C::FDetailItemImage),
-            EnumerationProp("SelectionMode", {"sPersistSelection", "sAutoDeselect", "sPersistSelectionAlways"},
-                            &C::FSelectionMode, &C::SetSelectionMode, 1),
-            BooleanProp("ItemDragging", &C::FItemDragging, &C::SetItemDragging, true),
-            BooleanProp("MultiSelect", &C::FMultiSelect, &C::SetMultiSelect, false),
-            EnumerationProp("CategoryType", {"alphanumeric", "custom"}, &C::FCategoryType, &C::SetCategoryType, 0),
-            EnumerationProp("Layout", {"lblNormal", "lblBubble"}, &C::FLayout, &C::SetLayout, 0),
-            IntegerProp("LayoutIndenting", &C::FLayoutIndenting, &C::SetLayoutIndenting, 60),
-            BooleanProp("OleDragDrop", &C::FOleDragDrop, &C::SetOleDragDrop, false),
-            ObjectProp("OfficeHint", &C::FOfficeHint),
-            EnumerationProp("TextRendering", {"tAntiAlias", "tAntiAliasGridFit", "tClearType"}, &C::FTextRendering,
-                            &C::SetTextRendering, 2),
-            BooleanProp("EnableDragging", &C::FEnableDragging, &C::SetEnableDragging, true),
-            // Always written; reading records the look, whose colours come with the other properties.
-            IntegerProp("VexonStyle", &C::FVexonStyle, &C::FVexonStyle),
-        });
-    return &Table;
 }

@@ -61,6 +61,41 @@ enum class TLookUpBarOrder { loNumericFirst, loNumericLast };
 enum class TVazSmoothListBoxFilterMode { fmCaption, fmNotes, fmInfo };
 using TVazSmoothListBoxFilterModes = TSet<TVazSmoothListBoxFilterMode>;
 
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxMouseSelect>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxShowDetailClick>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxShowDetailKey>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxTextRendering>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxSelectionMode>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxLayout>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxCategoryType>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxLocation>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxCaptionLocation>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxGraphicType>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxGraphicShow>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxAlternate>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxImageAlign>();
+template <>
+const std::vector<String>& EnumIdents<TScrollIndicatorStyle>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxLookUpBarPosition>();
+template <>
+const std::vector<String>& EnumIdents<TLookUpBarOrder>();
+template <>
+const std::vector<String>& EnumIdents<TVazSmoothListBoxFilterMode>();
+
 // A control class the items make their drop-down controls from.
 using TDropDownControlClass = std::function<TWinControl*(TComponent* AOwner)>;
 
@@ -142,6 +177,7 @@ class TVazSmoothListBoxItem : public TCollectionItem {
 public:
     explicit TVazSmoothListBoxItem(TCollection* Collection);
     ~TVazSmoothListBoxItem() override;
+    const TPropTable* PublishedProperties() const override;
 
     // From another item: CopySettings, then Changed. Anything else is ignored.
     void Assign(TPersistent* Source) override;
@@ -887,6 +923,7 @@ class TVazSmoothListBoxCategoryItem : public TCollectionItem {
 public:
     explicit TVazSmoothListBoxCategoryItem(TCollection* Collection);
     ~TVazSmoothListBoxCategoryItem() override;
+    const TPropTable* PublishedProperties() const override;
     // Text, LookupText, Id and ImageIndex; not Tag.
     void Assign(TPersistent* Source) override;
 
@@ -1070,6 +1107,9 @@ public:
     // From another list box only; anything else is ignored.
     void Assign(TPersistent* Source) override;
     const TPropTable* PublishedProperties() const override;
+    // The form file keeps the last look as "VexonStyle", always written; reading only records it
+    // (the colours come with the other properties).
+    void DefineProperties(TFiler* Filer) override;
     void Dispatch(TMessage& Message) override;
 
     void BeginUpdate() { FItems->BeginUpdate(); }

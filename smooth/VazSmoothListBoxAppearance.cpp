@@ -4,20 +4,6 @@
 
 using namespace smooth_listbox;
 
-namespace {
-
-std::vector<String> GradientNames() {
-    return {"gtSolid", "gtRadial", "gtVertical", "gtHorizontal", "gtForwardDiagonal", "gtBackwardDiagonal",
-            "gtAngle", "gtHatch", "gtPath", "gtTexture", "gtNone"};
-}
-
-std::vector<String> CaptionLocationNames() {
-    return {"cpTopLeft", "cpTopCenter", "cpTopRight", "cpCenterLeft", "cpCenterCenter", "cpCenterRight",
-            "cpBottomLeft", "cpBottomCenter", "cpBottomRight", "cpCustom"};
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // TVazSmoothListBoxItemAppearance
 
@@ -73,39 +59,6 @@ void TVazSmoothListBoxItemAppearance::Assign(TPersistent* Source) {
     FDeleteButtonFont->Assign(S->FDeleteButtonFont.get());
     // The height and spacing came along: the items are laid out again, not only repainted.
     LayoutChanged();
-}
-
-const TPropTable* TVazSmoothListBoxItemAppearance::PublishedProperties() const {
-    using C = TVazSmoothListBoxItemAppearance;
-    static const TPropTable Table(
-        TPersistent::PublishedProperties(),
-        {
-            ObjectProp("FillAlternate", &C::FFillAlternate),
-            ObjectProp("Fill", &C::FFill),
-            ObjectProp("FillSelected", &C::FFillSelected),
-            ObjectProp("FillSelectedAlternate", &C::FFillSelectedAlternate),
-            ObjectProp("FillDisabled", &C::FFillDisabled),
-            IntegerProp("VerticalSpacing", &C::FVerticalSpacing, &C::SetVerticalSpacing, 0),
-            IntegerProp("HorizontalSpacing", &C::FHorizontalSpacing, &C::SetHorizontalSpacing, 0),
-            IntegerProp("Height", &C::FHeight, &C::SetHeight, 30),
-            ObjectProp("InfoFill", &C::FInfoFill),
-            ObjectProp("InfoFillSelected", &C::FInfoFillSelected),
-            ObjectProp("InfoFillDisabled", &C::FInfoFillDisabled),
-            StringProp("DeleteButtonCaption", &C::FDeleteButtonCaption, &C::SetDeleteButtonCaption),
-            IntegerProp("DeleteButtonHeight", &C::FDeleteButtonHeight, &C::SetDeleteButtonHeight, 22),
-            IntegerProp("DeleteButtonWidth", &C::FDeleteButtonWidth, &C::SetDeleteButtonWidth, 45),
-            IntegerProp("DeleteButtonColor", &C::FDeleteButtonColor, &C::SetDeleteButtonColor, 0x0000FF),
-            IntegerProp("DeleteButtonColorDown", &C::FDeleteButtonColorDown, &C::SetDeleteButtonColorDown, 0x0000D9),
-            ObjectProp("NodeOpen", &C::FNodeOpen),
-            StringProp("NodeOpenName", &C::FNodeOpenName, &C::SetNodeOpenName),
-            ObjectProp("NodeClosed", &C::FNodeClosed),
-            StringProp("NodeClosedName", &C::FNodeClosedName, &C::SetNodeClosedName),
-            IntegerProp("SeparatorLineColor", &C::FSeparatorLineColor, &C::SetSeparatorLineColor, clNone),
-            IntegerProp("SeparatorLineShadowColor", &C::FSeparatorLineShadowColor, &C::SetSeparatorLineShadowColor,
-                        clNone),
-            BooleanProp("UseInfoFill", &C::FUseInfoFill, &C::SetUseInfoFill, false),
-        });
-    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -171,25 +124,6 @@ void TVazSmoothListBoxHeaderFooter::Assign(TPersistent* Source) {
     Relayout();
 }
 
-const TPropTable* TVazSmoothListBoxHeaderFooter::PublishedProperties() const {
-    using C = TVazSmoothListBoxHeaderFooter;
-    static const TPropTable Table(
-        TPersistent::PublishedProperties(),
-        {
-            ObjectProp("Fill", &C::FFill),
-            IntegerProp("Height", &C::FHeight, &C::SetHeight, 40),
-            StringProp("Caption", &C::FCaption, &C::SetCaption),
-            IntegerProp("CaptionURLColor", &C::FCaptionURLColor, &C::SetCaptionURLColor, 0xFF0000),
-            IntegerProp("CaptionShadowColor", &C::FCaptionShadowColor, &C::SetCaptionShadowColor, 0x808080),
-            IntegerProp("CaptionShadowOffset", &C::FCaptionShadowOffset, &C::SetCaptionShadowOffset, 5),
-            EnumerationProp("CaptionLocation", CaptionLocationNames(), &C::FCaptionLocation, &C::SetCaptionLocation, 4),
-            IntegerProp("CaptionLeft", &C::FCaptionLeft, &C::SetCaptionLeft, 0),
-            IntegerProp("CaptionTop", &C::FCaptionTop, &C::SetCaptionTop, 0),
-            BooleanProp("Visible", &C::FVisible, &C::SetVisible, true),
-        });
-    return &Table;
-}
-
 // ---------------------------------------------------------------------------------------------
 // TVazSmoothListBoxSections
 
@@ -224,25 +158,6 @@ void TVazSmoothListBoxSections::Assign(TPersistent* Source) {
     Changed();
 }
 
-const TPropTable* TVazSmoothListBoxSections::PublishedProperties() const {
-    using C = TVazSmoothListBoxSections;
-    static const TPropTable Table(
-        TPersistent::PublishedProperties(),
-        {
-            IntegerProp("Height", &C::FHeight, &C::SetHeight, -1),
-            BooleanProp("Visible", &C::FVisible, &C::SetVisible, false),
-            EnumerationProp("GradientType", GradientNames(), &C::FGradientType, &C::SetGradientType, 0),
-            IntegerProp("BorderColor", &C::FBorderColor, &C::SetBorderColor, 0xC0C0C0),
-            IntegerProp("BorderWidth", &C::FBorderWidth, &C::SetBorderWidth, 1),
-            IntegerProp("Color", &C::FColor, &C::SetColor, 0xFFFFFF),
-            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo, 0xC0C0C0),
-            IntegerProp("Opacity", &C::FOpacity, &C::SetOpacity, 180),
-            IntegerProp("OpacityTo", &C::FOpacityTo, &C::SetOpacityTo, 180),
-            EnumerationProp("ImageAlign", {"alLeft", "alRight"}, &C::FImageAlign, &C::SetImageAlign, 0),
-        });
-    return &Table;
-}
-
 // ---------------------------------------------------------------------------------------------
 // TVazSmoothListBoxIndicator
 
@@ -270,21 +185,4 @@ void TVazSmoothListBoxIndicator::Assign(TPersistent* Source) {
     FWidth = S->FWidth;
     FStyle = S->FStyle;
     Changed();
-}
-
-const TPropTable* TVazSmoothListBoxIndicator::PublishedProperties() const {
-    using C = TVazSmoothListBoxIndicator;
-    static const TPropTable Table(
-        TPersistent::PublishedProperties(),
-        {
-            IntegerProp("Color", &C::FColor, &C::SetColor, 0),
-            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo, 0x808080),
-            BooleanProp("Fade", &C::FFade, &C::SetFade, true),
-            EnumerationProp("GradientType", GradientNames(), &C::FGradientType, &C::SetGradientType, 0),
-            IntegerProp("Opacity", &C::FOpacity, &C::SetOpacity, 100),
-            EnumerationProp("Style", {"ssiPhone", "ssAlways"}, &C::FStyle, &C::SetStyle, 0),
-            BooleanProp("Visible", &C::FVisible, &C::SetVisible, true),
-            IntegerProp("Width", &C::FWidth, &C::SetWidth, 5),
-        });
-    return &Table;
 }

@@ -137,18 +137,3 @@ void TVazSmoothListBoxFilter::UpdateFilter() {
     FShowButton->SetHint(Shown ? "Hide Filter" : "Show Filter");
     FShowButton->SetVisible(FCollapseButton && (FVisible || Hh > 0));
 }
-
-const TPropTable* TVazSmoothListBoxFilter::PublishedProperties() const {
-    using C = TVazSmoothListBoxFilter;
-    static const TPropTable Table(TPersistent::PublishedProperties(),
-                                  {
-                                      ObjectProp("Fill", &C::FFill),
-                                      IntegerProp("Height", &C::FHeight, &C::SetHeight, 40),
-                                      BooleanProp("Visible", &C::FVisible, &C::SetVisible, false),
-                                      BooleanProp("AutoFilter", &C::FAutoFilter, &C::SetAutoFilter, true),
-                                      BooleanProp("CollapseButton", &C::FCollapseButton, &C::SetCollapseButton, false),
-                                      BooleanProp("Enabled", &C::FEnabled, &C::SetEnabled, true),
-                                      StringProp("TextHint", &C::FTextHint, &C::SetTextHint),
-                                  });
-    return &Table;
-}

@@ -135,29 +135,6 @@ void TVazSmoothListBoxLookUpBar::UpdateLookup() {
     }
 }
 
-const TPropTable* TVazSmoothListBoxLookUpBar::PublishedProperties() const {
-    using C = TVazSmoothListBoxLookUpBar;
-    static const TPropTable Table(
-        TPersistent::PublishedProperties(),
-        {
-            BooleanProp("AutoSize", &C::FAutoSize, &C::SetAutoSize, true),
-            IntegerProp("Color", &C::FColor, &C::SetColor, 0xFFFFFF),
-            IntegerProp("ColorTo", &C::FColorTo, &C::SetColorTo, 0xFFFFFF),
-            BooleanProp("MainLevelOnly", &C::FMainLevelOnly, &C::SetMainLevelOnly, false),
-            IntegerProp("Margin", &C::FMargin, &C::SetMargin, 4),
-            BooleanProp("Numeric", &C::FNumeric, &C::SetNumeric, false),
-            IntegerProp("Opacity", &C::FOpacity, &C::SetOpacity, 100),
-            IntegerProp("OpacityTo", &C::FOpacityTo, &C::SetOpacityTo, 100),
-            EnumerationProp("Order", {"loNumericFirst", "loNumericLast"}, &C::FOrder, &C::SetOrder, 1),
-            EnumerationProp("Position", {"pLeft", "pRight"}, &C::FPosition, &C::SetPosition, 1),
-            BooleanProp("OnTop", &C::FOnTop, &C::SetOnTop, false),
-            IntegerProp("Spacing", &C::FSpacing, &C::SetSpacing, 3),
-            BooleanProp("Rotated", &C::FRotated, &C::SetRotated, false),
-            BooleanProp("Visible", &C::FVisible, &C::SetVisible, true),
-        });
-    return &Table;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Categories
 

@@ -356,15 +356,16 @@ TEST_F(CalendarTest, NextAndPreviousStepByZoomLevel) {
     EXPECT_EQ(Events, Expected);
 }
 
+// The colours come with the fills: a colour changed after the look survives the read.
 TEST_F(CalendarTest, TheFormFileKeepsTheLookWithoutApplyingIt) {
     Cal->SetComponentStyle(TVexonStyle::tsWindows10);
+    Cal->Fill()->SetColor(clLime);
     TMemoryStream Stream;
     TWriter(&Stream).WriteRootComponent(Cal);
     auto* Other = new TProbedCalendar(Form);
     Other->SetComponentStyle(TVexonStyle::tsOffice2007Luna);
-    const TColor Fill = Other->Fill()->Color();
     Stream.SetPosition(0);
     TReader(&Stream).ReadRootComponent(Other);
     EXPECT_EQ(Other->GetComponentStyle(), TVexonStyle::tsWindows10);
-    EXPECT_EQ(Other->Fill()->Color(), Fill);
+    EXPECT_EQ(Other->Fill()->Color(), clLime);
 }

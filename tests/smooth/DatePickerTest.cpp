@@ -407,14 +407,16 @@ TEST_F(DatePickerTest, LooksPassThroughTheCalendarIntoTheSettings) {
     EXPECT_EQ(Second->Calendar()->Fill()->Color(), Black);
     EXPECT_EQ(Second->Calendar()->Width(), 300);
 
-    // The form file records the look; reading it applies nothing.
+    // The form file records the look; reading it applies nothing, the colours come with the
+    // settings (one changed after the look survives).
+    S->Fill()->SetColor(clLime);
     TMemoryStream Stream;
     TWriter(&Stream).WriteRootComponent(Picker);
     TVazSmoothDatePicker* Read = Add(20, 100);
     Read->SetComponentStyle(TVexonStyle::tsOffice2007Luna);
-    const TColor Luna = Read->Calendar()->Fill()->Color();
     Stream.SetPosition(0);
     TReader(&Stream).ReadRootComponent(Read);
     EXPECT_EQ(Read->GetComponentStyle(), TVexonStyle::tsOffice2016Black);
-    EXPECT_EQ(Read->Calendar()->Fill()->Color(), Luna);
+    EXPECT_EQ(Read->Calendar()->Fill()->Color(), clLime);
+    EXPECT_EQ(Read->Calendar()->Width(), 300);
 }

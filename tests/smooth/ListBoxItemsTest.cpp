@@ -149,6 +149,21 @@ TEST_F(ListBoxTest, SortFollowsTheLocaleOrCategoriesOrTheHandler) {
     EXPECT_EQ(Item(4)->Caption().size(), 5u);
 }
 
+// The order written may come from a handler the reader does not have yet, or from items added
+// after Sorted was set.
+TEST_F(ListBoxTest, ASortedListReadFromAFormKeepsTheOrderWritten) {
+    List->SetSorted(true);
+    AddItems({"cherry", "apple", "banana"});
+    TMemoryStream Stream;
+    TWriter(&Stream).WriteRootComponent(List);
+    auto* Read = new TVazSmoothListBox(Form.get());
+    Stream.SetPosition(0);
+    TReader(&Stream).ReadRootComponent(Read);
+    ASSERT_TRUE(Read->Sorted());
+    ASSERT_EQ(Read->Items()->Count(), 3);
+    for (Integer I = 0; I < 3; ++I) EXPECT_EQ(Read->Items()->Items(I)->Caption(), Item(I)->Caption());
+}
+
 TEST_F(ListBoxTest, AssignCopiesTextsAndAssignVisualsTheLook) {
     AddItems({"source", "target"});
     TObject Object;
