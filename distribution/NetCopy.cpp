@@ -188,6 +188,11 @@ void TNetCopy::OpenSession() {
     SessionHandle = InternetOpen(FAgent.c_str(), FProxy.empty() ? INTERNET_OPEN_TYPE_PRECONFIG : INTERNET_OPEN_TYPE_PROXY,
                                  FProxy.empty() ? nullptr : FProxy.c_str(), nullptr, INTERNET_FLAG_NO_CACHE_WRITE);
     if (!SessionHandle) return;
+    // A transfer waiting for a server keeps the window alive, so that its Cancel ends the wait.
+    InternetSetCancelCheck(SessionHandle, [this] {
+        ProcessMessages();
+        return FCancelRequested && !(FCleanupGraceEnd && std::chrono::steady_clock::now() < *FCleanupGraceEnd);
+    });
     // Proxy credentials go to the proxy alone, never into an address.
     if (!FProxyUserID.empty() && !FProxyPassword.empty()) {
         InternetSetOption(SessionHandle, INTERNET_OPTION_PROXY_USERNAME, FProxyUserID.data(), DWORD(FProxyUserID.size()));
@@ -198,6 +203,12 @@ void TNetCopy::OpenSession() {
         for (DWORD Option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
             InternetSetOption(SessionHandle, Option, &Milliseconds, sizeof Milliseconds);
     }
+}
+
+bool TNetCopy::WithCleanupGrace(const std::function<bool()>& Step) {
+    FCleanupGraceEnd = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    const TScopeGuard End([this] { FCleanupGraceEnd.reset(); });
+    return Step();
 }
 
 void TNetCopy::CloseSession() {
@@ -297,11 +308,13 @@ TNetCopyProgressState TNetCopy::ProgressState() const {
 }
 
 void TNetCopy::Error(Integer Code, const String& Info) {
+    if (FCancelRequested) return;  // what a cancel broke off is no failure: the item says Cancelled
     if (OnError) OnError(this, Code);
     if (OnErrorInfo) OnErrorInfo(this, Code, Info);
 }
 
 void TNetCopy::URLNotFound(const String& Url) {
+    if (FCancelRequested) return;
     if (OnURLNotFound) OnURLNotFound(this, Url);
 }
 

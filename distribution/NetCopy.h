@@ -3,6 +3,7 @@
 // tests.
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -168,7 +169,8 @@ public:
     // Runs the whole list and returns when it is done.
     void Execute();
     void DoCopy();
-    // The running transfer stops after its current block and the run ends after that item.
+    // The running transfer stops after its current block (or within a tenth of a second while it
+    // waits for a server) and the run ends after that item. May be called from any thread.
     void CancelCopy() { FCancelRequested = true; }
     bool CancelRequested() const { return FCancelRequested; }
     // Runs the list on the main thread through a worker thread that only waits, returning at once.
@@ -321,6 +323,9 @@ private:
     void BlockStep(Int64 Done, Int64 Total, Cardinal Start, const String& Verb);
     bool ReceiveBlocks(HINTERNET Source, const String& SourceName, TStream& Output,
                        const String& Target, Int64 Size, Int64& Done);
+    // Runs Step (closing an upload, removing its partial file) so that it may still wait for the
+    // server for a second after a cancel, which otherwise ends every wait at once.
+    bool WithCleanupGrace(const std::function<bool()>& Step);
     void Error(Integer Code, const String& Info);
     void URLNotFound(const String& Url);
     bool AllowOverwrite(const String& Target);
@@ -421,7 +426,8 @@ private:
 
     HINTERNET SessionHandle = nullptr;
     Integer CurrentFileNumber = 0;
-    bool FCancelRequested = false;
+    std::atomic<bool> FCancelRequested{false};
+    std::optional<std::chrono::steady_clock::time_point> FCleanupGraceEnd;
     Cardinal FUnattendedPumps = 0;
     bool FDialogDone = false;
     String FLastTargetFile;

@@ -150,7 +150,7 @@ bool TNetCopy::SendFtpFile(TRun& Run, HINTERNET Connection, bool Keep, const Str
         Error(5, "Cannot rename " + TempName + " to " + Name);
         Placed = false;
     }
-    if (!Placed) FtpDeleteFile(Connection, TempName.c_str());
+    if (!Placed) WithCleanupGrace([&] { return FtpDeleteFile(Connection, TempName.c_str()) != FALSE; });
     return Placed;
 }
 
@@ -189,7 +189,8 @@ bool TNetCopy::SendBlocks(TLocalFileReader& Input, TInetHandle& Remote, const St
         WriteLog("uploaded:" + IntToStr(Done));
         BlockStep(Done, Size, Start, FDlgUpload);
     }
-    if (!Remote.Close()) WriteFailed = true;  // the server confirms the file only when it is closed
+    // The server confirms the file only when it is closed.
+    if (!WithCleanupGrace([&] { return Remote.Close(); })) WriteFailed = true;
     if (ReadFailed) Error(4, "Error reading source file " + LocalFile);
     else if (WriteFailed) Error(5, "Error writing to destination file " + Name);
     WriteLog("done upload:" + IntToStr(Done));

@@ -171,11 +171,13 @@ void TCustomVazToolBarStyler::DetachControls() {
     }
 }
 
+// Heard also while this styler goes with its owner: the owner (a toolbar or panel owns its internal
+// styler) and its other members go first, and none may be left for DetachControls or the destructor.
 void TCustomVazToolBarStyler::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
-    if (Operation != TOperation::opRemove || ComponentState().Contains(csDestroying)) return;
+    if (Operation != TOperation::opRemove) return;
     if (AComponent == FVazMenuStyler) {
-        SetVazMenuStyler(nullptr);
+        SetVazMenuStyler(nullptr);  // broadcasts nothing while going
         return;
     }
     // The control is partly destroyed already: it is found by address, not by its class.

@@ -4,6 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "platform/gdi/Dib.h"
 #include "platform/gdiplus/GdiPlusPrivate.h"
@@ -147,7 +148,9 @@ Status DecodeJpeg(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
     return Status::Ok;
 }
 
-// ---- GIF: every frame composed onto the logical screen, as GDI+ shows them
+// ---- GIF: every frame composed onto the logical screen, as GDI+ shows them. Records are read one
+// by one so that a frame's size is checked before its pixels are, and each frame goes through a
+// single line buffer.
 
 int GifRead(GifFileType* Gif, GifByteType* Out, int Length) {
     auto* R = static_cast<TReader*>(Gif->UserData);
@@ -157,54 +160,98 @@ int GifRead(GifFileType* Gif, GifByteType* Out, int Length) {
     return N;
 }
 
+struct TGifCloser {
+    void operator()(GifFileType* Gif) const {
+        int Error = 0;
+        DGifCloseFile(Gif, &Error);
+    }
+};
+
+// The bounds a bitmap of any other format is held to.
+bool SizeAccepted(int Width, int Height) {
+    return Width > 0 && Height > 0 && Width <= MaxSide && Height <= MaxSide &&
+           std::uint64_t(Width) * std::uint64_t(Height) * 4 <= MaxDibImageSize;
+}
+
+// The frame's rows in the order they are stored: interlaced frames hold every 8th row from 0,
+// every 8th from 4, every 4th from 2, then every 2nd from 1.
+std::vector<int> GifRowOrder(const GifImageDesc& D) {
+    std::vector<int> Rows;
+    Rows.reserve(std::size_t(D.Height));
+    if (!D.Interlace) {
+        for (int Y = 0; Y < D.Height; ++Y) Rows.push_back(Y);
+        return Rows;
+    }
+    constexpr std::pair<int, int> Passes[] = {{0, 8}, {4, 8}, {2, 4}, {1, 2}};
+    for (auto [First, Step] : Passes)
+        for (int Y = First; Y < D.Height; Y += Step) Rows.push_back(Y);
+    return Rows;
+}
+
+// Reads the frame whose descriptor was just read and draws what lies on the screen onto Canvas.
+bool DrawGifFrame(GifFileType* Gif, const GraphicsControlBlock& Gcb, cairo_surface_t* Canvas) {
+    const GifImageDesc& D = Gif->Image;
+    const ColorMapObject* Map = D.ColorMap ? D.ColorMap : Gif->SColorMap;
+    const int FromX = std::max(0, -D.Left), ToX = std::min(D.Width, Gif->SWidth - D.Left);
+    std::vector<GifPixelType> Line(std::size_t(D.Width));
+    for (int Y : GifRowOrder(D)) {
+        if (DGifGetLine(Gif, Line.data(), D.Width) != GIF_OK) return false;
+        const int Ty = D.Top + Y;
+        if (!Map || Ty < 0 || Ty >= Gif->SHeight) continue;
+        uint32_t* Out = Row(Canvas, Ty);
+        for (int X = FromX; X < ToX; ++X) {
+            const int Index = Line[std::size_t(X)];
+            if (Index == Gcb.TransparentColor || Index >= Map->ColorCount) continue;
+            const GifColorType& C = Map->Colors[Index];
+            Out[D.Left + X] = Premultiply(255, C.Red, C.Green, C.Blue);
+        }
+    }
+    return true;
+}
+
+// Takes the graphics control block of the next frame from an extension record; skips the others.
+bool ReadGifExtension(GifFileType* Gif, GraphicsControlBlock& Gcb) {
+    int Code = 0;
+    GifByteType* Block = nullptr;
+    if (DGifGetExtension(Gif, &Code, &Block) != GIF_OK) return false;
+    if (Code == GRAPHICS_EXT_FUNC_CODE && Block) DGifExtensionToGCB(Block[0], Block + 1, &Gcb);
+    while (Block)
+        if (DGifGetExtensionNext(Gif, &Block) != GIF_OK) return false;
+    return true;
+}
+
+GraphicsControlBlock NoGifControl() {
+    GraphicsControlBlock Gcb{};
+    Gcb.TransparentColor = NO_TRANSPARENT_COLOR;
+    return Gcb;
+}
+
 Status DecodeGif(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
     TReader R{Data};
     int Error = 0;
-    GifFileType* Gif = DGifOpen(&R, GifRead, &Error);
-    if (!Gif) return Status::GenericError;
-    if (DGifSlurp(Gif) != GIF_OK || Gif->ImageCount < 1 || Gif->SWidth <= 0 || Gif->SHeight <= 0 ||
-        Gif->SWidth > MaxSide || Gif->SHeight > MaxSide) {
-        DGifCloseFile(Gif, &Error);
-        return Status::GenericError;
-    }
+    const std::unique_ptr<GifFileType, TGifCloser> File(DGifOpen(&R, GifRead, &Error));
+    GifFileType* Gif = File.get();
+    if (!Gif || !SizeAccepted(Gif->SWidth, Gif->SHeight)) return Status::GenericError;
     auto Result = NewImage(Gif->SWidth, Gif->SHeight, PixelFormat8bppIndexed, ImageFormatGIF);
     TGpSurface Canvas = NewSurface(Gif->SWidth, Gif->SHeight);
-    if (!Result || !Made(Canvas)) {
-        DGifCloseFile(Gif, &Error);
-        return Status::OutOfMemory;
-    }
+    if (!Result || !Made(Canvas)) return Status::OutOfMemory;
     cairo_surface_flush(Canvas.get());
-    for (int F = 0; F < Gif->ImageCount; ++F) {
-        const SavedImage& Frame = Gif->SavedImages[F];
-        GraphicsControlBlock Gcb{};
-        Gcb.TransparentColor = NO_TRANSPARENT_COLOR;
-        DGifSavedExtensionToGCB(Gif, F, &Gcb);
-        const ColorMapObject* Map = Frame.ImageDesc.ColorMap ? Frame.ImageDesc.ColorMap : Gif->SColorMap;
+    const std::size_t ScreenBytes = std::size_t(cairo_image_surface_get_stride(Canvas.get())) * Gif->SHeight;
+    GraphicsControlBlock Gcb = NoGifControl();
+    for (GifRecordType Record = UNDEFINED_RECORD_TYPE; Record != TERMINATE_RECORD_TYPE;) {
+        if (DGifGetRecordType(Gif, &Record) != GIF_OK) return Status::GenericError;
+        if (Record == EXTENSION_RECORD_TYPE && !ReadGifExtension(Gif, Gcb)) return Status::GenericError;
+        if (Record != IMAGE_DESC_RECORD_TYPE) continue;
+        if (DGifGetImageDesc(Gif) != GIF_OK || !SizeAccepted(Gif->Image.Width, Gif->Image.Height))
+            return Status::GenericError;
+        const GifImageDesc D = Gif->Image;
         TGpSurface Before;
         TGpSurface Shot = NewSurface(Gif->SWidth, Gif->SHeight);
         if (Gcb.DisposalMode == DISPOSE_PREVIOUS) Before = NewSurface(Gif->SWidth, Gif->SHeight);
-        if (!Made(Shot) || (Before && !Made(Before))) {
-            DGifCloseFile(Gif, &Error);
-            return Status::OutOfMemory;
-        }
-        if (Before) {
-            std::memcpy(cairo_image_surface_get_data(Before.get()), cairo_image_surface_get_data(Canvas.get()),
-                        std::size_t(cairo_image_surface_get_stride(Canvas.get())) * Gif->SHeight);
-        }
-        const GifImageDesc& D = Frame.ImageDesc;
-        for (int Y = 0; Y < D.Height; ++Y) {
-            int Ty = D.Top + Y;
-            if (Ty < 0 || Ty >= Gif->SHeight) continue;
-            uint32_t* Out = Row(Canvas.get(), Ty);
-            for (int X = 0; X < D.Width; ++X) {
-                int Tx = D.Left + X, Index = Frame.RasterBits[Y * D.Width + X];
-                if (Tx < 0 || Tx >= Gif->SWidth || Index == Gcb.TransparentColor || !Map || Index >= Map->ColorCount) continue;
-                const GifColorType& C = Map->Colors[Index];
-                Out[Tx] = Premultiply(255, C.Red, C.Green, C.Blue);
-            }
-        }
-        std::memcpy(cairo_image_surface_get_data(Shot.get()), cairo_image_surface_get_data(Canvas.get()),
-                    std::size_t(cairo_image_surface_get_stride(Canvas.get())) * Gif->SHeight);
+        if (!Made(Shot) || (Before && !Made(Before))) return Status::OutOfMemory;
+        if (Before) std::memcpy(cairo_image_surface_get_data(Before.get()), cairo_image_surface_get_data(Canvas.get()), ScreenBytes);
+        if (!DrawGifFrame(Gif, Gcb, Canvas.get())) return Status::GenericError;
+        std::memcpy(cairo_image_surface_get_data(Shot.get()), cairo_image_surface_get_data(Canvas.get()), ScreenBytes);
         cairo_surface_mark_dirty(Shot.get());
         Result->Frames.push_back(std::move(Shot));
         Result->FrameDelays.push_back(UINT(std::max(Gcb.DelayTime, 0)));
@@ -212,8 +259,9 @@ Status DecodeGif(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
             for (int Y = std::max(0, D.Top); Y < std::min(Gif->SHeight, D.Top + D.Height); ++Y)
                 std::fill(Row(Canvas.get(), Y) + std::max(0, D.Left), Row(Canvas.get(), Y) + std::min(Gif->SWidth, D.Left + D.Width), 0u);
         if (Before) Canvas = std::move(Before);
+        Gcb = NoGifControl();
     }
-    DGifCloseFile(Gif, &Error);
+    if (Result->Frames.empty()) return Status::GenericError;
     std::memcpy(cairo_image_surface_get_data(Result->Surface.get()), cairo_image_surface_get_data(Result->Frames[0].get()),
                 std::size_t(cairo_image_surface_get_stride(Result->Surface.get())) * Result->Height());
     cairo_surface_mark_dirty(Result->Surface.get());

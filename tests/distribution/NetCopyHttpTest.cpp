@@ -1,4 +1,7 @@
 // TNetCopy's HTTP and HTTPS transfers against a real server (and proxy) on loopback.
+#include <chrono>
+#include <filesystem>
+
 #include "distribution/WcBase64.h"
 #include "tests/distribution/NetCopyTestSupport.h"
 
@@ -152,6 +155,41 @@ TEST_F(NetCopyHttpTest, CancelDeletesThePartialDownload) {
     EXPECT_TRUE(Item->Cancelled());
     EXPECT_FALSE(Local.Exists("big.bin"));
     EXPECT_FALSE(Local.Exists("setup.zip"));
+}
+
+// The user presses Cancel two seconds into a download the server holds: the window's pump runs
+// while the transfer waits, and the wait ends at once.
+TEST_F(NetCopyHttpTest, CancelEndsADownloadTheServerHolds) {
+    class TCancellingUI : public TScriptedUI {
+    public:
+        explicit TCancellingUI(TNetCopy& ACopy) : Copy(ACopy) {}
+        void ProcessMessages() override {
+            if (std::chrono::steady_clock::now() - Started >= std::chrono::seconds(2)) Copy.CancelCopy();
+        }
+        TNetCopy& Copy;
+        const std::chrono::steady_clock::time_point Started = std::chrono::steady_clock::now();
+    };
+    Server.Folder().Write("pkg/slow.bin", std::string(1000, 's'));
+    Local.Write("slow.bin", "old");
+    for (const char* Mode : {"stall", "trickle", "silent"}) {
+        SCOPED_TRACE(Mode);
+        TRecordedNetCopy Held;
+        TNetCopyItem* Item = Held.AddItem(wpHttp);
+        Item->SetURL(Server.Url(std::string("/") + Mode + "/pkg/slow.bin"));
+        Item->SetTargetDir(Local.Path());
+        TCancellingUI UI(*Held.Copy);
+        TNetCopyUI* Previous = SetNetCopyUI(&UI);
+        Held.Copy->Execute();
+        SetNetCopyUI(Previous);
+
+        // Two seconds to the cancel, at most one to the end, one more for a loaded machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - UI.Started, std::chrono::seconds(4));
+        EXPECT_TRUE(Item->Cancelled());
+        EXPECT_FALSE(Item->Success());
+        EXPECT_EQ(Local.Read("slow.bin"), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Local.Path()), {}), 1);  // no partial file
+        EXPECT_EQ(Held.Reports(), Strings{});  // a cancel is no read error
+    }
 }
 
 TEST_F(NetCopyHttpTest, UploadsWithPutAndPostAndReadsTheAnswer) {

@@ -179,6 +179,21 @@ TEST_F(ToolBarStylerTest, DestroyedStylerReturnsItsHoldersToTheirOwnStylers) {
     EXPECT_EQ(ToolBar->StylerRemovals, 1) << "a toolbar hears of it by removal notification";
 }
 
+// A styler goes after its owner and the owner's other members, already marked as going with them:
+// it must forget them as they go (the sanitizers catch a half-destroyed holder being looked at,
+// or the freed menu styler being told).
+TEST_F(ToolBarStylerTest, StylerGoingWithItsOwnerForgetsWhatWentBeforeIt) {
+    auto* Holder = new TFakePager(Form.get(), Log);
+    auto* Own = new TCustomVazToolBarStyler(Holder);  // as a toolbar owns its internal styler
+    Holder->SetToolBarStyler(Own);
+    delete Holder;
+
+    auto Owner = std::make_unique<TComponent>(nullptr);
+    auto* Shared = new TCustomVazToolBarStyler(Owner.get());
+    Shared->SetVazMenuStyler(new TVazMenuStyler(Owner.get()));  // the later member goes first
+    Owner.reset();
+}
+
 TEST_F(ToolBarStylerTest, FontsAssignAndTheExternalMenuStyler) {
     TFont Small;
     Small.SetName("Liberation Mono");

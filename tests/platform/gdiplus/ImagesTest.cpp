@@ -136,6 +136,41 @@ TEST(GdipImages, GifFramesAreSelectable) {
     GdipDisposeImage(I);
 }
 
+// Rows stored in the four interlace passes land where they belong; what lies off the screen is
+// dropped.
+TEST(GdipImages, GifInterlacedFrameIsPlacedAndClippedToTheScreen) {
+    const std::string Gif = EncodedGif(2, 8, {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF}, [](GifFileType* G) {
+        EGifPutImageDesc(G, 1, 0, 2, 10, true, nullptr);
+        for (auto [First, Step] : {std::pair{0, 8}, std::pair{4, 8}, std::pair{2, 4}, std::pair{1, 2}})
+            for (int Y = First; Y < 10; Y += Step) {
+                const GifPixelType Line[2] = {GifPixelType(Y % 4), GifPixelType(Y % 4)};
+                EGifPutLine(G, const_cast<GifPixelType*>(Line), 2);
+            }
+    });
+    GpImage* I = LoadBytes({Gif.begin(), Gif.end()});
+    ASSERT_NE(I, nullptr);
+    const ARGB Colors[] = {Red, Green, Blue, White};
+    for (int Y = 0; Y < 8; ++Y) {
+        EXPECT_EQ(PixelOf(I, 0, Y), 0u) << Y;
+        EXPECT_EQ(PixelOf(I, 1, Y), Colors[Y % 4]) << Y;
+    }
+    GdipDisposeImage(I);
+}
+
+// A screen or a frame larger than a bitmap may be is refused before its pixels are read.
+TEST(GdipImages, GifOfOutsizedScreenOrFrameIsRefused) {
+    const std::vector<BYTE> Frame30214x35379On1x1 = {
+        'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0x21, 0xf9, 4, 1, 0, 0, 0, 0, 0x2c, 0xfe, 0xff, 0xff,
+        0xec, 0x06, 0x76, 0x33, 0x8a, 1, 0, 1, 0, 0x40, 2, 2, 0xf6, 0x44, 1, 0, 0x3b};
+    const std::string Screen40000x1 = EncodedGif(40000, 1, {0xFF0000}, [](GifFileType* G) {
+        EGifPutImageDesc(G, 0, 0, 1, 1, false, nullptr);
+        GifPixelType Pixel = 0;
+        EGifPutLine(G, &Pixel, 1);
+    });
+    EXPECT_EQ(LoadBytes(Frame30214x35379On1x1, Status::GenericError), nullptr);
+    EXPECT_EQ(LoadBytes({Screen40000x1.begin(), Screen40000x1.end()}, Status::GenericError), nullptr);
+}
+
 TEST(GdipImages, TiffPagesDecode) {
     TTempFolder Temp;
     std::string Name = Temp.File("a.tif");
