@@ -141,10 +141,9 @@ struct TSubjectForm {
 // A value of the property other than Current (and its default), or none.
 inline std::optional<Int64> OtherOrdinal(const TPropInfo& P, Int64 Current) {
     const Int64 From = P.Default.value_or(Current);
-    const Int64 Count = P.Kind == TPropKind::pkSet ? 0 : P.MaxValue - P.MinValue + 1;
     if (P.Kind == TPropKind::pkSet) return P.EnumNames.empty() ? std::nullopt : std::optional<Int64>(From ^ 1);
     if (P.Kind == TPropKind::pkBoolean) return From == 0;
-    if (Count == 1) return std::nullopt;
+    if (P.MinValue == P.MaxValue) return std::nullopt;  // a single value: nothing else to set
     if (From < P.MaxValue) return From + 1;
     return From - 1;
 }
