@@ -102,9 +102,11 @@ TRect TVazToolBarPager::GetClippedTabRect(Integer Index) {
     return R;
 }
 
+// Only the part of a tab the band shows is hit: a tab scrolled out of the band lies under the
+// scroller and the buttons beside it.
 Integer TVazToolBarPager::TabAtPos(Integer X, Integer Y) {
     for (Integer I = 0; I < VazPageCount(); ++I)
-        if (Holds(GetTabRect(I), X, Y)) return I;
+        if (Holds(GetClippedTabRect(I), X, Y)) return I;
     return -1;
 }
 

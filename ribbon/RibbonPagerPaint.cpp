@@ -162,19 +162,19 @@ void TVazToolBarPager::DrawCaption() {
     if (FIsAeroVista || (Text.empty() && FCaption->WideCaption().empty())) return;
     bool HeaderShown = false;
     TRect X = CaptionTextRect(0, HeaderShown);
-    TAlignment Alignment = !FHideState && HeaderShown ? TAlignment::taCenter : TAlignment::taLeftJustify;
-    if (!FHideState && !HeaderShown) {
-        const Integer TextWidth = MeasureTextWidthGDIP(B, Text, FCaption->WideCaption(), &Font, FAntiAlias);
-        X.Left = std::max(X.Left, X.Left + (X.Width() - TextWidth) / 2);
-    }
     OffsetRect(&X, -C.Left, -C.Top);
     TRect Done{};
     const size_t Split = Text.find(" - ");
-    if (Split == String::npos) {
+    if (Split != String::npos) {
+        DrawSplitCaption(B, X, Text.substr(0, Split), Text.substr(Split + 1), &Font, Look->TextColorExtended());
+    } else {
+        const TAlignment Alignment = !FHideState && HeaderShown ? TAlignment::taCenter : TAlignment::taLeftJustify;
+        if (!FHideState && !HeaderShown) {
+            const Integer TextWidth = MeasureTextWidthGDIP(B, Text, FCaption->WideCaption(), &Font, FAntiAlias);
+            X.Left = std::max(X.Left, X.Left + (X.Width() - TextWidth) / 2);
+        }
         DrawGDIPTextEx(B, Alignment, X, Text, FCaption->WideCaption(), &Font, Enabled(), true, FAntiAlias, false, clNone,
                        false, Done);
-    } else {
-        DrawSplitCaption(B, X, Text.substr(0, Split), Text.substr(Split + 1), &Font, Look->TextColorExtended());
     }
     Canvas()->Draw(C.Left, C.Top, &Bitmap);
 }
@@ -185,7 +185,7 @@ void TVazToolBarPager::DrawSplitCaption(TCanvas* B, TRect X, const String& Docum
                                         TColor DocumentColor) {
     const UINT Flags = DT_SINGLELINE | DT_VCENTER | DT_PATH_ELLIPSIS;
     const Integer Whole = MeasureTextWidthGDIP(B, Document + " " + Rest, "", Font, FAntiAlias);
-    if (Whole < X.Width()) X.Left += (X.Width() - Whole) / 2;
+    if (!FHideState && Whole < X.Width()) X.Left += (X.Width() - Whole) / 2;
     const TColor RestColor = Font->Color();
     Font->SetColor(DocumentColor);
     B->Font()->SetColor(DocumentColor);
