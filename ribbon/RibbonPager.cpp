@@ -134,9 +134,12 @@ bool TVazToolBarPager::Loading() const {
 
 TCustomForm* TVazToolBarPager::ParentForm() const { return dynamic_cast<TCustomForm*>(Parent()); }
 
+// The streamed tab height is taken before the inherited loading aligns the pager, whose sizing
+// sets the tab height to the default one.
 void TVazToolBarPager::Loaded() {
+    const Integer StreamedTabHeight = FTabSettings->Height();
     TCustomRibbonPager::Loaded();
-    FDefTabHeight = ScaledTabHeight(FTabSettings->Height());
+    FDefTabHeight = ScaledTabHeight(StreamedTabHeight);
     FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
     FDesignedHeight = Height();
     UpdateCaptionButtons(true);
@@ -230,6 +233,7 @@ void TVazToolBarPager::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, In
         if (TControl* Button = FindAppButton()) Button->SetHeight(FDefTabHeight);
 }
 
+// The groups keep their font size through the scaling, which would scale a font of their own.
 void TVazToolBarPager::ChangeScale(Integer M, Integer D) {
     if (!FExpanded) Expand();
     const bool IsLoading = ComponentState().Contains(TComponentStateItem::csLoading);
@@ -237,15 +241,16 @@ void TVazToolBarPager::ChangeScale(Integer M, Integer D) {
         for (TVazPage* Page : FVazPages)
             for (TVazCustomToolBar* T : TVazToolBarList(Page->VazToolBars())) Do(T);
     };
+    std::vector<std::pair<TVazCustomToolBar*, Integer>> Sizes;
     if (!IsLoading)
-        EachToolBar([](TVazCustomToolBar* T) {
-            const Integer Size = T->Font()->Size();
+        EachToolBar([&Sizes](TVazCustomToolBar* T) {
+            Sizes.emplace_back(T, T->Font()->Size());
             T->SetParentFont(false);
-            T->Font()->SetSize(Size);
         });
     TCustomRibbonPager::ChangeScale(M, D);
+    for (const auto& [T, Size] : Sizes) T->Font()->SetSize(Size);
     if (IsLoading || M == D) return;
-    FTabSettings->SetHeight(Integer(Round(Height() / ToolBarDPIScale)));
+    FTabSettings->SetHeight(Integer(Round(FTabSettings->Height() / ToolBarDPIScale)));
     ToolBarFormPPI = MulDiv(ToolBarFormPPI, M, D);
     ToolBarDPIScale = Single(M) * ToolBarDPIScale / Single(D);
     ScaledToolBarCaptionHeight = Integer(Round(16 * ToolBarDPIScale));
