@@ -183,7 +183,7 @@ void TVazToolBarPager::Notification(TComponent* AComponent, TOperation Operation
     TCustomRibbonPager::Notification(AComponent, Operation);
     if (IsDestroying(this) || Operation != TOperation::opRemove) return;
     if (AComponent == FToolBarStyler) SetToolBarStyler(nullptr);
-    if (AComponent == FPopupMenu) SetPopupMenu(nullptr);
+    if (AComponent == PopupMenu()) SetPopupMenu(nullptr);
     if (AComponent == FImages) SetImages(nullptr);
     if (AComponent == FDisabledImages) SetDisabledImages(nullptr);
 }
@@ -207,13 +207,11 @@ void TVazToolBarPager::SetParent(TWinControl* AParent) {
 
 void TVazToolBarPager::SetToolBarStyler(TCustomVazToolBarStyler* Value) {
     TCustomRibbonPager::SetToolBarStyler(Value);
-    SetPopupMenu(FPopupMenu);
+    SetPopupMenu(PopupMenu());
     Invalidate();
 }
 
 void TVazToolBarPager::SetPopupMenu(TPopupMenu* Value) {
-    FPopupMenu = Value;
-    if (Value) Value->FreeNotification(this);
     TCustomRibbonPager::SetPopupMenu(Value);
     if (auto* Menu = dynamic_cast<TVazPopupMenu*>(Value); Menu && FCurrentToolBarStyler)
         Menu->SetMenuStyler(FCurrentToolBarStyler->CurrentVazMenuStyler());
