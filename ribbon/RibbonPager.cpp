@@ -3,6 +3,7 @@
 
 #include "graphics/VazDWM.h"
 #include "ribbon/RibbonForm.h"
+#include "ribbon/VazToolBarStylers.h"
 #include "platform/rtl/Classes.h"
 #include "toolbarlook/VazMenus.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
@@ -104,6 +105,10 @@ TVazToolBarPager::TVazToolBarPager(TComponent* AOwner) : TCustomRibbonPager(AOwn
     FShortCutTimer->OnTimer = [this](TObject* Sender) { ShortCutTimerExpired(Sender); };
     FDesignTime = Designing() && !(AOwner && AOwner->ComponentState().Contains(TComponentStateItem::csLoading)) &&
                   !(AOwner && AOwner->ComponentState().Contains(TComponentStateItem::csReading));
+
+    FOfficeToolBarStyler = new TVazToolBarOfficeStyler(this);
+    FCurrentToolBarStyler = FOfficeToolBarStyler;
+    FOfficeToolBarStyler->SetStyle(TToolBarStyle::bsOffice2007Luna);
 
     FDblClickTimer = new TTimer(this);
     FDblClickTimer->SetEnabled(false);
