@@ -527,6 +527,11 @@ void TVazToolBarPager::DrawTab(Integer Index) {
         DrawFace = Focus = true;
     }
 
+    // A tab without a face stands on its Office group's header colour: its text takes the group's
+    // colour where its own would not read there.
+    if (!DrawFace && GA && (FGroupStyle == TGroupStyle::gsOffice2013 || FGroupStyle == TGroupStyle::gsOffice2016) &&
+        GA->Background() != clNone && ContrastRatio(F.Text, GA->Background()) < 3)
+        F.Text = ReadableTextColor(GA->Color(), GA->Background());
     if (DrawFace) DrawTabFace(C, Index, R, F, Highlight, Focus || Hover, GlassTabs);
     DrawTabText(C, Page, Index, R, F.Text, GlassTabs);
 
