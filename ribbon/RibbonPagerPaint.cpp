@@ -592,14 +592,23 @@ void TVazToolBarPager::DrawTabText(TCanvas* C, TVazPage* Page, Integer Index, co
     if (GlassTabs && GetScenicRibbonFlag()) X.Bottom -= 4;
     const bool Selected = Index == FActivePageIndex || (GlassTabs && Index == FHotPageIndex);
     if (GlassTabs && Selected) OffsetRect(&X, 1, 0);
+    if (X.Width() <= 0 || X.Height() <= 0) return;
+    // The caption is written on a copy of the face as wide as the unsqueezed text, and as much of
+    // it as the tab has room for goes back: a squeezed tab cuts its caption short.
+    const Integer Full = Page->FTabRealClientWidth + FTabSettings->LeftMargin() + FTabSettings->RightMargin() +
+                         (IsGlassActive(true) ? 6 : 0) - LeftMargin;
+    const Integer W = std::max(Full, X.Width()), H = X.Height();
+    TBitmap Text(W, H);
+    BitBlt(Text.Canvas()->Handle(), 0, 0, X.Width(), H, C->Handle(), X.Left, X.Top, SRCCOPY);
     TFont Font;
     PrepareTabFont(Index, &Font);
     Font.SetColor(TextColor);
-    C->Font()->Assign(&Font);
+    Text.Canvas()->Font()->Assign(&Font);
     const TAntiAlias AA = GlassTabs && FAntiAlias == TAntiAlias::aaNone ? TAntiAlias::aaAntiAlias : FAntiAlias;
     TRect Done{};
-    DrawGDIPTextEx(C, TAlignment::taLeftJustify, X, Page->Caption(), Page->WideCaption(), &Font, Page->Enabled(), true, AA,
-                   false, clNone, GlassTabs, Done);
+    DrawGDIPTextEx(Text.Canvas(), TAlignment::taLeftJustify, {0, 0, W, H}, Page->Caption(), Page->WideCaption(), &Font,
+                   Page->Enabled(), true, AA, false, clNone, GlassTabs, Done);
+    BitBlt(C->Handle(), X.Left, X.Top, X.Width(), H, Text.Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 
 // ---------------------------------------------------------------------------------------------
