@@ -84,9 +84,8 @@ void TVazPage::Paint() {
     TGroupAppearance* GroupLook = Group >= 0 ? Pager->GroupAppearanceOf(Pager->TabGroups()->Items(Group)) : nullptr;
     const bool Scenic = GetScenicRibbonFlag();
     const TRect R = ClientRect();
-
-    TBitmap Bitmap(R.Width(), R.Height());
-    TCanvas* C = Bitmap.Canvas();
+    // The page paints double-buffered already: the background goes straight onto its canvas.
+    TCanvas* C = Canvas();
     if (Active && GroupLook && Pager->GroupStyle() == TGroupStyle::gsClassic) {
         Look = LookOf(GroupLook->PageAppearance());
         DrawVistaGradient(C, R, Look.Color, Look.ColorTo, Look.Mirror, Look.MirrorTo, Look.Border, Look.Gradient,
@@ -109,8 +108,6 @@ void TVazPage::Paint() {
         C->LineTo(R.Right, R.Top);
     }
     SetColor(Look.Color);
-    Canvas()->Draw(0, 0, &Bitmap);
-
     if (!Tones) PaintEdges(Look.Shadow, Look.HighLight, Pager->FIsAeroVista && Pager->IsGlassActive(true));
     if (Active) PaintJoint(Look.Color, Tones);
     if (Scenic && Pager->IsGlassActive(false) && Pager->FIsAeroVista) {

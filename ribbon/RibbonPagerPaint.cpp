@@ -146,28 +146,29 @@ void TVazToolBarPager::DrawCaption() {
         DrawFlatCaption();
         return;
     }
+    // Drawn straight onto the double-buffered canvas, clipped to the caption; with glass only the
+    // caption layer shows text.
     const TRect C = GetCaptionRect();
-    TBitmap Bitmap(C.Width(), C.Height());
-    TCanvas* B = Bitmap.Canvas();
+    if (FIsAeroVista) return;
+    TCanvas* B = Canvas();
+    const int Saved = SaveDC(B->Handle());
+    IntersectClipRect(B->Handle(), C.Left, C.Top, C.Right, C.Bottom);
     const TVistaTextBackground* Look = FCurrentToolBarStyler->PagerCaption();
-    if (!FIsAeroVista)
-        DrawVistaGradient(B, {0, 0, C.Width(), C.Height() + 1}, Look->Color(), Look->ColorTo(), Look->ColorMirror(),
-                          Look->ColorMirrorTo(), Look->BorderColor(), Look->Gradient(), Look->GradientMirror(), false);
+    DrawVistaGradient(B, {C.Left, C.Top, C.Right, C.Bottom + 1}, Look->Color(), Look->ColorTo(), Look->ColorMirror(),
+                      Look->ColorMirrorTo(), Look->BorderColor(), Look->Gradient(), Look->GradientMirror(), false);
     TFont Font;
     Font.Assign(Look->Font());
     Font.SetColor(Look->TextColor());
     ScaleFrom96(&Font);
     B->Font()->Assign(&Font);
     const String& Text = FCaption->Caption();
-    if (FIsAeroVista || (Text.empty() && FCaption->WideCaption().empty())) return;
     bool HeaderShown = false;
     TRect X = CaptionTextRect(0, HeaderShown);
-    OffsetRect(&X, -C.Left, -C.Top);
     TRect Done{};
     const size_t Split = Text.find(" - ");
     if (Split != String::npos) {
         DrawSplitCaption(B, X, Text.substr(0, Split), Text.substr(Split + 1), &Font, Look->TextColorExtended());
-    } else {
+    } else if (!Text.empty() || !FCaption->WideCaption().empty()) {
         const TAlignment Alignment = !FHideState && HeaderShown ? TAlignment::taCenter : TAlignment::taLeftJustify;
         if (!FHideState && !HeaderShown) {
             const Integer TextWidth = MeasureTextWidthGDIP(B, Text, FCaption->WideCaption(), &Font, FAntiAlias);
@@ -176,7 +177,7 @@ void TVazToolBarPager::DrawCaption() {
         DrawGDIPTextEx(B, Alignment, X, Text, FCaption->WideCaption(), &Font, Enabled(), true, FAntiAlias, false, clNone,
                        false, Done);
     }
-    Canvas()->Draw(C.Left, C.Top, &Bitmap);
+    RestoreDC(B->Handle(), Saved);
 }
 
 // A document name and an application name: the document in the extended colour, the rest from
@@ -211,24 +212,18 @@ void TVazToolBarPager::DrawFlatCaption() {
         Line(C, FTabAppearance->TextColorSelected(), Client.Left, Client.Top, Client.Right, Client.Top);
     }
     if (FCaption->Caption().empty() && FCaption->WideCaption().empty()) return;
-    const TRect Caption = GetCaptionRect();
-    TBitmap Bitmap(Client.Width(), std::max(Caption.Height() - 3, 1));
-    TCanvas* B = Bitmap.Canvas();
-    B->Brush()->SetColor(FCaptionAppearance->CaptionColor());
-    B->FillRect({0, 0, Bitmap.Width(), Bitmap.Height()});
     TFont Font;
     Font.Assign(FCurrentToolBarStyler->PagerCaption()->Font());
     Font.SetColor(FTabAppearance->TextColor());
     ScaleFrom96(&Font);
-    B->Font()->Assign(&Font);
+    C->Font()->Assign(&Font);
     bool HeaderShown = false;
     TRect X = CaptionTextRect(8, HeaderShown);
-    X.Top = 0;
-    X.Bottom = Bitmap.Height();
+    X.Top = Client.Top + 3;
+    X.Bottom = std::max(GetCaptionRect().Bottom, X.Top + 1);
     TRect Done{};
-    DrawGDIPTextEx(B, FOffice2013 ? TAlignment::taCenter : TAlignment::taLeftJustify, X, FCaption->Caption(),
+    DrawGDIPTextEx(C, FOffice2013 ? TAlignment::taCenter : TAlignment::taLeftJustify, X, FCaption->Caption(),
                    FCaption->WideCaption(), &Font, Enabled(), true, FAntiAlias, false, clNone, false, Done);
-    C->Draw(Client.Left, Client.Top + 3, &Bitmap);
 }
 
 void TVazToolBarPager::GetCaptionTextRect(TAlignment& Alignment, TRect& Rect) {
