@@ -6,7 +6,7 @@
 
 // ---------------------------------------------------------------------------------------------
 // Tab glow: the pager starts the timer; a finished fade only disables it, for a tick may not free
-// its own timer.
+// its own timer. Each step repaints the tab's own place in the row.
 
 void TVazPage::FreeGlowTimer() {
     if (FTimer) FTimer->SetEnabled(false);
@@ -24,7 +24,7 @@ void TVazPage::GlowTimerTick(TObject*) {
                 FreeGlowTimer();
                 FStepPush = 0;
             } else if (Pager) {
-                Pager->InvalidateTab(-1);
+                Pager->InvalidateTab(PageIndex());
             }
             return;
         case TGlowState::gsHover:
@@ -44,9 +44,9 @@ void TVazPage::GlowTimerTick(TObject*) {
                 }
             } else if (FTimeInc < 0 && FStepHover < 0) {
                 FreeGlowTimer();
-                if (Pager) Pager->InvalidateTab(-1);
+                if (Pager) Pager->InvalidateTab(PageIndex());
             } else {
-                if (Pager) Pager->InvalidateTab(-1);
+                if (Pager) Pager->InvalidateTab(PageIndex());
                 return;
             }
             FStepPush = 0;

@@ -619,9 +619,11 @@ Integer TVazToolBarPager::TabGroupAtPos(Integer X, Integer Y) {
 // ---------------------------------------------------------------------------------------------
 // Invalidation and setters
 
+// A tab's place takes in its separator before it and its shadow after it.
 void TVazToolBarPager::InvalidateTab(Integer Index) {
     if (!HandleAllocated()) return;
-    const TRect R = GetVazPages(Index) ? GetTabRect(Index) : GetTabsArea();
+    TRect R = GetVazPages(Index) ? GetTabRect(Index) : GetTabsArea();
+    if (GetVazPages(Index)) R.Left -= 2, R.Right += 2;
     InvalidateRect(Handle(), &R, TRUE);
 }
 

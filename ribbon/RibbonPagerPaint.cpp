@@ -44,7 +44,7 @@ void TVazToolBarPager::Paint() {
     }
     DrawBackgroundPicture();
     if (!FUseCaptionLayer) DrawCaptionOnGlass();
-    DrawCaption();
+    if (Canvas()->ClipRect().Top < FCaption->Height() + 1) DrawCaption();
     DrawTabs();
     DrawScroller();
     UpdateMDIButtonsVisibility();
@@ -408,6 +408,8 @@ void TVazToolBarPager::DrawTab(Integer Index) {
     if (!Page || FTabSettings->Height() <= 0) return;
     const TRect R = GetTabRect(Index), T = GetTabsRect();
     if (R == NoRect || R.Right <= T.Left || R.Left >= T.Right) return;
+    const TRect Clip = Canvas()->ClipRect();
+    if (R.Right + 2 <= Clip.Left || R.Left - 2 >= Clip.Right || R.Bottom <= Clip.Top || R.Top >= Clip.Bottom) return;
     const Integer Group = GetTabGroupIndexOfTab(Index);
     const Integer Act = FMenuFrameShown ? -1 : FActivePageIndex;
     const bool GlassTabs = IsGlassActive(true), Fading = Page->FTimer && Page->FTimer->Enabled();
