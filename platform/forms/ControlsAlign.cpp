@@ -54,6 +54,7 @@ void TWinControl::AlignControl(TControl* AControl) {
 }
 
 void TWinControl::AdjustClientRect(TRect& Rect) {
+    InflateRect(&Rect, -FBorderWidth, -FBorderWidth);
     Rect.Left += FPadding->Left();
     Rect.Top += FPadding->Top();
     Rect.Right -= FPadding->Right();

@@ -576,6 +576,13 @@ void TWinControl::SetDoubleBuffered(bool Value) {
     Invalidate();
 }
 
+void TWinControl::SetBorderWidth(Integer Value) {
+    if (FBorderWidth == Value) return;
+    FBorderWidth = Value;
+    Realign();
+    Invalidate();
+}
+
 void TWinControl::SetParentBackground(bool Value) {
     if (ParentBackground() == Value) return;
     if (Value) FControlStyle.Include(csParentBackground);
