@@ -360,6 +360,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
         if (!(W->Style & (WS_MINIMIZE | WS_MAXIMIZE))) W->Normal = W->Window;
     };
     if (Cmd == SW_RESTORE && (W->Style & WS_MINIMIZE) && W->RestoreMaximized) Cmd = SW_MAXIMIZE;
+    const DWORD OldState = W->Style & (WS_MINIMIZE | WS_MAXIMIZE);
     switch (Cmd) {
         case SW_HIDE:
             if (!WasVisible) return FALSE;
@@ -399,6 +400,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
             break;
     }
     if (IsChildStyle(*W)) Flags |= SWP_NOACTIVATE | SWP_NOZORDER;
+    if ((W->Style & (WS_MINIMIZE | WS_MAXIMIZE)) != OldState) Flags |= SWP_STATECHANGED;
     if (Show != WasVisible) {
         SendTo(*W, WM_SHOWWINDOW, Show ? TRUE : FALSE, 0);
         if (W->Destroyed) return WasVisible;
