@@ -802,6 +802,7 @@ private:
     bool FCtl3D = true;
     bool FParentCtl3D = true;
     Integer FAlignLevel = 0;
+    TRect FAlignedClient;  // the client area of the last alignment
     std::unique_ptr<TBrush> FBrush;
     std::unique_ptr<TPadding> FPadding;
     bool FDockSite = false;

@@ -47,6 +47,7 @@ void TWinControl::AlignControl(TControl* AControl) {
     }
     DisableAlign();
     TRect R = ClientRect();
+    FAlignedClient = R;
     AlignControls(AControl, R);
     FControlState.Exclude(TControlStateItem::csAlignmentNeeded);
     EnableAlign();

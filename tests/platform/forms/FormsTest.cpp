@@ -327,6 +327,8 @@ TEST_F(FormsTest, ANewBorderStyleRemakesAShownWindowKeepingPlaceStateActivationA
         Form->SetPosition(TPosition::poScreenCenter);  // placed for its first show only
         Focusable(Form, Bounds(10, 10, 20, 20), FLog, "A");
         auto* B = Focusable(Form, Bounds(40, 10, 20, 20), FLog, "B");
+        auto* Bottom = Place<TSolidControl>(Form, Bounds(0, 0, 10, 30));
+        Bottom->SetAlign(TAlign::alBottom);
         Form->Show();
         const TRect Normal = Form->BoundsRect();
         B->SetFocus();
@@ -349,6 +351,7 @@ TEST_F(FormsTest, ANewBorderStyleRemakesAShownWindowKeepingPlaceStateActivationA
         EXPECT_EQ(Form->ActiveControl(), B);
         EXPECT_EQ(B->Focused(), Case.Active);
         EXPECT_EQ(std::count(FLog.begin(), FLog.end(), "show") + std::count(FLog.begin(), FLog.end(), "hide"), 0);
+        EXPECT_EQ(Bottom->BoundsRect(), Rect(0, Form->ClientHeight() - 30, Form->ClientWidth(), Form->ClientHeight()));
         Form->SetWindowState(wsNormal);
         EXPECT_EQ(Form->BoundsRect(), Normal);
     }
