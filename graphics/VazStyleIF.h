@@ -171,6 +171,28 @@ protected:
     void WndProc(TMessage& Message) override;
 };
 
+namespace VazStyleIF {
+
+// A styler's hidden window: OnThemeChange on a visual-style (WM_THEMECHANGED) or Office theme
+// change, each message then handled as usual. Units name it in their own namespace.
+class TNotifierWindow : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    TNotifyEvent OnThemeChange;
+
+protected:
+    void WndProc(TMessage& Message) override;
+};
+
+// A styler's notifier window: owned by Owner, hidden, a child of the first windowed control among
+// Owner and its owners (so that it gets a window), calling OnThemeChange.
+TNotifierWindow* MakeNotifierWindow(TComponent* Owner, TNotifyEvent OnThemeChange);
+// Puts the window on the process-wide theme notifier's list, or takes it off; nothing for a window
+// that found no windowed owner.
+void RegisterNotifierWindow(TNotifierWindow* Window, bool Register);
+
+}  // namespace VazStyleIF
+
 // Tells its own window and the registered ones when the Office theme in the registry changes.
 // With no Office 12.0 or later installed it watches nothing and never fires.
 class TThemeNotifier : public TComponent {
@@ -208,6 +230,12 @@ TColor BlendColors(TColor Color1, TColor Color2, Integer Percent);
 TColor DarkenColor(TColor Color, Integer Percent);
 // Brighter or darker by Percent through hue, saturation and value; channels clamped to 0..255.
 TColor AdjustColorBrightness(TColor Color, Integer Percent);
+// The contrast of two colours as readers see it (WCAG relative luminance; system colours
+// resolved): 1 for equal colours up to 21 for black on white.
+Double ContrastRatio(TColor Color1, TColor Color2);
+// Preferred when it keeps the 3:1 that text needs on Back, else black or white, whichever reads
+// better there.
+TColor ReadableTextColor(TColor Preferred, TColor Back);
 
 // ---------------------------------------------------------------------------------------------
 // Environment
