@@ -3,6 +3,7 @@
 
 #include "graphics/VazDWM.h"
 #include "ribbon/RibbonForm.h"
+#include "ribbon/VazToolBarStylers.h"
 #include "platform/rtl/Classes.h"
 #include "toolbarlook/VazMenus.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
@@ -105,6 +106,10 @@ TVazToolBarPager::TVazToolBarPager(TComponent* AOwner) : TCustomRibbonPager(AOwn
     FDesignTime = Designing() && !(AOwner && AOwner->ComponentState().Contains(TComponentStateItem::csLoading)) &&
                   !(AOwner && AOwner->ComponentState().Contains(TComponentStateItem::csReading));
 
+    FOfficeToolBarStyler = new TVazToolBarOfficeStyler(this);
+    FCurrentToolBarStyler = FOfficeToolBarStyler;
+    FOfficeToolBarStyler->SetStyle(TToolBarStyle::bsOffice2007Luna);
+
     FDblClickTimer = new TTimer(this);
     FDblClickTimer->SetEnabled(false);
     FDblClickTimer->SetInterval(600);
@@ -134,9 +139,12 @@ bool TVazToolBarPager::Loading() const {
 
 TCustomForm* TVazToolBarPager::ParentForm() const { return dynamic_cast<TCustomForm*>(Parent()); }
 
+// The streamed tab height is taken before the inherited loading aligns the pager, whose sizing
+// sets the tab height to the default one.
 void TVazToolBarPager::Loaded() {
+    const Integer StreamedTabHeight = FTabSettings->Height();
     TCustomRibbonPager::Loaded();
-    FDefTabHeight = ScaledTabHeight(FTabSettings->Height());
+    FDefTabHeight = ScaledTabHeight(StreamedTabHeight);
     FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
     FDesignedHeight = Height();
     UpdateCaptionButtons(true);
@@ -180,7 +188,7 @@ void TVazToolBarPager::Notification(TComponent* AComponent, TOperation Operation
     TCustomRibbonPager::Notification(AComponent, Operation);
     if (IsDestroying(this) || Operation != TOperation::opRemove) return;
     if (AComponent == FToolBarStyler) SetToolBarStyler(nullptr);
-    if (AComponent == FPopupMenu) SetPopupMenu(nullptr);
+    if (AComponent == PopupMenu()) SetPopupMenu(nullptr);
     if (AComponent == FImages) SetImages(nullptr);
     if (AComponent == FDisabledImages) SetDisabledImages(nullptr);
 }
@@ -204,13 +212,11 @@ void TVazToolBarPager::SetParent(TWinControl* AParent) {
 
 void TVazToolBarPager::SetToolBarStyler(TCustomVazToolBarStyler* Value) {
     TCustomRibbonPager::SetToolBarStyler(Value);
-    SetPopupMenu(FPopupMenu);
+    SetPopupMenu(PopupMenu());
     Invalidate();
 }
 
 void TVazToolBarPager::SetPopupMenu(TPopupMenu* Value) {
-    FPopupMenu = Value;
-    if (Value) Value->FreeNotification(this);
     TCustomRibbonPager::SetPopupMenu(Value);
     if (auto* Menu = dynamic_cast<TVazPopupMenu*>(Value); Menu && FCurrentToolBarStyler)
         Menu->SetMenuStyler(FCurrentToolBarStyler->CurrentVazMenuStyler());
@@ -230,6 +236,7 @@ void TVazToolBarPager::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, In
         if (TControl* Button = FindAppButton()) Button->SetHeight(FDefTabHeight);
 }
 
+// The groups keep their font size through the scaling, which would scale a font of their own.
 void TVazToolBarPager::ChangeScale(Integer M, Integer D) {
     if (!FExpanded) Expand();
     const bool IsLoading = ComponentState().Contains(TComponentStateItem::csLoading);
@@ -237,15 +244,16 @@ void TVazToolBarPager::ChangeScale(Integer M, Integer D) {
         for (TVazPage* Page : FVazPages)
             for (TVazCustomToolBar* T : TVazToolBarList(Page->VazToolBars())) Do(T);
     };
+    std::vector<std::pair<TVazCustomToolBar*, Integer>> Sizes;
     if (!IsLoading)
-        EachToolBar([](TVazCustomToolBar* T) {
-            const Integer Size = T->Font()->Size();
+        EachToolBar([&Sizes](TVazCustomToolBar* T) {
+            Sizes.emplace_back(T, T->Font()->Size());
             T->SetParentFont(false);
-            T->Font()->SetSize(Size);
         });
     TCustomRibbonPager::ChangeScale(M, D);
+    for (const auto& [T, Size] : Sizes) T->Font()->SetSize(Size);
     if (IsLoading || M == D) return;
-    FTabSettings->SetHeight(Integer(Round(Height() / ToolBarDPIScale)));
+    FTabSettings->SetHeight(Integer(Round(FTabSettings->Height() / ToolBarDPIScale)));
     ToolBarFormPPI = MulDiv(ToolBarFormPPI, M, D);
     ToolBarDPIScale = Single(M) * ToolBarDPIScale / Single(D);
     ScaledToolBarCaptionHeight = Integer(Round(16 * ToolBarDPIScale));

@@ -651,7 +651,7 @@ public:
     void SetTabSettings(TATBTabSettings* Value) { FTabSettings->Assign(Value); }
     TPersistence* Persistence() const { return FPersistence.get(); }
     void SetPersistence(TPersistence* Value) { FPersistence->Assign(Value); }
-    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    // An Office popup menu takes the styler's menu styler.
     void SetPopupMenu(TPopupMenu* Value);
     void SetToolBarStyler(TCustomVazToolBarStyler* Value) override;
     bool ShowHelpButton() const { return FShowHelpButton; }
@@ -751,6 +751,7 @@ protected:
 
 private:
     friend class TVazPage;
+    friend class TVazToolBarForm;  // runs the pager's Resize
 
     bool Designing() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
     bool Loading() const;
@@ -899,7 +900,6 @@ private:
     TCaptionButtons FCaptionButtons{TCaptionButton::cbClose, TCaptionButton::cbMinimize, TCaptionButton::cbMaximize};
     TCustomImageList* FImages = nullptr;
     TCustomImageList* FDisabledImages = nullptr;
-    TPopupMenu* FPopupMenu = nullptr;
     bool FHidePagesOnDblClick = true;
     bool FEnableWheel = true;
     bool FShowHelpButton = true;

@@ -15,7 +15,8 @@ protected:
         Form = MakeForm(50, 50, 640, 240);
         Pager = new TVazToolBarPager(Form);
         Pager->SetParent(Form);
-        Pager->Update();  // not loaded yet: brings the pager up as Loaded does
+        Pager->BeginLoading();
+        Pager->EndLoading();
         Form->Show();
         ProcessPendingMessages();
     }

@@ -1,3 +1,4 @@
+#include "platform/forms/PngImage.h"
 #include "tests/ribbon/PagerFixture.h"
 
 namespace {
@@ -172,6 +173,52 @@ TEST_F(PagerPaintTest, AClickedTabPushGlowsAndEnds) {
     EXPECT_EQ(Page(1)->FStepPush, 0);
     EXPECT_FALSE(Page(1)->FTimer->Enabled());
     GlowSpeed = OldSpeed;
+}
+
+// The branding picture sits right on a page, centred in height, unless a toolbar reaches it.
+TEST_F(PagerPaintTest, BrandingShowsBesideTheGroups) {
+    AddPages({"Home"});
+    TBitmap Red(20, 20);
+    Red.Canvas()->Brush()->SetColor(clRed);
+    Red.Canvas()->FillRect({0, 0, 20, 20});
+    TPngImage Png;
+    Png.Assign(&Red);
+    TMemoryStream Stream;
+    Png.SaveToStream(&Stream);
+    Stream.SetPosition(0);
+    TGDIPPicture Picture;
+    Picture.LoadFromStream(&Stream);
+    Pager->SetBrandingPicture(&Picture);
+    TVazPage* P = Page(0);
+    const Integer Y = (P->ClientHeight() - 20) / 2, X = P->ClientWidth() - 20 - Y;
+    P->Invalidate();
+    EXPECT_EQ(Pixel(P, X + 10, Y + 10), COLORREF(clRed));
+    TVazToolBar* Wide = P->CreateVazToolBar();
+    P->SetAutoPosition(false);
+    Wide->SetBounds(X - 10, 3, 40, P->Height() - 6);
+    Wide->Hide();
+    P->Invalidate();
+    EXPECT_NE(Pixel(P, X + 10, Y + 10), COLORREF(clRed)) << "the last toolbar reaches past the picture";
+}
+
+TEST_F(PagerPaintTest, APageInAnUpdatePaintsNothingAndAGlowTickAtRestChangesNothing) {
+    AddPages({"Home"});
+    TVazPage* P = Page(0);
+    EXPECT_EQ(Pixel(P, 50, 40), COLORREF(clAqua));
+    P->BeginUpdate();
+    for (auto Set : {&TVistaPageBackground::SetColor, &TVistaPageBackground::SetColorTo,
+                     &TVistaPageBackground::SetColorMirror, &TVistaPageBackground::SetColorMirrorTo})
+        (Styler->PageAppearance()->*Set)(clLime);
+    P->Invalidate();
+    EXPECT_NE(Pixel(P, 50, 40), COLORREF(clLime));
+    P->EndUpdate();
+    P->Invalidate();
+    EXPECT_EQ(Pixel(P, 50, 40), COLORREF(clLime));
+
+    P->FStepHover = 40;
+    P->GlowTimerTick(nullptr);
+    EXPECT_EQ(P->FStepHover, 40);
+    EXPECT_EQ(P->FGlowState, TGlowState::gsNone);
 }
 
 }  // namespace

@@ -167,4 +167,11 @@ TEST_F(PagerSelectionTest, ChildrenStreamPagesFirstInTabOrder) {
     EXPECT_EQ(Order.back(), Plain);
 }
 
+TEST_F(PagerSelectionTest, AGoingPagerRaisesNoPageEvents) {
+    Pager->SetActivePageIndex(2);
+    FLog.clear();
+    delete Pager;
+    EXPECT_TRUE(FLog.empty());
+}
+
 }  // namespace

@@ -177,4 +177,52 @@ TEST_F(PagerTest, PageParentsAndThePagerTheyBelongTo) {
     EXPECT_EQ(Free->PageIndex(), 2);
 }
 
+// The tab height is made even at loading and after a new DPI, which scales it with halves to
+// even; the groups keep their font size.
+TEST_F(PagerTest, ScalingKeepsTheTabHeightEvenAndTheGroupFonts) {
+    const struct {
+        Integer Tab, Loaded, M, D, Scaled;
+    } Cases[] = {{26, 26, 3, 2, 40}, {27, 28, 3, 2, 42}, {26, 26, 5, 4, 32}, {30, 30, 5, 4, 38}};
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << Case.Tab << " x " << Case.M << "/" << Case.D);
+        auto* Scaled = new TVazToolBarPager(Form);
+        Scaled->SetParent(Form);
+        Scaled->BeginLoading();
+        Scaled->TabSettings()->SetHeight(Case.Tab);
+        Scaled->EndLoading();
+        Scaled->AddVazPage("Home");
+        TVazToolBar* Group = Scaled->VazPages(0)->CreateVazToolBar();
+        Group->Font()->SetSize(8);
+        EXPECT_EQ(Scaled->DefTabHeight(), Case.Loaded);
+        Scaled->ScaleBy(Case.M, Case.D);
+        EXPECT_EQ(Scaled->DefTabHeight(), Case.Scaled);
+        EXPECT_EQ(Scaled->TabSettings()->Height(), Case.Scaled);
+        EXPECT_EQ(Group->Font()->Size(), 8);
+        EXPECT_FALSE(Group->ParentFont());
+        EXPECT_EQ(Group->CaptionHeight(), Integer(Round(16.0 * Case.M / Case.D)));
+        ToolBarDPIScale = 1.0f, ToolBarFormPPI = 96, ScaledToolBarCaptionHeight = 16, ScaledPageCaptionHeight = 26;
+        delete Scaled;
+    }
+}
+
+// Glass needs a ribbon form: on a plain form the pager gives it up, and the first sizing takes the
+// family's caption height from the application button.
+TEST_F(PagerTest, APlainFormTurnsGlassOffAndSizesTheCaptionForTheAppButton) {
+    VisualStyles().Active = true;
+    DesktopComposition() = true;
+    auto* Glassy = new TVazToolBarPager(Form);
+    EXPECT_TRUE(Glassy->IsAeroVista());
+    auto* Button = new TVazShapeButton(Form);
+    Button->SetParent(Glassy);
+    ToolBarDPIScaleReady = false;
+    Glassy->SetParent(Form);
+    Glassy->SetBounds(0, 0, 640, 149);
+    EXPECT_FALSE(Glassy->IsAeroVista());
+    EXPECT_EQ(ScaledPageCaptionHeight, 34);
+    ToolBarDPIScaleReady = true;
+    ScaledPageCaptionHeight = 26;
+    DesktopComposition() = false;
+    VisualStyles().Active = false;
+}
+
 }  // namespace
