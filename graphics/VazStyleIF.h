@@ -66,6 +66,21 @@ public:
     virtual void SetColorTones(TColorTones ATones) = 0;
 };
 
+// The ribbon's switch between the Windows 7 scenic look and the Office look, passed from the pager
+// to the application button, its menu and the controls on the menu's frame. Any may be left empty.
+class IWinStyle {
+public:
+    static constexpr const char* IID = "{41886CF9-1932-4DE4-A90B-6E3D0F181417}";
+    virtual ~IWinStyle() = default;
+    // AStyle goes on unchanged to the controls the call is forwarded to.
+    virtual void ChangeStyle(bool AWin7, Integer AStyle) = 0;
+    virtual void SetButtonColor(TColor AColor) = 0;  // the application button's colour changed
+    virtual void UpdateMenuPosition() = 0;           // the open menu goes under its button again
+    virtual void HideMenu() = 0;
+    virtual void DoMenuShow() = 0;                   // the menu's frame was shown
+    virtual void DoMenuHide() = 0;
+};
+
 class TVazHintInfo;
 
 // A control whose hint content depends on the point under the mouse (an item, a caption band).

@@ -756,6 +756,7 @@ protected:
 
 private:
     friend class TVazPage;
+    friend class TVazToolBarForm;  // runs the pager's Resize
 
     bool Designing() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
     bool Loading() const;

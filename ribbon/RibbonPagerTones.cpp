@@ -1,5 +1,6 @@
 // The ribbon pager's colour tones and flat looks: the sets it builds from a few colours, and the
 // flat state it enters and leaves with them.
+#include "ribbon/RibbonForm.h"
 #include "ribbon/RibbonPager.h"
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbarlook/VazToolBarMessages.h"
@@ -84,10 +85,15 @@ void SetGlowColours(TGlowButtonAppearance* Glow, TColor Normal, TColor Mirror, c
     Glow->SetBorderColorDown(Down.BorderColor);
 }
 
-// Tones are refused while they are being set and while the pager loads.
+TVazToolBarForm* RibbonFormOf(TVazToolBarPager* Pager) { return dynamic_cast<TVazToolBarForm*>(Pager->Parent()); }
+
+// Tones are refused while they are being set, while the pager loads, and while its ribbon form
+// keeps tones of its own for after its loading.
 bool TonesRefused(TVazToolBarPager* Pager) {
     const TComponentState State = Pager->ComponentState();
-    return Pager->FItonesBeingSet || State.Contains(csLoading) || State.Contains(csReading);
+    const TVazToolBarForm* Form = RibbonFormOf(Pager);
+    return Pager->FItonesBeingSet || State.Contains(csLoading) || State.Contains(csReading) ||
+           (Form && Form->TonesPending());
 }
 
 void UpdateFlatButtons(TVazToolBarPager* Pager) {
@@ -111,12 +117,13 @@ void TonesApplied(TVazToolBarPager* Pager) {
 
 }  // namespace
 
+// The group set is made by SetColorTones alone: until then the tab groups of the Office tones
+// paint with the styler's.
 void TVazToolBarPager::EnsureFlatAppearances() {
     if (!FPageAppearance) FPageAppearance = std::make_unique<TVistaBackground>();
     if (!FTabAppearance) FTabAppearance = std::make_unique<TTabAppearance>();
     if (!FToolBarAppearance) FToolBarAppearance = std::make_unique<TToolBarAppearance>();
     if (!FCaptionAppearance) FCaptionAppearance = std::make_unique<TCaptionAppearance>();
-    if (!FGroupAppearance) FGroupAppearance = std::make_unique<TGroupAppearance>();
     if (!FGlowButtonAppearance) FGlowButtonAppearance = std::make_unique<TGlowButtonAppearance>();
     if (!FPageGlowButtonAppearance) FPageGlowButtonAppearance = std::make_unique<TGlowButtonAppearance>();
 }
@@ -147,6 +154,7 @@ void TVazToolBarPager::LeaveFlatLook() {
     UpdateMDIButtons(false);
     UpdateHelpButton();
     BuildExpandCollapseButton();
+    if (TVazToolBarForm* Form = RibbonFormOf(this)) Form->LeaveFlatLook();
     ForEachPage(this, &TVazPage::RevertToolBarTones);
     SendToAppButton(FindAppButton(), ToolBarMessages().TBSetMetro, 0);
     if (HandleAllocated()) RecreateWnd();
@@ -176,12 +184,17 @@ void TVazToolBarPager::SetColorTones(TColorTones ATones) {
     SetGlowColours(FGlowButtonAppearance.get(), B.BrushColor, B.BrushColor, H, S);
     ClearGlowButtonAppearance(FPageGlowButtonAppearance.get());
     FPageGlowButtonAppearance->Assign(FGlowButtonAppearance.get());
+    if (!FGroupAppearance) FGroupAppearance = std::make_unique<TGroupAppearance>();
     FGroupAppearance->SetColor(S.BrushColor);
     FGroupAppearance->SetColorTo(clNone);
     FGroupAppearance->SetColorMirror(clNone);
     FGroupAppearance->SetColorMirrorTo(clNone);
     FGroupAppearance->SetTextColor(S.TextColor);
     UpdateFlatButtons(this);
+    if (TVazToolBarForm* Form = RibbonFormOf(this)) {
+        Form->SetColorTones(ATones);
+        Form->SetFlatSideLineWidth(2);
+    }
     ForEachPage(this, &TVazPage::ApplyToolBarTones);
     SendToAppButton(FindAppButton(), ToolBarMessages().TBSetMetro, 1);
     Invalidate();
@@ -244,6 +257,13 @@ void TVazToolBarPager::SetOfficeTones(TOfficeTones ATones, TGroupStyle GroupStyl
     ClearGlowButtonAppearance(FPageGlowButtonAppearance.get());
     FPageGlowButtonAppearance->Assign(Glow);
     UpdateFlatButtons(this);
+    if (TVazToolBarForm* Form = RibbonFormOf(this); Form && OfficeLook) {
+        Form->SetColorTones(W);
+        Form->SetThickBorder(false);
+        Form->SetFlatBorderColor(App.AppButtonColor());
+        Form->SetFlatSideLineWidth(2);
+        Form->MarkOfficeTones();
+    }
 
     if (OfficeLook) {
         // Black text, unless it would not read on the tab colour.

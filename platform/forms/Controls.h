@@ -655,6 +655,9 @@ public:
 
     bool DoubleBuffered() const { return FDoubleBuffered; }
     void SetDoubleBuffered(bool Value);
+    // An inner border in the control's colour: the children align inside it.
+    Integer BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(Integer Value);
     // The classic three-dimensional look of borders; with ParentCtl3D the parent's choice.
     bool Ctl3D() const { return FCtl3D; }
     void SetCtl3D(bool Value);
@@ -795,9 +798,11 @@ private:
     bool FTabStop = false;
     bool FShowing = false;
     bool FDoubleBuffered = false;
+    Integer FBorderWidth = 0;
     bool FCtl3D = true;
     bool FParentCtl3D = true;
     Integer FAlignLevel = 0;
+    TRect FAlignedClient;  // the client area of the last alignment
     std::unique_ptr<TBrush> FBrush;
     std::unique_ptr<TPadding> FPadding;
     bool FDockSite = false;

@@ -119,6 +119,8 @@ void TWinControl::HandleNeeded() {
 void TWinControl::CreateHandle() {
     if (FHandle) return;
     CreateWnd();
+    // The window's frame may leave another client area than the children were laid out in.
+    if (ClientRect() != FAlignedClient) Realign();
     for (TControl* C : FControls) C->UpdateAnchorRules();
 }
 
@@ -573,6 +575,13 @@ void TWinControl::SetDoubleBuffered(bool Value) {
     if (FDoubleBuffered == Value) return;
     FDoubleBuffered = Value;
     Perform(CM_DOUBLEBUFFEREDCHANGED);
+    Invalidate();
+}
+
+void TWinControl::SetBorderWidth(Integer Value) {
+    if (FBorderWidth == Value) return;
+    FBorderWidth = Value;
+    Realign();
     Invalidate();
 }
 
