@@ -43,6 +43,9 @@ bool TVazToolBarPager::Win7ScenicRibbon() const { return GetScenicRibbonFlag(); 
 
 void TVazToolBarPager::SetWin7ScenicRibbon(bool Value) {
     SetScenicRibbonFlag(Value);
+    const Integer Style = FToolBarStyler ? Integer(FToolBarStyler->NewVexonStyle()) : -1;
+    for (Integer I = 0; I < ControlCount(); ++I)
+        if (auto* WinStyle = dynamic_cast<IWinStyle*>(Controls(I))) WinStyle->ChangeStyle(Value, Style);
     ApplyStylerChange(11);
     const bool Reframe = FTabSettings->Glass() && FIsAeroVista && Value && !Designing() && !Loading() && Parent() &&
                          Parent()->HandleAllocated();

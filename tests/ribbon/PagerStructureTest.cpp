@@ -1,4 +1,5 @@
 #include "tests/ribbon/PagerFixture.h"
+#include "ribbon/VazToolBarStylers.h"
 #include "toolbars/VazToolBar.h"
 
 namespace {
@@ -68,6 +69,34 @@ TEST_F(PagerTest, GlassAndScenicFlagsAreOneForAllPagers) {
     EXPECT_TRUE(GetScenicRibbonFlag());
     Other->SetWin7ScenicRibbon(false);
     EXPECT_FALSE(Pager->Win7ScenicRibbon());
+}
+
+// The scenic switch reaches the children that take a style (the application button): the explicit
+// styler's look, or -1 without one.
+TEST_F(PagerTest, ScenicSwitchReachesStyledChildren) {
+    struct TStyledChild : TCustomControl, IWinStyle {
+        using TCustomControl::TCustomControl;
+        std::vector<std::pair<bool, Integer>> Calls;
+        void ChangeStyle(bool AWin7, Integer AStyle) override { Calls.emplace_back(AWin7, AStyle); }
+        void SetButtonColor(TColor) override {}
+        void UpdateMenuPosition() override {}
+        void HideMenu() override {}
+        void DoMenuShow() override {}
+        void DoMenuHide() override {}
+    };
+    auto* Child = new TStyledChild(Form);
+    Child->SetParent(Pager);
+    Pager->SetWin7ScenicRibbon(true);
+    auto* Styler = new TVazToolBarOfficeStyler(Form);
+    Styler->SetStyle(TToolBarStyle::bsOffice2010Silver);
+    Pager->SetToolBarStyler(Styler);
+    Child->Calls.clear();
+    Pager->SetWin7ScenicRibbon(false);
+    const std::vector<std::pair<bool, Integer>> Expected{{false, Integer(Styler->NewVexonStyle())}};
+    EXPECT_EQ(Child->Calls, Expected);
+    Pager->SetToolBarStyler(nullptr);
+    Pager->SetWin7ScenicRibbon(true);
+    EXPECT_EQ(Child->Calls.back(), std::make_pair(true, Integer(-1)));
 }
 
 TEST_F(PagerTest, ForbiddenParentsRaise) {
