@@ -1,6 +1,7 @@
 // The ribbon on its form: the caption buttons and caption areas of the pager, the narrow caption,
 // and the builder's look reaching the form.
 #include "graphics/VazGDIP.h"
+#include "platform/forms/ExtCtrls.h"
 #include "ribbon/RibbonPager.h"
 #include "ribbon/VazToolBarStylers.h"
 #include "tests/ribbon/RibbonFormFixture.h"
@@ -201,6 +202,32 @@ TEST_F(RibbonFormCaptionTest, BelowThreeHundredPixelsTheFormNarrowsTheCaption) {
         Form->SetWidth(C.Width);
         EXPECT_EQ(Form->GlassFrame()->Top(), C.FrameTop) << C.Narrow << " " << C.Width;
     }
+}
+
+TEST_F(RibbonFormCaptionTest, TheRibbonAndADockPanelTakeTurnsAtTheTopOfTheForm) {
+    TVazToolBarForm* Form = MakeRibbonForm(Bounds(100, 100, 600, 300));
+    auto* Holder = Place<TPanel>(Form, {});
+    Holder->SetVisible(false);
+    auto* Pager = new TVazToolBarPager(Holder);
+    Pager->SetParent(Form);
+    auto* Dock = new TVazDockPanel(Holder);
+    Dock->SetParent(Holder);
+    Form->Show();
+    const auto Captioned = [Form] { return (GetWindowLongPtr(Form->Handle(), GWL_STYLE) & WS_CAPTION) == WS_CAPTION; };
+    EXPECT_FALSE(Captioned());
+
+    Form->InitDockPanelAndRibbon(Dock, Pager);
+    EXPECT_EQ(Dock->Parent(), Form);
+    EXPECT_EQ(Pager->Parent(), Holder);
+    EXPECT_FALSE(Form->SubclassAsRibbon());
+    EXPECT_TRUE(Captioned());  // without glass the window is made again, with the system's caption
+
+    Form->SwitchFromDockPanelToRibbon(Dock, Pager);
+    EXPECT_EQ(Pager->Parent(), Form);
+    EXPECT_EQ(Dock->Parent(), Holder);
+    EXPECT_TRUE(Form->SubclassAsRibbon());
+    EXPECT_FALSE(Captioned());
+    EXPECT_TRUE(IsWindowVisible(Form->Handle()));
 }
 
 TEST_F(RibbonFormCaptionTest, TheBuildersLookTakesTheFlatRoadToTheForm) {
