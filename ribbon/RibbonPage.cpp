@@ -234,11 +234,8 @@ void TVazPage::SetPageIndex(Integer Value) {
 
 Integer TVazPage::GetTabWidth() {
     TVazToolBarPager* Pager = VazToolBarPager();
-    if (!Pager) return FTabClientWidth;
-    const Integer Group = Pager->GetTabGroupIndexOfTab(Pager->IndexOfPage(this));
-    if (Group < 0) return FTabClientWidth + Pager->FCurrentTabLeftMargin + Pager->FCurrentTabRightMargin;
-    return 2 * Pager->TabGroups()->Items(Group)->FTabCurrentExtraXMargin + FTabClientWidth +
-           Pager->FCurrentGroupTabLeftMargin + Pager->FCurrentGroupTabRightMargin;
+    const Integer Index = Pager ? Pager->IndexOfPage(this) : -1;
+    return Index >= 0 ? Pager->TabWidth(Index) : FTabClientWidth;
 }
 
 bool TVazPage::IsInTabGroup() {

@@ -6,7 +6,7 @@
 
 // ---------------------------------------------------------------------------------------------
 // Tab glow: the pager starts the timer; a finished fade only disables it, for a tick may not free
-// its own timer.
+// its own timer. Each step repaints the tab's own place in the row.
 
 void TVazPage::FreeGlowTimer() {
     if (FTimer) FTimer->SetEnabled(false);
@@ -24,7 +24,7 @@ void TVazPage::GlowTimerTick(TObject*) {
                 FreeGlowTimer();
                 FStepPush = 0;
             } else if (Pager) {
-                Pager->InvalidateTab(-1);
+                Pager->InvalidateTab(PageIndex());
             }
             return;
         case TGlowState::gsHover:
@@ -44,9 +44,9 @@ void TVazPage::GlowTimerTick(TObject*) {
                 }
             } else if (FTimeInc < 0 && FStepHover < 0) {
                 FreeGlowTimer();
-                if (Pager) Pager->InvalidateTab(-1);
+                if (Pager) Pager->InvalidateTab(PageIndex());
             } else {
-                if (Pager) Pager->InvalidateTab(-1);
+                if (Pager) Pager->InvalidateTab(PageIndex());
                 return;
             }
             FStepPush = 0;
@@ -84,9 +84,8 @@ void TVazPage::Paint() {
     TGroupAppearance* GroupLook = Group >= 0 ? Pager->GroupAppearanceOf(Pager->TabGroups()->Items(Group)) : nullptr;
     const bool Scenic = GetScenicRibbonFlag();
     const TRect R = ClientRect();
-
-    TBitmap Bitmap(R.Width(), R.Height());
-    TCanvas* C = Bitmap.Canvas();
+    // The page paints double-buffered already: the background goes straight onto its canvas.
+    TCanvas* C = Canvas();
     if (Active && GroupLook && Pager->GroupStyle() == TGroupStyle::gsClassic) {
         Look = LookOf(GroupLook->PageAppearance());
         DrawVistaGradient(C, R, Look.Color, Look.ColorTo, Look.Mirror, Look.MirrorTo, Look.Border, Look.Gradient,
@@ -109,8 +108,6 @@ void TVazPage::Paint() {
         C->LineTo(R.Right, R.Top);
     }
     SetColor(Look.Color);
-    Canvas()->Draw(0, 0, &Bitmap);
-
     if (!Tones) PaintEdges(Look.Shadow, Look.HighLight, Pager->FIsAeroVista && Pager->IsGlassActive(true));
     if (Active) PaintJoint(Look.Color, Tones);
     if (Scenic && Pager->IsGlassActive(false) && Pager->FIsAeroVista) {

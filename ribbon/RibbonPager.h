@@ -507,6 +507,8 @@ public:
     Integer PageTabGroupIndex(TVazPage* VazPage) const;
     Integer GetTabGroupIndexOfTab(Integer Index) const override;
     Integer GetTabGroupTabCount(Integer Group) const;
+    // The first group whose range holds Index, whatever Index is.
+    Integer GroupOfIndex(Integer Index) const;
     TGroupAppearance* OwnTabGroupAppearance(Integer Group) const override;
 
     // Geometry (10.110); no rectangle is (-1, -1, -1, -1).
@@ -533,6 +535,9 @@ public:
     void InitTabWidth(Integer Index);
     Integer GetTabsWidth(Integer First, Integer Last);
     Integer GetAllTabsWidth() { return GetTabsWidth(0, VazPageCount() - 1); }
+    // The full width of the tab of the page at Index (a page index), in its tab group.
+    Integer TabWidth(Integer Index) const;
+    Integer TabWidth(Integer Index, Integer Group) const;
     void UpdateTabMetrics();
     void FitTabs();
     void ArrangeTabs();
@@ -785,9 +790,10 @@ private:
     // Squeezing and widening the tabs into a band A pixels wide.
     void SqueezeTabs(Integer A);
     void NarrowWidestTabs(Integer Excess);
+    std::vector<Integer> GroupsOfTabs() const;
     void WidenTabs(Integer A);
     // Changes a tab's width by By and moves the tabs after it.
-    void ResizeTab(TVazPage* Page, Integer By);
+    void ResizeTab(Integer Index, Integer By);
     void ShiftTabs(Integer Shift);
     TVazPageScrollButton* TabScrollButton(TVazPageScrollButton*& Button, bool Forward);
 

@@ -89,7 +89,7 @@ TRect TVazToolBarPager::GetTabRect(Integer Index) {
     TVazPage* Page = GetVazPages(Index);
     if (!Page || !Page->TabVisible()) return NoRect;
     const TRect Band = GetTabsRect();
-    return {Page->FTabLeft, Band.Top, Page->FTabLeft + Page->GetTabWidth(), Band.Bottom};
+    return {Page->FTabLeft, Band.Top, Page->FTabLeft + TabWidth(Index), Band.Bottom};
 }
 
 TRect TVazToolBarPager::GetClippedTabRect(Integer Index) {
@@ -187,7 +187,7 @@ Integer TVazToolBarPager::GetTabsWidth(Integer First, Integer Last) {
     Integer Width = 0;
     for (Integer I = First; I <= Last; ++I) {
         if (!FVazPages[I]->TabVisible()) continue;
-        Width += FVazPages[I]->GetTabWidth();
+        Width += TabWidth(I);
         if (I != VazPageCount() - 1) Width += FCurrentTabSpacing;
     }
     return Width;
@@ -230,37 +230,44 @@ void TVazToolBarPager::UpdateTabMetrics() {
 
 void TVazToolBarPager::ArrangeTabs() {
     Integer X = GetTabsRect().Left;
-    for (TVazPage* Page : FVazPages) {
-        if (!Page->TabVisible()) continue;
-        Page->FTabLeft = X;
-        X += Page->GetTabWidth() + FCurrentTabSpacing;
+    for (Integer I = 0; I < VazPageCount(); ++I) {
+        if (!FVazPages[I]->TabVisible()) continue;
+        FVazPages[I]->FTabLeft = X;
+        X += TabWidth(I) + FCurrentTabSpacing;
     }
 }
 
 void TVazToolBarPager::RealignTabs() {
-    TVazPage* Previous = nullptr;
-    for (TVazPage* Page : FVazPages) {
-        if (!Page->TabVisible()) continue;
-        if (Previous) Page->FTabLeft = Previous->FTabLeft + Previous->GetTabWidth() + FCurrentTabSpacing;
-        Previous = Page;
+    Integer Previous = -1;
+    for (Integer I = 0; I < VazPageCount(); ++I) {
+        if (!FVazPages[I]->TabVisible()) continue;
+        if (Previous >= 0) FVazPages[I]->FTabLeft = FVazPages[Previous]->FTabLeft + TabWidth(Previous) + FCurrentTabSpacing;
+        Previous = I;
     }
+}
+
+Integer TVazToolBarPager::TabWidth(Integer Index) const { return TabWidth(Index, GroupOfIndex(Index)); }
+
+Integer TVazToolBarPager::TabWidth(Integer Index, Integer Group) const {
+    const TVazPage* Page = FVazPages[Index];
+    if (Group < 0) return Page->FTabClientWidth + FCurrentTabLeftMargin + FCurrentTabRightMargin;
+    return 2 * FTabGroups->Items(Group)->FTabCurrentExtraXMargin + Page->FTabClientWidth + FCurrentGroupTabLeftMargin +
+           FCurrentGroupTabRightMargin;
 }
 
 // How much the grouped tabs are squeezed together.
 Integer TVazToolBarPager::GroupSqueeze() {
     Integer S = 0;
-    for (TVazPage* Page : FVazPages)
-        if (Page->TabVisible() && Page->IsInTabGroup()) S += Page->FTabRealClientWidth - Page->FTabClientWidth;
+    for (Integer I = 0; I < VazPageCount(); ++I)
+        if (FVazPages[I]->TabVisible() && GetTabGroupIndexOfTab(I) >= 0)
+            S += FVazPages[I]->FTabRealClientWidth - FVazPages[I]->FTabClientWidth;
     return S;
 }
 
-void TVazToolBarPager::ResizeTab(TVazPage* Page, Integer By) {
-    Page->FTabClientWidth += By;
-    bool Later = false;
-    for (TVazPage* Other : FVazPages) {
-        if (Later && Other->TabVisible()) Other->FTabLeft += By;
-        Later = Later || Other == Page;
-    }
+void TVazToolBarPager::ResizeTab(Integer Index, Integer By) {
+    FVazPages[Index]->FTabClientWidth += By;
+    for (Integer I = Index + 1; I < VazPageCount(); ++I)
+        if (FVazPages[I]->TabVisible()) FVazPages[I]->FTabLeft += By;
 }
 
 void TVazToolBarPager::FitTabs() {
@@ -299,50 +306,68 @@ void TVazToolBarPager::SqueezeTabs(Integer A) {
 // Narrows the widest tabs by at most 5 px each step, ungrouped ones first; grouped tabs only take
 // an excess of more than 5 px.
 void TVazToolBarPager::NarrowWidestTabs(Integer E) {
-    const auto Widest = [this](bool UngroupedOnly) -> TVazPage* {
-        TVazPage* Found = nullptr;
-        for (TVazPage* Page : FVazPages)
-            if (Page->TabVisible() && !(UngroupedOnly && Page->IsInTabGroup()) &&
-                (!Found || Page->GetTabWidth() > Found->GetTabWidth()))
-                Found = Page;
+    const std::vector<Integer> Groups = GroupsOfTabs();
+    const auto Width = [&](Integer I) { return TabWidth(I, Groups[I]); };
+    // The widest visible tab (the first of equals), -1 for none.
+    const auto Widest = [&](bool UngroupedOnly) {
+        Integer Found = -1;
+        for (Integer I = 0; I < VazPageCount(); ++I)
+            if (FVazPages[I]->TabVisible() && !(UngroupedOnly && Groups[I] >= 0) && (Found < 0 || Width(I) > Width(Found)))
+                Found = I;
         return Found;
     };
-    TVazPage* First = Widest(true);
-    const bool UngroupedWide = First && First->GetTabWidth() > MinTabWidth;
+    const Integer First = Widest(true);
+    const bool UngroupedWide = First >= 0 && Width(First) > MinTabWidth;
     if (!UngroupedWide && (E -= 5) <= 0) return;
     const Integer Steps = GetAllTabsWidth();
     for (Integer Step = 0; Step < Steps && E > 0; ++Step) {
-        TVazPage* Page = Widest(UngroupedWide);
-        if (!Page || Page->GetTabWidth() <= MinTabWidth || (!UngroupedWide && !Page->IsInTabGroup())) return;
-        const Integer S = std::min({Page->GetTabWidth() - MinTabWidth, E, 5});
-        ResizeTab(Page, -S);
+        const Integer Tab = Widest(UngroupedWide);
+        if (Tab < 0 || Width(Tab) <= MinTabWidth || (!UngroupedWide && Groups[Tab] < 0)) return;
+        const Integer S = std::min({Width(Tab) - MinTabWidth, E, 5});
+        ResizeTab(Tab, -S);
         E -= S;
     }
 }
 
+// The tab group of every page, by index.
+std::vector<Integer> TVazToolBarPager::GroupsOfTabs() const {
+    std::vector<Integer> Groups(FVazPages.size());
+    for (Integer I = 0; I < VazPageCount(); ++I) Groups[I] = GroupOfIndex(I);
+    return Groups;
+}
+
 void TVazToolBarPager::WidenTabs(Integer A) {
     const auto Room = [&] { return A - GetAllTabsWidth(); };
-    const auto Squeezed = [](TVazPage* P) { return P->TabVisible() && P->FTabClientWidth < P->FTabRealClientWidth; };
-    if (std::any_of(FVazPages.begin(), FVazPages.end(), Squeezed)) {
+    const auto Squeezed = [this](Integer I) {
+        return FVazPages[I]->TabVisible() && FVazPages[I]->FTabClientWidth < FVazPages[I]->FTabRealClientWidth;
+    };
+    const auto AnySqueezed = [&] {
+        for (Integer I = 0; I < VazPageCount(); ++I)
+            if (Squeezed(I)) return true;
+        return false;
+    };
+    if (AnySqueezed()) {
+        const std::vector<Integer> Groups = GroupsOfTabs();
         Integer F = Room();
         if (const Integer S = GroupSqueeze(); S > 0 && F < S) F += std::min(S - F, 5);
         const Integer Steps = GetAllTabsWidth();
         for (Integer Step = 0; Step < Steps && F > 0; ++Step) {
-            TVazPage* Pick = nullptr;
+            // The narrowest squeezed tab, grouped ones first (the first of equals).
+            Integer Pick = -1;
             for (bool Grouped : {true, false}) {
                 Integer Narrowest = 1500;
-                for (TVazPage* Page : FVazPages)
-                    if (Squeezed(Page) && Page->IsInTabGroup() == Grouped && Page->GetTabWidth() < Narrowest)
-                        Pick = Page, Narrowest = Page->GetTabWidth();
-                if (Pick) break;
+                for (Integer I = 0; I < VazPageCount(); ++I)
+                    if (Squeezed(I) && (Groups[I] >= 0) == Grouped && TabWidth(I, Groups[I]) < Narrowest)
+                        Pick = I, Narrowest = TabWidth(I, Groups[I]);
+                if (Pick >= 0) break;
             }
-            if (!Pick) break;
-            const Integer C = std::min({F, 5, Pick->FTabRealClientWidth - Pick->FTabClientWidth});
+            if (Pick < 0) break;
+            const Integer C = std::min({F, 5, FVazPages[Pick]->FTabRealClientWidth - FVazPages[Pick]->FTabClientWidth});
             ResizeTab(Pick, C);
             F -= C;
         }
         RealignTabs();
-        if (std::any_of(FVazPages.begin(), FVazPages.end(), Squeezed)) return;
+        if (AnySqueezed()) return;
     }
     // Gives 1 back to Value while it is below Target and the tabs still fit; false to stop.
     const auto GiveOne = [&](Integer& Value, Integer Target) {
@@ -382,7 +407,7 @@ Integer TVazToolBarPager::CountTabsFitting(Integer Index, bool Forward, Integer&
     LastIndex = Index;
     for (Integer I = Index; I >= 0 && I < VazPageCount(); I += Forward ? 1 : -1) {
         if (!FVazPages[I]->TabVisible()) continue;
-        const Integer W = FVazPages[I]->GetTabWidth();
+        const Integer W = TabWidth(I);
         if (X + W > Band.Right) break;
         X += W + FCurrentTabSpacing;
         ++Count;
@@ -494,8 +519,8 @@ void TVazToolBarPager::ScrollToTab(Integer Index) {
         while (Index > 0 && CountTabsFitting(Index - 1, true, Unused) > CountTabsFitting(Index, true, Unused)) --Index;
         if (Index <= FStartTabIndex) return;
         const auto LastRight = [this] {
-            for (auto It = FVazPages.rbegin(); It != FVazPages.rend(); ++It)
-                if ((*It)->TabVisible()) return (*It)->FTabLeft + (*It)->GetTabWidth();
+            for (Integer I = VazPageCount() - 1; I >= 0; --I)
+                if (FVazPages[I]->TabVisible()) return FVazPages[I]->FTabLeft + TabWidth(I);
             return 0;
         };
         for (Integer Moved = 0; Moved < Bound; Moved += 5) {
@@ -594,9 +619,11 @@ Integer TVazToolBarPager::TabGroupAtPos(Integer X, Integer Y) {
 // ---------------------------------------------------------------------------------------------
 // Invalidation and setters
 
+// A tab's place takes in its separator before it and its shadow after it.
 void TVazToolBarPager::InvalidateTab(Integer Index) {
     if (!HandleAllocated()) return;
-    const TRect R = GetVazPages(Index) ? GetTabRect(Index) : GetTabsArea();
+    TRect R = GetVazPages(Index) ? GetTabRect(Index) : GetTabsArea();
+    if (GetVazPages(Index)) R.Left -= 2, R.Right += 2;
     InvalidateRect(Handle(), &R, TRUE);
 }
 

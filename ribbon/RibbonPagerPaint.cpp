@@ -44,7 +44,7 @@ void TVazToolBarPager::Paint() {
     }
     DrawBackgroundPicture();
     if (!FUseCaptionLayer) DrawCaptionOnGlass();
-    DrawCaption();
+    if (Canvas()->ClipRect().Top < FCaption->Height() + 1) DrawCaption();
     DrawTabs();
     DrawScroller();
     UpdateMDIButtonsVisibility();
@@ -146,28 +146,29 @@ void TVazToolBarPager::DrawCaption() {
         DrawFlatCaption();
         return;
     }
+    // Drawn straight onto the double-buffered canvas, clipped to the caption; with glass only the
+    // caption layer shows text.
     const TRect C = GetCaptionRect();
-    TBitmap Bitmap(C.Width(), C.Height());
-    TCanvas* B = Bitmap.Canvas();
+    if (FIsAeroVista) return;
+    TCanvas* B = Canvas();
+    const int Saved = SaveDC(B->Handle());
+    IntersectClipRect(B->Handle(), C.Left, C.Top, C.Right, C.Bottom);
     const TVistaTextBackground* Look = FCurrentToolBarStyler->PagerCaption();
-    if (!FIsAeroVista)
-        DrawVistaGradient(B, {0, 0, C.Width(), C.Height() + 1}, Look->Color(), Look->ColorTo(), Look->ColorMirror(),
-                          Look->ColorMirrorTo(), Look->BorderColor(), Look->Gradient(), Look->GradientMirror(), false);
+    DrawVistaGradient(B, {C.Left, C.Top, C.Right, C.Bottom + 1}, Look->Color(), Look->ColorTo(), Look->ColorMirror(),
+                      Look->ColorMirrorTo(), Look->BorderColor(), Look->Gradient(), Look->GradientMirror(), false);
     TFont Font;
     Font.Assign(Look->Font());
     Font.SetColor(Look->TextColor());
     ScaleFrom96(&Font);
     B->Font()->Assign(&Font);
     const String& Text = FCaption->Caption();
-    if (FIsAeroVista || (Text.empty() && FCaption->WideCaption().empty())) return;
     bool HeaderShown = false;
     TRect X = CaptionTextRect(0, HeaderShown);
-    OffsetRect(&X, -C.Left, -C.Top);
     TRect Done{};
     const size_t Split = Text.find(" - ");
     if (Split != String::npos) {
         DrawSplitCaption(B, X, Text.substr(0, Split), Text.substr(Split + 1), &Font, Look->TextColorExtended());
-    } else {
+    } else if (!Text.empty() || !FCaption->WideCaption().empty()) {
         const TAlignment Alignment = !FHideState && HeaderShown ? TAlignment::taCenter : TAlignment::taLeftJustify;
         if (!FHideState && !HeaderShown) {
             const Integer TextWidth = MeasureTextWidthGDIP(B, Text, FCaption->WideCaption(), &Font, FAntiAlias);
@@ -176,7 +177,7 @@ void TVazToolBarPager::DrawCaption() {
         DrawGDIPTextEx(B, Alignment, X, Text, FCaption->WideCaption(), &Font, Enabled(), true, FAntiAlias, false, clNone,
                        false, Done);
     }
-    Canvas()->Draw(C.Left, C.Top, &Bitmap);
+    RestoreDC(B->Handle(), Saved);
 }
 
 // A document name and an application name: the document in the extended colour, the rest from
@@ -211,24 +212,18 @@ void TVazToolBarPager::DrawFlatCaption() {
         Line(C, FTabAppearance->TextColorSelected(), Client.Left, Client.Top, Client.Right, Client.Top);
     }
     if (FCaption->Caption().empty() && FCaption->WideCaption().empty()) return;
-    const TRect Caption = GetCaptionRect();
-    TBitmap Bitmap(Client.Width(), std::max(Caption.Height() - 3, 1));
-    TCanvas* B = Bitmap.Canvas();
-    B->Brush()->SetColor(FCaptionAppearance->CaptionColor());
-    B->FillRect({0, 0, Bitmap.Width(), Bitmap.Height()});
     TFont Font;
     Font.Assign(FCurrentToolBarStyler->PagerCaption()->Font());
     Font.SetColor(FTabAppearance->TextColor());
     ScaleFrom96(&Font);
-    B->Font()->Assign(&Font);
+    C->Font()->Assign(&Font);
     bool HeaderShown = false;
     TRect X = CaptionTextRect(8, HeaderShown);
-    X.Top = 0;
-    X.Bottom = Bitmap.Height();
+    X.Top = Client.Top + 3;
+    X.Bottom = std::max(GetCaptionRect().Bottom, X.Top + 1);
     TRect Done{};
-    DrawGDIPTextEx(B, FOffice2013 ? TAlignment::taCenter : TAlignment::taLeftJustify, X, FCaption->Caption(),
+    DrawGDIPTextEx(C, FOffice2013 ? TAlignment::taCenter : TAlignment::taLeftJustify, X, FCaption->Caption(),
                    FCaption->WideCaption(), &Font, Enabled(), true, FAntiAlias, false, clNone, false, Done);
-    C->Draw(Client.Left, Client.Top + 3, &Bitmap);
 }
 
 void TVazToolBarPager::GetCaptionTextRect(TAlignment& Alignment, TRect& Rect) {
@@ -413,6 +408,8 @@ void TVazToolBarPager::DrawTab(Integer Index) {
     if (!Page || FTabSettings->Height() <= 0) return;
     const TRect R = GetTabRect(Index), T = GetTabsRect();
     if (R == NoRect || R.Right <= T.Left || R.Left >= T.Right) return;
+    const TRect Clip = Canvas()->ClipRect();
+    if (R.Right + 2 <= Clip.Left || R.Left - 2 >= Clip.Right || R.Bottom <= Clip.Top || R.Top >= Clip.Bottom) return;
     const Integer Group = GetTabGroupIndexOfTab(Index);
     const Integer Act = FMenuFrameShown ? -1 : FActivePageIndex;
     const bool GlassTabs = IsGlassActive(true), Fading = Page->FTimer && Page->FTimer->Enabled();
@@ -527,6 +524,11 @@ void TVazToolBarPager::DrawTab(Integer Index) {
         DrawFace = Focus = true;
     }
 
+    // A tab without a face stands on its Office group's header colour: its text takes the group's
+    // colour where its own would not read there.
+    if (!DrawFace && GA && (FGroupStyle == TGroupStyle::gsOffice2013 || FGroupStyle == TGroupStyle::gsOffice2016) &&
+        GA->Background() != clNone && ContrastRatio(F.Text, GA->Background()) < 3)
+        F.Text = ReadableTextColor(GA->Color(), GA->Background());
     if (DrawFace) DrawTabFace(C, Index, R, F, Highlight, Focus || Hover, GlassTabs);
     DrawTabText(C, Page, Index, R, F.Text, GlassTabs);
 
@@ -587,14 +589,23 @@ void TVazToolBarPager::DrawTabText(TCanvas* C, TVazPage* Page, Integer Index, co
     if (GlassTabs && GetScenicRibbonFlag()) X.Bottom -= 4;
     const bool Selected = Index == FActivePageIndex || (GlassTabs && Index == FHotPageIndex);
     if (GlassTabs && Selected) OffsetRect(&X, 1, 0);
+    if (X.Width() <= 0 || X.Height() <= 0) return;
+    // The caption is written on a copy of the face as wide as the unsqueezed text, and as much of
+    // it as the tab has room for goes back: a squeezed tab cuts its caption short.
+    const Integer Full = Page->FTabRealClientWidth + FTabSettings->LeftMargin() + FTabSettings->RightMargin() +
+                         (IsGlassActive(true) ? 6 : 0) - LeftMargin;
+    const Integer W = std::max(Full, X.Width()), H = X.Height();
+    TBitmap Text(W, H);
+    BitBlt(Text.Canvas()->Handle(), 0, 0, X.Width(), H, C->Handle(), X.Left, X.Top, SRCCOPY);
     TFont Font;
     PrepareTabFont(Index, &Font);
     Font.SetColor(TextColor);
-    C->Font()->Assign(&Font);
+    Text.Canvas()->Font()->Assign(&Font);
     const TAntiAlias AA = GlassTabs && FAntiAlias == TAntiAlias::aaNone ? TAntiAlias::aaAntiAlias : FAntiAlias;
     TRect Done{};
-    DrawGDIPTextEx(C, TAlignment::taLeftJustify, X, Page->Caption(), Page->WideCaption(), &Font, Page->Enabled(), true, AA,
-                   false, clNone, GlassTabs, Done);
+    DrawGDIPTextEx(Text.Canvas(), TAlignment::taLeftJustify, {0, 0, W, H}, Page->Caption(), Page->WideCaption(), &Font,
+                   Page->Enabled(), true, AA, false, clNone, GlassTabs, Done);
+    BitBlt(C->Handle(), X.Left, X.Top, X.Width(), H, Text.Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 
 // ---------------------------------------------------------------------------------------------

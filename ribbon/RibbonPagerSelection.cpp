@@ -125,16 +125,17 @@ void TVazToolBarPager::GetChildren(const TGetChildProc& Proc, TComponent* Root) 
 
 bool TVazToolBarPager::PageInTabGroup(TVazPage* VazPage) const { return PageTabGroupIndex(VazPage) >= 0; }
 
-Integer TVazToolBarPager::PageTabGroupIndex(TVazPage* VazPage) const {
-    const Integer Index = IndexOfPage(VazPage);
+// By the page's index: a page of no pager (-1) matches only a group starting below 0.
+Integer TVazToolBarPager::PageTabGroupIndex(TVazPage* VazPage) const { return GroupOfIndex(IndexOfPage(VazPage)); }
+
+Integer TVazToolBarPager::GetTabGroupIndexOfTab(Integer Index) const {
+    return Index >= 0 && Index < VazPageCount() ? GroupOfIndex(Index) : -1;
+}
+
+Integer TVazToolBarPager::GroupOfIndex(Integer Index) const {
     for (Integer I = 0; I < FTabGroups->Count(); ++I)
         if (Index >= FTabGroups->Items(I)->TabIndexStart() && Index <= FTabGroups->Items(I)->TabIndexEnd()) return I;
     return -1;
-}
-
-Integer TVazToolBarPager::GetTabGroupIndexOfTab(Integer Index) const {
-    if (Index < 0 || Index >= VazPageCount()) return -1;
-    return PageTabGroupIndex(FVazPages[Index]);
 }
 
 Integer TVazToolBarPager::GetTabGroupTabCount(Integer Group) const {

@@ -117,12 +117,13 @@ void TonesApplied(TVazToolBarPager* Pager) {
 
 }  // namespace
 
+// The group set is made by SetColorTones alone: until then the tab groups of the Office tones
+// paint with the styler's.
 void TVazToolBarPager::EnsureFlatAppearances() {
     if (!FPageAppearance) FPageAppearance = std::make_unique<TVistaBackground>();
     if (!FTabAppearance) FTabAppearance = std::make_unique<TTabAppearance>();
     if (!FToolBarAppearance) FToolBarAppearance = std::make_unique<TToolBarAppearance>();
     if (!FCaptionAppearance) FCaptionAppearance = std::make_unique<TCaptionAppearance>();
-    if (!FGroupAppearance) FGroupAppearance = std::make_unique<TGroupAppearance>();
     if (!FGlowButtonAppearance) FGlowButtonAppearance = std::make_unique<TGlowButtonAppearance>();
     if (!FPageGlowButtonAppearance) FPageGlowButtonAppearance = std::make_unique<TGlowButtonAppearance>();
 }
@@ -183,6 +184,7 @@ void TVazToolBarPager::SetColorTones(TColorTones ATones) {
     SetGlowColours(FGlowButtonAppearance.get(), B.BrushColor, B.BrushColor, H, S);
     ClearGlowButtonAppearance(FPageGlowButtonAppearance.get());
     FPageGlowButtonAppearance->Assign(FGlowButtonAppearance.get());
+    if (!FGroupAppearance) FGroupAppearance = std::make_unique<TGroupAppearance>();
     FGroupAppearance->SetColor(S.BrushColor);
     FGroupAppearance->SetColorTo(clNone);
     FGroupAppearance->SetColorMirror(clNone);

@@ -548,7 +548,9 @@ struct TFlatLook {
     TColor PagerBack;                         // clNone: AppColor.AppButtonColor
     TColorTone TabHover, TabSelected, TabBackground;  // clNone text: AppColor.AppButtonColor
     TColor LoneHandleHot, LoneHandleDown, LoneBorder;  // applied without a pager
-    TColor GroupAccent, GroupTint;  // the tab groups' colour (their text too) and their fill
+    // The tab groups' colour (their header text and selected tab text too) and their fill, which
+    // the unselected tabs of a group stand on.
+    TColor GroupAccent, GroupTint;
 };
 
 constexpr TColor Office2016Text = clNone;  // marks the application colour in the tone table
@@ -575,12 +577,12 @@ const TFlatLook FlatLooks[] = {
      {0xFFFFFF, 0xD4D4D4}, {0xF2E1D5, 0xF2E1D5}, {0xE3BDA3, 0xE3BDA3}, {0xF2D5C2, 0xF2D5C2},
      0x505050, clNone,
      {0xFFFFFF, clNone, 0x000000}, {0xFFFFFF, 0xD4D4D4, Office2016Text}, {0xFFFFFF, 0xD4D4D4, 0xFFFFFF},
-     0x808080, 0x808080, 0xD4D4D4, 0x1060C0, 0xE5F1FD},
+     0x808080, 0x808080, 0xD4D4D4, 0x102040, 0x1050C0},
     {bsOffice2016Gray, 0xB2B2B2, 0x9A9A9A, 0x808080, 0x707070,
      {0xB2B2B2, 0x444444}, {0xC6C6C6, 0x6A6A6A}, {0x9E9E9E, 0x444444}, {0xA8A8A8, 0x444444},
      0x424242, 0x444444,
      {0xB2B2B2, 0xB2B2B2, 0xF0F0F0}, {0xB2B2B2, 0xB2B2B2, 0x262626}, {0xB2B2B2, 0x444444, 0xF0F0F0},
-     0x707070, 0x808080, 0x444444, 0x003C80, 0xC8D8E8},
+     0x707070, 0x808080, 0x444444, 0x102040, 0x1050C0},
     {bsOffice2016Black, 0x363636, 0x363636, 0x6A6A6A, 0x808080,
      {0x363636, 0x444444}, {0x6A6A6A, 0x6A6A6A}, {0x444444, 0x444444}, {0x575757, 0x575757},
      0xA6A6A6, 0x252525,
@@ -762,8 +764,11 @@ void TVazToolBarOfficeStyler::ApplyFlatLook(TToolBarStyle Value) {
         Tones.Tab.Hover = L.TabHover;
         Tones.Tab.Selected = AppText(L.TabSelected);
         Tones.Tab.Background = L.TabBackground;
-        // Grey does not read on the application colour.
-        if (L.PagerBack == clNone) Tones.Tab.Disabled.TextColor = BlendColors(clWhite, App->AppButtonColor(), 60);
+        // Where the grey of disabled tabs does not read on the tab row or on the tab groups, they
+        // take the tab text dimmed toward the row.
+        const TColor Grey = Tones.Tab.Disabled.TextColor, Row = Tones.Pager.Background.BrushColor;
+        if (ContrastRatio(Grey, Row) < 2 || ContrastRatio(Grey, L.GroupTint) < 2)
+            Tones.Tab.Disabled.TextColor = BlendColors(L.TabBackground.TextColor, Row, 60);
         Tones.App = App;
         if (IsFlatWindows(Value)) {
             App->SetHoverColor(0xF7EFE8);

@@ -44,19 +44,24 @@ protected:
         Edit->SetBounds(0, 200, 100, 20);
         Edit->SetFocus();
     }
-    // Which columns of the caption's middle row hold red and blue text.
-    std::pair<std::vector<Integer>, std::vector<Integer>> CaptionInk() {
-        std::pair<std::vector<Integer>, std::vector<Integer>> Ink;
+    // Calls Check(X, Y, colour) for every pixel of R of Control, once painting is done.
+    template <class F>
+    void ForPixels(TControl* Control, const TRect& R, F Check) {
         ProcessPendingMessages();
         RECT W;
         GetWindowRect(Form->Handle(), &W);
-        const TPoint Origin = Pager->ClientToScreen({0, 0});
-        for (Integer Y = 6; Y < 20; ++Y)
-            for (Integer X = 0; X < Pager->Width(); ++X) {
-                const COLORREF C = WindowPixel(Form->Handle(), Origin.X + X - W.Left, Origin.Y + Y - W.Top);
-                if (Reddish(C)) Ink.first.push_back(X);
-                if (Bluish(C)) Ink.second.push_back(X);
-            }
+        const TPoint Origin = Control->ClientToScreen({0, 0});
+        for (Integer Y = R.Top; Y < R.Bottom; ++Y)
+            for (Integer X = R.Left; X < R.Right; ++X)
+                Check(X, Y, WindowPixel(Form->Handle(), Origin.X + X - W.Left, Origin.Y + Y - W.Top) & 0xFFFFFF);
+    }
+    // Which columns of the caption's middle rows hold red and blue text.
+    std::pair<std::vector<Integer>, std::vector<Integer>> CaptionInk() {
+        std::pair<std::vector<Integer>, std::vector<Integer>> Ink;
+        ForPixels(Pager, {0, 6, Pager->Width(), 20}, [&](Integer X, Integer, COLORREF C) {
+            if (Reddish(C)) Ink.first.push_back(X);
+            if (Bluish(C)) Ink.second.push_back(X);
+        });
         return Ink;
     }
 
@@ -219,6 +224,27 @@ TEST_F(PagerPaintTest, APageInAnUpdatePaintsNothingAndAGlowTickAtRestChangesNoth
     P->GlowTimerTick(nullptr);
     EXPECT_EQ(P->FStepHover, 40);
     EXPECT_EQ(P->FGlowState, TGlowState::gsNone);
+}
+
+// In the Office looks a tab of a contextual group stands on the group's header colour; white text
+// would not read there, so it takes the group's colour.
+TEST_F(PagerPaintTest, GroupTabsReadOnTheirHeaderColour) {
+    AddPages({"Home", "Format"});
+    Styler->TabAppearance()->SetTextColor(clWhite);
+    TTabGroupItem* Group = AddGroup(1, 1, "Tools");
+    Group->SetDefaultAppearance(false);
+    Group->GroupAppearance()->SetColor(clRed);
+    Group->GroupAppearance()->SetBackground(clWhite);
+    Pager->FGroupStyle = TGroupStyle::gsOffice2016;
+    Pager->Invalidate();
+    const TRect T = Tab(1);
+    Integer Red = 0, White = 0;
+    ForPixels(Pager, {T.Left + 2, T.Top + 4, T.Right - 2, T.Bottom - 4}, [&](Integer, Integer, COLORREF C) {
+        Red += Reddish(C);
+        White += C == COLORREF(clWhite);
+    });
+    EXPECT_GT(Red, 10) << "the caption in the group's colour";
+    EXPECT_GT(White, 10) << "on the header's colour";
 }
 
 }  // namespace

@@ -78,7 +78,9 @@ std::vector<TReading> FlatReadings(TVazToolBarOfficeStyler* S, TVazToolBarPager*
         R.push_back(OnFace("tab group", clBlack, {G->Color(), G->ColorTo(), G->ColorMirror(), G->ColorMirrorTo()}));
     } else {
         R.push_back(OnFace("tab group", G->Color(), {G->Background()}));
-        R.push_back(OnFace("tab of a tab group", G->Color(), {P->FTabAppearance->ColorSelected()}));
+        R.push_back(OnFace("selected tab of a tab group", G->Color(), {P->FTabAppearance->ColorSelected()}));
+        R.push_back(OnFace("tab of a tab group", P->FTabAppearance->TextColor(), {G->Background()}));
+        R.push_back(OnFace("disabled tab of a tab group", P->FTabAppearance->TextColorDisabled(), {G->Background()}, 2));
     }
     AddGlowReadings(R, S->GlowButtonAppearance());
     return R;

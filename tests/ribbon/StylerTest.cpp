@@ -98,6 +98,30 @@ TEST_F(StylerTest, GradientLooksBroadcastOnceAndFlatLooksNot) {
     }
 }
 
+// A pager whose help button fails to update.
+class TFailingPager : public TVazToolBarPager {
+public:
+    using TVazToolBarPager::TVazToolBarPager;
+    void UpdateHelpButton() override {
+        if (Fail) throw Exception("help button failed");
+        TVazToolBarPager::UpdateHelpButton();
+    }
+    bool Fail = false;
+};
+
+TEST_F(StylerTest, APresetThatFailsStillEndsItsUpdate) {
+    auto* Failing = new TFailingPager(Form);
+    Failing->SetParent(Form);
+    Failing->SetToolBarStyler(Styler);
+    Failing->Fail = true;
+    EXPECT_THROW(Styler->SetStyle(bsOffice2007Luna), Exception);
+    EXPECT_EQ(Styler->UpdateCount(), 0);
+    Failing->Fail = false;
+    Log.clear();
+    Styler->SetStyle(bsOffice2007Luna);
+    EXPECT_EQ(Log, TStylerLog{"ToolBar1:2"}) << "the controls still hear of looks";
+}
+
 TEST_F(StylerTest, TwinLooksGiveTheSameColours) {
     AddPager();
     Styler->SetStyle(bsWindowsXP);
