@@ -597,8 +597,8 @@ TRect TVazToolBarPager::GetTabGroupRect(Integer Index, bool& Visible1, bool& Vis
         }
     }
     if (QATInCaption) {
-        const TRect Q = GetQATRect();
-        const bool Covered = Designing() ? R.Left < Q.Left + FQuickAccessToolBar->Width()
+        // At run time the toolbar's place is not asked: it is measured against these headers.
+        const bool Covered = Designing() ? R.Left < GetQATRect().Left + FQuickAccessToolBar->Width()
                                          : R.Left < FQuickAccessToolBar->Left() + FQuickAccessToolBar->Width() && Start <= 1;
         if (Covered) {
             Visible1 = Visible2 = false;

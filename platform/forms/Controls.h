@@ -788,6 +788,8 @@ private:
     void AlignControl(TControl* AControl);
     void AnchorControls(const TRect& Client);
     void UpdateBrush();
+    // Bounds from the window's place in its parent.
+    void UpdateBounds();
     void DoubleBufferedPaint(TMessage& Message);
     void PaintBackground(HDC DC);
 

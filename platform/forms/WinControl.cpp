@@ -228,6 +228,8 @@ void TWinControl::SetParentWindow(HWND Value) {
 // Messages
 
 void TWinControl::WndProc(TMessage& Message) {
+    // Whoever handles the size message reads the size it tells of.
+    if (Message.Msg == WM_SIZE && FHandle) UpdateBounds();
     if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && Message.Msg != WM_MOUSEWHEEL &&
         Message.Msg != WM_MOUSEHWHEEL && IsControlMouseMsg(Message)) {
         // The window still does its part (a right button's release makes WM_CONTEXTMENU).
@@ -291,6 +293,10 @@ void TWinControl::DefaultHandler(TMessage& Message) {
 
 void TWinControl::WMWindowPosChanged(TMessage& Message) {
     DefaultHandler(Message);
+    UpdateBounds();
+}
+
+void TWinControl::UpdateBounds() {
     RECT R;
     GetWindowRect(FHandle, &R);
     if (GetWindowLongPtr(FHandle, GWL_STYLE) & WS_CHILD) {

@@ -41,6 +41,41 @@ TEST_F(RibbonFormTest, TheFlatLookTakesTheFramesPlaceAndKeepsTheWindowWhereItWas
     EXPECT_TRUE(IsWindowVisible(Form->Handle()));
 }
 
+TEST_F(RibbonFormTest, ChildrenAlignInsideTheBorderEachLookDraws) {
+    enum class TLook { Classic, SingleBorder, ThickBorder, Glass, NoRibbon };
+    const struct {
+        const char* Name;
+        TLook Look;
+        TWindowState State;
+        TRect Insets;  // left, top, right and bottom from the client's edges
+    } Cases[] = {
+        {"classic", TLook::Classic, wsNormal, {0, 0, 0, 0}},
+        {"single border", TLook::SingleBorder, wsNormal, {1, 1, 1, 1}},
+        {"thick border", TLook::ThickBorder, wsNormal, {3, 3, 3, 3}},
+        {"thick border, maximized", TLook::ThickBorder, wsMaximized, {1, 1, 1, 1}},
+        {"glass", TLook::Glass, wsNormal, {1, 0, 1, 0}},
+        {"glass, maximized", TLook::Glass, wsMaximized, {1, 6, 1, 0}},
+        {"no ribbon", TLook::NoRibbon, wsNormal, {0, 0, 0, 0}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        if (C.Look == TLook::Glass) TurnGlassOn();
+        TVazToolBarForm* Form = MakeRibbonForm();
+        if (C.Look == TLook::SingleBorder || C.Look == TLook::ThickBorder) Form->SetSingleBorder(true);
+        Form->SetThickBorder(C.Look == TLook::ThickBorder);
+        if (C.Look == TLook::NoRibbon) Form->SetSubclassAsRibbon(false);
+        auto* Body = Place<TPanel>(Form, {});
+        Body->SetAlign(TAlign::alClient);
+        Form->Show();
+        Form->SetWindowState(C.State);
+        EXPECT_EQ(Form->IsAeroVista(), C.Look == TLook::Glass);
+        const TRect& I = C.Insets;
+        EXPECT_EQ(Body->BoundsRect(), Rect(I.Left, I.Top, Form->ClientWidth() - I.Right, Form->ClientHeight() - I.Bottom));
+        DesktopComposition() = false;
+        VisualStyles().Active = false;
+    }
+}
+
 TEST_F(RibbonFormTest, TheEdgesOfAFormWithoutTheSystemFrameResizeIt) {
     TVazToolBarForm* Form = MakeFlatForm(Bounds(100, 100, 400, 300));
     const struct {

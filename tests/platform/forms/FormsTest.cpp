@@ -357,6 +357,27 @@ TEST_F(FormsTest, ANewBorderStyleRemakesAShownWindowKeepingPlaceStateActivationA
     }
 }
 
+TEST_F(FormsTest, ASizeMessageFindsTheFormAtTheSizeItTellsOf) {
+    class TSizeWatcher : public TForm {
+    public:
+        using TForm::TForm;
+        std::vector<Integer> Widths;
+
+    protected:
+        void Dispatch(TMessage& Message) override {
+            if (Message.Msg == WM_SIZE) Widths.push_back(Width());
+            TForm::Dispatch(Message);
+        }
+    } Form(nullptr);
+    Form.SetBounds(100, 100, 400, 300);
+    Form.Show();
+    Form.Widths.clear();
+    Form.SetWidth(299);
+    ShowWindow(Form.Handle(), SW_MAXIMIZE);
+    EXPECT_EQ(Form.Widths, (std::vector<Integer>{299, Form.Width()}));
+    EXPECT_GT(Form.Width(), 299);
+}
+
 TEST_F(FormsTest, ClientSizeIsTheSameBeforeAndAfterTheWindowExists) {
     TForm* Form = MakeForm(0, 0, 250, 150);
     EXPECT_EQ(Form->ClientRect(), Rect(0, 0, 250, 150));
@@ -378,8 +399,10 @@ TEST_F(FormsTest, PositionCentresOnScreenOrOwner) {
     Owned->SetBounds(0, 0, 100, 50);
     Owned->SetPosition(TPosition::poOwnerFormCenter);
     Owned->Show();
-    EXPECT_EQ(Owned->Left(), Owner->Left() + (Owner->Width() - 100) / 2);
-    EXPECT_EQ(Owned->Top(), Owner->Top() + (Owner->Height() - 50) / 2);
+    // Centred as the window stands: no narrower than the system lets a sizeable window be.
+    EXPECT_EQ(Owned->Width(), std::max(100, GetSystemMetrics(SM_CXMINTRACK)));
+    EXPECT_EQ(Owned->Left(), Owner->Left() + (Owner->Width() - Owned->Width()) / 2);
+    EXPECT_EQ(Owned->Top(), Owner->Top() + (Owner->Height() - Owned->Height()) / 2);
     Owned.release();  // its owner frees it
     FForms.pop_back();
 }
