@@ -507,6 +507,11 @@ Integer TVazToolBarPager::ScrollTabs(Integer Delta) {
 void TVazToolBarPager::ShiftTabs(Integer Shift) {
     for (TVazPage* Page : FVazPages) Page->FTabLeft += Shift;
     InvalidateTab(-1);
+    // The tab groups' headers stand in the caption strip above the row and move with their tabs.
+    if (FTabGroups->Count() > 0 && HandleAllocated()) {
+        const TRect Headers{0, 0, Width(), GetTabsArea().Top};
+        InvalidateRect(Handle(), &Headers, TRUE);
+    }
 }
 
 void TVazToolBarPager::ScrollToTab(Integer Index) {

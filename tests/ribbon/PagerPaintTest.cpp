@@ -247,4 +247,28 @@ TEST_F(PagerPaintTest, GroupTabsReadOnTheirHeaderColour) {
     EXPECT_GT(White, 10) << "on the header's colour";
 }
 
+// A tab group's header moves with its tabs: after a scroll the screen is what a whole repaint
+// draws.
+TEST_F(PagerPaintTest, ScrollingTabsRepaintsTheGroupHeaders) {
+    for (Integer I = 0; I < 12; ++I) Pager->AddVazPage("Tab number " + IntToStr(I));
+    Pager->SetActivePageIndex(0);
+    AddGroup(2, 3, "Tools");
+    Form->SetClientWidth(300);
+    Pager->UpdateTabMetrics();
+    Pager->FitTabs();
+    Pager->ResetTabScroll();
+    const TRect Strip{0, 0, Pager->Width(), Pager->GetTabsArea().Bottom};
+    const auto Screen = [&] {
+        std::vector<COLORREF> Pixels;
+        ForPixels(Pager, Strip, [&](Integer, Integer, COLORREF C) { Pixels.push_back(C); });
+        return Pixels;
+    };
+    const std::vector<COLORREF> Before = Screen();
+    ASSERT_EQ(Pager->ScrollTabs(1), 1);
+    const std::vector<COLORREF> Scrolled = Screen();
+    EXPECT_NE(Scrolled, Before);
+    RedrawWindow(Pager->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_EQ(Scrolled, Screen());
+}
+
 }  // namespace
