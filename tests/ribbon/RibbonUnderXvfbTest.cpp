@@ -4,8 +4,6 @@
 // program; the screen is compared with the form as the window manager writes it.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,25 +21,12 @@ using namespace xvfb;
 
 class RibbonUnderXvfbTest : public TSdlOnXvfbTest {
 protected:
-    // One press, moves and release through the X server, in a process of its own: the move and
-    // size loops run inside the press.
+    // A drag in four even steps.
     static pid_t DragThroughX(TPoint From, TPoint To) {
-        std::vector<std::string> Args{"xdotool", "mousemove", std::to_string(From.X), std::to_string(From.Y),
-                                      "sleep", "0.2", "mousedown", "1"};
+        std::vector<POINT> Path;
         for (Integer Step = 1; Step <= 4; ++Step)
-            for (const std::string& A : {std::string("sleep"), std::string("0.1"), std::string("mousemove"),
-                                         std::to_string(From.X + (To.X - From.X) * Step / 4),
-                                         std::to_string(From.Y + (To.Y - From.Y) * Step / 4)})
-                Args.push_back(A);
-        for (const char* A : {"sleep", "0.2", "mouseup", "1"}) Args.push_back(A);
-        return Spawn(Args, nullptr);
-    }
-    // Pumps until Done holds and the drag process ended, or about five seconds passed.
-    template <class F>
-    void PumpUntil(pid_t Dragger, F Done) {
-        for (int I = 0; I < 500 && !Done(); ++I) X->Pump(1);
-        if (Dragger > 0) waitpid(Dragger, nullptr, 0);
-        X->Pump(20);
+            Path.push_back({From.X + (To.X - From.X) * Step / 4, From.Y + (To.Y - From.Y) * Step / 4});
+        return TSdlOnXvfbTest::DragThroughX(From, Path);
     }
 };
 
