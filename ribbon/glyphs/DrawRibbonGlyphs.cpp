@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr TBmpPixel KeyColour{255, 0, 255};
-constexpr TBmpPixel Highlight{255, 255, 255};
+constexpr TRgb KeyColour{255, 0, 255};
+constexpr TRgb Highlight{255, 255, 255};
 
 // A corner bracket at the top left and an arrow out of it to the bottom right, 9 x 9, with a
 // light edge below and right of the ink so that it reads on dark and light caption bands.
-std::vector<TBmpPixel> OptionIndicator(TBmpPixel Ink) {
+std::vector<TRgb> OptionIndicator(TRgb Ink) {
     constexpr int Size = 9;
     std::vector<bool> Inked(Size * Size, false);
     const auto Mark = [&](int X, int Y) { Inked[size_t(Y * Size + X)] = true; };
@@ -27,7 +27,7 @@ std::vector<TBmpPixel> OptionIndicator(TBmpPixel Ink) {
         Mark(I, 7);  // head
         Mark(7, I);
     }
-    std::vector<TBmpPixel> Pixels(Size * Size, KeyColour);
+    std::vector<TRgb> Pixels(Size * Size, KeyColour);
     for (int Y = 0; Y < Size; ++Y)
         for (int X = 0; X < Size; ++X) {
             if (Inked[size_t(Y * Size + X)]) Pixels[size_t(Y * Size + X)] = Ink;
@@ -44,8 +44,8 @@ int main(int Argc, char** Argv) {
         return 2;
     }
     const std::string Dir = std::string(Argv[1]) + "/";
-    const bool Ok = WriteBmp24(Dir + "OPTIONIND_PIC.bmp", 9, 9, OptionIndicator({84, 84, 84})) &&
-                    WriteBmp24(Dir + "OPTIONIND_PICD.bmp", 9, 9, OptionIndicator({166, 166, 166}));
+    const bool Ok = WriteBmp(Dir + "OPTIONIND_PIC.bmp", 9, 9, OptionIndicator({84, 84, 84})) &&
+                    WriteBmp(Dir + "OPTIONIND_PICD.bmp", 9, 9, OptionIndicator({166, 166, 166}));
     if (!Ok) std::fprintf(stderr, "draw_ribbon_glyphs: cannot write into %s\n", Argv[1]);
     return Ok ? 0 : 1;
 }

@@ -150,7 +150,12 @@ TEST_F(RibbonFormCaptionTest, At144DpiTheButtonsAre20PixelsWithTheirGlyphsInTheS
     // The cross's arms meet in the middle of the glyph; its corners are left clear.
     EXPECT_EQ(Pixel(Close, 10, 10), Glyph);
     EXPECT_NE(Pixel(Close, 10, 3), Glyph);
-    EXPECT_EQ(Pixel(Button(Pager, "Minimize"), 10, 10), Pixel(Button(Pager, "Minimize"), 10, 3));
+    // The minimize bar lies below the middle.
+    TVazGlowButton* Minimize = Button(Pager, "Minimize");
+    EXPECT_NE(Pixel(Minimize, 10, 10), Glyph);
+    bool Bar = false;
+    for (Integer Y = 11; Y < 20; ++Y) Bar = Bar || Pixel(Minimize, 10, Y) == Glyph;
+    EXPECT_TRUE(Bar);
 }
 
 TEST_F(RibbonFormCaptionTest, AContextualGroupFromTheThirdPageShortensTheQuickAccessToolbarsPlace) {
@@ -239,6 +244,7 @@ TEST_F(RibbonFormCaptionTest, TheBuildersLookTakesTheFlatRoadToTheForm) {
     ProcessPendingMessages();
 
     EXPECT_TRUE(Pager->FItones);
+    EXPECT_EQ(Pager->FGroupStyle, TGroupStyle::gsOffice2013);
     EXPECT_TRUE(Form->InFlatLook());
     EXPECT_EQ(GetWindowLongPtr(Form->Handle(), GWL_STYLE) & WS_CAPTION, 0);
     EXPECT_EQ(Form->BoundsRect(), Bounds(100, 100, 700, 300));

@@ -1,3 +1,4 @@
+#include "ribbon/RibbonForm.h"
 #include "tests/ribbon/StylerFixture.h"
 
 namespace {
@@ -162,6 +163,51 @@ TEST_F(TonesTest, TextThatWouldNotReadOnItsTabTurnsBlackOrWhite) {
     Pager->SetOfficeTones(Dark, gsOffice2013);
     EXPECT_EQ(Pager->FTabAppearance->TextColorSelected(), TColor(0xFFFFFF));
     EXPECT_EQ(MetroTones.Background.TextColor, TColor(0xFFFFFF)) << "the toolbars' text on the dark tab colour";
+}
+
+// The builder's look, Office 2016 White, takes the pager and its ribbon form flat.
+class FlatRoadTest : public StylerTest {
+protected:
+    void TearDown() override {
+        RibbonForm.reset();
+        StylerTest::TearDown();
+    }
+    // A ribbon form holding a styler and a pager that looks through it, with an application
+    // button.
+    void MakeRibbonForm() {
+        RibbonForm = std::make_unique<TVazToolBarForm>(nullptr);
+        RibbonForm->SetBounds(60, 60, 700, 400);
+        RibbonForm->AfterConstruction();
+        FormStyler = new TVazToolBarOfficeStyler(RibbonForm.get());
+        RibbonPager = new TVazToolBarPager(RibbonForm.get());
+        RibbonPager->SetParent(RibbonForm.get());
+        RibbonPager->SetToolBarStyler(FormStyler);
+        RibbonPager->AddVazPage("Home");
+        Button = new TVazShapeButton(RibbonForm.get());
+        Button->SetParent(RibbonPager);
+    }
+
+    std::unique_ptr<TVazToolBarForm> RibbonForm;
+    TVazToolBarOfficeStyler* FormStyler = nullptr;
+    TVazToolBarPager* RibbonPager = nullptr;
+    TVazShapeButton* Button = nullptr;
+};
+
+TEST_F(FlatRoadTest, ALookReadWithTheFormComesInOnceAfterLoading) {
+    MakeRibbonForm();
+    RibbonForm->BeginLoading();
+    FormStyler->SetStyle(TToolBarStyle::bsOffice2016White);
+    EXPECT_FALSE(RibbonPager->FItones) << "nothing while the form loads";
+    RibbonForm->EndLoading();
+    RibbonForm->Show();
+    ProcessPendingMessages();
+    EXPECT_TRUE(RibbonPager->FMetro);
+    EXPECT_EQ(RibbonPager->FGroupStyle, gsOffice2013);
+    EXPECT_EQ(MetroTones.Background.BrushColor, TColor(0xFFFFFF));
+    EXPECT_TRUE(RibbonForm->InFlatLook());
+    EXPECT_EQ(GetWindowLongPtr(RibbonForm->Handle(), GWL_STYLE) & (WS_CAPTION | WS_THICKFRAME), 0) << "its own border";
+    EXPECT_FALSE(RibbonForm->TonesPending());
+    EXPECT_EQ(Button->Heard, (std::vector<String>{"TBSetOffice2013:1"}));
 }
 
 }  // namespace
