@@ -553,6 +553,8 @@ extern TBuildOutcome LastBuildOutcome;
 // Unit routines.
 void GetFileInfo(const String& name, TFileInfo& info);
 Int64 GetFileSizeOf(const String& name);
+// A device, pipe or socket: opening or reading it may wait for ever, or never end.
+bool IsSpecialFile(const String& name);
 String EncodeMemoText(const String& text);
 String DecodeMemoText(const String& text);
 String FormatSize(Int64 n);

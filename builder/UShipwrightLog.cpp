@@ -36,6 +36,7 @@ namespace {
 
 // Whether the file's contents can be read: it opens, and its first bytes come.
 bool IsReadable(const String& FileName) {
+    if (IsSpecialFile(FileName)) return false;
     const HANDLE File = CreateFile(FileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                    FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (File == INVALID_HANDLE_VALUE) return false;
@@ -75,6 +76,10 @@ bool TShipwrightForm::Verify() {
         const auto* o = static_cast<const TFileObject*>(filelist->Items()->Items(I)->ItemObject());
         if (!o) continue;
         const String Path = "\r\n" + o->fFileName + "\r\n";
+        if (IsSpecialFile(o->fFileName)) {
+            Problem("File specified : " + Path + "is not a regular file", msError);
+            continue;  // its checksum would never be done
+        }
         if (!FileExists(o->fFileName))
             Problem("File specified : " + Path + "cannot be found", msWarning);
         else if (!IsReadable(o->fFileName))

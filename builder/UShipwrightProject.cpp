@@ -244,6 +244,11 @@ void GetFileInfo(const String& name, TFileInfo& info) {
     FindClose(Rec);
 }
 
+bool IsSpecialFile(const String& name) {
+    const Integer Attributes = FileGetAttr(name);
+    return Attributes != -1 && (Attributes & faSysFile);
+}
+
 Int64 GetFileSizeOf(const String& name) {
     const HANDLE File = CreateFile(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                    FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
@@ -566,13 +571,14 @@ void TShipwrightForm::AssignPicture(TVazGDIPPicture* Target, const String& Name)
 void TShipwrightForm::InsertFileToProject(TFileObject* f, const String& fn) {
     f->fFileName = fn;
     DWORD VersionMS, VersionLS;
-    if (ReadFileVersion(fn, VersionMS, VersionLS)) {
+    // Nothing is read from a special file; the build check names it.
+    if (!IsSpecialFile(fn) && ReadFileVersion(fn, VersionMS, VersionLS)) {
         f->fMajor = Integer(HIWORD(VersionMS));
         f->fMinor = Integer(LOWORD(VersionMS));
         f->fRelease = Integer(HIWORD(VersionLS));
         f->fBuild = Integer(LOWORD(VersionLS));
     }
-    f->fNewSize = GetFileSizeOf(fn);
+    f->fNewSize = IsSpecialFile(fn) ? 0 : GetFileSizeOf(fn);
     f->fFileSize = f->fNewSize;
     if (!FitsControlFileSize(f->fNewSize))
         Log("File too large for a size based update : " + fn, TMsgState::msWarning);

@@ -4,6 +4,7 @@
 
 #include "controls/TaskDialog.h"
 #include "graphics/VazStyleIF.h"
+#include "markup/HTMLDraw.h"
 #include "platform/forms/Clipbrd.h"
 #include "platform/forms/Consts.h"
 #include "platform/rtl/SysUtils.h"
@@ -14,10 +15,6 @@ namespace {
 using enum TTaskDialogOption;
 
 String WithLineBreaks(const String& Text) { return StringReplace(Text, "\\n", "\r", {TReplaceFlag::rfReplaceAll}); }
-
-bool IsOpenableLink(const String& Link) {
-    return Link.find("://") != String::npos || Link.find("mailto:") != String::npos;
-}
 
 }  // namespace
 
@@ -133,7 +130,7 @@ String TVazMessageForm::GetLinkAtPoint(Integer X, Integer Y) {
 // mail address is opened by the shell ("open", through its allow-list), never elevated.
 void TVazMessageForm::OpenLink(const String& Link) {
     if (FTaskDialog->OnDialogHyperlinkClick) FTaskDialog->OnDialogHyperlinkClick(FTaskDialog, Link);
-    else if (IsOpenableLink(Link)) ShellExecute(Handle(), "open", Link.c_str(), nullptr, nullptr, SW_SHOW);
+    else if (IsWebTarget(Link)) ShellExecute(Handle(), "open", Link.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 void TVazMessageForm::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {

@@ -391,6 +391,11 @@ void TVazCustomComboBox::UpdateRecent() {
     }
     while (FRecentSelection->Count() > 0 && FRecentSelection->Count() > Keep - 1) FRecentSelection->Delete(0);
     FRecentSelection->AddObject(T, AsObject(FItemIndex));
+    // Rows and keyboard moves go by the recent block the list shows.
+    if (FList && FDisplayRecentSelection) {
+        FillDropDownList();
+        FList->SetItemIndex(RowOfItem(FItemIndex));
+    }
 }
 
 void TVazCustomComboBox::SyncItemIndex() {

@@ -544,6 +544,7 @@ void TVazCustomGlowButton::Assign(TPersistent* Source) {
     SetDisabledImages(S->FDisabledImages);
     SetDisabledPicture(S->FIDisabledPicture.get());
     SetDragMode(S->DragMode());
+    SetDragKind(S->DragKind());
     SetFocusType(S->FFocusType);
     SetHotImages(S->FHotImages);
     SetHotPicture(S->FIHotPicture.get());

@@ -160,7 +160,7 @@ TDecodedPicture& TVazCustomGlowButton::DecodedPicture(TGDIPPicture* Picture) {
 // The content part of the painter
 
 void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRect& Content) {
-    using enum TButtonLayout;
+    using enum VazGlowButton::TButtonLayout;
     const TButtonLayout Lay = P.Layout;
     TRect Rect = P.Rect;
     if (!P.Measure) {

@@ -148,7 +148,7 @@ void DrawGauge(TCanvas* C, TRect R, const TGaugeSettings& S) {
     C->Brush()->SetStyle(TBrushStyle::bsClear);
     C->Font()->Assign(S.Font);
     const String Text = !S.Format.empty()    ? ::Format(S.Format, {S.Value, S.Max})
-                        : S.ShowPercentage ? IntToStr(S.Position) + "%"
+                        : S.ShowPercentage ? IntToStr(P) + "%"
                                            : IntToStr(S.Value);
     const TSize Size = C->TextExtent(Text);
     if (!Vertical) {

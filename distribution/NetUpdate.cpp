@@ -162,6 +162,7 @@ Integer TNetUpdate::StartConnection() {
         DoStatus(922, "", 1, 0);
         return 2;
     }
+    InternetSetCancelCheck(FSession, [this] { return FCancelled.load(); });
     if (FTimeOut > 0) {
         DWORD Value = DWORD(FTimeOut);
         InternetSetOption(FSession, INTERNET_OPTION_CONNECT_TIMEOUT, &Value, sizeof Value);

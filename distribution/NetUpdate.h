@@ -8,7 +8,9 @@
 // only from a control file that came over HTTPS with certificate checking on or from a local or
 // share path (fileUpdate), unless AllowUnverifiedUpdates says otherwise; a file it names on plain
 // HTTP then needs its "sha256", and once one file has a "sha256" every file needs one. Control
-// files and the texts of the dialogs are refused beyond MaxTextSize.
+// files and the texts of the dialogs are refused beyond MaxTextSize, a file entry beyond the size
+// its control file gives (beyond MaxFileSize when it gives none). Cancel ends a transfer that
+// waits on its server within a second.
 #pragma once
 #include <atomic>
 #include <functional>
@@ -251,6 +253,10 @@ public:
     // larger one is refused while it is downloaded.
     Int64 MaxTextSize() const { return FMaxTextSize; }
     void SetMaxTextSize(Int64 Value) { FMaxTextSize = Value; }
+    // The largest file accepted for an entry whose control file gives no "filesize", in bytes;
+    // a larger one is refused while it is downloaded.
+    Int64 MaxFileSize() const { return FMaxFileSize; }
+    void SetMaxFileSize(Int64 Value) { FMaxFileSize = Value; }
     TLastURLEntry& LastURLEntry() { return FLastURLEntry; }
     TPostUpdateInfo& PostUpdateInfo() { return FPostUpdateInfo; }
     // The log file name is one for the whole program.
@@ -474,6 +480,7 @@ private:
     String FPublicKey;
     bool FAllowUnverifiedUpdates = false;
     Int64 FMaxTextSize = 16 << 20;
+    Int64 FMaxFileSize = Int64(1) << 30;
     Int64 FDownloadLimit = 0;  // of the download under way; 0 for none
     bool FUnverifiedAccepted = false;  // the run goes on from an unverified control file
     bool FHashesGiven = false;         // some file section of the control file has a sha256

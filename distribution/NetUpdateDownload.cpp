@@ -37,6 +37,15 @@ DWORD QueryNumber(HINTERNET Request, DWORD Query) {
     return HttpQueryInfo(Request, Query | HTTP_QUERY_FLAG_NUMBER, &Value, &Length, nullptr) ? Value : 0;
 }
 
+// The announced length of a response, 0 when it gives none; beyond 32 bits too.
+Int64 ContentLength(HINTERNET Request) {
+    char Text[32];
+    DWORD Length = sizeof Text;
+    return HttpQueryInfo(Request, HTTP_QUERY_CONTENT_LENGTH, Text, &Length, nullptr)
+               ? std::max<Int64>(StrToInt64Def(String(Text, Length), 0), 0)
+               : 0;
+}
+
 // The address a request ended at after redirects.
 String FinalAddress(HINTERNET Request) {
     char Address[4096];
@@ -134,6 +143,8 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
     }
     if (!PlainDownloadCovered(Address, Expected)) return false;
     const String Target = TargetFolder + LocalName;
+    const TScopeGuard RestoreLimit([this, Previous = FDownloadLimit] { FDownloadLimit = Previous; });
+    if (Expected) FDownloadLimit = Expected->FileSize() > 0 ? Int64(Expected->FileSize()) : FMaxFileSize;
 
     if (OnBeforeUrlToFile) {
         bool Handled = false, Success = false, Unpack = Uncompress;
@@ -157,6 +168,10 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
     const HINTERNET Source = FUpdateType == TNetUpdateType::ftpUpdate ? OpenFTP(Connection, LocalName, NoHandle, Length)
                                                                       : OpenHTTP(Connection, Address, NoHandle, Length);
     if (!Source) {
+        if (NoHandle && GetLastError() == ERROR_INTERNET_OPERATION_CANCELLED) {
+            DoStatus(964, "", 0, 0);
+            return false;
+        }
         if (NoHandle) {
             const DWORD Code = GetLastError();
             Error();
@@ -222,7 +237,7 @@ HINTERNET TNetUpdate::OpenHTTP(HINTERNET Session, const String& Address, bool& N
             DoStatus(916, IntToStr(Integer(Status)), 6, Integer(Status));
             return nullptr;
         }
-        Length = QueryNumber(Request, HTTP_QUERY_CONTENT_LENGTH);
+        Length = ContentLength(Request);
         return Request;
     }
 }
@@ -270,11 +285,17 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
         if (!Complete && !DeleteFile(TempName)) AddToLog("Unable to delete file " + TempName);
     });
     bool Cancel = FCancelled, Failed = false;
+    if (Cancel) DoStatus(964, "", 0, 0);  // while the request was opened
     Int64 Total = 0;
     char Buffer[BlockSize];
     for (DWORD Read = 1; Read > 0 && !Cancel;) {
         if (!InternetReadFile(Source, Buffer, BlockSize, &Read)) {
             const DWORD Code = GetLastError();
+            if (Code == ERROR_INTERNET_OPERATION_CANCELLED) {
+                Cancel = true;
+                DoStatus(964, "", 0, 0);
+                break;
+            }
             ReportRefusal(Address, "the transfer did not end cleanly: " + ErrorReason(Code));
             Failed = true;
             break;
@@ -290,8 +311,8 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
         DoProgressCancel(Cancel);
     }
     CloseTemporary(std::exchange(File, -1), TempName);
-    FCancelled = Cancel;
-    if (!Failed && Length > 0 && Total != Length) {
+    if (Cancel) FCancelled = true;  // a Cancel from another thread during the last read stays
+    if (!Failed && !Cancel && Length > 0 && Total != Length) {
         Failed = true;
         Refuse(908, Address, 20, 10, Address,
                "the transfer ended after " + IntToStr(Total) + " of " + IntToStr(Length) + " bytes");

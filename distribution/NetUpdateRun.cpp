@@ -378,7 +378,7 @@ Integer TNetUpdate::GetFileUpdates() {
     bool Declined = false;
     TNetUpdateUpdate Mode = FUpdateUpdate;
     const Integer Count = FFileList->Count();
-    for (Integer Index = 0; Index < Count; ++Index) {
+    for (Integer Index = 0; Index < Count && !FCancelled; ++Index) {
         TFileDescription& Entry = *FFileList->GetItem(Index);
         if (Mode != wuuSilent) {
             const String Question = Mode == wuuPromptAll ? NetUpdateStatusText(909) + URLtoFile(Entry.URL())
@@ -406,7 +406,7 @@ Integer TNetUpdate::GetFileUpdates() {
         }
         if (Mode == wuuPromptOnce) Mode = wuuSilent;
     }
-    FDownloadsComplete = Result == 0 && !Declined;
+    FDownloadsComplete = Result == 0 && !Declined && !FCancelled;
     return Result;
 }
 

@@ -1,6 +1,7 @@
 #include "distribution/wucrc32.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/rtl/FileUtils.h"
@@ -16,11 +17,17 @@ namespace {
 constexpr size_t BlockSize = 32 * 4096;
 
 // Calls Fold(Block, Count) for every block of the file; stops at the first short or failed read.
-// The file is read with the system's own calls: a scan of many files pays no handle table.
+// The file is read with the system's own calls: a scan of many files pays no handle table. A
+// device, pipe or socket is not read at all: it may never end, or never answer.
 template <typename TFold>
 void ForEachBlock(const String& FileName, TFold&& Fold) {
-    const int File = ::open(NormalizePath(FileName).c_str(), O_RDONLY | O_CLOEXEC);
+    const int File = ::open(NormalizePath(FileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (File < 0) return;
+    struct stat Info;
+    if (::fstat(File, &Info) != 0 || !S_ISREG(Info.st_mode)) {
+        ::close(File);
+        return;
+    }
     ::posix_fadvise(File, 0, 0, POSIX_FADV_SEQUENTIAL);
     alignas(64) static thread_local Byte Block[BlockSize];
     size_t Count = 0;

@@ -21,8 +21,9 @@ constexpr Cardinal CRC32TableStep(Byte Value, Cardinal Running) {
 }
 
 // Adds each byte's table step to the running value (not the standard CRC-32) and complements the
-// result. A file that cannot be read counts as empty: 0.
+// result. A file that cannot be read, or that is no regular file, counts as empty: 0.
 Integer FileCRC32(const String& FileName);
 
-// 0xFFFFFFFF plus every byte of the file; a file that cannot be read counts as empty: -1.
+// 0xFFFFFFFF plus every byte of the file; a file that cannot be read, or that is no regular file,
+// counts as empty: -1.
 Integer AdditiveChecksum(const String& FileName);

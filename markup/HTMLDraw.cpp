@@ -124,7 +124,8 @@ String THTMLRenderer::PaintKey(const String& Text) {
                              C.Selected | C.BlinkOn << 1 | C.HoverStyle << 2 | C.WordWrap << 3 | C.FormScaled << 4,
                              Int64(C.PrintScale * 65536), C.LinkColor, C.HoverColor, C.HoverTextColor, C.ShadowColor,
                              Pointer(C.Images), Pointer(C.PictureCache), Pointer(C.PictureContainer), C.LineSpacing,
-                             Int64(C.BiDiMode), C.HighlightColor, C.HighlightTextColor, Int64(C.HighlightStyle.ToBits()),
+                             Int64(C.BiDiMode), SysLocale.MiddleEast, C.HighlightColor, C.HighlightTextColor,
+                             Int64(C.HighlightStyle.ToBits()),
                              F->Height(), F->Orientation(), F->PixelsPerInch(), Int64(F->Style().ToBits()),
                              Int64(F->Charset()), Int64(F->Pitch()), Int64(F->Quality()), F->Color(), BrushColorOrNone(),
                              GetDeviceCaps(Dc, LOGPIXELSX), GetDeviceCaps(Dc, LOGPIXELSY)};
@@ -206,7 +207,7 @@ bool THTMLRenderer::Run(const String& Source) {
 
     bool NoPrefix = Source.find(" & ") != String::npos;
     FFormat = MarkupBiDiFlags({tfBottom, tfSingleLine, tfExpandTabs, tfExternalLeading},
-                              C.BiDiMode, false);
+                              C.BiDiMode, SysLocale.MiddleEast);
     if (NoPrefix) FFormat.Include(tfNoPrefix);
     if (!C.WordWrap) FFormat.Include(tfEndEllipsis);
 

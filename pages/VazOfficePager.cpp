@@ -273,6 +273,9 @@ TVazOfficePage* TVazOfficePager::CloneVazPage(TVazOfficePage* AVazPage) {
 Integer TVazOfficePager::AddVazPage(TVazOfficePage* VazPage) {
     if (!VazPage) return -1;
     TForm* Host = VazPage->GetFloatingWindow();
+    // A page from no pager is new here and takes the next order number; a floating one keeps its own.
+    if (!FClonedOfPager && !VazPage->FVazOfficePager && !VazPage->FFloating && IndexOfPage(VazPage) < 0)
+        VazPage->FTabIndex = NextTabIndex();
     // A page joins one pager at a time: the one it leaves (a floating window's) lets it go.
     if (VazPage->FVazOfficePager && VazPage->FVazOfficePager != this) VazPage->FVazOfficePager->RemoveVazPage(VazPage);
     Integer Result = IndexOfPage(VazPage);

@@ -70,11 +70,7 @@ void TVazOfficePage::SetVazOfficePager(TVazOfficePager* Value) {
     if (FVazOfficePager == Value) return;
     if (FVazOfficePager) FVazOfficePager->RemoveVazPage(this);
     SetParent(Value);
-    if (Value) {
-        const Integer Order = Value->NextTabIndex();
-        Value->AddVazPage(this);
-        FTabIndex = Order;
-    }
+    if (Value) Value->AddVazPage(this);
     TabFontChanged(nullptr);
     if (FGlow && Value) Value->UpdateGlowTimer();
 }

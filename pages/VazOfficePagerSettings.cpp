@@ -59,7 +59,7 @@ void TVazOfficePager::SetSettings(const String& Value) {
     TStringList Items;
     Items.SetCommaText(Value);
     Integer Active = 0;
-    std::vector<Integer> Shown;
+    std::vector<Integer> Saved, Shown;
     for (Integer I = 0; I < Items.Count(); ++I) {
         const String Item = Items.Strings(I);
         if (Item.empty()) continue;
@@ -69,6 +69,7 @@ void TVazOfficePager::SetSettings(const String& Value) {
             Active = LeadingInteger(Rest);
         } else if (Kind == 'V' || Kind == 'H') {
             const Integer Number = LeadingInteger(Rest);
+            Saved.push_back(Number);
             TVazOfficePage* Page = PageAtTabIndex(Number);
             if (!Page) continue;
             Page->SetTabVisible(Kind == 'V');
@@ -85,6 +86,10 @@ void TVazOfficePager::SetSettings(const String& Value) {
     }
     for (size_t Place = 0; Place < Shown.size(); ++Place)
         if (TVazOfficePage* Page = PageAtTabIndex(Shown[Place])) MoveVazPage(IndexOfPage(Page), Integer(Place));
+    // The active index was a place among the saved pages; hidden ones now stand elsewhere, so the
+    // page is found by its number.
+    if (Active >= 0 && Active < Integer(Saved.size()))
+        if (TVazOfficePage* Page = PageAtTabIndex(Saved[size_t(Active)])) Active = IndexOfPage(Page);
     SetActivePageIndex(Active);
 }
 

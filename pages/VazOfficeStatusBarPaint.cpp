@@ -277,5 +277,9 @@ void TVazOfficeStatusBar::DrawMarkupPanel(TVazOfficeStatusPanel* Panel, const TR
     }
     TSize Size{0, 0};
     String Anchor, Title;
+    // Blinking text takes the brush colour in its off phase: the panel's colour behind the text.
+    C->Brush()->SetColor(PanelColors(Panel).Mirror);
+    C->Brush()->SetStyle(TBrushStyle::bsSolid);
     Markup(C, Text, R2, true, false, false, 0, 0, Size, Anchor, Title, TBiDiMode::bdLeftToRight);
+    C->Brush()->SetStyle(TBrushStyle::bsClear);
 }

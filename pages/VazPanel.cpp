@@ -199,7 +199,8 @@ void TCustomVazPanel::CMParentFontChanged(TMessage& Message) {
 void TCustomVazPanel::Loaded() {
     TCustomPanel::Loaded();
     if (FPosition->Save()) LoadPosition();
-    FTopLeft = ClientOrigin();
+    // A panel read on its own (no parent yet) has no place on the screen.
+    FTopLeft = Parent() ? ClientOrigin() : TPoint{Left(), Top()};
     FWidthHeight = {Width(), Height()};
     FOldCursor = Cursor();
     FOldColor = Color();

@@ -347,6 +347,8 @@ void TVazPanelGroup::UpdateScrollBar() {
     else
         FScrollBar->SetWidth(16);
     Integer Content = Horizontal ? FHorzPadding : FVertPadding;
+    // The panels stand below a shown caption, so the caption is part of what scrolls.
+    if (!Horizontal && Caption()->Visible()) Content += CaptionHeight();
     const std::vector<TCustomVazPanel*> Panels = SortedPanels();
     for (Integer I = 0; I < Integer(Panels.size()); ++I) {
         if (!Panels[size_t(I)]->Visible()) continue;

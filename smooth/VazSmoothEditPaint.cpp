@@ -234,7 +234,7 @@ void TVazSmoothEdit::PlaceLabel() {
     const Integer MiddleY = LH < EH ? T + (EH - LH) / 2 : T - (LH - EH) / 2;
     const Integer MiddleX = LW < EW ? L + (EW - LW) / 2 : L - (LW - EW) / 2;
     Integer X = L, Y = T;
-    using enum TLabelPosition;
+    using enum VazSmoothEdit::TLabelPosition;
     switch (FLabelPosition) {
         case lpLeftTop: Y = T; X = L - TextW - M; break;
         case lpLeftCenter: Y = MiddleY; X = L - TextW - M; break;

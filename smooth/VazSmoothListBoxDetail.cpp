@@ -7,7 +7,7 @@ using namespace smooth_listbox;
 TRect TVazSmoothListBox::DetailArea() const {
     const TRect I = GetInsideRect();
     const Integer Top = FHeader->GetHeight() + FFilter->GetHeight();
-    return TRect(I.Left, Top, I.Right, I.Bottom - FFooter->GetHeight() - Top);
+    return TRect{I.Left, Top, I.Right, I.Bottom - FFooter->GetHeight() - Top};
 }
 
 void TVazSmoothListBox::ShowDetails(Integer itemindex, bool bypasstimer) {

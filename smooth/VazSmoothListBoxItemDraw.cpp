@@ -150,7 +150,7 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
 
     if (!Notes.empty()) {
         const TRect Laid = NotesR();
-        TRect NR(Laid.Left, Laid.Top - Dy, Laid.Right, Laid.Bottom - Dy);
+        TRect NR{Laid.Left, Laid.Top - Dy, Laid.Right, Laid.Bottom - Dy};
         const String& ShownNotes = FNotesText.empty() ? Notes : FNotesText;
         if (LB->OnItemNotesRect) LB->OnItemNotesRect(this, this, ShownNotes, NR);
         TGPRegion Clip(MakeGPRectF(REAL(W.Left), REAL(W.Top - Dy), REAL(W.Right - W.Left), REAL(W.Bottom - W.Top)));
@@ -173,7 +173,7 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
 
     DefaultDraw = true;
     if (LB->OnItemDraw)
-        LB->OnItemDraw(this, ACanvas, Index, TRect(W.Left, W.Top - P, W.Right, W.Bottom - P), DefaultDraw);
+        LB->OnItemDraw(this, ACanvas, Index, TRect{W.Left, W.Top - P, W.Right, W.Bottom - P}, DefaultDraw);
     const Integer ItemHeight = W.Bottom - W.Top;
     const bool IsSelectedIndex = Index == LB->FSelectedItemIndex;
     const bool PicturesSelected = DrawnSelected && DefaultDraw;

@@ -343,7 +343,7 @@ String TVazSmoothListBoxItem::GetAnchorAt(Integer X, Integer Y, bool Focus) {
     if (!FListBox || FNotes.empty()) return {};
     const TRect R = NotesR();
     const Integer P = FListBox->GetScrollPosition();
-    const TRect Shown(R.Left, R.Top - P, R.Right, R.Bottom - P);
+    const TRect Shown{R.Left, R.Top - P, R.Right, R.Bottom - P};
     if (!Inside(Shown, X, Y)) return {};
     TFont* Font = FSelected ? FNotesSelectedFont.get() : FNotesFont.get();
     const TMarkupResult Hit = Markup(FListBox, FListBox->MeasureGraphics(), Font, FNotesText, Shown,

@@ -44,10 +44,10 @@ Integer TVazSmoothListBoxDisplayList::LastAtOrAbove(Integer Y) const {
 Integer TVazSmoothListBox::GetShadowOffset() const { return FFill->ShadowColor() == clNone ? 0 : FFill->ShadowOffset(); }
 
 TRect TVazSmoothListBox::GetInsideRect() const {
-    TRect R(0, 0, Width() - 1, Height() - 1);
+    TRect R{0, 0, Width() - 1, Height() - 1};
     if (FFill->BorderColor() != clNone) {
         const Integer B = FFill->BorderWidth() == 1 ? 1 : (FFill->BorderWidth() + 1) / 2;
-        R = TRect(R.Left + B, R.Top + B, R.Right - B, R.Bottom - B);
+        R = TRect{R.Left + B, R.Top + B, R.Right - B, R.Bottom - B};
     }
     return R;
 }
@@ -190,7 +190,7 @@ void TVazSmoothListBox::AddItemEntry(TVazSmoothListBoxItem* Item, Integer ItemIn
     const Integer vs = FItemAppearance->VerticalSpacing();
     Integer r = Frame.Right;
     if (Item->DeleteButton() && Item->DeleteButtonVisible()) r -= FItemAppearance->DeleteButtonWidth();
-    TRect R(Frame.Left + Item->FIndent, Bottom + vs, r, Bottom + vs + Height);
+    TRect R{Frame.Left + Item->FIndent, Bottom + vs, r, Bottom + vs + Height};
     if (FLayout == TVazSmoothListBoxLayout::lblBubble) {
         using enum TVazSmoothListBoxAlternate;
         const bool FromLeft = Item->FAlternate == lbaRight || (Item->FAlternate == lbaAuto && ItemIndex % 2 == 1);
@@ -223,7 +223,7 @@ void TVazSmoothListBox::AddSectionEntry(TVazSmoothListBoxItem* Item, Integer& Bo
         Entry->SetSectionCategoryID(Item->CategoryID());
     }
     DoSectionHeight(this, Entry->SectionCaption(), Entry->SectionCategoryID(), sh);
-    Entry->ItemRect = TRect(Frame.SectionLeft, Bottom, Frame.SectionRight, Bottom + sh);
+    Entry->ItemRect = TRect{Frame.SectionLeft, Bottom, Frame.SectionRight, Bottom + sh};
     Bottom = Entry->ItemRect.Bottom;
 }
 
@@ -299,7 +299,7 @@ void TVazSmoothListBox::EnsureMeasured(TVazSmoothListBoxItem* Item) {
     const double X = E.Left, Y = E.Top;
     Item->FCaptionr = MakeGPRectF(REAL(X + M.CaptionX), REAL(Y + M.CaptionY), REAL(M.CaptionW), REAL(M.CaptionH));
     Item->FInfor = MakeGPRectF(REAL(X + M.InfoX), REAL(Y + M.InfoY), REAL(M.InfoW), REAL(M.InfoH));
-    Item->FNotesR = TRect(E.Left + M.Notes.Left, E.Top + M.Notes.Top, E.Left + M.Notes.Right, E.Top + M.Notes.Bottom);
+    Item->FNotesR = TRect{E.Left + M.Notes.Left, E.Top + M.Notes.Top, E.Left + M.Notes.Right, E.Top + M.Notes.Bottom};
     Item->FNotesText = M.NotesText;
 }
 

@@ -440,8 +440,8 @@ void TVazSmoothListBox::ReleaseClick(TMouseButton, TShiftState Shift, Integer X,
         TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(T->FDisplayIndex);
         if (!Entry || Entry->DisplayItem != T) return;
         const Integer p = GetScrollPosition();
-        const TRect Row(Entry->ItemRect.Left + T->FGraphicLeftRect.Width(), Entry->ItemRect.Top - p,
-                        Entry->ItemRect.Right - T->FGraphicRightRect.Width(), Entry->ItemRect.Bottom - p);
+        const TRect Row{Entry->ItemRect.Left + T->FGraphicLeftRect.Width(), Entry->ItemRect.Top - p,
+                        Entry->ItemRect.Right - T->FGraphicRightRect.Width(), Entry->ItemRect.Bottom - p};
         if (Inside(Row, X, Y)) ShowDetails(-1, false);
     } else if (FShowDetailClick == TVazSmoothListBoxShowDetailClick::sdOnDetailImageClick) {
         if (Inside(T->FGraphicLeftRect, X, Y) && T->Enabled()) {

@@ -100,7 +100,7 @@ void TVazSmoothListBox::DrawItems(TGPGraphics* g) {
     const Integer h = F.Bottom - F.Top, Chrome = FHeader->GetHeight() + FFilter->GetHeight();
     Integer y = ListTop;
     if (Next && h + Chrome >= Next->ItemRect.Top - p) y = Next->ItemRect.Top - h;
-    DrawSection(g, TRect(F.Left, y, F.Right, y + h), Floating->SectionCaption(), Floating->SectionCategoryID());
+    DrawSection(g, TRect{F.Left, y, F.Right, y + h}, Floating->SectionCaption(), Floating->SectionCategoryID());
 }
 
 void TVazSmoothListBox::DrawSection(TGPGraphics* g, const TRect& R, const String& Caption, Integer CategoryID) {

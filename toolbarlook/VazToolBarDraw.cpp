@@ -151,8 +151,8 @@ void VazToolBar::DrawGradientRect(TCanvas* Canvas, TColor FromColor, TColor ToCo
         if (N + 1 < Steps && OffsetOf(N + 1) == Offset) continue;  // the next band covers this one
         C = RGB(Byte(GetRValue(From) + Round(N * DR)), Byte(GetGValue(From) + Round(N * DG)),
                 Byte(GetBValue(From) + Round(N * DB)));
-        if (Horizontal) FillBand(Canvas, C, TRect(Area.Left + Offset, Area.Top, Area.Left + Offset + BandSize, Area.Bottom));
-        else FillBand(Canvas, C, TRect(Area.Left, Area.Top + Offset, Area.Right, Area.Top + Offset + BandSize));
+        if (Horizontal) FillBand(Canvas, C, TRect{Area.Left + Offset, Area.Top, Area.Left + Offset + BandSize, Area.Bottom});
+        else FillBand(Canvas, C, TRect{Area.Left, Area.Top + Offset, Area.Right, Area.Top + Offset + BandSize});
     }
     Canvas->Pen()->SetColor(C);
 }

@@ -118,7 +118,7 @@ void DrawMirrorBackground(TCanvas* Canvas, const TRect& R, Integer TopHeight, TC
 void DrawVistaGradient(TCanvas* Canvas, const TRect& R, TColor Color, TColor ColorTo, TColor ColorMirror,
                        TColor ColorMirrorTo, TColor BorderColor, TGDIPGradient Gradient, TGDIPGradient GradientMirror,
                        bool RoundEdges);
-// One half of a glow face; the fills take R.Right and R.Bottom as width and height.
+// One half of a glow face, filling R.
 void DrawGlowHalf(TGPGraphics* Graphics, const TRect& R, TColor C1, TColor C2, TGDIPGradient Kind, bool TopHalf);
 // The small ribbon button: face halves unless TransparentIdle, then the border by Position.
 void DrawVistaButton(TCanvas* Canvas, const TRect& R, TColor Color, TColor ColorTo, TColor ColorMirror,

@@ -38,11 +38,11 @@ void DrawWithPen(TColor Color, const std::function<void(TGPPen*)>& Draw) {
 }
 
 template <typename TDraw>
-void OnGraphics(TGPGraphics* Graphics, TCanvas* Canvas, TDraw Draw) {
+void OnGraphics(TGPGraphics* Graphics, TCanvas* Canvas, TDraw Draw, bool Smooth = true) {
     if (Graphics) return Draw(Graphics);
     if (!Canvas) return;
     TGPGraphics Own(Canvas->Handle());
-    Own.SetSmoothingMode(SmoothingModeAntiAlias);
+    if (Smooth) Own.SetSmoothingMode(SmoothingModeAntiAlias);
     Draw(&Own);
 }
 
@@ -136,10 +136,12 @@ void DrawAlphaGradientFadeRight(HDC DC, const TRect& R, TColor Color, Byte Alpha
     FillVertical(DC, MakeGPRectF(REAL(R.Left), REAL(R.Top), REAL(std::max(R.Width() - 40, 0)), H),
                  MakeARGBFromColor(AlphaTop, Color), MakeARGBFromColor(AlphaBottom, Color));
     Integer Top = AlphaTop, Bottom = AlphaBottom;
-    // Strips stop at R.Right, also for a rectangle narrower than the fade.
+    // Strips keep within R, also for a rectangle narrower than the fade.
     for (Integer X = R.Right - 40, Strip = 0; Strip < 18 && X < R.Right; ++Strip, X += 2) {
-        FillVertical(DC, MakeGPRectF(REAL(X), REAL(R.Top), REAL(std::min(2, R.Right - X)), H),
-                     MakeARGBFromColor(Byte(Top), Color), MakeARGBFromColor(Byte(Bottom), Color));
+        const Integer Left = std::max(X, R.Left), Right = std::min(X + 2, R.Right);
+        if (Left < Right)
+            FillVertical(DC, MakeGPRectF(REAL(Left), REAL(R.Top), REAL(Right - Left), H),
+                         MakeARGBFromColor(Byte(Top), Color), MakeARGBFromColor(Byte(Bottom), Color));
         Top = std::max(Top - 10, 0);
         Bottom = std::max(Bottom - 12, 0);
     }
@@ -258,9 +260,11 @@ void DrawRectOutlineGDIP(TGPGraphics* Graphics, TCanvas* Canvas, TColor Color, c
     });
 }
 
+// A face fills whole pixels: smoothed, its edges would bleed half a pixel past R.
 void DrawGlowGDIP(TGPGraphics* Graphics, TCanvas* Canvas, TColor Color, TColor ColorTo, const TRect& R) {
-    OnGraphics(Graphics, Canvas,
-               [&](TGPGraphics* G) { DrawGlowHalf(G, R, Color, ColorTo, TGDIPGradient::ggVertical, true); });
+    OnGraphics(
+        Graphics, Canvas, [&](TGPGraphics* G) { DrawGlowHalf(G, R, Color, ColorTo, TGDIPGradient::ggVertical, true); },
+        false);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -374,12 +378,12 @@ void DrawVistaGradient(TCanvas* Canvas, const TRect& R, TColor Color, TColor Col
             INT Count = 1;
             Radial->SetSurroundColors(&Surround, Count);
             Brush.reset(Radial);
-            Fill = MakeGPRectF(REAL(R.Left + 1), REAL(R.Top + Half), REAL(W - 1), REAL(Half + 1));
+            Fill = MakeGPRectF(REAL(R.Left + 1), REAL(R.Top + Half), REAL(W - 1), REAL(H - Half));
         } else {
             Brush.reset(new TGPLinearGradientBrush(MakeGPRectF(REAL(R.Left), REAL(R.Top + Half), REAL(W), REAL(Half)),
                                                    ColorToARGB(ColorMirror), ColorToARGB(ColorMirrorTo),
                                                    ModeOf(GradientMirror)));
-            Fill = MakeGPRectF(REAL(R.Left + 1), REAL(R.Top + Half + 1), REAL(W - 1), REAL(Half + 1));
+            Fill = MakeGPRectF(REAL(R.Left + 1), REAL(R.Top + Half + 1), REAL(W - 1), REAL(H - Half - 1));
         }
         Graphics.FillRectangle(Brush.get(), Fill);
     }
@@ -410,11 +414,11 @@ void DrawVistaGradient(TCanvas* Canvas, const TRect& R, TColor Color, TColor Col
 }
 
 void DrawGlowHalf(TGPGraphics* Graphics, const TRect& R, TColor C1, TColor C2, TGDIPGradient Kind, bool TopHalf) {
-    const REAL L = REAL(R.Left), T = REAL(R.Top), W = REAL(R.Right), H = REAL(R.Bottom);
+    const REAL L = REAL(R.Left), T = REAL(R.Top), W = REAL(R.Width()), H = REAL(R.Height());
     FillRect(Graphics, ColorToARGB(TopHalf ? C1 : C2), L, T, W, H);
     if (C1 == clNone || C2 == clNone) return;
     TGPGraphicsPath Ellipse;
-    if (TopHalf) Ellipse.AddEllipse(L, REAL(R.Top - (R.Bottom - R.Top) / 2 + 2), W, H);
+    if (TopHalf) Ellipse.AddEllipse(L, REAL(R.Top - R.Height() / 2 + 2), W, H);
     else Ellipse.AddEllipse(L, T, W, H);
     std::unique_ptr<TGPBrush> Brush;
     if (Kind == TGDIPGradient::ggRadial) {
@@ -426,8 +430,7 @@ void DrawGlowHalf(TGPGraphics* Graphics, const TRect& R, TColor C1, TColor C2, T
         Radial->SetSurroundColors(&Surround, Count);
         Brush.reset(Radial);
     } else {
-        Brush.reset(new TGPLinearGradientBrush(MakeGPRectF(L, T, REAL(R.Width()), REAL(R.Height())), ColorToARGB(C1),
-                                               ColorToARGB(C2), ModeOf(Kind)));
+        Brush.reset(new TGPLinearGradientBrush(MakeGPRectF(L, T, W, H), ColorToARGB(C1), ColorToARGB(C2), ModeOf(Kind)));
     }
     Graphics->FillRectangle(Brush.get(), L, T, W, H);
 }
@@ -445,10 +448,10 @@ void DrawVistaButton(TCanvas* Canvas, const TRect& R, TColor Color, TColor Color
     Graphics.SetSmoothingMode(SmoothingModeAntiAlias);
     const Integer Radius = Rounded ? 3 : 0;
     if (!TransparentIdle && DrawBorder) {
-        const REAL X = REAL(R.Left), Y = REAL(R.Top), W = REAL(R.Right - 1), H = REAL(R.Bottom - 1);
+        const REAL X = REAL(R.Left), Y = REAL(R.Top), W = REAL(R.Width() - 1), H = REAL(R.Height() - 1);
         switch (Position) {
             case TButtonPosition::bpStandalone:
-                DrawRoundRectGDIP(&Graphics, BorderColor, R.Left, R.Top, R.Right - 1, R.Bottom - 1, Radius);
+                DrawRoundRectGDIP(&Graphics, BorderColor, R.Left, R.Top, R.Width() - 1, R.Height() - 1, Radius);
                 break;
             case TButtonPosition::bpLeft: DrawButtonBorderLeft(&Graphics, BorderColor, X, Y, W, H, REAL(Radius)); break;
             case TButtonPosition::bpMiddle: DrawButtonBorderMiddle(&Graphics, BorderColor, X, Y, W, H, Hot); break;

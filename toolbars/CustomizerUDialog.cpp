@@ -335,7 +335,7 @@ void TCustomizerForm::LstBxToolBarItemsDragDrop(TObject*, TObject* Source, Integ
     if (Source == LstBxCommand) return AddButtonClick(Source);
     if (Source != LstBxToolBarItems) return;
     const Integer From = LstBxToolBarItems->ItemIndex();
-    const Integer To = LstBxToolBarItems->ItemAtPos(TPoint(X, Y), true);
+    const Integer To = LstBxToolBarItems->ItemAtPos(TPoint{X, Y}, true);
     if (From < 0 || To < 0) return;
     MoveEntry(From, To);
     UpdateButtons();
@@ -440,7 +440,7 @@ void TCustomizerForm::BtnEditClick(TObject*) {
     std::unique_ptr<TCusBtnForm> Dialog = std::make_unique<TCusBtnForm>(this);
     Dialog->SetToolBarCustomizer(FToolBarCustomizer);
     Dialog->Prepare(P);
-    const TPoint At = ClientToScreen(TPoint(75, 120));
+    const TPoint At = ClientToScreen(TPoint{75, 120});
     Dialog->SetBounds(At.X, At.Y, Dialog->Width(), Dialog->Height());
     if (Dialog->ShowModal() != mrOk || !IsButtonLike(P)) return;
     Dialog->Apply(P);
@@ -641,14 +641,14 @@ void TVazToolBarCustomizer::PrepareDialog(TCustomizerForm* Form) {
 
 TPoint TVazToolBarCustomizer::DialogPosition(TCustomizerForm* Form) const {
     TVazCustomToolBar* T = FVazToolBar;
-    TPoint P(T->Left() + T->Width() - 12, T->Top() + T->Height() + 1);
+    TPoint P{T->Left() + T->Width() - 12, T->Top() + T->Height() + 1};
     if (T->Parent()) P = T->Parent()->ClientToScreen(P);
     RECT Work{};
     SystemParametersInfo(SPI_GETWORKAREA, 0, &Work, 0);
     if (P.Y + Form->Height() + 2 > Work.Bottom) P.Y = Work.Bottom - Form->Height() - 2;
     if (P.X + Form->Width() > Work.Right) {
         if (T->Position() == TDockAlign::daRight)
-            P.X = T->ClientToScreen(TPoint(0, 0)).X - Form->Width();
+            P.X = T->ClientToScreen(TPoint{0, 0}).X - Form->Width();
         else
             P.X = Work.Right - Form->Width();
     }

@@ -60,7 +60,7 @@ void TToolBarPopupForm::HideTimerExpired() {
 
 void TToolBarPopupForm::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_NCHITTEST) {
-        const TPoint P = ScreenToClient(TPoint(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)));
+        const TPoint P = ScreenToClient(TPoint{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
         Message.Result = P.X > Width() - 10 && P.Y > Height() - 10 ? HTBOTTOMRIGHT : HTNOWHERE;
         return;
     }
@@ -110,7 +110,7 @@ TToolBarPopupPanel::TToolBarPopupPanel(TComponent* AOwner, Integer Margin)
 void TToolBarPopupPanel::Paint() {
     TCustomPanel::Paint();
     TCanvas* C = Canvas();
-    const TRect R(0, 0, Width(), Height());
+    const TRect R{0, 0, Width(), Height()};
     if (FColorTo != clNone)
         VazToolBar::DrawGradientRect(C, Color(), FColorTo, 40, R, FGradientDirection == VazToolBar::TGradientDirection::gdHorizontal);
     C->Brush()->SetStyle(TBrushStyle::bsClear);
@@ -172,7 +172,7 @@ void TATBPopupPanel::ArrangeItems() {
     W = std::max(W, 70);
     Integer Y = FMarginY;
     for (Integer I = 0; I < EntryCount(); ++I) {
-        Entry(I)->FBoundRect = TRect(FMarginX, Y, FMarginX + W, Y + FItemHeight);
+        Entry(I)->FBoundRect = TRect{FMarginX, Y, FMarginX + W, Y + FItemHeight};
         Y += FItemHeight + FMarginY;
     }
     SetBounds(Left(), Top(), W + 2 * FMarginX, Y);
@@ -298,15 +298,15 @@ void TATBPopupPanel::FillColumn(const TRect& R, TColor From, TColor To) {
 
 void TATBPopupPanel::Paint() {
     TATBCustomPopupPanel::Paint();
-    const TRect R(FMarginX, FMarginY, Width() - FMarginX, Height() - FMarginY);
+    const TRect R{FMarginX, FMarginY, Width() - FMarginX, Height() - FMarginY};
     TIconBar* Bar = FVazMenuStyler ? FVazMenuStyler->IconBar() : nullptr;
     if (Bar && FShowIconBar) {
         const Integer Column = Bar->Size() + (FShowImageBar ? FImageBarSize : 0);
-        FillColumn(TRect(R.Left, R.Top, R.Left + Column, R.Bottom), Bar->Color(), Bar->ColorTo());
+        FillColumn(TRect{R.Left, R.Top, R.Left + Column, R.Bottom}, Bar->Color(), Bar->ColorTo());
     } else if (FShowImageBar) {
         // Without a styler the image column keeps the colours it was given.
         if (Bar) FImageBarColor = Bar->Color(), FImageBarColorTo = Bar->ColorTo();
-        FillColumn(TRect(R.Left, R.Top, R.Left + FImageBarSize, R.Bottom), FImageBarColor, FImageBarColorTo);
+        FillColumn(TRect{R.Left, R.Top, R.Left + FImageBarSize, R.Bottom}, FImageBarColor, FImageBarColorTo);
     }
     for (Integer I = 0; I < EntryCount(); ++I) DrawItem(I);
 }
@@ -333,12 +333,12 @@ void TATBPopupPanel::DrawItem(Integer Index) {
     }
     if (FShowIconBar && FVazMenuStyler) {
         const Integer X = B.Left + FVazMenuStyler->IconBar()->Size();
-        if (Item->AutoCheck()) DrawItemCheck(Item, TRect(B.Left + 1, B.Top + 1, X - 2, B.Bottom - 1), Hot);
-        else if (!FShowImageBar) DrawItemImage(Item, TRect(B.Left, B.Top, X, B.Bottom));
+        if (Item->AutoCheck()) DrawItemCheck(Item, TRect{B.Left + 1, B.Top + 1, X - 2, B.Bottom - 1}, Hot);
+        else if (!FShowImageBar) DrawItemImage(Item, TRect{B.Left, B.Top, X, B.Bottom});
         T.Left = X;
     }
     if (FShowImageBar) {
-        DrawItemImage(Item, TRect(T.Left, B.Top, T.Left + FImageBarSize, B.Bottom));
+        DrawItemImage(Item, TRect{T.Left, B.Top, T.Left + FImageBarSize, B.Bottom});
         T.Left += FImageBarSize;
     }
     T.Left += 4;
@@ -374,8 +374,8 @@ void TATBPopupPanel::DrawItemCheck(TATBMenuItem* Item, const TRect& Box, bool Ho
     TMenuGlyphs* Glyphs = FVazMenuStyler->Glyphs();
     if (Glyphs->Check()->Empty()) Glyphs->UpdateResources(ToolBarDPIScale);
     TBitmap* Check = Glyphs->Check();
-    const TPoint At(Box.Left + (Box.Width() - Check->Width()) / 2, Box.Top + (Box.Height() - Check->Height()) / 2);
-    DrawMenuGlyph(C, Check, TRect(At.X, At.Y, At.X + Check->Width(), At.Y + Check->Height()));
+    const TPoint At{Box.Left + (Box.Width() - Check->Width()) / 2, Box.Top + (Box.Height() - Check->Height()) / 2};
+    DrawMenuGlyph(C, Check, TRect{At.X, At.Y, At.X + Check->Width(), At.Y + Check->Height()});
 }
 
 // The control's image: from the toolbar's image list (or its action's), else its own glyph or picture.
@@ -419,7 +419,7 @@ void TATBPopupPanel::DrawSubMenuArrow(const TRect& B) {
     if (Glyphs->SubMenu()->Empty()) Glyphs->UpdateResources(ToolBarDPIScale);
     TBitmap* Arrow = Glyphs->SubMenu();
     const Integer A = (B.Top + B.Bottom - 5) / 2;
-    TRect R(B.Right - 8, A, B.Right - 5, A + 6);
+    TRect R{B.Right - 8, A, B.Right - 5, A + 6};
     CenterRectSize(R, Arrow->Width(), Arrow->Height());
     DrawMenuGlyph(Canvas(), Arrow, R);
 }

@@ -38,7 +38,7 @@ void TCompactWindow::Notification(TComponent* AComponent, TOperation Operation) 
 void TCompactWindow::Paint() {
     TCustomForm::Paint();
     TRect R = ClientRect();
-    R = TRect(R.Left - 4, R.Top - 4, R.Right + 4, R.Bottom + 4);
+    R = TRect{R.Left - 4, R.Top - 4, R.Right + 4, R.Bottom + 4};
     Canvas()->Brush()->SetColor(Color());
     Canvas()->Pen()->SetColor(Color());
     Canvas()->Rectangle(R);
@@ -47,7 +47,7 @@ void TCompactWindow::Paint() {
 void TCompactWindow::Dispatch(TMessage& Message) {
     TCustomForm::Dispatch(Message);
     if (Message.Msg == WM_NCHITTEST) {
-        const TPoint P = ScreenToClient(TPoint(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)));
+        const TPoint P = ScreenToClient(TPoint{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
         if (P.X > Width() - 10 && P.Y > Height() - 10) Message.Result = HTBOTTOMRIGHT;
     } else if (Message.Msg == WM_ACTIVATE) {
         Activated(LOWORD(Message.WParam) != WA_INACTIVE);

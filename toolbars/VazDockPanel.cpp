@@ -236,7 +236,7 @@ void TVazDockPanel::Paint() {
                 C->Draw((Width() - Picture->Width()) / 2, (Height() - Picture->Height()) / 2, Picture);
                 break;
             case TBackGroundDisplay::bdStretch:
-                C->StretchDraw(TRect(R.Left + 2, R.Top + 2, R.Right - 2, R.Bottom - 2), Picture);
+                C->StretchDraw(TRect{R.Left + 2, R.Top + 2, R.Right - 2, R.Bottom - 2}, Picture);
                 break;
         }
     }

@@ -452,8 +452,8 @@ void TRowCollection::UpdateRowRects() {
     for (Integer I = 0; I < Count(); ++I) {
         TRowCollectionItem* Row = Items(I);
         const Integer Thickness = Row->Height() + FOffSetY;
-        Row->SetRowRect(Vertical ? TRect(At, Margin, At + Thickness, Client.Height() - Margin)
-                                 : TRect(Margin, At, Client.Width() - Margin, At + Thickness));
+        Row->SetRowRect(Vertical ? TRect{At, Margin, At + Thickness, Client.Height() - Margin}
+                                 : TRect{Margin, At, Client.Width() - Margin, At + Thickness});
         Row->ArrangeToolBars();
         At += Row->Height() + FOffSetY;
     }

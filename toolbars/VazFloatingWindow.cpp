@@ -41,8 +41,8 @@ void TFloatingWindow::Paint() {
     C->Pen()->SetWidth(FBorderWidth);
     C->Rectangle(1, 1, Width(), Height());
     const Integer B = FBorderWidth;
-    for (const TPoint& P : {TPoint(B, B), TPoint(Width() - B - 1, B), TPoint(B, Height() - B - 1),
-                            TPoint(Width() - B - 1, Height() - B - 1)})
+    for (const TPoint& P : {TPoint{B, B}, TPoint{Width() - B - 1, B}, TPoint{B, Height() - B - 1},
+                            TPoint{Width() - B - 1, Height() - B - 1}})
         C->SetPixels(P.X, P.Y, FBorderColor);
 }
 

@@ -144,9 +144,9 @@ void TControlSelectorPanel::ArrangeControls() {
     SetBounds(Left(), Top(), A + 2 * FMarginX, Content + FMarginY);
     const Integer Right = Width() - FMarginX;
     Integer Bottom = Height() - FMarginY;
-    FAddAndRemoveBtn.FBRect = AddRemove ? TRect(FMarginX, Bottom - FAddAndRemoveBtn.Height, Right, Bottom) : TRect();
+    FAddAndRemoveBtn.FBRect = AddRemove ? TRect{FMarginX, Bottom - FAddAndRemoveBtn.Height, Right, Bottom} : TRect();
     if (AddRemove) Bottom = FAddAndRemoveBtn.FBRect.Top;
-    FOptionsBtn.FBRect = Options ? TRect(FMarginX, Bottom - FOptionsBtn.Height, Right, Bottom) : TRect();
+    FOptionsBtn.FBRect = Options ? TRect{FMarginX, Bottom - FOptionsBtn.Height, Right, Bottom} : TRect();
 }
 
 void TControlSelectorPanel::Paint() {
@@ -182,7 +182,7 @@ void TControlSelectorPanel::Paint() {
         const TColor Text = C->Font()->Color();
         C->Brush()->SetColor(Text);
         C->Pen()->SetColor(Text);
-        C->Polygon({TPoint(R.Right - B + 2, R.Top + B), TPoint(R.Right, R.Top + B + B / 2), TPoint(R.Right - B + 2, R.Top + 2 * B)});
+        C->Polygon({TPoint{R.Right - B + 2, R.Top + B}, TPoint{R.Right, R.Top + B + B / 2}, TPoint{R.Right - B + 2, R.Top + 2 * B}});
     }
 }
 
@@ -208,7 +208,7 @@ void TControlSelectorPanel::PaintEntry(const TSelectorItem& Entry, Integer Marke
 // The entries react to the pointer coming over them; no click is needed.
 void TControlSelectorPanel::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     TOptionSelectorPanel::MouseMove(Shift, X, Y);
-    const TPoint P(X, Y);
+    const TPoint P{X, Y};
     const bool Pressed = Shift.Contains(TShiftStateItem::ssLeft);
     if (FShowAddAndRemoveBtn) {
         const bool Over = Contains(FAddAndRemoveBtn.FBRect, P);
@@ -411,14 +411,14 @@ void TCustomizeOption::SetState(bool Hot) {
 
 void TCustomizeOption::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     TOptionSelectorPanel::MouseMove(Shift, X, Y);
-    const bool Over = Contains(InnerBox(), TPoint(X, Y));
+    const bool Over = Contains(InnerBox(), TPoint{X, Y});
     if (Over && !FHot && !Shift.Contains(TShiftStateItem::ssLeft)) SetState(true);
     else if (!Over && FHot) SetState(false);
 }
 
 void TCustomizeOption::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TOptionSelectorPanel::MouseDown(Button, Shift, X, Y);
-    if (!FDown && Contains(InnerBox(), TPoint(X, Y))) SetState(true);
+    if (!FDown && Contains(InnerBox(), TPoint{X, Y})) SetState(true);
 }
 
 void TCustomizeOption::MouseLeave() {
@@ -429,7 +429,7 @@ void TCustomizeOption::MouseLeave() {
 // The drop-down hides before the customizer opens.
 void TCustomizeOption::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TOptionSelectorPanel::MouseUp(Button, Shift, X, Y);
-    if (!FDown || !Contains(InnerBox(), TPoint(X, Y))) return;
+    if (!FDown || !Contains(InnerBox(), TPoint{X, Y})) return;
     SetState(false);
     if (auto* W = dynamic_cast<TOptionSelectorWindow*>(Owner())) W->Hide();
     if (VazToolBar()) VazToolBar()->ShowCustomizer();
@@ -457,7 +457,7 @@ void TCustomizeOption::Paint() {
     C->Font()->Assign(Font());
     C->Font()->SetColor(Text);
     C->Brush()->SetStyle(TBrushStyle::bsClear);
-    TRect Caption(Box.Left + 4, Box.Top, Box.Right - 4, Box.Bottom);
+    TRect Caption{Box.Left + 4, Box.Top, Box.Right - 4, Box.Bottom};
     C->TextRect(Caption, FCustomizeText, {TTextFormats::tfSingleLine, TTextFormats::tfCenter, TTextFormats::tfVerticalCenter});
     C->Brush()->SetStyle(TBrushStyle::bsSolid);
 }

@@ -155,7 +155,7 @@ protected:
     void MouseLeave() override;
 
 private:
-    TRect InnerBox() const { return TRect(FMarginX, FMarginY, Width() - FMarginX, Height() - FMarginY); }
+    TRect InnerBox() const { return TRect{FMarginX, FMarginY, Width() - FMarginX, Height() - FMarginY}; }
     void SetState(bool Hot);
     String FCustomizeText = "Customize";
     bool FHot = false;

@@ -68,7 +68,11 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
     if (Operation != TOperation::opRemove) return;
     if (AComponent == FLastDock) FLastDock = nullptr;
     if (AComponent == FCurrentDock) FCurrentDock = nullptr;
-    if (AComponent == FFloatingWindow) FFloatingWindow = nullptr;
+    // When the application closes the window goes before its toolbar saves its place.
+    if (AComponent == FFloatingWindow) {
+        FFloatingPlace = {FFloatingWindow->Left(), FFloatingWindow->Top()};
+        FFloatingWindow = nullptr;
+    }
     if (AComponent == FParentForm) FParentForm = nullptr;
     if (AComponent == FHintCtrl) FHintCtrl = nullptr;
     if (AComponent == FOptionWindow) FOptionWindow = nullptr, FOptionWindowPanel = nullptr;
@@ -270,7 +274,7 @@ void TVazCustomToolBar::Dispatch(TMessage& Message) {
             CMHintShow(*reinterpret_cast<THintInfo*>(Message.LParam));
             break;
         case WM_LBUTTONUP:
-            FSupressClick = PtOnOwnPart(TPoint(short(LOWORD(Message.LParam)), short(HIWORD(Message.LParam))));
+            FSupressClick = PtOnOwnPart(TPoint{short(LOWORD(Message.LParam)), short(HIWORD(Message.LParam))});
             TCustomControl::Dispatch(Message);
             FSupressClick = false;
             break;
@@ -390,7 +394,7 @@ void TVazCustomToolBar::SetCaptionAlignment(TAlignment Value) {
 // items then measure themselves with the new images.
 void TVazCustomToolBar::SetImages(TCustomImageList* Value) {
     if (!Refer(FImages, Value)) return;
-    const TPoint OldSize = std::exchange(FImagesSize, Value ? TPoint(Value->Width(), Value->Height()) : TPoint());
+    const TPoint OldSize = std::exchange(FImagesSize, Value ? TPoint{Value->Width(), Value->Height()} : TPoint());
     if (const Integer Growth = IsVertical() ? FImagesSize.X - OldSize.X : FImagesSize.Y - OldSize.Y) {
         TBoundChangeGuard Guard(this);
         if (IsVertical()) SetWidth(Width() + Growth);
@@ -483,7 +487,7 @@ void TVazCustomToolBar::GetCloseButtonRect(TRect& R) {
     if (!Floating() || !FShowClose) return;
     TRect C;
     GetCaptionRect(C);
-    R = TRect(C.Right - FCaptionHeight - 1, C.Top + 1, C.Right - 1, C.Bottom - 1);
+    R = TRect{C.Right - FCaptionHeight - 1, C.Top + 1, C.Right - 1, C.Bottom - 1};
 }
 
 void TVazCustomToolBar::GetOptionButtonRect(TRect& R) {
@@ -491,16 +495,16 @@ void TVazCustomToolBar::GetOptionButtonRect(TRect& R) {
     if (!Floating() || !FShowOptionIndicator) return;
     TRect C;
     GetCaptionRect(C);
-    const TRect Close(C.Right - FCaptionHeight - 1, C.Top + 1, C.Right - 1, C.Bottom - 1);
-    R = FShowClose ? TRect(Close.Left - FCaptionHeight - 2, Close.Top, Close.Left - 2, Close.Bottom) : Close;
+    const TRect Close{C.Right - FCaptionHeight - 1, C.Top + 1, C.Right - 1, C.Bottom - 1};
+    R = FShowClose ? TRect{Close.Left - FCaptionHeight - 2, Close.Top, Close.Left - 2, Close.Bottom} : Close;
 }
 
 void TVazCustomToolBar::GetCaptionOptionRect(TRect& R) {
-    R = TRect(-1, -1, -1, -1);
+    R = TRect{-1, -1, -1, -1};
     if (!FShowOptionIndicator || FShowRightHandle || Floating() || !FShowCaption || IsVertical()) return;
     TRect C;
     GetCaptionRect(C);
-    R = TRect(C.Right - FCaptionHeight + 1, C.Top + 2, C.Right - 1, C.Bottom - 1);
+    R = TRect{C.Right - FCaptionHeight + 1, C.Top + 2, C.Right - 1, C.Bottom - 1};
     if (GetScenicRibbonFlag()) R.Right -= 2;
 }
 

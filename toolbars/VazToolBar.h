@@ -539,9 +539,11 @@ private:
     bool Shown(TControl* C) const;
     void HideControl(TControl* C);
     void GiveBack(TControl* C);
+    void PutBack(TControl* C);
     TControl* GroupSeparatorToGiveBack(TControl* Item) const;
     TControl* HideGroupSeparator(TControl* Item);
     void PrepareOptionWindow();
+    void RefreshOptionWindow();
     void OptionWindowHidden();
     void Changed();
     void ApplyGlowButtonStyle();
@@ -632,6 +634,7 @@ private:
     Integer FOldMouseY = 0;
     std::vector<TDockCandidate> FDockList;
     TFloatingWindow* FFloatingWindow = nullptr;
+    TPoint FFloatingPlace{};  // where the floating window stood when it went
     TCustomForm* FParentForm = nullptr;
     bool FAutoHiding = false;
     UINT_PTR FTimerID = 0;

@@ -453,7 +453,7 @@ void TVazCustomToolBarButton::GenerateShade() {
     if (FImageIndex >= 0 && Images && Images->Count() > FImageIndex) {
         Source.SetSize(Images->Width(), Images->Height());
         Source.Canvas()->Brush()->SetColor(clFuchsia);
-        Source.Canvas()->FillRect(TRect(0, 0, Images->Width(), Images->Height()));
+        Source.Canvas()->FillRect(TRect{0, 0, Images->Width(), Images->Height()});
         Images->Draw(Source.Canvas(), 0, 0, FImageIndex);
         FShadedForGlyph = false;
     } else if (!FGlyph->Empty()) {
@@ -509,7 +509,7 @@ bool TVazCustomToolBarButton::CanAutoSize(Integer& NewWidth, Integer& NewHeight)
     // On the glass caption the text is drawn, and so measured, by GDI+.
     if (TW > 0 && !Rotated() && OnGlassCaption()) {
         TRect Measured;
-        DrawGDIPText(C, TAlignment::taLeftJustify, DT_SINGLELINE, TRect(0, 0, 1000, 100), Caption(), "", C->Font(), true,
+        DrawGDIPText(C, TAlignment::taLeftJustify, DT_SINGLELINE, TRect{0, 0, 1000, 100}, Caption(), "", C->Font(), true,
                      false, TAntiAlias::aaClearType, false, false, Measured);
         TW = Measured.Width();
     }
@@ -628,10 +628,10 @@ void TVazToolBarSeparator::Paint() {
     TPoint P1, P2;
     if (!IsVerticalAlign(FPosition)) {
         const Integer X = R.Left + (R.Right - R.Left) / 2;
-        P1 = TPoint(X, R.Top + 3), P2 = TPoint(X, R.Bottom - 3);
+        P1 = TPoint{X, R.Top + 3}, P2 = TPoint{X, R.Bottom - 3};
     } else {
         const Integer Y = R.Top + (R.Bottom - R.Top) / 2;
-        P1 = TPoint(R.Left + 3, Y), P2 = TPoint(R.Right - 3, Y);
+        P1 = TPoint{R.Left + 3, Y}, P2 = TPoint{R.Right - 3, Y};
     }
     C->Pen()->SetColor(FLineColor);
     C->MoveTo(P1.X, P1.Y);

@@ -26,9 +26,9 @@ void Fill(TCanvas* C, const TRect& R, TColor From, TColor To, bool Horizontal, b
 }  // namespace
 
 void TVazCustomToolBarButton::SplitArrowPart(bool RotatedLayout, TRect& Arrow, TRect& Body) const {
-    const TRect C(0, 0, Width(), Height());
-    Arrow = RotatedLayout ? TRect(C.Left, C.Bottom - FDropDownSectWidth, C.Right, C.Bottom)
-                          : TRect(C.Right - FDropDownSectWidth, C.Top, C.Right, C.Bottom);
+    const TRect C{0, 0, Width(), Height()};
+    Arrow = RotatedLayout ? TRect{C.Left, C.Bottom - FDropDownSectWidth, C.Right, C.Bottom}
+                          : TRect{C.Right - FDropDownSectWidth, C.Top, C.Right, C.Bottom};
     Body = C;
     if (FDropDownButton) (RotatedLayout ? Body.Bottom : Body.Right) = RotatedLayout ? Arrow.Top : Arrow.Left;
 }
@@ -40,14 +40,14 @@ void TVazCustomToolBarButton::DrawArrowMark(TCanvas* C, const TRect& A, TColor C
     const Integer W = A.Right - A.Left, H = A.Bottom - A.Top;
     if (!RotatedLayout) {
         const Integer X = A.Left + (W - 5) / 2, Y = A.Top + (H - 3) / 2 + 1;
-        if (OnGlass()) return DrawSmallArrowGDIP(nullptr, C, Color, TPoint(X, Y));
+        if (OnGlass()) return DrawSmallArrowGDIP(nullptr, C, Color, TPoint{X, Y});
         C->MoveTo(X, Y), C->LineTo(X + 5, Y);
         C->MoveTo(X + 1, Y + 1), C->LineTo(X + 4, Y + 1);
         C->SetPixels(X + 2, Y + 2, Color);
         return;
     }
     const Integer X = A.Left + (W - 3) / 2 + (PointLeft ? 1 : 2), Y = A.Top + (H - 5) / 2;
-    if (OnGlass()) return DrawSmallArrowGDIP(nullptr, C, Color, TPoint(X, Y));
+    if (OnGlass()) return DrawSmallArrowGDIP(nullptr, C, Color, TPoint{X, Y});
     const Integer Base = PointLeft ? X : X - 2, Tip = PointLeft ? X - 2 : X;
     C->MoveTo(Base, Y), C->LineTo(Base, Y + 5);
     C->MoveTo(X - 1, Y + 1), C->LineTo(X - 1, Y + 4);
@@ -106,8 +106,8 @@ void TVazCustomToolBarButton::PaintLook(TCanvas* C, TLook L, const TRect& A, con
         if (FDropDownButton && FDropDownSplit) C->Rectangle(ClientRect());
         const bool Whole = FDropDownButton && !FDropDownSplit;
         if (Glass)
-            DrawRectOutlineGDIP(nullptr, C, L.Border, Whole ? TRect(B.Left, B.Top, Width(), B.Bottom) : TRect(B.Left, B.Top, B.Right - 1, B.Bottom - 1));
-        else C->Rectangle(Whole ? TRect(B.Left, B.Top, Width(), B.Bottom) : B);
+            DrawRectOutlineGDIP(nullptr, C, L.Border, Whole ? TRect{B.Left, B.Top, Width(), B.Bottom} : TRect{B.Left, B.Top, B.Right - 1, B.Bottom - 1});
+        else C->Rectangle(Whole ? TRect{B.Left, B.Top, Width(), B.Bottom} : B);
         C->Brush()->SetStyle(TBrushStyle::bsSolid);
     }
     if (FMenuSel) {
@@ -143,7 +143,7 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
     const Integer Sp = TW >= 1 && TH >= 1 ? FSpacing : 0;
     TRect Box = Body;
     TTextFormat Format{TTextFormats::tfSingleLine, TTextFormats::tfVerticalCenter, TTextFormats::tfCenter};
-    TPoint O(Body.Right + 1 - (W - TH) / 2, Body.Top + (H - TW) / 2);
+    TPoint O{Body.Right + 1 - (W - TH) / 2, Body.Top + (H - TW) / 2};
 
     TCustomImageList* Images = OwnerImages();
     bool UseDisabledList = false;
@@ -159,39 +159,39 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
         switch (FGlyphPosition) {
             case TGlyphPosition::gpLeft:
                 X = (W - TW - IW - Sp) / 2, Y = (H - IH) / 2;
-                Box = TRect(X + IW + Sp, 0, W, H), Format = {TTextFormats::tfSingleLine, TTextFormats::tfVerticalCenter, TTextFormats::tfLeft};
+                Box = TRect{X + IW + Sp, 0, W, H}, Format = {TTextFormats::tfSingleLine, TTextFormats::tfVerticalCenter, TTextFormats::tfLeft};
                 break;
             case TGlyphPosition::gpTop:
                 X = (W - IW) / 2, Y = (H - TH - IH - Sp) / 2;
-                Box = TRect(0, Y + IH + Sp, W, H), Format = {TTextFormats::tfSingleLine, TTextFormats::tfCenter, TTextFormats::tfTop};
+                Box = TRect{0, Y + IH + Sp, W, H}, Format = {TTextFormats::tfSingleLine, TTextFormats::tfCenter, TTextFormats::tfTop};
                 break;
             case TGlyphPosition::gpRight:
                 X = W - IW - (W - TW - IW - Sp) / 2, Y = (H - IH) / 2;
-                Box = TRect((W - TW - IW - Sp) / 2, 0, X - Sp, H), Format = {TTextFormats::tfSingleLine, TTextFormats::tfVerticalCenter, TTextFormats::tfRight};
+                Box = TRect{(W - TW - IW - Sp) / 2, 0, X - Sp, H}, Format = {TTextFormats::tfSingleLine, TTextFormats::tfVerticalCenter, TTextFormats::tfRight};
                 break;
             case TGlyphPosition::gpBottom:
                 X = (W - IW) / 2, Y = H - IH - (H - TH - IH - Sp) / 2;
-                Box = TRect(0, Y - Sp - TH, W, Y);
+                Box = TRect{0, Y - Sp - TH, W, Y};
                 break;
         }
     } else if (HasImage) {
         switch (FGlyphPosition) {
             case TGlyphPosition::gpLeft:
                 X = (W - IW) / 2, Y = (H - TW - IH - Sp) / 2;
-                Box = TRect(W - (W - TH) / 2, Y + IH + Sp, W, H), O = TPoint(Box.Left, Box.Top);
+                Box = TRect{W - (W - TH) / 2, Y + IH + Sp, W, H}, O = TPoint{Box.Left, Box.Top};
                 break;
             case TGlyphPosition::gpTop:
                 X = W - IW - (W - IW - Sp - TH) / 2, Y = (H - IH) / 2;
                 Box.Right = X - Sp, Box.Left = Box.Right - (Box.Right - TH) / 2, Box.Top = (H - TW) / 2, Box.Bottom = H;
-                O = TPoint(Box.Left, Box.Top);
+                O = TPoint{Box.Left, Box.Top};
                 break;
             case TGlyphPosition::gpRight:
                 X = (W - IW) / 2, Y = H - IH - (H - TW - IH - Sp) / 2;
-                Box = TRect(W - (W - TH) / 2, (H - TW - IH - Sp) / 2, W, Y - Sp), O = TPoint(Box.Left, Box.Top);
+                Box = TRect{W - (W - TH) / 2, (H - TW - IH - Sp) / 2, W, Y - Sp}, O = TPoint{Box.Left, Box.Top};
                 break;
             case TGlyphPosition::gpBottom:
                 X = (W - IW - Sp - TH) / 2, Y = (H - IH) / 2;
-                Box = TRect(W - (W - (X + IW + Sp) - TH) / 2, 0, W, H), O = TPoint(Box.Left, (H - TW) / 2);
+                Box = TRect{W - (W - (X + IW + Sp) - TH) / 2, 0, W, H}, O = TPoint{Box.Left, (H - TW) / 2};
                 break;
         }
     }
@@ -207,9 +207,9 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
         if (!Glass) C->Draw(X + 2, Y + 2, FGlyphShade.get());
     }
     TGraphic* Graphic = Picture ? Picture : HasImage ? StateGlyph : nullptr;
-    if (FromList && Glass) DrawImageListImageGDIP(nullptr, C, TPoint(X, Y), Images, FImageIndex, UseDisabledList || Enabled());
+    if (FromList && Glass) DrawImageListImageGDIP(nullptr, C, TPoint{X, Y}, Images, FImageIndex, UseDisabledList || Enabled());
     else if (FromList) Images->Draw(C, X, Y, FImageIndex, UseDisabledList || Enabled());
-    else if (Graphic && Glass) DrawGraphicGDIP(nullptr, C, TPoint(X, Y), Graphic, true);
+    else if (Graphic && Glass) DrawGraphicGDIP(nullptr, C, TPoint{X, Y}, Graphic, true);
     else if (Graphic) {
         Graphic->SetTransparent(true);
         C->Draw(X, Y, Graphic);
@@ -220,16 +220,16 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
     C->Brush()->SetStyle(TBrushStyle::bsClear);
     if (FDrawPosition->Enabled()) {
         Format = {TTextFormats::tfNoClip, TTextFormats::tfSingleLine};
-        Box = TRect(FDrawPosition->TextX(), FDrawPosition->TextY(), Width(), Height());
+        Box = TRect{FDrawPosition->TextX(), FDrawPosition->TextY(), Width(), Height()};
     }
     const bool Disabled = FState == TVazButtonState::absDisabled || !Enabled();
     if (Rotated()) {
-        if (FRotateDirection == TRotateDirection::rdReverse) O = TPoint(Box.Left, Box.Bottom - 2);
+        if (FRotateDirection == TRotateDirection::rdReverse) O = TPoint{Box.Left, Box.Bottom - 2};
         C->Font()->SetOrientation(FRotateDirection == TRotateDirection::rdNormal ? 2700 : 900);
         if (Disabled) {
             C->Font()->SetColor(clBtnHighlight);
             DrawAcceleratorText(C, this->Caption(), O);
-            O = TPoint(O.X - 1, O.Y - 1);
+            O = TPoint{O.X - 1, O.Y - 1};
             C->Font()->SetColor(clBtnShadow);
         }
         DrawAcceleratorText(C, this->Caption(), O);
@@ -249,7 +249,7 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
     } else {
         // Engraved: the highlight one pixel right and down, the shadow over it.
         C->Font()->SetColor(clBtnHighlight);
-        TRect Raised(Box.Left + 1, Box.Top + 1, Box.Right + 1, Box.Bottom + 1);
+        TRect Raised{Box.Left + 1, Box.Top + 1, Box.Right + 1, Box.Bottom + 1};
         C->TextRect(Raised, this->Caption(), Format);
         C->Font()->SetColor(clBtnShadow);
         C->TextRect(Box, this->Caption(), Format);

@@ -350,7 +350,7 @@ void TVazCustomToolBar::ApplyCompactImage() {
     Image.SetPixelFormat(TPixelFormat::pf24bit);
     Image.SetSize(List->Width(), List->Height());
     Image.Canvas()->Brush()->SetColor(TColor(0xFFFFFF));
-    Image.Canvas()->FillRect(TRect(0, 0, List->Width(), List->Height()));
+    Image.Canvas()->FillRect(TRect{0, 0, List->Width(), List->Height()});
     Image.SetTransparentColor(TColor(0xFFFFFF));
     Image.SetTransparentMode(TTransparentMode::tmAuto);
     List->Draw(Image.Canvas(), 0, 0, FCompactImageIndex, UseDisabled || Enabled());
@@ -480,7 +480,7 @@ void TVazCustomToolBar::OpenCompactWindow(TObject* Sender) {
         FSelfClone->PositionControls(FOldAutoSize);
         FSelfClone->FAutoPositionControls = OldPosition;
     }
-    const TPoint Anchor = Parent()->ClientToScreen(TPoint(Left(), Top() + Height() + 1));
+    const TPoint Anchor = Parent()->ClientToScreen(TPoint{Left(), Top() + Height() + 1});
     RECT Work{};
     MONITORINFO Info{};
     Info.cbSize = sizeof(Info);

@@ -30,10 +30,8 @@ void TVazCustomToolBar::GiveBack(TControl* C) {
     if (C->Parent() == this || ComponentState().Contains(TComponentStateItem::csDesigning) ||
         ComponentState().Contains(TComponentStateItem::csLoading))
         return;
-    const bool OldUpdation = std::exchange(FInternalControlUpdation, true);
     const bool OldUpdating = std::exchange(FUpdatingControls, true);
-    C->SetParent(this);
-    FInternalControlUpdation = OldUpdation;
+    PutBack(C);
     FUpdatingControls = OldUpdating;
 }
 
@@ -143,6 +141,7 @@ void TVazCustomToolBar::UpdateHiddenControls() {
         }
     }
     PositionControls(false);
+    RefreshOptionWindow();
 }
 
 // Items hidden before the toolbar first showed come back as far as the room allows.

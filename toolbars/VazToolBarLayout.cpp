@@ -122,7 +122,7 @@ void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
         FCurrentDock->Rows()->Items(FRow)->IndexOf(this) >= 0)
         FCurrentDock->Rows()->Items(FRow)->ArrangeToolBars();
     // The drop-down shows what is hidden now.
-    if (FAutoOptionMenu && !Building && FOptionWindow && FOptionWindow->Visible()) PrepareOptionWindow();
+    if (FAutoOptionMenu && !Building) RefreshOptionWindow();
 }
 
 void TVazCustomToolBar::AdjustClientRect(TRect& Rect) {

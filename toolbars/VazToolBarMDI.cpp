@@ -185,7 +185,7 @@ void TVazCustomToolBar::GetMDICloseButtonRect(TRect& R) {
         X = Width() - S - 3 - Cut;
         Y = std::max((Height() - S) / 2, 2);
     }
-    R = TRect(X, Y, X + S, Y + S);
+    R = TRect{X, Y, X + S, Y + S};
 }
 
 void TVazCustomToolBar::GetMDIRestoreButtonRect(TRect& R) {
@@ -266,7 +266,7 @@ void TVazCustomToolBar::PaintMDIButtons() {
     TRect R;
     GetMDICloseButtonRect(R);
     PaintMDIButton(R, FMDIDownCloseBtn, FMDIHotCloseBtn);
-    TPoint O(R.Left + (R.Width() - 8) / 2, R.Top + (R.Height() - 8) / 2);
+    TPoint O{R.Left + (R.Width() - 8) / 2, R.Top + (R.Height() - 8) / 2};
     const Integer K = Integer(Round(7 * ToolBarDPIScale));
     C->Pen()->SetColor(clBlack);
     Line(C, O.X, O.Y + K, O.X + 1 + K, O.Y);
@@ -276,7 +276,7 @@ void TVazCustomToolBar::PaintMDIButtons() {
 
     GetMDIRestoreButtonRect(R);
     PaintMDIButton(R, FMDIDownMaxBtn, FMDIHotMaxBtn);
-    O = TPoint(R.Left + (R.Width() - 8) / 2, R.Top + (R.Height() - 8) / 2);
+    O = TPoint{R.Left + (R.Width() - 8) / 2, R.Top + (R.Height() - 8) / 2};
     C->Pen()->SetColor(Icons.Contains(biMaximize) ? clBlack : clGray);
     if (!IsVertical()) {
         Line(C, O.X + 2, O.Y, O.X + D + 2, O.Y);

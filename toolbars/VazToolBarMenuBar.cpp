@@ -724,7 +724,7 @@ bool TVazCustomToolBar::MenuBarMessage(TMessage& Message) {
 // it as they would without, so that the pointer makes them hot and presses them.
 bool TVazCustomToolBar::MenuModeMouse(TMessage& Message) {
     if (TControl* Captured = GetCaptureControl(); Captured && Captured != this) return false;
-    const TPoint P(GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam));
+    const TPoint P{GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)};
     TControl* Item = ControlAtPos(P, false);
     if (!Item) return false;
     Message.Result = Item->Perform(Message.Msg, Message.WParam, MAKELPARAM(P.X - Item->Left(), P.Y - Item->Top()));

@@ -18,7 +18,7 @@ constexpr Integer DockMargin = 15;     // a panel's catch area reaches this far 
 
 bool TVazCustomToolBar::PtOnDragGrip(const TPoint& P) const {
     if (Floating()) return false;
-    const TRect Grip = IsVertical() ? TRect(0, 0, Width(), FDragGripWidth) : TRect(0, 0, FDragGripWidth, Height());
+    const TRect Grip = IsVertical() ? TRect{0, 0, Width(), FDragGripWidth} : TRect{0, 0, FDragGripWidth, Height()};
     return PtInRect(&Grip, P);
 }
 
@@ -37,8 +37,8 @@ void TVazCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, Intege
         TRect Option;
         GetOptionButtonRect(Option);
         const TRect Handle = RightHandleRect();
-        FRightHandleDown = RightHandleShown() && PtInRect(&Handle, TPoint(X, Y));
-        FOptionDown = PtInRect(&Option, TPoint(X, Y));
+        FRightHandleDown = RightHandleShown() && PtInRect(&Handle, TPoint{X, Y});
+        FOptionDown = PtInRect(&Option, TPoint{X, Y});
         if (FRightHandleDown || FOptionDown) {
             Invalidate();
             ShowOptions();
@@ -52,8 +52,8 @@ void TVazCustomToolBar::MouseDown(TMouseButton Button, TShiftState Shift, Intege
 void TVazCustomToolBar::ShowOptions() {
     if (!Parent()) return;
     if (OnOptionClick) {
-        const TPoint Client = Floating() ? TPoint(Left() + Width() - (FShowClose ? 40 : 20), Top() + FCaptionHeight - 2)
-                                         : TPoint(Left() + Width() - 12, Top() + Height() + 1);
+        const TPoint Client = Floating() ? TPoint{Left() + Width() - (FShowClose ? 40 : 20), Top() + FCaptionHeight - 2}
+                                         : TPoint{Left() + Width() - 12, Top() + Height() + 1};
         OnOptionClick(this, Client, Floating() ? ClientToScreen(Client) : Parent()->ClientToScreen(Client));
     }
     ShowOptionWindow();
@@ -64,7 +64,7 @@ void TVazCustomToolBar::ShowOptions() {
 // The caption's option indicator: the application's handler, else the option menu below it.
 void TVazCustomToolBar::CaptionOptionClick() {
     if (Floating() || !Parent()) return;
-    const TPoint Client(Left() + Width() - 12, Top() + Height() + 1);
+    const TPoint Client{Left() + Width() - 12, Top() + Height() + 1};
     const TPoint Screen = Parent()->ClientToScreen(Client);
     if (OnOptionClick) OnOptionClick(this, Client, Screen);
     else if (FOptionMenu) FOptionMenu->Popup(Screen.X, Screen.Y);
@@ -100,8 +100,8 @@ void TVazCustomToolBar::SetGripCursor(const TPoint& P) {
 }
 
 TRect TVazCustomToolBar::RightHandleRect() const {
-    return IsVertical() ? TRect(0, Height() - FPopupIndicatorWidth, Width(), Height())
-                        : TRect(Width() - FPopupIndicatorWidth, 0, Width(), Height());
+    return IsVertical() ? TRect{0, Height() - FPopupIndicatorWidth, Width(), Height()}
+                        : TRect{Width() - FPopupIndicatorWidth, 0, Width(), Height()};
 }
 
 void TVazCustomToolBar::SetPartsHot(const TPoint& P) {
@@ -255,8 +255,8 @@ void TVazCustomToolBar::DragToolBarMove(Integer X, Integer Y) {
         }
         // The ends the move may have left unpainted.
         const TRect Corners[2] = {
-            IsVertical() ? TRect(0, Height() - 3, 3, Height()) : TRect(Width() - 2, 0, Width(), 2),
-            IsVertical() ? TRect(Width() - 3, Height() - 3, Width(), Height()) : TRect(Width() - 2, Height() - 2, Width(), Height())};
+            IsVertical() ? TRect{0, Height() - 3, 3, Height()} : TRect{Width() - 2, 0, Width(), 2},
+            IsVertical() ? TRect{Width() - 3, Height() - 3, Width(), Height()} : TRect{Width() - 2, Height() - 2, Width(), Height()}};
         for (const TRect& R : Corners) InvalidateRect(Handle(), &R, TRUE);
     }
     if (!FAllowFloating) Leaving = false;
@@ -442,6 +442,6 @@ void TVazCustomToolBar::SetVazDockPanel(TVazDockPanel* Value) {
 }
 
 TPoint TVazCustomToolBar::GetPosition() {
-    if (Floating() && FFloatingWindow) return {FFloatingWindow->Left(), FFloatingWindow->Top()};
-    return {Left(), Top()};
+    if (!Floating()) return {Left(), Top()};
+    return FFloatingWindow ? TPoint{FFloatingWindow->Left(), FFloatingWindow->Top()} : FFloatingPlace;
 }

@@ -63,6 +63,8 @@ void TVazCustomToolBar::PrepareOptionWindow() {
             continue;
         }
         if (Separator && Moved > 0) Panel->AddSeparatorCopy(static_cast<TVazToolBarSeparator*>(Separator));
+        // The drop-down lays its buttons out flat, whichever way the toolbar turns them.
+        if (auto* Button = dynamic_cast<TVazCustomToolBarButton*>(C)) Button->SetPosition(TDockAlign::daTop);
         Panel->AddControl(C);
         ++Moved;
         Separator = nullptr;
@@ -89,6 +91,13 @@ void TVazCustomToolBar::ShowOptionWindow(TPoint P, bool AtPoint) {
     FOptionWindow->Show();
 }
 
+// An open drop-down shows what is hidden now, and closes when that is nothing.
+void TVazCustomToolBar::RefreshOptionWindow() {
+    if (!FOptionWindow || !FOptionWindow->Visible()) return;
+    PrepareOptionWindow();
+    if (FOptionWindowPanel->IsEmpty()) HideOptionWindow();
+}
+
 void TVazCustomToolBar::HideOptionWindow() {
     if (FOptionWindow && FOptionWindow->Visible()) FOptionWindow->Hide();
 }
@@ -96,10 +105,16 @@ void TVazCustomToolBar::HideOptionWindow() {
 // The items the drop-down showed come back to the toolbar, hidden as they were, and the toolbar
 // checks again what fits.
 void TVazCustomToolBar::OptionWindowHidden() {
-    const bool OldUpdation = std::exchange(FInternalControlUpdation, true);
-    for (TControl* C : FLUHidedControls)
-        if (C->Parent() != this) C->SetParent(this);
-    FInternalControlUpdation = OldUpdation;
+    for (TControl* C : TControlList(FLUHidedControls)) PutBack(C);
     UpdateHiddenControls();
     Invalidate();
+}
+
+// An item the drop-down held comes back, turned as the toolbar turns its items.
+void TVazCustomToolBar::PutBack(TControl* C) {
+    if (C->Parent() == this) return;
+    const bool OldUpdation = std::exchange(FInternalControlUpdation, true);
+    C->SetParent(this);
+    FInternalControlUpdation = OldUpdation;
+    if (auto* Button = dynamic_cast<TVazCustomToolBarButton*>(C)) Button->SetPosition(FPosition);
 }

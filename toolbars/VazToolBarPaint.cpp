@@ -163,7 +163,7 @@ void TVazCustomToolBar::Paint() {
     GetCaptionRect(C);
     if (Floating()) PaintCaption(C);
     else if (FShowCaption) PaintDockedCaption(C);
-    const TRect R(B.Left, B.Top, B.Right + 1, B.Bottom + 1);
+    const TRect R{B.Left, B.Top, B.Right + 1, B.Bottom + 1};
     const TBackColors Colors = GetBackColors();
     TCustomVazToolBarStyler* S = FCurrentToolBarStyler;
     if (!S->Transparent()) {
@@ -197,15 +197,15 @@ void TVazCustomToolBar::PaintGroupSeparator(const TRect& R, const TBackColors& C
     }
     if (Pager->IsGlassActive(false)) {
         const Integer Bottom = ClientHeight();
-        DrawGDIPGradientRect(C->Handle(), TRect(R.Right - 4, R.Top, R.Right, Bottom), Colors.Color,
+        DrawGDIPGradientRect(C->Handle(), TRect{R.Right - 4, R.Top, R.Right, Bottom}, Colors.Color,
                              BlendColors(Colors.Color, clWhite, 50), 60, 255);
         const TColor TabBorder = FCurrentToolBarStyler->TabAppearance()->BorderColor();
         const TRibbonPlace Place = RibbonPlaceOf(this);
         const TColor G = Place.Group ? Place.Group->BorderColor() : TabBorder;
-        if (!Place.Group) return DrawGDIPGradientRect(C->Handle(), TRect(R.Right - 3, R.Top, R.Right - 2, Bottom), G, G, 60, 255);
+        if (!Place.Group) return DrawGDIPGradientRect(C->Handle(), TRect{R.Right - 3, R.Top, R.Right - 2, Bottom}, G, G, 60, 255);
         const Integer Middle = R.Top + (Bottom - R.Top) / 2;
-        DrawGDIPGradientRect(C->Handle(), TRect(R.Right - 3, R.Top, R.Right - 2, Middle), TabBorder, TabBorder, 50, 140);
-        DrawGDIPGradientRect(C->Handle(), TRect(R.Right - 3, Middle, R.Right - 2, Bottom), TabBorder, G, 140, 210);
+        DrawGDIPGradientRect(C->Handle(), TRect{R.Right - 3, R.Top, R.Right - 2, Middle}, TabBorder, TabBorder, 50, 140);
+        DrawGDIPGradientRect(C->Handle(), TRect{R.Right - 3, Middle, R.Right - 2, Bottom}, TabBorder, G, 140, 210);
         return;
     }
     if (CloneInCompactWindow) return;
@@ -230,7 +230,7 @@ void TVazCustomToolBar::PaintBackground(const TRect& R, const TBackColors& Color
     // Each row of a floating toolbar has a band of its own.
     for (Integer Row = 0; Row < FFloatingRows; ++Row) {
         const Integer Top = R.Top + Row * FSizeAtDock;
-        DrawGradientRect(C, Colors.Color, Colors.ColorTo, Colors.Steps, TRect(R.Left, Top, R.Right, Top + FSizeAtDock),
+        DrawGradientRect(C, Colors.Color, Colors.ColorTo, Colors.Steps, TRect{R.Left, Top, R.Right, Top + FSizeAtDock},
                          Colors.Horizontal);
     }
 }
@@ -248,7 +248,7 @@ void TVazCustomToolBar::PaintBackgroundPicture(const TRect& R) {
             C->Draw((Width() - Picture->Width()) / 2, (Height() - Picture->Height()) / 2, Picture);
             break;
         case TBackGroundDisplay::bdStretch:
-            C->StretchDraw(TRect(R.Left + 2, R.Top + 2, R.Right - 2, R.Bottom - 2), Picture);
+            C->StretchDraw(TRect{R.Left + 2, R.Top + 2, R.Right - 2, R.Bottom - 2}, Picture);
             break;
     }
 }
@@ -285,7 +285,7 @@ void TVazCustomToolBar::PaintCaption(const TRect& C) {
         Cv->Font()->Assign(FParentStyler ? FCurrentToolBarStyler->CaptionFont() : FCaptionFont.get());
         Cv->Font()->SetColor(A->CaptionTextColor());
         Cv->Font()->SetSize(ScaledSize(Cv->Font()->Size(), Cv->Font()->PixelsPerInch()));
-        TRect T(C.Left + 3, C.Top, C.Right, C.Bottom), Button;
+        TRect T{C.Left + 3, C.Top, C.Right, C.Bottom}, Button;
         if (FShowOptionIndicator) GetOptionButtonRect(Button);
         else if (FShowClose) GetCloseButtonRect(Button);
         if (!(Button == TRect())) T.Right = Button.Left;
@@ -374,7 +374,7 @@ void TVazCustomToolBar::DrawDragGrip() {
     if (Style == TDragGripStyle::dsNone || Floating()) return;
     TCanvas* C = Canvas();
     const bool Vertical = IsVertical();
-    const TRect G = Vertical ? TRect(1, 1, Width(), FDragGripWidth) : TRect(1, 1, FDragGripWidth, Height());
+    const TRect G = Vertical ? TRect{1, 1, Width(), FDragGripWidth} : TRect{1, 1, FDragGripWidth, Height()};
     if (TBitmap* Image = FCurrentToolBarStyler->DragGripImage(); !Image->Empty()) return C->StretchDraw(G, Image);
     const Integer Length = Vertical ? G.Right : G.Bottom;
     switch (Style) {
@@ -383,17 +383,17 @@ void TVazCustomToolBar::DrawDragGrip() {
             for (Integer I = 0; I < (Length - 8) / 4; ++I) {
                 const Integer X = Vertical ? G.Left + 4 + I * 4 : G.Left + 3, Y = Vertical ? G.Top + 3 : G.Top + 4 + I * 4;
                 C->Brush()->SetColor(clWhite);
-                C->FillRect(TRect(X + 1, Y + 1, X + 3, Y + 3));
+                C->FillRect(TRect{X + 1, Y + 1, X + 3, Y + 3});
                 C->Brush()->SetColor(clBtnShadow);
-                C->FillRect(TRect(X, Y, X + 2, Y + 2));
+                C->FillRect(TRect{X, Y, X + 2, Y + 2});
             }
             break;
         case TDragGripStyle::dsSingleLine:
         case TDragGripStyle::dsDoubleLine: {
             const std::vector<Integer> At = Style == TDragGripStyle::dsSingleLine ? std::vector<Integer>{4} : std::vector<Integer>{2, 5};
             for (Integer O : At) {
-                if (Vertical) DrawEtchedLine(C, TPoint(G.Left + 3, G.Top + O), TPoint(G.Right - 5, G.Top + O), false, false);
-                else DrawEtchedLine(C, TPoint(G.Left + O, G.Bottom - 4), TPoint(G.Left + O, G.Top + 3), false, true);
+                if (Vertical) DrawEtchedLine(C, TPoint{G.Left + 3, G.Top + O}, TPoint{G.Right - 5, G.Top + O}, false, false);
+                else DrawEtchedLine(C, TPoint{G.Left + O, G.Bottom - 4}, TPoint{G.Left + O, G.Top + 3}, false, true);
             }
             break;
         }
@@ -415,11 +415,11 @@ void TVazCustomToolBar::DrawRightHandle() {
     TCustomVazToolBarStyler* S = FCurrentToolBarStyler;
     VazToolBar::TButtonAppearance* A = S->ButtonAppearance();
     const bool Vertical = IsVertical(), Round = S->RoundEdges();
-    TRect H = Vertical ? TRect(0, Height() - FPopupIndicatorWidth, Width(), Height())
-                       : TRect(Width() - FPopupIndicatorWidth, 1, Width() + 1, Height() + 1);
-    if (Round) H = TRect(H.Left - 1, H.Top + 1, H.Right - 2, H.Bottom - 3);
-    else if (Vertical) H = TRect(H.Left + 1, H.Top, H.Right - 1, H.Bottom - 1);
-    else H = TRect(H.Left - 1, H.Top + 1, H.Right, H.Bottom - 2);
+    TRect H = Vertical ? TRect{0, Height() - FPopupIndicatorWidth, Width(), Height()}
+                       : TRect{Width() - FPopupIndicatorWidth, 1, Width() + 1, Height() + 1};
+    if (Round) H = TRect{H.Left - 1, H.Top + 1, H.Right - 2, H.Bottom - 3};
+    else if (Vertical) H = TRect{H.Left + 1, H.Top, H.Right - 1, H.Bottom - 1};
+    else H = TRect{H.Left - 1, H.Top + 1, H.Right, H.Bottom - 2};
     TColor From = S->RightHandleColor(), To = S->RightHandleColorTo(), Border = A->BorderColor(), Mark = A->CaptionTextColor();
     if (FRightHandleDown) {
         From = S->RightHandleColorDown(), To = S->RightHandleColorDownTo();
@@ -444,7 +444,7 @@ void TVazCustomToolBar::DrawRightHandle() {
         DrawRightHandleMarks(H, clBlack, 0);
         return;
     }
-    if (Border != clNone) Frame(C, Vertical ? Face : TRect(Face.Left, Face.Top, Face.Right - 1, Face.Bottom - 1), Border);
+    if (Border != clNone) Frame(C, Vertical ? Face : TRect{Face.Left, Face.Top, Face.Right - 1, Face.Bottom - 1}, Border);
     DrawRightHandleMarks(H, Mark, 0);
 }
 

@@ -13,6 +13,7 @@
 
 #include "distribution/cabfdi.h"
 #include "distribution/cabfiles.h"
+#include "fuzz/support/FuzzSupport.h"
 #include "platform/cabinet/Fdi.h"
 
 namespace {
@@ -115,13 +116,13 @@ void ExtractThroughTheComponents(const std::uint8_t* Input, std::size_t InputSiz
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Input, std::size_t InputSize) {
+void FuzzInput(const std::uint8_t* Input, std::size_t InputSize) {
     ExtractThroughTheComponents(Input, InputSize);
     Data = Input;
     Size = InputSize;
     ERF Erf;
     HFDI Context = FDICreate(Alloc, Free, Open, Read, Write, Close, Seek, cpu80386, &Erf);
-    if (!Context) return 0;
+    if (!Context) return;
     FDICABINETINFO Info;
     char Path[] = "/fuzz/input.cab";
     INT_PTR Handle = Open(Path, 0, 0);
@@ -131,5 +132,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Input, std::size_t Inp
         FDICopy(Context, Name, Folder, 0, Notify, nullptr, nullptr);
     }
     FDIDestroy(Context);
-    return 0;
 }

@@ -2,12 +2,25 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/support/FuzzSupport.h"
 #include "markup/HTMLDraw.h"
 #include "markup/HTMLDrawGDIP.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-    static TBitmap* Bitmap = new TBitmap(300, 200);
-    static TGPGraphics* Graphics = new TGPGraphics(Bitmap->Canvas()->Handle());
+namespace {
+
+TBitmap* Bitmap = nullptr;
+TGPGraphics* Graphics = nullptr;
+
+}  // namespace
+
+// The font libraries load their caches on the first text.
+void FuzzSetUp() {
+    Bitmap = new TBitmap(300, 200);
+    Graphics = new TGPGraphics(Bitmap->Canvas()->Handle());
+    Bitmap->Canvas()->TextOut(0, 0, "warm");
+}
+
+void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
     // Addresses in fuzzed markup must not reach the file system.
     THTMLPictureCache Cache;
     Cache.SetAllowFileSources(false);
@@ -28,5 +41,4 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
                          M.HitTest, M.Measure, false, false, false, true, true, 1.0, clBlue, clNone, clNone, clGray,
                          Anchor, Plain, Title, SizeX, SizeY, LinkCount, LinkAtPoint, LinkRect, nullptr, nullptr, 0);
     }
-    return 0;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <random>
 
 #include "platform/cabinet/Fdi.h"
@@ -141,7 +142,8 @@ bool TCabMemberFile::Create(const String& Folder, const String& Relative) {
     FFileName = Slash == String::npos ? Relative : Relative.substr(Slash + 1);
     FFolder = OpenFolderBelow(Folder, Slash == String::npos ? String() : Relative.substr(0, Slash), FError);
     if (FFolder < 0) return false;
-    const int File = CreateTemporaryIn(FFolder, "." + FFileName + ".", FTempName);
+    // The temporary name keeps as much of the member's name as fits beside its ending.
+    const int File = CreateTemporaryIn(FFolder, "." + FFileName.substr(0, NAME_MAX - 10) + ".", FTempName);
     if (File < 0) return Fail("cannot create a temporary file: " + OSErrorMessage(errno));
     // A replaced file keeps its permissions.
     struct stat Old {};

@@ -145,9 +145,10 @@ void TControl::WndProc(TMessage& Message) {
                 case WM_LBUTTONDBLCLK: case WM_RBUTTONDBLCLK: case WM_MBUTTONDBLCLK:
                     Message.Msg -= WM_LBUTTONDBLCLK - WM_LBUTTONDOWN;
             }
-        if (Message.Msg != WM_MOUSEWHEEL && Message.Msg != WM_MOUSEHWHEEL)
+        if (Message.Msg != WM_MOUSEWHEEL && Message.Msg != WM_MOUSEHWHEEL) {
             Application->HintMouseMessage(this, Message);
-        if (Message.Msg == WM_MOUSEMOVE) TrackMouseControl(this);
+            TrackMouseMessage(this, Message);
+        }
     }
     // A message may free the control (CM_RELEASE): only these two look at it afterwards.
     const bool Notifies = Message.Msg == WM_SETTEXT || Message.Msg == CM_VISIBLECHANGED;

@@ -271,6 +271,15 @@ void TrackMouseControl(TControl* Control) {
     Control->Perform(CM_MOUSEENTER);
 }
 
+// The capture sends every move to one control, so the pointer leaving it and coming back is
+// seen here; it hears CM_MOUSELEAVE and CM_MOUSEENTER as if it had no capture.
+void TrackMouseMessage(TControl* Control, const TMessage& Message) {
+    const TRect Client = Control->ClientRect();
+    const bool Outside = GetCaptureControl() == Control &&
+                         !PtInRect(&Client, {GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
+    TrackMouseControl(Outside ? nullptr : Control);
+}
+
 void FormsControlDestroying(TControl* Control) {
     if (MouseControl == Control) MouseControl = nullptr;
     if (CaptureControl == Control) {

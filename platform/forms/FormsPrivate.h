@@ -11,6 +11,9 @@ void FormsControlDestroying(TControl* Control);
 LRESULT ControlWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
 // The mouse went from the control it was over to Control (nullptr: off every control).
 void TrackMouseControl(TControl* Control);
+// Control had a mouse message: it is now the control under the mouse, unless it holds the capture
+// and the pointer is outside it.
+void TrackMouseMessage(TControl* Control, const TMessage& Message);
 // Where a graphic control's canvas draws: the control's rectangle on its parent's window.
 HDC GetControlDC(TControl* Control, HWND& Window);
 // The standard cursor a TCursor stands for.

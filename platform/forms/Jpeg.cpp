@@ -64,13 +64,16 @@ bool DecodeJpeg(const Byte* Data, size_t Size, bool Gray, int ScaleDenom, TDecod
     Out.Width = int(Info.output_width);
     Out.Height = int(Info.output_height);
     Out.Pixels.resize(size_t(Out.Width) * Out.Height);
-    std::vector<Byte> GrayRow(Gray ? Out.Width : 0);
+    // In libjpeg's memory: a jump back to the error exit skips destructors.
+    const JSAMPARRAY GrayRow =
+        Gray ? (*Info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&Info), JPOOL_IMAGE, Info.output_width, 1)
+             : nullptr;
     while (Info.output_scanline < Info.output_height) {
         uint32_t* Row = Out.Pixels.data() + size_t(Info.output_scanline) * Out.Width;
-        JSAMPROW Target = Gray ? GrayRow.data() : reinterpret_cast<JSAMPROW>(Row);
+        JSAMPROW Target = Gray ? GrayRow[0] : reinterpret_cast<JSAMPROW>(Row);
         jpeg_read_scanlines(&Info, &Target, 1);
         if (Gray)
-            for (int X = 0; X < Out.Width; ++X) Row[X] = GrayRow[X] * 0x010101u;
+            for (int X = 0; X < Out.Width; ++X) Row[X] = GrayRow[0][X] * 0x010101u;
     }
     jpeg_finish_decompress(&Info);
     jpeg_destroy_decompress(&Info);

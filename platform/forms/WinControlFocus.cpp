@@ -14,6 +14,19 @@ TCustomForm* GetParentForm(TControl* Control, bool TopForm) {
     return dynamic_cast<TCustomForm*>(Control);
 }
 
+namespace {
+
+// A key taken as a shortcut or a dialog key brings no character: the message loop would not
+// have translated it.
+void DropTranslatedChar(HWND Wnd, const TMessage& Key) {
+    const UINT CharMsg = Key.Msg == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    MSG Msg;
+    if (PeekMessage(&Msg, Wnd, CharMsg, CharMsg, PM_NOREMOVE) && Msg.lParam == (Key.LParam & 0xFFFFFFFF))
+        PeekMessage(&Msg, Wnd, CharMsg, CharMsg, PM_REMOVE);
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------------------------
 // Focus
 
@@ -123,7 +136,10 @@ void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool Check
 
 // Shift+F10 and the menu key ask for the focused control's context menu at the control.
 void TWinControl::WMKeyDown(TMessage& Message) {
-    if (Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam) != 0) return;
+    if (Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam) != 0) {
+        DropTranslatedChar(Handle(), Message);
+        return;
+    }
     if (DoKeyDown(Message)) return;
     if (Message.Msg == WM_SYSKEYDOWN && Message.WParam == VK_F10 && GetKeyState(VK_SHIFT) < 0) ContextMenuFromKey();
     else DefaultHandler(Message);

@@ -108,8 +108,11 @@ Status DecodeJpeg(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
     TJpegError Error;
     Info.err = jpeg_std_error(&Error.Manager);
     Error.Manager.error_exit = JpegFail;
-    std::unique_ptr<GpImage> Result;
+    // A jump back here skips destructors: the image under way is held by a volatile pointer and the
+    // scan line lives in libjpeg's own memory.
+    GpImage* volatile Decoded = nullptr;
     if (setjmp(Error.Jump)) {
+        delete Decoded;
         jpeg_destroy_decompress(&Info);
         return Status::GenericError;
     }
@@ -122,24 +125,25 @@ Status DecodeJpeg(const TBytes& Data, std::unique_ptr<GpImage>& Image) {
         jpeg_destroy_decompress(&Info);
         return Status::GenericError;
     }
-    Result = NewImage(int(Info.output_width), int(Info.output_height), PixelFormat24bppRGB, ImageFormatJPEG);
-    if (!Result) {
+    Decoded = NewImage(int(Info.output_width), int(Info.output_height), PixelFormat24bppRGB, ImageFormatJPEG).release();
+    if (!Decoded) {
         jpeg_destroy_decompress(&Info);
         return Status::OutOfMemory;
     }
-    std::vector<BYTE> Line(std::size_t(Info.output_width) * 3);
+    const JSAMPARRAY Line =
+        (*Info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&Info), JPOOL_IMAGE, Info.output_width * 3, 1);
     while (Info.output_scanline < Info.output_height) {
         int Y = int(Info.output_scanline);
-        JSAMPROW Rows[1] = {Line.data()};
-        jpeg_read_scanlines(&Info, Rows, 1);
-        uint32_t* Out = Row(Result->Surface.get(), Y);
-        for (unsigned X = 0; X < Info.output_width; ++X) Out[X] = Premultiply(255, Line[X * 3], Line[X * 3 + 1], Line[X * 3 + 2]);
+        jpeg_read_scanlines(&Info, Line, 1);
+        uint32_t* Out = Row(Decoded->Surface.get(), Y);
+        const JSAMPLE* In = Line[0];
+        for (unsigned X = 0; X < Info.output_width; ++X) Out[X] = Premultiply(255, In[X * 3], In[X * 3 + 1], In[X * 3 + 2]);
     }
-    if (Info.density_unit == 1 && Info.X_density > 0 && Info.Y_density > 0) Result->DpiX = Info.X_density, Result->DpiY = Info.Y_density;
+    if (Info.density_unit == 1 && Info.X_density > 0 && Info.Y_density > 0) Decoded->DpiX = Info.X_density, Decoded->DpiY = Info.Y_density;
     jpeg_finish_decompress(&Info);
     jpeg_destroy_decompress(&Info);
-    cairo_surface_mark_dirty(Result->Surface.get());
-    Image = std::move(Result);
+    cairo_surface_mark_dirty(Decoded->Surface.get());
+    Image.reset(Decoded);
     return Status::Ok;
 }
 

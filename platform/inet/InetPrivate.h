@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -48,9 +49,17 @@ public:
     String Proxy;
     String ProxyUserName;
     String ProxyPassword;
-    DWORD ConnectTimeout = 0;  // milliseconds; 0 keeps libcurl's default
-    DWORD SendTimeout = 0;
-    DWORD ReceiveTimeout = 0;
+    // Milliseconds; the defaults pass a slow line but no server that holds a transfer for ever. A
+    // transfer fails with ERROR_INTERNET_TIMEOUT when it cannot connect in time, or when it moves
+    // less than MinimumRate bytes a second for the shorter of the send and receive time-outs that
+    // are set (a server that stalls, trickles or never answers).
+    DWORD ConnectTimeout = 60000;
+    DWORD SendTimeout = 30000;
+    DWORD ReceiveTimeout = 30000;
+    static constexpr long MinimumRate = 64;
+    // Asked while a transfer of the session waits: true ends it with
+    // ERROR_INTERNET_OPERATION_CANCELLED.
+    std::function<bool()> Cancelled;
 
     // The options every transfer of this session shares.
     void ApplyTo(CURL* Easy, bool UsesProxy) const;
@@ -106,6 +115,8 @@ private:
     // An HTTP/1 body over TLS that only the connection's end delimits must end with the peer's
     // close-notify; otherwise it may have been cut short.
     bool EndedWithoutCloseNotify() const;
+    // The session whose options the transfer took asks to end it.
+    bool CancelRequested() const;
     template <typename Predicate>
     void Drive(Predicate Ready);
     void Resume();

@@ -68,11 +68,15 @@ TInetObject* FindInetObject(HINTERNET Handle) {
 void TInetSession::ApplyTo(CURL* Easy, bool UsesProxy) const {
     curl_easy_setopt(Easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(Easy, CURLOPT_USERAGENT, Agent.c_str());
+    curl_easy_setopt(Easy, CURLOPT_PRIVATE, this);  // the transfer asks the session whether it is cancelled
     if (ConnectTimeout) curl_easy_setopt(Easy, CURLOPT_CONNECTTIMEOUT_MS, long(ConnectTimeout));
-    if (DWORD Idle = std::max(SendTimeout, ReceiveTimeout)) {
+    // The shorter of the time-outs that are set.
+    const DWORD Idle = SendTimeout && ReceiveTimeout ? std::min(SendTimeout, ReceiveTimeout)
+                                                     : std::max(SendTimeout, ReceiveTimeout);
+    if (Idle) {
         long Seconds = long((Idle + 999) / 1000);
         curl_easy_setopt(Easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, Seconds);
-        curl_easy_setopt(Easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(Easy, CURLOPT_LOW_SPEED_LIMIT, MinimumRate);
         curl_easy_setopt(Easy, CURLOPT_LOW_SPEED_TIME, Seconds);
     }
     if (!UsesProxy || AccessType == INTERNET_OPEN_TYPE_DIRECT) {
@@ -157,6 +161,13 @@ void ApplyTrustedCertificates(CURL* Easy) {
     }
     curl_blob Blob{TrustedBundle.data(), TrustedBundle.size(), CURL_BLOB_COPY};
     curl_easy_setopt(Easy, CURLOPT_CAINFO_BLOB, &Blob);
+}
+
+BOOL InternetSetCancelCheck(HINTERNET hInternet, std::function<bool()> Cancelled) {
+    auto* Session = InetObjectOf<TInetSession>(hInternet);
+    if (!Session) return FALSE;
+    Session->Cancelled = std::move(Cancelled);
+    return TRUE;
 }
 
 void InternetAddTrustedCertificates(const String& PemFile) {

@@ -68,6 +68,11 @@ void TCurlTransfer::Start(bool Upload, bool Unbounded) {
 template <typename Predicate>
 void TCurlTransfer::Drive(Predicate Ready) {
     while (!FDone && !Ready()) {
+        if (CancelRequested()) {
+            FDone = true;
+            FResult = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
         int Running = 0;
         curl_multi_perform(FMulti, &Running);
         int Left = 0;
@@ -89,6 +94,12 @@ bool TCurlTransfer::EndedWithoutCloseNotify() const {
     long Version = 0;
     curl_easy_getinfo(FEasy, CURLINFO_HTTP_VERSION, &Version);
     return (Version == CURL_HTTP_VERSION_1_0 || Version == CURL_HTTP_VERSION_1_1) && !ReceivedCloseNotify(FTls);
+}
+
+bool TCurlTransfer::CancelRequested() const {
+    const TInetSession* Session = nullptr;
+    curl_easy_getinfo(FEasy, CURLINFO_PRIVATE, &Session);
+    return Session && Session->Cancelled && Session->Cancelled();
 }
 
 void TCurlTransfer::Resume() {

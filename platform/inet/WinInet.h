@@ -5,6 +5,8 @@
 // read and write calls, with the transfer paused while the caller has no data for it (uploads) or
 // while enough received data waits to be read (downloads). No worker threads, no locks.
 #pragma once
+#include <functional>
+
 #include "platform/rtl/Types.h"
 #include "platform/win/Kernel32.h"
 #include "platform/win/WinTypes.h"
@@ -171,3 +173,7 @@ BOOL HttpQueryInfo(HINTERNET hRequest, DWORD dwInfoLevel, LPVOID lpBuffer, DWORD
 
 // Certificates trusted besides the system's (the platform's certificate store): a PEM file.
 void InternetAddTrustedCertificates(const String& PemFile);
+// Not in wininet: Cancelled is asked at least every 100 ms while a transfer of the session waits
+// (connecting, for an answer, for data, to send); when it answers true the call fails with
+// ERROR_INTERNET_OPERATION_CANCELLED. It may be asked from any thread that uses the session.
+BOOL InternetSetCancelCheck(HINTERNET hInternet, std::function<bool()> Cancelled);

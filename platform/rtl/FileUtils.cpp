@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/Streams.h"
@@ -518,8 +519,15 @@ TAtomicSave WriteTemporary(const String& FileName, const std::function<void(TStr
     return File;
 }
 
-// Flushes the temporary file to disk and closes it; on failure removes it and raises.
+// Flushes the temporary file to disk and closes it (one already closed is opened again for the
+// flush); on failure removes it and raises.
 void SyncTemporary(TAtomicSave& File) {
+    if (File.Handle < 0) File.Handle = ::open(File.Temp.c_str(), O_RDONLY | O_CLOEXEC);
+    if (File.Handle < 0) {
+        const int OpenError = errno;
+        ::unlink(File.Temp.c_str());
+        FailSave(File.FileName, OpenError);
+    }
     const bool Synced = ::fsync(File.Handle) == 0;
     const int SyncError = errno;
     const bool Closed = ::close(File.Handle) == 0;
@@ -559,9 +567,17 @@ void SaveFileAtomically(const String& FileName, const std::function<void(TStream
 TAtomicSaveBatch::~TAtomicSaveBatch() { Discard(); }
 
 void TAtomicSaveBatch::Save(const String& FileName, const std::function<void(TStream&)>& Write) {
-    FFiles.push_back(WriteTemporary(FileName, Write));
-    // The disk starts on it now, so that Commit's flushes find little left to wait for.
-    ::sync_file_range(FFiles.back().Handle, 0, 0, SYNC_FILE_RANGE_WRITE);
+    TAtomicSave File = WriteTemporary(FileName, Write);
+    // The disk starts on it now, so that Commit's flushes find little left to wait for; the file
+    // closes at once, so that a batch of any size holds no file open.
+    ::sync_file_range(File.Handle, 0, 0, SYNC_FILE_RANGE_WRITE);
+    const bool Closed = ::close(std::exchange(File.Handle, -1)) == 0;
+    const int CloseError = errno;
+    if (!Closed) {
+        ::unlink(File.Temp.c_str());
+        FailSave(FileName, CloseError);
+    }
+    FFiles.push_back(std::move(File));
 }
 
 size_t TAtomicSaveBatch::Commit(String& Error) {

@@ -110,7 +110,7 @@ struct TAtomicSave {
     String FileName;  // as the caller named it
     String Target;    // what the rename replaces
     String Temp;
-    int Handle = -1;  // open until flushed
+    int Handle = -1;  // open until flushed (a batch closes it once written)
 };
 
 // Atomic saves of many files that wait for the disk once: Save writes each file's temporary copy

@@ -107,7 +107,8 @@ std::optional<std::vector<Byte>> Expand(const std::vector<Byte>& Data) {
     Byte Window[WindowSize];
     std::memset(Window, ' ', sizeof Window);
     std::vector<Byte> Out;
-    Out.reserve(Header->ExpandedSize);
+    // The header's size is only a claim: the data can give at most 18 bytes for every two.
+    Out.reserve(std::min<size_t>(Header->ExpandedSize, (Data.size() - HeaderSize) * MaxMatch / 2 + MaxMatch));
     const auto Emit = [&](Byte Value) {
         Window[Slot(Out.size())] = Value;
         Out.push_back(Value);

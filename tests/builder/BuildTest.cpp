@@ -1,5 +1,6 @@
 // The build pipeline inside the process: progress on the console, the transfer queue, a second
 // request during a build, a cancel.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "builder/Credentials.h"
@@ -146,6 +147,23 @@ TEST_F(BuildTest, UnreadableApplicationFileFailsTheCheckBeforeAnyCopy) {
     EXPECT_NE(Form->Memo2->Lines()->Text().find("/proc/self/mem\r\ncannot be read"), std::string::npos);
     EXPECT_FALSE(Upload.Exists("release"));
     EXPECT_EQ(Form->Memo3->Lines()->Text().find("Copying"), std::string::npos);
+}
+
+// A device or a pipe in the file list would hold the build for ever: the check names it instead.
+TEST_F(BuildTest, EntriesThatAreNotRegularFilesFailTheCheck) {
+    const std::string Pipe = Files.File("pipe");
+    ASSERT_EQ(mkfifo(Pipe.c_str(), 0600), 0);
+    Files.Write("p.SWProj", "[upload]\r\nunc=1\r\nuncdir=" + Upload.File("release") +
+                                "\r\n\r\n[files]\r\ncount=2\r\n\r\n[file0]\r\nurl=/dev/zero\r\nupdate=4\r\n\r\n[file1]\r\nurl=" +
+                                Pipe + "\r\nupdate=4\r\n");
+    Form->BuildFromConsole(Files.File("p.SWProj"), Files.File("build.log"));
+
+    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCheckFailed) << Form->Memo2->Lines()->Text();
+    for (const std::string& Entry : {std::string("/dev/zero"), Pipe})
+        EXPECT_NE(Form->Memo2->Lines()->Text().find("File specified : \r\n" + Entry + "\r\nis not a regular file"),
+                  std::string::npos)
+            << Entry;
+    EXPECT_FALSE(Upload.Exists("release"));
 }
 
 }  // namespace

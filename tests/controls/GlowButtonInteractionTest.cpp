@@ -104,6 +104,23 @@ TEST_F(GlowButtonInteractionTest, HeldRepeatButtonClicksAt400ThenEvery100) {
         << "three repeats while held, then the click of the release";
 }
 
+TEST_F(GlowButtonInteractionTest, HeldRepeatButtonPausesWhileThePointerIsAway) {
+    auto* B = Button();
+    B->SetRepeatClick(true);
+    Show();
+    TestMouseMove(At(B, 10, 10));
+    TestMouseDown(At(B, 10, 10));
+    AdvanceClock(400);
+    EXPECT_EQ(Clicks, 1);
+    TestMouseMove(At(B, 200, 10));
+    for (Integer Step = 0; Step < 5; ++Step) AdvanceClock(100);
+    EXPECT_EQ(Clicks, 1) << "no repeats while the pointer is outside";
+    TestMouseMove(At(B, 10, 10));
+    AdvanceClock(100);
+    EXPECT_EQ(Clicks, 2) << "repeats go on when it comes back";
+    TestMouseUp(At(B, 10, 10));
+}
+
 TEST_F(GlowButtonInteractionTest, CheckButtonTogglesOnAReleaseInsideOnly) {
     auto* B = Button();
     B->SetStyle(TVazButtonStyle::bsCheck);
@@ -290,6 +307,26 @@ TEST_F(GlowButtonInteractionTest, SpaceClicksOncePerPress) {
     ProcessPendingMessages();
     EXPECT_EQ(Clicks, 2);
     EXPECT_TRUE(Grouped->Down());
+}
+
+TEST_F(GlowButtonInteractionTest, EnterOnAFocusedButtonClicksOnce) {
+    for (bool ByAction : {false, true}) {
+        auto* B = Button(20, 20);
+        B->SetTabStop(true);
+        int Executed = 0;
+        if (ByAction) {
+            B->OnClick = nullptr;
+            auto* Action = new TAction(B);
+            Action->OnExecute = [&](TObject*) { ++Executed; };
+            B->SetAction(Action);
+        }
+        Show();
+        B->SetFocus();
+        Clicks = 0;
+        TestKeys({VK_RETURN});
+        EXPECT_EQ(ByAction ? Executed : Clicks, 1) << (ByAction ? "action" : "OnClick");
+        delete B;
+    }
 }
 
 TEST_F(GlowButtonInteractionTest, ContainerHooksHearKeysAndClicks) {

@@ -122,7 +122,9 @@ TEST_F(GlowButtonTest, AssignCopiesTheButtonButItsGroupAndLooksAndSetsDownLast) 
     Source->Notes()->Add("note");
     Source->Appearance()->SetColor(clRed);
     Source->SetLayout(VazGlowButton::TButtonLayout::blGlyphRight);
+    Source->SetDragKind(TDragKind::dkDock);
     Target->Assign(Source);
+    EXPECT_EQ(Target->DragKind(), TDragKind::dkDock);
     EXPECT_EQ(Target->Caption(), "&Open");
     EXPECT_TRUE(Target->Down());
     EXPECT_EQ(Target->GroupIndex(), 0);

@@ -111,6 +111,23 @@ TEST(GaugeTest, InfiniteModeLeavesABlockAroundItsPosition) {
     EXPECT_EQ(Line[61], Back);
 }
 
+TEST(GaugeTest, InfiniteModeWritesTheFullPercentage) {
+    TFont Font;
+    const auto Picture = [&](Integer Percent) {
+        TGaugeSettings S = Plain(Percent, &Font);
+        S.Infinite = true;
+        S.ShowPosition = S.ShowPercentage = true;
+        S.InfinitePos = 50;
+        TBitmap B(102, 18);
+        DrawGauge(B.Canvas(), Rect(0, 0, 102, 18), S);
+        std::vector<TColor> Pixels;
+        for (Integer Y = 0; Y < 18; ++Y)
+            for (Integer X = 0; X < 102; ++X) Pixels.push_back(B.Canvas()->Pixels(X, Y));
+        return Pixels;
+    };
+    EXPECT_EQ(Picture(50), Picture(100)) << "the bar is full, and so reads its text";
+}
+
 TEST_F(ProgressBarTest, PositionsOutsideTheRangeAreClampedWithoutPainting) {
     auto* Bar = Add<TCountingBar>(10, 10, 128, 18);
     Show();

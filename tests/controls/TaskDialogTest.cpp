@@ -1,4 +1,7 @@
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "controls/TaskDialog.h"
 #include "platform/forms/Clipbrd.h"
@@ -283,7 +286,12 @@ TEST_F(TaskDialogTest, LinksGoToTheHandlerOrOnlyWebAndMailAddressesToTheShell) {
     SetLinkOpener({"/bin/sh", "-c", "printf '%s\\n' \"$0\" >> '" + Log + "'"});
     D.SetCommonButtons({cbOK});
     D.SetOptions({doHyperlinks});
-    D.SetContent("See <a href=\"https://example.com/a\">the site</a> or <a href=\"notes.txt\">the notes</a>.");
+    // A local program whose path holds "://" is no web address.
+    Temp.Write("run:/me", "#!/bin/sh\ntouch '" + Temp.File("started") + "'\n");
+    std::filesystem::permissions(Temp.File("run:/me"), std::filesystem::perms::owner_exec,
+                                 std::filesystem::perm_options::add);
+    D.SetContent("See <a href=\"https://example.com/a\">the site</a> or <a href=\"notes.txt\">the notes</a> or <a href=\"" +
+                 Temp.File("run://me") + "\">the tool</a>.");
     D.SetFooter("<a href=\"mailto:help@example.com\">Write to us</a>");
     std::vector<String> Handled;
     const auto ClickLinks = [&](TCustomForm* Form) {
@@ -305,13 +313,17 @@ TEST_F(TaskDialogTest, LinksGoToTheHandlerOrOnlyWebAndMailAddressesToTheShell) {
     };
     D.OnDialogHyperlinkClick = [&](TObject*, const String& Link) { Handled.push_back(Link); };
     WhileModal([&] { return D.Execute(); }, {ClickLinks});
-    EXPECT_EQ(Handled, (std::vector<String>{"https://example.com/a", "notes.txt", "mailto:help@example.com"}));
+    EXPECT_EQ(Handled, (std::vector<String>{"https://example.com/a", "notes.txt", Temp.File("run://me"),
+                                            "mailto:help@example.com"}));
     EXPECT_FALSE(Temp.Exists("opened")) << "a handler opens nothing itself";
 
     D.OnDialogHyperlinkClick = nullptr;
     WhileModal([&] { return D.Execute(); }, {ClickLinks});
     SetLinkOpener({});
     EXPECT_EQ(Temp.Read("opened"), "https://example.com/a\nmailto:help@example.com\n") << "no file name is opened";
+    // A program started by mistake would have run by now.
+    for (int Wait = 0; Wait < 50 && !Temp.Exists("started"); ++Wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(Temp.Exists("started")) << "no program is started";
 }
 
 TEST_F(TaskDialogTest, CtrlCCopiesTheDialogAsText) {

@@ -165,6 +165,18 @@ TEST_F(ComboTest, ARowChosenWithTheMouseChangesAndSelectsOnce) {
     EXPECT_TRUE(Combo->Focused());
 }
 
+TEST_F(ComboTest, AfterAMousePickDownSelectsTheNextItem) {
+    Fill({"Alpha", "Beta", "Gamma"});
+    std::vector<Integer> Selected;
+    Combo->OnSelect = [&](TObject*) { Selected.push_back(Combo->ItemIndex()); };
+    ClickOn(Combo, Combo->Width() - 5, 10);
+    ClickOn(Combo->List(), 10, Combo->List()->ItemRect(1).Top + 2);
+    ASSERT_EQ(Combo->RecentSelection()->Count(), 1);
+    Keys({VK_DOWN});
+    EXPECT_EQ(Combo->Text(), "Gamma");
+    EXPECT_EQ(Selected, (std::vector<Integer>{1, 2})) << "the rows follow the new recent entry";
+}
+
 TEST_F(ComboTest, TheListHidesWhenItLosesActivationAndTheButtonOpensItAgain) {
     Fill({"Alpha", "Beta"});
     auto* Other = Add<TEdit>(20, 100, 100, 21);

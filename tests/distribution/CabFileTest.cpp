@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include "distribution/cabfdi.h"
 #include "distribution/cabfiles.h"
 #include "platform/cabinet/CabinetLibrary.h"
 #include "platform/rtl/DateUtils.h"
@@ -334,6 +335,34 @@ TEST_F(CabFileTest, ReadsArchivesWrittenByGcab) {
     ASSERT_TRUE(Cab.ExtractAll());
     EXPECT_EQ(ReadAll(Path("out/a.txt")), "alpha");
     EXPECT_EQ(ReadAll(Path("out/sub/b.txt")), SampleContent(60000, 6));
+}
+
+// Names up to the longest a folder takes, in an archive of a peer's making, extract in place.
+TEST_F(CabFileTest, MembersWithTheLongestNamesExtract) {
+    std::vector<std::string> Names;
+    for (size_t Length : {245, 246, 250, 255}) Names.push_back(std::string(Length - 4, char('a' + Length % 26)) + ".txt");
+    std::vector<std::string> Command{"gcab", "-c", Path("long.cab")};
+    for (const std::string& Name : Names) {
+        WriteAll(Path("long/" + Name), Name.substr(0, 3));
+        Command.push_back(Name);
+    }
+    std::string Output;
+    const std::string Previous = fs::current_path();
+    fs::current_path(Path("long"));
+    const int Code = RunTool(Command, Output, Path("gcab.out"));
+    fs::current_path(Previous);
+    ASSERT_EQ(Code, 0) << Output;
+    fs::create_directories(Path("component"));
+    fs::create_directories(Path("update"));
+    Cab.SetCABFile(Path("long.cab"));
+    Cab.SetTargetPath(Path("component"));
+    EXPECT_TRUE(Cab.ExtractAll());
+    String Failure;
+    EXPECT_EQ(ExtractCAB(Path("long.cab"), Path("update"), &Failure), 0) << Failure;
+    for (const std::string& Name : Names) {
+        EXPECT_EQ(ReadAll(Path("component/" + Name)), Name.substr(0, 3)) << Name.size();
+        EXPECT_EQ(ReadAll(Path("update/" + Name)), Name.substr(0, 3)) << Name.size();
+    }
 }
 
 TEST_F(CabFileTest, ContentsOperations) {

@@ -1,4 +1,6 @@
 // TNetCopy: the run over the list, file copies and the shared routines.
+#include <sys/resource.h>
+
 #include <filesystem>
 
 #include "distribution/WcBase64.h"
@@ -163,6 +165,30 @@ TEST(NetCopyTest, FileCopiesOfARunAllArriveAndSeeEachOther) {
     EXPECT_EQ(Folder.Read("out/a(1).txt"), "second");
     const std::filesystem::directory_iterator Out(Folder.File("out"));
     EXPECT_EQ(std::distance(begin(Out), end(Out)), 2);  // no temporary copy left
+}
+
+// A run publishes any number of files to a folder, more than the process may hold open at once.
+TEST(NetCopyTest, FileCopiesOfARunHoldNoFileOpenEach) {
+    constexpr Integer Files = 400;
+    rlimit Limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &Limit), 0);
+    const rlimit Lowered{256, Limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &Lowered), 0);
+    TTempFolder Folder;
+    TRecordedNetCopy Run;
+    for (Integer I = 0; I < Files; ++I) {
+        const std::string Name = "src/f" + std::to_string(I) + ".txt";
+        Folder.Write(Name, std::to_string(I));
+        TNetCopyItem* Item = Run.AddItem(wpFile);
+        Item->SetURL(Folder.File(Name));
+        Item->SetTargetDir(Folder.Path() + "/out");
+    }
+    Run.Copy->Execute();
+    setrlimit(RLIMIT_NOFILE, &Limit);
+    EXPECT_EQ(Run.Copy->Items()->SuccessCount(), Files);
+    EXPECT_EQ(Folder.Read("out/f399.txt"), "399");
+    const std::filesystem::directory_iterator Out(Folder.File("out"));
+    EXPECT_EQ(std::distance(begin(Out), end(Out)), Files);
 }
 
 TEST(NetCopyTest, FileCopyConnectsToTheShareAndChecksDates) {

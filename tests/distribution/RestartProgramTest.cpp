@@ -35,10 +35,11 @@ protected:
     void SetUp() override { setenv("XDG_DOCUMENTS_DIR", Docs.Path().c_str(), 1); }
     void TearDown() override { unsetenv("XDG_DOCUMENTS_DIR"); }
 
-    // Runs the program in the application's folder for a process that has already ended.
+    // Runs the program in the application's folder for a process that has already ended; one that
+    // has not ended after a minute is stopped.
     std::vector<std::string> Run(const std::vector<std::string>& Components) {
-        std::vector<std::string> Arguments{"/usr/bin/env", "-C", App.Path(), RestartProgram, "0", "L", "null", " ",
-                                           Hand.Path()};
+        std::vector<std::string> Arguments{"/usr/bin/timeout", "60", "/usr/bin/env", "-C", App.Path(), RestartProgram,
+                                           "0", "L", "null", " ", Hand.Path()};
         Arguments.insert(Arguments.end(), Components.begin(), Components.end());
         EXPECT_EQ(RunProgram(Arguments), 0);
         return LogLines(Docs.Read("NUPDATE.LOG"));
@@ -109,6 +110,18 @@ TEST_F(RestartProgramTest, EveryKindOfComponentIsPutInPlaceAndLogged) {
     std::vector<std::string> Steps(Log.begin(), Log.begin() + 2);
     Steps.insert(Steps.end(), Log.begin() + 3, Log.end());
     EXPECT_EQ(Steps, Expected);
+}
+
+// A count far beyond the entries present ends with the last of them.
+TEST_F(RestartProgramTest, ComponentListEndsAtItsLastEntry) {
+    Hand.Write("extra.txt", "extra");
+    Hand.Write("files.INF", "[FILES]\r\nCOUNT=2147483647\r\nFILE1=extra.txt\r\ntarget3=third.txt\r\n");
+    const std::vector<std::string> Log = Run({"files.INF"});
+    EXPECT_EQ(App.Read("extra.txt"), "extra");
+    const std::vector<std::string> Expected = {"Upd inf file: files.INF", "Upd inf copying file : extra.txt to extra.txt",
+                                               "Upd inf entry refused :  to ", "Upd inf entry refused :  to third.txt"};
+    ASSERT_GE(Log.size(), Expected.size());
+    EXPECT_EQ(std::vector<std::string>(Log.end() - Expected.size(), Log.end()), Expected);
 }
 
 TEST_F(RestartProgramTest, PatchToolComesOnlyFromTheUpdatesFolder) {

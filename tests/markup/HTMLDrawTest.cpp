@@ -5,6 +5,7 @@
 
 #include "markup/HTMLDraw.h"
 #include "platform/forms/PngImage.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -59,14 +60,14 @@ protected:
     Integer Width(const String& S) { return Canvas()->TextWidth(S); }
 
     TOutcome Draw(const String& Text, TRect R, TMode Mode, Integer X = -1, Integer Y = -1,
-                  bool WordWrap = true, Integer HoverLink = -1) {
+                  bool WordWrap = true, Integer HoverLink = -1, TBiDiMode BiDiMode = TBiDiMode::bdLeftToRight) {
         TOutcome O;
         O.OverLink = DrawHTMLText(Canvas(), Text, R, FImages, X, Y, -1, HoverLink, 2,
                                   Mode == TMode::HitTest, Mode == TMode::Measure, false, false,
                                   true, false, WordWrap, false, 1.0, clBlue, clNone, clNone,
                                   clGray, O.Anchor, O.Plain, O.Title, O.SizeX, O.SizeY,
                                   O.LinkCount, O.LinkAtPoint, O.LinkRect, nullptr, &FPictures, 0,
-                                  TBiDiMode::bdLeftToRight, clHighlight, clHighlightText, {});
+                                  BiDiMode, clHighlight, clHighlightText, {});
         return O;
     }
 
@@ -179,6 +180,29 @@ TEST_F(HTMLDraw, HitTestFollowsAlignment) {
     EXPECT_FALSE(Draw(Text, Rect(0, 0, 300, 100), TMode::HitTest, W / 2, Gh() / 2).OverLink);
     const String Centred = "<p align=\"center\"><a href=\"x\">mid</a></p>";
     EXPECT_TRUE(Draw(Centred, Rect(0, 0, 300, 100), TMode::HitTest, 150, Gh() / 2).OverLink);
+}
+
+TEST_F(HTMLDraw, RightToLeftTextStartsAtTheRightOnlyUnderARightToLeftLocale) {
+    struct {
+        bool LocaleRightToLeft;
+        TBiDiMode Mode;
+        bool AtTheRight;
+    } const Cases[] = {
+        {true, TBiDiMode::bdRightToLeft, true},
+        {false, TBiDiMode::bdRightToLeft, false},
+        {true, TBiDiMode::bdLeftToRight, false},
+    };
+    const bool Saved = SysLocale.MiddleEast;
+    for (const auto& C : Cases) {
+        SysLocale.MiddleEast = C.LocaleRightToLeft;
+        Clear();
+        Draw("Hello", Rect(10, 10, 310, 100), TMode::Paint, -1, -1, true, -1, C.Mode);
+        const TRect R = Ink(Rect(0, 0, 400, 300));
+        EXPECT_EQ(R.Left > 160, C.AtTheRight) << C.LocaleRightToLeft << " " << int(C.Mode);
+        EXPECT_GE(R.Left, 10);
+        EXPECT_LE(R.Right, 310);
+    }
+    SysLocale.MiddleEast = Saved;
 }
 
 TEST_F(HTMLDraw, LinkOnSecondLineStartsAtLineLeft) {

@@ -127,6 +127,14 @@ TEST_F(PagerFloating, TheSettingsStringRestoresOrderHiddenTabsAndTheActivePage) 
     EXPECT_EQ(Pager->FloatingPageCount(), 0) << "no page numbered 9";
 }
 
+TEST_F(PagerFloating, TheActivePageIsRestoredBehindAClosedTab) {
+    Pager->SetSettings("P:2,H:0,V:1,V:2");
+    EXPECT_EQ(Pager->ActivePage()->Caption(), "C");
+    EXPECT_EQ(Pager->Settings(), "P:1,V:1,V:2,H:0");
+    Pager->SetSettings(Pager->Settings());
+    EXPECT_EQ(Pager->ActivePage()->Caption(), "C");
+}
+
 TEST_F(PagerFloating, AWindowOffEveryMonitorMovesOnToOne) {
     Pager->SetSettings("P:0,V:0,V:1,F:2[50000:-40000:300:200]");
     ASSERT_EQ(Pager->FloatingPageCount(), 1);

@@ -157,6 +157,12 @@ TEST_F(PagerPages, ANewPageNumbersAfterEveryDockedAndFloatingPage) {
     Pager->InitOrder();
     EXPECT_EQ(Pager->VazPages(3)->TabIndex(), 3);
     EXPECT_EQ(Pager->AddVazPage()->TabIndex(), 4) << "the page count, which no page carries";
+    auto* Elsewhere = new TVazOfficePage(Form);
+    Pager->AddVazPage(Elsewhere);
+    EXPECT_EQ(Elsewhere->TabIndex(), 5) << "a page made elsewhere numbers like a new one";
+    Pager->FloatPage(Elsewhere, 300, 300);
+    Pager->ResetPages();
+    EXPECT_EQ(Elsewhere->TabIndex(), 5) << "floating and back keeps the number";
 }
 
 TEST_F(PagerPages, ParentsThatArePagersOrPagesOfAPagerMoveThePage) {

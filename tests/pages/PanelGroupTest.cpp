@@ -129,6 +129,16 @@ TEST_F(PanelGroup, TheScrollBarShowsWhenTheContentDoesNotFit) {
     EXPECT_FALSE(G->ScrollBar()->Visible());
 }
 
+TEST_F(PanelGroup, ScrolledToTheEndUnderACaptionTheLastPanelShowsWhole) {
+    auto* G = Group(300, 200);
+    G->Caption()->SetVisible(true);
+    for (Integer I = 0; I < 4; ++I) G->AddPanel()->SetHeight(100);
+    G->UpdateGroup();
+    G->SetScrollPosition(10000);
+    TCustomVazPanel* Last = G->GetPanel(3);
+    EXPECT_EQ(Last->Top() + Last->Height(), G->Height() - 8);
+}
+
 TEST_F(PanelGroup, TheWheelScrollsTwoSmallStepsAndThumbDragsMoveOnRelease) {
     auto* G = Group(300, 200);
     for (Integer I = 0; I < 4; ++I) G->AddPanel()->SetHeight(100);

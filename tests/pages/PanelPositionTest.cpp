@@ -128,3 +128,13 @@ TEST_F(PanelPosition, AFormResourceAlwaysStoresTheFullHeight) {
     TReader(&Again).ReadRootComponent(Read);
     EXPECT_EQ(Read->FullHeight(), 321);
 }
+
+TEST_F(PanelPosition, APanelReadWithoutAParentLoads) {
+    auto* P = Add(0, 0, 300, 200);
+    TBytesStream Stream;
+    TWriter(&Stream).WriteRootComponent(P);
+    Stream.SetPosition(0);
+    TVazPanel Read(nullptr);
+    EXPECT_NO_THROW(TReader(&Stream).ReadRootComponent(&Read));
+    EXPECT_EQ(Read.Width(), 300);
+}

@@ -62,6 +62,21 @@ TEST_F(StatusBarTest, BlinkingMarkupRepaintsOnCountsFiveAndTen) {
     EXPECT_EQ(Repainted, (std::vector<Integer>{5, 10, 16, 21})) << "the counter runs 0 to 10";
 }
 
+TEST_F(StatusBarTest, BlinkingMarkupDrawsTwoPhases) {
+    TVazOfficeStatusBar* Bar = AddBar({150}, psHTML);
+    Bar->Panels()->Items(0)->SetText("<blink>Building</blink>");
+    const auto Picture = [&] {
+        std::vector<COLORREF> Pixels;
+        for (Integer Y = 0; Y < Bar->Height(); ++Y)
+            for (Integer X = 0; X < 150; ++X) Pixels.push_back(Pixel(Bar, X, Y));
+        return Pixels;
+    };
+    for (Integer Count = 0; Count < 6; ++Count) AdvanceClock(Tick);
+    const std::vector<COLORREF> First = Picture();
+    for (Integer Count = 6; Count < 11; ++Count) AdvanceClock(Tick);
+    EXPECT_NE(Picture(), First);
+}
+
 TEST_F(StatusBarTest, AnimationFramesAdvanceAfterTheirDelay) {
     auto* Bar = AddBar<TCountingBar>({150}, psAnimation);
     TVazOfficeStatusPanel* Panel = Bar->Panels()->Items(0);

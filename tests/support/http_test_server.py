@@ -10,6 +10,12 @@ log file as "METHOD PATH AUTH" (AUTH is the Authorization header or "-").
                        with close-notify)
   GET  /short/P        announces 100 bytes more than the file has, sends the file and closes
   GET  /cut/P          like /nolength/, but the connection ends bare, without TLS close-notify
+  GET  /endless/P      the file over and over without end (no Content-Length)
+  GET  /huge/P         the same, announced as 10 GB (Content-Length: 10737418240)
+  GET  /stall/P        headers announcing the file, then nothing
+  GET  /trickle/P      headers announcing the file, then ten bytes of it a second, one at a time
+  GET  /silent/P       reads the request and never answers
+  The hostile ones (/endless/ to /silent/) end when the client goes away.
   ANY  /status/N       answers status N (reading any body first)
   PUT  /upload/P       stores the body as uploads/P under --root, answers 201
   POST /upload/P       the same
@@ -19,10 +25,14 @@ import base64
 import email.utils
 import http.server
 import os
+import select
 import socket
 import ssl
 import sys
+import time
 import urllib.parse
+
+HOSTILE = ("/endless/", "/huge/", "/stall/", "/trickle/", "/silent/")
 
 
 def make_handler(root, credentials, log_path):
@@ -71,6 +81,42 @@ def make_handler(root, credentials, log_path):
                 except OSError:
                     pass  # the client left without answering the close-notify
 
+        def client_gone(self, wait):
+            readable, _, _ = select.select([self.connection], [], [], wait)
+            try:
+                return bool(readable) and not self.connection.recv(1, socket.MSG_PEEK)
+            except OSError:
+                return True
+
+        def hostile(self, prefix, path):
+            with open(path, "rb") as f:
+                data = f.read() or b"x"
+            self.close_connection = True
+            if prefix == "/silent/":
+                while not self.client_gone(0.5):
+                    pass
+                return
+            self.send_response(200)
+            if prefix == "/huge/":
+                self.send_header("Content-Length", "10737418240")
+            elif prefix in ("/stall/", "/trickle/"):
+                self.send_header("Content-Length", str(len(data)))
+            self.send_header("Connection", "close")
+            self.end_headers()
+            try:
+                if prefix in ("/endless/", "/huge/"):
+                    chunk = (data * (65536 // len(data) + 1))[:65536]
+                    while True:
+                        self.wfile.write(chunk)
+                for position in range(len(data) if prefix == "/trickle/" else 0):
+                    self.wfile.write(data[position:position + 1])
+                    if self.client_gone(0.1):
+                        return
+                while not self.client_gone(0.5):
+                    pass
+            except OSError:
+                pass  # the client went away
+
         def read_body(self):
             length = int(self.headers.get("Content-Length", "0"))
             return self.rfile.read(length) if length else b""
@@ -89,10 +135,12 @@ def make_handler(root, credentials, log_path):
                     return self.answer(401, b"denied", [("WWW-Authenticate", 'Basic realm="test"')])
                 prefix = "/auth/"
             else:
-                prefix = next((p for p in ("/files/", "/nolength/", "/short/", "/cut/") if path.startswith(p)), None)
+                prefix = next((p for p in ("/files/", "/nolength/", "/short/", "/cut/") + HOSTILE if path.startswith(p)), None)
             local = self.local_file(prefix) if prefix else None
             if not local:
                 return self.answer(404, b"not found")
+            if prefix in HOSTILE:
+                return self.hostile(prefix, local)
             size = os.path.getsize(local)
             if prefix == "/nolength/":
                 return self.send_file(local, None, close=True)

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "platform/forms/PngImage.h"
 #include "platform/win/DwmApi.h"
 #include "tests/toolbarlook/ToolBarLookFixture.h"
@@ -314,6 +316,100 @@ TEST(FaceTest, MirrorBackgroundAndVistaGradientEdgeCases) {
                     TGDIPGradient::ggVertical, true, false, TButtonPosition::bpStandalone, true, true);
     EXPECT_EQ(Idle.Pixel(10, 10), clWhite);
     EXPECT_EQ(Idle.Canvas()->Brush()->Style(), TBrushStyle::bsClear);
+}
+
+TEST(FaceTest, EveryRoutineKeepsToARectangleAwayFromTheOrigin) {
+    using enum TGDIPGradient;
+    using enum TButtonPosition;
+    // Caption-button glyphs are drawn in square boxes.
+    const TRect R{50, 30, 130, 70}, Narrow{50, 30, 80, 70}, Square{50, 30, 70, 50};
+    const auto Taller = [](TRect A) { return A.Bottom++, A; };
+    TFont Font;
+    Font.SetName("Liberation Sans");
+    Font.SetSize(10);
+    TRect Box;
+    const auto OnGraphics = [](TCanvas* C, const std::function<void(TGPGraphics*)>& Draw) {
+        TGPGraphics Graphics(C->Handle());
+        Draw(&Graphics);
+    };
+    const auto VistaButton = [&](TButtonPosition Position) {
+        return [&, Position](TCanvas* C) {
+            DrawVistaButton(C, R, clRed, clBlue, clGreen, clNavy, clBlack, ggVertical, ggVertical, false, true, Position,
+                            true, true);
+        };
+    };
+    const struct {
+        const char* Routine;
+        std::function<void(TCanvas*)> Draw;
+        TRect Allowed;
+    } Cases[] = {
+        {"DrawGradientRect", [&](TCanvas* C) { VazToolBar::DrawGradientRect(C, clBlack, clBlue, 8, R, true); }, R},
+        {"DrawCloseGlyph", [&](TCanvas* C) { DrawCloseGlyph(C, Square, clBlack, 2); }, Square},
+        {"DrawRestoreGlyph", [&](TCanvas* C) { DrawRestoreGlyph(C, Square, clBlack, true); }, Square},
+        {"DrawMaximizeGlyph", [&](TCanvas* C) { DrawMaximizeGlyph(C, Square, clBlack, true); }, Square},
+        {"DrawMinimizeGlyph", [&](TCanvas* C) { DrawMinimizeGlyph(C, Square, clBlack, true); }, Square},
+        {"DrawGDIPText",
+         [&](TCanvas* C) {
+             DrawGDIPText(C, TAlignment::taLeftJustify, DT_SINGLELINE, R, "A caption far wider than its box", "", &Font,
+                          true, true, TAntiAlias::aaAntiAlias, true, false, Box);
+         },
+         R},
+        {"DrawShadowText",
+         [&](TCanvas* C) {
+             DrawShadowText(C->Handle(), TAlignment::taLeftJustify, R, "Home", "", &Font, true, true,
+                            TAntiAlias::aaAntiAlias, clGray, true, Box);
+         },
+         R},
+        // The translucent gradients cover one row more, as their callers expect.
+        {"DrawAlphaGradient", [&](TCanvas* C) { DrawAlphaGradient(C->Handle(), R, clBlack, 100, 200); }, Taller(R)},
+        {"DrawGDIPGradientRect",
+         [&](TCanvas* C) { DrawGDIPGradientRect(C->Handle(), R, clBlack, clBlue, 100, 200); }, Taller(R)},
+        {"DrawAlphaFadeGradient", [&](TCanvas* C) { DrawAlphaFadeGradient(C->Handle(), R, clBlack); }, R},
+        {"DrawAlphaGradientFadeRight",
+         [&](TCanvas* C) { DrawAlphaGradientFadeRight(C->Handle(), R, clBlack, 200, 200); }, Taller(R)},
+        {"DrawAlphaGradientFadeRight narrow",
+         [&](TCanvas* C) { DrawAlphaGradientFadeRight(C->Handle(), Narrow, clBlack, 200, 200); }, Taller(Narrow)},
+        {"DrawGlassGlowBand", [&](TCanvas* C) { DrawGlassGlowBand(C->Handle(), R); }, R},
+        // Its border stands one pixel higher; the outline runs through R.Right and R.Bottom.
+        {"DrawAlphaGradientBox", [&](TCanvas* C) { DrawAlphaGradientBox(C->Handle(), R, clBlue, clBlack); },
+         TRect{R.Left, R.Top - 1, R.Right + 1, R.Bottom + 1}},
+        {"DrawRectOutlineGDIP", [&](TCanvas* C) { DrawRectOutlineGDIP(nullptr, C, clBlack, R); },
+         TRect{R.Left, R.Top, R.Right + 1, R.Bottom + 1}},
+        {"DrawGlowGDIP", [&](TCanvas* C) { DrawGlowGDIP(nullptr, C, clRed, clBlue, R); }, R},
+        {"DrawMirrorBackground",
+         [&](TCanvas* C) { DrawMirrorBackground(C, R, 20, clRed, clBlue, clGreen, clNavy, clBlack, 3); }, R},
+        {"DrawVistaGradient radial",
+         [&](TCanvas* C) { DrawVistaGradient(C, R, clRed, clBlue, clGreen, clNavy, clBlack, ggVertical, ggRadial, false); },
+         R},
+        {"DrawVistaGradient linear",
+         [&](TCanvas* C) { DrawVistaGradient(C, R, clRed, clBlue, clGreen, clNavy, clBlack, ggRadial, ggVertical, true); },
+         R},
+        {"DrawGlowHalf top",
+         [&](TCanvas* C) { OnGraphics(C, [&](TGPGraphics* G) { DrawGlowHalf(G, R, clRed, clBlue, ggRadial, true); }); },
+         R},
+        {"DrawGlowHalf bottom",
+         [&](TCanvas* C) {
+             OnGraphics(C, [&](TGPGraphics* G) { DrawGlowHalf(G, R, clRed, clBlue, ggVertical, false); });
+         },
+         R},
+        {"DrawVistaButton standalone", VistaButton(bpStandalone), R},
+        {"DrawVistaButton left", VistaButton(bpLeft), R},
+        // A middle piece's lines reach a pixel left, to meet its neighbour.
+        {"DrawVistaButton middle", VistaButton(bpMiddle), TRect{R.Left - 1, R.Top, R.Right, R.Bottom}},
+        {"DrawVistaButton right", VistaButton(bpRight), R},
+    };
+    for (const auto& Case : Cases) {
+        TDrawSurface S(200, 110);
+        Case.Draw(S.Canvas());
+        TRect Ink{200, 110, 0, 0};
+        for (Integer Y = 0; Y < 110; ++Y)
+            for (Integer X = 0; X < 200; ++X)
+                if (S.Pixel(X, Y) != clWhite)
+                    Ink = {std::min(Ink.Left, X), std::min(Ink.Top, Y), std::max(Ink.Right, X + 1), std::max(Ink.Bottom, Y + 1)};
+        const TRect& A = Case.Allowed;
+        EXPECT_TRUE(Ink.Left >= A.Left && Ink.Top >= A.Top && Ink.Right <= A.Right && Ink.Bottom <= A.Bottom)
+            << Case.Routine << " inks " << Ink.Left << "," << Ink.Top << " to " << Ink.Right << "," << Ink.Bottom;
+    }
 }
 
 class GlassCaptionTest : public TToolBarLookTest {

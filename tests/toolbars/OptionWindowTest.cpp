@@ -95,6 +95,32 @@ TEST_F(OptionWindowTest, OpenDropDownFollowsItemsComingBack) {
     EXPECT_EQ(Hosted(), "D");
 }
 
+TEST_F(OptionWindowTest, OpenDropDownClosesWhenAWiderFormTakesBackEveryItem) {
+    Squeeze();
+    PressHandle();
+    ASSERT_EQ(Hosted(), "C S D");
+    Form->SetClientWidth(Form->ClientWidth() + 400);
+    ProcessPendingMessages();
+    EXPECT_TRUE(Bar->HiddenControls().empty());
+    EXPECT_EQ(Button("D")->Parent(), Bar);
+    EXPECT_FALSE(Bar->OptionWindow()->Visible()) << "no empty box stays on screen";
+}
+
+TEST_F(OptionWindowTest, ButtonsOfAVerticalToolBarLieFlatInTheDropDown) {
+    TVazDockPanel* Side = AddPanel(TDockAlign::daLeft);
+    Bar->SetParent(Side);
+    TVazToolBar* Long = Dock(Side, 200, 200);
+    Side->Rows()->MoveToolBarToRow(Long, 0);
+    ProcessPendingMessages();
+    ASSERT_TRUE(Button("D")->Rotated());
+    ASSERT_FALSE(Bar->HiddenControls().empty());
+    Bar->ShowOptionWindow();
+    ASSERT_EQ(Button("D")->Parent(), Bar->OptionPanel());
+    EXPECT_FALSE(Button("D")->Rotated()) << "its caption reads across";
+    Bar->HideOptionWindow();
+    EXPECT_TRUE(Button("D")->Rotated()) << "turned again on the toolbar";
+}
+
 TEST_F(OptionWindowTest, ButtonsOfTheToolbarHaveHintsOfTheirOwn) {
     Bar->SetShowHint(true);
     Bar->SetHint("Bar");

@@ -24,6 +24,13 @@ protected:
         P->SetKey(Where == TPersistenceLocation::plIniFile ? File : String("Software\\Shipwright\\Layout"));
         P->SetSection(Section);
     }
+    // A top panel that stores its layout, and its toolbars theirs, under "Top".
+    TVazDockPanel* StoringPanel(TPersistenceLocation Where = TPersistenceLocation::plIniFile) {
+        TVazDockPanel* P = AddPanel();
+        Store(P->Persistence(), "Top", Where);
+        P->Persistence()->SetEnabled(true);
+        return P;
+    }
     // Another shown form becomes the one new panels and toolbars go on.
     void StartAgain() {
         Form = MakeForm(50, 50, 400, 300);
@@ -98,9 +105,7 @@ TEST_F(PersistenceTest, EmptyStorageLeavesTheDesignedLayout) {
 }
 
 TEST_F(PersistenceTest, ToolBarFloatsAgainWhereItWasAndForgetsFloatingOnceDocked) {
-    TVazDockPanel* P = AddPanel();
-    Store(P->Persistence(), "Top");
-    P->Persistence()->SetEnabled(true);
+    TVazDockPanel* P = StoringPanel();
     TVazToolBar* T = DockTenButtons(P);
     T->SetName("Tools");
     T->GetToolBarControls(3)->SetName("Cut");
@@ -115,9 +120,7 @@ TEST_F(PersistenceTest, ToolBarFloatsAgainWhereItWasAndForgetsFloatingOnceDocked
 
     TForm* Other = MakeForm(50, 50, 400, 300);
     std::swap(Form, Other);
-    TVazDockPanel* P2 = AddPanel();
-    Store(P2->Persistence(), "Top");
-    P2->Persistence()->SetEnabled(true);
+    TVazDockPanel* P2 = StoringPanel();
     TVazToolBar* T2 = DockTenButtons(P2);
     T2->SetName("TOOLS");
     T2->GetToolBarControls(3)->SetName("Cut");
@@ -140,9 +143,7 @@ TEST_F(PersistenceTest, LayoutRoundTripsThroughIniFileAndRegistry) {
     for (TPersistenceLocation Where : {TPersistenceLocation::plIniFile, TPersistenceLocation::plRegistry}) {
         SCOPED_TRACE(Where == TPersistenceLocation::plIniFile ? "INI file" : "registry");
         StartAgain();
-        TVazDockPanel* P = AddPanel();
-        Store(P->Persistence(), "Top", Where);
-        P->Persistence()->SetEnabled(true);
+        TVazDockPanel* P = StoringPanel(Where);
         TVazToolBar* A = Named(P, "A");
         TVazToolBar* B = Named(P, "B");
         Named(P, "C");
@@ -184,6 +185,27 @@ TEST_F(PersistenceTest, LayoutRoundTripsThroughIniFileAndRegistry) {
         EXPECT_EQ(Loose2->GetToolBarState(), TToolBarState::tsFloating);
         EXPECT_EQ(Loose2->GetPosition(), TPoint(260, 180));
         EXPECT_FALSE(Loose2->GetToolBarControls(2)->Visible());
+        ProcessPendingMessages();
+    }
+}
+
+TEST_F(PersistenceTest, ClosingTheApplicationSavesTheFloatingToolBarWhereItShows) {
+    for (TPersistenceLocation Where : {TPersistenceLocation::plIniFile, TPersistenceLocation::plRegistry}) {
+        SCOPED_TRACE(Where == TPersistenceLocation::plIniFile ? "INI file" : "registry");
+        StartAgain();
+        TVazDockPanel* P = StoringPanel(Where);
+        TVazToolBar* T = DockTenButtons(P);
+        T->SetName("Tools");
+        T->SetToolBarFloating({300, 200});
+        std::erase_if(FForms, [&](const auto& F) { return F.get() == Form; });  // the application closes
+
+        StartAgain();
+        TVazDockPanel* P2 = StoringPanel(Where);
+        TVazToolBar* T2 = DockTenButtons(P2);
+        T2->SetName("Tools");
+        T2->LoadPosition();
+        EXPECT_EQ(T2->GetToolBarState(), TToolBarState::tsFloating);
+        EXPECT_EQ(T2->GetPosition(), TPoint(300, 200));
         ProcessPendingMessages();
     }
 }

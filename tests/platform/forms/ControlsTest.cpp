@@ -277,6 +277,27 @@ TEST_F(ControlsTest, MouseEnterAndLeaveFollowTheMouseAcrossControls) {
     EXPECT_EQ(FLog, (std::vector<std::string>{"enter A", "leave A", "enter B", "leave B"}));
 }
 
+TEST_F(ControlsTest, ACapturingControlHearsThePointerLeaveAndComeBack) {
+    for (bool Windowed : {false, true}) {
+        FLog.clear();
+        TForm* Form = MakeForm(100, Windowed ? 400 : 100);
+        TControl* Held = Windowed ? static_cast<TControl*>(new TSolidControl(Form)) : new TSolidGraphic(Form);
+        Held->SetParent(Form);
+        Held->SetBounds(10, 10, 30, 30);
+        Held->OnMouseEnter = Logger("enter");
+        Held->OnMouseLeave = Logger("leave");
+        Form->Show();
+        TestMouseMove(At(Held, 5, 5));
+        TestMouseDown(At(Held, 5, 5));
+        TestMouseMove(At(Held, 50, 5));
+        TestMouseMove(At(Held, 60, 5));
+        TestMouseMove(At(Held, 29, 29));
+        TestMouseMove(At(Held, 5, 30));
+        TestMouseUp(At(Held, 5, 30));
+        EXPECT_EQ(FLog, (std::vector<std::string>{"enter", "leave", "enter", "leave"})) << Windowed;
+    }
+}
+
 TEST_F(ControlsTest, WheelGoesToTheParentWhenTheControlLeavesIt) {
     TForm* Form = MakeForm();
     auto* Child = new TSolidControl(Form);

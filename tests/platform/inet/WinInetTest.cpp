@@ -1,6 +1,10 @@
 // The inet layer against real servers on loopback.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "platform/inet/WinInet.h"
 #include "tests/support/TestServers.h"
 
@@ -236,6 +240,43 @@ TEST_F(HttpTest, ErrorStatusesShortBodiesAndMissingLengths) {
     EXPECT_EQ(GetLastError(), ERROR_INTERNET_UNRECOGNIZED_SCHEME);
 }
 
+// Opens Url and reads it to its end: the error of the call that failed, or 0.
+DWORD FailureOfDownload(HINTERNET Session, const std::string& Url) {
+    THandle Request(InternetOpenUrl(Session, Url.c_str(), nullptr, 0, INTERNET_FLAG_RELOAD, 0));
+    if (!Request.Value) return GetLastError();
+    std::string Body;
+    return ReadAll(Request, Body) ? 0 : GetLastError();
+}
+
+// A server that stalls, trickles or never answers fails the transfer after the receive time-out
+// instead of holding it; the session's cancel check ends it sooner.
+TEST_F(HttpTest, StalledTricklingOrSilentServersEndTheTransfer) {
+    const DWORD Timeout = 2000;
+    ASSERT_TRUE(InternetSetOption(Session, INTERNET_OPTION_RECEIVE_TIMEOUT, const_cast<DWORD*>(&Timeout), sizeof Timeout));
+    for (const char* Mode : {"stall", "trickle", "silent"}) {
+        const auto Start = std::chrono::steady_clock::now();
+        EXPECT_EQ(FailureOfDownload(Session, Server.Url(std::string("/") + Mode + "/dir/file.txt")),
+                  ERROR_INTERNET_TIMEOUT) << Mode;
+        EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(10)) << Mode;
+    }
+
+    THandle Patient(InternetOpen("test-agent", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    std::atomic<bool> Cancelled{false};
+    ASSERT_TRUE(InternetSetCancelCheck(Patient, [&] { return Cancelled.load(); }));
+    for (const char* Mode : {"stall", "trickle", "silent"}) {
+        Cancelled = false;
+        std::thread Canceller([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            Cancelled = true;
+        });
+        const auto Start = std::chrono::steady_clock::now();
+        EXPECT_EQ(FailureOfDownload(Patient, Server.Url(std::string("/") + Mode + "/dir/file.txt")),
+                  ERROR_INTERNET_OPERATION_CANCELLED) << Mode;
+        EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(5)) << Mode;
+        Canceller.join();
+    }
+}
+
 TEST_F(HttpTest, RedirectGivesFinalAddressAndDropsAuthorizationForAnotherHost) {
     std::string Final = Server.LocalhostUrl("/files/dir/file.txt");
     THandle Request(Open(Server.Url("/redirect?to=" + Final), "Authorization: Basic dXNlcjpzZWNyZXQ=\r\n\r\n"));
@@ -329,12 +370,20 @@ TEST(ProxyTest, CredentialsGoToTheProxyOnly) {
 
 TEST(InetOptionsTest, TimeoutsAreKeptOnTheSession) {
     THandle Session(InternetOpen("test", INTERNET_OPEN_TYPE_DIRECT, nullptr, nullptr, 0));
-    DWORD Value = 30000;
+    const std::pair<DWORD, DWORD> Defaults[] = {{INTERNET_OPTION_CONNECT_TIMEOUT, 60000},
+                                                {INTERNET_OPTION_SEND_TIMEOUT, 30000},
+                                                {INTERNET_OPTION_RECEIVE_TIMEOUT, 30000}};
+    for (const auto& [Option, Default] : Defaults) {
+        DWORD Read = 0, Length = sizeof Read;
+        ASSERT_TRUE(InternetQueryOption(Session, Option, &Read, &Length));
+        EXPECT_EQ(Read, Default) << Option;
+    }
+    DWORD Value = 45000;
     for (DWORD Option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT}) {
         ASSERT_TRUE(InternetSetOption(Session, Option, &Value, sizeof Value));
         DWORD Read = 0, Length = sizeof Read;
         ASSERT_TRUE(InternetQueryOption(Session, Option, &Read, &Length));
-        EXPECT_EQ(Read, 30000u);
+        EXPECT_EQ(Read, 45000u);
     }
     EXPECT_FALSE(InternetSetOption(Session, 9999, &Value, sizeof Value));
     EXPECT_FALSE(InternetCloseHandle(reinterpret_cast<HINTERNET>(std::uintptr_t(0x12))));

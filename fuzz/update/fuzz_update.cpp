@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "distribution/NetUpdateControlFile.h"
+#include "fuzz/support/FuzzSupport.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void ReadVersion(const TUpdateControlFile& File, const String& Section) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size) {
+void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
     const TUpdateControlFile File(String(reinterpret_cast<const char*>(Data), Size));
     File.Text("update", "signature");
     File.MultiLine("update", "descr");
@@ -53,5 +54,4 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
         File.Flag(Section, "preselect", true);
         File.Int(Section, "filesize", 0);
     }
-    return 0;
 }

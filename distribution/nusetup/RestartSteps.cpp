@@ -1,0 +1,265 @@
+// The steps of the restart program: its log and putting each kind of component in place.
+#include "distribution/nusetup/RestartSteps.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "distribution/cabfdi.h"
+#include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/win/LZExpand.h"
+#include "platform/win/Process.h"
+#include "platform/win/Shell.h"
+#include "platform/win/SzddFormat.h"
+
+TRestartLog::TRestartLog(bool Enabled) {
+    if (!Enabled) return;
+    const String Settings = GetSpecialFolder(CSIDL_PERSONAL) + "/NUPDATE.INI";
+    String Name = "NUPDATE.LOG";
+    try {
+        Name = TMemIniFile(Settings).ReadString("CONFIG", "LOGFILENAME", Name);
+    } catch (const Exception&) {
+    }
+    FFileName = Name.find_first_of("\\/:") == String::npos ? GetSpecialFolder(CSIDL_PERSONAL) + "/" + Name : Name;
+}
+
+void TRestartLog::Add(const String& Line) {
+    if (FFileName.empty()) return;
+    const String Text = FormatDateTime("dd/mm/yyyy hh:nn:ss:zzz", Now()) + " " + Line + "\r\n";
+    if (FILE* File = std::fopen(NormalizePath(FFileName).c_str(), "ab")) {
+        std::fwrite(Text.data(), 1, Text.size(), File);
+        std::fclose(File);
+    }
+}
+
+namespace {
+
+// While it lives, what this program and the programs it starts write to standard output is
+// appended to the log.
+class TOutputToLog {
+public:
+    explicit TOutputToLog(const TRestartLog& Log) {
+        if (!Log.Enabled()) return;
+        const int File = open(NormalizePath(Log.FileName()).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        if (File < 0) return;
+        std::fflush(stdout);
+        FSaved = dup(STDOUT_FILENO);
+        dup2(File, STDOUT_FILENO);
+        close(File);
+    }
+    ~TOutputToLog() {
+        if (FSaved < 0) return;
+        std::fflush(stdout);
+        dup2(FSaved, STDOUT_FILENO);
+        close(FSaved);
+    }
+    TOutputToLog(const TOutputToLog&) = delete;
+    TOutputToLog& operator=(const TOutputToLog&) = delete;
+
+private:
+    int FSaved = -1;
+};
+
+bool IsBareName(const String& Name) {
+    return !Name.empty() && Name != "." && Name != ".." && Name.find_first_of("/\\") == String::npos &&
+           std::none_of(Name.begin(), Name.end(), [](unsigned char C) { return C < 0x20; });
+}
+
+// A relative path that stays below the folder it is taken in.
+bool IsInsidePath(const String& Path) {
+    if (Path.empty() || Path[0] == '/' || Path[0] == '\\' || Path.find(':') != String::npos) return false;
+    for (const String& Segment : SplitString(StringReplace(Path, "\\", "/", {TReplaceFlag::rfReplaceAll}), "/"))
+        if (Segment == ".." || std::any_of(Segment.begin(), Segment.end(), [](unsigned char C) { return C < 0x20; }))
+            return false;
+    return true;
+}
+
+// Copies a new file over the installed one, which keeps its permissions.
+void ReplaceFile(const String& Source, const String& Target, TRestartLog& Log) {
+    struct stat Old;
+    const bool Existed = stat(NormalizePath(Target).c_str(), &Old) == 0;
+    const String Folder = ExtractFileDir(Target);
+    if (!Folder.empty() && !DirectoryExists(Folder)) ForceDirectories(Folder);
+    if (!CopyFile(Source.c_str(), Target.c_str(), FALSE)) {
+        Log.Add("Upd copy error " + IntToStr(Integer(GetLastError())));
+        return;
+    }
+    chmod(NormalizePath(Target).c_str(), Existed ? Old.st_mode & 07777 : 0755);
+}
+
+// Runs a program to its end; true when it ended with exit code 0. Every outcome is logged.
+bool RunToEnd(const std::vector<String>& Arguments, TRestartLog& Log) {
+    const HANDLE Process = StartProcess(Arguments, "");
+    if (!Process) {
+        Log.Add("Upd cannot start " + Arguments[0] + " : " + SysErrorMessage(GetLastError()));
+        return false;
+    }
+    WaitForSingleObject(Process, INFINITE);
+    DWORD ExitCode = 1;
+    GetExitCodeProcess(Process, &ExitCode);
+    CloseHandle(Process);
+    Log.Add("Upd " + ExtractFileName(Arguments[0]) + " ended with exit code " + IntToStr(Integer(ExitCode)));
+    return ExitCode == 0;
+}
+
+void CopyNew(const String& Component, const String& Source, TRestartLog& Log) {
+    const String Target = Component.substr(0, Component.size() - 4);
+    Log.Add("Upd copying file : " + Component + " to " + Target);
+    ReplaceFile(Source, Target, Log);
+}
+
+void ExtractCabinet(const String& Component, const String& Source, TRestartLog& Log) {
+    Log.Add("Upd cab extract " + Component);
+    String Failure;
+    if (ExtractCAB(Source, GetCurrentDir(), &Failure) != 0) Log.Add("Upd cabextract failed: " + Failure);
+}
+
+// The patch tool is taken from the update's own folder only, never from the search path.
+void ApplyPatch(const String& Component, const String& Source, const String& Folder, TRestartLog& Log) {
+    const String Tool = IncludeTrailingPathDelimiter(Folder) + "patcher.exe";
+    const String Target = Component.substr(0, Component.size() - 4);
+    if (!FileExists(Tool)) {
+        Log.Add("Upd patch tool not found : " + Tool);
+        return;
+    }
+    std::vector<String> Arguments{Tool};
+    if (Log.Enabled()) Arguments.push_back("-v");
+    Arguments.insert(Arguments.end(), {Source, Target});
+    Log.Add("Upd patch " + Target + " : " + Join(Arguments, " "));
+    const TOutputToLog Output(Log);
+    RunToEnd(Arguments, Log);
+}
+
+// The highest n of the FILEn and TARGETn keys present: a larger COUNT names only missing entries.
+Integer LastListedEntry(TMemIniFile& List) {
+    TStringList Keys;
+    List.ReadSection("FILES", &Keys);
+    Integer Last = 0;
+    for (Integer I = 0; I < Keys.Count(); ++I)
+        for (const String Prefix : {"FILE", "TARGET"})
+            if (StartsText(Prefix, Keys.Strings(I)))
+                Last = std::max(Last, StrToIntDef(Keys.Strings(I).substr(Prefix.size()), 0));
+    return Last;
+}
+
+void CopyListedFiles(const String& Component, const String& Source, const String& Folder, TRestartLog& Log) {
+    Log.Add("Upd inf file: " + Component);
+    try {
+        TMemIniFile List(Source);
+        const Integer Count = std::min(List.ReadInteger("FILES", "COUNT", 0), LastListedEntry(List));
+        for (Integer I = 1; I <= Count; ++I) {
+            const String File = List.ReadString("FILES", "FILE" + IntToStr(I), "");
+            String Target = List.ReadString("FILES", "TARGET" + IntToStr(I), "");
+            if (Target.empty()) Target = File;
+            if (!IsBareName(File) || !IsInsidePath(Target)) {
+                Log.Add("Upd inf entry refused : " + File + " to " + Target);
+                continue;
+            }
+            Log.Add("Upd inf copying file : " + File + " to " + Target);
+            ReplaceFile(IncludeTrailingPathDelimiter(Folder) + File, Target, Log);
+        }
+    } catch (const Exception& E) {
+        Log.Add("Upd inf file unreadable: " + E.Message());
+    }
+}
+
+void Execute(const String& Component, const String& Source, TRestartLog& Log) {
+    Log.Add("Upd execute " + Component);
+    chmod(NormalizePath(Source).c_str(), 0700);
+    RunToEnd({Source}, Log);
+}
+
+bool IsLZCompressed(const String& FileName) {
+    std::vector<Byte> Head(14);
+    FILE* File = std::fopen(NormalizePath(FileName).c_str(), "rb");
+    if (!File) return false;
+    Head.resize(std::fread(Head.data(), 1, Head.size(), File));
+    std::fclose(File);
+    return Szdd::IsCompressed(Head);
+}
+
+void Expand(const String& Component, const String& Source, TRestartLog& Log) {
+    Log.Add("Upd lzexpand " + Component);
+    String Expanded;
+    GetExpandedName(Source, Expanded);
+    const String Target = ExtractFileName(Expanded);
+    if (!IsBareName(Target)) {
+        Log.Add("Upd lzexpand refused name " + Target);
+        return;
+    }
+    Log.Add("Upd lzexpand dest. filename " + Target);
+    OFSTRUCT Open;
+    const INT Input = LZOpenFile(Source.c_str(), &Open, OF_READ);
+    const INT Output = Input < 0 ? Input : LZOpenFile(Target.c_str(), &Open, OF_CREATE);
+    const LONG Copied = Output < 0 ? Output : LZCopy(Input, Output);
+    if (Input >= 0) LZClose(Input);
+    if (Output >= 0) LZClose(Output);
+    if (Copied < 0) Log.Add("Upd lzexpand error " + IntToStr(Integer(Copied)));
+}
+
+}  // namespace
+
+void WaitForApplication(DWORD ProcessId, TRestartLog& Log) {
+    const String From = FormatDateTime("hh:nn:ss:zzz", Now());
+    if (const HANDLE Process = OpenProcess(SYNCHRONIZE, FALSE, ProcessId)) {
+        WaitForSingleObject(Process, INFINITE);
+        CloseHandle(Process);
+    }
+    Log.Add("UPD waited from " + From + " to " + FormatDateTime("hh:nn:ss:zzz", Now()) + " for application close");
+}
+
+void PutInPlace(const String& Component, const String& Folder, TRestartLog& Log) {
+    if (!IsBareName(Component)) {
+        Log.Add("Upd component refused : " + Component);
+        return;
+    }
+    const String Source = IncludeTrailingPathDelimiter(Folder) + Component;
+    if (!FileExists(Source)) {
+        Log.Add("Upd component not found : " + Source);
+        return;
+    }
+    if (EndsText("_NEW", Component))
+        CopyNew(Component, Source, Log);
+    else if (EndsText(".CAB", Component))
+        ExtractCabinet(Component, Source, Log);
+    else if (EndsText(".PAT", Component))
+        ApplyPatch(Component, Source, Folder, Log);
+    else if (EndsText(".INF", Component))
+        CopyListedFiles(Component, Source, Folder, Log);
+    else if (EndsText(".EXE", Component))
+        Execute(Component, Source, Log);
+    else if (IsLZCompressed(Source))
+        Expand(Component, Source, Log);
+    else
+        Log.Add("Upd skipped " + Component + " : not a kind of component this program puts in place");
+}
+
+// The client's private hand-over folder ("NetUpdate." and a unique ending, holding this program,
+// the new files and the cabinets) goes once its contents are in place. Any other folder is the
+// user's and stays.
+void RemoveHandOverFolder(const String& Folder, TRestartLog& Log) {
+    const String Path = ExcludeTrailingPathDelimiter(ExpandFileName(Folder));
+    if (!StartsStr("NetUpdate.", ExtractFileName(Path)) || ExtractFileDir(GetModuleName(HInstance)) != Path) return;
+    TSearchRec Entry;
+    if (FindFirst(Path + "/*", faAnyFile, Entry) == 0) {
+        do
+            if (!(Entry.Attr & faDirectory)) DeleteFile(Path + "/" + Entry.Name);
+        while (FindNext(Entry) == 0);
+        FindClose(Entry);
+    }
+    Log.Add(RemoveDir(Path) ? "UPD removed " + Path : "UPD cannot remove " + Path);
+}
+
+void RestartApplication(const String& Application, const String& Params, TRestartLog& Log) {
+    Log.Add("UPD restart " + Application + " " + Params);
+    std::vector<String> Arguments = CommandLineToArgs("x " + Params);
+    Arguments[0] = Application;
+    if (StartDetachedProcess(Arguments, GetCurrentDir())) Log.Add("UPD has EXE restarted");
+}
