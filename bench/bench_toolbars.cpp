@@ -13,7 +13,7 @@
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Forms.h"
 #include "platform/user/UserTesting.h"
-#include "toolbars/VazRibbonSeam.h"
+#include "ribbon/RibbonPager.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {

@@ -73,6 +73,29 @@ TColor AdjustColorBrightness(TColor Color, Integer Percent) {
     return TColor(RGB(Channel(R), Channel(G), Channel(B)));
 }
 
+namespace {
+
+Double RelativeLuminance(TColor Color) {
+    const COLORREF Rgb = ColorToRGB(Color);
+    const auto Linear = [](BYTE Channel) {
+        const Double C = Channel / 255.0;
+        return C <= 0.03928 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(GetRValue(Rgb)) + 0.7152 * Linear(GetGValue(Rgb)) + 0.0722 * Linear(GetBValue(Rgb));
+}
+
+}  // namespace
+
+Double ContrastRatio(TColor Color1, TColor Color2) {
+    const Double A = RelativeLuminance(Color1), B = RelativeLuminance(Color2);
+    return (std::max(A, B) + 0.05) / (std::min(A, B) + 0.05);
+}
+
+TColor ReadableTextColor(TColor Preferred, TColor Back) {
+    if (ContrastRatio(Preferred, Back) >= 3) return Preferred;
+    return ContrastRatio(clBlack, Back) >= ContrastRatio(clWhite, Back) ? clBlack : clWhite;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Environment
 

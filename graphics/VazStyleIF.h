@@ -66,6 +66,21 @@ public:
     virtual void SetColorTones(TColorTones ATones) = 0;
 };
 
+// The ribbon's switch between the Windows 7 scenic look and the Office look, passed from the pager
+// to the application button, its menu and the controls on the menu's frame. Any may be left empty.
+class IWinStyle {
+public:
+    static constexpr const char* IID = "{41886CF9-1932-4DE4-A90B-6E3D0F181417}";
+    virtual ~IWinStyle() = default;
+    // AStyle goes on unchanged to the controls the call is forwarded to.
+    virtual void ChangeStyle(bool AWin7, Integer AStyle) = 0;
+    virtual void SetButtonColor(TColor AColor) = 0;  // the application button's colour changed
+    virtual void UpdateMenuPosition() = 0;           // the open menu goes under its button again
+    virtual void HideMenu() = 0;
+    virtual void DoMenuShow() = 0;                   // the menu's frame was shown
+    virtual void DoMenuHide() = 0;
+};
+
 class TVazHintInfo;
 
 // A control whose hint content depends on the point under the mouse (an item, a caption band).
@@ -156,6 +171,28 @@ protected:
     void WndProc(TMessage& Message) override;
 };
 
+namespace VazStyleIF {
+
+// A styler's hidden window: OnThemeChange on a visual-style (WM_THEMECHANGED) or Office theme
+// change, each message then handled as usual. Units name it in their own namespace.
+class TNotifierWindow : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    TNotifyEvent OnThemeChange;
+
+protected:
+    void WndProc(TMessage& Message) override;
+};
+
+// A styler's notifier window: owned by Owner, hidden, a child of the first windowed control among
+// Owner and its owners (so that it gets a window), calling OnThemeChange.
+TNotifierWindow* MakeNotifierWindow(TComponent* Owner, TNotifyEvent OnThemeChange);
+// Puts the window on the process-wide theme notifier's list, or takes it off; nothing for a window
+// that found no windowed owner.
+void RegisterNotifierWindow(TNotifierWindow* Window, bool Register);
+
+}  // namespace VazStyleIF
+
 // Tells its own window and the registered ones when the Office theme in the registry changes.
 // With no Office 12.0 or later installed it watches nothing and never fires.
 class TThemeNotifier : public TComponent {
@@ -193,6 +230,12 @@ TColor BlendColors(TColor Color1, TColor Color2, Integer Percent);
 TColor DarkenColor(TColor Color, Integer Percent);
 // Brighter or darker by Percent through hue, saturation and value; channels clamped to 0..255.
 TColor AdjustColorBrightness(TColor Color, Integer Percent);
+// The contrast of two colours as readers see it (WCAG relative luminance; system colours
+// resolved): 1 for equal colours up to 21 for black on white.
+Double ContrastRatio(TColor Color1, TColor Color2);
+// Preferred when it keeps the 3:1 that text needs on Back, else black or white, whichever reads
+// better there.
+TColor ReadableTextColor(TColor Preferred, TColor Back);
 
 // ---------------------------------------------------------------------------------------------
 // Environment

@@ -57,3 +57,31 @@ TThemeNotifier* GetThemeNotifier(TWinControl* AOwner) {
     ThemeNotifier = new TThemeNotifier(Owner);
     return ThemeNotifier;
 }
+
+namespace VazStyleIF {
+
+void TNotifierWindow::WndProc(TMessage& Message) {
+    if ((Message.Msg == WM_THEMECHANGED || Message.Msg == WM_OFFICETHEMECHANGE) && OnThemeChange) OnThemeChange(this);
+    TWinControl::WndProc(Message);
+}
+
+TNotifierWindow* MakeNotifierWindow(TComponent* Owner, TNotifyEvent OnThemeChange) {
+    auto* Window = new TNotifierWindow(Owner);
+    for (TComponent* C = Owner; C; C = C->Owner())
+        if (auto* Parent = dynamic_cast<TWinControl*>(C)) {
+            Window->SetVisible(false);
+            Window->SetParent(Parent);
+            break;
+        }
+    Window->OnThemeChange = std::move(OnThemeChange);
+    return Window;
+}
+
+void RegisterNotifierWindow(TNotifierWindow* Window, bool Register) {
+    if (!Window->Parent()) return;
+    TThemeNotifier* Notifier = GetThemeNotifier(Window->Parent());
+    if (Register) Notifier->RegisterWindow(Window->Handle());
+    else Notifier->UnRegisterWindow(Window->Handle());
+}
+
+}  // namespace VazStyleIF

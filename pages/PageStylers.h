@@ -1,8 +1,8 @@
 // What the pager's and the status bar's stylers share: the list of the controls they serve, with
-// checked access, and the hidden window that hears theme changes. Each unit names them in its own
-// namespace.
+// checked access, and the hidden window that hears theme changes (graphics'). Each unit names them
+// in its own namespace.
 #pragma once
-#include "platform/forms/Controls.h"
+#include "graphics/VazStyleIF.h"
 #include "platform/rtl/List.h"
 
 namespace PageStylers {
@@ -16,21 +16,8 @@ public:
     void SetItemsEx(Integer Index, void* Value);
 };
 
-// The styler's hidden window: OnThemeChange on a visual-style or Office theme change.
-class TNotifierWindow : public TWinControl {
-public:
-    using TWinControl::TWinControl;
-    TNotifyEvent OnThemeChange;
-
-protected:
-    void WndProc(TMessage& Message) override;
-};
-
-// A styler's notifier window: hidden, a child of the first windowed control among Owner and its
-// owners (so that it gets a window), calling OnThemeChange.
-TNotifierWindow* MakeNotifierWindow(TComponent* Owner, TNotifyEvent OnThemeChange);
-// Puts the window on the process-wide theme notifier's list, or takes it off; nothing for a window
-// that found no windowed owner.
-void RegisterNotifierWindow(TNotifierWindow* Window, bool Register);
+using VazStyleIF::MakeNotifierWindow;
+using VazStyleIF::RegisterNotifierWindow;
+using VazStyleIF::TNotifierWindow;
 
 }  // namespace PageStylers

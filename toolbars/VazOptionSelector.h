@@ -8,7 +8,7 @@
 #include "toolbars/VazToolBarButtons.h"
 
 class TVazToolBarCustomizer;
-class TVazCustomQuickAccessToolBar;
+class TCustomRibbonQuickAccessBar;
 class TOptionSelectorWindow;
 class TCustomizeOption;
 
@@ -20,8 +20,8 @@ public:
     TVazCustomToolBar* VazToolBar() const { return FVazToolBar; }
     void SetVazToolBar(TVazCustomToolBar* Value) { FVazToolBar = Value; }
     // The quick access toolbar whose overflow the panel shows; nullptr for a toolbar's drop-down.
-    TVazCustomQuickAccessToolBar* VazQuickAccessToolBar() const { return FVazQuickAccessToolBar; }
-    void SetVazQuickAccessToolBar(TVazCustomQuickAccessToolBar* Value) { FVazQuickAccessToolBar = Value; }
+    TCustomRibbonQuickAccessBar* VazQuickAccessToolBar() const { return FVazQuickAccessToolBar; }
+    void SetVazQuickAccessToolBar(TCustomRibbonQuickAccessBar* Value) { FVazQuickAccessToolBar = Value; }
 
 protected:
     TOptionSelectorWindow* Window() const;
@@ -30,7 +30,7 @@ protected:
 
 private:
     TVazCustomToolBar* FVazToolBar = nullptr;
-    TVazCustomQuickAccessToolBar* FVazQuickAccessToolBar = nullptr;
+    TCustomRibbonQuickAccessBar* FVazQuickAccessToolBar = nullptr;
 };
 
 // An entry of the control selector and where it lies; an empty rectangle when it is not shown.

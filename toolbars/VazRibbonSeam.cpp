@@ -9,38 +9,24 @@
 
 namespace {
 
-bool GlassOfAllPagers = false;
-
 bool BeingDestroyed(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csDestroying); }
 
 }  // namespace
 
-bool TATBTabSettings::Glass() const { return GlassOfAllPagers; }
-
-void TATBTabSettings::SetGlass(bool Value) {
-    if (Value == GlassOfAllPagers) return;
-    GlassOfAllPagers = Value;
-    if (OnGlassChange) OnGlassChange(this);
-}
-
-TTabGroupItem::TTabGroupItem(TCollection* Collection) : TCollectionItem(Collection) {}
-
-TTabGroups::TTabGroups() : TCollection(CollectionItemClass<TTabGroupItem>()) {}
-
 // ---------------------------------------------------------------------------------------------
 // Pager
 
-TVazToolBarPager::TVazToolBarPager(TComponent* AOwner) : TCustomControl(AOwner) {
+TCustomRibbonPager::TCustomRibbonPager(TComponent* AOwner) : TCustomControl(AOwner) {
     FControlStyle.Include(TControlStyleItem::csAcceptsControls);
     FInternalToolBarStyler = CreateInternalStyler(this, this);
     FCurrentToolBarStyler = FInternalToolBarStyler;
 }
 
-TVazToolBarPager::~TVazToolBarPager() {
+TCustomRibbonPager::~TCustomRibbonPager() {
     if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);
 }
 
-void TVazToolBarPager::SetToolBarStyler(TCustomVazToolBarStyler* Value) {
+void TCustomRibbonPager::SetToolBarStyler(TCustomVazToolBarStyler* Value) {
     if (Value && Value == FToolBarStyler) return;
     if (FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) FToolBarStyler->RemoveControl(this);
     FToolBarStyler = Value;
@@ -49,85 +35,41 @@ void TVazToolBarPager::SetToolBarStyler(TCustomVazToolBarStyler* Value) {
         Value->AddControl(this);
     }
     FCurrentToolBarStyler = Value ? Value : FInternalToolBarStyler;
-    if (!BeingDestroyed(this))
-        for (Integer I = 0; I < PageCount(); ++I)
-            for (TVazCustomToolBar* T : Pages(I)->VazToolBars()) T->SetParentStyler(T->ParentStyler());
+    if (!BeingDestroyed(this) && !ComponentState().Contains(TComponentStateItem::csLoading))
+        for (Integer I = 0; I < VazPageCount(); ++I) {
+            TCustomRibbonPage* Page = GetVazPages(I);
+            for (TVazCustomToolBar* T : Page->VazToolBars()) T->SetParentStyler(T->ParentStyler());
+            Page->Invalidate();
+        }
     ApplyStylerChange(0);
     if (Value) Value->ApplyStyleToPager(Value->VexonStyle());
 }
 
-void TVazToolBarPager::ApplyStylerChange(Integer) {
-    Invalidate();
-    if (FActivePage) FActivePage->Invalidate();
-}
-
-void TVazToolBarPager::SetWin7ScenicRibbon(bool Value) {
-    if (Value == FWin7ScenicRibbon) return;
-    FWin7ScenicRibbon = Value;
-    Invalidate();
-}
-
-void TVazToolBarPager::ReloadHelpButton() {
+void TCustomRibbonPager::ReloadHelpButton() {
     FUpdateHelpButtonRes = true;
     UpdateHelpButton();
 }
 
-Integer TVazToolBarPager::PageCount() const {
-    Integer N = 0;
-    for (Integer I = 0; I < ControlCount(); ++I)
-        if (dynamic_cast<TVazPage*>(Controls(I))) ++N;
-    return N;
-}
-
-TVazPage* TVazToolBarPager::Pages(Integer Index) const {
-    for (Integer I = 0; I < ControlCount(); ++I)
-        if (auto* Page = dynamic_cast<TVazPage*>(Controls(I)); Page && Index-- == 0) return Page;
-    return nullptr;
-}
-
-Integer TVazToolBarPager::IndexOfPage(TVazPage* Page) const {
-    for (Integer I = 0; I < PageCount(); ++I)
-        if (Pages(I) == Page) return I;
-    return -1;
-}
-
-Integer TVazToolBarPager::GetTabGroupIndexOfTab(Integer PageIndex) const {
-    for (Integer I = 0; I < FTabGroups->Count(); ++I) {
-        const TTabGroupItem* Group = FTabGroups->GetItem(I);
-        if (PageIndex >= Group->TabIndexStart() && PageIndex <= Group->TabIndexEnd()) return I;
-    }
-    return -1;
-}
-
-void TVazToolBarPager::SetActivePage(TVazPage* Value) {
-    if (Value == FActivePage) return;
-    if (FActivePage) FActivePage->Hide();
-    FActivePage = Value;
-    if (Value) Value->Show();
-}
-
-bool TVazToolBarPager::IsGlassActive(bool) const { return FIsAeroVista && TabGlass(); }
-
-void TVazToolBarPager::SetLastDroppedCompactBtn(TVazCustomGlowButton* Value) {
+void TCustomRibbonPager::SetLastDroppedCompactBtn(TVazCustomGlowButton* Value) {
     FLastDroppedCompactBtn = Value;
     if (Value) Value->FreeNotification(this);
 }
 
-void TVazToolBarPager::ClickGlowButtonUnderCursor() {
+void TCustomRibbonPager::ClickGlowButtonUnderCursor() {
     POINT P;
-    if (!FActivePage || !GetCursorPos(&P)) return;
+    TCustomRibbonPage* Page = ActivePage();
+    if (!Page || !GetCursorPos(&P)) return;
     auto* Button = dynamic_cast<TVazCustomGlowButton*>(FindControl(WindowFromPoint(P)));
-    if (!Button || Button == FLastDroppedCompactBtn || !FActivePage->ContainsControl(Button)) return;
+    if (!Button || Button == FLastDroppedCompactBtn || !Page->ContainsControl(Button)) return;
     if (Button->CanFocus()) Button->SetFocus();
     Button->Repaint();
     Button->PerformClick();
 }
 
-void TVazToolBarPager::Notification(TComponent* AComponent, TOperation Operation) {
+void TCustomRibbonPager::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomControl::Notification(AComponent, Operation);
     if (Operation != TOperation::opRemove) return;
     if (AComponent == FLastDroppedCompactBtn) FLastDroppedCompactBtn = nullptr;
-    if (AComponent == FActivePage) FActivePage = nullptr;
     if (AComponent == FToolBarStyler) {
         FToolBarStyler = nullptr;
         FCurrentToolBarStyler = FInternalToolBarStyler;
@@ -138,39 +80,98 @@ void TVazToolBarPager::Notification(TComponent* AComponent, TOperation Operation
 // ---------------------------------------------------------------------------------------------
 // Page
 
-TVazPage::TVazPage(TComponent* AOwner) : TCustomControl(AOwner) {
+TCustomRibbonPage::TCustomRibbonPage(TComponent* AOwner) : TCustomControl(AOwner) {
     FControlStyle.Include(TControlStyleItem::csAcceptsControls);
 }
 
 // The page's ground is plain and its toolbars redraw where they move: a resize repaints only the
 // strip it uncovers, not every group on the page.
-void TVazPage::CreateParams(TCreateParams& Params) {
+void TCustomRibbonPage::CreateParams(TCreateParams& Params) {
     TCustomControl::CreateParams(Params);
     Params.WindowClass.style &= ~UINT(CS_HREDRAW | CS_VREDRAW);
 }
 
-void TVazPage::SetParent(TWinControl* AParent) {
+void TCustomRibbonPage::SetParent(TWinControl* AParent) {
     TCustomControl::SetParent(AParent);
-    if (auto* Pager = dynamic_cast<TVazToolBarPager*>(AParent)) FVazToolBarPager = Pager;
-    else if (auto* Window = dynamic_cast<TMinimizedRibbonWindow*>(AParent)) FVazToolBarPager = Window->FVazToolBarPager;
+    if (auto* Pager = dynamic_cast<TCustomRibbonPager*>(AParent)) FVazToolBarPager = Pager;
+    else if (auto* Window = dynamic_cast<TCustomMinimizedRibbonWindow*>(AParent)) FVazToolBarPager = Window->FVazToolBarPager;
     else FVazToolBarPager = nullptr;
 }
 
-void TVazPage::Dispatch(TMessage& Message) {
+void TCustomRibbonPage::Dispatch(TMessage& Message) {
     if (Message.Msg == CM_CONTROLCHANGE) {
-        auto* T = dynamic_cast<TVazCustomToolBar*>(reinterpret_cast<TControl*>(Message.WParam));
-        if (T && Message.LParam) TakeToolBar(T);
-        else if (T) std::erase(FVazToolBars, T);
+        auto* Control = reinterpret_cast<TControl*>(Message.WParam);
+        if (!Message.LParam) ForgetToolBar(Control);
+        else if (auto* T = dynamic_cast<TVazCustomToolBar*>(Control)) AddVazToolBar(T);
     }
     TCustomControl::Dispatch(Message);
     if (Message.Msg == WM_SIZE) UpdateAllToolBars();
 }
 
-void TVazPage::TakeToolBar(TVazCustomToolBar* T) {
-    if (std::find(FVazToolBars.begin(), FVazToolBars.end(), T) == FVazToolBars.end()) FVazToolBars.push_back(T);
-    if (!IsLoading() && !T->ComponentState().Contains(TComponentStateItem::csLoading)) T->SetPropertiesLoaded(true);
-    T->HookGlowButtonEvents();
-    T->SetParentStyler(T->ParentStyler());
+TVazCustomToolBar* TCustomRibbonPage::GetVazToolBars(Integer Index) const {
+    return Index >= 0 && Index < VazToolBarCount() ? FVazToolBars[Index] : nullptr;
+}
+
+Integer TCustomRibbonPage::IndexOfVazToolBar(TVazCustomToolBar* ToolBar) const {
+    const auto It = std::find(FVazToolBars.begin(), FVazToolBars.end(), ToolBar);
+    return It == FVazToolBars.end() ? -1 : Integer(It - FVazToolBars.begin());
+}
+
+Integer TCustomRibbonPage::AddVazToolBar(TVazCustomToolBar* ToolBar) {
+    if (!ToolBar || FCloning || IndexOfVazToolBar(ToolBar) >= 0) return -1;
+    FVazToolBars.push_back(ToolBar);
+    if (ToolBar->Parent() != this) ToolBar->SetParent(this);
+    const bool Quiet = IsLoading() || IsDesigning() || ToolBar->ComponentState().Contains(TComponentStateItem::csLoading);
+    if (!Quiet) ToolBar->SetPropertiesLoaded(true);
+    ToolBar->SetParentStyler(ToolBar->ParentStyler());
+    PositionToolBars();
+    if (!Quiet) ToolBar->HookGlowButtonEvents();
+    return VazToolBarCount() - 1;
+}
+
+void TCustomRibbonPage::InsertVazToolBar(Integer Index, TVazCustomToolBar* ToolBar) {
+    if (!ToolBar || FCloning || IndexOfVazToolBar(ToolBar) >= 0) return;
+    FVazToolBars.insert(FVazToolBars.begin() + std::clamp(Index, 0, VazToolBarCount()), ToolBar);
+    if (ToolBar->Parent() != this) ToolBar->SetParent(this);
+    PositionToolBars();
+}
+
+void TCustomRibbonPage::MoveVazToolBar(Integer CurIndex, Integer NewIndex) {
+    if (FCloning || !GetVazToolBars(CurIndex) || !GetVazToolBars(NewIndex) || CurIndex == NewIndex) return;
+    TVazCustomToolBar* T = FVazToolBars[CurIndex];
+    FVazToolBars.erase(FVazToolBars.begin() + CurIndex);
+    FVazToolBars.insert(FVazToolBars.begin() + NewIndex, T);
+    PositionToolBars();
+}
+
+void TCustomRibbonPage::RemoveVazToolBar(TVazCustomToolBar* ToolBar) {
+    const Integer Index = IndexOfVazToolBar(ToolBar);
+    if (FCloning || Index < 0) return;
+    FVazToolBars.erase(FVazToolBars.begin() + Index);
+    if (ToolBar->Parent() == this && !BeingDestroyed(ToolBar) && !ToolBar->ChangingParent()) ToolBar->SetParent(nullptr);
+}
+
+// A control leaving the page may be a toolbar half destroyed already: it is found by address.
+void TCustomRibbonPage::ForgetToolBar(TControl* Control) {
+    if (FCloning) return;
+    std::erase_if(FVazToolBars, [Control](TVazCustomToolBar* T) { return static_cast<TControl*>(T) == Control; });
+}
+
+void TCustomRibbonPage::MoveToolBar(TVazCustomToolBar* T, Integer Index) {
+    const Integer From = IndexOfVazToolBar(T);
+    if (From >= 0) MoveVazToolBar(From, std::clamp(Index, 0, VazToolBarCount() - 1));
+}
+
+// Counted whatever the page's visibility, so that an update bracket always closes.
+void TCustomRibbonPage::EndUpdate() {
+    if (FUpdateCount == 0) return;
+    if (--FUpdateCount == 0) PositionToolBars();
+}
+
+void TCustomRibbonPage::SetAutoPosition(bool Value) {
+    if (Value == FAutoPosition) return;
+    FAutoPosition = Value;
+    PositionToolBars();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -199,27 +200,27 @@ struct TBestStep {
 
 }  // namespace
 
-Integer TVazPage::FreeWidth() {
+Integer TCustomRibbonPage::FreeWidth() {
     Integer Used = PageGap;
     for (TVazCustomToolBar* T : FVazToolBars)
         if (T->Visible()) Used += T->Width() + PageGap;
     return ClientWidth() - Used;
 }
 
-bool TVazPage::CanFit() const {
+bool TCustomRibbonPage::CanFit() const {
     return !IsDesigning() && !IsLoading() && FVazToolBarPager && FVazToolBarPager->FAutoCompactToolBars;
 }
 
-void TVazPage::UpdateAllToolBars() {
-    if (!CanFit() || FUpdating) return;
+void TCustomRibbonPage::UpdateAllToolBars() {
+    if (!CanFit() || FUpdatingATBPosition) return;
     if (FreeWidth() < 0) ShrinkToolBarsToFit();
     else ExpandToolBarsToFit();
 }
 
-void TVazPage::ShrinkToolBarsToFit() {
-    if (!CanFit() || FUpdating) return;
+void TCustomRibbonPage::ShrinkToolBarsToFit() {
+    if (!CanFit() || FUpdatingATBPosition) return;
     {
-        TScopeGuard Done([this, Old = std::exchange(FUpdating, true)] { FUpdating = Old; });
+        TScopeGuard Done([this, Old = std::exchange(FUpdatingATBPosition, true)] { FUpdatingATBPosition = Old; });
         TVazToolBarList List;
         GetToolBarsLeftToRight(List);
         for (Integer Over = -FreeWidth(); Over > 0; Over = -FreeWidth()) {
@@ -245,10 +246,10 @@ void TVazPage::ShrinkToolBarsToFit() {
     PositionToolBars();
 }
 
-void TVazPage::ExpandToolBarsToFit() {
-    if (!CanFit() || FUpdating) return;
+void TCustomRibbonPage::ExpandToolBarsToFit() {
+    if (!CanFit() || FUpdatingATBPosition) return;
     {
-        TScopeGuard Done([this, Old = std::exchange(FUpdating, true)] { FUpdating = Old; });
+        TScopeGuard Done([this, Old = std::exchange(FUpdatingATBPosition, true)] { FUpdatingATBPosition = Old; });
         TVazToolBarList List;
         GetToolBarsLeftToRight(List);
         for (Integer Room = FreeWidth(); Room > 0; Room = FreeWidth()) {
@@ -275,21 +276,21 @@ void TVazPage::ExpandToolBarsToFit() {
 // ---------------------------------------------------------------------------------------------
 // Key-tip mode of the page's toolbars
 
-void TVazPage::ShowToolBarShortCutHints() {
+void TCustomRibbonPage::ShowToolBarShortCutHints() {
     for (TVazCustomToolBar* T : FVazToolBars)
         if (T->Visible() && T->Enabled()) T->ShowShortCutHints();
     FToolBarShortCutShowing = true;
     FShortCutChars.clear();
 }
 
-void TVazPage::HideToolBarShortCutHints() {
+void TCustomRibbonPage::HideToolBarShortCutHints() {
     for (TVazCustomToolBar* T : FVazToolBars)
         if (T->Visible()) T->HideShortCutHints();
     FToolBarShortCutShowing = false;
     FShortCutChars.clear();
 }
 
-bool TVazPage::HandleToolBarShortCutKey(const String& Chars) {
+bool TCustomRibbonPage::HandleToolBarShortCutKey(const String& Chars) {
     Integer Count = 0;
     for (TVazCustomToolBar* T : TVazToolBarList(FVazToolBars))
         if (T->Visible() && T->SelectShortCutHint(Chars, Count)) return true;
@@ -300,30 +301,25 @@ bool TVazPage::HandleToolBarShortCutKey(const String& Chars) {
     return false;
 }
 
-void TVazPage::GetToolBarsLeftToRight(TVazToolBarList& List) const {
+void TCustomRibbonPage::GetToolBarsLeftToRight(TVazToolBarList& List) const {
     List.clear();
     for (Integer I = 0; I < ControlCount(); ++I)
         if (auto* T = dynamic_cast<TVazToolBar*>(Controls(I)); T && (T->Visible() || IsDesigning())) List.push_back(T);
     std::stable_sort(List.begin(), List.end(), [](auto* A, auto* B) { return A->Left() < B->Left(); });
 }
 
-void TVazPage::MoveToolBar(TVazCustomToolBar* T, Integer Index) {
-    const auto It = std::find(FVazToolBars.begin(), FVazToolBars.end(), T);
-    if (It == FVazToolBars.end()) return;
-    const Integer From = Integer(It - FVazToolBars.begin());
-    Index = std::clamp(Index, 0, Integer(FVazToolBars.size()) - 1);
-    if (Index == From) return;
-    FVazToolBars.erase(It);
-    FVazToolBars.insert(FVazToolBars.begin() + Index, T);
-    PositionToolBars();
-}
-
-void TVazPage::PositionToolBars() {
-    if (!FAutoPositionToolBars || FUpdating) return;
+void TCustomRibbonPage::PositionToolBars() {
+    if (!FAutoPosition || FUpdatingATBPosition || IsLoading() || FUpdateCount > 0) return;
+    TScopeGuard Done([this, Old = std::exchange(FUpdatingATBPosition, true)] { FUpdatingATBPosition = Old; });
+    const bool Floating = dynamic_cast<TCustomMinimizedRibbonWindow*>(Parent()) != nullptr;
     Integer X = 3;
     for (TVazCustomToolBar* T : FVazToolBars) {
-        if (!T->Visible()) continue;
+        if (!IsDesigning() && (!T->Visible() || T->Width() <= 0)) continue;
         T->SetBounds(X, 3, T->Width(), Height() - 6);
+        if (Floating && T->CompactButton()) {
+            T->CompactButton()->SetHeight(T->Height());
+            if (T->SelfClone()) T->SelfClone()->SetHeight(T->Height());
+        }
         X += T->Width() + 3;
     }
 }
@@ -331,49 +327,49 @@ void TVazPage::PositionToolBars() {
 // ---------------------------------------------------------------------------------------------
 // Minimised ribbon and quick access toolbar
 
-TMinimizedRibbonWindow::TMinimizedRibbonWindow(TComponent* AOwner) : TCustomForm(AOwner) {}
+TCustomMinimizedRibbonWindow::TCustomMinimizedRibbonWindow(TComponent* AOwner) : TCustomForm(AOwner) {}
 
-bool TMinimizedRibbonWindow::CanHideOnDeactivate() {
+bool TCustomMinimizedRibbonWindow::CanHideOnDeactivate() {
     return CloseQuery() && FHideOnDeActivate && !(FVazToolBarPager && FVazToolBarPager->FBlockHide);
 }
 
-TVazCustomQuickAccessToolBar::TVazCustomQuickAccessToolBar(TComponent* AOwner) : TCustomControl(AOwner) {
+TCustomRibbonQuickAccessBar::TCustomRibbonQuickAccessBar(TComponent* AOwner) : TCustomControl(AOwner) {
     FControlStyle.Include(TControlStyleItem::csAcceptsControls);
 }
 
-void TVazCustomQuickAccessToolBar::SetImages(TCustomImageList* Value) {
+void TCustomRibbonQuickAccessBar::SetImages(TCustomImageList* Value) {
     FImages = Value;
     if (Value) Value->FreeNotification(this);
 }
 
-void TVazCustomQuickAccessToolBar::SetDisabledImages(TCustomImageList* Value) {
+void TCustomRibbonQuickAccessBar::SetDisabledImages(TCustomImageList* Value) {
     FDisabledImages = Value;
     if (Value) Value->FreeNotification(this);
 }
 
-void TVazCustomQuickAccessToolBar::Notification(TComponent* AComponent, TOperation Operation) {
+void TCustomRibbonQuickAccessBar::Notification(TComponent* AComponent, TOperation Operation) {
     TCustomControl::Notification(AComponent, Operation);
     if (Operation != TOperation::opRemove) return;
     if (AComponent == FImages) FImages = nullptr;
     if (AComponent == FDisabledImages) FDisabledImages = nullptr;
 }
 
-TCustomVazToolBarStyler* TVazCustomQuickAccessToolBar::GetToolBarStyler() const {
-    auto* Pager = dynamic_cast<TVazToolBarPager*>(Parent());
+TCustomVazToolBarStyler* TCustomRibbonQuickAccessBar::GetToolBarStyler() const {
+    auto* Pager = dynamic_cast<TCustomRibbonPager*>(Parent());
     return Pager ? Pager->CurrentToolBarStyler() : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
 
-TVazPage* HostPage(const TVazCustomToolBar* T) {
+TCustomRibbonPage* HostPage(const TVazCustomToolBar* T) {
     TWinControl* Parent = T->Parent();
     if (dynamic_cast<TCompactWindow*>(Parent) && T->SelfClone()) Parent = T->SelfClone()->Parent();
-    auto* Page = dynamic_cast<TVazPage*>(Parent);
-    if (Page && !dynamic_cast<TVazToolBarPager*>(Page->Parent()) && Page->FSelfClone) Page = Page->FSelfClone;
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent);
+    if (Page && !dynamic_cast<TCustomRibbonPager*>(Page->Parent()) && Page->FSelfClone) Page = Page->FSelfClone;
     return Page;
 }
 
-TVazToolBarPager* HostPager(const TVazCustomToolBar* T) {
-    TVazPage* Page = HostPage(T);
-    return Page ? dynamic_cast<TVazToolBarPager*>(Page->Parent()) : nullptr;
+TCustomRibbonPager* HostPager(const TVazCustomToolBar* T) {
+    TCustomRibbonPage* Page = HostPage(T);
+    return Page ? dynamic_cast<TCustomRibbonPager*>(Page->Parent()) : nullptr;
 }

@@ -1,7 +1,7 @@
-// The ribbon as toolbars see it: the pager, its pages and tab groups, the window that shows a page
-// of a minimised ribbon and the quick access toolbar. These classes hold what toolbars read and
-// call; the ribbon completes them, and the operations whose work is the ribbon's are virtual so
-// that tests can stand in for it.
+// The ribbon as toolbars see it: the bases of the ribbon's pager, its pages, the window that shows
+// a page of a minimised ribbon and the quick access toolbar. They hold what toolbars read and call;
+// the ribbon (ribbon/) derives its classes from them and does the ribbon's own work in the virtual
+// operations, so that toolbars never depend on the ribbon.
 #pragma once
 #include <memory>
 #include <vector>
@@ -9,58 +9,16 @@
 #include "graphics/GDIPPicture.h"
 #include "toolbars/VazToolBar.h"
 
-class TVazPage;
-class TVazToolBarPager;
+class TCustomRibbonPage;
 class TShortCutHintWindow;
 
 // ---------------------------------------------------------------------------------------------
-// Tab settings and tab groups
+// TCustomRibbonPager
 
-class TATBTabSettings : public TPersistent {
+class TCustomRibbonPager : public TCustomControl, public IVazToolBarPager {
 public:
-    // One glass flag shared by every pager of the process.
-    bool Glass() const;
-    // Stores a changed value and fires OnGlassChange.
-    void SetGlass(bool Value);
-
-    TNotifyEvent OnGlassChange;
-};
-
-class TTabGroupItem : public TCollectionItem {
-public:
-    explicit TTabGroupItem(TCollection* Collection);
-
-    // The first and last page index of the group.
-    Integer TabIndexStart() const { return FTabIndexStart; }
-    void SetTabIndexStart(Integer Value) { FTabIndexStart = Value; }
-    Integer TabIndexEnd() const { return FTabIndexEnd; }
-    void SetTabIndexEnd(Integer Value) { FTabIndexEnd = Value; }
-    // The styler's group appearance paints the group rather than its own.
-    bool DefaultAppearance() const { return FDefaultAppearance; }
-    void SetDefaultAppearance(bool Value) { FDefaultAppearance = Value; }
-    TGroupAppearance* GroupAppearance() const { return FGroupAppearance.get(); }
-
-private:
-    Integer FTabIndexStart = -1;
-    Integer FTabIndexEnd = -1;
-    bool FDefaultAppearance = true;
-    std::unique_ptr<TGroupAppearance> FGroupAppearance = std::make_unique<TGroupAppearance>();
-};
-
-class TTabGroups : public TCollection {
-public:
-    TTabGroups();
-    TTabGroupItem* Add() { return static_cast<TTabGroupItem*>(TCollection::Add()); }
-    TTabGroupItem* GetItem(Integer Index) const { return static_cast<TTabGroupItem*>(Items(Index)); }
-};
-
-// ---------------------------------------------------------------------------------------------
-// TVazToolBarPager
-
-class TVazToolBarPager : public TCustomControl, public IVazToolBarPager {
-public:
-    explicit TVazToolBarPager(TComponent* AOwner);
-    ~TVazToolBarPager() override;
+    explicit TCustomRibbonPager(TComponent* AOwner);
+    ~TCustomRibbonPager() override;
 
     // The look: the assigned styler, else the pager's own; toolbars on its pages that follow their
     // parent's styler take it.
@@ -68,25 +26,21 @@ public:
     void SetToolBarStyler(TCustomVazToolBarStyler* Value) override;
     TCustomVazToolBarStyler* CurrentToolBarStyler() const { return FCurrentToolBarStyler; }
     TCustomVazToolBarStyler* InternalToolBarStyler() const { return FInternalToolBarStyler; }
-    void ApplyStylerChange(Integer ACode) override;
-    bool TabGlass() const override { return FTabSettings->Glass(); }
-    void SetTabGlass(bool Value) override { FTabSettings->SetGlass(Value); }
-    bool Win7ScenicRibbon() const { return FWin7ScenicRibbon; }
-    void SetWin7ScenicRibbon(bool Value) override;
     bool IsAeroVista() const override { return FIsAeroVista; }
     void SetTabBackGroundShaded(bool Value) override { FTabBackGroundShaded = Value; }
     void ReloadHelpButton() override;
     virtual void UpdateHelpButton() {}
 
-    // Its pages are its TVazPage children, in their order.
-    Integer PageCount() const;
-    TVazPage* Pages(Integer Index) const;
-    Integer IndexOfPage(TVazPage* Page) const;
-    // The tab group whose range holds the page, -1 when none.
-    Integer GetTabGroupIndexOfTab(Integer PageIndex) const;
-    TVazPage* ActivePage() const { return FActivePage; }
-    virtual void SetActivePage(TVazPage* Value);
-    virtual bool IsGlassActive(bool Check) const;
+    // The pages in tab order.
+    virtual Integer VazPageCount() const = 0;
+    virtual TCustomRibbonPage* GetVazPages(Integer Index) const = 0;
+    virtual Integer IndexOfPage(TCustomRibbonPage* Page) const = 0;
+    virtual TCustomRibbonPage* ActivePage() const = 0;
+    // The tab group whose range holds the page index, -1 when none.
+    virtual Integer GetTabGroupIndexOfTab(Integer Index) const = 0;
+    // The group's own look, nullptr when it paints with the styler's group appearance.
+    virtual TGroupAppearance* OwnTabGroupAppearance(Integer Group) const = 0;
+    virtual bool IsGlassActive(bool CheckMaximized) const = 0;
 
     TGDIPPicture* OptionPicture() const { return FIOptionPicture.get(); }
     TGDIPPicture* OptionDisabledPicture() const { return FIOptionDisabledPicture.get(); }
@@ -107,7 +61,6 @@ public:
     virtual void HideFloatingRibbon() {}
 
     // What toolbars, the styler and the painters read and write.
-    std::unique_ptr<TATBTabSettings> FTabSettings = std::make_unique<TATBTabSettings>();
     bool FIsAeroVista = false;
     bool FTabBackGroundShaded = false;
     bool FUpdateHelpButtonRes = false;
@@ -116,7 +69,6 @@ public:
     std::unique_ptr<TGlowButtonAppearance> FGlowButtonAppearance;  // the tones look's, when given
     std::unique_ptr<TToolBarAppearance> FToolBarAppearance;        // may be empty
     TColor FToolBarCaptionTextColor = clBlack;
-    std::unique_ptr<TTabGroups> FTabGroups = std::make_unique<TTabGroups>();
     bool FTabRoundEdges = true;
     std::unique_ptr<TGDIPPicture> FIOptionPicture = std::make_unique<TGDIPPicture>();
     std::unique_ptr<TGDIPPicture> FIOptionDisabledPicture = std::make_unique<TGDIPPicture>();
@@ -130,31 +82,43 @@ public:
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
 
-private:
     TCustomVazToolBarStyler* FInternalToolBarStyler = nullptr;  // owned as a sub-component
     TCustomVazToolBarStyler* FToolBarStyler = nullptr;
     TCustomVazToolBarStyler* FCurrentToolBarStyler = nullptr;
-    TVazPage* FActivePage = nullptr;
-    bool FWin7ScenicRibbon = false;
 };
 
 // ---------------------------------------------------------------------------------------------
-// TVazPage: a page of the pager; its toolbars are ribbon groups.
+// TCustomRibbonPage: a page of the pager; its toolbars are ribbon groups.
 
-class TVazPage : public TCustomControl {
+class TCustomRibbonPage : public TCustomControl {
 public:
-    explicit TVazPage(TComponent* AOwner);
+    explicit TCustomRibbonPage(TComponent* AOwner);
 
     // On a pager, or in the minimised ribbon's window with that window's pager.
     void SetParent(TWinControl* AParent) override;
-    TVazToolBarPager* VazToolBarPager() const { return FVazToolBarPager; }
-    // Its toolbars left to right; a toolbar's ToolBarIndex is its index here.
+    TCustomRibbonPager* VazToolBarPager() const { return FVazToolBarPager; }
+    bool IsLoading() const { return ComponentState().Contains(TComponentStateItem::csLoading); }
+    bool IsDesigning() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
+
+    // Its toolbars in layout order; a toolbar's ToolBarIndex is its index here. The page owns
+    // none of them. While toolbars move to or from a clone (FCloning) the list does not change.
     const TVazToolBarList& VazToolBars() const { return FVazToolBars; }
+    Integer VazToolBarCount() const { return Integer(FVazToolBars.size()); }
+    TVazCustomToolBar* GetVazToolBars(Integer Index) const;
+    Integer IndexOfVazToolBar(TVazCustomToolBar* ToolBar) const;
+    // Appends the toolbar and places the toolbars; -1 for none, a listed one or while cloning.
+    virtual Integer AddVazToolBar(TVazCustomToolBar* ToolBar);
+    void InsertVazToolBar(Integer Index, TVazCustomToolBar* ToolBar);
+    void MoveVazToolBar(Integer CurIndex, Integer NewIndex);
+    void RemoveVazToolBar(TVazCustomToolBar* ToolBar);
     // Moves T to Index (kept within the list) and places the toolbars again; nothing for a toolbar
     // not on the page.
     void MoveToolBar(TVazCustomToolBar* T, Integer Index);
-    bool IsLoading() const { return ComponentState().Contains(TComponentStateItem::csLoading); }
-    bool IsDesigning() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
+
+    // Layout and painting wait while the count is above 0; the last EndUpdate places the toolbars.
+    void BeginUpdate() { ++FUpdateCount; }
+    void EndUpdate();
+    Integer UpdateCount() const { return FUpdateCount; }
 
     // Fitting its visible toolbars into its width (only with the pager's FAutoCompactToolBars,
     // not at design time): shrinking buttons and collapsing toolbars when they overflow, expanding
@@ -162,10 +126,10 @@ public:
     void UpdateAllToolBars();
     void ShrinkToolBarsToFit();
     void ExpandToolBarsToFit();
-    // With automatic positioning: left to right from x 3 with 3-pixel gaps, at y 3, page height − 6.
+    // With AutoPosition: left to right from x 3 with 3-pixel gaps, at y 3, page height − 6.
     void PositionToolBars();
-    bool AutoPositionToolBars() const { return FAutoPositionToolBars; }
-    void SetAutoPositionToolBars(bool Value) { FAutoPositionToolBars = Value; }
+    bool AutoPosition() const { return FAutoPosition; }
+    void SetAutoPosition(bool Value);
     // The visible toolbar children (all of them at design time) in order of Left.
     void GetToolBarsLeftToRight(TVazToolBarList& List) const;
 
@@ -175,8 +139,8 @@ public:
     // Whether a control was chosen; a total mismatch leaves the mode and beeps.
     bool HandleToolBarShortCutKey(const String& Chars);
 
-    // A page copied into the minimised ribbon's window: the page it was copied from.
-    TVazPage* FSelfClone = nullptr;
+    // On a pager's page its copy in the minimised ribbon's window; on the copy the page it copies.
+    TCustomRibbonPage* FSelfClone = nullptr;
     bool FToolBarShortCutShowing = false;
     String FShortCutChars;
     // The page tab's key-tip window, nullptr while hidden.
@@ -186,39 +150,41 @@ protected:
     void CreateParams(TCreateParams& Params) override;
     void Dispatch(TMessage& Message) override;
 
+    TCustomRibbonPager* FVazToolBarPager = nullptr;
+    TVazToolBarList FVazToolBars;
+    bool FAutoPosition = true;
+    bool FUpdatingATBPosition = false;
+    bool FCloning = false;
+    Integer FUpdateCount = 0;
+
 private:
-    void TakeToolBar(TVazCustomToolBar* T);
+    void ForgetToolBar(TControl* Control);
     // The page's width less its toolbars and the gaps around them; negative when they overflow.
     Integer FreeWidth();
     bool CanFit() const;
-
-    TVazToolBarPager* FVazToolBarPager = nullptr;
-    TVazToolBarList FVazToolBars;
-    bool FAutoPositionToolBars = true;
-    bool FUpdating = false;
 };
 
 // ---------------------------------------------------------------------------------------------
-// TMinimizedRibbonWindow: the popup that shows a page of a minimised ribbon.
+// TCustomMinimizedRibbonWindow: the popup that shows a page of a minimised ribbon.
 
-class TMinimizedRibbonWindow : public TCustomForm {
+class TCustomMinimizedRibbonWindow : public TCustomForm {
 public:
-    explicit TMinimizedRibbonWindow(TComponent* AOwner);
+    explicit TCustomMinimizedRibbonWindow(TComponent* AOwner);
 
     // Whether the window hides when it loses activation: allowed to close, FHideOnDeActivate set
     // and the pager's FBlockHide clear.
     bool CanHideOnDeactivate();
 
-    TVazToolBarPager* FVazToolBarPager = nullptr;
     bool FHideOnDeActivate = true;
+    TCustomRibbonPager* FVazToolBarPager = nullptr;
 };
 
 // ---------------------------------------------------------------------------------------------
 // The quick access toolbar, as its items see it.
 
-class TVazCustomQuickAccessToolBar : public TCustomControl {
+class TCustomRibbonQuickAccessBar : public TCustomControl {
 public:
-    explicit TVazCustomQuickAccessToolBar(TComponent* AOwner);
+    explicit TCustomRibbonQuickAccessBar(TComponent* AOwner);
 
     TCustomImageList* Images() const { return FImages; }
     void SetImages(TCustomImageList* Value);
@@ -251,6 +217,6 @@ bool KeyTipChar(Word Key, char& Char);
 
 // The page a toolbar's group and tone colours come from: its parent; for a clone, the page of the
 // collapsed toolbar; for a page copied into the minimised ribbon, the page it was copied from.
-TVazPage* HostPage(const TVazCustomToolBar* T);
+TCustomRibbonPage* HostPage(const TVazCustomToolBar* T);
 // The host page's pager, nullptr when it is on none.
-TVazToolBarPager* HostPager(const TVazCustomToolBar* T);
+TCustomRibbonPager* HostPager(const TVazCustomToolBar* T);

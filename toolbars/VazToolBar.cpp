@@ -23,8 +23,8 @@ namespace {
 
 // A page of a ribbon pager, or of the minimised ribbon's window.
 bool IsRibbonPage(TWinControl* Control) {
-    auto* Page = dynamic_cast<TVazPage*>(Control);
-    return Page && (dynamic_cast<TVazToolBarPager*>(Page->Parent()) || dynamic_cast<TMinimizedRibbonWindow*>(Page->Parent()));
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Control);
+    return Page && (dynamic_cast<TCustomRibbonPager*>(Page->Parent()) || dynamic_cast<TCustomMinimizedRibbonWindow*>(Page->Parent()));
 }
 
 }  // namespace
@@ -525,7 +525,7 @@ void TVazCustomToolBar::RebuildControlList() {
     for (Integer I = 0; I < ControlCount(); ++I) FATBControls.push_back(Controls(I));
     const bool Vertical = IsVertical();
     // A ribbon group stacks buttons in columns: down each column, then the next.
-    const bool Columns = dynamic_cast<TVazPage*>(Parent()) != nullptr;
+    const bool Columns = dynamic_cast<TCustomRibbonPage*>(Parent()) != nullptr;
     std::stable_sort(FATBControls.begin(), FATBControls.end(), [Vertical, Columns](TControl* A, TControl* B) {
         if (Columns) return std::pair(A->Left(), A->Top()) < std::pair(B->Left(), B->Top());
         return Vertical ? A->Top() < B->Top() : A->Left() < B->Left();
@@ -556,7 +556,7 @@ void TVazCustomToolBar::Loaded() {
     LoadCustomizedLayout();
     ApplyGlowButtonStyle();
     // A group on a pager's page takes the pager's look.
-    if (auto* Page = dynamic_cast<TVazPage*>(Parent()); Page && dynamic_cast<TVazToolBarPager*>(Page->Parent()))
+    if (auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent()); Page && dynamic_cast<TCustomRibbonPager*>(Page->Parent()))
         SetParentStyler(FParentStyler);
     if (FPersistence->Enabled() && !ComponentState().Contains(TComponentStateItem::csDesigning)) LoadPosition();
     MenuBarLoaded();

@@ -44,7 +44,7 @@ class TFloatingWindow;
 class TOptionSelectorWindow;
 class TControlSelectorPanel;
 class TCompactWindow;
-class TVazToolBarPager;
+class TCustomRibbonPager;
 class TGDIPPicture;
 class TVazHintInfo;
 class TVazToolBarCustomizer;
@@ -360,8 +360,11 @@ public:
     Integer GetCompactWidth();
     Integer GetExpandedWidth();
     Integer CompactMinWidth() const { return FCompactMinWidth; }
+    void SetCompactMinWidth(Integer Value) { FCompactMinWidth = Value; }
     // Collapsing needs it: set by Loaded, and by the page for a toolbar made at run time.
     bool PropertiesLoaded() const { return FPropertiesLoaded; }
+    // Set while SetParent runs.
+    bool ChangingParent() const { return FChangingParent; }
     void SetPropertiesLoaded(bool Value) { FPropertiesLoaded = Value; }
     // The clone is measured at its smallest button sizes (set by the page after a collapse).
     bool CompactSmallest() const { return FCompactSmallest; }
@@ -518,7 +521,7 @@ private:
     void AdjustItemSizes();
     // The pager of the ribbon page the toolbar is on (through its clone in a compact window and
     // the page's original in the minimised ribbon); nullptr off a ribbon.
-    TVazToolBarPager* GetToolBarPager() const;
+    TCustomRibbonPager* GetToolBarPager() const;
     bool ShowsDisabledHints() const;
     void HideOrphanSeparators();
     void CollectDockPanels();
@@ -709,7 +712,7 @@ private:
     void Expand();
     void SetButtonSize(TObject* Sender, Integer& W, Integer& H);
     void HookGlowButton(TControl* Control);
-    TVazToolBarPager* PagerOfPage() const;
+    TCustomRibbonPager* PagerOfPage() const;
     void ChooseShortCutButton(TVazCustomGlowButton* Button);
     bool SelectNestedShortCutHint(TWinControl* Container, const String& Chars, Integer& Count);
     void MoveFocus(TWinControl* Sender, bool Forward);

@@ -23,7 +23,7 @@ void TVazCustomToolBarControl::SetPosition(TDockAlign Value) { FPosition = Value
 
 void TVazCustomToolBarControl::ReadState(TReader* Reader) {
     TGraphicControl::ReadState(Reader);
-    if (auto* Quick = dynamic_cast<TVazCustomQuickAccessToolBar*>(Reader->Parent())) {
+    if (auto* Quick = dynamic_cast<TCustomRibbonQuickAccessBar*>(Reader->Parent())) {
         FVazQuickAccessToolBar = Quick;
         AdjustSize();
     }
@@ -471,7 +471,7 @@ void TVazCustomToolBarButton::GenerateShade() {
 
 bool TVazCustomToolBarButton::OnPageOrDockPanel() const {
     for (TWinControl* P = Parent(); P; P = P->Parent())
-        if (dynamic_cast<TVazDockPanel*>(P) || dynamic_cast<TVazPage*>(P)) return true;
+        if (dynamic_cast<TVazDockPanel*>(P) || dynamic_cast<TCustomRibbonPage*>(P)) return true;
     return false;
 }
 

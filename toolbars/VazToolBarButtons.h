@@ -10,7 +10,7 @@
 
 class TVazPopupMenu;
 class TMenuItem;
-class TVazCustomQuickAccessToolBar;
+class TCustomRibbonQuickAccessBar;
 
 // What the toolbar reads from every item: the toolbar it belongs to and the side it is docked at.
 class TVazCustomToolBarControl : public TGraphicControl {
@@ -23,8 +23,8 @@ public:
     TDockAlign Position() const { return FPosition; }
     virtual void SetPosition(TDockAlign Value);
     // The quick access toolbar the item stands on, when it stands on one.
-    TVazCustomQuickAccessToolBar* VazQuickAccessToolBar() const { return FVazQuickAccessToolBar; }
-    void SetVazQuickAccessToolBar(TVazCustomQuickAccessToolBar* Value) { FVazQuickAccessToolBar = Value; }
+    TCustomRibbonQuickAccessBar* VazQuickAccessToolBar() const { return FVazQuickAccessToolBar; }
+    void SetVazQuickAccessToolBar(TCustomRibbonQuickAccessBar* Value) { FVazQuickAccessToolBar = Value; }
 
 protected:
     // Read onto a quick access toolbar, the item stands on it.
@@ -34,7 +34,7 @@ protected:
     friend class TVazToolBarContainer;
     TVazCustomToolBar* FVazToolBar = nullptr;
     TDockAlign FPosition = TDockAlign::daTop;
-    TVazCustomQuickAccessToolBar* FVazQuickAccessToolBar = nullptr;
+    TCustomRibbonQuickAccessBar* FVazQuickAccessToolBar = nullptr;
 };
 
 enum class TGlyphPosition { gpLeft, gpTop, gpRight, gpBottom };

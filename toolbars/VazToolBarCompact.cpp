@@ -89,11 +89,11 @@ void TVazCustomToolBar::FreeCompactWindow() {
 }
 
 bool TVazCustomToolBar::IsRibbonGroup() const {
-    return dynamic_cast<TVazPage*>(Parent()) || dynamic_cast<TCompactWindow*>(Parent());
+    return dynamic_cast<TCustomRibbonPage*>(Parent()) || dynamic_cast<TCompactWindow*>(Parent());
 }
 
-TVazToolBarPager* TVazCustomToolBar::PagerOfPage() const {
-    auto* Page = dynamic_cast<TVazPage*>(Parent());
+TCustomRibbonPager* TVazCustomToolBar::PagerOfPage() const {
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent());
     return Page ? Page->VazToolBarPager() : nullptr;
 }
 
@@ -181,7 +181,7 @@ void TVazCustomToolBar::SetButtonSize(TObject* Sender, Integer&, Integer& H) {
 
 void TVazCustomToolBar::HookGlowButton(TControl* Control) {
     auto* B = dynamic_cast<TVazCustomGlowButton*>(Control);
-    if (!B || Designing(this) || !dynamic_cast<TVazPage*>(Parent())) return;
+    if (!B || Designing(this) || !dynamic_cast<TCustomRibbonPage*>(Parent())) return;
     B->FOnSetButtonSize = [this](TObject* Sender, Integer& W, Integer& H) { SetButtonSize(Sender, W, H); };
     B->FOnInternalKeyDown = [this](TObject* Sender, Word& Key, TShiftState Shift) { GlowButtonKeyDown(Sender, Key, Shift); };
     B->FOnGetShortCutHintPos = [this](TObject* Sender, TButtonSizeState State, TShortCutHintPos& Pos) {
@@ -195,7 +195,7 @@ void TVazCustomToolBar::HookGlowButtonEvents() {
 
 // A group shown takes room from the others; one hidden gives it back.
 void TVazCustomToolBar::PageVisibilityChanged() {
-    auto* Page = dynamic_cast<TVazPage*>(Parent());
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent());
     if (!Page || Floating()) return;
     Page->PositionToolBars();
     if (Visible()) Page->ShrinkToolBarsToFit();
@@ -206,7 +206,7 @@ void TVazCustomToolBar::PageVisibilityChanged() {
 // Widths
 
 Integer TVazCustomToolBar::GetCompactWidth() {
-    if (!dynamic_cast<TVazPage*>(Parent())) return Width();
+    if (!dynamic_cast<TCustomRibbonPage*>(Parent())) return Width();
     if (!FCompactBtn || FCompactCaption.empty()) return FCompactMinWidth;
     TPoint Size;
     FCompactBtn->CalcButtonSize(bsLarge, Size);
@@ -215,7 +215,7 @@ Integer TVazCustomToolBar::GetCompactWidth() {
 
 // Measured with the clone's smallest buttons; the window shows them at their largest again.
 Integer TVazCustomToolBar::GetExpandedWidth() {
-    if (!FCompact || !dynamic_cast<TVazPage*>(Parent()) || !FSelfClone) return Width();
+    if (!FCompact || !dynamic_cast<TCustomRibbonPage*>(Parent()) || !FSelfClone) return Width();
     if (FOldAutoPosition && FOldAutoSize && !FCompactSmallest) {
         FSelfClone->ShrinkButtonsFully();
         FCompactSmallest = true;
@@ -227,7 +227,7 @@ Integer TVazCustomToolBar::GetExpandedWidth() {
 // Collapsing and expanding
 
 void TVazCustomToolBar::SetCompact(bool Value) {
-    auto* Page = dynamic_cast<TVazPage*>(Parent());
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent());
     if (Value == FCompact || !Page) return;
     if (Value) {
         InternalSetCompact(true);
@@ -240,7 +240,7 @@ void TVazCustomToolBar::SetCompact(bool Value) {
 }
 
 void TVazCustomToolBar::InternalSetCompact(bool Value) {
-    if (Value == FCompact || !dynamic_cast<TVazPage*>(Parent()) || !FPropertiesLoaded || FCompactMode) return;
+    if (Value == FCompact || !dynamic_cast<TCustomRibbonPage*>(Parent()) || !FPropertiesLoaded || FCompactMode) return;
     if (Value) Collapse();
     else Expand();
 }
@@ -309,7 +309,7 @@ void TVazCustomToolBar::CreateCompactButton() {
     B->SetBounds(0, 0, GetCompactWidth(), Height());
     B->SetVisible(true);
     UpdateCompactButtonAppearance();
-    TVazToolBarPager* Pager = PagerOfPage();
+    TCustomRibbonPager* Pager = PagerOfPage();
     if (Pager && Pager->FItones && Pager->FGlowButtonAppearance) {
         const TGlowButtonAppearance* Tones = Pager->FGlowButtonAppearance.get();
         TGlowButtonAppearance* A = B->Appearance();
@@ -466,7 +466,7 @@ void TVazCustomToolBar::OpenCompactWindow(TObject* Sender) {
     if (!FCompact || !FCompactWindow) return;
     FCompactWindow->SetScaled(false);
     FCompactWindow->SetPixelsPerInch(ToolBarFormPPI);
-    auto* Page = dynamic_cast<TVazPage*>(Parent());
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent());
     if (FSelfClone && FOldAutoPosition && FOldAutoSize && Page && FCompactSmallest) {
         FSelfClone->BuildSequenceList(&FSelfClone->FSeqControlList, true);
         FSelfClone->FAutoPositionControls = FOldAutoPosition;
@@ -500,7 +500,7 @@ void TVazCustomToolBar::OpenCompactWindow(TObject* Sender) {
     Integer X = Anchor.X;
     if (X + W > Work.Right && X < Work.Right) X = Work.Right - W;
     // Opening the window must not close the minimised ribbon it stands in.
-    auto* Minimized = Page ? dynamic_cast<TMinimizedRibbonWindow*>(Page->Parent()) : nullptr;
+    auto* Minimized = Page ? dynamic_cast<TCustomMinimizedRibbonWindow*>(Page->Parent()) : nullptr;
     const bool OldHide = Minimized && Minimized->CanHideOnDeactivate();
     if (Minimized) Minimized->FHideOnDeActivate = false;
     TScopeGuard PutBack([&] {
@@ -524,10 +524,10 @@ void TVazCustomToolBar::HideCompactWindow() {
 void TVazCustomToolBar::NotifyCompactWindowClosed() {
     if (Designing(this)) return;
     TVazCustomToolBar* Collapsed = CollapsedOf(this);
-    auto* Page = dynamic_cast<TVazPage*>(Collapsed->Parent());
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Collapsed->Parent());
     if (!Page) return;
-    auto* Pager = dynamic_cast<TVazToolBarPager*>(Page->Parent());
-    if (auto* Minimized = dynamic_cast<TMinimizedRibbonWindow*>(Page->Parent()); Minimized && Collapsed == this)
+    auto* Pager = dynamic_cast<TCustomRibbonPager*>(Page->Parent());
+    if (auto* Minimized = dynamic_cast<TCustomMinimizedRibbonWindow*>(Page->Parent()); Minimized && Collapsed == this)
         Pager = Minimized->FVazToolBarPager;
     if (!Pager) return;
     Pager->SetLastDroppedCompactBtn(Collapsed->FCompactBtn);
@@ -535,7 +535,7 @@ void TVazCustomToolBar::NotifyCompactWindowClosed() {
 }
 
 void TVazCustomToolBar::UpdateControlsVisibility() {
-    auto* Page = dynamic_cast<TVazPage*>(Parent());
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent());
     if (FInternalControlPositioning || !FCompact || !FSelfClone || Loading(this) || Designing(this) || !FOldAutoPosition ||
         !FOldAutoSize || !Page || FCompactChanging || FSelfClone->FCompactChanging || !FCompactSmallest)
         return;
@@ -562,7 +562,7 @@ void TVazCustomToolBar::SetCompactCaption(const String& Value) {
 void TVazCustomToolBar::SetCompactImageIndex(TImageIndex Value) {
     if (Value == FCompactImageIndex) return;
     FCompactImageIndex = Value;
-    if (!FCompact || !FCompactBtn || !dynamic_cast<TVazPage*>(Parent()) || Loading(this) || Designing(this)) return;
+    if (!FCompact || !FCompactBtn || !dynamic_cast<TCustomRibbonPage*>(Parent()) || Loading(this) || Designing(this)) return;
     if (!FICompactPicture->Empty() || !FImages || Value < 0) {
         if (Value < 0) FCompactBtn->SetImageIndex(Value);
     } else {
@@ -584,7 +584,7 @@ void TVazCustomToolBar::SetOnCompactCloseQuery(const TCloseQueryEvent& Value) {
 bool TVazCustomToolBar::DispatchRibbon(TMessage& Message) {
     switch (Message.Msg) {
         case WM_KEYDOWN:
-            if (dynamic_cast<TVazPage*>(Parent())) {
+            if (dynamic_cast<TCustomRibbonPage*>(Parent())) {
                 KeyTipKeyDown(Word(Message.WParam));
             } else if (dynamic_cast<TCompactWindow*>(Parent())) {
                 CloneKeyDown(Word(Message.WParam));
@@ -598,7 +598,7 @@ bool TVazCustomToolBar::DispatchRibbon(TMessage& Message) {
         case CM_FOCUSCHANGED: {
             TCustomControl::Dispatch(Message);
             const bool Skip = dynamic_cast<TCompactWindow*>(Parent()) || !Parent() || !Parent()->Parent() ||
-                              dynamic_cast<TMinimizedRibbonWindow*>(Parent()->Parent());
+                              dynamic_cast<TCustomMinimizedRibbonWindow*>(Parent()->Parent());
             if (reinterpret_cast<TWinControl*>(Message.LParam) == this && !FATBControls.empty() && !Skip)
                 if (TWinControl* First = GetFirstFocusableControl(true)) First->SetFocus();
             return true;

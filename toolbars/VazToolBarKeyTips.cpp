@@ -27,7 +27,7 @@ TVazCustomToolBar* CollapsedToolBar(const TVazCustomToolBar* Clone) {
     return dynamic_cast<TCompactWindow*>(Clone->Parent()) ? Clone->SelfClone() : nullptr;
 }
 
-TVazToolBarPager* PagerOf(TVazPage* Page) { return Page ? dynamic_cast<TVazToolBarPager*>(Page->Parent()) : nullptr; }
+TCustomRibbonPager* PagerOf(TCustomRibbonPage* Page) { return Page ? dynamic_cast<TCustomRibbonPager*>(Page->Parent()) : nullptr; }
 
 }  // namespace
 
@@ -109,8 +109,8 @@ bool TVazCustomToolBar::SelectNestedShortCutHint(TWinControl* Container, const S
 // The chosen button is clicked, or opens its menu; the compact button opens its window and the
 // clone's tips take over.
 void TVazCustomToolBar::ChooseShortCutButton(TVazCustomGlowButton* Button) {
-    auto* Page = dynamic_cast<TVazPage*>(Parent());
-    auto* Minimized = Page && Button == FCompactBtn ? dynamic_cast<TMinimizedRibbonWindow*>(Page->Parent()) : nullptr;
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent());
+    auto* Minimized = Page && Button == FCompactBtn ? dynamic_cast<TCustomMinimizedRibbonWindow*>(Page->Parent()) : nullptr;
     const bool OldHide = Minimized && Minimized->CanHideOnDeactivate();
     if (Minimized) Minimized->FHideOnDeActivate = false;
     if (Button->CanFocus()) Button->SetFocus();
@@ -121,7 +121,7 @@ void TVazCustomToolBar::ChooseShortCutButton(TVazCustomGlowButton* Button) {
         Button->PerformClick();
         if (Button->GroupIndex() > 0) Button->SetDown(true);
     }
-    TVazToolBarPager* Pager = Page ? Page->VazToolBarPager() : nullptr;
+    TCustomRibbonPager* Pager = Page ? Page->VazToolBarPager() : nullptr;
     if (Button != FCompactBtn && Pager && Pager->IsFloatingRibbonShowing()) Pager->HideFloatingRibbon();
     if (FCompact && Page && FSelfClone) {
         FSelfClone->ShowShortCutHints();
@@ -135,9 +135,9 @@ void TVazCustomToolBar::ChooseShortCutButton(TVazCustomGlowButton* Button) {
 
 void TVazCustomToolBar::RestorePagerFocus() {
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) return;
-    TVazToolBarPager* Pager = nullptr;
-    if (auto* Page = dynamic_cast<TVazPage*>(Parent())) Pager = Page->VazToolBarPager();
-    else if (TVazCustomToolBar* Collapsed = CollapsedToolBar(this)) Pager = PagerOf(dynamic_cast<TVazPage*>(Collapsed->Parent()));
+    TCustomRibbonPager* Pager = nullptr;
+    if (auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent())) Pager = Page->VazToolBarPager();
+    else if (TVazCustomToolBar* Collapsed = CollapsedToolBar(this)) Pager = PagerOf(dynamic_cast<TCustomRibbonPage*>(Collapsed->Parent()));
     if (Pager) Pager->RestoreFocus();
 }
 
@@ -147,8 +147,8 @@ void TVazCustomToolBar::RestorePagerFocus() {
 void TVazCustomToolBar::GlowButtonKeyDown(TObject* Sender, Word& Key, TShiftState) {
     auto* Windowed = dynamic_cast<TWinControl*>(Sender);
     if (!Windowed) return;
-    auto* Page = dynamic_cast<TVazPage*>(Parent());
-    TVazToolBarPager* Pager = Page ? Page->VazToolBarPager() : nullptr;
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent());
+    TCustomRibbonPager* Pager = Page ? Page->VazToolBarPager() : nullptr;
     if (Page && Page->FToolBarShortCutShowing) {
         char Typed = 0;
         if (!KeyTipChar(Key, Typed)) {
@@ -176,15 +176,15 @@ void TVazCustomToolBar::GlowButtonKeyDown(TObject* Sender, Word& Key, TShiftStat
 
 // A key reaching the toolbar on a page.
 void TVazCustomToolBar::KeyTipKeyDown(Word Key) {
-    auto* Page = static_cast<TVazPage*>(Parent());
+    auto* Page = static_cast<TCustomRibbonPage*>(Parent());
     if (Page->FToolBarShortCutShowing) {
         Word K = Key;
         GlowButtonKeyDown(this, K, {});
     }
     if (Page->FShortCutHint) Page->HideToolBarShortCutHints();
-    auto* Minimized = dynamic_cast<TMinimizedRibbonWindow*>(Page->Parent());
+    auto* Minimized = dynamic_cast<TCustomMinimizedRibbonWindow*>(Page->Parent());
     if (!Minimized) return;
-    TVazToolBarPager* Pager = Page->VazToolBarPager();
+    TCustomRibbonPager* Pager = Page->VazToolBarPager();
     if (Key == VK_ESCAPE && Pager && Pager->IsFloatingRibbonShowing()) Pager->HideFloatingRibbon();
     if (Key >= VK_LEFT && Key <= VK_DOWN)
         if (TWinControl* First = GetFirstFocusableControl(true); First && First->CanFocus()) First->SetFocus();
@@ -193,7 +193,7 @@ void TVazCustomToolBar::KeyTipKeyDown(Word Key) {
 // A key reaching the clone in a compact window.
 void TVazCustomToolBar::CloneKeyDown(Word Key) {
     TVazCustomToolBar* Collapsed = CollapsedToolBar(this);
-    auto* Page = Collapsed ? dynamic_cast<TVazPage*>(Collapsed->Parent()) : nullptr;
+    auto* Page = Collapsed ? dynamic_cast<TCustomRibbonPage*>(Collapsed->Parent()) : nullptr;
     if (!Page) return;
     if (FCompactShortCutHintShowing) {
         char Typed = 0;
@@ -251,7 +251,7 @@ void TVazCustomToolBar::MoveFocus(TWinControl* Sender, bool Forward) {
     const Integer Index = List.IndexOf(Sender);
     if (Index < 0) return;
     const bool AtEnd = Forward ? Index == List.Count() - 1 : Index == 0;
-    auto* Page = dynamic_cast<TVazPage*>(Parent());
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent());
     if (AtEnd && Page) {
         TVazToolBarList ToolBars;
         Page->GetToolBarsLeftToRight(ToolBars);
@@ -273,7 +273,7 @@ void TVazCustomToolBar::MoveFocus(TWinControl* Sender, bool Forward) {
 
 // At run time on a pager's page (also one in the minimised ribbon), the rows are known once loaded.
 void TVazCustomToolBar::LoadedOnPage() {
-    auto* Page = dynamic_cast<TVazPage*>(Parent());
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent());
     if (!Page || !Page->VazToolBarPager() || ComponentState().Contains(TComponentStateItem::csDesigning)) return;
     ComputeButtonRows();
 }

@@ -125,7 +125,7 @@ void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
 void TVazCustomToolBar::AdjustClientRect(TRect& Rect) {
     TCustomControl::AdjustClientRect(Rect);
     // Aligned items on a ribbon group stay out of its caption band.
-    if (!FAutoPositionControls && !IsVertical() && !Floating() && FShowCaption && dynamic_cast<TVazPage*>(Parent()))
+    if (!FAutoPositionControls && !IsVertical() && !Floating() && FShowCaption && dynamic_cast<TCustomRibbonPage*>(Parent()))
         GetControlsRect(Rect);
     if (FAutoPositionControls) HideOrphanSeparators();
 }
@@ -163,7 +163,7 @@ void TVazCustomToolBar::PositionControls(bool Resize) {
     TFlagGuard Positioning(FInternalControlPositioning, true);
     const bool Designing = ComponentState().Contains(TComponentStateItem::csDesigning);
     const auto Showing = [this, Designing](TControl* C) { return (C->Visible() || Designing) && !IsHiddenControl(C); };
-    if (dynamic_cast<TVazPage*>(Parent()) && !FAutoSize && FAutoPositionMultiRow) {
+    if (dynamic_cast<TCustomRibbonPage*>(Parent()) && !FAutoSize && FAutoPositionMultiRow) {
         PositionInLines();
         return;
     }
@@ -337,7 +337,7 @@ void TVazCustomToolBar::SizeAlong(bool Vertical) {
         F = !Vertical && IsRibbonGroup() ? S : std::max(F + FPopupIndicatorWidth, S);
         if (!Vertical) S = F;
     }
-    if (!Vertical && (!Visible() || (FHideOnEmpty && Counted == 0 && dynamic_cast<TVazPage*>(Parent()) && !Designing)))
+    if (!Vertical && (!Visible() || (FHideOnEmpty && Counted == 0 && dynamic_cast<TCustomRibbonPage*>(Parent()) && !Designing)))
         S = F = 0;
     FMaxLength = F;
     if (!FAutoSize) return;
@@ -364,7 +364,7 @@ void TVazCustomToolBar::SizeAlong(bool Vertical) {
     const Integer Across = InCompactWindow ? FSelfClone->Height() : T + (FShowCaption ? FCaptionHeight : 0);
     if (Vertical && Width() != Across) SetWidth(Across);
     // A ribbon group is as high as its page makes it.
-    if (!Vertical && Height() != Across && !dynamic_cast<TVazPage*>(Parent())) SetHeight(Across);
+    if (!Vertical && Height() != Across && !dynamic_cast<TCustomRibbonPage*>(Parent())) SetHeight(Across);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -138,7 +138,7 @@ void TVazCustomToolBar::MouseEnter() {
 }
 
 Integer TVazCustomToolBar::ToolBarIndex() const {
-    auto* Page = dynamic_cast<TVazPage*>(Parent());
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent());
     if (!Page) return -1;
     const TVazToolBarList& List = Page->VazToolBars();
     const auto It = std::find(List.begin(), List.end(), this);
@@ -146,23 +146,23 @@ Integer TVazCustomToolBar::ToolBarIndex() const {
 }
 
 void TVazCustomToolBar::SetToolBarIndex(Integer Value) {
-    auto* Page = dynamic_cast<TVazPage*>(Parent());
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent());
     if (!Page) return;
     Page->MoveToolBar(this, Value);
     SetTabOrder(ToolBarIndex());
 }
 
-TVazToolBarPager* TVazCustomToolBar::GetToolBarPager() const {
+TCustomRibbonPager* TVazCustomToolBar::GetToolBarPager() const {
     TWinControl* Where = Parent();
     if (dynamic_cast<TCompactWindow*>(Where) && FSelfClone) Where = FSelfClone->Parent();
-    auto* Page = dynamic_cast<TVazPage*>(Where);
-    if (Page && !dynamic_cast<TVazToolBarPager*>(Page->Parent()) && Page->FSelfClone) Page = Page->FSelfClone;
-    return Page ? dynamic_cast<TVazToolBarPager*>(Page->Parent()) : nullptr;
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(Where);
+    if (Page && !dynamic_cast<TCustomRibbonPager*>(Page->Parent()) && Page->FSelfClone) Page = Page->FSelfClone;
+    return Page ? dynamic_cast<TCustomRibbonPager*>(Page->Parent()) : nullptr;
 }
 
 bool TVazCustomToolBar::ShowsDisabledHints() const {
     if (ComponentState().Contains(TComponentStateItem::csDesigning)) return false;
-    const TVazToolBarPager* Pager = GetToolBarPager();
+    const TCustomRibbonPager* Pager = GetToolBarPager();
     return Pager && Pager->ShowDisabledControlsHint();
 }
 
@@ -368,7 +368,7 @@ Integer TVazCustomToolBar::GetSizeAtDock(bool AsFloating) {
 }
 
 void TVazCustomToolBar::FloatToolBar(Integer X, Integer Y, bool AtPoint) {
-    if (FFloatingWindow || Floating() || dynamic_cast<TVazPage*>(Parent()) || dynamic_cast<TCompactWindow*>(Parent())) return;
+    if (FFloatingWindow || Floating() || dynamic_cast<TCustomRibbonPage*>(Parent()) || dynamic_cast<TCompactWindow*>(Parent())) return;
     auto* Window = new TFloatingWindow(Owner());
     Window->SetBorderIcons({});
     Window->SetBorderStyle(TFormBorderStyle::bsNone);

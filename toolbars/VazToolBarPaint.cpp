@@ -66,27 +66,27 @@ TColor BlendHover(TColor Hot, TColor Normal, Integer Percent) {
 
 // Where a toolbar on a ribbon page takes its group and tone colours from.
 struct TRibbonPlace {
-    TVazToolBarPager* Pager = nullptr;  // the host page's pager
+    TCustomRibbonPager* Pager = nullptr;  // the host page's pager
     TGroupAppearance* Group = nullptr;  // the look of the tab group the active page lies in
     bool Tones = false;                 // the pager shows a look with colour tones
 };
 
 TRibbonPlace RibbonPlaceOf(const TVazCustomToolBar* T) {
     TRibbonPlace Place;
-    TVazPage* Page = HostPage(T);
+    TCustomRibbonPage* Page = HostPage(T);
     Place.Pager = HostPager(T);
     if (!Place.Pager) return Place;
     Place.Tones = Place.Pager->FItones;
     const Integer Index = Place.Pager->GetTabGroupIndexOfTab(Place.Pager->IndexOfPage(Page));
     if (Page == Place.Pager->ActivePage() && Index >= 0 && !Place.Pager->FOffice2013) {
-        TTabGroupItem* Item = Place.Pager->FTabGroups->GetItem(Index);
-        Place.Group = Item->DefaultAppearance() ? T->CurrentToolBarStyler()->GroupAppearance() : Item->GroupAppearance();
+        TGroupAppearance* Own = Place.Pager->OwnTabGroupAppearance(Index);
+        Place.Group = Own ? Own : T->CurrentToolBarStyler()->GroupAppearance();
     }
     return Place;
 }
 
 bool OnRibbonParent(const TControl* T) {
-    return dynamic_cast<TVazPage*>(T->Parent()) || dynamic_cast<TCompactWindow*>(T->Parent());
+    return dynamic_cast<TCustomRibbonPage*>(T->Parent()) || dynamic_cast<TCompactWindow*>(T->Parent());
 }
 
 // Looks whose toolbars keep square corners.
@@ -189,7 +189,7 @@ void TVazCustomToolBar::Paint() {
 // A ribbon group ends in a separator at its right edge instead of a frame.
 void TVazCustomToolBar::PaintGroupSeparator(const TRect& R, const TBackColors& Colors) {
     TCanvas* C = Canvas();
-    TVazToolBarPager* Pager = HostPager(this);
+    TCustomRibbonPager* Pager = HostPager(this);
     const bool CloneInCompactWindow = dynamic_cast<TCompactWindow*>(Parent()) && FSelfClone;
     if (Colors.Toned) {
         if (!CloneInCompactWindow) Line(C, R.Right - 2, R.Top, R.Right - 2, R.Bottom);
@@ -509,11 +509,11 @@ void TVazCustomToolBar::BlendCorners(TRect R, const TBackColors& Colors) {
         if (Panel->GetBackgroundBitmap()->Empty()) return;
         TCanvas* Back = Panel->GetBackgroundBitmap()->Canvas();
         Outside = [Back](Integer X, Integer Y) { return Back->Pixels(X, Y); };
-    } else if (auto* Page = dynamic_cast<TVazPage*>(Parent())) {
+    } else if (auto* Page = dynamic_cast<TCustomRibbonPage*>(Parent())) {
         TCanvas* Back = Page->Canvas();
         Outside = [Back](Integer X, Integer Y) { return Back->Pixels(X, Y); };
         Far = 1;
-        TVazToolBarPager* Pager = HostPager(this);
+        TCustomRibbonPager* Pager = HostPager(this);
         LeftCorners = Vertical || !(GetScenicRibbonFlag() && Pager && Pager->IsGlassActive(false));
     } else if (dynamic_cast<TCompactWindow*>(Parent()) && !Vertical) {
         Outside = [&Colors](Integer, Integer) { return Colors.Color; };
@@ -662,7 +662,7 @@ void TVazCustomToolBar::DrawCaptionOptionIndicator() {
         DrawVistaGradient(C, R, Face->Color, Face->ColorTo, Face->Mirror, Face->MirrorTo, Face->Border, Face->Gradient,
                           Face->GradientMirror, false);
     TGDIPPicture* Picture = Enabled() || FIOptionDisabledPicture->Empty() ? FIOptionPicture.get() : FIOptionDisabledPicture.get();
-    if (TVazToolBarPager* Pager = HostPager(this); Pager && FParentOptionPicture)
+    if (TCustomRibbonPager* Pager = HostPager(this); Pager && FParentOptionPicture)
         Picture = Enabled() || Pager->OptionDisabledPicture()->Empty() ? Pager->OptionPicture() : Pager->OptionDisabledPicture();
     if (Picture->Empty()) return;
     const Integer X = R.Left + std::max(0, (R.Right - R.Left - Picture->Width()) / 2);
@@ -678,7 +678,7 @@ void TVazCustomToolBar::SetParentOptionPicture(bool Value) {
 
 // The pager's glow look when it shows colour tones: the indicator then does not fade.
 const TGlowButtonAppearance* TVazCustomToolBar::ToneGlowAppearance() const {
-    TVazToolBarPager* Pager = HostPager(this);
+    TCustomRibbonPager* Pager = HostPager(this);
     return Pager && Pager->FItones ? Pager->FGlowButtonAppearance.get() : nullptr;
 }
 

@@ -22,10 +22,10 @@ bool BeingDestroyed(const TComponent* C) { return C->ComponentState().Contains(T
 // On a pager's page (also one shown by the minimised ribbon): the pager's styler, never one that
 // is going.
 TCustomVazToolBarStyler* PagerStyler(const TControl* T) {
-    auto* Page = dynamic_cast<TVazPage*>(T->Parent());
+    auto* Page = dynamic_cast<TCustomRibbonPage*>(T->Parent());
     if (!Page || !Page->Parent()) return nullptr;
-    auto* Pager = dynamic_cast<TVazToolBarPager*>(Page->Parent());
-    if (auto* Window = dynamic_cast<TMinimizedRibbonWindow*>(Page->Parent())) Pager = Window->FVazToolBarPager;
+    auto* Pager = dynamic_cast<TCustomRibbonPager*>(Page->Parent());
+    if (auto* Window = dynamic_cast<TCustomMinimizedRibbonWindow*>(Page->Parent())) Pager = Window->FVazToolBarPager;
     if (!Pager || BeingDestroyed(Pager)) return nullptr;
     for (TCustomVazToolBarStyler* S : {Pager->CurrentToolBarStyler(), Pager->InternalToolBarStyler()})
         if (S && !BeingDestroyed(S)) return S;
@@ -106,7 +106,7 @@ void TVazCustomToolBar::ApplyGlowButtonStyle() {
 
 // A ribbon page gives its toolbars the pager's colour tones and takes them back.
 void TVazCustomToolBar::ApplyColorTones() {
-    TVazToolBarPager* Pager = HostPager(this);
+    TCustomRibbonPager* Pager = HostPager(this);
     if (!Pager || !Pager->FItones || IsEmptyTones(MetroTones)) return;
     for (TControl* C : FATBControls)
         if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C)) Glow->SetColorTones(MetroTones);

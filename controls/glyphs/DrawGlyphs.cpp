@@ -10,18 +10,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
-#include <map>
 #include <string>
-#include <tuple>
 #include <vector>
 
-namespace {
+#include "tools/BmpWriter.h"
 
-struct TRgb {
-    std::uint8_t R, G, B;
-    bool operator<(const TRgb& O) const { return std::tie(R, G, B) < std::tie(O.R, O.G, O.B); }
-    bool operator==(const TRgb& O) const = default;
-};
+namespace {
 
 constexpr TRgb Fuchsia{255, 0, 255};
 
@@ -61,67 +55,15 @@ public:
             return std::hypot(X - (X1 + T * DX), Y - (Y1 + T * DY)) <= Width / 2;
         });
     }
-    // 24 bits per pixel, or 8 or 4 with the colours in the palette in order of first use.
-    bool WriteBmp(const std::string& FileName, int BitCount = 24) const;
+    // 24 bits per pixel, or 8 or 4 with a palette.
+    bool WriteBmp(const std::string& FileName, int BitCount = 24) const {
+        return ::WriteBmp(FileName, FWidth, FHeight, FPixels, BitCount);
+    }
 
 private:
     int FWidth, FHeight;
     std::vector<TRgb> FPixels;
 };
-
-void Put16(std::vector<std::uint8_t>& Out, unsigned V) {
-    Out.push_back(std::uint8_t(V));
-    Out.push_back(std::uint8_t(V >> 8));
-}
-void Put32(std::vector<std::uint8_t>& Out, unsigned V) {
-    Put16(Out, V & 0xFFFF);
-    Put16(Out, V >> 16);
-}
-
-bool TImage::WriteBmp(const std::string& FileName, int BitCount) const {
-    std::vector<TRgb> Palette;
-    std::map<TRgb, unsigned> Index;
-    if (BitCount <= 8) {
-        for (const TRgb& C : FPixels)
-            if (Index.emplace(C, unsigned(Palette.size())).second) Palette.push_back(C);
-        if (Palette.size() > (1u << BitCount)) return false;
-        Palette.resize(1u << BitCount, TRgb{0, 0, 0});
-    }
-    const unsigned Row = unsigned((FWidth * BitCount + 31) / 32 * 4), Start = 54 + unsigned(Palette.size()) * 4;
-    std::vector<std::uint8_t> Out;
-    Out.push_back('B');
-    Out.push_back('M');
-    Put32(Out, Start + Row * unsigned(FHeight));
-    Put32(Out, 0);
-    Put32(Out, Start);
-    Put32(Out, 40);
-    Put32(Out, unsigned(FWidth));
-    Put32(Out, unsigned(FHeight));
-    Put16(Out, 1);
-    Put16(Out, unsigned(BitCount));
-    for (int I = 0; I < 6; ++I) Put32(Out, 0);  // no compression; sizes and colour counts implied
-    for (const TRgb& C : Palette) Out.insert(Out.end(), {C.B, C.G, C.R, 0});
-    for (int Y = FHeight - 1; Y >= 0; --Y) {
-        std::vector<std::uint8_t> Line(Row, 0);
-        for (int X = 0; X < FWidth; ++X) {
-            const TRgb& C = FPixels[size_t(Y * FWidth + X)];
-            if (BitCount == 24) {
-                Line[size_t(X * 3)] = C.B;
-                Line[size_t(X * 3 + 1)] = C.G;
-                Line[size_t(X * 3 + 2)] = C.R;
-            } else if (BitCount == 8) {
-                Line[size_t(X)] = std::uint8_t(Index.at(C));
-            } else {
-                Line[size_t(X / 2)] |= std::uint8_t(X % 2 ? Index.at(C) : Index.at(C) << 4);
-            }
-        }
-        Out.insert(Out.end(), Line.begin(), Line.end());
-    }
-    FILE* F = std::fopen(FileName.c_str(), "wb");
-    if (!F) return false;
-    const bool Written = std::fwrite(Out.data(), 1, Out.size(), F) == Out.size();
-    return std::fclose(F) == 0 && Written;
-}
 
 enum class TLook { Normal, Hot, Down };
 enum class TMark { None, Check, Gray };

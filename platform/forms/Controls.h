@@ -686,6 +686,9 @@ public:
 
     bool DoubleBuffered() const { return FDoubleBuffered; }
     void SetDoubleBuffered(bool Value);
+    // An inner border in the control's colour: the children align inside it.
+    Integer BorderWidth() const { return FBorderWidth; }
+    void SetBorderWidth(Integer Value);
     // The classic three-dimensional look of borders; with ParentCtl3D the parent's choice.
     bool Ctl3D() const { return FCtl3D; }
     void SetCtl3D(bool Value);
@@ -819,6 +822,8 @@ private:
     void MoveInTabList(Integer Value);
     void AnchorControls(const TRect& Client);
     void UpdateBrush();
+    // Bounds from the window's place in its parent.
+    void UpdateBounds();
     void DoubleBufferedPaint(TMessage& Message);
     void PaintBackground(HDC DC);
 
@@ -830,9 +835,11 @@ private:
     Integer FReadTabOrder = -1;  // while read from a form file
     bool FShowing = false;
     bool FDoubleBuffered = false;
+    Integer FBorderWidth = 0;
     bool FCtl3D = true;
     bool FParentCtl3D = true;
     Integer FAlignLevel = 0;
+    TRect FAlignedClient;  // the client area of the last alignment
     std::unique_ptr<TBrush> FBrush;
     std::unique_ptr<TPadding> FPadding;
     bool FDockSite = false;

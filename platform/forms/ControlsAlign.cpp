@@ -47,6 +47,7 @@ void TWinControl::AlignControl(TControl* AControl) {
     }
     DisableAlign();
     TRect R = ClientRect();
+    FAlignedClient = R;
     AlignControls(AControl, R);
     FControlState.Exclude(TControlStateItem::csAlignmentNeeded);
     EnableAlign();
@@ -54,6 +55,7 @@ void TWinControl::AlignControl(TControl* AControl) {
 }
 
 void TWinControl::AdjustClientRect(TRect& Rect) {
+    InflateRect(&Rect, -FBorderWidth, -FBorderWidth);
     Rect.Left += FPadding->Left();
     Rect.Top += FPadding->Top();
     Rect.Right -= FPadding->Right();

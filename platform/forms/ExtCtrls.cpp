@@ -30,7 +30,7 @@ TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
 }
 
 Integer TCustomPanel::BorderExtent() const {
-    Integer E = FBorderWidth + (FBorderSingle ? 1 : 0);
+    Integer E = FBorderSingle ? 1 : 0;
     if (FBevelOuter != TBevelCut::bvNone) E += FBevelWidth;
     if (FBevelInner != TBevelCut::bvNone) E += FBevelWidth;
     return E;
@@ -64,7 +64,7 @@ void TCustomPanel::Paint() {
     };
     if (FBorderSingle) Frame3D(C, R, clWindowFrame, clWindowFrame, 1);
     Bevel(FBevelOuter);
-    Frame3D(C, R, Color(), Color(), FBorderWidth);
+    Frame3D(C, R, Color(), Color(), BorderWidth());
     Bevel(FBevelInner);
     C->Brush()->SetColor(Color());
     C->Brush()->SetStyle(TBrushStyle::bsSolid);

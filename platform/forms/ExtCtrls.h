@@ -37,8 +37,6 @@ public:
     void SetBevelOuter(TBevelCut Value) { FBevelOuter = Value; Realigned(); }
     Integer BevelWidth() const { return FBevelWidth; }
     void SetBevelWidth(Integer Value) { FBevelWidth = Value; Realigned(); }
-    Integer BorderWidth() const { return FBorderWidth; }
-    void SetBorderWidth(Integer Value) { FBorderWidth = Value; Realigned(); }
     bool BorderSingle() const { return FBorderSingle; }
     void SetBorderSingle(bool Value) { FBorderSingle = Value; Realigned(); }
     TAlignment Alignment() const { return FAlignment; }
@@ -62,7 +60,6 @@ private:
     TBevelCut FBevelInner = TBevelCut::bvNone;
     TBevelCut FBevelOuter = TBevelCut::bvRaised;
     Integer FBevelWidth = 1;
-    Integer FBorderWidth = 0;
     bool FBorderSingle = false;
     TAlignment FAlignment = TAlignment::taCenter;
     TVerticalAlignment FVerticalAlignment = TVerticalAlignment::taVerticalCenter;

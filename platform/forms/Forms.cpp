@@ -36,6 +36,14 @@ void FrameStyles(TFormBorderStyle Border, TBorderIcons Icons, TFormStyle FormSty
     if (FormStyle == TFormStyle::fsStayOnTop) ExStyle |= WS_EX_TOPMOST;
 }
 
+int ShowCommand(TWindowState State, bool Activate) {
+    switch (State) {
+        case TWindowState::wsMaximized: return SW_SHOWMAXIMIZED;
+        case TWindowState::wsMinimized: return Activate ? SW_SHOWMINIMIZED : SW_SHOWMINNOACTIVE;
+        default: return Activate ? SW_SHOWNORMAL : SW_SHOWNOACTIVATE;
+    }
+}
+
 TRect Centred(const TRect& Area, Integer Width, Integer Height) {
     return Bounds(Area.Left + (Area.Width() - Width) / 2, Area.Top + (Area.Height() - Height) / 2, Width, Height);
 }
@@ -170,6 +178,11 @@ void TCustomForm::CreateParams(TCreateParams& Params) {
 
 void TCustomForm::CreateWnd() {
     TCustomControl::CreateWnd();
+    if (FKeptWindow) {
+        WINDOWPLACEMENT Hidden = FKeptWindow->Placement;
+        Hidden.showCmd = SW_HIDE;
+        SetWindowPlacement(FHandle, &Hidden);
+    }
     UpdateLayering();
     if (!FIcon->Empty()) IconChanged();
     if (FMenu && IsTopLevel()) FMenu->SetWindow(FHandle);
@@ -185,6 +198,7 @@ void TCustomForm::CreateWnd() {
 
 // The window would take the menu bar's handles down with it.
 void TCustomForm::DestroyWnd() {
+    KeepShownWindow();
     if (FMenu && FMenu->Window() == FHandle) FMenu->SetWindow(nullptr);
     FClientHandle = nullptr;  // destroyed with the frame
     TCustomControl::DestroyWnd();
@@ -292,10 +306,7 @@ void TCustomForm::SetFormStyle(TFormStyle Value) {
 void TCustomForm::SetWindowState(TWindowState Value) {
     if (FWindowState == Value) return;
     FWindowState = Value;
-    if (HandleAllocated() && Showing())
-        ShowWindow(FHandle, Value == TWindowState::wsMaximized   ? SW_SHOWMAXIMIZED
-                            : Value == TWindowState::wsMinimized ? SW_SHOWMINIMIZED
-                                                                 : SW_SHOWNORMAL);
+    if (HandleAllocated() && Showing()) ShowWindow(FHandle, ShowCommand(Value, true));
 }
 
 void TCustomForm::SetPixelsPerInch(Integer Value) {
@@ -481,16 +492,35 @@ void TCustomForm::CMShowingChanged(TMessage&) {
     if (FFormState.Contains(fsShowing)) throw EInvalidOperation("Cannot change Visible in OnShow or OnHide");
     FFormState.Include(fsShowing);
     TScopeGuard Shown([&] { FFormState.Exclude(fsShowing); });
-    if (Showing()) {
+    if (Showing() && FKeptWindow) {
+        ShowKeptWindow();
+    } else if (Showing()) {
         DoShow();
         PlaceForShow();
-        ShowWindow(FHandle, FWindowState == TWindowState::wsMaximized   ? SW_SHOWMAXIMIZED
-                            : FWindowState == TWindowState::wsMinimized ? SW_SHOWMINIMIZED
-                                                                        : SW_SHOWNORMAL);
+        ShowWindow(FHandle, ShowCommand(FWindowState, true));
     } else {
         ShowWindow(FHandle, SW_HIDE);
         DoHide();
     }
+}
+
+void TCustomForm::KeepShownWindow() {
+    FKeptWindow.reset();
+    if (!FControlState.Contains(TControlStateItem::csRecreating) || !IsWindowVisible(FHandle)) return;
+    TKeptWindow Kept;
+    GetWindowPlacement(FHandle, &Kept.Placement);
+    const HWND Active = GetActiveWindow();
+    Kept.Active = Active == FHandle;
+    if (!Kept.Active) Kept.OtherActive = Active;
+    FKeptWindow = Kept;
+}
+
+// Neither OnShow nor the placing of a first show: to the user the form never went away.
+void TCustomForm::ShowKeptWindow() {
+    const TKeptWindow Kept = *std::exchange(FKeptWindow, std::nullopt);
+    ShowWindow(FHandle, ShowCommand(FWindowState, false));
+    if (Kept.Active) SetActiveWindow(FHandle);
+    else if (Kept.OtherActive && IsWindow(Kept.OtherActive)) SetActiveWindow(Kept.OtherActive);
 }
 
 void TCustomForm::PlaceForShow() {

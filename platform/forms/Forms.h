@@ -2,6 +2,7 @@
 // and the framework's message dialogs (which answer by themselves in unattended mode).
 #pragma once
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -218,6 +219,9 @@ private:
     }
     void UpdateLayering();
     void PlaceForShow();
+    // A window re-made while shown (a new border style) comes back where and as the old one was.
+    void KeepShownWindow();
+    void ShowKeptWindow();
     void SetWindowFocus();
     void CloseModal();
 
@@ -237,6 +241,12 @@ private:
     HWND FClientHandle = nullptr;
     TMenuItem* FWindowMenu = nullptr;
     std::unique_ptr<TIcon> FIcon;
+    struct TKeptWindow {
+        WINDOWPLACEMENT Placement;
+        bool Active = false;
+        HWND OtherActive = nullptr;  // the window that was active instead
+    };
+    std::optional<TKeptWindow> FKeptWindow;
     std::unique_ptr<TGlassFrame> FGlassFrame = std::make_unique<TGlassFrame>();
     bool FAlphaBlend = false;
     Byte FAlphaBlendValue = 255;

@@ -132,6 +132,8 @@ void TWinControl::HandleNeeded() {
 void TWinControl::CreateHandle() {
     if (FHandle) return;
     CreateWnd();
+    // The window's frame may leave another client area than the children were laid out in.
+    if (ClientRect() != FAlignedClient) Realign();
     for (TControl* C : FControls) C->UpdateAnchorRules();
 }
 
@@ -239,6 +241,8 @@ void TWinControl::SetParentWindow(HWND Value) {
 // Messages
 
 void TWinControl::WndProc(TMessage& Message) {
+    // Whoever handles the size message reads the size it tells of.
+    if (Message.Msg == WM_SIZE && FHandle) UpdateBounds();
     if (Message.Msg >= WM_MOUSEFIRST && Message.Msg <= WM_MOUSELAST && Message.Msg != WM_MOUSEWHEEL &&
         Message.Msg != WM_MOUSEHWHEEL && IsControlMouseMsg(Message)) {
         // The window still does its part (a right button's release makes WM_CONTEXTMENU).
@@ -302,6 +306,10 @@ void TWinControl::DefaultHandler(TMessage& Message) {
 
 void TWinControl::WMWindowPosChanged(TMessage& Message) {
     DefaultHandler(Message);
+    UpdateBounds();
+}
+
+void TWinControl::UpdateBounds() {
     RECT R;
     GetWindowRect(FHandle, &R);
     if (GetWindowLongPtr(FHandle, GWL_STYLE) & WS_CHILD) {
@@ -586,6 +594,13 @@ void TWinControl::SetDoubleBuffered(bool Value) {
     if (FDoubleBuffered == Value) return;
     FDoubleBuffered = Value;
     Perform(CM_DOUBLEBUFFEREDCHANGED);
+    Invalidate();
+}
+
+void TWinControl::SetBorderWidth(Integer Value) {
+    if (FBorderWidth == Value) return;
+    FBorderWidth = Value;
+    Realign();
     Invalidate();
 }
 

@@ -315,6 +315,9 @@ void SysCommandMoveSize(TWnd& W, WPARAM Command, LPARAM LParam) {
     if ((W.Style & WS_MAXIMIZE) || W.Destroyed) return;
     HWND Wnd = W.Handle;
     PWnd Keep = W.shared_from_this();
+    // A command sent with no point (a client area dragging its window) starts where the cursor
+    // was when the press that sent it arrived.
+    if (LParam == 0) LParam = LPARAM(GetMessagePos());
     POINT Start{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
     POINT Min, Max;
     if (!Move) TrackLimits(W, Min, Max);
@@ -357,6 +360,9 @@ void SysCommandMoveSize(TWnd& W, WPARAM Command, LPARAM LParam) {
                 }
         }
     }
+    // Placed once more where it stands, as on Windows: the last position change comes with the
+    // button released.
+    if (!W.Destroyed) SetWindowPosOf(W, nullptr, 0, 0, 0, 0, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE | SWP_NOSIZE);
     if (GetCapture() == Wnd) ReleaseCapture();
     if (!W.Destroyed) SendTo(W, WM_EXITSIZEMOVE, 0, 0);
 }

@@ -174,6 +174,9 @@ inline constexpr UINT SWP_NOSIZE = 0x0001, SWP_NOMOVE = 0x0002, SWP_NOZORDER = 0
                       SWP_NOOWNERZORDER = 0x0200, SWP_NOREPOSITION = SWP_NOOWNERZORDER,
                       SWP_NOSENDCHANGING = 0x0400, SWP_DEFERERASE = 0x2000,
                       SWP_ASYNCWINDOWPOS = 0x4000;
+// Not in the SDK: the flag Windows puts in WINDOWPOS when the window is minimized, maximized or
+// restored.
+inline constexpr UINT SWP_STATECHANGED = 0x8000;
 
 // ShowWindow
 inline constexpr int SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_NORMAL = 1, SW_SHOWMINIMIZED = 2,

@@ -135,6 +135,8 @@ BOOL SetWindowPosOf(TWnd& W, HWND InsertAfter, int X, int Y, int Cx, int Cy, UIN
 void ApplyZOrder(TWnd& W, HWND InsertAfter);
 // The window's size limits and maximized placement, as its WM_GETMINMAXINFO answers them.
 MINMAXINFO QueryMinMax(TWnd& W);
+// MaxOrigin: the corner ptMaxPosition is relative to (the monitor's, or the parent's client area's).
+MINMAXINFO QueryMinMax(TWnd& W, POINT& MaxOrigin);
 void ClampToTrackSize(const MINMAXINFO& Info, int& Cx, int& Cy);
 
 // ---------------------------------------------------------------------------------------------

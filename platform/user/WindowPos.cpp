@@ -305,14 +305,18 @@ BOOL BringWindowToTop(HWND Wnd) {
 
 namespace {
 
-RECT MaximizedRect(const TWnd& W) {
+// A top-level window maximizes on its nearest monitor, and its maximized position is told
+// relative to that monitor's corner, as on Windows; a child's to its parent's client area.
+RECT MaximizedRect(const TWnd& W, POINT& Origin) {
     RECT Work;
+    Origin = {0, 0};
     if (W.Parent) {
         Work = Bounds(0, 0, W.Parent->Client.Width(), W.Parent->Client.Height());
     } else {
         MONITORINFO Info;
         GetMonitorInfo(MonitorFromWindow(W.Handle, MONITOR_DEFAULTTONEAREST), &Info);
         Work = Info.rcWork;
+        Origin = Info.rcMonitor.TopLeft();
     }
     const RECT Frame = FrameInsets(W.Style, W.ExStyle);
     // An MDI child's whole frame goes off its client (the frame's bar takes its buttons); other
@@ -325,10 +329,15 @@ RECT MaximizedRect(const TWnd& W) {
 }  // namespace
 
 MINMAXINFO QueryMinMax(TWnd& W) {
-    RECT Max = MaximizedRect(W);
+    POINT Origin;
+    return QueryMinMax(W, Origin);
+}
+
+MINMAXINFO QueryMinMax(TWnd& W, POINT& MaxOrigin) {
+    RECT Max = MaximizedRect(W, MaxOrigin);
     MINMAXINFO Info;
     Info.ptMaxSize = {Max.Width(), Max.Height()};
-    Info.ptMaxPosition = Max.TopLeft();
+    Info.ptMaxPosition = {Max.Left - MaxOrigin.X, Max.Top - MaxOrigin.Y};
     if (!W.Parent) Info.ptMinTrackSize = {GetSystemMetrics(SM_CXMINTRACK), GetSystemMetrics(SM_CYMINTRACK)};
     Info.ptMaxTrackSize = {GetSystemMetrics(SM_CXMAXTRACK), GetSystemMetrics(SM_CYMAXTRACK)};
     SendTo(W, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&Info));
@@ -351,6 +360,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
         if (!(W->Style & (WS_MINIMIZE | WS_MAXIMIZE))) W->Normal = W->Window;
     };
     if (Cmd == SW_RESTORE && (W->Style & WS_MINIMIZE) && W->RestoreMaximized) Cmd = SW_MAXIMIZE;
+    const DWORD OldState = W->Style & (WS_MINIMIZE | WS_MAXIMIZE);
     switch (Cmd) {
         case SW_HIDE:
             if (!WasVisible) return FALSE;
@@ -362,8 +372,10 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
         case SW_MAXIMIZE: {
             SaveNormal();
             W->Style = (W->Style | WS_MAXIMIZE) & ~WS_MINIMIZE;
-            MINMAXINFO Info = QueryMinMax(*W);
-            Target = Bounds(Info.ptMaxPosition.X, Info.ptMaxPosition.Y, Info.ptMaxSize.X, Info.ptMaxSize.Y);
+            POINT Origin;
+            MINMAXINFO Info = QueryMinMax(*W, Origin);
+            Target = Bounds(Origin.X + Info.ptMaxPosition.X, Origin.Y + Info.ptMaxPosition.Y, Info.ptMaxSize.X,
+                            Info.ptMaxSize.Y);
             Flags = SWP_SHOWWINDOW | SWP_FRAMECHANGED;
             break;
         }
@@ -388,6 +400,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
             break;
     }
     if (IsChildStyle(*W)) Flags |= SWP_NOACTIVATE | SWP_NOZORDER;
+    if ((W->Style & (WS_MINIMIZE | WS_MAXIMIZE)) != OldState) Flags |= SWP_STATECHANGED;
     if (Show != WasVisible) {
         SendTo(*W, WM_SHOWWINDOW, Show ? TRUE : FALSE, 0);
         if (W->Destroyed) return WasVisible;

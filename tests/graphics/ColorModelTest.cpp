@@ -105,4 +105,24 @@ TEST(ColorModelTest, Tones) {
     EXPECT_EQ(CreateMetroTones(true, 0x0000FF, 0).Background, (TColorTone{0xFFFFFF, 0x0000FF, 0x000000}));
 }
 
+TEST(ColorModelTest, ContrastAndReadableText) {
+    EXPECT_NEAR(ContrastRatio(clBlack, clWhite), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(0x808080, clWhite), 3.949, 1e-3) << "order does not matter";
+    EXPECT_NEAR(ContrastRatio(clWhite, 0x808080), 3.949, 1e-3);
+    EXPECT_NEAR(ContrastRatio(0xC67200, 0xC67200), 1.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(clBtnFace, clBlack), ContrastRatio(ColorToRGB(clBtnFace), clBlack), 1e-9);
+
+    const struct {
+        TColor Preferred, Back, Expected;
+    } Cases[] = {
+        {0x808080, 0xFFFFFF, 0x808080},  // keeps 3:1
+        {0x808080, 0xB2B2B2, 0x000000},  // too faint: black reads better on light grey
+        {0x000000, 0x363636, 0xFFFFFF},  // black on dark grey: white
+        {0xFF0000, 0x363636, 0xFFFFFF},  // blue on dark grey too
+        {0x0000FF, 0x363636, 0x0000FF},  // red just keeps 3:1
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(ReadableTextColor(C.Preferred, C.Back), C.Expected) << std::hex << C.Preferred << " on " << C.Back;
+}
+
 }  // namespace

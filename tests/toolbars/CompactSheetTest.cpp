@@ -30,17 +30,17 @@ protected:
         Picture->LoadFromStream(&Stream);
     }
 
-    TVazPage* PageAt(Integer Y) {
-        auto* P = new TVazToolBarPager(Form);
+    TCustomRibbonPage* PageAt(Integer Y) {
+        auto* P = new TFakePager(Form);
         P->SetParent(Form);
         P->SetBounds(0, Y, Form->ClientWidth(), 106);
-        TVazPage* Result = NewPage(P);
+        TCustomRibbonPage* Result = NewPage(P);
         P->SetActivePage(Result);
         return Result;
     }
 
     // A captioned group of glow buttons that stay at Size, with tips from Tips.
-    TVazToolBar* SizedGroup(TVazPage* P, const String& Caption, TButtonSizeState Size,
+    TVazToolBar* SizedGroup(TCustomRibbonPage* P, const String& Caption, TButtonSizeState Size,
                             std::initializer_list<const char*> Buttons, const String& Tips = "") {
         TVazToolBar* T = Group(P, 3, 100);
         T->SetShowRightHandle(false);
@@ -97,10 +97,10 @@ TEST_F(CompactSheetTest, Sheet) {
         const char* Label;
     };
     const TRow Rows[] = {{bsLarge, "Large"}, {bsLabel, "Medium"}, {bsGlyph, "Small"}};
-    std::vector<TVazPage*> Pages;
+    std::vector<TCustomRibbonPage*> Pages;
     TVazToolBar* Collapsed = nullptr;
     for (size_t R = 0; R < 3; ++R) {
-        TVazPage* P = PageAt(Integer(R) * 110);
+        TCustomRibbonPage* P = PageAt(Integer(R) * 110);
         Pages.push_back(P);
         const bool Tips = R == 0;
         SizedGroup(P, String(Rows[R].Label) + " clipboard", Rows[R].Size, {"Paste", "Cut", "Copy"}, Tips ? "VXC" : "");

@@ -322,10 +322,10 @@ TEST_F(CompactTest, CompactWindowStaysInsideTheWorkAreaOnTheRight) {
 }
 
 TEST_F(CompactTest, MinimisedRibbonStaysOpenWhileItsCompactWindowOpens) {
-    TMinimizedRibbonWindow Minimized(nullptr);
+    TCustomMinimizedRibbonWindow Minimized(nullptr);
     Minimized.FVazToolBarPager = Pager;
     Minimized.SetBounds(100, 100, 600, 110);
-    TVazPage* Shown = NewPage(&Minimized);
+    TCustomRibbonPage* Shown = NewPage(&Minimized);
     Minimized.Show();
     TVazToolBar* T = Group(Shown, 3, 200, "Clip");
     Glow(T, 0, 0)->SetCaption("Cut");

@@ -240,9 +240,9 @@ TEST_F(ControlSelectorTest, ControlsFlowInRowsAndLeaveTheListHoweverTheyGo) {
 }
 
 // The quick access toolbar hears of every change of the panel's controls but its own placing.
-class TCountingQuickAccessToolBar : public TVazCustomQuickAccessToolBar {
+class TCountingQuickAccessToolBar : public TCustomRibbonQuickAccessBar {
 public:
-    using TVazCustomQuickAccessToolBar::TVazCustomQuickAccessToolBar;
+    using TCustomRibbonQuickAccessBar::TCustomRibbonQuickAccessBar;
     void PurgeControlList() override { ++Purges; }
     Integer Purges = 0;
 };

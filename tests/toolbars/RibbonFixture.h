@@ -2,14 +2,14 @@
 // glow buttons standing on the page as ribbon groups.
 #pragma once
 #include "tests/platform/forms/FormsFixture.h"
-#include "toolbars/VazRibbonSeam.h"
+#include "tests/toolbars/FakeRibbonPager.h"
 
 class RibbonTest : public TFormsTest {
 protected:
     void SetUp() override {
         TFormsTest::SetUp();
         Form = MakeForm(50, 50, 600, 200);
-        Pager = new TVazToolBarPager(Form);
+        Pager = new TFakePager(Form);
         Pager->SetParent(Form);
         Pager->SetBounds(0, 0, 600, 120);
         Page = NewPage(Pager);
@@ -18,15 +18,15 @@ protected:
         ProcessPendingMessages();
     }
 
-    TVazPage* NewPage(TWinControl* Parent) {
-        auto* P = new TVazPage(Form);
+    TCustomRibbonPage* NewPage(TWinControl* Parent) {
+        auto* P = new TCustomRibbonPage(Form);
         P->SetParent(Parent);
         P->SetBounds(0, 0, Parent->ClientWidth(), 100);
         return P;
     }
 
     // A toolbar on P at X, Width wide.
-    TVazToolBar* Group(TVazPage* P, Integer X, Integer Width, const String& Name = "") {
+    TVazToolBar* Group(TCustomRibbonPage* P, Integer X, Integer Width, const String& Name = "") {
         auto* T = new TVazToolBar(Form);
         if (!Name.empty()) T->SetName(Name);
         T->SetParent(P);
@@ -43,6 +43,6 @@ protected:
     }
 
     TForm* Form = nullptr;
-    TVazToolBarPager* Pager = nullptr;
-    TVazPage* Page = nullptr;
+    TFakePager* Pager = nullptr;
+    TCustomRibbonPage* Page = nullptr;
 };

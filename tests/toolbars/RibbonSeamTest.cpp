@@ -11,9 +11,9 @@ TEST_F(RibbonTest, PageToolbarsFollowThePagerStylerAlsoInTheMinimisedRibbon) {
     Pager->SetToolBarStyler(Styler);
     EXPECT_EQ(T->CurrentToolBarStyler(), Styler) << "the pager hands a new styler to its pages' toolbars";
 
-    TMinimizedRibbonWindow Window(nullptr);
+    TCustomMinimizedRibbonWindow Window(nullptr);
     Window.FVazToolBarPager = Pager;
-    TVazPage* Copy = NewPage(&Window);
+    TCustomRibbonPage* Copy = NewPage(&Window);
     Copy->FSelfClone = Page;
     EXPECT_EQ(Copy->VazToolBarPager(), Pager);
     TVazToolBar* Shown = Group(Copy, 3, 100);
@@ -28,17 +28,8 @@ TEST_F(RibbonTest, PageToolbarsFollowThePagerStylerAlsoInTheMinimisedRibbon) {
     delete T;
 }
 
-TEST_F(RibbonTest, PagesTabGroupsAndToolbarOrder) {
-    TVazPage* Second = NewPage(Pager);
-    EXPECT_EQ(Pager->PageCount(), 2);
-    EXPECT_EQ(Pager->IndexOfPage(Second), 1);
-    TTabGroupItem* Group1 = Pager->FTabGroups->Add();
-    Group1->SetTabIndexStart(1);
-    Group1->SetTabIndexEnd(1);
-    EXPECT_EQ(Pager->GetTabGroupIndexOfTab(0), -1);
-    EXPECT_EQ(Pager->GetTabGroupIndexOfTab(1), 0);
-
-    Page->SetAutoPositionToolBars(false);
+TEST_F(RibbonTest, ToolbarOrderOnAPage) {
+    Page->SetAutoPosition(false);
     TVazToolBar* Right = Group(Page, 300, 80);
     TVazToolBar* Left = Group(Page, 10, 50);
     TVazToolBar* Hidden = Group(Page, 100, 50);
@@ -47,7 +38,7 @@ TEST_F(RibbonTest, PagesTabGroupsAndToolbarOrder) {
     Page->GetToolBarsLeftToRight(List);
     EXPECT_EQ(List, (TVazToolBarList{Left, Right}));
 
-    Page->SetAutoPositionToolBars(true);
+    Page->SetAutoPosition(true);
     Page->PositionToolBars();
     EXPECT_EQ(TRect(Right->Left(), Right->Top(), Right->Left(), Right->Height()), TRect(3, 3, 3, 94))
         << "in the page's own order, hidden ones skipped";
@@ -55,7 +46,7 @@ TEST_F(RibbonTest, PagesTabGroupsAndToolbarOrder) {
 }
 
 TEST_F(RibbonTest, MinimisedRibbonHidesOnDeactivateUnlessBlocked) {
-    TMinimizedRibbonWindow Window(nullptr);
+    TCustomMinimizedRibbonWindow Window(nullptr);
     EXPECT_TRUE(Window.CanHideOnDeactivate());
     Window.FVazToolBarPager = Pager;
     Pager->FBlockHide = true;

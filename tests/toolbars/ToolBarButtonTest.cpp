@@ -285,9 +285,9 @@ TEST_F(ToolBarButtonTest, ActionLinkCarriesCheckAndGroupWhileLinked) {
 }
 
 // A quick access toolbar that counts the hiding of its overflow window.
-class TCountingQuickAccessToolBar : public TVazCustomQuickAccessToolBar {
+class TCountingQuickAccessToolBar : public TCustomRibbonQuickAccessBar {
 public:
-    using TVazCustomQuickAccessToolBar::TVazCustomQuickAccessToolBar;
+    using TCustomRibbonQuickAccessBar::TCustomRibbonQuickAccessBar;
     void HideOverflowWindow() override { ++Hides; }
     Integer Hides = 0;
 };
@@ -346,10 +346,10 @@ TEST_F(ToolBarButtonTest, OnAQuickAccessToolBar) {
 
 // A button read from a form onto a quick access toolbar stands on it.
 TEST_F(ToolBarButtonTest, ReadOntoAQuickAccessToolBar) {
-    RegisterClass<TVazCustomQuickAccessToolBar>();
+    RegisterClass<TCustomRibbonQuickAccessBar>();
     RegisterClass<TVazToolBarButton>();
     auto Source = std::make_unique<TForm>(nullptr);
-    auto* Quick = new TVazCustomQuickAccessToolBar(Source.get());
+    auto* Quick = new TCustomRibbonQuickAccessBar(Source.get());
     Quick->SetName("Quick");
     Quick->SetParent(Source.get());
     auto* B = new TVazToolBarButton(Source.get());

@@ -1,5 +1,5 @@
 #include "tests/toolbars/DockFixture.h"
-#include "toolbars/VazRibbonSeam.h"
+#include "tests/toolbars/FakeRibbonPager.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -171,10 +171,10 @@ TEST_F(ToolBarDragTest, PointerOverTheGripOfAnUnlockedToolBarShowsItMoves) {
 
 // On a ribbon that asks for it, a disabled item under the pointer lends the toolbar its hint.
 TEST_F(ToolBarDragTest, DisabledItemOnARibbonShowsItsHint) {
-    auto* Pager = new TVazToolBarPager(Form);
+    auto* Pager = new TFakePager(Form);
     Pager->SetParent(Form);
     Pager->SetBounds(0, 0, 400, 120);
-    auto* Page = new TVazPage(Form);
+    auto* Page = new TCustomRibbonPage(Form);
     Page->SetParent(Pager);
     Page->SetBounds(0, 0, 400, 100);
     Pager->SetActivePage(Page);

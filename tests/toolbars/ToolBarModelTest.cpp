@@ -5,7 +5,7 @@
 #include "platform/forms/Menus.h"
 #include "tests/toolbars/DockFixture.h"
 #include "tests/toolbars/RibbonFixture.h"
-#include "toolbars/VazRibbonSeam.h"
+#include "tests/toolbars/FakeRibbonPager.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -341,9 +341,9 @@ TEST_F(ToolBarModelTest, PlainParentSwitchesParentStylerOffARibbonPageKeepsIt) {
     EXPECT_EQ(T->GetToolBarState(), TToolBarState::tsFixed);
     EXPECT_FALSE(T->ParentStyler());
 
-    auto* Pager = new TVazToolBarPager(Form);
+    auto* Pager = new TFakePager(Form);
     Pager->SetParent(Form);
-    auto* Page = new TVazPage(Form);
+    auto* Page = new TCustomRibbonPage(Form);
     Page->SetParent(Pager);
     auto* OnPage = new TVazToolBar(Form);
     OnPage->SetParent(Page);

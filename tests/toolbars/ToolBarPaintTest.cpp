@@ -231,10 +231,7 @@ TEST_F(RibbonPaintTest, GroupBackgroundFromMirrorColoursTabGroupOrTones) {
     ProcessPendingMessages();
     EXPECT_EQ(Back(8), COLORREF(clTeal)) << "top 30: no band";
 
-    TTabGroupItem* Tab = Pager->FTabGroups->Add();
-    Tab->SetTabIndexStart(0), Tab->SetTabIndexEnd(0);
-    Tab->SetDefaultAppearance(false);
-    TToolBarAppearance* InGroup = Tab->GroupAppearance()->ToolBarAppearance();
+    TToolBarAppearance* InGroup = Pager->AddTabGroup(0, 0)->ToolBarAppearance();
     InGroup->Color()->SetColor(clYellow);
     InGroup->Color()->SetColorTo(clNone);
     Bar->Invalidate();
@@ -262,11 +259,9 @@ TEST_F(RibbonPaintTest, CaptionFromTabGroupOrTones) {
     Bar->GetCaptionRect(C);
     const auto Band = [&] { return Pixel(Bar, 4, (C.Top + C.Bottom) / 2); };
     EXPECT_EQ(Band(), COLORREF(clWhite));
-    TTabGroupItem* Tab = Pager->FTabGroups->Add();
-    Tab->SetTabIndexStart(0), Tab->SetTabIndexEnd(0);
-    Tab->SetDefaultAppearance(false);
-    Tab->GroupAppearance()->CaptionAppearance()->SetCaptionColor(clYellow);
-    Tab->GroupAppearance()->CaptionAppearance()->SetCaptionColorTo(clNone);
+    TGroupAppearance* Tab = Pager->AddTabGroup(0, 0);
+    Tab->CaptionAppearance()->SetCaptionColor(clYellow);
+    Tab->CaptionAppearance()->SetCaptionColorTo(clNone);
     Bar->Invalidate();
     EXPECT_EQ(Band(), COLORREF(clYellow)) << "the tab group's caption";
     Pager->FItones = true;

@@ -235,7 +235,7 @@ TEST_F(RibbonSheetTest, Sheet) {
     Styler->CaptionAppearance()->SetCaptionTextColor(TColor(0x6E2A15));
     Styler->CaptionAppearance()->SetCaptionColorHot(TColor(0x9BD8F7));
     Styler->CaptionAppearance()->SetCaptionTextColorHot(TColor(0x6E2A15));
-    const auto Ribbon = [&](TVazPage* P, Integer X, const String& Caption) {
+    const auto Ribbon = [&](TCustomRibbonPage* P, Integer X, const String& Caption) {
         TVazToolBar* T = Group(P, X, 140);
         T->SetParentStyler(false);
         T->SetToolBarStyler(Styler);
@@ -259,10 +259,7 @@ TEST_F(RibbonSheetTest, Sheet) {
     ProcessPendingMessages();
     ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-sheet-ribbon.png"));
 
-    TTabGroupItem* Tab = Pager->FTabGroups->Add();
-    Tab->SetTabIndexStart(0), Tab->SetTabIndexEnd(0);
-    Tab->SetDefaultAppearance(false);
-    TGroupAppearance* Look = Tab->GroupAppearance();
+    TGroupAppearance* Look = Pager->AddTabGroup(0, 0);
     Look->ToolBarAppearance()->Color()->SetColor(TColor(0xD7F5FF));
     Look->ToolBarAppearance()->Color()->SetColorTo(TColor(0x9BD8F7));
     Look->ToolBarAppearance()->SetBorderColor(TColor(0x3A9FDB));

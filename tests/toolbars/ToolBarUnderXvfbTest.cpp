@@ -16,30 +16,7 @@ namespace {
 
 using namespace xvfb;
 
-class ToolBarUnderXvfbTest : public TSdlOnXvfbTest {
-protected:
-    // One press, moves and release through the X server, in a process of its own: the drag's loop
-    // runs inside the press.
-    static pid_t DragThroughX(POINT From, const std::vector<POINT>& Path) {
-        std::vector<std::string> Args{"xdotool", "mousemove", std::to_string(From.X), std::to_string(From.Y),
-                                      "sleep", "0.2", "mousedown", "1"};
-        for (const POINT& P : Path)
-            for (const std::string& A : {std::string("sleep"), std::string("0.1"), std::string("mousemove"),
-                                         std::to_string(P.X), std::to_string(P.Y)})
-                Args.push_back(A);
-        for (const char* A : {"sleep", "0.2", "mouseup", "1"}) Args.push_back(A);
-        return Spawn(Args, nullptr);
-    }
-
-    // Pumps until Done holds, the drag process ended, or about five seconds passed.
-    template <class F>
-    void PumpUntil(pid_t Dragger, F Done) {
-        for (int I = 0; I < 500 && !Done(); ++I) X->Pump(1);
-        if (Dragger > 0) waitpid(Dragger, nullptr, 0);
-        X->Pump(20);
-    }
-
-};
+using ToolBarUnderXvfbTest = TSdlOnXvfbTest;
 
 TEST_F(ToolBarUnderXvfbTest, DraggedOutToFloatAndIntoAnotherPanel) {
     TForm Form(nullptr);

@@ -70,6 +70,16 @@ TEST(ControlsAlignTest, AlignedChildrenTakeTheirEdgesInOrder) {
     }
 }
 
+TEST(ControlsAlignTest, TheBorderWidthFramesTheChildrenAndRealignsThemWhenItChanges) {
+    TLayout L;
+    L.Parent->Padding()->SetBounds(2, 2, 2, 2);
+    TControl* C = L.Add(alClient, {});
+    L.Parent->SetBorderWidth(5);
+    EXPECT_EQ(C->BoundsRect(), Bounds(7, 7, 186, 86));
+    L.Parent->SetBorderWidth(0);
+    EXPECT_EQ(C->BoundsRect(), Bounds(2, 2, 196, 96));
+}
+
 TEST(ControlsAlignTest, AnchorsKeepDistancesWhenTheParentResizes) {
     struct TCase {
         TAnchors Anchors;

@@ -314,6 +314,70 @@ TEST_F(FormsTest, BorderStyleAndIconsGiveTheWindowStyles) {
     EXPECT_NE(GetWindowLongPtr(Form->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
 }
 
+TEST_F(FormsTest, ANewBorderStyleRemakesAShownWindowKeepingPlaceStateActivationAndFocus) {
+    using enum TWindowState;
+    struct TCase {
+        TWindowState State;
+        bool Active;
+    };
+    for (const TCase& Case : {TCase{wsNormal, true}, TCase{wsMaximized, true}, TCase{wsNormal, false},
+                              TCase{wsMaximized, false}}) {
+        SCOPED_TRACE(std::to_string(int(Case.State)) + (Case.Active ? " active" : " inactive"));
+        TForm* Form = MakeForm(120, 80, 300, 200);
+        Form->SetPosition(TPosition::poScreenCenter);  // placed for its first show only
+        Focusable(Form, Bounds(10, 10, 20, 20), FLog, "A");
+        auto* B = Focusable(Form, Bounds(40, 10, 20, 20), FLog, "B");
+        auto* Bottom = Place<TSolidControl>(Form, Bounds(0, 0, 10, 30));
+        Bottom->SetAlign(TAlign::alBottom);
+        Form->Show();
+        const TRect Normal = Form->BoundsRect();
+        B->SetFocus();
+        Form->SetWindowState(Case.State);
+        TForm* Other = MakeForm(600, 500, 100, 100);
+        Other->Show();
+        if (Case.Active) Form->SetFocus();
+        const HWND Active = GetActiveWindow();
+        Form->OnShow = Logger("show");
+        Form->OnHide = Logger("hide");
+        FLog.clear();
+
+        const HWND Old = Form->Handle();
+        Form->SetBorderStyle(TFormBorderStyle::bsNone);
+        ASSERT_NE(Form->Handle(), Old);
+        EXPECT_TRUE(IsWindowVisible(Form->Handle()));
+        EXPECT_EQ(Form->WindowState(), Case.State);
+        EXPECT_EQ(IsZoomed(Form->Handle()) != FALSE, Case.State == wsMaximized);
+        EXPECT_EQ(GetActiveWindow(), Case.Active ? Form->Handle() : Active);
+        EXPECT_EQ(Form->ActiveControl(), B);
+        EXPECT_EQ(B->Focused(), Case.Active);
+        EXPECT_EQ(std::count(FLog.begin(), FLog.end(), "show") + std::count(FLog.begin(), FLog.end(), "hide"), 0);
+        EXPECT_EQ(Bottom->BoundsRect(), Rect(0, Form->ClientHeight() - 30, Form->ClientWidth(), Form->ClientHeight()));
+        Form->SetWindowState(wsNormal);
+        EXPECT_EQ(Form->BoundsRect(), Normal);
+    }
+}
+
+TEST_F(FormsTest, ASizeMessageFindsTheFormAtTheSizeItTellsOf) {
+    class TSizeWatcher : public TForm {
+    public:
+        using TForm::TForm;
+        std::vector<Integer> Widths;
+
+    protected:
+        void Dispatch(TMessage& Message) override {
+            if (Message.Msg == WM_SIZE) Widths.push_back(Width());
+            TForm::Dispatch(Message);
+        }
+    } Form(nullptr);
+    Form.SetBounds(100, 100, 400, 300);
+    Form.Show();
+    Form.Widths.clear();
+    Form.SetWidth(299);
+    ShowWindow(Form.Handle(), SW_MAXIMIZE);
+    EXPECT_EQ(Form.Widths, (std::vector<Integer>{299, Form.Width()}));
+    EXPECT_GT(Form.Width(), 299);
+}
+
 TEST_F(FormsTest, ClientSizeIsTheSameBeforeAndAfterTheWindowExists) {
     TForm* Form = MakeForm(0, 0, 250, 150);
     EXPECT_EQ(Form->ClientRect(), Rect(0, 0, 250, 150));
@@ -335,8 +399,10 @@ TEST_F(FormsTest, PositionCentresOnScreenOrOwner) {
     Owned->SetBounds(0, 0, 100, 50);
     Owned->SetPosition(TPosition::poOwnerFormCenter);
     Owned->Show();
-    EXPECT_EQ(Owned->Left(), Owner->Left() + (Owner->Width() - 100) / 2);
-    EXPECT_EQ(Owned->Top(), Owner->Top() + (Owner->Height() - 50) / 2);
+    // Centred as the window stands: no narrower than the system lets a sizeable window be.
+    EXPECT_EQ(Owned->Width(), std::max(100, GetSystemMetrics(SM_CXMINTRACK)));
+    EXPECT_EQ(Owned->Left(), Owner->Left() + (Owner->Width() - Owned->Width()) / 2);
+    EXPECT_EQ(Owned->Top(), Owner->Top() + (Owner->Height() - Owned->Height()) / 2);
     Owned.release();  // its owner frees it
     FForms.pop_back();
 }

@@ -67,6 +67,29 @@ TEST_F(SampleUnderXvfbTest, AlignedPanelsAreClickedAndLookAsTheHeadlessForm) {
     EXPECT_EQ(DifferencesOnScreen(Form), 0);
 }
 
+TEST_F(SampleUnderXvfbTest, ANewBorderStyleKeepsThePlaceOnScreenAndTheKeyboardOnTheFocusedControl) {
+    TForm Form(nullptr);
+    Form.SetCaption("Restyled");
+    Form.SetBounds(60, 40, 400, 250);
+    auto* Button = Place<TButton>(Form, 20, 20, 90, 25);
+    Button->SetCaption("Press");
+    bool Clicked = false;
+    Button->OnClick = [&](TObject*) { Clicked = true; };
+    Form.SetActiveControl(Button);
+    Form.Show();
+    Pump(50);
+    const TRect Before = Form.BoundsRect();
+
+    Form.SetBorderStyle(TFormBorderStyle::bsNone);
+    Pump(50);
+    EXPECT_EQ(Form.BoundsRect(), Before);
+    EXPECT_EQ(DifferencesOnScreen(Form), 0);
+    const TPoint Inside = Form.ClientToScreen({200, 200});
+    ASSERT_EQ(RunTool({"xdotool", "mousemove", std::to_string(Inside.X), std::to_string(Inside.Y), "key", "space"}), 0);
+    for (int I = 0; I < 500 && !Clicked; ++I) Pump(1);
+    EXPECT_TRUE(Clicked);
+}
+
 TEST_F(SampleUnderXvfbTest, StandardControlsLookAsOnTheHeadlessForms) {
     // Focused edits would blink their carets between the two pictures.
     TForm Form(nullptr);

@@ -169,6 +169,40 @@ TEST_F(NonClientTest, AChildAnsweringCaptionOrBorderCodesMovesAndSizesInsideItsP
     EXPECT_EQ(R, Bounds(60, 80, 130, 50));
 }
 
+TEST_F(NonClientTest, AMoveOrSizeCommandWithNoPointStartsAtTheCursor) {
+    // A client press hands the drag to the window manager, as a form drawing its own caption does.
+    struct TCase {
+        WPARAM Command;
+        RECT Expected;
+    } Cases[] = {
+        {SC_MOVE + HTCLIENT, Bounds(130, 140, 300, 200)},
+        {SC_MOVE + HTCAPTION, Bounds(130, 140, 300, 200)},
+        {SC_SIZE + WMSZ_RIGHT, Bounds(100, 100, 330, 200)},
+        {SC_SIZE + WMSZ_BOTTOMRIGHT, Bounds(100, 100, 330, 240)},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Command);
+        WPARAM Command = C.Command;
+        bool LastChangeWithButtonUp = false;
+        THandler Drags = [&](HWND Wnd, UINT Msg, WPARAM, LPARAM, LRESULT& R) {
+            if (Msg == WM_WINDOWPOSCHANGED) LastChangeWithButtonUp = GetKeyState(VK_LBUTTON) >= 0;
+            if (Msg != WM_LBUTTONDOWN) return false;
+            ReleaseCapture();
+            SendMessage(Wnd, WM_SYSCOMMAND, Command, 0);
+            R = 0;
+            return true;
+        };
+        HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(100, 100, 300, 200), nullptr, Drags);
+        TestDrag({250, 200}, {280, 240});
+        RECT R;
+        GetWindowRect(W, &R);
+        EXPECT_EQ(R, C.Expected);
+        EXPECT_EQ(GetCapture(), nullptr);
+        EXPECT_TRUE(LastChangeWithButtonUp);
+        DestroyWindow(W);
+    }
+}
+
 TEST_F(NonClientTest, TheCloseButtonClosesOnlyWhenReleasedOverIt) {
     HWND W = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(100, 100, 300, 200));
     TestDrag({385, 112}, {200, 200});  // pressed, then released elsewhere

@@ -292,6 +292,24 @@ TEST_F(SystemTest, SeveralMonitorsAnswerByOverlapAndDistanceAndPlaceMaximizedWin
     RECT R;
     GetWindowRect(W, &R);
     EXPECT_EQ(R, RECT(1916, 196, 3204, 1198));
+
+    // A frameless window that gives its own maximized place, relative to the monitor's corner.
+    THandler OwnPlace = [](HWND Wnd, UINT Msg, WPARAM, LPARAM L, LRESULT& Result) {
+        if (Msg != WM_GETMINMAXINFO) return false;
+        MONITORINFO M;
+        GetMonitorInfo(MonitorFromWindow(Wnd, MONITOR_DEFAULTTONEAREST), &M);
+        auto* Info = reinterpret_cast<MINMAXINFO*>(L);
+        Info->ptMaxPosition = {M.rcWork.Left - M.rcMonitor.Left, M.rcWork.Top - M.rcMonitor.Top};
+        Info->ptMaxSize = {M.rcWork.Width(), M.rcWork.Height() - 1};
+        Result = 0;
+        return true;
+    };
+    for (RECT Start : {Bounds(2100, 400, 300, 200), Bounds(100, 100, 300, 200)}) {
+        HWND Popup = Make(WS_POPUP | WS_VISIBLE, Start, nullptr, OwnPlace);
+        ShowWindow(Popup, SW_MAXIMIZE);
+        GetWindowRect(Popup, &R);
+        EXPECT_EQ(R, Start.Left > 1920 ? Bounds(1920, 200, 1280, 993) : Bounds(0, 0, 1920, 1039));
+    }
     SetScreenBounds(Bounds(0, 0, 1920, 1080), Bounds(0, 0, 1920, 1040));
     EXPECT_EQ(GetMonitors().size(), 1u);
 }

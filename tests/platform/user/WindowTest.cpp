@@ -289,7 +289,13 @@ TEST_F(WindowTest, TopmostWindowsStayAboveOthers) {
 }
 
 TEST_F(WindowTest, MaximizeAndRestoreUseTheWorkAreaAndTheNormalRectangle) {
-    HWND W = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(10, 10, 300, 200));
+    std::vector<bool> StateChanges;
+    THandler Changing = [&](HWND, UINT Msg, WPARAM, LPARAM L, LRESULT&) {
+        if (Msg == WM_WINDOWPOSCHANGING) StateChanges.push_back(reinterpret_cast<WINDOWPOS*>(L)->flags & SWP_STATECHANGED);
+        return false;
+    };
+    HWND W = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(10, 10, 300, 200), nullptr, Changing);
+    StateChanges.clear();
     TMessageLog Log;
     ShowWindow(W, SW_MAXIMIZE);
     EXPECT_TRUE(IsZoomed(W));
@@ -302,6 +308,8 @@ TEST_F(WindowTest, MaximizeAndRestoreUseTheWorkAreaAndTheNormalRectangle) {
     ShowWindow(W, SW_RESTORE);
     GetWindowRect(W, &R);
     EXPECT_EQ(R, Bounds(10, 10, 300, 200));
+    SetWindowPos(W, nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(StateChanges, (std::vector<bool>{true, true, false}));  // maximized, restored, moved
 }
 
 TEST_F(WindowTest, TheMenuHandleIsATopLevelWindowsMenuBarAndAChildsId) {

@@ -1,0 +1,206 @@
+// The ribbon pager 1024x150 with 8 tabs and on its active page 3 groups of 8 glow buttons, in
+// Office 2016 White (the flat look) and Office 2007 Luna: a full repaint, and one tick of a tab's
+// hover fade with its repaint; and the squeezing of 40 tabs into a band, their widths measured.
+// The reference is the framework's page control with the same 8 captions and, on its active
+// sheet, 3 panels of the same 8 buttons, repainted whole; it measures each caption once and keeps
+// its layout, as the pager does. Aims: the repaint under 4 ms and at most 3 times the reference, a
+// fade tick under 0.5 ms, the squeeze under 0.1 ms.
+#include <benchmark/benchmark.h>
+
+#include "bench/RatioReporter.h"
+
+#include <memory>
+
+#include "platform/forms/ComCtrls.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/user/UserTesting.h"
+#include "platform/win/Clock.h"
+#include "ribbon/RibbonPager.h"
+#include "ribbon/VazToolBarStylers.h"
+
+namespace {
+
+constexpr Integer Width = 1024, Height = 150, Tabs = 8, Groups = 3, Buttons = 8;
+const char* const TabCaptions[Tabs] = {"Home", "Insert", "Design", "Layout", "References", "Mailings", "Review", "View"};
+const char* const ButtonCaptions[Buttons] = {"Paste", "Cut", "Copy", "Format", "Bold", "Italic", "Find", "Replace"};
+
+void Repaint(TWinControl* Control) {
+    RedrawWindow(Control->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+TManualClock& Clock() {
+    static TManualClock C;
+    static bool Set = (SetClock(&C), true);
+    (void)Set;
+    return C;
+}
+
+// Each fixture's form in a band of the screen of its own, so that the mouse finds the one meant.
+std::unique_ptr<TForm> MakeForm(Integer Top, Integer FormWidth = Width) {
+    auto Form = std::make_unique<TForm>(nullptr);
+    Form->SetBorderStyle(TFormBorderStyle::bsNone);
+    Form->SetBounds(0, Top, FormWidth, Height);
+    return Form;
+}
+
+// The ribbon in one look.
+struct TRibbon {
+    std::unique_ptr<TForm> Form;
+    TVazToolBarPager* Pager = nullptr;
+
+    TRibbon(TToolBarStyle Look, Integer Top) : Form(MakeForm(Top)) {
+        Clock();
+        auto* Styler = new TVazToolBarOfficeStyler(Form.get());
+        Styler->SetStyle(Look);
+        Pager = new TVazToolBarPager(Form.get());
+        Pager->SetParent(Form.get());
+        Pager->SetToolBarStyler(Styler);
+        Pager->SetAlign(TAlign::alClient);
+        Pager->Update();  // a pager made in code is brought up as loading would
+        for (const char* Caption : TabCaptions) Pager->AddVazPage(Caption);
+        Pager->SetActivePageIndex(0);
+        for (Integer G = 0; G < Groups; ++G) {
+            TVazToolBar* Group = Pager->VazPages(0)->CreateVazToolBar();
+            Group->SetCaption("Group " + IntToStr(G + 1));
+            for (const char* Caption : ButtonCaptions) {
+                auto* Button = new TVazGlowButton(Form.get());
+                Button->SetCaption(Caption);
+                Button->SetParent(Group);
+            }
+        }
+        Styler->SetStyle(Look);
+        Form->Show();
+        ProcessPendingMessages();
+    }
+};
+
+TRibbon& Flat() {
+    static TRibbon R(TToolBarStyle::bsOffice2016White, 0);
+    return R;
+}
+
+TRibbon& Luna() {
+    static TRibbon R(TToolBarStyle::bsOffice2007Luna, 200);
+    return R;
+}
+
+void BM_RibbonRepaint2016White(benchmark::State& State) {
+    TRibbon& R = Flat();
+    for (auto _ : State) Repaint(R.Pager);
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_RibbonRepaint2007Luna(benchmark::State& State) {
+    TRibbon& R = Luna();
+    for (auto _ : State) Repaint(R.Pager);
+    State.SetItemsProcessed(State.iterations());
+}
+
+// One tick of a tab fading in, with the repaint it asks for; after five ticks the mouse moves to
+// another tab, untimed.
+void BM_RibbonFadeStep(benchmark::State& State) {
+    TRibbon& R = Luna();
+    Integer Tab = 1, Ticks = 0;
+    const auto Hover = [&] {
+        const TRect T = R.Pager->GetTabRect(Tab);
+        TestMouseMove(R.Pager->ClientToScreen({(T.Left + T.Right) / 2, (T.Top + T.Bottom) / 2}));
+    };
+    GlowSpeed = 20;
+    Hover();
+    for (auto _ : State) {
+        Clock().Advance(20);
+        ProcessPendingMessages();
+        if (++Ticks == 5) {
+            State.PauseTiming();
+            Tab = Tab % (Tabs - 1) + 1;
+            Hover();
+            Ticks = 0;
+            State.ResumeTiming();
+        }
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+// 40 tabs measured once, squeezed into a band a third narrower than they want and widened back
+// in turn; the band's change is untimed.
+void BM_RibbonFitTabs(benchmark::State& State) {
+    auto Form = MakeForm(600, 4000);
+    auto* Pager = new TVazToolBarPager(Form.get());
+    Pager->SetParent(Form.get());
+    Pager->SetAlign(TAlign::alClient);
+    Pager->Update();
+    for (Integer I = 0; I < 40; ++I) Pager->AddVazPage(String(TabCaptions[I % Tabs]) + " " + IntToStr(I));
+    Form->Show();
+    ProcessPendingMessages();
+    Pager->UpdateTabMetrics();
+    const Integer Full = Pager->GetAllTabsWidth(), Spare = std::max(Pager->GetTabsRect().Width() - Full, 0);
+    bool Narrow = false;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Narrow = !Narrow;
+        Pager->SetPageRightMargin(Narrow ? Spare + Full / 3 : 0);
+        State.ResumeTiming();
+        Pager->FitTabs();
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+// ---------------------------------------------------------------------------------------------
+// The reference: the framework's page control with the same captions and buttons
+
+struct TPageControlForm {
+    std::unique_ptr<TForm> Form = MakeForm(400);
+    TPageControl* Pages = nullptr;
+
+    TPageControlForm() {
+        Clock();
+        Pages = new TPageControl(Form.get());
+        Pages->SetParent(Form.get());
+        Pages->SetAlign(TAlign::alClient);
+        for (const char* Caption : TabCaptions) {
+            auto* Sheet = new TTabSheet(Form.get());
+            Sheet->SetPageControl(Pages);
+            Sheet->SetCaption(Caption);
+        }
+        TTabSheet* First = Pages->Pages(0);
+        Pages->SetActivePage(First);
+        for (Integer G = 0; G < Groups; ++G) {
+            auto* Group = new TPanel(Form.get());
+            Group->SetParent(First);
+            Group->SetBounds(3 + G * 300, 3, 296, 90);
+            Group->SetCaption("Group " + IntToStr(G + 1));
+            for (Integer B = 0; B < Buttons; ++B) {
+                auto* Button = new TButton(Form.get());
+                Button->SetParent(Group);
+                Button->SetBounds(4 + (B % 4) * 72, 4 + (B / 4) * 26, 70, 24);
+                Button->SetCaption(ButtonCaptions[B]);
+            }
+        }
+        Form->Show();
+        ProcessPendingMessages();
+    }
+};
+
+void BM_PageControlRepaint(benchmark::State& State) {
+    static TPageControlForm F;
+    for (auto _ : State) Repaint(F.Pages);
+    State.SetItemsProcessed(State.iterations());
+}
+
+}  // namespace
+
+BENCHMARK(BM_RibbonRepaint2016White)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RibbonRepaint2007Luna)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PageControlRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RibbonFadeStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RibbonFitTabs)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    // The repaints have a ratio to aim at; the fade tick and the squeeze have time limits.
+    TRatioReporter Reporter({
+        {"repaint Office 2016 White / page control", "BM_RibbonRepaint2016White", {"BM_PageControlRepaint"}, 3.0},
+        {"repaint Office 2007 Luna / page control", "BM_RibbonRepaint2007Luna", {"BM_PageControlRepaint"}, 3.0},
+    });
+    return RunBenchmarksWithRatios(argc, argv, Reporter);
+}

@@ -1,0 +1,185 @@
+// The pager's companions: caption and tab settings, the scroll range, tab groups, button hints.
+#include "ribbon/RibbonPager.h"
+
+#include "toolbarlook/VazToolBarEnvironment.h"
+
+// ---------------------------------------------------------------------------------------------
+// TVazPageCaption
+
+TVazPageCaption::TVazPageCaption() : FHeight(ScaledPageCaptionHeight) {}
+
+void TVazPageCaption::Assign(TPersistent* Source) {
+    auto* From = dynamic_cast<TVazPageCaption*>(Source);
+    if (!From) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    FCaption = From->FCaption;
+    FHeight = From->FHeight;
+    SetVisible(From->FVisible);
+    SetIndent(From->FIndent);
+    SetMinWidth(From->FMinWidth);
+}
+
+void TVazPageCaption::SetCaption(const String& Value) {
+    if (Value == FCaption) return;
+    FCaption = Value;
+    Changed();
+}
+
+void TVazPageCaption::SetWideCaption(const String& Value) {
+    if (Value == FWideCaption) return;
+    FWideCaption = Value;
+    Changed();
+}
+
+void TVazPageCaption::SetVisible(bool Value) {
+    if (Value == FVisible) return;
+    FVisible = Value;
+    FHeightUpdate = true;
+    Changed();
+}
+
+// Every assignment tells the owner: the pager re-takes its scaled caption height from it.
+void TVazPageCaption::SetHeight(Integer Value) {
+    if (Value != FHeight) {
+        FHeight = Value;
+        FHeightUpdate = true;
+    }
+    Changed();
+}
+
+void TVazPageCaption::SetIndent(Integer Value) {
+    if (Value == FIndent) return;
+    FIndent = Value;
+    Changed();
+}
+
+void TVazPageCaption::SetMinWidth(Integer Value) {
+    if (Value == FMinWidth) return;
+    FMinWidth = Value;
+    Changed();
+}
+
+void TVazPageCaption::Changed() {
+    if (OnChange) OnChange(this);
+    FHeightUpdate = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TATBTabSettings
+
+void TATBTabSettings::Assign(TPersistent* Source) {
+    auto* From = dynamic_cast<TATBTabSettings*>(Source);
+    if (!From) {
+        TPersistent::Assign(Source);
+        return;
+    }
+    SetLeftMargin(From->FLeftMargin);
+    SetRightMargin(From->FRightMargin);
+    SetHeight(From->FHeight);
+    SetStartMargin(From->FStartMargin);
+    SetEndMargin(From->FEndMargin);
+}
+
+void TATBTabSettings::Change(Integer& Field, Integer Value) {
+    if (Field == Value) return;
+    Field = Value;
+    if (OnChange) OnChange(this);
+}
+
+bool TATBTabSettings::Glass() const { return GetGlassFlag(); }
+
+void TATBTabSettings::SetGlass(bool Value) {
+    if (Value == GetGlassFlag()) return;
+    SetGlassFlag(Value);
+    if (OnGlassChange) OnGlassChange(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TATBTabScroller
+
+void TATBTabScroller::SetMin(Integer Value) {
+    if (FMax >= Value) FMin = Value;
+}
+
+void TATBTabScroller::SetMax(Integer Value) {
+    if (Value >= FMin) FMax = Value;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tab groups
+
+TTabGroupItem::TTabGroupItem(TCollection* Collection)
+    : TCollectionItem(Collection), FGroupAppearance(std::make_unique<TGroupAppearance>()) {
+    FGroupAppearance->OnChange = [this](TObject*) { Changed(false); };
+}
+
+// The collection hears of the item's end while its look still exists.
+TTabGroupItem::~TTabGroupItem() {
+    FGroupAppearance->OnChange = nullptr;
+    if (Collection()) Changed(false);
+}
+
+void TTabGroupItem::Assign(TPersistent* Source) {
+    auto* From = dynamic_cast<TTabGroupItem*>(Source);
+    if (!From) {
+        TCollectionItem::Assign(Source);
+        return;
+    }
+    SetCaption(From->FCaption);
+    SetImageIndex(From->FImageIndex);
+    SetTabIndexStart(From->FTabIndexStart);
+    SetTabIndexEnd(From->FTabIndexEnd);
+    FTag = From->FTag;
+    FObject = From->FObject;
+}
+
+void TTabGroupItem::SetCustomColor(TColor Value) {
+    SetDefaultAppearance(false);
+    auto* Groups = dynamic_cast<TTabGroups*>(Collection());
+    if (Groups && Groups->Pager() && Groups->Pager()->CurrentToolBarStyler())
+        FGroupAppearance->Assign(Groups->Pager()->CurrentToolBarStyler()->GroupAppearance());
+    FGroupAppearance->SetBorderColor(Value);
+    if (GetScenicRibbonFlag()) {
+        FGroupAppearance->SetColor(Value);
+        FGroupAppearance->SetColorTo(Value);
+        FGroupAppearance->SetColorMirror(Value);
+    }
+    FGroupAppearance->SetColorMirrorTo(Value);
+    TCustomTabAppearance* Tab = FGroupAppearance->TabAppearance();
+    Tab->SetBorderColorSelectedHot(Value);
+    Tab->SetBorderColorDown(Value);
+    Tab->SetBorderColorSelected(Value);
+    Tab->SetBorderColorHot(Value);
+}
+
+TTabGroups::TTabGroups(TVazToolBarPager* AOwner) : TCollection(CollectionItemClass<TTabGroupItem>()), FOwner(AOwner) {}
+
+TPersistent* TTabGroups::GetOwner() const { return FOwner; }
+
+void TTabGroups::Update(TCollectionItem*) {
+    if (OnChange) OnChange(this);
+}
+
+// ---------------------------------------------------------------------------------------------
+// TPagerHints
+
+void TPagerHints::Assign(TPersistent* Source) {
+    auto* From = dynamic_cast<TPagerHints*>(Source);
+    if (!From) return;
+    FHelpBtnHint = From->FHelpBtnHint;
+    FMDICloseBtnHint = From->FMDICloseBtnHint;
+    FMDIMaximizeBtnHint = From->FMDIMaximizeBtnHint;
+    FMDIMinimizeBtnHint = From->FMDIMinimizeBtnHint;
+}
+
+void TPagerHints::Change(String& Field, const String& Value) {
+    if (Field == Value) return;
+    Field = Value;
+    Changed();
+}
+
+void TPagerHints::Changed() {
+    if (OnChange) OnChange(this);
+}

@@ -1,0 +1,431 @@
+// The ribbon pager: construction, loading, destruction, pages, parent, styler, bounds and scale.
+#include "ribbon/RibbonPager.h"
+
+#include "graphics/VazDWM.h"
+#include "ribbon/RibbonForm.h"
+#include "ribbon/VazToolBarStylers.h"
+#include "platform/rtl/Classes.h"
+#include "toolbarlook/VazMenus.h"
+#include "toolbarlook/VazToolBarEnvironment.h"
+#include "toolbarlook/VazToolBarMessages.h"
+
+namespace {
+
+bool IsDestroying(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csDestroying); }
+
+// The looks whose application button is as high as a tab.
+bool AppButtonFollowsTabHeight(TVexonStyle Style) {
+    using enum TVexonStyle;
+    switch (Style) {
+        case tsWindowsXP: case tsWhidbey: case tsWindowsVista: case tsWindows7: case tsTerminal:
+        case tsOffice2010Blue: case tsOffice2010Silver: case tsOffice2010Black: case tsWindows8:
+        case tsOffice2013White: case tsOffice2013LightGray: case tsOffice2013Gray: case tsWindows10:
+        case tsOffice2016White: case tsOffice2016Gray: case tsOffice2016Black:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsRibbonForm(TWinControl* Control) { return dynamic_cast<TVazToolBarForm*>(Control) != nullptr; }
+
+// Glass needs the program's permission, version-6 controls, Vista, visual styles and composition.
+bool GlassPossible(bool Designing) {
+    return ToolBarGlassAllowed && IsComCtl32V6() && IsVistaOrLater() && StyleServicesEnabled() && IsCompositionActive() &&
+           !Designing;
+}
+
+// The picture of a bitmap resource, empty when the program has none of that name.
+void LoadPictureResource(TGDIPPicture* Picture, const char* Name) {
+    if (!FindResource(HInstance, Name, RT_BITMAP)) return;
+    TBitmap Bitmap;
+    Bitmap.LoadFromResourceName(HInstance, Name);
+    TMemoryStream Stream;
+    Bitmap.SaveToStream(&Stream);
+    Stream.SetPosition(0);
+    Picture->LoadFromStream(&Stream);
+}
+
+Integer ScaledTabHeight(Integer Height) {
+    const Integer H = Integer(Round(Height * ToolBarDPIScale));
+    return H % 2 ? H + 1 : H;
+}
+
+}  // namespace
+
+TVazToolBarPager::TVazToolBarPager(TComponent* AOwner) : TCustomRibbonPager(AOwner) {
+    FIsAeroVista = GlassPossible(Designing());
+    OSVERSIONINFO Version;
+    GetVersionEx(&Version);
+    FIsWin7 = Version.dwMajorVersion > 6 || (Version.dwMajorVersion == 6 && Version.dwMinorVersion >= 1);
+    FIsWin8 = Version.dwMajorVersion > 6 || (Version.dwMajorVersion == 6 && Version.dwMinorVersion > 1);
+    Integer Major = 0, Minor = 0;
+    GetRealOSVersion(Major, Minor);
+    FIsWin10 = Major == 10;
+    if (GetWin8Flag() != FIsWin8) SetWin8Flag(FIsWin8);
+    if (GetWin10Flag() != FIsWin10) SetWin10Flag(FIsWin10);
+
+    FControlStyle.Exclude(TControlStyleItem::csOpaque);
+    if (FIsAeroVista) FControlStyle.Include(TControlStyleItem::csParentBackground);
+    SetAlign(TAlign::alTop);
+    SetDoubleBuffered(true);
+    SetTabStop(true);
+    SetShowHint(false);
+
+    FHints = std::make_unique<TPagerHints>();
+    FHints->OnChange = [this](TObject* Sender) { UpdateButtonHints(Sender); };
+    LoadPictureResource(FIOptionPicture.get(), "OPTIONIND_PIC");
+    LoadPictureResource(FIOptionDisabledPicture.get(), "OPTIONIND_PICD");
+    FIOptionPicture->OnChange = [this](TObject* Sender) { OptionPictureChanged(Sender); };
+    FIOptionDisabledPicture->OnChange = [this](TObject* Sender) { OptionPictureChanged(Sender); };
+    FHelpButtonPicture = std::make_unique<TGDIPPicture>();
+    FHelpButtonPicture->OnChange = [this](TObject*) { UpdateHelpButton(); };
+    FTabScroller = std::make_unique<TATBTabScroller>();
+
+    FTabSettings = std::make_unique<TATBTabSettings>();
+    FTabSettings->OnChange = [this](TObject* Sender) { TabSettingsChanged(Sender); };
+    FTabSettings->OnGlassChange = [this](TObject* Sender) { TabSettingsGlassChanged(Sender); };
+    FCurrentTabSpacing = FTabSettings->Spacing();
+    FCurrentTabLeftMargin = FCurrentGroupTabLeftMargin = FTabSettings->LeftMargin();
+    FCurrentTabRightMargin = FCurrentGroupTabRightMargin = FTabSettings->RightMargin();
+    FCaption = std::make_unique<TVazPageCaption>();
+    FCaption->OnChange = [this](TObject* Sender) { CaptionChanged(Sender); };
+    FExpandedHeight = Height();
+    FTabGroups = std::make_unique<TTabGroups>(this);
+    FTabGroups->OnChange = [this](TObject* Sender) { TabGroupsChanged(Sender); };
+    FPersistence = std::make_unique<TPersistence>(this);
+    FPersistence->OnChange = [](TObject*) {};
+
+    SetHeight(149);
+    FOfficeHint = std::make_unique<TVazHintInfo>();
+    FShortCutHintWinList = std::make_unique<TDbgList>();
+    FShortCutTimer = new TTimer(this);
+    FShortCutTimer->SetEnabled(false);
+    FShortCutTimer->SetInterval(50);
+    FShortCutTimer->OnTimer = [this](TObject* Sender) { ShortCutTimerExpired(Sender); };
+    FDesignTime = Designing() && !(AOwner && AOwner->ComponentState().Contains(TComponentStateItem::csLoading)) &&
+                  !(AOwner && AOwner->ComponentState().Contains(TComponentStateItem::csReading));
+
+    FOfficeToolBarStyler = new TVazToolBarOfficeStyler(this);
+    FCurrentToolBarStyler = FOfficeToolBarStyler;
+    FOfficeToolBarStyler->SetStyle(TToolBarStyle::bsOffice2007Luna);
+
+    FDblClickTimer = new TTimer(this);
+    FDblClickTimer->SetEnabled(false);
+    FDblClickTimer->SetInterval(600);
+    FDblClickTimer->OnTimer = [this](TObject* Sender) { DblClickTimerExpired(Sender); };
+    if (FIsAeroVista && !Designing()) CreateCaptionLayer();
+    FIBrandingPicture = std::make_unique<TGDIPPicture>();
+}
+
+TVazToolBarPager::~TVazToolBarPager() {
+    RemovePagerHook(this);
+    if (!Designing() && FPersistence->Enabled()) FPersistence->SaveOnDestroy([this] { SaveState(); });
+    if (!Designing() && FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) {
+        FToolBarStyler->RemoveControl(this);
+        FToolBarStyler = nullptr;
+    }
+    FHints->OnChange = nullptr;
+    for (TVazPage* Page : FVazPages) Page->FVazToolBarPager = nullptr;
+    FVazPages.clear();
+    for (Integer I = 0; I < FShortCutHintWinList->Count(); ++I)
+        delete static_cast<TShortCutHintWindow*>(FShortCutHintWinList->Items(I));
+    FShortCutHintWinList->Clear();
+}
+
+bool TVazToolBarPager::Loading() const {
+    return ComponentState().Contains(TComponentStateItem::csLoading) || ComponentState().Contains(TComponentStateItem::csReading);
+}
+
+TCustomForm* TVazToolBarPager::ParentForm() const { return dynamic_cast<TCustomForm*>(Parent()); }
+
+// The streamed tab height is taken before the inherited loading aligns the pager, whose sizing
+// sets the tab height to the default one.
+void TVazToolBarPager::Loaded() {
+    const Integer StreamedTabHeight = FTabSettings->Height();
+    TCustomRibbonPager::Loaded();
+    FDefTabHeight = ScaledTabHeight(StreamedTabHeight);
+    FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
+    FDesignedHeight = Height();
+    UpdateCaptionButtons(true);
+    if (FAutoMDIButtons) {
+        FAutoMDIButtons = false;
+        SetAutoMDIButtons(true);
+    }
+    UpdateHelpButton();
+    BuildExpandCollapseButton();
+    FPropertiesLoaded = true;
+    UpdateCaptionHeight();
+    UpdateTabMetrics();
+    FitTabs();
+    ResetTabScroll();
+    if (!Designing()) {
+        LoadState();
+        UpdateCaptionLayer();
+        InstallPagerHook(this);
+        if (dynamic_cast<TForm*>(Parent())) SubclassForm();
+    }
+    if (FToolBarStyler) FToolBarStyler->ReapplyStyle();
+}
+
+void TVazToolBarPager::Update() {
+    TCustomRibbonPager::Update();
+    if (Loading()) return;
+    if (FPropertiesLoaded) {
+        UpdateCaptionButtons(true);
+        UpdateHelpButton();
+        BuildExpandCollapseButton();
+        FitTabs();
+        ResetTabScroll();
+        UpdateCaptionLayer();
+    } else {
+        Loaded();
+    }
+    Invalidate();
+}
+
+void TVazToolBarPager::Notification(TComponent* AComponent, TOperation Operation) {
+    TCustomRibbonPager::Notification(AComponent, Operation);
+    if (IsDestroying(this) || Operation != TOperation::opRemove) return;
+    if (AComponent == FToolBarStyler) SetToolBarStyler(nullptr);
+    if (AComponent == PopupMenu()) SetPopupMenu(nullptr);
+    if (AComponent == FImages) SetImages(nullptr);
+    if (AComponent == FDisabledImages) SetDisabledImages(nullptr);
+}
+
+void TVazToolBarPager::AlignControls(TControl* AControl, TRect& Rect) {
+    TCustomRibbonPager::AlignControls(AControl, Rect);
+    if (dynamic_cast<TVazPage*>(AControl)) UpdatePageBounds(AControl);
+    else if (!AControl) UpdateAllPageBounds();
+}
+
+void TVazToolBarPager::SetParent(TWinControl* AParent) {
+    if (dynamic_cast<TVazDockPanel*>(AParent) || dynamic_cast<TVazCustomToolBar*>(AParent) ||
+        dynamic_cast<TCustomRibbonPager*>(AParent) || dynamic_cast<TCustomRibbonPage*>(AParent))
+        throw Exception("Invalid Parent");
+    if (FIsAeroVista && !Designing() && AParent && !IsRibbonForm(AParent)) {
+        FIsAeroVista = false;
+        FControlStyle.Exclude(TControlStyleItem::csParentBackground);
+    }
+    TCustomRibbonPager::SetParent(AParent);
+}
+
+void TVazToolBarPager::SetToolBarStyler(TCustomVazToolBarStyler* Value) {
+    TCustomRibbonPager::SetToolBarStyler(Value);
+    SetPopupMenu(PopupMenu());
+    Invalidate();
+}
+
+void TVazToolBarPager::SetPopupMenu(TPopupMenu* Value) {
+    TCustomRibbonPager::SetPopupMenu(Value);
+    if (auto* Menu = dynamic_cast<TVazPopupMenu*>(Value); Menu && FCurrentToolBarStyler)
+        Menu->SetMenuStyler(FCurrentToolBarStyler->CurrentVazMenuStyler());
+}
+
+void TVazToolBarPager::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
+    TCustomRibbonPager::SetBounds(ALeft, ATop, AWidth, AHeight);
+    TCustomForm* Form = GetParentForm(this);
+    if (Form && HandleAllocated() && !ToolBarDPIScaleReady) {
+        ToolBarFormScaled = Form->Scaled();
+        UpdateDPIScale(Form->Monitor()->PixelsPerInch());
+        if (!IsRibbonForm(Parent()) && FCaption->Visible())
+            ScaledPageCaptionHeight = FindAppButton() ? 34 : FCaption->Height();
+    }
+    if (!Loading() && !Designing()) FTabSettings->SetHeight(FDefTabHeight);
+    if (FToolBarStyler && AppButtonFollowsTabHeight(FToolBarStyler->VexonStyle()))
+        if (TControl* Button = FindAppButton()) Button->SetHeight(FDefTabHeight);
+}
+
+// The groups keep their font size through the scaling, which would scale a font of their own.
+void TVazToolBarPager::ChangeScale(Integer M, Integer D) {
+    if (!FExpanded) Expand();
+    const bool IsLoading = ComponentState().Contains(TComponentStateItem::csLoading);
+    const auto EachToolBar = [this](const std::function<void(TVazCustomToolBar*)>& Do) {
+        for (TVazPage* Page : FVazPages)
+            for (TVazCustomToolBar* T : TVazToolBarList(Page->VazToolBars())) Do(T);
+    };
+    std::vector<std::pair<TVazCustomToolBar*, Integer>> Sizes;
+    if (!IsLoading)
+        EachToolBar([&Sizes](TVazCustomToolBar* T) {
+            Sizes.emplace_back(T, T->Font()->Size());
+            T->SetParentFont(false);
+        });
+    TCustomRibbonPager::ChangeScale(M, D);
+    for (const auto& [T, Size] : Sizes) T->Font()->SetSize(Size);
+    if (IsLoading || M == D) return;
+    FTabSettings->SetHeight(Integer(Round(FTabSettings->Height() / ToolBarDPIScale)));
+    ToolBarFormPPI = MulDiv(ToolBarFormPPI, M, D);
+    ToolBarDPIScale = Single(M) * ToolBarDPIScale / Single(D);
+    ScaledToolBarCaptionHeight = Integer(Round(16 * ToolBarDPIScale));
+    ScaledPageCaptionHeight = Integer(Round(26 * ToolBarDPIScale));
+    FDefTabHeight = ScaledTabHeight(FTabSettings->Height());
+    FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
+    UpdateCaptionHeight();
+    EachToolBar([](TVazCustomToolBar* T) {
+        T->SetCaptionHeight(ScaledToolBarCaptionHeight);
+        T->SetCompactMinWidth(Integer(Round(45 * ToolBarDPIScale)));
+    });
+    for (Integer I = 0; I < VazPageCount(); ++I) InitTabWidth(I);
+    UpdateHelpButton();
+    UpdateExpandCollapseButton();
+    FTabSettings->SetHeight(FDefTabHeight);
+    if (FToolBarStyler && AppButtonFollowsTabHeight(FToolBarStyler->VexonStyle()))
+        if (TControl* Button = FindAppButton()) Button->SetHeight(FDefTabHeight);
+    UpdateGlassRegion();
+    EachToolBar([](TVazCustomToolBar* T) {
+        if (T->IsCompact()) T->SetCompact(false);
+    });
+    Invalidate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Pages
+
+Integer TVazToolBarPager::AddVazPage(TVazPage* VazPage) {
+    if (const Integer Index = IndexOfPage(VazPage); Index >= 0) return Index;
+    FVazPages.push_back(VazPage);
+    const Integer Result = VazPageCount() - 1;
+    if (VazPage->Parent() != this) VazPage->SetParent(this);
+    VazPage->FVazToolBarPager = this;
+    UpdatePageBounds(VazPage);
+    if (Result != FActivePageIndex) VazPage->Hide();
+    InvalidateTab(-1);
+    if (TVazPage* Active = ActivePage()) Active->BringToFront();
+    UpdateTabMetrics();
+    RealignTabs();
+    ResetTabScroll();
+    return Result;
+}
+
+Integer TVazToolBarPager::AddVazPage(const String& PageCaption) {
+    auto* Page = new TVazPage(this);
+    Page->SetCaption(PageCaption);
+    return AddVazPage(Page);
+}
+
+void TVazToolBarPager::RemoveVazPage(TVazPage* VazPage) {
+    const Integer Index = IndexOfPage(VazPage);
+    if (Index < 0) return;
+    const Integer Old = FActivePageIndex;
+    FVazPages.erase(FVazPages.begin() + Index);
+    VazPage->FVazToolBarPager = nullptr;
+    if (IsDestroying(this)) return;
+    FHotPageIndex = FDownPageIndex = FHintPageIndex = -1;
+    if (Index < Old) {
+        FActivePageIndex = Old - 1;
+    } else if (Index == Old) {
+        if (VazPage->Parent() == this) VazPage->Hide();  // it would cover the page that follows it
+        SelectAfterRemoval(Index);
+    }
+    UpdateTabMetrics();
+    FitTabs();
+    ResetTabScroll();
+    Invalidate();
+}
+
+TVazPage* TVazToolBarPager::GetVazPages(Integer Index) const {
+    return Index >= 0 && Index < VazPageCount() ? FVazPages[Index] : nullptr;
+}
+
+Integer TVazToolBarPager::IndexOfPage(TCustomRibbonPage* VazPage) const {
+    for (Integer I = 0; I < VazPageCount(); ++I)
+        if (FVazPages[I] == VazPage) return I;
+    return -1;
+}
+
+// The first direct child of the application button's class; a name of that class elsewhere, or
+// a control merely named so, is not taken.
+TControl* TVazToolBarPager::FindAppButton() const {
+    for (Integer I = 0; I < ControlCount(); ++I)
+        if (UpperCase(Controls(I)->ClassName()) == "TVAZSHAPEBUTTON") return Controls(I);
+    return nullptr;
+}
+
+Integer TVazToolBarPager::FirstVisibleTab() const {
+    for (Integer I = 0; I < VazPageCount(); ++I)
+        if (FVazPages[I]->TabVisible()) return I;
+    return -1;
+}
+
+void TVazToolBarPager::UpdateAppearance() {
+    if (!FPageAppearance || !FTabAppearance) return;
+    FPageAppearance->Assign(FCurrentToolBarStyler->PageAppearance());
+    FTabAppearance->Assign(FCurrentToolBarStyler->TabAppearance());
+}
+
+void TVazToolBarPager::ApplyFlatButtonAppearance(TVazCustomGlowButton* Button) {
+    if (!Button || !FGlowButtonAppearance) return;
+    Button->SetAppearance(FGlowButtonAppearance.get());
+    Button->SetRounded(false);
+    Button->Font()->SetName(GetDefaultFontName());
+}
+
+TColor TVazToolBarPager::TabBackgroundColor() const { return CurrentTabAppearance()->BackGround()->Color(); }
+
+void TVazToolBarPager::ShapeButtonRefreshed() {
+    TControl* Button = FindAppButton();
+    if (!Button) return;
+    Button->Invalidate();
+    if (FIsAeroVista) Button->SetColor(TabBackgroundColor());
+}
+
+void TVazToolBarPager::SetGlowSpeed(Integer Speed) { GlowSpeed = std::max(Speed, 0); }
+
+void TVazToolBarPager::SetMenuFrameShown(bool Value) {
+    if (Value == FMenuFrameShown) return;
+    FMenuFrameShown = Value;
+    Invalidate();
+    if (TVazPage* Page = ActivePage()) Page->Invalidate();
+}
+
+void TVazToolBarPager::UpdatePagerLayout() {
+    UpdateAllPageBounds();
+    FitTabs();
+    ResetTabScroll();
+    UpdateCaptionButtons(false);
+    UpdateMDIButtons(false);
+    UpdateHelpButton();
+    BuildExpandCollapseButton();
+    UpdateQATLayout();
+}
+
+void TVazToolBarPager::SetIsAeroVista(bool Value) {
+    if ((Designing() && Value) || Value == FIsAeroVista) return;
+    FIsAeroVista = Value;
+    if (Value) {
+        FControlStyle.Include(TControlStyleItem::csParentBackground);
+        if (!FCaptionLayer) CreateCaptionLayer();
+        if (FCaptionLayer) FCaptionLayer->Show();
+        Resize();
+    } else {
+        FControlStyle.Exclude(TControlStyleItem::csParentBackground);
+        if (FCaptionLayer) FCaptionLayer->Hide();
+        ClearGlassRegion();
+    }
+    UpdateQATGlass();
+    if (TControl* Button = FindAppButton()) {
+        if (auto* Win = dynamic_cast<TWinControl*>(Button); Win && Win->HandleAllocated())
+            PostMessage(Win->Handle(), ToolBarMessages().TBSetAeroVista, Value, 0);
+        Button->Invalidate();
+    }
+}
+
+void TVazToolBarPager::Dispatch(TMessage& Message) {
+    if (Message.Msg == CM_CONTROLCHANGE) {
+        TCustomRibbonPager::Dispatch(Message);
+        ControlChanged(reinterpret_cast<TControl*>(Message.WParam), Message.LParam != 0);
+        return;
+    }
+    if (Message.Msg == WM_SIZE) {
+        TCustomRibbonPager::Dispatch(Message);
+        UpdatePagerLayout();
+        return;
+    }
+    if (HandleMessage(Message) || HandleKeyMessage(Message)) return;
+    TCustomRibbonPager::Dispatch(Message);
+}
+
+void TVazToolBarPager::ControlChanged(TControl* Control, bool Inserting) {
+    if (auto* Quick = dynamic_cast<TVazQuickAccessToolBar*>(Control)) FQuickAccessToolBar = Inserting ? Quick : nullptr;
+    if (FIsAeroVista && Control && Control->ClassName() == "TVazShapeButton") Control->SetColor(TabBackgroundColor());
+}

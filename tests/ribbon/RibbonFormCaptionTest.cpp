@@ -1,0 +1,262 @@
+// The ribbon on its form: the caption buttons and caption areas of the pager, the narrow caption,
+// and the builder's look reaching the form.
+#include "graphics/VazGDIP.h"
+#include "platform/forms/ExtCtrls.h"
+#include "ribbon/RibbonPager.h"
+#include "ribbon/VazToolBarStylers.h"
+#include "tests/ribbon/RibbonFormFixture.h"
+#include "toolbarlook/VazToolBarEnvironment.h"
+
+namespace {
+
+using enum TCaptionButton;
+using enum TWindowState;
+
+class RibbonFormCaptionTest : public RibbonFormTest {
+protected:
+    void SetUp() override {
+        RibbonFormTest::SetUp();
+        ToolBarDPIScaleReady = true;  // the family's DPI values stay as a test sets them
+    }
+    void TearDown() override {
+        SetDpi(96);
+        SetScenicRibbonFlag(false);
+        SetGlassFlag(false);
+        SystemIdentity() = TSystemIdentity();
+        RibbonFormTest::TearDown();
+    }
+    static void SetDpi(Integer Dpi) {
+        ToolBarDPIScale = Dpi / 96.0f;
+        ToolBarFormPPI = Dpi;
+        ScaledToolBarCaptionHeight = Integer(Round(16 * ToolBarDPIScale));
+        ScaledPageCaptionHeight = Integer(Round(26 * ToolBarDPIScale));
+    }
+    // A shown ribbon form with a loaded pager of three pages across its top.
+    TVazToolBarPager* AddRibbon(TVazToolBarForm* Form) {
+        auto* Pager = new TVazToolBarPager(Form);
+        Pager->SetParent(Form);
+        Pager->BeginLoading();
+        Pager->EndLoading();
+        for (const char* Caption : {"Home", "Insert", "View"}) Pager->AddVazPage(Caption);
+        Pager->SetActivePageIndex(0);
+        Form->Show();
+        ProcessPendingMessages();
+        return Pager;
+    }
+    static TVazGlowButton* Button(TVazToolBarPager* Pager, const char* Hint) {
+        for (Integer I = 0; I < Pager->ControlCount(); ++I)
+            if (auto* B = dynamic_cast<TVazGlowButton*>(Pager->Controls(I)); B && B->Hint() == Hint) return B;
+        return nullptr;
+    }
+    static String PictureData(TGDIPPicture* Picture) {
+        TMemoryStream Stream;
+        Picture->SaveToStream(&Stream);
+        return String(static_cast<const char*>(Stream.Memory()), size_t(Stream.Size()));
+    }
+};
+
+TEST_F(RibbonFormCaptionTest, TheCaptionButtonsFollowTheSetAndGiveBackTheRightIndent) {
+    TVazToolBarPager* Pager = AddRibbon(MakeRibbonForm(Bounds(100, 100, 600, 300)));
+    TVazGlowButton *Close = Button(Pager, "Close"), *Min = Button(Pager, "Minimize"), *Max = Button(Pager, "Maximize");
+    ASSERT_TRUE(Close && Min && Max);
+    EXPECT_EQ(Close->Left(), Pager->Width() - Pager->GetBorderIndent() - 16 - 2);
+    EXPECT_EQ(Max->Left(), Close->Left() - 18);
+    EXPECT_EQ(Min->Left(), Max->Left() - 18);
+    EXPECT_EQ(Pager->Caption()->RightIndent(), Pager->Width() - Min->Left());
+    EXPECT_EQ(Pager->GetCaptionButtonsRect(), TRect(Min->Left(), Max->Top(), Close->Left() + 16, Max->Top() + 16));
+
+    const struct {
+        TCaptionButtons Set;
+        bool CloseShown, MinShown, MaxShown, MaxEnabled;
+    } Cases[] = {
+        {{cbMinimize}, false, true, true, false},  // maximize shown beside minimize, disabled
+        {{cbClose}, true, false, false, false},
+        {{cbMaximize, cbClose}, true, false, true, true},
+    };
+    for (const auto& C : Cases) {
+        Pager->SetCaptionButtons(C.Set);
+        EXPECT_EQ(Close->Visible(), C.CloseShown);
+        EXPECT_EQ(Min->Visible(), C.MinShown);
+        EXPECT_EQ(Min->Enabled(), C.MinShown);
+        EXPECT_EQ(Max->Visible(), C.MaxShown);
+        EXPECT_EQ(Max->Enabled(), C.MaxEnabled);
+    }
+    Pager->SetCaptionButtons({});
+    EXPECT_EQ(Button(Pager, "Close"), nullptr);
+    EXPECT_EQ(Pager->Caption()->RightIndent(), 0);
+    EXPECT_EQ(Pager->GetCaptionButtonsRect(), TRect(-1, -1, -1, -1));
+}
+
+TEST_F(RibbonFormCaptionTest, OnGlassTheButtonsHideAndTheBlockIsTheFormsOwn) {
+    TurnGlassOn();
+    const struct {
+        DWORD TrueMajor, TrueMinor;
+        Integer Block;
+    } Cases[] = {{10, 0, 135}, {6, 1, 110}};
+    for (const auto& C : Cases) {
+        SystemIdentity().TrueMajor = C.TrueMajor;
+        SystemIdentity().TrueMinor = C.TrueMinor;
+        TVazToolBarForm* Form = MakeRibbonForm(Bounds(100, 100, 600, 300));
+        TVazToolBarPager* Pager = AddRibbon(Form);
+        ASSERT_TRUE(Pager->IsAeroVista());
+        for (const char* Hint : {"Close", "Minimize", "Maximize"}) {
+            ASSERT_NE(Button(Pager, Hint), nullptr) << Hint;
+            EXPECT_FALSE(Button(Pager, Hint)->Visible()) << Hint;
+        }
+        EXPECT_EQ(Pager->Caption()->RightIndent(), C.Block);
+        EXPECT_EQ(Pager->GetCaptionButtonsRect(), TRect(Pager->Width() - C.Block, 0, Pager->Width(), 21));
+    }
+}
+
+TEST_F(RibbonFormCaptionTest, TheMaximizeButtonShowsTheRestoreGlyphWhileTheFormIsMaximized) {
+    TVazToolBarForm* Form = MakeRibbonForm(Bounds(100, 100, 600, 300));
+    TVazToolBarPager* Pager = AddRibbon(Form);
+    TVazGlowButton* Max = Button(Pager, "Maximize");
+    const String Maximize = PictureData(Max->Picture());
+    TestClick(At(Max, 8, 8));
+    EXPECT_EQ(Form->WindowState(), wsMaximized);
+    EXPECT_FALSE(Form->FNoAutoMax);
+    const String Restore = PictureData(Max->Picture());
+    EXPECT_NE(Restore, Maximize);
+    FClock.Advance(1000);
+    TestClick(At(Max, 8, 8));
+    EXPECT_EQ(Form->WindowState(), wsNormal);
+    EXPECT_EQ(PictureData(Max->Picture()), Maximize);
+}
+
+TEST_F(RibbonFormCaptionTest, TheMinimizeButtonMinimizesTheFormOrTheApplication) {
+    TVazToolBarForm* Form = MakeRibbonForm(Bounds(100, 100, 600, 300));
+    TVazToolBarPager* Pager = AddRibbon(Form);
+    Pager->SetMinimizeApp(false);
+    TestClick(At(Button(Pager, "Minimize"), 8, 8));
+    EXPECT_EQ(Form->WindowState(), wsMinimized);
+    Form->SetWindowState(wsNormal);
+    bool Clicked = false;
+    Pager->OnMinButtonClick = [&](TObject* Sender) { Clicked = Sender == Button(Pager, "Minimize"); };
+    TestClick(At(Button(Pager, "Minimize"), 8, 8));
+    EXPECT_TRUE(Clicked);
+    EXPECT_EQ(Form->WindowState(), wsNormal);
+}
+
+TEST_F(RibbonFormCaptionTest, At144DpiTheButtonsAre20PixelsWithTheirGlyphsInTheSysButtonColor) {
+    SetDpi(144);
+    TVazToolBarPager* Pager = AddRibbon(MakeRibbonForm(Bounds(100, 100, 700, 300)));
+    TVazGlowButton* Close = Button(Pager, "Close");
+    EXPECT_EQ(Close->Width(), 20);
+    EXPECT_EQ(Close->Height(), 20);
+    EXPECT_EQ(Close->Picture()->Width(), 18);
+    EXPECT_EQ(Close->Picture()->Height(), 18);
+    const COLORREF Glyph = ColorToRGB(Pager->CurrentToolBarStyler()->SysButtonColor());
+    // The cross's arms meet in the middle of the glyph; its corners are left clear.
+    EXPECT_EQ(Pixel(Close, 10, 10), Glyph);
+    EXPECT_NE(Pixel(Close, 10, 3), Glyph);
+    // The minimize bar lies below the middle.
+    TVazGlowButton* Minimize = Button(Pager, "Minimize");
+    EXPECT_NE(Pixel(Minimize, 10, 10), Glyph);
+    bool Bar = false;
+    for (Integer Y = 11; Y < 20; ++Y) Bar = Bar || Pixel(Minimize, 10, Y) == Glyph;
+    EXPECT_TRUE(Bar);
+}
+
+TEST_F(RibbonFormCaptionTest, AContextualGroupFromTheThirdPageShortensTheQuickAccessToolbarsPlace) {
+    TVazToolBarPager* Pager = AddRibbon(MakeRibbonForm(Bounds(100, 100, 700, 300)));
+    EXPECT_EQ(Pager->GetQATRect(), TRect(-1, -1, -1, -1));
+    auto* Quick = new TVazQuickAccessToolBar(Pager);
+    Quick->SetParent(Pager);
+    Pager->AddVazPage("Table");
+    const TRect Whole = Pager->GetQATRect();
+    // The caption's minimum width and the caption buttons stay clear of it.
+    const Integer Reserved = Pager->Caption()->MinWidth() + Pager->Width() - Pager->GetCaptionButtonsRect().Left + 2;
+    const Integer Bottom = Pager->GetCaptionRect().Bottom;
+    EXPECT_EQ(Whole, TRect(Pager->DefTabMargin() - 6, Bottom - Pager->GetQATBelowHeight(), Pager->Width() - Reserved, Bottom));
+
+    const struct {
+        Integer Start;
+        bool Shortened;
+    } Cases[] = {{1, false}, {2, true}};
+    for (const auto& C : Cases) {
+        Pager->TabGroups()->Clear();
+        TTabGroupItem* Group = Pager->TabGroups()->Add();
+        Group->SetTabIndexStart(C.Start);
+        Group->SetTabIndexEnd(3);
+        bool Shown = true, RightShown = true;
+        const TRect Header = Pager->GetTabGroupRect(0, Shown, RightShown);
+        EXPECT_EQ(Pager->GetQATRect().Right, C.Shortened ? std::max(Header.Left, Whole.Left + 60) : Whole.Right) << C.Start;
+    }
+}
+
+TEST_F(RibbonFormCaptionTest, BelowThreeHundredPixelsTheFormNarrowsTheCaption) {
+    // The narrow state is the ribbon's; on glass the form's frame follows it, which shows here.
+    TurnGlassOn();
+    TVazToolBarForm* Form = MakeRibbonForm(Bounds(100, 100, 600, 300));
+    TVazToolBarPager* Pager = AddRibbon(Form);
+    SetGlassFlag(true);
+    SetScenicRibbonFlag(true);
+    ASSERT_TRUE(Form->IsAeroVista());
+    const struct {
+        bool Narrow;
+        Integer Width, FrameTop;
+    } Cases[] = {
+        {false, 300, 0}, {false, 301, 0}, {false, 299, 27},  // narrowed: the frame's top below the caption
+        {true, 300, 0},  {true, 299, 0},  {true, 301, Form->GetGlassTabOffset() + 29},
+    };
+    for (const auto& C : Cases) {
+        Form->SetWidth(C.Narrow ? 250 : 500);
+        Pager->FHideState = C.Narrow;
+        Form->GlassFrame()->SetTop(0);
+        Form->SetWidth(C.Width);
+        EXPECT_EQ(Form->GlassFrame()->Top(), C.FrameTop) << C.Narrow << " " << C.Width;
+    }
+}
+
+TEST_F(RibbonFormCaptionTest, TheRibbonAndADockPanelTakeTurnsAtTheTopOfTheForm) {
+    TVazToolBarForm* Form = MakeRibbonForm(Bounds(100, 100, 600, 300));
+    auto* Holder = Place<TPanel>(Form, {});
+    Holder->SetVisible(false);
+    auto* Pager = new TVazToolBarPager(Holder);
+    Pager->SetParent(Form);
+    auto* Dock = new TVazDockPanel(Holder);
+    Dock->SetParent(Holder);
+    Form->Show();
+    const auto Captioned = [Form] { return (GetWindowLongPtr(Form->Handle(), GWL_STYLE) & WS_CAPTION) == WS_CAPTION; };
+    EXPECT_FALSE(Captioned());
+
+    Form->InitDockPanelAndRibbon(Dock, Pager);
+    EXPECT_EQ(Dock->Parent(), Form);
+    EXPECT_EQ(Pager->Parent(), Holder);
+    EXPECT_FALSE(Form->SubclassAsRibbon());
+    EXPECT_TRUE(Captioned());  // without glass the window is made again, with the system's caption
+
+    Form->SwitchFromDockPanelToRibbon(Dock, Pager);
+    EXPECT_EQ(Pager->Parent(), Form);
+    EXPECT_EQ(Dock->Parent(), Holder);
+    EXPECT_TRUE(Form->SubclassAsRibbon());
+    EXPECT_FALSE(Captioned());
+    EXPECT_TRUE(IsWindowVisible(Form->Handle()));
+}
+
+TEST_F(RibbonFormCaptionTest, TheBuildersLookTakesTheFlatRoadToTheForm) {
+    TVazToolBarForm* Form = MakeRibbonForm(Bounds(100, 100, 700, 300));
+    auto* Styler = new TVazToolBarOfficeStyler(Form);
+    TVazToolBarPager* Pager = AddRibbon(Form);
+    Pager->SetToolBarStyler(Styler);
+    Styler->SetStyle(TToolBarStyle::bsOffice2016White);
+    ProcessPendingMessages();
+
+    EXPECT_TRUE(Pager->FItones);
+    EXPECT_EQ(Pager->FGroupStyle, TGroupStyle::gsOffice2013);
+    EXPECT_TRUE(Form->InFlatLook());
+    EXPECT_EQ(GetWindowLongPtr(Form->Handle(), GWL_STYLE) & WS_CAPTION, 0);
+    EXPECT_EQ(Form->BoundsRect(), Bounds(100, 100, 700, 300));
+    EXPECT_EQ(Pager->BoundsRect(), Rect(2, 0, 698, Pager->Height()));
+    const COLORREF Border = ColorToRGB(Styler->AppColor()->AppButtonColor());
+    const Integer CaptionBottom = Pager->Caption()->Height() + 25;
+    EXPECT_EQ(FramePixel(Form, 0, 200), Border);
+    EXPECT_EQ(FramePixel(Form, 699, 200), Border);
+    EXPECT_EQ(FramePixel(Form, 350, 299), Border);
+    EXPECT_EQ(FramePixel(Form, 1, CaptionBottom - 1), Border);  // the side lines along the caption
+    EXPECT_TRUE(Button(Pager, "Close")->Visible());
+    EXPECT_EQ(HitAt(Form, 699, 150), HTRIGHT);  // through the ribbon's transparent edge
+}
+
+}  // namespace

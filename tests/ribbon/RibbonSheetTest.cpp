@@ -1,0 +1,111 @@
+// The ribbon form as the builder has one (five pages, groups of glow buttons, a contextual tab
+// group) in every look of the Office toolbar styler, with scrolled tabs, the scenic ribbon and
+// glass forced on, written to one PNG to look at.
+#include "platform/forms/PngImage.h"
+#include "ribbon/RibbonPager.h"
+#include "ribbon/VazToolBarStylers.h"
+#include "tests/ribbon/RibbonFormFixture.h"
+
+namespace {
+
+const char* const LookNames[] = {
+    "Office 2003 Blue",   "Office 2003 Silver", "Office 2003 Olive",  "Office 2003 Classic", "Office 2007 Luna",
+    "Office 2007 Obsidian", "Windows XP",       "Whidbey",           "Custom",              "Office 2007 Silver",
+    "Office XP",          "Windows Vista",      "Windows 7",         "Terminal",            "Office 2010 Blue",
+    "Office 2010 Silver", "Office 2010 Black",  "Windows 8",         "Office 2013 White",   "Office 2013 Light Gray",
+    "Office 2013 Gray",   "Windows 10",         "Office 2016 White", "Office 2016 Gray",    "Office 2016 Black"};
+
+constexpr Integer CellWidth = 560, CellHeight = 190, Columns = 3, LabelHeight = 18;
+
+class RibbonSheetTest : public RibbonFormTest {
+protected:
+    struct TCell {
+        String Label;
+        String File;
+    };
+
+    // A ribbon form in Look; Tabs more than five scroll the tab row.
+    TVazToolBarPager* Ribbon(TToolBarStyle Look, Integer Width = CellWidth, Integer Tabs = 5) {
+        MetroTones = AppButtonTones = ClearTones();  // each form starts from no flat look
+        TVazToolBarForm* Form = MakeRibbonForm(Bounds(0, 0, Width, CellHeight));
+        auto* Pager = new TVazToolBarPager(Form);
+        Pager->SetParent(Form);
+        Pager->Update();
+        Pager->Caption()->SetCaption("Project1 - Shipwright");
+        const char* Captions[] = {"Home", "Insert", "Design", "Table", "Layout"};
+        for (Integer I = 0; I < Tabs; ++I) Pager->AddVazPage(I < 5 ? String(Captions[I]) : "More " + IntToStr(I));
+        Pager->SetActivePageIndex(0);
+        TTabGroupItem* Group = Pager->TabGroups()->Add();
+        Group->SetCaption("Table Tools");
+        Group->SetTabIndexStart(3);
+        Group->SetTabIndexEnd(4);
+        const struct {
+            const char* Caption;
+            std::initializer_list<const char*> Buttons;
+        } Groups[] = {{"Clipboard", {"Paste", "Cut", "Copy"}}, {"Font", {"Bold", "Italic"}}, {"Editing", {"Find", "Replace"}}};
+        for (const auto& G : Groups) {
+            TVazToolBar* Bar = Pager->VazPages(0)->CreateVazToolBar();
+            Bar->SetCaption(G.Caption);
+            for (const char* Caption : G.Buttons) {
+                auto* Button = new TVazGlowButton(Form);
+                Button->SetCaption(Caption);
+                Button->SetWidth(56);
+                Button->SetParent(Bar);
+            }
+            Bar->SetAutoSize(true);
+        }
+        auto* Styler = new TVazToolBarOfficeStyler(Form);
+        Pager->SetToolBarStyler(Styler);
+        Styler->SetStyle(Look);
+        Pager->UpdateTabMetrics();
+        Pager->FitTabs();
+        Form->Show();
+        ProcessPendingMessages();
+        return Pager;
+    }
+    void Shoot(TVazToolBarPager* Pager, const String& Label) {
+        const String File = Folder.Path() + "/cell" + IntToStr(Integer(FCells.size())) + ".png";
+        ASSERT_TRUE(WriteWindowToPng(GetParentForm(Pager)->Handle(), File));
+        FCells.push_back({Label, File});
+    }
+    // The cells in rows of Columns, each under its label.
+    void WriteSheet(const String& FileName) {
+        const Integer Rows = (Integer(FCells.size()) + Columns - 1) / Columns;
+        TBitmap Sheet(Columns * (CellWidth + 8) + 8, Rows * (CellHeight + LabelHeight + 8) + 8);
+        TCanvas* C = Sheet.Canvas();
+        C->Brush()->SetColor(clWhite);
+        C->FillRect({0, 0, Sheet.Width(), Sheet.Height()});
+        for (size_t I = 0; I < FCells.size(); ++I) {
+            const Integer X = 8 + Integer(I % Columns) * (CellWidth + 8), Y = 8 + Integer(I / Columns) * (CellHeight + LabelHeight + 8);
+            C->Font()->SetColor(clBlack);
+            C->TextOut(X, Y, FCells[I].Label);
+            TPngImage Cell;
+            Cell.LoadFromFile(FCells[I].File);
+            C->Draw(X, Y + LabelHeight, &Cell);
+        }
+        TPngImage Png;
+        Png.Assign(&Sheet);
+        Png.SaveToFile(FileName);
+    }
+
+    TTempFolder Folder;
+    std::vector<TCell> FCells;
+};
+
+TEST_F(RibbonSheetTest, EveryLookScrolledScenicAndGlass) {
+    for (Integer Look = 0; Look < 25; ++Look) {
+        if (TToolBarStyle(Look) == TToolBarStyle::bsCustom) continue;
+        Shoot(Ribbon(TToolBarStyle(Look)), LookNames[Look]);
+    }
+    TVazToolBarPager* Scrolled = Ribbon(TToolBarStyle::bsOffice2007Luna, 360, 12);
+    Scrolled->ScrollTabs(1);
+    Shoot(Scrolled, "Office 2007 Luna, tabs scrolled");
+    TVazToolBarPager* Scenic = Ribbon(TToolBarStyle::bsOffice2010Silver);
+    Scenic->SetWin7ScenicRibbon(true);
+    Shoot(Scenic, "Office 2010 Silver, scenic");
+    TurnGlassOn();
+    Shoot(Ribbon(TToolBarStyle::bsOffice2010Blue), "Office 2010 Blue on glass");
+    WriteSheet(SHIPWRIGHT_BINARY_DIR "/ribbon-sheet.png");
+}
+
+}  // namespace

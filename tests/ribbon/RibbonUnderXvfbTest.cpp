@@ -1,0 +1,85 @@
+// The builder's kind of ribbon form (the flat Office 2016 White look, with its own border) under
+// the SDL2 back end on an Xvfb server of its own: its caption dragged through the X server moves
+// it, its right edge resizes it, a tab click switches pages and its minimise button minimises the
+// program; the screen is compared with the form as the window manager writes it.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/user/UserTesting.h"
+#include "ribbon/RibbonForm.h"
+#include "ribbon/RibbonPager.h"
+#include "ribbon/VazToolBarStylers.h"
+#include "tests/support/XvfbFixture.h"
+#include "toolbarlook/VazToolBarMessages.h"
+
+namespace {
+
+using namespace xvfb;
+
+class RibbonUnderXvfbTest : public TSdlOnXvfbTest {
+protected:
+    // A drag in four even steps.
+    static pid_t DragThroughX(TPoint From, TPoint To) {
+        std::vector<POINT> Path;
+        for (Integer Step = 1; Step <= 4; ++Step)
+            Path.push_back({From.X + (To.X - From.X) * Step / 4, From.Y + (To.Y - From.Y) * Step / 4});
+        return TSdlOnXvfbTest::DragThroughX(From, Path);
+    }
+};
+
+TEST_F(RibbonUnderXvfbTest, CaptionDragEdgeResizeTabClickAndMinimise) {
+    MetroTones = AppButtonTones = ClearTones();
+    // The program's main form, as the builder's is: the caption's minimise minimises the program.
+    TVazToolBarForm* Made = nullptr;
+    Application->CreateForm(Made);
+    const std::unique_ptr<TVazToolBarForm> Form(Made);
+    Form->SetBounds(60, 40, 480, 260);
+    auto* Pager = new TVazToolBarPager(Form.get());
+    Pager->SetParent(Form.get());
+    Pager->Update();
+    Pager->Caption()->SetCaption("Project1 - Shipwright");
+    for (const char* Caption : {"Home", "Insert", "View"}) Pager->AddVazPage(Caption);
+    Pager->SetActivePageIndex(0);
+    auto* Styler = new TVazToolBarOfficeStyler(Form.get());
+    Pager->SetToolBarStyler(Styler);
+    Styler->SetStyle(TToolBarStyle::bsOffice2016White);
+    Form->Show();
+    X->Pump(50);
+
+    // The caption: the window follows the pointer.
+    const TPoint Grip = Pager->ClientToScreen({200, 12});
+    const TRect Before = Form->BoundsRect();
+    PumpUntil(DragThroughX(Grip, {Grip.X + 60, Grip.Y + 40}), [&] { return Form->Left() == Before.Left + 60; });
+    EXPECT_EQ(Form->BoundsRect(), TRect(Before.Left + 60, Before.Top + 40, Before.Right + 60, Before.Bottom + 40));
+
+    // The right edge, below the ribbon: the window widens.
+    const TPoint Edge = Form->ClientToScreen({Form->ClientWidth() - 4, 200});
+    const Integer Width = Form->Width();
+    PumpUntil(DragThroughX(Edge, {Edge.X + 50, Edge.Y}), [&] { return Form->Width() == Width + 50; });
+    EXPECT_EQ(Form->Width(), Width + 50);
+    EXPECT_EQ(Form->Left(), Before.Left + 60);
+
+    // A tab.
+    const TRect Insert = Pager->GetTabRect(1);
+    const TPoint OnTab = Pager->ClientToScreen({Insert.Left + 6, Insert.Top + 6});
+    ASSERT_TRUE(ClickAt(OnTab.X, OnTab.Y));
+    PumpUntil(0, [&] { return Pager->ActivePageIndex() == 1; });
+    EXPECT_EQ(Pager->ActivePageIndex(), 1);
+
+    X->Pump(20);
+    EXPECT_EQ(X->DifferencesOnScreen(Form->Handle(), Folder.File("form.png"), Folder.File("screen.xwd")), 0);
+
+    // The caption's minimise button.
+    const TRect Buttons = Pager->GetCaptionButtonsRect();
+    const TPoint Minimise = Pager->ClientToScreen({Buttons.Left + 5, Buttons.Top + 5});
+    ASSERT_TRUE(ClickAt(Minimise.X, Minimise.Y));
+    PumpUntil(0, [&] { return IsIconic(Form->Handle()) || !IsWindowVisible(Form->Handle()); });
+    EXPECT_TRUE(IsIconic(Form->Handle()) || !IsWindowVisible(Form->Handle()));
+    Application->Restore();
+    X->Pump(20);
+}
+
+}  // namespace
