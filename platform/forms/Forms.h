@@ -497,6 +497,10 @@ private:
     Integer FPixelsPerInch = 96;
 };
 
+// A window that would show on no monitor moves into the work area of the nearest one, and
+// shrinks to it where it is larger.
+void KeepOnAMonitor(TCustomForm* Window);
+
 // The one application and the one screen, made on first use.
 struct TApplicationRef {
     TApplication* operator->() const { return Get(); }

@@ -124,6 +124,17 @@ TRect TScreen::WorkAreaRect() const {
     return R;
 }
 
+void KeepOnAMonitor(TCustomForm* Window) {
+    const RECT Bounds = Window->BoundsRect();
+    if (MonitorFromRect(&Bounds, MONITOR_DEFAULTTONULL)) return;
+    MONITORINFO Info;
+    GetMonitorInfo(MonitorFromRect(&Bounds, MONITOR_DEFAULTTONEAREST), &Info);
+    const RECT& Work = Info.rcWork;
+    const Integer W = std::min(Bounds.Width(), Work.Width()), H = std::min(Bounds.Height(), Work.Height());
+    const Integer X = std::clamp(Bounds.Left, Work.Left, Work.Right - W), Y = std::clamp(Bounds.Top, Work.Top, Work.Bottom - H);
+    Window->SetBounds(X, Y, W, H);
+}
+
 TRect TMonitor::BoundsRect() const {
     MONITORINFO Info;
     GetMonitorInfo(FHandle, &Info);
