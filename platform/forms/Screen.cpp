@@ -40,7 +40,6 @@ TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
     }
     FHintFont->SetColor(clInfoText);
     FMenuFont->SetColor(clMenuText);
-    FPixelsPerInch = GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY);
 }
 
 TScreen::~TScreen() = default;
@@ -102,8 +101,13 @@ TMonitor* TScreen::Monitors(Integer Index) {
     return FMonitors.at(size_t(Index)).get();
 }
 
-// The platform has one resolution for every monitor.
-Integer TMonitor::PixelsPerInch() const { return Screen->PixelsPerInch(); }
+Integer TScreen::PixelsPerInch() const { return GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY); }
+
+Integer TMonitor::PixelsPerInch() const {
+    UINT X = 96, Y = 96;
+    GetDpiForMonitor(FHandle, MDT_EFFECTIVE_DPI, &X, &Y);
+    return Integer(X);
+}
 
 TMonitor* TScreen::MonitorFromPoint(const TPoint& P) {
     LoadMonitors();

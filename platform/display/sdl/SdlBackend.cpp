@@ -101,13 +101,15 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     // Our surfaces go to the window as they are: no GL renderer behind the window surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    // X has one resolution for its screen, which every monitor shares.
+    const int Dpi = XScreenPixelsPerInch();
     std::vector<TMonitorArea> Monitors;
     for (int I = 0; I < SDL_GetNumVideoDisplays(); ++I) {
         SDL_Rect Display, Usable;
         if (SDL_GetDisplayBounds(I, &Display) != 0) continue;
         if (SDL_GetDisplayUsableBounds(I, &Usable) != 0) Usable = Display;
         Monitors.push_back({Bounds(Display.x, Display.y, Display.w, Display.h),
-                            Bounds(Usable.x, Usable.y, Usable.w, Usable.h)});
+                            Bounds(Usable.x, Usable.y, Usable.w, Usable.h), Dpi > 0 ? Dpi : 96});
     }
     SetMonitors(Monitors);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
