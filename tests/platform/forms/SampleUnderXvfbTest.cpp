@@ -83,7 +83,7 @@ TEST_F(SampleUnderXvfbTest, StandardControlsLookAsOnTheHeadlessForms) {
 }
 
 // The list drops down without taking the keyboard from its combo box, as on Windows: a click
-// opens it, a click on an item picks it, and typing still reaches the combo box.
+// opens it, a click on an item picks it, and F4 or Alt+Down open it for the arrow keys.
 TEST_F(SampleUnderXvfbTest, ComboBoxListOpensAndPicksByClicksThroughTheServer) {
     for (const TComboBoxStyle Style : {TComboBoxStyle::csDropDownList, TComboBoxStyle::csDropDown}) {
         TForm Form(nullptr);
@@ -115,6 +115,22 @@ TEST_F(SampleUnderXvfbTest, ComboBoxListOpensAndPicksByClicksThroughTheServer) {
         EXPECT_FALSE(Combo->DroppedDown()) << int(Style);
         EXPECT_EQ(Combo->ItemIndex(), 2) << int(Style);
         EXPECT_EQ(Combo->Text(), "{sys}") << int(Style);
+
+        // The keys that open it, typed through the server: an arrow then moves in the list.
+        const struct {
+            const char* Opens;
+            const char* Moves;
+            Integer Picked;
+        } Keys[] = {{"F4", "Down", 3}, {"alt+Down", "Up", 2}};
+        for (const auto& K : Keys) {
+            ASSERT_EQ(RunTool({"xdotool", "key", K.Opens}), 0);
+            for (int I = 0; I < 200 && !Combo->DroppedDown(); ++I) Pump(1);
+            EXPECT_TRUE(Combo->DroppedDown()) << K.Opens << " " << int(Style);
+            ASSERT_EQ(RunTool({"xdotool", "key", K.Moves, "Return"}), 0);
+            for (int I = 0; I < 200 && (Combo->DroppedDown() || Combo->ItemIndex() != K.Picked); ++I) Pump(1);
+            EXPECT_FALSE(Combo->DroppedDown()) << K.Opens << " " << int(Style);
+            EXPECT_EQ(Combo->ItemIndex(), K.Picked) << K.Opens << " " << int(Style);
+        }
     }
 }
 
