@@ -22,14 +22,14 @@ protected:
 #endif
         if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
     }
-    // Clicks "Build Project" on its page and waits for the build to end.
-    void BuildByClick(TSdlOnXvfb& X, TShipwrightForm* Window) {
+    // Clicks "Build Project" on its page and waits for the build to end as Outcome says.
+    void BuildByClick(TSdlOnXvfb& X, TShipwrightForm* Window, const String& Outcome = "Project Finished") {
         Window->VazToolBarPager1->SetActivePage(Window->VazPage3);
         X.Pump(50);  // mapped and exposed
         const TPoint Target = Window->VazGlowButton6->ClientToScreen({20, 10});
         ASSERT_TRUE(ClickAt(Target.X, Target.Y));
-        for (int I = 0; I < 1000 && Window->Label22->Caption() != "Project Finished"; ++I) X.Pump(1);
-        EXPECT_EQ(Window->Label22->Caption(), "Project Finished");
+        for (int I = 0; I < 1000 && Window->Label22->Caption() != Outcome; ++I) X.Pump(1);
+        EXPECT_EQ(Window->Label22->Caption(), Outcome);
     }
 };
 
@@ -67,7 +67,7 @@ TEST_F(WindowUnderXvfbTest, LogPageShowsItsLastLineAfterAFailedUpload) {
     TShipwrightForm* Window = OpenForm();
     ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
     Window->Show();
-    BuildByClick(X, Window);
+    BuildByClick(X, Window, "Project Failed");
     Window->VazToolBarPager1->SetActivePage(Window->VazPage5);
     X.Pump(10);
 

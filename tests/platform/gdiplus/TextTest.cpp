@@ -88,7 +88,7 @@ TEST(GdipText, TextBeyondTheRectangleChangesNothingShown) {
     TFont F("Arial", 12);
     std::string Long;
     while (Long.size() < (1u << 20)) Long += "\xC3\xA9t\xC3\xA9 words of a caption that wraps, ";
-    const std::string Start = Long.substr(0, 4096);
+    std::string Start = Long.substr(0, 4096);
     const GpRectF Layout{5, 5, 180, 50};
     TTestCanvas Whole(200, 60), Part(200, 60);
     GpSolidFill* Brush = nullptr;
