@@ -168,7 +168,7 @@ TEST_F(EditLookupTest, HistoryReadsNoFurtherThanTheLastStoredEntry) {
         E->Lookup()->SetHistory(true);
         E->LoadPersist();
         EXPECT_EQ(E->Lookup()->DisplayList()->CommaText(), "first,third");
-        EXPECT_EQ(E->Lookup()->ValueList()->CommaText(), "\"\",3");
+        EXPECT_EQ(E->Lookup()->ValueList()->CommaText(), ",3") << "the first entry keeps its empty value";
         E->Persistence()->SetEnable(false);
         delete E;
     }
