@@ -1,7 +1,8 @@
 // The GDI+ layer against the same work done directly with cairo and pango: an Office button face
 // (a 200x30 rounded rectangle with a two-colour gradient and a gloss band), a 40-character string,
 // and a 32x32 PNG drawn scaled to 48x48. Prints operations per second and the cost of the layer
-// (aim: at most 1.3).
+// (aim: at most 1.3). GdipDrawLongString draws texts of 128 KB to 1 MB wrapped into the canvas and
+// fits the cost against the text's size (the lines shown are the same: constant is the aim).
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
@@ -160,6 +161,20 @@ void BM_GdipDrawString(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+void BM_GdipDrawLongString(benchmark::State& State) {
+    TGdipCanvas& C = Gdip();
+    std::string Text;
+    while (Text.size() < size_t(State.range(0))) Text += std::string(Line) + " ";
+    GpSolidFill* Ink = nullptr;
+    GdipCreateSolidFill(0xFF000000, &Ink);
+    for (auto _ : State) {
+        GpRectF R{0, 0, Width, Height};
+        GdipDrawString(C.G, Text.c_str(), INT(Text.size()), C.Font, &R, nullptr, ToGpBrush(Ink));
+    }
+    GdipDeleteBrush(ToGpBrush(Ink));
+    State.SetComplexityN(State.range(0));
+}
+
 void BM_DirectDrawString(benchmark::State& State) {
     TDirectCanvas& C = Direct();
     for (auto _ : State) {
@@ -196,6 +211,7 @@ BENCHMARK(BM_GdipButtonFace);
 BENCHMARK(BM_DirectButtonFace);
 BENCHMARK(BM_GdipDrawString);
 BENCHMARK(BM_DirectDrawString);
+BENCHMARK(BM_GdipDrawLongString)->RangeMultiplier(2)->Range(1 << 17, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_GdipDrawImage);
 BENCHMARK(BM_DirectDrawImage);
 

@@ -3,7 +3,8 @@
 // DrawHTMLTextPaint and DrawHTMLTextMeasure take a text of their own on every call (one number in
 // it changes), so that nothing laid out before is of use, as for Pango setting its markup each
 // time; DrawHTMLTextRepaint paints one text again and again, against Pango showing the layout it
-// keeps (aim: at most 1.5).
+// keeps (aim: at most 1.5). DrawHTMLTextNested paints bold tags nested 12,500 to 100,000 deep,
+// wrapped, and fits the cost against the depth (linear is the aim).
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -89,6 +90,27 @@ void BM_DrawHTMLTextPaint(benchmark::State& State) { DrawMarkup(State, false, fa
 void BM_DrawHTMLTextMeasure(benchmark::State& State) { DrawMarkup(State, true, false); }
 void BM_DrawHTMLTextRepaint(benchmark::State& State) { DrawMarkup(State, false, true); }
 
+void BM_DrawHTMLTextNested(benchmark::State& State) {
+    const size_t Depth = size_t(State.range(0));
+    String Markup;
+    for (size_t I = 0; I < Depth; ++I) Markup += "<b>";
+    Markup += "deep";
+    for (size_t I = 0; I < Depth; ++I) Markup += "</b>";
+    TBitmap Bitmap(400, 200);
+    Bitmap.Canvas()->Font()->SetName("Liberation Sans");
+    String Anchor, Plain, Title;
+    Integer SizeX = 0, SizeY = 0, Links = 0, Link = -1;
+    TRect LinkRect{};
+    for (auto _ : State) {
+        DrawHTMLText(Bitmap.Canvas(), Markup, Rect(0, 0, 400, 200), nullptr, -1, -1, -1, -1, 2, false, false, false,
+                     false, true, false, true, false, 1.0, clBlue, clNone, clNone, clGray, Anchor, Plain, Title, SizeX,
+                     SizeY, Links, Link, LinkRect, nullptr, nullptr, 0, TBiDiMode::bdLeftToRight, clHighlight,
+                     clHighlightText, {});
+        benchmark::DoNotOptimize(SizeY);
+    }
+    State.SetComplexityN(Int64(Depth));
+}
+
 void PangoMarkup(benchmark::State& State, bool KeepLayout) {
     cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 400, 2000);
     cairo_t* Cr = cairo_create(Surface);
@@ -127,6 +149,7 @@ BENCHMARK(BM_DrawHTMLTextMeasure);
 BENCHMARK(BM_PangoMarkupPaint);
 BENCHMARK(BM_DrawHTMLTextRepaint);
 BENCHMARK(BM_PangoMarkupRepaint);
+BENCHMARK(BM_DrawHTMLTextNested)->RangeMultiplier(2)->Range(12500, 100000)->Unit(benchmark::kMillisecond)->Complexity();
 
 int main(int argc, char** argv) {
     TRatioReporter Reporter({{"paint / Pango setting its markup", "BM_DrawHTMLTextPaint", {"BM_PangoMarkupPaint"}},

@@ -54,6 +54,7 @@ TMenuItem* AddMenuItem(TComponent* Owner, TPopupMenu* Menu, const char* Name, co
 
 TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {
     BeginLoading();
+    SetPixelsPerInch(96);  // the sizes below are for 96 dpi: the screen's scales them
     SetName("ShipwrightForm");
     SetCaption("Vexon Shipwright");
     SetBorderStyle(TFormBorderStyle::bsSingle);

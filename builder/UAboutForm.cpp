@@ -41,6 +41,7 @@ String AboutVersionText(const String& ProgramFile) {
 
 TShipwrightAboutForm::TShipwrightAboutForm(TComponent* AOwner) : TForm(AOwner) {
     BeginLoading();
+    SetPixelsPerInch(96);  // the sizes below are for 96 dpi: the screen's scales them
     SetCaption("Shipwright About");
     SetBorderStyle(TFormBorderStyle::bsNone);
     SetPosition(TPosition::poScreenCenter);

@@ -42,6 +42,7 @@ bool SettingsStyle(Integer Index, TVexonStyle& Style) {
 TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     : TVazToolBarForm(AOwner), FMain(dynamic_cast<TForm*>(AOwner)) {
     BeginLoading();
+    SetPixelsPerInch(96);  // the sizes below are for 96 dpi: the screen's scales them
     SetCaption("Shipwright Settings");
     SetBorderIcons(TBorderIcons{});
     SetPosition(TPosition::poScreenCenter);

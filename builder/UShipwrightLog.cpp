@@ -62,6 +62,10 @@ bool TShipwrightForm::Verify() {
         Problem("FTP Host is empty", msError);
     else if (unc->Checked() && uncdir->Text().empty())
         Problem("UNC directory is empty", msError);
+    if (ftp->Checked() && StartsText("http://", BaseAddress()) && SignKeyFile().empty())
+        Problem("HTTP base URL " + BaseAddress() + " is plain HTTP and no signing key is set : " +
+                    "every client refuses an unsigned control file over plain HTTP",
+                msError);
     if (!FInvalidFileCount.empty())
         Problem("The project file's key count of section files is not a number of files : " + FInvalidFileCount, msError);
     if (!eula->Text().empty() && !FileExists(eula->Text()))

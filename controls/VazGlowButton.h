@@ -230,6 +230,9 @@ private:
     bool FSystemFont = true, FTranspHover = false, FNoBorderDefault = false;
 };
 
+// Sets the 17 face and border colours to clNone through the setters; nullptr is ignored.
+void ClearGlowButtonAppearance(TGlowButtonAppearance* Appearance);
+
 // ---------------------------------------------------------------------------------------------
 // Key tip
 

@@ -196,3 +196,17 @@ std::vector<TPropInfo> TGlowButtonAppearance::Rows() {
     Colour("TextColorDisabled", &C::FTextColorDisabled, 0x808080, false);
     return Props;
 }
+
+void ClearGlowButtonAppearance(TGlowButtonAppearance* Appearance) {
+    if (!Appearance) return;
+    for (auto Setter :
+         {&TGlowButtonAppearance::SetBorderColor, &TGlowButtonAppearance::SetBorderColorHot,
+          &TGlowButtonAppearance::SetBorderColorDown, &TGlowButtonAppearance::SetColor, &TGlowButtonAppearance::SetColorTo,
+          &TGlowButtonAppearance::SetColorDown, &TGlowButtonAppearance::SetColorDownTo,
+          &TGlowButtonAppearance::SetColorHot, &TGlowButtonAppearance::SetColorHotTo,
+          &TGlowButtonAppearance::SetColorMirror, &TGlowButtonAppearance::SetColorMirrorTo,
+          &TGlowButtonAppearance::SetColorMirrorHot, &TGlowButtonAppearance::SetColorMirrorHotTo,
+          &TGlowButtonAppearance::SetColorMirrorDown, &TGlowButtonAppearance::SetColorMirrorDownTo,
+          &TGlowButtonAppearance::SetColorDisabled, &TGlowButtonAppearance::SetColorDisabledTo})
+        (Appearance->*Setter)(clNone);
+}

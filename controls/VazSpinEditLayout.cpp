@@ -187,6 +187,7 @@ void TVazSpinEdit::Loaded() {
     SetFlat(WasFlat);
     FButton->SetButtonWidth(FSpinButtonWidth);
     SetBounds(Left(), Top(), Width(), Height());
+    Resize();  // the bounds set while loading placed nothing
     if (!Enabled() && FLabel && !FLabelAlwaysEnabled) FLabel->SetEnabled(false);
     if (FLabel && ParentFont()) FLabel->Font()->Assign(Font());
     RefreshLabel();

@@ -195,13 +195,7 @@ TGDIPLine TGDIPRenderer::LinePass(std::string_view& Markup, const TRect& Line, b
     Result.Height = Height("gh");
 
     while (!Markup.empty() && !FLineEnd && !FOverflow) {
-        size_t Lt = Markup.find('<');
-        size_t Length = Lt;
-        if (C.WordWrap) {
-            size_t Space = Markup.find(' ');
-            if (Space != String::npos && Space < Lt) Length = Space + 1;
-        }
-        std::string_view Written = Markup.substr(0, std::min(Length, Markup.size()));
+        std::string_view Written = Markup.substr(0, MarkupRunLength(Markup, C.WordWrap));
         if (!Written.empty()) {
             TextRun(Markup, Written);
             continue;

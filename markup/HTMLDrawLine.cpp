@@ -215,11 +215,7 @@ TLineResult THTMLRenderer::LinePass(std::string_view& Markup, const TRect& Line,
     }
 
     while (!Markup.empty() && !FLineEnd && !FOverflow) {
-        size_t Lt = Markup.find('<');
-        size_t Space = C.WordWrap ? Markup.find(' ') : String::npos;
-        size_t Length = Lt;
-        if (Space != String::npos && (Lt == String::npos || Space < Lt)) Length = Space + 1;
-        std::string_view Written = Markup.substr(0, Length);
+        std::string_view Written = Markup.substr(0, MarkupRunLength(Markup, C.WordWrap));
         if (!Written.empty()) TextRun(Markup, Written);
 
         if (!Markup.empty() && Markup[0] == '<' && Markup.size() <= 2) Markup = {};

@@ -20,6 +20,11 @@ inline constexpr Double MaxLineHeightFactor = 100.0;
 // MaxMarkupPixels either way; Valid tells whether digits came.
 Integer ReadMarkupInt(std::string_view S, bool* Valid = nullptr);
 
+// The length of the text run that starts Markup: up to its next tag, or through its first blank
+// when lines wrap; npos when the text runs to the end. It looks no further than the run, so that
+// markup read run by run is read once, however many tags it nests.
+size_t MarkupRunLength(std::string_view Markup, bool WordWrap);
+
 // "&nbsp;", "&lt;" and "&gt;" of one text run, in lower case only; Replaced tells whether any was.
 String DecodeRunEntities(std::string_view Written, bool* Replaced = nullptr);
 

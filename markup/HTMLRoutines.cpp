@@ -135,6 +135,11 @@ Integer ReadMarkupInt(std::string_view S, bool* Valid) {
     return Integer(Negative ? -V : V);
 }
 
+size_t MarkupRunLength(std::string_view Markup, bool WordWrap) {
+    const size_t Stop = Markup.find_first_of(WordWrap ? "< " : "<");
+    return Stop != std::string_view::npos && Markup[Stop] == ' ' ? Stop + 1 : Stop;
+}
+
 String DecodeRunEntities(std::string_view Written, bool* Replaced) {
     static const std::pair<std::string_view, char> Entities[] = {{"&nbsp;", ' '}, {"&lt;", '<'}, {"&gt;", '>'}};
     String Out;

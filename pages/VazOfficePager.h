@@ -1317,8 +1317,6 @@ void DrawTabImageGDIP(TGPGraphics* Graphics, TCanvas* Canvas, TPoint P, bool Ena
                       TCustomImageList* ImageList);
 // The graphic at P, keyed on its pixel (0, 0) when Key and it is no PNG.
 void DrawGraphicGDIP(TGPGraphics* Graphics, TCanvas* Canvas, TPoint P, bool Key, TGraphic* Graphic);
-// Sets the 17 colours of the button states to clNone; nullptr is ignored.
-void ClearGlowButtonAppearance(TGlowButtonAppearance* Appearance);
 
 // The two-half body of a tab or page with its border.
 void DrawTabFace(TCanvas* Canvas, const TRect& R, TColor Color, TColor ColorTo, TColor ColorMirror,

@@ -168,17 +168,3 @@ void DrawGraphicGDIP(TGPGraphics* Graphics, TCanvas* Canvas, TPoint P, bool Key,
     const bool Png = DetectPictureFormat(Data, size_t(Stream.Size())) == TPictureFormat::pfPNG;
     DrawStreamGDIP(Graphics, Canvas, P, Stream, Key && !Png, {0, 0});
 }
-
-void ClearGlowButtonAppearance(TGlowButtonAppearance* A) {
-    if (!A) return;
-    for (auto Setter : {&TGlowButtonAppearance::SetBorderColor, &TGlowButtonAppearance::SetBorderColorHot,
-                        &TGlowButtonAppearance::SetBorderColorDown, &TGlowButtonAppearance::SetColor,
-                        &TGlowButtonAppearance::SetColorTo, &TGlowButtonAppearance::SetColorDown,
-                        &TGlowButtonAppearance::SetColorDownTo, &TGlowButtonAppearance::SetColorHot,
-                        &TGlowButtonAppearance::SetColorHotTo, &TGlowButtonAppearance::SetColorMirror,
-                        &TGlowButtonAppearance::SetColorMirrorTo, &TGlowButtonAppearance::SetColorMirrorHot,
-                        &TGlowButtonAppearance::SetColorMirrorHotTo, &TGlowButtonAppearance::SetColorMirrorDown,
-                        &TGlowButtonAppearance::SetColorMirrorDownTo, &TGlowButtonAppearance::SetColorDisabled,
-                        &TGlowButtonAppearance::SetColorDisabledTo})
-        (A->*Setter)(clNone);
-}

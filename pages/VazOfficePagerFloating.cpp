@@ -3,22 +3,6 @@
 
 using namespace VazOfficePagerPrivate;
 
-namespace {
-
-// A window that would show on no monitor moves into the work area of the nearest one.
-void KeepOnAMonitor(TForm* Window) {
-    const RECT Bounds = Window->BoundsRect();
-    if (MonitorFromRect(&Bounds, MONITOR_DEFAULTTONULL)) return;
-    MONITORINFO Info;
-    GetMonitorInfo(MonitorFromRect(&Bounds, MONITOR_DEFAULTTONEAREST), &Info);
-    const RECT& Work = Info.rcWork;
-    const Integer W = std::min(Bounds.Width(), Work.Width()), H = std::min(Bounds.Height(), Work.Height());
-    const Integer X = std::clamp(Bounds.Left, Work.Left, Work.Right - W), Y = std::clamp(Bounds.Top, Work.Top, Work.Bottom - H);
-    Window->SetBounds(X, Y, W, H);
-}
-
-}  // namespace
-
 void TVazOfficePager::FloatPageEx(TVazOfficePage* Page, Integer X, Integer Y, Integer Width, Integer Height) {
     if (Designing(this) || !Page || Page->FVazOfficePager != this || Page->FFloating || Page->GetFloatingWindow()) return;
     if (!Page->FParentPager && !FClonedOfPager) Page->FParentPager = this;

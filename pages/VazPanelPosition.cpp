@@ -37,19 +37,21 @@ void TCustomVazPanel::SavePosition() {
 }
 
 // The collapse runs as a user's would; the expanded size read last undoes what it took from the
-// stored height. Negative sizes in the store are ignored.
+// stored height. Negative sizes in the store are ignored, and larger ones than the screens hold
+// are cut to them.
 void TCustomVazPanel::LoadPosition() {
     if (!HasPositionStore()) return;
     const std::unique_ptr<TCustomIniFile> Store = OpenStore(*FPosition);
     const String& Section = FPosition->Section();
-    auto Size = [&](const char* Ident, Integer Current) {
+    auto Size = [&](const char* Ident, Integer Current, Integer Limit) {
         const Integer Value = Store->ReadInteger(Section, Ident, Current);
-        return Value < 0 ? Current : Value;
+        return Value < 0 ? Current : std::min(Value, Limit);
     };
+    const Integer MaxWidth = GetSystemMetrics(SM_CXVIRTUALSCREEN), MaxHeight = GetSystemMetrics(SM_CYVIRTUALSCREEN);
     SetTop(Store->ReadInteger(Section, "Top", Top()));
     SetLeft(Store->ReadInteger(Section, "Left", Left()));
-    SetHeight(Size("Height", Height()));
-    SetWidth(Size("Width", Width()));
+    SetHeight(Size("Height", Height(), MaxHeight));
+    SetWidth(Size("Width", Width(), MaxWidth));
     SetCollaps(Store->ReadInteger(Section, "Collaps", 0) == 1);
-    FFullHeight = Size("FullHeight", Height());
+    FFullHeight = Size("FullHeight", Height(), MaxHeight);
 }

@@ -205,7 +205,24 @@ namespace {
 struct TPersistStore {
     std::function<String(const String& Ident, const String& Default)> Read;
     std::function<void(const String& Ident, const String& Value)> Write;
+    std::function<void(TStrings* Idents)> ReadIdents;
 };
+
+// The number of the last lookup entry the section holds, at most Count: a count far beyond the
+// stored entries reads no further than them.
+Integer LastStoredEntry(const TPersistStore& Store, Integer Count) {
+    const String Prefix = "LOOKUPDISPL";
+    TStringList Idents;
+    Store.ReadIdents(&Idents);
+    Integer Last = 0;
+    for (Integer I = 0; I < Idents.Count(); ++I) {
+        const String& Ident = Idents.Strings(I);
+        if (!StartsText(Prefix, Ident)) continue;
+        const Integer Number = StrToIntDef(Ident.substr(Prefix.size()), 0);
+        if (Number <= Count) Last = std::max(Last, Number);
+    }
+    return Last;
+}
 
 }  // namespace
 
@@ -252,12 +269,14 @@ void TVazSmoothEdit::LoadPersist() {
         if (FPersistence->Key().empty()) FPersistence->SetKey(DefaultIniFile());
         Ini = std::make_unique<TMemIniFile>(FPersistence->Key());
         Store.Read = [&](const String& I, const String& D) { return Ini->ReadString(Section, I, D); };
+        Store.ReadIdents = [&](TStrings* Idents) { Ini->ReadSection(Section, Idents); };
     } else {
         Reg = std::make_unique<TRegIniFile>(FPersistence->Key());
         Store.Read = [&](const String& I, const String& D) { return Reg->ReadString(Section, I, D); };
+        Store.ReadIdents = [&](TStrings* Idents) { Reg->ReadSection(Section, Idents); };
     }
     if (FLookup->Enabled() && FLookup->History()) {
-        const Integer Count = StrToIntDef(Store.Read("LOOKUPCOUNT", "0"), 0);
+        const Integer Count = LastStoredEntry(Store, StrToIntDef(Store.Read("LOOKUPCOUNT", "0"), 0));
         for (Integer I = 1; I <= Count; ++I) {
             // Values stay paired with their entries: an empty value keeps its place.
             const String Value = Store.Read("LOOKUPVAL" + IntToStr(I), "");

@@ -157,21 +157,6 @@ void VazToolBar::DrawGradientRect(TCanvas* Canvas, TColor FromColor, TColor ToCo
     Canvas->Pen()->SetColor(C);
 }
 
-void ClearGlowButtonAppearance(TGlowButtonAppearance* Appearance) {
-    if (!Appearance) return;
-    TGlowButtonAppearance& A = *Appearance;
-    for (auto Setter :
-         {&TGlowButtonAppearance::SetBorderColor, &TGlowButtonAppearance::SetBorderColorHot,
-          &TGlowButtonAppearance::SetBorderColorDown, &TGlowButtonAppearance::SetColor, &TGlowButtonAppearance::SetColorTo,
-          &TGlowButtonAppearance::SetColorDown, &TGlowButtonAppearance::SetColorDownTo,
-          &TGlowButtonAppearance::SetColorHot, &TGlowButtonAppearance::SetColorHotTo,
-          &TGlowButtonAppearance::SetColorMirror, &TGlowButtonAppearance::SetColorMirrorTo,
-          &TGlowButtonAppearance::SetColorMirrorHot, &TGlowButtonAppearance::SetColorMirrorHotTo,
-          &TGlowButtonAppearance::SetColorMirrorDown, &TGlowButtonAppearance::SetColorMirrorDownTo,
-          &TGlowButtonAppearance::SetColorDisabled, &TGlowButtonAppearance::SetColorDisabledTo})
-        (A.*Setter)(clNone);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Lines and glyphs
 

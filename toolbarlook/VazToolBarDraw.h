@@ -21,9 +21,6 @@ void DrawGradientRect(TCanvas* Canvas, TColor FromColor, TColor ToColor, Integer
 
 }  // namespace VazToolBar
 
-// Sets the 17 face and border colours to clNone through the setters; nil is ignored.
-void ClearGlowButtonAppearance(TGlowButtonAppearance* Appearance);
-
 // A two-colour groove around P1-P2: white first when Raised, else the button shadow first.
 void DrawEtchedLine(TCanvas* Canvas, TPoint P1, TPoint P2, bool Raised, bool Vertical);
 // Draws a caption whose font the caller rotated to read top to bottom at P, and underlines its

@@ -83,9 +83,12 @@ void TVazCustomToolBar::LoadPosition() {
     if (!Stored.empty() && SameText(Stored, Name()) &&
         Ini->ReadInteger(Section, Prefix + "State", 0) == Integer(TToolBarState::tsFloating)) {
         const Integer Rows = Ini->ReadInteger(Section, Prefix + "FloatingRows", FFloatingRows);
-        const Integer X = Ini->ReadInteger(Section, Prefix + "Left", Left());
-        const Integer Y = Ini->ReadInteger(Section, Prefix + "Top", Top());
+        // A place off every monitor comes back onto the nearest one.
+        const TRect Desktop = Screen->DesktopRect();
+        const Integer X = std::clamp(Ini->ReadInteger(Section, Prefix + "Left", Left()), Desktop.Left, Desktop.Right);
+        const Integer Y = std::clamp(Ini->ReadInteger(Section, Prefix + "Top", Top()), Desktop.Top, Desktop.Bottom);
         FloatToolBar(X, Y, true);
+        if (FFloatingWindow) KeepOnAMonitor(FFloatingWindow);
         if (Rows > FFloatingRows) SetFloatingRows(Rows);
         if (const bool Shown = Ini->ReadBool(Section, Prefix + "Visible", Visible()); Shown != Visible()) SetVisible(Shown);
     }

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int MinPixelsPerInch = 48, MaxPixelsPerInch = 960;
+
 String Environment(const char* Name) {
     const char* Value = std::getenv(Name);
     return Value ? Value : "";
@@ -33,6 +35,15 @@ std::unique_ptr<TSdlBackend>& Sdl() {
 }
 #endif
 
+// The headless screen has the resolution SHIPWRIGHT_DPI names, 96 dpi without it.
+void SetHeadlessResolution() {
+    const int Dpi = std::atoi(Environment("SHIPWRIGHT_DPI").c_str());
+    if (Dpi < MinPixelsPerInch || Dpi > MaxPixelsPerInch) return;
+    std::vector<TMonitorArea> Monitors = GetMonitors();
+    for (TMonitorArea& M : Monitors) M.PixelsPerInch = Dpi;
+    SetMonitors(Monitors);
+}
+
 }  // namespace
 
 TDisplayBackend& InstallDisplayBackend(bool Unattended) {
@@ -43,6 +54,7 @@ TDisplayBackend& InstallDisplayBackend(bool Unattended) {
 #else
     (void)WantsSdl(Unattended);
 #endif
+    if (Chosen == &Headless()) SetHeadlessResolution();
     SetDisplayBackend(Chosen);
     return *Chosen;
 }

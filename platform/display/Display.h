@@ -1,6 +1,7 @@
 // Choosing the display back end: SHIPWRIGHT_DISPLAY=sdl or =headless, and otherwise SDL2 when a
 // display is present and the program is not running unattended. Headless when SDL2 is not built
-// or cannot open the display.
+// or cannot open the display. SDL2 takes the screen's resolution from the display; the headless
+// screen has 96 dpi, or what SHIPWRIGHT_DPI names (48 to 960).
 #pragma once
 #include "platform/user/DisplayBackend.h"
 

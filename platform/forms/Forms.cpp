@@ -89,6 +89,9 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TCustomControl(AOwner) {
     FVisible = false;
     FWidth = 320;
     FHeight = 240;
+    // A form made in code is laid out for the screen it is made on; a design for another
+    // resolution says so while loading.
+    FPixelsPerInch = Screen->PixelsPerInch();
     SetColor(clBtnFace);
     SetParentFont(false);
     FIcon = std::make_unique<TIcon>();

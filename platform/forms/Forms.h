@@ -494,7 +494,8 @@ public:
     Integer MonitorCount();
     TMonitor* Monitors(Integer Index);
     TMonitor* MonitorFromPoint(const TPoint& P);
-    Integer PixelsPerInch() const { return FPixelsPerInch; }
+    // The screen's resolution as the display reports it now.
+    Integer PixelsPerInch() const;
     Integer Width() const { return GetSystemMetrics(SM_CXSCREEN); }
     Integer Height() const { return GetSystemMetrics(SM_CYSCREEN); }
     TRect DesktopRect() const;
@@ -517,8 +518,11 @@ private:
     std::unique_ptr<TStringList> FFonts;
     std::unique_ptr<TFont> FHintFont, FMenuFont, FIconFont;
     std::vector<std::unique_ptr<TMonitor>> FMonitors;
-    Integer FPixelsPerInch = 96;
 };
+
+// A window that would show on no monitor moves into the work area of the nearest one, and
+// shrinks to it where it is larger.
+void KeepOnAMonitor(TCustomForm* Window);
 
 // The one application and the one screen, made on first use.
 struct TApplicationRef {

@@ -40,7 +40,6 @@ TScreen::TScreen(TComponent* AOwner) : TComponent(AOwner) {
     }
     FHintFont->SetColor(clInfoText);
     FMenuFont->SetColor(clMenuText);
-    FPixelsPerInch = GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY);
 }
 
 TScreen::~TScreen() = default;
@@ -102,8 +101,13 @@ TMonitor* TScreen::Monitors(Integer Index) {
     return FMonitors.at(size_t(Index)).get();
 }
 
-// The platform has one resolution for every monitor.
-Integer TMonitor::PixelsPerInch() const { return Screen->PixelsPerInch(); }
+Integer TScreen::PixelsPerInch() const { return GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY); }
+
+Integer TMonitor::PixelsPerInch() const {
+    UINT X = 96, Y = 96;
+    GetDpiForMonitor(FHandle, MDT_EFFECTIVE_DPI, &X, &Y);
+    return Integer(X);
+}
 
 TMonitor* TScreen::MonitorFromPoint(const TPoint& P) {
     LoadMonitors();
@@ -122,6 +126,17 @@ TRect TScreen::WorkAreaRect() const {
     RECT R;
     SystemParametersInfo(SPI_GETWORKAREA, 0, &R, 0);
     return R;
+}
+
+void KeepOnAMonitor(TCustomForm* Window) {
+    const RECT Bounds = Window->BoundsRect();
+    if (MonitorFromRect(&Bounds, MONITOR_DEFAULTTONULL)) return;
+    MONITORINFO Info;
+    GetMonitorInfo(MonitorFromRect(&Bounds, MONITOR_DEFAULTTONEAREST), &Info);
+    const RECT& Work = Info.rcWork;
+    const Integer W = std::min(Bounds.Width(), Work.Width()), H = std::min(Bounds.Height(), Work.Height());
+    const Integer X = std::clamp(Bounds.Left, Work.Left, Work.Right - W), Y = std::clamp(Bounds.Top, Work.Top, Work.Bottom - H);
+    Window->SetBounds(X, Y, W, H);
 }
 
 TRect TMonitor::BoundsRect() const {

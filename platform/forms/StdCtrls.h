@@ -279,6 +279,7 @@ private:
     void SetTopLine(Integer Value, Integer Last);
     void VScroll(WORD Code);
     void HScroll(WORD Code);
+    void WheelScroll(Integer Delta);
     // Colours and styles
     HBRUSH AskColors(HDC DC);
     void SetStyleBits(DWORD Bits, DWORD Value);
@@ -324,6 +325,8 @@ public:
     using TCustomEdit::TCustomEdit;
 };
 
+class TMemoStrings;
+
 class TCustomMemo : public TCustomEdit {
 public:
     explicit TCustomMemo(TComponent* AOwner);
@@ -350,7 +353,8 @@ protected:
 
 private:
     void LinesChanged();
-    std::unique_ptr<TStringList> FLines;
+    void ReplaceChangedPart(const String& T);
+    std::unique_ptr<TMemoStrings> FLines;
     bool FSyncing = false;
     TScrollStyle FScrollBars = TScrollStyle::ssNone;
 };

@@ -8,6 +8,13 @@
 #include "platform/forms/StdCtrlsPrivate.h"
 #include "platform/rtl/SysUtils.h"
 
+namespace {
+
+// Alt with an arrow, which opens and closes the list, comes as a system key.
+bool IsAltArrow(const TMessage& M) { return M.Msg == WM_SYSKEYDOWN && (M.WParam == VK_DOWN || M.WParam == VK_UP); }
+
+}  // namespace
+
 // The edit of a drop-down combo box: the keys that move the selection or the list are the
 // combo box's.
 class TComboEdit : public TCustomEdit {
@@ -19,7 +26,7 @@ public:
 
 protected:
     void WndProc(TMessage& Message) override {
-        if (Message.Msg == WM_KEYDOWN && FCombo->KeyDownDefault(Word(Message.WParam))) return;
+        if ((Message.Msg == WM_KEYDOWN || IsAltArrow(Message)) && FCombo->KeyDownDefault(Word(Message.WParam))) return;
         if (Message.Msg == WM_KILLFOCUS && HWND(Message.WParam) != FCombo->Handle())
             FCombo->ShowDropDown(false, true);
         TCustomEdit::WndProc(Message);
@@ -333,6 +340,10 @@ void TCustomComboBox::DefaultHandler(TMessage& Message) {
     switch (M.Msg) {
         case WM_GETDLGCODE: M.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;
         case WM_KEYDOWN: KeyDownDefault(Word(M.WParam)); return;
+        case WM_SYSKEYDOWN:
+            if (!IsAltArrow(M)) break;
+            KeyDownDefault(Word(M.WParam));
+            return;
         case WM_CHAR: if (!HasEdit()) CharDefault(char(M.WParam)); return;
         case WM_SETTEXT: {
             const String S = M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : "";

@@ -2,6 +2,7 @@
 // mouse, clipboard, one level of undo, EM_* messages) as the control's default handler.
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/StdCtrlsPrivate.h"
@@ -288,6 +289,10 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             M.Result = FMultiLine;
             return;
         case EM_SCROLLCARET: ScrollCaret(); M.Result = TRUE; return;
+        case WM_MOUSEWHEEL:
+            if (!FMultiLine) break;
+            WheelScroll(GET_WHEEL_DELTA_WPARAM(M.WParam));
+            return;
         case EM_GETMODIFY: M.Result = FModified; return;
         case EM_SETMODIFY: FModified = M.WParam != 0; return;
         case EM_LIMITTEXT: FMaxLength = Integer(M.WParam); return;
@@ -744,6 +749,13 @@ void TCustomEdit::SetTopLine(Integer Value, Integer Last) {
     Invalidate();
 }
 
+// The wheel scrolls a memo by the system's lines per notch, as the platform's edit does.
+void TCustomEdit::WheelScroll(Integer Delta) {
+    UINT Step = 3;
+    SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &Step, 0);
+    SetTopLine(FTopLine - Delta / WHEEL_DELTA * Integer(Step), Integer(Lines().size()) - VisibleLines());
+}
+
 void TCustomEdit::VScroll(WORD Code) {
     if (!FMultiLine) return;
     const Integer Page = VisibleLines(), Last = Integer(Lines().size()) - Page;
@@ -865,6 +877,28 @@ void TCustomEdit::Paint() {
 // ---------------------------------------------------------------------------------------------
 // TCustomMemo
 
+// The memo's lines. Text set as a whole (Text, LoadFromFile) reaches the memo as WM_SETTEXT does;
+// every other change only replaces the part of the text it touched, as EM_REPLACESEL does.
+class TMemoStrings : public TStringList {
+public:
+    bool TakeWholeText() { return std::exchange(FWholeText, false); }
+
+protected:
+    void SetTextStr(const String& Value) override {
+        BeginUpdate();
+        TStringList::SetTextStr(Value);
+        FWholeText = true;
+        EndUpdate();
+    }
+    void Changing() override {
+        FWholeText = false;
+        TStringList::Changing();
+    }
+
+private:
+    bool FWholeText = false;
+};
+
 TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner) {
     SetMultiLine(true);
     SetWordWrapping(true);
@@ -890,7 +924,7 @@ void TCustomMemo::SetScrollBars(TScrollStyle Value) {
 
 TStrings* TCustomMemo::Lines() {
     if (!FLines) {
-        FLines = std::make_unique<TStringList>();
+        FLines = std::make_unique<TMemoStrings>();
         FLines->SetText(FText);
         FLines->OnChange = [this](TObject*) { LinesChanged(); };
     }
@@ -904,8 +938,25 @@ void TCustomMemo::LinesChanged() {
     // The list ends every line with a break; the memo's text has none after the last line.
     if (T.size() >= 2 && T.compare(T.size() - 2, 2, "\r\n") == 0) T.resize(T.size() - 2);
     else if (!T.empty() && T.back() == '\n') T.pop_back();
-    SetText(T);
+    if (FLines->TakeWholeText()) SetText(T);
+    else ReplaceChangedPart(T);
     FSyncing = false;
+}
+
+// The caret goes after the new part and scrolls it into view: a line added at the end shows.
+void TCustomMemo::ReplaceChangedPart(const String& T) {
+    const String Old = Text();
+    if (Old == T) return;
+    const size_t Shorter = std::min(Old.size(), T.size());
+    size_t Head = 0, Tail = 0;
+    while (Head < Shorter && Old[Head] == T[Head]) ++Head;
+    while (Tail < Shorter - Head && Old[Old.size() - 1 - Tail] == T[T.size() - 1 - Tail]) ++Tail;
+    // Both ends of the changed part fall between characters.
+    const auto Inside = [](const String& S, size_t At) { return At < S.size() && (Byte(S[At]) & 0xC0) == 0x80; };
+    while (Head > 0 && (Inside(Old, Head) || Inside(T, Head))) --Head;
+    while (Tail > 0 && Inside(Old, Old.size() - Tail)) --Tail;
+    Perform(EM_SETSEL, WPARAM(Head), LPARAM(Old.size() - Tail));
+    Perform(EM_REPLACESEL, 0, LPARAM(T.substr(Head, T.size() - Tail - Head).c_str()));
 }
 
 void TCustomMemo::EditTextChanged() {

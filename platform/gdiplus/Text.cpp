@@ -107,8 +107,26 @@ struct TLaidOut {
     }
 };
 
+// Wrapped text from the top of a rectangle shows only its lines that start in it: a long text is
+// laid out no further than a line below the rectangle, so that a text of any size costs as much
+// as the lines it shows. The lines after it count nowhere.
+void LayOutNoFurtherThan(PangoLayout* Layout, const String& Shown, double Height) {
+    for (std::size_t Size = 16384; Size < Shown.size(); Size *= 2) {
+        std::size_t Cut = Size;
+        while (Cut > 0 && (static_cast<unsigned char>(Shown[Cut]) & 0xC0) == 0x80) --Cut;
+        pango_layout_set_text(Layout, Shown.c_str(), int(Cut));
+        PangoRectangle All, Last;
+        pango_layout_get_extents(Layout, nullptr, &All);
+        pango_layout_line_get_extents(pango_layout_get_line_readonly(Layout, pango_layout_get_line_count(Layout) - 1),
+                                      nullptr, &Last);
+        if (double(All.height - Last.height) / PANGO_SCALE > Height) return;  // the cut line is out of sight
+    }
+    pango_layout_set_text(Layout, Shown.c_str(), int(Shown.size()));
+}
+
+// ShownOnly: only the lines the rectangle shows matter (drawing, measuring).
 void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, const GpRectF& Rect, const GpStringFormat* Format,
-            bool Smooth) {
+            bool Smooth, bool ShownOnly) {
     GpStringFormat Default;
     const GpStringFormat& F = Format ? *Format : Default;
     double Em = EmPixels(Font), Pad = F.Typographic ? 0 : Em / 6;
@@ -155,6 +173,9 @@ void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, const GpRectF& 
         static const PangoAlignment Aligns[] = {PANGO_ALIGN_LEFT, PANGO_ALIGN_CENTER, PANGO_ALIGN_RIGHT};
         pango_layout_set_alignment(L.Layout, Aligns[int(Align)]);
     }
+    if (ShownOnly && Wrap && Ellipsis == PANGO_ELLIPSIZE_NONE && Rect.Height > 0 &&
+        F.LineAlign == StringAlignment::StringAlignmentNear && !(F.Flags & StringFormatFlagsNoClip))
+        LayOutNoFurtherThan(L.Layout, Shown, Rect.Height);
     PangoRectangle Ink, Logical;
     pango_layout_get_extents(L.Layout, &Ink, &Logical);
     double W = double(Logical.width) / PANGO_SCALE, H = double(Logical.height) / PANGO_SCALE;
@@ -475,7 +496,7 @@ Status GdipDrawString(GpGraphics* Graphics, LPCSTR String, INT Length, const GpF
     GP_CHECK(Graphics && String && Font && LayoutRect && Brush && Length >= -1);
     std::lock_guard Guard(TextLock());
     TLaidOut L;
-    LayOut(L, TextOf(String, Length), *Font, *LayoutRect, Format, SmoothText(Graphics));
+    LayOut(L, TextOf(String, Length), *Font, *LayoutRect, Format, SmoothText(Graphics), true);
     bool Clip = LayoutRect->Width > 0 && LayoutRect->Height > 0 && !(Format && (Format->Flags & StringFormatFlagsNoClip));
     const bool Smooth = SmoothText(Graphics);
     return Paint(Graphics, [&](cairo_t* Cr) {
@@ -512,7 +533,7 @@ Status GdipMeasureString(GpGraphics* Graphics, LPCSTR String, INT Length, const 
     GP_CHECK(Graphics && String && Font && LayoutRect && BoundingBox && Length >= -1);
     std::lock_guard Guard(TextLock());
     TLaidOut L;
-    LayOut(L, TextOf(String, Length), *Font, *LayoutRect, Format, SmoothText(Graphics));
+    LayOut(L, TextOf(String, Length), *Font, *LayoutRect, Format, SmoothText(Graphics), true);
     *BoundingBox = L.Box;
     if (CodepointsFitted) *CodepointsFitted = L.Fitted;
     if (LinesFilled) *LinesFilled = L.Lines;
@@ -528,7 +549,7 @@ Status GdipMeasureCharacterRanges(GpGraphics* Graphics, LPCSTR String, INT Lengt
     ::String Text = TextOf(String, Length);
     GP_CHECK(Format->Prefix == INT(HotkeyPrefix::HotkeyPrefixNone) || Text.find('&') == ::String::npos);
     TLaidOut L;
-    LayOut(L, Text, *Font, *LayoutRect, Format, SmoothText(Graphics));
+    LayOut(L, Text, *Font, *LayoutRect, Format, SmoothText(Graphics), false);
     INT Chars = INT(g_utf8_strlen(Text.c_str(), Text.size()));
     for (std::size_t R = 0; R < Format->Ranges.size(); ++R) {
         GP_CHECK(Regions[R]);
@@ -564,7 +585,7 @@ Status GdipAddPathString(GpPath* Path, LPCSTR String, INT Length, const GpFontFa
     }
     GpFont Font{*Family, EmSize, Style & 15, Unit_::UnitWorld};
     TLaidOut L;
-    LayOut(L, TextOf(String, Length), Font, *LayoutRect, Format, true);
+    LayOut(L, TextOf(String, Length), Font, *LayoutRect, Format, true, false);
     cairo_surface_t* S = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
     cairo_t* Cr = cairo_create(S);
     cairo_move_to(Cr, L.X, L.Y);

@@ -29,6 +29,8 @@ public:
     // The pointer's input stays with Native while one of its windows holds the capture, a button
     // held or not; nullptr lets it go.
     virtual void CaptureNativeMouse(void* /*Native*/) {}
+    // The window manager made Native's window the active one: the desktop's keyboard goes to it.
+    virtual void ActivateNativeWindow(void* /*Native*/) {}
     // Delivers waiting native events through the Inject calls below, waiting up to Timeout
     // milliseconds for one; true when anything arrived.
     virtual bool PumpEvents(DWORD Timeout) = 0;

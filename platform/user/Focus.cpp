@@ -69,6 +69,7 @@ void ActivateWindow(HWND Wnd, WORD How) {
     }
     if (!OldW) SendActivateApp(true, Old);
     if (S.Active != Wnd || New->Destroyed) return;
+    if (TDisplayBackend* B = ActiveBackend(); B && New->Native) B->ActivateNativeWindow(New->Native);
     SendTo(*New, WM_NCACTIVATE, TRUE, 0);
     SendTo(*New, WM_ACTIVATE, MAKEWPARAM(How, (New->Style & WS_MINIMIZE) ? 1 : 0), reinterpret_cast<LPARAM>(Old));
     if (S.Active != Wnd || New->Destroyed) return;

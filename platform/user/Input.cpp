@@ -82,7 +82,11 @@ bool CookMouse(const TInputEvent& E, MSG& Msg) {
     if (E.Kind == Down) SetKey(S.SyncKeys, E.Button, true);
     if (E.Kind == Up) SetKey(S.SyncKeys, E.Button, false);
     if (E.Kind == Wheel || E.Kind == HWheel) {
-        HWND Target = S.Focus ? S.Focus : S.Active;
+        // As on Windows 10, the wheel turns the window under the pointer, focused or not; the
+        // capture keeps it, and over no window that takes input the focus has it.
+        LRESULT Hit = HTNOWHERE;
+        HWND Target = S.Capture ? S.Capture : HitWindowAt(E.Pt, &Hit);
+        if (!Target || Hit == HTERROR) Target = S.Focus ? S.Focus : S.Active;
         if (!Target) return false;
         Msg = MSG{Target, E.Kind == Wheel ? WM_MOUSEWHEEL : WM_MOUSEHWHEEL,
                   MAKEWPARAM(int(MouseKeyFlags()), E.Delta), MAKELPARAM(E.Pt.X, E.Pt.Y), E.Time, E.Pt};

@@ -112,7 +112,9 @@ void SetScreenBounds(const RECT& Monitor, const RECT& WorkArea) { SetMonitors({{
 void SetMonitors(const std::vector<TMonitorArea>& List) {
     if (List.empty()) return;
     Monitors = List;
-    GdiSetScreen(PrimaryRect().Width(), PrimaryRect().Height(), 96);
+    for (TMonitorArea& M : Monitors)
+        if (M.PixelsPerInch <= 0) M.PixelsPerInch = 96;
+    GdiSetScreen(PrimaryRect().Width(), PrimaryRect().Height(), Monitors.front().PixelsPerInch);
 }
 
 std::vector<TMonitorArea> GetMonitors() { return Monitors; }
@@ -236,6 +238,13 @@ HMONITOR MonitorFromWindow(HWND Wnd, DWORD Flags) {
     RECT R;
     if (!GetWindowRect(Wnd, &R)) return Flags == MONITOR_DEFAULTTONULL ? nullptr : Primary();
     return MonitorFromRect(&R, Flags);
+}
+
+HRESULT GetDpiForMonitor(HMONITOR Monitor, MONITOR_DPI_TYPE /*Type*/, UINT* DpiX, UINT* DpiY) {
+    const TMonitorArea* M = FindMonitor(Monitor);
+    if (!M || !DpiX || !DpiY) return E_INVALIDARG;
+    *DpiX = *DpiY = UINT(M->PixelsPerInch);
+    return S_OK;
 }
 
 BOOL GetMonitorInfo(HMONITOR Monitor, MONITORINFO* Info) {

@@ -836,7 +836,7 @@ enum PROCESS_DPI_AWARENESS { PROCESS_DPI_UNAWARE = 0, PROCESS_SYSTEM_DPI_AWARE =
 struct TSystemIdentity {
     DWORD Major = 6, Minor = 2, Build = 9200;          // GetVersionEx
     DWORD TrueMajor = 10, TrueMinor = 0, TrueBuild = 19045;  // RtlGetVersion
-    // Every monitor shares the screen's resolution, so the program follows the system's.
+    // The program scales for the system's resolution, the primary monitor's.
     PROCESS_DPI_AWARENESS DpiAwareness = PROCESS_SYSTEM_DPI_AWARE;
 };
 TSystemIdentity& SystemIdentity();
@@ -846,6 +846,9 @@ UINT MessageBeepCount();  // beeps since the program started
 
 // shcore: the DPI awareness of the process (the current one; Process is not looked at).
 HRESULT GetProcessDpiAwareness(HANDLE Process, PROCESS_DPI_AWARENESS* Value);
+enum MONITOR_DPI_TYPE { MDT_EFFECTIVE_DPI = 0, MDT_ANGULAR_DPI = 1, MDT_RAW_DPI = 2, MDT_DEFAULT = MDT_EFFECTIVE_DPI };
+// shcore: a monitor's resolution; every type answers the one its display gives.
+HRESULT GetDpiForMonitor(HMONITOR Monitor, MONITOR_DPI_TYPE Type, UINT* DpiX, UINT* DpiY);
 
 // shell32's question to the task bar. ABM_GETSTATE answers ABS_ALWAYSONTOP, with ABS_AUTOHIDE
 // when the task bar takes none of the primary monitor's work area (it hides, or there is none).
@@ -928,10 +931,12 @@ inline const LPCSTR OBM_COMBO = reinterpret_cast<LPCSTR>(32738);
 HBITMAP LoadBitmap(HINSTANCE Instance, LPCSTR Name);
 
 // Not in user32: the monitors as a test (or a display back end) defines them, the first the
-// primary one. The default is one 1920 x 1080 monitor with a 40-pixel task bar.
+// primary one, whose resolution the screen's device contexts take (LOGPIXELSX and LOGPIXELSY). The
+// default is one 1920 x 1080 monitor with a 40-pixel task bar at 96 dpi.
 struct TMonitorArea {
     RECT Monitor;
     RECT Work;
+    int PixelsPerInch = 96;
 };
 void SetMonitors(const std::vector<TMonitorArea>& Monitors);
 std::vector<TMonitorArea> GetMonitors();

@@ -81,6 +81,31 @@ TEST_F(BuildTest, ConsoleShowsTheProgressOfEveryStage) {
     EXPECT_TRUE(Upload.Exists("release/project.INF"));
 }
 
+// One bracketed line for each progress event of the transfer and of the cabinet; the events
+// themselves come as the transfer and the cabinet give them (a file's last block twice).
+TEST_F(BuildTest, ConsoleWritesOneProgressLinePerEvent) {
+    TTestProject Project = ThreeFiles();
+    Project.Entries.push_back(TTestEntry("catalog.txt", {"catalog.txt", "notes.txt"}));
+    int Events = 0;
+    const auto CopyProgress = Form->NetCopy1->OnCopyProgress;
+    Form->NetCopy1->OnCopyProgress = [&](TObject* Sender, Integer File, Cardinal Size, Cardinal Done) {
+        ++Events;
+        CopyProgress(Sender, File, Size, Done);
+    };
+    const auto CompressProgress = Form->CABFile1->OnCompressProgress;
+    Form->CABFile1->OnCompressProgress = [&](TObject* Sender, Int64 Pos, Int64 Total) {
+        if (Pos != 0 && Total != 0) ++Events;
+        CompressProgress(Sender, Pos, Total);
+    };
+    const std::string Output = Build(Project);
+    ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Form->Memo2->Lines()->Text();
+    int Lines = 0;
+    for (size_t At = Output.find("] Progress : ["); At != std::string::npos; At = Output.find("] Progress : [", At + 1))
+        ++Lines;
+    EXPECT_GT(Events, 0);
+    EXPECT_EQ(Lines, Events) << Output;
+}
+
 TEST_F(BuildTest, QueueHoldsEachFileOnceWithItsFtpLogin) {
     StoreFtpPassword("ftp.example.org", "publisher", "from-store");
     Form->ftp->SetChecked(true);

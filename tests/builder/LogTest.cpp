@@ -69,3 +69,36 @@ TEST_F(LogTest, VerifyAsksForLocalResourcesAndComponents) {
     EXPECT_FALSE(CheckProject());
     EXPECT_NE(Lines()[1].find("UNC directory is empty"), std::string::npos);
 }
+
+// Every client refuses an unsigned control file over plain HTTP: such an update is a build error.
+TEST_F(LogTest, VerifyCountsAPlainHttpUpdateWithoutSigningKeyAsAnError) {
+    const struct {
+        bool Unc;
+        const char* BaseUrl;
+        const char* SignKey;
+        bool Refused;
+    } Cases[] = {
+        {false, "http://example.com/upd", "", true},
+        {false, "HTTP://example.com/upd", "", true},
+        {false, "example.com/upd", "", true},  // the control file takes it as http://
+        {false, "https://example.com/upd", "", false},
+        {false, "http://example.com/upd", "/keys/release.pem", false},
+        {false, "", "", false},
+        {true, "http://example.com/upd", "", false},
+    };
+    for (const auto& C : Cases) {
+        (C.Unc ? Form->unc : Form->ftp)->SetChecked(true);
+        Form->host->SetText("ftp.example.com");
+        Form->uncdir->SetText(Files.Path());
+        Form->baseurl->SetText(C.BaseUrl);
+        Form->signkey->SetText(C.SignKey);
+        EXPECT_EQ(CheckProject(), !C.Refused) << C.BaseUrl << " " << C.SignKey;
+        EXPECT_EQ(BuildErrorCount, C.Refused ? 1 : 0);
+        if (!C.Refused) continue;
+        ASSERT_EQ(Lines().size(), 2u);
+        EXPECT_NE(Lines()[1].find("[Error message]"), std::string::npos);
+        EXPECT_NE(Lines()[1].find("is plain HTTP and no signing key is set : every client refuses an unsigned "
+                                  "control file over plain HTTP"),
+                  std::string::npos);
+    }
+}

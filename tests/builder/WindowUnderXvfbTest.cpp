@@ -1,5 +1,6 @@
 // The builder's window under the SDL2 back end on an Xvfb server of its own: a project is built by
-// clicking "Build Project" through the X server, and the window is kept as a picture.
+// clicking "Build Project" through the X server, and the window is kept as a picture, at 96 and at
+// 192 dpi.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,11 +13,27 @@ namespace {
 
 using namespace xvfb;
 
-TEST_F(BuilderTest, WindowUnderXBuildsAProjectWhenItsButtonIsClicked) {
+class WindowUnderXvfbTest : public BuilderTest {
+protected:
+    void SetUp() override {
+        BuilderTest::SetUp();
 #ifndef SHIPWRIGHT_HAVE_SDL2
-    GTEST_SKIP() << "SDL2 is not built";
+        GTEST_SKIP() << "SDL2 is not built";
 #endif
-    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+        if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+    }
+    // Clicks "Build Project" on its page and waits for the build to end as Outcome says.
+    void BuildByClick(TSdlOnXvfb& X, TShipwrightForm* Window, const String& Outcome = "Project Finished") {
+        Window->VazToolBarPager1->SetActivePage(Window->VazPage3);
+        X.Pump(50);  // mapped and exposed
+        const TPoint Target = Window->VazGlowButton6->ClientToScreen({20, 10});
+        ASSERT_TRUE(ClickAt(Target.X, Target.Y));
+        for (int I = 0; I < 1000 && Window->Label22->Caption() != Outcome; ++I) X.Pump(1);
+        EXPECT_EQ(Window->Label22->Caption(), Outcome);
+    }
+};
+
+TEST_F(WindowUnderXvfbTest, BuildsAProjectWhenItsButtonIsClicked) {
     TSdlOnXvfb X("1024x768x24");
     ASSERT_FALSE(X.Display().empty());
     const auto Pump = [&](int Rounds) { X.Pump(Rounds); };
@@ -28,13 +45,7 @@ TEST_F(BuilderTest, WindowUnderXBuildsAProjectWhenItsButtonIsClicked) {
     TShipwrightForm* Window = OpenForm();
     ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
     Window->Show();
-    Window->VazToolBarPager1->SetActivePage(Window->VazPage3);
-    Pump(50);  // mapped and exposed
-
-    const TPoint Target = Window->VazGlowButton6->ClientToScreen({20, 10});
-    ASSERT_TRUE(ClickAt(Target.X, Target.Y));
-    for (int I = 0; I < 1000 && Window->Label22->Caption() != "Project Finished"; ++I) Pump(1);
-    EXPECT_EQ(Window->Label22->Caption(), "Project Finished");
+    BuildByClick(X, Window);
     for (const char* Name : {"myapp_NEW", "data.CAB", "readme.txt", "project.INF"})
         EXPECT_TRUE(FileExists(Upload.File(Name))) << Name;
 
@@ -42,6 +53,55 @@ TEST_F(BuilderTest, WindowUnderXBuildsAProjectWhenItsButtonIsClicked) {
     const std::string Pictures = std::string(SHIPWRIGHT_BINARY_DIR "/builder-window");
     EXPECT_TRUE(WriteWindowToPng(Window->Handle(), Pictures + ".png"));
     EXPECT_GT(CaptureScreen(X.Display(), Pictures + "-screen.xwd").Data.size(), 100u);
+    CloseForm();
+}
+
+// After a failed upload the log page shows the reason: the log scrolled to its last line.
+TEST_F(WindowUnderXvfbTest, LogPageShowsItsLastLineAfterAFailedUpload) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TTestProject Project;
+    for (int I = 0; I < 15; ++I) Project.Entries.push_back(TTestEntry("file" + std::to_string(I) + ".txt"));
+    Upload.Write("blocked", "a file where the folder should be");
+    Project.UncDir = Upload.File("blocked");
+    TShipwrightForm* Window = OpenForm();
+    ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
+    Window->Show();
+    BuildByClick(X, Window, "Project Failed");
+    Window->VazToolBarPager1->SetActivePage(Window->VazPage5);
+    X.Pump(10);
+
+    TMemo* Log = Window->Memo2;
+    const Integer Last = Integer(Log->Perform(EM_GETLINECOUNT)) - 1;
+    ASSERT_GT(Last, 30) << "more lines than the page shows";
+    EXPECT_NE(Log->Lines()->Text().find("Failure during upload"), std::string::npos);
+    const LRESULT At = Log->Perform(EM_POSFROMCHAR, WPARAM(Log->Perform(EM_LINEINDEX, WPARAM(Last))));
+    const Integer Y = Integer(short(HIWORD(At)));
+    EXPECT_GE(Y, 0);
+    EXPECT_LE(Y + Log->Canvas()->TextHeight("Ag"), Log->ClientHeight()) << "the last line is in view";
+    EXPECT_TRUE(WriteWindowToPng(Window->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-log-failed-upload.png"));
+    CloseForm();
+}
+
+// On a 192 dpi screen the window and its fonts are twice their size at 96 dpi.
+TEST_F(WindowUnderXvfbTest, WindowFollowsA192DpiScreen) {
+    TSdlOnXvfb X("2048x1536x24", 192);
+    ASSERT_FALSE(X.Display().empty());
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt"), TTestEntry("data.dll", {"data.dll", "notes.txt"})};
+    Project.UncDir = Upload.Path();
+    TShipwrightForm* Window = OpenForm();
+    ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
+    Window->Show();
+    EXPECT_EQ(Window->ClientWidth(), 2 * 777);
+    EXPECT_EQ(Window->ClientHeight(), 2 * 542);
+    EXPECT_EQ(Window->Font()->Height(), -22);
+    EXPECT_EQ(Window->Memo2->Width(), 2 * 750);
+    BuildByClick(X, Window);
+    EXPECT_TRUE(WriteWindowToPng(Window->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-window-192dpi.png"));
+    Window->VazToolBarPager1->SetActivePage(Window->VazPage2);
+    X.Pump(10);
+    EXPECT_TRUE(WriteWindowToPng(Window->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-files-192dpi.png"));
     CloseForm();
 }
 

@@ -95,6 +95,23 @@ TEST(GlowButtonAppearanceTest, AssignCopiesAllButTheFocusColourAndAnnouncesEachC
     EXPECT_THROW(Target.Assign(&Other), EConvertError);
 }
 
+TEST(GlowButtonAppearanceTest, ClearingAGlowAppearanceClearsItsSeventeenFaceAndBorderColours) {
+    TGlowButtonAppearance A;
+    int Changes = 0;
+    A.OnChange = [&](TObject*) { ++Changes; };
+    const TColor Checked = A.ColorChecked(), DisabledBorder = A.BorderColorDisabled();
+    ClearGlowButtonAppearance(&A);
+    for (TColor C : {A.BorderColor(), A.BorderColorHot(), A.BorderColorDown(), A.Color(), A.ColorTo(), A.ColorDown(),
+                     A.ColorDownTo(), A.ColorHot(), A.ColorHotTo(), A.ColorMirror(), A.ColorMirrorTo(), A.ColorMirrorHot(),
+                     A.ColorMirrorHotTo(), A.ColorMirrorDown(), A.ColorMirrorDownTo(), A.ColorDisabled(),
+                     A.ColorDisabledTo()})
+        EXPECT_EQ(C, clNone);
+    EXPECT_EQ(A.ColorChecked(), Checked);
+    EXPECT_EQ(A.BorderColorDisabled(), DisabledBorder);
+    EXPECT_EQ(Changes, 17) << "each setter announced its change";
+    ClearGlowButtonAppearance(nullptr);
+}
+
 TEST(GlowButtonAppearanceTest, StreamsWhatDiffersFromItsDefaults) {
     TAppearanceHolder Saved, Loaded;
     Saved.Appearance.SetColor(clRed);

@@ -462,4 +462,24 @@ TEST_F(SpinTest, LabelTakesItsPlaceAndTheButtonSitsClearOfTheText) {
     EXPECT_EQ(Edit->Alignment(), TAlignment::taRightJustify) << "the window's style aligns the text";
 }
 
+// Bounds set while its form loads lay nothing out until the form has loaded: then the button goes
+// to the right edge and the text stops before it.
+TEST_F(SpinTest, SpinEditPlacedWhileItsFormLoadsIsLaidOutWhenLoaded) {
+    TForm Loading(nullptr);
+    Loading.BeginLoading();
+    auto* Port = new TVazSpinEdit(&Loading);
+    Port->SetParent(&Loading);
+    Port->SetBounds(120, 194, 80, 21);
+    Port->SetValue(21);
+    Loading.EndLoading();
+    const Integer ButtonLeft = Port->Width() - Port->Button()->Width() - 3;
+    EXPECT_EQ(Port->Button()->Left(), ButtonLeft);
+    Loading.Show();
+    ProcessPendingMessages();
+    RECT Area;
+    Port->Perform(EM_GETRECT, 0, LPARAM(&Area));
+    EXPECT_LE(Area.Right, ButtonLeft) << "the digits stay left of the button";
+    EXPECT_GT(Area.Right, Area.Left + Port->Canvas()->TextWidth("21"));
+}
+
 }  // namespace

@@ -88,6 +88,16 @@ TEST_F(PanelPosition, MissingAndNegativeValuesKeepThePanelAsDesigned) {
     EXPECT_EQ(P->FullHeight(), 200);
 }
 
+TEST_F(PanelPosition, StoredSizesBeyondTheScreensAreCutToThem) {
+    Files.Write("huge.ini", "[Panel1]\r\nHeight=2147483647\r\nWidth=2147483647\r\nFullHeight=2147483647\r\n");
+    auto* P = Stored(TPanelPositionLocation::clInifile, Files.File("huge.ini"));
+    P->LoadPosition();
+    EXPECT_EQ(P->Width(), GetSystemMetrics(SM_CXVIRTUALSCREEN));
+    EXPECT_EQ(P->Height(), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    EXPECT_EQ(P->FullHeight(), GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    EXPECT_NO_THROW(P->Repaint());
+}
+
 TEST_F(PanelPosition, TheWindowGoingFirstSavesAndLoadingRestores) {
     const String Ini = Files.File("form.ini");
     auto* P = Stored(TPanelPositionLocation::clInifile, Ini);

@@ -3,6 +3,8 @@
 #include "platform/rtl/IniFiles.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/Ole.h"
+#include "platform/win/Registry.h"
+#include "platform/win/RegistryClass.h"
 #include "tests/smooth/EditFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -139,6 +141,38 @@ TEST_F(EditLookupTest, IniRoundTripKeepsTextListsAndAnAt) {
     delete C;
     EXPECT_EQ(TMemIniFile(File).ReadString("Others", "At", ""), "@") << "freeing the edit saves it";
     for (TProbedEdit* E : {B, Secret}) E->Persistence()->SetEnable(false);
+}
+
+// A stored count far beyond the entries present reads the entries there are and stops.
+TEST_F(EditLookupTest, HistoryReadsNoFurtherThanTheLastStoredEntry) {
+    TTempFolder Temp;
+    SetRegistryFolder(Temp.File("registry"));
+    using VazSmoothEdit::TPersistenceLocation;
+    for (const TPersistenceLocation Where : {TPersistenceLocation::plInifile, TPersistenceLocation::plRegistry}) {
+        const String Key = Where == TPersistenceLocation::plInifile ? Temp.File("edit.ini") : String("Software\\Edits");
+        std::unique_ptr<TCustomIniFile> Store;
+        if (Where == TPersistenceLocation::plInifile) Store = std::make_unique<TMemIniFile>(Key);
+        else Store = std::make_unique<TRegistryIniFile>(Key);
+        Store->WriteString("Edits", "LOOKUPCOUNT", "2147483647");
+        Store->WriteString("Edits", "LOOKUPDISPL1", "first");
+        Store->WriteString("Edits", "LOOKUPDISPL3", "third");
+        Store->WriteString("Edits", "LOOKUPVAL3", "3");
+        Store->UpdateFile();
+        auto* E = new TProbedEdit(Form);
+        E->SetName("Edit1");
+        E->Persistence()->SetLocation(Where);
+        E->Persistence()->SetKey(Key);
+        E->Persistence()->SetSection("Edits");
+        E->Persistence()->SetEnable(true);
+        E->Lookup()->SetEnabled(true);
+        E->Lookup()->SetHistory(true);
+        E->LoadPersist();
+        EXPECT_EQ(E->Lookup()->DisplayList()->CommaText(), "first,third");
+        EXPECT_EQ(E->Lookup()->ValueList()->CommaText(), ",3") << "the first entry keeps its empty value";
+        E->Persistence()->SetEnable(false);
+        delete E;
+    }
+    SetRegistryFolder("");
 }
 
 TEST_F(EditLookupTest, AnEmptyKeyStoresInTheUsersConfigurationFolder) {

@@ -52,17 +52,20 @@ inline int RunTool(std::vector<std::string> Args) {
     return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
 }
 
-// An X server on a free display, local connections only.
+// An X server on a free display, local connections only; Dpi 0 leaves the server's own. It keeps
+// what clients set on it (resources, properties) when the last one leaves.
 class TXvfb {
 public:
-    explicit TXvfb(const std::string& Screen = "640x480x24") {
+    explicit TXvfb(const std::string& Screen = "640x480x24", int Dpi = 0) {
         int Pipe[2];
         if (pipe(Pipe) != 0) return;
         posix_spawn_file_actions_t Actions;
         posix_spawn_file_actions_init(&Actions);
         posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 3);
         posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
-        FPid = Spawn({"Xvfb", "-displayfd", "3", "-screen", "0", Screen, "-nolisten", "tcp"}, &Actions);
+        std::vector<std::string> Args{"Xvfb", "-displayfd", "3", "-screen", "0", Screen, "-nolisten", "tcp", "-noreset"};
+        if (Dpi > 0) Args.insert(Args.end(), {"-dpi", std::to_string(Dpi)});
+        FPid = Spawn(Args, &Actions);
         posix_spawn_file_actions_destroy(&Actions);
         close(Pipe[1]);
         char C;
@@ -162,8 +165,8 @@ inline bool ClickAt(int X, int Y) {
 // this lives. Display() is empty when the server did not start; the back end is not installed then.
 class TSdlOnXvfb {
 public:
-    explicit TSdlOnXvfb(const std::string& Screen = "640x480x24")
-        : FServer(Screen), FDisplay(FServer.Display()) {
+    explicit TSdlOnXvfb(const std::string& Screen = "640x480x24", int Dpi = 0)
+        : FServer(Screen, Dpi), FDisplay(FServer.Display()) {
         if (FServer.Display().empty()) return;
         FMonitors = GetMonitors();
         setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);

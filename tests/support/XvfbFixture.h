@@ -17,14 +17,14 @@ namespace xvfb {
 
 class TSdlOnXvfbTest : public ::testing::Test {
 protected:
-    explicit TSdlOnXvfbTest(std::string Screen = "800x600x24") : FScreen(std::move(Screen)) {}
+    explicit TSdlOnXvfbTest(std::string Screen = "800x600x24", int Dpi = 0) : FScreen(std::move(Screen)), FDpi(Dpi) {}
 
     void SetUp() override {
 #ifndef SHIPWRIGHT_HAVE_SDL2
         GTEST_SKIP() << "SDL2 is not built";
 #endif
         if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
-        X = std::make_unique<TSdlOnXvfb>(FScreen);
+        X = std::make_unique<TSdlOnXvfb>(FScreen, FDpi);
         ASSERT_FALSE(X->Display().empty());
     }
     void TearDown() override { X.reset(); }
@@ -54,6 +54,7 @@ protected:
 
 private:
     std::string FScreen;
+    int FDpi;
 };
 
 }  // namespace xvfb

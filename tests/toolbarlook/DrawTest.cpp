@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "pages/VazOfficePager.h"
 #include "platform/forms/PngImage.h"
 #include "platform/win/DwmApi.h"
 #include "tests/toolbarlook/ToolBarLookFixture.h"
@@ -39,21 +40,12 @@ TEST(ColourArithmeticTest, BlendDarkenShadeAndARGB) {
                                           (GetSysColor(COLOR_BTNFACE) & 0xFF00) | (GetSysColor(COLOR_BTNFACE) >> 16 & 0xFF));
 }
 
-TEST(ColourArithmeticTest, ClearingAGlowAppearanceClearsItsSeventeenFaceAndBorderColours) {
-    TGlowButtonAppearance A;
-    int Changes = 0;
-    A.OnChange = [&](TObject*) { ++Changes; };
-    const TColor Checked = A.ColorChecked(), DisabledBorder = A.BorderColorDisabled();
-    ClearGlowButtonAppearance(&A);
-    for (TColor C : {A.BorderColor(), A.BorderColorHot(), A.BorderColorDown(), A.Color(), A.ColorTo(), A.ColorDown(),
-                     A.ColorDownTo(), A.ColorHot(), A.ColorHotTo(), A.ColorMirror(), A.ColorMirrorTo(), A.ColorMirrorHot(),
-                     A.ColorMirrorHotTo(), A.ColorMirrorDown(), A.ColorMirrorDownTo(), A.ColorDisabled(),
-                     A.ColorDisabledTo()})
-        EXPECT_EQ(C, clNone);
-    EXPECT_EQ(A.ColorChecked(), Checked);
-    EXPECT_EQ(A.BorderColorDisabled(), DisabledBorder);
-    EXPECT_EQ(Changes, 17) << "each setter announced its change";
-    ClearGlowButtonAppearance(nullptr);
+// The toolbar look and the Office pager draw with routines of their own; a program may use both.
+TEST(GradientRectTest, ToolBarAndPagerDrawingGoIntoOneProgram) {
+    TDrawSurface S(40, 20);
+    VazToolBar::DrawGradientRect(S.Canvas(), clRed, clRed, 1, {0, 0, 40, 20}, true);
+    EXPECT_EQ(S.Pixel(5, 5), clRed);
+    EXPECT_EQ(GetCanvasTextExtentW(S.Canvas(), "Tab"), S.Canvas()->TextExtent("Tab"));
 }
 
 TEST(GradientRectTest, BandsOverlapByAPixelAndStepsAreBounded) {

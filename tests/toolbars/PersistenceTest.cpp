@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/IniFiles.h"
 #include "platform/win/Registry.h"
 #include "tests/support/TempFolder.h"
 #include "tests/toolbars/DockFixture.h"
@@ -137,6 +138,41 @@ TEST_F(PersistenceTest, ToolBarFloatsAgainWhereItWasAndForgetsFloatingOnceDocked
     EXPECT_NE(std::find(After.begin(), After.end(), "Tools.State=0"), After.end());
     EXPECT_NE(std::find(After.begin(), After.end(), "Tools.Left=300"), After.end());
     ProcessPendingMessages();
+}
+
+// A layout may place a floating toolbar anywhere, even where coordinates cannot reach: its window
+// comes onto the nearest monitor, as a floating page of the pager does.
+TEST_F(PersistenceTest, FloatingToolBarStoredOffEveryMonitorComesOntoOne) {
+    const struct {
+        Integer Left, Top;
+    } Cases[] = {{2147483647, -2147483647 - 1}, {-5000, 300}, {300, 90000}};
+    for (const auto& C : Cases) {
+        StartAgain();
+        TVazDockPanel* P = AddPanel();
+        Store(P->Persistence(), "Top");
+        P->Persistence()->SetEnabled(true);
+        TVazToolBar* T = DockTenButtons(P);
+        T->SetName("Tools");
+        {
+            TMemIniFile Layout(File);
+            Layout.WriteString("UnDockedVazToolBars", "Tools.Name", "Tools");
+            Layout.WriteInteger("UnDockedVazToolBars", "Tools.State", 1);
+            Layout.WriteInteger("UnDockedVazToolBars", "Tools.Left", C.Left);
+            Layout.WriteInteger("UnDockedVazToolBars", "Tools.Top", C.Top);
+            Layout.UpdateFile();
+        }
+        T->LoadPosition();
+        ASSERT_EQ(T->GetToolBarState(), TToolBarState::tsFloating) << C.Left << ", " << C.Top;
+        RECT Window;
+        GetWindowRect(GetParent(T->Handle()), &Window);
+        MONITORINFO Info;
+        ASSERT_TRUE(GetMonitorInfo(MonitorFromRect(&Window, MONITOR_DEFAULTTONULL), &Info)) << C.Left << ", " << C.Top;
+        RECT Inside;
+        IntersectRect(&Inside, &Window, &Info.rcWork);
+        EXPECT_EQ(Inside, Window) << C.Left << ", " << C.Top;
+        T->Dock(P);
+        ProcessPendingMessages();
+    }
 }
 
 TEST_F(PersistenceTest, LayoutRoundTripsThroughIniFileAndRegistry) {

@@ -101,13 +101,15 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     // Our surfaces go to the window as they are: no GL renderer behind the window surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    // X has one resolution for its screen, which every monitor shares.
+    const int Dpi = XScreenPixelsPerInch();
     std::vector<TMonitorArea> Monitors;
     for (int I = 0; I < SDL_GetNumVideoDisplays(); ++I) {
         SDL_Rect Display, Usable;
         if (SDL_GetDisplayBounds(I, &Display) != 0) continue;
         if (SDL_GetDisplayUsableBounds(I, &Usable) != 0) Usable = Display;
         Monitors.push_back({Bounds(Display.x, Display.y, Display.w, Display.h),
-                            Bounds(Usable.x, Usable.y, Usable.w, Usable.h)});
+                            Bounds(Usable.x, Usable.y, Usable.w, Usable.h), Dpi > 0 ? Dpi : 96});
     }
     SetMonitors(Monitors);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
@@ -149,17 +151,37 @@ void TSdlBackend::DestroyNativeWindow(void* Native) {
 void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
     auto* N = static_cast<TNative*>(Native);
     if (!Show) {
+        const bool HadKeyboard = SDL_GetKeyboardFocus() == N->Window;
         SDL_HideWindow(N->Window);
+        // The keyboard the hidden window had goes back to the active window, or typing would go nowhere.
+        if (HadKeyboard) FocusActiveWindow();
         return;
     }
     SDL_Window* Focused = SDL_GetKeyboardFocus();
     const bool WasShown = SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN;
+    if (!WasShown || Activate) N->ShownInactive = !Activate;
     SDL_ShowWindow(N->Window);
     if (Activate) SDL_RaiseWindow(N->Window);
     // Without a window manager SDL gives every window it shows the keyboard: a pop-up shown without
-    // activation hands it back, or typing would go nowhere once it closes. A window already shown
-    // took nothing (and the focus SDL knows may not have caught up with a window just activated).
-    else if (!WasShown && Focused && Focused != N->Window) SDL_SetWindowInputFocus(Focused);
+    // activation hands it back. A window already shown took nothing (and the focus SDL knows may
+    // not have caught up with a window just activated).
+    else if (!WasShown && Focused && Focused != N->Window) FocusNative(Focused);
+}
+
+// The focus events the request brings are in before anything else happens, so that the focus SDL
+// knows is the one asked for.
+void TSdlBackend::FocusNative(SDL_Window* Window) {
+    if (SDL_SetWindowInputFocus(Window) == 0) SyncSdlWindow(Window);
+}
+
+void TSdlBackend::FocusActiveWindow() {
+    for (auto& [Id, N] : FWindows)
+        if (N->Wnd == GetActiveWindow() && (SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN)) FocusNative(N->Window);
+}
+
+void TSdlBackend::ActivateNativeWindow(void* Native) {
+    auto* N = static_cast<TNative*>(Native);
+    if (SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN) FocusNative(N->Window);
 }
 
 void TSdlBackend::MoveNativeWindow(void* Native, const RECT& R) {
@@ -214,10 +236,7 @@ void TSdlBackend::CaptureNativeMouse(void* Native) {
         return;
     }
     SDL_Window* Window = static_cast<TNative*>(Native)->Window;
-    if (SDL_GetKeyboardFocus() != Window) {
-        SDL_SetWindowInputFocus(Window);
-        SyncSdlWindow(Window);
-    }
+    if (SDL_GetKeyboardFocus() != Window) FocusNative(Window);
     SDL_CaptureMouse(SDL_TRUE);
 }
 
@@ -309,7 +328,10 @@ void TSdlBackend::WindowEvent(TNative& N, const SDL_Event& Event) {
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             FollowLocks(SDL_GetModState());
-            if (GetActiveWindow() != Wnd) SetActiveWindow(Wnd);
+            // Focus that has moved on since activates nothing; nor does the focus the desktop gives a
+            // window shown without activation (a drop-down list, a menu): as on Windows, it leaves the
+            // active window active and its keys reach the same focus.
+            if (SDL_GetKeyboardFocus() == N.Window && !N.ShownInactive && GetActiveWindow() != Wnd) SetActiveWindow(Wnd);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);

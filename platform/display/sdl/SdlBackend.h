@@ -25,6 +25,7 @@ public:
     void SetNativeOpacity(void* Native, BYTE Alpha) override;
     void SetNativeShape(void* Native, const std::vector<RECT>* Shape) override;
     void CaptureNativeMouse(void* Native) override;
+    void ActivateNativeWindow(void* Native) override;
     bool PumpEvents(DWORD Timeout) override;
     bool SetClipboardText(const String& Text) override;
     bool GetClipboardText(String& Text) override;
@@ -35,6 +36,7 @@ private:
         SDL_Window* Window = nullptr;
         RECT Bounds;
         bool Stale = true;  // the native surface is new: the next present covers all of it
+        bool ShownInactive = false;  // shown without activation: the desktop's focus activates it not
         bool Shaped = false;
         std::vector<RECT> Shape;  // window coordinates, while Shaped
     };
@@ -44,6 +46,8 @@ private:
     void Deliver(const SDL_Event& Event);
     void DeliverKey(const SDL_Event& Event);
     void WindowEvent(TNative& N, const SDL_Event& Event);
+    void FocusNative(SDL_Window* Window);
+    void FocusActiveWindow();
 
     std::map<unsigned, std::unique_ptr<TNative>> FWindows;  // by SDL window id
     String FLastSetText;

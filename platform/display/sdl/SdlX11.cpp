@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -37,4 +43,28 @@ void SyncSdlWindow(SDL_Window* Window) {
     ::Window Xw = 0;
     if (X11Of(Window, Dpy, Xw)) XSync(Dpy, False);
     SDL_PumpEvents();
+}
+
+int ScreenPixelsPerInch(const char* Resources, int Pixels, int Millimetres) {
+    static const char Key[] = "Xft.dpi:";
+    for (const char* Line = Resources; Line && *Line;) {
+        if (std::strncmp(Line, Key, sizeof Key - 1) == 0) {
+            const double Dpi = std::strtod(Line + sizeof Key - 1, nullptr);
+            if (Dpi >= 1 && Dpi <= 10000) return int(std::lround(Dpi));
+        }
+        const char* End = std::strchr(Line, '\n');
+        Line = End ? End + 1 : nullptr;
+    }
+    if (Pixels <= 0 || Millimetres <= 0) return 0;
+    const double Measured = Pixels * 25.4 / Millimetres;
+    return int(std::max(1L, std::lround(Measured / 24))) * 24;
+}
+
+int XScreenPixelsPerInch() {
+    Display* Dpy = XOpenDisplay(nullptr);
+    if (!Dpy) return 0;
+    const int Screen = DefaultScreen(Dpy);
+    const int Dpi = ScreenPixelsPerInch(XResourceManagerString(Dpy), DisplayHeight(Dpy, Screen), DisplayHeightMM(Dpy, Screen));
+    XCloseDisplay(Dpy);
+    return Dpi;
 }

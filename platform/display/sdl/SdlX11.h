@@ -13,3 +13,9 @@ struct TShapeRect {
 void ShapeSdlWindow(SDL_Window* Window, const std::vector<TShapeRect>* Rects);
 // Waits until the X server has handled what was asked of it, and the events that follow are in.
 void SyncSdlWindow(SDL_Window* Window);
+// The X screen's resolution: Xft.dpi when the X resources name one (the scale a desktop set),
+// else the screen's height in pixels over its height in millimetres, taken to the nearest step
+// of 24 dpi (a quarter of 96), as desktop scales go. 0 without an X display.
+int XScreenPixelsPerInch();
+// The same from the resource text (nullptr: none) and the screen's height.
+int ScreenPixelsPerInch(const char* Resources, int Pixels, int Millimetres);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/display/Display.h"
 #include "platform/display/Headless.h"
@@ -87,6 +89,21 @@ TEST(DisplayChoiceTest, UnattendedProgramsAndTheSettingChooseHeadless) {
     EXPECT_NE(dynamic_cast<THeadlessBackend*>(&InstallDisplayBackend(false)), nullptr);
     unsetenv("SHIPWRIGHT_DISPLAY");
     SetDisplayBackend(nullptr);
+}
+
+TEST(DisplayChoiceTest, HeadlessScreenHasTheResolutionTheSettingNames) {
+    const HDC Measure = CreateCompatibleDC(nullptr);
+    const std::vector<TMonitorArea> Monitors = GetMonitors();
+    for (const auto& [Setting, Expected] : std::vector<std::pair<const char*, int>>{
+             {"192", 192}, {"120", 120}, {"0", 96}, {"100000", 96}, {"many", 96}}) {
+        setenv("SHIPWRIGHT_DPI", Setting, 1);
+        InstallDisplayBackend(true);
+        EXPECT_EQ(GetDeviceCaps(Measure, LOGPIXELSX), Expected) << Setting;
+        SetDisplayBackend(nullptr);
+        SetMonitors(Monitors);
+    }
+    unsetenv("SHIPWRIGHT_DPI");
+    DeleteDC(Measure);
 }
 
 }  // namespace

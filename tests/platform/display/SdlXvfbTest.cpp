@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/display/Display.h"
+#ifdef SHIPWRIGHT_HAVE_SDL2
+#include "platform/display/sdl/SdlX11.h"
+#endif
 #include "platform/user/UserTesting.h"
 #include "tests/platform/display/XShapeProbe.h"
 #include "tests/support/TempFolder.h"
@@ -145,6 +148,60 @@ TEST(SdlXvfbTest, AFormUnderXIsClickedAndLooksAsTheHeadlessOne) {
     ReleaseCapture();
 
     DestroyWindow(Form);
+}
+
+#ifdef SHIPWRIGHT_HAVE_SDL2
+TEST(SdlXvfbTest, ScreenResolutionFromXftDpiOrTheScreensSizeInQuarterSteps) {
+    const struct {
+        const char* Resources;
+        int Pixels, Millimetres, Expected;
+    } Cases[] = {
+        {"Xft.dpi:\t144\n", 768, 195, 144},
+        {"Xcursor.size:\t24\nXft.dpi: 120.4\nXft.antialias:\t1\n", 768, 195, 120},
+        {"Xft.dpi:\tlarge\n", 768, 195, 96},
+        {"Xft.hinting:\t1", 768, 195, 96},  // 100 dpi, measured
+        {nullptr, 768, 102, 192},             // 191 dpi
+        {nullptr, 1080, 286, 96},
+        {nullptr, 768, 0, 0},
+    };
+    for (const auto& C : Cases)
+        EXPECT_EQ(ScreenPixelsPerInch(C.Resources, C.Pixels, C.Millimetres), C.Expected)
+            << (C.Resources ? C.Resources : "no resources") << ", " << C.Millimetres << " mm";
+}
+#endif
+
+// The back end hands the X screen's resolution to its monitors and the screen's device contexts.
+TEST(SdlXvfbTest, TheScreensResolutionIsTheXServers) {
+#ifndef SHIPWRIGHT_HAVE_SDL2
+    GTEST_SKIP() << "SDL2 is not built";
+#endif
+    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+    const struct {
+        int ServerDpi;
+        const char* Resources;
+        int Expected;
+    } Cases[] = {{0, "", 96}, {192, "", 192}, {0, "Xft.dpi:\t144\n", 144}};
+    const std::vector<TMonitorArea> Monitors = GetMonitors();
+    const HDC Measure = CreateCompatibleDC(nullptr);
+    for (const auto& C : Cases) {
+        TXvfb Server("1024x768x24", C.ServerDpi);
+        ASSERT_FALSE(Server.Display().empty());
+        if (*C.Resources) {
+            ASSERT_TRUE(SetXResources(Server.Display(), C.Resources));
+        }
+        TDisplayVariable Variable(Server.Display());
+        setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
+        InstallDisplayBackend(false);
+        unsetenv("SHIPWRIGHT_DISPLAY");
+        EXPECT_EQ(GetDeviceCaps(Measure, LOGPIXELSX), C.Expected) << C.ServerDpi << " " << C.Resources;
+        EXPECT_EQ(GetDeviceCaps(Measure, LOGPIXELSY), C.Expected);
+        UINT MonitorX = 0, MonitorY = 0;
+        GetDpiForMonitor(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), MDT_EFFECTIVE_DPI, &MonitorX, &MonitorY);
+        EXPECT_EQ(int(MonitorX), C.Expected);
+        CloseDisplayBackend();
+        SetMonitors(Monitors);
+    }
+    DeleteDC(Measure);
 }
 
 }  // namespace

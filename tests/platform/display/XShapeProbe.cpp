@@ -1,6 +1,7 @@
 #include "tests/platform/display/XShapeProbe.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
@@ -27,4 +28,14 @@ bool XWindowShape(const std::string& DisplayName, const std::string& Title, std:
     }
     XCloseDisplay(Dpy);
     return Found;
+}
+
+bool SetXResources(const std::string& DisplayName, const std::string& Resources) {
+    Display* Dpy = XOpenDisplay(DisplayName.c_str());
+    if (!Dpy) return false;
+    XChangeProperty(Dpy, DefaultRootWindow(Dpy), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(Resources.data()), int(Resources.size()));
+    XSync(Dpy, False);
+    XCloseDisplay(Dpy);
+    return true;
 }

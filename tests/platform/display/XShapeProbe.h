@@ -1,5 +1,5 @@
-// What the X server holds of a window, asked through Xlib (kept apart: Xlib's macros collide with
-// the platform's names).
+// What tests ask of the X server through Xlib (kept apart: Xlib's macros collide with the
+// platform's names).
 #pragma once
 #include <string>
 #include <vector>
@@ -11,3 +11,5 @@ struct TProbeRect {
 // The bounding shape of the top-level X window titled Title, in window coordinates; false when
 // there is no such window. An unshaped window answers its whole rectangle.
 bool XWindowShape(const std::string& Display, const std::string& Title, std::vector<TProbeRect>& Shape);
+// Sets the server's resources (the root window's RESOURCE_MANAGER text, as xrdb does).
+bool SetXResources(const std::string& Display, const std::string& Resources);

@@ -105,4 +105,56 @@ TEST_F(SampleUnderXvfbTest, StandardControlsLookAsOnTheHeadlessForms) {
     EXPECT_EQ(DifferencesOnScreen(More), 0);
 }
 
+// The list drops down without taking the keyboard from its combo box, as on Windows: a click
+// opens it, a click on an item picks it, and F4 or Alt+Down open it for the arrow keys.
+TEST_F(SampleUnderXvfbTest, ComboBoxListOpensAndPicksByClicksThroughTheServer) {
+    for (const TComboBoxStyle Style : {TComboBoxStyle::csDropDownList, TComboBoxStyle::csDropDown}) {
+        TForm Form(nullptr);
+        Form.SetBounds(60, 40, 300, 200);
+        auto* Combo = Place<TComboBox>(Form, 20, 20, 180, 21);
+        Combo->SetStyle(Style);
+        for (const char* S : {"{app}", "{tmp}", "{sys}", "{win}"}) Combo->Items()->Add(S);
+        Combo->SetItemIndex(0);
+        auto* Other = Place<TEdit>(Form, 20, 80, 180, 21);
+        Form.SetActiveControl(Other);
+        Form.Show();
+        Pump(50);
+
+        const TPoint Button = Combo->ClientToScreen({Combo->ClientWidth() - 6, 10});
+        ASSERT_TRUE(ClickAt(Button.X, Button.Y));
+        for (int I = 0; I < 200 && !Combo->DroppedDown(); ++I) Pump(1);
+        Pump(30);  // any focus the server hands out on its own has arrived
+        ASSERT_TRUE(Combo->DroppedDown()) << int(Style);
+        RECT List;
+        Combo->Perform(CB_GETDROPPEDCONTROLRECT, 0, LPARAM(&List));
+        const HWND ListWnd = WindowFromPoint({List.Left + 5, List.Top + 5});
+        EXPECT_TRUE(ListWnd && IsWindowVisible(ListWnd)) << int(Style);
+        EXPECT_TRUE(Combo->Focused() || GetParent(GetFocus()) == Combo->Handle()) << int(Style);
+        EXPECT_EQ(GetActiveWindow(), Form.Handle()) << int(Style);
+
+        const Integer Row = Combo->ItemHeight();
+        ASSERT_TRUE(ClickAt(List.Left + 20, List.Top + 1 + 2 * Row + Row / 2));
+        for (int I = 0; I < 200 && Combo->DroppedDown(); ++I) Pump(1);
+        EXPECT_FALSE(Combo->DroppedDown()) << int(Style);
+        EXPECT_EQ(Combo->ItemIndex(), 2) << int(Style);
+        EXPECT_EQ(Combo->Text(), "{sys}") << int(Style);
+
+        // The keys that open it, typed through the server: an arrow then moves in the list.
+        const struct {
+            const char* Opens;
+            const char* Moves;
+            Integer Picked;
+        } Keys[] = {{"F4", "Down", 3}, {"alt+Down", "Up", 2}};
+        for (const auto& K : Keys) {
+            ASSERT_EQ(RunTool({"xdotool", "key", K.Opens}), 0);
+            for (int I = 0; I < 200 && !Combo->DroppedDown(); ++I) Pump(1);
+            EXPECT_TRUE(Combo->DroppedDown()) << K.Opens << " " << int(Style);
+            ASSERT_EQ(RunTool({"xdotool", "key", K.Moves, "Return"}), 0);
+            for (int I = 0; I < 200 && (Combo->DroppedDown() || Combo->ItemIndex() != K.Picked); ++I) Pump(1);
+            EXPECT_FALSE(Combo->DroppedDown()) << K.Opens << " " << int(Style);
+            EXPECT_EQ(Combo->ItemIndex(), K.Picked) << K.Opens << " " << int(Style);
+        }
+    }
+}
+
 }  // namespace

@@ -68,6 +68,13 @@ TEST_F(ComboBoxTest, DropDownChoosesWithTheMouseAndEscapeTakesTheChoiceBack) {
     EXPECT_EQ(C->Text(), "Gamma");
     EXPECT_EQ(Events.front(), "dropdown");
     EXPECT_EQ(Events.back(), "closeup");
+
+    TestKeys({VK_MENU, VK_DOWN});
+    ProcessPendingMessages();
+    EXPECT_TRUE(C->DroppedDown()) << "Alt+Down opens the list";
+    TestKeys({VK_MENU, VK_UP});
+    ProcessPendingMessages();
+    EXPECT_FALSE(C->DroppedDown()) << "and Alt+Up closes it";
 }
 
 TEST_F(ComboBoxTest, DropDownEditCompletesTypedTextFromTheItems) {

@@ -501,11 +501,76 @@ TEST_F(EditTest, MemoScrollBarFollowsTheLinesAndScrollsThem) {
     ASSERT_TRUE(GetScrollInfo(M->Handle(), SB_VERT, &Info));
     EXPECT_EQ(Info.nMax, 29);
     EXPECT_GT(Info.nPage, 1u);
+    M->Perform(WM_VSCROLL, SB_TOP, 0);
     TestClick(At(M, M->ClientWidth() + 8, M->ClientHeight() - 8));
     EXPECT_EQ(M->Perform(EM_GETFIRSTVISIBLELINE), 1) << "the down arrow scrolls one line";
     M->Perform(WM_VSCROLL, SB_BOTTOM, 0);
     EXPECT_EQ(M->Perform(EM_GETFIRSTVISIBLELINE), LRESULT(30 - Info.nPage));
     EXPECT_EQ(GetScrollPos(M->Handle(), SB_VERT), Integer(30 - Info.nPage));
+}
+
+// As the platform's edit: a line added at the end comes into view (the memo replaces the part of
+// its text that changed), text set as a whole shows from the top.
+TEST_F(EditTest, MemoShowsTheLinesAChangeTouched) {
+    const struct {
+        const char* What;
+        std::function<void(TStrings*)> Change;
+        bool AtBottom;  // the view shows the last lines; else it stays at the top
+        Integer Caret;  // line of the caret; -1: the last line
+    } Cases[] = {
+        {"a line added", [](TStrings* L) { L->Add("added"); }, true, -1},
+        {"lines added in one update",
+         [](TStrings* L) {
+             L->BeginUpdate();
+             for (int I = 0; I < 5; ++I) L->Add("added " + std::to_string(I));
+             L->EndUpdate();
+         },
+         true, -1},
+        {"cleared, then lines added in one update",
+         [](TStrings* L) {
+             L->BeginUpdate();
+             L->Clear();
+             for (int I = 0; I < 45; ++I) L->Add("again " + std::to_string(I));
+             L->EndUpdate();
+         },
+         true, -1},
+        {"a line changed near the top", [](TStrings* L) { L->SetStrings(2, "changed"); }, false, 2},
+        {"the text set as a whole", [](TStrings* L) { L->SetText("a\r\nb\r\nc"); }, false, 0},
+    };
+    for (const auto& C : Cases) {
+        auto* M = Add<TMemo>(10, 40, 200, 100);
+        M->SetWordWrap(false);
+        for (int I = 0; I < 40; ++I) M->Lines()->Add("line " + std::to_string(I));
+        M->Perform(WM_VSCROLL, SB_TOP, 0);
+        C.Change(M->Lines());
+        ProcessPendingMessages();
+        const LRESULT First = M->Perform(EM_GETFIRSTVISIBLELINE);
+        M->Perform(WM_VSCROLL, SB_BOTTOM, 0);
+        EXPECT_EQ(First, C.AtBottom ? M->Perform(EM_GETFIRSTVISIBLELINE) : 0) << C.What;
+        EXPECT_EQ(M->CaretPos().Y, C.Caret < 0 ? Integer(M->Perform(EM_GETLINECOUNT) - 1) : C.Caret) << C.What;
+        delete M;
+    }
+}
+
+// The wheel scrolls a memo under the pointer by three lines a notch, focused or not, and stops at
+// either end.
+TEST_F(EditTest, MemoScrollsByTheWheelUnderThePointer) {
+    auto* M = Add<TMemo>(10, 40, 200, 100);
+    auto* Other = Add<TEdit>(10, 200, 100, 21);
+    M->SetWordWrap(false);
+    for (int I = 0; I < 300; ++I) M->Lines()->Add("line " + std::to_string(I));
+    const LRESULT Last = M->Perform(EM_GETFIRSTVISIBLELINE);
+    ASSERT_GT(Last, 250);
+    for (TWinControl* Focused : {static_cast<TWinControl*>(M), static_cast<TWinControl*>(Other)}) {
+        Focus(Focused);
+        M->Perform(WM_VSCROLL, SB_BOTTOM, 0);
+        for (int I = 0; I < 10; ++I) TestWheel(At(M, 50, 50), WHEEL_DELTA);
+        EXPECT_EQ(M->Perform(EM_GETFIRSTVISIBLELINE), Last - 30) << "ten notches up, focused: " << (Focused == M);
+        for (int I = 0; I < 60; ++I) TestWheel(At(M, 50, 50), -WHEEL_DELTA);
+        EXPECT_EQ(M->Perform(EM_GETFIRSTVISIBLELINE), Last) << "sixty notches down stop at the end";
+        for (int I = 0; I < 120; ++I) TestWheel(At(M, 50, 50), WHEEL_DELTA);
+        EXPECT_EQ(M->Perform(EM_GETFIRSTVISIBLELINE), 0) << "and at the top";
+    }
 }
 
 TEST_F(EditTest, MemoWithoutWantReturnsLeavesEnterToTheDefaultButton) {

@@ -1,6 +1,8 @@
 #include "tests/platform/gdiplus/GdiPlusTestCanvas.h"
 
 #include <memory>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -79,6 +81,31 @@ TEST(GdipText, WrappingCountsLinesAndLimitsWidth) {
     GdipMeasureString(C.Graphics, "one two three four", -1, F.Font, &Layout, NoWrap, &Box, nullptr, &Lines);
     EXPECT_EQ(Lines, 1);
     GdipDeleteStringFormat(NoWrap);
+}
+
+// A text far longer than its rectangle draws and measures as its first lines do.
+TEST(GdipText, TextBeyondTheRectangleChangesNothingShown) {
+    TFont F("Arial", 12);
+    std::string Long;
+    while (Long.size() < (1u << 20)) Long += "\xC3\xA9t\xC3\xA9 words of a caption that wraps, ";
+    std::string Start = Long.substr(0, 4096);
+    const GpRectF Layout{5, 5, 180, 50};
+    TTestCanvas Whole(200, 60), Part(200, 60);
+    GpSolidFill* Brush = nullptr;
+    GdipCreateSolidFill(Black, &Brush);
+    GpRectF BoxWhole, BoxPart;
+    for (auto [C, Text, Box] : {std::tuple{&Whole, &Long, &BoxWhole}, std::tuple{&Part, &Start, &BoxPart}}) {
+        ASSERT_EQ(GdipDrawString(C->Graphics, Text->c_str(), INT(Text->size()), F.Font, &Layout, nullptr, ToGpBrush(Brush)),
+                  Status::Ok);
+        GdipMeasureString(C->Graphics, Text->c_str(), INT(Text->size()), F.Font, &Layout, nullptr, Box, nullptr, nullptr);
+    }
+    int Differing = 0;
+    for (int Y = 0; Y < 60; ++Y)
+        for (int X = 0; X < 200; ++X) Differing += Whole.At(X, Y) != Part.At(X, Y);
+    EXPECT_EQ(Differing, 0);
+    EXPECT_EQ(BoxWhole.Height, BoxPart.Height);
+    EXPECT_EQ(BoxWhole.Width, BoxPart.Width);
+    GdipDeleteBrush(ToGpBrush(Brush));
 }
 
 TEST(GdipText, AlignmentPlacesInkInTheLayoutRectangle) {
