@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# fuzz/run.sh [-n] [BUDGET] [TARGET...]
+# fuzz/run.sh [-n|-b] [BUDGET] [TARGET...]
 # Builds the named fuzz targets (by default every one in fuzz/targets) with clang (libFuzzer,
 # AddressSanitizer, UBSan) into build-fuzz/, replays each target's seed corpus, then fuzzes each
 # for an equal share of BUDGET seconds (default 300). -n skips the build, so that targets can run
-# side by side. FUZZ_JOBS sets the compile jobs (default 2), FUZZ_BUILD the build folder. An input
+# side by side; -b only builds. FUZZ_JOBS sets the compile jobs (default 2), FUZZ_BUILD the build folder. An input
 # that fails is kept in <build folder>/artifacts/<target>/ and the script fails.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${FUZZ_BUILD:-$root/build-fuzz}
 skip_build=false
-if [ "${1:-}" = -n ]; then skip_build=true; shift; fi
+build_only=false
+case ${1:-} in
+  -n) skip_build=true; shift ;;
+  -b) build_only=true; shift ;;
+esac
 budget=${1:-300}
 shift || true
 
@@ -36,6 +40,8 @@ if ! $skip_build; then
   cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j"${FUZZ_JOBS:-2}" >"$build/fuzz-build.log" 2>&1 ||
     { grep -m20 -B2 -A10 'error' "$build/fuzz-build.log"; exit 1; }
 fi
+
+if $build_only; then exit 0; fi
 
 # Font libraries keep caches the leak checker cannot follow; CI's suppressions name them.
 export ASAN_OPTIONS=detect_leaks=1
