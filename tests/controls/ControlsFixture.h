@@ -12,16 +12,8 @@
 #include "platform/forms/PngImage.h"
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
+#include "tests/support/FormFileTesting.h"
 
-// A PNG picture of Size x Size pixels in one colour.
-inline void LoadSquare(TGraphic* Picture, Integer Size, uint32_t Argb = 0xFF2080C0) {
-    TPngImage Image;
-    Image.SetPixels(Size, Size, std::vector<uint32_t>(size_t(Size * Size), Argb));
-    TMemoryStream Data;
-    Image.SaveToStream(&Data);
-    Data.SetPosition(0);
-    Picture->LoadFromStream(&Data);
-}
 
 class TControlsTest : public ::testing::Test {
 protected:

@@ -16,6 +16,8 @@
 #include "platform/core/DB.h"
 #include "platform/forms/FormsClasses.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/support/FormFileTesting.h"
+#include "tests/support/FormFiles.h"
 #include "tests/support/PublishedRoundTrip.h"
 
 namespace {
@@ -29,21 +31,6 @@ protected:
         RegisterMarkupClasses();
         RegisterControlsClasses();
         RegisterClass<TDataSource>();
-    }
-
-    template <typename T>
-    static T* Make(TForm* Owner, const String& Name, TWinControl* Parent, TRect Bounds) {
-        auto* C = new T(Owner);
-        C->SetName(Name);
-        C->SetBoundsRect(Bounds);
-        C->SetParent(Parent);
-        return C;
-    }
-    template <typename T>
-    static T* Make(TForm* Owner, const String& Name) {
-        auto* C = new T(Owner);
-        C->SetName(Name);
-        return C;
     }
 
     // The form, made in code.
@@ -170,57 +157,20 @@ protected:
         Folder->SetDirectory("/tmp");
         Folder->SetTitle("Output folder");
     }
-
-    // The form file's text form.
-    static String Write(TComponent* Root) {
-        TMemoryStream Binary, Text;
-        TWriter(&Binary).WriteRootComponent(Root);
-        Binary.SetPosition(0);
-        ObjectBinaryToText(&Binary, &Text);
-        return String(static_cast<const char*>(Text.Memory()), size_t(Text.Size()));
-    }
-    static void Read(const String& File, TComponent* Root) {
-        TMemoryStream Stream;
-        Stream.WriteBuffer(File.data(), Int64(File.size()));
-        Stream.SetPosition(0);
-        ReadForm(&Stream, Root);
-    }
-    // The client area of the form, shown alone and active; written to Png when one is named.
-    static std::vector<COLORREF> Shown(TForm* F, const String& Png = "") {
-        F->Show();
-        ProcessPendingMessages();
-        if (!Png.empty()) WriteWindowToPng(F->Handle(), Png);
-        RECT Window;
-        GetWindowRect(F->Handle(), &Window);
-        const TPoint Origin = F->ClientToScreen({0, 0});
-        std::vector<COLORREF> Pixels;
-        for (Integer Y = 0; Y < F->ClientHeight(); ++Y)
-            for (Integer X = 0; X < F->ClientWidth(); ++X)
-                Pixels.push_back(WindowPixel(F->Handle(), Origin.X - Window.Left + X, Origin.Y - Window.Top + Y));
-        F->Hide();
-        return Pixels;
-    }
 };
 
 TEST_F(FormFileTest, EveryControlComesBackWithItsValuesFileAndPixels) {
     Build(Form.get());
-    const String File = Write(Form.get());
+    const String File = ToText(Save(Form.get()));
 
     auto Copy = std::make_unique<TForm>(nullptr);
     Copy->SetName(Form->Name());
-    Read(File, Copy.get());
-    EXPECT_EQ(Write(Copy.get()), File);
-    ASSERT_EQ(Copy->ComponentCount(), Form->ComponentCount());
-    for (Integer I = 0; I < Form->ComponentCount(); ++I) {
-        TComponent* Made = Form->Components(I);
-        TComponent* Back = Copy->FindComponent(Made->Name());
-        ASSERT_NE(Back, nullptr) << Made->Name();
-        EXPECT_EQ(PublishedRoundTrip::Differences(PublishedRoundTrip::Values(Back), PublishedRoundTrip::Values(Made)), "")
-            << Made->Name();
-    }
+    LoadForm(File, Copy.get());
+    EXPECT_EQ(ToText(Save(Copy.get())), File);
+    ExpectSameComponents(Form.get(), Copy.get());
 
-    const std::vector<COLORREF> Made = Shown(Form.get());
-    const std::vector<COLORREF> Back = Shown(Copy.get(), SHIPWRIGHT_BINARY_DIR "/controls-form-file.png");
+    const std::vector<COLORREF> Made = ShownClientPixels(Form.get());
+    const std::vector<COLORREF> Back = ShownClientPixels(Copy.get(), SHIPWRIGHT_BINARY_DIR "/controls-form-file.png");
     Integer Differences = 0;
     for (size_t I = 0; I < Made.size(); ++I)
         if (Back.at(I) != Made[I] && Differences++ < 5)

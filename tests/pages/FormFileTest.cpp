@@ -11,6 +11,7 @@
 #include "platform/forms/FormsClasses.h"
 #include "tests/platform/forms/FormsFixture.h"
 #include "tests/support/FormFiles.h"
+#include "tests/support/FormFileTesting.h"
 #include "tests/support/PublishedRoundTrip.h"
 
 namespace {
@@ -23,20 +24,6 @@ protected:
         RegisterGraphicsClasses();
         RegisterMarkupClasses();
         RegisterPagesClasses();
-    }
-
-    template <typename T>
-    static T* Make(TForm* Owner, const String& Name, TWinControl* Parent, TRect Bounds) {
-        auto* C = Make<T>(Owner, Name);
-        C->SetBoundsRect(Bounds);
-        C->SetParent(Parent);
-        return C;
-    }
-    template <typename T>
-    static T* Make(TForm* Owner, const String& Name) {
-        auto* C = new T(Owner);
-        C->SetName(Name);
-        return C;
     }
 
     // The form, made in code.
@@ -126,22 +113,6 @@ protected:
         Gauge->Progress()->SetLevel0Color(0x40C040);
         Status->SetStretchPanel(0);
     }
-
-    // The client area of the form, shown alone and active; written to Png when one is named.
-    static std::vector<COLORREF> Shown(TForm* F, const String& Png = "") {
-        F->Show();
-        ProcessPendingMessages();
-        if (!Png.empty()) WriteWindowToPng(F->Handle(), Png);
-        RECT Window;
-        GetWindowRect(F->Handle(), &Window);
-        const TPoint Origin = F->ClientToScreen({0, 0});
-        std::vector<COLORREF> Pixels;
-        for (Integer Y = 0; Y < F->ClientHeight(); ++Y)
-            for (Integer X = 0; X < F->ClientWidth(); ++X)
-                Pixels.push_back(WindowPixel(F->Handle(), Origin.X - Window.Left + X, Origin.Y - Window.Top + Y));
-        F->Hide();
-        return Pixels;
-    }
 };
 
 TEST_F(FormFileTest, EveryComponentComesBackWithItsValuesFileAndPixels) {
@@ -153,14 +124,7 @@ TEST_F(FormFileTest, EveryComponentComesBackWithItsValuesFileAndPixels) {
     Copy->SetName(Form->Name());
     LoadForm(File, Copy.get());
     EXPECT_EQ(ToText(Save(Copy.get())), File);
-    ASSERT_EQ(Copy->ComponentCount(), Form->ComponentCount());
-    for (Integer I = 0; I < Form->ComponentCount(); ++I) {
-        TComponent* Made = Form->Components(I);
-        TComponent* Back = Copy->FindComponent(Made->Name());
-        ASSERT_NE(Back, nullptr) << Made->Name();
-        EXPECT_EQ(PublishedRoundTrip::Differences(PublishedRoundTrip::Values(Back), PublishedRoundTrip::Values(Made)), "")
-            << Made->Name();
-    }
+    ExpectSameComponents(Form.get(), Copy.get());
     auto* Pages = dynamic_cast<TVazOfficePager*>(Copy->FindComponent("Pages"));
     ASSERT_NE(Pages, nullptr);
     ASSERT_EQ(Pages->VazPageCount(), 2);
@@ -170,8 +134,8 @@ TEST_F(FormFileTest, EveryComponentComesBackWithItsValuesFileAndPixels) {
     ASSERT_NE(Steps, nullptr);
     EXPECT_EQ(Steps->PanelCount(), 1);
 
-    const std::vector<COLORREF> Made = Shown(Form.get());
-    const std::vector<COLORREF> Back = Shown(Copy.get(), SHIPWRIGHT_BINARY_DIR "/pages-form-file.png");
+    const std::vector<COLORREF> Made = ShownClientPixels(Form.get());
+    const std::vector<COLORREF> Back = ShownClientPixels(Copy.get(), SHIPWRIGHT_BINARY_DIR "/pages-form-file.png");
     Integer Differences = 0;
     for (size_t I = 0; I < Made.size(); ++I)
         if (Back.at(I) != Made[I] && Differences++ < 5)

@@ -14,27 +14,10 @@
 #include "smooth/VazSmoothListBox.h"
 #include "tests/platform/forms/FormsFixture.h"
 #include "tests/support/FormFiles.h"
+#include "tests/support/FormFileTesting.h"
 #include "tests/support/PublishedRoundTrip.h"
 
 namespace {
-
-void LoadSquare(TGraphic* Picture, Integer Size, uint32_t Argb) {
-    TPngImage Image;
-    Image.SetPixels(Size, Size, std::vector<uint32_t>(size_t(Size * Size), Argb));
-    TMemoryStream Data;
-    Image.SaveToStream(&Data);
-    Data.SetPosition(0);
-    Picture->LoadFromStream(&Data);
-}
-
-template <typename T>
-T* Make(TForm* Owner, const String& Name, TWinControl* Parent, TRect Bounds) {
-    auto* C = new T(Owner);
-    C->SetName(Name);
-    C->SetParent(Parent);
-    C->SetBoundsRect(Bounds);
-    return C;
-}
 
 class FormFileTest : public TFormsTest {
 protected:
@@ -147,22 +130,6 @@ protected:
         LoadSquare(Readme->GraphicLeft(), 16, 0xFF20A040);
         Readme->SetGraphicLeftType(TVazSmoothListBoxGraphicType::gtImage);
     }
-
-    // The client area of the form, shown alone; written to Png when one is named.
-    static std::vector<COLORREF> Shown(TForm* F, const String& Png = "") {
-        F->Show();
-        ProcessPendingMessages();
-        if (!Png.empty()) WriteWindowToPng(F->Handle(), Png);
-        RECT Window;
-        GetWindowRect(F->Handle(), &Window);
-        const TPoint Origin = F->ClientToScreen({0, 0});
-        std::vector<COLORREF> Pixels;
-        for (Integer Y = 0; Y < F->ClientHeight(); ++Y)
-            for (Integer X = 0; X < F->ClientWidth(); ++X)
-                Pixels.push_back(WindowPixel(F->Handle(), Origin.X - Window.Left + X, Origin.Y - Window.Top + Y));
-        F->Hide();
-        return Pixels;
-    }
 };
 
 TEST_F(FormFileTest, EverySmoothControlComesBackWithItsValuesFileAndPixels) {
@@ -173,16 +140,7 @@ TEST_F(FormFileTest, EverySmoothControlComesBackWithItsValuesFileAndPixels) {
     TForm* Back = NewForm();
     LoadForm(File, Back);
     EXPECT_EQ(ToText(Save(Back)), File);
-    ASSERT_EQ(Back->ComponentCount(), Made->ComponentCount());
-    for (Integer I = 0; I < Made->ComponentCount(); ++I) {
-        TComponent* Original = Made->Components(I);
-        TComponent* Copy = Back->FindComponent(Original->Name());
-        ASSERT_NE(Copy, nullptr) << Original->Name();
-        EXPECT_EQ(PublishedRoundTrip::Differences(PublishedRoundTrip::Values(Copy),
-                                                  PublishedRoundTrip::Values(Original)),
-                  "")
-            << Original->Name();
-    }
+    ExpectSameComponents(Made, Back);
     auto* Files = static_cast<TVazSmoothListBox*>(Back->FindComponent("Files"));
     ASSERT_EQ(Files->Items()->Count(), 3);
     EXPECT_EQ(Files->Items()->Items(0)->DetailControl(), Back->FindComponent("Notes"));
@@ -190,8 +148,8 @@ TEST_F(FormFileTest, EverySmoothControlComesBackWithItsValuesFileAndPixels) {
     EXPECT_EQ(Files->PictureContainer(), Back->FindComponent("Pictures"));
     EXPECT_EQ(Files->Categories()->Count(), 2);
 
-    const std::vector<COLORREF> MadePixels = Shown(Made);
-    const std::vector<COLORREF> BackPixels = Shown(Back, SHIPWRIGHT_BINARY_DIR "/smooth-form-file.png");
+    const std::vector<COLORREF> MadePixels = ShownClientPixels(Made);
+    const std::vector<COLORREF> BackPixels = ShownClientPixels(Back, SHIPWRIGHT_BINARY_DIR "/smooth-form-file.png");
     ASSERT_EQ(BackPixels.size(), MadePixels.size());
     Integer Differences = 0;
     for (size_t I = 0; I < MadePixels.size(); ++I)

@@ -7,6 +7,7 @@
 #include "platform/forms/FormsClasses.h"
 #include "platform/forms/ImgList.h"
 #include "tests/support/FormFiles.h"
+#include "tests/support/FormFileTesting.h"
 #include "tests/support/PublishedRoundTrip.h"
 #include "tests/toolbars/DockFixture.h"
 #include "toolbarlook/ToolBarLookClasses.h"
@@ -29,12 +30,6 @@ protected:
         RegisterToolBarsClasses();
     }
 
-    template <typename T>
-    static T* Make(TComponent* Owner, const String& Name) {
-        auto* C = new T(Owner);
-        C->SetName(Name);
-        return C;
-    }
     template <typename T>
     static T* Place(TForm* Owner, const String& Name, TWinControl* Parent, Integer X) {
         auto* C = Make<T>(Owner, Name);
@@ -138,22 +133,6 @@ protected:
         Arrange->DialogSettings()->SetCaption("Arrange the tools");
         Arrange->DialogSettings()->SetLargeIcon(true);
     }
-
-    // The client area of the form, shown; written to Png when one is named.
-    static std::vector<COLORREF> Shown(TForm* F, const String& Png = "") {
-        F->Show();
-        ProcessPendingMessages();
-        if (!Png.empty()) WriteWindowToPng(F->Handle(), Png);
-        RECT Window;
-        GetWindowRect(F->Handle(), &Window);
-        const TPoint Origin = F->ClientToScreen({0, 0});
-        std::vector<COLORREF> Pixels;
-        for (Integer Y = 0; Y < F->ClientHeight(); ++Y)
-            for (Integer X = 0; X < F->ClientWidth(); ++X)
-                Pixels.push_back(WindowPixel(F->Handle(), Origin.X - Window.Left + X, Origin.Y - Window.Top + Y));
-        F->Hide();
-        return Pixels;
-    }
 };
 
 TEST_F(FormFileTest, EveryToolBarComponentComesBackWithItsValuesFileAndPixels) {
@@ -165,21 +144,14 @@ TEST_F(FormFileTest, EveryToolBarComponentComesBackWithItsValuesFileAndPixels) {
     Copy->SetName(Form->Name());
     LoadForm(File, Copy.get());
     EXPECT_EQ(ToText(Save(Copy.get())), File);
-    ASSERT_EQ(Copy->ComponentCount(), Form->ComponentCount());
-    for (Integer I = 0; I < Form->ComponentCount(); ++I) {
-        TComponent* Made = Form->Components(I);
-        TComponent* Back = Copy->FindComponent(Made->Name());
-        ASSERT_NE(Back, nullptr) << Made->Name();
-        EXPECT_EQ(PublishedRoundTrip::Differences(PublishedRoundTrip::Values(Back), PublishedRoundTrip::Values(Made)), "")
-            << Made->Name();
-    }
+    ExpectSameComponents(Form.get(), Copy.get());
     auto* Tools = static_cast<TVazToolBar*>(Copy->FindComponent("Tools"));
     EXPECT_EQ(Tools->ToolBarControlCount(), 4);
     EXPECT_EQ(static_cast<TVazToolBarContainer*>(Copy->FindComponent("Target"))->VazToolBar(), Tools);
     EXPECT_EQ(static_cast<TVazToolBarButton*>(Copy->FindComponent("Upload"))->VazToolBar(), Tools);
 
-    const std::vector<COLORREF> Made = Shown(Form.get());
-    const std::vector<COLORREF> Back = Shown(Copy.get(), SHIPWRIGHT_BINARY_DIR "/toolbars-form-file.png");
+    const std::vector<COLORREF> Made = ShownClientPixels(Form.get());
+    const std::vector<COLORREF> Back = ShownClientPixels(Copy.get(), SHIPWRIGHT_BINARY_DIR "/toolbars-form-file.png");
     Integer Differences = 0;
     for (size_t I = 0; I < Made.size(); ++I)
         if (Back.at(I) != Made[I] && Differences++ < 5)
