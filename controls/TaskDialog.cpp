@@ -20,7 +20,7 @@ String TCustomVazTaskDialog::Version() const { return PackedVersionText(GetVersi
 
 void TCustomVazTaskDialog::Notification(TComponent* AComponent, TOperation Operation) {
     TComponent::Notification(AComponent, Operation);
-    if (Operation != TOperation::opRemove || ComponentState().Contains(TComponentStateItem::csDestroying)) return;
+    if (Operation != TOperation::opRemove) return;  // also while going: the destructor lets go of what is left
     if (AComponent == FInputControl) FInputControl = nullptr;
     if (AComponent == FFocusControl) FFocusControl = nullptr;
 }
