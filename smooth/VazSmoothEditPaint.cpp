@@ -63,7 +63,12 @@ void TVazSmoothEdit::SetOleDropTarget(bool Value) {
     FOleDropTarget = Value;
     if (Designing()) return;
     if (Value && !FOleDropTargetAssigned) {
-        FOleDropTargetAssigned = RegisterDragDrop(Handle(), new TEditDropTarget(this)) == S_OK;
+        const HWND Wnd = Handle();  // making the window registers the target when it is asked for
+        if (FOleDropTargetAssigned) return;
+        auto* Target = new TEditDropTarget(this);
+        Target->AddRef();
+        FOleDropTargetAssigned = RegisterDragDrop(Wnd, Target) == S_OK;
+        Target->Release();  // the window keeps its own reference; a refused target goes here
     } else if (!Value && FOleDropTargetAssigned) {
         RevokeDragDrop(Handle());
         FOleDropTargetAssigned = false;

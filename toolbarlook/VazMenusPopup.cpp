@@ -154,10 +154,12 @@ template <typename TBase>
 void TVazMenu<TBase>::Notification(TComponent* AComponent, TOperation Operation) {
     TBase::Notification(AComponent, Operation);
     if (Operation != TOperation::opRemove) return;
-    if (AComponent == FMenuStyler && !TBase::ComponentState().Contains(csDestroying) && FMenuStyler->Owner() != this) {
-        FMenuStyler = FCurrentMenuStyler = nullptr;
-        MakeInternalStyler();
-        BindStyler();
+    if (AComponent == FMenuStyler && FMenuStyler->Owner() != this) {
+        FMenuStyler = FCurrentMenuStyler = nullptr;  // also while going: the destructor must not reach it
+        if (!TBase::ComponentState().Contains(csDestroying)) {
+            MakeInternalStyler();
+            BindStyler();
+        }
     }
     if (AComponent == TBase::Images()) TBase::SetImages(nullptr);
     if (AComponent == FDisabledImages) FDisabledImages = nullptr;
