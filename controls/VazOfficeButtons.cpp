@@ -3,6 +3,7 @@
 #include "controls/VazOfficeButtons.h"
 
 #include "controls/ControlsPrivate.h"
+#include "platform/forms/Forms.h"
 #include "markup/HTMLDraw.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Shell.h"

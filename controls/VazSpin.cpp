@@ -1,6 +1,7 @@
 // TVazSpinEdit: the value in the text (parsing, ranges, formatting per kind), the steps of the
 // arrows, keys and wheel, the character filter, the clipboard and the focus.
 #include "controls/VazSpin.h"
+#include <cstring>
 
 #include "controls/EditSupport.h"
 #include "graphics/VersionText.h"

@@ -1,3 +1,4 @@
+#include <cstring>
 #include "controls/VazGlowButton.h"
 #include "tests/controls/ControlsFixture.h"
 
