@@ -56,6 +56,7 @@ protected:
 
 private:
     void RegisterWithThemeNotifier(bool Register);
+    void ReapplyKeepingValues();
     // The preset of a look other than bsCustom; true when registered controls are to hear of it.
     bool ApplyPreset(TToolBarStyle Value);
     void ApplyCommonPart(TToolBarStyle Value);
