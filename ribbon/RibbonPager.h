@@ -63,6 +63,7 @@ inline constexpr Integer MinTabWidth = 24;
 class TVazPageCaption : public TPersistent {
 public:
     TVazPageCaption();
+    const TPropTable* PublishedProperties() const override;
     // From another caption: text and height quietly, then Visible, Indent and MinWidth.
     void Assign(TPersistent* Source) override;
 
@@ -104,6 +105,7 @@ class TATBTabSettings : public TPersistent {
 public:
     // From other tab settings: the margins, height and start and end margins, not Spacing or Glass.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     Integer LeftMargin() const { return FLeftMargin; }
     void SetLeftMargin(Integer Value) { Change(FLeftMargin, Value); }
@@ -167,6 +169,7 @@ public:
     ~TTabGroupItem() override;
     // From another item: caption, image, range, tag and object.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     const String& Caption() const { return FCaption; }
     void SetCaption(const String& Value) { Change(FCaption, Value); }
@@ -240,6 +243,7 @@ class TPagerHints : public TPersistent {
 public:
     // From other hints, without Changed.
     void Assign(TPersistent* Source) override;
+    const TPropTable* PublishedProperties() const override;
 
     const String& HelpBtnHint() const { return FHelpBtnHint; }
     void SetHelpBtnHint(const String& Value) { Change(FHelpBtnHint, Value); }
@@ -353,6 +357,7 @@ class TVazPage : public TCustomRibbonPage {
 public:
     explicit TVazPage(TComponent* AOwner);
     ~TVazPage() override;
+    const TPropTable* PublishedProperties() const override;
     void SetParent(TWinControl* AParent) override;
     void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
     void Dispatch(TMessage& Message) override;
@@ -474,6 +479,7 @@ class TVazToolBarPager : public TCustomRibbonPager, public IVexonTones {
 public:
     explicit TVazToolBarPager(TComponent* AOwner);
     ~TVazToolBarPager() override;
+    const TPropTable* PublishedProperties() const override;
     void SetParent(TWinControl* AParent) override;
     void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
     void Update() override;

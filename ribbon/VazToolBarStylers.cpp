@@ -112,10 +112,16 @@ void TVazToolBarOfficeStyler::Loaded() {
         ThemeChanged();
         if (AutoThemeAdapt()) RegisterWithThemeNotifier(true);
     }
-    if (!ReappliedWhenLoaded(FToolBarStyle)) return;
     // A pager registered while the form loaded gets its colour tones now.
-    const TToolBarStyle Stored = std::exchange(FToolBarStyle, bsCustom);
-    SetStyle(Stored);
+    if (ReappliedWhenLoaded(FToolBarStyle)) ReapplyKeepingValues();
+}
+
+// The look applied again for the controls registered since; the values a form stored over the
+// preset stay: the published values are kept and set again, the look (read first) with them.
+void TVazToolBarOfficeStyler::ReapplyKeepingValues() {
+    const auto Kept = std::make_unique<TVazToolBarOfficeStyler>(nullptr);
+    AssignPublished(Kept.get(), this);
+    AssignPublished(this, Kept.get());
 }
 
 void TVazToolBarOfficeStyler::RegisterWithThemeNotifier(bool Register) {
@@ -146,7 +152,7 @@ void TVazToolBarOfficeStyler::SetAutoThemeAdapt(bool Value) {
 
 void TVazToolBarOfficeStyler::ReapplyStyle() {
     TCustomVazToolBarStyler::ReapplyStyle();
-    SetStyle(FToolBarStyle);
+    ReapplyKeepingValues();
 }
 
 void TVazToolBarOfficeStyler::UpdateAppColors() {

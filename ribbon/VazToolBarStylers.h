@@ -26,6 +26,7 @@ class TVazToolBarOfficeStyler : public TCustomVazToolBarStyler, public IVexonSty
 public:
     // A styler dropped in a designer starts in Office 2003 Blue; any other keeps bsCustom.
     explicit TVazToolBarOfficeStyler(TComponent* AOwner);
+    const TPropTable* PublishedProperties() const override;
 
     // tsCustom changes no colours; SetComponentStyleAndAppColor takes the application colour
     // (not clNone) first, with a hover colour 30 % darker or lighter.
@@ -55,6 +56,7 @@ protected:
 
 private:
     void RegisterWithThemeNotifier(bool Register);
+    void ReapplyKeepingValues();
     // The preset of a look other than bsCustom; true when registered controls are to hear of it.
     bool ApplyPreset(TToolBarStyle Value);
     void ApplyCommonPart(TToolBarStyle Value);

@@ -278,7 +278,6 @@ std::vector<TPropInfo> TCustomVazToolBarStyler::Properties() {
     P.Object("Color", &C::FColor);
     P.Object("ColorHot", &C::FColorHot);
     P.Object("CompactGlowButtonAppearance", &C::FCompactGlowButtonAppearance);
-    P.Object("GlowButtonAppearance", &C::FGlowButtonAppearance);
     P.Object("DockColor", &C::FDockColor);
     P.Choice("DragGripStyle", {"dsDots", "dsSingleLine", "dsDoubleLine", "dsFlatDots", "dsNone"}, &C::DragGripStyle,
              &C::SetDragGripStyle);
@@ -286,19 +285,20 @@ std::vector<TPropInfo> TCustomVazToolBarStyler::Properties() {
     P.Colour("FloatingWindowBorderColor", &C::FloatingWindowBorderColor, &C::SetFloatingWindowBorderColor, false);
     P.Number("FloatingWindowBorderWidth", &C::FloatingWindowBorderWidth, &C::SetFloatingWindowBorderWidth);
     P.Object("Font", &C::FFont);
+    P.Object("GlowButtonAppearance", &C::FGlowButtonAppearance);
     P.Object("GroupAppearance", &C::FGroupAppearance);
     P.Object("PageAppearance", &C::FPageAppearance);
-    P.Object("TabAppearance", &C::FTabAppearance);
     P.Object("PagerCaption", &C::FPagerCaption);
     P.Object("QATAppearance", &C::FQATAppearance);
+    P.List.push_back(ObjectProp("RightHandleImage", &C::FRightHandleImage));
     // A colour equal to the fresh styler's is not written, RightHandleColor's $9E9E9E included.
     P.Colour("RightHandleColor", &C::RightHandleColor, &C::SetRightHandleColor);
-    P.Colour("RightHandleColorHot", &C::RightHandleColorHot, &C::SetRightHandleColorHot, false);
     P.Colour("RightHandleColorTo", &C::RightHandleColorTo, &C::SetRightHandleColorTo);
+    P.Colour("RightHandleColorHot", &C::RightHandleColorHot, &C::SetRightHandleColorHot, false);
     P.Colour("RightHandleColorHotTo", &C::RightHandleColorHotTo, &C::SetRightHandleColorHotTo, false);
     P.Colour("RightHandleColorDown", &C::RightHandleColorDown, &C::SetRightHandleColorDown, false);
     P.Colour("RightHandleColorDownTo", &C::RightHandleColorDownTo, &C::SetRightHandleColorDownTo, false);
-    P.List.push_back(ObjectProp("RightHandleImage", &C::FRightHandleImage));
+    P.Object("TabAppearance", &C::FTabAppearance);
     P.Flag("SystemFont", &C::SystemFont, &C::SetSystemFont);
     return P.List;
 }

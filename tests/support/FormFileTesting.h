@@ -8,6 +8,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/PngImage.h"
 #include "platform/user/UserTesting.h"
+#include "tests/support/FormFiles.h"
 #include "tests/support/PublishedRoundTrip.h"
 
 // A component of Owner named Name; placed on Parent at Bounds in the second form.
@@ -62,4 +63,26 @@ inline void ExpectSameComponents(TComponent* Made, TComponent* Back) {
                   "")
             << Original->Name();
     }
+}
+
+// Made written in the text form and read into Back: written again, the same file; component by
+// component, the same values. The file is returned.
+inline String ExpectKeptByFormFile(TForm* Made, TForm* Back) {
+    const String File = ToText(Save(Made));
+    LoadForm(File, Back);
+    EXPECT_EQ(ToText(Save(Back)), File);
+    ExpectSameComponents(Made, Back);
+    return File;
+}
+
+// Both forms shown: Back, written to Png, has Made's pixels.
+inline void ExpectSamePixels(TForm* Made, TForm* Back, const String& Png) {
+    const std::vector<COLORREF> MadePixels = ShownClientPixels(Made);
+    const std::vector<COLORREF> BackPixels = ShownClientPixels(Back, Png);
+    ASSERT_EQ(BackPixels.size(), MadePixels.size());
+    Integer Differences = 0;
+    for (size_t I = 0; I < MadePixels.size(); ++I)
+        if (BackPixels[I] != MadePixels[I] && Differences++ < 5)
+            ADD_FAILURE() << "pixel " << I % Made->ClientWidth() << ", " << I / Made->ClientWidth();
+    EXPECT_EQ(Differences, 0);
 }
