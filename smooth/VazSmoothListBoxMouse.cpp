@@ -2,6 +2,7 @@
 // drop-downs, swipes to the delete button, lookup jumps, item drags, platform drags and finger
 // scrolling.
 #include "smooth/VazSmoothListBoxPrivate.h"
+#include "platform/forms/ExtCtrls.h"
 
 using namespace smooth_listbox;
 
