@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/SzddFormat.h"
 #include "tests/distribution/NetUpdateTestSupport.h"
