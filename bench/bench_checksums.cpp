@@ -1,7 +1,8 @@
-// The file checksums over a 256 MiB file in the page cache, beside zlib's crc32 and a plain table
-// loop of the same CRC variant over the same bytes in memory.
+// The file checksums over a 256 MiB file in the page cache, each beside a plain loop that reads the
+// same file with read() and folds its bytes one by one into the same checksum.
 #include <benchmark/benchmark.h>
-#include <zlib.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -20,13 +21,13 @@ constexpr size_t FileSize = size_t(256) << 20;
 struct TSample {
     std::filesystem::path Folder;
     String FileName;
-    std::vector<Byte> Bytes;
 
-    TSample() : Bytes(FileSize) {
+    TSample() {
         char Template[] = "/tmp/bench-checksums-XXXXXX";
         if (!mkdtemp(Template)) std::abort();
         Folder = Template;
         FileName = (Folder / "sample.bin").string();
+        std::vector<Byte> Bytes(FileSize);
         std::mt19937_64 Random(42);
         for (size_t I = 0; I < FileSize; I += 8) {
             const UInt64 Value = Random();
@@ -44,42 +45,52 @@ const TSample& Sample() {
     return Instance;
 }
 
-void BM_AdditiveChecksum(benchmark::State& State) {
-    for (auto _ : State) benchmark::DoNotOptimize(AdditiveChecksum(Sample().FileName));
+// Reads the file 128 KiB at a time and hands every byte to Fold.
+template <typename TFold>
+void ReadEveryByte(const String& FileName, TFold&& Fold) {
+    static std::vector<Byte> Buffer(128 << 10);
+    const int File = open(FileName.c_str(), O_RDONLY);
+    if (File < 0) std::abort();
+    for (ssize_t Count; (Count = read(File, Buffer.data(), Buffer.size())) > 0;)
+        for (ssize_t I = 0; I < Count; ++I) Fold(Buffer[size_t(I)]);
+    close(File);
+}
+
+Integer PlainAdditiveChecksum(const String& FileName) {
+    Cardinal Sum = 0xFFFFFFFF;
+    ReadEveryByte(FileName, [&Sum](Byte B) { Sum += B; });
+    return Integer(Sum);
+}
+
+Integer PlainCRC32(const String& FileName) {
+    Cardinal C = 0xFFFFFFFF;
+    ReadEveryByte(FileName, [&C](Byte B) { C += CRC32TableStep(B, C); });
+    return Integer(~C);
+}
+
+// Times Checksum over the sample; fails when it disagrees with Expected, the other side's answer.
+void Run(benchmark::State& State, Integer (*Checksum)(const String&), Integer (*Expected)(const String&)) {
+    const String& FileName = Sample().FileName;
+    if (Checksum(FileName) != Expected(FileName)) State.SkipWithError("the two sides disagree");
+    for (auto _ : State) benchmark::DoNotOptimize(Checksum(FileName));
     State.SetBytesProcessed(Int64(State.iterations()) * Int64(FileSize));
 }
 
-void BM_FileCRC32(benchmark::State& State) {
-    for (auto _ : State) benchmark::DoNotOptimize(FileCRC32(Sample().FileName));
-    State.SetBytesProcessed(Int64(State.iterations()) * Int64(FileSize));
-}
-
-void BM_ZlibCrc32InMemory(benchmark::State& State) {
-    const auto& Bytes = Sample().Bytes;
-    for (auto _ : State) benchmark::DoNotOptimize(crc32_z(0, Bytes.data(), Bytes.size()));
-    State.SetBytesProcessed(Int64(State.iterations()) * Int64(FileSize));
-}
-
-void BM_PlainTableLoopInMemory(benchmark::State& State) {
-    const auto& Bytes = Sample().Bytes;
-    for (auto _ : State) {
-        Cardinal C = 0xFFFFFFFF;
-        for (const Byte B : Bytes) C += CRC32TableStep(B, C);
-        benchmark::DoNotOptimize(~C);
-    }
-    State.SetBytesProcessed(Int64(State.iterations()) * Int64(FileSize));
-}
+void BM_AdditiveChecksum(benchmark::State& State) { Run(State, AdditiveChecksum, PlainAdditiveChecksum); }
+void BM_PlainSumLoop(benchmark::State& State) { Run(State, PlainAdditiveChecksum, AdditiveChecksum); }
+void BM_FileCRC32(benchmark::State& State) { Run(State, FileCRC32, PlainCRC32); }
+void BM_PlainTableLoop(benchmark::State& State) { Run(State, PlainCRC32, FileCRC32); }
 
 BENCHMARK(BM_AdditiveChecksum)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ZlibCrc32InMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainSumLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FileCRC32)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_PlainTableLoopInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PlainTableLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Sample();  // made before timing starts
-    TRatioReporter Reporter({{"AdditiveChecksum / zlib crc32", "BM_AdditiveChecksum", {"BM_ZlibCrc32InMemory"}, 1.0},
-                             {"FileCRC32 / plain table loop", "BM_FileCRC32", {"BM_PlainTableLoopInMemory"}, 1.1}});
+    TRatioReporter Reporter({{"AdditiveChecksum / plain read and sum loop", "BM_AdditiveChecksum", {"BM_PlainSumLoop"}, 1.0},
+                             {"FileCRC32 / plain read and table loop", "BM_FileCRC32", {"BM_PlainTableLoop"}, 1.1}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

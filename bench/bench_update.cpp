@@ -1,9 +1,11 @@
-// NewVersionAvailable over a control file of 1,000 entries with the checksum rule, each naming a
-// local file of 1 MiB, beside reading those files once with a plain read() loop in the same run
-// (aim: at most 1.2 times its cost). The files sit in the page cache, so both measure the work on
-// the bytes rather than the disk.
+// NewVersionAvailable over a control file whose entries carry the checksum rule, each naming a
+// local file, beside a plain loop over the same files in the same run: 10,000 files of 4 KiB
+// against stat() and read() of each (aim: at most 1.3 times its cost), and 1,000 files of 1 MiB
+// against read() of each (aim: at most 1.15). The files sit in the page cache, so both measure the
+// work on the files rather than the disk.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -19,15 +21,12 @@
 
 namespace {
 
-constexpr int FileCount = 1000;
-constexpr size_t FileBytes = size_t(1) << 20;
-
 struct TTree {
     std::filesystem::path Folder;
     std::vector<String> Files;
     String ControlFile;
 
-    TTree() {
+    TTree(int FileCount, size_t FileBytes) {
         // A gigabyte of files: TMPDIR may name a roomier place than /tmp.
         const char* Temp = std::getenv("TMPDIR");
         std::string Template = std::string(Temp && *Temp ? Temp : "/tmp") + "/bench-update-XXXXXX";
@@ -50,56 +49,63 @@ struct TTree {
         std::ofstream(ControlFile, std::ios::binary) << Text;
     }
     ~TTree() { std::filesystem::remove_all(Folder); }
+    Int64 Bytes() const { return Int64(Files.size()) * Int64(std::filesystem::file_size(Files.front())); }
 };
 
-const TTree& Tree() {
-    static const TTree Instance;
+const TTree& SmallFiles() {
+    static const TTree Instance(10000, 4096);
     return Instance;
 }
 
-void BM_NewVersionAvailableChecksums(benchmark::State& State) {
-    const TTree& Files = Tree();
+const TTree& LargeFiles() {
+    static const TTree Instance(1000, size_t(1) << 20);
+    return Instance;
+}
+
+void CheckForUpdate(benchmark::State& State, const TTree& Files) {
+    const Integer Outdated = Integer(Files.Files.size() / 2);
     TNetUpdate Update(nullptr);
     Update.SetUpdateType(TNetUpdateType::fileUpdate);
     Update.SetURL(Files.ControlFile);
     for (auto _ : State) {
         if (!Update.NewVersionAvailable(false)) State.SkipWithError("no update found");
-        if (Update.FileList()->Count() != FileCount / 2) State.SkipWithError("wrong entries");
+        if (Update.FileList()->Count() != Outdated) State.SkipWithError("wrong entries");
     }
-    State.SetBytesProcessed(Int64(State.iterations()) * FileCount * Int64(FileBytes));
+    State.SetBytesProcessed(Int64(State.iterations()) * Files.Bytes());
 }
 
-// What a program that only reads the files does: open, read() 128 KiB at a time, close.
-void BM_ReadFilesOnce(benchmark::State& State) {
-    const TTree& Files = Tree();
+// What a program that only reads the files does: open, read() 128 KiB at a time, close; with
+// StatFirst, a stat() of each file before it is opened, as a check for its presence does.
+void ReadFiles(benchmark::State& State, const TTree& Files, bool StatFirst) {
     std::vector<char> Buffer(128 << 10);
     for (auto _ : State) {
         for (const String& Name : Files.Files) {
+            struct stat Info;
+            if (StatFirst && stat(Name.c_str(), &Info) != 0) State.SkipWithError("a file went missing");
             const int File = open(Name.c_str(), O_RDONLY);
             if (File < 0) State.SkipWithError("a file went missing");
             while (read(File, Buffer.data(), Buffer.size()) > 0) benchmark::DoNotOptimize(Buffer.data());
             close(File);
         }
     }
-    State.SetBytesProcessed(Int64(State.iterations()) * FileCount * Int64(FileBytes));
+    State.SetBytesProcessed(Int64(State.iterations()) * Files.Bytes());
 }
 
-// The checksums alone, without the client around them.
-void BM_AdditiveChecksumsOnce(benchmark::State& State) {
-    const TTree& Files = Tree();
-    for (auto _ : State)
-        for (const String& Name : Files.Files) benchmark::DoNotOptimize(AdditiveChecksum(Name));
-    State.SetBytesProcessed(Int64(State.iterations()) * FileCount * Int64(FileBytes));
-}
+void BM_CheckSmallFiles(benchmark::State& State) { CheckForUpdate(State, SmallFiles()); }
+void BM_StatAndReadSmallFiles(benchmark::State& State) { ReadFiles(State, SmallFiles(), true); }
+void BM_CheckLargeFiles(benchmark::State& State) { CheckForUpdate(State, LargeFiles()); }
+void BM_ReadLargeFiles(benchmark::State& State) { ReadFiles(State, LargeFiles(), false); }
 
 }  // namespace
 
-BENCHMARK(BM_AdditiveChecksumsOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReadFilesOnce)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_NewVersionAvailableChecksums)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StatAndReadSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CheckSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadLargeFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CheckLargeFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    TRatioReporter Reporter({{"update check / read() loop", "BM_NewVersionAvailableChecksums", {"BM_ReadFilesOnce"}, 1.2},
-                             {"checksums alone / read() loop", "BM_AdditiveChecksumsOnce", {"BM_ReadFilesOnce"}}});
+    TRatioReporter Reporter(
+        {{"10,000 x 4 KiB check / stat and read()", "BM_CheckSmallFiles", {"BM_StatAndReadSmallFiles"}, 1.3},
+         {"1,000 x 1 MiB check / read()", "BM_CheckLargeFiles", {"BM_ReadLargeFiles"}, 1.15}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

@@ -94,7 +94,10 @@ TDateTime TNetUpdate::ParseDateTime(const String& Date, const String& Time) cons
     return ParseUpdateDateTime(Date, Time, DateFormats());
 }
 
-TUpdateControlFile TNetUpdate::ControlFile() const { return TUpdateControlFile::FromFile(FControlFileName); }
+std::shared_ptr<const TUpdateControlFile> TNetUpdate::ControlFile() {
+    if (!FControlFile) FControlFile = std::make_shared<const TUpdateControlFile>(TUpdateControlFile::FromFile(FControlFileName));
+    return FControlFile;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Folders
@@ -205,6 +208,7 @@ Integer TNetUpdate::StopConnection() {
     }
     FSession = FConnect = nullptr;
     if (!FControlFileName.empty()) DeleteFile(FControlFileName);
+    FControlFile.reset();
     FInProgress = false;
     return 0;
 }
@@ -221,6 +225,7 @@ String TNetUpdate::GetControlFileURL() {
 Integer TNetUpdate::GetControlFile() {
     FCancelled = false;
     FControlFileVerified = false;
+    FControlFile.reset();
     const String Address = GetControlFileURL();
     const String Folder = WinTempDir();
     if (Address.empty() || !URLGetText(Address, Folder)) {
@@ -241,20 +246,20 @@ Integer TNetUpdate::GetControlFile() {
         }
     }
     Integer Result = 0;
-    const TUpdateControlFile File = ControlFile();
-    if (FSignatureCheck && File.Text("update", "signature") != FSignature) {
+    const auto File = ControlFile();
+    if (FSignatureCheck && File->Text("update", "signature") != FSignature) {
         Result = 5;
         Refuse(927, "", 11, 4, Address, "its signature key is not the one this program expects");
     }
 
-    FAppUpdate = File.Flag("application", "appupdate");
-    FAppName = ExpandPrefixes(File.Text("application", "appname"));
-    FAppParams = File.Text("application", "appparam");
+    FAppUpdate = File->Flag("application", "appupdate");
+    FAppName = ExpandPrefixes(File->Text("application", "appname"));
+    FAppParams = File->Text("application", "appparam");
     if (FAppName.empty()) FAppUpdate = false;
     if (OnSetAppParams) OnSetAppParams(this, FAppParams);
     if (FAppParams.empty()) FAppParams = " ";
-    FAppComps = ExpandPrefixes(File.Text("application", "appcomps"));
-    FAppSilentRestart = File.Flag("application", "silentrestart");
+    FAppComps = ExpandPrefixes(File->Text("application", "appcomps"));
+    FAppSilentRestart = File->Flag("application", "silentrestart");
     return Result;
 }
 
@@ -299,14 +304,14 @@ bool TNetUpdate::UpdateAllowed() {
 
 Integer TNetUpdate::DoVersionCheck() {
     Integer Result = 7;
-    const TUpdateControlFile File = ControlFile();
-    FUpdateDescription = File.MultiLine("update", "descr");
+    const auto File = ControlFile();
+    FUpdateDescription = File->MultiLine("update", "descr");
 
-    const String Date = File.Text("update", "date");
+    const String Date = File->Text("update", "date");
     if (!Date.empty()) {
         DoStatus(928, "", 3, 0);
-        FNewVersionDate = ParseDateTime(Date, File.Text("update", "time"));
-        FReferenceFile = ExpandPrefixes(File.Text("update", "localversion"));
+        FNewVersionDate = ParseDateTime(Date, File->Text("update", "time"));
+        FReferenceFile = ExpandPrefixes(File->Text("update", "localversion"));
         FCurVersionDate = UpdateDateGet();
         if (FCurVersionDate >= FNewVersionDate) {
             DoStatus(930, "", 4, 0);
@@ -315,13 +320,13 @@ Integer TNetUpdate::DoVersionCheck() {
             Result = 6;
         }
     }
-    if (!File.Text("update", "unconditional").empty() && Result == 7) Result = 8;
+    if (!File->Text("update", "unconditional").empty() && Result == 7) Result = 8;
 
     if (Result == 7) {
-        String NewVersion = File.Text("update", "newversion");
-        const Integer NewSize = File.Int("update", "newsize", 0);
-        String LocalVersion = ExpandPrefixes(File.Text("update", "localversion"));
-        const Integer NewCheckSum = File.Int("update", "newchecksum", -1);
+        String NewVersion = File->Text("update", "newversion");
+        const Integer NewSize = File->Int("update", "newsize", 0);
+        String LocalVersion = ExpandPrefixes(File->Text("update", "localversion"));
+        const Integer NewCheckSum = File->Int("update", "newchecksum", -1);
         if ((!NewVersion.empty() || NewSize > 0 || NewCheckSum != -1) && !LocalVersion.empty()) {
             if (NewCheckSum != -1) {
                 DoStatus(931, "", 3, 0);
@@ -346,7 +351,7 @@ Integer TNetUpdate::DoVersionCheck() {
 
     if (OnCustomValidate) {
         bool Allow = Result != 7;
-        OnCustomValidate(this, File.Text("custom", "validatemsg"), File.Text("custom", "validateparam"), Allow);
+        OnCustomValidate(this, File->Text("custom", "validatemsg"), File->Text("custom", "validateparam"), Allow);
         Result = Allow ? 12 : 7;
     }
     return Result;
@@ -357,13 +362,14 @@ bool TNetUpdate::CompareFileVersion(String& NewVersion, String& LocalFile, Integ
     DoStatus(979, "", 3, 0);
     if (NewVersion.empty() && NewSize == 0 && NewCheckSum == -1) return true;
     if (LocalFile.empty() && FVersionCheck == vcUpdateOnly) return true;
-    if (!FileExists(LocalFile)) return FVersionCheck == vcAlways;
-
     if (NewCheckSum != -1) {
-        const Integer Sum = FUseCRC32 ? FileCRC32(LocalFile) : AdditiveChecksum(LocalFile);
-        DoStatus(944, "Checksum compare of " + LocalFile + ":" + IntToStr(Sum) + ":" + IntToStr(NewCheckSum), 3, 0);
-        return Sum != 0 && Sum != NewCheckSum;
+        const std::optional<Integer> Sum = ExistingFileChecksum(LocalFile, FUseCRC32);
+        if (!Sum) return FVersionCheck == vcAlways;
+        if (StatusShown())
+            DoStatus(944, "Checksum compare of " + LocalFile + ":" + IntToStr(*Sum) + ":" + IntToStr(NewCheckSum), 3, 0);
+        return *Sum != 0 && *Sum != NewCheckSum;
     }
+    if (!FileExists(LocalFile)) return FVersionCheck == vcAlways;
     if (NewSize > 0) {
         const Int64 Size = FileSize(LocalFile);
         return Size != NewSize && (Size > 0 || FVersionCheck == vcAlways);

@@ -127,6 +127,9 @@ public:
     Int64 CompletedSize() const;  // of the entries before ActiveItem
     Integer ActiveItem() const { return FActiveItem; }
     void SetActiveItem(Integer Value) { FActiveItem = Value; }
+    // Deletes every entry whose flag in Kept is false (entries beyond Kept stay); the rest keep
+    // their order. One pass, where deleting one by one would move the tail for each.
+    void Retain(const std::vector<bool>& Kept);
 
 private:
     Integer FActiveItem = 0;
@@ -397,7 +400,11 @@ private:
     friend class TInetThread;
 
     TUpdateDateFormat DateFormats() const;
-    TUpdateControlFile ControlFile() const;
+    // The control file of the run, read once; shared, so that a step may hold it while it
+    // calls out.
+    std::shared_ptr<const TUpdateControlFile> ControlFile();
+    // Whether a status report goes anywhere: reports nobody sees are not even worded.
+    bool StatusShown() const { return FLogging || OnStatus; }
     void ThreadTerminated(TObject* Sender);
     // Runs a dialog of the run on the main thread (the worker waits in a threaded update).
     void OnMainThread(const std::function<void()>& Call);
@@ -502,6 +509,7 @@ private:
     bool FAppComponentDownloaded = false;
     bool FAppSilentRestart = false;
     String FControlFileName;
+    std::shared_ptr<const TUpdateControlFile> FControlFile;  // read from FControlFileName when first asked for
     String FControlFileAddress;
     bool FControlFileVerified = false;
     String FReferenceFile;

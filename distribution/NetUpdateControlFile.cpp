@@ -2,10 +2,10 @@
 #include "distribution/NetUpdateControlFile.h"
 
 #include <algorithm>
-#include <cctype>
+#include <cstring>
+#include <limits>
 
 #include "platform/rtl/DateUtils.h"
-#include "platform/rtl/StringList.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -14,26 +14,59 @@ namespace {
 // Enough for any real nesting of prefixes; more means a folder that names itself.
 constexpr int MaxPrefixExpansions = 64;
 
+// Whether Name is its own AnsiLowerCase: then it needs no copy to be looked up.
+bool IsLowerCase(std::string_view Name) {
+    for (const char C : Name)
+        if ((C >= 'A' && C <= 'Z') || static_cast<unsigned char>(C) >= 0x80) return false;
+    return true;
+}
+
+String LowerCaseName(std::string_view Name) {
+    return IsLowerCase(Name) ? String(Name) : AnsiLowerCase(String(Name));
+}
+
+// The number of a section "file<number>" with the number as the builder writes it (no sign, no
+// leading zero); 0 for any other name.
+Integer FileSectionNumber(const String& Name) {
+    if (Name.size() < 5 || Name.size() > 14 || !StartsText("file", Name) || Name[4] == '0') return 0;
+    Int64 Number = 0;
+    for (size_t I = 4; I < Name.size(); ++I) {
+        if (Name[I] < '0' || Name[I] > '9') return 0;
+        Number = Number * 10 + (Name[I] - '0');
+    }
+    return Number <= std::numeric_limits<Integer>::max() ? Integer(Number) : 0;
+}
+
+
 }  // namespace
 
 TUpdateControlFile::TUpdateControlFile(const String& Text) {
-    const bool HasBOM = Text.size() >= 3 && Text.compare(0, 3, "\xEF\xBB\xBF") == 0;
-    TStringList Lines;
-    Lines.SetText(HasBOM ? Text.substr(3) : Text);
-    TSection* Current = nullptr;
-    for (Integer I = 0; I < Lines.Count(); ++I) {
-        const String Line = Trim(Lines.Strings(I));
+    size_t Start = Text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+    // Lines end at CR, LF or CR LF. The next of each is looked for once it is passed, so every
+    // byte is looked at once, whichever of them a file uses.
+    size_t CR = Text.find('\r', Start), LF = Text.find('\n', Start);
+    std::pair<size_t, size_t>* Current = nullptr;
+    while (Start < Text.size()) {
+        if (CR < Start) CR = Text.find('\r', Start);
+        if (LF < Start) LF = Text.find('\n', Start);
+        const size_t End = std::min({CR, LF, Text.size()});
+        const std::string_view Line = TrimView(std::string_view(Text).substr(Start, End - Start));
+        Start = End;
+        if (Start < Text.size() && Text[Start] == '\r') ++Start;
+        if (Start < Text.size() && Text[Start] == '\n') ++Start;
         if (Line.empty()) continue;
         if (Line.front() == '[' && Line.back() == ']') {
-            const String Name = Trim(Line.substr(1, Line.size() - 2));
-            const auto [It, Added] = FSections.try_emplace(AnsiLowerCase(Name));
+            const String Name(TrimView(Line.substr(1, Line.size() - 2)));
+            const auto [It, Added] = FSections.try_emplace(LowerCaseName(Name), FEntries.size(), FEntries.size());
             if (Added) FSectionNames.push_back(Name);
             Current = Added ? &It->second : nullptr;
             continue;
         }
         const size_t Equals = Line.find('=');
-        if (Current && Line.front() != ';' && Equals != String::npos)
-            Current->try_emplace(AnsiLowerCase(Trim(Line.substr(0, Equals))), Trim(Line.substr(Equals + 1)));
+        if (Current && Line.front() != ';' && Equals != std::string_view::npos) {
+            FEntries.push_back({LowerCaseName(TrimView(Line.substr(0, Equals))), String(TrimView(Line.substr(Equals + 1)))});
+            Current->second = FEntries.size();
+        }
     }
 }
 
@@ -47,49 +80,55 @@ TUpdateControlFile TUpdateControlFile::FromFile(const String& FileName) {
     }
 }
 
-const String* TUpdateControlFile::Value(const String& Section, const String& Key) const {
-    const auto Found = FSections.find(AnsiLowerCase(Section));
-    if (Found == FSections.end()) return nullptr;
-    const auto Entry = Found->second.find(AnsiLowerCase(Key));
-    return Entry == Found->second.end() ? nullptr : &Entry->second;
+TUpdateControlSection TUpdateControlFile::Section(const String& Name) const {
+    TUpdateControlSection Result;
+    const auto Found = IsLowerCase(Name) ? FSections.find(Name) : FSections.find(AnsiLowerCase(Name));
+    if (Found != FSections.end()) {
+        Result.FFirst = FEntries.data() + Found->second.first;
+        Result.FLast = FEntries.data() + Found->second.second;
+    }
+    return Result;
 }
 
-String TUpdateControlFile::Text(const String& Section, const String& Key) const {
-    const String* Value = this->Value(Section, Key);
+const String* TUpdateControlSection::Value(std::string_view Key) const {
+    return IsLowerCase(Key) ? Find(Key) : Find(AnsiLowerCase(String(Key)));
+}
+
+const String* TUpdateControlSection::Find(std::string_view LowerCaseKey) const {
+    for (const TEntry* Entry = FFirst; Entry != FLast; ++Entry)
+        if (Entry->Key == LowerCaseKey) return &Entry->Value;
+    return nullptr;
+}
+
+String TUpdateControlSection::Text(std::string_view Key) const {
+    const String* Value = this->Value(Key);
     return Value ? *Value : String();
 }
 
-Integer TUpdateControlFile::Int(const String& Section, const String& Key, Integer Default) const {
-    const String* Value = this->Value(Section, Key);
+Integer TUpdateControlSection::Int(std::string_view Key, Integer Default) const {
+    const String* Value = this->Value(Key);
     return Value ? StrToIntDef(*Value, Default) : Default;
 }
 
-bool TUpdateControlFile::Flag(const String& Section, const String& Key, bool Default) const {
-    return Int(Section, Key, Default ? 1 : 0) == 1;
+bool TUpdateControlSection::Flag(std::string_view Key, bool Default) const {
+    return Int(Key, Default ? 1 : 0) == 1;
 }
 
-String TUpdateControlFile::MultiLine(const String& Section, const String& Key) const {
-    return RestoreLineBreaks(Text(Section, Key));
-}
+String TUpdateControlSection::MultiLine(std::string_view Key) const { return RestoreLineBreaks(Text(Key)); }
 
-bool TUpdateControlFile::HasKey(const String& Section, const String& Key) const {
-    return Value(Section, Key) != nullptr;
-}
+bool TUpdateControlSection::HasKey(std::string_view Key) const { return Value(Key) != nullptr; }
 
 std::vector<String> TUpdateControlFile::FileSections(Integer Count) const {
     // Only sections that are there count, so a huge count costs nothing.
-    std::vector<std::pair<Integer, String>> Numbered;
-    for (const String& Name : FSectionNames) {
-        Integer Number;
-        // "file" and a number as the builder writes it: no sign, no leading zero.
-        if (StartsText("file", Name) && Name.size() > 4 && std::isdigit(static_cast<unsigned char>(Name[4])) &&
-            TryStrToInt(Name.substr(4), Number) && IntToStr(Number) == Name.substr(4) && Number >= 1 &&
-            Number <= Count)
-            Numbered.emplace_back(Number, Name);
-    }
+    std::vector<std::pair<Integer, const String*>> Numbered;
+    for (const String& Name : FSectionNames)
+        if (const Integer Number = FileSectionNumber(Name); Number >= 1 && Number <= Count)
+            Numbered.emplace_back(Number, &Name);
+    // Section names are unique, and so are their numbers.
     std::sort(Numbered.begin(), Numbered.end());
     std::vector<String> Result;
-    for (const auto& [Number, Name] : Numbered) Result.push_back(Name);
+    Result.reserve(Numbered.size());
+    for (const auto& [Number, Name] : Numbered) Result.push_back(*Name);
     return Result;
 }
 

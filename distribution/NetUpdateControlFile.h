@@ -1,13 +1,41 @@
 // The update control file (".INF"): typed reading of its keys, folder prefixes, dates and
-// versions. The file is read once into an index, so that a file of many sections reads fast. Nothing here touches the network or the file system beyond reading the file, so the
-// reader can be fed any text.
+// versions. The file is read once into an index, so that a file of many sections reads fast.
+// Nothing here touches the network or the file system beyond reading the file, so the reader can
+// be fed any text.
 #pragma once
 #include <functional>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include <unordered_map>
-
 #include "platform/rtl/Types.h"
+
+// The keys of one section of a control file. It reads the file it came from, and must not outlive it.
+class TUpdateControlSection {
+public:
+    // Key names ignore case; an absent key gives the default.
+    String Text(std::string_view Key) const;
+    // Decimal, or hexadecimal after "0x" or "$"; anything else gives Default.
+    Integer Int(std::string_view Key, Integer Default) const;
+    // Set only when the value is exactly 1 (or, when absent, by Default).
+    bool Flag(std::string_view Key, bool Default = false) const;
+    // "\n" (backslash, n) becomes a carriage return.
+    String MultiLine(std::string_view Key) const;
+    bool HasKey(std::string_view Key) const;
+
+private:
+    friend class TUpdateControlFile;
+    struct TEntry {
+        String Key;  // lower case
+        String Value;
+    };
+    const String* Value(std::string_view Key) const;
+    const String* Find(std::string_view LowerCaseKey) const;
+
+    const TEntry* FFirst = nullptr;  // the section's entries in file order: the first of equal keys counts
+    const TEntry* FLast = nullptr;
+};
 
 class TUpdateControlFile {
 public:
@@ -16,26 +44,28 @@ public:
     // A file that cannot be read gives an empty control file.
     static TUpdateControlFile FromFile(const String& FileName);
 
-    // Section and key names ignore case; an absent key gives the default.
-    String Text(const String& Section, const String& Key) const;
-    // Decimal, or hexadecimal after "0x" or "$"; anything else gives Default.
-    Integer Int(const String& Section, const String& Key, Integer Default) const;
-    // Set only when the value is exactly 1 (or, when absent, by Default).
-    bool Flag(const String& Section, const String& Key, bool Default = false) const;
-    // "\n" (backslash, n) becomes a carriage return.
-    String MultiLine(const String& Section, const String& Key) const;
-    bool HasKey(const String& Section, const String& Key) const;
+    // Section names ignore case; an absent section has no keys. A step that reads many keys of one
+    // section finds it once.
+    TUpdateControlSection Section(const String& Name) const;
+    String Text(const String& Section, const String& Key) const { return this->Section(Section).Text(Key); }
+    Integer Int(const String& Section, const String& Key, Integer Default) const {
+        return this->Section(Section).Int(Key, Default);
+    }
+    bool Flag(const String& Section, const String& Key, bool Default = false) const {
+        return this->Section(Section).Flag(Key, Default);
+    }
+    String MultiLine(const String& Section, const String& Key) const { return this->Section(Section).MultiLine(Key); }
+    bool HasKey(const String& Section, const String& Key) const { return this->Section(Section).HasKey(Key); }
     // The names of the sections "file1" .. "file<Count>" that exist, in order of their number.
     std::vector<String> FileSections(Integer Count) const;
 
 private:
-    using TSection = std::unordered_map<String, String>;  // by lower-case key
-    const String* Value(const String& Section, const String& Key) const;
-
     // Lines "[name]" open a section, "key=value" lines fill it; blanks around names and values
-    // are dropped, ';' starts a comment, the first of equal names counts.
-    std::unordered_map<String, TSection> FSections;  // by lower-case name
-    std::vector<String> FSectionNames;               // as written, in file order
+    // are dropped, ';' starts a comment, the first of equal section names counts. The entries of a
+    // section lie together, so a section is a range of them.
+    std::vector<TUpdateControlSection::TEntry> FEntries;
+    std::unordered_map<String, std::pair<size_t, size_t>> FSections;  // by lower-case name: first entry, end
+    std::vector<String> FSectionNames;                                 // as written, in file order
 };
 
 String RestoreLineBreaks(const String& Text);

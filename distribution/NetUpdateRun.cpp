@@ -38,6 +38,13 @@ Int64 TFileList::CompletedSize() const {
     return Total;
 }
 
+void TFileList::Retain(const std::vector<bool>& Kept) {
+    Integer Next = 0;
+    for (Integer I = 0; I < Count(); ++I)
+        if (size_t(I) >= Kept.size() || Kept[size_t(I)]) ExchangeItems(Next++, I);
+    while (Count() > Next) Delete(Count() - 1);
+}
+
 void TNetUpdate::DoUpdate(bool InitPath) {
     FCancelled = false;
     if (InitPath) SetCurrentDir(ProgramFolder());
@@ -122,28 +129,28 @@ void TNetUpdate::ShowHTMLDialog(const String& Address) {
 // Actions
 
 Integer TNetUpdate::HandleActions() {
-    const TUpdateControlFile File = ControlFile();
-    const String Message = File.MultiLine("action", "msg");
+    const auto File = ControlFile();
+    const String Message = File->MultiLine("action", "msg");
     if (!Message.empty()) {
         DoStatus(934, "", 3, 0);
         OnMainThread([&] { UI().ShowMessage(Message); });
     }
-    const String Page = ExpandPrefixes(File.Text("action", "htmldlg"));
+    const String Page = ExpandPrefixes(File->Text("action", "htmldlg"));
     if (!Page.empty()) {
         DoStatus(935, "", 7, 0);
         ShowHTMLDialog(Page);
     }
-    const String Program = ExpandPrefixes(File.Text("action", "runbefore"));
-    String Params = File.Text("action", "runbeforeparam");
+    const String Program = ExpandPrefixes(File->Text("action", "runbefore"));
+    String Params = File->Text("action", "runbeforeparam");
     DoSetAppParamsBefore(Params);
     if (!Program.empty()) StartProgram(Program, Params);
-    if (OnCustomProcess) OnCustomProcess(this, File.Text("custom", "processmsg"), File.Text("custom", "processparam"));
-    const String Link = ExpandPrefixes(File.Text("action", "showURL"));
+    if (OnCustomProcess) OnCustomProcess(this, File->Text("custom", "processmsg"), File->Text("custom", "processparam"));
+    const String Link = ExpandPrefixes(File->Text("action", "showURL"));
     if (!Link.empty()) {
         DoStatus(942, "", 3, 0);
         StartProgram(Link, "");  // opened by the link opener, for web and mail addresses only
     }
-    const String Query = File.MultiLine("action", "query");
+    const String Query = File->MultiLine("action", "query");
     if (!Query.empty()) {
         DoStatus(936, "", 3, 0);
         bool Yes = false;
@@ -168,18 +175,18 @@ Integer TNetUpdate::UpdateActions() {
             if (!AllowPostResult) return -1;
         }
     }
-    const TUpdateControlFile File = ControlFile();
+    const auto File = ControlFile();
     if (FDownloadsComplete) {
         if (FRegistryDate) UpdateDatePut(FNewVersionDate);
-        const String Address = File.Text("action", "updateURL");
+        const String Address = File->Text("action", "updateURL");
         if (!Address.empty()) {
             DoStatus(941, "", 3, 0);
             StoreUpdateAddress(Address);
         }
     }
     if (FUtility && FApplyPatch) ExtractPatcher();
-    const String Program = ExpandPrefixes(File.Text("action", "runafter"));
-    String Params = File.Text("action", "runafterparam");
+    const String Program = ExpandPrefixes(File->Text("action", "runafter"));
+    String Params = File->Text("action", "runafterparam");
     DoSetAppParamsAfter(Params);
     if (!Program.empty()) StartProgram(Program, Params);
     DoStatus(948, "", 3, 0);
@@ -201,7 +208,7 @@ void TNetUpdate::StoreUpdateAddress(const String& Address) {
 // What's new and licence
 
 TMemoryStream* TNetUpdate::FetchDialogText(const String& Section, bool WhatsNew) {
-    String Address = ControlFile().Text(Section + FLanguageID, "file");
+    String Address = ControlFile()->Text(Section + FLanguageID, "file");
     if (Address.empty()) return nullptr;
     if (WhatsNew && OnBeforeFileDownload) OnBeforeFileDownload(this, 0, Address, Address);
     DoStatus(WhatsNew ? 937 : 939, "", WhatsNew ? 12 : 13, 0);
@@ -237,10 +244,10 @@ Integer TNetUpdate::WhatsNewDialog(TMemoryStream* Stream) {
         OnDownloadedWhatsNew(this, &Lines, Res);
         return Res != 1 ? -1 : 0;
     }
-    const TUpdateControlFile File = ControlFile();
-    const TWhatsNewDialogInfo Info{ValueOr(File.Text("whatsnew", "caption"), "What's new"),
-                                   ValueOr(File.Text("whatsnew", "okbtn"), "Ok"),
-                                   ValueOr(File.Text("whatsnew", "cancelbtn"), "Cancel"), Text, Kind};
+    const auto File = ControlFile();
+    const TWhatsNewDialogInfo Info{ValueOr(File->Text("whatsnew", "caption"), "What's new"),
+                                   ValueOr(File->Text("whatsnew", "okbtn"), "Ok"),
+                                   ValueOr(File->Text("whatsnew", "cancelbtn"), "Cancel"), Text, Kind};
     bool Accepted = false;
     OnMainThread([&] { Accepted = UI().WhatsNew(Info); });
     if (Accepted) return 0;
@@ -260,10 +267,10 @@ Integer TNetUpdate::EULADialog(TMemoryStream* Stream) {
         if (Res != 1) Result = -1;
         if (Kind == TUpdateTextKind::utRTF) return Result;
     }
-    const TUpdateControlFile File = ControlFile();
-    const TEULADialogInfo Info{File.Text("eula", "caption"), ValueOr(File.Text("eula", "okbtn"), "Ok"),
-                               ValueOr(File.Text("eula", "accept"), "I accept"),
-                               ValueOr(File.Text("eula", "notaccept"), "I do not accept"), Text, Kind};
+    const auto File = ControlFile();
+    const TEULADialogInfo Info{File->Text("eula", "caption"), ValueOr(File->Text("eula", "okbtn"), "Ok"),
+                               ValueOr(File->Text("eula", "accept"), "I accept"),
+                               ValueOr(File->Text("eula", "notaccept"), "I do not accept"), Text, Kind};
     bool Accepted = false;
     OnMainThread([&] { Accepted = UI().EULA(Info); });
     return Accepted ? Result : -1;
@@ -298,41 +305,44 @@ TStringList* TNetUpdate::NewWhatsNew(bool showdialog) {
 Integer TNetUpdate::GetFileDetails() {
     FFileList->Clear();
     FHashesGiven = false;
-    const TUpdateControlFile File = ControlFile();
-    const Integer Count = File.Int("files", "count", 0);
+    const auto File = ControlFile();
+    const Integer Count = File->Int("files", "count", 0);
     if (Count <= 0) return Count;
     DoStatus(943, "", 3, 0);
-    for (const String& Section : File.FileSections(Count)) {
+    for (const String& Section : File->FileSections(Count)) {
+        const TUpdateControlSection Keys = File->Section(Section);
         TFileDescription* Entry = FFileList->Add();
-        Entry->SetURL(ExpandPrefixes(File.Text(Section, "url")));
-        Entry->SetLocalVersion(ExpandPrefixes(File.Text(Section, "localversion")));
-        Entry->SetNewVersion(File.Text(Section, "newversion"));
-        Entry->SetNewSize(File.Int(Section, "newsize", 0));
-        Entry->SetNewCheckSum(File.Int(Section, "newchecksum", -1));
-        Entry->SetNewCustomVer(File.Text(Section, "customversion"));
-        Entry->SetNewDate(File.Text(Section, "date"));
-        Entry->SetNewTime(File.Text(Section, "time"));
-        Entry->SetDescription(File.Text(Section, "descr"));
-        String TargetDir = ExpandPrefixes(File.Text(Section, "targetdir"));
+        Entry->SetURL(ExpandPrefixes(Keys.Text("url")));
+        Entry->SetLocalVersion(ExpandPrefixes(Keys.Text("localversion")));
+        Entry->SetNewVersion(Keys.Text("newversion"));
+        Entry->SetNewSize(Keys.Int("newsize", 0));
+        Entry->SetNewCheckSum(Keys.Int("newchecksum", -1));
+        Entry->SetNewCustomVer(Keys.Text("customversion"));
+        Entry->SetNewDate(Keys.Text("date"));
+        Entry->SetNewTime(Keys.Text("time"));
+        Entry->SetDescription(Keys.Text("descr"));
+        String TargetDir = ExpandPrefixes(Keys.Text("targetdir"));
         if (!TargetDir.empty()) TargetDir = IncludeTrailingPathDelimiter(TargetDir);
         Entry->SetTargetDir(TargetDir);
-        Entry->SetCompressed(File.Flag(Section, "compressed"));
-        Entry->SetFileSize(File.Int(Section, "filesize", 0));
-        Entry->SetMandatory(File.Flag(Section, "mandatory"));
-        Entry->SetPreselect(File.Flag(Section, "preselect", true));
-        Entry->SetHidden(File.Flag(Section, "hidden"));
-        Entry->SetSHA256(Trim(File.Text(Section, "sha256")));
+        Entry->SetCompressed(Keys.Flag("compressed"));
+        Entry->SetFileSize(Keys.Int("filesize", 0));
+        Entry->SetMandatory(Keys.Flag("mandatory"));
+        Entry->SetPreselect(Keys.Flag("preselect", true));
+        Entry->SetHidden(Keys.Flag("hidden"));
+        Entry->SetSHA256(Trim(Keys.Text("sha256")));
         FHashesGiven = FHashesGiven || !Entry->SHA256().empty();
     }
     return Count;
 }
 
 Integer TNetUpdate::ProcessFileDetails() {
-    for (Integer I = 0; I < FFileList->Count();) {
-        TFileDescription& Entry = *FFileList->GetItem(I);
-        DoStatus(971, (FHideURLInLogFile ? URLtoFile(Entry.URL()) : Entry.URL()) + "[" + Entry.LocalVersion() +
-                          ",nv=" + Entry.NewVersion() + ",nd=" + Entry.NewDate() + ",ns=" + IntToStr(Entry.NewSize()) +
-                          ",nc=" + IntToStr(Entry.NewCheckSum()) + "]", 0, 0);
+    std::vector<bool> Kept;
+    for (Integer I = 0; I < FFileList->Count(); ++I) {
+        const TFileDescription& Entry = *FFileList->GetItem(I);
+        if (StatusShown())
+            DoStatus(971, (FHideURLInLogFile ? URLtoFile(Entry.URL()) : Entry.URL()) + "[" + Entry.LocalVersion() +
+                              ",nv=" + Entry.NewVersion() + ",nd=" + Entry.NewDate() + ",ns=" +
+                              IntToStr(Entry.NewSize()) + ",nc=" + IntToStr(Entry.NewCheckSum()) + "]", 0, 0);
         bool Keep;
         if (!Entry.LocalVersion().empty() && !Entry.NewDate().empty()) {
             TDateTime Age;
@@ -345,23 +355,17 @@ Integer TNetUpdate::ProcessFileDetails() {
             else if (OnFileVersionCheck && !Entry.NewCustomVer().empty())
                 OnFileVersionCheck(this, Entry.NewCustomVer(), LocalVersion, Keep);
         }
-        if (Keep)
-            ++I;
-        else
-            FFileList->Delete(I);
+        Kept.push_back(Keep);
     }
+    FFileList->Retain(Kept);
     if (OnGetFileList && FFileList->Count() > 0) {
         TStringList Lines;
         for (Integer I = 0; I < FFileList->Count(); ++I) Lines.Add(FFileList->GetItem(I)->Description());
         OnGetFileList(this, &Lines);
-        for (Integer I = 0; I < FFileList->Count() && I < Lines.Count();) {
-            if (Lines.Strings(I).empty() && !FFileList->GetItem(I)->Mandatory()) {
-                FFileList->Delete(I);
-                Lines.Delete(I);
-            } else {
-                ++I;
-            }
-        }
+        Kept.clear();
+        for (Integer I = 0; I < FFileList->Count() && I < Lines.Count(); ++I)
+            Kept.push_back(!Lines.Strings(I).empty() || FFileList->GetItem(I)->Mandatory());
+        FFileList->Retain(Kept);
     }
     return FFileList->Count() == 0 ? -1 : 0;
 }

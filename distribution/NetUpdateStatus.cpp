@@ -171,6 +171,7 @@ void TNetUpdate::AddToLog(const String& Line) {
 }
 
 void TNetUpdate::DoStatus(Integer ResID, const String& Param, Integer StatusCode, Integer ErrCode) {
+    if (!StatusShown()) return;
     String Text = NetUpdateStatusText(ResID);
     Text = StringReplace(Text, "%s", WithoutCredentials(Param), {});
     if (FLogging)

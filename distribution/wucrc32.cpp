@@ -16,19 +16,20 @@ namespace {
 // 4096-byte reads, with far fewer calls.
 constexpr size_t BlockSize = 32 * 4096;
 
+enum class TScan { scRead, scNoRegularFile, scUnopened };
+
 // Calls Fold(Block, Count) for every block of the file; stops at the first short or failed read.
 // The file is read with the system's own calls: a scan of many files pays no handle table. A
 // device, pipe or socket is not read at all: it may never end, or never answer.
 template <typename TFold>
-void ForEachBlock(const String& FileName, TFold&& Fold) {
+TScan ForEachBlock(const String& FileName, TFold&& Fold) {
     const int File = ::open(NormalizePath(FileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (File < 0) return;
+    if (File < 0) return TScan::scUnopened;
     struct stat Info;
     if (::fstat(File, &Info) != 0 || !S_ISREG(Info.st_mode)) {
         ::close(File);
-        return;
+        return TScan::scNoRegularFile;
     }
-    ::posix_fadvise(File, 0, 0, POSIX_FADV_SEQUENTIAL);
     alignas(64) static thread_local Byte Block[BlockSize];
     size_t Count = 0;
     do {
@@ -37,6 +38,7 @@ void ForEachBlock(const String& FileName, TFold&& Fold) {
         Fold(Block, Count);
     } while (Count == BlockSize);
     ::close(File);
+    return TScan::scRead;
 }
 
 Cardinal CRC32Steps(Cardinal C, const Byte* Bytes, size_t Count) {
@@ -66,16 +68,37 @@ Cardinal SumOfBytes(const Byte* Bytes, size_t Count) {
     return Cardinal(Sum);
 }
 
+TScan ScanCRC32(const String& FileName, Cardinal& Result) {
+    Cardinal C = 0xFFFFFFFF;
+    const TScan Scan =
+        ForEachBlock(FileName, [&C](const Byte* Block, size_t Count) { C = CRC32Steps(C, Block, Count); });
+    Result = ~C;
+    return Scan;
+}
+
+TScan ScanAdditive(const String& FileName, Cardinal& Result) {
+    Result = 0xFFFFFFFF;
+    return ForEachBlock(FileName, [&Result](const Byte* Block, size_t Count) { Result += SumOfBytes(Block, Count); });
+}
+
 }  // namespace
 
 Integer FileCRC32(const String& FileName) {
-    Cardinal C = 0xFFFFFFFF;
-    ForEachBlock(FileName, [&C](const Byte* Block, size_t Count) { C = CRC32Steps(C, Block, Count); });
-    return Integer(~C);
+    Cardinal C;
+    ScanCRC32(FileName, C);
+    return Integer(C);
 }
 
 Integer AdditiveChecksum(const String& FileName) {
-    Cardinal Sum = 0xFFFFFFFF;
-    ForEachBlock(FileName, [&Sum](const Byte* Block, size_t Count) { Sum += SumOfBytes(Block, Count); });
+    Cardinal Sum;
+    ScanAdditive(FileName, Sum);
     return Integer(Sum);
+}
+
+std::optional<Integer> ExistingFileChecksum(const String& FileName, bool CRC32) {
+    Cardinal Value;
+    const TScan Scan = CRC32 ? ScanCRC32(FileName, Value) : ScanAdditive(FileName, Value);
+    // Only a file that would not open needs a second look: it may be there, unreadable.
+    if (Scan == TScan::scNoRegularFile || (Scan == TScan::scUnopened && !FileExists(FileName))) return std::nullopt;
+    return Integer(Value);
 }

@@ -2,6 +2,7 @@
 // judged outdated by comparing them.
 #pragma once
 #include <array>
+#include <optional>
 
 #include "platform/rtl/Types.h"
 
@@ -27,3 +28,7 @@ Integer FileCRC32(const String& FileName);
 // 0xFFFFFFFF plus every byte of the file; a file that cannot be read, or that is no regular file,
 // counts as empty: -1.
 Integer AdditiveChecksum(const String& FileName);
+
+// FileCRC32 (CRC32) or AdditiveChecksum of a file that is there; nothing when no regular file has
+// that name, as FileExists would answer. One open tells both.
+std::optional<Integer> ExistingFileChecksum(const String& FileName, bool CRC32);

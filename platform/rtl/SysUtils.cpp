@@ -98,6 +98,11 @@ String MapChars(const String& S, Map Fn) {
     String Out;
     Out.reserve(S.size());
     for (size_t I = 0; I < S.size();) {
+        if (const auto Byte = static_cast<unsigned char>(S[I]); Byte < 0x80) {  // ASCII maps to ASCII
+            Out += char(Fn(Byte));
+            ++I;
+            continue;
+        }
         const size_t Start = I;
         const char32_t C = DecodeUTF8(S, I);
         if (C == ReplacementChar)
@@ -556,7 +561,13 @@ String ApplyPicture(const String& Section, Double Value, const TFormatSettings& 
 
 // ---- Strings --------------------------------------------------------------------------------
 
-String Trim(const String& S) { return TrimLeft(TrimRight(S)); }
+String Trim(const String& S) { return String(TrimView(S)); }
+
+std::string_view TrimView(std::string_view S) {
+    while (!S.empty() && IsBlank(S.back())) S.remove_suffix(1);
+    while (!S.empty() && IsBlank(S.front())) S.remove_prefix(1);
+    return S;
+}
 
 String TrimLeft(const String& S) {
     size_t I = 0;

@@ -58,6 +58,7 @@ extern TSysLocale SysLocale;
 // Strings
 
 String Trim(const String& S);       // removes blanks and control characters at both ends
+std::string_view TrimView(std::string_view S);  // the same, without a copy
 String TrimLeft(const String& S);
 String TrimRight(const String& S);
 String UpperCase(const String& S);  // ASCII letters only

@@ -50,6 +50,8 @@ TEST_F(ChecksumTest, KnownValues) {
         const String Name = Write(C.Contents);
         EXPECT_EQ(AdditiveChecksum(Name), C.Additive);
         EXPECT_EQ(FileCRC32(Name), C.CRC);
+        EXPECT_EQ(ExistingFileChecksum(Name, false), C.Additive);
+        EXPECT_EQ(ExistingFileChecksum(Name, true), C.CRC);
     }
 }
 
@@ -75,6 +77,9 @@ TEST_F(ChecksumTest, UnreadableFilesCountAsEmpty) {
         SCOPED_TRACE(Name);
         EXPECT_EQ(AdditiveChecksum(Name), -1);
         EXPECT_EQ(FileCRC32(Name), 0);
+        // No regular file there: that differs from an empty one.
+        EXPECT_EQ(ExistingFileChecksum(Name, false), std::nullopt);
+        EXPECT_EQ(ExistingFileChecksum(Name, true), std::nullopt);
     }
 }
 

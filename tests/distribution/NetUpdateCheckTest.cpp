@@ -44,6 +44,8 @@ TEST_F(NetUpdateCheckTest, EveryConditionGivesItsResult) {
         {"localversion=" + Text + "\r\nnewchecksum=293\r\n", 7},
         {"localversion=" + Text + "\r\nnewchecksum=294\r\n", 10},
         {Missing + "newversion=1.0\r\n", 7},
+        {Missing + "newchecksum=5\r\n", 7},
+        {"localversion=" + App.Path() + "\r\nnewchecksum=5\r\n", 7},  // a folder is no file
         {"localversion=" + Text + "\r\nnewversion=1.0\r\n", 7},  // no version record under vcUpdateOnly
         {"newversion=9.0\r\n", 7},                              // nothing to compare with
     };
@@ -51,6 +53,7 @@ TEST_F(NetUpdateCheckTest, EveryConditionGivesItsResult) {
 
     Update->SetVersionCheck(TNetUpdateVersionCheck::vcAlways);
     EXPECT_EQ(Check(Missing + "newversion=1.0\r\n"), 11);
+    EXPECT_EQ(Check(Missing + "newchecksum=5\r\n"), 10);
     EXPECT_EQ(Check("localversion=" + Text + "\r\nnewversion=1.0\r\n"), 11);
     Update->SetUseCRC32(true);
     EXPECT_EQ(Check("localversion=" + Text + "\r\nnewchecksum=" + std::to_string(FileCRC32(Text)) + "\r\n"), 7);

@@ -34,12 +34,33 @@ TEST(UpdateControlFileTest, KeysAreTypedAndFoundWithoutRegardToCase) {
     EXPECT_FALSE(File.HasKey("update", "date"));
 }
 
+TEST(UpdateControlFileTest, LinesEndInAnyWayAndTheFirstOfEqualNamesCounts) {
+    for (const char* Break : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(Break));
+        const std::vector<String> Lines = {"[A]", "key=1", "KEY=2", " ; note=3", "no equals sign", "[a]", "other=4",
+                                           "  [ Äbc ]  ", "  Spaced Key  =  five  ", "Ü=6", "", "[b]"};
+        String Text;
+        for (const String& Line : Lines) Text += Line + Break;
+        const TUpdateControlFile File(Text);
+        EXPECT_EQ(File.Text("a", "Key"), "1");
+        EXPECT_FALSE(File.HasKey("a", "; note"));
+        EXPECT_FALSE(File.HasKey("a", "other"));  // in a second [a], which does not count
+        const TUpdateControlSection Keys = File.Section("äBC");
+        EXPECT_EQ(Keys.Text("spaced key"), "five");
+        EXPECT_EQ(Keys.Int("ü", 0), 6);
+        EXPECT_FALSE(File.Section("b").HasKey("key"));
+        EXPECT_EQ(File.Text("missing", "key"), "");
+    }
+}
+
 TEST(UpdateControlFileTest, FileSectionsAreTheNumberedOnesWithinTheCount) {
     const TUpdateControlFile File(Sample);
     EXPECT_EQ(File.FileSections(16), (std::vector<String>{"file1", "FILE2"}));
     EXPECT_EQ(File.FileSections(1), (std::vector<String>{"file1"}));
     EXPECT_EQ(File.FileSections(17).size(), 3u);
     EXPECT_EQ(File.FileSections(0x7FFFFFFF).size(), 3u);  // a huge count costs nothing
+    const TUpdateControlFile Edges("[file2147483648]\r\n[file+3]\r\n[file 4]\r\n[file2147483647]\r\n");
+    EXPECT_EQ(Edges.FileSections(0x7FFFFFFF), (std::vector<String>{"file2147483647"}));
 }
 
 TEST(UpdateControlFileTest, FolderPrefixesExpand) {
