@@ -4,9 +4,13 @@
 // and a filter step (two letters, then none) with its relayout and paint. The reference draws the
 // same visible rows (fill, caption, info) with cairo and pango, and scans the 100,000 captions for
 // a case-folded substring. Prints the medians of the repetitions and the list's cost over them.
+// A second list holds 1,000,000 items of short captions: its filling, the heap it takes per item,
+// and its repaint and scroll step, judged by the frame time of 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
+
+#include <malloc.h>
 
 #include <cstring>
 #include <memory>
@@ -129,6 +133,85 @@ void BM_ListBoxFilter(benchmark::State& State) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// A million items of short captions
+
+constexpr Integer MillionCount = 1000000;
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// A list box in a form of the same size, without items.
+struct TEmptyList {
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    TVazSmoothListBox* List = new TVazSmoothListBox(Form.get());
+    TEmptyList() {
+        Form->SetBorderStyle(TFormBorderStyle::bsNone);
+        Form->SetBounds(0, 0, ListWidth, ListHeight);
+        List->SetParent(Form.get());
+        List->SetBounds(0, 0, ListWidth, ListHeight);
+        List->SetComponentStyle(TVexonStyle::tsOffice2016White);
+    }
+    void Fill(Integer Count) {
+        List->BeginUpdate();
+        for (Integer I = 0; I < Count; ++I) List->Items()->Add()->SetCaption("Item " + IntToStr(I));
+        List->EndUpdate();
+    }
+};
+
+// Filling, with the relayout the update bracket ends with; the heap the filled items take.
+void BM_ListBoxFillMillion(benchmark::State& State) {
+    size_t Bytes = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto L = std::make_unique<TEmptyList>();
+        const size_t Before = HeapInUse();
+        State.ResumeTiming();
+        L->Fill(MillionCount);
+        State.PauseTiming();
+        Bytes = HeapInUse() - Before;
+        L.reset();
+        State.ResumeTiming();
+    }
+    State.counters["bytes/item"] = double(Bytes) / MillionCount;
+}
+
+struct TMillionList : TEmptyList {
+    TMillionList() {
+        Fill(MillionCount);
+        Form->Show();
+        ProcessPendingMessages();
+    }
+};
+
+TVazSmoothListBox* Million() {
+    static TMillionList L;
+    return L.List;
+}
+
+void BM_ListBoxRepaintMillion(benchmark::State& State) {
+    TVazSmoothListBox* List = Million();
+    List->SetNextScrollPosition(15000000);
+    List->SetCurrentScrollPosition(15000000);
+    for (auto _ : State) {
+        List->Invalidate();
+        UpdateWindow(List->Handle());
+    }
+}
+
+// One kinetic frame far down the list: a tick mid-glide and its repaint.
+void BM_ListBoxFrameMillion(benchmark::State& State) {
+    TVazSmoothListBox* List = Million();
+    bool Down = true;
+    for (auto _ : State) {
+        if (std::abs(List->NextScrollPosition() - List->CurrentScrollPosition()) < 2000) {
+            Down = !Down;
+            List->SetNextScrollPosition(Down ? 29000000 : 1000000);
+        }
+        List->SmoothTimerTick(nullptr);
+        UpdateWindow(List->Handle());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // The reference: the same rows drawn straight with cairo and pango, and the scan of the captions
 
 struct TDirect {
@@ -215,6 +298,9 @@ BENCHMARK(BM_ListBoxClick)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DirectClick)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_ListBoxFilter)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DirectFilter)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxFillMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ListBoxRepaintMillion)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxFrameMillion)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv) {
     TRatioReporter Reporter("ListBox", "list box", {"Repaint", "Frame", "Click", "Filter"}, 10.0);

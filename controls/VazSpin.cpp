@@ -2,6 +2,8 @@
 // arrows, keys and wheel, the character filter, the clipboard and the focus.
 #include "controls/VazSpin.h"
 
+#include <cstring>
+
 #include "controls/EditSupport.h"
 #include "graphics/VersionText.h"
 #include <cmath>

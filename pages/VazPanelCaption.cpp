@@ -1,6 +1,8 @@
 // The caption bar and status band settings, and the notifier window of the panel styler.
 #include "pages/VazPanel.h"
 
+#include <utility>
+
 using namespace VazPanel;
 
 void VazPanel::TThemeNotifierWindow::WndProc(TMessage& Message) {

@@ -275,10 +275,10 @@ void TVazSmoothListBox::MouseLeave() {
     if (fmb != TMouseButton::mbLeft) FMouseDown = FMouseUp = false;
     if (FhoveredItemIndex >= 0 && FhoveredItemIndex < FItems->Count()) {
         TVazSmoothListBoxItem* Item = FItems->Items(FhoveredItemIndex);
-        if (!Item->FMouseLeft) {
+        if (!Item->Extras().FMouseLeft) {
             if (OnItemMouseLeave) OnItemMouseLeave(this, FhoveredItemIndex);
-            Item->FMouseLeft = true;
-            Item->FMouseEntered = false;
+            Item->OwnExtras().FMouseLeft = true;
+            Item->OwnExtras().FMouseEntered = false;
         }
     }
     FhoveredItemIndex = FPrevHoveredItemIndex = -1;
