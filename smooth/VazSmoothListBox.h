@@ -518,6 +518,8 @@ private:
     void CopyCommon(TVazSmoothListBoxItem* S);
     void CopyFonts(TVazSmoothListBoxItem* S);
     const String& StrippedCaption() const { return FStrippedIsCaption ? FCaption : Extras().FStrippedCaption; }
+    // The stripped caption upper-cased, for the filter and the look-ups; made when first asked for.
+    const String& FoldedCaption();
     bool HasPicture(std::unique_ptr<TVazGDIPPicture> TExtras::*Slot) const {
         const auto& Picture = Extras().*Slot;
         return Picture && !Picture->Empty();
@@ -549,9 +551,10 @@ private:
     bool FEnabled = true;
     bool FStrippedValid = false;
     bool FStrippedIsCaption = true;  // else the stripped caption is FExtras->FStrippedCaption
+    bool FFoldedValid = false;
     Word FFontSet = 0;  // the list box's fonts it draws with where it has made none of its own
     String FCaption;
-    String FFoldedCaption;  // the stripped caption upper-cased, for the filter and the look-ups
+    String FFoldedCaption;  // see FoldedCaption
     std::unique_ptr<TPlacement> FPlacement;
     mutable std::unique_ptr<TExtras> FExtras;
 };

@@ -225,10 +225,19 @@ const String& TVazSmoothListBoxItem::GetStrippedHTMLCaption() {
             OwnExtras().FStrippedCaption = std::move(Stripped);
         else if (FExtras)
             FExtras->FStrippedCaption.clear();
-        FFoldedCaption = AnsiUpperCase(StrippedCaption());
         FStrippedValid = true;
+        FFoldedValid = false;
     }
     return StrippedCaption();
+}
+
+const String& TVazSmoothListBoxItem::FoldedCaption() {
+    const String& Stripped = GetStrippedHTMLCaption();
+    if (!FFoldedValid) {
+        FFoldedCaption = AnsiUpperCase(Stripped);
+        FFoldedValid = true;
+    }
+    return FFoldedCaption;
 }
 
 void TVazSmoothListBoxItem::Assign(TPersistent* Source) {
@@ -280,6 +289,15 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
 
 // The fonts this item has not made take the list box's set equal to the source's.
 void TVazSmoothListBoxItem::CopyFonts(TVazSmoothListBoxItem* S) {
+    const auto HasOwnFont = [](const TVazSmoothListBoxItem* Item) {
+        return Item->FExtras && std::any_of(Item->FExtras->FFonts.begin(), Item->FExtras->FFonts.end(),
+                                            [](const auto& Font) { return bool(Font); });
+    };
+    // The common case, a new item from the default item, needs no font compared.
+    if (FListBox && S->FListBox == FListBox && !HasOwnFont(S) && !HasOwnFont(this)) {
+        FFontSet = S->FFontSet;
+        return;
+    }
     std::array<TFont*, std::tuple_size_v<decltype(TExtras::FFonts)>> From;
     for (size_t I = 0; I < From.size(); ++I) From[I] = S->ShownFont(TFontSlot(I));
     if (FListBox) FFontSet = FListBox->ItemFontSet(From);

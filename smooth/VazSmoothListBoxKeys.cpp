@@ -227,8 +227,7 @@ void TVazSmoothListBox::KeyboardLookup(char Key) {
     for (Integer d = 0; d < FDisplayList->Count() && !Prefix.empty() && !Match; ++d) {
         TVazSmoothListBoxItem* Item = FDisplayList->GetItem(d)->DisplayItem;
         if (!Item) continue;
-        Item->GetStrippedHTMLCaption();
-        if (Item->FFoldedCaption.starts_with(Prefix)) Match = FDisplayList->GetItem(d);
+        if (Item->FoldedCaption().starts_with(Prefix)) Match = FDisplayList->GetItem(d);
     }
     if (!Match) {
         FLookupKey.clear();
