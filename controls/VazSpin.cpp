@@ -2,11 +2,10 @@
 // arrows, keys and wheel, the character filter, the clipboard and the focus.
 #include "controls/VazSpin.h"
 
-#include <cstring>
-
 #include "controls/EditSupport.h"
 #include "graphics/VersionText.h"
 #include <cmath>
+#include <cstring>
 
 #include "platform/forms/Forms.h"
 #include "platform/rtl/Character.h"

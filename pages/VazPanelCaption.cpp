@@ -1,7 +1,7 @@
 // The caption bar and status band settings, and the notifier window of the panel styler.
-#include "pages/VazPanel.h"
-
 #include <utility>
+
+#include "pages/VazPanel.h"
 
 using namespace VazPanel;
 

@@ -1,8 +1,8 @@
 // The mouse: presses, moves and releases become clicks, selection, links, check boxes, buttons,
 // drop-downs, swipes to the delete button, lookup jumps, item drags, platform drags and finger
 // scrolling.
-#include "platform/forms/ExtCtrls.h"
 #include "smooth/VazSmoothListBoxPrivate.h"
+#include "platform/forms/ExtCtrls.h"
 
 using namespace smooth_listbox;
 
