@@ -4,7 +4,8 @@
 // sum of their times) with the aim it is judged by. Run with --benchmark_repetitions=N: the figure
 // is the median of the N ratios, each taken between the same repetition of every benchmark
 // (--benchmark_enable_random_interleaving pairs runs that lie close in time). When only the
-// aggregates are reported, the figure is the ratio of the medians.
+// aggregates are reported, the figure is the ratio of the medians. A benchmark run with arguments
+// gives one figure per argument, against the reference run with the same argument.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -42,31 +43,22 @@ public:
             // Manual and real-time benchmarks are judged by the clock, the others by CPU time.
             const double Seconds =
                 (R.run_name.time_type.empty() ? R.cpu_accumulated_time : R.real_accumulated_time) / double(R.iterations);
+            const std::string& Name = R.run_name.function_name;
             if (R.run_type == Run::RT_Iteration)
-                FTimes[R.run_name.function_name][std::max<int64_t>(R.repetition_index, 0)] = Seconds;
+                FTimes[Name][R.run_name.args][std::max<int64_t>(R.repetition_index, 0)] = Seconds;
             else if (R.aggregate_name == "median")
-                FMedians[R.run_name.function_name] = Seconds;
+                FMedians[Name][R.run_name.args] = Seconds;
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
         for (const TRatioPair& Pair : FPairs) {
-            std::vector<double> Ratios;
-            for (const auto& [Repetition, Ours] : FTimes[Pair.Ours])
-                if (double Reference = ReferenceTime(Pair, Repetition); Reference > 0)
-                    Ratios.push_back(Ours / Reference);
-            if (!Ratios.empty()) {
-                std::printf("%-44s cost / reference: %6.3f (median of %zu)", Pair.Label.c_str(), Median(Ratios),
-                            Ratios.size());
-            } else if (double Reference = ReferenceMedian(Pair); Reference > 0 && FMedians.count(Pair.Ours)) {
-                std::printf("%-44s cost / reference: %6.3f (of the medians)", Pair.Label.c_str(),
-                            FMedians[Pair.Ours] / Reference);
-            } else {
-                continue;
-            }
-            if (Pair.Aim > 0) std::printf(", aim <= %.2f", Pair.Aim);
-            std::printf("\n");
+            std::vector<std::string> Args;
+            for (const auto& [A, Times] : FTimes[Pair.Ours]) Args.push_back(A);
+            for (const auto& [A, Median] : FMedians[Pair.Ours])
+                if (!FTimes[Pair.Ours].count(A)) Args.push_back(A);
+            for (const std::string& A : Args) Report(Pair, A);
         }
     }
 
@@ -77,28 +69,47 @@ public:
     }
 
 private:
+    void Report(const TRatioPair& Pair, const std::string& Args) {
+        const std::string Label = Args.empty() ? Pair.Label : Pair.Label + " [" + Args + "]";
+        std::vector<double> Ratios;
+        for (const auto& [Repetition, Ours] : FTimes[Pair.Ours][Args])
+            if (double Reference = ReferenceTime(Pair, Args, Repetition); Reference > 0)
+                Ratios.push_back(Ours / Reference);
+        if (!Ratios.empty()) {
+            std::printf("%-44s cost / reference: %6.3f (median of %zu)", Label.c_str(), Median(Ratios), Ratios.size());
+        } else if (double Reference = ReferenceMedian(Pair, Args); Reference > 0 && FMedians[Pair.Ours].count(Args)) {
+            std::printf("%-44s cost / reference: %6.3f (of the medians)", Label.c_str(),
+                        FMedians[Pair.Ours][Args] / Reference);
+        } else {
+            return;
+        }
+        if (Pair.Aim > 0) std::printf(", aim <= %.2f", Pair.Aim);
+        std::printf("\n");
+    }
     // The reference's time in one repetition; 0 when one of its benchmarks has none.
-    double ReferenceTime(const TRatioPair& Pair, int64_t Repetition) {
+    double ReferenceTime(const TRatioPair& Pair, const std::string& Args, int64_t Repetition) {
         double Sum = 0;
         for (const std::string& Name : Pair.Reference) {
-            auto Found = FTimes[Name].find(Repetition);
-            if (Found == FTimes[Name].end()) return 0;
+            const auto& Times = FTimes[Name][Args];
+            auto Found = Times.find(Repetition);
+            if (Found == Times.end()) return 0;
             Sum += Found->second;
         }
         return Sum;
     }
-    double ReferenceMedian(const TRatioPair& Pair) {
+    double ReferenceMedian(const TRatioPair& Pair, const std::string& Args) {
         double Sum = 0;
         for (const std::string& Name : Pair.Reference) {
-            if (!FMedians.count(Name)) return 0;
-            Sum += FMedians[Name];
+            if (!FMedians[Name].count(Args)) return 0;
+            Sum += FMedians[Name][Args];
         }
         return Sum;
     }
 
     std::vector<TRatioPair> FPairs;
-    std::map<std::string, std::map<int64_t, double>> FTimes;  // seconds per iteration, by benchmark and repetition
-    std::map<std::string, double> FMedians;
+    // Seconds per iteration, by benchmark, arguments and repetition; the medians by benchmark and arguments.
+    std::map<std::string, std::map<std::string, std::map<int64_t, double>>> FTimes;
+    std::map<std::string, std::map<std::string, double>> FMedians;
 };
 
 inline int RunBenchmarksWithRatios(int argc, char** argv, TRatioReporter& Reporter) {

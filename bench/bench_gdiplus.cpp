@@ -1,6 +1,7 @@
 // The GDI+ layer against the same work done directly with cairo and pango: an Office button face
-// (a 200x30 rounded rectangle with a two-colour gradient and a gloss band), a 40-character string,
-// and a 32x32 PNG drawn scaled to 48x48. Prints operations per second and the cost of the layer
+// (a 200x30 rounded rectangle with a two-colour gradient and a gloss band), a 40-character string
+// both ways (the same string every call, which pango lays out once as we shape it once, and a new
+// string every call, which both sides lay out anew), and a 32x32 PNG drawn scaled to 48x48. Prints operations per second and the cost of the layer
 // (aim: at most 1.3). GdipDrawLongString draws texts of 128 KB to 1 MB wrapped into the canvas and
 // fits the cost against the text's size (the lines shown are the same: constant is the aim).
 #include <benchmark/benchmark.h>
@@ -149,15 +150,40 @@ void BM_DirectButtonFace(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+// A 40-character text that no call before has drawn.
+struct TNewText {
+    char Text[48];
+    unsigned Number = 0;
+    const char* Next() {
+        std::snprintf(Text, sizeof Text, "Checking for updates, step %013u", ++Number);
+        return Text;
+    }
+};
+
+void GdipText(TGdipCanvas& C, const char* Text) {
+    GpSolidFill* Ink = nullptr;
+    GdipCreateSolidFill(0xFF000000, &Ink);
+    GpRectF R{0, 50, 0, 0};
+    GdipDrawString(C.G, Text, -1, C.Font, &R, nullptr, ToGpBrush(Ink));
+    GdipDeleteBrush(ToGpBrush(Ink));
+}
+
+void DirectText(TDirectCanvas& C) {
+    cairo_move_to(C.Cr, 2, 50);
+    cairo_set_source_rgb(C.Cr, 0, 0, 0);
+    pango_cairo_show_layout(C.Cr, C.Layout);
+}
+
 void BM_GdipDrawString(benchmark::State& State) {
     TGdipCanvas& C = Gdip();
-    for (auto _ : State) {
-        GpSolidFill* Ink = nullptr;
-        GdipCreateSolidFill(0xFF000000, &Ink);
-        GpRectF R{0, 50, 0, 0};
-        GdipDrawString(C.G, Line, -1, C.Font, &R, nullptr, ToGpBrush(Ink));
-        GdipDeleteBrush(ToGpBrush(Ink));
-    }
+    for (auto _ : State) GdipText(C, Line);
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_GdipDrawNewString(benchmark::State& State) {
+    TGdipCanvas& C = Gdip();
+    TNewText Text;
+    for (auto _ : State) GdipText(C, Text.Next());
     State.SetItemsProcessed(State.iterations());
 }
 
@@ -177,11 +203,17 @@ void BM_GdipDrawLongString(benchmark::State& State) {
 
 void BM_DirectDrawString(benchmark::State& State) {
     TDirectCanvas& C = Direct();
+    pango_layout_set_text(C.Layout, Line, -1);
+    for (auto _ : State) DirectText(C);
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_DirectDrawNewString(benchmark::State& State) {
+    TDirectCanvas& C = Direct();
+    TNewText Text;
     for (auto _ : State) {
-        pango_layout_set_text(C.Layout, Line, -1);
-        cairo_move_to(C.Cr, 2, 50);
-        cairo_set_source_rgb(C.Cr, 0, 0, 0);
-        pango_cairo_show_layout(C.Cr, C.Layout);
+        pango_layout_set_text(C.Layout, Text.Next(), -1);
+        DirectText(C);
     }
     State.SetItemsProcessed(State.iterations());
 }
@@ -211,6 +243,8 @@ BENCHMARK(BM_GdipButtonFace);
 BENCHMARK(BM_DirectButtonFace);
 BENCHMARK(BM_GdipDrawString);
 BENCHMARK(BM_DirectDrawString);
+BENCHMARK(BM_GdipDrawNewString);
+BENCHMARK(BM_DirectDrawNewString);
 BENCHMARK(BM_GdipDrawLongString)->RangeMultiplier(2)->Range(1 << 17, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity();
 BENCHMARK(BM_GdipDrawImage);
 BENCHMARK(BM_DirectDrawImage);
@@ -218,6 +252,6 @@ BENCHMARK(BM_DirectDrawImage);
 }  // namespace
 
 int main(int argc, char** argv) {
-    TRatioReporter Reporter("Gdip", "GDI+", {"ButtonFace", "DrawString", "DrawImage"});
+    TRatioReporter Reporter("Gdip", "GDI+", {"ButtonFace", "DrawString", "DrawNewString", "DrawImage"});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

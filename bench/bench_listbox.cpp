@@ -2,13 +2,19 @@
 // tenth, sections by first letter, lookup bar, header, footer, Office 2016 White) in an 800x1000
 // list: a full repaint, one kinetic frame (a tick mid-glide with its repaint), a selecting click,
 // and a filter step (two letters, then none) with its relayout and paint. The reference draws the
-// same visible rows (fill, caption, info) with cairo and pango, and scans the 100,000 captions for
-// a case-folded substring. Prints the medians of the repetitions and the list's cost over them.
+// same visible rows (fill, caption, info) with cairo and pango, keeping the layouts of the rows in
+// view as the list keeps its measures, and scans the 100,000 captions, case-folded once as the list
+// keeps them, for a case-folded substring. Prints the medians of the repetitions and the list's cost over them.
+// A second list holds 1,000,000 items of short captions: its filling, the heap it takes per item,
+// and its repaint and scroll step, judged by the frame time of 16.7 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
 
+#include <malloc.h>
+
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,25 +135,135 @@ void BM_ListBoxFilter(benchmark::State& State) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// A million items of short captions
+
+constexpr Integer MillionCount = 1000000;
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+// A list box in a form of the same size, without items.
+struct TEmptyList {
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    TVazSmoothListBox* List = new TVazSmoothListBox(Form.get());
+    TEmptyList() {
+        Form->SetBorderStyle(TFormBorderStyle::bsNone);
+        Form->SetBounds(0, 0, ListWidth, ListHeight);
+        List->SetParent(Form.get());
+        List->SetBounds(0, 0, ListWidth, ListHeight);
+        List->SetComponentStyle(TVexonStyle::tsOffice2016White);
+    }
+    void Fill(Integer Count) {
+        List->BeginUpdate();
+        for (Integer I = 0; I < Count; ++I) List->Items()->Add()->SetCaption("Item " + IntToStr(I));
+        List->EndUpdate();
+    }
+};
+
+// Filling, with the relayout the update bracket ends with; the heap the filled items take.
+void BM_ListBoxFillMillion(benchmark::State& State) {
+    size_t Bytes = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto L = std::make_unique<TEmptyList>();
+        const size_t Before = HeapInUse();
+        State.ResumeTiming();
+        L->Fill(MillionCount);
+        State.PauseTiming();
+        Bytes = HeapInUse() - Before;
+        L.reset();
+        State.ResumeTiming();
+    }
+    State.counters["bytes/item"] = double(Bytes) / MillionCount;
+}
+
+struct TMillionList : TEmptyList {
+    TMillionList() {
+        Fill(MillionCount);
+        Form->Show();
+        ProcessPendingMessages();
+    }
+};
+
+TVazSmoothListBox* Million() {
+    static TMillionList L;
+    return L.List;
+}
+
+void BM_ListBoxRepaintMillion(benchmark::State& State) {
+    TVazSmoothListBox* List = Million();
+    List->SetNextScrollPosition(15000000);
+    List->SetCurrentScrollPosition(15000000);
+    for (auto _ : State) {
+        List->Invalidate();
+        UpdateWindow(List->Handle());
+    }
+}
+
+// One kinetic frame far down the list: a tick mid-glide and its repaint.
+void BM_ListBoxFrameMillion(benchmark::State& State) {
+    TVazSmoothListBox* List = Million();
+    bool Down = true;
+    for (auto _ : State) {
+        if (std::abs(List->NextScrollPosition() - List->CurrentScrollPosition()) < 2000) {
+            Down = !Down;
+            List->SetNextScrollPosition(Down ? 29000000 : 1000000);
+        }
+        List->SmoothTimerTick(nullptr);
+        UpdateWindow(List->Handle());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // The reference: the same rows drawn straight with cairo and pango, and the scan of the captions
 
 struct TDirect {
     cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, ListWidth, ListHeight);
     cairo_t* Cr = cairo_create(Surface);
-    PangoLayout* Layout = pango_cairo_create_layout(Cr);
-    std::vector<String> Captions, Infos;
+    PangoFontDescription* Font = pango_font_description_from_string("Liberation Sans");
+    std::vector<String> Captions, Infos, FoldedCaptions;
+    struct TRowLayouts {
+        PangoLayout* Caption;
+        PangoLayout* Info;
+    };
+    std::map<Integer, TRowLayouts> Kept;  // of the rows in view, by item
+    static constexpr Integer RowsInView = (ListHeight - 80) / 30 + 1;
+
     TDirect() {
-        PangoFontDescription* D = pango_font_description_from_string("Liberation Sans");
-        pango_font_description_set_absolute_size(D, 8 * 96.0 / 72 * PANGO_SCALE);
-        pango_layout_set_font_description(Layout, D);
-        pango_font_description_free(D);
+        pango_font_description_set_absolute_size(Font, 8 * 96.0 / 72 * PANGO_SCALE);
         for (Integer I = 0; I < ItemCount; ++I) {
             Captions.push_back(Caption(I));
             Infos.push_back(Info(I));
+            gchar* Folded = g_utf8_casefold(Captions.back().c_str(), gssize(Captions.back().size()));
+            FoldedCaptions.emplace_back(Folded);
+            g_free(Folded);
         }
     }
-    void Text(const String& S, double X, double Y) {
+    PangoLayout* NewLayout(const String& S) {
+        PangoLayout* Layout = pango_cairo_create_layout(Cr);
+        pango_layout_set_font_description(Layout, Font);
         pango_layout_set_text(Layout, S.c_str(), int(S.size()));
+        return Layout;
+    }
+    const TRowLayouts& LayoutsOf(Integer Item) {
+        auto Found = Kept.find(Item);
+        if (Found == Kept.end())
+            Found = Kept.emplace(Item, TRowLayouts{NewLayout(Captions[size_t(Item)]), NewLayout(Infos[size_t(Item)])})
+                        .first;
+        return Found->second;
+    }
+    // The layouts of rows that left the view go.
+    void KeepOnly(Integer First) {
+        for (auto It = Kept.begin(); It != Kept.end();) {
+            if (It->first >= First && It->first < First + RowsInView) {
+                ++It;
+                continue;
+            }
+            g_object_unref(It->second.Caption);
+            g_object_unref(It->second.Info);
+            It = Kept.erase(It);
+        }
+    }
+    void Text(PangoLayout* Layout, double X, double Y) {
         cairo_move_to(Cr, X, Y);
         pango_cairo_show_layout(Cr, Layout);
     }
@@ -155,7 +271,7 @@ struct TDirect {
     void DrawRows(Integer First) {
         cairo_set_source_rgb(Cr, 1, 1, 1);
         cairo_paint(Cr);
-        for (Integer Row = 0; Row < (ListHeight - 80) / 30 + 1; ++Row) {
+        for (Integer Row = 0; Row < RowsInView; ++Row) {
             const double Y = 40 + Row * 30;
             cairo_rectangle(Cr, 0.5, Y + 0.5, ListWidth - 20, 29);
             cairo_set_source_rgb(Cr, 1, 1, 1);
@@ -163,9 +279,11 @@ struct TDirect {
             cairo_set_source_rgb(Cr, 0xD4 / 255.0, 0xD4 / 255.0, 0xD4 / 255.0);
             cairo_stroke(Cr);
             cairo_set_source_rgb(Cr, 0, 0, 0);
-            Text(Captions[size_t(First + Row)], 6, Y + 8);
-            Text(Infos[size_t(First + Row)], ListWidth - 80, Y + 8);
+            const TRowLayouts& Layouts = LayoutsOf(First + Row);
+            Text(Layouts.Caption, 6, Y + 8);
+            Text(Layouts.Info, ListWidth - 80, Y + 8);
         }
+        KeepOnly(First);
         cairo_surface_flush(Surface);
     }
 };
@@ -194,11 +312,8 @@ void BM_DirectFilter(benchmark::State& State) {
     gchar* Needle = g_utf8_casefold("ta", -1);
     for (auto _ : State) {
         Integer Matches = 0;
-        for (const String& Text : D.Captions) {
-            gchar* Folded = g_utf8_casefold(Text.c_str(), gssize(Text.size()));
-            if (std::strstr(Folded, Needle)) ++Matches;
-            g_free(Folded);
-        }
+        for (const String& Folded : D.FoldedCaptions)
+            if (std::strstr(Folded.c_str(), Needle)) ++Matches;
         benchmark::DoNotOptimize(Matches);
     }
     g_free(Needle);
@@ -215,6 +330,9 @@ BENCHMARK(BM_ListBoxClick)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DirectClick)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_ListBoxFilter)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DirectFilter)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxFillMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ListBoxRepaintMillion)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxFrameMillion)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv) {
     TRatioReporter Reporter("ListBox", "list box", {"Repaint", "Frame", "Click", "Filter"}, 10.0);

@@ -1,6 +1,7 @@
 // Loading a long description into a word-wrapping memo against the same text wrapped by pango
-// directly at the same width and font. Prints operations per second and the memo's cost over the
-// direct layout.
+// directly at the same width and font; each call a new text, the same sequence of texts on both
+// sides, so that neither lays out anything it has seen. Prints operations per second and the
+// memo's cost over the direct layout.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
@@ -9,18 +10,17 @@
 
 #include <pango/pangocairo.h>
 
-#include <map>
 
 namespace {
 
 constexpr int MemoWidth = 400;
 
-// Paragraphs of ordinary words, the longest a few thousand characters, up to Size bytes.
-String Description(size_t Size) {
+// Paragraphs of ordinary words, the longest a few thousand characters, up to Size bytes; each seed
+// gives another text.
+String Description(size_t Size, unsigned Seed) {
     static const char* const Words[] = {"update", "the", "application", "files", "version", "of", "a",
                                         "release", "notes", "fixes", "and", "improvements", "for", "users"};
     String Text;
-    unsigned Seed = 1;
     while (Text.size() < Size) {
         Seed = Seed * 1103515245 + 12345;
         Text += Words[(Seed >> 16) % std::size(Words)];
@@ -30,12 +30,19 @@ String Description(size_t Size) {
     return Text;
 }
 
-const String& Text(size_t Size) {
-    static std::map<size_t, String> Texts;
-    auto Found = Texts.find(Size);
-    if (Found == Texts.end()) Found = Texts.emplace(Size, Description(Size)).first;
-    return Found->second;
-}
+// The texts of one run, made outside the timing: the n-th call of either side gets the same one.
+struct TTexts {
+    explicit TTexts(size_t ASize) : Size(ASize) {}
+    size_t Size;
+    unsigned Seed = 0;
+    String Current;
+    const String& Next(benchmark::State& State) {
+        State.PauseTiming();
+        Current = Description(Size, ++Seed);
+        State.ResumeTiming();
+        return Current;
+    }
+};
 
 // The memo's layout: the text loaded through its lines, then the count of visual lines.
 void BM_MemoLoad(benchmark::State& State) {
@@ -47,11 +54,9 @@ void BM_MemoLoad(benchmark::State& State) {
     Memo->SetScrollBars(TScrollStyle::ssVertical);
     Memo->HandleNeeded();
     Integer Lines = 0;
-    bool Other = false;
+    TTexts Texts(size_t(State.range(0)));
     for (auto _ : State) {
-        // A font of its own each time, so no text is measured from an earlier run's cache.
-        Memo->Font()->SetName((Other = !Other) ? "Tahoma" : "Arial");
-        Memo->Lines()->SetText(Text(size_t(State.range(0))));
+        Memo->Lines()->SetText(Texts.Next(State));
         Lines = Integer(Memo->Perform(EM_GETLINECOUNT));
         Memo->Lines()->Clear();
     }
@@ -73,8 +78,9 @@ void BM_DirectLoad(benchmark::State& State) {
     pango_layout_set_width(Layout, Width * PANGO_SCALE);
     pango_layout_set_wrap(Layout, PANGO_WRAP_WORD);
     int Lines = 0;
+    TTexts Texts(size_t(State.range(0)));
     for (auto _ : State) {
-        const String& Value = Text(size_t(State.range(0)));
+        const String& Value = Texts.Next(State);
         pango_layout_set_text(Layout, Value.c_str(), int(Value.size()));
         Lines = pango_layout_get_line_count(Layout);
     }

@@ -2,7 +2,7 @@
 // repaint of the pager and its active page, and one tick of a hover fade with its repaint. The
 // reference cuts the same 60 captions into rows from widths measured once with pango (as the
 // pager does), draws 60 labelled rounded rectangles and the page body with cairo, and one such
-// rectangle for the fade. Aims: the relayout under 1 ms, the repaint under 16.7 ms and at most 10
+// rectangle for the fade; like the pager, it lays out each caption once and keeps the layout. Aims: the relayout under 1 ms, the repaint under 16.7 ms and at most 10
 // times the reference, a fade tick under 4 ms. Prints the medians and the pager's cost over them.
 #include <benchmark/benchmark.h>
 
@@ -102,20 +102,22 @@ void BM_PagerGlowTick(benchmark::State& State) {
 struct TDirect {
     cairo_surface_t* Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height);
     cairo_t* Cr = cairo_create(Surface);
-    PangoLayout* Layout = pango_cairo_create_layout(Cr);
-    std::vector<String> Captions;
+    std::vector<PangoLayout*> Captions;  // laid out once
+    std::vector<Integer> Widths;        // of the tabs, measured once
     TDirect() {
         PangoFontDescription* D = pango_font_description_from_string("Liberation Sans");
         pango_font_description_set_absolute_size(D, 8 * 96.0 / 72 * PANGO_SCALE);
-        pango_layout_set_font_description(Layout, D);
+        for (Integer I = 0; I < PageCount; ++I) {
+            PangoLayout* Layout = pango_cairo_create_layout(Cr);
+            pango_layout_set_font_description(Layout, D);
+            const String Text = Caption(I);
+            pango_layout_set_text(Layout, Text.c_str(), int(Text.size()));
+            int W = 0, H = 0;
+            pango_layout_get_pixel_size(Layout, &W, &H);
+            Captions.push_back(Layout);
+            Widths.push_back(16 + W);
+        }
         pango_font_description_free(D);
-        for (Integer I = 0; I < PageCount; ++I) Captions.push_back(Caption(I));
-    }
-    Integer Measure(const String& S) {
-        pango_layout_set_text(Layout, S.c_str(), int(S.size()));
-        int W = 0, H = 0;
-        pango_layout_get_pixel_size(Layout, &W, &H);
-        return W;
     }
     void RoundedRect(double X, double Y, double W, double H, double R) {
         cairo_new_sub_path(Cr);
@@ -126,7 +128,7 @@ struct TDirect {
         cairo_close_path(Cr);
     }
     // A tab: a two-colour gradient body, a border and its caption.
-    void Tab(double X, double Y, double W, const String& Text) {
+    void Tab(double X, double Y, double W, PangoLayout* Text) {
         RoundedRect(X + 0.5, Y + 0.5, W, 25, 3);
         cairo_pattern_t* Fill = cairo_pattern_create_linear(0, Y, 0, Y + 26);
         cairo_pattern_add_color_stop_rgb(Fill, 0, 0.99, 0.96, 0.94);
@@ -137,18 +139,17 @@ struct TDirect {
         cairo_set_source_rgb(Cr, 0.55, 0.70, 0.89);
         cairo_stroke(Cr);
         cairo_set_source_rgb(Cr, 0.08, 0.26, 0.55);
-        pango_layout_set_text(Layout, Text.c_str(), int(Text.size()));
         cairo_move_to(Cr, X + 6, Y + 6);
-        pango_cairo_show_layout(Cr, Layout);
+        pango_cairo_show_layout(Cr, Text);
     }
     void Paint() {
         cairo_set_source_rgb(Cr, 0.75, 0.86, 1.0);
         cairo_paint(Cr);
         double X = 5, Y = 4;
-        for (const String& Text : Captions) {
-            const double W = 16 + Measure(Text);
+        for (size_t I = 0; I < Captions.size(); ++I) {
+            const double W = Widths[I];
             if (X + W > Width - 10) X = 5, Y += 26;
-            Tab(X, Y, W, Text);
+            Tab(X, Y, W, Captions[I]);
             X += W + 4;
         }
         cairo_pattern_t* Body = cairo_pattern_create_linear(0, Y + 26, 0, Height);
@@ -173,8 +174,7 @@ TDirect& Direct() {
 // Rows cut from the caption widths, which both sides measure once.
 void BM_DirectRelayout(benchmark::State& State) {
     TDirect& D = Direct();
-    std::vector<Integer> Widths;
-    for (const String& Text : D.Captions) Widths.push_back(16 + D.Measure(Text));
+    const std::vector<Integer>& Widths = D.Widths;
     std::vector<cairo_rectangle_int_t> Tabs(Widths.size());
     for (auto _ : State) {
         Integer X = 5, Y = 4;

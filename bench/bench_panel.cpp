@@ -53,7 +53,8 @@ void PanelSizingStep(benchmark::State& State, TShadeType Type) {
     State.SetItemsProcessed(State.iterations());
 }
 
-// The band as cairo and pango draw it plainly: a gradient and the caption's text.
+// The band as cairo and pango draw it plainly: a gradient and the caption's text, laid out once and
+// kept as the panels keep theirs.
 struct TDirectBands {
     cairo_surface_t* Surface;
     cairo_t* Cr;
@@ -66,6 +67,7 @@ struct TDirectBands {
         pango_font_description_set_absolute_size(D, 11 * PANGO_SCALE);
         pango_layout_set_font_description(Layout, D);
         pango_font_description_free(D);
+        pango_layout_set_text(Layout, CaptionText, -1);
     }
     ~TDirectBands() {
         g_object_unref(Layout);
@@ -80,7 +82,6 @@ struct TDirectBands {
         cairo_set_source(Cr, Gradient);
         cairo_fill(Cr);
         cairo_pattern_destroy(Gradient);
-        pango_layout_set_text(Layout, CaptionText, -1);
         cairo_set_source_rgb(Cr, 1, 1, 1);
         cairo_move_to(Cr, 4, Top + 2);
         pango_cairo_show_layout(Cr, Layout);

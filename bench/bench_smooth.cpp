@@ -5,14 +5,18 @@
 // - IdleTick: one tick of the calendar's 10 ms timer with nothing to animate (no reference).
 // - Lookup: one typed character in a smooth edit whose lookup matches it against 5,000 history
 //   entries and fills its pop-up (the character and a Backspace); the reference matches the same
-//   key against the same sorted entries in a plain loop, collecting the matches.
+//   two keys against the same sorted entries in a plain loop, comparing in place and blind to
+//   case, collecting the matches.
 // Prints the rates and the calendar's cost over the reference; run with repetitions and read the
 // medians.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
 
+#include <strings.h>
+
 #include <memory>
+#include <string_view>
 
 #include "platform/forms/Forms.h"
 #include "platform/rtl/DateUtils.h"
@@ -147,13 +151,15 @@ void BM_DirectLookup(benchmark::State& State) {
     Entries.SetSorted(true);
     for (Integer I = 0; I < HistoryEntries; ++I) Entries.Add(Entry(I));
     for (auto _ : State) {
-        const String Key = AnsiUpperCase("item 123");
-        std::vector<std::pair<String, Integer>> Matches;
-        for (Integer I = 0; I < Entries.Count(); ++I) {
-            const String& E = Entries.Strings(I);
-            if (E.size() >= Key.size() && AnsiUpperCase(E.substr(0, Key.size())) == Key) Matches.emplace_back(E, I);
+        for (const std::string_view Key : {"item 123", "item 12"}) {
+            std::vector<std::pair<String, Integer>> Matches;
+            for (Integer I = 0; I < Entries.Count(); ++I) {
+                const String& E = Entries.Strings(I);
+                if (E.size() >= Key.size() && strncasecmp(E.data(), Key.data(), Key.size()) == 0)
+                    Matches.emplace_back(E, I);
+            }
+            benchmark::DoNotOptimize(Matches);
         }
-        benchmark::DoNotOptimize(Matches);
     }
     State.SetItemsProcessed(State.iterations());
 }

@@ -74,6 +74,6 @@ BENCHMARK(BM_PlatformPopup200)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    TRatioReporter Reporter({{"Office popup of 200 items", "BM_OfficePopup200", {"BM_PlatformPopup200"}, 4}});
+    TRatioReporter Reporter({{"Office popup of 200 items", "BM_OfficePopup200", {"BM_PlatformPopup200"}, 3}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

@@ -206,9 +206,9 @@ void TVazSmoothListBox::Notification(TComponent* AComponent, TOperation Operatio
     if (Operation != TOperation::opRemove || !FItems) return;
     for (Integer I = 0; I < FItems->Count(); ++I) {
         TVazSmoothListBoxItem* Item = FItems->Items(I);
-        if (Item->FDetailControl == AComponent) Item->FDetailControl = nullptr;
-        if (Item->FPopupMenu == AComponent) Item->FPopupMenu = nullptr;
-        if (Item->FDropDownControl == AComponent) Item->FDropDownControl = nullptr;
+        if (Item->Extras().FDetailControl == AComponent) Item->OwnExtras().FDetailControl = nullptr;
+        if (Item->Extras().FPopupMenu == AComponent) Item->OwnExtras().FPopupMenu = nullptr;
+        if (Item->Extras().FDropDownControl == AComponent) Item->OwnExtras().FDropDownControl = nullptr;
     }
 }
 
@@ -444,13 +444,13 @@ void TVazSmoothListBox::SetDropDownControlClass(TDropDownControlClass Value) {
     if (!FDropDownControlClass) return;
     for (Integer I = 0; I < FItems->Count(); ++I) {
         TVazSmoothListBoxItem* Item = FItems->Items(I);
-        if (Item->FDropDownControl && FCreatedThroughClass) {
-            delete Item->FDropDownControl;
-            Item->FDropDownControl = nullptr;
+        if (Item->Extras().FDropDownControl && FCreatedThroughClass) {
+            delete Item->Extras().FDropDownControl;
+            Item->OwnExtras().FDropDownControl = nullptr;
         }
-        Item->FDropDownControl = FDropDownControlClass(this);
-        Item->FDropDownControl->SetVisible(false);
-        if (auto* Aware = dynamic_cast<ISmoothListBoxDropDownControl*>(Item->FDropDownControl))
+        Item->OwnExtras().FDropDownControl = FDropDownControlClass(this);
+        Item->Extras().FDropDownControl->SetVisible(false);
+        if (auto* Aware = dynamic_cast<ISmoothListBoxDropDownControl*>(Item->Extras().FDropDownControl))
             Aware->SetListBoxItem(this, Item);
     }
     FCreatedThroughClass = true;
@@ -498,8 +498,8 @@ bool TVazSmoothListBox::CheckSelection(Integer X, Integer Y) {
     if (i < 0 || i >= FItems->Count()) return false;
     TVazSmoothListBoxItem* Item = FItems->Items(i);
     using enum TVazSmoothListBoxGraphicType;
-    if (Item->GraphicLeftType() != gtNone && Inside(Item->FGraphicLeftRect, X, Y)) return false;
-    return Item->GraphicRightType() == gtNone || !Inside(Item->FGraphicRightRect, X, Y);
+    if (Item->GraphicLeftType() != gtNone && Inside(Item->GraphicLeftRect(), X, Y)) return false;
+    return Item->GraphicRightType() == gtNone || !Inside(Item->GraphicRightRect(), X, Y);
 }
 
 void TVazSmoothListBox::ClearSelectionFlags() {
@@ -533,7 +533,7 @@ void TVazSmoothListBox::ItemRemoving(TVazSmoothListBoxItem* Item) {
         FMode = 1;
         FDragTimer->SetEnabled(false);
     }
-    if (FCurrentControl && FCurrentControl == Item->FDetailControl) HideDetails();
+    if (FCurrentControl && FCurrentControl == Item->Extras().FDetailControl) HideDetails();
     // Inside an update bracket the list is rebuilt at its end; until then it shows nothing.
     FDisplayList->Clear();
 }
@@ -638,6 +638,6 @@ TVazHintInfo* TVazSmoothListBox::GetOfficeHint(TPoint P) {
     TVazSmoothListBoxDisplayListItem* Entry = e >= 0 ? FDisplayList->GetItem(e) : nullptr;
     if (!Entry || !Entry->DisplayItem) return FOfficeHint.get();
     TVazSmoothListBoxItem* Item = Entry->DisplayItem;
-    if (Item->Hint().empty() && (!Item->FOfficeHint || Item->FOfficeHint->IsEmpty())) return FOfficeHint.get();
+    if (Item->Hint().empty() && (!Item->Extras().FOfficeHint || Item->Extras().FOfficeHint->IsEmpty())) return FOfficeHint.get();
     return Item->OfficeHint();
 }

@@ -3,6 +3,7 @@
 // indicator, drag reordering, OLE drop and a sliding detail control.
 #pragma once
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -225,158 +226,162 @@ public:
     void SetIndent(Integer Value) { Store(FIndent, Value); }
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
     void SetCaptionAlignment(TAlignment Value) { Store(FCaptionAlignment, Value); }
-    const String& Notes() const { return FNotes; }
-    void SetNotes(const String& Value) { StoreText(FNotes, Value); }
-    TColor NotesURLColor() const { return FNotesURLColor; }
-    void SetNotesURLColor(TColor Value) { Store(FNotesURLColor, Value); }
-    TColor NotesShadowColor() const { return FNotesShadowColor; }
-    void SetNotesShadowColor(TColor Value) { Store(FNotesShadowColor, Value); }
-    Integer NotesShadowOffset() const { return FNotesShadowOffset; }
-    void SetNotesShadowOffset(Integer Value) { Store(FNotesShadowOffset, Value); }
-    TVazSmoothListBoxLocation NotesLocation() const { return FNotesLocation; }
-    void SetNotesLocation(TVazSmoothListBoxLocation Value) { Store(FNotesLocation, Value); }
-    Integer NotesLeft() const { return FNotesLeft; }
-    void SetNotesLeft(Integer Value) { Store(FNotesLeft, Value); }
-    Integer NotesTop() const { return FNotesTop; }
-    void SetNotesTop(Integer Value) { Store(FNotesTop, Value); }
-    const String& Info() const { return FInfo; }
-    void SetInfo(const String& Value) { StoreText(FInfo, Value); }
-    const String& Hint() const { return FHint; }
-    void SetHint(const String& Value) { Store(FHint, Value); }
-    Integer GraphicLeftMargin() const { return FGraphicLeftMargin; }
-    void SetGraphicLeftMargin(Integer Value) { Store(FGraphicLeftMargin, Value); }
-    Integer GraphicRightMargin() const { return FGraphicRightMargin; }
-    void SetGraphicRightMargin(Integer Value) { Store(FGraphicRightMargin, Value); }
-    TVazSmoothListBoxGraphicType GraphicLeftType() const { return FGraphicLeftType; }
-    void SetGraphicLeftType(TVazSmoothListBoxGraphicType Value) { Store(FGraphicLeftType, Value); }
-    TVazSmoothListBoxGraphicType GraphicRightType() const { return FGraphicRightType; }
-    void SetGraphicRightType(TVazSmoothListBoxGraphicType Value) { Store(FGraphicRightType, Value); }
-    Integer GraphicLeftIndex() const { return FGraphicLeftIndex; }
-    void SetGraphicLeftIndex(Integer Value) { Store(FGraphicLeftIndex, Value); }
-    const String& GraphicLeftName() const { return FGraphicLeftName; }
-    void SetGraphicLeftName(const String& Value) { Store(FGraphicLeftName, Value); }
-    const String& GraphicLeftSelectedName() const { return FGraphicLeftSelectedName; }
-    void SetGraphicLeftSelectedName(const String& Value) { Store(FGraphicLeftSelectedName, Value); }
-    Integer GraphicRightIndex() const { return FGraphicRightIndex; }
-    void SetGraphicRightIndex(Integer Value) { Store(FGraphicRightIndex, Value); }
-    const String& GraphicRightName() const { return FGraphicRightName; }
-    void SetGraphicRightName(const String& Value) { Store(FGraphicRightName, Value); }
-    const String& GraphicRightSelectedName() const { return FGraphicRightSelectedName; }
-    void SetGraphicRightSelectedName(const String& Value) { Store(FGraphicRightSelectedName, Value); }
+    const String& Notes() const { return Extras().FNotes; }
+    void SetNotes(const String& Value) { StoreExtraText(&TExtras::FNotes, Value); }
+    TColor NotesURLColor() const { return Extras().FNotesURLColor; }
+    void SetNotesURLColor(TColor Value) { StoreExtra(&TExtras::FNotesURLColor, Value); }
+    TColor NotesShadowColor() const { return Extras().FNotesShadowColor; }
+    void SetNotesShadowColor(TColor Value) { StoreExtra(&TExtras::FNotesShadowColor, Value); }
+    Integer NotesShadowOffset() const { return Extras().FNotesShadowOffset; }
+    void SetNotesShadowOffset(Integer Value) { StoreExtra(&TExtras::FNotesShadowOffset, Value); }
+    TVazSmoothListBoxLocation NotesLocation() const { return Extras().FNotesLocation; }
+    void SetNotesLocation(TVazSmoothListBoxLocation Value) { StoreExtra(&TExtras::FNotesLocation, Value); }
+    Integer NotesLeft() const { return Extras().FNotesLeft; }
+    void SetNotesLeft(Integer Value) { StoreExtra(&TExtras::FNotesLeft, Value); }
+    Integer NotesTop() const { return Extras().FNotesTop; }
+    void SetNotesTop(Integer Value) { StoreExtra(&TExtras::FNotesTop, Value); }
+    const String& Info() const { return Extras().FInfo; }
+    void SetInfo(const String& Value) { StoreExtraText(&TExtras::FInfo, Value); }
+    const String& Hint() const { return Extras().FHint; }
+    void SetHint(const String& Value) { StoreExtra(&TExtras::FHint, Value); }
+    Integer GraphicLeftMargin() const { return Extras().FGraphicLeftMargin; }
+    void SetGraphicLeftMargin(Integer Value) { StoreExtra(&TExtras::FGraphicLeftMargin, Value); }
+    Integer GraphicRightMargin() const { return Extras().FGraphicRightMargin; }
+    void SetGraphicRightMargin(Integer Value) { StoreExtra(&TExtras::FGraphicRightMargin, Value); }
+    TVazSmoothListBoxGraphicType GraphicLeftType() const { return Extras().FGraphicLeftType; }
+    void SetGraphicLeftType(TVazSmoothListBoxGraphicType Value) { StoreExtra(&TExtras::FGraphicLeftType, Value); }
+    TVazSmoothListBoxGraphicType GraphicRightType() const { return Extras().FGraphicRightType; }
+    void SetGraphicRightType(TVazSmoothListBoxGraphicType Value) { StoreExtra(&TExtras::FGraphicRightType, Value); }
+    Integer GraphicLeftIndex() const { return Extras().FGraphicLeftIndex; }
+    void SetGraphicLeftIndex(Integer Value) { StoreExtra(&TExtras::FGraphicLeftIndex, Value); }
+    const String& GraphicLeftName() const { return Extras().FGraphicLeftName; }
+    void SetGraphicLeftName(const String& Value) { StoreExtra(&TExtras::FGraphicLeftName, Value); }
+    const String& GraphicLeftSelectedName() const { return Extras().FGraphicLeftSelectedName; }
+    void SetGraphicLeftSelectedName(const String& Value) { StoreExtra(&TExtras::FGraphicLeftSelectedName, Value); }
+    Integer GraphicRightIndex() const { return Extras().FGraphicRightIndex; }
+    void SetGraphicRightIndex(Integer Value) { StoreExtra(&TExtras::FGraphicRightIndex, Value); }
+    const String& GraphicRightName() const { return Extras().FGraphicRightName; }
+    void SetGraphicRightName(const String& Value) { StoreExtra(&TExtras::FGraphicRightName, Value); }
+    const String& GraphicRightSelectedName() const { return Extras().FGraphicRightSelectedName; }
+    void SetGraphicRightSelectedName(const String& Value) { StoreExtra(&TExtras::FGraphicRightSelectedName, Value); }
     // The pictures are made on first use; the setters copy.
-    TVazGDIPPicture* GraphicLeft() { return Picture(FGraphicLeft); }
+    TVazGDIPPicture* GraphicLeft() { return Picture(&TExtras::FGraphicLeft); }
     void SetGraphicLeft(TVazGDIPPicture* Value) { GraphicLeft()->Assign(Value); }
-    TVazGDIPPicture* GraphicLeftSelected() { return Picture(FGraphicLeftSelected); }
+    TVazGDIPPicture* GraphicLeftSelected() { return Picture(&TExtras::FGraphicLeftSelected); }
     void SetGraphicLeftSelected(TVazGDIPPicture* Value) { GraphicLeftSelected()->Assign(Value); }
-    TVazGDIPPicture* GraphicRight() { return Picture(FGraphicRight); }
+    TVazGDIPPicture* GraphicRight() { return Picture(&TExtras::FGraphicRight); }
     void SetGraphicRight(TVazGDIPPicture* Value) { GraphicRight()->Assign(Value); }
-    TVazGDIPPicture* GraphicRightSelected() { return Picture(FGraphicRightSelected); }
+    TVazGDIPPicture* GraphicRightSelected() { return Picture(&TExtras::FGraphicRightSelected); }
     void SetGraphicRightSelected(TVazGDIPPicture* Value) { GraphicRightSelected()->Assign(Value); }
-    TVazSmoothListBoxGraphicShow GraphicLeftShow() const { return FGraphicLeftShow; }
-    void SetGraphicLeftShow(TVazSmoothListBoxGraphicShow Value) { Store(FGraphicLeftShow, Value); }
-    TVazSmoothListBoxGraphicShow GraphicRightShow() const { return FGraphicRightShow; }
-    void SetGraphicRightShow(TVazSmoothListBoxGraphicShow Value) { Store(FGraphicRightShow, Value); }
-    Integer GraphicLeftWidth() const { return FGraphicLeftWidth; }
-    void SetGraphicLeftWidth(Integer Value) { Store(FGraphicLeftWidth, Value); }
-    Integer GraphicLeftHeight() const { return FGraphicLeftHeight; }
-    void SetGraphicLeftHeight(Integer Value) { Store(FGraphicLeftHeight, Value); }
-    Integer GraphicRightWidth() const { return FGraphicRightWidth; }
-    void SetGraphicRightWidth(Integer Value) { Store(FGraphicRightWidth, Value); }
-    Integer GraphicRightHeight() const { return FGraphicRightHeight; }
-    void SetGraphicRightHeight(Integer Value) { Store(FGraphicRightHeight, Value); }
-    TFont* CaptionFont() const { return FCaptionFont.get(); }
-    void SetCaptionFont(TFont* Value) { FCaptionFont->Assign(Value); }
-    TFont* CaptionSelectedFont() const { return FCaptionSelectedFont.get(); }
-    void SetCaptionSelectedFont(TFont* Value) { FCaptionSelectedFont->Assign(Value); }
-    TFont* InfoFont() const { return FInfoFont.get(); }
-    void SetInfoFont(TFont* Value) { FInfoFont->Assign(Value); }
-    TFont* InfoSelectedFont() const { return FInfoSelectedFont.get(); }
-    void SetInfoSelectedFont(TFont* Value) { FInfoSelectedFont->Assign(Value); }
-    TFont* NotesFont() const { return FNotesFont.get(); }
-    void SetNotesFont(TFont* Value) { FNotesFont->Assign(Value); }
-    TFont* NotesSelectedFont() const { return FNotesSelectedFont.get(); }
-    void SetNotesSelectedFont(TFont* Value) { FNotesSelectedFont->Assign(Value); }
+    TVazSmoothListBoxGraphicShow GraphicLeftShow() const { return Extras().FGraphicLeftShow; }
+    void SetGraphicLeftShow(TVazSmoothListBoxGraphicShow Value) { StoreExtra(&TExtras::FGraphicLeftShow, Value); }
+    TVazSmoothListBoxGraphicShow GraphicRightShow() const { return Extras().FGraphicRightShow; }
+    void SetGraphicRightShow(TVazSmoothListBoxGraphicShow Value) { StoreExtra(&TExtras::FGraphicRightShow, Value); }
+    Integer GraphicLeftWidth() const { return Extras().FGraphicLeftWidth; }
+    void SetGraphicLeftWidth(Integer Value) { StoreExtra(&TExtras::FGraphicLeftWidth, Value); }
+    Integer GraphicLeftHeight() const { return Extras().FGraphicLeftHeight; }
+    void SetGraphicLeftHeight(Integer Value) { StoreExtra(&TExtras::FGraphicLeftHeight, Value); }
+    Integer GraphicRightWidth() const { return Extras().FGraphicRightWidth; }
+    void SetGraphicRightWidth(Integer Value) { StoreExtra(&TExtras::FGraphicRightWidth, Value); }
+    Integer GraphicRightHeight() const { return Extras().FGraphicRightHeight; }
+    void SetGraphicRightHeight(Integer Value) { StoreExtra(&TExtras::FGraphicRightHeight, Value); }
+    // An item makes its own fonts when they are first asked for; until then it draws with the
+    // list box's item fonts (ShownFont).
+    enum class TFontSlot { fsCaption, fsCaptionSelected, fsInfo, fsInfoSelected, fsNotes, fsNotesSelected };
+    TFont* ShownFont(TFontSlot Slot) const;
+    TFont* CaptionFont() const { return OwnFont(TFontSlot::fsCaption); }
+    void SetCaptionFont(TFont* Value) { CaptionFont()->Assign(Value); }
+    TFont* CaptionSelectedFont() const { return OwnFont(TFontSlot::fsCaptionSelected); }
+    void SetCaptionSelectedFont(TFont* Value) { CaptionSelectedFont()->Assign(Value); }
+    TFont* InfoFont() const { return OwnFont(TFontSlot::fsInfo); }
+    void SetInfoFont(TFont* Value) { InfoFont()->Assign(Value); }
+    TFont* InfoSelectedFont() const { return OwnFont(TFontSlot::fsInfoSelected); }
+    void SetInfoSelectedFont(TFont* Value) { InfoSelectedFont()->Assign(Value); }
+    TFont* NotesFont() const { return OwnFont(TFontSlot::fsNotes); }
+    void SetNotesFont(TFont* Value) { NotesFont()->Assign(Value); }
+    TFont* NotesSelectedFont() const { return OwnFont(TFontSlot::fsNotesSelected); }
+    void SetNotesSelectedFont(TFont* Value) { NotesSelectedFont()->Assign(Value); }
     // Not owned.
-    TControl* DetailControl() const { return FDetailControl; }
+    TControl* DetailControl() const { return Extras().FDetailControl; }
     void SetDetailControl(TControl* Value);
-    Integer Tag() const { return FTag; }
-    void SetTag(Integer Value) { FTag = Value; }
+    Integer Tag() const { return Extras().FTag; }
+    void SetTag(Integer Value) { StoreExtraQuietly(&TExtras::FTag, Value); }
     bool Splitter() const { return FSplitter; }
     void SetSplitter(bool Value);
-    Integer CaptionMargin() const { return FCaptionMargin; }
-    void SetCaptionMargin(Integer Value) { Store(FCaptionMargin, Value); }
-    Integer CaptionMarginRight() const { return FCaptionMarginRight; }
-    void SetCaptionMarginRight(Integer Value) { Store(FCaptionMarginRight, Value); }
-    bool CaptionWordWrap() const { return FCaptionWordWrap; }
-    void SetCaptionWordWrap(bool Value) { Store(FCaptionWordWrap, Value); }
+    Integer CaptionMargin() const { return Extras().FCaptionMargin; }
+    void SetCaptionMargin(Integer Value) { StoreExtra(&TExtras::FCaptionMargin, Value); }
+    Integer CaptionMarginRight() const { return Extras().FCaptionMarginRight; }
+    void SetCaptionMarginRight(Integer Value) { StoreExtra(&TExtras::FCaptionMarginRight, Value); }
+    bool CaptionWordWrap() const { return Extras().FCaptionWordWrap; }
+    void SetCaptionWordWrap(bool Value) { StoreExtra(&TExtras::FCaptionWordWrap, Value); }
     bool Selected() const { return FSelected; }
     void SetSelected(bool Value);
-    Integer CategoryID() const { return FCategoryID; }
-    void SetCategoryID(Integer Value) { Store(FCategoryID, Value); }
+    Integer CategoryID() const { return Extras().FCategoryID; }
+    void SetCategoryID(Integer Value) { StoreExtra(&TExtras::FCategoryID, Value); }
     TVazHintInfo* OfficeHint();
     void SetOfficeHint(TVazHintInfo* Value) { OfficeHint()->Assign(Value); }
-    Double ProgressMinimum() const { return FProgressMinimum; }
-    void SetProgressMinimum(Double Value) { Store(FProgressMinimum, Value); }
-    Double ProgressMaximum() const { return FProgressMaximum; }
-    void SetProgressMaximum(Double Value) { Store(FProgressMaximum, Value); }
-    Double ProgressValue() const { return FProgressValue; }
-    void SetProgressValue(Double Value) { Store(FProgressValue, Value); }
-    TVazSmoothListBoxLocation ProgressPosition() const { return FProgressPosition; }
-    void SetProgressPosition(TVazSmoothListBoxLocation Value) { Store(FProgressPosition, Value); }
-    Integer ProgressHeight() const { return FProgressHeight; }
-    void SetProgressHeight(Integer Value) { Store(FProgressHeight, Value); }
-    Integer ProgressWidth() const { return FProgressWidth; }
-    void SetProgressWidth(Integer Value) { Store(FProgressWidth, Value); }
-    Integer ProgressMargin() const { return FProgressMargin; }
-    void SetProgressMargin(Integer Value) { Store(FProgressMargin, Value); }
-    bool ProgressVisible() const { return FProgressVisible; }
-    void SetProgressVisible(bool Value) { Store(FProgressVisible, Value); }
-    Integer ProgressLeft() const { return FProgressLeft; }
-    void SetProgressLeft(Integer Value) { Store(FProgressLeft, Value); }
-    Integer ProgressTop() const { return FProgressTop; }
-    void SetProgressTop(Integer Value) { Store(FProgressTop, Value); }
+    Double ProgressMinimum() const { return Extras().FProgressMinimum; }
+    void SetProgressMinimum(Double Value) { StoreExtra(&TExtras::FProgressMinimum, Value); }
+    Double ProgressMaximum() const { return Extras().FProgressMaximum; }
+    void SetProgressMaximum(Double Value) { StoreExtra(&TExtras::FProgressMaximum, Value); }
+    Double ProgressValue() const { return Extras().FProgressValue; }
+    void SetProgressValue(Double Value) { StoreExtra(&TExtras::FProgressValue, Value); }
+    TVazSmoothListBoxLocation ProgressPosition() const { return Extras().FProgressPosition; }
+    void SetProgressPosition(TVazSmoothListBoxLocation Value) { StoreExtra(&TExtras::FProgressPosition, Value); }
+    Integer ProgressHeight() const { return Extras().FProgressHeight; }
+    void SetProgressHeight(Integer Value) { StoreExtra(&TExtras::FProgressHeight, Value); }
+    Integer ProgressWidth() const { return Extras().FProgressWidth; }
+    void SetProgressWidth(Integer Value) { StoreExtra(&TExtras::FProgressWidth, Value); }
+    Integer ProgressMargin() const { return Extras().FProgressMargin; }
+    void SetProgressMargin(Integer Value) { StoreExtra(&TExtras::FProgressMargin, Value); }
+    bool ProgressVisible() const { return Extras().FProgressVisible; }
+    void SetProgressVisible(bool Value) { StoreExtra(&TExtras::FProgressVisible, Value); }
+    Integer ProgressLeft() const { return Extras().FProgressLeft; }
+    void SetProgressLeft(Integer Value) { StoreExtra(&TExtras::FProgressLeft, Value); }
+    Integer ProgressTop() const { return Extras().FProgressTop; }
+    void SetProgressTop(Integer Value) { StoreExtra(&TExtras::FProgressTop, Value); }
     TColor ButtonColor() const { return FButtonColor; }
     void SetButtonColor(TColor Value) { Store(FButtonColor, Value); }
-    TColor ButtonBevelColor() const { return FButtonBevelColor; }
-    void SetButtonBevelColor(TColor Value) { Store(FButtonBevelColor, Value); }
-    bool ButtonBevel() const { return FButtonBevel; }
-    void SetButtonBevel(bool Value) { Store(FButtonBevel, Value); }
-    bool ButtonShadow() const { return FButtonShadow; }
-    void SetButtonShadow(bool Value) { Store(FButtonShadow, Value); }
-    const String& ButtonCaption() const { return FButtonCaption; }
-    void SetButtonCaption(const String& Value) { Store(FButtonCaption, Value); }
+    TColor ButtonBevelColor() const { return Extras().FButtonBevelColor; }
+    void SetButtonBevelColor(TColor Value) { StoreExtra(&TExtras::FButtonBevelColor, Value); }
+    bool ButtonBevel() const { return Extras().FButtonBevel; }
+    void SetButtonBevel(bool Value) { StoreExtra(&TExtras::FButtonBevel, Value); }
+    bool ButtonShadow() const { return Extras().FButtonShadow; }
+    void SetButtonShadow(bool Value) { StoreExtra(&TExtras::FButtonShadow, Value); }
+    const String& ButtonCaption() const { return Extras().FButtonCaption; }
+    void SetButtonCaption(const String& Value) { StoreExtra(&TExtras::FButtonCaption, Value); }
     Integer Level() const { return FLevel; }
     // Negative values are ignored; any other value runs Changed, the same value too.
     void SetLevel(Integer Value);
-    bool DeleteButton() const { return FDeleteButton; }
-    void SetDeleteButton(bool Value) { Store(FDeleteButton, Value); }
-    bool DeleteButtonVisible() const { return FDeleteButtonVisible; }
-    void SetDeleteButtonVisible(bool Value) { Store(FDeleteButtonVisible, Value); }
-    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    bool DeleteButton() const { return Extras().FDeleteButton; }
+    void SetDeleteButton(bool Value) { StoreExtra(&TExtras::FDeleteButton, Value); }
+    bool DeleteButtonVisible() const { return Extras().FDeleteButtonVisible; }
+    void SetDeleteButtonVisible(bool Value) { StoreExtra(&TExtras::FDeleteButtonVisible, Value); }
+    TPopupMenu* PopupMenu() const { return Extras().FPopupMenu; }
     void SetPopupMenu(TPopupMenu* Value);
-    bool SeparatorLine() const { return FSeparatorLine; }
-    void SetSeparatorLine(bool Value) { Store(FSeparatorLine, Value); }
+    bool SeparatorLine() const { return Extras().FSeparatorLine; }
+    void SetSeparatorLine(bool Value) { StoreExtra(&TExtras::FSeparatorLine, Value); }
 
     bool Expanded() const { return FExpanded; }
     void SetExpanded(bool Value);
     // Not owned.
-    TObject* ItemObject() const { return FItemObject; }
-    void SetItemObject(TObject* Value) { FItemObject = Value; }
-    bool ButtonLeftDown() const { return FButtonLeftDown; }
+    TObject* ItemObject() const { return Extras().FItemObject; }
+    void SetItemObject(TObject* Value) { StoreExtraQuietly(&TExtras::FItemObject, Value); }
+    bool ButtonLeftDown() const { return Extras().FButtonLeftDown; }
     void SetButtonLeftDown(bool Value);
-    bool ButtonRightDown() const { return FButtonRightDown; }
+    bool ButtonRightDown() const { return Extras().FButtonRightDown; }
     void SetButtonRightDown(bool Value);
-    TWinControl* DropDownControl() const { return FDropDownControl; }
+    TWinControl* DropDownControl() const { return Extras().FDropDownControl; }
     void SetDropDownControl(TWinControl* Value);
     // The caption, info and notes rectangles of the last layout, in content coordinates.
     TGPRectF Captionr();
     TGPRectF Infor();
     TRect NotesR();
-    const String& Key() const { return FKey; }
-    void SetKey(const String& Value) { FKey = Value; }
+    const String& Key() const { return Extras().FKey; }
+    void SetKey(const String& Value) { StoreExtraQuietly(&TExtras::FKey, Value); }
     // Client rectangles of the graphics as last drawn.
-    TRect GraphicLeftRect() const { return FGraphicLeftRect; }
-    TRect GraphicRightRect() const { return FGraphicRightRect; }
+    TRect GraphicLeftRect() const { return FPlacement ? FPlacement->GraphicLeft : TRect(); }
+    TRect GraphicRightRect() const { return FPlacement ? FPlacement->GraphicRight : TRect(); }
 
 private:
     friend class TVazSmoothListBox;
@@ -390,12 +395,94 @@ private:
         bool Valid = false;
         Integer Width = 0, Height = 0;
         bool Selected = false;
-        UInt64 ListGeneration = 0, ItemGeneration = 0;
+        UInt64 ListGeneration = 0;
         double CaptionX = 0, CaptionY = 0, CaptionW = 0, CaptionH = 0;
         double InfoX = 0, InfoY = 0, InfoW = 0, InfoH = 0;
         TRect Notes;
         String NotesText;
     };
+    // The measure and where it put the texts in content coordinates, and the graphics' client
+    // rectangles as last drawn: made when the item is first measured or drawn.
+    struct TPlacement {
+        TMeasure Measure;
+        TGPRectF Captionr{}, Infor{};
+        TRect NotesR, GraphicLeft, GraphicRight;
+    };
+    TPlacement& Placement();
+    // The item's measure is to be made again.
+    void MeasureChanged() {
+        if (FPlacement) FPlacement->Measure.Valid = false;
+    }
+
+    // The settings most items keep at their defaults and the states few items reach, made on the
+    // first change of one of them.
+    struct TExtras {
+        String FNotes, FInfo, FHint;
+        TColor FNotesURLColor = 0xFF0000;
+        TColor FNotesShadowColor = 0x808080;
+        Integer FNotesShadowOffset = 5;
+        TVazSmoothListBoxLocation FNotesLocation = TVazSmoothListBoxLocation::plCenterCenter;
+        Integer FNotesLeft = 0, FNotesTop = 0;
+        Integer FGraphicLeftMargin = 3, FGraphicRightMargin = 3;
+        TVazSmoothListBoxGraphicType FGraphicLeftType = TVazSmoothListBoxGraphicType::gtNone;
+        TVazSmoothListBoxGraphicType FGraphicRightType = TVazSmoothListBoxGraphicType::gtNone;
+        Integer FGraphicLeftIndex = -1;
+        String FGraphicLeftName, FGraphicLeftSelectedName;
+        Integer FGraphicRightIndex = -1;
+        String FGraphicRightName, FGraphicRightSelectedName;
+        std::unique_ptr<TVazGDIPPicture> FGraphicLeft, FGraphicLeftSelected, FGraphicRight, FGraphicRightSelected;
+        TVazSmoothListBoxGraphicShow FGraphicLeftShow = TVazSmoothListBoxGraphicShow::gsAlways;
+        TVazSmoothListBoxGraphicShow FGraphicRightShow = TVazSmoothListBoxGraphicShow::gsAlways;
+        Integer FGraphicLeftWidth = 30, FGraphicLeftHeight = 25, FGraphicRightWidth = 30, FGraphicRightHeight = 25;
+        std::array<std::unique_ptr<TFont>, 6> FFonts;  // by TFontSlot
+        TControl* FDetailControl = nullptr;
+        Integer FTag = 0;
+        Integer FCaptionMargin = 3, FCaptionMarginRight = 3;
+        bool FCaptionWordWrap = true;
+        Integer FCategoryID = -1;
+        std::unique_ptr<TVazHintInfo> FOfficeHint;
+        Double FProgressMinimum = 0, FProgressMaximum = 100, FProgressValue = 0;
+        TVazSmoothListBoxLocation FProgressPosition = TVazSmoothListBoxLocation::plBottomCenter;
+        Integer FProgressHeight = 15, FProgressWidth = 130, FProgressMargin = 3;
+        bool FProgressVisible = false;
+        Integer FProgressLeft = 0, FProgressTop = 0;
+        TColor FButtonBevelColor = 0xFFFFFF;
+        bool FButtonBevel = true, FButtonShadow = false;
+        String FButtonCaption;
+        bool FDeleteButton = false, FDeleteButtonVisible = false;
+        TPopupMenu* FPopupMenu = nullptr;
+        bool FSeparatorLine = false;
+        TObject* FItemObject = nullptr;
+        bool FButtonLeftDown = false, FButtonRightDown = false;
+        bool FLeftDropDown = false, FRightDropDown = false;
+        TWinControl* FDropDownControl = nullptr;
+        String FKey;
+        bool FDeleteButtonDown = false;
+        bool FMouseEntered = false, FMouseLeft = false;
+        Integer FLevelBound = 0;
+        bool FShowingChildren = false;
+        String FStrippedCaption;  // when it is not the caption itself
+    };
+    // The item's settings for reading: the defaults while it has none of its own.
+    const TExtras& Extras() const;
+    TExtras& OwnExtras() const;
+    // A setting changes only when the value differs, so that setting a default makes nothing.
+    template <typename T, typename V>
+    void StoreExtra(T TExtras::*Field, const V& Value) {
+        if (Extras().*Field == Value) return;
+        OwnExtras().*Field = Value;
+        Changed();
+    }
+    void StoreExtraText(String TExtras::*Field, const String& Value) {
+        if (Extras().*Field == Value) return;
+        OwnExtras().*Field = Value;
+        TextsChanged();
+    }
+    template <typename T, typename V>
+    void StoreExtraQuietly(T TExtras::*Field, const V& Value) {
+        if (Extras().*Field != Value) OwnExtras().*Field = Value;
+    }
+    TFont* OwnFont(TFontSlot Slot) const;
 
     template <typename T>
     void Store(T& Field, const T& Value) {
@@ -403,7 +490,7 @@ private:
         Field = Value;
         Changed();
     }
-    // A caption, notes or info text: the cached plain caption goes with it.
+    // The caption: the cached plain caption goes with it.
     void StoreText(String& Field, const String& Value) {
         if (Field == Value) return;
         Field = Value;
@@ -424,12 +511,19 @@ private:
     void DrawGraphic(TCanvas* ACanvas, TGPGraphics* g, const TRect& G, const TGraphicSide& Side, bool DrawnSelected,
                      bool Left);
     void DrawDeleteButton(TGPGraphics* g, const TRect& W, Integer Dy);
-    TVazGDIPPicture* Picture(std::unique_ptr<TVazGDIPPicture>& Slot);
+    TVazGDIPPicture* Picture(std::unique_ptr<TVazGDIPPicture> TExtras::*Slot);
     // The list box hears when a component the item refers to goes.
     void Watch(TComponent* Component);
     // What CopySettings and AssignVisuals both take from another item.
     void CopyCommon(TVazSmoothListBoxItem* S);
-    static bool HasPicture(const std::unique_ptr<TVazGDIPPicture>& Slot) { return Slot && !Slot->Empty(); }
+    void CopyFonts(TVazSmoothListBoxItem* S);
+    const String& StrippedCaption() const { return FStrippedIsCaption ? FCaption : Extras().FStrippedCaption; }
+    // The stripped caption upper-cased, for the filter and the look-ups; made when first asked for.
+    const String& FoldedCaption();
+    bool HasPicture(std::unique_ptr<TVazGDIPPicture> TExtras::*Slot) const {
+        const auto& Picture = Extras().*Slot;
+        return Picture && !Picture->Empty();
+    }
     // Selection flags that the list box sets without the change routine.
     void SetSelectedDirect(bool Value);
     // The flag itself, with the list box's record of the selected items.
@@ -439,82 +533,30 @@ private:
     bool IsMarkupCaption() const;
     void TextsChanged();
 
-    // What every pass over the items reads, together at the front.
+    // What every pass over the items reads, together and inline; the rest waits in FExtras.
+    Integer FDisplayIndex = -1;  // of the display list as last built; first, in the base's padding
     TVazSmoothListBox* FListBox = nullptr;
-    Integer FDisplayIndex = -1;  // of the display list as last built
     Integer FLevel = 0;
     Integer FHeight = -1;
     Integer FIndent = 0;
+    TColor FButtonColor = 0x808080;  // every look sets it on every item
+    TVazSmoothListBoxAlternate FAlternate = TVazSmoothListBoxAlternate::lbaAuto;
+    TAlignment FCaptionAlignment = TAlignment::taLeftJustify;
     bool FVisible = true;
     bool FSplitter = false;
     bool FAutoSize = false;
     bool FSelected = false;
     bool FExpanded = true;
-    bool FStrippedValid = false;
-    TVazSmoothListBoxAlternate FAlternate = TVazSmoothListBoxAlternate::lbaAuto;
-    String FFirstCharacter, FFoldedCaption;  // of the stripped caption
-
-    String FCaption;
     bool FChecked = false;
     bool FEnabled = true;
-    TAlignment FCaptionAlignment = TAlignment::taLeftJustify;
-    String FNotes;
-    TColor FNotesURLColor = 0xFF0000;
-    TColor FNotesShadowColor = 0x808080;
-    Integer FNotesShadowOffset = 5;
-    TVazSmoothListBoxLocation FNotesLocation = TVazSmoothListBoxLocation::plCenterCenter;
-    Integer FNotesLeft = 0, FNotesTop = 0;
-    String FInfo;
-    String FHint;
-    Integer FGraphicLeftMargin = 3, FGraphicRightMargin = 3;
-    TVazSmoothListBoxGraphicType FGraphicLeftType = TVazSmoothListBoxGraphicType::gtNone;
-    TVazSmoothListBoxGraphicType FGraphicRightType = TVazSmoothListBoxGraphicType::gtNone;
-    Integer FGraphicLeftIndex = -1;
-    String FGraphicLeftName, FGraphicLeftSelectedName;
-    Integer FGraphicRightIndex = -1;
-    String FGraphicRightName, FGraphicRightSelectedName;
-    std::unique_ptr<TVazGDIPPicture> FGraphicLeft, FGraphicLeftSelected, FGraphicRight, FGraphicRightSelected;
-    TVazSmoothListBoxGraphicShow FGraphicLeftShow = TVazSmoothListBoxGraphicShow::gsAlways;
-    TVazSmoothListBoxGraphicShow FGraphicRightShow = TVazSmoothListBoxGraphicShow::gsAlways;
-    Integer FGraphicLeftWidth = 30, FGraphicLeftHeight = 25, FGraphicRightWidth = 30, FGraphicRightHeight = 25;
-    std::unique_ptr<TFont> FCaptionFont, FCaptionSelectedFont, FInfoFont, FInfoSelectedFont, FNotesFont,
-        FNotesSelectedFont;
-    TControl* FDetailControl = nullptr;
-    Integer FTag = 0;
-    Integer FCaptionMargin = 3, FCaptionMarginRight = 3;
-    bool FCaptionWordWrap = true;
-    Integer FCategoryID = -1;
-    std::unique_ptr<TVazHintInfo> FOfficeHint;
-    Double FProgressMinimum = 0, FProgressMaximum = 100, FProgressValue = 0;
-    TVazSmoothListBoxLocation FProgressPosition = TVazSmoothListBoxLocation::plBottomCenter;
-    Integer FProgressHeight = 15, FProgressWidth = 130, FProgressMargin = 3;
-    bool FProgressVisible = false;
-    Integer FProgressLeft = 0, FProgressTop = 0;
-    TColor FButtonColor = 0x808080, FButtonBevelColor = 0xFFFFFF;
-    bool FButtonBevel = true, FButtonShadow = false;
-    String FButtonCaption;
-    bool FDeleteButton = false, FDeleteButtonVisible = false;
-    TPopupMenu* FPopupMenu = nullptr;
-    bool FSeparatorLine = false;
-
-    TObject* FItemObject = nullptr;
-    bool FButtonLeftDown = false, FButtonRightDown = false;
-    bool FLeftDropDown = false, FRightDropDown = false;
-    TWinControl* FDropDownControl = nullptr;
-    String FKey;
-    TRect FGraphicLeftRect, FGraphicRightRect;
-    bool FDeleteButtonDown = false;
-    bool FMouseEntered = false, FMouseLeft = false;
-    Integer FLevelBound = 0;
-    bool FShowingChildren = false;
-
-    // Caches of the layout and of the texts derived from the caption.
-    TMeasure FMeasure;
-    UInt64 FGeneration = 1;
-    TGPRectF FCaptionr{}, FInfor{};
-    TRect FNotesR;
-    String FNotesText;
-    String FStrippedCaption;
+    bool FStrippedValid = false;
+    bool FStrippedIsCaption = true;  // else the stripped caption is FExtras->FStrippedCaption
+    bool FFoldedValid = false;
+    Word FFontSet = 0;  // the list box's fonts it draws with where it has made none of its own
+    String FCaption;
+    String FFoldedCaption;  // see FoldedCaption
+    std::unique_ptr<TPlacement> FPlacement;
+    mutable std::unique_ptr<TExtras> FExtras;
 };
 
 class TVazSmoothListBoxItems : public TOwnedCollection {
@@ -1059,8 +1101,8 @@ public:
     void SetFloating(bool Value) { FFloating = Value; }
     TVazSmoothListBoxItemKind Kind() const { return FKind; }
     void SetKind(TVazSmoothListBoxItemKind Value) { FKind = Value; }
-    const String& SectionCaption() const { return FSectionCaption; }
-    void SetSectionCaption(const String& Value) { FSectionCaption = Value; }
+    const String& SectionCaption() const;
+    void SetSectionCaption(const String& Value);
     Integer SectionCategoryID() const { return FSectionCategoryID; }
     void SetSectionCategoryID(Integer Value) { FSectionCategoryID = Value; }
 
@@ -1069,12 +1111,12 @@ private:
     friend class TVazSmoothListBox;
     bool FFloating = false;
     TVazSmoothListBoxItemKind FKind = TVazSmoothListBoxItemKind::ikItem;
-    String FSectionCaption;
     Integer FSectionCategoryID = -1;
     Integer FItemIndex = -1;  // the item's index when the list was built
+    std::unique_ptr<String> FSectionCaption;  // section headers only
 };
 
-// Entries are kept for reuse when the list is built again.
+// Entries are kept for reuse when the list is built again; a deque keeps them in place as it grows.
 class TVazSmoothListBoxDisplayList {
 public:
     TVazSmoothListBoxDisplayListItem* AddItem();
@@ -1087,7 +1129,7 @@ public:
     Integer LastAtOrAbove(Integer Y) const;
 
 private:
-    std::vector<std::unique_ptr<TVazSmoothListBoxDisplayListItem>> FEntries;
+    std::deque<TVazSmoothListBoxDisplayListItem> FEntries;
     Integer FCount = 0;
 };
 
@@ -1616,4 +1658,12 @@ private:
     bool FAutoSizedEntries = false, FSecondPass = false;
     // The items of Items whose selected flag is set, and those holding a pressed state.
     std::unordered_set<TVazSmoothListBoxItem*> FSelectedItems, FPressedItems;
+    // The sets of fonts items draw with until they make fonts of their own, each set once, so that
+    // a million items share a few; 0 is the platform's default font.
+    using TItemFontSet = std::array<TFont, 6>;
+    std::vector<std::unique_ptr<TItemFontSet>> FItemFontSets;
+    Word ItemFontSet(const std::array<TFont*, 6>& Fonts);
+    TFont* ItemFont(Word Set, TVazSmoothListBoxItem::TFontSlot Slot);
+    // The looks' text colours on the items' fonts.
+    void SetItemFontColors(TColor Normal, TColor Selected);
 };

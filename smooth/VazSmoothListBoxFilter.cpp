@@ -60,8 +60,7 @@ void TVazSmoothListBoxFilter::ProcessFilter(const String& Filter) {
             TVazSmoothListBoxItem* Item = Items->Items(I);
             bool Match = Filter.empty();
             if (FModes.Contains(TVazSmoothListBoxFilterMode::fmCaption)) {
-                Item->GetStrippedHTMLCaption();
-                Match = Filter.empty() || ContainsStr(Item->FFoldedCaption, Folded);
+                Match = Filter.empty() || ContainsStr(Item->FoldedCaption(), Folded);
             }
             if (FModes.Contains(TVazSmoothListBoxFilterMode::fmNotes) && !Match) Match = Contains(Item->Notes());
             if (FModes.Contains(TVazSmoothListBoxFilterMode::fmInfo) && !Match) Match = Contains(Item->Info());

@@ -69,6 +69,7 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
                                  bool Transparent, bool PaintFocus) {
     TVazSmoothListBox* LB = FListBox;
     if (!LB) return;
+    const TExtras& E = Extras();
     TVazSmoothListBoxItemAppearance* App = LB->ItemAppearance();
     TRect W = R;
     if (LB->FMetroStyle) --W.Left;
@@ -85,7 +86,7 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
     if (Customize) LB->OnItemCustomizeFill(this, this, NormalFill, DisabledFill, SelectedFill);
 
     if (DisplayIndex < 0 || DisplayIndex >= LB->DisplayList()->Count() || (W.Left < 0 && W.Right < 0)) return;
-    if (FDeleteButton && FDeleteButtonVisible) W.Right += App->DeleteButtonWidth();
+    if (E.FDeleteButton && E.FDeleteButtonVisible) W.Right += App->DeleteButtonWidth();
 
     const Integer P = LB->GetScrollPosition();
     const Integer Dy = DragItem ? R.Top : P;  // what moves the item's content rectangles onto the target
@@ -119,7 +120,7 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
         Fill->Fill(g, F);
     }
 
-    String Caption = FCaption, Info = FInfo, Notes = FNotes;
+    String Caption = FCaption, Info = E.FInfo, Notes = E.FNotes;
     LB->DoItemText(LB, Index, Caption, Info, Notes);
 
     if (!Info.empty()) {
@@ -151,19 +152,20 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
     if (!Notes.empty()) {
         const TRect Laid = NotesR();
         TRect NR{Laid.Left, Laid.Top - Dy, Laid.Right, Laid.Bottom - Dy};
-        const String& ShownNotes = FNotesText.empty() ? Notes : FNotesText;
+        const String& Measured = Placement().Measure.NotesText;
+        const String& ShownNotes = Measured.empty() ? Notes : Measured;
         if (LB->OnItemNotesRect) LB->OnItemNotesRect(this, this, ShownNotes, NR);
         TGPRegion Clip(MakeGPRectF(REAL(W.Left), REAL(W.Top - Dy), REAL(W.Right - W.Left), REAL(W.Bottom - W.Top)));
         g->SetClip(&Clip);
         if (IsMarkup(ShownNotes))
-            Markup(LB, g, NotesFont, ShownNotes, NR, TMarkupMode::mmDraw, FNotesURLColor, FNotesShadowColor,
-                   FNotesShadowOffset);
+            Markup(LB, g, NotesFont, ShownNotes, NR, TMarkupMode::mmDraw, E.FNotesURLColor, E.FNotesShadowColor,
+                   E.FNotesShadowOffset);
         else
             DrawText(g, ShownNotes, NotesFont, LB->GPFont(NotesFont), ToGPRect(NR), false);
         g->ResetClip();
     }
 
-    if (FSeparatorLine) {
+    if (E.FSeparatorLine) {
         const REAL Bottom = REAL(W.Bottom - Dy);
         TGPPen Line(MakeARGBFromColor(255, App->SeparatorLineColor()), 1);
         g->DrawLine(&Line, REAL(W.Left), Bottom - 2, REAL(W.Right), Bottom - 2);
@@ -178,43 +180,46 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
     const bool IsSelectedIndex = Index == LB->FSelectedItemIndex;
     const bool PicturesSelected = DrawnSelected && DefaultDraw;
     // A graphic not drawn now has no place to be hit.
-    FGraphicLeftRect = FGraphicRightRect = TRect();
+    TRect& GraphicLeftAt = Placement().GraphicLeft;
+    TRect& GraphicRightAt = Placement().GraphicRight;
+    GraphicLeftAt = GraphicRightAt = TRect();
     if (DefaultDraw) {
-        if (Shown(FGraphicLeftShow, IsSelectedIndex, FEnabled)) {
-            FGraphicLeftRect = Bounds(W.Left + FGraphicLeftMargin, W.Top + (ItemHeight - FGraphicLeftHeight) / 2 - Dy,
-                                      FGraphicLeftWidth, FGraphicLeftHeight);
-            DrawGraphic(ACanvas, g, FGraphicLeftRect,
-                        {FGraphicLeftType, FButtonLeftDown, FGraphicLeft.get(), FGraphicLeftSelected.get(),
-                         FGraphicLeftIndex, FGraphicLeftName, FGraphicLeftSelectedName},
+        if (Shown(E.FGraphicLeftShow, IsSelectedIndex, FEnabled)) {
+            GraphicLeftAt = Bounds(W.Left + E.FGraphicLeftMargin, W.Top + (ItemHeight - E.FGraphicLeftHeight) / 2 - Dy,
+                                      E.FGraphicLeftWidth, E.FGraphicLeftHeight);
+            DrawGraphic(ACanvas, g, GraphicLeftAt,
+                        {E.FGraphicLeftType, E.FButtonLeftDown, E.FGraphicLeft.get(), E.FGraphicLeftSelected.get(),
+                         E.FGraphicLeftIndex, E.FGraphicLeftName, E.FGraphicLeftSelectedName},
                         PicturesSelected, true);
         }
-        if (Shown(FGraphicRightShow, IsSelectedIndex, FEnabled)) {
-            FGraphicRightRect = Bounds(W.Right - FGraphicRightMargin - FGraphicRightWidth - LB->ScrollIndicator()->GetWidth(),
-                                       W.Top + (ItemHeight - FGraphicRightHeight) / 2 - Dy, FGraphicRightWidth,
-                                       FGraphicRightHeight);
-            DrawGraphic(ACanvas, g, FGraphicRightRect,
-                        {FGraphicRightType, FButtonRightDown, FGraphicRight.get(), FGraphicRightSelected.get(),
-                         FGraphicRightIndex, FGraphicRightName, FGraphicRightSelectedName},
+        if (Shown(E.FGraphicRightShow, IsSelectedIndex, FEnabled)) {
+            GraphicRightAt = Bounds(W.Right - E.FGraphicRightMargin - E.FGraphicRightWidth - LB->ScrollIndicator()->GetWidth(),
+                                       W.Top + (ItemHeight - E.FGraphicRightHeight) / 2 - Dy, E.FGraphicRightWidth,
+                                       E.FGraphicRightHeight);
+            DrawGraphic(ACanvas, g, GraphicRightAt,
+                        {E.FGraphicRightType, E.FButtonRightDown, E.FGraphicRight.get(), E.FGraphicRightSelected.get(),
+                         E.FGraphicRightIndex, E.FGraphicRightName, E.FGraphicRightSelectedName},
                         PicturesSelected, false);
         }
     }
 
-    if (FProgressVisible) {
-        Integer dx = FProgressLeft, dy = FProgressTop;
-        if (FProgressPosition != TVazSmoothListBoxLocation::plCustom)
-            LocationOffset(Integer(FProgressPosition), W.Right - W.Left, ItemHeight, FProgressWidth + 2 * FProgressMargin,
-                           FProgressHeight + 2 * FProgressMargin, dx, dy);
-        const TRect Bar = Bounds(W.Left + dx + FProgressMargin, W.Top + dy + FProgressMargin - Dy, FProgressWidth,
-                                 FProgressHeight);
-        App->ProgressAppearance()->Draw(g, Bar, FProgressMinimum, FProgressMaximum, FProgressValue,
+    if (E.FProgressVisible) {
+        Integer dx = E.FProgressLeft, dy = E.FProgressTop;
+        if (E.FProgressPosition != TVazSmoothListBoxLocation::plCustom)
+            LocationOffset(Integer(E.FProgressPosition), W.Right - W.Left, ItemHeight, E.FProgressWidth + 2 * E.FProgressMargin,
+                           E.FProgressHeight + 2 * E.FProgressMargin, dx, dy);
+        const TRect Bar = Bounds(W.Left + dx + E.FProgressMargin, W.Top + dy + E.FProgressMargin - Dy, E.FProgressWidth,
+                                 E.FProgressHeight);
+        App->ProgressAppearance()->Draw(g, Bar, E.FProgressMinimum, E.FProgressMaximum, E.FProgressValue,
                                         TGDIPProgressDirection::pbdHorizontal);
     }
 
-    if (FDeleteButton && FDeleteButtonVisible) DrawDeleteButton(g, W, Dy);
+    if (E.FDeleteButton && E.FDeleteButtonVisible) DrawDeleteButton(g, W, Dy);
 }
 
 void TVazSmoothListBoxItem::DrawGraphic(TCanvas* ACanvas, TGPGraphics* g, const TRect& G, const TGraphicSide& Side,
                                         bool DrawnSelected, bool Left) {
+    const TExtras& E = Extras();
     TVazSmoothListBox* LB = FListBox;
     const TRect Box = Bounds(G.Left + (G.Width() - 17) / 2, G.Top + (G.Height() - 17) / 2, 17, 17);
     const bool On = FChecked || Side.Down;
@@ -235,10 +240,10 @@ void TVazSmoothListBoxItem::DrawGraphic(TCanvas* ACanvas, TGPGraphics* g, const 
                                  Kind | (On && Side.Type != gtButton ? DFCS_CHECKED : 0) |
                                      (LB->Enabled() ? 0 : DFCS_INACTIVE));
             }
-            if (Side.Type == gtButton && !FButtonCaption.empty()) {
+            if (Side.Type == gtButton && !E.FButtonCaption.empty()) {
                 ACanvas->Brush()->SetStyle(TBrushStyle::bsClear);
                 RECT Text = G;
-                ::DrawText(ACanvas->Handle(), FButtonCaption.c_str(), -1, &Text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+                ::DrawText(ACanvas->Handle(), E.FButtonCaption.c_str(), -1, &Text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
                 ACanvas->Brush()->SetStyle(TBrushStyle::bsSolid);
             }
             break;
@@ -265,9 +270,9 @@ void TVazSmoothListBoxItem::DrawGraphic(TCanvas* ACanvas, TGPGraphics* g, const 
         case gtSmoothButton:
         case gtDropDownButton: {
             TGDIPButton* Look = LB->ItemAppearance()->ButtonAppearance();
-            Look->Draw(g, FButtonCaption, G.Left, G.Top, G.Width(), G.Height(), 0, 0, FButtonColor, clNone,
-                       FButtonBevelColor, Look->Font()->Color(), FButtonShadow, Side.Down && LB->FMouseDown,
-                       FButtonBevel, false, false, TFillRoundingType::rtBoth,
+            Look->Draw(g, E.FButtonCaption, G.Left, G.Top, G.Width(), G.Height(), 0, 0, FButtonColor, clNone,
+                       E.FButtonBevelColor, Look->Font()->Color(), E.FButtonShadow, Side.Down && LB->FMouseDown,
+                       E.FButtonBevel, false, false, TFillRoundingType::rtBoth,
                        Side.Picture, 0, 0, true, Side.ImageIndex, Side.Name,
                        LB->RenderingHint());
             break;
@@ -293,7 +298,7 @@ void TVazSmoothListBoxItem::DrawDeleteButton(TGPGraphics* g, const TRect& W, Int
     const REAL w = REAL(App->DeleteButtonWidth()), h = REAL(App->DeleteButtonHeight());
     const TGPRectF D = MakeGPRectF(REAL(W.Right) - w - 5, REAL(W.Top - Dy) + (REAL(W.Bottom - W.Top) - h) / 2, w, h);
     std::unique_ptr<TGPGraphicsPath> Body(CreateRoundRectPath(D, 2, TFillRoundingType::rtBoth));
-    TGPSolidBrush Face(ColorToARGB(FDeleteButtonDown ? App->DeleteButtonColorDown() : App->DeleteButtonColor()));
+    TGPSolidBrush Face(ColorToARGB(Extras().FDeleteButtonDown ? App->DeleteButtonColorDown() : App->DeleteButtonColor()));
     g->FillPath(&Face, Body.get());
     std::unique_ptr<TGPGraphicsPath> Upper(
         CreateRoundRectPath(MakeGPRectF(D.X, D.Y, D.Width, D.Height / 2), 2, TFillRoundingType::rtBoth));

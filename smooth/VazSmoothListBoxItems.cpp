@@ -10,17 +10,12 @@ using namespace smooth_listbox;
 
 TVazSmoothListBoxItem::TVazSmoothListBoxItem(TCollection* Collection) : TCollectionItem(Collection) {
     if (auto* Items = dynamic_cast<TVazSmoothListBoxItems*>(Collection)) FListBox = Items->ListBox();
-    for (auto* Font : {&FCaptionFont, &FCaptionSelectedFont, &FInfoFont, &FInfoSelectedFont, &FNotesFont,
-                       &FNotesSelectedFont}) {
-        *Font = std::make_unique<TFont>();
-        (*Font)->OnChange = [this](TObject* Sender) { SubObjectChanged(Sender); };
-    }
     if (FListBox && FListBox->FDropDownControlClass) {
         FListBox->FCreatedThroughClass = true;
-        FDropDownControl = FListBox->FDropDownControlClass(FListBox);
-        FDropDownControl->SetVisible(false);
-        if (auto* Aware = dynamic_cast<ISmoothListBoxDropDownControl*>(FDropDownControl))
-            Aware->SetListBoxItem(FListBox, this);
+        TWinControl* Control = FListBox->FDropDownControlClass(FListBox);
+        OwnExtras().FDropDownControl = Control;
+        Control->SetVisible(false);
+        if (auto* Aware = dynamic_cast<ISmoothListBoxDropDownControl*>(Control)) Aware->SetListBoxItem(FListBox, this);
     }
     Changed();
     if (FListBox && FListBox->FDefaultItem && FListBox->FDefaultItem != this) Assign(FListBox->FDefaultItem);
@@ -45,7 +40,7 @@ TVazSmoothListBoxItem::~TVazSmoothListBoxItem() {
         LB->FSelectedItems.erase(this);
         LB->FPressedItems.erase(this);
     }
-    if (LB && LB->FDropDownControlClass && LB->FCreatedThroughClass) delete FDropDownControl;
+    if (LB && LB->FDropDownControlClass && LB->FCreatedThroughClass) delete DropDownControl();
     SetCollection(nullptr);
     if (!Tracked) return;
     LB->ItemRemoved(this, OldIndex, WasSelected);
@@ -60,7 +55,43 @@ String TVazSmoothListBoxItem::DisplayName() const {
     return FCaption.empty() ? ClassName() + IntToStr(Index()) : FCaption;
 }
 
-TVazGDIPPicture* TVazSmoothListBoxItem::Picture(std::unique_ptr<TVazGDIPPicture>& Slot) {
+const TVazSmoothListBoxItem::TExtras& TVazSmoothListBoxItem::Extras() const {
+    static const TExtras Defaults;
+    return FExtras ? *FExtras : Defaults;
+}
+
+TVazSmoothListBoxItem::TExtras& TVazSmoothListBoxItem::OwnExtras() const {
+    if (!FExtras) FExtras = std::make_unique<TExtras>();
+    return *FExtras;
+}
+
+TVazSmoothListBoxItem::TPlacement& TVazSmoothListBoxItem::Placement() {
+    if (!FPlacement) FPlacement = std::make_unique<TPlacement>();
+    return *FPlacement;
+}
+
+TFont* TVazSmoothListBoxItem::ShownFont(TFontSlot Slot) const {
+    if (const auto& Own = Extras().FFonts[size_t(Slot)]) return Own.get();
+    if (FListBox) return FListBox->ItemFont(FFontSet, Slot);
+    static TFont Defaults[std::tuple_size_v<decltype(TExtras::FFonts)>];
+    return &Defaults[size_t(Slot)];
+}
+
+TFont* TVazSmoothListBoxItem::OwnFont(TFontSlot Slot) const {
+    std::unique_ptr<TFont>& Own = OwnExtras().FFonts[size_t(Slot)];
+    if (!Own) {
+        auto Font = std::make_unique<TFont>();
+        Font->Assign(ShownFont(Slot));
+        Font->OnChange = [Self = const_cast<TVazSmoothListBoxItem*>(this)](TObject* Sender) {
+            Self->SubObjectChanged(Sender);
+        };
+        Own = std::move(Font);
+    }
+    return Own.get();
+}
+
+TVazGDIPPicture* TVazSmoothListBoxItem::Picture(std::unique_ptr<TVazGDIPPicture> TExtras::*Field) {
+    std::unique_ptr<TVazGDIPPicture>& Slot = OwnExtras().*Field;
     if (!Slot) {
         Slot = std::make_unique<TVazGDIPPicture>();
         Slot->SetDoubleBuffered(true);
@@ -74,29 +105,29 @@ void TVazSmoothListBoxItem::Watch(TComponent* Component) {
 }
 
 void TVazSmoothListBoxItem::SetDetailControl(TControl* Value) {
-    if (Value == FDetailControl) return;
+    if (Value == DetailControl()) return;
     Watch(Value);
-    FDetailControl = Value;
-    Changed();
+    StoreExtra(&TExtras::FDetailControl, Value);
 }
 
 void TVazSmoothListBoxItem::SetPopupMenu(TPopupMenu* Value) {
     Watch(Value);
-    FPopupMenu = Value;
+    StoreExtraQuietly(&TExtras::FPopupMenu, Value);
 }
 
 void TVazSmoothListBoxItem::SetDropDownControl(TWinControl* Value) {
     Watch(Value);
-    FDropDownControl = Value;
+    StoreExtraQuietly(&TExtras::FDropDownControl, Value);
 }
 
 TVazHintInfo* TVazSmoothListBoxItem::OfficeHint() {
-    if (!FOfficeHint) FOfficeHint = std::make_unique<TVazHintInfo>();
-    return FOfficeHint.get();
+    std::unique_ptr<TVazHintInfo>& Hint = OwnExtras().FOfficeHint;
+    if (!Hint) Hint = std::make_unique<TVazHintInfo>();
+    return Hint.get();
 }
 
 void TVazSmoothListBoxItem::Changed() {
-    ++FGeneration;
+    MeasureChanged();
     TVazSmoothListBox* LB = FListBox;
     if (!LB || LB->Destroying() || !LB->FItems || Collection() != LB->FItems.get() || LB->FUpdateCount > 0) return;
     if (LB->FCurrentControl && !LB->FAnimatingdetail) LB->ParkDetailControl();
@@ -157,7 +188,7 @@ void TVazSmoothListBoxItem::SetSelected(bool Value) {
 void TVazSmoothListBoxItem::SetSelectedDirect(bool Value) {
     if (Value == FSelected) return;
     StoreSelected(Value);
-    ++FGeneration;  // the selected fonts measure differently
+    MeasureChanged();  // the selected fonts measure differently
 }
 
 void TVazSmoothListBoxItem::Pressed() {
@@ -165,12 +196,12 @@ void TVazSmoothListBoxItem::Pressed() {
 }
 
 void TVazSmoothListBoxItem::SetButtonLeftDown(bool Value) {
-    FButtonLeftDown = Value;
+    StoreExtraQuietly(&TExtras::FButtonLeftDown, Value);
     if (Value) Pressed();
 }
 
 void TVazSmoothListBoxItem::SetButtonRightDown(bool Value) {
-    FButtonRightDown = Value;
+    StoreExtraQuietly(&TExtras::FButtonRightDown, Value);
     if (Value) Pressed();
 }
 
@@ -188,12 +219,25 @@ bool TVazSmoothListBoxItem::IsMarkupCaption() const { return IsMarkup(FCaption);
 
 const String& TVazSmoothListBoxItem::GetStrippedHTMLCaption() {
     if (!FStrippedValid) {
-        FStrippedCaption = Trim(FCaption.find('<') != String::npos ? StripHTML(FCaption) : FCaption);
-        FFoldedCaption = AnsiUpperCase(FStrippedCaption);
-        FFirstCharacter = FirstCharacter(FStrippedCaption);
+        String Stripped = Trim(FCaption.find('<') != String::npos ? StripHTML(FCaption) : FCaption);
+        FStrippedIsCaption = Stripped == FCaption;
+        if (!FStrippedIsCaption)
+            OwnExtras().FStrippedCaption = std::move(Stripped);
+        else if (FExtras)
+            FExtras->FStrippedCaption.clear();
         FStrippedValid = true;
+        FFoldedValid = false;
     }
-    return FStrippedCaption;
+    return StrippedCaption();
+}
+
+const String& TVazSmoothListBoxItem::FoldedCaption() {
+    const String& Stripped = GetStrippedHTMLCaption();
+    if (!FFoldedValid) {
+        FFoldedCaption = AnsiUpperCase(Stripped);
+        FFoldedValid = true;
+    }
+    return FFoldedCaption;
 }
 
 void TVazSmoothListBoxItem::Assign(TPersistent* Source) {
@@ -207,18 +251,22 @@ void TVazSmoothListBoxItem::CopySettings(TPersistent* Source) {
     if (!S || S == this) return;
     CopyCommon(S);
     FCaption = S->FCaption;
-    FNotes = S->FNotes;
-    FInfo = S->FInfo;
-    if (S->FGraphicLeft || FGraphicLeft) GraphicLeft()->Assign(S->FGraphicLeft.get());
-    if (S->FGraphicRight || FGraphicRight) GraphicRight()->Assign(S->FGraphicRight.get());
-    if (S->FOfficeHint || FOfficeHint) OfficeHint()->Assign(S->FOfficeHint.get());
     FVisible = S->FVisible;
-    FHint = S->FHint;
-    FTag = S->FTag;
-    FItemObject = S->FItemObject;
-    FCategoryID = S->FCategoryID;
-    FProgressMargin = S->FProgressMargin;
     FAlternate = S->FAlternate;
+    if (S->FExtras || FExtras) {
+        TExtras& E = OwnExtras();
+        const TExtras& SE = S->Extras();
+        E.FNotes = SE.FNotes;
+        E.FInfo = SE.FInfo;
+        if (SE.FGraphicLeft || E.FGraphicLeft) GraphicLeft()->Assign(SE.FGraphicLeft.get());
+        if (SE.FGraphicRight || E.FGraphicRight) GraphicRight()->Assign(SE.FGraphicRight.get());
+        if (SE.FOfficeHint || E.FOfficeHint) OfficeHint()->Assign(SE.FOfficeHint.get());
+        E.FHint = SE.FHint;
+        E.FTag = SE.FTag;
+        E.FItemObject = SE.FItemObject;
+        E.FCategoryID = SE.FCategoryID;
+        E.FProgressMargin = SE.FProgressMargin;
+    }
     TextsChanged();
 }
 
@@ -226,74 +274,94 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
     auto* S = dynamic_cast<TVazSmoothListBoxItem*>(Source);
     if (!S || S == this) return;
     CopyCommon(S);
-    for (auto Slot : {&TVazSmoothListBoxItem::FGraphicLeft, &TVazSmoothListBoxItem::FGraphicLeftSelected,
-                      &TVazSmoothListBoxItem::FGraphicRight, &TVazSmoothListBoxItem::FGraphicRightSelected})
-        if (S->*Slot || this->*Slot) Picture(this->*Slot)->Assign((S->*Slot).get());
-    FGraphicLeftSelectedName = S->FGraphicLeftSelectedName;
-    FGraphicRightSelectedName = S->FGraphicRightSelectedName;
-    FSeparatorLine = S->FSeparatorLine;
+    if (S->FExtras || FExtras) {
+        TExtras& E = OwnExtras();
+        const TExtras& SE = S->Extras();
+        for (auto Slot : {&TExtras::FGraphicLeft, &TExtras::FGraphicLeftSelected, &TExtras::FGraphicRight,
+                          &TExtras::FGraphicRightSelected})
+            if (SE.*Slot || E.*Slot) Picture(Slot)->Assign((SE.*Slot).get());
+        E.FGraphicLeftSelectedName = SE.FGraphicLeftSelectedName;
+        E.FGraphicRightSelectedName = SE.FGraphicRightSelectedName;
+        E.FSeparatorLine = SE.FSeparatorLine;
+    }
     TextsChanged();
+}
+
+// The fonts this item has not made take the list box's set equal to the source's.
+void TVazSmoothListBoxItem::CopyFonts(TVazSmoothListBoxItem* S) {
+    const auto HasOwnFont = [](const TVazSmoothListBoxItem* Item) {
+        return Item->FExtras && std::any_of(Item->FExtras->FFonts.begin(), Item->FExtras->FFonts.end(),
+                                            [](const auto& Font) { return bool(Font); });
+    };
+    // The common case, a new item from the default item, needs no font compared.
+    if (FListBox && S->FListBox == FListBox && !HasOwnFont(S) && !HasOwnFont(this)) {
+        FFontSet = S->FFontSet;
+        return;
+    }
+    std::array<TFont*, std::tuple_size_v<decltype(TExtras::FFonts)>> From;
+    for (size_t I = 0; I < From.size(); ++I) From[I] = S->ShownFont(TFontSlot(I));
+    if (FListBox) FFontSet = FListBox->ItemFontSet(From);
+    for (size_t I = 0; I < From.size(); ++I)
+        if (Extras().FFonts[I] || !SameFont(*From[I], *ShownFont(TFontSlot(I)))) OwnFont(TFontSlot(I))->Assign(From[I]);
 }
 
 void TVazSmoothListBoxItem::CopyCommon(TVazSmoothListBoxItem* S) {
     FHeight = S->FHeight;
     FAutoSize = S->FAutoSize;
-    FCaptionFont->Assign(S->FCaptionFont.get());
-    FCaptionSelectedFont->Assign(S->FCaptionSelectedFont.get());
-    FInfoFont->Assign(S->FInfoFont.get());
-    FInfoSelectedFont->Assign(S->FInfoSelectedFont.get());
-    FNotesFont->Assign(S->FNotesFont.get());
-    FNotesSelectedFont->Assign(S->FNotesSelectedFont.get());
+    CopyFonts(S);
     FEnabled = S->FEnabled;
     FChecked = S->FChecked;
     StoreSelected(S->FSelected);
     FCaptionAlignment = S->FCaptionAlignment;
-    FCaptionMargin = S->FCaptionMargin;
-    FCaptionMarginRight = S->FCaptionMarginRight;
-    FCaptionWordWrap = S->FCaptionWordWrap;
     FSplitter = S->FSplitter;
-    FNotesURLColor = S->FNotesURLColor;
-    FNotesShadowColor = S->FNotesShadowColor;
-    FNotesShadowOffset = S->FNotesShadowOffset;
-    FNotesLocation = S->FNotesLocation;
-    FNotesLeft = S->FNotesLeft;
-    FNotesTop = S->FNotesTop;
-    // The source may belong to another list box, which watches the control for itself.
-    Watch(S->FDetailControl);
-    FDetailControl = S->FDetailControl;
-    FGraphicLeftType = S->FGraphicLeftType;
-    FGraphicRightType = S->FGraphicRightType;
-    FGraphicLeftShow = S->FGraphicLeftShow;
-    FGraphicRightShow = S->FGraphicRightShow;
-    FGraphicLeftMargin = S->FGraphicLeftMargin;
-    FGraphicRightMargin = S->FGraphicRightMargin;
-    FGraphicLeftWidth = S->FGraphicLeftWidth;
-    FGraphicLeftHeight = S->FGraphicLeftHeight;
-    FGraphicRightWidth = S->FGraphicRightWidth;
-    FGraphicRightHeight = S->FGraphicRightHeight;
-    FGraphicLeftIndex = S->FGraphicLeftIndex;
-    FGraphicRightIndex = S->FGraphicRightIndex;
-    FGraphicLeftName = S->FGraphicLeftName;
-    FGraphicRightName = S->FGraphicRightName;
-    FProgressMinimum = S->FProgressMinimum;
-    FProgressMaximum = S->FProgressMaximum;
-    FProgressValue = S->FProgressValue;
-    FProgressHeight = S->FProgressHeight;
-    FProgressWidth = S->FProgressWidth;
-    FProgressPosition = S->FProgressPosition;
-    FProgressVisible = S->FProgressVisible;
-    FProgressTop = S->FProgressTop;
-    FProgressLeft = S->FProgressLeft;
-    FButtonCaption = S->FButtonCaption;
     FButtonColor = S->FButtonColor;
-    FButtonBevelColor = S->FButtonBevelColor;
-    FButtonBevel = S->FButtonBevel;
-    FButtonShadow = S->FButtonShadow;
     FIndent = S->FIndent;
     FLevel = S->FLevel;
     FExpanded = S->FExpanded;
-    FDeleteButton = S->FDeleteButton;
-    FDeleteButtonVisible = S->FDeleteButtonVisible;
+    if (!S->FExtras && !FExtras) return;
+    TExtras& E = OwnExtras();
+    const TExtras& SE = S->Extras();
+    E.FCaptionMargin = SE.FCaptionMargin;
+    E.FCaptionMarginRight = SE.FCaptionMarginRight;
+    E.FCaptionWordWrap = SE.FCaptionWordWrap;
+    E.FNotesURLColor = SE.FNotesURLColor;
+    E.FNotesShadowColor = SE.FNotesShadowColor;
+    E.FNotesShadowOffset = SE.FNotesShadowOffset;
+    E.FNotesLocation = SE.FNotesLocation;
+    E.FNotesLeft = SE.FNotesLeft;
+    E.FNotesTop = SE.FNotesTop;
+    // The source may belong to another list box, which watches the control for itself.
+    Watch(SE.FDetailControl);
+    E.FDetailControl = SE.FDetailControl;
+    E.FGraphicLeftType = SE.FGraphicLeftType;
+    E.FGraphicRightType = SE.FGraphicRightType;
+    E.FGraphicLeftShow = SE.FGraphicLeftShow;
+    E.FGraphicRightShow = SE.FGraphicRightShow;
+    E.FGraphicLeftMargin = SE.FGraphicLeftMargin;
+    E.FGraphicRightMargin = SE.FGraphicRightMargin;
+    E.FGraphicLeftWidth = SE.FGraphicLeftWidth;
+    E.FGraphicLeftHeight = SE.FGraphicLeftHeight;
+    E.FGraphicRightWidth = SE.FGraphicRightWidth;
+    E.FGraphicRightHeight = SE.FGraphicRightHeight;
+    E.FGraphicLeftIndex = SE.FGraphicLeftIndex;
+    E.FGraphicRightIndex = SE.FGraphicRightIndex;
+    E.FGraphicLeftName = SE.FGraphicLeftName;
+    E.FGraphicRightName = SE.FGraphicRightName;
+    E.FProgressMinimum = SE.FProgressMinimum;
+    E.FProgressMaximum = SE.FProgressMaximum;
+    E.FProgressValue = SE.FProgressValue;
+    E.FProgressHeight = SE.FProgressHeight;
+    E.FProgressWidth = SE.FProgressWidth;
+    E.FProgressPosition = SE.FProgressPosition;
+    E.FProgressVisible = SE.FProgressVisible;
+    E.FProgressTop = SE.FProgressTop;
+    E.FProgressLeft = SE.FProgressLeft;
+    E.FButtonCaption = SE.FButtonCaption;
+    E.FButtonBevelColor = SE.FButtonBevelColor;
+    E.FButtonBevel = SE.FButtonBevel;
+    E.FButtonShadow = SE.FButtonShadow;
+    E.FDeleteButton = SE.FDeleteButton;
+    E.FDeleteButtonVisible = SE.FDeleteButtonVisible;
 }
 
 void TVazSmoothListBoxItem::SaveItemValues(const String& ACaption, const String& AInfo, const String& ANotes) {
@@ -317,21 +385,22 @@ void TVazSmoothListBoxItem::Collapse() {
 
 void TVazSmoothListBoxItem::Expand() {
     FExpanded = true;
-    FShowingChildren = true;
+    TExtras& E = OwnExtras();
+    E.FShowingChildren = true;
     auto* Items = static_cast<TVazSmoothListBoxItems*>(Collection());
     if (!Items) return;
     Items->BeginUpdate();
     for (Integer I = Index() + 1; I < Items->Count(); ++I) {
         TVazSmoothListBoxItem* Walked = Items->Items(I);
-        if (FLevel < Walked->FLevel && FShowingChildren) {
-            FLevelBound = Walked->FLevel + 1;
-            if (!Walked->FExpanded) FShowingChildren = false;
+        if (FLevel < Walked->FLevel && E.FShowingChildren) {
+            E.FLevelBound = Walked->FLevel + 1;
+            if (!Walked->FExpanded) E.FShowingChildren = false;
             Walked->SetVisible(true);
-        } else if (Walked->FLevel < FLevelBound) {
-            FShowingChildren = true;
+        } else if (Walked->FLevel < E.FLevelBound) {
+            E.FShowingChildren = true;
             if (!Walked->FExpanded) {
-                FShowingChildren = false;
-                FLevelBound = Walked->FLevel + 1;
+                E.FShowingChildren = false;
+                E.FLevelBound = Walked->FLevel + 1;
             }
             Walked->SetVisible(true);
         }
@@ -340,14 +409,16 @@ void TVazSmoothListBoxItem::Expand() {
 }
 
 String TVazSmoothListBoxItem::GetAnchorAt(Integer X, Integer Y, bool Focus) {
-    if (!FListBox || FNotes.empty()) return {};
+    if (!FListBox || Notes().empty()) return {};
     const TRect R = NotesR();
     const Integer P = FListBox->GetScrollPosition();
     const TRect Shown{R.Left, R.Top - P, R.Right, R.Bottom - P};
     if (!Inside(Shown, X, Y)) return {};
-    TFont* Font = FSelected ? FNotesSelectedFont.get() : FNotesFont.get();
-    const TMarkupResult Hit = Markup(FListBox, FListBox->MeasureGraphics(), Font, FNotesText, Shown,
-                                     TMarkupMode::mmHitTest, FNotesURLColor, FNotesShadowColor, FNotesShadowOffset, X, Y);
+    TFont* Font = ShownFont(FSelected ? TFontSlot::fsNotesSelected : TFontSlot::fsNotes);
+    const TExtras& E = Extras();
+    const TMarkupResult Hit = Markup(FListBox, FListBox->MeasureGraphics(), Font, FPlacement->Measure.NotesText, Shown,
+                                     TMarkupMode::mmHitTest, E.FNotesURLColor, E.FNotesShadowColor,
+                                     E.FNotesShadowOffset, X, Y);
     return Focus ? Hit.Title : Hit.Anchor;
 }
 
@@ -358,31 +429,55 @@ String TVazSmoothListBoxItem::GetCaptionAnchorAt(Integer X, Integer Y, bool Focu
     const TRect Shown = Bounds(Integer(Round(C.X)), Integer(Round(C.Y)) - P, Integer(Round(C.Width)),
                                Integer(Round(C.Height)));
     if (!Inside(Shown, X, Y)) return {};
-    TFont* Font = FSelected ? FCaptionSelectedFont.get() : FCaptionFont.get();
+    TFont* Font = ShownFont(FSelected ? TFontSlot::fsCaptionSelected : TFontSlot::fsCaption);
     const TMarkupResult Hit =
         Markup(FListBox, FListBox->MeasureGraphics(), Font, FCaption, Shown, TMarkupMode::mmHitTest, clBlue, clNone, 0, X, Y);
     return Focus ? Hit.Title : Hit.Anchor;
 }
 
-bool TVazSmoothListBoxItem::IsGraphicLeft(Integer X, Integer Y) const { return Inside(FGraphicLeftRect, X, Y); }
-bool TVazSmoothListBoxItem::IsGraphicRight(Integer X, Integer Y) const { return Inside(FGraphicRightRect, X, Y); }
+bool TVazSmoothListBoxItem::IsGraphicLeft(Integer X, Integer Y) const { return Inside(GraphicLeftRect(), X, Y); }
+bool TVazSmoothListBoxItem::IsGraphicRight(Integer X, Integer Y) const { return Inside(GraphicRightRect(), X, Y); }
 
 bool TVazSmoothListBoxItem::IsCaption(Integer X, Integer Y) { return TVazSmoothListBox::PtInGPRect(Captionr(), {X, Y}); }
 bool TVazSmoothListBoxItem::IsInfo(Integer X, Integer Y) { return TVazSmoothListBox::PtInGPRect(Infor(), {X, Y}); }
 
 TGPRectF TVazSmoothListBoxItem::Captionr() {
     if (FListBox) FListBox->EnsureMeasured(this);
-    return FCaptionr;
+    return FPlacement ? FPlacement->Captionr : decltype(FPlacement->Captionr){};
 }
 
 TGPRectF TVazSmoothListBoxItem::Infor() {
     if (FListBox) FListBox->EnsureMeasured(this);
-    return FInfor;
+    return FPlacement ? FPlacement->Infor : decltype(FPlacement->Infor){};
 }
 
 TRect TVazSmoothListBoxItem::NotesR() {
     if (FListBox) FListBox->EnsureMeasured(this);
-    return FNotesR;
+    return FPlacement ? FPlacement->NotesR : decltype(FPlacement->NotesR){};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The item font sets of the list box
+
+Word TVazSmoothListBox::ItemFontSet(const std::array<TFont*, 6>& Fonts) {
+    const auto Equal = [&Fonts](const TItemFontSet& Set) {
+        for (size_t I = 0; I < Set.size(); ++I)
+            if (!SameFont(Set[I], *Fonts[I])) return false;
+        return true;
+    };
+    ItemFont(0, TVazSmoothListBoxItem::TFontSlot::fsCaption);  // set 0 is there
+    for (size_t S = 0; S < FItemFontSets.size(); ++S)
+        if (Equal(*FItemFontSets[S])) return Word(S);
+    if (FItemFontSets.size() > std::numeric_limits<Word>::max()) return 0;  // not reached: looks make few sets
+    auto Set = std::make_unique<TItemFontSet>();
+    for (size_t I = 0; I < Set->size(); ++I) (*Set)[I].Assign(Fonts[I]);
+    FItemFontSets.push_back(std::move(Set));
+    return Word(FItemFontSets.size() - 1);
+}
+
+TFont* TVazSmoothListBox::ItemFont(Word Set, TVazSmoothListBoxItem::TFontSlot Slot) {
+    if (FItemFontSets.empty()) FItemFontSets.push_back(std::make_unique<TItemFontSet>());
+    return &(*FItemFontSets[Set])[size_t(Slot)];
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -227,8 +227,7 @@ void TVazSmoothListBox::KeyboardLookup(char Key) {
     for (Integer d = 0; d < FDisplayList->Count() && !Prefix.empty() && !Match; ++d) {
         TVazSmoothListBoxItem* Item = FDisplayList->GetItem(d)->DisplayItem;
         if (!Item) continue;
-        Item->GetStrippedHTMLCaption();
-        if (Item->FFoldedCaption.starts_with(Prefix)) Match = FDisplayList->GetItem(d);
+        if (Item->FoldedCaption().starts_with(Prefix)) Match = FDisplayList->GetItem(d);
     }
     if (!Match) {
         FLookupKey.clear();
@@ -275,10 +274,10 @@ void TVazSmoothListBox::MouseLeave() {
     if (fmb != TMouseButton::mbLeft) FMouseDown = FMouseUp = false;
     if (FhoveredItemIndex >= 0 && FhoveredItemIndex < FItems->Count()) {
         TVazSmoothListBoxItem* Item = FItems->Items(FhoveredItemIndex);
-        if (!Item->FMouseLeft) {
+        if (!Item->Extras().FMouseLeft) {
             if (OnItemMouseLeave) OnItemMouseLeave(this, FhoveredItemIndex);
-            Item->FMouseLeft = true;
-            Item->FMouseEntered = false;
+            Item->OwnExtras().FMouseLeft = true;
+            Item->OwnExtras().FMouseEntered = false;
         }
     }
     FhoveredItemIndex = FPrevHoveredItemIndex = -1;

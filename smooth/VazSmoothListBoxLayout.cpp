@@ -6,31 +6,41 @@ using namespace smooth_listbox;
 // ---------------------------------------------------------------------------------------------
 // Display list
 
+const String& TVazSmoothListBoxDisplayListItem::SectionCaption() const {
+    static const String None;
+    return FSectionCaption ? *FSectionCaption : None;
+}
+
+void TVazSmoothListBoxDisplayListItem::SetSectionCaption(const String& Value) {
+    if (FSectionCaption)
+        *FSectionCaption = Value;
+    else if (!Value.empty())
+        FSectionCaption = std::make_unique<String>(Value);
+}
+
 TVazSmoothListBoxDisplayListItem* TVazSmoothListBoxDisplayList::AddItem() {
-    if (FCount == Integer(FEntries.size())) FEntries.push_back(std::make_unique<TVazSmoothListBoxDisplayListItem>());
-    TVazSmoothListBoxDisplayListItem* Entry = FEntries[size_t(FCount++)].get();
-    *Entry = TVazSmoothListBoxDisplayListItem();
-    return Entry;
+    if (FCount == Integer(FEntries.size())) FEntries.emplace_back();
+    TVazSmoothListBoxDisplayListItem& Entry = FEntries[size_t(FCount++)];
+    Entry = TVazSmoothListBoxDisplayListItem();
+    return &Entry;
 }
 
 void TVazSmoothListBoxDisplayList::DeleteItem(Integer Index) {
     if (Index < 0 || Index >= FCount) return;
-    auto Removed = std::move(FEntries[size_t(Index)]);
     FEntries.erase(FEntries.begin() + Index);
-    FEntries.push_back(std::move(Removed));
     --FCount;
 }
 
 TVazSmoothListBoxDisplayListItem* TVazSmoothListBoxDisplayList::GetItem(Integer Index) const {
     if (Index < 0 || FCount == 0) return nullptr;
-    return FEntries[size_t(std::min(Index, FCount - 1))].get();
+    return const_cast<TVazSmoothListBoxDisplayListItem*>(&FEntries[size_t(std::min(Index, FCount - 1))]);
 }
 
 Integer TVazSmoothListBoxDisplayList::LastAtOrAbove(Integer Y) const {
     Integer Low = 0, High = FCount;  // the first entry whose top is below Y lies in [Low, High]
     while (Low < High) {
         const Integer Mid = (Low + High) / 2;
-        if (FEntries[size_t(Mid)]->ItemRect.Top <= Y)
+        if (FEntries[size_t(Mid)].ItemRect.Top <= Y)
             Low = Mid + 1;
         else
             High = Mid;
@@ -82,9 +92,11 @@ bool TVazSmoothListBox::PtInGPRect(const TGPRectF& R, TPoint P) {
 
 Integer TVazSmoothListBox::GetItemHeight(TVazSmoothListBoxItem* Item, bool AutoSized) {
     if (!AutoSized || !Item) return FItemAppearance->Height();
-    if (Item->AutoSize())
-        return Integer(Round(Item->FNotesR.Height() +
-                             std::max(Item->FCaptionr.Height + 5.0, Item->FInfor.Height + 5.0)));
+    if (Item->AutoSize()) {
+        if (!Item->FPlacement) return 5;  // the margin alone until it is measured
+        const TVazSmoothListBoxItem::TPlacement& P = *Item->FPlacement;
+        return Integer(Round(P.NotesR.Height() + std::max(P.Captionr.Height + 5.0, P.Infor.Height + 5.0)));
+    }
     return Item->Height() != -1 ? Item->Height() : FItemAppearance->Height();
 }
 
@@ -139,9 +151,7 @@ bool TVazSmoothListBox::CompareItems(TVazSmoothListBoxItem* Item1, TVazSmoothLis
         if (A >= 0 && B >= 0) return A != B;
         return !(A == -1 && B == -1);
     }
-    Item1->GetStrippedHTMLCaption();
-    Item2->GetStrippedHTMLCaption();
-    const String &A = Item1->FFirstCharacter, &B = Item2->FFirstCharacter;
+    const String A = FirstCharacter(Item1->GetStrippedHTMLCaption()), B = FirstCharacter(Item2->GetStrippedHTMLCaption());
     if (!A.empty() && !B.empty()) return A != B;
     return A.empty() != B.empty();
 }
@@ -214,8 +224,7 @@ void TVazSmoothListBox::AddSectionEntry(TVazSmoothListBoxItem* Item, Integer& Bo
     TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->AddItem();
     Entry->SetKind(TVazSmoothListBoxItemKind::ikSection);
     if (FCategoryType == TVazSmoothListBoxCategoryType::alphanumeric) {
-        Item->GetStrippedHTMLCaption();
-        Entry->SetSectionCaption(Item->FFirstCharacter);
+        Entry->SetSectionCaption(FirstCharacter(Item->GetStrippedHTMLCaption()));
     } else if (TVazSmoothListBoxCategoryItem* Category = FCategories->ItemById(Item->CategoryID());
                Item->CategoryID() != -1 && Category) {
         // Looked up by id, not by position: ids and positions part once a category is deleted.
@@ -292,15 +301,15 @@ void TVazSmoothListBox::EnsureMeasured(TVazSmoothListBoxItem* Item) {
     const TRect& E = Entry->ItemRect;
     const bool FullWidth = FFill->BorderWidth() >= 1 && FFill->BorderColor() != clNone;
     const Integer W = E.Right - E.Left - (FullWidth ? 0 : 1), H = E.Bottom - E.Top;
-    TVazSmoothListBoxItem::TMeasure& M = Item->FMeasure;
+    TVazSmoothListBoxItem::TPlacement& P = Item->Placement();
+    const TVazSmoothListBoxItem::TMeasure& M = P.Measure;
     if (!M.Valid || M.Width != W || M.Height != H || M.Selected != Item->Selected() ||
-        M.ListGeneration != FListGeneration || M.ItemGeneration != Item->FGeneration)
+        M.ListGeneration != FListGeneration)
         MeasureItem(Item, Entry);
     const double X = E.Left, Y = E.Top;
-    Item->FCaptionr = MakeGPRectF(REAL(X + M.CaptionX), REAL(Y + M.CaptionY), REAL(M.CaptionW), REAL(M.CaptionH));
-    Item->FInfor = MakeGPRectF(REAL(X + M.InfoX), REAL(Y + M.InfoY), REAL(M.InfoW), REAL(M.InfoH));
-    Item->FNotesR = TRect{E.Left + M.Notes.Left, E.Top + M.Notes.Top, E.Left + M.Notes.Right, E.Top + M.Notes.Bottom};
-    Item->FNotesText = M.NotesText;
+    P.Captionr = MakeGPRectF(REAL(X + M.CaptionX), REAL(Y + M.CaptionY), REAL(M.CaptionW), REAL(M.CaptionH));
+    P.Infor = MakeGPRectF(REAL(X + M.InfoX), REAL(Y + M.InfoY), REAL(M.InfoW), REAL(M.InfoH));
+    P.NotesR = TRect{E.Left + M.Notes.Left, E.Top + M.Notes.Top, E.Left + M.Notes.Right, E.Top + M.Notes.Bottom};
 }
 
 // Measures relative to the entry's top left; EnsureMeasured places the results.
@@ -324,7 +333,6 @@ void TVazSmoothListBox::MeasureItem(TVazSmoothListBoxItem* Item, TVazSmoothListB
     M.Height = Integer(LH);
     M.Selected = Sel;
     M.ListGeneration = FListGeneration;
-    M.ItemGeneration = Item->FGeneration;
 
     double Wi = 0, Hi = 0;
     Integer hi = 0, hc = 0;
@@ -405,7 +413,7 @@ void TVazSmoothListBox::MeasureItem(TVazSmoothListBoxItem* Item, TVazSmoothListB
         if (!Custom) GetTextPosition(ToGPRect(NB), Integer(Item->NotesLocation()), Hn, Wn, dx, dy);
         M.Notes = Bounds(NB.Left + dx, NB.Top + dy, Wn, Hn);
     }
-    Item->FMeasure = std::move(M);
+    Item->Placement().Measure = std::move(M);
 }
 
 // ---------------------------------------------------------------------------------------------

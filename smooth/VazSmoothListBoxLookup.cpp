@@ -124,13 +124,13 @@ void TVazSmoothListBoxLookUpBar::UpdateLookup() {
             if (Position >= 0) FCategoryFlags[size_t(Position)] = true;
             continue;
         }
-        const String& Upper = Item->FFoldedCaption;
-        const auto C = static_cast<unsigned char>(Upper[0]);
+        // The first character alone decides, but where it sorts between the bar's letters.
+        const auto C = static_cast<unsigned char>(AnsiUpperCase(FirstCharacter(Item->GetStrippedHTMLCaption()))[0]);
         char Letter = 0;
         if ((C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9'))
             Letter = char(C);
         else if (C > 'Z')
-            Letter = LookupRow(Upper);
+            Letter = LookupRow(Item->FoldedCaption());
         if (const Integer Number = EntryNumber(Letter)) FEntries[size_t(Number - 1)] = true;
     }
 }

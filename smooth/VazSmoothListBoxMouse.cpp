@@ -90,7 +90,7 @@ void TVazSmoothListBox::MouseDown(TMouseButton Button, TShiftState Shift, Intege
     if (e < 0) {
         const Integer d = DeleteButtonAtXY(X, Y);
         if (d >= 0 && d < FItems->Count()) {
-            FItems->Items(d)->FDeleteButtonDown = true;
+            FItems->Items(d)->OwnExtras().FDeleteButtonDown = true;
             FItems->Items(d)->Pressed();
             Invalidate();
         }
@@ -103,18 +103,18 @@ void TVazSmoothListBox::MouseDown(TMouseButton Button, TShiftState Shift, Intege
         if (PtInGPRect(T->Infor(), Content) && !T->Info().empty()) DoItemInfoClick(ItemIndex);
         if (PtInGPRect(T->Captionr(), Content) && !T->Caption().empty() && OnItemCaptionClick)
             OnItemCaptionClick(this, ItemIndex);
-        T->FLeftDropDown = T->FRightDropDown = false;
-        if (Inside(T->FGraphicLeftRect, X, Y) && T->Enabled()) {
+        T->OwnExtras().FLeftDropDown = T->OwnExtras().FRightDropDown = false;
+        if (Inside(T->GraphicLeftRect(), X, Y) && T->Enabled()) {
             if (IsButtonType(T->GraphicLeftType())) {
-                T->SetButtonLeftDown(!T->FButtonLeftDown);
-                T->FLeftDropDown = T->FButtonLeftDown;
+                T->SetButtonLeftDown(!T->Extras().FButtonLeftDown);
+                T->OwnExtras().FLeftDropDown = T->Extras().FButtonLeftDown;
             }
             T->Changed();
         }
-        if (Inside(T->FGraphicRightRect, X, Y) && T->Enabled()) {
+        if (Inside(T->GraphicRightRect(), X, Y) && T->Enabled()) {
             if (IsButtonType(T->GraphicRightType())) {
-                T->SetButtonRightDown(!T->FButtonRightDown);
-                T->FRightDropDown = T->FButtonRightDown;
+                T->SetButtonRightDown(!T->Extras().FButtonRightDown);
+                T->OwnExtras().FRightDropDown = T->Extras().FButtonRightDown;
             }
             T->Changed();
         }
@@ -198,24 +198,24 @@ void TVazSmoothListBox::HoverMove(Integer X, Integer Y) {
         FhoveredItemIndex = k;
         if (Valid(FPrevHoveredItemIndex) && FPrevHoveredItemIndex != k) {
             TVazSmoothListBoxItem* Previous = FItems->Items(FPrevHoveredItemIndex);
-            if (!Previous->FMouseLeft) {
+            if (!Previous->Extras().FMouseLeft) {
                 if (OnItemMouseLeave) OnItemMouseLeave(this, FPrevHoveredItemIndex);
-                Previous->FMouseLeft = true;
-                Previous->FMouseEntered = false;
+                Previous->OwnExtras().FMouseLeft = true;
+                Previous->OwnExtras().FMouseEntered = false;
                 FPrevHoveredItemIndex = k;
             }
         }
-        if (!Item->FMouseEntered) {
+        if (!Item->Extras().FMouseEntered) {
             FPrevHoveredItemIndex = k;
             if (OnItemMouseEnter) OnItemMouseEnter(this, k);
-            Item->FMouseEntered = true;
-            Item->FMouseLeft = false;
+            Item->OwnExtras().FMouseEntered = true;
+            Item->OwnExtras().FMouseLeft = false;
         }
-    } else if (Valid(FhoveredItemIndex) && !FItems->Items(FhoveredItemIndex)->FMouseLeft) {
+    } else if (Valid(FhoveredItemIndex) && !FItems->Items(FhoveredItemIndex)->Extras().FMouseLeft) {
         TVazSmoothListBoxItem* Left = FItems->Items(FhoveredItemIndex);
         if (OnItemMouseLeave) OnItemMouseLeave(this, FhoveredItemIndex);
-        Left->FMouseLeft = true;
-        Left->FMouseEntered = false;
+        Left->OwnExtras().FMouseLeft = true;
+        Left->OwnExtras().FMouseEntered = false;
     }
 }
 
@@ -356,12 +356,12 @@ void TVazSmoothListBox::MouseUp(TMouseButton Button, TShiftState Shift, Integer 
 
     bool Repaint = false;
     for (TVazSmoothListBoxItem* Item : FPressedItems) {
-        Repaint = Repaint || Item->FDeleteButtonDown;
-        Item->FDeleteButtonDown = false;
-        if (IsButtonType(Item->GraphicLeftType())) Item->FButtonLeftDown = false;
-        if (IsButtonType(Item->GraphicRightType())) Item->FButtonRightDown = false;
+        Repaint = Repaint || Item->Extras().FDeleteButtonDown;
+        Item->OwnExtras().FDeleteButtonDown = false;
+        if (IsButtonType(Item->GraphicLeftType())) Item->OwnExtras().FButtonLeftDown = false;
+        if (IsButtonType(Item->GraphicRightType())) Item->OwnExtras().FButtonRightDown = false;
     }
-    std::erase_if(FPressedItems, [](TVazSmoothListBoxItem* Item) { return !Item->FButtonLeftDown && !Item->FButtonRightDown; });
+    std::erase_if(FPressedItems, [](TVazSmoothListBoxItem* Item) { return !Item->Extras().FButtonLeftDown && !Item->Extras().FButtonRightDown; });
     if (Repaint) Invalidate();
 
     if (FMode != 1) {
@@ -407,9 +407,9 @@ void TVazSmoothListBox::ReleaseClick(TMouseButton, TShiftState Shift, Integer X,
     TVazSmoothListBoxItem* T = FItems->Items(i);
     if (T->Enabled()) {
         using enum TVazSmoothListBoxGraphicType;
-        if (Inside(T->FGraphicLeftRect, X, Y) && T->GraphicLeftType() != gtNone) {
+        if (Inside(T->GraphicLeftRect(), X, Y) && T->GraphicLeftType() != gtNone) {
             GraphicClick(T, i, true);
-        } else if (Inside(T->FGraphicRightRect, X, Y) && T->GraphicRightType() != gtNone) {
+        } else if (Inside(T->GraphicRightRect(), X, Y) && T->GraphicRightType() != gtNone) {
             GraphicClick(T, i, false);
         } else if (std::abs(Y - FScrollY) < FClickMargin) {
             if (OnItemSelectionChanged && i != FSelectedItemIndex) OnItemSelectionChanged(this, FSelectedItemIndex, i);
@@ -442,13 +442,13 @@ void TVazSmoothListBox::ReleaseClick(TMouseButton, TShiftState Shift, Integer X,
         TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(T->FDisplayIndex);
         if (!Entry || Entry->DisplayItem != T) return;
         const Integer p = GetScrollPosition();
-        const TRect Row{Entry->ItemRect.Left + T->FGraphicLeftRect.Width(), Entry->ItemRect.Top - p,
-                        Entry->ItemRect.Right - T->FGraphicRightRect.Width(), Entry->ItemRect.Bottom - p};
+        const TRect Row{Entry->ItemRect.Left + T->GraphicLeftRect().Width(), Entry->ItemRect.Top - p,
+                        Entry->ItemRect.Right - T->GraphicRightRect().Width(), Entry->ItemRect.Bottom - p};
         if (Inside(Row, X, Y)) ShowDetails(-1, false);
     } else if (FShowDetailClick == TVazSmoothListBoxShowDetailClick::sdOnDetailImageClick) {
-        if (Inside(T->FGraphicLeftRect, X, Y) && T->Enabled()) {
+        if (Inside(T->GraphicLeftRect(), X, Y) && T->Enabled()) {
             if (IsDetailImage(T->GraphicLeftType())) ShowDetails(i, false);
-        } else if (Inside(T->FGraphicRightRect, X, Y) && T->Enabled() && IsDetailImage(T->GraphicRightType())) {
+        } else if (Inside(T->GraphicRightRect(), X, Y) && T->Enabled() && IsDetailImage(T->GraphicRightType())) {
             ShowDetails(i, false);
         }
     }
@@ -501,9 +501,9 @@ void TVazSmoothListBox::DblClick() {
         }
         if (FSelectedItemIndex >= 0 && FSelectedItemIndex < FItems->Count()) {
             TVazSmoothListBoxItem* S = FItems->Items(FSelectedItemIndex);
-            if (Flag && Inside(S->FGraphicLeftRect, FClickX, FClickY) && IsDetailImage(S->GraphicLeftType()))
+            if (Flag && Inside(S->GraphicLeftRect(), FClickX, FClickY) && IsDetailImage(S->GraphicLeftType()))
                 ShowDetails(-1, false);
-            if (Flag && Inside(S->FGraphicRightRect, FClickX, FClickY) && IsDetailImage(S->GraphicRightType()))
+            if (Flag && Inside(S->GraphicRightRect(), FClickX, FClickY) && IsDetailImage(S->GraphicRightType()))
                 ShowDetails(-1, false);
             if (e >= 0) DoItemDblClick(EntryItemIndex(FDisplayList->GetItem(e)));
         }
@@ -614,7 +614,7 @@ void TVazSmoothListBox::DropDownClick(Integer i) {
 
 void TVazSmoothListBox::ShowDropDown(TVazSmoothListBoxItem* Item) {
     if (!Item || !Item->DropDownControl()) return;
-    const TRect Anchor = Item->FLeftDropDown ? Item->FGraphicLeftRect : Item->FRightDropDown ? Item->FGraphicRightRect : TRect();
+    const TRect Anchor = Item->Extras().FLeftDropDown ? Item->GraphicLeftRect() : Item->Extras().FRightDropDown ? Item->GraphicRightRect() : TRect();
     auto* ParentForm = dynamic_cast<TCustomForm*>(Parent());
     if (!ParentForm || ParentForm->FormStyle() == TFormStyle::fsStayOnTop)
         FDropDownForm->SetFormStyle(TFormStyle::fsStayOnTop);

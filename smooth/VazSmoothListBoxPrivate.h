@@ -36,6 +36,13 @@ inline String FirstCharacter(const String& S) {
     return S.substr(0, N);
 }
 
+// Two fonts that draw the same.
+inline bool SameFont(const TFont& A, const TFont& B) {
+    return A.Name() == B.Name() && A.Height() == B.Height() && A.Style() == B.Style() && A.Color() == B.Color() &&
+           A.Charset() == B.Charset() && A.Pitch() == B.Pitch() && A.Quality() == B.Quality() &&
+           A.Orientation() == B.Orientation() && A.PixelsPerInch() == B.PixelsPerInch();
+}
+
 // The platform's point-in-rectangle test: the right and bottom edges are outside.
 inline bool Inside(const TRect& R, Integer X, Integer Y) {
     return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;

@@ -153,13 +153,31 @@ void SetToneColors(TGDIPFill* F, const TColorTone& Tone) {
     F->SetBorderColor(Tone.BorderColor);
 }
 
-void SetItemFonts(TVazSmoothListBoxItem* Item, TColor Normal, TColor Selected) {
-    for (TFont* F : {Item->CaptionFont(), Item->NotesFont(), Item->InfoFont()}) F->SetColor(Normal);
-    for (TFont* F : {Item->CaptionSelectedFont(), Item->NotesSelectedFont(), Item->InfoSelectedFont()})
-        F->SetColor(Selected);
-}
-
 }  // namespace
+
+void TVazSmoothListBox::SetItemFontColors(TColor Normal, TColor Selected) {
+    using TSlot = TVazSmoothListBoxItem::TFontSlot;
+    const auto Colour = [&](size_t Slot) { return Slot % 2 ? Selected : Normal; };  // the selected slots are odd
+    // Each set of fonts the items share becomes its recoloured twin.
+    std::vector<Word> Twin(FItemFontSets.size());
+    for (size_t S = 0; S < Twin.size(); ++S) {
+        TItemFontSet Recoloured;
+        std::array<TFont*, std::tuple_size_v<TItemFontSet>> Fonts;
+        for (size_t I = 0; I < Recoloured.size(); ++I) {
+            Recoloured[I].Assign(&(*FItemFontSets[S])[I]);
+            Recoloured[I].SetColor(Colour(I));
+            Fonts[I] = &Recoloured[I];
+        }
+        Twin[S] = ItemFontSet(Fonts);
+    }
+    for (Integer K = 0; K < FItems->Count(); ++K) {
+        TVazSmoothListBoxItem* Item = FItems->Items(K);
+        if (Item->FFontSet < Twin.size()) Item->FFontSet = Twin[Item->FFontSet];
+        for (size_t I = 0; I < std::tuple_size_v<TItemFontSet>; ++I)
+            if (Item->Extras().FFonts[I] || Item->ShownFont(TSlot(I))->Color() != Colour(I))
+                Item->OwnFont(TSlot(I))->SetColor(Colour(I));
+    }
+}
 
 void TVazSmoothListBox::SetComponentStyle(TVexonStyle AStyle) {
     BeginUpdate();
@@ -170,7 +188,7 @@ void TVazSmoothListBox::SetComponentStyle(TVexonStyle AStyle) {
     for (TGDIPFill* F : {App->FillSelected(), App->FillSelectedAlternate(), App->Fill(), App->FillDisabled()})
         F->SetGlow(gmNone);
     for (TVazSmoothListBoxHeaderFooter* Bar : {FHeader.get(), FFooter.get()}) Bar->Fill()->SetColorMirror(clNone);
-    for (Integer I = 0; I < FItems->Count(); ++I) SetItemFonts(FItems->Items(I), clBlack, clBlack);
+    SetItemFontColors(clBlack, clBlack);
 
     for (const TListBoxLook& L : Looks) {
         if (L.Style != Row(AStyle)) continue;
@@ -209,8 +227,7 @@ void TVazSmoothListBox::SetComponentStyle(TVexonStyle AStyle) {
         SetFillColors(App->FillSelected(), L.Selected);
         App->FillSelected()->SetGlow(L.SelectedGlow);
         App->FillSelected()->SetGlowGradientColor(L.SelectedGlowColor);
-        if (L.WhiteFonts)
-            for (Integer I = 0; I < FItems->Count(); ++I) SetItemFonts(FItems->Items(I), clWhite, clWhite);
+        if (L.WhiteFonts) SetItemFontColors(clWhite, clWhite);
     }
 
     App->FillAlternate()->Assign(App->Fill());
@@ -269,7 +286,7 @@ void TVazSmoothListBox::SetColorTones(TColorTones ATones) {
     SetToneColors(App->FillDisabled(), D);
     SetToneColors(App->FillSelected(), S);
     SetToneColors(App->FillSelectedAlternate(), S);
-    for (Integer I = 0; I < FItems->Count(); ++I) SetItemFonts(FItems->Items(I), B.TextColor, S.TextColor);
+    SetItemFontColors(B.TextColor, S.TextColor);
     FDefaultItem->CaptionFont()->SetName(GetDefaultFontName());
     FDefaultItem->InfoFont()->SetName(GetDefaultFontName());
     FHeader->Font()->SetName(GetDefaultFontName());

@@ -1,0 +1,222 @@
+// The smooth list box against Qt 6's QListView over a QStringListModel, both 800x1000 with rows of
+// 30 pixels and the same short captions ("Item 0" ...), at 100,000 and 1,000,000 rows: a full
+// repaint, a scroll step of one row with its repaint, and a filter step (a substring, then none)
+// with its repaint, Qt's through a QSortFilterProxyModel. Qt draws offscreen into an image of the
+// same size. After the table: the heap each side takes per row, filled and painted once.
+#include <benchmark/benchmark.h>
+
+#include "bench/RatioReporter.h"
+
+#include <malloc.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "platform/forms/Forms.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/user/UserTesting.h"
+#include "smooth/VazSmoothListBox.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QListView>
+#include <QScrollBar>
+#include <QSortFilterProxyModel>
+#include <QStringListModel>
+#include <QStyledItemDelegate>
+
+namespace {
+
+constexpr Integer ListWidth = 800, ListHeight = 1000, RowHeight = 30;
+constexpr const char* FilterText = "12";
+
+size_t HeapInUse() { return mallinfo2().uordblks; }
+
+String Caption(Integer I) { return "Item " + IntToStr(I); }
+
+// ---------------------------------------------------------------------------------------------
+// Ours
+
+struct TOurList {
+    std::unique_ptr<TForm> Form = std::make_unique<TForm>(nullptr);
+    TVazSmoothListBox* List = new TVazSmoothListBox(Form.get());
+    size_t BytesPerRow = 0;
+
+    explicit TOurList(Integer Count) {
+        Form->SetBorderStyle(TFormBorderStyle::bsNone);
+        Form->SetBounds(0, 0, ListWidth, ListHeight);
+        List->SetParent(Form.get());
+        List->SetBounds(0, 0, ListWidth, ListHeight);
+        List->Header()->SetVisible(false);
+        List->Footer()->SetVisible(false);
+        List->SetComponentStyle(TVexonStyle::tsOffice2016White);
+        Form->Show();
+        ProcessPendingMessages();
+        const size_t Before = HeapInUse();
+        List->BeginUpdate();
+        for (Integer I = 0; I < Count; ++I) List->Items()->Add()->SetCaption(Caption(I));
+        List->EndUpdate();
+        Repaint();
+        BytesPerRow = (HeapInUse() - Before) / size_t(Count);
+    }
+    void Repaint() {
+        List->Invalidate();
+        UpdateWindow(List->Handle());
+    }
+    void ScrollTo(Integer Position) {
+        List->SetNextScrollPosition(Position);
+        List->SetCurrentScrollPosition(Position);
+        Repaint();
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Qt
+
+class TRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {ListWidth, RowHeight}; }
+};
+
+struct TQtList {
+    QStringListModel Model;
+    QSortFilterProxyModel Proxy;
+    QListView View;
+    TRowDelegate Delegate;
+    QImage Image{ListWidth, ListHeight, QImage::Format_ARGB32_Premultiplied};
+    size_t BytesPerRow = 0;
+
+    explicit TQtList(Integer Count) {
+        View.resize(ListWidth, ListHeight);
+        View.setItemDelegate(&Delegate);
+        View.setUniformItemSizes(true);
+        View.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        Proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        const size_t Before = HeapInUse();
+        QStringList Rows;
+        Rows.reserve(Count);
+        for (Integer I = 0; I < Count; ++I) Rows.append(QString::fromStdString(Caption(I)));
+        Model.setStringList(Rows);
+        Rows.clear();
+        Proxy.setSourceModel(&Model);
+        View.setModel(&Proxy);
+        Repaint();
+        BytesPerRow = (HeapInUse() - Before) / size_t(Count);
+    }
+    void Repaint() { View.render(&Image); }
+    void ScrollTo(Integer Position) {
+        View.verticalScrollBar()->setValue(Position);
+        Repaint();
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// One fixture per side and size, made when first used
+
+template <typename TList, Integer Count>
+TList& Fixture() {
+    static TList L(Count);
+    return L;
+}
+
+template <typename TList, Integer Count>
+void Repaint(benchmark::State& State) {
+    TList& L = Fixture<TList, Count>();
+    L.ScrollTo(Count / 2 * RowHeight);
+    for (auto _ : State) L.Repaint();
+}
+
+template <typename TList, Integer Count>
+void ScrollStep(benchmark::State& State) {
+    TList& L = Fixture<TList, Count>();
+    Integer Position = Count / 4 * RowHeight;
+    for (auto _ : State) {
+        Position += RowHeight;
+        L.ScrollTo(Position);
+    }
+}
+
+void Filter(TOurList& L, bool On) {
+    L.List->ApplyFilter(On ? FilterText : "");
+    L.Repaint();
+}
+void Filter(TQtList& L, bool On) {
+    L.Proxy.setFilterFixedString(On ? FilterText : "");
+    L.Repaint();
+}
+
+template <typename TList, Integer Count>
+void FilterStep(benchmark::State& State) {
+    TList& L = Fixture<TList, Count>();
+    bool On = false;
+    for (auto _ : State) {
+        On = !On;
+        Filter(L, On);
+    }
+    Filter(L, false);
+}
+
+constexpr Integer Thousands100 = 100000, Million = 1000000;
+
+size_t OurBytesPerRow = 0, QtBytesPerRow = 0;
+
+// The heap the million rows took when they were filled and painted once.
+template <typename TList>
+void Memory(benchmark::State& State, size_t& Bytes) {
+    Bytes = Fixture<TList, Million>().BytesPerRow;
+    for (auto _ : State) benchmark::DoNotOptimize(Bytes);
+    State.counters["bytes/row"] = double(Bytes);
+}
+
+void BM_ListBoxRepaint100k(benchmark::State& S) { Repaint<TOurList, Thousands100>(S); }
+void BM_QListViewRepaint100k(benchmark::State& S) { Repaint<TQtList, Thousands100>(S); }
+void BM_ListBoxScroll100k(benchmark::State& S) { ScrollStep<TOurList, Thousands100>(S); }
+void BM_QListViewScroll100k(benchmark::State& S) { ScrollStep<TQtList, Thousands100>(S); }
+void BM_ListBoxFilter100k(benchmark::State& S) { FilterStep<TOurList, Thousands100>(S); }
+void BM_QListViewFilter100k(benchmark::State& S) { FilterStep<TQtList, Thousands100>(S); }
+void BM_ListBoxRepaint1M(benchmark::State& S) { Repaint<TOurList, Million>(S); }
+void BM_QListViewRepaint1M(benchmark::State& S) { Repaint<TQtList, Million>(S); }
+void BM_ListBoxScroll1M(benchmark::State& S) { ScrollStep<TOurList, Million>(S); }
+void BM_QListViewScroll1M(benchmark::State& S) { ScrollStep<TQtList, Million>(S); }
+void BM_ListBoxFilter1M(benchmark::State& S) { FilterStep<TOurList, Million>(S); }
+void BM_QListViewFilter1M(benchmark::State& S) { FilterStep<TQtList, Million>(S); }
+void BM_ListBoxMemory1M(benchmark::State& S) { Memory<TOurList>(S, OurBytesPerRow); }
+void BM_QListViewMemory1M(benchmark::State& S) { Memory<TQtList>(S, QtBytesPerRow); }
+
+}  // namespace
+
+BENCHMARK(BM_ListBoxRepaint100k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_QListViewRepaint100k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxScroll100k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_QListViewScroll100k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxFilter100k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_QListViewFilter100k)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxRepaint1M)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_QListViewRepaint1M)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxScroll1M)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_QListViewScroll1M)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxFilter1M)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_QListViewFilter1M)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxMemory1M)->Iterations(1);
+BENCHMARK(BM_QListViewMemory1M)->Iterations(1);
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication App(argc, argv);
+    QFont Font("Liberation Sans");
+    Font.setPixelSize(11);  // the list box's Tahoma 8 at 96 dpi
+    QApplication::setFont(Font);
+    std::vector<TRatioPair> Pairs;
+    for (const char* Step : {"Repaint", "Scroll", "Filter"})
+        for (const char* Size : {"100k", "1M"})
+            Pairs.push_back({String(Step) + " " + Size + " list box / QListView", String("BM_ListBox") + Step + Size,
+                             {String("BM_QListView") + Step + Size}, 2.0});
+    TRatioReporter Reporter(Pairs);
+    const int Result = RunBenchmarksWithRatios(argc, argv, Reporter);
+    if (OurBytesPerRow && QtBytesPerRow)
+        std::printf("%-44s %zu bytes per row against %zu, aim <= %zu\n", "Memory 1M list box / QListView + 64",
+                    OurBytesPerRow, QtBytesPerRow, QtBytesPerRow + 64);
+    return Result;
+}
