@@ -18,31 +18,62 @@ namespace {
 // is the colour that this many pixels reach.
 constexpr size_t InkPixelsNeeded = 4;
 
+TColor MostFrequent(const std::vector<TColor>& Colors) {
+    std::map<TColor, Integer> Counts;
+    for (TColor C : Colors) ++Counts[C];
+    return std::max_element(Counts.begin(), Counts.end(), [](const auto& A, const auto& B) {
+               return A.second < B.second;
+           })->first;
+}
+
 }  // namespace
 
 TTextContrast MeasureText(const TPixelReader& Pixel, const TRect& R) {
-    std::map<TColor, Integer> Counts;
-    for (Integer Y = R.Top; Y < R.Bottom; ++Y)
-        for (Integer X = R.Left; X < R.Right; ++X) ++Counts[Pixel(X, Y)];
     TTextContrast Result;
-    if (Counts.empty()) return Result;
-    Result.Fill = std::max_element(Counts.begin(), Counts.end(), [](const auto& A, const auto& B) {
-                      return A.second < B.second;
-                  })->first;
-    std::vector<std::pair<Double, TColor>> Ink;  // contrast against the fill, strongest first
-    for (const auto& [Color, Count] : Counts) {
-        if (Color == Result.Fill) continue;
-        Result.InkPixels += Count;
-        Ink.insert(Ink.end(), size_t(Count), {ContrastRatio(Color, Result.Fill), Color});
+    const Integer W = std::max(0, R.Right - R.Left), H = std::max(0, R.Bottom - R.Top);
+    if (W == 0 || H == 0) return Result;
+    std::vector<TColor> Pixels(static_cast<size_t>(W) * H);
+    for (Integer Y = 0; Y < H; ++Y)
+        for (Integer X = 0; X < W; ++X) Pixels[size_t(Y) * W + X] = Pixel(R.Left + X, R.Top + Y);
+    const auto At = [&](Integer X, Integer Y) { return Pixels[size_t(Y) * W + X]; };
+    // A fill may be a gradient either way: what lies behind a pixel is the most frequent colour of
+    // its row, or of its column when the columns hold one colour more purely than the rows do.
+    std::vector<TColor> RowFill, ColumnFill;
+    Integer RowPurity = 0, ColumnPurity = 0;
+    for (Integer Y = 0; Y < H; ++Y) {
+        std::vector<TColor> Row;
+        for (Integer X = 0; X < W; ++X) Row.push_back(At(X, Y));
+        RowFill.push_back(MostFrequent(Row));
+        RowPurity += Integer(std::count(Row.begin(), Row.end(), RowFill.back()));
     }
-    if (Ink.empty()) {
-        Result.Ink = Result.Fill;
-        return Result;
+    for (Integer X = 0; X < W; ++X) {
+        std::vector<TColor> Column;
+        for (Integer Y = 0; Y < H; ++Y) Column.push_back(At(X, Y));
+        ColumnFill.push_back(MostFrequent(Column));
+        ColumnPurity += Integer(std::count(Column.begin(), Column.end(), ColumnFill.back()));
     }
-    const size_t At = std::min(InkPixelsNeeded, Ink.size()) - 1;
-    std::nth_element(Ink.begin(), Ink.begin() + At, Ink.end(), std::greater<>());
-    Result.Ratio = Ink[At].first;
-    Result.Ink = Ink[At].second;
+    const bool ByRows = RowPurity >= ColumnPurity;
+    const auto Behind = [&](Integer X, Integer Y) { return ByRows ? RowFill[size_t(Y)] : ColumnFill[size_t(X)]; };
+    Result.Fill = MostFrequent(Pixels);
+    Result.Ink = Result.Fill;
+    struct TInk {
+        Double Ratio;
+        TColor Ink, Fill;
+    };
+    std::vector<TInk> Ink;
+    for (Integer Y = 0; Y < H; ++Y)
+        for (Integer X = 0; X < W; ++X) {
+            const TColor C = At(X, Y), Fill = Behind(X, Y);
+            if (C == Fill) continue;
+            ++Result.InkPixels;
+            Ink.push_back({ContrastRatio(C, Fill), C, Fill});
+        }
+    if (Ink.empty()) return Result;
+    const size_t Nth = std::min(InkPixelsNeeded, Ink.size()) - 1;
+    std::nth_element(Ink.begin(), Ink.begin() + Nth, Ink.end(), [](const TInk& A, const TInk& B) { return A.Ratio > B.Ratio; });
+    Result.Ratio = Ink[Nth].Ratio;
+    Result.Ink = Ink[Nth].Ink;
+    Result.Fill = Ink[Nth].Fill;
     return Result;
 }
 

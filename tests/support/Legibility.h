@@ -15,14 +15,16 @@ inline constexpr Double DisabledContrast = 2.0;  // disabled text
 using TPixelReader = std::function<TColor(Integer X, Integer Y)>;
 
 struct TTextContrast {
-    TColor Fill = clNone;  // the most frequent colour of the measured rectangle
-    TColor Ink = clNone;   // the colour standing out most from it (a few pixels of it at least)
-    Integer InkPixels = 0;  // pixels that differ from the fill
+    TColor Fill = clNone;   // what lies behind the ink
+    TColor Ink = clNone;    // the colour standing out most from its fill (a few pixels of it at least)
+    Integer InkPixels = 0;  // pixels that stand out from their fill
     Double Ratio = 1.0;     // 1 when nothing is drawn over the fill
 };
 
-// Measures the text drawn inside R (right and bottom excluded). R should hold the text and its
-// fill only: a frame or a picture inside it counts as ink.
+// Measures the text drawn inside R (right and bottom excluded). The fill behind a pixel is the
+// most frequent colour of its row in R, or of its column when the fill runs that way (so a
+// gradient either way is fill). R should hold the text with fill around it and nothing else: a
+// frame or a picture inside it counts as ink.
 TTextContrast MeasureText(const TPixelReader& Pixel, const TRect& R);
 // The same on a control as its form shows it once painting is done (R in client coordinates).
 TTextContrast MeasureText(TControl* Control, const TRect& R);
