@@ -175,6 +175,8 @@ void TShipwrightForm::CreateStatusBar() {
     VazOfficeStatusBar1->SetAlign(TAlign::alBottom);
     VazOfficeStatusBar1->SetSizeGrip(false);
     VazOfficeStatusBar1->SetStyler(VazOfficeStatusBarOfficeStyler1);
+    // The bar keeps a font of its own: the form's, at the 96 dpi the sizes here are for.
+    VazOfficeStatusBar1->Font()->Assign(Font());
     // The project and its location, the time, the product line.
     const std::tuple<Integer, TVazOfficeStatusPanelStyle, bool> Panels[] = {
         {420, TVazOfficeStatusPanelStyle::psHTML, true},

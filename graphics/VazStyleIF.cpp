@@ -96,6 +96,27 @@ TColor ReadableTextColor(TColor Preferred, TColor Back) {
     return ContrastRatio(clBlack, Back) >= ContrastRatio(clWhite, Back) ? clBlack : clWhite;
 }
 
+TColor FaintestBack(TColor Ink, std::initializer_list<TColor> Fills) {
+    TColor Faintest = clNone;
+    for (const TColor Fill : Fills)
+        if (Fill != clNone && (Faintest == clNone || ContrastRatio(Ink, Fill) < ContrastRatio(Ink, Faintest))) Faintest = Fill;
+    return Faintest;
+}
+
+TColor ReadableLinkColor(TColor Preferred, TColor Back) {
+    constexpr TColor LightBlue = 0xFFC080;
+    if (ContrastRatio(Preferred, Back) >= 3) return Preferred;
+    return ReadableTextColor(LightBlue, Back);
+}
+
+TColor ReadableDisabledColor(TColor Preferred, TColor Text, TColor Back) {
+    if (ContrastRatio(Preferred, Back) >= 2) return Preferred;
+    const TColor Readable = ReadableTextColor(Text, Back);
+    for (Integer Percent = 50; Percent < 100; Percent += 5)
+        if (const TColor Dimmed = BlendColors(Readable, Back, Percent); ContrastRatio(Dimmed, Back) >= 2) return Dimmed;
+    return Readable;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Environment
 

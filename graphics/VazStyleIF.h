@@ -1,6 +1,7 @@
 // What styled controls and their stylers agree on: the looks, the colour tones, the user's Office
 // colour theme with a notifier of its changes, and the environment tests every control family asks.
 #pragma once
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -236,6 +237,15 @@ Double ContrastRatio(TColor Color1, TColor Color2);
 // Preferred when it keeps the 3:1 that text needs on Back, else black or white, whichever reads
 // better there.
 TColor ReadableTextColor(TColor Preferred, TColor Back);
+// Of the colours a fill runs through (clNone skipped), the one Ink stands out from least; clNone
+// when there is none.
+TColor FaintestBack(TColor Ink, std::initializer_list<TColor> Fills);
+// Preferred for a link when it keeps 3:1 on Back, else a light blue where that does, else black or
+// white.
+TColor ReadableLinkColor(TColor Preferred, TColor Back);
+// Preferred for disabled text when it keeps 2:1 on Back, else the readable form of the enabled
+// Text blended towards Back as far as 2:1 allows: dimmer than enabled text, still legible.
+TColor ReadableDisabledColor(TColor Preferred, TColor Text, TColor Back);
 
 // ---------------------------------------------------------------------------------------------
 // Environment

@@ -637,9 +637,10 @@ private:
     TRect PanelSpan(Integer Index, bool Painted);
     TRect PanelPaintRect(Integer Index);
     // The markup routine on the bar's settings: draws, measures (Size) or hit-tests (X, Y) Text in R;
-    // true when (X, Y) lies on a link.
+    // true when (X, Y) lies on a link. Drawn on LinkBack, links take a colour that reads there.
     bool Markup(TCanvas* C, const String& Text, const TRect& R, bool WordWrap, bool Measure, bool HitTest,
-                Integer X, Integer Y, TSize& Size, String& Anchor, String& Title, TBiDiMode Mode);
+                Integer X, Integer Y, TSize& Size, String& Anchor, String& Title, TBiDiMode Mode,
+                TColor LinkBack = clNone);
     TSize MeasureMarkup(TCanvas* C, const String& Text, const TRect& R);
     void MoveStatePanel(Integer& Field, Integer Index);
     void HandleLinks(const String& Anchor);

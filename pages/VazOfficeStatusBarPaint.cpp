@@ -17,6 +17,9 @@ TTextFormats HorizontalFlag(TAlignment Alignment) {
     }
 }
 
+// Of the colours a panel's gradient runs through, the one Ink stands out from least.
+TColor FaintestBehind(const TStateColors& S, TColor Ink) { return FaintestBack(Ink, {S.Color, S.ColorTo, S.Mirror, S.MirrorTo}); }
+
 TTextFormat VerticalFlags(TVerticalPanelAlignment Alignment) {
     switch (Alignment) {
         case TVerticalPanelAlignment::vpaCenter: return {TTextFormats::tfVerticalCenter};
@@ -97,13 +100,14 @@ void TVazOfficeStatusBar::PaintPanels() {
 
 bool TVazOfficeStatusBar::Markup(TCanvas* C, const String& Text, const TRect& R, bool WordWrap, bool Measure,
                                  bool HitTest, Integer X, Integer Y, TSize& Size, String& Anchor, String& Title,
-                                 TBiDiMode Mode) {
+                                 TBiDiMode Mode, TColor LinkBack) {
     String Plain;
     Integer LinkCount = 0, LinkAt = -1;
     TRect LinkRect{};
     const bool OnLink =
         DrawHTMLText(C, Text, R, FImages, X, Y, -1, -1, 1, HitTest, Measure, false, false, BlinkOn(),
-                     FURLStyle == TURLStyle::usNone, WordWrap, FFormScaled, 1.0, FURLColor, clNone, clNone, 0x808080,
+                     FURLStyle == TURLStyle::usNone, WordWrap, FFormScaled, 1.0,
+                     LinkBack == clNone ? FURLColor : ReadableLinkColor(FURLColor, LinkBack), clNone, clNone, 0x808080,
                      Anchor, Plain, Title, Size.cx, Size.cy, LinkCount, LinkAt, LinkRect, nullptr, FContainer, 0, Mode,
                      clHighlight, clHighlightText, {});
     return OnLink;
@@ -123,7 +127,8 @@ void TVazOfficeStatusBar::PaintSimplePanel() {
         Markup(C, FSimpleText, R, false, true, false, 0, 0, Size, Anchor, Title, BiDiMode());
         R.Left = Width() - 3 - (IsSizeGripVisible() ? 15 : 0) - Size.cx;
     }
-    Markup(C, FSimpleText, R, false, false, false, 0, 0, Size, Anchor, Title, BiDiMode());
+    Markup(C, FSimpleText, R, false, false, false, 0, 0, Size, Anchor, Title, BiDiMode(),
+           FaintestBack(FURLColor, {Light->Color(), Light->ColorTo(), Light->ColorMirror(), Light->ColorMirrorTo()}));
 }
 
 // The pressed colours for the pressed button panel, the hot ones for the hot one, else the normal.
@@ -195,7 +200,10 @@ void TVazOfficeStatusBar::DrawPanel(TVazOfficeStatusPanel* Panel, const TRect& R
     TCanvas* C = Canvas();
     C->Font()->Assign(Font());
     C->Font()->SetStyle(Appearance(Panel)->TextStyle());
-    C->Font()->SetColor(Panel->Enabled() ? PanelColors(Panel).Text : TColor(0x808080));
+    const TStateColors S = PanelColors(Panel);
+    const TColor Disabled = 0x808080;
+    C->Font()->SetColor(Panel->Enabled() ? S.Text
+                                         : ReadableDisabledColor(Disabled, S.Text, FaintestBehind(S, Disabled)));
     C->Brush()->SetStyle(TBrushStyle::bsClear);
 
     using enum TVazOfficeStatusPanelStyle;
@@ -280,6 +288,7 @@ void TVazOfficeStatusBar::DrawMarkupPanel(TVazOfficeStatusPanel* Panel, const TR
     // Blinking text takes the brush colour in its off phase: the panel's colour behind the text.
     C->Brush()->SetColor(PanelColors(Panel).Mirror);
     C->Brush()->SetStyle(TBrushStyle::bsSolid);
-    Markup(C, Text, R2, true, false, false, 0, 0, Size, Anchor, Title, TBiDiMode::bdLeftToRight);
+    Markup(C, Text, R2, true, false, false, 0, 0, Size, Anchor, Title, TBiDiMode::bdLeftToRight,
+           FaintestBehind(PanelColors(Panel), FURLColor));
     C->Brush()->SetStyle(TBrushStyle::bsClear);
 }

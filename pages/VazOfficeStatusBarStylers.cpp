@@ -141,9 +141,9 @@ const TLook Looks[] = {
      {clNone, 0xDEF7F4, 0x91C6B7, clNone, clNone, 0x000000, 0x000000, 0x000000, Amber},
      {clNone, 0x91C6B7, 0x588060, clNone, clNone, 0xFFFFFF, Keep, Keep, Amber}},
     {psOffice2003Classic, 0x808080,
-     {clNone, 0xFFFFFF, 0xC9D1D5, clNone, clNone, 0x000000, 0x000000, 0xFFFFFF,
+     {clNone, 0xFFFFFF, 0xC9D1D5, clNone, clNone, 0x000000, 0x000000, 0x000000,
       {0xD2BDB6, 0xD2BDB6, 0xD2BDB6, 0xD2BDB6, 0x808080, 0xB59285, 0xB59285, 0xB59285, 0xB59285, 0x6A240A}},
-     {clNone, 0xC9D1D5, 0x9EA8AD, clNone, clNone, 0x000000, 0x000000, 0xFFFFFF,
+     {clNone, 0xC9D1D5, 0x9EA8AD, clNone, clNone, 0x000000, 0x000000, 0x000000,
       {0xD2BDB6, 0xD2BDB6, 0xD2BDB6, 0xD2BDB6, 0x808080, 0xB59285, 0xB59285, 0xB59285, 0xB59285, 0x6A240A}}},
     {psOffice2007Luna, 0xE0B99B,
      {clNone, 0xFFEFE3, 0xFFDDC5, 0xFFD1AD, 0xFFDBC0, 0x8B4215, 0x8B4215, 0x8B4215, Amber},
@@ -152,9 +152,9 @@ const TLook Looks[] = {
      {clNone, 0x6E6E6D, 0x4F4B48, 0x3B3835, 0x45423F, 0xFFFFFF, 0x000000, 0x000000, Amber},
      {clNone, 0x8E8E8D, 0x5C5C5C, 0x494949, 0x555555, 0xFFFFFF, 0x000000, 0x000000, Amber}},
     {psWindowsXP, 0xB99D7F,
-     {clNone, 0xF7F7F7, 0xE0E0E0, clNone, clNone, 0x000000, 0x000000, 0xFFFFFF,
+     {clNone, 0xF7F7F7, 0xE0E0E0, clNone, clNone, 0x000000, 0x000000, 0x000000,
       {0xEFD3C6, 0xEFD3C6, 0xEFD3C6, 0xEFD3C6, 0xC66931, 0xB59284, 0xB59284, 0xB59284, 0xB59284, 0x6B2408}},
-     {clNone, 0xE0E0E0, 0xC0C0C0, clNone, clNone, 0x000000, 0x000000, 0xFFFFFF,
+     {clNone, 0xE0E0E0, 0xC0C0C0, clNone, clNone, 0x000000, 0x000000, 0x000000,
       {0xEFD3C6, 0xEFD3C6, 0xEFD3C6, 0xEFD3C6, 0xC66931, 0xB59284, 0xB59284, 0xB59284, 0xB59284, 0x6B2408}}},
     {psWhidbey, 0x99A8AC,
      {clNone, 0xF5F9FA, 0xA8C0C0, clNone, clNone, 0x000000, 0x000000, 0x000000, Amber},
@@ -228,6 +228,20 @@ struct TLookColors {
     }
 };
 
+// Some rows give text the colour of its fill (Office 2016 White's dark set is white on white):
+// such text takes black or white, whichever reads. (Office 2003 Classic's and Windows XP's pressed
+// white, barely 3:1 on their pressed fill, is black in their rows.)
+void KeepTextReadable(TVistaBackground* S) {
+    const auto Readable = [](TColor Text, std::initializer_list<TColor> Fills) {
+        const TColor Back = FaintestBack(Text, Fills);
+        return Back == clNone ? Text : ReadableTextColor(Text, Back);
+    };
+    S->SetTextColor(Readable(S->TextColor(), {S->Color(), S->ColorTo(), S->ColorMirror(), S->ColorMirrorTo()}));
+    S->SetTextColorHot(Readable(S->TextColorHot(), {S->ColorHot(), S->ColorHotTo(), S->ColorMirrorHot(), S->ColorMirrorHotTo()}));
+    S->SetTextColorDown(
+        Readable(S->TextColorDown(), {S->ColorDown(), S->ColorDownTo(), S->ColorMirrorDown(), S->ColorMirrorDownTo()}));
+}
+
 void ApplySet(TVistaBackground* Set, const TSetColors& C, const TLookColors& L) {
     using TSetter = void (TVistaBackground::*)(TColor);
     const THotDown& H = C.HotDown;
@@ -244,6 +258,7 @@ void ApplySet(TVistaBackground* Set, const TSetColors& C, const TLookColors& L) 
     };
     for (const auto& [Setter, Value] : Writes)
         if (Value != Keep) (Set->*Setter)(L.Resolve(Value));
+    KeepTextReadable(Set);
 }
 
 TColor MainColor(TOfficeStatusBarStyle Style) {

@@ -5,6 +5,8 @@
 #include "smooth/VazSmoothListBoxPrivate.h"
 #include "platform/forms/ExtCtrls.h"
 
+#include "platform/forms/ExtCtrls.h"
+
 using namespace smooth_listbox;
 
 namespace {

@@ -219,8 +219,8 @@ struct GpStringFormat {
     std::vector<CharacterRange> Ranges;
     bool Typographic = false;
 };
-// Pixels per unit at 96 dpi (World and Display count as pixels).
-double UnitToPixels(Unit_ Unit);
+// Pixels per unit at Dpi (World and Display count as pixels).
+double UnitToPixels(Unit_ Unit, double Dpi = 96);
 bool ValidUnit(Unit_ Unit);
 
 struct TGraphicsState {
@@ -249,6 +249,7 @@ struct GpGraphics {
     TGpSurface ClipMask;  // cached mask of a clip that is not a rectangle or a path
     bool LentOut = false;
     cairo_matrix_t ToDevice() const;  // world -> device pixels
+    double Dpi() const;               // the DC's resolution; 96 on an image
 };
 // Runs Draw (in world coordinates) on the graphics with its clip, smoothing and compositing, then
 // tells GDI that the surface changed.

@@ -131,6 +131,8 @@ bool PlainState(const GpGraphics& G) { return !G.LentOut; }
 
 GpGraphics::~GpGraphics() { cairo_destroy(Cr); }
 
+double GpGraphics::Dpi() const { return Dc ? std::max(1, GetDeviceCaps(Dc, LOGPIXELSY)) : 96; }
+
 cairo_matrix_t GpGraphics::ToDevice() const {
     double Page = State.PageUnit == Unit_::UnitWorld ? 1 : UnitToPixels(State.PageUnit) * State.PageScale;
     cairo_matrix_t P, R;
@@ -175,12 +177,12 @@ Status Paint(GpGraphics* G, const std::function<void(cairo_t*)>& Draw) {
     return Status::Ok;
 }
 
-double UnitToPixels(Unit_ Unit) {
+double UnitToPixels(Unit_ Unit, double Dpi) {
     switch (Unit) {
-        case Unit_::UnitPoint: return 96.0 / 72;
-        case Unit_::UnitInch: return 96;
-        case Unit_::UnitDocument: return 96.0 / 300;
-        case Unit_::UnitMillimeter: return 96 / 25.4;
+        case Unit_::UnitPoint: return Dpi / 72;
+        case Unit_::UnitInch: return Dpi;
+        case Unit_::UnitDocument: return Dpi / 300;
+        case Unit_::UnitMillimeter: return Dpi / 25.4;
         default: return 1;
     }
 }
@@ -297,7 +299,7 @@ GRAPHICS_SETTER(PageScale, REAL, PageScale, Value > 0 && Value < 1e9f)
 
 Status GdipGetDpiX(GpGraphics* Graphics, REAL* Dpi) {
     GP_CHECK(Graphics && Dpi);
-    *Dpi = 96;
+    *Dpi = REAL(Graphics->Dpi());
     return Status::Ok;
 }
 

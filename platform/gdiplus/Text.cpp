@@ -65,7 +65,8 @@ Status NewFamily(const String& Name, GpFontFamily** Family) {
     return Status::Ok;
 }
 
-double EmPixels(const GpFont& Font) { return Font.EmSize * UnitToPixels(Font.Unit); }
+// A font in points or inches is as many pixels as the graphics' resolution makes it.
+double EmPixels(const GpFont& Font, double Dpi) { return Font.EmSize * UnitToPixels(Font.Unit, Dpi); }
 
 PangoFontDescription* Description(const String& Family, INT Style, double Pixels) {
     PangoFontDescription* D = pango_font_description_new();
@@ -125,11 +126,11 @@ void LayOutNoFurtherThan(PangoLayout* Layout, const String& Shown, double Height
 }
 
 // ShownOnly: only the lines the rectangle shows matter (drawing, measuring).
-void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, const GpRectF& Rect, const GpStringFormat* Format,
-            bool Smooth, bool ShownOnly) {
+void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, double Dpi, const GpRectF& Rect,
+            const GpStringFormat* Format, bool Smooth, bool ShownOnly) {
     GpStringFormat Default;
     const GpStringFormat& F = Format ? *Format : Default;
-    double Em = EmPixels(Font), Pad = F.Typographic ? 0 : Em / 6;
+    double Em = EmPixels(Font, Dpi), Pad = F.Typographic ? 0 : Em / 6;
     L.Layout = pango_layout_new(Smooth ? Contexts().Smooth : Contexts().Bilevel);
     std::vector<int> Underlined;
     const String Source = IsSymbolFace(Font.Family.Name) ? SymbolFaceText(Text) : ReplaceInvalidUTF8(Text);
@@ -410,12 +411,12 @@ Status GdipGetFontUnit(GpFont* Font, Unit_* Unit) {
     return Status::Ok;
 }
 
-Status GdipGetFontHeight(const GpFont* Font, const GpGraphics*, REAL* Height) {
+Status GdipGetFontHeight(const GpFont* Font, const GpGraphics* Graphics, REAL* Height) {
     GP_CHECK(Font && Height);
     UINT16 Em = 0, Spacing = 0;
     GdipGetEmHeight(&Font->Family, Font->Style, &Em);
     GdipGetLineSpacing(&Font->Family, Font->Style, &Spacing);
-    *Height = REAL(EmPixels(*Font) * Spacing / Em);
+    *Height = REAL(EmPixels(*Font, Graphics ? Graphics->Dpi() : 96) * Spacing / Em);
     return Status::Ok;
 }
 
@@ -496,7 +497,7 @@ Status GdipDrawString(GpGraphics* Graphics, LPCSTR String, INT Length, const GpF
     GP_CHECK(Graphics && String && Font && LayoutRect && Brush && Length >= -1);
     std::lock_guard Guard(TextLock());
     TLaidOut L;
-    LayOut(L, TextOf(String, Length), *Font, *LayoutRect, Format, SmoothText(Graphics), true);
+    LayOut(L, TextOf(String, Length), *Font, Graphics->Dpi(), *LayoutRect, Format, SmoothText(Graphics), true);
     bool Clip = LayoutRect->Width > 0 && LayoutRect->Height > 0 && !(Format && (Format->Flags & StringFormatFlagsNoClip));
     const bool Smooth = SmoothText(Graphics);
     return Paint(Graphics, [&](cairo_t* Cr) {
@@ -533,7 +534,7 @@ Status GdipMeasureString(GpGraphics* Graphics, LPCSTR String, INT Length, const 
     GP_CHECK(Graphics && String && Font && LayoutRect && BoundingBox && Length >= -1);
     std::lock_guard Guard(TextLock());
     TLaidOut L;
-    LayOut(L, TextOf(String, Length), *Font, *LayoutRect, Format, SmoothText(Graphics), true);
+    LayOut(L, TextOf(String, Length), *Font, Graphics->Dpi(), *LayoutRect, Format, SmoothText(Graphics), true);
     *BoundingBox = L.Box;
     if (CodepointsFitted) *CodepointsFitted = L.Fitted;
     if (LinesFilled) *LinesFilled = L.Lines;
@@ -549,7 +550,7 @@ Status GdipMeasureCharacterRanges(GpGraphics* Graphics, LPCSTR String, INT Lengt
     ::String Text = TextOf(String, Length);
     GP_CHECK(Format->Prefix == INT(HotkeyPrefix::HotkeyPrefixNone) || Text.find('&') == ::String::npos);
     TLaidOut L;
-    LayOut(L, Text, *Font, *LayoutRect, Format, SmoothText(Graphics), false);
+    LayOut(L, Text, *Font, Graphics->Dpi(), *LayoutRect, Format, SmoothText(Graphics), false);
     INT Chars = INT(g_utf8_strlen(Text.c_str(), Text.size()));
     for (std::size_t R = 0; R < Format->Ranges.size(); ++R) {
         GP_CHECK(Regions[R]);
@@ -585,7 +586,7 @@ Status GdipAddPathString(GpPath* Path, LPCSTR String, INT Length, const GpFontFa
     }
     GpFont Font{*Family, EmSize, Style & 15, Unit_::UnitWorld};
     TLaidOut L;
-    LayOut(L, TextOf(String, Length), Font, *LayoutRect, Format, true, false);
+    LayOut(L, TextOf(String, Length), Font, 96, *LayoutRect, Format, true, false);
     cairo_surface_t* S = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
     cairo_t* Cr = cairo_create(S);
     cairo_move_to(Cr, L.X, L.Y);

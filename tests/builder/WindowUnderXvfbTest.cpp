@@ -96,6 +96,7 @@ TEST_F(WindowUnderXvfbTest, WindowFollowsA192DpiScreen) {
     EXPECT_EQ(Window->ClientWidth(), 2 * 777);
     EXPECT_EQ(Window->ClientHeight(), 2 * 542);
     EXPECT_EQ(Window->Font()->Height(), -22);
+    EXPECT_EQ(Window->VazOfficeStatusBar1->Font()->Height(), -22);
     EXPECT_EQ(Window->Memo2->Width(), 2 * 750);
     BuildByClick(X, Window);
     EXPECT_TRUE(WriteWindowToPng(Window->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-window-192dpi.png"));

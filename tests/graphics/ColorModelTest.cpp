@@ -125,4 +125,16 @@ TEST(ColorModelTest, ContrastAndReadableText) {
         EXPECT_EQ(ReadableTextColor(C.Preferred, C.Back), C.Expected) << std::hex << C.Preferred << " on " << C.Back;
 }
 
+TEST(ColorModel, LinksAndDisabledTextStayReadableAndApart) {
+    EXPECT_EQ(ReadableLinkColor(clBlue, clWhite), clBlue);
+    EXPECT_EQ(ReadableLinkColor(clBlue, 0x2D2D2D), TColor(0xFFC080)) << "a light blue on a dark fill";
+    EXPECT_EQ(ReadableLinkColor(clBlue, 0xBA6635), clWhite) << "white where a light blue is too faint";
+    EXPECT_EQ(ReadableDisabledColor(0x808080, clBlack, clWhite), TColor(0x808080));
+    for (const TColor Back : {0x808080, 0x777777, 0xA24A16, 0x2D2D2D}) {
+        const TColor Dimmed = ReadableDisabledColor(0x808080, clWhite, Back);
+        EXPECT_GE(ContrastRatio(Dimmed, Back), 2.0) << std::hex << Back;
+        EXPECT_LT(ContrastRatio(Dimmed, Back), ContrastRatio(clWhite, Back)) << "dimmer than enabled text on " << std::hex << Back;
+    }
+}
+
 }  // namespace

@@ -101,7 +101,7 @@ TEST_F(StylerTest, StyleRowsGivenInFull) {
     S.SetStyle(psOffice2016White);
     EXPECT_EQ(S.BorderColor(), 0xFFFFFF);
     EXPECT_EQ(Row(S.PanelAppearanceLight()), Colors(N, W, N, 0, W, W, W, W));
-    EXPECT_EQ(Row(S.PanelAppearanceDark()), Colors(N, W, N, W, W, W, W, W));
+    EXPECT_EQ(Row(S.PanelAppearanceDark()), Colors(N, W, N, 0, W, W, W, W)) << "black text, not white on white";
 
     for (TOfficeStatusBarStyle Look : {psWindows8, psWindows10}) {
         S.SetStyle(Look);

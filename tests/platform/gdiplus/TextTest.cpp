@@ -1,5 +1,7 @@
 #include "tests/platform/gdiplus/GdiPlusTestCanvas.h"
 
+#include "platform/gdi/GdiSurface.h"
+
 #include <memory>
 #include <string>
 #include <tuple>
@@ -252,6 +254,42 @@ TEST(GdipText, FontFromADCTakesItsFaceAndHeight) {
     GdipDeleteFont(F);
     SelectObject(Dc, Old);
     DeleteObject(Font);
+    DeleteDC(Dc);
+}
+
+// As on a screen of that resolution: a graphics on a DC reports the DC's dpi and lays out points
+// and inches at it; one on an image stays at 96 dpi.
+TEST(GdipText, PointsFollowTheResolutionOfTheDC) {
+    HDC Dc = CreateCompatibleDC(nullptr);
+    const int Width = GetDeviceCaps(Dc, HORZRES), Height = GetDeviceCaps(Dc, VERTRES);
+    HBITMAP Bitmap = CreateCompatibleBitmap(Dc, 40, 40);
+    HGDIOBJ Old = SelectObject(Dc, Bitmap);
+    TFont Points("Arial", 12, FontStyleRegular, Unit_::UnitPoint), Pixels("Arial", 16);
+    const auto Measured = [&](int Dpi) {
+        GdiSetScreen(Width, Height, Dpi);
+        GpGraphics* G = nullptr;
+        EXPECT_EQ(GdipCreateFromHDC(Dc, &G), Status::Ok);
+        REAL Reported = 0, Tall = 0;
+        GdipGetDpiY(G, &Reported);
+        EXPECT_EQ(Reported, REAL(Dpi));
+        GdipGetFontHeight(Points.Font, G, &Tall);
+        const std::tuple Result{Measure(G, "Hello", Points), Measure(G, "Hello", Pixels), Tall};
+        GdipDeleteGraphics(G);
+        return Result;
+    };
+    const auto [Normal, NormalPixels, NormalHeight] = Measured(96);
+    const auto [Double, DoublePixels, DoubleHeight] = Measured(192);
+    GdiSetScreen(Width, Height, 96);
+    EXPECT_NEAR(Double.Width, 2 * Normal.Width, 3);
+    EXPECT_NEAR(Double.Height, 2 * Normal.Height, 2);
+    EXPECT_NEAR(DoubleHeight, 2 * NormalHeight, 1);
+    EXPECT_EQ(DoublePixels.Width, NormalPixels.Width) << "pixels stay pixels";
+    REAL OnImage = 0;
+    TTestCanvas C;
+    GdipGetDpiX(C.Graphics, &OnImage);
+    EXPECT_EQ(OnImage, 96);
+    SelectObject(Dc, Old);
+    DeleteObject(Bitmap);
     DeleteDC(Dc);
 }
 

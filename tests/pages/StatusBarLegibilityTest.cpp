@@ -1,0 +1,100 @@
+// Every text of the status bar reads in every look and with tones: plain text in both panel
+// sets, normal, hot, pressed and disabled, links, and the gauge's percentage.
+#include "graphics/VazStyleIF.h"
+#include "tests/pages/StatusBarFixture.h"
+#include "tests/support/Legibility.h"
+
+namespace {
+
+using namespace legibility;
+using enum TVazOfficeStatusPanelStyle;
+
+class StatusBarLegibility : public StatusBarTest {
+protected:
+    // Panels of both sets: text, links, disabled text, and a gauge at 64%.
+    TVazOfficeStatusBar* MakeBar(TOfficeStatusBarStyle Look, const TColorTones* Tones) {
+        Form->SetClientWidth(800);
+        auto* Bar = AddBar({90, 90, 90, 90, 90, 90, 120, 120});
+        Bar->SetAlign(TAlign::alNone);
+        Bar->SetBounds(0, 0, 760, 23);
+        Bar->SetSizeGrip(false);
+        Bar->SetAntiAlias(TAntiAlias::aaNone);  // the text's colour is measured, not its smoothing
+        if (Tones) {
+            Bar->SetColorTones(*Tones);
+        } else {
+            auto* Styler = new TVazOfficeStatusBarOfficeStyler(Form);
+            Styler->SetStyle(Look);
+            Bar->SetStyler(Styler);
+        }
+        const struct {
+            TVazOfficeStatusPanelStyle Kind;
+            TPanelAppearanceStyle Set;
+            const char* Text;
+            bool Enabled;
+        } Panels[] = {{psText, TPanelAppearanceStyle::psLight, "Wgy", true},
+                      {psText, TPanelAppearanceStyle::psDark, "Wgy", true},
+                      {psHTML, TPanelAppearanceStyle::psLight, "<a href=\"x\">Wgy</a>", true},
+                      {psHTML, TPanelAppearanceStyle::psDark, "<a href=\"x\">Wgy</a>", true},
+                      {psText, TPanelAppearanceStyle::psLight, "Wgy", false},
+                      {psText, TPanelAppearanceStyle::psDark, "Wgy", false},
+                      {psProgress, TPanelAppearanceStyle::psLight, "", true},
+                      {psProgress, TPanelAppearanceStyle::psDark, "", true}};
+        for (Integer I = 0; I < 8; ++I) {
+            TVazOfficeStatusPanel* P = Bar->Panels()->Items(I);
+            P->SetStyle(Panels[I].Kind);
+            P->SetAppearanceStyle(Panels[I].Set);
+            P->SetText(Panels[I].Text);
+            P->SetEnabled(Panels[I].Enabled);
+            P->SetButton(true);
+            P->Progress()->SetPosition(64);
+        }
+        ProcessPendingMessages();
+        return Bar;
+    }
+    // The text at the left of panel I, its frame left out.
+    static TRect TextArea(TVazOfficeStatusBar* Bar, Integer I) {
+        const TRect P = Bar->GetPanelRect(I);
+        return ::Rect(P.Left + 4, P.Top + 3, P.Left + 40, P.Bottom - 3);
+    }
+    void ExpectReadable(const String& Look, TVazOfficeStatusBar* Bar) {
+        const char* const States[] = {"normal", "hot", "pressed"};
+        for (Integer State = 0; State < 3; ++State) {
+            for (Integer I : {0, 1, 2, 3}) {
+                const POINT Inside = At(Bar, Bar->GetPanelRect(I).Left + 60, 10);
+                if (State >= 1) TestMouseMove(Inside);
+                if (State == 2) TestMouseDown(Inside);
+                const TTextContrast C = MeasureText(Bar, TextArea(Bar, I));
+                EXPECT_GE(C.Ratio, ReadableContrast) << Look << ", panel " << I << " " << States[State] << ": " << C;
+                if (State == 2) TestMouseUp(Inside);
+                TestMouseMove(At(Form, 5, 150));
+            }
+        }
+        for (Integer I : {4, 5}) {
+            const TTextContrast C = MeasureText(Bar, TextArea(Bar, I));
+            EXPECT_GE(C.Ratio, DisabledContrast) << Look << ", disabled panel " << I << ": " << C;
+        }
+        for (Integer I : {6, 7}) {
+            const TRect Gauge = Bar->GetPanelRect(I);
+            const Integer Mid = (Gauge.Left + Gauge.Right) / 2;
+            const TTextContrast C = MeasureText(Bar, ::Rect(Mid - 14, Gauge.Top + 4, Mid + 14, Gauge.Bottom - 4));
+            EXPECT_GE(C.Ratio, ReadableContrast) << Look << ", the gauge's percentage in panel " << I << ": " << C;
+        }
+    }
+};
+
+TEST_F(StatusBarLegibility, EveryTextReadsInEveryLookAndWithTones) {
+    const std::vector<String> Names = EnumIdents<TOfficeStatusBarStyle>();
+    for (Integer Look = 0; Look < Integer(Names.size()); ++Look) {
+        TVazOfficeStatusBar* Bar = MakeBar(TOfficeStatusBarStyle(Look), nullptr);
+        ExpectReadable(Names[Look], Bar);
+        delete Bar;
+    }
+    for (const bool Light : {true, false}) {
+        const TColorTones Tones = CreateMetroTones(Light, 0xD77800, Light ? 0x000000 : 0xFFFFFF);
+        TVazOfficeStatusBar* Bar = MakeBar(TOfficeStatusBarStyle::psOffice2016White, &Tones);
+        ExpectReadable(Light ? "light tones" : "dark tones", Bar);
+        delete Bar;
+    }
+}
+
+}  // namespace
