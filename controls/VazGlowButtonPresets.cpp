@@ -87,7 +87,10 @@ constexpr TStates Office2010States{{0xE2F4FF, 0x8AE3FD, 0x58D7FF, 0xD7F6FF, 0x6C
                                    {0x8DD6FC, 0x5AB0F9, 0x4AA1F6, 0x89CDFB, 0x2C8BE1},
                                    {0xBBE6FE, 0x7DCBFD, 0x7BC8FC, 0xB9E4FE, 0x30A0F5}};
 
-const TStates Office2013States{Flat(0xF7E6CD, 0xF7E6CD), Flat(0xF7E0C9, 0xE3BDA3), Flat(0xDAA026, 0xDAA026)};
+// The checked accent blue under white captions: 0xDAA026 gave them 2.8:1, this keeps 3:1.
+constexpr TColor AccentChecked = 0xC8901E;
+
+const TStates Office2013States{Flat(0xF7E6CD, 0xF7E6CD), Flat(0xF7E0C9, 0xE3BDA3), Flat(AccentChecked, AccentChecked)};
 
 // The normal faces of the looks that have only one of their own.
 TFace NormalFace(TVexonStyle Style) {
@@ -142,6 +145,8 @@ void Office2016(TVazCustomGlowButton* Button, TGlowButtonAppearance* A, TColor F
     SetNormalFace(A, Flat(Face, Border));
     SetStateFaces(A, {Flat(0xF2E1D5, 0xF2E1D5), Flat(0xE3BDA3, 0xE3BDA3), Flat(0xF2D5C2, 0xF2D5C2)});
     SetDisabledFace(A, Flat(Face, Border));
+    // The usual grey fades to 1.8:1 on the grey face; a darker grey still reads as disabled.
+    if (ContrastRatio(A->TextColorDisabled(), Face) < 2) A->SetTextColorDisabled(0x5A5A5A);
     A->SetBorderColorCheckedHot(0xE3BDA3);
     Button->Font()->SetColor(Text);
     A->SetTextColorHot(Text);
@@ -169,6 +174,7 @@ void TVazCustomGlowButton::SetComponentStyle(TVexonStyle AStyle) {
     A->SetTextColorChecked(0x000000);
     A->SetTextColorHot(0x000000);
     A->SetTextColorDown(0x000000);
+    A->SetTextColorDisabled(0x808080);
     A->SetTranspHover(TransparentHoverLook(AStyle));
     FCompStyle = AStyle;
     A->SetBorderColorCheckedHot(clNone);
@@ -208,7 +214,7 @@ void TVazCustomGlowButton::SetComponentStyle(TVexonStyle AStyle) {
             break;
         case tsWindows8: case tsWindows10:
             SetNormalFace(A, Flat(0xF7F6F5, 0xE4E3E2));
-            SetStateFaces(A, {Flat(0xF7EFE8, 0xF9CEA4), Flat(0xF7E0C9, 0xE4A262), Flat(0xDAA026, 0xDAA026)});
+            SetStateFaces(A, {Flat(0xF7EFE8, 0xF9CEA4), Flat(0xF7E0C9, 0xE4A262), Flat(AccentChecked, AccentChecked)});
             SetDisabledFace(A, Flat(0xF7F7F7, 0x808080));
             A->SetTextColorChecked(0xFFFFFF);
             AllVertical(A);

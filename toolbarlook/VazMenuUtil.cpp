@@ -248,7 +248,9 @@ TColor Between(COLORREF From, COLORREF To, Integer Part, Integer Whole) {
 
 COLORREF ToTarget(TColor C) {
     const COLORREF Rgb = ColorToRGB(C);
-    return (GetRValue(Rgb) << 16) | (GetGValue(Rgb) << 8) | GetBValue(Rgb);  // 32-bit BGRA pixel, alpha 0
+    // A 32-bit BGRA pixel, opaque as GDI's own fills leave it: with alpha 0 the side bar is a hole
+    // wherever its pixels are read with their alpha (window pictures, layered windows).
+    return 0xFF000000 | (GetRValue(Rgb) << 16) | (GetGValue(Rgb) << 8) | GetBValue(Rgb);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // first item, then the separator or the item's state, glyph, caption, notes and shortcut.
 #include <algorithm>
 
+#include "graphics/VazStyleIF.h"
 #include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ImgList.h"
@@ -98,7 +99,10 @@ void DrawSideBarCaption(const TPaint& P, const TRect& B) {
     const Integer Depth = Bar->Depth();
     if (Bar->HighlightColor() != clNone) Out(X - Depth, Y + Depth, Bar->HighlightColor());
     if (Bar->ShadowColor() != clNone) Out(X + Depth, Y - Depth, Bar->ShadowColor());
-    Out(X, Y, Bar->Font()->Color());
+    // The default white caption on the default near-white bar would not show: it turns dark there.
+    VazMenus::TBackground* Back = Bar->Background();
+    const TColor Behind = BlendColors(Back->Color(), Back->ColorTo() == clNone ? Back->Color() : Back->ColorTo(), 50);
+    Out(X, Y, ReadableTextColor(Bar->Font()->Color(), Behind));
     SelectObject(DC, Old);
     DeleteObject(Rotated);
     SetBkMode(DC, OPAQUE);

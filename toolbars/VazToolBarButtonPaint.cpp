@@ -10,6 +10,10 @@ using VazToolBar::TGradientDirection;
 
 namespace {
 
+// The engraved disabled caption's ink: clBtnShadow fades to 1.4:1 on the blue and olive faces,
+// the grey of disabled text keeps 2:1 on every face of the looks.
+constexpr TColor EngravedInk = clGrayText;
+
 bool Set(TBitmap* B) { return B && !B->Empty(); }
 
 // On glass a glow face, elsewhere a gradient of 40 steps or a solid fill.
@@ -230,7 +234,7 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
             C->Font()->SetColor(clBtnHighlight);
             DrawAcceleratorText(C, this->Caption(), O);
             O = TPoint{O.X - 1, O.Y - 1};
-            C->Font()->SetColor(clBtnShadow);
+            C->Font()->SetColor(EngravedInk);
         }
         DrawAcceleratorText(C, this->Caption(), O);
         C->Font()->SetOrientation(0);
@@ -251,7 +255,7 @@ void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body,
         C->Font()->SetColor(clBtnHighlight);
         TRect Raised{Box.Left + 1, Box.Top + 1, Box.Right + 1, Box.Bottom + 1};
         C->TextRect(Raised, this->Caption(), Format);
-        C->Font()->SetColor(clBtnShadow);
+        C->Font()->SetColor(EngravedInk);
         C->TextRect(Box, this->Caption(), Format);
     }
     C->Brush()->SetStyle(TBrushStyle::bsSolid);

@@ -118,7 +118,7 @@ TImage Circle(int Size, const TPalette& P, bool Checked) {
     for (int Y = 0; Y < Size; ++Y)
         for (int X = 0; X < Size; ++X)
             if (std::hypot(X + 0.5 - C, Y + 0.5 - C) <= R - 1.2) I.Set(X, Y, Mix(P.Top, P.Bottom, double(Y) / (Size - 1)));
-    if (Checked) I.Fill({33, 61, 117}, [=](double X, double Y) { return std::hypot(X - C, Y - C) <= Size / 5.0; });
+    if (Checked) I.Fill({33, 61, 117}, [=](double X, double Y) { return std::hypot(X - C, Y - C) <= Size / 4.0; });  // round, not a 4-pixel square
     return I;
 }
 

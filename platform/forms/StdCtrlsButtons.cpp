@@ -220,10 +220,14 @@ void TButton::PaintButton(HDC DC, const TRect& Client) {
     RECT R = PaintFrame(DC, Client);
     RECT Text = R;
     if (Pushed()) OffsetRect(&Text, 1, 1);
-    DrawCaption(DC, Text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    const TRect Drawn = DrawCaption(DC, Text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     if (Focused()) {
-        InflateRect(&R, -4, -4);
-        DrawFocusRect(DC, &R);
+        // Four pixels in, but never across the caption of a low button.
+        RECT F = R;
+        InflateRect(&F, -4, -4);
+        F.Top = std::max(R.Top + 1, std::min(F.Top, Drawn.Top - 1));
+        F.Bottom = std::min(R.Bottom - 1, std::max(F.Bottom, Drawn.Bottom + 1));
+        DrawFocusRect(DC, &F);
     }
 }
 

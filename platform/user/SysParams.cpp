@@ -1,4 +1,4 @@
-// System metrics and parameters (the classic look at 96 dpi), the monitors, the system
+// System metrics and parameters (the classic look, scaled to the primary screen's dpi), the monitors, the system
 // identity and MessageBeep.
 #include <algorithm>
 #include <atomic>
@@ -53,9 +53,13 @@ BOOL Answer(LPVOID Out, T Value) {
     return TRUE;
 }
 
+// A size at 96 dpi as the primary screen shows it: Windows scales the frame, caption, menu and
+// scroll-bar metrics and the interface fonts with the system's resolution.
+int ScreenScaled(int Size) { return MulDiv(Size, Monitors.front().PixelsPerInch, 96); }
+
 LOGFONT UiFont(LONG Weight) {
     LOGFONT F;
-    F.lfHeight = -11;
+    F.lfHeight = ScreenScaled(-11);
     F.lfWeight = Weight;
     std::snprintf(F.lfFaceName, LF_FACESIZE, "%s", "Tahoma");
     return F;
@@ -122,30 +126,30 @@ std::vector<TMonitorArea> GetMonitors() { return Monitors; }
 int GetSystemMetrics(int Index) {
     int Cx = PrimaryRect().Width(), Cy = PrimaryRect().Height();
     RECT All = VirtualScreen();
-    int Frame = 4;
+    int Frame = ScreenScaled(4);
     switch (Index) {
         case SM_CXSCREEN: case SM_CXFULLSCREEN: return Cx;
         case SM_CYSCREEN: return Cy;
         case SM_CXVIRTUALSCREEN: return All.Width();
         case SM_CYVIRTUALSCREEN: return All.Height();
-        case SM_CYFULLSCREEN: return PrimaryWork().Height() - 19;
+        case SM_CYFULLSCREEN: return PrimaryWork().Height() - ScreenScaled(19);
         case SM_XVIRTUALSCREEN: return All.Left;
         case SM_YVIRTUALSCREEN: return All.Top;
         case SM_CMONITORS: return int(Monitors.size());
         case SM_CXVSCROLL: case SM_CYHSCROLL: case SM_CYVSCROLL: case SM_CXHSCROLL:
-        case SM_CYVTHUMB: case SM_CXHTHUMB: return 17;
-        case SM_CYCAPTION: case SM_CYMENU: return 19;
+        case SM_CYVTHUMB: case SM_CXHTHUMB: return ScreenScaled(17);
+        case SM_CYCAPTION: case SM_CYMENU: return ScreenScaled(19);
         case SM_CXBORDER: case SM_CYBORDER: case SM_CXFOCUSBORDER: case SM_CYFOCUSBORDER: return 1;
-        case SM_CXDLGFRAME: case SM_CYDLGFRAME: return 3;
+        case SM_CXDLGFRAME: case SM_CYDLGFRAME: return ScreenScaled(3);
         case SM_CXFRAME: case SM_CYFRAME: return Frame;
         case SM_CXICON: case SM_CYICON: case SM_CXCURSOR: case SM_CYCURSOR: return 32;
         case SM_CXSMICON: case SM_CYSMICON: return 16;
-        case SM_CXMIN: case SM_CXMINTRACK: return 112;
-        case SM_CYMIN: case SM_CYMINTRACK: return 27;
-        case SM_CXSIZE: case SM_CYSIZE: case SM_CXMENUSIZE: case SM_CYMENUSIZE: return 18;
-        case SM_CYSMCAPTION: return 15;
-        case SM_CXSMSIZE: return 12;
-        case SM_CYSMSIZE: return 14;
+        case SM_CXMIN: case SM_CXMINTRACK: return ScreenScaled(112);
+        case SM_CYMIN: case SM_CYMINTRACK: return ScreenScaled(27);
+        case SM_CXSIZE: case SM_CYSIZE: case SM_CXMENUSIZE: case SM_CYMENUSIZE: return ScreenScaled(18);
+        case SM_CYSMCAPTION: return ScreenScaled(15);
+        case SM_CXSMSIZE: return ScreenScaled(12);
+        case SM_CYSMSIZE: return ScreenScaled(14);
         case SM_CXDOUBLECLK: case SM_CYDOUBLECLK: case SM_CXDRAG: case SM_CYDRAG: return 4;
         case SM_CXICONSPACING: case SM_CYICONSPACING: return 75;
         case SM_CXEDGE: case SM_CYEDGE: return 2;
@@ -155,7 +159,7 @@ int GetSystemMetrics(int Index) {
         case SM_CYMAXTRACK: return All.Height() + 2 * Frame + 4;
         case SM_CXMAXIMIZED: return PrimaryWork().Width() + 2 * Frame;
         case SM_CYMAXIMIZED: return PrimaryWork().Height() + 2 * Frame;
-        case SM_CXMENUCHECK: case SM_CYMENUCHECK: return 13;
+        case SM_CXMENUCHECK: case SM_CYMENUCHECK: return ScreenScaled(13);
         case SM_MOUSEWHEELPRESENT: case SM_SAMEDISPLAYFORMAT: return 1;
     }
     return 0;
@@ -169,13 +173,13 @@ BOOL SystemParametersInfo(UINT Action, UINT /*UIParam*/, LPVOID PVParam, UINT Wi
             auto* M = static_cast<NONCLIENTMETRICS*>(PVParam);
             if (!M) return FALSE;
             M->iBorderWidth = 1;
-            M->iScrollWidth = M->iScrollHeight = 17;
-            M->iCaptionWidth = M->iCaptionHeight = 18;
+            M->iScrollWidth = M->iScrollHeight = ScreenScaled(17);
+            M->iCaptionWidth = M->iCaptionHeight = ScreenScaled(18);
             M->lfCaptionFont = UiFont(FW_BOLD);
-            M->iSmCaptionWidth = 12;
-            M->iSmCaptionHeight = 14;
+            M->iSmCaptionWidth = ScreenScaled(12);
+            M->iSmCaptionHeight = ScreenScaled(14);
             M->lfSmCaptionFont = UiFont(FW_BOLD);
-            M->iMenuWidth = M->iMenuHeight = 18;
+            M->iMenuWidth = M->iMenuHeight = ScreenScaled(18);
             M->lfMenuFont = M->lfStatusFont = M->lfMessageFont = UiFont(FW_NORMAL);
             M->iPaddedBorderWidth = 0;
             return TRUE;

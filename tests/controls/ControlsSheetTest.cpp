@@ -10,30 +10,9 @@
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/FileUtils.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/controls/GlowButtonStates.h"
 
 namespace {
-
-enum class TShown { Normal, Hot, HotPart, Pressed, Checked, Disabled, Focused };
-
-// Puts a button into a state as the mouse and keyboard would leave it, fade finished.
-class TSheetButton : public TVazGlowButton {
-public:
-    using TVazGlowButton::TVazGlowButton;
-    void ShowAs(TShown Shown) {
-        switch (Shown) {
-            case TShown::Normal: break;
-            case TShown::Hot: FHot = FMouseEnter = FMouseInControl = FHasMouse = true; break;
-            case TShown::HotPart: FHot = FMouseEnter = FMouseInControl = FHasMouse = FInButton = true; break;
-            case TShown::Pressed: FHot = FMouseEnter = FDown = FMouseDown = true, FState = TVazButtonState::absDown; break;
-            case TShown::Checked:
-                SetStyle(TVazButtonStyle::bsCheck);
-                SetDown(true);
-                break;
-            case TShown::Disabled: SetEnabled(false); break;
-            case TShown::Focused: FHasFocus = true; break;
-        }
-    }
-};
 
 // A round glyph of Size pixels in one colour with a darker rim.
 void LoadGlyph(TGDIPPicture* Picture, Integer Size, uint32_t Rgb) {

@@ -43,12 +43,18 @@ private:
 
 class DialogsSheetTest : public TDialogsTest {
 protected:
-    // A dialog built and shown without its modal loop, for the picture.
+    // A dialog built and shown without its modal loop, for the picture: in the window colour its
+    // execution gives it, a running marquee a moment after it opened.
     std::unique_ptr<TVazMessageForm> Dialog(TCustomVazTaskDialog& D) {
         auto F = std::make_unique<TVazMessageForm>(nullptr);
         F->BuildTaskDialog(&D);
+        F->SetColor(clWindow);
         F->Show();
         ProcessPendingMessages();
+        for (Integer Tick = 0; Tick < 30; ++Tick) {
+            AdvanceClock(10);
+            ProcessPendingMessages();
+        }
         return F;
     }
 };

@@ -172,3 +172,35 @@ TEST_F(GlowButtonPaintTest, DisabledCaptionsTakeGreyWithGDIAndTheirColourWithGDI
     EXPECT_FALSE(Holds(Gdi, RGB(0xFF, 0, 0)));
     EXPECT_TRUE(Holds(GdiPlus, RGB(0xFF, 0, 0)));
 }
+
+// On a 192 dpi screen the caption is twice as tall as at 96 dpi, drawn with GDI or with GDI+.
+TEST_F(GlowButtonPaintTest, CaptionsGrowWithTheScreensResolution) {
+    const std::vector<TMonitorArea> Before = GetMonitors();
+    const auto CaptionHeight = [&](Integer Dpi, TAntiAlias AntiAlias) {
+        SetMonitors({{Bounds(0, 0, 3840, 2160), Bounds(0, 0, 3840, 2080), Dpi}});
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetColor(clWhite);
+        auto* B = Add<TVazGlowButton>(0, 0, 300, 120);
+        B->SetCaption("Build Project");
+        B->Appearance()->SetSystemFont(false);
+        B->SetAntiAlias(AntiAlias);
+        Show();
+        // Rows with dark pixels, but not a frame line running across.
+        Integer Top = -1, Bottom = -1;
+        const Integer Span = B->Width() - 40;
+        for (Integer Y = 0; Y < B->Height(); ++Y) {
+            Integer Dark = 0;
+            for (Integer X = 20; X < 20 + Span; ++X) Dark += GetGValue(Pixel(B, X, Y)) < 0x60;
+            if (Dark == 0 || Dark > Span * 4 / 5) continue;
+            if (Top < 0) Top = Y;
+            Bottom = Y;
+        }
+        SetMonitors(Before);
+        return Bottom - Top + 1;
+    };
+    for (TAntiAlias AntiAlias : {TAntiAlias::aaNone, TAntiAlias::aaClearType}) {
+        const Integer At96 = CaptionHeight(96, AntiAlias), At192 = CaptionHeight(192, AntiAlias);
+        EXPECT_GT(At96, 6);
+        EXPECT_NEAR(At192, 2 * At96, 3) << "anti-alias " << int(AntiAlias);
+    }
+}

@@ -48,7 +48,7 @@ TEST_F(GlowButtonPresetsTest, TheGivenRowsComeOutExactly) {
     EXPECT_EQ(Button.Appearance()->GradientDisabled(), TGDIPGradient::ggVertical);
     Button.SetComponentStyle(tsWindows10);
     ExpectRow(Button, {0xF7F6F5, clNone, 0xF7F6F5, clNone, 0xE4E3E2, 0xF7EFE8, 0xF9CEA4, 0xF7E0C9, 0xE4A262,
-                       0xDAA026, 0xDAA026, 0xF7F7F7, 0x808080, clNone, 0x000000, 0xFFFFFF, false, false});
+                       0xC8901E, 0xC8901E, 0xF7F7F7, 0x808080, clNone, 0x000000, 0xFFFFFF, false, false});
     Button.SetComponentStyle(tsOffice2016White);
     ExpectRow(Button, {0xFFFFFF, clNone, 0xFFFFFF, clNone, 0xD4D4D4, 0xF2E1D5, 0xF2E1D5, 0xE3BDA3, 0xE3BDA3,
                        0xF2D5C2, 0xF2D5C2, 0xFFFFFF, 0xD4D4D4, 0xE3BDA3, 0x505050, 0x505050, false, true});

@@ -1,4 +1,5 @@
 #include <cstring>
+
 #include "controls/VazGlowButton.h"
 #include "tests/controls/ControlsFixture.h"
 

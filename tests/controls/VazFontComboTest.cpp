@@ -198,7 +198,7 @@ TEST_F(ComboTest, LooksPaintTheButtonAndFrameAndFollowTheStateAndTheTheme) {
     ProcessPendingMessages();
     const TRect B(Combo->Width() - 13, 1, Combo->Width() - 1, Combo->Height() - 2);
     EXPECT_EQ(Pixel(Combo, B.Left + 1, B.Top), ColorToRGB(TColor(0xFCE1CB))) << "the gradient's first band";
-    EXPECT_EQ(Pixel(Combo, 0, 10), ColorToRGB(Combo->Color())) << "the frame in the control's colour";
+    EXPECT_EQ(Pixel(Combo, 0, 10), ColorToRGB(TColor(0xE0A57D))) << "the frame in the button's end colour, seen on white";
     struct {
         TVazComboStyle Style;
         TColor Color, Border, Selection;

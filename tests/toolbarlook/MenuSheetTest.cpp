@@ -120,6 +120,9 @@ protected:
         S->SetUseSystemFont(false);
         S->Font()->SetName("Liberation Serif");
         S->Font()->SetHeight(-13);
+        // The hot item has a font of its own: the same face, so hovering keeps the look's face.
+        S->SelectedItem()->SetUseSystemFont(false);
+        S->SelectedItem()->SetFont(S->Font());
         S->NotesFont()->SetColor(0x206020);
         S->RootItem()->SetColor(0x505050);
         S->RootItem()->SetColorTo(0x303030);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/Classes.h"
 #include "tests/platform/forms/FormsFixture.h"
 #include "toolbars/VazToolBar.h"
 
@@ -28,6 +29,29 @@ protected:
         Form = MakeForm(50, 50, 400, 300);
         Form->Show();
         ProcessPendingMessages();
+    }
+
+    // A styler whose body is the default one with the given lines replaced, read as a style file.
+    TCustomVazToolBarStyler* LookFromBody(const std::vector<std::pair<String, String>>& Lines) {
+        TCustomVazToolBarStyler Default(nullptr);
+        TMemoryStream Out;
+        Default.SaveToTextFile(&Out);
+        String Body(static_cast<const char*>(Out.Memory()), size_t(Out.Size()));
+        for (const auto& [Key, Value] : Lines) {
+            const size_t At = Body.find("\r\n" + Key + "=");
+            if (At == String::npos) {
+                ADD_FAILURE() << "no line " << Key;
+                continue;
+            }
+            const size_t End = Body.find("\r\n", At + 2);
+            Body.replace(At + 2, End - At - 2, Key + "=" + Value);
+        }
+        TMemoryStream In;
+        In.WriteBuffer(Body.data(), Int64(Body.size()));
+        In.SetPosition(0);
+        auto* Styler = new TCustomVazToolBarStyler(Form);
+        Styler->LoadFromTextFile(&In);
+        return Styler;
     }
 
     TVazDockPanel* AddPanel(TDockAlign Align = TDockAlign::daTop) {

@@ -142,3 +142,41 @@ TEST_F(ButtonTest, LabelAutoSizesAndItsAcceleratorFocusesItsControl) {
     delete E;
     EXPECT_EQ(L->FocusControl(), nullptr);
 }
+
+// On a button of a dialog's low height the focus rectangle runs around the caption, not through it.
+TEST_F(ButtonTest, FocusRectangleOfALowButtonStaysOffItsCaption) {
+    auto* B = Add<TButton>(10, 10, 75, 18);
+    auto* Other = Add<TButton>(100, 10, 75, 18);
+    B->SetCaption("Yes");
+    const auto Picture = [&] {
+        ProcessPendingMessages();
+        RECT W;
+        GetWindowRect(Form->Handle(), &W);
+        const TPoint Origin = B->ClientToScreen({0, 0});
+        std::vector<COLORREF> P;
+        for (Integer Y = 0; Y < B->Height(); ++Y)
+            for (Integer X = 0; X < B->Width(); ++X)
+                P.push_back(WindowPixel(Form->Handle(), Origin.X + X - W.Left, Origin.Y + Y - W.Top));
+        return P;
+    };
+    Focus(Other);
+    const std::vector<COLORREF> Plain = Picture();
+    Focus(B);
+    const std::vector<COLORREF> Focused = Picture();
+    // The caption's ink: dark pixels inside the frame.
+    Integer Left = B->Width(), Top = B->Height(), Right = -1, Bottom = -1;
+    for (Integer Y = 3; Y < B->Height() - 3; ++Y)
+        for (Integer X = 4; X < B->Width() - 4; ++X)
+            if (GetGValue(Plain[Y * B->Width() + X]) < 0x60)
+                Left = std::min(Left, X), Top = std::min(Top, Y), Right = std::max(Right, X), Bottom = std::max(Bottom, Y);
+    ASSERT_GE(Right, Left) << "the caption is drawn";
+    Integer Changed = 0, ChangedOnCaption = 0;
+    for (Integer Y = 0; Y < B->Height(); ++Y)
+        for (Integer X = 0; X < B->Width(); ++X) {
+            const bool Differs = Plain[Y * B->Width() + X] != Focused[Y * B->Width() + X];
+            Changed += Differs;
+            ChangedOnCaption += Differs && X >= Left && X <= Right && Y >= Top && Y <= Bottom;
+        }
+    EXPECT_GT(Changed, 20) << "a focus rectangle is drawn";
+    EXPECT_EQ(ChangedOnCaption, 0);
+}

@@ -77,6 +77,24 @@ TEST_F(ComboBoxTest, DropDownChoosesWithTheMouseAndEscapeTakesTheChoiceBack) {
     EXPECT_FALSE(C->DroppedDown()) << "and Alt+Up closes it";
 }
 
+// The drop button is a scroll bar wide, so it grows with the screen's dpi; the edit ends before it.
+TEST_F(ComboBoxTest, DropButtonGrowsWithTheScreensResolution) {
+    struct TScreenAt192 {
+        std::vector<TMonitorArea> Before = GetMonitors();
+        TScreenAt192() { SetMonitors({{Bounds(0, 0, 3840, 2160), Bounds(0, 0, 3840, 2080), 192}}); }
+        ~TScreenAt192() { SetMonitors(Before); }
+    } Screen192;
+    auto* C = Make(TComboBoxStyle::csDropDown);
+    ASSERT_EQ(GetSystemMetrics(SM_CXVSCROLL), 34);
+    RECT Edit, Combo;
+    GetWindowRect(GetWindow(C->Handle(), GW_CHILD), &Edit);
+    GetWindowRect(C->Handle(), &Combo);
+    EXPECT_LE(Edit.Right, Combo.Right - 34);
+    TestClick(At(C, C->Width() - 30, 8));
+    ProcessPendingMessages();
+    EXPECT_TRUE(C->DroppedDown()) << "a click on the wide button's left part opens the list";
+}
+
 TEST_F(ComboBoxTest, DropDownEditCompletesTypedTextFromTheItems) {
     auto* C = Make(TComboBoxStyle::csDropDown);
     Focus(C);

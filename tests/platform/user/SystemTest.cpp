@@ -46,6 +46,28 @@ TEST_F(SystemTest, SystemParametersAnswerTheCommonValues) {
     EXPECT_FALSE(SystemParametersInfo(0xFFFF, 0, &Lines, 0));
 }
 
+// Frame, caption, menu and scroll-bar metrics and the interface fonts follow the screen's dpi.
+TEST_F(SystemTest, MetricsAndFontsFollowTheScreensResolution) {
+    const std::vector<TMonitorArea> Before = GetMonitors();
+    const auto Answers = [] {
+        NONCLIENTMETRICS Metrics;
+        SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(Metrics), &Metrics, 0);
+        RECT Window{0, 0, 100, 100};
+        AdjustWindowRectEx(&Window, WS_OVERLAPPEDWINDOW, FALSE, 0);
+        return std::vector<int>{GetSystemMetrics(SM_CYCAPTION), GetSystemMetrics(SM_CXVSCROLL),
+                                GetSystemMetrics(SM_CXFRAME),   GetSystemMetrics(SM_CXSIZE),
+                                Metrics.iCaptionHeight,         int(Metrics.lfCaptionFont.lfHeight),
+                                int(Metrics.lfMessageFont.lfHeight), -Window.Top};
+    };
+    const std::vector<int> At96 = Answers();
+    SetMonitors({{Bounds(0, 0, 3840, 2160), Bounds(0, 0, 3840, 2080), 192}});
+    const std::vector<int> At192 = Answers();
+    SetMonitors(Before);
+    EXPECT_EQ(At96, (std::vector<int>{19, 17, 4, 18, 18, -11, -11, 23}));
+    EXPECT_EQ(At192, (std::vector<int>{38, 34, 8, 36, 36, -22, -22, 46}));
+    EXPECT_EQ(GetSystemMetrics(SM_CXBORDER), 1) << "a border line stays one pixel";
+}
+
 TEST_F(SystemTest, OnOffSettingsAreWrittenAndAnnounced) {
     HWND W = Make(WS_POPUP, Bounds(0, 0, 10, 10));
     TMessageLog Log;
