@@ -26,6 +26,7 @@ class TVazPage;
 class TVazToolBarOfficeStyler;
 class TVazQuickAccessToolBar;
 class TMinimizedRibbonWindow;
+class TVazOfficeHint;
 
 enum class TCaptionButton { cbClose, cbMinimize, cbMaximize };
 using TCaptionButtons = TSet<TCaptionButton>;
@@ -608,6 +609,8 @@ public:
     TShortCutHintWindow* CreateShortCutHintWindow();
     void FreeShortCutHintWindow(TShortCutHintWindow* Window);
     void HandleCtrlF1(Word Key);
+    // The first Office hint of the main form (else the active form); nullptr when none.
+    static TVazOfficeHint* FindOfficeHint();
 
     // Minimised and floating ribbon (10.122).
     void Collaps() { SetExpandedState(false); }
@@ -756,7 +759,8 @@ protected:
 
 private:
     friend class TVazPage;
-    friend class TVazToolBarForm;  // runs the pager's Resize
+    friend class TVazToolBarForm;         // runs the pager's Resize
+    friend class TMinimizedRibbonWindow;  // frees itself through the pager after its hide tick
 
     bool Designing() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
     bool Loading() const;
@@ -874,12 +878,32 @@ private:
     TRect GetHelpButtonRect();
     TRect GetMDIButtonsRect();
     void HelpButtonClick(TObject* Sender);
+    // A transparent glow button of the tab row (help, expand/collapse, MDI) in the pager's look.
+    TVazGlowButton* MakeTabRowButton(const TNotifyEvent& Click);
+    void StyleTabRowButton(TVazGlowButton* Button);
+    void ExpandCollapseButtonMouseUp();
+    bool MDIButtonsShown() const;
+    Integer MDIButtonsLeft();
+    void RemoveMDIFrameHook();
+    TForm* MaximizedMDIChild();
+    void MDICloseClick(TObject* Sender);
+    void MDIRestoreClick(TObject* Sender);
+    void MDIMinimizeClick(TObject* Sender);
     bool SubclassForm();
+    void FormWndProc(TMessage& Message);
+    bool WheelSwitchesPages();
     void UpdateQATLayout();
     void UpdateQATGlass();
     void WMLButtonDblClk(TMessage& Message);
     // Key tips (10.112): the pager's key and focus messages; false for the framework's handling.
     bool HandleKeyMessage(TMessage& Message);
+    void CMDialogKey(TMessage& Message);
+    void CMDialogChar(TMessage& Message);
+    void WMKeyDown(TMessage& Message);
+    void CMFocusChanged(TMessage& Message);
+    void TypeShortCutKey(Word Key);
+    void EnterPageToolBars(Integer Index);
+    bool PagerHoldsFocus(TControl* Changed);
 
     std::vector<TVazPage*> FVazPages;
     TVazToolBarOfficeStyler* FOfficeToolBarStyler = nullptr;  // owned
@@ -961,6 +985,7 @@ private:
     TWindowState FFormWindowState = TWindowState::wsNormal;
     Integer FDesignedHeight = 149;
     Integer FDefTabHeight = 26;
+    Integer FLastTabHeight = 26;  // the tab height the pager's height was last moved for
     Integer FDefTabMargin = 60;
     Integer FUpdateCount = 0;
     bool FPropertiesLoaded = false;
@@ -976,6 +1001,11 @@ private:
 void InstallPagerHook(TVazToolBarPager* Pager);
 void RemovePagerHook(TVazToolBarPager* Pager);
 
+// The ribbon's pictures: a bitmap resource (nothing changes when the program has none of that
+// name), and a glyph drawn on an (S - 2)-pixel square keyed in magenta.
+void LoadBitmapPicture(TGDIPPicture* Picture, const String& Name);
+void DrawGlyphPicture(TGDIPPicture* Picture, Integer S, const std::function<void(TCanvas*, const TRect&)>& Draw);
+
 // ---------------------------------------------------------------------------------------------
 // The floating ribbon's window and the quick access toolbar
 
@@ -989,6 +1019,14 @@ public:
     TVazPage* VazPage() const { return FVazPage; }
     void SetVazPage(TVazPage* Value) { FVazPage = Value; }
     void SetWindowSize();
+    void Dispatch(TMessage& Message) override;
+
+    // Set while the hide tick frees the window: it is released, not deleted, from there.
+    bool FInHideTick = false;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void Paint() override;
 
 private:
     void HideTimerExpired(TObject* Sender);
