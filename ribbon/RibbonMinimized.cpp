@@ -32,6 +32,12 @@ void TVazToolBarPager::SetExpandedState(bool Expand) {
     UpdateExpandCollapseButton();
 }
 
+// The double-click period on the active tab is over.
+void TVazToolBarPager::DblClickTimerExpired(TObject*) {
+    FDblClickTimer->SetEnabled(false);
+    FClickCount = 0;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The floating ribbon
 
