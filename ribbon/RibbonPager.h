@@ -423,6 +423,8 @@ public:
     Integer GetVisibleToolBarCount();
     bool AllToolBarsCompact();
     void InvalidateScrollButtons();
+    // An arrow of the toolbar row, made on first need, shown or hidden.
+    void ShowScrollArrow(TVazPageScrollButton*& Button, bool Forward, bool Show);
 
     // The tab glow and tab layout state the pager reads and writes.
     TTimer* FTimer = nullptr;  // owned by the pager while it runs
