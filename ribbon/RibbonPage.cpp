@@ -86,7 +86,11 @@ void TVazPage::AlignControls(TControl* AControl, TRect& Rect) {
     PositionToolBars();
 }
 
-void TVazPage::Dispatch(TMessage& Message) { TCustomRibbonPage::Dispatch(Message); }
+// After a resize has fitted the toolbars, the row starts unscrolled.
+void TVazPage::Dispatch(TMessage& Message) {
+    TCustomRibbonPage::Dispatch(Message);
+    if (Message.Msg == WM_SIZE) ResetToolBarScroll();
+}
 
 void TVazPage::MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) {
     TCustomRibbonPage::MouseDown(Button, Shift, X, Y);

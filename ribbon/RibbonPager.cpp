@@ -35,9 +35,15 @@ bool GlassPossible(bool Designing) {
            !Designing;
 }
 
-// The picture of a bitmap resource, empty when the program has none of that name.
-void LoadPictureResource(TGDIPPicture* Picture, const char* Name) {
-    if (!FindResource(HInstance, Name, RT_BITMAP)) return;
+Integer ScaledTabHeight(Integer Height) {
+    const Integer H = Integer(Round(Height * ToolBarDPIScale));
+    return H % 2 ? H + 1 : H;
+}
+
+}  // namespace
+
+void LoadBitmapPicture(TGDIPPicture* Picture, const String& Name) {
+    if (!FindResource(HInstance, Name.c_str(), RT_BITMAP)) return;
     TBitmap Bitmap;
     Bitmap.LoadFromResourceName(HInstance, Name);
     TMemoryStream Stream;
@@ -45,13 +51,6 @@ void LoadPictureResource(TGDIPPicture* Picture, const char* Name) {
     Stream.SetPosition(0);
     Picture->LoadFromStream(&Stream);
 }
-
-Integer ScaledTabHeight(Integer Height) {
-    const Integer H = Integer(Round(Height * ToolBarDPIScale));
-    return H % 2 ? H + 1 : H;
-}
-
-}  // namespace
 
 TVazToolBarPager::TVazToolBarPager(TComponent* AOwner) : TCustomRibbonPager(AOwner) {
     FIsAeroVista = GlassPossible(Designing());
@@ -74,8 +73,8 @@ TVazToolBarPager::TVazToolBarPager(TComponent* AOwner) : TCustomRibbonPager(AOwn
 
     FHints = std::make_unique<TPagerHints>();
     FHints->OnChange = [this](TObject* Sender) { UpdateButtonHints(Sender); };
-    LoadPictureResource(FIOptionPicture.get(), "OPTIONIND_PIC");
-    LoadPictureResource(FIOptionDisabledPicture.get(), "OPTIONIND_PICD");
+    LoadBitmapPicture(FIOptionPicture.get(), "OPTIONIND_PIC");
+    LoadBitmapPicture(FIOptionDisabledPicture.get(), "OPTIONIND_PICD");
     FIOptionPicture->OnChange = [this](TObject* Sender) { OptionPictureChanged(Sender); };
     FIOptionDisabledPicture->OnChange = [this](TObject* Sender) { OptionPictureChanged(Sender); };
     FHelpButtonPicture = std::make_unique<TGDIPPicture>();
@@ -120,6 +119,9 @@ TVazToolBarPager::TVazToolBarPager(TComponent* AOwner) : TCustomRibbonPager(AOwn
 
 TVazToolBarPager::~TVazToolBarPager() {
     RemovePagerHook(this);
+    FreeMinimizedRibbonWindow();
+    UnsubclassForm();
+    if (FAutoMDIButtons) SetAutoMDIButtons(false);
     if (!Designing() && FPersistence->Enabled()) FPersistence->SaveOnDestroy([this] { SaveState(); });
     if (!Designing() && FToolBarStyler && FToolBarStyler != FInternalToolBarStyler) {
         FToolBarStyler->RemoveControl(this);

@@ -26,6 +26,7 @@ class TVazPage;
 class TVazToolBarOfficeStyler;
 class TVazQuickAccessToolBar;
 class TMinimizedRibbonWindow;
+class TVazOfficeHint;
 
 enum class TCaptionButton { cbClose, cbMinimize, cbMaximize };
 using TCaptionButtons = TSet<TCaptionButton>;
@@ -427,6 +428,8 @@ public:
     Integer GetVisibleToolBarCount();
     bool AllToolBarsCompact();
     void InvalidateScrollButtons();
+    // An arrow of the toolbar row, made on first need, shown or hidden.
+    void ShowScrollArrow(TVazPageScrollButton*& Button, bool Forward, bool Show);
 
     // The tab glow and tab layout state the pager reads and writes.
     TTimer* FTimer = nullptr;  // owned by the pager while it runs
@@ -614,6 +617,8 @@ public:
     TShortCutHintWindow* CreateShortCutHintWindow();
     void FreeShortCutHintWindow(TShortCutHintWindow* Window);
     void HandleCtrlF1(Word Key);
+    // The first Office hint of the main form (else the active form); nullptr when none.
+    static TVazOfficeHint* FindOfficeHint();
 
     // Minimised and floating ribbon (10.122).
     void Collaps() { SetExpandedState(false); }
@@ -762,7 +767,8 @@ protected:
 
 private:
     friend class TVazPage;
-    friend class TVazToolBarForm;  // runs the pager's Resize
+    friend class TVazToolBarForm;         // runs the pager's Resize
+    friend class TMinimizedRibbonWindow;  // frees itself through the pager after its hide tick
 
     bool Designing() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
     bool Loading() const;
@@ -880,12 +886,32 @@ private:
     TRect GetHelpButtonRect();
     TRect GetMDIButtonsRect();
     void HelpButtonClick(TObject* Sender);
+    // A transparent glow button of the tab row (help, expand/collapse, MDI) in the pager's look.
+    TVazGlowButton* MakeTabRowButton(const TNotifyEvent& Click);
+    void StyleTabRowButton(TVazGlowButton* Button);
+    void ExpandCollapseButtonMouseUp();
+    bool MDIButtonsShown() const;
+    Integer MDIButtonsLeft();
+    void RemoveMDIFrameHook();
+    TForm* MaximizedMDIChild();
+    void MDICloseClick(TObject* Sender);
+    void MDIRestoreClick(TObject* Sender);
+    void MDIMinimizeClick(TObject* Sender);
     bool SubclassForm();
+    void FormWndProc(TMessage& Message);
+    bool WheelSwitchesPages();
     void UpdateQATLayout();
     void UpdateQATGlass();
     void WMLButtonDblClk(TMessage& Message);
     // Key tips (10.112): the pager's key and focus messages; false for the framework's handling.
     bool HandleKeyMessage(TMessage& Message);
+    void CMDialogKey(TMessage& Message);
+    void CMDialogChar(TMessage& Message);
+    void WMKeyDown(TMessage& Message);
+    void CMFocusChanged(TMessage& Message);
+    void TypeShortCutKey(Word Key);
+    void EnterPageToolBars(Integer Index);
+    bool PagerHoldsFocus(TControl* Changed);
 
     std::vector<TVazPage*> FVazPages;
     TVazToolBarOfficeStyler* FOfficeToolBarStyler = nullptr;  // owned
@@ -967,6 +993,7 @@ private:
     TWindowState FFormWindowState = TWindowState::wsNormal;
     Integer FDesignedHeight = 149;
     Integer FDefTabHeight = 26;
+    Integer FLastTabHeight = 26;  // the tab height the pager's height was last moved for
     Integer FDefTabMargin = 60;
     Integer FUpdateCount = 0;
     bool FPropertiesLoaded = false;
@@ -982,6 +1009,11 @@ private:
 void InstallPagerHook(TVazToolBarPager* Pager);
 void RemovePagerHook(TVazToolBarPager* Pager);
 
+// The ribbon's pictures: a bitmap resource (nothing changes when the program has none of that
+// name), and a glyph drawn on an (S - 2)-pixel square keyed in magenta.
+void LoadBitmapPicture(TGDIPPicture* Picture, const String& Name);
+void DrawGlyphPicture(TGDIPPicture* Picture, Integer S, const std::function<void(TCanvas*, const TRect&)>& Draw);
+
 // ---------------------------------------------------------------------------------------------
 // The floating ribbon's window and the quick access toolbar
 
@@ -995,6 +1027,14 @@ public:
     TVazPage* VazPage() const { return FVazPage; }
     void SetVazPage(TVazPage* Value) { FVazPage = Value; }
     void SetWindowSize();
+    void Dispatch(TMessage& Message) override;
+
+    // Set while the hide tick frees the window: it is released, not deleted, from there.
+    bool FInHideTick = false;
+
+protected:
+    void CreateParams(TCreateParams& Params) override;
+    void Paint() override;
 
 private:
     void HideTimerExpired(TObject* Sender);

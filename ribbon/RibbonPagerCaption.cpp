@@ -16,24 +16,11 @@ constexpr TRect NoRect{-1, -1, -1, -1};
 // The side of a caption button: 16 at 96 DPI, 20 at 144, 24 at 192.
 Integer CaptionButtonSize() { return std::max(16, 16 + Integer(Round((ToolBarDPIScale - 1) * 16)) / 2); }
 
-// A glyph drawn in (0, 0, S, S) on an (S - 2)-pixel square keyed in magenta, for Picture.
-void DrawGlyphInto(TGDIPPicture* Picture, Integer S, const std::function<void(TCanvas*, const TRect&)>& Draw) {
-    TBitmap Bitmap(S - 2, S - 2);
-    Bitmap.SetPixelFormat(TPixelFormat::pf24bit);
-    Bitmap.Canvas()->Brush()->SetColor(TColor(0xFF00FF));
-    Bitmap.Canvas()->FillRect(TRect(0, 0, S - 2, S - 2));
-    Draw(Bitmap.Canvas(), TRect(0, 0, S, S));
-    TMemoryStream Stream;
-    Bitmap.SaveToStream(&Stream);
-    Stream.SetPosition(0);
-    Picture->LoadFromStream(&Stream);
-}
-
 // The glyph in its normal colour and in the hot one.
 void SetGlyphs(TVazGlowButton* Button, Integer S, TColor Color, TColor Hot,
                const std::function<void(TCanvas*, const TRect&, TColor)>& Draw) {
-    DrawGlyphInto(Button->Picture(), S, [&](TCanvas* C, const TRect& R) { Draw(C, R, Color); });
-    DrawGlyphInto(Button->HotPicture(), S, [&](TCanvas* C, const TRect& R) { Draw(C, R, Hot); });
+    DrawGlyphPicture(Button->Picture(), S, [&](TCanvas* C, const TRect& R) { Draw(C, R, Color); });
+    DrawGlyphPicture(Button->HotPicture(), S, [&](TCanvas* C, const TRect& R) { Draw(C, R, Hot); });
 }
 
 void ShowButtonHint(TVazGlowButton* Button, const String& Hint) {
@@ -59,6 +46,18 @@ private:
 };
 
 }  // namespace
+
+void DrawGlyphPicture(TGDIPPicture* Picture, Integer S, const std::function<void(TCanvas*, const TRect&)>& Draw) {
+    TBitmap Bitmap(S - 2, S - 2);
+    Bitmap.SetPixelFormat(TPixelFormat::pf24bit);
+    Bitmap.Canvas()->Brush()->SetColor(TColor(0xFF00FF));
+    Bitmap.Canvas()->FillRect(TRect(0, 0, S - 2, S - 2));
+    Draw(Bitmap.Canvas(), TRect(0, 0, S, S));
+    TMemoryStream Stream;
+    Bitmap.SaveToStream(&Stream);
+    Stream.SetPosition(0);
+    Picture->LoadFromStream(&Stream);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Caption buttons

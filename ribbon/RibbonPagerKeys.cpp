@@ -1,10 +1,301 @@
-// The ribbon pager's key tips and keyboard.
+// The ribbon pager's key tips and keyboard: Alt and F10, typed tips, the arrows and Esc, the focus
+// given back after key-tip mode, and the process's Ctrl+F1 hook.
 #include "ribbon/RibbonPager.h"
 
-void TVazToolBarPager::ShowTabShortCutHints() {}
-void TVazToolBarPager::HideTabShortCutHints(bool) {}
-void TVazToolBarPager::RestoreFocus() {}
-bool TVazToolBarPager::IsWindowWithin(HWND, HWND) { return false; }
+#include "platform/core/Streaming.h"
+#include "markup/VazOfficeHint.h"
+#include "platform/forms/StdCtrls.h"
+#include "toolbarlook/VazToolBarMessages.h"
+
+namespace {
+
+// Alt held this long shows the tips without a release.
+constexpr Cardinal AltHoldDelay = 700;
+// Parent chains are walked no further than this.
+constexpr Integer MaxParentWalk = 50;
+
+HHOOK PagerHook = nullptr;
+TVazToolBarPager* HookPager = nullptr;
+WPARAM LastHookKey = WPARAM(-1);
+
+bool IsKeyDown(int Key) { return GetKeyState(Key) < 0; }
+
+// A click of a control as its own mouse would make it.
+struct TClickAccess : TControl {
+    static constexpr auto ClickOf = &TClickAccess::Click;
+};
+
+// The application button's published key tip, empty when it has none.
+String AppButtonShortCutHint(TControl* Button) {
+    const TPropInfo* Info = Button ? GetPropInfo(Button, "ShortCutHint") : nullptr;
+    return Info && Info->Kind == TPropKind::pkString && Info->GetStr ? Info->GetStr(Button) : String();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Key-tip mode
+
+void TVazToolBarPager::ShowTabShortCutHints() {
+    if (!FTabShortCutHintShowing && HandleAllocated()) SetCapture(Handle());
+    for (TVazPage* Page : FVazPages) Page->ShowShortCutHint();
+    if (FQuickAccessToolBar) FQuickAccessToolBar->ShowShortCutHints();
+    FTabShortCutHintShowing = true;
+    FTabShortCutChars.clear();
+    if (TControl* Button = FindAppButton()) Button->Perform(CM_HINTSHOW, 1, 1);
+}
+
+void TVazToolBarPager::HideTabShortCutHints(bool AlsoToolBars) {
+    if (HandleAllocated() && GetCapture() == Handle()) ReleaseCapture();
+    for (TVazPage* Page : FVazPages) {
+        Page->HideShortCutHint();
+        if (AlsoToolBars && Page->FToolBarShortCutShowing) Page->HideToolBarShortCutHints();
+    }
+    if (FQuickAccessToolBar) FQuickAccessToolBar->HideShortCutHints();
+    if (TControl* Button = FindAppButton()) {
+        if (FTabShortCutHintShowing) Button->Perform(CM_HINTSHOW, 1, 0);
+        if (AlsoToolBars) Button->Perform(ToolBarMessages().TBShowShortCutHint, 0, 0);
+    }
+    FTabShortCutHintShowing = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Focus
+
+void TVazToolBarPager::RestoreFocus() {
+    if (Designing() || !FFocusCtrlH || !HandleAllocated()) return;
+    if (IsWindowWithin(Handle(), FFocusCtrlH)) return;
+    TCustomForm* Form = GetParentForm(this);
+    if (Form && Form->HandleAllocated() && IsWindowWithin(Form->Handle(), GetFocus()) && IsWindow(FFocusCtrlH))
+        ::SetFocus(FFocusCtrlH);
+}
+
+bool TVazToolBarPager::IsWindowWithin(HWND Ancestor, HWND Window) {
+    if (Designing() || Ancestor == Window || !HandleAllocated()) return false;
+    HWND W = Window;
+    for (Integer I = 0; W && I < MaxParentWalk; ++I, W = GetParent(W))
+        if (W == Ancestor) return true;
+    return false;
+}
+
+// The pager holds the focus itself or through one of its windows.
+bool TVazToolBarPager::PagerHoldsFocus(TControl* Changed) {
+    if (!HandleAllocated()) return false;
+    const HWND Focus = GetFocus();
+    if (Focus == Handle()) return true;
+    if (Changed == this) return false;
+    HWND W = Focus;
+    for (Integer I = 0; W && I < MaxParentWalk; ++I, W = GetParent(W))
+        if (W == Handle()) return true;
+    return false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+void TVazToolBarPager::CMDialogKey(TMessage& Message) {
+    const WPARAM Key = Message.WParam;
+    if (!TabStop() || FIgnoreALT || !ActivePage() || (Key != VK_MENU && Key != VK_F10)) {
+        FOnlyALT = false;
+        TCustomRibbonPager::Dispatch(Message);
+        return;
+    }
+    if (!FTabShortCutHintShowing && CanFocus()) {
+        FFocusCtrlH = GetFocus();
+        FALTDown = true;
+        FOnlyALT = true;
+        FShortCutTimer->SetEnabled(true);
+        TCustomRibbonPager::Dispatch(Message);
+        Message.Result = 1;
+        return;
+    }
+    if (FTabShortCutHintShowing && !FALTDown) {
+        HideTabShortCutHints(false);
+        Message.Result = 1;
+        return;
+    }
+    TCustomRibbonPager::Dispatch(Message);
+}
+
+void TVazToolBarPager::CMDialogChar(TMessage& Message) {
+    FOnlyALT = false;
+    if (IsKeyDown(VK_MENU) && CanFocus())
+        for (Integer I = 0; I < VazPageCount(); ++I)
+            if (IsAccelerator(char(Message.WParam), FVazPages[I]->Caption()) && FVazPages[I]->TabVisible()) {
+                Message.Result = 1;
+                SetActivePageIndex(I);
+                return;
+            }
+    TCustomRibbonPager::Dispatch(Message);
+}
+
+void TVazToolBarPager::ShortCutTimerExpired(TObject*) {
+    if (!FOnlyALT) {
+        FShortCutTimer->SetEnabled(false);
+        FShortCutDelay = 0;
+        return;
+    }
+    if (!IsKeyDown(VK_MENU) && !IsKeyDown(VK_F10)) {
+        FShortCutDelay = 0;
+        FShortCutTimer->SetEnabled(false);
+        FOnlyALT = false;
+        FALTDown = false;
+    } else {
+        FShortCutDelay += FShortCutTimer->Interval();
+        if (FShortCutDelay < AltHoldDelay || !IsKeyDown(VK_MENU)) return;
+        FShortCutDelay = 0;
+        FShortCutTimer->SetEnabled(false);
+        FOnlyALT = false;
+    }
+    TCustomForm* Form = GetParentForm(this);
+    if (Form && Form->HandleAllocated() && GetActiveWindow() == Form->Handle()) {
+        if (!Focused()) SetFocus();
+        ShowTabShortCutHints();
+    }
+    if (TVazPage* Page = ActivePage(); Page && Page->FToolBarShortCutShowing) Page->HideToolBarShortCutHints();
+}
+
+void TVazToolBarPager::WMKeyDown(TMessage& Message) {
+    switch (Message.WParam) {
+        case VK_ESCAPE: {
+            HideTabShortCutHints(false);
+            TWinControl* Before = Parent() ? Parent()->FindNextControl(this, false, false, true) : nullptr;
+            if (Before && Before != this && Before->CanFocus()) Before->SetFocus();
+            break;
+        }
+        case VK_LEFT: case VK_RIGHT:
+            HideTabShortCutHints(false);
+            SelectNextPage(Message.WParam == VK_RIGHT);
+            break;
+        case VK_DOWN:
+            if (TVazPage* Page = ActivePage(); Page && Focused())
+                if (TVazCustomToolBar* T = Page->GetFirstToolBar(true); T && T->CanFocus()) {
+                    T->SetFocus();
+                    HideTabShortCutHints(false);
+                }
+            break;
+        case VK_F1:
+            if (OnHintHelpF1)
+                if (TVazOfficeHint* Hint = FindOfficeHint(); Hint && Hint->HintControl()) OnHintHelpF1(this, Hint->HintControl());
+            break;
+        default:
+            if (FTabShortCutHintShowing) TypeShortCutKey(Word(Message.WParam));
+    }
+    TCustomRibbonPager::Dispatch(Message);
+}
+
+void TVazToolBarPager::KeyUp(Word& Key, TShiftState Shift) {
+    TCustomRibbonPager::KeyUp(Key, Shift);
+    FALTDown = Shift.Contains(TShiftStateItem::ssAlt);
+}
+
+// A typed key narrows the tips; a full match acts, no tip left visible ends key-tip mode.
+void TVazToolBarPager::TypeShortCutKey(Word Key) {
+    char Char = 0;
+    if (!KeyTipChar(Key, Char)) return;
+    FTabShortCutChars += Char;
+    const String& Typed = FTabShortCutChars;
+    bool Matched = false, Done = false;
+    Integer Visible = 0;
+    for (Integer I = 0; I < VazPageCount() && !Done; ++I) {
+        TVazPage* Page = FVazPages[I];
+        const String& Tip = Page->ShortCutHint();
+        if (SameText(Tip, Typed)) {
+            Matched = Done = true;
+            HideTabShortCutHints(false);
+            if (Page->TabEnabled() && Page->TabVisible()) EnterPageToolBars(I);
+        } else if (!Tip.empty() && StartsText(Typed, Tip)) {
+            Matched = true;
+        } else {
+            Page->HideShortCutHint();
+        }
+        if (Page->FShortCutHint && Page->FShortCutHint->Visible()) ++Visible;
+    }
+    if (!Matched && FQuickAccessToolBar) {
+        Integer Partial = 0;
+        if (FQuickAccessToolBar->SelectShortCutHint(Typed, Partial)) {
+            Matched = Done = true;
+            HideTabShortCutHints(false);
+        }
+        Visible += Partial;
+    }
+    if (Matched) HideAppMenus();
+    if (TControl* Button = FindAppButton(); Button && !Done) {
+        const String Tip = AppButtonShortCutHint(Button);
+        if (!Tip.empty() && SameText(Tip, Typed)) {
+            Matched = true;
+            if (Button->Enabled()) {
+                Button->Invalidate();
+                (Button->*TClickAccess::ClickOf)();
+            }
+            HideTabShortCutHints(false);
+        } else if (!Tip.empty() && StartsText(Typed, Tip)) {
+            Matched = true;
+        } else {
+            Button->Perform(CM_HINTSHOW, 1, 0);
+        }
+    }
+    if (Visible == 0 && FTabShortCutHintShowing) HideTabShortCutHints(false);
+    if (!Matched) MessageBeep(0);
+}
+
+// The page chosen by its tip: its toolbars' tips, on the floating copy while minimised.
+void TVazToolBarPager::EnterPageToolBars(Integer Index) {
+    SetActivePageIndex(Index);
+    TVazPage* Page = ActivePage();
+    if (!Page) return;
+    FChangeByKeyPress = true;
+    if (!FExpanded) {
+        if (!IsFloatingRibbonShowing()) ShowFloatingRibbon();
+        Page = dynamic_cast<TVazPage*>(Page->FSelfClone);
+        if (!Page) return;
+    }
+    if (TVazCustomToolBar* T = Page->GetFirstToolBar(true); T && T->CanFocus()) T->SetFocus();
+    Page->ShowToolBarShortCutHints();
+}
+
+TVazOfficeHint* TVazToolBarPager::FindOfficeHint() {
+    TCustomForm* Form = Application->MainForm();
+    if (!Form) Form = Screen->ActiveForm();
+    if (!Form) return nullptr;
+    for (Integer I = 0; I < Form->ComponentCount(); ++I)
+        if (auto* Hint = dynamic_cast<TVazOfficeHint*>(Form->Components(I))) return Hint;
+    return nullptr;
+}
+
+void TVazToolBarPager::CMFocusChanged(TMessage& Message) {
+    TCustomRibbonPager::Dispatch(Message);
+    if (!PagerHoldsFocus(reinterpret_cast<TControl*>(Message.LParam)) && !Designing()) {
+        HideTabShortCutHints(false);
+        if (TVazPage* Page = ActivePage(); Page && Page->FToolBarShortCutShowing) Page->HideToolBarShortCutHints();
+    }
+    InvalidateTab(-1);
+}
+
+bool TVazToolBarPager::HandleKeyMessage(TMessage& Message) {
+    switch (Message.Msg) {
+        case CM_DIALOGKEY: CMDialogKey(Message); return true;
+        case CM_DIALOGCHAR: CMDialogChar(Message); return true;
+        case WM_KEYDOWN: WMKeyDown(Message); return true;
+        case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return true;
+        case CM_FOCUSCHANGED: CMFocusChanged(Message); return true;
+        case WM_SETFOCUS: case WM_KILLFOCUS:
+            TCustomRibbonPager::Dispatch(Message);
+            InvalidateTab(-1);
+            return true;
+        default: return false;
+    }
+}
+
+void TVazToolBarPager::WndProc(TMessage& Message) {
+    if (Message.Msg == WM_DESTROY) UnsubclassForm();
+    if (Message.Msg == ToolBarMessages().TBPSetIgnoreALT) FIgnoreALT = Message.WParam != 0;
+    TCustomRibbonPager::WndProc(Message);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Key-tip windows
+
 TShortCutHintWindow* TVazToolBarPager::CreateShortCutHintWindow() {
     auto* Window = new TShortCutHintWindow(this);
     Window->SetColor(clWhite);
@@ -20,11 +311,43 @@ void TVazToolBarPager::FreeShortCutHintWindow(TShortCutHintWindow* Window) {
     FShortCutHintWinList->SetItems(Index, nullptr);
     delete Window;
 }
-void TVazToolBarPager::HandleCtrlF1(Word) {}
-void TVazToolBarPager::ShortCutTimerExpired(TObject*) {}
-void TVazToolBarPager::KeyUp(Word& Key, TShiftState Shift) { TCustomRibbonPager::KeyUp(Key, Shift); }
-void TVazToolBarPager::WndProc(TMessage& Message) { TCustomRibbonPager::WndProc(Message); }
-bool TVazToolBarPager::HandleKeyMessage(TMessage&) { return false; }
 
-void InstallPagerHook(TVazToolBarPager*) {}
-void RemovePagerHook(TVazToolBarPager*) {}
+// ---------------------------------------------------------------------------------------------
+// Ctrl+F1
+
+void TVazToolBarPager::HandleCtrlF1(Word Key) {
+    if (Key != VK_F1 || !IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT) || IsKeyDown(VK_MENU)) return;
+    if (FExpanded) Collaps();
+    else Expand();
+}
+
+namespace {
+
+LRESULT PagerGetMsgHook(int Code, WPARAM WParam, LPARAM LParam) {
+    if (Code == HC_ACTION) {
+        const MSG* Msg = reinterpret_cast<const MSG*>(LParam);
+        if (Msg->message == WM_KEYDOWN && HookPager) {
+            if (Msg->wParam != LastHookKey) HookPager->HandleCtrlF1(Word(Msg->wParam));
+            LastHookKey = Msg->wParam;
+        } else if (Msg->message == WM_KEYUP) {
+            LastHookKey = WPARAM(-1);
+        }
+    }
+    return CallNextHookEx(PagerHook, Code, WParam, LParam);
+}
+
+}  // namespace
+
+void InstallPagerHook(TVazToolBarPager* Pager) {
+    if (PagerHook) return;
+    HookPager = Pager;
+    PagerHook = SetWindowsHookEx(WH_GETMESSAGE, PagerGetMsgHook, nullptr, GetCurrentThreadId());
+}
+
+void RemovePagerHook(TVazToolBarPager* Pager) {
+    if (!PagerHook || Pager != HookPager) return;
+    UnhookWindowsHookEx(PagerHook);
+    PagerHook = nullptr;
+    HookPager = nullptr;
+    LastHookKey = WPARAM(-1);
+}

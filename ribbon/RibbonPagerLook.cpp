@@ -21,6 +21,10 @@ void TVazToolBarPager::ApplyStylerChange(Integer Code) {
     UpdateShapeButtonColor();
     UpdateHelpButton();
     BuildExpandCollapseButton();
+    if (FQuickAccessToolBar) {
+        FQuickAccessToolBar->ApplyStylerChange(Code);
+        FQuickAccessToolBar->UpdateAppIcon();
+    }
     if (!FItones) LeaveFlatLook();
 }
 
@@ -89,11 +93,13 @@ void TVazToolBarPager::UpdateCaptionHeight() {
     if (!Designing() && FCaption->Height() != ScaledPageCaptionHeight) FCaption->SetHeight(ScaledPageCaptionHeight);
 }
 
+// The caption's own height change below fires this again and clears HeightUpdate: it is read first.
 void TVazToolBarPager::CaptionChanged(TObject*) {
+    const bool HeightUpdate = FCaption->HeightUpdate();
     UpdateCaptionHeight();
     UpdateAllPageBounds();
     UpdateCaptionButtons(true);
-    if (!ComponentState().Contains(TComponentStateItem::csLoading) && FCaption->HeightUpdate())
+    if (!ComponentState().Contains(TComponentStateItem::csLoading) && HeightUpdate)
         SetHeight(FCaption->Visible() ? FDesignedHeight : FDesignedHeight - FCaption->Height());
     if (FIsAeroVista && FCaptionLayer && !Designing() && !Loading()) FCaptionLayer->Invalidate();
     if (FQuickAccessToolBar) {
@@ -103,12 +109,13 @@ void TVazToolBarPager::CaptionChanged(TObject*) {
     Invalidate();
 }
 
-// Every change of the settings moves the pager's height by the tab height's distance from 26.
+// The pager's height follows a change of the tab height; other settings leave it alone.
 void TVazToolBarPager::TabSettingsChanged(TObject*) {
     FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
-    if (!ComponentState().Contains(TComponentStateItem::csLoading)) {
-        FDesignedHeight += FTabSettings->Height() - 26;
-        SetHeight(Height() + FTabSettings->Height() - 26);
+    const Integer Delta = FTabSettings->Height() - std::exchange(FLastTabHeight, FTabSettings->Height());
+    if (!ComponentState().Contains(TComponentStateItem::csLoading) && Delta != 0) {
+        FDesignedHeight += Delta;
+        SetHeight(Height() + Delta);
     }
     if (FTabSettings->Glass() && FIsAeroVista && !FTabBackGroundShaded) FTabBackGroundShaded = true;
     UpdateAllPageBounds();
@@ -147,7 +154,33 @@ void TVazToolBarPager::SetBrandingPicture(TGDIPPicture* Value) {
 
 String TVazToolBarPager::Version() const { return VersionText(GetVersionNr()); }
 
-// The glass region and clearing the Office tones belong to the look switches still to come.
-void TVazToolBarPager::ClearOfficeTones() {}
-void TVazToolBarPager::UpdateGlassRegion() {}
-void TVazToolBarPager::ClearGlassRegion() {}
+void TVazToolBarPager::ClearOfficeTones() {
+    FOffice2013 = false;
+    FGroupStyle = TGroupStyle::gsClassic;
+    FItones = false;
+    if (auto* Button = dynamic_cast<TWinControl*>(FindAppButton()); Button && Button->HandleAllocated())
+        SendMessage(Button->Handle(), ToolBarMessages().TBSetOffice2013, 0, 0);
+}
+
+// On glass the pager leaves a notch in its top-right corner where the form's own caption
+// buttons show.
+void TVazToolBarPager::UpdateGlassRegion() {
+    if (!FIsAeroVista || !HandleAllocated()) return;
+    if (FRegionSet) ClearGlassRegion();
+    const bool OnRibbonForm = dynamic_cast<TVazToolBarForm*>(Parent()) != nullptr;
+    Integer B = !IsGlassActive(false) || !FIsWin7 || Designing() ? 100 : FIsWin10 ? 130 : 110;
+    if (OnRibbonForm) B = Integer(Round(B * ToolBarScreenPPI / 96.0));
+    const Integer DPI = OnRibbonForm ? ToolBarScreenPPI : 96;
+    const bool MaximizedShaded = FIsAeroVista && GetFormWindowState() == TWindowState::wsMaximized && FIsWin7 &&
+                                 FTabSettings->Glass() && !Designing() && FTabBackGroundShaded;
+    const Integer H = std::min(Integer(Round(DPI * (MaximizedShaded ? 25 : 22) / 96.0)), ScaledPageCaptionHeight - 5);
+    const Integer W = Width();
+    const POINT Points[] = {{0, 0}, {W - B, 0}, {W - B, H}, {W, H}, {W, Height()}, {0, Height()}, {0, 0}};
+    SetWindowRgn(Handle(), CreatePolygonRgn(Points, 7, WINDING), TRUE);
+    FRegionSet = true;
+}
+
+void TVazToolBarPager::ClearGlassRegion() {
+    if (HandleAllocated()) SetWindowRgn(Handle(), nullptr, TRUE);
+    FRegionSet = false;
+}

@@ -232,6 +232,7 @@ void TCustomRibbonPage::ShrinkToolBarsToFit() {
             if (Best.ToolBar) {
                 Byte Kind = 0;
                 Best.ToolBar->ShrinkButtons(Kind, true);
+                if (-FreeWidth() == Over) break;  // a step that gained nothing would come back forever
                 continue;
             }
             const auto Collapsible = std::find_if(List.rbegin(), List.rend(), [](TVazCustomToolBar* T) {
@@ -258,6 +259,7 @@ void TCustomRibbonPage::ExpandToolBarsToFit() {
             });
             if (Expandable != List.end()) {
                 (*Expandable)->InternalSetCompact(false);
+                if (FreeWidth() == Room) break;
                 continue;
             }
             TBestStep Best;
@@ -268,6 +270,7 @@ void TCustomRibbonPage::ExpandToolBarsToFit() {
             if (!Best.ToolBar) break;
             Byte Kind = 0;
             Best.ToolBar->GrowButtons(Kind, true);
+            if (FreeWidth() == Room) break;
         }
     }
     PositionToolBars();

@@ -198,6 +198,18 @@ public:
     virtual void GetControlsRect(TRect& R) { R = ClientRect(); }
     virtual void PurgeControlList() {}
 
+    // What the pager asks of the quick access toolbar; the ribbon's toolbar does the work.
+    // The full-size placement is the strip below the ribbon.
+    bool FullSize() const { return FShowBelowRibbon; }
+    virtual void SetFullSize(bool Value) { FShowBelowRibbon = Value; }
+    virtual void UpdateSize() {}
+    virtual void UpdateAppIcon() {}
+    virtual void ApplyStylerChange(Integer /*Code*/) {}
+    virtual void ShowShortCutHints() {}
+    virtual void HideShortCutHints() {}
+    // True when a button's key tip equals Text; Count counts the tips that begin with it.
+    virtual bool SelectShortCutHint(const String& /*Text*/, Integer& /*Count*/) { return false; }
+
     bool FIsOnGlass = false;
     bool FShowBelowRibbon = false;
     bool FInternalPositioning = false;

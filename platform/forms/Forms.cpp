@@ -548,7 +548,12 @@ void TCustomForm::PlaceForShow() {
     }
 }
 
+// With Alt down the keys are system keys, not the dialog's navigation.
 void TCustomForm::CMDialogKey(TMessage& Message) {
+    if (GetKeyState(VK_MENU) < 0) {
+        TCustomControl::CMDialogKey(Message);
+        return;
+    }
     switch (Message.WParam) {
         case VK_TAB:
             if (GetKeyState(VK_CONTROL) < 0) break;

@@ -197,9 +197,18 @@ void TWinControl::CNSysChar(TMessage& Message) {
     Message.Result = Message.WParam != ' ' && Form ? Form->Perform(CM_DIALOGCHAR, Message.WParam, Message.LParam) : 0;
 }
 
+// A system key (Alt and a key, Alt alone, F10) is offered to the form's controls as CM_DIALOGKEY
+// before the window manager makes it a menu key.
 void TWinControl::CNKeyDown(TMessage& Message) {
     Message.Result = 1;
     if (IsMenuKey(Message)) return;
+    if (Message.Msg == CN_SYSKEYDOWN) {
+        TCustomForm* Form = GetParentForm(this);
+        if (!Form || ComponentState().Contains(TComponentStateItem::csDesigning) ||
+            Form->Perform(CM_DIALOGKEY, Message.WParam, Message.LParam) == 0)
+            Message.Result = 0;
+        return;
+    }
     LRESULT Mask = 0;
     switch (Message.WParam) {
         case VK_TAB: Mask = DLGC_WANTTAB; break;

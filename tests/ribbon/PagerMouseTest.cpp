@@ -35,6 +35,7 @@ TEST_F(PagerMouseTest, ClicksOnTabsSwitchPagesUnlessTheTabIsDisabled) {
 }
 
 TEST_F(PagerMouseTest, TheBuiltInScrollerScrollsFromItsHalves) {
+    Pager->SetShowHelpButton(false);  // it would cover the scroller, which has no end margin here
     for (Integer I = 3; I < 12; ++I) Pager->AddVazPage("Tab number " + IntToStr(I));
     Pager->TabScroller()->SetVisible(true);
     Form->SetClientWidth(300);

@@ -250,6 +250,7 @@ TEST_F(PagerPaintTest, GroupTabsReadOnTheirHeaderColour) {
 // A tab group's header moves with its tabs: after a scroll the screen is what a whole repaint
 // draws.
 TEST_F(PagerPaintTest, ScrollingTabsRepaintsTheGroupHeaders) {
+    Pager->SetShowHelpButton(false);  // it would cover the scroller, which has no end margin here
     for (Integer I = 0; I < 12; ++I) Pager->AddVazPage("Tab number " + IntToStr(I));
     Pager->SetActivePageIndex(0);
     AddGroup(2, 3, "Tools");

@@ -26,4 +26,30 @@ TEST(RibbonGlyphsTest, TheOptionIndicatorsAreEmbeddedUprightWithTheirKeyColour) 
     }
 }
 
+TEST(RibbonGlyphsTest, TheTabRowButtonsHaveEveryVariantInItsSize) {
+    const struct {
+        const char* Name;
+        Integer Size;
+    } Cases[] = {{"ATBHELP_BTN", 16},     {"ATBHELP_BTN2", 16},    {"ATBHELPHD_BTN", 32},    {"ATBECUP_BTN", 16},
+                 {"ATBECUPF_BTN", 16},    {"ATBECUPHD_BTN", 32},   {"ATBECDOWN_BTN", 16},    {"ATBECDOWNF_BTN", 16},
+                 {"ATBECDOWNHD_BTN", 32}, {"ATBECNCH_BTN", 16},    {"ATBECNCHF_BTN", 16},    {"ATBECNCHHD_BTN", 32},
+                 {"ATBECCLOSE", 14},      {"ATBECMAX", 14},        {"ATBECMIN", 14}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        ASSERT_NE(FindResource(HInstance, C.Name, RT_BITMAP), nullptr);
+        TBitmap Bitmap;
+        Bitmap.LoadFromResourceName(HInstance, C.Name);
+        EXPECT_EQ(Bitmap.Width(), C.Size);
+        EXPECT_EQ(Bitmap.Height(), C.Size);
+        EXPECT_EQ(Bitmap.Canvas()->Pixels(0, C.Size - 1), TColor(0xFF00FF)) << "the key colour at the bottom left";
+    }
+    // Up and down are mirror images: the point of the chevron at the top, then at the bottom.
+    TBitmap Up, Down;
+    Up.LoadFromResourceName(HInstance, "ATBECUP_BTN");
+    Down.LoadFromResourceName(HInstance, "ATBECDOWN_BTN");
+    EXPECT_NE(Up.Canvas()->Pixels(7, 5), TColor(0xFF00FF));
+    EXPECT_NE(Down.Canvas()->Pixels(7, 10), TColor(0xFF00FF));
+    EXPECT_EQ(Down.Canvas()->Pixels(7, 5), TColor(0xFF00FF));
+}
+
 }  // namespace

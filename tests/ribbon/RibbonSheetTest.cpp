@@ -1,6 +1,7 @@
 // The ribbon form as the builder has one (five pages, groups of glow buttons, a contextual tab
 // group) in every look of the Office toolbar styler, with scrolled tabs, the scenic ribbon and
-// glass forced on, written to one PNG to look at.
+// glass forced on, written to one PNG to look at; and a second sheet with key tips shown, the
+// minimised ribbon with its floating page, and the tab row's help, expand/collapse and MDI buttons.
 #include "platform/forms/PngImage.h"
 #include "ribbon/RibbonPager.h"
 #include "ribbon/VazToolBarStylers.h"
@@ -68,6 +69,32 @@ protected:
         ASSERT_TRUE(WriteWindowToPng(GetParentForm(Pager)->Handle(), File));
         FCells.push_back({Label, File});
     }
+    // The form with the pop-up windows over it (key tips, the floating ribbon) where they show.
+    void ShootWithPopups(TVazToolBarPager* Pager, const String& Label, const std::vector<HWND>& Popups) {
+        const HWND Form = GetParentForm(Pager)->Handle();
+        const String File = Folder.Path() + "/cell" + IntToStr(Integer(FCells.size())) + ".png";
+        ASSERT_TRUE(WriteWindowToPng(Form, File));
+        TPngImage Base;
+        Base.LoadFromFile(File);
+        TBitmap Shot(CellWidth, CellHeight);
+        Shot.Canvas()->Draw(0, 0, &Base);
+        RECT F;
+        GetWindowRect(Form, &F);
+        for (HWND Popup : Popups) {
+            if (!IsWindowVisible(Popup)) continue;
+            const String PopupFile = File + ".popup.png";
+            ASSERT_TRUE(WriteWindowToPng(Popup, PopupFile));
+            TPngImage Image;
+            Image.LoadFromFile(PopupFile);
+            RECT P;
+            GetWindowRect(Popup, &P);
+            Shot.Canvas()->Draw(P.Left - F.Left, P.Top - F.Top, &Image);
+        }
+        TPngImage Out;
+        Out.Assign(&Shot);
+        Out.SaveToFile(File);
+        FCells.push_back({Label, File});
+    }
     // The cells in rows of Columns, each under its label.
     void WriteSheet(const String& FileName) {
         const Integer Rows = (Integer(FCells.size()) + Columns - 1) / Columns;
@@ -106,6 +133,53 @@ TEST_F(RibbonSheetTest, EveryLookScrolledScenicAndGlass) {
     TurnGlassOn();
     Shoot(Ribbon(TToolBarStyle::bsOffice2010Blue), "Office 2010 Blue on glass");
     WriteSheet(SHIPWRIGHT_BINARY_DIR "/ribbon-sheet.png");
+}
+
+TEST_F(RibbonSheetTest, KeyTipsMinimisedFloatingAndTheTabRowButtons) {
+    for (TToolBarStyle Look : {TToolBarStyle::bsOffice2007Luna, TToolBarStyle::bsOffice2016White}) {
+        TVazToolBarPager* Tips = Ribbon(Look);
+        const char* Letters[] = {"H", "N", "G", "JT", "JL"};
+        for (Integer I = 0; I < 5; ++I) Tips->VazPages(I)->SetShortCutHint(Letters[I]);
+        Tips->ShowShortCutHint();
+        std::vector<HWND> Windows;
+        for (Integer I = 0; I < 5; ++I)
+            if (TShortCutHintWindow* W = Tips->VazPages(I)->FShortCutHint) Windows.push_back(W->Handle());
+        ShootWithPopups(Tips, String(LookNames[Integer(Look)]) + ", key tips", Windows);
+
+        TVazToolBarPager* Minimised = Ribbon(Look);
+        Minimised->SetShowExpandCollapsButton(true);
+        Minimised->Collaps();
+        Minimised->SetBlockHide(true);
+        Minimised->ShowFloatingRibbon();
+        ProcessPendingMessages();
+        std::vector<HWND> Popups;
+        for (Integer I = 0; I < Minimised->ComponentCount(); ++I)
+            if (auto* W = dynamic_cast<TMinimizedRibbonWindow*>(Minimised->Components(I))) Popups.push_back(W->Handle());
+        ShootWithPopups(Minimised, String(LookNames[Integer(Look)]) + ", minimised, floating ribbon", Popups);
+    }
+    // A maximised MDI child puts its buttons right of the tabs, beside help and expand/collapse.
+    TForm* Frame = nullptr;
+    Application->CreateForm(Frame);
+    Frame->SetBounds(0, 0, CellWidth, CellHeight);
+    Frame->SetFormStyle(TFormStyle::fsMDIForm);
+    auto* Pager = new TVazToolBarPager(Frame);
+    Pager->SetParent(Frame);
+    Pager->Update();
+    Pager->Caption()->SetCaption("Project1 - Shipwright");
+    for (const char* Caption : {"Home", "Insert", "View"}) Pager->AddVazPage(Caption);
+    Pager->SetActivePageIndex(0);
+    Pager->SetShowExpandCollapsButton(true);
+    Frame->Show();
+    auto* Child = new TForm(Frame);
+    Child->SetFormStyle(TFormStyle::fsMDIChild);
+    Child->Show();
+    Pager->SetAutoMDIButtons(true);
+    Child->SetWindowState(TWindowState::wsMaximized);
+    Pager->Invalidate();
+    ProcessPendingMessages();
+    Shoot(Pager, "Office 2007 Luna, help, expand/collapse and MDI buttons");
+    WriteSheet(SHIPWRIGHT_BINARY_DIR "/ribbon-keys-sheet.png");
+    delete Frame;
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The builder's kind of ribbon form (the flat Office 2016 White look, with its own border) under
 // the SDL2 back end on an Xvfb server of its own: its caption dragged through the X server moves
 // it, its right edge resizes it, a tab click switches pages and its minimise button minimises the
-// program; the screen is compared with the form as the window manager writes it.
+// program; the screen is compared with the form as the window manager writes it. Keys typed
+// through X: Alt and a key tip select a page, Ctrl+F1 collapses the ribbon, and a tab click on
+// the collapsed ribbon floats its page.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -80,6 +82,47 @@ TEST_F(RibbonUnderXvfbTest, CaptionDragEdgeResizeTabClickAndMinimise) {
     EXPECT_TRUE(IsIconic(Form->Handle()) || !IsWindowVisible(Form->Handle()));
     Application->Restore();
     X->Pump(20);
+}
+
+TEST_F(RibbonUnderXvfbTest, KeyTipsThroughXCtrlF1AndTheFloatingRibbon) {
+    MetroTones = AppButtonTones = ClearTones();
+    TVazToolBarForm* Made = nullptr;
+    Application->CreateForm(Made);
+    const std::unique_ptr<TVazToolBarForm> Form(Made);
+    Form->SetBounds(60, 40, 480, 260);
+    auto* Pager = new TVazToolBarPager(Form.get());
+    Pager->SetParent(Form.get());
+    Pager->BeginLoading();
+    Pager->EndLoading();
+    Pager->Caption()->SetCaption("Project1 - Shipwright");
+    const char* Tips[] = {"H", "N", "W"};
+    for (const char* Caption : {"Home", "Insert", "View"}) Pager->AddVazPage(Caption);
+    for (Integer I = 0; I < 3; ++I) Pager->VazPages(I)->SetShortCutHint(Tips[I]);
+    Pager->SetActivePageIndex(0);
+    Form->Show();
+    X->Pump(50);
+    const TPoint Inside = Pager->ClientToScreen({200, 100});
+    ASSERT_TRUE(ClickAt(Inside.X, Inside.Y));
+    X->Pump(20);
+
+    // Alt tapped shows the tips on the next tick; W selects its page.
+    ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
+    PumpUntil(0, [&] { return Pager->VazPages(0)->FShortCutHint && Pager->VazPages(0)->FShortCutHint->Visible(); });
+    ASSERT_TRUE(Pager->VazPages(0)->FShortCutHint && Pager->VazPages(0)->FShortCutHint->Visible());
+    ASSERT_EQ(RunTool({"xdotool", "key", "w"}), 0);
+    PumpUntil(0, [&] { return Pager->ActivePageIndex() == 2; });
+    EXPECT_EQ(Pager->ActivePageIndex(), 2);
+
+    // Ctrl+F1 collapses, a tab click floats the page below the tabs.
+    ASSERT_EQ(RunTool({"xdotool", "key", "ctrl+F1"}), 0);
+    PumpUntil(0, [&] { return !Pager->Expanded(); });
+    ASSERT_FALSE(Pager->Expanded());
+    const TRect Insert = Pager->GetTabRect(1);
+    const TPoint OnTab = Pager->ClientToScreen({Insert.Left + 6, Insert.Top + 6});
+    ASSERT_TRUE(ClickAt(OnTab.X, OnTab.Y));
+    PumpUntil(0, [&] { return Pager->IsFloatingRibbonShowing(); });
+    EXPECT_TRUE(Pager->IsFloatingRibbonShowing());
+    EXPECT_EQ(Pager->ActivePageIndex(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// A ribbon page scrolls its toolbar row only when every toolbar is collapsed and they still do not
+// fit; the arrows move it by screens of whole toolbars.
+#include "tests/ribbon/PagerFixture.h"
+#include "toolbars/VazToolBar.h"
+
+namespace {
+
+class PageScrollTest : public PagerTest {
+protected:
+    void SetUp() override {
+        PagerTest::SetUp();
+        AddPages({"Home"});
+        for (Integer I = 0; I < 6; ++I) {
+            TVazToolBar* T = Page(0)->CreateVazToolBar();
+            T->SetBounds(T->Left(), T->Top(), 100, T->Height());
+        }
+    }
+    // Collapses every toolbar into its button and gives the form a client Width.
+    void CollapseAll(Integer Width) {
+        for (TVazCustomToolBar* T : Page(0)->VazToolBars()) T->SetCompact(true);
+        Form->SetClientWidth(Width);
+        Page(0)->PositionToolBars();
+        Page(0)->ResetToolBarScroll();
+    }
+    TVazCustomToolBar* Bar(Integer I) const { return Page(0)->GetVazToolBars(I); }
+    bool Arrow(bool Forward) const {
+        for (Integer I = 0; I < Page(0)->ControlCount(); ++I)
+            if (auto* B = dynamic_cast<TVazPageScrollButton*>(Page(0)->Controls(I));
+                B && B->Visible() && (B->ScrollArrow() == TScrollArrow::saRight) == Forward)
+                return true;
+        return false;
+    }
+};
+
+TEST_F(PageScrollTest, CountsTheToolBarsThatFitFromAPlaceEitherWay) {
+    Pager->SetAutoCompactToolBars(false);
+    CollapseAll(300);
+    const Integer W = Page(0)->Width(), Button = Bar(0)->Width();
+    const Integer Fit = (W - 3) / (Button + 3);  // 3, a button, 3, a button ... below the width
+    ASSERT_LT(Fit, 6);
+    EXPECT_EQ(Page(0)->CountFittingToolBars(0, true), Fit);
+    EXPECT_EQ(Page(0)->CountFittingToolBars(5, true), 1);
+    EXPECT_EQ(Page(0)->CountFittingToolBars(5, false), Fit);
+    EXPECT_EQ(Page(0)->CountFittingToolBars(-1, true), 0);
+    EXPECT_EQ(Page(0)->CountFittingToolBars(6, true), 0);
+    EXPECT_EQ(Page(0)->GetVisibleToolBarCount(), 6);
+    EXPECT_TRUE(Page(0)->AllToolBarsCompact());
+}
+
+TEST_F(PageScrollTest, ArrowsShowOnlyWhenEveryToolBarIsCollapsedAndTheyStillDoNotFit) {
+    Pager->SetAutoCompactToolBars(false);
+    CollapseAll(640);
+    EXPECT_FALSE(Arrow(true)) << "collapsed, they fit";
+    CollapseAll(300);
+    EXPECT_TRUE(Arrow(true));
+    EXPECT_FALSE(Arrow(false));
+    Bar(2)->SetCompact(false);
+    Page(0)->ResetToolBarScroll();
+    EXPECT_FALSE(Arrow(true)) << "one toolbar is not collapsed";
+}
+
+TEST_F(PageScrollTest, ScrollingForwardShowsTheRestOfTheRowAndBackReturnsToTheStart) {
+    Pager->SetAutoCompactToolBars(false);
+    CollapseAll(300);
+    ASSERT_LT(Page(0)->CountFittingToolBars(0, true), 6);
+    EXPECT_EQ(Page(0)->ScrollToolBars(1), 1);
+    // The rest is less than a screen: the row ends at the page's edge rather than starting there.
+    EXPECT_EQ(Bar(5)->Left() + Bar(5)->Width(), Page(0)->Width() - 3);
+    EXPECT_LT(Bar(0)->Left(), 0);
+    EXPECT_TRUE(Arrow(false));
+    EXPECT_EQ(Page(0)->ScrollToolBars(-1), -1);
+    EXPECT_EQ(Bar(0)->Left(), 3);
+    EXPECT_EQ(Page(0)->ScrollToolBars(-1), 0) << "already at the start";
+    EXPECT_EQ(Page(0)->ScrollToolBars(0), 0);
+}
+
+TEST_F(PageScrollTest, APageWithoutToolBarsNeitherFitsNorScrolls) {
+    Pager->AddVazPage("Empty");
+    TVazPage* Empty = Page(1);
+    Empty->UpdateAllToolBars();
+    Empty->ResetToolBarScroll();
+    EXPECT_EQ(Empty->ScrollToolBars(1), 0);
+    EXPECT_EQ(Empty->CountFittingToolBars(0, true), 0);
+    EXPECT_EQ(Empty->ControlCount(), 0) << "no arrows made";
+}
+
+}  // namespace
