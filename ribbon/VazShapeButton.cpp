@@ -29,10 +29,7 @@ Integer ScaledByToolBar(Integer Value) { return Integer(Round(Value * Double(Too
 // ---------------------------------------------------------------------------------------------
 // Appearance
 
-template <typename T>
-void TVazShapeButtonAppearance::Store(T& Field, T Value) {
-    if (Field == Value) return;
-    Field = Value;
+void TVazShapeButtonAppearance::Changed() {
     if (FOwner) FOwner->Invalidate();
 }
 

@@ -83,7 +83,12 @@ public:
 private:
     friend class TVazCustomShapeButton;
     template <typename T>
-    void Store(T& Field, T Value);
+    void Store(T& Field, T Value) {
+        if (Field == Value) return;
+        Field = Value;
+        Changed();
+    }
+    void Changed();  // repaints the owner
 
     TVazCustomShapeButton* FOwner;
     TVazButtonShape FShape = TVazButtonShape::bsCustom;
