@@ -88,6 +88,8 @@ void TVazPreviewMenuPanel::MouseTimerExpired() {
 
 void TVazPreviewMenuPanel::ShowSubMenu(Integer Index) {
     if (!FVazPreviewMenu || Index == FSubMenuItem) return;
+    // The hot and pressed entries belonged to the list that goes.
+    FSubMenuItemHot = FSubMenuItemDown = -1;
     FSubMenuItem = Index;
     UpdateSubMenuItemHeight();
     ResetSubMenuScroller();
