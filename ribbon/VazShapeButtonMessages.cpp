@@ -417,14 +417,14 @@ void TVazCustomShapeButton::ShowShortCutHint() {
     if (!FShortCutHint) {
         FShortCutHint = new TShortCutHintWindow(this);
         FShortCutHint->SetVisible(false);
+        FShortCutHint->SetParentWindow(Parent()->Handle());
         FShortCutHint->SetColor(0xFFFFFF);
         TVazToolBarPager* Pager = PagerParent();
         TCustomVazToolBarStyler* Styler = Pager ? Pager->ToolBarStyler() : nullptr;
         FShortCutHint->SetColorTo(Styler ? Styler->GlowButtonAppearance()->Color() : 0xC0C0C0);
     }
     FShortCutHint->SetCaption(FShortCutHintText);
-    const TRect Size = FShortCutHint->CalcHintRect(100, FShortCutHintText, nullptr);
-    const Integer HW = Size.Width(), HH = Size.Height();
+    const Integer HW = FShortCutHint->Width(), HH = FShortCutHint->Height();
     const TPoint S = ClientToScreen(TPoint{0, 0});
     TPoint P{FShortCutHint->Left(), FShortCutHint->Top()};
     switch (FShortCutHintPos) {
@@ -435,7 +435,8 @@ void TVazCustomShapeButton::ShowShortCutHint() {
         case TShortCutHintPos::shpCenter: P = {S.X + (Width() - HW) / 2, S.Y + (Height() - HH) / 2}; break;
         default: break;
     }
-    FShortCutHint->ActivateHint(TRect(P.X, P.Y, P.X + HW, P.Y + HH), FShortCutHintText);
+    FShortCutHint->SetBounds(P.X, P.Y, HW, HH);
+    FShortCutHint->Show();
 }
 
 void TVazCustomShapeButton::HideShortCutHint() {
