@@ -233,6 +233,10 @@ void TVazPreviewMenuOfficeStyler::SetStyle(TPreviewMenuStyle Value) {
         (Item->*Set)(TGDIPGradient::ggVertical);
     FLeftFrameColor = 0xFFFFFF;
     FRightFrameColor = 0xEEEAE9;
+    Item->SetTextColorChecked(clBlack);
+    Button->SetTextColor(clNone);
+    Button->SetTextColorHot(clBlack);
+    Button->SetTextColorDown(clBlack);
     Frame->SetGradient(TGDIPGradient::ggVertical);
     Frame->SetGradientMirror(TGDIPGradient::ggVertical);
 
@@ -271,6 +275,16 @@ void TVazPreviewMenuOfficeStyler::SetStyle(TPreviewMenuStyle Value) {
     Frame->SetBorderColor(L.FrameBorder);
     FRightFrameColor = L.RightFrame;
     if (Value == psWindows7 && Scenic) Item->SetRounded(true);
+    if (Value == psOffice2016Black) {
+        // Light text on the dark faces: the grey text alone does not read on the hot and selected ones.
+        FLeftFrameColor = L.RightFrame;
+        Item->SetTextColorHot(0xFFFFFF);
+        Item->SetTextColorDown(0xFFFFFF);
+        Item->SetTextColorChecked(0xFFFFFF);
+        Button->SetTextColor(L.Text);
+        Button->SetTextColorHot(0xFFFFFF);
+        Button->SetTextColorDown(0xFFFFFF);
+    }
     if (IsFlat(Value)) {
         Item->SetRounded(false);
         FRoundedButtons = false;

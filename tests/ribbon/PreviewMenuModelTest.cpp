@@ -4,6 +4,8 @@
 
 namespace {
 
+String LookNames(Integer Look) { return EnumIdents<TPreviewMenuStyle>()[size_t(Look)]; }
+
 // Marks a component as being designed, as a form designer does.
 struct TDesigner : TComponent {
     static void Set(TComponent* C, bool Value) { (C->*(&TDesigner::SetDesigning))(Value, true); }
@@ -239,6 +241,40 @@ TEST(PreviewMenuDrawTest, AKeyTipBoxIsAtLeastAsWideAsAnO) {
     Integer Untouched = -7;
     VazPreviewMenu::GetShortCutHintSize(B.Canvas(), "", Untouched, Untouched);
     EXPECT_EQ(Untouched, -7);
+}
+
+}  // namespace
+
+namespace {
+
+// Text meant to be read keeps 3:1 against what is behind it in every look (disabled text 2:1).
+TEST_F(PreviewMenuModelTest, EveryLookKeepsItsTextLegible) {
+    TVazPreviewMenuOfficeStyler Styler(Form);
+    for (bool Scenic : {false, true}) {
+        SetScenicRibbonFlag(Scenic);
+        for (Integer Look = 0; Look < 25; ++Look) {
+            if (TPreviewMenuStyle(Look) == TPreviewMenuStyle::psCustom) continue;
+            Styler.SetStyle(TPreviewMenuStyle(Look));
+            TSelectionAppearance* A = Styler.MenuItemAppearance();
+            TGlowButtonAppearance* B = Styler.ButtonAppearance();
+            const auto Face = [](TColor C, TColor Behind) { return C == clNone ? Behind : C; };
+            const struct {
+                const char* What;
+                TColor Text, Back;
+                double Needed;
+            } Readings[] = {
+                {"item", A->TextColor(), Styler.LeftFrameColor(), 3},
+                {"recent entry", A->TextColor(), Styler.RightFrameColor(), 3},
+                {"hot item", A->TextColorHot(), Face(A->ColorHot(), Styler.LeftFrameColor()), 3},
+                {"pressed item", A->TextColorDown(), Face(A->ColorDown(), Styler.LeftFrameColor()), 3},
+                {"selected item", A->TextColorChecked(), Face(A->ColorChecked(), Styler.LeftFrameColor()), 3},
+                {"disabled item", A->TextColorDisabled(), Styler.LeftFrameColor(), 2},
+                {"foot button", Face(B->TextColor(), clBlack), B->Color(), 3},
+            };
+            for (const auto& R : Readings)
+                EXPECT_GE(ContrastRatio(R.Text, R.Back), R.Needed) << LookNames(Look) << (Scenic ? " scenic " : " ") << R.What;
+        }
+    }
 }
 
 }  // namespace
