@@ -3,6 +3,8 @@
 // scrolling.
 #include "smooth/VazSmoothListBoxPrivate.h"
 
+#include "platform/forms/ExtCtrls.h"
+
 using namespace smooth_listbox;
 
 namespace {
