@@ -197,6 +197,10 @@ protected:
     virtual std::unique_ptr<TActionLink> MakeActionLink() = 0;
     // Copies what every kind copies alike.
     void AssignPictures(TPreviewEntry* Source, bool EvenEmpty);
+    // Onto a TCustomAction: its state, text and Handler as OnExecute; anything else is refused.
+    void AssignToAction(TPersistent* Dest, const TNotifyEvent& Handler);
+    // Handler when set, else the bound action, except while the menu is designed.
+    void RunClick(const TNotifyEvent& Handler);
 
     bool FEnabled = true;
     bool FVisible = true;
@@ -205,6 +209,19 @@ protected:
     std::unique_ptr<TGDIPPicture> FPicture, FDisabledPicture;
     std::unique_ptr<TVazHintInfo> FOfficeHint;
     std::unique_ptr<TActionLink> FActionLink;
+};
+
+// A collection of one entry kind, read and written as that kind.
+template <class TItem>
+class TPreviewCollection : public TCollection {
+public:
+    TItem* Add() { return static_cast<TItem*>(TCollection::Add()); }
+    TItem* Insert(Integer Index) { return static_cast<TItem*>(TCollection::Insert(Index)); }
+    TItem* GetItem(Integer Index) const { return static_cast<TItem*>(Items(Index)); }
+    void SetItem(Integer Index, TItem* Value) { SetItems(Index, Value); }
+
+protected:
+    TPreviewCollection() : TCollection(CollectionItemClass<TItem>()) {}
 };
 
 // An entry of the right-hand pane.
@@ -254,14 +271,10 @@ private:
     TPopupMenu* FSubMenu = nullptr;
 };
 
-class TVazPreviewSubMenuItems : public TCollection {
+class TVazPreviewSubMenuItems : public TPreviewCollection<TVazPreviewSubMenuItem> {
 public:
     // AOwner: the menu or the menu item that owns the list; APreviewMenu: the menu.
     TVazPreviewSubMenuItems(TPersistent* AOwner, TVazPreviewMenu* APreviewMenu);
-    TVazPreviewSubMenuItem* Add() { return static_cast<TVazPreviewSubMenuItem*>(TCollection::Add()); }
-    TVazPreviewSubMenuItem* Insert(Integer Index) { return static_cast<TVazPreviewSubMenuItem*>(TCollection::Insert(Index)); }
-    TVazPreviewSubMenuItem* GetItem(Integer Index) const { return static_cast<TVazPreviewSubMenuItem*>(Items(Index)); }
-    void SetItem(Integer Index, TVazPreviewSubMenuItem* Value) { SetItems(Index, Value); }
     void InitiateActions();
     TVazPreviewMenu* PreviewMenu() const { return FPreviewMenu; }
 
@@ -337,13 +350,9 @@ private:
     Integer FSubMenuItemSpacing = 4;
 };
 
-class TVazPreviewMenuItems : public TCollection {
+class TVazPreviewMenuItems : public TPreviewCollection<TVazPreviewMenuItem> {
 public:
     explicit TVazPreviewMenuItems(TVazPreviewMenu* AOwner);
-    TVazPreviewMenuItem* Add() { return static_cast<TVazPreviewMenuItem*>(TCollection::Add()); }
-    TVazPreviewMenuItem* Insert(Integer Index) { return static_cast<TVazPreviewMenuItem*>(TCollection::Insert(Index)); }
-    TVazPreviewMenuItem* GetItem(Integer Index) const { return static_cast<TVazPreviewMenuItem*>(Items(Index)); }
-    void SetItem(Integer Index, TVazPreviewMenuItem* Value) { SetItems(Index, Value); }
     void InitiateActions();
     TVazPreviewMenu* PreviewMenu() const { return FOwner; }
 
@@ -386,13 +395,9 @@ private:
     Integer FWidth = 75;
 };
 
-class TButtonCollection : public TCollection {
+class TButtonCollection : public TPreviewCollection<TButtonCollectionItem> {
 public:
     explicit TButtonCollection(TVazPreviewMenu* AOwner);
-    TButtonCollectionItem* Add() { return static_cast<TButtonCollectionItem*>(TCollection::Add()); }
-    TButtonCollectionItem* Insert(Integer Index) { return static_cast<TButtonCollectionItem*>(TCollection::Insert(Index)); }
-    TButtonCollectionItem* GetItem(Integer Index) const { return static_cast<TButtonCollectionItem*>(Items(Index)); }
-    void SetItem(Integer Index, TButtonCollectionItem* Value) { SetItems(Index, Value); }
     TVazPreviewMenu* PreviewMenu() const { return FOwner; }
 
 protected:

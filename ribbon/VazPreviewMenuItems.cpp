@@ -69,6 +69,22 @@ void TPreviewEntry::AssignPictures(TPreviewEntry* Source, bool EvenEmpty) {
     if (EvenEmpty || !Source->FDisabledPicture->Empty()) FDisabledPicture->Assign(Source->FDisabledPicture.get());
 }
 
+void TPreviewEntry::AssignToAction(TPersistent* Dest, const TNotifyEvent& Handler) {
+    auto* A = dynamic_cast<TCustomAction*>(Dest);
+    if (!A) return TCollectionItem::AssignTo(Dest);
+    A->SetEnabled(FEnabled);
+    A->SetImageIndex(FImageIndex);
+    A->SetCaption(Text());
+    A->SetVisible(FVisible);
+    A->OnExecute = Handler;
+}
+
+void TPreviewEntry::RunClick(const TNotifyEvent& Handler) {
+    TVazPreviewMenu* Menu = PreviewMenu();
+    if (Handler) Handler(this);
+    else if (FActionLink && !Designing(Menu)) FActionLink->Execute(Menu);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Links
 
@@ -150,28 +166,16 @@ void TVazPreviewSubMenuItem::Assign(TPersistent* Source) {
     OnClick = S->OnClick;
 }
 
-void TVazPreviewSubMenuItem::AssignTo(TPersistent* Dest) {
-    auto* A = dynamic_cast<TCustomAction*>(Dest);
-    if (!A) return TCollectionItem::AssignTo(Dest);
-    A->SetEnabled(FEnabled);
-    A->SetImageIndex(FImageIndex);
-    A->SetCaption(FTitle);
-    A->SetVisible(FVisible);
-    A->OnExecute = OnClick;
-}
+void TVazPreviewSubMenuItem::AssignTo(TPersistent* Dest) { AssignToAction(Dest, OnClick); }
 
 void TVazPreviewSubMenuItem::InitiateAction() {
     if (FActionLink) FActionLink->Update();
 }
 
-void TVazPreviewSubMenuItem::Click() {
-    TVazPreviewMenu* Menu = PreviewMenu();
-    if (OnClick) OnClick(this);
-    else if (FActionLink && !Designing(Menu)) FActionLink->Execute(Menu);
-}
+void TVazPreviewSubMenuItem::Click() { RunClick(OnClick); }
 
 TVazPreviewSubMenuItems::TVazPreviewSubMenuItems(TPersistent* AOwner, TVazPreviewMenu* APreviewMenu)
-    : TCollection(CollectionItemClass<TVazPreviewSubMenuItem>()), FOwner(AOwner), FPreviewMenu(APreviewMenu) {}
+    : FOwner(AOwner), FPreviewMenu(APreviewMenu) {}
 
 void TVazPreviewSubMenuItems::InitiateActions() {
     for (Integer I = 0; I < Count(); ++I) GetItem(I)->InitiateAction();
@@ -237,15 +241,7 @@ void TVazPreviewMenuItem::Assign(TPersistent* Source) {
     SetAction(S->Action());
 }
 
-void TVazPreviewMenuItem::AssignTo(TPersistent* Dest) {
-    auto* A = dynamic_cast<TCustomAction*>(Dest);
-    if (!A) return TCollectionItem::AssignTo(Dest);
-    A->SetEnabled(FEnabled);
-    A->SetImageIndex(FImageIndex);
-    A->SetCaption(FCaption);
-    A->SetVisible(FVisible);
-    A->OnExecute = OnClick;
-}
+void TVazPreviewMenuItem::AssignTo(TPersistent* Dest) { AssignToAction(Dest, OnClick); }
 
 void TVazPreviewMenuItem::InitiateAction() {
     if (FActionLink) FActionLink->Update();
@@ -257,14 +253,9 @@ void TVazPreviewMenuItem::RefreshActions() {
     for (Integer I = 0; I < FSubItems->Count(); ++I) FSubItems->GetItem(I)->RefreshAction();
 }
 
-void TVazPreviewMenuItem::Click() {
-    TVazPreviewMenu* Menu = PreviewMenu();
-    if (OnClick) OnClick(this);
-    else if (FActionLink && !Designing(Menu)) FActionLink->Execute(Menu);
-}
+void TVazPreviewMenuItem::Click() { RunClick(OnClick); }
 
-TVazPreviewMenuItems::TVazPreviewMenuItems(TVazPreviewMenu* AOwner)
-    : TCollection(CollectionItemClass<TVazPreviewMenuItem>()), FOwner(AOwner) {}
+TVazPreviewMenuItems::TVazPreviewMenuItems(TVazPreviewMenu* AOwner) : FOwner(AOwner) {}
 
 TPersistent* TVazPreviewMenuItems::GetOwner() const { return FOwner; }
 
@@ -312,7 +303,6 @@ void TButtonCollectionItem::Assign(TPersistent* Source) {
     SetAction(S->Action());
 }
 
-TButtonCollection::TButtonCollection(TVazPreviewMenu* AOwner)
-    : TCollection(CollectionItemClass<TButtonCollectionItem>()), FOwner(AOwner) {}
+TButtonCollection::TButtonCollection(TVazPreviewMenu* AOwner) : FOwner(AOwner) {}
 
 TPersistent* TButtonCollection::GetOwner() const { return FOwner; }

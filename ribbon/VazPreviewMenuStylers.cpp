@@ -135,6 +135,13 @@ bool IsFlat(TPreviewMenuStyle S) {
            ((S == psWindows8 || S == psWindows10) && GetScenicRibbonFlag());
 }
 
+void VerticalStateGradients(TGlowButtonAppearance* A) {
+    for (auto Set : {&TGlowButtonAppearance::SetGradientHot, &TGlowButtonAppearance::SetGradientMirrorHot,
+                     &TGlowButtonAppearance::SetGradientDown, &TGlowButtonAppearance::SetGradientMirrorDown,
+                     &TGlowButtonAppearance::SetGradientChecked, &TGlowButtonAppearance::SetGradientMirrorChecked})
+        (A->*Set)(TGDIPGradient::ggVertical);
+}
+
 // Hot, pressed and checked faces of the Office 2003 and 2007 looks.
 void ApplyOrangeSet(TGlowButtonAppearance* A, TColor CheckedBorder) {
     A->SetColorHot(0xEBFDFF);
@@ -152,10 +159,7 @@ void ApplyOrangeSet(TGlowButtonAppearance* A, TColor CheckedBorder) {
     A->SetColorMirrorChecked(0x9FEBFD);
     A->SetColorMirrorCheckedTo(0x56B4FE);
     A->SetBorderColorChecked(CheckedBorder);
-    for (auto Set : {&TGlowButtonAppearance::SetGradientHot, &TGlowButtonAppearance::SetGradientMirrorHot,
-                     &TGlowButtonAppearance::SetGradientDown, &TGlowButtonAppearance::SetGradientMirrorDown,
-                     &TGlowButtonAppearance::SetGradientChecked, &TGlowButtonAppearance::SetGradientMirrorChecked})
-        (A->*Set)(TGDIPGradient::ggVertical);
+    VerticalStateGradients(A);
 }
 
 void SetFace(TGlowButtonAppearance* A, TColor Hot, TColor HotMirror, TColor HotBorder, TColor Down, TColor DownBorder,
@@ -175,10 +179,7 @@ void SetFace(TGlowButtonAppearance* A, TColor Hot, TColor HotMirror, TColor HotB
     A->SetColorMirrorChecked(CheckedMirror);
     A->SetColorMirrorCheckedTo(CheckedMirror);
     A->SetBorderColorChecked(CheckedBorder);
-    for (auto Set : {&TGlowButtonAppearance::SetGradientHot, &TGlowButtonAppearance::SetGradientMirrorHot,
-                     &TGlowButtonAppearance::SetGradientDown, &TGlowButtonAppearance::SetGradientMirrorDown,
-                     &TGlowButtonAppearance::SetGradientChecked, &TGlowButtonAppearance::SetGradientMirrorChecked})
-        (A->*Set)(TGDIPGradient::ggVertical);
+    VerticalStateGradients(A);
 }
 
 }  // namespace

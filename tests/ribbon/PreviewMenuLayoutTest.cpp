@@ -109,8 +109,12 @@ TEST_F(PreviewMenuLayoutTest, ALongListPagesAndOnlyTheRowsInViewGetRectangles) {
     const TRect Down = Panel()->GetScrollDownRect();
     for (Integer I = 0; I < 20; ++I) {
         const TRect R = Panel()->GetSubMenuItemRect(I);
-        if (I > Rows) EXPECT_EQ(R, TRect(-1, -1, -1, -1)) << I;
-        if (R.Left >= 0) EXPECT_LE(R.Top, Down.Top - 2) << I;
+        if (I > Rows) {
+            EXPECT_EQ(R, TRect(-1, -1, -1, -1)) << I;
+        }
+        if (R.Left >= 0) {
+            EXPECT_LE(R.Top, Down.Top - 2) << I;
+        }
     }
     EXPECT_EQ(Panel()->GetScrollUpRect(), TRect(-1, -1, -1, -1));
 }
