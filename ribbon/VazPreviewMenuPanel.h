@@ -125,6 +125,11 @@ public:
     void ScrollSubMenuUp() { ScrollSubMenu(-1); }
     void ScrollSubMenuDown() { ScrollSubMenu(1); }
     void ScrollSubItemIntoView(Integer Index);
+    // The pop-up menu of a pane entry, run modally under the message filter hook.
+    void ShowSubMenuPopup(Integer Index);
+    void HideSubMenuPopup();
+    bool ShowingPopupMenu() const { return FShowingPopupMenu; }
+    TRect PopupOverlapRect() const { return FPopupOverlapRect; }
     void ShowItemShortCutHints();
     void HideItemShortCutHints();
     void ShowSubItemShortCutHints();
@@ -179,6 +184,12 @@ private:
     Integer SelectableItem(Integer From, Integer Step) const;
     void ButtonClick(TObject* Sender);
     void PaintTop(TCanvas* ACanvas, const TRect& TopBand);
+    // Pop-up menus (VazPreviewMenuPanelPopup.cpp).
+    friend class TPreviewMenuFilter;
+    TPoint GetPopupPosition(TPopupMenu* Popup, const TRect& Entry);
+    void PopupKeyDown(Word Key);
+    void PopupMouseMove(TPoint Screen);
+    void SwitchPopupTo(Integer Entry);
 
     TVazPreviewMenu* FVazPreviewMenu = nullptr;
     TRect FLeftFrameRect{}, FRightFrameRect{};
@@ -205,4 +216,9 @@ private:
     bool FSubMenuScrolling = false;
     Integer FButtonHot = -1;
     Cardinal FDownTime = 0;
+    TPopupMenu* FSubMenuPopup = nullptr;
+    bool FShowingPopupMenu = false;
+    bool FInternalHideSubMenuPopup = false;
+    Integer FPopupSwitchEntry = -1;  // the entry whose pop-up opens once the open one has ended
+    TRect FPopupOverlapRect{-1, -1, -1, -1};
 };

@@ -107,6 +107,7 @@ void TVazPreviewMenuPanel::SetSubMenuItemHot(Integer Index) {
     if (Index < 0 || Index >= List->Count() || !List->GetItem(Index)->Enabled()) return;
     FSubMenuItemHot = Index;
     DrawSubMenuItem(Index, false);
+    if (List->GetItem(Index)->SubMenu()) ShowSubMenuPopup(Index);
 }
 
 void TVazPreviewMenuPanel::SetButtonHot(Integer Index) {

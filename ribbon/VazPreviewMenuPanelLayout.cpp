@@ -43,8 +43,6 @@ TVazPreviewMenuPanel::TVazPreviewMenuPanel(TComponent* AOwner)
     FMouseTimer->OnTimer = [this](TObject*) { MouseTimerExpired(); };
 }
 
-TVazPreviewMenuPanel::~TVazPreviewMenuPanel() = default;
-
 Integer TVazPreviewMenuPanel::TopHeight() const { return FVazPreviewMenu ? FVazPreviewMenu->GetTopFrameHeight() : 26; }
 Integer TVazPreviewMenuPanel::FootHeight() const { return FVazPreviewMenu ? FVazPreviewMenu->GetButtonFrameHeight() : 0; }
 Integer TVazPreviewMenuPanel::Margin() const {
