@@ -215,7 +215,6 @@ private:
     bool FSubMenuScollDownHot = false, FSubMenuScollDownDown = false;
     bool FSubMenuScrolling = false;
     Integer FButtonHot = -1;
-    Cardinal FDownTime = 0;
     TPopupMenu* FSubMenuPopup = nullptr;
     bool FShowingPopupMenu = false;
     bool FInternalHideSubMenuPopup = false;

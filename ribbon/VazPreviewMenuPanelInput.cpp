@@ -279,7 +279,6 @@ void TVazPreviewMenuPanel::MouseDown(TMouseButton Button, TShiftState Shift, Int
     }
     const Integer Entry = SubMenuItemAtPos(X, Y);
     if (Entry >= 0 && GetShownSubItems()->GetItem(Entry)->Enabled()) {
-        FDownTime = Cardinal(GetTickCount());
         FSubMenuItemDown = Entry;
         DrawSubMenuItem(Entry, false);
         return;
@@ -315,11 +314,11 @@ void TVazPreviewMenuPanel::MouseUp(TMouseButton Button, TShiftState Shift, Integ
         return;
     }
     if (FSubMenuItemDown >= 0) {
+        // Every genuine click runs the entry, however quick: the panel makes no presses of its own.
         const Integer Pressed = FSubMenuItemDown;
         FSubMenuItemDown = -1;
         DrawSubMenuItem(Pressed, true);
-        const bool Tap = Shift.Contains(TShiftStateItem::ssTouch) || Shift.Contains(TShiftStateItem::ssPen);
-        if (Cardinal(GetTickCount()) - FDownTime > 50 || Tap) ClickSubMenuItem(Pressed);
+        ClickSubMenuItem(Pressed);
         return;
     }
     if (!FSubMenuScroller.Visible()) return;
@@ -335,7 +334,7 @@ void TVazPreviewMenuPanel::MouseUp(TMouseButton Button, TShiftState Shift, Integ
 }
 
 void TVazPreviewMenuPanel::MouseLeave() {
-    if (!FVazPreviewMenu) return;
+    if (!FVazPreviewMenu || FShowingPopupMenu) return;
     FButtonPartHot = FDropDownPartHot = false;
     FItemDown = -1;
     if (FItemHot >= 0 && !FVazPreviewMenu->MenuItems()->GetItem(FItemHot)->HasSubItems()) SetItemHot(-1);

@@ -336,11 +336,11 @@ Integer PaneInset(Integer SubMenuItem) { return SubMenuItem < 0 ? 0 : 4; }
 
 }  // namespace
 
+// The heading's height is measured with the scaled font and pad: it is used as it is, for the
+// heading, the rows, the hit tests and the row count alike.
 TRect TVazPreviewMenuPanel::GetSubMenuCaptionRect() const {
     const TRect& P = FRightFrameRect;
-    const Single Scale = FVazPreviewMenu ? FVazPreviewMenu->FDPIScale : 1.0f;
-    return TRect(P.Left + 1, P.Top + 1, P.Right - 1 - PaneInset(FSubMenuItem),
-                 P.Top + 1 + Scaled(FSubMenuCaptionHeight, Scale));
+    return TRect(P.Left + 1, P.Top + 1, P.Right - 1 - PaneInset(FSubMenuItem), P.Top + 1 + FSubMenuCaptionHeight);
 }
 
 TRect TVazPreviewMenuPanel::GetSubMenuItemRect(Integer Index) const {
@@ -350,8 +350,7 @@ TRect TVazPreviewMenuPanel::GetSubMenuItemRect(Integer Index) const {
     if (Clipped && (V < FTopSubMenuItem || V > FTopSubMenuItem + FSubMenuVisibleItemCount)) return NoRect;
     const TRect& P = FRightFrameRect;
     const Integer Arrow = FVazPreviewMenu->FScrollHeightDPI;
-    Integer Top = P.Top + 2 + Scaled(FSubMenuCaptionHeight, FVazPreviewMenu->FDPIScale) +
-                  std::abs(V - FTopSubMenuItem) * FSubMenuItemHeightDPI;
+    Integer Top = P.Top + 2 + FSubMenuCaptionHeight + std::abs(V - FTopSubMenuItem) * FSubMenuItemHeightDPI;
     if (FSubMenuScroller.CanGoBack()) Top += Arrow;
     if (FSubMenuScroller.CanGoForward() && !FSubMenuScrolling && Top > GetScrollDownRect().Top - 2) return NoRect;
     return TRect(P.Left + 2, Top, P.Right - PaneInset(FSubMenuItem) - 1, Top + FSubMenuItemHeightDPI);

@@ -132,12 +132,18 @@ TVazCustomShapeButton::TVazCustomShapeButton(TComponent* AOwner)
     FShowMenuTimer->OnTimer = [this](TObject*) { ShowMenuTimerTick(); };
 }
 
+// The frame window goes with the button; the user's frame goes back where it was, not with it.
 TVazCustomShapeButton::~TVazCustomShapeButton() {
     if (FVazPreviewMenu) {
         FVazPreviewMenu->OnDrawButtonFrameTop = nullptr;
         FVazPreviewMenu->FOnPreviewHide = nullptr;
     }
     if (FMenuFrame && FMenuFrame->Visible()) FMenuFrame->Hide();
+    HandFrameBack();
+}
+
+void TVazCustomShapeButton::HandFrameBack() {
+    if (FFrame && FMenuFrame && FFrame->Parent() == FMenuFrame) FFrame->SetParent(FFrameParent);
 }
 
 String TVazCustomShapeButton::Version() const { return PackedVersionText(Cardinal(GetVersionNr())); }
@@ -187,11 +193,13 @@ void TVazCustomShapeButton::SetUseGlobalColor(bool Value) {
 void TVazCustomShapeButton::SetFrame(TCustomFrame* Value) {
     if (Value == FFrame) return;
     if (FFrame) {
+        HandFrameBack();
         FFrame->RemoveFreeNotification(this);
         if (!Value) FFrame->SetVisible(true);
     }
     FFrame = Value;
     if (FFrame) {
+        FFrameParent = FFrame->Parent();
         FFrame->FreeNotification(this);
         FFrame->SetVisible(false);
     }

@@ -291,6 +291,7 @@ private:
     void MenuFrameHide();
     void NotifyFrameMenuHide();
     void ForEachFrameStyle(const std::function<void(IWinStyle*)>& Action);
+    void HandFrameBack();
     void SetAeroVista(bool Value);
     void SetMetroTones(bool Value);
     void SetOffice2013Tones(bool Value);
@@ -327,6 +328,7 @@ private:
     TShapeButtonLayout FLayout = TShapeButtonLayout::plPictureCenter;
     TAntiAlias FAntiAlias = TAntiAlias::aaClearType;
     TCustomFrame* FFrame = nullptr;
+    TWinControl* FFrameParent = nullptr;  // where the frame lives while the frame window does not hold it
     bool FUseGlobalColor = false;
     std::unique_ptr<TBitmap> FMenuShape, FMenuShapeDisabled, FMenuShapeHot, FMenuShapeDown;
     bool FMenuShapeInvalid = true;

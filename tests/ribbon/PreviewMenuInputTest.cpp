@@ -95,16 +95,18 @@ TEST_F(PreviewMenuInputTest, EnterRunsTheHotEntryAndEscCloses) {
     EXPECT_TRUE(FLog.empty());
 }
 
-TEST_F(PreviewMenuInputTest, AQuickMouseClickOnAnEntryDoesNothingButATouchTapRuns) {
+TEST_F(PreviewMenuInputTest, AQuickClickOnAnEntryRunsItAsATouchTapDoes) {
     Open();
     const POINT P = Centre(Panel()->GetSubMenuItemRect(0));
     TestMouseMove(P);
     TestClick(P);
-    EXPECT_TRUE(Menu->IsMenuVisible());
-    EXPECT_TRUE(FLog.empty());
-    TestClick(P, VK_LBUTTON, 0xFF515700 | 0x80);  // a touch
     EXPECT_FALSE(Menu->IsMenuVisible());
-    EXPECT_EQ(FLog, (std::vector<std::string>{"sub -1,0 hidden"}));
+    Step(1000);
+    OpenByClick();
+    TestMouseMove(P);
+    TestClick(P, VK_LBUTTON, MI_WP_SIGNATURE | MI_WP_TOUCH);
+    EXPECT_FALSE(Menu->IsMenuVisible());
+    EXPECT_EQ(FLog, (std::vector<std::string>{"sub -1,0 hidden", "sub -1,0 hidden"}));
 }
 
 TEST_F(PreviewMenuInputTest, APressedItemRunsWhereverReleasedButNotOverASplitDropDown) {

@@ -145,6 +145,31 @@ TEST_F(ShapeButtonTest, AFrameShowsInItsWindowOnlyInTheScenicOrOffice2013LookAnd
     EXPECT_EQ(Button->Frame(), nullptr);
 }
 
+TEST_F(ShapeButtonTest, TheFrameGoesBackToItsParentWhenTheButtonGoes) {
+    auto* Frame = new TFrame(Form);
+    Frame->SetParent(Form);
+    Button->SetFrame(Frame);
+    SetScenicRibbonFlag(true);
+    OpenByClick();
+    ASSERT_EQ(Frame->Parent(), Button->MenuFrame());
+    delete Button;
+    Button = nullptr;
+    EXPECT_EQ(Frame->Parent(), Form);
+    EXPECT_EQ(Form->FindComponent(Frame->Name()), Frame->Name().empty() ? nullptr : Frame);
+}
+
+TEST_F(ShapeButtonTest, AFrameWindowOfNoHeightIsNotShown) {
+    auto* Frame = new TFrame(Form);
+    Frame->SetParent(Form);
+    Button->SetFrame(Frame);
+    SetScenicRibbonFlag(true);
+    Button->SetHeight(Form->ClientHeight() + 50);  // the button reaches past the form's foot
+    OpenByClick();
+    ASSERT_NE(Button->MenuFrame(), nullptr);
+    EXPECT_GE(Button->MenuFrame()->Height(), 0);
+    EXPECT_FALSE(Button->MenuFrame()->Visible());
+}
+
 TEST_F(ShapeButtonTest, VersionIsFixed) {
     Button->SetVersion("1.2");
     EXPECT_EQ(Button->Version(), "6.2.1.5");
