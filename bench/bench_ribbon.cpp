@@ -17,6 +17,7 @@
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
 #include "ribbon/RibbonPager.h"
+#include "ribbon/VazPreviewMenuPanel.h"
 #include "ribbon/VazToolBarStylers.h"
 
 namespace {
@@ -188,8 +189,86 @@ void BM_PageControlRepaint(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+// ---------------------------------------------------------------------------------------------
+// The application menu with 8 items and 100 recent entries: opening it (layout and first paint),
+// and its paging slide, counted in 5-pixel steps. The reference paints a list box with the same
+// 108 lines.
+
+constexpr Integer MenuItemCount = 8, RecentCount = 100;
+
+String RecentTitle(Integer I) { return "release" + IntToStr(I + 1) + ".upd"; }
+
+struct TMenuForm {
+    std::unique_ptr<TForm> Form = MakeForm(800, 200);
+    TVazPreviewMenu* Menu = nullptr;
+
+    TMenuForm() {
+        Clock();
+        Menu = new TVazPreviewMenu(Form.get());
+        for (Integer I = 0; I < MenuItemCount; ++I) Menu->MenuItems()->Add()->SetCaption(ButtonCaptions[I]);
+        Menu->SetSubMenuCaption("Recent Projects");
+        for (Integer I = 0; I < RecentCount; ++I) Menu->SubMenuItems()->Add()->SetTitle(RecentTitle(I));
+        Form->Show();
+        ProcessPendingMessages();
+    }
+};
+
+TMenuForm& MenuForm() {
+    static TMenuForm F;
+    return F;
+}
+
+void BM_PreviewMenuOpen(benchmark::State& State) {
+    TMenuForm& F = MenuForm();
+    for (auto _ : State) {
+        F.Menu->ShowMenu(0, 0);
+        UpdateWindow(F.Menu->PreviewMenuWindow()->Handle());
+        State.PauseTiming();
+        F.Menu->HideMenu();
+        ProcessPendingMessages();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+// A page down and back up, each a whole slide; an item is one 5-pixel step.
+void BM_PreviewMenuSlideStep(benchmark::State& State) {
+    TMenuForm& F = MenuForm();
+    F.Menu->ShowMenu(0, 0);
+    ProcessPendingMessages();
+    TVazPreviewMenuPanel* Panel = F.Menu->Panel();
+    const Integer Steps = std::max(1, Panel->SubMenuVisibleItemCount() * Panel->SubMenuItemHeightDPI() / 5);
+    for (auto _ : State) {
+        Panel->ScrollSubMenuDown();
+        Panel->ScrollSubMenuUp();
+    }
+    State.SetItemsProcessed(State.iterations() * 2 * Steps);
+    F.Menu->HideMenu();
+    ProcessPendingMessages();
+}
+
+void BM_ListBoxRepaint108(benchmark::State& State) {
+    static std::unique_ptr<TForm> Form = MakeForm(1000, 400);
+    static TListBox* List = [] {
+        auto* L = new TListBox(Form.get());
+        L->SetParent(Form.get());
+        L->SetBounds(0, 0, 400, 108 * 16 + 4);
+        for (Integer I = 0; I < MenuItemCount; ++I) L->Items()->Add(ButtonCaptions[I]);
+        for (Integer I = 0; I < RecentCount; ++I) L->Items()->Add(RecentTitle(I));
+        Form->SetHeight(L->Height());
+        Form->Show();
+        ProcessPendingMessages();
+        return L;
+    }();
+    for (auto _ : State) Repaint(List);
+    State.SetItemsProcessed(State.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(BM_PreviewMenuOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewMenuSlideStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListBoxRepaint108)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RibbonRepaint2016White)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RibbonRepaint2007Luna)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageControlRepaint)->Unit(benchmark::kMillisecond);
@@ -201,6 +280,7 @@ int main(int argc, char** argv) {
     TRatioReporter Reporter({
         {"repaint Office 2016 White / page control", "BM_RibbonRepaint2016White", {"BM_PageControlRepaint"}, 3.0},
         {"repaint Office 2007 Luna / page control", "BM_RibbonRepaint2007Luna", {"BM_PageControlRepaint"}, 3.0},
+        {"application menu opening / list box of 108 lines", "BM_PreviewMenuOpen", {"BM_ListBoxRepaint108"}, 0},
     });
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

@@ -7,6 +7,8 @@
 
 #include "platform/forms/ExtCtrls.h"
 
+#include "platform/forms/ExtCtrls.h"
+
 using namespace smooth_listbox;
 
 namespace {

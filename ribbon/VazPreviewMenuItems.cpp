@@ -1,0 +1,308 @@
+// The application menu's model: items, sub-entries, foot buttons, their collections and the
+// action links that keep them in step with their actions.
+#include "platform/rtl/SysUtils.h"
+#include "ribbon/VazPreviewMenu.h"
+
+namespace {
+
+String StripHotkeys(const String& S) {
+    String R;
+    for (size_t I = 0; I < S.size(); ++I) {
+        if (S[I] == '&' && I + 1 < S.size()) ++I;
+        R += S[I];
+    }
+    return R;
+}
+
+bool SameCaption(const String& A, const String& B) { return AnsiSameText(StripHotkeys(A), StripHotkeys(B)); }
+
+bool Designing(TVazPreviewMenu* Menu) {
+    return Menu && Menu->ComponentState().Contains(TComponentStateItem::csDesigning);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// What the entries share
+
+TPreviewEntry::TPreviewEntry(TCollection* Collection)
+    : TCollectionItem(Collection),
+      FPicture(std::make_unique<TGDIPPicture>()),
+      FDisabledPicture(std::make_unique<TGDIPPicture>()),
+      FOfficeHint(std::make_unique<TVazHintInfo>()) {}
+
+TPreviewEntry::~TPreviewEntry() = default;
+
+TBasicAction* TPreviewEntry::Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
+
+void TPreviewEntry::SetAction(TBasicAction* Value) {
+    if (!Value) {
+        FActionLink.reset();
+        return;
+    }
+    if (!FActionLink) FActionLink = MakeActionLink();
+    FActionLink->SetAction(Value);
+    FActionLink->OnChange = [this](TObject* Sender) {
+        if (Sender == Action()) ApplyActionProperties(Action(), false);
+    };
+    if (TVazPreviewMenu* Menu = PreviewMenu()) {
+        ApplyActionProperties(Value, Value->ComponentState().Contains(TComponentStateItem::csLoading));
+        Menu->WatchAction(Value);
+    }
+}
+
+void TPreviewEntry::ApplyActionProperties(TBasicAction* AAction, bool CheckDefaults) {
+    auto* A = dynamic_cast<TCustomAction*>(AAction);
+    if (!A) return;
+    if (!CheckDefaults || (Text().empty() && WideText().empty())) SetText(A->Caption());
+    if (!CheckDefaults || FEnabled) SetEnabled(A->Enabled());
+    if (!CheckDefaults || FImageIndex == -1) FImageIndex = A->ImageIndex();
+    if (!CheckDefaults || FVisible) FVisible = A->Visible();
+}
+
+void TPreviewEntry::RefreshAction() {
+    if (Action()) ApplyActionProperties(Action(), true);
+}
+
+void TPreviewEntry::AssignPictures(TPreviewEntry* Source, bool EvenEmpty) {
+    if (EvenEmpty || !Source->FPicture->Empty()) FPicture->Assign(Source->FPicture.get());
+    if (EvenEmpty || !Source->FDisabledPicture->Empty()) FDisabledPicture->Assign(Source->FDisabledPicture.get());
+}
+
+void TPreviewEntry::AssignToAction(TPersistent* Dest, const TNotifyEvent& Handler) {
+    auto* A = dynamic_cast<TCustomAction*>(Dest);
+    if (!A) return TCollectionItem::AssignTo(Dest);
+    A->SetEnabled(FEnabled);
+    A->SetImageIndex(FImageIndex);
+    A->SetCaption(Text());
+    A->SetVisible(FVisible);
+    A->OnExecute = Handler;
+}
+
+void TPreviewEntry::RunClick(const TNotifyEvent& Handler) {
+    TVazPreviewMenu* Menu = PreviewMenu();
+    if (Handler) Handler(this);
+    else if (FActionLink && !Designing(Menu)) FActionLink->Execute(Menu);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Links
+
+bool TPreviewEntryActionLink::IsCaptionLinked() {
+    auto* A = CustomAction();
+    return A && SameCaption(FClient->Text(), A->Caption());
+}
+
+bool TPreviewEntryActionLink::IsEnabledLinked() {
+    auto* A = CustomAction();
+    return A && FClient->Enabled() == A->Enabled();
+}
+
+bool TPreviewEntryActionLink::IsImageIndexLinked() {
+    auto* A = CustomAction();
+    return A && FClient->ImageIndex() == A->ImageIndex();
+}
+
+bool TPreviewEntryActionLink::IsVisibleLinked() {
+    auto* A = CustomAction();
+    return A && FClient->Visible() == A->Visible();
+}
+
+bool TPreviewEntryActionLink::IsOnExecuteLinked() {
+    if (!TActionLink::IsOnExecuteLinked()) return false;
+    if (auto* Item = dynamic_cast<TVazPreviewMenuItem*>(FClient)) return !Item->OnClick;
+    if (auto* Sub = dynamic_cast<TVazPreviewSubMenuItem*>(FClient)) return !Sub->OnClick;
+    return !static_cast<TButtonCollectionItem*>(FClient)->OnClick;
+}
+
+void TPreviewEntryActionLink::SetCaption(const String& Value) {
+    if (IsCaptionLinked()) FClient->SetText(Value);
+}
+
+void TPreviewEntryActionLink::SetEnabled(bool Value) {
+    if (IsEnabledLinked()) FClient->SetEnabled(Value);
+}
+
+void TPreviewEntryActionLink::SetImageIndex(Integer Value) {
+    if (IsImageIndexLinked()) FClient->SetImageIndex(Value);
+}
+
+void TPreviewEntryActionLink::SetVisible(bool Value) {
+    if (IsVisibleLinked()) FClient->SetVisible(Value);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Sub-entries
+
+TVazPreviewSubMenuItem::TVazPreviewSubMenuItem(TCollection* Collection)
+    : TPreviewEntry(Collection), FNotes(std::make_unique<TStringList>()) {}
+
+TVazPreviewSubMenuItem::~TVazPreviewSubMenuItem() = default;
+
+TVazPreviewMenu* TVazPreviewSubMenuItem::PreviewMenu() const {
+    auto* List = dynamic_cast<TVazPreviewSubMenuItems*>(Collection());
+    return List ? List->PreviewMenu() : nullptr;
+}
+
+std::unique_ptr<TActionLink> TVazPreviewSubMenuItem::MakeActionLink() { return std::make_unique<TSubItemActionLink>(this); }
+
+void TVazPreviewSubMenuItem::Assign(TPersistent* Source) {
+    auto* S = dynamic_cast<TVazPreviewSubMenuItem*>(Source);
+    if (!S) return TCollectionItem::Assign(Source);
+    FTitle = S->FTitle;
+    FWideTitle = S->FWideTitle;
+    FImageIndex = S->FImageIndex;
+    FEnabled = S->FEnabled;
+    AssignPictures(S, false);
+    FOfficeHint->Assign(S->FOfficeHint.get());
+    FNotes->Assign(S->FNotes.get());
+    FWideNotes = S->FWideNotes;
+    FSeparator = S->FSeparator;
+    FShortCutHint = S->FShortCutHint;
+    FVisible = S->FVisible;
+    FTag = S->FTag;
+    SetAction(S->Action());
+    FSubMenu = S->FSubMenu;
+    OnClick = S->OnClick;
+}
+
+void TVazPreviewSubMenuItem::AssignTo(TPersistent* Dest) { AssignToAction(Dest, OnClick); }
+
+void TVazPreviewSubMenuItem::InitiateAction() {
+    if (FActionLink) FActionLink->Update();
+}
+
+void TVazPreviewSubMenuItem::Click() { RunClick(OnClick); }
+
+TVazPreviewSubMenuItems::TVazPreviewSubMenuItems(TPersistent* AOwner, TVazPreviewMenu* APreviewMenu)
+    : FOwner(AOwner), FPreviewMenu(APreviewMenu) {}
+
+void TVazPreviewSubMenuItems::InitiateActions() {
+    for (Integer I = 0; I < Count(); ++I) GetItem(I)->InitiateAction();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Items
+
+TVazPreviewMenuItem::TVazPreviewMenuItem(TCollection* Collection) : TPreviewEntry(Collection) {
+    auto* Items = dynamic_cast<TVazPreviewMenuItems*>(Collection);
+    FSubItems = std::make_unique<TVazPreviewSubMenuItems>(this, Items ? Items->PreviewMenu() : nullptr);
+}
+
+TVazPreviewMenuItem::~TVazPreviewMenuItem() = default;
+
+TVazPreviewMenu* TVazPreviewMenuItem::PreviewMenu() const {
+    auto* Items = dynamic_cast<TVazPreviewMenuItems*>(Collection());
+    return Items ? Items->PreviewMenu() : nullptr;
+}
+
+std::unique_ptr<TActionLink> TVazPreviewMenuItem::MakeActionLink() { return std::make_unique<TItemActionLink>(this); }
+
+void TVazPreviewMenuItem::SetCaption(const String& Value) {
+    if (Value == FCaption) return;
+    FCaption = Value;
+    if (TVazPreviewMenu* Menu = PreviewMenu()) Menu->MenuItemChanged(Index());
+}
+
+void TVazPreviewMenuItem::SetEnabled(bool Value) {
+    if (Value == FEnabled) return;
+    FEnabled = Value;
+    if (TVazPreviewMenu* Menu = PreviewMenu()) Menu->MenuItemChanged(Index());
+}
+
+void TVazPreviewMenuItem::ApplyActionProperties(TBasicAction* AAction, bool CheckDefaults) {
+    TVazPreviewMenu* Menu = PreviewMenu();
+    if (Menu && !Designing(Menu) && !Menu->ComponentState().Contains(TComponentStateItem::csLoading)) AAction->Update();
+    TPreviewEntry::ApplyActionProperties(AAction, CheckDefaults);
+}
+
+void TVazPreviewMenuItem::Assign(TPersistent* Source) {
+    auto* S = dynamic_cast<TVazPreviewMenuItem*>(Source);
+    if (!S) return TCollectionItem::Assign(Source);
+    FCaption = S->FCaption;
+    FWideCaption = S->FWideCaption;
+    FTag = S->FTag;
+    FImageIndex = S->FImageIndex;
+    FEnabled = S->FEnabled;
+    AssignPictures(S, false);
+    FOfficeHint->Assign(S->FOfficeHint.get());
+    FSubItems->Assign(S->FSubItems.get());
+    FSubMenuCaption = S->FSubMenuCaption;
+    FSubMenuItemHeight = S->FSubMenuItemHeight;
+    FWideSubMenuCaption = S->FWideSubMenuCaption;
+    FSeparator = S->FSeparator;
+    FSubMenuItemSpacing = S->FSubMenuItemSpacing;
+    FSubMenuItemIndex = S->FSubMenuItemIndex;
+    FCanSelect = S->FCanSelect;
+    FShortCutSubItemsHint = S->FShortCutSubItemsHint;
+    FShortCutHint = S->FShortCutHint;
+    FVisible = S->FVisible;
+    OnClick = S->OnClick;
+    SetAction(S->Action());
+}
+
+void TVazPreviewMenuItem::AssignTo(TPersistent* Dest) { AssignToAction(Dest, OnClick); }
+
+void TVazPreviewMenuItem::InitiateAction() {
+    if (FActionLink) FActionLink->Update();
+    FSubItems->InitiateActions();
+}
+
+void TVazPreviewMenuItem::RefreshActions() {
+    RefreshAction();
+    for (Integer I = 0; I < FSubItems->Count(); ++I) FSubItems->GetItem(I)->RefreshAction();
+}
+
+void TVazPreviewMenuItem::Click() { RunClick(OnClick); }
+
+TVazPreviewMenuItems::TVazPreviewMenuItems(TVazPreviewMenu* AOwner) : FOwner(AOwner) {}
+
+TPersistent* TVazPreviewMenuItems::GetOwner() const { return FOwner; }
+
+void TVazPreviewMenuItems::InitiateActions() {
+    for (Integer I = 0; I < Count(); ++I) GetItem(I)->InitiateAction();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Foot buttons
+
+TButtonCollectionItem::TButtonCollectionItem(TCollection* Collection)
+    : TPreviewEntry(Collection), FFont(std::make_unique<TFont>()) {}
+
+TButtonCollectionItem::~TButtonCollectionItem() = default;
+
+TVazPreviewMenu* TButtonCollectionItem::PreviewMenu() const {
+    auto* List = dynamic_cast<TButtonCollection*>(Collection());
+    return List ? List->PreviewMenu() : nullptr;
+}
+
+std::unique_ptr<TActionLink> TButtonCollectionItem::MakeActionLink() { return std::make_unique<TButtonItemActionLink>(this); }
+
+// A button takes the action's Enabled once, when bound, and never its OnExecute as a handler.
+void TButtonCollectionItem::ApplyActionProperties(TBasicAction* AAction, bool CheckDefaults) {
+    auto* A = dynamic_cast<TCustomAction*>(AAction);
+    if (!A) return;
+    if (!CheckDefaults || FCaption.empty()) FCaption = A->Caption();
+    if (!CheckDefaults || FEnabled) FEnabled = A->Enabled();
+    if (!CheckDefaults || FImageIndex == -1) FImageIndex = A->ImageIndex();
+    if (!CheckDefaults || FVisible) FVisible = A->Visible();
+}
+
+void TButtonCollectionItem::Assign(TPersistent* Source) {
+    auto* S = dynamic_cast<TButtonCollectionItem*>(Source);
+    if (!S) return TCollectionItem::Assign(Source);
+    FCaption = S->FCaption;
+    FVisible = S->FVisible;
+    FTag = S->FTag;
+    FImageIndex = S->FImageIndex;
+    FEnabled = S->FEnabled;
+    FWidth = S->FWidth;
+    AssignPictures(S, true);
+    FOfficeHint->Assign(S->FOfficeHint.get());
+    FFont->Assign(S->FFont.get());
+    SetAction(S->Action());
+}
+
+TButtonCollection::TButtonCollection(TVazPreviewMenu* AOwner) : FOwner(AOwner) {}
+
+TPersistent* TButtonCollection::GetOwner() const { return FOwner; }

@@ -1,0 +1,205 @@
+// The application menu panel's mouse, keyboard, key tips and paging scroll, driven by
+// synthesized input on the manual clock.
+#include "tests/ribbon/PreviewMenuFixture.h"
+
+namespace {
+
+class PreviewMenuInputTest : public PreviewMenuTest {
+protected:
+    void Open(Integer Recent = 3) {
+        FillMenu(Recent);
+        OpenByClick();
+        ASSERT_TRUE(Menu->IsMenuVisible());
+    }
+    void Key(Word K) {
+        SendMessage(Panel()->Handle(), WM_KEYDOWN, K, 0);
+        ProcessPendingMessages();
+    }
+    void MoveTo(Integer Item) { TestMouseMove(Centre(Panel()->GetItemRect(Item))); }
+};
+
+TEST_F(PreviewMenuInputTest, TheMouseShowsAnItemsListOnlyAfterResting300Ms) {
+    Open();
+    MoveTo(2);
+    EXPECT_EQ(Panel()->ItemHot(), 2);
+    EXPECT_EQ(Panel()->SubMenuItem(), -1) << "the recent list still shows";
+    Step(290);
+    EXPECT_EQ(Panel()->SubMenuItem(), -1);
+    Step(20);
+    EXPECT_EQ(Panel()->SubMenuItem(), 2);
+    // Resting on an item without sub-items brings the own list back.
+    MoveTo(0);
+    Step(320);
+    EXPECT_EQ(Panel()->SubMenuItem(), -1);
+}
+
+TEST_F(PreviewMenuInputTest, TheMouseMovedOnBeforeTheTimerShowsTheItemUnderIt) {
+    Open();
+    MoveTo(2);
+    Step(100);
+    MoveTo(3);
+    Step(320);
+    EXPECT_EQ(Panel()->SubMenuItem(), -1);
+    EXPECT_EQ(Panel()->ItemHot(), 3);
+}
+
+TEST_F(PreviewMenuInputTest, TheKeyboardShowsAnItemsListAtOnceAndMovingIntoThePaneKeepsIt) {
+    Open();
+    while (Panel()->ItemHot() != 1) Key(VK_DOWN);
+    Key(VK_DOWN);
+    EXPECT_EQ(Panel()->ItemHot(), 2);
+    EXPECT_EQ(Panel()->SubMenuItem(), 2);
+    TestMouseMove(Centre(Panel()->GetSubMenuItemRect(1)));
+    EXPECT_EQ(Panel()->ItemHot(), 2);
+    EXPECT_EQ(Panel()->SubMenuItem(), 2);
+    EXPECT_EQ(Panel()->SubMenuItemHot(), 1);
+}
+
+TEST_F(PreviewMenuInputTest, TabWalksItemsEntriesAndButtonsAndShiftTabComesBack) {
+    Open();
+    while (Panel()->ItemHot() != 3) Key(VK_TAB);
+    Key(VK_TAB);
+    EXPECT_EQ(Panel()->ButtonHot(), 1) << "after the last item: the last button in list order, the leftmost";
+    Key(VK_TAB);
+    EXPECT_EQ(Panel()->ButtonHot(), 0);
+    // Into the pane and back with Shift+Tab.
+    Panel()->SetButtonHot(-1);
+    Panel()->SetItemHot(2);
+    Key(VK_RIGHT);
+    EXPECT_EQ(Panel()->SubMenuItemHot(), 0);
+    BYTE Keys[256] = {};
+    Keys[VK_SHIFT] = 0x80;
+    SetKeyboardState(Keys);
+    Key(VK_TAB);
+    EXPECT_EQ(Panel()->SubMenuItemHot(), -1);
+    EXPECT_EQ(Panel()->ItemHot(), 3) << "the first entry's Shift+Tab goes to the last item";
+    Keys[VK_SHIFT] = 0;
+    SetKeyboardState(Keys);
+}
+
+TEST_F(PreviewMenuInputTest, EnterRunsTheHotEntryAndEscCloses) {
+    Open();
+    Panel()->SetItemHot(-1);
+    Key(VK_RETURN);
+    EXPECT_TRUE(Menu->IsMenuVisible()) << "nothing hot: nothing runs";
+    Key(VK_RIGHT);
+    EXPECT_EQ(Panel()->ItemHot(), 0) << "Right with no item hot takes the first";
+    Key(VK_RETURN);
+    EXPECT_FALSE(Menu->IsMenuVisible());
+    EXPECT_EQ(FLog, (std::vector<std::string>{"item &New", "menu item 0 hidden"}));
+    FLog.clear();
+    Step(1000);
+    OpenByClick();
+    Key(VK_ESCAPE);
+    EXPECT_FALSE(Menu->IsMenuVisible());
+    EXPECT_TRUE(FLog.empty());
+}
+
+TEST_F(PreviewMenuInputTest, AQuickClickOnAnEntryRunsItAsATouchTapDoes) {
+    Open();
+    const POINT P = Centre(Panel()->GetSubMenuItemRect(0));
+    TestMouseMove(P);
+    TestClick(P);
+    EXPECT_FALSE(Menu->IsMenuVisible());
+    Step(1000);
+    OpenByClick();
+    TestMouseMove(P);
+    TestClick(P, VK_LBUTTON, MI_WP_SIGNATURE | MI_WP_TOUCH);
+    EXPECT_FALSE(Menu->IsMenuVisible());
+    EXPECT_EQ(FLog, (std::vector<std::string>{"sub -1,0 hidden", "sub -1,0 hidden"}));
+}
+
+TEST_F(PreviewMenuInputTest, APressedItemRunsWhereverReleasedButNotOverASplitDropDown) {
+    Open();
+    TestMouseMove(Centre(Panel()->GetItemRect(0)));
+    TestMouseDown(Centre(Panel()->GetItemRect(0)));
+    const TRect Pane = Panel()->GetRightFrameRect();
+    const POINT Off = OnPanel(Pane.Left + 20, Pane.Bottom - 3);  // inside the panel, on no entry
+    TestMouseMove(Off);
+    TestMouseUp(Off);
+    EXPECT_EQ(FLog.front(), "item &New");
+    // A split item: released over its drop-down part nothing runs.
+    FLog.clear();
+    Menu->MenuItems()->GetItem(2)->SetCanSelect(true);
+    Step(1000);
+    OpenByClick();
+    const TRect Drop = Panel()->GetItemDropDownRect(2);
+    TestMouseMove(Centre(Drop));
+    TestMouseDown(Centre(Drop));
+    TestMouseUp(Centre(Drop));
+    EXPECT_TRUE(Menu->IsMenuVisible());
+    EXPECT_TRUE(FLog.empty());
+}
+
+TEST_F(PreviewMenuInputTest, MnemonicsRunItemsOrShowTheirLists) {
+    Open();
+    Panel()->SetSubMenuItemHot(-1);
+    SendMessage(Panel()->Handle(), CM_DIALOGCHAR, 'a', 0);
+    EXPECT_EQ(Panel()->SubMenuItem(), 2) << "an item with sub-items and no CanSelect shows its list";
+    EXPECT_TRUE(Menu->IsMenuVisible());
+    Panel()->SetSubMenuItemHot(0);
+    SendMessage(Panel()->Handle(), CM_DIALOGCHAR, 't', 0);
+    EXPECT_EQ(FLog, (std::vector<std::string>{"sub 2,1 hidden"}));
+}
+
+TEST_F(PreviewMenuInputTest, KeyTipsNarrowAsTypedAndRunTheFullMatch) {
+    Open();
+    Menu->MenuItems()->GetItem(0)->SetShortCutHint("NA");
+    Menu->MenuItems()->GetItem(1)->SetShortCutHint("NB");
+    Menu->ShowShortCutHints();
+    ASSERT_TRUE(Panel()->ItemShortCutHintsShowing());
+    const UINT Beeps = MessageBeepCount();
+    Key('N');
+    EXPECT_TRUE(Menu->MenuItems()->GetItem(0)->FShortCutHintShowing);
+    EXPECT_TRUE(Menu->MenuItems()->GetItem(1)->FShortCutHintShowing);
+    EXPECT_FALSE(Menu->MenuItems()->GetItem(3)->FShortCutHintShowing) << "'X' does not start with 'N'";
+    Key(VK_CONTROL);
+    EXPECT_EQ(MessageBeepCount(), Beeps) << "keys a key tip cannot hold are ignored without a beep";
+    Key('B');
+    EXPECT_FALSE(Menu->IsMenuVisible());
+    EXPECT_EQ(FLog.front(), "item &Open");
+}
+
+TEST_F(PreviewMenuInputTest, AKeyMatchingNoTipBeeps) {
+    Open();
+    Menu->ShowShortCutHints();
+    const UINT Beeps = MessageBeepCount();
+    Key('Q');
+    EXPECT_EQ(MessageBeepCount(), Beeps + 1);
+    EXPECT_TRUE(Menu->IsMenuVisible());
+}
+
+TEST_F(PreviewMenuInputTest, ASubListTipOpensTheListWithItsFirstEntryHotAndItsTips) {
+    Open();
+    Menu->MenuItems()->GetItem(2)->SetShortCutSubItemsHint("S");
+    Menu->ShowShortCutHints();
+    Key('S');
+    EXPECT_EQ(Panel()->SubMenuItem(), 2);
+    EXPECT_EQ(Panel()->SubMenuItemHot(), 0);
+    EXPECT_TRUE(Panel()->SubItemShortCutHintsShowing());
+    Key('T');
+    EXPECT_EQ(FLog, (std::vector<std::string>{"sub 2,1 hidden"}));
+}
+
+TEST_F(PreviewMenuInputTest, TheDownArrowPagesTheListBySlidingItIntoPlace) {
+    FillMenu(30);
+    Menu->SetSubMenuItemHeight(30);
+    OpenByClick();
+    const Integer Rows = Panel()->SubMenuVisibleItemCount();
+    ASSERT_TRUE(Panel()->SubMenuScroller().CanGoForward());
+    const TRect Down = Panel()->GetScrollDownRect();
+    TestMouseMove(Centre(Down));
+    TestClick(Centre(Down));
+    EXPECT_EQ(Panel()->TopSubMenuItem(), Rows);
+    EXPECT_EQ(Panel()->SubMenuScroller().Position(), 1);
+    EXPECT_TRUE(Panel()->SubMenuScroller().CanGoBack());
+    EXPECT_NE(Panel()->GetSubMenuItemRect(Rows).Left, -1);
+    EXPECT_EQ(Panel()->GetSubMenuItemRect(0).Left, -1);
+    // The last page stops the way forward; a click on a row of it runs that entry.
+    while (Panel()->SubMenuScroller().CanGoForward()) Panel()->ScrollSubMenuDown();
+    const Integer Last = 29;
+    SlowClick(Centre(Panel()->GetSubMenuItemRect(Last)));
+    EXPECT_EQ(FLog, (std::vector<std::string>{"sub -1,29 hidden"}));
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The application menu open in every look of its styler (hot and split items, a separator, a
+// scrolled recent list, key tips, an item's list) and the application button as orb,
+// rectangle, scenic and flat in its states, written to one PNG to look at.
+#include "platform/forms/PngImage.h"
+#include "ribbon/VazPreviewMenuStylers.h"
+#include "tests/ribbon/PreviewMenuFixture.h"
+#include "tests/support/TempFolder.h"
+#include "toolbarlook/VazToolBarMessages.h"
+
+namespace {
+
+const char* const LookNames[] = {
+    "Office 2003 Blue", "Office 2003 Silver", "Office 2003 Olive", "Office 2003 Classic", "Office 2007 Luna",
+    "Office 2007 Obsidian", "Windows XP", "Whidbey", "Custom", "Office XP", "Office 2007 Silver", "Windows Vista",
+    "Windows 7", "Terminal", "Office 2010 Blue", "Office 2010 Silver", "Office 2010 Black", "Windows 8",
+    "Office 2013 White", "Office 2013 Lightgray", "Office 2013 Gray", "Windows 10", "Office 2016 White",
+    "Office 2016 gray", "Office 2016 Black"};
+
+constexpr Integer Columns = 4, LabelHeight = 18, Gap = 8;
+
+class PreviewMenuSheetTest : public PreviewMenuTest {
+protected:
+    void TearDown() override {
+        MetroTones = AppButtonTones = ClearTones();
+        PreviewMenuTest::TearDown();
+    }
+    void BuildMenu() {
+        const char* Captions[] = {"&New Project", "&Open...", "Save &As", "&Print", "E&xit"};
+        for (const char* Caption : Captions) Menu->MenuItems()->Add()->SetCaption(Caption);
+        Menu->MenuItems()->GetItem(1)->SetSeparator(true);
+        TVazPreviewMenuItem* SaveAs = Menu->MenuItems()->GetItem(2);
+        SaveAs->SetCanSelect(true);
+        SaveAs->SetSubMenuCaption("Save a copy of the project");
+        for (const char* Title : {"&Update project", "&Template"}) {
+            TVazPreviewSubMenuItem* Entry = SaveAs->SubItems()->Add();
+            Entry->SetTitle(Title);
+            Entry->Notes()->Add("Saves the project in this format");
+        }
+        Menu->MenuItems()->GetItem(3)->SetEnabled(false);
+        Menu->SetSubMenuCaption("Recent Projects");
+        for (Integer I = 1; I <= 14; ++I) Menu->SubMenuItems()->Add()->SetTitle("&" + IntToStr(I % 10) + " release" + IntToStr(I) + ".upd");
+        Menu->SubMenuItems()->GetItem(1)->SetSeparator(true);
+        for (const char* Caption : {"Options", "Exit Shipwright"}) Menu->Buttons()->Add()->SetCaption(Caption);
+        Menu->Buttons()->GetItem(1)->SetWidth(110);
+        Menu->SetSubMenuItemHeight(24);
+    }
+    void Shoot(HWND Window, const String& Label) {
+        ProcessPendingMessages();
+        const String File = Folder.Path() + "/cell" + IntToStr(Integer(FCells.size())) + ".png";
+        ASSERT_TRUE(WriteWindowToPng(Window, File));
+        FCells.push_back({Label, File});
+    }
+    void WriteSheet(const String& FileName) {
+        Integer CellW = 0, CellH = 0;
+        std::vector<std::unique_ptr<TPngImage>> Images;
+        for (const auto& Cell : FCells) {
+            Images.push_back(std::make_unique<TPngImage>());
+            Images.back()->LoadFromFile(Cell.second);
+            CellW = std::max(CellW, Images.back()->Width());
+            CellH = std::max(CellH, Images.back()->Height());
+        }
+        const Integer Rows = (Integer(FCells.size()) + Columns - 1) / Columns;
+        TBitmap Sheet(Columns * (CellW + Gap) + Gap, Rows * (CellH + LabelHeight + Gap) + Gap);
+        TCanvas* C = Sheet.Canvas();
+        C->Brush()->SetColor(0xE0E0E0);
+        C->FillRect({0, 0, Sheet.Width(), Sheet.Height()});
+        for (size_t I = 0; I < FCells.size(); ++I) {
+            const Integer X = Gap + Integer(I % Columns) * (CellW + Gap);
+            const Integer Y = Gap + Integer(I / Columns) * (CellH + LabelHeight + Gap);
+            C->Font()->SetColor(clBlack);
+            C->Brush()->SetStyle(TBrushStyle::bsClear);
+            C->TextOut(X, Y, FCells[I].first);
+            C->Draw(X, Y + LabelHeight, Images[I].get());
+        }
+        TPngImage Png;
+        Png.Assign(&Sheet);
+        Png.SaveToFile(FileName);
+    }
+
+    TTempFolder Folder;
+    std::vector<std::pair<String, String>> FCells;
+};
+
+TEST_F(PreviewMenuSheetTest, TheMenuInEveryLookAndTheButtonInItsStates) {
+    BuildMenu();
+    auto* Styler = new TVazPreviewMenuOfficeStyler(Form);
+    Menu->SetStyler(Styler);
+    for (Integer Look = 0; Look < 25; ++Look) {
+        if (TPreviewMenuStyle(Look) == TPreviewMenuStyle::psCustom) continue;
+        Styler->SetStyle(TPreviewMenuStyle(Look));
+        Menu->HideMenu();
+        Menu->ShowMenu(100, 100);
+        TVazPreviewMenuPanel* P = Panel();
+        String Label = LookNames[Look];
+        switch (Look % 4) {
+            case 0:
+                P->SetItemHot(0);
+                P->ScrollSubMenuDown();
+                P->SetSubMenuItemHot(P->SubMenuScroller().Position() * P->SubMenuVisibleItemCount() + 1);
+                Label += ", scrolled";
+                break;
+            case 1:
+                Menu->ShowShortCutHints();
+                Label += ", key tips";
+                break;
+            case 2:
+                P->SetItemHot(2);
+                P->SetSubMenuItemHot(0);
+                Label += ", split item's list";
+                break;
+            default:
+                TestMouseMove(Centre(P->GetItemDropDownRect(2)));
+                TestMouseMove(Centre(P->GetSubMenuItemRect(0)));
+                Label += ", hover";
+                break;
+        }
+        P->Invalidate();
+        Shoot(Window()->Handle(), Label);
+    }
+    Menu->HideMenu();
+
+    // The button in its looks and states, on a small ribbon of its own.
+    const auto ButtonCell = [&](const String& Label, const std::function<void()>& Set) {
+        Button->SetBounds(5, 6, 45, 45);
+        Set();
+        Pager->Invalidate();
+        Button->Invalidate();
+        Shoot(Form->Handle(), Label);
+    };
+    ButtonCell("Orb", [&] {});
+    ButtonCell("Orb, hot", [&] { TestMouseMove(At(Button, 20, 20)); });
+    ButtonCell("Orb, pressed", [&] { TestMouseDown(At(Button, 20, 20)); });
+    TestMouseUp(At(Button, 200, 200));
+    Step(1000);
+    ButtonCell("Orb, disabled", [&] { Button->SetEnabled(false); });
+    Button->SetEnabled(true);
+    ButtonCell("Rectangle, application colour", [&] {
+        Button->SetComponentStyleAndAppColor(TVexonStyle::tsOffice2010Blue, 0xB06020);
+        Button->SetBounds(0, 3, 55, 24);
+    });
+    ButtonCell("Scenic on glass, menu glyph", [&] {
+        SetScenicRibbonFlag(true);
+        SetGlassFlag(true);
+        Button->Appearance()->SetShowMenuShape(true);
+        Button->InitializeColors();
+        Button->InitializeStyle();
+    });
+    SetScenicRibbonFlag(false);
+    SetGlassFlag(false);
+    ButtonCell("Flat tones", [&] {
+        MetroTones = CreateMetroTones(true, 0xC07040, clWhite);
+        SendMessage(Button->Handle(), ToolBarMessages().TBSetMetro, 1, 0);
+    });
+    ButtonCell("Flat tones, hot", [&] { TestMouseMove(At(Button, 10, 10)); });
+    WriteSheet(SHIPWRIGHT_BINARY_DIR "/preview-menu-sheet.png");
+}
+
+}  // namespace

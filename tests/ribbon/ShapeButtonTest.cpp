@@ -1,0 +1,178 @@
+// The application button: states, groups, looks and tones, the frame window, the key tip.
+#include "toolbarlook/VazToolBarMessages.h"
+#include "tests/ribbon/PreviewMenuFixture.h"
+
+namespace {
+
+class ShapeButtonTest : public PreviewMenuTest {
+protected:
+    void TearDown() override {
+        MetroTones = AppButtonTones = ClearTones();
+        PreviewMenuTest::TearDown();
+    }
+    TVazShapeButton* AddGroupButton(Integer X, Integer Group) {
+        auto* B = new TVazShapeButton(Form);
+        B->SetParent(Form);
+        B->SetBounds(X, 150, 40, 30);
+        B->SetGroupIndex(Group);
+        return B;
+    }
+};
+
+TEST_F(ShapeButtonTest, ReleasedOutsideAfterAPressNothingChangesAndACheckButtonWithAnActionDoesNotToggle) {
+    Button->SetVazPreviewMenu(nullptr);
+    Button->SetStyle(TVazToolButtonStyle::tasCheck);
+    TestMouseDown(At(Button, 10, 10));
+    EXPECT_EQ(Button->State(), TVazButtonState::absDown);
+    TestMouseMove(At(Button, 200, 200));
+    TestMouseUp(At(Button, 200, 200));
+    EXPECT_FALSE(Button->Down());
+    TestClick(At(Button, 10, 10));
+    EXPECT_TRUE(Button->Down()) << "a check button toggles when released inside";
+    Button->SetDown(false);
+    Button->SetAction(new TAction(Form));
+    Step(1000);
+    TestClick(At(Button, 10, 10));
+    EXPECT_FALSE(Button->Down());
+}
+
+TEST_F(ShapeButtonTest, AGroupKeepsOneButtonDown) {
+    TVazShapeButton* A = AddGroupButton(10, 1);
+    TVazShapeButton* B = AddGroupButton(60, 1);
+    A->SetDown(true);
+    B->SetDown(true);
+    EXPECT_FALSE(A->Down());
+    EXPECT_TRUE(B->Down());
+    B->SetDown(false);
+    EXPECT_TRUE(B->Down()) << "without AllowAllUp the down button stays";
+    TVazShapeButton* Alone = AddGroupButton(110, 0);
+    Alone->SetDown(true);
+    EXPECT_FALSE(Alone->Down());
+}
+
+TEST_F(ShapeButtonTest, AnApplicationColourMakesARectangleOfDerivedColours) {
+    Button->SetComponentStyleAndAppColor(TVexonStyle::tsOffice2013White, clNone);
+    EXPECT_EQ(Button->Appearance()->Shape(), TVazButtonShape::bsOrb);
+    Button->SetComponentStyleAndAppColor(TVexonStyle::tsOffice2013White, 0x804020);
+    TVazShapeButtonAppearance* A = Button->Appearance();
+    EXPECT_EQ(A->Shape(), TVazButtonShape::bsRectangle);
+    EXPECT_EQ(A->ColorMirror(), 0x804020);
+    EXPECT_EQ(A->BorderColor(), 0x4D2613);  // 40 % darker
+    EXPECT_EQ(A->Color(), 0xA67963);        // 30 % lighter
+    EXPECT_EQ(A->ColorDown(), A->Color());
+    EXPECT_FALSE(Button->UseGlobalColor());
+}
+
+TEST_F(ShapeButtonTest, ShapeAndBoundsFollowTheLook) {
+    Button->Appearance()->SetShape(TVazButtonShape::bsRectangle);
+    Button->InitializeStyle();
+    EXPECT_EQ(Button->Appearance()->Shape(), TVazButtonShape::bsOrb);
+    EXPECT_EQ(Button->BoundsRect(), TRect(5, 6, 50, 51));
+    SetScenicRibbonFlag(true);
+    Button->ChangeStyle(true, 0);
+    EXPECT_EQ(Button->Appearance()->Shape(), TVazButtonShape::bsRectangle);
+    EXPECT_EQ(Button->Width(), 55);
+    EXPECT_EQ(Button->Height(), Pager->DefTabHeight() - 2);
+}
+
+TEST_F(ShapeButtonTest, FlatToneMessagesEnterAndLeaveTheFlatLook) {
+    const TToolBarMessages& M = ToolBarMessages();
+    SendMessage(Button->Handle(), M.TBSetMetro, 1, 0);
+    EXPECT_FALSE(Button->ITones()) << "empty tones change nothing";
+    MetroTones = CreateMetroTones(true, 0xC07040, clWhite);
+    SendMessage(Button->Handle(), M.TBSetMetro, 1, 0);
+    ASSERT_TRUE(Button->ITones());
+    ASSERT_NE(Button->MetroAppearance(), nullptr);
+    EXPECT_EQ(Button->MetroAppearance()->Color(), MetroTones.Background.BrushColor);
+    EXPECT_TRUE(Button->MetroAppearance()->ShowMenuShape());
+    EXPECT_EQ(Button->Left(), 0);
+    SendMessage(Button->Handle(), M.TBSetMetro, 0, 0);
+    EXPECT_FALSE(Button->ITones());
+    // Application-button tones mark the Office 2013 variant even when empty.
+    SendMessage(Button->Handle(), M.TBSetOffice2013, 1, 0);
+    EXPECT_TRUE(Button->Office2013());
+    EXPECT_FALSE(Button->ITones());
+}
+
+TEST_F(ShapeButtonTest, TheKeyTipRidesOnHintShowAndNeverReachesTheHintMachinery) {
+    Button->SetShortCutHint("F");
+    EXPECT_EQ(SendMessage(Button->Handle(), CM_HINTSHOW, 1, 1), 1);
+    TShortCutHintWindow* Tip = Button->ShortCutHintWindow();
+    ASSERT_NE(Tip, nullptr);
+    EXPECT_TRUE(Tip->Visible());
+    EXPECT_EQ(SendMessage(Button->Handle(), CM_HINTSHOW, 1, 0), 1);
+    EXPECT_EQ(Button->ShortCutHintWindow(), nullptr);
+    SendMessage(Button->Handle(), CM_HINTSHOW, 1, 1);
+    EXPECT_NE(Button->ShortCutHintWindow(), nullptr) << "a later show makes a new one";
+    const TToolBarMessages& M = ToolBarMessages();
+    SendMessage(Button->Handle(), M.TBShowShortCutHint, 1, 0);  // ignored
+}
+
+TEST_F(ShapeButtonTest, TheTypedKeyTipOpensTheMenuWithItsTips) {
+    FillMenu();
+    Button->SetShortCutHint("F");
+    BYTE Keys[256] = {};
+    Keys[VK_MENU] = 0x80;
+    SetKeyboardState(Keys);
+    EXPECT_EQ(SendMessage(Button->Handle(), CM_DIALOGCHAR, 'f', 0), 1);
+    Keys[VK_MENU] = 0;
+    SetKeyboardState(Keys);
+    Step(TVazCustomShapeButton::ShowMenuDelay + 10);
+    ASSERT_TRUE(Menu->IsMenuVisible());
+    EXPECT_TRUE(Panel()->ItemShortCutHintsShowing());
+}
+
+TEST_F(ShapeButtonTest, AFrameShowsInItsWindowOnlyInTheScenicOrOffice2013LookAndToggles) {
+    FillMenu();
+    auto* Frame = new TFrame(Form);
+    Frame->SetParent(Form);
+    Button->SetFrame(Frame);
+    EXPECT_FALSE(Frame->Visible());
+    OpenByClick();
+    EXPECT_TRUE(Menu->IsMenuVisible()) << "outside those looks the menu opens";
+    Menu->HideMenu();
+    SetScenicRibbonFlag(true);
+    Step(1000);
+    OpenByClick();
+    ASSERT_NE(Button->MenuFrame(), nullptr);
+    EXPECT_TRUE(Button->MenuFrame()->Visible());
+    EXPECT_EQ(Button->MenuFrame()->Width(), Pager->Width());
+    EXPECT_EQ(Frame->Parent(), Button->MenuFrame());
+    Step(1000);
+    OpenByClick();
+    EXPECT_FALSE(Button->MenuFrame()->Visible()) << "a second opening hides it";
+    delete Frame;
+    EXPECT_EQ(Button->Frame(), nullptr);
+}
+
+TEST_F(ShapeButtonTest, TheFrameGoesBackToItsParentWhenTheButtonGoes) {
+    auto* Frame = new TFrame(Form);
+    Frame->SetParent(Form);
+    Button->SetFrame(Frame);
+    SetScenicRibbonFlag(true);
+    OpenByClick();
+    ASSERT_EQ(Frame->Parent(), Button->MenuFrame());
+    delete Button;
+    Button = nullptr;
+    EXPECT_EQ(Frame->Parent(), Form);
+    EXPECT_EQ(Form->FindComponent(Frame->Name()), Frame->Name().empty() ? nullptr : Frame);
+}
+
+TEST_F(ShapeButtonTest, AFrameWindowOfNoHeightIsNotShown) {
+    auto* Frame = new TFrame(Form);
+    Frame->SetParent(Form);
+    Button->SetFrame(Frame);
+    SetScenicRibbonFlag(true);
+    Button->SetHeight(Form->ClientHeight() + 50);  // the button reaches past the form's foot
+    OpenByClick();
+    ASSERT_NE(Button->MenuFrame(), nullptr);
+    EXPECT_GE(Button->MenuFrame()->Height(), 0);
+    EXPECT_FALSE(Button->MenuFrame()->Visible());
+}
+
+TEST_F(ShapeButtonTest, VersionIsFixed) {
+    Button->SetVersion("1.2");
+    EXPECT_EQ(Button->Version(), "6.2.1.5");
+}
+
+}  // namespace
