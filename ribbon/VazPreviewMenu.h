@@ -19,7 +19,6 @@
 class TVazPreviewMenu;
 class TVazPreviewMenuPanel;
 class TPreviewMenuWindow;
-class TVazPreviewMenuPanelAccess;
 
 // The unit's own colour helpers and drawing routines: their names are taken elsewhere with
 // other meanings.
