@@ -19,7 +19,6 @@
 class TVazPreviewMenu;
 class TVazPreviewMenuPanel;
 class TPreviewMenuWindow;
-class TVazPreviewMenuPanelAccess;
 
 // The unit's own colour helpers and drawing routines: their names are taken elsewhere with
 // other meanings.
@@ -211,7 +210,8 @@ protected:
     std::unique_ptr<TActionLink> FActionLink;
 };
 
-// A collection of one entry kind, read and written as that kind.
+// A collection of one entry kind, read and written as that kind. Its owner (the menu or a menu
+// item) is what streaming and design see; the menu is what its entries serve.
 template <class TItem>
 class TPreviewCollection : public TCollection {
 public:
@@ -219,9 +219,16 @@ public:
     TItem* Insert(Integer Index) { return static_cast<TItem*>(TCollection::Insert(Index)); }
     TItem* GetItem(Integer Index) const { return static_cast<TItem*>(Items(Index)); }
     void SetItem(Integer Index, TItem* Value) { SetItems(Index, Value); }
+    TVazPreviewMenu* PreviewMenu() const { return FPreviewMenu; }
 
 protected:
-    TPreviewCollection() : TCollection(CollectionItemClass<TItem>()) {}
+    TPreviewCollection(TPersistent* AOwner, TVazPreviewMenu* APreviewMenu)
+        : TCollection(CollectionItemClass<TItem>()), FOwner(AOwner), FPreviewMenu(APreviewMenu) {}
+    TPersistent* GetOwner() const override { return FOwner; }
+
+private:
+    TPersistent* FOwner;
+    TVazPreviewMenu* FPreviewMenu;
 };
 
 // An entry of the right-hand pane.
@@ -274,16 +281,8 @@ private:
 class TVazPreviewSubMenuItems : public TPreviewCollection<TVazPreviewSubMenuItem> {
 public:
     // AOwner: the menu or the menu item that owns the list; APreviewMenu: the menu.
-    TVazPreviewSubMenuItems(TPersistent* AOwner, TVazPreviewMenu* APreviewMenu);
+    TVazPreviewSubMenuItems(TPersistent* AOwner, TVazPreviewMenu* APreviewMenu) : TPreviewCollection(AOwner, APreviewMenu) {}
     void InitiateActions();
-    TVazPreviewMenu* PreviewMenu() const { return FPreviewMenu; }
-
-protected:
-    TPersistent* GetOwner() const override { return FOwner; }
-
-private:
-    TPersistent* FOwner;
-    TVazPreviewMenu* FPreviewMenu;
 };
 
 // An item of the left-hand column.
@@ -354,13 +353,6 @@ class TVazPreviewMenuItems : public TPreviewCollection<TVazPreviewMenuItem> {
 public:
     explicit TVazPreviewMenuItems(TVazPreviewMenu* AOwner);
     void InitiateActions();
-    TVazPreviewMenu* PreviewMenu() const { return FOwner; }
-
-protected:
-    TPersistent* GetOwner() const override;
-
-private:
-    TVazPreviewMenu* FOwner;
 };
 
 // A button of the foot band.
@@ -398,13 +390,6 @@ private:
 class TButtonCollection : public TPreviewCollection<TButtonCollectionItem> {
 public:
     explicit TButtonCollection(TVazPreviewMenu* AOwner);
-    TVazPreviewMenu* PreviewMenu() const { return FOwner; }
-
-protected:
-    TPersistent* GetOwner() const override;
-
-private:
-    TVazPreviewMenu* FOwner;
 };
 
 // The links of the three entry kinds: a property is linked while the entry's value equals the

@@ -174,9 +174,6 @@ void TVazPreviewSubMenuItem::InitiateAction() {
 
 void TVazPreviewSubMenuItem::Click() { RunClick(OnClick); }
 
-TVazPreviewSubMenuItems::TVazPreviewSubMenuItems(TPersistent* AOwner, TVazPreviewMenu* APreviewMenu)
-    : FOwner(AOwner), FPreviewMenu(APreviewMenu) {}
-
 void TVazPreviewSubMenuItems::InitiateActions() {
     for (Integer I = 0; I < Count(); ++I) GetItem(I)->InitiateAction();
 }
@@ -255,9 +252,8 @@ void TVazPreviewMenuItem::RefreshActions() {
 
 void TVazPreviewMenuItem::Click() { RunClick(OnClick); }
 
-TVazPreviewMenuItems::TVazPreviewMenuItems(TVazPreviewMenu* AOwner) : FOwner(AOwner) {}
-
-TPersistent* TVazPreviewMenuItems::GetOwner() const { return FOwner; }
+// The menu's collections hold the menu itself as their owner.
+TVazPreviewMenuItems::TVazPreviewMenuItems(TVazPreviewMenu* AOwner) : TPreviewCollection(AOwner, AOwner) {}
 
 void TVazPreviewMenuItems::InitiateActions() {
     for (Integer I = 0; I < Count(); ++I) GetItem(I)->InitiateAction();
@@ -303,6 +299,4 @@ void TButtonCollectionItem::Assign(TPersistent* Source) {
     SetAction(S->Action());
 }
 
-TButtonCollection::TButtonCollection(TVazPreviewMenu* AOwner) : FOwner(AOwner) {}
-
-TPersistent* TButtonCollection::GetOwner() const { return FOwner; }
+TButtonCollection::TButtonCollection(TVazPreviewMenu* AOwner) : TPreviewCollection(AOwner, AOwner) {}

@@ -110,19 +110,16 @@ private:
 class TFrameWindow : public TCustomForm {
 public:
     TFrameWindow(TComponent* AOwner, Integer Dummy);
-    ~TFrameWindow() override;
     void Dispatch(TMessage& Message) override;
     bool ITones() const { return FITones; }
     void SetITones(bool Value) { FITones = Value; }
     void UpdateFrameRegion();
 
 protected:
-    void CreateParams(TCreateParams& Params) override;
     void Paint() override;
 
 private:
     TComponent* FOwner;
-    TTimer* FHideTimer = nullptr;
     bool FITones = false;
 };
 
@@ -229,7 +226,7 @@ public:
     TNotifyEvent OnShowMenuFrame;
     TNotifyEvent OnHideMenuFrame;
 
-    // The tick count step of the open delay, and the private message the glass paint posts.
+    // Milliseconds between a click and the menu opening; a second click within them is a double click.
     static constexpr UINT ShowMenuDelay = 100;
 
 protected:

@@ -126,20 +126,9 @@ void TVazCustomShapeButton::PreviewHide(TObject*) { Invalidate(); }
 // Frame window
 
 TFrameWindow::TFrameWindow(TComponent* AOwner, Integer) : TCustomForm(AOwner), FOwner(AOwner) {
-    FHideTimer = new TTimer(this);
-    FHideTimer->SetEnabled(false);
-    FHideTimer->SetInterval(1);
-    FHideTimer->OnTimer = [this](TObject*) {
-        Hide();
-        FHideTimer->SetEnabled(false);
-    };
     Font()->SetName("Tahoma");
     SetDoubleBuffered(true);
 }
-
-TFrameWindow::~TFrameWindow() { FHideTimer->SetEnabled(false); }
-
-void TFrameWindow::CreateParams(TCreateParams& Params) { TCustomForm::CreateParams(Params); }
 
 void TFrameWindow::UpdateFrameRegion() {
     if (Width() <= 10 || !HandleAllocated()) return;

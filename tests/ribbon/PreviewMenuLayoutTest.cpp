@@ -1,4 +1,5 @@
 // The application menu panel's geometry from the figures it is built on.
+#include "ribbon/VazPreviewMenuStylers.h"
 #include "tests/ribbon/PreviewMenuFixture.h"
 
 namespace {
@@ -135,6 +136,34 @@ TEST_F(PreviewMenuLayoutTest, TheTopBandIsThePagersTabHeightTakenAfreshAtEachOpe
     EXPECT_EQ(Menu->GetTopFrameHeight(), Pager->DefTabHeight());
     TVazPreviewMenu Alone(nullptr);
     EXPECT_EQ(Alone.GetTopFrameHeight(), 26);
+}
+
+}  // namespace
+
+namespace {
+
+// The flat Office 2013 look paints faces of one colour, so its pixels can be checked exactly.
+TEST_F(PreviewMenuLayoutTest, PaintedFacesDividerAndAnItemDrawnByItsEvent) {
+    FillMenu();
+    auto* Styler = new TVazPreviewMenuOfficeStyler(Form);
+    Styler->SetStyle(TPreviewMenuStyle::psOffice2013Lightgray);
+    Menu->SetStyler(Styler);
+    std::vector<Integer> Drawn;
+    Menu->OnMenuDrawItem = [&](TObject*, TCanvas*, Integer Index, TRect) { Drawn.push_back(Index); };
+    OpenByClick();
+    Panel()->SetItemHot(0);
+    Panel()->Invalidate();
+    ProcessPendingMessages();
+    EXPECT_GE(Drawn.size(), 4u);
+    const TRect Row = Panel()->GetItemRect(0);
+    Integer Other = 0;
+    for (Integer X = Row.Left; X < Row.Right; X += 3)
+        for (Integer Y = Row.Top; Y < Row.Bottom; ++Y) Other += Pixel(Panel(), X, Y) != 0xFCF4ED;
+    EXPECT_EQ(Other, 0) << "the hot face only: the event drew no caption";
+    const TRect Left = Panel()->GetLeftFrameRect();
+    EXPECT_EQ(Pixel(Panel(), Left.Right, (Left.Top + Left.Bottom) / 2), 0xC0C0C0u) << "the divider";
+    const TRect Pane = Panel()->GetRightFrameRect();
+    EXPECT_EQ(Pixel(Panel(), Pane.Right - 5, Pane.Bottom - 4), 0xDEDEDEu) << "the recent list's pane";
 }
 
 }  // namespace
