@@ -1,4 +1,6 @@
 // The caption bar and status band settings, and the notifier window of the panel styler.
+#include <utility>
+
 #include "pages/VazPanel.h"
 
 using namespace VazPanel;

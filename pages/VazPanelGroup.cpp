@@ -1,6 +1,7 @@
 // The panel group: stacks its child panels in columns or one row, scrolls them, and adds, moves,
 // removes, opens, closes and stores them.
 #include <algorithm>
+#include <utility>
 
 #include "pages/VazPanel.h"
 
