@@ -97,9 +97,11 @@ void TVazToolBarPager::FreeMinimizedRibbonWindow() {
     if (!Window) return;
     if (TVazPage* Page = ActivePage()) Page->FreeClone();
     Window->SetVazPage(nullptr);
-    // Inside the window's own hide tick the timer is still running: the window goes afterwards.
-    if (Window->FInHideTick) Window->Release();
-    else delete Window;
+    // The window may be handling a message of its own (its hide tick, a click on its page): it
+    // goes once that is over, and its name is free for a new one at once.
+    Window->Hide();
+    Window->SetName("");
+    Window->Release();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -135,16 +137,9 @@ void TVazToolBarPager::ExpandCollapseButtonMouseUp() {
 
 TRect TVazToolBarPager::GetExpandCollapseButtonRect() {
     if (!FShowExpandCollapsButton) return TRect(-1, -1, -1, -1);
-    const Integer S = Integer(Round(20 * ToolBarDPIScale));
-    const TRect Tabs = GetTabsArea();
-    TRect R;
-    R.Top = Tabs.Top + (Tabs.Height() - S) / 2 + 1;
-    if (FShowHelpButton) R.Right = GetHelpButtonRect().Left - 1;
-    else if (MDIButtonsShown()) R.Right = MDIButtonsLeft() - 2;
-    else R.Right = Tabs.Right - (GetBorderIndent() + 2);
-    R.Left = R.Right - S;
-    R.Bottom = R.Top + S;
-    return R;
+    if (FShowHelpButton) return TabRowButtonRect(GetHelpButtonRect().Left - 1);
+    if (MDIButtonsShown()) return TabRowButtonRect(MDIButtonsLeft() - 2);
+    return TabRowButtonRect(GetTabsArea().Right - (GetBorderIndent() + 2));
 }
 
 void TVazToolBarPager::UpdateExpandCollapseButton() {
@@ -236,7 +231,5 @@ void TMinimizedRibbonWindow::HideTimerExpired(TObject*) {
     if (!Allow) return;
     Hide();
     FHideTimer->SetEnabled(false);
-    if (!Pager) return;
-    FInHideTick = true;
-    Pager->FreeMinimizedRibbonWindow();
+    if (Pager) Pager->FreeMinimizedRibbonWindow();
 }

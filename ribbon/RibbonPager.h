@@ -768,7 +768,7 @@ protected:
 private:
     friend class TVazPage;
     friend class TVazToolBarForm;         // runs the pager's Resize
-    friend class TMinimizedRibbonWindow;  // frees itself through the pager after its hide tick
+    friend class TMinimizedRibbonWindow;  // has the pager free it after its hide tick
 
     bool Designing() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
     bool Loading() const;
@@ -889,6 +889,7 @@ private:
     // A transparent glow button of the tab row (help, expand/collapse, MDI) in the pager's look.
     TVazGlowButton* MakeTabRowButton(const TNotifyEvent& Click);
     void StyleTabRowButton(TVazGlowButton* Button);
+    TRect TabRowButtonRect(Integer Right);
     void ExpandCollapseButtonMouseUp();
     bool MDIButtonsShown() const;
     Integer MDIButtonsLeft();
@@ -1028,9 +1029,6 @@ public:
     void SetVazPage(TVazPage* Value) { FVazPage = Value; }
     void SetWindowSize();
     void Dispatch(TMessage& Message) override;
-
-    // Set while the hide tick frees the window: it is released, not deleted, from there.
-    bool FInHideTick = false;
 
 protected:
     void CreateParams(TCreateParams& Params) override;

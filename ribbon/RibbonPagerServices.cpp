@@ -85,14 +85,15 @@ void TVazToolBarPager::UpdateHelpButton() {
 
 TRect TVazToolBarPager::GetHelpButtonRect() {
     if (!FShowHelpButton) return NoRect;
+    return TabRowButtonRect(MDIButtonsShown() ? MDIButtonsLeft() - 2 : GetTabsArea().Right - (GetBorderIndent() + 2));
+}
+
+// A square of 20 pixels (scaled) centred in the tab row, ending at Right.
+TRect TVazToolBarPager::TabRowButtonRect(Integer Right) {
     const Integer S = Integer(Round(20 * ToolBarDPIScale));
     const TRect Tabs = GetTabsArea();
-    TRect R;
-    R.Top = Tabs.Top + (Tabs.Height() - S) / 2 + 1;
-    R.Right = MDIButtonsShown() ? MDIButtonsLeft() - 2 : Tabs.Right - (GetBorderIndent() + 2);
-    R.Left = R.Right - S;
-    R.Bottom = R.Top + S;
-    return R;
+    const Integer Top = Tabs.Top + (Tabs.Height() - S) / 2 + 1;
+    return {Right - S, Top, Right, Top + S};
 }
 
 void TVazToolBarPager::HelpButtonClick(TObject*) {

@@ -2,6 +2,7 @@
 #include "toolbars/VazRibbonSeam.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/rtl/ScopeGuard.h"
 
@@ -55,10 +56,16 @@ void TCustomRibbonPager::SetLastDroppedCompactBtn(TVazCustomGlowButton* Value) {
     if (Value) Value->FreeNotification(this);
 }
 
+// A pop-up closed by the keyboard clicks nothing under the pointer.
 void TCustomRibbonPager::ClickGlowButtonUnderCursor() {
     POINT P;
     TCustomRibbonPage* Page = ActivePage();
-    if (!Page || !GetCursorPos(&P)) return;
+    const bool ByKey = std::exchange(FChangeByKeyPress, false);
+    if (ComponentState().Contains(TComponentStateItem::csDesigning) || !Page || ByKey) {
+        FLastDroppedCompactBtn = nullptr;
+        return;
+    }
+    if (!GetCursorPos(&P)) return;
     auto* Button = dynamic_cast<TVazCustomGlowButton*>(FindControl(WindowFromPoint(P)));
     if (!Button || Button == FLastDroppedCompactBtn || !Page->ContainsControl(Button)) return;
     if (Button->CanFocus()) Button->SetFocus();

@@ -49,6 +49,23 @@ std::vector<TRgb> FromArt(const std::vector<std::string>& Art, TRgb Ink, TRgb Se
     return Pixels;
 }
 
+// The flat looks put the tab row on light and on dark colours: a light rim keeps dark ink legible.
+std::vector<TRgb> WithRim(std::vector<TRgb> Pixels, int Size, TRgb Ink, TRgb Rim) {
+    const std::vector<TRgb> Source = Pixels;
+    const auto InkAt = [&](int X, int Y) {
+        return X >= 0 && Y >= 0 && X < Size && Y < Size && Source[size_t(Y * Size + X)] == Ink;
+    };
+    for (int Y = 0; Y < Size; ++Y)
+        for (int X = 0; X < Size; ++X) {
+            TRgb& P = Pixels[size_t(Y * Size + X)];
+            if (!(P == KeyColour) || (X == 0 && Y == Size - 1)) continue;  // the corner keeps the key
+            for (int DY = -1; DY <= 1; ++DY)
+                for (int DX = -1; DX <= 1; ++DX)
+                    if (InkAt(X + DX, Y + DY)) P = Rim;
+        }
+    return Pixels;
+}
+
 std::vector<TRgb> Doubled(const std::vector<TRgb>& Pixels, int Size) {
     std::vector<TRgb> Out(size_t(4 * Size * Size));
     for (int Y = 0; Y < 2 * Size; ++Y)
@@ -106,7 +123,7 @@ int main(int Argc, char** Argv) {
     for (const auto& [Name, Art] : States) {
         const std::vector<TRgb> Classic = FromArt(Art, {21, 66, 139}, White);
         Ok = Ok && WriteBmp(Dir + Name + "_BTN.bmp", 16, 16, Classic) &&
-             WriteBmp(Dir + Name + "F_BTN.bmp", 16, 16, FromArt(Art, Dark, White)) &&
+             WriteBmp(Dir + Name + "F_BTN.bmp", 16, 16, WithRim(FromArt(Art, Dark, White), 16, Dark, Light)) &&
              WriteBmp(Dir + Name + "HD_BTN.bmp", 32, 32, Doubled(Classic, 16));
     }
     Ok = Ok && WriteBmp(Dir + "ATBECCLOSE.bmp", 14, 14, FromArt(CloseArt, Dark, White)) &&

@@ -85,3 +85,59 @@ TEST_F(PageScrollTest, APageWithoutToolBarsNeitherFitsNorScrolls) {
 }
 
 }  // namespace
+
+namespace {
+
+// Fitting groups whose buttons have no smaller size: narrowing collapses them from the right,
+// widening expands them from the left, and a group pinned through Compact stays collapsed.
+class PageFitTest : public PagerTest {
+protected:
+    void SetUp() override {
+        PagerTest::SetUp();
+        AddPages({"Home"});
+        for (Integer I = 0; I < 4; ++I) {
+            TVazToolBar* Bar = Page(0)->CreateVazToolBar();
+            for (const char* Caption : {"Paste", "Cut", "Copy"}) {
+                auto* Button = new TVazGlowButton(Form);
+                Button->SetCaption(Caption);
+                Button->SetWidth(56);
+                Button->SetParent(Bar);
+            }
+            Bar->SetAutoSize(true);
+        }
+        Page(0)->PositionToolBars();
+    }
+    std::string Collapsed() const {
+        std::string Result;
+        for (TVazCustomToolBar* T : Page(0)->VazToolBars()) Result += T->IsCompact() ? 'c' : '-';
+        return Result;
+    }
+};
+
+TEST_F(PageFitTest, NarrowingCollapsesFromTheRightAndWideningExpandsFromTheLeft) {
+    const struct {
+        Integer ClientWidth;
+        std::string Collapsed;
+    } Cases[] = {{500, "--cc"}, {400, "-ccc"}, {330, "cccc"}, {460, "-ccc"}, {640, "---c"}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.ClientWidth);
+        Form->SetClientWidth(C.ClientWidth);
+        EXPECT_EQ(Collapsed(), C.Collapsed);
+        TVazToolBarList Row;
+        Page(0)->GetToolBarsLeftToRight(Row);
+        EXPECT_LE(Row.back()->Left() + Row.back()->Width(), Page(0)->Width()) << "the row fits";
+    }
+}
+
+TEST_F(PageFitTest, APinnedToolBarStaysCollapsedAndNothingMovesWithoutAutoCompact) {
+    Page(0)->GetVazToolBars(1)->SetCompact(true);
+    Form->SetClientWidth(330);
+    Form->SetClientWidth(640);
+    EXPECT_EQ(Collapsed(), "-c--") << "collapsed through Compact, never expanded by fitting";
+    Pager->SetAutoCompactToolBars(false);
+    Page(0)->GetVazToolBars(1)->SetCompact(false);
+    Form->SetClientWidth(330);
+    EXPECT_EQ(Collapsed(), "----");
+}
+
+}  // namespace

@@ -216,6 +216,9 @@ TEST_F(PagerKeysTest, TypedTipsNarrowSelectAndBeep) {
         EXPECT_EQ(Tips(), "");
         EXPECT_EQ(MessageBeepCount() - Beeps, C.Beeps);
         EXPECT_EQ(Pager->ActivePage()->FToolBarShortCutShowing, C.Beeps == 0) << "on to the chosen page's toolbars";
+        EXPECT_EQ(Pager->FChangeByKeyPress, C.Beeps == 0) << "a pop-up closing now replays no click";
+        Pager->ClickGlowButtonUnderCursor();
+        EXPECT_FALSE(Pager->FChangeByKeyPress);
     }
 }
 

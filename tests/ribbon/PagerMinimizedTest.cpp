@@ -95,8 +95,22 @@ TEST_F(PagerMinimizedTest, ATabClickWhileCollapsedFloatsThePageBelowTheTabs) {
 
     Pager->Expand();
     EXPECT_FALSE(Pager->IsFloatingRibbonShowing());
+    ProcessPendingMessages();
     EXPECT_EQ(Window(), nullptr);
     EXPECT_EQ(Group->Parent(), Page(1)) << "the toolbars come back before the window goes";
+}
+
+TEST_F(PagerMinimizedTest, AnotherTabWhileFloatingReplacesTheWindowAndItsPage) {
+    Pager->Collaps();
+    Pager->SetBlockHide(true);
+    ClickTab(1);
+    ASSERT_TRUE(Pager->IsFloatingRibbonShowing());
+    ClickTab(2);
+    ASSERT_TRUE(Pager->IsFloatingRibbonShowing());
+    EXPECT_EQ(Group->Parent(), Page(1)) << "back on its page when another page floats";
+    ProcessPendingMessages();
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_EQ(Window()->VazPage()->FSelfClone, Page(2));
 }
 
 TEST_F(PagerMinimizedTest, LosingActivationHidesTheFloatingRibbonOneTickLaterUnlessHeld) {

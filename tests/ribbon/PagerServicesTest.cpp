@@ -95,6 +95,30 @@ TEST_F(PagerServicesTest, AStoreThatCannotBeReadKeepsTheDefaults) {
     EXPECT_TRUE(Pager->Expanded());
 }
 
+TEST_F(PagerServicesTest, SavingOnDestroyIntoAStoreThatFailsDoesNotThrow) {
+    Folder.Write("blocked", "a file where the INI file's folder should be");
+    Pager->Persistence()->SetLocation(TPersistenceLocation::plIniFile);
+    Pager->Persistence()->SetKey(String(Folder.File("blocked/ribbon.ini")));
+    Pager->Persistence()->SetSection("Ribbon");
+    Pager->Persistence()->SetEnabled(true);
+    EXPECT_NO_THROW(delete Pager);
+}
+
+TEST_F(PagerServicesTest, AGonePagerLeavesTheFormToTheNextOne) {
+    delete Pager;
+    auto* Next = new TVazToolBarPager(Form);
+    Next->SetParent(Form);
+    Next->BeginLoading();
+    Next->EndLoading();
+    Next->AddVazPage("A");
+    Next->AddVazPage("B");
+    Next->SetActivePageIndex(0);
+    auto* Edit = Place<TEdit>(Form, TRect(10, 200, 200, 220));
+    Edit->SetFocus();
+    TestWheel(At(Next, 300, 100), -120);
+    EXPECT_EQ(Next->ActivePageIndex(), 1) << "the form's hook is the new pager's alone";
+}
+
 TEST_F(PagerServicesTest, TheHelpButtonSitsAtTheRightOfTheTabRowWithItsPicture) {
     TVazGlowButton* Help = Pager->HelpButton();
     ASSERT_NE(Help, nullptr) << "shown by default";
@@ -254,6 +278,21 @@ TEST_F(PagerMDITest, AMaximizedChildShowsItsButtonsRightOfTheTabs) {
     Child->SetWindowState(TWindowState::wsMaximized);
     Paint();
     EXPECT_TRUE(Buttons().empty());
+}
+
+TEST_F(PagerMDITest, AGonePagerGivesUpTheFrameHook) {
+    Pager->SetAutoMDIButtons(true);
+    delete Pager;
+    Pager = new TVazToolBarPager(Frame);
+    Pager->SetParent(Frame);
+    Pager->BeginLoading();
+    Pager->EndLoading();
+    AddPages({"Home"});
+    Pager->SetAutoMDIButtons(true);
+    Child->SetWindowState(TWindowState::wsMaximized);
+    SetWindowPos(Frame->Handle(), nullptr, 60, 60, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    Paint();
+    EXPECT_EQ(Buttons().size(), 3u) << "the next pager takes the hook";
 }
 
 TEST_F(PagerMDITest, TheButtonsActOnTheMaximizedChild) {

@@ -30,21 +30,28 @@ protected:
             Path.push_back({From.X + (To.X - From.X) * Step / 4, From.Y + (To.Y - From.Y) * Step / 4});
         return TSdlOnXvfbTest::DragThroughX(From, Path);
     }
+    // The program's main form, as the builder's is, with a loaded pager of three pages.
+    TVazToolBarPager* BuilderRibbon(std::unique_ptr<TVazToolBarForm>& Form) {
+        MetroTones = AppButtonTones = ClearTones();
+        TVazToolBarForm* Made = nullptr;
+        Application->CreateForm(Made);
+        Form.reset(Made);
+        Form->SetBounds(60, 40, 480, 260);
+        auto* Pager = new TVazToolBarPager(Form.get());
+        Pager->SetParent(Form.get());
+        Pager->BeginLoading();
+        Pager->EndLoading();
+        Pager->Caption()->SetCaption("Project1 - Shipwright");
+        for (const char* Caption : {"Home", "Insert", "View"}) Pager->AddVazPage(Caption);
+        Pager->SetActivePageIndex(0);
+        return Pager;
+    }
 };
 
 TEST_F(RibbonUnderXvfbTest, CaptionDragEdgeResizeTabClickAndMinimise) {
-    MetroTones = AppButtonTones = ClearTones();
-    // The program's main form, as the builder's is: the caption's minimise minimises the program.
-    TVazToolBarForm* Made = nullptr;
-    Application->CreateForm(Made);
-    const std::unique_ptr<TVazToolBarForm> Form(Made);
-    Form->SetBounds(60, 40, 480, 260);
-    auto* Pager = new TVazToolBarPager(Form.get());
-    Pager->SetParent(Form.get());
-    Pager->Update();
-    Pager->Caption()->SetCaption("Project1 - Shipwright");
-    for (const char* Caption : {"Home", "Insert", "View"}) Pager->AddVazPage(Caption);
-    Pager->SetActivePageIndex(0);
+    // The caption's minimise minimises the program.
+    std::unique_ptr<TVazToolBarForm> Form;
+    TVazToolBarPager* Pager = BuilderRibbon(Form);
     auto* Styler = new TVazToolBarOfficeStyler(Form.get());
     Pager->SetToolBarStyler(Styler);
     Styler->SetStyle(TToolBarStyle::bsOffice2016White);
@@ -85,20 +92,10 @@ TEST_F(RibbonUnderXvfbTest, CaptionDragEdgeResizeTabClickAndMinimise) {
 }
 
 TEST_F(RibbonUnderXvfbTest, KeyTipsThroughXCtrlF1AndTheFloatingRibbon) {
-    MetroTones = AppButtonTones = ClearTones();
-    TVazToolBarForm* Made = nullptr;
-    Application->CreateForm(Made);
-    const std::unique_ptr<TVazToolBarForm> Form(Made);
-    Form->SetBounds(60, 40, 480, 260);
-    auto* Pager = new TVazToolBarPager(Form.get());
-    Pager->SetParent(Form.get());
-    Pager->BeginLoading();
-    Pager->EndLoading();
-    Pager->Caption()->SetCaption("Project1 - Shipwright");
+    std::unique_ptr<TVazToolBarForm> Form;
+    TVazToolBarPager* Pager = BuilderRibbon(Form);
     const char* Tips[] = {"H", "N", "W"};
-    for (const char* Caption : {"Home", "Insert", "View"}) Pager->AddVazPage(Caption);
     for (Integer I = 0; I < 3; ++I) Pager->VazPages(I)->SetShortCutHint(Tips[I]);
-    Pager->SetActivePageIndex(0);
     Form->Show();
     X->Pump(50);
     const TPoint Inside = Pager->ClientToScreen({200, 100});
