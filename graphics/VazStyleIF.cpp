@@ -110,10 +110,12 @@ TColor ReadableLinkColor(TColor Preferred, TColor Back) {
 }
 
 TColor ReadableDisabledColor(TColor Preferred, TColor Text, TColor Back) {
-    if (ContrastRatio(Preferred, Back) >= 2) return Preferred;
+    // Aimed above 2:1: smoothed glyphs of small text lose some of their contrast.
+    constexpr Double Aim = 2.5;
+    if (ContrastRatio(Preferred, Back) >= Aim) return Preferred;
     const TColor Readable = ReadableTextColor(Text, Back);
     for (Integer Percent = 50; Percent < 100; Percent += 5)
-        if (const TColor Dimmed = BlendColors(Readable, Back, Percent); ContrastRatio(Dimmed, Back) >= 2) return Dimmed;
+        if (const TColor Dimmed = BlendColors(Readable, Back, Percent); ContrastRatio(Dimmed, Back) >= Aim) return Dimmed;
     return Readable;
 }
 

@@ -243,8 +243,9 @@ TColor FaintestBack(TColor Ink, std::initializer_list<TColor> Fills);
 // Preferred for a link when it keeps 3:1 on Back, else a light blue where that does, else black or
 // white.
 TColor ReadableLinkColor(TColor Preferred, TColor Back);
-// Preferred for disabled text when it keeps 2:1 on Back, else the readable form of the enabled
-// Text blended towards Back as far as 2:1 allows: dimmer than enabled text, still legible.
+// Preferred for disabled text when it keeps 2.5:1 on Back, else the readable form of the enabled
+// Text blended towards Back as far as that allows: dimmer than enabled text, still legible (2:1
+// once smoothed).
 TColor ReadableDisabledColor(TColor Preferred, TColor Text, TColor Back);
 
 // ---------------------------------------------------------------------------------------------

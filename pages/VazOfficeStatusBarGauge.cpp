@@ -139,6 +139,18 @@ void DrawSingle(TCanvas* Canvas, const TRect& R, Integer Value, Integer W, TBitm
     DrawGaugeBlocks(Canvas, Bar, Value, Snapshot, G, S);
 }
 
+// The colour text needs where it lies over the bar: the font's where it reads on every level the
+// bar shows, else black or white (white percentages vanish on the bright green of dark looks).
+TColor TextColorOnBar(Integer Value, TColor Text, const TGaugeSettings& S) {
+    const Integer Last = Value < S.Level1Perc ? 0 : Value < S.Level2Perc ? 1 : (S.Stacked || Value < 100) ? 2 : 3;
+    TColor Faintest = clNone;
+    for (Integer K = S.Stacked ? 0 : Last; K <= Last; ++K) {
+        const TLevel L = Level(S, K);
+        Faintest = FaintestBack(Text, {Faintest, L.Color, S.ShowGradient ? L.ColorTo : clNone});
+    }
+    return Faintest == clNone ? Text : ReadableTextColor(Text, Faintest);
+}
+
 String GaugeText(Integer Value, const TGaugeSettings& S) {
     if (!S.ShowPercentage) return S.Text;
     const String Number = S.IsPercent ? IntToStr(Value) + "%" : IntToStr(S.Position);
@@ -182,7 +194,14 @@ void DrawGauge(TCanvas* Canvas, TRect R, Integer Value, const TGaugeSettings& S)
     Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
     if (S.Font) Canvas->Font()->Assign(S.Font);
     const TSize Size = Canvas->TextExtent(Text);
-    Canvas->TextOut(R.Left + R.Width() / 2 - Size.cx / 2, R.Top + R.Height() / 2 - Size.cy / 2, Text);
+    const TPoint At{R.Left + R.Width() / 2 - Size.cx / 2, R.Top + R.Height() / 2 - Size.cy / 2};
+    const Integer BarRight = R.Left + 2 + Share(Shown, W);
+    const TColor Text0 = Canvas->Font()->Color(), OnBar = TextColorOnBar(Shown, Text0, S);
+    // Over the bar and beside it the text may need two colours: each part is drawn clipped.
+    Canvas->Font()->SetColor(OnBar);
+    Canvas->TextRect(::Rect(R.Left, R.Top, BarRight, R.Bottom), At.X, At.Y, Text);
+    Canvas->Font()->SetColor(Text0);
+    Canvas->TextRect(::Rect(BarRight, R.Top, R.Right, R.Bottom), At.X, At.Y, Text);
 }
 
 void DrawGaugeBlocks(TCanvas* Canvas, const TRect& F, Integer /*Value*/, TBitmap* Snapshot, const TRect& G,

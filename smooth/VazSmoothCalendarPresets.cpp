@@ -182,7 +182,16 @@ std::optional<TCalendarLook> LookOf(TVexonStyle Style) {
     return std::nullopt;
 }
 
-void SetCell(TGDIPFill* F, TFont* Font, const TCellLook& C, bool WithBorder) {
+// Some rows give text too faint for its cell (Windows XP's white selected day, the white disabled
+// days of Windows 8 and 10): such text takes a colour that reads there.
+void KeepReadable(TGDIPFill* F, TFont* Font, bool Disabled) {
+    const TColor Text = Font->Color();
+    const TColor Back = FaintestBack(Text, {F->Color(), F->ColorTo(), F->ColorMirror(), F->ColorMirrorTo()});
+    if (Back == clNone) return;
+    Font->SetColor(Disabled ? ReadableDisabledColor(Text, Black, Back) : ReadableTextColor(Text, Back));
+}
+
+void SetCell(TGDIPFill* F, TFont* Font, const TCellLook& C, bool WithBorder, bool Disabled = false) {
     F->SetColor(C.Color);
     F->SetColorTo(C.ColorTo);
     F->SetColorMirror(C.Mirror);
@@ -190,6 +199,7 @@ void SetCell(TGDIPFill* F, TFont* Font, const TCellLook& C, bool WithBorder) {
     if (WithBorder) F->SetBorderColor(C.Border);
     F->SetGradientMirrorType(TVazGradientType::gtVertical);
     if (C.Text != clNone) Font->SetColor(C.Text);
+    KeepReadable(F, Font, Disabled);
 }
 
 void SetBand(TGDIPFill* F, TFont* Font, const TBandLook& B) {
@@ -240,7 +250,7 @@ void TVazSmoothCalendar::SetComponentStyle(TVexonStyle AStyle) {
         Weeks->SetBorderColor(Names->BorderColor());
         for (TGDIPFill* F : {DA->DateFill(), DA->WeekendFill()}) SetCell(F, DA->DateFont(), L.Days, true);
         SetCell(DA->HoverDateFill(), DA->HoverDateFont(), L.Hover, true);
-        SetCell(DA->DisabledDateFill(), DA->DisabledDateFont(), L.Disabled, false);
+        SetCell(DA->DisabledDateFill(), DA->DisabledDateFont(), L.Disabled, false, true);
         SetCell(DA->SelectedDateFill(), DA->SelectedDateFont(), L.Selected, true);
         SetCell(DA->CurrentDateFill(), DA->CurrentDateFont(), L.Current, true);
         if (L.FlatStatus) {
@@ -248,10 +258,12 @@ void TVazSmoothCalendar::SetComponentStyle(TVexonStyle AStyle) {
             FStatusAppearance->SetGlow(false);
         }
         if (L.LightText)
-            for (TFont* F : {DA->DayOfWeekFont(), DA->WeekNumbers()->Font(), DA->DateFont(), DA->WeekendFont()})
+            for (TFont* F : {DA->DayOfWeekFont(), DA->WeekNumbers()->Font(), DA->DateFont(), DA->WeekendFont(),
+                             DA->MonthDateFont(), DA->YearDateFont()})
                 F->SetColor(White);
     }
 
+    KeepReadable(DA->DisabledDateFill(), DA->DisabledDateFont(), true);
     FHeader->SetArrowColor(FHeader->Font()->Color());
     DA->DateBeforeFill()->SetColor(clNone);
     DA->DateAfterFill()->SetColor(clNone);
@@ -311,5 +323,6 @@ void TVazSmoothCalendar::SetColorTones(TColorTones ATones) {
     DA->CurrentDateFont()->SetColor(ATones.Foreground.TextColor);
     SetToneFill(DA->DisabledDateFill(), ATones.Disabled.BrushColor, ATones.Disabled.BorderColor);
     DA->DisabledDateFont()->SetColor(ATones.Disabled.TextColor);
+    KeepReadable(DA->DisabledDateFill(), DA->DisabledDateFont(), true);
     SetToneFill(DA->WeekNumbers()->Fill(), ATones.Background.BrushColor, ATones.Foreground.BorderColor, false);
 }

@@ -132,7 +132,7 @@ TEST(ColorModel, LinksAndDisabledTextStayReadableAndApart) {
     EXPECT_EQ(ReadableDisabledColor(0x808080, clBlack, clWhite), TColor(0x808080));
     for (const TColor Back : {0x808080, 0x777777, 0xA24A16, 0x2D2D2D}) {
         const TColor Dimmed = ReadableDisabledColor(0x808080, clWhite, Back);
-        EXPECT_GE(ContrastRatio(Dimmed, Back), 2.0) << std::hex << Back;
+        EXPECT_GE(ContrastRatio(Dimmed, Back), 2.5) << std::hex << Back;
         EXPECT_LT(ContrastRatio(Dimmed, Back), ContrastRatio(clWhite, Back)) << "dimmer than enabled text on " << std::hex << Back;
     }
 }

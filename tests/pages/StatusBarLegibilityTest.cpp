@@ -47,6 +47,7 @@ protected:
             P->SetEnabled(Panels[I].Enabled);
             P->SetButton(true);
             P->Progress()->SetPosition(64);
+            P->Progress()->SetCompletionSmooth(true);  // blocks would cut the percentage into pieces
         }
         ProcessPendingMessages();
         return Bar;
@@ -75,8 +76,12 @@ protected:
         }
         for (Integer I : {6, 7}) {
             const TRect Gauge = Bar->GetPanelRect(I);
-            const Integer Mid = (Gauge.Left + Gauge.Right) / 2;
-            const TTextContrast C = MeasureText(Bar, ::Rect(Mid - 14, Gauge.Top + 4, Mid + 14, Gauge.Bottom - 4));
+            TVazOfficeStatusPanel* P = Bar->Panels()->Items(I);
+            const TRect Text = ::Rect(Gauge.Left + 2, Gauge.Top + 2, Gauge.Right - 2, Gauge.Bottom - 2);
+            P->Progress()->SetShowPercentage(false);
+            const TPixelReader Plain = Snapshot(Bar, Text);
+            P->Progress()->SetShowPercentage(true);
+            const TTextContrast C = MeasureTextOver(Snapshot(Bar, Text), Plain, Text);
             EXPECT_GE(C.Ratio, ReadableContrast) << Look << ", the gauge's percentage in panel " << I << ": " << C;
         }
     }

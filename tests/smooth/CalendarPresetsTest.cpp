@@ -34,12 +34,12 @@ TEST_F(CalendarTest, TheThreeGivenLooks) {
          {0xF3E5DA, 0xF0DED0, N, N, N}, {0xFFEFE3, 0xFFDDC4, 0xFFD1AD, 0xFFDBC0, N},
          {0xEBFDFF, 0xACECFF, 0x59DAFF, 0xA4E9FF, 0x99CEDB}, {0xF2F2F2, 0xB6B6B6, 0xB6B6B6, 0xF2F2F2, N},
          {0xAAD9FF, 0x6EBBFF, 0x42AEFE, 0x7AE1FE, 0x42AEFE}, {0x76AFF1, 0x4190F3, 0x0E72F1, 0x4C9FFD, 0x45667B},
-         0x723708, 0x808080, 0, TFillRoundingType::rtBoth, true},
+         0x723708, 0x5B5B5B, 0, TFillRoundingType::rtBoth, true},  // grey 0x808080 is faint on 0xB6B6B6
         {TVexonStyle::tsWindows10,
          {0xFFFFFF, N, N, N, 0xDCDBDA}, {0xFFFFFF, N, N, N, N}, {0xFFFFFF, N, N, N, 0xDCDBDA},
          {0xFFFFFF, N, N, N, 0xDCDBDA}, {0xFFFFFF, N, N, N, N}, {0xF7EFE8, N, N, N, 0xF9CEA4},
          {0xF2F2F2, N, N, N, N}, {0xF7E0C9, N, N, N, 0xE4A262}, {0xDAA026, N, N, N, 0xDAA026},
-         0, 0xFFFFFF, 0xFFFFFF, TFillRoundingType::rtNone, false},
+         0, 0x797979, 0, TFillRoundingType::rtNone, false},  // white is unreadable on 0xF2F2F2 and 0xDAA026
         {TVexonStyle::tsOffice2016White,
          {0xFFFFFF, N, N, N, N}, {0xF0F0F0, N, N, N, N}, {0xF0F0F0, N, N, N, N},
          {0xFFFFFF, N, N, N, 0xFFFFFF}, {0xFFFFFF, N, N, N, N}, {0xFAF2E6, N, N, N, 0xFAF2E6},
@@ -87,7 +87,7 @@ TEST_F(CalendarTest, CustomLookOnlyResetsTheCommonParts) {
     C->StatusAppearance()->SetGlow(false);
     C->SetComponentStyle(TVexonStyle::tsCustom);
     EXPECT_EQ(DA->DateFont()->Color(), 0);
-    EXPECT_EQ(DA->DisabledDateFont()->Color(), 0x808080);
+    EXPECT_GE(ContrastRatio(DA->DisabledDateFont()->Color(), DA->DisabledDateFill()->Color()), 2.5) << "grey, readable on the fill in force";
     EXPECT_TRUE(C->StatusAppearance()->Glow());
     EXPECT_EQ(C->Header()->ArrowColor(), 0x112233);
     EXPECT_EQ(DA->DateBeforeFill()->Color(), clNone);
@@ -151,8 +151,10 @@ TEST_F(CalendarTest, TonesColourEveryPartFlat) {
         {Cal->Header()->Font(), 0x323232}, {Cal->Footer()->Font(), 0x323232}, {DA->DayOfWeekFont(), 0x323232},
         {DA->DateFont(), 0x121212},        {DA->WeekendFont(), 0x121212},     {DA->MonthDateFont(), 0x121212},
         {DA->YearDateFont(), 0x121212},    {DA->SelectedDateFont(), 0x323232}, {DA->HoverDateFont(), 0x424242},
-        {DA->CurrentDateFont(), 0x222222}, {DA->DisabledDateFont(), 0x525252}};
+        {DA->CurrentDateFont(), 0x222222}};
     for (const auto& [Font, Colour] : Fonts) EXPECT_EQ(Font->Color(), Colour);
+    EXPECT_GE(ContrastRatio(DA->DisabledDateFont()->Color(), DA->DisabledDateFill()->Color()), 2.5)
+        << "the disabled tone's text, kept readable";
     EXPECT_EQ(Cal->Header()->ArrowColor(), 0x323232);
     EXPECT_EQ(DA->DateFont()->Name(), GetDefaultFontName());
 

@@ -1,6 +1,7 @@
 #include "tests/support/Legibility.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <ostream>
@@ -24,6 +25,18 @@ TColor MostFrequent(const std::vector<TColor>& Colors) {
     return std::max_element(Counts.begin(), Counts.end(), [](const auto& A, const auto& B) {
                return A.second < B.second;
            })->first;
+}
+
+// Client pixels of Control on its form's surface, once painting is done.
+TPixelReader ControlPixels(TControl* Control) {
+    ProcessPendingMessages();
+    const HWND Form = GetParentForm(Control)->Handle();
+    RECT W;
+    GetWindowRect(Form, &W);
+    const TPoint Origin = Control->ClientToScreen({0, 0});
+    return [Form, Origin, W](Integer X, Integer Y) {
+        return TColor(WindowPixel(Form, Origin.X + X - W.Left, Origin.Y + Y - W.Top) & 0xFFFFFF);
+    };
 }
 
 }  // namespace
@@ -77,17 +90,43 @@ TTextContrast MeasureText(const TPixelReader& Pixel, const TRect& R) {
     return Result;
 }
 
-TTextContrast MeasureText(TControl* Control, const TRect& R) {
-    ProcessPendingMessages();
-    const HWND Form = GetParentForm(Control)->Handle();
-    RECT W;
-    GetWindowRect(Form, &W);
-    const TPoint Origin = Control->ClientToScreen({0, 0});
-    return MeasureText(
-        [&](Integer X, Integer Y) {
-            return TColor(WindowPixel(Form, Origin.X + X - W.Left, Origin.Y + Y - W.Top) & 0xFFFFFF);
-        },
-        R);
+TTextContrast MeasureText(TControl* Control, const TRect& R) { return MeasureText(ControlPixels(Control), R); }
+
+TTextContrast MeasureTextOver(const TPixelReader& WithText, const TPixelReader& WithoutText, const TRect& R) {
+    // Ink pixels by the brightness of the fill they hide (steps of 1.25:1): each part of the text
+    // has to read, over the filled and the empty part of a bar alike.
+    std::map<Integer, std::vector<TTextContrast>> ByFill;
+    TTextContrast Result;
+    for (Integer Y = R.Top; Y < R.Bottom; ++Y)
+        for (Integer X = R.Left; X < R.Right; ++X) {
+            const TColor C = WithText(X, Y), Fill = WithoutText(X, Y);
+            if (C == Fill) continue;
+            ++Result.InkPixels;
+            const Integer Step = Integer(std::floor(std::log(ContrastRatio(Fill, clBlack)) / std::log(1.25)));
+            ByFill[Step].push_back({Fill, C, 1, ContrastRatio(C, Fill)});
+        }
+    bool Measured = false;
+    for (auto& [Step, Ink] : ByFill) {
+        if (Ink.size() < 2 * InkPixelsNeeded && ByFill.size() > 1) continue;  // a glyph's edge over a seam
+        const size_t Nth = std::min(InkPixelsNeeded, Ink.size()) - 1;
+        std::nth_element(Ink.begin(), Ink.begin() + Nth, Ink.end(), [](const auto& A, const auto& B) { return A.Ratio > B.Ratio; });
+        if (!Measured || Ink[Nth].Ratio < Result.Ratio) {
+            Result.Ratio = Ink[Nth].Ratio, Result.Ink = Ink[Nth].Ink, Result.Fill = Ink[Nth].Fill;
+            Measured = true;
+        }
+    }
+    return Result;
+}
+
+TPixelReader Snapshot(TControl* Control, const TRect& R) {
+    std::map<std::pair<Integer, Integer>, TColor> Kept;
+    const TPixelReader Now = ControlPixels(Control);
+    for (Integer Y = R.Top; Y < R.Bottom; ++Y)
+        for (Integer X = R.Left; X < R.Right; ++X) Kept[{X, Y}] = Now(X, Y);
+    return [Kept = std::move(Kept)](Integer X, Integer Y) {
+        const auto It = Kept.find({X, Y});
+        return It == Kept.end() ? clNone : It->second;
+    };
 }
 
 std::ostream& operator<<(std::ostream& Out, const TTextContrast& C) {

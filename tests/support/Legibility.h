@@ -29,6 +29,13 @@ TTextContrast MeasureText(const TPixelReader& Pixel, const TRect& R);
 // The same on a control as its form shows it once painting is done (R in client coordinates).
 TTextContrast MeasureText(TControl* Control, const TRect& R);
 
+// Text over a busy fill (segments, pictures, a bar half filled): the pixels that differ between the
+// picture with the text and the same picture without it are ink, each against the fill it hides.
+// Every part of the text has to read: the ratio is the lowest among fills of different brightness.
+TTextContrast MeasureTextOver(const TPixelReader& WithText, const TPixelReader& WithoutText, const TRect& R);
+// A picture of Control as its form shows it now (client coordinates), kept for MeasureTextOver.
+TPixelReader Snapshot(TControl* Control, const TRect& R);
+
 std::ostream& operator<<(std::ostream& Out, const TTextContrast& C);
 
 }  // namespace legibility
