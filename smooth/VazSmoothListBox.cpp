@@ -96,6 +96,7 @@ TVazSmoothListBox::TVazSmoothListBox(TComponent* AOwner) : TCustomControl(AOwner
     else
         FDesignTime = Designing() && DroppedOnDesigner(AOwner);
 
+    FItemFontSets.push_back(std::make_unique<TItemFontSet>());
     FDefaultItems = std::make_unique<TVazSmoothListBoxItems>(this);
     FDefaultItem = FDefaultItems->Add();
     FDropDownForm = new TForm(this);

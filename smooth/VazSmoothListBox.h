@@ -520,10 +520,6 @@ private:
     const String& StrippedCaption() const { return FStrippedIsCaption ? FCaption : Extras().FStrippedCaption; }
     // The stripped caption upper-cased, for the filter and the look-ups; made when first asked for.
     const String& FoldedCaption();
-    bool HasPicture(std::unique_ptr<TVazGDIPPicture> TExtras::*Slot) const {
-        const auto& Picture = Extras().*Slot;
-        return Picture && !Picture->Empty();
-    }
     // Selection flags that the list box sets without the change routine.
     void SetSelectedDirect(bool Value);
     // The flag itself, with the list box's record of the selected items.

@@ -465,7 +465,6 @@ Word TVazSmoothListBox::ItemFontSet(const std::array<TFont*, 6>& Fonts) {
             if (!SameFont(Set[I], *Fonts[I])) return false;
         return true;
     };
-    ItemFont(0, TVazSmoothListBoxItem::TFontSlot::fsCaption);  // set 0 is there
     for (size_t S = 0; S < FItemFontSets.size(); ++S)
         if (Equal(*FItemFontSets[S])) return Word(S);
     if (FItemFontSets.size() > std::numeric_limits<Word>::max()) return 0;  // not reached: looks make few sets
@@ -476,7 +475,6 @@ Word TVazSmoothListBox::ItemFontSet(const std::array<TFont*, 6>& Fonts) {
 }
 
 TFont* TVazSmoothListBox::ItemFont(Word Set, TVazSmoothListBoxItem::TFontSlot Slot) {
-    if (FItemFontSets.empty()) FItemFontSets.push_back(std::make_unique<TItemFontSet>());
     return &(*FItemFontSets[Set])[size_t(Slot)];
 }
 

@@ -271,9 +271,10 @@ TGPGraphics* TVazSmoothListBox::MeasureGraphics() {
 smooth_listbox::TWorkingFonts::TWorkingFonts(TVazSmoothListBox* ListBox, TVazSmoothListBoxItem* Item,
                                              TObject* Sender) {
     const bool Sel = Item->Selected();
-    Caption = Sel ? Item->CaptionSelectedFont() : Item->CaptionFont();
-    Notes = Sel ? Item->NotesSelectedFont() : Item->NotesFont();
-    Info = Sel ? Item->InfoSelectedFont() : Item->InfoFont();
+    using enum TVazSmoothListBoxItem::TFontSlot;
+    Caption = Item->ShownFont(Sel ? fsCaptionSelected : fsCaption);
+    Notes = Item->ShownFont(Sel ? fsNotesSelected : fsNotes);
+    Info = Item->ShownFont(Sel ? fsInfoSelected : fsInfo);
     if (!ListBox->OnItemCustomizeFont) return;
     FCaptionCopy.Assign(Caption);
     FNotesCopy.Assign(Notes);

@@ -51,6 +51,22 @@ TEST_F(ListBoxTest, TellingRowsOfTheLooks) {
         << "an item added later keeps its own fonts";
 }
 
+// Items share their list's fonts until they make their own; a copy keeps the fonts its source drew with.
+TEST_F(ListBoxTest, ItemsCopiedAcrossLooksKeepTheFontsTheirSourceDrewWith) {
+    AddItems({"dark"});
+    List->SetComponentStyle(TVexonStyle::tsOffice2016Black);
+    auto* Light = new TVazSmoothListBox(Form.get());
+    TVazSmoothListBoxItem* Copy = Light->Items()->Add();
+    Copy->Assign(Item(0));
+    EXPECT_EQ(Copy->CaptionFont()->Color(), clWhite);
+    EXPECT_EQ(Copy->InfoSelectedFont()->Color(), clWhite);
+
+    TVazSmoothListBoxItem* Back = List->Items()->Add();
+    Back->Assign(Light->Items()->Add());
+    EXPECT_EQ(Back->NotesFont()->Color(), Light->DefaultItem()->NotesFont()->Color())
+        << "a source from a list without a look brings the platform's colour into the dark list";
+}
+
 TEST_F(ListBoxTest, TonesGiveAFlatLookUntilTheNextStyle) {
     AddItems({"a"});
     TColorTones Tones = CreateMetroTones(true, 0x00A5FF, clWhite);
