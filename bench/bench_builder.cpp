@@ -5,9 +5,10 @@
 // the control file needs (each once), packing the CAB, the "_NEW" copies, writing the control
 // file, and the upload (each file written under a temporary name, flushed to the disk and renamed
 // into place, the control file last). The build's overhead is its time over the sum of the
-// stages' (aim: under 1.1). BM_FirstConsoleLine runs the
-// program on the project and times its first console line (aim: under 100 ms); BM_UsageAnswer
-// times `shipwright /?` from start to exit (aim: a few milliseconds).
+// stages' (aim: under 1.1). BM_FirstConsoleLine runs the program on the project and times its
+// first console line (aim: under 50 ms); BM_UsageAnswer times `shipwright /?` from start to exit
+// (aim: under 5 ms); BM_WindowFirstPaint times the window from its making to its first paint
+// (aim, with the loading of the program: under 120 ms).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -397,6 +398,27 @@ void BM_FirstConsoleLine(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_FirstConsoleLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The window from its making to its first paint done, in this process (so without loading the
+// program): the form built, shown on the headless display and painted.
+void BM_WindowFirstPaint(benchmark::State& State) {
+    Project();  // settings and registry in private folders
+    for (auto _ : State) {
+        CurrentProjectName.clear();
+        CurrentProjectPath.clear();
+        const auto Start = TClock::now();
+        auto* Form = new TShipwrightForm(nullptr);
+        Form->AfterConstruction();
+        Form->Show();
+        Form->Update();
+        State.SetIterationTime(Seconds(Start, TClock::now()));
+        Form->FreeFileList();
+        Form->FreeUpdateList();
+        Form->FreeUpdateListLocal();
+        delete Form;
+    }
+}
+BENCHMARK(BM_WindowFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // `shipwright /?` from start to exit.
 void BM_UsageAnswer(benchmark::State& State) {
