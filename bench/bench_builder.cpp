@@ -1,12 +1,14 @@
 // The console build of a generated project of 500 files, 64 MiB in all: 100 of them packed into one
 // CAB entry, 100 under the checksum rule, 20 application components uploaded as "_NEW" copies, all
 // uploaded to a local release folder. Besides the whole build, each of its stages alone over the
-// same files, done as plainly as their libraries allow: the checksums the control file needs (each
-// once), packing the CAB, the "_NEW" copies, writing the control file, and the upload (every file
-// written, one wait for the disk, then renamed into place: the build's safety). The build's
-// overhead is its time over the sum of the stages' (aim: under 1.1). BM_FirstConsoleLine runs the
-// program on the project and times its first console line (aim: under 100 ms); BM_UsageAnswer
-// times `shipwright /?` from start to exit (aim: a few milliseconds).
+// same files, done as plainly as their libraries allow and as the build does them: the checksums
+// the control file needs (each once), packing the CAB, the "_NEW" copies, writing the control
+// file, and the upload (each file written under a temporary name, flushed to the disk and renamed
+// into place, the control file last). The build's overhead is its time over the sum of the
+// stages' (aim: under 1.1). BM_FirstConsoleLine runs the program on the project and times its
+// first console line (aim: under 50 ms); BM_UsageAnswer times `shipwright /?` from start to exit
+// (aim: under 5 ms); BM_WindowFirstPaint times the window from its making to its first paint
+// (aim, with the loading of the program: under 120 ms).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -31,7 +33,9 @@
 #include "distribution/NetUpdate.h"
 #include "distribution/cabfiles.h"
 #include "distribution/wucrc32.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/Streams.h"
 #include "platform/win/Registry.h"
 #include "tests/support/TempFolder.h"
 
@@ -231,7 +235,10 @@ std::vector<std::string> UploadedFiles() {
 }
 
 void BM_StageChecksums(benchmark::State& State) {
-    const std::vector<std::string> Files = UploadedFiles();
+    // The control file states a SHA-256 for each entry's source before packing replaces the CAB
+    // entry's with its cabinet's.
+    std::vector<std::string> Files = UploadedFiles();
+    Files.push_back(Project().Members.front());
     for (auto _ : State) {
         for (const std::string& File : Project().ChecksumRule) benchmark::DoNotOptimize(AdditiveChecksum(File));
         for (const std::string& File : Files) benchmark::DoNotOptimize(FileSHA256(File));
@@ -250,12 +257,18 @@ void BM_StagePacking(benchmark::State& State) {
 }
 BENCHMARK(BM_StagePacking)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Into a new folder each time, as each build makes its own.
 void BM_StageCopying(benchmark::State& State) {
     const TTempFolder Copies;
-    for (auto _ : State)
+    const fs::path Folder = Copies.File("build");
+    for (auto _ : State) {
+        State.PauseTiming();
+        fs::remove_all(Folder);
+        fs::create_directory(Folder);
+        State.ResumeTiming();
         for (const std::string& Component : Project().Components)
-            fs::copy_file(Component, Copies.File(fs::path(Component).filename().string() + "_NEW"),
-                          fs::copy_options::overwrite_existing);
+            fs::copy_file(Component, Folder / (fs::path(Component).filename().string() + "_NEW"));
+    }
 }
 BENCHMARK(BM_StageCopying)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -308,26 +321,35 @@ void BM_StageControlFile(benchmark::State& State) {
 }
 BENCHMARK(BM_StageControlFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Every file copied under a temporary name into the release folder, one wait for the disk, then
-// each renamed into place: nothing shows before all of it is safe.
+// Publishes Files into Release as the build does: each written beside its place under a temporary
+// name, then each flushed to the disk and renamed into place, through the same atomic saves.
+void Publish(benchmark::State& State, const std::vector<std::string>& Files, const fs::path& Release) {
+    TAtomicSaveBatch Batch;
+    std::vector<char> Buffer(128 << 10);
+    for (const std::string& File : Files)
+        Batch.Save((Release / fs::path(File).filename()).string(), [&](TStream& Output) {
+            const int Input = open(File.c_str(), O_RDONLY | O_CLOEXEC);
+            for (ssize_t Count; (Count = read(Input, Buffer.data(), Buffer.size())) > 0;)
+                Output.WriteBuffer(Buffer.data(), Count);
+            close(Input);
+        });
+    String Error;
+    if (Batch.Commit(Error) != Files.size()) State.SkipWithError(("the files were not published: " + Error).c_str());
+}
+
+// The files, then the control file once all of them are in place.
 void BM_StageUpload(benchmark::State& State) {
-    std::vector<std::string> Files = UploadedFiles();
-    Files.push_back(Project().Temp.File("upload.INF"));
-    WriteControlFile(Files.back());
+    const std::vector<std::string> Files = UploadedFiles();
+    const std::string ControlFile = Project().Temp.File("upload.INF");
+    WriteControlFile(ControlFile);
     const fs::path Release = Project().Temp.File("release");
     for (auto _ : State) {
+        State.PauseTiming();
         fs::remove_all(Release);
         fs::create_directory(Release);
-        for (const std::string& File : Files)
-            fs::copy_file(File, Release / ("." + fs::path(File).filename().string() + ".part"));
-        const int Folder = open(Release.c_str(), O_RDONLY | O_DIRECTORY);
-        if (syncfs(Folder) != 0) State.SkipWithError("the disk did not take the files");
-        for (const std::string& File : Files) {
-            const std::string Name = fs::path(File).filename().string();
-            fs::rename(Release / ("." + Name + ".part"), Release / Name);
-        }
-        fsync(Folder);
-        close(Folder);
+        State.ResumeTiming();
+        Publish(State, Files, Release);
+        Publish(State, {ControlFile}, Release);
     }
 }
 BENCHMARK(BM_StageUpload)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -376,6 +398,27 @@ void BM_FirstConsoleLine(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_FirstConsoleLine)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+// The window from its making to its first paint done, in this process (so without loading the
+// program): the form built, shown on the headless display and painted.
+void BM_WindowFirstPaint(benchmark::State& State) {
+    Project();  // settings and registry in private folders
+    for (auto _ : State) {
+        CurrentProjectName.clear();
+        CurrentProjectPath.clear();
+        const auto Start = TClock::now();
+        auto* Form = new TShipwrightForm(nullptr);
+        Form->AfterConstruction();
+        Form->Show();
+        Form->Update();
+        State.SetIterationTime(Seconds(Start, TClock::now()));
+        Form->FreeFileList();
+        Form->FreeUpdateList();
+        Form->FreeUpdateListLocal();
+        delete Form;
+    }
+}
+BENCHMARK(BM_WindowFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
 
 // `shipwright /?` from start to exit.
 void BM_UsageAnswer(benchmark::State& State) {

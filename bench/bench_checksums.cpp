@@ -1,5 +1,6 @@
 // The file checksums over a 256 MiB file in the page cache, each beside a plain loop that reads the
-// same file with read() and folds its bytes one by one into the same checksum.
+// same file with read() and folds its bytes one by one into the same checksum, and the additive
+// one also beside those reads alone.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -76,6 +77,13 @@ void Run(benchmark::State& State, Integer (*Checksum)(const String&), Integer (*
     State.SetBytesProcessed(Int64(State.iterations()) * Int64(FileSize));
 }
 
+// The floor of both: the same reads, with nothing done on the bytes.
+void BM_ReadOnly(benchmark::State& State) {
+    const String& FileName = Sample().FileName;
+    for (auto _ : State) ReadEveryByte(FileName, [](Byte) {});
+    State.SetBytesProcessed(Int64(State.iterations()) * Int64(FileSize));
+}
+
 void BM_AdditiveChecksum(benchmark::State& State) { Run(State, AdditiveChecksum, PlainAdditiveChecksum); }
 void BM_PlainSumLoop(benchmark::State& State) { Run(State, PlainAdditiveChecksum, AdditiveChecksum); }
 void BM_FileCRC32(benchmark::State& State) { Run(State, FileCRC32, PlainCRC32); }
@@ -85,12 +93,14 @@ BENCHMARK(BM_AdditiveChecksum)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainSumLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FileCRC32)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainTableLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     Sample();  // made before timing starts
     TRatioReporter Reporter({{"AdditiveChecksum / plain read and sum loop", "BM_AdditiveChecksum", {"BM_PlainSumLoop"}, 1.0},
+                             {"AdditiveChecksum / the reads alone", "BM_AdditiveChecksum", {"BM_ReadOnly"}},
                              {"FileCRC32 / plain read and table loop", "BM_FileCRC32", {"BM_PlainTableLoop"}, 1.1}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

@@ -1,7 +1,6 @@
 // FTP uploads to a loopback server: TNetCopy against the curl command-line tool, judged by the
 // clock. 200 files of 64 KiB (TNetCopy: one multi-file upload on one kept connection; curl: one
-// process uploading them all on one connection, and beside it one process per file) and one file
-// of 256 MiB. After every run the server's copies are checked against the sources by size and
+// process uploading them all on one connection) and one file of 256 MiB. After every run the server's copies are checked against the sources by size and
 // SHA-256. The server (pyftpdlib, in Python) may well be the slower side of both.
 #include <benchmark/benchmark.h>
 
@@ -134,15 +133,6 @@ void BM_CurlSmallFilesOneConnection(benchmark::State& State) {
     }
 }
 
-void BM_CurlSmallFilesProcessEach(benchmark::State& State) {
-    Data();
-    for (auto _ : State) {
-        ClearTarget(State, "curl-small");
-        for (const TSource& Source : Data().Small) Curl(State, Data().Files.File("small/" + Source.Name), "curl-small");
-        CheckArrived(State, Data().Small, "curl-small");
-    }
-}
-
 void BM_NetCopyLargeFile(benchmark::State& State) { RunNetCopy(State, false, true); }
 
 void BM_CurlLargeFile(benchmark::State& State) {
@@ -188,7 +178,6 @@ void BM_CurlBoth(benchmark::State& State) {
 
 BENCHMARK(BM_NetCopySmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CurlSmallFilesOneConnection)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_CurlSmallFilesProcessEach)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_NetCopySmallFilesRepeated)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
 BENCHMARK(BM_NetCopyLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_CurlLargeFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
@@ -198,7 +187,6 @@ BENCHMARK(BM_CurlBoth)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations
 int main(int argc, char** argv) {
     TRatioReporter Reporter(
         {{"200 small files / curl, one connection", "BM_NetCopySmallFiles", {"BM_CurlSmallFilesOneConnection"}},
-         {"200 small files / curl, process each", "BM_NetCopySmallFiles", {"BM_CurlSmallFilesProcessEach"}},
          {"256 MiB file / curl", "BM_NetCopyLargeFile", {"BM_CurlLargeFile"}, 1.1},
          {"both sets in one run / curl", "BM_NetCopyBothInOneRun", {"BM_CurlBoth"}}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);

@@ -137,6 +137,7 @@ String TNetUpdate::ConvertPrefix(const String& Prefix) {
 }
 
 String TNetUpdate::ExpandPrefixes(const String& Path) {
+    if (!OnConvertPrefix && Path.find('{') == String::npos) return Path;  // most paths have no prefix
     String Value = Path;
     if (OnConvertPrefix) OnConvertPrefix(this, Value);
     return ExpandFolderPrefixes(Value, [this](const String& Name) { return ConvertPrefix(Name); });

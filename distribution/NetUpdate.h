@@ -15,6 +15,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "distribution/NetUpdateControlFile.h"
 #include "distribution/NetUpdateUI.h"
@@ -61,21 +62,21 @@ public:
     using TCollectionItem::TCollectionItem;
 
     const String& URL() const { return FURL; }
-    void SetURL(const String& Value) { FURL = Value; }
+    void SetURL(String Value) { FURL = std::move(Value); }
     const String& NewVersion() const { return FNewVersion; }
-    void SetNewVersion(const String& Value) { FNewVersion = Value; }
+    void SetNewVersion(String Value) { FNewVersion = std::move(Value); }
     const String& NewCustomVer() const { return FNewCustomVer; }
-    void SetNewCustomVer(const String& Value) { FNewCustomVer = Value; }
+    void SetNewCustomVer(String Value) { FNewCustomVer = std::move(Value); }
     const String& NewDate() const { return FNewDate; }
-    void SetNewDate(const String& Value) { FNewDate = Value; }
+    void SetNewDate(String Value) { FNewDate = std::move(Value); }
     const String& NewTime() const { return FNewTime; }
-    void SetNewTime(const String& Value) { FNewTime = Value; }
+    void SetNewTime(String Value) { FNewTime = std::move(Value); }
     const String& LocalVersion() const { return FLocalVersion; }
-    void SetLocalVersion(const String& Value) { FLocalVersion = Value; }
+    void SetLocalVersion(String Value) { FLocalVersion = std::move(Value); }
     const String& Description() const { return FDescription; }
-    void SetDescription(const String& Value) { FDescription = Value; }
+    void SetDescription(String Value) { FDescription = std::move(Value); }
     const String& TargetDir() const { return FTargetDir; }
-    void SetTargetDir(const String& Value) { FTargetDir = Value; }
+    void SetTargetDir(String Value) { FTargetDir = std::move(Value); }
     Integer NewSize() const { return FNewSize; }
     void SetNewSize(Integer Value) { FNewSize = Value; }
     Integer NewCheckSum() const { return FNewCheckSum; }
@@ -94,7 +95,7 @@ public:
     void SetSelected(bool Value) { FSelected = Value; }
     // Lower-case hexadecimal SHA-256 of the download; empty when the control file gives none.
     const String& SHA256() const { return FSHA256; }
-    void SetSHA256(const String& Value) { FSHA256 = Value; }
+    void SetSHA256(String Value) { FSHA256 = std::move(Value); }
 
 private:
     String FURL;

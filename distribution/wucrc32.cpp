@@ -6,7 +6,9 @@
 
 #include "platform/rtl/FileUtils.h"
 
-#if defined(__SSE2__)
+#if defined(__x86_64__)
+#include <immintrin.h>
+#elif defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
@@ -46,11 +48,42 @@ Cardinal CRC32Steps(Cardinal C, const Byte* Bytes, size_t Count) {
     return C;
 }
 
+#if defined(__x86_64__)
+// SumOfBytes with 32-byte lanes, where the processor has them: a block read from the page cache is
+// summed in a fraction of the time the read took. Sums whole 128-byte steps and answers how far
+// it got.
+__attribute__((target("avx2"))) UInt64 SumOfBytesAVX2(const Byte* Bytes, size_t Count, size_t& Done) {
+    const __m256i Zero = _mm256_setzero_si256();
+    __m256i Lanes = Zero;
+    size_t I = 0;
+    for (; I + 128 <= Count; I += 128) {
+        const auto* Block = reinterpret_cast<const __m256i*>(Bytes + I);
+        const __m256i Low = _mm256_add_epi64(_mm256_sad_epu8(_mm256_loadu_si256(Block), Zero),
+                                             _mm256_sad_epu8(_mm256_loadu_si256(Block + 1), Zero));
+        const __m256i High = _mm256_add_epi64(_mm256_sad_epu8(_mm256_loadu_si256(Block + 2), Zero),
+                                              _mm256_sad_epu8(_mm256_loadu_si256(Block + 3), Zero));
+        Lanes = _mm256_add_epi64(Lanes, _mm256_add_epi64(Low, High));
+    }
+    Done = I;
+    alignas(32) UInt64 Parts[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(Parts), Lanes);
+    return Parts[0] + Parts[1] + Parts[2] + Parts[3];
+}
+
+bool HasAVX2() {
+    static const bool Has = (__builtin_cpu_init(), __builtin_cpu_supports("avx2"));
+    return Has;
+}
+#endif
+
 // Sums 64 bytes a step: psadbw against zero adds 16 bytes into two 64-bit lanes at once, so the
 // sum keeps pace with the reads.
 Cardinal SumOfBytes(const Byte* Bytes, size_t Count) {
     size_t I = 0;
     UInt64 Sum = 0;
+#if defined(__x86_64__)
+    if (HasAVX2()) Sum = SumOfBytesAVX2(Bytes, Count, I);
+#endif
 #if defined(__SSE2__)
     const __m128i Zero = _mm_setzero_si128();
     __m128i Lanes = Zero;
@@ -62,7 +95,7 @@ Cardinal SumOfBytes(const Byte* Bytes, size_t Count) {
                                            _mm_sad_epu8(_mm_loadu_si128(Block + 3), Zero));
         Lanes = _mm_add_epi64(Lanes, _mm_add_epi64(Low, High));
     }
-    Sum = UInt64(_mm_cvtsi128_si64(Lanes)) + UInt64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(Lanes, Lanes)));
+    Sum += UInt64(_mm_cvtsi128_si64(Lanes)) + UInt64(_mm_cvtsi128_si64(_mm_unpackhi_epi64(Lanes, Lanes)));
 #endif
     for (; I < Count; ++I) Sum += Bytes[I];
     return Cardinal(Sum);

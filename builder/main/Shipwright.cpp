@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     const TProgramOptions Options = ParseProgramOptions(std::vector<String>(argv + std::min(argc, 1), argv + argc));
     if (Integer ExitCode; AnswerOptions(Options, ExitCode)) return ExitCode;
     const std::filesystem::path Tool = std::filesystem::canonical("/proc/self/exe").parent_path() / "shipwright-program.so";
-    void* Module = dlopen(Tool.c_str(), RTLD_NOW | RTLD_LOCAL);
+    void* Module = dlopen(Tool.c_str(), RTLD_LAZY | RTLD_LOCAL);
     using TProgram = int (*)(int, char**);
     const auto Program = Module ? reinterpret_cast<TProgram>(dlsym(Module, "ShipwrightProgram")) : nullptr;
     if (!Program) {

@@ -451,7 +451,7 @@ bool GdiWritePng(HDC Dc, const String& FileName) {
     const TRect& R = D->Bounds;
     TSurfacePtr Copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(0, R.Width()), std::max(0, R.Height())));
     cairo_t* Cr = cairo_create(Copy.get());
-    cairo_set_source_surface(Cr, D->Target, -R.Left, -R.Top);
+    cairo_set_source_surface(Cr, D->Target(), -R.Left, -R.Top);
     cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(Cr);
     cairo_destroy(Cr);

@@ -33,7 +33,7 @@ TBlitTarget Target(TGdiDC& Dc, int X, int Y, int Width, int Height) {
 
 TBlitSource SourceOf(TGdiDC& Src, int X, int Y, int Width, int Height) {
     TBlitSource S;
-    S.Surface = Src.Target;
+    S.Surface = Src.Target();
     S.X = Src.SX(X), S.Y = Src.SY(Y), S.Width = Width, S.Height = Height;
     S.Mono = Src.MonoTarget();
     S.BkColor = Src.State.BkColor;
@@ -102,7 +102,7 @@ TSurfacePtr PatternImage(TGdiDC& Dc, const TRect& R) {
 }
 
 bool CopyFast(TGdiDC& Dst, const TBlitSource& S, const TBlitTarget& T) {
-    if (S.Mono != Dst.MonoTarget() || S.Surface == Dst.Target) return false;
+    if (S.Mono != Dst.MonoTarget() || S.Surface == Dst.Target()) return false;
     cairo_t* Cr = Dst.Context();
     cairo_save(Cr);
     cairo_identity_matrix(Cr);
@@ -221,7 +221,7 @@ BOOL AlphaBlend(HDC Dest, int X, int Y, int Width, int Height, HDC Src, int XSrc
     }
     TBlitTarget T = Target(*D, X, Y, Width, Height);
     TSurfacePtr Copy;
-    if (Source.Surface == D->Target) {  // blending a surface onto itself reads a copy
+    if (Source.Surface == D->Target()) {  // blending a surface onto itself reads a copy
         Copy = SourceImage(*D, Source, T);
         Source = {Copy.get(), 0, 0, double(Width), double(Height)};
     }

@@ -71,7 +71,7 @@ bool TGdiDC::MonoTarget() const {
 void TGdiDC::SetTarget(cairo_surface_t* Surface, const TRect& ABounds) {
     if (Cr) cairo_destroy(Cr);
     Cr = nullptr;
-    Target = Surface;
+    FTarget = Surface;
     Bounds = ABounds;
     ClipDirty = true;
 }
@@ -94,13 +94,21 @@ const cairo_region_t* TGdiDC::Clip() {
     return EffectiveClip.get();
 }
 
+cairo_surface_t* TGdiDC::Target() {
+    if (!FTarget && Kind == TGdiDCKind::Screen) {
+        FTarget = ScreenSurface();
+        KeptSurface.reset(cairo_surface_reference(FTarget));
+    }
+    return FTarget;
+}
+
 cairo_t* TGdiDC::Context() {
     const cairo_region_t* C = Clip();
     if (!Cr) {
-        Cr = cairo_create(Target);
+        Cr = cairo_create(Target());
         cairo_set_antialias(Cr, CAIRO_ANTIALIAS_NONE);
         // A clip of the whole surface is left out: cairo draws faster without one.
-        cairo_rectangle_int_t Whole{0, 0, cairo_image_surface_get_width(Target), cairo_image_surface_get_height(Target)};
+        cairo_rectangle_int_t Whole{0, 0, cairo_image_surface_get_width(Target()), cairo_image_surface_get_height(Target())};
         if (cairo_region_contains_rectangle(C, &Whole) != CAIRO_REGION_OVERLAP_IN) {
             int N = cairo_region_num_rectangles(C);
             for (int I = 0; I < N; ++I) {
@@ -120,7 +128,7 @@ void TGdiDC::Changed() {
     TGdiBitmap* B = Kind == TGdiDCKind::Memory ? Bitmap() : nullptr;
     if (!B) return;
     if (B->Mono()) {
-        TPixels P(Target);
+        TPixels P(Target());
         for (int Y = 0; Y < P.Height; ++Y)
             for (uint32_t& Px : std::span(P.Row(Y), P.Width)) Px = ToPixel(MonoColor(FromPixel(Px)));
         P.Done();
@@ -217,7 +225,7 @@ void DrawWithRop2(TGdiDC& Dc, int Rop2, const std::function<void(cairo_t*)>& Dra
     Draw(T);
     cairo_destroy(T);
     TPixels Src(Tmp.get());
-    TPixels Dst(Dc.Target);
+    TPixels Dst(Dc.Target());
     int N = cairo_region_num_rectangles(Clip);
     for (int I = 0; I < N; ++I) {
         cairo_rectangle_int_t R;
@@ -249,10 +257,7 @@ HDC CreateCompatibleDC(HDC) {
 
 HDC CreateDC(LPCSTR Driver, LPCSTR, LPCSTR, const void*) {
     if (Driver && std::string_view(Driver) != "DISPLAY") return nullptr;
-    cairo_surface_t* S = ScreenSurface();
-    HDC Dc = NewDC(TGdiDCKind::Screen, S, {0, 0, Screen().Width, Screen().Height});
-    FindDC(Dc)->KeptSurface.reset(cairo_surface_reference(S));
-    return Dc;
+    return NewDC(TGdiDCKind::Screen, nullptr, {0, 0, Screen().Width, Screen().Height});
 }
 
 HDC GdiCreateSurfaceDC(cairo_surface_t* Surface, const TRect& Bounds) {
@@ -288,7 +293,7 @@ void GdiSetScreen(int Width, int Height, int PixelsPerInch) {
 bool GdiGetDCTarget(HDC Dc, TGdiDCTarget& Target) {
     TGdiDC* D = FindDC(Dc);
     if (!D) return false;
-    Target.Surface = D->Target;
+    Target.Surface = D->Target();
     Target.Origin = {D->SX(0), D->SY(0)};
     Target.Clip = D->Clip();
     return true;

@@ -156,8 +156,8 @@ struct TGdiDC : TGdiObject {
     TGdiDCKind Kind;
     TGdiDCState State;
     std::vector<TGdiDCState> Saved;
-    cairo_surface_t* Target = nullptr;  // the selected bitmap's surface, or the caller's
-    TSurfacePtr KeptSurface;            // screen DCs hold on to the screen surface they draw on
+    cairo_surface_t* FTarget = nullptr;  // the selected bitmap's surface, or the caller's
+    TSurfacePtr KeptSurface;             // screen DCs hold on to the screen surface they draw on
     TPoint Origin;                      // device (0, 0) in surface pixels
     TRect Bounds;                       // surface pixels the DC may touch
     TRegionPtr Visible;                 // surface pixels; narrows Bounds for surface DCs
@@ -179,6 +179,9 @@ struct TGdiDC : TGdiObject {
     const cairo_region_t* Clip();  // EffectiveClip, brought up to date
     // The DC's cairo context: no antialiasing, clipped, user space = logical units.
     cairo_t* Context();
+    // The surface drawn on. A screen DC takes the screen's only when first asked: one made to
+    // measure text never makes the screen's pixels.
+    cairo_surface_t* Target();
     void SetTarget(cairo_surface_t* Surface, const TRect& ABounds);
     // After pixels changed: keeps 1-bit targets black and white and notes DIB shadows as dirty.
     void Changed();
@@ -220,7 +223,7 @@ template <typename TOp>
 void ForEachPixel(TGdiDC& Dc, const TRect& R, TOp Op) {
     TRegionPtr Area = RectRegion(R);
     cairo_region_intersect(Area.get(), Dc.Clip());
-    TPixels D(Dc.Target);
+    TPixels D(Dc.Target());
     int N = cairo_region_num_rectangles(Area.get());
     for (int I = 0; I < N; ++I) {
         cairo_rectangle_int_t C;

@@ -198,7 +198,7 @@ void FillPixels(uint32_t* Row, int Count, uint32_t Pixel) {
 // call (which a repaint of many controls pays thousands of times). Area is in surface pixels.
 void FillSolid(TGdiDC& Dc, cairo_region_t* Area, COLORREF Color) {
     cairo_region_intersect(Area, Dc.Clip());
-    TPixels D(Dc.Target);
+    TPixels D(Dc.Target());
     const cairo_rectangle_int_t Surface{0, 0, D.Width, D.Height};
     cairo_region_intersect_rectangle(Area, &Surface);
     const uint32_t Pixel = ToPixel(Color);

@@ -28,7 +28,7 @@ COLORREF PenColor(TGdiDC& Dc, const TGdiPen& Pen) {
 class TThinPen {
 public:
     TThinPen(TGdiDC& ADc, const TGdiPen& Pen)
-        : Dc(ADc), Pixels(ADc.Target), Clip(ADc.Clip()), Rop2(ADc.State.Rop2),
+        : Dc(ADc), Pixels(ADc.Target()), Clip(ADc.Clip()), Rop2(ADc.State.Rop2),
           Fore(ToPixel(PenColor(ADc, Pen))), Back(ToPixel(ADc.MonoTarget() ? MonoColor(ADc.State.BkColor) : ADc.State.BkColor)),
           Opaque(ADc.State.BkMode == OPAQUE), Pattern(StylePattern(Pen)) {}
     ~TThinPen() {
@@ -340,7 +340,7 @@ COLORREF SetPixel(HDC Dc, int X, int Y, COLORREF Color) {
     int SX = D->SX(X), SY = D->SY(Y);
     if (!cairo_region_contains_point(D->Clip(), SX, SY)) return CLR_INVALID;
     COLORREF C = D->MonoTarget() ? MonoColor(ResolveColor(Color)) : ResolveColor(Color);
-    TPixels P(D->Target);
+    TPixels P(D->Target());
     P.At(SX, SY) = ToPixel(C);
     P.Done();
     D->Changed();
@@ -354,7 +354,7 @@ COLORREF GetPixel(HDC Dc, int X, int Y) {
     if (!D) return CLR_INVALID;
     int SX = D->SX(X), SY = D->SY(Y);
     if (!cairo_region_contains_point(D->Clip(), SX, SY)) return CLR_INVALID;
-    return FromPixel(TPixels(D->Target).At(SX, SY));
+    return FromPixel(TPixels(D->Target()).At(SX, SY));
 }
 
 // ---------------------------------------------------------------------------------------------
