@@ -43,17 +43,20 @@ Integer TComponent::ComponentIndex() const {
 
 TComponent* TComponent::FindComponent(const String& AName) const {
     if (AName.empty()) return nullptr;
-    for (TComponent* Component : FComponents)
-        if (SameText(Component->FName, AName)) return Component;
-    return nullptr;
+    const auto It = FNamedComponents.find(AName);
+    return It == FNamedComponents.end() ? nullptr : It->second;
 }
 
 void TComponent::SetName(const String& NewName) {
     if (FName == NewName) return;
     if (!NewName.empty() && !IsValidIdent(NewName))
         throw EComponentError("'" + NewName + "' is not a valid component name");
-    if (FOwner) FOwner->ValidateRename(this, FName, NewName);
+    if (FOwner) {
+        FOwner->ValidateRename(this, FName, NewName);
+        FOwner->UnindexName(this);
+    }
     FName = NewName;
+    if (FOwner) FOwner->IndexName(this);
 }
 
 void TComponent::ValidateRename(TComponent* AComponent, const String& CurName,
@@ -79,11 +82,23 @@ void TComponent::RemoveComponent(TComponent* AComponent) {
 void TComponent::Insert(TComponent* AComponent) {
     FComponents.push_back(AComponent);
     AComponent->FOwner = this;
+    IndexName(AComponent);
 }
 
 void TComponent::Remove(TComponent* AComponent) {
+    UnindexName(AComponent);
     Erase(FComponents, AComponent);
     AComponent->FOwner = nullptr;
+}
+
+// Names are unique among the owned components (ValidateRename): one entry each.
+void TComponent::IndexName(TComponent* AComponent) {
+    if (!AComponent->FName.empty()) FNamedComponents.emplace(AComponent->FName, AComponent);
+}
+
+void TComponent::UnindexName(TComponent* AComponent) {
+    const auto It = FNamedComponents.find(AComponent->FName);
+    if (It != FNamedComponents.end() && It->second == AComponent) FNamedComponents.erase(It);
 }
 
 void TComponent::DestroyComponents() {

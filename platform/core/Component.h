@@ -2,9 +2,11 @@
 // tell each other when one goes away, so pointers between them are cleared.
 #pragma once
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/Persistent.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/Types.h"
 
 enum class TComponentStateItem {
@@ -97,6 +99,8 @@ protected:
 private:
     void Insert(TComponent* AComponent);
     void Remove(TComponent* AComponent);
+    void IndexName(TComponent* AComponent);
+    void UnindexName(TComponent* AComponent);
     void RemoveNotification(TComponent* AComponent);
     void RemoveFreeNotifications();
 
@@ -106,5 +110,7 @@ private:
     TComponentState FComponentState;
     TComponentStyle FComponentStyle{TComponentStyleItem::csInheritable};
     std::vector<TComponent*> FComponents;
+    // The named ones among them by name, so that finding one does not walk them all.
+    std::unordered_map<String, TComponent*, TTextHash, TTextEqual> FNamedComponents;
     std::vector<TComponent*> FFreeNotifies;
 };

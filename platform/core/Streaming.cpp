@@ -118,14 +118,6 @@ const TPropInfo* TPropTable::Find(const String& Name) const {
     return It == FByName.end() ? nullptr : It->second;
 }
 
-size_t TPropTable::TNoCaseHash::operator()(const String& S) const {
-    size_t Hash = 14695981039346656037ull;
-    for (const char C : S) Hash = (Hash ^ size_t(std::toupper(static_cast<unsigned char>(C)))) * 1099511628211ull;
-    return Hash;
-}
-
-bool TPropTable::TNoCaseEqual::operator()(const String& A, const String& B) const { return SameText(A, B); }
-
 const TPropInfo* GetPropInfo(const TPersistent* Object, const String& Name) {
     const TPropTable* Table = Object ? Object->PublishedProperties() : nullptr;
     return Table ? Table->Find(Name) : nullptr;
@@ -411,8 +403,8 @@ TReader::TPlace::TPlace(TReader* Reader, String Component, String Property)
       FProperty(std::exchange(Reader->FProperty, std::move(Property))), FDepth(Reader->FDepth) {}
 
 TReader::TPlace::~TPlace() {
-    FReader->FComponent = FComponent;
-    FReader->FProperty = FProperty;
+    FReader->FComponent = std::move(FComponent);
+    FReader->FProperty = std::move(FProperty);
     FReader->FDepth = FDepth;
 }
 

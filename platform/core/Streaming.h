@@ -79,15 +79,9 @@ public:
     const TPropInfo* Find(const String& Name) const;
 
 private:
-    struct TNoCaseHash {
-        size_t operator()(const String& S) const;
-    };
-    struct TNoCaseEqual {
-        bool operator()(const String& A, const String& B) const;
-    };
     std::vector<TPropInfo> FOwn;
     std::vector<const TPropInfo*> FRows;
-    std::unordered_map<String, const TPropInfo*, TNoCaseHash, TNoCaseEqual> FByName;
+    std::unordered_map<String, const TPropInfo*, TTextHash, TTextEqual> FByName;
 };
 
 // The published property Name of an object, as the platform's GetPropInfo; nullptr when its class

@@ -328,7 +328,7 @@ private:
     }
 
     void ConvertString() {
-        String S = FValue;
+        String S = std::move(FValue);
         Next();
         while (FToken == tkSymbol && FValue == "+") {
             Next();
@@ -498,7 +498,7 @@ private:
     bool IsKeyword(const char* Word) const { return FToken == tkIdent && SameText(FValue, Word); }
     String Identifier() {
         if (FToken != tkIdent) Fail("Identifier expected");
-        String Ident = FValue;
+        String Ident = std::move(FValue);
         if (Ident.size() > 255) Fail("Identifier too long");
         Next();
         return Ident;

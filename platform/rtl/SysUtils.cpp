@@ -615,6 +615,12 @@ bool SameStr(const String& S1, const String& S2) { return S1 == S2; }
 // ASCII case folding keeps the length: texts of other lengths differ at once.
 bool SameText(const String& S1, const String& S2) { return S1.size() == S2.size() && CompareText(S1, S2) == 0; }
 
+size_t TTextHash::operator()(const String& S) const {
+    size_t Hash = 14695981039346656037ull;
+    for (const char C : S) Hash = (Hash ^ size_t(static_cast<unsigned char>(AsciiUpper(C)))) * 1099511628211ull;
+    return Hash;
+}
+
 bool IsValidIdent(const String& Ident) {
     const auto Alpha = [](char Ch) { return (Ch >= 'A' && Ch <= 'Z') || (Ch >= 'a' && Ch <= 'z') || Ch == '_'; };
     const auto Digit = [](char Ch) { return Ch >= '0' && Ch <= '9'; };

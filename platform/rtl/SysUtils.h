@@ -71,6 +71,13 @@ Integer CompareStr(const String& S1, const String& S2);
 Integer CompareText(const String& S1, const String& S2);
 bool SameStr(const String& S1, const String& S2);
 bool SameText(const String& S1, const String& S2);
+// Hashing and equality as SameText sees texts, for maps keyed by names whose case does not matter.
+struct TTextHash {
+    size_t operator()(const String& S) const;
+};
+struct TTextEqual {
+    bool operator()(const String& A, const String& B) const { return SameText(A, B); }
+};
 // A letter or '_' (ASCII) followed by letters, digits and '_'.
 bool IsValidIdent(const String& Ident);
 // The Ansi forms ignore the case of every letter AnsiUpperCase knows.

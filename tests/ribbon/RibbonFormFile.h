@@ -67,26 +67,19 @@ inline void BuildRibbonPart(TForm* F, TWinControl* Host) {
     Tools->SetCustomColor(0x40A0F0);
     Ribbon->SetActivePage(Home);
 
-    auto* Project = Make<TVazToolBar>(F, "ProjectGroup");
-    Project->SetParent(Home);
+    auto* Project = Make<TVazToolBar>(F, "ProjectGroup", Home, 0);
     Project->SetCaption("Project");
     Project->SetImages(Glyphs);
-    auto* Open = Make<TVazToolBarButton>(F, "OpenButton");
-    Open->SetParent(Project);
+    auto* Open = Make<TVazToolBarButton>(F, "OpenButton", Project, 0);
     Open->SetCaption("Open");
     Open->SetShowCaption(true);
     DrawGlyph(Open->Glyph(), clLime);
-    auto* Save = Make<TVazToolBarButton>(F, "SaveButton");
-    Save->SetParent(Project);
-    Save->SetLeft(60);
+    auto* Save = Make<TVazToolBarButton>(F, "SaveButton", Project, 60);
     Save->SetImageIndex(0);
     Save->Appearance()->SetColor(0xE0F0FF);
-    auto* Upload = Make<TVazToolBar>(F, "UploadGroup");
-    Upload->SetParent(Home);
-    Upload->SetLeft(200);
+    auto* Upload = Make<TVazToolBar>(F, "UploadGroup", Home, 200);
     Upload->SetCaption("Upload");
-    auto* Send = Make<TVazToolBarButton>(F, "SendButton");
-    Send->SetParent(Upload);
+    auto* Send = Make<TVazToolBarButton>(F, "SendButton", Upload, 0);
     Send->SetCaption("Send");
     Send->SetShowCaption(true);
 }

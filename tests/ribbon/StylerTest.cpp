@@ -166,14 +166,22 @@ TEST_F(StylerTest, LoadedReappliesOnlyTheLooksWhosePagerTonesTheLoadMissed) {
     const std::pair<TToolBarStyle, bool> Cases[] = {{bsWindows8, true},         {bsOffice2013White, true},
                                                     {bsOffice2013Gray, true},   {bsWindows10, false},
                                                     {bsOffice2016White, false}, {bsOffice2007Luna, false}};
+    // Applied again, the look gives its tones to the pager that came while the form loaded, and
+    // the values the form stored over the preset stay.
     for (const auto& [Look, Reapplied] : Cases) {
         auto* S = new TVazToolBarOfficeStyler(Form);
+        auto* Loading = new TVazToolBarPager(Form);
+        Loading->SetParent(Form);
         S->BeginLoading();
         S->SetStyle(Look);
         S->Color()->SetColor(0x123456);
+        Loading->SetToolBarStyler(S);
         S->EndLoading();
-        EXPECT_EQ(S->Color()->Color() != 0x123456, Reapplied) << int(Look);
+        EXPECT_EQ(Loading->FItones, Reapplied) << int(Look);
+        EXPECT_EQ(S->Color()->Color(), TColor(0x123456)) << int(Look);
         EXPECT_EQ(S->Style(), Look);
+        delete Loading;
+        MetroTones = AppButtonTones = ClearTones();
     }
 }
 

@@ -1,21 +1,7 @@
-// A form holding every smooth control, with collections, sub-objects and references between its
-// components, kept in a form file: read back it holds the same values, writes the same file and
-// shows the same pixels as the form made in code.
-#include "graphics/GDIPPictureContainer.h"
-#include "graphics/GDIPPicture.h"
-#include "graphics/GraphicsClasses.h"
-#include "markup/MarkupClasses.h"
-#include "platform/forms/FormsClasses.h"
-#include "platform/forms/Menus.h"
-#include "platform/forms/PngImage.h"
-#include "platform/rtl/DateUtils.h"
-#include "smooth/SmoothClasses.h"
-#include "smooth/VazSmoothDatePicker.h"
-#include "smooth/VazSmoothListBox.h"
+// A form holding every smooth control, kept in a form file: read back it holds the same values,
+// writes the same file and shows the same pixels as the form made in code.
 #include "tests/platform/forms/FormsFixture.h"
-#include "tests/support/FormFiles.h"
-#include "tests/support/FormFileTesting.h"
-#include "tests/support/PublishedRoundTrip.h"
+#include "tests/smooth/SmoothFormFile.h"
 
 namespace {
 
@@ -23,10 +9,7 @@ class FormFileTest : public TFormsTest {
 protected:
     void SetUp() override {
         TFormsTest::SetUp();
-        RegisterFormsClasses();
-        RegisterGraphicsClasses();
-        RegisterMarkupClasses();
-        RegisterSmoothClasses();
+        RegisterSmoothFormClasses();
     }
 
     TForm* NewForm() {
@@ -34,128 +17,23 @@ protected:
         F->SetName("Release");
         return F;
     }
-
-    // The form, made in code.
-    static void Build(TForm* F) {
-        F->SetColor(clWhite);
-        F->Font()->SetName("Liberation Sans");
-
-        auto* Menu = new TPopupMenu(F);
-        Menu->SetName("Menu");
-        auto* Pictures = new TGDIPPictureContainer(F);
-        Pictures->SetName("Pictures");
-        GDIPPictureContainer::TPictureItem* Tick = Pictures->Items()->Add();
-        Tick->SetName("tick");
-        LoadSquare(Tick->Picture(), 12, 0xFFC02020);
-
-        auto* Name = Make<TVazSmoothEdit>(F, "Name", F, Bounds(80, 10, 150, 22));
-        // A loaded edit with ParentFont shows its label in its own font, one made in code in LabelFont.
-        Name->SetParentFont(false);
-        Name->SetLabelCaption("Name");
-        Name->SetLabelPosition(VazSmoothEdit::TLabelPosition::lpLeftCenter);
-        Name->LabelFont()->SetColor(clNavy);
-        Name->SetPrefix("v");
-        Name->SetText("1.2");
-        Name->Lookup()->DisplayList()->Add("1.2");
-        Name->Lookup()->DisplayList()->Add("2.0");
-        Name->Lookup()->SetEnabled(true);
-        Name->Persistence()->SetKey("release");
-        Name->Persistence()->SetSection("names");
-
-        auto* Count = Make<TVazSmoothEditBtn>(F, "Count", F, Bounds(80, 40, 150, 22));
-        Count->SetEditType(TVazSmoothEditType::etFloat);
-        Count->SetPrecision(2);
-        Count->SetText("3.25");
-        Count->SetButtonCaption("...");
-        Count->SetButtonWidth(24);
-
-        auto* When = Make<TVazSmoothDatePicker>(F, "When", F, Bounds(80, 70, 150, 22));
-        When->SetDate(EncodeDate(2026, 3, 14));
-        When->Calendar()->SetWidth(220);
-        When->Calendar()->Fill()->SetColor(0xE0F0FF);
-        When->Calendar()->Footer()->SetCaption("Today:");
-
-        auto* Calendar = Make<TVazSmoothCalendar>(F, "Calendar", F, Bounds(10, 110, 230, 220));
-        Calendar->SetAnimation(false);
-        Calendar->SetYear(2026);
-        Calendar->SetMonth(3);
-        Calendar->SetShowCurrentDate(false);
-        Calendar->Fill()->SetColor(0xF8F0E8);
-        Calendar->Header()->Fill()->SetColor(clNavy);
-        Calendar->Header()->Font()->SetColor(clWhite);
-        Calendar->Footer()->SetCaption("Release day");
-        Calendar->DateAppearance()->SetStartDay(TVazSmoothCalendarStartDay::Monday);
-        Calendar->DateAppearance()->WeekendFill()->SetColor(0xD0D0FF);
-        Calendar->DateAppearance()->WeekNumbers()->SetVisible(true);
-
-        auto* Notes = Make<TVazSmoothEdit>(F, "Notes", F, Bounds(260, 340, 150, 22));
-        Notes->SetText("detail");
-
-        auto* Files = Make<TVazSmoothListBox>(F, "Files", F, Bounds(260, 10, 340, 320));
-        Files->SetPictureContainer(Pictures);
-        Files->SetDetailControl(Notes);
-        Files->SetPopupMenu(Menu);
-        Files->Header()->SetCaption("Files");
-        Files->Header()->Fill()->SetColor(0xC0E0C0);
-        Files->Footer()->SetVisible(false);
-        Files->ItemAppearance()->SetHeight(48);
-        Files->ItemAppearance()->Fill()->SetColor(0xF0F0F0);
-        Files->DefaultItem()->SetCaptionAlignment(TAlignment::taCenter);
-        Files->SetCategoryType(TVazSmoothListBoxCategoryType::custom);
-        TVazSmoothListBoxCategoryItem* Archives = Files->Categories()->Add();
-        Archives->SetText("Archives");
-        Archives->SetId(7);
-        TVazSmoothListBoxCategoryItem* Control = Files->Categories()->Add();
-        Control->SetText("Control");
-        Control->SetId(9);
-        TVazSmoothListBoxItem* Cab = Files->Items()->Add();
-        Cab->SetCaption("update.cab");
-        Cab->SetInfo("2 MB");
-        Cab->SetCategoryID(7);
-        Cab->SetGraphicLeftType(TVazSmoothListBoxGraphicType::gtImage);
-        Cab->SetGraphicLeftName("tick");
-        Cab->SetDetailControl(Notes);
-        TVazSmoothListBoxItem* Inf = Files->Items()->Add();
-        Inf->SetCaption("setup.inf");
-        Inf->SetNotes("<b>control</b> file");
-        Inf->SetCategoryID(9);
-        Inf->SetGraphicLeftType(TVazSmoothListBoxGraphicType::gtCheckBox);
-        Inf->SetChecked(true);
-        Inf->SetPopupMenu(Menu);
-        TVazSmoothListBoxItem* Readme = Files->Items()->Add();
-        Readme->SetCaption("readme.txt");
-        Readme->SetCategoryID(9);
-        Readme->SetProgressVisible(true);
-        Readme->SetProgressValue(40);
-        LoadSquare(Readme->GraphicLeft(), 16, 0xFF20A040);
-        Readme->SetGraphicLeftType(TVazSmoothListBoxGraphicType::gtImage);
-    }
 };
 
 TEST_F(FormFileTest, EverySmoothControlComesBackWithItsValuesFileAndPixels) {
     TForm* Made = NewForm();
-    Build(Made);
-    const String File = ToText(Save(Made));
-
+    Made->SetColor(clWhite);
+    Made->Font()->SetName("Liberation Sans");
+    BuildSmoothPart(Made, Made);
     TForm* Back = NewForm();
-    LoadForm(File, Back);
-    EXPECT_EQ(ToText(Save(Back)), File);
-    ExpectSameComponents(Made, Back);
-    auto* Files = static_cast<TVazSmoothListBox*>(Back->FindComponent("Files"));
+    ExpectKeptByFormFile(Made, Back);
+    auto* Files = static_cast<TVazSmoothListBox*>(Back->FindComponent("FileList"));
     ASSERT_EQ(Files->Items()->Count(), 3);
-    EXPECT_EQ(Files->Items()->Items(0)->DetailControl(), Back->FindComponent("Notes"));
-    EXPECT_EQ(Files->Items()->Items(1)->PopupMenu(), Back->FindComponent("Menu"));
-    EXPECT_EQ(Files->PictureContainer(), Back->FindComponent("Pictures"));
+    EXPECT_EQ(Files->Items()->Items(0)->DetailControl(), Back->FindComponent("Detail"));
+    EXPECT_EQ(Files->Items()->Items(1)->PopupMenu(), Back->FindComponent("ListMenu"));
+    EXPECT_EQ(Files->PictureContainer(), Back->FindComponent("ListPictures"));
     EXPECT_EQ(Files->Categories()->Count(), 2);
 
-    const std::vector<COLORREF> MadePixels = ShownClientPixels(Made);
-    const std::vector<COLORREF> BackPixels = ShownClientPixels(Back, SHIPWRIGHT_BINARY_DIR "/smooth-form-file.png");
-    ASSERT_EQ(BackPixels.size(), MadePixels.size());
-    Integer Differences = 0;
-    for (size_t I = 0; I < MadePixels.size(); ++I)
-        if (BackPixels[I] != MadePixels[I] && Differences++ < 5)
-            ADD_FAILURE() << "pixel " << I % Made->ClientWidth() << ", " << I / Made->ClientWidth();
-    EXPECT_EQ(Differences, 0);
+    ExpectSamePixels(Made, Back, SHIPWRIGHT_BINARY_DIR "/smooth-form-file.png");
 }
 
 }  // namespace

@@ -25,6 +25,14 @@ T* Make(TComponent* Owner, const String& Name, TWinControl* Parent, TRect Bounds
     C->SetParent(Parent);
     return C;
 }
+// Placed at Left, in the size it takes itself.
+template <typename T>
+T* Make(TComponent* Owner, const String& Name, TWinControl* Parent, Integer Left) {
+    auto* C = Make<T>(Owner, Name);
+    C->SetLeft(Left);
+    C->SetParent(Parent);
+    return C;
+}
 
 // The client area of the form, shown; written to Png when one is named.
 inline std::vector<COLORREF> ShownClientPixels(TForm* F, const String& Png = "") {

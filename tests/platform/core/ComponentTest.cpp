@@ -106,6 +106,26 @@ TEST(ComponentTest, NamesAreIdentifiersUniqueUnderTheOwner) {
     EXPECT_EQ(OtherOwner.ComponentCount(), 1);
 }
 
+TEST(ComponentTest, FindComponentFollowsRenamesMovesAndRemovals) {
+    TComponent Owner(nullptr), Other(nullptr);
+    auto* A = new TComponent(&Owner);
+    A->SetName("Edit1");
+    A->SetName("Memo1");
+    EXPECT_EQ(Owner.FindComponent("Edit1"), nullptr);
+    EXPECT_EQ(Owner.FindComponent("memo1"), A);
+    A->SetName("");
+    EXPECT_EQ(Owner.FindComponent("Memo1"), nullptr);
+    A->SetName("Memo1");
+    Other.InsertComponent(A);
+    EXPECT_EQ(Owner.FindComponent("Memo1"), nullptr);
+    EXPECT_EQ(Other.FindComponent("MEMO1"), A);
+    auto* B = new TComponent(&Owner);
+    B->SetName("Memo1");  // free again under the old owner
+    delete A;
+    EXPECT_EQ(Other.FindComponent("Memo1"), nullptr);
+    EXPECT_EQ(Owner.FindComponent("Memo1"), B);
+}
+
 TEST(ComponentTest, SiblingsHearOfInsertAndRemove) {
     std::vector<String> Log;
     TComponent Owner(nullptr);
