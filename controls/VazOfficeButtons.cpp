@@ -4,6 +4,7 @@
 
 #include "controls/ControlsPrivate.h"
 #include "markup/HTMLDraw.h"
+#include "platform/forms/Forms.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Shell.h"
 

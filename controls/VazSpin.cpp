@@ -5,6 +5,7 @@
 #include "controls/EditSupport.h"
 #include "graphics/VersionText.h"
 #include <cmath>
+#include <cstring>
 
 #include "platform/forms/Forms.h"
 #include "platform/rtl/Character.h"

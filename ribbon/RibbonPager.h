@@ -757,6 +757,7 @@ protected:
 private:
     friend class TVazPage;
     friend class TVazToolBarForm;  // runs the pager's Resize
+    friend class TVazCustomQuickAccessToolBar;  // its caption layer and FIgnoreALT
 
     bool Designing() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
     bool Loading() const;
@@ -997,12 +998,4 @@ private:
     TVazPage* FVazPage = nullptr;
 };
 
-class TVazCustomQuickAccessToolBar : public TCustomRibbonQuickAccessBar {
-public:
-    using TCustomRibbonQuickAccessBar::TCustomRibbonQuickAccessBar;
-};
-
-class TVazQuickAccessToolBar : public TVazCustomQuickAccessToolBar {
-public:
-    using TVazCustomQuickAccessToolBar::TVazCustomQuickAccessToolBar;
-};
+#include "ribbon/VazQuickAccessToolBar.h"

@@ -21,6 +21,10 @@ void TVazToolBarPager::ApplyStylerChange(Integer Code) {
     UpdateShapeButtonColor();
     UpdateHelpButton();
     BuildExpandCollapseButton();
+    if (FQuickAccessToolBar) {
+        FQuickAccessToolBar->ApplyStylerChange(Code);
+        FQuickAccessToolBar->UpdateAppIcon();
+    }
     if (!FItones) LeaveFlatLook();
 }
 

@@ -17,8 +17,16 @@ void TVazToolBarPager::SetAutoCompactToolBars(bool Value) { FAutoCompactToolBars
 void TVazToolBarPager::PrevActivePage() {}
 void TVazToolBarPager::NextActivePage() {}
 void TVazToolBarPager::UpdateQAT() {}
-void TVazToolBarPager::UpdateQATLayout() {}
-void TVazToolBarPager::UpdateQATGlass() {}
+void TVazToolBarPager::UpdateQATLayout() {
+    if (!FQuickAccessToolBar) return;
+    FQuickAccessToolBar->UpdateAppIcon();
+    FQuickAccessToolBar->UpdateSize();
+    FQuickAccessToolBar->UpdateControlPositions(true);
+    FQuickAccessToolBar->UpdateOverflow();
+}
+void TVazToolBarPager::UpdateQATGlass() {
+    if (FQuickAccessToolBar) FQuickAccessToolBar->SetIsAeroVista(FIsAeroVista);
+}
 void TVazToolBarPager::CreateWnd() { TCustomRibbonPager::CreateWnd(); }
 void TVazToolBarPager::OptionPictureChanged(TObject*) {}
 TRect TVazToolBarPager::GetHelpButtonRect() { return TRect(-1, -1, -1, -1); }
