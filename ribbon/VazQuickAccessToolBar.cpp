@@ -285,11 +285,12 @@ void TVazCustomQuickAccessToolBar::Dispatch(TMessage& Message) {
         case CM_CONTROLCHANGE:
             TCustomRibbonQuickAccessBar::Dispatch(Message);
             if (Message.LParam) ControlChanged(reinterpret_cast<TControl*>(Message.WParam));
-            else if (auto* C = reinterpret_cast<TControl*>(Message.WParam)) {
-                // The control is still a child while this runs: it leaves the lists now.
+            else if (auto* C = reinterpret_cast<TControl*>(Message.WParam); C && !FInternalUpdatingControlPos) {
+                // The control is still a child while this runs: it leaves the lists now, unless the
+                // toolbar itself moves it into the overflow window.
                 std::erase(FCtrlList, C);
                 std::erase(FHiddenCtrlList, C);
-                if (!FInternalUpdatingControlPos && !IsInternalControl(C) && !Destroying()) {
+                if (!IsInternalControl(C) && !Destroying()) {
                     TScopeGuard Done([this] { FLeavingControl = nullptr; });
                     FLeavingControl = C;
                     FullReLayout();

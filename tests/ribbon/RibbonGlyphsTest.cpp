@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/Graphics.h"
+#include "platform/win/Kernel32.h"
+#include "platform/win/Resources.h"
 
 namespace {
 

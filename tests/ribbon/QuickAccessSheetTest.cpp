@@ -1,0 +1,108 @@
+// The quick access toolbar of a ribbon form in the caption and below the ribbon, with its overflow
+// open, in the looks a form styler hands the form, written to one PNG to look at.
+#include "platform/forms/PngImage.h"
+#include "ribbon/VazAppStyler.h"
+#include "ribbon/VazQuickAccessToolBar.h"
+#include "ribbon/VazToolBarStylers.h"
+#include "ribbon/VazVistaButton.h"
+#include "tests/ribbon/RibbonFormFixture.h"
+#include "toolbars/VazOptionSelector.h"
+
+namespace {
+
+constexpr Integer CellWidth = 520, CellHeight = 200, Columns = 3, LabelHeight = 18;
+
+class QuickAccessSheetTest : public RibbonFormTest {
+protected:
+    struct TCell {
+        String Label;
+        String File;
+    };
+
+    // A ribbon form styled by its form styler in Look, its quick access toolbar holding Buttons.
+    TVazToolBarPager* Ribbon(TVexonStyle Look, Integer Buttons, bool Below, Integer Width = CellWidth) {
+        MetroTones = AppButtonTones = ClearTones();
+        TVazToolBarForm* Form = MakeRibbonForm(Bounds(0, 0, Width, CellHeight));
+        auto* Pager = new TVazToolBarPager(Form);
+        Pager->SetParent(Form);
+        Pager->Update();
+        Pager->Caption()->SetCaption("Project1 - Shipwright");
+        for (const char* Caption : {"Home", "Insert", "Build"}) Pager->AddVazPage(Caption);
+        Pager->SetActivePageIndex(0);
+        auto* Styler = new TVazToolBarOfficeStyler(Form);
+        Pager->SetToolBarStyler(Styler);
+        auto* Bar = new TVazQuickAccessToolBar(Form);
+        Bar->SetParent(Pager);
+        Bar->SetShowCustomizeOption(true);
+        const char* Captions[] = {"S", "O", "U", "B", "R", "N", "P", "X"};
+        for (Integer I = 0; I < Buttons; ++I) {
+            auto* Button = new TVazGlowButton(Form);
+            Button->SetCaption(Captions[I % 8]);
+            Button->SetBounds(1000 + I, 0, 22, 22);
+            Button->SetParent(Bar);
+        }
+        auto* FormStyler = new TVazFormStyler(Form);
+        FormStyler->SetAppColor(TColor(0x00E39E00));
+        FormStyler->SetStyle(Look);
+        if (Below) Bar->SetFullSize(true);
+        Pager->UpdateQAT();
+        Form->Show();
+        ProcessPendingMessages();
+        return Pager;
+    }
+    void Shoot(HWND Wnd, const String& Label) {
+        const String File = Folder.Path() + "/cell" + IntToStr(Integer(FCells.size())) + ".png";
+        ASSERT_TRUE(WriteWindowToPng(Wnd, File));
+        FCells.push_back({Label, File});
+    }
+    void Shoot(TVazToolBarPager* Pager, const String& Label) { Shoot(GetParentForm(Pager)->Handle(), Label); }
+    void WriteSheet(const String& FileName) {
+        const Integer Rows = (Integer(FCells.size()) + Columns - 1) / Columns;
+        TBitmap Sheet(Columns * (CellWidth + 8) + 8, Rows * (CellHeight + LabelHeight + 8) + 8);
+        TCanvas* C = Sheet.Canvas();
+        C->Brush()->SetColor(clWhite);
+        C->FillRect({0, 0, Sheet.Width(), Sheet.Height()});
+        for (size_t I = 0; I < FCells.size(); ++I) {
+            const Integer X = 8 + Integer(I % Columns) * (CellWidth + 8);
+            const Integer Y = 8 + Integer(I / Columns) * (CellHeight + LabelHeight + 8);
+            C->Font()->SetColor(clBlack);
+            C->TextOut(X, Y, FCells[I].Label);
+            TPngImage Cell;
+            Cell.LoadFromFile(FCells[I].File);
+            C->Draw(X, Y + LabelHeight, &Cell);
+        }
+        TPngImage Png;
+        Png.Assign(&Sheet);
+        Png.SaveToFile(FileName);
+    }
+
+    TTempFolder Folder;
+    std::vector<TCell> FCells;
+};
+
+TEST_F(QuickAccessSheetTest, CaptionBelowAndOverflowInTheLooks) {
+    const struct {
+        TVexonStyle Look;
+        const char* Name;
+    } Looks[] = {{TVexonStyle::tsOffice2007Luna, "Office 2007 Blue"},   {TVexonStyle::tsOffice2010Blue, "Office 2010 Blue"},
+                 {TVexonStyle::tsWindows7, "Windows 7"},               {TVexonStyle::tsOffice2013White, "Office 2013 White"},
+                 {TVexonStyle::tsOffice2016White, "Office 2016 White"}, {TVexonStyle::tsOffice2016Black, "Office 2016 Black"}};
+    for (const auto& L : Looks) Shoot(Ribbon(L.Look, 5, false), String(L.Name) + ", in the caption");
+    for (const auto& L : Looks) Shoot(Ribbon(L.Look, 5, true), String(L.Name) + ", below the ribbon");
+    for (TVexonStyle Look : {TVexonStyle::tsOffice2007Luna, TVexonStyle::tsOffice2016White}) {
+        TVazToolBarPager* Pager = Ribbon(Look, 14, false, 360);
+        TVazQuickAccessToolBar* Bar = Pager->QuickAccessToolBar();
+        ASSERT_FALSE(Bar->HiddenCtrlList().empty());
+        Shoot(Pager, "overflowing, narrow form");
+        Bar->ShowOverflowWindow();
+        ProcessPendingMessages();
+        ASSERT_TRUE(Bar->OverflowWindow()->Visible());
+        Shoot(Bar->OverflowWindow()->Handle(), "its overflow window");
+        Bar->HideOverflowWindow();
+    }
+    TurnGlassOn();
+    Shoot(Ribbon(TVexonStyle::tsOffice2010Blue, 5, false), "Office 2010 Blue on glass");
+    WriteSheet(SHIPWRIGHT_BINARY_DIR "/quick-access-sheet.png");
+}
+
+}  // namespace
