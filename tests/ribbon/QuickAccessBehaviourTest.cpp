@@ -37,10 +37,15 @@ protected:
 
 }  // namespace
 
-TEST_F(AppIconTest, ShownInTheScenicLookOnly) {
+TEST_F(AppIconTest, ShowsTheApplicationsIconInTheScenicLookOnly) {
+    Application->Icon()->SetHandle(MakeIcon(TColor(0x00E39E00), clWhite));
+    Bar->UpdateAppIcon();
+    Application->Icon()->SetHandle(nullptr);
     ASSERT_NE(Bar->App(), nullptr);
     EXPECT_TRUE(Bar->App()->Visible());
     EXPECT_EQ(Bar->App()->Width(), 16);
+    EXPECT_FALSE(Bar->App()->Picture()->Empty());
+    EXPECT_EQ(Bar->App()->FIcon != nullptr, Bar->AppIconAlphaBlended());
     SetScenicRibbonFlag(false);
     Bar->UpdateAppIcon();
     EXPECT_FALSE(Bar->App()->Visible());

@@ -7,6 +7,21 @@
 #include "tests/ribbon/PagerFixture.h"
 #include "toolbars/VazOptionSelector.h"
 
+// A 16 x 16 icon: a frame of Frame round a square of Fill; the caller destroys it.
+inline HICON MakeIcon(TColor Fill, TColor Frame) {
+    TBitmap Color(16, 16), Mask(16, 16);
+    Color.Canvas()->Brush()->SetColor(Frame);
+    Color.Canvas()->FillRect(TRect(0, 0, 16, 16));
+    Color.Canvas()->Brush()->SetColor(Fill);
+    Color.Canvas()->FillRect(TRect(2, 2, 14, 14));
+    Mask.Canvas()->Brush()->SetColor(clBlack);
+    Mask.Canvas()->FillRect(TRect(0, 0, 16, 16));
+    ICONINFO Info;
+    Info.hbmColor = Color.Handle();
+    Info.hbmMask = Mask.Handle();
+    return CreateIconIndirect(&Info);
+}
+
 class QuickAccessTest : public PagerTest {
 protected:
     void SetUp() override {

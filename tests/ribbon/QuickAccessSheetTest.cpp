@@ -1,10 +1,11 @@
-// The quick access toolbar of a ribbon form in the caption and below the ribbon, with its overflow
-// open, in the looks a form styler hands the form, written to one PNG to look at.
+// The quick access toolbar of a ribbon form in its caption, with its overflow open, in the looks a
+// form styler hands the form, written to one PNG to look at.
 #include "platform/forms/PngImage.h"
 #include "ribbon/VazAppStyler.h"
 #include "ribbon/VazQuickAccessToolBar.h"
 #include "ribbon/VazToolBarStylers.h"
 #include "ribbon/VazVistaButton.h"
+#include "tests/ribbon/QuickAccessFixture.h"
 #include "tests/ribbon/RibbonFormFixture.h"
 #include "toolbars/VazOptionSelector.h"
 
@@ -20,7 +21,7 @@ protected:
     };
 
     // A ribbon form styled by its form styler in Look, its quick access toolbar holding Buttons.
-    TVazToolBarPager* Ribbon(TVexonStyle Look, Integer Buttons, bool Below, Integer Width = CellWidth) {
+    TVazToolBarPager* Ribbon(TVexonStyle Look, Integer Buttons, Integer Width = CellWidth) {
         MetroTones = AppButtonTones = ClearTones();
         TVazToolBarForm* Form = MakeRibbonForm(Bounds(0, 0, Width, CellHeight));
         auto* Pager = new TVazToolBarPager(Form);
@@ -35,16 +36,17 @@ protected:
         Bar->SetParent(Pager);
         Bar->SetShowCustomizeOption(true);
         const char* Captions[] = {"S", "O", "U", "B", "R", "N", "P", "X"};
+        Bar->BeginUpdate();  // as a form file brings them: one layout for all
         for (Integer I = 0; I < Buttons; ++I) {
             auto* Button = new TVazGlowButton(Form);
             Button->SetCaption(Captions[I % 8]);
             Button->SetBounds(1000 + I, 0, 22, 22);
             Button->SetParent(Bar);
         }
+        Bar->EndUpdate();
         auto* FormStyler = new TVazFormStyler(Form);
         FormStyler->SetAppColor(TColor(0x00E39E00));
         FormStyler->SetStyle(Look);
-        if (Below) Bar->SetFullSize(true);
         Pager->UpdateQAT();
         Form->Show();
         ProcessPendingMessages();
@@ -80,17 +82,17 @@ protected:
     std::vector<TCell> FCells;
 };
 
-TEST_F(QuickAccessSheetTest, CaptionBelowAndOverflowInTheLooks) {
+TEST_F(QuickAccessSheetTest, CaptionAndOverflowInTheLooks) {
     const struct {
         TVexonStyle Look;
         const char* Name;
     } Looks[] = {{TVexonStyle::tsOffice2007Luna, "Office 2007 Blue"},   {TVexonStyle::tsOffice2010Blue, "Office 2010 Blue"},
                  {TVexonStyle::tsWindows7, "Windows 7"},               {TVexonStyle::tsOffice2013White, "Office 2013 White"},
                  {TVexonStyle::tsOffice2016White, "Office 2016 White"}, {TVexonStyle::tsOffice2016Black, "Office 2016 Black"}};
-    for (const auto& L : Looks) Shoot(Ribbon(L.Look, 5, false), String(L.Name) + ", in the caption");
-    for (const auto& L : Looks) Shoot(Ribbon(L.Look, 5, true), String(L.Name) + ", below the ribbon");
+    Application->Icon()->SetHandle(MakeIcon(TColor(0x00E39E00), clWhite));
+    for (const auto& L : Looks) Shoot(Ribbon(L.Look, 5), String(L.Name) + ", in the caption");
     for (TVexonStyle Look : {TVexonStyle::tsOffice2007Luna, TVexonStyle::tsOffice2016White}) {
-        TVazToolBarPager* Pager = Ribbon(Look, 14, false, 360);
+        TVazToolBarPager* Pager = Ribbon(Look, 14, 360);
         TVazQuickAccessToolBar* Bar = Pager->QuickAccessToolBar();
         ASSERT_FALSE(Bar->HiddenCtrlList().empty());
         Shoot(Pager, "overflowing, narrow form");
@@ -101,8 +103,9 @@ TEST_F(QuickAccessSheetTest, CaptionBelowAndOverflowInTheLooks) {
         Bar->HideOverflowWindow();
     }
     TurnGlassOn();
-    Shoot(Ribbon(TVexonStyle::tsOffice2010Blue, 5, false), "Office 2010 Blue on glass");
+    Shoot(Ribbon(TVexonStyle::tsOffice2010Blue, 5), "Office 2010 Blue on glass");
     WriteSheet(SHIPWRIGHT_BINARY_DIR "/quick-access-sheet.png");
+    Application->Icon()->SetHandle(nullptr);
 }
 
 }  // namespace
