@@ -39,6 +39,14 @@ constexpr TStyleName StyleNames[] = {
     {"Custom", TVexonStyle::tsCustom},
 };
 
+// Stores a differing value; whether it did.
+template <class T>
+bool Store(T& Field, const T& Value) {
+    if (Field == Value) return false;
+    Field = Value;
+    return true;
+}
+
 TObject* StyleObject(TVexonStyle Style) { return reinterpret_cast<TObject*>(static_cast<intptr_t>(Style)); }
 TVexonStyle ObjectStyle(TObject* Object) { return TVexonStyle(reinterpret_cast<intptr_t>(Object)); }
 
@@ -239,33 +247,23 @@ void TVazFormStyler::SetAutoThemeAdapt(bool Value) {
 }
 
 void TVazFormStyler::SetEnabled(bool Value) {
-    if (Value == FEnabled) return;
-    FEnabled = Value;
-    if (Value) ApplyStyle();
+    if (Store(FEnabled, Value) && Value) ApplyStyle();
 }
 
 void TVazFormStyler::SetMetro(bool Value) {
-    if (Value == FMetro) return;
-    FMetro = Value;
-    if (Value) UpdateMetroTones();
+    if (Store(FMetro, Value) && Value) UpdateMetroTones();
 }
 
 void TVazFormStyler::SetMetroColor(TColor Value) {
-    if (Value == FMetroColor) return;
-    FMetroColor = Value;
-    UpdateMetroTones();
+    if (Store(FMetroColor, Value)) UpdateMetroTones();
 }
 
 void TVazFormStyler::SetMetroTextColor(TColor Value) {
-    if (Value == FMetroTextColor) return;
-    FMetroTextColor = Value;
-    UpdateMetroTones();
+    if (Store(FMetroTextColor, Value)) UpdateMetroTones();
 }
 
 void TVazFormStyler::SetMetroStyle(TMetroStyle Value) {
-    if (Value == FMetroStyle) return;
-    FMetroStyle = Value;
-    UpdateMetroTones();
+    if (Store(FMetroStyle, Value)) UpdateMetroTones();
 }
 
 void TVazFormStyler::UpdateMetroTones() {
@@ -408,9 +406,7 @@ void TVazAppStyler::SetStyle(TVexonStyle Value) {
 }
 
 void TVazAppStyler::SetEnabled(bool Value) {
-    if (Value == FEnabled) return;
-    FEnabled = Value;
-    if (Value) ApplyStyle();
+    if (Store(FEnabled, Value) && Value) ApplyStyle();
 }
 
 void TVazAppStyler::SetAppColor(TColor Value) {
@@ -424,27 +420,19 @@ void TVazAppStyler::SetAppColor(TColor Value) {
 }
 
 void TVazAppStyler::SetMetro(bool Value) {
-    if (Value == FMetro) return;
-    FMetro = Value;
-    UpdateMetroTones();
+    if (Store(FMetro, Value)) UpdateMetroTones();
 }
 
 void TVazAppStyler::SetMetroColor(TColor Value) {
-    if (Value == FMetroColor) return;
-    FMetroColor = Value;
-    UpdateMetroTones();
+    if (Store(FMetroColor, Value)) UpdateMetroTones();
 }
 
 void TVazAppStyler::SetMetroTextColor(TColor Value) {
-    if (Value == FMetroTextColor) return;
-    FMetroTextColor = Value;
-    UpdateMetroTones();
+    if (Store(FMetroTextColor, Value)) UpdateMetroTones();
 }
 
 void TVazAppStyler::SetMetroStyle(TMetroStyle Value) {
-    if (Value == FMetroStyle) return;
-    FMetroStyle = Value;
-    UpdateMetroTones();
+    if (Store(FMetroStyle, Value)) UpdateMetroTones();
 }
 
 void TVazAppStyler::UpdateMetroTones() {

@@ -138,14 +138,7 @@ void TVazCustomQuickAccessToolBar::PrepareOverflowWindow() {
     Panel->SetVazToolBar(nullptr);
     Panel->SetVazQuickAccessToolBar(this);
     if (TCustomVazToolBarStyler* Styler = GetToolBarStyler()) {
-        VazToolBar::TButtonAppearance* Look = Styler->ButtonAppearance();
-        Panel->SetItemColorHot(Look->ColorHot());
-        Panel->SetItemColorHotTo(Look->ColorHotTo());
-        Panel->SetItemColorDown(Look->ColorDown());
-        Panel->SetItemColorDownTo(Look->ColorDownTo());
-        Panel->SetItemTextColor(Look->CaptionTextColor());
-        Panel->SetItemTextColorHot(Look->CaptionTextColorHot());
-        Panel->SetItemTextColorDown(Look->CaptionTextColorDown());
+        Panel->SetItemColors(Styler->ButtonAppearance());
         Panel->SetWindowBorderColor(Styler->QATAppearance()->FullSizeBorderColor());
         Panel->SetColor(Styler->TabAppearance()->BackGround()->Color());
         Panel->SetColorTo(Styler->TabAppearance()->BackGround()->ColorTo());

@@ -5,15 +5,6 @@
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
 
-namespace {
-
-struct TFace {
-    TColor Color, ColorTo, Mirror, MirrorTo, Border;
-    TGDIPGradient Gradient, GradientMirror;
-};
-
-}  // namespace
-
 TDoubleArrowGeometry DoubleArrowGeometry(const TRect& R, Integer PixelsPerInch) {
     const Integer E = Integer(Round(3.0 * PixelsPerInch / 96));
     const Integer FX = Integer(Round((R.Right - R.Left - 2 * E - 1) / 2.0 + E));
@@ -97,19 +88,7 @@ void TVazVistaButton::Paint() {
     const TGlowButtonAppearance* A = FAppearance.get();
     const bool Pressed = FMouseDown || FDown;
     const bool Normal = Enabled() && !Pressed && !FMouseEnter;
-    TFace F;
-    if (!Enabled())
-        F = {A->ColorDisabled(), A->ColorDisabledTo(), A->ColorMirrorDisabled(), A->ColorMirrorDisabledTo(),
-             A->BorderColorDisabled(), A->GradientDisabled(), A->GradientMirrorDisabled()};
-    else if (Pressed)
-        F = {A->ColorDown(), A->ColorDownTo(), A->ColorMirrorDown(), A->ColorMirrorDownTo(), A->BorderColorDown(),
-             A->GradientDown(), A->GradientMirrorDown()};
-    else if (FMouseEnter)
-        F = {A->ColorHot(), A->ColorHotTo(), A->ColorMirrorHot(), A->ColorMirrorHotTo(), A->BorderColorHot(),
-             A->GradientHot(), A->GradientMirrorHot()};
-    else
-        F = {A->Color(), A->ColorTo(), A->ColorMirror(), A->ColorMirrorTo(), A->BorderColor(), A->Gradient(),
-             A->GradientMirror()};
+    TVistaButtonFace F = VistaButtonFace(A, Enabled(), Pressed, FMouseEnter);
     if (FButtonPosition != TButtonPosition::bpStandalone && FMouseDown) F.Border = A->BorderColor();
     const TRect R = ClientRect();
     if (!Normal)

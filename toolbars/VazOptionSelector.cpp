@@ -95,6 +95,16 @@ void TControlSelectorPanel::HidePanel() {
     FSeparatorList.clear();
 }
 
+void TControlSelectorPanel::SetItemColors(const VazToolBar::TButtonAppearance* Look) {
+    FItemColorHot = Look->ColorHot();
+    FItemColorHotTo = Look->ColorHotTo();
+    FItemColorDown = Look->ColorDown();
+    FItemColorDownTo = Look->ColorDownTo();
+    FItemTextColor = Look->CaptionTextColor();
+    FItemTextColorHot = Look->CaptionTextColorHot();
+    FItemTextColorDown = Look->CaptionTextColorDown();
+}
+
 void TControlSelectorPanel::SetTextAutoOptionMenu(const String& Value) {
     FAddAndRemoveBtn.Caption = Value;
     MeasureEntries();

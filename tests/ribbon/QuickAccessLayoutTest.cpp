@@ -2,12 +2,6 @@
 
 #include "tests/ribbon/QuickAccessFixture.h"
 
-namespace {
-
-std::vector<TControl*> Controls(std::initializer_list<TVazGlowButton*> Buttons) { return {Buttons.begin(), Buttons.end()}; }
-
-}  // namespace
-
 TEST_F(QuickAccessTest, OnlyARibbonPagerTakesTheToolBar) {
     auto* Loose = new TVazQuickAccessToolBar(Form);
     try {

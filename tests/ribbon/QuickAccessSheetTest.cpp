@@ -1,25 +1,20 @@
 // The quick access toolbar of a ribbon form in its caption, with its overflow open, in the looks a
 // form styler hands the form, written to one PNG to look at.
-#include "platform/forms/PngImage.h"
 #include "ribbon/VazAppStyler.h"
 #include "ribbon/VazQuickAccessToolBar.h"
 #include "ribbon/VazToolBarStylers.h"
 #include "ribbon/VazVistaButton.h"
 #include "tests/ribbon/QuickAccessFixture.h"
 #include "tests/ribbon/RibbonFormFixture.h"
+#include "tests/ribbon/SheetFixture.h"
 #include "toolbars/VazOptionSelector.h"
 
 namespace {
 
-constexpr Integer CellWidth = 520, CellHeight = 200, Columns = 3, LabelHeight = 18;
+constexpr Integer CellWidth = 520, CellHeight = 200, Columns = 3;
 
 class QuickAccessSheetTest : public RibbonFormTest {
 protected:
-    struct TCell {
-        String Label;
-        String File;
-    };
-
     // A ribbon form styled by its form styler in Look, its quick access toolbar holding Buttons.
     TVazToolBarPager* Ribbon(TVexonStyle Look, Integer Buttons, Integer Width = CellWidth) {
         MetroTones = AppButtonTones = ClearTones();
@@ -52,34 +47,9 @@ protected:
         ProcessPendingMessages();
         return Pager;
     }
-    void Shoot(HWND Wnd, const String& Label) {
-        const String File = Folder.Path() + "/cell" + IntToStr(Integer(FCells.size())) + ".png";
-        ASSERT_TRUE(WriteWindowToPng(Wnd, File));
-        FCells.push_back({Label, File});
-    }
-    void Shoot(TVazToolBarPager* Pager, const String& Label) { Shoot(GetParentForm(Pager)->Handle(), Label); }
-    void WriteSheet(const String& FileName) {
-        const Integer Rows = (Integer(FCells.size()) + Columns - 1) / Columns;
-        TBitmap Sheet(Columns * (CellWidth + 8) + 8, Rows * (CellHeight + LabelHeight + 8) + 8);
-        TCanvas* C = Sheet.Canvas();
-        C->Brush()->SetColor(clWhite);
-        C->FillRect({0, 0, Sheet.Width(), Sheet.Height()});
-        for (size_t I = 0; I < FCells.size(); ++I) {
-            const Integer X = 8 + Integer(I % Columns) * (CellWidth + 8);
-            const Integer Y = 8 + Integer(I / Columns) * (CellHeight + LabelHeight + 8);
-            C->Font()->SetColor(clBlack);
-            C->TextOut(X, Y, FCells[I].Label);
-            TPngImage Cell;
-            Cell.LoadFromFile(FCells[I].File);
-            C->Draw(X, Y + LabelHeight, &Cell);
-        }
-        TPngImage Png;
-        Png.Assign(&Sheet);
-        Png.SaveToFile(FileName);
-    }
+    void Shoot(TVazToolBarPager* Pager, const String& Label) { Sheet.Shoot(GetParentForm(Pager)->Handle(), Label); }
 
-    TTempFolder Folder;
-    std::vector<TCell> FCells;
+    TSheet Sheet{CellWidth, CellHeight, Columns};
 };
 
 TEST_F(QuickAccessSheetTest, CaptionAndOverflowInTheLooks) {
@@ -99,12 +69,12 @@ TEST_F(QuickAccessSheetTest, CaptionAndOverflowInTheLooks) {
         Bar->ShowOverflowWindow();
         ProcessPendingMessages();
         ASSERT_TRUE(Bar->OverflowWindow()->Visible());
-        Shoot(Bar->OverflowWindow()->Handle(), "its overflow window");
+        Sheet.Shoot(Bar->OverflowWindow()->Handle(), "its overflow window");
         Bar->HideOverflowWindow();
     }
     TurnGlassOn();
     Shoot(Ribbon(TVexonStyle::tsOffice2010Blue, 5), "Office 2010 Blue on glass");
-    WriteSheet(SHIPWRIGHT_BINARY_DIR "/quick-access-sheet.png");
+    Sheet.Write(SHIPWRIGHT_BINARY_DIR "/quick-access-sheet.png");
     Application->Icon()->SetHandle(nullptr);
 }
 

@@ -1,10 +1,10 @@
 // The ribbon form as the builder has one (five pages, groups of glow buttons, a contextual tab
 // group) in every look of the Office toolbar styler, with scrolled tabs, the scenic ribbon and
 // glass forced on, written to one PNG to look at.
-#include "platform/forms/PngImage.h"
 #include "ribbon/RibbonPager.h"
 #include "ribbon/VazToolBarStylers.h"
 #include "tests/ribbon/RibbonFormFixture.h"
+#include "tests/ribbon/SheetFixture.h"
 
 namespace {
 
@@ -15,15 +15,10 @@ const char* const LookNames[] = {
     "Office 2010 Silver", "Office 2010 Black",  "Windows 8",         "Office 2013 White",   "Office 2013 Light Gray",
     "Office 2013 Gray",   "Windows 10",         "Office 2016 White", "Office 2016 Gray",    "Office 2016 Black"};
 
-constexpr Integer CellWidth = 560, CellHeight = 190, Columns = 3, LabelHeight = 18;
+constexpr Integer CellWidth = 560, CellHeight = 190, Columns = 3;
 
 class RibbonSheetTest : public RibbonFormTest {
 protected:
-    struct TCell {
-        String Label;
-        String File;
-    };
-
     // A ribbon form in Look; Tabs more than five scroll the tab row.
     TVazToolBarPager* Ribbon(TToolBarStyle Look, Integer Width = CellWidth, Integer Tabs = 5) {
         MetroTones = AppButtonTones = ClearTones();  // each form starts from no flat look
@@ -63,33 +58,9 @@ protected:
         ProcessPendingMessages();
         return Pager;
     }
-    void Shoot(TVazToolBarPager* Pager, const String& Label) {
-        const String File = Folder.Path() + "/cell" + IntToStr(Integer(FCells.size())) + ".png";
-        ASSERT_TRUE(WriteWindowToPng(GetParentForm(Pager)->Handle(), File));
-        FCells.push_back({Label, File});
-    }
-    // The cells in rows of Columns, each under its label.
-    void WriteSheet(const String& FileName) {
-        const Integer Rows = (Integer(FCells.size()) + Columns - 1) / Columns;
-        TBitmap Sheet(Columns * (CellWidth + 8) + 8, Rows * (CellHeight + LabelHeight + 8) + 8);
-        TCanvas* C = Sheet.Canvas();
-        C->Brush()->SetColor(clWhite);
-        C->FillRect({0, 0, Sheet.Width(), Sheet.Height()});
-        for (size_t I = 0; I < FCells.size(); ++I) {
-            const Integer X = 8 + Integer(I % Columns) * (CellWidth + 8), Y = 8 + Integer(I / Columns) * (CellHeight + LabelHeight + 8);
-            C->Font()->SetColor(clBlack);
-            C->TextOut(X, Y, FCells[I].Label);
-            TPngImage Cell;
-            Cell.LoadFromFile(FCells[I].File);
-            C->Draw(X, Y + LabelHeight, &Cell);
-        }
-        TPngImage Png;
-        Png.Assign(&Sheet);
-        Png.SaveToFile(FileName);
-    }
+    void Shoot(TVazToolBarPager* Pager, const String& Label) { Sheet.Shoot(GetParentForm(Pager)->Handle(), Label); }
 
-    TTempFolder Folder;
-    std::vector<TCell> FCells;
+    TSheet Sheet{CellWidth, CellHeight, Columns};
 };
 
 TEST_F(RibbonSheetTest, EveryLookScrolledScenicAndGlass) {
@@ -105,7 +76,7 @@ TEST_F(RibbonSheetTest, EveryLookScrolledScenicAndGlass) {
     Shoot(Scenic, "Office 2010 Silver, scenic");
     TurnGlassOn();
     Shoot(Ribbon(TToolBarStyle::bsOffice2010Blue), "Office 2010 Blue on glass");
-    WriteSheet(SHIPWRIGHT_BINARY_DIR "/ribbon-sheet.png");
+    Sheet.Write(SHIPWRIGHT_BINARY_DIR "/ribbon-sheet.png");
 }
 
 }  // namespace
