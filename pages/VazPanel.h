@@ -3,6 +3,7 @@
 // stored positions, a styler that gives panels one look, and a group that stacks panels.
 #pragma once
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "graphics/VazHintInfo.h"

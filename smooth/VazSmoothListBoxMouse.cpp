@@ -1,6 +1,7 @@
 // The mouse: presses, moves and releases become clicks, selection, links, check boxes, buttons,
 // drop-downs, swipes to the delete button, lookup jumps, item drags, platform drags and finger
 // scrolling.
+#include "platform/forms/ExtCtrls.h"
 #include "smooth/VazSmoothListBoxPrivate.h"
 
 using namespace smooth_listbox;
