@@ -135,3 +135,24 @@ TEST_F(VistaButtonTest, DoubleArrowGeometryFollowsTheResolution) {
         EXPECT_EQ(G.FY, C.FY) << C.PPI;
     }
 }
+
+// The double arrow is drawn through GDI+ only on glass: the toolbar's glass, else the program's.
+TEST_F(VistaButtonTest, GlassIsTheToolBarsOnAToolBarElseTheProgramsGlassAndScenicFlags) {
+    EXPECT_FALSE(Button->IsOnGlass());
+    SetGlassFlag(true);
+    EXPECT_FALSE(Button->IsOnGlass()) << "glass without the scenic look";
+    SetScenicRibbonFlag(true);
+    EXPECT_TRUE(Button->IsOnGlass());
+    SetGlassFlag(false);
+    SetScenicRibbonFlag(false);
+}
+
+TEST_F(QuickAccessTest, ItsSmallButtonsFollowTheToolBarsGlass) {
+    for (Integer I = 0; I < 7; ++I) AddButton(70);
+    SetGlassFlag(true);
+    SetScenicRibbonFlag(true);
+    EXPECT_FALSE(Bar->ScrollButton()->IsOnGlass()) << "the toolbar is not on glass";
+    Bar->FIsAeroVista = true;
+    EXPECT_TRUE(Bar->ScrollButton()->IsOnGlass());
+    Bar->FIsAeroVista = false;
+}
