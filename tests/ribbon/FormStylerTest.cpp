@@ -224,3 +224,19 @@ TEST_F(FormStylerTest, ApplicationTonesGoToTheFormStylersAndSetItsMetroSettings)
     EXPECT_EQ(Log, (std::vector<String>{"B:tones " + IntToHex(Tones.Selected.BrushColor, 6)}));
     Styler->SetAppStyle(nullptr);
 }
+
+// A form read later registers while it loads and takes the application's look in Loaded, once.
+TEST_F(FormStylerTest, AFormReadLaterTakesTheApplicationsLookWhenLoaded) {
+    TVazAppStyler App(nullptr);
+    App.SetStyle(TVexonStyle::tsOffice2010Black);
+    Make<TStyled>(Form.get(), "A");
+    Form->BeginLoading();
+    Styler->SetAppStyle(&App);
+    EXPECT_EQ(App.Forms().size(), 1u);
+    EXPECT_TRUE(Log.empty()) << "nothing while loading";
+    Form->EndLoading();
+    EXPECT_EQ(Styler->Style(), TVexonStyle::tsOffice2010Black);
+    const String S = ":" + IntToStr(Integer(TVexonStyle::tsOffice2010Black));
+    EXPECT_EQ(Log, (std::vector<String>{"Form" + S, "A" + S}));
+    Styler->SetAppStyle(nullptr);
+}
