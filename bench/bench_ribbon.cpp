@@ -49,6 +49,21 @@ std::unique_ptr<TForm> MakeForm(Integer Top, Integer FormWidth = Width) {
     return Form;
 }
 
+// The tabs, and on the active page the groups of buttons.
+void AddPagesAndGroups(TVazToolBarPager* Pager, TComponent* Owner) {
+    for (const char* Caption : TabCaptions) Pager->AddVazPage(Caption);
+    Pager->SetActivePageIndex(0);
+    for (Integer G = 0; G < Groups; ++G) {
+        TVazToolBar* Group = Pager->VazPages(0)->CreateVazToolBar();
+        Group->SetCaption("Group " + IntToStr(G + 1));
+        for (const char* Caption : ButtonCaptions) {
+            auto* Button = new TVazGlowButton(Owner);
+            Button->SetCaption(Caption);
+            Button->SetParent(Group);
+        }
+    }
+}
+
 // The ribbon in one look.
 struct TRibbon {
     std::unique_ptr<TForm> Form;
@@ -63,17 +78,7 @@ struct TRibbon {
         Pager->SetToolBarStyler(Styler);
         Pager->SetAlign(TAlign::alClient);
         Pager->Update();  // a pager made in code is brought up as loading would
-        for (const char* Caption : TabCaptions) Pager->AddVazPage(Caption);
-        Pager->SetActivePageIndex(0);
-        for (Integer G = 0; G < Groups; ++G) {
-            TVazToolBar* Group = Pager->VazPages(0)->CreateVazToolBar();
-            Group->SetCaption("Group " + IntToStr(G + 1));
-            for (const char* Caption : ButtonCaptions) {
-                auto* Button = new TVazGlowButton(Form.get());
-                Button->SetCaption(Caption);
-                Button->SetParent(Group);
-            }
-        }
+        AddPagesAndGroups(Pager, Form.get());
         Styler->SetStyle(Look);
         Form->Show();
         ProcessPendingMessages();
@@ -166,17 +171,7 @@ struct TBuilderForm {
         Pager->SetParent(Form.get());
         Pager->SetToolBarStyler(Styler);
         Pager->Update();
-        for (const char* Caption : TabCaptions) Pager->AddVazPage(Caption);
-        Pager->SetActivePageIndex(0);
-        for (Integer G = 0; G < Groups; ++G) {
-            TVazToolBar* Group = Pager->VazPages(0)->CreateVazToolBar();
-            Group->SetCaption("Group " + IntToStr(G + 1));
-            for (const char* Caption : ButtonCaptions) {
-                auto* Button = new TVazGlowButton(Form.get());
-                Button->SetCaption(Caption);
-                Button->SetParent(Group);
-            }
-        }
+        AddPagesAndGroups(Pager, Form.get());
         auto* Bar = new TVazQuickAccessToolBar(Form.get());
         Bar->SetParent(Pager);
         for (Integer B = 0; B < 6; ++B) {
