@@ -39,7 +39,9 @@ TVazCustomQuickAccessToolBar::TVazCustomQuickAccessToolBar(TComponent* AOwner) :
     FRefGlowButton->SetTransparent(true);
 }
 
+// By the time the pager hears of the removal this is no quick access toolbar any more.
 TVazCustomQuickAccessToolBar::~TVazCustomQuickAccessToolBar() {
+    if (TVazToolBarPager* P = Pager(); P && P->FQuickAccessToolBar == this) P->FQuickAccessToolBar = nullptr;
     FCtrlList.clear();
     FHiddenCtrlList.clear();
 }

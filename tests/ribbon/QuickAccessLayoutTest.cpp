@@ -145,3 +145,18 @@ TEST_F(QuickAccessTest, AFreedImageListIsForgotten) {
     delete Images;
     EXPECT_EQ(Bar->Images(), nullptr);
 }
+
+// The window's controls belong to the form: the toolbar going first takes them with it, and
+// nothing is left pointing at them.
+TEST_F(QuickAccessTest, FreedWhileItsOverflowWindowHoldsControls) {
+    Bar->SetShowCustomizeOption(true);
+    for (Integer I = 0; I < 7; ++I) AddButton(70);
+    Bar->ShowOverflowWindow();
+    ASSERT_TRUE(Bar->OverflowWindow()->Visible());
+    const Integer Before = Form->ComponentCount();
+    const Integer Hidden = Integer(Bar->HiddenCtrlList().size());
+    delete Bar;
+    ProcessPendingMessages();
+    EXPECT_EQ(Pager->QuickAccessToolBar(), nullptr);
+    EXPECT_EQ(Form->ComponentCount(), Before - 1 - 7) << Hidden << " of them were in the window";
+}
