@@ -1,5 +1,6 @@
 // The quick access toolbar of a ribbon form in its caption, with its overflow open, in the looks a
-// form styler hands the form, written to one PNG to look at.
+// form styler hands the form; and one such form in every look of the form styler. Each sheet is
+// one PNG to look at.
 #include "ribbon/VazAppStyler.h"
 #include "ribbon/VazQuickAccessToolBar.h"
 #include "ribbon/VazToolBarStylers.h"
@@ -75,6 +76,18 @@ TEST_F(QuickAccessSheetTest, CaptionAndOverflowInTheLooks) {
     TurnGlassOn();
     Shoot(Ribbon(TVexonStyle::tsOffice2010Blue, 5), "Office 2010 Blue on glass");
     Sheet.Write(SHIPWRIGHT_BINARY_DIR "/quick-access-sheet.png");
+    Application->Icon()->SetHandle(nullptr);
+}
+
+// One form in every look its form styler offers.
+TEST_F(QuickAccessSheetTest, OneFormInEveryLookOfItsFormStyler) {
+    Application->Icon()->SetHandle(MakeIcon(TColor(0x00E39E00), clWhite));
+    std::unique_ptr<TStringList> Styles(GetStylerStyles());
+    for (Integer I = 0; I < Styles->Count(); ++I) {
+        const auto Look = TVexonStyle(reinterpret_cast<intptr_t>(Styles->Objects(I)));
+        Shoot(Ribbon(Look, 5), Styles->Strings(I));
+    }
+    Sheet.Write(SHIPWRIGHT_BINARY_DIR "/form-styler-sheet.png");
     Application->Icon()->SetHandle(nullptr);
 }
 
