@@ -52,7 +52,7 @@ public:
     bool FullSize() const { return FFullSize; }
     void SetIsAeroVista(bool Value);
     void ApplyStylerChange(Integer Code);
-    void SetColorTones(const TColorTones& Tones);
+    void SetColorTones(const TColorTones& AnyTones);
     void UpdateAppIcon();
     void UpdateSize();
     void UpdateControlPositions(bool AndSize);

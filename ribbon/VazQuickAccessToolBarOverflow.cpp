@@ -303,9 +303,14 @@ void TVazCustomQuickAccessToolBar::ApplyStylerChange(Integer Code) {
     if (Code == 0 || Code == 2 || Code == 7) ApplyStylerToControls();
 }
 
-void TVazCustomQuickAccessToolBar::SetColorTones(const TColorTones& Tones) {
+// The buttons' texts keep to what reads on their faces (the page's button tones may carry a text
+// colour meant for another ground).
+void TVazCustomQuickAccessToolBar::SetColorTones(const TColorTones& AnyTones) {
     TVazToolBarPager* P = Pager();
-    if (IsEmptyTones(Tones) || !P || !P->FItones) return;
+    if (IsEmptyTones(AnyTones) || !P || !P->FItones) return;
+    TColorTones Tones = AnyTones;
+    for (TColorTone* T : {&Tones.Background, &Tones.Hover, &Tones.Selected})
+        T->TextColor = ReadableTextColor(T->TextColor, T->BrushColor);
     for (Integer I = 0; I < ControlCount(); ++I)
         if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Controls(I)); Glow && !IsInternalControl(Glow))
             Glow->SetColorTones(Tones);

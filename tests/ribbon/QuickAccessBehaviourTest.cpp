@@ -146,6 +146,19 @@ TEST_F(QuickAccessTest, FlatTonesMakeTheScrollButtonFlat) {
     Pager->FItones = false;
 }
 
+// Office 2016 Gray hands the page's button tones: white text meant for the dark caption.
+TEST_F(QuickAccessTest, ButtonTextsStayReadableOnTheirFaces) {
+    TVazGlowButton* Button = AddButton(22);
+    TColorTones Tones = CreateMetroTones(true, TColor(0x00C07000), clBlack);
+    Tones.Background = {TColor(0x00B2B2B2), TColor(0x00B2B2B2), clWhite};
+    Pager->FItones = true;
+    Bar->SetColorTones(Tones);
+    Pager->FItones = false;
+    EXPECT_EQ(Button->Appearance()->Color(), TColor(0x00B2B2B2));
+    EXPECT_GE(ContrastRatio(Button->Font()->Color(), TColor(0x00B2B2B2)), 3.0);
+    EXPECT_GE(ContrastRatio(Button->Appearance()->TextColorHot(), Tones.Hover.BrushColor), 3.0);
+}
+
 TEST_F(QuickAccessTest, ADisabledControlShowsItsHintWhenThePagerAsks) {
     Pager->SetShowDisabledControlsHint(true);
     TVazGlowButton* Button = AddButton(30);
