@@ -153,6 +153,7 @@ private:
     bool FIsWin7 = false;
     TControl* FHintCtrl = nullptr;
     TControl* FLeavingControl = nullptr;  // still a child while CM_CONTROLCHANGE tells of its removal
+    Integer FImagesHeight = 0;            // of Images when it was assigned
 };
 
 class TVazQuickAccessToolBar : public TVazCustomQuickAccessToolBar {

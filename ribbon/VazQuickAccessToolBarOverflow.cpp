@@ -406,9 +406,12 @@ void TVazCustomQuickAccessToolBar::AdjustToolBarControls() {
 
 void TVazCustomQuickAccessToolBar::SetImages(TCustomImageList* Value) {
     if (Value == FImages) return;
-    TCustomImageList* Old = FImages;
+    // A list being freed can no longer be asked for its height: the one it had is remembered.
+    const bool HadImages = FImages != nullptr;
+    const Integer NewHeight = Value ? Value->Height() : 0;
     TCustomRibbonQuickAccessBar::SetImages(Value);
-    if (Old) SetHeight(Height() + (Value ? Value->Height() : 0) - Old->Height());
+    if (HadImages) SetHeight(Height() + NewHeight - FImagesHeight);
+    FImagesHeight = NewHeight;
     {
         TScopeGuard Done([this, Old = std::exchange(FInternalUpdatingControlPos, true)] { FInternalUpdatingControlPos = Old; });
         AdjustToolBarControls();
