@@ -5,6 +5,9 @@
 // sheet, 3 panels of the same 8 buttons, repainted whole; it measures each caption once and keeps
 // its layout, as the pager does. Aims: the repaint under 4 ms and at most 3 times the reference, a
 // fade tick under 0.5 ms, the squeeze under 0.1 ms.
+// A look switch of a builder-sized ribbon form through its form styler (Office 2016 White and
+// Office 2007 Luna in turn: leaving and entering the flat look), repainted, against a plain repaint
+// of the same form. Aim: a switch under 50 ms.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
@@ -16,7 +19,9 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
+#include "ribbon/RibbonForm.h"
 #include "ribbon/RibbonPager.h"
+#include "ribbon/VazAppStyler.h"
 #include "ribbon/VazPreviewMenuPanel.h"
 #include "ribbon/VazToolBarStylers.h"
 
@@ -45,6 +50,21 @@ std::unique_ptr<TForm> MakeForm(Integer Top, Integer FormWidth = Width) {
     return Form;
 }
 
+// The tabs, and on the active page the groups of buttons.
+void AddPagesAndGroups(TVazToolBarPager* Pager, TComponent* Owner) {
+    for (const char* Caption : TabCaptions) Pager->AddVazPage(Caption);
+    Pager->SetActivePageIndex(0);
+    for (Integer G = 0; G < Groups; ++G) {
+        TVazToolBar* Group = Pager->VazPages(0)->CreateVazToolBar();
+        Group->SetCaption("Group " + IntToStr(G + 1));
+        for (const char* Caption : ButtonCaptions) {
+            auto* Button = new TVazGlowButton(Owner);
+            Button->SetCaption(Caption);
+            Button->SetParent(Group);
+        }
+    }
+}
+
 // The ribbon in one look.
 struct TRibbon {
     std::unique_ptr<TForm> Form;
@@ -59,17 +79,7 @@ struct TRibbon {
         Pager->SetToolBarStyler(Styler);
         Pager->SetAlign(TAlign::alClient);
         Pager->Update();  // a pager made in code is brought up as loading would
-        for (const char* Caption : TabCaptions) Pager->AddVazPage(Caption);
-        Pager->SetActivePageIndex(0);
-        for (Integer G = 0; G < Groups; ++G) {
-            TVazToolBar* Group = Pager->VazPages(0)->CreateVazToolBar();
-            Group->SetCaption("Group " + IntToStr(G + 1));
-            for (const char* Caption : ButtonCaptions) {
-                auto* Button = new TVazGlowButton(Form.get());
-                Button->SetCaption(Caption);
-                Button->SetParent(Group);
-            }
-        }
+        AddPagesAndGroups(Pager, Form.get());
         Styler->SetStyle(Look);
         Form->Show();
         ProcessPendingMessages();
@@ -144,6 +154,60 @@ void BM_RibbonFitTabs(benchmark::State& State) {
         State.ResumeTiming();
         Pager->FitTabs();
     }
+    State.SetItemsProcessed(State.iterations());
+}
+
+// A ribbon form as the builder's main window is: the ribbon, a quick access toolbar of six
+// buttons, the toolbar styler and the form styler.
+struct TBuilderForm {
+    std::unique_ptr<TVazToolBarForm> Form = std::make_unique<TVazToolBarForm>(nullptr);
+    TVazFormStyler* Looks = nullptr;
+
+    TBuilderForm() {
+        Clock();
+        Form->SetBounds(0, 800, Width, 400);
+        Form->AfterConstruction();
+        auto* Styler = new TVazToolBarOfficeStyler(Form.get());
+        auto* Pager = new TVazToolBarPager(Form.get());
+        Pager->SetParent(Form.get());
+        Pager->SetToolBarStyler(Styler);
+        Pager->Update();
+        AddPagesAndGroups(Pager, Form.get());
+        auto* Bar = new TVazQuickAccessToolBar(Form.get());
+        Bar->SetParent(Pager);
+        for (Integer B = 0; B < 6; ++B) {
+            auto* Button = new TVazGlowButton(Form.get());
+            Button->SetBounds(100 + B, 0, 22, 22);
+            Button->SetParent(Bar);
+        }
+        Looks = new TVazFormStyler(Form.get());
+        Looks->SetAppColor(TColor(0x00E39E00));
+        Looks->SetStyle(TVexonStyle::tsOffice2016White);
+        Form->Show();
+        ProcessPendingMessages();
+    }
+};
+
+TBuilderForm& Builder() {
+    static TBuilderForm F;
+    return F;
+}
+
+void BM_FormStylerLookSwitch(benchmark::State& State) {
+    TBuilderForm& F = Builder();
+    bool Flat = true;
+    for (auto _ : State) {
+        Flat = !Flat;
+        F.Looks->SetStyle(Flat ? TVexonStyle::tsOffice2016White : TVexonStyle::tsOffice2007Luna);
+        ProcessPendingMessages();
+        Repaint(F.Form.get());
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_BuilderFormRepaint(benchmark::State& State) {
+    TBuilderForm& F = Builder();
+    for (auto _ : State) Repaint(F.Form.get());
     State.SetItemsProcessed(State.iterations());
 }
 
@@ -274,6 +338,8 @@ BENCHMARK(BM_RibbonRepaint2007Luna)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageControlRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RibbonFadeStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RibbonFitTabs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FormStylerLookSwitch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuilderFormRepaint)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // The repaints have a ratio to aim at; the fade tick and the squeeze have time limits.
@@ -281,6 +347,7 @@ int main(int argc, char** argv) {
         {"repaint Office 2016 White / page control", "BM_RibbonRepaint2016White", {"BM_PageControlRepaint"}, 3.0},
         {"repaint Office 2007 Luna / page control", "BM_RibbonRepaint2007Luna", {"BM_PageControlRepaint"}, 3.0},
         {"application menu opening / list box of 108 lines", "BM_PreviewMenuOpen", {"BM_ListBoxRepaint108"}, 0},
+        {"look switch / repaint of the same form", "BM_FormStylerLookSwitch", {"BM_BuilderFormRepaint"}, 0},
     });
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

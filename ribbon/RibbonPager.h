@@ -769,6 +769,7 @@ private:
     friend class TVazPage;
     friend class TVazToolBarForm;         // runs the pager's Resize
     friend class TMinimizedRibbonWindow;  // has the pager free it after its hide tick
+    friend class TVazCustomQuickAccessToolBar;  // its caption layer and FIgnoreALT
 
     bool Designing() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
     bool Loading() const;
@@ -1041,12 +1042,4 @@ private:
     TVazPage* FVazPage = nullptr;
 };
 
-class TVazCustomQuickAccessToolBar : public TCustomRibbonQuickAccessBar {
-public:
-    using TCustomRibbonQuickAccessBar::TCustomRibbonQuickAccessBar;
-};
-
-class TVazQuickAccessToolBar : public TVazCustomQuickAccessToolBar {
-public:
-    using TVazCustomQuickAccessToolBar::TVazCustomQuickAccessToolBar;
-};
+#include "ribbon/VazQuickAccessToolBar.h"

@@ -354,13 +354,15 @@ void TVazToolBarPager::SetAutoCompactToolBars(bool Value) {
 void TVazToolBarPager::UpdateQAT() { UpdatePagerLayout(); }
 
 void TVazToolBarPager::UpdateQATLayout() {
-    if (FQuickAccessToolBar) FQuickAccessToolBar->UpdateSize();
+    if (!FQuickAccessToolBar) return;
+    FQuickAccessToolBar->UpdateAppIcon();
+    FQuickAccessToolBar->UpdateSize();
+    FQuickAccessToolBar->UpdateControlPositions(true);
+    FQuickAccessToolBar->UpdateOverflow();
 }
 
 void TVazToolBarPager::UpdateQATGlass() {
-    if (!FQuickAccessToolBar) return;
-    FQuickAccessToolBar->FIsOnGlass = FIsAeroVista;
-    FQuickAccessToolBar->Invalidate();
+    if (FQuickAccessToolBar) FQuickAccessToolBar->SetIsAeroVista(FIsAeroVista);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -170,6 +170,7 @@ void TVazToolBarPager::SetColorTones(TColorTones ATones) {
     SetColor(B.BrushColor);
     if (FQuickAccessToolBar) {
         FQuickAccessToolBar->SetColor(B.BrushColor);
+        FQuickAccessToolBar->SetColorTones(ATones);
         UpdateQATLayout();
     }
     FCaptionAppearance->SetCaptionColor(B.BrushColor);
@@ -228,6 +229,7 @@ void TVazToolBarPager::SetOfficeTones(TOfficeTones ATones, TGroupStyle GroupStyl
     SetColor(ATones.Buttons.Background.BrushColor);
     if (FQuickAccessToolBar) {
         FQuickAccessToolBar->SetColor(Pager.BrushColor);
+        FQuickAccessToolBar->SetColorTones(W);
         UpdateQATLayout();
     }
     FCaptionAppearance->SetCaptionColor(Pager.BrushColor);

@@ -92,22 +92,7 @@ void TVazPageScrollButton::Paint() {
     HDC DC = Canvas()->Handle();
     if (FTransparent && !FMouseEnter) PaintParentInto(DC, R);
     const TGlowButtonAppearance* A = FAppearance.get();
-    struct {
-        TColor Color, ColorTo, Mirror, MirrorTo, Border;
-        TGDIPGradient Gradient, GradientMirror;
-    } C;
-    if (!Enabled())
-        C = {A->ColorDisabled(), A->ColorDisabledTo(), A->ColorMirrorDisabled(), A->ColorMirrorDisabledTo(),
-             A->BorderColorDisabled(), A->GradientDisabled(), A->GradientMirrorDisabled()};
-    else if (FMouseDown)
-        C = {A->ColorDown(), A->ColorDownTo(), A->ColorMirrorDown(), A->ColorMirrorDownTo(), A->BorderColorDown(),
-             A->GradientDown(), A->GradientMirrorDown()};
-    else if (FMouseEnter)
-        C = {A->ColorHot(), A->ColorHotTo(), A->ColorMirrorHot(), A->ColorMirrorHotTo(), A->BorderColorHot(),
-             A->GradientHot(), A->GradientMirrorHot()};
-    else
-        C = {A->Color(), A->ColorTo(), A->ColorMirror(), A->ColorMirrorTo(), A->BorderColor(), A->Gradient(),
-             A->GradientMirror()};
+    TVistaButtonFace C = VistaButtonFace(A, Enabled(), FMouseDown, FMouseEnter);
     if (FButtonPosition != TButtonPosition::bpStandalone && FMouseDown) C.Border = A->BorderColor();
     const bool Glass = GetGlassFlag();
     const bool Idle = FTransparent && !FMouseEnter && !FMouseDown;

@@ -117,6 +117,12 @@ void DrawVistaGradient(TCanvas* Canvas, const TRect& R, TColor Color, TColor Col
                        bool RoundEdges);
 // One half of a glow face, filling R.
 void DrawGlowHalf(TGPGraphics* Graphics, const TRect& R, TColor C1, TColor C2, TGDIPGradient Kind, bool TopHalf);
+// The colours of a small ribbon button's face: disabled, else pressed, else hot, else normal.
+struct TVistaButtonFace {
+    TColor Color, ColorTo, Mirror, MirrorTo, Border;
+    TGDIPGradient Gradient, GradientMirror;
+};
+TVistaButtonFace VistaButtonFace(const TGlowButtonAppearance* A, bool Enabled, bool Pressed, bool Hot);
 // The small ribbon button: face halves unless TransparentIdle, then the border by Position.
 void DrawVistaButton(TCanvas* Canvas, const TRect& R, TColor Color, TColor ColorTo, TColor ColorMirror,
                      TColor ColorMirrorTo, TColor BorderColor, TGDIPGradient Gradient, TGDIPGradient GradientMirror,

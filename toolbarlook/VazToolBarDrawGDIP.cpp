@@ -435,6 +435,20 @@ void DrawGlowHalf(TGPGraphics* Graphics, const TRect& R, TColor C1, TColor C2, T
     Graphics->FillRectangle(Brush.get(), L, T, W, H);
 }
 
+TVistaButtonFace VistaButtonFace(const TGlowButtonAppearance* A, bool Enabled, bool Pressed, bool Hot) {
+    if (!Enabled)
+        return {A->ColorDisabled(), A->ColorDisabledTo(), A->ColorMirrorDisabled(), A->ColorMirrorDisabledTo(),
+                A->BorderColorDisabled(), A->GradientDisabled(), A->GradientMirrorDisabled()};
+    if (Pressed)
+        return {A->ColorDown(), A->ColorDownTo(), A->ColorMirrorDown(), A->ColorMirrorDownTo(), A->BorderColorDown(),
+                A->GradientDown(), A->GradientMirrorDown()};
+    if (Hot)
+        return {A->ColorHot(), A->ColorHotTo(), A->ColorMirrorHot(), A->ColorMirrorHotTo(), A->BorderColorHot(),
+                A->GradientHot(), A->GradientMirrorHot()};
+    return {A->Color(), A->ColorTo(), A->ColorMirror(), A->ColorMirrorTo(), A->BorderColor(), A->Gradient(),
+            A->GradientMirror()};
+}
+
 void DrawVistaButton(TCanvas* Canvas, const TRect& R, TColor Color, TColor ColorTo, TColor ColorMirror,
                      TColor ColorMirrorTo, TColor BorderColor, TGDIPGradient Gradient, TGDIPGradient GradientMirror,
                      bool TransparentIdle, bool Hot, TButtonPosition Position, bool DrawBorder, bool Rounded) {

@@ -74,7 +74,7 @@ void TControlSelectorPanel::Dispatch(TMessage& Message) {
     TOptionSelectorPanel::Dispatch(Message);
     if (Message.Msg == CM_CONTROLLISTCHANGE && !Message.LParam) {
         if (std::erase(FControlList, reinterpret_cast<TControl*>(Message.WParam))) ArrangeControls();
-    } else if (TCustomRibbonQuickAccessBar* Q = VazQuickAccessToolBar(); Message.Msg == CM_CONTROLCHANGE && Q && !Q->FInternalPositioning) {
+    } else if (TCustomRibbonQuickAccessBar* Q = VazQuickAccessToolBar(); Message.Msg == CM_CONTROLCHANGE && Q && !Q->FInternalUpdatingControlPos) {
         Q->PurgeControlList();
     }
 }
@@ -93,6 +93,16 @@ void TControlSelectorPanel::HidePanel() {
         delete S;
     }
     FSeparatorList.clear();
+}
+
+void TControlSelectorPanel::SetItemColors(const VazToolBar::TButtonAppearance* Look) {
+    FItemColorHot = Look->ColorHot();
+    FItemColorHotTo = Look->ColorHotTo();
+    FItemColorDown = Look->ColorDown();
+    FItemColorDownTo = Look->ColorDownTo();
+    FItemTextColor = Look->CaptionTextColor();
+    FItemTextColorHot = Look->CaptionTextColorHot();
+    FItemTextColorDown = Look->CaptionTextColorDown();
 }
 
 void TControlSelectorPanel::SetTextAutoOptionMenu(const String& Value) {

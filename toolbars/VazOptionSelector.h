@@ -90,6 +90,8 @@ public:
     void SetItemTextColorHot(TColor Value) { FItemTextColorHot = Value; }
     TColor ItemTextColorDown() const { return FItemTextColorDown; }
     void SetItemTextColorDown(TColor Value) { FItemTextColorDown = Value; }
+    // The seven item colours from a toolbar's button look.
+    void SetItemColors(const VazToolBar::TButtonAppearance* Look);
     Integer ItemTextFontSize() const { return FItemTextFontSize; }
     void SetItemTextFontSize(Integer Value) { FItemTextFontSize = Value; }
     // The check list of the toolbar's items, nullptr before it first opened.

@@ -7,6 +7,7 @@
 #include "platform/rtl/ScopeGuard.h"
 
 #include "toolbars/VazCompactWindow.h"
+#include "toolbars/VazToolBarButtons.h"
 
 namespace {
 
@@ -363,6 +364,9 @@ void TCustomRibbonQuickAccessBar::Notification(TComponent* AComponent, TOperatio
     if (AComponent == FImages) FImages = nullptr;
     if (AComponent == FDisabledImages) FDisabledImages = nullptr;
 }
+
+void TCustomRibbonQuickAccessBar::SetButtonOffSet(TVazCustomToolBarButton* Button) { Button->FOffSet = 1; }
+void TCustomRibbonQuickAccessBar::AdjustControlSize(TVazCustomToolBarControl* Control) { Control->AdjustSize(); }
 
 TCustomVazToolBarStyler* TCustomRibbonQuickAccessBar::GetToolBarStyler() const {
     auto* Pager = dynamic_cast<TCustomRibbonPager*>(Parent());

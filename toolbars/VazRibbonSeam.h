@@ -11,6 +11,7 @@
 
 class TCustomRibbonPage;
 class TShortCutHintWindow;
+class TVazCustomToolBarControl;
 
 // ---------------------------------------------------------------------------------------------
 // TCustomRibbonPager
@@ -187,11 +188,11 @@ public:
     explicit TCustomRibbonQuickAccessBar(TComponent* AOwner);
 
     TCustomImageList* Images() const { return FImages; }
-    void SetImages(TCustomImageList* Value);
+    virtual void SetImages(TCustomImageList* Value);
     TCustomImageList* DisabledImages() const { return FDisabledImages; }
-    void SetDisabledImages(TCustomImageList* Value);
+    virtual void SetDisabledImages(TCustomImageList* Value);
     bool ShowCustomizeOption() const { return FShowCustomizeOption; }
-    void SetShowCustomizeOption(bool Value) { FShowCustomizeOption = Value; }
+    virtual void SetShowCustomizeOption(bool Value) { FShowCustomizeOption = Value; }
     // The current styler of the parent pager; nullptr off a pager.
     TCustomVazToolBarStyler* GetToolBarStyler() const;
     virtual void HideOverflowWindow() {}
@@ -200,8 +201,8 @@ public:
 
     // What the pager asks of the quick access toolbar; the ribbon's toolbar does the work.
     // The full-size placement is the strip below the ribbon.
-    bool FullSize() const { return FShowBelowRibbon; }
-    virtual void SetFullSize(bool Value) { FShowBelowRibbon = Value; }
+    bool FullSize() const { return FFullSize; }
+    virtual void SetFullSize(bool Value) { FFullSize = Value; }
     virtual void UpdateSize() {}
     virtual void UpdateAppIcon() {}
     virtual void ApplyStylerChange(Integer /*Code*/) {}
@@ -210,17 +211,22 @@ public:
     // True when a button's key tip equals Text; Count counts the tips that begin with it.
     virtual bool SelectShortCutHint(const String& /*Text*/, Integer& /*Count*/) { return false; }
 
-    bool FIsOnGlass = false;
-    bool FShowBelowRibbon = false;
-    bool FInternalPositioning = false;
+    // Drawn on the glass frame of a ribbon form.
+    bool FIsAeroVista = false;
+    // Below the ribbon, as wide as the pager.
+    bool FFullSize = false;
+    // Set while the toolbar moves its controls itself.
+    bool FInternalUpdatingControlPos = false;
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;
+    // Buttons on the toolbar sit 1 px from their edge.
+    static void SetButtonOffSet(TVazCustomToolBarButton* Button);
+    static void AdjustControlSize(TVazCustomToolBarControl* Control);
 
-private:
     TCustomImageList* FImages = nullptr;
     TCustomImageList* FDisabledImages = nullptr;
-    bool FShowCustomizeOption = true;
+    bool FShowCustomizeOption = false;
 };
 
 // A key typed in key-tip mode: digits, letters and keypad digits (as '0' to '9'); false for any

@@ -442,9 +442,9 @@ TCustomImageList* TVazCustomToolBarButton::OwnerDisabledImages() const {
     return FVazQuickAccessToolBar ? FVazQuickAccessToolBar->DisabledImages() : nullptr;
 }
 
-bool TVazCustomToolBarButton::OnGlass() const { return FVazQuickAccessToolBar && FVazQuickAccessToolBar->FIsOnGlass; }
+bool TVazCustomToolBarButton::OnGlass() const { return FVazQuickAccessToolBar && FVazQuickAccessToolBar->FIsAeroVista; }
 
-bool TVazCustomToolBarButton::OnGlassCaption() const { return OnGlass() && !FVazQuickAccessToolBar->FShowBelowRibbon; }
+bool TVazCustomToolBarButton::OnGlassCaption() const { return OnGlass() && !FVazQuickAccessToolBar->FFullSize; }
 
 // A grey silhouette of the image on the colour of its bottom-left pixel.
 void TVazCustomToolBarButton::GenerateShade() {

@@ -32,6 +32,7 @@ protected:
 
     friend class TVazCustomToolBar;
     friend class TVazToolBarContainer;
+    friend class TCustomRibbonQuickAccessBar;  // re-measures its items for new image lists
     TVazCustomToolBar* FVazToolBar = nullptr;
     TDockAlign FPosition = TDockAlign::daTop;
     TCustomRibbonQuickAccessBar* FVazQuickAccessToolBar = nullptr;
@@ -213,6 +214,7 @@ protected:
     bool FMenuSel = false;
     Integer FDropDownSectWidth = 12;
     Integer FSpacing = 4;
+    friend class TCustomRibbonQuickAccessBar;  // a quick access toolbar sets FOffSet
     Integer FOffSet = 4;
 
 private:

@@ -31,13 +31,7 @@ void TVazCustomToolBar::PrepareOptionWindow() {
         Panel->SetItemTextFontSize(Root->Font()->Size());
     } else {
         VazToolBar::TButtonAppearance* Look = FCurrentToolBarStyler->ButtonAppearance();
-        Panel->SetItemColorHot(Look->ColorHot());
-        Panel->SetItemColorHotTo(Look->ColorHotTo());
-        Panel->SetItemColorDown(Look->ColorDown());
-        Panel->SetItemColorDownTo(Look->ColorDownTo());
-        Panel->SetItemTextColor(Look->CaptionTextColor());
-        Panel->SetItemTextColorHot(Look->CaptionTextColorHot());
-        Panel->SetItemTextColorDown(Look->CaptionTextColorDown());
+        Panel->SetItemColors(Look);
         Panel->SetItemTextFontSize(Look->CaptionFont()->Size());
     }
     if (IVazMenu* Menu = FOptionMenu ? VazMenuOf(FOptionMenu) : nullptr) Menu->SetMenuStyler(MenuStyler);

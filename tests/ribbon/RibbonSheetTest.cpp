@@ -2,10 +2,10 @@
 // group) in every look of the Office toolbar styler, with scrolled tabs, the scenic ribbon and
 // glass forced on, written to one PNG to look at; and a second sheet with key tips shown, the
 // minimised ribbon with its floating page, and the tab row's help, expand/collapse and MDI buttons.
-#include "platform/forms/PngImage.h"
 #include "ribbon/RibbonPager.h"
 #include "ribbon/VazToolBarStylers.h"
 #include "tests/ribbon/RibbonFormFixture.h"
+#include "tests/ribbon/SheetFixture.h"
 
 namespace {
 
@@ -16,15 +16,10 @@ const char* const LookNames[] = {
     "Office 2010 Silver", "Office 2010 Black",  "Windows 8",         "Office 2013 White",   "Office 2013 Light Gray",
     "Office 2013 Gray",   "Windows 10",         "Office 2016 White", "Office 2016 Gray",    "Office 2016 Black"};
 
-constexpr Integer CellWidth = 560, CellHeight = 190, Columns = 3, LabelHeight = 18;
+constexpr Integer CellWidth = 560, CellHeight = 190, Columns = 3;
 
 class RibbonSheetTest : public RibbonFormTest {
 protected:
-    struct TCell {
-        String Label;
-        String File;
-    };
-
     // A ribbon form in Look; Tabs more than five scroll the tab row.
     TVazToolBarPager* Ribbon(TToolBarStyle Look, Integer Width = CellWidth, Integer Tabs = 5) {
         MetroTones = AppButtonTones = ClearTones();  // each form starts from no flat look
@@ -64,59 +59,9 @@ protected:
         ProcessPendingMessages();
         return Pager;
     }
-    void Shoot(TVazToolBarPager* Pager, const String& Label) {
-        const String File = Folder.Path() + "/cell" + IntToStr(Integer(FCells.size())) + ".png";
-        ASSERT_TRUE(WriteWindowToPng(GetParentForm(Pager)->Handle(), File));
-        FCells.push_back({Label, File});
-    }
-    // The form with the pop-up windows over it (key tips, the floating ribbon) where they show.
-    void ShootWithPopups(TVazToolBarPager* Pager, const String& Label, const std::vector<HWND>& Popups) {
-        const HWND Form = GetParentForm(Pager)->Handle();
-        const String File = Folder.Path() + "/cell" + IntToStr(Integer(FCells.size())) + ".png";
-        ASSERT_TRUE(WriteWindowToPng(Form, File));
-        TPngImage Base;
-        Base.LoadFromFile(File);
-        TBitmap Shot(CellWidth, CellHeight);
-        Shot.Canvas()->Draw(0, 0, &Base);
-        RECT F;
-        GetWindowRect(Form, &F);
-        for (HWND Popup : Popups) {
-            if (!IsWindowVisible(Popup)) continue;
-            const String PopupFile = File + ".popup.png";
-            ASSERT_TRUE(WriteWindowToPng(Popup, PopupFile));
-            TPngImage Image;
-            Image.LoadFromFile(PopupFile);
-            RECT P;
-            GetWindowRect(Popup, &P);
-            Shot.Canvas()->Draw(P.Left - F.Left, P.Top - F.Top, &Image);
-        }
-        TPngImage Out;
-        Out.Assign(&Shot);
-        Out.SaveToFile(File);
-        FCells.push_back({Label, File});
-    }
-    // The cells in rows of Columns, each under its label.
-    void WriteSheet(const String& FileName) {
-        const Integer Rows = (Integer(FCells.size()) + Columns - 1) / Columns;
-        TBitmap Sheet(Columns * (CellWidth + 8) + 8, Rows * (CellHeight + LabelHeight + 8) + 8);
-        TCanvas* C = Sheet.Canvas();
-        C->Brush()->SetColor(clWhite);
-        C->FillRect({0, 0, Sheet.Width(), Sheet.Height()});
-        for (size_t I = 0; I < FCells.size(); ++I) {
-            const Integer X = 8 + Integer(I % Columns) * (CellWidth + 8), Y = 8 + Integer(I / Columns) * (CellHeight + LabelHeight + 8);
-            C->Font()->SetColor(clBlack);
-            C->TextOut(X, Y, FCells[I].Label);
-            TPngImage Cell;
-            Cell.LoadFromFile(FCells[I].File);
-            C->Draw(X, Y + LabelHeight, &Cell);
-        }
-        TPngImage Png;
-        Png.Assign(&Sheet);
-        Png.SaveToFile(FileName);
-    }
+    void Shoot(TVazToolBarPager* Pager, const String& Label) { Sheet.Shoot(GetParentForm(Pager)->Handle(), Label); }
 
-    TTempFolder Folder;
-    std::vector<TCell> FCells;
+    TSheet Sheet{CellWidth, CellHeight, Columns};
 };
 
 TEST_F(RibbonSheetTest, EveryLookScrolledScenicAndGlass) {
@@ -132,7 +77,7 @@ TEST_F(RibbonSheetTest, EveryLookScrolledScenicAndGlass) {
     Shoot(Scenic, "Office 2010 Silver, scenic");
     TurnGlassOn();
     Shoot(Ribbon(TToolBarStyle::bsOffice2010Blue), "Office 2010 Blue on glass");
-    WriteSheet(SHIPWRIGHT_BINARY_DIR "/ribbon-sheet.png");
+    Sheet.Write(SHIPWRIGHT_BINARY_DIR "/ribbon-sheet.png");
 }
 
 TEST_F(RibbonSheetTest, KeyTipsMinimisedFloatingAndTheTabRowButtons) {
@@ -144,7 +89,7 @@ TEST_F(RibbonSheetTest, KeyTipsMinimisedFloatingAndTheTabRowButtons) {
         std::vector<HWND> Windows;
         for (Integer I = 0; I < 5; ++I)
             if (TShortCutHintWindow* W = Tips->VazPages(I)->FShortCutHint) Windows.push_back(W->Handle());
-        ShootWithPopups(Tips, String(LookNames[Integer(Look)]) + ", key tips", Windows);
+        Sheet.ShootWithPopups(GetParentForm(Tips)->Handle(), String(LookNames[Integer(Look)]) + ", key tips", Windows);
 
         TVazToolBarPager* Minimised = Ribbon(Look);
         Minimised->SetShowExpandCollapsButton(true);
@@ -155,7 +100,7 @@ TEST_F(RibbonSheetTest, KeyTipsMinimisedFloatingAndTheTabRowButtons) {
         std::vector<HWND> Popups;
         for (Integer I = 0; I < Minimised->ComponentCount(); ++I)
             if (auto* W = dynamic_cast<TMinimizedRibbonWindow*>(Minimised->Components(I))) Popups.push_back(W->Handle());
-        ShootWithPopups(Minimised, String(LookNames[Integer(Look)]) + ", minimised, floating ribbon", Popups);
+        Sheet.ShootWithPopups(GetParentForm(Minimised)->Handle(), String(LookNames[Integer(Look)]) + ", minimised, floating ribbon", Popups);
     }
     // A maximised MDI child puts its buttons right of the tabs, beside help and expand/collapse.
     TForm* Frame = nullptr;
@@ -178,7 +123,7 @@ TEST_F(RibbonSheetTest, KeyTipsMinimisedFloatingAndTheTabRowButtons) {
     Pager->Invalidate();
     ProcessPendingMessages();
     Shoot(Pager, "Office 2007 Luna, help, expand/collapse and MDI buttons");
-    WriteSheet(SHIPWRIGHT_BINARY_DIR "/ribbon-keys-sheet.png");
+    Sheet.Write(SHIPWRIGHT_BINARY_DIR "/ribbon-keys-sheet.png");
     delete Frame;
 }
 

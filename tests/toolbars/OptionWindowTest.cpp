@@ -254,7 +254,7 @@ TEST_F(ControlSelectorTest, QuickAccessToolBarPurgesItsListWhenTheControlsChange
     EXPECT_EQ(Quick->Purges, 1);
     C->SetParent(Form);
     EXPECT_EQ(Quick->Purges, 2);
-    Quick->FInternalPositioning = true;
+    Quick->FInternalUpdatingControlPos = true;
     Panel->AddControl(C);
     EXPECT_EQ(Quick->Purges, 2) << "not while it places its controls itself";
 }

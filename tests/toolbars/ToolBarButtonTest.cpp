@@ -336,11 +336,11 @@ TEST_F(ToolBarButtonTest, OnAQuickAccessToolBar) {
             for (Integer Y = 0; Y < Arrowed->Height(); ++Y) N += Pixel(Arrowed, X, Y) == COLORREF(clWhite);
         return N;
     };
-    Quick->FIsOnGlass = true;
+    Quick->FIsAeroVista = true;
     EXPECT_EQ(WhiteInArrowPart(), 0);
     Form->SetWindowState(TWindowState::wsMaximized);
     EXPECT_GT(WhiteInArrowPart(), 0);
-    Quick->FShowBelowRibbon = true;
+    Quick->FFullSize = true;
     EXPECT_EQ(WhiteInArrowPart(), 0) << "below the ribbon it is no caption";
 }
 
