@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "controls/VazGlowButton.h"
 #include "tests/controls/ControlsFixture.h"
 
