@@ -14,6 +14,11 @@ TVazSmoothListBoxItemAppearance::TVazSmoothListBoxItemAppearance(TVazSmoothListB
         *Fill = std::make_unique<TGDIPFill>();
         (*Fill)->OnChange = Repaint;
     }
+    // Unstyled (and in the custom look) the selection would be drawn like every other item.
+    for (TGDIPFill* Selected : {FFillSelected.get(), FFillSelectedAlternate.get()}) {
+        Selected->SetColor(clHighlight);
+        Selected->SetColorTo(clHighlight);
+    }
     FProgressAppearance = std::make_unique<TGDIPProgress>();
     FProgressAppearance->OnChange = Repaint;
     FButtonAppearance = std::make_unique<TGDIPButton>();

@@ -1,6 +1,8 @@
 // How one item paints itself: background, info, caption, notes, separator, graphics, progress bar
 // and delete button.
+#include <array>
 #include <memory>
+#include <optional>
 
 #include "graphics/VazXPVS.h"
 #include "smooth/VazSmoothListBoxPrivate.h"
@@ -103,6 +105,21 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
     TFont* CaptionFont = Fonts.Caption;
     TFont* NotesFont = Fonts.Notes;
     TFont* InfoFont = Fonts.Info;
+    // A disabled item's texts are dimmed: in the flat looks its fill is the enabled one's.
+    std::optional<std::array<TFont, 3>> Dimmed;
+    if (!FEnabled) {
+        Dimmed.emplace();
+        const TGDIPFill* Back = DisabledFill;
+        TFont** Shown[] = {&CaptionFont, &NotesFont, &InfoFont};
+        for (size_t K = 0; K < 3; ++K) {
+            TFont& Copy = (*Dimmed)[K];
+            Copy.Assign(*Shown[K]);
+            const TColor Ink = Copy.Color();
+            const TColor Faintest = FaintestBack(Ink, {Back->Color(), Back->ColorTo(), Back->ColorMirror(), Back->ColorMirrorTo()});
+            if (Faintest != clNone) Copy.SetColor(DisabledInk(Ink, Faintest));
+            *Shown[K] = &Copy;
+        }
+    }
 
     TGPRectF F = ToGPRect(B);
     if (DragItem) F.X = F.Y = 0;

@@ -11,7 +11,14 @@ void PrepareSurface(TGPGraphics& g, TextRenderingHint Hint) {
     g.SetTextRenderingHint(Hint);
 }
 
+// Colour over Under at the opacity of a band (0..255).
+TColor Over(TColor Color, TColor Under, Byte Opacity) { return BlendColors(Color, Under, Opacity * 100 / 255); }
+
 }  // namespace
+
+TColor smooth_listbox::DisabledInk(TColor Ink, TColor Back) {
+    return ReadableDisabledColor(BlendColors(Ink, Back, 50), Ink, Back);
+}
 
 void TVazSmoothListBox::Paint() {
     TCanvas* C = GetCanvas();
@@ -203,7 +210,13 @@ void TVazSmoothListBox::DrawLookUpBar(TGPGraphics* g) {
     FillBand(g, MakeGPRectF(REAL(Left ? I.Left : I.Right - w - s), REAL(Top), REAL(Left ? w + I.Left : w), REAL(Bottom - Top)),
              Bar->GradientType(), Bar->Color(), Bar->ColorTo(), Bar->Opacity(), Bar->OpacityTo(), Bar->HatchStyle());
     TGPStringFormat Format(Bar->Rotated() ? StringFormatFlagsDirectionVertical : 0);
-    TGPSolidBrush Enabled(ColorToARGB(Bar->Font()->Color())), Disabled(ColorToARGB(Bar->DisabledFont()->Color()));
+    // The band is translucent over the list's fill: letters without items have to read on both.
+    const TColor ListTo = FFill->GradientType() == TVazGradientType::gtSolid || FFill->ColorTo() == clNone ? FFill->Color()
+                                                                                                        : FFill->ColorTo();
+    const TColor Behind = FaintestBack(Bar->DisabledFont()->Color(), {Over(Bar->Color(), FFill->Color(), Bar->Opacity()),
+                                                                      Over(Bar->ColorTo(), ListTo, Bar->OpacityTo())});
+    TGPSolidBrush Enabled(ColorToARGB(Bar->Font()->Color())),
+        Disabled(ColorToARGB(ReadableDisabledColor(Bar->DisabledFont()->Color(), Bar->Font()->Color(), Behind)));
     TGPFont* EnabledFont = GPFont(Bar->Font());
     TGPFont* DisabledFont = GPFont(Bar->DisabledFont());
     const auto DrawEntry = [&](const String& Text, double x, double y, bool On) {

@@ -43,6 +43,9 @@ inline bool SameFont(const TFont& A, const TFont& B) {
            A.Orientation() == B.Orientation() && A.PixelsPerInch() == B.PixelsPerInch();
 }
 
+// Disabled text: Ink dimmed halfway towards Back, still at a contrast a reader can make out.
+TColor DisabledInk(TColor Ink, TColor Back);
+
 // The platform's point-in-rectangle test: the right and bottom edges are outside.
 inline bool Inside(const TRect& R, Integer X, Integer Y) {
     return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;

@@ -97,7 +97,7 @@ constexpr TListBoxLook Looks[] = {
      {0xE6E6E6, N, N, N, 0xB2B2B2}, {0xE6E6E6, N, N, N, 0xB2B2B2}, {0xE3BDA3, N, N, N, 0xE3BDA3}, gmNone, gmNone, N,
      false},
     {tsOffice2016Black, 0x363636, N, bfGradient, 0x444444, N, 0xF0F0F0, 0x444444, 0x444444, 0x363636,
-     {0x363636, N, N, N, 0x444444}, {0x363636, N, N, N, 0x444444}, {0x444444, N, N, N, 0x444444}, gmNone, gmNone, N,
+     {0x363636, N, N, N, 0x444444}, {0x363636, N, N, N, 0x444444}, {0x6A6A6A, N, N, N, 0x6A6A6A}, gmNone, gmNone, N,
      true},
 };
 
@@ -196,12 +196,14 @@ void TVazSmoothListBox::SetComponentStyle(TVexonStyle AStyle) {
         FFill->SetColor(L.List);
         FFill->SetColorTo(L.ListTo);
         FFill->SetGradientType(L.ListTo == clNone ? TVazGradientType::gtSolid : TVazGradientType::gtVertical);
+        // Some rows give the bars a white font that fades into the light end of their gradient.
+        const TColor BarFont = ReadableTextColor(L.BarFont, FaintestBack(L.BarFont, {L.Bar, L.BarTo}));
         for (TVazSmoothListBoxHeaderFooter* Bar : {FHeader.get(), FFooter.get()}) {
             TGDIPFill* F = Bar->Fill();
+            Bar->Font()->SetColor(BarFont);
             if (L.BarForm == bfGradient) {
                 F->SetColor(L.Bar);
                 F->SetColorTo(L.BarTo);
-                Bar->Font()->SetColor(L.BarFont);
                 F->SetBorderColor(L.BarBorder);
                 F->SetGradientType(TVazGradientType::gtVertical);
                 F->SetColorMirror(clNone);
@@ -210,7 +212,6 @@ void TVazSmoothListBox::SetComponentStyle(TVexonStyle AStyle) {
                 F->SetColorTo(L.Bar);
                 F->SetColorMirror(L.BarTo);
                 F->SetColorMirrorTo(L.BarTo);
-                Bar->Font()->SetColor(L.BarFont);
                 F->SetBorderColor(L.BarBorder);
                 F->SetGradientType(TVazGradientType::gtVertical);
                 if (L.BarForm == bfTwoTone)
@@ -267,7 +268,7 @@ void TVazSmoothListBox::SetColorTones(TColorTones ATones) {
     FScrollIndicator->SetOpacity(255);
     FLookUpBar->SetColor(B.BrushColor);
     FLookUpBar->SetColorTo(B.BrushColor);
-    FLookUpBar->DisabledFont()->SetColor(B.TextColor);
+    FLookUpBar->DisabledFont()->SetColor(DisabledInk(B.TextColor, B.BrushColor));
     FLookUpBar->Font()->SetName(GetDefaultFontName());
     FLookUpBar->Font()->SetColor(B.TextColor);
     // One flat colour: a gradient left from another look would show under the items.
