@@ -16,6 +16,9 @@ struct TOleLife {
     ~TOleLife() { OleUninitialize(); }
 } OleLife;
 
+// Where the hint of an empty edit starts; typed text starts at the same x, off the border.
+constexpr Integer HintLeft = 3, HintTop = 2;
+
 void FrameWith(HDC DC, const RECT& R, COLORREF Colour) {
     HBRUSH Brush = CreateSolidBrush(Colour);
     FrameRect(DC, &R, Brush);
@@ -155,7 +158,7 @@ void TVazSmoothEdit::ResetEditRect() {
     const Integer M = Ctl3D() ? 0 : Font()->Size() / 3;
     RECT R;
     if (FFlat) R = {M + FIndentL + 4, 3, ClientWidth() - FIndentR - M - 4, ClientHeight() - 4};
-    else R = {M + FIndentL, 0, ClientWidth() - FIndentR - M, ClientHeight()};
+    else R = {M + FIndentL + HintLeft, 0, ClientWidth() - FIndentR - M, ClientHeight()};
     Perform(EM_SETRECTNP, 0, LPARAM(&R));
 }
 
@@ -306,7 +309,7 @@ void TVazSmoothEdit::DrawEmptyText() {
     C->Font()->SetColor(0x808080);
     C->Brush()->SetStyle(TBrushStyle::bsSolid);
     C->Brush()->SetColor(Color());
-    C->TextOut(3, 2, FEmptyText);
+    C->TextOut(HintLeft, HintTop, FEmptyText);
 }
 
 // A red zigzag under the characters from ErrorMarkerPos on.

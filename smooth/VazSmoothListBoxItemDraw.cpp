@@ -1,5 +1,6 @@
 // How one item paints itself: background, info, caption, notes, separator, graphics, progress bar
 // and delete button.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <optional>
@@ -56,6 +57,14 @@ bool Shown(TVazSmoothListBoxGraphicShow Show, bool IsSelectedIndex, bool Enabled
         case TVazSmoothListBoxGraphicShow::gsNever: break;
     }
     return false;
+}
+
+// An item's own picture (and a node's) keeps its proportions: the largest rectangle of its shape in R, centred.
+void DrawFitted(TGPGraphics* g, TVazGDIPPicture* Picture, const TGPRectF& R) {
+    const REAL W = REAL(Picture->Width()), H = REAL(Picture->Height());
+    if (W <= 0 || H <= 0) return Picture->GDIPDraw(g, R);
+    const REAL Scale = std::min(R.Width / W, R.Height / H);
+    Picture->GDIPDraw(g, MakeGPRectF(R.X + (R.Width - W * Scale) / 2, R.Y + (R.Height - H * Scale) / 2, W * Scale, H * Scale));
 }
 
 void DrawText(TGPGraphics* g, const String& Text, TFont* Font, TGPFont* GPFont, const TGPRectF& R, bool Trim) {
@@ -269,12 +278,12 @@ void TVazSmoothListBoxItem::DrawGraphic(TCanvas* ACanvas, TGPGraphics* g, const 
         case gtDetailImage: {
             const TGPRectF Target = ToGPRect(G);
             if (DrawnSelected && Side.SelectedPicture && !Side.SelectedPicture->Empty())
-                Side.SelectedPicture->GDIPDraw(g, Target);
+                DrawFitted(g, Side.SelectedPicture, Target);
             else if (Side.Picture && !Side.Picture->Empty())
-                Side.Picture->GDIPDraw(g, Target);
+                DrawFitted(g, Side.Picture, Target);
             if (TGDIPPictureContainer* Container = LB->PictureContainer()) {
                 const String& Name = DrawnSelected && !Side.SelectedName.empty() ? Side.SelectedName : Side.Name;
-                if (TVazGDIPPicture* Named = Container->FindPicture(Name)) Named->GDIPDraw(g, Target);
+                if (TVazGDIPPicture* Named = Container->FindPicture(Name)) DrawFitted(g, Named, Target);
             }
             TCustomImageList* Images = LB->Images();
             if (Images && Side.ImageIndex >= 0 && Side.ImageIndex < Images->Count())
@@ -300,9 +309,9 @@ void TVazSmoothListBoxItem::DrawGraphic(TCanvas* ACanvas, TGPGraphics* g, const 
             const String& Name = FExpanded ? App->NodeOpenName() : App->NodeClosedName();
             TGDIPPictureContainer* Container = LB->PictureContainer();
             if (Container && !Name.empty()) {
-                if (TVazGDIPPicture* Named = Container->FindPicture(Name)) Named->GDIPDraw(g, ToGPRect(G));
+                if (TVazGDIPPicture* Named = Container->FindPicture(Name)) DrawFitted(g, Named, ToGPRect(G));
             } else {
-                (FExpanded ? App->NodeOpen() : App->NodeClosed())->GDIPDraw(g, ToGPRect(G));
+                DrawFitted(g, FExpanded ? App->NodeOpen() : App->NodeClosed(), ToGPRect(G));
             }
             break;
         }

@@ -2,6 +2,7 @@
 // sections, filter, lookup bar, delete button, progress bars, every graphic kind and themed boxes.
 #include "platform/win/UxTheme.h"
 #include "tests/smooth/ListBoxFixture.h"
+#include "tests/support/LookNames.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST_F(ListBoxSheetTest, EveryLook) {
         Fill(L);
         L->LookupBar()->SetVisible(false);
         L->SetComponentStyle(TVexonStyle(Look));
-        L->Header()->SetCaption("Look " + IntToStr(Look));
+        L->Header()->SetCaption(LookName(TVexonStyle(Look)));
         L->Footer()->SetCaption("Footer");
         L->SetSelectedItemIndex(2);
         L->Items()->Items(4)->SetEnabled(false);
@@ -149,7 +150,7 @@ TEST_F(ListBoxSheetTest, Features) {
     Extras->Items()->Items(0)->SetDeleteButton(true);
     for (Integer I = 2; I < 4; ++I) {
         TVazSmoothListBoxItem* Item = Extras->Items()->Items(I);
-        Item->SetHeight(45);
+        Item->SetHeight(56);  // the centred caption clears the bar at the bottom
         Item->SetProgressVisible(true);
         Item->SetProgressValue(30 + 40 * (I - 2));
         Item->SetSeparatorLine(true);
