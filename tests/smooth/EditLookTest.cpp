@@ -195,6 +195,22 @@ TEST_F(EditLookTest, HintTextOnlyUnfocusedAndErrorMarkerOnlyUnfocused) {
     EXPECT_TRUE(AnyPixel(Edit, Under, Reddish));
 }
 
+TEST_F(EditLookTest, TypedTextStartsWhereTheHintStartsOffTheBorder) {
+    // The first client column holding ink.
+    const auto FirstInkColumn = [this] {
+        for (Integer X = 0; X < 20; ++X)
+            if (AnyPixel(Edit, ::Rect(X, 0, X + 1, Edit->ClientHeight()), [](COLORREF C) { return GetRValue(C) < 0xC0; }))
+                return X;
+        return -1;
+    };
+    Edit->SetEmptyText("Hint");
+    const Integer Hint = FirstInkColumn();
+    Edit->SetText("Hint");
+    const Integer Typed = FirstInkColumn();
+    EXPECT_GE(Typed, 2) << "typed text touches the border";
+    EXPECT_NEAR(Typed, Hint, 1);
+}
+
 TEST_F(EditLookTest, DisabledFrameAndFocusBorderColour) {
     auto* Other = Add(20, 60);
     Edit->SetEnabled(false);

@@ -1,5 +1,6 @@
 // Pixels of painted lists: the selected fill, the pinned and pushed section header, splitter gaps,
-// the focus frame, graphics shown only for the selected item, and markup captions.
+// the focus frame, graphics shown only for the selected item, pictures in their proportions, and
+// markup captions.
 #include "platform/win/UxTheme.h"
 #include "tests/smooth/ListBoxFixture.h"
 
@@ -122,6 +123,23 @@ TEST_F(ListBoxPaintTest, GraphicsShownForTheSelectedItemFollowTheSelectedIndexOn
     EXPECT_EQ(Item(1)->GraphicLeftRect().Width(), 0) << "its own selected flag does not show it";
     Item(1)->SetGraphicRightType(TVazSmoothListBoxGraphicType::gtNode);
     ProcessPendingMessages();
+}
+
+TEST_F(ListBoxPaintTest, AnItemPictureKeepsItsProportionsInAWiderGraphic) {
+    AddItems({"a"});
+    TBitmap Square(20, 20);
+    Square.Canvas()->Brush()->SetColor(clRed);
+    Square.Canvas()->FillRect(Rect(0, 0, 20, 20));
+    Item(0)->GraphicLeft()->Assign(&Square);
+    Item(0)->SetGraphicLeftType(TVazSmoothListBoxGraphicType::gtImage);
+    Item(0)->SetGraphicLeftWidth(40);
+    Item(0)->SetGraphicLeftHeight(20);
+    ProcessPendingMessages();
+    const TRect G = Item(0)->GraphicLeftRect();
+    const Integer Middle = (G.Top + G.Bottom) / 2;
+    EXPECT_EQ(Pixel(G.Left + 20, Middle), RGBOf(clRed));
+    EXPECT_EQ(Pixel(G.Left + 3, Middle), RGBOf(clWhite)) << "stretched to the graphic's width";
+    EXPECT_EQ(Pixel(G.Right - 3, Middle), RGBOf(clWhite));
 }
 
 TEST_F(ListBoxPaintTest, ALineBreakTagMakesTheCaptionMarkup) {
