@@ -59,12 +59,22 @@ bool Shown(TVazSmoothListBoxGraphicShow Show, bool IsSelectedIndex, bool Enabled
     return false;
 }
 
-// An item's own picture (and a node's) keeps its proportions: the largest rectangle of its shape in R, centred.
+// An item's own picture (and a node's) keeps its proportions: the largest rectangle of its shape
+// in R, centred.
 void DrawFitted(TGPGraphics* g, TVazGDIPPicture* Picture, const TGPRectF& R) {
     const REAL W = REAL(Picture->Width()), H = REAL(Picture->Height());
     if (W <= 0 || H <= 0) return Picture->GDIPDraw(g, R);
     const REAL Scale = std::min(R.Width / W, R.Height / H);
     Picture->GDIPDraw(g, MakeGPRectF(R.X + (R.Width - W * Scale) / 2, R.Y + (R.Height - H * Scale) / 2, W * Scale, H * Scale));
+}
+
+// Font becomes Copy, a copy of it in a colour dimmed against the fill Back.
+void Dim(TFont& Copy, TFont*& Font, const TGDIPFill* Back) {
+    Copy.Assign(Font);
+    const TColor Ink = Font->Color();
+    const TColor Faintest = FaintestBack(Ink, {Back->Color(), Back->ColorTo(), Back->ColorMirror(), Back->ColorMirrorTo()});
+    if (Faintest != clNone) Copy.SetColor(DisabledInk(Ink, Faintest));
+    Font = &Copy;
 }
 
 void DrawText(TGPGraphics* g, const String& Text, TFont* Font, TGPFont* GPFont, const TGPRectF& R, bool Trim) {
@@ -118,16 +128,9 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
     std::optional<std::array<TFont, 3>> Dimmed;
     if (!FEnabled) {
         Dimmed.emplace();
-        const TGDIPFill* Back = DisabledFill;
-        TFont** Shown[] = {&CaptionFont, &NotesFont, &InfoFont};
-        for (size_t K = 0; K < 3; ++K) {
-            TFont& Copy = (*Dimmed)[K];
-            Copy.Assign(*Shown[K]);
-            const TColor Ink = Copy.Color();
-            const TColor Faintest = FaintestBack(Ink, {Back->Color(), Back->ColorTo(), Back->ColorMirror(), Back->ColorMirrorTo()});
-            if (Faintest != clNone) Copy.SetColor(DisabledInk(Ink, Faintest));
-            *Shown[K] = &Copy;
-        }
+        Dim((*Dimmed)[0], CaptionFont, DisabledFill);
+        Dim((*Dimmed)[1], NotesFont, DisabledFill);
+        Dim((*Dimmed)[2], InfoFont, DisabledFill);
     }
 
     TGPRectF F = ToGPRect(B);
