@@ -1,6 +1,6 @@
 // Every text of the smooth edit reads in each of its states: typed text plain, flat, focused in a
 // focus colour, marked in error and disabled, the hint of an empty edit, prefix and suffix, and
-// the caption of its button, enabled and disabled.
+// the label and the caption of its button, enabled and disabled.
 #include <functional>
 
 #include "tests/smooth/EditFixture.h"
@@ -64,6 +64,18 @@ TEST_F(EditLegibility, EveryStateReads) {
         const TTextContrast C = Inside(E);
         EXPECT_GE(C.Ratio, Case.Needed) << Case.State << ": " << C;
         delete E;
+    }
+}
+
+TEST_F(EditLegibility, TheLabelReadsEnabledAndDisabled) {
+    auto* E = Add(120, 60);
+    E->SetLabelCaption("Label");
+    for (const bool Enabled : {true, false}) {
+        E->SetEnabled(Enabled);
+        ProcessPendingMessages();
+        TLabel* L = E->EditLabel();
+        const TTextContrast C = MeasureText(L, ::Rect(0, 0, L->Width(), L->Height()));
+        EXPECT_GE(C.Ratio, Enabled ? ReadableContrast : DisabledContrast) << (Enabled ? "enabled: " : "disabled: ") << C;
     }
 }
 
