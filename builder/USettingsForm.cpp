@@ -59,8 +59,12 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     VazGlowButton2->SetCaption("Cancel");
     VazGlowButton2->OnClick = [this](TObject* Sender) { VazGlowButton2Click(Sender); };
 
+    VazToolBarOfficeStyler1 = new TVazToolBarOfficeStyler(this);
+    VazToolBarOfficeStyler1->SetName("VazToolBarOfficeStyler1");
     VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 0, 460, 210);
+    VazToolBarPager1->SetToolBarStyler(VazToolBarOfficeStyler1);
     VazToolBarPager1->Caption()->SetCaption("Vexon Shipwright Settings");
+    VazToolBarPager1->SetCaptionButtons(TCaptionButtons{TCaptionButton::cbClose});
     VazToolBarPager1->OnCloseButtonClick = [this](TObject*) { Close(); };
     const auto AddPage = [this](const char* Name, const String& Caption) {
         return AddRibbonPage(this, VazToolBarPager1, Name, Caption);
@@ -96,6 +100,7 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
 
     VazFormStyler1 = new TVazFormStyler(this);
     VazFormStyler1->SetName("VazFormStyler1");
+    VazFormStyler1->SetAppColor(ShipwrightAppColor);
     VazFormStyler1->SetStyle(TVexonStyle::tsOffice2016White);
     FolderDialog1 = new TFolderDialog(this);
     FolderDialog1->SetName("FolderDialog1");
@@ -121,7 +126,8 @@ void TShipwrightSettingsForm::ReadSettings() {
     VazOfficeCheckBox1->SetChecked(Ini.ReadBool("Project Settings", "UpdateEnabled", true));
     ComboBox1->SetItemIndex(Ini.ReadInteger("Shipwright Environment", "Style", ComboBox1->ItemIndex()));
     VazOfficeCheckBox2->SetChecked(Ini.ReadBool("Windows 7 Scenic Ribbon", "Style", false));
-    SetScenicRibbonFlag(VazOfficeCheckBox2->Checked());
+    // Through the pager: the flag is the process's, and every pager and application button follows it.
+    VazToolBarPager1->SetWin7ScenicRibbon(VazOfficeCheckBox2->Checked());
     ApplyStyle(ComboBox1->ItemIndex());
     Validate();
 }
