@@ -194,10 +194,18 @@ void TShipwrightForm::CreateStatusBar() {
 void TShipwrightForm::CreateRibbon() {
     VazToolBarOfficeStyler1 = new TVazToolBarOfficeStyler(this);
     VazToolBarOfficeStyler1->SetName("VazToolBarOfficeStyler1");
-    VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 0, 777, 520);
+    VazToolBarPager1 = new TVazToolBarPager(this);
+    // Read as the form file reads them: the styler, the pager and the form styler meet once all
+    // are loaded, when the form ends loading.
+    for (TComponent* Ribbon : std::initializer_list<TComponent*>{VazToolBarOfficeStyler1, VazToolBarPager1}) Ribbon->BeginLoading();
+    VazToolBarPager1->SetName("VazToolBarPager1");
+    VazToolBarPager1->SetParent(this);
+    VazToolBarPager1->SetBounds(0, 0, 777, 520);
     VazToolBarPager1->SetToolBarStyler(VazToolBarOfficeStyler1);
     // As the form's border icons: no maximise.
     VazToolBarPager1->SetCaptionButtons(TCaptionButtons{TCaptionButton::cbClose, TCaptionButton::cbMinimize});
+    // Minimise this window, whose state the tray icon's double click toggles.
+    VazToolBarPager1->SetMinimizeApp(false);
 
     VazPreviewMenuOfficeStyler1 = new TVazPreviewMenuOfficeStyler(this);
     VazPreviewMenuOfficeStyler1->SetName("VazPreviewMenuOfficeStyler1");
@@ -223,6 +231,9 @@ void TShipwrightForm::CreateRibbon() {
     VazQuickAccessToolBar1->SetName("VazQuickAccessToolBar1");
     VazQuickAccessToolBar1->SetParent(VazToolBarPager1);
     VazQuickAccessToolBar1->SetShowCustomizeOption(false);
+    // Read as the form file reads it: the buttons keep their order, which the toolbar takes from
+    // their places once loaded.
+    VazQuickAccessToolBar1->BeginLoading();
     struct TQuickButton {
         const char* Name;
         const char* Caption;
@@ -241,6 +252,7 @@ void TShipwrightForm::CreateRibbon() {
         Captioned(Place<TVazGlowButton>(this, VazQuickAccessToolBar1, Button.Name, Left, 0, 50, 22), Button.Caption, Button.Hint);
         Left += 50;
     }
+    VazQuickAccessToolBar1->EndLoading();
 
     const auto AddPage = [this](const char* Name, const String& Caption) {
         return AddRibbonPage(this, VazToolBarPager1, Name, Caption);
@@ -252,6 +264,7 @@ void TShipwrightForm::CreateRibbon() {
     VazPage5 = AddPage("VazPage5", "Project Logging");
 
     VazFormStyler1 = new TVazFormStyler(this);
+    VazFormStyler1->BeginLoading();
     VazFormStyler1->SetName("VazFormStyler1");
     VazFormStyler1->SetAppColor(ShipwrightAppColor);
     VazFormStyler1->SetStyle(TVexonStyle::tsOffice2016White);
