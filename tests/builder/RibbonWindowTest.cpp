@@ -88,7 +88,9 @@ TEST_F(RibbonWindowTest, StartsInTheFlatOffice2016WhiteLook) {
         auto* Button = dynamic_cast<TControl*>(Form->FindComponent(Name));
         ASSERT_NE(Button, nullptr) << Name;
         EXPECT_EQ(Button->Parent(), Form->VazQuickAccessToolBar1) << Name;
-        if (!Order.empty()) EXPECT_GT(Button->Left(), dynamic_cast<TControl*>(Form->FindComponent(Order.back()))->Left()) << Name;
+        if (!Order.empty()) {
+            EXPECT_GT(Button->Left(), dynamic_cast<TControl*>(Form->FindComponent(Order.back()))->Left()) << Name;
+        }
         Order.push_back(Name);
     }
     ASSERT_EQ(Pager->VazPageCount(), 5);
