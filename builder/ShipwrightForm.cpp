@@ -197,7 +197,7 @@ void TShipwrightForm::CreateRibbon() {
     VazToolBarPager1 = new TVazToolBarPager(this);
     // Read as the form file reads them: the styler, the pager and the form styler meet once all
     // are loaded, when the form ends loading.
-    for (TComponent* Ribbon : std::initializer_list<TComponent*>{VazToolBarOfficeStyler1, VazToolBarPager1}) Ribbon->BeginLoading();
+    VazToolBarOfficeStyler1->BeginLoading();
     VazToolBarPager1->SetName("VazToolBarPager1");
     VazToolBarPager1->SetParent(this);
     VazToolBarPager1->SetBounds(0, 0, 777, 520);
