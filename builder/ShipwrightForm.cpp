@@ -193,14 +193,11 @@ void TShipwrightForm::CreateStatusBar() {
 
 void TShipwrightForm::CreateRibbon() {
     VazToolBarOfficeStyler1 = new TVazToolBarOfficeStyler(this);
-    VazToolBarOfficeStyler1->SetName("VazToolBarOfficeStyler1");
-    VazToolBarPager1 = new TVazToolBarPager(this);
-    // Read as the form file reads them: the styler, the pager and the form styler meet once all
-    // are loaded, when the form ends loading.
+    // The toolbar styler and the form styler are read as the form file reads them: the look
+    // reaches the pager once both are loaded, when the form ends loading.
     VazToolBarOfficeStyler1->BeginLoading();
-    VazToolBarPager1->SetName("VazToolBarPager1");
-    VazToolBarPager1->SetParent(this);
-    VazToolBarPager1->SetBounds(0, 0, 777, 520);
+    VazToolBarOfficeStyler1->SetName("VazToolBarOfficeStyler1");
+    VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 0, 777, 520);
     VazToolBarPager1->SetToolBarStyler(VazToolBarOfficeStyler1);
     // As the form's border icons: no maximise.
     VazToolBarPager1->SetCaptionButtons(TCaptionButtons{TCaptionButton::cbClose, TCaptionButton::cbMinimize});

@@ -60,6 +60,9 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     VazGlowButton2->OnClick = [this](TObject* Sender) { VazGlowButton2Click(Sender); };
 
     VazToolBarOfficeStyler1 = new TVazToolBarOfficeStyler(this);
+    // Read as the form file reads them, as the main window's: the look reaches the pager once
+    // the toolbar styler and the form styler are loaded.
+    VazToolBarOfficeStyler1->BeginLoading();
     VazToolBarOfficeStyler1->SetName("VazToolBarOfficeStyler1");
     VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 0, 460, 210);
     VazToolBarPager1->SetToolBarStyler(VazToolBarOfficeStyler1);
@@ -99,6 +102,7 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     SpeedButton2->OnClick = [this](TObject* Sender) { SpeedButton2Click(Sender); };
 
     VazFormStyler1 = new TVazFormStyler(this);
+    VazFormStyler1->BeginLoading();
     VazFormStyler1->SetName("VazFormStyler1");
     VazFormStyler1->SetAppColor(ShipwrightAppColor);
     VazFormStyler1->SetStyle(TVexonStyle::tsOffice2016White);

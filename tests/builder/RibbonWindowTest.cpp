@@ -186,3 +186,33 @@ TEST_F(RibbonWindowTest, OptionsOpenTheSettingsWhoseWindows7RestylesBothWindows)
 }
 
 }  // namespace
+
+namespace {
+
+// Leaving the flat look re-creates the window; entering it again too.
+TEST_F(RibbonWindowTest, ALookChangeKeepsTheProjectFocusAndPlace) {
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt"), TTestEntry("data.dll")};
+    const std::string File = WriteProject(Project);
+    ShownForm();
+    ASSERT_TRUE(Form->OpenExistingProject(File));
+    Form->SetBounds(40, 30, Form->Width(), Form->Height());
+    Form->descrip->SetFocus();
+    ProcessPendingMessages();
+    const TRect Place = Form->BoundsRect();
+    for (Integer Look : {4, 10, -1}) {
+        SCOPED_TRACE(Look);
+        if (Look < 0) Form->VazFormStyler1->SetStyle(TVexonStyle::tsOffice2016White);
+        else Form->ApplyStyle(Look);
+        ProcessPendingMessages();
+        EXPECT_EQ(Form->InFlatLook(), Look < 0);
+        EXPECT_EQ(CurrentProjectPath, File);
+        EXPECT_EQ(Form->filelist->Items()->Count(), 2);
+        EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), "project.SWProj - Shipwright");
+        EXPECT_EQ(Form->BoundsRect(), Place);
+        EXPECT_EQ(Form->ActiveControl(), Form->descrip);
+        EXPECT_TRUE(Form->Visible());
+    }
+}
+
+}  // namespace
