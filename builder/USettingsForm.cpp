@@ -74,6 +74,7 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     };
     VazPage1 = AddPage("VazPage1", "Shipwright environment");
     VazPage2 = AddPage("VazPage2", "Project Settings");
+    VazToolBarPager1->SetActivePage(VazPage1);
 
     AddLabel(this, VazPage1, "Style:", 10, 14, 300);
     ComboBox1 = Place<TComboBox>(this, VazPage1, "ComboBox1", 110, 10, 200, 21);
