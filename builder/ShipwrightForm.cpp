@@ -81,6 +81,10 @@ TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {
     CreatePreviewAndLogPages();
     BindEditHandlers();
     BindWindowHandlers();
+    // The pages' buttons are reached with Tab; the quick access toolbar's through its key tips.
+    for (Integer I = 0; I < ComponentCount(); ++I)
+        if (auto* Button = dynamic_cast<TVazGlowButton*>(Components(I)); Button && Button->Parent() != VazQuickAccessToolBar1)
+            Button->SetTabStop(true);
 
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
@@ -251,14 +255,17 @@ void TShipwrightForm::CreateRibbon() {
     }
     VazQuickAccessToolBar1->EndLoading();
 
-    const auto AddPage = [this](const char* Name, const String& Caption) {
-        return AddRibbonPage(this, VazToolBarPager1, Name, Caption);
+    // Each page with its key tip, so that Alt and a letter reach it without the mouse.
+    const auto AddPage = [this](const char* Name, const String& Caption, const String& KeyTip) {
+        TVazPage* Page = AddRibbonPage(this, VazToolBarPager1, Name, Caption);
+        Page->SetShortCutHint(KeyTip);
+        return Page;
     };
-    VazPage2 = AddPage("VazPage2", "Files");
-    VazPage1 = AddPage("VazPage1", "Global Settings");
-    VazPage3 = AddPage("VazPage3", "Update process");
-    VazPage4 = AddPage("VazPage4", "Preview");
-    VazPage5 = AddPage("VazPage5", "Project Logging");
+    VazPage2 = AddPage("VazPage2", "Files", "I");
+    VazPage1 = AddPage("VazPage1", "Global Settings", "G");
+    VazPage3 = AddPage("VazPage3", "Update process", "U");
+    VazPage4 = AddPage("VazPage4", "Preview", "P");
+    VazPage5 = AddPage("VazPage5", "Project Logging", "L");
 
     VazFormStyler1 = new TVazFormStyler(this);
     VazFormStyler1->BeginLoading();

@@ -58,6 +58,38 @@ TEST_F(WindowUnderXvfbTest, BuildsAProjectWhenItsButtonIsClicked) {
     CloseForm();
 }
 
+// Without the mouse: Alt shows the key tips, U picks "Update process", Tab reaches "Build Project"
+// and Space presses it.
+TEST_F(WindowUnderXvfbTest, BuildsAProjectByKeyboardAlone) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt")};
+    Project.UncDir = Upload.Path();
+    TShipwrightForm* Window = OpenForm();
+    ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
+    Window->Show();
+    X.Pump(50);
+    const auto PumpUntil = [&](const std::function<bool()>& Done) {
+        for (int I = 0; I < 300 && !Done(); ++I) X.Pump(1);
+        return Done();
+    };
+    ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Window->VazPage3->FShortCutHint && Window->VazPage3->FShortCutHint->Visible(); }));
+    ASSERT_EQ(RunTool({"xdotool", "key", "u"}), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Window->VazToolBarPager1->ActivePage() == Window->VazPage3; }));
+    X.Pump(10);
+    for (int Tabs = 0; Tabs < 20 && Window->ActiveControl() != Window->VazGlowButton6; ++Tabs) {
+        ASSERT_EQ(RunTool({"xdotool", "key", "Tab"}), 0);
+        X.Pump(5);
+    }
+    ASSERT_EQ(Window->ActiveControl(), Window->VazGlowButton6);
+    ASSERT_EQ(RunTool({"xdotool", "key", "space"}), 0);
+    EXPECT_TRUE(PumpUntil([&] { return Window->Label22->Caption() == "Project Finished"; }));
+    EXPECT_TRUE(FileExists(Upload.File("readme.txt")));
+    CloseForm();
+}
+
 // After a failed upload the log page shows the reason: the log scrolled to its last line.
 TEST_F(WindowUnderXvfbTest, LogPageShowsItsLastLineAfterAFailedUpload) {
     TSdlOnXvfb X("1024x768x24");
