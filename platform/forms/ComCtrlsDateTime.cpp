@@ -217,14 +217,17 @@ void TDateTimePicker::TypeDigit(char Digit) {
 }
 
 void TDateTimePicker::Dispatch(TMessage& Message) {
+    // A quick second click on the box toggles it again, as a check box's does.
+    const bool Press = Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK;
+    if (Press && FShowCheckbox && MessagePos(Message).X < TextLeft()) {
+        if (HandleAllocated() && GetFocus() != FHandle) ::SetFocus(FHandle);
+        SetChecked(!FChecked);
+        Change();
+        TCustomControl::Dispatch(Message);
+        return;
+    }
     if (Message.Msg == WM_LBUTTONDOWN) {
         if (HandleAllocated() && GetFocus() != FHandle) ::SetFocus(FHandle);
-        if (FShowCheckbox && MessagePos(Message).X < TextLeft()) {
-            SetChecked(!FChecked);
-            Change();
-            TCustomControl::Dispatch(Message);
-            return;
-        }
         if (FKind == TDateTimeKind::dtkDate && MessagePos(Message).X >= ClientWidth() - GetSystemMetrics(SM_CXVSCROLL)) {
             SetDroppedDown(!DroppedDown());
             TCustomControl::Dispatch(Message);
