@@ -81,7 +81,7 @@ TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {
     CreatePreviewAndLogPages();
     BindEditHandlers();
     BindWindowHandlers();
-    // The pages' buttons are reached with Tab; the quick access toolbar's through its key tips.
+    // The buttons on the pages are reached with Tab.
     for (Integer I = 0; I < ComponentCount(); ++I)
         if (auto* Button = dynamic_cast<TVazGlowButton*>(Components(I)); Button && Button->Parent() != VazQuickAccessToolBar1)
             Button->SetTabStop(true);
