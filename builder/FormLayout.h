@@ -1,6 +1,6 @@
 // What the builder's windows share when they lay out their controls in code.
 #pragma once
-#include "builder/interim/VazRibbon.h"
+#include "ribbon/RibbonPager.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace FormLayout {
@@ -26,7 +26,7 @@ inline TVazPage* AddRibbonPage(TComponent* Owner, TVazToolBarPager* Pager, const
     auto* Page = new TVazPage(Owner);
     Page->SetName(Name);
     Page->SetCaption(Caption);
-    Page->SetPageControl(Pager);
+    Pager->AddVazPage(Page);
     return Page;
 }
 

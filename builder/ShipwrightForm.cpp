@@ -81,6 +81,10 @@ TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {
     CreatePreviewAndLogPages();
     BindEditHandlers();
     BindWindowHandlers();
+    // The buttons on the pages are reached with Tab.
+    for (Integer I = 0; I < ComponentCount(); ++I)
+        if (auto* Button = dynamic_cast<TVazGlowButton*>(Components(I)); Button && Button->Parent() != VazQuickAccessToolBar1)
+            Button->SetTabStop(true);
 
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
@@ -192,9 +196,45 @@ void TShipwrightForm::CreateStatusBar() {
 }
 
 void TShipwrightForm::CreateRibbon() {
-    VazQuickAccessToolBar1 = Place<TVazQuickAccessToolBar>(this, this, "VazQuickAccessToolBar1", 0, 0, 777, 26);
-    VazQuickAccessToolBar1->SetAlign(TAlign::alTop);
-    VazShapeButton1 = Captioned(Place<TVazShapeButton>(this, VazQuickAccessToolBar1, "VazShapeButton1", 2, 1, 50, 24), "File");
+    VazToolBarOfficeStyler1 = new TVazToolBarOfficeStyler(this);
+    // The toolbar styler and the form styler are read as the form file reads them: the look
+    // reaches the pager once both are loaded, when the form ends loading.
+    VazToolBarOfficeStyler1->BeginLoading();
+    VazToolBarOfficeStyler1->SetName("VazToolBarOfficeStyler1");
+    VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 0, 777, 520);
+    VazToolBarPager1->SetToolBarStyler(VazToolBarOfficeStyler1);
+    // As the form's border icons: no maximise.
+    VazToolBarPager1->SetCaptionButtons(TCaptionButtons{TCaptionButton::cbClose, TCaptionButton::cbMinimize});
+    // Minimise this window, whose state the tray icon's double click toggles.
+    VazToolBarPager1->SetMinimizeApp(false);
+
+    VazPreviewMenuOfficeStyler1 = new TVazPreviewMenuOfficeStyler(this);
+    VazPreviewMenuOfficeStyler1->SetName("VazPreviewMenuOfficeStyler1");
+    VazPreviewMenu1 = new TVazPreviewMenu(this);
+    VazPreviewMenu1->SetName("VazPreviewMenu1");
+    VazPreviewMenu1->SetStyler(VazPreviewMenuOfficeStyler1);
+    VazPreviewMenu1->SetSubMenuCaption("  Recent documents");
+    for (const char* Caption : {"New Update Project", "Open existing Update Project", "Save Update Project",
+                                "Save Update Project As...", "Build Update Project", "About Shipwright",
+                                "Developers Guide", "Close Shipwright"}) {
+        TVazPreviewMenuItem* Item = VazPreviewMenu1->MenuItems()->Add();
+        Item->SetCaption(Caption);
+        Item->SetSeparator(String(Caption) == "Developers Guide");
+    }
+    VazPreviewMenu1->Buttons()->Add()->SetCaption("Options");
+
+    VazShapeButton1 = Captioned(Place<TVazShapeButton>(this, VazToolBarPager1, "VazShapeButton1", 0, 0, 55, 26), "File");
+    VazShapeButton1->Appearance()->SetShape(TVazButtonShape::bsOrb);
+    VazShapeButton1->Font()->SetColor(clWhite);
+    VazShapeButton1->SetVazPreviewMenu(VazPreviewMenu1);
+
+    VazQuickAccessToolBar1 = new TVazQuickAccessToolBar(this);
+    VazQuickAccessToolBar1->SetName("VazQuickAccessToolBar1");
+    VazQuickAccessToolBar1->SetParent(VazToolBarPager1);
+    VazQuickAccessToolBar1->SetShowCustomizeOption(false);
+    // Read as the form file reads it: the buttons keep their order, which the toolbar takes from
+    // their places once loaded.
+    VazQuickAccessToolBar1->BeginLoading();
     struct TQuickButton {
         const char* Name;
         const char* Caption;
@@ -208,39 +248,30 @@ void TShipwrightForm::CreateRibbon() {
         {"VazGlowButton11", "Build", "Shipwright#Build Current Project"},
         {"VazGlowButton12", "Close", "Vexon Shipwright#Close Vexon Shipwright"},
     };
-    Integer Left = 56;
+    Integer Left = 0;
     for (const TQuickButton& Button : QuickButtons) {
-        Captioned(Place<TVazGlowButton>(this, VazQuickAccessToolBar1, Button.Name, Left, 1, 56, 24), Button.Caption, Button.Hint);
-        Left += 58;
+        Captioned(Place<TVazGlowButton>(this, VazQuickAccessToolBar1, Button.Name, Left, 0, 50, 22), Button.Caption, Button.Hint);
+        Left += 50;
     }
+    VazQuickAccessToolBar1->EndLoading();
 
-    VazPreviewMenu1 = new TVazPreviewMenu(this);
-    VazPreviewMenu1->SetName("VazPreviewMenu1");
-    VazPreviewMenu1->SetSubMenuCaption("  Recent documents");
-    for (const char* Caption : {"New Update Project", "Open existing Update Project", "Save Update Project",
-                                "Save Update Project As...", "Build Update Project", "About Shipwright",
-                                "Developers Guide", "Close Shipwright"}) {
-        TVazPreviewMenuItem* Item = VazPreviewMenu1->MenuItems()->Add();
-        Item->SetCaption(Caption);
-        Item->SetSeparator(String(Caption) == "Developers Guide");
-    }
-    VazPreviewMenu1->Buttons()->Add()->SetCaption("Options");
-    VazShapeButton1->SetVazPreviewMenu(VazPreviewMenu1);
+    // Each page with its key tip, so that Alt and a letter reach it without the mouse.
+    const auto AddPage = [this](const char* Name, const String& Caption, const String& KeyTip) {
+        TVazPage* Page = AddRibbonPage(this, VazToolBarPager1, Name, Caption);
+        Page->SetShortCutHint(KeyTip);
+        return Page;
+    };
+    VazPage2 = AddPage("VazPage2", "Files", "I");
+    VazPage1 = AddPage("VazPage1", "Global Settings", "G");
+    VazPage3 = AddPage("VazPage3", "Update process", "U");
+    VazPage4 = AddPage("VazPage4", "Preview", "P");
+    VazPage5 = AddPage("VazPage5", "Project Logging", "L");
 
     VazFormStyler1 = new TVazFormStyler(this);
+    VazFormStyler1->BeginLoading();
     VazFormStyler1->SetName("VazFormStyler1");
-    VazPreviewMenuOfficeStyler1 = new TVazPreviewMenuOfficeStyler(this);
-    VazPreviewMenuOfficeStyler1->SetName("VazPreviewMenuOfficeStyler1");
-
-    VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 26, 777, 494);
-    const auto AddPage = [this](const char* Name, const String& Caption) {
-        return AddRibbonPage(this, VazToolBarPager1, Name, Caption);
-    };
-    VazPage2 = AddPage("VazPage2", "Files");
-    VazPage1 = AddPage("VazPage1", "Global Settings");
-    VazPage3 = AddPage("VazPage3", "Update process");
-    VazPage4 = AddPage("VazPage4", "Preview");
-    VazPage5 = AddPage("VazPage5", "Project Logging");
+    VazFormStyler1->SetAppColor(ShipwrightAppColor);
+    VazFormStyler1->SetStyle(TVexonStyle::tsOffice2016White);
 
     VazOfficePagerOfficeStyler1 = new TVazOfficePagerOfficeStyler(this);
     VazOfficePagerOfficeStyler1->SetName("VazOfficePagerOfficeStyler1");
@@ -356,7 +387,10 @@ void TShipwrightForm::CreateVersionPage() {
                              "Version#Choose a date to use a Date Based Update");
     datetimepicker1->SetButtonWidth(16);
     datetimepicker1->SetComponentStyle(TVexonStyle::tsOffice2016White);
-    DateTimePicker2 = Place<TCheckedTimePicker>(this, Page, "DateTimePicker2", 170, 34, 110, 21);
+    DateTimePicker2 = Place<TDateTimePicker>(this, Page, "DateTimePicker2", 170, 34, 110, 21);
+    DateTimePicker2->SetKind(TDateTimeKind::dtkTime);
+    DateTimePicker2->SetShowCheckbox(true);
+    DateTimePicker2->SetChecked(false);
     SpeedButton16 = Captioned(Place<TSpeedButton>(this, Page, "SpeedButton16", 290, 34, 130, 21), "Reset to current time",
                               "Version#Apply current date/time");
     VazOfficeCheckBox1 = Captioned(Place<TVazOfficeCheckBox>(this, Page, "VazOfficeCheckBox1", 30, 60, 300, 20),

@@ -2,7 +2,7 @@
 #pragma once
 #include <memory>
 
-#include "builder/interim/VazRibbon.h"
+#include "ribbon/VazAppStyler.h"
 #include "controls/VazGlowButton.h"
 #include "pages/VazPanel.h"
 #include "platform/forms/ExtCtrls.h"

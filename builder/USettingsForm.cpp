@@ -59,14 +59,22 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     VazGlowButton2->SetCaption("Cancel");
     VazGlowButton2->OnClick = [this](TObject* Sender) { VazGlowButton2Click(Sender); };
 
+    VazToolBarOfficeStyler1 = new TVazToolBarOfficeStyler(this);
+    // Read as the form file reads them, as the main window's: the look reaches the pager once
+    // the toolbar styler and the form styler are loaded.
+    VazToolBarOfficeStyler1->BeginLoading();
+    VazToolBarOfficeStyler1->SetName("VazToolBarOfficeStyler1");
     VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 0, 460, 210);
+    VazToolBarPager1->SetToolBarStyler(VazToolBarOfficeStyler1);
     VazToolBarPager1->Caption()->SetCaption("Vexon Shipwright Settings");
+    VazToolBarPager1->SetCaptionButtons(TCaptionButtons{TCaptionButton::cbClose});
     VazToolBarPager1->OnCloseButtonClick = [this](TObject*) { Close(); };
     const auto AddPage = [this](const char* Name, const String& Caption) {
         return AddRibbonPage(this, VazToolBarPager1, Name, Caption);
     };
     VazPage1 = AddPage("VazPage1", "Shipwright environment");
     VazPage2 = AddPage("VazPage2", "Project Settings");
+    VazToolBarPager1->SetActivePage(VazPage1);
 
     AddLabel(this, VazPage1, "Style:", 10, 14, 300);
     ComboBox1 = Place<TComboBox>(this, VazPage1, "ComboBox1", 110, 10, 200, 21);
@@ -95,7 +103,9 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     SpeedButton2->OnClick = [this](TObject* Sender) { SpeedButton2Click(Sender); };
 
     VazFormStyler1 = new TVazFormStyler(this);
+    VazFormStyler1->BeginLoading();
     VazFormStyler1->SetName("VazFormStyler1");
+    VazFormStyler1->SetAppColor(ShipwrightAppColor);
     VazFormStyler1->SetStyle(TVexonStyle::tsOffice2016White);
     FolderDialog1 = new TFolderDialog(this);
     FolderDialog1->SetName("FolderDialog1");
@@ -121,7 +131,8 @@ void TShipwrightSettingsForm::ReadSettings() {
     VazOfficeCheckBox1->SetChecked(Ini.ReadBool("Project Settings", "UpdateEnabled", true));
     ComboBox1->SetItemIndex(Ini.ReadInteger("Shipwright Environment", "Style", ComboBox1->ItemIndex()));
     VazOfficeCheckBox2->SetChecked(Ini.ReadBool("Windows 7 Scenic Ribbon", "Style", false));
-    SetScenicRibbonFlag(VazOfficeCheckBox2->Checked());
+    // Through the pager: the flag is the process's, and every pager and application button follows it.
+    VazToolBarPager1->SetWin7ScenicRibbon(VazOfficeCheckBox2->Checked());
     ApplyStyle(ComboBox1->ItemIndex());
     Validate();
 }

@@ -1,7 +1,10 @@
 // The settings window: the look, the update check, the scenic ribbon, the project folder and the
 // developer guide, each stored as one key of the settings file.
 #pragma once
-#include "builder/interim/VazRibbon.h"
+#include "ribbon/RibbonForm.h"
+#include "ribbon/RibbonPager.h"
+#include "ribbon/VazAppStyler.h"
+#include "ribbon/VazToolBarStylers.h"
 #include "controls/FolderDialog.h"
 #include "controls/VazGlowButton.h"
 #include "controls/VazOfficeButtons.h"
@@ -42,6 +45,7 @@ public:
     TSpeedButton* SpeedButton2 = nullptr;
     TVazGlowButton* VazGlowButton1 = nullptr;
     TVazGlowButton* VazGlowButton2 = nullptr;
+    TVazToolBarOfficeStyler* VazToolBarOfficeStyler1 = nullptr;
     TVazFormStyler* VazFormStyler1 = nullptr;
     TFolderDialog* FolderDialog1 = nullptr;
     TOpenDialog* OpenDialog1 = nullptr;

@@ -7,8 +7,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "builder/interim/VazRibbon.h"
-#include "builder/interim/VazSmooth.h"
 #include "builder/main/ProgramOptions.h"
 #include "controls/TaskDialog.h"
 #include "controls/VazFontCombo.h"
@@ -23,12 +21,20 @@
 #include "pages/VazOfficePagerStylers.h"
 #include "pages/VazOfficeStatusBar.h"
 #include "platform/forms/Buttons.h"
+#include "platform/forms/ComCtrls.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/TrayIcon.h"
+#include "ribbon/RibbonForm.h"
+#include "ribbon/RibbonPager.h"
+#include "ribbon/VazAppStyler.h"
+#include "ribbon/VazPreviewMenu.h"
+#include "ribbon/VazPreviewMenuStylers.h"
+#include "ribbon/VazShapeButton.h"
+#include "ribbon/VazToolBarStylers.h"
 #include "smooth/VazSmoothDatePicker.h"
 #include "smooth/VazSmoothListBox.h"
 
@@ -250,6 +256,7 @@ public:
     TVazShapeButton* VazShapeButton1 = nullptr;
     TVazPreviewMenu* VazPreviewMenu1 = nullptr;
     TVazQuickAccessToolBar* VazQuickAccessToolBar1 = nullptr;
+    TVazToolBarOfficeStyler* VazToolBarOfficeStyler1 = nullptr;
     TVazFormStyler* VazFormStyler1 = nullptr;
     TVazPreviewMenuOfficeStyler* VazPreviewMenuOfficeStyler1 = nullptr;
     TVazOfficeStatusBar* VazOfficeStatusBar1 = nullptr;
@@ -287,7 +294,7 @@ public:
     TVazOfficeRadioButton* date = nullptr;
     TVazSmoothDatePicker* datetimepicker1 = nullptr;
     TVazOfficeCheckBox* VazOfficeCheckBox1 = nullptr;
-    TCheckedTimePicker* DateTimePicker2 = nullptr;
+    TDateTimePicker* DateTimePicker2 = nullptr;
     TSpeedButton* SpeedButton16 = nullptr;
     TVazOfficeRadioGroup* datefmt = nullptr;
     TVazOfficeComboBox* UpdateListLocal = nullptr;
@@ -574,6 +581,8 @@ String RecentProjectKey(const String& Path, const std::vector<String>& EarlierKe
 // empty and the text is the whole hint.
 String HintTitle(const String& Hint);
 String HintText(const String& Hint);
+// The application colour of the builder's form stylers (red 0, green 158, blue 227).
+inline constexpr TColor ShipwrightAppColor = TColor(0x00E39E00);
 // Message of the settings window: wParam is the chosen style index.
 inline constexpr UINT WM_SETTINGSSTYLE = WM_USER + 100;
 

@@ -34,13 +34,13 @@ String RecentProjectKey(const String& Path, const std::vector<String>& EarlierKe
 void TShipwrightForm::AddToRecentProject(const String& Path) {
     auto* Items = VazPreviewMenu1->SubMenuItems();
     for (Integer I = 0; I < Items->Count(); ++I)
-        if (Items->Items(I)->Title() == Path) return;
+        if (Items->GetItem(I)->Title() == Path) return;
     Items->Add()->SetTitle(Path);
     TMemIniFile Ini(SettingsFileName());
     Ini.EraseSection(RecentSection);
     std::vector<String> Keys;
     for (Integer I = 0; I < Items->Count(); ++I) {
-        const String& Title = Items->Items(I)->Title();
+        const String& Title = Items->GetItem(I)->Title();
         Keys.push_back(RecentProjectKey(Title, Keys));
         Ini.WriteString(RecentSection, Keys.back(), Title);
     }
@@ -62,7 +62,7 @@ void TShipwrightForm::LoadRecentProjects() {
 void TShipwrightForm::VazPreviewMenu1SubMenuItemClick(TObject*, Integer, Integer SubMenuItemIndex) {
     auto* Items = VazPreviewMenu1->SubMenuItems();
     if (SubMenuItemIndex >= 0 && SubMenuItemIndex < Items->Count())
-        OpenExistingProject(Items->Items(SubMenuItemIndex)->Title());
+        OpenExistingProject(Items->GetItem(SubMenuItemIndex)->Title());
 }
 
 void TShipwrightForm::ShowAbout() {
@@ -99,8 +99,8 @@ void TShipwrightForm::BindWindowHandlers() {
         [this] { OpenDevGuide(); },         [this] { CloseShipwright(); },
     };
     for (Integer I = 0; I < VazPreviewMenu1->MenuItems()->Count() && I < Integer(std::size(MenuCommands)); ++I)
-        VazPreviewMenu1->MenuItems()->Items(I)->OnClick = [Command = MenuCommands[I]](TObject*) { Command(); };
-    VazPreviewMenu1->Buttons()->Items(0)->OnClick = [this](TObject*) { OpenSettings(); };
+        VazPreviewMenu1->MenuItems()->GetItem(I)->OnClick = [Command = MenuCommands[I]](TObject*) { Command(); };
+    VazPreviewMenu1->Buttons()->GetItem(0)->OnClick = [this](TObject*, TButtonCollectionItem*) { OpenSettings(); };
     VazPreviewMenu1->OnSubMenuItemClick = [this](TObject* Sender, Integer Item, Integer SubItem) {
         VazPreviewMenu1SubMenuItemClick(Sender, Item, SubItem);
     };

@@ -71,7 +71,7 @@ VAZ_GROUP_SETTER(Transparent, bool, FTransparent, false)
 VAZ_GROUP_SETTER(BorderColor, TColor, FBorderColor, false)
 VAZ_GROUP_SETTER(RoundEdges, bool, FRoundEdges, false)
 VAZ_GROUP_SETTER(BorderStyle, TBorderStyle, FBorderStyle, true)
-VAZ_GROUP_SETTER(CaptionPosition, TCaptionPosition, FCaptionPosition, true)
+VAZ_GROUP_SETTER(CaptionPosition, VazGroupBox::TCaptionPosition, FCaptionPosition, true)
 VAZ_GROUP_SETTER(ImageIndex, Integer, FImageIndex, true)
 VAZ_GROUP_SETTER(Ctl3D, bool, FCtl3D, true)
 #undef VAZ_GROUP_SETTER
@@ -114,7 +114,7 @@ void TVazCustomGroupBox::CreateWnd() {
 // Layout
 
 bool TVazCustomGroupBox::TopCaption() const {
-    using enum TCaptionPosition;
+    using enum VazGroupBox::TCaptionPosition;
     return FCaptionPosition == cpTopLeft || FCaptionPosition == cpTopRight || FCaptionPosition == cpTopCenter;
 }
 
@@ -132,7 +132,7 @@ bool TVazCustomGroupBox::HasCaption() {
 }
 
 TVazCustomGroupBox::TCaptionLayout TVazCustomGroupBox::CalcCaptionLayout() {
-    using enum TCaptionPosition;
+    using enum VazGroupBox::TCaptionPosition;
     Integer TW = 0, TH = 0;
     const String Text = Caption();
     if (!Text.empty()) {

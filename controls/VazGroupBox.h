@@ -6,12 +6,13 @@
 #include "platform/forms/ImgList.h"
 #include "platform/forms/StdCtrls.h"
 
-enum class TCaptionPosition { cpTopLeft, cpTopRight, cpTopCenter, cpBottomLeft, cpBottomRight, cpBottomCenter };
 enum class TCheckBoxPos { cpLeft, cpRight };
 enum class TCheckBoxAction { caNone, caDisable, caCheckAll, caControlsDisable };
 
+// Names the toolbar unit uses with other meanings.
 namespace VazGroupBox {
 enum class TBorderStyle { bsNone, bsSingle, bsDouble };
+enum class TCaptionPosition { cpTopLeft, cpTopRight, cpTopCenter, cpBottomLeft, cpBottomRight, cpBottomCenter };
 }  // namespace VazGroupBox
 
 class TVazCustomGroupBox;
@@ -87,8 +88,8 @@ public:
     void SetImages(TCustomImageList* Value);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle Value);
-    TCaptionPosition CaptionPosition() const { return FCaptionPosition; }
-    void SetCaptionPosition(TCaptionPosition Value);
+    VazGroupBox::TCaptionPosition CaptionPosition() const { return FCaptionPosition; }
+    void SetCaptionPosition(VazGroupBox::TCaptionPosition Value);
     bool RoundEdges() const { return FRoundEdges; }
     void SetRoundEdges(bool Value);
     TGroupBoxCheck* CheckBox() const { return FCheckBox.get(); }
@@ -146,7 +147,7 @@ private:
     Integer FImageIndex = -1;
     TCustomImageList* FImages = nullptr;
     TBorderStyle FBorderStyle = TBorderStyle::bsSingle;
-    TCaptionPosition FCaptionPosition = TCaptionPosition::cpTopLeft;
+    VazGroupBox::TCaptionPosition FCaptionPosition = VazGroupBox::TCaptionPosition::cpTopLeft;
     bool FRoundEdges = false;
     std::unique_ptr<TGroupBoxCheck> FCheckBox;
     TColor FDisabledFontColor = clGray;

@@ -453,6 +453,12 @@ public:
     bool DroppedDown() const { return FCalendar && FCalendar->Visible(); }
     void SetDroppedDown(bool Value);
     TMonthCalendar* Calendar() const { return FCalendar; }
+    // A check box left of the text says whether the value counts; a click on it or Space
+    // toggles Checked and fires OnChange.
+    bool ShowCheckbox() const { return FShowCheckbox; }
+    void SetShowCheckbox(bool Value);
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool Value);
 
     TNotifyEvent OnChange;
     TNotifyEvent OnDropDown;
@@ -480,6 +486,9 @@ private:
     void SetField(TFieldKind Kind, Integer Value);
     Integer FieldValue(TFieldKind Kind) const;
     void CloseUp(bool Accept);
+    // The check box's square, and where the text starts.
+    TRect CheckBoxRect();
+    Integer TextLeft();
 
     TDateTime FDateTime = 0;
     TDateTimeKind FKind = TDateTimeKind::dtkDate;
@@ -488,4 +497,6 @@ private:
     Integer FField = 0;  // among the editable fields
     String FTyped;
     TMonthCalendar* FCalendar = nullptr;
+    bool FShowCheckbox = false;
+    bool FChecked = true;
 };

@@ -49,6 +49,27 @@ void TDateTimePicker::SetKind(TDateTimeKind Value) {
     Invalidate();
 }
 
+void TDateTimePicker::SetShowCheckbox(bool Value) {
+    if (Value == FShowCheckbox) return;
+    FShowCheckbox = Value;
+    Invalidate();
+}
+
+void TDateTimePicker::SetChecked(bool Value) {
+    if (Value == FChecked) return;
+    FChecked = Value;
+    Invalidate();
+}
+
+// As high as a line of the font, so that it grows with the screen's resolution.
+TRect TDateTimePicker::CheckBoxRect() {
+    const Integer Side = std::min(TTextMeasure(Font()).LineHeight(), ClientHeight() - 2);
+    const Integer Top = (ClientHeight() - Side) / 2;
+    return TRect(2, Top, 2 + Side, Top + Side);
+}
+
+Integer TDateTimePicker::TextLeft() { return FShowCheckbox ? CheckBoxRect().Right + 4 : 2; }
+
 void TDateTimePicker::Change() {
     if (OnChange) OnChange(this);
 }
@@ -196,6 +217,15 @@ void TDateTimePicker::TypeDigit(char Digit) {
 }
 
 void TDateTimePicker::Dispatch(TMessage& Message) {
+    // A quick second click on the box toggles it again, as a check box's does.
+    const bool Press = Message.Msg == WM_LBUTTONDOWN || Message.Msg == WM_LBUTTONDBLCLK;
+    if (Press && FShowCheckbox && MessagePos(Message).X < TextLeft()) {
+        if (HandleAllocated() && GetFocus() != FHandle) ::SetFocus(FHandle);
+        SetChecked(!FChecked);
+        Change();
+        TCustomControl::Dispatch(Message);
+        return;
+    }
     if (Message.Msg == WM_LBUTTONDOWN) {
         if (HandleAllocated() && GetFocus() != FHandle) ::SetFocus(FHandle);
         if (FKind == TDateTimeKind::dtkDate && MessagePos(Message).X >= ClientWidth() - GetSystemMetrics(SM_CXVSCROLL)) {
@@ -206,7 +236,7 @@ void TDateTimePicker::Dispatch(TMessage& Message) {
         // The field under the mouse takes the keys.
         TTextMeasure Measure(Font());
         const String Text = DisplayText();
-        const Integer X = MessagePos(Message).X - 2;
+        const Integer X = MessagePos(Message).X - TextLeft();
         Integer Index = 0;
         for (const auto& F : Layout()) {
             if (F.Kind == TFieldKind::fkLiteral) continue;
@@ -247,7 +277,10 @@ void TDateTimePicker::DefaultHandler(TMessage& Message) {
             }
             return;
         case WM_CHAR:
-            if (std::isdigit(Byte(M.WParam))) TypeDigit(char(M.WParam));
+            if (FShowCheckbox && M.WParam == ' ') {
+                SetChecked(!FChecked);
+                Change();
+            } else if (std::isdigit(Byte(M.WParam))) TypeDigit(char(M.WParam));
             else if (char(M.WParam) == FormatSettings.DateSeparator || char(M.WParam) == FormatSettings.TimeSeparator) MoveField(1);
             return;
         case WM_KILLFOCUS: CloseUp(true); FTyped.clear(); Invalidate(); break;
@@ -266,14 +299,21 @@ void TDateTimePicker::Paint() {
     TTextMeasure Measure(Font());
     const String Text = DisplayText();
     const Integer Y = (ClientHeight() - Measure.LineHeight()) / 2;
-    SetTextColor(DC, ColorToRGB(Enabled() ? Font()->Color() : clGrayText));
-    TextOut(DC, 2, Y, Text.c_str(), Integer(Text.size()));
+    const Integer Left = TextLeft();
+    // An unchecked value does not count: its text is greyed, as a disabled one's.
+    const bool Counts = Enabled() && (!FShowCheckbox || FChecked);
+    SetTextColor(DC, ColorToRGB(Counts ? Font()->Color() : clGrayText));
+    TextOut(DC, Left, Y, Text.c_str(), Integer(Text.size()));
+    if (FShowCheckbox) {
+        RECT Box = CheckBoxRect();
+        DrawFrameControl(DC, &Box, DFC_BUTTON, DFCS_BUTTONCHECK | (FChecked ? DFCS_CHECKED : 0) | (Enabled() ? 0 : DFCS_INACTIVE));
+    }
     if (Focused()) {
         Integer Index = 0;
         for (const auto& F : Layout()) {
             if (F.Kind == TFieldKind::fkLiteral) continue;
             if (Index++ != FField) continue;
-            RECT R = Rect(2 + Measure.Width(Text.c_str(), F.Start), Y, 2 + Measure.Width(Text.c_str(), F.End), Y + Measure.LineHeight());
+            RECT R = Rect(Left + Measure.Width(Text.c_str(), F.Start), Y, Left + Measure.Width(Text.c_str(), F.End), Y + Measure.LineHeight());
             FillRect(DC, &R, GetSysColorBrush(COLOR_HIGHLIGHT));
             SetTextColor(DC, GetSysColor(COLOR_HIGHLIGHTTEXT));
             TextOut(DC, R.Left, Y, Text.c_str() + F.Start, F.End - F.Start);

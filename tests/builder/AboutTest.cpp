@@ -37,12 +37,12 @@ TEST_F(AboutTest, OneWindowAtATimeWithTheProgramsVersionAndTheMainWindowsLook) {
     EXPECT_EQ(About->VazPanel1->BorderColor(), clBlack);
     EXPECT_EQ(About->VazPanel1->BorderWidth(), 1);
     EXPECT_EQ(About->VazPanel1->Styler(), About->VazPanelStyler1);
-    EXPECT_EQ(About->VazPanelStyler1->Style(), TVazPanelStyle::psOffice2016White);
+    EXPECT_EQ(About->VazPanelStyler1->Style(), TVazPanelStyle::psWindows7) << "the form styler reaches the panel's";
     ASSERT_TRUE(WriteWindowToPng(About->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-about.png"));
 
     About->VazGlowButton1Click(About->VazGlowButton1);
     EXPECT_FALSE(About->Visible());
-    Form->VazPreviewMenu1->MenuItems()->Items(5)->OnClick(Form);
+    Form->VazPreviewMenu1->MenuItems()->GetItem(5)->OnClick(Form);
     EXPECT_EQ(AboutWindows().size(), 2u) << "after Ok it opens again";
 }
 
@@ -50,7 +50,7 @@ TEST_F(AboutTest, DevelopersGuideOpensThroughTheLinkOpenerOrSaysItIsMissing) {
     OpenForm();
     DevGuidePath = Files.File("missing.pdf");
     testing::internal::CaptureStderr();
-    Form->VazPreviewMenu1->MenuItems()->Items(6)->OnClick(Form);
+    Form->VazPreviewMenu1->MenuItems()->GetItem(6)->OnClick(Form);
     EXPECT_NE(testing::internal::GetCapturedStderr().find("The developers guide can not be found"), std::string::npos);
     EXPECT_EQ(Form->VazTaskDialog1->CommonButtons(),
               (TCommonButtons{TCommonButton::cbYes, TCommonButton::cbNo}));

@@ -77,6 +77,7 @@ TEST_F(BuildTest, ConsoleShowsTheProgressOfEveryStage) {
               std::string::npos)
         << Output;
     EXPECT_EQ(Form->Label22->Caption(), "Project Finished");
+    EXPECT_FALSE(Form->Visible()) << "the console road never shows the window, ribbon and all";
     EXPECT_EQ(Upload.Read("release/b.txt"), Files.Read("b.txt"));
     EXPECT_TRUE(Upload.Exists("release/project.INF"));
 }

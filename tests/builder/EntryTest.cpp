@@ -155,10 +155,12 @@ TEST_F(EntryTest, WindowHoldsItsControlsWithTheirFirstValuesAndPictures) {
         auto* Control = dynamic_cast<TControl*>(Form->FindComponent(Expected.Name));
         ASSERT_NE(Control, nullptr) << Expected.Name;
         auto* Page = dynamic_cast<TVazOfficePage*>(Control);
-        EXPECT_EQ(Page ? Page->Caption() : Control->Caption(), Expected.Caption) << Expected.Name;
+        auto* RibbonPage = dynamic_cast<TVazPage*>(Control);
+        EXPECT_EQ(Page ? Page->Caption() : RibbonPage ? RibbonPage->Caption() : Control->Caption(), Expected.Caption)
+            << Expected.Name;
         EXPECT_EQ(Control->Tag(), Expected.Tag) << Expected.Name;
     }
-    EXPECT_EQ(Form->VazToolBarPager1->Pages(0), Form->VazPage2);
+    EXPECT_EQ(Form->VazToolBarPager1->VazPages(0), Form->VazPage2);
     EXPECT_EQ(Form->ftpportspin->Value(), 21);
     EXPECT_EQ(Form->compress->ItemIndex(), 0);
     EXPECT_EQ(Form->datefmt->ItemIndex(), 0);

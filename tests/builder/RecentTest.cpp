@@ -10,7 +10,7 @@ protected:
     std::vector<String> MenuTitles() {
         std::vector<String> Titles;
         auto* Items = Form->VazPreviewMenu1->SubMenuItems();
-        for (Integer I = 0; I < Items->Count(); ++I) Titles.push_back(Items->Items(I)->Title());
+        for (Integer I = 0; I < Items->Count(); ++I) Titles.push_back(Items->GetItem(I)->Title());
         return Titles;
     }
     std::vector<String> StoredLines() {

@@ -6,7 +6,9 @@
 #include <memory>
 
 #include "BuilderFixture.h"
+#include "builder/USettingsForm.h"
 #include "platform/rtl/FileUtils.h"
+#include "ribbon/VazPreviewMenuPanel.h"
 #include "tests/support/Xvfb.h"
 
 namespace {
@@ -56,6 +58,38 @@ TEST_F(WindowUnderXvfbTest, BuildsAProjectWhenItsButtonIsClicked) {
     CloseForm();
 }
 
+// Without the mouse: Alt shows the key tips, U picks "Update process", Tab reaches "Build Project"
+// and Space presses it.
+TEST_F(WindowUnderXvfbTest, BuildsAProjectByKeyboardAlone) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt")};
+    Project.UncDir = Upload.Path();
+    TShipwrightForm* Window = OpenForm();
+    ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
+    Window->Show();
+    X.Pump(50);
+    const auto PumpUntil = [&](const std::function<bool()>& Done) {
+        for (int I = 0; I < 300 && !Done(); ++I) X.Pump(1);
+        return Done();
+    };
+    ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Window->VazPage3->FShortCutHint && Window->VazPage3->FShortCutHint->Visible(); }));
+    ASSERT_EQ(RunTool({"xdotool", "key", "u"}), 0);
+    ASSERT_TRUE(PumpUntil([&] { return Window->VazToolBarPager1->ActivePage() == Window->VazPage3; }));
+    X.Pump(10);
+    for (int Tabs = 0; Tabs < 20 && Window->ActiveControl() != Window->VazGlowButton6; ++Tabs) {
+        ASSERT_EQ(RunTool({"xdotool", "key", "Tab"}), 0);
+        X.Pump(5);
+    }
+    ASSERT_EQ(Window->ActiveControl(), Window->VazGlowButton6);
+    ASSERT_EQ(RunTool({"xdotool", "key", "space"}), 0);
+    EXPECT_TRUE(PumpUntil([&] { return Window->Label22->Caption() == "Project Finished"; }));
+    EXPECT_TRUE(FileExists(Upload.File("readme.txt")));
+    CloseForm();
+}
+
 // After a failed upload the log page shows the reason: the log scrolled to its last line.
 TEST_F(WindowUnderXvfbTest, LogPageShowsItsLastLineAfterAFailedUpload) {
     TSdlOnXvfb X("1024x768x24");
@@ -80,6 +114,48 @@ TEST_F(WindowUnderXvfbTest, LogPageShowsItsLastLineAfterAFailedUpload) {
     EXPECT_GE(Y, 0);
     EXPECT_LE(Y + Log->Canvas()->TextHeight("Ag"), Log->ClientHeight()) << "the last line is in view";
     EXPECT_TRUE(WriteWindowToPng(Window->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-log-failed-upload.png"));
+    CloseForm();
+}
+
+// The window in three looks, with its application menu open on the recent list, and the settings
+// window, as pictures.
+TEST_F(WindowUnderXvfbTest, KeepsItsLooksAndTheSettingsWindowAsPictures) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt"), TTestEntry("data.dll", {"data.dll", "notes.txt"})};
+    TShipwrightForm* Window = OpenForm();
+    Window->AddToRecentProject(Files.File("release-1.SWProj"));
+    ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
+    Window->Show();
+    X.Pump(20);
+    const std::string Pictures = std::string(SHIPWRIGHT_BINARY_DIR "/builder-look-");
+
+    const TPoint File = Window->VazShapeButton1->ClientToScreen({20, 10});
+    ASSERT_TRUE(ClickAt(File.X, File.Y));
+    for (int I = 0; I < 100 && !Window->VazPreviewMenu1->IsMenuVisible(); ++I) X.Pump(1);
+    ASSERT_TRUE(Window->VazPreviewMenu1->IsMenuVisible());
+    X.Pump(10);
+    EXPECT_TRUE(WriteWindowToPng(Window->Handle(), Pictures + "office2016white.png"));
+    EXPECT_TRUE(WriteWindowToPng(Window->VazPreviewMenu1->PreviewMenuWindow()->Handle(), Pictures + "office2016white-menu.png"));
+    Window->VazPreviewMenu1->HideMenu();
+
+    Window->VazToolBarPager1->SetWin7ScenicRibbon(true);
+    Window->ApplyStyle(10);
+    X.Pump(20);
+    EXPECT_TRUE(WriteWindowToPng(Window->Handle(), Pictures + "windows7.png"));
+    Window->VazToolBarPager1->SetWin7ScenicRibbon(false);
+    Window->ApplyStyle(4);
+    X.Pump(20);
+    EXPECT_TRUE(WriteWindowToPng(Window->Handle(), Pictures + "office2007luna.png"));
+
+    Window->OpenSettings();
+    TShipwrightSettingsForm* Settings = nullptr;
+    for (Integer I = 0; I < Window->ComponentCount(); ++I)
+        if (auto* Found = dynamic_cast<TShipwrightSettingsForm*>(Window->Components(I))) Settings = Found;
+    ASSERT_NE(Settings, nullptr);
+    X.Pump(20);
+    EXPECT_TRUE(WriteWindowToPng(Settings->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-settings.png"));
     CloseForm();
 }
 

@@ -201,7 +201,7 @@ TEST_F(ControlsSheetTest, SheetOfTheControls) {
     Radios->SetItemIndex(1);
     auto* Bottom = Add<TVazGroupBox>(700, Y, 180, 120);
     Bottom->SetCaption("Bottom, double");
-    Bottom->SetCaptionPosition(TCaptionPosition::cpBottomCenter);
+    Bottom->SetCaptionPosition(VazGroupBox::TCaptionPosition::cpBottomCenter);
     Bottom->SetBorderStyle(VazGroupBox::TBorderStyle::bsDouble);
     Bottom->SetBorderColor(0xB08040);
 

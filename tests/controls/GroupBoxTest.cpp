@@ -44,8 +44,8 @@ TEST_F(GroupBoxTest, CheckedOnlyChangesARealState) {
 TEST_F(GroupBoxTest, TheCaptionBandSitsWhereThePositionSays) {
     auto* B = Box();
     B->CheckBox()->SetVisible(true);
-    using enum TCaptionPosition;
-    const auto Layout = [&](TCaptionPosition P) {
+    using enum VazGroupBox::TCaptionPosition;
+    const auto Layout = [&](VazGroupBox::TCaptionPosition P) {
         B->SetCaptionPosition(P);
         return B->CalcCaptionLayout();
     };
@@ -188,7 +188,7 @@ TEST_F(GroupBoxTest, AStreamedGroupBoxComesBackWithItsChildrenAndAppliesItsCheck
     auto* B = Add<TVazGroupBox>(20, 20, 200, 120);
     B->SetName("Upload");
     B->SetBorderStyle(TVazGroupBox::TBorderStyle::bsDouble);
-    B->SetCaptionPosition(TCaptionPosition::cpBottomCenter);
+    B->SetCaptionPosition(VazGroupBox::TCaptionPosition::cpBottomCenter);
     B->SetBorderColor(clNavy);
     B->SetDisabledFontColor(clMaroon);
     B->SetTransparent(false);
@@ -218,7 +218,7 @@ TEST_F(GroupBoxTest, AStreamedGroupBoxComesBackWithItsChildrenAndAppliesItsCheck
     auto* Read = dynamic_cast<TVazGroupBox*>(Target->FindComponent("Upload"));
     ASSERT_NE(Read, nullptr);
     EXPECT_EQ(Read->BorderStyle(), TVazGroupBox::TBorderStyle::bsDouble);
-    EXPECT_EQ(Read->CaptionPosition(), TCaptionPosition::cpBottomCenter);
+    EXPECT_EQ(Read->CaptionPosition(), VazGroupBox::TCaptionPosition::cpBottomCenter);
     EXPECT_EQ(Read->BorderColor(), clNavy);
     EXPECT_EQ(Read->DisabledFontColor(), clMaroon);
     EXPECT_FALSE(Read->Transparent());

@@ -1,0 +1,218 @@
+// The main window on the ribbon: its look after start-up, and the application menu, the help,
+// minimise and close buttons driven by clicks through the real controls.
+#include <gtest/gtest.h>
+
+#include "builder/UAboutForm.h"
+#include "builder/USettingsForm.h"
+#include "platform/user/UserTesting.h"
+#include "platform/win/Clock.h"
+#include "ribbon/VazPreviewMenuPanel.h"
+#include "tests/builder/BuilderFixture.h"
+
+namespace {
+
+class RibbonWindowTest : public BuilderTest {
+protected:
+    void SetUp() override {
+        BuilderTest::SetUp();
+        FOldClock = SetClock(&FClock);
+    }
+    void TearDown() override {
+        BuilderTest::TearDown();
+        SetClock(FOldClock);
+    }
+    TShipwrightForm* ShownForm() {
+        OpenForm();
+        Form->Show();
+        ProcessPendingMessages();
+        return Form;
+    }
+    void Step(ULONGLONG Milliseconds) {
+        FClock.Advance(Milliseconds);
+        ProcessPendingMessages();
+    }
+    static POINT Centre(TControl* C, const TRect& R) { return C->ClientToScreen({(R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2}); }
+    void Click(POINT P) {
+        TestClick(P);
+        ProcessPendingMessages();
+    }
+    // "File" clicked, the open delay past: the menu's panel.
+    TVazPreviewMenuPanel* OpenFileMenu() {
+        TVazShapeButton* Button = Form->VazShapeButton1;
+        Click(Centre(Button, Button->ClientRect()));
+        Step(TVazCustomShapeButton::ShowMenuDelay + 10);
+        EXPECT_TRUE(Form->VazPreviewMenu1->IsMenuVisible());
+        return Form->VazPreviewMenu1->Panel();
+    }
+    // Clicks the entry of the menu's item list.
+    void ClickMenuItem(Integer Index) {
+        TVazPreviewMenuPanel* Panel = OpenFileMenu();
+        ASSERT_NE(Panel, nullptr);
+        Click(Centre(Panel, Panel->GetItemRect(Index)));
+    }
+    Integer OpenAboutWindows() {
+        Integer Count = 0;
+        for (Integer I = 0; I < Form->ComponentCount(); ++I)
+            if (auto* About = dynamic_cast<TShipwrightAboutForm*>(Form->Components(I)); About && About->Visible()) ++Count;
+        return Count;
+    }
+
+    TManualClock FClock;
+    TClock* FOldClock = nullptr;
+};
+
+TEST_F(RibbonWindowTest, StartsInTheFlatOffice2016WhiteLook) {
+    ShownForm();
+    TVazToolBarPager* Pager = Form->VazToolBarPager1;
+    EXPECT_EQ(Form->VazFormStyler1->Style(), TVexonStyle::tsOffice2016White);
+    EXPECT_EQ(Form->VazFormStyler1->AppColor(), TColor(14917120));
+    EXPECT_EQ(Form->VazToolBarOfficeStyler1->Style(), TToolBarStyle::bsOffice2016White);
+    EXPECT_EQ(Pager->ToolBarStyler(), static_cast<TCustomVazToolBarStyler*>(Form->VazToolBarOfficeStyler1));
+    EXPECT_TRUE(Pager->FItones);
+    EXPECT_EQ(Pager->GroupStyle(), TGroupStyle::gsOffice2013);
+    EXPECT_TRUE(Form->InFlatLook());
+    EXPECT_TRUE(Form->VazQuickAccessToolBar1->IsFlatStyle());
+    EXPECT_EQ(Form->VazPreviewMenu1->Styler(), Form->VazPreviewMenuOfficeStyler1);
+    EXPECT_EQ(Form->VazPreviewMenuOfficeStyler1->Style(), TPreviewMenuStyle::psOffice2016White);
+    EXPECT_EQ(Pager->CaptionButtons(), (TCaptionButtons{TCaptionButton::cbClose, TCaptionButton::cbMinimize}));
+
+    // The caption strip holds the application button and the quick access toolbar.
+    EXPECT_EQ(Form->VazShapeButton1->Parent(), Pager);
+    EXPECT_EQ(Pager->FindAppButton(), static_cast<TControl*>(Form->VazShapeButton1));
+    EXPECT_EQ(Form->VazShapeButton1->Caption(), "File");
+    EXPECT_EQ(Form->VazShapeButton1->VazPreviewMenu(), Form->VazPreviewMenu1);
+    EXPECT_EQ(Pager->QuickAccessToolBar(), Form->VazQuickAccessToolBar1);
+    EXPECT_FALSE(Form->VazQuickAccessToolBar1->ShowCustomizeOption());
+    std::vector<String> Order;
+    for (const char* Name : {"VazGlowButton7", "VazGlowButton9", "VazGlowButton10", "VazGlowButton13", "VazGlowButton11", "VazGlowButton12"}) {
+        auto* Button = dynamic_cast<TControl*>(Form->FindComponent(Name));
+        ASSERT_NE(Button, nullptr) << Name;
+        EXPECT_EQ(Button->Parent(), Form->VazQuickAccessToolBar1) << Name;
+        if (!Order.empty()) {
+            EXPECT_GT(Button->Left(), dynamic_cast<TControl*>(Form->FindComponent(Order.back()))->Left()) << Name;
+        }
+        Order.push_back(Name);
+    }
+    ASSERT_EQ(Pager->VazPageCount(), 5);
+    EXPECT_EQ(Pager->ActivePage(), Form->VazPage2);
+}
+
+TEST_F(RibbonWindowTest, FileMenuCommandsRunByClicks) {
+    ShownForm();
+    ClickMenuItem(5);  // "About Shipwright"
+    EXPECT_FALSE(Form->VazPreviewMenu1->IsMenuVisible()) << "the menu hides before the command runs";
+    EXPECT_EQ(OpenAboutWindows(), 1);
+
+    ClickMenuItem(0);  // "New Update Project"
+    const String Name = "Project" + IntToStr(NewProjectCount) + ".SWProj";
+    EXPECT_EQ(CurrentProjectName, Name);
+    EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), Name + "* - Shipwright");
+}
+
+TEST_F(RibbonWindowTest, ARecentEntryOpensItsProject) {
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt")};
+    const std::string File = WriteProject(Project);
+    ShownForm();
+    Form->AddToRecentProject(Settings.File("elsewhere.SWProj"));
+    Form->AddToRecentProject(File);
+    TVazPreviewMenuPanel* Panel = OpenFileMenu();
+    ASSERT_NE(Panel, nullptr);
+    const POINT Entry = Centre(Panel, Panel->GetSubMenuItemRect(1));
+    TestMouseMove(Entry);
+    TestMouseDown(Entry);
+    Step(60);
+    TestMouseUp(Entry);
+    ProcessPendingMessages();
+    EXPECT_EQ(CurrentProjectPath, File);
+    EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), "project.SWProj - Shipwright");
+}
+
+TEST_F(RibbonWindowTest, HelpOpensTheAboutWindowAndCloseClosesTheWindow) {
+    ShownForm();
+    TVazGlowButton* Help = Form->VazToolBarPager1->HelpButton();
+    ASSERT_NE(Help, nullptr);
+    Click(Centre(Help, Help->ClientRect()));
+    EXPECT_EQ(OpenAboutWindows(), 1);
+
+    const TRect Buttons = Form->VazToolBarPager1->GetCaptionButtonsRect();
+    Click(Form->VazToolBarPager1->ClientToScreen({Buttons.Right - 6, (Buttons.Top + Buttons.Bottom) / 2}));
+    EXPECT_FALSE(Form->Visible());
+}
+
+TEST_F(RibbonWindowTest, MinimiseButtonMinimisesAndTheTrayBringsTheWindowBack) {
+    ShownForm();
+    const TRect Buttons = Form->VazToolBarPager1->GetCaptionButtonsRect();
+    Click(Form->VazToolBarPager1->ClientToScreen({Buttons.Left + 6, (Buttons.Top + Buttons.Bottom) / 2}));
+    EXPECT_EQ(Form->WindowState(), TWindowState::wsMinimized);
+    Form->TrayIcon1->SecondaryActivate(0, 0);
+    EXPECT_EQ(Form->WindowState(), TWindowState::wsNormal);
+}
+
+TEST_F(RibbonWindowTest, OptionsOpenTheSettingsWhoseWindows7RestylesBothWindows) {
+    ShownForm();
+    OpenFileMenu();
+    TVazGlowButton* Options = nullptr;
+    TPreviewMenuWindow* Menu = Form->VazPreviewMenu1->PreviewMenuWindow();
+    ASSERT_NE(Menu, nullptr);
+    const std::function<void(TWinControl*)> Find = [&](TWinControl* Parent) {
+        for (Integer I = 0; I < Parent->ControlCount(); ++I) {
+            if (auto* Button = dynamic_cast<TVazGlowButton*>(Parent->Controls(I)); Button && Button->Caption() == "Options") Options = Button;
+            if (auto* Inner = dynamic_cast<TWinControl*>(Parent->Controls(I))) Find(Inner);
+        }
+    };
+    Find(Menu);
+    ASSERT_NE(Options, nullptr);
+    Click(Centre(Options, Options->ClientRect()));
+    TShipwrightSettingsForm* Settings = nullptr;
+    for (Integer I = 0; I < Form->ComponentCount(); ++I)
+        if (auto* Window = dynamic_cast<TShipwrightSettingsForm*>(Form->Components(I))) Settings = Window;
+    ASSERT_NE(Settings, nullptr);
+    EXPECT_EQ(Settings->VazToolBarPager1->Caption()->Caption(), "Vexon Shipwright Settings");
+    EXPECT_EQ(Settings->VazToolBarPager1->CaptionButtons(), TCaptionButtons{TCaptionButton::cbClose});
+    EXPECT_EQ(Settings->VazFormStyler1->AppColor(), TColor(14917120));
+
+    Settings->ComboBox1->SetItemIndex(10);  // "Windows 7"
+    Settings->ComboBox1Change(Settings->ComboBox1);
+    ProcessPendingMessages();
+    for (TVazToolBarForm* Window : {static_cast<TVazToolBarForm*>(Form), static_cast<TVazToolBarForm*>(Settings)}) {
+        auto* Styler = dynamic_cast<TVazToolBarOfficeStyler*>(Window->FindComponent("VazToolBarOfficeStyler1"));
+        ASSERT_NE(Styler, nullptr);
+        EXPECT_EQ(Styler->Style(), TToolBarStyle::bsWindows7) << Window->Name();
+        EXPECT_FALSE(Window->InFlatLook()) << Window->Name();
+    }
+    EXPECT_FALSE(Form->VazToolBarPager1->FItones);
+    EXPECT_EQ(CurrentProjectName, "") << "nothing else changed";
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving the flat look re-creates the window; entering it again too.
+TEST_F(RibbonWindowTest, ALookChangeKeepsTheProjectFocusAndPlace) {
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt"), TTestEntry("data.dll")};
+    const std::string File = WriteProject(Project);
+    ShownForm();
+    ASSERT_TRUE(Form->OpenExistingProject(File));
+    Form->SetBounds(40, 30, Form->Width(), Form->Height());
+    Form->descrip->SetFocus();
+    ProcessPendingMessages();
+    const TRect Place = Form->BoundsRect();
+    for (Integer Look : {4, 10, -1}) {
+        SCOPED_TRACE(Look);
+        if (Look < 0) Form->VazFormStyler1->SetStyle(TVexonStyle::tsOffice2016White);
+        else Form->ApplyStyle(Look);
+        ProcessPendingMessages();
+        EXPECT_EQ(Form->InFlatLook(), Look < 0);
+        EXPECT_EQ(CurrentProjectPath, File);
+        EXPECT_EQ(Form->filelist->Items()->Count(), 2);
+        EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), "project.SWProj - Shipwright");
+        EXPECT_EQ(Form->BoundsRect(), Place);
+        EXPECT_EQ(Form->ActiveControl(), Form->descrip);
+        EXPECT_TRUE(Form->Visible());
+    }
+}
+
+}  // namespace
