@@ -202,6 +202,8 @@ void TShipwrightForm::CreateRibbon() {
     VazToolBarOfficeStyler1->BeginLoading();
     VazToolBarOfficeStyler1->SetName("VazToolBarOfficeStyler1");
     VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 0, 777, 520);
+    // Read as loading too: the form's scaling reaches its tab row once, through its Loaded.
+    VazToolBarPager1->BeginLoading();
     VazToolBarPager1->SetToolBarStyler(VazToolBarOfficeStyler1);
     // As the form's border icons: no maximise.
     VazToolBarPager1->SetCaptionButtons(TCaptionButtons{TCaptionButton::cbClose, TCaptionButton::cbMinimize});

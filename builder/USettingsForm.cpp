@@ -65,6 +65,8 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     VazToolBarOfficeStyler1->BeginLoading();
     VazToolBarOfficeStyler1->SetName("VazToolBarOfficeStyler1");
     VazToolBarPager1 = Place<TVazToolBarPager>(this, this, "VazToolBarPager1", 0, 0, 460, 210);
+    // Read as loading too: the form's scaling reaches its tab row once, through its Loaded.
+    VazToolBarPager1->BeginLoading();
     VazToolBarPager1->SetToolBarStyler(VazToolBarOfficeStyler1);
     VazToolBarPager1->Caption()->SetCaption("Vexon Shipwright Settings");
     VazToolBarPager1->SetCaptionButtons(TCaptionButtons{TCaptionButton::cbClose});

@@ -146,6 +146,8 @@ TCustomForm* TVazToolBarPager::ParentForm() const { return dynamic_cast<TCustomF
 void TVazToolBarPager::Loaded() {
     const Integer StreamedTabHeight = FTabSettings->Height();
     TCustomRibbonPager::Loaded();
+    // The streamed tab height is scaled here, so the scale of the form's screen must be known.
+    ReadyDPIScale();
     FDefTabHeight = ScaledTabHeight(StreamedTabHeight);
     FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
     FDesignedHeight = Height();
@@ -224,15 +226,19 @@ void TVazToolBarPager::SetPopupMenu(TPopupMenu* Value) {
         Menu->SetMenuStyler(FCurrentToolBarStyler->CurrentVazMenuStyler());
 }
 
+// The family's DPI scale, taken once from the first pager's form and its screen.
+void TVazToolBarPager::ReadyDPIScale() {
+    TCustomForm* Form = GetParentForm(this);
+    if (!Form || ToolBarDPIScaleReady) return;
+    ToolBarFormScaled = Form->Scaled();
+    UpdateDPIScale(Form->Monitor()->PixelsPerInch());
+    if (!IsRibbonForm(Parent()) && FCaption->Visible())
+        ScaledPageCaptionHeight = FindAppButton() ? 34 : FCaption->Height();
+}
+
 void TVazToolBarPager::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
     TCustomRibbonPager::SetBounds(ALeft, ATop, AWidth, AHeight);
-    TCustomForm* Form = GetParentForm(this);
-    if (Form && HandleAllocated() && !ToolBarDPIScaleReady) {
-        ToolBarFormScaled = Form->Scaled();
-        UpdateDPIScale(Form->Monitor()->PixelsPerInch());
-        if (!IsRibbonForm(Parent()) && FCaption->Visible())
-            ScaledPageCaptionHeight = FindAppButton() ? 34 : FCaption->Height();
-    }
+    if (HandleAllocated()) ReadyDPIScale();
     if (!Loading() && !Designing()) FTabSettings->SetHeight(FDefTabHeight);
     if (FToolBarStyler && AppButtonFollowsTabHeight(FToolBarStyler->VexonStyle()))
         if (TControl* Button = FindAppButton()) Button->SetHeight(FDefTabHeight);

@@ -766,6 +766,7 @@ protected:
     void KeyUp(Word& Key, TShiftState Shift) override;
 
 private:
+    void ReadyDPIScale();
     friend class TVazPage;
     friend class TVazToolBarForm;         // runs the pager's Resize
     friend class TMinimizedRibbonWindow;  // has the pager free it after its hide tick

@@ -174,6 +174,8 @@ TEST_F(WindowUnderXvfbTest, WindowFollowsA192DpiScreen) {
     EXPECT_EQ(Window->Font()->Height(), -22);
     EXPECT_EQ(Window->VazOfficeStatusBar1->Font()->Height(), -22);
     EXPECT_EQ(Window->Memo2->Width(), 2 * 750);
+    // Scaled once by the toolbars' text-height factor (about 2), not twice.
+    EXPECT_NEAR(Window->VazToolBarPager1->DefTabHeight(), 2 * 26, 2);
     BuildByClick(X, Window);
     EXPECT_TRUE(WriteWindowToPng(Window->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-window-192dpi.png"));
     Window->VazToolBarPager1->SetActivePage(Window->VazPage2);
