@@ -1,4 +1,6 @@
 // The application button: states, groups, looks and tones, the frame window, the key tip.
+#include "platform/win/DwmApi.h"
+#include "platform/win/UxTheme.h"
 #include "toolbarlook/VazToolBarMessages.h"
 #include "tests/ribbon/PreviewMenuFixture.h"
 
@@ -92,6 +94,30 @@ TEST_F(ShapeButtonTest, FlatToneMessagesEnterAndLeaveTheFlatLook) {
     SendMessage(Button->Handle(), M.TBSetOffice2013, 1, 0);
     EXPECT_TRUE(Button->Office2013());
     EXPECT_FALSE(Button->ITones());
+}
+
+// The orb at top 20 on glass: glass down to y 6 (27 in the pager), a black line at 8, the
+// button's colour below; the face is drawn over the glass.
+TEST_F(ShapeButtonTest, OnGlassTheCaptionBandIsClearedToGlassAndTheFaceDrawnOverIt) {
+    const TPoint Corner{0, 2}, Face{22, 4}, Line{0, 28 - 20}, Below{1, 40};
+    Button->SetTop(20);
+    Button->SetColor(clLime);
+    SendMessage(Button->Handle(), ToolBarMessages().TBSetAeroVista, 1, 0);
+    ASSERT_TRUE(Button->IsAeroVista());
+    Button->Repaint();
+    EXPECT_EQ(Pixel(Button, Line.X, Line.Y), clBlack);
+    EXPECT_EQ(Pixel(Button, Below.X, Below.Y), COLORREF(clLime));
+    EXPECT_NE(Pixel(Button, Corner.X, Corner.Y), clBlack) << "without composition the band is left alone";
+
+    VisualStyles().Active = true;
+    DesktopComposition() = true;
+    Button->Repaint();
+    const COLORREF Glass = Pixel(Button, Corner.X, Corner.Y), Orb = Pixel(Button, Face.X, Face.Y);
+    VisualStyles().Active = false;
+    DesktopComposition() = false;
+    EXPECT_EQ(Glass, clBlack) << "cleared to glass (all zero)";
+    EXPECT_NE(Orb, clBlack) << "the orb is drawn over the glass";
+    EXPECT_EQ(Pixel(Button, Below.X, Below.Y), COLORREF(clLime));
 }
 
 TEST_F(ShapeButtonTest, TheKeyTipRidesOnHintShowAndNeverReachesTheHintMachinery) {
