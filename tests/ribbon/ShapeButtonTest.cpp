@@ -196,6 +196,55 @@ TEST_F(ShapeButtonTest, AFrameWindowOfNoHeightIsNotShown) {
     EXPECT_FALSE(Button->MenuFrame()->Visible());
 }
 
+// Scenic: the window's top at the button's foot; flat (Office 2013 tones): one pixel left and two
+// up. Width: the pager's, or 200 for a button off a pager (which opened as wide as its parent).
+TEST_F(ShapeButtonTest, UpdateMenuPositionPutsAShownFrameWindowBackUnderTheButton) {
+    const struct {
+        const char* Look;
+        bool OnPager;
+        TPoint Anchor;  // in the button's client coordinates, with its Height
+    } Cases[] = {{"scenic", true, {0, 0}}, {"flat", true, {-1, -2}}, {"scenic, off a pager", false, {0, 0}}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Look);
+        auto* B = new TVazShapeButton(Form);
+        B->SetParent(C.OnPager ? static_cast<TWinControl*>(Pager) : Form);
+        B->SetBounds(5, 6, 45, 45);
+        auto* Frame = new TFrame(Form);
+        Frame->SetParent(Form);
+        B->SetFrame(Frame);
+        B->UpdateMenuPosition();
+        EXPECT_EQ(B->MenuFrame(), nullptr) << "nothing to place before the first opening";
+        if (C.Anchor.X < 0) {
+            AppButtonTones = CreateMetroTones(true, 0xC07040, clWhite);
+            SendMessage(B->Handle(), ToolBarMessages().TBSetOffice2013, 1, 0);
+            ASSERT_TRUE(B->ITones());
+        } else {
+            SetScenicRibbonFlag(true);
+        }
+        B->ShowFrame();
+        ASSERT_TRUE(B->MenuFrame() && B->MenuFrame()->Visible());
+        EXPECT_EQ(B->MenuFrame()->Width(), B->Parent()->Width());
+        Form->SetBounds(Form->Left() + 40, Form->Top() + 10, Form->Width() - 100, Form->Height());
+        B->UpdateMenuPosition();
+        const TPoint P = B->ClientToScreen(TPoint{C.Anchor.X, B->Height() + C.Anchor.Y});
+        EXPECT_EQ(B->MenuFrame()->Left(), P.X);
+        EXPECT_EQ(B->MenuFrame()->Top(), P.Y - 1);
+        EXPECT_EQ(B->MenuFrame()->Width(), C.OnPager ? Pager->Width() : 200);
+        EXPECT_EQ(B->MenuFrame()->Height(), std::max(0, B->GetFrameHeight()));
+        EXPECT_EQ(Frame->Width(), B->MenuFrame()->ClientWidth());
+        B->HideFrame();
+        B->MenuFrame()->Hide();
+        const TRect Hidden = B->MenuFrame()->BoundsRect();
+        Form->SetLeft(Form->Left() + 20);
+        B->UpdateMenuPosition();
+        EXPECT_EQ(B->MenuFrame()->BoundsRect(), Hidden) << "a hidden window stays where it is";
+        delete B;
+        delete Frame;
+        SetScenicRibbonFlag(false);
+        AppButtonTones = ClearTones();
+    }
+}
+
 TEST_F(ShapeButtonTest, VersionIsFixed) {
     Button->SetVersion("1.2");
     EXPECT_EQ(Button->Version(), "6.2.1.5");
