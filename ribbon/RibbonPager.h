@@ -403,7 +403,7 @@ public:
     Integer GetTabWidth();
     void SetTabLeft(Integer Value) { FTabLeft = Value; }
     bool IsInTabGroup();
-    Integer GetBorderIndent();
+    Integer GetBorderIndent() override;
     TVazGlowButton* FindCompactButton(HWND Handle);
     void InvalidateToolBars();
     void ApplyToolBarTones();
@@ -471,7 +471,6 @@ private:
     Integer FLeftATBIndex = 0;
     TVazPageScrollButton* FLeftScrollBtn = nullptr;
     TVazPageScrollButton* FRightScrollBtn = nullptr;
-    Integer FOldWidth = 0;
     bool FOldAutoPosition = true;
 };
 
