@@ -87,6 +87,30 @@ TEST_F(RibbonFormCaptionTest, TheCaptionButtonsFollowTheSetAndGiveBackTheRightIn
     EXPECT_EQ(Pager->GetCaptionButtonsRect(), TRect(-1, -1, -1, -1));
 }
 
+// The right indent is worked out afresh: after a switch to the scenic look (no border indent) it
+// is what a pager laid out in that look gets, and a caption indent set before the buttons stays.
+TEST_F(RibbonFormCaptionTest, TheRightIndentFollowsTheButtonsAfterALookSwitch) {
+    for (Integer Before : {0, 80}) {
+        SCOPED_TRACE(Before);
+        SetScenicRibbonFlag(false);
+        TVazToolBarForm* Form = MakeRibbonForm(Bounds(100, 100, 600, 300));
+        auto* Pager = new TVazToolBarPager(Form);
+        Pager->Caption()->SetRightIndent(Before);
+        Pager->SetParent(Form);
+        Pager->BeginLoading();
+        Pager->EndLoading();
+        TVazGlowButton* Min = Button(Pager, "Minimize");
+        ASSERT_NE(Min, nullptr);
+        const Integer Normal = Pager->Caption()->RightIndent();
+        EXPECT_EQ(Normal, std::max(Before, Pager->Width() - Min->Left()));
+        SetScenicRibbonFlag(true);
+        Pager->UpdateCaptionButtons(false);
+        ASSERT_EQ(Pager->GetBorderIndent(), 0);
+        EXPECT_EQ(Pager->Caption()->RightIndent(), std::max(Before, Pager->Width() - Min->Left()));
+        EXPECT_EQ(Pager->Caption()->RightIndent(), Before ? Before : Normal - 4);
+    }
+}
+
 TEST_F(RibbonFormCaptionTest, OnGlassTheButtonsHideAndTheBlockIsTheFormsOwn) {
     TurnGlassOn();
     const struct {
