@@ -109,8 +109,27 @@ bool TVazToolBarForm::HasSingleBorder() const { return FSingleBorder && !FIsAero
 
 void TVazToolBarForm::ApplySingleBorder(bool Flag) {
     if (Designing()) return;
-    if (FIsAeroVista) SetBorderStyle(TFormBorderStyle::bsSizeable);
-    else if (Flag && !IsWinXP()) SetBorderStyle(TFormBorderStyle::bsNone);
+    if (FIsAeroVista) SwitchBorderStyle(TFormBorderStyle::bsSizeable);
+    else if (Flag && !IsWinXP()) SwitchBorderStyle(TFormBorderStyle::bsNone);
+}
+
+// A style set since the last switch is the user's own and becomes the given one.
+void TVazToolBarForm::SwitchBorderStyle(TFormBorderStyle Value) {
+    if (!FSwitchedBorderStyle || BorderStyle() != *FSwitchedBorderStyle) FGivenBorderStyle = BorderStyle();
+    FSwitchedBorderStyle = Value;
+    SetBorderStyle(Value);
+}
+
+TFormBorderStyle TVazToolBarForm::GivenBorderStyle() const {
+    return FSwitchedBorderStyle && BorderStyle() == *FSwitchedBorderStyle ? FGivenBorderStyle : BorderStyle();
+}
+
+const TPropTable* TVazToolBarForm::PublishedProperties() const {
+    using C = TVazToolBarForm;
+    static const TPropTable Table(
+        TForm::PublishedProperties(),
+        {EnumerationProp("BorderStyle", &C::GivenBorderStyle, &C::SetBorderStyle, TFormBorderStyle::bsSizeable)});
+    return &Table;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -224,7 +243,7 @@ void TVazToolBarForm::EnterFlatLook() {
     FOldBorderWidth = BorderWidth();
     SetBorderWidth(0);
     FOldBorderStyle = BorderStyle();
-    SetBorderStyle(TFormBorderStyle::bsNone);
+    SwitchBorderStyle(TFormBorderStyle::bsNone);
     FOldCtl3D = Ctl3D();
     SetCtl3D(false);
     if (HandleAllocated()) SetWindowLong(FHandle, GWL_STYLE, GetWindowLong(FHandle, GWL_STYLE) | WS_MINIMIZEBOX);
@@ -236,7 +255,7 @@ void TVazToolBarForm::LeaveFlatLook() {
     FIsAeroVista = FOldAeroVista;
     GlassFrame()->SetEnabled(FOldGlassFrameEnble);
     SetBorderWidth(FOldBorderWidth);
-    SetBorderStyle(FOldBorderStyle);
+    SwitchBorderStyle(FOldBorderStyle);
     SetCtl3D(FOldCtl3D);
     UpdateAeroState();
     Resize();

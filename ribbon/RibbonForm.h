@@ -3,6 +3,8 @@
 // goes and the form draws a border of its own, keeps the maximized size per monitor and offers
 // resizing edges and a size grip.
 #pragma once
+#include <optional>
+
 #include "graphics/VazStyleIF.h"
 #include "platform/forms/Forms.h"
 
@@ -36,6 +38,10 @@ public:
     // Scales the form to the screen's resolution when turned on, rather than by Scaled.
     bool AutoScale() const { return FAutoScale; }
     void SetAutoScale(bool Value);
+    // The border style the form was given, which a form file keeps: the ribbon's own switches
+    // (window creation, single border, flat look) change the window's, not this one.
+    TFormBorderStyle GivenBorderStyle() const;
+    const TPropTable* PublishedProperties() const override;
 
     // Swapping the ribbon and a dock panel in the top of the form.
     void SwitchFromDockPanelToRibbon(TVazDockPanel* ADockPanel, TVazToolBarPager* ARibbon);
@@ -87,6 +93,8 @@ private:
     bool GlassPossible() const;
     bool HasSingleBorder() const;
     void ApplySingleBorder(bool Flag);
+    // The ribbon's own change of the window's border style; GivenBorderStyle keeps the user's.
+    void SwitchBorderStyle(TFormBorderStyle Value);
     void UpdateAeroState();
     void EnterFlatLook();
     // One pixel more and back: the frame and the ribbon lay themselves out again.
@@ -138,6 +146,9 @@ private:
     bool FOldGlassFrameEnble = false;
     Integer FOldBorderWidth = 0;
     TFormBorderStyle FOldBorderStyle = TFormBorderStyle::bsSizeable;
+    // What SwitchBorderStyle last set, and the style given before the switches began.
+    std::optional<TFormBorderStyle> FSwitchedBorderStyle;
+    TFormBorderStyle FGivenBorderStyle = TFormBorderStyle::bsSizeable;
     bool FOldAeroVista = false;
     bool FOldCtl3D = true;
     TColor FBorderClr = clNone;

@@ -51,13 +51,13 @@ void TVazToolBarForm::CreateParams(TCreateParams& Params) {
     if (HasSingleBorder()) return;
     // Assigned while the window does not exist: stored only, the window is being made.
     if (FSubClassAsRibbon && !FIsAeroVista) {
-        SetBorderStyle(FSwitchingOnXP ? bsSizeable : bsSingle);
+        SwitchBorderStyle(FSwitchingOnXP ? bsSizeable : bsSingle);
         if (!FOffice2013) Params.Style = (Params.Style & ~WS_CAPTION) | WS_POPUP | WS_SYSMENU;
     } else if (FSubClassAsRibbon && FormStyle() == TFormStyle::fsMDIChild) {
-        SetBorderStyle(bsNone);
+        SwitchBorderStyle(bsNone);
         Params.Style &= ~WS_CAPTION;
     } else if (!FSubClassAsRibbon && FSwitchingOnXP) {
-        SetBorderStyle(bsSizeable);
+        SwitchBorderStyle(bsSizeable);
     }
 }
 

@@ -76,7 +76,6 @@ void TVazPage::Loaded() {
 }
 
 void TVazPage::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
-    if (AWidth != Width()) FOldWidth = Width();
     TCustomRibbonPage::SetBounds(ALeft, ATop, AWidth, AHeight);
     PositionToolBars();
 }

@@ -403,7 +403,7 @@ public:
     Integer GetTabWidth();
     void SetTabLeft(Integer Value) { FTabLeft = Value; }
     bool IsInTabGroup();
-    Integer GetBorderIndent();
+    Integer GetBorderIndent() override;
     TVazGlowButton* FindCompactButton(HWND Handle);
     void InvalidateToolBars();
     void ApplyToolBarTones();
@@ -471,7 +471,6 @@ private:
     Integer FLeftATBIndex = 0;
     TVazPageScrollButton* FLeftScrollBtn = nullptr;
     TVazPageScrollButton* FRightScrollBtn = nullptr;
-    Integer FOldWidth = 0;
     bool FOldAutoPosition = true;
 };
 
@@ -490,7 +489,7 @@ public:
     void Dispatch(TMessage& Message) override;
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;
 
-    // Pages (10.101, 10.111).
+    // Pages.
     Integer AddVazPage(TVazPage* VazPage);
     Integer AddVazPage(const String& PageCaption);
     void RemoveVazPage(TVazPage* VazPage);
@@ -511,7 +510,7 @@ public:
     void PrevActivePage();
     void NextActivePage();
 
-    // Tab groups (10.111).
+    // Tab groups.
     bool PageInTabGroup(TVazPage* VazPage) const;
     Integer PageTabGroupIndex(TVazPage* VazPage) const;
     Integer GetTabGroupIndexOfTab(Integer Index) const override;
@@ -520,7 +519,7 @@ public:
     Integer GroupOfIndex(Integer Index) const;
     TGroupAppearance* OwnTabGroupAppearance(Integer Group) const override;
 
-    // Geometry (10.110); no rectangle is (-1, -1, -1, -1).
+    // Geometry; no rectangle is (-1, -1, -1, -1).
     TRect GetTabsArea();
     TRect GetTabsRect();
     Integer GetBorderIndent() const;
@@ -571,12 +570,12 @@ public:
     TDockAlign GetDockAlign() const { return FDockAlign; }
     void SetIsAeroVista(bool Value);
 
-    // Updates (10.111, 10.123).
+    // Updates.
     void BeginUpdate() { ++FUpdateCount; }
     void EndUpdate();
     void UpdateQAT();
 
-    // Flat looks (10.103, 10.113).
+    // Flat looks.
     void SetColorTones(TColorTones ATones) override;
     void SetOfficeTones(TOfficeTones ATones, TGroupStyle GroupStyle);
     void ClearOfficeTones();
@@ -596,7 +595,7 @@ public:
     void UpdateGlassRegion();
     void ClearGlassRegion();
 
-    // Caption buttons and caption areas (10.114).
+    // Caption buttons and caption areas.
     TCaptionButtons CaptionButtons() const { return FCaptionButtons; }
     void SetCaptionButtons(TCaptionButtons Value);
     void UpdateCaptionButtons(bool RebuildGlyphs);
@@ -607,7 +606,7 @@ public:
     void UpdateCaptionLayer();
     void UnsubclassForm();
 
-    // Key tips (10.112).
+    // Key tips.
     void ShowTabShortCutHints() override;
     void HideTabShortCutHints(bool AlsoToolBars);
     void ShowShortCutHint() { ShowTabShortCutHints(); }
@@ -620,7 +619,7 @@ public:
     // The first Office hint of the main form (else the active form); nullptr when none.
     static TVazOfficeHint* FindOfficeHint();
 
-    // Minimised and floating ribbon (10.122).
+    // Minimised and floating ribbon.
     void Collaps() { SetExpandedState(false); }
     void Expand() { SetExpandedState(true); }
     bool Expanded() const { return FExpanded; }
@@ -631,7 +630,7 @@ public:
     virtual void UpdateExpandCollapseButton();
     void BuildExpandCollapseButton();
 
-    // Help and MDI buttons, quick access toolbar placement and state (10.123).
+    // Help and MDI buttons, quick access toolbar placement and state.
     void UpdateHelpButton() override;
     void UpdateMDIButtons(bool CreateGlyphs);
     void UpdateMDIButtonsVisibility();
@@ -776,7 +775,7 @@ private:
     bool Loading() const;
     // The tab appearance of the look in force: the flat look's own, else the styler's.
     TTabAppearance* CurrentTabAppearance() const;
-    // The tab appearance measuring and painting use for a page (10.102 step 3, 10.110 step 1).
+    // The tab appearance measuring and painting use for a page.
     TCustomTabAppearance* TabAppearanceOfPage(Integer Index) const;
     TGroupAppearance* GroupAppearanceOf(TTabGroupItem* Item) const;
     TCustomForm* ParentForm() const;
@@ -785,7 +784,7 @@ private:
     // Message handlers of the pager's own; false leaves the message to the framework.
     bool HandleMessage(TMessage& Message);
 
-    // Page selection (10.111).
+    // Page selection.
     void ChangeActivePage(Integer Index);
     // After the active page left the list: the next selectable page, else the nearest one shown
     // without asking, else none.
@@ -794,7 +793,7 @@ private:
     void TabGroupsChanged(TObject* Sender);
     void StartTabFade(TVazPage* Page, Integer Inc, TGlowState State);
 
-    // Layout (10.110).
+    // Layout.
     bool Horizontal() const;
     bool OwnFlatTabAppearance() const;
     // The font of a page's tab, scaled for the DPI.
@@ -811,7 +810,7 @@ private:
     void ShiftTabs(Integer Shift);
     TVazPageScrollButton* TabScrollButton(TVazPageScrollButton*& Button, bool Forward);
 
-    // Painting (10.102).
+    // Painting.
     struct TTabFace {
         TColor Color = clNone, ColorTo = clNone, Mirror = clNone, MirrorTo = clNone, Border = clNone, Text = clNone;
         TGDIPGradient Gradient = TGDIPGradient::ggVertical, GradientMirror = TGDIPGradient::ggVertical;
@@ -843,12 +842,12 @@ private:
     bool UseShadedGlassCaption();
     void DrawBackgroundPicture();
 
-    // Flat looks (10.103).
+    // Flat looks.
     void EnterFlatLook();
     void LeaveFlatLook();
     void EnsureFlatAppearances();
 
-    // Reactions of the companions (10.113).
+    // Reactions of the companions.
     void UpdateCaptionHeight();
     void CaptionChanged(TObject* Sender);
     void TabSettingsChanged(TObject* Sender);
@@ -857,7 +856,7 @@ private:
     void ApplyRedCloseLook(TVazCustomGlowButton* Button);
     void OptionPictureChanged(TObject* Sender);
 
-    // Caption buttons and the caption layer's input (10.114, 10.115).
+    // Caption buttons and the caption layer's input.
     void CaptionCloseClick(TObject* Sender);
     void CaptionMaxClick(TObject* Sender);
     void CaptionMinClick(TObject* Sender);
@@ -878,7 +877,7 @@ private:
     void HideAppMenus();
     void CMHintShow(TMessage& Message);
 
-    // Minimised ribbon, key tips, services (10.112, 10.122, 10.123).
+    // Minimised ribbon, key tips, services.
     void SetExpandedState(bool Expand);
     void CreateMinimizedRibbonWindow();
     void FreeMinimizedRibbonWindow();
@@ -906,7 +905,7 @@ private:
     void UpdateQATLayout();
     void UpdateQATGlass();
     void WMLButtonDblClk(TMessage& Message);
-    // Key tips (10.112): the pager's key and focus messages; false for the framework's handling.
+    // Key tips: the pager's key and focus messages; false for the framework's handling.
     bool HandleKeyMessage(TMessage& Message);
     void CMDialogKey(TMessage& Message);
     void CMDialogChar(TMessage& Message);

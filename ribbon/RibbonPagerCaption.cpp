@@ -105,8 +105,10 @@ void TVazToolBarPager::UpdateCaptionButtons(bool RebuildGlyphs) {
     FCaptionCloseBtn->SetTop(GetCaptionRect().Top + GetBorderIndent() + (FItones ? 4 : 0));
     FCaptionMaxBtn->SetTop(FCaptionCloseBtn->Top());
     FCaptionMinBtn->SetTop(FCaptionCloseBtn->Top());
+    // Never below the indent the caption had before the buttons, and taken afresh each time: a
+    // look that moves the buttons right (no border indent) or leaves glass gives room back.
     FCaption->SetRightIndent(FIsAeroVista ? GetCaptionButtonsRect().Width()
-                                          : std::max(Width() - FCaptionMinBtn->Left(), FCaption->RightIndent()));
+                                          : std::max(Width() - FCaptionMinBtn->Left(), FOldCapRightIndent));
 
     if (RebuildGlyphs && CurrentToolBarStyler()) {
         const TColor Glyph = FItones && FTabAppearance ? FTabAppearance->TextColor() : CurrentToolBarStyler()->SysButtonColor();

@@ -222,8 +222,9 @@ void TVazToolBarPager::DrawFlatCaption() {
     X.Top = Client.Top + 3;
     X.Bottom = std::max(GetCaptionRect().Bottom, X.Top + 1);
     TRect Done{};
-    DrawGDIPTextEx(C, FOffice2013 ? TAlignment::taCenter : TAlignment::taLeftJustify, X, FCaption->Caption(),
-                   FCaption->WideCaption(), &Font, Enabled(), true, FAntiAlias, false, clNone, false, Done);
+    // One line cut short with "...": a narrow form must not wrap the caption over the tab row.
+    DrawGDIPText(C, FOffice2013 ? TAlignment::taCenter : TAlignment::taLeftJustify, DT_SINGLELINE | DT_VCENTER, X,
+                 FCaption->Caption(), FCaption->WideCaption(), &Font, Enabled(), true, FAntiAlias, true, false, Done);
 }
 
 void TVazToolBarPager::GetCaptionTextRect(TAlignment& Alignment, TRect& Rect) {

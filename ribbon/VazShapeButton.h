@@ -277,6 +277,7 @@ private:
     void DrawMenuGlyphGDI(TCanvas* ACanvas, const TRect& R, TColor C);
     void BuildMenuShapes();
     TGDIPPicture* CurrentPicture(bool Pressed, bool Hot) const;
+    void DrawGlassBand(TCanvas* ACanvas, TGDIPPicture* Picture);
     void DrawCaption(TCanvas* ACanvas, TRect R, bool TopAligned);
     // Menu, frame, messages and key tip (VazShapeButtonMessages.cpp).
     void StartOpening(bool KeyTips);
@@ -296,6 +297,8 @@ private:
     void LeaveFlatLook();
     void PlaceForFlatLook();
     bool HandleRibbonMessage(TMessage& Message);
+    // Clears R to glass with Text glowing on it; the posted draw messages paint the face over it.
+    void PrepareGlassArea(const String& Text, TGDIPPicture* Picture, const TRect& R);
 
     Word FTextOffset = 0;
     TAlignment FTextAlignment = TAlignment::taCenter;

@@ -1,7 +1,9 @@
 // The application button's menu and frame window, the ribbon's messages and the key tip.
+#include "graphics/VazXPVS.h"
 #include "platform/rtl/SysUtils.h"
 #include "ribbon/RibbonPager.h"
 #include "ribbon/VazShapeButton.h"
+#include "toolbarlook/VazToolBarDraw.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
 #include "toolbarlook/VazToolBarMessages.h"
 #include "toolbarlook/VazToolBarStyler.h"
@@ -396,6 +398,53 @@ bool TVazCustomShapeButton::HandleRibbonMessage(TMessage& Message) {
         DrawImageAndText(Canvas());
     }
     return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Glass
+
+void TVazCustomShapeButton::PrepareGlassArea(const String& Text, TGDIPPicture* Picture, const TRect& R) {
+    if (!HandleAllocated() || R.Width() <= 0 || R.Height() <= 0) return;
+    if (!VazTBXPVS().Loaded()) VazTBXPVS().Load();
+    const TUxThemeProcs& UxTheme = VazTBXPVS().Procs();
+    if (!UxTheme.OpenThemeData) return;
+    HTHEME Theme = UxTheme.OpenThemeData(Handle(), "CompositedWindow::Window");
+    if (!Theme) return;
+    HDC DC = GetDC(Handle());
+    if (HDC MemDC = CreateCompatibleDC(DC)) {
+        BITMAPINFO Info{};
+        Info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        Info.bmiHeader.biWidth = R.Width();
+        Info.bmiHeader.biHeight = -R.Height();
+        Info.bmiHeader.biPlanes = 1;
+        Info.bmiHeader.biBitCount = 32;
+        Info.bmiHeader.biCompression = BI_RGB;
+        void* Bits = nullptr;
+        if (HBITMAP Dib = CreateDIBSection(DC, &Info, DIB_RGB_COLORS, &Bits, nullptr, 0)) {
+            const HGDIOBJ OldBitmap = SelectObject(MemDC, Dib);
+            HFONT Font = nullptr;
+            HGDIOBJ OldFont = nullptr;
+            LOGFONT Caption;
+            if (UxTheme.GetThemeSysFont && UxTheme.GetThemeSysFont(Theme, TMT_CAPTIONFONT, &Caption) == S_OK) {
+                Font = CreateFontIndirect(&Caption);
+                OldFont = SelectObject(MemDC, Font);
+            }
+            PostMessage(Handle(), ShapeButtonMessages().DrawShape, 0, 0);
+            if (Picture && !Picture->Empty()) PostMessage(Handle(), ShapeButtonMessages().DrawImage, 0, 0);
+            DrawGlowText(MemDC, Text, Integer(Text.size()), {4, R.Top + 6, R.Width(), R.Height()}, Theme,
+                         DT_VCENTER | DT_EXPANDTABS | DT_END_ELLIPSIS);
+            BitBlt(DC, R.Left, R.Top, R.Width(), R.Height(), MemDC, 0, 0, SRCCOPY);
+            if (Font) {
+                SelectObject(MemDC, OldFont);
+                DeleteObject(Font);
+            }
+            SelectObject(MemDC, OldBitmap);
+            DeleteObject(Dib);
+        }
+        DeleteDC(MemDC);
+    }
+    ReleaseDC(Handle(), DC);
+    UxTheme.CloseThemeData(Theme);
 }
 
 // ---------------------------------------------------------------------------------------------

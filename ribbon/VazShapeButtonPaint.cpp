@@ -64,8 +64,10 @@ void TVazCustomShapeButton::DrawButton(TCanvas* ACanvas) {
             ACanvas->FillRect(ClientRect());
         }
     }
-    if (FShowDropPicture) DrawShape(ACanvas, TRect(0, 0, Width() - 1, Height() - 1));
     TGDIPPicture* Picture = CurrentPicture(PressedLook(), HotLook());
+    if (FIsAeroVista && !FItones && !(GetScenicRibbonFlag() && GetGlassFlag()) && A->Shape() != TVazButtonShape::bsRectangle)
+        DrawGlassBand(ACanvas, Picture);
+    if (FShowDropPicture) DrawShape(ACanvas, TRect(0, 0, Width() - 1, Height() - 1));
     TRect R = ClientRect();
     bool TopAligned = false;
     if (Picture && !Picture->Empty() && A->ShowPicture()) {
@@ -107,6 +109,18 @@ void TVazCustomShapeButton::DrawImageAndText(TCanvas* ACanvas) {
     if (Picture && !Picture->Empty() && PaintAppearance()->ShowPicture())
         ACanvas->Draw((Width() - Picture->Width()) / 2, (Height() - Picture->Height()) / 2, Picture);
     if (!Caption().empty()) DrawCaption(ACanvas, ClientRect(), false);
+}
+
+// On glass the part of the button over the caption band (y < 27 in the parent) is glass; below
+// it the button's colour, parted from the band by a black line.
+void TVazCustomShapeButton::DrawGlassBand(TCanvas* ACanvas, TGDIPPicture* Picture) {
+    const Integer Band = std::clamp(27 - Top(), 0, Height());
+    if (Band > 0) PrepareGlassArea("", Picture, TRect(0, 0, Width(), Band));
+    ACanvas->Brush()->SetColor(Color());
+    ACanvas->FillRect(TRect(0, Band, Width(), Height()));
+    ACanvas->Pen()->SetColor(clBlack);
+    ACanvas->MoveTo(0, 28 - Top());
+    ACanvas->LineTo(Width(), 28 - Top());
 }
 
 TGDIPPicture* TVazCustomShapeButton::CurrentPicture(bool Pressed, bool Hot) const {

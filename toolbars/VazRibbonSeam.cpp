@@ -2,6 +2,7 @@
 #include "toolbars/VazRibbonSeam.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 
 #include "platform/rtl/ScopeGuard.h"
@@ -113,7 +114,11 @@ void TCustomRibbonPage::Dispatch(TMessage& Message) {
         else if (auto* T = dynamic_cast<TVazCustomToolBar*>(Control)) AddVazToolBar(T);
     }
     TCustomControl::Dispatch(Message);
-    if (Message.Msg == WM_SIZE) UpdateAllToolBars();
+    if (Message.Msg == WM_SIZE) {
+        if (Width() < FOldWidth) ShrinkToolBarsToFit();
+        else if (Width() > FOldWidth) ExpandToolBarsToFit();
+        FOldWidth = Width();
+    }
 }
 
 TVazCustomToolBar* TCustomRibbonPage::GetVazToolBars(Integer Index) const {
@@ -187,101 +192,151 @@ void TCustomRibbonPage::SetAutoPosition(bool Value) {
 
 namespace {
 
-constexpr Integer PageGap = 3;
+// Each pass takes one step; a row has far fewer steps than this. The cap only ends a step that
+// another undoes (a shrink leaving exactly no room, then a grow).
+constexpr Integer MaxFitPasses = 256;
 
-// The step that suits best: the smallest that is enough, else (Enough false) the largest.
-struct TBestStep {
+// A button step of a toolbar: the width it needs (grow) or gains (shrink), and its kind (grow: 1
+// small to medium, 2 medium to large; shrink: 1 large to medium, 0 medium to small).
+struct TButtonStep {
     TVazCustomToolBar* ToolBar = nullptr;
     Integer Size = 0;
-    bool Enough = false;
-
-    void Offer(TVazCustomToolBar* T, Integer ASize, Integer Wanted) {
-        if (ASize <= 0) return;
-        const bool IsEnough = ASize >= Wanted;
-        if (!ToolBar || (IsEnough && (!Enough || ASize < Size)) || (!IsEnough && !Enough && ASize > Size)) {
-            ToolBar = T;
-            Size = ASize;
-            Enough = IsEnough;
-        }
-    }
+    Byte Kind = 0;
 };
+
+bool GrowOrShrinkCandidate(TVazCustomToolBar* T, bool Resizing) {
+    return T->Visible() && (!Resizing || T->Width() > 0) && !T->IsCompact() && T->PropertiesLoaded();
+}
+
+// Free: only steps narrower than it count (0: any). Later candidates win a larger step of the same
+// kind, and small to medium beats medium to large.
+template <typename Range>
+TButtonStep ChooseGrowStep(const Range& Order, bool Resizing, Integer Free) {
+    TButtonStep Chosen;
+    for (TVazCustomToolBar* T : Order) {
+        if (!GrowOrShrinkCandidate(T, Resizing)) continue;
+        Byte Kind = 0;
+        const Integer W = T->MeasureGrowButtons(Kind);
+        if (W <= 0 || (Free > 0 && W >= Free)) continue;
+        if (!Chosen.ToolBar || (W > Chosen.Size && Kind == Chosen.Kind) || (Kind == 1 && Chosen.Kind == 2))
+            Chosen = {T, W, Kind};
+    }
+    return Chosen;
+}
+
+// From the right: a later candidate wins a smaller gain of the same kind (or, with ByNeed, any one
+// of that kind while the chosen gain is short of Need), and large to medium beats medium to small.
+TButtonStep ChooseShrinkStep(const TVazToolBarList& L, bool Resizing, Integer Need, bool ByNeed) {
+    TButtonStep Chosen;
+    for (auto It = L.rbegin(); It != L.rend(); ++It) {
+        if (!GrowOrShrinkCandidate(*It, Resizing)) continue;
+        Byte Kind = 0;
+        const Integer G = (*It)->MeasureShrinkButtons(Kind);
+        if (G <= 0) continue;
+        const bool SameKindWins = Kind == Chosen.Kind && (G < Chosen.Size || (ByNeed && Need > Chosen.Size));
+        if (!Chosen.ToolBar || SameKindWins || (Kind == 1 && Chosen.Kind == 0)) Chosen = {*It, G, Kind};
+    }
+    return Chosen;
+}
+
+Integer ApplyGrow(const TButtonStep& S) {
+    Byte Kind = S.Kind;
+    return S.ToolBar->GrowButtons(Kind, true);
+}
+
+Integer ApplyShrink(const TButtonStep& S) {
+    Byte Kind = S.Kind;
+    return S.ToolBar->ShrinkButtons(Kind, true);
+}
 
 }  // namespace
 
-Integer TCustomRibbonPage::FreeWidth() {
-    Integer Used = PageGap;
-    for (TVazCustomToolBar* T : FVazToolBars)
-        if (T->Visible()) Used += T->Width() + PageGap;
-    return ClientWidth() - Used;
+Integer TCustomRibbonPage::FreeWidth(const TVazToolBarList& L) {
+    const TVazCustomToolBar* Last = L.back();
+    return ClientWidth() - (Last->Left() + Last->Width()) - 2;
 }
 
 bool TCustomRibbonPage::CanFit() const {
-    return !IsDesigning() && !IsLoading() && FVazToolBarPager && FVazToolBarPager->FAutoCompactToolBars;
+    return !IsDesigning() && !IsLoading() && (!FVazToolBarPager || FVazToolBarPager->FAutoCompactToolBars);
 }
 
-void TCustomRibbonPage::UpdateAllToolBars() {
+void TCustomRibbonPage::RepeatFitPass(bool (TCustomRibbonPage::*Pass)(const TVazToolBarList&)) {
     if (!CanFit() || FUpdatingATBPosition) return;
-    if (FreeWidth() < 0) ShrinkToolBarsToFit();
-    else ExpandToolBarsToFit();
-}
-
-void TCustomRibbonPage::ShrinkToolBarsToFit() {
-    if (!CanFit() || FUpdatingATBPosition) return;
-    {
+    for (Integer I = 0; I < MaxFitPasses; ++I) {
+        PositionToolBars();
+        TVazToolBarList L;
+        GetToolBarsLeftToRight(L);
+        if (L.empty()) return;
         TScopeGuard Done([this, Old = std::exchange(FUpdatingATBPosition, true)] { FUpdatingATBPosition = Old; });
-        TVazToolBarList List;
-        GetToolBarsLeftToRight(List);
-        for (Integer Over = -FreeWidth(); Over > 0; Over = -FreeWidth()) {
-            TBestStep Best;
-            for (auto It = List.rbegin(); It != List.rend(); ++It) {
-                Byte Kind = 0;
-                Best.Offer(*It, (*It)->MeasureShrinkButtons(Kind), Over);
-            }
-            if (Best.ToolBar) {
-                Byte Kind = 0;
-                Best.ToolBar->ShrinkButtons(Kind, true);
-                if (-FreeWidth() == Over) break;  // a step that gained nothing would come back forever
-                continue;
-            }
-            const auto Collapsible = std::find_if(List.rbegin(), List.rend(), [](TVazCustomToolBar* T) {
-                if (T->IsCompact()) return false;
-                T->InternalSetCompact(true);
-                return T->IsCompact();
-            });
-            if (Collapsible == List.rend()) break;
-            (*Collapsible)->SetCompactSmallest(true);
-        }
+        if (!(this->*Pass)(L)) break;
     }
     PositionToolBars();
 }
 
-void TCustomRibbonPage::ExpandToolBarsToFit() {
-    if (!CanFit() || FUpdatingATBPosition) return;
-    {
-        TScopeGuard Done([this, Old = std::exchange(FUpdatingATBPosition, true)] { FUpdatingATBPosition = Old; });
-        TVazToolBarList List;
-        GetToolBarsLeftToRight(List);
-        for (Integer Room = FreeWidth(); Room > 0; Room = FreeWidth()) {
-            const auto Expandable = std::find_if(List.begin(), List.end(), [Room](TVazCustomToolBar* T) {
-                return T->IsCompact() && T->IsAutoCompact() && T->GetExpandedWidth() - T->GetCompactWidth() + PageGap <= Room;
-            });
-            if (Expandable != List.end()) {
-                (*Expandable)->InternalSetCompact(false);
-                if (FreeWidth() == Room) break;
-                continue;
-            }
-            TBestStep Best;
-            for (TVazCustomToolBar* T : List) {
-                Byte Kind = 0;
-                if (const Integer Need = T->MeasureGrowButtons(Kind); Need <= Room) Best.Offer(T, Need, Room);
-            }
-            if (!Best.ToolBar) break;
-            Byte Kind = 0;
-            Best.ToolBar->GrowButtons(Kind, true);
-            if (FreeWidth() == Room) break;
-        }
+// The first auto-collapsed toolbar from the left comes back when the room holds it.
+bool TCustomRibbonPage::ExpandFirstAutoCompact(const TVazToolBarList& L, bool Resizing, Integer Free, bool& Found) {
+    const auto It = std::find_if(L.begin(), L.end(), [Resizing](TVazCustomToolBar* T) {
+        return T->Visible() && (!Resizing || T->Width() > 0) && T->IsCompact() && T->IsAutoCompact();
+    });
+    Found = It != L.end();
+    if (!Found || Free < (*It)->GetExpandedWidth() - (*It)->GetCompactWidth() + GetBorderIndent()) return false;
+    (*It)->InternalSetCompact(false);
+    return !(*It)->IsCompact();
+}
+
+// The rightmost toolbar that can still collapse does.
+TVazCustomToolBar* TCustomRibbonPage::CollapseRightmost(const TVazToolBarList& L, bool Resizing) {
+    const auto It = std::find_if(L.rbegin(), L.rend(), [Resizing](TVazCustomToolBar* T) { return GrowOrShrinkCandidate(T, Resizing); });
+    if (It == L.rend()) return nullptr;
+    (*It)->InternalSetCompact(true);
+    return (*It)->IsCompact() ? *It : nullptr;
+}
+
+void TCustomRibbonPage::UpdateAllToolBars() { RepeatFitPass(&TCustomRibbonPage::UpdateAllToolBarsPass); }
+void TCustomRibbonPage::ShrinkToolBarsToFit() { RepeatFitPass(&TCustomRibbonPage::ShrinkPass); }
+void TCustomRibbonPage::ExpandToolBarsToFit() { RepeatFitPass(&TCustomRibbonPage::ExpandPass); }
+
+bool TCustomRibbonPage::UpdateAllToolBarsPass(const TVazToolBarList& L) {
+    Integer Free = FreeWidth(L);
+    if (Free > 0) {
+        bool Found = false;
+        const bool Expanded = ExpandFirstAutoCompact(L, false, Free, Found);
+        if (Found) return Expanded;
+        const TButtonStep Grow = ChooseGrowStep(L | std::views::reverse, false, Free);
+        if (!Grow.ToolBar) return false;
+        Free -= ApplyGrow(Grow);
+        return Free > 0;
     }
-    PositionToolBars();
+    const Integer Need = -Free;
+    if (const TButtonStep Shrink = ChooseShrinkStep(L, false, Need, true); Shrink.ToolBar) {
+        ApplyShrink(Shrink);
+        return true;
+    }
+    return Need > 0 && CollapseRightmost(L, false);
+}
+
+bool TCustomRibbonPage::ExpandPass(const TVazToolBarList& L) {
+    Integer Free = FreeWidth(L);
+    if (Free <= 0) return false;
+    bool Found = false;
+    const bool Expanded = ExpandFirstAutoCompact(L, true, Free, Found);
+    if (Found) return Expanded;
+    const TButtonStep Grow = ChooseGrowStep(L, true, 0);
+    if (!Grow.ToolBar || Grow.Size >= Free) return false;
+    Free -= ApplyGrow(Grow);
+    return Free > 0;
+}
+
+bool TCustomRibbonPage::ShrinkPass(const TVazToolBarList& L) {
+    const Integer Free = FreeWidth(L);
+    if (Free > 0) return false;
+    const Integer Need = -Free;
+    if (const TButtonStep Shrink = ChooseShrinkStep(L, true, Need, false); Shrink.ToolBar)
+        return Need - ApplyShrink(Shrink) > 0;
+    if (Need <= 0) return false;
+    TVazCustomToolBar* Collapsed = CollapseRightmost(L, true);
+    if (Collapsed) Collapsed->SetCompactSmallest(true);
+    return Collapsed != nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------

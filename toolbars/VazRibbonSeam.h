@@ -121,12 +121,15 @@ public:
     void EndUpdate();
     Integer UpdateCount() const { return FUpdateCount; }
 
-    // Fitting its visible toolbars into its width (only with the pager's FAutoCompactToolBars,
-    // not at design time): shrinking buttons and collapsing toolbars when they overflow, expanding
-    // and growing them back when there is room.
+    // Fitting its visible toolbars into its width (with the pager's FAutoCompactToolBars, or
+    // without a pager; not at design time): shrinking buttons and collapsing toolbars from the
+    // right when they overflow, expanding from the left and growing buttons back when there is
+    // room. A resize shrinks or expands by the way the width went.
     void UpdateAllToolBars();
     void ShrinkToolBarsToFit();
     void ExpandToolBarsToFit();
+    // What a collapsed toolbar needs beyond its expanded width less its compact width.
+    virtual Integer GetBorderIndent() { return 0; }
     // With AutoPosition: left to right from x 3 with 3-pixel gaps, at y 3, page height − 6.
     void PositionToolBars();
     bool AutoPosition() const { return FAutoPosition; }
@@ -156,13 +159,21 @@ protected:
     bool FAutoPosition = true;
     bool FUpdatingATBPosition = false;
     bool FCloning = false;
+    Integer FOldWidth = 0;  // the width the last resize fitted to
     Integer FUpdateCount = 0;
 
 private:
     void ForgetToolBar(TControl* Control);
-    // The page's width less its toolbars and the gaps around them; negative when they overflow.
-    Integer FreeWidth();
+    // Room right of the rightmost toolbar of L (left to right), less 2; negative on overflow.
+    Integer FreeWidth(const TVazToolBarList& L);
     bool CanFit() const;
+    // Runs Pass on the placed row until it asks for no further pass.
+    void RepeatFitPass(bool (TCustomRibbonPage::*Pass)(const TVazToolBarList&));
+    bool UpdateAllToolBarsPass(const TVazToolBarList& L);
+    bool ShrinkPass(const TVazToolBarList& L);
+    bool ExpandPass(const TVazToolBarList& L);
+    bool ExpandFirstAutoCompact(const TVazToolBarList& L, bool Resizing, Integer Free, bool& Found);
+    TVazCustomToolBar* CollapseRightmost(const TVazToolBarList& L, bool Resizing);
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -141,3 +141,89 @@ TEST_F(PageFitTest, APinnedToolBarStaysCollapsedAndNothingMovesWithoutAutoCompac
 }
 
 }  // namespace
+
+namespace {
+
+// Groups of two auto-sized large buttons: narrowing takes button steps before collapsing, by the
+// choice rules of the steps; widening expands the collapsed groups, then grows buttons back.
+class PageStepTest : public PagerTest {
+protected:
+    void SetUp() override {
+        PagerTest::SetUp();
+        AddPages({"Home"});
+        Form->SetClientWidth(900);
+        for (Integer I = 0; I < 4; ++I) {
+            TVazToolBar* Bar = Page(0)->CreateVazToolBar();
+            for (Integer K = 0; K < 2; ++K) {
+                auto* Button = new TVazGlowButton(Form);
+                Button->SetCaption("Button");
+                Button->SetParent(Bar);
+                Button->SetAutoSize(true);
+                Button->SetButtonSizeState(TButtonSizeState::bsLarge);
+            }
+            Bar->SetAutoSize(true);
+        }
+        Page(0)->PositionToolBars();
+    }
+    // Per toolbar: 'c' when collapsed, else L, M or S per button.
+    std::string States() const {
+        std::string Result;
+        for (TVazCustomToolBar* T : Page(0)->VazToolBars()) {
+            if (!Result.empty()) Result += ' ';
+            if (T->IsCompact()) {
+                Result += 'c';
+                continue;
+            }
+            for (Integer I = 0; I < T->ToolBarControlCount(); ++I) {
+                auto* B = static_cast<TVazCustomGlowButton*>(T->GetToolBarControls(I));
+                Result += "SML"[Integer(B->ButtonSizeState())];
+            }
+        }
+        return Result;
+    }
+    Integer RowWidth() const {
+        TVazToolBarList Row;
+        Page(0)->GetToolBarsLeftToRight(Row);
+        return Row.back()->Left() + Row.back()->Width() + 2;
+    }
+};
+
+// Resizing: narrowing shrinks from the right, large to medium before any medium to small, and
+// collapses only when no step is left (here every group collapses, their compact buttons being
+// wider than two small buttons); widening expands them, then grows buttons from the left while
+// the step is narrower than the room.
+TEST_F(PageStepTest, AResizeTakesTheButtonStepsByTheirChoiceRules) {
+    const struct {
+        Integer ClientWidth;
+        const char* States;
+    } Cases[] = {{400, "LL LL LL MM"}, {350, "LL LL MM MM"}, {300, "LL MM MM MM"}, {250, "MM MM MM MM"},
+                 {200, "MM MM SS SS"}, {160, "MM SS SS SS"}, {140, "SS SS SS SS"}, {120, "c c c c"},
+                 {200, "c c c c"},     {250, "MM MM MM MM"}, {300, "LL MM MM MM"}, {400, "LL LL LL MM"},
+                 {900, "LL LL LL LL"}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.ClientWidth);
+        Form->SetClientWidth(C.ClientWidth);
+        EXPECT_EQ(States(), C.States);
+    }
+}
+
+// Switching AutoCompactToolBars on fits the row by UpdateAllToolBars: grows from the right, only
+// steps narrower than the room; while the need passes a step's gain, the leftmost of equal
+// shrink steps is taken.
+TEST_F(PageStepTest, UpdateAllToolBarsTakesItsOwnChoices) {
+    const struct {
+        Integer FittedWidth, NewWidth;
+        const char* States;
+    } Cases[] = {{900, 344, "MM LL LL MM"}, {250, 300, "MM MM MM LL"}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.NewWidth);
+        Form->SetClientWidth(C.FittedWidth);
+        Pager->SetAutoCompactToolBars(false);
+        Form->SetClientWidth(C.NewWidth);
+        Pager->SetAutoCompactToolBars(true);
+        EXPECT_EQ(States(), C.States);
+        EXPECT_LE(RowWidth(), Page(0)->ClientWidth());
+    }
+}
+
+}  // namespace

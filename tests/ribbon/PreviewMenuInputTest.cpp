@@ -202,4 +202,44 @@ TEST_F(PreviewMenuInputTest, TheDownArrowPagesTheListBySlidingItIntoPlace) {
     EXPECT_EQ(FLog, (std::vector<std::string>{"sub -1,29 hidden"}));
 }
 
+// Hovering an arrow lights it (pressed when it is entered with the left button down) and leaving
+// it puts it back; hovering never scrolls.
+TEST_F(PreviewMenuInputTest, TheScrollArrowsLightUpOnHoverWithoutScrolling) {
+    FillMenu(30);
+    Menu->SetSubMenuItemHeight(30);
+    TGlowButtonAppearance* A = Menu->CurrentStyler()->ButtonAppearance();
+    A->SetColor(0x00FF00);
+    A->SetColorHotTo(0x0000FF);
+    A->SetColorDown(0xFF0000);
+    OpenByClick();
+    const TRect Down = Panel()->GetScrollDownRect();
+    ASSERT_GE(Down.Left, 0);
+    const auto Face = [&] {
+        ProcessPendingMessages();
+        RECT W;
+        GetWindowRect(Window()->Handle(), &W);
+        const TPoint P = Panel()->ClientToScreen(TPoint{Down.Left + 3, Down.Top + 2});
+        return WindowPixel(Window()->Handle(), P.X - W.Left, P.Y - W.Top) & 0xFFFFFF;
+    };
+    const TPoint Away = Centre(Panel()->GetSubMenuItemRect(0));
+    const struct {
+        const char* Move;
+        POINT To;
+        bool LeftDown;
+        COLORREF Expected;
+    } Steps[] = {{"resting", Away, false, 0x00FF00},
+                 {"over the arrow", Centre(Down), false, 0x0000FF},
+                 {"away again", Away, false, 0x00FF00},
+                 {"over it with the button held", Centre(Down), true, 0xFF0000},
+                 {"away with the button held", Away, true, 0x00FF00}};
+    for (const auto& S : Steps) {
+        SCOPED_TRACE(S.Move);
+        if (S.LeftDown) SendMessage(Panel()->Handle(), WM_MOUSEMOVE, MK_LBUTTON,
+                                    MAKELPARAM(Panel()->ScreenToClient(S.To).X, Panel()->ScreenToClient(S.To).Y));
+        else TestMouseMove(S.To);
+        EXPECT_EQ(Face(), S.Expected);
+        EXPECT_EQ(Panel()->TopSubMenuItem(), 0);
+    }
+}
+
 }  // namespace

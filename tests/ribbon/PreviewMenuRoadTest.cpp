@@ -49,6 +49,37 @@ TEST_F(PreviewMenuRoadTest, AMenuPastTheWorkAreaMovesLeftByExactlyTheOverflow) {
     EXPECT_EQ(Window()->Left() + Window()->Width(), Right);
 }
 
+// The button's face on the menu's top band stays over the button when the menu moves left.
+TEST_F(PreviewMenuRoadTest, TheFaceOnTheTopBandMovesWithTheOverflowShift) {
+    FillMenu();
+    const TPoint Anchor = Button->ClientToScreen(TPoint{-3, 0});
+    Integer W = 0, H = 0;
+    Menu->GetMenuSize(W, H);
+    // A row of the band across the button, in screen columns.
+    const auto BandRow = [&] {
+        ProcessPendingMessages();
+        RECT R;
+        GetWindowRect(Window()->Handle(), &R);
+        const Integer Y = Menu->GetTopFrameHeight() / 2;
+        std::vector<COLORREF> Row;
+        const TPoint Origin = Button->ClientToScreen(TPoint{0, 0});
+        for (Integer X = Origin.X; X < Origin.X + Button->Width(); ++X)
+            Row.push_back(WindowPixel(Window()->Handle(), X - R.Left, Y) & 0xFFFFFF);
+        return Row;
+    };
+    OpenByClick();
+    ASSERT_TRUE(Menu->IsMenuVisible());
+    ASSERT_EQ(Button->PreviewMenuOffSet(), 0);
+    const std::vector<COLORREF> Unshifted = BandRow();
+    Menu->HideMenu();
+    Step(1000);
+    SetScreenBounds({0, 0, 1920, 1080}, {0, 0, Anchor.X + W - 37, 1040});
+    OpenByClick();
+    SetScreenBounds({0, 0, 1920, 1080}, {0, 0, 1920, 1040});
+    ASSERT_EQ(Button->PreviewMenuOffSet(), -37);
+    EXPECT_EQ(BandRow(), Unshifted);
+}
+
 TEST_F(PreviewMenuRoadTest, ARecentEntryClickedHidesTheMenuThenReportsTheOwnList) {
     FillMenu();
     OpenByClick();

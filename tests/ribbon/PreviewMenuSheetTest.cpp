@@ -2,6 +2,8 @@
 // scrolled recent list, key tips, an item's list) and the application button as orb,
 // rectangle, scenic and flat in its states, written to one PNG to look at.
 #include "platform/forms/PngImage.h"
+#include "platform/win/DwmApi.h"
+#include "platform/win/UxTheme.h"
 #include "ribbon/VazPreviewMenuStylers.h"
 #include "tests/ribbon/PreviewMenuFixture.h"
 #include "tests/support/TempFolder.h"
@@ -138,6 +140,17 @@ TEST_F(PreviewMenuSheetTest, TheMenuInEveryLookAndTheButtonInItsStates) {
         Button->SetComponentStyleAndAppColor(TVexonStyle::tsOffice2010Blue, 0xB06020);
         Button->SetBounds(0, 3, 55, 24);
     });
+    ButtonCell("Orb on glass", [&] {
+        Button->SetBounds(5, 20, 45, 45);
+        Button->Appearance()->SetShape(TVazButtonShape::bsOrb);
+        VisualStyles().Active = true;
+        DesktopComposition() = true;
+        SendMessage(Button->Handle(), ToolBarMessages().TBSetAeroVista, 1, 0);
+    });
+    SendMessage(Button->Handle(), ToolBarMessages().TBSetAeroVista, 0, 0);
+    Button->Appearance()->SetShape(TVazButtonShape::bsRectangle);
+    VisualStyles().Active = false;
+    DesktopComposition() = false;
     ButtonCell("Scenic on glass, menu glyph", [&] {
         SetScenicRibbonFlag(true);
         SetGlassFlag(true);

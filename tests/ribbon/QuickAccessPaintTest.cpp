@@ -1,6 +1,7 @@
 // The toolbar's own paint in each branch and the small buttons, by pixels.
 #include <memory>
 
+#include "ribbon/VazToolBarStylers.h"
 #include "tests/ribbon/QuickAccessFixture.h"
 
 namespace {
@@ -70,6 +71,38 @@ TEST_F(QuickAccessTest, ClassicCaptionShapeFillsWithTheGradientBetweenItsEnds) {
     EXPECT_EQ(PixelOf(B, R.Left + Bar->Height(), R.Top + 4), TColor(0x00FF0000));
     // Left of the concave cut the pager shows through.
     EXPECT_NE(PixelOf(B, R.Left + 1, R.Top + Bar->Height() / 2), TColor(0x00FF0000));
+}
+
+// A styler whose looks cut the toolbar's left end one pixel deeper.
+class TSharpCurveStyler : public TVazToolBarOfficeStyler {
+public:
+    using TVazToolBarOfficeStyler::TVazToolBarOfficeStyler;
+    void SetSharpCurve(bool Value) { FQatSharpCurve = Value; }
+};
+
+// The blue fill is taken back along the cut's edge and nowhere else.
+TEST_F(QuickAccessTest, ASharpCurveCutsTheLeftEndOnePixelWider) {
+    auto* Styler = new TSharpCurveStyler(Form);
+    Pager->SetToolBarStyler(Styler);
+    TQATAppearance* Q = Styler->QATAppearance();
+    Q->SetColor(TColor(0x00FF0000));
+    Q->SetColorTo(TColor(0x00FF0000));
+    AddButton(8);
+    const auto Blueness = [](TColor C) { return Integer(GetBValue(C)) - Integer(GetRValue(C)); };
+    const auto Round = Snapshot(Bar);
+    Styler->SetSharpCurve(true);
+    const auto Sharp = Snapshot(Bar);
+    Integer Less = 0, More = 0, RightOfTheEnd = 0;
+    for (Integer Y = 0; Y < Bar->Height(); ++Y)
+        for (Integer X = 0; X < Bar->Width(); ++X) {
+            const Integer Was = Blueness(PixelOf(Round, X, Y)), Now = Blueness(PixelOf(Sharp, X, Y));
+            Less += Now < Was;
+            More += Now > Was;
+            RightOfTheEnd += Now != Was && X >= Bar->Height() / 2;
+        }
+    EXPECT_GE(Less, 10);
+    EXPECT_EQ(More, 0);
+    EXPECT_EQ(RightOfTheEnd, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

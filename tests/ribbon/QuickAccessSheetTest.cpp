@@ -73,6 +73,12 @@ TEST_F(QuickAccessSheetTest, CaptionAndOverflowInTheLooks) {
         Sheet.Shoot(Bar->OverflowWindow()->Handle(), "its overflow window");
         Bar->HideOverflowWindow();
     }
+    for (TVexonStyle Look : {TVexonStyle::tsOffice2007Luna, TVexonStyle::tsOffice2016White}) {
+        TVazToolBarPager* Pager = Ribbon(Look, 5);
+        Pager->SetShowQATBelow(true);
+        ProcessPendingMessages();
+        Shoot(Pager, "below the ribbon");
+    }
     TurnGlassOn();
     Shoot(Ribbon(TVexonStyle::tsOffice2010Blue, 5), "Office 2010 Blue on glass");
     Sheet.Write(SHIPWRIGHT_BINARY_DIR "/quick-access-sheet.png");

@@ -3,6 +3,7 @@
 #include "graphics/VazGDIP.h"
 #include "platform/forms/ExtCtrls.h"
 #include "ribbon/RibbonPager.h"
+#include "ribbon/VazAppStyler.h"
 #include "ribbon/VazToolBarStylers.h"
 #include "tests/ribbon/RibbonFormFixture.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
@@ -85,6 +86,56 @@ TEST_F(RibbonFormCaptionTest, TheCaptionButtonsFollowTheSetAndGiveBackTheRightIn
     EXPECT_EQ(Button(Pager, "Close"), nullptr);
     EXPECT_EQ(Pager->Caption()->RightIndent(), 0);
     EXPECT_EQ(Pager->GetCaptionButtonsRect(), TRect(-1, -1, -1, -1));
+}
+
+// The right indent is worked out afresh: after a switch to the scenic look (no border indent) it
+// is what a pager laid out in that look gets, and a caption indent set before the buttons stays.
+TEST_F(RibbonFormCaptionTest, TheRightIndentFollowsTheButtonsAfterALookSwitch) {
+    for (Integer Before : {0, 80}) {
+        SCOPED_TRACE(Before);
+        SetScenicRibbonFlag(false);
+        TVazToolBarForm* Form = MakeRibbonForm(Bounds(100, 100, 600, 300));
+        auto* Pager = new TVazToolBarPager(Form);
+        Pager->Caption()->SetRightIndent(Before);
+        Pager->SetParent(Form);
+        Pager->BeginLoading();
+        Pager->EndLoading();
+        TVazGlowButton* Min = Button(Pager, "Minimize");
+        ASSERT_NE(Min, nullptr);
+        const Integer Normal = Pager->Caption()->RightIndent();
+        EXPECT_EQ(Normal, std::max(Before, Pager->Width() - Min->Left()));
+        SetScenicRibbonFlag(true);
+        Pager->UpdateCaptionButtons(false);
+        ASSERT_EQ(Pager->GetBorderIndent(), 0);
+        EXPECT_EQ(Pager->Caption()->RightIndent(), std::max(Before, Pager->Width() - Min->Left()));
+        EXPECT_EQ(Pager->Caption()->RightIndent(), Before ? Before : Normal - 4);
+    }
+}
+
+// A flat look's caption too long for a narrow form is cut short on its line, not wrapped into
+// the tab row.
+TEST_F(RibbonFormCaptionTest, AFlatCaptionTooLongStaysOnItsLine) {
+    TVazToolBarForm* Form = MakeRibbonForm(Bounds(100, 100, 360, 200));
+    TVazToolBarPager* Pager = AddRibbon(Form);
+    Pager->SetToolBarStyler(new TVazToolBarOfficeStyler(Form));
+    Pager->Caption()->SetCaption("A release of the project with a long name - Shipwright");
+    auto* Styler = new TVazFormStyler(Form);
+    Styler->SetStyle(TVexonStyle::tsOffice2016White);
+    ProcessPendingMessages();
+    ASSERT_TRUE(Pager->FItones);
+    // The rows of the caption strip left of the caption buttons that carry ink.
+    const Integer Right = Button(Pager, "Minimize")->Left() - 4, Bottom = Pager->GetTabRect(0).Top;
+    const COLORREF Back = Pixel(Pager, 4, Bottom - 1);
+    Integer First = -1, Last = -1;
+    for (Integer Y = 3; Y < Bottom; ++Y)
+        for (Integer X = 4; X < Right; ++X)
+            if (Pixel(Pager, X, Y) != Back) {
+                if (First < 0) First = Y;
+                Last = Y;
+                break;
+            }
+    ASSERT_GE(First, 0) << "the caption is drawn";
+    EXPECT_LT(Last - First, 16) << "one line of text";
 }
 
 TEST_F(RibbonFormCaptionTest, OnGlassTheButtonsHideAndTheBlockIsTheFormsOwn) {

@@ -50,4 +50,31 @@ TEST_F(RibbonFormFileTest, TheRibbonComesBackWithItsValuesFileAndPixels) {
     ExpectSamePixels(Made, Back, SHIPWRIGHT_BINARY_DIR "/ribbon-form-file.png");
 }
 
+// The ribbon form sets its own border style when its window is made: read back into a ribbon
+// form, the file gives the same frame, client size and pixels.
+TEST_F(RibbonFormFileTest, ARibbonFormAsTheRootComesBackWithItsFrame) {
+    const auto NewRibbonForm = [this] {
+        TVazToolBarForm* F = MakeRibbonForm(Bounds(100, 100, 400, 300));
+        F->SetName("Release");
+        F->SetColor(clWhite);
+        F->Font()->SetName("Liberation Sans");
+        F->SetClientWidth(560);
+        F->SetClientHeight(260);
+        return F;
+    };
+    TVazToolBarForm* Made = NewRibbonForm();
+    BuildRibbonPart(Made, Made);
+    Made->BeginLoading();
+    Made->EndLoading();
+    Made->HandleNeeded();
+    TVazToolBarForm* Back = NewRibbonForm();
+    ExpectKeptByFormFile(Made, Back);
+    Back->HandleNeeded();
+    EXPECT_EQ(Back->BorderStyle(), Made->BorderStyle());
+    EXPECT_EQ(Back->ClientWidth(), Made->ClientWidth());
+    EXPECT_EQ(Back->ClientHeight(), Made->ClientHeight());
+    EXPECT_EQ(Back->Width(), Made->Width());
+    ExpectSamePixels(Made, Back, SHIPWRIGHT_BINARY_DIR "/ribbon-form-root.png");
+}
+
 }  // namespace

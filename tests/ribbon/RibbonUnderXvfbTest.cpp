@@ -3,7 +3,8 @@
 // it, its right edge resizes it, a tab click switches pages and its minimise button minimises the
 // program; the screen is compared with the form as the window manager writes it. Keys typed
 // through X: Alt and a key tip select a page, Ctrl+F1 collapses the ribbon, and a tab click on
-// the collapsed ribbon floats its page.
+// the collapsed ribbon floats its page. A quick access button is clicked through X and by its
+// key tip.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,6 +14,7 @@
 #include "platform/user/UserTesting.h"
 #include "ribbon/RibbonForm.h"
 #include "ribbon/RibbonPager.h"
+#include "ribbon/VazQuickAccessToolBar.h"
 #include "ribbon/VazToolBarStylers.h"
 #include "tests/support/XvfbFixture.h"
 #include "toolbarlook/VazToolBarMessages.h"
@@ -120,6 +122,36 @@ TEST_F(RibbonUnderXvfbTest, KeyTipsThroughXCtrlF1AndTheFloatingRibbon) {
     PumpUntil(0, [&] { return Pager->IsFloatingRibbonShowing(); });
     EXPECT_TRUE(Pager->IsFloatingRibbonShowing());
     EXPECT_EQ(Pager->ActivePageIndex(), 1);
+}
+
+TEST_F(RibbonUnderXvfbTest, AQuickAccessButtonClickedThroughXAndByItsKeyTip) {
+    std::unique_ptr<TVazToolBarForm> Form;
+    TVazToolBarPager* Pager = BuilderRibbon(Form);
+    Pager->VazPages(0)->SetShortCutHint("H");
+    auto* Bar = new TVazQuickAccessToolBar(Form.get());
+    Bar->SetParent(Pager);
+    auto* Save = new TVazGlowButton(Form.get());
+    Save->SetCaption("S");
+    Save->SetShortCutHint("1");
+    Save->SetBounds(1000, 0, 22, 22);
+    Save->SetParent(Bar);
+    Integer Clicks = 0;
+    Save->OnClick = [&Clicks](TObject*) { ++Clicks; };
+    Pager->UpdateQAT();
+    Form->Show();
+    X->Pump(50);
+    ASSERT_TRUE(Save->Visible() && Bar->Visible());
+
+    const TPoint OnSave = Save->ClientToScreen({Save->Width() / 2, Save->Height() / 2});
+    ASSERT_TRUE(ClickAt(OnSave.X, OnSave.Y));
+    PumpUntil(0, [&] { return Clicks == 1; });
+    EXPECT_EQ(Clicks, 1);
+
+    ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
+    PumpUntil(0, [&] { return Pager->VazPages(0)->FShortCutHint && Pager->VazPages(0)->FShortCutHint->Visible(); });
+    ASSERT_EQ(RunTool({"xdotool", "key", "1"}), 0);
+    PumpUntil(0, [&] { return Clicks == 2; });
+    EXPECT_EQ(Clicks, 2);
 }
 
 }  // namespace

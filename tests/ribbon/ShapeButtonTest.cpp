@@ -1,4 +1,6 @@
 // The application button: states, groups, looks and tones, the frame window, the key tip.
+#include "platform/win/DwmApi.h"
+#include "platform/win/UxTheme.h"
 #include "toolbarlook/VazToolBarMessages.h"
 #include "tests/ribbon/PreviewMenuFixture.h"
 
@@ -94,6 +96,30 @@ TEST_F(ShapeButtonTest, FlatToneMessagesEnterAndLeaveTheFlatLook) {
     EXPECT_FALSE(Button->ITones());
 }
 
+// The orb at top 20 on glass: glass down to y 6 (27 in the pager), a black line at 8, the
+// button's colour below; the face is drawn over the glass.
+TEST_F(ShapeButtonTest, OnGlassTheCaptionBandIsClearedToGlassAndTheFaceDrawnOverIt) {
+    const TPoint Corner{0, 2}, Face{22, 4}, Line{0, 28 - 20}, Below{1, 40};
+    Button->SetTop(20);
+    Button->SetColor(clLime);
+    SendMessage(Button->Handle(), ToolBarMessages().TBSetAeroVista, 1, 0);
+    ASSERT_TRUE(Button->IsAeroVista());
+    Button->Repaint();
+    EXPECT_EQ(Pixel(Button, Line.X, Line.Y), clBlack);
+    EXPECT_EQ(Pixel(Button, Below.X, Below.Y), COLORREF(clLime));
+    EXPECT_NE(Pixel(Button, Corner.X, Corner.Y), clBlack) << "without composition the band is left alone";
+
+    VisualStyles().Active = true;
+    DesktopComposition() = true;
+    Button->Repaint();
+    const COLORREF Glass = Pixel(Button, Corner.X, Corner.Y), Orb = Pixel(Button, Face.X, Face.Y);
+    VisualStyles().Active = false;
+    DesktopComposition() = false;
+    EXPECT_EQ(Glass, clBlack) << "cleared to glass (all zero)";
+    EXPECT_NE(Orb, clBlack) << "the orb is drawn over the glass";
+    EXPECT_EQ(Pixel(Button, Below.X, Below.Y), COLORREF(clLime));
+}
+
 TEST_F(ShapeButtonTest, TheKeyTipRidesOnHintShowAndNeverReachesTheHintMachinery) {
     Button->SetShortCutHint("F");
     EXPECT_EQ(SendMessage(Button->Handle(), CM_HINTSHOW, 1, 1), 1);
@@ -168,6 +194,55 @@ TEST_F(ShapeButtonTest, AFrameWindowOfNoHeightIsNotShown) {
     ASSERT_NE(Button->MenuFrame(), nullptr);
     EXPECT_GE(Button->MenuFrame()->Height(), 0);
     EXPECT_FALSE(Button->MenuFrame()->Visible());
+}
+
+// Scenic: the window's top at the button's foot; flat (Office 2013 tones): one pixel left and two
+// up. Width: the pager's, or 200 for a button off a pager (which opened as wide as its parent).
+TEST_F(ShapeButtonTest, UpdateMenuPositionPutsAShownFrameWindowBackUnderTheButton) {
+    const struct {
+        const char* Look;
+        bool OnPager;
+        TPoint Anchor;  // in the button's client coordinates, with its Height
+    } Cases[] = {{"scenic", true, {0, 0}}, {"flat", true, {-1, -2}}, {"scenic, off a pager", false, {0, 0}}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Look);
+        auto* B = new TVazShapeButton(Form);
+        B->SetParent(C.OnPager ? static_cast<TWinControl*>(Pager) : Form);
+        B->SetBounds(5, 6, 45, 45);
+        auto* Frame = new TFrame(Form);
+        Frame->SetParent(Form);
+        B->SetFrame(Frame);
+        B->UpdateMenuPosition();
+        EXPECT_EQ(B->MenuFrame(), nullptr) << "nothing to place before the first opening";
+        if (C.Anchor.X < 0) {
+            AppButtonTones = CreateMetroTones(true, 0xC07040, clWhite);
+            SendMessage(B->Handle(), ToolBarMessages().TBSetOffice2013, 1, 0);
+            ASSERT_TRUE(B->ITones());
+        } else {
+            SetScenicRibbonFlag(true);
+        }
+        B->ShowFrame();
+        ASSERT_TRUE(B->MenuFrame() && B->MenuFrame()->Visible());
+        EXPECT_EQ(B->MenuFrame()->Width(), B->Parent()->Width());
+        Form->SetBounds(Form->Left() + 40, Form->Top() + 10, Form->Width() - 100, Form->Height());
+        B->UpdateMenuPosition();
+        const TPoint P = B->ClientToScreen(TPoint{C.Anchor.X, B->Height() + C.Anchor.Y});
+        EXPECT_EQ(B->MenuFrame()->Left(), P.X);
+        EXPECT_EQ(B->MenuFrame()->Top(), P.Y - 1);
+        EXPECT_EQ(B->MenuFrame()->Width(), C.OnPager ? Pager->Width() : 200);
+        EXPECT_EQ(B->MenuFrame()->Height(), std::max(0, B->GetFrameHeight()));
+        EXPECT_EQ(Frame->Width(), B->MenuFrame()->ClientWidth());
+        B->HideFrame();
+        B->MenuFrame()->Hide();
+        const TRect Hidden = B->MenuFrame()->BoundsRect();
+        Form->SetLeft(Form->Left() + 20);
+        B->UpdateMenuPosition();
+        EXPECT_EQ(B->MenuFrame()->BoundsRect(), Hidden) << "a hidden window stays where it is";
+        delete B;
+        delete Frame;
+        SetScenicRibbonFlag(false);
+        AppButtonTones = ClearTones();
+    }
 }
 
 TEST_F(ShapeButtonTest, VersionIsFixed) {

@@ -154,12 +154,13 @@ inline bool Refer(const TReach& R, TForm* Form) {
         TComponent* Candidate = nullptr;
         try {
             Candidate = FindClass(ClassName)(Form);
+            Candidate->SetName("Referred");
+            if (auto* Control = dynamic_cast<TControl*>(Candidate); Control && !dynamic_cast<TCustomForm*>(Control))
+                Control->SetParent(Form);
         } catch (const Exception&) {
+            delete Candidate;
             continue;  // a class that will not sit on this form
         }
-        Candidate->SetName("Referred");
-        if (auto* Control = dynamic_cast<TControl*>(Candidate); Control && !dynamic_cast<TCustomForm*>(Control))
-            Control->SetParent(Form);
         if (R.Prop->SetComponent(R.Object, Candidate) && R.Prop->GetObject(R.Object) == Candidate) return true;
         delete Candidate;
     }
