@@ -1,5 +1,5 @@
-// Toolbar button captions in every state that changes their face, on a toolbar docked in a
-// panel, and the contrast their ink reaches against that face.
+// Toolbar button captions in every state that changes their face, and the contrast their ink
+// reaches against that face.
 #pragma once
 #include "tests/support/Legibility.h"
 #include "tests/toolbars/DockFixture.h"
@@ -7,10 +7,11 @@
 
 inline constexpr const char* ToolBarButtonStates[] = {"Normal", "Hot", "Pressed", "Down", "Check", "Disabled"};
 
-// One button per state on a new toolbar in Panel; Look names the look in failure messages.
-inline void ExpectToolBarButtonCaptionsRead(TForm* Form, TVazDockPanel* Panel, const String& Look) {
+// One button per state on a new toolbar in Host (a dock panel or a pager's page); Look names the
+// look in failure messages.
+inline void ExpectToolBarButtonCaptionsRead(TForm* Form, TWinControl* Host, const String& Look) {
     auto* Bar = new TVazToolBar(Form);
-    Bar->SetParent(Panel);
+    Bar->SetParent(Host);
     std::vector<TVazToolBarButton*> Buttons;
     for (const char* State : ToolBarButtonStates) {
         auto* B = new TVazToolBarButton(Form);
