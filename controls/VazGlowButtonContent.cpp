@@ -255,7 +255,8 @@ void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRec
             if (HasNotes) {
                 const REAL NotesSize = REAL(Round(P.NotesFont->Size() * Scale));
                 TGPFont NotesFont(NotesFamily.get(), NotesSize, GDIPStyle(P.NotesFont), Unit_::UnitPoint);
-                Measured = FNotesMeasure.Measure(G, P.Notes->Text(), P.NotesFont->Name(), NotesFont, NotesSize,
+                // Without the list's last line break, which GDI+ would measure as one more line.
+                Measured = FNotesMeasure.Measure(G, Notes, P.NotesFont->Name(), NotesFont, NotesSize,
                                                  GDIPStyle(P.NotesFont), Box(), Format);
                 nw = Measured.Width;
                 nh = Measured.Height;
@@ -383,7 +384,7 @@ void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRec
                         const Integer NotesSize = ApplyScaledFont(Canvas, P.NotesFont, Scale);
                         TGPFont NotesFont(NotesFamily.get(), REAL(NotesSize), GDIPStyle(P.NotesFont), Unit_::UnitPoint);
                         TGPSolidBrush NotesBrush(ColorToARGB(P.NotesFont->Color()));
-                        G.DrawString(P.Notes->Text(), -1, &NotesFont, Box(), &Format, &NotesBrush);
+                        G.DrawString(Notes, -1, &NotesFont, Box(), &Format, &NotesBrush);
                     }
                 } else {
                     RECT DR{Integer(Round(X)), Integer(Round(Y)), Integer(Round(X)) + Integer(Round(W)),

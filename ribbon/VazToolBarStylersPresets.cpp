@@ -743,6 +743,8 @@ void TVazToolBarOfficeStyler::ApplyFlatLook(TToolBarStyle Value) {
     SetFlatGroups(GroupAppearance(), L);
     if (Value == bsOffice2016Black) {
         Glow->SetTextColor(0xA6A6A6);
+        // Toolbar buttons show the dark bar through their normal face: black does not read on it.
+        ButtonAppearance()->SetCaptionTextColor(0xA6A6A6);
         // A6 grey does not read on the hot face.
         Glow->SetTextColorHot(0xFFFFFF);
         Glow->SetTextColorChecked(0xC8C8C8);

@@ -545,6 +545,15 @@ void TVazCustomToolBar::BuildSequenceList(TControlList* List, bool VisibleOnly) 
     });
 }
 
+// The lengths a new toolbar sizes itself within would cut a stored width, which is read before
+// AutoSize; an auto-sized toolbar sets them again once loaded.
+void TVazCustomToolBar::ReadState(TReader* Reader) {
+    TSizeConstraints* C = Constraints();
+    C->SetMinWidth(0);
+    C->SetMaxWidth(0);
+    TCustomControl::ReadState(Reader);
+}
+
 void TVazCustomToolBar::Loaded() {
     TCustomControl::Loaded();
     FOldCursor = Cursor();

@@ -476,6 +476,7 @@ public:
 
 protected:
     void Paint() override;
+    void ReadState(TReader* Reader) override;
     void Loaded() override;
     void Notification(TComponent* AComponent, TOperation Operation) override;
     void Dispatch(TMessage& Message) override;

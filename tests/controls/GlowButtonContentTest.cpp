@@ -100,6 +100,19 @@ TEST_F(GlowButtonContentTest, GDICountsNotesOnlyBesideALeftGlyph) {
     EXPECT_GT(Content(Plus).X, Without.X) << "GDI+ counts them beside any glyph";
 }
 
+// The notes block is as high as its lines, so caption and notes centre beside a centred glyph.
+TEST_F(GlowButtonContentTest, GDIPlusNotesAddOneLineForEachNote) {
+    auto* B = Measured("Text", TAntiAlias::aaClearType);
+    B->SetLayout(blGlyphLeftAdjusted);
+    std::vector<Integer> Heights{Content(B).Y};
+    for (const char* Note : {"Checks and packs", "then uploads"}) {
+        B->Notes()->Add(Note);
+        Heights.push_back(Content(B).Y);
+    }
+    EXPECT_GT(Heights[1], Heights[0]);
+    EXPECT_EQ(Heights[1] - Heights[0], Heights[2] - Heights[1]);
+}
+
 TEST_F(GlowButtonContentTest, CaptionsBreakAtBackslashNUnlessTheGlyphIsForced) {
     auto* Broken = Measured("One\\nTwo", TAntiAlias::aaClearType);
     auto* Joined = Measured("One Two", TAntiAlias::aaClearType);

@@ -79,6 +79,8 @@ inline void BuildRibbonPart(TForm* F, TWinControl* Host) {
     Save->Appearance()->SetColor(0xE0F0FF);
     auto* Upload = Make<TVazToolBar>(F, "UploadGroup", Home, 200);
     Upload->SetCaption("Upload");
+    Upload->SetAutoSize(false);
+    Upload->SetWidth(150);
     auto* Send = Make<TVazToolBarButton>(F, "SendButton", Upload, 0);
     Send->SetCaption("Send");
     Send->SetShowCaption(true);

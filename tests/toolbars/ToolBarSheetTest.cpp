@@ -206,7 +206,11 @@ TEST_F(RibbonSheetTest, Sheet) {
     TMirrorGradient* H = Styler->ColorHot()->Mirror();
     H->SetColor(TColor(0xE6FFFF)), H->SetColorTo(TColor(0xC8F0FF)), H->SetColorMirror(TColor(0xA0E0FF)),
         H->SetColorMirrorTo(TColor(0xD0F4FF));
+    // A frame round the group and its caption band, lit with the group as the looks' are.
     Styler->SetBorderColor(TColor(0xC0A080));
+    Styler->SetBorderColorHot(TColor(0x3A9FDB));
+    Styler->CaptionAppearance()->SetCaptionBorderColor(TColor(0xC0A080));
+    Styler->CaptionAppearance()->SetCaptionBorderColorHot(TColor(0x3A9FDB));
     Styler->CaptionAppearance()->SetCaptionColor(TColor(0xF2DCCB));
     Styler->CaptionAppearance()->SetCaptionColorTo(clNone);
     Styler->CaptionAppearance()->SetCaptionTextColor(TColor(0x6E2A15));

@@ -96,6 +96,8 @@ inline void BuildToolBarsPart(TForm* F, TWinControl* Host) {
     Bar->SetCaptionPosition(TCaptionPosition::cpBottom);
     Bar->SetAllowFloating(false);
     Bar->SetMenu(Main);
+    Bar->SetAutoSize(false);
+    Bar->SetWidth(300);
     auto* Tail = Make<TVazToolBarMenuButton>(F, "Tail", Bar, 200);
     Tail->SetCaption("Tail");
     Tail->SetShowCaption(true);
