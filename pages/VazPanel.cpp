@@ -190,7 +190,13 @@ void TCustomVazPanel::CaptionPositionChanged() {
 
 void TCustomVazPanel::CMParentFontChanged(TMessage& Message) {
     TCustomPanel::Dispatch(Message);
-    if (ParentFont()) FCaption->Font()->Assign(Font());
+    if (ParentFont()) CaptionFollowsPanelFont();
+}
+
+void TCustomVazPanel::CaptionFollowsPanelFont() {
+    const TColor Own = FCaption->Font()->Color();
+    FCaption->Font()->Assign(Font());
+    FCaption->Font()->SetColor(Own);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -510,7 +516,7 @@ void TCustomVazPanel::ApplySettings(TVazPanelSettings* Settings) {
     SetColorMirrorTo(Settings->ColorMirrorTo());
     SetCursor(Settings->Cursor());
     if (ParentFont()) {
-        FCaption->Font()->Assign(Font());
+        CaptionFollowsPanelFont();
     } else {
         const Single Scale = CanvasDPIScale();
         Font()->Assign(Settings->Font());

@@ -586,6 +586,8 @@ private:
     void PaintCaption(TCanvas* C, Integer Shadow);
     void PaintCaptionButtons(TCanvas* C, TRect R);
     void PaintCaptionText(TCanvas* C, TRect R);
+    // Preferred for text or a button on the caption when it reads there, else a colour that does.
+    TColor CaptionInk(TColor Preferred) const;
     void PaintStatusBar(TCanvas* C);
     void PaintSizeGrip(TCanvas* C);
     void DrawThemePart(TCanvas* C, Integer Part, const TRect& R);
@@ -602,6 +604,8 @@ private:
     void WMEraseBkgnd(TMessage& Message);
     void CMHintShow(TMessage& Message);
     void CMParentFontChanged(TMessage& Message);
+    // With ParentFont the caption takes the panel's face and size but keeps its own colour.
+    void CaptionFollowsPanelFont();
 
     std::unique_ptr<TVazImage> FImage;
     VazPanel::TBackGroundPosition FBackgroundPosition = VazPanel::TBackGroundPosition::bpTopLeft;

@@ -1,5 +1,6 @@
 // Painting the panel: body, border, bevels, background picture, markup text, the caption bar with
 // its buttons and text, the status band and the size grip.
+#include "graphics/VazStyleIF.h"
 #include "markup/HTMLDraw.h"
 #include "pages/VazPanel.h"
 #include "pages/VazPanelTheme.h"
@@ -237,6 +238,20 @@ void TCustomVazPanel::PaintCaption(TCanvas* C, Integer Shadow) {
     PaintCaptionText(C, R);
 }
 
+// The caption's fill is known for plain, gradient and computed shades (which only darken its
+// colour); pictures and the themed caption keep the colours as set.
+TColor TCustomVazPanel::CaptionInk(TColor Preferred) const {
+    using enum TShadeType;
+    const TShadeType Shade = FCaption->ShadeType();
+    if (Shade == stBitmap || Shade == stBitmapRStretch || Shade == stBitmapLStretch || ThemedButtons()) return Preferred;
+    const bool Plain = Shade == stNormal || Shade == stXPCaption;
+    const TColor Back = Plain && FCollaps && FCaption->ColorTo() == clNone
+                            ? FCaption->CloseColor()
+                            : FaintestBack(Preferred, {FCaption->Color(), Plain ? FCaption->ColorTo() : clNone});
+    if (Back == clNone || ContrastRatio(Preferred, Back) >= 3.0) return Preferred;
+    return ReadableTextColor(FCaption->Font()->Color(), Back);
+}
+
 void TCustomVazPanel::DrawThemePart(TCanvas* C, Integer Part, const TRect& R) {
     if (HandleAllocated()) DrawWindowPart(Handle(), C->Handle(), Part, R);
 }
@@ -310,7 +325,7 @@ void TCustomVazPanel::PaintCaptionButtons(TCanvas* C, TRect R) {
             DrawThemePart(C, 18, ThemedBox(R));
         } else if (!CloseGlyphs()) {
             const TColor Hover = FCaption->CloseButtonHoverColor();
-            const TColor Pen = FHoverCloseBtn && Hover != clNone ? Hover : FCaption->CloseButtonColor();
+            const TColor Pen = CaptionInk(FHoverCloseBtn && Hover != clNone ? Hover : FCaption->CloseButtonColor());
             auto Cross = [&](TPoint A, TPoint Z, TPoint P, TPoint Q) {
                 Polyline(C, Pen, 2, {A, Z});
                 Polyline(C, Pen, 2, {P, Q});
@@ -378,7 +393,7 @@ void TCustomVazPanel::PaintCaptionButtons(TCanvas* C, TRect R) {
         }
     }
     const TColor Hover = FCaption->MinMaxButtonHoverColor();
-    const TColor Color = FHoverMinMaxBtn && Hover != clNone ? Hover : FCaption->MinMaxButtonColor();
+    const TColor Color = CaptionInk(FHoverMinMaxBtn && Hover != clNone ? Hover : FCaption->MinMaxButtonColor());
     C->Pen()->SetWidth(1);
     C->Pen()->SetColor(Color);
     C->Brush()->SetColor(Color);
@@ -387,10 +402,11 @@ void TCustomVazPanel::PaintCaptionButtons(TCanvas* C, TRect R) {
 
 // A top caption shows its markup; side captions their plain text, turned along the band.
 void TCustomVazPanel::PaintCaptionText(TCanvas* C, TRect R) {
-    const TColor TextColor = FCaption->Font()->Color();
+    const TColor TextColor = CaptionInk(FCaption->Font()->Color());
     C->Brush()->SetStyle(TBrushStyle::bsClear);
     if (CaptionAt(TCaptionPosition::cpTop)) {
         C->Font()->Assign(FCaption->Font());
+        C->Font()->SetColor(TextColor);
         HTMLPaint(C, FCaption->Text(), CaptionTextRect(C), false, FCaptionHoverHyperLink);
     } else {
         const Integer Lo = ButtonLo(C);
