@@ -587,7 +587,7 @@ private:
     void PaintCaptionButtons(TCanvas* C, TRect R);
     void PaintCaptionText(TCanvas* C, TRect R);
     // Preferred for text or a button on the caption when it reads there, else a colour that does.
-    TColor CaptionInk(TColor Preferred) const;
+    TColor CaptionInk(TColor Preferred);
     void PaintStatusBar(TCanvas* C);
     void PaintSizeGrip(TCanvas* C);
     void DrawThemePart(TCanvas* C, Integer Part, const TRect& R);

@@ -238,16 +238,16 @@ void TCustomVazPanel::PaintCaption(TCanvas* C, Integer Shadow) {
     PaintCaptionText(C, R);
 }
 
-// The caption's fill is known for plain, gradient and computed shades (which only darken its
-// colour); pictures and the themed caption keep the colours as set.
-TColor TCustomVazPanel::CaptionInk(TColor Preferred) const {
+// The caption's fill is known for plain, gradient, computed shades (which only darken its colour)
+// and the themed caption; pictures keep the colours as set.
+TColor TCustomVazPanel::CaptionInk(TColor Preferred) {
     using enum TShadeType;
     const TShadeType Shade = FCaption->ShadeType();
-    if (Shade == stBitmap || Shade == stBitmapRStretch || Shade == stBitmapLStretch || ThemedButtons()) return Preferred;
+    if (Shade == stBitmap || Shade == stBitmapRStretch || Shade == stBitmapLStretch) return Preferred;
     const bool Plain = Shade == stNormal || Shade == stXPCaption;
-    const TColor Back = Plain && FCollaps && FCaption->ColorTo() == clNone
-                            ? FCaption->CloseColor()
-                            : FaintestBack(Preferred, {FCaption->Color(), Plain ? FCaption->ColorTo() : clNone});
+    TColor Back = FaintestBack(Preferred, {FCaption->Color(), Plain ? FCaption->ColorTo() : clNone});
+    if (ThemedButtons()) Back = HandleAllocated() ? WindowCaptionFill(Handle()) : clNone;
+    else if (Plain && FCollaps && FCaption->ColorTo() == clNone) Back = FCaption->CloseColor();
     if (Back == clNone || ContrastRatio(Preferred, Back) >= 3.0) return Preferred;
     return ReadableTextColor(FCaption->Font()->Color(), Back);
 }

@@ -3,6 +3,7 @@
 // status band; and a group's panels keep the caption colours of its default panel.
 #include "PanelFixture.h"
 #include "graphics/VazStyleIF.h"
+#include "platform/win/UxTheme.h"
 #include "tests/support/Legibility.h"
 
 namespace {
@@ -100,6 +101,21 @@ TEST_F(PanelLegibility, GroupPanelsKeepTheDefaultCaptionColours) {
     const TTextContrast C = MeasureTextOver(Snapshot(P, Text), Without, Text);
     EXPECT_GE(C.Ratio, ReadableContrast) << C;
     EXPECT_EQ(P->Caption()->Font()->Color(), clWhite);
+}
+
+TEST_F(PanelLegibility, ThemedCaptionTextReadsOnTheThemesCaption) {
+    auto* P = Add(8, 8, Width, Height);
+    P->Caption()->SetVisible(true);
+    P->Caption()->SetShadeType(TShadeType::stXPCaption);
+    P->Caption()->Font()->SetColor(clWhite);
+    P->Caption()->Font()->SetQuality(TFontQuality::fqNonAntialiased);
+    VisualStyles().Active = true;
+    const TRect Text = Rect(0, 0, 70, P->Caption()->Height());
+    const TPixelReader Without = Snapshot(P, Text);
+    P->Caption()->SetText("HEHE");
+    const TTextContrast C = MeasureTextOver(Snapshot(P, Text), Without, Text);
+    VisualStyles().Active = false;
+    EXPECT_GE(C.Ratio, ReadableContrast) << C;
 }
 
 }  // namespace
