@@ -192,7 +192,8 @@ void TCustomVazPanel::PaintBodyText(TCanvas* C, TRect R) {
         if (H < R.Height()) R.Top = FTextVAlign == TTextVAlignment::tvaCenter ? R.Top + (R.Height() - H) / 2 : R.Bottom - H;
     }
     C->Brush()->SetStyle(TBrushStyle::bsClear);
-    HTMLPaint(C, Text(), R, !FEllipsis, FHoverHyperLink);
+    const TColor Back = FaintestBack(FURLColor, {Color(), FColorTo, FColorMirror, FColorMirrorTo});
+    HTMLPaint(C, Text(), R, !FEllipsis, FHoverHyperLink, Back);
     C->Brush()->SetStyle(TBrushStyle::bsSolid);
 }
 
@@ -239,15 +240,19 @@ void TCustomVazPanel::PaintCaption(TCanvas* C, Integer Shadow) {
 }
 
 // The caption's fill is known for plain, gradient, computed shades (which only darken its colour)
-// and the themed caption; pictures keep the colours as set.
-TColor TCustomVazPanel::CaptionInk(TColor Preferred) {
+// and the themed caption; pictures are not.
+TColor TCustomVazPanel::CaptionBack(TColor Ink) {
     using enum TShadeType;
     const TShadeType Shade = FCaption->ShadeType();
-    if (Shade == stBitmap || Shade == stBitmapRStretch || Shade == stBitmapLStretch) return Preferred;
+    if (Shade == stBitmap || Shade == stBitmapRStretch || Shade == stBitmapLStretch) return clNone;
+    if (ThemedButtons()) return HandleAllocated() ? WindowCaptionFill(Handle()) : clNone;
     const bool Plain = Shade == stNormal || Shade == stXPCaption;
-    TColor Back = FaintestBack(Preferred, {FCaption->Color(), Plain ? FCaption->ColorTo() : clNone});
-    if (ThemedButtons()) Back = HandleAllocated() ? WindowCaptionFill(Handle()) : clNone;
-    else if (Plain && FCollaps && FCaption->ColorTo() == clNone) Back = FCaption->CloseColor();
+    if (Plain && FCollaps && FCaption->ColorTo() == clNone) return FCaption->CloseColor();
+    return FaintestBack(Ink, {FCaption->Color(), Plain ? FCaption->ColorTo() : clNone});
+}
+
+TColor TCustomVazPanel::CaptionInk(TColor Preferred) {
+    const TColor Back = CaptionBack(Preferred);
     if (Back == clNone || ContrastRatio(Preferred, Back) >= 3.0) return Preferred;
     return ReadableTextColor(FCaption->Font()->Color(), Back);
 }
@@ -407,7 +412,7 @@ void TCustomVazPanel::PaintCaptionText(TCanvas* C, TRect R) {
     if (CaptionAt(TCaptionPosition::cpTop)) {
         C->Font()->Assign(FCaption->Font());
         C->Font()->SetColor(TextColor);
-        HTMLPaint(C, FCaption->Text(), CaptionTextRect(C), false, FCaptionHoverHyperLink);
+        HTMLPaint(C, FCaption->Text(), CaptionTextRect(C), false, FCaptionHoverHyperLink, CaptionBack(FURLColor));
     } else {
         const Integer Lo = ButtonLo(C);
         MoveButtonEdge(R, CloseButtonExtent(Lo) + CaptionButtonCount() * (Lo + 6));
@@ -481,8 +486,9 @@ void TCustomVazPanel::PaintStatusBar(TCanvas* C) {
         C->Font()->SetOrientation(0);
     } else {
         C->Font()->Assign(FStatusBar->Font());
+        const TColor Back = FaintestBack(FURLColor, {FStatusBar->Color(), FStatusBar->ColorTo()});
         HTMLPaint(C, FStatusBar->Text(), Rect(R.Left + 2, R.Top + FStatusBar->TopIndent(), R.Right, R.Bottom), false,
-                  FCaptionHoverHyperLink);
+                  FCaptionHoverHyperLink, Back);
     }
     if (FStatusBar->BorderStyle() == TBorderStyle::bsSingle && FStatusBar->BorderColor() != clNone) {
         C->Brush()->SetStyle(TBrushStyle::bsClear);

@@ -62,11 +62,15 @@ protected:
         P->SetCollaps(false);
         ProcessPendingMessages();
         const TRect Body = Rect(0, Band + 1, 70, Band + 24);
-        TTextContrast C = Difference(P, Body, [&] { P->SetText("HEHE"); });
-        EXPECT_GE(C.Ratio, ReadableContrast) << Look << ", body text: " << C;
         const TRect Status = Rect(2, Height - P->StatusBar()->Height(), 70, Height - 1);
-        C = Difference(P, Status, [&] { P->StatusBar()->SetText("HEHE"); });
-        EXPECT_GE(C.Ratio, ReadableContrast) << Look << ", status text: " << C;
+        for (const char* Text : {"HEHE", "<a href=\"x\">HEHE</a>"}) {
+            TTextContrast C = Difference(P, Body, [&] { P->SetText(Text); });
+            EXPECT_GE(C.Ratio, ReadableContrast) << Look << ", body " << Text << ": " << C;
+            C = Difference(P, Status, [&] { P->StatusBar()->SetText(Text); });
+            EXPECT_GE(C.Ratio, ReadableContrast) << Look << ", status " << Text << ": " << C;
+            P->SetText("");
+            P->StatusBar()->SetText("");
+        }
     }
 };
 
