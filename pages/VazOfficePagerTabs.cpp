@@ -78,7 +78,8 @@ TColor ReadableCaption(const TTabColors& C, bool Body, const TColorSet* A, TVazO
     const TTabProgress* P = Page->Progress();
     TColor Back = FaintestBack(C.Text, {C.Color, C.ColorTo, C.Mirror, C.MirrorTo});
     if (!Body) Back = FaintestBack(C.Text, {A->BackGround()->Color(), A->BackGround()->ColorTo()});
-    else if (P->Visible()) Back = FaintestBack(C.Text, {P->Color(), P->ColorTo(), P->CompleteColor(), P->CompleteColorTo()});
+    else if (P->Visible())
+        Back = FaintestBack(C.Text, {P->Color(), P->ColorTo(), P->CompleteColor(), P->CompleteColorTo()});
     if (Back == clNone) return C.Text;
     return Page->TabEnabled() ? ReadableTextColor(C.Text, Back) : ReadableDisabledColor(C.Text, A->TextColor(), Back);
 }
