@@ -587,8 +587,8 @@ private:
     void PaintCaption(TCanvas* C, Integer Shadow);
     void PaintCaptionButtons(TCanvas* C, TRect R);
     void PaintCaptionText(TCanvas* C, TRect R);
-    // Of the caption's fill, what Ink stands out from least (clNone for a picture).
-    TColor CaptionBack(TColor Ink);
+    // The colours the caption's fill runs through (none known for a picture).
+    std::vector<TColor> CaptionFills();
     // Preferred for text or a button on the caption when it reads there, else a colour that does.
     TColor CaptionInk(TColor Preferred);
     void PaintStatusBar(TCanvas* C);

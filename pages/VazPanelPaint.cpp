@@ -241,20 +241,34 @@ void TCustomVazPanel::PaintCaption(TCanvas* C, Integer Shadow) {
 
 // The caption's fill is known for plain, gradient, computed shades (which only darken its colour)
 // and the themed caption; pictures are not.
-TColor TCustomVazPanel::CaptionBack(TColor Ink) {
+std::vector<TColor> TCustomVazPanel::CaptionFills() {
     using enum TShadeType;
     const TShadeType Shade = FCaption->ShadeType();
-    if (Shade == stBitmap || Shade == stBitmapRStretch || Shade == stBitmapLStretch) return clNone;
-    if (ThemedButtons()) return HandleAllocated() ? WindowCaptionFill(Handle()) : clNone;
+    if (Shade == stBitmap || Shade == stBitmapRStretch || Shade == stBitmapLStretch) return {};
+    if (ThemedButtons()) {
+        const TColor Theme = HandleAllocated() ? WindowCaptionFill(Handle()) : clNone;
+        return Theme == clNone ? std::vector<TColor>{} : std::vector<TColor>{Theme};
+    }
     const bool Plain = Shade == stNormal || Shade == stXPCaption;
-    if (Plain && FCollaps && FCaption->ColorTo() == clNone) return FCaption->CloseColor();
-    return FaintestBack(Ink, {FCaption->Color(), Plain ? FCaption->ColorTo() : clNone});
+    if (Plain && FCollaps && FCaption->ColorTo() == clNone) return {FCaption->CloseColor()};
+    if (!Plain || FCaption->ColorTo() == clNone) return {FCaption->Color()};
+    return {FCaption->Color(), FCaption->ColorTo()};
 }
 
+// Preferred when it reads on every colour of the fill; else, of Preferred, the caption font's
+// colour, black and white, the one whose lowest contrast over the fill is highest (a gradient may
+// run from dark to light under the text).
 TColor TCustomVazPanel::CaptionInk(TColor Preferred) {
-    const TColor Back = CaptionBack(Preferred);
-    if (Back == clNone || ContrastRatio(Preferred, Back) >= 3.0) return Preferred;
-    return ReadableTextColor(FCaption->Font()->Color(), Back);
+    const std::vector<TColor> Fills = CaptionFills();
+    const auto Lowest = [&](TColor Ink) {
+        Double Least = 21;
+        for (const TColor Fill : Fills) Least = std::min(Least, ContrastRatio(Ink, Fill));
+        return Least;
+    };
+    TColor Best = Preferred;
+    for (const TColor Ink : {FCaption->Font()->Color(), clBlack, clWhite})
+        if (Lowest(Best) < 3.0 && Lowest(Ink) > Lowest(Best)) Best = Ink;
+    return Best;
 }
 
 void TCustomVazPanel::DrawThemePart(TCanvas* C, Integer Part, const TRect& R) {
@@ -412,7 +426,10 @@ void TCustomVazPanel::PaintCaptionText(TCanvas* C, TRect R) {
     if (CaptionAt(TCaptionPosition::cpTop)) {
         C->Font()->Assign(FCaption->Font());
         C->Font()->SetColor(TextColor);
-        HTMLPaint(C, FCaption->Text(), CaptionTextRect(C), false, FCaptionHoverHyperLink, CaptionBack(FURLColor));
+        const std::vector<TColor> Fills = CaptionFills();
+        TColor Back = clNone;
+        for (const TColor Fill : Fills) Back = FaintestBack(FURLColor, {Back, Fill});
+        HTMLPaint(C, FCaption->Text(), CaptionTextRect(C), false, FCaptionHoverHyperLink, Back);
     } else {
         const Integer Lo = ButtonLo(C);
         MoveButtonEdge(R, CloseButtonExtent(Lo) + CaptionButtonCount() * (Lo + 6));
