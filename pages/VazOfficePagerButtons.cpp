@@ -160,10 +160,37 @@ void TVazOfficePager::AssignTonesToButton(TVazGlowButton* Button) {
     Button->Font()->SetName(GetDefaultFontName());
 }
 
+namespace {
+
+// Picture faded toward white, for the button while disabled (a black glyph looked enabled); its
+// key colour, the bottom-left pixel the button makes transparent, is kept.
+void DimmedPicture(TGDIPPicture* Picture, TGDIPPicture* Dimmed) {
+    if (Picture->Empty()) return;
+    constexpr TColor Key = 0xFF00FF;
+    TBitmap Bitmap(Picture->Width(), Picture->Height());
+    Bitmap.Canvas()->Brush()->SetColor(Key);
+    Bitmap.Canvas()->FillRect(Rect(0, 0, Bitmap.Width(), Bitmap.Height()));
+    Bitmap.Canvas()->Draw(0, 0, Picture);
+    const TColor PictureKey = Bitmap.Canvas()->Pixels(0, Bitmap.Height() - 1);
+    for (Integer Y = 0; Y < Bitmap.Height(); ++Y)
+        for (Integer X = 0; X < Bitmap.Width(); ++X)
+            if (const TColor C = Bitmap.Canvas()->Pixels(X, Y); C != PictureKey)
+                Bitmap.Canvas()->SetPixels(X, Y, BlendColors(clWhite, C, 55));
+    TMemoryStream Stream;
+    Bitmap.SaveToStream(&Stream);
+    Stream.SetPosition(0);
+    Dimmed->LoadFromStream(&Stream);
+}
+
+}  // namespace
+
 void TVazOfficePager::DressButton(TVazGlowButton* Button, TGDIPPicture* Picture, const String& Hint) {
     if (FItones && FGlowButtonAppearance) AssignTonesToButton(Button);
     else Button->Appearance()->Assign(FCurrentOfficePagerStyler->GlowButtonAppearance());
     Button->SetPicture(Picture);
+    TGDIPPicture Dimmed;
+    DimmedPicture(Picture, &Dimmed);
+    Button->SetDisabledPicture(&Dimmed);
     Button->SetHint(Hint);
     Button->SetShowHint(true);
 }

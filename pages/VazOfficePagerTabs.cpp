@@ -1,5 +1,6 @@
 // Painting one tab: the colours of its state with the fades and the glow pulse, its body, the
 // default look's corners and lines, check box, badge, and its picture and caption.
+#include "graphics/VazStyleIF.h"
 #include "graphics/VazXPVS.h"
 #include "pages/PageColors.h"
 #include "pages/VazOfficePagerPrivate.h"
@@ -70,6 +71,18 @@ void Line(TCanvas* C, TColor Color, Integer X1, Integer Y1, Integer X2, Integer 
 }
 
 Integer Max4(Integer V) { return V < 5 ? 4 : V; }
+
+// The caption's colour where it reads on what lies behind it: the body, a shown progress bar in
+// its place, or the strip's background when no body is painted. Disabled captions stay dimmed.
+TColor ReadableCaption(const TTabColors& C, bool Body, const TColorSet* A, TVazOfficePage* Page) {
+    const TTabProgress* P = Page->Progress();
+    TColor Back = FaintestBack(C.Text, {C.Color, C.ColorTo, C.Mirror, C.MirrorTo});
+    if (!Body) Back = FaintestBack(C.Text, {A->BackGround()->Color(), A->BackGround()->ColorTo()});
+    else if (P->Visible())
+        Back = FaintestBack(C.Text, {P->Color(), P->ColorTo(), P->CompleteColor(), P->CompleteColorTo()});
+    if (Back == clNone) return C.Text;
+    return Page->TabEnabled() ? ReadableTextColor(C.Text, Back) : ReadableDisabledColor(C.Text, A->TextColor(), Back);
+}
 
 }  // namespace
 
@@ -152,7 +165,7 @@ void TVazOfficePager::DrawTab(Integer PageIndex) {
     }
     if (Page->ShowCheckBox()) DrawTabCheckBox(Page, PageIndex);
     if (!Page->Badge().empty()) DrawTabBadge(Page, R);
-    Page->FTxtColor = C.Text;
+    Page->FTxtColor = ReadableCaption(C, Body, A, Page);
     if (OnDrawTab) OnDrawTab(this, PageIndex, R);
     else DrawTabContent(PageIndex, R);
 }

@@ -104,10 +104,25 @@ void FillBar(TCanvas* Canvas, const TRect& R, TLevel L, const TGaugeSettings& S)
     DrawGradientRect(Canvas, L.Color, L.ColorTo, S.Steps, ::Rect(R.Left, Mid, R.Right, R.Bottom), false);
 }
 
+// The block separators over the filled rectangle F, but none across Clear (the text: dark digits
+// vanish in the dark gaps of dark looks, and no one colour reads on both a gap and a block).
+void DrawSeparators(TCanvas* Canvas, const TRect& F, TBitmap* Snapshot, const TRect& G, const TGaugeSettings& S,
+                    const TRect& Clear) {
+    for (Integer X = F.Left + 8; X + 2 < F.Right; X += 9) {
+        if (X + 2 > Clear.Left && X < Clear.Right) continue;
+        const TRect Separator = ::Rect(X, F.Top, X + 2, F.Bottom + 1);
+        if (S.BackgroundColor == clNone)
+            Canvas->CopyRect(Separator, Snapshot->Canvas(),
+                             ::Rect(X - G.Left, F.Top - G.Top, X + 2 - G.Left, F.Bottom + 1 - G.Top));
+        else
+            Canvas->FillRect(Separator);
+    }
+}
+
 Integer Share(Double Percent, Integer W) { return std::max<Integer>(0, Integer(Round(Percent / 100 * W))); }
 
 void DrawStacked(TCanvas* Canvas, const TRect& R, Integer Value, Integer W, TBitmap* Snapshot, const TRect& G,
-                 const TGaugeSettings& S) {
+                 const TGaugeSettings& S, const TRect& Clear) {
     const Integer P1 = S.Level1Perc, P2 = S.Level2Perc;
     Integer Widths[3] = {Share(Value < P1 ? Value : P1, W), 0, 0};
     if (Value >= P1) Widths[1] = Share(Value < P2 ? Value - P1 : P2 - P1, W);
@@ -121,12 +136,12 @@ void DrawStacked(TCanvas* Canvas, const TRect& R, Integer Value, Integer W, TBit
         if (S.CompletionSmooth) continue;
         Segment.Top++, Segment.Bottom--;
         Canvas->Brush()->SetColor(S.BackgroundColor);
-        DrawGaugeBlocks(Canvas, Segment, Value, Snapshot, G, S);
+        DrawSeparators(Canvas, Segment, Snapshot, G, S, Clear);
     }
 }
 
 void DrawSingle(TCanvas* Canvas, const TRect& R, Integer Value, Integer W, TBitmap* Snapshot, const TRect& G,
-                const TGaugeSettings& S) {
+                const TGaugeSettings& S, const TRect& Clear) {
     const Integer Index = Value < S.Level1Perc ? 0 : Value < S.Level2Perc ? 1 : Value < 100 ? 2 : 3;
     if (S.CompletionSmooth) {
         FillBar(Canvas, ::Rect(R.Left + 1, R.Top + 1, R.Left + 1 + Share(Value, W), R.Bottom - 2), Level(S, Index), S);
@@ -136,7 +151,7 @@ void DrawSingle(TCanvas* Canvas, const TRect& R, Integer Value, Integer W, TBitm
     const TRect Bar = ::Rect(R.Left + 2, R.Top + 2, R.Left + Integer(Round(Double(Value) * W / 100)), R.Bottom - 3);
     FillBar(Canvas, Bar, Level(S, Index), S);
     Canvas->Brush()->SetColor(S.BackgroundColor);
-    DrawGaugeBlocks(Canvas, Bar, Value, Snapshot, G, S);
+    DrawSeparators(Canvas, Bar, Snapshot, G, S, Clear);
 }
 
 // The colour text needs where it lies over the bar: the font's where it reads on every level the
@@ -182,19 +197,21 @@ void DrawGauge(TCanvas* Canvas, TRect R, Integer Value, const TGaugeSettings& S)
         Canvas->Rectangle(R);
     }
 
+    const String Text = GaugeText(Value, S);
+    if (S.Font) Canvas->Font()->Assign(S.Font);
+    const TSize Size = Text.empty() ? TSize{0, 0} : Canvas->TextExtent(Text);
+    const TPoint At{R.Left + R.Width() / 2 - Size.cx / 2, R.Top + R.Height() / 2 - Size.cy / 2};
+    const TRect Clear = ::Rect(At.X - 1, R.Top, Text.empty() ? At.X - 1 : At.X + Size.cx + 1, R.Bottom);
+
     // The bar never shows less than nothing or more than everything; the text tells the truth.
     const Integer Shown = std::clamp(Value, 0, 100);
     if (Shown > 0) {
-        if (S.Stacked) DrawStacked(Canvas, R, Shown, W, &Snapshot, G, S);
-        else DrawSingle(Canvas, R, Shown, W, &Snapshot, G, S);
+        if (S.Stacked) DrawStacked(Canvas, R, Shown, W, &Snapshot, G, S, Clear);
+        else DrawSingle(Canvas, R, Shown, W, &Snapshot, G, S, Clear);
     }
 
-    const String Text = GaugeText(Value, S);
     if (Text.empty()) return;
     Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
-    if (S.Font) Canvas->Font()->Assign(S.Font);
-    const TSize Size = Canvas->TextExtent(Text);
-    const TPoint At{R.Left + R.Width() / 2 - Size.cx / 2, R.Top + R.Height() / 2 - Size.cy / 2};
     const Integer BarRight = R.Left + 2 + Share(Shown, W);
     const TColor Text0 = Canvas->Font()->Color(), OnBar = TextColorOnBar(Shown, Text0, S);
     // Over the bar and beside it the text may need two colours: each part is drawn clipped.
@@ -206,14 +223,7 @@ void DrawGauge(TCanvas* Canvas, TRect R, Integer Value, const TGaugeSettings& S)
 
 void DrawGaugeBlocks(TCanvas* Canvas, const TRect& F, Integer /*Value*/, TBitmap* Snapshot, const TRect& G,
                      const TGaugeSettings& S) {
-    for (Integer X = F.Left + 8; X + 2 < F.Right; X += 9) {
-        const TRect Separator = ::Rect(X, F.Top, X + 2, F.Bottom + 1);
-        if (S.BackgroundColor == clNone)
-            Canvas->CopyRect(Separator, Snapshot->Canvas(),
-                             ::Rect(X - G.Left, F.Top - G.Top, X + 2 - G.Left, F.Bottom + 1 - G.Top));
-        else
-            Canvas->FillRect(Separator);
-    }
+    DrawSeparators(Canvas, F, Snapshot, G, S, TRect{});
 }
 
 }  // namespace VazOfficeStatusBar

@@ -190,7 +190,13 @@ void TCustomVazPanel::CaptionPositionChanged() {
 
 void TCustomVazPanel::CMParentFontChanged(TMessage& Message) {
     TCustomPanel::Dispatch(Message);
-    if (ParentFont()) FCaption->Font()->Assign(Font());
+    if (ParentFont()) CaptionFollowsPanelFont();
+}
+
+void TCustomVazPanel::CaptionFollowsPanelFont() {
+    const TColor Own = FCaption->Font()->Color();
+    FCaption->Font()->Assign(Font());
+    FCaption->Font()->SetColor(Own);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -510,7 +516,7 @@ void TCustomVazPanel::ApplySettings(TVazPanelSettings* Settings) {
     SetColorMirrorTo(Settings->ColorMirrorTo());
     SetCursor(Settings->Cursor());
     if (ParentFont()) {
-        FCaption->Font()->Assign(Font());
+        CaptionFollowsPanelFont();
     } else {
         const Single Scale = CanvasDPIScale();
         Font()->Assign(Settings->Font());
@@ -607,12 +613,13 @@ TSize TCustomVazPanel::HTMLMeasure(TCanvas* ACanvas, const TRect& R, bool WordWr
 }
 
 void TCustomVazPanel::HTMLPaint(TCanvas* ACanvas, const String& Text, const TRect& R, bool WordWrap,
-                                Integer HoverLink) {
+                                Integer HoverLink, TColor Back) {
+    const TColor LinkColor = Back == clNone ? FURLColor : ReadableLinkColor(FURLColor, Back);
     String Anchor, Plain, Title;
     Integer SizeX = 0, SizeY = 0, Links = 0, Link = -1;
     TRect LinkRect{};
     DrawHTMLText(ACanvas, Text, R, FImages, 0, 0, -1, HoverLink, FShadowOffset, false, false, false, false, false,
-                 FHover, WordWrap, FFormScaled, 1.0, FURLColor, FHoverColor, FHoverFontColor, FShadowColor, Anchor,
+                 FHover, WordWrap, FFormScaled, 1.0, LinkColor, FHoverColor, FHoverFontColor, FShadowColor, Anchor,
                  Plain, Title, SizeX, SizeY, Links, Link, LinkRect, FImageCache.get(), FContainer, FLineSpacing,
                  BiDiMode(), clHighlight, clHighlightText, {});
 }

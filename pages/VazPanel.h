@@ -553,7 +553,8 @@ private:
     // DrawHTMLText over the body or caption text.
     TLinkHit HTMLHit(TCanvas* ACanvas, const String& Text, const TRect& R, Integer X, Integer Y, bool WordWrap);
     TSize HTMLMeasure(TCanvas* ACanvas, const TRect& R, bool WordWrap);
-    void HTMLPaint(TCanvas* ACanvas, const String& Text, const TRect& R, bool WordWrap, Integer HoverLink);
+    // Links take a colour that reads on Back (the fill behind them; clNone: unknown).
+    void HTMLPaint(TCanvas* ACanvas, const String& Text, const TRect& R, bool WordWrap, Integer HoverLink, TColor Back);
     TLinkHit GetAnchorAt(Integer X, Integer Y);
     Single CanvasDPIScale();
     // Caption buttons: the side of a button's square for mouse tests, and of a drawn one (Lo).
@@ -586,6 +587,10 @@ private:
     void PaintCaption(TCanvas* C, Integer Shadow);
     void PaintCaptionButtons(TCanvas* C, TRect R);
     void PaintCaptionText(TCanvas* C, TRect R);
+    // The colours the caption's fill runs through (none known for a picture).
+    std::vector<TColor> CaptionFills();
+    // Preferred for text or a button on the caption when it reads there, else a colour that does.
+    TColor CaptionInk(TColor Preferred);
     void PaintStatusBar(TCanvas* C);
     void PaintSizeGrip(TCanvas* C);
     void DrawThemePart(TCanvas* C, Integer Part, const TRect& R);
@@ -602,6 +607,8 @@ private:
     void WMEraseBkgnd(TMessage& Message);
     void CMHintShow(TMessage& Message);
     void CMParentFontChanged(TMessage& Message);
+    // With ParentFont the caption takes the panel's face and size but keeps its own colour.
+    void CaptionFollowsPanelFont();
 
     std::unique_ptr<TVazImage> FImage;
     VazPanel::TBackGroundPosition FBackgroundPosition = VazPanel::TBackGroundPosition::bpTopLeft;

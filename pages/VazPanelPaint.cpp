@@ -1,5 +1,6 @@
 // Painting the panel: body, border, bevels, background picture, markup text, the caption bar with
 // its buttons and text, the status band and the size grip.
+#include "graphics/VazStyleIF.h"
 #include "markup/HTMLDraw.h"
 #include "pages/VazPanel.h"
 #include "pages/VazPanelTheme.h"
@@ -191,7 +192,8 @@ void TCustomVazPanel::PaintBodyText(TCanvas* C, TRect R) {
         if (H < R.Height()) R.Top = FTextVAlign == TTextVAlignment::tvaCenter ? R.Top + (R.Height() - H) / 2 : R.Bottom - H;
     }
     C->Brush()->SetStyle(TBrushStyle::bsClear);
-    HTMLPaint(C, Text(), R, !FEllipsis, FHoverHyperLink);
+    const TColor Back = FaintestBack(FURLColor, {Color(), FColorTo, FColorMirror, FColorMirrorTo});
+    HTMLPaint(C, Text(), R, !FEllipsis, FHoverHyperLink, Back);
     C->Brush()->SetStyle(TBrushStyle::bsSolid);
 }
 
@@ -235,6 +237,38 @@ void TCustomVazPanel::PaintCaption(TCanvas* C, Integer Shadow) {
     }
     PaintCaptionButtons(C, R);
     PaintCaptionText(C, R);
+}
+
+// The caption's fill is known for plain, gradient, computed shades (which only darken its colour)
+// and the themed caption; pictures are not.
+std::vector<TColor> TCustomVazPanel::CaptionFills() {
+    using enum TShadeType;
+    const TShadeType Shade = FCaption->ShadeType();
+    if (Shade == stBitmap || Shade == stBitmapRStretch || Shade == stBitmapLStretch) return {};
+    if (ThemedButtons()) {
+        const TColor Theme = HandleAllocated() ? WindowCaptionFill(Handle()) : clNone;
+        return Theme == clNone ? std::vector<TColor>{} : std::vector<TColor>{Theme};
+    }
+    const bool Plain = Shade == stNormal || Shade == stXPCaption;
+    if (Plain && FCollaps && FCaption->ColorTo() == clNone) return {FCaption->CloseColor()};
+    if (!Plain || FCaption->ColorTo() == clNone) return {FCaption->Color()};
+    return {FCaption->Color(), FCaption->ColorTo()};
+}
+
+// Preferred when it reads on every colour of the fill; else, of Preferred, the caption font's
+// colour, black and white, the one whose lowest contrast over the fill is highest (a gradient may
+// run from dark to light under the text).
+TColor TCustomVazPanel::CaptionInk(TColor Preferred) {
+    const std::vector<TColor> Fills = CaptionFills();
+    const auto Lowest = [&](TColor Ink) {
+        Double Least = 21;
+        for (const TColor Fill : Fills) Least = std::min(Least, ContrastRatio(Ink, Fill));
+        return Least;
+    };
+    TColor Best = Preferred;
+    for (const TColor Ink : {FCaption->Font()->Color(), clBlack, clWhite})
+        if (Lowest(Best) < 3.0 && Lowest(Ink) > Lowest(Best)) Best = Ink;
+    return Best;
 }
 
 void TCustomVazPanel::DrawThemePart(TCanvas* C, Integer Part, const TRect& R) {
@@ -310,7 +344,7 @@ void TCustomVazPanel::PaintCaptionButtons(TCanvas* C, TRect R) {
             DrawThemePart(C, 18, ThemedBox(R));
         } else if (!CloseGlyphs()) {
             const TColor Hover = FCaption->CloseButtonHoverColor();
-            const TColor Pen = FHoverCloseBtn && Hover != clNone ? Hover : FCaption->CloseButtonColor();
+            const TColor Pen = CaptionInk(FHoverCloseBtn && Hover != clNone ? Hover : FCaption->CloseButtonColor());
             auto Cross = [&](TPoint A, TPoint Z, TPoint P, TPoint Q) {
                 Polyline(C, Pen, 2, {A, Z});
                 Polyline(C, Pen, 2, {P, Q});
@@ -378,7 +412,7 @@ void TCustomVazPanel::PaintCaptionButtons(TCanvas* C, TRect R) {
         }
     }
     const TColor Hover = FCaption->MinMaxButtonHoverColor();
-    const TColor Color = FHoverMinMaxBtn && Hover != clNone ? Hover : FCaption->MinMaxButtonColor();
+    const TColor Color = CaptionInk(FHoverMinMaxBtn && Hover != clNone ? Hover : FCaption->MinMaxButtonColor());
     C->Pen()->SetWidth(1);
     C->Pen()->SetColor(Color);
     C->Brush()->SetColor(Color);
@@ -387,11 +421,15 @@ void TCustomVazPanel::PaintCaptionButtons(TCanvas* C, TRect R) {
 
 // A top caption shows its markup; side captions their plain text, turned along the band.
 void TCustomVazPanel::PaintCaptionText(TCanvas* C, TRect R) {
-    const TColor TextColor = FCaption->Font()->Color();
+    const TColor TextColor = CaptionInk(FCaption->Font()->Color());
     C->Brush()->SetStyle(TBrushStyle::bsClear);
     if (CaptionAt(TCaptionPosition::cpTop)) {
         C->Font()->Assign(FCaption->Font());
-        HTMLPaint(C, FCaption->Text(), CaptionTextRect(C), false, FCaptionHoverHyperLink);
+        C->Font()->SetColor(TextColor);
+        const std::vector<TColor> Fills = CaptionFills();
+        TColor Back = clNone;
+        for (const TColor Fill : Fills) Back = FaintestBack(FURLColor, {Back, Fill});
+        HTMLPaint(C, FCaption->Text(), CaptionTextRect(C), false, FCaptionHoverHyperLink, Back);
     } else {
         const Integer Lo = ButtonLo(C);
         MoveButtonEdge(R, CloseButtonExtent(Lo) + CaptionButtonCount() * (Lo + 6));
@@ -465,8 +503,9 @@ void TCustomVazPanel::PaintStatusBar(TCanvas* C) {
         C->Font()->SetOrientation(0);
     } else {
         C->Font()->Assign(FStatusBar->Font());
+        const TColor Back = FaintestBack(FURLColor, {FStatusBar->Color(), FStatusBar->ColorTo()});
         HTMLPaint(C, FStatusBar->Text(), Rect(R.Left + 2, R.Top + FStatusBar->TopIndent(), R.Right, R.Bottom), false,
-                  FCaptionHoverHyperLink);
+                  FCaptionHoverHyperLink, Back);
     }
     if (FStatusBar->BorderStyle() == TBorderStyle::bsSingle && FStatusBar->BorderColor() != clNone) {
         C->Brush()->SetStyle(TBrushStyle::bsClear);

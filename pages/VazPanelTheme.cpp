@@ -24,3 +24,14 @@ void VazPanel::DrawWindowPart(HWND Wnd, HDC DC, int Part, const TRect& R) {
         P.CloseThemeData(Theme);
     }
 }
+
+TColor VazPanel::WindowCaptionFill(HWND Wnd) {
+    const TUxThemeProcs& P = Procs();
+    if (!P.OpenThemeData || !P.GetThemeColor) return clNone;
+    TColor Fill = clNone;
+    if (HTHEME Theme = P.OpenThemeData(Wnd, "window")) {
+        if (COLORREF Color; P.GetThemeColor(Theme, 1, 1, TMT_FILLCOLOR, &Color) == S_OK) Fill = TColor(Color);
+        P.CloseThemeData(Theme);
+    }
+    return Fill;
+}

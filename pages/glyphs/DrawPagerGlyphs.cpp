@@ -97,12 +97,15 @@ TGlyph Arrow(int W, int H, int DX, int DY, bool WithBar) {
         G.Arrow(CX + DX * 2, CY + DY * 2, DX, DY, 4);
         return G;
     }
-    // The arrow and a bar at the end it points to.
-    const int Reach = (DX ? W : H) / 2 - 2;
-    G.Arrow(CX + DX * (Reach - 2), CY + DY * (Reach - 2), DX, DY, 4);
-    const int BX = CX + DX * Reach, BY = CY + DY * Reach;
-    if (DX) G.Bar(BX, CY - 3, BX, CY + 3);
-    else G.Bar(CX - 3, BY, CX + 3, BY);
+    // The arrow and a bar at the end it points to, the six pixels of both centred along the glyph.
+    const int Along = (DX ? W : H) - 1, Tip = (Along + DX + DY) / 2, End = (Along + 5 * (DX + DY)) / 2;
+    if (DX) {
+        G.Arrow(Tip, CY, DX, 0, 4);
+        G.Bar(End, CY - 3, End, CY + 3);
+    } else {
+        G.Arrow(CX, Tip, 0, DY, 4);
+        G.Bar(CX - 3, End, CX + 3, End);
+    }
     return G;
 }
 

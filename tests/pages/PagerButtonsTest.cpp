@@ -178,3 +178,23 @@ TEST_F(PagerButtons, APulsingTabStepsUpAndDownOnItsOwnTimer) {
     Pager->VazPages(0)->SetGlow(true);
     EXPECT_FALSE(Pager->GlowTimer()->Enabled()) << "glow is off";
 }
+
+// A disabled button's glyph is drawn faded: black arrows looked as if they could be clicked.
+TEST_F(PagerButtons, DisabledScrollButtonsFadeTheirGlyphs) {
+    TVazOfficePager* Pager = AddPager({});
+    Pager->TabSettings()->SetWidth(80);
+    for (Integer I = 0; I < 8; ++I) Pager->AddVazPage("Page");
+    ProcessPendingMessages();
+    ASSERT_FALSE(Pager->ScrollPrevButton()->Enabled());
+    ASSERT_TRUE(Pager->ScrollNextButton()->Enabled());
+    // The darkest pixel of a button (its glyph), by its green channel.
+    const auto Darkest = [&](TControl* Button) {
+        Integer Least = 255;
+        for (Integer Y = 3; Y < Button->Height() - 3; ++Y)
+            for (Integer X = 3; X < Button->Width() - 3; ++X)
+                Least = std::min<Integer>(Least, Integer(GetGValue(Pixel(Button, X, Y))));
+        return Least;
+    };
+    EXPECT_LT(Darkest(Pager->ScrollNextButton()), 100);
+    EXPECT_GT(Darkest(Pager->ScrollPrevButton()), 140);
+}

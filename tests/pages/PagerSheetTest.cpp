@@ -106,9 +106,9 @@ TEST_F(PagerSheet, EveryLookSideShapeAndPart) {
         Pager->ButtonSettings()->SetLastButton(true);
         Pager->ButtonSettings()->SetPageListButton(true);
         Pager->ButtonSettings()->SetClosedListButton(true);
-        Pager->SetActivePageIndex(0);
         Pager->VazPages(7)->SetTabVisible(false);
         Pager->ScrollNextTab();
+        Pager->SetActivePageIndex(2);  // the open tab among those scrolled into view
         Label(Pager, "Scrolling, lists");
     }
     {

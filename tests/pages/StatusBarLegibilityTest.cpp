@@ -47,7 +47,6 @@ protected:
             P->SetEnabled(Panels[I].Enabled);
             P->SetButton(true);
             P->Progress()->SetPosition(64);
-            P->Progress()->SetCompletionSmooth(true);  // blocks would cut the percentage into pieces
         }
         ProcessPendingMessages();
         return Bar;
@@ -78,11 +77,28 @@ protected:
             const TRect Gauge = Bar->GetPanelRect(I);
             TVazOfficeStatusPanel* P = Bar->Panels()->Items(I);
             const TRect Text = ::Rect(Gauge.Left + 2, Gauge.Top + 2, Gauge.Right - 2, Gauge.Bottom - 2);
+            P->Progress()->SetCompletionSmooth(true);
             P->Progress()->SetShowPercentage(false);
             const TPixelReader Plain = Snapshot(Bar, Text);
             P->Progress()->SetShowPercentage(true);
-            const TTextContrast C = MeasureTextOver(Snapshot(Bar, Text), Plain, Text);
+            TTextContrast C = MeasureTextOver(Snapshot(Bar, Text), Plain, Text);
             EXPECT_GE(C.Ratio, ReadableContrast) << Look << ", the gauge's percentage in panel " << I << ": " << C;
+            // Over blocks: the middle of the text, inside the bar, on the blocks' colours alone.
+            P->Progress()->SetCompletionSmooth(false);
+            const Integer Middle = (Gauge.Left + Gauge.Right) / 2;
+            C = MeasureText(Bar, ::Rect(Middle - 8, Gauge.Top + 5, Middle + 8, Gauge.Bottom - 5));
+            EXPECT_GE(C.Ratio, ReadableContrast) << Look << ", the percentage over blocks in panel " << I << ": " << C;
+            // No gap between blocks (showing the empty track) runs through the text: no one colour
+            // reads on both a gap and a block.
+            const TPixelReader Shown = Snapshot(Bar, Text);
+            P->Progress()->SetPosition(0);
+            P->Progress()->SetShowPercentage(false);
+            const TPixelReader Track = Snapshot(Bar, Text);
+            const Integer Y = (Gauge.Top + Gauge.Bottom) / 2;
+            for (Integer X = Middle - 8; X < Middle + 8; ++X)
+                EXPECT_NE(Shown(X, Y), Track(X, Y)) << Look << ", a gap through the percentage in panel " << I << " at x " << X;
+            P->Progress()->SetPosition(64);
+            P->Progress()->SetShowPercentage(true);
         }
     }
 };
