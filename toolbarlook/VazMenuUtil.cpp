@@ -51,7 +51,8 @@ Integer MenuItemLevel(TMenuItem* Item) {
 bool IsInNewColumn(TMenuItem* Item) {
     TMenuItem* Parent = Item->Parent();
     if (!Parent) return false;
-    for (Integer I = 0; I <= Item->MenuIndex(); ++I) {
+    const Integer Index = Item->MenuIndex();  // a search: once, not per step
+    for (Integer I = 0; I <= Index; ++I) {
         TMenuItem* Before = Parent->Items(I);
         if ((Before == Item || Before->Visible()) && Before->Break() != TMenuBreak::mbNone) return true;
     }
