@@ -2,6 +2,8 @@
 // the window system, shortened to fit, and images drawn through GDI+ with a colour key.
 #include "pages/VazOfficePager.h"
 
+#include <unordered_map>
+
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -34,6 +36,23 @@ Integer CanvasTextWidth(TCanvas* Canvas, const String& Text) {
     return R.Right;
 }
 
+// GDI+'s box of a caption. Tabs show the same captions in the same places paint after paint: the
+// boxes are kept by everything the measure reads.
+TGPRectF MeasureTabText(TGPGraphics& Graphics, HDC DC, const String& S, TFont* Font, TGPFont* GPFont,
+                        const TGPRectF& Layout, TGPStringFormat& Format, Integer Alignment, TAntiAlias AntiAlias,
+                        bool Turned) {
+    static std::unordered_map<String, TGPRectF> Kept;
+    const auto Number = [](auto V) { return std::to_string(V) + '|'; };
+    const String Key = Font->Name() + '|' + Number(Font->Size()) + Number(Font->Style().ToBits()) + Number(Alignment) +
+                       Number(Integer(AntiAlias)) + Number(Turned) + Number(GetDeviceCaps(DC, LOGPIXELSY)) + Number(Layout.X) +
+                       Number(Layout.Y) + Number(Layout.Width) + Number(Layout.Height) + S;
+    if (const auto At = Kept.find(Key); At != Kept.end()) return At->second;
+    TGPRectF Box{};
+    Graphics.MeasureString(S, -1, GPFont, Layout, &Format, Box);
+    if (Kept.size() >= 4096) Kept.clear();  // captions and places come and go
+    return Kept.emplace(Key, Box).first->second;
+}
+
 }  // namespace
 
 void DrawTabText(TCanvas* Canvas, Integer Alignment, const TRect& R, TRect& TextRect, bool WordWrap, bool Ellipsis,
@@ -63,7 +82,8 @@ void DrawTabText(TCanvas* Canvas, Integer Alignment, const TRect& R, TRect& Text
                 Graphics.TranslateTransform(Lr.X + Lr.Width, Lr.Y);
                 Graphics.RotateTransform(90);
             }
-            Graphics.MeasureString(S, -1, GPFont.get(), Layout, &Format, Bb);
+            Bb = MeasureTabText(Graphics, Canvas->Handle(), S, Font, GPFont.get(), Layout, Format, Alignment, AntiAlias,
+                                Vertical);
             if (Draw) Graphics.DrawString(S, -1, GPFont.get(), Layout, &Format, &Brush);
             if (Vertical) Bb = MakeGPRectF(Lr.X + Lr.Width - (Bb.Y + Bb.Height), Lr.Y + Bb.X, Bb.Height, Bb.Width);
         } else {

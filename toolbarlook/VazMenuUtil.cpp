@@ -51,7 +51,8 @@ Integer MenuItemLevel(TMenuItem* Item) {
 bool IsInNewColumn(TMenuItem* Item) {
     TMenuItem* Parent = Item->Parent();
     if (!Parent) return false;
-    for (Integer I = 0; I <= Item->MenuIndex(); ++I) {
+    const Integer Index = Item->MenuIndex();  // a search: once, not per step
+    for (Integer I = 0; I <= Index; ++I) {
         TMenuItem* Before = Parent->Items(I);
         if ((Before == Item || Before->Visible()) && Before->Break() != TMenuBreak::mbNone) return true;
     }
@@ -230,6 +231,60 @@ void MeasureMenuItem(TMenuItem* Item, TCanvas* Canvas, Integer& Width, Integer& 
     }
     if (Unscaled) Height = std::max(ImageFloor, Integer(Round(Height / Scale)));
     Canvas->Font()->Assign(&Kept);
+}
+
+TFontLook::TFontLook(const TFont* Font)
+    : Name(Font->Name()), Height(Font->Height()), Style(Font->Style()), Charset(Font->Charset()), Pitch(Font->Pitch()),
+      Quality(Font->Quality()), Orientation(Font->Orientation()) {}
+
+namespace {
+
+// The font TakeItemFont gives a popup item, if any.
+TFont* PopupItemFont(TCustomVazMenuStyler* Styler) {
+    if (!Styler->UseSystemFont()) return Styler->Font();
+    if (!Styler->SelectedItem()->UseSystemFont()) return Styler->SelectedItem()->Font();
+    return nullptr;
+}
+
+TMenuItemInputs InputsOf(TMenuItem* Item, IVazMenu* Menu, TCanvas* Canvas, Integer Width, Integer Height, bool SideBar) {
+    TCustomVazMenuStyler* Styler = Menu->GetCurrentMenuStyler();
+    TFont* ItemFont = PopupItemFont(Styler);
+    const TCustomImageList* Images = Menu->GetMenu()->Images();
+    return {Width,
+            Height,
+            TFontLook(Canvas->Font()),
+            ItemFont ? std::optional<TFontLook>(ItemFont) : std::nullopt,
+            TFontLook(Styler->NotesFont()),
+            Item->Caption(),
+            Item->ShortCut(),
+            Item->Visible(),
+            Menu->GetShowNotes(),
+            Menu->GetIntlKeybShortCuts(),
+            SideBar && !IsInNewColumn(Item),
+            Images,
+            Images ? Images->Width() : 0,
+            Images ? Images->Height() : 0,
+            Item->HasBitmap() ? Item->Bitmap()->Height() : -1,
+            MenuDPIScale(),
+            Styler->Separator()->Width(),
+            Styler->IconBar()->Size(),
+            Styler->SideBar()->Size(),
+            Styler->SideBar()->SplitterWidth()};
+}
+
+}  // namespace
+
+void TMenuItemMeasures::Measure(TMenuItem* Item, TCanvas* Canvas, Integer& Width, Integer& Height, bool SideBar) {
+    IVazMenu* Menu = MenuOfItem(Item);
+    if (!Menu || IsMenuBarItem(Item)) return MeasureMenuItem(Item, Canvas, Width, Height, SideBar);
+    TMenuItemInputs Inputs = InputsOf(Item, Menu, Canvas, Width, Height, SideBar);
+    if (const auto At = FKept.find(Item); At != FKept.end() && At->second.Inputs == Inputs) {
+        Width = At->second.Width;
+        Height = At->second.Height;
+        return;
+    }
+    MeasureMenuItem(Item, Canvas, Width, Height, SideBar);
+    FKept.insert_or_assign(Item, TKept{std::move(Inputs), Width, Height});
 }
 
 // ---------------------------------------------------------------------------------------------

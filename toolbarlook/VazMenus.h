@@ -11,6 +11,7 @@
 #include "platform/forms/StdCtrls.h"
 
 class TCustomVazMenuStyler;
+class TMenuItemMeasures;
 
 namespace VazMenus {
 
@@ -654,6 +655,7 @@ protected:
     TCustomImageList* FDisabledImages = nullptr;
     bool FIntlKeybShortCuts = false;
     TActionImage FActionImage = TActionImage::aiNormal;
+    std::unique_ptr<TMenuItemMeasures> FItemMeasures;
 };
 
 class TVazPopupMenu : public TVazMenu<TPopupMenu> {

@@ -38,7 +38,7 @@ void Unhook(TEvent& Event, TMenuClass* Menu) {
 }  // namespace
 
 template <typename TBase>
-TVazMenu<TBase>::TVazMenu(TComponent* AOwner) : TBase(AOwner) {
+TVazMenu<TBase>::TVazMenu(TComponent* AOwner) : TBase(AOwner), FItemMeasures(std::make_unique<TMenuItemMeasures>()) {
     TBase::SetOwnerDraw(true);
 }
 
@@ -112,7 +112,7 @@ String TVazMenu<TBase>::Version() {
 
 template <typename TBase>
 void TVazMenu<TBase>::ExpandItemWidth(TObject* Sender, TCanvas* ACanvas, Integer& Width, Integer& Height) {
-    if (auto* Item = dynamic_cast<TMenuItem*>(Sender)) MeasureMenuItem(Item, ACanvas, Width, Height, SideBarShown(Item));
+    if (auto* Item = dynamic_cast<TMenuItem*>(Sender)) FItemMeasures->Measure(Item, ACanvas, Width, Height, SideBarShown(Item));
 }
 
 template <typename TBase>
@@ -196,6 +196,7 @@ TCustomVazMenuStyler* TVazPopupMenu::NewInternalStyler() { return new TCustomVaz
 
 void TVazPopupMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool Rebuild) {
     TMenuItem* Changed = Source ? Source : Items();
+    if (!Source) FItemMeasures->Clear();  // items may have gone
     if (FDirectUpdate) {
         HookItems(Changed, true);
         if (!FMenuUpdating) RefreshVazMenu(this, false);
@@ -290,6 +291,7 @@ void TVazMainMenu::Loaded() {
 
 void TVazMainMenu::MenuChanged(TObject* Sender, TMenuItem* Source, bool /*Rebuild*/) {
     TMenuItem* Changed = Source ? Source : Items();
+    if (!Source) FItemMeasures->Clear();  // items may have gone
     if (FDirectUpdate) {
         HookItems(Changed, true);
         if (!FMenuUpdating) RefreshVazMenu(this, false);

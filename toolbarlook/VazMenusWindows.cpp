@@ -153,6 +153,14 @@ bool OpenedToTheRight(TMenuItem* Item) {
     return First.Left > Owner.Left || (First.Left == Owner.Left && First.Right > Owner.Right);
 }
 
+// Items paint in menu order, so the last shown item ends a paint of its window.
+bool IsLastVisible(TMenuItem* Item) {
+    TMenuItem* Parent = Item->Parent();
+    for (Integer I = Parent ? Parent->Count() - 1 : -1; I >= 0; --I)
+        if (Parent->Items(I)->Visible()) return Parent->Items(I) == Item;
+    return false;
+}
+
 void MoveWindowBy(HWND Wnd, Integer DX, Integer DY) {
     RECT R;
     GetWindowRect(Wnd, &R);
@@ -206,6 +214,8 @@ void FrameMenuWindow(TMenuItem* Item, TCanvas* Canvas) {
         else MoveWindowBy(Wnd, Margin + 3, 0);
         GetWindowRect(Wnd, &Window);
     }
+    // The frame crosses the items' right ends: drawn once, after the last of them.
+    if (!IsLastVisible(Item)) return;
     TCustomVazMenuStyler* Styler = Menu->GetCurrentMenuStyler();
     HDC DC = GetWindowDC(Wnd);
     TCanvas C;

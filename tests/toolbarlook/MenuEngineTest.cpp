@@ -108,6 +108,41 @@ TEST_F(MenuMeasure, WideImageWidensIconBarAndRemeasuresOnceLater) {
     Menu.OnChange = nullptr;  // the menu outlives the count
 }
 
+TEST_F(MenuMeasure, KeptMeasuresFollowWhatTheyAreMadeOf) {
+    auto* Item = AddItem(Menu.Items(), "Save\\nWrites the project", ShortCut('S', {TShiftStateItem::ssCtrl}));
+    TCustomVazMenuStyler* S = Menu.GetCurrentMenuStyler();
+    const auto Kept = [&] {
+        Integer W = 0, H = 0;
+        Menu.ExpandItemWidth(Item, Surface.Canvas(), W, H);
+        return TSize{W, H};
+    };
+    const struct {
+        const char* Change;
+        std::function<void()> Make;
+    } Cases[] = {
+        {"caption", [&] { Item->SetCaption("Save everything\\nWrites the project"); }},
+        {"shortcut", [&] { Item->SetShortCut(ShortCut(VK_F12, {TShiftStateItem::ssCtrl, TShiftStateItem::ssShift})); }},
+        {"framework's font", [&] { Surface.Canvas()->Font()->SetHeight(-20); }},
+        {"styler's font", [&] {
+             S->SetUseSystemFont(false);
+             S->Font()->SetHeight(-24);
+         }},
+        {"notes font", [&] { S->NotesFont()->SetHeight(-30); }},
+        {"notes hidden", [&] { Menu.SetShowNotes(false); }},
+        {"icon bar", [&] { S->IconBar()->SetSize(40); }},
+        {"images", [&] { Images.SetSize(16, 40); }},
+        {"resolution", [&] { GdiSetScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 144); }},
+    };
+    for (const auto& C : Cases) {
+        const TSize Before = Kept();
+        EXPECT_EQ(Kept(), Before) << C.Change;
+        C.Make();
+        EXPECT_NE(Measure(Item), Before) << C.Change << " changes the measure";
+        EXPECT_EQ(Kept(), Measure(Item)) << C.Change;
+    }
+    GdiSetScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 96);
+}
+
 TEST(MenuPrimitivesTest, GradientFillsRowsOnCanvasAndBitmapAlike) {
     const TColor From = Rgb(0, 0, 0), To = Rgb(100, 200, 250);
     TDrawSurface Lines(10, 10), Bits(10, 10);
@@ -189,6 +224,8 @@ protected:
         More = AddItem(Menu.Items(), "&More");
         AddItem(More, "&First");
         AddItem(More, "&Second");
+        // A hidden last item: the frame still follows the last item shown.
+        AddItem(Menu.Items(), "&Hidden")->SetVisible(false);
     }
 
     // An item's rectangle in its menu window's coordinates.
@@ -215,14 +252,16 @@ protected:
             }
         return -1;
     }
-    // The window's region cuts the arrow margin and a pixel all round; the frame is drawn inside it.
+    // The window's region cuts the arrow margin and a pixel all round; the frame is drawn inside it,
+    // its right edge over the items' ends on every row.
     void ExpectFramed(HWND Wnd) {
         const RECT W = WindowRect(Wnd);
         const Integer Right = W.Width() - 1 - MenuArrowMargin();
         EXPECT_EQ(Region(Wnd), (TRect{1, 1, Right, W.Height() - 1}));
         TCustomVazMenuStyler* S = Menu.GetCurrentMenuStyler();
         EXPECT_EQ(WindowPixel(Wnd, 1, W.Height() / 2), ColorToRGB(S->MenuBorderColor()));
-        EXPECT_EQ(WindowPixel(Wnd, Right - 1, W.Height() / 2), ColorToRGB(S->MenuBorderColor()));
+        for (Integer Y = 1; Y < W.Height() - 1; ++Y)
+            ASSERT_EQ(WindowPixel(Wnd, Right - 1, Y), ColorToRGB(S->MenuBorderColor())) << "row " << Y;
         EXPECT_EQ(WindowPixel(Wnd, 2, W.Height() / 2), ColorToRGB(S->Background()->Color()));
     }
 
