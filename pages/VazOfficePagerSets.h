@@ -2,6 +2,7 @@
 #pragma once
 
 #include "controls/VazGlowButton.h"
+#include "controls/VazVistaBackground.h"
 #include "graphics/VazGDIP.h"
 #include "pages/VazOfficePagerTypes.h"
 #include "platform/forms/ExtCtrls.h"
@@ -40,43 +41,11 @@ private:
 };
 
 // A page's colours: a gradient upper half and a mirror lower half with a border.
-class TVistaBackground : public TPersistent {
+class TVistaBackground : public TCustomVistaBackground {
 public:
     // Copies the colours silently, then the gradient kinds through their setters.
     void Assign(TPersistent* Source) override;
     const TPropTable* PublishedProperties() const override;
-    Integer Steps() const { return FSteps; }
-    void SetSteps(Integer Value) { Store(FSteps, Value); }
-    TColor Color() const { return FColor; }
-    void SetColor(TColor Value) { Store(FColor, Value); }
-    TColor ColorTo() const { return FColorTo; }
-    void SetColorTo(TColor Value) { Store(FColorTo, Value); }
-    TColor ColorMirror() const { return FColorMirror; }
-    void SetColorMirror(TColor Value) { Store(FColorMirror, Value); }
-    TColor ColorMirrorTo() const { return FColorMirrorTo; }
-    void SetColorMirrorTo(TColor Value) { Store(FColorMirrorTo, Value); }
-    TColor BorderColor() const { return FBorderColor; }
-    void SetBorderColor(TColor Value) { Store(FBorderColor, Value); }
-    TGDIPGradient Gradient() const { return FGradient; }
-    void SetGradient(TGDIPGradient Value) { Store(FGradient, Value); }
-    TGDIPGradient GradientMirror() const { return FGradientMirror; }
-    void SetGradientMirror(TGDIPGradient Value) { Store(FGradientMirror, Value); }
-
-    TNotifyEvent OnChange;
-
-private:
-    template <typename T>
-    void Store(T& Field, T Value) {
-        if (Field == Value) return;
-        Field = Value;
-        if (OnChange) OnChange(this);
-    }
-
-    Integer FSteps = 64;
-    TColor FColor = clWhite, FColorTo = clWhite;
-    TColor FColorMirror = clSilver, FColorMirrorTo = clWhite;
-    TColor FBorderColor = clGray;
-    TGDIPGradient FGradientMirror = TGDIPGradient::ggVertical, FGradient = TGDIPGradient::ggVertical;
 };
 
 // The colours of tabs in their states (normal, hot, selected, selected and hot, pressed,
