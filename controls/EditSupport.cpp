@@ -27,3 +27,9 @@ void FocusOnMouseEnter(TWinControl* Control) {
     TCustomForm* Form = GetParentForm(Control);
     if (!Form || (Form->HandleAllocated() && GetActiveWindow() == Form->Handle())) Control->SetFocus();
 }
+
+void AnswerTransparentEditColors(TMessage& Message, TFont* Font) {
+    SetBkMode(reinterpret_cast<HDC>(Message.WParam), TRANSPARENT);
+    SetTextColor(reinterpret_cast<HDC>(Message.WParam), ColorToRGB(Font->Color()));
+    Message.Result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+}

@@ -689,9 +689,7 @@ void TVazSpinEdit::Dispatch(TMessage& Message) {
             break;
         case CN_CTLCOLOREDIT: case CN_CTLCOLORSTATIC:
             if (FTransparent) {
-                SetBkMode(reinterpret_cast<HDC>(Message.WParam), TRANSPARENT);
-                SetTextColor(reinterpret_cast<HDC>(Message.WParam), ColorToRGB(Font()->Color()));
-                Message.Result = reinterpret_cast<LRESULT>(GetStockObject(NULL_BRUSH));
+                AnswerTransparentEditColors(Message, Font());
                 return;
             }
             break;

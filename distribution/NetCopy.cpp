@@ -78,7 +78,8 @@ Integer TNetCopyItems::SuccessCount() const {
 // ---------------------------------------------------------------------------------------------
 // The component and its run
 
-TNetCopy::TNetCopy(TComponent* AOwner) : TComponent(AOwner), FItems(std::make_unique<TNetCopyItems>(this)) {}
+TNetCopy::TNetCopy(TComponent* AOwner)
+    : TComponent(AOwner), TNetConnectionSettings("NetCopy"), FItems(std::make_unique<TNetCopyItems>(this)) {}
 
 TNetCopy::~TNetCopy() { CloseSession(); }
 
@@ -185,24 +186,15 @@ void TNetCopy::OpenSession() {
     for (Integer I = 0; I < FItems->Count(); ++I)
         NeedsNetwork |= FItems->Items(I)->Active() && FItems->Items(I)->Protocol() != TNetCopyProtocol::wpFile;
     if (!NeedsNetwork) return;
-    SessionHandle = InternetOpen(FAgent.c_str(), FProxy.empty() ? INTERNET_OPEN_TYPE_PRECONFIG : INTERNET_OPEN_TYPE_PROXY,
-                                 FProxy.empty() ? nullptr : FProxy.c_str(), nullptr, INTERNET_FLAG_NO_CACHE_WRITE);
+    const Int64 Timeout = Int64(FTimeout) * 1000;
+    SessionHandle = OpenInternetSession(INTERNET_FLAG_NO_CACHE_WRITE, !FProxyUserID.empty() && !FProxyPassword.empty(),
+                                        {Timeout, Timeout, Timeout});
     if (!SessionHandle) return;
     // A transfer waiting for a server keeps the window alive, so that its Cancel ends the wait.
     InternetSetCancelCheck(SessionHandle, [this] {
         ProcessMessages();
         return FCancelRequested && !(FCleanupGraceEnd && std::chrono::steady_clock::now() < *FCleanupGraceEnd);
     });
-    // Proxy credentials go to the proxy alone, never into an address.
-    if (!FProxyUserID.empty() && !FProxyPassword.empty()) {
-        InternetSetOption(SessionHandle, INTERNET_OPTION_PROXY_USERNAME, FProxyUserID.data(), DWORD(FProxyUserID.size()));
-        InternetSetOption(SessionHandle, INTERNET_OPTION_PROXY_PASSWORD, FProxyPassword.data(), DWORD(FProxyPassword.size()));
-    }
-    if (FTimeout > 0) {
-        DWORD Milliseconds = DWORD(FTimeout) * 1000;
-        for (DWORD Option : {INTERNET_OPTION_CONNECT_TIMEOUT, INTERNET_OPTION_SEND_TIMEOUT, INTERNET_OPTION_RECEIVE_TIMEOUT})
-            InternetSetOption(SessionHandle, Option, &Milliseconds, sizeof Milliseconds);
-    }
 }
 
 bool TNetCopy::WithCleanupGrace(const std::function<bool()>& Step) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "distribution/NetConnection.h"
 #include "distribution/NetCopyUI.h"
 #include "platform/core/Collection.h"
 #include "platform/core/Component.h"
@@ -161,7 +162,7 @@ class TAtomicSaveBatch;
 class TLocalFileReader;
 struct TInetHandle;
 
-class TNetCopy : public TComponent {
+class TNetCopy : public TComponent, public TNetConnectionSettings {
 public:
     explicit TNetCopy(TComponent* AOwner);
     ~TNetCopy() override;
@@ -180,9 +181,8 @@ public:
     // wusFailed when any item, active or not, has Success False.
     TNetCopyStatus LastUpdateStatus() const;
 
-    // Published properties, defaults as noted in the constructor.
-    const String& Agent() const { return FAgent; }
-    void SetAgent(const String& Value) { FAgent = Value; }
+    // Published properties, defaults as noted in the constructor (the connection settings come
+    // with TNetConnectionSettings).
     bool AlwaysOnTop() const { return FAlwaysOnTop; }
     void SetAlwaysOnTop(bool Value) { FAlwaysOnTop = Value; }
     bool AutoURLDecode() const { return FAutoURLDecode; }
@@ -227,20 +227,10 @@ public:
     void SetDlgTimeSec(const String& Value) { FDlgTimeSec = Value; }
     const String& DlgTimeMin() const { return FDlgTimeMin; }
     void SetDlgTimeMin(const String& Value) { FDlgTimeMin = Value; }
-    bool FTPPassive() const { return FFTPPassive; }
-    void SetFTPPassive(bool Value) { FFTPPassive = Value; }
     TFTPMode FTPMode() const { return FFTPMode; }
     void SetFTPMode(TFTPMode Value) { FFTPMode = Value; }
-    bool HTTPKeepAliveAuthentication() const { return FHTTPKeepAliveAuthentication; }
-    void SetHTTPKeepAliveAuthentication(bool Value) { FHTTPKeepAliveAuthentication = Value; }
     TNetCopyItems* Items() const { return FItems.get(); }
     void SetItems(TNetCopyItems* Value) { FItems->Assign(Value); }
-    const String& Proxy() const { return FProxy; }
-    void SetProxy(const String& Value) { FProxy = Value; }
-    const String& ProxyUserID() const { return FProxyUserID; }
-    void SetProxyUserID(const String& Value) { FProxyUserID = Value; }
-    const String& ProxyPassword() const { return FProxyPassword; }
-    void SetProxyPassword(const String& Value) { FProxyPassword = Value; }
     bool DlgShowCancel() const { return FDlgShowCancel; }
     void SetDlgShowCancel(bool Value) { FDlgShowCancel = Value; }
     bool DlgShowCloseBtn() const { return FDlgShowCloseBtn; }
@@ -369,7 +359,6 @@ private:
     bool FTPDelete(TRun& Run);
     bool FTPTest(TRun& Run);
 
-    String FAgent = "NetCopy";
     bool FAlwaysOnTop = false;
     bool FAutoURLDecode = false;
     bool FCreateUniqueFilenames = false;
@@ -392,13 +381,8 @@ private:
     String FDlgOpenFolder = "Open folder";
     String FDlgTimeSec = "sec";
     String FDlgTimeMin = "minutes";
-    bool FFTPPassive = false;
     TFTPMode FFTPMode = TFTPMode::fmBINARY;
-    bool FHTTPKeepAliveAuthentication = false;
     std::unique_ptr<TNetCopyItems> FItems;
-    String FProxy;
-    String FProxyUserID;
-    String FProxyPassword;
     bool FDlgShowCancel = true;
     bool FDlgShowCloseBtn = false;
     bool FShowDialog = true;

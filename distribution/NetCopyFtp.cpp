@@ -65,7 +65,7 @@ TNetCopy::TFtpConnection TNetCopy::OpenFtpConnection(const TNetCopyItem& Item, T
                               : InternetConnect(SessionHandle, Item.FTPHost().c_str(), INTERNET_PORT(Item.FTPPort()),
                                                 Named ? Item.FTPUserID().c_str() : nullptr,
                                                 Named ? Item.FTPPassword().c_str() : nullptr, INTERNET_SERVICE_FTP,
-                                                FFTPPassive ? INTERNET_FLAG_PASSIVE : 0, 0);
+                                                FTPConnectFlags(), 0);
     if (!Handle) {
         Error(6, "Cannot connect to FTP server " + Item.FTPHost());
         return TFtpConnection(*this, nullptr, false);

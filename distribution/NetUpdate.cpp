@@ -50,7 +50,8 @@ String ReadRegistryText(TRegistry& Registry, const String& Name) {
 
 }  // namespace
 
-TNetUpdate::TNetUpdate(TComponent* AOwner) : TComponent(AOwner), FFileList(std::make_unique<TFileList>()) {
+TNetUpdate::TNetUpdate(TComponent* AOwner)
+    : TComponent(AOwner), TNetConnectionSettings("TNetUpdate"), FFileList(std::make_unique<TFileList>()) {
     SetLogFileName("NUPDATE.LOG");
 }
 
@@ -159,27 +160,13 @@ Integer TNetUpdate::StartConnection() {
     DoStatus(918, "", 3, 0);
     if (FUpdateConnect == TNetUpdateConnect::wucNone) return 0;
     DoStatus(921, "", 3, 0);
-    FSession = InternetOpen(FAgent.c_str(), FProxy.empty() ? INTERNET_OPEN_TYPE_PRECONFIG : INTERNET_OPEN_TYPE_PROXY,
-                            FProxy.empty() ? nullptr : FProxy.c_str(), nullptr, 0);
+    FSession = OpenInternetSession(0, !FProxy.empty() && !FProxyUserID.empty(), {FTimeOut, 0, FReceiveTimeOut});
     if (!FSession) {
         Error();
         DoStatus(922, "", 1, 0);
         return 2;
     }
     InternetSetCancelCheck(FSession, [this] { return FCancelled.load(); });
-    if (FTimeOut > 0) {
-        DWORD Value = DWORD(FTimeOut);
-        InternetSetOption(FSession, INTERNET_OPTION_CONNECT_TIMEOUT, &Value, sizeof Value);
-    }
-    if (FReceiveTimeOut > 0) {
-        DWORD Value = DWORD(FReceiveTimeOut);
-        InternetSetOption(FSession, INTERNET_OPTION_RECEIVE_TIMEOUT, &Value, sizeof Value);
-    }
-    // Proxy credentials go to the proxy only, never into the addresses.
-    if (!FProxy.empty() && !FProxyUserID.empty()) {
-        InternetSetOption(FSession, INTERNET_OPTION_PROXY_USERNAME, FProxyUserID.data(), DWORD(FProxyUserID.size()));
-        InternetSetOption(FSession, INTERNET_OPTION_PROXY_PASSWORD, FProxyPassword.data(), DWORD(FProxyPassword.size()));
-    }
     if (FCertCheck == TNetUpdateCertCheck::ccDisable) DoStatus(982, "", 3, 0);
     if (FUpdateType == TNetUpdateType::httpUpdate) FConnect = FSession;
     FInProgress = true;
@@ -192,7 +179,7 @@ Integer TNetUpdate::FTPConnect() {
     const bool Credentials = !FUserID.empty() && !FPassword.empty();
     FConnect = InternetConnect(FSession, FHost.c_str(), INTERNET_PORT(FPort), Credentials ? FUserID.c_str() : nullptr,
                                Credentials ? FPassword.c_str() : nullptr, INTERNET_SERVICE_FTP,
-                               FFTPPassive ? INTERNET_FLAG_PASSIVE : 0, 0);
+                               FTPConnectFlags(), 0);
     return FConnect ? 0 : -1;
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 #include <utility>
 
+#include "distribution/NetConnection.h"
 #include "distribution/NetUpdateControlFile.h"
 #include "distribution/NetUpdateUI.h"
 #include "platform/core/Collection.h"
@@ -161,14 +162,12 @@ public:
     String StatusCaption;
 };
 
-class TNetUpdate : public TComponent {
+class TNetUpdate : public TComponent, public TNetConnectionSettings {
 public:
     explicit TNetUpdate(TComponent* AOwner);
     ~TNetUpdate() override;
 
-    // ---- Published properties
-    const String& Agent() const { return FAgent; }
-    void SetAgent(const String& Value) { FAgent = Value; }
+    // ---- Published properties (the connection settings come with TNetConnectionSettings)
     bool ApplyPatch() const { return FApplyPatch; }
     void SetApplyPatch(bool Value) { FApplyPatch = Value; }
     TNetUpdateAuthentication Authenticate() const { return FAuthenticate; }
@@ -189,12 +188,8 @@ public:
     void SetForceUpdate(bool Value) { FForceUpdate = Value; }
     const String& FTPDirectory() const { return FFTPDirectory; }
     void SetFTPDirectory(const String& Value) { FFTPDirectory = Value; }
-    bool FTPPassive() const { return FFTPPassive; }
-    void SetFTPPassive(bool Value) { FFTPPassive = Value; }
     const String& Host() const { return FHost; }
     void SetHost(const String& Value) { FHost = Value; }
-    bool HTTPKeepAliveAuthentication() const { return FHTTPKeepAliveAuthentication; }
-    void SetHTTPKeepAliveAuthentication(bool Value) { FHTTPKeepAliveAuthentication = Value; }
     bool KeepIntermediateFiles() const { return FKeepIntermediateFiles; }
     void SetKeepIntermediateFiles(bool Value) { FKeepIntermediateFiles = Value; }
     const String& LanguageID() const { return FLanguageID; }
@@ -205,12 +200,6 @@ public:
     void SetPassword(const String& Value) { FPassword = Value; }
     Integer Port() const { return FPort; }
     void SetPort(Integer Value) { FPort = Value; }
-    const String& Proxy() const { return FProxy; }
-    void SetProxy(const String& Value) { FProxy = Value; }
-    const String& ProxyUserID() const { return FProxyUserID; }
-    void SetProxyUserID(const String& Value) { FProxyUserID = Value; }
-    const String& ProxyPassword() const { return FProxyPassword; }
-    void SetProxyPassword(const String& Value) { FProxyPassword = Value; }
     bool ShowDownloadProgress() const { return FShowDownloadProgress; }
     void SetShowDownloadProgress(bool Value) { FShowDownloadProgress = Value; }
     const String& Signature() const { return FSignature; }
@@ -446,7 +435,6 @@ private:
     bool AcceptDownload(const String& TempName, const String& Target, const TFileDescription* Expected);
     String PrivateTempDir();
 
-    String FAgent = "TNetUpdate";
     bool FApplyPatch = false;
     TNetUpdateAuthentication FAuthenticate = TNetUpdateAuthentication::waNever;
     bool FAutoRestart = true;
@@ -457,17 +445,12 @@ private:
     bool FExistingConnection = false;
     bool FForceUpdate = false;
     String FFTPDirectory;
-    bool FFTPPassive = false;
     String FHost;
-    bool FHTTPKeepAliveAuthentication = false;
     bool FKeepIntermediateFiles = false;
     String FLanguageID;
     bool FLogging = false;
     String FPassword;
     Integer FPort = 21;
-    String FProxy;
-    String FProxyUserID;
-    String FProxyPassword;
     bool FShowDownloadProgress = false;
     String FSignature = "NETUPDATE";
     bool FSignatureCheck = false;

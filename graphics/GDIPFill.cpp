@@ -10,50 +10,11 @@ TGDIPFill::TGDIPFill() : FBackGroundPicture(new TVazGDIPPicture), FPicture(new T
 TGDIPFill::~TGDIPFill() = default;
 
 void TGDIPFill::Assign(TPersistent* Source) {
-    auto* S = dynamic_cast<TGDIPFill*>(Source);
-    if (!S) return;
-    FPictureAspectRatio = S->FPictureAspectRatio;
-    FPictureAspectMode = S->FPictureAspectMode;
-    FBackGroundPictureAspectRatio = S->FBackGroundPictureAspectRatio;
-    FBackGroundPictureAspectMode = S->FBackGroundPictureAspectMode;
-    FColor = S->FColor;
-    FColorTo = S->FColorTo;
-    FColorMirror = S->FColorMirror;
-    FColorMirrorTo = S->FColorMirrorTo;
-    FGradientType = S->FGradientType;
-    FGradientMirrorType = S->FGradientMirrorType;
-    FHatchStyle = S->FHatchStyle;
-    FHatchStyleMirror = S->FHatchStyleMirror;
-    ++FUpdateCount;  // the pictures' own change events would repeat the one below
-    FBackGroundPicture->Assign(S->FBackGroundPicture.get());
-    FPicture->Assign(S->FPicture.get());
+    if (!dynamic_cast<TGDIPFill*>(Source)) return;
+    // One change for the whole copy: the setters' and the pictures' own would repeat it.
+    ++FUpdateCount;
+    AssignPublished(this, Source);
     --FUpdateCount;
-    FBackGroundPicturePosition = S->FBackGroundPicturePosition;
-    FBackGroundPictureLeft = S->FBackGroundPictureLeft;
-    FBackGroundPictureTop = S->FBackGroundPictureTop;
-    FPicturePosition = S->FPicturePosition;
-    FPictureLeft = S->FPictureLeft;
-    FPictureTop = S->FPictureTop;
-    FPictureSize = S->FPictureSize;
-    FPictureWidth = S->FPictureWidth;
-    FPictureHeight = S->FPictureHeight;
-    FOpacity = S->FOpacity;
-    FOpacityTo = S->FOpacityTo;
-    FOpacityMirror = S->FOpacityMirror;
-    FOpacityMirrorTo = S->FOpacityMirrorTo;
-    FBorderColor = S->FBorderColor;
-    FBorderWidth = S->FBorderWidth;
-    FRounding = S->FRounding;
-    FRoundingType = S->FRoundingType;
-    FShadowColor = S->FShadowColor;
-    FShadowOffset = S->FShadowOffset;
-    FShadowType = S->FShadowType;
-    FAngle = S->FAngle;
-    FBorderOpacity = S->FBorderOpacity;
-    FBackGroundPictureMode = S->FBackGroundPictureMode;
-    FGlowGradientColor = S->FGlowGradientColor;
-    FGlowRadialColor = S->FGlowRadialColor;
-    FGlow = S->FGlow;
     Changed();
 }
 

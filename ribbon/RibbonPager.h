@@ -269,6 +269,10 @@ private:
     String FMDIMinimizeBtnHint = "Minimize";
 };
 
+// What the pager's scroll arrows and the quick access toolbar's buttons start with: 23 by 22,
+// capturing the mouse, Tahoma of the parent's size, no hint, repainted when Appearance changes.
+void SetUpArrowButton(TControl* Button, TGlowButtonAppearance* Appearance);
+
 // The arrow button of a scrolling row (the pager's tabs, a page's toolbars). Held down it clicks
 // after InitRepeatPause ms, then every RepeatPause ms, and once more on release.
 class TVazPageScrollButton : public TCustomControl {

@@ -3,14 +3,18 @@
 
 #include "toolbarlook/VazToolBarDraw.h"
 
+void SetUpArrowButton(TControl* Button, TGlowButtonAppearance* Appearance) {
+    Button->SetBounds(0, 0, 23, 22);
+    Button->SetControlStyle({TControlStyleItem::csCaptureMouse, TControlStyleItem::csDoubleClicks});
+    Button->SetParentFont(true);
+    Button->Font()->SetName("Tahoma");
+    Button->SetShowHint(false);
+    Appearance->OnChange = [Button](TObject*) { Button->Invalidate(); };
+}
+
 TVazPageScrollButton::TVazPageScrollButton(TComponent* AOwner)
     : TCustomControl(AOwner), FAppearance(std::make_unique<TGlowButtonAppearance>()) {
-    SetBounds(0, 0, 23, 22);
-    FControlStyle = {TControlStyleItem::csCaptureMouse, TControlStyleItem::csDoubleClicks};
-    SetParentFont(true);
-    Font()->SetName("Tahoma");
-    SetShowHint(false);
-    FAppearance->OnChange = [this](TObject*) { Invalidate(); };
+    SetUpArrowButton(this, FAppearance.get());
 }
 
 TVazPageScrollButton::~TVazPageScrollButton() { FAppearance->OnChange = nullptr; }

@@ -16,14 +16,7 @@ const char* const MenuFontName = "Segoe UI";
 void VazPreviewMenu::TVistaBackground::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TVistaBackground*>(Source);
     if (!S) return TPersistent::Assign(Source);
-    FSteps = S->FSteps;
-    FColor = S->FColor;
-    FColorTo = S->FColorTo;
-    FColorMirror = S->FColorMirror;
-    FColorMirrorTo = S->FColorMirrorTo;
-    FBorderColor = S->FBorderColor;
-    SetGradient(S->FGradient);
-    SetGradientMirror(S->FGradientMirror);
+    AssignBands(*S);
     FCaptionBackground = S->FCaptionBackground;
 }
 

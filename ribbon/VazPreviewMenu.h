@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "controls/VazGlowButton.h"
+#include "controls/VazVistaBackground.h"
 #include "graphics/GDIPPicture.h"
 #include "graphics/VazGDIP.h"
 #include "graphics/VazHintInfo.h"
@@ -58,43 +59,16 @@ void GetShortCutHintSize(TCanvas* Canvas, const String& Text, Integer& Height, I
 void DrawShortCutHint(TCanvas* Canvas, const String& Text, bool Shadow, TPoint P, TColor EndColor);
 
 // The menu's frame colours.
-class TVistaBackground : public TPersistent {
+class TVistaBackground : public TCustomVistaBackground {
 public:
     void Assign(TPersistent* Source) override;
     const TPropTable* PublishedProperties() const override;
 
-    TColor BorderColor() const { return FBorderColor; }
-    void SetBorderColor(TColor Value) { Store(FBorderColor, Value); }
     TColor CaptionBackground() const { return FCaptionBackground; }
     void SetCaptionBackground(TColor Value) { FCaptionBackground = Value; }
-    TColor Color() const { return FColor; }
-    void SetColor(TColor Value) { Store(FColor, Value); }
-    TColor ColorTo() const { return FColorTo; }
-    void SetColorTo(TColor Value) { Store(FColorTo, Value); }
-    TColor ColorMirror() const { return FColorMirror; }
-    void SetColorMirror(TColor Value) { Store(FColorMirror, Value); }
-    TColor ColorMirrorTo() const { return FColorMirrorTo; }
-    void SetColorMirrorTo(TColor Value) { Store(FColorMirrorTo, Value); }
-    TGDIPGradient Gradient() const { return FGradient; }
-    void SetGradient(TGDIPGradient Value) { Store(FGradient, Value); }
-    TGDIPGradient GradientMirror() const { return FGradientMirror; }
-    void SetGradientMirror(TGDIPGradient Value) { Store(FGradientMirror, Value); }
-    Integer Steps() const { return FSteps; }
-    void SetSteps(Integer Value) { Store(FSteps, Value); }
-
-    TNotifyEvent OnChange;
 
 private:
-    template <typename T>
-    void Store(T& Field, T Value) {
-        if (Field == Value) return;
-        Field = Value;
-        if (OnChange) OnChange(this);
-    }
-    TColor FBorderColor = clGray, FCaptionBackground = 0xEEE7DD, FColor = clWhite, FColorTo = clWhite;
-    TColor FColorMirror = clSilver, FColorMirrorTo = clWhite;
-    TGDIPGradient FGradient = TGDIPGradient::ggVertical, FGradientMirror = TGDIPGradient::ggVertical;
-    Integer FSteps = 64;
+    TColor FCaptionBackground = 0xEEE7DD;
 };
 
 }  // namespace VazPreviewMenu

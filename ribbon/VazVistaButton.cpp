@@ -14,12 +14,7 @@ TDoubleArrowGeometry DoubleArrowGeometry(const TRect& R, Integer PixelsPerInch) 
 
 TVazVistaButton::TVazVistaButton(TComponent* AOwner)
     : TGraphicControl(AOwner), FAppearance(std::make_unique<TGlowButtonAppearance>()) {
-    SetBounds(0, 0, 23, 22);
-    FControlStyle = {TControlStyleItem::csCaptureMouse, TControlStyleItem::csDoubleClicks};
-    SetParentFont(true);
-    Font()->SetName("Tahoma");
-    SetShowHint(false);
-    FAppearance->OnChange = [this](TObject*) { Invalidate(); };
+    SetUpArrowButton(this, FAppearance.get());
 }
 
 TVazVistaButton::~TVazVistaButton() { FAppearance->OnChange = nullptr; }

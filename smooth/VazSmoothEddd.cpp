@@ -3,125 +3,13 @@
 
 #include <cstring>
 
-#include "platform/rtl/Exceptions.h"
-#include "platform/rtl/SysUtils.h"
-
 namespace VazSmoothEddd {
 
 namespace {
 
-UINT RichTextFormat = 0;
-
-// The bytes of a global block, copied while it is locked; empty for none.
-std::string BlockBytes(HGLOBAL Memory) {
-    if (!Memory) return {};
-    const auto* Bytes = static_cast<const char*>(GlobalLock(Memory));
-    if (!Bytes) return {};
-    std::string Copy(Bytes, GlobalSize(Memory));
-    GlobalUnlock(Memory);
-    return Copy;
-}
-
-// The text up to its terminating zero, or to the end of the block when it has none.
-String ZeroTerminated(const std::string& Block) { return Block.substr(0, Block.find('\0')); }
-
 DWORD EffectOf(DWORD KeyState) { return KeyState & MK_CONTROL ? DROPEFFECT_COPY : DROPEFFECT_MOVE; }
 
 }  // namespace
-
-UINT CF_RTF() { return RichTextFormat; }
-
-// ---------------------------------------------------------------------------------------------
-// TEnumFormats
-
-TEnumFormats::TEnumFormats(IDataObject* DataObject) : FFiles(std::make_unique<TStringList>()) {
-    if (RichTextFormat == 0) RichTextFormat = RegisterClipboardFormat("Rich Text Format");
-    SetDataObject(DataObject);
-}
-
-TEnumFormats::~TEnumFormats() { SetDataObject(nullptr); }
-
-void TEnumFormats::SetDataObject(IDataObject* Value) {
-    if (FDataObject) FDataObject->Release();
-    FDataObject = nullptr;
-    FEnumerator.clear();
-    if (!Value) return;
-    Value->AddRef();
-    FDataObject = Value;
-    if (FDataObject->EnumFormats(FEnumerator) != S_OK) throw EAssertionFailed("Cannot get the format enumerator");
-    Reset();
-}
-
-bool TEnumFormats::Reset() {
-    FValid = false;
-    FCount = 0;
-    FNext = 0;
-    return FDataObject != nullptr;
-}
-
-bool TEnumFormats::Next() {
-    ++FCount;
-    FValid = FNext < FEnumerator.size();
-    if (FValid) FFormatEtc = FEnumerator[FNext++];
-    return FValid;
-}
-
-bool TEnumFormats::HasFormat(UINT ClipFormat) {
-    if (!Reset()) return false;
-    while (Next())
-        if (FFormatEtc.cfFormat == ClipFormat) return true;
-    return false;
-}
-
-HGLOBAL TEnumFormats::Handle(DWORD Tymed) {
-    if (!FValid || !(FFormatEtc.tymed & Tymed)) return nullptr;
-    FORMATETC Wanted = FFormatEtc;
-    Wanted.tymed = Tymed;
-    STGMEDIUM Medium;
-    if (FDataObject->GetData(&Wanted, &Medium) != S_OK) return nullptr;
-    return Medium.hGlobal;
-}
-
-String TEnumFormats::FormatText(UINT Format) {
-    if (!HasFormat(Format)) return {};
-    STGMEDIUM Medium{TYMED_HGLOBAL, GlobalHandle()};
-    const String Text = ZeroTerminated(BlockBytes(Medium.hGlobal));
-    ReleaseStgMedium(&Medium);
-    return Text;
-}
-
-bool TEnumFormats::ReadFiles() {
-    FFiles->Clear();
-    if (!HasFile()) return false;
-    STGMEDIUM Medium{TYMED_HGLOBAL, GlobalHandle()};
-    const std::string Block = BlockBytes(Medium.hGlobal);
-    ReleaseStgMedium(&Medium);
-    if (Block.size() < sizeof(DROPFILES)) return false;
-    DROPFILES Header;
-    std::memcpy(&Header, Block.data(), sizeof(Header));
-    // Names run from pFiles, each ending with a zero, until an empty one; a name that the block
-    // cuts off makes the whole list unreadable.
-    std::vector<String> Names;
-    size_t At = Header.pFiles;
-    const size_t Unit = Header.fWide ? 2 : 1;
-    for (;;) {
-        if (At > Block.size()) return false;
-        size_t End = At;
-        std::u16string Wide;
-        while (End + Unit <= Block.size()) {
-            char16_t C = Header.fWide ? char16_t(Byte(Block[End]) | Byte(Block[End + 1]) << 8) : char16_t(Byte(Block[End]));
-            if (C == 0) break;
-            if (Header.fWide) Wide.push_back(C);
-            End += Unit;
-        }
-        if (End + Unit > Block.size()) return false;
-        if (End == At) break;
-        Names.push_back(Header.fWide ? UTF16ToUTF8(Wide) : String(Block, At, End - At));
-        At = End + Unit;
-    }
-    for (const String& Name : Names) FFiles->Add(Name);
-    return !Names.empty();
-}
 
 // ---------------------------------------------------------------------------------------------
 // TAEDropTarget

@@ -1,71 +1,16 @@
-// OLE drag and drop of plain text for the smooth edit: a reader of a foreign data object, a drop
-// target that hands text and file lists to overridable operations, a drop source, a data object
-// serving one text, and the routine that runs a text drag.
+// OLE drag and drop of plain text for the smooth edit: a drop target that hands text and file
+// lists to overridable operations, a drop source, a data object serving one text, and the routine
+// that runs a text drag.
 #pragma once
 #include <memory>
 #include <vector>
 
-#include "platform/rtl/StringList.h"
-#include "platform/user/Ole.h"
+#include "smooth/VazSmoothDragData.h"
 
-// The smooth list box's drag-and-drop unit has classes of the same names.
 namespace VazSmoothEddd {
 
-// The registered "Rich Text Format", 0 until the first format reader has registered it.
-UINT CF_RTF();
-
-// Walks the formats of a data object and reads the data of the one found.
-class TEnumFormats : public TObject {
-public:
-    // EAssertionFailed "Cannot get the format enumerator" for a data object that cannot list its
-    // formats.
-    explicit TEnumFormats(IDataObject* DataObject);
-    ~TEnumFormats() override;
-
-    IDataObject* DataObject() const { return FDataObject; }
-    void SetDataObject(IDataObject* Value);
-    bool Valid() const { return FValid; }
-    Integer Count() const { return FCount; }
-    const FORMATETC& FormatEtc() const { return FFormatEtc; }
-    DWORD Aspect() const { return FFormatEtc.dwAspect; }
-    void SetAspect(DWORD Value) { FFormatEtc.dwAspect = Value; }
-    Word Format() const { return Word(FFormatEtc.cfFormat); }
-    void SetFormat(Word Value) { FFormatEtc.cfFormat = Value; }
-    LONG Index() const { return FFormatEtc.lindex; }
-    void SetIndex(LONG Value) { FFormatEtc.lindex = Value; }
-    DWORD Medium() const { return FFormatEtc.tymed; }
-    void SetMedium(DWORD Value) { FFormatEtc.tymed = Value; }
-
-    bool Next();
-    bool Reset();
-    // The matching entry stays current.
-    bool HasFormat(UINT ClipFormat);
-    // The data of the current entry in that storage (the caller frees it), or nullptr.
-    HGLOBAL Handle(DWORD Tymed);
-    HGLOBAL GlobalHandle() { return Handle(TYMED_HGLOBAL); }
-
-    bool HasText() { return HasFormat(CF_TEXT); }
-    bool HasRTF() { return HasFormat(CF_RTF()); }
-    bool HasFile() { return HasFormat(CF_HDROP); }
-    // Empty when absent; never read past the data's block.
-    String Text() { return FormatText(CF_TEXT); }
-    String RTF() { return FormatText(CF_RTF()); }
-    // Reads the CF_HDROP names into Files; true when there is at least one. A damaged block gives
-    // no names.
-    bool ReadFiles();
-    TStringList* Files() const { return FFiles.get(); }
-
-private:
-    String FormatText(UINT Format);
-
-    IDataObject* FDataObject = nullptr;
-    std::vector<FORMATETC> FEnumerator;
-    size_t FNext = 0;
-    FORMATETC FFormatEtc;
-    bool FValid = false;
-    Integer FCount = 0;
-    std::unique_ptr<TStringList> FFiles;
-};
+using VazSmoothDragData::CF_RTF;
+using VazSmoothDragData::TEnumFormats;
 
 // Takes text and file lists; the effect follows the Ctrl key alone: copy with it, move without.
 class TAEDropTarget : public IDropTarget {

@@ -1,14 +1,9 @@
-// The drop side of OLE drag and drop for the smooth list box: a reader of the formats a data object
-// offers, and a drop target that hands texts, rich text, files, links and grid columns to
-// overridable operations.
+// The drop side of OLE drag and drop for the smooth list box: a drop target that hands texts, rich
+// text, files, links and grid columns to overridable operations.
 #pragma once
-#include <memory>
-#include <vector>
 
-#include "platform/rtl/StringList.h"
-#include "platform/user/Ole.h"
+#include "smooth/VazSmoothDragData.h"
 
-// The smooth edit's drag-and-drop unit has classes of the same names.
 namespace VazSmoothListBoxDragDrop {
 
 enum class TDropFormat { dfText, dfFile, dfCol, dfRTF, dfURL };
@@ -17,67 +12,10 @@ using TDropFormats = TSet<TDropFormat>;
 // Off unless a program switches it on: while off, rich text drops as its plain text.
 extern bool RTFDropEnabled;
 
-// The formats registered by name: "Rich Text Format", "Grid Column", "UniformResourceLocator"; 0
-// until a format reader has registered them.
-UINT CF_RTF();
-UINT CF_GRIDCOL();
-UINT CF_URL();
-
-// Walks the formats of a data object and reads the data of the one found.
-class TEnumFormats : public TObject {
-public:
-    // EAssertionFailed "Cannot get the format enumerator" for a data object that cannot list its
-    // formats.
-    explicit TEnumFormats(IDataObject* DataObject);
-    ~TEnumFormats() override;
-
-    IDataObject* DataObject() const { return FDataObject; }
-    void SetDataObject(IDataObject* Value);
-    Integer Count() const { return FCount; }
-    bool Valid() const { return FValid; }
-    const FORMATETC& FormatEtc() const { return FFormatEtc; }
-    DWORD Aspect() const { return FFormatEtc.dwAspect; }
-    void SetAspect(DWORD Value) { FFormatEtc.dwAspect = Value; }
-    UINT Format() const { return FFormatEtc.cfFormat; }
-    void SetFormat(UINT Value) { FFormatEtc.cfFormat = Value; }
-    LONG Index() const { return FFormatEtc.lindex; }
-    void SetIndex(LONG Value) { FFormatEtc.lindex = Value; }
-    DWORD Medium() const { return FFormatEtc.tymed; }
-    void SetMedium(DWORD Value) { FFormatEtc.tymed = Value; }
-
-    bool Reset();
-    bool Next();
-    // The matching entry stays current.
-    bool HasFormat(UINT ClipFormat);
-    // A copy of the current entry's data, or nullptr; the caller frees it.
-    HGLOBAL Handle(DWORD Tymed);
-    HGLOBAL GlobalHandle() { return Handle(TYMED_HGLOBAL); }
-
-    bool HasText() { return HasFormat(CF_TEXT); }
-    bool HasFile() { return HasFormat(CF_HDROP); }
-    bool HasRTF() { return HasFormat(CF_RTF()); }
-    bool HasCol() { return HasFormat(CF_GRIDCOL()); }
-    bool HasURL() { return HasFormat(CF_URL()); }
-    String Text() { return GetFormatText(CF_TEXT); }
-    String RTF() { return GetFormatText(CF_RTF()); }
-    // -1 when the data holds no column.
-    Integer Col() { return GetFormatValue(CF_GRIDCOL()); }
-    // The names of the CF_HDROP data; true when there is at least one.
-    bool GetFileList(TStrings* List);
-    TStringList* Files() const { return FFiles.get(); }
-
-private:
-    String GetFormatText(UINT Format);
-    Integer GetFormatValue(UINT Format);
-
-    IDataObject* FDataObject = nullptr;
-    std::vector<FORMATETC> FEnumerator;
-    size_t FNext = 0;
-    FORMATETC FFormatEtc;
-    bool FValid = false;
-    Integer FCount = 0;
-    std::unique_ptr<TStringList> FFiles;
-};
+using VazSmoothDragData::CF_GRIDCOL;
+using VazSmoothDragData::CF_RTF;
+using VazSmoothDragData::CF_URL;
+using VazSmoothDragData::TEnumFormats;
 
 // Accepts texts, files and links by default. Every IDropTarget operation answers S_OK and never
 // lets an exception out: a drag it cannot read is refused.

@@ -1,0 +1,437 @@
+// The smooth list box's items and their collection.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "graphics/GDIPPicture.h"
+#include "graphics/VazHintInfo.h"
+#include "platform/core/Collection.h"
+#include "platform/forms/StdCtrls.h"
+#include "smooth/VazSmoothListBoxTypes.h"
+
+class TVazSmoothListBoxItem : public TCollectionItem {
+public:
+    explicit TVazSmoothListBoxItem(TCollection* Collection);
+    ~TVazSmoothListBoxItem() override;
+    const TPropTable* PublishedProperties() const override;
+
+    // From another item: CopySettings, then Changed. Anything else is ignored.
+    void Assign(TPersistent* Source) override;
+    // Texts, states, graphics, progress, Tag and ItemObject; not the selected pictures and their
+    // names, PopupMenu, SeparatorLine or Key.
+    void CopySettings(TPersistent* Source);
+    // The look only: texts, Tag, ItemObject, CategoryID, Visible, OfficeHint, ProgressMargin and
+    // Alternate stay.
+    void AssignVisuals(TPersistent* Source);
+    void SaveItemValues(const String& ACaption, const String& AInfo, const String& ANotes);
+    // The walks over the following items; they leave the refresh to the update bracket.
+    void Expand();
+    void Collapse();
+    // The caption without markup, trimmed: sorting, look-ups, the lookup bar and the filter use it.
+    const String& GetStrippedHTMLCaption();
+    // The link under a client point in the notes or the caption; the focus link with Focus.
+    String GetAnchorAt(Integer X, Integer Y, bool Focus);
+    String GetCaptionAnchorAt(Integer X, Integer Y, bool Focus);
+    // Client points; the right and bottom edges are outside.
+    bool IsGraphicLeft(Integer X, Integer Y) const;
+    bool IsGraphicRight(Integer X, Integer Y) const;
+    // Content points; edges included.
+    bool IsCaption(Integer X, Integer Y);
+    bool IsInfo(Integer X, Integer Y);
+    // Paints the item of display entry DisplayIndex into R (content coordinates).
+    void Draw(TCanvas* ACanvas, const TRect& R, Integer DisplayIndex, bool DragItem, bool Transparent, bool PaintFocus);
+    String DisplayName() const override;
+    TVazSmoothListBox* ListBox() const { return FListBox; }
+
+    TVazSmoothListBoxAlternate Alternate() const { return FAlternate; }
+    void SetAlternate(TVazSmoothListBoxAlternate Value) { Store(FAlternate, Value); }
+    bool AutoSize() const { return FAutoSize; }
+    void SetAutoSize(bool Value) { Store(FAutoSize, Value); }
+    Integer Height() const { return FHeight; }
+    void SetHeight(Integer Value) { Store(FHeight, Value); }
+    const String& Caption() const { return FCaption; }
+    void SetCaption(const String& Value) { StoreText(FCaption, Value); }
+    bool Checked() const { return FChecked; }
+    void SetChecked(bool Value) { Store(FChecked, Value); }
+    bool Enabled() const { return FEnabled; }
+    void SetEnabled(bool Value);
+    bool Visible() const { return FVisible; }
+    void SetVisible(bool Value);
+    Integer Indent() const { return FIndent; }
+    void SetIndent(Integer Value) { Store(FIndent, Value); }
+    TAlignment CaptionAlignment() const { return FCaptionAlignment; }
+    void SetCaptionAlignment(TAlignment Value) { Store(FCaptionAlignment, Value); }
+    const String& Notes() const { return Extras().FNotes; }
+    void SetNotes(const String& Value) { StoreExtraText(&TExtras::FNotes, Value); }
+    TColor NotesURLColor() const { return Extras().FNotesURLColor; }
+    void SetNotesURLColor(TColor Value) { StoreExtra(&TExtras::FNotesURLColor, Value); }
+    TColor NotesShadowColor() const { return Extras().FNotesShadowColor; }
+    void SetNotesShadowColor(TColor Value) { StoreExtra(&TExtras::FNotesShadowColor, Value); }
+    Integer NotesShadowOffset() const { return Extras().FNotesShadowOffset; }
+    void SetNotesShadowOffset(Integer Value) { StoreExtra(&TExtras::FNotesShadowOffset, Value); }
+    TVazSmoothListBoxLocation NotesLocation() const { return Extras().FNotesLocation; }
+    void SetNotesLocation(TVazSmoothListBoxLocation Value) { StoreExtra(&TExtras::FNotesLocation, Value); }
+    Integer NotesLeft() const { return Extras().FNotesLeft; }
+    void SetNotesLeft(Integer Value) { StoreExtra(&TExtras::FNotesLeft, Value); }
+    Integer NotesTop() const { return Extras().FNotesTop; }
+    void SetNotesTop(Integer Value) { StoreExtra(&TExtras::FNotesTop, Value); }
+    const String& Info() const { return Extras().FInfo; }
+    void SetInfo(const String& Value) { StoreExtraText(&TExtras::FInfo, Value); }
+    const String& Hint() const { return Extras().FHint; }
+    void SetHint(const String& Value) { StoreExtra(&TExtras::FHint, Value); }
+    Integer GraphicLeftMargin() const { return Extras().FGraphicLeftMargin; }
+    void SetGraphicLeftMargin(Integer Value) { StoreExtra(&TExtras::FGraphicLeftMargin, Value); }
+    Integer GraphicRightMargin() const { return Extras().FGraphicRightMargin; }
+    void SetGraphicRightMargin(Integer Value) { StoreExtra(&TExtras::FGraphicRightMargin, Value); }
+    TVazSmoothListBoxGraphicType GraphicLeftType() const { return Extras().FGraphicLeftType; }
+    void SetGraphicLeftType(TVazSmoothListBoxGraphicType Value) { StoreExtra(&TExtras::FGraphicLeftType, Value); }
+    TVazSmoothListBoxGraphicType GraphicRightType() const { return Extras().FGraphicRightType; }
+    void SetGraphicRightType(TVazSmoothListBoxGraphicType Value) { StoreExtra(&TExtras::FGraphicRightType, Value); }
+    Integer GraphicLeftIndex() const { return Extras().FGraphicLeftIndex; }
+    void SetGraphicLeftIndex(Integer Value) { StoreExtra(&TExtras::FGraphicLeftIndex, Value); }
+    const String& GraphicLeftName() const { return Extras().FGraphicLeftName; }
+    void SetGraphicLeftName(const String& Value) { StoreExtra(&TExtras::FGraphicLeftName, Value); }
+    const String& GraphicLeftSelectedName() const { return Extras().FGraphicLeftSelectedName; }
+    void SetGraphicLeftSelectedName(const String& Value) { StoreExtra(&TExtras::FGraphicLeftSelectedName, Value); }
+    Integer GraphicRightIndex() const { return Extras().FGraphicRightIndex; }
+    void SetGraphicRightIndex(Integer Value) { StoreExtra(&TExtras::FGraphicRightIndex, Value); }
+    const String& GraphicRightName() const { return Extras().FGraphicRightName; }
+    void SetGraphicRightName(const String& Value) { StoreExtra(&TExtras::FGraphicRightName, Value); }
+    const String& GraphicRightSelectedName() const { return Extras().FGraphicRightSelectedName; }
+    void SetGraphicRightSelectedName(const String& Value) { StoreExtra(&TExtras::FGraphicRightSelectedName, Value); }
+    // The pictures are made on first use; the setters copy.
+    TVazGDIPPicture* GraphicLeft() { return Picture(&TExtras::FGraphicLeft); }
+    void SetGraphicLeft(TVazGDIPPicture* Value) { GraphicLeft()->Assign(Value); }
+    TVazGDIPPicture* GraphicLeftSelected() { return Picture(&TExtras::FGraphicLeftSelected); }
+    void SetGraphicLeftSelected(TVazGDIPPicture* Value) { GraphicLeftSelected()->Assign(Value); }
+    TVazGDIPPicture* GraphicRight() { return Picture(&TExtras::FGraphicRight); }
+    void SetGraphicRight(TVazGDIPPicture* Value) { GraphicRight()->Assign(Value); }
+    TVazGDIPPicture* GraphicRightSelected() { return Picture(&TExtras::FGraphicRightSelected); }
+    void SetGraphicRightSelected(TVazGDIPPicture* Value) { GraphicRightSelected()->Assign(Value); }
+    TVazSmoothListBoxGraphicShow GraphicLeftShow() const { return Extras().FGraphicLeftShow; }
+    void SetGraphicLeftShow(TVazSmoothListBoxGraphicShow Value) { StoreExtra(&TExtras::FGraphicLeftShow, Value); }
+    TVazSmoothListBoxGraphicShow GraphicRightShow() const { return Extras().FGraphicRightShow; }
+    void SetGraphicRightShow(TVazSmoothListBoxGraphicShow Value) { StoreExtra(&TExtras::FGraphicRightShow, Value); }
+    Integer GraphicLeftWidth() const { return Extras().FGraphicLeftWidth; }
+    void SetGraphicLeftWidth(Integer Value) { StoreExtra(&TExtras::FGraphicLeftWidth, Value); }
+    Integer GraphicLeftHeight() const { return Extras().FGraphicLeftHeight; }
+    void SetGraphicLeftHeight(Integer Value) { StoreExtra(&TExtras::FGraphicLeftHeight, Value); }
+    Integer GraphicRightWidth() const { return Extras().FGraphicRightWidth; }
+    void SetGraphicRightWidth(Integer Value) { StoreExtra(&TExtras::FGraphicRightWidth, Value); }
+    Integer GraphicRightHeight() const { return Extras().FGraphicRightHeight; }
+    void SetGraphicRightHeight(Integer Value) { StoreExtra(&TExtras::FGraphicRightHeight, Value); }
+    // An item makes its own fonts when they are first asked for; until then it draws with the
+    // list box's item fonts (ShownFont).
+    enum class TFontSlot { fsCaption, fsCaptionSelected, fsInfo, fsInfoSelected, fsNotes, fsNotesSelected };
+    TFont* ShownFont(TFontSlot Slot) const;
+    TFont* CaptionFont() const { return OwnFont(TFontSlot::fsCaption); }
+    void SetCaptionFont(TFont* Value) { CaptionFont()->Assign(Value); }
+    TFont* CaptionSelectedFont() const { return OwnFont(TFontSlot::fsCaptionSelected); }
+    void SetCaptionSelectedFont(TFont* Value) { CaptionSelectedFont()->Assign(Value); }
+    TFont* InfoFont() const { return OwnFont(TFontSlot::fsInfo); }
+    void SetInfoFont(TFont* Value) { InfoFont()->Assign(Value); }
+    TFont* InfoSelectedFont() const { return OwnFont(TFontSlot::fsInfoSelected); }
+    void SetInfoSelectedFont(TFont* Value) { InfoSelectedFont()->Assign(Value); }
+    TFont* NotesFont() const { return OwnFont(TFontSlot::fsNotes); }
+    void SetNotesFont(TFont* Value) { NotesFont()->Assign(Value); }
+    TFont* NotesSelectedFont() const { return OwnFont(TFontSlot::fsNotesSelected); }
+    void SetNotesSelectedFont(TFont* Value) { NotesSelectedFont()->Assign(Value); }
+    // Not owned.
+    TControl* DetailControl() const { return Extras().FDetailControl; }
+    void SetDetailControl(TControl* Value);
+    Integer Tag() const { return Extras().FTag; }
+    void SetTag(Integer Value) { StoreExtraQuietly(&TExtras::FTag, Value); }
+    bool Splitter() const { return FSplitter; }
+    void SetSplitter(bool Value);
+    Integer CaptionMargin() const { return Extras().FCaptionMargin; }
+    void SetCaptionMargin(Integer Value) { StoreExtra(&TExtras::FCaptionMargin, Value); }
+    Integer CaptionMarginRight() const { return Extras().FCaptionMarginRight; }
+    void SetCaptionMarginRight(Integer Value) { StoreExtra(&TExtras::FCaptionMarginRight, Value); }
+    bool CaptionWordWrap() const { return Extras().FCaptionWordWrap; }
+    void SetCaptionWordWrap(bool Value) { StoreExtra(&TExtras::FCaptionWordWrap, Value); }
+    bool Selected() const { return FSelected; }
+    void SetSelected(bool Value);
+    Integer CategoryID() const { return Extras().FCategoryID; }
+    void SetCategoryID(Integer Value) { StoreExtra(&TExtras::FCategoryID, Value); }
+    TVazHintInfo* OfficeHint();
+    void SetOfficeHint(TVazHintInfo* Value) { OfficeHint()->Assign(Value); }
+    Double ProgressMinimum() const { return Extras().FProgressMinimum; }
+    void SetProgressMinimum(Double Value) { StoreExtra(&TExtras::FProgressMinimum, Value); }
+    Double ProgressMaximum() const { return Extras().FProgressMaximum; }
+    void SetProgressMaximum(Double Value) { StoreExtra(&TExtras::FProgressMaximum, Value); }
+    Double ProgressValue() const { return Extras().FProgressValue; }
+    void SetProgressValue(Double Value) { StoreExtra(&TExtras::FProgressValue, Value); }
+    TVazSmoothListBoxLocation ProgressPosition() const { return Extras().FProgressPosition; }
+    void SetProgressPosition(TVazSmoothListBoxLocation Value) { StoreExtra(&TExtras::FProgressPosition, Value); }
+    Integer ProgressHeight() const { return Extras().FProgressHeight; }
+    void SetProgressHeight(Integer Value) { StoreExtra(&TExtras::FProgressHeight, Value); }
+    Integer ProgressWidth() const { return Extras().FProgressWidth; }
+    void SetProgressWidth(Integer Value) { StoreExtra(&TExtras::FProgressWidth, Value); }
+    Integer ProgressMargin() const { return Extras().FProgressMargin; }
+    void SetProgressMargin(Integer Value) { StoreExtra(&TExtras::FProgressMargin, Value); }
+    bool ProgressVisible() const { return Extras().FProgressVisible; }
+    void SetProgressVisible(bool Value) { StoreExtra(&TExtras::FProgressVisible, Value); }
+    Integer ProgressLeft() const { return Extras().FProgressLeft; }
+    void SetProgressLeft(Integer Value) { StoreExtra(&TExtras::FProgressLeft, Value); }
+    Integer ProgressTop() const { return Extras().FProgressTop; }
+    void SetProgressTop(Integer Value) { StoreExtra(&TExtras::FProgressTop, Value); }
+    TColor ButtonColor() const { return FButtonColor; }
+    void SetButtonColor(TColor Value) { Store(FButtonColor, Value); }
+    TColor ButtonBevelColor() const { return Extras().FButtonBevelColor; }
+    void SetButtonBevelColor(TColor Value) { StoreExtra(&TExtras::FButtonBevelColor, Value); }
+    bool ButtonBevel() const { return Extras().FButtonBevel; }
+    void SetButtonBevel(bool Value) { StoreExtra(&TExtras::FButtonBevel, Value); }
+    bool ButtonShadow() const { return Extras().FButtonShadow; }
+    void SetButtonShadow(bool Value) { StoreExtra(&TExtras::FButtonShadow, Value); }
+    const String& ButtonCaption() const { return Extras().FButtonCaption; }
+    void SetButtonCaption(const String& Value) { StoreExtra(&TExtras::FButtonCaption, Value); }
+    Integer Level() const { return FLevel; }
+    // Negative values are ignored; any other value runs Changed, the same value too.
+    void SetLevel(Integer Value);
+    bool DeleteButton() const { return Extras().FDeleteButton; }
+    void SetDeleteButton(bool Value) { StoreExtra(&TExtras::FDeleteButton, Value); }
+    bool DeleteButtonVisible() const { return Extras().FDeleteButtonVisible; }
+    void SetDeleteButtonVisible(bool Value) { StoreExtra(&TExtras::FDeleteButtonVisible, Value); }
+    TPopupMenu* PopupMenu() const { return Extras().FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* Value);
+    bool SeparatorLine() const { return Extras().FSeparatorLine; }
+    void SetSeparatorLine(bool Value) { StoreExtra(&TExtras::FSeparatorLine, Value); }
+
+    bool Expanded() const { return FExpanded; }
+    void SetExpanded(bool Value);
+    // Not owned.
+    TObject* ItemObject() const { return Extras().FItemObject; }
+    void SetItemObject(TObject* Value) { StoreExtraQuietly(&TExtras::FItemObject, Value); }
+    bool ButtonLeftDown() const { return Extras().FButtonLeftDown; }
+    void SetButtonLeftDown(bool Value);
+    bool ButtonRightDown() const { return Extras().FButtonRightDown; }
+    void SetButtonRightDown(bool Value);
+    TWinControl* DropDownControl() const { return Extras().FDropDownControl; }
+    void SetDropDownControl(TWinControl* Value);
+    // The caption, info and notes rectangles of the last layout, in content coordinates.
+    TGPRectF Captionr();
+    TGPRectF Infor();
+    TRect NotesR();
+    const String& Key() const { return Extras().FKey; }
+    void SetKey(const String& Value) { StoreExtraQuietly(&TExtras::FKey, Value); }
+    // Client rectangles of the graphics as last drawn.
+    TRect GraphicLeftRect() const { return FPlacement ? FPlacement->GraphicLeft : TRect(); }
+    TRect GraphicRightRect() const { return FPlacement ? FPlacement->GraphicRight : TRect(); }
+
+private:
+    friend class TVazSmoothListBox;
+    friend class TVazSmoothListBoxItems;
+    friend class TVazSmoothListBoxFilter;
+    friend class TVazSmoothListBoxLookUpBar;
+
+    // Where the layout pass put the texts, relative to the display entry's top left, and what it
+    // was made for; a measure stays good while none of that changes.
+    struct TMeasure {
+        bool Valid = false;
+        Integer Width = 0, Height = 0;
+        bool Selected = false;
+        UInt64 ListGeneration = 0;
+        double CaptionX = 0, CaptionY = 0, CaptionW = 0, CaptionH = 0;
+        double InfoX = 0, InfoY = 0, InfoW = 0, InfoH = 0;
+        TRect Notes;
+        String NotesText;
+    };
+    // The measure and where it put the texts in content coordinates, and the graphics' client
+    // rectangles as last drawn: made when the item is first measured or drawn.
+    struct TPlacement {
+        TMeasure Measure;
+        TGPRectF Captionr{}, Infor{};
+        TRect NotesR, GraphicLeft, GraphicRight;
+    };
+    TPlacement& Placement();
+    // The item's measure is to be made again.
+    void MeasureChanged() {
+        if (FPlacement) FPlacement->Measure.Valid = false;
+    }
+
+    // The settings most items keep at their defaults and the states few items reach, made on the
+    // first change of one of them.
+    struct TExtras {
+        String FNotes, FInfo, FHint;
+        TColor FNotesURLColor = 0xFF0000;
+        TColor FNotesShadowColor = 0x808080;
+        Integer FNotesShadowOffset = 5;
+        TVazSmoothListBoxLocation FNotesLocation = TVazSmoothListBoxLocation::plCenterCenter;
+        Integer FNotesLeft = 0, FNotesTop = 0;
+        Integer FGraphicLeftMargin = 3, FGraphicRightMargin = 3;
+        TVazSmoothListBoxGraphicType FGraphicLeftType = TVazSmoothListBoxGraphicType::gtNone;
+        TVazSmoothListBoxGraphicType FGraphicRightType = TVazSmoothListBoxGraphicType::gtNone;
+        Integer FGraphicLeftIndex = -1;
+        String FGraphicLeftName, FGraphicLeftSelectedName;
+        Integer FGraphicRightIndex = -1;
+        String FGraphicRightName, FGraphicRightSelectedName;
+        std::unique_ptr<TVazGDIPPicture> FGraphicLeft, FGraphicLeftSelected, FGraphicRight, FGraphicRightSelected;
+        TVazSmoothListBoxGraphicShow FGraphicLeftShow = TVazSmoothListBoxGraphicShow::gsAlways;
+        TVazSmoothListBoxGraphicShow FGraphicRightShow = TVazSmoothListBoxGraphicShow::gsAlways;
+        Integer FGraphicLeftWidth = 30, FGraphicLeftHeight = 25, FGraphicRightWidth = 30, FGraphicRightHeight = 25;
+        std::array<std::unique_ptr<TFont>, 6> FFonts;  // by TFontSlot
+        TControl* FDetailControl = nullptr;
+        Integer FTag = 0;
+        Integer FCaptionMargin = 3, FCaptionMarginRight = 3;
+        bool FCaptionWordWrap = true;
+        Integer FCategoryID = -1;
+        std::unique_ptr<TVazHintInfo> FOfficeHint;
+        Double FProgressMinimum = 0, FProgressMaximum = 100, FProgressValue = 0;
+        TVazSmoothListBoxLocation FProgressPosition = TVazSmoothListBoxLocation::plBottomCenter;
+        Integer FProgressHeight = 15, FProgressWidth = 130, FProgressMargin = 3;
+        bool FProgressVisible = false;
+        Integer FProgressLeft = 0, FProgressTop = 0;
+        TColor FButtonBevelColor = 0xFFFFFF;
+        bool FButtonBevel = true, FButtonShadow = false;
+        String FButtonCaption;
+        bool FDeleteButton = false, FDeleteButtonVisible = false;
+        TPopupMenu* FPopupMenu = nullptr;
+        bool FSeparatorLine = false;
+        TObject* FItemObject = nullptr;
+        bool FButtonLeftDown = false, FButtonRightDown = false;
+        bool FLeftDropDown = false, FRightDropDown = false;
+        TWinControl* FDropDownControl = nullptr;
+        String FKey;
+        bool FDeleteButtonDown = false;
+        bool FMouseEntered = false, FMouseLeft = false;
+        Integer FLevelBound = 0;
+        bool FShowingChildren = false;
+        String FStrippedCaption;  // when it is not the caption itself
+    };
+    // The item's settings for reading: the defaults while it has none of its own.
+    const TExtras& Extras() const;
+    TExtras& OwnExtras() const;
+    // A setting changes only when the value differs, so that setting a default makes nothing.
+    template <typename T, typename V>
+    void StoreExtra(T TExtras::*Field, const V& Value) {
+        if (Extras().*Field == Value) return;
+        OwnExtras().*Field = Value;
+        Changed();
+    }
+    void StoreExtraText(String TExtras::*Field, const String& Value) {
+        if (Extras().*Field == Value) return;
+        OwnExtras().*Field = Value;
+        TextsChanged();
+    }
+    template <typename T, typename V>
+    void StoreExtraQuietly(T TExtras::*Field, const V& Value) {
+        if (Extras().*Field != Value) OwnExtras().*Field = Value;
+    }
+    TFont* OwnFont(TFontSlot Slot) const;
+
+    template <typename T>
+    void Store(T& Field, const T& Value) {
+        if (Field == Value) return;
+        Field = Value;
+        Changed();
+    }
+    // The caption: the cached plain caption goes with it.
+    void StoreText(String& Field, const String& Value) {
+        if (Field == Value) return;
+        Field = Value;
+        TextsChanged();
+    }
+    void Changed();
+    void SubObjectChanged(TObject*) { Changed(); }
+    // What one side's graphic draws from.
+    struct TGraphicSide {
+        TVazSmoothListBoxGraphicType Type;
+        bool Down;
+        TVazGDIPPicture* Picture;
+        TVazGDIPPicture* SelectedPicture;
+        Integer ImageIndex;
+        const String& Name;
+        const String& SelectedName;
+    };
+    void DrawGraphic(TCanvas* ACanvas, TGPGraphics* g, const TRect& G, const TGraphicSide& Side, bool DrawnSelected,
+                     bool Left);
+    void DrawDeleteButton(TGPGraphics* g, const TRect& W, Integer Dy);
+    TVazGDIPPicture* Picture(std::unique_ptr<TVazGDIPPicture> TExtras::*Slot);
+    // The list box hears when a component the item refers to goes.
+    void Watch(TComponent* Component);
+    // What CopySettings and AssignVisuals both take from another item.
+    void CopyCommon(TVazSmoothListBoxItem* S);
+    void CopyFonts(TVazSmoothListBoxItem* S);
+    const String& StrippedCaption() const { return FStrippedIsCaption ? FCaption : Extras().FStrippedCaption; }
+    // The stripped caption upper-cased, for the filter and the look-ups; made when first asked for.
+    const String& FoldedCaption();
+    // Selection flags that the list box sets without the change routine.
+    void SetSelectedDirect(bool Value);
+    // The flag itself, with the list box's record of the selected items.
+    void StoreSelected(bool Value);
+    // A pressed button or delete button, which the list box lets go on release.
+    void Pressed();
+    bool IsMarkupCaption() const;
+    void TextsChanged();
+
+    // What every pass over the items reads, together and inline; the rest waits in FExtras.
+    Integer FDisplayIndex = -1;  // of the display list as last built; first, in the base's padding
+    TVazSmoothListBox* FListBox = nullptr;
+    Integer FLevel = 0;
+    Integer FHeight = -1;
+    Integer FIndent = 0;
+    TColor FButtonColor = 0x808080;  // every look sets it on every item
+    TVazSmoothListBoxAlternate FAlternate = TVazSmoothListBoxAlternate::lbaAuto;
+    TAlignment FCaptionAlignment = TAlignment::taLeftJustify;
+    bool FVisible = true;
+    bool FSplitter = false;
+    bool FAutoSize = false;
+    bool FSelected = false;
+    bool FExpanded = true;
+    bool FChecked = false;
+    bool FEnabled = true;
+    bool FStrippedValid = false;
+    bool FStrippedIsCaption = true;  // else the stripped caption is FExtras->FStrippedCaption
+    bool FFoldedValid = false;
+    Word FFontSet = 0;  // the list box's fonts it draws with where it has made none of its own
+    String FCaption;
+    String FFoldedCaption;  // see FoldedCaption
+    std::unique_ptr<TPlacement> FPlacement;
+    mutable std::unique_ptr<TExtras> FExtras;
+};
+
+class TVazSmoothListBoxItems : public TOwnedCollection {
+public:
+    explicit TVazSmoothListBoxItems(TVazSmoothListBox* AOwner);
+
+    TVazSmoothListBoxItem* Add() { return static_cast<TVazSmoothListBoxItem*>(TCollection::Add()); }
+    TVazSmoothListBoxItem* Insert(Integer Index) { return static_cast<TVazSmoothListBoxItem*>(TCollection::Insert(Index)); }
+    TVazSmoothListBoxItem* Items(Integer Index) const { return static_cast<TVazSmoothListBoxItem*>(TCollection::Items(Index)); }
+    void SetItems(Integer Index, TVazSmoothListBoxItem* Value) { Items(Index)->Assign(Value); }
+    void Delete(Integer Index) { TCollection::Delete(Index); }
+    // Drops the display list and the selection first; the items' objects are not freed.
+    void Clear();
+    void Move(Integer FromIndex, Integer ToIndex);
+    void Sort();
+    virtual Integer Compare(TVazSmoothListBoxItem* Item1, TVazSmoothListBoxItem* Item2);
+    // Markup stripped, trimmed, case ignored in the user's locale; -1 when none.
+    Integer IndexOfCaption(const String& S);
+    Integer IndexOfInfo(const String& S);
+    Integer IndexOfNotes(const String& S);
+    void Select(const std::vector<Integer>& AItems);
+    void SelectAll();
+    void UnSelectAll();
+    Integer CountSelected() const;
+
+    void BeginUpdate() override;
+    void EndUpdate() override;
+
+    TVazSmoothListBoxItem* SelectedItem() const { return FSelectedItem; }
+    void SetSelectedItem(TVazSmoothListBoxItem* Value);
+    TVazSmoothListBox* ListBox() const { return FListBox; }
+
+    TNotifyEvent OnChange;
+
+protected:
+    void Update(TCollectionItem* Item) override;
+
+private:
+    friend class TVazSmoothListBoxItem;
+    friend class TVazSmoothListBox;
+    void SetAllSelected(bool Value);
+
+    TVazSmoothListBox* FListBox;
+    TVazSmoothListBoxItem* FSelectedItem = nullptr;
+};
