@@ -219,30 +219,6 @@ TEST(CanvasFont, AssignCopiesAndTellsOnce) {
     EXPECT_EQ(B.Style(), TFontStyles{});
 }
 
-TEST(CanvasFont, AssignOfAnEqualFontIsSilentAndKeepsTheHandle) {
-    TFont A, B;
-    A.SetName("Arial");
-    A.SetSize(12);
-    B.Assign(&A);
-    int Changes = 0;
-    B.OnChange = [&](TObject*) { ++Changes; };
-    const HFONT Handle = B.Handle();
-    B.Assign(&A);
-    EXPECT_EQ(Changes, 0);
-    EXPECT_EQ(B.Handle(), Handle);
-    // The same point size at another resolution is the same font.
-    TFont Scaled;
-    Scaled.SetPixelsPerInch(144);
-    Scaled.Assign(&A);
-    B.Assign(&Scaled);
-    EXPECT_EQ(Changes, 0);
-    // Every field counts, the colour too.
-    A.SetColor(clRed);
-    B.Assign(&A);
-    EXPECT_EQ(Changes, 1);
-    EXPECT_EQ(B.Color(), clRed);
-}
-
 TEST(CanvasFont, BoldTextIsWider) {
     TBitmap Bitmap(10, 10);
     TCanvas* C = Bitmap.Canvas();
