@@ -3,6 +3,8 @@
 // brings. The layers that use one define the functions they call with the library's own
 // declarations, each forwarding to the library's definition.
 #pragma once
+#include <type_traits>
+
 #include "platform/rtl/Types.h"
 
 class TLateLibrary {
@@ -26,3 +28,11 @@ private:
     const char* FSoName;
     void* FHandle = nullptr;
 };
+
+// Calls Library's definition of Declared (the function as the library's header declares it),
+// looked up on the first call.
+template <auto& Declared, typename... TArgs>
+auto LateCall(TLateLibrary& Library, const char* Name, TArgs... Args) {
+    static auto* const Defined = Library.Function<std::remove_reference_t<decltype(Declared)>>(Name);
+    return Defined(Args...);
+}
