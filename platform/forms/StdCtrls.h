@@ -241,7 +241,8 @@ protected:
 
 private:
     // Text and selection
-    void StoreText(const String& Value);
+    // ChangedFrom: the first byte that may differ from the text before.
+    void StoreText(const String& Value, Integer ChangedFrom = 0);
     void SetSel(Integer Anchor, Integer Caret);
     void ReplaceSel(const String& Value, bool CanUndo);
     bool InsertTyped(const String& Value);
@@ -270,7 +271,12 @@ private:
     TPoint PosFromChar(Integer Pos);
     Integer LineHeight();
     void ScrollCaret();
+    void ScrollCaretIntoView();
+    void ScrollPendingCaret();
+    Integer TopLine();
+    Integer ScrollX();
     void InvalidateLayout();
+    void InvalidateLayoutFrom(Integer Pos);
     void Changed(bool Notify);
     // Scroll bars
     Integer VisibleLines();
@@ -313,9 +319,11 @@ private:
     TRect FUserFormatRect;
     Integer FScrollX = 0;
     Integer FTopLine = 0;
+    bool FCaretScrollPending = false;  // the caret scrolls into view when the edit is first looked at
     bool FSelecting = false;
     bool FLayoutValid = false;
     std::vector<TLine> FLines;
+    size_t FLinesKept = 0;  // while the layout is not valid: its first lines that still are
     Integer FWidestLine = -1;  // of the current layout; -1 until measured
     bool FCaretOn = true;
 };

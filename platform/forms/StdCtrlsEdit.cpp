@@ -191,6 +191,10 @@ void TCustomEdit::Dispatch(TMessage& Message) {
             // The platform tells about text set from outside only for a single-line edit.
             if (FMultiLine) Change();
             break;
+        case CM_SHOWINGCHANGED:
+            TCustomControl::Dispatch(Message);
+            if (Showing()) ScrollPendingCaret();
+            break;
         default: TCustomControl::Dispatch(Message);
     }
 }
@@ -282,10 +286,10 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
         }
         case EM_GETLINECOUNT: M.Result = Integer(Lines().size()); return;
         case EM_GETFIRSTVISIBLELINE:
-            M.Result = FMultiLine ? FTopLine : CharFromPos({FormatRect().Left, FormatRect().Top});
+            M.Result = FMultiLine ? TopLine() : CharFromPos({FormatRect().Left, FormatRect().Top});
             return;
         case EM_LINESCROLL:
-            if (FMultiLine) SetTopLine(FTopLine + Integer(M.LParam), Integer(Lines().size()) - 1);
+            if (FMultiLine) SetTopLine(TopLine() + Integer(M.LParam), Integer(Lines().size()) - 1);
             M.Result = FMultiLine;
             return;
         case EM_SCROLLCARET: ScrollCaret(); M.Result = TRUE; return;
@@ -364,12 +368,12 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
 // ---------------------------------------------------------------------------------------------
 // Text and selection
 
-void TCustomEdit::StoreText(const String& Value) {
+void TCustomEdit::StoreText(const String& Value, Integer ChangedFrom) {
     const String Copy = Value;
     TMessage M{WM_SETTEXT, 0, LPARAM(Copy.c_str()), 0};
     TCustomControl::DefaultHandler(M);
     FText = Copy;
-    InvalidateLayout();
+    InvalidateLayoutFrom(ChangedFrom);
 }
 
 void TCustomEdit::SetSel(Integer Anchor, Integer Caret) {
@@ -432,7 +436,7 @@ void TCustomEdit::ReplaceSel(const String& Value, bool CanUndo) {
     const Integer Start = SelMin();
     String T = FText;
     T.replace(size_t(Start), size_t(SelMax() - Start), Insert);
-    StoreText(T);
+    StoreText(T, Start);
     FAnchor = FCaret = Start + Integer(Insert.size());
     FModified = true;
     Changed(true);
@@ -440,7 +444,6 @@ void TCustomEdit::ReplaceSel(const String& Value, bool CanUndo) {
 }
 
 void TCustomEdit::Changed(bool Notify) {
-    InvalidateLayout();
     ScrollCaret();
     RestartCaretBlink();
     Invalidate();
@@ -587,6 +590,21 @@ void TCustomEdit::Paste() {
 
 void TCustomEdit::InvalidateLayout() {
     FLayoutValid = false;
+    FLinesKept = 0;
+    FWidestLine = -1;
+}
+
+// The lines of the paragraphs before Pos stay as they are (the text before Pos is the same): a
+// memo that grows at its end lays out only its last paragraph again, not the whole text.
+void TCustomEdit::InvalidateLayoutFrom(Integer Pos) {
+    Integer ParagraphStart = std::clamp(Pos, 0, Integer(FText.size()));
+    while (ParagraphStart > 0 && FText[size_t(ParagraphStart - 1)] != '\r' && FText[size_t(ParagraphStart - 1)] != '\n')
+        --ParagraphStart;
+    const auto Kept = std::lower_bound(FLines.begin(), FLines.end(), ParagraphStart,
+                                       [](const TLine& Line, Integer P) { return Line.Start < P; });
+    const size_t Count = size_t(Kept - FLines.begin());
+    FLinesKept = FLayoutValid ? Count : std::min(FLinesKept, Count);
+    FLayoutValid = false;
     FWidestLine = -1;
 }
 
@@ -606,7 +624,7 @@ Integer TCustomEdit::LineHeight() {
 
 const std::vector<TCustomEdit::TLine>& TCustomEdit::Lines() {
     if (FLayoutValid) return FLines;
-    FLines.clear();
+    FLines.resize(FLinesKept);
     const Integer Len = Integer(FText.size());
     const Integer WrapWidth = FWordWrap && FMultiLine ? FormatRect().Width() : 0;
     TTextMeasure Measure(Font());
@@ -622,7 +640,12 @@ const std::vector<TCustomEdit::TLine>& TCustomEdit::Lines() {
             if (Fit < Count || From + Count >= End) return Fit;
         }
     };
+    // After the lines kept, the next paragraph.
     Integer Start = 0;
+    if (!FLines.empty()) {
+        const Integer Break = FLines.back().Start + FLines.back().Length;
+        Start = Break + (FText.compare(size_t(Break), 2, "\r\n") == 0 ? 2 : 1);
+    }
     while (true) {
         Integer End = Start;
         while (FMultiLine && End < Len && FText[size_t(End)] != '\r' && FText[size_t(End)] != '\n') ++End;
@@ -670,17 +693,17 @@ TPoint TCustomEdit::PosFromChar(Integer Pos) {
     const Integer Line = LineOf(Pos);
     const TLine L = Lines()[size_t(Line)];
     const TRect R = FormatRect();
-    Integer X = R.Left + TextWidthOf(Line, std::min(Pos - L.Start, L.Length)) - FScrollX;
+    Integer X = R.Left + TextWidthOf(Line, std::min(Pos - L.Start, L.Length)) - ScrollX();
     if (FAlignment != TAlignment::taLeftJustify) {
         const Integer Room = R.Width() - TextWidthOf(Line, L.Length);
         if (Room > 0) X += FAlignment == TAlignment::taCenter ? Room / 2 : Room;
     }
-    return {X, R.Top + (Line - FTopLine) * LineHeight()};
+    return {X, R.Top + (Line - TopLine()) * LineHeight()};
 }
 
 Integer TCustomEdit::CharFromPos(TPoint P) {
     const TRect R = FormatRect();
-    const Integer Line = std::clamp(FTopLine + (P.Y - R.Top) / std::max(1, LineHeight()), 0, Integer(Lines().size()) - 1);
+    const Integer Line = std::clamp(TopLine() + (P.Y - R.Top) / std::max(1, LineHeight()), 0, Integer(Lines().size()) - 1);
     const TLine L = Lines()[size_t(Line)];
     // The nearest boundary between characters.
     Integer Best = L.Start, BestDistance = INT32_MAX;
@@ -692,7 +715,30 @@ Integer TCustomEdit::CharFromPos(TPoint P) {
     return Best;
 }
 
+// An edit nobody can see scrolls its caret into view when it is first looked at (shown, painted,
+// asked for its view): a log filled on a form never shown would otherwise lay out its whole
+// word-wrapped text again on every change.
 void TCustomEdit::ScrollCaret() {
+    if (Showing()) ScrollCaretIntoView();
+    else FCaretScrollPending = true;
+}
+
+void TCustomEdit::ScrollPendingCaret() {
+    if (FCaretScrollPending) ScrollCaretIntoView();
+}
+
+Integer TCustomEdit::TopLine() {
+    ScrollPendingCaret();
+    return FTopLine;
+}
+
+Integer TCustomEdit::ScrollX() {
+    ScrollPendingCaret();
+    return FScrollX;
+}
+
+void TCustomEdit::ScrollCaretIntoView() {
+    FCaretScrollPending = false;
     const TRect R = FormatRect();
     const Integer Width = R.Width();
     if (Width <= 0) return;
@@ -726,6 +772,7 @@ Integer TCustomEdit::WidestLine() {
 // The bars stay while they cannot scroll, disabled, as the platform's edit keeps them.
 void TCustomEdit::UpdateScrollBars() {
     if (!HandleAllocated()) return;
+    ScrollPendingCaret();
     const LONG Style = GetWindowLong(FHandle, GWL_STYLE);
     SCROLLINFO Info;
     Info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;
@@ -753,11 +800,12 @@ void TCustomEdit::SetTopLine(Integer Value, Integer Last) {
 void TCustomEdit::WheelScroll(Integer Delta) {
     UINT Step = 3;
     SystemParametersInfo(SPI_GETWHEELSCROLLLINES, 0, &Step, 0);
-    SetTopLine(FTopLine - Delta / WHEEL_DELTA * Integer(Step), Integer(Lines().size()) - VisibleLines());
+    SetTopLine(TopLine() - Delta / WHEEL_DELTA * Integer(Step), Integer(Lines().size()) - VisibleLines());
 }
 
 void TCustomEdit::VScroll(WORD Code) {
     if (!FMultiLine) return;
+    ScrollPendingCaret();
     const Integer Page = VisibleLines(), Last = Integer(Lines().size()) - Page;
     switch (Code) {
         case SB_LINEUP: SetTopLine(FTopLine - 1, Last); break;
@@ -772,7 +820,7 @@ void TCustomEdit::VScroll(WORD Code) {
 
 void TCustomEdit::HScroll(WORD Code) {
     const Integer Page = FormatRect().Width(), Last = WidestLine() - Page, Step = std::max(1, LineHeight() / 2);
-    Integer X = FScrollX;
+    Integer X = ScrollX();
     switch (Code) {
         case SB_LINELEFT: X -= Step; break;
         case SB_LINERIGHT: X += Step; break;
@@ -847,7 +895,7 @@ void TCustomEdit::Paint() {
     }
     const bool ShowSel = FAnchor != FCaret && (Focus || !FHideSelection);
     const auto& L = Lines();
-    for (Integer I = FTopLine; I < Integer(L.size()); ++I) {
+    for (Integer I = TopLine(); I < Integer(L.size()); ++I) {
         const TPoint Origin = PosFromChar(L[size_t(I)].Start);
         if (Origin.Y >= R.Bottom) break;
         String Shown = FText.substr(size_t(L[size_t(I)].Start), size_t(L[size_t(I)].Length));

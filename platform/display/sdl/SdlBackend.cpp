@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/display/sdl/SdlLibraries.h"
 #include "platform/display/sdl/SdlX11.h"
 #include "platform/user/User.h"
 
@@ -96,6 +97,7 @@ UINT FirstCodePoint(const char* Text) {
 }  // namespace
 
 std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
+    if (!SdlLibrariesAvailable()) return nullptr;
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the program never holds the screen saver off
     // Our surfaces go to the window as they are: no GL renderer behind the window surface.

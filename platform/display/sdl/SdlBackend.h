@@ -13,7 +13,7 @@ union SDL_Event;
 
 class TSdlBackend : public TDisplayBackend {
 public:
-    // Nullptr when SDL finds no display to open.
+    // Nullptr when SDL2's libraries cannot be loaded or SDL finds no display to open.
     static std::unique_ptr<TSdlBackend> Open();
     ~TSdlBackend() override;
 

@@ -552,6 +552,45 @@ TEST_F(EditTest, MemoShowsTheLinesAChangeTouched) {
     }
 }
 
+// A change lays out again only from its paragraph on: the lines come out as a memo given the
+// whole text at once lays them out.
+TEST_F(EditTest, MemoChangedInPlaceWrapsAsTheWholeText) {
+    const String Paragraph = "words that wrap in a narrow memo, again and again and again";
+    const struct {
+        const char* What;
+        Integer Start, End;  // the part replaced
+        String Insert;
+    } Cases[] = {
+        {"a paragraph added at the end", -1, -1, "\r\n" + Paragraph},
+        {"words typed into the middle paragraph", 70, 70, " more words here"},
+        {"a break splitting the first paragraph", 20, 20, "\r\n"},
+        {"two paragraphs joined", 119, 121, " "},
+        {"words added at the end of the first paragraph", 59, 59, " and more"},
+        {"a line feed after a lone return", 60, 60, "\n"},
+        {"everything after the first word cut", 5, -1, ""},
+    };
+    for (const auto& C : Cases) {
+        auto* M = Add<TMemo>(10, 40, 120, 100);
+        M->SetText(Paragraph + "\r" + Paragraph + "\r\n" + Paragraph);
+        M->Perform(EM_GETLINECOUNT);  // laid out before the change
+        const Integer Len = Integer(M->Text().size());
+        M->Perform(EM_SETSEL, WPARAM(C.Start < 0 ? Len : C.Start), LPARAM(C.End < 0 ? Len : C.End));
+        M->Perform(EM_REPLACESEL, 0, LPARAM(C.Insert.c_str()));
+        auto* Whole = Add<TMemo>(10, 40, 120, 100);
+        Whole->SetText(M->Text());
+        const LRESULT Count = Whole->Perform(EM_GETLINECOUNT);
+        ASSERT_EQ(M->Perform(EM_GETLINECOUNT), Count) << C.What;
+        for (WPARAM Line = 0; Line < WPARAM(Count); ++Line) {
+            const LRESULT Start = Whole->Perform(EM_LINEINDEX, Line);
+            EXPECT_EQ(M->Perform(EM_LINEINDEX, Line), Start) << C.What << ", line " << Line;
+            EXPECT_EQ(M->Perform(EM_LINELENGTH, WPARAM(Start)), Whole->Perform(EM_LINELENGTH, WPARAM(Start)))
+                << C.What << ", line " << Line;
+        }
+        delete M;
+        delete Whole;
+    }
+}
+
 // The wheel scrolls a memo under the pointer by three lines a notch, focused or not, and stops at
 // either end.
 TEST_F(EditTest, MemoScrollsByTheWheelUnderThePointer) {

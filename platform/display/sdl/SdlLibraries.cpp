@@ -1,0 +1,117 @@
+// SDL2, X11 and its shape extension, opened when the SDL2 back end first opens: a program that
+// stays headless never loads them, nor the fifty libraries SDL2 brings. Each function the back end
+// calls forwards to the library's definition; the libraries' own declarations check the
+// signatures.
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include "platform/display/sdl/SdlLibraries.h"
+#include "platform/win/LateLibrary.h"
+// Xlib last: its macros would collide with the platform's names.
+#include <X11/Xlib.h>
+#include <X11/extensions/shape.h>
+
+namespace {
+
+TLateLibrary& Sdl() {
+    static TLateLibrary Library("libSDL2-2.0.so.0");
+    return Library;
+}
+
+TLateLibrary& X11() {
+    static TLateLibrary Library("libX11.so.6");
+    return Library;
+}
+
+TLateLibrary& XExt() {
+    static TLateLibrary Library("libXext.so.6");
+    return Library;
+}
+
+}  // namespace
+
+bool SdlLibrariesAvailable() { return Sdl().Available() && X11().Available() && XExt().Available(); }
+
+extern "C" {
+
+int SDL_CaptureMouse(SDL_bool enabled) { return LateCall<SDL_CaptureMouse>(Sdl(), "SDL_CaptureMouse", enabled); }
+int SDL_ConvertPixels(int width, int height, Uint32 src_format, const void* src, int src_pitch, Uint32 dst_format,
+                      void* dst, int dst_pitch) {
+    return LateCall<SDL_ConvertPixels>(Sdl(), "SDL_ConvertPixels", width, height, src_format, src, src_pitch,
+                                      dst_format, dst, dst_pitch);
+}
+SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags) {
+    return LateCall<SDL_CreateWindow>(Sdl(), "SDL_CreateWindow", title, x, y, w, h, flags);
+}
+void SDL_DestroyWindow(SDL_Window* window) { LateCall<SDL_DestroyWindow>(Sdl(), "SDL_DestroyWindow", window); }
+Uint8 SDL_EventState(Uint32 type, int state) { return LateCall<SDL_EventState>(Sdl(), "SDL_EventState", type, state); }
+char* SDL_GetClipboardText() { return LateCall<SDL_GetClipboardText>(Sdl(), "SDL_GetClipboardText"); }
+int SDL_GetDisplayBounds(int displayIndex, SDL_Rect* rect) {
+    return LateCall<SDL_GetDisplayBounds>(Sdl(), "SDL_GetDisplayBounds", displayIndex, rect);
+}
+int SDL_GetDisplayUsableBounds(int displayIndex, SDL_Rect* rect) {
+    return LateCall<SDL_GetDisplayUsableBounds>(Sdl(), "SDL_GetDisplayUsableBounds", displayIndex, rect);
+}
+SDL_Window* SDL_GetKeyboardFocus() { return LateCall<SDL_GetKeyboardFocus>(Sdl(), "SDL_GetKeyboardFocus"); }
+SDL_Keymod SDL_GetModState() { return LateCall<SDL_GetModState>(Sdl(), "SDL_GetModState"); }
+int SDL_GetNumVideoDisplays() { return LateCall<SDL_GetNumVideoDisplays>(Sdl(), "SDL_GetNumVideoDisplays"); }
+Uint32 SDL_GetWindowFlags(SDL_Window* window) { return LateCall<SDL_GetWindowFlags>(Sdl(), "SDL_GetWindowFlags", window); }
+Uint32 SDL_GetWindowID(SDL_Window* window) { return LateCall<SDL_GetWindowID>(Sdl(), "SDL_GetWindowID", window); }
+SDL_Surface* SDL_GetWindowSurface(SDL_Window* window) {
+    return LateCall<SDL_GetWindowSurface>(Sdl(), "SDL_GetWindowSurface", window);
+}
+SDL_bool SDL_GetWindowWMInfo(SDL_Window* window, SDL_SysWMinfo* info) {
+    return LateCall<SDL_GetWindowWMInfo>(Sdl(), "SDL_GetWindowWMInfo", window, info);
+}
+SDL_bool SDL_HasClipboardText() { return LateCall<SDL_HasClipboardText>(Sdl(), "SDL_HasClipboardText"); }
+void SDL_HideWindow(SDL_Window* window) { LateCall<SDL_HideWindow>(Sdl(), "SDL_HideWindow", window); }
+int SDL_InitSubSystem(Uint32 flags) { return LateCall<SDL_InitSubSystem>(Sdl(), "SDL_InitSubSystem", flags); }
+int SDL_LockSurface(SDL_Surface* surface) { return LateCall<SDL_LockSurface>(Sdl(), "SDL_LockSurface", surface); }
+int SDL_PollEvent(SDL_Event* event) { return LateCall<SDL_PollEvent>(Sdl(), "SDL_PollEvent", event); }
+void SDL_PumpEvents() { LateCall<SDL_PumpEvents>(Sdl(), "SDL_PumpEvents"); }
+void SDL_Quit() { LateCall<SDL_Quit>(Sdl(), "SDL_Quit"); }
+void SDL_RaiseWindow(SDL_Window* window) { LateCall<SDL_RaiseWindow>(Sdl(), "SDL_RaiseWindow", window); }
+int SDL_SetClipboardText(const char* text) { return LateCall<SDL_SetClipboardText>(Sdl(), "SDL_SetClipboardText", text); }
+SDL_bool SDL_SetHint(const char* name, const char* value) {
+    return LateCall<SDL_SetHint>(Sdl(), "SDL_SetHint", name, value);
+}
+int SDL_SetWindowInputFocus(SDL_Window* window) {
+    return LateCall<SDL_SetWindowInputFocus>(Sdl(), "SDL_SetWindowInputFocus", window);
+}
+int SDL_SetWindowOpacity(SDL_Window* window, float opacity) {
+    return LateCall<SDL_SetWindowOpacity>(Sdl(), "SDL_SetWindowOpacity", window, opacity);
+}
+void SDL_SetWindowPosition(SDL_Window* window, int x, int y) {
+    LateCall<SDL_SetWindowPosition>(Sdl(), "SDL_SetWindowPosition", window, x, y);
+}
+void SDL_SetWindowSize(SDL_Window* window, int w, int h) {
+    LateCall<SDL_SetWindowSize>(Sdl(), "SDL_SetWindowSize", window, w, h);
+}
+void SDL_ShowWindow(SDL_Window* window) { LateCall<SDL_ShowWindow>(Sdl(), "SDL_ShowWindow", window); }
+void SDL_StartTextInput() { LateCall<SDL_StartTextInput>(Sdl(), "SDL_StartTextInput"); }
+void SDL_UnlockSurface(SDL_Surface* surface) { LateCall<SDL_UnlockSurface>(Sdl(), "SDL_UnlockSurface", surface); }
+int SDL_UpdateWindowSurfaceRects(SDL_Window* window, const SDL_Rect* rects, int numrects) {
+    return LateCall<SDL_UpdateWindowSurfaceRects>(Sdl(), "SDL_UpdateWindowSurfaceRects", window, rects, numrects);
+}
+int SDL_WaitEventTimeout(SDL_Event* event, int timeout) {
+    return LateCall<SDL_WaitEventTimeout>(Sdl(), "SDL_WaitEventTimeout", event, timeout);
+}
+void SDL_free(void* mem) { LateCall<SDL_free>(Sdl(), "SDL_free", mem); }
+
+Display* XOpenDisplay(const char* display_name) { return LateCall<XOpenDisplay>(X11(), "XOpenDisplay", display_name); }
+int XCloseDisplay(Display* display) { return LateCall<XCloseDisplay>(X11(), "XCloseDisplay", display); }
+int XFlush(Display* display) { return LateCall<XFlush>(X11(), "XFlush", display); }
+int XSync(Display* display, Bool discard) { return LateCall<XSync>(X11(), "XSync", display, discard); }
+char* XResourceManagerString(Display* display) {
+    return LateCall<XResourceManagerString>(X11(), "XResourceManagerString", display);
+}
+void XShapeCombineMask(Display* display, Window dest, int dest_kind, int x_off, int y_off, Pixmap src, int op) {
+    LateCall<XShapeCombineMask>(XExt(), "XShapeCombineMask", display, dest, dest_kind, x_off, y_off, src, op);
+}
+void XShapeCombineRectangles(Display* display, Window dest, int dest_kind, int x_off, int y_off,
+                             XRectangle* rectangles, int n_rects, int op, int ordering) {
+    LateCall<XShapeCombineRectangles>(XExt(), "XShapeCombineRectangles", display, dest, dest_kind, x_off, y_off,
+                                     rectangles, n_rects, op, ordering);
+}
+
+}  // extern "C"
