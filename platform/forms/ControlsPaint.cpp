@@ -11,7 +11,8 @@ namespace {
 bool IsGraphic(TControl* C) { return dynamic_cast<TWinControl*>(C) == nullptr; }
 
 // Double-buffered repaints reuse bitmaps of the sizes last painted: making, clearing and freeing
-// a fresh one per paint costs more than painting a toolbar. A few small ones stay for the process.
+// a fresh one per paint costs more than painting a toolbar. A few small ones stay for the process,
+// and one large one: the last full repaint of a big window.
 class TPaintBuffers {
 public:
     // A black bitmap of W x H, to be given back.
@@ -28,10 +29,7 @@ public:
                 return E.Bitmap;
             }
         HBITMAP Bitmap = CreateCompatibleBitmap(DC, W, H);
-        if (Bitmap && W * H <= MaxPixels) {
-            if (FEntries.size() == MaxEntries) Forget();
-            if (FEntries.size() < MaxEntries) FEntries.push_back({Bitmap, W, H, true});
-        }
+        if (Bitmap) Keep({Bitmap, W, H, true});
         return Bitmap;
     }
     void Give(HBITMAP Bitmap) {
@@ -44,16 +42,25 @@ public:
     }
 
 private:
-    static constexpr size_t MaxEntries = 8;
+    static constexpr size_t MaxSmall = 8;
     static constexpr int MaxPixels = 256 * 1024;
     struct TEntry {
         HBITMAP Bitmap;
         int Width, Height;
         bool InUse;
     };
-    // Drops the oldest idle buffer.
-    void Forget() {
-        auto Idle = std::find_if(FEntries.begin(), FEntries.end(), [](const TEntry& E) { return !E.InUse; });
+    static bool Large(const TEntry& E) { return E.Width * E.Height > MaxPixels; }
+    // Keeps up to MaxSmall small buffers and one large one, dropping the oldest idle one of its kind.
+    void Keep(const TEntry& New) {
+        auto Alike = [&](const TEntry& E) { return Large(E) == Large(New); };
+        const auto Limit = std::ptrdiff_t(Large(New) ? 1 : MaxSmall);
+        if (std::count_if(FEntries.begin(), FEntries.end(), Alike) == Limit) Forget(Alike);
+        if (std::count_if(FEntries.begin(), FEntries.end(), Alike) < Limit) FEntries.push_back(New);
+    }
+    // Drops the oldest idle buffer that Which picks.
+    template <typename TWhich>
+    void Forget(TWhich Which) {
+        auto Idle = std::find_if(FEntries.begin(), FEntries.end(), [&](const TEntry& E) { return !E.InUse && Which(E); });
         if (Idle == FEntries.end()) return;
         DeleteObject(Idle->Bitmap);
         FEntries.erase(Idle);

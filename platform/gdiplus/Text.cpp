@@ -1,9 +1,13 @@
 // Font families, fonts, string formats and text over pango. Like GDI+, measured and drawn text is
 // padded by a sixth of the em on the left and on the right.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <memory>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/gdi/GdiSurface.h"
 #include "platform/gdiplus/GdiPlusPrivate.h"
@@ -218,6 +222,84 @@ void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, double Dpi, con
     if (Rect.Height > 0) BoxH = std::min<double>(BoxH, Rect.Height);
     L.Box = {REAL(Left + Lx - Pad), REAL(Top), REAL(BoxW), REAL(BoxH)};
     if (Bounded) L.Box.X = REAL(std::max<double>(Rect.X, L.Box.X));
+}
+
+// Laid-out text is kept: a control repainting the same captions would otherwise have pango shape
+// them again on every paint. The key holds everything LayOut reads.
+struct TLayoutKey {
+    String Text, Faces;
+    std::vector<uint64_t> Numbers;  // size, style, resolution, rectangle, format, rendering; floats by their bits
+    bool operator==(const TLayoutKey&) const = default;
+};
+
+TLayoutKey LayoutKey(const String& Text, const GpFont& Font, double Dpi, const GpRectF& Rect, const GpStringFormat* Format,
+                     bool Smooth, bool ShownOnly) {
+    GpStringFormat Default;
+    const GpStringFormat& F = Format ? *Format : Default;
+    TLayoutKey K{Text, Font.Family.Name + '\0' + Font.Family.Installed, {}};
+    K.Numbers = {std::bit_cast<uint32_t>(Font.EmSize), uint64_t(Font.Style), uint64_t(Font.Unit), std::bit_cast<uint64_t>(Dpi),
+                 std::bit_cast<uint32_t>(Rect.X), std::bit_cast<uint32_t>(Rect.Y), std::bit_cast<uint32_t>(Rect.Width),
+                 std::bit_cast<uint32_t>(Rect.Height), uint64_t(uint32_t(F.Flags)), uint64_t(uint32_t(F.Prefix)),
+                 uint64_t(F.Align), uint64_t(F.LineAlign), uint64_t(F.Trimming), F.Typographic, Smooth, ShownOnly,
+                 std::bit_cast<uint32_t>(F.FirstTabOffset)};
+    for (REAL Tab : F.TabStops) K.Numbers.push_back(std::bit_cast<uint32_t>(Tab));
+    return K;
+}
+
+struct TLayoutKeyHash {
+    std::size_t operator()(const TLayoutKey* K) const {
+        std::size_t H = std::hash<String>()(K->Text) ^ (std::hash<String>()(K->Faces) * 31);
+        for (uint64_t N : K->Numbers) H = (H ^ std::hash<uint64_t>()(N)) * 0x100000001B3ull;
+        return H;
+    }
+};
+struct TLayoutKeyEqual {
+    bool operator()(const TLayoutKey* A, const TLayoutKey* B) const { return *A == *B; }
+};
+
+// The layouts used last; bounded in count and text so that a stream of new texts costs no memory.
+class TLayoutCache {
+public:
+    std::shared_ptr<const TLaidOut> Find(const TLayoutKey& Key) {
+        auto It = FIndex.find(&Key);
+        if (It == FIndex.end()) return nullptr;
+        FOrder.splice(FOrder.begin(), FOrder, It->second);
+        return It->second->Layout;
+    }
+    void Keep(TLayoutKey Key, std::shared_ptr<const TLaidOut> Layout) {
+        if (Key.Text.size() > MaxTextBytes / 64) return;  // long texts cost more to keep than to lay out
+        FTextBytes += Key.Text.size();
+        FOrder.push_front({std::move(Key), std::move(Layout)});
+        FIndex.emplace(&FOrder.front().Key, FOrder.begin());
+        while (FOrder.size() > MaxEntries || FTextBytes > MaxTextBytes) {
+            FTextBytes -= FOrder.back().Key.Text.size();
+            FIndex.erase(&FOrder.back().Key);
+            FOrder.pop_back();
+        }
+    }
+
+private:
+    static constexpr std::size_t MaxEntries = 256, MaxTextBytes = 256 * 1024;
+    struct TEntry {
+        TLayoutKey Key;
+        std::shared_ptr<const TLaidOut> Layout;
+    };
+    std::list<TEntry> FOrder;  // the most recently used first
+    std::unordered_map<const TLayoutKey*, std::list<TEntry>::iterator, TLayoutKeyHash, TLayoutKeyEqual> FIndex;
+    std::size_t FTextBytes = 0;
+};
+
+// The text laid out as LayOut does it, from the cache when it was laid out the same way lately.
+// Callers hold TextLock.
+std::shared_ptr<const TLaidOut> LaidOut(const String& Text, const GpFont& Font, double Dpi, const GpRectF& Rect,
+                                        const GpStringFormat* Format, bool Smooth, bool ShownOnly) {
+    static TLayoutCache Cache;
+    TLayoutKey Key = LayoutKey(Text, Font, Dpi, Rect, Format, Smooth, ShownOnly);
+    if (auto Kept = Cache.Find(Key)) return Kept;
+    auto L = std::make_shared<TLaidOut>();
+    LayOut(*L, Text, Font, Dpi, Rect, Format, Smooth, ShownOnly);
+    Cache.Keep(std::move(Key), L);
+    return L;
 }
 
 // A decoration bar, on whole device pixels (at least one high) unless the transformation turns it.
@@ -496,8 +578,8 @@ Status GdipDrawString(GpGraphics* Graphics, LPCSTR String, INT Length, const GpF
                       const GpStringFormat* Format, const GpBrush* Brush) {
     GP_CHECK(Graphics && String && Font && LayoutRect && Brush && Length >= -1);
     std::lock_guard Guard(TextLock());
-    TLaidOut L;
-    LayOut(L, TextOf(String, Length), *Font, Graphics->Dpi(), *LayoutRect, Format, SmoothText(Graphics), true);
+    const auto Kept = LaidOut(TextOf(String, Length), *Font, Graphics->Dpi(), *LayoutRect, Format, SmoothText(Graphics), true);
+    const TLaidOut& L = *Kept;
     bool Clip = LayoutRect->Width > 0 && LayoutRect->Height > 0 && !(Format && (Format->Flags & StringFormatFlagsNoClip));
     const bool Smooth = SmoothText(Graphics);
     return Paint(Graphics, [&](cairo_t* Cr) {
@@ -533,11 +615,10 @@ Status GdipMeasureString(GpGraphics* Graphics, LPCSTR String, INT Length, const 
                          const GpStringFormat* Format, GpRectF* BoundingBox, INT* CodepointsFitted, INT* LinesFilled) {
     GP_CHECK(Graphics && String && Font && LayoutRect && BoundingBox && Length >= -1);
     std::lock_guard Guard(TextLock());
-    TLaidOut L;
-    LayOut(L, TextOf(String, Length), *Font, Graphics->Dpi(), *LayoutRect, Format, SmoothText(Graphics), true);
-    *BoundingBox = L.Box;
-    if (CodepointsFitted) *CodepointsFitted = L.Fitted;
-    if (LinesFilled) *LinesFilled = L.Lines;
+    const auto L = LaidOut(TextOf(String, Length), *Font, Graphics->Dpi(), *LayoutRect, Format, SmoothText(Graphics), true);
+    *BoundingBox = L->Box;
+    if (CodepointsFitted) *CodepointsFitted = L->Fitted;
+    if (LinesFilled) *LinesFilled = L->Lines;
     return Status::Ok;
 }
 
@@ -549,8 +630,8 @@ Status GdipMeasureCharacterRanges(GpGraphics* Graphics, LPCSTR String, INT Lengt
     std::lock_guard Guard(TextLock());
     ::String Text = TextOf(String, Length);
     GP_CHECK(Format->Prefix == INT(HotkeyPrefix::HotkeyPrefixNone) || Text.find('&') == ::String::npos);
-    TLaidOut L;
-    LayOut(L, Text, *Font, Graphics->Dpi(), *LayoutRect, Format, SmoothText(Graphics), false);
+    const auto Kept = LaidOut(Text, *Font, Graphics->Dpi(), *LayoutRect, Format, SmoothText(Graphics), false);
+    const TLaidOut& L = *Kept;
     INT Chars = INT(g_utf8_strlen(Text.c_str(), Text.size()));
     for (std::size_t R = 0; R < Format->Ranges.size(); ++R) {
         GP_CHECK(Regions[R]);
@@ -585,8 +666,8 @@ Status GdipAddPathString(GpPath* Path, LPCSTR String, INT Length, const GpFontFa
         Family = &Generic;
     }
     GpFont Font{*Family, EmSize, Style & 15, Unit_::UnitWorld};
-    TLaidOut L;
-    LayOut(L, TextOf(String, Length), Font, 96, *LayoutRect, Format, true, false);
+    const auto Kept = LaidOut(TextOf(String, Length), Font, 96, *LayoutRect, Format, true, false);
+    const TLaidOut& L = *Kept;
     cairo_surface_t* S = cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr);
     cairo_t* Cr = cairo_create(S);
     cairo_move_to(Cr, L.X, L.Y);

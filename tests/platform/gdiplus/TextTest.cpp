@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -294,3 +295,87 @@ TEST(GdipText, PointsFollowTheResolutionOfTheDC) {
 }
 
 }  // namespace
+
+// Text laid out once is kept: a call that differs in anything the layout reads must not get a
+// kept layout. Each case changes one input; its result must not depend on what was measured before.
+TEST(GdipText, KeptLayoutsAnswerOnlyTheSameCall) {
+    struct TCall {
+        const char* Name = "";
+        const char* Text = "&Tab\there and a rather longer caption";
+        const char* Family = "Arial";
+        REAL Size = 12;
+        INT Style = FontStyleRegular;
+        Unit_ Unit = Unit_::UnitPixel;
+        GpRectF Rect{0, 0, 120, 60};
+        INT Flags = 0;
+        StringAlignment Align = StringAlignment::StringAlignmentNear, LineAlign = StringAlignment::StringAlignmentNear;
+        StringTrimming Trimming = StringTrimming::StringTrimmingCharacter;
+        INT Prefix = INT(HotkeyPrefix::HotkeyPrefixNone);
+        std::vector<REAL> Tabs;
+        bool Typographic = false;
+    };
+    auto Case = [](const char* Name, auto Change) {
+        TCall C;
+        C.Name = Name;
+        Change(C);
+        return C;
+    };
+    const std::vector<TCall> Calls = {
+        Case("base", [](TCall&) {}),
+        Case("text", [](TCall& C) { C.Text = "&Tab\there and a rather longer captio"; }),
+        Case("family", [](TCall& C) { C.Family = "Times New Roman"; }),
+        Case("size", [](TCall& C) { C.Size = 13; }),
+        Case("style", [](TCall& C) { C.Style = FontStyleBold; }),
+        Case("unit", [](TCall& C) { C.Unit = Unit_::UnitPoint; }),
+        Case("left", [](TCall& C) { C.Rect.X = 3; }),
+        Case("top", [](TCall& C) { C.Rect.Y = 3; }),
+        Case("width", [](TCall& C) { C.Rect.Width = 90; }),
+        Case("height", [](TCall& C) { C.Rect.Height = 20; }),
+        Case("no wrap", [](TCall& C) { C.Flags = StringFormatFlagsNoWrap; }),
+        Case("line limit", [](TCall& C) { C.Flags = StringFormatFlagsLineLimit, C.Rect.Height = 20; }),
+        Case("align", [](TCall& C) { C.Align = StringAlignment::StringAlignmentCenter; }),
+        Case("line align", [](TCall& C) { C.LineAlign = StringAlignment::StringAlignmentFar; }),
+        Case("trimming", [](TCall& C) { C.Trimming = StringTrimming::StringTrimmingEllipsisCharacter, C.Rect.Height = 20; }),
+        Case("prefix", [](TCall& C) { C.Prefix = INT(HotkeyPrefix::HotkeyPrefixHide); }),
+        Case("tabs", [](TCall& C) { C.Tabs = {70}; }),
+        Case("typographic", [](TCall& C) { C.Typographic = true; }),
+    };
+    TTestCanvas Canvas;
+    auto Measure = [&](const TCall& C) {
+        TFont F(C.Family, C.Size, C.Style, C.Unit);
+        GpStringFormat* Format = nullptr;
+        if (C.Typographic) GdipStringFormatGetGenericTypographic(&Format);
+        else GdipCreateStringFormat(C.Flags, 0, &Format);
+        if (!C.Typographic) GdipSetStringFormatTrimming(Format, C.Trimming);
+        GdipSetStringFormatAlign(Format, C.Align);
+        GdipSetStringFormatLineAlign(Format, C.LineAlign);
+        GdipSetStringFormatHotkeyPrefix(Format, C.Prefix);
+        GdipSetStringFormatTabStops(Format, 0, INT(C.Tabs.size()), C.Tabs.data());
+        GpRectF Box;
+        INT Fitted = 0, Lines = 0;
+        EXPECT_EQ(GdipMeasureString(Canvas.Graphics, C.Text, -1, F.Font, &C.Rect, Format, &Box, &Fitted, &Lines), Status::Ok);
+        GdipDeleteStringFormat(Format);
+        return std::make_tuple(Box.X, Box.Y, Box.Width, Box.Height, Fitted, Lines);
+    };
+    // Enough other texts to push every kept layout out.
+    auto Forget = [&] {
+        for (int I = 0; I < 1000; ++I) {
+            const std::string Other = "other " + std::to_string(I);
+            TCall C;
+            C.Text = Other.c_str();
+            Measure(C);
+        }
+    };
+    Forget();
+    std::vector<decltype(Measure(Calls[0]))> Forward, Backward(Calls.size());
+    for (const TCall& C : Calls) Forward.push_back(Measure(C));
+    Forget();
+    for (std::size_t I = Calls.size(); I-- > 0;) Backward[I] = Measure(Calls[I]);
+    for (std::size_t I = 0; I < Calls.size(); ++I) {
+        SCOPED_TRACE(Calls[I].Name);
+        EXPECT_EQ(Forward[I], Backward[I]);
+        if (I > 0) {
+            EXPECT_NE(Forward[I], Forward[0]);  // the case changes what is measured
+        }
+    }
+}
