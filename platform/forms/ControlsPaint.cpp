@@ -201,7 +201,8 @@ void TWinControl::PaintHandler(TMessage& Message) {
     PAINTSTRUCT PS;
     const bool Own = !DC;
     if (Own) DC = BeginPaint(FHandle, &PS);
-    const bool Graphics = std::any_of(FControls.begin(), FControls.end(), [](TControl* C) {
+    // The tab list holds every windowed child: a window with no other children skips the look.
+    const bool Graphics = FControls.size() > FTabList.size() && std::any_of(FControls.begin(), FControls.end(), [](TControl* C) {
         return IsGraphic(C) && C->Visible();
     });
     if (!Graphics) {
@@ -237,6 +238,7 @@ void TWinControl::PaintWindow(HDC DC) {
 }
 
 void TWinControl::PaintControls(HDC DC, TControl* First) {
+    if (FControls.size() == FTabList.size()) return;  // windowed children only
     auto It = First ? std::find(FControls.begin(), FControls.end(), First) : FControls.begin();
     if (It == FControls.end()) It = FControls.begin();
     for (; It != FControls.end(); ++It) {
