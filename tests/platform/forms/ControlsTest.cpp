@@ -385,23 +385,27 @@ TEST_F(ControlsTest, DoubleBufferedControlStartsOnBlackWhateverWasBufferedBefore
             Canvas()->FillRect(TRect(0, 0, Width() / 2, Height()));
         }
     };
-    TForm* Form = MakeForm();
-    auto* Full = new TSolidControl(Form, clRed);
-    auto* Half = new THalfControl(Form, clBlue);
-    for (TWinControl* C : {static_cast<TWinControl*>(Full), static_cast<TWinControl*>(Half)}) {
-        C->SetParent(Form);
-        C->SetDoubleBuffered(true);
+    // Small buffers are kept by size; a large one (here 600 x 500) is kept alone.
+    for (const TSize Size : {TSize{40, 40}, TSize{600, 500}}) {
+        SCOPED_TRACE(Size.cx);
+        TForm* Form = MakeForm(0, 0, 2 * Size.cx + 30, Size.cy + 20);
+        auto* Full = new TSolidControl(Form, clRed);
+        auto* Half = new THalfControl(Form, clBlue);
+        for (TWinControl* C : {static_cast<TWinControl*>(Full), static_cast<TWinControl*>(Half)}) {
+            C->SetParent(Form);
+            C->SetDoubleBuffered(true);
+        }
+        Full->SetBounds(10, 10, Size.cx, Size.cy);
+        Half->SetBounds(Size.cx + 20, 10, Size.cx, Size.cy);
+        Form->Show();
+        ProcessPendingMessages();
+        Full->Invalidate();
+        Full->Update();
+        Half->Invalidate();
+        Half->Update();
+        EXPECT_EQ(ClientPixel(Half, 5, 5), RGB(0, 0, 255));
+        EXPECT_EQ(ClientPixel(Half, Size.cx - 10, 5), RGB(0, 0, 0)) << "not the red of the other control's buffer";
     }
-    Full->SetBounds(10, 10, 40, 40);
-    Half->SetBounds(60, 10, 40, 40);
-    Form->Show();
-    ProcessPendingMessages();
-    Full->Invalidate();
-    Full->Update();
-    Half->Invalidate();
-    Half->Update();
-    EXPECT_EQ(ClientPixel(Half, 5, 5), RGB(0, 0, 255));
-    EXPECT_EQ(ClientPixel(Half, 30, 5), RGB(0, 0, 0)) << "not the red of the other control's buffer";
 }
 
 TEST_F(ControlsTest, FormImageAndPngShowWhatIsPainted) {
