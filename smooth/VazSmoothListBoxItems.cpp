@@ -9,25 +9,25 @@ using namespace smooth_listbox;
 // TVazSmoothListBoxItem
 
 TVazSmoothListBoxItem::TVazSmoothListBoxItem(TCollection* Collection) : TCollectionItem(Collection) {
-    if (auto* Items = dynamic_cast<TVazSmoothListBoxItems*>(Collection)) FListBox = Items->ListBox();
-    if (FListBox && FListBox->FDropDownControlClass) {
-        FListBox->FCreatedThroughClass = true;
-        TWinControl* Control = FListBox->FDropDownControlClass(FListBox);
+    TVazSmoothListBox* LB = ListBox();
+    if (LB && LB->FDropDownControlClass) {
+        LB->FCreatedThroughClass = true;
+        TWinControl* Control = LB->FDropDownControlClass(LB);
         OwnExtras().FDropDownControl = Control;
         Control->SetVisible(false);
-        if (auto* Aware = dynamic_cast<ISmoothListBoxDropDownControl*>(Control)) Aware->SetListBoxItem(FListBox, this);
+        if (auto* Aware = dynamic_cast<ISmoothListBoxDropDownControl*>(Control)) Aware->SetListBoxItem(LB, this);
     }
     Changed();
-    if (FListBox && FListBox->FDefaultItem && FListBox->FDefaultItem != this) Assign(FListBox->FDefaultItem);
-    if (FListBox && FListBox->Designing()) {
-        const TComponentState State = FListBox->Owner() ? FListBox->Owner()->ComponentState() : TComponentState{};
+    if (LB && LB->FDefaultItem && LB->FDefaultItem != this) Assign(LB->FDefaultItem);
+    if (LB && LB->Designing()) {
+        const TComponentState State = LB->Owner() ? LB->Owner()->ComponentState() : TComponentState{};
         if (!State.Contains(TComponentStateItem::csReading) && !State.Contains(TComponentStateItem::csLoading))
             SetCaption("Item " + IntToStr(Index()));
     }
 }
 
 TVazSmoothListBoxItem::~TVazSmoothListBoxItem() {
-    TVazSmoothListBox* LB = FListBox;
+    TVazSmoothListBox* LB = ListBox();
     const bool Tracked = LB && !LB->Destroying() && LB->FItems && Collection() == LB->FItems.get();
     Integer OldIndex = -1;
     bool WasSelected = false;
@@ -72,7 +72,7 @@ TVazSmoothListBoxItem::TPlacement& TVazSmoothListBoxItem::Placement() {
 
 TFont* TVazSmoothListBoxItem::ShownFont(TFontSlot Slot) const {
     if (const auto& Own = Extras().FFonts[size_t(Slot)]) return Own.get();
-    if (FListBox) return FListBox->ItemFont(FFontSet, Slot);
+    if (ListBox()) return ListBox()->ItemFont(FFontSet, Slot);
     static TFont Defaults[std::tuple_size_v<decltype(TExtras::FFonts)>];
     return &Defaults[size_t(Slot)];
 }
@@ -101,7 +101,7 @@ TVazGDIPPicture* TVazSmoothListBoxItem::Picture(std::unique_ptr<TVazGDIPPicture>
 }
 
 void TVazSmoothListBoxItem::Watch(TComponent* Component) {
-    if (Component && FListBox) Component->FreeNotification(FListBox);
+    if (TVazSmoothListBox* LB = ListBox(); Component && LB) Component->FreeNotification(LB);
 }
 
 void TVazSmoothListBoxItem::SetDetailControl(TControl* Value) {
@@ -128,7 +128,7 @@ TVazHintInfo* TVazSmoothListBoxItem::OfficeHint() {
 
 void TVazSmoothListBoxItem::Changed() {
     MeasureChanged();
-    TVazSmoothListBox* LB = FListBox;
+    TVazSmoothListBox* LB = ListBox();
     if (!LB || LB->Destroying() || !LB->FItems || Collection() != LB->FItems.get() || LB->FUpdateCount > 0) return;
     if (LB->FCurrentControl && !LB->FAnimatingdetail) LB->ParkDetailControl();
     LB->FLookUpBar->UpdateLookup();
@@ -147,14 +147,37 @@ void TVazSmoothListBoxItem::TextsChanged() {
 
 void TVazSmoothListBoxItem::SetEnabled(bool Value) {
     if (Value == FEnabled) return;
-    if (FListBox) FListBox->ItemStateChanging(this, 2, Value);
-    Store(FEnabled, Value);
+    if (TVazSmoothListBox* LB = ListBox()) LB->ItemStateChanging(this, 2, Value);
+    FEnabled = Value;
+    Changed();
 }
 
 void TVazSmoothListBoxItem::SetVisible(bool Value) {
     if (Value == FVisible) return;
-    if (FListBox) FListBox->ItemStateChanging(this, 1, Value);
-    Store(FVisible, Value);
+    if (TVazSmoothListBox* LB = ListBox()) LB->ItemStateChanging(this, 1, Value);
+    FVisible = Value;
+    Changed();
+}
+
+TVazSmoothListBox* TVazSmoothListBoxItem::ListBox() const {
+    auto* Items = dynamic_cast<TVazSmoothListBoxItems*>(Collection());
+    return Items ? Items->ListBox() : nullptr;
+}
+
+void TVazSmoothListBoxItem::SetAlternate(TVazSmoothListBoxAlternate Value) {
+    StoreFlag(TVazSmoothListBoxAlternate(FAlternate), Value, [&] { FAlternate = Value; });
+}
+
+void TVazSmoothListBoxItem::SetAutoSize(bool Value) {
+    StoreFlag(bool(FAutoSize), Value, [&] { FAutoSize = Value; });
+}
+
+void TVazSmoothListBoxItem::SetChecked(bool Value) {
+    StoreFlag(bool(FChecked), Value, [&] { FChecked = Value; });
+}
+
+void TVazSmoothListBoxItem::SetCaptionAlignment(TAlignment Value) {
+    StoreFlag(TAlignment(FCaptionAlignment), Value, [&] { FCaptionAlignment = Value; });
 }
 
 void TVazSmoothListBoxItem::SetSplitter(bool Value) {
@@ -171,7 +194,7 @@ void TVazSmoothListBoxItem::SetLevel(Integer Value) {
 
 void TVazSmoothListBoxItem::StoreSelected(bool Value) {
     FSelected = Value;
-    TVazSmoothListBox* LB = FListBox;
+    TVazSmoothListBox* LB = ListBox();
     if (!LB || !LB->FItems || Collection() != LB->FItems.get()) return;
     if (Value)
         LB->FSelectedItems.insert(this);
@@ -192,7 +215,7 @@ void TVazSmoothListBoxItem::SetSelectedDirect(bool Value) {
 }
 
 void TVazSmoothListBoxItem::Pressed() {
-    if (FListBox) FListBox->FPressedItems.insert(this);
+    if (TVazSmoothListBox* LB = ListBox()) LB->FPressedItems.insert(this);
 }
 
 void TVazSmoothListBoxItem::SetButtonLeftDown(bool Value) {
@@ -226,18 +249,15 @@ const String& TVazSmoothListBoxItem::GetStrippedHTMLCaption() {
         else if (FExtras)
             FExtras->FStrippedCaption.clear();
         FStrippedValid = true;
-        FFoldedValid = false;
+        FFoldedCaption.reset();
     }
     return StrippedCaption();
 }
 
 const String& TVazSmoothListBoxItem::FoldedCaption() {
     const String& Stripped = GetStrippedHTMLCaption();
-    if (!FFoldedValid) {
-        FFoldedCaption = AnsiUpperCase(Stripped);
-        FFoldedValid = true;
-    }
-    return FFoldedCaption;
+    if (!FFoldedCaption) FFoldedCaption = std::make_unique<String>(AnsiUpperCase(Stripped));
+    return *FFoldedCaption;
 }
 
 void TVazSmoothListBoxItem::Assign(TPersistent* Source) {
@@ -294,13 +314,14 @@ void TVazSmoothListBoxItem::CopyFonts(TVazSmoothListBoxItem* S) {
                                             [](const auto& Font) { return bool(Font); });
     };
     // The common case, a new item from the default item, needs no font compared.
-    if (FListBox && S->FListBox == FListBox && !HasOwnFont(S) && !HasOwnFont(this)) {
+    TVazSmoothListBox* LB = ListBox();
+    if (LB && S->ListBox() == LB && !HasOwnFont(S) && !HasOwnFont(this)) {
         FFontSet = S->FFontSet;
         return;
     }
     std::array<TFont*, std::tuple_size_v<decltype(TExtras::FFonts)>> From;
     for (size_t I = 0; I < From.size(); ++I) From[I] = S->ShownFont(TFontSlot(I));
-    if (FListBox) FFontSet = FListBox->ItemFontSet(From);
+    if (LB) FFontSet = LB->ItemFontSet(From);
     for (size_t I = 0; I < From.size(); ++I)
         if (Extras().FFonts[I] || !SameFont(*From[I], *ShownFont(TFontSlot(I)))) OwnFont(TFontSlot(I))->Assign(From[I]);
 }
@@ -409,29 +430,31 @@ void TVazSmoothListBoxItem::Expand() {
 }
 
 String TVazSmoothListBoxItem::GetAnchorAt(Integer X, Integer Y, bool Focus) {
-    if (!FListBox || Notes().empty()) return {};
+    TVazSmoothListBox* LB = ListBox();
+    if (!LB || Notes().empty()) return {};
     const TRect R = NotesR();
-    const Integer P = FListBox->GetScrollPosition();
+    const Integer P = LB->GetScrollPosition();
     const TRect Shown{R.Left, R.Top - P, R.Right, R.Bottom - P};
     if (!Inside(Shown, X, Y)) return {};
     TFont* Font = ShownFont(FSelected ? TFontSlot::fsNotesSelected : TFontSlot::fsNotes);
     const TExtras& E = Extras();
-    const TMarkupResult Hit = Markup(FListBox, FListBox->MeasureGraphics(), Font, FPlacement->Measure.NotesText, Shown,
+    const TMarkupResult Hit = Markup(LB, LB->MeasureGraphics(), Font, FPlacement->Measure.NotesText, Shown,
                                      TMarkupMode::mmHitTest, E.FNotesURLColor, E.FNotesShadowColor,
                                      E.FNotesShadowOffset, X, Y);
     return Focus ? Hit.Title : Hit.Anchor;
 }
 
 String TVazSmoothListBoxItem::GetCaptionAnchorAt(Integer X, Integer Y, bool Focus) {
-    if (!FListBox || FCaption.empty()) return {};
+    TVazSmoothListBox* LB = ListBox();
+    if (!LB || FCaption.empty()) return {};
     const TGPRectF C = Captionr();
-    const Integer P = FListBox->GetScrollPosition();
+    const Integer P = LB->GetScrollPosition();
     const TRect Shown = Bounds(Integer(Round(C.X)), Integer(Round(C.Y)) - P, Integer(Round(C.Width)),
                                Integer(Round(C.Height)));
     if (!Inside(Shown, X, Y)) return {};
     TFont* Font = ShownFont(FSelected ? TFontSlot::fsCaptionSelected : TFontSlot::fsCaption);
     const TMarkupResult Hit =
-        Markup(FListBox, FListBox->MeasureGraphics(), Font, FCaption, Shown, TMarkupMode::mmHitTest, clBlue, clNone, 0, X, Y);
+        Markup(LB, LB->MeasureGraphics(), Font, FCaption, Shown, TMarkupMode::mmHitTest, clBlue, clNone, 0, X, Y);
     return Focus ? Hit.Title : Hit.Anchor;
 }
 
@@ -442,17 +465,17 @@ bool TVazSmoothListBoxItem::IsCaption(Integer X, Integer Y) { return TVazSmoothL
 bool TVazSmoothListBoxItem::IsInfo(Integer X, Integer Y) { return TVazSmoothListBox::PtInGPRect(Infor(), {X, Y}); }
 
 TGPRectF TVazSmoothListBoxItem::Captionr() {
-    if (FListBox) FListBox->EnsureMeasured(this);
+    if (TVazSmoothListBox* LB = ListBox()) LB->EnsureMeasured(this);
     return FPlacement ? FPlacement->Captionr : decltype(FPlacement->Captionr){};
 }
 
 TGPRectF TVazSmoothListBoxItem::Infor() {
-    if (FListBox) FListBox->EnsureMeasured(this);
+    if (TVazSmoothListBox* LB = ListBox()) LB->EnsureMeasured(this);
     return FPlacement ? FPlacement->Infor : decltype(FPlacement->Infor){};
 }
 
 TRect TVazSmoothListBoxItem::NotesR() {
-    if (FListBox) FListBox->EnsureMeasured(this);
+    if (TVazSmoothListBox* LB = ListBox()) LB->EnsureMeasured(this);
     return FPlacement ? FPlacement->NotesR : decltype(FPlacement->NotesR){};
 }
 

@@ -43,18 +43,19 @@ public:
     // Paints the item of display entry DisplayIndex into R (content coordinates).
     void Draw(TCanvas* ACanvas, const TRect& R, Integer DisplayIndex, bool DragItem, bool Transparent, bool PaintFocus);
     String DisplayName() const override;
-    TVazSmoothListBox* ListBox() const { return FListBox; }
+    // The list box of the item's collection; none outside one.
+    TVazSmoothListBox* ListBox() const;
 
     TVazSmoothListBoxAlternate Alternate() const { return FAlternate; }
-    void SetAlternate(TVazSmoothListBoxAlternate Value) { Store(FAlternate, Value); }
+    void SetAlternate(TVazSmoothListBoxAlternate Value);
     bool AutoSize() const { return FAutoSize; }
-    void SetAutoSize(bool Value) { Store(FAutoSize, Value); }
+    void SetAutoSize(bool Value);
     Integer Height() const { return FHeight; }
     void SetHeight(Integer Value) { Store(FHeight, Value); }
     const String& Caption() const { return FCaption; }
     void SetCaption(const String& Value) { StoreText(FCaption, Value); }
     bool Checked() const { return FChecked; }
-    void SetChecked(bool Value) { Store(FChecked, Value); }
+    void SetChecked(bool Value);
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value);
     bool Visible() const { return FVisible; }
@@ -62,7 +63,7 @@ public:
     Integer Indent() const { return FIndent; }
     void SetIndent(Integer Value) { Store(FIndent, Value); }
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
-    void SetCaptionAlignment(TAlignment Value) { Store(FCaptionAlignment, Value); }
+    void SetCaptionAlignment(TAlignment Value);
     const String& Notes() const { return Extras().FNotes; }
     void SetNotes(const String& Value) { StoreExtraText(&TExtras::FNotes, Value); }
     TColor NotesURLColor() const { return Extras().FNotesURLColor; }
@@ -327,6 +328,13 @@ private:
         Field = Value;
         Changed();
     }
+    // For the bit fields, which Store cannot take by reference: Write sets the field.
+    template <typename T, typename W>
+    void StoreFlag(T Current, T Value, W Write) {
+        if (Current == Value) return;
+        Write();
+        Changed();
+    }
     // The caption: the cached plain caption goes with it.
     void StoreText(String& Field, const String& Value) {
         if (Field == Value) return;
@@ -366,28 +374,29 @@ private:
     bool IsMarkupCaption() const;
     void TextsChanged();
 
-    // What every pass over the items reads, together and inline; the rest waits in FExtras.
+    // What every pass over the items reads, together and inline; the rest waits in FExtras. The
+    // flags are bit fields, so their setters cannot go through Store.
     Integer FDisplayIndex = -1;  // of the display list as last built; first, in the base's padding
-    TVazSmoothListBox* FListBox = nullptr;
     Integer FLevel = 0;
     Integer FHeight = -1;
     Integer FIndent = 0;
     TColor FButtonColor = 0x808080;  // every look sets it on every item
-    TVazSmoothListBoxAlternate FAlternate = TVazSmoothListBoxAlternate::lbaAuto;
-    TAlignment FCaptionAlignment = TAlignment::taLeftJustify;
-    bool FVisible = true;
-    bool FSplitter = false;
-    bool FAutoSize = false;
-    bool FSelected = false;
-    bool FExpanded = true;
-    bool FChecked = false;
-    bool FEnabled = true;
-    bool FStrippedValid = false;
-    bool FStrippedIsCaption = true;  // else the stripped caption is FExtras->FStrippedCaption
-    bool FFoldedValid = false;
+    Integer FItemIndex = -1;  // in the collection when the display list was built
+    // Enum bit fields are signed: one bit more than the values need.
+    TVazSmoothListBoxAlternate FAlternate : 3 = TVazSmoothListBoxAlternate::lbaAuto;
+    TAlignment FCaptionAlignment : 3 = TAlignment::taLeftJustify;
+    bool FVisible : 1 = true;
+    bool FSplitter : 1 = false;
+    bool FAutoSize : 1 = false;
+    bool FSelected : 1 = false;
+    bool FExpanded : 1 = true;
+    bool FChecked : 1 = false;
+    bool FEnabled : 1 = true;
+    bool FStrippedValid : 1 = false;
+    bool FStrippedIsCaption : 1 = true;  // else the stripped caption is FExtras->FStrippedCaption
     Word FFontSet = 0;  // the list box's fonts it draws with where it has made none of its own
     String FCaption;
-    String FFoldedCaption;  // see FoldedCaption
+    std::unique_ptr<String> FFoldedCaption;  // see FoldedCaption
     std::unique_ptr<TPlacement> FPlacement;
     mutable std::unique_ptr<TExtras> FExtras;
 };

@@ -114,7 +114,7 @@ Integer TVazSmoothListBox::FirstEntryHeight() const {
 Integer TVazSmoothListBox::EntryItemIndex(TVazSmoothListBoxDisplayListItem* Entry) const {
     if (!Entry || !Entry->DisplayItem) return -1;
     // The index recorded when the list was built, unless the items moved since.
-    const Integer Recorded = Entry->FItemIndex;
+    const Integer Recorded = Entry->DisplayItem->FItemIndex;
     if (Recorded >= 0 && Recorded < FItems->Count() && FItems->Items(Recorded) == Entry->DisplayItem) return Recorded;
     return Entry->DisplayItem->Index();
 }
@@ -213,7 +213,7 @@ void TVazSmoothListBox::AddItemEntry(TVazSmoothListBoxItem* Item, Integer ItemIn
     Entry->ItemRect = R;
     Entry->SetKind(TVazSmoothListBoxItemKind::ikItem);
     Entry->DisplayItem = Item;
-    Entry->FItemIndex = ItemIndex;
+    Item->FItemIndex = ItemIndex;
     Item->FDisplayIndex = FDisplayList->Count() - 1;
     Bottom = R.Bottom;
 }
