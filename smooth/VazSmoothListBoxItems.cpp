@@ -72,7 +72,7 @@ TVazSmoothListBoxItem::TPlacement& TVazSmoothListBoxItem::Placement() {
 
 TFont* TVazSmoothListBoxItem::ShownFont(TFontSlot Slot) const {
     if (const auto& Own = Extras().FFonts[size_t(Slot)]) return Own.get();
-    if (ListBox()) return ListBox()->ItemFont(FFontSet, Slot);
+    if (TVazSmoothListBox* LB = ListBox()) return LB->ItemFont(FFontSet, Slot);
     static TFont Defaults[std::tuple_size_v<decltype(TExtras::FFonts)>];
     return &Defaults[size_t(Slot)];
 }
@@ -141,9 +141,6 @@ void TVazSmoothListBoxItem::TextsChanged() {
     FStrippedValid = false;
     Changed();
 }
-
-
-
 
 void TVazSmoothListBoxItem::SetEnabled(bool Value) {
     if (Value == FEnabled) return;
