@@ -57,17 +57,25 @@ String TVazSmoothListBoxItem::DisplayName() const {
 
 const TVazSmoothListBoxItem::TExtras& TVazSmoothListBoxItem::Extras() const {
     static const TExtras Defaults;
-    return FExtras ? *FExtras : Defaults;
+    const TExtras* Made = MadeExtras();
+    return Made ? *Made : Defaults;
+}
+
+TVazSmoothListBoxItem::TOnDemand& TVazSmoothListBoxItem::OnDemand() const {
+    if (!FOnDemand) FOnDemand = std::make_unique<TOnDemand>();
+    return *FOnDemand;
 }
 
 TVazSmoothListBoxItem::TExtras& TVazSmoothListBoxItem::OwnExtras() const {
-    if (!FExtras) FExtras = std::make_unique<TExtras>();
-    return *FExtras;
+    std::unique_ptr<TExtras>& Extras = OnDemand().Extras;
+    if (!Extras) Extras = std::make_unique<TExtras>();
+    return *Extras;
 }
 
 TVazSmoothListBoxItem::TPlacement& TVazSmoothListBoxItem::Placement() {
-    if (!FPlacement) FPlacement = std::make_unique<TPlacement>();
-    return *FPlacement;
+    std::unique_ptr<TPlacement>& Placement = OnDemand().Placement;
+    if (!Placement) Placement = std::make_unique<TPlacement>();
+    return *Placement;
 }
 
 TFont* TVazSmoothListBoxItem::ShownFont(TFontSlot Slot) const {
@@ -243,18 +251,22 @@ const String& TVazSmoothListBoxItem::GetStrippedHTMLCaption() {
         FStrippedIsCaption = Stripped == FCaption;
         if (!FStrippedIsCaption)
             OwnExtras().FStrippedCaption = std::move(Stripped);
-        else if (FExtras)
-            FExtras->FStrippedCaption.clear();
+        else if (TExtras* E = MadeExtras())
+            E->FStrippedCaption.clear();
         FStrippedValid = true;
-        FFoldedCaption.reset();
+        FFoldedValid = false;
     }
     return StrippedCaption();
 }
 
 const String& TVazSmoothListBoxItem::FoldedCaption() {
     const String& Stripped = GetStrippedHTMLCaption();
-    if (!FFoldedCaption) FFoldedCaption = std::make_unique<String>(AnsiUpperCase(Stripped));
-    return *FFoldedCaption;
+    String& Folded = OnDemand().FoldedCaption;
+    if (!FFoldedValid) {
+        Folded = AnsiUpperCase(Stripped);
+        FFoldedValid = true;
+    }
+    return Folded;
 }
 
 void TVazSmoothListBoxItem::Assign(TPersistent* Source) {
@@ -270,7 +282,7 @@ void TVazSmoothListBoxItem::CopySettings(TPersistent* Source) {
     FCaption = S->FCaption;
     FVisible = S->FVisible;
     FAlternate = S->FAlternate;
-    if (S->FExtras || FExtras) {
+    if (S->MadeExtras() || MadeExtras()) {
         TExtras& E = OwnExtras();
         const TExtras& SE = S->Extras();
         E.FNotes = SE.FNotes;
@@ -291,7 +303,7 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
     auto* S = dynamic_cast<TVazSmoothListBoxItem*>(Source);
     if (!S || S == this) return;
     CopyCommon(S);
-    if (S->FExtras || FExtras) {
+    if (S->MadeExtras() || MadeExtras()) {
         TExtras& E = OwnExtras();
         const TExtras& SE = S->Extras();
         for (auto Slot : {&TExtras::FGraphicLeft, &TExtras::FGraphicLeftSelected, &TExtras::FGraphicRight,
@@ -307,8 +319,9 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
 // The fonts this item has not made take the list box's set equal to the source's.
 void TVazSmoothListBoxItem::CopyFonts(TVazSmoothListBoxItem* S) {
     const auto HasOwnFont = [](const TVazSmoothListBoxItem* Item) {
-        return Item->FExtras && std::any_of(Item->FExtras->FFonts.begin(), Item->FExtras->FFonts.end(),
-                                            [](const auto& Font) { return bool(Font); });
+        const TExtras* E = Item->MadeExtras();
+        return E && std::any_of(E->FFonts.begin(), E->FFonts.end(),
+                        [](const auto& Font) { return bool(Font); });
     };
     // The common case, a new item from the default item, needs no font compared.
     TVazSmoothListBox* LB = ListBox();
@@ -336,7 +349,7 @@ void TVazSmoothListBoxItem::CopyCommon(TVazSmoothListBoxItem* S) {
     FIndent = S->FIndent;
     FLevel = S->FLevel;
     FExpanded = S->FExpanded;
-    if (!S->FExtras && !FExtras) return;
+    if (!S->MadeExtras() && !MadeExtras()) return;
     TExtras& E = OwnExtras();
     const TExtras& SE = S->Extras();
     E.FCaptionMargin = SE.FCaptionMargin;
@@ -435,7 +448,7 @@ String TVazSmoothListBoxItem::GetAnchorAt(Integer X, Integer Y, bool Focus) {
     if (!Inside(Shown, X, Y)) return {};
     TFont* Font = ShownFont(FSelected ? TFontSlot::fsNotesSelected : TFontSlot::fsNotes);
     const TExtras& E = Extras();
-    const TMarkupResult Hit = Markup(LB, LB->MeasureGraphics(), Font, FPlacement->Measure.NotesText, Shown,
+    const TMarkupResult Hit = Markup(LB, LB->MeasureGraphics(), Font, MadePlacement()->Measure.NotesText, Shown,
                                      TMarkupMode::mmHitTest, E.FNotesURLColor, E.FNotesShadowColor,
                                      E.FNotesShadowOffset, X, Y);
     return Focus ? Hit.Title : Hit.Anchor;
@@ -463,17 +476,20 @@ bool TVazSmoothListBoxItem::IsInfo(Integer X, Integer Y) { return TVazSmoothList
 
 TGPRectF TVazSmoothListBoxItem::Captionr() {
     if (TVazSmoothListBox* LB = ListBox()) LB->EnsureMeasured(this);
-    return FPlacement ? FPlacement->Captionr : decltype(FPlacement->Captionr){};
+    const TPlacement* P = MadePlacement();
+    return P ? P->Captionr : decltype(TPlacement::Captionr){};
 }
 
 TGPRectF TVazSmoothListBoxItem::Infor() {
     if (TVazSmoothListBox* LB = ListBox()) LB->EnsureMeasured(this);
-    return FPlacement ? FPlacement->Infor : decltype(FPlacement->Infor){};
+    const TPlacement* P = MadePlacement();
+    return P ? P->Infor : decltype(TPlacement::Infor){};
 }
 
 TRect TVazSmoothListBoxItem::NotesR() {
     if (TVazSmoothListBox* LB = ListBox()) LB->EnsureMeasured(this);
-    return FPlacement ? FPlacement->NotesR : decltype(FPlacement->NotesR){};
+    const TPlacement* P = MadePlacement();
+    return P ? P->NotesR : decltype(TPlacement::NotesR){};
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -218,8 +218,14 @@ public:
     const String& Key() const { return Extras().FKey; }
     void SetKey(const String& Value) { StoreExtraQuietly(&TExtras::FKey, Value); }
     // Client rectangles of the graphics as last drawn.
-    TRect GraphicLeftRect() const { return FPlacement ? FPlacement->GraphicLeft : TRect(); }
-    TRect GraphicRightRect() const { return FPlacement ? FPlacement->GraphicRight : TRect(); }
+    TRect GraphicLeftRect() const {
+        const TPlacement* P = MadePlacement();
+        return P ? P->GraphicLeft : TRect();
+    }
+    TRect GraphicRightRect() const {
+        const TPlacement* P = MadePlacement();
+        return P ? P->GraphicRight : TRect();
+    }
 
 private:
     friend class TVazSmoothListBox;
@@ -249,7 +255,7 @@ private:
     TPlacement& Placement();
     // The item's measure is to be made again.
     void MeasureChanged() {
-        if (FPlacement) FPlacement->Measure.Valid = false;
+        if (TPlacement* P = MadePlacement()) P->Measure.Valid = false;
     }
 
     // The settings most items keep at their defaults and the states few items reach, made on the
@@ -302,6 +308,15 @@ private:
         String FStrippedCaption;  // when it is not the caption itself
     };
     // The item's settings for reading: the defaults while it has none of its own.
+    // What few items need, behind one pointer that most items leave empty.
+    struct TOnDemand {
+        std::unique_ptr<TPlacement> Placement;
+        std::unique_ptr<TExtras> Extras;
+        String FoldedCaption;  // see FoldedCaption
+    };
+    TOnDemand& OnDemand() const;
+    TPlacement* MadePlacement() const { return FOnDemand ? FOnDemand->Placement.get() : nullptr; }
+    TExtras* MadeExtras() const { return FOnDemand ? FOnDemand->Extras.get() : nullptr; }
     const TExtras& Extras() const;
     TExtras& OwnExtras() const;
     // A setting changes only when the value differs, so that setting a default makes nothing.
@@ -374,7 +389,7 @@ private:
     bool IsMarkupCaption() const;
     void TextsChanged();
 
-    // What every pass over the items reads, together and inline; the rest waits in FExtras. The
+    // What every pass over the items reads, together and inline; the rest waits in FOnDemand. The
     // flags are bit fields, so their setters cannot go through Store.
     Integer FDisplayIndex = -1;  // of the display list as last built; first, in the base's padding
     Integer FLevel = 0;
@@ -393,12 +408,11 @@ private:
     bool FChecked : 1 = false;
     bool FEnabled : 1 = true;
     bool FStrippedValid : 1 = false;
-    bool FStrippedIsCaption : 1 = true;  // else the stripped caption is FExtras->FStrippedCaption
+    bool FStrippedIsCaption : 1 = true;  // else the stripped caption is the extras' FStrippedCaption
+    bool FFoldedValid : 1 = false;
     Word FFontSet = 0;  // the list box's fonts it draws with where it has made none of its own
     String FCaption;
-    std::unique_ptr<String> FFoldedCaption;  // see FoldedCaption
-    std::unique_ptr<TPlacement> FPlacement;
-    mutable std::unique_ptr<TExtras> FExtras;
+    mutable std::unique_ptr<TOnDemand> FOnDemand;
 };
 
 class TVazSmoothListBoxItems : public TOwnedCollection {

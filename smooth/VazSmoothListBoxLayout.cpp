@@ -93,8 +93,9 @@ bool TVazSmoothListBox::PtInGPRect(const TGPRectF& R, TPoint P) {
 Integer TVazSmoothListBox::GetItemHeight(TVazSmoothListBoxItem* Item, bool AutoSized) {
     if (!AutoSized || !Item) return FItemAppearance->Height();
     if (Item->AutoSize()) {
-        if (!Item->FPlacement) return 5;  // the margin alone until it is measured
-        const TVazSmoothListBoxItem::TPlacement& P = *Item->FPlacement;
+        const TVazSmoothListBoxItem::TPlacement* Made = Item->MadePlacement();
+        if (!Made) return 5;  // the margin alone until it is measured
+        const TVazSmoothListBoxItem::TPlacement& P = *Made;
         return Integer(Round(P.NotesR.Height() + std::max(P.Captionr.Height + 5.0, P.Infor.Height + 5.0)));
     }
     return Item->Height() != -1 ? Item->Height() : FItemAppearance->Height();
