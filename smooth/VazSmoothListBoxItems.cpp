@@ -320,8 +320,7 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
 void TVazSmoothListBoxItem::CopyFonts(TVazSmoothListBoxItem* S) {
     const auto HasOwnFont = [](const TVazSmoothListBoxItem* Item) {
         const TExtras* E = Item->MadeExtras();
-        return E && std::any_of(E->FFonts.begin(), E->FFonts.end(),
-                        [](const auto& Font) { return bool(Font); });
+        return E && std::any_of(E->FFonts.begin(), E->FFonts.end(), [](const auto& Font) { return bool(Font); });
     };
     // The common case, a new item from the default item, needs no font compared.
     TVazSmoothListBox* LB = ListBox();
