@@ -51,10 +51,10 @@ public:
 private:
     friend class TVazSmoothListBoxDisplayList;
     friend class TVazSmoothListBox;
-    bool FFloating = false;
-    TVazSmoothListBoxItemKind FKind = TVazSmoothListBoxItemKind::ikItem;
+    // One entry per shown item: kept small. The item keeps its index as of the build.
+    bool FFloating : 1 = false;
+    TVazSmoothListBoxItemKind FKind : 2 = TVazSmoothListBoxItemKind::ikItem;  // signed: a bit more
     Integer FSectionCategoryID = -1;
-    Integer FItemIndex = -1;  // the item's index when the list was built
     std::unique_ptr<String> FSectionCaption;  // section headers only
 };
 

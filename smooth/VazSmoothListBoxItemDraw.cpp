@@ -88,7 +88,7 @@ void DrawText(TGPGraphics* g, const String& Text, TFont* Font, TGPFont* GPFont, 
 
 void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer DisplayIndex, bool DragItem,
                                  bool Transparent, bool PaintFocus) {
-    TVazSmoothListBox* LB = FListBox;
+    TVazSmoothListBox* LB = ListBox();
     if (!LB) return;
     const TExtras& E = Extras();
     TVazSmoothListBoxItemAppearance* App = LB->ItemAppearance();
@@ -249,7 +249,7 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
 void TVazSmoothListBoxItem::DrawGraphic(TCanvas* ACanvas, TGPGraphics* g, const TRect& G, const TGraphicSide& Side,
                                         bool DrawnSelected, bool Left) {
     const TExtras& E = Extras();
-    TVazSmoothListBox* LB = FListBox;
+    TVazSmoothListBox* LB = ListBox();
     const TRect Box = Bounds(G.Left + (G.Width() - 17) / 2, G.Top + (G.Height() - 17) / 2, 17, 17);
     const bool On = FChecked || Side.Down;
     HDC DC = ACanvas->Handle();
@@ -323,7 +323,7 @@ void TVazSmoothListBoxItem::DrawGraphic(TCanvas* ACanvas, TGPGraphics* g, const 
 }
 
 void TVazSmoothListBoxItem::DrawDeleteButton(TGPGraphics* g, const TRect& W, Integer Dy) {
-    TVazSmoothListBoxItemAppearance* App = FListBox->ItemAppearance();
+    TVazSmoothListBoxItemAppearance* App = ListBox()->ItemAppearance();
     const REAL w = REAL(App->DeleteButtonWidth()), h = REAL(App->DeleteButtonHeight());
     const TGPRectF D = MakeGPRectF(REAL(W.Right) - w - 5, REAL(W.Top - Dy) + (REAL(W.Bottom - W.Top) - h) / 2, w, h);
     std::unique_ptr<TGPGraphicsPath> Body(CreateRoundRectPath(D, 2, TFillRoundingType::rtBoth));
@@ -344,7 +344,7 @@ void TVazSmoothListBoxItem::DrawDeleteButton(TGPGraphics* g, const TRect& W, Int
     Centred.SetLineAlignment(StringAlignment::StringAlignmentCenter);
     TGPSolidBrush Text(ColorToARGB(App->DeleteButtonFont()->Color()));
     const String& Caption = App->DeleteButtonCaption();
-    g->DrawString(Caption, INT(Caption.size()), FListBox->GPFont(App->DeleteButtonFont()), Inner, &Centred, &Text);
+    g->DrawString(Caption, INT(Caption.size()), ListBox()->GPFont(App->DeleteButtonFont()), Inner, &Centred, &Text);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -9,25 +9,25 @@ using namespace smooth_listbox;
 // TVazSmoothListBoxItem
 
 TVazSmoothListBoxItem::TVazSmoothListBoxItem(TCollection* Collection) : TCollectionItem(Collection) {
-    if (auto* Items = dynamic_cast<TVazSmoothListBoxItems*>(Collection)) FListBox = Items->ListBox();
-    if (FListBox && FListBox->FDropDownControlClass) {
-        FListBox->FCreatedThroughClass = true;
-        TWinControl* Control = FListBox->FDropDownControlClass(FListBox);
+    TVazSmoothListBox* LB = ListBox();
+    if (LB && LB->FDropDownControlClass) {
+        LB->FCreatedThroughClass = true;
+        TWinControl* Control = LB->FDropDownControlClass(LB);
         OwnExtras().FDropDownControl = Control;
         Control->SetVisible(false);
-        if (auto* Aware = dynamic_cast<ISmoothListBoxDropDownControl*>(Control)) Aware->SetListBoxItem(FListBox, this);
+        if (auto* Aware = dynamic_cast<ISmoothListBoxDropDownControl*>(Control)) Aware->SetListBoxItem(LB, this);
     }
     Changed();
-    if (FListBox && FListBox->FDefaultItem && FListBox->FDefaultItem != this) Assign(FListBox->FDefaultItem);
-    if (FListBox && FListBox->Designing()) {
-        const TComponentState State = FListBox->Owner() ? FListBox->Owner()->ComponentState() : TComponentState{};
+    if (LB && LB->FDefaultItem && LB->FDefaultItem != this) Assign(LB->FDefaultItem);
+    if (LB && LB->Designing()) {
+        const TComponentState State = LB->Owner() ? LB->Owner()->ComponentState() : TComponentState{};
         if (!State.Contains(TComponentStateItem::csReading) && !State.Contains(TComponentStateItem::csLoading))
             SetCaption("Item " + IntToStr(Index()));
     }
 }
 
 TVazSmoothListBoxItem::~TVazSmoothListBoxItem() {
-    TVazSmoothListBox* LB = FListBox;
+    TVazSmoothListBox* LB = ListBox();
     const bool Tracked = LB && !LB->Destroying() && LB->FItems && Collection() == LB->FItems.get();
     Integer OldIndex = -1;
     bool WasSelected = false;
@@ -57,22 +57,30 @@ String TVazSmoothListBoxItem::DisplayName() const {
 
 const TVazSmoothListBoxItem::TExtras& TVazSmoothListBoxItem::Extras() const {
     static const TExtras Defaults;
-    return FExtras ? *FExtras : Defaults;
+    const TExtras* Made = MadeExtras();
+    return Made ? *Made : Defaults;
+}
+
+TVazSmoothListBoxItem::TOnDemand& TVazSmoothListBoxItem::OnDemand() const {
+    if (!FOnDemand) FOnDemand = std::make_unique<TOnDemand>();
+    return *FOnDemand;
 }
 
 TVazSmoothListBoxItem::TExtras& TVazSmoothListBoxItem::OwnExtras() const {
-    if (!FExtras) FExtras = std::make_unique<TExtras>();
-    return *FExtras;
+    std::unique_ptr<TExtras>& Extras = OnDemand().Extras;
+    if (!Extras) Extras = std::make_unique<TExtras>();
+    return *Extras;
 }
 
 TVazSmoothListBoxItem::TPlacement& TVazSmoothListBoxItem::Placement() {
-    if (!FPlacement) FPlacement = std::make_unique<TPlacement>();
-    return *FPlacement;
+    std::unique_ptr<TPlacement>& Placement = OnDemand().Placement;
+    if (!Placement) Placement = std::make_unique<TPlacement>();
+    return *Placement;
 }
 
 TFont* TVazSmoothListBoxItem::ShownFont(TFontSlot Slot) const {
     if (const auto& Own = Extras().FFonts[size_t(Slot)]) return Own.get();
-    if (FListBox) return FListBox->ItemFont(FFontSet, Slot);
+    if (TVazSmoothListBox* LB = ListBox()) return LB->ItemFont(FFontSet, Slot);
     static TFont Defaults[std::tuple_size_v<decltype(TExtras::FFonts)>];
     return &Defaults[size_t(Slot)];
 }
@@ -101,7 +109,7 @@ TVazGDIPPicture* TVazSmoothListBoxItem::Picture(std::unique_ptr<TVazGDIPPicture>
 }
 
 void TVazSmoothListBoxItem::Watch(TComponent* Component) {
-    if (Component && FListBox) Component->FreeNotification(FListBox);
+    if (TVazSmoothListBox* LB = ListBox(); Component && LB) Component->FreeNotification(LB);
 }
 
 void TVazSmoothListBoxItem::SetDetailControl(TControl* Value) {
@@ -128,7 +136,7 @@ TVazHintInfo* TVazSmoothListBoxItem::OfficeHint() {
 
 void TVazSmoothListBoxItem::Changed() {
     MeasureChanged();
-    TVazSmoothListBox* LB = FListBox;
+    TVazSmoothListBox* LB = ListBox();
     if (!LB || LB->Destroying() || !LB->FItems || Collection() != LB->FItems.get() || LB->FUpdateCount > 0) return;
     if (LB->FCurrentControl && !LB->FAnimatingdetail) LB->ParkDetailControl();
     LB->FLookUpBar->UpdateLookup();
@@ -142,19 +150,39 @@ void TVazSmoothListBoxItem::TextsChanged() {
     Changed();
 }
 
-
-
-
 void TVazSmoothListBoxItem::SetEnabled(bool Value) {
     if (Value == FEnabled) return;
-    if (FListBox) FListBox->ItemStateChanging(this, 2, Value);
-    Store(FEnabled, Value);
+    if (TVazSmoothListBox* LB = ListBox()) LB->ItemStateChanging(this, 2, Value);
+    FEnabled = Value;
+    Changed();
 }
 
 void TVazSmoothListBoxItem::SetVisible(bool Value) {
     if (Value == FVisible) return;
-    if (FListBox) FListBox->ItemStateChanging(this, 1, Value);
-    Store(FVisible, Value);
+    if (TVazSmoothListBox* LB = ListBox()) LB->ItemStateChanging(this, 1, Value);
+    FVisible = Value;
+    Changed();
+}
+
+TVazSmoothListBox* TVazSmoothListBoxItem::ListBox() const {
+    auto* Items = dynamic_cast<TVazSmoothListBoxItems*>(Collection());
+    return Items ? Items->ListBox() : nullptr;
+}
+
+void TVazSmoothListBoxItem::SetAlternate(TVazSmoothListBoxAlternate Value) {
+    StoreFlag(TVazSmoothListBoxAlternate(FAlternate), Value, [&] { FAlternate = Value; });
+}
+
+void TVazSmoothListBoxItem::SetAutoSize(bool Value) {
+    StoreFlag(bool(FAutoSize), Value, [&] { FAutoSize = Value; });
+}
+
+void TVazSmoothListBoxItem::SetChecked(bool Value) {
+    StoreFlag(bool(FChecked), Value, [&] { FChecked = Value; });
+}
+
+void TVazSmoothListBoxItem::SetCaptionAlignment(TAlignment Value) {
+    StoreFlag(TAlignment(FCaptionAlignment), Value, [&] { FCaptionAlignment = Value; });
 }
 
 void TVazSmoothListBoxItem::SetSplitter(bool Value) {
@@ -171,7 +199,7 @@ void TVazSmoothListBoxItem::SetLevel(Integer Value) {
 
 void TVazSmoothListBoxItem::StoreSelected(bool Value) {
     FSelected = Value;
-    TVazSmoothListBox* LB = FListBox;
+    TVazSmoothListBox* LB = ListBox();
     if (!LB || !LB->FItems || Collection() != LB->FItems.get()) return;
     if (Value)
         LB->FSelectedItems.insert(this);
@@ -192,7 +220,7 @@ void TVazSmoothListBoxItem::SetSelectedDirect(bool Value) {
 }
 
 void TVazSmoothListBoxItem::Pressed() {
-    if (FListBox) FListBox->FPressedItems.insert(this);
+    if (TVazSmoothListBox* LB = ListBox()) LB->FPressedItems.insert(this);
 }
 
 void TVazSmoothListBoxItem::SetButtonLeftDown(bool Value) {
@@ -223,8 +251,8 @@ const String& TVazSmoothListBoxItem::GetStrippedHTMLCaption() {
         FStrippedIsCaption = Stripped == FCaption;
         if (!FStrippedIsCaption)
             OwnExtras().FStrippedCaption = std::move(Stripped);
-        else if (FExtras)
-            FExtras->FStrippedCaption.clear();
+        else if (TExtras* E = MadeExtras())
+            E->FStrippedCaption.clear();
         FStrippedValid = true;
         FFoldedValid = false;
     }
@@ -233,11 +261,12 @@ const String& TVazSmoothListBoxItem::GetStrippedHTMLCaption() {
 
 const String& TVazSmoothListBoxItem::FoldedCaption() {
     const String& Stripped = GetStrippedHTMLCaption();
+    String& Folded = OnDemand().FoldedCaption;
     if (!FFoldedValid) {
-        FFoldedCaption = AnsiUpperCase(Stripped);
+        Folded = AnsiUpperCase(Stripped);
         FFoldedValid = true;
     }
-    return FFoldedCaption;
+    return Folded;
 }
 
 void TVazSmoothListBoxItem::Assign(TPersistent* Source) {
@@ -253,7 +282,7 @@ void TVazSmoothListBoxItem::CopySettings(TPersistent* Source) {
     FCaption = S->FCaption;
     FVisible = S->FVisible;
     FAlternate = S->FAlternate;
-    if (S->FExtras || FExtras) {
+    if (S->MadeExtras() || MadeExtras()) {
         TExtras& E = OwnExtras();
         const TExtras& SE = S->Extras();
         E.FNotes = SE.FNotes;
@@ -274,7 +303,7 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
     auto* S = dynamic_cast<TVazSmoothListBoxItem*>(Source);
     if (!S || S == this) return;
     CopyCommon(S);
-    if (S->FExtras || FExtras) {
+    if (S->MadeExtras() || MadeExtras()) {
         TExtras& E = OwnExtras();
         const TExtras& SE = S->Extras();
         for (auto Slot : {&TExtras::FGraphicLeft, &TExtras::FGraphicLeftSelected, &TExtras::FGraphicRight,
@@ -290,17 +319,18 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
 // The fonts this item has not made take the list box's set equal to the source's.
 void TVazSmoothListBoxItem::CopyFonts(TVazSmoothListBoxItem* S) {
     const auto HasOwnFont = [](const TVazSmoothListBoxItem* Item) {
-        return Item->FExtras && std::any_of(Item->FExtras->FFonts.begin(), Item->FExtras->FFonts.end(),
-                                            [](const auto& Font) { return bool(Font); });
+        const TExtras* E = Item->MadeExtras();
+        return E && std::any_of(E->FFonts.begin(), E->FFonts.end(), [](const auto& Font) { return bool(Font); });
     };
     // The common case, a new item from the default item, needs no font compared.
-    if (FListBox && S->FListBox == FListBox && !HasOwnFont(S) && !HasOwnFont(this)) {
+    TVazSmoothListBox* LB = ListBox();
+    if (LB && S->ListBox() == LB && !HasOwnFont(S) && !HasOwnFont(this)) {
         FFontSet = S->FFontSet;
         return;
     }
     std::array<TFont*, std::tuple_size_v<decltype(TExtras::FFonts)>> From;
     for (size_t I = 0; I < From.size(); ++I) From[I] = S->ShownFont(TFontSlot(I));
-    if (FListBox) FFontSet = FListBox->ItemFontSet(From);
+    if (LB) FFontSet = LB->ItemFontSet(From);
     for (size_t I = 0; I < From.size(); ++I)
         if (Extras().FFonts[I] || !SameFont(*From[I], *ShownFont(TFontSlot(I)))) OwnFont(TFontSlot(I))->Assign(From[I]);
 }
@@ -318,7 +348,7 @@ void TVazSmoothListBoxItem::CopyCommon(TVazSmoothListBoxItem* S) {
     FIndent = S->FIndent;
     FLevel = S->FLevel;
     FExpanded = S->FExpanded;
-    if (!S->FExtras && !FExtras) return;
+    if (!S->MadeExtras() && !MadeExtras()) return;
     TExtras& E = OwnExtras();
     const TExtras& SE = S->Extras();
     E.FCaptionMargin = SE.FCaptionMargin;
@@ -409,29 +439,31 @@ void TVazSmoothListBoxItem::Expand() {
 }
 
 String TVazSmoothListBoxItem::GetAnchorAt(Integer X, Integer Y, bool Focus) {
-    if (!FListBox || Notes().empty()) return {};
+    TVazSmoothListBox* LB = ListBox();
+    if (!LB || Notes().empty()) return {};
     const TRect R = NotesR();
-    const Integer P = FListBox->GetScrollPosition();
+    const Integer P = LB->GetScrollPosition();
     const TRect Shown{R.Left, R.Top - P, R.Right, R.Bottom - P};
     if (!Inside(Shown, X, Y)) return {};
     TFont* Font = ShownFont(FSelected ? TFontSlot::fsNotesSelected : TFontSlot::fsNotes);
     const TExtras& E = Extras();
-    const TMarkupResult Hit = Markup(FListBox, FListBox->MeasureGraphics(), Font, FPlacement->Measure.NotesText, Shown,
+    const TMarkupResult Hit = Markup(LB, LB->MeasureGraphics(), Font, MadePlacement()->Measure.NotesText, Shown,
                                      TMarkupMode::mmHitTest, E.FNotesURLColor, E.FNotesShadowColor,
                                      E.FNotesShadowOffset, X, Y);
     return Focus ? Hit.Title : Hit.Anchor;
 }
 
 String TVazSmoothListBoxItem::GetCaptionAnchorAt(Integer X, Integer Y, bool Focus) {
-    if (!FListBox || FCaption.empty()) return {};
+    TVazSmoothListBox* LB = ListBox();
+    if (!LB || FCaption.empty()) return {};
     const TGPRectF C = Captionr();
-    const Integer P = FListBox->GetScrollPosition();
+    const Integer P = LB->GetScrollPosition();
     const TRect Shown = Bounds(Integer(Round(C.X)), Integer(Round(C.Y)) - P, Integer(Round(C.Width)),
                                Integer(Round(C.Height)));
     if (!Inside(Shown, X, Y)) return {};
     TFont* Font = ShownFont(FSelected ? TFontSlot::fsCaptionSelected : TFontSlot::fsCaption);
     const TMarkupResult Hit =
-        Markup(FListBox, FListBox->MeasureGraphics(), Font, FCaption, Shown, TMarkupMode::mmHitTest, clBlue, clNone, 0, X, Y);
+        Markup(LB, LB->MeasureGraphics(), Font, FCaption, Shown, TMarkupMode::mmHitTest, clBlue, clNone, 0, X, Y);
     return Focus ? Hit.Title : Hit.Anchor;
 }
 
@@ -442,18 +474,21 @@ bool TVazSmoothListBoxItem::IsCaption(Integer X, Integer Y) { return TVazSmoothL
 bool TVazSmoothListBoxItem::IsInfo(Integer X, Integer Y) { return TVazSmoothListBox::PtInGPRect(Infor(), {X, Y}); }
 
 TGPRectF TVazSmoothListBoxItem::Captionr() {
-    if (FListBox) FListBox->EnsureMeasured(this);
-    return FPlacement ? FPlacement->Captionr : decltype(FPlacement->Captionr){};
+    if (TVazSmoothListBox* LB = ListBox()) LB->EnsureMeasured(this);
+    const TPlacement* P = MadePlacement();
+    return P ? P->Captionr : decltype(TPlacement::Captionr){};
 }
 
 TGPRectF TVazSmoothListBoxItem::Infor() {
-    if (FListBox) FListBox->EnsureMeasured(this);
-    return FPlacement ? FPlacement->Infor : decltype(FPlacement->Infor){};
+    if (TVazSmoothListBox* LB = ListBox()) LB->EnsureMeasured(this);
+    const TPlacement* P = MadePlacement();
+    return P ? P->Infor : decltype(TPlacement::Infor){};
 }
 
 TRect TVazSmoothListBoxItem::NotesR() {
-    if (FListBox) FListBox->EnsureMeasured(this);
-    return FPlacement ? FPlacement->NotesR : decltype(FPlacement->NotesR){};
+    if (TVazSmoothListBox* LB = ListBox()) LB->EnsureMeasured(this);
+    const TPlacement* P = MadePlacement();
+    return P ? P->NotesR : decltype(TPlacement::NotesR){};
 }
 
 // ---------------------------------------------------------------------------------------------

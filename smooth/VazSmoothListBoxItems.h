@@ -43,18 +43,19 @@ public:
     // Paints the item of display entry DisplayIndex into R (content coordinates).
     void Draw(TCanvas* ACanvas, const TRect& R, Integer DisplayIndex, bool DragItem, bool Transparent, bool PaintFocus);
     String DisplayName() const override;
-    TVazSmoothListBox* ListBox() const { return FListBox; }
+    // The list box of the item's collection; none outside one.
+    TVazSmoothListBox* ListBox() const;
 
     TVazSmoothListBoxAlternate Alternate() const { return FAlternate; }
-    void SetAlternate(TVazSmoothListBoxAlternate Value) { Store(FAlternate, Value); }
+    void SetAlternate(TVazSmoothListBoxAlternate Value);
     bool AutoSize() const { return FAutoSize; }
-    void SetAutoSize(bool Value) { Store(FAutoSize, Value); }
+    void SetAutoSize(bool Value);
     Integer Height() const { return FHeight; }
     void SetHeight(Integer Value) { Store(FHeight, Value); }
     const String& Caption() const { return FCaption; }
     void SetCaption(const String& Value) { StoreText(FCaption, Value); }
     bool Checked() const { return FChecked; }
-    void SetChecked(bool Value) { Store(FChecked, Value); }
+    void SetChecked(bool Value);
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value);
     bool Visible() const { return FVisible; }
@@ -62,7 +63,7 @@ public:
     Integer Indent() const { return FIndent; }
     void SetIndent(Integer Value) { Store(FIndent, Value); }
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
-    void SetCaptionAlignment(TAlignment Value) { Store(FCaptionAlignment, Value); }
+    void SetCaptionAlignment(TAlignment Value);
     const String& Notes() const { return Extras().FNotes; }
     void SetNotes(const String& Value) { StoreExtraText(&TExtras::FNotes, Value); }
     TColor NotesURLColor() const { return Extras().FNotesURLColor; }
@@ -217,8 +218,14 @@ public:
     const String& Key() const { return Extras().FKey; }
     void SetKey(const String& Value) { StoreExtraQuietly(&TExtras::FKey, Value); }
     // Client rectangles of the graphics as last drawn.
-    TRect GraphicLeftRect() const { return FPlacement ? FPlacement->GraphicLeft : TRect(); }
-    TRect GraphicRightRect() const { return FPlacement ? FPlacement->GraphicRight : TRect(); }
+    TRect GraphicLeftRect() const {
+        const TPlacement* P = MadePlacement();
+        return P ? P->GraphicLeft : TRect();
+    }
+    TRect GraphicRightRect() const {
+        const TPlacement* P = MadePlacement();
+        return P ? P->GraphicRight : TRect();
+    }
 
 private:
     friend class TVazSmoothListBox;
@@ -248,7 +255,7 @@ private:
     TPlacement& Placement();
     // The item's measure is to be made again.
     void MeasureChanged() {
-        if (FPlacement) FPlacement->Measure.Valid = false;
+        if (TPlacement* P = MadePlacement()) P->Measure.Valid = false;
     }
 
     // The settings most items keep at their defaults and the states few items reach, made on the
@@ -301,6 +308,15 @@ private:
         String FStrippedCaption;  // when it is not the caption itself
     };
     // The item's settings for reading: the defaults while it has none of its own.
+    // What few items need, behind one pointer that most items leave empty.
+    struct TOnDemand {
+        std::unique_ptr<TPlacement> Placement;
+        std::unique_ptr<TExtras> Extras;
+        String FoldedCaption;  // see FoldedCaption
+    };
+    TOnDemand& OnDemand() const;
+    TPlacement* MadePlacement() const { return FOnDemand ? FOnDemand->Placement.get() : nullptr; }
+    TExtras* MadeExtras() const { return FOnDemand ? FOnDemand->Extras.get() : nullptr; }
     const TExtras& Extras() const;
     TExtras& OwnExtras() const;
     // A setting changes only when the value differs, so that setting a default makes nothing.
@@ -325,6 +341,13 @@ private:
     void Store(T& Field, const T& Value) {
         if (Field == Value) return;
         Field = Value;
+        Changed();
+    }
+    // For the bit fields, which Store cannot take by reference: Write sets the field.
+    template <typename T, typename W>
+    void StoreFlag(T Current, T Value, W Write) {
+        if (Current == Value) return;
+        Write();
         Changed();
     }
     // The caption: the cached plain caption goes with it.
@@ -366,30 +389,30 @@ private:
     bool IsMarkupCaption() const;
     void TextsChanged();
 
-    // What every pass over the items reads, together and inline; the rest waits in FExtras.
+    // What every pass over the items reads, together and inline; the rest waits in FOnDemand. The
+    // flags are bit fields, so their setters cannot go through Store.
     Integer FDisplayIndex = -1;  // of the display list as last built; first, in the base's padding
-    TVazSmoothListBox* FListBox = nullptr;
     Integer FLevel = 0;
     Integer FHeight = -1;
     Integer FIndent = 0;
     TColor FButtonColor = 0x808080;  // every look sets it on every item
-    TVazSmoothListBoxAlternate FAlternate = TVazSmoothListBoxAlternate::lbaAuto;
-    TAlignment FCaptionAlignment = TAlignment::taLeftJustify;
-    bool FVisible = true;
-    bool FSplitter = false;
-    bool FAutoSize = false;
-    bool FSelected = false;
-    bool FExpanded = true;
-    bool FChecked = false;
-    bool FEnabled = true;
-    bool FStrippedValid = false;
-    bool FStrippedIsCaption = true;  // else the stripped caption is FExtras->FStrippedCaption
-    bool FFoldedValid = false;
+    Integer FItemIndex = -1;  // in the collection when the display list was built
+    // Enum bit fields are signed: one bit more than the values need.
+    TVazSmoothListBoxAlternate FAlternate : 3 = TVazSmoothListBoxAlternate::lbaAuto;
+    TAlignment FCaptionAlignment : 3 = TAlignment::taLeftJustify;
+    bool FVisible : 1 = true;
+    bool FSplitter : 1 = false;
+    bool FAutoSize : 1 = false;
+    bool FSelected : 1 = false;
+    bool FExpanded : 1 = true;
+    bool FChecked : 1 = false;
+    bool FEnabled : 1 = true;
+    bool FStrippedValid : 1 = false;
+    bool FStrippedIsCaption : 1 = true;  // else the stripped caption is the extras' FStrippedCaption
+    bool FFoldedValid : 1 = false;
     Word FFontSet = 0;  // the list box's fonts it draws with where it has made none of its own
     String FCaption;
-    String FFoldedCaption;  // see FoldedCaption
-    std::unique_ptr<TPlacement> FPlacement;
-    mutable std::unique_ptr<TExtras> FExtras;
+    mutable std::unique_ptr<TOnDemand> FOnDemand;
 };
 
 class TVazSmoothListBoxItems : public TOwnedCollection {

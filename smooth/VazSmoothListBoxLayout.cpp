@@ -93,8 +93,9 @@ bool TVazSmoothListBox::PtInGPRect(const TGPRectF& R, TPoint P) {
 Integer TVazSmoothListBox::GetItemHeight(TVazSmoothListBoxItem* Item, bool AutoSized) {
     if (!AutoSized || !Item) return FItemAppearance->Height();
     if (Item->AutoSize()) {
-        if (!Item->FPlacement) return 5;  // the margin alone until it is measured
-        const TVazSmoothListBoxItem::TPlacement& P = *Item->FPlacement;
+        const TVazSmoothListBoxItem::TPlacement* Made = Item->MadePlacement();
+        if (!Made) return 5;  // the margin alone until it is measured
+        const TVazSmoothListBoxItem::TPlacement& P = *Made;
         return Integer(Round(P.NotesR.Height() + std::max(P.Captionr.Height + 5.0, P.Infor.Height + 5.0)));
     }
     return Item->Height() != -1 ? Item->Height() : FItemAppearance->Height();
@@ -114,7 +115,7 @@ Integer TVazSmoothListBox::FirstEntryHeight() const {
 Integer TVazSmoothListBox::EntryItemIndex(TVazSmoothListBoxDisplayListItem* Entry) const {
     if (!Entry || !Entry->DisplayItem) return -1;
     // The index recorded when the list was built, unless the items moved since.
-    const Integer Recorded = Entry->FItemIndex;
+    const Integer Recorded = Entry->DisplayItem->FItemIndex;
     if (Recorded >= 0 && Recorded < FItems->Count() && FItems->Items(Recorded) == Entry->DisplayItem) return Recorded;
     return Entry->DisplayItem->Index();
 }
@@ -213,7 +214,7 @@ void TVazSmoothListBox::AddItemEntry(TVazSmoothListBoxItem* Item, Integer ItemIn
     Entry->ItemRect = R;
     Entry->SetKind(TVazSmoothListBoxItemKind::ikItem);
     Entry->DisplayItem = Item;
-    Entry->FItemIndex = ItemIndex;
+    Item->FItemIndex = ItemIndex;
     Item->FDisplayIndex = FDisplayList->Count() - 1;
     Bottom = R.Bottom;
 }

@@ -49,6 +49,17 @@ TEST_F(ListBoxFilterTest, ModesChooseWhichTextsAreSearchedCaseIgnored) {
     EXPECT_EQ(Processed.size(), std::size(Cases));
 }
 
+// The upper-cased captions the filter keeps go with the captions they came from.
+TEST_F(ListBoxFilterTest, AChangedCaptionIsMatchedByItsNewText) {
+    List->Filter()->SetModes({TVazSmoothListBoxFilterMode::fmCaption});
+    List->ApplyFilter("ban");
+    EXPECT_EQ(Shown(), "0100");
+    Item(1)->SetCaption("Fig");
+    Item(2)->SetCaption("<i>Banana</i> split");
+    List->ApplyFilter("ban");
+    EXPECT_EQ(Shown(), "0010");
+}
+
 TEST_F(ListBoxFilterTest, AFilterCanShowAChildOfACollapsedParentAndAnEmptyOneShowsAll) {
     Item(1)->SetLevel(1);
     Item(0)->SetExpanded(false);
