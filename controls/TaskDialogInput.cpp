@@ -10,10 +10,7 @@
 // TInputMemoSettings, TVazInputTaskDialog
 
 void TInputMemoSettings::Assign(TPersistent* Source) {
-    if (auto* Other = dynamic_cast<TInputMemoSettings*>(Source)) {
-        SetHeight(Other->Height());
-        SetWantReturns(Other->WantReturns());
-    }
+    if (auto* Other = dynamic_cast<TInputMemoSettings*>(Source)) AssignPublishedAs(this, Other);
 }
 
 void TInputMemoSettings::SetHeight(Integer Value) {

@@ -144,8 +144,9 @@ void TVazComboBtn::SetGlyphHot(TBitmap* Value) {
 
 // The glyphs are assigned in place, so the change is announced once more at the end.
 void TVazComboBtn::Assign(TPersistent* Source) {
-    if (!dynamic_cast<TVazComboBtn*>(Source)) return;
-    AssignPublished(this, Source);
+    auto* S = dynamic_cast<TVazComboBtn*>(Source);
+    if (!S) return;
+    AssignPublishedAs(this, S);
     Changed();
 }
 

@@ -10,10 +10,11 @@ TGDIPFill::TGDIPFill() : FBackGroundPicture(new TVazGDIPPicture), FPicture(new T
 TGDIPFill::~TGDIPFill() = default;
 
 void TGDIPFill::Assign(TPersistent* Source) {
-    if (!dynamic_cast<TGDIPFill*>(Source)) return;
+    auto* S = dynamic_cast<TGDIPFill*>(Source);
+    if (!S) return;
     // One change for the whole copy: the setters' and the pictures' own would repeat it.
     ++FUpdateCount;
-    AssignPublished(this, Source);
+    AssignPublishedAs(this, S);
     --FUpdateCount;
     Changed();
 }

@@ -11,8 +11,9 @@ TPictureItem::TPictureItem(TCollection* Collection)
 TPictureItem::~TPictureItem() = default;
 
 void TPictureItem::Assign(TPersistent* Source) {
-    if (!dynamic_cast<TPictureItem*>(Source)) throw EConvertError("Invalid class typecast");
-    AssignPublished(this, Source);
+    auto* S = dynamic_cast<TPictureItem*>(Source);
+    if (!S) throw EConvertError("Invalid class typecast");
+    AssignPublishedAs(this, S);
 }
 
 const TPropTable* TPictureItem::PublishedProperties() const {

@@ -39,10 +39,7 @@ const TPropTable* TGDIPStatus::PublishedProperties() const {
 void TGDIPStatus::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TGDIPStatus*>(Source);
     if (!S) return;
-    FFill->Assign(S->FFill.get());
-    FFont->Assign(S->FFont.get());
-    FGlow = S->FGlow;
-    FSpacing = S->FSpacing;
+    AssignPublishedQuietly(this, S, OnChange);
     Changed();
 }
 

@@ -64,8 +64,9 @@ void TVazSmoothCalendarHeader::SetFont(TFont* Value) {
 }
 
 void TVazSmoothCalendarHeader::Assign(TPersistent* Source) {
-    if (!dynamic_cast<TVazSmoothCalendarHeader*>(Source)) return;
-    Quietly(OnChange, [&] { AssignPublished(this, Source); });
+    auto* S = dynamic_cast<TVazSmoothCalendarHeader*>(Source);
+    if (!S) return;
+    AssignPublishedQuietly(this, S, OnChange);
     Changed();
 }
 
@@ -119,8 +120,9 @@ String TVazSmoothCalendarFooter::Text(TDateTime Today) const {
 }
 
 void TVazSmoothCalendarFooter::Assign(TPersistent* Source) {
-    if (!dynamic_cast<TVazSmoothCalendarFooter*>(Source)) return;
-    Quietly(OnChange, [&] { AssignPublished(this, Source); });
+    auto* S = dynamic_cast<TVazSmoothCalendarFooter*>(Source);
+    if (!S) return;
+    AssignPublishedQuietly(this, S, OnChange);
     Changed();
 }
 
@@ -167,8 +169,9 @@ void TVazSmoothCalendarDateWeekNumbers::SetFill(TGDIPFill* Value) {
 }
 
 void TVazSmoothCalendarDateWeekNumbers::Assign(TPersistent* Source) {
-    if (!dynamic_cast<TVazSmoothCalendarDateWeekNumbers*>(Source)) return;
-    Quietly(OnChange, [&] { AssignPublished(this, Source); });
+    auto* S = dynamic_cast<TVazSmoothCalendarDateWeekNumbers*>(Source);
+    if (!S) return;
+    AssignPublishedQuietly(this, S, OnChange);
     Changed();
 }
 
@@ -249,8 +252,9 @@ void TVazSmoothCalendarDateAppearance::CopyVisuals(TVazSmoothCalendarDateAppeara
 }
 
 void TVazSmoothCalendarDateAppearance::Assign(TPersistent* Source) {
-    if (!dynamic_cast<TVazSmoothCalendarDateAppearance*>(Source)) return;
-    Quietly(OnChange, [&] { AssignPublished(this, Source); });
+    auto* S = dynamic_cast<TVazSmoothCalendarDateAppearance*>(Source);
+    if (!S) return;
+    AssignPublishedQuietly(this, S, OnChange);
     Changed();
 }
 
@@ -299,8 +303,8 @@ void TVazSmoothCalendarDateAppearance::AssignVisuals(TPersistent* Source) {
 // The separate dates
 
 void TDisjunctDateTimeItem::Assign(TPersistent* Source) {
-    if (dynamic_cast<TDisjunctDateTimeItem*>(Source))
-        AssignPublished(this, Source);
+    if (auto* S = dynamic_cast<TDisjunctDateTimeItem*>(Source))
+        AssignPublishedAs(this, S);
     else
         TCollectionItem::Assign(Source);
 }

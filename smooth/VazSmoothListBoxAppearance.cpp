@@ -115,17 +115,7 @@ String TVazSmoothListBoxHeaderFooter::GetAnchorAt(const TRect& r, Integer X, Int
 void TVazSmoothListBoxHeaderFooter::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TVazSmoothListBoxHeaderFooter*>(Source);
     if (!S || S == this) return;
-    FHeight = S->FHeight;
-    FCaptionLocation = S->FCaptionLocation;
-    FCaptionURLColor = S->FCaptionURLColor;
-    FCaptionShadowColor = S->FCaptionShadowColor;
-    FCaptionShadowOffset = S->FCaptionShadowOffset;
-    FCaption = S->FCaption;
-    FFont->Assign(S->FFont.get());
-    FVisible = S->FVisible;
-    FCaptionLeft = S->FCaptionLeft;
-    FCaptionTop = S->FCaptionTop;
-    FFill->Assign(S->FFill.get());
+    AssignPublishedQuietly(this, S, FOwner);
     Relayout();
 }
 
@@ -148,18 +138,7 @@ void TVazSmoothListBoxSections::Changed() {
 void TVazSmoothListBoxSections::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TVazSmoothListBoxSections*>(Source);
     if (!S || S == this) return;
-    FFont->Assign(S->FFont.get());
-    FVisible = S->FVisible;
-    FGradientType = S->FGradientType;
-    FHatchStyle = S->FHatchStyle;
-    FBorderColor = S->FBorderColor;
-    FColor = S->FColor;
-    FColorTo = S->FColorTo;
-    FOpacity = S->FOpacity;
-    FOpacityTo = S->FOpacityTo;
-    FBorderWidth = S->FBorderWidth;
-    FImageAlign = S->FImageAlign;
-    FHeight = S->FHeight;
+    AssignPublishedQuietly(this, S, FOwner);
     Changed();
 }
 
@@ -180,14 +159,6 @@ Integer TVazSmoothListBoxIndicator::GetAnimationOpacity() const {
 void TVazSmoothListBoxIndicator::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TVazSmoothListBoxIndicator*>(Source);
     if (!S || S == this) return;
-    FVisible = S->FVisible;
-    FColor = S->FColor;
-    FColorTo = S->FColorTo;
-    FOpacity = S->FOpacity;
-    FGradientType = S->FGradientType;
-    FHatchStyle = S->FHatchStyle;
-    FFade = S->FFade;
-    FWidth = S->FWidth;
-    FStyle = S->FStyle;
+    AssignPublishedQuietly(this, S, FOwner);
     Changed();
 }

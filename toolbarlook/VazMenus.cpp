@@ -62,9 +62,7 @@ void TGradientBar::SetColor(Integer Index, TColor Value) {
 void TGradientBar::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TGradientBar*>(Source);
     if (!S) return TPersistent::Assign(Source);
-    FColor = S->FColor;
-    FColorTo = S->FColorTo;
-    FGradientDirection = S->FGradientDirection;
+    AssignPublishedAs(this, S);
 }
 
 const TPropTable* TGradientBar::PublishedProperties() const {
@@ -85,12 +83,7 @@ TSeparator::TSeparator(TMenu* AMenu) : TGradientBar(AMenu) {
 }
 
 void TSeparator::Assign(TPersistent* Source) {
-    if (auto* S = dynamic_cast<TSeparator*>(Source)) {
-        FWidth = S->FWidth;
-        FGradientType = S->FGradientType;
-        FGradientWidth = S->FGradientWidth;
-        FMargin = S->FMargin;
-    }
+    if (auto* S = dynamic_cast<TSeparator*>(Source)) return AssignPublishedAs(this, S);
     TGradientBar::Assign(Source);
 }
 

@@ -94,12 +94,7 @@ const TPropTable* TButtonAppearance::PublishedProperties() const {
 // Gradients, containers, the quick access toolbar, the application colours
 
 void TGradientBackground::Assign(TPersistent* Source) {
-    auto* S = dynamic_cast<TGradientBackground*>(Source);
-    if (!S) return;
-    FColor = S->FColor;
-    FColorTo = S->FColorTo;
-    FDirection = S->FDirection;
-    FSteps = S->FSteps;
+    if (auto* S = dynamic_cast<TGradientBackground*>(Source)) AssignPublishedQuietly(this, S, OnChange);
 }
 
 const TPropTable* TGradientBackground::PublishedProperties() const {
@@ -118,10 +113,7 @@ const TPropTable* TGradientBackground::PublishedProperties() const {
 void TMirrorGradient::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TMirrorGradient*>(Source);
     if (!S) return TPersistent::Assign(Source);
-    FColor = S->FColor;
-    FColorTo = S->FColorTo;
-    FColorMirror = S->FColorMirror;
-    FColorMirrorTo = S->FColorMirrorTo;
+    AssignPublishedQuietly(this, S, OnChange);
 }
 
 const TPropTable* TMirrorGradient::PublishedProperties() const {
@@ -151,8 +143,7 @@ const TPropTable* TVistaGradientBackground::PublishedProperties() const {
 void TContainerAppearance::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TContainerAppearance*>(Source);
     if (!S) return TPersistent::Assign(Source);
-    SetLineColor(S->FLineColor);
-    SetLine3D(S->FLine3D);
+    AssignPublishedAs(this, S);
 }
 
 const TPropTable* TContainerAppearance::PublishedProperties() const {
@@ -462,10 +453,7 @@ TToolBarAppearance::TToolBarAppearance() {
 void TToolBarAppearance::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TToolBarAppearance*>(Source);
     if (!S) return TPersistent::Assign(Source);
-    FColor->Assign(S->FColor.get());
-    FColorHot->Assign(S->FColorHot.get());
-    FBorderColor = S->FBorderColor;
-    FBorderColorHot = S->FBorderColorHot;
+    AssignPublishedQuietly(this, S, OnChange);
 }
 
 const TPropTable* TToolBarAppearance::PublishedProperties() const {

@@ -115,7 +115,7 @@ private:
 class TGradientBackground : public TAppearanceSet {
 public:
     TGradientBackground() = default;
-    // From another TGradientBackground only (others are ignored), into the fields.
+    // From another TGradientBackground only (others are ignored), without notices.
     void Assign(TPersistent* Source) override;
     const TPropTable* PublishedProperties() const override;
 
@@ -137,7 +137,8 @@ private:
 // The lower (mirror) half's colours beside the upper ones.
 class TMirrorGradient : public TAppearanceSet {
 public:
-    // From another TMirrorGradient; any other source raises the framework's conversion error.
+    // From another TMirrorGradient, without notices; any other source raises the framework's
+    // conversion error.
     void Assign(TPersistent* Source) override;
     const TPropTable* PublishedProperties() const override;
 
@@ -483,8 +484,8 @@ private:
 class TToolBarAppearance : public TAppearanceSet {
 public:
     TToolBarAppearance();
-    // From another TToolBarAppearance: the backgrounds, then the borders into the fields;
-    // others raise the conversion error.
+    // From another TToolBarAppearance: the borders and the backgrounds, without notices; others
+    // raise the conversion error.
     void Assign(TPersistent* Source) override;
     const TPropTable* PublishedProperties() const override;
 

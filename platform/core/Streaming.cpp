@@ -124,8 +124,13 @@ const TPropInfo* GetPropInfo(const TPersistent* Object, const String& Name) {
 }
 
 void AssignPublished(TPersistent* Dest, TPersistent* Source) {
+    AssignProperties(Source->PublishedProperties(), Dest, Source);
+}
+
+void AssignProperties(const TPropTable* Table, TPersistent* Dest, TPersistent* Source) {
     using enum TPropKind;
-    for (const TPropInfo* Prop : PropertiesOf(Source)) {
+    if (!Table) return;
+    for (const TPropInfo* Prop : Table->Rows()) {
         switch (Prop->Kind) {
             case pkInteger: case pkBoolean: case pkEnumeration: case pkSet:
                 Prop->SetOrd(Dest, Prop->GetOrd(Source));

@@ -14,11 +14,13 @@
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Collection.h"
 #include "platform/core/Component.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Streams.h"
 
 enum class TValueType : Byte {
@@ -91,6 +93,24 @@ const TPropInfo* GetPropInfo(const TPersistent* Object, const String& Name);
 // string values through the setters, objects and collections by their Assign, references as they
 // are. For an Assign whose copy list is the published list.
 void AssignPublished(TPersistent* Dest, TPersistent* Source);
+// The same copy over the rows of Table, which both objects' classes must have.
+void AssignProperties(const TPropTable* Table, TPersistent* Dest, TPersistent* Source);
+
+// The same copy over class C's own table (its rows and its bases', none of a class derived from
+// it), so that either object may be of a class derived from C.
+template <typename C>
+void AssignPublishedAs(C* Dest, C* Source) {
+    AssignProperties(Dest->C::PublishedProperties(), Dest, Source);
+}
+
+// AssignPublishedAs with Notices (what the setters tell of a change: an event, an owner) unhooked
+// meanwhile, so that the copy makes no notice of its own and the caller announces it once.
+template <typename C, typename THook>
+void AssignPublishedQuietly(C* Dest, C* Source, THook& Notices) {
+    THook Saved = std::exchange(Notices, THook{});
+    const TScopeGuard Restore([&] { Notices = std::move(Saved); });
+    AssignPublishedAs(Dest, Source);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Rows. An accessor is what a property declaration names: a member function, a field (as

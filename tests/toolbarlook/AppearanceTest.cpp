@@ -149,6 +149,9 @@ TEST(AppearanceAssignTest, EachSetCopiesWhatItCopiesAndTreatsForeignSourcesItsWa
     Vista.Assign(&VistaSource);
     EXPECT_EQ(Vista.Steps(), 3);
     EXPECT_EQ(Vista.Mirror()->ColorMirror(), TColor(4));
+    TGradientBackground Plain;
+    EXPECT_EQ(Fired(Plain, [&] { Plain.Assign(&VistaSource); }), 0) << "a derived source, without notices";
+    EXPECT_EQ(Plain.Steps(), 3);
 
     TQATAppearance QAT, QATSource;
     QATSource.SetSteps(5);

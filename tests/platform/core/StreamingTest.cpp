@@ -2,6 +2,7 @@
 
 #include "platform/core/Streaming.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
 
 namespace {
 
@@ -166,6 +167,99 @@ TEST(StreamingTest, AssignPublishedCopiesWhatTheTableNamesThroughTheSetters) {
     EXPECT_EQ(Target.Caption, "copied");
     EXPECT_EQ(Target.Data, "bytes");
     EXPECT_EQ(Target.Changes, 6) << "one setter call per property";
+}
+
+// A base class with a sub-object, a reference and a change event; a derived class adds a row
+// whose setter counts its calls.
+class TStyle : public TPersistent {
+public:
+    TStringList Inner;
+    TComponent* Link = nullptr;
+    Integer Width = 1;
+    TNotifyEvent OnChange;
+    int Notices = 0;
+
+    void SetWidth(Integer Value) {
+        Width = Value;
+        ++Notices;
+        if (OnChange) OnChange(this);
+    }
+    TComponent* GetLink() const { return Link; }
+    void SetLink(TComponent* Value) { Link = Value; }
+
+    const TPropTable* PublishedProperties() const override {
+        using C = TStyle;
+        static const TPropTable Table(TPersistent::PublishedProperties(),
+                                      {IntegerProp("Width", &C::Width, &C::SetWidth, 1),
+                                       ObjectProp("Inner", [](C& S) { return &S.Inner; }),
+                                       ComponentProp("Link", &C::GetLink, &C::SetLink)});
+        return &Table;
+    }
+};
+
+int ExtraSets = 0;
+
+class TWideStyle : public TStyle {
+public:
+    Integer Extra = 0;
+    const TPropTable* PublishedProperties() const override {
+        using C = TWideStyle;
+        static const TPropTable Table(
+            TStyle::PublishedProperties(),
+            {IntegerProp("Extra", &C::Extra, [](C& S, Integer V) { S.Extra = V, ++ExtraSets; })});
+        return &Table;
+    }
+};
+
+TEST(StreamingTest, AssignPublishedAsCopiesOnlyTheNamedClassRows) {
+    TComponent Linked(nullptr);
+    TWideStyle Source;
+    Source.Width = 7;
+    Source.Inner.Add("inner");
+    Source.Link = &Linked;
+    Source.Extra = 3;
+
+    ExtraSets = 0;
+    TStyle Base;
+    AssignPublishedAs<TStyle>(&Base, &Source);
+    EXPECT_EQ(Base.Width, 7);
+    EXPECT_EQ(Base.Inner.Text(), Source.Inner.Text()) << "sub-objects by their Assign";
+    EXPECT_EQ(Base.Link, &Linked) << "references as they are";
+    EXPECT_EQ(ExtraSets, 0) << "a row of the derived class reached a base object";
+
+    TWideStyle Wide;
+    AssignPublishedAs<TStyle>(&Wide, &Source);
+    EXPECT_EQ(Wide.Width, 7);
+    EXPECT_EQ(Wide.Extra, 0);
+    AssignPublishedAs(&Wide, &Source);
+    EXPECT_EQ(Wide.Extra, 3);
+}
+
+TEST(StreamingTest, AssignPublishedQuietlyUnhooksTheNoticesOnlyWhileCopying) {
+    TStyle Source, Target;
+    Source.Width = 9;
+    int Heard = 0;
+    Target.OnChange = [&](TObject*) { ++Heard; };
+    AssignPublishedQuietly(&Target, &Source, Target.OnChange);
+    EXPECT_EQ(Target.Width, 9);
+    EXPECT_EQ(Target.Notices, 1) << "copied through the setter";
+    EXPECT_EQ(Heard, 0);
+    ASSERT_TRUE(Target.OnChange);
+    Target.SetWidth(2);
+    EXPECT_EQ(Heard, 1);
+
+    // A failing copy still hooks the notices back on.
+    struct TFailing : TStyle {
+        const TPropTable* PublishedProperties() const override {
+            static const TPropTable Table(
+                TStyle::PublishedProperties(),
+                {IntegerProp("Width", &TFailing::Width, [](TFailing&, Integer) -> void { throw EReadError("no"); })});
+            return &Table;
+        }
+    } Failing, From;
+    Failing.OnChange = Target.OnChange;
+    EXPECT_THROW(AssignPublishedQuietly(&Failing, &From, Failing.OnChange), EReadError);
+    EXPECT_TRUE(Failing.OnChange);
 }
 
 TEST(StreamingTest, FloatsKeepEveryBitAndReadFromAnyNumber) {
