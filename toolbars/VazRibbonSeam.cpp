@@ -2,7 +2,6 @@
 #include "toolbars/VazRibbonSeam.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "platform/rtl/ScopeGuard.h"
@@ -302,7 +301,7 @@ bool TCustomRibbonPage::UpdateAllToolBarsPass(const TVazToolBarList& L) {
         bool Found = false;
         const bool Expanded = ExpandFirstAutoCompact(L, false, Free, Found);
         if (Found) return Expanded;
-        const TButtonStep Grow = ChooseGrowStep(L | std::views::reverse, false, Free);
+        const TButtonStep Grow = ChooseGrowStep(TVazToolBarList(L.rbegin(), L.rend()), false, Free);
         if (!Grow.ToolBar) return false;
         Free -= ApplyGrow(Grow);
         return Free > 0;

@@ -65,7 +65,7 @@ void TDateTimePicker::SetChecked(bool Value) {
 TRect TDateTimePicker::CheckBoxRect() {
     const Integer Side = std::min(TTextMeasure(Font()).LineHeight(), ClientHeight() - 2);
     const Integer Top = (ClientHeight() - Side) / 2;
-    return TRect(2, Top, 2 + Side, Top + Side);
+    return TRect{2, Top, 2 + Side, Top + Side};
 }
 
 Integer TDateTimePicker::TextLeft() { return FShowCheckbox ? CheckBoxRect().Right + 4 : 2; }
