@@ -9,9 +9,8 @@
 // and its repaint and scroll step, judged by the frame time of 16.7 ms.
 #include <benchmark/benchmark.h>
 
+#include "bench/HeapInUse.h"
 #include "bench/RatioReporter.h"
-
-#include <malloc.h>
 
 #include <cstring>
 #include <map>
@@ -138,8 +137,6 @@ void BM_ListBoxFilter(benchmark::State& State) {
 // A million items of short captions
 
 constexpr Integer MillionCount = 1000000;
-
-size_t HeapInUse() { return mallinfo2().uordblks; }
 
 // A list box in a form of the same size, without items.
 struct TEmptyList {

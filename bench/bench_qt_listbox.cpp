@@ -5,9 +5,8 @@
 // same size. After the table: the heap each side takes per row, filled and painted once.
 #include <benchmark/benchmark.h>
 
+#include "bench/HeapInUse.h"
 #include "bench/RatioReporter.h"
-
-#include <malloc.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,8 +29,6 @@ namespace {
 
 constexpr Integer ListWidth = 800, ListHeight = 1000, RowHeight = 30;
 constexpr const char* FilterText = "12";
-
-size_t HeapInUse() { return mallinfo2().uordblks; }
 
 String Caption(Integer I) { return "Item " + IntToStr(I); }
 
