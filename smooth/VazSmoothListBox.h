@@ -39,23 +39,29 @@ public:
     TRect ItemRect;  // content coordinates
     TVazSmoothListBoxItem* DisplayItem = nullptr;  // nullptr for a section header
 
-    bool Floating() const { return FFloating; }
-    void SetFloating(bool Value) { FFloating = Value; }
-    TVazSmoothListBoxItemKind Kind() const { return FKind; }
-    void SetKind(TVazSmoothListBoxItemKind Value) { FKind = Value; }
+    bool Floating() const { return FSection && FSection->Floating; }
+    void SetFloating(bool Value);
+    TVazSmoothListBoxItemKind Kind() const { return FSection ? FSection->Kind : TVazSmoothListBoxItemKind::ikItem; }
+    void SetKind(TVazSmoothListBoxItemKind Value);
     const String& SectionCaption() const;
     void SetSectionCaption(const String& Value);
-    Integer SectionCategoryID() const { return FSectionCategoryID; }
-    void SetSectionCategoryID(Integer Value) { FSectionCategoryID = Value; }
+    Integer SectionCategoryID() const { return FSection ? FSection->CategoryID : -1; }
+    void SetSectionCategoryID(Integer Value);
 
 private:
     friend class TVazSmoothListBoxDisplayList;
     friend class TVazSmoothListBox;
-    // One entry per shown item: kept small. The item keeps its index as of the build.
-    bool FFloating : 1 = false;
-    TVazSmoothListBoxItemKind FKind : 2 = TVazSmoothListBoxItemKind::ikItem;  // signed: a bit more
-    Integer FSectionCategoryID = -1;
-    std::unique_ptr<String> FSectionCaption;  // section headers only
+    // One entry per shown item: kept small. What only section headers set is made when first set
+    // to other than its default; the item keeps its index as of the build.
+    struct TSectionPart {
+        String Caption;
+        Integer CategoryID = -1;
+        TVazSmoothListBoxItemKind Kind = TVazSmoothListBoxItemKind::ikItem;
+        bool Floating = false;
+    };
+    template <typename T>
+    void StoreSectionPart(T TSectionPart::*Field, const T& Value);
+    std::unique_ptr<TSectionPart> FSection;
 };
 
 // Entries are kept for reuse when the list is built again; a deque keeps them in place as it grows.

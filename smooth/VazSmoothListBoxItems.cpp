@@ -1,9 +1,31 @@
 // The items of the list box and their collection: settings, the change routine, expand and
 // collapse, sorting, look-ups and the selected item.
 #include "markup/HTMLDraw.h"
+#include "smooth/VazSmoothListBoxItemPool.h"
 #include "smooth/VazSmoothListBoxPrivate.h"
 
 using namespace smooth_listbox;
+
+namespace {
+
+// Under AddressSanitizer items come from the heap, so that a freed item is still caught.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool PooledItems = false;
+#elif defined(__has_feature)
+constexpr bool PooledItems = !__has_feature(address_sanitizer);
+#else
+constexpr bool PooledItems = true;
+#endif
+
+TBlockPool& ItemPool() {
+    static TBlockPool& Pool = *new TBlockPool(sizeof(TVazSmoothListBoxItem));  // outlives every item
+    return Pool;
+}
+
+// A descendant's larger objects come from the heap.
+bool Pooled(size_t Size) { return PooledItems && Size == sizeof(TVazSmoothListBoxItem); }
+
+}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // TVazSmoothListBoxItem
@@ -49,6 +71,18 @@ TVazSmoothListBoxItem::~TVazSmoothListBoxItem() {
     LB->FLookUpBar->UpdateLookup();
     LB->Relayout();
     LB->Changed();
+}
+
+void* TVazSmoothListBoxItem::operator new(size_t Size) {
+    return Pooled(Size) ? ItemPool().Allocate() : ::operator new(Size);
+}
+
+void TVazSmoothListBoxItem::operator delete(void* Block, size_t Size) {
+    if (!Block) return;
+    if (Pooled(Size))
+        ItemPool().Free(Block);
+    else
+        ::operator delete(Block);
 }
 
 String TVazSmoothListBoxItem::DisplayName() const {

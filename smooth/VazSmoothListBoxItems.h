@@ -15,6 +15,9 @@ class TVazSmoothListBoxItem : public TCollectionItem {
 public:
     explicit TVazSmoothListBoxItem(TCollection* Collection);
     ~TVazSmoothListBoxItem() override;
+    // Items are carved from slabs, without a heap block's header each.
+    static void* operator new(size_t Size);
+    static void operator delete(void* Block, size_t Size);
     const TPropTable* PublishedProperties() const override;
 
     // From another item: CopySettings, then Changed. Anything else is ignored.

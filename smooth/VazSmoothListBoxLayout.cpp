@@ -6,16 +6,32 @@ using namespace smooth_listbox;
 // ---------------------------------------------------------------------------------------------
 // Display list
 
+template <typename T>
+void TVazSmoothListBoxDisplayListItem::StoreSectionPart(T TSectionPart::*Field, const T& Value) {
+    if (!FSection) {
+        if (Value == TSectionPart().*Field) return;
+        FSection = std::make_unique<TSectionPart>();
+    }
+    (*FSection).*Field = Value;
+}
+
+void TVazSmoothListBoxDisplayListItem::SetFloating(bool Value) { StoreSectionPart(&TSectionPart::Floating, Value); }
+
+void TVazSmoothListBoxDisplayListItem::SetKind(TVazSmoothListBoxItemKind Value) {
+    StoreSectionPart(&TSectionPart::Kind, Value);
+}
+
 const String& TVazSmoothListBoxDisplayListItem::SectionCaption() const {
     static const String None;
-    return FSectionCaption ? *FSectionCaption : None;
+    return FSection ? FSection->Caption : None;
 }
 
 void TVazSmoothListBoxDisplayListItem::SetSectionCaption(const String& Value) {
-    if (FSectionCaption)
-        *FSectionCaption = Value;
-    else if (!Value.empty())
-        FSectionCaption = std::make_unique<String>(Value);
+    StoreSectionPart(&TSectionPart::Caption, Value);
+}
+
+void TVazSmoothListBoxDisplayListItem::SetSectionCategoryID(Integer Value) {
+    StoreSectionPart(&TSectionPart::CategoryID, Value);
 }
 
 TVazSmoothListBoxDisplayListItem* TVazSmoothListBoxDisplayList::AddItem() {
