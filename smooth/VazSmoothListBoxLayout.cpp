@@ -9,7 +9,8 @@ using namespace smooth_listbox;
 template <typename T>
 void TVazSmoothListBoxDisplayListItem::StoreSectionPart(T TSectionPart::*Field, const T& Value) {
     if (!FSection) {
-        if (Value == TSectionPart().*Field) return;
+        static const TSectionPart Defaults;
+        if (Value == Defaults.*Field) return;
         FSection = std::make_unique<TSectionPart>();
     }
     (*FSection).*Field = Value;
