@@ -43,23 +43,31 @@ TTabColors NormalRow(const TColorSet* A) {
             A->GradientMirror(), A->TextColor(), A->HighLightColor()};
 }
 
+// The colour a gradient ends in: a face whose second colour is clNone is one colour, and a fade
+// blends that colour, never clNone itself.
+TColor EndColor(TColor From, TColor To) { return To == clNone ? From : To; }
+
+// The faces of First and Second blended into C, Percent percent of First.
+void BlendFaces(TTabColors& C, const TTabColors& First, const TTabColors& Second, Integer Percent) {
+    C.Color = BlendColors(First.Color, Second.Color, Percent);
+    C.ColorTo = BlendColors(EndColor(First.Color, First.ColorTo), EndColor(Second.Color, Second.ColorTo), Percent);
+    C.Mirror = BlendColors(First.Mirror, Second.Mirror, Percent);
+    C.MirrorTo = BlendColors(EndColor(First.Mirror, First.MirrorTo), EndColor(Second.Mirror, Second.MirrorTo), Percent);
+}
+
 // The hot colours faded by S percent over the strip background.
 void BlendOverBackground(TTabColors& C, const TColorSet* A, Integer S) {
     const TColor Bg = A->BackGround()->Color();
-    const TColor BgTo = A->BackGround()->ColorTo() == clNone ? Bg : A->BackGround()->ColorTo();
-    C.Color = BlendColors(A->ColorHot(), Bg, S);
-    C.ColorTo = BlendColors(A->ColorHotTo(), BgTo, S);
-    C.Mirror = BlendColors(A->ColorMirrorHot(), Bg, S);
-    C.MirrorTo = BlendColors(A->ColorMirrorHotTo(), Bg, S);
+    TTabColors Strip;
+    Strip.Color = Strip.Mirror = Strip.MirrorTo = Bg;
+    Strip.ColorTo = EndColor(Bg, A->BackGround()->ColorTo());
+    BlendFaces(C, HotRow(A), Strip, S);
     if (A->BorderColorHot() != clNone) C.Border = BlendColors(A->BorderColorHot(), Bg, S);
 }
 
 // The hot colours faded by S percent over the normal ones.
 void BlendOverNormal(TTabColors& C, const TColorSet* A, Integer S) {
-    C.Color = BlendColors(A->ColorHot(), A->Color(), S);
-    C.ColorTo = BlendColors(A->ColorHotTo(), A->ColorTo() == clNone ? A->Color() : A->ColorTo(), S);
-    C.Mirror = BlendColors(A->ColorMirrorHot(), A->ColorMirror(), S);
-    C.MirrorTo = BlendColors(A->ColorMirrorHotTo(), A->ColorMirrorTo(), S);
+    BlendFaces(C, HotRow(A), NormalRow(A), S);
     C.Border = BlendColors(A->BorderColorHot(), A->BorderColor(), S);
 }
 
@@ -104,10 +112,7 @@ void TVazOfficePager::DrawTab(Integer PageIndex) {
         if (Hot) C.Border = A->BorderColorSelectedHot(), C.HighLight = A->HighLightColorSelectedHot();
         if (Page->FTimer && Page->FGlowState == TGlowState::gsPush) {
             const Integer P = Page->FStepPush;
-            C.Color = BlendColors(C.Color, A->ColorHot(), P);
-            C.ColorTo = BlendColors(C.ColorTo, A->ColorHotTo(), P);
-            C.Mirror = BlendColors(C.Mirror, A->ColorMirrorHot(), P);
-            C.MirrorTo = BlendColors(C.MirrorTo, A->ColorMirrorHotTo(), P);
+            BlendFaces(C, TTabColors(C), HotRow(A), P);
             C.Border = BlendColors(C.Border, A->BorderColorHot(), P);
         } else if (Hovering) {
             C.Border = BlendColors(A->BorderColorSelectedHot(), A->BorderColorSelected(), S);
@@ -116,12 +121,8 @@ void TVazOfficePager::DrawTab(Integer PageIndex) {
     } else if (Hot) {
         C = HotRow(A);
         if (Hovering) {
-            if (FShowNonSelectedTabs) {
-                BlendOverNormal(C, A, S);
-                C.ColorTo = BlendColors(A->ColorHotTo(), A->ColorTo(), S);
-            } else {
-                BlendOverBackground(C, A, S);
-            }
+            if (FShowNonSelectedTabs) BlendOverNormal(C, A, S);
+            else BlendOverBackground(C, A, S);
         }
     } else if (FShowNonSelectedTabs) {
         C = NormalRow(A);

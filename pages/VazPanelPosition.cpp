@@ -8,7 +8,7 @@ using namespace VazPanel;
 void TPanelPosition::Assign(TPersistent* Source) {
     auto* Other = dynamic_cast<TPanelPosition*>(Source);
     if (!Other) return TPersistent::Assign(Source);
-    AssignPublished(this, Other);
+    AssignPublishedAs(this, Other);
 }
 
 namespace {

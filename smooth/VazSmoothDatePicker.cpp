@@ -40,7 +40,7 @@ TVazSmoothDatePickerCalendar::TVazSmoothDatePickerCalendar(TVazSmoothDatePicker*
 TVazSmoothDatePickerCalendar::~TVazSmoothDatePickerCalendar() = default;
 
 void TVazSmoothDatePickerCalendar::Assign(TPersistent* Source) {
-    if (dynamic_cast<TVazSmoothDatePickerCalendar*>(Source)) AssignPublished(this, Source);
+    if (auto* S = dynamic_cast<TVazSmoothDatePickerCalendar*>(Source)) AssignPublishedAs(this, S);
 }
 
 // The size is always written, as the calendar's own.

@@ -69,7 +69,7 @@ const TPropTable* TLookupSettings::PublishedProperties() const {
 }
 
 void TLookupSettings::Assign(TPersistent* Source) {
-    if (dynamic_cast<TLookupSettings*>(Source)) AssignPublished(this, Source);
+    if (auto* S = dynamic_cast<TLookupSettings*>(Source)) AssignPublishedAs(this, S);
 }
 
 // The text comes last, once the type, precision, prefix and suffix that shape it are read; the

@@ -136,7 +136,9 @@ HWND BarWindow(TMenu* Menu) {
     return Wnd;
 }
 
-// The width the bar keeps for a maximised MDI child's caption buttons.
+// The width the bar keeps for a maximised MDI child's caption buttons: a slot for each button the
+// bar shows, which the child's window styles decide (no system menu, no buttons; minimise and
+// restore only where its border has those boxes), not the border icons alone.
 Integer MDIButtonsWidth(TMenu* Menu) {
     auto* Form = dynamic_cast<TForm*>(Menu->Owner());
     if (!Form || (Form->FormStyle() != TFormStyle::fsMDIForm && Form->FormStyle() != TFormStyle::fsMDIChild)) return 0;
@@ -145,12 +147,12 @@ Integer MDIButtonsWidth(TMenu* Menu) {
     if (!Frame || !Frame->ClientHandle()) return 0;
     BOOL Maximized = FALSE;
     auto Active = reinterpret_cast<HWND>(SendMessage(Frame->ClientHandle(), WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&Maximized)));
-    auto* Child = dynamic_cast<TForm*>(FindControl(Active));
-    if (!Child || !Maximized) return 0;
-    Integer Icons = 0;
-    for (TBorderIcon I : {TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize})
-        Icons += Child->BorderIcons().Contains(I);
-    return GetSystemMetrics(SM_CXMENUSIZE) * Icons;
+    if (!Active || !Maximized) return 0;
+    const auto Style = GetWindowLongPtr(Active, GWL_STYLE);
+    if (!(Style & WS_SYSMENU)) return 0;
+    Integer Buttons = 1;  // close
+    for (const auto Box : {WS_MINIMIZEBOX, WS_MAXIMIZEBOX}) Buttons += (Style & Box) != 0;
+    return GetSystemMetrics(SM_CXMENUSIZE) * Buttons;
 }
 
 // The bar item is the last of its row: the next item lies in another row, or it is the window

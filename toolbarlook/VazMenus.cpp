@@ -231,6 +231,8 @@ const TPropTable* TSelectedItem::PublishedProperties() const {
         P.Colour("ColorMirror", &C::ColorMirror, &C::SetColorMirror);
         P.Colour("ColorMirrorTo", &C::ColorMirrorTo, &C::SetColorMirrorTo);
         P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
+        P.Object("Font", &C::Font);
+        P.Object("NotesFont", &C::NotesFont);
         P.Flag("UseSystemFont", &C::UseSystemFont, &C::SetUseSystemFont);
         P.Colour("CheckColor", &C::CheckColor, static_cast<void (C::*)(TColor)>(&C::SetCheckColor));
         P.Colour("CheckColorTo", &C::CheckColorTo, &C::SetCheckColorTo);
@@ -307,6 +309,7 @@ const TPropTable* TRootItem::PublishedProperties() const {
     static const TPropTable Table(TGradientBar::PublishedProperties(), [] {
         using C = TRootItem;
         TPropList<C> P;
+        P.Object("Font", &C::Font);
         P.Flag("UseSystemFont", &C::UseSystemFont, &C::SetUseSystemFont);
         P.Colour("SelectedColor", &C::SelectedColor, static_cast<void (C::*)(TColor)>(&C::SetSelectedColor));
         P.Colour("SelectedColorTo", &C::SelectedColorTo, &C::SetSelectedColorTo);
@@ -440,6 +443,7 @@ const TPropTable* TBarCaption::PublishedProperties() const {
         using C = TBarCaption;
         TPropList<C> P;
         P.List.push_back(StringProp("Caption", &C::FCaption, &C::FCaption));
+        P.Object("Font", &C::Font);
         P.Choice("Alignment", {"taLeftJustify", "taRightJustify", "taCenter"}, &C::Alignment, &C::SetAlignment);
         P.Choice("Direction", {"dDownToUp", "dUpToDown"}, &C::Direction, &C::SetDirection);
         P.Colour("ShadowColor", &C::ShadowColor, &C::SetShadowColor);
@@ -595,6 +599,7 @@ const TPropTable* TButtonAppearance::PublishedProperties() const {
         P.Colour("BorderColor", &C::BorderColor, &C::SetBorderColor);
         P.Colour("DownBorderColor", &C::DownBorderColor, &C::SetDownBorderColor);
         P.Colour("HoverBorderColor", &C::HoverBorderColor, &C::SetHoverBorderColor);
+        P.Object("CaptionFont", &C::CaptionFont);
         P.Flag("UseSystemFont", &C::UseSystemFont, &C::SetUseSystemFont);
         return P.List;
     }());
@@ -722,6 +727,8 @@ std::vector<TPropInfo> TCustomVazMenuStyler::Properties() {
     P.Object("SideBar", &C::FSideBar);
     P.Object("Separator", &C::FSeparator);
     P.Object("Glyphs", &C::FGlyphs);
+    P.Object("Font", &C::FFont);
+    P.Object("NotesFont", &C::FNotesFont);
     P.Flag("UseSystemFont", &C::UseSystemFont, &C::SetUseSystemFont);
     P.Choice("AntiAlias", {"aaNone", "aaClearType", "aaAntiAlias"}, &C::AntiAlias, &C::SetAntiAlias, false);
     P.Colour("MenuBorderColor", &C::MenuBorderColor, &C::SetMenuBorderColor);

@@ -176,6 +176,9 @@ private:
 class TSelectedItem : public TGradientBar {
 public:
     explicit TSelectedItem(TMenu* AMenu);
+    // From another TSelectedItem through the setters: the mirror and border colours, the font,
+    // UseSystemFont, the check and radio settings but CheckBorder; neither the bar's colours nor
+    // the notes font. Other sources as TGradientBar.
     void Assign(TPersistent* Source) override;
     const TPropTable* PublishedProperties() const override;
 
@@ -328,7 +331,8 @@ private:
 class TBarCaption : public TPersistent {
 public:
     explicit TBarCaption(TMenu* AMenu);
-    // From another TBarCaption; others raise.
+    // From another TBarCaption, with the offset and HighlightColor it does not publish; others
+    // raise.
     void Assign(TPersistent* Source) override;
     const TPropTable* PublishedProperties() const override;
 
@@ -417,7 +421,8 @@ private:
 class TMenuGlyphs : public TPersistent {
 public:
     explicit TMenuGlyphs(TMenu* AMenu);
-    // From another TMenuGlyphs: the three bitmaps; other sources are ignored.
+    // From another TMenuGlyphs: the three bitmaps as they are, an empty one and the transparency
+    // settings too, which the form file's bitmap bytes do not carry; other sources are ignored.
     void Assign(TPersistent* Source) override;
     // Each glyph as its bitmap's bytes.
     const TPropTable* PublishedProperties() const override;

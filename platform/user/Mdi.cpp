@@ -2,8 +2,7 @@
 // the maximised child's buttons on the frame's menu bar.
 #include <map>
 
-#include "platform/user/Menu.h"
-#include "platform/user/UserPrivate.h"
+#include "platform/user/MenuPrivate.h"
 
 namespace {
 
@@ -33,16 +32,11 @@ std::vector<HWND> Children(HWND Client) {
     return List;
 }
 
-bool IsButton(HBITMAP Bitmap) {
-    return Bitmap == HBMMENU_SYSTEM || Bitmap == HBMMENU_MBAR_RESTORE || Bitmap == HBMMENU_MBAR_MINIMIZE ||
-           Bitmap == HBMMENU_MBAR_CLOSE;
-}
-
 void RemoveButtons(HMENU Bar) {
     for (int I = GetMenuItemCount(Bar) - 1; I >= 0; --I) {
         MENUITEMINFO Info;
         Info.fMask = MIIM_BITMAP | MIIM_FTYPE;
-        if (GetMenuItemInfo(Bar, UINT(I), TRUE, &Info) && IsButton(Info.hbmpItem)) RemoveMenu(Bar, UINT(I), MF_BYPOSITION);
+        if (GetMenuItemInfo(Bar, UINT(I), TRUE, &Info) && IsMdiButton(Info.hbmpItem)) RemoveMenu(Bar, UINT(I), MF_BYPOSITION);
     }
 }
 
@@ -56,7 +50,8 @@ void InsertButton(HMENU Bar, UINT Position, UINT Id, HBITMAP Bitmap, UINT Type, 
     InsertMenuItem(Bar, Position, TRUE, &Info);
 }
 
-// The maximised child's system icon first on the frame's bar, its buttons last on the right.
+// The maximised child's system icon first on the frame's bar, its buttons last on the right; a
+// child without a system menu shows neither.
 void UpdateButtons(HWND Client) {
     TMdiClient* C = ClientOf(Client);
     HMENU Bar = GetMenu(FrameOf(Client));
@@ -67,10 +62,10 @@ void UpdateButtons(HWND Client) {
         return;
     }
     RemoveButtons(Bar);
-    if (C->Maximized && C->Active) {
+    const DWORD Style = C->Active ? DWORD(GetWindowLongPtr(C->Active, GWL_STYLE)) : 0;
+    if (C->Maximized && (Style & WS_SYSMENU)) {
         const auto Child = reinterpret_cast<ULONG_PTR>(C->Active);
         InsertButton(Bar, 0, 0, HBMMENU_SYSTEM, 0, Child);
-        const DWORD Style = DWORD(GetWindowLongPtr(C->Active, GWL_STYLE));
         if (Style & WS_MINIMIZEBOX) InsertButton(Bar, UINT(-1), SC_MINIMIZE, HBMMENU_MBAR_MINIMIZE, MFT_RIGHTJUSTIFY, Child);
         if (Style & WS_MAXIMIZEBOX) InsertButton(Bar, UINT(-1), SC_RESTORE, HBMMENU_MBAR_RESTORE, MFT_RIGHTJUSTIFY, Child);
         InsertButton(Bar, UINT(-1), SC_CLOSE, HBMMENU_MBAR_CLOSE, MFT_RIGHTJUSTIFY, Child);

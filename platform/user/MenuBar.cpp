@@ -55,11 +55,6 @@ SIZE MeasureOwnerDrawn(const TMenuEntry& E, HWND Owner) {
     return {int(Mis.itemWidth), int(Mis.itemHeight)};
 }
 
-bool IsMdiButton(HBITMAP Bitmap) {
-    return Bitmap == HBMMENU_SYSTEM || Bitmap == HBMMENU_MBAR_RESTORE || Bitmap == HBMMENU_MBAR_MINIMIZE ||
-           Bitmap == HBMMENU_MBAR_CLOSE;
-}
-
 SIZE BitmapSize(HBITMAP Bitmap) {
     if (IsMdiButton(Bitmap)) return {GetSystemMetrics(SM_CXMENUSIZE), GetSystemMetrics(SM_CYMENUSIZE)};
     BITMAP B{};
@@ -69,17 +64,20 @@ SIZE BitmapSize(HBITMAP Bitmap) {
 
 int CheckColumn() { return GetSystemMetrics(SM_CXMENUCHECK) + 4; }
 
-// A maximised MDI child's icon or caption button on its frame's bar.
+// A maximised MDI child's icon or caption button on its frame's bar: the button fills its slot,
+// the slot centred in the bar's row.
 void DrawMdiButton(HDC Dc, const TMenuEntry& E, const RECT& R) {
     const auto Child = reinterpret_cast<HWND>(E.Data);
+    const SIZE Slot = BitmapSize(E.Bitmap);
+    RECT Button = Bounds(R.Left, R.Top + (R.Height() - Slot.cy) / 2, Slot.cx, Slot.cy);
     if (E.Bitmap == HBMMENU_SYSTEM) {
         auto Icon = reinterpret_cast<HICON>(GetClassLongPtr(Child, GCLP_HICONSM));
         if (!Icon) Icon = reinterpret_cast<HICON>(SendMessage(Child, WM_GETICON, ICON_SMALL, 0));
-        if (Icon) DrawIconEx(Dc, R.Left + (R.Width() - 16) / 2, R.Top + (R.Height() - 16) / 2, Icon, 16, 16, 0, nullptr, DI_NORMAL);
+        const int Cx = GetSystemMetrics(SM_CXSMICON), Cy = GetSystemMetrics(SM_CYSMICON);
+        if (Icon)
+            DrawIconEx(Dc, Button.Left + (Slot.cx - Cx) / 2, Button.Top + (Slot.cy - Cy) / 2, Icon, Cx, Cy, 0, nullptr, DI_NORMAL);
         return;
     }
-    RECT Button = R;
-    InflateRect(&Button, -1, -2);
     const UINT Kind = E.Bitmap == HBMMENU_MBAR_CLOSE     ? DFCS_CAPTIONCLOSE
                       : E.Bitmap == HBMMENU_MBAR_RESTORE ? DFCS_CAPTIONRESTORE
                                                          : DFCS_CAPTIONMIN;
@@ -115,6 +113,11 @@ void DrawText(HDC Dc, const String& Text, RECT R, UINT Format) {
 }
 
 }  // namespace
+
+bool IsMdiButton(HBITMAP Bitmap) {
+    return Bitmap == HBMMENU_SYSTEM || Bitmap == HBMMENU_MBAR_RESTORE || Bitmap == HBMMENU_MBAR_MINIMIZE ||
+           Bitmap == HBMMENU_MBAR_CLOSE;
+}
 
 HFONT CreateMenuFont() {
     NONCLIENTMETRICS Metrics;
@@ -187,7 +190,7 @@ int LayoutMenuBar(TMenuRec& M, HWND Owner, int Left, int Top, int Width) {
             S = MeasureOwnerDrawn(E, Owner);
             S.cx += 2 * Dc.AverageCharWidth();
         }
-        else if (E.Type & MFT_BITMAP) S = BitmapSize(E.Bitmap);
+        else if ((E.Type & MFT_BITMAP) || IsMdiButton(E.Bitmap)) S = BitmapSize(E.Bitmap);
         else S = {Dc.Text(Label(E)).cx + 2 * BarItemPadding, RowHeight};
         S.cy = RowHeight;
         bool Break = (E.Type & (MFT_MENUBREAK | MFT_MENUBARBREAK)) || X + S.cx > Left + Width;

@@ -36,6 +36,9 @@ bool IsSystemMenuCommand(UINT Id);
 
 // Menu layout and drawing (MenuBar.cpp)
 HFONT CreateMenuFont();
+// A maximised MDI child's system icon or caption button on its frame's bar: one
+// SM_CXMENUSIZE x SM_CYMENUSIZE slot each.
+bool IsMdiButton(HBITMAP Bitmap);
 void LayoutPopup(TMenuRec& M, HWND Owner);
 // Lays the bar out in the window's coordinates from (Left, Top), Width wide; returns its height.
 int LayoutMenuBar(TMenuRec& M, HWND Owner, int Left, int Top, int Width);

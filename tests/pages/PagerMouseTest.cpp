@@ -68,6 +68,25 @@ TEST_F(PagerMouse, AHoveredTabFadesInHoldsAndFadesOutOnItsOwnTimer) {
     EXPECT_EQ(TabMiddle(Pager, 2), White);
 }
 
+// A hot face of one colour (no second colour) fades in as one colour, over the strip and over
+// a normal body of one colour alike.
+TEST_F(PagerMouse, AOneColourHotFaceFadesInAsOneColour) {
+    for (const bool Bodies : {false, true}) {
+        TVazOfficePager* Pager = RedHotPager();
+        auto* A = Pager->CurrentTabAppearance();
+        A->SetColorHotTo(clNone), A->SetColorMirrorHotTo(clNone);
+        A->SetColor(White), A->SetColorTo(clNone), A->SetColorMirror(White), A->SetColorMirrorTo(clNone);
+        A->SetBorderColor(clNone);
+        Pager->SetShowNonSelectedTabs(Bodies);
+        TestMouseMove(TabCentre(Pager, 1));
+        Ticks(2);
+        const TRect R = Pager->GetTabRect(1);
+        for (Integer Y = R.Top + 3; Y < R.Bottom - 4; ++Y)  // above the page's edge
+            EXPECT_EQ(Pixel(Pager, (R.Left + R.Right) / 2, Y), BlendColors(Red, White, 40)) << (Bodies ? "bodies, " : "") << "row " << Y - R.Top;
+        delete Pager;
+    }
+}
+
 TEST_F(PagerMouse, NoGlowTimerWithGlowOffOrTones) {
     for (bool Tones : {false, true}) {
         TVazOfficePager* Pager = RedHotPager();

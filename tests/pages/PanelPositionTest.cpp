@@ -4,6 +4,7 @@
 #include "platform/rtl/IniFiles.h"
 #include "platform/win/Registry.h"
 #include "platform/win/RegistryClass.h"
+#include "tests/support/PublishedRoundTrip.h"
 
 namespace {
 
@@ -147,4 +148,9 @@ TEST_F(PanelPosition, APanelReadWithoutAParentLoads) {
     TVazPanel Read(nullptr);
     EXPECT_NO_THROW(TReader(&Stream).ReadRootComponent(&Read));
     EXPECT_EQ(Read.Width(), 300);
+}
+
+TEST(PanelPositionCopy, ACopyTakesTheWholeStore) {
+    TPanelPosition Position(nullptr), Copy(nullptr);
+    EXPECT_EQ(PublishedRoundTrip::AssignDifferences(&Copy, &Position), "");
 }

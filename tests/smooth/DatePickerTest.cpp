@@ -7,6 +7,7 @@
 
 #include "smooth/VazSmoothDatePicker.h"
 #include "tests/smooth/CalendarFixture.h"
+#include "tests/support/PublishedRoundTrip.h"
 
 using enum TVazSmoothCalendarDateMode;
 
@@ -419,4 +420,8 @@ TEST_F(DatePickerTest, LooksPassThroughTheCalendarIntoTheSettings) {
     EXPECT_EQ(Read->GetComponentStyle(), TVexonStyle::tsOffice2016Black);
     EXPECT_EQ(Read->Calendar()->Fill()->Color(), clLime);
     EXPECT_EQ(Read->Calendar()->Width(), 300);
+}
+
+TEST_F(DatePickerTest, AnotherPickersSettingsAreCopiedWhole) {
+    EXPECT_EQ(PublishedRoundTrip::AssignDifferences(Add(20, 60)->Calendar(), Picker->Calendar()), "");
 }

@@ -6,6 +6,7 @@
 #include "platform/win/Registry.h"
 #include "platform/win/RegistryClass.h"
 #include "tests/smooth/EditFixture.h"
+#include "tests/support/PublishedRoundTrip.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -144,6 +145,11 @@ TEST_F(EditLookupTest, IniRoundTripKeepsTextListsAndAnAt) {
 }
 
 // A stored count far beyond the entries present reads the entries there are and stops.
+TEST(LookupSettingsTest, ACopyTakesEverySetting) {
+    TLookupSettings Settings, Copy;
+    EXPECT_EQ(PublishedRoundTrip::AssignDifferences(&Copy, &Settings), "");
+}
+
 TEST_F(EditLookupTest, HistoryReadsNoFurtherThanTheLastStoredEntry) {
     TTempFolder Temp;
     SetRegistryFolder(Temp.File("registry"));

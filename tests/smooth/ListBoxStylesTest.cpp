@@ -1,6 +1,7 @@
 // Looks: the reset every style makes, the telling rows, the progress bar per style and tones.
 #include "platform/core/Streaming.h"
 #include "tests/smooth/ListBoxFixture.h"
+#include "tests/support/PublishedRoundTrip.h"
 
 TEST_F(ListBoxTest, EveryStyleResetsGlowsFontsAndMirrorsAndCopiesTheAlternateFills) {
     AddItems({"a", "b"});
@@ -106,15 +107,7 @@ TEST_F(ListBoxTest, AListBoxCopyTakesEveryPublishedValueOfTheBarsSectionsAndIndi
     const auto Parts = [](TVazSmoothListBox* Box) {
         return std::vector<TPersistent*>{Box->Header(), Box->Footer(), Box->Sections(), Box->ScrollIndicator()};
     };
-    for (TPersistent* Part : Parts(List))
-        for (const TPropInfo* Prop : Part->PublishedProperties()->Rows()) {
-            if (Prop->Kind == TPropKind::pkString) Prop->SetStr(Part, "copied");
-            if (!Prop->GetOrd) continue;
-            const Int64 Value = Prop->GetOrd(Part);
-            if (Prop->Kind == TPropKind::pkBoolean) Prop->SetOrd(Part, !Value);
-            else if (Prop->Kind == TPropKind::pkEnumeration) Prop->SetOrd(Part, (Value + 1) % Int64(Prop->EnumNames.size()));
-            else Prop->SetOrd(Part, Value + 3);
-        }
+    for (TPersistent* Part : Parts(List)) PublishedRoundTrip::ChangeEvery(Part);
     List->Header()->Font()->SetSize(17);
 
     auto* Copy = new TVazSmoothListBox(Form.get());
@@ -122,13 +115,8 @@ TEST_F(ListBoxTest, AListBoxCopyTakesEveryPublishedValueOfTheBarsSectionsAndIndi
     Copy->Assign(List);
     const std::vector<TPersistent*> From = Parts(List), To = Parts(Copy);
     for (size_t I = 0; I < From.size(); ++I)
-        for (const TPropInfo* Prop : From[I]->PublishedProperties()->Rows()) {
-            if (Prop->GetOrd) {
-                EXPECT_EQ(Prop->GetOrd(To[I]), Prop->GetOrd(From[I])) << I << " " << Prop->Name;
-            }
-            if (Prop->GetStr) {
-                EXPECT_EQ(Prop->GetStr(To[I]), Prop->GetStr(From[I])) << I << " " << Prop->Name;
-            }
-        }
+        EXPECT_EQ(PublishedRoundTrip::Differences(PublishedRoundTrip::Values(To[I]), PublishedRoundTrip::Values(From[I])),
+                  "")
+            << I;
     EXPECT_EQ(Copy->Header()->Font()->Size(), 17);
 }

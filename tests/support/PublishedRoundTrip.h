@@ -205,6 +205,22 @@ inline bool Change(const TReach& R, TForm* Form) {
     }
 }
 
+// Every property of Object (and of the objects it holds) that can be set alone set to another
+// value; references only with a Form to hold what they point at.
+inline void ChangeEvery(TPersistent* Object, TForm* Form = nullptr) {
+    Walk(Object, "", [&](const TReach& R) {
+        if (Form || R.Prop->Kind != TPropKind::pkComponent) Change(R, Form);
+    });
+}
+
+// For an Assign whose copy list is the published list: Source changed everywhere, then taken by
+// Dest; the paths whose values differ, empty when the copy kept them all.
+inline String AssignDifferences(TPersistent* Dest, TPersistent* Source, TForm* Form = nullptr) {
+    ChangeEvery(Source, Form);
+    Dest->Assign(Source);
+    return Differences(Values(Dest), Values(Source));
+}
+
 // The properties the form file holds for the subject, as its text form names them.
 inline std::set<String> WrittenPaths(TForm* Form) {
     const String S = ToText(Save(Form));

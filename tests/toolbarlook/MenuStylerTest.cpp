@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "platform/rtl/Streams.h"
+#include "tests/support/FormFiles.h"
 #include "tests/toolbarlook/ToolBarLookFixture.h"
 #include "toolbarlook/VazMenus.h"
 
@@ -130,6 +133,24 @@ TEST(MenuStylerTest, AssignCopiesThePartsButNotTheStylersOwnLook) {
     Buttons.SetHoverColor(clRed);
     Buttons.SetDownColor(clRed);
     EXPECT_EQ(Changes, 1) << "Assign and an equal write are silent";
+}
+
+TEST(MenuStylerTest, EveryFontOfTheStylerAndItsPartsSurvivesAFormFile) {
+    const std::function<TFont*(TVazMenuStyler&)> Fonts[] = {
+        [](TVazMenuStyler& S) { return S.Font(); },
+        [](TVazMenuStyler& S) { return S.NotesFont(); },
+        [](TVazMenuStyler& S) { return S.SelectedItem()->Font(); },
+        [](TVazMenuStyler& S) { return S.SelectedItem()->NotesFont(); },
+        [](TVazMenuStyler& S) { return S.RootItem()->Font(); },
+        [](TVazMenuStyler& S) { return S.SideBar()->Font(); },
+        [](TVazMenuStyler& S) { return S.ButtonAppearance()->CaptionFont(); },
+    };
+    TVazMenuStyler Source(nullptr), Read(nullptr);
+    Integer Size = 20;
+    for (const auto& Font : Fonts) Font(Source)->SetSize(Size++);
+    Load(Save(&Source), &Read);
+    Size = 20;
+    for (const auto& Font : Fonts) EXPECT_EQ(Font(Read)->Size(), Size++);
 }
 
 TEST(MenuStylerTest, GlyphsFollowTheScaleClass) {

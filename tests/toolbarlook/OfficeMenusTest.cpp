@@ -186,25 +186,42 @@ TEST_F(OfficeMenus, DropDownFrameOpensTowardItsBarItem) {
 
 namespace {
 
+// An MDI frame with an Office main menu ("File") whose bar band is drawn in Band, from Band
+// to BandTo when BandTo is given, and a shown child with Icons; the frame is the caller's to free.
+struct TMdiFrame {
+    TForm* Frame = nullptr;
+    TVazMainMenu* Menu = nullptr;
+    TForm* Child = nullptr;
+
+    TMdiFrame(TColor Band, TColor BandTo, TBorderIcons Icons) {
+        Application->CreateForm(Frame);
+        Frame->SetFormStyle(TFormStyle::fsMDIForm);
+        Menu = new TVazMainMenu(Frame);
+        TRootItem* Root = Menu->GetCurrentMenuStyler()->RootItem();
+        Root->SetColor(Band);
+        if (BandTo != clNone) Root->SetColorTo(BandTo);
+        Root->SetGradientDirection(VazMenus::TGradientDirection::gdHorizontal);
+        Menu->BeginUpdate();
+        AddItem(AddItem(Menu->Items(), "&File"), "&Save");
+        Menu->EndUpdate();
+        Frame->SetMenu(Menu);
+        Frame->Show();
+        Child = new TForm(Frame);
+        Child->SetFormStyle(TFormStyle::fsMDIChild);
+        Child->SetBorderIcons(Icons);
+        Child->Show();
+    }
+    void Maximise() {
+        SendMessage(Frame->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(Child->Handle()), 0);
+        ProcessPendingMessages();
+    }
+};
+
 // A maximised MDI child's icon stands on the frame's bar before the first item, on the root
 // item's colour.
 TEST_F(OfficeMenus, MaximisedChildsIconOnTheBar) {
-    TForm* Frame = nullptr;
-    Application->CreateForm(Frame);
-    Frame->SetFormStyle(TFormStyle::fsMDIForm);
-    auto* Menu = new TVazMainMenu(Frame);
-    TRootItem* Root = Menu->GetCurrentMenuStyler()->RootItem();
-    Root->SetColor(TColor(RGB(0, 0, 250)));
-    Root->SetGradientDirection(VazMenus::TGradientDirection::gdHorizontal);
-    Menu->BeginUpdate();
-    AddItem(AddItem(Menu->Items(), "&File"), "&Save");
-    Menu->EndUpdate();
-    Frame->SetMenu(Menu);
-    Frame->Show();
-    auto* Child = new TForm(Frame);
-    Child->SetFormStyle(TFormStyle::fsMDIChild);
-    Child->SetBorderIcons({TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize});
-    Child->Show();
+    const TColor Blue = TColor(RGB(0, 0, 250));
+    TMdiFrame M(Blue, clNone, {TBorderIcon::biSystemMenu, TBorderIcon::biMinimize, TBorderIcon::biMaximize});
     HBITMAP Colour = CreateBitmap(32, 32, 1, 32, nullptr), Mask = CreateBitmap(32, 32, 1, 1, nullptr);
     {
         HDC DC = CreateCompatibleDC(nullptr);
@@ -217,20 +234,69 @@ TEST_F(OfficeMenus, MaximisedChildsIconOnTheBar) {
         DeleteDC(DC);
     }
     ICONINFO Info{TRUE, 0, 0, Mask, Colour};
-    Child->Icon()->SetHandle(CreateIconIndirect(&Info));
+    M.Child->Icon()->SetHandle(CreateIconIndirect(&Info));
     DeleteObject(Colour);
     DeleteObject(Mask);
-    SendMessage(Frame->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(Child->Handle()), 0);
-    ProcessPendingMessages();
-    WriteWindowToPng(Frame->Handle(), BuildFile("toolbarlook-mdi-bar.png"));
+    M.Maximise();
+    WriteWindowToPng(M.Frame->Handle(), BuildFile("toolbarlook-mdi-bar.png"));
 
     RECT First;  // the first of the menu's own items, after the child's icon item
-    ASSERT_TRUE(GetMenuItemRect(Frame->Handle(), Menu->Handle(), 1, &First));
-    const RECT F = WindowRect(Frame->Handle());
+    ASSERT_TRUE(GetMenuItemRect(M.Frame->Handle(), M.Menu->Handle(), 1, &First));
+    const RECT F = WindowRect(M.Frame->Handle());
     OffsetRect(&First, -F.Left, -F.Top);
-    EXPECT_EQ(WindowPixel(Frame->Handle(), 5, First.Top + 1), RGB(0, 0, 250));
-    EXPECT_EQ(WindowPixel(Frame->Handle(), First.Left - 8, First.Top + 10), RGB(250, 0, 0));
-    delete Frame;
+    EXPECT_EQ(WindowPixel(M.Frame->Handle(), 5, First.Top + 1), Blue);
+    EXPECT_EQ(WindowPixel(M.Frame->Handle(), First.Left - 8, First.Top + 10), RGB(250, 0, 0));
+    delete M.Frame;
+}
+
+// The band ends where the maximised child's first button begins, with no strip of the bar between
+// them or between the buttons, whichever buttons the child's border gives it.
+TEST_F(OfficeMenus, TheBandMeetsTheMaximisedChildsButtons) {
+    using enum TBorderIcon;
+    const struct {
+        TBorderIcons Icons;
+        Integer Buttons;  // minimise, restore and close, as far as the child has them
+    } Children[] = {
+        {{biSystemMenu, biMinimize, biMaximize}, 3},
+        {{biSystemMenu, biMinimize}, 2},
+        {{biSystemMenu, biMaximize}, 2},
+        {{biSystemMenu}, 1},
+        {{biMinimize, biMaximize}, 0},  // no system menu, no buttons
+    };
+    const TColor Blue = TColor(RGB(0, 0, 250));
+    const struct TScreenKept {
+        std::vector<TMonitorArea> Monitors = GetMonitors();
+        ~TScreenKept() { SetMonitors(Monitors); }
+    } Screen;
+    for (const int Dpi : {96, 144}) {
+        std::vector<TMonitorArea> Scaled = Screen.Monitors;
+        Scaled.front().PixelsPerInch = Dpi;
+        SetMonitors(Scaled);
+        for (const auto& C : Children) {
+            TMdiFrame M(Blue, Blue, C.Icons);
+            M.Maximise();
+            const HWND W = M.Frame->Handle();
+            const RECT F = WindowRect(W);
+            RECT Row;
+            ASSERT_TRUE(GetMenuItemRect(W, M.Menu->Handle(), 0, &Row));
+            OffsetRect(&Row, -F.Left, -F.Top);
+            POINT Origin{0, 0};
+            ClientToScreen(W, &Origin);
+            const Integer ClientRight = Origin.X - F.Left + M.Frame->ClientWidth();
+            const Integer BandEnd = ClientRight - C.Buttons * GetSystemMetrics(SM_CXMENUSIZE);
+            const String Case = std::to_string(Dpi) + " dpi, " + std::to_string(C.Buttons) + " buttons";
+            EXPECT_EQ(WindowPixel(W, BandEnd - 1, (Row.Top + Row.Bottom) / 2), Blue) << Case;
+            const auto BarOnly = [&](Integer X) {
+                for (Integer Y = Row.Top; Y < Row.Bottom; ++Y)
+                    if (WindowPixel(W, X, Y) != GetSysColor(COLOR_MENUBAR)) return false;
+                return true;
+            };
+            Integer Through = BandEnd;
+            while (Through < ClientRight && !BarOnly(Through)) ++Through;
+            EXPECT_EQ(Through - BandEnd, ClientRight - BandEnd) << Case << ": the bar shows through this far after the band";
+            delete M.Frame;
+        }
+    }
 }
 
 }  // namespace
