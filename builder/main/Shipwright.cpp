@@ -13,8 +13,8 @@
 
 namespace {
 
-// Reading the system's font configuration takes about as long as loading the tool: it is read on
-// a thread of its own meanwhile, so that the tool finds it read (fontconfig reads it once per process).
+// The system's font configuration is read on a thread of its own while the tool loads, which takes
+// longer, so that the tool finds it read (fontconfig reads it once per process).
 class TFontConfigurationReader {
 public:
     TFontConfigurationReader() {
