@@ -2,6 +2,7 @@
 // beside it) only for a build or the window, so that `shipwright /?` starts without the graphics,
 // network and display libraries.
 #include <dlfcn.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -10,9 +11,39 @@
 
 #include "builder/main/ProgramOptions.h"
 
+namespace {
+
+// The system's font configuration is read on a thread of its own while the tool loads, which takes
+// longer, so that the tool finds it read (fontconfig reads it once per process).
+class TFontConfigurationReader {
+public:
+    TFontConfigurationReader() {
+        void* Fontconfig = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
+        auto* Init = Fontconfig ? dlsym(Fontconfig, "FcInit") : nullptr;
+        FStarted = Init && pthread_create(&FThread, nullptr, Read, Init) == 0;
+    }
+    // Before the tool starts: were it to ask for the configuration while it is being read, it would
+    // read it a second time.
+    void Wait() {
+        if (FStarted) pthread_join(FThread, nullptr);
+        FStarted = false;
+    }
+
+private:
+    static void* Read(void* Init) {
+        reinterpret_cast<int (*)()>(Init)();
+        return nullptr;
+    }
+    pthread_t FThread{};
+    bool FStarted = false;
+};
+
+}  // namespace
+
 int main(int argc, char** argv) {
     const TProgramOptions Options = ParseProgramOptions(std::vector<String>(argv + std::min(argc, 1), argv + argc));
     if (Integer ExitCode; AnswerOptions(Options, ExitCode)) return ExitCode;
+    TFontConfigurationReader FontConfiguration;
     const std::filesystem::path Tool = std::filesystem::canonical("/proc/self/exe").parent_path() / "shipwright-program.so";
     void* Module = dlopen(Tool.c_str(), RTLD_LAZY | RTLD_LOCAL);
     using TProgram = int (*)(int, char**);
@@ -21,5 +52,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Shipwright cannot load %s: %s\n", Tool.c_str(), dlerror());
         return EXIT_FAILURE;
     }
+    FontConfiguration.Wait();
     return Program(argc, argv);
 }

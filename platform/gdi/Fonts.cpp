@@ -20,7 +20,6 @@ struct TPango {
     PangoFontMap* Map = nullptr;
     PangoContext* Ltr = nullptr;
     PangoContext* Rtl = nullptr;
-    std::vector<String> Families;  // installed, sorted
 };
 
 PangoContext* NewContext(PangoFontMap* Map, PangoDirection Direction) {
@@ -45,19 +44,29 @@ TPango& Pango() {
         New->Map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         New->Ltr = NewContext(New->Map, PANGO_DIRECTION_LTR);
         New->Rtl = NewContext(New->Map, PANGO_DIRECTION_RTL);
-        PangoFontFamily** List = nullptr;
-        int N = 0;
-        pango_font_map_list_families(New->Map, &List, &N);
-        for (int I = 0; I < N; ++I) New->Families.push_back(pango_font_family_get_name(List[I]));
-        g_free(List);
-        std::sort(New->Families.begin(), New->Families.end());
         return New;
     }();
     return *P;
 }
 
+// The installed families, sorted; listed when first asked, as listing waits for the font
+// configuration, which the faces the platform's names stand for never need.
+const std::vector<String>& InstalledFamilies() {
+    static const std::vector<String>* Families = [] {
+        auto* New = new std::vector<String>;
+        PangoFontFamily** List = nullptr;
+        int N = 0;
+        pango_font_map_list_families(Pango().Map, &List, &N);
+        for (int I = 0; I < N; ++I) New->push_back(pango_font_family_get_name(List[I]));
+        g_free(List);
+        std::sort(New->begin(), New->end());
+        return New;
+    }();
+    return *Families;
+}
+
 String InstalledFamily(const String& Name) {
-    for (const String& F : Pango().Families)
+    for (const String& F : InstalledFamilies())
         if (SameText(F, Name)) return F;
     return {};
 }
@@ -182,6 +191,7 @@ void BuildFont(const LOGFONT& L, TGdiFontData& D) {
     D.StrikeOutOffset = std::max<LONG>(1, Scaled(T.StrikeOutPosition, Em, T.Upem));
     D.StrikeOutThickness = std::max<LONG>(1, Scaled(T.StrikeOutSize, Em, T.Upem));
     D.Angle = L.lfEscapement * M_PI / 1800.0;
+    D.Built = true;
 }
 
 std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
@@ -318,15 +328,14 @@ TGdiFontData::~TGdiFontData() {
     if (Description) pango_font_description_free(Description);
 }
 
-TGdiFont::TGdiFont() : TGdiObject(OBJ_FONT) {}
 
 TGdiFont::~TGdiFont() {
     std::lock_guard Guard(TextLock());
-    Data.reset();
+    FData.reset();
 }
 
 std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, bool RightToLeft) {
-    TGdiFontData& D = *Font.Data;
+    TGdiFontData& D = Font.Data();
     auto& Texts = D.Shaped[RightToLeft];
     auto It = Texts.find(Text);
     if (It != Texts.end()) return It->second;
@@ -369,20 +378,26 @@ std::shared_ptr<TGdiFontData> FontDataFor(const LOGFONT& L) {
     auto It = Built->find(Key);
     if (It != Built->end()) return It->second;
     if (Built->size() >= MaxSharedFonts) Built->clear();
-    auto D = std::make_shared<TGdiFontData>();
-    BuildFont(L, *D);
-    return Built->emplace(std::move(Key), D).first->second;
+    return Built->emplace(std::move(Key), std::make_shared<TGdiFontData>()).first->second;
 }
 
 }  // namespace
 
+TGdiFont::TGdiFont(const LOGFONT& L) : TGdiObject(OBJ_FONT), Log(L) {
+    Log.lfFaceName[LF_FACESIZE - 1] = 0;
+    FData = FontDataFor(Log);
+}
+
+TGdiFontData& TGdiFont::Data() const {
+    std::lock_guard Guard(TextLock());
+    if (!FData->Built) BuildFont(Log, *FData);
+    return *FData;
+}
+
 HFONT CreateFontIndirect(const LOGFONT* Font) {
     if (!Font) return nullptr;
     std::lock_guard Guard(TextLock());
-    auto F = std::make_unique<TGdiFont>();
-    F->Log = *Font;
-    F->Log.lfFaceName[LF_FACESIZE - 1] = 0;
-    F->Data = FontDataFor(F->Log);
+    auto F = std::make_unique<TGdiFont>(*Font);
     return ToHandle<HFONT>(GdiAddObject(std::move(F)));
 }
 
@@ -410,7 +425,7 @@ HFONT CreateFont(int Height, int Width, int Escapement, int Orientation, int Wei
 BOOL GetTextMetrics(HDC Dc, TEXTMETRIC* Metrics) {
     TGdiDC* D = FindDC(Dc);
     if (!D || !Metrics) return FALSE;
-    *Metrics = SelectedFont(*D).Data->Metrics;
+    *Metrics = SelectedFont(*D).Data().Metrics;
     return TRUE;
 }
 
@@ -418,7 +433,7 @@ int GetTextFace(HDC Dc, int Count, LPSTR Name) {
     TGdiDC* D = FindDC(Dc);
     if (!D) return 0;
     TGdiFont& F = SelectedFont(*D);
-    String Face = F.Log.lfFaceName[0] ? String(F.Log.lfFaceName) : F.Data->Family;
+    String Face = F.Log.lfFaceName[0] ? String(F.Log.lfFaceName) : F.Data().Family;
     if (!Name) return int(Face.size()) + 1;
     if (Count <= 0) return 0;
     std::size_t N = std::min<std::size_t>(Face.size(), std::size_t(Count - 1));
@@ -463,7 +478,7 @@ int EnumFontFamiliesEx(HDC Dc, const LOGFONT* Font, FONTENUMPROC Proc, LPARAM Pa
     std::vector<String> Families;
     {
         std::lock_guard Guard(TextLock());
-        Families = Pango().Families;
+        Families = InstalledFamilies();
     }
     int Result = 1;
     for (const String& Name : Families) {
@@ -473,7 +488,7 @@ int EnumFontFamiliesEx(HDC Dc, const LOGFONT* Font, FONTENUMPROC Proc, LPARAM Pa
         L.lfCharSet = ANSI_CHARSET;
         std::strncpy(L.lfFaceName, Name.c_str(), LF_FACESIZE - 1);
         HFONT H = CreateFontIndirect(&L);
-        TEXTMETRIC M = FindFont(H)->Data->Metrics;
+        TEXTMETRIC M = FindFont(H)->Data().Metrics;
         DeleteObject(H);
         L.lfPitchAndFamily = BYTE((M.tmPitchAndFamily & 0xF0) | ((M.tmPitchAndFamily & TMPF_FIXED_PITCH) ? VARIABLE_PITCH : FIXED_PITCH));
         Result = Proc(&L, &M, TRUETYPE_FONTTYPE, Param);

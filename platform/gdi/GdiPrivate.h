@@ -63,10 +63,14 @@ struct TGdiBrush : TGdiObject {
 
 struct TGdiFontData;  // pango objects and metrics, in Fonts.cpp
 struct TGdiFont : TGdiObject {
-    TGdiFont();
+    explicit TGdiFont(const LOGFONT& L);
     ~TGdiFont() override;
     LOGFONT Log;
-    std::shared_ptr<TGdiFontData> Data;  // shared by the fonts made from the same LOGFONT
+    // Built on first use: a font only made and selected reads no face (nor waits for fontconfig).
+    TGdiFontData& Data() const;
+
+private:
+    std::shared_ptr<TGdiFontData> FData;  // shared by the fonts made from the same LOGFONT
 };
 
 struct TGdiBitmap : TGdiObject {
@@ -290,6 +294,7 @@ struct TShapedText {
 
 struct TGdiFontData {
     ~TGdiFontData();
+    bool Built = false;
     PangoFontDescription* Description = nullptr;
     PangoAttrList* Attributes = nullptr;
     TEXTMETRIC Metrics;

@@ -43,7 +43,7 @@ void ShowShaped(cairo_t* Cr, TGdiDC& Dc, const TGdiFont& Font, const TShapedText
         cairo_move_to(Cr, X, Baseline);
         pango_cairo_show_layout_line(Cr, pango_layout_get_line_readonly(S.Layout, 0));
     }
-    const TGdiFontData& D = *Font.Data;
+    const TGdiFontData& D = Font.Data();
     if (Font.Log.lfUnderline) FillBox(Cr, X, Baseline + D.UnderlineOffset, S.Width, D.UnderlineThickness, C);
     if (Font.Log.lfStrikeOut) FillBox(Cr, X, Baseline - D.StrikeOutOffset, S.Width, D.StrikeOutThickness, C);
 }
@@ -60,7 +60,7 @@ struct TTextLine {
 class TDrawText {
 public:
     TDrawText(TGdiDC& ADc, UINT AFormat, const DRAWTEXTPARAMS* Params)
-        : Dc(ADc), Font(SelectedFont(ADc)), Metrics(Font.Data->Metrics) {
+        : Dc(ADc), Font(SelectedFont(ADc)), Metrics(Font.Data().Metrics) {
         Format = AFormat;
         int TabChars = Params && Params->iTabLength > 0 ? Params->iTabLength : 8;
         if (Format & DT_TABSTOP) {
@@ -256,7 +256,7 @@ private:
     // Whether all DrawLine paints for the lines (background, glyphs, lines of the font and the
     // prefix) lies within Rect.
     bool Inside(const std::vector<TTextLine>& Lines, const RECT& Rect, int Top) const {
-        const TGdiFontData& D = *Font.Data;
+        const TGdiFontData& D = Font.Data();
         int Y = Top;
         for (const TTextLine& L : Lines) {
             if (ExpandsTabs(L.Text)) return false;
@@ -339,7 +339,7 @@ BOOL ExtTextOut(HDC Dc, int X, int Y, UINT Options, const RECT* Rect, LPCSTR Tex
     if (!D) return FALSE;
     std::lock_guard Guard(TextLock());
     TGdiFont& F = SelectedFont(*D);
-    const TEXTMETRIC& M = F.Data->Metrics;
+    const TEXTMETRIC& M = F.Data().Metrics;
     String S = Text ? String(Text, Count) : String();
     bool Rtl = (Options & ETO_RTLREADING) || (D->State.TextAlign & TA_RTLREADING);
     auto Shaped = Shape(F, S, Rtl);
@@ -363,7 +363,7 @@ BOOL ExtTextOut(HDC Dc, int X, int Y, UINT Options, const RECT* Rect, LPCSTR Tex
         cairo_clip(Cr);
     }
     cairo_translate(Cr, X, Y);
-    cairo_rotate(Cr, -F.Data->Angle);
+    cairo_rotate(Cr, -F.Data().Angle);
     if (D->State.BkMode == OPAQUE && !(Options & ETO_OPAQUE))
         FillBox(Cr, Start, Baseline - M.tmAscent, Width, M.tmHeight, D->State.BkColor);
     if (!Dx) {
@@ -398,7 +398,7 @@ BOOL GetTextExtentExPoint(HDC Dc, LPCSTR Text, int Count, int MaxExtent, INT* Fi
     TGdiFont& F = SelectedFont(*D);
     String S = TextOf(Text, Count);
     auto Shaped = Shape(F, S);
-    if (Size) *Size = {Shaped->Width, F.Data->Metrics.tmHeight};
+    if (Size) *Size = {Shaped->Width, F.Data().Metrics.tmHeight};
     if (Dx) std::copy(Shaped->Extents.begin(), Shaped->Extents.end(), Dx);
     if (Fit) {
         *Fit = 0;

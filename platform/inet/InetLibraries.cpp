@@ -1,8 +1,11 @@
 // libcurl and OpenSSL's TLS library, opened when the first session starts: a program that never
-// goes on the network never loads them, nor the thirty libraries libcurl brings. Each function
-// the inet layer calls forwards to the library's definition; the libraries' own declarations
-// check the signatures.
+// goes on the network never loads them, nor the thirty libraries libcurl brings. OpenSSL's crypto
+// library is opened with the first digest, signature or key: the program starts without binding
+// its four thousand symbols. Each function called forwards to the library's definition; the
+// libraries' own declarations check the signatures.
 #include <curl/curl.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 #include <openssl/ssl.h>
 
 #include <cstdarg>
@@ -18,6 +21,11 @@ TLateLibrary& Curl() {
 
 TLateLibrary& Tls() {
     static TLateLibrary Library("libssl.so.3");
+    return Library;
+}
+
+TLateLibrary& Crypto() {
+    static TLateLibrary Library("libcrypto.so.3");
     return Library;
 }
 
@@ -92,6 +100,62 @@ CURLMsg* curl_multi_info_read(CURLM* multi_handle, int* msgs_in_queue) {
 
 void SSL_CTX_set_info_callback(SSL_CTX* ctx, void (*cb)(const SSL* ssl, int type, int val)) {
     LateCall<SSL_CTX_set_info_callback>(Tls(), "SSL_CTX_set_info_callback", ctx, cb);
+}
+
+BIO* BIO_new(const BIO_METHOD* type) { return LateCall<BIO_new>(Crypto(), "BIO_new", type); }
+BIO* BIO_new_mem_buf(const void* buf, int len) { return LateCall<BIO_new_mem_buf>(Crypto(), "BIO_new_mem_buf", buf, len); }
+const BIO_METHOD* BIO_s_mem() { return LateCall<BIO_s_mem>(Crypto(), "BIO_s_mem"); }
+long BIO_ctrl(BIO* bp, int cmd, long larg, void* parg) { return LateCall<BIO_ctrl>(Crypto(), "BIO_ctrl", bp, cmd, larg, parg); }
+int BIO_free(BIO* a) { return LateCall<BIO_free>(Crypto(), "BIO_free", a); }
+
+const EVP_MD* EVP_sha256() { return LateCall<EVP_sha256>(Crypto(), "EVP_sha256"); }
+EVP_MD_CTX* EVP_MD_CTX_new() { return LateCall<EVP_MD_CTX_new>(Crypto(), "EVP_MD_CTX_new"); }
+void EVP_MD_CTX_free(EVP_MD_CTX* ctx) { LateCall<EVP_MD_CTX_free>(Crypto(), "EVP_MD_CTX_free", ctx); }
+int EVP_DigestInit_ex(EVP_MD_CTX* ctx, const EVP_MD* type, ENGINE* impl) {
+    return LateCall<EVP_DigestInit_ex>(Crypto(), "EVP_DigestInit_ex", ctx, type, impl);
+}
+int EVP_DigestUpdate(EVP_MD_CTX* ctx, const void* d, size_t cnt) {
+    return LateCall<EVP_DigestUpdate>(Crypto(), "EVP_DigestUpdate", ctx, d, cnt);
+}
+int EVP_DigestFinal_ex(EVP_MD_CTX* ctx, unsigned char* md, unsigned int* s) {
+    return LateCall<EVP_DigestFinal_ex>(Crypto(), "EVP_DigestFinal_ex", ctx, md, s);
+}
+int EVP_DigestSignInit(EVP_MD_CTX* ctx, EVP_PKEY_CTX** pctx, const EVP_MD* type, ENGINE* e, EVP_PKEY* pkey) {
+    return LateCall<EVP_DigestSignInit>(Crypto(), "EVP_DigestSignInit", ctx, pctx, type, e, pkey);
+}
+int EVP_DigestSign(EVP_MD_CTX* ctx, unsigned char* sigret, size_t* siglen, const unsigned char* tbs, size_t tbslen) {
+    return LateCall<EVP_DigestSign>(Crypto(), "EVP_DigestSign", ctx, sigret, siglen, tbs, tbslen);
+}
+int EVP_DigestVerifyInit(EVP_MD_CTX* ctx, EVP_PKEY_CTX** pctx, const EVP_MD* type, ENGINE* e, EVP_PKEY* pkey) {
+    return LateCall<EVP_DigestVerifyInit>(Crypto(), "EVP_DigestVerifyInit", ctx, pctx, type, e, pkey);
+}
+int EVP_DigestVerify(EVP_MD_CTX* ctx, const unsigned char* sigret, size_t siglen, const unsigned char* tbs,
+                     size_t tbslen) {
+    return LateCall<EVP_DigestVerify>(Crypto(), "EVP_DigestVerify", ctx, sigret, siglen, tbs, tbslen);
+}
+EVP_PKEY_CTX* EVP_PKEY_CTX_new_id(int id, ENGINE* e) {
+    return LateCall<EVP_PKEY_CTX_new_id>(Crypto(), "EVP_PKEY_CTX_new_id", id, e);
+}
+void EVP_PKEY_CTX_free(EVP_PKEY_CTX* ctx) { LateCall<EVP_PKEY_CTX_free>(Crypto(), "EVP_PKEY_CTX_free", ctx); }
+int EVP_PKEY_keygen_init(EVP_PKEY_CTX* ctx) { return LateCall<EVP_PKEY_keygen_init>(Crypto(), "EVP_PKEY_keygen_init", ctx); }
+int EVP_PKEY_keygen(EVP_PKEY_CTX* ctx, EVP_PKEY** ppkey) {
+    return LateCall<EVP_PKEY_keygen>(Crypto(), "EVP_PKEY_keygen", ctx, ppkey);
+}
+int EVP_PKEY_get_id(const EVP_PKEY* pkey) { return LateCall<EVP_PKEY_get_id>(Crypto(), "EVP_PKEY_get_id", pkey); }
+void EVP_PKEY_free(EVP_PKEY* pkey) { LateCall<EVP_PKEY_free>(Crypto(), "EVP_PKEY_free", pkey); }
+
+EVP_PKEY* PEM_read_bio_PrivateKey(BIO* out, EVP_PKEY** x, pem_password_cb* cb, void* u) {
+    return LateCall<PEM_read_bio_PrivateKey>(Crypto(), "PEM_read_bio_PrivateKey", out, x, cb, u);
+}
+EVP_PKEY* PEM_read_bio_PUBKEY(BIO* out, EVP_PKEY** x, pem_password_cb* cb, void* u) {
+    return LateCall<PEM_read_bio_PUBKEY>(Crypto(), "PEM_read_bio_PUBKEY", out, x, cb, u);
+}
+int PEM_write_bio_PrivateKey(BIO* out, const EVP_PKEY* x, const EVP_CIPHER* enc, const unsigned char* kstr, int klen,
+                             pem_password_cb* cb, void* u) {
+    return LateCall<PEM_write_bio_PrivateKey>(Crypto(), "PEM_write_bio_PrivateKey", out, x, enc, kstr, klen, cb, u);
+}
+int PEM_write_bio_PUBKEY(BIO* out, const EVP_PKEY* x) {
+    return LateCall<PEM_write_bio_PUBKEY>(Crypto(), "PEM_write_bio_PUBKEY", out, x);
 }
 
 }  // extern "C"
