@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
+
 #include "platform/rtl/FileUtils.h"
 
 #if defined(__x86_64__)
@@ -15,8 +17,10 @@
 namespace {
 
 // A multiple of 4096, so every read but the last is full and the bytes arrive exactly as with
-// 4096-byte reads, with far fewer calls.
-constexpr size_t BlockSize = 32 * 4096;
+// 4096-byte reads. Each read is a system call that costs more than summing 128 KiB: a megabyte
+// in five reads rather than nine, in blocks that still fit the processor's second-level cache
+// for the summing pass.
+constexpr size_t BlockSize = 64 * 4096;
 
 enum class TScan { scRead, scNoRegularFile, scUnopened };
 
@@ -32,12 +36,13 @@ TScan ForEachBlock(const String& FileName, TFold&& Fold) {
         ::close(File);
         return TScan::scNoRegularFile;
     }
-    alignas(64) static thread_local Byte Block[BlockSize];
+    // Made on a thread's first scan, so that no other thread carries it.
+    static thread_local const std::unique_ptr<Byte[]> Block(new Byte[BlockSize]);
     size_t Count = 0;
     do {
-        const ssize_t Read = ::read(File, Block, BlockSize);
+        const ssize_t Read = ::read(File, Block.get(), BlockSize);
         Count = Read > 0 ? size_t(Read) : 0;
-        Fold(Block, Count);
+        Fold(Block.get(), Count);
     } while (Count == BlockSize);
     ::close(File);
     return TScan::scRead;
