@@ -3,10 +3,11 @@
 // uploaded to a local release folder. Besides the whole build, each of its stages alone over the
 // same files, done as plainly as their libraries allow and as the build does them: the checksums
 // the control file needs (each once), packing the CAB, the "_NEW" copies, writing the control
-// file, and the upload (each file written under a temporary name, flushed to the disk and renamed
-// into place, the control file last). The build and each stage start from a heap that has given
-// its free memory back, as a new console process starts. The build's overhead is its time over
-// the sum of the stages' (aim: under 1.1). BM_FirstConsoleLine runs the program on the project and times its
+// file (twice: before packing, and with the sizes of what is uploaded), and the upload (each file
+// written under a temporary name, flushed to the disk and renamed into place, the control file
+// last). The build and each stage start from a heap that has given its free memory back, as a new
+// console process does. The build's overhead is its time over the sum of the
+// stages' (aim: under 1.1). BM_FirstConsoleLine runs the program on the project and times its
 // first console line (aim: under 50 ms); BM_UsageAnswer times `shipwright /?` from start to exit
 // (aim: under 5 ms); BM_WindowFirstPaint times the window from its making to its first paint
 // (aim, with the loading of the program: under 120 ms).
@@ -314,7 +315,9 @@ const std::vector<TControlEntry>& ControlEntries() {
     return Entries;
 }
 
-void WriteControlFile(const std::string& Path) {
+// Without sizes: the build's first control file, written before packing; the sizes come with the
+// second, once the uploaded files are made.
+void WriteControlFile(const std::string& Path, bool WithSizes = true) {
     const std::vector<TControlEntry>& Entries = ControlEntries();
     TMemIniFile Ini(Path, true);
     Ini.WriteString("update", "unconditional", "1");
@@ -325,7 +328,7 @@ void WriteControlFile(const std::string& Path) {
         Ini.WriteString(Section, "url", Entry.Url);
         Ini.WriteString(Section, "localversion", Entry.LocalVersion);
         if (!Entry.Checksum.empty()) Ini.WriteString(Section, "newchecksum", Entry.Checksum);
-        Ini.WriteString(Section, "filesize", Entry.Size);
+        if (WithSizes) Ini.WriteString(Section, "filesize", Entry.Size);
         Ini.WriteString(Section, "sha256", Entry.Sha256);
     }
     Ini.UpdateFile();
@@ -337,6 +340,7 @@ void BM_StageControlFile(benchmark::State& State) {
     for (auto _ : State) {
         std::remove(Path.c_str());
         ColdHeap(State);
+        WriteControlFile(Path, false);
         WriteControlFile(Path);
     }
 }
