@@ -1,8 +1,8 @@
 // NewVersionAvailable over a control file whose entries carry the checksum rule, each naming a
 // local file, beside a plain loop over the same files in the same run: 10,000 files of 4 KiB
 // against stat() and read() of each (aim: at most 1.3 times its cost), and 1,000 files of 1 MiB
-// against read() of each (aim: at most 1.15; also against read() in the check's own block size,
-// which leaves only the summing). The files sit in the page cache, so both measure the
+// against read() of each (aim: at most 1.15; also against read() in the check's block size, which
+// leaves mostly the summing). The files sit in the page cache, so both measure the
 // work on the files rather than the disk.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -97,7 +97,7 @@ void BM_CheckSmallFiles(benchmark::State& State) { CheckForUpdate(State, SmallFi
 void BM_StatAndReadSmallFiles(benchmark::State& State) { ReadFiles(State, SmallFiles(), true); }
 void BM_CheckLargeFiles(benchmark::State& State) { CheckForUpdate(State, LargeFiles()); }
 void BM_ReadLargeFiles(benchmark::State& State) { ReadFiles(State, LargeFiles(), false); }
-// In the blocks the check reads (256 KiB): what is left over is the summing.
+// In blocks of the check's size (256 KiB): what the check takes beyond it is mostly the summing.
 void BM_ReadLargeFilesCheckBlocks(benchmark::State& State) { ReadFiles(State, LargeFiles(), false, 256 << 10); }
 
 }  // namespace
@@ -112,6 +112,6 @@ int main(int argc, char** argv) {
     TRatioReporter Reporter(
         {{"10,000 x 4 KiB check / stat and read()", "BM_CheckSmallFiles", {"BM_StatAndReadSmallFiles"}, 1.3},
          {"1,000 x 1 MiB check / read()", "BM_CheckLargeFiles", {"BM_ReadLargeFiles"}, 1.15},
-         {"1,000 x 1 MiB check / read() in its blocks", "BM_CheckLargeFiles", {"BM_ReadLargeFilesCheckBlocks"}}});
+         {"1,000 x 1 MiB check / read() 256 KiB", "BM_CheckLargeFiles", {"BM_ReadLargeFilesCheckBlocks"}}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }
