@@ -112,6 +112,6 @@ int main(int argc, char** argv) {
     TRatioReporter Reporter(
         {{"10,000 x 4 KiB check / stat and read()", "BM_CheckSmallFiles", {"BM_StatAndReadSmallFiles"}, 1.3},
          {"1,000 x 1 MiB check / read()", "BM_CheckLargeFiles", {"BM_ReadLargeFiles"}, 1.15},
-         {"1,000 x 1 MiB check / read() 256 KiB", "BM_CheckLargeFiles", {"BM_ReadLargeFilesCheckBlocks"}}});
+         {"1,000 x 1 MiB check / read() in 256 KiB blocks", "BM_CheckLargeFiles", {"BM_ReadLargeFilesCheckBlocks"}}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }
