@@ -3,14 +3,17 @@
 // uploaded to a local release folder. Besides the whole build, each of its stages alone over the
 // same files, done as plainly as their libraries allow and as the build does them: the checksums
 // the control file needs (each once), packing the CAB, the "_NEW" copies, writing the control
-// file, and the upload (each file written under a temporary name, flushed to the disk and renamed
-// into place, the control file last). The build's overhead is its time over the sum of the
+// file (twice: before packing, and with the sizes of what is uploaded), and the upload (each file
+// written under a temporary name, flushed to the disk and renamed into place, the control file
+// last). The build and each stage start from a heap that has given its free memory back, as a new
+// console process does. The build's overhead is its time over the sum of the
 // stages' (aim: under 1.1). BM_FirstConsoleLine runs the program on the project and times its
 // first console line (aim: under 50 ms); BM_UsageAnswer times `shipwright /?` from start to exit
 // (aim: under 5 ms); BM_WindowFirstPaint times the window from its making to its first paint
 // (aim, with the loading of the program: under 120 ms).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -36,6 +39,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/Streams.h"
+#include "platform/win/Kernel32.h"
 #include "platform/win/Registry.h"
 #include "tests/support/TempFolder.h"
 
@@ -128,6 +132,15 @@ const TBenchProject& Project() {
     return Instance;
 }
 
+// Hands the heap's free memory back to the system, so that the timed work touches fresh pages as
+// in a new console process. Without it a stage repeated in a loop finds its memory from the last
+// round in place, which the build, doing other work between its steps, does not.
+void ColdHeap(benchmark::State& State) {
+    State.PauseTiming();
+    malloc_trim(0);
+    State.ResumeTiming();
+}
+
 double Seconds(TClock::time_point From, TClock::time_point To) {
     return std::chrono::duration<double>(To - From).count();
 }
@@ -180,6 +193,7 @@ void BM_ConsoleBuild(benchmark::State& State) {
         CurrentProjectPath.clear();
         auto* Form = new TShipwrightForm(nullptr);
         Form->AfterConstruction();
+        malloc_trim(0);
         TConsoleTimes Console;
         const auto Start = TClock::now();
         Form->BuildFromConsole(P.ProjectFile(), "");
@@ -240,6 +254,7 @@ void BM_StageChecksums(benchmark::State& State) {
     std::vector<std::string> Files = UploadedFiles();
     Files.push_back(Project().Members.front());
     for (auto _ : State) {
+        ColdHeap(State);
         for (const std::string& File : Project().ChecksumRule) benchmark::DoNotOptimize(AdditiveChecksum(File));
         for (const std::string& File : Files) benchmark::DoNotOptimize(FileSHA256(File));
     }
@@ -252,12 +267,15 @@ void BM_StagePacking(benchmark::State& State) {
     Cab.SetCABFile(Project().Temp.File("stage.CAB"));
     Cab.SetCompressionType(TCompressionType::typLZX);
     Cab.SetLZXMemory(TLZXMemory::lzxLowest);
-    for (auto _ : State)
+    for (auto _ : State) {
+        ColdHeap(State);
         if (!Cab.Compress()) State.SkipWithError("no cabinet");
+    }
 }
 BENCHMARK(BM_StagePacking)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Into a new folder each time, as each build makes its own.
+// Into a new folder each time, as each build makes its own, through the platform's copy as the
+// build makes them (each copy flushed to the disk and renamed into place).
 void BM_StageCopying(benchmark::State& State) {
     const TTempFolder Copies;
     const fs::path Folder = Copies.File("build");
@@ -265,9 +283,12 @@ void BM_StageCopying(benchmark::State& State) {
         State.PauseTiming();
         fs::remove_all(Folder);
         fs::create_directory(Folder);
+        malloc_trim(0);
         State.ResumeTiming();
-        for (const std::string& Component : Project().Components)
-            fs::copy_file(Component, Folder / (fs::path(Component).filename().string() + "_NEW"));
+        for (const std::string& Component : Project().Components) {
+            const std::string Copy = (Folder / (fs::path(Component).filename().string() + "_NEW")).string();
+            if (!CopyFile(Component.c_str(), Copy.c_str(), FALSE)) State.SkipWithError("no copy");
+        }
     }
 }
 BENCHMARK(BM_StageCopying)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -294,7 +315,9 @@ const std::vector<TControlEntry>& ControlEntries() {
     return Entries;
 }
 
-void WriteControlFile(const std::string& Path) {
+// Without sizes: the build's first control file, written before packing; the sizes come with the
+// second, once the uploaded files are made.
+void WriteControlFile(const std::string& Path, bool WithSizes = true) {
     const std::vector<TControlEntry>& Entries = ControlEntries();
     TMemIniFile Ini(Path, true);
     Ini.WriteString("update", "unconditional", "1");
@@ -305,7 +328,7 @@ void WriteControlFile(const std::string& Path) {
         Ini.WriteString(Section, "url", Entry.Url);
         Ini.WriteString(Section, "localversion", Entry.LocalVersion);
         if (!Entry.Checksum.empty()) Ini.WriteString(Section, "newchecksum", Entry.Checksum);
-        Ini.WriteString(Section, "filesize", Entry.Size);
+        if (WithSizes) Ini.WriteString(Section, "filesize", Entry.Size);
         Ini.WriteString(Section, "sha256", Entry.Sha256);
     }
     Ini.UpdateFile();
@@ -316,6 +339,8 @@ void BM_StageControlFile(benchmark::State& State) {
     const std::string Path = Project().Temp.File("stage.INF");
     for (auto _ : State) {
         std::remove(Path.c_str());
+        ColdHeap(State);
+        WriteControlFile(Path, false);
         WriteControlFile(Path);
     }
 }
@@ -347,6 +372,7 @@ void BM_StageUpload(benchmark::State& State) {
         State.PauseTiming();
         fs::remove_all(Release);
         fs::create_directory(Release);
+        malloc_trim(0);
         State.ResumeTiming();
         Publish(State, Files, Release);
         Publish(State, {ControlFile}, Release);

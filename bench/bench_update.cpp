@@ -1,7 +1,8 @@
 // NewVersionAvailable over a control file whose entries carry the checksum rule, each naming a
 // local file, beside a plain loop over the same files in the same run: 10,000 files of 4 KiB
 // against stat() and read() of each (aim: at most 1.3 times its cost), and 1,000 files of 1 MiB
-// against read() of each (aim: at most 1.15). The files sit in the page cache, so both measure the
+// against read() of each (aim: at most 1.15; also against read() in the check's block size, which
+// leaves mostly the summing). The files sit in the page cache, so both measure the
 // work on the files rather than the disk.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -74,10 +75,11 @@ void CheckForUpdate(benchmark::State& State, const TTree& Files) {
     State.SetBytesProcessed(Int64(State.iterations()) * Files.Bytes());
 }
 
-// What a program that only reads the files does: open, read() 128 KiB at a time, close; with
-// StatFirst, a stat() of each file before it is opened, as a check for its presence does.
-void ReadFiles(benchmark::State& State, const TTree& Files, bool StatFirst) {
-    std::vector<char> Buffer(128 << 10);
+// What a program that only reads the files does: open, read() 128 KiB at a time (as cat and cp
+// do), close; with StatFirst, a stat() of each file before it is opened, as a check for its
+// presence does.
+void ReadFiles(benchmark::State& State, const TTree& Files, bool StatFirst, size_t BlockSize = 128 << 10) {
+    std::vector<char> Buffer(BlockSize);
     for (auto _ : State) {
         for (const String& Name : Files.Files) {
             struct stat Info;
@@ -95,17 +97,21 @@ void BM_CheckSmallFiles(benchmark::State& State) { CheckForUpdate(State, SmallFi
 void BM_StatAndReadSmallFiles(benchmark::State& State) { ReadFiles(State, SmallFiles(), true); }
 void BM_CheckLargeFiles(benchmark::State& State) { CheckForUpdate(State, LargeFiles()); }
 void BM_ReadLargeFiles(benchmark::State& State) { ReadFiles(State, LargeFiles(), false); }
+// In blocks of the check's size (256 KiB): what the check takes beyond it is mostly the summing.
+void BM_ReadLargeFilesCheckBlocks(benchmark::State& State) { ReadFiles(State, LargeFiles(), false, 256 << 10); }
 
 }  // namespace
 
 BENCHMARK(BM_StatAndReadSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CheckSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadLargeFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadLargeFilesCheckBlocks)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CheckLargeFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     TRatioReporter Reporter(
         {{"10,000 x 4 KiB check / stat and read()", "BM_CheckSmallFiles", {"BM_StatAndReadSmallFiles"}, 1.3},
-         {"1,000 x 1 MiB check / read()", "BM_CheckLargeFiles", {"BM_ReadLargeFiles"}, 1.15}});
+         {"1,000 x 1 MiB check / read()", "BM_CheckLargeFiles", {"BM_ReadLargeFiles"}, 1.15},
+         {"1,000 x 1 MiB check / read() in 256 KiB blocks", "BM_CheckLargeFiles", {"BM_ReadLargeFilesCheckBlocks"}}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

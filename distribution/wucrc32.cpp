@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
+
 #include "platform/rtl/FileUtils.h"
 
 #if defined(__x86_64__)
@@ -14,14 +16,17 @@
 
 namespace {
 
-// A multiple of 4096, so every read but the last is full and the bytes arrive exactly as with
-// 4096-byte reads, with far fewer calls.
-constexpr size_t BlockSize = 32 * 4096;
+// Each read is a system call that costs more than summing 128 KiB: a megabyte in four or five
+// reads rather than nine, in blocks that still fit the processor's second-level cache for the
+// summing pass.
+constexpr size_t BlockSize = 64 * 4096;
 
 enum class TScan { scRead, scNoRegularFile, scUnopened };
 
 // Calls Fold(Block, Count) for every block of the file; stops at the first short or failed read.
-// The file is read with the system's own calls: a scan of many files pays no handle table. A
+// The last block is asked for one byte more than the file's size leaves, so that its short read
+// ends the scan without a read that finds nothing; a file that grows meanwhile is read on to its
+// end. The file is read with the system's own calls: a scan of many files pays no handle table. A
 // device, pipe or socket is not read at all: it may never end, or never answer.
 template <typename TFold>
 TScan ForEachBlock(const String& FileName, TFold&& Fold) {
@@ -32,13 +37,17 @@ TScan ForEachBlock(const String& FileName, TFold&& Fold) {
         ::close(File);
         return TScan::scNoRegularFile;
     }
-    alignas(64) static thread_local Byte Block[BlockSize];
-    size_t Count = 0;
+    // Made on a thread's first scan, so that no other thread carries it.
+    static thread_local const std::unique_ptr<Byte[]> Block(new Byte[BlockSize + 1]);
+    const size_t Size = size_t(Info.st_size);
+    size_t Done = 0, Asked = 0, Count = 0;
     do {
-        const ssize_t Read = ::read(File, Block, BlockSize);
+        Asked = Size > Done && Size - Done <= BlockSize ? Size - Done + 1 : BlockSize;
+        const ssize_t Read = ::read(File, Block.get(), Asked);
         Count = Read > 0 ? size_t(Read) : 0;
-        Fold(Block, Count);
-    } while (Count == BlockSize);
+        Done += Count;
+        Fold(Block.get(), Count);
+    } while (Count == Asked);
     ::close(File);
     return TScan::scRead;
 }

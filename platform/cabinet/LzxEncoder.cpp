@@ -200,6 +200,9 @@ struct TLzxEncoder::TState {
         : WindowBits(Bits), WindowSize(1u << Bits), MaxOffset((1u << Bits) - 3),
           MainSize(NumChars + 8 * PositionSlotCount(Bits)), Buffer(2 * (1u << Bits) + LzxFrameSize),
           Rows(Bits), ShortHead(1u << ShortHashBits, 0) {
+        // As many as the frames a block can hold may need, at most an item a byte: growing by
+        // steps would copy the items into new memory each time.
+        Items.reserve((MaxFramesPerBlock + 1) * LzxFrameSize);
         MainCost.fill(8);
         LengthCost.fill(6);
     }

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "distribution/wucrc32.h"
 
@@ -17,8 +20,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(FFolder); }
 
-    String Write(const std::string& Contents) {
-        const String Name = FFolder + "/file.bin";
+    String Write(const std::string& Contents, const String& FileName = "file.bin") {
+        const String Name = FFolder + "/" + FileName;
         std::ofstream(Name, std::ios::binary | std::ios::trunc) << Contents;
         return Name;
     }
@@ -55,21 +58,51 @@ TEST_F(ChecksumTest, KnownValues) {
     }
 }
 
-// Reference values computed byte by byte, for sizes at and around the read block.
+std::string Pattern(size_t Size, size_t Seed = 0) {
+    std::string Contents(Size, '\0');
+    for (size_t I = 0; I < Size; ++I) Contents[I] = char((I * 7 + I / 251 + Seed) & 0xFF);
+    return Contents;
+}
+
+// Reference values computed byte by byte.
+Integer ByteByByteSum(const std::string& Contents) {
+    Cardinal Sum = 0xFFFFFFFF;
+    for (const char Ch : Contents) Sum += Byte(Ch);
+    return Integer(Sum);
+}
+
+// Sizes at and around the read block (256 KiB) and over several blocks.
 TEST_F(ChecksumTest, FilesAroundTheBlockSizeCoverEveryByte) {
-    for (const size_t Size : {4095u, 4096u, 4097u, 65536u, 65537u, 200000u}) {
+    for (const size_t Size : {4095u, 4096u, 4097u, 65536u, 65537u, 200000u, 262143u, 262144u, 262145u, 1048576u,
+                              1100000u}) {
         SCOPED_TRACE(Size);
-        std::string Contents(Size, '\0');
-        for (size_t I = 0; I < Size; ++I) Contents[I] = char((I * 7 + I / 251) & 0xFF);
-        Cardinal Sum = 0xFFFFFFFF, C = 0xFFFFFFFF;
-        for (const char Ch : Contents) {
-            Sum += Byte(Ch);
-            C += CRC32TableStep(Byte(Ch), C);
-        }
+        const std::string Contents = Pattern(Size);
+        Cardinal C = 0xFFFFFFFF;
+        for (const char Ch : Contents) C += CRC32TableStep(Byte(Ch), C);
         const String Name = Write(Contents);
-        EXPECT_EQ(AdditiveChecksum(Name), Integer(Sum));
+        EXPECT_EQ(AdditiveChecksum(Name), ByteByByteSum(Contents));
         EXPECT_EQ(FileCRC32(Name), Integer(~C));
     }
+}
+
+// Each thread reads into a block of its own.
+TEST_F(ChecksumTest, ThreadsScanningAtOnceEachGetTheirOwnFile) {
+    std::vector<std::string> Contents;
+    std::vector<String> Names;
+    for (size_t I = 0; I < 4; ++I) {
+        Contents.push_back(Pattern(700000 + I * 1000, I * 13));
+        Names.push_back(Write(Contents.back(), "file" + std::to_string(I) + ".bin"));
+    }
+    std::vector<int> Wrong(Names.size(), 0);
+    std::vector<std::thread> Threads;
+    for (size_t I = 0; I < Names.size(); ++I)
+        Threads.emplace_back([&, I] {
+            const Integer Expected = ByteByByteSum(Contents[I]);
+            for (int Round = 0; Round < 20; ++Round)
+                if (AdditiveChecksum(Names[I]) != Expected) ++Wrong[I];
+        });
+    for (std::thread& Thread : Threads) Thread.join();
+    for (size_t I = 0; I < Names.size(); ++I) EXPECT_EQ(Wrong[I], 0) << Names[I];
 }
 
 TEST_F(ChecksumTest, UnreadableFilesCountAsEmpty) {
