@@ -14,6 +14,7 @@
 #include "builder/UShipwright.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/Registry.h"
+#include "toolbarlook/VazToolBarEnvironment.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestServers.h"
 
@@ -106,6 +107,7 @@ protected:
         ProjectSaved = false;
         Building = false;
         BuildCancelled = false;
+        ToolBarDPIScaleReady = false;  // the toolbars take their scale from the current screen, as a new program does
         Form = new TShipwrightForm(nullptr);
         Form->AfterConstruction();
         return Form;
