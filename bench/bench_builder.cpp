@@ -9,8 +9,9 @@
 // console process does. The build's overhead is its time over the sum of the
 // stages' (aim: under 1.1). BM_FirstConsoleLine runs the program on the project and times its
 // first console line (aim: under 50 ms); BM_UsageAnswer times `shipwright /?` from start to exit
-// (aim: under 5 ms); BM_WindowFirstPaint times the window from its making to its first paint
-// (aim, with the loading of the program: under 120 ms).
+// (aim: under 5 ms); BM_WindowFirstPaint times the window from its making to its first paint in
+// this process, BM_WindowFirstPaintFromOutside from starting the program to its window's first
+// pixels on an X server (aim: under 120 ms).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -42,6 +43,10 @@
 #include "platform/win/Kernel32.h"
 #include "platform/win/Registry.h"
 #include "tests/support/TempFolder.h"
+#ifdef SHIPWRIGHT_BENCH_X11
+#include "bench/FirstPaintWatch.h"
+#include "tests/support/Xvfb.h"
+#endif
 
 extern char** environ;
 
@@ -445,6 +450,33 @@ void BM_WindowFirstPaint(benchmark::State& State) {
     }
 }
 BENCHMARK(BM_WindowFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+
+#ifdef SHIPWRIGHT_BENCH_X11
+// From starting the program on the project, on an X server (the SDL2 display), to its window's
+// first painted pixels as another client of the server sees them: loading, building, showing and
+// painting, as a user who opens a project file waits for them.
+void BM_WindowFirstPaintFromOutside(benchmark::State& State) {
+    if (!xvfb::OnPath("Xvfb")) return State.SkipWithError("Xvfb is not installed");
+    const TBenchProject& P = Project();
+    xvfb::TXvfb Server("1280x1024x24");
+    TFirstPaintWatch Watch(Server.Display());
+    if (!Watch.Watching()) return State.SkipWithError("no X server");
+    const TScopedVariable OnServer{"DISPLAY", Server.Display()}, Sdl{"SHIPWRIGHT_DISPLAY", "sdl"};
+    for (auto _ : State) {
+        const auto Start = TClock::now();
+        pid_t Pid = -1;
+        const int Output = StartProgram({P.ProjectFile()}, Pid);
+        const bool Painted = Watch.WaitForPaint(400, 300, std::chrono::seconds(20));
+        State.SetIterationTime(Seconds(Start, TClock::now()));
+        kill(Pid, SIGKILL);
+        close(Output);
+        waitpid(Pid, nullptr, 0);
+        Watch.Forget();
+        if (!Painted) State.SkipWithError("the window was not painted");
+    }
+}
+BENCHMARK(BM_WindowFirstPaintFromOutside)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
+#endif
 
 // `shipwright /?` from start to exit.
 void BM_UsageAnswer(benchmark::State& State) {
