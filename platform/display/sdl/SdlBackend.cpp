@@ -102,6 +102,8 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the program never holds the screen saver off
     // Our surfaces go to the window as they are: no GL renderer behind the window surface.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SIGTERM and SIGINT end the program as they end any other, rather than becoming a quit event.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     // X has one resolution for its screen, which every monitor shares.
     const int Dpi = XScreenPixelsPerInch();

@@ -2,6 +2,7 @@
 // X server with xdotool, the X screen compared with the same window written by the window manager,
 // and the X windows' shapes read back from the server.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include "platform/display/Display.h"
 #ifdef SHIPWRIGHT_HAVE_SDL2
@@ -202,6 +203,29 @@ TEST(SdlXvfbTest, TheScreensResolutionIsTheXServers) {
         SetMonitors(Monitors);
     }
     DeleteDC(Measure);
+}
+
+// A program on the X display ends on SIGTERM and SIGINT as any other does: SDL2 would turn them
+// into a quit event that nothing here acts on, and the program would keep running.
+TEST(SdlXvfbTest, TerminationSignalsKeepTheirDefaultAction) {
+#ifndef SHIPWRIGHT_HAVE_SDL2
+    GTEST_SKIP() << "SDL2 is not built";
+#endif
+    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+    const std::vector<TMonitorArea> Monitors = GetMonitors();
+    TXvfb Server("640x480x24");
+    ASSERT_FALSE(Server.Display().empty());
+    TDisplayVariable Variable(Server.Display());
+    setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
+    InstallDisplayBackend(false);
+    unsetenv("SHIPWRIGHT_DISPLAY");
+    for (int Signal : {SIGTERM, SIGINT}) {
+        struct sigaction Action {};
+        ASSERT_EQ(sigaction(Signal, nullptr, &Action), 0);
+        EXPECT_EQ(Action.sa_handler, SIG_DFL) << Signal;
+    }
+    CloseDisplayBackend();
+    SetMonitors(Monitors);
 }
 
 }  // namespace
