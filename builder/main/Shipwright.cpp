@@ -22,6 +22,7 @@ public:
         auto* Init = Fontconfig ? dlsym(Fontconfig, "FcInit") : nullptr;
         FStarted = Init && pthread_create(&FThread, nullptr, Read, Init) == 0;
     }
+    ~TFontConfigurationReader() { Wait(); }  // a program that cannot start still ends after the read
     // Before the tool starts: were it to ask for the configuration while it is being read, it would
     // read it a second time.
     void Wait() {

@@ -328,7 +328,6 @@ TGdiFontData::~TGdiFontData() {
     if (Description) pango_font_description_free(Description);
 }
 
-
 TGdiFont::~TGdiFont() {
     std::lock_guard Guard(TextLock());
     FData.reset();
