@@ -93,22 +93,22 @@ char32_t ToLowerChar(char32_t C) {
     return C;
 }
 
-template <typename Map>
-String MapChars(const String& S, Map Fn) {
-    String Out;
-    Out.reserve(S.size());
-    for (size_t I = 0; I < S.size();) {
-        if (const auto Byte = static_cast<unsigned char>(S[I]); Byte < 0x80) {  // ASCII maps to ASCII
-            Out += char(Fn(Byte));
-            ++I;
+// The map is a template argument so that the ASCII loop, which most texts are, calls it inline.
+template <char32_t (*Map)(char32_t)>
+String MapChars(const String& S) {
+    String Out = S;
+    for (size_t I = 0; I < Out.size();) {
+        if (const auto Byte = static_cast<unsigned char>(Out[I]); Byte < 0x80) {  // ASCII maps to ASCII
+            Out[I++] = char(Map(Byte));
             continue;
         }
         const size_t Start = I;
-        const char32_t C = DecodeUTF8(S, I);
-        if (C == ReplacementChar)
-            Out.append(S, Start, I - Start);  // keep invalid bytes as they are
-        else
-            AppendUTF8(Out, Fn(C));
+        const char32_t C = DecodeUTF8(Out, I);
+        if (C == ReplacementChar) continue;  // invalid bytes stay as they are
+        String Mapped;
+        AppendUTF8(Mapped, Map(C));
+        Out.replace(Start, I - Start, Mapped);
+        I = Start + Mapped.size();
     }
     return Out;
 }
@@ -593,8 +593,8 @@ String LowerCase(const String& S) {
     return Out;
 }
 
-String AnsiUpperCase(const String& S) { return MapChars(S, ToUpperChar); }
-String AnsiLowerCase(const String& S) { return MapChars(S, ToLowerChar); }
+String AnsiUpperCase(const String& S) { return MapChars<ToUpperChar>(S); }
+String AnsiLowerCase(const String& S) { return MapChars<ToLowerChar>(S); }
 
 Integer CompareStr(const String& S1, const String& S2) {
     const int R = S1.compare(S2);
