@@ -273,7 +273,7 @@ void TBitmap::NewImage(Integer AWidth, Integer AHeight, TPixelFormat Format,
 std::vector<uint32_t> TBitmap::Pixels32() {
     std::vector<uint32_t> Pixels(size_t(FWidth) * FHeight);
     if (Pixels.empty()) return Pixels;
-    GdiFlush();
+    GdiFlushBitmap(FHandle);
     TDibInfo Info = Info32(FWidth, FHeight);
     GetDIBits(ScreenMeasureDC(), FHandle, 0, UINT(FHeight), Pixels.data(), Info.Info(), DIB_RGB_COLORS);
     return Pixels;
@@ -354,7 +354,7 @@ void* TBitmap::ScanLine(Integer Row) {
     if (Row < 0 || Row >= FHeight) throw EInvalidGraphicOperation("Scan line index out of range");
     // Sections of other depths are drawn through a copy in the DC: take them out so the rows
     // are current and writes to them are not overwritten.
-    if (FPixelFormat == TPixelFormat::pf32bit) GdiFlush();
+    if (FPixelFormat == TPixelFormat::pf32bit) GdiFlushBitmap(FHandle);
     else DetachCanvas();
     Integer Index = FBottomUp ? FHeight - 1 - Row : Row;
     return FBits + ptrdiff_t(Index) * RowBytes();
@@ -362,7 +362,7 @@ void* TBitmap::ScanLine(Integer Row) {
 
 HBITMAP TBitmap::Handle() {
     // Drawing on other depths goes through the DC's copy: write it back first.
-    if (FHandle && FPixelFormat != TPixelFormat::pf32bit) GdiFlush();
+    if (FHandle && FPixelFormat != TPixelFormat::pf32bit) GdiFlushBitmap(FHandle);
     return FHandle;
 }
 

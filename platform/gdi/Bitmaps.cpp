@@ -262,6 +262,13 @@ BOOL GdiFlush() {
     return TRUE;
 }
 
+BOOL GdiFlushBitmap(HBITMAP Bitmap) {
+    TGdiBitmap* B = FindBitmap(Bitmap);
+    if (!B) return FALSE;
+    SyncToBits(*B);
+    return TRUE;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Creation
 

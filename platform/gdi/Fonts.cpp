@@ -104,10 +104,11 @@ double WeightedAverageWidth(hb_font_t* Font, double Upem) {
     return XScale ? Sum / 1000 * Upem / XScale : 0;
 }
 
+// The face's tables hold the same numbers at every size, and the average width is measured at one
+// scale, so that the font they are read from may be the one the texts are laid out in.
 TFaceTables ReadTables(PangoFont* Font) {
     TFaceTables T;
-    hb_font_t* HbFont = pango_font_get_hb_font(Font);
-    hb_face_t* Face = hb_font_get_face(HbFont);
+    hb_face_t* Face = hb_font_get_face(pango_font_get_hb_font(Font));
     T.Upem = hb_face_get_upem(Face);
     hb_blob_t* Os2 = hb_face_reference_table(Face, HB_TAG('O', 'S', '/', '2'));
     hb_blob_t* Hhea = hb_face_reference_table(Face, HB_TAG('h', 'h', 'e', 'a'));
@@ -124,7 +125,10 @@ TFaceTables ReadTables(PangoFont* Font) {
         T.MaxAdvance = ReadU16(H, 10);
         T.Valid = T.WinAscent + T.WinDescent > 0;
     }
-    if (double Weighted = WeightedAverageWidth(HbFont, T.Upem); Weighted > 0) T.AvgCharWidth = Weighted;
+    hb_font_t* Measured = hb_font_create(Face);
+    hb_font_set_scale(Measured, 100 * PANGO_SCALE, 100 * PANGO_SCALE);
+    if (double Weighted = WeightedAverageWidth(Measured, T.Upem); Weighted > 0) T.AvgCharWidth = Weighted;
+    hb_font_destroy(Measured);
     if (O && Os2Length >= 30) T.StrikeOutSize = ReadS16(O, 26), T.StrikeOutPosition = ReadS16(O, 28);
     hb_blob_t* Post = hb_face_reference_table(Face, HB_TAG('p', 'o', 's', 't'));
     unsigned PostLength = 0;
@@ -149,13 +153,15 @@ void BuildFont(const LOGFONT& L, TGdiFontData& D) {
     pango_font_description_set_family(D.Description, D.Family.c_str());
     pango_font_description_set_weight(D.Description, PangoWeight(L.lfWeight > 0 ? std::clamp<LONG>(L.lfWeight, 100, 1000) : FW_NORMAL));
     pango_font_description_set_style(D.Description, L.lfItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    pango_font_description_set_absolute_size(D.Description, 100 * PANGO_SCALE);
+    // Negative heights give the em, positive ones the cell (ascent + descent), which takes the
+    // face's tables to turn into the em. An em known beforehand loads the font the texts are laid
+    // out in once, not a second one just to read the tables.
+    const LONG Height = L.lfHeight == 0 ? DefaultCellHeight : L.lfHeight;
+    pango_font_description_set_absolute_size(D.Description, (Height < 0 ? -Height : 100) * PANGO_SCALE);
     PangoFont* Probe = LoadFont(D.Description);
     TFaceTables T = ReadTables(Probe);
     g_object_unref(Probe);
     if (!T.Valid) T.WinAscent = T.Upem * 0.9, T.WinDescent = T.Upem * 0.2, T.AvgCharWidth = T.Upem / 2;
-    // Negative heights give the em, positive ones the cell (ascent + descent).
-    LONG Height = L.lfHeight == 0 ? DefaultCellHeight : L.lfHeight;
     double Em = Height < 0 ? -Height : std::max<Int64>(1, Round(Height * T.Upem / (T.WinAscent + T.WinDescent)));
     pango_font_description_set_absolute_size(D.Description, Em * PANGO_SCALE);
 

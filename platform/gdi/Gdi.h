@@ -334,6 +334,8 @@ int SaveDC(HDC Dc);
 BOOL RestoreDC(HDC Dc, int SavedDc);  // < 0: relative to the current level
 int GetDeviceCaps(HDC Dc, int Index);
 BOOL GdiFlush();
+// GdiFlush for one bitmap, all that a reader or writer of its own bits needs.
+BOOL GdiFlushBitmap(HBITMAP Bitmap);
 
 HGDIOBJ SelectObject(HDC Dc, HGDIOBJ Object);  // a region selects the clip region
 HGDIOBJ GetCurrentObject(HDC Dc, UINT ObjectType);
