@@ -1,6 +1,8 @@
 #include "platform/display/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -112,6 +114,16 @@ private:
     bool FActive;
     std::optional<String> FOld;
 };
+
+// A new window surface is written whole by its first present: its pages mapped in one call cost a
+// fraction of a fault each (faults are dear, in a virtual machine most). A kernel without the call
+// leaves them to fault in as before.
+void PopulatePixels(const SDL_Surface& Target) {
+    const auto PageSize = uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto First = reinterpret_cast<uintptr_t>(Target.pixels);
+    const uintptr_t Start = First & ~(PageSize - 1), End = First + size_t(Target.h) * size_t(Target.pitch);
+    madvise(reinterpret_cast<void*>(Start), End - Start, MADV_POPULATE_WRITE);
+}
 
 // The first code point of UTF-8 text, or 0.
 UINT FirstCodePoint(const char* Text) {
@@ -247,12 +259,14 @@ void TSdlBackend::Present(void* Native, cairo_surface_t* Surface, const RECT& Ar
     RECT R = Area, Limit = Bounds(0, 0, std::min(Target->w, cairo_image_surface_get_width(Surface)),
                                   std::min(Target->h, cairo_image_surface_get_height(Surface)));
     // A resize keeps our surface's bits but not the native one's: send them all once.
-    if (N->Stale) R = Limit;
+    const bool Fresh = N->Stale;
+    if (Fresh) R = Limit;
     N->Stale = false;
     if (!IntersectRect(&R, &R, &Limit)) return;
     int SrcStride = cairo_image_surface_get_stride(Surface);
     const unsigned char* Src = cairo_image_surface_get_data(Surface) + R.Top * SrcStride + R.Left * 4;
     SDL_LockSurface(Target);
+    if (Fresh) PopulatePixels(*Target);
     auto* Dst = static_cast<unsigned char*>(Target->pixels) + R.Top * Target->pitch +
                 R.Left * Target->format->BytesPerPixel;
     // Our pixels have the native XRGB layout, the alpha byte in the place X ignores: taken as
