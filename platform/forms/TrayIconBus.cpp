@@ -110,7 +110,7 @@ public:
     TBusItem(const TBusItem&) = delete;
     TBusItem& operator=(const TBusItem&) = delete;
 
-    bool Connect();
+    bool Connect(const String& Address);
     void StartPolling();
     const String& BusName() const override { return FBusName; }
     void Changed(const char* Signal) override;
@@ -143,9 +143,10 @@ void* GioSymbol(const char* Name) {
 }
 
 std::unique_ptr<TStatusNotifierItem> TStatusNotifierItem::Register(TTrayIcon* Icon) {
-    if (!GioApi()) return nullptr;
+    const String Address = SessionBusAddress();
+    if (Address.empty() || !GioApi()) return nullptr;
     auto Item = std::make_unique<TBusItem>(Icon);
-    if (!Item->Connect()) return nullptr;
+    if (!Item->Connect(Address)) return nullptr;
     Item->StartPolling();
     return Item;
 }
@@ -158,15 +159,13 @@ void TBusItem::StartPolling() {
 
 // A private connection, so that each item has its own name and goes away with it; the item's
 // calls arrive in our own context, which Poll runs.
-bool TBusItem::Connect() {
+bool TBusItem::Connect(const String& Address) {
     FContext = g_main_context_new();
     g_main_context_push_thread_default(FContext);
     GError* Error = nullptr;
-    if (const String Address = SessionBusAddress(); !Address.empty()) {
-        const auto Flags = GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                                G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
-        FConnection = FApi->ConnectionNewForAddressSync(Address.c_str(), Flags, nullptr, nullptr, &Error);
-    }
+    const auto Flags = GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                            G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
+    FConnection = FApi->ConnectionNewForAddressSync(Address.c_str(), Flags, nullptr, nullptr, &Error);
     if (Error) g_error_free(Error);
     Error = nullptr;
     if (FConnection) {
