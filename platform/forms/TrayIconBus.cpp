@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
+#include "platform/display/SessionBus.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Timer.h"
 #include "platform/forms/TrayIcon.h"
@@ -43,7 +44,6 @@ constexpr const char* ItemXml = R"XML(<node>
 
 // The GDBus functions the item calls.
 struct TGioApi {
-    decltype(&g_dbus_address_get_for_bus_sync) AddressGetForBusSync;
     decltype(&g_dbus_connection_new_for_address_sync) ConnectionNewForAddressSync;
     decltype(&g_dbus_connection_call_sync) CallSync;
     decltype(&g_dbus_connection_call) Call;
@@ -80,7 +80,6 @@ const TGioApi* GioApi() {
     static const TGioApi* const Api = []() -> const TGioApi* {
         static TGioApi Functions;
         bool Complete = true;
-        Bind("g_dbus_address_get_for_bus_sync", Functions.AddressGetForBusSync, Complete);
         Bind("g_dbus_connection_new_for_address_sync", Functions.ConnectionNewForAddressSync, Complete);
         Bind("g_dbus_connection_call_sync", Functions.CallSync, Complete);
         Bind("g_dbus_connection_call", Functions.Call, Complete);
@@ -111,7 +110,7 @@ public:
     TBusItem(const TBusItem&) = delete;
     TBusItem& operator=(const TBusItem&) = delete;
 
-    bool Connect();
+    bool Connect(const String& Address);
     void StartPolling();
     const String& BusName() const override { return FBusName; }
     void Changed(const char* Signal) override;
@@ -144,9 +143,10 @@ void* GioSymbol(const char* Name) {
 }
 
 std::unique_ptr<TStatusNotifierItem> TStatusNotifierItem::Register(TTrayIcon* Icon) {
-    if (!GioApi()) return nullptr;
+    const String Address = SessionBusAddress();
+    if (Address.empty() || !GioApi()) return nullptr;
     auto Item = std::make_unique<TBusItem>(Icon);
-    if (!Item->Connect()) return nullptr;
+    if (!Item->Connect(Address)) return nullptr;
     Item->StartPolling();
     return Item;
 }
@@ -159,17 +159,13 @@ void TBusItem::StartPolling() {
 
 // A private connection, so that each item has its own name and goes away with it; the item's
 // calls arrive in our own context, which Poll runs.
-bool TBusItem::Connect() {
+bool TBusItem::Connect(const String& Address) {
     FContext = g_main_context_new();
     g_main_context_push_thread_default(FContext);
     GError* Error = nullptr;
-    gchar* Address = FApi->AddressGetForBusSync(G_BUS_TYPE_SESSION, nullptr, &Error);
-    if (Address) {
-        const auto Flags = GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
-                                                G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
-        FConnection = FApi->ConnectionNewForAddressSync(Address, Flags, nullptr, nullptr, &Error);
-        g_free(Address);
-    }
+    const auto Flags = GDBusConnectionFlags(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                            G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION);
+    FConnection = FApi->ConnectionNewForAddressSync(Address.c_str(), Flags, nullptr, nullptr, &Error);
     if (Error) g_error_free(Error);
     Error = nullptr;
     if (FConnection) {

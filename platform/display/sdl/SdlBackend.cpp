@@ -1,7 +1,13 @@
 #include "platform/display/sdl/SdlBackend.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <optional>
+
+#include "platform/display/SessionBus.h"
 #include "platform/display/sdl/SdlLibraries.h"
 #include "platform/display/sdl/SdlX11.h"
 #include "platform/user/User.h"
@@ -85,6 +91,40 @@ LPARAM PointerExtraInfo(Uint32 MouseId) {
     return MouseId == SDL_TOUCH_MOUSEID ? MI_WP_SIGNATURE | MI_WP_TOUCH : 0;
 }
 
+// Without a session bus the environment names, SDL's D-Bus client (screen saver, input methods)
+// is told there is none while SDL starts, instead of autolaunching one (SessionBus.h). The program
+// has no other thread then that could read the environment meanwhile.
+class TNoAutolaunchedBus {
+public:
+    TNoAutolaunchedBus() : FActive(SessionBusAddress().empty()) {
+        if (!FActive) return;
+        if (const char* Old = std::getenv(Variable)) FOld = Old;
+        setenv(Variable, "disabled:", 1);
+    }
+    ~TNoAutolaunchedBus() {
+        if (!FActive) return;
+        if (FOld) setenv(Variable, FOld->c_str(), 1);
+        else unsetenv(Variable);
+    }
+    TNoAutolaunchedBus(const TNoAutolaunchedBus&) = delete;
+    TNoAutolaunchedBus& operator=(const TNoAutolaunchedBus&) = delete;
+
+private:
+    static constexpr const char* Variable = "DBUS_SESSION_BUS_ADDRESS";
+    bool FActive;
+    std::optional<String> FOld;
+};
+
+// A new window surface is written whole by its first present: its pages mapped in one call cost a
+// fraction of a fault each (faults are dear, in a virtual machine most). A kernel without the call
+// leaves them to fault in as before.
+void PopulatePixels(const SDL_Surface& Target) {
+    const auto PageSize = uintptr_t(sysconf(_SC_PAGESIZE));
+    const auto First = reinterpret_cast<uintptr_t>(Target.pixels);
+    const uintptr_t Start = First & ~(PageSize - 1), End = First + size_t(Target.h) * size_t(Target.pitch);
+    madvise(reinterpret_cast<void*>(Start), End - Start, MADV_POPULATE_WRITE);
+}
+
 // The first code point of UTF-8 text, or 0.
 UINT FirstCodePoint(const char* Text) {
     auto B = static_cast<unsigned char>(Text[0]);
@@ -104,7 +144,7 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // SIGTERM and SIGINT end the program as they end any other, rather than becoming a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    if (TNoAutolaunchedBus NoBus; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
     // X has one resolution for its screen, which every monitor shares.
     const int Dpi = XScreenPixelsPerInch();
     std::vector<TMonitorArea> Monitors;
@@ -129,38 +169,51 @@ TSdlBackend::~TSdlBackend() {
 }
 
 void* TSdlBackend::CreateNativeWindow(HWND Wnd, const RECT& R, DWORD Style, DWORD ExStyle) {
-    Uint32 Flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
-    if (ExStyle & WS_EX_TOPMOST) Flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    if ((ExStyle & WS_EX_TOOLWINDOW) || ((Style & WS_POPUP) && !(ExStyle & WS_EX_APPWINDOW)))
-        Flags |= SDL_WINDOW_SKIP_TASKBAR;
-    SDL_Window* Window = SDL_CreateWindow(GetWindowTextString(Wnd).c_str(), R.Left, R.Top,
-                                          std::max(1, R.Width()), std::max(1, R.Height()), Flags);
-    if (!Window) return nullptr;
     auto N = std::make_unique<TNative>();
     N->Wnd = Wnd;
-    N->Window = Window;
     N->Bounds = R;
+    N->Flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
+    if (ExStyle & WS_EX_TOPMOST) N->Flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if ((ExStyle & WS_EX_TOOLWINDOW) || ((Style & WS_POPUP) && !(ExStyle & WS_EX_APPWINDOW)))
+        N->Flags |= SDL_WINDOW_SKIP_TASKBAR;
     TNative* Raw = N.get();
-    FWindows[SDL_GetWindowID(Window)] = std::move(N);
+    FNatives.push_back(std::move(N));
     return Raw;
+}
+
+// The X window is made when first shown: most pop-ups a form makes (menus, hints, lists) are never
+// shown, and each X window costs round trips to the server before the first paint.
+bool TSdlBackend::MakeWindow(TNative& N) {
+    if (N.Window) return true;
+    N.Window = SDL_CreateWindow(GetWindowTextString(N.Wnd).c_str(), N.Bounds.Left, N.Bounds.Top,
+                                std::max(1, N.Bounds.Width()), std::max(1, N.Bounds.Height()), N.Flags);
+    if (!N.Window) return false;
+    FWindows[SDL_GetWindowID(N.Window)] = &N;
+    if (N.Alpha != 255) SDL_SetWindowOpacity(N.Window, N.Alpha / 255.0f);
+    if (N.Shaped) ApplyShape(N);
+    return true;
 }
 
 void TSdlBackend::DestroyNativeWindow(void* Native) {
     auto* N = static_cast<TNative*>(Native);
-    SDL_Window* Window = N->Window;
-    FWindows.erase(SDL_GetWindowID(Window));
-    SDL_DestroyWindow(Window);
+    if (N->Window) {
+        FWindows.erase(SDL_GetWindowID(N->Window));
+        SDL_DestroyWindow(N->Window);
+    }
+    std::erase_if(FNatives, [&](const std::unique_ptr<TNative>& Owned) { return Owned.get() == N; });
 }
 
 void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
     auto* N = static_cast<TNative*>(Native);
     if (!Show) {
+        if (!N->Window) return;
         const bool HadKeyboard = SDL_GetKeyboardFocus() == N->Window;
         SDL_HideWindow(N->Window);
         // The keyboard the hidden window had goes back to the active window, or typing would go nowhere.
         if (HadKeyboard) FocusActiveWindow();
         return;
     }
+    if (!MakeWindow(*N)) return;
     SDL_Window* Focused = SDL_GetKeyboardFocus();
     const bool WasShown = SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN;
     if (!WasShown || Activate) N->ShownInactive = !Activate;
@@ -185,42 +238,51 @@ void TSdlBackend::FocusActiveWindow() {
 
 void TSdlBackend::ActivateNativeWindow(void* Native) {
     auto* N = static_cast<TNative*>(Native);
-    if (SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN) FocusNative(N->Window);
+    if (N->Window && (SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN)) FocusNative(N->Window);
 }
 
 void TSdlBackend::MoveNativeWindow(void* Native, const RECT& R) {
     auto* N = static_cast<TNative*>(Native);
     if (R.Width() != N->Bounds.Width() || R.Height() != N->Bounds.Height()) N->Stale = true;
     N->Bounds = R;
+    if (!N->Window) return;
     SDL_SetWindowPosition(N->Window, R.Left, R.Top);
     SDL_SetWindowSize(N->Window, std::max(1, R.Width()), std::max(1, R.Height()));
 }
 
 void TSdlBackend::Present(void* Native, cairo_surface_t* Surface, const RECT& Area) {
     auto* N = static_cast<TNative*>(Native);
+    if (!N->Window) return;  // never shown: showing it exposes it, which paints it again
     SDL_Surface* Target = SDL_GetWindowSurface(N->Window);
     if (!Target) return;
     cairo_surface_flush(Surface);
     RECT R = Area, Limit = Bounds(0, 0, std::min(Target->w, cairo_image_surface_get_width(Surface)),
                                   std::min(Target->h, cairo_image_surface_get_height(Surface)));
     // A resize keeps our surface's bits but not the native one's: send them all once.
-    if (N->Stale) R = Limit;
+    const bool Fresh = N->Stale;
+    if (Fresh) R = Limit;
     N->Stale = false;
     if (!IntersectRect(&R, &R, &Limit)) return;
     int SrcStride = cairo_image_surface_get_stride(Surface);
     const unsigned char* Src = cairo_image_surface_get_data(Surface) + R.Top * SrcStride + R.Left * 4;
     SDL_LockSurface(Target);
+    if (Fresh) PopulatePixels(*Target);
     auto* Dst = static_cast<unsigned char*>(Target->pixels) + R.Top * Target->pitch +
                 R.Left * Target->format->BytesPerPixel;
-    SDL_ConvertPixels(R.Width(), R.Height(), SDL_PIXELFORMAT_ARGB8888, Src, SrcStride, Target->format->format,
-                      Dst, Target->pitch);
+    // Our pixels have the native XRGB layout, the alpha byte in the place X ignores: taken as
+    // XRGB, they are copied row by row instead of converted pixel by pixel.
+    const Uint32 DstFormat = Target->format->format;
+    const Uint32 SrcFormat = DstFormat == SDL_PIXELFORMAT_RGB888 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    SDL_ConvertPixels(R.Width(), R.Height(), SrcFormat, Src, SrcStride, DstFormat, Dst, Target->pitch);
     SDL_UnlockSurface(Target);
     SDL_Rect Changed{R.Left, R.Top, R.Width(), R.Height()};
     SDL_UpdateWindowSurfaceRects(N->Window, &Changed, 1);
 }
 
 void TSdlBackend::SetNativeOpacity(void* Native, BYTE Alpha) {
-    SDL_SetWindowOpacity(static_cast<TNative*>(Native)->Window, Alpha / 255.0f);
+    auto* N = static_cast<TNative*>(Native);
+    N->Alpha = Alpha;
+    if (N->Window) SDL_SetWindowOpacity(N->Window, Alpha / 255.0f);
 }
 
 void TSdlBackend::SetNativeShape(void* Native, const std::vector<RECT>* Shape) {
@@ -228,25 +290,29 @@ void TSdlBackend::SetNativeShape(void* Native, const std::vector<RECT>* Shape) {
     if (N->Shaped == (Shape != nullptr) && (!Shape || *Shape == N->Shape)) return;
     N->Shaped = Shape != nullptr;
     N->Shape = Shape ? *Shape : std::vector<RECT>{};
+    if (N->Window) ApplyShape(*N);
+}
+
+void TSdlBackend::ApplyShape(TNative& N) {
     std::vector<TShapeRect> Rects;
-    for (const RECT& R : N->Shape) Rects.push_back({R.Left, R.Top, R.Width(), R.Height()});
-    ShapeSdlWindow(N->Window, Shape ? &Rects : nullptr);
+    for (const RECT& R : N.Shape) Rects.push_back({R.Left, R.Top, R.Width(), R.Height()});
+    ShapeSdlWindow(N.Window, N.Shaped ? &Rects : nullptr);
 }
 
 // SDL captures only for the window with the keyboard focus, which the capture's window gets first.
 void TSdlBackend::CaptureNativeMouse(void* Native) {
-    if (!Native) {
+    SDL_Window* Window = Native ? static_cast<TNative*>(Native)->Window : nullptr;
+    if (!Window) {  // none, or a window never shown, which the pointer cannot reach
         SDL_CaptureMouse(SDL_FALSE);
         return;
     }
-    SDL_Window* Window = static_cast<TNative*>(Native)->Window;
     if (SDL_GetKeyboardFocus() != Window) FocusNative(Window);
     SDL_CaptureMouse(SDL_TRUE);
 }
 
 TSdlBackend::TNative* TSdlBackend::NativeOfEvent(unsigned WindowId) {
     auto It = FWindows.find(WindowId);
-    return It == FWindows.end() ? nullptr : It->second.get();
+    return It == FWindows.end() ? nullptr : It->second;
 }
 
 bool TSdlBackend::PumpEvents(DWORD Timeout) {

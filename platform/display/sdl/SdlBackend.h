@@ -33,8 +33,10 @@ public:
 private:
     struct TNative {
         HWND Wnd = nullptr;
-        SDL_Window* Window = nullptr;
+        SDL_Window* Window = nullptr;  // made when first shown
+        unsigned Flags = 0;  // SDL's window flags, for making it
         RECT Bounds;
+        BYTE Alpha = 255;
         bool Stale = true;  // the native surface is new: the next present covers all of it
         bool ShownInactive = false;  // shown without activation: the desktop's focus activates it not
         bool Shaped = false;
@@ -42,6 +44,8 @@ private:
     };
 
     TSdlBackend() = default;
+    bool MakeWindow(TNative& N);
+    void ApplyShape(TNative& N);
     TNative* NativeOfEvent(unsigned WindowId);
     void Deliver(const SDL_Event& Event);
     void DeliverKey(const SDL_Event& Event);
@@ -49,7 +53,8 @@ private:
     void FocusNative(SDL_Window* Window);
     void FocusActiveWindow();
 
-    std::map<unsigned, std::unique_ptr<TNative>> FWindows;  // by SDL window id
+    std::vector<std::unique_ptr<TNative>> FNatives;
+    std::map<unsigned, TNative*> FWindows;  // those with a window, by SDL window id
     String FLastSetText;
     bool FAltGr = false;  // right Alt (AltGr) is down: the layout's third level types
     std::vector<String> FDropped;  // files of the drop under way

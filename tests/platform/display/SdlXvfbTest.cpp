@@ -88,10 +88,12 @@ TEST(SdlXvfbTest, AFormUnderXIsClickedAndLooksAsTheHeadlessOne) {
     HWND Keyed = CreateWindowEx(WS_EX_LAYERED | WS_EX_NOACTIVATE, "XvfbForm", "Keyed", WS_POPUP, 300, 300, 40, 40, Form, nullptr,
                                 nullptr, nullptr);
     SetLayeredWindowAttributes(Keyed, GetSysColor(COLOR_BTNFACE), 0, LWA_COLORKEY);  // all but the blue block
+    Pump(5);
+    std::vector<TProbeRect> Shape;
+    EXPECT_FALSE(XWindowShape(X.Display(), "Round", Shape));  // made when first shown, shaped as asked before
     ShowWindow(Round, SW_SHOWNOACTIVATE);
     ShowWindow(Keyed, SW_SHOWNOACTIVATE);
     Pump(20);
-    std::vector<TProbeRect> Shape;
     ASSERT_TRUE(XWindowShape(X.Display(), "Round", Shape));
     EXPECT_TRUE(Covers(Shape, 30, 20));
     EXPECT_TRUE(Covers(Shape, 0, 20));
