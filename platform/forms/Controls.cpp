@@ -359,10 +359,24 @@ void TControl::CMFontChanged(TMessage&) {
     AdjustSize();
 }
 
+namespace {
+
+// Whether assigning Source to Font would leave it as it is (the height carries over in points).
+bool SameFont(const TFont& Font, const TFont& Source) {
+    const Integer Height = Source.PixelsPerInch() == Font.PixelsPerInch() ? Source.Height()
+                                                                           : -MulDiv(Source.Size(), Font.PixelsPerInch(), 72);
+    return Font.Name() == Source.Name() && Font.Height() == Height && Font.Style() == Source.Style() &&
+           Font.Color() == Source.Color() && Font.Charset() == Source.Charset() && Font.Pitch() == Source.Pitch() &&
+           Font.Quality() == Source.Quality() && Font.Orientation() == Source.Orientation();
+}
+
+}  // namespace
+
 void TControl::CMParentFontChanged(TMessage& Message) {
     if (!FParentFont) return;
     TFont* Source = Message.WParam ? reinterpret_cast<TFont*>(Message.LParam) : (FParent ? FParent->Font() : nullptr);
-    if (!Source) return;
+    // The parent's font again would measure and notify the whole tree below once more.
+    if (!Source || SameFont(*FFont, *Source)) return;
     FFont->Assign(Source);  // FontChanged clears the flag: parent fonts keep it
     FParentFont = true;
 }

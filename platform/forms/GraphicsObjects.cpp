@@ -109,16 +109,11 @@ TFont::~TFont() { FreeHandle(); }
 void TFont::Assign(TPersistent* Source) {
     auto* Other = dynamic_cast<TFont*>(Source);
     if (!Other) return TPersistent::Assign(Source);
-    // The height is kept in this font's resolution, so the point size carries over.
-    const Integer Height = Other->FPixelsPerInch == FPixelsPerInch ? Other->FHeight : -MulDiv(Other->Size(), FPixelsPerInch, 72);
-    // The same font again changes nothing: a parent's font is assigned to each child that follows
-    // it, and telling them would measure and notify the whole tree below once more.
-    if (FName == Other->FName && FHeight == Height && FStyle == Other->FStyle && FColor == Other->FColor &&
-        FCharset == Other->FCharset && FPitch == Other->FPitch && FQuality == Other->FQuality &&
-        FOrientation == Other->FOrientation)
-        return;
     FName = Other->FName;
-    FHeight = Height;
+    // The height is kept in this font's resolution, so the point size carries over.
+    FHeight = Other->FPixelsPerInch == FPixelsPerInch
+                  ? Other->FHeight
+                  : -MulDiv(Other->Size(), FPixelsPerInch, 72);
     FStyle = Other->FStyle;
     FColor = Other->FColor;
     FCharset = Other->FCharset;

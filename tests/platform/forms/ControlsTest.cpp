@@ -162,6 +162,41 @@ TEST_F(ControlsTest, FontColourAndHintFlowFromParentUntilSetOnTheChild) {
     EXPECT_EQ(Own->Color(), clTeal);
 }
 
+namespace {
+
+// Counts the font changes it hears of.
+class TFontWatcher : public TSolidGraphic {
+public:
+    using TSolidGraphic::TSolidGraphic;
+    int FontChanges = 0;
+
+protected:
+    void WndProc(TMessage& Message) override {
+        if (Message.Msg == CM_FONTCHANGED) ++FontChanges;
+        TSolidGraphic::WndProc(Message);
+    }
+};
+
+}  // namespace
+
+// A parent's font that changes reaches the controls following it once; the same font given again
+// passes on nothing, so each assignment does not measure and notify the whole tree below.
+TEST_F(ControlsTest, ParentFontReachesChildrenOnlyWhenItChanges) {
+    TForm* Form = MakeForm();
+    auto* Panel = Place<TSolidControl>(Form, Bounds(0, 0, 50, 50));
+    auto* Watcher = Place<TFontWatcher>(Panel, Bounds(0, 0, 10, 10));
+    Watcher->FontChanges = 0;
+    Form->Font()->SetSize(14);
+    EXPECT_EQ(Watcher->Font()->Size(), 14);
+    EXPECT_EQ(Watcher->FontChanges, 1);
+    Form->Font()->Assign(Form->Font());
+    Panel->Perform(CM_PARENTFONTCHANGED);
+    EXPECT_EQ(Watcher->FontChanges, 1);
+    Form->Font()->SetColor(clRed);
+    EXPECT_EQ(Watcher->Font()->Color(), clRed);
+    EXPECT_EQ(Watcher->FontChanges, 2);
+}
+
 TEST_F(ControlsTest, ControlAtPosFindsTheInnermostControlWithAllLevels) {
     TForm* Form = MakeForm();
     auto* Panel = Place<TSolidControl>(Form, Bounds(20, 20, 100, 100));

@@ -120,6 +120,19 @@ TEST_F(TDibs, BitfieldSectionsInAnotherByteOrderAreConverted) {
     EXPECT_EQ(static_cast<uint32_t*>(Bits)[1], 0x00FF0000u);
 }
 
+// GdiFlushBitmap writes back the drawing on one section; anything but a bitmap is refused.
+TEST_F(TDibs, GdiFlushBitmapWritesBackOneSection) {
+    TInfo I(2, -1, 24);
+    Make(I);
+    Select();
+    SetPixel(Dc, 0, 0, Red);
+    EXPECT_TRUE(GdiFlushBitmap(Dib));
+    const BYTE RedBgr[3] = {0x00, 0x00, 0xFF};
+    EXPECT_EQ(std::memcmp(Bits, RedBgr, 3), 0);
+    EXPECT_FALSE(GdiFlushBitmap(reinterpret_cast<HBITMAP>(GetStockObject(WHITE_BRUSH))));
+    EXPECT_FALSE(GdiFlushBitmap(nullptr));
+}
+
 TEST_F(TDibs, GetDIBitsReportsTheFormatAndConverts) {
     TInfo I(3, 2, 32);
     Make(I);
