@@ -33,6 +33,27 @@ String ReadFileText(const String& FileName) {
     return Text;
 }
 
+// A key's name as lookups compare it with the folded names of the lines. Keys are read far more
+// often than written: a name in ASCII alone, as nearly all are, is compared a byte at a time
+// instead of being folded first.
+class TKeyName {
+public:
+    explicit TKeyName(const String& Ident) : FName(TrimView(Ident)) {
+        FAscii = std::all_of(FName.begin(), FName.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
+        if (!FAscii) FFolded = AnsiUpperCase(String(FName));
+    }
+    bool Matches(const String& Folded) const {
+        if (!FAscii) return Folded == FFolded;
+        return std::equal(FName.begin(), FName.end(), Folded.begin(), Folded.end(),
+                          [](char C, char F) { return (C >= 'a' && C <= 'z' ? char(C - 'a' + 'A') : C) == F; });
+    }
+
+private:
+    std::string_view FName;
+    bool FAscii;
+    String FFolded;  // of a name that is not ASCII alone
+};
+
 bool StripBOM(String& Text) {
     if (Text.rfind(UTF8BOM, 0) != 0) return false;
     Text.erase(0, 3);
@@ -169,9 +190,9 @@ const TIniContent::TSection* TIniContent::FindSection(const String& Name) const 
 }
 
 TIniContent::TLine* TIniContent::FindKey(TSection& Section, const String& Ident) {
-    const String Key = AnsiUpperCase(Trim(Ident));
+    const TKeyName Key(Ident);
     for (TLine& Line : Section.Lines)
-        if (Line.IsKey && Line.Folded == Key) return &Line;
+        if (Line.IsKey && Key.Matches(Line.Folded)) return &Line;
     return nullptr;
 }
 
@@ -214,8 +235,8 @@ bool TIniContent::EraseSection(const String& Section) {
 
 bool TIniContent::DeleteKey(const String& Section, const String& Ident) {
     TSection* S = FindSection(Section);
-    const String Key = AnsiUpperCase(Trim(Ident));
-    return S && std::erase_if(S->Lines, [&](const TLine& Line) { return Line.IsKey && Line.Folded == Key; }) > 0;
+    const TKeyName Key(Ident);
+    return S && std::erase_if(S->Lines, [&](const TLine& Line) { return Line.IsKey && Key.Matches(Line.Folded); }) > 0;
 }
 
 void TIniContent::ReadSection(const String& Section, TStrings* Strings) const {

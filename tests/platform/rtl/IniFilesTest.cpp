@@ -49,13 +49,16 @@ TEST_F(IniFilesTest, ReadingTrimsIgnoresCaseAndKeepsEqualsInValues) {
                "\n"
                "empty=\n"
                "[whatsnew]\r\n"
-               "file=Grüße.txt\r\n");
+               "file=Grüße.txt\r\n"
+               "Größe=12\r\n");
     TMemIniFile Ini(Name);
     EXPECT_EQ(Ini.ReadString("update", "showurl", "?"), "http://a/b?x=1=2");
     EXPECT_EQ(Ini.ReadString("UPDATE", "empty", "?"), "");
     EXPECT_EQ(Ini.ReadString("update", "no value here", "?"), "?");
     EXPECT_EQ(Ini.ReadString("", "orphan", "?"), "?");
     EXPECT_EQ(Ini.ReadString("WhatsNew", "FILE", "?"), "Grüße.txt");
+    EXPECT_EQ(Ini.ReadString("whatsnew", " GRÖßE ", "?"), "12");
+    EXPECT_EQ(Ini.ReadString("whatsnew", "GRÖSSE", "?"), "?");
     EXPECT_TRUE(Ini.ValueExists("update", "EMPTY"));
     EXPECT_FALSE(Ini.ValueExists("update", "missing"));
 }
