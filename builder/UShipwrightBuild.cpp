@@ -19,16 +19,23 @@ namespace {
 
 // A console line, followed by the extra line break that the console caller expects. A console
 // that went away must not end the build, so write errors are not looked at. A progress line comes
-// for every block copied or packed, and handing each to the console alone cost more than the
-// block: they are handed over at least every tenth of a second, and with the next status line.
-void WriteConsoleLine(const String& Text, bool Progress = false) {
+// for every block copied or packed, and so does a status line that repeats the last one while the
+// transfer runs; handing each to the console alone cost more than the block. Those are handed over
+// at least every tenth of a second and with the next news: a new status or a log line.
+void WriteConsoleLine(const String& Text, bool News) {
     static std::chrono::steady_clock::time_point LastHandedOver;
     const String Line = Text + "\r\n\n";
     std::fwrite(Line.data(), 1, Line.size(), stdout);
     const auto Now = std::chrono::steady_clock::now();
-    if (Progress && Now - LastHandedOver < std::chrono::milliseconds(100)) return;
+    if (!News && Now - LastHandedOver < std::chrono::milliseconds(100)) return;
     std::fflush(stdout);
     LastHandedOver = Now;
+}
+
+void WriteStatusLine(Integer StatusPercentage) {
+    static Integer Last = -1;
+    WriteConsoleLine("@TOTAL:" + IntToStr(StatusPercentage), StatusPercentage != Last);
+    Last = StatusPercentage;
 }
 
 // The folder in which one build makes its CABs, "_NEW" copies and signature under their upload
@@ -392,7 +399,7 @@ void TShipwrightForm::BuildProject1Click(TObject*) {
 
 void TShipwrightForm::UpdateStatus(Integer StatusPercentage) {
     VazProgressBar2->SetPosition(StatusPercentage);
-    if (BuildFromCons) WriteConsoleLine("@TOTAL:" + IntToStr(StatusPercentage));
+    if (BuildFromCons) WriteStatusLine(StatusPercentage);
 }
 
 void TShipwrightForm::UpdateStatusCompress(Integer StatusPercentage, const String& FileSource, const String& FileDest,
@@ -409,7 +416,7 @@ void TShipwrightForm::UpdateStatusCompress(Integer StatusPercentage, const Strin
     TrayIcon1->SetHint("Project Progress : " + IntToStr(VazProgressBar2->Position()) + "%");
     if (BuildFromCons)
         WriteConsoleLine("[" + FileSource + "] To [" + FileDest + "] Progress : [" + FileSize + " / " + FileTotalSize + "]",
-                         true);
+                         false);
 }
 
 // size is the whole file and totsize the part of it sent so far.
