@@ -108,11 +108,20 @@ TEST_F(BuildTest, ConsoleWritesOneProgressLinePerEvent) {
 }
 
 // A caller that reads both streams in one (2>&1) sees the progress lines before the log lines
-// that follow them, though progress lines are held back between status lines.
-TEST_F(BuildTest, ProgressAndLogLinesKeepTheirOrderInOneStream) {
+// that follow them, though progress lines are held back between status lines; a new status line
+// reaches it at once.
+TEST_F(BuildTest, ConsoleLinesKeepTheirOrderAndNewStatusComesAtOnce) {
     TTestProject Project = ThreeFiles();
     Project.Entries.push_back(TTestEntry("catalog.txt", {"catalog.txt", "notes.txt"}));
     const std::string ProjectFile = WriteProject(Project);
+    // When the second file starts, the status line of the first one's end has arrived.
+    std::string SeenAtSecondFile;
+    int Started = 0;
+    const auto FileStart = Form->NetCopy1->OnFileStart;
+    Form->NetCopy1->OnFileStart = [&](TObject* Sender, Integer Index) {
+        if (++Started == 2) SeenAtSecondFile = Temp.Read("both");
+        FileStart(Sender, Index);
+    };
     std::fflush(stdout);
     const int SavedOut = dup(1), SavedErr = dup(2);
     const int Both = open(Temp.File("both").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
@@ -131,6 +140,7 @@ TEST_F(BuildTest, ProgressAndLogLinesKeepTheirOrderInOneStream) {
     const size_t Packed = Output.find("Compressing file completed : ");
     ASSERT_NE(Packing, std::string::npos) << Output;
     EXPECT_LT(Packing, Packed) << Output;
+    EXPECT_NE(SeenAtSecondFile.find("@TOTAL:80\r\n\n"), std::string::npos) << SeenAtSecondFile;
 }
 
 TEST_F(BuildTest, QueueHoldsEachFileOnceWithItsFtpLogin) {
