@@ -351,11 +351,12 @@ void BM_StageControlFile(benchmark::State& State) {
 }
 BENCHMARK(BM_StageControlFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Publishes Files into Release as the build does: each written beside its place under a temporary
-// name, then each flushed to the disk and renamed into place, through the same atomic saves.
+// Publishes Files into Release as the build does: each copied in blocks of the transfer's 32 KiB
+// copy buffer beside its place under a temporary name, then each flushed to the disk and renamed
+// into place, through the same atomic saves.
 void Publish(benchmark::State& State, const std::vector<std::string>& Files, const fs::path& Release) {
     TAtomicSaveBatch Batch;
-    std::vector<char> Buffer(128 << 10);
+    std::vector<char> Buffer(32768);
     for (const std::string& File : Files)
         Batch.Save((Release / fs::path(File).filename()).string(), [&](TStream& Output) {
             const int Input = open(File.c_str(), O_RDONLY | O_CLOEXEC);

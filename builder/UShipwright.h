@@ -235,6 +235,7 @@ public:
     // Settings and recent projects.
     void InitProjectVariables();
     void AddToRecentProject(const String& Path);
+    bool AddRecentMenuItem(const String& Path);  // false when the menu lists it already
     void LoadRecentProjects();
 
     // The private Ed25519 key with which a build signs the control file ([upload] signkey).

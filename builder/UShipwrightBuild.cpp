@@ -1,5 +1,6 @@
 // The build: check, control file, CABs and "_NEW" copies made in a private folder, upload of every
 // file and of the control file last, progress on the window and on the console.
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,11 +18,24 @@
 namespace {
 
 // A console line, followed by the extra line break that the console caller expects. A console
-// that went away must not end the build, so write errors are not looked at.
-void WriteConsoleLine(const String& Text) {
+// that went away must not end the build, so write errors are not looked at. A progress line comes
+// for every block copied or packed, and so does a status line that repeats the last one while the
+// transfer runs; handing each to the console alone cost more than the block. Those are handed over
+// at least every tenth of a second and with the next news: a new status or a log line.
+void WriteConsoleLine(const String& Text, bool News) {
+    static std::chrono::steady_clock::time_point LastHandedOver;
     const String Line = Text + "\r\n\n";
     std::fwrite(Line.data(), 1, Line.size(), stdout);
+    const auto Now = std::chrono::steady_clock::now();
+    if (!News && Now - LastHandedOver < std::chrono::milliseconds(100)) return;
     std::fflush(stdout);
+    LastHandedOver = Now;
+}
+
+void WriteStatusLine(Integer StatusPercentage) {
+    static Integer Last = -1;
+    WriteConsoleLine("@TOTAL:" + IntToStr(StatusPercentage), StatusPercentage != Last);
+    Last = StatusPercentage;
 }
 
 // The folder in which one build makes its CABs, "_NEW" copies and signature under their upload
@@ -341,7 +355,10 @@ void TShipwrightForm::BuildFromConsole(const String& UBFile, const String& LogFi
     FConsoleLogError.clear();
     {
         BuildFromCons = true;
-        const TScopeGuard Done([this] { BuildFromCons = false; });
+        const TScopeGuard Done([this] {
+            BuildFromCons = false;
+            std::fflush(stdout);
+        });
         // Opening and building add to the log in one batch.
         BeginLogBatch();
         const TScopeGuard ShowLog([this] { EndLogBatch(); });
@@ -382,7 +399,7 @@ void TShipwrightForm::BuildProject1Click(TObject*) {
 
 void TShipwrightForm::UpdateStatus(Integer StatusPercentage) {
     VazProgressBar2->SetPosition(StatusPercentage);
-    if (BuildFromCons) WriteConsoleLine("@TOTAL:" + IntToStr(StatusPercentage));
+    if (BuildFromCons) WriteStatusLine(StatusPercentage);
 }
 
 void TShipwrightForm::UpdateStatusCompress(Integer StatusPercentage, const String& FileSource, const String& FileDest,
@@ -398,7 +415,8 @@ void TShipwrightForm::UpdateStatusCompress(Integer StatusPercentage, const Strin
     }
     TrayIcon1->SetHint("Project Progress : " + IntToStr(VazProgressBar2->Position()) + "%");
     if (BuildFromCons)
-        WriteConsoleLine("[" + FileSource + "] To [" + FileDest + "] Progress : [" + FileSize + " / " + FileTotalSize + "]");
+        WriteConsoleLine("[" + FileSource + "] To [" + FileDest + "] Progress : [" + FileSize + " / " + FileTotalSize + "]",
+                         false);
 }
 
 // size is the whole file and totsize the part of it sent so far.

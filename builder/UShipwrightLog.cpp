@@ -9,8 +9,12 @@ void TShipwrightForm::Log(const String& Msg, TMsgState MsgState) {
     static const char* const Prefixes[] = {"[Informational message] [", "[Warning message] [", "[Error message] ["};
     const String Line = Prefixes[Integer(MsgState)] + DateTimeToStr(Now()) + "] : " + Msg;
     Memo2->Lines()->Add(Line);
-    // A console build has no log page: its log lines go where the caller reads errors.
-    if (BuildFromCons) std::fprintf(stderr, "%s\n", Line.c_str());
+    // A console build has no log page: its log lines go where the caller reads errors, after the
+    // progress lines still held for standard output, so that the two keep their order.
+    if (BuildFromCons) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "%s\n", Line.c_str());
+    }
 }
 
 void TShipwrightForm::BeginLogBatch() {
@@ -34,11 +38,10 @@ void TShipwrightForm::ShowLogBatch() {
 
 namespace {
 
-// Whether the file's contents can be read: it opens, and its first bytes come.
-bool IsReadable(const String& FileName) {
-    if (IsSpecialFile(FileName)) return false;
-    const HANDLE File = CreateFile(FileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+// Whether a file known to be no special file can be read: it opens, and its first byte comes.
+// (Opening a pipe could wait for a writer forever.)
+bool FirstByteReadable(const String& FileName) {
+    const HANDLE File = CreateFile(FileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (File == INVALID_HANDLE_VALUE) return false;
     char Byte;
     DWORD Read = 0;
@@ -46,6 +49,8 @@ bool IsReadable(const String& FileName) {
     CloseHandle(File);
     return Readable;
 }
+
+bool IsReadable(const String& FileName) { return !IsSpecialFile(FileName) && FirstByteReadable(FileName); }
 
 }  // namespace
 
@@ -86,7 +91,7 @@ bool TShipwrightForm::Verify() {
         }
         if (!FileExists(o->fFileName))
             Problem("File specified : " + Path + "cannot be found", msWarning);
-        else if (!IsReadable(o->fFileName))
+        else if (!FirstByteReadable(o->fFileName))
             Problem("File specified : " + Path + "cannot be read", msError);
         if (o->fNewSize != 0 && o->fLocalVer.empty())
             Problem("Filesize based update found for : " + Path + "but no local resource specified", msWarning);

@@ -31,11 +31,17 @@ String RecentProjectKey(const String& Path, const std::vector<String>& EarlierKe
     return Key;
 }
 
-void TShipwrightForm::AddToRecentProject(const String& Path) {
+bool TShipwrightForm::AddRecentMenuItem(const String& Path) {
     auto* Items = VazPreviewMenu1->SubMenuItems();
     for (Integer I = 0; I < Items->Count(); ++I)
-        if (Items->GetItem(I)->Title() == Path) return;
+        if (Items->GetItem(I)->Title() == Path) return false;
     Items->Add()->SetTitle(Path);
+    return true;
+}
+
+void TShipwrightForm::AddToRecentProject(const String& Path) {
+    if (!AddRecentMenuItem(Path)) return;
+    auto* Items = VazPreviewMenu1->SubMenuItems();
     TMemIniFile Ini(SettingsFileName());
     Ini.EraseSection(RecentSection);
     std::vector<String> Keys;
@@ -47,6 +53,7 @@ void TShipwrightForm::AddToRecentProject(const String& Path) {
     Ini.UpdateFile();
 }
 
+// The list is read as the settings file holds it; nothing is written back.
 void TShipwrightForm::LoadRecentProjects() {
     const String FileName = SettingsFileName();
     if (!FileExists(FileName)) return;
@@ -55,7 +62,7 @@ void TShipwrightForm::LoadRecentProjects() {
     for (Integer I = 0; I < Lines.Count(); ++I) {
         const String Line = Lines.Strings(I);
         const Integer Equals = Pos("=", Line);
-        AddToRecentProject(Equals < 0 ? Line : Line.substr(size_t(Equals) + 1));
+        AddRecentMenuItem(Equals < 0 ? Line : Line.substr(size_t(Equals) + 1));
     }
 }
 

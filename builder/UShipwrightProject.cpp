@@ -249,9 +249,9 @@ bool IsSpecialFile(const String& name) {
     return Attributes != -1 && (Attributes & faSysFile);
 }
 
+// Nothing is read, so the system is given no advice on reading.
 Int64 GetFileSizeOf(const String& name) {
-    const HANDLE File = CreateFile(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+    const HANDLE File = CreateFile(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
     if (File == INVALID_HANDLE_VALUE) return 0;
     LARGE_INTEGER Size{};
     const bool Known = GetFileSizeEx(File, &Size);
@@ -572,13 +572,14 @@ void TShipwrightForm::InsertFileToProject(TFileObject* f, const String& fn) {
     f->fFileName = fn;
     DWORD VersionMS, VersionLS;
     // Nothing is read from a special file; the build check names it.
-    if (!IsSpecialFile(fn) && ReadFileVersion(fn, VersionMS, VersionLS)) {
+    const bool Special = IsSpecialFile(fn);
+    if (!Special && ReadFileVersion(fn, VersionMS, VersionLS)) {
         f->fMajor = Integer(HIWORD(VersionMS));
         f->fMinor = Integer(LOWORD(VersionMS));
         f->fRelease = Integer(HIWORD(VersionLS));
         f->fBuild = Integer(LOWORD(VersionLS));
     }
-    f->fNewSize = IsSpecialFile(fn) ? 0 : GetFileSizeOf(fn);
+    f->fNewSize = Special ? 0 : GetFileSizeOf(fn);
     f->fFileSize = f->fNewSize;
     if (!FitsControlFileSize(f->fNewSize))
         Log("File too large for a size based update : " + fn, TMsgState::msWarning);

@@ -107,6 +107,42 @@ TEST_F(BuildTest, ConsoleWritesOneProgressLinePerEvent) {
     EXPECT_EQ(Lines, Events) << Output;
 }
 
+// A caller that reads both streams in one (2>&1) sees the progress lines before the log lines
+// that follow them, though progress lines are held back between status lines; a new status line
+// reaches it at once.
+TEST_F(BuildTest, ConsoleLinesKeepTheirOrderAndNewStatusComesAtOnce) {
+    TTestProject Project = ThreeFiles();
+    Project.Entries.push_back(TTestEntry("catalog.txt", {"catalog.txt", "notes.txt"}));
+    const std::string ProjectFile = WriteProject(Project);
+    // When the second file starts, the status line of the first one's end has arrived.
+    std::string SeenAtSecondFile;
+    int Started = 0;
+    const auto FileStart = Form->NetCopy1->OnFileStart;
+    Form->NetCopy1->OnFileStart = [&](TObject* Sender, Integer Index) {
+        if (++Started == 2) SeenAtSecondFile = Temp.Read("both");
+        FileStart(Sender, Index);
+    };
+    std::fflush(stdout);
+    const int SavedOut = dup(1), SavedErr = dup(2);
+    const int Both = open(Temp.File("both").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    dup2(Both, 1);
+    dup2(Both, 2);
+    close(Both);
+    Form->BuildFromConsole(ProjectFile, "");
+    const std::string Output = Temp.Read("both");
+    dup2(SavedOut, 1);
+    dup2(SavedErr, 2);
+    close(SavedOut);
+    close(SavedErr);
+
+    ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Output;
+    const size_t Packing = Output.find("[Multiple Files...[2]] To [");
+    const size_t Packed = Output.find("Compressing file completed : ");
+    ASSERT_NE(Packing, std::string::npos) << Output;
+    EXPECT_LT(Packing, Packed) << Output;
+    EXPECT_NE(SeenAtSecondFile.find("@TOTAL:80\r\n\n"), std::string::npos) << SeenAtSecondFile;
+}
+
 TEST_F(BuildTest, QueueHoldsEachFileOnceWithItsFtpLogin) {
     StoreFtpPassword("ftp.example.org", "publisher", "from-store");
     Form->ftp->SetChecked(true);

@@ -49,6 +49,14 @@ TEST_F(RecentTest, NoRecentSectionWritesNoneUntilAProjectIsAdded) {
     EXPECT_EQ(TMemIniFile(Settings.File("VexonSoftware/Shipwright.ini")).ReadString("Project Settings", "DevGuide", ""), "x");
 }
 
+TEST_F(RecentTest, OpeningTheWindowReadsTheListWithoutWritingIt) {
+    const String Stored = "[Recent Projects]\r\nfirst=/p/a.SWProj\r\nsecond=/p/b.SWProj\r\nagain=/p/a.SWProj\r\n";
+    Settings.Write("VexonSoftware/Shipwright.ini", Stored);
+    OpenForm();
+    EXPECT_EQ(MenuTitles(), (std::vector<String>{"/p/a.SWProj", "/p/b.SWProj"}));
+    EXPECT_EQ(ReadFileText(Settings.File("VexonSoftware/Shipwright.ini")), Stored);
+}
+
 TEST_F(RecentTest, ARecentItemOpensItsProject) {
     const std::string Project = WriteProject({});
     OpenForm();
