@@ -26,7 +26,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <map>
-#include <optional>
 #include <random>
 #include <string>
 #include <thread>
@@ -42,6 +41,7 @@
 #include "platform/rtl/Streams.h"
 #include "platform/win/Kernel32.h"
 #include "platform/win/Registry.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempFolder.h"
 #ifdef SHIPWRIGHT_BENCH_X11
 #include "bench/FirstPaintWatch.h"
@@ -60,25 +60,6 @@ constexpr int CabMembers = 100;        // files 0..99, packed into the CAB entry
 constexpr int ChecksumRuleFiles = 100;  // files 100..199
 constexpr int AppComponents = 20;       // files 480..499
 constexpr size_t TotalBytes = size_t(64) << 20;
-
-// An environment variable set for the lifetime of the object.
-class TScopedVariable {
-public:
-    TScopedVariable(const char* Name, const std::string& Value) : FName(Name) {
-        if (const char* Old = std::getenv(Name)) FOld = Old;
-        setenv(Name, Value.c_str(), 1);
-    }
-    ~TScopedVariable() {
-        if (FOld)
-            setenv(FName, FOld->c_str(), 1);
-        else
-            unsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
 
 // The project's files: half random bytes, half repeated text, so that packing has work to do.
 class TBenchProject {

@@ -12,6 +12,7 @@
 #include "platform/display/Display.h"
 #include "platform/user/User.h"
 #include "platform/user/UserTesting.h"
+#include "tests/support/ScopedVariable.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -103,22 +104,9 @@ struct TXwd {
 };
 
 // Points DISPLAY at the server while it lives, and back afterwards.
-class TDisplayVariable {
+class TDisplayVariable : public TScopedVariable {
 public:
-    explicit TDisplayVariable(const std::string& Display) {
-        const char* Was = std::getenv("DISPLAY");
-        FWasSet = Was != nullptr;
-        if (Was) FOld = Was;
-        setenv("DISPLAY", Display.c_str(), 1);
-    }
-    ~TDisplayVariable() {
-        if (FWasSet) setenv("DISPLAY", FOld.c_str(), 1);
-        else unsetenv("DISPLAY");
-    }
-
-private:
-    bool FWasSet = false;
-    std::string FOld;
+    explicit TDisplayVariable(const std::string& Display) : TScopedVariable("DISPLAY", Display) {}
 };
 
 // The whole screen of Display, as xwd captures it into File; empty data when that failed.

@@ -5,33 +5,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <optional>
-
 #include "platform/display/Display.h"
 #include "platform/display/Headless.h"
 #include "platform/display/SessionBus.h"
+#include "tests/support/ScopedVariable.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Xvfb.h"
 
 namespace {
-
-// An environment variable set (or, with nullptr, removed) for the lifetime of the object.
-class TVariable {
-public:
-    TVariable(const char* Name, const char* Value) : FName(Name) {
-        if (const char* Old = std::getenv(Name)) FOld = Old;
-        if (Value) setenv(Name, Value, 1);
-        else unsetenv(Name);
-    }
-    ~TVariable() {
-        if (FOld) setenv(FName, FOld->c_str(), 1);
-        else unsetenv(FName);
-    }
-
-private:
-    const char* FName;
-    std::optional<std::string> FOld;
-};
 
 // A Unix socket bound at Path, as a bus daemon leaves it.
 int BoundSocket(const std::string& Path) {
@@ -63,7 +44,7 @@ TEST(SessionBusTest, TheNamedAddressElseTheUsersBusSocketElseNone) {
         {nullptr, nullptr, ""},
     };
     for (const auto& C : Cases) {
-        TVariable Named("DBUS_SESSION_BUS_ADDRESS", C.Named), Runtime("XDG_RUNTIME_DIR", C.RuntimeFolder);
+        TScopedVariable Named("DBUS_SESSION_BUS_ADDRESS", C.Named), Runtime("XDG_RUNTIME_DIR", C.RuntimeFolder);
         EXPECT_EQ(SessionBusAddress(), C.Expected) << (C.Named ? C.Named : "unset") << ", "
                                                    << (C.RuntimeFolder ? C.RuntimeFolder : "unset");
     }
@@ -81,7 +62,7 @@ TEST(SessionBusTest, TheDisplayStartsWithoutAutolaunchingABus) {
     Folder.Write("bin/dbus-launch", "#!/bin/sh\ntouch '" + Folder.File("launched") + "'\nexit 1\n");
     ASSERT_EQ(chmod(Folder.File("bin/dbus-launch").c_str(), 0755), 0);
     const std::string Path = Folder.File("bin") + ":" + std::getenv("PATH");
-    TVariable Named("DBUS_SESSION_BUS_ADDRESS", nullptr), Runtime("XDG_RUNTIME_DIR", nullptr),
+    TScopedVariable Named("DBUS_SESSION_BUS_ADDRESS", nullptr), Runtime("XDG_RUNTIME_DIR", nullptr),
         Search("PATH", Path.c_str()), Sdl("SHIPWRIGHT_DISPLAY", "sdl");
     const std::vector<TMonitorArea> Monitors = GetMonitors();
     xvfb::TXvfb Server("640x480x24");
