@@ -1,5 +1,6 @@
 // The update project: creating, opening and saving it, the ".SWProj" project file, and measuring
 // files as they enter the project.
+#include <algorithm>
 #include <functional>
 #include <type_traits>
 #include <variant>
@@ -249,15 +250,7 @@ bool IsSpecialFile(const String& name) {
     return Attributes != -1 && (Attributes & faSysFile);
 }
 
-// Nothing is read, so the system is given no advice on reading.
-Int64 GetFileSizeOf(const String& name) {
-    const HANDLE File = CreateFile(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (File == INVALID_HANDLE_VALUE) return 0;
-    LARGE_INTEGER Size{};
-    const bool Known = GetFileSizeEx(File, &Size);
-    CloseHandle(File);
-    return Known ? Size.QuadPart : 0;
-}
+Int64 GetFileSizeOf(const String& name) { return std::max<Int64>(FileSize(name), 0); }
 
 String EncodeMemoText(const String& text) {
     String Result;
@@ -571,15 +564,16 @@ void TShipwrightForm::AssignPicture(TVazGDIPPicture* Target, const String& Name)
 void TShipwrightForm::InsertFileToProject(TFileObject* f, const String& fn) {
     f->fFileName = fn;
     DWORD VersionMS, VersionLS;
-    // Nothing is read from a special file; the build check names it.
-    const bool Special = IsSpecialFile(fn);
-    if (!Special && ReadFileVersion(fn, VersionMS, VersionLS)) {
+    // One look at the file: only a regular file has a size and a version to read. Nothing is read
+    // from a special file (the build check names it), nor from a folder or a missing file.
+    const Int64 Size = FileSize(fn);
+    if (Size >= 0 && ReadFileVersion(fn, VersionMS, VersionLS)) {
         f->fMajor = Integer(HIWORD(VersionMS));
         f->fMinor = Integer(LOWORD(VersionMS));
         f->fRelease = Integer(HIWORD(VersionLS));
         f->fBuild = Integer(LOWORD(VersionLS));
     }
-    f->fNewSize = Special ? 0 : GetFileSizeOf(fn);
+    f->fNewSize = std::max<Int64>(Size, 0);
     f->fFileSize = f->fNewSize;
     if (!FitsControlFileSize(f->fNewSize))
         Log("File too large for a size based update : " + fn, TMsgState::msWarning);

@@ -31,9 +31,20 @@ public:
     TFileReader& operator=(const TFileReader&) = delete;
 
     bool Opened() const { return FHandle >= 0; }
+    // Headers are read a field at a time: the block of the file around the last field read is
+    // kept, so that the fields near one another cost one read of the file between them.
     bool Read(UInt64 Offset, void* Buffer, UInt64 Count) const {
         if (Offset > FSize || Count > FSize - Offset) return false;
-        return pread(FHandle, Buffer, Count, off_t(Offset)) == ssize_t(Count);
+        const UInt64 Block = Offset - Offset % BlockSize;
+        if (Offset + Count > Block + BlockSize) return pread(FHandle, Buffer, Count, off_t(Offset)) == ssize_t(Count);
+        if (Block != FBlockAt) {
+            const UInt64 Length = std::min(BlockSize, FSize - Block);
+            FBlockAt = NoBlock;
+            if (pread(FHandle, FBlock, Length, off_t(Block)) != ssize_t(Length)) return false;
+            FBlockAt = Block;
+        }
+        std::memcpy(Buffer, FBlock + (Offset - Block), Count);
+        return true;
     }
     std::optional<std::vector<BYTE>> Bytes(UInt64 Offset, UInt64 Count) const {
         if (Count > MaxRecordSize) return std::nullopt;
@@ -51,8 +62,11 @@ public:
     }
 
 private:
+    static constexpr UInt64 BlockSize = 1024, NoBlock = ~UInt64(0);
     int FHandle;
     UInt64 FSize = 0;
+    mutable UInt64 FBlockAt = NoBlock;
+    mutable BYTE FBlock[BlockSize];
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -23,8 +23,8 @@ const VersionStamp::TInfo SampleInfo{{2, 4, 4, 0},
                                       {"ProductName", "Update Client"}}};
 
 // A minimal 32-bit Windows program: headers, one ".rsrc" section at RVA 0x1000 (file offset
-// 0x200) holding a resource directory with an icon type (skipped) and the version type.
-std::vector<BYTE> MakePortableExecutable(const std::vector<BYTE>& Record) {
+// Rsrc) holding a resource directory with an icon type (skipped) and the version type.
+std::vector<BYTE> MakePortableExecutable(const std::vector<BYTE>& Record, size_t Rsrc = 0x200) {
     std::vector<BYTE> File(0x200, 0);
     const auto Put16 = [&](size_t At, unsigned Value) {
         if (File.size() < At + 2) File.resize(At + 2);
@@ -47,7 +47,8 @@ std::vector<BYTE> MakePortableExecutable(const std::vector<BYTE>& Record) {
     const size_t Section = Optional + 224;
     std::memcpy(&File[Section], ".rsrc", 5);
 
-    const size_t Rsrc = 0x200, Root = 0, Names = 32, Languages = 56, DataEntry = 80, Data = 96;
+    const size_t Root = 0, Names = 32, Languages = 56, DataEntry = 80, Data = 96;
+    if (File.size() < Rsrc) File.resize(Rsrc);
     const auto Directory = [&](size_t At, std::vector<std::pair<unsigned, unsigned>> Entries) {
         Put16(Rsrc + At + 14, unsigned(Entries.size()));
         for (size_t I = 0; I < Entries.size(); ++I) {
@@ -138,6 +139,17 @@ TEST_F(VersionTest, WindowsProgramResourceIsRead) {
     ASSERT_TRUE(VerQueryValue(Info.data(), "\\VarFileInfo\\Translation", &Value, &Length));
     ASSERT_EQ(Length, 4u);
     EXPECT_EQ(*static_cast<const DWORD*>(Value), (1200u << 16) | 0x409u);
+}
+
+// The reader keeps a block of the file around the fields it reads: fields and records that
+// cross from one block into the next read the same as any other.
+TEST_F(VersionTest, FieldsAcrossTheReadersBlocksReadTheSame) {
+    for (const size_t Rsrc : {0x3AEu, 0x3AAu, 0x3F1u, 0x3A2u, 0x7A2u}) {
+        SCOPED_TRACE(Rsrc);
+        const std::vector<BYTE> Info = Block(Write("app.exe", MakePortableExecutable(VersionStamp::Record(SampleInfo), Rsrc)));
+        ASSERT_FALSE(Info.empty());
+        EXPECT_EQ(Text(Info, "\\StringFileInfo\\040904B0\\ProductName"), "Update Client");
+    }
 }
 
 TEST_F(VersionTest, StampedNoteOfOurOwnProgramIsRead) {
