@@ -7,6 +7,7 @@
 #include "platform/rtl/ByteOrder.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/Pages.h"
 
 namespace {
 
@@ -174,6 +175,7 @@ std::unique_ptr<TGdiBitmap> NewBitmap(int Width, int Height, int BitsPixel) {
     B->BitsPixel = BitsPixel;
     B->Surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height));
     TPixels P(B->Surface.get());
+    if (Height > 0) MapPagesForWriting(P.Row(0), size_t(Height) * size_t(cairo_image_surface_get_stride(B->Surface.get())));
     for (int Y = 0; Y < Height; ++Y) std::fill_n(P.Row(Y), Width, 0xFF000000u);
     P.Done();
     return B;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/rtl/Pages.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/UserPrivate.h"
 
@@ -72,9 +73,12 @@ void ResizeSurface(TWnd& Top) {
 }
 
 cairo_surface_t* SurfaceOf(TWnd& Top) {
-    if (!Top.Surface)
-        Top.Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, Top.Window.Width()),
-                                                 std::max(1, Top.Window.Height()));
+    if (Top.Surface) return Top.Surface;
+    // Painted whole at once: its pages are mapped before.
+    Top.Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, Top.Window.Width()),
+                                             std::max(1, Top.Window.Height()));
+    MapPagesForWriting(cairo_image_surface_get_data(Top.Surface), size_t(cairo_image_surface_get_stride(Top.Surface)) *
+                                                                      size_t(cairo_image_surface_get_height(Top.Surface)));
     return Top.Surface;
 }
 

@@ -1,8 +1,6 @@
 #include "platform/display/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <optional>
@@ -10,6 +8,7 @@
 #include "platform/display/SessionBus.h"
 #include "platform/display/sdl/SdlLibraries.h"
 #include "platform/display/sdl/SdlX11.h"
+#include "platform/rtl/Pages.h"
 #include "platform/user/User.h"
 
 namespace {
@@ -114,16 +113,6 @@ private:
     bool FActive;
     std::optional<String> FOld;
 };
-
-// A new window surface is written whole by its first present: its pages mapped in one call cost a
-// fraction of a fault each (faults are dear, in a virtual machine most). A kernel without the call
-// leaves them to fault in as before.
-void PopulatePixels(const SDL_Surface& Target) {
-    const auto PageSize = uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto First = reinterpret_cast<uintptr_t>(Target.pixels);
-    const uintptr_t Start = First & ~(PageSize - 1), End = First + size_t(Target.h) * size_t(Target.pitch);
-    madvise(reinterpret_cast<void*>(Start), End - Start, MADV_POPULATE_WRITE);
-}
 
 // The first code point of UTF-8 text, or 0.
 UINT FirstCodePoint(const char* Text) {
@@ -266,7 +255,8 @@ void TSdlBackend::Present(void* Native, cairo_surface_t* Surface, const RECT& Ar
     int SrcStride = cairo_image_surface_get_stride(Surface);
     const unsigned char* Src = cairo_image_surface_get_data(Surface) + R.Top * SrcStride + R.Left * 4;
     SDL_LockSurface(Target);
-    if (Fresh) PopulatePixels(*Target);
+    // A new window surface is written whole by its first present.
+    if (Fresh) MapPagesForWriting(Target->pixels, size_t(Target->h) * size_t(Target->pitch));
     auto* Dst = static_cast<unsigned char*>(Target->pixels) + R.Top * Target->pitch +
                 R.Left * Target->format->BytesPerPixel;
     // Our pixels have the native XRGB layout, the alpha byte in the place X ignores: taken as
