@@ -175,17 +175,27 @@ void TWinControl::WMPaint(TMessage& Message) {
 void TWinControl::DoubleBufferedPaint(TMessage& Message) {
     PAINTSTRUCT PS;
     HDC DC = BeginPaint(FHandle, &PS);
-    // The buffer covers only the part being repainted; its window origin puts client coordinates on it.
     const TRect Client = ClientRect();
     TRect U;
-    if (IntersectRect(&U, &PS.rcPaint, &Client)) {
+    const auto PaintOn = [this](HDC Target) {
+        Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(Target), reinterpret_cast<LPARAM>(Target));
+        TMessage Inner{WM_PAINT, reinterpret_cast<WPARAM>(Target), 0, 0};
+        PaintHandler(Inner);
+    };
+    // A top-level window's device context draws off screen already, into the window's own pixels,
+    // which reach the screen at EndPaint: a buffer would only copy them once more. What the paint
+    // leaves untouched shows black, as a new buffer does (a frame on glass relies on it).
+    const bool TopLevel = !(GetWindowLong(FHandle, GWL_STYLE) & WS_CHILD);
+    if (TopLevel && IntersectRect(&U, &PS.rcPaint, &Client)) {
+        FillRect(DC, &U, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        PaintOn(DC);
+    } else if (IntersectRect(&U, &PS.rcPaint, &Client)) {
+        // The buffer covers only the part being repainted; its window origin puts client coordinates on it.
         HDC MemDC = CreateCompatibleDC(DC);
         HBITMAP Bitmap = PaintBuffers().Take(DC, U.Width(), U.Height());
         HGDIOBJ Old = SelectObject(MemDC, Bitmap);
         SetWindowOrgEx(MemDC, U.Left, U.Top, nullptr);
-        Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(MemDC), reinterpret_cast<LPARAM>(MemDC));
-        TMessage Inner{WM_PAINT, reinterpret_cast<WPARAM>(MemDC), 0, 0};
-        PaintHandler(Inner);
+        PaintOn(MemDC);
         SetWindowOrgEx(MemDC, 0, 0, nullptr);
         BitBlt(DC, U.Left, U.Top, U.Width(), U.Height(), MemDC, 0, 0, SRCCOPY);
         SelectObject(MemDC, Old);
