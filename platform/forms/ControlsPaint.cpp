@@ -177,6 +177,7 @@ void TWinControl::DoubleBufferedPaint(TMessage& Message) {
     HDC DC = BeginPaint(FHandle, &PS);
     const TRect Client = ClientRect();
     TRect U;
+    const bool Visible = IntersectRect(&U, &PS.rcPaint, &Client);
     const auto PaintOn = [this](HDC Target) {
         Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(Target), reinterpret_cast<LPARAM>(Target));
         TMessage Inner{WM_PAINT, reinterpret_cast<WPARAM>(Target), 0, 0};
@@ -186,10 +187,10 @@ void TWinControl::DoubleBufferedPaint(TMessage& Message) {
     // which reach the screen at EndPaint: a buffer would only copy them once more. What the paint
     // leaves untouched shows black, as a new buffer does (a frame on glass relies on it).
     const bool TopLevel = !(GetWindowLong(FHandle, GWL_STYLE) & WS_CHILD);
-    if (TopLevel && IntersectRect(&U, &PS.rcPaint, &Client)) {
+    if (Visible && TopLevel) {
         FillRect(DC, &U, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         PaintOn(DC);
-    } else if (IntersectRect(&U, &PS.rcPaint, &Client)) {
+    } else if (Visible) {
         // The buffer covers only the part being repainted; its window origin puts client coordinates on it.
         HDC MemDC = CreateCompatibleDC(DC);
         HBITMAP Bitmap = PaintBuffers().Take(DC, U.Width(), U.Height());
