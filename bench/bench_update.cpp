@@ -97,8 +97,8 @@ void BM_CheckSmallFiles(benchmark::State& State) { CheckForUpdate(State, SmallFi
 void BM_StatAndReadSmallFiles(benchmark::State& State) { ReadFiles(State, SmallFiles(), true); }
 void BM_CheckLargeFiles(benchmark::State& State) { CheckForUpdate(State, LargeFiles()); }
 void BM_ReadLargeFiles(benchmark::State& State) { ReadFiles(State, LargeFiles(), false); }
-// In blocks of the check's size (256 KiB): what the check takes beyond it is mostly the summing.
-void BM_ReadLargeFilesCheckBlocks(benchmark::State& State) { ReadFiles(State, LargeFiles(), false, 256 << 10); }
+// In blocks of the check's size (512 KiB): what the check takes beyond it is mostly the summing.
+void BM_ReadLargeFilesCheckBlocks(benchmark::State& State) { ReadFiles(State, LargeFiles(), false, 512 << 10); }
 
 }  // namespace
 
@@ -112,6 +112,6 @@ int main(int argc, char** argv) {
     TRatioReporter Reporter(
         {{"10,000 x 4 KiB check / stat and read()", "BM_CheckSmallFiles", {"BM_StatAndReadSmallFiles"}, 1.3},
          {"1,000 x 1 MiB check / read()", "BM_CheckLargeFiles", {"BM_ReadLargeFiles"}, 1.15},
-         {"1,000 x 1 MiB check / read() in 256 KiB blocks", "BM_CheckLargeFiles", {"BM_ReadLargeFilesCheckBlocks"}}});
+         {"1,000 x 1 MiB check / read() in 512 KiB blocks", "BM_CheckLargeFiles", {"BM_ReadLargeFilesCheckBlocks"}}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

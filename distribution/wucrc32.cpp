@@ -16,10 +16,9 @@
 
 namespace {
 
-// Each read is a system call that costs more than summing 128 KiB: a megabyte in four or five
-// reads rather than nine, in blocks that still fit the processor's second-level cache for the
-// summing pass.
-constexpr size_t BlockSize = 64 * 4096;
+// Each read is a system call that costs more than summing 128 KiB: a megabyte in two reads rather
+// than nine. Each block is summed straight after its read, while the processor's cache holds it.
+constexpr size_t BlockSize = 128 * 4096;
 
 enum class TScan { scRead, scNoRegularFile, scUnopened };
 

@@ -71,10 +71,10 @@ Integer ByteByByteSum(const std::string& Contents) {
     return Integer(Sum);
 }
 
-// Sizes at and around the read block (256 KiB) and over several blocks.
+// Sizes at and around the read block (512 KiB) and over several blocks.
 TEST_F(ChecksumTest, FilesAroundTheBlockSizeCoverEveryByte) {
-    for (const size_t Size : {4095u, 4096u, 4097u, 65536u, 65537u, 200000u, 262143u, 262144u, 262145u, 1048576u,
-                              1100000u}) {
+    for (const size_t Size : {4095u, 4096u, 4097u, 65536u, 65537u, 200000u, 524287u, 524288u, 524289u, 1048576u,
+                              1100000u, 1600000u}) {
         SCOPED_TRACE(Size);
         const std::string Contents = Pattern(Size);
         Cardinal C = 0xFFFFFFFF;
