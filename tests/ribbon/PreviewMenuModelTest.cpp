@@ -55,6 +55,21 @@ TEST_F(PreviewMenuModelTest, ASubItemTakesTheTitleOnlyWhenBothTextsAreEmpty) {
     EXPECT_EQ(Entry->Title(), "From action");
 }
 
+// The action's handler belongs to the action: once it is freed, clicking the entry runs nothing.
+TEST_F(PreviewMenuModelTest, AnEntryWhoseActionWasFreedRunsNothing) {
+    FillMenu();
+    TVazPreviewMenuItem* Item = Menu->MenuItems()->GetItem(1);
+    Item->OnClick = nullptr;
+    TVazPreviewSubMenuItem* Entry = Menu->SubMenuItems()->GetItem(0);
+    TAction* Open = MakeAction("Open");
+    Item->SetAction(Open);
+    Entry->SetAction(Open);
+    delete Open;
+    Item->Click();
+    Entry->Click();
+    EXPECT_TRUE(FLog.empty());
+}
+
 TEST_F(PreviewMenuModelTest, ADesignedMenuRunsNoActionOnClick) {
     TVazPreviewMenuItem* Item = Menu->MenuItems()->Add();
     Item->SetAction(MakeAction("A"));
