@@ -283,8 +283,8 @@ private:
     bool HotLook();
     // The flat look's fill for the state (clNone for none); Glyph gets the menu glyph's colour.
     TColor FlatFill(TColor& Glyph);
-    // The colour the caption is drawn on, clNone where the shape leaves what lies behind.
-    TColor FaceBack();
+    // Whether the shape lies behind the caption; else what lies behind the button shows there.
+    bool ShapeBehindCaption();
     TGDIPPicture* FacePicture();
     TFaceLayout LayOutFace(TCanvas* ACanvas, TGDIPPicture* Picture);
     Integer CaptionHeight(TCanvas* ACanvas);

@@ -101,7 +101,7 @@ void TVazCustomShapeButton::DrawButtonFrameTop(TObject*, TCanvas* Canvas, TRect 
         const TPoint Origin{R.Left - FPreviewMenuOffSet + 3, R.Top + FVazPreviewMenu->GetTopFrameHeight() - Height() - 2};
         if (FShowDropPicture) DrawShape(Canvas, TRect(Origin.X, Origin.Y, Origin.X + Width() - 1, Origin.Y + Height() - 1));
         const TColor Band = FVazPreviewMenu->CurrentStyler()->FrameAppearance()->Color();
-        const TColor Text = FaceBack() == clNone ? ReadableTextColor(Font()->Color(), Band) : Font()->Color();
+        const TColor Text = ShapeBehindCaption() ? Font()->Color() : ReadableTextColor(Font()->Color(), Band);
         DrawPictureAndCaption(Canvas, Origin, Text);
     }
     SelectClipRgn(Canvas->Handle(), nullptr);

@@ -184,15 +184,11 @@ TColor TVazCustomShapeButton::FlatFill(TColor& Glyph) {
     return clNone;
 }
 
-TColor TVazCustomShapeButton::FaceBack() {
-    if (!FShowDropPicture) return clNone;
-    if (FItones && FMetroAppearance) {
-        TColor Glyph;
-        return FlatFill(Glyph);
-    }
-    TVazShapeButtonAppearance* A = PaintAppearance();
-    if (A->Shape() == TVazButtonShape::bsCustom) return clNone;
-    return !Enabled() ? A->ColorDisabled() : PressedLook() ? A->ColorDown() : HotLook() ? A->ColorHot() : A->Color();
+bool TVazCustomShapeButton::ShapeBehindCaption() {
+    if (!FShowDropPicture) return false;
+    TColor Glyph;
+    if (FItones && FMetroAppearance) return FlatFill(Glyph) != clNone;
+    return PaintAppearance()->Shape() != TVazButtonShape::bsCustom;
 }
 
 void TVazCustomShapeButton::DrawShape(TCanvas* ACanvas, const TRect& R) {

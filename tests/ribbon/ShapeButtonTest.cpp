@@ -257,10 +257,20 @@ TEST_F(ShapeButtonTest, TheButtonStaysVisibleUnderItsOpenMenu) {
     const struct {
         const char* Look;
         std::function<void()> Set;
+        bool Face = true;  // else the caption lies on the band itself
     } Looks[] = {
         {"orb", [] {}},
+        {"picture only, a white caption",
+         [this] {
+             Button->Appearance()->SetShape(TVazButtonShape::bsCustom);
+             Button->Font()->SetColor(clWhite);
+         },
+         false},
         {"rectangle of an application colour",
-         [this] { Button->SetComponentStyleAndAppColor(TVexonStyle::tsOffice2010Blue, 0xB06020); }},
+         [this] {
+             Button->Font()->SetColor(clBlack);
+             Button->SetComponentStyleAndAppColor(TVexonStyle::tsOffice2010Blue, 0xB06020);
+         }},
         {"flat tones",
          [this] {
              MetroTones = CreateMetroTones(true, 0xC07040, clWhite);
@@ -297,12 +307,16 @@ TEST_F(ShapeButtonTest, TheButtonStaysVisibleUnderItsOpenMenu) {
         OffsetRect(&OnBand, Corner.X, Corner.Y);
         const legibility::TTextContrast Own = legibility::MeasureText(Button, OnButton);
         const legibility::TTextContrast Band = legibility::MeasureText(Panel(), OnBand);
-        // As readable as on the button itself, on the face it shows (shading aside).
-        EXPECT_GE(Band.Ratio, std::min(legibility::ReadableContrast, Own.Ratio) - 0.1) << Band;
         EXPECT_GT(Band.InkPixels, Own.InkPixels / 2) << Band;
-        const TColor Face = ColorToRGB(Band.Fill), Seen = ColorToRGB(Own.Fill);
-        for (Integer Shift : {0, 8, 16})
-            EXPECT_NEAR((Face >> Shift) & 0xFF, (Seen >> Shift) & 0xFF, 16) << "the face: " << Band << "; the button: " << Own;
+        if (L.Face) {
+            // As readable as on the button itself, on the face it shows (shading aside).
+            EXPECT_GE(Band.Ratio, std::min(legibility::ReadableContrast, Own.Ratio) - 0.1) << Band;
+            const TColor Face = ColorToRGB(Band.Fill), Seen = ColorToRGB(Own.Fill);
+            for (Integer Shift : {0, 8, 16})
+                EXPECT_NEAR((Face >> Shift) & 0xFF, (Seen >> Shift) & 0xFF, 16) << "the face: " << Band << "; the button: " << Own;
+        } else {
+            EXPECT_GE(Band.Ratio, legibility::ReadableContrast) << Band;
+        }
         Menu->HideMenu();
         Step(1000);
     }
