@@ -55,7 +55,8 @@ TEST_F(PreviewMenuModelTest, ASubItemTakesTheTitleOnlyWhenBothTextsAreEmpty) {
     EXPECT_EQ(Entry->Title(), "From action");
 }
 
-// The action's handler belongs to the action: once it is freed, clicking the entry runs nothing.
+// The action's handler belongs to the action: once it is freed, clicking the entry runs nothing,
+// a foot button shown with the action before included.
 TEST_F(PreviewMenuModelTest, AnEntryWhoseActionWasFreedRunsNothing) {
     FillMenu();
     TVazPreviewMenuItem* Item = Menu->MenuItems()->GetItem(1);
@@ -64,10 +65,19 @@ TEST_F(PreviewMenuModelTest, AnEntryWhoseActionWasFreedRunsNothing) {
     TAction* Open = MakeAction("Open");
     Item->SetAction(Open);
     Entry->SetAction(Open);
+    Menu->Buttons()->GetItem(0)->SetAction(Open);
+    OpenByClick();
+    Menu->HideMenu();
     delete Open;
     Item->Click();
     Entry->Click();
-    EXPECT_TRUE(FLog.empty());
+    Step(1000);
+    OpenByClick();
+    ASSERT_TRUE(Menu->IsMenuVisible());
+    TVazGlowButton* Foot = Panel()->ButtonList().front();
+    TestClick(At(Foot, 5, 5));
+    ProcessPendingMessages();
+    EXPECT_EQ(FLog, std::vector<std::string>{"button 0"}) << "the menu's own event only";
 }
 
 TEST_F(PreviewMenuModelTest, ADesignedMenuRunsNoActionOnClick) {
