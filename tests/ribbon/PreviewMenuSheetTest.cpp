@@ -1,6 +1,7 @@
 // The application menu open in every look of its styler (hot and split items, a separator, a
 // scrolled recent list, key tips, an item's list) and the application button as orb,
-// rectangle, scenic and flat in its states, written to one PNG to look at.
+// rectangle, scenic and flat in its states, under its open menu, and with a picture in each
+// layout at 96 and 192 dpi, written to one PNG to look at.
 #include "platform/forms/PngImage.h"
 #include "platform/win/DwmApi.h"
 #include "platform/win/UxTheme.h"

@@ -1,4 +1,5 @@
-// The application button: states, groups, looks and tones, the frame window, the key tip.
+// The application button: states, groups, looks and tones, its face under its open menu,
+// pictures per layout and resolution, the frame window, the key tip.
 #include "platform/win/DwmApi.h"
 #include "platform/win/UxTheme.h"
 #include "toolbarlook/VazToolBarMessages.h"
