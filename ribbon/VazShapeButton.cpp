@@ -344,9 +344,10 @@ void TVazCustomShapeButton::InitializeStyle() {
         if (FAppearance->FShape == TVazButtonShape::bsRectangle) FAppearance->FShape = TVazButtonShape::bsOrb;
         FAppearance->FShowMenuShape = false;
         if (!FIPicture->Empty() && FIPicture->Width() >= 1 && FIPicture->Height() >= 1 &&
-            FAppearance->FShape == TVazButtonShape::bsCustom)
-            SetBounds(5, 6, FIPicture->Width(), FIPicture->Height());
-        else
+            FAppearance->FShape == TVazButtonShape::bsCustom) {
+            const TSize Size = DrawnSize(FIPicture.get());
+            SetBounds(5, 6, Size.cx, Size.cy);
+        } else
             SetBounds(5, 6, ScaledByToolBar(45), ScaledByToolBar(45));
     }
     Invalidate();

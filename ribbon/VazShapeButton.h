@@ -286,6 +286,7 @@ private:
     // Whether the shape lies behind the caption; else what lies behind the button shows there.
     bool ShapeBehindCaption();
     TGDIPPicture* FacePicture();
+    TSize DrawnSize(TGDIPPicture* Picture);
     TFaceLayout LayOutFace(TCanvas* ACanvas, TGDIPPicture* Picture);
     Integer CaptionHeight(TCanvas* ACanvas);
     // The picture and the caption with the button's top-left corner at Origin.

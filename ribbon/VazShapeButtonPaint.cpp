@@ -96,12 +96,17 @@ TGDIPPicture* TVazCustomShapeButton::FacePicture() {
 }
 
 // Pictures follow the control's DPI; glass draws them in their own size, so they are placed by it.
+TSize TVazCustomShapeButton::DrawnSize(TGDIPPicture* Picture) {
+    const Double S = FIsAeroVista ? 1.0 : Double(CalcControlDPIScale(this));
+    return TSize{Integer(Round(Picture->Width() * S)), Integer(Round(Picture->Height() * S))};
+}
+
 TVazCustomShapeButton::TFaceLayout TVazCustomShapeButton::LayOutFace(TCanvas* ACanvas, TGDIPPicture* Picture) {
     TFaceLayout L{TRect(), ClientRect(), false};
     TRect& R = L.Caption;
     if (Picture) {
-        const Double S = FIsAeroVista ? 1.0 : Double(CalcControlDPIScale(this));
-        const Integer W = Integer(Round(Picture->Width() * S)), H = Integer(Round(Picture->Height() * S));
+        const TSize Size = DrawnSize(Picture);
+        const Integer W = Size.cx, H = Size.cy;
         Integer X = (Width() - W) / 2, Y = (Height() - H) / 2;
         switch (FLayout) {
             case TShapeButtonLayout::plPictureOnTop:

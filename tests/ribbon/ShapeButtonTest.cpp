@@ -451,6 +451,17 @@ TEST_F(ShapeButtonPictureTest, PicturesFollowTheResolutionInEveryLayout) {
     }
 }
 
+// A picture-only button is sized to its picture as drawn.
+TEST_F(ShapeButtonPictureTest, APictureOnlyButtonTakesThePicturesDrawnSize) {
+    for (Integer Dpi : {96, 192}) {
+        TVazShapeButton* B = MakeButton(Dpi, TShapeButtonLayout::plPictureCenter);
+        B->Appearance()->SetShape(TVazButtonShape::bsCustom);
+        B->InitializeStyle();
+        EXPECT_NEAR(B->Width(), 16 * Dpi / 96, 2) << Dpi << " dpi";
+        EXPECT_NEAR(B->Height(), 16 * Dpi / 96, 2) << Dpi << " dpi";
+    }
+}
+
 // On glass the picture is drawn again over the cleared band, in the button's layout.
 TEST_F(ShapeButtonPictureTest, OnGlassThePictureKeepsItsLayout) {
     Button->SetBounds(5, 0, 60, 26);  // all of it over the caption band
