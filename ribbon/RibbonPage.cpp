@@ -163,11 +163,7 @@ void TVazPage::RevertToolBarTones() {
 
 void TVazPage::TabChanged(bool Remeasure) {
     if (TVazToolBarPager* Pager = VazToolBarPager()) {
-        if (Remeasure) {
-            Pager->UpdateTabMetrics();
-            Pager->FitTabs();
-            Pager->ResetTabScroll();
-        }
+        if (Remeasure) Pager->RemeasureTabs();
         Pager->Invalidate();
     }
     Invalidate();
