@@ -181,7 +181,8 @@ TEST_F(ApplicationTest, EnterOnAButtonWhoseClickRunsAModalFormClicksOnceAndTypes
         Dialog->ShowModal();
     };
     Button->OnKeyPress = [&](TObject*, char& Key) { Typed += Key; };
-    Application->OnIdle = [&](TObject*, bool& Done) {
+    TApplicationEvents Events(nullptr);
+    Events.OnIdle = [&](TObject*, bool& Done) {
         Done = false;
         if (Dialog->Visible()) Dialog->SetModalResult(mrOk);
     };
@@ -189,7 +190,6 @@ TEST_F(ApplicationTest, EnterOnAButtonWhoseClickRunsAModalFormClicksOnceAndTypes
     InjectKey(VK_RETURN, true);
     InjectKey(VK_RETURN, false);
     Application->ProcessMessages();
-    Application->OnIdle = nullptr;
     EXPECT_EQ(Clicks, 1);
     EXPECT_EQ(Typed, "");
 
