@@ -452,6 +452,8 @@ public:
     void SetAutoMDIButtons(bool Value);
     bool MDIButtonsVisible() const { return FMDIButtonsVisible; }
     void PaintMDIButtons();
+    // The frame changed (a child maximised or restored): the items make room for the buttons.
+    void FitToMDIButtons();
     void GetMDICloseButtonRect(TRect& R);
     void GetMDIRestoreButtonRect(TRect& R);
     void GetMDIMinimizeButtonRect(TRect& R);
@@ -549,6 +551,7 @@ private:
     bool Floating() const { return FToolBarState == TToolBarState::tsFloating; }
     Integer Extent(TControl* C) const;
     bool Shown(TControl* C) const;
+    Integer AvailableLength();
     void HideControl(TControl* C);
     void GiveBack(TControl* C);
     void PutBack(TControl* C);
@@ -790,7 +793,9 @@ private:
     void MergeButtons();
     void UnmergeButtons();
     void HookMDIForm(bool Hook);
+    bool MDIButtonsDue();
     bool MDIButtonsActive();
+    Integer MDIButtonsEdge();
     void PaintMDIButton(const TRect& R, bool Down, bool Hot);
     TMainMenu* FMergedMenu = nullptr;
     TVazPopupMenu* FTempMenu = nullptr;
