@@ -356,9 +356,7 @@ void TVazToolBarPager::UpdateQAT() { UpdatePagerLayout(); }
 void TVazToolBarPager::UpdateQATLayout() {
     if (!FQuickAccessToolBar) return;
     FQuickAccessToolBar->UpdateAppIcon();
-    FQuickAccessToolBar->UpdateSize();
-    FQuickAccessToolBar->UpdateControlPositions(true);
-    FQuickAccessToolBar->UpdateOverflow();
+    FQuickAccessToolBar->FullReLayout();
 }
 
 void TVazToolBarPager::UpdateQATGlass() {

@@ -56,6 +56,8 @@ public:
     void UpdateSize() override;
     void UpdateControlPositions(bool AndSize);
     void UpdateOverflow();
+    // The lists, size, places and overflow decided anew, and the controls placed by the outcome.
+    void FullReLayout();
     void ShowShortCutHints() override;
     void HideShortCutHints() override;
     bool SelectShortCutHint(const String& Text, Integer& Count) override;
@@ -105,7 +107,6 @@ private:
     // Layout (VazQuickAccessToolBar.cpp).
     void BuildControlList(TControlList& List);
     void RebuildControlList();
-    void FullReLayout();
     void ControlChanged(TControl* Control);
     void VisibleChanged();
     void RepaintGlowButtons();
