@@ -191,6 +191,18 @@ TEST_F(QuickAccessTest, CustomizeButtonMovesIntoTheOverflowWindowAndBack) {
     for (TVazGlowButton* Button : B) EXPECT_EQ(Button->Parent(), Bar);
 }
 
+TEST_F(QuickAccessTest, EscClosesTheOverflowWindow) {
+    for (Integer I = 0; I < 7; ++I) AddButton(70);
+    TestMouseDown(At(Bar->ScrollButton(), 5, 5));
+    TestMouseUp(At(Bar->ScrollButton(), 5, 5));
+    ProcessPendingMessages();
+    ASSERT_TRUE(Bar->OverflowWindow()->Visible());
+    TestKeys({VK_ESCAPE});
+    ProcessPendingMessages();
+    EXPECT_FALSE(Bar->OverflowWindow()->Visible());
+    EXPECT_FALSE(Bar->ScrollButton()->Down());
+}
+
 TEST_F(QuickAccessTest, AnEmptyOverflowPanelIsNeverShown) {
     Bar->ShowOverflowWindow();
     EXPECT_TRUE(!Bar->OverflowWindow() || !Bar->OverflowWindow()->Visible());
