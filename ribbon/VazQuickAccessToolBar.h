@@ -85,7 +85,8 @@ public:
     void ShowOverflowWindow();
     Integer CountButtons();
     void InvalidateRefButton();
-    // The clicks of the application icon; a second one within 300 ms closes the form.
+    // The clicks of the application icon: a single one opens the window menu and starts 300 ms in
+    // which any further click closes the form.
     void AppIconClick(TObject* Sender);
 
 protected:
