@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -235,14 +236,16 @@ struct THive {
     bool Corrupt = false;
 };
 
+struct TTransactionState;
+
 struct TKey {
     THive* Hive;
     TKeyPath Path;
     REGSAM Access;
-    HANDLE Transaction = nullptr;
+    std::shared_ptr<TTransactionState> Transaction;
 };
 
-// A transaction's view of each hive it touched: a copy of the hive as it was then, with the
+// A transaction's view of a hive it touched: a copy of the hive as it was then, with the
 // transaction's changes, and the identity of the file the copy came from.
 struct THiveView {
     THive* Hive;
@@ -251,10 +254,17 @@ struct THiveView {
     bool Changed = false;
 };
 
+// Shared by the transaction's handle and its keys, so that a key outliving the handle never finds
+// another transaction; over once committed or once the handle is closed.
+struct TTransactionState {
+    std::list<THiveView> Views;
+    std::atomic<bool> Active = true;
+};
+
 class TTransaction : public TKernelObject {
 public:
-    std::list<THiveView> Views;
-    bool Active = true;
+    ~TTransaction() override { State->Active = false; }
+    const std::shared_ptr<TTransactionState> State = std::make_shared<TTransactionState>();
 };
 
 TNode CopyOf(const TNode& Node) {
@@ -459,7 +469,7 @@ struct TTarget {
     TKeyPath Path;
     REGSAM Access = KEY_ALL_ACCESS;
     TKey* Key = nullptr;
-    HANDLE Transaction = nullptr;
+    std::shared_ptr<TTransactionState> Transaction;
 };
 
 LONG Resolve(HKEY Handle, TTarget& Target) {
@@ -474,16 +484,15 @@ LONG Resolve(HKEY Handle, TTarget& Target) {
 }
 
 // The transaction's view of the hive, taken from the file when the transaction first touches it.
-LONG ViewOf(HANDLE Transaction, THive& Hive, THiveView*& View) {
-    auto* T = dynamic_cast<TTransaction*>(FindKernelObject(Transaction));
-    if (!T || !T->Active) return ERROR_TRANSACTION_NOT_ACTIVE;
-    for (THiveView& V : T->Views)
+LONG ViewOf(TTransactionState& T, THive& Hive, THiveView*& View) {
+    if (!T.Active) return ERROR_TRANSACTION_NOT_ACTIVE;
+    for (THiveView& V : T.Views)
         if (V.Hive == &Hive) {
             View = &V;
             return ERROR_SUCCESS;
         }
     if (!Refresh(Hive)) return ERROR_BADDB;
-    View = &T->Views.emplace_back(THiveView{&Hive, CopyOf(Hive.Root), Hive.Loaded});
+    View = &T.Views.emplace_back(THiveView{&Hive, CopyOf(Hive.Root), Hive.Loaded});
     return ERROR_SUCCESS;
 }
 
@@ -491,13 +500,13 @@ LONG ViewOf(HANDLE Transaction, THive& Hive, THiveView*& View) {
 // hive or in the view of the key's transaction (or of Transaction, for a key made in one).
 class TOperation {
 public:
-    TOperation(HKEY Handle, bool Writing, HANDLE Transaction = nullptr)
+    TOperation(HKEY Handle, bool Writing, const std::shared_ptr<TTransactionState>& Transaction = nullptr)
         : FStoreLock(StoreLock), FFileLock(RegistryFolder(), Writing) {
         FResult = Resolve(Handle, FTarget);
         if (FResult != ERROR_SUCCESS) return;
         if (Transaction) FTarget.Transaction = Transaction;
         if (!FFileLock.Held()) FResult = ERROR_CANTWRITE;
-        else if (FTarget.Transaction) FResult = ViewOf(FTarget.Transaction, *FTarget.Hive, FView);
+        else if (FTarget.Transaction) FResult = ViewOf(*FTarget.Transaction, *FTarget.Hive, FView);
         else if (!Refresh(*FTarget.Hive)) FResult = ERROR_BADDB;
         if (FResult != ERROR_SUCCESS) return;
         if (!(FNode = Walk(FView ? FView->Root : FTarget.Hive->Root, FTarget.Path))) FResult = ERROR_KEY_DELETED;
@@ -601,7 +610,7 @@ LONG RegOpenKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesired, HKEY* ph
 namespace {
 
 LONG CreateKey(HKEY hKey, LPCSTR lpSubKey, REGSAM samDesired, HKEY* phkResult, DWORD* lpdwDisposition,
-               HANDLE Transaction) {
+               const std::shared_ptr<TTransactionState>& Transaction) {
     if (!phkResult) return ERROR_INVALID_PARAMETER;
     *phkResult = nullptr;
     TOperation Op(hKey, true, Transaction);
@@ -635,8 +644,9 @@ LONG RegCreateKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD, REGSAM samD
 
 LONG RegCreateKeyTransacted(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD, REGSAM samDesired, LPVOID,
                             HKEY* phkResult, DWORD* lpdwDisposition, HANDLE hTransaction, LPVOID) {
-    if (!hTransaction) return ERROR_INVALID_HANDLE;
-    return CreateKey(hKey, lpSubKey, samDesired, phkResult, lpdwDisposition, hTransaction);
+    auto* Transaction = dynamic_cast<TTransaction*>(FindKernelObject(hTransaction));
+    if (!Transaction) return ERROR_INVALID_HANDLE;
+    return CreateKey(hKey, lpSubKey, samDesired, phkResult, lpdwDisposition, Transaction->State);
 }
 
 LONG RegCloseKey(HKEY hKey) {
@@ -769,8 +779,9 @@ HANDLE CreateTransaction(LPSECURITY_ATTRIBUTES, LPVOID, DWORD, DWORD, DWORD, DWO
 // Checks every changed view before the first save, so that a conflict saves nothing.
 BOOL CommitTransaction(HANDLE TransactionHandle) {
     std::lock_guard Lock(StoreLock);
-    auto* T = KernelObjectOf<TTransaction>(TransactionHandle);
-    if (!T) return FALSE;
+    auto* Object = KernelObjectOf<TTransaction>(TransactionHandle);
+    if (!Object) return FALSE;
+    TTransactionState* T = Object->State.get();
     const auto Fail = [](DWORD Error) {
         SetLastError(Error);
         return FALSE;

@@ -508,9 +508,13 @@ TEST_F(RegistryTest, ADroppedOrOvertakenTransactionSavesNothing) {
     HANDLE Dropped = nullptr;
     HKEY Key = nullptr;
     Begin(Dropped, Key);
-    RegCloseKey(Key);
     CloseHandle(Dropped);
     EXPECT_EQ(ReadStringOf(HKEY_CURRENT_USER, "Software\\Tx", "A"), "(none)");
+    HANDLE Next = CreateTransaction(nullptr, nullptr, 0, 0, 0, 0, nullptr);
+    const BYTE Data = 0;
+    EXPECT_EQ(RegSetValueEx(Key, "C", 0, REG_BINARY, &Data, 1), LONG(ERROR_TRANSACTION_NOT_ACTIVE)) << "its key joins no other";
+    CloseHandle(Next);
+    RegCloseKey(Key);
 
     HANDLE Overtaken = nullptr;
     Begin(Overtaken, Key);
