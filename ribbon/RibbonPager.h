@@ -408,7 +408,6 @@ public:
     void SetTabLeft(Integer Value) { FTabLeft = Value; }
     bool IsInTabGroup();
     Integer GetBorderIndent() override;
-    TVazGlowButton* FindCompactButton(HWND Handle);
     void InvalidateToolBars();
     void ApplyToolBarTones();
     void RevertToolBarTones();

@@ -93,6 +93,8 @@ public:
     // Nothing is stored without a key and a section, nor at design time.
     bool CanStore() const;
     std::unique_ptr<TCustomIniFile> Open() const;
+    // A store whose writes reach the file or the key all in one save, at UpdateFile.
+    std::unique_ptr<TCustomIniFile> OpenHeld() const;
     // "\\" separates folders; a bare or relative name lies in the per-user configuration folder.
     static String IniFileName(const String& Name);
     // Runs Save when the owner saves by itself; a failure goes to the application, not further.
