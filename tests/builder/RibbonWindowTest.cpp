@@ -128,6 +128,60 @@ TEST_F(RibbonWindowTest, ARecentEntryOpensItsProject) {
     EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), "project.SWProj - Shipwright");
 }
 
+// Without the mouse: Alt shows the key tips of the application button, "F", and of the quick
+// access toolbar, "1" to "6"; F opens the menu, whose recent projects the arrows and Enter reach;
+// Alt and F together open it as well.
+TEST_F(RibbonWindowTest, KeyTipsOpenTheFileMenuAndARecentProject) {
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt")};
+    const std::string File = WriteProject(Project);
+    ShownForm();
+    Form->AddToRecentProject(Settings.File("elsewhere.SWProj"));
+    Form->AddToRecentProject(File);
+    TestKeys({VK_MENU});
+    Step(60);
+    const auto Tip = [](TShortCutHintWindow* Window) { return Window && Window->Visible() ? Window->Caption() : String("-"); };
+    EXPECT_EQ(Tip(Form->VazShapeButton1->ShortCutHintWindow()), "F");
+    String QuickTips;
+    for (const char* Name : {"VazGlowButton7", "VazGlowButton9", "VazGlowButton10", "VazGlowButton13", "VazGlowButton11", "VazGlowButton12"})
+        QuickTips += Tip(dynamic_cast<TVazGlowButton*>(Form->FindComponent(Name))->ShortCutHintWindow());
+    EXPECT_EQ(QuickTips, "123456");
+
+    TestKeys({'F'});
+    Step(TVazCustomShapeButton::ShowMenuDelay + 10);
+    ASSERT_TRUE(Form->VazPreviewMenu1->IsMenuVisible());
+    TestKeys({VK_ESCAPE});
+    ProcessPendingMessages();
+    ASSERT_FALSE(Form->VazPreviewMenu1->IsMenuVisible());
+
+    TestKeys({VK_MENU, 'F'});
+    Step(TVazCustomShapeButton::ShowMenuDelay + 10);
+    ASSERT_TRUE(Form->VazPreviewMenu1->IsMenuVisible());
+    TestKeys({VK_RIGHT});  // into the recent projects
+    TestKeys({VK_DOWN});
+    TestKeys({VK_RETURN});
+    ProcessPendingMessages();
+    EXPECT_EQ(CurrentProjectPath, File);
+}
+
+// The builder's pager fills the window and its pages hold no toolbars: neither a double click on
+// the active tab nor Ctrl+F1 minimises it, so a tab click never floats an empty page over it.
+TEST_F(RibbonWindowTest, TheRibbonDoesNotMinimise) {
+    ShownForm();
+    TVazToolBarPager* Pager = Form->VazToolBarPager1;
+    const Integer Height = Pager->Height();
+    TestDoubleClick(Centre(Pager, Pager->GetTabRect(Form->VazPage2)));
+    Step(700);
+    EXPECT_TRUE(Pager->Expanded()) << "double click";
+    TestKeys({VK_CONTROL, VK_F1});
+    ProcessPendingMessages();
+    EXPECT_TRUE(Pager->Expanded()) << "Ctrl+F1";
+    Click(Centre(Pager, Pager->GetTabRect(Form->VazPage3)));
+    EXPECT_EQ(Pager->ActivePage(), Form->VazPage3);
+    EXPECT_FALSE(Pager->IsFloatingRibbonShowing());
+    EXPECT_EQ(Pager->Height(), Height);
+}
+
 TEST_F(RibbonWindowTest, HelpOpensTheAboutWindowAndCloseClosesTheWindow) {
     ShownForm();
     TVazGlowButton* Help = Form->VazToolBarPager1->HelpButton();
