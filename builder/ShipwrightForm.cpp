@@ -216,13 +216,20 @@ void TShipwrightForm::CreateRibbon() {
     VazPreviewMenu1->SetName("VazPreviewMenu1");
     VazPreviewMenu1->SetStyler(VazPreviewMenuOfficeStyler1);
     VazPreviewMenu1->SetSubMenuCaption("  Recent documents");
-    for (const char* Caption : {"New Update Project", "Open existing Update Project", "Save Update Project",
-                                "Save Update Project As...", "Build Update Project", "About Shipwright",
-                                "Developers Guide", "Close Shipwright"}) {
+    // The items of the window's shortcuts (FormKeyDown) name them in their hints.
+    const std::pair<const char*, const char*> Items[] = {
+        {"New Update Project", ""}, {"Open existing Update Project", "Ctrl+O"}, {"Save Update Project", "Ctrl+S"},
+        {"Save Update Project As...", "Ctrl+Alt+S"}, {"Build Update Project", "Ctrl+B"}, {"About Shipwright", ""},
+        {"Developers Guide", ""}, {"Close Shipwright", ""}};
+    for (const auto& [Caption, ShortCut] : Items) {
         TVazPreviewMenuItem* Item = VazPreviewMenu1->MenuItems()->Add();
         Item->SetCaption(Caption);
         Item->SetSeparator(String(Caption) == "Developers Guide");
+        if (!*ShortCut) continue;
+        Item->OfficeHint()->SetTitle(Caption);
+        Item->OfficeHint()->Notes()->Add(ShortCut);
     }
+    VazPreviewMenu1->SetShowHint(true);
     VazPreviewMenu1->Buttons()->Add()->SetCaption("Options");
 
     VazShapeButton1 = Captioned(Place<TVazShapeButton>(this, VazToolBarPager1, "VazShapeButton1", 0, 0, 55, 26), "File");

@@ -4,6 +4,7 @@
 
 #include "builder/UAboutForm.h"
 #include "builder/USettingsForm.h"
+#include "markup/VazOfficeHint.h"
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
 #include "ribbon/VazPreviewMenuPanel.h"
@@ -162,6 +163,26 @@ TEST_F(RibbonWindowTest, KeyTipsOpenTheFileMenuAndARecentProject) {
     TestKeys({VK_RETURN});
     ProcessPendingMessages();
     EXPECT_EQ(CurrentProjectPath, File);
+}
+
+// The menu's items of the window's shortcuts name them in their hints.
+TEST_F(RibbonWindowTest, MenuItemsNameTheShortcutsInTheirHints) {
+    ShownForm();
+    TVazPreviewMenuPanel* Panel = OpenFileMenu();
+    ASSERT_NE(Panel, nullptr);
+    TestMouseMove(Centre(Panel, Panel->GetItemRect(1)));
+    ProcessPendingMessages();
+    // What the application asks of the Office hint once the mouse has rested on the item.
+    THintInfo Info;
+    Info.HintControl = Panel;
+    String Text = Panel->Hint();
+    bool CanShow = true;
+    TVazOfficeHint* Hint = Form->VazOfficeHint1;
+    Hint->AppShowHint(Text, CanShow, Info);
+    EXPECT_TRUE(CanShow);
+    EXPECT_EQ(Hint->HintInfo()->Title(), "Open existing Update Project");
+    ASSERT_EQ(Hint->HintInfo()->Notes()->Count(), 1);
+    EXPECT_EQ(Hint->HintInfo()->Notes()->Strings(0), "Ctrl+O");
 }
 
 // The builder's pager fills the window and its pages hold no toolbars: neither a double click on
