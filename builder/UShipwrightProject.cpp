@@ -525,7 +525,8 @@ void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
         Item->SetCaption("");
         Item->SetLevel(Level);
         Item->SetIndent(Level * MemberIndent);
-        SetShellIcon(Item, Url);
+        // A console build shows no list: the icons (the dearest part of opening) would go unseen.
+        if (!BuildFromCons) SetShellIcon(Item, Url);
         o->fFileName = Url;
         if (Level != 0) continue;
         for (const TEntryKey& Key : EntryKeys) Key.Read(Ini, Section, *o);
