@@ -37,6 +37,16 @@ protected:
         TestClick(P);
         ProcessPendingMessages();
     }
+    // The window shown with two recent projects; the second, returned, exists.
+    std::string ShownFormWithRecentProjects() {
+        TTestProject Project;
+        Project.Entries = {TTestEntry("readme.txt")};
+        const std::string File = WriteProject(Project);
+        ShownForm();
+        Form->AddToRecentProject(Settings.File("elsewhere.SWProj"));
+        Form->AddToRecentProject(File);
+        return File;
+    }
     // "File" clicked, the open delay past: the menu's panel.
     TVazPreviewMenuPanel* OpenFileMenu() {
         TVazShapeButton* Button = Form->VazShapeButton1;
@@ -111,12 +121,7 @@ TEST_F(RibbonWindowTest, FileMenuCommandsRunByClicks) {
 }
 
 TEST_F(RibbonWindowTest, ARecentEntryOpensItsProject) {
-    TTestProject Project;
-    Project.Entries = {TTestEntry("readme.txt")};
-    const std::string File = WriteProject(Project);
-    ShownForm();
-    Form->AddToRecentProject(Settings.File("elsewhere.SWProj"));
-    Form->AddToRecentProject(File);
+    const std::string File = ShownFormWithRecentProjects();
     TVazPreviewMenuPanel* Panel = OpenFileMenu();
     ASSERT_NE(Panel, nullptr);
     const POINT Entry = Centre(Panel, Panel->GetSubMenuItemRect(1));
@@ -133,12 +138,7 @@ TEST_F(RibbonWindowTest, ARecentEntryOpensItsProject) {
 // access toolbar, "1" to "6"; F opens the menu, whose recent projects the arrows and Enter reach;
 // Alt and F together open it as well.
 TEST_F(RibbonWindowTest, KeyTipsOpenTheFileMenuAndARecentProject) {
-    TTestProject Project;
-    Project.Entries = {TTestEntry("readme.txt")};
-    const std::string File = WriteProject(Project);
-    ShownForm();
-    Form->AddToRecentProject(Settings.File("elsewhere.SWProj"));
-    Form->AddToRecentProject(File);
+    const std::string File = ShownFormWithRecentProjects();
     TestKeys({VK_MENU});
     Step(60);
     const auto Tip = [](TShortCutHintWindow* Window) { return Window && Window->Visible() ? Window->Caption() : String("-"); };

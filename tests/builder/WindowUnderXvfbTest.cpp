@@ -25,6 +25,11 @@ protected:
 #endif
         if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
     }
+    // Pumps the X server's events until Done holds, at most 300 rounds; whether it holds.
+    static bool PumpUntil(TSdlOnXvfb& X, const std::function<bool()>& Done) {
+        for (int I = 0; I < 300 && !Done(); ++I) X.Pump(1);
+        return Done();
+    }
     // Clicks "Build Project" on its page and waits for the build to end as Outcome says.
     void BuildByClick(TSdlOnXvfb& X, TShipwrightForm* Window, const String& Outcome = "Project Finished") {
         Window->VazToolBarPager1->SetActivePage(Window->VazPage3);
@@ -71,14 +76,10 @@ TEST_F(WindowUnderXvfbTest, BuildsAProjectByKeyboardAlone) {
     ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
     Window->Show();
     X.Pump(50);
-    const auto PumpUntil = [&](const std::function<bool()>& Done) {
-        for (int I = 0; I < 300 && !Done(); ++I) X.Pump(1);
-        return Done();
-    };
     ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
-    ASSERT_TRUE(PumpUntil([&] { return Window->VazPage3->FShortCutHint && Window->VazPage3->FShortCutHint->Visible(); }));
+    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazPage3->FShortCutHint && Window->VazPage3->FShortCutHint->Visible(); }));
     ASSERT_EQ(RunTool({"xdotool", "key", "u"}), 0);
-    ASSERT_TRUE(PumpUntil([&] { return Window->VazToolBarPager1->ActivePage() == Window->VazPage3; }));
+    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazToolBarPager1->ActivePage() == Window->VazPage3; }));
     X.Pump(10);
     for (int Tabs = 0; Tabs < 20 && Window->ActiveControl() != Window->VazGlowButton6; ++Tabs) {
         ASSERT_EQ(RunTool({"xdotool", "key", "Tab"}), 0);
@@ -86,7 +87,7 @@ TEST_F(WindowUnderXvfbTest, BuildsAProjectByKeyboardAlone) {
     }
     ASSERT_EQ(Window->ActiveControl(), Window->VazGlowButton6);
     ASSERT_EQ(RunTool({"xdotool", "key", "space"}), 0);
-    EXPECT_TRUE(PumpUntil([&] { return Window->Label22->Caption() == "Project Finished"; }));
+    EXPECT_TRUE(PumpUntil(X, [&] { return Window->Label22->Caption() == "Project Finished"; }));
     EXPECT_TRUE(FileExists(Upload.File("readme.txt")));
     CloseForm();
 }
@@ -104,20 +105,16 @@ TEST_F(WindowUnderXvfbTest, OpensARecentProjectAndReachesTheFileChoicesByKeyboar
     Window->AddToRecentProject(File);
     Window->Show();
     X.Pump(50);
-    const auto PumpUntil = [&](const std::function<bool()>& Done) {
-        for (int I = 0; I < 300 && !Done(); ++I) X.Pump(1);
-        return Done();
-    };
     ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
-    ASSERT_TRUE(PumpUntil([&] { return Window->VazShapeButton1->ShortCutHintWindow() != nullptr; }));
+    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazShapeButton1->ShortCutHintWindow() != nullptr; }));
     ASSERT_EQ(RunTool({"xdotool", "key", "f"}), 0);
-    ASSERT_TRUE(PumpUntil([&] { return Window->VazPreviewMenu1->IsMenuVisible(); }));
+    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazPreviewMenu1->IsMenuVisible(); }));
     X.Pump(10);
     for (const char* Key : {"Right", "Return"}) {
         ASSERT_EQ(RunTool({"xdotool", "key", Key}), 0);
         X.Pump(10);
     }
-    ASSERT_TRUE(PumpUntil([&] { return CurrentProjectPath == File; }));
+    ASSERT_TRUE(PumpUntil(X, [&] { return CurrentProjectPath == File; }));
 
     std::vector<TWinControl*> Reached;
     for (int Tabs = 0; Tabs < 12; ++Tabs) {
