@@ -136,7 +136,7 @@ TEST_F(RibbonWindowTest, ARecentEntryOpensItsProject) {
 
 // Without the mouse: Alt shows the key tips of the application button, "F", and of the quick
 // access toolbar, "1" to "6"; F opens the menu, whose recent projects the arrows and Enter reach;
-// Alt and F together open it as well.
+// Alt and F together open it as well, and Alt and 6 close the window.
 TEST_F(RibbonWindowTest, KeyTipsOpenTheFileMenuAndARecentProject) {
     const std::string File = ShownFormWithRecentProjects();
     TestKeys({VK_MENU});
@@ -163,6 +163,12 @@ TEST_F(RibbonWindowTest, KeyTipsOpenTheFileMenuAndARecentProject) {
     TestKeys({VK_RETURN});
     ProcessPendingMessages();
     EXPECT_EQ(CurrentProjectPath, File);
+
+    TestKeys({VK_MENU});
+    Step(60);
+    TestKeys({'6'});  // "Close"
+    ProcessPendingMessages();
+    EXPECT_FALSE(Form->Visible());
 }
 
 // The menu's items of the window's shortcuts name them in their hints.
