@@ -59,7 +59,7 @@ bool SelectNextRadioButton(TWinControl* Radio, bool GoForward) {
     if (!IsRadioButton(Radio)) return false;
     const std::vector<TWinControl*> Group = RadioGroupOf(Radio);
     const auto At = std::find(Group.begin(), Group.end(), Radio);
-    if (At == Group.end()) return true;
+    if (At == Group.end()) return false;
     const Integer Count = Integer(Group.size()), Index = Integer(At - Group.begin());
     TWinControl* Next = Group[size_t((Index + (GoForward ? 1 : Count - 1)) % Count)];
     Next->SetFocus();
