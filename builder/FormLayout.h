@@ -1,6 +1,8 @@
 // What the builder's windows share when they lay out their controls in code.
 #pragma once
+#include "controls/VazOfficeButtons.h"
 #include "ribbon/RibbonPager.h"
+#include "ribbon/VazQuickAccessToolBar.h"
 #include "platform/forms/StdCtrls.h"
 
 namespace FormLayout {
@@ -28,6 +30,24 @@ inline TVazPage* AddRibbonPage(TComponent* Owner, TVazToolBarPager* Pager, const
     Page->SetCaption(Caption);
     Pager->AddVazPage(Page);
     return Page;
+}
+
+// The builder's pagers fill their windows and their pages hold no toolbars: there is nothing to
+// minimise, so neither a double click on the active tab nor Ctrl+F1 tries.
+inline void KeepPagesShown(TVazToolBarPager* Pager) {
+    Pager->SetHidePagesOnDblClick(false);
+    Pager->SetHidePagesOnCtrlF1(false);
+}
+
+// As the form files say: the form's buttons and check boxes are reached with Tab, which those
+// controls are not by themselves. The quick access toolbar's buttons are reached by their key tips.
+inline void SetTabStops(TComponent* Form) {
+    for (Integer I = 0; I < Form->ComponentCount(); ++I) {
+        auto* C = dynamic_cast<TWinControl*>(Form->Components(I));
+        if ((dynamic_cast<TVazGlowButton*>(C) || dynamic_cast<TCustomVazOfficeCheckBox*>(C)) &&
+            !dynamic_cast<TVazCustomQuickAccessToolBar*>(C->Parent()))
+            C->SetTabStop(true);
+    }
 }
 
 }  // namespace FormLayout

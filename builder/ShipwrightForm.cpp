@@ -81,10 +81,7 @@ TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {
     CreatePreviewAndLogPages();
     BindEditHandlers();
     BindWindowHandlers();
-    // The buttons on the pages are reached with Tab.
-    for (Integer I = 0; I < ComponentCount(); ++I)
-        if (auto* Button = dynamic_cast<TVazGlowButton*>(Components(I)); Button && Button->Parent() != VazQuickAccessToolBar1)
-            Button->SetTabStop(true);
+    SetTabStops(this);
 
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     OnShow = [this](TObject* Sender) { FormShow(Sender); };
@@ -209,6 +206,9 @@ void TShipwrightForm::CreateRibbon() {
     VazToolBarPager1->SetCaptionButtons(TCaptionButtons{TCaptionButton::cbClose, TCaptionButton::cbMinimize});
     // Minimise this window, whose state the tray icon's double click toggles.
     VazToolBarPager1->SetMinimizeApp(false);
+    KeepPagesShown(VazToolBarPager1);
+    // Until a project is made or opened the ribbon shows the form's caption.
+    VazToolBarPager1->Caption()->SetCaption(Caption());
 
     VazPreviewMenuOfficeStyler1 = new TVazPreviewMenuOfficeStyler(this);
     VazPreviewMenuOfficeStyler1->SetName("VazPreviewMenuOfficeStyler1");
@@ -216,19 +216,27 @@ void TShipwrightForm::CreateRibbon() {
     VazPreviewMenu1->SetName("VazPreviewMenu1");
     VazPreviewMenu1->SetStyler(VazPreviewMenuOfficeStyler1);
     VazPreviewMenu1->SetSubMenuCaption("  Recent documents");
-    for (const char* Caption : {"New Update Project", "Open existing Update Project", "Save Update Project",
-                                "Save Update Project As...", "Build Update Project", "About Shipwright",
-                                "Developers Guide", "Close Shipwright"}) {
+    // The items of the window's shortcuts (FormKeyDown) name them in their hints.
+    const std::pair<const char*, const char*> Items[] = {
+        {"New Update Project", ""}, {"Open existing Update Project", "Ctrl+O"}, {"Save Update Project", "Ctrl+S"},
+        {"Save Update Project As...", "Ctrl+Alt+S"}, {"Build Update Project", "Ctrl+B"}, {"About Shipwright", ""},
+        {"Developers Guide", ""}, {"Close Shipwright", ""}};
+    for (const auto& [Caption, ShortCut] : Items) {
         TVazPreviewMenuItem* Item = VazPreviewMenu1->MenuItems()->Add();
         Item->SetCaption(Caption);
         Item->SetSeparator(String(Caption) == "Developers Guide");
+        if (!*ShortCut) continue;
+        Item->OfficeHint()->SetTitle(Caption);
+        Item->OfficeHint()->Notes()->Add(ShortCut);
     }
+    VazPreviewMenu1->SetShowHint(true);
     VazPreviewMenu1->Buttons()->Add()->SetCaption("Options");
 
     VazShapeButton1 = Captioned(Place<TVazShapeButton>(this, VazToolBarPager1, "VazShapeButton1", 0, 0, 55, 26), "File");
     VazShapeButton1->Appearance()->SetShape(TVazButtonShape::bsOrb);
     VazShapeButton1->Font()->SetColor(clWhite);
     VazShapeButton1->SetVazPreviewMenu(VazPreviewMenu1);
+    VazShapeButton1->SetShortCutHint("F");
 
     VazQuickAccessToolBar1 = new TVazQuickAccessToolBar(this);
     VazQuickAccessToolBar1->SetName("VazQuickAccessToolBar1");
@@ -250,9 +258,12 @@ void TShipwrightForm::CreateRibbon() {
         {"VazGlowButton11", "Build", "Shipwright#Build Current Project"},
         {"VazGlowButton12", "Close", "Vexon Shipwright#Close Vexon Shipwright"},
     };
+    // Key tips "1" to "6", in the toolbar's order.
     Integer Left = 0;
+    char KeyTip = '1';
     for (const TQuickButton& Button : QuickButtons) {
-        Captioned(Place<TVazGlowButton>(this, VazQuickAccessToolBar1, Button.Name, Left, 0, 50, 22), Button.Caption, Button.Hint);
+        Captioned(Place<TVazGlowButton>(this, VazQuickAccessToolBar1, Button.Name, Left, 0, 50, 22), Button.Caption, Button.Hint)
+            ->SetShortCutHint(String(1, KeyTip++));
         Left += 50;
     }
     VazQuickAccessToolBar1->EndLoading();
@@ -537,6 +548,8 @@ void TShipwrightForm::CreateBuildPage() {
     VazProgressBar1 = Place<TVazProgressBar>(this, Page, "VazProgressBar1", 8, 122, 750, 16);
     AddLabel(this, Page, "Total Progress:", 8, 144);
     VazProgressBar2 = Place<TVazProgressBar>(this, Page, "VazProgressBar2", 8, 160, 750, 16);
+    // Empty until a build moves them.
+    for (TVazProgressBar* Gauge : {VazProgressBar1, VazProgressBar2}) Gauge->SetPosition(0);
     Memo3 = Place<TMemo>(this, Page, "Memo3", 8, 186, 750, 270);
     Memo3->SetReadOnly(true);
     Memo3->SetScrollBars(TScrollStyle::ssVertical);

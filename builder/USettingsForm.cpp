@@ -70,6 +70,7 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     VazToolBarPager1->SetToolBarStyler(VazToolBarOfficeStyler1);
     VazToolBarPager1->Caption()->SetCaption("Vexon Shipwright Settings");
     VazToolBarPager1->SetCaptionButtons(TCaptionButtons{TCaptionButton::cbClose});
+    KeepPagesShown(VazToolBarPager1);
     VazToolBarPager1->OnCloseButtonClick = [this](TObject*) { Close(); };
     const auto AddPage = [this](const char* Name, const String& Caption) {
         return AddRibbonPage(this, VazToolBarPager1, Name, Caption);
@@ -114,6 +115,7 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->SetName("OpenDialog1");
 
+    SetTabStops(this);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     EndLoading();
 }

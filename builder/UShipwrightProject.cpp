@@ -388,6 +388,9 @@ bool TShipwrightForm::LoadProjectFromFile(const String& UBFile) {
         LogException(E);
         return false;
     }
+    // The control file is written at the next edit: until then the preview has none to show, and
+    // certainly not the one of the project before.
+    Memo1->Lines()->Clear();
     VazToolBarPager1->Caption()->SetCaption(CurrentProjectName + CaptionSuffix);
     return true;
 }
@@ -522,6 +525,8 @@ void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
         Item->SetCaption("");
         Item->SetLevel(Level);
         Item->SetIndent(Level * MemberIndent);
+        // A console build shows no list: the icons (the dearest part of opening) would go unseen.
+        if (!BuildFromCons) SetShellIcon(Item, Url);
         o->fFileName = Url;
         if (Level != 0) continue;
         for (const TEntryKey& Key : EntryKeys) Key.Read(Ini, Section, *o);

@@ -40,7 +40,16 @@ void TShipwrightForm::InitProjectVariables() {
 
 void TShipwrightForm::ApplyStyle(Integer StyleIndex) {
     TVexonStyle Style;
-    if (SettingsStyle(StyleIndex, Style)) VazFormStyler1->SetStyle(Style);
+    if (!SettingsStyle(StyleIndex, Style)) return;
+    VazFormStyler1->SetStyle(Style);
+    // The Terminal look selects with the system's dark highlight: the selected file's note is
+    // written white on it, the others black.
+    if (Style == TVexonStyle::tsTerminal)
+        filelist->OnItemCustomizeFont = [](TObject*, TVazSmoothListBoxItem* Item, TFont*, TFont* Notes, TFont*) {
+            Notes->SetColor(Item->Selected() ? clWhite : clBlack);
+        };
+    else
+        filelist->OnItemCustomizeFont = nullptr;
 }
 
 void TShipwrightForm::OpenSettings() {

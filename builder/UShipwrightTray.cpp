@@ -107,7 +107,9 @@ void TShipwrightForm::Timer2Timer(TObject*) {
 
 void TShipwrightForm::VazOfficeHint1BeforeShowHint(TObject*, TControl* AControl, TVazHintInfo* AHintInfo,
                                                    bool& UseOfficeHint) {
-    if (!AControl || !AHintInfo) return;
+    // A control without a hint text of its own (the application menu) shows the Office hint it
+    // brings, which would otherwise be emptied here.
+    if (!AControl || !AHintInfo || AControl->Hint().empty()) return;
     AHintInfo->SetPicture(VazOfficeHint1->HintHelpPicture());
     AHintInfo->SetTitle(HintTitle(AControl->Hint()));
     AHintInfo->Notes()->Clear();

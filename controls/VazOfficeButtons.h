@@ -243,6 +243,8 @@ protected:
 
 private:
     friend class TVazOfficeRadioButtonActionLink;
+    // Space or an arrow key: an unchecked button is checked and clicked.
+    void CheckByKey();
 
     bool FAutoCheck = false;
     bool FChecked = false;

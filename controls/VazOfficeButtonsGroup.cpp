@@ -160,8 +160,11 @@ void TCustomVazOfficeRadioGroup::ButtonClick(TObject* Sender) {
 
 void TCustomVazOfficeRadioGroup::ButtonEnter(TObject* Sender) { FFocusIndex = IndexOf(static_cast<TControl*>(Sender)); }
 
+// The focus given to the group goes on to the button that had it last; focus given straight to a
+// button (the keys bring it to the checked one) stays there.
 void TCustomVazOfficeRadioGroup::DoEnter() {
     TVazGroupBox::DoEnter();
+    if (const Integer Focused = IndexOf(FindControl(GetFocus())); Focused >= 0) FFocusIndex = Focused;
     if (FFocusIndex >= ButtonCount()) return;
     TVazGroupButton* B = FButtonList[size_t(FFocusIndex)];
     if (B->HandleAllocated() && !B->Focused() && B->CanFocus()) B->SetFocus();

@@ -58,8 +58,20 @@ void TCustomVazOfficeRadioButton::Dispatch(TMessage& Message) {
                 return;
             }
             break;
+        // What the dialog navigation asks of a radio button: the group's tab stop is its checked
+        // button, and an arrow key clicks the button it moves to.
+        case WM_GETDLGCODE: Message.Result = DLGC_RADIOBUTTON | DLGC_BUTTON; return;
+        case BM_GETCHECK: Message.Result = FChecked ? BST_CHECKED : BST_UNCHECKED; return;
+        case BM_CLICK: CheckByKey(); return;
     }
     TVazOfficeButtonControl::Dispatch(Message);
+}
+
+void TCustomVazOfficeRadioButton::CheckByKey() {
+    if (FChecked) return;
+    FSuppressClick = false;
+    SetChecked(true);
+    DoClick();
 }
 
 void TCustomVazOfficeRadioButton::DoEnter() {
@@ -101,11 +113,7 @@ void TCustomVazOfficeRadioButton::MouseUp(TMouseButton Button, TShiftState Shift
 void TCustomVazOfficeRadioButton::KeyUp(Word& Key, TShiftState Shift) {
     if (Key == VK_SPACE) {
         FDown = false;
-        if (!FChecked) {
-            FSuppressClick = false;
-            SetChecked(true);
-            DoClick();
-        }
+        CheckByKey();
         Invalidate();
     }
     TVazOfficeButtonControl::KeyUp(Key, Shift);

@@ -712,6 +712,10 @@ public:
     void SetAutoCompactToolBars(bool Value);
     bool BlockHide() const { return FBlockHide; }
     void SetBlockHide(bool Value) { FBlockHide = Value; }
+    // Ctrl+F1 minimises and restores the ribbon, as a double click on the active tab does with
+    // HidePagesOnDblClick; a pager whose pages hold no toolbars has nothing to minimise.
+    bool HidePagesOnCtrlF1() const { return FHidePagesOnCtrlF1; }
+    void SetHidePagesOnCtrlF1(bool Value) { FHidePagesOnCtrlF1 = Value; }
     Integer DefTabHeight() const { return FDefTabHeight; }
     Integer DefTabMargin() const { return FDefTabMargin; }
     TVazToolBarOfficeStyler* OfficeToolBarStyler() const { return FOfficeToolBarStyler; }
@@ -950,6 +954,7 @@ private:
     TCustomImageList* FImages = nullptr;
     TCustomImageList* FDisabledImages = nullptr;
     bool FHidePagesOnDblClick = true;
+    bool FHidePagesOnCtrlF1 = true;
     bool FEnableWheel = true;
     bool FShowHelpButton = true;
     bool FShowExpandCollapsButton = false;

@@ -316,7 +316,7 @@ void TVazToolBarPager::FreeShortCutHintWindow(TShortCutHintWindow* Window) {
 // Ctrl+F1
 
 void TVazToolBarPager::HandleCtrlF1(Word Key) {
-    if (Key != VK_F1 || !IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT) || IsKeyDown(VK_MENU)) return;
+    if (!FHidePagesOnCtrlF1 || Key != VK_F1 || !IsKeyDown(VK_CONTROL) || IsKeyDown(VK_SHIFT) || IsKeyDown(VK_MENU)) return;
     if (FExpanded) Collaps();
     else Expand();
 }

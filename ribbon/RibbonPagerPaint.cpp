@@ -527,6 +527,9 @@ void TVazToolBarPager::DrawTab(Integer Index) {
         F.Text = ReadableTextColor(GA->Color(), GA->Background());
     if (DrawFace) DrawTabFace(C, Index, R, F, Highlight, Focus || Hover, GlassTabs);
     DrawTabText(C, Page, Index, R, F.Text, GlassTabs);
+    // The face alone does not show the focus in every look (the flat ones give the focused tab the
+    // face it has anyway): a keyboard user sees the dotted frame of a focused tab.
+    if (Focus) C->DrawFocusRect({R.Left + 2, R.Top + 2, R.Right - 2, R.Bottom - 2});
 
     if (!OffScreen) return;
     if (GlassTabs) {

@@ -560,11 +560,13 @@ void TCustomForm::CMDialogKey(TMessage& Message) {
             SelectNext(FActiveControl, GetKeyState(VK_SHIFT) >= 0, true);
             Message.Result = 1;
             return;
-        case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN:
+        case VK_LEFT: case VK_RIGHT: case VK_UP: case VK_DOWN: {
             if (!FActiveControl || !FActiveControl->Parent()) break;
-            FActiveControl->Parent()->SelectNext(FActiveControl, Message.WParam == VK_RIGHT || Message.WParam == VK_DOWN, false);
+            const bool Forward = Message.WParam == VK_RIGHT || Message.WParam == VK_DOWN;
+            if (!SelectNextRadioButton(FActiveControl, Forward)) FActiveControl->Parent()->SelectNext(FActiveControl, Forward, false);
             Message.Result = 1;
             return;
+        }
     }
     TCustomControl::CMDialogKey(Message);
 }

@@ -22,5 +22,9 @@ void TrackMouseMessage(TControl* Control, const TMessage& Message);
 HDC GetControlDC(TControl* Control, HWND& Window);
 // The standard cursor a TCursor stands for.
 HCURSOR CursorHandle(TCursor Cursor);
+// An arrow key on a radio button: the next (or previous) button of its group takes the focus and,
+// when not checked yet, is clicked, as on an automatic radio button. False for any other control
+// (and for a radio button that cannot take the focus).
+bool SelectNextRadioButton(TWinControl* Radio, bool GoForward);
 // A dialog asked for while unattended: "<caption>: <text> (cancelled: unattended)" on standard error.
 void ReportUnattended(const String& Caption, const String& Text);

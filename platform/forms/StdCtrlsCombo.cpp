@@ -16,12 +16,13 @@ bool IsAltArrow(const TMessage& M) { return M.Msg == WM_SYSKEYDOWN && (M.WParam 
 }  // namespace
 
 // The edit of a drop-down combo box: the keys that move the selection or the list are the
-// combo box's.
+// combo box's, and so is the tab stop.
 class TComboEdit : public TCustomEdit {
 public:
     TComboEdit(TCustomComboBox* Combo) : TCustomEdit(Combo), FCombo(Combo) {
         SetBorderStyleSingle(false);
         SetAutoSelect(true);
+        SetTabStop(false);
     }
 
 protected:

@@ -6,6 +6,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/StdCtrls.h"
 #include "platform/rtl/ScopeGuard.h"
 
 TCustomForm* GetParentForm(TControl* Control, bool TopForm) {
@@ -37,6 +38,31 @@ bool IsCheckedKey(HWND Wnd, const TMessage& Key) {
            CheckedKey->wParam == Key.WParam && CheckedKey->lParam == Key.LParam;
 }
 
+bool IsRadioButton(TWinControl* C) { return (C->Perform(WM_GETDLGCODE) & DLGC_RADIOBUTTON) != 0; }
+
+// The radio buttons beside Radio, itself included, that can take the focus, in tab order: the
+// radio buttons of one parent are one group.
+std::vector<TWinControl*> RadioGroupOf(TWinControl* Radio) {
+    std::vector<TWinControl*> Group;
+    TWinControl* Parent = Radio->Parent();
+    if (!Parent) return Group;
+    std::vector<TWinControl*> List;
+    Parent->GetTabOrderList(List);
+    for (TWinControl* C : List)
+        if (C->Parent() == Parent && C->CanFocus() && IsRadioButton(C)) Group.push_back(C);
+    return Group;
+}
+
+// A group of radio buttons is one tab stop, whatever their TabStop says: its checked button, or
+// its first when none is checked.
+bool IsTabStop(TWinControl* C) {
+    if (!IsRadioButton(C)) return C->TabStop();
+    const std::vector<TWinControl*> Group = RadioGroupOf(C);
+    const auto Checked = std::find_if(Group.begin(), Group.end(),
+                                      [](TWinControl* R) { return R->Perform(BM_GETCHECK) == BST_CHECKED; });
+    return !Group.empty() && (Checked != Group.end() ? *Checked : Group.front()) == C;
+}
+
 }  // namespace
 
 // A handler of the key may pump messages (a click that runs a modal form), so the character must
@@ -49,6 +75,18 @@ void TranslateAndDispatch(const MSG& Msg) {
     const MSG* Outer = std::exchange(CheckedKey, Checked ? &Msg : nullptr);
     TScopeGuard Restore([&] { CheckedKey = Outer; });
     DispatchMessage(&Msg);
+}
+
+bool SelectNextRadioButton(TWinControl* Radio, bool GoForward) {
+    if (!IsRadioButton(Radio)) return false;
+    const std::vector<TWinControl*> Group = RadioGroupOf(Radio);
+    const auto At = std::find(Group.begin(), Group.end(), Radio);
+    if (At == Group.end()) return false;
+    const Integer Count = Integer(Group.size()), Index = Integer(At - Group.begin());
+    TWinControl* Next = Group[size_t((Index + (GoForward ? 1 : Count - 1)) % Count)];
+    Next->SetFocus();
+    if (Next->Focused() && Next->Perform(BM_GETCHECK) != BST_CHECKED) Next->Perform(BM_CLICK);
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -155,7 +193,7 @@ TWinControl* TWinControl::FindNextControl(TWinControl* CurControl, bool GoForwar
     do {
         I = GoForward ? (I + 1) % Count : (I + Count - 1) % Count;
         TWinControl* C = List[size_t(I)];
-        if (C->CanFocus() && (!CheckTabStop || C->TabStop()) && (!CheckParent || C->FParent == this)) return C;
+        if (C->CanFocus() && (!CheckTabStop || IsTabStop(C)) && (!CheckParent || C->FParent == this)) return C;
     } while (I != Start);
     return nullptr;
 }

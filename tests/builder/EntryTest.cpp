@@ -161,6 +161,9 @@ TEST_F(EntryTest, WindowHoldsItsControlsWithTheirFirstValuesAndPictures) {
         EXPECT_EQ(Control->Tag(), Expected.Tag) << Expected.Name;
     }
     EXPECT_EQ(Form->VazToolBarPager1->VazPages(0), Form->VazPage2);
+    EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), "Vexon Shipwright") << "no project yet";
+    EXPECT_EQ(Form->VazProgressBar1->Position(), 0);
+    EXPECT_EQ(Form->VazProgressBar2->Position(), 0);
     EXPECT_EQ(Form->ftpportspin->Value(), 21);
     EXPECT_EQ(Form->compress->ItemIndex(), 0);
     EXPECT_EQ(Form->datefmt->ItemIndex(), 0);

@@ -204,3 +204,73 @@ TEST_F(FileListTest, EditedProjectReopensWithEveryKey) {
     Form->SaveProjectToFile(Files.File("again.SWProj"));
     EXPECT_EQ(ReadFileText(Files.File("again.SWProj")), Saved);
 }
+
+// Opening a project gives each item its file's icon, and the preview no longer shows the control
+// file of the project edited before.
+TEST_F(FileListTest, AnOpenedProjectShowsItsIconsAndNotThePreviousControlFile) {
+    Answer({Choose({Made("readme.txt")})});
+    ClickOn(Form->VazGlowButton1);
+    ASSERT_NE(PreviewText().find("readme.txt"), std::string::npos);
+    TTestProject Other;
+    Other.Entries = {TTestEntry("photo.png"), TTestEntry("data.dll", {"data.dll", "notes.txt"})};
+    const std::string Second = WriteProject(Other);
+    Answer({No()});  // the first project is not saved
+    ASSERT_TRUE(Form->OpenExistingProject(Second));
+    EXPECT_EQ(PreviewText().find("readme.txt"), std::string::npos);
+    ASSERT_EQ(Form->filelist->Items()->Count(), 4);
+    for (Integer I = 0; I < 4; ++I) EXPECT_FALSE(Form->filelist->Items()->Items(I)->GraphicLeft()->Empty()) << Notes(I);
+}
+
+// The Terminal look selects with the system's dark highlight: the selected file is written white,
+// the others black.
+TEST_F(FileListTest, TheTerminalLookWritesTheSelectedFileWhite) {
+    Answer({Choose({Made("first.txt"), Made("second.txt")})});
+    ClickOn(Form->VazGlowButton1);
+    Form->filelist->SetSelectedItemIndex(0);
+    Form->ApplyStyle(11);
+    ProcessPendingMessages();
+    RECT Window;
+    GetWindowRect(Form->Handle(), &Window);
+    // Pixels of the notes of a row that are white and black, or nearly (the text is smoothed).
+    const auto Ink = [&](Integer Row) {
+        std::pair<int, int> Count;
+        for (Integer Y = Row * 40 + 12; Y < Row * 40 + 28; ++Y)
+            for (Integer X = 40; X < 140; ++X) {
+                const TPoint S = Form->filelist->ClientToScreen({X, Y});
+                const COLORREF C = WindowPixel(Form->Handle(), S.X - Window.Left, S.Y - Window.Top) & 0xFFFFFF;
+                const Byte Low = std::min({GetRValue(C), GetGValue(C), GetBValue(C)});
+                const Byte High = std::max({GetRValue(C), GetGValue(C), GetBValue(C)});
+                Count.first += Low > 0xA0;
+                Count.second += High < 0x40;
+            }
+        return Count;
+    };
+    const auto [SelectedWhite, SelectedBlack] = Ink(0);
+    EXPECT_GT(SelectedWhite, 20);
+    EXPECT_EQ(SelectedBlack, 0);
+    EXPECT_GT(Ink(1).second, 20) << "black on the white of the other rows";
+}
+
+// The keyboard reaches every control of the "Files" page that takes input, each once a round: the
+// rule radios and the compression choice at their checked buttons, and the check boxes. An arrow
+// key changes the rule as a click would.
+TEST_F(FileListTest, TabReachesEveryControlOfTheFilesPageOnce) {
+    Answer({Choose({Made("readme.txt")})});
+    ClickOn(Form->VazGlowButton1);
+    Form->VazGlowButton1->SetFocus();
+    std::vector<std::string> Stops;
+    for (int I = 0; I < 13; ++I) {
+        std::string Name;
+        for (TControl* C = FindControl(GetFocus()); C && Name.empty(); C = C->Parent()) Name = C->Name();
+        Stops.push_back(Name);
+        TestKeys({VK_TAB});
+    }
+    EXPECT_EQ(Stops, (std::vector<std::string>{"VazGlowButton1", "VazGlowButton8", "filelist", "ComboBox1", "descrip",
+                                               "localvers", "uncondf", "compress", "cMandatory", "cinclude", "filesinc",
+                                               "VazToolBarPager1", "VazGlowButton1"}));
+    Form->uncondf->SetFocus();
+    TestKeys({VK_UP});
+    EXPECT_TRUE(Form->sumcrc32->Focused());
+    EXPECT_EQ(Form->FileObjectOf(0)->FUpdate, 3);
+    EXPECT_TRUE(Form->sumcrc32->Checked());
+}

@@ -4,6 +4,7 @@
 
 #include "builder/UAboutForm.h"
 #include "builder/USettingsForm.h"
+#include "markup/VazOfficeHint.h"
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
 #include "ribbon/VazPreviewMenuPanel.h"
@@ -35,6 +36,16 @@ protected:
     void Click(POINT P) {
         TestClick(P);
         ProcessPendingMessages();
+    }
+    // The window shown with two recent projects; the second, returned, exists.
+    std::string ShownFormWithRecentProjects() {
+        TTestProject Project;
+        Project.Entries = {TTestEntry("readme.txt")};
+        const std::string File = WriteProject(Project);
+        ShownForm();
+        Form->AddToRecentProject(Settings.File("elsewhere.SWProj"));
+        Form->AddToRecentProject(File);
+        return File;
     }
     // "File" clicked, the open delay past: the menu's panel.
     TVazPreviewMenuPanel* OpenFileMenu() {
@@ -110,12 +121,7 @@ TEST_F(RibbonWindowTest, FileMenuCommandsRunByClicks) {
 }
 
 TEST_F(RibbonWindowTest, ARecentEntryOpensItsProject) {
-    TTestProject Project;
-    Project.Entries = {TTestEntry("readme.txt")};
-    const std::string File = WriteProject(Project);
-    ShownForm();
-    Form->AddToRecentProject(Settings.File("elsewhere.SWProj"));
-    Form->AddToRecentProject(File);
+    const std::string File = ShownFormWithRecentProjects();
     TVazPreviewMenuPanel* Panel = OpenFileMenu();
     ASSERT_NE(Panel, nullptr);
     const POINT Entry = Centre(Panel, Panel->GetSubMenuItemRect(1));
@@ -126,6 +132,81 @@ TEST_F(RibbonWindowTest, ARecentEntryOpensItsProject) {
     ProcessPendingMessages();
     EXPECT_EQ(CurrentProjectPath, File);
     EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), "project.SWProj - Shipwright");
+}
+
+// Without the mouse: Alt shows the key tips of the application button, "F", and of the quick
+// access toolbar, "1" to "6"; F opens the menu, whose recent projects the arrows and Enter reach;
+// Alt and F together open it as well, and Alt and 6 close the window.
+TEST_F(RibbonWindowTest, KeyTipsOpenTheFileMenuAndARecentProject) {
+    const std::string File = ShownFormWithRecentProjects();
+    TestKeys({VK_MENU});
+    Step(60);
+    const auto Tip = [](TShortCutHintWindow* Window) { return Window && Window->Visible() ? Window->Caption() : String("-"); };
+    EXPECT_EQ(Tip(Form->VazShapeButton1->ShortCutHintWindow()), "F");
+    String QuickTips;
+    for (const char* Name : {"VazGlowButton7", "VazGlowButton9", "VazGlowButton10", "VazGlowButton13", "VazGlowButton11", "VazGlowButton12"})
+        QuickTips += Tip(dynamic_cast<TVazGlowButton*>(Form->FindComponent(Name))->ShortCutHintWindow());
+    EXPECT_EQ(QuickTips, "123456");
+
+    TestKeys({'F'});
+    Step(TVazCustomShapeButton::ShowMenuDelay + 10);
+    ASSERT_TRUE(Form->VazPreviewMenu1->IsMenuVisible());
+    TestKeys({VK_ESCAPE});
+    ProcessPendingMessages();
+    ASSERT_FALSE(Form->VazPreviewMenu1->IsMenuVisible());
+
+    TestKeys({VK_MENU, 'F'});
+    Step(TVazCustomShapeButton::ShowMenuDelay + 10);
+    ASSERT_TRUE(Form->VazPreviewMenu1->IsMenuVisible());
+    TestKeys({VK_RIGHT});  // into the recent projects
+    TestKeys({VK_DOWN});
+    TestKeys({VK_RETURN});
+    ProcessPendingMessages();
+    EXPECT_EQ(CurrentProjectPath, File);
+
+    TestKeys({VK_MENU});
+    Step(60);
+    TestKeys({'6'});  // "Close"
+    ProcessPendingMessages();
+    EXPECT_FALSE(Form->Visible());
+}
+
+// The menu's items of the window's shortcuts name them in their hints.
+TEST_F(RibbonWindowTest, MenuItemsNameTheShortcutsInTheirHints) {
+    ShownForm();
+    TVazPreviewMenuPanel* Panel = OpenFileMenu();
+    ASSERT_NE(Panel, nullptr);
+    TestMouseMove(Centre(Panel, Panel->GetItemRect(1)));
+    ProcessPendingMessages();
+    // What the application asks of the Office hint once the mouse has rested on the item.
+    THintInfo Info;
+    Info.HintControl = Panel;
+    String Text = Panel->Hint();
+    bool CanShow = true;
+    TVazOfficeHint* Hint = Form->VazOfficeHint1;
+    Hint->AppShowHint(Text, CanShow, Info);
+    EXPECT_TRUE(CanShow);
+    EXPECT_EQ(Hint->HintInfo()->Title(), "Open existing Update Project");
+    ASSERT_EQ(Hint->HintInfo()->Notes()->Count(), 1);
+    EXPECT_EQ(Hint->HintInfo()->Notes()->Strings(0), "Ctrl+O");
+}
+
+// The builder's pager fills the window and its pages hold no toolbars: neither a double click on
+// the active tab nor Ctrl+F1 minimises it, so a tab click never floats an empty page over it.
+TEST_F(RibbonWindowTest, TheRibbonDoesNotMinimise) {
+    ShownForm();
+    TVazToolBarPager* Pager = Form->VazToolBarPager1;
+    const Integer Height = Pager->Height();
+    TestDoubleClick(Centre(Pager, Pager->GetTabRect(Form->VazPage2)));
+    Step(700);
+    EXPECT_TRUE(Pager->Expanded()) << "double click";
+    TestKeys({VK_CONTROL, VK_F1});
+    ProcessPendingMessages();
+    EXPECT_TRUE(Pager->Expanded()) << "Ctrl+F1";
+    Click(Centre(Pager, Pager->GetTabRect(Form->VazPage3)));
+    EXPECT_EQ(Pager->ActivePage(), Form->VazPage3);
+    EXPECT_FALSE(Pager->IsFloatingRibbonShowing());
+    EXPECT_EQ(Pager->Height(), Height);
 }
 
 TEST_F(RibbonWindowTest, HelpOpensTheAboutWindowAndCloseClosesTheWindow) {

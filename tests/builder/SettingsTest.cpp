@@ -3,6 +3,7 @@
 #include "builder/USettingsForm.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/user/UserTesting.h"
 #include "tests/builder/BuilderFixture.h"
 
 namespace {
@@ -57,6 +58,27 @@ TEST_F(SettingsTest, SelfUpdateCheckAsksTheConfiguredServerOnlyWhenAnAddressIsSe
     const std::vector<std::string> Requests = Server.RequestLog();
     ASSERT_FALSE(Requests.empty());
     EXPECT_EQ(Requests.front().rfind("GET /public/temp/Shipwright.inf", 0), 0u) << Requests.front();
+}
+
+// Without the mouse: Tab goes from the look to both check boxes, "Ok" and "Cancel", and Space on
+// "Cancel" closes the window.
+TEST_F(SettingsTest, TabReachesTheCheckBoxesAndTheButtons) {
+    OpenForm();
+    Form->Show();
+    TShipwrightSettingsForm* Window = OpenSettingsWindow();
+    ASSERT_NE(Window, nullptr);
+    ProcessPendingMessages();
+    Window->ComboBox1->SetFocus();
+    std::vector<TWinControl*> Stops;
+    for (int I = 0; I < 4; ++I) {
+        TestKeys({VK_TAB});
+        Stops.push_back(Window->ActiveControl());
+    }
+    EXPECT_EQ(Stops, (std::vector<TWinControl*>{Window->VazOfficeCheckBox1, Window->VazOfficeCheckBox2,
+                                                Window->VazGlowButton1, Window->VazGlowButton2}));
+    TestKeys({VK_SPACE});
+    ProcessPendingMessages();
+    EXPECT_FALSE(Window->Visible());
 }
 
 TEST_F(SettingsTest, WindowReadsTheFileAndOkWritesItsKeysKeepingTheRecentProjects) {

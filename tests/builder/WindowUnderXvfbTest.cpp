@@ -3,6 +3,7 @@
 // 192 dpi.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "BuilderFixture.h"
@@ -23,6 +24,11 @@ protected:
         GTEST_SKIP() << "SDL2 is not built";
 #endif
         if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+    }
+    // Pumps the X server's events until Done holds, at most 300 rounds; whether it holds.
+    static bool PumpUntil(TSdlOnXvfb& X, const std::function<bool()>& Done) {
+        for (int I = 0; I < 300 && !Done(); ++I) X.Pump(1);
+        return Done();
     }
     // Clicks "Build Project" on its page and waits for the build to end as Outcome says.
     void BuildByClick(TSdlOnXvfb& X, TShipwrightForm* Window, const String& Outcome = "Project Finished") {
@@ -70,14 +76,10 @@ TEST_F(WindowUnderXvfbTest, BuildsAProjectByKeyboardAlone) {
     ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
     Window->Show();
     X.Pump(50);
-    const auto PumpUntil = [&](const std::function<bool()>& Done) {
-        for (int I = 0; I < 300 && !Done(); ++I) X.Pump(1);
-        return Done();
-    };
     ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
-    ASSERT_TRUE(PumpUntil([&] { return Window->VazPage3->FShortCutHint && Window->VazPage3->FShortCutHint->Visible(); }));
+    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazPage3->FShortCutHint && Window->VazPage3->FShortCutHint->Visible(); }));
     ASSERT_EQ(RunTool({"xdotool", "key", "u"}), 0);
-    ASSERT_TRUE(PumpUntil([&] { return Window->VazToolBarPager1->ActivePage() == Window->VazPage3; }));
+    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazToolBarPager1->ActivePage() == Window->VazPage3; }));
     X.Pump(10);
     for (int Tabs = 0; Tabs < 20 && Window->ActiveControl() != Window->VazGlowButton6; ++Tabs) {
         ASSERT_EQ(RunTool({"xdotool", "key", "Tab"}), 0);
@@ -85,8 +87,45 @@ TEST_F(WindowUnderXvfbTest, BuildsAProjectByKeyboardAlone) {
     }
     ASSERT_EQ(Window->ActiveControl(), Window->VazGlowButton6);
     ASSERT_EQ(RunTool({"xdotool", "key", "space"}), 0);
-    EXPECT_TRUE(PumpUntil([&] { return Window->Label22->Caption() == "Project Finished"; }));
+    EXPECT_TRUE(PumpUntil(X, [&] { return Window->Label22->Caption() == "Project Finished"; }));
     EXPECT_TRUE(FileExists(Upload.File("readme.txt")));
+    CloseForm();
+}
+
+// Without the mouse: Alt and F open the application menu, the arrows and Enter open a recent
+// project; Tab on the "Files" page reaches the rule radios, the compression choice and the check
+// boxes.
+TEST_F(WindowUnderXvfbTest, OpensARecentProjectAndReachesTheFileChoicesByKeyboardAlone) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt")};
+    const std::string File = WriteProject(Project);
+    TShipwrightForm* Window = OpenForm();
+    Window->AddToRecentProject(File);
+    Window->Show();
+    X.Pump(50);
+    ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
+    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazShapeButton1->ShortCutHintWindow() != nullptr; }));
+    ASSERT_EQ(RunTool({"xdotool", "key", "f"}), 0);
+    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazPreviewMenu1->IsMenuVisible(); }));
+    X.Pump(10);
+    for (const char* Key : {"Right", "Return"}) {
+        ASSERT_EQ(RunTool({"xdotool", "key", Key}), 0);
+        X.Pump(10);
+    }
+    ASSERT_TRUE(PumpUntil(X, [&] { return CurrentProjectPath == File; }));
+
+    std::vector<TWinControl*> Reached;
+    for (int Tabs = 0; Tabs < 12; ++Tabs) {
+        ASSERT_EQ(RunTool({"xdotool", "key", "Tab"}), 0);
+        X.Pump(5);
+        Reached.push_back(Window->ActiveControl());
+    }
+    const auto WasReached = [&](TWinControl* C) { return std::find(Reached.begin(), Reached.end(), C) != Reached.end(); };
+    EXPECT_TRUE(WasReached(Window->uncondf));
+    EXPECT_TRUE(WasReached(Window->compress->GetRadioButton(0)));
+    for (TWinControl* Box : {Window->cMandatory, Window->cinclude, Window->filesinc}) EXPECT_TRUE(WasReached(Box)) << Box->Name();
     CloseForm();
 }
 

@@ -1,4 +1,5 @@
 #include "controls/VazOfficeButtons.h"
+#include "platform/forms/StdCtrls.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
@@ -83,6 +84,35 @@ TEST_F(OfficeRadioTest, SpaceChecksOnceAndAutoCheckFollowsTheFocus) {
     EXPECT_TRUE(B->Checked());
     EXPECT_TRUE(B->TabStop());
     EXPECT_FALSE(A->Checked());
+}
+
+// The dialog keys treat Office radio buttons as the platform's: a group is one tab stop, at its
+// checked button, and an arrow key checks and clicks the button it moves to.
+TEST_F(OfficeRadioTest, TabReachesAGroupAtItsCheckedButtonAndArrowsClickTheNext) {
+    auto* Edit = Add<TEdit>(150, 10, 80, 21);
+    auto* A = Radio(Form.get(), 10);
+    auto* B = Radio(Form.get(), 40);
+    auto* G = Group({"Not compressed", "CAB compression"});
+    G->SetTop(80);
+    G->SetItemIndex(1);
+    B->SetChecked(true);
+    Show();
+    Edit->SetFocus();
+    TestKeys({VK_TAB});
+    EXPECT_TRUE(B->Focused());
+    TestKeys({VK_TAB});
+    EXPECT_TRUE(G->GetRadioButton(1)->Focused()) << "the group's checked button";
+    TestKeys({VK_UP});
+    EXPECT_TRUE(G->GetRadioButton(0)->Focused());
+    EXPECT_EQ(G->ItemIndex(), 0);
+    EXPECT_EQ(GroupClicks, 1);
+    TestKeys({VK_SHIFT, VK_TAB});
+    EXPECT_TRUE(B->Focused());
+    TestKeys({VK_DOWN});
+    EXPECT_TRUE(A->Focused());
+    EXPECT_TRUE(A->Checked());
+    EXPECT_FALSE(B->Checked());
+    EXPECT_EQ(Clicks, 1);
 }
 
 TEST_F(OfficeRadioTest, TheGroupLaysOutColumnByColumn) {

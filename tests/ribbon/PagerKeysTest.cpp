@@ -321,6 +321,10 @@ TEST_F(PagerKeysTest, CtrlF1TogglesOnceWhileHeldAndNotWithShiftOrAlt) {
     TestKeys({VK_CONTROL, VK_MENU, VK_F1});
     TestKeys({VK_F1});
     EXPECT_TRUE(Pager->Expanded());
+
+    Pager->SetHidePagesOnCtrlF1(false);
+    TestKeys({VK_CONTROL, VK_F1});
+    EXPECT_TRUE(Pager->Expanded()) << "switched off";
 }
 
 TEST_F(PagerKeysTest, OneHookServesTheProcessAndStaysWithItsPager) {

@@ -1,3 +1,4 @@
+#include "platform/forms/StdCtrls.h"
 #include "ribbon/RibbonForm.h"
 #include "tests/ribbon/StylerFixture.h"
 
@@ -56,6 +57,24 @@ protected:
 
     TAppColor App;
 };
+
+// The flat looks give the focused tab the face it has anyway: a dotted frame shows the focus.
+TEST_F(TonesTest, AFocusedPagerFramesItsActiveTab) {
+    Styler->SetStyle(TToolBarStyle::bsOffice2016White);
+    auto* Edit = Place<TEdit>(Form, TRect(10, 200, 100, 220));
+    Form->Show();
+    Edit->SetFocus();
+    const TRect R = Pager->GetTabRect(0);
+    const auto Face = [&] {
+        std::vector<COLORREF> Pixels;
+        for (Integer Y = R.Top; Y < R.Bottom; ++Y)
+            for (Integer X = R.Left; X < R.Right; ++X) Pixels.push_back(Pixel(Pager, X, Y));
+        return Pixels;
+    };
+    const std::vector<COLORREF> Unfocused = Face();
+    Pager->SetFocus();
+    EXPECT_NE(Face(), Unfocused);
+}
 
 TEST_F(TonesTest, OfficeTonesColourTheRibbonByGroupStyle) {
     const struct {

@@ -175,6 +175,62 @@ TEST_F(FormsTest, FocusMovesByTabSkippingWhatCannotTakeIt) {
                                               "exit C", "enter A"}));
 }
 
+// The named control that holds the focus: a combo box's edit stands for its combo box.
+std::string FocusedName() {
+    for (TControl* C = FindControl(GetFocus()); C; C = C->Parent())
+        if (!C->Name().empty()) return C->Name();
+    return "";
+}
+
+template <class T>
+T* Named(TWinControl* Parent, const char* Name, Integer Top) {
+    auto* C = new T(GetParentForm(Parent));
+    C->SetName(Name);
+    C->SetParent(Parent);
+    C->SetBounds(10, Top, 120, 20);
+    return C;
+}
+
+// As in a dialog of the platform: a group of radio buttons (those of one parent) is one stop, its
+// checked button or else its first; a combo box is one stop with its edit; the arrow keys move
+// within a radio group, clicking the button they reach; nothing hidden or disabled is a stop.
+TEST_F(FormsTest, TabStopsOnceAtEachControlAndAtARadioGroupsCheckedButton) {
+    TForm* Form = MakeForm(100, 100, 300, 400);
+    Named<TEdit>(Form, "Edit", 10);
+    auto* Up = Named<TRadioButton>(Form, "Up", 40);
+    auto* Middle = Named<TRadioButton>(Form, "Middle", 60);
+    Named<TRadioButton>(Form, "Down", 80)->SetEnabled(false);
+    Middle->SetChecked(true);
+    Named<TCheckBox>(Form, "Check", 110);
+    Named<TComboBox>(Form, "Combo", 140);
+    Named<TEdit>(Form, "Hidden", 170)->SetVisible(false);
+    auto* Box = Named<TGroupBox>(Form, "Box", 200);
+    Box->SetHeight(80);
+    Named<TRadioButton>(Box, "First", 20);
+    Named<TRadioButton>(Box, "Second", 45);
+    Named<TButton>(Form, "Button", 300);
+    Form->Show();
+    std::vector<std::string> Stops{FocusedName()};
+    for (int I = 0; I < 7; ++I) {
+        TestKeys({VK_TAB});
+        Stops.push_back(FocusedName());
+    }
+    EXPECT_EQ(Stops, (std::vector<std::string>{"Edit", "Middle", "Check", "Combo", "First", "Button", "Edit", "Middle"}));
+
+    Integer Clicks = 0;
+    Up->OnClick = [&](TObject*) { ++Clicks; };
+    TestKeys({VK_DOWN});  // past the disabled button, round to the first
+    EXPECT_EQ(FocusedName(), "Up");
+    EXPECT_TRUE(Up->Checked());
+    EXPECT_FALSE(Middle->Checked());
+    EXPECT_EQ(Clicks, 1);
+    TestKeys({VK_UP});
+    EXPECT_EQ(FocusedName(), "Middle");
+    EXPECT_TRUE(Middle->Checked());
+    TestKeys({VK_SHIFT, VK_TAB});
+    EXPECT_EQ(FocusedName(), "Edit");
+}
+
 TEST_F(FormsTest, FocusByMouseExitsAndEntersTheContainersBetween) {
     TForm* Form = MakeForm();
     auto* Left = Focusable(Form, Bounds(0, 0, 100, 100), FLog, "Left");
