@@ -23,7 +23,7 @@ constexpr int MaxPositionSlots = 50;
 constexpr int NoMatchBits = 12;  // assumed price of a symbol the previous block never used
 constexpr std::size_t MaxFramesPerBlock = 16;
 constexpr double TreeHeaderBits = 1200;  // about what sending a block's trees costs
-constexpr int LazyLength = 32;  // a match this long is taken without a look at the next position
+constexpr int LazyLength = 16;  // a match this long is taken without a look at the next position
 // Intel E8 translation: the operand of each E8 byte (an x86 call's target, relative to the call)
 // is coded relative to the stream's start instead, so that calls of one routine repeat. Decoders
 // undo it in the frames of the first gigabyte, for targets within the translation size.
@@ -373,7 +373,9 @@ void TLzxEncoder::TState::FlushBlock(std::size_t FrameCount, std::vector<TLzxEnc
     std::uint32_t Size = 0;
     for (std::size_t Frame = 0; Frame < FrameCount; ++Frame) Size += FrameSizes[Frame];
 
+    // A frame's code is rarely longer than its bytes: growing by steps would copy it each time.
     std::vector<std::uint8_t> Bytes;
+    Bytes.reserve(LzxFrameSize);
     auto W = std::make_unique<TBitWriter>(Bytes);
     if (!HeaderWritten) {
         W->Put(1, 1);
@@ -393,7 +395,8 @@ void TLzxEncoder::TState::FlushBlock(std::size_t FrameCount, std::vector<TLzxEnc
         for (; I < FrameEnds[Frame]; ++I) WriteItem(*W, Items[I], T);
         W->Align();  // each frame ends on a 16-bit boundary
         Done.push_back({std::move(Bytes), FrameSizes[Frame]});
-        Bytes.clear();
+        Bytes = {};
+        Bytes.reserve(LzxFrameSize);
         W = std::make_unique<TBitWriter>(Bytes);
     }
 

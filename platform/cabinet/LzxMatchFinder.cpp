@@ -48,26 +48,49 @@ void TLzxMatchFinder::Append(const std::uint8_t* Data, std::size_t Size) {
     }
     std::memcpy(FBuffer.data() + (FEnd - FBase), Data, Size);
     FEnd += static_cast<std::uint32_t>(Size);
+    FIndexable = FEnd >= 4 ? FEnd - 3 : 0;
 }
 
-void TLzxMatchFinder::Insert(std::uint32_t Pos, std::uint32_t Hash) {
-    if (Pos + Ahead < Indexable()) {
-        const std::size_t Coming = std::size_t(HashOf(At(Pos + Ahead)) >> FRowShift) * Ways;
-        __builtin_prefetch(&FTags[Coming]);
-        __builtin_prefetch(&FPositions[Coming]);
+// The index as plain pointers, for a loop to hold in locals: a store of a tag (a byte) may change
+// any member as far as the compiler knows, which would have it read them all again.
+struct TLzxMatchFinder::TIndex {
+    std::uint8_t* Tags;
+    std::uint32_t* Positions;
+    std::uint8_t* Newest;
+    std::uint32_t* ShortLatest;
+    int RowShift;
+
+    // Indexes Pos, whose bytes are Here; Coming, when not null, are the bytes of a position whose
+    // row a search or an insertion will want soon.
+    void Insert(std::uint32_t Pos, const std::uint8_t* Here, const std::uint8_t* Coming) const {
+        if (Coming) {
+            const std::size_t Row = std::size_t(HashOf(Coming) >> RowShift) * Ways;
+            __builtin_prefetch(Tags + Row);
+            __builtin_prefetch(Positions + Row);
+        }
+        const std::uint32_t Hash = HashOf(Here);
+        const std::uint32_t Row = Hash >> RowShift;
+        const unsigned Slot = Newest[Row] = (Newest[Row] - 1) & (Ways - 1);
+        Tags[std::size_t(Row) * Ways + Slot] = static_cast<std::uint8_t>(Hash >> (RowShift - 8));
+        Positions[std::size_t(Row) * Ways + Slot] = Pos + 1;
+        ShortLatest[ShortHashOf(Here)] = Pos + 1;
     }
-    const std::uint32_t Row = Hash >> FRowShift;
-    const unsigned Slot = FNewest[Row] = (FNewest[Row] - 1) & (Ways - 1);
-    FTags[std::size_t(Row) * Ways + Slot] = static_cast<std::uint8_t>(Hash >> (FRowShift - 8));
-    FPositions[std::size_t(Row) * Ways + Slot] = Pos + 1;
-    FShortLatest[ShortHashOf(At(Pos))] = Pos + 1;
+};
+
+inline TLzxMatchFinder::TIndex TLzxMatchFinder::Index() {
+    return {FTags.data(), FPositions.data(), FNewest.data(), FShortLatest.data(), FRowShift};
 }
 
 void TLzxMatchFinder::InsertRange(std::uint32_t Pos) {
-    for (; FInserted < Pos; ++FInserted) Insert(FInserted, HashOf(At(FInserted)));
+    const TIndex Rows = Index();
+    const std::uint32_t Last = FIndexable;
+    const std::uint8_t* Here = At(FInserted);
+    for (std::uint32_t Next = FInserted; Next < Pos; ++Next, ++Here)
+        Rows.Insert(Next, Here, Next + Ahead < Last ? Here + Ahead : nullptr);
+    FInserted = Pos;
 }
 
-std::uint32_t TLzxMatchFinder::TagMatches(std::uint32_t Row, std::uint8_t Tag) const {
+inline std::uint32_t TLzxMatchFinder::TagMatches(std::uint32_t Row, std::uint8_t Tag) const {
     static_assert(Ways == 16, "one 16-byte comparison covers a row");
     const std::uint8_t* Tags = &FTags[std::size_t(Row) * Ways];
 #if defined(__SSE2__)
@@ -97,7 +120,7 @@ int TLzxMatchFinder::FindMatches(std::uint32_t Pos, int Longest, int MaxLength, 
     if (const std::uint32_t Short = FShortLatest[ShortHashOf(Here)]; Short && Pos - (Short - 1) <= ShortReach) {
         if (!Try(Pos - (Short - 1))) return Count;
     }
-    if (Pos >= Indexable()) return Count;
+    if (Pos >= FIndexable) return Count;
     const std::uint32_t Hash = HashOf(Here);
     const std::uint32_t Row = Hash >> FRowShift;
     const std::uint32_t* Positions = &FPositions[std::size_t(Row) * Ways];
@@ -108,7 +131,7 @@ int TLzxMatchFinder::FindMatches(std::uint32_t Pos, int Longest, int MaxLength, 
         // Entries after an empty or a too distant one are older still.
         if (!Stored || Pos - (Stored - 1) > FMaxOffset || !Try(Pos - (Stored - 1))) break;
     }
-    Insert(Pos, Hash);
+    Index().Insert(Pos, Here, Pos + Ahead < FIndexable ? Here + Ahead : nullptr);
     FInserted = Pos + 1;
     return Count;
 }

@@ -34,7 +34,8 @@ public:
 
     // Indexes the positions before Pos.
     void InsertUpTo(std::uint32_t Pos) {
-        if (FInserted < std::min(Pos, Indexable())) InsertRange(std::min(Pos, Indexable()));
+        Pos = std::min(Pos, FIndexable);
+        if (FInserted < Pos) InsertRange(Pos);
     }
     // Matches at Pos longer than Longest and at most MaxLength bytes long, each longer than the one
     // before; answers how many were put in Found. Indexes the positions up to Pos and Pos itself.
@@ -56,9 +57,9 @@ public:
 private:
     static constexpr int Ways = 16;  // positions a row holds: one cache line
 
-    std::uint32_t Indexable() const { return FEnd >= 4 ? FEnd - 3 : 0; }  // a hash reads four bytes
     void InsertRange(std::uint32_t Pos);
-    void Insert(std::uint32_t Pos, std::uint32_t Hash);
+    struct TIndex;
+    TIndex Index();
     // Bit I set when the I-th newest entry of Row has Tag.
     std::uint32_t TagMatches(std::uint32_t Row, std::uint8_t Tag) const;
 
@@ -68,7 +69,8 @@ private:
     std::vector<std::uint8_t> FBuffer;  // FBuffer[i] is stream byte FBase + i
     std::uint32_t FBase = 0;
     std::uint32_t FEnd = 0;
-    std::uint32_t FInserted = 0;  // positions before this are indexed
+    std::uint32_t FIndexable = 0;  // positions before this have the four bytes a hash reads
+    std::uint32_t FInserted = 0;   // positions before this are indexed
 
     std::vector<std::uint8_t> FTags;          // Ways a row
     std::vector<std::uint32_t> FPositions;    // Ways a row: position + 1, 0 = none
