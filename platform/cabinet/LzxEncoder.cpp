@@ -23,7 +23,7 @@ constexpr int MaxPositionSlots = 50;
 constexpr int NoMatchBits = 12;  // assumed price of a symbol the previous block never used
 constexpr std::size_t MaxFramesPerBlock = 16;
 constexpr double TreeHeaderBits = 1200;  // about what sending a block's trees costs
-constexpr int LazyLength = 16;  // a match this long is taken without a look at the next position
+constexpr int LazyLength = 8;  // a match this long is taken without a look at the next position
 // Intel E8 translation: the operand of each E8 byte (an x86 call's target, relative to the call)
 // is coded relative to the stream's start instead, so that calls of one routine repeat. Decoders
 // undo it in the frames of the first gigabyte, for targets within the translation size.

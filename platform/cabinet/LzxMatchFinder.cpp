@@ -16,7 +16,7 @@ namespace {
 constexpr int MaxRowBits = 15;
 // Positions whose rows are fetched before they are needed.
 constexpr std::uint32_t Ahead = 16;
-constexpr int ShortHashBits = 16;
+constexpr int ShortHashBits = 12;
 // A three-byte match further back costs about as much as its literals.
 constexpr std::uint32_t ShortReach = 1u << 14;
 

@@ -21,7 +21,7 @@ struct TLzxMatch {
 
 class TLzxMatchFinder {
 public:
-    static constexpr int SearchDepth = 8;  // candidates of a row a search reads at most
+    static constexpr int SearchDepth = 16; // candidates of a row a search reads at most
     static constexpr int NiceLength = 48;  // a match this long ends the search
     static constexpr int MaxMatches = SearchDepth + 1;
 
