@@ -24,11 +24,8 @@ constexpr int NoMatchBits = 12;  // assumed price of a symbol the previous block
 constexpr std::size_t MaxFramesPerBlock = 16;
 constexpr double TreeHeaderBits = 1200;  // about what sending a block's trees costs
 constexpr int LazyLength = 8;  // a match this long is taken without a look at the next position
-// Intel E8 translation: the operand of each E8 byte (an x86 call's target, relative to the call)
-// is coded relative to the stream's start instead, so that calls of one routine repeat. Decoders
-// undo it in the frames of the first gigabyte, for targets within the translation size.
-constexpr std::int64_t TranslationSize = 12000000;
-constexpr std::uint32_t TranslatedFrames = 32768;
+constexpr std::int64_t TranslationSize = 12000000;  // of the Intel E8 translation
+constexpr std::uint32_t TranslatedFrames = 32768;    // decoders translate the first gigabyte only
 
 enum TBlockType : std::uint32_t { btVerbatim = 1, btAligned = 2 };
 
@@ -105,8 +102,10 @@ struct TMatch {
     int Gain = 0;
 };
 
-// Translates the frame of Size bytes at stream position Start in place. The last ten bytes of a
-// frame are left as they are.
+// Intel E8 translation of the frame of Size bytes at stream position Start, in place: the operand
+// of each E8 byte (an x86 call's target, relative to the call) becomes relative to the stream's
+// start, so that the calls of one routine repeat. Decoders undo it for operands within the
+// translation size; the last ten bytes of a frame are left as they are.
 void TranslateCalls(std::uint8_t* Frame, std::size_t Size, std::uint32_t Start) {
     if (Start / LzxFrameSize >= TranslatedFrames) return;
     for (std::size_t I = 0; I + 10 < Size;) {
@@ -127,9 +126,6 @@ void TranslateCalls(std::uint8_t* Frame, std::size_t Size, std::uint32_t Start) 
 }  // namespace
 
 struct TLzxEncoder::TState {
-    int WindowBits;
-    std::uint32_t WindowSize;
-    std::uint32_t MaxOffset;
     int MainSize;
     bool HeaderWritten = false;
 
@@ -150,8 +146,7 @@ struct TLzxEncoder::TState {
     std::vector<std::uint32_t> FrameSizes;
 
     explicit TState(int Bits)
-        : WindowBits(Bits), WindowSize(1u << Bits), MaxOffset((1u << Bits) - 3),
-          MainSize(NumChars + 8 * PositionSlotCount(Bits)), Finder(Bits) {
+        : MainSize(NumChars + 8 * PositionSlotCount(Bits)), Finder(Bits) {
         MainCost.fill(8);
         LengthCost.fill(6);
     }
@@ -265,7 +260,7 @@ struct TLzxEncoder::TState {
     void CountSymbols(std::size_t From, std::size_t To, std::vector<std::uint32_t>& Freq) const;
 
     std::vector<std::uint32_t> BlockFreq;  // main and length symbols of the frames held
-    std::vector<std::uint8_t> Translated = std::vector<std::uint8_t>(LzxFrameSize);
+    std::vector<std::uint8_t> Translated = std::vector<std::uint8_t>(LzxFrameSize);  // the frame being added
 };
 
 namespace {

@@ -28,14 +28,17 @@ std::uint32_t Load32(const std::uint8_t* P) {
 
 std::uint32_t HashOf(const std::uint8_t* P) { return Load32(P) * 2654435761u; }
 
+// Reads three bytes only: a search may be that close to the end of what is held.
 std::uint32_t ShortHashOf(const std::uint8_t* P) {
-    return ((Load32(P) & 0xFFFFFF) * 2654435761u) >> (32 - ShortHashBits);
+    return ((P[0] | (P[1] << 8) | (P[2] << 16)) * 2654435761u) >> (32 - ShortHashBits);
 }
 
 }  // namespace
 
+// The format allows matches from as far back as the window's size less 3, but 7-Zip's reader
+// copies those from the wrong place: one byte less keeps every reader right.
 TLzxMatchFinder::TLzxMatchFinder(int WindowBits)
-    : FWindowSize(1u << WindowBits), FMaxOffset((1u << WindowBits) - 3),
+    : FWindowSize(1u << WindowBits), FMaxOffset((1u << WindowBits) - 4),
       FRowShift(32 - std::min(WindowBits - 4, MaxRowBits)), FBuffer(2 * FWindowSize + LzxFrameSize),
       FTags(std::size_t(Ways) << (32 - FRowShift)), FPositions(FTags.size()),
       FNewest(std::size_t(1) << (32 - FRowShift)), FShortLatest(std::size_t(1) << ShortHashBits) {}

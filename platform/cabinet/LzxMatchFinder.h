@@ -4,9 +4,9 @@
 // Candidates come from rows of recent positions, one row for each hash of four bytes, newest
 // first; a search reads a bounded number of them. A row is one read, fetched while the positions
 // before it are coded, and the reads of its candidates' bytes do not wait on one another as a hash
-// chain's do. A tag of further hash bits
-// skips most candidates of other hashes without touching their bytes. A table of the latest
-// position of each three-byte hash finds the short near matches the rows do not hold.
+// chain's do. A tag of further hash bits skips most candidates of other hashes without touching
+// their bytes. A table of the latest position of each three-byte hash finds the short near matches
+// the rows do not hold.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -21,7 +21,7 @@ struct TLzxMatch {
 
 class TLzxMatchFinder {
 public:
-    static constexpr int SearchDepth = 16; // candidates of a row a search reads at most
+    static constexpr int SearchDepth = 16;  // candidates of a row a search reads at most
     static constexpr int NiceLength = 48;  // a match this long ends the search
     static constexpr int MaxMatches = SearchDepth + 1;
 
