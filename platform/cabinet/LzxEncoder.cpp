@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 #include "platform/cabinet/Huffman.h"
 #include "platform/cabinet/LzxMatchFinder.h"
@@ -238,6 +239,10 @@ struct TLzxEncoder::TState {
             if (Current.Length >= MinMatch) {
                 Items[ItemCount++] = {static_cast<std::uint16_t>(Current.Length), 0, FormatOffset(Current.Offset)};
                 Pos += static_cast<std::uint32_t>(Current.Length);
+                // The next search starts with the repeated offsets.
+                if (Pos < Limit)
+                    for (std::uint32_t Offset : R)
+                        if (Offset <= Pos) __builtin_prefetch(At(Pos) - Offset);
                 Finder.InsertUpTo(Pos);
             } else {
                 Items[ItemCount++] = {0, *At(Pos), 0};
@@ -253,13 +258,13 @@ struct TLzxEncoder::TState {
         TTree<AlignedSize> Aligned;
         bool UseAligned = false;
     };
-    TBlockTrees BuildTrees(std::size_t Count) const;
+    TBlockTrees BuildTrees(const std::vector<std::uint32_t>& Freq) const;
     void WriteItem(TBitWriter& W, const TItem& It, const TBlockTrees& T) const;
     void AddFrame(const std::uint8_t* Data, std::size_t Size, std::vector<TLzxEncoder::TFrame>& Done);
-    void FlushBlock(std::size_t FrameCount, std::vector<TLzxEncoder::TFrame>& Done);
+    void FlushBlock(std::size_t FrameCount, const std::vector<std::uint32_t>& Freq, std::vector<TLzxEncoder::TFrame>& Done);
     void CountSymbols(std::size_t From, std::size_t To, std::vector<std::uint32_t>& Freq) const;
 
-    std::vector<std::uint32_t> BlockFreq;  // main and length symbols of the frames held
+    std::vector<std::uint32_t> BlockFreq;  // the symbols of the frames held, as CountSymbols counts them
     std::vector<std::uint8_t> Translated = std::vector<std::uint8_t>(LzxFrameSize);  // the frame being added
 };
 
@@ -312,24 +317,17 @@ void WriteLengths(TBitWriter& W, const std::uint8_t* Len, const std::uint8_t* Ol
 
 }  // namespace
 
-TLzxEncoder::TState::TBlockTrees TLzxEncoder::TState::BuildTrees(std::size_t Count) const {
+TLzxEncoder::TState::TBlockTrees TLzxEncoder::TState::BuildTrees(const std::vector<std::uint32_t>& Freq) const {
     TBlockTrees T;
+    std::copy(Freq.begin(), Freq.begin() + MainSize, T.Main.Freq.begin());
+    std::copy(Freq.begin() + MainSize, Freq.begin() + MainSize + NumSecondaryLengths, T.Lengths.Freq.begin());
+    std::copy(Freq.begin() + MainSize + NumSecondaryLengths, Freq.end(), T.Aligned.Freq.begin());
     std::uint64_t VerbatimExtra = 0, AlignedExtra = 0;
-    for (std::size_t I = 0; I < Count; ++I) {
-        const TItem& It = Items[I];
-        if (!It.Length) {
-            ++T.Main.Freq[It.Literal];
-            continue;
-        }
-        int Slot = SlotOf(It.Formatted);
-        int Header = std::min(It.Length - MinMatch, NumPrimaryLengths);
-        ++T.Main.Freq[NumChars + Slot * 8 + Header];
-        if (Header == NumPrimaryLengths) ++T.Lengths.Freq[It.Length - MinMatch - NumPrimaryLengths];
-        VerbatimExtra += Slots.Extra[Slot];
-        if (Slots.Extra[Slot] >= 3) {
-            ++T.Aligned.Freq[(It.Formatted - Slots.Base[Slot]) & 7];
-            AlignedExtra += Slots.Extra[Slot] - 3;
-        }
+    for (int Slot = 0; NumChars + Slot * 8 < MainSize; ++Slot) {
+        const auto First = Freq.begin() + NumChars + Slot * 8;
+        const std::uint64_t Matches = std::accumulate(First, First + 8, std::uint64_t(0));
+        VerbatimExtra += Matches * Slots.Extra[Slot];
+        if (Slots.Extra[Slot] >= 3) AlignedExtra += Matches * (Slots.Extra[Slot] - 3);
     }
     T.Main.Build(MainSize, 16);
     bool AnyLength = std::any_of(T.Lengths.Freq.begin(), T.Lengths.Freq.end(), [](std::uint32_t F) { return F; });
@@ -361,10 +359,11 @@ void TLzxEncoder::TState::WriteItem(TBitWriter& W, const TItem& It, const TBlock
     }
 }
 
-// Codes the first FrameCount frames held as one block.
-void TLzxEncoder::TState::FlushBlock(std::size_t FrameCount, std::vector<TLzxEncoder::TFrame>& Done) {
+// Codes the first FrameCount frames held, whose symbols Freq counts, as one block.
+void TLzxEncoder::TState::FlushBlock(std::size_t FrameCount, const std::vector<std::uint32_t>& Freq,
+                                     std::vector<TLzxEncoder::TFrame>& Done) {
     std::size_t Flushed = FrameEnds[FrameCount - 1];
-    TBlockTrees T = BuildTrees(Flushed);
+    TBlockTrees T = BuildTrees(Freq);
     std::uint32_t Size = 0;
     for (std::size_t Frame = 0; Frame < FrameCount; ++Frame) Size += FrameSizes[Frame];
 
@@ -408,17 +407,21 @@ void TLzxEncoder::TState::FlushBlock(std::size_t FrameCount, std::vector<TLzxEnc
     for (int I = 0; I < NumSecondaryLengths; ++I) LengthCost[I] = T.Lengths.Len[I] ? T.Lengths.Len[I] : NoMatchBits;
 }
 
+// Counts the symbols of Items[From..To): main tree, length tree, then the low three footer bits
+// that aligned-offset coding codes with its own tree.
 void TLzxEncoder::TState::CountSymbols(std::size_t From, std::size_t To, std::vector<std::uint32_t>& Freq) const {
-    Freq.assign(MainSize + NumSecondaryLengths, 0);
+    Freq.assign(MainSize + NumSecondaryLengths + AlignedSize, 0);
     for (std::size_t I = From; I < To; ++I) {
         const TItem& It = Items[I];
         if (!It.Length) {
             ++Freq[It.Literal];
             continue;
         }
-        int Header = std::min(It.Length - MinMatch, NumPrimaryLengths);
-        ++Freq[NumChars + SlotOf(It.Formatted) * 8 + Header];
+        const int Slot = SlotOf(It.Formatted);
+        const int Header = std::min(It.Length - MinMatch, NumPrimaryLengths);
+        ++Freq[NumChars + Slot * 8 + Header];
         if (Header == NumPrimaryLengths) ++Freq[MainSize + It.Length - MinMatch - NumPrimaryLengths];
+        if (Slots.Extra[Slot] >= 3) ++Freq[MainSize + NumSecondaryLengths + ((It.Formatted - Slots.Base[Slot]) & 7)];
     }
 }
 
@@ -454,7 +457,7 @@ void TLzxEncoder::TState::AddFrame(const std::uint8_t* Data, std::size_t Size, s
     std::vector<std::uint32_t> Freq;
     CountSymbols(FirstItem, ItemCount, Freq);
     if (FrameSizes.size() > 1 && (FrameSizes.size() > MaxFramesPerBlock || !WorthMerging(BlockFreq, Freq))) {
-        FlushBlock(FrameSizes.size() - 1, Done);
+        FlushBlock(FrameSizes.size() - 1, BlockFreq, Done);
         BlockFreq = Freq;
     } else if (FrameSizes.size() == 1) {
         BlockFreq = Freq;
@@ -471,5 +474,5 @@ void TLzxEncoder::AddFrame(const std::uint8_t* Data, std::size_t Size, std::vect
 }
 
 void TLzxEncoder::Finish(std::vector<TFrame>& Done) {
-    if (!FState->FrameSizes.empty()) FState->FlushBlock(FState->FrameSizes.size(), Done);
+    if (!FState->FrameSizes.empty()) FState->FlushBlock(FState->FrameSizes.size(), FState->BlockFreq, Done);
 }
