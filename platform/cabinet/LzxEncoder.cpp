@@ -5,8 +5,11 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 
 #include "platform/cabinet/Huffman.h"
+#include "platform/cabinet/LzxMatchFinder.h"
+#include "platform/rtl/ByteOrder.h"
 
 namespace {
 
@@ -18,12 +21,12 @@ constexpr int MaxMatch = 257;
 constexpr int PretreeSize = 20;
 constexpr int AlignedSize = 8;
 constexpr int MaxPositionSlots = 50;
-constexpr int ShortHashBits = 16;
-constexpr int MaxRowBits = 16;
-constexpr int NiceLength = 96;
 constexpr int NoMatchBits = 12;  // assumed price of a symbol the previous block never used
 constexpr std::size_t MaxFramesPerBlock = 16;
 constexpr double TreeHeaderBits = 1200;  // about what sending a block's trees costs
+constexpr int LazyLength = 8;  // a match this long is taken without a look at the next position
+constexpr std::int64_t TranslationSize = 12000000;  // of the Intel E8 translation
+constexpr std::uint32_t TranslatedFrames = 32768;    // decoders translate the first gigabyte only
 
 enum TBlockType : std::uint32_t { btVerbatim = 1, btAligned = 2 };
 
@@ -100,90 +103,34 @@ struct TMatch {
     int Gain = 0;
 };
 
-// Match candidates: for each hash of the next four bytes, the latest positions that had it, in one
-// row of slots. A row is read at once, so a search costs one miss for the row and misses for the
-// candidates that can all be in flight together (a hash chain's are one after the other, which
-// makes a 2 MiB window slow). A tag of further hash bits skips most candidates of other hashes
-// without touching their bytes.
-class TMatchRows {
-public:
-    static constexpr int Ways = 32;
-
-    // Slots for four times the window's positions, in at most 2^MaxRowBits rows.
-    explicit TMatchRows(int WindowBits)
-        : FRowBits(std::min(WindowBits - 3, MaxRowBits)), FRows(std::size_t(1) << FRowBits) {}
-
-    void Insert(const std::uint8_t* Here, std::uint32_t Pos) {
-        const std::uint32_t Hash = HashOf(Here);
-        TRow& Row = FRows[Hash >> (32 - FRowBits)];
-        Row.Newest = (Row.Newest - 1) & (Ways - 1);
-        Row.Pos[Row.Newest] = Pos + 1;
-        Row.Tag[Row.Newest] = TagOf(Hash);
-    }
-
-    // Calls Visit(Position) for the positions that may share the next four bytes, latest first,
-    // until it returns false.
-    template <typename F>
-    void ForEachCandidate(const std::uint8_t* Here, F Visit) const {
-        const std::uint32_t Hash = HashOf(Here);
-        const TRow& Row = FRows[Hash >> (32 - FRowBits)];
-        // Slots with the tag, as bits counted from the newest.
-        const std::uint32_t Matching = std::rotr(TagMask(Row, TagOf(Hash)), Row.Newest);
-        for (std::uint32_t Left = Matching; Left; Left &= Left - 1) {
-            const std::uint32_t Pos = Row.Pos[(Row.Newest + std::countr_zero(Left)) & (Ways - 1)];
-            if (Pos && !Visit(Pos - 1)) return;
+// Intel E8 translation of the frame of Size bytes at stream position Start, in place: the operand
+// of each E8 byte (an x86 call's target, relative to the call) becomes relative to the stream's
+// start, so that the calls of one routine repeat. Decoders undo it for operands within the
+// translation size; the last ten bytes of a frame are left as they are.
+void TranslateCalls(std::uint8_t* Frame, std::size_t Size, std::uint32_t Start) {
+    if (Start / LzxFrameSize >= TranslatedFrames) return;
+    for (std::size_t I = 0; I + 10 < Size;) {
+        if (Frame[I] != 0xE8) {
+            ++I;
+            continue;
         }
+        const std::int64_t Here = Start + I;
+        const std::int64_t Target = static_cast<std::int32_t>(ReadLE32(Frame + I + 1));
+        if (Target >= -Here && Target < TranslationSize - Here)
+            WriteLE32(Frame + I + 1, static_cast<std::uint32_t>(Target + Here));
+        else if (Target >= TranslationSize - Here && Target < TranslationSize)
+            WriteLE32(Frame + I + 1, static_cast<std::uint32_t>(Target - TranslationSize));
+        I += 5;
     }
-
-private:
-    struct alignas(64) TRow {
-        std::uint32_t Pos[Ways] = {};  // position + 1, 0 = none
-        std::uint8_t Tag[Ways] = {};
-        std::uint8_t Newest = 0;
-    };
-
-    static std::uint32_t HashOf(const std::uint8_t* P) {
-        std::uint32_t V;
-        std::memcpy(&V, P, 4);
-        return V * 2654435761u;
-    }
-    std::uint8_t TagOf(std::uint32_t Hash) const { return static_cast<std::uint8_t>(Hash >> (24 - FRowBits)); }
-
-    // Bit I set when slot I holds Tag: eight slots at a time, each byte equal to Tag made zero and
-    // the zero bytes' top bits gathered into one byte.
-    static std::uint32_t TagMask(const TRow& Row, std::uint8_t Tag) {
-        constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7Full;
-        std::uint32_t Mask = 0;
-        for (int Word = 0; Word < Ways / 8; ++Word) {
-            std::uint64_t Tags;
-            std::memcpy(&Tags, Row.Tag + 8 * Word, 8);
-            const std::uint64_t Differ = Tags ^ (0x0101010101010101ull * Tag);
-            const std::uint64_t Zero = ~(((Differ & Low7) + Low7) | Differ | Low7);
-            Mask |= static_cast<std::uint32_t>((((Zero >> 7) * 0x0102040810204080ull) >> 56) << (8 * Word));
-        }
-        return Mask;
-    }
-
-    int FRowBits;
-    std::vector<TRow> FRows;
-};
+}
 
 }  // namespace
 
 struct TLzxEncoder::TState {
-    int WindowBits;
-    std::uint32_t WindowSize;
-    std::uint32_t MaxOffset;
     int MainSize;
     bool HeaderWritten = false;
 
-    // History: Buffer[i] is stream byte Base + i.
-    std::vector<std::uint8_t> Buffer;
-    std::uint32_t Base = 0;
-    std::uint32_t End = 0;     // stream position after the last byte held
-    std::uint32_t Hashed = 0;  // positions before this are in the match rows
-    TMatchRows Rows;
-    std::vector<std::uint32_t> ShortHead;  // the latest position + 1 for a hash of three bytes
+    TLzxMatchFinder Finder;
 
     std::uint32_t R[3] = {1, 1, 1};
     std::array<std::uint8_t, NumChars + 8 * MaxPositionSlots> PrevMainLen{};
@@ -192,66 +139,33 @@ struct TLzxEncoder::TState {
     std::array<std::uint8_t, NumChars + 8 * MaxPositionSlots> MainCost{};
     std::array<std::uint8_t, NumSecondaryLengths> LengthCost{};
 
-    std::vector<TItem> Items;               // of the frames held
+    // The items of the frames held: at most an item a byte for as many frames as a block holds,
+    // and the frame that ends it.
+    std::vector<TItem> Items = std::vector<TItem>((MaxFramesPerBlock + 1) * LzxFrameSize);
+    std::size_t ItemCount = 0;
     std::vector<std::size_t> FrameEnds;     // the end of each held frame in Items
     std::vector<std::uint32_t> FrameSizes;
 
     explicit TState(int Bits)
-        : WindowBits(Bits), WindowSize(1u << Bits), MaxOffset((1u << Bits) - 3),
-          MainSize(NumChars + 8 * PositionSlotCount(Bits)), Buffer(2 * (1u << Bits) + LzxFrameSize),
-          Rows(Bits), ShortHead(1u << ShortHashBits, 0) {
-        // As many as the frames a block can hold may need, at most an item a byte: growing by
-        // steps would copy the items into new memory each time.
-        Items.reserve((MaxFramesPerBlock + 1) * LzxFrameSize);
+        : MainSize(NumChars + 8 * PositionSlotCount(Bits)), Finder(Bits) {
         MainCost.fill(8);
         LengthCost.fill(6);
     }
 
-    const std::uint8_t* At(std::uint32_t Pos) const { return Buffer.data() + (Pos - Base); }
+    const std::uint8_t* At(std::uint32_t Pos) const { return Finder.At(Pos); }
 
-    static std::uint32_t ShortHashOf(const std::uint8_t* P) {
-        std::uint32_t V = P[0] | (P[1] << 8) | (P[2] << 16);
-        return (V * 2654435761u) >> (32 - ShortHashBits);
-    }
+    // LiteralSums[I]: the price of the frame's first I bytes as literals.
+    std::uint32_t FrameStart = 0;
+    std::vector<std::uint32_t> LiteralSums = std::vector<std::uint32_t>(LzxFrameSize + 1);
 
-    void Append(const std::uint8_t* Data, std::size_t Size) {
-        if (End - Base + Size > Buffer.size()) {
-            // Keep one window of history.
-            std::uint32_t Keep = WindowSize;
-            std::memmove(Buffer.data(), At(End - Keep), Keep);
-            Base = End - Keep;
-        }
-        std::memcpy(Buffer.data() + (End - Base), Data, Size);
-        End += static_cast<std::uint32_t>(Size);
-    }
-
-    void InsertUpTo(std::uint32_t Pos) {
-        Pos = std::min(Pos, End >= 3 ? End - 3 : 0);
-        for (; Hashed < Pos; ++Hashed) {
-            const std::uint8_t* P = At(Hashed);
-            Rows.Insert(P, Hashed);
-            ShortHead[ShortHashOf(P)] = Hashed + 1;
-        }
-    }
-
-    int MatchLength(const std::uint8_t* A, const std::uint8_t* B, int Limit) const {
-        int N = 0;
-        while (N + 8 <= Limit) {
-            std::uint64_t X, Y;
-            std::memcpy(&X, A + N, 8);
-            std::memcpy(&Y, B + N, 8);
-            if (X != Y) return N + __builtin_ctzll(X ^ Y) / 8;
-            N += 8;
-        }
-        while (N < Limit && A[N] == B[N]) ++N;
-        return N;
+    void PriceLiterals(std::uint32_t Start, std::uint32_t Limit) {
+        FrameStart = Start;
+        const std::uint8_t* P = At(Start);
+        for (std::uint32_t I = 0; I < Limit - Start; ++I) LiteralSums[I + 1] = LiteralSums[I] + MainCost[P[I]];
     }
 
     int LiteralPrice(std::uint32_t Pos, int Length) const {
-        int Sum = 0;
-        const std::uint8_t* P = At(Pos);
-        for (int I = 0; I < Length; ++I) Sum += MainCost[P[I]];
-        return Sum;
+        return static_cast<int>(LiteralSums[Pos - FrameStart + Length] - LiteralSums[Pos - FrameStart]);
     }
 
     int MatchPrice(int Length, std::uint32_t Formatted) const {
@@ -268,35 +182,22 @@ struct TLzxEncoder::TState {
     }
 
     // The best-paying match at Pos that ends by Limit, or Length 0.
-    TMatch FindMatch(std::uint32_t Pos, std::uint32_t Limit) const {
+    TMatch FindMatch(std::uint32_t Pos, std::uint32_t Limit) {
         TMatch Best;
-        int MaxLen = static_cast<int>(std::min<std::uint32_t>(MaxMatch, Limit - Pos));
+        const int MaxLen = static_cast<int>(std::min<std::uint32_t>(MaxMatch, Limit - Pos));
         if (MaxLen < MinMatch) return Best;
         const std::uint8_t* Here = At(Pos);
         int LongestRep = 0;
         for (int I = 0; I < 3; ++I) {
-            if (R[I] > Pos) continue;
-            int Length = MatchLength(Here, Here - R[I], MaxLen);
+            if (R[I] > Pos || ReadLE16(Here) != ReadLE16(Here - R[I])) continue;
+            const int Length = TLzxMatchFinder::MatchLength(Here, Here - R[I], MaxLen);
             if (Length >= MinMatch) Consider(Best, Pos, Length, R[I], static_cast<std::uint32_t>(I));
             LongestRep = std::max(LongestRep, Length);
         }
-        if (MaxLen < 3 || LongestRep >= NiceLength || LongestRep >= MaxLen) return Best;
-        int LongestSeen = std::max(LongestRep, 2);
-        // Returns false once the match is as long as is worth looking for.
-        auto Try = [&](std::uint32_t CandPos) {
-            if (CandPos >= Pos || Pos - CandPos > MaxOffset) return true;
-            const std::uint8_t* There = At(CandPos);
-            if (There[LongestSeen] != Here[LongestSeen]) return true;
-            int Length = MatchLength(Here, There, MaxLen);
-            if (Length <= LongestSeen) return true;
-            LongestSeen = Length;
-            std::uint32_t Offset = Pos - CandPos;
-            Consider(Best, Pos, Length, Offset, Offset + 2);
-            return Length < NiceLength && Length < MaxLen;
-        };
-        // A three-byte match, which the rows do not hold, is worth a look at the latest only.
-        if (std::uint32_t Short = ShortHead[ShortHashOf(Here)]; Short && !Try(Short - 1)) return Best;
-        if (MaxLen >= 4) Rows.ForEachCandidate(Here, Try);
+        if (MaxLen < 3 || LongestRep >= TLzxMatchFinder::NiceLength || LongestRep >= MaxLen) return Best;
+        TLzxMatch Found[TLzxMatchFinder::MaxMatches];
+        const int Count = Finder.FindMatches(Pos, std::max(LongestRep, MinMatch), MaxLen, Found);
+        for (int I = 0; I < Count; ++I) Consider(Best, Pos, Found[I].Length, Found[I].Offset, Found[I].Offset + 2);
         return Best;
     }
 
@@ -318,18 +219,17 @@ struct TLzxEncoder::TState {
 
     // Lazy parse of [Start, Limit): a match is deferred when the next position pays more.
     void Parse(std::uint32_t Start, std::uint32_t Limit) {
+        PriceLiterals(Start, Limit);
         std::uint32_t Pos = Start;
         TMatch Current;
         bool HaveCurrent = false;
         while (Pos < Limit) {
-            InsertUpTo(Pos);
             if (!HaveCurrent) Current = FindMatch(Pos, Limit);
             HaveCurrent = false;
-            if (Current.Length >= MinMatch && Pos + 1 < Limit) {
-                InsertUpTo(Pos + 1);
+            if (Current.Length >= MinMatch && Current.Length < LazyLength && Pos + 1 < Limit) {
                 TMatch Next = FindMatch(Pos + 1, Limit);
                 if (Next.Gain > Current.Gain) {
-                    Items.push_back({0, *At(Pos), 0});
+                    Items[ItemCount++] = {0, *At(Pos), 0};
                     ++Pos;
                     Current = Next;
                     HaveCurrent = true;
@@ -337,14 +237,19 @@ struct TLzxEncoder::TState {
                 }
             }
             if (Current.Length >= MinMatch) {
-                Items.push_back({static_cast<std::uint16_t>(Current.Length), 0, FormatOffset(Current.Offset)});
+                Items[ItemCount++] = {static_cast<std::uint16_t>(Current.Length), 0, FormatOffset(Current.Offset)};
                 Pos += static_cast<std::uint32_t>(Current.Length);
+                // The next search starts with the repeated offsets.
+                if (Pos < Limit)
+                    for (std::uint32_t Offset : R)
+                        if (Offset <= Pos) __builtin_prefetch(At(Pos) - Offset);
+                Finder.InsertUpTo(Pos);
             } else {
-                Items.push_back({0, *At(Pos), 0});
+                Items[ItemCount++] = {0, *At(Pos), 0};
                 ++Pos;
             }
         }
-        InsertUpTo(Limit);
+        Finder.InsertUpTo(Limit);
     }
 
     struct TBlockTrees {
@@ -353,13 +258,14 @@ struct TLzxEncoder::TState {
         TTree<AlignedSize> Aligned;
         bool UseAligned = false;
     };
-    TBlockTrees BuildTrees(std::size_t ItemCount) const;
+    TBlockTrees BuildTrees(const std::vector<std::uint32_t>& Freq) const;
     void WriteItem(TBitWriter& W, const TItem& It, const TBlockTrees& T) const;
     void AddFrame(const std::uint8_t* Data, std::size_t Size, std::vector<TLzxEncoder::TFrame>& Done);
-    void FlushBlock(std::size_t FrameCount, std::vector<TLzxEncoder::TFrame>& Done);
+    void FlushBlock(std::size_t FrameCount, const std::vector<std::uint32_t>& Freq, std::vector<TLzxEncoder::TFrame>& Done);
     void CountSymbols(std::size_t From, std::size_t To, std::vector<std::uint32_t>& Freq) const;
 
-    std::vector<std::uint32_t> BlockFreq;  // main and length symbols of the frames held
+    std::vector<std::uint32_t> BlockFreq;  // the symbols of the frames held, as CountSymbols counts them
+    std::vector<std::uint8_t> Translated = std::vector<std::uint8_t>(LzxFrameSize);  // the frame being added
 };
 
 namespace {
@@ -411,24 +317,17 @@ void WriteLengths(TBitWriter& W, const std::uint8_t* Len, const std::uint8_t* Ol
 
 }  // namespace
 
-TLzxEncoder::TState::TBlockTrees TLzxEncoder::TState::BuildTrees(std::size_t ItemCount) const {
+TLzxEncoder::TState::TBlockTrees TLzxEncoder::TState::BuildTrees(const std::vector<std::uint32_t>& Freq) const {
     TBlockTrees T;
+    std::copy(Freq.begin(), Freq.begin() + MainSize, T.Main.Freq.begin());
+    std::copy(Freq.begin() + MainSize, Freq.begin() + MainSize + NumSecondaryLengths, T.Lengths.Freq.begin());
+    std::copy(Freq.begin() + MainSize + NumSecondaryLengths, Freq.end(), T.Aligned.Freq.begin());
     std::uint64_t VerbatimExtra = 0, AlignedExtra = 0;
-    for (std::size_t I = 0; I < ItemCount; ++I) {
-        const TItem& It = Items[I];
-        if (!It.Length) {
-            ++T.Main.Freq[It.Literal];
-            continue;
-        }
-        int Slot = SlotOf(It.Formatted);
-        int Header = std::min(It.Length - MinMatch, NumPrimaryLengths);
-        ++T.Main.Freq[NumChars + Slot * 8 + Header];
-        if (Header == NumPrimaryLengths) ++T.Lengths.Freq[It.Length - MinMatch - NumPrimaryLengths];
-        VerbatimExtra += Slots.Extra[Slot];
-        if (Slots.Extra[Slot] >= 3) {
-            ++T.Aligned.Freq[(It.Formatted - Slots.Base[Slot]) & 7];
-            AlignedExtra += Slots.Extra[Slot] - 3;
-        }
+    for (int Slot = 0; NumChars + Slot * 8 < MainSize; ++Slot) {
+        const auto First = Freq.begin() + NumChars + Slot * 8;
+        const std::uint64_t Matches = std::accumulate(First, First + 8, std::uint64_t(0));
+        VerbatimExtra += Matches * Slots.Extra[Slot];
+        if (Slots.Extra[Slot] >= 3) AlignedExtra += Matches * (Slots.Extra[Slot] - 3);
     }
     T.Main.Build(MainSize, 16);
     bool AnyLength = std::any_of(T.Lengths.Freq.begin(), T.Lengths.Freq.end(), [](std::uint32_t F) { return F; });
@@ -460,17 +359,22 @@ void TLzxEncoder::TState::WriteItem(TBitWriter& W, const TItem& It, const TBlock
     }
 }
 
-// Codes the first FrameCount frames held as one block.
-void TLzxEncoder::TState::FlushBlock(std::size_t FrameCount, std::vector<TLzxEncoder::TFrame>& Done) {
-    std::size_t ItemCount = FrameEnds[FrameCount - 1];
-    TBlockTrees T = BuildTrees(ItemCount);
+// Codes the first FrameCount frames held, whose symbols Freq counts, as one block.
+void TLzxEncoder::TState::FlushBlock(std::size_t FrameCount, const std::vector<std::uint32_t>& Freq,
+                                     std::vector<TLzxEncoder::TFrame>& Done) {
+    std::size_t Flushed = FrameEnds[FrameCount - 1];
+    TBlockTrees T = BuildTrees(Freq);
     std::uint32_t Size = 0;
     for (std::size_t Frame = 0; Frame < FrameCount; ++Frame) Size += FrameSizes[Frame];
 
+    // A frame's code is rarely longer than its bytes: growing by steps would copy it each time.
     std::vector<std::uint8_t> Bytes;
+    Bytes.reserve(LzxFrameSize);
     auto W = std::make_unique<TBitWriter>(Bytes);
     if (!HeaderWritten) {
-        W->Put(0, 1);  // no E8 translation
+        W->Put(1, 1);
+        W->Put(static_cast<std::uint32_t>(TranslationSize >> 16), 16);
+        W->Put(static_cast<std::uint32_t>(TranslationSize & 0xFFFF), 16);
         HeaderWritten = true;
     }
     W->Put(T.UseAligned ? btAligned : btVerbatim, 3);
@@ -485,13 +389,16 @@ void TLzxEncoder::TState::FlushBlock(std::size_t FrameCount, std::vector<TLzxEnc
         for (; I < FrameEnds[Frame]; ++I) WriteItem(*W, Items[I], T);
         W->Align();  // each frame ends on a 16-bit boundary
         Done.push_back({std::move(Bytes), FrameSizes[Frame]});
-        Bytes.clear();
+        Bytes = {};
+        Bytes.reserve(LzxFrameSize);
         W = std::make_unique<TBitWriter>(Bytes);
     }
 
-    Items.erase(Items.begin(), Items.begin() + static_cast<std::ptrdiff_t>(ItemCount));
+    std::copy(Items.begin() + static_cast<std::ptrdiff_t>(Flushed), Items.begin() + static_cast<std::ptrdiff_t>(ItemCount),
+              Items.begin());
+    ItemCount -= Flushed;
     FrameEnds.erase(FrameEnds.begin(), FrameEnds.begin() + static_cast<std::ptrdiff_t>(FrameCount));
-    for (std::size_t& FrameEnd : FrameEnds) FrameEnd -= ItemCount;
+    for (std::size_t& FrameEnd : FrameEnds) FrameEnd -= Flushed;
     FrameSizes.erase(FrameSizes.begin(), FrameSizes.begin() + static_cast<std::ptrdiff_t>(FrameCount));
 
     std::copy(T.Main.Len.begin(), T.Main.Len.begin() + MainSize, PrevMainLen.begin());
@@ -500,17 +407,21 @@ void TLzxEncoder::TState::FlushBlock(std::size_t FrameCount, std::vector<TLzxEnc
     for (int I = 0; I < NumSecondaryLengths; ++I) LengthCost[I] = T.Lengths.Len[I] ? T.Lengths.Len[I] : NoMatchBits;
 }
 
+// Counts the symbols of Items[From..To): main tree, length tree, then the low three footer bits
+// that aligned-offset coding codes with its own tree.
 void TLzxEncoder::TState::CountSymbols(std::size_t From, std::size_t To, std::vector<std::uint32_t>& Freq) const {
-    Freq.assign(MainSize + NumSecondaryLengths, 0);
+    Freq.assign(MainSize + NumSecondaryLengths + AlignedSize, 0);
     for (std::size_t I = From; I < To; ++I) {
         const TItem& It = Items[I];
         if (!It.Length) {
             ++Freq[It.Literal];
             continue;
         }
-        int Header = std::min(It.Length - MinMatch, NumPrimaryLengths);
-        ++Freq[NumChars + SlotOf(It.Formatted) * 8 + Header];
+        const int Slot = SlotOf(It.Formatted);
+        const int Header = std::min(It.Length - MinMatch, NumPrimaryLengths);
+        ++Freq[NumChars + Slot * 8 + Header];
         if (Header == NumPrimaryLengths) ++Freq[MainSize + It.Length - MinMatch - NumPrimaryLengths];
+        if (Slots.Extra[Slot] >= 3) ++Freq[MainSize + NumSecondaryLengths + ((It.Formatted - Slots.Base[Slot]) & 7)];
     }
 }
 
@@ -535,16 +446,18 @@ bool WorthMerging(const std::vector<std::uint32_t>& Held, const std::vector<std:
 }  // namespace
 
 void TLzxEncoder::TState::AddFrame(const std::uint8_t* Data, std::size_t Size, std::vector<TLzxEncoder::TFrame>& Done) {
-    std::uint32_t Start = End;
-    Append(Data, Size);
-    std::size_t FirstItem = Items.size();
-    Parse(Start, End);
-    FrameEnds.push_back(Items.size());
+    std::uint32_t Start = Finder.End();
+    std::copy(Data, Data + Size, Translated.begin());
+    TranslateCalls(Translated.data(), Size, Start);
+    Finder.Append(Translated.data(), Size);
+    std::size_t FirstItem = ItemCount;
+    Parse(Start, Finder.End());
+    FrameEnds.push_back(ItemCount);
     FrameSizes.push_back(static_cast<std::uint32_t>(Size));
     std::vector<std::uint32_t> Freq;
-    CountSymbols(FirstItem, Items.size(), Freq);
+    CountSymbols(FirstItem, ItemCount, Freq);
     if (FrameSizes.size() > 1 && (FrameSizes.size() > MaxFramesPerBlock || !WorthMerging(BlockFreq, Freq))) {
-        FlushBlock(FrameSizes.size() - 1, Done);
+        FlushBlock(FrameSizes.size() - 1, BlockFreq, Done);
         BlockFreq = Freq;
     } else if (FrameSizes.size() == 1) {
         BlockFreq = Freq;
@@ -561,5 +474,5 @@ void TLzxEncoder::AddFrame(const std::uint8_t* Data, std::size_t Size, std::vect
 }
 
 void TLzxEncoder::Finish(std::vector<TFrame>& Done) {
-    if (!FState->FrameSizes.empty()) FState->FlushBlock(FState->FrameSizes.size(), Done);
+    if (!FState->FrameSizes.empty()) FState->FlushBlock(FState->FrameSizes.size(), FState->BlockFreq, Done);
 }

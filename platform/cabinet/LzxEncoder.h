@@ -1,7 +1,8 @@
 // Our LZX compressor for cabinet folders: one LZX stream per folder, fed one data block (frame of
 // at most 32 KiB) at a time. Consecutive frames with similar statistics are coded as one verbatim
 // or aligned-offset block, so their trees are sent once; every frame ends on a 16-bit boundary and
-// fills exactly one CFDATA record. Intel E8 translation is off.
+// fills exactly one CFDATA record. Intel E8 translation is on: x86 call operands are coded as
+// absolute targets. Only one window of history is held, never the folder's whole input.
 #pragma once
 #include <cstddef>
 #include <cstdint>

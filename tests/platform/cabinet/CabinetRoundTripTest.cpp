@@ -51,6 +51,28 @@ std::string ToSlashes(std::string Name) {
     return Name;
 }
 
+// cabextract's test, then cabextract, 7-Zip and our reader (libmspack) each extract Cab: every
+// file comes back byte for byte.
+void ExpectEveryReaderExtracts(const std::string& Cab, const std::vector<TCabEntry>& Entries, const TTempFolder& Temp) {
+    std::string Output;
+    EXPECT_EQ(RunTool({"cabextract", "-t", Cab}, Output, Temp.File("tool.out")), 0) << Output;
+    EXPECT_NE(Output.find("All done, no errors"), std::string::npos) << Output;
+    const std::vector<std::string> Tools[] = {{"cabextract", "-q", "-d", Temp.File("cabextract"), Cab},
+                                              {"7zz", "x", "-y", "-o" + Temp.File("7zz"), Cab}};
+    for (const std::vector<std::string>& Tool : Tools) {
+        std::filesystem::remove_all(Temp.File(Tool[0]));
+        ASSERT_EQ(RunTool(Tool, Output, Temp.File("tool.out")), 0) << Tool[0] << ": " << Output;
+        for (const TCabEntry& Entry : Entries)
+            EXPECT_TRUE(Temp.Read(Tool[0] + "/" + ToSlashes(Entry.StoredName)) == Entry.Content)
+                << Tool[0] << " " << Entry.StoredName;
+    }
+    std::map<std::string, std::string> Files;
+    ERF Erf;
+    ASSERT_TRUE(ReadCabinet(Cab, Files, Erf)) << Erf.erfOper;
+    ASSERT_EQ(Files.size(), Entries.size());
+    for (const TCabEntry& Entry : Entries) EXPECT_TRUE(Files[Entry.StoredName] == Entry.Content) << Entry.StoredName;
+}
+
 struct TWriteCase {
     const char* Label;
     TCOMP TypeCompress;
@@ -77,26 +99,13 @@ TEST_P(CabinetWriteTest, IndependentToolsAndOurReaderGetTheFilesBack) {
     Options.TypeCompress = Case.TypeCompress;
     Options.FolderThreshold = Case.FolderThreshold;
     ASSERT_TRUE(WriteCabinet(Cab, Temp.File("src"), Entries, Options, Erf)) << Erf.erfOper;
+    ExpectEveryReaderExtracts(Cab, Entries, Temp);
 
     int Code = 0;
-    std::string Tested = Run({"cabextract", "-t", Cab}, Code);
-    EXPECT_EQ(Code, 0) << Tested;
-    EXPECT_NE(Tested.find("All done, no errors"), std::string::npos) << Tested;
-
-    Run({"cabextract", "-q", "-d", Temp.File("cabextract"), Cab}, Code);
-    ASSERT_EQ(Code, 0);
-    for (const TCabEntry& Entry : Entries)
-        EXPECT_EQ(Temp.Read("cabextract/" + ToSlashes(Entry.StoredName)), Entry.Content) << Entry.StoredName;
-
     std::string Listing = Run({"gcab", "-t", Cab}, Code);
     EXPECT_EQ(Code, 0) << Listing;
     for (const TCabEntry& Entry : Entries)
         EXPECT_NE(Listing.find(Entry.StoredName + "\n"), std::string::npos) << Entry.StoredName;
-
-    std::map<std::string, std::string> Files;
-    ASSERT_TRUE(ReadCabinet(Cab, Files, Erf)) << Erf.erfOper;
-    ASSERT_EQ(Files.size(), Entries.size());
-    for (const TCabEntry& Entry : Entries) EXPECT_EQ(Files[Entry.StoredName], Entry.Content) << Entry.StoredName;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -132,6 +141,111 @@ TEST(CabinetLzx, WindowReachesRepeatsAsFarAsItsSize) {
     EXPECT_LT(CabinetSize(Temp, Content, TCOMPfromLZXWindow(21)), Content.size() * 30 / 100);
 }
 
+// x86-like code: calls (E8 and a 32-bit target relative to the call) of a few routines between
+// other bytes, and calls at the places and with the targets where the E8 translation changes its
+// mind: the last ten bytes of a frame, an E8 inside another call's operand, targets at the edges of
+// the translated range.
+std::string X86Calls(std::size_t Size, unsigned Seed) {
+    constexpr std::int64_t Translated = 12000000;
+    std::mt19937 Random(Seed);
+    std::string Code;
+    auto Call = [&](std::int64_t Target) {
+        Code += '\xE8';
+        const auto Operand = static_cast<std::uint32_t>(Target);
+        for (int I = 0; I < 4; ++I) Code += static_cast<char>(Operand >> (8 * I));
+    };
+    while (Code.size() < Size) {
+        const std::int64_t Here = static_cast<std::int64_t>(Code.size());
+        const std::size_t InFrame = Code.size() % 32768;
+        if (InFrame >= 32768 - 12) {
+            Call(Random() % 64 - Here);
+            continue;
+        }
+        switch (Random() % 12) {
+            case 0: Call(-Here); break;
+            case 1: Call(-Here - 1); break;
+            case 2: Call(Translated - Here - 1); break;
+            case 3: Call(Translated - Here); break;
+            case 4: Call(Translated - 1); break;
+            case 5: Call(Random() % 2 ? INT32_MIN : INT32_MAX); break;
+            case 6: Code += "\xE8\xE8\xE8"; break;
+            default:
+                Call(static_cast<std::int64_t>(Random() % 8) * 4096 - Here);
+                for (unsigned Filler = Random() % 12; Filler; --Filler) Code += static_cast<char>("\x48\x89\x45\x8B\xC3"[Random() % 5]);
+        }
+    }
+    Code.resize(Size);
+    return Code;
+}
+
+// Inputs that push the LZX encoder's match finding and call translation to their limits, for the
+// smallest and the largest window.
+struct TLzxStressCase {
+    const char* Label;
+    std::vector<TCabEntry> (*Make)(int WindowBits);
+};
+
+const TLzxStressCase LzxStressCases[] = {
+    {"LongRun", [](int) { return std::vector<TCabEntry>{{"run.bin", std::string(300000, 'a')}}; }},
+    {"ShortPeriod",
+     [](int) {
+         std::string Text;
+         while (Text.size() < 200000) Text += "period7";
+         return std::vector<TCabEntry>{{"period.txt", Text}};
+     }},
+    {"Random", [](int) { return std::vector<TCabEntry>{{"random.bin", RandomBytes(100000, 11)}}; }},
+    {"MaximalLength",
+     [](int) {
+         const std::string Block = RandomBytes(1000, 12);
+         return std::vector<TCabEntry>{{"repeats.bin", Block + Block + Block + Block}};
+     }},
+    {"MaximalDistance",
+     [](int WindowBits) {
+         // Two blocks come again, the first from as far back as every reader takes, the second one
+         // byte further; the bytes between have one hash, which keeps the blocks' rows as they were.
+         const std::string Near = RandomBytes(600, 13), Far = RandomBytes(600, 14);
+         const std::string Between((std::size_t(1) << WindowBits) - 4 - 1200, '\0');
+         return std::vector<TCabEntry>{{"far.bin", Near + Far + Between + Near + "x" + Far}};
+     }},
+    {"FrameSizes",
+     [](int) {
+         std::vector<TCabEntry> Entries;
+         for (std::size_t Size : {32767, 32768, 32769, 65537})
+             Entries.push_back({"frame" + std::to_string(Size) + ".bin", MixedBytes(Size, static_cast<unsigned>(Size))});
+         return Entries;
+     }},
+    {"TinyFiles",
+     [](int) { return std::vector<TCabEntry>{{"empty", ""}, {"one", "x"}, {"two", "xy"}, {"three", "xyz"}, {"empty2", ""}}; }},
+    {"ManyFiles",
+     [](int) {
+         std::vector<TCabEntry> Entries;
+         for (int I = 0; I < 3000; ++I)
+             Entries.push_back({"many\\f" + std::to_string(I), "line " + std::to_string(I % 97) + (I % 3 ? "\n" : "")});
+         return Entries;
+     }},
+    {"X86Calls", [](int) { return std::vector<TCabEntry>{{"code.bin", X86Calls(200000, 15)}}; }},
+};
+
+class CabinetLzxStressTest : public testing::TestWithParam<std::tuple<int, TLzxStressCase>> {};
+
+TEST_P(CabinetLzxStressTest, EveryReaderGetsTheFilesBack) {
+    const auto& [WindowBits, Case] = GetParam();
+    const std::vector<TCabEntry> Entries = Case.Make(WindowBits);
+    TTempFolder Temp;
+    std::filesystem::create_directories(Temp.File("src"));
+    ERF Erf;
+    TCabWriteOptions Options;
+    Options.TypeCompress = TCOMPfromLZXWindow(WindowBits);
+    ASSERT_TRUE(WriteCabinet(Temp.File("out.cab"), Temp.File("src"), Entries, Options, Erf)) << Erf.erfOper;
+    ExpectEveryReaderExtracts(Temp.File("out.cab"), Entries, Temp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, CabinetLzxStressTest, testing::Combine(testing::Values(15, 21), testing::ValuesIn(LzxStressCases)),
+                         [](const testing::TestParamInfo<std::tuple<int, TLzxStressCase>>& Info) {
+                             return std::string(std::get<1>(Info.param).Label) + "Window" +
+                                    std::to_string(std::get<0>(Info.param));
+                         });
+
 // Real text: this project's own sources.
 std::string SourceText() {
     std::string Text;
@@ -147,6 +261,22 @@ TEST(CabinetLzx, CompressesTextAboutAsWellAsMszip) {
     std::uintmax_t Lzx = CabinetSize(Temp, Content, TCOMPfromLZXWindow(15));
     EXPECT_LT(Lzx, Content.size() * 35 / 100);
     EXPECT_LT(Lzx, CabinetSize(Temp, Content, tcompTYPE_MSZIP) * 102 / 100);
+}
+
+// Calls of one routine from many places, between bytes that do not repeat: their operands differ
+// from call to call, the targets they stand for do not.
+TEST(CabinetLzx, CallsOfOneRoutineCostLittle) {
+    TTempFolder Temp;
+    std::mt19937 Random(16);
+    std::string Code;
+    for (std::uint32_t Unit = 0; Unit < 20000; ++Unit) {
+        const std::uint32_t Operand = 0x40000 - 8 * Unit;
+        Code += '\xE8';
+        for (int I = 0; I < 4; ++I) Code += static_cast<char>(Operand >> (8 * I));
+        for (int I = 0; I < 3; ++I) Code += static_cast<char>(Random());
+    }
+    // Coded as they stand, the calls take about 53 % of the bytes; as targets, about 45 %.
+    EXPECT_LT(CabinetSize(Temp, Code, TCOMPfromLZXWindow(15)), Code.size() * 49 / 100);
 }
 
 // Archives written by gcab, with and without compression, read by our reader.
