@@ -44,7 +44,6 @@ bool TFolderDialog::Execute() {
     FParent = Form ? Form->Handle() : Application->Handle();
     Info.hwndOwner = FParent;
     Info.lpszTitle = FTitle.c_str();
-    if (!DirectoryExists(FDirectory)) FDirectory = GetCurrentDir();
     Info.ulFlags = FolderBrowseFlags(FOptions);
     Info.lpfn = BrowseCallback;
     Info.lParam = reinterpret_cast<LPARAM>(this);
@@ -77,8 +76,11 @@ int TFolderDialog::BrowseCallback(HWND Wnd, UINT Msg, LPARAM, LPARAM Data) {
     return 0;
 }
 
+// A Directory that is no folder starts the browser in the current directory; Directory itself
+// changes only when a folder is chosen.
 void TFolderDialog::Initialized(HWND Wnd) {
-    SendMessage(Wnd, BFFM_SETSELECTIONW, 1, reinterpret_cast<LPARAM>(FDirectory.c_str()));
+    const String Start = DirectoryExists(FDirectory) ? FDirectory : GetCurrentDir();
+    SendMessage(Wnd, BFFM_SETSELECTIONW, 1, reinterpret_cast<LPARAM>(Start.c_str()));
     RECT Dialog, Owner{};
     GetWindowRect(Wnd, &Dialog);
     GetWindowRect(FParent, &Owner);

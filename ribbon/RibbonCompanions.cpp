@@ -110,9 +110,11 @@ void TATBTabScroller::SetMax(Integer Value) {
 // ---------------------------------------------------------------------------------------------
 // Tab groups
 
+// It joins its collection once it is whole: the pager, told of the new group, reads every group.
 TTabGroupItem::TTabGroupItem(TCollection* Collection)
-    : TCollectionItem(Collection), FGroupAppearance(std::make_unique<TGroupAppearance>()) {
+    : TCollectionItem(nullptr), FGroupAppearance(std::make_unique<TGroupAppearance>()) {
     FGroupAppearance->OnChange = [this](TObject*) { Changed(false); };
+    SetCollection(Collection);
 }
 
 // The collection hears of the item's end while its look still exists.

@@ -193,7 +193,7 @@ void TVazToolBarForm::Loaded() {
 void TVazToolBarForm::Activate() {
     if (FormStyle() == TFormStyle::fsMDIForm) return;
     FActivated = true;
-    if (FIsAeroVista && FSubClassAsRibbon && IsCompositionActive()) ExtendGlassFrame();
+    if (FIsAeroVista && FSubClassAsRibbon && IsCompositionActive()) ExtendGlassFrame(GlassTopMargin());
     if (!Loading() && !FInternalActivate && OnActivate) OnActivate(this);
 }
 
@@ -208,8 +208,17 @@ void TVazToolBarForm::UpdateAeroState() {
         GlassFrame()->SetEnabled(FIsAeroVista);
     }
     if (TVazToolBarPager* Pager = FirstPager()) Pager->SetIsAeroVista(FIsAeroVista);
+    if (FIsAeroVista && !Was && GlassFrame()->Enabled()) Reframe();
     if (!ToolBarGlassAllowed && HandleAllocated())
         SetWindowLong(FHandle, GWL_STYLE, GetWindowLong(FHandle, GWL_STYLE) | WS_MINIMIZEBOX);
+}
+
+// The window is minimized and put back, so that its frame is computed again on glass.
+void TVazToolBarForm::Reframe() {
+    const TWindowState State = WindowState();
+    SetWindowState(TWindowState::wsMinimized);
+    Application->ProcessMessages();
+    SetWindowState(State);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -246,7 +255,15 @@ void TVazToolBarForm::EnterFlatLook() {
     SwitchBorderStyle(TFormBorderStyle::bsNone);
     FOldCtl3D = Ctl3D();
     SetCtl3D(false);
+    SetClassDropShadow(true);
     if (HandleAllocated()) SetWindowLong(FHandle, GWL_STYLE, GetWindowLong(FHandle, GWL_STYLE) | WS_MINIMIZEBOX);
+}
+
+// The shadow belongs to the window class: every window of the form's class has it, or none.
+void TVazToolBarForm::SetClassDropShadow(bool On) {
+    if (!HandleAllocated()) return;
+    const ULONG_PTR Style = GetClassLongPtr(FHandle, GCL_STYLE);
+    SetClassLongPtr(FHandle, GCL_STYLE, LONG_PTR(On ? Style | CS_DROPSHADOW : Style & ~ULONG_PTR(CS_DROPSHADOW)));
 }
 
 void TVazToolBarForm::LeaveFlatLook() {
@@ -258,6 +275,7 @@ void TVazToolBarForm::LeaveFlatLook() {
     SwitchBorderStyle(FOldBorderStyle);
     SetCtl3D(FOldCtl3D);
     UpdateAeroState();
+    SetClassDropShadow(false);
     Resize();
     // The frame is drawn again as the active one's; a form in the background is left there.
     if (HandleAllocated() && GetActiveWindow() == FHandle) {

@@ -65,6 +65,8 @@ public:
     bool IsConstrainedMaximized();
     // The glass tab row's offset below the caption, -1 when the tabs are not on glass.
     Integer GetGlassTabOffset();
+    // The glass frame extended Top pixels down over the ribbon, 1 pixel on the other sides.
+    void ExtendGlassFrame(Integer Top);
 
     // Written by the pager: the flat border's colour, the width of its side lines along the
     // caption, and the mark that the pager gave the Office tones.
@@ -96,7 +98,9 @@ private:
     // The ribbon's own change of the window's border style; GivenBorderStyle keeps the user's.
     void SwitchBorderStyle(TFormBorderStyle Value);
     void UpdateAeroState();
+    void Reframe();
     void EnterFlatLook();
+    void SetClassDropShadow(bool On);
     // One pixel more and back: the frame and the ribbon lay themselves out again.
     void NudgeWidth(Integer By);
 
@@ -115,7 +119,6 @@ private:
     void WndProcOnGlass(TMessage& Message);
     // The frame procedure run before the form's own on glass; false asks for the default handling.
     bool RibbonFrameProc(TMessage& Message);
-    void ExtendGlassFrame();
     Integer GlassTopMargin();
     void CheckWindowStateChange();
     Integer GlassBand();  // the caption band's height on glass

@@ -53,6 +53,8 @@ void TVazToolBarForm::CreateParams(TCreateParams& Params) {
     if (FSubClassAsRibbon && !FIsAeroVista) {
         SwitchBorderStyle(FSwitchingOnXP ? bsSizeable : bsSingle);
         if (!FOffice2013) Params.Style = (Params.Style & ~WS_CAPTION) | WS_POPUP | WS_SYSMENU;
+        if (!Designing() && !FNoDropShadow && IsWinXPOrLater() && !IsTaskbarAutoHide())
+            Params.WindowClass.style |= CS_DROPSHADOW;
     } else if (FSubClassAsRibbon && FormStyle() == TFormStyle::fsMDIChild) {
         SwitchBorderStyle(bsNone);
         Params.Style &= ~WS_CAPTION;

@@ -32,8 +32,8 @@ Integer TVazToolBarForm::GlassTopMargin() {
     return ScaledPageCaptionHeight + 9;
 }
 
-void TVazToolBarForm::ExtendGlassFrame() {
-    GlassFrame()->SetBounds(1, GlassTopMargin(), 1, 1);
+void TVazToolBarForm::ExtendGlassFrame(Integer Top) {
+    GlassFrame()->SetBounds(1, Top, 1, 1);
     GlassFrame()->SetEnabled(true);
 }
 
@@ -51,7 +51,8 @@ void TVazToolBarForm::WndProcOnGlass(TMessage& Message) {
         return;
     }
     if (Msg == WM_DESTROY || FDestroying) {
-        FDestroying = true;
+        // A window made again (glass switches the border style) is not the form going.
+        if (!ControlState().Contains(TControlStateItem::csRecreating)) FDestroying = true;
         return TForm::WndProc(Message);
     }
     BOOL Composition = FALSE;
@@ -115,7 +116,7 @@ void TVazToolBarForm::WMActivate(TMessage& Message) {
     TForm::Dispatch(Message);
     if (FormStyle() != TFormStyle::fsMDIForm || LOWORD(Message.WParam) == WA_INACTIVE) return;
     FActivated = true;
-    if (FIsAeroVista && FSubClassAsRibbon && IsCompositionActive()) ExtendGlassFrame();
+    if (FIsAeroVista && FSubClassAsRibbon && IsCompositionActive()) ExtendGlassFrame(GlassTopMargin());
     if (!FInternalActivate && OnActivate) OnActivate(this);
     if (FItones) Invalidate();
 }

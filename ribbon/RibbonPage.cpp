@@ -137,14 +137,6 @@ TVazCustomToolBar* TVazPage::GetFirstToolBar(bool VisibleOnly) {
     return nullptr;
 }
 
-TVazGlowButton* TVazPage::FindCompactButton(HWND Handle) {
-    if (IsDesigning()) return nullptr;
-    for (TVazCustomToolBar* T : FVazToolBars)
-        if (T->IsCompact() && T->CompactButton() && T->CompactButton()->HandleAllocated() && T->CompactButton()->Handle() == Handle)
-            return T->CompactButton();
-    return nullptr;
-}
-
 void TVazPage::InvalidateToolBars() {
     if (!Visible()) return;
     for (TVazCustomToolBar* T : FVazToolBars) T->Invalidate();
@@ -163,11 +155,7 @@ void TVazPage::RevertToolBarTones() {
 
 void TVazPage::TabChanged(bool Remeasure) {
     if (TVazToolBarPager* Pager = VazToolBarPager()) {
-        if (Remeasure) {
-            Pager->UpdateTabMetrics();
-            Pager->FitTabs();
-            Pager->ResetTabScroll();
-        }
+        if (Remeasure) Pager->RemeasureTabs();
         Pager->Invalidate();
     }
     Invalidate();

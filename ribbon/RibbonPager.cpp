@@ -160,9 +160,7 @@ void TVazToolBarPager::Loaded() {
     BuildExpandCollapseButton();
     FPropertiesLoaded = true;
     UpdateCaptionHeight();
-    UpdateTabMetrics();
-    FitTabs();
-    ResetTabScroll();
+    RemeasureTabs();
     if (!Designing()) {
         LoadState();
         UpdateCaptionLayer();
@@ -261,14 +259,15 @@ void TVazToolBarPager::ChangeScale(Integer M, Integer D) {
     TCustomRibbonPager::ChangeScale(M, D);
     for (const auto& [T, Size] : Sizes) T->Font()->SetSize(Size);
     if (IsLoading || M == D) return;
-    FTabSettings->SetHeight(Integer(Round(FTabSettings->Height() / ToolBarDPIScale)));
-    ToolBarFormPPI = MulDiv(ToolBarFormPPI, M, D);
-    ToolBarDPIScale = Single(M) * ToolBarDPIScale / Single(D);
-    ScaledToolBarCaptionHeight = Integer(Round(16 * ToolBarDPIScale));
-    ScaledPageCaptionHeight = Integer(Round(26 * ToolBarDPIScale));
-    FDefTabHeight = ScaledTabHeight(FTabSettings->Height());
-    FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
-    UpdateCaptionHeight();
+    // The family's scale is the screen's, taken once. A form scaled to that resolution (one made
+    // in code for 96 dpi, which a form file's reaches while it loads) only catches up with it.
+    ReadyDPIScale();
+    if (M != ToolBarFormPPI) FollowNewResolution(M, D);
+    if (auto* Form = dynamic_cast<TVazToolBarForm*>(Parent()); Form && FIsAeroVista && IsCompositionActive()) {
+        const bool OverTabs = Form->WindowState() != TWindowState::wsMaximized || UseShadedGlassCaption();
+        Form->ExtendGlassFrame(OverTabs ? Form->GetGlassTabOffset() + ScaledPageCaptionHeight + 3
+                                        : ScaledPageCaptionHeight + 9);
+    }
     EachToolBar([](TVazCustomToolBar* T) {
         T->SetCaptionHeight(ScaledToolBarCaptionHeight);
         T->SetCompactMinWidth(Integer(Round(45 * ToolBarDPIScale)));
@@ -284,6 +283,20 @@ void TVazToolBarPager::ChangeScale(Integer M, Integer D) {
         if (T->IsCompact()) T->SetCompact(false);
     });
     Invalidate();
+}
+
+// A new resolution: the family's DPI values move by M / D, and the tab row's scaled sizes with them.
+// The tab height at 96 dpi is kept aside: written into the tab settings, it would move the pager,
+// whose sizing puts the old scaled height back.
+void TVazToolBarPager::FollowNewResolution(Integer M, Integer D) {
+    const Integer TabHeight = Integer(Round(FTabSettings->Height() / ToolBarDPIScale));
+    ToolBarFormPPI = MulDiv(ToolBarFormPPI, M, D);
+    ToolBarDPIScale = Single(M) * ToolBarDPIScale / Single(D);
+    ScaledToolBarCaptionHeight = Integer(Round(16 * ToolBarDPIScale));
+    ScaledPageCaptionHeight = Integer(Round(26 * ToolBarDPIScale));
+    FDefTabHeight = ScaledTabHeight(TabHeight);
+    FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
+    UpdateCaptionHeight();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -325,9 +338,7 @@ void TVazToolBarPager::RemoveVazPage(TVazPage* VazPage) {
         if (VazPage->Parent() == this) VazPage->Hide();  // it would cover the page that follows it
         SelectAfterRemoval(Index);
     }
-    UpdateTabMetrics();
-    FitTabs();
-    ResetTabScroll();
+    RemeasureTabs();
     Invalidate();
 }
 
@@ -416,6 +427,7 @@ void TVazToolBarPager::SetIsAeroVista(bool Value) {
             PostMessage(Win->Handle(), ToolBarMessages().TBSetAeroVista, Value, 0);
         Button->Invalidate();
     }
+    RemeasureTabs();  // glass tabs are wider
 }
 
 void TVazToolBarPager::Dispatch(TMessage& Message) {

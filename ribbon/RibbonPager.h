@@ -408,7 +408,6 @@ public:
     void SetTabLeft(Integer Value) { FTabLeft = Value; }
     bool IsInTabGroup();
     Integer GetBorderIndent() override;
-    TVazGlowButton* FindCompactButton(HWND Handle);
     void InvalidateToolBars();
     void ApplyToolBarTones();
     void RevertToolBarTones();
@@ -552,6 +551,10 @@ public:
     Integer TabWidth(Integer Index, Integer Group) const;
     void UpdateTabMetrics();
     void FitTabs();
+    // Every tab measured again and the row fitted and laid from its first tab: after a change of
+    // the pages, the styler, the look or the tones, so that the tabs are laid as wide as their
+    // captions are painted.
+    void RemeasureTabs();
     void ArrangeTabs();
     void RealignTabs();
     void ResetTabScroll();
@@ -770,6 +773,7 @@ protected:
 
 private:
     void ReadyDPIScale();
+    void FollowNewResolution(Integer M, Integer D);
     friend class TVazPage;
     friend class TVazToolBarForm;         // runs the pager's Resize
     friend class TMinimizedRibbonWindow;  // has the pager free it after its hide tick
@@ -800,7 +804,7 @@ private:
     // Layout.
     bool Horizontal() const;
     bool OwnFlatTabAppearance() const;
-    // The font of a page's tab, scaled for the DPI.
+    // The font of a page's tab at the screen's size; measuring and painting both use it.
     void PrepareTabFont(Integer Index, TFont* Font) const;
     void InitTabGroupMargins();
     Integer GroupSqueeze();
@@ -861,6 +865,7 @@ private:
     void OptionPictureChanged(TObject* Sender);
 
     // Caption buttons and the caption layer's input.
+    TRect GlassButtonsBlock(Integer Win10Width);
     void CaptionCloseClick(TObject* Sender);
     void CaptionMaxClick(TObject* Sender);
     void CaptionMinClick(TObject* Sender);
@@ -1019,6 +1024,9 @@ void RemovePagerHook(TVazToolBarPager* Pager);
 // name), and a glyph drawn on an (S - 2)-pixel square keyed in magenta.
 void LoadBitmapPicture(TGDIPPicture* Picture, const String& Name);
 void DrawGlyphPicture(TGDIPPicture* Picture, Integer S, const std::function<void(TCanvas*, const TRect&)>& Draw);
+// A styler's font at the screen's size: its points at 96 dpi times the DPI factor. The font is
+// already at the screen's resolution, so scaling its points alone would count the screen twice.
+void ScaleFontFrom96(TFont* Font);
 
 // ---------------------------------------------------------------------------------------------
 // The floating ribbon's window and the quick access toolbar

@@ -175,18 +175,22 @@ void TVazToolBarPager::UpdateButtonHints(TObject*) {
 // ---------------------------------------------------------------------------------------------
 // Caption areas
 
-TRect TVazToolBarPager::GetCaptionButtonsRect() {
-    if (FIsAeroVista) {
-        // The form's own buttons, which the system draws on the glass frame.
-        Integer Block = !FIsWin7 || Designing() ? 100 : FIsWin10 ? 135 : 110;
-        Integer Dpi = 96;
-        if (dynamic_cast<TVazToolBarForm*>(Parent()) && HandleAllocated()) {
-            Dpi = Screen->PixelsPerInch();
-            Block = Integer(Round(Block * Dpi / 96.0));
-        }
-        const Integer H = Integer(Round(Dpi * (UseShadedGlassCaption() ? 25 : 22) / 96.0));
-        return TRect(Width() - Block, 0, Width(), std::min(H, ScaledPageCaptionHeight - 5));
+// The form's own buttons, which the system draws on the glass frame: 100 px without the Windows 7
+// mode, Win10Width on Windows 10, else 110, scaled to the screen on a ribbon form; as high as they
+// are, within the caption.
+TRect TVazToolBarPager::GlassButtonsBlock(Integer Win10Width) {
+    Integer Block = !FIsWin7 || Designing() ? 100 : FIsWin10 ? Win10Width : 110;
+    Integer Dpi = 96;
+    if (dynamic_cast<TVazToolBarForm*>(Parent()) && HandleAllocated()) {
+        Dpi = ToolBarScreenPPI;
+        Block = Integer(Round(Block * Dpi / 96.0));
     }
+    const Integer H = Integer(Round(Dpi * (UseShadedGlassCaption() ? 25 : 22) / 96.0));
+    return TRect(Width() - Block, 0, Width(), std::min(H, ScaledPageCaptionHeight - 5));
+}
+
+TRect TVazToolBarPager::GetCaptionButtonsRect() {
+    if (FIsAeroVista) return GlassButtonsBlock(135);
     if (!FCaption->Visible() || FCaptionButtons.Empty()) return NoRect;
     if (!FCaptionCloseBtn || !FCaptionMinBtn || !FCaptionMaxBtn) UpdateCaptionButtons(false);
     return TRect(FCaptionMinBtn->Left(), FCaptionMaxBtn->Top(), FCaptionCloseBtn->Left() + FCaptionCloseBtn->Width(),

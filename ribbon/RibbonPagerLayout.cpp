@@ -146,13 +146,13 @@ bool TVazToolBarPager::OwnFlatTabAppearance() const {
     return FTabAppearance && FItones && FCurrentToolBarStyler->TabAppearance()->SystemFont();
 }
 
+void ScaleFontFrom96(TFont* Font) {
+    Font->SetSize(Integer(Round(Font->Size() * 96.0 / Font->PixelsPerInch() * ToolBarDPIScale)));
+}
+
 void TVazToolBarPager::PrepareTabFont(Integer Index, TFont* Font) const {
     Font->Assign(TabAppearanceOfPage(Index)->Font());
-    const Integer Size = Font->Size();
-    if (OwnFlatTabAppearance() && GetTabGroupIndexOfTab(Index) < 0)
-        Font->SetSize(Integer(Round(ToolBarDPIScale * Size * 96.0 / Font->PixelsPerInch())));
-    else
-        Font->SetSize(Integer(Round(Size * ToolBarDPIScale)));
+    ScaleFontFrom96(Font);
 }
 
 Integer TVazToolBarPager::CalcTabWidth(Integer Index, Integer& ClientWidth) {
@@ -222,6 +222,12 @@ void TVazToolBarPager::UpdateTabMetrics() {
     FCurrentTabRightMargin = FCurrentGroupTabRightMargin = FTabSettings->RightMargin();
     for (Integer I = 0; I < VazPageCount(); ++I) InitTabWidth(I);
     InitTabGroupMargins();
+    ResetTabScroll();
+}
+
+void TVazToolBarPager::RemeasureTabs() {
+    UpdateTabMetrics();
+    FitTabs();
     ResetTabScroll();
 }
 

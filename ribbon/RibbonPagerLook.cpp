@@ -26,6 +26,7 @@ void TVazToolBarPager::ApplyStylerChange(Integer Code) {
         FQuickAccessToolBar->UpdateAppIcon();
     }
     if (!FItones) LeaveFlatLook();
+    RemeasureTabs();
 }
 
 // The close button of a caption without glass glows red.
@@ -128,6 +129,7 @@ void TVazToolBarPager::TabSettingsChanged(TObject*) {
 void TVazToolBarPager::TabSettingsGlassChanged(TObject*) {
     if (Designing() || Loading()) return;
     if (FTabSettings->Glass() && FIsAeroVista && !FTabBackGroundShaded) FTabBackGroundShaded = true;
+    RemeasureTabs();
     Invalidate();
     if (!Parent() || !Parent()->HandleAllocated()) return;
     Resize();
@@ -135,9 +137,10 @@ void TVazToolBarPager::TabSettingsGlassChanged(TObject*) {
     SendMessage(Parent()->Handle(), WM_ACTIVATE, 1, 1);
 }
 
+// The caption layer follows the caption also before the pager has its window: a form made in code
+// is scaled, children first, before it shows. Both do nothing off glass.
 void TVazToolBarPager::Resize() {
     TCustomRibbonPager::Resize();
-    if (!HandleAllocated() || !FIsAeroVista) return;
     UpdateGlassRegion();
     UpdateCaptionLayer();
 }
@@ -160,6 +163,7 @@ void TVazToolBarPager::ClearOfficeTones() {
     FItones = false;
     if (auto* Button = dynamic_cast<TWinControl*>(FindAppButton()); Button && Button->HandleAllocated())
         SendMessage(Button->Handle(), ToolBarMessages().TBSetOffice2013, 0, 0);
+    RemeasureTabs();
 }
 
 // On glass the pager leaves a notch in its top-right corner where the form's own caption
@@ -167,15 +171,10 @@ void TVazToolBarPager::ClearOfficeTones() {
 void TVazToolBarPager::UpdateGlassRegion() {
     if (!FIsAeroVista || !HandleAllocated()) return;
     if (FRegionSet) ClearGlassRegion();
-    const bool OnRibbonForm = dynamic_cast<TVazToolBarForm*>(Parent()) != nullptr;
-    Integer B = !IsGlassActive(false) || !FIsWin7 || Designing() ? 100 : FIsWin10 ? 130 : 110;
-    if (OnRibbonForm) B = Integer(Round(B * ToolBarScreenPPI / 96.0));
-    const Integer DPI = OnRibbonForm ? ToolBarScreenPPI : 96;
-    const bool MaximizedShaded = FIsAeroVista && GetFormWindowState() == TWindowState::wsMaximized && FIsWin7 &&
-                                 FTabSettings->Glass() && !Designing() && FTabBackGroundShaded;
-    const Integer H = std::min(Integer(Round(DPI * (MaximizedShaded ? 25 : 22) / 96.0)), ScaledPageCaptionHeight - 5);
+    const TRect Notch = GlassButtonsBlock(130);
     const Integer W = Width();
-    const POINT Points[] = {{0, 0}, {W - B, 0}, {W - B, H}, {W, H}, {W, Height()}, {0, Height()}, {0, 0}};
+    const POINT Points[] = {{0, 0}, {Notch.Left, 0}, {Notch.Left, Notch.Bottom}, {W, Notch.Bottom},
+                            {W, Height()}, {0, Height()}, {0, 0}};
     SetWindowRgn(Handle(), CreatePolygonRgn(Points, 7, WINDING), TRUE);
     FRegionSet = true;
 }

@@ -17,11 +17,6 @@ void Line(TCanvas* C, TColor Color, Integer X1, Integer Y1, Integer X2, Integer 
     C->LineTo(X2, Y2);
 }
 
-// A font of the styler's at the screen's size: points at 96 dpi times the DPI factor.
-void ScaleFrom96(TFont* Font) {
-    Font->SetSize(Integer(Round(Font->Size() * 96.0 / Font->PixelsPerInch() * ToolBarDPIScale)));
-}
-
 }  // namespace
 
 TTabAppearance* TVazToolBarPager::CurrentTabAppearance() const {
@@ -159,7 +154,7 @@ void TVazToolBarPager::DrawCaption() {
     TFont Font;
     Font.Assign(Look->Font());
     Font.SetColor(Look->TextColor());
-    ScaleFrom96(&Font);
+    ScaleFontFrom96(&Font);
     B->Font()->Assign(&Font);
     const String& Text = FCaption->Caption();
     bool HeaderShown = false;
@@ -215,7 +210,7 @@ void TVazToolBarPager::DrawFlatCaption() {
     TFont Font;
     Font.Assign(FCurrentToolBarStyler->PagerCaption()->Font());
     Font.SetColor(FTabAppearance->TextColor());
-    ScaleFrom96(&Font);
+    ScaleFontFrom96(&Font);
     C->Font()->Assign(&Font);
     bool HeaderShown = false;
     TRect X = CaptionTextRect(8, HeaderShown);
@@ -235,7 +230,7 @@ void TVazToolBarPager::GetCaptionTextRect(TAlignment& Alignment, TRect& Rect) {
     }
     TFont Font;
     Font.Assign(FCurrentToolBarStyler->PagerCaption()->Font());
-    ScaleFrom96(&Font);
+    ScaleFontFrom96(&Font);
     TBitmap Scratch(1, 1);
     const Integer TextWidth = MeasureTextWidthGDIP(Scratch.Canvas(), FCaption->Caption(), FCaption->WideCaption(), &Font, FAntiAlias);
     bool HeaderShown = false;

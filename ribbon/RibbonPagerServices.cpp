@@ -356,9 +356,7 @@ void TVazToolBarPager::UpdateQAT() { UpdatePagerLayout(); }
 void TVazToolBarPager::UpdateQATLayout() {
     if (!FQuickAccessToolBar) return;
     FQuickAccessToolBar->UpdateAppIcon();
-    FQuickAccessToolBar->UpdateSize();
-    FQuickAccessToolBar->UpdateControlPositions(true);
-    FQuickAccessToolBar->UpdateOverflow();
+    FQuickAccessToolBar->FullReLayout();
 }
 
 void TVazToolBarPager::UpdateQATGlass() {
@@ -399,7 +397,7 @@ void TVazToolBarPager::UpdateQATBelowHeight() {
 
 void TVazToolBarPager::SaveState() {
     if (!FPersistence->Enabled() || !FPersistence->CanStore() || FDesignTime) return;
-    const std::unique_ptr<TCustomIniFile> Ini = FPersistence->Open();
+    const std::unique_ptr<TCustomIniFile> Ini = FPersistence->OpenHeld();
     Ini->WriteInteger(FPersistence->Section(), "Minimized", FExpanded ? 0 : 1);
     Ini->WriteInteger(FPersistence->Section(), "ShowQATBelow", ShowQATBelow() ? 1 : 0);
     Ini->UpdateFile();

@@ -108,8 +108,10 @@ void ForEachPage(TVazToolBarPager* Pager, void (TVazPage::*Action)()) {
     for (Integer I = 0; I < Pager->VazPageCount(); ++I) (Pager->VazPages(I)->*Action)();
 }
 
-// The active page repainted, and the pager laid out again by a width one less and back.
+// The tabs measured in the tones' font, the active page repainted, and the pager laid out again
+// by a width one less and back.
 void TonesApplied(TVazToolBarPager* Pager) {
+    Pager->RemeasureTabs();
     if (TVazPage* Page = Pager->ActivePage()) Page->Invalidate();
     Pager->SetWidth(Pager->Width() - 1);
     Pager->SetWidth(Pager->Width() + 1);

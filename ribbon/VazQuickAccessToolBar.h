@@ -56,6 +56,8 @@ public:
     void UpdateSize() override;
     void UpdateControlPositions(bool AndSize);
     void UpdateOverflow();
+    // The lists, size, places and overflow decided anew, and the controls placed by the outcome.
+    void FullReLayout();
     void ShowShortCutHints() override;
     void HideShortCutHints() override;
     bool SelectShortCutHint(const String& Text, Integer& Count) override;
@@ -83,7 +85,8 @@ public:
     void ShowOverflowWindow();
     Integer CountButtons();
     void InvalidateRefButton();
-    // The clicks of the application icon; a second one within 300 ms closes the form.
+    // The clicks of the application icon: a single one opens the window menu and starts 300 ms in
+    // which any further click closes the form.
     void AppIconClick(TObject* Sender);
 
 protected:
@@ -105,7 +108,6 @@ private:
     // Layout (VazQuickAccessToolBar.cpp).
     void BuildControlList(TControlList& List);
     void RebuildControlList();
-    void FullReLayout();
     void ControlChanged(TControl* Control);
     void VisibleChanged();
     void RepaintGlowButtons();

@@ -249,7 +249,6 @@ void TVazCustomQuickAccessToolBar::LoadAppIcon() {
 void TVazCustomQuickAccessToolBar::AppIconClick(TObject*) {
     const Cardinal Now = GetTickCount();
     if (FAppButtonClicked && Now - FAppButtonTime <= AppIconDoubleClickTime) {
-        FAppButtonClicked = false;
         CloseParentForm();
         return;
     }

@@ -3,6 +3,7 @@
 #include "ribbon/VazShapeButton.h"
 
 #include "graphics/VersionText.h"
+#include "graphics/VazDWM.h"
 #include "platform/rtl/SysUtils.h"
 #include "ribbon/RibbonForm.h"
 #include "ribbon/RibbonPager.h"
@@ -38,6 +39,11 @@ void TVazShapeButtonAppearance::SetColor(TColor Value) {
     UpdateButtonColor(Value);
 }
 
+void TVazShapeButtonAppearance::SetPressedFace(TColor Value) {
+    FColorDown = FColorDownTo = FColorDownMirror = FColorDownMirrorTo = Value;
+    Changed();
+}
+
 void TVazShapeButtonAppearance::AssignColors(TPersistent* Source) {
     auto* S = dynamic_cast<TVazShapeButtonAppearance*>(Source);
     if (!S) return;
@@ -53,9 +59,9 @@ void TVazShapeButtonAppearance::AssignColors(TPersistent* Source) {
     if (FOwner) FOwner->Invalidate();
 }
 
+// A flat look that is on stays: its face is the tones', whichever came first.
 void TVazShapeButtonAppearance::UpdateButtonColor(TColor AColor) {
     if (!FOwner || !FOwner->FUseGlobalColor) return;
-    FOwner->FMetroAppearance.reset();
     FShape = TVazButtonShape::bsRectangle;
     FBorderColor = DarkerColor(AColor, 40);
     FInnerBorderColor = LighterColor(AColor, 40);
@@ -74,6 +80,10 @@ void TVazShapeButtonAppearance::UpdateButtonColor(TColor AColor) {
     FColorDownTo = FColorTo;
     FColorDownMirror = FColorMirror;
     FColorDownMirrorTo = FColorMirrorTo;
+    if (FOwner->FOffice2013 && FOwner->FMetroAppearance) {
+        FBorderColorDown = FOwner->FMetroAppearance->FColorDown;
+        SetPressedFace(FBorderColorDown);
+    }
     FOwner->ForEachFrameStyle([AColor](IWinStyle* S) { S->SetButtonColor(AColor); });
     FOwner->Invalidate();
 }
@@ -113,8 +123,9 @@ TVazCustomShapeButton::TVazCustomShapeButton(TComponent* AOwner)
       FIPictureHot(std::make_unique<TGDIPPicture>()),
       FAppearance(std::make_unique<TVazShapeButtonAppearance>(this)) {
     using enum TControlStyleItem;
-    // Glass mode needs composition, which the platform leaves off; it starts as the ribbon says.
     SetControlStyle(ControlStyle() + TControlStyle{csCaptureMouse, csClickEvents, csDoubleClicks});
+    FIsAeroVista = IsComCtl32V6() && IsVistaOrLater() && StyleServicesEnabled() && IsCompositionActive() &&
+                   !ComponentState().Contains(TComponentStateItem::csDesigning);
     FIPicture->OnChange = [this](TObject*) { Invalidate(); };
     FIPictureDisabled->OnChange = [this](TObject*) { Invalidate(); };
     SetBounds(0, 0, 23, 22);
@@ -125,7 +136,15 @@ TVazCustomShapeButton::TVazCustomShapeButton(TComponent* AOwner)
     FUnHotTimer->SetInterval(1);
     FUnHotTimer->OnTimer = [this](TObject*) { UnHotTimerTick(); };
     SetShowHint(false);
-    SetDoubleBuffered(true);
+    if (FIsAeroVista) {
+        SetControlStyle(ControlStyle() + TControlStyle{csParentBackground});
+        FRefGlowButton = new TVazGlowButton(this);
+        FRefGlowButton->SetParent(this);
+        FRefGlowButton->SetBounds(1, 1, 1, 1);
+        FRefGlowButton->SetTransparent(true);
+        FRefGlowButton->SetTabStop(false);
+    }
+    SetDoubleBuffered(!FIsAeroVista);
     FShowMenuTimer = new TTimer(this);
     FShowMenuTimer->SetEnabled(false);
     FShowMenuTimer->SetInterval(ShowMenuDelay);
@@ -230,12 +249,28 @@ void TVazCustomShapeButton::Notification(TComponent* AComponent, TOperation Oper
 void TVazCustomShapeButton::Loaded() {
     TCustomControl::Loaded();
     if (FInitialDown) SetDown(true);
-    FTBSize = Integer(Round(Width() / Double(ToolBarDPIScale)));
+    TakeRibbonWidth();
 }
+
+// The ribbon width comes from the width the button was given, once: a look that sizes the
+// button before it has loaded takes it first.
+void TVazCustomShapeButton::TakeRibbonWidth() {
+    if (FTBSizeTaken) return;
+    FTBSize = Integer(Round(Width() / Double(ToolBarDPIScale)));
+    FTBSizeTaken = true;
+}
+
+bool TVazCustomShapeButton::Loading() const { return ComponentState().Contains(TComponentStateItem::csLoading); }
 
 void TVazCustomShapeButton::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
     TCustomControl::SetBounds(ALeft, ATop, AWidth, AHeight);
     FMenuShapeInvalid = true;
+}
+
+// A default button answers Enter from the start, before any focus change tells it.
+void TVazCustomShapeButton::CreateWnd() {
+    TCustomControl::CreateWnd();
+    FActive = FDefault;
 }
 
 // Glass needs the ribbon form as the pager's parent.
@@ -300,9 +335,8 @@ void TVazCustomShapeButton::InitializeColors() {
 }
 
 void TVazCustomShapeButton::InitializeStyle() {
-    const bool Designing = ComponentState().Contains(TComponentStateItem::csDesigning);
-    const bool Loading = ComponentState().Contains(TComponentStateItem::csLoading);
-    if (Designing && !Loading) InitializeColors();
+    if (Loading()) TakeRibbonWidth();
+    if (ComponentState().Contains(TComponentStateItem::csDesigning) && !Loading()) InitializeColors();
     if (GetScenicRibbonFlag()) {
         FAppearance->FShape = TVazButtonShape::bsRectangle;
         SetBounds(0, GetTopOffset() + 3, ScaledByToolBar(FTBSize), TabHeight() - 2);
@@ -310,9 +344,10 @@ void TVazCustomShapeButton::InitializeStyle() {
         if (FAppearance->FShape == TVazButtonShape::bsRectangle) FAppearance->FShape = TVazButtonShape::bsOrb;
         FAppearance->FShowMenuShape = false;
         if (!FIPicture->Empty() && FIPicture->Width() >= 1 && FIPicture->Height() >= 1 &&
-            FAppearance->FShape == TVazButtonShape::bsCustom)
-            SetBounds(5, 6, FIPicture->Width(), FIPicture->Height());
-        else
+            FAppearance->FShape == TVazButtonShape::bsCustom) {
+            const TSize Size = DrawnSize(FIPicture.get());
+            SetBounds(5, 6, Size.cx, Size.cy);
+        } else
             SetBounds(5, 6, ScaledByToolBar(45), ScaledByToolBar(45));
     }
     Invalidate();
@@ -450,16 +485,26 @@ void TVazCustomShapeButton::DialogKey(TMessage& Message) {
 }
 
 void TVazCustomShapeButton::FocusChanged(TMessage& Message) {
-    auto* Focused = reinterpret_cast<TObject*>(Message.LParam);
-    FActive = dynamic_cast<TVazShapeButton*>(Focused) ? Focused == this : FDefault;
+    UpdateActive(reinterpret_cast<TObject*>(Message.LParam));
     Invalidate();
+}
+
+void TVazCustomShapeButton::UpdateActive(TObject* Focused) {
+    FActive = dynamic_cast<TVazShapeButton*>(Focused) ? Focused == this : FDefault;
+}
+
+void TVazCustomShapeButton::SetDefault(bool Value) {
+    FDefault = Value;
+    if (!HandleAllocated()) return;
+    TCustomForm* Form = GetParentForm(this);
+    UpdateActive(Form ? Form->ActiveControl() : nullptr);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Down and groups
 
 void TVazCustomShapeButton::SetDown(bool Value) {
-    if (ComponentState().Contains(TComponentStateItem::csLoading)) {
+    if (Loading()) {
         FInitialDown = Value;
         return;
     }

@@ -39,6 +39,8 @@ public:
     void AssignColors(TPersistent* Source);
     // Derives the face from an application colour while the owner's UseGlobalColor is on.
     void UpdateButtonColor(TColor AColor);
+    // The four down colours in one: the application-button tones press in a plain colour.
+    void SetPressedFace(TColor Value);
 
     TVazButtonShape Shape() const { return FShape; }
     void SetShape(TVazButtonShape Value) { Store(FShape, Value); }
@@ -139,6 +141,7 @@ public:
     void Dispatch(TMessage& Message) override;
     void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override;
     void SetParent(TWinControl* AParent) override;
+    void CreateWnd() override;
 
     // Style interfaces.
     void SetComponentStyle(TVexonStyle) override {}
@@ -175,7 +178,7 @@ public:
     bool Cancel() const { return FCancel; }
     void SetCancel(bool Value) { FCancel = Value; }
     bool Default() const { return FDefault; }
-    void SetDefault(bool Value) { FDefault = Value; }
+    void SetDefault(bool Value);
     bool Down() const { return FDown; }
     void SetDown(bool Value);
     TCustomFrame* Frame() const { return FFrame; }
@@ -261,13 +264,33 @@ private:
     void ButtonPressed(TMessage& Message);
     void DialogKey(TMessage& Message);
     void FocusChanged(TMessage& Message);
+    // Whether Enter presses this button while Focused has the focus.
+    void UpdateActive(TObject* Focused);
     TVazToolBarPager* PagerParent() const;
+    void TakeRibbonWidth();
+    bool Loading() const;
     Integer GetTopOffset();
     Integer TabHeight();
     // Painting (VazShapeButtonPaint.cpp).
+    // Where the picture and the caption lie, from the button's top-left corner.
+    struct TFaceLayout {
+        TRect Picture;
+        TRect Caption;
+        bool TopAligned = false;
+    };
     TVazShapeButtonAppearance* PaintAppearance() const;
     bool PressedLook() const;
     bool HotLook();
+    // The flat look's fill for the state (clNone for none); Glyph gets the menu glyph's colour.
+    TColor FlatFill(TColor& Glyph);
+    // Whether the shape lies behind the caption; else what lies behind the button shows there.
+    bool ShapeBehindCaption();
+    TGDIPPicture* FacePicture();
+    TSize DrawnSize(TGDIPPicture* Picture);
+    TFaceLayout LayOutFace(TCanvas* ACanvas, TGDIPPicture* Picture);
+    Integer CaptionHeight(TCanvas* ACanvas);
+    // The picture and the caption with the button's top-left corner at Origin.
+    void DrawPictureAndCaption(TCanvas* ACanvas, const TPoint& Origin, TColor CaptionColor);
     void DrawShape(TCanvas* ACanvas, const TRect& R);
     void DrawOrb(TCanvas* ACanvas, const TRect& R, TColor Border, TColor Inner, TColor From, TColor To);
     void DrawClassicRectangle(TCanvas* ACanvas, const TRect& R, TColor Border, TColor Inner, TColor From, TColor To,
@@ -278,11 +301,12 @@ private:
     void BuildMenuShapes();
     TGDIPPicture* CurrentPicture(bool Pressed, bool Hot) const;
     void DrawGlassBand(TCanvas* ACanvas, TGDIPPicture* Picture);
-    void DrawCaption(TCanvas* ACanvas, TRect R, bool TopAligned);
+    void DrawCaption(TCanvas* ACanvas, const TRect& R, bool TopAligned, TColor Color);
     // Menu, frame, messages and key tip (VazShapeButtonMessages.cpp).
     void StartOpening(bool KeyTips);
     void ShowMenuTimerTick();
     void DrawButtonFrameTop(TObject* Sender, TCanvas* Canvas, TRect R);
+    void DrawScenicFrameTop(TCanvas* Canvas, const TRect& R);
     void PreviewHide(TObject* Sender);
     void HookMenuEvents();
     void CreateMenuFrame();
@@ -322,6 +346,8 @@ private:
     Integer FPreviewMenuOffSet = 0;
     bool FInternalClick = false;
     bool FIsAeroVista = false;
+    bool FRef = false;
+    TVazGlowButton* FRefGlowButton = nullptr;  // owned; a 1 x 1 child of glass mode
     TTimer* FShowMenuTimer = nullptr;
     bool FCanShowMenu = false, FMenuBeingShown = false, FDoShowMenuHint = false;
     std::unique_ptr<TVazShapeButtonAppearance> FAppearance;
@@ -337,6 +363,7 @@ private:
     bool FOldAeroVista = false;
     bool FOffice2013 = false;
     Integer FTBSize = 55;
+    bool FTBSizeTaken = false;
     bool FShowDropPicture = true;
     bool FTransparent = true;
     bool FActive = false;

@@ -88,38 +88,53 @@ void TVazCustomShapeButton::ShowMenu() {
     FMenuBeingShown = false;
 }
 
-// The button's face drawn on the menu's top band, where the button itself lies.
+// The button drawn again on the menu's top band, which opens over it. Outside the scenic look
+// that is the face as the button shows it; a caption with no shape behind it is made to read on
+// the band.
 void TVazCustomShapeButton::DrawButtonFrameTop(TObject*, TCanvas* Canvas, TRect R) {
     if (!FVazPreviewMenu) return;
-    const bool Scenic = GetScenicRibbonFlag();
-    const Integer Top = FVazPreviewMenu->GetTopFrameHeight();
-    if (FAppearance->Shape() == TVazButtonShape::bsOrb && !Scenic) {
-        const TRect Face(R.Left - FPreviewMenuOffSet + 3, R.Top + Top - Height() - 2, 0, 0);
-        DrawShape(Canvas, TRect(Face.Left, Face.Top, Face.Left + Width() - 1, Face.Top + Height() - 1));
+    const HRGN Clip = CreateRectRgn(R.Left, R.Top, R.Right, R.Bottom - 1);
+    SelectClipRgn(Canvas->Handle(), Clip);
+    if (GetScenicRibbonFlag()) {
+        DrawScenicFrameTop(Canvas, R);
+    } else {
+        const TPoint Origin{R.Left - FPreviewMenuOffSet + 3, R.Top + FVazPreviewMenu->GetTopFrameHeight() - Height() - 2};
+        if (FShowDropPicture) DrawShape(Canvas, TRect(Origin.X, Origin.Y, Origin.X + Width() - 1, Origin.Y + Height() - 1));
+        const TColor Band = FVazPreviewMenu->CurrentStyler()->FrameAppearance()->Color();
+        const TColor Text = ShapeBehindCaption() ? Font()->Color() : ReadableTextColor(Font()->Color(), Band);
+        DrawPictureAndCaption(Canvas, Origin, Text);
     }
-    TRect C = Scenic ? TRect(R.Left, R.Top + 2, R.Right, R.Bottom)
-                     : TRect(R.Left + 3 - FPreviewMenuOffSet, R.Top + Top - Height() - 2, R.Right, R.Bottom);
-    if (FAppearance->ShowPicture()) {
-        const bool Pressed = FMouseDownInControl || FVazPreviewMenu->IsMenuVisible();
-        TGDIPPicture* Picture = CurrentPicture(Pressed, FMouseInControl);
-        if (Picture && !Picture->Empty()) {
-            const Integer X = (Scenic ? R.Left : R.Left - FPreviewMenuOffSet + 3) + (Width() - Picture->Width()) / 2;
-            const Integer Y = Scenic ? R.Top + (Height() - Picture->Height()) / 2 + 2
-                                     : R.Top + Top - Height() + (Height() - Picture->Height()) / 2 - 2;
-            const HRGN Clip = CreateRectRgn(R.Left, R.Top, R.Right, R.Bottom - 1);
-            SelectClipRgn(Canvas->Handle(), Clip);
-            Canvas->Draw(X, Y, Picture);
-            SelectClipRgn(Canvas->Handle(), nullptr);
-            DeleteObject(Clip);
+    SelectClipRgn(Canvas->Handle(), nullptr);
+    DeleteObject(Clip);
+}
+
+// The menu draws the button's tab on the band; the picture and the caption go on it.
+void TVazCustomShapeButton::DrawScenicFrameTop(TCanvas* Canvas, const TRect& R) {
+    TRect C(R.Left, R.Top + 2, R.Right, R.Bottom);
+    bool TopAligned = false;
+    TGDIPPicture* Picture = CurrentPicture(FMouseDownInControl || FVazPreviewMenu->IsMenuVisible(), FMouseInControl);
+    if (FAppearance->ShowPicture() && !Picture->Empty()) {
+        const Integer W = Picture->Width(), H = Picture->Height();
+        Integer Y = R.Top + (Height() - H) / 2 + 2;
+        if (FLayout == TShapeButtonLayout::plPictureOnTop) {
+            Y = R.Top + 3;
+            C = TRect(C.Left, R.Top + H + 1, C.Right, R.Bottom - 2);
+            TopAligned = true;
+        } else if (FLayout == TShapeButtonLayout::plPictureAtBottom) {
+            const Integer T = CaptionHeight(Canvas);
+            C = TRect(C.Left, R.Top + 3, C.Right, R.Top + 3 + T);
+            Y = R.Top + 3 + T;
+            TopAligned = true;
         }
+        Canvas->Draw(R.Left + (Width() - W) / 2, Y, Picture);
     }
     if (Caption().empty() || GetGlassFlag() || FAppearance->ShowMenuShape()) return;
     C.Right = C.Left + ClientWidth();
     C.Top += 1;
-    C.Bottom = C.Top + ClientHeight();
+    if (!TopAligned) C.Bottom = C.Top + ClientHeight();
     TRect Bounds;
-    VazPreviewMenu::DrawMenuText(Canvas, 2, 1, Bounds, TAntiAlias::aaClearType, true, Enabled(), 1.0f, Font(), "",
-                                 Caption(), C, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    VazPreviewMenu::DrawMenuText(Canvas, 2, TopAligned ? 0 : 1, Bounds, TAntiAlias::aaClearType, true, Enabled(), 1.0f,
+                                 Font(), "", Caption(), C, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
 }
 
 void TVazCustomShapeButton::PreviewHide(TObject*) { Invalidate(); }
@@ -317,6 +332,7 @@ void TVazCustomShapeButton::EnterFlatLook(const TColorTones& T) {
 }
 
 void TVazCustomShapeButton::PlaceForFlatLook() {
+    if (Loading()) TakeRibbonWidth();
     TVazToolBarPager* Pager = PagerParent();
     const bool CaptionShown = Pager && Pager->Caption()->Visible();
     const Integer Top = CaptionShown ? Pager->Caption()->Height() + 3 : 3;
@@ -346,11 +362,8 @@ void TVazCustomShapeButton::SetOffice2013Tones(bool Value) {
     EnterFlatLook(T);
     TVazShapeButtonAppearance& M = *FMetroAppearance;
     M.SetShowMenuShape(false);
-    for (auto Set : {&TVazShapeButtonAppearance::SetColorDown, &TVazShapeButtonAppearance::SetColorDownTo,
-                     &TVazShapeButtonAppearance::SetColorDownMirror, &TVazShapeButtonAppearance::SetColorDownMirrorTo}) {
-        (M.*Set)(T.Selected.BrushColor);
-        ((*FAppearance).*Set)(T.Selected.BrushColor);
-    }
+    M.SetPressedFace(T.Selected.BrushColor);
+    FAppearance->SetPressedFace(T.Selected.BrushColor);
     FAppearance->SetBorderColorDown(T.Selected.BrushColor);
     FAppearance->SetShowMenuShape(false);
     Font()->SetColor(T.Background.TextColor);

@@ -2,6 +2,7 @@
 // menu glyph with its cached bitmaps, the picture and the caption.
 #include "platform/rtl/SysUtils.h"
 #include "ribbon/VazShapeButton.h"
+#include "toolbarlook/VazToolBarDraw.h"
 
 namespace {
 
@@ -64,27 +65,61 @@ void TVazCustomShapeButton::DrawButton(TCanvas* ACanvas) {
             ACanvas->FillRect(ClientRect());
         }
     }
-    TGDIPPicture* Picture = CurrentPicture(PressedLook(), HotLook());
     if (FIsAeroVista && !FItones && !(GetScenicRibbonFlag() && GetGlassFlag()) && A->Shape() != TVazButtonShape::bsRectangle)
-        DrawGlassBand(ACanvas, Picture);
+        DrawGlassBand(ACanvas, FacePicture());
     if (FShowDropPicture) DrawShape(ACanvas, TRect(0, 0, Width() - 1, Height() - 1));
-    TRect R = ClientRect();
-    bool TopAligned = false;
-    if (Picture && !Picture->Empty() && A->ShowPicture()) {
-        const Integer W = Picture->Width(), H = Picture->Height();
+    DrawPictureAndCaption(ACanvas, TPoint{0, 0}, Font()->Color());
+    if (FIsAeroVista && FRefGlowButton) {
+        FRef = !FRef;
+        if (FRef) FRefGlowButton->Invalidate();
+    }
+}
+
+void TVazCustomShapeButton::DrawImageAndText(TCanvas* ACanvas) {
+    DrawPictureAndCaption(ACanvas, TPoint{0, 0}, Font()->Color());
+}
+
+void TVazCustomShapeButton::DrawPictureAndCaption(TCanvas* ACanvas, const TPoint& Origin, TColor CaptionColor) {
+    TGDIPPicture* Picture = FacePicture();
+    TFaceLayout L = LayOutFace(ACanvas, Picture);
+    OffsetRect(&L.Picture, Origin.X, Origin.Y);
+    OffsetRect(&L.Caption, Origin.X, Origin.Y);
+    // Glass keeps the picture's own pixels and alpha; GDI would lose the alpha there.
+    if (Picture && FIsAeroVista) DrawPictureGDIP(nullptr, ACanvas, L.Picture.TopLeft(), Picture);
+    else if (Picture) ACanvas->StretchDraw(L.Picture, Picture);
+    if (!PaintAppearance()->ShowMenuShape() && !Caption().empty()) DrawCaption(ACanvas, L.Caption, L.TopAligned, CaptionColor);
+}
+
+TGDIPPicture* TVazCustomShapeButton::FacePicture() {
+    TGDIPPicture* Picture = CurrentPicture(PressedLook(), HotLook());
+    return !Picture->Empty() && PaintAppearance()->ShowPicture() ? Picture : nullptr;
+}
+
+// Pictures follow the control's DPI; glass draws them in their own size, so they are placed by it.
+TSize TVazCustomShapeButton::DrawnSize(TGDIPPicture* Picture) {
+    const Double S = FIsAeroVista ? 1.0 : Double(CalcControlDPIScale(this));
+    return TSize{Integer(Round(Picture->Width() * S)), Integer(Round(Picture->Height() * S))};
+}
+
+TVazCustomShapeButton::TFaceLayout TVazCustomShapeButton::LayOutFace(TCanvas* ACanvas, TGDIPPicture* Picture) {
+    TFaceLayout L{TRect(), ClientRect(), false};
+    TRect& R = L.Caption;
+    if (Picture) {
+        const TSize Size = DrawnSize(Picture);
+        const Integer W = Size.cx, H = Size.cy;
         Integer X = (Width() - W) / 2, Y = (Height() - H) / 2;
         switch (FLayout) {
             case TShapeButtonLayout::plPictureOnTop:
-                Y = std::max(2, (Height() - H - ACanvas->TextHeight("Wg")) / 2);
+                Y = std::max(2, (Height() - H - CaptionHeight(ACanvas)) / 2);
                 R.Top = H + Y - 2;
-                TopAligned = true;
+                L.TopAligned = true;
                 break;
             case TShapeButtonLayout::plPictureAtBottom: {
-                const Integer T = ACanvas->TextHeight("Wg");
+                const Integer T = CaptionHeight(ACanvas);
                 const Integer Top = std::max(2, (Height() - H - T) / 2);
                 R = TRect(R.Left, Top, R.Right, Top + T - 1);
                 Y = Top + T;
-                TopAligned = true;
+                L.TopAligned = true;
                 break;
             }
             case TShapeButtonLayout::plPictureLeft:
@@ -97,18 +132,19 @@ void TVazCustomShapeButton::DrawButton(TCanvas* ACanvas) {
                 break;
             case TShapeButtonLayout::plPictureCenter: break;
         }
-        ACanvas->StretchDraw(TRect(X, Y, X + W, Y + H), Picture);
+        L.Picture = TRect(X, Y, X + W, Y + H);
     }
     if (FTextAlignment == TAlignment::taLeftJustify) R.Left += FTextOffset;
     else R.Right -= FTextOffset;
-    if (!A->ShowMenuShape() && !Caption().empty()) DrawCaption(ACanvas, R, TopAligned);
+    return L;
 }
 
-void TVazCustomShapeButton::DrawImageAndText(TCanvas* ACanvas) {
-    TGDIPPicture* Picture = CurrentPicture(PressedLook(), HotLook());
-    if (Picture && !Picture->Empty() && PaintAppearance()->ShowPicture())
-        ACanvas->Draw((Width() - Picture->Width()) / 2, (Height() - Picture->Height()) / 2, Picture);
-    if (!Caption().empty()) DrawCaption(ACanvas, ClientRect(), false);
+// The caption's height as it is drawn, measured in a box of 1000 x 500.
+Integer TVazCustomShapeButton::CaptionHeight(TCanvas* ACanvas) {
+    TRect Bounds;
+    VazPreviewMenu::DrawMenuText(ACanvas, 0, 0, Bounds, FAntiAlias, false, Enabled(), 1.0f, Font(), "", Caption(),
+                                 TRect(0, 0, 1000, 500), 0);
+    return Bounds.Height();
 }
 
 // On glass the part of the button over the caption band (y < 27 in the parent) is glass; below
@@ -130,10 +166,10 @@ TGDIPPicture* TVazCustomShapeButton::CurrentPicture(bool Pressed, bool Hot) cons
     return FIPicture.get();
 }
 
-void TVazCustomShapeButton::DrawCaption(TCanvas* ACanvas, TRect R, bool TopAligned) {
+void TVazCustomShapeButton::DrawCaption(TCanvas* ACanvas, const TRect& R, bool TopAligned, TColor Color) {
     TFont F;
     F.Assign(Font());
-    if (!Enabled()) F.SetColor(0x808080);
+    F.SetColor(Color);
     const Integer HAlign = FTextAlignment == TAlignment::taRightJustify ? 1 : FTextAlignment == TAlignment::taCenter ? 2 : 0;
     TRect Bounds;
     VazPreviewMenu::DrawMenuText(ACanvas, HAlign, TopAligned ? 0 : 1, Bounds, FAntiAlias, true, Enabled(), 1.0f, &F, "",
@@ -143,16 +179,29 @@ void TVazCustomShapeButton::DrawCaption(TCanvas* ACanvas, TRect R, bool TopAlign
 // ---------------------------------------------------------------------------------------------
 // Shapes
 
+TColor TVazCustomShapeButton::FlatFill(TColor& Glyph) {
+    TVazShapeButtonAppearance* A = PaintAppearance();
+    Glyph = A->MenuShapeColor();
+    if (!Enabled()) Glyph = 0x808080;
+    else if (PressedLook()) return Glyph = A->MenuShapeColorDown(), A->ColorDown();
+    else if (HotLook()) return Glyph = A->MenuShapeColorHot(), A->ColorHot();
+    else if (FOffice2013) return A->Color();
+    return clNone;
+}
+
+bool TVazCustomShapeButton::ShapeBehindCaption() {
+    if (!FShowDropPicture) return false;
+    TColor Glyph;
+    if (FItones && FMetroAppearance) return FlatFill(Glyph) != clNone;
+    return PaintAppearance()->Shape() != TVazButtonShape::bsCustom;
+}
+
 void TVazCustomShapeButton::DrawShape(TCanvas* ACanvas, const TRect& R) {
     TVazShapeButtonAppearance* A = PaintAppearance();
     const bool Pressed = PressedLook(), Hot = HotLook();
-    TColor Glyph = A->MenuShapeColor();
     if (FItones && FMetroAppearance) {
-        TColor Fill = clNone;
-        if (!Enabled()) Glyph = 0x808080;
-        else if (Pressed) Fill = A->ColorDown(), Glyph = A->MenuShapeColorDown();
-        else if (Hot) Fill = A->ColorHot(), Glyph = A->MenuShapeColorHot();
-        else if (FOffice2013) Fill = A->Color();
+        TColor Glyph;
+        const TColor Fill = FlatFill(Glyph);
         if (Fill != clNone) {
             ACanvas->Brush()->SetColor(Fill);
             ACanvas->FillRect(TRect(R.Left, R.Top, R.Right + 1, R.Bottom + 1));

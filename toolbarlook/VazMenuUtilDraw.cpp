@@ -284,10 +284,11 @@ void MenuText(const TPaint& P, String Text, TRect& R, UINT Format) {
         TFont NotesFont;
         NotesFont.Assign(P.State.Contains(odSelected) ? P.Styler->SelectedItem()->NotesFont() : P.Styler->NotesFont());
         if (!P.Item->Enabled()) NotesFont.SetColor(DisabledTextColor());
+        // The note lines start below the caption's line, on either road.
+        Integer Y = R.Top + C->TextHeight("gh");
         if (AntiAlias == TAntiAlias::aaNone) {
             TRect Line = R;
             DrawTextW(DC, Parts[0].c_str(), int(Parts[0].size()), &Line, DT_SINGLELINE);
-            Integer Y = R.Top + C->TextHeight("gh");
             TFont Caption;
             Caption.Assign(C->Font());
             C->Font()->Assign(&NotesFont);
@@ -304,7 +305,6 @@ void MenuText(const TPaint& P, String Text, TRect& R, UINT Format) {
             TGPRectF Box;
             Graphics.MeasureString("gh", 2, NoteFont.get(), MakeGPRectF(0, 0, 1000, 100), Box);
             const Integer Step = Integer(Round(Box.Height));
-            Integer Y = R.Top + 20;
             for (size_t I = 1; I < Parts.size(); ++I, Y += Step)
                 GdiPlusText(Parts[I], &NotesFont, {R.Left, Y, R.Right, Y + Step}, StringAlignment::StringAlignmentNear, false);
         }
@@ -324,10 +324,13 @@ void MenuText(const TPaint& P, String Text, TRect& R, UINT Format) {
         return;
     }
     if (Measuring) return;
+    // Measuring leaves R as it is on this road, so the line is centred here where the caller
+    // centres the measured one; the lines of a caption with note separators start at its top.
+    const bool Centre = P.Item->Caption().find("\\n") == String::npos;
     const StringAlignment Alignment = P.Root                ? StringAlignment::StringAlignmentCenter
                                       : (Format & DT_RIGHT) ? StringAlignment::StringAlignmentFar
                                                             : StringAlignment::StringAlignmentNear;
-    GdiPlusText(Text, C->Font(), R, Alignment, true);
+    GdiPlusText(Text, C->Font(), R, Alignment, Centre);
 }
 
 // The icon bar's box drawn for a check or radio mark.

@@ -295,6 +295,18 @@ void DrawGraphicGDIP(TGPGraphics* Graphics, TCanvas* Canvas, TPoint P, TGraphic*
     });
 }
 
+void DrawPictureGDIP(TGPGraphics* Graphics, TCanvas* Canvas, TPoint P, TGraphic* Picture) {
+    if (!Picture || (!Graphics && !Canvas)) return;
+    const auto Data = EncodedImage([&](TStream* Stream) { Picture->SaveToStream(Stream); });
+    OnGraphics(Graphics, Canvas, [&](TGPGraphics& G) {
+        TGPImage Probe(Data.get(), FALSE);
+        const bool Bitmap = Probe.GetFormat() == TGPImageFormat::ifBMP;
+        const TPoint BottomLeft{0, Integer(Probe.GetHeight()) - 1};
+        Data->SetPosition(0);
+        DrawEncoded(G, Data.get(), P, Bitmap ? &BottomLeft : nullptr);
+    });
+}
+
 // ---------------------------------------------------------------------------------------------
 // Captions
 

@@ -43,6 +43,8 @@ void DrawMinimizeGlyph(TCanvas* Canvas, const TRect& R, TColor Color, bool Large
 void DrawImageListImageGDIP(TGPGraphics* Graphics, TCanvas* Canvas, TPoint P, TCustomImageList* Images, Integer Index,
                             bool Enabled);
 void DrawGraphicGDIP(TGPGraphics* Graphics, TCanvas* Canvas, TPoint P, TGraphic* Graphic, bool Transparent);
+// A picture in its own size: a bitmap keyed by its bottom-left pixel, other formats as they are.
+void DrawPictureGDIP(TGPGraphics* Graphics, TCanvas* Canvas, TPoint P, TGraphic* Picture);
 
 // The canvas font is an outline font that Screen->Fonts knows, so GDI+ can draw it.
 bool IsOutlineFont(TCanvas* Canvas);

@@ -480,8 +480,13 @@ void TOptionSelectorWindow::SetWindowSize() {
     SetBounds(Left(), Top(), FOptionsPanel->Width(), FOptionsPanel->GetVisibleHeight());
 }
 
-// Activated while hidden, it hands the focus to its toolbar.
+// Activated while hidden, it hands the focus to its toolbar. Esc closes it.
 void TOptionSelectorWindow::Dispatch(TMessage& Message) {
+    if (Message.Msg == CM_DIALOGKEY && Message.WParam == VK_ESCAPE && Visible()) {
+        Hide();
+        Message.Result = 1;
+        return;
+    }
     TToolBarPopupForm::Dispatch(Message);
     if (Message.Msg == WM_ACTIVATE && LOWORD(Message.WParam) != WA_INACTIVE && FOptionsPanel && !Visible() && VazToolBar() &&
         VazToolBar()->HandleAllocated())

@@ -67,8 +67,8 @@ void TCustomRibbonPager::ClickGlowButtonUnderCursor() {
         return;
     }
     if (!GetCursorPos(&P)) return;
-    auto* Button = dynamic_cast<TVazCustomGlowButton*>(FindControl(WindowFromPoint(P)));
-    if (!Button || Button == FLastDroppedCompactBtn || !Page->ContainsControl(Button)) return;
+    TVazGlowButton* Button = Page->FindCompactButton(WindowFromPoint(P));
+    if (!Button || Button == FLastDroppedCompactBtn) return;
     if (Button->CanFocus()) Button->SetFocus();
     Button->Repaint();
     Button->PerformClick();
@@ -364,6 +364,13 @@ bool TCustomRibbonPage::HandleToolBarShortCutKey(const String& Chars) {
         MessageBeep(0);
     }
     return false;
+}
+
+TVazGlowButton* TCustomRibbonPage::FindCompactButton(HWND Handle) const {
+    if (IsDesigning() || !Handle) return nullptr;
+    for (TVazCustomToolBar* T : FVazToolBars)
+        if (TVazGlowButton* B = T->CompactButton(); T->IsCompact() && B && B->HandleAllocated() && B->Handle() == Handle) return B;
+    return nullptr;
 }
 
 void TCustomRibbonPage::GetToolBarsLeftToRight(TVazToolBarList& List) const {

@@ -48,8 +48,9 @@ public:
     bool ShowDisabledControlsHint() const { return FShowDisabledControlsHint; }
     void SetShowDisabledControlsHint(bool Value) { FShowDisabledControlsHint = Value; }
 
-    // After a compact window closed: the glow button of the active page under the pointer, other
-    // than the compact button that had dropped the window, is focused, repainted and clicked.
+    // After a compact window closed: the compact button of the active page's collapsed toolbar
+    // under the pointer, other than the one that had dropped the window, is focused, repainted and
+    // clicked, so that its own window opens. Any other button gets no second click.
     void ClickGlowButtonUnderCursor();
     // Remembers the compact button whose window closed last; cleared when the button goes.
     void SetLastDroppedCompactBtn(TVazCustomGlowButton* Value);
@@ -136,6 +137,10 @@ public:
     void SetAutoPosition(bool Value);
     // The visible toolbar children (all of them at design time) in order of Left.
     void GetToolBarsLeftToRight(TVazToolBarList& List) const;
+
+    // The compact button of a collapsed toolbar of the page whose window is Handle; nullptr when
+    // none, and at design time.
+    TVazGlowButton* FindCompactButton(HWND Handle) const;
 
     // Key-tip mode of its toolbars.
     void ShowToolBarShortCutHints();

@@ -93,6 +93,8 @@ public:
     // Nothing is stored without a key and a section, nor at design time.
     bool CanStore() const;
     std::unique_ptr<TCustomIniFile> Open() const;
+    // A store whose writes reach the file or the key all in one save, at UpdateFile.
+    std::unique_ptr<TCustomIniFile> OpenHeld() const;
     // "\\" separates folders; a bare or relative name lies in the per-user configuration folder.
     static String IniFileName(const String& Name);
     // Runs Save when the owner saves by itself; a failure goes to the application, not further.
@@ -452,6 +454,8 @@ public:
     void SetAutoMDIButtons(bool Value);
     bool MDIButtonsVisible() const { return FMDIButtonsVisible; }
     void PaintMDIButtons();
+    // The frame changed (a child maximised or restored): the items make room for the buttons.
+    void FitToMDIButtons();
     void GetMDICloseButtonRect(TRect& R);
     void GetMDIRestoreButtonRect(TRect& R);
     void GetMDIMinimizeButtonRect(TRect& R);
@@ -549,6 +553,7 @@ private:
     bool Floating() const { return FToolBarState == TToolBarState::tsFloating; }
     Integer Extent(TControl* C) const;
     bool Shown(TControl* C) const;
+    Integer AvailableLength();
     void HideControl(TControl* C);
     void GiveBack(TControl* C);
     void PutBack(TControl* C);
@@ -790,7 +795,9 @@ private:
     void MergeButtons();
     void UnmergeButtons();
     void HookMDIForm(bool Hook);
+    bool MDIButtonsDue();
     bool MDIButtonsActive();
+    Integer MDIButtonsEdge();
     void PaintMDIButton(const TRect& R, bool Down, bool Hot);
     TMainMenu* FMergedMenu = nullptr;
     TVazPopupMenu* FTempMenu = nullptr;

@@ -22,6 +22,12 @@ Integer TVazCustomToolBar::Extent(TControl* C) const { return IsVertical() ? C->
 
 bool TVazCustomToolBar::Shown(TControl* C) const { return C->Visible() && !IsHiddenControl(C); }
 
+// The length the shown items may take: up to the right handle, and up to the buttons of a
+// maximised MDI child.
+Integer TVazCustomToolBar::AvailableLength() {
+    return std::min((IsVertical() ? Height() : Width()) - FPopupIndicatorWidth, MDIButtonsEdge());
+}
+
 void TVazCustomToolBar::HideControl(TControl* C) { FLUHidedControls.push_back(C); }
 
 // Back on the toolbar: an item the option drop-down holds returns to the toolbar as its parent.
@@ -106,7 +112,7 @@ void TVazCustomToolBar::UpdateHiddenControls() {
     TControl* Last = nullptr;
     for (auto It = FATBControls.rbegin(); It != FATBControls.rend() && !Last; ++It)
         if (Shown(*It)) Last = *It;
-    const Integer Available = (Vertical ? Height() : Width()) - FPopupIndicatorWidth;
+    const Integer Available = AvailableLength();
     if (!Last) {
         if (FLUHidedControls.empty()) return;
         Integer Room = Available - (EffectiveGripStyle() != TDragGripStyle::dsNone ? FDragGripWidth : 0);
@@ -156,7 +162,7 @@ void TVazCustomToolBar::RestoreHiddenControlsToFit() {
             if (!IsSeparator(*It)) Hidden = *It;
         if (!Last || !Hidden) return;
         const Integer End = IsVertical() ? Last->Top() + Last->Height() : Last->Left() + Last->Width();
-        const Integer Room = (IsVertical() ? Height() : Width()) - End - FPopupIndicatorWidth;
+        const Integer Room = AvailableLength() - End;
         if (Room < Extent(Hidden)) return;
         const size_t Before = FLUHidedControls.size();
         UpdateHiddenControls();

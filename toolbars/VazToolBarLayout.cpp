@@ -1,6 +1,7 @@
 // Where a toolbar puts its items and how large it makes itself: in one line when docked, fixed
 // or floating in one row, in rows when it floats with several.
 #include <algorithm>
+#include <limits>
 
 #include "toolbars/VazCompactWindow.h"
 #include "toolbars/VazOptionSelector.h"
@@ -193,10 +194,15 @@ void TVazCustomToolBar::PositionControls(bool Resize) {
         return;
     }
     Integer Along = Start;
+    // A full-size bar hides nothing: the buttons of a maximised MDI child keep their room, and the
+    // items from the first that would reach into it on are out of sight.
+    const Integer End = FFullSize ? MDIButtonsEdge() : std::numeric_limits<Integer>::max();
+    bool Full = false;
     for (TControl* C : FATBControls) {
         // An item the option drop-down holds is left where it is.
         if (IsHiddenControl(C) && C->Parent() != this) continue;
-        if (!Showing(C)) {
+        Full = Full || (Showing(C) && Along + Extent(C) > End);
+        if (!Showing(C) || Full) {
             // Out of sight, just beyond the toolbar.
             if (IsVertical()) C->SetLeft(Width() + 2);
             else C->SetTop(Height() + 2);

@@ -1,6 +1,7 @@
 // A menu bar on an MDI frame: the window list of the registered children in the frame's window
 // menu, a child's menu merged into the bar by group index, and the minimise, restore and close
 // buttons of a maximised child at the bar's far end.
+#include <limits>
 #include <typeinfo>
 
 #include "platform/forms/Menus.h"
@@ -18,8 +19,9 @@ TVazCustomToolBar* SubclassOwner = nullptr;
 
 // A child maximised or restored changes the frame: the buttons may come or go.
 LRESULT MDIFormProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, UINT_PTR, DWORD_PTR) {
-    if (Msg == WM_WINDOWPOSCHANGED && SubclassOwner) SubclassOwner->Invalidate();
-    return DefSubclassProc(Wnd, Msg, WParam, LParam);
+    const LRESULT Result = DefSubclassProc(Wnd, Msg, WParam, LParam);
+    if (Msg == WM_WINDOWPOSCHANGED && SubclassOwner) SubclassOwner->FitToMDIButtons();
+    return Result;
 }
 
 constexpr UINT_PTR MDISubclassId = 1;
@@ -163,11 +165,29 @@ void TVazCustomToolBar::UnmergeButtons() {
 // ---------------------------------------------------------------------------------------------
 // The buttons of a maximised child
 
-bool TVazCustomToolBar::MDIButtonsActive() {
+// The active child is maximised: the bar shows its buttons.
+bool TVazCustomToolBar::MDIButtonsDue() {
     TCustomForm* Form = GetToolBarForm();
     FMDIChildForm = Form ? Form->ActiveMDIChild() : nullptr;
-    return FAutoMDIButtons && FMDIChildForm && FMDIChildForm->WindowState() == TWindowState::wsMaximized &&
-           FMDIButtonsVisible && !Floating();
+    return FAutoMDIButtons && FMDIChildForm && FMDIChildForm->WindowState() == TWindowState::wsMaximized && !Floating();
+}
+
+bool TVazCustomToolBar::MDIButtonsActive() { return MDIButtonsDue() && FMDIButtonsVisible; }
+
+// Where the buttons begin along the bar (none without them): the items end before it.
+Integer TVazCustomToolBar::MDIButtonsEdge() {
+    TRect R;
+    if (MDIButtonsDue()) GetMDIMinimizeButtonRect(R);
+    if (R.Width() <= 0) return std::numeric_limits<Integer>::max();
+    return IsVertical() ? R.Top : R.Left;
+}
+
+// The buttons came or went: a bar that hides items hides or gives back what their room asks, a
+// full-size one places its items again.
+void TVazCustomToolBar::FitToMDIButtons() {
+    UpdateHiddenControls();
+    PositionControls(false);
+    Invalidate();
 }
 
 void TVazCustomToolBar::GetMDICloseButtonRect(TRect& R) {
@@ -255,9 +275,7 @@ void Line(TCanvas* C, Integer X1, Integer Y1, Integer X2, Integer Y2) {
 }  // namespace
 
 void TVazCustomToolBar::PaintMDIButtons() {
-    TCustomForm* Form = GetToolBarForm();
-    FMDIChildForm = Form ? Form->ActiveMDIChild() : nullptr;
-    FMDIButtonsVisible = FAutoMDIButtons && FMDIChildForm && FMDIChildForm->WindowState() == TWindowState::wsMaximized && !Floating();
+    FMDIButtonsVisible = MDIButtonsDue();
     if (!FMDIButtonsVisible) return;
     TCanvas* C = Canvas();
     C->Pen()->SetWidth(1);
@@ -375,6 +393,7 @@ void TVazCustomToolBar::SetAutoMDIButtons(bool Value) {
     FAutoMDIButtons = Value;
     if (ComponentState().Contains(TComponentStateItem::csLoading) || ComponentState().Contains(TComponentStateItem::csDesigning)) return;
     HookMDIForm(Value && FFullSize && FMenu);
+    FitToMDIButtons();
 }
 
 // Through the form window's subclass chain, so that other subclasses keep their place; the

@@ -31,6 +31,11 @@ std::unique_ptr<TCustomIniFile> TPersistence::Open() const {
     return std::make_unique<TIniFile>(IniFileName(FKey));
 }
 
+std::unique_ptr<TCustomIniFile> TPersistence::OpenHeld() const {
+    if (FLocation == TPersistenceLocation::plRegistry) return std::make_unique<TRegistryIniFile>(FKey, KEY_ALL_ACCESS, true);
+    return std::make_unique<TMemIniFile>(IniFileName(FKey));
+}
+
 String TPersistence::IniFileName(const String& Name) {
     String Path = StringReplace(Name, "\\", "/", {TReplaceFlag::rfReplaceAll});
     if (!Path.empty() && Path[0] == '/') return Path;

@@ -154,10 +154,7 @@ bool TApplication::ProcessMessage(MSG& Msg) {
     } catch (...) {
         HandleException(this);
     }
-    if (!Handled) {
-        TranslateMessage(&Msg);
-        DispatchMessage(&Msg);
-    }
+    if (!Handled) TranslateAndDispatch(Msg);
     return true;
 }
 

@@ -9,6 +9,10 @@ bool IsLoading(const TComponent* Component);
 void FormsControlDestroying(TControl* Control);
 // The window procedure of every window this framework makes.
 LRESULT ControlWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
+// The application loop's step for a message taken from the queue: a key down goes to its control
+// as CN_KEYDOWN (or CN_SYSKEYDOWN) first; taken as a shortcut or dialog key, it is neither
+// translated nor dispatched. Everything else is translated and dispatched.
+void TranslateAndDispatch(const MSG& Msg);
 // The mouse went from the control it was over to Control (nullptr: off every control).
 void TrackMouseControl(TControl* Control);
 // Control had a mouse message: it is now the control under the mouse, unless it holds the capture

@@ -4,7 +4,9 @@
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/FormsPrivate.h"
 #include "platform/forms/Menus.h"
+#include "platform/rtl/ScopeGuard.h"
 
 TCustomForm* GetParentForm(TControl* Control, bool TopForm) {
     if (!Control) return nullptr;
@@ -17,8 +19,8 @@ TCustomForm* GetParentForm(TControl* Control, bool TopForm) {
 
 namespace {
 
-// A key taken as a shortcut or a dialog key brings no character: the message loop would not
-// have translated it.
+// A key taken as a shortcut or a dialog key brings no character. A loop without the key check
+// has already translated it: the character is taken back once the key was handled.
 void DropTranslatedChar(HWND Wnd, const TMessage& Key) {
     const UINT CharMsg = Key.Msg == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
     MSG Msg;
@@ -26,7 +28,28 @@ void DropTranslatedChar(HWND Wnd, const TMessage& Key) {
         PeekMessage(&Msg, Wnd, CharMsg, CharMsg, PM_REMOVE);
 }
 
+// The key down being dispatched after the key check offered it to its control in vain: its
+// window does not offer it again.
+const MSG* CheckedKey = nullptr;
+
+bool IsCheckedKey(HWND Wnd, const TMessage& Key) {
+    return CheckedKey && CheckedKey->hwnd == Wnd && CheckedKey->message == Key.Msg &&
+           CheckedKey->wParam == Key.WParam && CheckedKey->lParam == Key.LParam;
+}
+
 }  // namespace
+
+// A handler of the key may pump messages (a click that runs a modal form), so the character must
+// not be in the queue while it runs: the key is offered before it is translated.
+void TranslateAndDispatch(const MSG& Msg) {
+    const bool KeyDown = Msg.message == WM_KEYDOWN || Msg.message == WM_SYSKEYDOWN;
+    const bool Checked = KeyDown && FindControl(Msg.hwnd);
+    if (Checked && SendMessage(Msg.hwnd, CN_BASE + Msg.message, Msg.wParam, Msg.lParam) != 0) return;
+    TranslateMessage(&Msg);
+    const MSG* Outer = std::exchange(CheckedKey, Checked ? &Msg : nullptr);
+    TScopeGuard Restore([&] { CheckedKey = Outer; });
+    DispatchMessage(&Msg);
+}
 
 // ---------------------------------------------------------------------------------------------
 // Focus
@@ -155,7 +178,7 @@ void TWinControl::SelectNext(TWinControl* CurControl, bool GoForward, bool Check
 
 // Shift+F10 and the menu key ask for the focused control's context menu at the control.
 void TWinControl::WMKeyDown(TMessage& Message) {
-    if (Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam) != 0) {
+    if (!IsCheckedKey(Handle(), Message) && Perform(CN_BASE + Message.Msg, Message.WParam, Message.LParam) != 0) {
         DropTranslatedChar(Handle(), Message);
         return;
     }

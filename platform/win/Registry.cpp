@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -235,11 +236,42 @@ struct THive {
     bool Corrupt = false;
 };
 
+struct TTransactionState;
+
 struct TKey {
     THive* Hive;
     TKeyPath Path;
     REGSAM Access;
+    std::shared_ptr<TTransactionState> Transaction;
 };
+
+// A transaction's view of a hive it touched: a copy of the hive as it was then, with the
+// transaction's changes, and the identity of the file the copy came from.
+struct THiveView {
+    THive* Hive;
+    TNode Root;
+    TFileIdentity Base;
+    bool Changed = false;
+};
+
+// Shared by the transaction's handle and its keys, so that a key outliving the handle never finds
+// another transaction; over once committed or once the handle is closed.
+struct TTransactionState {
+    std::list<THiveView> Views;
+    std::atomic<bool> Active = true;
+};
+
+class TTransaction : public TKernelObject {
+public:
+    ~TTransaction() override { State->Active = false; }
+    const std::shared_ptr<TTransactionState> State = std::make_shared<TTransactionState>();
+};
+
+TNode CopyOf(const TNode& Node) {
+    TNode Copy{Node.Name, Node.Values, {}};
+    for (const auto& Key : Node.Keys) Copy.Keys.push_back(std::make_unique<TNode>(CopyOf(*Key)));
+    return Copy;
+}
 
 struct TWatch {
     TKey* Key;
@@ -437,6 +469,7 @@ struct TTarget {
     TKeyPath Path;
     REGSAM Access = KEY_ALL_ACCESS;
     TKey* Key = nullptr;
+    std::shared_ptr<TTransactionState> Transaction;
 };
 
 LONG Resolve(HKEY Handle, TTarget& Target) {
@@ -446,20 +479,37 @@ LONG Resolve(HKEY Handle, TTarget& Target) {
     }
     auto* Key = reinterpret_cast<TKey*>(Handle);
     if (!LiveKeys.count(Key)) return ERROR_INVALID_HANDLE;
-    Target = {Key->Hive, Key->Path, Key->Access, Key};
+    Target = {Key->Hive, Key->Path, Key->Access, Key, Key->Transaction};
     return ERROR_SUCCESS;
 }
 
-// One registry operation: the store lock, the file lock, and the key the handle stands for.
+// The transaction's view of the hive, taken from the file when the transaction first touches it.
+LONG ViewOf(TTransactionState& T, THive& Hive, THiveView*& View) {
+    if (!T.Active) return ERROR_TRANSACTION_NOT_ACTIVE;
+    for (THiveView& V : T.Views)
+        if (V.Hive == &Hive) {
+            View = &V;
+            return ERROR_SUCCESS;
+        }
+    if (!Refresh(Hive)) return ERROR_BADDB;
+    View = &T.Views.emplace_back(THiveView{&Hive, CopyOf(Hive.Root), Hive.Loaded});
+    return ERROR_SUCCESS;
+}
+
+// One registry operation: the store lock, the file lock, and the key the handle stands for, in the
+// hive or in the view of the key's transaction (or of Transaction, for a key made in one).
 class TOperation {
 public:
-    TOperation(HKEY Handle, bool Writing)
+    TOperation(HKEY Handle, bool Writing, const std::shared_ptr<TTransactionState>& Transaction = nullptr)
         : FStoreLock(StoreLock), FFileLock(RegistryFolder(), Writing) {
         FResult = Resolve(Handle, FTarget);
         if (FResult != ERROR_SUCCESS) return;
+        if (Transaction) FTarget.Transaction = Transaction;
         if (!FFileLock.Held()) FResult = ERROR_CANTWRITE;
+        else if (FTarget.Transaction) FResult = ViewOf(*FTarget.Transaction, *FTarget.Hive, FView);
         else if (!Refresh(*FTarget.Hive)) FResult = ERROR_BADDB;
-        else if (!(FNode = Walk(FTarget.Hive->Root, FTarget.Path))) FResult = ERROR_KEY_DELETED;
+        if (FResult != ERROR_SUCCESS) return;
+        if (!(FNode = Walk(FView ? FView->Root : FTarget.Hive->Root, FTarget.Path))) FResult = ERROR_KEY_DELETED;
     }
 
     LONG Result() const { return FResult; }
@@ -468,8 +518,13 @@ public:
     const TTarget& Target() const { return FTarget; }
     bool Allows(REGSAM Access) const { return (FTarget.Access & Access) == Access; }
 
-    // Saves the changed hive; on failure the tree goes back to the file's contents.
+    // Saves the changed hive; on failure the tree goes back to the file's contents. A transaction's
+    // change waits for the transaction.
     LONG Commit() {
+        if (FView) {
+            FView->Changed = true;
+            return ERROR_SUCCESS;
+        }
         if (!Save(*FTarget.Hive)) {
             FTarget.Hive->LoadedFrom.clear();
             return ERROR_CANTWRITE;
@@ -482,19 +537,20 @@ private:
     std::lock_guard<std::recursive_mutex> FStoreLock;
     TFileLock FFileLock;
     TTarget FTarget;
+    THiveView* FView = nullptr;
     TNode* FNode = nullptr;
     LONG FResult = ERROR_SUCCESS;
 };
 
-HKEY NewKey(THive* Hive, TKeyPath Path, REGSAM Access) {
-    auto* Key = new TKey{Hive, std::move(Path), Access};
-    LiveKeys.insert(Key);
-    return reinterpret_cast<HKEY>(Key);
-}
-
 TKeyPath Joined(TKeyPath Base, const TKeyPath& Tail) {
     Base.insert(Base.end(), Tail.begin(), Tail.end());
     return Base;
+}
+
+HKEY NewKey(const TTarget& Base, const TKeyPath& Path, REGSAM Access) {
+    auto* Key = new TKey{Base.Hive, Joined(Base.Path, Path), Access, Base.Transaction};
+    LiveKeys.insert(Key);
+    return reinterpret_cast<HKEY>(Key);
 }
 
 LONG CopyName(const String& Name, LPSTR Buffer, DWORD* Chars) {
@@ -547,15 +603,17 @@ LONG RegOpenKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD, REGSAM samDesired, HKEY* ph
     if (Op.Result() != ERROR_SUCCESS) return Op.Result();
     const TKeyPath Path = SplitKeyPath(lpSubKey);
     if (!Walk(Op.Node(), Path)) return ERROR_FILE_NOT_FOUND;
-    *phkResult = NewKey(&Op.Hive(), Joined(Op.Target().Path, Path), samDesired);
+    *phkResult = NewKey(Op.Target(), Path, samDesired);
     return ERROR_SUCCESS;
 }
 
-LONG RegCreateKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD, REGSAM samDesired, LPVOID,
-                    HKEY* phkResult, DWORD* lpdwDisposition) {
+namespace {
+
+LONG CreateKey(HKEY hKey, LPCSTR lpSubKey, REGSAM samDesired, HKEY* phkResult, DWORD* lpdwDisposition,
+               const std::shared_ptr<TTransactionState>& Transaction) {
     if (!phkResult) return ERROR_INVALID_PARAMETER;
     *phkResult = nullptr;
-    TOperation Op(hKey, true);
+    TOperation Op(hKey, true, Transaction);
     if (Op.Result() != ERROR_SUCCESS) return Op.Result();
     const TKeyPath Path = SplitKeyPath(lpSubKey);
     TNode* Node = &Op.Node();
@@ -573,8 +631,22 @@ LONG RegCreateKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD, REGSAM samD
         if (const LONG Result = Op.Commit(); Result != ERROR_SUCCESS) return Result;
     }
     if (lpdwDisposition) *lpdwDisposition = Created ? REG_CREATED_NEW_KEY : REG_OPENED_EXISTING_KEY;
-    *phkResult = NewKey(&Op.Hive(), Joined(Op.Target().Path, Path), samDesired);
+    *phkResult = NewKey(Op.Target(), Path, samDesired);
     return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+LONG RegCreateKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD, REGSAM samDesired, LPVOID,
+                    HKEY* phkResult, DWORD* lpdwDisposition) {
+    return CreateKey(hKey, lpSubKey, samDesired, phkResult, lpdwDisposition, nullptr);
+}
+
+LONG RegCreateKeyTransacted(HKEY hKey, LPCSTR lpSubKey, DWORD, LPSTR, DWORD, REGSAM samDesired, LPVOID,
+                            HKEY* phkResult, DWORD* lpdwDisposition, HANDLE hTransaction, LPVOID) {
+    auto* Transaction = dynamic_cast<TTransaction*>(FindKernelObject(hTransaction));
+    if (!Transaction) return ERROR_INVALID_HANDLE;
+    return CreateKey(hKey, lpSubKey, samDesired, phkResult, lpdwDisposition, Transaction->State);
 }
 
 LONG RegCloseKey(HKEY hKey) {
@@ -698,6 +770,41 @@ LONG RegQueryInfoKey(HKEY hKey, LPSTR lpClass, DWORD* lpcchClass, DWORD*, DWORD*
     if (lpcbSecurityDescriptor) *lpcbSecurityDescriptor = 0;
     if (lpftLastWriteTime) *lpftLastWriteTime = FILETIME{};
     return ERROR_SUCCESS;
+}
+
+HANDLE CreateTransaction(LPSECURITY_ATTRIBUTES, LPVOID, DWORD, DWORD, DWORD, DWORD, LPCSTR) {
+    return RegisterKernelObject(std::make_unique<TTransaction>());
+}
+
+// Checks every changed view before the first save, so that a conflict saves nothing.
+BOOL CommitTransaction(HANDLE TransactionHandle) {
+    std::lock_guard Lock(StoreLock);
+    auto* Object = KernelObjectOf<TTransaction>(TransactionHandle);
+    if (!Object) return FALSE;
+    TTransactionState* T = Object->State.get();
+    const auto Fail = [](DWORD Error) {
+        SetLastError(Error);
+        return FALSE;
+    };
+    if (!T->Active) return Fail(ERROR_TRANSACTION_NOT_ACTIVE);
+    T->Active = false;
+    TFileLock FileLock(RegistryFolder(), true);
+    if (!FileLock.Held()) return Fail(ERROR_CANTWRITE);
+    for (THiveView& V : T->Views) {
+        if (!V.Changed) continue;
+        if (!Refresh(*V.Hive)) return Fail(ERROR_BADDB);
+        if (!(V.Hive->Loaded == V.Base)) return Fail(ERROR_TRANSACTIONAL_CONFLICT);
+    }
+    for (THiveView& V : T->Views) {
+        if (!V.Changed) continue;
+        std::swap(V.Hive->Root, V.Root);
+        if (!Save(*V.Hive)) {
+            V.Hive->LoadedFrom.clear();
+            return Fail(ERROR_CANTWRITE);
+        }
+    }
+    SignalChangedWatches();
+    return TRUE;
 }
 
 LONG RegFlushKey(HKEY hKey) {

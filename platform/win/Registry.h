@@ -20,6 +20,8 @@ inline constexpr DWORD ERROR_NO_MORE_ITEMS = 259;
 inline constexpr DWORD ERROR_BADDB = 1009;
 inline constexpr DWORD ERROR_CANTWRITE = 1013;
 inline constexpr DWORD ERROR_KEY_DELETED = 1018;
+inline constexpr DWORD ERROR_TRANSACTION_NOT_ACTIVE = 6701;
+inline constexpr DWORD ERROR_TRANSACTIONAL_CONFLICT = 6800;
 
 inline constexpr DWORD REG_NONE = 0;
 inline constexpr DWORD REG_SZ = 1;
@@ -56,6 +58,10 @@ LONG RegOpenKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD ulOptions, REGSAM samDesired
 LONG RegCreateKeyEx(HKEY hKey, LPCSTR lpSubKey, DWORD Reserved, LPSTR lpClass, DWORD dwOptions,
                     REGSAM samDesired, LPVOID lpSecurityAttributes, HKEY* phkResult,
                     DWORD* lpdwDisposition);
+// A key created in a transaction belongs to it, and so does every key opened or created from it.
+LONG RegCreateKeyTransacted(HKEY hKey, LPCSTR lpSubKey, DWORD Reserved, LPSTR lpClass, DWORD dwOptions,
+                            REGSAM samDesired, LPVOID lpSecurityAttributes, HKEY* phkResult,
+                            DWORD* lpdwDisposition, HANDLE hTransaction, LPVOID pExtendedParameter);
 LONG RegCloseKey(HKEY hKey);
 LONG RegQueryValueEx(HKEY hKey, LPCSTR lpValueName, DWORD* lpReserved, DWORD* lpType, BYTE* lpData,
                      DWORD* lpcbData);
@@ -79,6 +85,16 @@ LONG RegFlushKey(HKEY hKey);
 // change. Changes made by other processes are seen through inotify.
 LONG RegNotifyChangeKeyValue(HKEY hKey, BOOL bWatchSubtree, DWORD dwNotifyFilter, HANDLE hEvent,
                              BOOL fAsynchronous);
+
+// Transactions, which only the registry takes part in. Through the keys of a transaction a hive
+// reads as it was when the transaction first touched it, with the transaction's own changes, which
+// no one else sees. CommitTransaction saves each changed hive in one save; when the hive changed
+// meanwhile it fails with ERROR_TRANSACTIONAL_CONFLICT and saves nothing. A transaction is over once
+// committed (its keys then fail with ERROR_TRANSACTION_NOT_ACTIVE); closing its handle before
+// drops its changes. Attributes, options, isolation, timeout and description are not used.
+HANDLE CreateTransaction(LPSECURITY_ATTRIBUTES lpTransactionAttributes, LPVOID UOW, DWORD CreateOptions,
+                         DWORD IsolationLevel, DWORD IsolationFlags, DWORD Timeout, LPCSTR Description);
+BOOL CommitTransaction(HANDLE TransactionHandle);
 
 // The folder that holds the hive files. Tests point it at a temporary folder; an empty value
 // returns to the default, which is taken from the environment at the first use or at that call.

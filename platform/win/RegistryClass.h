@@ -119,6 +119,10 @@ private:
 class TRegistryIniFile : public TCustomIniFile {
 public:
     explicit TRegistryIniFile(const String& AFileName, REGSAM AAccess = KEY_ALL_ACCESS);
+    // With AHeld the changes wait in a registry transaction, unseen by others, until UpdateFile
+    // saves them all in one save; freed before that, the object drops them.
+    TRegistryIniFile(const String& AFileName, REGSAM AAccess, bool AHeld);
+    ~TRegistryIniFile() override;
 
     String ReadString(const String& Section, const String& Ident, const String& Default) override;
     // Raises ERegistryException "Failed to create key <Section>" when the section cannot be made.
@@ -130,11 +134,20 @@ public:
     void ReadSectionValues(const String& Section, TStrings* Strings) override;
     void EraseSection(const String& Section) override;
     void DeleteKey(const String& Section, const String& Ident) override;
-    void UpdateFile() override {}  // the registry keeps every change at once
+    // Held changes are saved; raises ERegistryException "Failed to save <FileName>" when the key
+    // changed meanwhile or cannot be written, and nothing is saved then. Without AHeld there is
+    // nothing to do: the registry keeps every change at once.
+    void UpdateFile() override;
 
 private:
     // Opens the section's key in Reg; false when it is missing (and not to be created).
     bool OpenSection(TRegistry& Reg, const String& Section, bool Create);
+    // A transaction for the held changes and the file's key in it, when there are none yet.
+    void Hold();
+    void Release();
 
     REGSAM FAccess;
+    bool FHeld = false;
+    HANDLE FTransaction = nullptr;
+    HKEY FFileKey = nullptr;
 };

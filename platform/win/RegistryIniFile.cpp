@@ -5,8 +5,44 @@
 TRegistryIniFile::TRegistryIniFile(const String& AFileName, REGSAM AAccess)
     : TCustomIniFile(AFileName), FAccess(AAccess) {}
 
+TRegistryIniFile::TRegistryIniFile(const String& AFileName, REGSAM AAccess, bool AHeld)
+    : TCustomIniFile(AFileName), FAccess(AAccess), FHeld(AHeld) {}
+
+TRegistryIniFile::~TRegistryIniFile() { Release(); }
+
+void TRegistryIniFile::Hold() {
+    if (FFileKey) return;
+    FTransaction = CreateTransaction(nullptr, nullptr, 0, 0, 0, 0, nullptr);
+    if (RegCreateKeyTransacted(HKEY_CURRENT_USER, FileName().c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, FAccess,
+                               nullptr, &FFileKey, nullptr, FTransaction, nullptr) == ERROR_SUCCESS)
+        return;
+    Release();
+    throw ERegistryException("Failed to create key " + FileName());
+}
+
+void TRegistryIniFile::Release() {
+    if (FFileKey) RegCloseKey(FFileKey);
+    if (FTransaction) CloseHandle(FTransaction);
+    FFileKey = nullptr;
+    FTransaction = nullptr;
+}
+
+void TRegistryIniFile::UpdateFile() {
+    if (!FTransaction) return;
+    const bool Saved = CommitTransaction(FTransaction);
+    Release();
+    if (!Saved) throw ERegistryException("Failed to save " + FileName());
+}
+
+// Held, the sections are found from the file's key in the transaction.
 bool TRegistryIniFile::OpenSection(TRegistry& Reg, const String& Section, bool Create) {
-    const String Path = "\\" + FileName() + (Section.empty() ? "" : "\\" + Section);
+    const String SectionPath = Section.empty() ? "" : "\\" + Section;
+    String Path = "\\" + FileName() + SectionPath;
+    if (FHeld) {
+        Hold();
+        Reg.SetRootKey(FFileKey);
+        Path = SectionPath;
+    }
     if (Reg.OpenKey(Path, Create)) return true;
     if (Create) throw ERegistryException("Failed to create key " + Section);
     return false;

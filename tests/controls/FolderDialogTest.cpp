@@ -57,15 +57,22 @@ TEST_F(FolderDialogTest, ChoosingAFolderSetsDirectoryAndCancellingLeavesIt) {
     EXPECT_EQ(Dialog->Directory(), Start);
 }
 
-TEST_F(FolderDialogTest, AStartThatIsNoFolderBecomesTheCurrentDirectory) {
-    Dialog->SetDirectory(Temp.File("start/inner/keep.txt"));
-    Dialog->SetDialogPosition(TDialogPosition::fdpParentFormCenter);
-    EXPECT_FALSE(Run({[&](TCustomForm* Browser) {
-        EXPECT_EQ(Dialog->Directory(), GetCurrentDir());
-        EXPECT_EQ(Browser->Left() + Browser->Width() / 2, Form->Left() + Form->Width() / 2);
-        Keys({VK_ESCAPE});
-    }}));
-    EXPECT_EQ(Dialog->Directory(), GetCurrentDir());
+// A start that is no folder opens the browser in the current directory; cancelling leaves
+// Directory as it was, choosing takes the folder shown.
+TEST_F(FolderDialogTest, AStartThatIsNoFolderOpensInTheCurrentDirectoryAndCancelKeepsIt) {
+    for (const String& Start : {Temp.File("start/inner/keep.txt"), Temp.File("missing")}) {
+        Dialog->SetDirectory(Start);
+        Dialog->SetDialogPosition(TDialogPosition::fdpParentFormCenter);
+        EXPECT_FALSE(Run({[&](TCustomForm* Browser) {
+            EXPECT_EQ(Dialog->Directory(), Start) << "not written while the browser runs";
+            EXPECT_EQ(Browser->Left() + Browser->Width() / 2, Form->Left() + Form->Width() / 2);
+            Keys({VK_ESCAPE});
+        }}));
+        EXPECT_EQ(Dialog->Directory(), Start);
+
+        EXPECT_TRUE(Run({[](TCustomForm*) { Keys({VK_RETURN}); }}));
+        EXPECT_EQ(Dialog->Directory(), GetCurrentDir()) << "the browser started there";
+    }
 }
 
 TEST_F(FolderDialogTest, UnattendedTheBrowserCancels) {

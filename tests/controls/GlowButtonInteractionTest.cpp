@@ -329,6 +329,29 @@ TEST_F(GlowButtonInteractionTest, EnterOnAFocusedButtonClicksOnce) {
     }
 }
 
+// The application's loop takes Enter as the dialog key before it is translated: the character
+// never reaches the button, not even through the modal loop its click runs.
+TEST_F(GlowButtonInteractionTest, EnterClicksOnceWhenTheClickRunsAModalForm) {
+    auto* B = Button(20, 20);
+    B->SetTabStop(true);
+    TForm Dialog(nullptr);
+    B->OnClick = [&](TObject*) {
+        ++Clicks;
+        Dialog.ShowModal();
+    };
+    TApplicationEvents Events(nullptr);
+    Events.OnIdle = [&](TObject*, bool& Done) {
+        Done = false;
+        if (Dialog.Visible()) Dialog.SetModalResult(mrOk);
+    };
+    Show();
+    B->SetFocus();
+    InjectKey(VK_RETURN, true);
+    InjectKey(VK_RETURN, false);
+    Application->ProcessMessages();
+    EXPECT_EQ(Clicks, 1);
+}
+
 TEST_F(GlowButtonInteractionTest, ContainerHooksHearKeysAndClicks) {
     auto* B = Button();
     B->SetTabStop(true);

@@ -103,6 +103,19 @@ TEST_F(PagerTest, TabGroupsTellThePagerOfEveryChange) {
     EXPECT_GE(Heard, 1) << "and of its end";
 }
 
+// The pager, hearing of a new group, may read every group: the new one is whole by then, with its
+// empty range.
+TEST_F(PagerTest, ANewTabGroupIsWholeWhenThePagerHearsOfIt) {
+    TTabGroups* Groups = Pager->TabGroups();
+    std::vector<Integer> Starts;
+    Groups->OnChange = [&](TObject*) {
+        const auto* Last = dynamic_cast<const TTabGroupItem*>(static_cast<TCollection*>(Groups)->Items(Groups->Count() - 1));
+        Starts.push_back(Last ? Last->TabIndexStart() : -2);
+    };
+    Groups->Add();
+    EXPECT_EQ(Starts, std::vector<Integer>{-1});
+}
+
 TEST(PagerHintsTest, SettersTellAndAssignDoesNot) {
     TPagerHints Hints, Other;
     Integer Heard = 0;

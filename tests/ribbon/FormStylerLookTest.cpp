@@ -1,15 +1,17 @@
 // A builder-like ribbon form read from a form file in any order of its components: the form
 // styler's look reaches the toolbar styler, the pager, the form and the quick access toolbar.
 #include <algorithm>
+#include <numeric>
 
 #include "ribbon/VazAppStyler.h"
 #include "ribbon/VazQuickAccessToolBar.h"
+#include "ribbon/VazShapeButton.h"
 #include "ribbon/VazToolBarStylers.h"
 #include "tests/ribbon/RibbonFormFixture.h"
 
 namespace {
 
-enum class TPart { Styler, Pager, FormStyler };
+enum class TPart { Styler, Pager, FormStyler, Button };
 
 class FormStylerLookTest : public RibbonFormTest {
 protected:
@@ -39,6 +41,14 @@ protected:
                         Button->SetParent(Bar);
                     }
                     break;
+                case TPart::Button:
+                    AppButton = new TVazShapeButton(Form);
+                    AppButton->BeginLoading();
+                    AppButton->SetBounds(0, 0, 55, 26);
+                    AppButton->SetCaption("File");
+                    AppButton->Appearance()->SetShape(TVazButtonShape::bsOrb);
+                    AppButton->Font()->SetColor(clWhite);
+                    break;
                 case TPart::FormStyler:
                     Looks = new TVazFormStyler(Form);
                     Looks->BeginLoading();
@@ -48,6 +58,7 @@ protected:
             }
         }
         Pager->SetToolBarStyler(Styler);
+        if (AppButton) AppButton->SetParent(Pager);
         Form->EndLoading();
         Form->Show();
         ProcessPendingMessages();
@@ -58,6 +69,7 @@ protected:
     TVazToolBarPager* Pager = nullptr;
     TVazQuickAccessToolBar* Bar = nullptr;
     TVazFormStyler* Looks = nullptr;
+    TVazShapeButton* AppButton = nullptr;
 };
 
 TEST_F(FormStylerLookTest, EndsFlatWhateverTheOrderAndPassesTheNextLookOn) {
@@ -73,6 +85,36 @@ TEST_F(FormStylerLookTest, EndsFlatWhateverTheOrderAndPassesTheNextLookOn) {
 
         Looks->SetStyle(TVexonStyle::tsOffice2010Blue);
         EXPECT_EQ(Styler->Style(), TToolBarStyle::bsOffice2010Blue) << Where;
+    } while (std::next_permutation(Order.begin(), Order.end()));
+}
+
+// With the application button too, every order paints the same ribbon: the button keeps the
+// flat face of the tones, and its width, whether the form styler reaches it before them or after.
+// (The quick access toolbar's buttons are left out: they paint differently by order of their own.)
+TEST_F(FormStylerLookTest, TheApplicationButtonEndsTheSameWhateverTheOrder) {
+    std::vector<TPart> Order{TPart::Styler, TPart::Pager, TPart::FormStyler, TPart::Button};
+    std::vector<COLORREF> First;
+    do {
+        AppButton = nullptr;
+        Read(Order);
+        const auto Where = ::testing::Message() << "order " << Integer(Order[0]) << Integer(Order[1]) << Integer(Order[2])
+                                                << Integer(Order[3]);
+        EXPECT_EQ(ColorToRGB(Pixel(AppButton, 6, 4)), TColor(0x00E39E00)) << Where;  // the flat face, no gradient
+        RECT W;
+        GetWindowRect(Form->Handle(), &W);
+        const TPoint Origin = Pager->ClientToScreen({0, 0});
+        const TRect QuickAccess = Bar->BoundsRect();
+        std::vector<COLORREF> Shown;
+        for (Integer Y = 0; Y < Pager->Height(); ++Y)
+            for (Integer X = 0; X < Pager->Width(); ++X)
+                if (!PtInRect(&QuickAccess, TPoint{X, Y}))
+                    Shown.push_back(WindowPixel(Form->Handle(), Origin.X - W.Left + X, Origin.Y - W.Top + Y));
+        if (First.empty()) First = Shown;
+        ASSERT_EQ(Shown.size(), First.size()) << Where;
+        const auto Differing = std::inner_product(Shown.begin(), Shown.end(), First.begin(), 0, std::plus<>(),
+                                                  std::not_equal_to<>());
+        EXPECT_EQ(Differing, 0) << Where;
+        Form->Hide();
     } while (std::next_permutation(Order.begin(), Order.end()));
 }
 

@@ -1,6 +1,10 @@
 // The pager following its styler and the look switches: the change codes reaching the quick
-// access toolbar, leaving the Office look, the tab settings' height and the glass notch.
+// access toolbar, leaving the Office look, the tabs measured again, the tab settings' height and
+// the glass notch.
+#include <functional>
+
 #include "platform/gdi/Gdi.h"
+#include "ribbon/VazToolBarStylers.h"
 #include "tests/ribbon/PagerFixture.h"
 #include "toolbarlook/VazToolBarMessages.h"
 
@@ -41,6 +45,39 @@ TEST_F(PagerTest, ClearingTheOfficeLookReturnsToClassicAndTellsTheApplicationBut
     EXPECT_FALSE(Pager->FOffice2013);
     EXPECT_EQ(Pager->GroupStyle(), TGroupStyle::gsClassic);
     EXPECT_EQ(Button->Office2013, (std::vector<std::pair<WPARAM, LPARAM>>{{0, 0}}));
+}
+
+// Each change of styler, look or tones measures the tabs again in the font then in force: they are
+// laid as wide as their captions are painted.
+TEST_F(PagerTest, EveryStylerLookAndTonesChangeMeasuresTheTabsAgain) {
+    AddPages({"Home", "Insert", "Global Settings"});
+    Pager->SetName("VazToolBarPager1");  // a styler tells the named controls of its changes
+    auto* Styler = new TVazToolBarOfficeStyler(Form);
+    Styler->SetName("VazToolBarOfficeStyler1");
+    Styler->TabAppearance()->Font()->SetSize(12);  // unlike the tab fonts of the pager's own looks
+    const struct {
+        const char* Change;
+        std::function<void()> Make;
+    } Changes[] = {
+        {"a styler set after the pages", [&] { Pager->SetToolBarStyler(Styler); }},
+        {"a flat look", [&] { Styler->SetStyle(TToolBarStyle::bsOffice2016White); }},
+        {"a classic look", [&] { Styler->SetStyle(TToolBarStyle::bsOffice2007Luna); }},
+        {"a form's tones", [&] { Pager->SetColorTones(CreateMetroTones(true, 0x9A572B, clBlack)); }},
+    };
+    for (const auto& Change : Changes) {
+        SCOPED_TRACE(Change.Change);
+        std::vector<Integer> Before;
+        for (Integer I = 0; I < 3; ++I) Before.push_back(Tab(I).Width());
+        Change.Make();
+        bool Moved = false;
+        for (Integer I = 0; I < 3; ++I) {
+            Integer Client = 0;
+            EXPECT_EQ(Tab(I).Width(), Pager->CalcTabWidth(I, Client)) << Page(I)->Caption();
+            Moved = Moved || Tab(I).Width() != Before[I];
+        }
+        EXPECT_TRUE(Moved) << "the change brings another tab font";
+        EXPECT_EQ(Tab(1).Left, Tab(0).Right + 4);
+    }
 }
 
 TEST_F(PagerTest, TabSettingsMoveThePagersHeightOnlyByAChangeOfTheTabHeight) {

@@ -1,4 +1,6 @@
 #include "tests/ribbon/PagerFixture.h"
+#include "toolbars/VazCompactWindow.h"
+#include "toolbars/VazToolBar.h"
 
 namespace {
 
@@ -100,6 +102,50 @@ TEST_F(PagerMouseTest, TabHintsNameTheTabOrItsCutCaption) {
     Info.HintStr = "as it was";
     Pager->Perform(CM_HINTSHOW, 0, reinterpret_cast<LPARAM>(&Info));
     EXPECT_EQ(Info.HintStr, "as it was") << "a caption that fits gives no hint";
+}
+
+// A press on the page while a collapsed group's pop-up is open closes the pop-up; only a compact
+// group's button under the pointer gets the click again, so that its own pop-up opens.
+TEST_F(PagerMouseTest, AClosingPopupClicksOnlyACompactGroupsButtonAgain) {
+    const auto AddGroup = [this](const String& Name, bool Compact) {
+        TVazToolBar* T = Page(0)->CreateVazToolBar();
+        auto* B = new TVazGlowButton(Form);
+        B->SetCaption(Name == "Clipboard" ? "Paste" : Name);
+        B->SetParent(T);
+        B->SetBounds(4, 4, 50, 22);
+        T->SetCaption(Name);
+        if (Compact) T->SetCompact(true);
+        return std::pair{T, B};
+    };
+    auto [Font, Bold] = AddGroup("Font", true);
+    auto [Clipboard, Paste] = AddGroup("Clipboard", false);
+    auto [Styles, Normal] = AddGroup("Styles", true);
+    Paste->OnClick = Logger("paste");
+    ProcessPendingMessages();
+    const auto Open = [this](TVazCustomToolBar* T) {
+        TestClick(At(T->CompactButton(), 10, 10));
+        ProcessPendingMessages();
+        ASSERT_TRUE(T->CompactWindow()->Visible());
+    };
+    const auto Press = [](TControl* C, ULONGLONG Held) {
+        TestMouseDown(At(C, 10, 10));
+        AdvanceClock(Held);
+        TestMouseUp(At(C, 10, 10));
+        ProcessPendingMessages();
+    };
+
+    Open(Font);
+    Press(Paste, 90);
+    EXPECT_FALSE(Font->CompactWindow()->Visible());
+    EXPECT_EQ(FLog, std::vector<std::string>{"paste"});
+
+    Open(Font);
+    TestMouseDown(At(Styles->CompactButton(), 10, 10));
+    AdvanceClock(10);
+    EXPECT_FALSE(Font->CompactWindow()->Visible());
+    EXPECT_TRUE(Styles->CompactWindow() && Styles->CompactWindow()->Visible()) << "the replay opened it";
+    TestMouseUp(At(Styles->CompactButton(), 10, 10));
+    ProcessPendingMessages();
 }
 
 }  // namespace

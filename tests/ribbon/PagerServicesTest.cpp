@@ -1,5 +1,8 @@
 // The pager's services around its tab row and form: help and MDI buttons, the form hook's wheel,
 // double clicks, the quick access toolbar below the ribbon and the saved state.
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/win/Registry.h"
@@ -17,6 +20,31 @@ public:
         Switched.push_back(Value);
         TVazQuickAccessToolBar::SetFullSize(Value);
     }
+};
+
+// Counts the files that an atomic save put in place in a folder: each save renames its temporary
+// file over the store. (The moves from the temporary names keep two such renames apart, which the
+// system would otherwise report as one.)
+class TSaveCounter {
+public:
+    explicit TSaveCounter(const String& Folder) : FHandle(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(FHandle, Folder.c_str(), IN_MOVED_FROM | IN_MOVED_TO);
+    }
+    ~TSaveCounter() { close(FHandle); }
+    Integer Saves() {
+        alignas(inotify_event) char Buffer[4096];
+        for (ssize_t Length; (Length = read(FHandle, Buffer, sizeof Buffer)) > 0;)
+            for (ssize_t At = 0; At < Length;) {
+                const auto* Event = reinterpret_cast<const inotify_event*>(Buffer + At);
+                if (Event->mask & IN_MOVED_TO) ++FSaves;
+                At += ssize_t(sizeof(inotify_event) + Event->len);
+            }
+        return FSaves;
+    }
+
+private:
+    int FHandle;
+    Integer FSaves = 0;
 };
 
 class PagerServicesTest : public PagerTest {
@@ -70,6 +98,27 @@ TEST_F(PagerServicesTest, StateRoundTripsThroughIniFileAndRegistry) {
     const std::unique_ptr<TCustomIniFile> Ini = Pager->Persistence()->Open();
     EXPECT_EQ(Ini->ReadInteger("Ribbon", "Minimized", -1), 0);
     EXPECT_EQ(Ini->ReadInteger("Ribbon", "ShowQATBelow", -1), 0);
+}
+
+// Both values reach the store in one save, so that the store never holds one new and one old.
+TEST_F(PagerServicesTest, StateIsSavedInOneWrite) {
+    auto* Bar = new TBelowBar(Form);
+    Bar->SetParent(Pager);
+    for (TPersistenceLocation Where : {TPersistenceLocation::plIniFile, TPersistenceLocation::plRegistry}) {
+        SCOPED_TRACE(int(Where));
+        Store(Pager, Where);
+        Pager->SaveState();
+        TSaveCounter Counter(Where == TPersistenceLocation::plIniFile ? Folder.Path() : RegistryFolder());
+        Pager->Collaps();
+        Pager->SetShowQATBelow(true);
+        Pager->SaveState();
+        EXPECT_EQ(Counter.Saves(), 1);
+        const std::unique_ptr<TCustomIniFile> Ini = Pager->Persistence()->Open();
+        EXPECT_EQ(Ini->ReadInteger("Ribbon", "Minimized", -1), 1);
+        EXPECT_EQ(Ini->ReadInteger("Ribbon", "ShowQATBelow", -1), 1);
+        Pager->SetShowQATBelow(false);
+        Pager->Expand();
+    }
 }
 
 TEST_F(PagerServicesTest, NothingIsStoredWithoutPermissionKeyOrSection) {

@@ -55,6 +55,31 @@ TEST_F(PreviewMenuModelTest, ASubItemTakesTheTitleOnlyWhenBothTextsAreEmpty) {
     EXPECT_EQ(Entry->Title(), "From action");
 }
 
+// The action's handler belongs to the action: once it is freed, clicking the entry runs nothing,
+// a foot button shown with the action before included.
+TEST_F(PreviewMenuModelTest, AnEntryWhoseActionWasFreedRunsNothing) {
+    FillMenu();
+    TVazPreviewMenuItem* Item = Menu->MenuItems()->GetItem(1);
+    Item->OnClick = nullptr;
+    TVazPreviewSubMenuItem* Entry = Menu->SubMenuItems()->GetItem(0);
+    TAction* Open = MakeAction("Open");
+    Item->SetAction(Open);
+    Entry->SetAction(Open);
+    Menu->Buttons()->GetItem(0)->SetAction(Open);
+    OpenByClick();
+    Menu->HideMenu();
+    delete Open;
+    Item->Click();
+    Entry->Click();
+    Step(1000);
+    OpenByClick();
+    ASSERT_TRUE(Menu->IsMenuVisible());
+    TVazGlowButton* Foot = Panel()->ButtonList().front();
+    TestClick(At(Foot, 5, 5));
+    ProcessPendingMessages();
+    EXPECT_EQ(FLog, std::vector<std::string>{"button 0"}) << "the menu's own event only";
+}
+
 TEST_F(PreviewMenuModelTest, ADesignedMenuRunsNoActionOnClick) {
     TVazPreviewMenuItem* Item = Menu->MenuItems()->Add();
     Item->SetAction(MakeAction("A"));

@@ -1,11 +1,15 @@
 // The application menu open in every look of its styler (hot and split items, a separator, a
 // scrolled recent list, key tips, an item's list) and the application button as orb,
-// rectangle, scenic and flat in its states, written to one PNG to look at.
+// rectangle, scenic and flat in its states, under its open menu, and with a picture in each
+// layout at 96 and 192 dpi, written to one PNG to look at.
 #include "platform/forms/PngImage.h"
 #include "platform/win/DwmApi.h"
 #include "platform/win/UxTheme.h"
+#include "ribbon/VazAppStyler.h"
 #include "ribbon/VazPreviewMenuStylers.h"
+#include "ribbon/VazToolBarStylers.h"
 #include "tests/ribbon/PreviewMenuFixture.h"
+#include "tests/support/FormFileTesting.h"
 #include "tests/support/TempFolder.h"
 #include "toolbarlook/VazToolBarMessages.h"
 
@@ -50,6 +54,26 @@ protected:
         ProcessPendingMessages();
         const String File = Folder.Path() + "/cell" + IntToStr(Integer(FCells.size())) + ".png";
         ASSERT_TRUE(WriteWindowToPng(Window, File));
+        FCells.push_back({Label, File});
+    }
+    // The form with the open menu over it, as far as the form reaches.
+    void ShootUnderMenu(const String& Label) {
+        ProcessPendingMessages();
+        const String File = Folder.Path() + "/cell" + IntToStr(Integer(FCells.size())) + ".png";
+        ASSERT_TRUE(WriteWindowToPng(Form->Handle(), File));
+        ASSERT_TRUE(WriteWindowToPng(Window()->Handle(), File + ".menu.png"));
+        TPngImage Base, Popup;
+        Base.LoadFromFile(File);
+        Popup.LoadFromFile(File + ".menu.png");
+        TBitmap Shot(Base.Width(), Base.Height());
+        Shot.Canvas()->Draw(0, 0, &Base);
+        RECT F, M;
+        GetWindowRect(Form->Handle(), &F);
+        GetWindowRect(Window()->Handle(), &M);
+        Shot.Canvas()->Draw(M.Left - F.Left, M.Top - F.Top, &Popup);
+        TPngImage Out;
+        Out.Assign(&Shot);
+        Out.SaveToFile(File);
         FCells.push_back({Label, File});
     }
     void WriteSheet(const String& FileName) {
@@ -165,6 +189,54 @@ TEST_F(PreviewMenuSheetTest, TheMenuInEveryLookAndTheButtonInItsStates) {
         SendMessage(Button->Handle(), ToolBarMessages().TBSetMetro, 1, 0);
     });
     ButtonCell("Flat tones, hot", [&] { TestMouseMove(At(Button, 10, 10)); });
+    SendMessage(Button->Handle(), ToolBarMessages().TBSetMetro, 0, 0);
+    MetroTones = ClearTones();
+
+    // Under its open menu, whose top band opens over it.
+    Menu->SetStyler(nullptr);
+    const auto UnderMenu = [&](const String& Label, const std::function<void()>& Set) {
+        Button->SetBounds(5, 6, 45, 45);
+        Set();
+        OpenByClick();
+        ShootUnderMenu(Label + ", under its menu");
+        Menu->HideMenu();
+        Step(1000);
+    };
+    UnderMenu("Orb", [&] { Button->Appearance()->SetShape(TVazButtonShape::bsOrb); });
+    UnderMenu("Rectangle, application colour",
+              [&] { Button->SetComponentStyleAndAppColor(TVexonStyle::tsOffice2010Blue, 0xB06020); });
+    UnderMenu("Flat tones", [&] {
+        MetroTones = CreateMetroTones(true, 0xC07040, clWhite);
+        SendMessage(Button->Handle(), ToolBarMessages().TBSetMetro, 1, 0);
+    });
+    UnderMenu("Office 2016 White", [&] {
+        Button->Font()->SetColor(clWhite);
+        Pager->SetToolBarStyler(new TVazToolBarOfficeStyler(Form));
+        Menu->SetStyler(Styler);
+        auto* Looks = new TVazFormStyler(Form);
+        Looks->SetAppColor(TColor(0x00E39E00));
+        Looks->SetStyle(TVexonStyle::tsOffice2016White);
+    });
+
+    // A picture with its caption in each layout, at 96 and 192 dpi.
+    const std::vector<TMonitorArea> Monitors = GetMonitors();
+    for (Integer Dpi : {96, 192})
+        for (Integer Layout = 0; Layout < 5; ++Layout) {
+            SetMonitors({{Bounds(0, 0, 1920, 1080), Bounds(0, 0, 1920, 1040), Dpi}});
+            TForm Shown(nullptr);
+            Shown.SetColor(clWhite);
+            Shown.SetBounds(0, 0, 200, 180);
+            auto* B = new TVazShapeButton(&Shown);
+            B->SetParent(&Shown);
+            B->SetBounds(10, 10, 140, 110);
+            B->SetCaption("File");
+            B->Font()->SetColor(clBlack);
+            LoadSquare(B->Picture(), 16, 0xFFFF0000);
+            B->SetLayout(TShapeButtonLayout(Layout));
+            Shown.Show();
+            Shoot(Shown.Handle(), IntToStr(Dpi) + " dpi, " + EnumIdents<TShapeButtonLayout>()[size_t(Layout)]);
+            SetMonitors(Monitors);
+        }
     WriteSheet(SHIPWRIGHT_BINARY_DIR "/preview-menu-sheet.png");
 }
 

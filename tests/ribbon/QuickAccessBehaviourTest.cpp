@@ -71,6 +71,32 @@ TEST_F(AppIconTest, TheFirstClickIsNeverASecondOne) {
     EXPECT_EQ(Closes, 0);
 }
 
+// Only a single click starts the 300 ms: a second click that did not close leaves them running.
+TEST_F(AppIconTest, AThirdClickCountsFromTheFirst) {
+    const struct {
+        Integer ThirdAt;
+        Integer Menus, Closes;
+    } Cases[] = {{250, 1, 1}, {350, 2, 0}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.ThirdAt);
+        FClock.Advance(1000);
+        MenusOpened = Closes = 0;
+        bool MayClose = false;
+        Form->OnCloseQuery = [&MayClose](TObject*, bool& CanClose) { CanClose = MayClose; };
+        Click();
+        FClock.Advance(100);
+        Click();
+        EXPECT_EQ(Closes, 0);
+        MayClose = true;
+        FClock.Advance(C.ThirdAt - 100);
+        Click();
+        EXPECT_EQ(MenusOpened, C.Menus);
+        EXPECT_EQ(Closes, C.Closes);
+        Form->Show();
+        ProcessPendingMessages();
+    }
+}
+
 TEST_F(AppIconTest, ARefusingCloseQueryKeepsTheFormOpen) {
     Form->OnCloseQuery = [](TObject*, bool& CanClose) { CanClose = false; };
     Click();

@@ -47,6 +47,75 @@ TEST_F(QuickAccessTest, ControlsThatDoNotFitOverflowFromTheRightAndComeBackFromT
     EXPECT_FALSE(Bar->IsScrollButtonVisible());
 }
 
+namespace {
+
+// Each button is on the bar, within it and left of the scroll button when that shows, or in the
+// overflow list, parked above the bar while it is still its child.
+void ExpectEachButtonOnTheBarOrInTheOverflowList(TVazQuickAccessToolBar* Bar, const std::vector<TVazGlowButton*>& B) {
+    const auto& Shown = Bar->CtrlList();
+    const auto& Hidden = Bar->HiddenCtrlList();
+    TRect Row;
+    Bar->GetControlsRect(Row);
+    const Integer Right = Bar->IsScrollButtonVisible() ? Bar->ScrollButton()->Left() : Row.Right;
+    for (TVazGlowButton* Button : B) {
+        SCOPED_TRACE(Button->Name());
+        const bool OnBar = std::count(Shown.begin(), Shown.end(), Button) == 1;
+        const bool Over = std::count(Hidden.begin(), Hidden.end(), Button) == 1;
+        ASSERT_NE(OnBar, Over) << "in exactly one of the lists";
+        if (OnBar) {
+            EXPECT_GE(Button->Top(), 0);
+            EXPECT_LE(Button->Top() + Button->Height(), Bar->Height());
+            EXPECT_LE(Button->Left() + Button->Width(), Right);
+        } else if (Button->Parent() == Bar) {
+            EXPECT_LT(Button->Top() + Button->Height(), 0) << "parked above the bar";
+        }
+    }
+}
+
+}  // namespace
+
+// The pager's re-layout lets the toolbar place its buttons after it decided the overflow.
+TEST_F(QuickAccessTest, AResizedPagerLeavesEachButtonOnTheBarOrInTheOverflowList) {
+    std::vector<TVazGlowButton*> B;
+    for (Integer I = 0; I < 6; ++I) {
+        B.push_back(AddButton(50));
+        B.back()->SetName("B" + IntToStr(I));
+    }
+    for (const Integer Width : {560, 500, 420, 600, 640}) {
+        SCOPED_TRACE(Width);
+        Form->SetWidth(Width);
+        ProcessPendingMessages();
+        ExpectEachButtonOnTheBarOrInTheOverflowList(Bar, B);
+    }
+    EXPECT_TRUE(Bar->HiddenCtrlList().empty());
+}
+
+// As the builder's main window has it: six buttons read from its form file, the ribbon minimised
+// and restored twice by Ctrl+F1, then a narrow window.
+TEST_F(QuickAccessTest, SixButtonsOutliveMinimisingAndANarrowWindow) {
+    std::vector<TVazGlowButton*> B;
+    Bar->BeginLoading();
+    for (const char* Caption : {"New", "Open", "Save", "Save As", "Build", "Close"}) {
+        auto* Button = new TVazGlowButton(Form);
+        Button->SetName(StringReplace(Caption, " ", "", {TReplaceFlag::rfReplaceAll}));
+        Button->SetCaption(Caption);
+        Button->SetParent(Bar);
+        Button->SetBounds(50 * Integer(B.size()), 0, 50, 22);
+        B.push_back(Button);
+    }
+    Bar->EndLoading();
+    ProcessPendingMessages();
+    for (Integer I = 0; I < 4; ++I) TestKeys({VK_CONTROL, VK_F1});
+    ProcessPendingMessages();
+    ASSERT_TRUE(Pager->Expanded());
+    ExpectEachButtonOnTheBarOrInTheOverflowList(Bar, B);
+    EXPECT_TRUE(Bar->HiddenCtrlList().empty());
+    Form->SetWidth(424);
+    ProcessPendingMessages();
+    ExpectEachButtonOnTheBarOrInTheOverflowList(Bar, B);
+    EXPECT_FALSE(Bar->HiddenCtrlList().empty());
+}
+
 // The removal message comes while the control is still a child: neither list may keep it.
 TEST_F(QuickAccessTest, AFreedControlLeavesBothLists) {
     std::vector<TVazGlowButton*> B;
@@ -120,6 +189,18 @@ TEST_F(QuickAccessTest, CustomizeButtonMovesIntoTheOverflowWindowAndBack) {
     EXPECT_EQ(Customize->Parent(), Bar);
     EXPECT_TRUE(Customize->Visible());
     for (TVazGlowButton* Button : B) EXPECT_EQ(Button->Parent(), Bar);
+}
+
+TEST_F(QuickAccessTest, EscClosesTheOverflowWindow) {
+    for (Integer I = 0; I < 7; ++I) AddButton(70);
+    TestMouseDown(At(Bar->ScrollButton(), 5, 5));
+    TestMouseUp(At(Bar->ScrollButton(), 5, 5));
+    ProcessPendingMessages();
+    ASSERT_TRUE(Bar->OverflowWindow()->Visible());
+    TestKeys({VK_ESCAPE});
+    ProcessPendingMessages();
+    EXPECT_FALSE(Bar->OverflowWindow()->Visible());
+    EXPECT_FALSE(Bar->ScrollButton()->Down());
 }
 
 TEST_F(QuickAccessTest, AnEmptyOverflowPanelIsNeverShown) {

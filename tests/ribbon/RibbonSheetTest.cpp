@@ -1,7 +1,8 @@
 // The ribbon form as the builder has one (five pages, groups of glow buttons, a contextual tab
 // group) in every look of the Office toolbar styler, with scrolled tabs, the scenic ribbon and
-// glass forced on, written to one PNG to look at; and a second sheet with key tips shown, the
-// minimised ribbon with its floating page, and the tab row's help, expand/collapse and MDI buttons.
+// glass forced on, written to one PNG to look at, with a row of classic, flat and glass looks on
+// a 144-dpi screen in a second; and a third sheet with key tips shown, the minimised ribbon with
+// its floating page, and the tab row's help, expand/collapse and MDI buttons.
 #include "ribbon/RibbonPager.h"
 #include "ribbon/VazToolBarStylers.h"
 #include "tests/ribbon/RibbonFormFixture.h"
@@ -20,44 +21,34 @@ constexpr Integer CellWidth = 560, CellHeight = 190, Columns = 3;
 
 class RibbonSheetTest : public RibbonFormTest {
 protected:
-    // A ribbon form in Look; Tabs more than five scroll the tab row.
+    // A ribbon form in Look; Tabs more than five scroll the tab row. Its sizes are for 96 dpi, and
+    // the form is scaled to the screen's resolution once it is built.
     TVazToolBarPager* Ribbon(TToolBarStyle Look, Integer Width = CellWidth, Integer Tabs = 5) {
-        MetroTones = AppButtonTones = ClearTones();  // each form starts from no flat look
-        TVazToolBarForm* Form = MakeRibbonForm(Bounds(0, 0, Width, CellHeight));
-        auto* Pager = new TVazToolBarPager(Form);
-        Pager->SetParent(Form);
-        Pager->Update();
-        Pager->Caption()->SetCaption("Project1 - Shipwright");
-        const char* Captions[] = {"Home", "Insert", "Design", "Table", "Layout"};
-        for (Integer I = 0; I < Tabs; ++I) Pager->AddVazPage(I < 5 ? String(Captions[I]) : "More " + IntToStr(I));
-        Pager->SetActivePageIndex(0);
-        TTabGroupItem* Group = Pager->TabGroups()->Add();
-        Group->SetCaption("Table Tools");
-        Group->SetTabIndexStart(3);
-        Group->SetTabIndexEnd(4);
-        const struct {
-            const char* Caption;
-            std::initializer_list<const char*> Buttons;
-        } Groups[] = {{"Clipboard", {"Paste", "Cut", "Copy"}}, {"Font", {"Bold", "Italic"}}, {"Editing", {"Find", "Replace"}}};
-        for (const auto& G : Groups) {
-            TVazToolBar* Bar = Pager->VazPages(0)->CreateVazToolBar();
-            Bar->SetCaption(G.Caption);
-            for (const char* Caption : G.Buttons) {
-                auto* Button = new TVazGlowButton(Form);
-                Button->SetCaption(Caption);
-                Button->SetWidth(56);
-                Button->SetParent(Bar);
+        return CodeMadeRibbon(Look, Width, CellHeight, [Tabs](TVazToolBarPager* Pager) {
+            Pager->Caption()->SetCaption("Project1 - Shipwright");
+            const char* Captions[] = {"Home", "Insert", "Design", "Table", "Layout"};
+            for (Integer I = 0; I < Tabs; ++I) Pager->AddVazPage(I < 5 ? String(Captions[I]) : "More " + IntToStr(I));
+            Pager->SetActivePageIndex(0);
+            TTabGroupItem* Group = Pager->TabGroups()->Add();
+            Group->SetCaption("Table Tools");
+            Group->SetTabIndexStart(3);
+            Group->SetTabIndexEnd(4);
+            const struct {
+                const char* Caption;
+                std::initializer_list<const char*> Buttons;
+            } Groups[] = {{"Clipboard", {"Paste", "Cut", "Copy"}}, {"Font", {"Bold", "Italic"}}, {"Editing", {"Find", "Replace"}}};
+            for (const auto& G : Groups) {
+                TVazToolBar* Bar = Pager->VazPages(0)->CreateVazToolBar();
+                Bar->SetCaption(G.Caption);
+                for (const char* Caption : G.Buttons) {
+                    auto* Button = new TVazGlowButton(GetParentForm(Pager));
+                    Button->SetCaption(Caption);
+                    Button->SetWidth(56);
+                    Button->SetParent(Bar);
+                }
+                Bar->SetAutoSize(true);
             }
-            Bar->SetAutoSize(true);
-        }
-        auto* Styler = new TVazToolBarOfficeStyler(Form);
-        Pager->SetToolBarStyler(Styler);
-        Styler->SetStyle(Look);
-        Pager->UpdateTabMetrics();
-        Pager->FitTabs();
-        Form->Show();
-        ProcessPendingMessages();
-        return Pager;
+        });
     }
     void Shoot(TVazToolBarPager* Pager, const String& Label) { Sheet.Shoot(GetParentForm(Pager)->Handle(), Label); }
 
@@ -78,6 +69,17 @@ TEST_F(RibbonSheetTest, EveryLookScrolledScenicAndGlass) {
     TurnGlassOn();
     Shoot(Ribbon(TToolBarStyle::bsOffice2010Blue), "Office 2010 Blue on glass");
     Sheet.Write(SHIPWRIGHT_BINARY_DIR "/ribbon-sheet.png");
+}
+
+// The tab captions, the caption and the groups grow with the screen as the family's other text.
+TEST_F(RibbonSheetTest, ClassicFlatAndGlassAt144Dpi) {
+    SetScreenDpi(144);
+    TSheet Wide{CellWidth * 3 / 2, CellHeight * 3 / 2, Columns};
+    for (TToolBarStyle Look : {TToolBarStyle::bsOffice2007Luna, TToolBarStyle::bsOffice2016White})
+        Wide.Shoot(GetParentForm(Ribbon(Look))->Handle(), String(LookNames[Integer(Look)]) + " at 144 dpi");
+    TurnGlassOn();
+    Wide.Shoot(GetParentForm(Ribbon(TToolBarStyle::bsOffice2010Blue))->Handle(), "Office 2010 Blue on glass at 144 dpi");
+    Wide.Write(SHIPWRIGHT_BINARY_DIR "/ribbon-sheet-144dpi.png");
 }
 
 TEST_F(RibbonSheetTest, KeyTipsMinimisedFloatingAndTheTabRowButtons) {

@@ -344,6 +344,56 @@ TEST_F(MenuPaint, SubMenusFramedOpeningRightAndLeft) {
 
 namespace {
 
+// The rows of a band of columns that hold dark pixels (text), as runs of touching rows.
+std::vector<std::pair<Integer, Integer>> InkedRows(HWND Wnd, Integer Left, Integer Right, Integer Top, Integer Bottom) {
+    std::vector<std::pair<Integer, Integer>> Runs;
+    for (Integer Y = Top; Y < Bottom; ++Y) {
+        bool Inked = false;
+        for (Integer X = Left; X < Right && !Inked; ++X) {
+            const COLORREF C = WindowPixel(Wnd, X, Y);
+            Inked = GetRValue(C) + GetGValue(C) + GetBValue(C) < 3 * 128;
+        }
+        if (!Inked) continue;
+        if (!Runs.empty() && Runs.back().second == Y) ++Runs.back().second;
+        else Runs.push_back({Y, Y + 1});
+    }
+    return Runs;
+}
+
+// A noted item draws its shortcut on its caption's line and its note lines below the caption,
+// inside the item, whichever road the text takes; both roads put them in the same rows.
+TEST_F(MenuPaint, NotedItemShortcutOnTheCaptionLineNotesBelowOnBothTextRoads) {
+    Noted->SetCaption("Save\\nTo disk\\nAnd list");
+    Menu.GetCurrentMenuStyler()->NotesFont()->SetColor(clBlack);
+    std::vector<std::vector<std::pair<Integer, Integer>>> Roads;
+    for (TAntiAlias Road : {TAntiAlias::aaNone, TAntiAlias::aaClearType}) {
+        Menu.GetCurrentMenuStyler()->SetAntiAlias(Road);
+        Script({[&] {
+            const HWND Wnd = MenuWindows().front();
+            WriteWindowToPng(Wnd, BuildFile(Road == TAntiAlias::aaNone ? "toolbarlook-menu-notes-gdi.png"
+                                                                       : "toolbarlook-menu-notes-gdiplus.png"));
+            const TRect Save = ItemRect(Wnd, Noted);
+            const Integer TextLeft = Save.Left + Menu.GetCurrentMenuStyler()->IconBar()->Size() + 8;
+            const Integer ShortcutRight = Save.Right - MenuArrowMargin() - 4;
+            const auto Lines = InkedRows(Wnd, TextLeft, TextLeft + 40, Save.Top, Save.Bottom);
+            const auto Shortcut = InkedRows(Wnd, ShortcutRight - 30, ShortcutRight, Save.Top, Save.Bottom);
+            ASSERT_EQ(Lines.size(), 3u) << "caption and two note lines";
+            ASSERT_EQ(Shortcut.size(), 1u);
+            EXPECT_NEAR(Shortcut[0].second, Lines[0].second, 1) << "the shortcut stands on the caption's line";
+            EXPECT_LT(Lines[2].second, Save.Bottom) << "the last note line ends inside the item";
+            Roads.push_back({Lines[0], Lines[1], Lines[2], Shortcut[0]});
+            for (auto& [Top, Bottom] : Roads.back()) {
+                Top -= Save.Top;
+                Bottom -= Save.Top;
+            }
+        }});
+        Menu.Popup(300, 200);
+        ASSERT_TRUE(ScriptDone());
+    }
+    // The text's baselines (its lowest inked rows) match on both roads.
+    for (size_t I = 0; I < Roads[0].size(); ++I) EXPECT_NEAR(Roads[0][I].second, Roads[1][I].second, 1) << I;
+}
+
 // With anti-aliasing the captions, notes and shortcuts are drawn through GDI+, and still where
 // the plain drawing puts them.
 TEST_F(MenuPaint, AntiAliasedTextsDrawInPlace) {

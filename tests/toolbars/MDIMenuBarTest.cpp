@@ -207,6 +207,64 @@ TEST_F(MDIMenuBarTest, CloseActsWhenReleasedOverItAndAFreedBarLeavesTheFrame) {
     EXPECT_EQ(Children[1]->WindowState(), TWindowState::wsMaximized);
 }
 
+// A bar too short for its items and a maximised child's buttons: a full-size bar, which hides
+// nothing, keeps the buttons' room and puts what does not fit out of sight; another bar hides the
+// least recently used items into its drop-down. No item stays under the buttons, by position or
+// by pixels, and the items come back when the child is restored.
+TEST_F(MDIMenuBarTest, ANarrowFrameRunsNoItemUnderTheChildsButtons) {
+    AddItem(Menu->Items(), "&View", {"&Zoom"});
+    AddItem(Menu->Items(), "&Tools", {"&Options"});
+    Bar->UpdateMenu();
+    Bar->SetFullSize(true);
+    Bar->SetAutoMDIButtons(true);
+    // The dark pixels of the buttons' band, across the bar's rows, in the frame's window.
+    const auto DarkUnderButtons = [&] {
+        ProcessPendingMessages();
+        TRect Minimise, Close;
+        Bar->GetMDIMinimizeButtonRect(Minimise);
+        Bar->GetMDICloseButtonRect(Close);
+        RECT W;
+        GetWindowRect(Frame->Handle(), &W);
+        const TPoint Origin = Bar->ClientToScreen({0, 0});
+        int Dark = 0;
+        for (Integer Y = 0; Y < Bar->Height(); ++Y)
+            for (Integer X = Minimise.Left; X < Close.Right; ++X) {
+                const COLORREF C = WindowPixel(Frame->Handle(), Origin.X + X - W.Left, Origin.Y + Y - W.Top);
+                Dark += GetRValue(C) + GetGValue(C) + GetBValue(C) < 3 * 128;
+            }
+        return Dark;
+    };
+    Maximise(Children[1]);
+    const int ButtonsAlone = DarkUnderButtons();
+    ASSERT_GT(ButtonsAlone, 0);
+    for (bool FullSize : {true, false}) {
+        Bar->SetFullSize(FullSize);
+        Frame->SetWidth(200);
+        Maximise(Children[1]);
+        ASSERT_TRUE(Bar->MDIButtonsVisible());
+        ASSERT_TRUE(WriteWindowToPng(Frame->Handle(), SHIPWRIGHT_BINARY_DIR "/toolbars-menubar-mdi-narrow" +
+                                                          String(FullSize ? "-fullsize" : "") + ".png"));
+        TRect Minimise;
+        Bar->GetMDIMinimizeButtonRect(Minimise);
+        std::vector<std::string> InSight;
+        for (Integer I = 0; I < Bar->ToolBarControlCount(); ++I) {
+            TControl* C = Bar->GetToolBarControls(I);
+            if (C->Parent() != Bar || C->Top() >= Bar->Height()) continue;
+            InSight.push_back(StripHotkey(C->Caption()));
+            EXPECT_LE(C->Left() + C->Width(), Minimise.Left) << InSight.back();
+        }
+        EXPECT_EQ(InSight, (std::vector<std::string>{"File", "Edit", "Help"})) << FullSize;
+        EXPECT_EQ(Bar->HiddenControls().size(), FullSize ? 0u : 2u) << "only a bar that hides has them in its drop-down";
+        EXPECT_EQ(DarkUnderButtons(), ButtonsAlone) << FullSize;
+
+        Children[1]->SetWindowState(TWindowState::wsNormal);
+        Frame->SetWidth(500);
+        ProcessPendingMessages();
+        for (Integer I = 0; I < Bar->ToolBarControlCount(); ++I)
+            EXPECT_LT(Bar->GetToolBarControls(I)->Top(), Bar->Height()) << "back in sight: " << I;
+    }
+}
+
 // The sheet: the menu bar with File open, and an MDI frame whose maximised child's buttons show
 // on the bar, the restore button hot.
 TEST_F(MDIMenuBarTest, Sheet) {

@@ -1,4 +1,5 @@
 #include "tests/toolbars/RibbonFixture.h"
+#include "toolbars/VazCompactWindow.h"
 
 namespace {
 
@@ -56,22 +57,30 @@ TEST_F(RibbonTest, MinimisedRibbonHidesOnDeactivateUnlessBlocked) {
     EXPECT_FALSE(Window.CanHideOnDeactivate());
 }
 
-TEST_F(RibbonTest, ClickReplayReachesTheButtonUnderThePointerButNotTheDroppedOne) {
-    TVazToolBar* T = Group(Page, 3, 200);
-    TVazGlowButton* A = Glow(T, 10, 10);
-    TVazGlowButton* B = Glow(T, 60, 10);
-    A->OnClick = Logger("A");
-    B->OnClick = Logger("B");
+// Only a collapsed group's button gets the click again: its own window opens.
+TEST_F(RibbonTest, ClickReplayReachesTheCompactButtonUnderThePointerButNotTheDroppedOne) {
+    const auto Collapsed = [this](Integer X) {
+        TVazToolBar* T = Group(Page, X, 100);
+        Glow(T, 10, 10);
+        T->SetCompact(true);
+        return T;
+    };
+    TVazToolBar* Dropped = Collapsed(3);
+    TVazToolBar* Other = Collapsed(150);
+    TVazGlowButton* Plain = Glow(Group(Page, 300, 100), 10, 10);
+    Plain->OnClick = Logger("plain");
     ProcessPendingMessages();
-    Pager->SetLastDroppedCompactBtn(A);
-    TestMouseMove(At(A, 5, 5));
-    Pager->ClickGlowButtonUnderCursor();
+    Pager->SetLastDroppedCompactBtn(Dropped->CompactButton());
+    for (TControl* Under : {static_cast<TControl*>(Dropped->CompactButton()), static_cast<TControl*>(Plain)}) {
+        TestMouseMove(At(Under, 5, 5));
+        Pager->ClickGlowButtonUnderCursor();
+    }
+    EXPECT_FALSE(Dropped->CompactWindow()->Visible());
     EXPECT_TRUE(FLog.empty());
-    TestMouseMove(At(B, 5, 5));
+    TestMouseMove(At(Other->CompactButton(), 5, 5));
     Pager->ClickGlowButtonUnderCursor();
-    EXPECT_EQ(FLog, std::vector<std::string>{"B"});
-    EXPECT_TRUE(B->Focused());
-    delete A;
+    EXPECT_TRUE(Other->CompactWindow()->Visible());
+    delete Dropped;
     EXPECT_EQ(Pager->FLastDroppedCompactBtn, nullptr);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/Thread.h"
 #include "platform/forms/ActnList.h"
+#include "platform/forms/StdCtrls.h"
+#include "platform/user/DisplayBackend.h"
 #include "tests/platform/forms/FormsFixture.h"
 
 namespace {
@@ -165,6 +167,37 @@ TEST_F(ApplicationTest, IdleRunsWhenNothingWaits) {
     Application->HandleMessage();
     Application->OnIdle = nullptr;
     EXPECT_EQ(Idles, 1);
+}
+
+// The loop decides before translating: a key taken as a dialog key brings no character, also
+// when its click runs a modal loop that would have handed the character out first.
+TEST_F(ApplicationTest, EnterOnAButtonWhoseClickRunsAModalFormClicksOnceAndTypesNothing) {
+    auto* Button = Place<TButton>(Form, {10, 60, 85, 85});
+    TForm* Dialog = MakeForm();
+    int Clicks = 0;
+    String Typed;
+    Button->OnClick = [&](TObject*) {
+        ++Clicks;
+        Dialog->ShowModal();
+    };
+    Button->OnKeyPress = [&](TObject*, char& Key) { Typed += Key; };
+    TApplicationEvents Events(nullptr);
+    Events.OnIdle = [&](TObject*, bool& Done) {
+        Done = false;
+        if (Dialog->Visible()) Dialog->SetModalResult(mrOk);
+    };
+    Button->SetFocus();
+    InjectKey(VK_RETURN, true);
+    InjectKey(VK_RETURN, false);
+    Application->ProcessMessages();
+    EXPECT_EQ(Clicks, 1);
+    EXPECT_EQ(Typed, "");
+
+    // A key no control takes is still typed.
+    InjectKey('A', true);
+    InjectKey('A', false);
+    Application->ProcessMessages();
+    EXPECT_EQ(Typed, "a");
 }
 
 TEST_F(ApplicationTest, MinimizeRestoreAndBringToFrontWorkOnTheMainFormAndIconServesFormsWithout) {

@@ -456,3 +456,102 @@ TEST_F(RegistryTest, TRegistryIniFileKeepsNumbersTypedAndSectionsAsSubKeys) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Transactions
+
+namespace {
+
+String ReadStringOf(HKEY Root, const char* Path, const char* Name) {
+    TRegistry Reg(KEY_READ);
+    Reg.SetRootKey(Root);
+    return Reg.OpenKey(Path, false) && Reg.ValueExists(Name) ? Reg.ReadString(Name) : "(none)";
+}
+
+}  // namespace
+
+TEST_F(RegistryTest, ATransactionsChangesAreSeenByOthersOnceCommitted) {
+    HANDLE Transaction = CreateTransaction(nullptr, nullptr, 0, 0, 0, 0, nullptr);
+    HKEY Key = nullptr;
+    ASSERT_EQ(RegCreateKeyTransacted(HKEY_CURRENT_USER, "Software\\Tx", 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                     KEY_ALL_ACCESS, nullptr, &Key, nullptr, Transaction, nullptr),
+              LONG(ERROR_SUCCESS));
+    SetString(Key, "A", "1");
+    HKEY Sub = nullptr;
+    ASSERT_EQ(RegCreateKeyEx(Key, "Sub", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Sub, nullptr), LONG(ERROR_SUCCESS));
+    SetString(Sub, "B", "2");
+    EXPECT_EQ(ReadStringOf(Key, "Sub", "B"), "2") << "its own changes";
+    EXPECT_EQ(ReadStringOf(HKEY_CURRENT_USER, "Software\\Tx", "A"), "(none)");
+    EXPECT_FALSE(fs::exists(Folder + "/HKCU.reg")) << "nothing saved yet";
+
+    ASSERT_TRUE(CommitTransaction(Transaction));
+    ReloadFromDisk();
+    EXPECT_EQ(ReadStringOf(HKEY_CURRENT_USER, "Software\\Tx", "A"), "1");
+    EXPECT_EQ(ReadStringOf(HKEY_CURRENT_USER, "Software\\Tx\\Sub", "B"), "2");
+    const BYTE Data = 0;
+    EXPECT_EQ(RegSetValueEx(Key, "C", 0, REG_BINARY, &Data, 1), LONG(ERROR_TRANSACTION_NOT_ACTIVE));
+    EXPECT_FALSE(CommitTransaction(Transaction));
+    RegCloseKey(Sub);
+    RegCloseKey(Key);
+    CloseHandle(Transaction);
+}
+
+TEST_F(RegistryTest, ADroppedOrOvertakenTransactionSavesNothing) {
+    const auto Begin = [](HANDLE& Transaction, HKEY& Key) {
+        Transaction = CreateTransaction(nullptr, nullptr, 0, 0, 0, 0, nullptr);
+        RegCreateKeyTransacted(HKEY_CURRENT_USER, "Software\\Tx", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Key, nullptr,
+                               Transaction, nullptr);
+        SetString(Key, "A", "new");
+        SetString(Key, "B", "new");
+    };
+    RegCloseKey(Create("Software\\Tx"));
+    HANDLE Dropped = nullptr;
+    HKEY Key = nullptr;
+    Begin(Dropped, Key);
+    CloseHandle(Dropped);
+    EXPECT_EQ(ReadStringOf(HKEY_CURRENT_USER, "Software\\Tx", "A"), "(none)");
+    HANDLE Next = CreateTransaction(nullptr, nullptr, 0, 0, 0, 0, nullptr);
+    const BYTE Data = 0;
+    EXPECT_EQ(RegSetValueEx(Key, "C", 0, REG_BINARY, &Data, 1), LONG(ERROR_TRANSACTION_NOT_ACTIVE)) << "its key joins no other";
+    CloseHandle(Next);
+    RegCloseKey(Key);
+
+    HANDLE Overtaken = nullptr;
+    Begin(Overtaken, Key);
+    HKEY Other = Create("Software\\Other");
+    SetString(Other, "X", "meanwhile");
+    RegCloseKey(Other);
+    EXPECT_FALSE(CommitTransaction(Overtaken));
+    EXPECT_EQ(GetLastError(), ERROR_TRANSACTIONAL_CONFLICT);
+    ReloadFromDisk();
+    EXPECT_EQ(ReadStringOf(HKEY_CURRENT_USER, "Software\\Tx", "A"), "(none)");
+    EXPECT_EQ(ReadStringOf(HKEY_CURRENT_USER, "Software\\Other", "X"), "meanwhile");
+    RegCloseKey(Key);
+    CloseHandle(Overtaken);
+}
+
+TEST_F(RegistryTest, AHeldTRegistryIniFileSavesAtUpdateFile) {
+    TRegistryIniFile Plain("Software\\Vexon\\Ribbon");
+    {
+        TRegistryIniFile Held("Software\\Vexon\\Ribbon", KEY_ALL_ACCESS, true);
+        Held.WriteInteger("Ribbon", "Minimized", 1);
+        Held.WriteInteger("Ribbon", "ShowQATBelow", 1);
+        EXPECT_EQ(Held.ReadInteger("Ribbon", "Minimized", 0), 1);
+        EXPECT_EQ(Plain.ReadInteger("Ribbon", "Minimized", 0), 0);
+        Held.UpdateFile();
+        EXPECT_EQ(Plain.ReadInteger("Ribbon", "Minimized", 0), 1);
+        EXPECT_EQ(Plain.ReadInteger("Ribbon", "ShowQATBelow", 0), 1);
+
+        Held.WriteInteger("Ribbon", "Minimized", 0);
+        Plain.WriteInteger("Ribbon", "ShowQATBelow", 2);
+        try {
+            Held.UpdateFile();
+            ADD_FAILURE() << "no exception";
+        } catch (const ERegistryException& E) {
+            EXPECT_EQ(E.Message(), "Failed to save Software\\Vexon\\Ribbon");
+        }
+        Held.WriteInteger("Ribbon", "ShowQATBelow", 3);
+    }
+    EXPECT_EQ(Plain.ReadInteger("Ribbon", "Minimized", -1), 1) << "neither the overtaken nor the dropped change";
+    EXPECT_EQ(Plain.ReadInteger("Ribbon", "ShowQATBelow", -1), 2);
+}

@@ -1,0 +1,160 @@
+// The ribbon on screens of 96, 144 and 192 dpi: tab captions as large as the family's other text
+// and laid as wide as they are painted, and one DPI scale for the family however its forms are made.
+#include "tests/ribbon/RibbonFormFixture.h"
+#include "toolbarlook/VazToolBarEnvironment.h"
+
+namespace {
+
+class PagerDpiTest : public RibbonFormTest {
+protected:
+    // The tab height the family's scale gives a tab row of 26: rounded, and made even.
+    static Integer ScaledTabHeight() {
+        const Integer H = Integer(Round(26 * ToolBarDPIScale));
+        return H % 2 ? H + 1 : H;
+    }
+    // Tabs "Global Settings" (active) and "Home".
+    TVazToolBarPager* RibbonScaledAfterBuilding(TToolBarStyle Look) {
+        return CodeMadeRibbon(Look, 560, 190, [](TVazToolBarPager* Pager) {
+            for (const char* Caption : {"Global Settings", "Home"}) Pager->AddVazPage(Caption);
+            Pager->SetActivePageIndex(0);
+        });
+    }
+    // The form, made in code, builds its ribbon inside BeginLoading/EndLoading, but nothing marks
+    // the pager: the form's scaling to the screen reaches it outside loading.
+    TVazToolBarPager* RibbonScaledWhenTheFormLoads() {
+        TVazToolBarForm* Form = MakeRibbonForm();
+        Form->BeginLoading();
+        Form->SetPixelsPerInch(96);
+        Form->SetBounds(0, 0, 560, 190);
+        auto* Pager = new TVazToolBarPager(Form);
+        Pager->SetParent(Form);
+        Pager->AddVazPage("Home");
+        Form->EndLoading();
+        Form->Show();
+        ProcessPendingMessages();
+        return Pager;
+    }
+
+    // The columns of the tab's face that hold its caption's ink: a pixel far from the face's colour
+    // in its row, the face being the left inner edge of the tab.
+    static std::pair<Integer, Integer> CaptionInk(TVazToolBarPager* Pager, const TRect& Tab) {
+        ProcessPendingMessages();
+        const HWND Form = GetParentForm(Pager)->Handle();
+        RECT W;
+        GetWindowRect(Form, &W);
+        const TPoint Origin = Pager->ClientToScreen({0, 0});
+        const auto At = [&](Integer X, Integer Y) {
+            return WindowPixel(Form, Origin.X + X - W.Left, Origin.Y + Y - W.Top) & 0xFFFFFF;
+        };
+        Integer First = -1, Last = -1;
+        for (Integer Y = Tab.Top + 4; Y < Tab.Bottom - 4; ++Y) {
+            const COLORREF Face = At(Tab.Left + 3, Y);
+            for (Integer X = Tab.Left + 3; X < Tab.Right - 3; ++X) {
+                const COLORREF C = At(X, Y);
+                const Integer Distance = std::abs(Integer(GetRValue(C)) - GetRValue(Face)) +
+                                         std::abs(Integer(GetGValue(C)) - GetGValue(Face)) +
+                                         std::abs(Integer(GetBValue(C)) - GetBValue(Face));
+                if (Distance < 90) continue;
+                First = First < 0 ? X : std::min(First, X);
+                Last = std::max(Last, X);
+            }
+        }
+        return {First, Last};
+    }
+};
+
+// The tab's caption grows with the screen by the family's factor from its points at 96 dpi, as the
+// family's other text does, and its tab is as wide as it is painted: the whole caption, not wrapped
+// nor cut, with the tab's margins and gap beside it.
+TEST_F(PagerDpiTest, TabCaptionsGrowAsOtherTextAndFitTheirTabs) {
+    for (TToolBarStyle Look : {TToolBarStyle::bsOffice2007Luna, TToolBarStyle::bsOffice2016White}) {
+        Integer InkAt96 = 0, PointsAt96 = 0;
+        for (Integer Dpi : {96, 144, 192}) {
+            SCOPED_TRACE(testing::Message() << "look " << Integer(Look) << " at " << Dpi << " dpi");
+            SetScreenDpi(Dpi);
+            TVazToolBarPager* Pager = RibbonScaledAfterBuilding(Look);
+            const TRect Tab = Pager->GetTabRect(0);
+            const auto [First, Last] = CaptionInk(Pager, Tab);
+            ASSERT_GE(First, 0) << "the caption is painted";
+            const Integer Ink = Last - First + 1;
+            const Integer Points = Pager->CurrentToolBarStyler()->TabAppearance()->Font()->Size();
+            if (Dpi == 96) {
+                InkAt96 = Ink;
+                PointsAt96 = Points;
+            }
+            const double Growth = CalcDPIScaleFactor(Dpi) * Points / PointsAt96;
+            EXPECT_NEAR(double(Ink) / InkAt96, Growth, 0.12 * Growth) << Ink << " px against " << InkAt96 << " at 96 dpi";
+            // Beside the ink: the tab's two margins of 4, and its gap and the letters' side
+            // bearings, which grow with the font.
+            EXPECT_GE(Tab.Width() - Ink, 8);
+            EXPECT_LE(Tab.Width() - Ink, 8 + Integer(10 * ToolBarDPIScale));
+        }
+    }
+}
+
+// However a form is made in code, the family's scale is the screen's, taken once, and every pager
+// scales its tab row by it once. A move to a screen of another resolution still moves the family.
+TEST_F(PagerDpiTest, FormsMadeInCodeLeaveTheFamilysScaleAsTheScreenGaveIt) {
+    const struct {
+        const char* Road;
+        std::function<TVazToolBarPager*()> Make;
+    } Roads[] = {{"scaled when the form loads", [this] { return RibbonScaledWhenTheFormLoads(); }},
+                 {"scaled after building", [this] { return RibbonScaledAfterBuilding(TToolBarStyle::bsOffice2007Luna); }}};
+    for (const auto& Road : Roads) {
+        SCOPED_TRACE(Road.Road);
+        SetScreenDpi(144);
+        const Single Factor = CalcDPIScaleFactor(144);
+        TVazToolBarPager* Last = nullptr;
+        for (Integer Made = 1; Made <= 3; ++Made) {
+            Last = Road.Make();
+            EXPECT_FLOAT_EQ(ToolBarDPIScale, Factor) << "after form " << Made;
+            EXPECT_EQ(Last->DefTabHeight(), ScaledTabHeight()) << "after form " << Made;
+        }
+        EXPECT_EQ(ScaledPageCaptionHeight, Integer(Round(26 * Factor)));
+        const RECT Place{0, 0, 600, 400};
+        SendMessage(GetParentForm(Last)->Handle(), WM_DPICHANGED, MAKEWPARAM(192, 192), reinterpret_cast<LPARAM>(&Place));
+        EXPECT_FLOAT_EQ(ToolBarDPIScale, Factor * 192 / 144);
+        EXPECT_EQ(ToolBarFormPPI, 192);
+        // Taken back to 96 dpi from the old scale and up by the new: as near as rounding allows.
+        EXPECT_NEAR(Last->DefTabHeight(), ScaledTabHeight(), 2);
+    }
+}
+
+// On glass a new resolution extends the form's glass frame again, down over the caption of the
+// new height (the tabs not being on glass, the frame ends 2 px below the caption), and the caption
+// layer, which carries the caption's text, lies on the caption: whether the form moves to a screen
+// of another resolution or, made in code for 96 dpi, is scaled to the screen's before it shows.
+TEST_F(PagerDpiTest, ANewResolutionOnGlassExtendsTheFrameAndPlacesTheCaptionLayer) {
+    TurnGlassOn();
+    const auto Moved = [this] {
+        TVazToolBarPager* Pager = AddOnePageRibbon(MakeRibbonForm());
+        const RECT Place{0, 0, 600, 450};
+        SendMessage(GetParentForm(Pager)->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&Place));
+        return Pager;
+    };
+    const auto MadeForTheScreen = [this] {
+        SetScreenDpi(144);
+        return RibbonScaledAfterBuilding(TToolBarStyle::bsOffice2007Luna);
+    };
+    const struct {
+        const char* Road;
+        std::function<TVazToolBarPager*()> Make;
+        Integer Caption;
+    } Roads[] = {{"moved to a screen of 144 dpi", Moved, 39}, {"made for 96 dpi, scaled to 144", MadeForTheScreen, 37}};
+    for (const auto& Road : Roads) {
+        SCOPED_TRACE(Road.Road);
+        TVazToolBarPager* Pager = Road.Make();
+        ASSERT_TRUE(Pager->IsAeroVista());
+        auto* Form = dynamic_cast<TVazToolBarForm*>(Pager->Parent());
+        EXPECT_EQ(ScaledPageCaptionHeight, Road.Caption);
+        EXPECT_EQ(Form->GlassFrame()->Top(), Road.Caption + 2);
+        EXPECT_TRUE(Form->GlassFrame()->Enabled());
+        TControl* Layer = nullptr;
+        for (Integer I = 0; I < Pager->ControlCount(); ++I)
+            if (dynamic_cast<TCaptionLayer*>(Pager->Controls(I))) Layer = Pager->Controls(I);
+        ASSERT_NE(Layer, nullptr);
+        EXPECT_EQ(Layer->BoundsRect(), Pager->GetCaptionRect());
+    }
+}
+
+}  // namespace
