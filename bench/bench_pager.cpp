@@ -4,6 +4,8 @@
 // pager does), draws 60 labelled rounded rectangles and the page body with cairo, and one such
 // rectangle for the fade; like the pager, it lays out each caption once and keeps the layout. Aims: the relayout under 1 ms, the repaint under 16.7 ms and at most 10
 // times the reference, a fade tick under 4 ms. Prints the medians and the pager's cost over them.
+// Beside them, the repaint of an Office 2007 Luna status bar of eight panels (gradients, links, a
+// gauge), 760x23, against the pager's repaint: a bar a twentieth of the pager's size.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "pages/VazOfficePager.h"  // before glib, whose TRUE and FALSE macros would hide the platform's
+#include "pages/VazOfficeStatusBar.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
@@ -69,6 +72,45 @@ void BM_PagerRelayout(benchmark::State& State) {
 void BM_PagerRepaint(benchmark::State& State) {
     TPagerFixture& F = Fixture();
     for (auto _ : State) F.Repaint();
+    State.SetItemsProcessed(State.iterations());
+}
+
+struct TStatusBarFixture {
+    std::unique_ptr<TForm> Form;
+    TVazOfficeStatusBar* Bar = nullptr;
+
+    TStatusBarFixture() {
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetBorderStyle(TFormBorderStyle::bsNone);
+        Form->SetBounds(0, 0, 800, 100);
+        Bar = new TVazOfficeStatusBar(Form.get());
+        Bar->SetParent(Form.get());
+        Bar->SetAlign(TAlign::alNone);
+        Bar->SetBounds(0, 0, 760, 23);
+        auto* Styler = new TVazOfficeStatusBarOfficeStyler(Form.get());
+        Styler->SetStyle(TOfficeStatusBarStyle::psOffice2007Luna);
+        Bar->SetStyler(Styler);
+        using enum TVazOfficeStatusPanelStyle;
+        const TVazOfficeStatusPanelStyle Kinds[] = {psText, psText, psHTML, psHTML, psText, psText, psProgress, psProgress};
+        for (Integer I = 0; I < 8; ++I) {
+            TVazOfficeStatusPanel* P = Bar->Panels()->Add();
+            P->SetWidth(I < 6 ? 90 : 120);
+            P->SetStyle(Kinds[I]);
+            P->SetAppearanceStyle(I % 2 ? TPanelAppearanceStyle::psDark : TPanelAppearanceStyle::psLight);
+            P->SetText(Kinds[I] == psHTML ? "<a href=\"x\">Wgy</a>" : "Wgy");
+            P->SetEnabled(I < 4 || I > 5);
+            P->SetButton(true);
+            P->Progress()->SetPosition(64);
+        }
+        Form->Show();
+        ProcessPendingMessages();
+    }
+};
+
+void BM_StatusBarRepaint(benchmark::State& State) {
+    static TStatusBarFixture F;
+    for (auto _ : State)
+        RedrawWindow(F.Bar->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     State.SetItemsProcessed(State.iterations());
 }
 
@@ -209,6 +251,7 @@ BENCHMARK(BM_PagerRelayout)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DirectRelayout)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PagerRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_StatusBarRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PagerGlowTick)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DirectGlowTick)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
@@ -216,6 +259,7 @@ int main(int argc, char** argv) {
     // Only the repaint has a ratio to aim at; the other two have time limits.
     TRatioReporter Reporter({{"Relayout pager / direct", "BM_PagerRelayout", {"BM_DirectRelayout"}},
                              {"Repaint pager / direct", "BM_PagerRepaint", {"BM_DirectRepaint"}, 10.0},
-                             {"GlowTick pager / direct", "BM_PagerGlowTick", {"BM_DirectGlowTick"}}});
+                             {"GlowTick pager / direct", "BM_PagerGlowTick", {"BM_DirectGlowTick"}},
+                             {"Repaint status bar / pager", "BM_StatusBarRepaint", {"BM_PagerRepaint"}}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

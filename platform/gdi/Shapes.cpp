@@ -30,7 +30,10 @@ public:
     TThinPen(TGdiDC& ADc, const TGdiPen& Pen)
         : Dc(ADc), Pixels(ADc.Target()), Clip(ADc.Clip()), Rop2(ADc.State.Rop2),
           Fore(ToPixel(PenColor(ADc, Pen))), Back(ToPixel(ADc.MonoTarget() ? MonoColor(ADc.State.BkColor) : ADc.State.BkColor)),
-          Opaque(ADc.State.BkMode == OPAQUE), Pattern(StylePattern(Pen)) {}
+          Opaque(ADc.State.BkMode == OPAQUE), Pattern(StylePattern(Pen)),
+          ClipIsBox(cairo_region_num_rectangles(Clip) == 1) {
+        cairo_region_get_extents(Clip, &Box);
+    }
     ~TThinPen() {
         Pixels.Done();
         Dc.Changed();
@@ -68,12 +71,18 @@ public:
         }
         if (!On && !Opaque) return;
         int X = Dc.SX(P.X), Y = Dc.SY(P.Y);
-        if (!cairo_region_contains_point(Clip, X, Y)) return;
+        if (!InClip(X, Y)) return;
         uint32_t& D = Pixels.At(X, Y);
         D = Rop2Pixel(Rop2, On ? Fore : Back, D);
     }
 
 private:
+    // Most clips are one rectangle: tested inline, since every pixel of a line asks.
+    bool InClip(int X, int Y) const {
+        if (X < Box.x || Y < Box.y || X >= Box.x + Box.width || Y >= Box.y + Box.height) return false;
+        return ClipIsBox || cairo_region_contains_point(Clip, X, Y);
+    }
+
     TGdiDC& Dc;
     TPixels Pixels;
     const cairo_region_t* Clip;
@@ -82,6 +91,8 @@ private:
     bool Opaque;
     std::vector<DWORD> Pattern;
     DWORD Step = 0;
+    bool ClipIsBox;
+    cairo_rectangle_int_t Box;
 };
 
 using TPathBuilder = std::function<void(cairo_t*)>;

@@ -9,7 +9,10 @@ namespace {
 using namespace legibility;
 using enum TVazOfficeStatusPanelStyle;
 
-class StatusBarLegibility : public StatusBarTest {
+// One case a look, then light and dark tones.
+constexpr Integer LookCount = Integer(TOfficeStatusBarStyle::psOffice2016Black) + 1;
+
+class StatusBarLegibility : public StatusBarTest, public ::testing::WithParamInterface<Integer> {
 protected:
     // Panels of both sets: text, links, disabled text, and a gauge at 64%.
     TVazOfficeStatusBar* MakeBar(TOfficeStatusBarStyle Look, const TColorTones* Tones) {
@@ -103,19 +106,23 @@ protected:
     }
 };
 
-TEST_F(StatusBarLegibility, EveryTextReadsInEveryLookAndWithTones) {
-    const std::vector<String> Names = EnumIdents<TOfficeStatusBarStyle>();
-    for (Integer Look = 0; Look < Integer(Names.size()); ++Look) {
-        TVazOfficeStatusBar* Bar = MakeBar(TOfficeStatusBarStyle(Look), nullptr);
-        ExpectReadable(Names[Look], Bar);
-        delete Bar;
-    }
-    for (const bool Light : {true, false}) {
-        const TColorTones Tones = CreateMetroTones(Light, 0xD77800, Light ? 0x000000 : 0xFFFFFF);
-        TVazOfficeStatusBar* Bar = MakeBar(TOfficeStatusBarStyle::psOffice2016White, &Tones);
-        ExpectReadable(Light ? "light tones" : "dark tones", Bar);
-        delete Bar;
-    }
+String CaseName(Integer Case) {
+    if (Case < LookCount) return EnumIdents<TOfficeStatusBarStyle>()[Case];
+    return Case == LookCount ? "LightTones" : "DarkTones";
 }
+
+TEST_P(StatusBarLegibility, EveryTextReads) {
+    const Integer Case = GetParam();
+    if (Case < LookCount) {
+        ExpectReadable(CaseName(Case), MakeBar(TOfficeStatusBarStyle(Case), nullptr));
+        return;
+    }
+    const bool Light = Case == LookCount;
+    const TColorTones Tones = CreateMetroTones(Light, 0xD77800, Light ? 0x000000 : 0xFFFFFF);
+    ExpectReadable(CaseName(Case), MakeBar(TOfficeStatusBarStyle::psOffice2016White, &Tones));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLookAndTones, StatusBarLegibility, ::testing::Range(0, LookCount + 2),
+                         [](const auto& Info) { return CaseName(Info.param); });
 
 }  // namespace

@@ -7,14 +7,21 @@
 
 namespace {
 
-class PublishedTest : public TFormsTest, public ::testing::WithParamInterface<String> {};
+using PublishedRoundTrip::TShare;
 
-TEST_P(PublishedTest, RoundTripsThroughAFormFile) { PublishedRoundTrip::Expect(GetParam()); }
+class PublishedTest : public TFormsTest, public ::testing::WithParamInterface<TShare> {};
 
+TEST_P(PublishedTest, RoundTripsThroughAFormFile) {
+    PublishedRoundTrip::Expect(GetParam().ClassName, GetParam().Index, GetParam().Count);
+}
+
+// The list box, calendar and date picker hold hundreds of properties each.
 INSTANTIATE_TEST_SUITE_P(Smooth, PublishedTest,
-                         ::testing::ValuesIn(PublishedRoundTrip::ClassesRegisteredBy(
-                             RegisterSmoothClasses,
-                             {RegisterFormsClasses, RegisterGraphicsClasses, RegisterMarkupClasses})),
-                         [](const auto& Info) { return Info.param; });
+                         ::testing::ValuesIn(PublishedRoundTrip::InShares(
+                             PublishedRoundTrip::ClassesRegisteredBy(
+                                 RegisterSmoothClasses,
+                                 {RegisterFormsClasses, RegisterGraphicsClasses, RegisterMarkupClasses}),
+                             4)),
+                         [](const auto& Info) { return PublishedRoundTrip::ShareName(Info.param); });
 
 }  // namespace

@@ -236,10 +236,29 @@ inline std::set<String> WrittenPaths(TForm* Form) {
     return Paths;
 }
 
-// The round trips of one class; properties that could not be set alone are listed in the
-// test's record ("Unchanged").
-inline void Expect(const String& ClassName) {
-    {
+// A share of one class's round trips: a class with hundreds of properties takes long under the
+// sanitizers, so its properties can be shared out among several tests.
+struct TShare {
+    String ClassName;
+    Integer Index = 0, Count = 1;
+};
+
+// Each class in Count shares.
+inline std::vector<TShare> InShares(const std::vector<String>& Classes, Integer Count) {
+    std::vector<TShare> Shares;
+    for (const String& ClassName : Classes)
+        for (Integer I = 0; I < Count; ++I) Shares.push_back({ClassName, I, Count});
+    return Shares;
+}
+
+inline String ShareName(const TShare& Share) {
+    return Share.ClassName + "_" + std::to_string(Share.Index + 1) + "of" + std::to_string(Share.Count);
+}
+
+// The round trips of one class (its defaults in the first share, then every Count-th property);
+// properties that could not be set alone are listed in the test's record ("Unchanged").
+inline void Expect(const String& ClassName, Integer Share = 0, Integer Count = 1) {
+    if (Share == 0) {
         const TSubjectForm Source(ClassName);
         Source.Form->BeginLoading();  // as below: what loading settles is no state a form keeps
         Source.Form->EndLoading();
@@ -267,7 +286,8 @@ inline void Expect(const String& ClassName) {
         });
     }
     String Unchanged;
-    for (const String& Path : Paths) {
+    for (size_t I = size_t(Share); I < Paths.size(); I += size_t(Count)) {
+        const String& Path = Paths[I];
         const TSubjectForm Source(ClassName);
         bool Changed = false;
         Walk(Source.Subject, "", [&](const TReach& R) {
