@@ -54,7 +54,7 @@ TMenuItem* AddMenuItem(TComponent* Owner, TPopupMenu* Menu, const char* Name, co
 
 TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {
     BeginLoading();
-    SetPixelsPerInch(96);  // the sizes below are for 96 dpi: the screen's scales them
+    DesignedAt96(this);
     SetName("ShipwrightForm");
     SetCaption("Vexon Shipwright");
     SetBorderStyle(TFormBorderStyle::bsSingle);
@@ -62,8 +62,6 @@ TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {
     SetClientWidth(777);
     SetClientHeight(542);
     SetPosition(TPosition::poScreenCenter);
-    Font()->SetName("Tahoma");
-    Font()->SetHeight(-11);
     SetKeyPreview(true);
     SetShowHint(true);
 

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "builder/FormLayout.h"
 #include "builder/Credentials.h"
 #include "builder/UShipwright.h"
 #include "distribution/wucrc32.h"
@@ -521,7 +522,7 @@ void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
         Item->SetNotes(ShortenCaption(ExtractFileName(Url)));
         Item->SetCaption("");
         Item->SetLevel(Level);
-        Item->SetIndent(Level * MemberIndent);
+        Item->SetIndent(FormLayout::Scaled(this, Level * MemberIndent));
         o->fFileName = Url;
         if (Level != 0) continue;
         for (const TEntryKey& Key : EntryKeys) Key.Read(Ini, Section, *o);

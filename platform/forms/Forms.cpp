@@ -4,6 +4,7 @@
 
 #include "platform/forms/ActnList.h"
 #include "platform/forms/FormsPrivate.h"
+#include "platform/forms/GraphicsPrivate.h"
 #include "platform/forms/Menus.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/win/DwmApi.h"
@@ -314,12 +315,20 @@ void TCustomForm::SetWindowState(TWindowState Value) {
 
 void TCustomForm::SetPixelsPerInch(Integer Value) {
     if (Value <= 0 || Value == FPixelsPerInch) return;
-    if (!IsLoading(this)) ChangeScale(Value, FPixelsPerInch);
+    if (IsLoading(this)) {
+        if (!FReadsDesign) FDesignBefore = GraphicsPrivate::DesignPixelsPerInch();
+        FReadsDesign = true;
+        GraphicsPrivate::SetDesignPixelsPerInch(Value);
+    } else {
+        ChangeScale(Value, FPixelsPerInch);
+    }
     FPixelsPerInch = Value;
 }
 
 void TCustomForm::Loaded() {
     TCustomControl::Loaded();
+    if (FReadsDesign) GraphicsPrivate::SetDesignPixelsPerInch(FDesignBefore);
+    FReadsDesign = false;
     const Integer ScreenPPI = Screen->PixelsPerInch();
     if (FScaled && FPixelsPerInch != ScreenPPI) {
         ChangeScale(ScreenPPI, FPixelsPerInch);

@@ -254,6 +254,9 @@ private:
     TColor FTransparentColorValue = clBlack;
     Integer FPixelsPerInch = 96;
     bool FScaled = true;
+    // While read as designed at another resolution: the one to go back to once loaded.
+    bool FReadsDesign = false;
+    Integer FDesignBefore = 0;
 };
 
 class TForm : public TCustomForm {
