@@ -6,13 +6,6 @@
 
 namespace FormLayout {
 
-// A window whose sizes below are for 96 dpi, in the builder's font: the screen's scale reaches it
-// once, when it ends loading.
-inline void DesignedAt96(TCustomForm* Form) {
-    Form->SetPixelsPerInch(96);
-    Form->Font()->SetName("Tahoma");
-    Form->Font()->SetHeight(-11);
-}
 
 // A size given for 96 dpi, on Form as the screen's scale has reached it.
 inline Integer Scaled(const TCustomForm* Form, Integer Size) { return MulDiv(Size, Form->PixelsPerInch(), 96); }

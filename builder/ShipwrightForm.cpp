@@ -174,6 +174,8 @@ void TShipwrightForm::CreateStatusBar() {
     VazOfficeStatusBarOfficeStyler1->SetName("VazOfficeStatusBarOfficeStyler1");
     VazOfficeStatusBarOfficeStyler1->SetStyle(TOfficeStatusBarStyle::psOffice2016White);
     VazOfficeStatusBar1 = Place<TVazOfficeStatusBar>(this, this, "VazOfficeStatusBar1", 0, 520, 777, 22);
+    // Read as loading too: the form's scaling reaches its panel widths once, through its Loaded.
+    VazOfficeStatusBar1->BeginLoading();
     VazOfficeStatusBar1->SetAlign(TAlign::alBottom);
     VazOfficeStatusBar1->SetSizeGrip(false);
     VazOfficeStatusBar1->SetStyler(VazOfficeStatusBarOfficeStyler1);

@@ -7,7 +7,6 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Version.h"
 
-using FormLayout::DesignedAt96;
 using FormLayout::Place;
 
 namespace {

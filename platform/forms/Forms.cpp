@@ -325,6 +325,11 @@ void TCustomForm::SetPixelsPerInch(Integer Value) {
     FPixelsPerInch = Value;
 }
 
+void DesignedAt96(TCustomForm* Form) {
+    Form->SetPixelsPerInch(96);
+    Form->Font()->SetSize(8);
+}
+
 void TCustomForm::Loaded() {
     TCustomControl::Loaded();
     if (FReadsDesign) GraphicsPrivate::SetDesignPixelsPerInch(FDesignBefore);

@@ -259,6 +259,10 @@ private:
     Integer FDesignBefore = 0;
 };
 
+// Lays a form out in code for 96 dpi while it loads, in the default font: the sizes and fonts
+// given until it ends loading are 96 dpi's, and the screen's scale reaches them once, when it does.
+void DesignedAt96(TCustomForm* Form);
+
 class TForm : public TCustomForm {
 public:
     using TCustomForm::TCustomForm;
