@@ -6,7 +6,6 @@
 
 namespace FormLayout {
 
-
 // A size given for 96 dpi, on Form as the screen's scale has reached it.
 inline Integer Scaled(const TCustomForm* Form, Integer Size) { return MulDiv(Size, Form->PixelsPerInch(), 96); }
 
