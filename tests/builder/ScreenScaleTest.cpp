@@ -41,9 +41,10 @@ protected:
     // The window's 96 dpi size on this screen.
     static Integer Scaled(Integer Size) { return MulDiv(Size, Dpi(), 96); }
 
-    // Text in Font as a canvas on this screen measures it.
+    // Text in Font as a canvas on this screen measures it (one made now: a font takes the
+    // screen's resolution when it is made).
     static TSize Extent(TFont* Font, const String& Text) {
-        static TBitmap Measure;
+        TBitmap Measure;
         Measure.Canvas()->Font()->Assign(Font);
         return Measure.Canvas()->TextExtent(Text);
     }
@@ -53,16 +54,26 @@ protected:
         EXPECT_LE(Size.cx, Room.Width()) << '"' << Text << "\" at " << Dpi() << " dpi";
         EXPECT_LE(Size.cy, Room.Height()) << '"' << Text << "\" at " << Dpi() << " dpi";
     }
-    // Every label, check box and button of Window: its caption within the control, past the box
-    // of a check box.
+    // Every label, check box and button of Window: its caption within the control as far as its
+    // parent shows it, past the box of a check box.
     static void ExpectCaptionsFit(TCustomForm* Window) {
         for (Integer I = 0; I < Window->ComponentCount(); ++I) {
             auto* Control = dynamic_cast<TControl*>(Window->Components(I));
-            TRect Room = Control ? Control->ClientRect() : TRect();
+            if (!dynamic_cast<TLabel*>(Control) && !dynamic_cast<TVazGlowButton*>(Control) &&
+                !dynamic_cast<TVazOfficeCheckBox*>(Control))
+                continue;
+            TRect Room = Control->BoundsRect();
+            Room.Right = std::min(Room.Right, Control->Parent()->ClientWidth());
+            Room.Bottom = std::min(Room.Bottom, Control->Parent()->ClientHeight());
             if (dynamic_cast<TVazOfficeCheckBox*>(Control)) Room.Left += Scaled(16);
-            else if (!dynamic_cast<TLabel*>(Control) && !dynamic_cast<TVazGlowButton*>(Control)) continue;
             if (!Control->Caption().empty()) ExpectFits(Control->Font(), Control->Caption(), Room);
         }
+    }
+    // Window as shown, kept as a picture, with its captions measured.
+    static void ExpectWindowReads(TCustomForm* Window, const std::string& Name) {
+        ProcessPendingMessages();
+        EXPECT_TRUE(WriteWindowToPng(Window->Handle(), Picture(Name)));
+        ExpectCaptionsFit(Window);
     }
     template <typename T>
     T* Owned() {
@@ -98,24 +109,22 @@ TEST_P(ScreenScaleTest, ApplicationMenuReadsAsTheWindowDoes) {
     Form->VazPreviewMenu1->HideMenu();
 }
 
-// The settings window's labels, check boxes and buttons in the main window's font.
+// The settings and about windows: labels, check boxes and buttons in the main window's font, each
+// caption whole.
 TEST_P(ScreenScaleTest, SettingsWindowCaptionsFit) {
     Form->OpenSettings();
     auto* Settings = Owned<TShipwrightSettingsForm>();
     ASSERT_NE(Settings, nullptr);
-    ProcessPendingMessages();
-    EXPECT_TRUE(WriteWindowToPng(Settings->Handle(), Picture("settings")));
+    ExpectWindowReads(Settings, "settings");
     EXPECT_EQ(Settings->Font()->Height(), Form->Font()->Height());
-    ExpectCaptionsFit(Settings);
 }
 
 TEST_P(ScreenScaleTest, AboutWindowCaptionsFit) {
     Form->ShowAbout();
     auto* About = Owned<TShipwrightAboutForm>();
     ASSERT_NE(About, nullptr);
-    ProcessPendingMessages();
-    EXPECT_TRUE(WriteWindowToPng(About->Handle(), Picture("about")));
-    ExpectCaptionsFit(About);
+    ExpectWindowReads(About, "about");
+    EXPECT_EQ(About->VazGlowButton1->Font()->Height(), Form->Font()->Height()) << "\"Ok\" in the window's font";
 }
 
 // The side tabs of "Global Settings" hold their captions whole, in the tab font at the pager's scale.
