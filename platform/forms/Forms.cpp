@@ -101,6 +101,8 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TCustomControl(AOwner) {
 }
 
 TCustomForm::~TCustomForm() {
+    // A form given up while it loads leaves new fonts at the screen's resolution again.
+    if (FReadsDesign) GraphicsPrivate::SetDesignPixelsPerInch(FDesignBefore);
     Destroying();
     if (FCreated) DoDestroy();
     Screen->RemoveForm(this);

@@ -119,8 +119,13 @@ TEST_F(FormsTest, FormDesignedAt96TakesTheScreensScaleOnceForEveryFontMadeWhileL
     EXPECT_EQ(Sized->Font()->Height(), -26);
     EXPECT_EQ(Kept.Height(), -11);
     EXPECT_EQ(OwnResolution.Height(), -24);
-    TFont Later;
-    EXPECT_EQ(Later.Height(), -MulDiv(8, GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY), 72)) << "after loading, the screen's";
+    const Integer ScreenDefault = -MulDiv(8, GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY), 72);
+    EXPECT_EQ(TFont().Height(), ScreenDefault) << "after loading, the screen's";
+    auto* GivenUp = new TForm(nullptr);
+    GivenUp->BeginLoading();
+    GivenUp->SetPixelsPerInch(GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY) * 2);
+    delete GivenUp;
+    EXPECT_EQ(TFont().Height(), ScreenDefault) << "a form freed while it loads";
 }
 
 TEST_F(FormsTest, DpiChangeScalesTheFormIntoTheSuggestedPlaceAndItsMenuFont) {
