@@ -1,11 +1,15 @@
 // What the builder's windows share when they lay out their controls in code.
 #pragma once
 #include "controls/VazOfficeButtons.h"
+#include "platform/forms/Forms.h"
+#include "platform/forms/StdCtrls.h"
 #include "ribbon/RibbonPager.h"
 #include "ribbon/VazQuickAccessToolBar.h"
-#include "platform/forms/StdCtrls.h"
 
 namespace FormLayout {
+
+// A size given for 96 dpi, on Form as the screen's scale has reached it.
+inline Integer Scaled(const TCustomForm* Form, Integer Size) { return MulDiv(Size, Form->PixelsPerInch(), 96); }
 
 // A control owned by Owner, on Parent, at the given place; an empty name leaves it unnamed.
 template <typename T>

@@ -54,7 +54,7 @@ TMenuItem* AddMenuItem(TComponent* Owner, TPopupMenu* Menu, const char* Name, co
 
 TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {
     BeginLoading();
-    SetPixelsPerInch(96);  // the sizes below are for 96 dpi: the screen's scales them
+    DesignedAt96(this);
     SetName("ShipwrightForm");
     SetCaption("Vexon Shipwright");
     SetBorderStyle(TFormBorderStyle::bsSingle);
@@ -62,8 +62,6 @@ TShipwrightForm::TShipwrightForm(TComponent* AOwner) : TVazToolBarForm(AOwner) {
     SetClientWidth(777);
     SetClientHeight(542);
     SetPosition(TPosition::poScreenCenter);
-    Font()->SetName("Tahoma");
-    Font()->SetHeight(-11);
     SetKeyPreview(true);
     SetShowHint(true);
 
@@ -173,6 +171,8 @@ void TShipwrightForm::CreateStatusBar() {
     VazOfficeStatusBarOfficeStyler1->SetName("VazOfficeStatusBarOfficeStyler1");
     VazOfficeStatusBarOfficeStyler1->SetStyle(TOfficeStatusBarStyle::psOffice2016White);
     VazOfficeStatusBar1 = Place<TVazOfficeStatusBar>(this, this, "VazOfficeStatusBar1", 0, 520, 777, 22);
+    // Read as loading too: the form's scaling reaches its panel widths once, through its Loaded.
+    VazOfficeStatusBar1->BeginLoading();
     VazOfficeStatusBar1->SetAlign(TAlign::alBottom);
     VazOfficeStatusBar1->SetSizeGrip(false);
     VazOfficeStatusBar1->SetStyler(VazOfficeStatusBarOfficeStyler1);

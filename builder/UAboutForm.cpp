@@ -41,7 +41,7 @@ String AboutVersionText(const String& ProgramFile) {
 
 TShipwrightAboutForm::TShipwrightAboutForm(TComponent* AOwner) : TForm(AOwner) {
     BeginLoading();
-    SetPixelsPerInch(96);  // the sizes below are for 96 dpi: the screen's scales them
+    DesignedAt96(this);
     SetCaption("Shipwright About");
     SetBorderStyle(TFormBorderStyle::bsNone);
     SetPosition(TPosition::poScreenCenter);
@@ -52,6 +52,8 @@ TShipwrightAboutForm::TShipwrightAboutForm(TComponent* AOwner) : TForm(AOwner) {
     VazPanelStyler1->SetName("VazPanelStyler1");
     VazPanelStyler1->SetStyle(TVazPanelStyle::psOffice2016White);
     VazPanel1 = Place<TVazPanel>(this, this, "VazPanel1", 0, 0, 360, 200);
+    // Read as loading: the panel takes its styler's font, at its own scale, once the window is scaled.
+    VazPanel1->BeginLoading();
     VazPanel1->SetAlign(TAlign::alClient);
     VazPanel1->SetStyler(VazPanelStyler1);
     Image1 = Place<TImage>(this, VazPanel1, "Image1", 16, 16, 48, 48);

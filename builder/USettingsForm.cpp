@@ -42,7 +42,7 @@ bool SettingsStyle(Integer Index, TVexonStyle& Style) {
 TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     : TVazToolBarForm(AOwner), FMain(dynamic_cast<TForm*>(AOwner)) {
     BeginLoading();
-    SetPixelsPerInch(96);  // the sizes below are for 96 dpi: the screen's scales them
+    DesignedAt96(this);
     SetCaption("Shipwright Settings");
     SetBorderIcons(TBorderIcons{});
     SetPosition(TPosition::poScreenCenter);

@@ -1,6 +1,7 @@
 // The file list's commands: adding files and CAB members, compression changes, removal, refresh,
 // dropped files, pictures and hints of the items.
 #include "builder/UShipwright.h"
+#include "builder/FormLayout.h"
 #include "graphics/GDIPPictureContainer.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/ScopeGuard.h"
@@ -153,7 +154,7 @@ void TShipwrightForm::VazGlowButton2Click(TObject* /*Sender*/) {
             Item->SetNotes(ShortenCaption(ExtractFileName(Path)));
             Item->SetCaption("");
             Item->SetLevel(1);
-            Item->SetIndent(MemberIndent);
+            Item->SetIndent(FormLayout::Scaled(this, MemberIndent));
             auto* o = new TFileObject;
             o->fFileName = Path;
             Item->SetItemObject(o);
@@ -212,11 +213,11 @@ void TShipwrightForm::MakeCab(Integer EntryIndex, TFileObject* o) {
     MemberObject->fFileName = o->fFileName;
     Member->SetItemObject(MemberObject);
     Member->SetLevel(1);
-    Member->SetIndent(MemberIndent);
+    Member->SetIndent(FormLayout::Scaled(this, MemberIndent));
     AssignPicture(Entry->GraphicRight(), "cab");
     AssignPicture(Entry->GraphicLeft(), "collapse");
-    Entry->SetGraphicLeftWidth(CabPictureSize);
-    Entry->SetGraphicLeftHeight(CabPictureSize);
+    Entry->SetGraphicLeftWidth(FormLayout::Scaled(this, CabPictureSize));
+    Entry->SetGraphicLeftHeight(FormLayout::Scaled(this, CabPictureSize));
     Entry->SetNotes(CabCaption(Entry->Notes(), 1));
 }
 
@@ -234,8 +235,8 @@ bool TShipwrightForm::Uncompress(Integer EntryIndex) {
         Icon.Assign(filelist->Items()->Items(EntryIndex + 1)->GraphicLeft());
         DeleteItems(EntryIndex + 1, Members);
         Entry->GraphicLeft()->Assign(&Icon);
-        Entry->SetGraphicLeftWidth(IconSize);
-        Entry->SetGraphicLeftHeight(IconSize);
+        Entry->SetGraphicLeftWidth(FormLayout::Scaled(this, IconSize));
+        Entry->SetGraphicLeftHeight(FormLayout::Scaled(this, IconSize));
     }
     Entry->SetNotes(ShortenCaption(ExtractFileName(FileObjectOf(EntryIndex)->fFileName)));
     Entry->GraphicRight()->Assign(nullptr);

@@ -5,6 +5,7 @@
 #include <type_traits>
 #include <variant>
 
+#include "builder/FormLayout.h"
 #include "builder/Credentials.h"
 #include "builder/UShipwright.h"
 #include "distribution/wucrc32.h"
@@ -524,7 +525,7 @@ void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
         Item->SetNotes(ShortenCaption(ExtractFileName(Url)));
         Item->SetCaption("");
         Item->SetLevel(Level);
-        Item->SetIndent(Level * MemberIndent);
+        Item->SetIndent(FormLayout::Scaled(this, Level * MemberIndent));
         // A console build shows no list: the icons (the dearest part of opening) would go unseen.
         if (!BuildFromCons) SetShellIcon(Item, Url);
         o->fFileName = Url;

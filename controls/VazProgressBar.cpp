@@ -178,6 +178,11 @@ TVazProgressBar::TVazProgressBar(TComponent* AOwner) : TGraphicControl(AOwner) {
 
 TVazProgressBar::~TVazProgressBar() { FFontPercentage->OnChange = nullptr; }
 
+void TVazProgressBar::ChangeScale(Integer M, Integer D) {
+    TGraphicControl::ChangeScale(M, D);
+    FFontPercentage->SetHeight(MulDiv(FFontPercentage->Height(), M, D));
+}
+
 String TVazProgressBar::Version() const { return VazControls::VersionText(0x01030001); }
 
 Integer TVazProgressBar::Percentage() const {

@@ -105,6 +105,8 @@ public:
 
 protected:
     void Paint() override;
+    // The text's font is the bar's own: it scales with the bar, as a control's font does.
+    void ChangeScale(Integer M, Integer D) override;
 
 private:
     template <typename T>

@@ -180,6 +180,18 @@ void TVazSmoothListBox::Loaded() {
     }
 }
 
+void TVazSmoothListBox::ChangeScale(Integer M, Integer D) {
+    TCustomControl::ChangeScale(M, D);
+    if (M == D) return;
+    FItems->BeginUpdate();
+    for (const std::unique_ptr<TItemFontSet>& Set : FItemFontSets)
+        for (TFont& Font : *Set) Font.SetHeight(MulDiv(Font.Height(), M, D));
+    FItemAppearance->SetHeight(MulDiv(FItemAppearance->Height(), M, D));
+    FDefaultItem->ChangeScale(M, D);
+    for (Integer I = 0; I < FItems->Count(); ++I) FItems->Items(I)->ChangeScale(M, D);
+    FItems->EndUpdate();
+}
+
 void TVazSmoothListBox::Resize() {
     TCustomControl::Resize();
     Relayout();

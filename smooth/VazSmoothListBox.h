@@ -350,6 +350,8 @@ protected:
 
     void Changed();
     void Loaded() override;
+    // The item height, the item fonts and the items' sizes follow the form's scaling.
+    void ChangeScale(Integer M, Integer D) override;
     // Everything the list box owns is its own inner machinery (timers, buttons, the drop-down
     // form): written as a root it streams its properties only.
     void GetChildren(const TGetChildProc& Proc, TComponent* Root) override;

@@ -119,6 +119,19 @@ TFont* TVazSmoothListBoxItem::ShownFont(TFontSlot Slot) const {
     return &Defaults[size_t(Slot)];
 }
 
+void TVazSmoothListBoxItem::ChangeScale(Integer M, Integer D) {
+    const auto Scale = [M, D](Integer V) { return MulDiv(V, M, D); };
+    if (FHeight >= 0) SetHeight(Scale(FHeight));
+    SetIndent(Scale(FIndent));
+    SetGraphicLeftWidth(Scale(GraphicLeftWidth()));
+    SetGraphicLeftHeight(Scale(GraphicLeftHeight()));
+    SetGraphicRightWidth(Scale(GraphicRightWidth()));
+    SetGraphicRightHeight(Scale(GraphicRightHeight()));
+    if (const TExtras* E = MadeExtras())
+        for (const std::unique_ptr<TFont>& Font : E->FFonts)
+            if (Font) Font->SetHeight(Scale(Font->Height()));
+}
+
 TFont* TVazSmoothListBoxItem::OwnFont(TFontSlot Slot) const {
     std::unique_ptr<TFont>& Own = OwnExtras().FFonts[size_t(Slot)];
     if (!Own) {

@@ -142,6 +142,8 @@ public:
     void SetNotesFont(TFont* Value) { NotesFont()->Assign(Value); }
     TFont* NotesSelectedFont() const { return OwnFont(TFontSlot::fsNotesSelected); }
     void SetNotesSelectedFont(TFont* Value) { NotesSelectedFont()->Assign(Value); }
+    // Its sizes and own fonts by M / D, as its list box scales with its form.
+    void ChangeScale(Integer M, Integer D);
     // Not owned.
     TControl* DetailControl() const { return Extras().FDetailControl; }
     void SetDetailControl(TControl* Value);

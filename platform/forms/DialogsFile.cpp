@@ -159,6 +159,7 @@ private:
 TFileChooser::TFileChooser(TOpenDialog& Dialog, const String& Caption)
     : TForm(nullptr), FDialog(Dialog), FFilters(ParseFilter(Dialog.Filter())) {
     BeginLoading();
+    DesignedAt96(this);
     Build(Caption);
     EndLoading();
     StartFolder();

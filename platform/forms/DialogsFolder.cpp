@@ -311,6 +311,7 @@ public:
     explicit TFolderBrowser(BROWSEINFO& Info) : TForm(nullptr), FInfo(Info) {
         constexpr Integer Margin = 12, Width = 320, ButtonWidth = 75, ButtonHeight = 25, TreeHeight = 240;
         BeginLoading();
+        DesignedAt96(this);
         SetBorderStyle(TFormBorderStyle::bsDialog);
         SetCaption("Browse For Folder");
         SetClientWidth(Width);

@@ -4,6 +4,7 @@
 
 #include "platform/forms/ActnList.h"
 #include "platform/forms/FormsPrivate.h"
+#include "platform/forms/GraphicsPrivate.h"
 #include "platform/forms/Menus.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/win/DwmApi.h"
@@ -100,6 +101,8 @@ TCustomForm::TCustomForm(TComponent* AOwner) : TCustomControl(AOwner) {
 }
 
 TCustomForm::~TCustomForm() {
+    // A form given up while it loads leaves new fonts at the screen's resolution again.
+    if (FReadsDesign) GraphicsPrivate::SetDesignPixelsPerInch(FDesignBefore);
     Destroying();
     if (FCreated) DoDestroy();
     Screen->RemoveForm(this);
@@ -314,12 +317,25 @@ void TCustomForm::SetWindowState(TWindowState Value) {
 
 void TCustomForm::SetPixelsPerInch(Integer Value) {
     if (Value <= 0 || Value == FPixelsPerInch) return;
-    if (!IsLoading(this)) ChangeScale(Value, FPixelsPerInch);
+    if (IsLoading(this)) {
+        if (!FReadsDesign) FDesignBefore = GraphicsPrivate::DesignPixelsPerInch();
+        FReadsDesign = true;
+        GraphicsPrivate::SetDesignPixelsPerInch(Value);
+    } else {
+        ChangeScale(Value, FPixelsPerInch);
+    }
     FPixelsPerInch = Value;
+}
+
+void DesignedAt96(TCustomForm* Form) {
+    Form->SetPixelsPerInch(96);
+    Form->Font()->SetSize(8);
 }
 
 void TCustomForm::Loaded() {
     TCustomControl::Loaded();
+    if (FReadsDesign) GraphicsPrivate::SetDesignPixelsPerInch(FDesignBefore);
+    FReadsDesign = false;
     const Integer ScreenPPI = Screen->PixelsPerInch();
     if (FScaled && FPixelsPerInch != ScreenPPI) {
         ChangeScale(ScreenPPI, FPixelsPerInch);

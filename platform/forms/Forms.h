@@ -254,7 +254,14 @@ private:
     TColor FTransparentColorValue = clBlack;
     Integer FPixelsPerInch = 96;
     bool FScaled = true;
+    // While read as designed at another resolution: the one to go back to once loaded.
+    bool FReadsDesign = false;
+    Integer FDesignBefore = 0;
 };
+
+// Lays a form out in code for 96 dpi while it loads, in the default font: the sizes and fonts
+// given until it ends loading are 96 dpi's, and the screen's scale reaches them once, when it does.
+void DesignedAt96(TCustomForm* Form);
 
 class TForm : public TCustomForm {
 public:

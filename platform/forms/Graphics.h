@@ -179,7 +179,10 @@ public:
     void SetOrientation(Integer Value);
     // Keeps Height: a changed resolution changes Size.
     Integer PixelsPerInch() const { return FPixelsPerInch; }
-    void SetPixelsPerInch(Integer Value) { FPixelsPerInch = Value; }
+    void SetPixelsPerInch(Integer Value) {
+        FPixelsPerInch = Value;
+        FOwnResolution = true;
+    }
 
     // Made on first use, freed when the font changes; a handle set from outside is adopted.
     HFONT Handle();
@@ -191,7 +194,11 @@ protected:
 private:
     void FreeHandle();
 
+    // The resolution Size is in: the design's of a form being read, unless one was set.
+    Integer PointResolution() const;
+
     Integer FPixelsPerInch;  // first: the height is made from it
+    bool FOwnResolution = false;
     TFontName FName = "Tahoma";
     Integer FHeight;
     TFontStyles FStyle;

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/forms/Graphics.h"
+#include "platform/forms/GraphicsPrivate.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Kernel32.h"
 
@@ -99,10 +100,18 @@ void TGraphicsObject::Changed() {
 
 // ---------------------------------------------------------------------------------------------
 
-// New fonts are 8 points at the screen's resolution.
+namespace {
+Integer DesignResolution = 0;
+}  // namespace
+
+Integer GraphicsPrivate::DesignPixelsPerInch() { return DesignResolution; }
+
+void GraphicsPrivate::SetDesignPixelsPerInch(Integer Value) { DesignResolution = Value; }
+
+// New fonts are 8 points at the screen's resolution, or at the design's of a form being read.
 TFont::TFont()
     : FPixelsPerInch(GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY)),
-      FHeight(-MulDiv(8, FPixelsPerInch, 72)) {}
+      FHeight(-MulDiv(8, PointResolution(), 72)) {}
 
 TFont::~TFont() { FreeHandle(); }
 
@@ -123,9 +132,13 @@ void TFont::Assign(TPersistent* Source) {
     Changed();
 }
 
-Integer TFont::Size() const { return -MulDiv(FHeight, 72, FPixelsPerInch); }
+Integer TFont::PointResolution() const {
+    return !FOwnResolution && DesignResolution > 0 ? DesignResolution : FPixelsPerInch;
+}
 
-void TFont::SetSize(Integer Value) { SetHeight(-MulDiv(Value, FPixelsPerInch, 72)); }
+Integer TFont::Size() const { return -MulDiv(FHeight, 72, PointResolution()); }
+
+void TFont::SetSize(Integer Value) { SetHeight(-MulDiv(Value, PointResolution(), 72)); }
 
 #define SHIPWRIGHT_FONT_SETTER(Name, Type)  \
     void TFont::Set##Name(Type Value) {     \

@@ -20,6 +20,12 @@ void DrawPremultiplied(HDC Dc, const TRect& Dest, const std::vector<uint32_t>& P
 // An icon of straight-alpha BGRA pixels (top-down): a 32-bit colour bitmap and its mask.
 HICON CreateIconFromPixels(const std::vector<uint32_t>& Pixels, Integer Width, Integer Height);
 
+// While a form designed at another resolution than the screen's is read, the points of the fonts
+// made and sized for it are that design's, as its form file stores every font in the design's
+// pixels; the form's scaling to the screen then reaches each font once. 0 outside such a read.
+Integer DesignPixelsPerInch();
+void SetDesignPixelsPerInch(Integer Value);
+
 }  // namespace GraphicsPrivate
 
 class TBitmapCanvas : public TCanvas {

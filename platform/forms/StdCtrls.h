@@ -536,6 +536,8 @@ public:
     TMeasureItemEvent OnMeasureItem;
 
 protected:
+    // An owner-drawn row's height scales with the control.
+    void ChangeScale(Integer M, Integer D) override;
     void DefaultHandler(TMessage& Message) override;
     void Dispatch(TMessage& Message) override;
     void Paint() override;

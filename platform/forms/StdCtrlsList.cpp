@@ -77,6 +77,11 @@ void TCustomListBox::SetItemHeight(Integer Value) {
     TopIndexChanged();
 }
 
+void TCustomListBox::ChangeScale(Integer M, Integer D) {
+    TCustomControl::ChangeScale(M, D);
+    SetItemHeight(MulDiv(FItemHeight, M, D));
+}
+
 void TCustomListBox::SetSorted(bool Value) {
     FSorted = Value;
     FItems->SetSorted(Value);

@@ -128,6 +128,15 @@ TEST(GaugeTest, InfiniteModeWritesTheFullPercentage) {
     EXPECT_EQ(Picture(50), Picture(100)) << "the bar is full, and so reads its text";
 }
 
+// The text's font is the bar's own: the form's scaling reaches it with the bar.
+TEST_F(ProgressBarTest, TheTextGrowsWithTheBarWhenTheFormScales) {
+    auto* Bar = Add<TVazProgressBar>(10, 10, 128, 18);
+    Bar->Font()->SetHeight(-13);
+    Bar->ScaleBy(2, 1);
+    EXPECT_EQ(Bar->Height(), 36);
+    EXPECT_EQ(Bar->Font()->Height(), -26);
+}
+
 TEST_F(ProgressBarTest, PositionsOutsideTheRangeAreClampedWithoutPainting) {
     auto* Bar = Add<TCountingBar>(10, 10, 128, 18);
     Show();

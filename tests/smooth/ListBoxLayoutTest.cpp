@@ -110,3 +110,29 @@ TEST_F(ListBoxTest, AutoSizedItemsTakeTheHeightOfTheirTexts) {
     List->ItemAppearance()->SetHeight(20);
     EXPECT_EQ(EntryRect(0).Height(), 44) << "an item of its own height keeps it";
 }
+
+namespace {
+
+// The form's scaling reaches the rows, the item fonts and the items' sizes, as it reaches the list
+// itself; items added afterwards come from the scaled default item.
+TEST_F(ListBoxTest, ScalingWithTheFormGrowsRowsFontsAndItemSizes) {
+    using enum TVazSmoothListBoxItem::TFontSlot;
+    List->ItemAppearance()->SetHeight(40);
+    List->DefaultItem()->SetGraphicLeftWidth(25);
+    AddItems({"one"});
+    Item(0)->SetIndent(20);
+    Item(0)->NotesFont()->SetHeight(-13);
+    const Integer Caption = Item(0)->ShownFont(fsCaption)->Height();
+    List->ScaleBy(2, 1);
+    AddItems({"two"});
+    EXPECT_EQ(List->ItemAppearance()->Height(), 80);
+    EXPECT_EQ(Item(0)->Indent(), 40);
+    EXPECT_EQ(Item(0)->ShownFont(fsNotes)->Height(), -26);
+    for (Integer I : {0, 1}) {
+        EXPECT_EQ(Item(I)->GraphicLeftWidth(), 50) << I;
+        EXPECT_EQ(Item(I)->ShownFont(fsCaption)->Height(), 2 * Caption) << I;
+    }
+    EXPECT_EQ(EntryRect(1).Height(), 80);
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/user/DisplayBackend.h"
+#include "platform/user/User.h"
 #include "tests/platform/forms/FormsFixture.h"
 
 namespace {
@@ -155,6 +156,38 @@ TEST_F(FileChooserTest, ShiftSelectsSeveralFilesAndTheSheetShowsTheChooser) {
               Keys({VK_RETURN})};
     ASSERT_TRUE(Open.Execute());
     EXPECT_EQ(Open.Files(), (std::vector<String>{Path("a.TXT"), Path("b.txt"), Path("c.cab")}));
+}
+
+// On a screen of 144 or 192 dpi the chooser is the 96 dpi one scaled: every caption fits on its
+// label or button, and the rows hold their names.
+TEST_F(FileChooserTest, CaptionsFitAtEveryResolution) {
+    const std::vector<TMonitorArea> Before = GetMonitors();
+    for (const int Dpi : {96, 144, 192}) {
+        std::vector<TMonitorArea> Monitors = Before;
+        for (TMonitorArea& M : Monitors) M.PixelsPerInch = Dpi;
+        SetMonitors(Monitors);
+        TSaveDialog Save(nullptr);
+        Save.SetFilter("Shipwright Project Files (*.SWProj)|*.SWProj");
+        Save.SetInitialDir(FDir.string());
+        FSteps = {[&](TCustomForm* Active) {
+                      EXPECT_TRUE(WriteWindowToPng(Active->Handle(), SHIPWRIGHT_BINARY_DIR "/file-chooser-" +
+                                                                         std::to_string(Dpi) + "dpi.png"));
+                      for (Integer I = 0; I < Active->ComponentCount(); ++I) {
+                          auto* Control = dynamic_cast<TControl*>(Active->Components(I));
+                          if (!dynamic_cast<TLabel*>(Control) && !dynamic_cast<TButton*>(Control)) continue;
+                          Active->Canvas()->Font()->Assign(Control->Font());
+                          const TSize Text = Active->Canvas()->TextExtent(Control->Caption());
+                          EXPECT_LE(Text.cx, Control->Width()) << Control->Caption() << " at " << Dpi;
+                          EXPECT_LE(Text.cy, Control->Height()) << Control->Caption() << " at " << Dpi;
+                      }
+                      auto* List = dynamic_cast<TListBox*>(Active->FindComponent("FileList"));
+                      Active->Canvas()->Font()->Assign(List->Font());
+                      EXPECT_GE(List->ItemHeight(), Active->Canvas()->TextHeight("Ag")) << Dpi;
+                  },
+                  Keys({VK_ESCAPE})};
+        EXPECT_FALSE(Save.Execute());
+    }
+    SetMonitors(Before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/user/DisplayBackend.h"
+#include "platform/user/User.h"
 #include "platform/win/DwmApi.h"
 #include "tests/platform/forms/FormsFixture.h"
 
@@ -88,6 +89,43 @@ TEST_F(FormsTest, ScaledFormDesignedAtAnotherResolutionTakesTheScreensWhenLoaded
         EXPECT_EQ(Form->PixelsPerInch(), C.PixelsPerInch);
         EXPECT_EQ(Form->Left(), 100) << "the form keeps its place";
     }
+}
+
+// A form laid out in code for 96 dpi on a screen of 192: the fonts made and sized while it loads
+// are 96 dpi's, so its scaling doubles each once; one a component keeps (unscaled by the form) stays
+// at 96 dpi's height, for the component's own scale; a font given a resolution of its own keeps it.
+TEST_F(FormsTest, FormDesignedAt96TakesTheScreensScaleOnceForEveryFontMadeWhileLoading) {
+    const std::vector<TMonitorArea> Before = GetMonitors();
+    std::vector<TMonitorArea> Monitors = Before;
+    for (TMonitorArea& M : Monitors) M.PixelsPerInch = 192;
+    SetMonitors(Monitors);
+    TForm* Form = MakeForm();
+    Form->BeginLoading();
+    DesignedAt96(Form);
+    auto* Sized = new TSolidControl(Form);
+    Sized->SetParent(Form);
+    Sized->SetParentFont(false);
+    Sized->Font()->SetSize(10);
+    auto* Inherits = new TSolidControl(Form);
+    Inherits->SetParent(Form);
+    TFont Kept, OwnResolution;
+    OwnResolution.SetPixelsPerInch(192);
+    OwnResolution.SetSize(9);
+    Form->EndLoading();
+    SetMonitors(Before);
+    EXPECT_EQ(Form->PixelsPerInch(), 192);
+    EXPECT_EQ(Form->Font()->Height(), -22);
+    EXPECT_EQ(Inherits->Font()->Height(), -22);
+    EXPECT_EQ(Sized->Font()->Height(), -26);
+    EXPECT_EQ(Kept.Height(), -11);
+    EXPECT_EQ(OwnResolution.Height(), -24);
+    const Integer ScreenDefault = -MulDiv(8, GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY), 72);
+    EXPECT_EQ(TFont().Height(), ScreenDefault) << "after loading, the screen's";
+    auto* GivenUp = new TForm(nullptr);
+    GivenUp->BeginLoading();
+    GivenUp->SetPixelsPerInch(GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY) * 2);
+    delete GivenUp;
+    EXPECT_EQ(TFont().Height(), ScreenDefault) << "a form freed while it loads";
 }
 
 TEST_F(FormsTest, DpiChangeScalesTheFormIntoTheSuggestedPlaceAndItsMenuFont) {

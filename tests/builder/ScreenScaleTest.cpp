@@ -1,0 +1,178 @@
+// Every window of the builder on a screen of 96, 144 and 192 dpi: each is kept as a picture in the
+// build folder, and each caption is measured against its room in the font it is drawn with.
+#include <gtest/gtest.h>
+
+#include "builder/UAboutForm.h"
+#include "builder/USettingsForm.h"
+#include "platform/user/User.h"
+#include "platform/user/UserTesting.h"
+#include "platform/win/Clock.h"
+#include "ribbon/VazPreviewMenuPanel.h"
+#include "tests/builder/BuilderFixture.h"
+
+namespace {
+
+class ScreenScaleTest : public BuilderTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        BuilderTest::SetUp();
+        FOldClock = SetClock(&FClock);
+        FMonitors = GetMonitors();
+        std::vector<TMonitorArea> Monitors = FMonitors;
+        for (TMonitorArea& M : Monitors) M.PixelsPerInch = Dpi();
+        SetMonitors(Monitors);
+        TTestProject Project;
+        Project.Entries = {TTestEntry("readme.txt"), TTestEntry("data.dll", {"data.dll", "notes.txt"})};
+        OpenForm();
+        ASSERT_TRUE(Form->OpenExistingProject(WriteProject(Project)));
+        Form->Show();
+        ProcessPendingMessages();
+    }
+    void TearDown() override {
+        BuilderTest::TearDown();
+        SetMonitors(FMonitors);
+        SetClock(FOldClock);
+    }
+
+    static int Dpi() { return GetParam(); }
+    static std::string Picture(const std::string& Name) {
+        return SHIPWRIGHT_BINARY_DIR "/builder-" + Name + "-" + std::to_string(Dpi()) + "dpi.png";
+    }
+    // The window's 96 dpi size on this screen.
+    static Integer Scaled(Integer Size) { return MulDiv(Size, Dpi(), 96); }
+
+    // Text in Font as a canvas on this screen measures it (one made now: a font takes the
+    // screen's resolution when it is made).
+    static TSize Extent(TFont* Font, const String& Text) {
+        TBitmap Measure;
+        Measure.Canvas()->Font()->Assign(Font);
+        return Measure.Canvas()->TextExtent(Text);
+    }
+    // Text in Font on one line within Room: no cut, no wrap.
+    static void ExpectFits(TFont* Font, const String& Text, const TRect& Room) {
+        const TSize Size = Extent(Font, Text);
+        EXPECT_LE(Size.cx, Room.Width()) << '"' << Text << "\" at " << Dpi() << " dpi";
+        EXPECT_LE(Size.cy, Room.Height()) << '"' << Text << "\" at " << Dpi() << " dpi";
+    }
+    // Every label, check box and button of Window: its caption within the control as far as its
+    // parent shows it, past the box of a check box.
+    static void ExpectCaptionsFit(TCustomForm* Window) {
+        for (Integer I = 0; I < Window->ComponentCount(); ++I) {
+            auto* Control = dynamic_cast<TControl*>(Window->Components(I));
+            if (!dynamic_cast<TLabel*>(Control) && !dynamic_cast<TVazGlowButton*>(Control) &&
+                !dynamic_cast<TVazOfficeCheckBox*>(Control))
+                continue;
+            TRect Room = Control->BoundsRect();
+            Room.Right = std::min(Room.Right, Control->Parent()->ClientWidth());
+            Room.Bottom = std::min(Room.Bottom, Control->Parent()->ClientHeight());
+            if (dynamic_cast<TVazOfficeCheckBox*>(Control)) Room.Left += Scaled(16);
+            if (!Control->Caption().empty()) ExpectFits(Control->Font(), Control->Caption(), Room);
+        }
+    }
+    // Window as shown, kept as a picture, with its captions measured.
+    static void ExpectWindowReads(TCustomForm* Window, const std::string& Name) {
+        ProcessPendingMessages();
+        EXPECT_TRUE(WriteWindowToPng(Window->Handle(), Picture(Name)));
+        ExpectCaptionsFit(Window);
+    }
+    template <typename T>
+    T* Owned() {
+        for (Integer I = 0; I < Form->ComponentCount(); ++I)
+            if (auto* Found = dynamic_cast<T*>(Form->Components(I))) return Found;
+        return nullptr;
+    }
+
+    std::vector<TMonitorArea> FMonitors;
+    TManualClock FClock;
+    TClock* FOldClock = nullptr;
+};
+
+// Entries, the recent list's heading and "Options" in the menu's own scale of its own fonts: about
+// the window's text, each on one line in its row or button.
+TEST_P(ScreenScaleTest, ApplicationMenuReadsAsTheWindowDoes) {
+    Form->VazShapeButton1->Click();
+    for (int I = 0; I < 10 && !Form->VazPreviewMenu1->IsMenuVisible(); ++I) AdvanceClock(50);
+    ASSERT_TRUE(Form->VazPreviewMenu1->IsMenuVisible());
+    TPreviewMenuWindow* Window = Form->VazPreviewMenu1->PreviewMenuWindow();
+    EXPECT_TRUE(WriteWindowToPng(Window->Handle(), Picture("menu")));
+    auto* Panel = static_cast<TVazPreviewMenuPanel*>(Window->PreviewMenuPanel());
+
+    TFont Font;
+    Font.Assign(Form->VazPreviewMenu1->CurrentStyler()->MenuItemAppearance()->Font());
+    Font.SetSize(Integer(Round(Font.Size() * Double(Form->VazPreviewMenu1->DPIScale()))));
+    EXPECT_LE(Extent(&Font, "Ag").cy * 4, Extent(Form->Font(), "Ag").cy * 5) << "about the window's text";
+    for (Integer I = 0; I < Form->VazPreviewMenu1->MenuItems()->Count(); ++I)
+        ExpectFits(&Font, Form->VazPreviewMenu1->MenuItems()->GetItem(I)->Caption(), Panel->GetItemRect(I));
+    ASSERT_EQ(Panel->ButtonList().size(), 1u);
+    TVazGlowButton* Options = Panel->ButtonList().front();
+    ExpectFits(Options->Font(), Options->Caption(), Options->ClientRect());
+    Form->VazPreviewMenu1->HideMenu();
+}
+
+// The settings and about windows: labels, check boxes and buttons in the main window's font, each
+// caption whole.
+TEST_P(ScreenScaleTest, SettingsWindowCaptionsFit) {
+    Form->OpenSettings();
+    auto* Settings = Owned<TShipwrightSettingsForm>();
+    ASSERT_NE(Settings, nullptr);
+    ExpectWindowReads(Settings, "settings");
+    EXPECT_EQ(Settings->Font()->Height(), Form->Font()->Height());
+}
+
+TEST_P(ScreenScaleTest, AboutWindowCaptionsFit) {
+    Form->ShowAbout();
+    auto* About = Owned<TShipwrightAboutForm>();
+    ASSERT_NE(About, nullptr);
+    ExpectWindowReads(About, "about");
+    EXPECT_EQ(About->VazGlowButton1->Font()->Height(), Form->Font()->Height()) << "\"Ok\" in the window's font";
+}
+
+// The side tabs of "Global Settings" hold their captions whole, in the tab font at the pager's scale.
+TEST_P(ScreenScaleTest, GlobalSettingsSideTabsHoldTheirCaptions) {
+    Form->VazToolBarPager1->SetActivePage(Form->VazPage1);
+    ProcessPendingMessages();
+    EXPECT_TRUE(WriteWindowToPng(Form->Handle(), Picture("global-settings")));
+    TVazOfficePager* Pager = Form->VazOfficePager1;
+    TFont Font;
+    Font.Assign(Pager->CurrentTabAppearance()->Font());
+    Font.SetHeight(Integer(Round(Font.Height() * Double(Pager->DPIScale()))));
+    for (Integer I = 0; I < Pager->VazPageCount(); ++I) {
+        const TRect Tab = Pager->GetTabRect(I);
+        ExpectFits(&Font, Pager->VazPages(I)->Caption(), TRect(Tab.Left + 4, Tab.Top, Tab.Right - 4, Tab.Bottom));
+    }
+}
+
+// The file list's rows hold their names and the CAB picture, the status bar's panels their texts,
+// and the build page's bars their percentages, each grown with the window.
+TEST_P(ScreenScaleTest, MainWindowRowsPanelsAndBarsGrowWithTheirText) {
+    EXPECT_TRUE(WriteWindowToPng(Form->Handle(), Picture("files")));
+    TVazSmoothListBox* List = Form->filelist;
+    ASSERT_EQ(List->Items()->Count(), 4) << "two entries, the second with its two members";
+    EXPECT_EQ(List->ItemAppearance()->Height(), Scaled(40));
+    for (Integer I = 0; I < List->Items()->Count(); ++I) {
+        TVazSmoothListBoxItem* Item = List->Items()->Items(I);
+        EXPECT_EQ(List->ItemAppearance()->Height(), Scaled(40));
+        EXPECT_GE(List->ItemAppearance()->Height(), 2 * Extent(Item->NotesFont(), Item->Notes()).cy);
+    }
+    EXPECT_EQ(List->Items()->Items(1)->GraphicRightHeight(), Scaled(32)) << "the CAB picture";
+
+    TVazOfficeStatusBar* Bar = Form->VazOfficeStatusBar1;
+    Integer Right = 0;
+    for (Integer I = 0; I < Bar->Panels()->Count(); ++I) Right += Bar->Panels()->Items(I)->Width();
+    EXPECT_LE(Right, Bar->ClientWidth()) << "the product line stays on the bar";
+    EXPECT_EQ(Bar->Panels()->Items(1)->Width(), Scaled(120));
+
+    Form->VazToolBarPager1->SetActivePage(Form->VazPage3);
+    ProcessPendingMessages();
+    EXPECT_TRUE(WriteWindowToPng(Form->Handle(), Picture("update-process")));
+    for (TVazProgressBar* Gauge : {Form->VazProgressBar1, Form->VazProgressBar2}) {
+        const TSize Text = Extent(Gauge->Font(), "100%");
+        EXPECT_GE(Text.cy, Extent(Form->Font(), "Ag").cy) << "the percentage reads beside the labels";
+        EXPECT_LE(Text.cy, Gauge->Height());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, ScreenScaleTest, ::testing::Values(96, 144, 192),
+                         [](const ::testing::TestParamInfo<int>& Info) { return std::to_string(Info.param); });
+
+}  // namespace
