@@ -227,7 +227,7 @@ void TVazSmoothListBoxItem::SetSplitter(bool Value) {
 
 void TVazSmoothListBoxItem::SetLevel(Integer Value) {
     if (Value < 0) return;
-    FLevel = Value;
+    if (Value != Level()) OwnExtras().FLevel = Value;
     Changed();
 }
 
@@ -379,12 +379,12 @@ void TVazSmoothListBoxItem::CopyCommon(TVazSmoothListBoxItem* S) {
     FCaptionAlignment = S->FCaptionAlignment;
     FSplitter = S->FSplitter;
     FButtonColor = S->FButtonColor;
-    FIndent = S->FIndent;
-    FLevel = S->FLevel;
     FExpanded = S->FExpanded;
     if (!S->MadeExtras() && !MadeExtras()) return;
     TExtras& E = OwnExtras();
     const TExtras& SE = S->Extras();
+    E.FIndent = SE.FIndent;
+    E.FLevel = SE.FLevel;
     E.FCaptionMargin = SE.FCaptionMargin;
     E.FCaptionMarginRight = SE.FCaptionMarginRight;
     E.FCaptionWordWrap = SE.FCaptionWordWrap;
@@ -442,7 +442,7 @@ void TVazSmoothListBoxItem::Collapse() {
     auto* Items = static_cast<TVazSmoothListBoxItems*>(Collection());
     if (!Items) return;
     Items->BeginUpdate();
-    for (Integer I = Index() + 1; I < Items->Count() && Items->Items(I)->FLevel > FLevel; ++I)
+    for (Integer I = Index() + 1; I < Items->Count() && Items->Items(I)->Level() > Level(); ++I)
         Items->Items(I)->SetVisible(false);
     Items->EndUpdate();
 }
@@ -456,15 +456,15 @@ void TVazSmoothListBoxItem::Expand() {
     Items->BeginUpdate();
     for (Integer I = Index() + 1; I < Items->Count(); ++I) {
         TVazSmoothListBoxItem* Walked = Items->Items(I);
-        if (FLevel < Walked->FLevel && E.FShowingChildren) {
-            E.FLevelBound = Walked->FLevel + 1;
+        if (Level() < Walked->Level() && E.FShowingChildren) {
+            E.FLevelBound = Walked->Level() + 1;
             if (!Walked->FExpanded) E.FShowingChildren = false;
             Walked->SetVisible(true);
-        } else if (Walked->FLevel < E.FLevelBound) {
+        } else if (Walked->Level() < E.FLevelBound) {
             E.FShowingChildren = true;
             if (!Walked->FExpanded) {
                 E.FShowingChildren = false;
-                E.FLevelBound = Walked->FLevel + 1;
+                E.FLevelBound = Walked->Level() + 1;
             }
             Walked->SetVisible(true);
         }
