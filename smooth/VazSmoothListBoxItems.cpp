@@ -4,6 +4,8 @@
 #include "smooth/VazSmoothListBoxItemPool.h"
 #include "smooth/VazSmoothListBoxPrivate.h"
 
+#include <typeinfo>
+
 using namespace smooth_listbox;
 
 namespace {
@@ -199,8 +201,13 @@ void TVazSmoothListBoxItem::SetVisible(bool Value) {
 }
 
 TVazSmoothListBox* TVazSmoothListBoxItem::ListBox() const {
-    auto* Items = dynamic_cast<TVazSmoothListBoxItems*>(Collection());
-    return Items ? Items->ListBox() : nullptr;
+    // Asked on every change of every item (a filter step changes most of them): the exact type
+    // is told apart from the others without walking the class tree.
+    TCollection* Items = Collection();
+    if (Items && typeid(*Items) == typeid(TVazSmoothListBoxItems))
+        return static_cast<TVazSmoothListBoxItems*>(Items)->ListBox();
+    auto* Derived = dynamic_cast<TVazSmoothListBoxItems*>(Items);
+    return Derived ? Derived->ListBox() : nullptr;
 }
 
 void TVazSmoothListBoxItem::SetAlternate(TVazSmoothListBoxAlternate Value) {
