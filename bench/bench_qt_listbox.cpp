@@ -31,6 +31,7 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QStringListModel>
+#include <QStringMatcher>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -149,10 +150,10 @@ void Filter(TQtList& L, bool On) {
     } else {
         if (L.Folded.isEmpty())
             for (const QString& Caption : L.Captions) L.Folded.append(Caption.toCaseFolded());
-        const QString Needle = QString(FilterText).toCaseFolded();
+        const QStringMatcher Needle(QString(FilterText).toCaseFolded());  // made once for the scan
         QStringList Shown;
         for (qsizetype I = 0; I < L.Folded.size(); ++I)
-            if (L.Folded[I].contains(Needle)) Shown.append(L.Captions[I]);
+            if (Needle.indexIn(L.Folded[I]) >= 0) Shown.append(L.Captions[I]);
         L.Model.setStringList(Shown);
     }
     L.Repaint();
