@@ -24,8 +24,10 @@ bool IsLowerCase(std::string_view Name) {
 
 // The number of a section "file<number>" with the number as the builder writes it (no sign, no
 // leading zero); 0 for any other name.
-Integer FileSectionNumber(const String& Name) {
-    if (Name.size() < 5 || Name.size() > 14 || !StartsText("file", Name) || Name[4] == '0') return 0;
+Integer FileSectionNumber(std::string_view Name) {
+    if (Name.size() < 5 || Name.size() > 14 || Name[4] == '0') return 0;
+    for (size_t I = 0; I < 4; ++I)
+        if ((Name[I] | 0x20) != "file"[I]) return 0;  // only the letters themselves fold onto them
     Int64 Number = 0;
     for (size_t I = 4; I < Name.size(); ++I) {
         if (Name[I] < '0' || Name[I] > '9') return 0;
@@ -33,7 +35,6 @@ Integer FileSectionNumber(const String& Name) {
     }
     return Number <= std::numeric_limits<Integer>::max() ? Integer(Number) : 0;
 }
-
 
 }  // namespace
 
@@ -177,7 +178,7 @@ std::vector<String> TUpdateControlFile::FileSections(Integer Count) const {
     std::vector<std::pair<Integer, std::string_view>> Numbered;
     for (const TSectionRange& Section : FSections) {
         const std::string_view Name = std::string_view(FText).substr(Section.NameAt, Section.NameLength);
-        if (const Integer Number = FileSectionNumber(String(Name)); Number >= 1 && Number <= Count)
+        if (const Integer Number = FileSectionNumber(Name); Number >= 1 && Number <= Count)
             Numbered.emplace_back(Number, Name);
     }
     // Section names are unique, and so are their numbers. The builder writes them in order.
