@@ -314,16 +314,21 @@ Integer TNetUpdate::GetFileDetails() {
     const Integer Count = File->Int("files", "count", 0);
     if (Count <= 0) return Count;
     DoStatus(943, "", 3, 0);
-    // The keys of a file section and what each sets; a key that is absent sets what an empty value does.
+    // The keys of a file section and what each sets. An absent key leaves the entry's default,
+    // which is what an empty value gives; the paths go through ExpandPrefixes even so, as the
+    // prefix event hears every path.
     using TSection = TUpdateControlSection;
     struct TFileKey {
         std::string_view Key;
         void (*Set)(TNetUpdate& Update, TFileDescription& Entry, std::string_view Value);
+        bool Path = false;
     };
     static constexpr TFileKey FileKeys[] = {
-        {"url", [](TNetUpdate& U, TFileDescription& E, std::string_view V) { E.SetURL(U.ExpandPrefixes(String(V))); }},
+        {"url", [](TNetUpdate& U, TFileDescription& E, std::string_view V) { E.SetURL(U.ExpandPrefixes(String(V))); },
+         true},
         {"localversion",
-         [](TNetUpdate& U, TFileDescription& E, std::string_view V) { E.SetLocalVersion(U.ExpandPrefixes(String(V))); }},
+         [](TNetUpdate& U, TFileDescription& E, std::string_view V) { E.SetLocalVersion(U.ExpandPrefixes(String(V))); },
+         true},
         {"newversion", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetNewVersion(String(V)); }},
         {"newsize", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetNewSize(TSection::IntValue(V, 0)); }},
         {"newchecksum",
@@ -336,7 +341,8 @@ Integer TNetUpdate::GetFileDetails() {
          [](TNetUpdate& U, TFileDescription& E, std::string_view V) {
              const String TargetDir = U.ExpandPrefixes(String(V));
              E.SetTargetDir(TargetDir.empty() ? TargetDir : IncludeTrailingPathDelimiter(TargetDir));
-         }},
+         },
+         true},
         {"compressed", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetCompressed(TSection::FlagValue(V)); }},
         {"filesize", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetFileSize(TSection::IntValue(V, 0)); }},
         {"mandatory", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetMandatory(TSection::FlagValue(V)); }},
@@ -358,7 +364,8 @@ Integer TNetUpdate::GetFileDetails() {
                 }
         });
         TFileDescription* Entry = FFileList->Add();
-        for (size_t K = 0; K < std::size(FileKeys); ++K) FileKeys[K].Set(*this, *Entry, Values[K]);
+        for (size_t K = 0; K < std::size(FileKeys); ++K)
+            if (Found[K] || FileKeys[K].Path) FileKeys[K].Set(*this, *Entry, Values[K]);
         FHashesGiven = FHashesGiven || !Entry->SHA256().empty();
     }
     return Count;
