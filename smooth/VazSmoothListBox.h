@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -45,7 +46,9 @@ public:
     TRect ItemRect() const;
     Integer Top() const { return FTop; }
     // nullptr for a section header.
-    TVazSmoothListBoxItem* DisplayItem() const { return IsSection() ? nullptr : reinterpret_cast<TVazSmoothListBoxItem*>(FTarget); }
+    TVazSmoothListBoxItem* DisplayItem() const {
+        return IsSection() ? nullptr : reinterpret_cast<TVazSmoothListBoxItem*>(FTarget);
+    }
 
     // Only section headers float.
     bool Floating() const { return IsSection() && Section()->Floating; }
