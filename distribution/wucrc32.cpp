@@ -135,12 +135,15 @@ Cardinal AddBytes(Cardinal Sum, const Byte* Bytes, size_t Count) {
     return Sum + Cardinal(Wide);
 }
 
+namespace {
+
+// Each byte's table step is added to the running value, which makes the step neither linear over
+// GF(2) (as the standard CRC-32's is) nor over the integers mod 2^32: no folding of many bytes at
+// once, with tables or carry-less products, gives its value, and each byte waits for the one before.
 Cardinal AddCRC32Steps(Cardinal Running, const Byte* Bytes, size_t Count) {
     for (size_t I = 0; I < Count; ++I) Running += CRC32TableStep(Bytes[I], Running);
     return Running;
 }
-
-namespace {
 
 TScan ScanCRC32(const String& FileName, Cardinal& Result) {
     Cardinal C = 0xFFFFFFFF;

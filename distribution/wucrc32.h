@@ -22,12 +22,8 @@ constexpr Cardinal CRC32TableStep(Byte Value, Cardinal Running) {
     return CRC32Table[(Value ^ Running) & 0xFF] ^ (Running >> 8);
 }
 
-// The steps of the two checksums over bytes in memory, in the order of the file. Each byte's table
-// step is added to the running value, which makes the step neither linear over GF(2) (as the
-// standard CRC-32's is) nor over the integers mod 2^32: no folding of many bytes at once gives the
-// same value, and each byte waits for the one before.
+// The additive checksum's step over bytes in memory: Sum plus every byte, mod 2^32.
 Cardinal AddBytes(Cardinal Sum, const Byte* Bytes, size_t Count);
-Cardinal AddCRC32Steps(Cardinal Running, const Byte* Bytes, size_t Count);
 
 // Adds each byte's table step to the running value (not the standard CRC-32) and complements the
 // result. A file that cannot be read, or that is no regular file, counts as empty: 0.
