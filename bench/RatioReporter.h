@@ -5,7 +5,9 @@
 // is the median of the N ratios, each taken between the same repetition of every benchmark
 // (--benchmark_enable_random_interleaving pairs runs that lie close in time). When only the
 // aggregates are reported, the figure is the ratio of the medians. A benchmark run with arguments
-// gives one figure per argument, against the reference run with the same argument.
+// gives one figure per argument, against the reference run with the same argument. Both sides are
+// judged by the wall clock: CPU time counts only the main thread's, and a library that draws or
+// reads on threads of its own would look cheaper by it than it is.
 #pragma once
 #include <benchmark/benchmark.h>
 
@@ -40,9 +42,7 @@ public:
         ConsoleReporter::ReportRuns(Runs);
         for (const Run& R : Runs) {
             if (R.error_occurred || R.iterations <= 0) continue;
-            // Manual and real-time benchmarks are judged by the clock, the others by CPU time.
-            const double Seconds =
-                (R.run_name.time_type.empty() ? R.cpu_accumulated_time : R.real_accumulated_time) / double(R.iterations);
+            const double Seconds = R.real_accumulated_time / double(R.iterations);
             const std::string& Name = R.run_name.function_name;
             if (R.run_type == Run::RT_Iteration)
                 FTimes[Name][R.run_name.args][std::max<int64_t>(R.repetition_index, 0)] = Seconds;

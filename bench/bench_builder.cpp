@@ -5,9 +5,10 @@
 // the control file needs (each once), packing the CAB, the "_NEW" copies, writing the control
 // file (twice: before packing, and with the sizes of what is uploaded), and the upload (each file
 // written under a temporary name, flushed to the disk and renamed into place, the control file
-// last). The build and each stage start from a heap that has given its free memory back, as a new
-// console process does. The build's overhead is its time over the sum of the
-// stages' (aim: under 1.1). BM_FirstConsoleLine runs the program on the project and times its
+// last). The build is the program run as a publisher runs it (`shipwright /C`, from its start to
+// its exit: loading the program and making its form count); each stage starts from a heap that has
+// given its free memory back, as a new process does. The build's overhead is its time over the sum
+// of the stages' (aim: under 1.1). BM_FirstConsoleLine runs the program on the project and times its
 // first console line (aim: under 50 ms); BM_UsageAnswer times `shipwright /?` from start to exit
 // (aim: under 5 ms); BM_WindowFirstPaint times the window from its making to its first paint in
 // this process, BM_WindowFirstPaintFromOutside from starting the program to its window's first
@@ -28,7 +29,6 @@
 #include <map>
 #include <random>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench/RatioReporter.h"
@@ -131,74 +131,71 @@ double Seconds(TClock::time_point From, TClock::time_point To) {
     return std::chrono::duration<double>(To - From).count();
 }
 
-// Standard output goes through a pipe whose reader notes when each "@TOTAL:" line arrives.
-class TConsoleTimes {
-public:
-    TConsoleTimes() {
-        std::fflush(stdout);
-        int Pipe[2];
-        if (pipe(Pipe) != 0) std::abort();
-        FSaved = dup(1);
-        dup2(Pipe[1], 1);
-        close(Pipe[1]);
-        FReader = std::thread([this, In = Pipe[0]] { Read(In); });
-    }
-    // Restores standard output and answers the moment of each percentage's first line.
-    std::map<int, TClock::time_point> Finish() {
-        std::fflush(stdout);
-        dup2(FSaved, 1);
-        close(FSaved);
-        FReader.join();
-        return FTimes;
-    }
+// The program on the build folder's side: build/builder/main/shipwright.
+std::string ProgramPath() {
+    return fs::canonical("/proc/self/exe").parent_path().parent_path().string() + "/builder/main/shipwright";
+}
 
-private:
-    void Read(int In) {
-        std::string Pending;
-        char Buffer[4096];
-        for (ssize_t Count; (Count = read(In, Buffer, sizeof Buffer)) > 0;) {
-            const auto Now = TClock::now();
-            Pending.append(Buffer, size_t(Count));
-            for (size_t End; (End = Pending.find('\n')) != std::string::npos; Pending.erase(0, End + 1))
-                if (Pending.rfind("@TOTAL:", 0) == 0) FTimes.emplace(std::atoi(Pending.c_str() + 7), Now);
-        }
-        close(In);
-    }
-    int FSaved = -1;
-    std::thread FReader;
-    std::map<int, TClock::time_point> FTimes;
-};
+// Starts the program with Args and its output on a pipe; answers the reading end.
+int StartProgram(std::vector<std::string> Args, pid_t& Pid) {
+    int Pipe[2];
+    if (pipe(Pipe) != 0) std::abort();
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
+    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+    posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::string Program = ProgramPath();
+    std::vector<char*> Argv{const_cast<char*>(Program.c_str())};
+    for (std::string& Arg : Args) Argv.push_back(Arg.data());
+    Argv.push_back(nullptr);
+    if (posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv.data(), environ) != 0) std::abort();
+    posix_spawn_file_actions_destroy(&Actions);
+    close(Pipe[1]);
+    return Pipe[0];
+}
 
+// Reads the program's output to its end; answers the moment of each percentage's first "@TOTAL:" line.
+std::map<int, TClock::time_point> TotalLines(int Output) {
+    std::map<int, TClock::time_point> Times;
+    std::string Pending;
+    char Buffer[4096];
+    for (ssize_t Count; (Count = read(Output, Buffer, sizeof Buffer)) > 0;) {
+        const auto Now = TClock::now();
+        Pending.append(Buffer, size_t(Count));
+        for (size_t End; (End = Pending.find('\n')) != std::string::npos; Pending.erase(0, End + 1))
+            if (Pending.rfind("@TOTAL:", 0) == 0) Times.emplace(std::atoi(Pending.c_str() + 7), Now);
+    }
+    close(Output);
+    return Times;
+}
+
+// `shipwright /C project` from its start to its exit, as a publisher runs it: loading the
+// program, making its form, the build and the way out.
 void BM_ConsoleBuild(benchmark::State& State) {
     const TBenchProject& P = Project();
-    Application->SetUnattended(true);
     double Check = 0, ControlFile = 0, Packing = 0, Copying = 0;
     for (auto _ : State) {
         fs::remove_all(P.Upload.File("release"));
-        CurrentProjectName.clear();
-        CurrentProjectPath.clear();
-        auto* Form = new TShipwrightForm(nullptr);
-        Form->AfterConstruction();
-        malloc_trim(0);
-        TConsoleTimes Console;
         const auto Start = TClock::now();
-        Form->BuildFromConsole(P.ProjectFile(), "");
+        pid_t Pid = -1;
+        auto Times = TotalLines(StartProgram({"/C", P.ProjectFile()}, Pid));
+        int Status = 0;
+        waitpid(Pid, &Status, 0);
         const auto End = TClock::now();
-        auto Times = Console.Finish();
         State.SetIterationTime(Seconds(Start, End));
-        if (LastBuildOutcome != TBuildOutcome::boFinished) State.SkipWithError("the build failed");
+        if (!WIFEXITED(Status) || WEXITSTATUS(Status) != 0 || !Times.count(10) || !Times.count(35) ||
+            !Times.count(75))
+            State.SkipWithError("the build failed");
         Check += Seconds(Start, Times[10]);
         ControlFile += Seconds(Times[10], Times[35]);
         Packing += Seconds(Times[35], Times[75]);
         Copying += Seconds(Times[75], End);
-        Form->FreeFileList();
-        Form->FreeUpdateList();
-        Form->FreeUpdateListLocal();
-        delete Form;
     }
-    // Where the build's time goes, from the moments its "@TOTAL:" lines reach the console.
+    // Where the build's time goes, from the moments its "@TOTAL:" lines reach the pipe; the first
+    // part holds the program's start.
     const auto Average = benchmark::Counter::kAvgIterations;
-    State.counters["open_check_s"] = benchmark::Counter(Check, Average);
+    State.counters["start_open_check_s"] = benchmark::Counter(Check, Average);
     State.counters["control_file_s"] = benchmark::Counter(ControlFile, Average);
     State.counters["packing_s"] = benchmark::Counter(Packing, Average);
     State.counters["upload_s"] = benchmark::Counter(Copying, Average);
@@ -369,29 +366,6 @@ BENCHMARK(BM_StageUpload)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // ---------------------------------------------------------------------------------------------
 // The program itself
-
-std::string ProgramPath() {
-    return fs::canonical("/proc/self/exe").parent_path().parent_path().string() + "/builder/main/shipwright";
-}
-
-// Starts the program with Args and its output on a pipe; answers the reading end.
-int StartProgram(std::vector<std::string> Args, pid_t& Pid) {
-    int Pipe[2];
-    if (pipe(Pipe) != 0) std::abort();
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
-    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
-    posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
-    const std::string Program = ProgramPath();
-    std::vector<char*> Argv{const_cast<char*>(Program.c_str())};
-    for (std::string& Arg : Args) Argv.push_back(Arg.data());
-    Argv.push_back(nullptr);
-    if (posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv.data(), environ) != 0) std::abort();
-    posix_spawn_file_actions_destroy(&Actions);
-    close(Pipe[1]);
-    return Pipe[0];
-}
 
 // From starting the program on the project to its first console line; the build is then stopped.
 void BM_FirstConsoleLine(benchmark::State& State) {

@@ -3,8 +3,9 @@
 // list: a full repaint, one kinetic frame (a tick mid-glide with its repaint), a selecting click,
 // and a filter step (two letters, then none) with its relayout and paint. The reference draws the
 // same visible rows (fill, caption, info) with cairo and pango, keeping the layouts of the rows in
-// view as the list keeps its measures, and scans the 100,000 captions, case-folded once as the list
-// keeps them, for a case-folded substring. Prints the medians of the repetitions and the list's cost over them.
+// view as the list keeps its measures; its filter step scans the 100,000 captions, case-folded once
+// as the list keeps them, for a case-folded substring and draws the first rows that match (then,
+// with no filter, the first rows). Prints the medians of the repetitions and the list's cost over them.
 // A second list holds 1,000,000 items of short captions: its filling, the heap it takes per item,
 // and its repaint and scroll step, judged by the frame time of 16.7 ms.
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include "bench/HeapInUse.h"
 #include "bench/RatioReporter.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -249,9 +251,9 @@ struct TDirect {
         return Found->second;
     }
     // The layouts of rows that left the view go.
-    void KeepOnly(Integer First) {
+    void KeepOnly(const std::vector<Integer>& Shown) {
         for (auto It = Kept.begin(); It != Kept.end();) {
-            if (It->first >= First && It->first < First + RowsInView) {
+            if (std::binary_search(Shown.begin(), Shown.end(), It->first)) {
                 ++It;
                 continue;
             }
@@ -264,11 +266,12 @@ struct TDirect {
         cairo_move_to(Cr, X, Y);
         pango_cairo_show_layout(Cr, Layout);
     }
-    // The rows that an 800x1000 list shows between its 40-pixel header and footer.
-    void DrawRows(Integer First) {
+    // The rows that an 800x1000 list shows between its 40-pixel header and footer: the items of
+    // Shown, in ascending order, as many as fit.
+    void DrawRows(const std::vector<Integer>& Shown) {
         cairo_set_source_rgb(Cr, 1, 1, 1);
         cairo_paint(Cr);
-        for (Integer Row = 0; Row < RowsInView; ++Row) {
+        for (Integer Row = 0; Row < RowsInView && Row < Integer(Shown.size()); ++Row) {
             const double Y = 40 + Row * 30;
             cairo_rectangle(Cr, 0.5, Y + 0.5, ListWidth - 20, 29);
             cairo_set_source_rgb(Cr, 1, 1, 1);
@@ -276,11 +279,11 @@ struct TDirect {
             cairo_set_source_rgb(Cr, 0xD4 / 255.0, 0xD4 / 255.0, 0xD4 / 255.0);
             cairo_stroke(Cr);
             cairo_set_source_rgb(Cr, 0, 0, 0);
-            const TRowLayouts& Layouts = LayoutsOf(First + Row);
+            const TRowLayouts& Layouts = LayoutsOf(Shown[size_t(Row)]);
             Text(Layouts.Caption, 6, Y + 8);
             Text(Layouts.Info, ListWidth - 80, Y + 8);
         }
-        KeepOnly(First);
+        KeepOnly(Shown);
         cairo_surface_flush(Surface);
     }
 };
@@ -290,12 +293,18 @@ TDirect& Direct() {
     return D;
 }
 
+std::vector<Integer> RowsFrom(Integer First) {
+    std::vector<Integer> Rows;
+    for (Integer Row = 0; Row < TDirect::RowsInView; ++Row) Rows.push_back(First + Row);
+    return Rows;
+}
+
 void DirectRows(benchmark::State& State) {
     TDirect& D = Direct();
     Integer First = 8000;
     for (auto _ : State) {
         First = (First + 1) % 60000;
-        D.DrawRows(First);
+        D.DrawRows(RowsFrom(First));
     }
     State.SetItemsProcessed(State.iterations());
 }
@@ -307,11 +316,18 @@ void BM_DirectClick(benchmark::State& State) { DirectRows(State); }
 void BM_DirectFilter(benchmark::State& State) {
     TDirect& D = Direct();
     gchar* Needle = g_utf8_casefold("ta", -1);
+    bool Filtered = false;
+    std::vector<Integer> Matches;
     for (auto _ : State) {
-        Integer Matches = 0;
-        for (const String& Folded : D.FoldedCaptions)
-            if (std::strstr(Folded.c_str(), Needle)) ++Matches;
-        benchmark::DoNotOptimize(Matches);
+        Filtered = !Filtered;
+        if (!Filtered) {
+            D.DrawRows(RowsFrom(0));
+            continue;
+        }
+        Matches.clear();
+        for (Integer I = 0; I < ItemCount; ++I)
+            if (std::strstr(D.FoldedCaptions[size_t(I)].c_str(), Needle)) Matches.push_back(I);
+        D.DrawRows(Matches);
     }
     g_free(Needle);
     State.SetItemsProcessed(State.iterations());

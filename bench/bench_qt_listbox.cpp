@@ -1,16 +1,25 @@
 // The smooth list box against Qt 6's QListView over a QStringListModel, both 800x1000 with rows of
 // 30 pixels and the same short captions ("Item 0" ...), at 100,000 and 1,000,000 rows: a full
 // repaint, a scroll step of one row with its repaint, and a filter step (a substring, then none)
-// with its repaint, Qt's through a QSortFilterProxyModel. Qt draws offscreen into an image of the
-// same size. After the table: the heap each side takes per row, filled and painted once.
+// with its repaint. Qt's filter is the same work done plainly: the captions case-folded once (on
+// the first filter, as the list box folds its captions), a scan of them for the folded substring,
+// and the matching captions shown through the same model and drawn. Qt draws offscreen into an
+// image of the same size. After the table: the heap each side takes per row, filled and painted
+// once, each side measured alone in a process of its own.
 #include <benchmark/benchmark.h>
 
 #include "bench/HeapInUse.h"
 #include "bench/RatioReporter.h"
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
 
 #include "platform/forms/Forms.h"
 #include "platform/rtl/SysUtils.h"
@@ -21,8 +30,8 @@
 #include <QImage>
 #include <QListView>
 #include <QScrollBar>
-#include <QSortFilterProxyModel>
 #include <QStringListModel>
+#include <QStringMatcher>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -79,7 +88,7 @@ public:
 
 struct TQtList {
     QStringListModel Model;
-    QSortFilterProxyModel Proxy;
+    QStringList Captions, Folded;  // Folded: made by the first filter
     QListView View;
     TRowDelegate Delegate;
     QImage Image{ListWidth, ListHeight, QImage::Format_ARGB32_Premultiplied};
@@ -90,15 +99,11 @@ struct TQtList {
         View.setItemDelegate(&Delegate);
         View.setUniformItemSizes(true);
         View.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        Proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
         const size_t Before = HeapInUse();
-        QStringList Rows;
-        Rows.reserve(Count);
-        for (Integer I = 0; I < Count; ++I) Rows.append(QString::fromStdString(Caption(I)));
-        Model.setStringList(Rows);
-        Rows.clear();
-        Proxy.setSourceModel(&Model);
-        View.setModel(&Proxy);
+        Captions.reserve(Count);
+        for (Integer I = 0; I < Count; ++I) Captions.append(QString::fromStdString(Caption(I)));
+        Model.setStringList(Captions);  // shares the strings
+        View.setModel(&Model);
         Repaint();
         BytesPerRow = (HeapInUse() - Before) / size_t(Count);
     }
@@ -140,7 +145,17 @@ void Filter(TOurList& L, bool On) {
     L.Repaint();
 }
 void Filter(TQtList& L, bool On) {
-    L.Proxy.setFilterFixedString(On ? FilterText : "");
+    if (!On) {
+        L.Model.setStringList(L.Captions);
+    } else {
+        if (L.Folded.isEmpty())
+            for (const QString& Caption : L.Captions) L.Folded.append(Caption.toCaseFolded());
+        const QStringMatcher Needle(QString(FilterText).toCaseFolded());  // made once for the scan
+        QStringList Shown;
+        for (qsizetype I = 0; I < L.Folded.size(); ++I)
+            if (Needle.indexIn(L.Folded[I]) >= 0) Shown.append(L.Captions[I]);
+        L.Model.setStringList(Shown);
+    }
     L.Repaint();
 }
 
@@ -157,12 +172,38 @@ void FilterStep(benchmark::State& State) {
 
 constexpr Integer Thousands100 = 100000, Million = 1000000;
 
+constexpr const char* HeapOption = "--heap-per-row=";
+
+// The heap a million rows take on one side, filled and painted once, measured in a new process of
+// this program that makes that side's list alone, so that nothing of the other side or of the
+// benchmarks before is in the heap.
+size_t BytesPerRowAlone(const char* Side) {
+    int Pipe[2];
+    if (pipe(Pipe) != 0) return 0;
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
+    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+    const std::string Program = "/proc/self/exe", Option = std::string(HeapOption) + Side;
+    char* Argv[] = {const_cast<char*>(Program.c_str()), const_cast<char*>(Option.c_str()), nullptr};
+    pid_t Pid = -1;
+    const bool Started = posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv, environ) == 0;
+    posix_spawn_file_actions_destroy(&Actions);
+    close(Pipe[1]);
+    std::string Answer;
+    char Buffer[64];
+    for (ssize_t Count; Started && (Count = read(Pipe[0], Buffer, sizeof Buffer)) > 0;) Answer.append(Buffer, size_t(Count));
+    close(Pipe[0]);
+    int Status = 0;
+    if (Started) waitpid(Pid, &Status, 0);
+    return Started && WIFEXITED(Status) && WEXITSTATUS(Status) == 0 ? size_t(std::strtoull(Answer.c_str(), nullptr, 10)) : 0;
+}
+
 size_t OurBytesPerRow = 0, QtBytesPerRow = 0;
 
-// The heap the million rows took when they were filled and painted once.
-template <typename TList>
-void Memory(benchmark::State& State, size_t& Bytes) {
-    Bytes = Fixture<TList, Million>().BytesPerRow;
+void Memory(benchmark::State& State, const char* Side, size_t& Bytes) {
+    Bytes = BytesPerRowAlone(Side);
+    if (!Bytes) State.SkipWithError("the measuring process failed");
     for (auto _ : State) benchmark::DoNotOptimize(Bytes);
     State.counters["bytes/row"] = double(Bytes);
 }
@@ -179,8 +220,8 @@ void BM_ListBoxScroll1M(benchmark::State& S) { ScrollStep<TOurList, Million>(S);
 void BM_QListViewScroll1M(benchmark::State& S) { ScrollStep<TQtList, Million>(S); }
 void BM_ListBoxFilter1M(benchmark::State& S) { FilterStep<TOurList, Million>(S); }
 void BM_QListViewFilter1M(benchmark::State& S) { FilterStep<TQtList, Million>(S); }
-void BM_ListBoxMemory1M(benchmark::State& S) { Memory<TOurList>(S, OurBytesPerRow); }
-void BM_QListViewMemory1M(benchmark::State& S) { Memory<TQtList>(S, QtBytesPerRow); }
+void BM_ListBoxMemory1M(benchmark::State& S) { Memory(S, "ours", OurBytesPerRow); }
+void BM_QListViewMemory1M(benchmark::State& S) { Memory(S, "qt", QtBytesPerRow); }
 
 }  // namespace
 
@@ -205,6 +246,11 @@ int main(int argc, char** argv) {
     QFont Font("Liberation Sans");
     Font.setPixelSize(11);  // the list box's Tahoma 8 at 96 dpi
     QApplication::setFont(Font);
+    if (argc == 2 && std::strncmp(argv[1], HeapOption, std::strlen(HeapOption)) == 0) {
+        const bool Ours = std::strcmp(argv[1] + std::strlen(HeapOption), "ours") == 0;
+        std::printf("%zu\n", Ours ? TOurList(Million).BytesPerRow : TQtList(Million).BytesPerRow);
+        return 0;
+    }
     std::vector<TRatioPair> Pairs;
     for (const char* Step : {"Repaint", "Scroll", "Filter"})
         for (const char* Size : {"100k", "1M"})
@@ -213,7 +259,7 @@ int main(int argc, char** argv) {
     TRatioReporter Reporter(Pairs);
     const int Result = RunBenchmarksWithRatios(argc, argv, Reporter);
     if (OurBytesPerRow && QtBytesPerRow)
-        std::printf("%-44s %zu bytes per row against %zu, aim <= %zu\n", "Memory 1M list box / QListView + 64",
-                    OurBytesPerRow, QtBytesPerRow, QtBytesPerRow + 64);
+        std::printf("%-44s %zu bytes per row against %zu, aim <= 112\n", "Memory 1M list box / QListView",
+                    OurBytesPerRow, QtBytesPerRow);
     return Result;
 }

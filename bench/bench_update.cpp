@@ -1,7 +1,7 @@
 // NewVersionAvailable over a control file whose entries carry the checksum rule, each naming a
 // local file, beside a plain loop over the same files in the same run: 10,000 files of 4 KiB
 // against stat() and read() of each (aim: at most 1.3 times its cost), and 1,000 files of 1 MiB
-// against read() of each (aim: at most 1.15; also against read() in the check's block size, which
+// against read() of each (aim: at most 1.1; also against read() in the check's block size, which
 // leaves mostly the summing). The files sit in the page cache, so both measure the
 // work on the files rather than the disk.
 #include <benchmark/benchmark.h>
@@ -76,8 +76,9 @@ void CheckForUpdate(benchmark::State& State, const TTree& Files) {
 }
 
 // What a program that only reads the files does: open, read() 128 KiB at a time (as cat and cp
-// do), close; with StatFirst, a stat() of each file before it is opened, as a check for its
-// presence does.
+// do) until a read comes back short, close; with StatFirst, a stat() of each file before it is
+// opened, as a check for its presence does. A file smaller than the buffer takes one read, as it
+// does in the check.
 void ReadFiles(benchmark::State& State, const TTree& Files, bool StatFirst, size_t BlockSize = 128 << 10) {
     std::vector<char> Buffer(BlockSize);
     for (auto _ : State) {
@@ -86,7 +87,7 @@ void ReadFiles(benchmark::State& State, const TTree& Files, bool StatFirst, size
             if (StatFirst && stat(Name.c_str(), &Info) != 0) State.SkipWithError("a file went missing");
             const int File = open(Name.c_str(), O_RDONLY);
             if (File < 0) State.SkipWithError("a file went missing");
-            while (read(File, Buffer.data(), Buffer.size()) > 0) benchmark::DoNotOptimize(Buffer.data());
+            while (read(File, Buffer.data(), Buffer.size()) == ssize_t(Buffer.size())) benchmark::DoNotOptimize(Buffer.data());
             close(File);
         }
     }
@@ -111,7 +112,7 @@ BENCHMARK(BM_CheckLargeFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     TRatioReporter Reporter(
         {{"10,000 x 4 KiB check / stat and read()", "BM_CheckSmallFiles", {"BM_StatAndReadSmallFiles"}, 1.3},
-         {"1,000 x 1 MiB check / read()", "BM_CheckLargeFiles", {"BM_ReadLargeFiles"}, 1.15},
+         {"1,000 x 1 MiB check / read()", "BM_CheckLargeFiles", {"BM_ReadLargeFiles"}, 1.1},
          {"1,000 x 1 MiB check / read() in 512 KiB blocks", "BM_CheckLargeFiles", {"BM_ReadLargeFilesCheckBlocks"}}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

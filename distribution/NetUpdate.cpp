@@ -137,11 +137,10 @@ String TNetUpdate::ConvertPrefix(const String& Prefix) {
     return {};
 }
 
-String TNetUpdate::ExpandPrefixes(const String& Path) {
+String TNetUpdate::ExpandPrefixes(String Path) {
     if (!OnConvertPrefix && Path.find('{') == String::npos) return Path;  // most paths have no prefix
-    String Value = Path;
-    if (OnConvertPrefix) OnConvertPrefix(this, Value);
-    return ExpandFolderPrefixes(Value, [this](const String& Name) { return ConvertPrefix(Name); });
+    if (OnConvertPrefix) OnConvertPrefix(this, Path);
+    return ExpandFolderPrefixes(Path, [this](const String& Name) { return ConvertPrefix(Name); });
 }
 
 // ---------------------------------------------------------------------------------------------

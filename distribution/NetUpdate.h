@@ -311,7 +311,7 @@ public:
     Integer ConnectionType() const;
     void HangUp() {}
     String WinTempDir();
-    String ExpandPrefixes(const String& Path);
+    String ExpandPrefixes(String Path);
     TDateTime ParseDateTime(const String& Date, const String& Time) const;
     TStringList* NewWhatsNew(bool showdialog);
     void ShowHTMLDialog(const String& Address);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Streams.h"
@@ -21,14 +22,12 @@ bool IsLowerCase(std::string_view Name) {
     return true;
 }
 
-String LowerCaseName(std::string_view Name) {
-    return IsLowerCase(Name) ? String(Name) : AnsiLowerCase(String(Name));
-}
-
 // The number of a section "file<number>" with the number as the builder writes it (no sign, no
 // leading zero); 0 for any other name.
-Integer FileSectionNumber(const String& Name) {
-    if (Name.size() < 5 || Name.size() > 14 || !StartsText("file", Name) || Name[4] == '0') return 0;
+Integer FileSectionNumber(std::string_view Name) {
+    if (Name.size() < 5 || Name.size() > 14 || Name[4] == '0') return 0;
+    for (size_t I = 0; I < 4; ++I)
+        if ((Name[I] | 0x20) != "file"[I]) return 0;  // only the letters themselves fold onto them
     Int64 Number = 0;
     for (size_t I = 4; I < Name.size(); ++I) {
         if (Name[I] < '0' || Name[I] > '9') return 0;
@@ -37,37 +36,70 @@ Integer FileSectionNumber(const String& Name) {
     return Number <= std::numeric_limits<Integer>::max() ? Integer(Number) : 0;
 }
 
-
 }  // namespace
 
-TUpdateControlFile::TUpdateControlFile(const String& Text) {
-    size_t Start = Text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
+TUpdateControlFile::TUpdateControlFile(String Text) : FText(std::move(Text)) {
+    const std::string_view All(FText);
+    size_t Start = All.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     // Lines end at CR, LF or CR LF. The next of each is looked for once it is passed, so every
     // byte is looked at once, whichever of them a file uses.
-    size_t CR = Text.find('\r', Start), LF = Text.find('\n', Start);
-    std::pair<size_t, size_t>* Current = nullptr;
-    while (Start < Text.size()) {
-        if (CR < Start) CR = Text.find('\r', Start);
-        if (LF < Start) LF = Text.find('\n', Start);
-        const size_t End = std::min({CR, LF, Text.size()});
-        const std::string_view Line = TrimView(std::string_view(Text).substr(Start, End - Start));
+    size_t CR = All.find('\r', Start), LF = All.find('\n', Start);
+    bool InSection = false;
+    while (Start < All.size()) {
+        if (CR < Start) CR = All.find('\r', Start);
+        if (LF < Start) LF = All.find('\n', Start);
+        const size_t End = std::min({CR, LF, All.size()});
+        const std::string_view Line = TrimView(All.substr(Start, End - Start));
         Start = End;
-        if (Start < Text.size() && Text[Start] == '\r') ++Start;
-        if (Start < Text.size() && Text[Start] == '\n') ++Start;
+        if (Start < All.size() && All[Start] == '\r') ++Start;
+        if (Start < All.size() && All[Start] == '\n') ++Start;
         if (Line.empty()) continue;
         if (Line.front() == '[' && Line.back() == ']') {
-            const String Name(TrimView(Line.substr(1, Line.size() - 2)));
-            const auto [It, Added] = FSections.try_emplace(LowerCaseName(Name), FEntries.size(), FEntries.size());
-            if (Added) FSectionNames.push_back(Name);
-            Current = Added ? &It->second : nullptr;
+            const std::string_view Name = TrimView(Line.substr(1, Line.size() - 2));
+            const size_t LowerAt = AddLowerName(Name);
+            FSections.push_back({size_t(Name.data() - All.data()), Name.size(), LowerAt, FNames.size() - LowerAt,
+                                 FEntries.size(), FEntries.size()});
+            InSection = IndexLastSection();
             continue;
         }
         const size_t Equals = Line.find('=');
-        if (Current && Line.front() != ';' && Equals != std::string_view::npos) {
-            FEntries.push_back({LowerCaseName(TrimView(Line.substr(0, Equals))), String(TrimView(Line.substr(Equals + 1)))});
-            Current->second = FEntries.size();
+        if (InSection && Line.front() != ';' && Equals != std::string_view::npos) {
+            const std::string_view Value = TrimView(Line.substr(Equals + 1));
+            const size_t KeyAt = AddLowerName(TrimView(Line.substr(0, Equals)));
+            FEntries.push_back({KeyAt, FNames.size() - KeyAt, size_t(Value.data() - All.data()), Value.size()});
+            FSections.back().End = FEntries.size();
         }
     }
+}
+
+size_t TUpdateControlFile::Bucket(std::string_view LowerName) const {
+    const size_t Mask = FBuckets.size() - 1;
+    for (size_t Slot = std::hash<std::string_view>()(LowerName) & Mask;; Slot = (Slot + 1) & Mask)
+        if (FBuckets[Slot] == 0 || this->LowerName(FSections[FBuckets[Slot] - 1]) == LowerName) return Slot;
+}
+
+bool TUpdateControlFile::IndexLastSection() {
+    // At most half full, so that a look-up meets an empty slot soon.
+    if (FSections.size() * 2 > FBuckets.size()) {
+        FBuckets.assign(std::max<size_t>(16, FBuckets.size() * 2), 0);
+        for (size_t I = 0; I + 1 < FSections.size(); ++I) FBuckets[Bucket(LowerName(FSections[I]))] = I + 1;
+    }
+    const size_t Slot = Bucket(LowerName(FSections.back()));
+    if (FBuckets[Slot] != 0) {
+        FSections.pop_back();
+        return false;
+    }
+    FBuckets[Slot] = FSections.size();
+    return true;
+}
+
+size_t TUpdateControlFile::AddLowerName(std::string_view Name) {
+    const size_t At = FNames.size();
+    if (IsLowerCase(Name))
+        FNames.append(Name);
+    else
+        FNames += AnsiLowerCase(String(Name));
+    return At;
 }
 
 TUpdateControlFile TUpdateControlFile::FromFile(const String& FileName) {
@@ -81,54 +113,79 @@ TUpdateControlFile TUpdateControlFile::FromFile(const String& FileName) {
 }
 
 TUpdateControlSection TUpdateControlFile::Section(const String& Name) const {
+    const String Lowered = IsLowerCase(Name) ? String() : AnsiLowerCase(Name);
+    const std::string_view Key = Lowered.empty() ? std::string_view(Name) : std::string_view(Lowered);
     TUpdateControlSection Result;
-    const auto Found = IsLowerCase(Name) ? FSections.find(Name) : FSections.find(AnsiLowerCase(Name));
-    if (Found != FSections.end()) {
-        Result.FFirst = FEntries.data() + Found->second.first;
-        Result.FLast = FEntries.data() + Found->second.second;
+    if (FBuckets.empty()) return Result;
+    if (const size_t Found = FBuckets[Bucket(Key)]; Found != 0) {
+        Result.FText = FText.data();
+        Result.FNames = FNames.data();
+        Result.FFirst = FEntries.data() + FSections[Found - 1].First;
+        Result.FLast = FEntries.data() + FSections[Found - 1].End;
     }
     return Result;
 }
 
-const String* TUpdateControlSection::Value(std::string_view Key) const {
-    return IsLowerCase(Key) ? Find(Key) : Find(AnsiLowerCase(String(Key)));
-}
-
-const String* TUpdateControlSection::Find(std::string_view LowerCaseKey) const {
+bool TUpdateControlSection::Find(std::string_view Key, std::string_view& Value) const {
+    String Lowered;
+    if (!IsLowerCase(Key)) {
+        Lowered = AnsiLowerCase(String(Key));
+        Key = Lowered;
+    }
     for (const TEntry* Entry = FFirst; Entry != FLast; ++Entry)
-        if (Entry->Key == LowerCaseKey) return &Entry->Value;
-    return nullptr;
+        if (std::string_view(FNames + Entry->KeyAt, Entry->KeyLength) == Key) {
+            Value = std::string_view(FText + Entry->ValueAt, Entry->ValueLength);
+            return true;
+        }
+    return false;
 }
 
 String TUpdateControlSection::Text(std::string_view Key) const {
-    const String* Value = this->Value(Key);
-    return Value ? *Value : String();
+    std::string_view Value;
+    Find(Key, Value);
+    return String(Value);
+}
+
+Integer TUpdateControlSection::IntValue(std::string_view Value, Integer Default) {
+    return StrToIntDef(String(Value), Default);
+}
+
+bool TUpdateControlSection::FlagValue(std::string_view Value, bool Default) {
+    return IntValue(Value, Default ? 1 : 0) == 1;
 }
 
 Integer TUpdateControlSection::Int(std::string_view Key, Integer Default) const {
-    const String* Value = this->Value(Key);
-    return Value ? StrToIntDef(*Value, Default) : Default;
+    std::string_view Value;
+    Find(Key, Value);
+    return IntValue(Value, Default);
 }
 
 bool TUpdateControlSection::Flag(std::string_view Key, bool Default) const {
-    return Int(Key, Default ? 1 : 0) == 1;
+    std::string_view Value;
+    Find(Key, Value);
+    return FlagValue(Value, Default);
 }
 
 String TUpdateControlSection::MultiLine(std::string_view Key) const { return RestoreLineBreaks(Text(Key)); }
 
-bool TUpdateControlSection::HasKey(std::string_view Key) const { return Value(Key) != nullptr; }
+bool TUpdateControlSection::HasKey(std::string_view Key) const {
+    std::string_view Value;
+    return Find(Key, Value);
+}
 
 std::vector<String> TUpdateControlFile::FileSections(Integer Count) const {
     // Only sections that are there count, so a huge count costs nothing.
-    std::vector<std::pair<Integer, const String*>> Numbered;
-    for (const String& Name : FSectionNames)
+    std::vector<std::pair<Integer, std::string_view>> Numbered;
+    for (const TSectionRange& Section : FSections) {
+        const std::string_view Name = std::string_view(FText).substr(Section.NameAt, Section.NameLength);
         if (const Integer Number = FileSectionNumber(Name); Number >= 1 && Number <= Count)
-            Numbered.emplace_back(Number, &Name);
-    // Section names are unique, and so are their numbers.
-    std::sort(Numbered.begin(), Numbered.end());
+            Numbered.emplace_back(Number, Name);
+    }
+    // Section names are unique, and so are their numbers. The builder writes them in order.
+    if (!std::is_sorted(Numbered.begin(), Numbered.end())) std::sort(Numbered.begin(), Numbered.end());
     std::vector<String> Result;
     Result.reserve(Numbered.size());
-    for (const auto& [Number, Name] : Numbered) Result.push_back(*Name);
+    for (const auto& [Number, Name] : Numbered) Result.emplace_back(Name);
     return Result;
 }
 

@@ -5,8 +5,6 @@
 #pragma once
 #include <functional>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/rtl/Types.h"
@@ -23,16 +21,29 @@ public:
     // "\n" (backslash, n) becomes a carriage return.
     String MultiLine(std::string_view Key) const;
     bool HasKey(std::string_view Key) const;
+    // Calls Visit(Key, Value) for every key of the section in file order, the key in lower case,
+    // so that a reader of many keys walks the section once.
+    template <typename TVisit>
+    void ForEachKey(TVisit&& Visit) const {
+        for (const TEntry* Entry = FFirst; Entry != FLast; ++Entry)
+            Visit(std::string_view(FNames + Entry->KeyAt, Entry->KeyLength),
+                  std::string_view(FText + Entry->ValueAt, Entry->ValueLength));
+    }
+    // What Int and Flag make of a value; an absent key reads as an empty value.
+    static Integer IntValue(std::string_view Value, Integer Default);
+    static bool FlagValue(std::string_view Value, bool Default = false);
 
 private:
     friend class TUpdateControlFile;
+    // Where a key and its value lie: the key in the file's lower-case names, the value in its text.
     struct TEntry {
-        String Key;  // lower case
-        String Value;
+        size_t KeyAt, KeyLength;
+        size_t ValueAt, ValueLength;
     };
-    const String* Value(std::string_view Key) const;
-    const String* Find(std::string_view LowerCaseKey) const;
+    bool Find(std::string_view Key, std::string_view& Value) const;
 
+    const char* FText = nullptr;
+    const char* FNames = nullptr;
     const TEntry* FFirst = nullptr;  // the section's entries in file order: the first of equal keys counts
     const TEntry* FLast = nullptr;
 };
@@ -40,7 +51,7 @@ private:
 class TUpdateControlFile {
 public:
     TUpdateControlFile() = default;
-    explicit TUpdateControlFile(const String& Text);
+    explicit TUpdateControlFile(String Text);
     // A file that cannot be read gives an empty control file.
     static TUpdateControlFile FromFile(const String& FileName);
 
@@ -61,11 +72,30 @@ public:
 
 private:
     // Lines "[name]" open a section, "key=value" lines fill it; blanks around names and values
-    // are dropped, ';' starts a comment, the first of equal section names counts. The entries of a
-    // section lie together, so a section is a range of them.
+    // are dropped, ';' starts a comment, the first of equal section names counts. The file is read
+    // once into a table of places in its text, so that a file of many sections costs no block of
+    // its own for each name and value: the entries of a section lie together, so a section is a
+    // range of them.
+    struct TSectionRange {
+        size_t NameAt, NameLength;    // as written, in FText
+        size_t LowerAt, LowerLength;  // in FNames
+        size_t First, End;            // of FEntries
+    };
+    std::string_view LowerName(const TSectionRange& Section) const {
+        return std::string_view(FNames).substr(Section.LowerAt, Section.LowerLength);
+    }
+    // Appends the lower case of Name to FNames; answers where it starts.
+    size_t AddLowerName(std::string_view Name);
+    // The slot of FBuckets that holds the section of that lower-case name, or the empty slot where it would go.
+    size_t Bucket(std::string_view LowerName) const;
+    // Adds the last of FSections to FBuckets, unless a section of its name is there: then it goes.
+    bool IndexLastSection();
+
+    String FText;   // the file
+    String FNames;  // the lower case of every key and section name, one after the other
     std::vector<TUpdateControlSection::TEntry> FEntries;
-    std::unordered_map<String, std::pair<size_t, size_t>> FSections;  // by lower-case name: first entry, end
-    std::vector<String> FSectionNames;                                 // as written, in file order
+    std::vector<TSectionRange> FSections;  // in file order
+    std::vector<size_t> FBuckets;          // open addressing by lower-case name: FSections index + 1, 0 empty
 };
 
 String RestoreLineBreaks(const String& Text);

@@ -1,6 +1,11 @@
 // TNetUpdate: the update run: actions, what's-new and licence texts, the file list, the
 // downloads of its entries and the actions after them.
 #include "distribution/NetUpdate.h"
+
+#include <array>
+#include <bitset>
+#include <string_view>
+
 #include "distribution/cabfdi.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
@@ -309,27 +314,58 @@ Integer TNetUpdate::GetFileDetails() {
     const Integer Count = File->Int("files", "count", 0);
     if (Count <= 0) return Count;
     DoStatus(943, "", 3, 0);
+    // The keys of a file section and what each sets. An absent key leaves the entry's default,
+    // which is what an empty value gives; the paths go through ExpandPrefixes even so, as the
+    // prefix event hears every path.
+    using TSection = TUpdateControlSection;
+    struct TFileKey {
+        std::string_view Key;
+        void (*Set)(TNetUpdate& Update, TFileDescription& Entry, std::string_view Value);
+        bool Path = false;
+    };
+    static constexpr TFileKey FileKeys[] = {
+        {"url", [](TNetUpdate& U, TFileDescription& E, std::string_view V) { E.SetURL(U.ExpandPrefixes(String(V))); },
+         true},
+        {"localversion",
+         [](TNetUpdate& U, TFileDescription& E, std::string_view V) { E.SetLocalVersion(U.ExpandPrefixes(String(V))); },
+         true},
+        {"newversion", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetNewVersion(String(V)); }},
+        {"newsize", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetNewSize(TSection::IntValue(V, 0)); }},
+        {"newchecksum",
+         [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetNewCheckSum(TSection::IntValue(V, -1)); }},
+        {"customversion", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetNewCustomVer(String(V)); }},
+        {"date", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetNewDate(String(V)); }},
+        {"time", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetNewTime(String(V)); }},
+        {"descr", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetDescription(String(V)); }},
+        {"targetdir",
+         [](TNetUpdate& U, TFileDescription& E, std::string_view V) {
+             const String TargetDir = U.ExpandPrefixes(String(V));
+             E.SetTargetDir(TargetDir.empty() ? TargetDir : IncludeTrailingPathDelimiter(TargetDir));
+         },
+         true},
+        {"compressed", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetCompressed(TSection::FlagValue(V)); }},
+        {"filesize", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetFileSize(TSection::IntValue(V, 0)); }},
+        {"mandatory", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetMandatory(TSection::FlagValue(V)); }},
+        {"preselect",
+         [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetPreselect(TSection::FlagValue(V, true)); }},
+        {"hidden", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetHidden(TSection::FlagValue(V)); }},
+        {"sha256", [](TNetUpdate&, TFileDescription& E, std::string_view V) { E.SetSHA256(Trim(String(V))); }},
+    };
     for (const String& Section : File->FileSections(Count)) {
-        const TUpdateControlSection Keys = File->Section(Section);
+        // One walk over the section finds every key; the first of equal keys counts.
+        std::array<std::string_view, std::size(FileKeys)> Values{};
+        std::bitset<std::size(FileKeys)> Found;
+        File->Section(Section).ForEachKey([&](std::string_view Key, std::string_view Value) {
+            for (size_t K = 0; K < std::size(FileKeys); ++K)
+                if (FileKeys[K].Key == Key) {
+                    if (!Found[K]) Values[K] = Value;
+                    Found.set(K);
+                    break;
+                }
+        });
         TFileDescription* Entry = FFileList->Add();
-        Entry->SetURL(ExpandPrefixes(Keys.Text("url")));
-        Entry->SetLocalVersion(ExpandPrefixes(Keys.Text("localversion")));
-        Entry->SetNewVersion(Keys.Text("newversion"));
-        Entry->SetNewSize(Keys.Int("newsize", 0));
-        Entry->SetNewCheckSum(Keys.Int("newchecksum", -1));
-        Entry->SetNewCustomVer(Keys.Text("customversion"));
-        Entry->SetNewDate(Keys.Text("date"));
-        Entry->SetNewTime(Keys.Text("time"));
-        Entry->SetDescription(Keys.Text("descr"));
-        String TargetDir = ExpandPrefixes(Keys.Text("targetdir"));
-        if (!TargetDir.empty()) TargetDir = IncludeTrailingPathDelimiter(TargetDir);
-        Entry->SetTargetDir(TargetDir);
-        Entry->SetCompressed(Keys.Flag("compressed"));
-        Entry->SetFileSize(Keys.Int("filesize", 0));
-        Entry->SetMandatory(Keys.Flag("mandatory"));
-        Entry->SetPreselect(Keys.Flag("preselect", true));
-        Entry->SetHidden(Keys.Flag("hidden"));
-        Entry->SetSHA256(Trim(Keys.Text("sha256")));
+        for (size_t K = 0; K < std::size(FileKeys); ++K)
+            if (Found[K] || FileKeys[K].Path) FileKeys[K].Set(*this, *Entry, Values[K]);
         FHashesGiven = FHashesGiven || !Entry->SHA256().empty();
     }
     return Count;

@@ -2,6 +2,7 @@
 // judged outdated by comparing them.
 #pragma once
 #include <array>
+#include <cstddef>
 #include <optional>
 
 #include "platform/rtl/Types.h"
@@ -20,6 +21,9 @@ inline constexpr std::array<Cardinal, 256> CRC32Table = [] {
 constexpr Cardinal CRC32TableStep(Byte Value, Cardinal Running) {
     return CRC32Table[(Value ^ Running) & 0xFF] ^ (Running >> 8);
 }
+
+// The additive checksum's step over bytes in memory: Sum plus every byte, mod 2^32.
+Cardinal AddBytes(Cardinal Sum, const Byte* Bytes, size_t Count);
 
 // Adds each byte's table step to the running value (not the standard CRC-32) and complements the
 // result. A file that cannot be read, or that is no regular file, counts as empty: 0.

@@ -649,8 +649,8 @@ void TVazSmoothListBox::DoItemText(TObject* Sender, Integer itemindex, String& i
 TVazHintInfo* TVazSmoothListBox::GetOfficeHint(TPoint P) {
     const Integer e = YToItem(P.X, P.Y, false, true);
     TVazSmoothListBoxDisplayListItem* Entry = e >= 0 ? FDisplayList->GetItem(e) : nullptr;
-    if (!Entry || !Entry->DisplayItem) return FOfficeHint.get();
-    TVazSmoothListBoxItem* Item = Entry->DisplayItem;
+    if (!Entry || !Entry->DisplayItem()) return FOfficeHint.get();
+    TVazSmoothListBoxItem* Item = Entry->DisplayItem();
     if (Item->Hint().empty() && (!Item->Extras().FOfficeHint || Item->Extras().FOfficeHint->IsEmpty())) return FOfficeHint.get();
     return Item->OfficeHint();
 }

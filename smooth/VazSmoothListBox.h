@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
@@ -34,41 +35,59 @@
 // ---------------------------------------------------------------------------------------------
 // Display list: the laid-out sequence of section headers and visible items.
 
-class TVazSmoothListBoxDisplayListItem : public TObject {
-public:
-    TRect ItemRect;  // content coordinates
-    TVazSmoothListBoxItem* DisplayItem = nullptr;  // nullptr for a section header
+class TVazSmoothListBoxDisplayListItem {
+    struct TSectionPart;
 
-    bool Floating() const { return FSection && FSection->Floating; }
+public:
+    TVazSmoothListBoxDisplayListItem() = default;
+    // Content coordinates. An item's left and right edges are worked out from the item and the
+    // list box's layout when asked for, so that an entry holds no more than its item and its top
+    // and bottom: there is one entry for each shown item.
+    TRect ItemRect() const;
+    Integer Top() const { return FTop; }
+    // nullptr for a section header.
+    TVazSmoothListBoxItem* DisplayItem() const {
+        return IsSection() ? nullptr : reinterpret_cast<TVazSmoothListBoxItem*>(FTarget);
+    }
+
+    // Only section headers float.
+    bool Floating() const { return IsSection() && Section()->Floating; }
     void SetFloating(bool Value);
-    TVazSmoothListBoxItemKind Kind() const { return FSection ? FSection->Kind : TVazSmoothListBoxItemKind::ikItem; }
-    void SetKind(TVazSmoothListBoxItemKind Value);
+    TVazSmoothListBoxItemKind Kind() const {
+        return IsSection() ? TVazSmoothListBoxItemKind::ikSection : TVazSmoothListBoxItemKind::ikItem;
+    }
     const String& SectionCaption() const;
     void SetSectionCaption(const String& Value);
-    Integer SectionCategoryID() const { return FSection ? FSection->CategoryID : -1; }
+    Integer SectionCategoryID() const { return IsSection() ? Section()->CategoryID : -1; }
     void SetSectionCategoryID(Integer Value);
 
 private:
     friend class TVazSmoothListBoxDisplayList;
-    friend class TVazSmoothListBox;
-    // One entry per shown item: kept small. What only section headers set is made when first set
-    // to other than its default; the item keeps its index as of the build.
+    // What only section headers have, kept by the display list.
     struct TSectionPart {
         String Caption;
         Integer CategoryID = -1;
-        TVazSmoothListBoxItemKind Kind = TVazSmoothListBoxItemKind::ikItem;
         bool Floating = false;
+        Integer Left = 0, Right = 0;
     };
-    template <typename T>
-    void StoreSectionPart(T TSectionPart::*Field, const T& Value);
-    std::unique_ptr<TSectionPart> FSection;
+    TVazSmoothListBoxDisplayListItem(TVazSmoothListBoxItem* Item, Integer Top, Integer Bottom)
+        : FTarget(reinterpret_cast<uintptr_t>(Item)), FTop(Top), FBottom(Bottom) {}
+    TVazSmoothListBoxDisplayListItem(TSectionPart* Part, Integer Top, Integer Bottom)
+        : FTarget(reinterpret_cast<uintptr_t>(Part) | SectionBit), FTop(Top), FBottom(Bottom) {}
+    static constexpr uintptr_t SectionBit = 1;  // parts and items lie at even addresses
+    bool IsSection() const { return FTarget & SectionBit; }
+    TSectionPart* Section() const { return reinterpret_cast<TSectionPart*>(FTarget & ~SectionBit); }
+
+    uintptr_t FTarget = 0;  // the item, or the section part with SectionBit set
+    Integer FTop = 0, FBottom = 0;
 };
 
 // Entries are kept for reuse when the list is built again; a deque keeps them in place as it grows.
 class TVazSmoothListBoxDisplayList {
 public:
-    TVazSmoothListBoxDisplayListItem* AddItem();
-    void Clear() { FCount = 0; }
+    TVazSmoothListBoxDisplayListItem* AddItem(TVazSmoothListBoxItem* Item, Integer Top, Integer Bottom);
+    TVazSmoothListBoxDisplayListItem* AddSection(const TRect& Rect);
+    void Clear() { FCount = FSectionCount = 0; }
     void DeleteItem(Integer Index);
     // Beyond the end: the last entry; negative or empty: nullptr.
     TVazSmoothListBoxDisplayListItem* GetItem(Integer Index) const;
@@ -77,8 +96,12 @@ public:
     Integer LastAtOrAbove(Integer Y) const;
 
 private:
+    TVazSmoothListBoxDisplayListItem* Add(const TVazSmoothListBoxDisplayListItem& Entry);
+
     std::deque<TVazSmoothListBoxDisplayListItem> FEntries;
+    std::deque<TVazSmoothListBoxDisplayListItem::TSectionPart> FSections;
     Integer FCount = 0;
+    size_t FSectionCount = 0;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -418,9 +441,11 @@ private:
         Integer SectionLeft, SectionRight;
     };
     TEntryFrame EntryFrame(Integer lw) const;
-    void AddItemEntry(TVazSmoothListBoxItem* Item, Integer ItemIndex, Integer& Bottom, Integer Height,
-                      const TEntryFrame& Frame);
-    void AddSectionEntry(TVazSmoothListBoxItem* Item, Integer& Bottom, const TEntryFrame& Frame, Integer sh);
+    void AddItemEntry(TVazSmoothListBoxItem* Item, Integer ItemIndex, Integer& Bottom, Integer Height);
+    void AddSectionEntry(TVazSmoothListBoxItem* Item, Integer& Bottom, Integer sh);
+    friend class TVazSmoothListBoxDisplayListItem;
+    // The rectangle of an item's entry between Top and Bottom, in the frame of the last build.
+    TRect ItemEntryRect(TVazSmoothListBoxItem* Item, Integer Top, Integer Bottom) const;
     Integer SectionHeight();
     void ItemRemoving(TVazSmoothListBoxItem* Item);
     void ItemRemoved(TVazSmoothListBoxItem* Item, Integer OldIndex, bool WasSelected);
@@ -587,6 +612,7 @@ private:
     Integer FClickMargin = 2, FDeleteMargin = 20, FDragMargin = 15;
     TVazSmoothListBoxLayout FLayout = TVazSmoothListBoxLayout::lblNormal;
     Integer FLayoutIndenting = 60;
+    TEntryFrame FEntryFrame{};  // of the last build of the display list
     bool FComboUse = false;
 
     // Caches: measuring surface, GDI+ fonts, the working fills of item drawing and the surface of

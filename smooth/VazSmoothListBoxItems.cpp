@@ -4,6 +4,8 @@
 #include "smooth/VazSmoothListBoxItemPool.h"
 #include "smooth/VazSmoothListBoxPrivate.h"
 
+#include <typeinfo>
+
 using namespace smooth_listbox;
 
 namespace {
@@ -212,8 +214,13 @@ void TVazSmoothListBoxItem::SetVisible(bool Value) {
 }
 
 TVazSmoothListBox* TVazSmoothListBoxItem::ListBox() const {
-    auto* Items = dynamic_cast<TVazSmoothListBoxItems*>(Collection());
-    return Items ? Items->ListBox() : nullptr;
+    // Asked on every change of every item (a filter step changes most of them): the exact type
+    // is told apart from the others without walking the class tree.
+    TCollection* Items = Collection();
+    if (Items && typeid(*Items) == typeid(TVazSmoothListBoxItems))
+        return static_cast<TVazSmoothListBoxItems*>(Items)->ListBox();
+    auto* Derived = dynamic_cast<TVazSmoothListBoxItems*>(Items);
+    return Derived ? Derived->ListBox() : nullptr;
 }
 
 void TVazSmoothListBoxItem::SetAlternate(TVazSmoothListBoxAlternate Value) {
@@ -240,7 +247,7 @@ void TVazSmoothListBoxItem::SetSplitter(bool Value) {
 
 void TVazSmoothListBoxItem::SetLevel(Integer Value) {
     if (Value < 0) return;
-    FLevel = Value;
+    if (Value != Level()) OwnExtras().FLevel = Value;
     Changed();
 }
 
@@ -392,12 +399,12 @@ void TVazSmoothListBoxItem::CopyCommon(TVazSmoothListBoxItem* S) {
     FCaptionAlignment = S->FCaptionAlignment;
     FSplitter = S->FSplitter;
     FButtonColor = S->FButtonColor;
-    FIndent = S->FIndent;
-    FLevel = S->FLevel;
     FExpanded = S->FExpanded;
     if (!S->MadeExtras() && !MadeExtras()) return;
     TExtras& E = OwnExtras();
     const TExtras& SE = S->Extras();
+    E.FIndent = SE.FIndent;
+    E.FLevel = SE.FLevel;
     E.FCaptionMargin = SE.FCaptionMargin;
     E.FCaptionMarginRight = SE.FCaptionMarginRight;
     E.FCaptionWordWrap = SE.FCaptionWordWrap;
@@ -455,7 +462,7 @@ void TVazSmoothListBoxItem::Collapse() {
     auto* Items = static_cast<TVazSmoothListBoxItems*>(Collection());
     if (!Items) return;
     Items->BeginUpdate();
-    for (Integer I = Index() + 1; I < Items->Count() && Items->Items(I)->FLevel > FLevel; ++I)
+    for (Integer I = Index() + 1; I < Items->Count() && Items->Items(I)->Level() > Level(); ++I)
         Items->Items(I)->SetVisible(false);
     Items->EndUpdate();
 }
@@ -469,15 +476,15 @@ void TVazSmoothListBoxItem::Expand() {
     Items->BeginUpdate();
     for (Integer I = Index() + 1; I < Items->Count(); ++I) {
         TVazSmoothListBoxItem* Walked = Items->Items(I);
-        if (FLevel < Walked->FLevel && E.FShowingChildren) {
-            E.FLevelBound = Walked->FLevel + 1;
+        if (Level() < Walked->Level() && E.FShowingChildren) {
+            E.FLevelBound = Walked->Level() + 1;
             if (!Walked->FExpanded) E.FShowingChildren = false;
             Walked->SetVisible(true);
-        } else if (Walked->FLevel < E.FLevelBound) {
+        } else if (Walked->Level() < E.FLevelBound) {
             E.FShowingChildren = true;
             if (!Walked->FExpanded) {
                 E.FShowingChildren = false;
-                E.FLevelBound = Walked->FLevel + 1;
+                E.FLevelBound = Walked->Level() + 1;
             }
             Walked->SetVisible(true);
         }

@@ -63,8 +63,8 @@ public:
     void SetEnabled(bool Value);
     bool Visible() const { return FVisible; }
     void SetVisible(bool Value);
-    Integer Indent() const { return FIndent; }
-    void SetIndent(Integer Value) { Store(FIndent, Value); }
+    Integer Indent() const { return Extras().FIndent; }
+    void SetIndent(Integer Value) { StoreExtra(&TExtras::FIndent, Value); }
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
     void SetCaptionAlignment(TAlignment Value);
     const String& Notes() const { return Extras().FNotes; }
@@ -193,7 +193,7 @@ public:
     void SetButtonShadow(bool Value) { StoreExtra(&TExtras::FButtonShadow, Value); }
     const String& ButtonCaption() const { return Extras().FButtonCaption; }
     void SetButtonCaption(const String& Value) { StoreExtra(&TExtras::FButtonCaption, Value); }
-    Integer Level() const { return FLevel; }
+    Integer Level() const { return Extras().FLevel; }
     // Negative values are ignored; any other value runs Changed, the same value too.
     void SetLevel(Integer Value);
     bool DeleteButton() const { return Extras().FDeleteButton; }
@@ -267,6 +267,8 @@ private:
     // first change of one of them.
     struct TExtras {
         String FNotes, FInfo, FHint;
+        Integer FIndent = 0;
+        Integer FLevel = 0;
         TColor FNotesURLColor = 0xFF0000;
         TColor FNotesShadowColor = 0x808080;
         Integer FNotesShadowOffset = 5;
@@ -397,9 +399,7 @@ private:
     // What every pass over the items reads, together and inline; the rest waits in FOnDemand. The
     // flags are bit fields, so their setters cannot go through Store.
     Integer FDisplayIndex = -1;  // of the display list as last built; first, in the base's padding
-    Integer FLevel = 0;
     Integer FHeight = -1;
-    Integer FIndent = 0;
     TColor FButtonColor = 0x808080;  // every look sets it on every item
     Integer FItemIndex = -1;  // in the collection when the display list was built
     // Enum bit fields are signed: one bit more than the values need.

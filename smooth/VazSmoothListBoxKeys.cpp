@@ -225,7 +225,7 @@ void TVazSmoothListBox::KeyboardLookup(char Key) {
     const String Prefix = AnsiUpperCase(FLookupKey);
     TVazSmoothListBoxDisplayListItem* Match = nullptr;
     for (Integer d = 0; d < FDisplayList->Count() && !Prefix.empty() && !Match; ++d) {
-        TVazSmoothListBoxItem* Item = FDisplayList->GetItem(d)->DisplayItem;
+        TVazSmoothListBoxItem* Item = FDisplayList->GetItem(d)->DisplayItem();
         if (!Item) continue;
         if (Item->FoldedCaption().starts_with(Prefix)) Match = FDisplayList->GetItem(d);
     }
@@ -235,10 +235,10 @@ void TVazSmoothListBox::KeyboardLookup(char Key) {
     }
     const Integer Old = FSelectedItemIndex;
     const Integer Index = EntryItemIndex(Match);
-    FItems->SetSelectedItem(Match->DisplayItem);
+    FItems->SetSelectedItem(Match->DisplayItem());
     FAnimate = true;
-    FScPosTo = FSections->Visible() ? Match->ItemRect.Top - FDisplayList->GetItem(0)->ItemRect.Bottom
-                                    : Match->ItemRect.Top - FHeader->GetHeight() - FFilter->GetHeight();
+    FScPosTo = FSections->Visible() ? Match->ItemRect().Top - FDisplayList->GetItem(0)->ItemRect().Bottom
+                                    : Match->ItemRect().Top - FHeader->GetHeight() - FFilter->GetHeight();
     FSelectedItemIndex = Index;
     if (Index != Old && OnItemSelectionChanged) OnItemSelectionChanged(this, Old, Index);
     if (OnItemSelected) OnItemSelected(this, Index);
@@ -292,7 +292,7 @@ void TVazSmoothListBox::CMHintShow(TMessage& Message) {
     const Integer e = YToItem(P.X, P.Y, false, true);
     if (e >= 0) {
         TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(e);
-        TVazSmoothListBoxItem* Item = Entry->DisplayItem;
+        TVazSmoothListBoxItem* Item = Entry->DisplayItem();
         if (!Item->Hint().empty()) Text = Item->Hint();
         if (const String Link = Item->GetAnchorAt(P.X, P.Y, true); !Link.empty()) Text = Link;
         if (OnItemHint) OnItemHint(this, EntryItemIndex(Entry), Text);

@@ -6,40 +6,47 @@ using namespace smooth_listbox;
 // ---------------------------------------------------------------------------------------------
 // Display list
 
-template <typename T>
-void TVazSmoothListBoxDisplayListItem::StoreSectionPart(T TSectionPart::*Field, const T& Value) {
-    if (!FSection) {
-        static const TSectionPart Defaults;
-        if (Value == Defaults.*Field) return;
-        FSection = std::make_unique<TSectionPart>();
-    }
-    (*FSection).*Field = Value;
+TRect TVazSmoothListBoxDisplayListItem::ItemRect() const {
+    if (IsSection()) return TRect{Section()->Left, FTop, Section()->Right, FBottom};
+    const TVazSmoothListBoxItem* Item = DisplayItem();
+    const TVazSmoothListBox* ListBox = Item ? Item->ListBox() : nullptr;
+    return ListBox ? ListBox->ItemEntryRect(DisplayItem(), FTop, FBottom) : TRect{0, FTop, 0, FBottom};
 }
 
-void TVazSmoothListBoxDisplayListItem::SetFloating(bool Value) { StoreSectionPart(&TSectionPart::Floating, Value); }
-
-void TVazSmoothListBoxDisplayListItem::SetKind(TVazSmoothListBoxItemKind Value) {
-    StoreSectionPart(&TSectionPart::Kind, Value);
+void TVazSmoothListBoxDisplayListItem::SetFloating(bool Value) {
+    if (IsSection()) Section()->Floating = Value;
 }
 
 const String& TVazSmoothListBoxDisplayListItem::SectionCaption() const {
     static const String None;
-    return FSection ? FSection->Caption : None;
+    return IsSection() ? Section()->Caption : None;
 }
 
 void TVazSmoothListBoxDisplayListItem::SetSectionCaption(const String& Value) {
-    StoreSectionPart(&TSectionPart::Caption, Value);
+    if (IsSection()) Section()->Caption = Value;
 }
 
 void TVazSmoothListBoxDisplayListItem::SetSectionCategoryID(Integer Value) {
-    StoreSectionPart(&TSectionPart::CategoryID, Value);
+    if (IsSection()) Section()->CategoryID = Value;
 }
 
-TVazSmoothListBoxDisplayListItem* TVazSmoothListBoxDisplayList::AddItem() {
+TVazSmoothListBoxDisplayListItem* TVazSmoothListBoxDisplayList::Add(const TVazSmoothListBoxDisplayListItem& Entry) {
     if (FCount == Integer(FEntries.size())) FEntries.emplace_back();
-    TVazSmoothListBoxDisplayListItem& Entry = FEntries[size_t(FCount++)];
-    Entry = TVazSmoothListBoxDisplayListItem();
-    return &Entry;
+    TVazSmoothListBoxDisplayListItem& Added = FEntries[size_t(FCount++)];
+    Added = Entry;
+    return &Added;
+}
+
+TVazSmoothListBoxDisplayListItem* TVazSmoothListBoxDisplayList::AddItem(TVazSmoothListBoxItem* Item, Integer Top,
+                                                                        Integer Bottom) {
+    return Add(TVazSmoothListBoxDisplayListItem(Item, Top, Bottom));
+}
+
+TVazSmoothListBoxDisplayListItem* TVazSmoothListBoxDisplayList::AddSection(const TRect& Rect) {
+    if (FSectionCount == FSections.size()) FSections.emplace_back();
+    TVazSmoothListBoxDisplayListItem::TSectionPart& Part = FSections[FSectionCount++];
+    Part = {String(), -1, false, Rect.Left, Rect.Right};
+    return Add(TVazSmoothListBoxDisplayListItem(&Part, Rect.Top, Rect.Bottom));
 }
 
 void TVazSmoothListBoxDisplayList::DeleteItem(Integer Index) {
@@ -57,7 +64,7 @@ Integer TVazSmoothListBoxDisplayList::LastAtOrAbove(Integer Y) const {
     Integer Low = 0, High = FCount;  // the first entry whose top is below Y lies in [Low, High]
     while (Low < High) {
         const Integer Mid = (Low + High) / 2;
-        if (FEntries[size_t(Mid)].ItemRect.Top <= Y)
+        if (FEntries[size_t(Mid)].Top() <= Y)
             Low = Mid + 1;
         else
             High = Mid;
@@ -120,27 +127,27 @@ Integer TVazSmoothListBox::GetItemHeight(TVazSmoothListBoxItem* Item, bool AutoS
 
 Integer TVazSmoothListBox::GetTotalHeight() {
     TVazSmoothListBoxDisplayListItem* E = FDisplayList->GetItem(FDisplayList->Count() - 1);
-    const Integer Last = E ? GetItemHeight(E->DisplayItem, true) + E->ItemRect.Top : 0;
+    const Integer Last = E ? GetItemHeight(E->DisplayItem(), true) + E->ItemRect().Top : 0;
     return Last - Height() + FFooter->GetHeight() + GetShadowOffset();
 }
 
 Integer TVazSmoothListBox::FirstEntryHeight() const {
     const TVazSmoothListBoxDisplayListItem* First = FDisplayList->GetItem(0);
-    return First ? First->ItemRect.Bottom - First->ItemRect.Top : 0;
+    return First ? First->ItemRect().Bottom - First->ItemRect().Top : 0;
 }
 
 Integer TVazSmoothListBox::EntryItemIndex(TVazSmoothListBoxDisplayListItem* Entry) const {
-    if (!Entry || !Entry->DisplayItem) return -1;
+    if (!Entry || !Entry->DisplayItem()) return -1;
     // The index recorded when the list was built, unless the items moved since.
-    const Integer Recorded = Entry->DisplayItem->FItemIndex;
-    if (Recorded >= 0 && Recorded < FItems->Count() && FItems->Items(Recorded) == Entry->DisplayItem) return Recorded;
-    return Entry->DisplayItem->Index();
+    const Integer Recorded = Entry->DisplayItem()->FItemIndex;
+    if (Recorded >= 0 && Recorded < FItems->Count() && FItems->Items(Recorded) == Entry->DisplayItem()) return Recorded;
+    return Entry->DisplayItem()->Index();
 }
 
 Integer TVazSmoothListBox::ItemIndexOf(TVazSmoothListBoxItem* Item) const {
     if (!Item) return -1;
     const Integer d = Item->FDisplayIndex;
-    if (d >= 0 && d < FDisplayList->Count() && FDisplayList->GetItem(d)->DisplayItem == Item)
+    if (d >= 0 && d < FDisplayList->Count() && FDisplayList->GetItem(d)->DisplayItem() == Item)
         return EntryItemIndex(FDisplayList->GetItem(d));
     return Item->Index();
 }
@@ -149,7 +156,7 @@ Integer TVazSmoothListBox::DisplayIndexOfItem(Integer ItemIndex) {
     if (ItemIndex < 0 || ItemIndex >= FItems->Count()) return -1;
     TVazSmoothListBoxItem* Item = FItems->Items(ItemIndex);
     const Integer d = Item->FDisplayIndex;
-    return d >= 0 && d < FDisplayList->Count() && FDisplayList->GetItem(d)->DisplayItem == Item ? d : -1;
+    return d >= 0 && d < FDisplayList->Count() && FDisplayList->GetItem(d)->DisplayItem() == Item ? d : -1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -183,7 +190,7 @@ void TVazSmoothListBox::BuildDisplayList(bool AutoSized) {
         lw = FLookUpBar->GetWidth();
         FLookUpSize = lw;
     }
-    const TEntryFrame Frame = EntryFrame(lw);
+    FEntryFrame = EntryFrame(lw);
     const Integer Fixed = FItemAppearance->Height();
     Integer Bottom = FHeader->GetHeight() + FFilter->GetHeight();
     FAutoSizedEntries = FSecondPass = false;
@@ -195,8 +202,8 @@ void TVazSmoothListBox::BuildDisplayList(bool AutoSized) {
         Item->FDisplayIndex = -1;
         if (!Item->FVisible) continue;
         if (FSections->Visible() && !Item->FSplitter && (!Previous || CompareItems(Item, Previous)))
-            AddSectionEntry(Item, Bottom, Frame, sh);
-        AddItemEntry(Item, i, Bottom, GetItemHeight(Item, AutoSized), Frame);
+            AddSectionEntry(Item, Bottom, sh);
+        AddItemEntry(Item, i, Bottom, GetItemHeight(Item, AutoSized));
         if (!Item->FSplitter) Previous = Item;
         FAutoSizedEntries = FAutoSizedEntries || Item->FAutoSize;
         FSecondPass = FSecondPass || Item->FAutoSize || (Item->FHeight != -1 && Item->FHeight != Fixed);
@@ -211,47 +218,50 @@ TVazSmoothListBox::TEntryFrame TVazSmoothListBox::EntryFrame(Integer lw) const {
     return {a + I.Left + hs, I.Right - b - s - hs, a + I.Left, I.Right - b - s};
 }
 
-void TVazSmoothListBox::AddItemEntry(TVazSmoothListBoxItem* Item, Integer ItemIndex, Integer& Bottom, Integer Height,
-                                     const TEntryFrame& Frame) {
+void TVazSmoothListBox::AddItemEntry(TVazSmoothListBoxItem* Item, Integer ItemIndex, Integer& Bottom, Integer Height) {
     if (!Item->FVisible) return;
     if (Item->FSplitter) Height = FSplitterHeight;
-    const Integer vs = FItemAppearance->VerticalSpacing();
-    Integer r = Frame.Right;
+    const Integer Top = Bottom + FItemAppearance->VerticalSpacing();
+    FDisplayList->AddItem(Item, Top, Top + Height);
+    Item->FItemIndex = ItemIndex;
+    Item->FDisplayIndex = FDisplayList->Count() - 1;
+    Bottom = Top + Height;
+}
+
+TRect TVazSmoothListBox::ItemEntryRect(TVazSmoothListBoxItem* Item, Integer Top, Integer Bottom) const {
+    Integer r = FEntryFrame.Right;
     if (Item->DeleteButton() && Item->DeleteButtonVisible()) r -= FItemAppearance->DeleteButtonWidth();
-    TRect R{Frame.Left + Item->FIndent, Bottom + vs, r, Bottom + vs + Height};
+    TRect R{FEntryFrame.Left + Item->Indent(), Top, r, Bottom};
     if (FLayout == TVazSmoothListBoxLayout::lblBubble) {
         using enum TVazSmoothListBoxAlternate;
-        const bool FromLeft = Item->FAlternate == lbaRight || (Item->FAlternate == lbaAuto && ItemIndex % 2 == 1);
+        const bool FromLeft = Item->FAlternate == lbaRight || (Item->FAlternate == lbaAuto && Item->FItemIndex % 2 == 1);
         if (FromLeft)
             R.Left += FLayoutIndenting;
         else
             R.Right -= FLayoutIndenting;
     }
-    TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->AddItem();
-    Entry->ItemRect = R;
-    Entry->SetKind(TVazSmoothListBoxItemKind::ikItem);
-    Entry->DisplayItem = Item;
-    Item->FItemIndex = ItemIndex;
-    Item->FDisplayIndex = FDisplayList->Count() - 1;
-    Bottom = R.Bottom;
+    return R;
 }
 
-void TVazSmoothListBox::AddSectionEntry(TVazSmoothListBoxItem* Item, Integer& Bottom, const TEntryFrame& Frame,
-                                        Integer sh) {
+void TVazSmoothListBox::AddSectionEntry(TVazSmoothListBoxItem* Item, Integer& Bottom, Integer sh) {
     if (!Item->FVisible) return;
-    TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->AddItem();
-    Entry->SetKind(TVazSmoothListBoxItemKind::ikSection);
+    // The caption and category decide the height that the section height event gives.
+    String Caption;
+    Integer CategoryID = -1;
     if (FCategoryType == TVazSmoothListBoxCategoryType::alphanumeric) {
-        Entry->SetSectionCaption(FirstCharacter(Item->GetStrippedHTMLCaption()));
+        Caption = FirstCharacter(Item->GetStrippedHTMLCaption());
     } else if (TVazSmoothListBoxCategoryItem* Category = FCategories->ItemById(Item->CategoryID());
                Item->CategoryID() != -1 && Category) {
         // Looked up by id, not by position: ids and positions part once a category is deleted.
-        Entry->SetSectionCaption(Category->Text());
-        Entry->SetSectionCategoryID(Item->CategoryID());
+        Caption = Category->Text();
+        CategoryID = Item->CategoryID();
     }
-    DoSectionHeight(this, Entry->SectionCaption(), Entry->SectionCategoryID(), sh);
-    Entry->ItemRect = TRect{Frame.SectionLeft, Bottom, Frame.SectionRight, Bottom + sh};
-    Bottom = Entry->ItemRect.Bottom;
+    DoSectionHeight(this, Caption, CategoryID, sh);
+    TVazSmoothListBoxDisplayListItem* Entry =
+        FDisplayList->AddSection(TRect{FEntryFrame.SectionLeft, Bottom, FEntryFrame.SectionRight, Bottom + sh});
+    Entry->SetSectionCaption(Caption);
+    Entry->SetSectionCategoryID(CategoryID);
+    Bottom += sh;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -264,7 +274,7 @@ void TVazSmoothListBox::LayoutItems(bool AutoSized) {
     // Only auto-sized items need their measures now, for their heights; the rest are measured
     // when something first reads their layout.
     for (Integer d = 0; FAutoSizedEntries && d < FDisplayList->Count(); ++d)
-        if (TVazSmoothListBoxItem* Item = FDisplayList->GetItem(d)->DisplayItem; Item && Item->AutoSize())
+        if (TVazSmoothListBoxItem* Item = FDisplayList->GetItem(d)->DisplayItem(); Item && Item->AutoSize())
             EnsureMeasured(Item);
     // The second pass gives the items their own heights; it changes nothing when none has one.
     if (!AutoSized && FSecondPass) {
@@ -316,8 +326,8 @@ void TVazSmoothListBox::EnsureMeasured(TVazSmoothListBoxItem* Item) {
     const Integer d = Item->FDisplayIndex;
     if (d < 0 || d >= FDisplayList->Count()) return;
     TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(d);
-    if (Entry->DisplayItem != Item) return;
-    const TRect& E = Entry->ItemRect;
+    if (Entry->DisplayItem() != Item) return;
+    const TRect E = Entry->ItemRect();
     const bool FullWidth = FFill->BorderWidth() >= 1 && FFill->BorderColor() != clNone;
     const Integer W = E.Right - E.Left - (FullWidth ? 0 : 1), H = E.Bottom - E.Top;
     TVazSmoothListBoxItem::TPlacement& P = Item->Placement();
@@ -340,7 +350,7 @@ void TVazSmoothListBox::MeasureItem(TVazSmoothListBoxItem* Item, TVazSmoothListB
     TFont* CaptionFont = Fonts.Caption;
     TFont* NotesFont = Fonts.Notes;
     TFont* InfoFont = Fonts.Info;
-    const TRect& E = Entry->ItemRect;
+    const TRect E = Entry->ItemRect();
     const bool FullWidth = FFill->BorderWidth() >= 1 && FFill->BorderColor() != clNone;
     const double LW = E.Right - E.Left - (FullWidth ? 0 : 1), LH = E.Bottom - E.Top;
     String Caption = Item->Caption(), Info = Item->Info(), Notes = Item->Notes();
@@ -443,7 +453,7 @@ Integer TVazSmoothListBox::YToItem(Integer X, Integer Y, bool CountSections, boo
     const Integer Content = Y + GetScrollPosition();
     const Integer d = FDisplayList->LastAtOrAbove(Content);
     TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(d);
-    if (!Entry || !Inside(Entry->ItemRect, X, Content)) return -1;
+    if (!Entry || !Inside(Entry->ItemRect(), X, Content)) return -1;
     if (!CountSections && Entry->Kind() != TVazSmoothListBoxItemKind::ikItem) return -1;
     return d;
 }
@@ -456,7 +466,7 @@ Integer TVazSmoothListBox::ItemAtXY(Integer X, Integer Y) {
 TVazSmoothListBoxDisplayListItem* TVazSmoothListBox::SectionAtXY(Integer X, Integer Y) {
     const Integer Content = Y + GetScrollPosition();
     TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(FDisplayList->LastAtOrAbove(Content));
-    if (!Entry || Entry->Kind() != TVazSmoothListBoxItemKind::ikSection || !Inside(Entry->ItemRect, X, Content))
+    if (!Entry || Entry->Kind() != TVazSmoothListBoxItemKind::ikSection || !Inside(Entry->ItemRect(), X, Content))
         return nullptr;
     return Entry;
 }
@@ -469,9 +479,9 @@ Integer TVazSmoothListBox::YToDeleteButton(Integer X, Integer Y) {
     const Integer Last = FDisplayList->LastAtOrAbove(Content + h);
     for (Integer d = std::max(0, FDisplayList->LastAtOrAbove(Content - h) - 1); d <= Last; ++d) {
         TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(d);
-        TVazSmoothListBoxItem* Item = Entry->DisplayItem;
+        TVazSmoothListBoxItem* Item = Entry->DisplayItem();
         if (!Item || !Item->DeleteButton() || !Item->DeleteButtonVisible()) continue;
-        const TRect& E = Entry->ItemRect;
+        const TRect E = Entry->ItemRect();
         if (Inside(Bounds(E.Right, E.Top + (E.Bottom - E.Top - h) / 2, w, h), X, Content)) return d;
     }
     return -1;

@@ -115,8 +115,8 @@ void TVazSmoothListBoxLookUpBar::UpdateLookup() {
     Restart(INT_MAX);
     for (Integer I = 0; I < Items->Count(); ++I) {
         TVazSmoothListBoxItem* Item = Items->Items(I);
-        if (Item->FLevel > Lowest) continue;
-        if (Item->FLevel < Lowest) Restart(Item->FLevel);
+        if (Item->Level() > Lowest) continue;
+        if (Item->Level() < Lowest) Restart(Item->Level());
         if (Item->FSplitter || !Item->FVisible || Item->GetStrippedHTMLCaption().empty()) continue;
         if (!Alphanumeric) {
             // Flags follow the categories' positions; an item names its category by id.

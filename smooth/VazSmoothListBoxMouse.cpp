@@ -99,7 +99,7 @@ void TVazSmoothListBox::MouseDown(TMouseButton Button, TShiftState Shift, Intege
             Invalidate();
         }
     } else {
-        TVazSmoothListBoxItem* T = FDisplayList->GetItem(e)->DisplayItem;
+        TVazSmoothListBoxItem* T = FDisplayList->GetItem(e)->DisplayItem();
         ItemIndex = EntryItemIndex(FDisplayList->GetItem(e));
         NotesLink = T->GetAnchorAt(X, Y, false);
         CaptionLink = T->GetCaptionAnchorAt(X, Y, false);
@@ -155,7 +155,7 @@ void TVazSmoothListBox::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     if (FMouseDown) {
         const Integer e = YToItem(X, Y, false, true);
         TVazSmoothListBoxDisplayListItem* Entry = e >= 0 ? FDisplayList->GetItem(e) : nullptr;
-        FDragging = Entry && Entry->DisplayItem->Selected() && FEnableDragging &&
+        FDragging = Entry && Entry->DisplayItem()->Selected() && FEnableDragging &&
                     (X <= FDragX - FDragMargin || X >= FDragX + FDragMargin);
         if (FDragging) {
             BeginDrag(true, -1);
@@ -184,7 +184,7 @@ void TVazSmoothListBox::HoverMove(Integer X, Integer Y) {
     String Link = FHeader->GetAnchorAt(GetCaptionRect(FHeader.get(), true), X, Y, false);
     if (Link.empty()) Link = FFooter->GetAnchorAt(GetCaptionRect(FFooter.get(), false), X, Y, false);
     const Integer e = YToItem(X, Y, false, true);
-    TVazSmoothListBoxItem* Item = e >= 0 ? FDisplayList->GetItem(e)->DisplayItem : nullptr;
+    TVazSmoothListBoxItem* Item = e >= 0 ? FDisplayList->GetItem(e)->DisplayItem() : nullptr;
     if (Link.empty() && Item) Link = Item->GetAnchorAt(X, Y, false);
     if (Link.empty() && Item) Link = Item->GetCaptionAnchorAt(X, Y, false);
     if (!Link.empty()) {
@@ -234,13 +234,13 @@ TPoint TVazSmoothListBox::ParentClientOrigin() {
 
 void TVazSmoothListBox::StartItemDrag(Integer e) {
     TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(e);
-    TVazSmoothListBoxItem* T = Entry->DisplayItem;
+    TVazSmoothListBoxItem* T = Entry->DisplayItem();
     bool Allow = true;
     if (OnItemDragStart) OnItemDragStart(this, EntryItemIndex(Entry), Allow);
     if (!Allow) return;
     FMode = 0;
     FSelectedDragItem = T;
-    const TRect& E = Entry->ItemRect;
+    const TRect E = Entry->ItemRect();
     const TPoint P = ParentClientOrigin();
     FDragItemForm = new TForm(Application);
     FDragItemForm->SetBorderStyle(TFormBorderStyle::bsNone);
@@ -444,10 +444,10 @@ void TVazSmoothListBox::ReleaseClick(TMouseButton, TShiftState Shift, Integer X,
     T = FItems->Items(i);
     if (FShowDetailClick == TVazSmoothListBoxShowDetailClick::sdOnClick) {
         TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(T->FDisplayIndex);
-        if (!Entry || Entry->DisplayItem != T) return;
+        if (!Entry || Entry->DisplayItem() != T) return;
         const Integer p = GetScrollPosition();
-        const TRect Row{Entry->ItemRect.Left + T->GraphicLeftRect().Width(), Entry->ItemRect.Top - p,
-                        Entry->ItemRect.Right - T->GraphicRightRect().Width(), Entry->ItemRect.Bottom - p};
+        const TRect Row{Entry->ItemRect().Left + T->GraphicLeftRect().Width(), Entry->ItemRect().Top - p,
+                        Entry->ItemRect().Right - T->GraphicRightRect().Width(), Entry->ItemRect().Bottom - p};
         if (Inside(Row, X, Y)) ShowDetails(-1, false);
     } else if (FShowDetailClick == TVazSmoothListBoxShowDetailClick::sdOnDetailImageClick) {
         if (Inside(T->GraphicLeftRect(), X, Y) && T->Enabled()) {
@@ -538,9 +538,9 @@ void TVazSmoothListBox::LookupClick(Integer Y) {
     const double y = Y - FHeader->GetHeight() - FFilter->GetHeight();
     const double bh = I.Bottom - I.Top - FFooter->GetHeight() - FHeader->GetHeight() - FFilter->GetHeight();
     const Integer Step = c + FLookUpBar->Spacing();
-    const Integer FirstTop = FDisplayList->Count() > 0 ? FDisplayList->GetItem(0)->ItemRect.Bottom : 0;
+    const Integer FirstTop = FDisplayList->Count() > 0 ? FDisplayList->GetItem(0)->ItemRect().Bottom : 0;
     const auto Jump = [this, FirstTop](TVazSmoothListBoxDisplayListItem* E, Integer Above) {
-        FScPosTo = FCurrentScPos = FSections->Visible() ? E->ItemRect.Top - FirstTop : E->ItemRect.Top - Above;
+        FScPosTo = FCurrentScPos = FSections->Visible() ? E->ItemRect().Top - FirstTop : E->ItemRect().Top - Above;
         FLookUp = true;
         FSp = 2.0;
     };
@@ -553,7 +553,7 @@ void TVazSmoothListBox::LookupClick(Integer Y) {
         if (OnLookUpClick) OnLookUpClick(this, k, String(1, Letter));
         TVazSmoothListBoxDisplayListItem* Target = FDisplayList->GetItem(FDisplayList->Count() - 1);
         for (Integer d = 0; d < FDisplayList->Count(); ++d) {
-            TVazSmoothListBoxItem* Item = FDisplayList->GetItem(d)->DisplayItem;
+            TVazSmoothListBoxItem* Item = FDisplayList->GetItem(d)->DisplayItem();
             if (!Item || Item->GetStrippedHTMLCaption().empty()) continue;
             const char Row = LookupRow(Item->GetStrippedHTMLCaption());
             char First = Row ? Row : Item->GetStrippedHTMLCaption()[0];
@@ -581,13 +581,13 @@ void TVazSmoothListBox::LookupClick(Integer Y) {
     for (Integer d = 0; d < FDisplayList->Count() && !Target; ++d) {
         TVazSmoothListBoxDisplayListItem* E = FDisplayList->GetItem(d);
         if (FSections->Visible() ? E->Kind() == TVazSmoothListBoxItemKind::ikSection && E->SectionCategoryID() == Id
-                                 : E->DisplayItem && E->DisplayItem->CategoryID() == Id)
+                                 : E->DisplayItem() && E->DisplayItem()->CategoryID() == Id)
             Target = E;
     }
     if (!Target) Target = FDisplayList->GetItem(FDisplayList->Count() - 1);
     if (!Target) return;
-    const Integer Above = Target->DisplayItem
-                              ? GetItemHeight(Target->DisplayItem, false) + FItemAppearance->VerticalSpacing()
+    const Integer Above = Target->DisplayItem()
+                              ? GetItemHeight(Target->DisplayItem(), false) + FItemAppearance->VerticalSpacing()
                               : 0;
     Jump(Target, Above);
 }

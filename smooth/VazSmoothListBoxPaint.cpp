@@ -79,14 +79,14 @@ void TVazSmoothListBox::DrawItems(TGPGraphics* g) {
         TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(k);
         Entry->SetFloating(false);
         if (Entry->Kind() == TVazSmoothListBoxItemKind::ikItem) {
-            if (!Entry->DisplayItem->Splitter())
-                Entry->DisplayItem->Draw(GetCanvas(), Entry->ItemRect, k, false, false, true);
+            if (!Entry->DisplayItem()->Splitter())
+                Entry->DisplayItem()->Draw(GetCanvas(), Entry->ItemRect(), k, false, false, true);
         } else {
             S = k;
         }
         if (!Sections) continue;
         TVazSmoothListBoxDisplayListItem* Section = FDisplayList->GetItem(S);
-        Section->SetFloating(ListTop >= Section->ItemRect.Top);
+        Section->SetFloating(ListTop >= Section->ItemRect().Top);
         if (Section->Floating()) Floating = Section;
     }
     if (!Sections) return;
@@ -100,13 +100,13 @@ void TVazSmoothListBox::DrawItems(TGPGraphics* g) {
             continue;
         }
         if (AfterFloating && !Next) Next = Entry;
-        DrawSection(g, Entry->ItemRect, Entry->SectionCaption(), Entry->SectionCategoryID());
+        DrawSection(g, Entry->ItemRect(), Entry->SectionCaption(), Entry->SectionCategoryID());
     }
     if (!Floating) return;
-    const TRect& F = Floating->ItemRect;
+    const TRect F = Floating->ItemRect();
     const Integer h = F.Bottom - F.Top, Chrome = FHeader->GetHeight() + FFilter->GetHeight();
     Integer y = ListTop;
-    if (Next && h + Chrome >= Next->ItemRect.Top - p) y = Next->ItemRect.Top - h;
+    if (Next && h + Chrome >= Next->ItemRect().Top - p) y = Next->ItemRect().Top - h;
     DrawSection(g, TRect{F.Left, y, F.Right, y + h}, Floating->SectionCaption(), Floating->SectionCategoryID());
 }
 

@@ -123,8 +123,8 @@ void TVazSmoothListBox::DragTimerTick(TObject*) {
 
 void TVazSmoothListBox::ScrollEntryIntoView(Integer ItemIndex, bool SectionInTopTest) {
     TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(DisplayIndexOfItem(ItemIndex));
-    if (!Entry || Entry->DisplayItem != FItems->Items(ItemIndex)) return;
-    const TRect& E = Entry->ItemRect;
+    if (!Entry || Entry->DisplayItem() != FItems->Items(ItemIndex)) return;
+    const TRect E = Entry->ItemRect();
     const Integer p = GetScrollPosition(), H = Height(), sh = FSections->Visible() ? FirstEntryHeight() : 0;
     const Integer Header = FHeader->GetHeight(), Footer = FFooter->GetHeight(), Filter = FFilter->GetHeight();
     if (E.Bottom - p > H - Footer)

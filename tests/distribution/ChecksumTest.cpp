@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -83,6 +84,29 @@ TEST_F(ChecksumTest, FilesAroundTheBlockSizeCoverEveryByte) {
         EXPECT_EQ(AdditiveChecksum(Name), ByteByByteSum(Contents));
         EXPECT_EQ(FileCRC32(Name), Integer(~C));
     }
+}
+
+// The wide lanes against the byte loop, over random bytes: every alignment of the start, every
+// length up to a few steps of the widest lanes and its leftovers, and lengths around the read size.
+TEST(ChecksumStepsTest, WideSumsEqualTheByteLoop) {
+    std::mt19937_64 Random(5);
+    std::vector<Byte> Bytes((size_t(1) << 20) + 200);
+    for (Byte& B : Bytes) B = Byte(Random());
+    const auto ByteLoop = [](Cardinal Sum, const Byte* From, size_t Count) {
+        for (size_t I = 0; I < Count; ++I) Sum += From[I];
+        return Sum;
+    };
+    for (size_t Offset = 0; Offset < 64; ++Offset)
+        for (size_t Count = 0; Count <= 1100; Count += Offset % 2 ? 1 : 7)
+            ASSERT_EQ(AddBytes(0xFFFFFFFF, Bytes.data() + Offset, Count), ByteLoop(0xFFFFFFFF, Bytes.data() + Offset, Count))
+                << "offset " << Offset << ", " << Count << " bytes";
+    for (const size_t Count : {4095u, 4096u, 4097u, 524287u, 524288u, 524289u, 1048576u + 131u})
+        for (const size_t Offset : {0u, 1u, 33u})
+            EXPECT_EQ(AddBytes(7, Bytes.data() + Offset, Count), ByteLoop(7, Bytes.data() + Offset, Count))
+                << "offset " << Offset << ", " << Count << " bytes";
+    // All 0xFF: the lanes' sums come nearest to wrapping.
+    const std::vector<Byte> Full(300000, 0xFF);
+    EXPECT_EQ(AddBytes(1, Full.data(), Full.size()), ByteLoop(1, Full.data(), Full.size()));
 }
 
 // Each thread reads into a block of its own.

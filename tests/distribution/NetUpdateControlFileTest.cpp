@@ -63,6 +63,21 @@ TEST(UpdateControlFileTest, FileSectionsAreTheNumberedOnesWithinTheCount) {
     EXPECT_EQ(Edges.FileSections(0x7FFFFFFF), (std::vector<String>{"file2147483647"}));
 }
 
+// Enough sections for the index to grow several times, each written twice in other letter case.
+TEST(UpdateControlFileTest, EverySectionOfALongFileIsFoundByItsFirstName) {
+    String Text;
+    for (int Round = 0; Round < 2; ++Round)
+        for (int I = 300; I >= 1; --I)
+            Text += String(Round ? "[FILE" : "[file") + std::to_string(I) + "]\nurl=" + std::to_string(I * 10 + Round) + "\n";
+    const TUpdateControlFile File(Text);
+    for (int I = 1; I <= 300; ++I) EXPECT_EQ(File.Int("File" + std::to_string(I), "URL", 0), I * 10) << I;
+    const std::vector<String> Sections = File.FileSections(300);
+    ASSERT_EQ(Sections.size(), 300u);
+    EXPECT_EQ(Sections.front(), "file1");
+    EXPECT_EQ(Sections.back(), "file300");
+    EXPECT_FALSE(File.Section("file301").HasKey("url"));
+}
+
 TEST(UpdateControlFileTest, FolderPrefixesExpand) {
     const auto Folder = [](const String& Name) -> String {
         if (Name == "APP") return "/opt/app";

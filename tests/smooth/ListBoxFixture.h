@@ -52,11 +52,11 @@ protected:
         std::vector<String> Result;
         for (Integer d = 0; d < List->DisplayList()->Count(); ++d) {
             TVazSmoothListBoxDisplayListItem* E = List->DisplayList()->GetItem(d);
-            Result.push_back(E->DisplayItem ? E->DisplayItem->Caption() : "[" + E->SectionCaption() + "]");
+            Result.push_back(E->DisplayItem() ? E->DisplayItem()->Caption() : "[" + E->SectionCaption() + "]");
         }
         return Result;
     }
-    TRect EntryRect(Integer Display) { return List->DisplayList()->GetItem(Display)->ItemRect; }
+    TRect EntryRect(Integer Display) { return List->DisplayList()->GetItem(Display)->ItemRect(); }
 
     POINT At(Integer X, Integer Y) { return List->ClientToScreen({X, Y}); }
     // A click long enough after the last one not to make a double click.

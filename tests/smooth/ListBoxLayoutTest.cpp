@@ -1,4 +1,6 @@
 // The display list and the geometry built on it: sections, bubble layout, hit tests, scroll range.
+#include <functional>
+
 #include "tests/smooth/ListBoxFixture.h"
 
 TEST_F(ListBoxTest, SectionsStartWhereTheFirstCharacterChanges) {
@@ -42,6 +44,61 @@ TEST_F(ListBoxTest, BubbleLayoutIndentsOddItemsFromTheLeftAndEvenOnesFromTheRigh
     Item(1)->SetAlternate(TVazSmoothListBoxAlternate::lbaLeft);
     EXPECT_EQ(EntryRect(0).Left, Normal.Left + 60);
     EXPECT_EQ(EntryRect(1).Right, Normal.Right - 60);
+}
+
+// An entry keeps only its item, top and bottom; its edges come from the item when asked for, and
+// section headers keep their captions in parts reused by the next build. Each change here rebuilds
+// the display list, and the entry asked for again must show it.
+TEST_F(ListBoxTest, EntriesAskedForAgainShowTheirItemsChanges) {
+    List->Sections()->SetVisible(true);
+    AddItems({"apple", "banana", "cherry"});
+    const Integer Banana = List->DisplayIndexOfItem(1);
+    const TRect Before = EntryRect(Banana);
+    const Integer Delete = List->ItemAppearance()->DeleteButtonWidth();
+    struct {
+        const char* Change;
+        std::function<void(TVazSmoothListBoxItem*)> Make;
+        TRect Expected;
+    } const Cases[] = {
+        {"indent", [](TVazSmoothListBoxItem* I) { I->SetIndent(12); },
+         TRect{Before.Left + 12, Before.Top, Before.Right, Before.Bottom}},
+        {"visible delete button",
+         [](TVazSmoothListBoxItem* I) {
+             I->SetDeleteButton(true);
+             I->SetDeleteButtonVisible(true);
+         },
+         TRect{Before.Left + 12, Before.Top, Before.Right - Delete, Before.Bottom}},
+        {"height", [](TVazSmoothListBoxItem* I) { I->SetHeight(80); },
+         TRect{Before.Left + 12, Before.Top, Before.Right - Delete, Before.Top + 80}},
+        {"all back", [](TVazSmoothListBoxItem* I) {
+             I->SetIndent(0);
+             I->SetDeleteButtonVisible(false);
+             I->SetHeight(-1);
+         },
+         Before},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Change);
+        Case.Make(Item(1));
+        ASSERT_EQ(List->DisplayIndexOfItem(1), Banana);
+        const TRect R = EntryRect(Banana);
+        EXPECT_EQ(R.Left, Case.Expected.Left);
+        EXPECT_EQ(R.Top, Case.Expected.Top);
+        EXPECT_EQ(R.Right, Case.Expected.Right);
+        EXPECT_EQ(R.Bottom, Case.Expected.Bottom);
+        // The next section header starts below the item, at the edges of every header.
+        EXPECT_EQ(EntryRect(Banana + 1).Top, R.Bottom);
+        EXPECT_EQ(EntryRect(Banana + 1).Left, EntryRect(0).Left);
+    }
+    // Fewer sections: the parts left over from the last build show nothing of it.
+    Item(1)->SetCaption("avocado");
+    EXPECT_EQ(Entries(), (std::vector<String>{"[a]", "apple", "avocado", "[c]", "cherry"}));
+    Item(2)->SetCategoryID(4);
+    List->SetCategoryType(TVazSmoothListBoxCategoryType::custom);
+    EXPECT_EQ(Entries(), (std::vector<String>{"[]", "apple", "avocado", "[]", "cherry"}));
+    EXPECT_EQ(List->DisplayList()->GetItem(3)->SectionCategoryID(), -1);  // category 4 is not in the list
+    EXPECT_EQ(List->DisplayList()->GetItem(1)->SectionCategoryID(), -1);  // an item entry has none
+    EXPECT_FALSE(List->DisplayList()->GetItem(1)->Floating());
 }
 
 TEST_F(ListBoxTest, HitTestsUseContentCoordinatesOfTheScrolledList) {
