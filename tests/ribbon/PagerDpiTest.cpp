@@ -1,6 +1,6 @@
-// The ribbon on screens of 96, 144 and 192 dpi: tab captions and groups as large as the family's
-// other text, tabs and groups as wide as what they hold, and one DPI scale for the family however
-// its forms are made.
+// The ribbon on screens of 96, 144 and 192 dpi: tab captions, groups and the title on glass as large
+// as the family's other text, tabs and groups as wide as what they hold, and one DPI scale for the
+// family however its forms are made.
 #include "tests/ribbon/RibbonFormFixture.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
 #include "toolbars/VazToolBar.h"
@@ -213,6 +213,33 @@ TEST_F(PagerDpiTest, ANewResolutionOnGlassExtendsTheFrameAndPlacesTheCaptionLaye
             if (dynamic_cast<TCaptionLayer*>(Pager->Controls(I))) Layer = Pager->Controls(I);
         ASSERT_NE(Layer, nullptr);
         EXPECT_EQ(Layer->BoundsRect(), Pager->GetCaptionRect());
+    }
+}
+
+// The title on glass, drawn in the theme's caption font, grows with the screen as the tab captions
+// do.
+TEST_F(PagerDpiTest, TheTitleOnGlassGrowsAsOtherText) {
+    TurnGlassOn();
+    TRect At96;
+    for (Integer Dpi : {96, 144, 192}) {
+        SCOPED_TRACE(testing::Message() << Dpi << " dpi");
+        SetScreenDpi(Dpi);
+        TVazToolBarPager* Pager = CodeMadeRibbon(TToolBarStyle::bsOffice2010Blue, 560, 190, [](TVazToolBarPager* Pager) {
+            Pager->Caption()->SetCaption("Project1 - Shipwright");
+            Pager->AddVazPage("Home");
+        });
+        ASSERT_TRUE(Pager->IsAeroVista());
+        TControl* Layer = nullptr;
+        for (Integer I = 0; I < Pager->ControlCount(); ++I)
+            if (dynamic_cast<TCaptionLayer*>(Pager->Controls(I))) Layer = Pager->Controls(I);
+        ASSERT_NE(Layer, nullptr);
+        // Left of the notch the form's caption buttons show through.
+        const TRect Title = InkIn(Layer, {10, 2, Layer->Width() - 140 * Dpi / 96, Layer->Height() - 3});
+        ASSERT_GT(Title.Width(), 0) << "the title is drawn";
+        if (Dpi == 96) At96 = Title;
+        const double Growth = CalcDPIScaleFactor(Dpi);
+        EXPECT_NEAR(double(Title.Width()) / At96.Width(), Growth, 0.12 * Growth);
+        EXPECT_NEAR(double(Title.Height()) / At96.Height(), Growth, 0.2 * Growth);
     }
 }
 
