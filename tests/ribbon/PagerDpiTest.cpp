@@ -58,7 +58,8 @@ protected:
                                          std::abs(Integer(GetGValue(C)) - GetGValue(Face)) +
                                          std::abs(Integer(GetBValue(C)) - GetBValue(Face));
                 if (Distance < 90) continue;
-                Ink = {std::min(Ink.Left, X), std::min(Ink.Top, Y), std::max(Ink.Right, X + 1), std::max(Ink.Bottom, Y + 1)};
+                Ink = {std::min(Ink.Left, X), std::min(Ink.Top, Y), std::max(Ink.Right, X + 1),
+                       std::max(Ink.Bottom, Y + 1)};
             }
         }
         return Ink.Left < Ink.Right ? Ink : TRect{};
@@ -224,9 +225,9 @@ TEST_F(PagerDpiTest, TheTitleOnGlassGrowsAsOtherText) {
     for (Integer Dpi : {96, 144, 192}) {
         SCOPED_TRACE(testing::Message() << Dpi << " dpi");
         SetScreenDpi(Dpi);
-        TVazToolBarPager* Pager = CodeMadeRibbon(TToolBarStyle::bsOffice2010Blue, 560, 190, [](TVazToolBarPager* Pager) {
-            Pager->Caption()->SetCaption("Project1 - Shipwright");
-            Pager->AddVazPage("Home");
+        TVazToolBarPager* Pager = CodeMadeRibbon(TToolBarStyle::bsOffice2010Blue, 560, 190, [](TVazToolBarPager* P) {
+            P->Caption()->SetCaption("Project1 - Shipwright");
+            P->AddVazPage("Home");
         });
         ASSERT_TRUE(Pager->IsAeroVista());
         TControl* Layer = nullptr;
