@@ -242,23 +242,15 @@ void TVazToolBarPager::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, In
         if (TControl* Button = FindAppButton()) Button->SetHeight(FDefTabHeight);
 }
 
-// The groups keep their font size through the scaling, which would scale a font of their own.
+// The groups' fonts scale as every control's does, so their buttons' captions grow with the form.
 void TVazToolBarPager::ChangeScale(Integer M, Integer D) {
     if (!FExpanded) Expand();
-    const bool IsLoading = ComponentState().Contains(TComponentStateItem::csLoading);
     const auto EachToolBar = [this](const std::function<void(TVazCustomToolBar*)>& Do) {
         for (TVazPage* Page : FVazPages)
             for (TVazCustomToolBar* T : TVazToolBarList(Page->VazToolBars())) Do(T);
     };
-    std::vector<std::pair<TVazCustomToolBar*, Integer>> Sizes;
-    if (!IsLoading)
-        EachToolBar([&Sizes](TVazCustomToolBar* T) {
-            Sizes.emplace_back(T, T->Font()->Size());
-            T->SetParentFont(false);
-        });
     TCustomRibbonPager::ChangeScale(M, D);
-    for (const auto& [T, Size] : Sizes) T->Font()->SetSize(Size);
-    if (IsLoading || M == D) return;
+    if (ComponentState().Contains(TComponentStateItem::csLoading) || M == D) return;
     // The family's scale is the screen's, taken once. A form scaled to that resolution (one made
     // in code for 96 dpi, which a form file's reaches while it loads) only catches up with it.
     ReadyDPIScale();

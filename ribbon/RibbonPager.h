@@ -1029,9 +1029,6 @@ void RemovePagerHook(TVazToolBarPager* Pager);
 // name), and a glyph drawn on an (S - 2)-pixel square keyed in magenta.
 void LoadBitmapPicture(TGDIPPicture* Picture, const String& Name);
 void DrawGlyphPicture(TGDIPPicture* Picture, Integer S, const std::function<void(TCanvas*, const TRect&)>& Draw);
-// A styler's font at the screen's size: its points at 96 dpi times the DPI factor. The font is
-// already at the screen's resolution, so scaling its points alone would count the screen twice.
-void ScaleFontFrom96(TFont* Font);
 
 // ---------------------------------------------------------------------------------------------
 // The floating ribbon's window and the quick access toolbar

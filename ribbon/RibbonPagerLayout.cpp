@@ -146,10 +146,6 @@ bool TVazToolBarPager::OwnFlatTabAppearance() const {
     return FTabAppearance && FItones && FCurrentToolBarStyler->TabAppearance()->SystemFont();
 }
 
-void ScaleFontFrom96(TFont* Font) {
-    Font->SetSize(Integer(Round(Font->Size() * 96.0 / Font->PixelsPerInch() * ToolBarDPIScale)));
-}
-
 void TVazToolBarPager::PrepareTabFont(Integer Index, TFont* Font) const {
     Font->Assign(TabAppearanceOfPage(Index)->Font());
     ScaleFontFrom96(Font);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/rtl/SysUtils.h"
+#include "ribbon/VazQuickAccessToolBar.h"
 
 namespace {
 
@@ -143,6 +144,7 @@ String TVazFormStyler::Version() const { return VersionOf(GetVersionNr()); }
 
 // The component's own look, asked first and told after; the Ex interface wins.
 void TVazFormStyler::StyleComponent(TComponent* C, TVexonStyle AStyle) {
+    if (StyledByQuickAccessToolBar(C)) return;
     auto* Ex = dynamic_cast<IVexonStyleEx*>(C);
     auto* Plain = Ex ? static_cast<IVexonStyle*>(Ex) : dynamic_cast<IVexonStyle*>(C);
     if (!Plain) return;
@@ -174,6 +176,7 @@ void TVazFormStyler::ApplyStyleToFrame(TCustomFrame* Frame, TVexonStyle AStyle) 
 }
 
 void TVazFormStyler::ToneComponent(TComponent* C, const TColorTones& Tones) {
+    if (StyledByQuickAccessToolBar(C)) return;
     auto* Toned = dynamic_cast<IVexonTones*>(C);
     if (!Toned) return;
     bool Allow = true;

@@ -62,6 +62,17 @@ bool TVazCustomQuickAccessToolBar::IsInternalControl(TControl* C) const {
 
 bool TVazCustomQuickAccessToolBar::IsHidden(TControl* C) const { return Contains(FHiddenCtrlList, C); }
 
+bool TVazCustomQuickAccessToolBar::StylesControl(TControl* C) const {
+    return (C->Parent() == this && !IsInternalControl(C)) || IsHidden(C);
+}
+
+bool StyledByQuickAccessToolBar(TComponent* Component) {
+    auto* Control = dynamic_cast<TControl*>(Component);
+    for (TWinControl* P = Control ? Control->Parent() : nullptr; P; P = P->Parent())
+        if (auto* Bar = dynamic_cast<TVazCustomQuickAccessToolBar*>(P)) return Bar->StylesControl(Control);
+    return false;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Control lists
 

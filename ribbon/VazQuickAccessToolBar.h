@@ -65,6 +65,8 @@ public:
     // What toolbar buttons and the overflow panel call.
     void GetControlsRect(TRect& R) override;
     void PurgeControlList() override;
+    // A control the toolbar styles: one of its own, on it or in its overflow window.
+    bool StylesControl(TControl* C) const;
 
     // Geometry (no painting, no clock).
     TRect GetBarRect();
@@ -120,6 +122,8 @@ private:
     void OverflowWindowHidden(TObject* Sender);
     void ApplyStylerToControls();
     void StyleControl(TControl* C, TCustomVazToolBarStyler* Styler, bool AsGlowButton);
+    // The glow buttons and the shown scroll button in FTones.
+    void ToneControls();
     void LoadAppIcon();
     void CloseParentForm();
     void CMHintShow(TMessage& Message);
@@ -155,7 +159,12 @@ private:
     TControl* FHintCtrl = nullptr;
     TControl* FLeavingControl = nullptr;  // still a child while CM_CONTROLCHANGE tells of its removal
     Integer FImagesHeight = 0;            // of Images when it was assigned
+    TColorTones FTones{};                 // of the flat look, given last by the pager
 };
+
+// A control a quick access toolbar styles: it takes its look from that toolbar alone (the pager's
+// styler, or in a flat look the pager's tones), so that no one styling it after them changes it.
+bool StyledByQuickAccessToolBar(TComponent* Component);
 
 class TVazQuickAccessToolBar : public TVazCustomQuickAccessToolBar {
 public:

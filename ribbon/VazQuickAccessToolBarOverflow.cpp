@@ -285,6 +285,8 @@ void TVazCustomQuickAccessToolBar::StyleControl(TControl* C, TCustomVazToolBarSt
     if (auto* Styled = dynamic_cast<IVexonStyle*>(C)) Styled->SetComponentStyle(Styler->VexonStyle());
 }
 
+// In a flat look the tones go on top of the styler's appearance, whichever of the two came last:
+// the controls end the same whatever the order the form's components were read in.
 void TVazCustomQuickAccessToolBar::ApplyStylerToControls() {
     TCustomVazToolBarStyler* Styler = GetToolBarStyler();
     if (!Styler) return;
@@ -295,6 +297,7 @@ void TVazCustomQuickAccessToolBar::ApplyStylerToControls() {
         if (dynamic_cast<TVazCustomGlowButton*>(C)) StyleControl(C, Styler, false);
     }
     if (FCustomizeButton) FCustomizeButton->SetAppearance(Styler->GlowButtonAppearance());
+    if (TVazToolBarPager* P = Pager(); P && P->FItones && !IsEmptyTones(FTones)) ToneControls();
 }
 
 void TVazCustomQuickAccessToolBar::ApplyStylerChange(Integer Code) {
@@ -307,17 +310,21 @@ void TVazCustomQuickAccessToolBar::ApplyStylerChange(Integer Code) {
 void TVazCustomQuickAccessToolBar::SetColorTones(const TColorTones& AnyTones) {
     TVazToolBarPager* P = Pager();
     if (IsEmptyTones(AnyTones) || !P || !P->FItones) return;
-    TColorTones Tones = AnyTones;
-    for (TColorTone* T : {&Tones.Background, &Tones.Hover, &Tones.Selected})
+    FTones = AnyTones;
+    for (TColorTone* T : {&FTones.Background, &FTones.Hover, &FTones.Selected})
         T->TextColor = ReadableTextColor(T->TextColor, T->BrushColor);
+    ApplyStylerToControls();
+}
+
+void TVazCustomQuickAccessToolBar::ToneControls() {
     for (Integer I = 0; I < ControlCount(); ++I)
         if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Controls(I)); Glow && !IsInternalControl(Glow))
-            Glow->SetColorTones(Tones);
+            Glow->SetColorTones(FTones);
     for (TControl* C : FHiddenCtrlList)
-        if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C)) Glow->SetColorTones(Tones);
+        if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C)) Glow->SetColorTones(FTones);
     if (!IsScrollButtonVisible()) return;
     TGlowButtonAppearance* A = FScrollButton->Appearance();
-    const TColorTone &B = Tones.Background, &H = Tones.Hover, &S = Tones.Selected;
+    const TColorTone &B = FTones.Background, &H = FTones.Hover, &S = FTones.Selected;
     A->SetColor(B.BrushColor);
     A->SetColorMirror(B.BrushColor);
     A->SetBorderColor(B.BorderColor);

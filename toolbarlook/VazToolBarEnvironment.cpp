@@ -61,6 +61,10 @@ void UpdateDPIScale(Integer PPI) {
     ScaledPageCaptionHeight = Integer(Round(26 * ToolBarDPIScale));
 }
 
+void ScaleFontFrom96(TFont* Font) {
+    Font->SetSize(Integer(Round(Font->Size() * 96.0 / Font->PixelsPerInch() * ToolBarDPIScale)));
+}
+
 TCustomStyleServices* GetActiveStyleServices() { return TStyleManager::ActiveStyle(); }
 
 bool StyleServicesEnabled() { return GetActiveStyleServices()->Enabled(); }

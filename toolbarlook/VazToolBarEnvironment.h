@@ -39,6 +39,9 @@ void GetRealOSVersion(Integer& Major, Integer& Minor);
 Single CalcDPIScaleFactor(Integer PPI);
 // Sets every DPI variable above for a monitor of PPI.
 void UpdateDPIScale(Integer PPI);
+// A font at the screen's size for the family: its points at 96 dpi times the DPI factor. Fonts are
+// already at the screen's resolution, so scaling their points alone would count the screen twice.
+void ScaleFontFrom96(TFont* Font);
 
 TCustomStyleServices* GetActiveStyleServices();
 bool StyleServicesEnabled();

@@ -475,11 +475,12 @@ bool TVazCustomToolBarButton::OnPageOrDockPanel() const {
     return false;
 }
 
-// The font captions are measured and drawn in.
-TFont* TVazCustomToolBarButton::CaptionFont() const {
+void TVazCustomToolBarButton::AssignCaptionFont(TFont* Target) const {
     TCustomVazToolBarStyler* S = OwnerStyler();
-    if (!FParentStyler || !S || !S->CurrentVazMenuStyler()) return Font();
-    return IsMenuButton() ? S->CurrentVazMenuStyler()->RootItem()->Font() : S->ButtonAppearance()->CaptionFont();
+    if (!FParentStyler || !S || !S->CurrentVazMenuStyler()) Target->Assign(Font());
+    else if (IsMenuButton()) Target->Assign(S->CurrentVazMenuStyler()->RootItem()->Font());
+    else Target->Assign(S->ButtonAppearance()->CaptionFont());
+    if (!IsMenuButton() && OnPageOrDockPanel()) ScaleFontFrom96(Target);
 }
 
 TCustomVazToolBarStyler* TVazCustomToolBarButton::OwnerStyler() const {
@@ -503,8 +504,7 @@ bool TVazCustomToolBarButton::CanAutoSize(Integer& NewWidth, Integer& NewHeight)
         if (NoGlyph && FPicture->Graphic() && !FPicture->Graphic()->Empty()) IW = FPicture->Width(), IH = FPicture->Height();
     }
     TCanvas* C = Canvas();
-    C->Font()->Assign(CaptionFont());
-    if (!IsMenuButton() && OnPageOrDockPanel()) C->Font()->SetSize(Integer(std::lround(C->Font()->Size() * Scale)));
+    AssignCaptionFont(C->Font());
     Integer TW = FShowCaption && !Caption().empty() ? C->TextWidth(Caption()) : 0;
     // On the glass caption the text is drawn, and so measured, by GDI+.
     if (TW > 0 && !Rotated() && OnGlassCaption()) {

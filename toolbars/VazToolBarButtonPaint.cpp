@@ -134,8 +134,7 @@ void TVazCustomToolBarButton::PaintLook(TCanvas* C, TLook L, const TRect& A, con
 void TVazCustomToolBarButton::DrawImageAndCaption(TCanvas* C, const TRect& Body, TBitmap* StateGlyph, TColor TextColor) {
     C->Font()->Assign(Font());
     TFont Caption;
-    Caption.Assign(CaptionFont());
-    if (!IsMenuButton() && OnPageOrDockPanel()) Caption.SetSize(Integer(std::lround(Caption.Size() * ToolBarDPIScale)));
+    AssignCaptionFont(&Caption);
     const bool ShowText = FShowCaption && !this->Caption().empty();
     Integer TW = 0, TH = 0;
     if (ShowText) {

@@ -192,7 +192,9 @@ protected:
     void SplitArrowPart(bool RotatedLayout, TRect& Arrow, TRect& Body) const;
     void DrawArrowMark(TCanvas* ACanvas, const TRect& Arrow, TColor Color, bool RotatedLayout, bool PointLeft) const;
     bool OnPageOrDockPanel() const;
-    TFont* CaptionFont() const;
+    // Target takes the font captions are measured and drawn in: the styler's, or the button's
+    // own; on a ribbon page or dock panel (menu buttons aside) at the family's size.
+    void AssignCaptionFont(TFont* Target) const;
 
     // What menu-bar mode sets round the menus it opens.
     friend class TVazCustomToolBar;

@@ -47,10 +47,6 @@ void Line(TCanvas* C, Integer X1, Integer Y1, Integer X2, Integer Y2) {
     C->LineTo(X2, Y2);
 }
 
-Integer ScaledSize(Integer Size, Integer PixelsPerInch) {
-    return Integer(std::lround(Size * 96.0 / PixelsPerInch * ToolBarDPIScale));
-}
-
 // Percent of A over B; a colour that is not set stays unset, and blends with nothing.
 TColor BlendSet(TColor A, TColor B, Integer Percent) {
     if (A == clNone || B == clNone) return A;
@@ -284,7 +280,7 @@ void TVazCustomToolBar::PaintCaption(const TRect& C) {
     if (!Text.empty()) {
         Cv->Font()->Assign(FParentStyler ? FCurrentToolBarStyler->CaptionFont() : FCaptionFont.get());
         Cv->Font()->SetColor(A->CaptionTextColor());
-        Cv->Font()->SetSize(ScaledSize(Cv->Font()->Size(), Cv->Font()->PixelsPerInch()));
+        ScaleFontFrom96(Cv->Font());
         TRect T{C.Left + 3, C.Top, C.Right, C.Bottom}, Button;
         if (FShowOptionIndicator) GetOptionButtonRect(Button);
         else if (FShowClose) GetCloseButtonRect(Button);
@@ -328,7 +324,7 @@ void TVazCustomToolBar::PaintDockedCaption(const TRect& C) {
     (Vertical ? T.Top : T.Left) += GripRoom;
     if (RightHandleShown()) (Vertical ? T.Bottom : T.Right) -= FPopupIndicatorWidth + 2;
     Cv->Font()->Assign(FCurrentToolBarStyler->CaptionFont());
-    Cv->Font()->SetSize(Integer(std::lround(Cv->Font()->Size() * ToolBarDPIScale)));
+    ScaleFontFrom96(Cv->Font());
     Cv->Font()->SetColor(TextColor);
     Cv->Brush()->SetStyle(TBrushStyle::bsClear);
     if (!Vertical) {

@@ -552,7 +552,15 @@ void TControl::SetZOrder(bool TopMost) {
 void TControl::ChangeScale(Integer M, Integer D) {
     if (M == D) return;
     const auto Scale = [&](Integer V) { return Integer(Int64(V) * M / D); };
-    SetBounds(Scale(FLeft), Scale(FTop), Scale(FLeft + FWidth) - Scale(FLeft), Scale(FTop + FHeight) - Scale(FTop));
+    const TRect Scaled{Scale(FLeft), Scale(FTop), Scale(FLeft + FWidth), Scale(FTop + FHeight)};
+    // The limits scale with the bounds: a control held at its old size would not grow otherwise.
+    TSizeConstraints Limits;
+    Limits.SetMinWidth(Scale(FConstraints->MinWidth()));
+    Limits.SetMinHeight(Scale(FConstraints->MinHeight()));
+    Limits.SetMaxWidth(Scale(FConstraints->MaxWidth()));
+    Limits.SetMaxHeight(Scale(FConstraints->MaxHeight()));
+    FConstraints->Assign(&Limits);
+    SetBounds(Scaled.Left, Scaled.Top, Scaled.Width(), Scaled.Height());
     if (!FParentFont) FFont->SetHeight(Scale(FFont->Height()));
 }
 

@@ -290,6 +290,8 @@ void GdiSetScreen(int Width, int Height, int PixelsPerInch) {
     S.Surface.reset();  // screen DCs made before keep the old surface until deleted
 }
 
+int GdiScreenPixelsPerInch() { return Screen().PixelsPerInch; }
+
 bool GdiGetDCTarget(HDC Dc, TGdiDCTarget& Target) {
     TGdiDC* D = FindDC(Dc);
     if (!D) return false;

@@ -34,6 +34,7 @@ HRGN GdiCreateRectsRegion(const RECT* Rects, int Count);
 
 // The screen: its size and logical dpi (96 by default) as GetDeviceCaps reports them.
 void GdiSetScreen(int Width, int Height, int PixelsPerInch);
+int GdiScreenPixelsPerInch();
 
 // The installed family that stands in for a Windows face name (Arial -> Liberation Sans, ...), or
 // the installed family of that name; empty when there is neither.

@@ -304,9 +304,10 @@ public:
         return S_OK;
     }
 
+    // At the screen's resolution, as the system's own fonts are.
     HRESULT MakeLogFont(const TThemeFont& Font, LOGFONT* Out) override {
         *Out = LOGFONT{};
-        Out->lfHeight = Font.Height;
+        Out->lfHeight = MulDiv(Font.Height, GdiScreenPixelsPerInch(), 96);
         Out->lfWeight = Font.Weight;
         std::strncpy(Out->lfFaceName, Font.Face, LF_FACESIZE - 1);
         return S_OK;

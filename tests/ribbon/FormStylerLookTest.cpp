@@ -89,9 +89,11 @@ TEST_F(FormStylerLookTest, EndsFlatWhateverTheOrderAndPassesTheNextLookOn) {
 }
 
 // With the application button too, every order paints the same ribbon: the button keeps the
-// flat face of the tones, and its width, whether the form styler reaches it before them or after.
-// (The quick access toolbar's buttons are left out: they paint differently by order of their own.)
-TEST_F(FormStylerLookTest, TheApplicationButtonEndsTheSameWhateverTheOrder) {
+// flat face of the tones, and its width, whether the form styler reaches it before them or after;
+// the quick access toolbar's buttons take the tones of the flat look (white on white, no outline,
+// lit in the tones' hover colour) whether the form styler, the toolbar styler or the tones reach
+// them last.
+TEST_F(FormStylerLookTest, TheRibbonEndsTheSameWhateverTheOrder) {
     std::vector<TPart> Order{TPart::Styler, TPart::Pager, TPart::FormStyler, TPart::Button};
     std::vector<COLORREF> First;
     do {
@@ -100,15 +102,19 @@ TEST_F(FormStylerLookTest, TheApplicationButtonEndsTheSameWhateverTheOrder) {
         const auto Where = ::testing::Message() << "order " << Integer(Order[0]) << Integer(Order[1]) << Integer(Order[2])
                                                 << Integer(Order[3]);
         EXPECT_EQ(ColorToRGB(Pixel(AppButton, 6, 4)), TColor(0x00E39E00)) << Where;  // the flat face, no gradient
+        TControl* Quick = Bar->CtrlList().front();
+        EXPECT_EQ(Pixel(Quick, 0, Quick->Height() / 2), 0xFFFFFFu) << Where;
         RECT W;
         GetWindowRect(Form->Handle(), &W);
         const TPoint Origin = Pager->ClientToScreen({0, 0});
-        const TRect QuickAccess = Bar->BoundsRect();
         std::vector<COLORREF> Shown;
         for (Integer Y = 0; Y < Pager->Height(); ++Y)
             for (Integer X = 0; X < Pager->Width(); ++X)
-                if (!PtInRect(&QuickAccess, TPoint{X, Y}))
-                    Shown.push_back(WindowPixel(Form->Handle(), Origin.X - W.Left + X, Origin.Y - W.Top + Y));
+                Shown.push_back(WindowPixel(Form->Handle(), Origin.X - W.Left + X, Origin.Y - W.Top + Y));
+        TestMouseMove(Quick->ClientToScreen({Quick->Width() / 2, Quick->Height() / 2}));
+        Shown.push_back(Pixel(Quick, 3, 3));
+        EXPECT_NE(Shown.back(), 0xFFFFFFu) << Where << ": lit";
+        TestMouseMove({0, 0});
         if (First.empty()) First = Shown;
         ASSERT_EQ(Shown.size(), First.size()) << Where;
         const auto Differing = std::inner_product(Shown.begin(), Shown.end(), First.begin(), 0, std::plus<>(),

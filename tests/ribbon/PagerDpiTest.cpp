@@ -1,7 +1,10 @@
-// The ribbon on screens of 96, 144 and 192 dpi: tab captions as large as the family's other text
-// and laid as wide as they are painted, and one DPI scale for the family however its forms are made.
+// The ribbon on screens of 96, 144 and 192 dpi: tab captions, groups and the title on glass as large
+// as the family's other text, tabs and groups as wide as what they hold, and one DPI scale for the
+// family however its forms are made.
 #include "tests/ribbon/RibbonFormFixture.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
+#include "toolbars/VazToolBar.h"
+#include "toolbars/VazToolBarButtons.h"
 
 namespace {
 
@@ -35,31 +38,31 @@ protected:
         return Pager;
     }
 
-    // The columns of the tab's face that hold its caption's ink: a pixel far from the face's colour
-    // in its row, the face being the left inner edge of the tab.
-    static std::pair<Integer, Integer> CaptionInk(TVazToolBarPager* Pager, const TRect& Tab) {
+    // The box of ink in R, a rectangle of Control's client area: the pixels far from the colour R's
+    // left edge has in their row. Empty when nothing is painted there.
+    static TRect InkIn(TControl* Control, const TRect& R) {
         ProcessPendingMessages();
-        const HWND Form = GetParentForm(Pager)->Handle();
+        const HWND Form = GetParentForm(Control)->Handle();
         RECT W;
         GetWindowRect(Form, &W);
-        const TPoint Origin = Pager->ClientToScreen({0, 0});
+        const TPoint Origin = Control->ClientToScreen({0, 0});
         const auto At = [&](Integer X, Integer Y) {
             return WindowPixel(Form, Origin.X + X - W.Left, Origin.Y + Y - W.Top) & 0xFFFFFF;
         };
-        Integer First = -1, Last = -1;
-        for (Integer Y = Tab.Top + 4; Y < Tab.Bottom - 4; ++Y) {
-            const COLORREF Face = At(Tab.Left + 3, Y);
-            for (Integer X = Tab.Left + 3; X < Tab.Right - 3; ++X) {
+        TRect Ink{R.Right, R.Bottom, R.Left, R.Top};
+        for (Integer Y = R.Top; Y < R.Bottom; ++Y) {
+            const COLORREF Face = At(R.Left, Y);
+            for (Integer X = R.Left; X < R.Right; ++X) {
                 const COLORREF C = At(X, Y);
                 const Integer Distance = std::abs(Integer(GetRValue(C)) - GetRValue(Face)) +
                                          std::abs(Integer(GetGValue(C)) - GetGValue(Face)) +
                                          std::abs(Integer(GetBValue(C)) - GetBValue(Face));
                 if (Distance < 90) continue;
-                First = First < 0 ? X : std::min(First, X);
-                Last = std::max(Last, X);
+                Ink = {std::min(Ink.Left, X), std::min(Ink.Top, Y), std::max(Ink.Right, X + 1),
+                       std::max(Ink.Bottom, Y + 1)};
             }
         }
-        return {First, Last};
+        return Ink.Left < Ink.Right ? Ink : TRect{};
     }
 };
 
@@ -74,9 +77,8 @@ TEST_F(PagerDpiTest, TabCaptionsGrowAsOtherTextAndFitTheirTabs) {
             SetScreenDpi(Dpi);
             TVazToolBarPager* Pager = RibbonScaledAfterBuilding(Look);
             const TRect Tab = Pager->GetTabRect(0);
-            const auto [First, Last] = CaptionInk(Pager, Tab);
-            ASSERT_GE(First, 0) << "the caption is painted";
-            const Integer Ink = Last - First + 1;
+            const Integer Ink = InkIn(Pager, {Tab.Left + 3, Tab.Top + 4, Tab.Right - 3, Tab.Bottom - 4}).Width();
+            ASSERT_GT(Ink, 0) << "the caption is painted";
             const Integer Points = Pager->CurrentToolBarStyler()->TabAppearance()->Font()->Size();
             if (Dpi == 96) {
                 InkAt96 = Ink;
@@ -88,6 +90,64 @@ TEST_F(PagerDpiTest, TabCaptionsGrowAsOtherTextAndFitTheirTabs) {
             // bearings, which grow with the font.
             EXPECT_GE(Tab.Width() - Ink, 8);
             EXPECT_LE(Tab.Width() - Ink, 8 + Integer(10 * ToolBarDPIScale));
+        }
+    }
+}
+
+// A group at 144 and 192 dpi is its 96-dpi self scaled: its caption and its buttons' captions grow
+// as the family's other text does, and it is as wide as its buttons, which it holds whole.
+TEST_F(PagerDpiTest, GroupsGrowAsOtherTextAndHoldTheirButtons) {
+    for (TToolBarStyle Look : {TToolBarStyle::bsOffice2007Luna, TToolBarStyle::bsOffice2016White}) {
+        struct TInk {
+            const char* Part;
+            TRect At96;
+        } Inks[] = {{"group caption", {}}, {"glow button caption", {}}, {"toolbar button caption", {}}};
+        Integer GlowGroupAt96 = 0;
+        for (Integer Dpi : {96, 144, 192}) {
+            SCOPED_TRACE(testing::Message() << "look " << Integer(Look) << " at " << Dpi << " dpi");
+            SetScreenDpi(Dpi);
+            TVazToolBar *Clipboard = nullptr, *Font = nullptr;
+            std::vector<TVazGlowButton*> Glows;
+            TVazToolBarButton* Bold = nullptr;
+            CodeMadeRibbon(Look, 560, 190, [&](TVazToolBarPager* Pager) {
+                Pager->AddVazPage("Home");
+                Pager->SetActivePageIndex(0);
+                Clipboard = Pager->VazPages(0)->CreateVazToolBar();
+                Clipboard->SetCaption("Clipboard");
+                for (const char* Caption : {"Paste", "Cut"}) {
+                    auto* Glow = Glows.emplace_back(new TVazGlowButton(GetParentForm(Pager)));
+                    Glow->SetCaption(Caption);
+                    Glow->SetWidth(56);
+                    Glow->SetParent(Clipboard);
+                }
+                Clipboard->SetAutoSize(true);
+                Font = Pager->VazPages(0)->CreateVazToolBar();
+                Font->SetCaption("Font");
+                Bold = new TVazToolBarButton(GetParentForm(Pager));
+                Bold->SetCaption("Bold");
+                Bold->SetShowCaption(true);
+                Bold->SetParent(Font);
+                Font->SetAutoSize(true);
+            });
+            TRect Option;
+            Clipboard->GetCaptionOptionRect(Option);
+            const Integer Band = Clipboard->CaptionHeight(), H = Clipboard->Height();
+            TVazGlowButton* Paste = Glows.front();
+            const TRect Found[] = {InkIn(Clipboard, {2, H - Band, Option.Left, H - 1}),
+                                   InkIn(Paste, {3, 3, Paste->Width() - 3, Paste->Height() - 3}),
+                                   InkIn(Bold, {2, 2, Bold->Width() - 2, Bold->Height() - 2})};
+            const double Growth = CalcDPIScaleFactor(Dpi);
+            for (size_t I = 0; I < std::size(Inks); ++I) {
+                SCOPED_TRACE(Inks[I].Part);
+                ASSERT_GT(Found[I].Width(), 0) << "painted";
+                if (Dpi == 96) Inks[I].At96 = Found[I];
+                EXPECT_NEAR(double(Found[I].Width()) / Inks[I].At96.Width(), Growth, 0.12 * Growth);
+                EXPECT_NEAR(double(Found[I].Height()) / Inks[I].At96.Height(), Growth, 0.2 * Growth);
+            }
+            if (Dpi == 96) GlowGroupAt96 = Clipboard->Width();
+            EXPECT_NEAR(Clipboard->Width(), GlowGroupAt96 * Dpi / 96, 3);
+            for (auto [Group, Button] : {std::pair<TVazToolBar*, TControl*>{Clipboard, Glows.back()}, {Font, Bold}})
+                EXPECT_LE(Button->Left() + Button->Width(), Group->Width()) << Button->Caption();
         }
     }
 }
@@ -154,6 +214,33 @@ TEST_F(PagerDpiTest, ANewResolutionOnGlassExtendsTheFrameAndPlacesTheCaptionLaye
             if (dynamic_cast<TCaptionLayer*>(Pager->Controls(I))) Layer = Pager->Controls(I);
         ASSERT_NE(Layer, nullptr);
         EXPECT_EQ(Layer->BoundsRect(), Pager->GetCaptionRect());
+    }
+}
+
+// The title on glass, drawn in the theme's caption font, grows with the screen as the tab captions
+// do.
+TEST_F(PagerDpiTest, TheTitleOnGlassGrowsAsOtherText) {
+    TurnGlassOn();
+    TRect At96;
+    for (Integer Dpi : {96, 144, 192}) {
+        SCOPED_TRACE(testing::Message() << Dpi << " dpi");
+        SetScreenDpi(Dpi);
+        TVazToolBarPager* Pager = CodeMadeRibbon(TToolBarStyle::bsOffice2010Blue, 560, 190, [](TVazToolBarPager* P) {
+            P->Caption()->SetCaption("Project1 - Shipwright");
+            P->AddVazPage("Home");
+        });
+        ASSERT_TRUE(Pager->IsAeroVista());
+        TControl* Layer = nullptr;
+        for (Integer I = 0; I < Pager->ControlCount(); ++I)
+            if (dynamic_cast<TCaptionLayer*>(Pager->Controls(I))) Layer = Pager->Controls(I);
+        ASSERT_NE(Layer, nullptr);
+        // Left of the notch the form's caption buttons show through.
+        const TRect Title = InkIn(Layer, {10, 2, Layer->Width() - 140 * Dpi / 96, Layer->Height() - 3});
+        ASSERT_GT(Title.Width(), 0) << "the title is drawn";
+        if (Dpi == 96) At96 = Title;
+        const double Growth = CalcDPIScaleFactor(Dpi);
+        EXPECT_NEAR(double(Title.Width()) / At96.Width(), Growth, 0.12 * Growth);
+        EXPECT_NEAR(double(Title.Height()) / At96.Height(), Growth, 0.2 * Growth);
     }
 }
 

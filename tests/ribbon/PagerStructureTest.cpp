@@ -207,8 +207,8 @@ TEST_F(PagerTest, PageParentsAndThePagerTheyBelongTo) {
 }
 
 // The tab height is made even at loading and after a new DPI, which scales it with halves to
-// even; the groups keep their font size.
-TEST_F(PagerTest, ScalingKeepsTheTabHeightEvenAndTheGroupFonts) {
+// even; a group's font grows with the form, as the text of its buttons must.
+TEST_F(PagerTest, ScalingKeepsTheTabHeightEvenAndScalesTheGroupFonts) {
     const struct {
         Integer Tab, Loaded, M, D, Scaled;
     } Cases[] = {{26, 26, 3, 2, 40}, {27, 28, 3, 2, 42}, {26, 26, 5, 4, 32}, {30, 30, 5, 4, 38}};
@@ -221,13 +221,12 @@ TEST_F(PagerTest, ScalingKeepsTheTabHeightEvenAndTheGroupFonts) {
         Scaled->EndLoading();
         Scaled->AddVazPage("Home");
         TVazToolBar* Group = Scaled->VazPages(0)->CreateVazToolBar();
-        Group->Font()->SetSize(8);
+        Group->Font()->SetSize(12);
         EXPECT_EQ(Scaled->DefTabHeight(), Case.Loaded);
         Scaled->ScaleBy(Case.M, Case.D);
         EXPECT_EQ(Scaled->DefTabHeight(), Case.Scaled);
         EXPECT_EQ(Scaled->TabSettings()->Height(), Case.Scaled);
-        EXPECT_EQ(Group->Font()->Size(), 8);
-        EXPECT_FALSE(Group->ParentFont());
+        EXPECT_EQ(Group->Font()->Size(), 12 * Case.M / Case.D);
         EXPECT_EQ(Group->CaptionHeight(), Integer(Round(16.0 * Case.M / Case.D)));
         ToolBarDPIScale = 1.0f, ToolBarFormPPI = 96, ScaledToolBarCaptionHeight = 16, ScaledPageCaptionHeight = 26;
         delete Scaled;

@@ -157,6 +157,24 @@ TEST_F(FormsTest, DpiChangeScalesTheFormIntoTheSuggestedPlaceAndItsMenuFont) {
     EXPECT_EQ(FontHeight, Screen->MenuFont()->Height() * 3 / 2);
 }
 
+// A control held at its size by its limits grows with them; a limit not set stays unset.
+TEST_F(FormsTest, DpiChangeScalesTheLimitsOfAControlWithItsBounds) {
+    TForm* Form = MakeForm(100, 100, 300, 200);
+    auto* Panel = new TSolidControl(Form);
+    Panel->SetParent(Form);
+    Panel->SetBounds(10, 10, 100, 50);
+    Panel->Constraints()->SetMaxWidth(100);
+    Panel->Constraints()->SetMinHeight(50);
+    Form->Show();
+    RECT Suggested{100, 100, 550, 400};
+    SendMessage(Form->Handle(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&Suggested));
+    EXPECT_EQ(Panel->BoundsRect(), Rect(15, 15, 165, 90));
+    EXPECT_EQ(Panel->Constraints()->MaxWidth(), 150);
+    EXPECT_EQ(Panel->Constraints()->MinHeight(), 75);
+    EXPECT_EQ(Panel->Constraints()->MinWidth(), 0);
+    EXPECT_EQ(Panel->Constraints()->MaxHeight(), 0);
+}
+
 TEST_F(FormsTest, WindowAnswersWithTheFormsIconOnceSet) {
     TForm* Form = MakeForm();
     Form->Show();

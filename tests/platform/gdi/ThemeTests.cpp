@@ -2,6 +2,7 @@
 // look gives exact colours, glow text, fonts and buffered painting; every part to a PNG to look at.
 #include <functional>
 
+#include "platform/gdi/GdiSurface.h"
 #include "platform/win/Library.h"
 #include "platform/win/UxTheme.h"
 #include "tests/platform/gdi/GdiTestSupport.h"
@@ -133,6 +134,17 @@ TEST_F(TThemes, ArrowsAndSymbolsPointTheirWay) {
     Part("WINDOW", WP_MINBUTTON, CBS_NORMAL, {0, 0, 20, 20});
     EXPECT_EQ(DarkIn({0, 0, 20, 9}), 0);
     EXPECT_GT(DarkIn({0, 9, 20, 11}), 6) << "a line across the middle";
+}
+
+TEST_F(TThemes, ThemeFontsGrowWithTheScreen) {
+    HTHEME Caption = Theme("CompositedWindow::Window");
+    for (auto [Dpi, Height] : {std::pair{96, -12}, {144, -18}, {192, -24}}) {
+        GdiSetScreen(1920, 1080, Dpi);
+        LOGFONT Font;
+        ASSERT_EQ(Bind<TGetThemeSysFont>("GetThemeSysFont")(Caption, TMT_CAPTIONFONT, &Font), S_OK);
+        EXPECT_EQ(Font.lfHeight, Height) << Dpi << " dpi";
+    }
+    GdiSetScreen(1920, 1080, 96);
 }
 
 TEST_F(TThemes, GlowTextHasAHaloAndThemeFontsAreTheSystems) {
