@@ -124,7 +124,7 @@ TFont* TVazSmoothListBoxItem::ShownFont(TFontSlot Slot) const {
 void TVazSmoothListBoxItem::ChangeScale(Integer M, Integer D) {
     const auto Scale = [M, D](Integer V) { return MulDiv(V, M, D); };
     if (FHeight >= 0) SetHeight(Scale(FHeight));
-    SetIndent(Scale(FIndent));
+    SetIndent(Scale(Indent()));
     SetGraphicLeftWidth(Scale(GraphicLeftWidth()));
     SetGraphicLeftHeight(Scale(GraphicLeftHeight()));
     SetGraphicRightWidth(Scale(GraphicRightWidth()));
