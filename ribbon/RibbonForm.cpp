@@ -252,6 +252,8 @@ void TVazToolBarForm::EnterFlatLook() {
 void TVazToolBarForm::LeaveFlatLook() {
     if (!FItones) return;
     FItones = false;
+    // Without the Office tones the window is made again without the system caption.
+    FOffice2013 = false;
     FIsAeroVista = FOldAeroVista;
     GlassFrame()->SetEnabled(FOldGlassFrameEnble);
     SetBorderWidth(FOldBorderWidth);
