@@ -269,6 +269,8 @@ void TVazToolBarForm::SetClassDropShadow(bool On) {
 void TVazToolBarForm::LeaveFlatLook() {
     if (!FItones) return;
     FItones = false;
+    // Without the Office tones the window is made again without the system caption.
+    FOffice2013 = false;
     FIsAeroVista = FOldAeroVista;
     GlassFrame()->SetEnabled(FOldGlassFrameEnble);
     SetBorderWidth(FOldBorderWidth);

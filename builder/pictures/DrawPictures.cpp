@@ -1,5 +1,6 @@
 // Draws the builder's small pictures (build animation, result marks, list marks) as PNG files,
-// at build time, into the folder named by the first argument.
+// and the program's icon as an icon file of PNG images, at build time, into the folder named by
+// the first argument.
 #include <zlib.h>
 
 #include <algorithm>
@@ -18,14 +19,21 @@ struct TColour {
 
 class TImage {
 public:
-    TImage(int Width, int Height) : FWidth(Width), FHeight(Height), FPixels(size_t(Width * Height)) {}
+    // Samples: the points per pixel side that Fill tries; with 1, a pixel takes the colour when
+    // Inside accepts its centre; with more, in the share of its points that Inside accepts.
+    TImage(int Width, int Height, int Samples = 1)
+        : FWidth(Width), FHeight(Height), FSamples(Samples), FPixels(size_t(Width * Height)) {}
 
-    // Every pixel whose centre Inside(x, y) accepts takes the colour.
     template <typename TShape>
     void Fill(TColour Colour, TShape Inside) {
         for (int Y = 0; Y < FHeight; ++Y)
-            for (int X = 0; X < FWidth; ++X)
-                if (Inside(X + 0.5, Y + 0.5)) FPixels[size_t(Y * FWidth + X)] = Colour;
+            for (int X = 0; X < FWidth; ++X) {
+                int Hits = 0;
+                for (int SY = 0; SY < FSamples; ++SY)
+                    for (int SX = 0; SX < FSamples; ++SX)
+                        Hits += Inside(X + (SX + 0.5) / FSamples, Y + (SY + 0.5) / FSamples);
+                if (Hits) Blend(FPixels[size_t(Y * FWidth + X)], Colour, double(Hits) / (FSamples * FSamples));
+            }
     }
     void Disc(TColour Colour, double CX, double CY, double Radius) {
         Fill(Colour, [=](double X, double Y) { return std::hypot(X - CX, Y - CY) <= Radius; });
@@ -40,10 +48,30 @@ public:
     void Box(TColour Colour, double Left, double Top, double Right, double Bottom) {
         Fill(Colour, [=](double X, double Y) { return X >= Left && X < Right && Y >= Top && Y < Bottom; });
     }
+    // A triangle, its corners in any order.
+    void Triangle(TColour Colour, double X1, double Y1, double X2, double Y2, double X3, double Y3) {
+        Fill(Colour, [=](double X, double Y) {
+            const auto Side = [&](double AX, double AY, double BX, double BY) { return (BX - AX) * (Y - AY) - (BY - AY) * (X - AX); };
+            const double A = Side(X1, Y1, X2, Y2), B = Side(X2, Y2, X3, Y3), C = Side(X3, Y3, X1, Y1);
+            return (A >= 0 && B >= 0 && C >= 0) || (A <= 0 && B <= 0 && C <= 0);
+        });
+    }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    std::vector<std::uint8_t> Png() const;
     bool WritePng(const std::string& FileName) const;
 
 private:
-    int FWidth, FHeight;
+    // Colour over Pixel, covering the share Cover of it.
+    static void Blend(TColour& Pixel, TColour Colour, double Cover) {
+        const double Over = Cover * Colour.A / 255, Under = Pixel.A / 255.0 * (1 - Over), Alpha = Over + Under;
+        const auto Mix = [&](std::uint8_t Top, std::uint8_t Bottom) {
+            return std::uint8_t(std::lround((Top * Over + Bottom * Under) / Alpha));
+        };
+        Pixel = {Mix(Colour.R, Pixel.R), Mix(Colour.G, Pixel.G), Mix(Colour.B, Pixel.B), std::uint8_t(std::lround(Alpha * 255))};
+    }
+
+    int FWidth, FHeight, FSamples;
     std::vector<TColour> FPixels;
 };
 
@@ -58,7 +86,7 @@ void PutChunk(std::vector<std::uint8_t>& Out, const char* Type, const std::vecto
     Put32(std::uint32_t(crc32(0, Out.data() + Start, uInt(Out.size() - Start))));
 }
 
-bool TImage::WritePng(const std::string& FileName) const {
+std::vector<std::uint8_t> TImage::Png() const {
     std::vector<std::uint8_t> Raw;
     for (int Y = 0; Y < FHeight; ++Y) {
         Raw.push_back(0);  // no filter
@@ -69,7 +97,7 @@ bool TImage::WritePng(const std::string& FileName) const {
     }
     uLongf Size = compressBound(uLong(Raw.size()));
     std::vector<std::uint8_t> Packed(Size);
-    if (compress2(Packed.data(), &Size, Raw.data(), uLong(Raw.size()), 9) != Z_OK) return false;
+    if (compress2(Packed.data(), &Size, Raw.data(), uLong(Raw.size()), 9) != Z_OK) return {};
     Packed.resize(Size);
 
     const std::vector<std::uint8_t> Header{
@@ -80,11 +108,41 @@ bool TImage::WritePng(const std::string& FileName) const {
     PutChunk(Png, "IHDR", Header);
     PutChunk(Png, "IDAT", Packed);
     PutChunk(Png, "IEND", {});
+    return Png;
+}
 
+bool WriteFile(const std::string& FileName, const std::vector<std::uint8_t>& Bytes) {
     std::FILE* File = std::fopen(FileName.c_str(), "wb");
     if (!File) return false;
-    const bool Written = std::fwrite(Png.data(), 1, Png.size(), File) == Png.size();
-    return std::fclose(File) == 0 && Written;
+    const bool Written = std::fwrite(Bytes.data(), 1, Bytes.size(), File) == Bytes.size();
+    return std::fclose(File) == 0 && Written && !Bytes.empty();
+}
+
+bool TImage::WritePng(const std::string& FileName) const { return WriteFile(FileName, Png()); }
+
+// An icon file holding each image as a PNG, in the order given.
+bool WriteIcon(const std::string& FileName, const std::vector<TImage>& Images) {
+    std::vector<std::uint8_t> Icon, Data;
+    const auto Put16 = [](std::vector<std::uint8_t>& Out, unsigned V) { Out.insert(Out.end(), {std::uint8_t(V), std::uint8_t(V >> 8)}); };
+    const auto Put32 = [&](std::vector<std::uint8_t>& Out, std::uint32_t V) {
+        Put16(Out, V & 0xFFFF);
+        Put16(Out, V >> 16);
+    };
+    Put16(Icon, 0);
+    Put16(Icon, 1);  // an icon, not a cursor
+    Put16(Icon, unsigned(Images.size()));
+    const std::uint32_t First = std::uint32_t(6 + 16 * Images.size());
+    for (const TImage& Image : Images) {
+        const std::vector<std::uint8_t> Png = Image.Png();
+        Icon.insert(Icon.end(), {std::uint8_t(Image.Width() & 0xFF), std::uint8_t(Image.Height() & 0xFF), 0, 0});  // 256 is 0
+        Put16(Icon, 1);   // planes
+        Put16(Icon, 32);  // bits per pixel
+        Put32(Icon, std::uint32_t(Png.size()));
+        Put32(Icon, std::uint32_t(First + Data.size()));
+        Data.insert(Data.end(), Png.begin(), Png.end());
+    }
+    Icon.insert(Icon.end(), Data.begin(), Data.end());
+    return WriteFile(FileName, Icon);
 }
 
 constexpr TColour White{255, 255, 255, 255}, Grey{190, 196, 204, 255}, Blue{43, 87, 154, 255},
@@ -135,6 +193,23 @@ TImage Lz() {
     return Image;
 }
 
+// The program's icon: a sailing ship on a blue tile, drawn at Size pixels on the grid of 32.
+TImage ProgramIcon(int Size) {
+    TImage Image(Size, Size, 4);
+    const double K = Size / 32.0;
+    Image.Fill(Blue, [=](double X, double Y) {
+        const double Corner = 6 * K, CX = std::clamp(X, Corner, Size - Corner), CY = std::clamp(Y, Corner, Size - Corner);
+        return std::hypot(X - CX, Y - CY) <= Corner;
+    });
+    Image.Line(White, 16 * K, 5 * K, 16 * K, 22 * K, 1.6 * K);                   // mast
+    Image.Triangle(White, 17.5 * K, 6 * K, 17.5 * K, 20 * K, 26 * K, 20 * K);     // mainsail
+    Image.Triangle(Grey, 14.5 * K, 9 * K, 14.5 * K, 20 * K, 7 * K, 20 * K);       // foresail
+    Image.Fill(White, [=](double X, double Y) {                                  // hull
+        return Y >= 22 * K && Y <= 26.5 * K && X >= 5 * K + (Y - 22 * K) && X <= 27 * K - (Y - 22 * K);
+    });
+    return Image;
+}
+
 TImage Node(bool Plus) {
     TImage Image(12, 12);
     Image.Box(Frame, 0, 0, 12, 12);
@@ -160,6 +235,7 @@ int main(int argc, char** argv) {
     Ok &= Lz().WritePng(Folder + "lz.png");
     Ok &= Node(false).WritePng(Folder + "collapse.png");
     Ok &= Node(true).WritePng(Folder + "expand.png");
+    Ok &= WriteIcon(Folder + "Shipwright.ico", {ProgramIcon(16), ProgramIcon(32), ProgramIcon(48)});
     if (!Ok) std::fprintf(stderr, "draw_pictures: cannot write into %s\n", argv[1]);
     return Ok ? 0 : 1;
 }

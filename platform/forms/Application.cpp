@@ -5,6 +5,8 @@
 #include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
+#include "platform/win/Kernel32.h"
+#include "platform/win/Resources.h"
 
 namespace {
 
@@ -65,7 +67,9 @@ TApplication* TApplicationRef::Get() {
 // ---------------------------------------------------------------------------------------------
 // TApplication
 
-TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {}
+TApplication::TApplication(TComponent* AOwner) : TComponent(AOwner) {
+    if (FindResource(HInstance, "MAINICON", RT_ICON)) FIcon->LoadFromResourceName(HInstance, "MAINICON");
+}
 
 TApplication::~TApplication() {
     FHintWindow.reset();

@@ -345,7 +345,8 @@ public:
     void SetShowMainForm(bool Value) { FShowMainForm = Value; }
     const String& Title() const { return FTitle; }
     void SetTitle(const String& Value);
-    // The icon of forms that have none of their own.
+    // The icon of forms that have none of their own; at first the program's main icon (the icon
+    // resource MAINICON), when it has one.
     TIcon* Icon() const { return FIcon.get(); }
     void SetIcon(TIcon* Value) { FIcon->Assign(Value); }
     bool Active() const { return FActive; }

@@ -188,6 +188,8 @@ std::vector<TSize> TIcon::ImageSizes() const {
 }
 
 void TIcon::AssignImageTo(Integer Index, TBitmap* Bitmap) const {
+    // An icon made from a handle has that one image (ImageSizes).
+    if (FImages.empty() && FHandle && Index == 0) return AssignPixels(HandleImage().Data, Bitmap);
     if (Index < 0 || size_t(Index) >= FImages.size())
         throw EInvalidGraphicOperation("Icon image index out of range");
     AssignPixels(FImages[size_t(Index)].Data, Bitmap);

@@ -1,6 +1,7 @@
 // The tray icon keeps its state, and shows it through a StatusNotifierItem while registered.
 #include "platform/forms/TrayIcon.h"
 
+#include "platform/forms/Forms.h"
 #include "platform/forms/ImgList.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Timer.h"
@@ -17,6 +18,8 @@ TTrayIcon::~TTrayIcon() {
 }
 
 void TTrayIcon::SetIcon(TIcon* Value) { FIcon->Assign(Value); }
+
+TIcon* TTrayIcon::ShownIcon() const { return FIcon->Empty() ? Application->Icon() : FIcon.get(); }
 
 void TTrayIcon::IconChanged() {
     if (FItem) FItem->Changed("NewIcon");

@@ -21,6 +21,8 @@ public:
 
     TIcon* Icon() const { return FIcon.get(); }
     void SetIcon(TIcon* Value);
+    // What the tray shows: Icon, or the application's icon while Icon is empty.
+    TIcon* ShownIcon() const;
     const String& Hint() const { return FHint; }
     void SetHint(const String& Value);
     bool Visible() const { return FVisible; }

@@ -268,7 +268,7 @@ GVariant* TBusItem::Property(const String& Name) {
 GVariant* TBusItem::IconPixmap() {
     GVariantBuilder Images;
     g_variant_builder_init(&Images, G_VARIANT_TYPE("a(iiay)"));
-    TIcon* Icon = FIcon->Icon();
+    TIcon* Icon = FIcon->ShownIcon();
     const std::vector<TSize> Sizes = Icon->ImageSizes();
     for (size_t I = 0; I < Sizes.size(); ++I) {
         TBitmap Image;

@@ -31,6 +31,8 @@ public:
     virtual void CaptureNativeMouse(void* /*Native*/) {}
     // The window manager made Native's window the active one: the desktop's keyboard goes to it.
     virtual void ActivateNativeWindow(void* /*Native*/) {}
+    // Rings the desktop's bell; a back end without one stays silent.
+    virtual void Beep() {}
     // Delivers waiting native events through the Inject calls below, waiting up to Timeout
     // milliseconds for one; true when anything arrived.
     virtual bool PumpEvents(DWORD Timeout) = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/core/Thread.h"
+#include "platform/user/DisplayBackend.h"
 #include "platform/user/UserPrivate.h"
 #include "platform/win/Library.h"
 #include "platform/win/Shell.h"
@@ -313,6 +315,8 @@ const bool NtDllRegistered =
 
 BOOL MessageBeep(UINT /*Type*/) {
     Beeps++;
+    // The back end's display belongs to the thread that runs its windows.
+    if (TDisplayBackend* B = ActiveBackend(); B && IsMainThread()) B->Beep();
     return TRUE;
 }
 

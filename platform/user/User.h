@@ -747,6 +747,7 @@ LONG RtlGetVersion(OSVERSIONINFO* Info);  // 10.0
 inline constexpr UINT MB_OK = 0x0, MB_ICONHAND = 0x10, MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20,
                       MB_ICONEXCLAMATION = 0x30, MB_ICONWARNING = 0x30, MB_ICONASTERISK = 0x40,
                       MB_ICONINFORMATION = 0x40;
+// Counted (MessageBeepCount), and rung on the display's bell when a back end has one.
 BOOL MessageBeep(UINT Type);
 
 // ---------------------------------------------------------------------------------------------

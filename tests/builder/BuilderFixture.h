@@ -120,27 +120,33 @@ protected:
 
     // Runs the builder program; its standard output lands in Output.
     int RunShipwright(const std::vector<std::string>& Arguments, std::string& Output) {
+        const pid_t Pid = StartShipwright(Arguments);
+        int Status = 0;
+        waitpid(Pid, &Status, 0);
+        Output = ReadFileText(Temp.File("shipwright.out"));
+        return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+    }
+    // Starts the builder program, its standard output going to "shipwright.out" and its standard
+    // error to "shipwright.err" in Temp.
+    pid_t StartShipwright(const std::vector<std::string>& Arguments) {
         const std::string Program = std::string(SHIPWRIGHT_BINARY_DIR "/builder/main/shipwright");
         std::vector<std::string> All{Program};
         All.insert(All.end(), Arguments.begin(), Arguments.end());
         std::vector<char*> Argv;
         for (std::string& Argument : All) Argv.push_back(Argument.data());
         Argv.push_back(nullptr);
-        const std::string OutputFile = Temp.File("shipwright.out");
         posix_spawn_file_actions_t Actions;
         posix_spawn_file_actions_init(&Actions);
         posix_spawn_file_actions_addopen(&Actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&Actions, 1, OutputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&Actions, 1, Temp.File("shipwright.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
         posix_spawn_file_actions_addopen(&Actions, 2, Temp.File("shipwright.err").c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         pid_t Pid = -1;
         const int Error = posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv.data(), environ);
         posix_spawn_file_actions_destroy(&Actions);
         if (Error != 0) throw std::runtime_error("cannot start " + Program);
-        int Status = 0;
-        waitpid(Pid, &Status, 0);
-        Output = ReadFileText(OutputFile);
-        return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+        return Pid;
     }
 
     TTempFolder Files, Upload, Settings, Temp, Registry;

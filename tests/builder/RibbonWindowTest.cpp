@@ -94,6 +94,15 @@ TEST_F(RibbonWindowTest, StartsInTheFlatOffice2016WhiteLook) {
     EXPECT_EQ(Form->VazShapeButton1->VazPreviewMenu(), Form->VazPreviewMenu1);
     EXPECT_EQ(Pager->QuickAccessToolBar(), Form->VazQuickAccessToolBar1);
     EXPECT_FALSE(Form->VazQuickAccessToolBar1->ShowCustomizeOption());
+    // The program's icon leads the caption strip: its blue tile, not an empty slot.
+    TAppIconGlowButton* Icon = Form->VazQuickAccessToolBar1->App();
+    ASSERT_NE(Icon, nullptr);
+    EXPECT_TRUE(Icon->Visible());
+    EXPECT_FALSE(Icon->Picture()->Empty());
+    RECT Frame;
+    GetWindowRect(Form->Handle(), &Frame);
+    const POINT Tile = Icon->ClientToScreen({Icon->Width() / 4, Icon->Height() * 3 / 8});
+    EXPECT_EQ(WindowPixel(Form->Handle(), Tile.X - Frame.Left, Tile.Y - Frame.Top) & 0xFFFFFF, RGB(43, 87, 154));
     std::vector<String> Order;
     for (const char* Name : {"VazGlowButton7", "VazGlowButton9", "VazGlowButton10", "VazGlowButton13", "VazGlowButton11", "VazGlowButton12"}) {
         auto* Button = dynamic_cast<TControl*>(Form->FindComponent(Name));

@@ -5,6 +5,7 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/UserTesting.h"
 #include "tests/builder/BuilderFixture.h"
+#include "platform/user/UserTesting.h"
 
 namespace {
 
@@ -142,6 +143,25 @@ TEST_F(SettingsTest, MissingFolderTurnsRedCancelWritesNothingAndNoLookWritesMinu
     Window->VazGlowButton1Click(Window->VazGlowButton1);
     EXPECT_EQ(Read("Shipwright Environment", "Style"), "-1");
     EXPECT_EQ(Read("Project Settings", "ShipwrightProjectPath"), Files.Path());
+}
+
+// Made in a saved look, the window has the ribbon's caption only: no system title bar above it.
+TEST_F(SettingsTest, WindowMadeInEverySavedLookHasOneCaption) {
+    OpenForm();
+    for (Integer Index = 0; Index < 12; ++Index) {
+        WriteSettings("[Shipwright Environment]\nStyle=" + IntToStr(Index) + "\n");
+        TShipwrightSettingsForm* Window = OpenSettingsWindow();
+        ASSERT_NE(Window, nullptr);
+        ProcessPendingMessages();
+        TVexonStyle Look;
+        ASSERT_TRUE(SettingsStyle(Index, Look));
+        EXPECT_EQ(Window->VazFormStyler1->Style(), Look);
+        EXPECT_EQ(GetWindowLongPtr(Window->Handle(), GWL_STYLE) & WS_CAPTION, 0) << Index;
+        RECT Frame;
+        GetWindowRect(Window->Handle(), &Frame);
+        EXPECT_EQ(Window->ClientToScreen({0, 0}).Y, Frame.Top) << Index << ": the ribbon's caption is the window's top";
+        Window->VazGlowButton2Click(Window->VazGlowButton2);
+    }
 }
 
 TEST(SettingsStyles, IndexesMapToTheirLooksAndOthersToNone) {

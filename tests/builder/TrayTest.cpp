@@ -80,6 +80,15 @@ TEST_F(TrayTest, HintsSplitAtTheFirstHashIntoTitleAndText) {
     EXPECT_TRUE(UseOfficeHint);
 }
 
+// Until a build animates it, the tray shows the program's icon: its main icon resource.
+TEST_F(TrayTest, ShowsTheProgramsIcon) {
+    OpenForm();
+    TIcon Program;
+    Program.LoadFromResourceName(HInstance, "MAINICON");
+    EXPECT_EQ(Program.ImageSizes(), (std::vector<TSize>{{16, 16}, {32, 32}, {48, 48}}));
+    EXPECT_EQ(Bytes(Form->TrayIcon1->ShownIcon()), Bytes(&Program));
+}
+
 TEST_F(TrayTest, DoubleClickRestoresAMinimizedWindowAndMinimizesItAgain) {
     OpenForm();
     EXPECT_EQ(Form->TrayIcon1->Icons()->Count(), 4);

@@ -2,9 +2,13 @@
 // clicking "Build Project" through the X server, and the window is kept as a picture, at 96 and at
 // 192 dpi.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "BuilderFixture.h"
 #include "builder/USettingsForm.h"
@@ -15,6 +19,18 @@
 namespace {
 
 using namespace xvfb;
+
+// The wait status of Child once it ended, or nothing when it still runs after Milliseconds.
+std::optional<int> EndOf(pid_t Child, int Milliseconds) {
+    const int Handle = int(syscall(SYS_pidfd_open, Child, 0));
+    if (Handle < 0) return std::nullopt;
+    pollfd Ended{Handle, POLLIN, 0};
+    const bool Done = poll(&Ended, 1, Milliseconds) == 1;
+    close(Handle);
+    int Status = 0;
+    if (!Done || waitpid(Child, &Status, 0) != Child) return std::nullopt;
+    return Status;
+}
 
 class WindowUnderXvfbTest : public BuilderTest {
 protected:
@@ -196,6 +212,34 @@ TEST_F(WindowUnderXvfbTest, KeepsItsLooksAndTheSettingsWindowAsPictures) {
     X.Pump(20);
     EXPECT_TRUE(WriteWindowToPng(Settings->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-settings.png"));
     CloseForm();
+}
+
+// The program on an X server of its own: its window shows the program's icon to the desktop, and
+// when the server goes away the program ends and says why, instead of waiting on the dead
+// connection.
+TEST_F(WindowUnderXvfbTest, TheProgramsWindowHasItsIconAndTheProgramEndsWithItsDisplay) {
+    if (!OnPath("xprop")) GTEST_SKIP() << "xprop is not installed";
+    auto Server = std::make_unique<TXvfb>("1024x768x24");
+    ASSERT_FALSE(Server->Display().empty());
+    const std::string Display = Server->Display();
+    TDisplayVariable Variable(Display);
+    TScopedVariable Sdl("SHIPWRIGHT_DISPLAY", "sdl");
+    const pid_t Program = StartShipwright({});
+    std::string Windows, Icon;
+    EXPECT_EQ(RunTool({"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "Shipwright"}, Windows), 0);
+    EXPECT_EQ(RunTool({"xprop", "-id", Windows.substr(0, Windows.find('\n')), "_NET_WM_ICON"}, Icon), 0);
+    EXPECT_NE(Icon.find("Icon (32 x 32)"), std::string::npos) << Icon;
+
+    Server.reset();
+    const std::optional<int> Status = EndOf(Program, 20000);
+    if (!Status) {
+        kill(Program, SIGKILL);
+        waitpid(Program, nullptr, 0);
+    }
+    ASSERT_TRUE(Status) << "the program kept running without its display";
+    EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) != 0);
+    EXPECT_NE(Temp.Read("shipwright.err").find("the connection to the display " + Display + " was lost"), std::string::npos)
+        << Temp.Read("shipwright.err");
 }
 
 // On a 192 dpi screen the window and its fonts are twice their size at 96 dpi.

@@ -310,4 +310,25 @@ TEST_F(RibbonFormCaptionTest, TheBuildersLookTakesTheFlatRoadToTheForm) {
     EXPECT_EQ(HitAt(Form, 699, 150), HTRIGHT);  // through the ribbon's transparent edge
 }
 
+// The Office look marks the form; another look given before the window is made takes the mark
+// away, so the window has no system caption above the ribbon's.
+TEST_F(RibbonFormCaptionTest, AWindowMadeAfterTheOfficeLookHasOnlyTheRibbonsCaption) {
+    TVazToolBarForm* Form = MakeRibbonForm(Bounds(100, 100, 700, 300));
+    auto* Styler = new TVazToolBarOfficeStyler(Form);
+    auto* Pager = new TVazToolBarPager(Form);
+    Pager->SetName("Pager");  // the styler tells named controls of its changes
+    Pager->SetParent(Form);
+    Pager->BeginLoading();
+    Pager->EndLoading();
+    Pager->AddVazPage("Home");
+    Pager->SetToolBarStyler(Styler);
+    Styler->SetStyle(TToolBarStyle::bsOffice2016White);
+    Styler->SetStyle(TToolBarStyle::bsOffice2007Luna);
+    ASSERT_FALSE(Form->HandleAllocated());
+    Form->Show();
+    ProcessPendingMessages();
+    EXPECT_FALSE(Form->InFlatLook());
+    EXPECT_EQ(GetWindowLongPtr(Form->Handle(), GWL_STYLE) & WS_CAPTION, 0);
+}
+
 }  // namespace

@@ -53,6 +53,26 @@ inline int RunTool(std::vector<std::string> Args) {
     return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
 }
 
+// The same, with what the tool wrote to standard output in Output.
+inline int RunTool(std::vector<std::string> Args, std::string& Output) {
+    Output.clear();
+    int Pipe[2];
+    if (pipe(Pipe) != 0) return -1;
+    posix_spawn_file_actions_t Actions;
+    posix_spawn_file_actions_init(&Actions);
+    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
+    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
+    pid_t Pid = Spawn(std::move(Args), &Actions);
+    posix_spawn_file_actions_destroy(&Actions);
+    close(Pipe[1]);
+    char Buffer[4096];
+    for (ssize_t Got; Pid > 0 && (Got = read(Pipe[0], Buffer, sizeof Buffer)) > 0;) Output.append(Buffer, size_t(Got));
+    close(Pipe[0]);
+    int Status = 0;
+    if (Pid < 0 || waitpid(Pid, &Status, 0) != Pid) return -1;
+    return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+}
+
 // An X server on a free display, local connections only; Dpi 0 leaves the server's own. It keeps
 // what clients set on it (resources, properties) when the last one leaves.
 class TXvfb {

@@ -114,6 +114,38 @@ private:
     std::optional<String> FOld;
 };
 
+// An icon at Size x Size as ARGB with straight alpha, top row first: drawn once on white and once
+// on black, the two differ by what the icon lets through.
+std::vector<Uint32> IconPixels(HICON Icon, int Size) {
+    BITMAPINFO Info{};
+    Info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    Info.bmiHeader.biWidth = Size;
+    Info.bmiHeader.biHeight = -Size;
+    Info.bmiHeader.biPlanes = 1;
+    Info.bmiHeader.biBitCount = 32;
+    std::vector<Uint32> OnWhite(size_t(Size) * size_t(Size)), OnBlack(OnWhite.size());
+    HDC Dc = CreateCompatibleDC(nullptr);
+    HBITMAP Bitmap = CreateBitmap(Size, Size, 1, 32, nullptr);
+    HGDIOBJ Old = SelectObject(Dc, Bitmap);
+    for (auto [Background, Pixels] : {std::pair{DWORD(WHITENESS), &OnWhite}, std::pair{DWORD(BLACKNESS), &OnBlack}}) {
+        PatBlt(Dc, 0, 0, Size, Size, Background);
+        DrawIconEx(Dc, 0, 0, Icon, Size, Size, 0, nullptr, DI_NORMAL);
+        GetDIBits(Dc, Bitmap, 0, UINT(Size), Pixels->data(), &Info, DIB_RGB_COLORS);
+    }
+    SelectObject(Dc, Old);
+    DeleteObject(Bitmap);
+    DeleteDC(Dc);
+    std::vector<Uint32> Argb(OnWhite.size());
+    for (size_t I = 0; I < Argb.size(); ++I) {
+        const auto Channel = [](Uint32 Pixel, int Shift) { return int(Pixel >> Shift & 0xFF); };
+        const int Alpha = 255 - (Channel(OnWhite[I], 8) - Channel(OnBlack[I], 8));
+        if (Alpha <= 0) continue;
+        const auto Straight = [&](int Shift) { return Uint32(std::min(255, Channel(OnBlack[I], Shift) * 255 / Alpha)) << Shift; };
+        Argb[I] = Uint32(Alpha) << 24 | Straight(16) | Straight(8) | Straight(0);
+    }
+    return Argb;
+}
+
 // The first code point of UTF-8 text, or 0.
 UINT FirstCodePoint(const char* Text) {
     auto B = static_cast<unsigned char>(Text[0]);
@@ -134,6 +166,7 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     // SIGTERM and SIGINT end the program as they end any other, rather than becoming a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (TNoAutolaunchedBus NoBus; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    EndProgramOnLostXConnection();
     // X has one resolution for its screen, which every monitor shares.
     const int Dpi = XScreenPixelsPerInch();
     std::vector<TMonitorArea> Monitors;
@@ -180,7 +213,22 @@ bool TSdlBackend::MakeWindow(TNative& N) {
     FWindows[SDL_GetWindowID(N.Window)] = &N;
     if (N.Alpha != 255) SDL_SetWindowOpacity(N.Window, N.Alpha / 255.0f);
     if (N.Shaped) ApplyShape(N);
+    ApplyIcon(N);
     return true;
+}
+
+// The icon the window answers WM_GETICON with (a form's own, else the application's) is the one
+// the desktop shows for it.
+void TSdlBackend::ApplyIcon(TNative& N) {
+    const auto Icon = reinterpret_cast<HICON>(SendMessage(N.Wnd, WM_GETICON, ICON_BIG, 0));
+    if (!Icon) return;
+    const int Size = GetSystemMetrics(SM_CXICON);
+    std::vector<Uint32> Pixels = IconPixels(Icon, Size);
+    SDL_Surface* Surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(Pixels.data(), Size, Size, 32, Size * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!Surface) return;
+    SDL_SetWindowIcon(N.Window, Surface);
+    SDL_FreeSurface(Surface);
 }
 
 void TSdlBackend::DestroyNativeWindow(void* Native) {
@@ -298,6 +346,13 @@ void TSdlBackend::CaptureNativeMouse(void* Native) {
     }
     if (SDL_GetKeyboardFocus() != Window) FocusNative(Window);
     SDL_CaptureMouse(SDL_TRUE);
+}
+
+// SDL hands out its X connection only through a window: the focused one, else any made.
+void TSdlBackend::Beep() {
+    SDL_Window* Window = SDL_GetKeyboardFocus();
+    if (!Window && !FWindows.empty()) Window = FWindows.begin()->second->Window;
+    if (Window) RingSdlBell(Window);
 }
 
 TSdlBackend::TNative* TSdlBackend::NativeOfEvent(unsigned WindowId) {

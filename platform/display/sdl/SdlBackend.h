@@ -26,6 +26,7 @@ public:
     void SetNativeShape(void* Native, const std::vector<RECT>* Shape) override;
     void CaptureNativeMouse(void* Native) override;
     void ActivateNativeWindow(void* Native) override;
+    void Beep() override;
     bool PumpEvents(DWORD Timeout) override;
     bool SetClipboardText(const String& Text) override;
     bool GetClipboardText(String& Text) override;
@@ -46,6 +47,7 @@ private:
     TSdlBackend() = default;
     bool MakeWindow(TNative& N);
     void ApplyShape(TNative& N);
+    void ApplyIcon(TNative& N);
     TNative* NativeOfEvent(unsigned WindowId);
     void Deliver(const SDL_Event& Event);
     void DeliverKey(const SDL_Event& Event);

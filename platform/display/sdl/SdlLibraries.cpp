@@ -40,10 +40,15 @@ int SDL_ConvertPixels(int width, int height, Uint32 src_format, const void* src,
     return LateCall<SDL_ConvertPixels>(Sdl(), "SDL_ConvertPixels", width, height, src_format, src, src_pitch,
                                       dst_format, dst, dst_pitch);
 }
+SDL_Surface* SDL_CreateRGBSurfaceWithFormatFrom(void* pixels, int width, int height, int depth, int pitch, Uint32 format) {
+    return LateCall<SDL_CreateRGBSurfaceWithFormatFrom>(Sdl(), "SDL_CreateRGBSurfaceWithFormatFrom", pixels, width, height,
+                                                        depth, pitch, format);
+}
 SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags) {
     return LateCall<SDL_CreateWindow>(Sdl(), "SDL_CreateWindow", title, x, y, w, h, flags);
 }
 void SDL_DestroyWindow(SDL_Window* window) { LateCall<SDL_DestroyWindow>(Sdl(), "SDL_DestroyWindow", window); }
+void SDL_FreeSurface(SDL_Surface* surface) { LateCall<SDL_FreeSurface>(Sdl(), "SDL_FreeSurface", surface); }
 Uint8 SDL_EventState(Uint32 type, int state) { return LateCall<SDL_EventState>(Sdl(), "SDL_EventState", type, state); }
 char* SDL_GetClipboardText() { return LateCall<SDL_GetClipboardText>(Sdl(), "SDL_GetClipboardText"); }
 int SDL_GetDisplayBounds(int displayIndex, SDL_Rect* rect) {
@@ -75,6 +80,9 @@ int SDL_SetClipboardText(const char* text) { return LateCall<SDL_SetClipboardTex
 SDL_bool SDL_SetHint(const char* name, const char* value) {
     return LateCall<SDL_SetHint>(Sdl(), "SDL_SetHint", name, value);
 }
+void SDL_SetWindowIcon(SDL_Window* window, SDL_Surface* icon) {
+    LateCall<SDL_SetWindowIcon>(Sdl(), "SDL_SetWindowIcon", window, icon);
+}
 int SDL_SetWindowInputFocus(SDL_Window* window) {
     return LateCall<SDL_SetWindowInputFocus>(Sdl(), "SDL_SetWindowInputFocus", window);
 }
@@ -101,6 +109,10 @@ void SDL_free(void* mem) { LateCall<SDL_free>(Sdl(), "SDL_free", mem); }
 Display* XOpenDisplay(const char* display_name) { return LateCall<XOpenDisplay>(X11(), "XOpenDisplay", display_name); }
 int XCloseDisplay(Display* display) { return LateCall<XCloseDisplay>(X11(), "XCloseDisplay", display); }
 int XFlush(Display* display) { return LateCall<XFlush>(X11(), "XFlush", display); }
+int XBell(Display* display, int percent) { return LateCall<XBell>(X11(), "XBell", display, percent); }
+XIOErrorHandler XSetIOErrorHandler(XIOErrorHandler handler) {
+    return LateCall<XSetIOErrorHandler>(X11(), "XSetIOErrorHandler", handler);
+}
 int XSync(Display* display, Bool discard) { return LateCall<XSync>(X11(), "XSync", display, discard); }
 char* XResourceManagerString(Display* display) {
     return LateCall<XResourceManagerString>(X11(), "XResourceManagerString", display);

@@ -5,8 +5,12 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/shape.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -43,6 +47,22 @@ void SyncSdlWindow(SDL_Window* Window) {
     ::Window Xw = 0;
     if (X11Of(Window, Dpy, Xw)) XSync(Dpy, False);
     SDL_PumpEvents();
+}
+
+void RingSdlBell(SDL_Window* Window) {
+    Display* Dpy = nullptr;
+    ::Window Xw = 0;
+    if (!X11Of(Window, Dpy, Xw)) return;
+    XBell(Dpy, 0);
+    XFlush(Dpy);
+}
+
+void EndProgramOnLostXConnection() {
+    XSetIOErrorHandler([](Display* Dpy) -> int {
+        std::fprintf(stderr, "%s: the connection to the display %s was lost\n", program_invocation_short_name,
+                     DisplayString(Dpy));
+        _exit(1);
+    });
 }
 
 int ScreenPixelsPerInch(const char* Resources, int Pixels, int Millimetres) {

@@ -13,6 +13,13 @@ struct TShapeRect {
 void ShapeSdlWindow(SDL_Window* Window, const std::vector<TShapeRect>* Rects);
 // Waits until the X server has handled what was asked of it, and the events that follow are in.
 void SyncSdlWindow(SDL_Window* Window);
+// Rings the X display's bell, at the volume the server is set to, on Window's connection.
+void RingSdlBell(SDL_Window* Window);
+// From now on a broken connection to the X server (the server ended) ends the program at once,
+// with a line on standard error and exit code 1: Xlib's own handler would run the program's exit
+// and with it SDL's shutdown, which waits forever on the dead connection. Nothing is left half
+// written: files are saved whole or not at all.
+void EndProgramOnLostXConnection();
 // The X screen's resolution: Xft.dpi when the X resources name one (the scale a desktop set),
 // else the screen's height in pixels over its height in millimetres, taken to the nearest step
 // of 24 dpi (a quarter of 96), as desktop scales go. 0 without an X display.

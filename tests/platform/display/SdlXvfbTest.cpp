@@ -1,6 +1,6 @@
 // Windows under the SDL2 back end on an Xvfb server of its own: clicked and typed at through the
 // X server with xdotool, the X screen compared with the same window written by the window manager,
-// and the X windows' shapes read back from the server.
+// the X windows' shapes read back from the server, and its bell heard.
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -12,6 +12,7 @@
 #include "tests/platform/display/XShapeProbe.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/Xvfb.h"
+#include "tests/support/XvfbFixture.h"
 
 namespace {
 
@@ -172,6 +173,26 @@ TEST(SdlXvfbTest, ScreenResolutionFromXftDpiOrTheScreensSizeInQuarterSteps) {
             << (C.Resources ? C.Resources : "no resources") << ", " << C.Millimetres << " mm";
 }
 #endif
+
+class SdlXvfbBellTest : public TSdlOnXvfbTest {};
+
+// MessageBeep rings the X display's bell, which another client of the server hears; it still counts.
+TEST_F(SdlXvfbBellTest, MessageBeepRingsTheDisplaysBell) {
+    TBellListener Bell(X->Display());
+    ASSERT_TRUE(Bell.Listening());
+    WNDCLASSEX C;
+    C.lpfnWndProc = DefWindowProc;
+    C.lpszClassName = "XvfbBeeper";
+    RegisterClassEx(&C);
+    HWND Window = CreateWindowEx(0, "XvfbBeeper", "Beeper", WS_POPUP | WS_VISIBLE, 10, 10, 80, 40, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(Window);
+    X->Pump(10);
+    const UINT Beeps = MessageBeepCount();
+    EXPECT_TRUE(MessageBeep(MB_OK));
+    EXPECT_EQ(MessageBeepCount(), Beeps + 1);
+    EXPECT_TRUE(Bell.Heard(5000));
+    DestroyWindow(Window);
+}
 
 // The back end hands the X screen's resolution to its monitors and the screen's device contexts.
 TEST(SdlXvfbTest, TheScreensResolutionIsTheXServers) {

@@ -1,9 +1,14 @@
 #include "tests/platform/display/XShapeProbe.h"
 
+#include <poll.h>
+
 #include <X11/Xlib.h>
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
+
+#include <chrono>
 
 bool XWindowShape(const std::string& DisplayName, const std::string& Title, std::vector<TProbeRect>& Shape) {
     Display* Dpy = XOpenDisplay(DisplayName.c_str());
@@ -38,4 +43,34 @@ bool SetXResources(const std::string& DisplayName, const std::string& Resources)
     XSync(Dpy, False);
     XCloseDisplay(Dpy);
     return true;
+}
+
+TBellListener::TBellListener(const std::string& DisplayName) {
+    int Major = XkbMajorVersion, Minor = XkbMinorVersion, Error = 0, Reason = 0;
+    Display* Dpy = XkbOpenDisplay(DisplayName.c_str(), &FEventBase, &Error, &Major, &Minor, &Reason);
+    if (!Dpy) return;
+    XkbSelectEvents(Dpy, XkbUseCoreKbd, XkbBellNotifyMask, XkbBellNotifyMask);
+    XSync(Dpy, False);
+    FDisplay = Dpy;
+}
+
+TBellListener::~TBellListener() {
+    if (FDisplay) XCloseDisplay(static_cast<Display*>(FDisplay));
+}
+
+bool TBellListener::Heard(int Milliseconds) {
+    auto* Dpy = static_cast<Display*>(FDisplay);
+    if (!Dpy) return false;
+    using namespace std::chrono;
+    const auto Until = steady_clock::now() + milliseconds(Milliseconds);
+    for (;;) {
+        while (XPending(Dpy)) {
+            XEvent Event;
+            XNextEvent(Dpy, &Event);
+            if (Event.type == FEventBase && reinterpret_cast<XkbEvent&>(Event).any.xkb_type == XkbBellNotify) return true;
+        }
+        const auto Left = duration_cast<milliseconds>(Until - steady_clock::now()).count();
+        pollfd Readable{ConnectionNumber(Dpy), POLLIN, 0};
+        if (Left <= 0 || poll(&Readable, 1, int(Left)) <= 0) return false;
+    }
 }

@@ -100,7 +100,7 @@ TEST(Icon, SaveAndLoadKeepImagesAndPixels) {
     }
 }
 
-TEST(Icon, HandleSetFromOutsideIsSaved) {
+TEST(Icon, HandleSetFromOutsideIsItsOneImageAndIsSaved) {
     TBitmap Color(8, 8), Mask(8, 8);
     Color.Canvas()->Brush()->SetColor(clRed);
     Color.Canvas()->FillRect(Rect(0, 0, 8, 8));
@@ -114,6 +114,11 @@ TEST(Icon, HandleSetFromOutsideIsSaved) {
     TIcon Icon;
     Icon.SetHandle(CreateIconIndirect(&Info));
     EXPECT_EQ(Icon.Width(), 8);
+    ASSERT_EQ(Icon.ImageSizes(), (std::vector<TSize>{{8, 8}}));
+    TBitmap Own;
+    Icon.AssignImageTo(0, &Own);
+    EXPECT_EQ(Own.Pixels32()[0], 0u);
+    EXPECT_EQ(Own.Pixels32()[1], 0xFFFF0000u);
     TMemoryStream Stream;
     Icon.SaveToStream(&Stream);
     Stream.SetPosition(0);

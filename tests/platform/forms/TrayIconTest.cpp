@@ -67,7 +67,7 @@ protected:
 };
 
 // A StatusNotifierWatcher on its own thread. Once an item registers it acts as the host: reads the
-// item's properties and clicks it once and twice.
+// item's tool tip and the sizes of its icon's images, and clicks it once and twice.
 class TWatcher {
 public:
     explicit TWatcher(const String& Address) : FThread([this, Address] { Run(Address); }) {}
@@ -78,6 +78,7 @@ public:
     bool Ready() const { return FReady; }
     bool Done() const { return FDone; }
     String Item, ToolTip;
+    std::vector<std::pair<gint, gint>> IconSizes;
 
 private:
     template <typename F>
@@ -150,6 +151,18 @@ private:
             g_variant_unref(Value);
             g_variant_unref(Tip);
         }
+        if (GVariant* Pixmap = Call(Bus, S, "/StatusNotifierItem", "org.freedesktop.DBus.Properties", "Get",
+                                    g_variant_new("(ss)", "org.kde.StatusNotifierItem", "IconPixmap"))) {
+            GVariant* Images = nullptr;
+            g_variant_get(Pixmap, "(v)", &Images);
+            for (gsize I = 0; I < g_variant_n_children(Images); ++I) {
+                gint Width = 0, Height = 0;
+                g_variant_get_child(Images, I, "(ii@ay)", &Width, &Height, nullptr);
+                IconSizes.emplace_back(Width, Height);
+            }
+            g_variant_unref(Images);
+            g_variant_unref(Pixmap);
+        }
         for (const char* Method : {"Activate", "SecondaryActivate"})
             if (GVariant* R = Call(Bus, S, "/StatusNotifierItem", "org.kde.StatusNotifierItem", Method,
                                    g_variant_new("(ii)", 10, 20)))
@@ -162,12 +175,23 @@ private:
     std::thread FThread;
 };
 
-TEST_F(TTrayIconTest, RegistersWithTheWatcherOnTheSessionBusAndHearsTheHostsClicks) {
+// An icon given none of its own shows the application's.
+TEST_F(TTrayIconTest, RegistersWithTheWatcherShowsTheApplicationsIconAndHearsTheHostsClicks) {
     const String Address = StartBus();
     if (Address.empty()) GTEST_SKIP() << "no dbus-daemon";
     TWatcher Watcher(Address);
     for (int I = 0; I < 5000 && !Watcher.Ready(); ++I) usleep(1000);
     ASSERT_TRUE(Watcher.Ready());
+    TIcon ProgramIcon, Before;
+    Before.Assign(Application->Icon());
+    {
+        TImageList Images(nullptr);
+        Images.SetSize(24, 24);
+        TBitmap Image(24, 24);
+        Images.Add(&Image, nullptr);
+        Images.GetIcon(0, &ProgramIcon);
+    }
+    Application->SetIcon(&ProgramIcon);
 
     TTrayIcon Tray(nullptr);
     std::vector<String> Heard;
@@ -183,7 +207,9 @@ TEST_F(TTrayIconTest, RegistersWithTheWatcherOnTheSessionBusAndHearsTheHostsClic
     ASSERT_TRUE(Watcher.Done());
     EXPECT_EQ(Watcher.Item, Tray.BusName());
     EXPECT_EQ(Watcher.ToolTip, "Building");
+    EXPECT_EQ(Watcher.IconSizes, (std::vector<std::pair<gint, gint>>{{24, 24}}));
     EXPECT_EQ(Heard, (std::vector<String>{"click", "double"}));
+    Application->SetIcon(&Before);
     Tray.SetVisible(false);
     EXPECT_FALSE(Tray.Registered());
 }
