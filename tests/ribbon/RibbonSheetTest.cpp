@@ -1,8 +1,8 @@
 // The ribbon form as the builder has one (five pages, groups of glow buttons, a contextual tab
-// group) in every look of the Office toolbar styler, with scrolled tabs, the scenic ribbon and
-// glass forced on, written to one PNG to look at, with a row of classic, flat and glass looks on
-// a 144-dpi screen in a second; and a third sheet with key tips shown, the minimised ribbon with
-// its floating page, and the tab row's help, expand/collapse and MDI buttons.
+// group) in every look of the Office toolbar styler, with scrolled tabs, collapsed groups, the
+// scenic ribbon and glass forced on, written to one PNG to look at, with a row of classic, flat
+// and glass looks on a 144-dpi screen in a second; and a third sheet with key tips shown, the
+// minimised ribbon with its floating page, and the tab row's help, expand/collapse and MDI buttons.
 #include "ribbon/RibbonPager.h"
 #include "ribbon/VazToolBarStylers.h"
 #include "tests/ribbon/RibbonFormFixture.h"
@@ -63,6 +63,16 @@ TEST_F(RibbonSheetTest, EveryLookScrolledScenicAndGlass) {
     TVazToolBarPager* Scrolled = Ribbon(TToolBarStyle::bsOffice2007Luna, 360, 12);
     Scrolled->ScrollTabs(1);
     Shoot(Scrolled, "Office 2007 Luna, tabs scrolled");
+    // Narrowed, the groups collapse from the right into buttons that show their compact caption.
+    for (TToolBarStyle Look : {TToolBarStyle::bsOffice2007Luna, TToolBarStyle::bsOffice2016White}) {
+        TVazToolBarPager* Narrowed = Ribbon(Look);
+        const bool Captioned = Look == TToolBarStyle::bsOffice2007Luna;
+        if (Captioned)
+            for (TVazCustomToolBar* Group : Narrowed->VazPages(0)->VazToolBars()) Group->SetCompactCaption(Group->Caption());
+        GetParentForm(Narrowed)->SetWidth(320);
+        ProcessPendingMessages();
+        Shoot(Narrowed, String(LookNames[Integer(Look)]) + (Captioned ? ", narrowed, compact captions" : ", narrowed, no compact captions"));
+    }
     TVazToolBarPager* Scenic = Ribbon(TToolBarStyle::bsOffice2010Silver);
     Scenic->SetWin7ScenicRibbon(true);
     Shoot(Scenic, "Office 2010 Silver, scenic");
