@@ -71,7 +71,8 @@ TEST_F(RibbonSheetTest, EveryLookScrolledScenicAndGlass) {
             for (TVazCustomToolBar* Group : Narrowed->VazPages(0)->VazToolBars()) Group->SetCompactCaption(Group->Caption());
         GetParentForm(Narrowed)->SetWidth(320);
         ProcessPendingMessages();
-        Shoot(Narrowed, String(LookNames[Integer(Look)]) + (Captioned ? ", narrowed, compact captions" : ", narrowed, no compact captions"));
+        Shoot(Narrowed, String(LookNames[Integer(Look)]) + (Captioned ? ", narrowed, compact captions"
+                                                                      : ", narrowed, no compact captions"));
     }
     TVazToolBarPager* Scenic = Ribbon(TToolBarStyle::bsOffice2010Silver);
     Scenic->SetWin7ScenicRibbon(true);
