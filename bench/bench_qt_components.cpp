@@ -347,15 +347,30 @@ struct TQtRibbon {
     }
 };
 
+// One ribbon of each side serves every run, made at its first and freed before the application:
+// Qt frees some of a window's parts only from its event loop, and ribbons made again and again
+// would leave it more to do in each run. Each run starts on the first page at full size.
+std::unique_ptr<TOurRibbon> OurRibbon;
+std::unique_ptr<TQtRibbon> QtRibbon;
+
 template <typename TRibbon>
-void RibbonRepaint(benchmark::State& State) {
-    TRibbon R;
+TRibbon& RibbonAtStart(std::unique_ptr<TRibbon>& Held) {
+    if (!Held) Held = std::make_unique<TRibbon>();
+    Held->ShowPage(0);
+    Held->Resize(FullRibbonWidth);
+    return *Held;
+}
+
+TOurRibbon& RibbonAtStart() { return RibbonAtStart(OurRibbon); }
+TQtRibbon& QtRibbonAtStart() { return RibbonAtStart(QtRibbon); }
+
+template <typename TRibbon>
+void RibbonRepaint(benchmark::State& State, TRibbon& R) {
     for (auto _ : State) R.Repaint();
 }
 
 template <typename TRibbon>
-void RibbonPageSwitch(benchmark::State& State) {
-    TRibbon R;
+void RibbonPageSwitch(benchmark::State& State, TRibbon& R) {
     for (auto _ : State) R.SwitchPage();
 }
 
@@ -366,10 +381,10 @@ void RibbonResize(benchmark::State& State, TRibbon& R) {
     for (auto _ : State) R.Resize(PingPong(Widths, ++Step));
 }
 
-void BM_RibbonRepaint(benchmark::State& State) { RibbonRepaint<TOurRibbon>(State); }
-void BM_QtRibbonRepaint(benchmark::State& State) { RibbonRepaint<TQtRibbon>(State); }
-void BM_RibbonPageSwitch(benchmark::State& State) { RibbonPageSwitch<TOurRibbon>(State); }
-void BM_QtRibbonPageSwitch(benchmark::State& State) { RibbonPageSwitch<TQtRibbon>(State); }
+void BM_RibbonRepaint(benchmark::State& State) { RibbonRepaint(State, RibbonAtStart()); }
+void BM_QtRibbonRepaint(benchmark::State& State) { RibbonRepaint(State, QtRibbonAtStart()); }
+void BM_RibbonPageSwitch(benchmark::State& State) { RibbonPageSwitch(State, RibbonAtStart()); }
+void BM_QtRibbonPageSwitch(benchmark::State& State) { RibbonPageSwitch(State, QtRibbonAtStart()); }
 
 // The collapsed groups of each width, on the way down and up again: checked once, untimed.
 template <const std::array<Integer, 5>& Widths>
@@ -384,23 +399,21 @@ bool CollapsesAsMeant(TOurRibbon& R, bool Collapsing) {
 }
 
 void BM_RibbonResizeCollapsing(benchmark::State& State) {
-    TOurRibbon R;
+    TOurRibbon& R = RibbonAtStart();
     if (!CollapsesAsMeant<CollapsingWidths>(R, true))
         State.SkipWithError("a width does not collapse one group more than the one before");
     RibbonResize<TOurRibbon, CollapsingWidths>(State, R);
 }
 void BM_QtRibbonResizeCollapsing(benchmark::State& State) {
-    TQtRibbon R;
-    RibbonResize<TQtRibbon, CollapsingWidths>(State, R);
+    RibbonResize<TQtRibbon, CollapsingWidths>(State, QtRibbonAtStart());
 }
 void BM_RibbonResizeButtonSteps(benchmark::State& State) {
-    TOurRibbon R;
+    TOurRibbon& R = RibbonAtStart();
     if (!CollapsesAsMeant<ButtonStepWidths>(R, false)) State.SkipWithError("a group collapses");
     RibbonResize<TOurRibbon, ButtonStepWidths>(State, R);
 }
 void BM_QtRibbonResizeButtonSteps(benchmark::State& State) {
-    TQtRibbon R;
-    RibbonResize<TQtRibbon, ButtonStepWidths>(State, R);
+    RibbonResize<TQtRibbon, ButtonStepWidths>(State, QtRibbonAtStart());
 }
 
 }  // namespace
@@ -435,5 +448,8 @@ int main(int argc, char** argv) {
                               {"BM_QtRibbonResizeCollapsing"}, 1.2},
                              {"ribbon resize, button steps / QTabWidget", "BM_RibbonResizeButtonSteps",
                               {"BM_QtRibbonResizeButtonSteps"}, 1.2}});
-    return RunBenchmarksWithRatios(argc, argv, Reporter);
+    const int Result = RunBenchmarksWithRatios(argc, argv, Reporter);
+    QtRibbon.reset();
+    OurRibbon.reset();
+    return Result;
 }
