@@ -555,13 +555,14 @@ TEST_F(CompactTest, ButtonsChangedWhileCollapsedShowInThePopUpAndAfter) {
     TVazToolBar* T = ThreeButtonGroup("Clip");
     auto* Cut = static_cast<TVazGlowButton*>(T->GetToolBarControls(0));
     auto* Copy = static_cast<TVazGlowButton*>(T->GetToolBarControls(1));
-    delete T->GetToolBarControls(2);
+    TControl* Paste = T->GetToolBarControls(2);
     for (TVazGlowButton* B : {Cut, Copy}) B->SetAutoSize(true);
     T->PositionControls(true);
     T->SetCompact(true);
     TVazCustomToolBar* Clone = T->SelfClone();
 
-    // Changed inside the pop-up's toolbar, and added to the collapsed group.
+    // Removed from and changed inside the pop-up's toolbar, and added to the collapsed group.
+    delete Paste;
     Copy->SetCaption("Copy all of it");
     TVazGlowButton* Find = Glow(T, 0, 0);
     Find->SetCaption("Find");
