@@ -42,6 +42,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTabBar>
@@ -302,8 +303,9 @@ struct TOurRibbon {
     }
 };
 
-struct TQtRibbon {
+struct TQtRibbon : QObject {
     QTabWidget Tabs;
+    int WholePaints = 0;  // paints of the whole window, counted to check the work each change does
 
     TQtRibbon() {
         const std::vector<uint32_t> Pixels = GlyphPixels();
@@ -328,22 +330,31 @@ struct TQtRibbon {
             Row->addStretch();
             Tabs.addTab(Page, Caption);
         }
+        Tabs.installEventFilter(this);
         Tabs.resize(FullRibbonWidth, RibbonHeight);
         Tabs.show();
         for (Integer Page = 1; Page <= RibbonPages; ++Page) ShowPage(Page % RibbonPages);
     }
-    // Qt defers a window's update to a timer: the change's own events run, then one full repaint.
+    bool eventFilter(QObject*, QEvent* Event) override {
+        if (Event->type() == QEvent::Paint && static_cast<QPaintEvent*>(Event)->region() == QRegion(Tabs.rect()))
+            ++WholePaints;
+        return false;
+    }
     void Repaint() { Tabs.repaint(); }
     void Resize(Integer Width) {
         Tabs.resize(Width, RibbonHeight);
-        QCoreApplication::processEvents();
-        Repaint();
+        PaintAll();
     }
     void SwitchPage() { ShowPage((Tabs.currentIndex() + 1) % RibbonPages); }
     void ShowPage(Integer Page) {
         Tabs.setCurrentIndex(Page);
+        PaintAll();
+    }
+    // As ours: the whole window is painted once, by the event loop, with whatever else the change
+    // posted.
+    void PaintAll() {
+        Tabs.update();
         QCoreApplication::processEvents();
-        Repaint();
     }
 };
 
@@ -381,10 +392,29 @@ void RibbonResize(benchmark::State& State, TRibbon& R) {
     for (auto _ : State) R.Resize(PingPong(Widths, ++Step));
 }
 
+// Each change of Qt's paints the whole window once, as each of ours does: checked once, untimed.
+template <typename TChange>
+bool PaintsOnce(TQtRibbon& R, TChange Change) {
+    R.WholePaints = 0;
+    Change();
+    return R.WholePaints == 1;
+}
+
+template <const std::array<Integer, 5>& Widths>
+bool PaintsOnceAStep(TQtRibbon& R) {
+    for (int64_t Step = 0; Step < 2 * int64_t(Widths.size()); ++Step)
+        if (!PaintsOnce(R, [&] { R.Resize(PingPong(Widths, Step)); })) return false;
+    return true;
+}
+
 void BM_RibbonRepaint(benchmark::State& State) { RibbonRepaint(State, RibbonAtStart()); }
 void BM_QtRibbonRepaint(benchmark::State& State) { RibbonRepaint(State, QtRibbonAtStart()); }
 void BM_RibbonPageSwitch(benchmark::State& State) { RibbonPageSwitch(State, RibbonAtStart()); }
-void BM_QtRibbonPageSwitch(benchmark::State& State) { RibbonPageSwitch(State, QtRibbonAtStart()); }
+void BM_QtRibbonPageSwitch(benchmark::State& State) {
+    TQtRibbon& R = QtRibbonAtStart();
+    if (!PaintsOnce(R, [&] { R.SwitchPage(); })) State.SkipWithError("a switch does not paint the window once");
+    RibbonPageSwitch(State, R);
+}
 
 // The collapsed groups of each width, on the way down and up again: checked once, untimed.
 template <const std::array<Integer, 5>& Widths>
@@ -405,7 +435,9 @@ void BM_RibbonResizeCollapsing(benchmark::State& State) {
     RibbonResize<TOurRibbon, CollapsingWidths>(State, R);
 }
 void BM_QtRibbonResizeCollapsing(benchmark::State& State) {
-    RibbonResize<TQtRibbon, CollapsingWidths>(State, QtRibbonAtStart());
+    TQtRibbon& R = QtRibbonAtStart();
+    if (!PaintsOnceAStep<CollapsingWidths>(R)) State.SkipWithError("a step does not paint the window once");
+    RibbonResize<TQtRibbon, CollapsingWidths>(State, R);
 }
 void BM_RibbonResizeButtonSteps(benchmark::State& State) {
     TOurRibbon& R = RibbonAtStart();
@@ -413,7 +445,9 @@ void BM_RibbonResizeButtonSteps(benchmark::State& State) {
     RibbonResize<TOurRibbon, ButtonStepWidths>(State, R);
 }
 void BM_QtRibbonResizeButtonSteps(benchmark::State& State) {
-    RibbonResize<TQtRibbon, ButtonStepWidths>(State, QtRibbonAtStart());
+    TQtRibbon& R = QtRibbonAtStart();
+    if (!PaintsOnceAStep<ButtonStepWidths>(R)) State.SkipWithError("a step does not paint the window once");
+    RibbonResize<TQtRibbon, ButtonStepWidths>(State, R);
 }
 
 }  // namespace
