@@ -533,10 +533,10 @@ void TVazCustomGlowButton::CalcButtonSize(TButtonSizeState SizeState, TPoint& Si
         const bool Large = SizeState == TButtonSizeState::bsLarge;
         if (!Large) {
             P.GlyphSize = {16, 16};
+            // The picture stands in the scratch bitmap at its own size; measuring reads no pixel.
             if (Scratch.Width() == 1 && P.Picture && !P.Picture->Empty()) {
                 P.Picture->GetImageSizes();
                 Scratch.SetSize(P.Picture->Width(), P.Picture->Height());
-                Scratch.Canvas()->Draw(0, 0, P.Picture);
                 P.Picture = nullptr;
             }
         }

@@ -62,7 +62,7 @@ TGDIPPictureBase::TGDIPPictureBase() : FDatastream(std::make_unique<TMemoryStrea
 TGDIPPictureBase::~TGDIPPictureBase() = default;
 
 void TGDIPPictureBase::Assign(TPersistent* Source) {
-    FIsEmpty = true;
+    BytesChanged(true);
     if (!Source) {
         FDatastream->Clear();
         Changed();
@@ -70,7 +70,7 @@ void TGDIPPictureBase::Assign(TPersistent* Source) {
         return;
     }
     if (!TakeSavedBytes(Source, FDatastream.get())) return;
-    FIsEmpty = FDatastream->Size() == 0;
+    BytesChanged(FDatastream->Size() == 0);
     Changed();
     GetImageSizes();
 }
@@ -78,7 +78,7 @@ void TGDIPPictureBase::Assign(TPersistent* Source) {
 void TGDIPPictureBase::LoadFromStream(TStream* Stream) {
     if (!Stream) return;
     TakeAll(Stream, FDatastream.get());
-    FIsEmpty = false;
+    BytesChanged(false);
     GetImageSizes();
     Changed();
 }
@@ -101,19 +101,25 @@ void TGDIPPictureBase::LoadFromURL(const String& URL) {
         [this](const String& Path) { LoadFromFile(Path); });
 }
 
+// The same bytes decode to the same size: they are decoded for it once.
 bool TGDIPPictureBase::GetImageSizes() {
-    return WithImage([this](TGPImage* Image) { TakeSize(Image); });
+    return FSizeTaken || WithImage([this](TGPImage* Image) { TakeSize(Image); });
+}
+
+void TGDIPPictureBase::BytesChanged(bool Empty) {
+    FIsEmpty = Empty;
+    FSizeTaken = false;
 }
 
 void TGDIPPictureBase::TakeFile(const String& FileName, const std::function<void()>& SetSize) {
     try {
         FDatastream->LoadFromFile(FileName);
-        FIsEmpty = false;
+        BytesChanged(false);
         if (OnClear) OnClear(this);
         SetSize();
         Changed();
     } catch (const Exception&) {
-        FIsEmpty = true;
+        BytesChanged(true);
     }
 }
 
@@ -126,6 +132,7 @@ bool TGDIPPictureBase::WithImage(const std::function<void(TGPImage*)>& Use) {
 void TGDIPPictureBase::TakeSize(TGPImage* Image) {
     FWidth = Integer(Image->GetWidth());
     FHeight = Integer(Image->GetHeight());
+    FSizeTaken = true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -212,7 +219,7 @@ void TVazGDIPPicture::FillRect(TGPGraphics* Graphics, const TGPRectF& R) {
 void TVazGDIPPicture::ReadData(TStream* Stream) {
     if (!Stream || Stream->Size() <= 0) return;
     TakeAll(Stream, FDatastream.get());
-    FIsEmpty = false;
+    BytesChanged(false);
     GetImageSizes();
 }
 
@@ -259,5 +266,5 @@ TPictureFormat TGDIPPicture::PictureFormat() const {
 void TGDIPPicture::ReadData(TStream* Stream) {
     if (!Stream) return;
     TakeAll(Stream, FDatastream.get());
-    FIsEmpty = false;
+    BytesChanged(false);
 }

@@ -42,7 +42,8 @@ public:
     // nothing.
     void LoadFromURL(const String& URL);
 
-    // Decodes and takes the size; false when there was nothing to decode.
+    // Takes the size, decoding the held bytes unless their size is known; false when there is
+    // nothing to decode.
     bool GetImageSizes();
 
     bool DoubleBuffered() const { return FDoubleBuffered; }
@@ -61,11 +62,14 @@ protected:
     // Calls Use with the decoded image, unless the picture is empty.
     bool WithImage(const std::function<void(TGPImage*)>& Use);
     void TakeSize(TGPImage* Image);
+    // New bytes are held: their size is not known yet.
+    void BytesChanged(bool Empty);
 
     std::unique_ptr<TMemoryStream> FDatastream;
     bool FIsEmpty = true;
     Integer FWidth = 0;
     Integer FHeight = 0;
+    bool FSizeTaken = false;  // FWidth and FHeight are the decoded size of the held bytes
     bool FDoubleBuffered = false;
 };
 

@@ -112,6 +112,7 @@ void TVazCustomToolBar::SetParent(TWinControl* AParent) {
         if (Parent() != OldParent) TCustomControl::SetParent(OldParent);
         throw;
     }
+    FreeCompactParts();
     FOldState = FToolBarState;
     bool Docked = false, Undocked = false;
     if (NewDock) {

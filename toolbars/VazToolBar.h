@@ -337,7 +337,7 @@ public:
     void SetParentOptionPicture(bool Value);
 
     // On a ribbon page: compact mode, button sizing and key tips.
-    // In a collapsed toolbar its clone; in the clone the collapsed toolbar.
+    // In a toolbar that has collapsed its clone; in the clone the collapsed toolbar.
     TVazCustomToolBar* SelfClone() const { return FSelfClone; }
     // On a ribbon page or in a compact window: the toolbar is a ribbon group.
     bool IsRibbonGroup() const;
@@ -708,8 +708,13 @@ private:
     void PositionInLines();
     Integer RibbonShownLength() const;
     bool CanSizeStep() const;
+    void FreeCompactParts();
     void CreateCompactWindow();
+    void CreateClone();
+    void PrepareCompactWindow();
     void CreateCompactButton();
+    void ShowCompactButton();
+    void HideCompactButton();
     void ApplyCompactImage();
     void CopyToClone(bool WithControls);
     void SnapshotCloneVisibility();
@@ -747,7 +752,8 @@ private:
     TImageIndex FCompactImageIndex = -1;
     std::unique_ptr<TVazHintInfo> FOfficeHint;
     Integer FCompactMinWidth = 45;
-    TVazGlowButton* FCompactBtn = nullptr;    // owned and parented while collapsed
+    // Made at the first collapse and kept, hidden while expanded, until the toolbar leaves the page.
+    TVazGlowButton* FCompactBtn = nullptr;     // owned and parented
     TCompactWindow* FCompactWindow = nullptr;  // owned
     bool FOldAutoPosition = false;
     bool FOldAutoSize = false;

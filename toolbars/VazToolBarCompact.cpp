@@ -88,6 +88,13 @@ void TVazCustomToolBar::FreeCompactWindow() {
     FSelfClone = nullptr;
 }
 
+// Off a ribbon page the toolbar is no group: the parts kept for collapsing go.
+void TVazCustomToolBar::FreeCompactParts() {
+    if (FCompact || !FCompactWindow || IsRibbonGroup()) return;
+    delete std::exchange(FCompactBtn, nullptr);
+    FreeCompactWindow();
+}
+
 bool TVazCustomToolBar::IsRibbonGroup() const {
     return dynamic_cast<TCustomRibbonPage*>(Parent()) || dynamic_cast<TCompactWindow*>(Parent());
 }
@@ -205,9 +212,10 @@ void TVazCustomToolBar::PageVisibilityChanged() {
 // ---------------------------------------------------------------------------------------------
 // Widths
 
+// The button kept hidden while the toolbar is expanded counts as none.
 Integer TVazCustomToolBar::GetCompactWidth() {
     if (!dynamic_cast<TCustomRibbonPage*>(Parent())) return Width();
-    if (!FCompactBtn || FCompactCaption.empty()) return FCompactMinWidth;
+    if (!FCompactBtn || !FCompactBtn->Visible() || FCompactCaption.empty()) return FCompactMinWidth;
     TPoint Size;
     FCompactBtn->CalcButtonSize(bsLarge, Size);
     return std::max(Size.X, FCompactMinWidth);
@@ -245,6 +253,8 @@ void TVazCustomToolBar::InternalSetCompact(bool Value) {
     else Expand();
 }
 
+// The window, the clone and the compact button are made at the first collapse and kept while the
+// toolbar is a group: expanding hides them, and each collapse sets them up from the toolbar again.
 void TVazCustomToolBar::Collapse() {
     FCompactChanging = true;
     FOldAutoPosition = FAutoPositionControls;
@@ -254,24 +264,14 @@ void TVazCustomToolBar::Collapse() {
     SetAutoSize(false);
     SetAutoArrangeButtons(false);
     if (!FCompactWindow) CreateCompactWindow();
-    if (!FSelfClone) {
-        auto* Clone = new TVazCustomToolBar(FCompactWindow);
-        if (!Name().empty()) Clone->SetName(Name() + "_SelfClone");
-        Clone->SetParent(FCompactWindow);
-        Clone->FSelfClone = this;
-        Clone->OnDblClick = OnDblClick;
-        Clone->OnKeyPress = OnKeyPress;
-        Clone->OnKeyDown = OnKeyDown;
-        Clone->OnKeyUp = OnKeyUp;
-        FSelfClone = Clone;
-    }
-    FCompactWindow->SetVazToolBar(FSelfClone);
-    FCompactWindow->SetWindowSize();
+    if (!FSelfClone) CreateClone();
+    PrepareCompactWindow();
     TWinControl* Focused = FindControl(GetFocus());
     if (Focused && !ContainsControl(Focused)) Focused = nullptr;
     CopyToClone(true);
     SetWidth(GetCompactWidth());
-    CreateCompactButton();
+    if (!FCompactBtn) CreateCompactButton();
+    ShowCompactButton();
     SetWidth(GetCompactWidth());
     // The focus waits on the compact button, and the clone's window remembers where it was.
     if (Focused && Focused != this) {
@@ -284,7 +284,6 @@ void TVazCustomToolBar::Collapse() {
 
 void TVazCustomToolBar::CreateCompactWindow() {
     FCompactWindow = new TCompactWindow(this);
-    if (!Name().empty()) FCompactWindow->SetName(Name() + "_CompactWindow");
     FCompactWindow->SetParent(this);
     FCompactWindow->SetBorderIcons({});
     FCompactWindow->SetBorderStyle(TFormBorderStyle::bsNone);
@@ -292,48 +291,96 @@ void TVazCustomToolBar::CreateCompactWindow() {
     FCompactWindow->SetFormStyle(TFormStyle::fsStayOnTop);
     FCompactWindow->SetVisible(false);
     FCompactWindow->SetBounds(0, 0, 30, 30);
-    FCompactWindow->OnCloseQuery = FOnCompactCloseQuery;
     if (TCustomForm* Form = GetParentForm(this)) FCompactWindow->Font()->Assign(Form->Font());
 }
 
+void TVazCustomToolBar::CreateClone() {
+    FSelfClone = new TVazCustomToolBar(FCompactWindow);
+    FSelfClone->SetParent(FCompactWindow);
+    FSelfClone->FSelfClone = this;
+}
+
+// What the toolbar may have changed since the window and the clone were made.
+void TVazCustomToolBar::PrepareCompactWindow() {
+    const auto NameAfter = [this](TComponent* Part, const char* Suffix) {
+        const String Wanted = Name().empty() ? String() : Name() + Suffix;
+        if (Part->Name() != Wanted) Part->SetName(Wanted);
+    };
+    NameAfter(FCompactWindow, "_CompactWindow");
+    NameAfter(FSelfClone, "_SelfClone");
+    FCompactWindow->OnCloseQuery = FOnCompactCloseQuery;
+    FCompactWindow->SetFocusedControl(nullptr);
+    FSelfClone->OnDblClick = OnDblClick;
+    FSelfClone->OnKeyPress = OnKeyPress;
+    FSelfClone->OnKeyDown = OnKeyDown;
+    FSelfClone->OnKeyUp = OnKeyUp;
+    FSelfClone->FCompactShortCutHintShowing = false;
+    FSelfClone->ForgetMeasuredSteps();
+    FCompactWindow->SetVazToolBar(FSelfClone);
+    FCompactWindow->SetWindowSize();
+}
+
+// What never changes in the compact button.
 void TVazCustomToolBar::CreateCompactButton() {
     auto* B = new TVazGlowButton(this);
     FCompactBtn = B;
+    B->SetVisible(false);
     B->SetParent(this);
     B->SetFocusType(TFocusType::ftNone);
+    B->SetLayout(VazGlowButton::TButtonLayout::blGlyphTop);
+    B->SetDropDownButton(true);
+    B->SetDropDownPosition(TDropDownPosition::dpBottom);
+    B->SetDropDownSplit(false);
+    B->OnClick = [this](TObject* Sender) { OpenCompactWindow(Sender); };
+    B->SetStyle(TVazButtonStyle::bsCheck);
+    B->SetShortCutHintPos(TShortCutHintPos::shpBelowBottomCenter);
+}
+
+// The compact button as the toolbar has it now, shown in the toolbar's place.
+void TVazCustomToolBar::ShowCompactButton() {
+    TVazGlowButton* B = FCompactBtn;
+    B->SetEnabled(true);
+    B->SetDown(false);
+    B->SetTransparent(false);
+    B->SetParentFont(true);
+    B->SetImages(nullptr);
+    B->SetImageIndex(-1);
     B->SetPicture(FICompactPicture.get());
     if (FICompactPicture->Empty() && FImages && FCompactImageIndex >= 0) ApplyCompactImage();
     B->SetCaption(FCompactCaption);
     B->SetWideCaption(FWideCompactCaption);
-    B->SetLayout(VazGlowButton::TButtonLayout::blGlyphTop);
     B->SetBounds(0, 0, GetCompactWidth(), Height());
     B->SetVisible(true);
+    RegisterToolBarControl(B);
     UpdateCompactButtonAppearance();
     TCustomRibbonPager* Pager = PagerOfPage();
-    if (Pager && Pager->FItones && Pager->FGlowButtonAppearance) {
-        const TGlowButtonAppearance* Tones = Pager->FGlowButtonAppearance.get();
+    const bool Tones = Pager && Pager->FItones && Pager->FGlowButtonAppearance;
+    B->SetRounded(Tones ? Pager->FTabRoundEdges : true);
+    if (Tones) {
+        const TGlowButtonAppearance* Look = Pager->FGlowButtonAppearance.get();
         TGlowButtonAppearance* A = B->Appearance();
-        A->SetColor(Tones->Color());
-        A->SetColorHot(Tones->ColorHot());
-        A->SetColorHotTo(Tones->ColorHotTo());
-        A->SetColorMirrorHot(Tones->ColorMirrorHot());
-        A->SetColorMirrorHotTo(Tones->ColorMirrorHotTo());
-        A->SetBorderColorHot(Tones->BorderColorHot());
+        A->SetColor(Look->Color());
+        A->SetColorHot(Look->ColorHot());
+        A->SetColorHotTo(Look->ColorHotTo());
+        A->SetColorMirrorHot(Look->ColorMirrorHot());
+        A->SetColorMirrorHotTo(Look->ColorMirrorHotTo());
+        A->SetBorderColorHot(Look->BorderColorHot());
         for (auto Set : {&TGlowButtonAppearance::SetColorTo, &TGlowButtonAppearance::SetColorMirror,
                          &TGlowButtonAppearance::SetColorMirrorTo, &TGlowButtonAppearance::SetColorCheckedTo,
                          &TGlowButtonAppearance::SetColorMirrorChecked, &TGlowButtonAppearance::SetColorMirrorCheckedTo})
             (A->*Set)(clNone);
-        B->SetRounded(Pager->FTabRoundEdges);
         if (!A->SystemFont()) B->Font()->SetColor(A->TextColor());
     }
-    B->SetDropDownButton(true);
-    B->SetDropDownPosition(TDropDownPosition::dpBottom);
-    B->SetDropDownSplit(false);
     B->SetOfficeHint(FOfficeHint.get());
-    B->OnClick = [this](TObject* Sender) { OpenCompactWindow(Sender); };
-    B->SetStyle(TVazButtonStyle::bsCheck);
     B->SetShortCutHint(FCompactShortCutHint);
-    B->SetShortCutHintPos(TShortCutHintPos::shpBelowBottomCenter);
+}
+
+// Hidden and out of the toolbar's items, as if it were gone; its key tip goes with it.
+void TVazCustomToolBar::HideCompactButton() {
+    FCompactBtn->HideShortCutHint();
+    FCompactBtn->Perform(CM_MOUSELEAVE);
+    UnregisterToolBarControl(FCompactBtn);
+    FCompactBtn->Hide();
 }
 
 // An image list of its own kind is drawn into the button's picture; a plain one is used directly.
@@ -393,7 +440,7 @@ void TVazCustomToolBar::CopyToClone(bool WithControls) {
     SetShowCaption(false);
     TControlList Children;
     for (Integer I = 0; I < ControlCount(); ++I)
-        if (Controls(I) != FCompactWindow) Children.push_back(Controls(I));
+        if (Controls(I) != FCompactWindow && Controls(I) != FCompactBtn) Children.push_back(Controls(I));
     for (TControl* Child : Children) {
         auto* Glow = dynamic_cast<TVazGlowButton*>(Child);
         const bool Down = Glow && Glow->Down();
@@ -432,7 +479,7 @@ void TVazCustomToolBar::Expand() {
     SetAutoPositionControls(false);
     SetAutoSize(false);
     SetAutoArrangeButtons(false);
-    delete std::exchange(FCompactBtn, nullptr);
+    HideCompactButton();
     while (FSelfClone && FSelfClone->ControlCount() > 0) {
         TControl* Child = FSelfClone->Controls(0);
         auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Child);
@@ -448,10 +495,7 @@ void TVazCustomToolBar::Expand() {
     }
     if (FATBControls.size() == Order.size()) FATBControls = Order;
     if (Focused && ContainsControl(Focused) && Focused->CanFocus()) Focused->SetFocus();
-    if (FCompactWindow) {
-        FSelfClone->SetToolBarStyler(nullptr);
-        FreeCompactWindow();
-    }
+    if (FSelfClone) FSelfClone->SetToolBarStyler(nullptr);
     FCompact = false;
     SetAutoPositionControls(FOldAutoPosition);
     SetAutoSize(FOldAutoSize);

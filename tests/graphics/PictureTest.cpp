@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "graphics/GDIPPicture.h"
 #include "platform/core/Streaming.h"
 #include "platform/rtl/StringList.h"
@@ -91,6 +93,59 @@ TEST(Picture, FileLoadsTakeTheBytesAndFireClearThenChange) {
     EXPECT_TRUE(Vaz.Empty());
     EXPECT_EQ(Log.Events, "");
     EXPECT_FALSE(Vaz.GetImageSizes());
+}
+
+// A component with one picture, as a form stores a control's picture property.
+struct THolder : TComponent {
+    explicit THolder(TGDIPPictureBase* APicture) : TComponent(nullptr), Picture(APicture) {}
+    std::unique_ptr<TGDIPPictureBase> Picture;
+    const TPropTable* PublishedProperties() const override {
+        static const TPropTable Table(TComponent::PublishedProperties(), {ObjectProp("Picture", &THolder::Picture)});
+        return &Table;
+    }
+};
+
+// Measured once, a picture of either kind measures again whatever bytes it takes next, however it
+// takes them.
+TEST(Picture, NewBytesAreMeasuredAgain) {
+    TTempFolder Folder;
+    const TBytes Tall = Png(3, 9, [](int, int) { return Blue; });
+    Folder.Write("tall.png", Text(Tall));
+    TGDIPPicture Source;
+    TBytesStream TallData(Tall);
+    Source.LoadFromStream(&TallData);
+    THolder Holder(new TGDIPPicture);
+    Holder.Picture->Assign(&Source);
+    TBytesStream Form;
+    TWriter(&Form).WriteRootComponent(&Holder);
+    const struct {
+        const char* Name;
+        std::function<void(TGDIPPictureBase&)> Take;
+    } Ways[] = {
+        {"stream", [&](TGDIPPictureBase& P) { TallData.SetPosition(0), P.LoadFromStream(&TallData); }},
+        {"assign", [&](TGDIPPictureBase& P) { P.Assign(&Source); }},
+        {"file", [&](TGDIPPictureBase& P) { P.LoadFromFile(Folder.File("tall.png")); }},
+        {"form", [&](TGDIPPictureBase& P) {
+             THolder Read(&P);
+             Form.SetPosition(0);
+             TReader(&Form).ReadRootComponent(&Read);
+             Read.Picture.release();
+         }},
+    };
+    const std::function<std::unique_ptr<TGDIPPictureBase>()> Kinds[] = {
+        [] { return std::make_unique<TGDIPPicture>(); }, [] { return std::make_unique<TVazGDIPPicture>(); }};
+    for (const auto& Make : Kinds)
+        for (const auto& W : Ways) {
+            const std::unique_ptr<TGDIPPictureBase> P = Make();
+            TBytesStream Wide(Png(8, 2, [](int, int) { return Red; }));
+            P->LoadFromStream(&Wide);
+            ASSERT_TRUE(P->GetImageSizes());
+            W.Take(*P);
+            EXPECT_TRUE(P->GetImageSizes()) << W.Name;
+            EXPECT_EQ(TSize({P->Width(), P->Height()}), TSize({3, 9})) << W.Name;
+            P->Assign(nullptr);
+            EXPECT_FALSE(P->GetImageSizes()) << W.Name;
+        }
 }
 
 TEST(Picture, UndecodableBytesMeasureZero) {
@@ -303,16 +358,6 @@ TEST(Picture, FillPicturesDrawBitmapsUnscaledAndOtherFormatsStretched) {
         EXPECT_EQ(PixelOf(Target, 1, 3), C.Source == Bmp.get() ? White : Blue);  // the key colour
     }
 }
-
-// A component with one picture, as a form stores a control's picture property.
-struct THolder : TComponent {
-    explicit THolder(TGDIPPictureBase* APicture) : TComponent(nullptr), Picture(APicture) {}
-    std::unique_ptr<TGDIPPictureBase> Picture;
-    const TPropTable* PublishedProperties() const override {
-        static const TPropTable Table(TComponent::PublishedProperties(), {ObjectProp("Picture", &THolder::Picture)});
-        return &Table;
-    }
-};
 
 TEST(Picture, FormsStoreTheImageFileItself) {
     const TBytes File = Png(7, 5, [](int, int) { return Red; });

@@ -1,8 +1,8 @@
 // The ribbon form as the builder has one (five pages, groups of glow buttons, a contextual tab
-// group) in every look of the Office toolbar styler, with scrolled tabs, the scenic ribbon and
-// glass forced on, written to one PNG to look at, with a row of classic, flat and glass looks on
-// a 144-dpi screen in a second; and a third sheet with key tips shown, the minimised ribbon with
-// its floating page, and the tab row's help, expand/collapse and MDI buttons.
+// group) in every look of the Office toolbar styler, with scrolled tabs, collapsed groups, the
+// scenic ribbon and glass forced on, written to one PNG to look at, with a row of classic, flat
+// and glass looks on a 144-dpi screen in a second; and a third sheet with key tips shown, the
+// minimised ribbon with its floating page, and the tab row's help, expand/collapse and MDI buttons.
 #include "ribbon/RibbonPager.h"
 #include "ribbon/VazToolBarStylers.h"
 #include "tests/ribbon/RibbonFormFixture.h"
@@ -50,6 +50,16 @@ protected:
             }
         });
     }
+    // Narrowed to Width, the groups collapse from the right into buttons that show their compact
+    // captions when Captioned gives them the groups' captions.
+    TVazToolBarPager* Narrowed(TToolBarStyle Look, bool Captioned, Integer Width) {
+        TVazToolBarPager* Pager = Ribbon(Look);
+        if (Captioned)
+            for (TVazCustomToolBar* Group : Pager->VazPages(0)->VazToolBars()) Group->SetCompactCaption(Group->Caption());
+        GetParentForm(Pager)->SetWidth(Width);
+        ProcessPendingMessages();
+        return Pager;
+    }
     void Shoot(TVazToolBarPager* Pager, const String& Label) { Sheet.Shoot(GetParentForm(Pager)->Handle(), Label); }
 
     TSheet Sheet{CellWidth, CellHeight, Columns};
@@ -63,6 +73,8 @@ TEST_F(RibbonSheetTest, EveryLookScrolledScenicAndGlass) {
     TVazToolBarPager* Scrolled = Ribbon(TToolBarStyle::bsOffice2007Luna, 360, 12);
     Scrolled->ScrollTabs(1);
     Shoot(Scrolled, "Office 2007 Luna, tabs scrolled");
+    Shoot(Narrowed(TToolBarStyle::bsOffice2007Luna, true, 320), "Office 2007 Luna, narrowed, compact captions");
+    Shoot(Narrowed(TToolBarStyle::bsOffice2016White, false, 320), "Office 2016 White, narrowed, no compact captions");
     TVazToolBarPager* Scenic = Ribbon(TToolBarStyle::bsOffice2010Silver);
     Scenic->SetWin7ScenicRibbon(true);
     Shoot(Scenic, "Office 2010 Silver, scenic");
@@ -77,6 +89,8 @@ TEST_F(RibbonSheetTest, ClassicFlatAndGlassAt144Dpi) {
     TSheet Wide{CellWidth * 3 / 2, CellHeight * 3 / 2, Columns};
     for (TToolBarStyle Look : {TToolBarStyle::bsOffice2007Luna, TToolBarStyle::bsOffice2016White})
         Wide.Shoot(GetParentForm(Ribbon(Look))->Handle(), String(LookNames[Integer(Look)]) + " at 144 dpi");
+    Wide.Shoot(GetParentForm(Narrowed(TToolBarStyle::bsOffice2007Luna, true, 310))->Handle(),
+               "Office 2007 Luna at 144 dpi, narrowed, compact captions");
     TurnGlassOn();
     Wide.Shoot(GetParentForm(Ribbon(TToolBarStyle::bsOffice2010Blue))->Handle(), "Office 2010 Blue on glass at 144 dpi");
     Wide.Write(SHIPWRIGHT_BINARY_DIR "/ribbon-sheet-144dpi.png");

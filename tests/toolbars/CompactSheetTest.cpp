@@ -13,23 +13,6 @@ using enum TButtonSizeState;
 
 class CompactSheetTest : public RibbonTest {
 protected:
-    // A 32 x 32 disc in Fill on a transparent ground, as PNG bytes.
-    static void LoadGlyph(TGDIPPicture* Picture, TColor Fill) {
-        TBitmap B;
-        B.SetSize(32, 32);
-        B.Canvas()->Brush()->SetColor(clWhite);
-        B.Canvas()->FillRect(TRect(0, 0, 32, 32));
-        B.Canvas()->Brush()->SetColor(Fill);
-        B.Canvas()->Pen()->SetColor(clNavy);
-        B.Canvas()->Ellipse(2, 2, 30, 30);
-        TPngImage Png;
-        Png.Assign(&B);
-        TMemoryStream Stream;
-        Png.SaveToStream(&Stream);
-        Stream.SetPosition(0);
-        Picture->LoadFromStream(&Stream);
-    }
-
     TCustomRibbonPage* PageAt(Integer Y) {
         auto* P = new TFakePager(Form);
         P->SetParent(Form);

@@ -70,6 +70,16 @@ protected:
         return {A, B};
     }
 
+    // What P shows on the screen now, without painting it again.
+    static std::vector<COLORREF> Shown(TWinControl* P) {
+        HDC Dc = GetDC(P->Handle());
+        std::vector<COLORREF> Pixels;
+        for (Integer Y = 0; Y < P->Height(); ++Y)
+            for (Integer X = 0; X < P->Width(); ++X) Pixels.push_back(GetPixel(Dc, X, Y));
+        ReleaseDC(P->Handle(), Dc);
+        return Pixels;
+    }
+
     static std::vector<TButtonSizeState> States(TVazCustomToolBar* T) {
         std::vector<TButtonSizeState> Result;
         for (Integer I = 0; I < T->ToolBarControlCount(); ++I)
@@ -203,9 +213,13 @@ TEST_F(CompactTest, CollapseAndExpandRoundTrip) {
 
     T->SetCompact(false);
     EXPECT_FALSE(T->IsCompact());
-    EXPECT_EQ(T->CompactWindow(), nullptr);
-    EXPECT_EQ(T->SelfClone(), nullptr);
-    EXPECT_EQ(T->CompactButton(), nullptr);
+    // Kept for the next collapse, out of sight.
+    EXPECT_EQ(T->CompactWindow(), Window);
+    EXPECT_FALSE(Window->Visible());
+    EXPECT_EQ(T->SelfClone(), Clone);
+    EXPECT_EQ(Clone->ControlCount(), 0);
+    ASSERT_NE(T->CompactButton(), nullptr);
+    EXPECT_FALSE(T->CompactButton()->Visible());
     ASSERT_EQ(T->ToolBarControlCount(), 3);
     EXPECT_EQ(T->GetToolBarControls(0), Cut);
     EXPECT_EQ(T->GetToolBarControls(1), Copy);
@@ -450,16 +464,6 @@ TEST_F(CompactTest, RibbonGroupStacksSmallButtonsThreeToAColumn) {
 
 namespace {
 
-// What P shows on the screen now, without painting it again.
-std::vector<COLORREF> Shown(TWinControl* P) {
-    HDC Dc = GetDC(P->Handle());
-    std::vector<COLORREF> Pixels;
-    for (Integer Y = 0; Y < P->Height(); ++Y)
-        for (Integer X = 0; X < P->Width(); ++X) Pixels.push_back(GetPixel(Dc, X, Y));
-    ReleaseDC(P->Handle(), Dc);
-    return Pixels;
-}
-
 // Resizing repaints only what the resize uncovered or moved: the page must then show exactly
 // what a full repaint of it draws.
 TEST_F(CompactTest, APageResizedStepByStepShowsWhatAFullRepaintShows) {
@@ -474,6 +478,166 @@ TEST_F(CompactTest, APageResizedStepByStepShowsWhatAFullRepaintShows) {
         RedrawWindow(Page->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         EXPECT_EQ(AfterResize, Shown(Page)) << "at width " << Width;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The compact button, its window and the clone are made at the first collapse and kept, hidden,
+// while the toolbar stays a group: whatever they went through, a later collapse shows what a
+// first one does.
+
+TEST_F(CompactTest, CollapsingAgainShowsWhatAFirstCollapseShows) {
+    TImageList Images(Form, 16, 16);
+    TBitmap Red(16, 16);
+    Red.Canvas()->Brush()->SetColor(clRed);
+    Red.Canvas()->FillRect(TRect(0, 0, 16, 16));
+    Images.Add(&Red, nullptr);
+    TVazToolBar* Again = ThreeButtonGroup("Again");
+    TVazToolBar* First = ThreeButtonGroup("First", 210);
+    for (TVazToolBar* T : {Again, First}) T->SetImages(&Images);
+    Again->SetCompactCaption("Old");
+    Again->SetCompactImageIndex(0);
+    Again->SetCompact(true);
+    TVazGlowButton* Button = Again->CompactButton();
+    TCompactWindow* Window = Again->CompactWindow();
+    TVazCustomToolBar* Clone = Again->SelfClone();
+    // What the pointer, a program or the look may leave on the button while it shows; the pointer
+    // stays where the button comes back.
+    const auto FadesEnd = [] {
+        for (Integer Tick = 0; Tick < 10; ++Tick) AdvanceClock(GlowSpeed);
+    };
+    TestMouseMove(At(Button, 5, 5));
+    FadesEnd();
+    Again->OpenCompactWindow(Button);
+    Again->EnableAllControls(false);
+    Again->RevertColorTones();
+    Button->Font()->SetColor(clRed);
+    Again->SetCompact(false);
+    FadesEnd();
+    // Changed while expanded.
+    Again->SetCompactImageIndex(-1);
+    for (TVazToolBar* T : {Again, First}) {
+        T->SetCompactCaption("Clipboard");
+        LoadGlyph(T->CompactPicture(), clGreen);
+        T->SetCompactShortCutHint("K");
+        T->SetCompact(true);
+    }
+    ProcessPendingMessages();
+
+    EXPECT_EQ(Again->CompactButton(), Button);
+    EXPECT_EQ(Again->CompactWindow(), Window);
+    EXPECT_EQ(Again->SelfClone(), Clone);
+    TVazGlowButton* Fresh = First->CompactButton();
+    EXPECT_EQ(Button->Caption(), "Clipboard");
+    EXPECT_EQ(Button->BoundsRect(), Fresh->BoundsRect());
+    EXPECT_EQ(Again->Width(), First->Width());
+    EXPECT_EQ(Button->Enabled(), Fresh->Enabled());
+    EXPECT_EQ(Button->Transparent(), Fresh->Transparent());
+    EXPECT_EQ(Button->Font()->Color(), Fresh->Font()->Color());
+    EXPECT_EQ(Button->Images(), nullptr);
+    EXPECT_EQ(Button->ImageIndex(), -1);
+    EXPECT_EQ(Button->ShortCutHint(), "K");
+    EXPECT_FALSE(Button->Down());
+    EXPECT_EQ(Shown(Button), Shown(Fresh));
+    EXPECT_EQ(Again->ToolBarControlCount(), 1) << "only the compact button";
+    EXPECT_EQ(Clone->ToolBarControlCount(), 3);
+    EXPECT_EQ(Clone->Name(), "Again_SelfClone");
+
+    Again->OpenCompactWindow(Button);
+    First->OpenCompactWindow(Fresh);
+    EXPECT_EQ(Window->BoundsRect().Width(), First->CompactWindow()->BoundsRect().Width());
+    EXPECT_EQ(Shown(Clone), Shown(First->SelfClone()));
+}
+
+TEST_F(CompactTest, ButtonsChangedWhileCollapsedShowInThePopUpAndAfter) {
+    TVazToolBar* T = ThreeButtonGroup("Clip");
+    auto* Cut = static_cast<TVazGlowButton*>(T->GetToolBarControls(0));
+    auto* Copy = static_cast<TVazGlowButton*>(T->GetToolBarControls(1));
+    TControl* Paste = T->GetToolBarControls(2);
+    for (TVazGlowButton* B : {Cut, Copy}) B->SetAutoSize(true);
+    T->PositionControls(true);
+    T->SetCompact(true);
+    TVazCustomToolBar* Clone = T->SelfClone();
+
+    // Removed from and changed inside the pop-up's toolbar, and added to the collapsed group.
+    delete Paste;
+    Copy->SetCaption("Copy all of it");
+    TVazGlowButton* Find = Glow(T, 0, 0);
+    Find->SetCaption("Find");
+    T->OpenCompactWindow(T->CompactButton());
+    EXPECT_EQ(Clone->ToolBarControlCount(), 2);
+    EXPECT_GE(Clone->Width(), Copy->Left() + Copy->Width()) << "the pop-up holds the longer caption";
+    EXPECT_EQ(T->CompactWindow()->Width(), Clone->Width() + 2);
+
+    T->SetCompact(false);
+    ASSERT_EQ(T->ToolBarControlCount(), 3);
+    T->SetCompact(true);
+    ASSERT_EQ(T->SelfClone(), Clone);
+    EXPECT_EQ(T->ToolBarControlCount(), 1);
+    ASSERT_EQ(Clone->ToolBarControlCount(), 3) << "the kept clone takes every button again";
+    T->OpenCompactWindow(T->CompactButton());
+    const TControl* Last = Clone->GetToolBarControls(2);
+    EXPECT_EQ(T->CompactWindow()->Width(), Clone->Width() + 2);
+    EXPECT_GE(Clone->Width(), Last->Left() + Last->Width());
+    for (Integer I = 1; I < 3; ++I)
+        EXPECT_GE(Clone->GetToolBarControls(I)->Left(), Clone->GetToolBarControls(I - 1)->Left() + 1) << "side by side";
+}
+
+TEST_F(CompactTest, ACollapseFindsNoFocusOrKeyTipsLeftFromTheOneBefore) {
+    TVazToolBar* T = ThreeButtonGroup("Clip");
+    TVazToolBar* Other = ThreeButtonGroup("Other", 210);
+    auto* Cut = static_cast<TVazGlowButton*>(T->GetToolBarControls(0));
+    Cut->SetFocus();
+    T->SetCompact(true);
+    T->SetCompact(false);
+    ASSERT_TRUE(Cut->Focused());
+    static_cast<TVazGlowButton*>(Other->GetToolBarControls(0))->SetFocus();
+    T->SetCompact(true);
+    T->CompactButton()->SetFocus();
+    T->SetCompact(false);
+    EXPECT_FALSE(Cut->Focused()) << "the focus was not in the group at this collapse";
+
+    // The group expands while the key tips show, on the page and then in the pop-up.
+    Cut->SetShortCutHint("X");
+    Cut->OnClick = Logger("cut");
+    T->SetCompactShortCutHint("C");
+    T->SetCompact(true);
+    Page->ShowToolBarShortCutHints();
+    T->SetCompact(false);
+    const auto TipShows = [](TVazCustomGlowButton* B) { return B->ShortCutHintWindow() && B->ShortCutHintWindow()->Visible(); };
+    EXPECT_FALSE(TipShows(T->CompactButton())) << "its tip goes with the button";
+    Page->HideToolBarShortCutHints();
+    T->SetCompact(true);
+    Page->ShowToolBarShortCutHints();
+    ASSERT_TRUE(Page->HandleToolBarShortCutKey("C"));
+    T->SetCompact(false);
+    Page->HideToolBarShortCutHints();
+    T->SetCompact(true);
+    T->OpenCompactWindow(T->CompactButton());
+    SetActiveWindow(T->CompactWindow()->Handle());
+    TestKeys({'X'});
+    EXPECT_TRUE(FLog.empty()) << "no key tip shows in this pop-up";
+}
+
+TEST_F(CompactTest, AGroupFreedOrMovedOffThePageTakesItsKeptPartsAlong) {
+    for (bool Expanded : {false, true}) {
+        TVazToolBar* T = ThreeButtonGroup("Clip");
+        T->SetCompact(true);
+        T->OpenCompactWindow(T->CompactButton());
+        if (Expanded) T->SetCompact(false);
+        delete T;
+        ProcessPendingMessages();
+    }
+    TVazToolBar* Moved = ThreeButtonGroup("Moved");
+    Moved->SetCompact(true);
+    Moved->SetCompact(false);
+    Moved->SetParent(Form);
+    EXPECT_EQ(Moved->CompactButton(), nullptr);
+    EXPECT_EQ(Moved->CompactWindow(), nullptr);
+    EXPECT_EQ(Moved->SelfClone(), nullptr);
+    EXPECT_EQ(Moved->ControlCount(), 3);
 }
 
 }  // namespace

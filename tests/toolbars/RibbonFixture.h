@@ -1,6 +1,8 @@
 // What the ribbon-page tests share: a shown form with a pager and its active page, and toolbars of
 // glow buttons standing on the page as ribbon groups.
 #pragma once
+#include "platform/forms/PngImage.h"
+#include "platform/rtl/Classes.h"
 #include "tests/platform/forms/FormsFixture.h"
 #include "tests/toolbars/FakeRibbonPager.h"
 
@@ -40,6 +42,23 @@ protected:
         B->SetParent(T);
         B->SetBounds(X, Y, W, H);
         return B;
+    }
+
+    // A 32 x 32 disc in Fill on a white ground, as PNG bytes.
+    static void LoadGlyph(TGDIPPicture* Picture, TColor Fill) {
+        TBitmap B;
+        B.SetSize(32, 32);
+        B.Canvas()->Brush()->SetColor(clWhite);
+        B.Canvas()->FillRect(TRect(0, 0, 32, 32));
+        B.Canvas()->Brush()->SetColor(Fill);
+        B.Canvas()->Pen()->SetColor(clNavy);
+        B.Canvas()->Ellipse(2, 2, 30, 30);
+        TPngImage Png;
+        Png.Assign(&B);
+        TMemoryStream Stream;
+        Png.SaveToStream(&Stream);
+        Stream.SetPosition(0);
+        Picture->LoadFromStream(&Stream);
     }
 
     TForm* Form = nullptr;
