@@ -255,6 +255,9 @@ inline String ShareName(const TShare& Share) {
     return Share.ClassName + "_" + std::to_string(Share.Index + 1) + "of" + std::to_string(Share.Count);
 }
 
+// How a share shows in test listings.
+inline void PrintTo(const TShare& Share, std::ostream* Out) { *Out << ShareName(Share); }
+
 // The round trips of one class (its defaults in the first share, then every Count-th property);
 // properties that could not be set alone are listed in the test's record ("Unchanged").
 inline void Expect(const String& ClassName, Integer Share = 0, Integer Count = 1) {
