@@ -15,6 +15,9 @@ namespace {
 constexpr int MaxShapedPerFont = 2048;
 constexpr std::size_t MaxSharedFonts = 64;
 constexpr LONG DefaultCellHeight = 16;
+// The largest em a font is made in, in pixels (the font engine keeps sizes in 16 bits): a larger
+// height, as a document from outside may ask for, takes it.
+constexpr double MaxEm = 65535;
 
 struct TPango {
     PangoFontMap* Map = nullptr;
@@ -157,12 +160,14 @@ void BuildFont(const LOGFONT& L, TGdiFontData& D) {
     // face's tables to turn into the em. An em known beforehand loads the font the texts are laid
     // out in once, not a second one just to read the tables.
     const LONG Height = L.lfHeight == 0 ? DefaultCellHeight : L.lfHeight;
-    pango_font_description_set_absolute_size(D.Description, (Height < 0 ? -Height : 100) * PANGO_SCALE);
+    const double ProbeEm = Height < 0 ? std::min(-double(Height), MaxEm) : 100;
+    pango_font_description_set_absolute_size(D.Description, ProbeEm * PANGO_SCALE);
     PangoFont* Probe = LoadFont(D.Description);
     TFaceTables T = ReadTables(Probe);
     g_object_unref(Probe);
     if (!T.Valid) T.WinAscent = T.Upem * 0.9, T.WinDescent = T.Upem * 0.2, T.AvgCharWidth = T.Upem / 2;
-    double Em = Height < 0 ? -Height : std::max<Int64>(1, Round(Height * T.Upem / (T.WinAscent + T.WinDescent)));
+    const double Em = Height < 0 ? ProbeEm
+                                 : std::min<double>(std::max<Int64>(1, Round(Height * T.Upem / (T.WinAscent + T.WinDescent))), MaxEm);
     pango_font_description_set_absolute_size(D.Description, Em * PANGO_SCALE);
 
     TEXTMETRIC& M = D.Metrics;

@@ -1,4 +1,5 @@
 // Text: the pinned fonts' metrics, measuring, and DrawText layout checked by relation.
+#include <climits>
 #include <cstring>
 
 #include "platform/gdi/GdiSurface.h"
@@ -117,6 +118,17 @@ TEST_F(TText, HeightsGiveEmOrCell) {
     Use("Arial", -20, FW_BOLD);
     EXPECT_GT(Width("Bold text"), 0);
     EXPECT_EQ(Metrics().tmWeight, FW_BOLD);
+}
+
+TEST_F(TText, HeightsBeyondTheLargestEmTakeItAndStillDraw) {
+    Use("Arial", -65535);
+    const LONG Largest = Metrics().tmHeight;
+    for (int Height : {-1333333333, INT_MIN, 2000000000}) {
+        SCOPED_TRACE(Height);
+        Use("Arial", Height);
+        EXPECT_EQ(Metrics().tmHeight, Largest);
+        EXPECT_TRUE(TextOut(Dc, 0, 0, "W", 1));
+    }
 }
 
 TEST_F(TText, ExtentsAddUpAndFitCountsBytes) {
