@@ -4,6 +4,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -206,7 +207,7 @@ void BuildFont(const LOGFONT& L, TGdiFontData& D) {
 }
 
 std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
-    std::vector<int> Advance(Text.size() + 1, 0);
+    std::vector<Int64> Advance(Text.size() + 1, 0);
     PangoLayoutLine* Line = pango_layout_get_line_readonly(Layout, 0);
     for (GSList* R = Line ? Line->runs : nullptr; R; R = R->next) {
         auto* Run = static_cast<PangoGlyphItem*>(R->data);
@@ -215,12 +216,14 @@ std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
             if (At < Text.size()) Advance[At] += Run->glyphs->glyphs[G].geometry.width;
         }
     }
-    // A character's advance is counted at its first byte, so its other bytes share its extent.
+    // A character's advance is counted at its first byte, so its other bytes share its extent. A
+    // line reaches as far as pango's units do (about 2 million px, as a very large font may ask
+    // for): what lies beyond ends there.
     std::vector<int> Extents(Text.size());
-    int Sum = 0;
+    Int64 Sum = 0;
     for (std::size_t I = 0; I < Text.size(); ++I) {
         Sum += Advance[I];
-        Extents[I] = PANGO_PIXELS(Sum);
+        Extents[I] = int((std::min<Int64>(Sum, INT_MAX) + PANGO_SCALE / 2) >> 10);
     }
     return Extents;
 }
@@ -228,7 +231,7 @@ std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
 // The glyphs of the layout's line with the positions pango's cairo renderer gives them.
 void CollectGlyphs(TShapedText& S) {
     PangoLayoutLine* Line = pango_layout_get_line_readonly(S.Layout, 0);
-    int RunX = 0;
+    Int64 RunX = 0;
     for (GSList* R = Line ? Line->runs : nullptr; R; R = R->next) {
         auto* Run = static_cast<PangoGlyphItem*>(R->data);
         cairo_scaled_font_t* Font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(Run->item->analysis.font));
@@ -237,7 +240,7 @@ void CollectGlyphs(TShapedText& S) {
             return;
         }
         TShapedText::TGlyphRun Glyphs{Font, {}};
-        int X = RunX;
+        Int64 X = RunX;
         for (int G = 0; G < Run->glyphs->num_glyphs; ++G) {
             const PangoGlyphInfo& Info = Run->glyphs->glyphs[G];
             if (Info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
@@ -251,7 +254,7 @@ void CollectGlyphs(TShapedText& S) {
             }
             X += Info.geometry.width;
         }
-        RunX += pango_glyph_string_get_width(Run->glyphs);
+        RunX = X;
         S.Runs.push_back(std::move(Glyphs));
     }
     PangoRectangle Ink;

@@ -131,6 +131,22 @@ TEST_F(TText, HeightsBeyondTheLargestEmTakeItAndStillDraw) {
     }
 }
 
+// A line in the largest em runs to millions of pixels: its extents keep adding up as far as the
+// font engine reaches and never turn back past it.
+TEST_F(TText, ExtentsOfALineInTheLargestEmNeverTurnBack) {
+    Use("Arial", -65535);
+    const int One = Width("W");
+    const String Line(200, 'W');
+    std::vector<INT> Dx(Line.size());
+    INT Fit = 0;
+    SIZE Size;
+    ASSERT_TRUE(GetTextExtentExPoint(Dc, Line.c_str(), int(Line.size()), INT_MAX, &Fit, Dx.data(), &Size));
+    EXPECT_NEAR(Dx[29], 30 * One, 30);
+    for (std::size_t I = 1; I < Dx.size(); ++I) ASSERT_GE(Dx[I], Dx[I - 1]) << I;
+    EXPECT_EQ(Size.cx, Dx.back());
+    EXPECT_TRUE(TextOut(Dc, -Dx[10], 0, Line.c_str(), int(Line.size())));
+}
+
 TEST_F(TText, ExtentsAddUpAndFitCountsBytes) {
     EXPECT_EQ(Width("ab") + Width("cd"), Width("abcd"));  // no kerning between pieces
     EXPECT_EQ(Width("AV") , Width("A") + Width("V"));
