@@ -105,16 +105,15 @@ String LookupFtpPassword(const String& Host, const String& User) {
 
 void StoreFtpPassword(const String& Host, const String& User, const String& Password) {
     std::vector<TNetrcEntry> Entries = ReadEntries();
-    const auto Found =
-        std::find_if(Entries.begin(), Entries.end(), [&](const TNetrcEntry& Entry) { return Matches(Entry, Host, User); });
-    if (Found == Entries.end()) {
-        if (Password.empty()) return;
-        Entries.push_back({Host, User, Password});
-    } else if (Password.empty()) {
-        Entries.erase(Found);
-    } else {
-        Found->Password = Password;
-    }
+    const auto Same = [&](const TNetrcEntry& Entry) { return Matches(Entry, Host, User); };
+    auto Found = std::find_if(Entries.begin(), Entries.end(), Same);
+    if (Found == Entries.end() && Password.empty()) return;
+    if (Found == Entries.end()) Found = Entries.insert(Found, {Host, User, ""});
+    Found->Password = Password;
+    // Only a login's first entry is read: one written again by hand would take over once the
+    // first changed or went.
+    Entries.erase(std::remove_if(std::next(Found), Entries.end(), Same), Entries.end());
+    if (Password.empty()) Entries.erase(Found);
     String Text;
     for (const TNetrcEntry& Entry : Entries)
         Text += "machine " + Quoted(Entry.Machine) + " login " + Quoted(Entry.Login) + " password " +

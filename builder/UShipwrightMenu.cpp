@@ -122,7 +122,7 @@ void TShipwrightForm::BindWindowHandlers() {
     };
     for (const auto& [Name, Command] : QuickButtons)
         if (auto* Button = dynamic_cast<TVazGlowButton*>(FindComponent(Name)))
-            Button->OnClick = [Command](TObject*) { Command(); };
+            Button->OnClick = [Run = Command](TObject*) { Run(); };
     VazToolBarPager1->OnCloseButtonClick = [this](TObject*) { CloseShipwright(); };
     VazToolBarPager1->OnHelpClick = [this](TObject*) { ShowAbout(); };
 

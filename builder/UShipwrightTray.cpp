@@ -29,7 +29,7 @@ void TShipwrightForm::BindTrayHandlers() {
     ImageList1->SetSize(16, 16);
     for (const char* Name : {"R1", "R2", "R3", "R4"}) {
         TBitmap Frame(16, 16);
-        if (TVazGDIPPicture* Picture = GDIPPictureContainer1->FindPicture(Name)) Picture->Draw(Frame.Canvas(), TRect(0, 0, 16, 16));
+        if (TVazGDIPPicture* Picture = GDIPPictureContainer1->FindPicture(Name)) Picture->Draw(Frame.Canvas(), Rect(0, 0, 16, 16));
         ImageList1->Add(&Frame, nullptr);
     }
     TrayIcon1->SetIcons(ImageList1);

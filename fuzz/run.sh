@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# fuzz/run.sh [-n|-b] [BUDGET] [TARGET...]
+# fuzz/run.sh [-n] [BUDGET] [TARGET...]  or  fuzz/run.sh -b [TARGET...]
 # Builds the named fuzz targets (by default every one in fuzz/targets) with clang (libFuzzer,
 # AddressSanitizer, UBSan) into build-fuzz/, replays each target's seed corpus, then fuzzes each
 # for an equal share of BUDGET seconds (default 300). -n skips the build, so that targets can run
@@ -14,8 +14,10 @@ case ${1:-} in
   -n) skip_build=true; shift ;;
   -b) build_only=true; shift ;;
 esac
-budget=${1:-300}
-shift || true
+if ! $build_only; then
+  budget=${1:-300}
+  shift || true
+fi
 
 declare -A options
 all=()

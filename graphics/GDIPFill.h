@@ -245,9 +245,19 @@ TGPGraphicsPath* CreateRoundRectPath(const TGPRectF& R, Integer Radius, TFillRou
 // A radial blob: C1 at opacity O1 and C2 at O2, its centre at the top or the bottom middle of R.
 void DrawRadialGradient(TGPGraphics* Graphics, const TGPRectF& R, TColor C1, TFillRoundingType RoundingType,
                         Integer Radius, bool TopCentre, Byte O2, Byte O1, TColor C2);
+// Where a fill's picture goes, in 64 bits: it is worked out from stored offsets and sizes, which
+// may hold any value.
+struct TPicturePlace {
+    TPicturePlace(Int64 ALeft, Int64 ATop, Int64 ARight, Int64 ABottom)
+        : Left(ALeft), Top(ATop), Right(ARight), Bottom(ABottom) {}
+    TPicturePlace(const TRect& R) : TPicturePlace(R.Left, R.Top, R.Right, R.Bottom) {}
+    Int64 Width() const { return Right - Left; }
+    Int64 Height() const { return Bottom - Top; }
+    Int64 Left, Top, Right, Bottom;
+};
 // Places a picture of AWidth x AHeight in the integer rectangle P (or at ALeft, ATop for ppCustom).
 void DrawFillPicture(TGPGraphics* Graphics, bool AspectRatio, TPictureMode AspectMode, Integer ATop, Integer ALeft,
-                     const TRect& P, Integer AHeight, Integer AWidth, TFillPicturePosition Position,
+                     const TPicturePlace& P, Integer AHeight, Integer AWidth, TFillPicturePosition Position,
                      TVazGDIPPicture* Picture);
 // The size at which a pw x ph picture is drawn in a tw x th target with its aspect kept.
 void FitPictureSize(double pw, double ph, double tw, double th, TPictureMode Mode, double& w, double& h);

@@ -59,11 +59,15 @@ private:
 
 using TPathPtr = std::unique_ptr<TGPGraphicsPath>;
 
-TRect RoundedRect(const TGPRectF& R) {
-    return Bounds(Integer(Round(R.X)), Integer(Round(R.Y)), Integer(Round(R.Width)), Integer(Round(R.Height)));
+// R rounded to whole pixels and moved by DX, DY.
+TPicturePlace PlaceOf(const TGPRectF& R, Int64 DX, Int64 DY) {
+    const Int64 Left = Round(R.X) + DX, Top = Round(R.Y) + DY;
+    return {Left, Top, Left + Round(R.Width), Top + Round(R.Height)};
 }
 
-TRect Moved(TRect P, Integer DX, Integer DY) { return {P.Left + DX, P.Top + DY, P.Right + DX, P.Bottom + DY}; }
+TGPRectF FloatBounds(Int64 Left, Int64 Top, Int64 Width, Int64 Height) {
+    return {REAL(Left), REAL(Top), REAL(Width), REAL(Height)};
+}
 
 }  // namespace
 
@@ -134,40 +138,39 @@ void FitPictureSize(double pw, double ph, double tw, double th, TPictureMode Mod
 }
 
 void DrawFillPicture(TGPGraphics* Graphics, bool AspectRatio, TPictureMode AspectMode, Integer ATop, Integer ALeft,
-                     const TRect& P, Integer AHeight, Integer AWidth, TFillPicturePosition Position,
+                     const TPicturePlace& P, Integer AHeight, Integer AWidth, TFillPicturePosition Position,
                      TVazGDIPPicture* Picture) {
     if (!Picture || Picture->Empty()) return;
     using enum TFillPicturePosition;
-    const Integer w = AWidth, h = AHeight;
-    const Integer Across = P.Left + (P.Width() - w) / 2, Down = P.Top + (P.Height() - h) / 2;
-    TPoint At;
+    const Int64 w = AWidth, h = AHeight;
+    const Int64 Across = P.Left + (P.Width() - w) / 2, Down = P.Top + (P.Height() - h) / 2;
+    Int64 X = 0, Y = 0;
     switch (Position) {
-        case ppTopLeft: At = {P.Left, P.Top}; break;
-        case ppTopCenter: At = {Across, P.Top}; break;
-        case ppTopRight: At = {P.Right - w, P.Top}; break;
-        case ppBottomLeft: At = {P.Left, P.Bottom - h}; break;
-        case ppBottomCenter: At = {Across, P.Bottom - h}; break;
-        case ppBottomRight: At = {P.Right - w, P.Bottom - h}; break;
-        case ppCenterLeft: At = {P.Left, Down}; break;
-        case ppCenterCenter: At = {Across, Down}; break;
-        case ppCenterRight: At = {P.Right - w, Down}; break;
-        case ppCustom: At = {ALeft, ATop}; break;
+        case ppTopLeft: X = P.Left, Y = P.Top; break;
+        case ppTopCenter: X = Across, Y = P.Top; break;
+        case ppTopRight: X = P.Right - w, Y = P.Top; break;
+        case ppBottomLeft: X = P.Left, Y = P.Bottom - h; break;
+        case ppBottomCenter: X = Across, Y = P.Bottom - h; break;
+        case ppBottomRight: X = P.Right - w, Y = P.Bottom - h; break;
+        case ppCenterLeft: X = P.Left, Y = Down; break;
+        case ppCenterCenter: X = Across, Y = Down; break;
+        case ppCenterRight: X = P.Right - w, Y = Down; break;
+        case ppCustom: X = ALeft, Y = ATop; break;
         case ppStretched: {
             if (!AspectRatio) {
-                Picture->GDIPDraw(Graphics, P);
+                Picture->GDIPDraw(Graphics, FloatBounds(P.Left, P.Top, P.Width(), P.Height()));
                 return;
             }
             double fw = 0, fh = 0;
             FitPictureSize(w, h, P.Width(), P.Height(), AspectMode, fw, fh);
-            Picture->GDIPDraw(Graphics, Bounds(Integer(Round((P.Width() - fw) / 2 + P.Left)),
-                                               Integer(Round((P.Height() - fh) / 2 + P.Top)), Integer(Round(fw)),
-                                               Integer(Round(fh))));
+            Picture->GDIPDraw(Graphics, FloatBounds(Round((P.Width() - fw) / 2 + P.Left), Round((P.Height() - fh) / 2 + P.Top),
+                                                    Round(fw), Round(fh)));
             return;
         }
         case ppTiled: {
             TFillGradientParams Params;
             Params.Graphics = Graphics;
-            Params.R = TGPRectF{REAL(P.Left), REAL(P.Top), REAL(P.Width()), REAL(P.Height())};
+            Params.R = FloatBounds(P.Left, P.Top, P.Width(), P.Height());
             Params.GradientType = gtTexture;
             Params.Picture = Picture;
             Params.BorderColor = clNone;
@@ -175,7 +178,7 @@ void DrawFillPicture(TGPGraphics* Graphics, bool AspectRatio, TPictureMode Aspec
             return;
         }
     }
-    Picture->GDIPDraw(Graphics, Bounds(At.X, At.Y, w, h));
+    Picture->GDIPDraw(Graphics, FloatBounds(X, Y, w, h));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -219,16 +222,16 @@ TGPGraphicsPath* TGDIPFill::RoundedPath(const TGPRectF& R) const {
 }
 
 void TGDIPFill::DrawShadow(TGPGraphics* Graphics, TGPRectF& R) {
-    const Integer O = FShadowOffset;
-    if (O <= 0 || FShadowColor == clNone) return;
+    if (FShadowOffset <= 0 || FShadowColor == clNone) return;
+    const REAL O = REAL(FShadowOffset);
     switch (FShadowType) {
         case TShadowType::stBottom:
-            DrawRadialGradient(Graphics, TGPRectF{R.X, R.Y + R.Height - 2 * O, R.Width, REAL(2 * O)}, FShadowColor,
+            DrawRadialGradient(Graphics, TGPRectF{R.X, R.Y + R.Height - 2 * O, R.Width, 2 * O}, FShadowColor,
                                rtBottom, FRounding, true, 255, 0, FShadowColor);
             R.Height -= O;
             break;
         case TShadowType::stSurround: {
-            TPathPtr Path(CreateRoundRectPath(R, O, rtBoth));
+            TPathPtr Path(CreateRoundRectPath(R, FShadowOffset, rtBoth));
             FillWithPathGradient(Graphics, Path.get(), FShadowColor);
             R = TGPRectF{R.X + O, R.Y + O, R.Width - 2 * O, R.Height - 2 * O};
             break;
@@ -361,7 +364,8 @@ void TGDIPFill::DrawFocusOutline(TGPGraphics* Graphics, Byte oc) {
 void TGDIPFill::DrawBackGroundPicture(TGPGraphics* Graphics, const TGPRectF& R) {
     if (FBackGroundPicture->Empty() || FGradientType != gtTexture) return;
     FBackGroundPicture->GetImageSizes();
-    TRect P = RoundedRect(R);
+    const bool Moves = FBackGroundPicturePosition != TFillPicturePosition::ppCustom;
+    const TPicturePlace P = PlaceOf(R, Moves ? FBackGroundPictureLeft : 0, Moves ? FBackGroundPictureTop : 0);
     std::optional<TClipScope> Clip;
     TPathPtr Outline;
     if (FBackGroundPictureMode == TFillPictureMode::pmInsideFill) {
@@ -369,8 +373,6 @@ void TGDIPFill::DrawBackGroundPicture(TGPGraphics* Graphics, const TGPRectF& R) 
         Clip.emplace(Graphics);
         Clip->Limit(Outline.get());
     }
-    if (FBackGroundPicturePosition != TFillPicturePosition::ppCustom)
-        P = Moved(P, FBackGroundPictureLeft, FBackGroundPictureTop);
     DrawFillPicture(Graphics, FBackGroundPictureAspectRatio, FBackGroundPictureAspectMode, FBackGroundPictureTop,
                     FBackGroundPictureLeft, P, FBackGroundPicture->Height(), FBackGroundPicture->Width(),
                     FBackGroundPicturePosition, FBackGroundPicture.get());
@@ -379,8 +381,8 @@ void TGDIPFill::DrawBackGroundPicture(TGPGraphics* Graphics, const TGPRectF& R) 
 void TGDIPFill::DrawForegroundPicture(TGPGraphics* Graphics, const TGPRectF& R) {
     FPicture->GetImageSizes();
     const bool Custom = FPictureSize == TFillPictureSize::psCustom;
-    TRect P = RoundedRect(R);
-    if (FPicturePosition != TFillPicturePosition::ppCustom) P = Moved(P, FPictureLeft, FPictureTop);
+    const bool Moves = FPicturePosition != TFillPicturePosition::ppCustom;
+    const TPicturePlace P = PlaceOf(R, Moves ? FPictureLeft : 0, Moves ? FPictureTop : 0);
     DrawFillPicture(Graphics, FPictureAspectRatio, FPictureAspectMode, FPictureTop, FPictureLeft, P,
                     Custom ? FPictureHeight : FPicture->Height(), Custom ? FPictureWidth : FPicture->Width(),
                     FPicturePosition, FPicture.get());

@@ -282,6 +282,6 @@ void TVazToolBarForm::DrawSizeGrip(TCanvas* C) {
     for (Integer Row = 0; Row < 4; ++Row)
         for (Integer Dot = 0; Dot < 4 - Row; ++Dot) {
             const Integer X = R.Right - 3 - 2 - Dot * 3, Y = R.Bottom - 3 - 2 - Row * 3;
-            C->FillRect(TRect(X, Y, X + 2, Y + 2));
+            C->FillRect(Rect(X, Y, X + 2, Y + 2));
         }
 }

@@ -135,7 +135,7 @@ void TVazToolBarForm::WMEraseBkgnd(TMessage& Message) {
 // band the client is filled and framed.
 void TVazToolBarForm::PaintOnGlass(TCanvas* C) {
     if (!IsCompositionActive())
-        DrawGlassCaption(this, "", TRect(Width() - 150, 0, Width(), GlassBand()), false, TRect(), clNone, false);
+        DrawGlassCaption(this, "", Rect(Width() - 150, 0, Width(), GlassBand()), false, TRect(), clNone, false);
     PaintGlassClient(C);
 }
 
@@ -144,7 +144,7 @@ Integer TVazToolBarForm::GlassBand() {
 }
 
 void TVazToolBarForm::PaintGlassClient(TCanvas* C) {
-    const TRect R(0, GlassBand(), ClientWidth(), ClientHeight());
+    const TRect R = Rect(0, GlassBand(), ClientWidth(), ClientHeight());
     C->Brush()->SetStyle(TBrushStyle::bsSolid);
     C->Brush()->SetColor(Color());
     C->FillRect(R);

@@ -136,7 +136,7 @@ void TVazToolBarPager::ExpandCollapseButtonMouseUp() {
 }
 
 TRect TVazToolBarPager::GetExpandCollapseButtonRect() {
-    if (!FShowExpandCollapsButton) return TRect(-1, -1, -1, -1);
+    if (!FShowExpandCollapsButton) return Rect(-1, -1, -1, -1);
     if (FShowHelpButton) return TabRowButtonRect(GetHelpButtonRect().Left - 1);
     if (MDIButtonsShown()) return TabRowButtonRect(MDIButtonsLeft() - 2);
     return TabRowButtonRect(GetTabsArea().Right - (GetBorderIndent() + 2));

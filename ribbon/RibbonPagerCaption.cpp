@@ -51,8 +51,8 @@ void DrawGlyphPicture(TGDIPPicture* Picture, Integer S, const std::function<void
     TBitmap Bitmap(S - 2, S - 2);
     Bitmap.SetPixelFormat(TPixelFormat::pf24bit);
     Bitmap.Canvas()->Brush()->SetColor(TColor(0xFF00FF));
-    Bitmap.Canvas()->FillRect(TRect(0, 0, S - 2, S - 2));
-    Draw(Bitmap.Canvas(), TRect(0, 0, S, S));
+    Bitmap.Canvas()->FillRect(Rect(0, 0, S - 2, S - 2));
+    Draw(Bitmap.Canvas(), Rect(0, 0, S, S));
     TMemoryStream Stream;
     Bitmap.SaveToStream(&Stream);
     Stream.SetPosition(0);
@@ -186,14 +186,14 @@ TRect TVazToolBarPager::GlassButtonsBlock(Integer Win10Width) {
         Block = Integer(Round(Block * Dpi / 96.0));
     }
     const Integer H = Integer(Round(Dpi * (UseShadedGlassCaption() ? 25 : 22) / 96.0));
-    return TRect(Width() - Block, 0, Width(), std::min(H, ScaledPageCaptionHeight - 5));
+    return Rect(Width() - Block, 0, Width(), std::min(H, ScaledPageCaptionHeight - 5));
 }
 
 TRect TVazToolBarPager::GetCaptionButtonsRect() {
     if (FIsAeroVista) return GlassButtonsBlock(135);
     if (!FCaption->Visible() || FCaptionButtons.Empty()) return NoRect;
     if (!FCaptionCloseBtn || !FCaptionMinBtn || !FCaptionMaxBtn) UpdateCaptionButtons(false);
-    return TRect(FCaptionMinBtn->Left(), FCaptionMaxBtn->Top(), FCaptionCloseBtn->Left() + FCaptionCloseBtn->Width(),
+    return Rect(FCaptionMinBtn->Left(), FCaptionMaxBtn->Top(), FCaptionCloseBtn->Left() + FCaptionCloseBtn->Width(),
                  FCaptionMaxBtn->Top() + FCaptionMaxBtn->Height());
 }
 
@@ -211,9 +211,9 @@ TRect TVazToolBarPager::GetQATRect() {
     Reserved = std::min(Reserved, Width());
     const Integer Bottom = GetCaptionRect().Bottom, Q = GetQATBelowHeight();
     TRect R;
-    if (!GetScenicRibbonFlag() && !FItones) R = TRect(FDefTabMargin - 6, Bottom - Q, Width() - Reserved, Bottom);
-    else if (UseShadedGlassCaption()) R = TRect(7, Bottom - Q + 5, Width() - Reserved, Bottom);
-    else R = TRect(5, Bottom - Q, Width() - Reserved, Bottom);
+    if (!GetScenicRibbonFlag() && !FItones) R = Rect(FDefTabMargin - 6, Bottom - Q, Width() - Reserved, Bottom);
+    else if (UseShadedGlassCaption()) R = Rect(7, Bottom - Q + 5, Width() - Reserved, Bottom);
+    else R = Rect(5, Bottom - Q, Width() - Reserved, Bottom);
     if (Designing() || FHideState || FTabScroller->Visible()) return R;
     // Tab-group headers from the third page on take the caption's room; the toolbar keeps 60 px.
     TRect Headers = NoRect;

@@ -155,7 +155,7 @@ void DrawMenuText(TCanvas* Canvas, Integer HAlign, Integer VAlign, TRect& Bounds
         Canvas->Font()->Assign(Font);
         Canvas->Font()->SetSize(Integer(Round(Font->Size() * Double(Scale))));
         if (!Enabled) Canvas->Font()->SetColor(clGray);
-        TRect Box(LayoutRect.Left, LayoutRect.Top, LayoutRect.Left, LayoutRect.Top);
+        TRect Box = Rect(LayoutRect.Left, LayoutRect.Top, LayoutRect.Left, LayoutRect.Top);
         DrawTextW(Canvas->Handle(), S.c_str(), int(S.size()), &Box, DT_CALCRECT | (Format & DT_SINGLELINE));
         Bounds = Box;
         if (!DoDraw) return;
@@ -179,7 +179,7 @@ void DrawMenuText(TCanvas* Canvas, Integer HAlign, Integer VAlign, TRect& Bounds
                                   REAL(LayoutRect.Height()));
     TGPRectF Box{};
     G.MeasureString(S, -1, &GPFont, Layout, &Fmt, Box);
-    Bounds = TRect(Integer(Round(Box.X)), Integer(Round(Box.Y)), Integer(Round(Box.X + Box.Width)),
+    Bounds = Rect(Integer(Round(Box.X)), Integer(Round(Box.Y)), Integer(Round(Box.X + Box.Width)),
                    Integer(Round(Box.Y + Box.Height)));
     if (!DoDraw) return;
     TGPSolidBrush Brush(ColorToARGB(Enabled ? Font->Color() : clGray));
@@ -273,7 +273,7 @@ void DrawGradientRect(TCanvas* Canvas, TColor FromColor, TColor ToColor, bool Ho
 void GetShortCutHintSize(TCanvas* Canvas, const String& Text, Integer& Height, Integer& Width) {
     if (Text.empty()) return;
     const auto Measure = [Canvas](const String& S) {
-        TRect Box(0, 0, 1000, 100);
+        TRect Box = Rect(0, 0, 1000, 100);
         DrawTextW(Canvas->Handle(), S.c_str(), int(S.size()), &Box, DT_CALCRECT | DT_SINGLELINE);
         return TSize{Box.Width(), Box.Height()};
     };
@@ -286,7 +286,7 @@ void DrawShortCutHint(TCanvas* Canvas, const String& Text, bool Shadow, TPoint P
     if (Text.empty()) return;
     Integer H = 0, W = 0;
     GetShortCutHintSize(Canvas, Text, H, W);
-    const TRect Box(P.X, P.Y, P.X + W, P.Y + H);
+    const TRect Box = Rect(P.X, P.Y, P.X + W, P.Y + H);
     DrawGradientRect(Canvas, clWhite, EndColor, false, Box, 32);
     Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
     TRect R = Box;

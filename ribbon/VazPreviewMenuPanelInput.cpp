@@ -295,7 +295,7 @@ void TVazPreviewMenuPanel::MouseDown(TMouseButton Button, TShiftState Shift, Int
             return;
         }
     }
-    const TRect ButtonArea(0, 1, Integer(Round(55 * Double(M->FDPIScale))), TopHeight() - 1);
+    const TRect ButtonArea = Rect(0, 1, Integer(Round(55 * Double(M->FDPIScale))), TopHeight() - 1);
     if (Holds(ButtonArea, X, Y)) return CloseMenu();
     SetItemHotFrom(-1, true);
     ShowSubMenu(-1);
@@ -725,14 +725,14 @@ void TVazPreviewMenuPanel::AnimateScrollTo(Integer NewTop) {
     const TRect Caption = GetSubMenuCaptionRect();
     const TRect& P = FRightFrameRect;
     const Integer W = FSubMenuItem < 0 ? 0 : 4;
-    const TRect Dest(P.Left + 3, Caption.Bottom, P.Right - W - 1, P.Bottom - W - (Down ? 1 : 2));
+    const TRect Dest = Rect(P.Left + 3, Caption.Bottom, P.Right - W - 1, P.Bottom - W - (Down ? 1 : 2));
     const Integer ListHeight = (Count + 3) * RowHeight + Caption.Bottom;
     TBitmap Rows;
     Rows.SetWidth(Width());
     Rows.SetHeight(ListHeight);
     Rows.Canvas()->Brush()->SetColor(FSubMenuItem < 0 ? FVazPreviewMenu->CurrentStyler()->RightFrameColor()
                                                       : FVazPreviewMenu->CurrentStyler()->LeftFrameColor());
-    Rows.Canvas()->FillRect(TRect(0, 0, Width(), ListHeight));
+    Rows.Canvas()->FillRect(Rect(0, 0, Width(), ListHeight));
     const Integer OldTop = FTopSubMenuItem;
     const TMenuItemScroller OldScroller = FSubMenuScroller;
     FTopSubMenuItem = 0;
@@ -747,7 +747,7 @@ void TVazPreviewMenuPanel::AnimateScrollTo(Integer NewTop) {
     const Integer Direction = Down ? 1 : -1;
     const auto Copy = [&](Integer Offset) {
         const Integer SourceTop = std::clamp(Caption.Bottom + From + Direction * Offset, 0, ListHeight - Height);
-        Canvas()->CopyRect(Dest, Rows.Canvas(), TRect(Dest.Left, SourceTop, Dest.Right, SourceTop + Height));
+        Canvas()->CopyRect(Dest, Rows.Canvas(), Rect(Dest.Left, SourceTop, Dest.Right, SourceTop + Height));
     };
     Integer Moved = 0;
     while (Moved + 5 < Distance) {

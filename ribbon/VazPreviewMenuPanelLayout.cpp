@@ -4,13 +4,13 @@
 
 namespace {
 
-const TRect NoRect(-1, -1, -1, -1);
+const TRect NoRect = Rect(-1, -1, -1, -1);
 
 Integer Scaled(Integer Value, Single Scale) { return Integer(Round(Value * Double(Scale))); }
 
 // The extent of Text on one line in Canvas's font.
 TSize LineExtent(TCanvas* Canvas, const String& Text) {
-    TRect Box(0, 0, 1000, 100);
+    TRect Box = Rect(0, 0, 1000, 100);
     DrawTextW(Canvas->Handle(), Text.c_str(), int(Text.size()), &Box, DT_CALCRECT | DT_SINGLELINE);
     return {Box.Width(), Box.Height()};
 }
@@ -172,13 +172,13 @@ void TVazPreviewMenuPanel::MeasureSubMenu(Integer Index, TVazPreviewSubMenuItems
                 if (Line.empty()) continue;
                 TRect Box;
                 VazPreviewMenu::DrawMenuText(Canvas(), 0, 0, Box, M->AntiAlias(), false, true, Scale, A->SubItemFont(), "",
-                                             Line, TRect(0, 0, 1000, 100), DT_SINGLELINE);
+                                             Line, Rect(0, 0, 1000, 100), DT_SINGLELINE);
                 TextWidth = std::max(TextWidth, Box.Width() + Arrow + 4);
                 TextHeight += LineSpace + Box.Height();
             }
         } else if (!Entry->WideNotes().empty()) {
             Canvas()->Font()->Assign(A->SubItemFont());
-            TRect Box(0, 0, M->SubMenuWidth() > 0 ? Scaled(M->SubMenuWidth(), Scale) : 1000, 100);
+            TRect Box = Rect(0, 0, M->SubMenuWidth() > 0 ? Scaled(M->SubMenuWidth(), Scale) : 1000, 100);
             const String& Notes = Entry->WideNotes();
             DrawTextW(Canvas()->Handle(), Notes.c_str(), int(Notes.size()), &Box, DT_CALCRECT);
             const Integer BoxHeight = Box.Height();
@@ -247,8 +247,8 @@ void TVazPreviewMenuPanel::InitializeAndUpdate() {
     }
     FItemHeight = RowHeight;
     const Integer Top = TopHeight();
-    FLeftFrameRect = TRect(Margin, Top, Margin + LeftWidth, Top + FrameHeight);
-    FRightFrameRect = TRect(FLeftFrameRect.Right, Top, FLeftFrameRect.Right + PaneWidth, Top + FrameHeight);
+    FLeftFrameRect = Rect(Margin, Top, Margin + LeftWidth, Top + FrameHeight);
+    FRightFrameRect = Rect(FLeftFrameRect.Right, Top, FLeftFrameRect.Right + PaneWidth, Top + FrameHeight);
     SetBounds(Left(), this->Top(), Total, Top + FrameHeight + FootHeight());
     ResetSubMenuScroller();
 
@@ -311,13 +311,13 @@ void TVazPreviewMenuPanel::InitializeAndUpdate() {
 // Rectangles
 
 TRect TVazPreviewMenuPanel::GetFrameRect() const {
-    return TRect(FLeftFrameRect.Left, FLeftFrameRect.Top, FRightFrameRect.Right, FRightFrameRect.Bottom);
+    return Rect(FLeftFrameRect.Left, FLeftFrameRect.Top, FRightFrameRect.Right, FRightFrameRect.Bottom);
 }
 
 TRect TVazPreviewMenuPanel::GetItemRect(Integer Index) const {
     const Integer V = ItemToVisibleIndex(Index);
     if (V < 0) return NoRect;
-    TRect R(FLeftFrameRect.Left + 1, FLeftFrameRect.Top + 1, FLeftFrameRect.Right - 1, FLeftFrameRect.Bottom - 1);
+    TRect R = Rect(FLeftFrameRect.Left + 1, FLeftFrameRect.Top + 1, FLeftFrameRect.Right - 1, FLeftFrameRect.Bottom - 1);
     R.Top += V * FItemHeight;
     R.Bottom = R.Top + FItemHeight;
     return R;
@@ -326,7 +326,7 @@ TRect TVazPreviewMenuPanel::GetItemRect(Integer Index) const {
 TRect TVazPreviewMenuPanel::GetItemDropDownRect(Integer Index) const {
     const TRect R = GetItemRect(Index);
     if (R.Left < 0) return NoRect;
-    return TRect(R.Right - 24, R.Top, R.Right, R.Bottom);
+    return Rect(R.Right - 24, R.Top, R.Right, R.Bottom);
 }
 
 namespace {
@@ -340,7 +340,7 @@ Integer PaneInset(Integer SubMenuItem) { return SubMenuItem < 0 ? 0 : 4; }
 // heading, the rows, the hit tests and the row count alike.
 TRect TVazPreviewMenuPanel::GetSubMenuCaptionRect() const {
     const TRect& P = FRightFrameRect;
-    return TRect(P.Left + 1, P.Top + 1, P.Right - 1 - PaneInset(FSubMenuItem), P.Top + 1 + FSubMenuCaptionHeight);
+    return Rect(P.Left + 1, P.Top + 1, P.Right - 1 - PaneInset(FSubMenuItem), P.Top + 1 + FSubMenuCaptionHeight);
 }
 
 TRect TVazPreviewMenuPanel::GetSubMenuItemRect(Integer Index) const {
@@ -353,19 +353,19 @@ TRect TVazPreviewMenuPanel::GetSubMenuItemRect(Integer Index) const {
     Integer Top = P.Top + 2 + FSubMenuCaptionHeight + std::abs(V - FTopSubMenuItem) * FSubMenuItemHeightDPI;
     if (FSubMenuScroller.CanGoBack()) Top += Arrow;
     if (FSubMenuScroller.CanGoForward() && !FSubMenuScrolling && Top > GetScrollDownRect().Top - 2) return NoRect;
-    return TRect(P.Left + 2, Top, P.Right - PaneInset(FSubMenuItem) - 1, Top + FSubMenuItemHeightDPI);
+    return Rect(P.Left + 2, Top, P.Right - PaneInset(FSubMenuItem) - 1, Top + FSubMenuItemHeightDPI);
 }
 
 TRect TVazPreviewMenuPanel::GetScrollUpRect() const {
     if (!FSubMenuScroller.CanGoBack() || !FVazPreviewMenu) return NoRect;
     const TRect H = GetSubMenuCaptionRect();
-    return TRect(H.Left + 2, H.Bottom, H.Right - 1, H.Bottom + FVazPreviewMenu->FScrollHeightDPI + 1);
+    return Rect(H.Left + 2, H.Bottom, H.Right - 1, H.Bottom + FVazPreviewMenu->FScrollHeightDPI + 1);
 }
 
 TRect TVazPreviewMenuPanel::GetScrollDownRect() const {
     if (!FSubMenuScroller.CanGoForward() || !FVazPreviewMenu) return NoRect;
     const TRect& P = FRightFrameRect;
-    TRect R(P.Left + 3, P.Bottom - FVazPreviewMenu->FScrollHeightDPI - 2, P.Right - 2, P.Bottom - 2);
+    TRect R = Rect(P.Left + 3, P.Bottom - FVazPreviewMenu->FScrollHeightDPI - 2, P.Right - 2, P.Bottom - 2);
     if (FSubMenuItem >= 0) {
         R.Top -= 4;
         R.Bottom -= 4;

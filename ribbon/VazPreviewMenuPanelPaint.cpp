@@ -92,12 +92,12 @@ void TVazPreviewMenuPanel::Paint() {
     const TRect Client = ClientRect();
     const bool Scenic = GetScenicRibbonFlag();
     C->Brush()->SetColor(FA->Color());
-    C->FillRect(TRect(Client.Left, Client.Top, FLeftFrameRect.Left, Client.Bottom));
-    C->FillRect(TRect(FRightFrameRect.Right, Client.Top, Client.Right, Client.Bottom));
-    const TRect Top(Client.Left, Client.Top, Client.Right, Client.Top + TopHeight());
+    C->FillRect(Rect(Client.Left, Client.Top, FLeftFrameRect.Left, Client.Bottom));
+    C->FillRect(Rect(FRightFrameRect.Right, Client.Top, Client.Right, Client.Bottom));
+    const TRect Top = Rect(Client.Left, Client.Top, Client.Right, Client.Top + TopHeight());
     DrawVistaGradient(C, Top, FA->Color(), FA->ColorTo(), FA->ColorMirror(), FA->ColorMirrorTo(), FA->Gradient(),
                       FA->GradientMirror(), clNone, false, bpWhole);
-    const TRect Foot(Client.Left, Client.Bottom - FootHeight(), Client.Right, Client.Bottom);
+    const TRect Foot = Rect(Client.Left, Client.Bottom - FootHeight(), Client.Right, Client.Bottom);
     DrawVistaGradient(C, Foot, FA->Color(), FA->ColorTo(), Scenic ? FA->ColorTo() : FA->ColorMirror(),
                       Scenic ? FA->ColorTo() : FA->ColorMirrorTo(), FA->Gradient(), FA->GradientMirror(), clNone, false,
                       bpWhole);
@@ -110,7 +110,7 @@ void TVazPreviewMenuPanel::Paint() {
     Outline(Client);
     const TColor Inner = VazPreviewMenu::BlendColors(FA->Color(), clWhite, 50);
     C->Pen()->SetColor(Inner);
-    Outline(TRect(Client.Left + 1, Client.Top + 1, Client.Right - 1, Client.Bottom - 1));
+    Outline(Rect(Client.Left + 1, Client.Top + 1, Client.Right - 1, Client.Bottom - 1));
     C->Brush()->SetStyle(TBrushStyle::bsSolid);
     C->Brush()->SetColor(S->LeftFrameColor());
     C->FillRect(FLeftFrameRect);
@@ -146,7 +146,7 @@ void TVazPreviewMenuPanel::PaintTop(TCanvas* C, const TRect& TopBand) {
         if (GetGlassFlag()) {
             TRect Bounds;
             DrawMenuText(C, 2, 1, Bounds, TAntiAlias::aaClearType, true, true, 1.0f, M->MenuFont(), "", M->MenuText(),
-                         TRect(0, 1, Integer(W), TopHeight() - 2), DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+                         Rect(0, 1, Integer(W), TopHeight() - 2), DT_SINGLELINE | DT_CENTER | DT_VCENTER);
         }
         if (M->FMenuDefaultShape) DrawMenuGlyph(C, 0, 5, 56, 19, M->FMenuShapeColor);
     }
@@ -164,7 +164,7 @@ void TVazPreviewMenuPanel::DrawItems() {
 void TVazPreviewMenuPanel::InvalidateItem(Integer Index) {
     const TRect R = GetItemRect(Index);
     if (R.Left < 0 || !HandleAllocated()) return;
-    TRect Box(R.Left, R.Top, R.Right, R.Bottom);
+    TRect Box = Rect(R.Left, R.Top, R.Right, R.Bottom);
     InvalidateRect(Handle(), &Box, TRUE);
 }
 
@@ -182,7 +182,7 @@ void TVazPreviewMenuPanel::PaintItem(TCanvas* C, Integer Index) {
     TSelectionAppearance* A = M->CurrentStyler()->MenuItemAppearance();
     const TRect R0 = GetItemRect(Index);
     const bool Split = Item->IsSplit();
-    const TRect Drop(R0.Right - 24, R0.Top, R0.Right, R0.Bottom);
+    const TRect Drop = Rect(R0.Right - 24, R0.Top, R0.Right, R0.Bottom);
     TRect Command = R0;
     if (Split) Command.Right = Drop.Left + 1;
     C->Brush()->SetColor(M->CurrentStyler()->LeftFrameColor());
@@ -218,7 +218,7 @@ void TVazPreviewMenuPanel::PaintItem(TCanvas* C, Integer Index) {
         M->OnMenuDrawItem(M, C, Index, R0);
     } else {
         const Integer Spacing = M->FMenuSpacingDPI;
-        TRect Content(R0.Left + Spacing, R0.Top, R0.Right - Spacing, R0.Bottom);
+        TRect Content = Rect(R0.Left + Spacing, R0.Top, R0.Right - Spacing, R0.Bottom);
         DrawEntryImage(C, Item, M->MenuImages(), M->MenuDisabledImages(), Content);
         C->Brush()->SetStyle(TBrushStyle::bsClear);
         TFont Font;
@@ -266,7 +266,7 @@ void TVazPreviewMenuPanel::DrawRightFrame(TCanvas* C, bool WithItems) {
     if (!FVazPreviewMenu) return;
     TVazCustomPreviewMenuStyler* S = FVazPreviewMenu->CurrentStyler();
     C->Brush()->SetColor(FSubMenuItem < 0 ? S->RightFrameColor() : S->LeftFrameColor());
-    TRect Q(FRightFrameRect.Left + 1, FRightFrameRect.Top + 1, FRightFrameRect.Right - 1, FRightFrameRect.Bottom - 1);
+    TRect Q = Rect(FRightFrameRect.Left + 1, FRightFrameRect.Top + 1, FRightFrameRect.Right - 1, FRightFrameRect.Bottom - 1);
     C->FillRect(Q);
     if (FSubMenuItem >= 0) {
         Q.Right -= 4;
@@ -315,7 +315,7 @@ void TVazPreviewMenuPanel::DrawShownList(TCanvas* C) {
             C->Brush()->SetColor(S->FrameAppearance()->CaptionBackground());
             C->FillRect(H);
         }
-        TRect T(H.Left + Pad, H.Top, H.Right, H.Bottom - 3);
+        TRect T = Rect(H.Left + Pad, H.Top, H.Right, H.Bottom - 3);
         C->Brush()->SetStyle(TBrushStyle::bsClear);
         C->Font()->Assign(S->MenuItemAppearance()->SubMenuCaptionFont());
         C->Font()->SetSize(Scaled(C->Font()->Size(), M->FDPIScale));
@@ -350,7 +350,7 @@ void TVazPreviewMenuPanel::DrawSubMenuItem(Integer Index, bool InvalidateOnly, T
     const bool Hot = Index == FSubMenuItemHot || Index == FSubMenuItemDown;
     if (Entry->Enabled() && !Hot && InvalidateOnly) {
         if (!HandleAllocated()) return;
-        TRect Box(R.Left, R.Top, R.Right, R.Bottom);
+        TRect Box = Rect(R.Left, R.Top, R.Right, R.Bottom);
         InvalidateRect(Handle(), &Box, TRUE);
         return;
     }
@@ -393,13 +393,13 @@ void TVazPreviewMenuPanel::PaintSubMenuItem(TCanvas* C, Integer Index, const TRe
         const Integer Pad = Scaled(FSubMenuItem >= 0 ? M->MenuItems()->GetItem(FSubMenuItem)->SubMenuItemSpacing()
                                                      : M->SubMenuItemSpacing(),
                                    M->FDPIScale);
-        TRect T(R.Left + Pad, R.Top, R.Right - Pad, R.Bottom);
+        TRect T = Rect(R.Left + Pad, R.Top, R.Right - Pad, R.Bottom);
         DrawEntryImage(C, Entry, M->SubMenuImages(), M->SubMenuDisabledImages(), T);
         C->Brush()->SetStyle(TBrushStyle::bsClear);
         TFont Title;
         Title.Assign(A->SubItemTitleFont());
         Title.SetColor(Face.Text);
-        TRect Bounds(0, 0, 0, 0);
+        TRect Bounds = Rect(0, 0, 0, 0);
         const Integer LineSpace = M->FLineSpaceDPI;
         if (Entry->HasNotes()) {
             T.Top += 2 * LineSpace;
@@ -468,7 +468,7 @@ void TVazPreviewMenuPanel::InvalidateScrollButtons() {
     if (!HandleAllocated()) return;
     for (TRect R : {GetScrollUpRect(), GetScrollDownRect()}) {
         if (R.Left < 0) continue;
-        TRect Box(R.Left, R.Top, R.Right, R.Bottom + 1);
+        TRect Box = Rect(R.Left, R.Top, R.Right, R.Bottom + 1);
         InvalidateRect(Handle(), &Box, TRUE);
     }
 }

@@ -81,11 +81,11 @@ TPoint TVazPreviewMenuPanel::GetPopupPosition(TPopupMenu* Popup, const TRect& En
     }
     MONITORINFO Info{};
     Info.cbSize = sizeof(Info);
-    FPopupOverlapRect = TRect(-1, -1, -1, -1);
+    FPopupOverlapRect = Rect(-1, -1, -1, -1);
     if (GetMonitorInfo(MonitorFromPoint(P, MONITOR_DEFAULTTONEAREST), &Info) && Info.rcMonitor.Right < P.X + Width + 52) {
         P.X = Info.rcMonitor.Right - Width - 22;
         const TPoint Local = ScreenToClient(P);
-        FPopupOverlapRect = TRect(Local.X, Local.Y, Local.X + Width,
+        FPopupOverlapRect = Rect(Local.X, Local.Y, Local.X + Width,
                                   Local.Y + GetSystemMetrics(SM_CYMENU) * Items->Count() + 18);
     }
     return P;
@@ -105,7 +105,7 @@ void TVazPreviewMenuPanel::ShowSubMenuPopup(Integer Index) {
     TPreviewMenuFilter::Remove();
     FShowingPopupMenu = false;
     FSubMenuPopup = nullptr;
-    FPopupOverlapRect = TRect(-1, -1, -1, -1);
+    FPopupOverlapRect = Rect(-1, -1, -1, -1);
     if (std::exchange(FInternalHideSubMenuPopup, false)) {
         // The panel ended it: to switch to another entry's pop-up, or on Left.
         if (const Integer Next = std::exchange(FPopupSwitchEntry, -1); Next >= 0) SetSubMenuItemHot(Next);

@@ -137,7 +137,7 @@ void TVazCustomQuickAccessToolBar::GetControlsRect(TRect& R) {
     R.Bottom -= 1;
 }
 
-TRect TVazCustomQuickAccessToolBar::GetButtonRect() { return TRect(Width() - FButtonWidth, 1, Width(), Height()); }
+TRect TVazCustomQuickAccessToolBar::GetButtonRect() { return Rect(Width() - FButtonWidth, 1, Width(), Height()); }
 
 Integer TVazCustomQuickAccessToolBar::GetRequiredWidth() {
     Integer W = 0;

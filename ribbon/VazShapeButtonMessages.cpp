@@ -99,7 +99,7 @@ void TVazCustomShapeButton::DrawButtonFrameTop(TObject*, TCanvas* Canvas, TRect 
         DrawScenicFrameTop(Canvas, R);
     } else {
         const TPoint Origin{R.Left - FPreviewMenuOffSet + 3, R.Top + FVazPreviewMenu->GetTopFrameHeight() - Height() - 2};
-        if (FShowDropPicture) DrawShape(Canvas, TRect(Origin.X, Origin.Y, Origin.X + Width() - 1, Origin.Y + Height() - 1));
+        if (FShowDropPicture) DrawShape(Canvas, Rect(Origin.X, Origin.Y, Origin.X + Width() - 1, Origin.Y + Height() - 1));
         const TColor Band = FVazPreviewMenu->CurrentStyler()->FrameAppearance()->Color();
         const TColor Text = ShapeBehindCaption() ? Font()->Color() : ReadableTextColor(Font()->Color(), Band);
         DrawPictureAndCaption(Canvas, Origin, Text);
@@ -110,7 +110,7 @@ void TVazCustomShapeButton::DrawButtonFrameTop(TObject*, TCanvas* Canvas, TRect 
 
 // The menu draws the button's tab on the band; the picture and the caption go on it.
 void TVazCustomShapeButton::DrawScenicFrameTop(TCanvas* Canvas, const TRect& R) {
-    TRect C(R.Left, R.Top + 2, R.Right, R.Bottom);
+    TRect C = Rect(R.Left, R.Top + 2, R.Right, R.Bottom);
     bool TopAligned = false;
     TGDIPPicture* Picture = CurrentPicture(FMouseDownInControl || FVazPreviewMenu->IsMenuVisible(), FMouseInControl);
     if (FAppearance->ShowPicture() && !Picture->Empty()) {
@@ -118,11 +118,11 @@ void TVazCustomShapeButton::DrawScenicFrameTop(TCanvas* Canvas, const TRect& R) 
         Integer Y = R.Top + (Height() - H) / 2 + 2;
         if (FLayout == TShapeButtonLayout::plPictureOnTop) {
             Y = R.Top + 3;
-            C = TRect(C.Left, R.Top + H + 1, C.Right, R.Bottom - 2);
+            C = Rect(C.Left, R.Top + H + 1, C.Right, R.Bottom - 2);
             TopAligned = true;
         } else if (FLayout == TShapeButtonLayout::plPictureAtBottom) {
             const Integer T = CaptionHeight(Canvas);
-            C = TRect(C.Left, R.Top + 3, C.Right, R.Top + 3 + T);
+            C = Rect(C.Left, R.Top + 3, C.Right, R.Top + 3 + T);
             Y = R.Top + 3 + T;
             TopAligned = true;
         }
@@ -405,7 +405,7 @@ bool TVazCustomShapeButton::HandleRibbonMessage(TMessage& Message) {
     else if (Msg == M.TBSetOffice2013) SetOffice2013Tones(Message.WParam != 0);
     else if (Msg == M.TBShowShortCutHint && Message.WParam == 0) NotifyFrameMenuHide();
     else if (Msg == ShapeButtonMessages().DrawShape) {
-        DrawShape(Canvas(), TRect(0, 0, Width() - 1, Height() - 1));
+        DrawShape(Canvas(), Rect(0, 0, Width() - 1, Height() - 1));
         DrawImageAndText(Canvas());
     } else if (Msg == ShapeButtonMessages().DrawImage) {
         DrawImageAndText(Canvas());

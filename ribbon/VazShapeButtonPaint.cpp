@@ -67,7 +67,7 @@ void TVazCustomShapeButton::DrawButton(TCanvas* ACanvas) {
     }
     if (FIsAeroVista && !FItones && !(GetScenicRibbonFlag() && GetGlassFlag()) && A->Shape() != TVazButtonShape::bsRectangle)
         DrawGlassBand(ACanvas, FacePicture());
-    if (FShowDropPicture) DrawShape(ACanvas, TRect(0, 0, Width() - 1, Height() - 1));
+    if (FShowDropPicture) DrawShape(ACanvas, Rect(0, 0, Width() - 1, Height() - 1));
     DrawPictureAndCaption(ACanvas, TPoint{0, 0}, Font()->Color());
     if (FIsAeroVista && FRefGlowButton) {
         FRef = !FRef;
@@ -117,7 +117,7 @@ TVazCustomShapeButton::TFaceLayout TVazCustomShapeButton::LayOutFace(TCanvas* AC
             case TShapeButtonLayout::plPictureAtBottom: {
                 const Integer T = CaptionHeight(ACanvas);
                 const Integer Top = std::max(2, (Height() - H - T) / 2);
-                R = TRect(R.Left, Top, R.Right, Top + T - 1);
+                R = Rect(R.Left, Top, R.Right, Top + T - 1);
                 Y = Top + T;
                 L.TopAligned = true;
                 break;
@@ -132,7 +132,7 @@ TVazCustomShapeButton::TFaceLayout TVazCustomShapeButton::LayOutFace(TCanvas* AC
                 break;
             case TShapeButtonLayout::plPictureCenter: break;
         }
-        L.Picture = TRect(X, Y, X + W, Y + H);
+        L.Picture = Rect(X, Y, X + W, Y + H);
     }
     if (FTextAlignment == TAlignment::taLeftJustify) R.Left += FTextOffset;
     else R.Right -= FTextOffset;
@@ -143,7 +143,7 @@ TVazCustomShapeButton::TFaceLayout TVazCustomShapeButton::LayOutFace(TCanvas* AC
 Integer TVazCustomShapeButton::CaptionHeight(TCanvas* ACanvas) {
     TRect Bounds;
     VazPreviewMenu::DrawMenuText(ACanvas, 0, 0, Bounds, FAntiAlias, false, Enabled(), 1.0f, Font(), "", Caption(),
-                                 TRect(0, 0, 1000, 500), 0);
+                                 Rect(0, 0, 1000, 500), 0);
     return Bounds.Height();
 }
 
@@ -151,9 +151,9 @@ Integer TVazCustomShapeButton::CaptionHeight(TCanvas* ACanvas) {
 // it the button's colour, parted from the band by a black line.
 void TVazCustomShapeButton::DrawGlassBand(TCanvas* ACanvas, TGDIPPicture* Picture) {
     const Integer Band = std::clamp(27 - Top(), 0, Height());
-    if (Band > 0) PrepareGlassArea("", Picture, TRect(0, 0, Width(), Band));
+    if (Band > 0) PrepareGlassArea("", Picture, Rect(0, 0, Width(), Band));
     ACanvas->Brush()->SetColor(Color());
-    ACanvas->FillRect(TRect(0, Band, Width(), Height()));
+    ACanvas->FillRect(Rect(0, Band, Width(), Height()));
     ACanvas->Pen()->SetColor(clBlack);
     ACanvas->MoveTo(0, 28 - Top());
     ACanvas->LineTo(Width(), 28 - Top());
@@ -204,7 +204,7 @@ void TVazCustomShapeButton::DrawShape(TCanvas* ACanvas, const TRect& R) {
         const TColor Fill = FlatFill(Glyph);
         if (Fill != clNone) {
             ACanvas->Brush()->SetColor(Fill);
-            ACanvas->FillRect(TRect(R.Left, R.Top, R.Right + 1, R.Bottom + 1));
+            ACanvas->FillRect(Rect(R.Left, R.Top, R.Right + 1, R.Bottom + 1));
         }
         if (A->ShowMenuShape()) DrawMenuGlyphGDI(ACanvas, R, Glyph);
         return;
@@ -366,7 +366,7 @@ void TVazCustomShapeButton::BuildMenuShapes() {
         S.Bitmap->SetWidth(30);
         S.Bitmap->SetHeight(std::max(1, Height() - 1));
         S.Bitmap->Canvas()->Brush()->SetColor(S.Fill);
-        S.Bitmap->Canvas()->FillRect(TRect(0, 0, 30, S.Bitmap->Height()));
+        S.Bitmap->Canvas()->FillRect(Rect(0, 0, 30, S.Bitmap->Height()));
         S.Bitmap->SetTransparent(true);
         VazPreviewMenu::DrawMenuGlyph(S.Bitmap->Canvas(), 1, 1, 30, REAL(Height() - 1), S.Glyph);
     }

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "platform/rtl/Exceptions.h"
@@ -268,7 +269,8 @@ void TWriter::WriteReference(TComponent* Value) {
 }
 
 void TWriter::WriteCollection(TCollection* Collection) {
-    const TNesting Nesting(FDepth);
+    std::optional<TNesting> Nesting;
+    if (Collection->Count() > 0) Nesting.emplace(FDepth);
     WriteValue(TValueType::vaCollection);
     for (Integer I = 0; I < Collection->Count(); ++I) {
         WriteListBegin();
@@ -555,7 +557,7 @@ void TReader::ReadSet(TPersistent* Object, const TPropInfo& Prop) {
 void TReader::ReadCollection(TCollection* Collection) {
     if (!FRead.insert(Collection).second) Fail("The collection is stored twice");
     const String Items = FProperty;
-    EnterNesting();
+    if (!EndOfList()) EnterNesting();  // an empty collection, as every one is written, nests nothing
     Collection->BeginUpdate();
     TScopeGuard Update([&] { Collection->EndUpdate(); });
     Collection->Clear();

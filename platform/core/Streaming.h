@@ -30,7 +30,8 @@ enum class TValueType : Byte {
 };
 
 // How deep objects, collections and lists may nest in a form file; deeper ones are refused
-// (EReadError, EWriteError) rather than read or written.
+// (EReadError, EWriteError) rather than read or written. An empty collection nests nothing, so
+// that a component read at the deepest level writes with its collections.
 inline constexpr Integer MaxStreamNesting = 200;
 // The message naming that limit.
 String NestingTooDeep();

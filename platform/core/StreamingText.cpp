@@ -158,7 +158,7 @@ private:
     }
 
     void ConvertCollection(Integer Depth, Integer Indent) {
-        if (Depth >= MaxStreamNesting) Fail(NestingTooDeep());
+        if (!EndOfList() && Depth >= MaxStreamNesting) Fail(NestingTooDeep());
         Write("<");
         while (!EndOfList()) {
             if (Value() != TValueType::vaList) Fail("Invalid collection item");
@@ -367,7 +367,7 @@ private:
     }
 
     void ConvertCollection(Integer Depth) {
-        if (Depth >= MaxStreamNesting) Fail(NestingTooDeep());
+        if (IsKeyword("item") && Depth >= MaxStreamNesting) Fail(NestingTooDeep());
         Value(TValueType::vaCollection);
         while (IsKeyword("item")) {
             Next();

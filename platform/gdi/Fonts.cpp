@@ -4,6 +4,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -15,6 +16,9 @@ namespace {
 constexpr int MaxShapedPerFont = 2048;
 constexpr std::size_t MaxSharedFonts = 64;
 constexpr LONG DefaultCellHeight = 16;
+// The largest em a font is made in, in pixels (the font engine keeps sizes in 16 bits): a larger
+// height, as a document from outside may ask for, takes it.
+constexpr double MaxEm = 65535;
 
 struct TPango {
     PangoFontMap* Map = nullptr;
@@ -157,12 +161,14 @@ void BuildFont(const LOGFONT& L, TGdiFontData& D) {
     // face's tables to turn into the em. An em known beforehand loads the font the texts are laid
     // out in once, not a second one just to read the tables.
     const LONG Height = L.lfHeight == 0 ? DefaultCellHeight : L.lfHeight;
-    pango_font_description_set_absolute_size(D.Description, (Height < 0 ? -Height : 100) * PANGO_SCALE);
+    const double ProbeEm = Height < 0 ? std::min(-double(Height), MaxEm) : 100;
+    pango_font_description_set_absolute_size(D.Description, ProbeEm * PANGO_SCALE);
     PangoFont* Probe = LoadFont(D.Description);
     TFaceTables T = ReadTables(Probe);
     g_object_unref(Probe);
     if (!T.Valid) T.WinAscent = T.Upem * 0.9, T.WinDescent = T.Upem * 0.2, T.AvgCharWidth = T.Upem / 2;
-    double Em = Height < 0 ? -Height : std::max<Int64>(1, Round(Height * T.Upem / (T.WinAscent + T.WinDescent)));
+    const double Em = Height < 0 ? ProbeEm
+                                 : std::min<double>(std::max<Int64>(1, Round(Height * T.Upem / (T.WinAscent + T.WinDescent))), MaxEm);
     pango_font_description_set_absolute_size(D.Description, Em * PANGO_SCALE);
 
     TEXTMETRIC& M = D.Metrics;
@@ -201,7 +207,7 @@ void BuildFont(const LOGFONT& L, TGdiFontData& D) {
 }
 
 std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
-    std::vector<int> Advance(Text.size() + 1, 0);
+    std::vector<Int64> Advance(Text.size() + 1, 0);
     PangoLayoutLine* Line = pango_layout_get_line_readonly(Layout, 0);
     for (GSList* R = Line ? Line->runs : nullptr; R; R = R->next) {
         auto* Run = static_cast<PangoGlyphItem*>(R->data);
@@ -210,12 +216,14 @@ std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
             if (At < Text.size()) Advance[At] += Run->glyphs->glyphs[G].geometry.width;
         }
     }
-    // A character's advance is counted at its first byte, so its other bytes share its extent.
+    // A character's advance is counted at its first byte, so its other bytes share its extent. A
+    // line reaches as far as pango's units do (about 2 million px, as a very large font may ask
+    // for): what lies beyond ends there.
     std::vector<int> Extents(Text.size());
-    int Sum = 0;
+    Int64 Sum = 0;
     for (std::size_t I = 0; I < Text.size(); ++I) {
         Sum += Advance[I];
-        Extents[I] = PANGO_PIXELS(Sum);
+        Extents[I] = int((std::min<Int64>(Sum, INT_MAX) + PANGO_SCALE / 2) >> 10);
     }
     return Extents;
 }
@@ -223,7 +231,7 @@ std::vector<int> ByteExtents(PangoLayout* Layout, const String& Text) {
 // The glyphs of the layout's line with the positions pango's cairo renderer gives them.
 void CollectGlyphs(TShapedText& S) {
     PangoLayoutLine* Line = pango_layout_get_line_readonly(S.Layout, 0);
-    int RunX = 0;
+    Int64 RunX = 0;
     for (GSList* R = Line ? Line->runs : nullptr; R; R = R->next) {
         auto* Run = static_cast<PangoGlyphItem*>(R->data);
         cairo_scaled_font_t* Font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(Run->item->analysis.font));
@@ -232,7 +240,7 @@ void CollectGlyphs(TShapedText& S) {
             return;
         }
         TShapedText::TGlyphRun Glyphs{Font, {}};
-        int X = RunX;
+        Int64 X = RunX;
         for (int G = 0; G < Run->glyphs->num_glyphs; ++G) {
             const PangoGlyphInfo& Info = Run->glyphs->glyphs[G];
             if (Info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) {
@@ -246,7 +254,7 @@ void CollectGlyphs(TShapedText& S) {
             }
             X += Info.geometry.width;
         }
-        RunX += pango_glyph_string_get_width(Run->glyphs);
+        RunX = X;
         S.Runs.push_back(std::move(Glyphs));
     }
     PangoRectangle Ink;

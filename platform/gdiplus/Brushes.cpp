@@ -1,6 +1,7 @@
 // Brushes as cairo patterns: solid colours, 8x8 hatches in device pixels, textures, linear
 // gradients and path gradients as mesh patterns.
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "platform/gdiplus/GdiPlusPrivate.h"
@@ -226,11 +227,11 @@ void AddStops(cairo_pattern_t* Pattern, ARGB Color1, ARGB Color2, const TBlend& 
     for (int I = 0; I <= Steps; ++I) AddStop(Pattern, double(I) / Steps, BlendColor(Color1, Color2, Blend, double(I) / Steps, true));
 }
 
-cairo_pattern_t* GpSolidFill::Pattern(const cairo_matrix_t&) const {
+cairo_pattern_t* GpSolidFill::Pattern(const cairo_matrix_t&, const GpRectF&) const {
     return cairo_pattern_create_rgba(Channel(Color, 16), Channel(Color, 8), Channel(Color, 0), Channel(Color, 24));
 }
 
-cairo_pattern_t* GpHatch::Pattern(const cairo_matrix_t& Device) const {
+cairo_pattern_t* GpHatch::Pattern(const cairo_matrix_t& Device, const GpRectF&) const {
     cairo_surface_t* S = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
     cairo_surface_flush(S);
     unsigned char* Data = cairo_image_surface_get_data(S);
@@ -258,7 +259,7 @@ GpTexture::GpTexture(const GpTexture& Other) : GpBrush(TBrushKind::Texture), Wra
     cairo_destroy(Cr);
 }
 
-cairo_pattern_t* GpTexture::Pattern(const cairo_matrix_t&) const {
+cairo_pattern_t* GpTexture::Pattern(const cairo_matrix_t&, const GpRectF&) const {
     int W = Image->Width(), H = Image->Height();
     bool FlipX = Wrap == WrapMode::WrapModeTileFlipX || Wrap == WrapMode::WrapModeTileFlipXY;
     bool FlipY = Wrap == WrapMode::WrapModeTileFlipY || Wrap == WrapMode::WrapModeTileFlipXY;
@@ -282,7 +283,7 @@ cairo_pattern_t* GpTexture::Pattern(const cairo_matrix_t&) const {
     return P;
 }
 
-cairo_pattern_t* GpLineGradient::Pattern(const cairo_matrix_t&) const {
+cairo_pattern_t* GpLineGradient::Pattern(const cairo_matrix_t&, const GpRectF&) const {
     cairo_pattern_t* P = cairo_pattern_create_linear(Start.X, Start.Y, End.X, End.Y);
     AddStops(P, Color1, Color2, Blend, Gamma);
     cairo_pattern_set_extend(P, Extend(Wrap));
@@ -308,9 +309,85 @@ std::optional<GpRectF> EllipseOf(const std::vector<GpPointF>& Points) {
     return GpRectF{L, T, R - L, B - T};
 }
 
+// One corner of a mesh patch: its place and its colour, premultiplied as the mesh blends it.
+struct TCorner {
+    double X, Y, R, G, B, A;
+};
+
+TCorner CornerOf(const GpPointF& P, ARGB C) {
+    const double A = Channel(C, 24);
+    return {P.X, P.Y, Channel(C, 16) * A, Channel(C, 8) * A, Channel(C, 0) * A, A};
+}
+
+TCorner Mix(const TCorner& P, const TCorner& Q, double T) {
+    const auto L = [T](double U, double V) { return U + (V - U) * T; };
+    return {L(P.X, Q.X), L(P.Y, Q.Y), L(P.R, Q.R), L(P.G, Q.G), L(P.B, Q.B), L(P.A, Q.A)};
+}
+
+// Corners in the mesh's order: 0 at (0, 0), 1 at (1, 0), 2 at (1, 1), 3 at (0, 1).
+using TPatch = std::array<TCorner, 4>;
+
+// Lays patches out on a mesh for the visible area only. The mesh takes time with the size of its
+// patches wherever they lie, and a shape from outside may be any size: a patch wholly outside the
+// area is left out, and one much larger than the area is cut in halves (exactly, for its sides are
+// straight) until it is not.
+class TMeshLayout {
+public:
+    TMeshLayout(cairo_pattern_t* Mesh, const GpRectF& Visible)
+        : FMesh(Mesh), FVisible(Visible), FLargest(2 * std::max<double>({Visible.Width, Visible.Height, 1})) {}
+
+    void Add(const TPatch& P, int Depth = 0) {
+        double L = P[0].X, T = P[0].Y, R = L, B = T;
+        for (const TCorner& C : P) L = std::min(L, C.X), T = std::min(T, C.Y), R = std::max(R, C.X), B = std::max(B, C.Y);
+        if (R < FVisible.X || B < FVisible.Y || L > FVisible.X + FVisible.Width || T > FVisible.Y + FVisible.Height) return;
+        if ((R - L <= FLargest && B - T <= FLargest) || Depth == MaxDepth) {
+            Emit(P);
+            return;
+        }
+        // Halved across its longer direction: the long thin patches of a large outline meet at its
+        // centre, where halving them along the short one would only multiply them.
+        if (std::max(Length(P[0], P[1]), Length(P[3], P[2])) >= std::max(Length(P[0], P[3]), Length(P[1], P[2]))) {
+            const TCorner Top = Mix(P[0], P[1], 0.5), Bottom = Mix(P[3], P[2], 0.5);
+            Add({P[0], Top, Bottom, P[3]}, Depth + 1);
+            Add({Top, P[1], P[2], Bottom}, Depth + 1);
+        } else {
+            const TCorner Left = Mix(P[0], P[3], 0.5), Right = Mix(P[1], P[2], 0.5);
+            Add({P[0], P[1], Right, Left}, Depth + 1);
+            Add({Left, Right, P[2], P[3]}, Depth + 1);
+        }
+    }
+
+private:
+    static constexpr int MaxDepth = 96;
+
+    static double Length(const TCorner& P, const TCorner& Q) { return std::hypot(Q.X - P.X, Q.Y - P.Y); }
+
+    void Emit(const TPatch& P) {
+        cairo_mesh_pattern_begin_patch(FMesh);
+        cairo_mesh_pattern_move_to(FMesh, P[0].X, P[0].Y);
+        for (int I = 1; I < 4; ++I) cairo_mesh_pattern_line_to(FMesh, P[I].X, P[I].Y);
+        for (int I = 0; I < 4; ++I) {
+            const TCorner& C = P[I];
+            const double A = C.A > 0 ? C.A : 1;
+            cairo_mesh_pattern_set_corner_color_rgba(FMesh, unsigned(I), C.R / A, C.G / A, C.B / A, C.A);
+        }
+        cairo_mesh_pattern_end_patch(FMesh);
+    }
+
+    cairo_pattern_t* FMesh;
+    GpRectF FVisible;
+    double FLargest;
+};
+
 }  // namespace
 
-cairo_pattern_t* GpPathGradient::Pattern(const cairo_matrix_t&) const {
+GpRectF VisibleArea(cairo_t* Cr) {
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    cairo_clip_extents(Cr, &X1, &Y1, &X2, &Y2);
+    return {REAL(X1), REAL(Y1), REAL(X2 - X1), REAL(Y2 - Y1)};
+}
+
+cairo_pattern_t* GpPathGradient::Pattern(const cairo_matrix_t&, const GpRectF& Visible) const {
     // An ellipse with one surround colour and a plain blend is a focal radial gradient: along
     // each ray from the centre both go linearly from the centre colour to the outline's. It
     // draws far faster than the mesh.
@@ -340,37 +417,20 @@ cairo_pattern_t* GpPathGradient::Pattern(const cairo_matrix_t&) const {
         const GpPointF& B = Boundary[I % N];
         return GpPointF{REAL(Center.X + (B.X - Center.X) * Sx), REAL(Center.Y + (B.Y - Center.Y) * Sy)};
     };
-    auto RingColor = [&](std::size_t I, double Pos) {
+    auto RingCorner = [&](std::size_t I, double Pos) {
         ARGB Edge = Surround[std::min(I % N, Surround.size() - 1)];
-        return BlendColor(Edge, CenterColor, Blend, Pos, Gamma);
+        return CornerOf(RingPoint(I, Pos), BlendColor(Edge, CenterColor, Blend, Pos, Gamma));
     };
-    auto SetCorner = [&](int Corner, ARGB C) {
-        cairo_mesh_pattern_set_corner_color_rgba(P, Corner, Channel(C, 16), Channel(C, 8), Channel(C, 0), Channel(C, 24));
-    };
+    TMeshLayout Layout(P, Visible);
     for (std::size_t R = 0; R + 1 < Positions.size(); ++R)
-        for (std::size_t I = 0; I < N; ++I) {
-            GpPointF A = RingPoint(I, Positions[R]), B = RingPoint(I + 1, Positions[R]);
-            GpPointF C = RingPoint(I + 1, Positions[R + 1]), D = RingPoint(I, Positions[R + 1]);
-            cairo_mesh_pattern_begin_patch(P);
-            cairo_mesh_pattern_move_to(P, A.X, A.Y);
-            cairo_mesh_pattern_line_to(P, B.X, B.Y);
-            cairo_mesh_pattern_line_to(P, C.X, C.Y);
-            cairo_mesh_pattern_line_to(P, D.X, D.Y);
-            SetCorner(0, RingColor(I, Positions[R]));
-            SetCorner(1, RingColor(I + 1, Positions[R]));
-            SetCorner(2, RingColor(I + 1, Positions[R + 1]));
-            SetCorner(3, RingColor(I, Positions[R + 1]));
-            cairo_mesh_pattern_end_patch(P);
-        }
+        for (std::size_t I = 0; I < N; ++I)
+            Layout.Add({RingCorner(I, Positions[R]), RingCorner(I + 1, Positions[R]), RingCorner(I + 1, Positions[R + 1]),
+                        RingCorner(I, Positions[R + 1])});
     if (FocusX > 0 || FocusY > 0)  // the focus area takes the centre colour
         for (std::size_t I = 0; I < N; ++I) {
-            GpPointF A = RingPoint(I, 1), B = RingPoint(I + 1, 1);
-            cairo_mesh_pattern_begin_patch(P);
-            cairo_mesh_pattern_move_to(P, Center.X, Center.Y);
-            cairo_mesh_pattern_line_to(P, A.X, A.Y);
-            cairo_mesh_pattern_line_to(P, B.X, B.Y);
-            for (int K = 0; K < 4; ++K) SetCorner(K, RingColor(I, 1));
-            cairo_mesh_pattern_end_patch(P);
+            const TCorner A = RingCorner(I, 1);
+            const auto At = [&A](const GpPointF& Place) { return TCorner{Place.X, Place.Y, A.R, A.G, A.B, A.A}; };
+            Layout.Add({At(Center), A, At(RingPoint(I + 1, 1)), At(Center)});
         }
     return P;
 }
@@ -627,7 +687,7 @@ Status GdipGetLineWrapMode(GpLineGradient* Brush, WrapMode* Mode) {
 Status GdipCreatePathGradientFromPath(const GpPath* Path, GpPathGradient** Brush) {
     GP_CHECK(Path && Brush && Path->Points.size() >= 2);
     GpPath Flat = *Path;
-    GdipFlattenPath(&Flat, nullptr, 0.25f);
+    if (const Status S = GdipFlattenPath(&Flat, nullptr, 0.25f); S != Status::Ok) return S;
     auto* B = new GpPathGradient;
     B->Boundary = Flat.Points;
     B->Ellipse = EllipseOf(Flat.Points);

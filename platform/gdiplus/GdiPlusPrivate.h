@@ -119,19 +119,20 @@ struct GpBrush {
     virtual ~GpBrush() = default;
     virtual std::unique_ptr<GpBrush> Clone() const = 0;
     // A pattern in world coordinates; Device maps world to device (hatches stay device-aligned).
-    virtual cairo_pattern_t* Pattern(const cairo_matrix_t& Device) const = 0;
+    // Visible is the part of the world that can be drawn on.
+    virtual cairo_pattern_t* Pattern(const cairo_matrix_t& Device, const GpRectF& Visible) const = 0;
     const TBrushKind Kind;
 };
 struct GpSolidFill : GpBrush {
     GpSolidFill() : GpBrush(TBrushKind::Solid) {}
     std::unique_ptr<GpBrush> Clone() const override { return std::make_unique<GpSolidFill>(*this); }
-    cairo_pattern_t* Pattern(const cairo_matrix_t& Device) const override;
+    cairo_pattern_t* Pattern(const cairo_matrix_t& Device, const GpRectF& Visible) const override;
     ARGB Color = 0;
 };
 struct GpHatch : GpBrush {
     GpHatch() : GpBrush(TBrushKind::Hatch) {}
     std::unique_ptr<GpBrush> Clone() const override { return std::make_unique<GpHatch>(*this); }
-    cairo_pattern_t* Pattern(const cairo_matrix_t& Device) const override;
+    cairo_pattern_t* Pattern(const cairo_matrix_t& Device, const GpRectF& Visible) const override;
     HatchStyle Style = HatchStyle::HatchStyleHorizontal;
     ARGB Fore = 0, Back = 0;
 };
@@ -139,7 +140,7 @@ struct GpTexture : GpBrush {
     GpTexture() : GpBrush(TBrushKind::Texture) { cairo_matrix_init_identity(&Transform); }
     GpTexture(const GpTexture& Other);
     std::unique_ptr<GpBrush> Clone() const override { return std::make_unique<GpTexture>(*this); }
-    cairo_pattern_t* Pattern(const cairo_matrix_t& Device) const override;
+    cairo_pattern_t* Pattern(const cairo_matrix_t& Device, const GpRectF& Visible) const override;
     std::unique_ptr<GpImage> Image;  // the brush's own copy of the source rectangle
     WrapMode Wrap = WrapMode::WrapModeTile;
     cairo_matrix_t Transform;
@@ -151,7 +152,7 @@ struct TBlend {
 struct GpLineGradient : GpBrush {
     GpLineGradient() : GpBrush(TBrushKind::LinearGradient) {}
     std::unique_ptr<GpBrush> Clone() const override { return std::make_unique<GpLineGradient>(*this); }
-    cairo_pattern_t* Pattern(const cairo_matrix_t& Device) const override;
+    cairo_pattern_t* Pattern(const cairo_matrix_t& Device, const GpRectF& Visible) const override;
     GpPointF Start, End;  // t = 0 and t = 1
     GpRectF Rect;
     ARGB Color1 = 0, Color2 = 0;
@@ -162,7 +163,7 @@ struct GpLineGradient : GpBrush {
 struct GpPathGradient : GpBrush {
     GpPathGradient() : GpBrush(TBrushKind::PathGradient) {}
     std::unique_ptr<GpBrush> Clone() const override { return std::make_unique<GpPathGradient>(*this); }
-    cairo_pattern_t* Pattern(const cairo_matrix_t& Device) const override;
+    cairo_pattern_t* Pattern(const cairo_matrix_t& Device, const GpRectF& Visible) const override;
     std::vector<GpPointF> Boundary;  // flattened outline
     INT PointCount = 0;              // points of the path it was made from
     std::optional<GpRectF> Ellipse;  // the outline is this ellipse
@@ -175,6 +176,8 @@ struct GpPathGradient : GpBrush {
     TBlend Blend;
 };
 bool ValidWrapMode(WrapMode Mode);
+// The part of the world a drawing on Cr can reach: its clip, in user space.
+GpRectF VisibleArea(cairo_t* Cr);
 // Sets the colour stops of a blend from Color1 (t = 0) to Color2 (t = 1) on a gradient.
 void AddStops(cairo_pattern_t* Pattern, ARGB Color1, ARGB Color2, const TBlend& Blend, bool Gamma);
 void SetSourceARGB(cairo_t* Cr, ARGB C);

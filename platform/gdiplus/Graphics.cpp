@@ -70,7 +70,7 @@ Status StrokePath(GpGraphics* G, GpPen* Pen, const GpPath& Path) {
     return Paint(G, [&](cairo_t* Cr) {
         ShapePath(Cr, *G, Path);
         cairo_matrix_t Device = G->ToDevice();
-        cairo_pattern_t* P = Pen->Brush ? Pen->Brush->Pattern(Device) : nullptr;
+        cairo_pattern_t* P = Pen->Brush ? Pen->Brush->Pattern(Device, VisibleArea(Cr)) : nullptr;
         if (P) {
             cairo_set_source(Cr, P);
             cairo_pattern_destroy(P);
@@ -86,7 +86,7 @@ Status FillPathWith(GpGraphics* G, GpBrush* Brush, const GpPath& Path) {
     return Paint(G, [&](cairo_t* Cr) {
         ShapePath(Cr, *G, Path);
         cairo_set_fill_rule(Cr, FillRule(Path.Fill));
-        cairo_pattern_t* P = Brush->Pattern(G->ToDevice());
+        cairo_pattern_t* P = Brush->Pattern(G->ToDevice(), VisibleArea(Cr));
         cairo_set_source(Cr, P);
         cairo_pattern_destroy(P);
         cairo_fill(Cr);

@@ -379,12 +379,25 @@ Status GdipTransformPath(GpPath* Path, GpMatrix* Matrix) {
     return Status::Ok;
 }
 
+namespace {
+
+// Beyond 2^23 units the fixed-point coordinates the flattening runs in give out.
+bool InFlatteningRange(const GpPath& Path) {
+    constexpr REAL Limit = 1 << 23;
+    return std::all_of(Path.Points.begin(), Path.Points.end(),
+                       [](const GpPointF& P) { return std::abs(P.X) <= Limit && std::abs(P.Y) <= Limit; });
+}
+
+}  // namespace
+
 Status GdipFlattenPath(GpPath* Path, GpMatrix* Matrix, REAL Flatness) {
     GP_CHECK(Path && Flatness > 0);
-    GdipTransformPath(Path, Matrix);
+    GpPath Transformed = *Path;
+    GdipTransformPath(&Transformed, Matrix);
+    if (!InFlatteningRange(Transformed)) return Status::ValueOverflow;
     TScratch S;
     cairo_set_tolerance(S.Cr, Flatness);
-    PathToCairo(S.Cr, *Path);
+    PathToCairo(S.Cr, Transformed);
     cairo_path_t* Flat = cairo_copy_path_flat(S.Cr);
     cairo_new_path(S.Cr);
     cairo_append_path(S.Cr, Flat);

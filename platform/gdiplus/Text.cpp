@@ -589,7 +589,7 @@ Status GdipDrawString(GpGraphics* Graphics, LPCSTR String, INT Length, const GpF
             cairo_rectangle(Cr, LayoutRect->X, LayoutRect->Y, LayoutRect->Width, LayoutRect->Height);
             cairo_clip(Cr);
         }
-        cairo_pattern_t* P = Brush->Pattern(Graphics->ToDevice());
+        cairo_pattern_t* P = Brush->Pattern(Graphics->ToDevice(), VisibleArea(Cr));
         cairo_set_source(Cr, P);
         cairo_pattern_destroy(P);
         cairo_move_to(Cr, L.X, L.Y);

@@ -20,3 +20,17 @@ TEST_F(ProjectCredentialsTest, PasswordsAreStoredPerHostAndUser) {
     EXPECT_EQ(LookupFtpPassword("ftp.example.com", "pub"), "");
     EXPECT_EQ(LookupFtpPassword("other.example.com", "pub"), "other");
 }
+
+// A login written twice (by hand) is read from its first entry: a stored or removed password
+// leaves no second entry to take over.
+TEST_F(ProjectCredentialsTest, ALoginWrittenTwiceIsReplacedAndRemovedWhole) {
+    Settings.Write("VexonSoftware/Shipwright.netrc",
+                   "machine ftp.example.com login pub password first\n"
+                   "machine other.example.com login pub password other\n"
+                   "machine FTP.EXAMPLE.COM login pub password stale\n");
+    StoreFtpPassword("ftp.example.com", "pub", "new");
+    EXPECT_EQ(LookupFtpPassword("ftp.example.com", "pub"), "new");
+    StoreFtpPassword("ftp.example.com", "pub", "");
+    EXPECT_EQ(LookupFtpPassword("ftp.example.com", "pub"), "");
+    EXPECT_EQ(LookupFtpPassword("other.example.com", "pub"), "other");
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <memory>
+
 #include "graphics/GDIPFill.h"
 #include "tests/graphics/GDIPFillTestSurface.h"
 #include "tests/platform/gdiplus/GdiPlusTestCanvas.h"
@@ -266,6 +269,52 @@ TEST(GDIPFill, DrawFillPictureStretchesAndTiles) {
                     TFillPicturePosition::ppTiled, Picture.get());
     EXPECT_EQ(Tiled.At(39, 39), Red);
     EXPECT_EQ(Tiled.At(40, 40), White);
+}
+
+// Offsets, sizes and shadow from a fill preset may hold any value: a picture placed or sized
+// beyond the coordinates is not seen, and nothing on the way overflows.
+TEST(GDIPFill, ExtremeOffsetsSizesAndShadowsPaintWithoutOverflowing) {
+    using enum TFillPicturePosition;
+    auto Plain = [] {
+        auto Fill = std::make_unique<TGDIPFill>();
+        Fill->SetColor(clRed);
+        Fill->SetGradientType(gtSolid);
+        return Fill;
+    };
+    TFillSurface Expected(60, 40);
+    Plain()->Fill(Expected.G(), TGPRectF{0, 0, 60, 40});
+
+    struct TCase {
+        Integer Left, Top, Width, Height;
+        TFillPicturePosition Position;
+    };
+    const TCase Cases[] = {{INT_MAX, 0, 10, 10, ppTopLeft},          {0, INT_MIN, 10, 10, ppBottomRight},
+                           {0, 0, INT_MIN, INT_MIN, ppCenterCenter}, {INT_MAX, INT_MAX, INT_MAX, INT_MAX, ppCustom},
+                           {INT_MIN, 0, INT_MAX, 10, ppTopRight},    {INT_MIN, INT_MIN, INT_MIN, 10, ppStretched}};
+    auto Picture = SolidPicture(4, 4, Blue);
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(int(C.Position));
+        auto Fill = Plain();
+        Fill->SetPicture(Picture.get());
+        Fill->SetPictureSize(TFillPictureSize::psCustom);
+        Fill->SetPicturePosition(C.Position);
+        Fill->SetPictureLeft(C.Left);
+        Fill->SetPictureTop(C.Top);
+        Fill->SetPictureWidth(C.Width);
+        Fill->SetPictureHeight(C.Height);
+        Fill->SetPictureAspectRatio(C.Position == ppStretched);
+        TFillSurface S(60, 40);
+        Fill->Fill(S.G(), TGPRectF{0, 0, 60, 40});
+        for (int Y = 0; Y < 40; Y += 13)
+            for (int X = 0; X < 60; X += 13) EXPECT_EQ(S.At(X, Y), Expected.At(X, Y)) << X << "," << Y;
+    }
+    for (TShadowType Type : {TShadowType::stRightBottom, TShadowType::stBottom, TShadowType::stSurround}) {
+        auto Fill = Plain();
+        Fill->SetShadowType(Type);
+        Fill->SetShadowOffset(INT_MAX);
+        TFillSurface S(60, 40);
+        Fill->Fill(S.G(), TGPRectF{0, 0, 60, 40});
+    }
 }
 
 TEST(GDIPFill, BackgroundPictureShowsOnlyWithTheTextureKind) {

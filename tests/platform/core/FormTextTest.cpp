@@ -170,20 +170,32 @@ TEST_F(FormTextTest, EveryCutOfAFormIsRefusedAtItsByteOrLine) {
     }
 }
 
-// Each part writes its collection, one level below it.
-TEST_F(FormTextTest, NestingAtTheLimitReadsAndBeyondItIsNotWritten) {
+// Each part writes its collection, one level below it, empty or not: the innermost part the
+// reader takes writes, and reads back, with it; a note in it, or a part below it, goes too deep.
+TEST_F(FormTextTest, NestingAtTheLimitReadsWritesAndReadsBackAndBeyondItIsNotWritten) {
     TPart Root(nullptr);
-    LoadForm(Nested(MaxStreamNesting - 2, false), &Root);
-    EXPECT_EQ(Root.ComponentCount(), MaxStreamNesting - 2);
-    EXPECT_EQ(ToBinary(ToText(Save(&Root))), Save(&Root));
+    LoadForm(Nested(MaxStreamNesting - 1, false), &Root);
+    EXPECT_EQ(Root.ComponentCount(), MaxStreamNesting - 1);
+    const String Written = Save(&Root);
+    EXPECT_EQ(ToBinary(ToText(Written)), Written);
+    TPart Again(nullptr);
+    LoadForm(Written, &Again);
+    EXPECT_EQ(Save(&Again), Written);
 
-    TPart* Innermost = static_cast<TPart*>(Root.Components(Root.ComponentCount() - 1));
-    AddPart(&Root, "Deeper", Innermost);
-    try {
-        Save(&Root);
-        ADD_FAILURE() << "written";
-    } catch (const EWriteError& E) {
-        EXPECT_EQ(E.Message(), NestingTooDeep());
+    for (bool Note : {true, false}) {
+        TPart Copy(nullptr);
+        LoadForm(Written, &Copy);
+        auto* Innermost = static_cast<TPart*>(Copy.Components(Copy.ComponentCount() - 1));
+        if (Note)
+            Innermost->Notes.Add();
+        else
+            AddPart(&Copy, "Deeper", Innermost);
+        try {
+            Save(&Copy);
+            ADD_FAILURE() << "written";
+        } catch (const EWriteError& E) {
+            EXPECT_EQ(E.Message(), NestingTooDeep());
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 // Text: the pinned fonts' metrics, measuring, and DrawText layout checked by relation.
+#include <climits>
 #include <cstring>
 
 #include "platform/gdi/GdiSurface.h"
@@ -117,6 +118,33 @@ TEST_F(TText, HeightsGiveEmOrCell) {
     Use("Arial", -20, FW_BOLD);
     EXPECT_GT(Width("Bold text"), 0);
     EXPECT_EQ(Metrics().tmWeight, FW_BOLD);
+}
+
+TEST_F(TText, HeightsBeyondTheLargestEmTakeItAndStillDraw) {
+    Use("Arial", -65535);
+    const LONG Largest = Metrics().tmHeight;
+    for (int Height : {-1333333333, INT_MIN, 2000000000}) {
+        SCOPED_TRACE(Height);
+        Use("Arial", Height);
+        EXPECT_EQ(Metrics().tmHeight, Largest);
+        EXPECT_TRUE(TextOut(Dc, 0, 0, "W", 1));
+    }
+}
+
+// A line in the largest em runs to millions of pixels: its extents keep adding up as far as the
+// font engine reaches and never turn back past it.
+TEST_F(TText, ExtentsOfALineInTheLargestEmNeverTurnBack) {
+    Use("Arial", -65535);
+    const int One = Width("W");
+    const String Line(200, 'W');
+    std::vector<INT> Dx(Line.size());
+    INT Fit = 0;
+    SIZE Size;
+    ASSERT_TRUE(GetTextExtentExPoint(Dc, Line.c_str(), int(Line.size()), INT_MAX, &Fit, Dx.data(), &Size));
+    EXPECT_NEAR(Dx[29], 30 * One, 30);
+    for (std::size_t I = 1; I < Dx.size(); ++I) ASSERT_GE(Dx[I], Dx[I - 1]) << I;
+    EXPECT_EQ(Size.cx, Dx.back());
+    EXPECT_TRUE(TextOut(Dc, -Dx[10], 0, Line.c_str(), int(Line.size())));
 }
 
 TEST_F(TText, ExtentsAddUpAndFitCountsBytes) {

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "tests/platform/gdiplus/GdiPlusTestCanvas.h"
 
@@ -147,6 +149,55 @@ TEST(GdipBrushes, PathGradientGoesFromCentreToSurround) {
     ARGB Five[5] = {};
     Count = 5;
     EXPECT_EQ(GdipSetPathGradientSurroundColorsWithCount(B, Five, &Count), Status::InvalidParameter);
+    GdipDeleteBrush(ToGpBrush(B));
+    GdipDeletePath(P);
+}
+
+// A shape from outside may be any size: beyond the range flattening works in (2^23 units) a path
+// gradient cannot be made from it, within the range it is made and draws.
+TEST(GdipBrushes, PathGradientFromAPathBeyondTheFlatteningRangeIsRefused) {
+    for (const REAL Size : {REAL(4e6), REAL(3.2e7)}) {
+        SCOPED_TRACE(Size);
+        GpPath* P = nullptr;
+        GdipCreatePath(FillMode::FillModeAlternate, &P);
+        GdipAddPathArc(P, -Size / 2, 0, Size, Size, 180, 180);  // the upper half of a disc over (20, 20)
+        GdipClosePathFigure(P);
+        GpPathGradient* B = nullptr;
+        const bool Within = Size <= (1 << 23);
+        ASSERT_EQ(GdipCreatePathGradientFromPath(P, &B), Within ? Status::Ok : Status::ValueOverflow);
+        GpPath* Flat = nullptr;
+        GdipClonePath(P, &Flat);
+        EXPECT_EQ(GdipFlattenPath(Flat, nullptr, 0.25f), Within ? Status::Ok : Status::ValueOverflow);
+        if (Within) {
+            INT Count = 1;
+            GdipSetPathGradientSurroundColorsWithCount(B, &Blue, &Count);
+            TTestCanvas C(40, 40);
+            EXPECT_EQ(GdipFillPath(C.Graphics, ToGpBrush(B), P), Status::Ok);
+            EXPECT_TRUE(ColorNear(C.At(20, 20), Blue, 16));
+            GdipDeleteBrush(ToGpBrush(B));
+        }
+        GdipDeletePath(Flat);
+        GdipDeletePath(P);
+    }
+}
+
+// An outline far larger than the surface, as a shape from outside may give: what shows of the
+// gradient is drawn without the rest being laid out, which took minutes.
+TEST(GdipBrushes, PathGradientOverAHugeOutlineDrawsWhatShows) {
+    std::vector<GpPointF> Star;
+    for (int I = 0; I < 2000; ++I) {
+        const double Angle = I * 2 * M_PI / 2000, Radius = I % 2 ? 5e5 : 1e6;
+        Star.push_back({REAL(20 + Radius * std::cos(Angle)), REAL(20 + Radius * std::sin(Angle))});
+    }
+    GpPath* P = nullptr;
+    GdipCreatePath(FillMode::FillModeAlternate, &P);
+    GdipAddPathPolygon(P, Star.data(), INT(Star.size()));
+    GpPathGradient* B = nullptr;
+    ASSERT_EQ(GdipCreatePathGradientFromPath(P, &B), Status::Ok);
+    GdipSetPathGradientCenterColor(B, Red);
+    TTestCanvas C(40, 40);
+    EXPECT_EQ(GdipFillPath(C.Graphics, ToGpBrush(B), P), Status::Ok);
+    for (const auto& [X, Y] : {std::pair{20, 20}, std::pair{0, 0}, std::pair{39, 10}}) EXPECT_TRUE(ColorNear(C.At(X, Y), Red, 2));
     GdipDeleteBrush(ToGpBrush(B));
     GdipDeletePath(P);
 }
