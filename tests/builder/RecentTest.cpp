@@ -106,4 +106,21 @@ TEST_F(RecentTest, AnyPathSurvivesARestartAndRewritingKeepsOneSection) {
     EXPECT_EQ(StoredLines().size(), Expected.size());
 }
 
+// A long list opens and grows in time linear in its length: with each entry looked for in the
+// list, and each key among the keys, a hundred thousand entries took minutes.
+TEST_F(RecentTest, AHundredThousandEntriesOpenAndGrowInLinearTime) {
+    constexpr Integer Count = 100000;
+    String Text = "[Recent Projects]\r\n";
+    for (Integer I = 0; I < Count; ++I) Text += "p.SWProj (" + std::to_string(I) + ")=/p/" + std::to_string(I) + "/p.SWProj\r\n";
+    Settings.Write("VexonSoftware/Shipwright.ini", Text);
+    OpenForm();
+    EXPECT_EQ(Form->VazPreviewMenu1->SubMenuItems()->Count(), Count);
+    Form->AddToRecentProject("/p/new/p.SWProj");
+    Form->AddToRecentProject("/p/7/p.SWProj");
+    const std::vector<String> Stored = StoredLines();
+    ASSERT_EQ(Stored.size(), size_t(Count) + 1);
+    EXPECT_EQ(Stored.front(), "p.SWProj=/p/0/p.SWProj");
+    EXPECT_EQ(Stored.back(), "p.SWProj (" + std::to_string(Count + 1) + ")=/p/new/p.SWProj");
+}
+
 }  // namespace
