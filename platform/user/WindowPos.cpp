@@ -190,18 +190,27 @@ void UpdateNative(TWnd& W, UINT Flags, bool Moved, bool Sized) {
 
 }  // namespace
 
+void ClampWindowPlace(int& X, int& Y, int& Cx, int& Cy) {
+    X = std::clamp(X, -32768, 32767);
+    Y = std::clamp(Y, -32768, 32767);
+    Cx = std::clamp(Cx, 0, 32767);
+    Cy = std::clamp(Cy, 0, 32767);
+}
+
 BOOL SetWindowPosOf(TWnd& W, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT Flags) {
     if (W.Desktop) return FALSE;
     PWnd Keep = W.shared_from_this();
     bool WasVisible = W.Style & WS_VISIBLE;
     if (WasVisible) Flags &= ~SWP_SHOWWINDOW;
     else Flags &= ~SWP_HIDEWINDOW;
-    WINDOWPOS Pos{W.Handle, InsertAfter, X, Y, std::max(0, Cx), std::max(0, Cy), Flags};
+    ClampWindowPlace(X, Y, Cx, Cy);
+    WINDOWPOS Pos{W.Handle, InsertAfter, X, Y, Cx, Cy, Flags};
     if (Flags & SWP_NOMOVE) Pos.x = W.Window.Left, Pos.y = W.Window.Top;
     if (Flags & SWP_NOSIZE) Pos.cx = W.Window.Width(), Pos.cy = W.Window.Height();
     if (!(Flags & SWP_NOSENDCHANGING)) {
         SendTo(W, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&Pos));
         if (W.Destroyed) return FALSE;
+        ClampWindowPlace(Pos.x, Pos.y, Pos.cx, Pos.cy);  // as the handler left it
     }
     RECT OldWindow = W.Window, OldClient = W.Client;
     RECT NewWindow = Bounds(Pos.x, Pos.y, Pos.cx, Pos.cy);
