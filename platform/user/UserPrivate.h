@@ -132,9 +132,6 @@ bool HitsShape(const TWnd& W, POINT ScreenPoint);
 void ResizeSurface(TWnd& Top);
 cairo_surface_t* SurfaceOf(TWnd& Top);
 BOOL SetWindowPosOf(TWnd& W, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT Flags);
-// A window's place as the window manager keeps it: a position from -32768 to 32767 and a size
-// from 0 to 32767, so that a window's edges and its place on screen stay within an int.
-void ClampWindowPlace(int& X, int& Y, int& Cx, int& Cy);
 void ApplyZOrder(TWnd& W, HWND InsertAfter);
 // The window's size limits and maximized placement, as its WM_GETMINMAXINFO answers them.
 MINMAXINFO QueryMinMax(TWnd& W);

@@ -1,6 +1,8 @@
 // Positions, sizes, z-order and visibility: SetWindowPos and its messages, ShowWindow, coordinate
 // mapping, finding the window under a point, window shapes.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -615,9 +617,13 @@ BOOL OffsetRect(LPRECT Rect, int DX, int DY) {
     return TRUE;
 }
 
+// A rectangle moved in by a stored width of any size stays within an int (and inside out).
 BOOL InflateRect(LPRECT Rect, int DX, int DY) {
     if (!Rect) return FALSE;
-    *Rect = {Rect->Left - DX, Rect->Top - DY, Rect->Right + DX, Rect->Bottom + DY};
+    const auto Moved = [](int Edge, int By) {
+        return int(std::clamp<int64_t>(int64_t(Edge) + By, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    *Rect = {Moved(Rect->Left, -DX), Moved(Rect->Top, -DY), Moved(Rect->Right, DX), Moved(Rect->Bottom, DY)};
     return TRUE;
 }
 
