@@ -5,6 +5,7 @@
 
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ImgList.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "toolbars/VazToolBarButtons.h"
 
@@ -252,6 +253,9 @@ void TVazToolBarCustomizer::LoadLayout() {
     const Integer Large = FDialogSettings->LargeIcon() && FLargeImages ? Ini->ReadInteger(Section, "LargeIcon", 0) : 0;
     const Integer Count = StoredItemCount(Ini.get(), Section, -1);
     if (Count >= 0) {
+        // Laid out once, when every item is in its place.
+        FVazToolBar->BeginUpdate();
+        TScopeGuard Ended([this] { FVazToolBar->EndUpdate(); });
         TControlList Stored;
         for (Integer I = 0; I < Count; ++I)
             if (TControl* C = StoredControl(Ini.get(), Section, I, Stored)) Stored.push_back(C);

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Collection.h"
@@ -550,6 +551,7 @@ private:
     Integer Extent(TControl* C) const;
     bool Shown(TControl* C) const;
     void HideControl(TControl* C);
+    void ForgetHidden(const TComponent* C);  // no longer hidden, or gone
     void GiveBack(TControl* C);
     void PutBack(TControl* C);
     TControl* GroupSeparatorToGiveBack(TControl* Item) const;
@@ -597,7 +599,8 @@ private:
     TControlList FATBControls;
     TControlList FRUControls;
     TControlList FSeqControlList;
-    TControlList FLUHidedControls;
+    TControlList FLUHidedControls;  // least recently used first
+    std::unordered_set<const TComponent*> FHidden;  // the same, to find one at once among many
     bool FUpdatingControls = false;
     bool FAutoArrangeButtons = true;
     TOptionSelectorWindow* FOptionWindow = nullptr;
