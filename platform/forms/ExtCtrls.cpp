@@ -1,8 +1,8 @@
 // TCustomPanel, TBevel and TShape.
 #include <algorithm>
-#include <limits>
 
 #include "platform/forms/ExtCtrls.h"
+#include "platform/forms/FormsPrivate.h"
 
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, Integer Width) {
     Canvas->Pen()->SetWidth(1);
@@ -32,12 +32,12 @@ TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
     SetBounds(0, 0, 185, 41);
 }
 
-// Stored widths of any size: their sum is capped rather than overflowing.
+// Stored widths of any size: past the widest window a border covers it all the same.
 Integer TCustomPanel::BorderExtent() const {
     Int64 E = FBorderSingle ? 1 : 0;
     if (FBevelOuter != TBevelCut::bvNone) E += FBevelWidth;
     if (FBevelInner != TBevelCut::bvNone) E += FBevelWidth;
-    return Integer(std::min<Int64>(E, std::numeric_limits<Integer>::max()));
+    return Integer(std::min<Int64>(E, MaxWindowSize));
 }
 
 void TCustomPanel::Realigned() {

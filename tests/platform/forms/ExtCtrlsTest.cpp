@@ -33,8 +33,9 @@ TEST(Frame3D, FramesWiderThanTheRectangleDrawTheWidestThatShows) {
     for (Integer Width : {31, 1000000, 0x7FFFFFFF}) EXPECT_EQ(Drawn(Width), Widest) << Width;
 }
 
-// Both bevels and the border, each as wide as a form file may say, leave no room inside.
-TEST_F(ExtCtrlsTest, APanelsBevelsAndBorderOfAnyWidthPaintAndLeaveNoRoom) {
+// Both bevels, the border and the padding, each as wide as a form file may say, leave no room
+// inside.
+TEST_F(ExtCtrlsTest, APanelsBevelsBorderAndPaddingOfAnyWidthPaintAndLeaveNoRoom) {
     auto* P = Add<TPanel>(10, 10, 40, 30);
     P->SetBevelInner(TBevelCut::bvLowered);
     auto* Child = new TPanel(Form.get());
@@ -43,6 +44,8 @@ TEST_F(ExtCtrlsTest, APanelsBevelsAndBorderOfAnyWidthPaintAndLeaveNoRoom) {
     for (Integer Width : {1000000, 0x7FFFFFFF}) {
         P->SetBevelWidth(Width);
         P->SetBorderWidth(Width);
+        P->Padding()->SetLeft(Width);
+        P->Padding()->SetBottom(Width);
         P->Repaint();
         EXPECT_LE(Child->Width(), 1);
         EXPECT_LE(Child->Height(), 1);
