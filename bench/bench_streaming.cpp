@@ -101,38 +101,11 @@ void BM_TokenizeForm(benchmark::State& State) {
     }
 }
 
-// Unnamed siblings of one class, time per sibling.
-void ReadSiblings(benchmark::State& State, const String& ClassName) {
+// Reads Form into a new form once an iteration, timing the reading only; answers the heap the
+// loaded form held.
+size_t TimeReading(benchmark::State& State, const String& Form) {
     RegisterFormsClasses();
     Application->SetUnattended(true);
-    String Form = "object Form1: TForm\n";
-    for (int64_t I = 0; I < State.range(0); ++I) Form += "  object " + ClassName + "\n  end\n";
-    Form += "end\n";
-    for (auto _ : State) {
-        State.PauseTiming();
-        auto Target = std::make_unique<TForm>(nullptr);
-        TMemoryStream Stream;
-        Stream.WriteBuffer(Form.data(), Int64(Form.size()));
-        Stream.SetPosition(0);
-        State.ResumeTiming();
-        ReadForm(&Stream, Target.get());
-        State.PauseTiming();
-        Target.reset();
-        State.ResumeTiming();
-    }
-    State.SetItemsProcessed(State.iterations() * State.range(0));
-}
-
-void BM_ReadSiblingLabels(benchmark::State& State) { ReadSiblings(State, "TLabel"); }
-void BM_ReadSiblingActionLists(benchmark::State& State) { ReadSiblings(State, "TActionList"); }
-void BM_ReadSiblingPanels(benchmark::State& State) { ReadSiblings(State, "TPanel"); }
-
-void BM_ReadStatusPanels(benchmark::State& State) {
-    RegisterFormsClasses();
-    Application->SetUnattended(true);
-    String Form = "object Form1: TForm\n  object StatusBar1: TStatusBar\n    Panels = <";
-    for (int64_t I = 0; I < State.range(0); ++I) Form += "\n      item\n        Width = 50\n      end";
-    Form += ">\n  end\nend\n";
     size_t Held = 0;
     for (auto _ : State) {
         State.PauseTiming();
@@ -148,6 +121,27 @@ void BM_ReadStatusPanels(benchmark::State& State) {
         Target.reset();
         State.ResumeTiming();
     }
+    return Held;
+}
+
+// Unnamed siblings of one class, time per sibling.
+void ReadSiblings(benchmark::State& State, const String& ClassName) {
+    String Form = "object Form1: TForm\n";
+    for (int64_t I = 0; I < State.range(0); ++I) Form += "  object " + ClassName + "\n  end\n";
+    Form += "end\n";
+    TimeReading(State, Form);
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+
+void BM_ReadSiblingLabels(benchmark::State& State) { ReadSiblings(State, "TLabel"); }
+void BM_ReadSiblingActionLists(benchmark::State& State) { ReadSiblings(State, "TActionList"); }
+void BM_ReadSiblingPanels(benchmark::State& State) { ReadSiblings(State, "TPanel"); }
+
+void BM_ReadStatusPanels(benchmark::State& State) {
+    String Form = "object Form1: TForm\n  object StatusBar1: TStatusBar\n    Panels = <";
+    for (int64_t I = 0; I < State.range(0); ++I) Form += "\n      item\n        Width = 50\n      end";
+    Form += ">\n  end\nend\n";
+    const size_t Held = TimeReading(State, Form);
     State.SetItemsProcessed(State.iterations() * State.range(0));
     State.counters["held_bytes_per_item"] = double(Held) / double(State.range(0));
 }
