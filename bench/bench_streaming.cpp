@@ -3,12 +3,15 @@
 // references resolved) against reading the same text with a plain tokenizer into a map of
 // "Component.Property" to value text, in the same run (aim: at most 3, and under 20 ms a form).
 // BM_ReadSiblings reads 1,000 to 100,000 unnamed siblings: the time per sibling stays flat.
+// BM_ReadStatusPanels reads a status bar of 10,000 to 1,000,000 panels, its collection's items:
+// time and the heap the loaded form holds, per item.
 #include <benchmark/benchmark.h>
 
 #include <cctype>
 #include <memory>
 #include <unordered_map>
 
+#include "bench/HeapInUse.h"
 #include "bench/RatioReporter.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsClasses.h"
@@ -98,30 +101,50 @@ void BM_TokenizeForm(benchmark::State& State) {
     }
 }
 
-// Unnamed siblings of one class, time per sibling.
-void ReadSiblings(benchmark::State& State, const String& ClassName) {
+// Reads Form into a new form once an iteration, timing the reading only; answers the heap the
+// loaded form held.
+size_t TimeReading(benchmark::State& State, const String& Form) {
     RegisterFormsClasses();
     Application->SetUnattended(true);
-    String Form = "object Form1: TForm\n";
-    for (int64_t I = 0; I < State.range(0); ++I) Form += "  object " + ClassName + "\n  end\n";
-    Form += "end\n";
+    size_t Held = 0;
     for (auto _ : State) {
         State.PauseTiming();
         auto Target = std::make_unique<TForm>(nullptr);
         TMemoryStream Stream;
         Stream.WriteBuffer(Form.data(), Int64(Form.size()));
         Stream.SetPosition(0);
+        const size_t Before = HeapInUse();
         State.ResumeTiming();
         ReadForm(&Stream, Target.get());
         State.PauseTiming();
+        Held = HeapInUse() - Before;
         Target.reset();
         State.ResumeTiming();
     }
+    return Held;
+}
+
+// Unnamed siblings of one class, time per sibling.
+void ReadSiblings(benchmark::State& State, const String& ClassName) {
+    String Form = "object Form1: TForm\n";
+    for (int64_t I = 0; I < State.range(0); ++I) Form += "  object " + ClassName + "\n  end\n";
+    Form += "end\n";
+    TimeReading(State, Form);
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
 void BM_ReadSiblingLabels(benchmark::State& State) { ReadSiblings(State, "TLabel"); }
 void BM_ReadSiblingActionLists(benchmark::State& State) { ReadSiblings(State, "TActionList"); }
+void BM_ReadSiblingPanels(benchmark::State& State) { ReadSiblings(State, "TPanel"); }
+
+void BM_ReadStatusPanels(benchmark::State& State) {
+    String Form = "object Form1: TForm\n  object StatusBar1: TStatusBar\n    Panels = <";
+    for (int64_t I = 0; I < State.range(0); ++I) Form += "\n      item\n        Width = 50\n      end";
+    Form += ">\n  end\nend\n";
+    const size_t Held = TimeReading(State, Form);
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+    State.counters["held_bytes_per_item"] = double(Held) / double(State.range(0));
+}
 
 }  // namespace
 
@@ -129,6 +152,8 @@ BENCHMARK(BM_ReadForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TokenizeForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSiblingLabels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadSiblingActionLists)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadSiblingPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadStatusPanels)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

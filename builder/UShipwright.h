@@ -385,6 +385,7 @@ private:
 
     bool frmab = false;
     bool frmop = false;
+    std::unordered_set<String> FRecentTitles;  // the paths the recent list holds
     Integer iR = 0;
     bool ReadMode = false;
     String ConsoleOutput;
@@ -575,9 +576,18 @@ bool ExecuteWithFilter(TOpenDialog* Dialog, const String& Filter);
 // windows
 // The settings file "Shipwright.ini" in the settings folder.
 String SettingsFileName();
-// The key under which the recent list stores Path: its file name, numbered " (2)", " (3)" ...
-// when an earlier entry of the list already uses that name (letter case ignored).
-String RecentProjectKey(const String& Path, const std::vector<String>& EarlierKeys);
+// The keys of the recent list's entries, given out in list order.
+class TRecentKeys {
+public:
+    // The key under which the recent list stores Path: its file name without blanks at either end,
+    // numbered " (2)", " (3)" ... when an earlier entry already uses that name (letter case
+    // ignored, as the settings file compares names).
+    String KeyFor(const String& Path);
+
+private:
+    std::unordered_set<String> FTaken;  // as compared
+    std::unordered_map<String, Integer> FNextNumber;  // by file name as compared: the number to try next
+};
 // The title of a hint of the form title + "#" + text, and its text; without "#" the title is
 // empty and the text is the whole hint.
 String HintTitle(const String& Hint);

@@ -13,29 +13,23 @@ namespace {
 
 const String RecentSection = "Recent Projects";
 
-bool KeyTaken(const String& Key, const std::vector<String>& Keys) {
-    for (const String& Taken : Keys)
-        if (SameText(Taken, Key)) return true;
-    return false;
-}
-
 }  // namespace
 
-String RecentProjectKey(const String& Path, const std::vector<String>& EarlierKeys) {
-    // A key cannot hold "=": the reader takes the value after the first one.
-    String Name = ExtractFileName(Path);
+String TRecentKeys::KeyFor(const String& Path) {
+    // No "=" in a key: the list is read back by cutting each line at its first one.
+    String Name = Trim(ExtractFileName(Path));
     for (char& C : Name)
         if (C == '=') C = '_';
     String Key = Name;
-    for (Integer Number = 2; KeyTaken(Key, EarlierKeys); ++Number) Key = Name + " (" + IntToStr(Number) + ")";
+    Integer& Number = FNextNumber[AnsiUpperCase(Name)];
+    if (Number == 0) Number = 2;
+    while (!FTaken.insert(AnsiUpperCase(Key)).second) Key = Name + " (" + IntToStr(Number++) + ")";
     return Key;
 }
 
 bool TShipwrightForm::AddRecentMenuItem(const String& Path) {
-    auto* Items = VazPreviewMenu1->SubMenuItems();
-    for (Integer I = 0; I < Items->Count(); ++I)
-        if (Items->GetItem(I)->Title() == Path) return false;
-    Items->Add()->SetTitle(Path);
+    if (!FRecentTitles.insert(Path).second) return false;
+    VazPreviewMenu1->SubMenuItems()->Add()->SetTitle(Path);
     return true;
 }
 
@@ -44,11 +38,10 @@ void TShipwrightForm::AddToRecentProject(const String& Path) {
     auto* Items = VazPreviewMenu1->SubMenuItems();
     TMemIniFile Ini(SettingsFileName());
     Ini.EraseSection(RecentSection);
-    std::vector<String> Keys;
+    TRecentKeys Keys;
     for (Integer I = 0; I < Items->Count(); ++I) {
         const String& Title = Items->GetItem(I)->Title();
-        Keys.push_back(RecentProjectKey(Title, Keys));
-        Ini.WriteString(RecentSection, Keys.back(), Title);
+        Ini.WriteString(RecentSection, Keys.KeyFor(Title), Title);
     }
     Ini.UpdateFile();
 }

@@ -1,6 +1,7 @@
 #include "controls/VazProgressBar.h"
 
 #include "controls/ControlsPrivate.h"
+#include "graphics/SteppedGradient.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace VazProgressBar {
@@ -32,14 +33,15 @@ void DrawBands(TCanvas* C, const TRect& R, TColor From, TColor To, bool AlongY, 
     const Double Thickness = Double(Extent) / N;
     const COLORREF A = ColorToRGB(From), B = ColorToRGB(To);
     const auto Channel = [N](Integer X, Integer Y, Integer I) { return Integer(X + Round(I * Double(Y - X) / N)); };
-    for (Integer I = 0; I < N; ++I) {
-        const Integer Start = Integer(Round(I * Thickness));
+    const auto StartOf = [Thickness](Integer I) { return Integer(Round(I * Thickness)); };
+    ForEachShownBand(N, StartOf, [&](Integer I) {
+        const Integer Start = StartOf(I);
         const Integer End = std::min(Extent, Start + Integer(Trunc(Thickness)) + 1);
         const TColor Band = Channel(GetRValue(A), GetRValue(B), I) | (Channel(GetGValue(A), GetGValue(B), I) << 8) |
                             (Channel(GetBValue(A), GetBValue(B), I) << 16);
         Solid(C, AlongY ? TRect{R.Left, R.Top + Start, R.Right, R.Top + End} : TRect{R.Left + Start, R.Top, R.Left + End, R.Bottom},
               Band);
-    }
+    });
 }
 
 // A piece of the bar: solid, or two halves across its thickness mirroring a gradient.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "graphics/FittingText.h"
 #include "markup/HTMLDrawPrivate.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -104,7 +105,8 @@ private:
 Integer TGDIPRenderer::Width(const String& S) {
     std::unique_ptr<TGPFont> GPFont(C.Graphics->MakeFont(Font.get()));
     TGPStringFormat Format(TGPStringFormat::GenericTypographic());
-    Format.SetFormatFlags(Format.GetFormatFlags() | StringFormatFlagsMeasureTrailingSpaces);
+    // A run is measured on one line: a word wider than the box is not wrapped.
+    Format.SetFormatFlags(Format.GetFormatFlags() | StringFormatFlagsMeasureTrailingSpaces | StringFormatFlagsNoWrap);
     TGPRectF Box;
     C.Graphics->MeasureString(S, INT(S.size()), GPFont.get(), TGPRectF{0, 0, REAL(MaxMarkupPixels), REAL(MaxMarkupPixels)},
                               &Format, Box);
@@ -262,10 +264,8 @@ void TGDIPRenderer::DrawRun(const String& Run, Integer W) {
     String Shown = Run;
     if (!C.WordWrap && FCurX + W > FLine.Right) {
         // Without wrapping the line ends in an ellipsis at the area's right.
-        while (!Shown.empty() && FCurX + Width(Shown + "...") > FLine.Right) {
-            Shown.pop_back();
-            while (!Shown.empty() && (static_cast<unsigned char>(Shown.back()) & 0xC0) == 0x80) Shown.pop_back();
-        }
+        if (FCurX + Width(Shown + "...") > FLine.Right)
+            Shown.resize(LongestFittingStart(Shown, [&](size_t Bytes) { return FCurX + Width(Shown.substr(0, Bytes) + "...") <= FLine.Right; }));
         Shown += "...";
     }
     // Text stands above the room a subscript of the line takes, so that it stays in the line.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "graphics/SteppedGradient.h"
 #include "markup/HTMLDrawPrivate.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -302,12 +303,8 @@ void DrawBandedGradient(TCanvas* Canvas, TColor From, TColor To, bool Horizontal
     COLORREF A = ColorToRGB(From), B = ColorToRGB(To);
     auto Component = [](COLORREF C, int Shift) { return int((C >> Shift) & 0xFF); };
     Double Band = Double(Horizontal ? R.Width() : R.Height()) / Count;
-    auto OffsetOf = [Band](Integer I) { return Integer(int16_t(Round(I * Band))); };
-    // More bands than pixels: a band that the next one covers whole is never seen.
-    const bool Covering = Canvas->Pen()->Mode() == TPenMode::pmCopy;
-    for (Integer I = 0; I < Count; ++I) {
-        Integer Offset = OffsetOf(I);
-        if (Covering && I + 1 < Count && OffsetOf(I + 1) == Offset) continue;
+    const auto OffsetOf = [Band](Integer I) { return Integer(int16_t(Round(I * Band))); };
+    ForEachShownBand(Count, OffsetOf, [&](Integer I) {
         int Rgb[3];
         for (int K = 0; K < 3; ++K) {
             int S = Component(A, 8 * K), E = Component(B, 8 * K);
@@ -316,6 +313,7 @@ void DrawBandedGradient(TCanvas* Canvas, TColor From, TColor To, bool Horizontal
         TColor C = TColor(Rgb[0] | (Rgb[1] << 8) | (Rgb[2] << 16));
         Canvas->Pen()->SetColor(C);
         Canvas->Brush()->SetColor(C);
+        Integer Offset = OffsetOf(I);
         Integer Size = Integer(std::trunc(Band)) + 1;
         if (Horizontal)
             Canvas->Rectangle(R.Left + Offset, R.Top, std::min(R.Right, R.Left + Offset + Size),
@@ -323,7 +321,7 @@ void DrawBandedGradient(TCanvas* Canvas, TColor From, TColor To, bool Horizontal
         else
             Canvas->Rectangle(R.Left, R.Top + Offset, R.Right,
                               std::min(R.Bottom, R.Top + Offset + Size));
-    }
+    });
     if (FrameColor != clNone) {
         Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
         Canvas->Pen()->SetColor(FrameColor);

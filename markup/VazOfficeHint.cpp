@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "graphics/SteppedGradient.h"
 #include "markup/HTMLDraw.h"
 #include "platform/core/Streaming.h"
 #include "platform/forms/ActnList.h"
@@ -107,7 +108,8 @@ void DrawGradientRect(TCanvas* Canvas, TColor From, TColor To, bool Horizontal, 
     if (R.Width() <= 0 || R.Height() <= 0) return;
     COLORREF A = ColorToRGB(From), B = ColorToRGB(To);
     Double Band = Double(Horizontal ? R.Width() : R.Height()) / Steps;
-    for (Integer N = 0; N < Steps; ++N) {
+    const auto OffsetOf = [Band](Integer N) { return Integer(Round(N * Band)); };
+    ForEachShownBand(Steps, OffsetOf, [&](Integer N) {
         Integer Rgb[3];
         for (int K = 0; K < 3; ++K) {
             Integer S = Integer((A >> (8 * K)) & 0xFF), E = Integer((B >> (8 * K)) & 0xFF);
@@ -116,12 +118,12 @@ void DrawGradientRect(TCanvas* Canvas, TColor From, TColor To, bool Horizontal, 
         TColor C = TColor(Rgb[0] | (Rgb[1] << 8) | (Rgb[2] << 16));
         Canvas->Pen()->SetColor(C);
         Canvas->Brush()->SetColor(C);
-        Integer Offset = Integer(Round(N * Band)), Size = Integer(Band) + 1;
+        Integer Offset = OffsetOf(N), Size = Integer(Band) + 1;
         if (Horizontal)
             Canvas->Rectangle(R.Left + Offset, R.Top, std::min(R.Right, R.Left + Offset + Size), R.Bottom);
         else
             Canvas->Rectangle(R.Left, R.Top + Offset, R.Right, std::min(R.Bottom, R.Top + Offset + Size));
-    }
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // reorder indicator.
 #include "pages/VazOfficePager.h"
 
+#include "graphics/SteppedGradient.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace VazOfficePager {
@@ -81,7 +82,8 @@ void DrawGradientRect(TCanvas* Canvas, TColor ColorFrom, TColor ColorTo, bool Ho
     const COLORREF From = ColorToRGB(ColorFrom), To = ColorToRGB(ColorTo);
     const Integer Span = Horizontal ? R.Right - 1 - R.Left : R.Bottom - 1 - R.Top;
     const Double D = Double(Span) / Steps;
-    for (Integer N = 0; N < Steps; ++N) {
+    const auto StartOf = [D](Integer N) { return Integer(Round(N * D)); };
+    ForEachShownBand(Steps, StartOf, [&](Integer N) {
         TColor Band = 0;
         for (int Shift = 0; Shift <= 16; Shift += 8) {
             const Integer A = (From >> Shift) & 0xFF, B = (To >> Shift) & 0xFF;
@@ -89,10 +91,10 @@ void DrawGradientRect(TCanvas* Canvas, TColor ColorFrom, TColor ColorTo, bool Ho
         }
         Canvas->Pen()->SetColor(Band);
         Canvas->Brush()->SetColor(Band);
-        const Integer Start = Round(N * D), Size = Round(D) + 1;
+        const Integer Start = StartOf(N), Size = Round(D) + 1;
         if (Horizontal) Canvas->Rectangle(R.Left + Start, R.Top, R.Left + Start + Size, R.Bottom);
         else Canvas->Rectangle(R.Left, R.Top + Start, R.Right, R.Top + Start + Size);
-    }
+    });
 }
 
 }  // namespace VazOfficePager

@@ -1,6 +1,8 @@
 // The status bar unit's drawing routines: gradients, the one-line text routine and path shortening.
 #include <memory>
 
+#include "graphics/FittingText.h"
+#include "graphics/SteppedGradient.h"
 #include "markup/HTMLDraw.h"
 #include "pages/VazOfficeStatusBar.h"
 #include "platform/forms/Forms.h"
@@ -12,13 +14,6 @@ namespace VazOfficeStatusBar {
 namespace {
 
 constexpr Integer MeasureWidth = 1000;
-
-// Text without its last character (a whole UTF-8 sequence).
-void DropLastCharacter(String& Text) {
-    size_t N = Text.size();
-    while (N > 0 && (static_cast<unsigned char>(Text[N - 1]) & 0xC0) == 0x80) --N;
-    Text.resize(N > 0 ? N - 1 : 0);
-}
 
 StringAlignment Alignment(TAlignment Value) {
     switch (Value) {
@@ -74,7 +69,9 @@ void DrawGDIPLine(TCanvas* Canvas, TAlignment Align, bool PathEllipsis, const TR
     if (!Draw) return;
     if (Box.Width > Layout.Width && (Ellipsis || !FitMeasure)) {
         const String Suffix = Ellipsis ? "..." : "";
-        while (!Text.empty() && Line.Measure(Text + Suffix, Wide).Width > Layout.Width) DropLastCharacter(Text);
+        Text.resize(LongestFittingStart(Text, [&](size_t Bytes) {
+            return Line.Measure(Text.substr(0, Bytes) + Suffix, Wide).Width <= Layout.Width;
+        }));
         Text += Suffix;
     }
     Line.Draw(Text, Layout, Enabled ? ColorToARGB(Font->Color()) : ColorToARGB(0x808080));
@@ -159,17 +156,18 @@ void DrawGradientRect(TCanvas* Canvas, TColor FromColor, TColor ToColor, Integer
     }
     const COLORREF A = ColorToRGB(FromColor), B = ColorToRGB(ToColor);
     const Double Band = Double(R.Height()) / Steps;
-    for (Integer I = 0; I < Steps; ++I) {
+    const auto OffsetOf = [Band](Integer I) { return Integer(Round(I * Band)); };
+    ForEachShownBand(Steps, OffsetOf, [&](Integer I) {
         TColor C = 0;
         for (int Shift = 0; Shift <= 16; Shift += 8) {
             const Integer S = Integer((A >> Shift) & 0xFF), E = Integer((B >> Shift) & 0xFF);
             C |= TColor(S + Round(Double(I) * (E - S) / Steps)) << Shift;
         }
-        const Integer Top = R.Top + Integer(Round(I * Band));
+        const Integer Top = R.Top + OffsetOf(I);
         Canvas->Pen()->SetColor(C);
         Canvas->MoveTo(R.Left, Top);
         Canvas->LineTo(R.Right, Top + Integer(Round(Band)) + 1);
-    }
+    });
 }
 
 void DrawMirrorGradientRect(TCanvas* Canvas, const TRect& R, TColor Color, TColor ColorTo, TColor ColorMirror,

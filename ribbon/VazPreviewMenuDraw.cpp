@@ -1,5 +1,6 @@
 // The application menu's drawing routines: glow faces, texts, the button tab and glyph, arrows,
 // stepped gradients and key-tip boxes.
+#include "graphics/SteppedGradient.h"
 #include "platform/rtl/SysUtils.h"
 #include "ribbon/VazPreviewMenu.h"
 
@@ -258,16 +259,17 @@ void DrawGradientRect(TCanvas* Canvas, TColor FromColor, TColor ToColor, bool Ho
     if (Steps <= 0) Steps = 1;
     const TColor A = ::ColorToRGB(FromColor), B = ::ColorToRGB(ToColor);
     const Double Size = (Horizontal ? R.Width() : R.Height()) / Double(Steps);
-    for (Integer I = 0; I < Steps; ++I) {
-        const auto Step = [I, Steps](Byte From, Byte To) { return Byte(From + Round(I * (To - From) / Double(Steps))); };
+    const auto OffsetOf = [Size](Integer I) { return Integer(Round(I * Size)); };
+    ForEachShownBand(Steps, OffsetOf, [&](Integer I) {
+        const auto Step = [I, Steps](Byte From, Byte To) { return Byte(From + Round(Double(I) * (To - From) / Steps)); };
         const TColor C = RGB(Step(GetRValue(A), GetRValue(B)), Step(GetGValue(A), GetGValue(B)),
                              Step(GetBValue(A), GetBValue(B)));
         Canvas->Pen()->SetColor(C);
         Canvas->Brush()->SetColor(C);
-        const Integer Offset = Integer(Round(I * Size)), Extent = Integer(Round(Size)) + 1;
+        const Integer Offset = OffsetOf(I), Extent = Integer(Round(Size)) + 1;
         if (Horizontal) Canvas->Rectangle(R.Left + Offset, R.Top, R.Left + Offset + Extent, R.Bottom);
         else Canvas->Rectangle(R.Left, R.Top + Offset, R.Right, R.Top + Offset + Extent);
-    }
+    });
 }
 
 void GetShortCutHintSize(TCanvas* Canvas, const String& Text, Integer& Height, Integer& Width) {

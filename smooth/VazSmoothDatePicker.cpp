@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/ScopeGuard.h"
 
 using enum TVazSmoothCalendarDateMode;
 
@@ -269,7 +270,13 @@ void TVazSmoothDatePicker::Change() {
     } else {
         FDay = 0;
         SelectQuietly(0);
-        if (!AllowNumericNullValue() && EmptyText().empty()) SetText(Formatted(Now()));
+        // Once: with a prefix or suffix the edit cannot show whole (one holding a NUL) the text
+        // still reads empty afterwards, and must not be filled again and again.
+        if (!AllowNumericNullValue() && EmptyText().empty() && !FFillingToday) {
+            FFillingToday = true;
+            const TScopeGuard Filled([this] { FFillingToday = false; });
+            SetText(Formatted(Now()));
+        }
     }
     if (!Loading()) TVazSmoothEditBtn::Change();
 }

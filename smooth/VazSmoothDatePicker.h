@@ -167,6 +167,7 @@ private:
     TVazSmoothCalendar* FCal = nullptr;
     bool FDeactivating = false;
     bool FIgnoreSelect = false;
+    bool FFillingToday = false;  // while an emptied text takes today's date
     TDropDownForm* CalParent = nullptr;
     bool CancelThisBtnClick = false;
     bool FHideCalendarAfterSelection = true;

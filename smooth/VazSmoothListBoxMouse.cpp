@@ -260,7 +260,9 @@ void TVazSmoothListBox::StartItemDrag(Integer e) {
     C->FillRect(Rect(0, 0, E.Width(), E.Height()));
     T->Draw(C, Bounds(0, E.Top, E.Width(), E.Height()), e, true, false, true);
     C->Brush()->SetColor(FDragBorderColor);
-    for (Integer B = 0; B < FDragBorderWidth; ++B) C->FrameRect(Rect(B, B, E.Width() - B, E.Height() - B));
+    // Frames past the middle would be empty.
+    const Integer Frames = std::min(FDragBorderWidth, (std::min(E.Width(), E.Height()) + 1) / 2);
+    for (Integer B = 0; B < Frames; ++B) C->FrameRect(Rect(B, B, E.Width() - B, E.Height() - B));
     ShowWindow(FDragItemForm->Handle(), SW_SHOWNOACTIVATE);
     FDragItemForm->SetVisible(true);
 }

@@ -5,6 +5,8 @@
 #include <memory>
 #include <new>
 
+#include "graphics/FittingText.h"
+#include "graphics/SteppedGradient.h"
 #include "platform/forms/Forms.h"
 #include "platform/rtl/SysUtils.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
@@ -23,12 +25,6 @@ TRect RoundedRect(const TGPRectF& Box) {
 // The byte length of the UTF-8 character that starts with Lead.
 size_t CharLength(unsigned char Lead) {
     return Lead < 0xC0 ? 1 : Lead < 0xE0 ? 2 : Lead < 0xF0 ? 3 : 4;
-}
-
-void DropLastChar(String& Text) {
-    size_t End = Text.size();
-    while (End > 0 && (static_cast<unsigned char>(Text[End - 1]) & 0xC0) == 0x80) --End;
-    Text.resize(End > 0 ? End - 1 : 0);
 }
 
 const String& Caption(const String& Text, const String& WideText) { return Text.empty() ? WideText : Text; }
@@ -146,14 +142,13 @@ void VazToolBar::DrawGradientRect(TCanvas* Canvas, TColor FromColor, TColor ToCo
     const Integer BandSize = Integer(Round(Band)) + 1;
     const auto OffsetOf = [Band](Integer N) { return Integer(Round(N * Band)); };
     TColor C = clNone;
-    for (Integer N = 0; N < Steps; ++N) {
+    ForEachShownBand(Steps, OffsetOf, [&](Integer N) {
         const Integer Offset = OffsetOf(N);
-        if (N + 1 < Steps && OffsetOf(N + 1) == Offset) continue;  // the next band covers this one
         C = RGB(Byte(GetRValue(From) + Round(N * DR)), Byte(GetGValue(From) + Round(N * DG)),
                 Byte(GetBValue(From) + Round(N * DB)));
         if (Horizontal) FillBand(Canvas, C, TRect{Area.Left + Offset, Area.Top, Area.Left + Offset + BandSize, Area.Bottom});
         else FillBand(Canvas, C, TRect{Area.Left, Area.Top + Offset, Area.Right, Area.Top + Offset + BandSize});
-    }
+    });
     Canvas->Pen()->SetColor(C);
 }
 
@@ -346,12 +341,11 @@ void DrawGDIPText(TCanvas* Canvas, TAlignment Alignment, UINT DrawTextFormat, co
     String Shown = Text;
     if (Box.Width > REAL(R.Width()) && OneLine) {
         const String Suffix = Ellipsis ? "..." : "";
-        for (size_t Tries = Shown.size() + 1; Tries > 0; --Tries) {
-            const String Trial = Shown + Suffix;
+        Shown.resize(LongestFittingStart(Shown, [&](size_t Bytes) {
+            const String Trial = Shown.substr(0, Bytes) + Suffix;
             Graphics.MeasureString(Trial, INT(Trial.size()), &GPFont, Wide, &SetUp.Format, Box);
-            if (Box.Width <= REAL(R.Width()) || Shown.empty()) break;
-            DropLastChar(Shown);
-        }
+            return Box.Width <= REAL(R.Width());
+        }));
         Shown += Suffix;
     }
     Graphics.DrawString(Shown, INT(Shown.size()), &GPFont, FloatRect(R), &SetUp.Format, &SetUp.Brush);

@@ -5,6 +5,7 @@
 
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ImgList.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "toolbars/VazToolBarButtons.h"
 
@@ -252,30 +253,43 @@ void TVazToolBarCustomizer::LoadLayout() {
     const Integer Large = FDialogSettings->LargeIcon() && FLargeImages ? Ini->ReadInteger(Section, "LargeIcon", 0) : 0;
     const Integer Count = StoredItemCount(Ini.get(), Section, -1);
     if (Count >= 0) {
-        TControlList Stored;
-        for (Integer I = 0; I < Count; ++I)
-            if (TControl* C = StoredControl(Ini.get(), Section, I, Stored)) Stored.push_back(C);
-        PlaceControls(Stored, GlyphPos, true);
+        // Laid out once, when every item is in its place.
+        FVazToolBar->BeginUpdate();
+        TScopeGuard Ended([this] { FVazToolBar->EndUpdate(); });
+        TStoredItems Items = IndexToolBarItems();
+        for (Integer I = 0; I < Count; ++I) StoredControl(Ini.get(), Section, I, Items);
+        PlaceControls(Items.InOrder, GlyphPos, true);
         // A control without a name cannot be stored: it stays, after the stored ones.
-        for (Integer I = FVazToolBar->ToolBarControlCount() - 1; I >= Integer(Stored.size()); --I)
+        for (Integer I = FVazToolBar->ToolBarControlCount() - 1; I >= Integer(Items.InOrder.size()); --I)
             if (TControl* C = FVazToolBar->GetToolBarControls(I); !C->Name().empty()) TakeOff(C);
     }
     ChooseImages(Large);
 }
 
+TVazToolBarCustomizer::TStoredItems TVazToolBarCustomizer::IndexToolBarItems() const {
+    TStoredItems Items;
+    for (Integer I = 0; I < FVazToolBar->ToolBarControlCount(); ++I)  // the first of a name, as FindToolBarControl
+        if (TControl* C = FVazToolBar->GetToolBarControls(I); !C->Name().empty()) Items.ByName.emplace(C->Name(), C);
+    return Items;
+}
+
 // Item I of the customised layout, found on the toolbar, taken back from what was taken off or
-// made anew; nullptr for an item that names nothing that can be made, or one already placed.
-TControl* TVazToolBarCustomizer::StoredControl(TCustomIniFile* Ini, const String& Section, Integer I, const TControlList& Taken) {
+// made anew, and placed after those before it; nullptr for an item that names nothing that can
+// be made, or one already placed.
+TControl* TVazToolBarCustomizer::StoredControl(TCustomIniFile* Ini, const String& Section, Integer I, TStoredItems& Items) {
     const String Name = Ini->ReadString(Section, LayoutKey(I, ""), "");
     const String ClassName = Ini->ReadString(Section, LayoutKey(I, ".ClassName"), "");
     // No name finds nothing, and what would be made under none would stand in for a control
     // the application made, without its handlers.
     if (ClassName.empty() || Name.empty()) return nullptr;
     const TStoredProps Props{Ini, Section, I};
-    TControl* C = FindToolBarControl(Name);
+    const auto Found = Items.ByName.find(Name);
+    TControl* C = Found != Items.ByName.end() ? Found->second : nullptr;
     if (!C) C = TakeBack(Name, ClassName);
     if (!C) C = CreateStoredControl(Name, ClassName, Props.Int(".CommandID", -1));
-    if (!C || std::find(Taken.begin(), Taken.end(), C) != Taken.end()) return nullptr;
+    if (!C || !Items.Placed.insert(C).second) return nullptr;
+    Items.ByName.emplace(C->Name(), C);
+    Items.InOrder.push_back(C);
     auto* G = dynamic_cast<TVazCustomGlowButton*>(C);
     Props.Apply(C, *FButtonProperties, !G || G->FCustomizerCreated);
     return C;

@@ -1,7 +1,11 @@
 // The toolbar customizer: a component that lets the end user rearrange one toolbar in its dialogs
 // and keeps the result in a layout file.
 #pragma once
+#include <unordered_map>
+#include <unordered_set>
+
 #include "platform/forms/Buttons.h"
+#include "platform/rtl/SysUtils.h"
 #include "toolbars/VazToolBar.h"
 
 class TBasicAction;
@@ -321,7 +325,14 @@ private:
     bool CanPersist() const;
     std::unique_ptr<TMemIniFile> OpenLayoutFile() const;
     static Integer StoredItemCount(TCustomIniFile* Ini, const String& Section, Integer Default);
-    TControl* StoredControl(TCustomIniFile* Ini, const String& Section, Integer I, const TControlList& Taken);
+    // The toolbar's items by name, and those a stored layout placed: each found at once.
+    struct TStoredItems {
+        std::unordered_map<String, TControl*, TTextHash, TTextEqual> ByName;
+        std::unordered_set<TControl*> Placed;
+        TControlList InOrder;
+    };
+    TStoredItems IndexToolBarItems() const;
+    TControl* StoredControl(TCustomIniFile* Ini, const String& Section, Integer I, TStoredItems& Items);
     TControl* CreateStoredControl(const String& Name, const String& ClassName, Integer CommandID);
     TControl* TakeBack(const String& Name, const String& ClassName);
     void ApplyCommand(TControl* C, Integer CommandID);

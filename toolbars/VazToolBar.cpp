@@ -84,8 +84,9 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
         if (!ComponentState().Contains(TComponentStateItem::csDestroying)) SetToolBarStyler(nullptr);
     }
     // Also while the toolbar goes: saving its layout walks its items.
-    for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList, &FLUHidedControls, &FOrphanSeparators})
+    for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList, &FOrphanSeparators})
         std::erase_if(*List, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
+    ForgetHidden(AComponent);
     if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
     if (AComponent == FImages) SetImages(nullptr);
     if (AComponent == FDisabledImages) SetDisabledImages(nullptr);

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Collection.h"
@@ -555,6 +556,7 @@ private:
     bool Shown(TControl* C) const;
     Integer AvailableLength();
     void HideControl(TControl* C);
+    void ForgetHidden(const TComponent* C);  // no longer hidden, or gone
     void GiveBack(TControl* C);
     void PutBack(TControl* C);
     TControl* GroupSeparatorToGiveBack(TControl* Item) const;
@@ -602,7 +604,8 @@ private:
     TControlList FATBControls;
     TControlList FRUControls;
     TControlList FSeqControlList;
-    TControlList FLUHidedControls;
+    TControlList FLUHidedControls;  // least recently used first
+    std::unordered_set<const TComponent*> FHidden;  // the same, to find one at once among many
     bool FUpdatingControls = false;
     bool FAutoArrangeButtons = true;
     TOptionSelectorWindow* FOptionWindow = nullptr;

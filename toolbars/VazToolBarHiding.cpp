@@ -9,14 +9,9 @@ namespace {
 
 bool IsSeparator(TControl* C) { return dynamic_cast<TVazToolBarSeparator*>(C) != nullptr; }
 
-template <class L>
-bool Listed(const L& List, TControl* C) {
-    return std::find(List.begin(), List.end(), C) != List.end();
-}
-
 }  // namespace
 
-bool TVazCustomToolBar::IsHiddenControl(TControl* C) const { return Listed(FLUHidedControls, C); }
+bool TVazCustomToolBar::IsHiddenControl(TControl* C) const { return FHidden.contains(C); }
 
 Integer TVazCustomToolBar::Extent(TControl* C) const { return IsVertical() ? C->Height() : C->Width(); }
 
@@ -28,11 +23,18 @@ Integer TVazCustomToolBar::AvailableLength() {
     return std::min((IsVertical() ? Height() : Width()) - FPopupIndicatorWidth, MDIButtonsEdge());
 }
 
-void TVazCustomToolBar::HideControl(TControl* C) { FLUHidedControls.push_back(C); }
+void TVazCustomToolBar::HideControl(TControl* C) {
+    FLUHidedControls.push_back(C);
+    FHidden.insert(C);
+}
+
+void TVazCustomToolBar::ForgetHidden(const TComponent* C) {
+    if (FHidden.erase(C)) std::erase_if(FLUHidedControls, [C](TControl* Hidden) { return static_cast<TComponent*>(Hidden) == C; });
+}
 
 // Back on the toolbar: an item the option drop-down holds returns to the toolbar as its parent.
 void TVazCustomToolBar::GiveBack(TControl* C) {
-    std::erase(FLUHidedControls, C);
+    ForgetHidden(C);
     if (C->Parent() == this || ComponentState().Contains(TComponentStateItem::csDesigning) ||
         ComponentState().Contains(TComponentStateItem::csLoading))
         return;

@@ -35,7 +35,8 @@ Integer BottomOf(const TControl* C) { return C->Top() + C->Height(); }
 }  // namespace
 
 bool TVazCustomToolBar::Laying() const {
-    return !ComponentState().Contains(TComponentStateItem::csLoading) && FUpdateCount <= 0;
+    return !ComponentState().Contains(TComponentStateItem::csLoading) &&
+           !ComponentState().Contains(TComponentStateItem::csDestroying) && FUpdateCount <= 0;
 }
 
 bool TVazCustomToolBar::IsGripShown() const { return !Floating() && EffectiveGripStyle() != TDragGripStyle::dsNone; }
@@ -81,7 +82,7 @@ void TVazCustomToolBar::UnregisterToolBarControl(TControl* Control) {
     FATBControls.erase(FATBControls.begin() + Index);
     if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) Item->FVazToolBar = nullptr;
     std::erase(FRUControls, Control);
-    std::erase(FLUHidedControls, Control);
+    ForgetHidden(Control);
     Relayout();
 }
 

@@ -237,6 +237,7 @@ void TControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AH
         AWidth = FWidth;
         AHeight = FHeight;
     }
+    ClampWindowPlace(ALeft, ATop, AWidth, AHeight);  // where the window manager would keep it
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     InvalidateControl(FVisible, false);
     ApplyBounds(ALeft, ATop, AWidth, AHeight);

@@ -54,12 +54,15 @@ void TWinControl::AlignControl(TControl* AControl) {
     AdjustSize();
 }
 
+// Insets of any size: past the widest window they cover it all the same, and the edges stay
+// within an int.
 void TWinControl::AdjustClientRect(TRect& Rect) {
-    InflateRect(&Rect, -FBorderWidth, -FBorderWidth);
-    Rect.Left += FPadding->Left();
-    Rect.Top += FPadding->Top();
-    Rect.Right -= FPadding->Right();
-    Rect.Bottom -= FPadding->Bottom();
+    const auto Inset = [](Integer Value) { return std::clamp(Value, -MaxWindowSize, MaxWindowSize); };
+    InflateRect(&Rect, -Inset(FBorderWidth), -Inset(FBorderWidth));
+    Rect.Left += Inset(FPadding->Left());
+    Rect.Top += Inset(FPadding->Top());
+    Rect.Right -= Inset(FPadding->Right());
+    Rect.Bottom -= Inset(FPadding->Bottom());
 }
 
 void TWinControl::CustomAlignPosition(TControl*, Integer&, Integer&, Integer&, Integer&) {}

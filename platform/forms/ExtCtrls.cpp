@@ -2,9 +2,12 @@
 #include <algorithm>
 
 #include "platform/forms/ExtCtrls.h"
+#include "platform/forms/FormsPrivate.h"
 
 void Frame3D(TCanvas* Canvas, TRect& Rect, TColor TopColor, TColor BottomColor, Integer Width) {
     Canvas->Pen()->SetWidth(1);
+    // Past the rectangle's longer side every further frame lies wholly outside it.
+    Width = std::min(Width, std::max(Rect.Width(), Rect.Height()));
     Rect.Right -= 1;
     Rect.Bottom -= 1;
     for (Integer I = 0; I < Width; ++I) {
@@ -29,11 +32,12 @@ TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
     SetBounds(0, 0, 185, 41);
 }
 
+// Stored widths of any size: past the widest window a border covers it all the same.
 Integer TCustomPanel::BorderExtent() const {
-    Integer E = FBorderSingle ? 1 : 0;
+    Int64 E = FBorderSingle ? 1 : 0;
     if (FBevelOuter != TBevelCut::bvNone) E += FBevelWidth;
     if (FBevelInner != TBevelCut::bvNone) E += FBevelWidth;
-    return E;
+    return Integer(std::min<Int64>(E, MaxWindowSize));
 }
 
 void TCustomPanel::Realigned() {

@@ -2,6 +2,10 @@
 #pragma once
 #include "platform/forms/Controls.h"
 
+// The widest window the window manager keeps (ClampWindowPlace): an inset past it covers any
+// window all the same.
+inline constexpr Integer MaxWindowSize = 32767;
+
 // Being read, or made inside the loading bracket of its owner (components made there are not
 // marked themselves).
 bool IsLoading(const TComponent* Component);

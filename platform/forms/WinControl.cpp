@@ -366,6 +366,7 @@ void TWinControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer
         AWidth = FWidth;
         AHeight = FHeight;
     }
+    ClampWindowPlace(ALeft, ATop, AWidth, AHeight);  // where the window manager would keep it
     if (ALeft == FLeft && ATop == FTop && AWidth == FWidth && AHeight == FHeight) return;
     if (FHandle && !IsIconic(FHandle))
         SetWindowPos(FHandle, nullptr, ALeft, ATop, AWidth, AHeight, SWP_NOZORDER | SWP_NOACTIVATE);

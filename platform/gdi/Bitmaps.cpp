@@ -174,6 +174,7 @@ std::unique_ptr<TGdiBitmap> NewBitmap(int Width, int Height, int BitsPixel) {
     B->Height = Height;
     B->BitsPixel = BitsPixel;
     B->Surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height));
+    if (cairo_surface_status(B->Surface.get()) != CAIRO_STATUS_SUCCESS) return B;  // too large: AddBitmap refuses it
     TPixels P(B->Surface.get());
     if (Height > 0) MapPagesForWriting(P.Row(0), size_t(Height) * size_t(cairo_image_surface_get_stride(B->Surface.get())));
     for (int Y = 0; Y < Height; ++Y) std::fill_n(P.Row(Y), Width, 0xFF000000u);

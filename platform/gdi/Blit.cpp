@@ -1,4 +1,5 @@
 // Blits: raster operations between DCs, pattern blits, transparency, alpha and DIB transfers.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -62,12 +63,12 @@ cairo_filter_t FilterFor(const TGdiDC& Dc) {
     return Dc.State.StretchMode == HALFTONE ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST;
 }
 
-// The source as the destination area sees it: scaled, and with 1-bit sources in the
+// The source as Area of the destination sees it: scaled, and with 1-bit sources in the
 // destination's colours (or colour sources reduced to black and white for a 1-bit target).
-TSurfacePtr SourceImage(TGdiDC& Dst, const TBlitSource& S, const TBlitTarget& T) {
-    TSurfacePtr Img(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, T.Rect.Width(), T.Rect.Height()));
+TSurfacePtr SourceImage(TGdiDC& Dst, const TBlitSource& S, const TBlitTarget& T, const TRect& Area) {
+    TSurfacePtr Img(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Area.Width(), Area.Height()));
     cairo_t* Cr = cairo_create(Img.get());
-    SetScaledSource(Cr, S, T, T.Rect.TopLeft(), FilterFor(Dst));
+    SetScaledSource(Cr, S, T, Area.TopLeft(), FilterFor(Dst));
     cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(Cr);
     cairo_destroy(Cr);
@@ -101,6 +102,15 @@ TSurfacePtr PatternImage(TGdiDC& Dc, const TRect& R) {
     return Img;
 }
 
+// The part of R that the DC's clip lets change. Images made for a blit cover only it: the
+// rectangle may be far larger than any image can be.
+TRect ChangeableArea(TGdiDC& Dc, const TRect& R) {
+    cairo_rectangle_int_t Box;
+    cairo_region_get_extents(Dc.Clip(), &Box);
+    return {std::max(R.Left, Box.x), std::max(R.Top, Box.y), std::min(R.Right, Box.x + Box.width),
+            std::min(R.Bottom, Box.y + Box.height)};
+}
+
 bool CopyFast(TGdiDC& Dst, const TBlitSource& S, const TBlitTarget& T) {
     if (S.Mono != Dst.MonoTarget() || S.Surface == Dst.Target()) return false;
     cairo_t* Cr = Dst.Context();
@@ -120,12 +130,14 @@ BOOL Blit(TGdiDC& Dst, const TBlitTarget& T, const TBlitSource* S, DWORD Rop) {
     bool NeedSource = UsesSource(Rop);
     if (NeedSource && !S) return FALSE;
     if (Rop == SRCCOPY && CopyFast(Dst, *S, T)) return TRUE;
-    TSurfacePtr SrcImg = NeedSource ? SourceImage(Dst, *S, T) : nullptr;
-    TSurfacePtr PatImg = UsesPattern(Rop) ? PatternImage(Dst, T.Rect) : nullptr;
+    const TRect Area = ChangeableArea(Dst, T.Rect);
+    if (Area.Width() <= 0 || Area.Height() <= 0) return TRUE;
+    TSurfacePtr SrcImg = NeedSource ? SourceImage(Dst, *S, T, Area) : nullptr;
+    TSurfacePtr PatImg = UsesPattern(Rop) ? PatternImage(Dst, Area) : nullptr;
     std::optional<TPixels> SP, PP;
     if (SrcImg) SP.emplace(SrcImg.get());
     if (PatImg) PP.emplace(PatImg.get());
-    ForEachPixel(Dst, T.Rect, [&](int X, int Y, uint32_t& D) {
+    ForEachPixel(Dst, Area, [&](int X, int Y, uint32_t& D) {
         D = Rop3Pixel(Rop, PP ? PP->At(X, Y) : 0, SP ? SP->At(X, Y) : 0, D);
     });
     return TRUE;
@@ -188,11 +200,13 @@ BOOL TransparentBlt(HDC Dest, int X, int Y, int Width, int Height, HDC Src, int 
     TGdiDC* S = FindDC(Src);
     if (!D || !S || Width <= 0 || Height <= 0 || SrcWidth <= 0 || SrcHeight <= 0) return FALSE;
     TBlitTarget T = Target(*D, X, Y, Width, Height);
+    const TRect Area = ChangeableArea(*D, T.Rect);
+    if (Area.Width() <= 0 || Area.Height() <= 0) return TRUE;
     TBlitSource Source = SourceOf(*S, XSrc, YSrc, SrcWidth, SrcHeight);
-    TSurfacePtr Img = SourceImage(*D, Source, T);
+    TSurfacePtr Img = SourceImage(*D, Source, T, Area);
     TPixels P(Img.get());
     uint32_t Key = ToPixel(ResolveColor(TransparentColor)) & 0xFFFFFF;
-    ForEachPixel(*D, T.Rect, [&](int PX, int PY, uint32_t& Px) {
+    ForEachPixel(*D, Area, [&](int PX, int PY, uint32_t& Px) {
         uint32_t V = P.At(PX, PY);
         if ((V & 0xFFFFFF) != Key) Px = V | 0xFF000000u;
     });
@@ -222,7 +236,7 @@ BOOL AlphaBlend(HDC Dest, int X, int Y, int Width, int Height, HDC Src, int XSrc
     TBlitTarget T = Target(*D, X, Y, Width, Height);
     TSurfacePtr Copy;
     if (Source.Surface == D->Target()) {  // blending a surface onto itself reads a copy
-        Copy = SourceImage(*D, Source, T);
+        Copy = SourceImage(*D, Source, T, T.Rect);
         Source = {Copy.get(), 0, 0, double(Width), double(Height)};
     }
     cairo_t* Cr = D->Context();
@@ -248,17 +262,19 @@ BOOL MaskBlt(HDC Dest, int X, int Y, int Width, int Height, HDC Src, int XSrc, i
     bool NeedSource = UsesSource(Fore) || UsesSource(Back);
     if (NeedSource && !S) return FALSE;
     TBlitTarget T = Target(*D, X, Y, Width, Height);
-    TSurfacePtr SrcImg, PatImg = PatternImage(*D, T.Rect);
+    const TRect Area = ChangeableArea(*D, T.Rect);
+    if (Area.Width() <= 0 || Area.Height() <= 0) return TRUE;
+    TSurfacePtr SrcImg, PatImg = PatternImage(*D, Area);
     if (S) {
         TBlitSource Source = SourceOf(*S, XSrc, YSrc, Width, Height);
-        SrcImg = SourceImage(*D, Source, T);
+        SrcImg = SourceImage(*D, Source, T, Area);
     }
     SyncFromBits(*M);
     TPixels MP(M->Surface.get()), PP(PatImg.get());
     std::optional<TPixels> SP;
     if (SrcImg) SP.emplace(SrcImg.get());
-    ForEachPixel(*D, T.Rect, [&](int PX, int PY, uint32_t& Px) {
-        int MX = XMask + PX, MY = YMask + PY;
+    ForEachPixel(*D, Area, [&](int PX, int PY, uint32_t& Px) {
+        int MX = XMask + Area.Left - T.Rect.Left + PX, MY = YMask + Area.Top - T.Rect.Top + PY;
         bool Foreground = MX >= 0 && MY >= 0 && MX < MP.Width && MY < MP.Height && (MP.At(MX, MY) & 0xFFFFFF);
         Px = Rop3Pixel(Foreground ? Fore : Back, PP.At(PX, PY), SP ? SP->At(PX, PY) : 0, Px);
     });

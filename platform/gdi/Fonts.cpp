@@ -347,8 +347,22 @@ TGdiFont::~TGdiFont() {
     FData.reset();
 }
 
+std::size_t GdiShowableBytes(const String& Text, double Em, double Width, double Height) {
+    static constexpr double WidestSurface = 32767, Times = 4;
+    const auto Side = [](double Pixels) { return Pixels > 0 ? std::min(Pixels, WidestSurface) : WidestSurface; };
+    Em = std::max(Em, 1.0);
+    const double Characters = Times * (Side(Width) / (Em / 4) + 1) * (Side(Height) / Em + 1);
+    if (Characters >= double(Text.size())) return Text.size();
+    std::size_t Count = 0;
+    for (std::size_t I = 0; I < Text.size(); ++I)
+        if ((static_cast<unsigned char>(Text[I]) & 0xC0) != 0x80 && double(Count++) >= Characters) return I;
+    return Text.size();
+}
+
 std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, bool RightToLeft) {
     TGdiFontData& D = Font.Data();
+    const std::size_t Showable = GdiShowableBytes(Text, D.Metrics.tmHeight, 0, D.Metrics.tmHeight);  // one line
+    if (Showable < Text.size()) return Shape(Font, Text.substr(0, Showable), RightToLeft);
     auto& Texts = D.Shaped[RightToLeft];
     auto It = Texts.find(Text);
     if (It != Texts.end()) return It->second;

@@ -273,13 +273,14 @@ void PolyPolygonPath(cairo_t* Cr, const POINT* Points, const INT* Counts, int Po
 std::recursive_mutex& TextLock();
 
 // A string shaped once in one font and kept: its layout, total width and, for every byte, the
-// extent of the text up to the end of that byte's character.
+// extent of the text up to the end of that byte's character. A string longer than a line can show
+// is shaped as far as it can (GdiShowableBytes): the bytes past that add nothing to its extent.
 struct TShapedText {
     ~TShapedText();
     PangoLayout* Layout = nullptr;
     std::vector<int> Extents;
     int Width = 0;
-    int ExtentBefore(std::size_t Byte) const { return Byte == 0 ? 0 : Extents[Byte - 1]; }
+    int ExtentBefore(std::size_t Byte) const { return Byte == 0 ? 0 : Byte > Extents.size() ? Width : Extents[Byte - 1]; }
     // Pixels the glyphs may touch, from the start of the baseline.
     TRect Ink;
     // The glyphs as pango hands them to cairo, in runs of one font, placed from the start of the
@@ -308,5 +309,6 @@ struct TGdiFontData {
 };
 
 TGdiFont& SelectedFont(TGdiDC& Dc);  // the DC's font, or the system font
-// Kept in the font's cache; the pointer keeps it alive past the cache being trimmed.
+// Kept in the font's cache; the pointer keeps it alive past the cache being trimmed. A string
+// longer than a line can show is shaped as far as it can.
 std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, bool RightToLeft = false);

@@ -36,6 +36,13 @@ HRGN GdiCreateRectsRegion(const RECT* Rects, int Count);
 void GdiSetScreen(int Width, int Height, int PixelsPerInch);
 int GdiScreenPixelsPerInch();
 
+// The bytes of Text that can show at all in a box of Width x Height pixels (a side that is not
+// positive reaches as far as the widest surface), in a font of Em pixels: taking characters a
+// quarter of an em wide and lines an em high, past four times as many characters as would fill the
+// box nothing shows. Text layout cuts the rest before it starts, as its cost grows
+// with the text (pango's, wrapping one long word, with its square).
+std::size_t GdiShowableBytes(const String& Text, double Em, double Width, double Height);
+
 // The installed family that stands in for a Windows face name (Arial -> Liberation Sans, ...), or
 // the installed family of that name; empty when there is neither.
 String GdiStandInFamily(const String& Face);

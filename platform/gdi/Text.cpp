@@ -399,12 +399,13 @@ BOOL GetTextExtentExPoint(HDC Dc, LPCSTR Text, int Count, int MaxExtent, INT* Fi
     String S = TextOf(Text, Count);
     auto Shaped = Shape(F, S);
     if (Size) *Size = {Shaped->Width, F.Data().Metrics.tmHeight};
-    if (Dx) std::copy(Shaped->Extents.begin(), Shaped->Extents.end(), Dx);
+    if (Dx)
+        for (std::size_t I = 0; I < S.size(); ++I) Dx[I] = Shaped->ExtentBefore(I + 1);
     if (Fit) {
         *Fit = 0;
         for (std::size_t I = 0; I < S.size(); I += CharLength(S, I)) {
             std::size_t Last = I + CharLength(S, I) - 1;
-            if (Shaped->Extents[Last] > MaxExtent) break;
+            if (Shaped->ExtentBefore(Last + 1) > MaxExtent) break;
             *Fit = int(Last + 1);
         }
     }

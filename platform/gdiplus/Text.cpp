@@ -135,9 +135,14 @@ void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, double Dpi, con
     GpStringFormat Default;
     const GpStringFormat& F = Format ? *Format : Default;
     double Em = EmPixels(Font, Dpi), Pad = F.Typographic ? 0 : Em / 6;
+    bool Bounded = Rect.Width > 0;
+    bool Wrap = Bounded && !(F.Flags & StringFormatFlagsNoWrap);
+    // Wrapped, the text shows no more than its rectangle holds; unwrapped, no more than a line.
+    const String Showable = Text.substr(0, Wrap ? GdiShowableBytes(Text, Em, Rect.Width, Rect.Height)
+                                                : GdiShowableBytes(Text, Em, 0, Em));
     L.Layout = pango_layout_new(Smooth ? Contexts().Smooth : Contexts().Bilevel);
     std::vector<int> Underlined;
-    const String Source = IsSymbolFace(Font.Family.Name) ? SymbolFaceText(Text) : ReplaceInvalidUTF8(Text);
+    const String Source = IsSymbolFace(Font.Family.Name) ? SymbolFaceText(Showable) : ReplaceInvalidUTF8(Showable);
     String Shown = PrefixedText(Source, F.Prefix, Underlined);
     pango_layout_set_text(L.Layout, Shown.c_str(), int(Shown.size()));
     PangoFontDescription* D = Description(Font.Family.Installed, Font.Style, Em);
@@ -161,8 +166,6 @@ void LayOut(TLaidOut& L, const String& Text, const GpFont& Font, double Dpi, con
     StringAlignment Align = F.Align;
     if (Rtl && Align != StringAlignment::StringAlignmentCenter)
         Align = Align == StringAlignment::StringAlignmentNear ? StringAlignment::StringAlignmentFar : StringAlignment::StringAlignmentNear;
-    bool Bounded = Rect.Width > 0;
-    bool Wrap = Bounded && !(F.Flags & StringFormatFlagsNoWrap);
     PangoEllipsizeMode Ellipsis = PANGO_ELLIPSIZE_NONE;
     if (Bounded && (F.Trimming == StringTrimming::StringTrimmingEllipsisCharacter || F.Trimming == StringTrimming::StringTrimmingEllipsisWord))
         Ellipsis = PANGO_ELLIPSIZE_END;

@@ -1,6 +1,7 @@
 #include "platform/rtl/IniFiles.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
@@ -19,8 +20,7 @@ const TFormatSettings& InvariantSettings() {
 bool HasLineBreak(const String& S) { return S.find_first_of("\r\n") != String::npos; }
 
 void CheckEntry(const String& Section, const String& Ident, const String& Value) {
-    if (HasLineBreak(Section) || HasLineBreak(Ident) || HasLineBreak(Value) ||
-        Ident.find('=') != String::npos)
+    if (HasLineBreak(Section) || HasLineBreak(Ident) || HasLineBreak(Value))
         throw EIniFileException("Invalid INI file entry [" + Section + "] " + Ident);
 }
 
@@ -33,26 +33,79 @@ String ReadFileText(const String& FileName) {
     return Text;
 }
 
-// A key's name as lookups compare it with the folded names of the lines. Keys are read far more
-// often than written: a name in ASCII alone, as nearly all are, is compared a byte at a time
-// instead of being folded first.
-class TKeyName {
-public:
-    explicit TKeyName(const String& Ident) : FName(TrimView(Ident)) {
-        FAscii = std::all_of(FName.begin(), FName.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; });
-        if (!FAscii) FFolded = AnsiUpperCase(String(FName));
-    }
-    bool Matches(const String& Folded) const {
-        if (!FAscii) return Folded == FFolded;
-        return std::equal(FName.begin(), FName.end(), Folded.begin(), Folded.end(),
-                          [](char C, char F) { return (C >= 'a' && C <= 'z' ? char(C - 'a' + 'A') : C) == F; });
-    }
+// A key's name as lookups compare it. Keys are read far more often than written: a name in ASCII
+// alone, as nearly all are, is folded a byte at a time.
+String FoldedName(std::string_view Name) {
+    Name = TrimView(Name);
+    if (!std::all_of(Name.begin(), Name.end(), [](char C) { return static_cast<unsigned char>(C) < 0x80; }))
+        return AnsiUpperCase(String(Name));
+    String Folded(Name);
+    for (char& C : Folded)
+        if (C >= 'a' && C <= 'z') C = char(C - 'a' + 'A');
+    return Folded;
+}
 
-private:
-    std::string_view FName;
-    bool FAscii;
-    String FFolded;  // of a name that is not ASCII alone
+// Keys and values that would not read back as they are (a key that reads as a comment, a section
+// or a quoted name, or that holds "="; a value with blanks at either end or in quotes) are
+// written in double quotes, any quote inside doubled.
+String Quoted(std::string_view Text) {
+    String Result = "\"";
+    for (char C : Text) {
+        Result += C;
+        if (C == '"') Result += '"';
+    }
+    return Result + "\"";
+}
+
+// The text in double quotes at the start of Text and the position just past its closing quote;
+// nothing when Text does not start with such a text.
+std::optional<std::pair<String, size_t>> ReadQuoted(std::string_view Text) {
+    if (Text.empty() || Text.front() != '"') return std::nullopt;
+    String Result;
+    for (size_t I = 1; I < Text.size(); ++I) {
+        if (Text[I] != '"') {
+            Result += Text[I];
+        } else if (I + 1 < Text.size() && Text[I + 1] == '"') {
+            Result += '"';
+            ++I;
+        } else {
+            return std::pair{std::move(Result), I + 1};
+        }
+    }
+    return std::nullopt;
+}
+
+// A value without blanks at either end and, when it is in quotes as a whole, without them.
+String ValueOf(std::string_view Field) {
+    Field = TrimView(Field);
+    const auto Text = ReadQuoted(Field);
+    return Text && Text->second == Field.size() ? Text->first : String(Field);
+}
+
+struct TKeyLine {
+    String Key, Value;
 };
+
+// The key and value of a line (trimmed, not empty); nothing for a comment, a section's header or
+// a line without "=". A key in quotes may hold anything but a line break.
+std::optional<TKeyLine> ReadKeyLine(std::string_view Line) {
+    if (Line.front() == ';' || (Line.front() == '[' && Line.back() == ']')) return std::nullopt;
+    if (const auto Key = ReadQuoted(Line)) {
+        const std::string_view Rest = TrimView(Line.substr(Key->second));
+        if (!Rest.empty() && Rest.front() == '=') return TKeyLine{Key->first, ValueOf(Rest.substr(1))};
+    }
+    const size_t Equals = Line.find('=');
+    if (Equals == std::string_view::npos) return std::nullopt;
+    return TKeyLine{String(TrimView(Line.substr(0, Equals))), ValueOf(Line.substr(Equals + 1))};
+}
+
+// Plain unless it would read back as something else, so that files read as they always have.
+String KeyLineText(const String& Key, const String& Value) {
+    const String Text = ValueOf(Value) == Value ? Value : Quoted(Value);
+    const String Plain = Key + "=" + Text;
+    const auto Read = ReadKeyLine(Plain);
+    return Read && Read->Key == Key ? Plain : Quoted(Key) + "=" + Text;
+}
 
 bool StripBOM(String& Text) {
     if (Text.rfind(UTF8BOM, 0) != 0) return false;
@@ -150,16 +203,15 @@ void TIniContent::Parse(const String& Text) {
     for (Integer I = 0; I < Lines.Count(); ++I) {
         const String S = Trim(Lines.Strings(I));
         if (S.empty()) continue;
-        const auto Equals = S.find('=');
+        auto KeyLine = ReadKeyLine(S);
         if (S.front() == '[' && S.back() == ']') {
-            AddSection({Trim(S.substr(1, S.size() - 2)), std::move(Pending), {}});
+            AddSection({Trim(S.substr(1, S.size() - 2)), std::move(Pending), {}, {}});
             Pending.clear();
-        } else if (S.front() != ';' && Equals != String::npos && !FSections.empty()) {
-            auto& Section = FSections.back().Lines;
-            for (String& Other : Pending) Section.push_back({false, {}, std::move(Other), {}});
+        } else if (KeyLine && !FSections.empty()) {
+            TSection& Section = FSections.back();
+            for (String& Other : Pending) Section.Lines.push_back({false, {}, std::move(Other), {}});
             Pending.clear();
-            String Key = Trim(S.substr(0, Equals));
-            Section.push_back({true, Key, Trim(S.substr(Equals + 1)), AnsiUpperCase(Key)});
+            AddKey(Section, std::move(KeyLine->Key), std::move(KeyLine->Value));
         } else {
             Pending.push_back(S);
         }
@@ -173,7 +225,7 @@ String TIniContent::Serialize() const {
         for (const String& Line : Section.Leading) Result += Line + LineBreak;
         Result += "[" + Section.Name + "]" + LineBreak;
         for (const TLine& Line : Section.Lines)
-            Result += (Line.IsKey ? Line.Key + "=" + Line.Value : Line.Value) + LineBreak;
+            Result += (Line.IsKey ? KeyLineText(Line.Key, Line.Value) : Line.Value) + LineBreak;
         Result += LineBreak;
     }
     for (const String& Line : FTrailing) Result += Line + LineBreak;
@@ -190,10 +242,20 @@ const TIniContent::TSection* TIniContent::FindSection(const String& Name) const 
 }
 
 TIniContent::TLine* TIniContent::FindKey(TSection& Section, const String& Ident) {
-    const TKeyName Key(Ident);
-    for (TLine& Line : Section.Lines)
-        if (Line.IsKey && Key.Matches(Line.Folded)) return &Line;
-    return nullptr;
+    const auto Found = Section.KeyIndex.find(FoldedName(Ident));
+    return Found == Section.KeyIndex.end() ? nullptr : &Section.Lines[Found->second];
+}
+
+void TIniContent::AddKey(TSection& Section, String Key, String Value) {
+    String Folded = FoldedName(Key);
+    Section.KeyIndex.emplace(Folded, Section.Lines.size());
+    Section.Lines.push_back({true, std::move(Key), std::move(Value), std::move(Folded)});
+}
+
+void TIniContent::IndexKeys(TSection& Section) {
+    Section.KeyIndex.clear();
+    for (size_t I = 0; I < Section.Lines.size(); ++I)
+        if (Section.Lines[I].IsKey) Section.KeyIndex.emplace(Section.Lines[I].Folded, I);
 }
 
 TIniContent::TSection& TIniContent::AddSection(TSection Section) {
@@ -214,15 +276,14 @@ const String* TIniContent::Value(const String& Section, const String& Ident) con
 
 bool TIniContent::SetValue(const String& Section, const String& Ident, const String& Value) {
     CheckEntry(Section, Ident, Value);
-    const String Key = Trim(Ident), Text = Trim(Value);
     TSection* S = FindSection(Section);
-    if (!S) S = &AddSection({Trim(Section), {}, {}});
-    if (TLine* Line = FindKey(*S, Key)) {
-        if (Line->Value == Text) return false;
-        Line->Value = Text;
+    if (!S) S = &AddSection({Trim(Section), {}, {}, {}});
+    if (TLine* Line = FindKey(*S, Ident)) {
+        if (Line->Value == Value) return false;
+        Line->Value = Value;
         return true;
     }
-    S->Lines.push_back({true, Key, Text, AnsiUpperCase(Key)});
+    AddKey(*S, Trim(Ident), Value);
     return true;
 }
 
@@ -235,8 +296,11 @@ bool TIniContent::EraseSection(const String& Section) {
 
 bool TIniContent::DeleteKey(const String& Section, const String& Ident) {
     TSection* S = FindSection(Section);
-    const TKeyName Key(Ident);
-    return S && std::erase_if(S->Lines, [&](const TLine& Line) { return Line.IsKey && Key.Matches(Line.Folded); }) > 0;
+    if (!S || !FindKey(*S, Ident)) return false;
+    const String Folded = FoldedName(Ident);
+    std::erase_if(S->Lines, [&](const TLine& Line) { return Line.IsKey && Line.Folded == Folded; });
+    IndexKeys(*S);
+    return true;
 }
 
 void TIniContent::ReadSection(const String& Section, TStrings* Strings) const {

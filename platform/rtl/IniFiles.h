@@ -1,9 +1,14 @@
 // INI files in UTF-8: "[section]" lines followed by "key=value" lines. Section and key names are
-// compared without regard to case; blanks around names and values are trimmed; a value is
-// everything after the first '='. Comment lines (';') and other lines that hold no value are
-// kept in place when the file is written back; blank lines are not, and every section is followed
-// by one empty line. Lines end with CR LF. A missing file reads as empty; one that exists but
-// cannot be read raises EFOpenError, so that a write never replaces what could not be read.
+// compared without regard to case, and blanks around them are trimmed; a value is everything
+// after the first '=', without blanks at either end. A key or value in double quotes ("" inside
+// standing for one) is read without them: the writer quotes what would not read back as written
+// (a key that would read as a comment, a section or a quoted name, or that holds '='; a value with
+// blanks at either end or in quotes), so that any text without a line break reads back as
+// itself, and writes everything else as it stands. Comment lines (';') and other lines that hold
+// no value are kept in place when the file is written back; blank lines are not, and every
+// section is followed by one empty line. Lines end with CR LF. A missing file reads as empty; one
+// that exists but cannot be read raises EFOpenError, so that a write never replaces what could
+// not be read.
 #pragma once
 #include <unordered_map>
 #include <vector>
@@ -17,8 +22,8 @@ public:
     const String& FileName() const { return FFileName; }
 
     virtual String ReadString(const String& Section, const String& Ident, const String& Default) = 0;
-    // Values holding a line break, and names holding one or '=', would change the file's
-    // structure: they raise EIniFileException.
+    // A line break in a name or value would change the file's structure: it raises
+    // EIniFileException.
     virtual void WriteString(const String& Section, const String& Ident, const String& Value) = 0;
 
     // Decimal, or hexadecimal after "0x" or "$"; anything else reads as Default. A store with
@@ -82,10 +87,15 @@ private:
         String Name;
         std::vector<String> Leading;  // lines above the section's header
         std::vector<TLine> Lines;
+        // The first line of each key by its folded name: a section of many keys is not walked
+        // for each key read or written.
+        std::unordered_map<String, size_t> KeyIndex;
     };
     TSection* FindSection(const String& Name);
     const TSection* FindSection(const String& Name) const;
     static TLine* FindKey(TSection& Section, const String& Ident);
+    static void AddKey(TSection& Section, String Key, String Value);
+    static void IndexKeys(TSection& Section);
     TSection& AddSection(TSection Section);
     void IndexSections();
 

@@ -118,30 +118,43 @@ void THandleStream::SetSize(Int64 NewSize) {
 
 namespace {
 
-int OpenFile(const String& FileName, Word Mode) {
-    if ((Mode & fmCreate) == fmCreate)
-        return ::open(NormalizePath(FileName).c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    static constexpr int Access[] = {O_RDONLY, O_WRONLY, O_RDWR, O_RDONLY};
-    const int Handle = ::open(NormalizePath(FileName).c_str(), Access[Mode & 3] | O_CLOEXEC);
-    // Folders open on Linux, not on the platform.
-    struct stat Info;
-    if (Handle >= 0 && ::fstat(Handle, &Info) == 0 && S_ISDIR(Info.st_mode)) {
-        ::close(Handle);
-        errno = EISDIR;
-        return -1;
+// A handle to the file, or -1 with the reason.
+int OpenFile(const String& FileName, Word Mode, String& Reason) {
+    const String Path = NormalizePath(FileName);
+    if ((Mode & fmCreate) == fmCreate) {
+        const int Handle = ::open(Path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (Handle < 0) Reason = OSErrorMessage(errno);
+        return Handle;
     }
-    return Handle;
+    static constexpr int Access[] = {O_RDONLY, O_WRONLY, O_RDWR, O_RDONLY};
+    // A file opened for reading is read to its end: only a regular file has one. The open itself
+    // does not wait, as it would for a FIFO without a writer.
+    const bool Reading = Access[Mode & 3] == O_RDONLY;
+    const int Handle = ::open(Path.c_str(), Access[Mode & 3] | O_CLOEXEC | (Reading ? O_NONBLOCK : 0));
+    struct stat Info;
+    if (Handle < 0 || ::fstat(Handle, &Info) != 0) {
+        Reason = OSErrorMessage(errno);
+    } else if (S_ISDIR(Info.st_mode)) {
+        Reason = OSErrorMessage(EISDIR);  // folders open on Linux, not on the platform
+    } else if (Reading && !S_ISREG(Info.st_mode)) {
+        Reason = "Not a regular file";
+    } else {
+        if (Reading) ::fcntl(Handle, F_SETFL, ::fcntl(Handle, F_GETFL) & ~O_NONBLOCK);
+        return Handle;
+    }
+    if (Handle >= 0) ::close(Handle);
+    return -1;
 }
 
 }  // namespace
 
-TFileStream::TFileStream(const String& AFileName, Word Mode)
-    : THandleStream(AFileName.empty() ? -1 : OpenFile(AFileName, Mode)), FFileName(AFileName) {
+TFileStream::TFileStream(const String& AFileName, Word Mode) : THandleStream(-1), FFileName(AFileName) {
+    String Reason = OSErrorMessage(ENOENT);
+    if (!AFileName.empty()) FHandle = OpenFile(AFileName, Mode, Reason);
     if (FHandle >= 0) return;
-    const int ErrorCode = AFileName.empty() ? ENOENT : errno;
-    const String Reason = "\"" + ExpandFileName(AFileName) + "\". " + OSErrorMessage(ErrorCode);
-    if ((Mode & fmCreate) == fmCreate) throw EFCreateError("Cannot create file " + Reason);
-    throw EFOpenError("Cannot open file " + Reason);
+    const String Message = "\"" + ExpandFileName(AFileName) + "\". " + Reason;
+    if ((Mode & fmCreate) == fmCreate) throw EFCreateError("Cannot create file " + Message);
+    throw EFOpenError("Cannot open file " + Message);
 }
 
 TFileStream::~TFileStream() {

@@ -61,7 +61,8 @@ inline constexpr Word fmShareDenyRead = 0x0030;
 inline constexpr Word fmShareDenyNone = 0x0040;
 
 // Failures raise EFCreateError "Cannot create file "<name>". <reason>" (fmCreate) or EFOpenError
-// "Cannot open file "<name>". <reason>", with the expanded name.
+// "Cannot open file "<name>". <reason>", with the expanded name. A folder never opens, and a file
+// opened for reading must be a regular one ("Not a regular file"): a FIFO or device would never end.
 class TFileStream : public THandleStream {
 public:
     TFileStream(const String& AFileName, Word Mode);

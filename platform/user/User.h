@@ -481,7 +481,11 @@ BOOL EnumWindows(WNDENUMPROC Proc, LPARAM Param);  // top-level windows, top fir
 BOOL EnumThreadWindows(DWORD ThreadId, WNDENUMPROC Proc, LPARAM Param);
 HWND FindWindow(LPCSTR ClassName, LPCSTR WindowName);
 
+// Places are kept as the window manager keeps them: see ClampWindowPlace.
 BOOL SetWindowPos(HWND Wnd, HWND InsertAfter, int X, int Y, int Width, int Height, UINT Flags);
+// A window's place as the window manager keeps it (ours): a position from -32768 to 32767 and a
+// size from 0 to 32767, so that a window's edges and its place on screen stay within an int.
+void ClampWindowPlace(int& X, int& Y, int& Cx, int& Cy);
 // A batch of SetWindowPos calls made at once by EndDeferWindowPos. A window that is none frees
 // the batch and answers nullptr.
 struct TDeferWindowPosBatch;

@@ -213,6 +213,7 @@ HWND CreateWindowEx(DWORD ExStyle, LPCSTR ClassName, LPCSTR WindowName, DWORD St
         InsertInZOrder(W);
     }
     if ((W->Style & WS_THICKFRAME) || !(W->Style & (WS_POPUP | WS_CHILD))) ApplyMinMax(*W, Width, Height);
+    ClampWindowPlace(X, Y, Width, Height);
     W->Window = W->Client = W->Normal = RECT{X, Y, X + Width, Y + Height};
 
     CREATESTRUCT Cs;

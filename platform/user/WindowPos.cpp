@@ -1,6 +1,8 @@
 // Positions, sizes, z-order and visibility: SetWindowPos and its messages, ShowWindow, coordinate
 // mapping, finding the window under a point, window shapes.
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -190,18 +192,27 @@ void UpdateNative(TWnd& W, UINT Flags, bool Moved, bool Sized) {
 
 }  // namespace
 
+void ClampWindowPlace(int& X, int& Y, int& Cx, int& Cy) {
+    X = std::clamp(X, -32768, 32767);
+    Y = std::clamp(Y, -32768, 32767);
+    Cx = std::clamp(Cx, 0, 32767);
+    Cy = std::clamp(Cy, 0, 32767);
+}
+
 BOOL SetWindowPosOf(TWnd& W, HWND InsertAfter, int X, int Y, int Cx, int Cy, UINT Flags) {
     if (W.Desktop) return FALSE;
     PWnd Keep = W.shared_from_this();
     bool WasVisible = W.Style & WS_VISIBLE;
     if (WasVisible) Flags &= ~SWP_SHOWWINDOW;
     else Flags &= ~SWP_HIDEWINDOW;
-    WINDOWPOS Pos{W.Handle, InsertAfter, X, Y, std::max(0, Cx), std::max(0, Cy), Flags};
+    ClampWindowPlace(X, Y, Cx, Cy);
+    WINDOWPOS Pos{W.Handle, InsertAfter, X, Y, Cx, Cy, Flags};
     if (Flags & SWP_NOMOVE) Pos.x = W.Window.Left, Pos.y = W.Window.Top;
     if (Flags & SWP_NOSIZE) Pos.cx = W.Window.Width(), Pos.cy = W.Window.Height();
     if (!(Flags & SWP_NOSENDCHANGING)) {
         SendTo(W, WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&Pos));
         if (W.Destroyed) return FALSE;
+        ClampWindowPlace(Pos.x, Pos.y, Pos.cx, Pos.cy);  // as the handler left it
     }
     RECT OldWindow = W.Window, OldClient = W.Client;
     RECT NewWindow = Bounds(Pos.x, Pos.y, Pos.cx, Pos.cy);
@@ -606,9 +617,13 @@ BOOL OffsetRect(LPRECT Rect, int DX, int DY) {
     return TRUE;
 }
 
+// A rectangle moved in by a stored width of any size stays within an int (and inside out).
 BOOL InflateRect(LPRECT Rect, int DX, int DY) {
     if (!Rect) return FALSE;
-    *Rect = {Rect->Left - DX, Rect->Top - DY, Rect->Right + DX, Rect->Bottom + DY};
+    const auto Moved = [](int Edge, int By) {
+        return int(std::clamp<int64_t>(int64_t(Edge) + By, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    *Rect = {Moved(Rect->Left, -DX), Moved(Rect->Top, -DY), Moved(Rect->Right, DX), Moved(Rect->Bottom, DY)};
     return TRUE;
 }
 

@@ -20,6 +20,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/win/Synch.h"
@@ -54,18 +55,22 @@ int CompareNames(const String& A, const String& B) {
 
 bool SameName(const String& A, const String& B) { return CompareNames(A, B) == 0; }
 
+bool NameBefore(const std::unique_ptr<TNode>& Key, const String& Name) { return CompareNames(Key->Name, Name) < 0; }
+
+// The place of Name among the sorted keys of Parent.
+auto KeyPlace(TNode& Parent, const String& Name) {
+    return std::lower_bound(Parent.Keys.begin(), Parent.Keys.end(), Name, NameBefore);
+}
+
 TNode* FindKey(TNode& Parent, const String& Name) {
-    for (auto& Key : Parent.Keys)
-        if (SameName(Key->Name, Name)) return Key.get();
-    return nullptr;
+    const auto Place = KeyPlace(Parent, Name);
+    return Place != Parent.Keys.end() && SameName((*Place)->Name, Name) ? Place->get() : nullptr;
 }
 
 TNode& AddKey(TNode& Parent, const String& Name) {
     auto Key = std::make_unique<TNode>();
     Key->Name = Name;
-    const auto Where = std::find_if(Parent.Keys.begin(), Parent.Keys.end(),
-                                    [&](const auto& K) { return CompareNames(K->Name, Name) > 0; });
-    return **Parent.Keys.insert(Where, std::move(Key));
+    return **Parent.Keys.insert(KeyPlace(Parent, Name), std::move(Key));
 }
 
 TValue* FindValue(TNode& Key, const String& Name) {
@@ -75,6 +80,9 @@ TValue* FindValue(TNode& Key, const String& Name) {
 }
 
 using TKeyPath = std::vector<String>;
+
+// As on the platform, a key lies at most 512 keys deep: a deeper one is neither made nor read.
+constexpr size_t MaxKeyDepth = 512;
 
 TKeyPath SplitKeyPath(const char* Path) {
     TKeyPath Result;
@@ -175,9 +183,54 @@ void WriteNode(std::ostream& Out, const TNode& Node, TKeyPath& Path) {
     }
 }
 
+// Reading adds the keys in the file's order, found again through an index, and sorts them once
+// at the end: a file in any order reads in n log n.
+class THiveReader {
+public:
+    explicit THiveReader(TNode& Root) : FRoot(Root) {}
+
+    // The key at Path, made with its parents where missing; nullptr when Path is too deep.
+    TNode* Key(const TKeyPath& Path) {
+        if (Path.size() > MaxKeyDepth) return nullptr;
+        TNode* Node = &FRoot;
+        for (const auto& Name : Path) {
+            TNode*& Child = FChildren[{Node, Folded(Name)}];
+            if (!Child) {
+                Node->Keys.push_back(std::make_unique<TNode>());
+                Child = Node->Keys.back().get();
+                Child->Name = Name;
+            }
+            Node = Child;
+        }
+        return Node;
+    }
+
+    void SortKeys() { SortKeys(FRoot); }
+
+private:
+    static String Folded(String Name) {
+        for (char& C : Name) C = FoldCase(C);
+        return Name;
+    }
+    static void SortKeys(TNode& Node) {
+        std::sort(Node.Keys.begin(), Node.Keys.end(),
+                  [](const auto& A, const auto& B) { return CompareNames(A->Name, B->Name) < 0; });
+        for (auto& Key : Node.Keys) SortKeys(*Key);
+    }
+
+    struct TChildHash {
+        size_t operator()(const std::pair<const TNode*, String>& C) const {
+            return std::hash<const TNode*>()(C.first) ^ std::hash<String>()(C.second);
+        }
+    };
+    TNode& FRoot;
+    std::unordered_map<std::pair<const TNode*, String>, TNode*, TChildHash> FChildren;
+};
+
 bool ParseHive(std::istream& In, TNode& Root) {
     String Line;
     if (!std::getline(In, Line) || Line != FileHeader) return false;
+    THiveReader Reader(Root);
     TNode* Current = nullptr;
     while (std::getline(In, Line)) {
         std::istringstream Fields(Line);
@@ -186,11 +239,7 @@ bool ParseHive(std::istream& In, TNode& Root) {
         if (Kind == "K") {
             String Field, Path;
             if (!(Fields >> Field) || !UnescapeName(Field, Path)) return false;
-            Current = &Root;
-            for (const auto& Name : SplitKeyPath(Path.c_str())) {
-                TNode* Next = FindKey(*Current, Name);
-                Current = Next ? Next : &AddKey(*Current, Name);
-            }
+            if (!(Current = Reader.Key(SplitKeyPath(Path.c_str())))) return false;
         } else if (Kind == "V" && Current) {
             TValue Value;
             String NameField, DataField;
@@ -202,6 +251,7 @@ bool ParseHive(std::istream& In, TNode& Root) {
             return false;
         }
     }
+    Reader.SortKeys();
     return true;
 }
 
@@ -616,6 +666,7 @@ LONG CreateKey(HKEY hKey, LPCSTR lpSubKey, REGSAM samDesired, HKEY* phkResult, D
     TOperation Op(hKey, true, Transaction);
     if (Op.Result() != ERROR_SUCCESS) return Op.Result();
     const TKeyPath Path = SplitKeyPath(lpSubKey);
+    if (Op.Target().Path.size() + Path.size() > MaxKeyDepth) return ERROR_BADKEY;
     TNode* Node = &Op.Node();
     bool Created = false;
     for (const auto& Name : Path) {

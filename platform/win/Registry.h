@@ -1,7 +1,8 @@
 // The Win32 registry API over a file-backed store. Each root hive is one file under the registry
 // folder ($XDG_CONFIG_HOME/shipwright/registry unless set), saved atomically under a file lock so
 // that several processes can share it. Names of keys and values are compared without regard to
-// case; a key path separates its keys with "\".
+// case; a key path separates its keys with "\" and holds at most 512 of them (a deeper key is not
+// made, ERROR_BADKEY, and a hive holding one is damaged, ERROR_BADDB).
 #pragma once
 #include "platform/rtl/Types.h"
 #include "platform/win/Kernel32.h"
@@ -18,6 +19,7 @@ using REGSAM = DWORD;
 inline constexpr DWORD ERROR_MORE_DATA = 234;
 inline constexpr DWORD ERROR_NO_MORE_ITEMS = 259;
 inline constexpr DWORD ERROR_BADDB = 1009;
+inline constexpr DWORD ERROR_BADKEY = 1010;
 inline constexpr DWORD ERROR_CANTWRITE = 1013;
 inline constexpr DWORD ERROR_KEY_DELETED = 1018;
 inline constexpr DWORD ERROR_TRANSACTION_NOT_ACTIVE = 6701;

@@ -67,11 +67,60 @@ TEST_F(RecentTest, ARecentItemOpensItsProject) {
     EXPECT_EQ(MenuTitles().size(), 2u);
 }
 
-TEST(RecentKeys, NamesAreNumberedWhenAnEarlierEntryUsesThemIgnoringCase) {
-    EXPECT_EQ(RecentProjectKey("/a/x.SWProj", {}), "x.SWProj");
-    EXPECT_EQ(RecentProjectKey("/b/X.swproj", {"x.SWProj"}), "X.swproj (2)");
-    EXPECT_EQ(RecentProjectKey("/c/x.SWProj", {"x.SWProj", "X.swproj (2)"}), "x.SWProj (3)");
-    EXPECT_EQ(RecentProjectKey("/d/a=b.SWProj", {}), "a_b.SWProj");
+TEST(RecentKeys, NamesAreNumberedWhenAnEarlierEntryUsesThemAsTheSettingsFileComparesNames) {
+    TRecentKeys Keys;
+    EXPECT_EQ(Keys.KeyFor("/a/x.SWProj"), "x.SWProj");
+    EXPECT_EQ(Keys.KeyFor("/b/X.swproj"), "X.swproj (2)");
+    EXPECT_EQ(Keys.KeyFor("/c/x.SWProj"), "x.SWProj (3)");
+    EXPECT_EQ(Keys.KeyFor("/d/a=b.SWProj"), "a_b.SWProj");
+    EXPECT_EQ(Keys.KeyFor("/e/ x.swPROJ "), "x.swPROJ (4)");
+    EXPECT_EQ(Keys.KeyFor("/f/Ä.SWProj"), "Ä.SWProj");
+    EXPECT_EQ(Keys.KeyFor("/g/ä.swproj"), "ä.swproj (2)");
+    EXPECT_EQ(Keys.KeyFor("/h/x.SWProj (5)"), "x.SWProj (5)");
+    EXPECT_EQ(Keys.KeyFor("/i/x.SWProj"), "x.SWProj (6)");
+}
+
+// Names and paths the plain "key=value" line cannot hold (a comment's ';', a section's brackets,
+// '=', blanks at either end) are stored so that they read back: every entry survives a restart,
+// and the section is rewritten in place instead of growing.
+TEST_F(RecentTest, AnyPathSurvivesARestartAndRewritingKeepsOneSection) {
+    const std::vector<String> Paths{"/p/;x.SWProj", "/p/[y]", "/p/z]", "/p/a=b.SWProj", " /p/ lead.SWProj ",
+                                    "/p/Grüße.SWProj"};
+    OpenForm();
+    for (const String& Path : Paths) Form->AddToRecentProject(Path);
+    EXPECT_EQ(MenuTitles(), Paths);
+    CloseForm();
+
+    OpenForm();
+    EXPECT_EQ(MenuTitles(), Paths);
+    const String Stored = ReadFileText(Settings.File("VexonSoftware/Shipwright.ini"));
+    Form->AddToRecentProject("/p/last.SWProj");
+    EXPECT_EQ(ReadFileText(Settings.File("VexonSoftware/Shipwright.ini")).size(),
+              Stored.size() + String("last.SWProj=/p/last.SWProj\r\n").size());
+    CloseForm();
+
+    OpenForm();
+    std::vector<String> Expected = Paths;
+    Expected.push_back("/p/last.SWProj");
+    EXPECT_EQ(MenuTitles(), Expected);
+    EXPECT_EQ(StoredLines().size(), Expected.size());
+}
+
+// A long list opens and grows in time linear in its length: with each entry looked for in the
+// list, and each key among the keys, a hundred thousand entries took minutes.
+TEST_F(RecentTest, AHundredThousandEntriesOpenAndGrowInLinearTime) {
+    constexpr Integer Count = 100000;
+    String Text = "[Recent Projects]\r\n";
+    for (Integer I = 0; I < Count; ++I) Text += "p.SWProj (" + std::to_string(I) + ")=/p/" + std::to_string(I) + "/p.SWProj\r\n";
+    Settings.Write("VexonSoftware/Shipwright.ini", Text);
+    OpenForm();
+    EXPECT_EQ(Form->VazPreviewMenu1->SubMenuItems()->Count(), Count);
+    Form->AddToRecentProject("/p/new/p.SWProj");
+    Form->AddToRecentProject("/p/7/p.SWProj");
+    const std::vector<String> Stored = StoredLines();
+    ASSERT_EQ(Stored.size(), size_t(Count) + 1);
+    EXPECT_EQ(Stored.front(), "p.SWProj=/p/0/p.SWProj");
+    EXPECT_EQ(Stored.back(), "p.SWProj (" + std::to_string(Count + 1) + ")=/p/new/p.SWProj");
 }
 
 }  // namespace

@@ -71,6 +71,24 @@ TEST(GaugeTest, BlocksAreSevenPixelsWithTwoPixelGaps) {
     EXPECT_EQ(Line[6], Back);
 }
 
+// Any number of gradient steps: at most one band a pixel, from one colour at the edge to the
+// other in the middle of the bar's thickness.
+TEST(GaugeTest, AGradientOfAnyNumberOfStepsRunsFromEdgeToMiddle) {
+    TFont Font;
+    TGaugeSettings S = Plain(50, &Font);
+    S.CompletionSmooth = S.ShowGradient = true;
+    S.Level0Color = clRed;
+    S.Level0ColorTo = clBlue;
+    S.Steps = 0x7FFFFFFF;
+    TBitmap B(102, 42);
+    DrawGauge(B.Canvas(), Rect(0, 0, 102, 42), S);
+    const TColor Edge = B.Canvas()->Pixels(20, 2), Middle = B.Canvas()->Pixels(20, 20);
+    EXPECT_GE(GetBValue(Edge), 230);
+    EXPECT_LE(GetRValue(Edge), 25);
+    EXPECT_GE(GetRValue(Middle), 230);
+    EXPECT_LE(GetBValue(Middle), 25);
+}
+
 TEST(GaugeTest, TheLevelFollowsThePercentageUnlessStacked) {
     TFont Font;
     const struct {

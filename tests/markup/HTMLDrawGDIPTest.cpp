@@ -33,7 +33,7 @@ protected:
         TOutcome O;
         O.OverLink = DrawHTMLTextGDIP(FGraphics.get(), &FFont, Text, R, nullptr, X, Y, FocusLink, -1, 1,
                                       Mode == TMode::HitTest, Mode == TMode::Measure, false, Selected, true, false,
-                                      true, 1.0, clBlue, clNone, clNone, clGray, O.Anchor, O.Plain, O.Title,
+                                      FWordWrap, 1.0, clBlue, clNone, clNone, clGray, O.Anchor, O.Plain, O.Title,
                                       O.XSize, O.YSize, O.LinkCount, O.LinkAtPoint, O.LinkRect, nullptr, &FPictures,
                                       0);
         FGraphics->Flush();
@@ -60,6 +60,7 @@ protected:
     TFont FFont;
     std::unique_ptr<TGPGraphics> FGraphics;
     TGDIPPictureContainer FPictures;
+    bool FWordWrap = true;
 };
 
 }  // namespace
@@ -152,6 +153,20 @@ TEST_F(HTMLDrawGDIP, DrawsContainerPicturesAndSurvivesHostileMarkup) {
     for (const auto& Text : Cases)
         for (TMode Mode : {TMode::Measure, TMode::HitTest, TMode::Paint})
             EXPECT_GE(Draw(Text, Mode, 3, 3).YSize, 0) << Text.substr(0, 40);
+}
+
+// Unwrapped, a word wider than the area is cut to what fits before its ellipsis: found in a few
+// measurements, so that a word of any length paints at once.
+TEST_F(HTMLDrawGDIP, AnUnwrappedWordOfAnyLengthEndsInAnEllipsisInsideTheArea) {
+    FWordWrap = false;
+    for (const String& Word : {String(60, 'W'), String(300000, 'W')}) {
+        Clear();
+        Draw("x " + Word, TMode::Paint, -1, -1, false, -1, Rect(0, 0, 200, 200));
+        const TRect Ink = this->Ink();
+        EXPECT_LE(Ink.Right, 200) << Word.size();
+        EXPECT_GT(Ink.Right, 150) << Word.size();
+        EXPECT_FALSE(AnyPixel(clBlack, Rect(Ink.Right - 4, Ink.Top, Ink.Right, Ink.Top + Gh() / 2))) << "dots sit low";
+    }
 }
 
 TEST_F(HTMLDrawGDIP, TaggedRunsAbutAsOneRunWould) {

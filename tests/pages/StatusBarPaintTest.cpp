@@ -228,5 +228,6 @@ TEST(StatusBarDrawing, TextThatDoesNotFitEndsInDots) {
         bool Found = false;
         for (size_t N = Text.size() - 1; N > 0 && !Found; --N) Found = Drawn(Text.substr(0, N) + "...") == Shortened;
         EXPECT_TRUE(Found) << int(AA);
+        EXPECT_EQ(Drawn(String(1000000, 'W')), Drawn(String(2000000, 'W'))) << "cut to the same start";
     }
 }

@@ -149,6 +149,25 @@ TEST_F(DatePickerTest, EmptyTextIsRefilledUnlessAnEmptyTextOrNullIsAllowed) {
     }
 }
 
+// A prefix or suffix that the edit cannot show whole (its window text ends at a NUL, a one-line
+// edit's at a line break) leaves the text reading empty after today's date is set: it is set
+// once, and the prefix and suffix keep what they were given.
+TEST_F(DatePickerTest, APrefixOrSuffixTheEditCannotShowRefillsTheTextOnce) {
+    const std::pair<String, String> Cases[] = {{String("a\0b", 3), "s"},
+                                               {"a\r\nb", "s"},
+                                               {"p", String("s\0", 2) + String(40, 'x')}};
+    for (const auto& [Prefix, Suffix] : Cases) {
+        SCOPED_TRACE(Prefix);
+        TVazSmoothDatePicker* P = Add(20, 60);
+        P->SetPrefix(Prefix);
+        P->SetSuffix(Suffix);
+        P->SetText("");
+        EXPECT_EQ(P->Prefix(), Prefix);
+        EXPECT_EQ(P->Suffix(), Suffix);
+        delete P;
+    }
+}
+
 TEST_F(DatePickerTest, LeavingTheFieldCompletesABareNumberOrLeavesTheText) {
     struct Case {
         TFormatSettings Locale;

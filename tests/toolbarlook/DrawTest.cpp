@@ -346,6 +346,12 @@ TEST(FaceTest, EveryRoutineKeepsToARectangleAwayFromTheOrigin) {
                           true, true, TAntiAlias::aaAntiAlias, true, false, Box);
          },
          R},
+        {"DrawGDIPText, a million letters",
+         [&](TCanvas* C) {
+             DrawGDIPText(C, TAlignment::taLeftJustify, DT_SINGLELINE, R, String(1000000, 'W'), "", &Font, true, true,
+                          TAntiAlias::aaAntiAlias, true, false, Box);
+         },
+         R},
         {"DrawShadowText",
          [&](TCanvas* C) {
              DrawShadowText(C->Handle(), TAlignment::taLeftJustify, R, "Home", "", &Font, true, true,

@@ -105,6 +105,34 @@ TEST_F(CustomizerTest, StoredLayoutOrdersFindsMakesAndTakesOff) {
     EXPECT_EQ(Cust->DeleteItems(), TControlList{Sep}) << "a freed control leaves the list";
 }
 
+// A layout naming many items lays the toolbar out once, not once an item: a thousand items cost
+// what one does, a hundred thousand do not take minutes.
+TEST_F(CustomizerTest, StoredLayoutIsLaidOutOnceWhateverItsLength) {
+    struct TCountingButton : TVazToolBarButton {
+        using TVazToolBarButton::TVazToolBarButton;
+        int Placed = 0;
+        void SetBounds(Integer L, Integer T, Integer W, Integer H) override {
+            ++Placed;
+            TVazToolBarButton::SetBounds(L, T, W, H);
+        }
+    };
+    auto* First = new TCountingButton(Form);
+    First->SetName("First");
+    First->SetVazToolBar(Bar);
+    constexpr int Count = 1000;
+    std::vector<std::pair<String, String>> Values{{"ToolBarItemCount", std::to_string(Count)}, {"Name0", "First"},
+                                                  {"Name0.ClassName", "VAZTOOLBARBUTTON"}};
+    for (int I = 1; I < Count; ++I) {
+        Values.push_back({"Name" + std::to_string(I), "Made" + std::to_string(I)});
+        Values.push_back({"Name" + std::to_string(I) + ".ClassName", "VAZTOOLBARBUTTON"});
+    }
+    Store(Values);
+    First->Placed = 0;
+    LoadForm();
+    EXPECT_EQ(Bar->ToolBarControlCount(), Count);
+    EXPECT_LT(First->Placed, 20) << "not laid out once an item";
+}
+
 TEST_F(CustomizerTest, GlowButtonsTheCustomizerMadeShowTheChosenImageList) {
     auto* Small = new TImageList(Form);
     auto* Large = new TImageList(Form);

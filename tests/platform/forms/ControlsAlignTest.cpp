@@ -131,6 +131,21 @@ TEST(ControlsAlignTest, ConstraintsLimitSizesAlsoWhenAligned) {
     EXPECT_EQ(Client->BoundsRect(), Bounds(0, 0, 100, 60));
 }
 
+// Constraints and places as large as a form file may store: kept as the window manager keeps a
+// window's place, so that no edge overflows, with a window or without.
+TEST(ControlsAlignTest, PlacesAndConstraintsOfAnySizeAreKeptWithinTheWindowManagersRange) {
+    constexpr Integer Max = 0x7FFFFFFF;
+    TLayout L;
+    auto* Windowed = new TSolidControl(nullptr);
+    Windowed->SetParent(L.Parent.get());
+    for (TControl* C : {L.Add(alNone, Bounds(0, 0, 50, 50)), static_cast<TControl*>(Windowed)}) {
+        C->Constraints()->SetMinWidth(Max);
+        C->Constraints()->SetMinHeight(Max);
+        C->SetBounds(Max, -Max - 1, 10, 10);
+        EXPECT_EQ(C->BoundsRect(), (TRect{32767, -32768, 32767 + 32767, -32768 + 32767}));
+    }
+}
+
 TEST(ControlsAlignTest, CanResizeMayRefuseANewSize) {
     TLayout L;
     TControl* C = L.Add(alNone, Bounds(0, 0, 50, 50));

@@ -15,6 +15,43 @@ TEST_F(ExtCtrlsTest, PanelClientAreaLiesInsideItsBevelsAndBorder) {
     EXPECT_EQ(Child->BoundsRect(), TRect(5, 5, 195, 95));
 }
 
+// Frames wider than the rectangle's longer side add nothing inside it: a stored width of any size
+// draws what the widest frame that shows draws, at once.
+TEST(Frame3D, FramesWiderThanTheRectangleDrawTheWidestThatShows) {
+    const auto Drawn = [](Integer Width) {
+        TBitmap Bitmap;
+        Bitmap.SetSize(40, 30);
+        TRect R = Rect(5, 5, 35, 25);
+        Frame3D(Bitmap.Canvas(), R, clRed, clBlue, Width);
+        std::vector<TColor> Pixels;
+        for (Integer Y = 5; Y < 25; ++Y)
+            for (Integer X = 5; X < 35; ++X) Pixels.push_back(Bitmap.Canvas()->Pixels(X, Y));
+        return std::pair{Pixels, R.Width() <= 0 && R.Height() <= 0};
+    };
+    const auto Widest = Drawn(30);
+    EXPECT_TRUE(Widest.second) << "nothing is left inside";
+    for (Integer Width : {31, 1000000, 0x7FFFFFFF}) EXPECT_EQ(Drawn(Width), Widest) << Width;
+}
+
+// Both bevels, the border and the padding, each as wide as a form file may say, leave no room
+// inside.
+TEST_F(ExtCtrlsTest, APanelsBevelsBorderAndPaddingOfAnyWidthPaintAndLeaveNoRoom) {
+    auto* P = Add<TPanel>(10, 10, 40, 30);
+    P->SetBevelInner(TBevelCut::bvLowered);
+    auto* Child = new TPanel(Form.get());
+    Child->SetParent(P);
+    Child->SetAlign(TAlign::alClient);
+    for (Integer Width : {1000000, 0x7FFFFFFF}) {
+        P->SetBevelWidth(Width);
+        P->SetBorderWidth(Width);
+        P->Padding()->SetLeft(Width);
+        P->Padding()->SetBottom(Width);
+        P->Repaint();
+        EXPECT_LE(Child->Width(), 1);
+        EXPECT_LE(Child->Height(), 1);
+    }
+}
+
 TEST_F(ExtCtrlsTest, ImagePlacesItsPictureAsAsked) {
     auto* I = Add<TImage>(10, 10, 100, 50);
     I->Picture()->Bitmap()->SetSize(40, 20);

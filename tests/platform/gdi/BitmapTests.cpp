@@ -177,6 +177,17 @@ TEST(TBitmaps, CompatibleBitmapsFollowTheSelectedBitmap) {
     DeleteDC(Dc);
 }
 
+// Pixels are drawn by a library whose images end at 32,767 pixels a side: a larger bitmap is not
+// made (and not filled before that is known).
+TEST(TBitmaps, BitmapsTooLargeToDrawAreNotMade) {
+    HDC Screen = CreateDC("DISPLAY", nullptr, nullptr, nullptr);
+    for (const SIZE Size : {SIZE{32768, 10}, SIZE{10, 1000000}, SIZE{0x7FFFFFFF, 0x7FFFFFFF}}) {
+        EXPECT_EQ(CreateCompatibleBitmap(Screen, Size.cx, Size.cy), nullptr);
+        EXPECT_EQ(CreateBitmap(Size.cx, Size.cy, 1, 32, nullptr), nullptr);
+    }
+    DeleteDC(Screen);
+}
+
 TEST(TBitmaps, BitmapBitsRoundTrip) {
     const WORD Rows[2] = {0x80, 0x40};  // word-aligned 1-bit rows
     HBITMAP B = CreateBitmap(2, 2, 1, 1, Rows);

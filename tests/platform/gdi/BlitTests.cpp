@@ -168,6 +168,41 @@ TEST_F(TBlits, MaskBltChoosesTheOperationByMask) {
     DeleteObject(Mask);
 }
 
+// A blit's rectangle may reach far beyond anything an image can hold: what it does to the pixels
+// the clip lets it change is what the whole rectangle would do there.
+TEST_F(TBlits, RectanglesFarBeyondTheCanvasChangeItsPixelsAsAWholeWould) {
+    constexpr int Huge = 1000000;
+    HDC M = CreateCompatibleDC(Dc);  // a fresh memory DC: one black 1-bit pixel
+    SetTextColor(Dc, Red);
+    EXPECT_TRUE(StretchBlt(Dc, -Huge, -Huge, 2 * Huge, 2 * Huge, M, 0, 0, 1, 1, SRCCOPY));
+    EXPECT_EQ(Count(Red), W * H);
+    DeleteDC(M);
+
+    FillDest(Blue);
+    EXPECT_TRUE(PatBlt(Dc, -Huge, 5, 2 * Huge, Huge, DSTINVERT));
+    EXPECT_EQ(InkBox(Blue), (RECT{0, 5, W, H}));
+
+    PatBlt(Src, 0, 0, 8, 8, WHITENESS);
+    SetPixel(Src, 1, 1, Red);
+    FillDest(Blue);
+    EXPECT_TRUE(TransparentBlt(Dc, -8, -8, 8 * Huge, 8 * Huge, Src, 0, 0, Huge, Huge, White));
+    EXPECT_EQ(InkBox(Blue), (RECT{0, 0, 8, 8}));  // each source pixel eight wide: (1, 1) is the first on the canvas
+    EXPECT_EQ(Px(0, 0), Red);
+
+    // The mask lines up with the rectangle's left edge, off the canvas.
+    HBITMAP Mask = CreateBitmap(2, 1, 1, 1, nullptr);
+    M = CreateCompatibleDC(Dc);
+    HGDIOBJ Old = SelectObject(M, Mask);
+    SetPixel(M, 1, 0, White);
+    SelectObject(M, Old);
+    DeleteDC(M);
+    PatBlt(Src, 0, 0, 8, 8, BLACKNESS);
+    FillDest(Blue);
+    EXPECT_TRUE(MaskBlt(Dc, -1, 0, Huge, 1, Src, 0, 0, Mask, 0, 0, MAKEROP4(SRCCOPY, 0x00AA0029)));
+    EXPECT_EQ(InkBox(Blue), (RECT{0, 0, 1, 1}));
+    DeleteObject(Mask);
+}
+
 TEST_F(TBlits, DibTransfersCountBottomUpRowsFromTheBottom) {
     // 2x2, 24 bits, bottom-up: the first row in memory is the lower one.
     struct {

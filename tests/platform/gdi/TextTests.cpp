@@ -1,6 +1,8 @@
 // Text: the pinned fonts' metrics, measuring, and DrawText layout checked by relation.
 #include <climits>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/gdi/GdiSurface.h"
 #include "tests/platform/gdi/GdiTestSupport.h"
@@ -166,6 +168,24 @@ TEST_F(TText, ExtentsAddUpAndFitCountsBytes) {
     ASSERT_TRUE(GetCharWidth32(Dc, 'a', 'c', Widths));
     EXPECT_EQ(Widths[0], Width("a"));
     EXPECT_EQ(Widths[2], Width("c"));
+}
+
+// A line is shaped no further than any surface could show it, several times over: past that, a
+// longer text adds nothing to its extent, and costs nothing more to measure or draw.
+TEST_F(TText, ALineIsShapedNoFurtherThanASurfaceShowsIt) {
+    const std::string Long(300000, 'W'), Longer(600000, 'W');
+    SIZE A, B;
+    GetTextExtentPoint32(Dc, Long.c_str(), int(Long.size()), &A);
+    GetTextExtentPoint32(Dc, Longer.c_str(), int(Longer.size()), &B);
+    EXPECT_EQ(A.cx, B.cx);
+    EXPECT_GT(A.cx, 8 * 32767);
+    INT Fit = 0;
+    std::vector<INT> Dx(Longer.size());
+    GetTextExtentExPoint(Dc, Longer.c_str(), int(Longer.size()), A.cx, &Fit, Dx.data(), nullptr);
+    EXPECT_EQ(Fit, int(Longer.size()));
+    EXPECT_EQ(Dx.back(), A.cx);
+    RECT R{0, 0, 100, 20};
+    EXPECT_GT(DrawText(Dc, Longer.c_str(), int(Longer.size()), &R, DT_SINGLELINE | DT_END_ELLIPSIS), 0);
 }
 
 // A + B + C is the advance, B the ink; a glyph whose hook reaches back before the pen shows a

@@ -111,6 +111,34 @@ TEST(GdipText, TextBeyondTheRectangleChangesNothingShown) {
     GdipDeleteBrush(ToGpBrush(Brush));
 }
 
+// One word far longer than its rectangle holds, wrapped or centred in it: it is laid out as far as
+// the rectangle could show it several times over, so that it costs the same as any longer word
+// (pango wraps a long word at a cost that grows with its square: a million letters took minutes).
+TEST(GdipText, AWordOfAnyLengthIsLaidOutAsFarAsItsRectangleShows) {
+    TTestCanvas C(120, 40);
+    TFont F("Arial", 12);
+    GpStringFormat* Centred = nullptr;
+    GdipCreateStringFormat(0, 0, &Centred);
+    GdipSetStringFormatAlign(Centred, StringAlignment::StringAlignmentCenter);
+    GdipSetStringFormatLineAlign(Centred, StringAlignment::StringAlignmentCenter);
+    const GpRectF Layout{0, 0, 100, 30};
+    for (GpStringFormat* Format : {static_cast<GpStringFormat*>(nullptr), Centred}) {
+        std::vector<std::pair<GpRectF, INT>> Measured;
+        for (size_t Letters : {1000000u, 2000000u}) {
+            const std::string Word(Letters, 'W');
+            GpRectF Box;
+            INT Lines = 0;
+            ASSERT_EQ(GdipMeasureString(C.Graphics, Word.c_str(), INT(Word.size()), F.Font, &Layout, Format, &Box, nullptr, &Lines),
+                      Status::Ok);
+            Measured.push_back({Box, Lines});
+        }
+        EXPECT_EQ(Measured[0].second, Measured[1].second);
+        EXPECT_GT(Measured[0].second, 8) << "more lines than the rectangle shows";
+        EXPECT_EQ(Measured[0].first.Height, Measured[1].first.Height);
+    }
+    GdipDeleteStringFormat(Centred);
+}
+
 TEST(GdipText, AlignmentPlacesInkInTheLayoutRectangle) {
     struct TCase {
         StringAlignment Align, LineAlign;

@@ -166,7 +166,7 @@ TEST_F(IniFilesTest, WritesThatWouldBreakTheFileFailClearly) {
     Temp.Write("test.ini", "[s]\nk=old\n");
     TIniFile Ini(Name);
     EXPECT_THROW(Ini.WriteString("s", "k", "two\r\nlines"), EIniFileException);
-    EXPECT_THROW(Ini.WriteString("s", "a=b", "x"), EIniFileException);
+    EXPECT_THROW(Ini.WriteString("s", "a\nb", "x"), EIniFileException);
     EXPECT_EQ(Temp.Read("test.ini"), "[s]\nk=old\n");
 
     TIniFile Lost(Temp.File("missing/x.ini"));
@@ -189,4 +189,53 @@ TEST_F(IniFilesTest, MemIniFileKeepsTheBOMStateUnlessTold) {
     TMemIniFile Drop(Temp.File("bom.ini"), false);
     Drop.UpdateFile();
     EXPECT_EQ(Temp.Read("bom.ini"), "[s]\r\nk=v\r\n\r\n");
+}
+
+// Keys and values that the plain form cannot hold are written in quotes and read back as they
+// were; everything else is written as it stands, so that older files read as before.
+TEST_F(IniFilesTest, AnyTextWithoutALineBreakReadsBackAsWritten) {
+    const String Texts[] = {";x.SWProj", "[y]", "/p/[y]", "[z", "z]", "a=b", "=", " lead", "trail ", "  ",
+                            "\"q\"", "\"", "say \"hi\"", "Grüße ü.SWProj", "tab\t", "nul\0x"};
+    {
+        TMemIniFile Ini(Name);
+        for (const String& Text : Texts) Ini.WriteString("s", Text, Text);
+        Ini.WriteString("s", "after", "last");
+        Ini.UpdateFile();
+    }
+    TStringList Keys;
+    TIniFile Ini(Name);
+    Ini.ReadSection("s", &Keys);
+    ASSERT_EQ(Keys.Count(), Integer(std::size(Texts)) + 1) << Temp.Read("test.ini");
+    for (Integer I = 0; I < Integer(std::size(Texts)); ++I) {
+        const String Key = Trim(Texts[I]);  // blanks around a name do not count
+        EXPECT_EQ(Keys.Strings(I), Key);
+        EXPECT_EQ(Ini.ReadString("s", Key, "?"), Texts[I]) << "[" << Texts[I] << "]";
+    }
+    EXPECT_EQ(Ini.ReadString("s", "after", "?"), "last");
+
+    // Writing it again changes nothing.
+    const String Written = Temp.Read("test.ini");
+    TMemIniFile(Name).UpdateFile();
+    EXPECT_EQ(Temp.Read("test.ini"), Written);
+}
+
+TEST_F(IniFilesTest, QuotesAreWrittenOnlyWhereNeededAndReadOnlyWhole) {
+    TMemIniFile Ini(Name);
+    Ini.WriteString("s", "plain", "C:\\a b\\x.exe /S");
+    Ini.WriteString("s", "inner", "\"C:\\a b\\x.exe\" /S");
+    Ini.WriteString("s", "[y]", "/p/[y]");
+    Ini.WriteString("s", ";c", "v");
+    Ini.WriteString("s", "k=1", " v ");
+    Ini.WriteString("s", "q", "\"v\"");
+    Ini.UpdateFile();
+    EXPECT_EQ(Temp.Read("test.ini"), "[s]\r\nplain=C:\\a b\\x.exe /S\r\ninner=\"C:\\a b\\x.exe\" /S\r\n"
+                                     "\"[y]\"=/p/[y]\r\n\";c\"=v\r\n\"k=1\"=\" v \"\r\nq=\"\"\"v\"\"\"\r\n\r\n");
+
+    Temp.Write("test.ini", "[s]\na=\"x\"\nb=\"x\" \"y\"\nc=\"open\nd = \" two \" \n\"e\" f=g\n");
+    TMemIniFile Read(Name);
+    EXPECT_EQ(Read.ReadString("s", "a", "?"), "x");
+    EXPECT_EQ(Read.ReadString("s", "b", "?"), "\"x\" \"y\"");
+    EXPECT_EQ(Read.ReadString("s", "c", "?"), "\"open");
+    EXPECT_EQ(Read.ReadString("s", "d", "?"), " two ");
+    EXPECT_EQ(Read.ReadString("s", "\"e\" f", "?"), "g");
 }

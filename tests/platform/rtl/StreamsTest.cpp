@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/StringList.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -117,6 +119,23 @@ TEST_F(FileStreamTest, OpenErrorsNameTheFileAndTheReason) {
               "Cannot create file \"" + Temp.File("no/x.bin") + "\". No such file or directory");
     EXPECT_EQ(MessageOf<EFOpenError>([&] { TFileStream F(Temp.Path(), fmOpenRead); }),
               "Cannot open file \"" + Temp.Path() + "\". Is a directory");
+}
+
+// A FIFO without a writer, or a device, would keep a whole-file read waiting or reading for ever:
+// opened for reading, only a regular file opens, at once.
+TEST_F(FileStreamTest, ReadingRefusesWhatIsNotARegularFile) {
+    const String Fifo = Temp.File("style.fifo");
+    ASSERT_EQ(mkfifo(Fifo.c_str(), 0600), 0);
+    for (const String& Name : {Fifo, String("/dev/zero")}) {
+        EXPECT_EQ(MessageOf<EFOpenError>([&] { TFileStream F(Name, fmOpenRead | fmShareDenyWrite); }),
+                  "Cannot open file \"" + Name + "\". Not a regular file");
+        TStringList Lines;
+        EXPECT_THROW(Lines.LoadFromFile(Name), EFOpenError);
+        TMemoryStream Memory;
+        EXPECT_THROW(Memory.LoadFromFile(Name), EFOpenError);
+    }
+    TFileStream Device("/dev/null", fmOpenWrite);  // writing is not reading to an end
+    Device.WriteBuffer("x", 1);
 }
 
 TEST_F(FileStreamTest, MemoryStreamFileRoundTrip) {

@@ -161,6 +161,39 @@ TEST_F(WindowTest, SizingSendsPositionMessagesAndReportsWhatChanged) {
     EXPECT_EQ(R, Bounds(0, 0, 48, 28));
 }
 
+// Places are kept as the platform keeps them, whatever a caller or a WM_WINDOWPOSCHANGING handler
+// asks: positions from -32768 to 32767, sizes from 0 to 32767. A window's edges never overflow.
+TEST_F(WindowTest, PlacesAreClampedToTheWindowManagersRange) {
+    constexpr int Max = 0x7FFFFFFF, Min = -Max - 1;
+    HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 200, 100));
+    HWND Huge = Make(WS_CHILD | WS_VISIBLE, TRect{Max - 5, Min, Max, Min + 10}, W);
+    RECT R;
+    GetWindowRect(Huge, &R);
+    EXPECT_EQ(R, (TRect{32767, -32768, 32767 + 5, -32768 + 10}));
+    const struct {
+        int X, Y, Cx, Cy;
+        TRect Expected;
+    } Cases[] = {{Max, Max, Max, Max, {32767, 32767, 65534, 65534}},
+                 {Min, Min, Min, Min, {-32768, -32768, -32768, -32768}},
+                 {10, 20, 1000000, 30, {10, 20, 32777, 50}}};
+    for (const auto& C : Cases) {
+        SetWindowPos(Huge, nullptr, C.X, C.Y, C.Cx, C.Cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        GetWindowRect(Huge, &R);
+        EXPECT_EQ(R, C.Expected);
+    }
+    THandler Grow = [](HWND, UINT Msg, WPARAM, LPARAM L, LRESULT&) {
+        if (Msg != WM_WINDOWPOSCHANGING) return false;
+        auto* Pos = reinterpret_cast<WINDOWPOS*>(L);
+        Pos->y = 0x7FFFFFF0;
+        Pos->cx = Pos->cy = 0x7FFFFFFF;
+        return true;
+    };
+    HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), W, Grow);
+    MoveWindow(Child, 1, 2, 3, 4, TRUE);
+    GetWindowRect(Child, &R);
+    EXPECT_EQ(R, (TRect{1, 32767, 1 + 32767, 32767 + 32767}));
+}
+
 TEST_F(WindowTest, DeferredPositionsApplyTogetherAtTheEnd) {
     HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 200, 100));
     HWND A = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 10, 10), W);

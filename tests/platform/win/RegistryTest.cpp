@@ -186,6 +186,65 @@ TEST_F(RegistryTest, DamagedHiveIsReportedAndKeptAsItIs) {
     EXPECT_EQ(Line, "not a registry");
 }
 
+// A key path of the platform's greatest depth is made and read; one deeper is refused on creation,
+// and a hive file holding one is reported as damaged and left as it is.
+TEST_F(RegistryTest, KeysDeeperThanThePlatformAllowsAreRefused) {
+    String Deep;
+    for (Integer I = 0; I < 512; ++I) Deep += (I ? "\\k" : "k") + std::to_string(I);
+    RegCloseKey(Create(Deep.c_str()));
+    ReloadFromDisk();
+    HKEY Key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, Deep.c_str(), 0, KEY_ALL_ACCESS, &Key), LONG(ERROR_SUCCESS));
+    HKEY Deeper = nullptr;
+    EXPECT_EQ(RegCreateKeyEx(Key, "more", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Deeper, nullptr),
+              LONG(ERROR_BADKEY));
+    EXPECT_EQ(Deeper, nullptr);
+    RegCloseKey(Key);
+
+    const String File = Folder + "/HKCU.reg";
+    String TooDeep = "x";
+    for (Integer I = 1; I < 513; ++I) TooDeep += "\\x";
+    const String Text = "SHIPWRIGHT-REGISTRY 1\nK :" + TooDeep + "\n";
+    std::ofstream(File) << Text;
+    ReloadFromDisk();
+    EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Key, nullptr),
+              LONG(ERROR_BADDB));
+    std::ifstream In(File);
+    EXPECT_TRUE(String(std::istreambuf_iterator<char>(In), {}) == Text) << "the damaged file is kept";
+}
+
+// Reading a hive finds each key by its name, in whatever order the file lists them: with many
+// sibling keys a search through all of them for each line would take minutes.
+TEST_F(RegistryTest, ManySiblingKeysInAnyOrderAreReadOnce) {
+    constexpr Integer Count = 100000;
+    String Text = "SHIPWRIGHT-REGISTRY 1\n";
+    for (Integer I = Count - 1; I >= 0; --I) Text += "K :Software\\Key" + std::to_string(I) + "\n";
+    Text += "K :SOFTWARE\\KEY7\nV 4 :n :01000000\n";  // the same key again, another case
+    std::ofstream(Folder + "/HKCU.reg") << Text;
+    ReloadFromDisk();
+
+    HKEY Key = nullptr;
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "Software", 0, KEY_READ, &Key), LONG(ERROR_SUCCESS));
+    DWORD SubKeys = 0;
+    ASSERT_EQ(RegQueryInfoKey(Key, nullptr, nullptr, nullptr, &SubKeys, nullptr, nullptr, nullptr, nullptr, nullptr,
+                              nullptr, nullptr),
+              LONG(ERROR_SUCCESS));
+    EXPECT_EQ(SubKeys, DWORD(Count));
+    char Name[32];
+    DWORD Length = sizeof Name;
+    ASSERT_EQ(RegEnumKeyEx(Key, 0, Name, &Length, nullptr, nullptr, nullptr, nullptr), LONG(ERROR_SUCCESS));
+    EXPECT_STREQ(Name, "Key0");
+    Length = sizeof Name;
+    ASSERT_EQ(RegEnumKeyEx(Key, 2, Name, &Length, nullptr, nullptr, nullptr, nullptr), LONG(ERROR_SUCCESS));
+    EXPECT_STREQ(Name, "Key10");  // sorted by name, not by number
+    RegCloseKey(Key);
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "software\\key7", 0, KEY_READ, &Key), LONG(ERROR_SUCCESS));
+    DWORD Value = 0, Size = sizeof Value;
+    EXPECT_EQ(RegQueryValueEx(Key, "n", nullptr, nullptr, reinterpret_cast<BYTE*>(&Value), &Size), LONG(ERROR_SUCCESS));
+    EXPECT_EQ(Value, 1u);
+    RegCloseKey(Key);
+}
+
 TEST_F(RegistryTest, NotificationFollowsFilterAndSubtree) {
     HKEY Key = Create("Software\\Watched");
     HKEY Child = Create("Software\\Watched\\Child");
