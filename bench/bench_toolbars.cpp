@@ -5,8 +5,13 @@
 // shrinking by a pixel toward its minimum, hiding items as it goes (aim: under 0.3 ms); a ribbon
 // page of 8 groups of 12 glow buttons narrowed and widened in 10-pixel steps, each step shrinking
 // or growing buttons and collapsing or expanding groups (aim: under 2 ms a step and at most 3 times
-// a plain layout of the same groups).
+// a plain layout of the same groups). A customizer's stored layout of 1,000 to 100,000 buttons
+// made and placed as the form loads, and the form freed: the time a button stays flat.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 
 #include "bench/RatioReporter.h"
 #include "platform/forms/Buttons.h"
@@ -14,6 +19,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/user/UserTesting.h"
 #include "ribbon/RibbonPager.h"
+#include "toolbars/CustomizerU.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -224,8 +230,42 @@ void BM_RibbonPagePositionControls(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+// A stored layout naming Count buttons on a toolbar of none: the customizer makes and places them
+// as the form finishes loading, and the form is freed. The time a button stays flat from 1,000
+// to 100,000.
+void BM_CustomizerLayout(benchmark::State& State) {
+    const Integer Count = Integer(State.range(0));
+    const String File = (std::filesystem::temp_directory_path() /
+                         ("bench-customizer-" + std::to_string(getpid()) + ".ini")).string();
+    {
+        TMemIniFile Ini(File);
+        Ini.WriteInteger("Cust", "ToolBarItemCount", Count);
+        for (Integer I = 0; I < Count; ++I) {
+            Ini.WriteString("Cust", "Name" + std::to_string(I), "Made" + std::to_string(I));
+            Ini.WriteString("Cust", "Name" + std::to_string(I) + ".ClassName", "VAZTOOLBARBUTTON");
+        }
+        Ini.UpdateFile();
+    }
+    for (auto _ : State) {
+        auto Form = std::make_unique<TForm>(nullptr);
+        auto* Bar = new TVazToolBar(Form.get());
+        Bar->SetParent(Form.get());
+        auto* Cust = new TVazToolBarCustomizer(Form.get());
+        Cust->SetName("Cust");
+        Cust->SetVazToolBar(Bar);
+        Form->BeginLoading();
+        Cust->SetFileName(File);
+        Form->EndLoading();
+        if (Bar->ToolBarControlCount() != Count) State.SkipWithError("the layout was not laid out");
+        Form.reset();
+    }
+    std::filesystem::remove(File);
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+
 }  // namespace
 
+BENCHMARK(BM_CustomizerLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ToolBarDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolBarRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

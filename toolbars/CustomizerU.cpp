@@ -7,6 +7,7 @@
 #include "platform/forms/ImgList.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/VectorUtils.h"
 #include "toolbars/VazToolBarButtons.h"
 
 String LayoutClassName(TControl* C) {
@@ -127,8 +128,8 @@ void TVazToolBarCustomizer::Notification(TComponent* AComponent, TOperation Oper
     if (AComponent == FVazToolBar) FVazToolBar = nullptr;
     if (AComponent == FLargeImages) FLargeImages = nullptr;
     if (AComponent == FSmallImages) FSmallImages = nullptr;
-    std::erase(FDeleteItems, AComponent);
-    std::erase(FCreatedItems, AComponent);
+    EraseLastOf(FDeleteItems, AComponent);
+    EraseLastOf(FCreatedItems, AComponent);
     for (Integer I = 0; I < FCommands->Count(); ++I)
         if (FCommands->Items(I)->FAction == AComponent) FCommands->Items(I)->FAction = nullptr;
 }
@@ -362,9 +363,8 @@ void TVazToolBarCustomizer::PlaceControls(const TControlList& Stored, Integer Gl
             if (auto* B = dynamic_cast<TVazToolBarButton*>(C)) B->SetGlyphPosition(TGlyphPosition(GlyphPos));
             if (auto* G = dynamic_cast<TVazCustomGlowButton*>(C); G && GlowLayout) G->SetLayout(VazGlowButton::TButtonLayout(GlyphPos));
         }
-        const Integer From = FVazToolBar->IndexOfToolBarControl(C);
-        if (From >= 0 && From != J) FVazToolBar->MoveToolBarControl(From, J);
     }
+    FVazToolBar->MoveToolBarControlsFirst(Stored);
 }
 
 void TVazToolBarCustomizer::TakeOff(TControl* C) {
@@ -396,18 +396,19 @@ void TVazToolBarCustomizer::ResetLayout() {
         for (TControl* C : std::exchange(FDeleteItems, {})) C->SetParent(FVazToolBar);
         TButtonProperties All;
         All.SetVisible(true);
-        TControlList Stored;
+        TStoredItems Items = IndexToolBarItems();
         for (Integer I = 0; I < Count; ++I) {
             const TStoredProps Props{Ini.get(), Section, I};
             if (Props.Text(".ClassName", "").empty()) continue;
-            TControl* C = FindToolBarControl(Props.Text("", ""));
-            if (!C || std::find(Stored.begin(), Stored.end(), C) != Stored.end()) continue;
-            Props.Apply(C, All, true);
-            Stored.push_back(C);
+            const auto Found = Items.ByName.find(Props.Text("", ""));
+            if (Found == Items.ByName.end() || !Items.Placed.insert(Found->second).second) continue;
+            Props.Apply(Found->second, All, true);
+            Items.InOrder.push_back(Found->second);
         }
-        PlaceControls(Stored, GlyphPos, false);
-        for (Integer I = FVazToolBar->ToolBarControlCount() - 1; I >= Integer(Stored.size()); --I)
-            if (TControl* C = FVazToolBar->GetToolBarControls(I); std::ranges::count(FCreatedItems, C)) delete C;
+        PlaceControls(Items.InOrder, GlyphPos, false);
+        const std::unordered_set<TControl*> Created(FCreatedItems.begin(), FCreatedItems.end());
+        for (Integer I = FVazToolBar->ToolBarControlCount() - 1; I >= Integer(Items.InOrder.size()); --I)
+            if (TControl* C = FVazToolBar->GetToolBarControls(I); Created.contains(C)) delete C;
     }
     ChooseImages(Large);
     TStringList Keys;

@@ -7,6 +7,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/VectorUtils.h"
 #include "toolbars/VazOptionSelector.h"
 #include "toolbars/VazRibbonSeam.h"
 
@@ -83,9 +84,13 @@ void TVazCustomToolBar::Notification(TComponent* AComponent, TOperation Operatio
         FCurrentToolBarStyler = FInternalToolBarStyler;
         if (!ComponentState().Contains(TComponentStateItem::csDestroying)) SetToolBarStyler(nullptr);
     }
-    // Also while the toolbar goes: saving its layout walks its items.
-    for (TControlList* List : {&FATBControls, &FRUControls, &FSeqControlList, &FOrphanSeparators})
-        std::erase_if(*List, [AComponent](TControl* C) { return static_cast<TComponent*>(C) == AComponent; });
+    // Also while the toolbar goes: saving its layout walks its items. Each list holds an item
+    // once, and the items go in the reverse of their coming.
+    if (FATBMembers.erase(AComponent)) {
+        EraseLastOf(FATBControls, AComponent);
+        EraseLastOf(FRUControls, AComponent);
+    }
+    for (TControlList* List : {&FSeqControlList, &FOrphanSeparators}) EraseLastOf(*List, AComponent);
     ForgetHidden(AComponent);
     if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
     if (AComponent == FImages) SetImages(nullptr);
@@ -518,21 +523,28 @@ TControl* TVazCustomToolBar::GetToolBarControls(Integer Index) const {
 }
 
 Integer TVazCustomToolBar::IndexOfToolBarControl(TControl* AControl) const {
+    if (!FATBMembers.contains(AControl)) return -1;
     const auto It = std::find(FATBControls.begin(), FATBControls.end(), AControl);
     return It == FATBControls.end() ? -1 : Integer(It - FATBControls.begin());
 }
 
 void TVazCustomToolBar::RebuildControlList() {
-    FATBControls.clear();
-    for (Integer I = 0; I < ControlCount(); ++I) FATBControls.push_back(Controls(I));
+    TControlList List;
+    for (Integer I = 0; I < ControlCount(); ++I) List.push_back(Controls(I));
     const bool Vertical = IsVertical();
     // A ribbon group stacks buttons in columns: down each column, then the next.
     const bool Columns = dynamic_cast<TCustomRibbonPage*>(Parent()) != nullptr;
-    std::stable_sort(FATBControls.begin(), FATBControls.end(), [Vertical, Columns](TControl* A, TControl* B) {
+    std::stable_sort(List.begin(), List.end(), [Vertical, Columns](TControl* A, TControl* B) {
         if (Columns) return std::pair(A->Left(), A->Top()) < std::pair(B->Left(), B->Top());
         return Vertical ? A->Top() < B->Top() : A->Left() < B->Left();
     });
+    SetToolBarControlList(std::move(List));
     FRUControls = FATBControls;
+}
+
+void TVazCustomToolBar::SetToolBarControlList(TControlList List) {
+    FATBControls = std::move(List);
+    FATBMembers = {FATBControls.begin(), FATBControls.end()};
 }
 
 void TVazCustomToolBar::BuildSequenceList(TControlList* List, bool VisibleOnly) {

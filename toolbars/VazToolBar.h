@@ -275,11 +275,16 @@ public:
     void InsertToolBarControl(Integer Index, TControl* AControl);
     // Nothing for an index outside the list or equal ones.
     void MoveToolBarControl(Integer FromIndex, Integer ToIndex);
+    // As MoveToolBarControl of each in turn to places 0, 1, 2 …, in one pass; what is not on the
+    // toolbar, or comes again, takes no place.
+    void MoveToolBarControlsFirst(const TControlList& Ordered);
     // Every visible item but the separators.
     void EnableAllControls(bool Value);
     // Re-packs a stale row of its dock panel and lays the items out again.
     void Update() override;
     void RebuildControlList();
+    // FATBControls in another order, or rebuilt.
+    void SetToolBarControlList(TControlList List);
     // The child controls by Left and then Top (by Top and then Left on a vertical toolbar).
     void BuildSequenceList(TControlList* List, bool VisibleOnly);
 
@@ -602,7 +607,8 @@ private:
     bool Refer(T*& Field, T* Value);
 
     TControlList FATBControls;
-    TControlList FRUControls;
+    std::unordered_set<const TComponent*> FATBMembers;  // what it holds, to ask at once among many
+    TControlList FRUControls;  // among FATBControls
     TControlList FSeqControlList;
     TControlList FLUHidedControls;  // least recently used first
     std::unordered_set<const TComponent*> FHidden;  // the same, to find one at once among many

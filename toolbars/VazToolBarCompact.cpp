@@ -453,7 +453,7 @@ void TVazCustomToolBar::CopyToClone(bool WithControls) {
         }
         Glow->SetDown(Down);
     }
-    if (C->FATBControls.size() == Order.size()) C->FATBControls = Order;
+    if (C->FATBControls.size() == Order.size()) C->SetToolBarControlList(Order);
     C->SnapshotCloneVisibility();
 }
 
@@ -493,7 +493,7 @@ void TVazCustomToolBar::Expand() {
         Glow->SetDown(false);
         Glow->SetDown(Down);
     }
-    if (FATBControls.size() == Order.size()) FATBControls = Order;
+    if (FATBControls.size() == Order.size()) SetToolBarControlList(Order);
     if (Focused && ContainsControl(Focused) && Focused->CanFocus()) Focused->SetFocus();
     if (FSelfClone) FSelfClone->SetToolBarStyler(nullptr);
     FCompact = false;

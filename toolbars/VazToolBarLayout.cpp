@@ -62,6 +62,7 @@ void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
     if (Index >= 0) FATBControls.erase(FATBControls.begin() + Index);
     const Integer At = FindControlInsertIndex(-1, Control->Left(), Control->Top());
     FATBControls.insert(FATBControls.begin() + At, Control);
+    FATBMembers.insert(Control);
     if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) {
         Item->FVazToolBar = this;
         Item->SetPosition(FPosition);
@@ -72,7 +73,9 @@ void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
         Glow && dynamic_cast<TVazDockPanel*>(Parent()) && !ComponentState().Contains(TComponentStateItem::csDesigning))
         Glow->FOnInternalClick = [this](TObject*) { HideOptionWindow(); };
     if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control); Glow && !Glow->UseAppearance()) ApplyGlowButtonStyle();
-    if (std::find(FRUControls.begin(), FRUControls.end(), Control) == FRUControls.end()) FRUControls.push_back(Control);
+    // A newcomer is in no list yet.
+    if (Index < 0 || std::find(FRUControls.begin(), FRUControls.end(), Control) == FRUControls.end())
+        FRUControls.push_back(Control);
     Relayout();
 }
 
@@ -80,6 +83,7 @@ void TVazCustomToolBar::UnregisterToolBarControl(TControl* Control) {
     const Integer Index = IndexOfToolBarControl(Control);
     if (Index < 0) return;
     FATBControls.erase(FATBControls.begin() + Index);
+    FATBMembers.erase(Control);
     if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) Item->FVazToolBar = nullptr;
     std::erase(FRUControls, Control);
     ForgetHidden(Control);
@@ -502,6 +506,28 @@ void TVazCustomToolBar::MoveToolBarControl(Integer FromIndex, Integer ToIndex) {
     if (IsHiddenControl(Control)) GiveBack(Control);
     FATBControls.erase(FATBControls.begin() + FromIndex);
     FATBControls.insert(FATBControls.begin() + ToIndex, Control);
+    Relayout();
+}
+
+void TVazCustomToolBar::MoveToolBarControlsFirst(const TControlList& Ordered) {
+    const TControlList Old = FATBControls;
+    std::unordered_set<const TComponent*> Placed, Moved;
+    TControlList List;
+    size_t Next = 0;  // the first of the old order not placed yet: what stands at the next place
+    for (TControl* C : Ordered) {
+        if (!FATBMembers.contains(C) || !Placed.insert(C).second) continue;
+        while (Old[Next] != C && Placed.contains(Old[Next])) ++Next;
+        if (Old[Next] != C) Moved.insert(C);
+        List.push_back(C);
+    }
+    if (Moved.empty()) return;
+    for (TControl* C : Old)
+        if (!Placed.contains(C)) List.push_back(C);
+    SetToolBarControlList(std::move(List));
+    // Moved by hand, their use is forgotten and they show again.
+    std::erase_if(FRUControls, [&Moved](TControl* C) { return Moved.contains(C); });
+    for (TControl* C : FATBControls)
+        if (Moved.contains(C) && IsHiddenControl(C)) GiveBack(C);
     Relayout();
 }
 

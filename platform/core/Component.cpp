@@ -7,16 +7,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SysUtils.h"
-
-namespace {
-
-// From the back: components usually go in the reverse of their coming.
-void Erase(std::vector<TComponent*>& List, TComponent* Item) {
-    const auto It = std::find(List.rbegin(), List.rend(), Item);
-    if (It != List.rend()) List.erase(std::next(It).base());
-}
-
-}  // namespace
+#include "platform/rtl/VectorUtils.h"
 
 TComponent::TComponent(TComponent* AOwner) {
     if (AOwner) AOwner->InsertComponent(this);
@@ -87,7 +78,7 @@ void TComponent::Insert(TComponent* AComponent) {
 
 void TComponent::Remove(TComponent* AComponent) {
     UnindexName(AComponent);
-    Erase(FComponents, AComponent);
+    EraseLastOf(FComponents, AComponent);
     AComponent->FOwner = nullptr;
 }
 
@@ -119,22 +110,35 @@ void TComponent::Destroying() {
     for (TComponent* Component : FComponents) Component->Destroying();
 }
 
+// A component under another owner is told through the lists, each holding the other; one under
+// the same owner hears of it as a sibling, even while their owner goes down.
 void TComponent::FreeNotification(TComponent* AComponent) {
     if (!FOwner || AComponent->FOwner != FOwner) {
-        if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), AComponent) == FFreeNotifies.end()) {
+        if (!FreeNotifies(AComponent)) {
             FFreeNotifies.push_back(AComponent);
-            AComponent->FreeNotification(this);
+            AComponent->FFreeNotifies.push_back(this);
+            AComponent->FComponentState.Include(TComponentStateItem::csFreeNotification);
         }
+    } else {
+        FSiblingAsked = true;
     }
     FComponentState.Include(TComponentStateItem::csFreeNotification);
 }
 
 void TComponent::RemoveFreeNotification(TComponent* AComponent) {
+    if (!FreeNotifies(AComponent)) return;
     RemoveNotification(AComponent);
     AComponent->RemoveNotification(this);
 }
 
-void TComponent::RemoveNotification(TComponent* AComponent) { Erase(FFreeNotifies, AComponent); }
+// The pair is in both lists or in neither: the shorter one answers.
+bool TComponent::FreeNotifies(const TComponent* AComponent) const {
+    const bool Mine = FFreeNotifies.size() <= AComponent->FFreeNotifies.size();
+    const std::vector<TComponent*>& Shorter = Mine ? FFreeNotifies : AComponent->FFreeNotifies;
+    return std::find(Shorter.begin(), Shorter.end(), Mine ? AComponent : this) != Shorter.end();
+}
+
+void TComponent::RemoveNotification(TComponent* AComponent) { EraseLastOf(FFreeNotifies, AComponent); }
 
 void TComponent::RemoveFreeNotifications() {
     while (!FFreeNotifies.empty()) {
@@ -145,11 +149,15 @@ void TComponent::RemoveFreeNotifications() {
     }
 }
 
-// While a form file is read, the components it adds join quietly: Loaded follows, and telling
-// every sibling of every newcomer would take time growing with the square of their number.
+// Owned components hear of removals, so that their references to the removed one are cleared.
+// Nothing here listens for additions among its siblings: an insertion is the owner's alone, and
+// telling every sibling of every newcomer would take time growing with the square of their
+// number. While this component goes down, what it owns goes down with it: a removal is passed
+// on then only when a sibling asked for it (FreeNotification).
 void TComponent::Notification(TComponent* AComponent, TOperation Operation) {
-    if (Operation == TOperation::opRemove && AComponent) RemoveFreeNotification(AComponent);
-    if (Operation == TOperation::opInsert && FComponentState.Contains(TComponentStateItem::csReading)) return;
+    if (Operation == TOperation::opInsert || !AComponent) return;
+    RemoveFreeNotification(AComponent);
+    if (FComponentState.Contains(TComponentStateItem::csDestroying) && !AComponent->FSiblingAsked) return;
     // Backwards, and re-checked each step: a notified component may remove itself.
     for (size_t I = FComponents.size(); I-- > 0;)
         if (I < FComponents.size()) FComponents[I]->Notification(AComponent, Operation);

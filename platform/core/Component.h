@@ -90,8 +90,10 @@ protected:
     // Reads this component's properties and children.
     virtual void ReadState(TReader* Reader);
     virtual void Loaded();
-    // Called on every owned component (recursively) when a component is inserted into or removed
-    // from the owner, and on every component that asked for free notification.
+    // Called on the owner when a component is inserted into it; on removal, on the owner and
+    // every component it owns (recursively), and on every component that asked for free
+    // notification. While the owner goes down, only a removed component a sibling asked free
+    // notification of is passed on to what it owns.
     virtual void Notification(TComponent* AComponent, TOperation Operation);
     void ValidateRename(TComponent* AComponent, const String& CurName, const String& NewName) const;
     void SetDesigning(bool Value, bool SetChildren = true);
@@ -102,6 +104,8 @@ private:
     void IndexName(TComponent* AComponent);
     void UnindexName(TComponent* AComponent);
     void RemoveNotification(TComponent* AComponent);
+    // Whether this and AComponent are in each other's free-notification lists.
+    bool FreeNotifies(const TComponent* AComponent) const;
     void RemoveFreeNotifications();
 
     TComponent* FOwner = nullptr;
@@ -113,4 +117,6 @@ private:
     // The named ones among them by name, so that finding one does not walk them all.
     std::unordered_map<String, TComponent*, TTextHash, TTextEqual> FNamedComponents;
     std::vector<TComponent*> FFreeNotifies;
+    // A component under the same owner asked FreeNotification of this one.
+    bool FSiblingAsked = false;
 };

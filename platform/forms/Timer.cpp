@@ -3,13 +3,11 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
 
-TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {
-    FWindowHandle = AllocateHWnd([this](TMessage& M) { WndProc(M); });
-}
+TTimer::TTimer(TComponent* AOwner) : TComponent(AOwner) {}
 
 TTimer::~TTimer() {
     if (FRunning) KillTimer(FWindowHandle, 1);
-    DeallocateHWnd(FWindowHandle);
+    if (FWindowHandle) DeallocateHWnd(FWindowHandle);
 }
 
 void TTimer::SetEnabled(bool Value) {
@@ -48,6 +46,7 @@ void TTimer::UpdateTimer() {
     FRunning = false;
     if (IsLoading(this)) return;
     if (FEnabled && FInterval != 0 && OnTimer) {
+        if (!FWindowHandle) FWindowHandle = AllocateHWnd([this](TMessage& M) { WndProc(M); });
         if (!SetTimer(FWindowHandle, 1, FInterval, nullptr)) throw EOutOfResources("Not enough timers available");
         FRunning = true;
     }

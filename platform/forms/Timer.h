@@ -1,5 +1,6 @@
 // A component that calls OnTimer every Interval milliseconds of the platform clock while it is
-// enabled and has a handler, through a hidden window of its own. The handler may free the timer.
+// enabled and has a handler, through a hidden window of its own, made when it first runs (a
+// program may hold many timers that never do). The handler may free the timer.
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/forms/Controls.h"

@@ -6,6 +6,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/VectorUtils.h"
 
 using enum TControlStyleItem;
 
@@ -432,18 +433,17 @@ void TWinControl::InsertControl(TControl* AControl) {
 }
 
 void TWinControl::RemoveControl(TControl* AControl) {
-    const auto It = std::find(FControls.begin(), FControls.end(), AControl);
-    if (It == FControls.end()) return;
+    if (AControl->FParent != this) return;
     const bool Quiet = ::Destroying(this);
     if (!Quiet) Perform(CM_CONTROLCHANGE, reinterpret_cast<WPARAM>(AControl), FALSE);
     if (auto* Win = dynamic_cast<TWinControl*>(AControl)) {
         if (TCustomForm* Form = GetParentForm(this)) Form->DefocusControl(Win, true);
         Win->DestroyHandle();
-        FTabList.erase(std::find(FTabList.begin(), FTabList.end(), Win));
+        EraseLastOf(FTabList, Win);
     } else {
         AControl->Invalidate();
     }
-    FControls.erase(std::find(FControls.begin(), FControls.end(), AControl));
+    EraseLastOf(FControls, AControl);
     AControl->FParent = nullptr;
     if (Quiet) return;
     Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(AControl), FALSE);

@@ -130,6 +130,33 @@ TEST_F(HidingTest, MovingAHiddenItemShowsIt) {
     EXPECT_EQ(Hidden(), "D S2 B S1") << "B, used least recently, makes room for it";
 }
 
+// Moving items to the front all at once ends as moving each in turn does: the moved ones show
+// again, and their use is forgotten (what was hidden goes first to make room).
+class HidingMoveTest : public HidingTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(HidingMoveTest, ManyToTheFrontAtOnceEndAsEachInTurn) {
+    SqueezeInRow(100);
+    ASSERT_EQ(Hidden(), "D S2 C");
+    const TControlList Ordered{Item("C"), Item("A"), Item("D")};
+    if (GetParam()) {
+        TControlList WithStrays = Ordered;
+        WithStrays.insert(WithStrays.begin() + 1, new TSolidControl(Form));  // not on the toolbar
+        WithStrays.push_back(Item("C"));
+        Bar->MoveToolBarControlsFirst(WithStrays);
+    } else {
+        for (Integer J = 0; J < Integer(Ordered.size()); ++J)
+            if (const Integer From = Bar->IndexOfToolBarControl(Ordered[size_t(J)]); From != J)
+                Bar->MoveToolBarControl(From, J);
+    }
+    std::string Order;
+    for (Integer I = 0; I < Bar->ToolBarControlCount(); ++I) Order += Bar->GetToolBarControls(I)->Name() + " ";
+    EXPECT_EQ(Order, "C A D S1 B S2 ");
+    EXPECT_EQ(Hidden(), "S2 B S1");
+    EXPECT_EQ(Item("D")->Left(), 9 + 23 + 23);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachInTurnAndAtOnce, HidingMoveTest, testing::Bool());
+
 // Items the option drop-down holds still belong to the toolbar's full length.
 TEST_F(HidingTest, FullLengthCountsTheItemsTheDropDownHolds) {
     SqueezeInRow(100);

@@ -126,15 +126,39 @@ TEST(ComponentTest, FindComponentFollowsRenamesMovesAndRemovals) {
     EXPECT_EQ(Owner.FindComponent("Memo1"), B);
 }
 
-TEST(ComponentTest, SiblingsHearOfInsertAndRemove) {
+TEST(ComponentTest, SiblingsHearOfRemovalsAndTheOwnerOfInsertions) {
     std::vector<String> Log;
-    TComponent Owner(nullptr);
+    TProbe Owner(nullptr, "Owner", Log);
     new TProbe(&Owner, "Watcher", Log);
     Log.clear();
     auto* Added = new TComponent(&Owner);
     Added->SetName("Added");
     delete Added;
-    EXPECT_EQ(Log, (std::vector<String>{"Watcher insert ", "Watcher remove Added"}));
+    EXPECT_EQ(Log, (std::vector<String>{"Owner insert ", "Watcher remove Added", "Owner remove Added"}));
+}
+
+// Freeing what an owner holds costs time in proportion to their number: while the owner goes down,
+// a component freed before its turn (as a parent frees its children) is not announced to every
+// sibling, unless someone asked to hear of it.
+TEST(ComponentTest, WhileTheOwnerGoesDownOnlyAskedForRemovalsArePassedOn) {
+    std::vector<String> Log;
+    TProbe OtherForm(nullptr, "OtherForm", Log);
+    auto* Far = new TProbe(&OtherForm, "Far", Log);
+    auto* Owner = new TComponent(nullptr);
+    auto* Watcher = new TProbe(Owner, "Watcher", Log);
+    auto* Plain = new TProbe(Owner, "Plain", Log);
+    auto* Watched = new TProbe(Owner, "Watched", Log);
+    Watcher->Target = Watched;
+    Watched->FreeNotification(Watcher);
+    Plain->FreeNotification(Far);
+    Owner->Destroying();
+    Log.clear();
+    delete Plain;
+    delete Watched;
+    EXPECT_EQ(Watcher->Target, nullptr);
+    EXPECT_EQ(Log, (std::vector<String>{"free Plain destroying", "Far remove Plain", "free Watched destroying",
+                                        "Watcher remove Watched"}));
+    delete Owner;
 }
 
 TEST(ComponentTest, FreeNotificationClearsPointersAcrossOwners) {
