@@ -2,7 +2,8 @@
 // binary form, then every component made, its properties set through their setters and the
 // references resolved) against reading the same text with a plain tokenizer into a map of
 // "Component.Property" to value text, in the same run (aim: at most 3, and under 20 ms a form).
-// BM_ReadSiblings reads 1,000 to 100,000 unnamed siblings: the time per sibling stays flat.
+// BM_ReadSiblings reads 1,000 to 100,000 unnamed siblings, BM_FreeSiblingPanels frees a form of
+// as many panels: the time per sibling stays flat.
 // BM_ReadStatusPanels reads a status bar of 10,000 to 1,000,000 panels, its collection's items:
 // time and the heap the loaded form holds, per item.
 #include <benchmark/benchmark.h>
@@ -133,6 +134,26 @@ void ReadSiblings(benchmark::State& State, const String& ClassName) {
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
+// Freeing a form read with that many unnamed panels, time per panel.
+void BM_FreeSiblingPanels(benchmark::State& State) {
+    RegisterFormsClasses();
+    Application->SetUnattended(true);
+    String Form = "object Form1: TForm\n";
+    for (int64_t I = 0; I < State.range(0); ++I) Form += "  object TPanel\n  end\n";
+    Form += "end\n";
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Target = std::make_unique<TForm>(nullptr);
+        TMemoryStream Stream;
+        Stream.WriteBuffer(Form.data(), Int64(Form.size()));
+        Stream.SetPosition(0);
+        ReadForm(&Stream, Target.get());
+        State.ResumeTiming();
+        Target.reset();
+    }
+    State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+
 void BM_ReadSiblingLabels(benchmark::State& State) { ReadSiblings(State, "TLabel"); }
 void BM_ReadSiblingActionLists(benchmark::State& State) { ReadSiblings(State, "TActionList"); }
 void BM_ReadSiblingPanels(benchmark::State& State) { ReadSiblings(State, "TPanel"); }
@@ -153,6 +174,7 @@ BENCHMARK(BM_TokenizeForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSiblingLabels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadSiblingActionLists)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadSiblingPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FreeSiblingPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadStatusPanels)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
