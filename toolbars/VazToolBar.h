@@ -283,8 +283,6 @@ public:
     // Re-packs a stale row of its dock panel and lays the items out again.
     void Update() override;
     void RebuildControlList();
-    // FATBControls in another order, or rebuilt.
-    void SetToolBarControlList(TControlList List);
     // The child controls by Left and then Top (by Top and then Left on a vertical toolbar).
     void BuildSequenceList(TControlList* List, bool VisibleOnly);
 
@@ -605,6 +603,9 @@ private:
     // Stores a reference to a component and hears of its destruction.
     template <class T>
     bool Refer(T*& Field, T* Value);
+
+    // FATBControls in another order, or rebuilt.
+    void SetToolBarControlList(TControlList List);
 
     TControlList FATBControls;
     std::unordered_set<const TComponent*> FATBMembers;  // what it holds, to ask at once among many
