@@ -73,15 +73,25 @@ std::unordered_map<String, String> Tokenize(const String& S) {
     return Values;
 }
 
-void BM_ReadForm(benchmark::State& State) {
+// The form classes registered, and no message box waiting for a user.
+void PrepareReading() {
     RegisterFormsClasses();
     Application->SetUnattended(true);
+}
+
+// Stream holds Form's text, ready to read.
+void Fill(TMemoryStream& Stream, const String& Form) {
+    Stream.WriteBuffer(Form.data(), Int64(Form.size()));
+    Stream.SetPosition(0);
+}
+
+void BM_ReadForm(benchmark::State& State) {
+    PrepareReading();
     for (auto _ : State) {
         State.PauseTiming();
         auto Form = std::make_unique<TForm>(nullptr);
         TMemoryStream Stream;
-        Stream.WriteBuffer(Text().data(), Int64(Text().size()));
-        Stream.SetPosition(0);
+        Fill(Stream, Text());
         State.ResumeTiming();
         ReadForm(&Stream, Form.get());
         benchmark::DoNotOptimize(Form->ComponentCount());
@@ -105,15 +115,13 @@ void BM_TokenizeForm(benchmark::State& State) {
 // Reads Form into a new form once an iteration, timing the reading only; answers the heap the
 // loaded form held.
 size_t TimeReading(benchmark::State& State, const String& Form) {
-    RegisterFormsClasses();
-    Application->SetUnattended(true);
+    PrepareReading();
     size_t Held = 0;
     for (auto _ : State) {
         State.PauseTiming();
         auto Target = std::make_unique<TForm>(nullptr);
         TMemoryStream Stream;
-        Stream.WriteBuffer(Form.data(), Int64(Form.size()));
-        Stream.SetPosition(0);
+        Fill(Stream, Form);
         const size_t Before = HeapInUse();
         State.ResumeTiming();
         ReadForm(&Stream, Target.get());
@@ -125,28 +133,28 @@ size_t TimeReading(benchmark::State& State, const String& Form) {
     return Held;
 }
 
+// A form of Count unnamed siblings of one class.
+String SiblingsForm(const String& ClassName, int64_t Count) {
+    String Form = "object Form1: TForm\n";
+    for (int64_t I = 0; I < Count; ++I) Form += "  object " + ClassName + "\n  end\n";
+    return Form + "end\n";
+}
+
 // Unnamed siblings of one class, time per sibling.
 void ReadSiblings(benchmark::State& State, const String& ClassName) {
-    String Form = "object Form1: TForm\n";
-    for (int64_t I = 0; I < State.range(0); ++I) Form += "  object " + ClassName + "\n  end\n";
-    Form += "end\n";
-    TimeReading(State, Form);
+    TimeReading(State, SiblingsForm(ClassName, State.range(0)));
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
 // Freeing a form read with that many unnamed panels, time per panel.
 void BM_FreeSiblingPanels(benchmark::State& State) {
-    RegisterFormsClasses();
-    Application->SetUnattended(true);
-    String Form = "object Form1: TForm\n";
-    for (int64_t I = 0; I < State.range(0); ++I) Form += "  object TPanel\n  end\n";
-    Form += "end\n";
+    PrepareReading();
+    const String Form = SiblingsForm("TPanel", State.range(0));
     for (auto _ : State) {
         State.PauseTiming();
         auto Target = std::make_unique<TForm>(nullptr);
         TMemoryStream Stream;
-        Stream.WriteBuffer(Form.data(), Int64(Form.size()));
-        Stream.SetPosition(0);
+        Fill(Stream, Form);
         ReadForm(&Stream, Target.get());
         State.ResumeTiming();
         Target.reset();
