@@ -248,9 +248,11 @@ void TVazPreviewMenu::Loaded() {
     RefreshActions();
 }
 
-void TVazPreviewMenu::UnbindAction(TBasicAction* Action) {
-    const auto Unbind = [Action](TPreviewEntry* Entry) {
-        if (Entry->Action() == Action) Entry->SetAction(nullptr);
+// A freed action has already let go of its links (and is no longer known as an action when its
+// removal is told): the entries whose link lost its action are the ones bound to it.
+void TVazPreviewMenu::UnbindFreedActions() {
+    const auto Unbind = [](TPreviewEntry* Entry) {
+        if (Entry->ActionLink() && !Entry->ActionLink()->Action()) Entry->SetAction(nullptr);
     };
     for (Integer I = 0; I < FMenuItems->Count(); ++I) {
         TVazPreviewMenuItem* Item = FMenuItems->GetItem(I);
@@ -274,5 +276,5 @@ void TVazPreviewMenu::Notification(TComponent* AComponent, TOperation Operation)
                                      &FSubMenuDisabledImages, &FButtonDisabledImages})
         if (*List == AComponent) *List = nullptr;
     if (AComponent == FStyler) FStyler = nullptr;
-    if (auto* Action = dynamic_cast<TBasicAction*>(AComponent)) UnbindAction(Action);
+    UnbindFreedActions();
 }

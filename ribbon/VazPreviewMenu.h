@@ -164,6 +164,8 @@ public:
     // Takes the action's values: all of them, or with CheckDefaults only where still default.
     virtual void ApplyActionProperties(TBasicAction* AAction, bool CheckDefaults);
     void RefreshAction();
+    // The entry's OnClick where it is a TNotifyEvent that the action's OnExecute can fill.
+    virtual TNotifyEvent* ClickEvent() { return nullptr; }
 
 protected:
     // The link class of the entry kind.
@@ -172,7 +174,8 @@ protected:
     void AssignPictures(TPreviewEntry* Source, bool EvenEmpty);
     // Onto a TCustomAction: its state, text and Handler as OnExecute; anything else is refused.
     void AssignToAction(TPersistent* Dest, const TNotifyEvent& Handler);
-    // Handler when set, else the bound action, except while the menu is designed.
+    // Handler when it runs other code than the bound action's OnExecute, else the action through
+    // the link (not while the menu is designed), else Handler.
     void RunClick(const TNotifyEvent& Handler);
 
     bool FEnabled = true;
@@ -235,8 +238,9 @@ public:
     TVazPreviewMenu* PreviewMenu() const override;
     bool HasNotes() const { return FNotes->Count() > 0 || !FWideNotes.empty(); }
 
+    TNotifyEvent* ClickEvent() override { return &OnClick; }
+
     void InitiateAction();
-    // OnClick when set, else the action, else nothing.
     void Click();
 
     TNotifyEvent OnClick;
@@ -301,6 +305,8 @@ public:
     bool HasSubItems() const { return FSubItems->Count() > 0; }
     // An item with sub-items that also acts as a command: its row has two parts.
     bool IsSplit() const { return HasSubItems() && FCanSelect; }
+
+    TNotifyEvent* ClickEvent() override { return &OnClick; }
 
     void InitiateAction();
     void RefreshActions();
@@ -382,7 +388,7 @@ public:
     bool IsHelpLinked() override { return false; }
     bool IsHintLinked() override { return false; }
     bool IsShortCutLinked() override { return false; }
-    // The entry runs the action while it has no click handler of its own.
+    // The entry's OnClick runs the same code as the action's OnExecute.
     bool IsOnExecuteLinked() override;
     void SetCaption(const String& Value) override;
     void SetEnabled(bool Value) override;
@@ -580,7 +586,7 @@ protected:
 
 private:
     void SetReference(TCustomImageList*& Field, TCustomImageList* Value);
-    void UnbindAction(TBasicAction* Action);
+    void UnbindFreedActions();
 
     TComponent* FOwner;
     TAntiAlias FAntiAlias = TAntiAlias::aaClearType;

@@ -20,6 +20,16 @@ bool Designing(TVazPreviewMenu* Menu) {
     return Menu && Menu->ComponentState().Contains(TComponentStateItem::csDesigning);
 }
 
+// Whether two handlers run the same code, whatever they act on: a callable's type stands for its
+// code (each lambda has its own, whatever it captured), plain functions compare by address.
+bool SameCode(const TNotifyEvent& A, const TNotifyEvent& B) {
+    if (!A || !B) return !A && !B;
+    if (A.target_type() != B.target_type()) return false;
+    using TFunction = void (*)(TObject*);
+    const TFunction* F = A.target<TFunction>();
+    return !F || *F == *B.target<TFunction>();
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -58,6 +68,7 @@ void TPreviewEntry::ApplyActionProperties(TBasicAction* AAction, bool CheckDefau
     if (!CheckDefaults || FEnabled) SetEnabled(A->Enabled());
     if (!CheckDefaults || FImageIndex == -1) FImageIndex = A->ImageIndex();
     if (!CheckDefaults || FVisible) FVisible = A->Visible();
+    if (TNotifyEvent* Click = ClickEvent(); Click && (!CheckDefaults || !*Click)) *Click = A->OnExecute;
 }
 
 void TPreviewEntry::RefreshAction() {
@@ -81,8 +92,10 @@ void TPreviewEntry::AssignToAction(TPersistent* Dest, const TNotifyEvent& Handle
 
 void TPreviewEntry::RunClick(const TNotifyEvent& Handler) {
     TVazPreviewMenu* Menu = PreviewMenu();
-    if (Handler) Handler(this);
-    else if (FActionLink && !Designing(Menu)) FActionLink->Execute(Menu);
+    TBasicAction* Bound = Action();
+    if (Handler && Bound && !SameCode(Handler, Bound->OnExecute)) return Handler(this);
+    if (Bound && !Designing(Menu)) FActionLink->Execute(Menu);
+    else if (Handler) Handler(this);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -110,9 +123,9 @@ bool TPreviewEntryActionLink::IsVisibleLinked() {
 
 bool TPreviewEntryActionLink::IsOnExecuteLinked() {
     if (!TActionLink::IsOnExecuteLinked()) return false;
-    if (auto* Item = dynamic_cast<TVazPreviewMenuItem*>(FClient)) return !Item->OnClick;
-    if (auto* Sub = dynamic_cast<TVazPreviewSubMenuItem*>(FClient)) return !Sub->OnClick;
-    return !static_cast<TButtonCollectionItem*>(FClient)->OnClick;
+    if (const TNotifyEvent* Click = FClient->ClickEvent()) return SameCode(*Click, FAction->OnExecute);
+    // A button's handler is of another kind: only two unassigned handlers match.
+    return !static_cast<TButtonCollectionItem*>(FClient)->OnClick && !FAction->OnExecute;
 }
 
 void TPreviewEntryActionLink::SetCaption(const String& Value) {

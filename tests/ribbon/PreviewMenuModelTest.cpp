@@ -13,10 +13,15 @@ struct TDesigner : TComponent {
 
 class PreviewMenuModelTest : public PreviewMenuTest {
 protected:
+    // Its handler logs how it was run: "link" by an entry's action link for the menu, "action" by
+    // the action otherwise, "handler" when called as an entry's own OnClick.
     TAction* MakeAction(const String& Caption) {
         auto* A = new TAction(Form);
         A->SetCaption(Caption);
-        A->OnExecute = [this, Caption](TObject*) { Log("action " + Caption); };
+        A->OnExecute = [this, Caption](TObject* Sender) {
+            auto* Run = dynamic_cast<TBasicAction*>(Sender);
+            Log((Run && Run->ActionComponent() == Menu ? "link " : Run ? "action " : "handler ") + Caption);
+        };
         return A;
     }
 };
@@ -28,8 +33,10 @@ TEST_F(PreviewMenuModelTest, AnItemBoundToAnActionTakesItsValuesAndRunsItThrough
     Item->SetAction(Open);
     EXPECT_EQ(Item->Caption(), "&Open");
     EXPECT_EQ(Item->ImageIndex(), 3);
+    EXPECT_TRUE(Item->OnClick) << "an unassigned OnClick takes the action's OnExecute";
+    EXPECT_TRUE(Item->ActionLink()->IsOnExecuteLinked());
     Item->Click();
-    EXPECT_EQ(FLog, (std::vector<std::string>{"action &Open"}));
+    EXPECT_EQ(FLog, (std::vector<std::string>{"link &Open"})) << "and runs the action, not its copy";
     // Linked values follow the action; an own handler runs instead of it.
     Open->SetCaption("Open &again");
     Open->SetEnabled(false);
@@ -37,8 +44,14 @@ TEST_F(PreviewMenuModelTest, AnItemBoundToAnActionTakesItsValuesAndRunsItThrough
     EXPECT_FALSE(Item->Enabled());
     FLog.clear();
     Item->OnClick = Logger("own");
+    EXPECT_FALSE(Item->ActionLink()->IsOnExecuteLinked());
+    Menu->RefreshActions();
     Item->Click();
-    EXPECT_EQ(FLog, (std::vector<std::string>{"own"}));
+    EXPECT_EQ(FLog, (std::vector<std::string>{"own"})) << "a refresh takes only what is still unassigned";
+    // A change of the action hands every value over again, its handler too.
+    Open->SetEnabled(true);
+    Item->Click();
+    EXPECT_EQ(FLog, (std::vector<std::string>{"own", "link &Open"}));
 }
 
 TEST_F(PreviewMenuModelTest, ASubItemTakesTheTitleOnlyWhenBothTextsAreEmpty) {
@@ -55,9 +68,9 @@ TEST_F(PreviewMenuModelTest, ASubItemTakesTheTitleOnlyWhenBothTextsAreEmpty) {
     EXPECT_EQ(Entry->Title(), "From action");
 }
 
-// The action's handler belongs to the action: once it is freed, clicking the entry runs nothing,
-// a foot button shown with the action before included.
-TEST_F(PreviewMenuModelTest, AnEntryWhoseActionWasFreedRunsNothing) {
+// Freeing the action unbinds the entries and leaves the handler they took, so a click still runs
+// it; a foot button, which takes no handler, runs only the menu's own event.
+TEST_F(PreviewMenuModelTest, AnEntryWhoseActionWasFreedKeepsTheHandlerItTook) {
     FillMenu();
     TVazPreviewMenuItem* Item = Menu->MenuItems()->GetItem(1);
     Item->OnClick = nullptr;
@@ -69,6 +82,10 @@ TEST_F(PreviewMenuModelTest, AnEntryWhoseActionWasFreedRunsNothing) {
     OpenByClick();
     Menu->HideMenu();
     delete Open;
+    for (TPreviewEntry* E : std::initializer_list<TPreviewEntry*>{Item, Entry, Menu->Buttons()->GetItem(0)}) {
+        EXPECT_EQ(E->Action(), nullptr);
+        EXPECT_EQ(E->ActionLink(), nullptr);
+    }
     Item->Click();
     Entry->Click();
     Step(1000);
@@ -77,16 +94,17 @@ TEST_F(PreviewMenuModelTest, AnEntryWhoseActionWasFreedRunsNothing) {
     TVazGlowButton* Foot = Panel()->ButtonList().front();
     TestClick(At(Foot, 5, 5));
     ProcessPendingMessages();
-    EXPECT_EQ(FLog, std::vector<std::string>{"button 0"}) << "the menu's own event only";
+    EXPECT_EQ(FLog, (std::vector<std::string>{"handler Open", "handler Open", "button 0"}));
 }
 
-TEST_F(PreviewMenuModelTest, ADesignedMenuRunsNoActionOnClick) {
+// A designed menu runs no action: the click calls the handler the entry took, as its own.
+TEST_F(PreviewMenuModelTest, ADesignedMenuCallsTheHandlerInsteadOfTheAction) {
     TVazPreviewMenuItem* Item = Menu->MenuItems()->Add();
     Item->SetAction(MakeAction("A"));
     TDesigner::Set(Form, true);
     Item->Click();
     TDesigner::Set(Form, false);
-    EXPECT_TRUE(FLog.empty());
+    EXPECT_EQ(FLog, (std::vector<std::string>{"handler A"}));
 }
 
 TEST_F(PreviewMenuModelTest, ADeletedActionUnbindsEveryEntryThatSharesIt) {
