@@ -95,7 +95,8 @@ TControl* TVazCustomToolBar::HideGroupSeparator(TControl* Item) {
 
 void TVazCustomToolBar::UpdateHiddenControls() {
     if (FToolBarState != TToolBarState::tsDocked || FUpdateCount > 0 || FUpdatingControls) return;
-    if (FFullSize) return RestoreAllHiddenControls();
+    // A full-size bar hides only what would run under a maximised MDI child's buttons.
+    if (FFullSize && !MDIButtonsDue()) return RestoreAllHiddenControls();
     FUpdatingControls = true;
     TScopeGuard Done([this] { FUpdatingControls = false; });
     const bool Vertical = IsVertical();

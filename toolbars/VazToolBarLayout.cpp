@@ -1,7 +1,6 @@
 // Where a toolbar puts its items and how large it makes itself: in one line when docked, fixed
 // or floating in one row, in rows when it floats with several.
 #include <algorithm>
-#include <limits>
 
 #include "toolbars/VazCompactWindow.h"
 #include "toolbars/VazOptionSelector.h"
@@ -199,15 +198,10 @@ void TVazCustomToolBar::PositionControls(bool Resize) {
         return;
     }
     Integer Along = Start;
-    // A full-size bar hides nothing: the buttons of a maximised MDI child keep their room, and the
-    // items from the first that would reach into it on are out of sight.
-    const Integer End = FFullSize ? MDIButtonsEdge() : std::numeric_limits<Integer>::max();
-    bool Full = false;
     for (TControl* C : FATBControls) {
         // An item the option drop-down holds is left where it is.
         if (IsHiddenControl(C) && C->Parent() != this) continue;
-        Full = Full || (Showing(C) && Along + Extent(C) > End);
-        if (!Showing(C) || Full) {
+        if (!Showing(C)) {
             // Out of sight, just beyond the toolbar.
             if (IsVertical()) C->SetLeft(Width() + 2);
             else C->SetTop(Height() + 2);

@@ -174,16 +174,17 @@ bool TVazCustomToolBar::MDIButtonsDue() {
 
 bool TVazCustomToolBar::MDIButtonsActive() { return MDIButtonsDue() && FMDIButtonsVisible; }
 
-// Where the buttons begin along the bar (none without them): the items end before it.
+// Where the buttons begin along the bar (none without them): the items end before it. A full-size
+// bar keeps the room of the chevron that its items hidden for the buttons bring along.
 Integer TVazCustomToolBar::MDIButtonsEdge() {
     TRect R;
     if (MDIButtonsDue()) GetMDIMinimizeButtonRect(R);
     if (R.Width() <= 0) return std::numeric_limits<Integer>::max();
-    return IsVertical() ? R.Top : R.Left;
+    const Integer Chevron = FFullSize && !RightHandleShown() ? FPopupIndicatorWidth : 0;
+    return (IsVertical() ? R.Top : R.Left) - Chevron;
 }
 
-// The buttons came or went: a bar that hides items hides or gives back what their room asks, a
-// full-size one places its items again.
+// The buttons came or went: the bar hides or gives back what their room asks.
 void TVazCustomToolBar::FitToMDIButtons() {
     UpdateHiddenControls();
     PositionControls(false);
@@ -196,7 +197,7 @@ void TVazCustomToolBar::GetMDICloseButtonRect(TRect& R) {
     FMDIChildForm = Form ? Form->ActiveMDIChild() : nullptr;
     if (!FMDIChildForm || !FMDIChildForm->BorderIcons().Contains(biSystemMenu)) return;
     const Integer S = Integer(Round(18 * ToolBarDPIScale));
-    const Integer Cut = FShowOptionIndicator && !FFullSize ? FPopupIndicatorWidth : 0;
+    const Integer Cut = (FFullSize ? RightHandleShown() : FShowOptionIndicator) ? FPopupIndicatorWidth : 0;
     Integer X, Y;
     if (IsVertical()) {
         Y = Height() - S - 3 - Cut;

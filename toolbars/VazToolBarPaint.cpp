@@ -99,7 +99,10 @@ TDragGripStyle TVazCustomToolBar::EffectiveGripStyle() const {
     return FHideDragGrip || IsRibbonGroup() ? TDragGripStyle::dsNone : FCurrentToolBarStyler->DragGripStyle();
 }
 
-bool TVazCustomToolBar::RightHandleShown() const { return FShowRightHandle && !Floating() && !FFullSize; }
+// A full-size bar shows it only for the items a maximised MDI child's buttons hide.
+bool TVazCustomToolBar::RightHandleShown() const {
+    return FShowRightHandle && !Floating() && (!FFullSize || !FLUHidedControls.empty());
+}
 
 // The styler's background, on a ribbon page its mirror colours, then the dock colours of a full
 // size toolbar, a tab group's look, the hover and the pager's tones, each over the one before.
@@ -450,7 +453,7 @@ void TVazCustomToolBar::DrawRightHandleMarks(const TRect& H, TColor Mark, Intege
     C->Pen()->SetColor(Mark);
     const bool Vertical = IsVertical();
     const Integer L = H.Left + Offset, T = H.Top + Offset, R = H.Right + Offset, B = H.Bottom + Offset;
-    if ((Vertical ? Height() : Width()) < FMaxLength)
+    if ((Vertical ? Height() : Width()) < FMaxLength || !FLUHidedControls.empty())
         for (Integer O : {0, 2}) {
             if (Vertical) {
                 Line(C, L + 3, T + 6 + O, L + 5, T + 8 + O);

@@ -5,6 +5,7 @@
 #include "platform/forms/PngImage.h"
 #include "tests/toolbars/MenuBarFixture.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
+#include "toolbars/VazOptionSelector.h"
 
 namespace {
 
@@ -207,11 +208,11 @@ TEST_F(MDIMenuBarTest, CloseActsWhenReleasedOverItAndAFreedBarLeavesTheFrame) {
     EXPECT_EQ(Children[1]->WindowState(), TWindowState::wsMaximized);
 }
 
-// A bar too short for its items and a maximised child's buttons: a full-size bar, which hides
-// nothing, keeps the buttons' room and puts what does not fit out of sight; another bar hides the
-// least recently used items into its drop-down. No item stays under the buttons, by position or
-// by pixels, and the items come back when the child is restored.
-TEST_F(MDIMenuBarTest, ANarrowFrameRunsNoItemUnderTheChildsButtons) {
+// A bar too short for its items and a maximised child's buttons, full-size or not: the least
+// recently used items that would run under the buttons go into the chevron, whose drop-down lists
+// them and opens their menus; no item stays under the buttons, by position or by pixels, and the
+// items come back when the child is restored.
+TEST_F(MDIMenuBarTest, ANarrowFrameHasTheMenusThatDoNotFitInTheChevron) {
     AddItem(Menu->Items(), "&View", {"&Zoom"});
     AddItem(Menu->Items(), "&Tools", {"&Options"});
     Bar->UpdateMenu();
@@ -237,7 +238,15 @@ TEST_F(MDIMenuBarTest, ANarrowFrameRunsNoItemUnderTheChildsButtons) {
     Maximise(Children[1]);
     const int ButtonsAlone = DarkUnderButtons();
     ASSERT_GT(ButtonsAlone, 0);
-    for (bool FullSize : {true, false}) {
+    struct TCase {
+        bool FullSize;
+        std::vector<std::string> InSight, InChevron;
+        std::string FirstMenuItem;
+    };
+    // The menu opened from the chevron is used: it stays on the bar after.
+    for (const TCase& Case : {TCase{true, {"File", "Edit", "Help"}, {"View", "Tools"}, "Zoom"},
+                              TCase{false, {"File", "Edit", "View"}, {"Help", "Tools"}, "About"}}) {
+        const bool FullSize = Case.FullSize;
         Bar->SetFullSize(FullSize);
         Frame->SetWidth(200);
         Maximise(Children[1]);
@@ -253,13 +262,27 @@ TEST_F(MDIMenuBarTest, ANarrowFrameRunsNoItemUnderTheChildsButtons) {
             InSight.push_back(StripHotkey(C->Caption()));
             EXPECT_LE(C->Left() + C->Width(), Minimise.Left) << InSight.back();
         }
-        EXPECT_EQ(InSight, (std::vector<std::string>{"File", "Edit", "Help"})) << FullSize;
-        EXPECT_EQ(Bar->HiddenControls().size(), FullSize ? 0u : 2u) << "only a bar that hides has them in its drop-down";
+        EXPECT_EQ(InSight, Case.InSight) << FullSize;
         EXPECT_EQ(DarkUnderButtons(), ButtonsAlone) << FullSize;
+
+        // The chevron at the bar's end drops the hidden menus down; a click opens one's menu.
+        TestClick(Bar->ClientToScreen({Bar->Width() - 5, Bar->Height() / 2}));
+        ProcessPendingMessages();
+        ASSERT_TRUE(Bar->OptionWindow() && Bar->OptionWindow()->Visible()) << FullSize;
+        std::vector<std::string> Listed;
+        for (TControl* C : Bar->OptionPanel()->HostedControls()) Listed.push_back(StripHotkey(C->Caption()));
+        EXPECT_EQ(Listed, Case.InChevron) << FullSize;
+        std::string Opened;
+        Script({[&] { Opened = Open(); }});
+        TControl* First = Bar->OptionPanel()->HostedControls().front();
+        TestClick(First->ClientToScreen({First->Width() / 2, First->Height() / 2}));
+        ProcessPendingMessages();
+        EXPECT_EQ(Opened, Case.FirstMenuItem) << FullSize;
 
         Children[1]->SetWindowState(TWindowState::wsNormal);
         Frame->SetWidth(500);
         ProcessPendingMessages();
+        EXPECT_TRUE(Bar->HiddenControls().empty());
         for (Integer I = 0; I < Bar->ToolBarControlCount(); ++I)
             EXPECT_LT(Bar->GetToolBarControls(I)->Top(), Bar->Height()) << "back in sight: " << I;
     }
