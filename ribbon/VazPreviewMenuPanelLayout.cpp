@@ -279,7 +279,8 @@ void TVazPreviewMenuPanel::InitializeAndUpdate() {
         Button->SetAppearance(Styler->ButtonAppearance());
         Button->SetVisible(Entry->Visible());
         Button->SetRounded(Styler->RoundedButtons());
-        Button->SetFocusType(FRoundedButtons ? TFocusType::ftHotBorder : TFocusType::ftNone);
+        // Square buttons show the keyboard's focus by their hot face alone.
+        Button->SetFocusType(FRoundedButtons ? TFocusType::ftHotBorder : TFocusType::ftHot);
         if (!Entry->Visible()) continue;
         Button->SetBounds(X - Button->Width() - 5, FRightFrameRect.Bottom + 4, Button->Width(), Button->Height());
         Button->OnClick = [this](TObject* Sender) { ButtonClick(Sender); };

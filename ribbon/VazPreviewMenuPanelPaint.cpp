@@ -156,6 +156,10 @@ void TVazPreviewMenuPanel::PaintTop(TCanvas* C, const TRect& TopBand) {
 // ---------------------------------------------------------------------------------------------
 // Items
 
+void TVazPreviewMenuPanel::ShowDrawn(TCanvas* ACanvas) {
+    if (ACanvas == Canvas()) static_cast<TControlCanvas*>(Canvas())->FreeHandle();
+}
+
 void TVazPreviewMenuPanel::DrawItems() {
     if (!FVazPreviewMenu) return;
     for (Integer I = 0; I < FVazPreviewMenu->MenuItems()->Count(); ++I) DrawItem(I, false);
@@ -174,6 +178,7 @@ void TVazPreviewMenuPanel::DrawItem(Integer Index, bool InvalidateOnly) {
     const bool Normal = Item->Enabled() && Index != FItemDown && Index != FItemHot;
     if (Normal && InvalidateOnly) return InvalidateItem(Index);
     PaintItem(Canvas(), Index);
+    ShowDrawn(Canvas());
 }
 
 void TVazPreviewMenuPanel::PaintItem(TCanvas* C, Integer Index) {
@@ -288,6 +293,7 @@ void TVazPreviewMenuPanel::DrawRightFrame(TCanvas* C, bool WithItems) {
         C->SetPixels(Q.Right, Q.Bottom, Bands[0]);
     }
     if (WithItems) DrawSubMenuItems(C);
+    ShowDrawn(C);
 }
 
 void TVazPreviewMenuPanel::DrawSubMenuItems(TCanvas* C) {
@@ -361,13 +367,17 @@ void TVazPreviewMenuPanel::DrawSubMenuItem(Integer Index, bool InvalidateOnly, T
         if (Up.Left >= 0 && Up.Bottom > R.Top && Up.Bottom < R.Bottom) Visible.Top = Up.Bottom;
         if (Down.Left >= 0 && Down.Top > R.Top && Down.Top < R.Bottom) Visible.Bottom = Down.Top;
     }
-    if (Visible == R) return PaintSubMenuItem(C, Index, R);
-    TBitmap Off;
-    Off.SetWidth(Width());
-    Off.SetHeight(Height());
-    Off.Canvas()->CopyRect(Visible, C, Visible);
-    PaintSubMenuItem(Off.Canvas(), Index, R);
-    C->CopyRect(Visible, Off.Canvas(), Visible);
+    if (Visible == R) {
+        PaintSubMenuItem(C, Index, R);
+    } else {
+        TBitmap Off;
+        Off.SetWidth(Width());
+        Off.SetHeight(Height());
+        Off.Canvas()->CopyRect(Visible, C, Visible);
+        PaintSubMenuItem(Off.Canvas(), Index, R);
+        C->CopyRect(Visible, Off.Canvas(), Visible);
+    }
+    if (!ACanvas) ShowDrawn(C);
 }
 
 void TVazPreviewMenuPanel::PaintSubMenuItem(TCanvas* C, Integer Index, const TRect& R) {
@@ -453,6 +463,7 @@ void TVazPreviewMenuPanel::DrawScrollButton(TCanvas* C, const TRect& R, bool Dow
     C->MoveTo(CX - 1, CY);
     C->LineTo(CX + 2, CY);
     C->SetPixels(CX, CY + D, Glyph);
+    ShowDrawn(C);
 }
 
 void TVazPreviewMenuPanel::DrawScrollUpButton(TCanvas* C) {

@@ -145,6 +145,47 @@ TEST_F(WindowUnderXvfbTest, OpensARecentProjectAndReachesTheFileChoicesByKeyboar
     CloseForm();
 }
 
+// On the screen, by keyboard alone: after Alt and F, Right highlights the first recent project,
+// and Shift+Tab from the first item highlights "Options".
+TEST_F(WindowUnderXvfbTest, TheApplicationMenuShowsWhatTheKeyboardReaches) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TShipwrightForm* Window = OpenForm();
+    Window->AddToRecentProject(Settings.File("first.SWProj"));
+    Window->AddToRecentProject(Settings.File("second.SWProj"));
+    Window->Show();
+    X.Pump(50);
+    ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
+    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazShapeButton1->ShortCutHintWindow() != nullptr; }));
+    ASSERT_EQ(RunTool({"xdotool", "key", "f"}), 0);
+    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazPreviewMenu1->IsMenuVisible(); }));
+    TVazPreviewMenuPanel* Panel = Window->VazPreviewMenu1->Panel();
+    const auto OnScreen = [&](TControl* C, TPoint P) {
+        X.Pump(20);
+        P = C->ClientToScreen(P);
+        return CaptureScreen(X.Display(), SHIPWRIGHT_BINARY_DIR "/builder-menu-keyboard.xwd").Pixel(P.X, P.Y);
+    };
+    const auto Key = [&](const char* Name) {
+        ASSERT_EQ(RunTool({"xdotool", "key", Name}), 0);
+        X.Pump(10);
+    };
+    const TRect First = Panel->GetSubMenuItemRect(0);
+    const TPoint Entry{First.Right - 4, (First.Top + First.Bottom) / 2};
+    TVazGlowButton* Options = Panel->ButtonList().front();
+    const TPoint Face{6, Options->Height() / 2};
+    const uint32_t PlainEntry = OnScreen(Panel, Entry), PlainOptions = OnScreen(Options, Face);
+    Key("Right");
+    ASSERT_EQ(Panel->SubMenuItemHot(), 0);
+    EXPECT_NE(OnScreen(Panel, Entry), PlainEntry);
+    Key("Left");
+    Key("shift+Tab");
+    ASSERT_EQ(Panel->ButtonHot(), 0);
+    EXPECT_NE(OnScreen(Options, Face), PlainOptions);
+    EXPECT_EQ(OnScreen(Panel, Entry), PlainEntry);
+    Key("Escape");
+    CloseForm();
+}
+
 // After a failed upload the log page shows the reason: the log scrolled to its last line.
 TEST_F(WindowUnderXvfbTest, LogPageShowsItsLastLineAfterAFailedUpload) {
     TSdlOnXvfb X("1024x768x24");

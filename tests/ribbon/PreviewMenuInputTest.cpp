@@ -1,8 +1,53 @@
 // The application menu panel's mouse, keyboard, key tips and paging scroll, driven by
 // synthesized input on the manual clock.
+#include "platform/display/Headless.h"
+#include "platform/rtl/ScopeGuard.h"
+#include "ribbon/VazPreviewMenuStylers.h"
 #include "tests/ribbon/PreviewMenuFixture.h"
 
 namespace {
+
+// A headless screen that keeps what each top-level window presented: a test sees what the user
+// would, not what was drawn on a surface and never shown.
+class TScreenBackend : public THeadlessBackend {
+public:
+    ~TScreenBackend() override {
+        for (auto& Shown : FShown) cairo_surface_destroy(Shown.second);
+    }
+    void Present(void* Native, cairo_surface_t* Surface, const RECT& Area) override {
+        THeadlessBackend::Present(Native, Surface, Area);
+        cairo_surface_t*& Shown = FShown[Native];
+        const int W = cairo_image_surface_get_width(Surface), H = cairo_image_surface_get_height(Surface);
+        if (!Shown || cairo_image_surface_get_width(Shown) != W || cairo_image_surface_get_height(Shown) != H) {
+            if (Shown) cairo_surface_destroy(Shown);
+            Shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, W, H);
+        }
+        cairo_t* Cr = cairo_create(Shown);
+        cairo_set_operator(Cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(Cr, Surface, 0, 0);
+        cairo_rectangle(Cr, Area.Left, Area.Top, Area.Right - Area.Left, Area.Bottom - Area.Top);
+        cairo_fill(Cr);
+        cairo_destroy(Cr);
+    }
+    // The colour a client point of Control shows on the screen.
+    COLORREF Pixel(TControl* Control, TPoint P) {
+        ProcessPendingMessages();
+        const HWND Top = GetAncestor(static_cast<TWinControl*>(Control)->Handle(), GA_ROOT);
+        const auto It = FShown.find(const_cast<THeadlessWindow*>(NativeOf(Top)));
+        if (It == FShown.end()) return CLR_INVALID;
+        RECT W;
+        GetWindowRect(Top, &W);
+        P = Control->ClientToScreen(P);
+        cairo_surface_flush(It->second);
+        const auto* Row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(It->second) +
+                                                            (P.Y - W.Top) * cairo_image_surface_get_stride(It->second));
+        const uint32_t V = Row[P.X - W.Left];
+        return RGB(BYTE(V >> 16), BYTE(V >> 8), BYTE(V));
+    }
+
+private:
+    std::map<void*, cairo_surface_t*> FShown;
+};
 
 class PreviewMenuInputTest : public PreviewMenuTest {
 protected:
@@ -239,6 +284,58 @@ TEST_F(PreviewMenuInputTest, TheScrollArrowsLightUpOnHoverWithoutScrolling) {
         else TestMouseMove(S.To);
         EXPECT_EQ(Face(), S.Expected);
         EXPECT_EQ(Panel()->TopSubMenuItem(), 0);
+    }
+}
+
+// What the keyboard makes active is drawn and reaches the screen in every look: Right from the
+// first item into the recent list, and Shift+Tab from that item to the first foot button,
+// "Options". Each look opens a menu of its own, as a program starting in it does.
+TEST_F(PreviewMenuInputTest, TheKeyboardsActiveEntryAndButtonShowOnTheScreenInEveryLook) {
+    TScreenBackend Screen;
+    SetDisplayBackend(&Screen);
+    TScopeGuard Restore([] { SetDisplayBackend(nullptr); });
+    auto* Styler = new TVazPreviewMenuOfficeStyler(Form);
+    BYTE Keys[256] = {};
+    const auto ShiftTab = [&] {
+        Keys[VK_SHIFT] = 0x80;
+        SetKeyboardState(Keys);
+        Key(VK_TAB);
+        Keys[VK_SHIFT] = 0;
+        SetKeyboardState(Keys);
+    };
+    const std::vector<String>& Looks = EnumIdents<TPreviewMenuStyle>();
+    for (Integer Look = 0; Look < Integer(Looks.size()); ++Look) {
+        SCOPED_TRACE(Looks[size_t(Look)]);
+        Styler->SetStyle(TPreviewMenuStyle(Look));
+        delete Menu;
+        Menu = new TVazPreviewMenu(Form);
+        Menu->SetStyler(Styler);
+        FillMenu();
+        Button->SetVazPreviewMenu(Menu);
+        Step(1000);
+        OpenByClick();
+        ASSERT_TRUE(Menu->IsMenuVisible());
+        Panel()->SetItemHot(0);
+        // Right of the titles, clear of their text.
+        const auto EntryPoint = [&](Integer Entry) {
+            const TRect R = Panel()->GetSubMenuItemRect(Entry);
+            return TPoint{R.Right - 4, (R.Top + R.Bottom) / 2};
+        };
+        const COLORREF Plain = Screen.Pixel(Panel(), EntryPoint(0));
+        Key(VK_RIGHT);
+        ASSERT_EQ(Panel()->SubMenuItemHot(), 0);
+        EXPECT_NE(Screen.Pixel(Panel(), EntryPoint(0)), Plain);
+        EXPECT_EQ(Screen.Pixel(Panel(), EntryPoint(0)), Pixel(Panel(), EntryPoint(0).X, EntryPoint(0).Y));
+        EXPECT_EQ(Screen.Pixel(Panel(), EntryPoint(1)), Plain) << "the next entry stays plain";
+
+        Key(VK_LEFT);
+        ShiftTab();
+        ASSERT_EQ(Panel()->ButtonHot(), 0);
+        TVazGlowButton* Options = Panel()->ButtonList()[0];
+        TVazGlowButton* Close = Panel()->ButtonList()[1];
+        const TPoint Face{6, Options->Height() / 2};
+        EXPECT_NE(Screen.Pixel(Options, Face), Screen.Pixel(Close, Face)) << "the focused button shows its hot face";
+        Menu->HideMenu();
     }
 }
 
