@@ -46,6 +46,15 @@ protected:
         for (int I = 0; I < 300 && !Done(); ++I) X.Pump(1);
         return Done();
     }
+    // Shows the window, then Alt and F open its application menu through the X server.
+    static void OpenFileMenuByKeyTips(TSdlOnXvfb& X, TShipwrightForm* Window) {
+        Window->Show();
+        X.Pump(50);
+        ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
+        ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazShapeButton1->ShortCutHintWindow() != nullptr; }));
+        ASSERT_EQ(RunTool({"xdotool", "key", "f"}), 0);
+        ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazPreviewMenu1->IsMenuVisible(); }));
+    }
     // Clicks "Build Project" on its page and waits for the build to end as Outcome says.
     void BuildByClick(TSdlOnXvfb& X, TShipwrightForm* Window, const String& Outcome = "Project Finished") {
         Window->VazToolBarPager1->SetActivePage(Window->VazPage3);
@@ -119,12 +128,7 @@ TEST_F(WindowUnderXvfbTest, OpensARecentProjectAndReachesTheFileChoicesByKeyboar
     const std::string File = WriteProject(Project);
     TShipwrightForm* Window = OpenForm();
     Window->AddToRecentProject(File);
-    Window->Show();
-    X.Pump(50);
-    ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
-    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazShapeButton1->ShortCutHintWindow() != nullptr; }));
-    ASSERT_EQ(RunTool({"xdotool", "key", "f"}), 0);
-    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazPreviewMenu1->IsMenuVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenFileMenuByKeyTips(X, Window));
     X.Pump(10);
     for (const char* Key : {"Right", "Return"}) {
         ASSERT_EQ(RunTool({"xdotool", "key", Key}), 0);
@@ -153,12 +157,7 @@ TEST_F(WindowUnderXvfbTest, TheApplicationMenuShowsWhatTheKeyboardReaches) {
     TShipwrightForm* Window = OpenForm();
     Window->AddToRecentProject(Settings.File("first.SWProj"));
     Window->AddToRecentProject(Settings.File("second.SWProj"));
-    Window->Show();
-    X.Pump(50);
-    ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
-    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazShapeButton1->ShortCutHintWindow() != nullptr; }));
-    ASSERT_EQ(RunTool({"xdotool", "key", "f"}), 0);
-    ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazPreviewMenu1->IsMenuVisible(); }));
+    ASSERT_NO_FATAL_FAILURE(OpenFileMenuByKeyTips(X, Window));
     TVazPreviewMenuPanel* Panel = Window->VazPreviewMenu1->Panel();
     const auto OnScreen = [&](TControl* C, TPoint P) {
         X.Pump(20);
