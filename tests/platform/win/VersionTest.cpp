@@ -174,6 +174,7 @@ TEST_F(VersionTest, FilesWithoutAnIntactRecordHaveNone) {
         {"text", {'h', 'e', 'l', 'l', 'o'}},
         {"empty", {}},
         {"cut", std::vector<BYTE>(Good.begin(), Good.begin() + 0x210)},
+        {"resource of size 0", MakePortableExecutable({})},
     };
     const auto Damaged = [&](const char* Name, size_t At, BYTE Value) {
         std::vector<BYTE> Copy = Good;
