@@ -32,6 +32,18 @@ protected:
         if (FClockSet) SetClock(FOldClock);
         NetUpdateTest::TearDown();
     }
+    // Starts a threaded run whose one entry the server holds as Mode says ("stall", "trickle",
+    // "silent"); Done is set at the run's end. Answers the entry's address.
+    std::string StartHeldDownload(const char* Mode, bool& Done) {
+        Serve("hostile/slow.bin", std::string(1000, 's'));
+        Statuses.clear();
+        const std::string Address = Server->Url(std::string("/") + Mode + "/hostile/slow.bin");
+        Update->SetURL(ControlFile(Mode, Address, "filesize=1000\r\n"));
+        Done = false;
+        Update->OnThreadUpdateDone = [&Done](TObject*) { Done = true; };
+        Update->DoThreadUpdate(false);
+        return Address;
+    }
     // What the run left in the download folder besides the control file.
     bool DownloadLeftBehind() const {
         for (const auto& Entry : std::filesystem::recursive_directory_iterator(Temp.Path()))
@@ -84,15 +96,10 @@ TEST_F(NetUpdateHostileTest, DownloadsStopAtTheEntrysSizeOrTheClientsLimit) {
 
 // Cancel from the main thread two seconds into a threaded run whose server holds the download.
 TEST_F(NetUpdateHostileTest, CancelEndsAWaitingDownloadWithinASecond) {
-    Serve("hostile/slow.bin", std::string(1000, 's'));
     for (const char* Mode : {"stall", "trickle", "silent"}) {
         SCOPED_TRACE(Mode);
-        Statuses.clear();
-        const std::string Address = Server->Url(std::string("/") + Mode + "/hostile/slow.bin");
-        Update->SetURL(ControlFile(Mode, Address, "filesize=1000\r\n"));
         bool Done = false;
-        Update->OnThreadUpdateDone = [&](TObject*) { Done = true; };
-        Update->DoThreadUpdate(false);
+        StartHeldDownload(Mode, Done);
         const auto Start = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - Start < std::chrono::seconds(2)) CheckSynchronize(50);
         ASSERT_FALSE(Done) << "the server held the download";
@@ -174,17 +181,12 @@ TEST_F(NetUpdateHostileTest, ADownloadMustArriveWithinItsDeadline) {
 // main thread moves the clock while the threaded run waits on the server).
 TEST_F(NetUpdateHostileTest, AServerThatHoldsADownloadIsLeftAtItsDeadline) {
     UseManualClock();
-    Serve("hostile/slow.bin", std::string(1000, 's'));
     for (const char* Mode : {"stall", "trickle", "silent"}) {
         SCOPED_TRACE(Mode);
-        Statuses.clear();
-        const std::string Address = Server->Url(std::string("/") + Mode + "/hostile/slow.bin");
-        Update->SetURL(ControlFile(Mode, Address, "filesize=1000\r\n"));
         std::atomic<bool> Started{false};
         Update->OnBeforeFileDownload = [&](TObject*, Integer, const String&, String&) { Started = true; };
         bool Done = false;
-        Update->OnThreadUpdateDone = [&](TObject*) { Done = true; };
-        Update->DoThreadUpdate(false);
+        const std::string Address = StartHeldDownload(Mode, Done);
         while (!Done) {
             CheckSynchronize(50);
             if (Started) Clock.Advance(10000);
