@@ -253,6 +253,12 @@ TEST_F(NetUpdateWindowsTest, MarkupOfAnyHeightScrollsToItsLastLine) {
         ProcessPendingMessages();
         EXPECT_EQ(Box->ScrollPos() + Box->Height(), Box->ContentHeight());
         EXPECT_EQ(ClickedFromTheBottom(Box), "last");
+        // The thumb, dragged from the top to the bottom of its bar, reaches the bottom too.
+        Box->Perform(WM_VSCROLL, SB_TOP, 0);
+        const Integer Bar = Box->Width() - Box->ClientWidth(), BarX = Box->ClientWidth() + Bar / 2;
+        TestDrag(Box->ClientToScreen({BarX, Bar + 2}), Box->ClientToScreen({BarX, Box->Height() + Bar}));
+        ProcessPendingMessages();
+        EXPECT_EQ(Box->ScrollPos() + Box->Height(), Box->ContentHeight());
         WritePicture(*Form, Case.Picture);
         Form.reset();
         SetMonitors(Screens);
