@@ -9,8 +9,9 @@
 // share path (fileUpdate), unless AllowUnverifiedUpdates says otherwise; a file it names on plain
 // HTTP then needs its "sha256", and once one file has a "sha256" every file needs one. Control
 // files and the texts of the dialogs are refused beyond MaxTextSize, a file entry beyond the size
-// its control file gives (beyond MaxFileSize when it gives none). Cancel ends a transfer that
-// waits on its server within a second.
+// its control file gives (beyond MaxFileSize when it gives none), and a download is stopped once
+// it has taken longer than its size allows at MinTransferRate. Cancel ends a transfer that waits
+// on its server within a second.
 #pragma once
 #include <atomic>
 #include <functional>
@@ -250,6 +251,12 @@ public:
     // a larger one is refused while it is downloaded.
     Int64 MaxFileSize() const { return FMaxFileSize; }
     void SetMaxFileSize(Int64 Value) { FMaxFileSize = Value; }
+    // The slowest average rate, in bytes a second, at which a download may arrive: one that has
+    // not ended a minute plus its expected size at this rate after it began is stopped and
+    // reported. The expected size is the one its control file gives, else the length its server
+    // announces, else its size limit. 0 sets no deadline.
+    Int64 MinTransferRate() const { return FMinTransferRate; }
+    void SetMinTransferRate(Int64 Value) { FMinTransferRate = Value; }
     TLastURLEntry& LastURLEntry() { return FLastURLEntry; }
     TPostUpdateInfo& PostUpdateInfo() { return FPostUpdateInfo; }
     // The log file name is one for the whole program.
@@ -427,6 +434,11 @@ private:
     bool AfterStore(const String& Target, const String& TargetFolder, bool Uncompress);
     // Whether Size is within the limit of the download under way (reported when not).
     bool WithinDownloadLimit(Int64 Size, const String& Address);
+    // The seconds a download of Size bytes may take; 0 when MinTransferRate sets no deadline.
+    Double SecondsAllowed(Int64 Size) const;
+    bool DeadlinePassed() const;
+    // Whether the download under way has passed its deadline (reported when it has).
+    bool PastDeadline(const String& Address);
     // A file over plain HTTP needs a SHA-256 from a trusted control file (reported when not).
     bool PlainDownloadCovered(const String& Address, const TFileDescription* Expected);
     // Whether a downloaded file is the one Expected describes (reported when not).
@@ -473,6 +485,11 @@ private:
     Int64 FMaxTextSize = 16 << 20;
     Int64 FMaxFileSize = Int64(1) << 30;
     Int64 FDownloadLimit = 0;  // of the download under way; 0 for none
+    Int64 FMinTransferRate = 4096;
+    // The download under way over the network: when it began (ticks) and how long it may take;
+    // no deadline while FTransferSeconds is 0.
+    ULONGLONG FTransferStart = 0;
+    Double FTransferSeconds = 0;
     bool FUnverifiedAccepted = false;  // the run goes on from an unverified control file
     bool FHashesGiven = false;         // some file section of the control file has a sha256
     TLastURLEntry FLastURLEntry;

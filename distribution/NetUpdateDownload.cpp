@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <utility>
 
 #include "distribution/NetCopy.h"
@@ -14,6 +15,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Clock.h"
 #include "platform/win/LZExpand.h"
 
 namespace {
@@ -165,11 +167,14 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
 
     bool NoHandle = false;
     Int64 Length = 0;
+    FTransferStart = Clock().TickCount();
+    FTransferSeconds = SecondsAllowed(FDownloadLimit > 0 ? FDownloadLimit : FMaxFileSize);
+    const TScopeGuard EndDeadline([this] { FTransferSeconds = 0; });
     const HINTERNET Source = FUpdateType == TNetUpdateType::ftpUpdate ? OpenFTP(Connection, LocalName, NoHandle, Length)
                                                                       : OpenHTTP(Connection, Address, NoHandle, Length);
     if (!Source) {
         if (NoHandle && GetLastError() == ERROR_INTERNET_OPERATION_CANCELLED) {
-            DoStatus(964, "", 0, 0);
+            if (FCancelled || !PastDeadline(Address)) DoStatus(964, "", 0, 0);
             return false;
         }
         if (NoHandle) {
@@ -196,6 +201,23 @@ bool TNetUpdate::WithinDownloadLimit(Int64 Size, const String& Address) {
     Refuse(987, (FHideURLInLogFile ? URLtoFile(Address) : Address) + " (" + IntToStr(FDownloadLimit) + ")", 2, 0,
            Address, "it is larger than the limit of " + IntToStr(FDownloadLimit) + " bytes");
     return false;
+}
+
+Double TNetUpdate::SecondsAllowed(Int64 Size) const {
+    constexpr Double Start = 60;  // to connect and for the server to begin
+    return FMinTransferRate > 0 ? Start + Double(Size) / Double(FMinTransferRate) : 0;
+}
+
+bool TNetUpdate::DeadlinePassed() const {
+    return FTransferSeconds > 0 && Double(Clock().TickCount() - FTransferStart) / 1000 > FTransferSeconds;
+}
+
+bool TNetUpdate::PastDeadline(const String& Address) {
+    if (!DeadlinePassed()) return false;
+    Refuse(989, FHideURLInLogFile ? URLtoFile(Address) : Address, 2, 0, Address,
+           "it did not arrive within " + IntToStr(Int64(std::ceil(FTransferSeconds))) +
+               " seconds, the time its size allows at " + IntToStr(FMinTransferRate) + " bytes a second");
+    return true;
 }
 
 bool TNetUpdate::PlainDownloadCovered(const String& Address, const TFileDescription* Expected) {
@@ -276,6 +298,7 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
                                const TFileDescription* Expected) {
     const TScopeGuard CloseSource([Source] { InternetCloseHandle(Source); });
     if (!WithinDownloadLimit(Length, Address)) return false;
+    if (Length > 0 && FTransferSeconds > 0) FTransferSeconds = std::min(FTransferSeconds, SecondsAllowed(Length));
     String TempName;
     int File = CreateTemporaryBeside(Target, TempName);
     // The temporary file goes unless it is complete, also when an error escapes.
@@ -289,8 +312,16 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
     Int64 Total = 0;
     char Buffer[BlockSize];
     for (DWORD Read = 1; Read > 0 && !Cancel;) {
+        if (PastDeadline(Address)) {
+            Failed = true;
+            break;
+        }
         if (!InternetReadFile(Source, Buffer, BlockSize, &Read)) {
             const DWORD Code = GetLastError();
+            if (Code == ERROR_INTERNET_OPERATION_CANCELLED && !FCancelled && PastDeadline(Address)) {
+                Failed = true;
+                break;
+            }
             if (Code == ERROR_INTERNET_OPERATION_CANCELLED) {
                 Cancel = true;
                 DoStatus(964, "", 0, 0);

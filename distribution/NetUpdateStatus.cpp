@@ -101,6 +101,7 @@ constexpr TStatusText StatusTexts[] = {
     {986, "Redirection to an unprotected address refused : %s"},
     {987, "Download larger than the size limit refused : %s"},
     {988, "Plain HTTP download without a SHA-256 from a trusted control file refused : %s"},
+    {989, "Download too slow, stopped at its deadline : %s"},
 };
 
 std::mutex LogLock;

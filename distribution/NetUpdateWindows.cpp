@@ -2,6 +2,7 @@
 #include "distribution/NetUpdateWindows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "distribution/NetUpdate.h"
 #include "markup/HTMLabel.h"
@@ -16,6 +17,9 @@ namespace {
 constexpr Integer ButtonWidth = 75, ButtonHeight = 25, LineStep = 16;
 // Pages beyond this size are not shown.
 constexpr Int64 MaxPageSize = 8 << 20;
+// The keys that scroll the markup box, and how.
+constexpr std::pair<WPARAM, WORD> ScrollKeys[] = {{VK_UP, SB_LINEUP},    {VK_DOWN, SB_LINEDOWN}, {VK_PRIOR, SB_PAGEUP},
+                                                  {VK_NEXT, SB_PAGEDOWN}, {VK_HOME, SB_TOP},      {VK_END, SB_BOTTOM}};
 
 TControl* MakeContent(TUpdateTextForm* Form, const String& Text, TUpdateTextKind Kind) {
     switch (Kind) {
@@ -81,8 +85,6 @@ TMarkupScrollBox::TMarkupScrollBox(TComponent* AOwner) : TCustomControl(AOwner),
     FLabel->SetParent(this);
     FLabel->ImageCache()->SetAllowFileSources(false);  // downloaded markup reads no local files
     SetTabStop(true);  // the wheel scrolls the focused window
-    // The label takes its height when it paints; the scroll range follows it.
-    FLabel->OnNewSize = [this](TObject*, Integer, Integer) { ScrollTo(FScrollPos); };
 }
 
 void TMarkupScrollBox::CreateParams(TCreateParams& Params) {
@@ -91,20 +93,42 @@ void TMarkupScrollBox::CreateParams(TCreateParams& Params) {
 }
 
 void TMarkupScrollBox::SetMarkup(const String& Text) {
-    FLabel->SetBounds(0, 0, Width() - GetSystemMetrics(SM_CXVSCROLL), Height());
     FLabel->HTMLText()->SetText(Text);
-    FLabel->SetAutoSizing(true);
-    ScrollTo(0);
+    FMeasuredFor.clear();
+    Resize();
 }
 
-Integer TMarkupScrollBox::Range() const { return std::max(0, FLabel->Height() - Height()); }
+void TMarkupScrollBox::Resize() {
+    TCustomControl::Resize();
+    FLabel->SetBounds(0, 0, std::max(0, Width() - GetSystemMetrics(SM_CXVSCROLL)), Height());
+    ScrollTo(FScrollPos);
+}
+
+// A scaled or restyled box measures its text again before it shows it.
+void TMarkupScrollBox::Paint() {
+    TCustomControl::Paint();
+    if (const Integer Before = FContentHeight; ContentHeight() != Before) ScrollTo(FScrollPos);
+}
+
+Integer TMarkupScrollBox::ContentHeight() {
+    const TFont* Font = FLabel->Font();
+    const String Key = IntToStr(FLabel->Width()) + " " + IntToStr(Font->Height()) + " " +
+                       IntToStr(Integer(Font->Style().ToBits())) + " " + Font->Name();
+    if (Key != FMeasuredFor) {
+        FMeasuredFor = Key;
+        FContentHeight = FLabel->GetSizeWithMaxWidth(FLabel->Width()).cy + 6;  // with the label's margin
+    }
+    return FContentHeight;
+}
+
+Integer TMarkupScrollBox::Range() { return std::max(0, ContentHeight() - Height()); }
 
 void TMarkupScrollBox::ScrollTo(Integer Pos) {
     FScrollPos = std::clamp(Pos, 0, Range());
-    FLabel->SetTop(-FScrollPos);
+    FLabel->SetTextScroll(FScrollPos);
     SCROLLINFO Info;
     Info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
-    Info.nMax = FLabel->Height() - 1;
+    Info.nMax = ContentHeight() - 1;
     Info.nPage = UINT(Height());
     Info.nPos = FScrollPos;
     SetScrollInfo(Handle(), SB_VERT, &Info, TRUE);
@@ -121,11 +145,27 @@ void TMarkupScrollBox::WndProc(TMessage& Message) {
                 case SB_TOP: ScrollTo(0); break;
                 case SB_BOTTOM: ScrollTo(Range()); break;
                 case SB_THUMBTRACK:
-                case SB_THUMBPOSITION: ScrollTo(HIWORD(Message.WParam)); break;
+                case SB_THUMBPOSITION: {
+                    SCROLLINFO Info;
+                    Info.fMask = SIF_TRACKPOS;  // the message carries only 16 bits of it
+                    if (GetScrollInfo(Handle(), SB_VERT, &Info)) ScrollTo(Info.nTrackPos);
+                    break;
+                }
                 default: break;
             }
             Message.Result = 0;
             return;
+        case WM_GETDLGCODE:
+            Message.Result = DLGC_WANTARROWS;
+            return;
+        case WM_KEYDOWN:
+            for (const auto& [Key, Code] : ScrollKeys)
+                if (Message.WParam == Key) {
+                    Perform(WM_VSCROLL, Code, 0);
+                    Message.Result = 0;
+                    return;
+                }
+            break;
         case WM_LBUTTONDOWN:
             if (CanFocus()) SetFocus();
             break;

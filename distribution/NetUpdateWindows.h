@@ -10,24 +10,31 @@
 
 class THTMLabel;
 
-// A borderless box that scrolls one child vertically: the markup label of the dialogs.
+// A borderless box that scrolls markup vertically: the markup label of the dialogs. The label
+// lies over the box and the box scrolls its text, not its place, so that a text taller than any
+// window can be is read to its end.
 class TMarkupScrollBox : public TCustomControl {
 public:
     explicit TMarkupScrollBox(TComponent* AOwner);
-    // The label shows Text at the box's width; the box scrolls over its height.
     THTMLabel* Label() const { return FLabel; }
     void SetMarkup(const String& Text);
     Integer ScrollPos() const { return FScrollPos; }
     void ScrollTo(Integer Pos);
+    // The height of the whole text at the label's width.
+    Integer ContentHeight();
 
 protected:
     void CreateParams(TCreateParams& Params) override;
+    void Resize() override;
+    void Paint() override;
     void WndProc(TMessage& Message) override;
 
 private:
-    Integer Range() const;
+    Integer Range();
     THTMLabel* FLabel;
     Integer FScrollPos = 0;
+    Integer FContentHeight = 0;
+    String FMeasuredFor;  // the label's width and font when the text was measured
 };
 
 // The what's-new and licence dialogs share their frame: 400 x 400, centred, the text shown as

@@ -10,6 +10,8 @@
 namespace {
 
 constexpr Integer HugeExtent = 65535;
+// The tallest text measured whole; the lines below it are not laid out.
+constexpr Integer TallestText = 1 << 30;
 
 }  // namespace
 
@@ -111,6 +113,7 @@ HTMLABEL_SETTER(BevelWidth, Integer, FBevelWidth)
 HTMLABEL_SETTER(BorderWidth, Integer, FBorderWidth)
 HTMLABEL_SETTER(BorderStyle, TBorderStyle, FBorderStyle)
 HTMLABEL_SETTER(BorderColor, TColor, FBorderColor)
+HTMLABEL_SETTER(TextScroll, Integer, FTextScroll)
 #undef HTMLABEL_SETTER
 
 void THTMLabel::SetImages(TCustomImageList* Value) {
@@ -187,7 +190,7 @@ TSize THTMLabel::MeasureOn(TCanvas* ACanvas, const TRect& R) {
 TSize THTMLabel::HTMLSize() { return MeasureOn(FMeasureBitmap.Canvas(), Rect(0, 0, 4096, 4096)); }
 
 TSize THTMLabel::GetSizeWithMaxWidth(Integer AMaxWidth) {
-    return MeasureOn(FMeasureBitmap.Canvas(), Rect(0, 0, AMaxWidth, 4096));
+    return MeasureOn(FMeasureBitmap.Canvas(), Rect(0, 0, AMaxWidth, TallestText));
 }
 
 bool THTMLabel::AutoSizesVertically() const {
@@ -285,6 +288,7 @@ void THTMLabel::Paint() {
     }
     if (VAlign == TVAlignment::tvaCenter) R.Top += (R.Bottom - R.Top - Size.cy) / 2;
     else if (VAlign == TVAlignment::tvaBottom) R.Top = R.Bottom - Size.cy;
+    R.Top -= FTextScroll;
 
     String Anchor, Title;
     Integer SizeX = 0, SizeY = 0, Link = -1;
@@ -323,6 +327,7 @@ THTMLabel::THit THTMLabel::HitTest(Integer X, Integer Y, bool WantTitle) {
                                                           : R.Bottom - Size.cy;
     }
     C->Font()->Assign(Font());
+    R.Top -= FTextScroll;
     String Anchor, Title;
     Integer SizeX = 0, SizeY = 0;
     if (DrawHTML(C, R, X, Y, -1, true, false, clWhite, Anchor, Title, SizeX, SizeY, Hit.Link,

@@ -83,10 +83,15 @@ public:
     // The pictures of "://" sources; markup from outside refuses file sources through it.
     THTMLPictureCache* ImageCache() { return &FImageCache; }
 
-    // The plain text and the size of the markup.
+    // The plain text and the size of the markup; at a given width, of the whole markup however
+    // tall it is.
     String Text() override;
     TSize HTMLSize();
     TSize GetSizeWithMaxWidth(Integer AMaxWidth);
+    // The text is drawn (and its links found) this many pixels above the label's top: a box
+    // scrolls text taller than any window through it, the label staying at the box's size.
+    Integer TextScroll() const { return FTextScroll; }
+    void SetTextScroll(Integer Value);
     // Wrap every occurrence of HiText in the visible text in "hi" (highlight) or "e" (error
     // mark) tags, and take such tags out again.
     void HilightText(const String& HiText, bool DoCase) { WrapText(HiText, DoCase, "hi"); }
@@ -163,6 +168,7 @@ private:
     THTMLPictureCache FImageCache;
     bool FAnchorHint = false, FHintShowFull = false, FHTMLHint = false;
     Integer FUpdateCount = 0;
+    Integer FTextScroll = 0;
     Integer FHoverLink = -1;
     String FAnchor;
     TRect FHoverRect{-1, -1, -1, -1};

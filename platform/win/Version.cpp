@@ -35,6 +35,7 @@ public:
     // kept, so that the fields near one another cost one read of the file between them.
     bool Read(UInt64 Offset, void* Buffer, UInt64 Count) const {
         if (Offset > FSize || Count > FSize - Offset) return false;
+        if (Count == 0) return true;  // the buffer of an empty record may be null
         const UInt64 Block = Offset - Offset % BlockSize;
         if (Offset + Count > Block + BlockSize) return pread(FHandle, Buffer, Count, off_t(Offset)) == ssize_t(Count);
         if (Block != FBlockAt) {

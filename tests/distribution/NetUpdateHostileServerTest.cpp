@@ -1,10 +1,12 @@
 // TNetUpdate against a server that sends without end, announces more than the entry's size,
 // stalls, trickles or never answers: the download stops where the control file says, and a
 // waiting transfer ends when the client is cancelled.
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 
 #include "platform/core/Thread.h"
+#include "platform/win/Clock.h"
 #include "tests/distribution/NetUpdateTestSupport.h"
 
 namespace {
@@ -20,12 +22,40 @@ protected:
         return Serve("hostile/" + Name + ".inf", "[update]\r\nunconditional=1\r\n[files]\r\ncount=1\r\n[file1]\r\nurl=" +
                                                      Address + "\r\ntargetdir=" + App.File("data") + "\r\n" + Keys);
     }
+    // The run's time is the manual clock's: a download's deadline passes only as a test says.
+    void UseManualClock() {
+        FOldClock = SetClock(&Clock);
+        FClockSet = true;
+        Update->SetMinTransferRate(100);  // a minute and ten seconds for 1,000 bytes
+    }
+    void TearDown() override {
+        if (FClockSet) SetClock(FOldClock);
+        NetUpdateTest::TearDown();
+    }
+    // Starts a threaded run whose one entry the server holds as Mode says ("stall", "trickle",
+    // "silent"); Done is set at the run's end. Answers the entry's address.
+    std::string StartHeldDownload(const char* Mode, bool& Done) {
+        Serve("hostile/slow.bin", std::string(1000, 's'));
+        Statuses.clear();
+        const std::string Address = Server->Url(std::string("/") + Mode + "/hostile/slow.bin");
+        Update->SetURL(ControlFile(Mode, Address, "filesize=1000\r\n"));
+        Done = false;
+        Update->OnThreadUpdateDone = [&Done](TObject*) { Done = true; };
+        Update->DoThreadUpdate(false);
+        return Address;
+    }
     // What the run left in the download folder besides the control file.
     bool DownloadLeftBehind() const {
         for (const auto& Entry : std::filesystem::recursive_directory_iterator(Temp.Path()))
             if (Entry.is_regular_file() && Entry.path().extension() != ".inf") return true;
         return false;
     }
+
+    TManualClock Clock;
+
+private:
+    TClock* FOldClock = nullptr;
+    bool FClockSet = false;
 };
 
 }  // namespace
@@ -66,15 +96,10 @@ TEST_F(NetUpdateHostileTest, DownloadsStopAtTheEntrysSizeOrTheClientsLimit) {
 
 // Cancel from the main thread two seconds into a threaded run whose server holds the download.
 TEST_F(NetUpdateHostileTest, CancelEndsAWaitingDownloadWithinASecond) {
-    Serve("hostile/slow.bin", std::string(1000, 's'));
     for (const char* Mode : {"stall", "trickle", "silent"}) {
         SCOPED_TRACE(Mode);
-        Statuses.clear();
-        const std::string Address = Server->Url(std::string("/") + Mode + "/hostile/slow.bin");
-        Update->SetURL(ControlFile(Mode, Address, "filesize=1000\r\n"));
         bool Done = false;
-        Update->OnThreadUpdateDone = [&](TObject*) { Done = true; };
-        Update->DoThreadUpdate(false);
+        StartHeldDownload(Mode, Done);
         const auto Start = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() - Start < std::chrono::seconds(2)) CheckSynchronize(50);
         ASSERT_FALSE(Done) << "the server held the download";
@@ -107,4 +132,69 @@ TEST_F(NetUpdateHostileTest, TricklingServerTimesOut) {
               std::string::npos)
         << Errors;
     EXPECT_FALSE(App.Exists("data/slow.bin"));
+}
+
+// A download must arrive within a minute and its expected size at MinTransferRate: the size its
+// control file gives, else the length its server announces. The clock moves while the file arrives.
+TEST_F(NetUpdateHostileTest, ADownloadMustArriveWithinItsDeadline) {
+    UseManualClock();
+    Serve("hostile/deadline.bin", std::string(1000, 'd'));
+    const std::string Address = Server->Url("/files/hostile/deadline.bin");
+    const struct {
+        const char* Keys;
+        ULONGLONG Taken;
+        bool Arrives;
+    } Cases[] = {
+        {"filesize=1000\r\n", 69000, true},
+        {"filesize=1000\r\n", 71000, false},
+        {"", 69000, true},
+        {"", 71000, false},
+    };
+    SetNetUpdateUI(nullptr);  // refusals go to standard error
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(std::string(Case.Keys) + " " + std::to_string(Case.Taken));
+        std::filesystem::remove(App.File("data/deadline.bin"));
+        Statuses.clear();
+        Succeeded = false;
+        bool Taken = false;
+        Update->OnFileProgress = [&](TObject*, const String& FileName, Integer, Integer) {
+            if (!EndsStr("deadline.bin", FileName) || std::exchange(Taken, true)) return;
+            Clock.Advance(Case.Taken);
+        };
+        Update->SetURL(ControlFile("deadline", Address, Case.Keys));
+        testing::internal::CaptureStderr();
+        Update->DoUpdate(false);
+        const std::string Errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Succeeded, Case.Arrives);
+        EXPECT_EQ(App.Exists("data/deadline.bin"), Case.Arrives);
+        EXPECT_EQ(HasStatus("Download too slow, stopped at its deadline : " + Address), !Case.Arrives);
+        EXPECT_EQ(Errors.find("Refused " + Address +
+                              ": it did not arrive within 70 seconds, the time its size allows at 100 bytes a second\n") !=
+                      std::string::npos,
+                  !Case.Arrives)
+            << Errors;
+        EXPECT_FALSE(DownloadLeftBehind());
+    }
+}
+
+// A server that stalls, trickles or never answers holds a download only until its deadline (the
+// main thread moves the clock while the threaded run waits on the server).
+TEST_F(NetUpdateHostileTest, AServerThatHoldsADownloadIsLeftAtItsDeadline) {
+    UseManualClock();
+    for (const char* Mode : {"stall", "trickle", "silent"}) {
+        SCOPED_TRACE(Mode);
+        std::atomic<bool> Started{false};
+        Update->OnBeforeFileDownload = [&](TObject*, Integer, const String&, String&) { Started = true; };
+        bool Done = false;
+        const std::string Address = StartHeldDownload(Mode, Done);
+        while (!Done) {
+            CheckSynchronize(50);
+            if (Started) Clock.Advance(10000);
+        }
+        EXPECT_TRUE(HasStatus("Download too slow, stopped at its deadline : " + Address)) << testing::PrintToString(Statuses);
+        EXPECT_FALSE(HasStatus("NetUpdate process cancelled"));
+        EXPECT_FALSE(App.Exists("data/slow.bin"));
+        EXPECT_FALSE(DownloadLeftBehind());
+        EXPECT_FALSE(Succeeded);
+    }
 }

@@ -170,10 +170,10 @@ TEST_F(NetUpdateWindowsTest, MarkupReadsNoLocalPictures) {
     Plain.Show();
     WithPicture.Show();
     ProcessPendingMessages();
-    const auto LabelOf = [](TWhatsNewForm& Form) { return static_cast<TMarkupScrollBox*>(Form.Content())->Label(); };
-    EXPECT_GT(LabelOf(Plain)->Height(), 6);
-    EXPECT_EQ(LabelOf(WithPicture)->Height(), LabelOf(Plain)->Height());
-    EXPECT_LT(LabelOf(WithPicture)->Height(), 60);
+    const auto HeightOf = [](TWhatsNewForm& Form) { return static_cast<TMarkupScrollBox*>(Form.Content())->ContentHeight(); };
+    EXPECT_GT(HeightOf(Plain), 6);
+    EXPECT_EQ(HeightOf(WithPicture), HeightOf(Plain));
+    EXPECT_LT(HeightOf(WithPicture), 60);
 }
 
 TEST_F(NetUpdateWindowsTest, LongMarkupScrolls) {
@@ -183,14 +183,86 @@ TEST_F(NetUpdateWindowsTest, LongMarkupScrolls) {
     Form.Show();
     ProcessPendingMessages();
     auto* Box = static_cast<TMarkupScrollBox*>(Form.Content());
-    ASSERT_GT(Box->Label()->Height(), Box->Height());
+    ASSERT_GT(Box->ContentHeight(), Box->Height());
     TestClick(Centre(Box));
     TestWheel(Centre(Box), -WHEEL_DELTA);
     ProcessPendingMessages();
     EXPECT_GT(Box->ScrollPos(), 0);
-    EXPECT_EQ(Box->Label()->Top(), -Box->ScrollPos());
+    EXPECT_EQ(Box->Label()->TextScroll(), Box->ScrollPos());
     Box->Perform(WM_VSCROLL, SB_BOTTOM, 0);
-    EXPECT_EQ(Box->Label()->Top() + Box->Label()->Height(), Box->Height());
+    EXPECT_EQ(Box->ScrollPos() + Box->Height(), Box->ContentHeight());
+    // By keyboard alone too.
+    TestKeys({VK_HOME});
+    EXPECT_EQ(Box->ScrollPos(), 0);
+    TestKeys({VK_NEXT});
+    EXPECT_EQ(Box->ScrollPos(), Box->Height());
+    TestKeys({VK_END});
+    EXPECT_EQ(Box->ScrollPos() + Box->Height(), Box->ContentHeight());
+    TestKeys({VK_UP});
+    EXPECT_EQ(Box->ScrollPos() + Box->Height(), Box->ContentHeight() - 16);
+}
+
+// Notes far taller than a window can be (3,000 lines, some 40,000 pixels) read to their last line,
+// in both dialogs that show markup and on a screen of 192 dpi: scrolled to the bottom, the last
+// line, a link, is where a click at the bottom of the box finds it.
+TEST_F(NetUpdateWindowsTest, MarkupOfAnyHeightScrollsToItsLastLine) {
+    String Text;
+    for (int Line = 1; Line < 3000; ++Line) Text += "<P>Line " + std::to_string(Line) + "</P>";
+    Text += "<P><A href=\"last\">Line 3000</A></P>";
+    const auto ClickedFromTheBottom = [this](TMarkupScrollBox* Box) {
+        String Clicked;
+        Box->Label()->OnAnchorClick = [&](TObject*, const String& Anchor) { Clicked = Anchor; };
+        for (Integer Y = Box->Height() - 1; Y > Box->Height() - 60 && Clicked.empty(); Y -= 2) {
+            FClock.Advance(1000);  // single clicks
+            TestClick(Box->ClientToScreen({20, Y}));
+            ProcessPendingMessages();
+        }
+        return Clicked;
+    };
+    const std::vector<TMonitorArea> Screens = GetMonitors();
+    const struct {
+        const char* Picture;
+        Integer PixelsPerInch;
+        bool PageDialog;
+    } Cases[] = {
+        {"whatsnew-long-bottom.png", 96, false},
+        {"whatsnew-long-bottom-192dpi.png", 192, false},
+        {"htmldialog-long-bottom.png", 96, true},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Picture);
+        std::vector<TMonitorArea> Monitors = Screens;
+        for (TMonitorArea& M : Monitors) M.PixelsPerInch = Case.PixelsPerInch;
+        SetMonitors(Monitors);
+        std::unique_ptr<TForm> Form;
+        TMarkupScrollBox* Box;
+        if (Case.PageDialog) {
+            auto* Dialog = new THTMLDialogForm(nullptr, "notes.htm", Text);
+            Box = Dialog->Page;
+            Form.reset(Dialog);
+        } else {
+            auto* WhatsNew = new TWhatsNewForm(nullptr, {"", "Ok", "Cancel", Text, TUpdateTextKind::utMarkup});
+            Box = static_cast<TMarkupScrollBox*>(WhatsNew->Content());
+            Form.reset(WhatsNew);
+        }
+        Form->Show();
+        ProcessPendingMessages();
+        EXPECT_GT(Box->ContentHeight(), 3000 * 12);
+        EXPECT_EQ(ClickedFromTheBottom(Box), "") << "the first page shows";
+        Box->Perform(WM_VSCROLL, SB_BOTTOM, 0);
+        ProcessPendingMessages();
+        EXPECT_EQ(Box->ScrollPos() + Box->Height(), Box->ContentHeight());
+        EXPECT_EQ(ClickedFromTheBottom(Box), "last");
+        // The thumb, dragged from the top to the bottom of its bar, reaches the bottom too.
+        Box->Perform(WM_VSCROLL, SB_TOP, 0);
+        const Integer Bar = Box->Width() - Box->ClientWidth(), BarX = Box->ClientWidth() + Bar / 2;
+        TestDrag(Box->ClientToScreen({BarX, Bar + 2}), Box->ClientToScreen({BarX, Box->Height() + Bar}));
+        ProcessPendingMessages();
+        EXPECT_EQ(Box->ScrollPos() + Box->Height(), Box->ContentHeight());
+        WritePicture(*Form, Case.Picture);
+        Form.reset();
+        SetMonitors(Screens);
+    }
 }
 
 TEST_F(NetUpdateWindowsTest, QuestionsAnswerYesOnlyForYes) {

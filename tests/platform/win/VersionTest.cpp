@@ -184,6 +184,8 @@ TEST_F(VersionTest, FilesWithoutAnIntactRecordHaveNone) {
     Damaged("resource entry beyond the file", 0x200 + 80 + 1, 0x7F);
     Damaged("record longer than its resource", 0x200 + 96 + 1, 0x7F);
     Damaged("record with a wrong key", 0x200 + 96 + 6, 'W');
+    Damaged("resource of size 0", 0x200 + 80 + 4, 0);
+    Cases.back().second[0x200 + 80 + 5] = 0;
     for (const auto& [Name, Data] : Cases) {
         SCOPED_TRACE(Name);
         const String File = Write(Name, Data);
