@@ -14,9 +14,28 @@
 #include <string>
 #include <vector>
 
+#include "platform/win/Registry.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TempFolder.h"
+
 namespace scale {
 
 namespace fs = std::filesystem;
+
+// Settings, registry and temporary files of the builder stay in a private folder, which also
+// holds the projects.
+struct TPrivateHome {
+    TTempFolder Home, Registry;
+    const TScopedVariable ConfigHome{"XDG_CONFIG_HOME", Home.File("config")};
+    const TScopedVariable TempDir{"TMPDIR", Home.Path()};
+    TPrivateHome() { SetRegistryFolder(Registry.Path()); }
+    ~TPrivateHome() { SetRegistryFolder(""); }
+};
+
+inline TPrivateHome& Home() {
+    static TPrivateHome Instance;
+    return Instance;
+}
 
 enum class TSource { Made, UsrShare };
 

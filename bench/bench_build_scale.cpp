@@ -22,14 +22,11 @@
 #include <string>
 #include <vector>
 
-#include "bench/ChildPeak.h"
+#include "bench/ChildProcess.h"
 #include "bench/RatioReporter.h"
 #include "bench/ScaleProject.h"
 #include "builder/UShipwright.h"
 #include "platform/forms/Forms.h"
-#include "platform/win/Registry.h"
-#include "tests/support/ScopedVariable.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -40,19 +37,7 @@ constexpr int FilesPerFolder = 100;
 // Arguments per command, as xargs gives them (well within the system's limit).
 constexpr size_t ArgumentsPerCommand = 2000;
 
-// Settings, registry and temporary files of the builds stay in a private folder.
-struct TPrivateHome {
-    TTempFolder Home, Registry;
-    const TScopedVariable ConfigHome{"XDG_CONFIG_HOME", Home.File("config")};
-    const TScopedVariable TempDir{"TMPDIR", Home.Path()};
-    TPrivateHome() { SetRegistryFolder(Registry.Path()); }
-    ~TPrivateHome() { SetRegistryFolder(""); }
-};
-
-TPrivateHome& Home() {
-    static TPrivateHome Instance;
-    return Instance;
-}
+using scale::Home;
 
 scale::TProject& Project(int Count, scale::TSource Source) {
     static std::map<std::pair<int, scale::TSource>, std::unique_ptr<scale::TProject>> Made;
@@ -142,9 +127,9 @@ void BM_PipelineUsrShare(benchmark::State& State) { Pipeline(State, scale::TSour
 void BM_WindowBuild(benchmark::State& State) {
     const scale::TProject& P = Project(int(State.range(0)), scale::TSource::Made);
     auto* Form = new TShipwrightForm(nullptr);
+    Form->SetProjectToLoad(P.ProjectFile());
     Form->AfterConstruction();
     Form->Show();
-    Form->OpenExistingProject(P.ProjectFile());
     Form->Update();
     double Total = 0;
     for (auto _ : State) {
@@ -160,6 +145,7 @@ void BM_WindowBuild(benchmark::State& State) {
     Form->FreeUpdateList();
     Form->FreeUpdateListLocal();
     delete Form;
+    ProjectToLoad.clear();
 }
 
 void Sizes(benchmark::internal::Benchmark* B) {

@@ -7,7 +7,7 @@
 // (ratio_to_gcab_mszip). BM_ConsoleBuild runs `shipwright /C` on a project whose CAB entry packs
 // the corpus (the builder's LZX window, 15), uploaded to a local folder, and reports the peak
 // resident memory of the whole build (aim: at most 48 MiB) beside gcab's peak_rss_mib, each the
-// program's own (bench/ChildPeak.h).
+// program's own (bench/ChildProcess.h).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/ChildPeak.h"
+#include "bench/ChildProcess.h"
 #include "bench/RatioReporter.h"
 #include "distribution/cabfiles.h"
 

@@ -10,9 +10,6 @@
 // after the table, the heap each side takes per file, a window open with 10,000 files against one
 // open with one file, measured alone in a process of its own (aim: at most 2 KiB).
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -33,16 +30,12 @@
 #include <memory>
 #include <string>
 
+#include "bench/ChildProcess.h"
 #include "bench/HeapInUse.h"
 #include "bench/RatioReporter.h"
 #include "bench/ScaleProject.h"
 #include "builder/UShipwright.h"
 #include "platform/forms/Forms.h"
-#include "platform/win/Registry.h"
-#include "tests/support/ScopedVariable.h"
-#include "tests/support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -52,18 +45,7 @@ using TClock = std::chrono::steady_clock;
 constexpr int WindowWidth = 777, WindowHeight = 542;  // the main window's client size
 constexpr int MemoryFiles = 10000;
 
-struct TPrivateHome {
-    TTempFolder Home, Registry;
-    const TScopedVariable ConfigHome{"XDG_CONFIG_HOME", Home.File("config")};
-    const TScopedVariable TempDir{"TMPDIR", Home.Path()};
-    TPrivateHome() { SetRegistryFolder(Registry.Path()); }
-    ~TPrivateHome() { SetRegistryFolder(""); }
-};
-
-TPrivateHome& Home() {
-    static TPrivateHome Instance;
-    return Instance;
-}
+using scale::Home;
 
 const scale::TProject& Project(int Count, int PerFolder) {
     static std::map<std::pair<int, int>, std::unique_ptr<scale::TProject>> Made;
@@ -183,27 +165,7 @@ constexpr const char* HeapOption = "--heap-per-file=";
 
 // The heap one side's window holds per file, open with MemoryFiles files, measured in a new process
 // of this program that opens that side's window alone.
-size_t BytesPerFileAlone(const char* Side) {
-    int Pipe[2];
-    if (pipe(Pipe) != 0) return 0;
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
-    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
-    const std::string Program = "/proc/self/exe", Option = std::string(HeapOption) + Side;
-    char* Argv[] = {const_cast<char*>(Program.c_str()), const_cast<char*>(Option.c_str()), nullptr};
-    pid_t Pid = -1;
-    const bool Started = posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&Actions);
-    close(Pipe[1]);
-    std::string Answer;
-    char Buffer[64];
-    for (ssize_t Count; Started && (Count = read(Pipe[0], Buffer, sizeof Buffer)) > 0;) Answer.append(Buffer, size_t(Count));
-    close(Pipe[0]);
-    int Status = 0;
-    if (Started) waitpid(Pid, &Status, 0);
-    return Started && WIFEXITED(Status) && WEXITSTATUS(Status) == 0 ? size_t(std::strtoull(Answer.c_str(), nullptr, 10)) : 0;
-}
+size_t BytesPerFileAlone(const char* Side) { return NumberFromOwnProcess(std::string(HeapOption) + Side); }
 
 // The heap a window holds open with a project, less what it holds open with a project of one
 // file (the window itself), for each file more.
