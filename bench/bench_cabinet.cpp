@@ -6,13 +6,9 @@
 // at least gcab's speed (cost / reference at most 1) at no more than 0.80 of its size
 // (ratio_to_gcab_mszip). BM_ConsoleBuild runs `shipwright /C` on a project whose CAB entry packs
 // the corpus (the builder's LZX window, 15), uploaded to a local folder, and reports the peak
-// resident memory of the whole build (aim: at most 48 MiB) beside gcab's peak_rss_mib.
+// resident memory of the whole build (aim: at most 48 MiB) beside gcab's peak_rss_mib, each the
+// program's own (bench/ChildProcess.h).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,10 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChildProcess.h"
 #include "bench/RatioReporter.h"
 #include "distribution/cabfiles.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -92,22 +87,11 @@ TCorpus& Corpus() {
     return Instance;
 }
 
-// Runs Args with its output thrown away; answers the peak resident memory of the process in MiB.
-double RunProcess(std::vector<std::string> Args) {
-    std::vector<char*> Argv;
-    for (std::string& Arg : Args) Argv.push_back(Arg.data());
-    Argv.push_back(nullptr);
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&Actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t Pid;
-    if (posix_spawnp(&Pid, Argv[0], &Actions, nullptr, Argv.data(), environ) != 0) std::abort();
-    posix_spawn_file_actions_destroy(&Actions);
-    int Status = 0;
-    rusage Usage{};
-    if (wait4(Pid, &Status, 0, &Usage) != Pid || !WIFEXITED(Status) || WEXITSTATUS(Status) != 0) std::abort();
-    return double(Usage.ru_maxrss) / 1024;
+// Runs Args; answers its own peak resident memory in MiB.
+double RunProcess(const std::vector<std::string>& Args) {
+    const double PeakMiB = RunWithOwnPeak(Args, (Corpus().Work / "peak").string());
+    if (PeakMiB < 0) std::abort();
+    return PeakMiB;
 }
 
 double GcabArchive(const std::string& Target) {

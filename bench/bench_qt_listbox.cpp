@@ -8,12 +8,9 @@
 // once, each side measured alone in a process of its own.
 #include <benchmark/benchmark.h>
 
+#include "bench/ChildProcess.h"
 #include "bench/HeapInUse.h"
 #include "bench/RatioReporter.h"
-
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -177,27 +174,7 @@ constexpr const char* HeapOption = "--heap-per-row=";
 // The heap a million rows take on one side, filled and painted once, measured in a new process of
 // this program that makes that side's list alone, so that nothing of the other side or of the
 // benchmarks before is in the heap.
-size_t BytesPerRowAlone(const char* Side) {
-    int Pipe[2];
-    if (pipe(Pipe) != 0) return 0;
-    posix_spawn_file_actions_t Actions;
-    posix_spawn_file_actions_init(&Actions);
-    posix_spawn_file_actions_adddup2(&Actions, Pipe[1], 1);
-    posix_spawn_file_actions_addclose(&Actions, Pipe[0]);
-    const std::string Program = "/proc/self/exe", Option = std::string(HeapOption) + Side;
-    char* Argv[] = {const_cast<char*>(Program.c_str()), const_cast<char*>(Option.c_str()), nullptr};
-    pid_t Pid = -1;
-    const bool Started = posix_spawn(&Pid, Program.c_str(), &Actions, nullptr, Argv, environ) == 0;
-    posix_spawn_file_actions_destroy(&Actions);
-    close(Pipe[1]);
-    std::string Answer;
-    char Buffer[64];
-    for (ssize_t Count; Started && (Count = read(Pipe[0], Buffer, sizeof Buffer)) > 0;) Answer.append(Buffer, size_t(Count));
-    close(Pipe[0]);
-    int Status = 0;
-    if (Started) waitpid(Pid, &Status, 0);
-    return Started && WIFEXITED(Status) && WEXITSTATUS(Status) == 0 ? size_t(std::strtoull(Answer.c_str(), nullptr, 10)) : 0;
-}
+size_t BytesPerRowAlone(const char* Side) { return NumberFromOwnProcess(std::string(HeapOption) + Side); }
 
 size_t OurBytesPerRow = 0, QtBytesPerRow = 0;
 

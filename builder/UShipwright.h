@@ -207,12 +207,14 @@ public:
     // Build check and project log.
     void Log(const String& Msg, TMsgState MsgState);
     bool Verify();
-    // Opening or building adds hundreds of lines to the log memos: between Begin and End a memo
-    // lays itself out once for all of them, or at ShowLogBatch while the user can see it.
+    // Opening or building adds lines to the log memos for every file: between Begin and End a
+    // memo lays itself out once for all of them, or at ShowLogBatch while the user can see it,
+    // which shows the new lines at most every tenth of a second.
     void BeginLogBatch();
     void EndLogBatch();
     void ShowLogBatch();
     Integer FLogLinesShown[2] = {};
+    std::optional<DWORD> FLogShownAt;  // the tick count when ShowLogBatch last showed lines
 
     // Editing.
     void UpdateProjectToFile(TFileObject* entry, const String& FileName);
@@ -536,6 +538,9 @@ private:
     // A build hashes each file it names once; the files do not change while it runs.
     std::unordered_map<String, String> FBuildHashes;
     std::unordered_set<String> FQueuedUrls;  // the transfer queue's sources, folded
+    // The shell's icons by their index in the system image list, each made into a picture once:
+    // the items of the file list share them.
+    std::unordered_map<Integer, std::unique_ptr<TVazGDIPPicture>> FShellIcons;
 };
 
 // Command line.

@@ -6,6 +6,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Shell.h"
 
 namespace {
 
@@ -40,13 +41,24 @@ bool TShipwrightForm::ChooseFiles(std::vector<String>& Files) {
     return true;
 }
 
+// Files of one kind share one picture: the shell tells the kind by the icon's index in its image
+// list, and the icon itself is asked for with the first file of each kind.
 void TShipwrightForm::SetShellIcon(TVazSmoothListBoxItem* Item, const String& Path) {
-    TFileInfo Info;
-    GetFileInfo(Path, Info);
-    if (!Info.Icon) return;
-    TIcon Icon;
-    Icon.SetHandle(Info.Icon);
-    Item->GraphicLeft()->Assign(&Icon);
+    SHFILEINFO Kind;
+    if (Trim(Path).empty() || !SHGetFileInfo(Path.c_str(), 0, &Kind, sizeof Kind, SHGFI_SYSICONINDEX | SHGFI_LARGEICON) ||
+        Kind.iIcon < 0)
+        return;
+    std::unique_ptr<TVazGDIPPicture>& Shared = FShellIcons[Kind.iIcon];
+    if (!Shared) {
+        TFileInfo Info;
+        GetFileInfo(Path, Info);
+        if (!Info.Icon) return;
+        TIcon Icon;
+        Icon.SetHandle(Info.Icon);
+        Shared = std::make_unique<TVazGDIPPicture>();
+        Shared->Assign(&Icon);
+    }
+    Item->GraphicLeft()->Assign(Shared.get());
 }
 
 TVazSmoothListBoxItem* TShipwrightForm::AddEntryItem(const String& Path) {

@@ -64,7 +64,8 @@ String TShipwrightForm::CreateINF() {
     if (!whatsnew->Text().empty()) Ini.WriteString("whatsnew", "file", Base + ExtractFileName(whatsnew->Text()));
     WriteUnlessEmpty(Ini, "update", "signature", sig->Text());
     Ini.UpdateFile();
-    Memo1->Lines()->LoadFromFile(Path);
+    // The preview is a page of the window, which a console build never shows.
+    if (!BuildFromCons) Memo1->Lines()->LoadFromFile(Path);
     return Path;
 }
 

@@ -4,6 +4,7 @@
 #include "builder/UShipwright.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/win/Kernel32.h"
 
 void TShipwrightForm::Log(const String& Msg, TMsgState MsgState) {
     static const char* const Prefixes[] = {"[Informational message] [", "[Warning message] [", "[Error message] ["};
@@ -25,12 +26,18 @@ void TShipwrightForm::EndLogBatch() {
     for (TMemo* Memo : {Memo3, Memo2}) Memo->Lines()->EndUpdate();
 }
 
+// A memo takes new lines by laying out its whole text again: were that done for every file, a
+// build would take time in the square of its files.
 void TShipwrightForm::ShowLogBatch() {
+    constexpr DWORD ShowInterval = 100;
+    const DWORD Now = GetTickCount();
+    if (FLogShownAt && Now - *FLogShownAt < ShowInterval) return;
     TMemo* const Memos[] = {Memo2, Memo3};
     for (size_t I = 0; I < std::size(Memos); ++I) {
         TStrings* Lines = Memos[I]->Lines();
         if (Lines->UpdateCount() == 0 || !Memos[I]->Showing() || Lines->Count() == FLogLinesShown[I]) continue;
         FLogLinesShown[I] = Lines->Count();
+        FLogShownAt = Now;
         Lines->EndUpdate();
         Lines->BeginUpdate();
     }

@@ -42,10 +42,19 @@ public:
 
 TNetCopyItem::TNetCopyItem(TCollection* Collection) : TCollectionItem(Collection) {}
 
+// Leaves the list while still an item, so that the list sees whether it was active.
+TNetCopyItem::~TNetCopyItem() { SetCollection(nullptr); }
+
+void TNetCopyItem::SetActive(bool Value) {
+    if (Value == FActive) return;
+    FActive = Value;
+    if (auto* Items = dynamic_cast<TNetCopyItems*>(Collection())) Items->FInactiveItems += Value ? -1 : 1;
+}
+
 void TNetCopyItem::Assign(TPersistent* Source) {
     auto* Other = dynamic_cast<TNetCopyItem*>(Source);
     if (!Other) return;
-    FActive = Other->FActive;
+    SetActive(Other->FActive);
     FAuthenticate = Other->FAuthenticate;
     FCopyNewerOnly = Other->FCopyNewerOnly;
     FDisplayURL = Other->FDisplayURL;
@@ -63,10 +72,14 @@ void TNetCopyItem::Assign(TPersistent* Source) {
     FHTTPPassword = Other->FHTTPPassword;
 }
 
-Integer TNetCopyItems::ActiveItems() const {
-    Integer Count = 0;
-    for (Integer I = 0; I < this->Count(); ++I) Count += Items(I)->Active();
-    return Count;
+// An item being made is not yet a TNetCopyItem to look at, and a new item is active; one that
+// comes from another list may come inactive.
+void TNetCopyItems::Notify(TCollectionItem* Item, TCollectionNotification Action) {
+    TOwnedCollection::Notify(Item, Action);
+    const auto* NetItem = dynamic_cast<const TNetCopyItem*>(Item);
+    if (!NetItem || NetItem->Active()) return;
+    if (Action == TCollectionNotification::cnAdded) ++FInactiveItems;
+    if (Action == TCollectionNotification::cnExtracting) --FInactiveItems;
 }
 
 Integer TNetCopyItems::SuccessCount() const {

@@ -69,11 +69,12 @@ public:
 class TNetCopyItem : public TCollectionItem {
 public:
     explicit TNetCopyItem(TCollection* Collection);
+    ~TNetCopyItem() override;
     // Copies the sixteen published properties from another item; other sources are ignored.
     void Assign(TPersistent* Source) override;
 
     bool Active() const { return FActive; }
-    void SetActive(bool Value) { FActive = Value; }
+    void SetActive(bool Value);
     TNetCopyAuthentication Authenticate() const { return FAuthenticate; }
     void SetAuthenticate(TNetCopyAuthentication Value) { FAuthenticate = Value; }
     bool CopyNewerOnly() const { return FCopyNewerOnly; }
@@ -154,8 +155,16 @@ public:
     TNetCopyItem* Items(Integer Index) const { return static_cast<TNetCopyItem*>(TCollection::Items(Index)); }
     TNetCopyItem* GetItem(Integer Index) const { return Items(Index); }
     void SetItem(Integer Index, TNetCopyItem* Value) { SetItems(Index, Value); }
-    Integer ActiveItems() const;
+    // Counts nothing: the progress of every file asks for it.
+    Integer ActiveItems() const { return Count() - FInactiveItems; }
     Integer SuccessCount() const;
+
+protected:
+    void Notify(TCollectionItem* Item, TCollectionNotification Action) override;
+
+private:
+    friend class TNetCopyItem;
+    Integer FInactiveItems = 0;  // kept up to date by the items
 };
 
 class TAtomicSaveBatch;

@@ -57,27 +57,35 @@ TSize HeaderSize(const String& FileName) {
 // ---------------------------------------------------------------------------------------------
 // What both pictures share
 
-TGDIPPictureBase::TGDIPPictureBase() : FDatastream(std::make_unique<TMemoryStream>()) {}
+TGDIPPictureBase::TGDIPPictureBase() : FDatastream(std::make_shared<TMemoryStream>()) {}
 
 TGDIPPictureBase::~TGDIPPictureBase() = default;
 
 void TGDIPPictureBase::Assign(TPersistent* Source) {
     BytesChanged(true);
     if (!Source) {
-        FDatastream->Clear();
+        TakeBytes([](TMemoryStream*) {});
         Changed();
         if (OnClear) OnClear(this);
         return;
     }
-    if (!TakeSavedBytes(Source, FDatastream.get())) return;
-    BytesChanged(FDatastream->Size() == 0);
+    if (auto* Other = dynamic_cast<TGDIPPictureBase*>(Source)) {
+        // The same bytes decode to the same size: measured once for both.
+        FDatastream = Other->FDatastream;
+        if (Other->FSizeTaken) TakeSize(Other->FWidth, Other->FHeight);
+    } else {
+        auto Data = std::make_shared<TMemoryStream>();
+        if (!TakeSavedBytes(Source, Data.get())) return;
+        FDatastream = std::move(Data);
+    }
+    FIsEmpty = FDatastream->Size() == 0;
     Changed();
     GetImageSizes();
 }
 
 void TGDIPPictureBase::LoadFromStream(TStream* Stream) {
     if (!Stream) return;
-    TakeAll(Stream, FDatastream.get());
+    TakeBytes([Stream](TMemoryStream* Data) { TakeAll(Stream, Data); });
     BytesChanged(false);
     GetImageSizes();
     Changed();
@@ -111,9 +119,15 @@ void TGDIPPictureBase::BytesChanged(bool Empty) {
     FSizeTaken = false;
 }
 
+void TGDIPPictureBase::TakeBytes(const std::function<void(TMemoryStream*)>& Fill) {
+    auto Data = std::make_shared<TMemoryStream>();
+    Fill(Data.get());
+    FDatastream = std::move(Data);
+}
+
 void TGDIPPictureBase::TakeFile(const String& FileName, const std::function<void()>& SetSize) {
     try {
-        FDatastream->LoadFromFile(FileName);
+        TakeBytes([&FileName](TMemoryStream* Data) { Data->LoadFromFile(FileName); });
         BytesChanged(false);
         if (OnClear) OnClear(this);
         SetSize();
@@ -129,9 +143,11 @@ bool TGDIPPictureBase::WithImage(const std::function<void(TGPImage*)>& Use) {
     return true;
 }
 
-void TGDIPPictureBase::TakeSize(TGPImage* Image) {
-    FWidth = Integer(Image->GetWidth());
-    FHeight = Integer(Image->GetHeight());
+void TGDIPPictureBase::TakeSize(TGPImage* Image) { TakeSize(Integer(Image->GetWidth()), Integer(Image->GetHeight())); }
+
+void TGDIPPictureBase::TakeSize(Integer Width, Integer Height) {
+    FWidth = Width;
+    FHeight = Height;
     FSizeTaken = true;
 }
 
@@ -218,7 +234,7 @@ void TVazGDIPPicture::FillRect(TGPGraphics* Graphics, const TGPRectF& R) {
 
 void TVazGDIPPicture::ReadData(TStream* Stream) {
     if (!Stream || Stream->Size() <= 0) return;
-    TakeAll(Stream, FDatastream.get());
+    TakeBytes([Stream](TMemoryStream* Data) { TakeAll(Stream, Data); });
     BytesChanged(false);
     GetImageSizes();
 }
@@ -265,6 +281,6 @@ TPictureFormat TGDIPPicture::PictureFormat() const {
 
 void TGDIPPicture::ReadData(TStream* Stream) {
     if (!Stream) return;
-    TakeAll(Stream, FDatastream.get());
+    TakeBytes([Stream](TMemoryStream* Data) { TakeAll(Stream, Data); });
     BytesChanged(false);
 }

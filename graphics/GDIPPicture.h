@@ -1,6 +1,8 @@
 // Pictures that keep an image as its encoded bytes and decode them through GDI+ on every draw or
-// measure; only the pixel size is remembered. TVazGDIPPicture serves fills, the picture container
-// and the GDI+ markup; TGDIPPicture the glyphs and pictures of buttons, toolbars and hints.
+// measure; only the pixel size is remembered. A picture assigned from another shares its bytes
+// and size until either takes others, so that many items showing one picture hold it once.
+// TVazGDIPPicture serves fills, the picture container and the GDI+ markup; TGDIPPicture the glyphs
+// and pictures of buttons, toolbars and hints.
 #pragma once
 #include <functional>
 #include <memory>
@@ -20,8 +22,8 @@ public:
     TGDIPPictureBase();
     ~TGDIPPictureBase() override;
 
-    // Null empties the picture; another picture, a framework graphic, picture holder or image
-    // control gives its bytes in its own file format.
+    // Null empties the picture; another picture gives its bytes (shared) and size; a framework
+    // graphic, picture holder or image control gives its bytes in its own file format.
     void Assign(TPersistent* Source) override;
 
     bool Empty() const override { return FIsEmpty; }
@@ -48,7 +50,7 @@ public:
 
     bool DoubleBuffered() const { return FDoubleBuffered; }
     void SetDoubleBuffered(bool Value) { FDoubleBuffered = Value; }
-    // The held bytes, exactly as loaded.
+    // The held bytes, exactly as loaded; to be read only, as other pictures may share them.
     TMemoryStream* Datastream() const { return FDatastream.get(); }
 
     TNotifyEvent OnClear;
@@ -62,10 +64,14 @@ protected:
     // Calls Use with the decoded image, unless the picture is empty.
     bool WithImage(const std::function<void(TGPImage*)>& Use);
     void TakeSize(TGPImage* Image);
+    void TakeSize(Integer Width, Integer Height);
     // New bytes are held: their size is not known yet.
     void BytesChanged(bool Empty);
+    // Holds the bytes that Fill writes into a stream of their own, leaving any picture that
+    // shared the old ones with them.
+    void TakeBytes(const std::function<void(TMemoryStream*)>& Fill);
 
-    std::unique_ptr<TMemoryStream> FDatastream;
+    std::shared_ptr<TMemoryStream> FDatastream;
     bool FIsEmpty = true;
     Integer FWidth = 0;
     Integer FHeight = 0;

@@ -573,7 +573,7 @@ void TVazSmoothListBox::CollapseAll() {
     FItems->BeginUpdate();
     try {
         for (Integer I = 0; I < FItems->Count(); ++I)
-            if (TVazSmoothListBoxItem* Item = FItems->Items(I); Item->Level() == 0 && Item->Expanded()) Item->Collapse();
+            if (TVazSmoothListBoxItem* Item = FItems->Items(I); Item->Level() == 0 && Item->Expanded()) Item->CollapseAt(I);
     } catch (...) {
         FItems->EndUpdate();
         throw;

@@ -457,12 +457,14 @@ void TVazSmoothListBoxItem::SaveItemValues(const String& ACaption, const String&
     if (Items) Items->EndUpdate();
 }
 
-void TVazSmoothListBoxItem::Collapse() {
+void TVazSmoothListBoxItem::Collapse() { CollapseAt(Index()); }
+
+void TVazSmoothListBoxItem::CollapseAt(Integer Self) {
     FExpanded = false;
     auto* Items = static_cast<TVazSmoothListBoxItems*>(Collection());
     if (!Items) return;
     Items->BeginUpdate();
-    for (Integer I = Index() + 1; I < Items->Count() && Items->Items(I)->Level() > Level(); ++I)
+    for (Integer I = Self + 1; I < Items->Count() && Items->Items(I)->Level() > Level(); ++I)
         Items->Items(I)->SetVisible(false);
     Items->EndUpdate();
 }

@@ -237,6 +237,8 @@ private:
     friend class TVazSmoothListBoxItems;
     friend class TVazSmoothListBoxFilter;
     friend class TVazSmoothListBoxLookUpBar;
+    // Collapse, for the item at Self in its collection (a caller walking the list knows it).
+    void CollapseAt(Integer Self);
 
     // Where the layout pass put the texts, relative to the display entry's top left, and what it
     // was made for; a measure stays good while none of that changes.

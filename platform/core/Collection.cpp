@@ -20,8 +20,14 @@ void TCollectionItem::SetCollection(TCollection* Value) {
 
 Integer TCollectionItem::Index() const {
     if (!FCollection) return -1;
+    // Looked for from both ends at once: the items asked for most, the first ones and the last
+    // (a collection is cleared from its end), are found at once in a collection of any size.
     const auto& Items = FCollection->FItems;
-    return Integer(std::find(Items.begin(), Items.end(), this) - Items.begin());
+    for (size_t Front = 0, Back = Items.size(); Front < Back; ++Front) {
+        if (Items[Front] == this) return Integer(Front);
+        if (Items[--Back] == this) return Integer(Back);
+    }
+    return Integer(Items.size());
 }
 
 void TCollectionItem::SetIndex(Integer Value) {

@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -214,17 +216,19 @@ bool StatPath(const String& FileName, struct stat& Info) {
 }
 
 // The file an atomic save replaces: the target of a symbolic link, and never a file that may not
-// be written (the rename alone would not ask).
-String SaveTarget(const String& FileName) {
+// be written (the rename alone would not ask). Mode: its permissions, when it exists.
+String SaveTarget(const String& FileName, std::optional<mode_t>& Mode) {
     String Target = NormalizePath(FileName);
     struct stat Info;
     if (::lstat(Target.c_str(), &Info) != 0) return Target;
     if (S_ISLNK(Info.st_mode)) {
         std::unique_ptr<char, decltype(&std::free)> Real(::realpath(Target.c_str(), nullptr), &std::free);
         if (Real) Target = Real.get();
+        if (::stat(Target.c_str(), &Info) != 0) return Target;  // a link to a file still to be made
     }
     if (::access(Target.c_str(), W_OK) != 0 && errno != ENOENT)
         throw EFCreateError("Cannot create file \"" + FileName + "\". " + OSErrorMessage(errno));
+    Mode = Info.st_mode & 07777;
     return Target;
 }
 
@@ -235,6 +239,8 @@ mode_t ProcessUmask() {
         if (Line.rfind("Umask:", 0) == 0) return mode_t(std::strtoul(Line.c_str() + 6, nullptr, 8));
     return 022;
 }
+
+mode_t NewFileMode() { return 0666 & ~ProcessUmask(); }
 
 }  // namespace
 
@@ -437,28 +443,41 @@ Integer FileSetAttr(const String& FileName, Integer Attr) {
 // ---------------------------------------------------------------------------------------------
 // Listing
 
+namespace {
+
+// Adds the entry Name of the folder DirPath when it exists and has none of the attributes in
+// ExcludeAttr; answers whether it did.
+bool AddFoundEntry(TFindState& State, const String& DirPath, const String& Name, Integer ExcludeAttr) {
+    struct stat Info;
+    const String Full = DirPath + "/" + Name;
+    if (::stat(Full.c_str(), &Info) != 0 && ::lstat(Full.c_str(), &Info) != 0) return false;
+    const Integer EntryAttr = AttributesOf(Name, Info);
+    if (EntryAttr & ExcludeAttr) return false;
+    State.Entries.push_back({Name, EntryAttr, S_ISREG(Info.st_mode) ? Int64(Info.st_size) : 0,
+                             ToLocalDateTime(Info.st_mtim)});
+    return true;
+}
+
+}  // namespace
+
 Integer FindFirst(const String& Path, Integer Attr, TSearchRec& Rec) {
     constexpr Integer ErrorFileNotFound = 2, ErrorPathNotFound = 3;
     FindClose(Rec);
     const String Dir = ExtractFilePath(Path);
     const String Mask = ExtractFileName(Path) == "*.*" ? String("*") : ExtractFileName(Path);
     const String DirPath = Dir.empty() ? String(".") : NormalizePath(Dir);
-    DIR* Handle = ::opendir(DirPath.c_str());
-    if (!Handle) return ErrorPathNotFound;
     auto State = std::make_shared<TFindState>();
     const Integer ExcludeAttr = ~Attr & (faHidden | faSysFile | faVolumeID | faDirectory);
-    while (const dirent* Entry = ::readdir(Handle)) {
-        const String Name = Entry->d_name;
-        struct stat Info;
-        const String Full = DirPath + "/" + Name;
-        if (!MatchWildcards(Name, Mask, false)) continue;
-        if (::stat(Full.c_str(), &Info) != 0 && ::lstat(Full.c_str(), &Info) != 0) continue;
-        const Integer EntryAttr = AttributesOf(Name, Info);
-        if (EntryAttr & ExcludeAttr) continue;
-        State->Entries.push_back({Name, EntryAttr, S_ISREG(Info.st_mode) ? Int64(Info.st_size) : 0,
-                                  ToLocalDateTime(Info.st_mtim)});
+    // A name without wildcards mostly names the entry itself: looking it up spares listing a
+    // folder of any size. Only a name that differs from the entry's in letter case needs the list.
+    const bool Plain = !Mask.empty() && Mask.find_first_of("*?") == String::npos;
+    if (!Plain || !AddFoundEntry(*State, DirPath, Mask, ExcludeAttr)) {
+        DIR* Handle = ::opendir(DirPath.c_str());
+        if (!Handle) return ErrorPathNotFound;
+        while (const dirent* Entry = ::readdir(Handle))
+            if (MatchWildcards(Entry->d_name, Mask, false)) AddFoundEntry(*State, DirPath, Entry->d_name, ExcludeAttr);
+        ::closedir(Handle);
     }
-    ::closedir(Handle);
     // Listings come sorted by name, as on the platform's usual file system.
     std::sort(State->Entries.begin(), State->Entries.end(), [](const auto& A, const auto& B) {
         const Integer ByText = AnsiCompareText(A.Name, B.Name);
@@ -494,10 +513,12 @@ namespace {
     throw EWriteError("Cannot save file \"" + FileName + "\". " + OSErrorMessage(ErrorCode));
 }
 
-// Writes the content into a new private file beside the target, with the target's permissions,
-// and leaves it open; on failure removes it and raises.
-TAtomicSave WriteTemporary(const String& FileName, const std::function<void(TStream&)>& Write) {
-    TAtomicSave File{FileName, SaveTarget(FileName), {}, -1};
+// Writes the content into a new private file beside the target, with the target's permissions
+// (NewMode's when there is none yet), and leaves it open; on failure removes it and raises.
+TAtomicSave WriteTemporary(const String& FileName, const std::function<void(TStream&)>& Write,
+                           const std::function<mode_t()>& NewMode) {
+    std::optional<mode_t> Mode;
+    TAtomicSave File{FileName, SaveTarget(FileName, Mode), {}, -1};
     File.Temp = ExtractFilePath(File.Target) + "." + ExtractFileName(File.Target) + ".XXXXXX";
     File.Handle = ::mkostemp(File.Temp.data(), O_CLOEXEC);
     if (File.Handle < 0)
@@ -507,10 +528,7 @@ TAtomicSave WriteTemporary(const String& FileName, const std::function<void(TStr
             THandleStream Stream(File.Handle);
             Write(Stream);
         }
-        struct stat Info;
-        const mode_t Mode = ::stat(File.Target.c_str(), &Info) == 0 ? Info.st_mode & 07777
-                                                                    : 0666 & ~ProcessUmask();
-        if (::fchmod(File.Handle, Mode) != 0) FailSave(FileName, errno);
+        if (::fchmod(File.Handle, Mode ? *Mode : NewMode()) != 0) FailSave(FileName, errno);
     } catch (...) {
         ::close(File.Handle);
         ::unlink(File.Temp.c_str());
@@ -545,6 +563,19 @@ void RenameTemporary(const TAtomicSave& File) {
     FailSave(File.FileName, Error);
 }
 
+// Flushes the file system that holds the folder Dir, and with it every temporary file of Files
+// there: one wait for the disk however many files there are, where a flush of each file would
+// wait for it each time. On failure raises, naming the first of those files.
+void SyncFileSystem(const String& Dir, const std::vector<TAtomicSave>& Files) {
+    const int DirHandle = ::open(Dir.empty() ? "." : Dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool Synced = DirHandle >= 0 && ::syncfs(DirHandle) == 0;
+    const int Error = errno;
+    if (DirHandle >= 0) ::close(DirHandle);
+    if (Synced) return;
+    for (const TAtomicSave& File : Files)
+        if (ExtractFilePath(File.Target) == Dir) FailSave(File.FileName, Error);
+}
+
 // Makes the renames into a folder durable.
 void SyncFolder(const String& Target) {
     const String Dir = ExtractFilePath(Target);
@@ -558,7 +589,7 @@ void SyncFolder(const String& Target) {
 }  // namespace
 
 void SaveFileAtomically(const String& FileName, const std::function<void(TStream&)>& Write) {
-    TAtomicSave File = WriteTemporary(FileName, Write);
+    TAtomicSave File = WriteTemporary(FileName, Write, NewFileMode);
     SyncTemporary(File);
     RenameTemporary(File);
     SyncFolder(File.Target);
@@ -567,7 +598,11 @@ void SaveFileAtomically(const String& FileName, const std::function<void(TStream
 TAtomicSaveBatch::~TAtomicSaveBatch() { Discard(); }
 
 void TAtomicSaveBatch::Save(const String& FileName, const std::function<void(TStream&)>& Write) {
-    TAtomicSave File = WriteTemporary(FileName, Write);
+    // The files of one batch are made with the same permissions: the umask is read once.
+    TAtomicSave File = WriteTemporary(FileName, Write, [this] {
+        if (!FNewFileMode) FNewFileMode = NewFileMode();
+        return mode_t(*FNewFileMode);
+    });
     // The disk starts on it now, so that Commit's flushes find little left to wait for; the file
     // closes at once, so that a batch of any size holds no file open.
     ::sync_file_range(File.Handle, 0, 0, SYNC_FILE_RANGE_WRITE);
@@ -577,30 +612,31 @@ void TAtomicSaveBatch::Save(const String& FileName, const std::function<void(TSt
         ::unlink(File.Temp.c_str());
         FailSave(FileName, CloseError);
     }
+    FNames.insert(FileName);
     FFiles.push_back(std::move(File));
 }
 
 size_t TAtomicSaveBatch::Commit(String& Error) {
+    // The folders of the batch in order of first use; each temporary file lies beside its target.
+    std::vector<String> Folders;
+    std::unordered_set<String> Seen;
+    for (const TAtomicSave& File : FFiles)
+        if (String Dir = ExtractFilePath(File.Target); Seen.insert(Dir).second) Folders.push_back(std::move(Dir));
     size_t Published = 0;
     try {
-        for (TAtomicSave& File : FFiles) SyncTemporary(File);
+        for (const String& Dir : Folders) SyncFileSystem(Dir, FFiles);
         for (; Published < FFiles.size(); ++Published) RenameTemporary(FFiles[Published]);
     } catch (const EStreamError& E) {
         Error = E.Message();
     }
-    std::vector<String> Folders;
-    for (size_t I = 0; I < Published; ++I)
-        if (const String Dir = ExtractFilePath(FFiles[I].Target); std::find(Folders.begin(), Folders.end(), Dir) == Folders.end())
-            Folders.push_back(Dir);
-    for (const String& Dir : Folders) SyncFolder(Dir + "x");
+    if (Published > 0)
+        for (const String& Dir : Folders) SyncFolder(Dir + "x");
     FFiles.erase(FFiles.begin(), FFiles.begin() + Integer(Published));
     Discard();
     return Published;
 }
 
-bool TAtomicSaveBatch::Holds(const String& FileName) const {
-    return std::any_of(FFiles.begin(), FFiles.end(), [&](const TAtomicSave& File) { return File.FileName == FileName; });
-}
+bool TAtomicSaveBatch::Holds(const String& FileName) const { return FNames.count(FileName) > 0; }
 
 void TAtomicSaveBatch::Discard() {
     for (TAtomicSave& File : FFiles) {
@@ -608,6 +644,8 @@ void TAtomicSaveBatch::Discard() {
         ::unlink(File.Temp.c_str());
     }
     FFiles.clear();
+    FNames.clear();
+    FNewFileMode.reset();
 }
 
 void SaveFileAtomically(const String& FileName, std::string_view Bytes) {

@@ -3,7 +3,9 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/rtl/Types.h"
@@ -81,7 +83,8 @@ Integer FileSetAttr(const String& FileName, Integer Attr);
 // Listing a folder. FindFirst and FindNext answer 0 when Rec holds an entry, otherwise an error
 // number (2: file not found, 18: no more files). Entries with faHidden, faSysFile or faDirectory
 // are listed only when Attr asks for them; "." and ".." are listed with folders, as the platform
-// does.
+// does. Names match without regard to letter case; a name without wildcards that is the very name
+// of an entry finds that entry alone, without listing the folder.
 struct TSearchRec {
     Integer Time = 0;         // DOS date and time
     Int64 Size = 0;
@@ -114,9 +117,11 @@ struct TAtomicSave {
 };
 
 // Atomic saves of many files that wait for the disk once: Save writes each file's temporary copy
-// (as SaveFileAtomically does, raising the same errors); Commit flushes them all, then renames each
-// over its target in order and answers how many are in place. When that is not all of them, Error
-// says why the next one is not, and it and the rest are removed, as are files never committed.
+// (as SaveFileAtomically does, raising the same errors); Commit flushes them all (with one flush of
+// each file system they lie on, not one a file), then renames each over its target in order and
+// answers how many are in place. When that is not all of them, Error says why the next one is not,
+// and it and the rest are removed, as are files never committed. New files of one batch take the
+// permissions that the umask gave when its first file was saved.
 class TAtomicSaveBatch {
 public:
     TAtomicSaveBatch() = default;
@@ -133,6 +138,8 @@ private:
     void Discard();
 
     std::vector<TAtomicSave> FFiles;
+    std::unordered_set<String> FNames;  // of FFiles, so that Holds looks at none of them
+    std::optional<unsigned> FNewFileMode;  // of the files it makes, taken with the first
 };
 
 // The system's text for an errno value.

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <sstream>
+#include <unordered_map>
 
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
@@ -56,6 +57,12 @@ struct TGlob {
     bool CaseSensitive = false;
 };
 
+String AsciiLowerCase(String Text) {
+    for (char& C : Text)
+        if (C >= 'A' && C <= 'Z') C = char(C - 'A' + 'a');
+    return Text;
+}
+
 struct TMimeDatabase {
     std::vector<String> Folders;  // <data>/mime
     std::vector<TGlob> Globs;
@@ -70,6 +77,7 @@ struct TMimeDatabase {
             ReadPairs(Folder + "/icons", Icons);
             ReadPairs(Folder + "/generic-icons", GenericIcons);
         }
+        IndexGlobs();
     }
 
     // "weight:type:glob[:flags]" lines.
@@ -99,19 +107,59 @@ struct TMimeDatabase {
                 Pairs.emplace(Line.substr(0, Colon), Line.substr(Colon + 1));
     }
 
+    // The heaviest glob that matches, then the longest, then the first.
     String TypeOfName(const String& Name) const {
         const TGlob* Best = nullptr;
-        for (const TGlob& Glob : Globs) {
-            if (fnmatch(Glob.Pattern.c_str(), Name.c_str(), Glob.CaseSensitive ? 0 : FNM_CASEFOLD) != 0) continue;
+        const auto Consider = [&](size_t Index) {
+            const TGlob& Glob = Globs[Index];
+            if (fnmatch(Glob.Pattern.c_str(), Name.c_str(), Glob.CaseSensitive ? 0 : FNM_CASEFOLD) != 0) return;
             if (!Best || Glob.Weight > Best->Weight ||
-                (Glob.Weight == Best->Weight && Glob.Pattern.size() > Best->Pattern.size()))
+                (Glob.Weight == Best->Weight && Glob.Pattern.size() > Best->Pattern.size()) ||
+                (Glob.Weight == Best->Weight && Glob.Pattern.size() == Best->Pattern.size() && &Glob < Best))
                 Best = &Glob;
-        }
+        };
+        const String Folded = AsciiLowerCase(Name);
+        for (const size_t Index : Lookup(Literals, Folded)) Consider(Index);
+        for (size_t Dot = Folded.find('.'); Dot != String::npos; Dot = Folded.find('.', Dot + 1))
+            for (const size_t Index : Lookup(Extensions, Folded.substr(Dot))) Consider(Index);
+        for (const size_t Index : OtherGlobs) Consider(Index);
         return Best ? Best->Type : String();
     }
 
-    // The first <comment> without a language in <folder>/<type>.xml.
+    // The first <comment> without a language in <folder>/<type>.xml, read once for each type.
     String Comment(const String& Type) const {
+        const auto [Known, Added] = Comments.try_emplace(Type);
+        if (Added) Known->second = ReadComment(Type);
+        return Known->second;
+    }
+
+private:
+    using TGlobIndex = std::unordered_map<String, std::vector<size_t>>;
+
+    static const std::vector<size_t>& Lookup(const TGlobIndex& Index, const String& Key) {
+        static const std::vector<size_t> None;
+        const auto Found = Index.find(Key);
+        return Found == Index.end() ? None : Found->second;
+    }
+
+    // Most globs are a name ("Makefile") or "*" and an extension ("*.tar.gz"): those are found by
+    // the name and its extensions, so that a name is matched against a few globs, not all of them.
+    void IndexGlobs() {
+        for (size_t I = 0; I < Globs.size(); ++I) {
+            const String& Pattern = Globs[I].Pattern;
+            const bool Ascii = std::all_of(Pattern.begin(), Pattern.end(), [](char C) { return Byte(C) < 0x80; });
+            const size_t Wild = Pattern.find_first_of("*?[\\");
+            if (Ascii && Wild == String::npos)
+                Literals[AsciiLowerCase(Pattern)].push_back(I);
+            else if (Ascii && Pattern.size() > 2 && Pattern.compare(0, 2, "*.") == 0 && Wild == 0 &&
+                     Pattern.find_first_of("*?[\\", 1) == String::npos)
+                Extensions[AsciiLowerCase(Pattern.substr(1))].push_back(I);
+            else
+                OtherGlobs.push_back(I);
+        }
+    }
+
+    String ReadComment(const String& Type) const {
         for (const String& Folder : Folders) {
             const String Xml = ReadText(Folder + "/" + Type + ".xml");
             const size_t Start = Xml.find("<comment>");
@@ -125,6 +173,10 @@ struct TMimeDatabase {
         }
         return {};
     }
+
+    TGlobIndex Literals, Extensions;  // by the pattern (and the extension with its dot) in lower case
+    std::vector<size_t> OtherGlobs;
+    mutable std::map<String, String> Comments;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -135,15 +135,18 @@ TEST_F(FileListTest, DroppedFilesBecomeEntriesAndOnlyAStringListIsTaken) {
     EXPECT_EQ(Form->filelist->Items()->Count(), 2);
 }
 
+// Files of one kind show one picture, held once however many files there are.
 TEST_F(FileListTest, AddedFilesShowTheirShellIcons) {
-    Answer({Choose({Made("readme.txt"), Made("photo.png")})});
+    Answer({Choose({Made("readme.txt"), Made("photo.png"), Made("notes.txt")})});
     ClickOn(Form->VazGlowButton1);
-    ASSERT_EQ(Form->filelist->Items()->Count(), 2);
-    for (Integer I = 0; I < 2; ++I) {
-        TVazGDIPPicture* Icon = Form->filelist->Items()->Items(I)->GraphicLeft();
-        ASSERT_FALSE(Icon->Empty()) << Notes(I);
-        EXPECT_EQ(Icon->Width(), 32) << "the large icon";
+    ASSERT_EQ(Form->filelist->Items()->Count(), 3);
+    auto Icon = [&](Integer I) { return Form->filelist->Items()->Items(I)->GraphicLeft(); };
+    for (Integer I = 0; I < 3; ++I) {
+        ASSERT_FALSE(Icon(I)->Empty()) << Notes(I);
+        EXPECT_EQ(Icon(I)->Width(), 32) << "the large icon";
     }
+    EXPECT_EQ(Icon(0)->Datastream(), Icon(2)->Datastream()) << "both text documents";
+    EXPECT_NE(Icon(0)->Datastream(), Icon(1)->Datastream());
     TFileInfo Info;
     GetFileInfo(Files.File("readme.txt"), Info);
     EXPECT_EQ(Info.DisplayName, "readme.txt");

@@ -114,6 +114,36 @@ TEST(NetCopyTest, RunFrameCountsActiveItemsAndStatusCountsAll) {
     EXPECT_FALSE(Run.Copy->RateStr().empty());
 }
 
+// The count of active items is kept as the list changes, rather than counted when asked.
+TEST(NetCopyTest, ActiveItemsFollowEveryChangeOfTheList) {
+    TNetCopyItems Items(nullptr), Other(nullptr);
+    auto Count = [&] { return std::pair{Items.ActiveItems(), Other.ActiveItems()}; };
+    for (int I = 0; I < 4; ++I) Items.Add();
+    EXPECT_EQ(Count(), std::pair(4, 0));
+    Items.Items(1)->SetActive(false);
+    Items.Items(1)->SetActive(false);
+    Items.Items(2)->SetActive(false);
+    EXPECT_EQ(Count(), std::pair(2, 0));
+    Items.Items(2)->SetActive(true);
+    EXPECT_EQ(Count(), std::pair(3, 0));
+    Items.Items(0)->Assign(Items.Items(1));  // takes the inactive flag with the rest
+    EXPECT_EQ(Count(), std::pair(2, 0));
+    Items.Items(0)->SetCollection(&Other);   // an inactive item moves to the other list
+    EXPECT_EQ(Count(), std::pair(2, 0));
+    EXPECT_EQ(Other.Count(), 1);
+    Other.Items(0)->SetActive(true);
+    EXPECT_EQ(Count(), std::pair(2, 1));
+    Items.Delete(0);  // the inactive one
+    EXPECT_EQ(Count(), std::pair(2, 1));
+    Items.Insert(0)->SetActive(false);
+    EXPECT_EQ(Count(), std::pair(2, 1));
+    Items.Clear();
+    Other.Assign(&Items);
+    EXPECT_EQ(Count(), std::pair(0, 0));
+    Items.Add();
+    EXPECT_EQ(Count(), std::pair(1, 0));
+}
+
 TEST(NetCopyTest, FileCopyCreatesTheFolderAndKeepsGoodFiles) {
     TTempFolder Folder;
     Folder.Write("src/a.txt", "new");

@@ -221,6 +221,35 @@ TEST(Picture, AssignNullClearsAfterTheChangeAndKeepsTheSize) {
     EXPECT_EQ(Log.Events, "change ");
 }
 
+// Many items show one picture: each holds the bytes once, and none changes with another's load.
+TEST(Picture, AssignedPicturesShareTheirBytesUntilOneTakesOthers) {
+    const TBytes RedBytes = Png(6, 4, [](int, int) { return Red; });
+    TVazGDIPPicture Source;
+    TBytesStream Data(RedBytes);
+    Source.LoadFromStream(&Data);
+    TVazGDIPPicture First, Second;
+    TGDIPPicture OtherClass;
+    for (TGDIPPictureBase* Copy : std::initializer_list<TGDIPPictureBase*>{&First, &Second, &OtherClass}) {
+        Copy->Assign(&Source);
+        EXPECT_EQ(Copy->Datastream(), Source.Datastream());
+        EXPECT_EQ(Copy->Width(), 6);
+        EXPECT_EQ(Copy->Height(), 4);
+        EXPECT_FALSE(Copy->Empty());
+    }
+
+    TBytesStream Blue3x2(Png(3, 2, [](int, int) { return Blue; }));
+    First.LoadFromStream(&Blue3x2);
+    EXPECT_EQ(First.Width(), 3);
+    EXPECT_NE(First.Datastream(), Source.Datastream());
+    Source.Assign(nullptr);
+    EXPECT_TRUE(Source.Empty());
+    for (TGDIPPictureBase* Kept : std::initializer_list<TGDIPPictureBase*>{&Second, &OtherClass}) {
+        EXPECT_FALSE(Kept->Empty());
+        EXPECT_EQ(Kept->Datastream()->Size(), Int64(RedBytes.size()));
+        EXPECT_EQ(Kept->Width(), 6);
+    }
+}
+
 TEST(Picture, LocationsReachOurResourcesAndRegularFiles) {
     static const TBytes Resource = Png(8, 2, [](int, int) { return Blue; });
     static const TEmbeddedResource Table[] = {{"", "RCDATA", "PICTURETEST", Resource.data(), Resource.size()}};

@@ -196,6 +196,25 @@ TEST_F(FileSystemTest, FindFirstListsMatchesSortedAndFiltersByAttribute) {
     EXPECT_NE(FindFirst(Temp.File("missing/*"), faAnyFile, Rec), 0);
 }
 
+// A name without wildcards that names an entry finds it alone, as it would if the folder were not
+// listed at all; only a name in other letter case lists the folder for the entries it matches.
+TEST_F(FileSystemTest, FindFirstOfAPlainNameFindsThatEntryAlone) {
+    for (const char* Name : {"a.txt", "A.TXT", ".hidden"}) Temp.Write(Name, "data");
+    const struct {
+        const char* Name;
+        Integer Attr;
+        std::vector<String> Found;
+    } Cases[] = {
+        {"a.txt", 0, {"a.txt"}},
+        {"A.TXT", 0, {"A.TXT"}},
+        {"a.TXT", 0, {"A.TXT", "a.txt"}},
+        {".hidden", 0, {}},
+        {".hidden", faHidden, {".hidden"}},
+        {"missing.txt", faAnyFile, {}},
+    };
+    for (const auto& Case : Cases) EXPECT_EQ(FindAll(Temp.File(Case.Name), Case.Attr), Case.Found) << Case.Name;
+}
+
 TEST_F(FileSystemTest, AtomicSaveReplacesTheTargetAndKeepsItsPermissions) {
     const String Target = Temp.File("out.ini");
     const mode_t OldMask = ::umask(022);

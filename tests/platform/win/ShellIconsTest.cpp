@@ -26,7 +26,13 @@ protected:
                      "50:application/x-tar:*.tar\n"
                      "50:application/x-compressed-tar:*.tar.gz\n"
                      "50:text/x-c++src:*.C:cs\n"
-                     "50:text/x-csrc:*.c\n");
+                     "50:text/x-csrc:*.c\n"
+                     "50:text/x-makefile:Makefile\n"
+                     "10:text/x-readme:README*\n"
+                     "50:text/troff:*.[1-9]\n"
+                     "40:application/x-first:*.dup\n"
+                     "40:application/x-second:*.dup\n"
+                     "50:application/gzip:*.gz\n");
         Folder.Write("share/mime/icons", "text/x-special:special-icon\n");
         Folder.Write("share/mime/generic-icons", "application/x-compressed-tar:package-x-generic\n");
         Folder.Write("share/mime/text/plain.xml",
@@ -80,6 +86,14 @@ TEST_F(ShellIconsTest, TypesComeFromTheBestMatchingGlob) {
         {"special.txt", false, false, "text/x-special"},                 // the heavier glob
         {"backup.tar.gz", false, false, "application/x-compressed-tar"},  // the longer pattern
         {"backup.tar", false, false, "application/x-tar"},
+        {"page.gz", false, false, "application/gzip"},
+        {"makefile", false, false, "text/x-makefile"},                   // a whole name
+        {"README.txt", false, false, "text/plain"},                      // the heavier of two kinds
+        {"README", false, false, "text/x-readme"},
+        {"ls.1", false, false, "text/troff"},
+        {".txt", false, false, "text/plain"},
+        {"twice.DUP", false, false, "application/x-first"},              // of equals the first
+        {"archive.gz.tar", false, false, "application/x-tar"},
         {"run", false, true, "application/x-executable"},
         {"data.bin", false, false, "application/octet-stream"},
         {"notes.txt", true, false, "inode/directory"},

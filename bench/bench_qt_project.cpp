@@ -1,0 +1,202 @@
+// Opening a project of many files in the window (bench/ScaleProject.h), against a Qt 6 window of
+// the same shape with the same rows. BM_OpenProject makes the main window with the project to
+// open, shows it on the headless display and paints it once; BM_QtOpenProject makes a main window
+// of the same size holding a list and the two drop-down reference lists, reads the project file
+// with QSettings, gives each file a row with its name and the icon of its kind (looked up in the
+// MIME database by name, the theme's icon made once for each kind), the entries an item in both
+// drop-down lists, shows the window and paints it once (offscreen). Members of the CAB entry are
+// rows hidden under it on both sides. 1,000 to 100,000 files, all in one folder or 100 a folder.
+// Aims: the time per file (us_per_file) the same at every size, within 3 times Qt's at 10,000;
+// after the table, the heap each side takes per file, a window open with 10,000 files against one
+// open with one file, measured alone in a process of its own (aim: at most 2 KiB).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHash>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMimeDatabase>
+#include <QSettings>
+#include <QStatusBar>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "bench/ChildProcess.h"
+#include "bench/HeapInUse.h"
+#include "bench/RatioReporter.h"
+#include "bench/ScaleProject.h"
+#include "builder/UShipwright.h"
+#include "platform/forms/Forms.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TClock = std::chrono::steady_clock;
+
+constexpr int WindowWidth = 777, WindowHeight = 542;  // the main window's client size
+constexpr int MemoryFiles = 10000;
+
+using scale::Home;
+
+const scale::TProject& Project(int Count, int PerFolder) {
+    static std::map<std::pair<int, int>, std::unique_ptr<scale::TProject>> Made;
+    auto& Slot = Made[{Count, PerFolder}];
+    if (!Slot)
+        Slot = std::make_unique<scale::TProject>(
+            Home().Home.File("project-" + std::to_string(Count) + "-" + std::to_string(PerFolder)), Count, PerFolder,
+            scale::TSource::Made);
+    return *Slot;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ours
+
+struct TOurWindow {
+    TShipwrightForm* Form = nullptr;
+    explicit TOurWindow(const std::string& ProjectFile) {
+        CurrentProjectName.clear();
+        CurrentProjectPath.clear();
+        Form = new TShipwrightForm(nullptr);
+        Form->SetProjectToLoad(ProjectFile);
+        Form->AfterConstruction();
+        Form->Show();
+        Form->Update();
+    }
+    ~TOurWindow() {
+        Form->FreeFileList();
+        Form->FreeUpdateList();
+        Form->FreeUpdateListLocal();
+        delete Form;
+        ProjectToLoad.clear();
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+// Qt
+
+QString Shortened(const QString& Name) { return Name.size() > 25 ? Name.left(25) + " ..." : Name; }
+
+struct TQtWindow {
+    QMainWindow Window;
+    QListWidget* List = new QListWidget;
+    QComboBox* UpdateList = new QComboBox;
+    QComboBox* UpdateListLocal = new QComboBox;
+
+    explicit TQtWindow(const std::string& ProjectFile) {
+        auto* Page = new QWidget;
+        auto* Layout = new QHBoxLayout(Page);
+        Layout->addWidget(List);
+        Layout->addWidget(UpdateList);
+        Layout->addWidget(UpdateListLocal);
+        Window.setCentralWidget(Page);
+        Window.statusBar()->showMessage("Current Project : " + QString::fromStdString(ProjectFile));
+        Window.resize(WindowWidth, WindowHeight);
+        List->setUniformItemSizes(true);
+        List->setIconSize({25, 25});
+
+        QSettings Ini(QString::fromStdString(ProjectFile), QSettings::IniFormat);
+        const int Count = Ini.value("files/count").toInt();
+        QMimeDatabase Mime;
+        QHash<QString, QIcon> Icons;  // by kind
+        for (int I = 0; I < Count; ++I) {
+            const QString Section = "file" + QString::number(I) + "/";
+            const QString Url = Ini.value(Section + "url").toString();
+            if (Url.isEmpty()) continue;
+            const bool Member = Ini.value(Section + "level").toInt() != 0;
+            const QFileInfo Info(Url);
+            const QMimeType Type = Mime.mimeTypeForFile(Info, QMimeDatabase::MatchExtension);
+            auto Icon = Icons.find(Type.name());
+            if (Icon == Icons.end())
+                Icon = Icons.insert(Type.name(), QIcon::fromTheme(Type.iconName(), QIcon::fromTheme(Type.genericIconName())));
+            auto* Row = new QListWidgetItem(*Icon, Shortened(Info.fileName()), List);
+            Row->setData(Qt::UserRole, Info.size());
+            Row->setHidden(Member);
+            if (Member) continue;
+            UpdateList->addItem(Info.fileName());
+            UpdateListLocal->addItem(Info.fileName());
+        }
+        if (List->count() > 0) List->setCurrentRow(0);
+        Window.show();
+        Window.grab();  // the first paint
+    }
+};
+
+// ---------------------------------------------------------------------------------------------
+
+template <typename TWindow>
+void Open(benchmark::State& State) {
+    const scale::TProject& P = Project(int(State.range(0)), int(State.range(1)));
+    double Total = 0;
+    for (auto _ : State) {
+        const auto Start = TClock::now();
+        {
+            TWindow Window(P.ProjectFile());
+            const double Taken = std::chrono::duration<double>(TClock::now() - Start).count();
+            State.SetIterationTime(Taken);
+            Total += Taken;
+        }
+    }
+    State.counters["us_per_file"] =
+        benchmark::Counter(Total * 1e6 / double(P.Files.size()), benchmark::Counter::kAvgIterations);
+}
+
+void BM_OpenProject(benchmark::State& State) { Open<TOurWindow>(State); }
+void BM_QtOpenProject(benchmark::State& State) { Open<TQtWindow>(State); }
+
+void Sizes(benchmark::internal::Benchmark* B) {
+    for (int Count : {1000, 10000, 100000})
+        for (int PerFolder : {Count, 100}) B->Args({Count, PerFolder});
+    B->ArgNames({"files", "per_folder"})->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5);
+}
+
+BENCHMARK(BM_OpenProject)->Apply(Sizes);
+BENCHMARK(BM_QtOpenProject)->Apply(Sizes);
+
+constexpr const char* HeapOption = "--heap-per-file=";
+
+// The heap one side's window holds per file, open with MemoryFiles files, measured in a new process
+// of this program that opens that side's window alone.
+size_t BytesPerFileAlone(const char* Side) { return NumberFromOwnProcess(std::string(HeapOption) + Side); }
+
+// The heap a window holds open with a project, less what it holds open with a project of one
+// file (the window itself), for each file more.
+template <typename TWindow>
+size_t BytesPerFile() {
+    const auto HeapOfWindow = [](const scale::TProject& P) {
+        const size_t Start = HeapInUse();
+        const TWindow Window(P.ProjectFile());
+        return HeapInUse() - Start;
+    };
+    const scale::TProject& One = Project(1, 1);
+    const scale::TProject& Many = Project(MemoryFiles, 100);
+    HeapOfWindow(One);  // what is made once for the first window of the process
+    const size_t Window = HeapOfWindow(One);
+    return (HeapOfWindow(Many) - Window) / (Many.Files.size() - One.Files.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication App(argc, argv);
+    QIcon::setThemeName("Adwaita");
+    if (argc == 2 && std::strncmp(argv[1], HeapOption, std::strlen(HeapOption)) == 0) {
+        const bool Ours = std::strcmp(argv[1] + std::strlen(HeapOption), "ours") == 0;
+        std::printf("%zu\n", Ours ? BytesPerFile<TOurWindow>() : BytesPerFile<TQtWindow>());
+        return 0;
+    }
+    TRatioReporter Reporter({{"open window / Qt window", "BM_OpenProject", {"BM_QtOpenProject"}, 3.0}});
+    const int Result = RunBenchmarksWithRatios(argc, argv, Reporter);
+    const size_t Ours = BytesPerFileAlone("ours"), Qt = BytesPerFileAlone("qt");
+    std::printf("%-44s %zu bytes per file against %zu, aim <= 2048\n", "Memory, 10,000 files open / Qt window", Ours, Qt);
+    return Result;
+}
