@@ -147,8 +147,10 @@ void ReadSiblings(benchmark::State& State, const String& ClassName) {
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
-// Freeing a form read with that many unnamed panels, time per panel.
-void BM_FreeSiblingPanels(benchmark::State& State) {
+// A form read with that many unnamed panels (stacked on one place, as panels without bounds
+// are), outside the timing; Timed then works on it. Time per panel.
+template <typename TTimed>
+void WithSiblingPanels(benchmark::State& State, TTimed Timed) {
     PrepareReading();
     const String Form = SiblingsForm("TPanel", State.range(0));
     for (auto _ : State) {
@@ -158,30 +160,24 @@ void BM_FreeSiblingPanels(benchmark::State& State) {
         Fill(Stream, Form);
         ReadForm(&Stream, Target.get());
         State.ResumeTiming();
-        Target.reset();
+        Timed(State, Target);
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
-// Showing and painting a form read with that many unnamed panels (stacked on one place, as
-// panels without bounds are), time per panel.
+void BM_FreeSiblingPanels(benchmark::State& State) {
+    WithSiblingPanels(State, [](benchmark::State&, std::unique_ptr<TForm>& Target) { Target.reset(); });
+}
+
+// Showing and painting it; freeing it is left out.
 void BM_PaintSiblingPanels(benchmark::State& State) {
-    PrepareReading();
-    const String Form = SiblingsForm("TPanel", State.range(0));
-    for (auto _ : State) {
-        State.PauseTiming();
-        auto Target = std::make_unique<TForm>(nullptr);
-        TMemoryStream Stream;
-        Fill(Stream, Form);
-        ReadForm(&Stream, Target.get());
-        State.ResumeTiming();
+    WithSiblingPanels(State, [](benchmark::State& Timing, std::unique_ptr<TForm>& Target) {
         Target->Show();
         ProcessPendingMessages();
-        State.PauseTiming();
+        Timing.PauseTiming();
         Target.reset();
-        State.ResumeTiming();
-    }
-    State.SetItemsProcessed(State.iterations() * State.range(0));
+        Timing.ResumeTiming();
+    });
 }
 
 void BM_ReadSiblingLabels(benchmark::State& State) { ReadSiblings(State, "TLabel"); }
