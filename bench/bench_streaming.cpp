@@ -3,7 +3,7 @@
 // references resolved) against reading the same text with a plain tokenizer into a map of
 // "Component.Property" to value text, in the same run (aim: at most 3, and under 20 ms a form).
 // BM_ReadSiblings reads 1,000 to 100,000 unnamed siblings, BM_FreeSiblingPanels frees a form of
-// as many panels: the time per sibling stays flat.
+// as many panels and BM_PaintSiblingPanels shows and paints it: the time per sibling stays flat.
 // BM_ReadStatusPanels reads a status bar of 10,000 to 1,000,000 panels, its collection's items:
 // time and the heap the loaded form holds, per item.
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsClasses.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/user/UserTesting.h"
 
 namespace {
 
@@ -146,8 +147,10 @@ void ReadSiblings(benchmark::State& State, const String& ClassName) {
     State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
-// Freeing a form read with that many unnamed panels, time per panel.
-void BM_FreeSiblingPanels(benchmark::State& State) {
+// A form read with that many unnamed panels (stacked on one place, as panels without bounds
+// are), outside the timing; Timed then works on it. Time per panel.
+template <typename TTimed>
+void WithSiblingPanels(benchmark::State& State, TTimed Timed) {
     PrepareReading();
     const String Form = SiblingsForm("TPanel", State.range(0));
     for (auto _ : State) {
@@ -157,9 +160,24 @@ void BM_FreeSiblingPanels(benchmark::State& State) {
         Fill(Stream, Form);
         ReadForm(&Stream, Target.get());
         State.ResumeTiming();
-        Target.reset();
+        Timed(State, Target);
     }
     State.SetItemsProcessed(State.iterations() * State.range(0));
+}
+
+void BM_FreeSiblingPanels(benchmark::State& State) {
+    WithSiblingPanels(State, [](benchmark::State&, std::unique_ptr<TForm>& Target) { Target.reset(); });
+}
+
+// Showing and painting it; freeing it is left out.
+void BM_PaintSiblingPanels(benchmark::State& State) {
+    WithSiblingPanels(State, [](benchmark::State& Timing, std::unique_ptr<TForm>& Target) {
+        Target->Show();
+        ProcessPendingMessages();
+        Timing.PauseTiming();
+        Target.reset();
+        Timing.ResumeTiming();
+    });
 }
 
 void BM_ReadSiblingLabels(benchmark::State& State) { ReadSiblings(State, "TLabel"); }
@@ -182,6 +200,7 @@ BENCHMARK(BM_TokenizeForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadSiblingLabels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadSiblingActionLists)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadSiblingPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PaintSiblingPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FreeSiblingPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadStatusPanels)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -6,7 +6,8 @@
 // page of 8 groups of 12 glow buttons narrowed and widened in 10-pixel steps, each step shrinking
 // or growing buttons and collapsing or expanding groups (aim: under 2 ms a step and at most 3 times
 // a plain layout of the same groups). A customizer's stored layout of 1,000 to 100,000 buttons
-// made and placed as the form loads, and the form freed: the time a button stays flat.
+// made and placed as the form loads or on a shown toolbar, and the form freed: the time a button
+// stays flat.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -231,9 +232,9 @@ void BM_RibbonPagePositionControls(benchmark::State& State) {
 }
 
 // A stored layout naming Count buttons on a toolbar of none: the customizer makes and places them
-// as the form finishes loading, and the form is freed. The time a button stays flat from 1,000
-// to 100,000.
-void BM_CustomizerLayout(benchmark::State& State) {
+// as the form finishes loading (Shown false), or at once on a toolbar already on a shown form,
+// and the form is freed. The time a button stays flat from 1,000 to 100,000.
+void CustomizerLayout(benchmark::State& State, bool Shown) {
     const Integer Count = Integer(State.range(0));
     const String File = (std::filesystem::temp_directory_path() /
                          ("bench-customizer-" + std::to_string(getpid()) + ".ini")).string();
@@ -253,9 +254,16 @@ void BM_CustomizerLayout(benchmark::State& State) {
         auto* Cust = new TVazToolBarCustomizer(Form.get());
         Cust->SetName("Cust");
         Cust->SetVazToolBar(Bar);
-        Form->BeginLoading();
-        Cust->SetFileName(File);
-        Form->EndLoading();
+        if (Shown) {
+            Form->Show();
+            ProcessPendingMessages();
+            Cust->SetFileName(File);
+            ProcessPendingMessages();
+        } else {
+            Form->BeginLoading();
+            Cust->SetFileName(File);
+            Form->EndLoading();
+        }
         if (Bar->ToolBarControlCount() != Count) State.SkipWithError("the layout was not laid out");
         Form.reset();
     }
@@ -263,9 +271,13 @@ void BM_CustomizerLayout(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations() * Count);
 }
 
+void BM_CustomizerLayout(benchmark::State& State) { CustomizerLayout(State, false); }
+void BM_CustomizerLayoutShown(benchmark::State& State) { CustomizerLayout(State, true); }
+
 }  // namespace
 
 BENCHMARK(BM_CustomizerLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CustomizerLayoutShown)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ToolBarDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolBarRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

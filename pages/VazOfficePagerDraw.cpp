@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "graphics/FittingText.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -124,15 +125,7 @@ String TruncateTabText(const String& Text, const TRect& R, bool UseGDIPlus, bool
         Fits = [&](const String& S) { return CanvasTextWidth(Canvas, S) < Avail; };
     }
     if (Fits(Text)) return Text;
-    String S = Text;
-    for (size_t Step = 0; Step <= Text.size(); ++Step) {
-        if (Fits(S + Dots) || S.empty()) break;
-        // Drop the last character, with all its bytes.
-        size_t End = S.size() - 1;
-        while (End > 0 && (Byte(S[End]) & 0xC0) == 0x80) --End;
-        S.erase(End);
-    }
-    return S + Dots;
+    return Text.substr(0, LongestFittingStart(Text, [&](size_t Bytes) { return Fits(Text.substr(0, Bytes) + Dots); })) + Dots;
 }
 
 TSize GetCanvasTextExtentW(TCanvas* Canvas, const String& Text) { return Canvas->TextExtent(Text); }

@@ -5,7 +5,6 @@
 
 #include "platform/forms/ActnList.h"
 #include "platform/forms/ImgList.h"
-#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/rtl/VectorUtils.h"
 #include "toolbars/VazToolBarButtons.h"
@@ -235,6 +234,25 @@ struct TStoredProps {
     }
 };
 
+// The toolbar is laid out once, when every item is in its place, and aligned once after: on a
+// shown toolbar each item placed would otherwise align all the others again.
+class TLayoutOnce {
+public:
+    explicit TLayoutOnce(TVazCustomToolBar* ToolBar) : FToolBar(ToolBar) {
+        FToolBar->DisableAlign();
+        FToolBar->BeginUpdate();
+    }
+    ~TLayoutOnce() {
+        FToolBar->EndUpdate();
+        FToolBar->EnableAlign();
+    }
+    TLayoutOnce(const TLayoutOnce&) = delete;
+    TLayoutOnce& operator=(const TLayoutOnce&) = delete;
+
+private:
+    TVazCustomToolBar* FToolBar;
+};
+
 }  // namespace
 
 String AsIdentifier(const String& Name) {
@@ -254,9 +272,7 @@ void TVazToolBarCustomizer::LoadLayout() {
     const Integer Large = FDialogSettings->LargeIcon() && FLargeImages ? Ini->ReadInteger(Section, "LargeIcon", 0) : 0;
     const Integer Count = StoredItemCount(Ini.get(), Section, -1);
     if (Count >= 0) {
-        // Laid out once, when every item is in its place.
-        FVazToolBar->BeginUpdate();
-        TScopeGuard Ended([this] { FVazToolBar->EndUpdate(); });
+        const TLayoutOnce Once(FVazToolBar);
         TStoredItems Items = IndexToolBarItems();
         for (Integer I = 0; I < Count; ++I) StoredControl(Ini.get(), Section, I, Items);
         PlaceControls(Items.InOrder, GlyphPos, true);
@@ -393,6 +409,7 @@ void TVazToolBarCustomizer::ResetLayout() {
     const Integer Large = Ini->ReadInteger(Section, "LargeIcon", 0);
     const Integer Count = StoredItemCount(Ini.get(), Section, 0);
     if (Count > 0) {
+        const TLayoutOnce Once(FVazToolBar);
         for (TControl* C : std::exchange(FDeleteItems, {})) C->SetParent(FVazToolBar);
         TButtonProperties All;
         All.SetVisible(true);

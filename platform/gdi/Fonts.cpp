@@ -374,7 +374,10 @@ std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, boo
     pango_layout_set_font_description(S->Layout, D.Description);
     pango_layout_set_attributes(S->Layout, D.Attributes);
     const String Valid = ReplaceInvalidUTF8(Text);
-    const String Shown = D.SymbolFace ? SymbolFaceText(Valid) : Valid;
+    String Shown = D.SymbolFace ? SymbolFaceText(Valid) : Valid;
+    // A tab is output as a blank: tab stops are DrawText's business (it lays expanded tabs out in
+    // segments), and pango's own cost the square of their number.
+    std::replace(Shown.begin(), Shown.end(), '\t', ' ');
     pango_layout_set_text(S->Layout, Shown.data(), int(Shown.size()));
     S->Extents = ByteExtents(S->Layout, Shown);
     if (Shown.size() != Valid.size()) S->Extents = SourceExtents(S->Extents, Valid, Shown);

@@ -1,5 +1,6 @@
 // Lines, shapes, pixels and gradients. One-pixel pens are drawn pixel by pixel (Bresenham, the
 // end point of each segment left out), wider pens are stroked by cairo; fills sample pixel centres.
+#include <algorithm>
 #include <cmath>
 
 #include "platform/gdi/GdiPrivate.h"
@@ -41,6 +42,7 @@ public:
 
     // A segment without its end point.
     void Line(TPoint A, TPoint B) {
+        if (A.X == B.X || A.Y == B.Y) return Straight(A, B);
         int DX = std::abs(B.X - A.X), DY = -std::abs(B.Y - A.Y);
         int SX = A.X < B.X ? 1 : -1, SY = A.Y < B.Y ? 1 : -1;
         int Err = DX + DY;
@@ -51,6 +53,30 @@ public:
             if (E2 >= DY) Err += DY, P.X += SX;
             if (E2 <= DX) Err += DX, P.Y += SY;
         }
+    }
+
+    // A level or upright segment without its end point, stepped through only where the clip's box
+    // lies: a segment of any length costs what shows of it.
+    void Straight(TPoint A, TPoint B) {
+        const bool Level = A.Y == B.Y;
+        const int64_t From = Level ? A.X : A.Y, To = Level ? B.X : B.Y, Count = std::abs(To - From);
+        const int Direction = To < From ? -1 : 1;
+        // Device coordinates are logical ones moved by the DC's origins.
+        const int64_t Across = Level ? int64_t(A.Y) + Dc.SY(0) : int64_t(A.X) + Dc.SX(0);
+        const int64_t Start = From + (Level ? Dc.SX(0) : Dc.SY(0));
+        const int64_t Low = Level ? Box.x : Box.y, High = Low + (Level ? Box.width : Box.height);
+        const int64_t AcrossLow = Level ? Box.y : Box.x, AcrossHigh = AcrossLow + (Level ? Box.height : Box.width);
+        int64_t First = Count, Last = Count;  // the steps whose pixels lie in the box: [First, Last)
+        if (Across >= AcrossLow && Across < AcrossHigh) {
+            First = std::clamp(Direction > 0 ? Low - Start : Start - High + 1, int64_t(0), Count);
+            Last = std::clamp(Direction > 0 ? High - Start : Start - Low + 1, First, Count);
+        }
+        Step += DWORD(First);
+        for (int64_t K = First; K < Last; ++K) {
+            const int At = int(From + Direction * K);
+            Plot(Level ? TPoint{At, A.Y} : TPoint{A.X, At});
+        }
+        Step += DWORD(Count - Last);
     }
 
     void Polyline(const std::vector<TPoint>& Points, bool Closed) {

@@ -1,4 +1,5 @@
 // Text output and measuring: TextOut, ExtTextOut, DrawText and the extent queries.
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -151,12 +152,13 @@ private:
             }
         }
         std::vector<TTextLine> Lines;
+        auto Next = Underlines.begin();  // lines and underlines both in the order of the text
         for (auto [Begin, End] : Ranges) {
             TTextLine L;
             L.Text = Ranges.size() == 1 && Begin == 0 && End == Text.size() ? std::move(Text) : Text.substr(Begin, End - Begin);
             if (Format & DT_SINGLELINE) std::erase_if(L.Text, [](char C) { return C == '\r' || C == '\n'; });
-            for (std::size_t U : Underlines)
-                if (U >= Begin && U < End) L.Underlines.push_back(U - Begin);
+            for (Next = std::lower_bound(Next, Underlines.end(), Begin); Next != Underlines.end() && *Next < End; ++Next)
+                L.Underlines.push_back(*Next - Begin);
             Ellipsize(L);
             Lines.push_back(std::move(L));
         }
@@ -295,9 +297,13 @@ private:
             ShowShaped(Cr, Dc, Font, *Shape(Font, L.Text.substr(Start), Rtl), X + SegmentX, Baseline);
         }
         if (Format & DT_HIDEPREFIX) return;
+        // Where the line's own glyphs are: a start shaped alone for each prefix would cost the
+        // square of the line's length.
+        const auto Line = ExpandsTabs(L.Text) || L.Underlines.empty() ? nullptr : Shape(Font, L.Text, Rtl);
+        const auto Before = [&](std::size_t Bytes) { return Line ? Line->ExtentBefore(Bytes) : Measure(L.Text.substr(0, Bytes)); };
         for (std::size_t U : L.Underlines) {
-            int From = Measure(L.Text.substr(0, U));
-            int To = Measure(L.Text.substr(0, U + CharLength(L.Text, U)));
+            int From = Before(U);
+            int To = Before(U + CharLength(L.Text, U));
             FillBox(Cr, X + From, Baseline + 1, To - From, 1, Dc.MonoTarget() ? MonoColor(Dc.State.TextColor) : Dc.State.TextColor);
         }
     }

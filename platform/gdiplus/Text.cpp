@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/gdi/GdiSurface.h"
 #include "platform/gdiplus/GdiPlusPrivate.h"
@@ -326,6 +328,49 @@ void DecorationBar(cairo_t* Cr, double X0, double X1, double Top, double Thickne
     cairo_restore(Cr);
 }
 
+// Where the glyphs of each byte of a line lie, found in one pass over its runs: asking pango for
+// the ranges of each decoration walks the whole line each time, which a caption underlining every
+// other letter pays for with the square of its length.
+class TGlyphPlaces {
+public:
+    explicit TGlyphPlaces(PangoLayoutLine* Line) : FStart(Line->start_index), FBoxes(size_t(std::max(Line->length, 0))) {
+        int X = 0;
+        for (GSList* R = Line->runs; R; R = R->next) {
+            auto* Run = static_cast<PangoGlyphItem*>(R->data);
+            for (int G = 0; G < Run->glyphs->num_glyphs; ++G) {
+                const int Width = Run->glyphs->glyphs[G].geometry.width;
+                const size_t At = size_t(Run->item->offset + Run->glyphs->log_clusters[G] - FStart);
+                if (At < FBoxes.size()) {
+                    auto& [Left, Right] = FBoxes[At];
+                    if (Left == Right) Left = Right = X;
+                    Left = std::min(Left, X);
+                    Right = std::max(Right, X + Width);
+                }
+                X += Width;
+            }
+        }
+    }
+
+    // The stretches, left to right, that the glyphs of bytes Start to End cover on the line.
+    std::vector<std::pair<int, int>> Ranges(int Start, int End) const {
+        std::vector<std::pair<int, int>> Result;
+        const size_t From = size_t(std::clamp(Start - FStart, 0, int(FBoxes.size())));
+        const size_t To = size_t(std::clamp(End - FStart, 0, int(FBoxes.size())));
+        for (size_t I = From; I < To; ++I)
+            if (FBoxes[I].first < FBoxes[I].second) Result.push_back(FBoxes[I]);
+        std::sort(Result.begin(), Result.end());
+        std::vector<std::pair<int, int>> Merged;
+        for (const auto& R : Result)
+            if (!Merged.empty() && R.first <= Merged.back().second) Merged.back().second = std::max(Merged.back().second, R.second);
+            else Merged.push_back(R);
+        return Merged;
+    }
+
+private:
+    int FStart;
+    std::vector<std::pair<int, int>> FBoxes;  // per byte of the line: its glyphs' left and right
+};
+
 // Adds the underlines and strike-outs of the kept lines to the current path. pango's own bars
 // sit at fractions of a pixel, where thin ones vanish or smear.
 void AddDecorations(cairo_t* Cr, const TLaidOut& L, bool Snap) {
@@ -341,18 +386,12 @@ void AddDecorations(cairo_t* Cr, const TLaidOut& L, bool Snap) {
     for (int Index = 0; Index < L.Lines; ++Index) {
         PangoLayoutLine* Line = pango_layout_iter_get_line_readonly(It);
         const double Baseline = L.Y + double(pango_layout_iter_get_baseline(It)) / PANGO_SCALE;
+        const TGlyphPlaces Places(Line);
         for (const TDecoration& D : L.Decorations) {
-            // Ranges reaching past the line would run to the layout's edge.
-            int Start = std::max(D.Start, Line->start_index), End = std::min(D.End, Line->start_index + Line->length);
-            if (Start >= End) continue;
-            int* Ranges = nullptr;
-            int Count = 0;
-            pango_layout_line_get_x_ranges(Line, Start, End, &Ranges, &Count);
             const double Top = Baseline - (D.StrikeOut ? Strike : Under);
-            for (int R = 0; R < Count; ++R)
-                DecorationBar(Cr, L.X + double(Ranges[2 * R]) / PANGO_SCALE, L.X + double(Ranges[2 * R + 1]) / PANGO_SCALE,
-                              Top, D.StrikeOut ? StrikeThickness : UnderThickness, Snap);
-            g_free(Ranges);
+            for (auto [Left, Right] : Places.Ranges(D.Start, D.End))
+                DecorationBar(Cr, L.X + double(Left) / PANGO_SCALE, L.X + double(Right) / PANGO_SCALE, Top,
+                              D.StrikeOut ? StrikeThickness : UnderThickness, Snap);
         }
         if (!pango_layout_iter_next_line(It)) break;
     }

@@ -68,7 +68,7 @@ void Print(TWnd& W, HDC Dc, LPARAM Flags) {
     if (Flags & PRF_ERASEBKGND) SendTo(W, WM_ERASEBKGND, reinterpret_cast<WPARAM>(Dc), 0);
     if (Flags & PRF_CLIENT) SendTo(W, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(Dc), Flags);
     if (Flags & PRF_CHILDREN) {
-        std::vector<PWnd> Children = W.Children;
+        const std::vector<PWnd> Children = W.Children.TopFirst();
         for (auto It = Children.rbegin(); It != Children.rend(); ++It) {
             TWnd& C = **It;
             if (!(C.Style & WS_VISIBLE)) continue;
@@ -216,6 +216,7 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
         case WM_SETREDRAW:
             if (WParam) {
                 W.Style |= WS_VISIBLE;
+                PaintOrderChanged();
             } else {
                 RedrawWindow(Wnd, nullptr, nullptr, RDW_ALLCHILDREN | RDW_VALIDATE);
                 W.Style &= ~WS_VISIBLE;

@@ -10,7 +10,7 @@ TInputState& Input() {
 namespace {
 
 void SendActivateApp(bool Active, HWND Other) {
-    std::vector<PWnd> Tops = TopLevels();
+    const std::vector<PWnd> Tops = TopLevels().TopFirst();
     for (auto& T : Tops)
         if (T->ThreadId == CurrentThread() && !T->MessageOnly && !T->Destroyed)
             SendTo(*T, WM_ACTIVATEAPP, Active ? TRUE : FALSE, LPARAM(Other ? T->ThreadId : 0));

@@ -191,7 +191,7 @@ BOOL PostTo(TQueue& Q, HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
 BOOL PostMessage(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     if (!Wnd) return PostThreadMessage(CurrentThread(), Msg, WParam, LParam);
     if (Wnd == HWND_BROADCAST) {
-        std::vector<PWnd> Tops = TopLevels();
+        const std::vector<PWnd> Tops = TopLevels().TopFirst();
         for (auto& T : Tops)
             if (!T->MessageOnly) PostMessage(T->Handle, Msg, WParam, LParam);
         return TRUE;

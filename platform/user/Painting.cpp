@@ -1,6 +1,8 @@
 // Painting: update regions, WM_PAINT and WM_ERASEBKGND, window DCs over the top-level surface
 // clipped to what is visible, scrolling.
 #include <algorithm>
+#include <atomic>
+#include <deque>
 
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/UserPrivate.h"
@@ -36,7 +38,7 @@ bool UnderLockedWindow(const TWnd& W) {
 
 // Subtracts the window rectangles of the visible windows in List before Stop (all when Stop is
 // nullptr); Origin is where their parent's client area lies on the surface.
-void ExcludeWindows(HRGN R, const std::vector<PWnd>& List, const TWnd* Stop, POINT Origin) {
+void ExcludeWindows(HRGN R, const TZOrder& List, const TWnd* Stop, POINT Origin) {
     RECT Box;
     if (GetRgnBox(R, &Box) == NULLREGION) return;
     OffsetRect(&Box, -Origin.X, -Origin.Y);
@@ -44,9 +46,15 @@ void ExcludeWindows(HRGN R, const std::vector<PWnd>& List, const TWnd* Stop, POI
     for (auto& S : List) {
         if (S.get() == Stop) break;
         const RECT& W = S->Window;
-        if ((S->Style & WS_VISIBLE) && W.Left < Box.Right && Box.Left < W.Right && W.Top < Box.Bottom &&
-            Box.Top < W.Bottom)
-            Cuts.push_back(Bounds(W.Left + Origin.X, W.Top + Origin.Y, W.Width(), W.Height()));
+        if (!(S->Style & WS_VISIBLE) || W.Left >= Box.Right || Box.Left >= W.Right || W.Top >= Box.Bottom ||
+            Box.Top >= W.Bottom)
+            continue;
+        // Siblings stacked on one place end here at the first of them.
+        if (W.Left <= Box.Left && W.Top <= Box.Top && W.Right >= Box.Right && W.Bottom >= Box.Bottom) {
+            SetRectRgn(R, 0, 0, 0, 0);
+            return;
+        }
+        Cuts.push_back(Bounds(W.Left + Origin.X, W.Top + Origin.Y, W.Width(), W.Height()));
     }
     if (Cuts.empty()) return;
     TRegion Covered(GdiCreateRectsRegion(Cuts.data(), int(Cuts.size())));
@@ -105,22 +113,45 @@ bool NeedsPaint(const TWnd& W) {
 
 namespace {
 
-// Bottom siblings first, so that windows above paint over them on the shared surface.
-TWnd* FindPaintIn(const std::vector<PWnd>& List, DWORD ThreadId) {
+// Bottom siblings first, so that windows above paint over them on the shared surface; a window
+// waiting for its paint comes before its children.
+void CollectPaintIn(const TZOrder& List, DWORD ThreadId, std::deque<std::weak_ptr<TWnd>>& Found) {
     for (auto It = List.rbegin(); It != List.rend(); ++It) {
         const PWnd& W = *It;
         if (W->ThreadId != ThreadId || !(W->Style & WS_VISIBLE)) continue;
-        if (NeedsPaint(*W)) return W.get();
-        if (TWnd* C = FindPaintIn(W->Children, ThreadId)) return C;
+        if (NeedsPaint(*W)) Found.push_back(W);
+        CollectPaintIn(W->Children, ThreadId, Found);
     }
-    return nullptr;
 }
+
+// The windows of one thread that wait for their paint, in the order they get it. Painting only
+// takes windows off, so until a window is invalidated, shown, moved in the z-order or given
+// another parent, the first of them still waiting is the one a walk of the tree would find: a
+// walk for each WM_PAINT costs the square of the number of windows.
+struct TPaintOrder {
+    std::deque<std::weak_ptr<TWnd>> Waiting;
+    DWORD ThreadId = 0;
+    uint64_t Generation = 0;
+};
+
+std::atomic<uint64_t> PaintGeneration{1};
 
 }  // namespace
 
+void PaintOrderChanged() { ++PaintGeneration; }
+
 TWnd* FindPaintWindow(DWORD ThreadId) {
     std::lock_guard Guard(UserLock());
-    return FindPaintIn(TopLevels(), ThreadId);
+    static TPaintOrder Order;
+    if (Order.Generation != PaintGeneration || Order.ThreadId != ThreadId) {
+        Order.Waiting.clear();
+        Order.ThreadId = ThreadId;
+        Order.Generation = PaintGeneration;
+        CollectPaintIn(TopLevels(), ThreadId, Order.Waiting);
+    }
+    for (; !Order.Waiting.empty(); Order.Waiting.pop_front())
+        if (PWnd W = Order.Waiting.front().lock(); W && NeedsPaint(*W)) return W.get();
+    return nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -132,6 +163,7 @@ void InvalidateArea(TWnd& W, HRGN ClientRegion, UINT Flags) {
     if (ClientRegion) CombineRgn(Area, Area, ClientRegion, RGN_AND);
     bool HasFrame = W.Window != W.Client;
     if (Flags & RDW_INVALIDATE) {
+        PaintOrderChanged();
         if (!RegionEmpty(Area)) {
             if (!W.Update) W.Update = CreateRectRgn(0, 0, 0, 0);
             CombineRgn(W.Update, W.Update, Area, RGN_OR);
@@ -151,7 +183,7 @@ void InvalidateArea(TWnd& W, HRGN ClientRegion, UINT Flags) {
     }
     bool Children = (Flags & RDW_ALLCHILDREN) || (!(Flags & RDW_NOCHILDREN) && !(W.Style & WS_CLIPCHILDREN));
     if (!Children) return;
-    std::vector<PWnd> List = W.Children;
+    const std::vector<PWnd> List = W.Children.TopFirst();
     for (auto& C : List) {
         if (!(C->Style & WS_VISIBLE)) continue;
         TRegion ChildWindow(C->Window);
@@ -196,13 +228,13 @@ void UpdateNow(TWnd& W, UINT Flags) {
         EraseNow(W);
     }
     if (Flags & RDW_NOCHILDREN) return;
-    std::vector<PWnd> List = W.Children;
+    const std::vector<PWnd> List = W.Children.TopFirst();
     for (auto It = List.rbegin(); It != List.rend(); ++It) UpdateNow(**It, Flags);
 }
 
 BOOL RedrawWindow(HWND Wnd, const RECT* Update, HRGN UpdateRegion, UINT Flags) {
     if (!Wnd) {
-        std::vector<PWnd> Tops = TopLevels();
+        const std::vector<PWnd> Tops = TopLevels().TopFirst();
         for (auto& T : Tops) RedrawWindow(T->Handle, nullptr, nullptr, Flags | RDW_ALLCHILDREN);
         return TRUE;
     }
@@ -266,6 +298,7 @@ BOOL LockWindowUpdate(HWND Wnd) {
     if (Wnd && LockedWindow) return FALSE;
     HWND Was = LockedWindow;
     LockedWindow = Wnd;
+    PaintOrderChanged();
     if (!Wnd && Was) RedrawWindow(Was, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
     return TRUE;
 }
@@ -305,7 +338,9 @@ HDC BeginPaint(HWND Wnd, PAINTSTRUCT* Paint) {
     HDC Dc = OpenWindowDC(*W, false, W->Style & WS_CLIPCHILDREN, W->Style & WS_CLIPSIBLINGS, Update);
     *Paint = PAINTSTRUCT{};
     Paint->hdc = Dc;
-    GetRgnBox(Update, &Paint->rcPaint);
+    // What shows of the update region, as the DC is clipped to it: a window far larger than its
+    // parent is painted (and buffered) no further than its parent shows it.
+    if (GetClipBox(Dc, &Paint->rcPaint) == NULLREGION) Paint->rcPaint = {};
     Paint->fErase = TRUE;
     if (Erase) Paint->fErase = SendTo(*W, WM_ERASEBKGND, reinterpret_cast<WPARAM>(Dc), 0) ? FALSE : TRUE;
     return Dc;
@@ -424,7 +459,7 @@ int ScrollWindowEx(HWND Wnd, int DX, int DY, const RECT* Scroll, const RECT* Cli
     CombineRgn(Exposed, Exposed, Moved, RGN_DIFF);
     if (W->Update && !Scroll) OffsetRgn(W->Update, DX, DY);
     if (Flags & SW_SCROLLCHILDREN) {
-        std::vector<PWnd> List = W->Children;
+        const std::vector<PWnd> List = W->Children.TopFirst();
         for (auto& C : List) {
             RECT Cut;
             if (!Scroll || IntersectRect(&Cut, &C->Window, Scroll))

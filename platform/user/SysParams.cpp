@@ -88,7 +88,7 @@ BOOL OnOffSetting(UINT Action, LPVOID PVParam, UINT WinIni) {
     if (!(Action & 1)) return Answer(PVParam, It->second);
     It->second = PVParam ? TRUE : FALSE;
     if (WinIni & SPIF_SENDCHANGE) {
-        std::vector<PWnd> Tops = TopLevels();
+        const std::vector<PWnd> Tops = TopLevels().TopFirst();
         for (auto& T : Tops)
             if (!T->MessageOnly && !T->Destroyed) SendMessage(T->Handle, WM_SETTINGCHANGE, Action, 0);
     }

@@ -35,6 +35,39 @@ struct TWnd;
 class TDisplayBackend;
 using PWnd = std::shared_ptr<TWnd>;
 
+// Sibling windows in z-order, seen top first. They are kept bottom first, so that a window made
+// on top, or destroyed from the top, costs nothing whatever the number of its siblings.
+class TZOrder {
+public:
+    using iterator = std::vector<PWnd>::reverse_iterator;
+    using const_iterator = std::vector<PWnd>::const_reverse_iterator;
+
+    iterator begin() { return FBottomFirst.rbegin(); }
+    iterator end() { return FBottomFirst.rend(); }
+    const_iterator begin() const { return FBottomFirst.rbegin(); }
+    const_iterator end() const { return FBottomFirst.rend(); }
+    std::vector<PWnd>::iterator rbegin() { return FBottomFirst.begin(); }  // bottom first
+    std::vector<PWnd>::iterator rend() { return FBottomFirst.end(); }
+    std::vector<PWnd>::const_iterator rbegin() const { return FBottomFirst.begin(); }
+    std::vector<PWnd>::const_iterator rend() const { return FBottomFirst.end(); }
+    size_t size() const { return FBottomFirst.size(); }
+    bool empty() const { return FBottomFirst.empty(); }
+    const PWnd& front() const { return FBottomFirst.back(); }  // the top
+    const PWnd& back() const { return FBottomFirst.front(); }  // the bottom
+    const PWnd& operator[](size_t I) const { return FBottomFirst[size() - 1 - I]; }  // from the top
+
+    // Places W above Pos (at the bottom for end()).
+    void insert(iterator Pos, const PWnd& W) { FBottomFirst.insert(Pos.base(), W); }
+    void erase(iterator Pos) { FBottomFirst.erase(std::next(Pos).base()); }
+    // Takes W out, looked for from the top and the bottom first.
+    void Remove(const TWnd* W);
+    // A copy, top first, to walk while windows come and go.
+    std::vector<PWnd> TopFirst() const { return {begin(), end()}; }
+
+private:
+    std::vector<PWnd> FBottomFirst;
+};
+
 // A window. Its fields change on its own thread only; other threads reach it through messages.
 struct TWnd : std::enable_shared_from_this<TWnd> {
     HWND Handle = nullptr;
@@ -52,7 +85,7 @@ struct TWnd : std::enable_shared_from_this<TWnd> {
 
     TWnd* Parent = nullptr;  // nullptr: a top-level window
     HWND Owner = nullptr;
-    std::vector<PWnd> Children;  // z-order, top first
+    TZOrder Children;
 
     RECT Window;  // in the parent's client coordinates (the screen's for top-level windows)
     RECT Client;  // the same coordinates
@@ -89,8 +122,8 @@ std::recursive_mutex& UserLock();
 PWnd FindWnd(HWND Wnd);  // nullptr with ERROR_INVALID_WINDOW_HANDLE for a dead or foreign handle
 // The window procedure of the system class "MDICLIENT" (Mdi.cpp).
 LRESULT MDIClientProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);
-std::vector<PWnd>& TopLevels();  // z-order, top first
-std::vector<PWnd>& SiblingsOf(TWnd& W);
+TZOrder& TopLevels();
+TZOrder& SiblingsOf(TWnd& W);
 TWnd* TopLevelOf(TWnd* W);
 bool IsVisibleChain(const TWnd& W);  // the window and its ancestors have WS_VISIBLE
 bool IsChildStyle(const TWnd& W);
@@ -201,6 +234,9 @@ DWORD MessageClockTime();
 
 bool NeedsPaint(const TWnd& W);
 TWnd* FindPaintWindow(DWORD ThreadId);  // parents before children
+// A window may wait for its paint where it did not, or the order of painting changed: called on
+// every invalidation, showing, change of the z-order or of a parent.
+void PaintOrderChanged();
 void DiscardPaint(TWnd& W);
 void InvalidateArea(TWnd& W, HRGN ClientRegion, UINT Flags);  // nullptr: the whole client
 void UpdateNow(TWnd& W, UINT Flags);  // paints what is pending, the children unless RDW_NOCHILDREN

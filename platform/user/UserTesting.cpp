@@ -135,6 +135,7 @@ bool WriteWindowToPng(HWND Wnd, const String& FileName) {
     for (TWnd* P = W.get(); P; P = P->Parent)
         if (!(P->Style & WS_VISIBLE)) {
             P->Style |= WS_VISIBLE;
+            PaintOrderChanged();
             Revealed.push_back(P);
         }
     UINT Flags = RDW_UPDATENOW | RDW_ALLCHILDREN;

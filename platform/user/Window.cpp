@@ -91,12 +91,18 @@ PWnd FindWnd(HWND Wnd) {
     return It->second;
 }
 
-std::vector<PWnd>& TopLevels() {
-    static std::vector<PWnd> List;
+TZOrder& TopLevels() {
+    static TZOrder List;
     return List;
 }
 
-std::vector<PWnd>& SiblingsOf(TWnd& W) { return W.Parent ? W.Parent->Children : TopLevels(); }
+TZOrder& SiblingsOf(TWnd& W) { return W.Parent ? W.Parent->Children : TopLevels(); }
+
+void TZOrder::Remove(const TWnd* W) {
+    const auto Is = [W](const PWnd& P) { return P.get() == W; };
+    if (!empty() && Is(back())) FBottomFirst.erase(FBottomFirst.begin());
+    else if (auto It = std::find_if(begin(), end(), Is); It != end()) erase(It);
+}
 
 TWnd* TopLevelOf(TWnd* W) {
     while (W && W->Parent) W = W->Parent;
@@ -125,17 +131,15 @@ std::vector<PWnd> ThreadWindows(DWORD ThreadId) {
 namespace {
 
 void InsertInZOrder(const PWnd& W) {
-    std::vector<PWnd>& List = SiblingsOf(*W);
+    TZOrder& List = SiblingsOf(*W);
     auto Pos = List.begin();
     if (!W->Parent && !(W->ExStyle & WS_EX_TOPMOST))
         while (Pos != List.end() && ((*Pos)->ExStyle & WS_EX_TOPMOST)) ++Pos;
     List.insert(Pos, W);
+    PaintOrderChanged();
 }
 
-void Unlink(TWnd& W) {
-    std::vector<PWnd>& List = SiblingsOf(W);
-    std::erase_if(List, [&](const PWnd& P) { return P.get() == &W; });
-}
+void Unlink(TWnd& W) { SiblingsOf(W).Remove(&W); }
 
 void SendParentNotify(TWnd& W, WORD Event) {
     for (TWnd* C = &W; IsChildStyle(*C) && C->Parent && !(C->ExStyle & WS_EX_NOPARENTNOTIFY);
@@ -261,13 +265,13 @@ namespace {
 
 void SendDestroy(TWnd& W) {
     SendTo(W, WM_DESTROY, 0, 0);
-    std::vector<PWnd> Children = W.Children;
+    const std::vector<PWnd> Children = W.Children.TopFirst();
     for (auto& C : Children)
         if (!C->Destroyed) SendDestroy(*C);
 }
 
 void FreeWindow(const PWnd& W) {
-    std::vector<PWnd> Children = W->Children;
+    const std::vector<PWnd> Children = W->Children.TopFirst();
     for (auto& C : Children)
         if (!C->Destroyed) FreeWindow(C);
     WindowGoingAway(*W);
@@ -421,6 +425,7 @@ LONG_PTR SetWindowLongPtr(HWND Wnd, int Index, LONG_PTR Value) {
             SendTo(*W, WM_STYLECHANGING, WPARAM(Index), reinterpret_cast<LPARAM>(&S));
             if (W->Destroyed) return Old;
             (Index == GWL_STYLE ? W->Style : W->ExStyle) = S.styleNew;
+            PaintOrderChanged();
             if (Index == GWL_EXSTYLE && !W->Parent && ((S.styleOld ^ S.styleNew) & WS_EX_LAYERED)) RefreshNativeShape(*W);
             SendTo(*W, WM_STYLECHANGED, WPARAM(Index), reinterpret_cast<LPARAM>(&S));
             return Old;
@@ -569,7 +574,7 @@ HWND GetWindow(HWND Wnd, UINT Cmd) {
         return List.empty() ? nullptr : List.front()->Handle;
     }
     if (W->Desktop) return nullptr;
-    std::vector<PWnd>& List = SiblingsOf(*W);
+    TZOrder& List = SiblingsOf(*W);
     auto It = std::find(List.begin(), List.end(), W);
     switch (Cmd) {
         case GW_HWNDFIRST: return List.front()->Handle;
@@ -601,8 +606,8 @@ int GetDlgCtrlID(HWND Wnd) {
 
 namespace {
 
-bool EnumTree(const std::vector<PWnd>& List, WNDENUMPROC Proc, LPARAM Param) {
-    std::vector<PWnd> Copy = List;
+bool EnumTree(const TZOrder& List, WNDENUMPROC Proc, LPARAM Param) {
+    const std::vector<PWnd> Copy = List.TopFirst();
     for (auto& C : Copy) {
         if (C->Destroyed) continue;
         if (!Proc(C->Handle, Param)) return false;
@@ -620,14 +625,14 @@ BOOL EnumChildWindows(HWND Parent, WNDENUMPROC Proc, LPARAM Param) {
 }
 
 BOOL EnumWindows(WNDENUMPROC Proc, LPARAM Param) {
-    std::vector<PWnd> Copy = TopLevels();
+    const std::vector<PWnd> Copy = TopLevels().TopFirst();
     for (auto& T : Copy)
         if (!T->Destroyed && !T->MessageOnly && !Proc(T->Handle, Param)) return FALSE;
     return TRUE;
 }
 
 BOOL EnumThreadWindows(DWORD ThreadId, WNDENUMPROC Proc, LPARAM Param) {
-    std::vector<PWnd> Copy = TopLevels();
+    const std::vector<PWnd> Copy = TopLevels().TopFirst();
     for (auto& T : Copy)
         if (!T->Destroyed && T->ThreadId == ThreadId && !Proc(T->Handle, Param)) return FALSE;
     return TRUE;

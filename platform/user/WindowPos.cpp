@@ -91,12 +91,12 @@ namespace {
 
 bool IsTopmost(const TWnd& W) { return !W.Parent && (W.ExStyle & WS_EX_TOPMOST); }
 
-void PlaceAt(std::vector<PWnd>& List, const PWnd& W, size_t Index) {
-    std::erase(List, W);
+void PlaceAt(TZOrder& List, const PWnd& W, size_t Index) {
+    List.Remove(W.get());
     List.insert(List.begin() + std::ptrdiff_t(std::min(Index, List.size())), W);
 }
 
-size_t FirstNonTopmost(const std::vector<PWnd>& List) {
+size_t FirstNonTopmost(const TZOrder& List) {
     size_t I = 0;
     while (I < List.size() && IsTopmost(*List[I])) ++I;
     return I;
@@ -106,10 +106,11 @@ size_t FirstNonTopmost(const std::vector<PWnd>& List) {
 
 void ApplyZOrder(TWnd& W, HWND InsertAfter) {
     std::lock_guard Guard(UserLock());
-    std::vector<PWnd>& List = SiblingsOf(W);
+    TZOrder& List = SiblingsOf(W);
     auto It = std::find_if(List.begin(), List.end(), [&](const PWnd& P) { return P.get() == &W; });
     if (It == List.end()) return;
     PWnd Self = *It;
+    PaintOrderChanged();
     if (InsertAfter == HWND_TOPMOST) {
         if (!W.Parent) W.ExStyle |= WS_EX_TOPMOST;
         PlaceAt(List, Self, 0);
@@ -136,7 +137,7 @@ void ApplyZOrder(TWnd& W, HWND InsertAfter) {
     for (auto& T : List)
         if (T->Owner == W.Handle) Owned.push_back(T);
     for (auto O = Owned.rbegin(); O != Owned.rend(); ++O) {
-        std::erase(List, *O);
+        List.Remove(O->get());
         auto Pos = std::find(List.begin(), List.end(), Self);
         List.insert(Pos, *O);
     }
@@ -240,7 +241,10 @@ BOOL SetWindowPosOf(TWnd& W, HWND InsertAfter, int X, int Y, int Cx, int Cy, UIN
     if (NewClient.Width() == OldClient.Width() && NewClient.Height() == OldClient.Height())
         Pos.flags |= SWP_NOCLIENTSIZE;
     if (!(Pos.flags & SWP_NOZORDER)) ApplyZOrder(W, Pos.hwndInsertAfter);
-    if (Pos.flags & SWP_SHOWWINDOW) W.Style |= WS_VISIBLE;
+    if (Pos.flags & SWP_SHOWWINDOW) {
+        W.Style |= WS_VISIBLE;
+        PaintOrderChanged();
+    }
     if (Pos.flags & SWP_HIDEWINDOW) W.Style &= ~WS_VISIBLE;
     if (!W.Parent && Sized) ResizeSurface(W);
     UpdateNative(W, Pos.flags, Moved, Sized);
@@ -514,8 +518,7 @@ bool Receives(const TWnd& W, POINT Pt) {
 
 HWND HitIn(const PWnd& W, POINT Pt, LRESULT& Hit) {
     if (Contains(ScreenClientRect(*W), Pt)) {
-        std::vector<PWnd> Children = W->Children;
-        for (auto& C : Children)
+        for (auto& C : W->Children.TopFirst())
             if (Receives(*C, Pt) && !(C->Style & WS_DISABLED))
                 if (HWND H = HitIn(C, Pt, Hit)) return H;
     }
@@ -529,8 +532,7 @@ HWND HitIn(const PWnd& W, POINT Pt, LRESULT& Hit) {
 
 HWND HitWindowAt(POINT ScreenPoint, LRESULT* Hit) {
     LRESULT Code = HTNOWHERE;
-    std::vector<PWnd> Tops = TopLevels();
-    for (auto& T : Tops) {
+    for (auto& T : TopLevels().TopFirst()) {
         if (T->MessageOnly || !Receives(*T, ScreenPoint)) continue;
         if ((T->ExStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) == (WS_EX_LAYERED | WS_EX_TRANSPARENT)) continue;
         if (HWND H = HitIn(T, ScreenPoint, Code)) {

@@ -113,6 +113,31 @@ TEST(PagerShapes, CaptionsOfTheWindowSystemStartThreePixelsIn) {
     EXPECT_EQ(Cut.find("..."), String::npos) << "no dots asked for";
 }
 
+// A caption is cut to the longest start that fits with its dots, measured by the window system or
+// by GDI+; one of a million characters is cut to the same start as one twice as long.
+TEST(PagerShapes, ACaptionOfAnyLengthIsCutToTheLongestStartThatFits) {
+    TBitmap Bitmap(200, 20);
+    TCanvas* C = Bitmap.Canvas();
+    C->Font()->SetName("Tahoma");
+    TGPGraphics Graphics(C->Handle());
+    TGPFontFamily Family("Tahoma");
+    TGPFont Font(&Family, 8, FontStyleRegular, Unit_::UnitPoint);
+    const String Text = "A caption far too long for its tab";
+    for (bool GDIPlus : {false, true}) {
+        const auto Cut = [&](const String& S) {
+            return TruncateTabText(S, Rect(0, 0, 80, 20), GDIPlus, false, 0, true, &Font, C, &Graphics);
+        };
+        const String Shown = Cut(Text);
+        ASSERT_GT(Shown.size(), 3u) << GDIPlus;
+        const String Start = Shown.substr(0, Shown.size() - 3);
+        EXPECT_EQ(Shown, Text.substr(0, Start.size()) + "...") << GDIPlus;
+        EXPECT_EQ(Cut(Shown), Shown) << "what is shown fits";
+        const String OneMore = Text.substr(0, Start.size() + 1) + "...";
+        EXPECT_NE(Cut(OneMore), OneMore) << "a character more does not";
+        EXPECT_EQ(Cut(String(1000000, 'W')), Cut(String(2000000, 'W'))) << GDIPlus;
+    }
+}
+
 TEST_F(PagerPaint, EachTabStateTakesItsRow) {
     TVazOfficePager* Pager = FlatPager({"", "", ""});
     Pager->VazPages(2)->SetTabEnabled(false);

@@ -33,6 +33,10 @@ TEST_P(OversizeControlsTest, PaintsWhatFits) {
         [](TControl* C) { C->SetBounds(0, 0, Large, 50); },
         [](TControl* C) { C->Constraints()->SetMinHeight(Largest); },
         [](TControl* C) { C->Constraints()->SetMinWidth(Largest); },
+        [](TControl* C) {  // held at the largest window, where a paint buffers only what shows
+            C->Constraints()->SetMinWidth(Large);
+            C->Constraints()->SetMinHeight(Large);
+        },
         [](TControl* C) { C->SetBounds(Largest, Largest, 50, 50); },
     };
     for (const auto& Apply : Oversize) {

@@ -105,9 +105,12 @@ TEST_F(CustomizerTest, StoredLayoutOrdersFindsMakesAndTakesOff) {
     EXPECT_EQ(Cust->DeleteItems(), TControlList{Sep}) << "a freed control leaves the list";
 }
 
-// A layout naming many items lays the toolbar out once, not once an item: a thousand items cost
-// what one does, a hundred thousand do not take minutes.
-TEST_F(CustomizerTest, StoredLayoutIsLaidOutOnceWhateverItsLength) {
+// A layout naming many items lays the toolbar out and aligns it once, not once an item, whether
+// the form loads it or it is named on a toolbar already shown: a thousand items cost what one
+// does, a hundred thousand do not take minutes.
+class CustomizerLayoutOnceTest : public CustomizerFixture, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CustomizerLayoutOnceTest, StoredLayoutIsLaidOutOnceWhateverItsLength) {
     struct TCountingButton : TVazToolBarButton {
         using TVazToolBarButton::TVazToolBarButton;
         int Placed = 0;
@@ -116,9 +119,14 @@ TEST_F(CustomizerTest, StoredLayoutIsLaidOutOnceWhateverItsLength) {
             TVazToolBarButton::SetBounds(L, T, W, H);
         }
     };
-    auto* First = new TCountingButton(Form);
-    First->SetName("First");
-    First->SetVazToolBar(Bar);
+    struct TCountingBar : TVazToolBar {
+        using TVazToolBar::TVazToolBar;
+        int Aligned = 0;
+        void AlignControls(TControl* AControl, TRect& Rect) override {
+            ++Aligned;
+            TVazToolBar::AlignControls(AControl, Rect);
+        }
+    };
     constexpr int Count = 1000;
     std::vector<std::pair<String, String>> Values{{"ToolBarItemCount", std::to_string(Count)}, {"Name0", "First"},
                                                   {"Name0.ClassName", "VAZTOOLBARBUTTON"}};
@@ -127,11 +135,29 @@ TEST_F(CustomizerTest, StoredLayoutIsLaidOutOnceWhateverItsLength) {
         Values.push_back({"Name" + std::to_string(I) + ".ClassName", "VAZTOOLBARBUTTON"});
     }
     Store(Values);
-    First->Placed = 0;
-    LoadForm();
-    EXPECT_EQ(Bar->ToolBarControlCount(), Count);
+    auto* Counting = new TCountingBar(Form);
+    Counting->SetParent(Form);
+    auto* First = new TCountingButton(Form);
+    First->SetName("First");
+    First->SetVazToolBar(Counting);
+    Cust->SetFileName("");
+    Cust->SetVazToolBar(Counting);
+    ProcessPendingMessages();
+    First->Placed = Counting->Aligned = 0;
+    if (GetParam()) {
+        Cust->SetFileName(File);
+    } else {
+        Form->BeginLoading();
+        Cust->SetFileName(File);
+        Form->EndLoading();
+    }
+    EXPECT_EQ(Counting->ToolBarControlCount(), Count);
     EXPECT_LT(First->Placed, 20) << "not laid out once an item";
+    EXPECT_LT(Counting->Aligned, 20) << "not aligned once an item";
 }
+
+INSTANTIATE_TEST_SUITE_P(Roads, CustomizerLayoutOnceTest, ::testing::Bool(),
+                         [](const auto& Info) { return Info.param ? "OnAShownToolBar" : "AsTheFormLoads"; });
 
 TEST_F(CustomizerTest, GlowButtonsTheCustomizerMadeShowTheChosenImageList) {
     auto* Small = new TImageList(Form);

@@ -129,6 +129,34 @@ TEST_F(TShapes, StyledPensSkipGapsOrFillThemWithBackground) {
     EXPECT_EQ(Rows(Blue, {0, 1, 12, 2})[0], "...###...###");
 }
 
+// A level or upright line reaching far past the canvas, either way, draws what a line from the
+// canvas's edge would, its dashes in step, and no more; whatever its length, it costs what shows.
+TEST_F(TShapes, LevelAndUprightLinesOfAnyLengthDrawWhatShows) {
+    constexpr int Far = 2147483586;  // near the largest coordinate, a multiple of the dots' 6 pixels
+    UsePen(PS_DOT, 1);
+    SetBkMode(Dc, TRANSPARENT);
+    struct TCase {
+        POINT From, To, Near;  // Near: where the same dots start on the canvas's edge
+    } Cases[] = {{{-Far, 2}, {W, 2}, {0, 2}},       {{W - 1 + Far, 5}, {-1, 5}, {W - 1, 5}},
+                 {{3, -Far}, {3, H}, {3, 0}},       {{7, H - 1 + Far}, {7, -1}, {7, H - 1}},
+                 {{-Far, H + 9}, {Far, H + 9}, {}}, {{W + 9, -Far}, {W + 9, Far}, {}}};
+    for (const TCase& C : Cases) {
+        PatBlt(Dc, 0, 0, W, H, WHITENESS);
+        MoveToEx(Dc, C.From.X, C.From.Y, nullptr);
+        LineTo(Dc, C.To.X, C.To.Y);
+        const std::vector<std::string> Drawn = Rows(Black);
+        PatBlt(Dc, 0, 0, W, H, WHITENESS);
+        if (C.Near != POINT{}) {
+            MoveToEx(Dc, C.Near.X, C.Near.Y, nullptr);
+            LineTo(Dc, C.To.X, C.To.Y);
+        }
+        EXPECT_EQ(Drawn, Rows(Black)) << C.From.X << ", " << C.From.Y;
+    }
+    MoveToEx(Dc, -Far, 2, nullptr);
+    LineTo(Dc, 12, 2);
+    EXPECT_EQ(Rows(Black, {0, 2, 14, 3})[0], "###...###.....") << "the dots in step, the end point left out";
+}
+
 TEST_F(TShapes, Rop2ModesCombinePenWithDestination) {
     struct TCase {
         int Rop;

@@ -324,6 +324,16 @@ TEST_F(TText, TabsExpandToStopsOfAverageCharacterWidths) {
     EXPECT_EQ(P.uiLengthDrawn, 3u);
 }
 
+// Outside DrawText's expanded tabs a tab is a blank, as wide as a space wherever it stands, and a
+// line of any number of them is measured as a line of blanks.
+TEST_F(TText, UnexpandedTabsAreBlanks) {
+    EXPECT_EQ(Width("a\tb"), Width("a b"));
+    EXPECT_EQ(Width("abc\t\t"), Width("abc  "));
+    EXPECT_EQ(Calc("a\tb", {0, 0, 300, 0}, DT_SINGLELINE).Right, Width("a b"));
+    const std::string Tabs(20000, '\t'), Blanks(20000, ' ');
+    EXPECT_EQ(Width(Tabs.c_str()), Width(Blanks.c_str()));
+}
+
 TEST_F(TText, TextOutAlignmentAndBackground) {
     SetTextAlign(Dc, TA_RIGHT | TA_TOP);
     TextOut(Dc, 100, 10, "Right", -1);

@@ -2,6 +2,7 @@
 
 #include "platform/gdi/GdiSurface.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -200,6 +201,41 @@ TEST(GdipText, HotkeyPrefixesAreHiddenOrShown) {
     GpRectF Hidden = Measure(C.Graphics, "&File", F, {}, Format);
     EXPECT_GT(Raw.Width, Plain.Width);
     EXPECT_FLOAT_EQ(Hidden.Width, Plain.Width);
+    GdipDeleteStringFormat(Format);
+}
+
+// Each shown prefix underlines its own letter, and a line underlining every other letter draws the
+// part that shows as a short one does, whatever its length.
+TEST(GdipText, ShownPrefixesUnderlineTheirLettersOnALineOfAnyLength) {
+    TFont F("Arial", 12);
+    GpStringFormat* Format = nullptr;
+    GdipCreateStringFormat(StringFormatFlagsNoWrap, 0, &Format);
+    GdipSetStringFormatHotkeyPrefix(Format, INT(HotkeyPrefix::HotkeyPrefixShow));
+    GpSolidFill* Brush = nullptr;
+    GdipCreateSolidFill(Black, &Brush);
+    const auto Drawn = [&](int Letters) {
+        std::string Text;
+        for (int I = 0; I < Letters; ++I) Text += "&Wi";
+        TTestCanvas C(200, 30);
+        GpRectF Layout{0, 0, 32767, 30};  // as long as a window
+        EXPECT_EQ(GdipDrawString(C.Graphics, Text.c_str(), -1, F.Font, &Layout, Format, ToGpBrush(Brush)), Status::Ok);
+        std::vector<std::string> Rows(30, std::string(200, '.'));
+        for (int Y = 0; Y < 30; ++Y)
+            for (int X = 0; X < 200; ++X)
+                if ((C.At(X, Y) & 0xFF) < 0x80) Rows[size_t(Y)][size_t(X)] = '#';
+        return Rows;
+    };
+    const std::vector<std::string> Short = Drawn(20);
+    const GpRectF W = Measure(TTestCanvas().Graphics, "W", F);
+    const auto Underline = std::find_if(Short.rbegin(), Short.rend(), [](const std::string& Row) {
+        return Row.find('#') != std::string::npos;
+    });
+    ASSERT_NE(Underline, Short.rend());
+    const int Below = int(Underline->find('#'));
+    EXPECT_LT(Below, int(W.Width) / 2) << "under the first W";
+    EXPECT_NE((*Underline)[size_t(Below + int(W.Width) / 2)], '.');
+    EXPECT_EQ(Drawn(40000), Short);
+    GdipDeleteBrush(ToGpBrush(Brush));
     GdipDeleteStringFormat(Format);
 }
 

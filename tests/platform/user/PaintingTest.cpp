@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <utility>
 
 #include "tests/platform/user/UserFixture.h"
 #include "tests/support/TempFolder.h"
@@ -98,6 +99,72 @@ TEST_F(PaintingTest, AWindowShapeClipsItsPainting) {
     ProcessPendingMessages();
     EXPECT_EQ(WindowPixel(Round, 20, 20), Red);
     EXPECT_EQ(WindowPixel(Round, 1, 1), GetSysColor(COLOR_WINDOW));  // outside the ellipse
+}
+
+// Windows get their paint bottom first, each before its children, and one invalidated while the
+// others paint gets it again in its turn.
+TEST_F(PaintingTest, WindowsArePaintedBottomFirstAndAgainWhenInvalidatedMeanwhile) {
+    std::vector<HWND> Painted;
+    bool Again = true;
+    HWND A = nullptr;
+    const auto Logs = [&](bool InvalidatesA) -> THandler {
+        return [&, InvalidatesA](HWND Wnd, UINT Msg, WPARAM, LPARAM, LRESULT&) {
+            if (Msg != WM_PAINT) return false;
+            Painted.push_back(Wnd);
+            if (InvalidatesA && std::exchange(Again, false)) InvalidateRect(A, nullptr, FALSE);
+            return false;
+        };
+    };
+    A = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 50, 50), FTop, Logs(false));
+    HWND B = Make(WS_CHILD | WS_VISIBLE, Bounds(10, 10, 50, 50), FTop, Logs(true));
+    HWND InB = Make(WS_CHILD | WS_VISIBLE, Bounds(5, 5, 10, 10), B, Logs(false));
+    HWND C = Make(WS_CHILD | WS_VISIBLE, Bounds(20, 20, 50, 50), FTop, Logs(false));
+    ProcessPendingMessages();
+    EXPECT_EQ(Painted, (std::vector<HWND>{A, B, A, InB, C}));
+}
+
+// Siblings by the hundred thousand, stacked on one place as a form file's controls without bounds
+// are, each get their paint once, and are made and destroyed without moving the others.
+TEST_F(PaintingTest, AHundredThousandSiblingsArePaintedOnceEach) {
+    constexpr int Count = 100000;
+    int Paints = 0;
+    THandler Counts = [&](HWND, UINT Msg, WPARAM, LPARAM, LRESULT&) {
+        Paints += Msg == WM_PAINT;
+        return false;
+    };
+    HWND Parent = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 0, 100, 100), FTop);
+    for (int I = 0; I < Count; ++I)
+        ASSERT_TRUE(CreateWindowEx(0, "Test", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 10, 10, 80, 40, Parent, nullptr,
+                                   nullptr, &Counts));
+    ProcessPendingMessages();
+    EXPECT_EQ(Paints, Count);
+    DestroyWindow(Parent);
+    EXPECT_FALSE(GetWindow(FTop, GW_CHILD));
+}
+
+// A window far larger than its parent is painted, and a paint buffered, only where it shows.
+TEST_F(PaintingTest, ThePaintRectangleIsWhatShowsOfTheUpdateRegion) {
+    RECT Painted{};
+    THandler Records = [&](HWND Wnd, UINT Msg, WPARAM, LPARAM, LRESULT& R) {
+        if (Msg != WM_PAINT) return false;
+        PAINTSTRUCT Ps;
+        BeginPaint(Wnd, &Ps);
+        Painted = Ps.rcPaint;
+        EndPaint(Wnd, &Ps);
+        R = 0;
+        return true;
+    };
+    HWND Huge = Make(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, Bounds(-20, -30, 32767, 32767), FTop, Records);
+    ProcessPendingMessages();
+    EXPECT_EQ(Painted, Bounds(20, 30, 100, 100));
+    RECT Part = Bounds(50, 60, 200, 200);
+    InvalidateRect(Huge, &Part, FALSE);
+    ProcessPendingMessages();
+    EXPECT_EQ(Painted, Bounds(50, 60, 70, 70));
+    Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 100, 50), FTop);  // over the top half
+    InvalidateRect(Huge, nullptr, FALSE);
+    ProcessPendingMessages();
+    EXPECT_EQ(Painted, Bounds(20, 80, 100, 50));
 }
 
 TEST_F(PaintingTest, RedrawFlagsChooseChildrenAndPaintNow) {
