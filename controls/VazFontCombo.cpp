@@ -496,19 +496,22 @@ void TVazCustomComboBox::ListMouseMove(Integer X, Integer Y) {
     if (Row >= 0 && Row != FList->ItemIndex()) FList->SetItemIndex(Row);
 }
 
+// A row of the open list chosen, by a click or by Enter: its item becomes the current one.
+void TVazCustomComboBox::ChooseRow(Integer Row) {
+    FInternalChange = FInternalSelect = true;
+    try {
+        SetItemIndex(ItemOfRow(Row));
+    } catch (...) {
+        FInternalChange = FInternalSelect = false;
+        throw;
+    }
+    FInternalChange = FInternalSelect = false;
+    DoSelect();
+}
+
 void TVazCustomComboBox::ListMouseUp(Integer X, Integer Y) {
     const Integer Row = FList->ItemAtPos({X, Y}, true);
-    if (Row >= 0) {
-        FInternalChange = FInternalSelect = true;
-        try {
-            SetItemIndex(ItemOfRow(Row));
-        } catch (...) {
-            FInternalChange = FInternalSelect = false;
-            throw;
-        }
-        FInternalChange = FInternalSelect = false;
-        DoSelect();
-    }
+    if (Row >= 0) ChooseRow(Row);
     HideDropDown();
     if (CanFocus()) SetFocus();
 }
@@ -574,7 +577,10 @@ void TVazCustomComboBox::KeyDown(Word& Key, TShiftState Shift) {
     FWorkMode = Key != VK_BACK && Key != VK_DELETE;
     switch (Key) {
         case VK_RETURN:
-            if (const Integer I = FindText(Text()); I >= 0 && FItems->Strings(I) != Text()) {
+            // An open list gives the row it shows (the first when the text names none).
+            if (const Integer Row = DroppedDown() ? FList->ItemIndex() : -1; Row >= 0 && ItemOfRow(Row) != FItemIndex) {
+                ChooseRow(Row);
+            } else if (const Integer I = FindText(Text()); I >= 0 && FItems->Strings(I) != Text()) {
                 SetEditText(FItems->Strings(I));
                 Change();
                 CommitText();

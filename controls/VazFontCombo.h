@@ -208,6 +208,7 @@ private:
     bool MoveTo(Integer Row);
     void MoveBy(Word Key);
     void DoLookUp();
+    void ChooseRow(Integer Row);
     void ListMouseUp(Integer X, Integer Y);
     void ListMouseMove(Integer X, Integer Y);
     void ListKeyDown(Word& Key);

@@ -58,11 +58,13 @@ void TCustomVazOfficeRadioButton::Dispatch(TMessage& Message) {
                 return;
             }
             break;
-        // What the dialog navigation asks of a radio button: the group's tab stop is its checked
-        // button, and an arrow key clicks the button it moves to.
+        // What the dialog navigation asks of a radio button: its group, whose tab stop is its
+        // checked button when none of its buttons is one, and an arrow key clicks the button it
+        // moves to.
         case WM_GETDLGCODE: Message.Result = DLGC_RADIOBUTTON | DLGC_BUTTON; return;
         case BM_GETCHECK: Message.Result = FChecked ? BST_CHECKED : BST_UNCHECKED; return;
         case BM_CLICK: CheckByKey(); return;
+        case CM_RADIOGROUP: Message.Result = FGroupIndex; return;
     }
     TVazOfficeButtonControl::Dispatch(Message);
 }

@@ -476,9 +476,12 @@ private:
     struct TField {
         TFieldKind Kind = TFieldKind::fkLiteral;
         String Token;     // the format token, or the literal text
+        bool TwelveHour = false;  // an hour before an am/pm
         Integer Start = 0, End = 0;  // in the display text
     };
+    std::vector<TField> ParseFormat() const;
     std::vector<TField> Layout(String* Shown = nullptr);
+    TField CurrentField() const;
     String EffectiveFormat() const;
     void MoveField(Integer Step);
     void StepField(Integer Step);
@@ -488,6 +491,7 @@ private:
     void CloseUp(bool Accept);
     // The check box's square, and where the text starts.
     TRect CheckBoxRect();
+    void PaintCheckBox(HDC DC);
     Integer TextLeft();
 
     TDateTime FDateTime = 0;

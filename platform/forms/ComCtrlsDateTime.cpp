@@ -15,6 +15,8 @@ bool StartsWithNoCase(const String& S, size_t At, const char* Token) {
     return true;
 }
 
+Integer TwelveHourOf(Integer Hour) { return Hour % 12 == 0 ? 12 : Hour % 12; }
+
 }  // namespace
 
 TDateTimePicker::TDateTimePicker(TComponent* AOwner) : TCustomControl(AOwner) {
@@ -68,6 +70,21 @@ TRect TDateTimePicker::CheckBoxRect() {
     return TRect{2, Top, 2 + Side, Top + Side};
 }
 
+// The platform draws a check box no larger than its classic 13 pixels: drawn so and stretched to
+// the line, it grows with the text.
+void TDateTimePicker::PaintCheckBox(HDC DC) {
+    const TRect Box = CheckBoxRect();
+    const Integer Side = std::min(13, Box.Width());
+    TBitmap Glyph;
+    Glyph.SetSize(Side, Side);
+    RECT R = Rect(0, 0, Side, Side);
+    DrawFrameControl(Glyph.Canvas()->Handle(), &R, DFC_BUTTON,
+                     DFCS_BUTTONCHECK | (FChecked ? DFCS_CHECKED : 0) | (Enabled() ? 0 : DFCS_INACTIVE));
+    const int OldMode = SetStretchBltMode(DC, COLORONCOLOR);
+    StretchBlt(DC, Box.Left, Box.Top, Box.Width(), Box.Height(), Glyph.Canvas()->Handle(), 0, 0, Side, Side, SRCCOPY);
+    SetStretchBltMode(DC, OldMode);
+}
+
 Integer TDateTimePicker::TextLeft() { return FShowCheckbox ? CheckBoxRect().Right + 4 : 2; }
 
 void TDateTimePicker::Change() {
@@ -80,47 +97,59 @@ String TDateTimePicker::EffectiveFormat() const {
     return FDateFormat == TDTDateFormat::dfLong ? FormatSettings.LongDateFormat : FormatSettings.ShortDateFormat;
 }
 
-// Splits the format into fields and literals, and places each in the display text.
-std::vector<TDateTimePicker::TField> TDateTimePicker::Layout(String* Shown) {
+// Splits the format into fields and literals.
+std::vector<TDateTimePicker::TField> TDateTimePicker::ParseFormat() const {
     using enum TFieldKind;
     const String F = EffectiveFormat();
     std::vector<TField> Fields;
-    String Text;
     bool AfterHour = false;
     for (size_t I = 0; I < F.size();) {
         TField Field;
         const char C = char(std::tolower(Byte(F[I])));
         size_t Run = 1;
         while (I + Run < F.size() && std::tolower(Byte(F[I + Run])) == C) ++Run;
-        String Part;
-        if (StartsWithNoCase(F, I, "am/pm") || StartsWithNoCase(F, I, "ampm")) {
-            Run = StartsWithNoCase(F, I, "am/pm") ? 5 : 4;
+        if (const size_t AmPm = StartsWithNoCase(F, I, "am/pm") ? 5 : StartsWithNoCase(F, I, "ampm") ? 4
+                                : StartsWithNoCase(F, I, "a/p")  ? 3 : 0) {
+            Run = AmPm;
             Field.Kind = fkAmPm;
-            Field.Token = "am/pm";
-            Part = FormatDateTime("am/pm", FDateTime);
+            Field.Token = F.substr(I, Run);  // its letters' case is the text's
         } else if (C == 'd' || C == 'y' || C == 'h' || C == 'n' || C == 's' || C == 'm') {
             Field.Kind = C == 'd' ? fkDay : C == 'y' ? fkYear : C == 'h' ? fkHour : C == 'n' ? fkMinute
                          : C == 's' ? fkSecond : AfterHour ? fkMinute : fkMonth;
             Field.Token = String(Run, Field.Kind == fkMinute ? 'n' : C);
-            Part = FormatDateTime(Field.Token, FDateTime);
             if (C == 'h') AfterHour = true;
             else if (C != 'm' && C != 'n') AfterHour = false;
         } else if (F[I] == '"' || F[I] == '\'') {
             const size_t Close = F.find(F[I], I + 1);
             Run = (Close == String::npos ? F.size() : Close + 1) - I;
             Field.Token = F.substr(I + 1, Run - 2);
-            Part = Field.Token;
         } else {
             Run = 1;
             Field.Token = F[I] == '/' ? String(1, FormatSettings.DateSeparator)
                           : F[I] == ':' ? String(1, FormatSettings.TimeSeparator) : String(1, F[I]);
-            Part = Field.Token;
         }
-        Field.Start = Integer(Text.size());
-        Text += Part;
-        Field.End = Integer(Text.size());
         Fields.push_back(Field);
         I += Run;
+    }
+    // Hours with an am/pm after them count from 1 to 12.
+    bool AmPmAfter = false;
+    for (auto Field = Fields.rbegin(); Field != Fields.rend(); ++Field) {
+        if (Field->Kind == fkAmPm) AmPmAfter = true;
+        else if (Field->Kind == fkHour) Field->TwelveHour = AmPmAfter;
+    }
+    return Fields;
+}
+
+// Each field formatted alone, and placed in the display text.
+std::vector<TDateTimePicker::TField> TDateTimePicker::Layout(String* Shown) {
+    std::vector<TField> Fields = ParseFormat();
+    String Text;
+    for (TField& Field : Fields) {
+        Field.Start = Integer(Text.size());
+        if (Field.Kind == TFieldKind::fkLiteral) Text += Field.Token;
+        else if (Field.TwelveHour) Text += FormatFloat(String(Field.Token.size(), '0'), TwelveHourOf(FieldValue(TFieldKind::fkHour)));
+        else Text += FormatDateTime(Field.Token, FDateTime);
+        Field.End = Integer(Text.size());
     }
     if (Shown) *Shown = Text;
     return Fields;
@@ -170,12 +199,17 @@ void TDateTimePicker::SetField(TFieldKind Kind, Integer Value) {
     Change();
 }
 
-void TDateTimePicker::StepField(Integer Step) {
-    const auto Fields = Layout();
+// The field the keys change (a literal when the format has none).
+TDateTimePicker::TField TDateTimePicker::CurrentField() const {
     std::vector<TField> Editable;
-    for (const auto& F : Fields) if (F.Kind != TFieldKind::fkLiteral) Editable.push_back(F);
-    if (Editable.empty()) return;
-    const TFieldKind Kind = Editable[size_t(std::min(FField, Integer(Editable.size()) - 1))].Kind;
+    for (const TField& F : ParseFormat())
+        if (F.Kind != TFieldKind::fkLiteral) Editable.push_back(F);
+    return Editable.empty() ? TField{} : Editable[size_t(std::min(FField, Integer(Editable.size()) - 1))];
+}
+
+void TDateTimePicker::StepField(Integer Step) {
+    const TFieldKind Kind = CurrentField().Kind;
+    if (Kind == TFieldKind::fkLiteral) return;
     Word Y, Mo, D, H, Mi, S, Ms;
     DecodeDateTime(FDateTime, Y, Mo, D, H, Mi, S, Ms);
     auto Wrap = [](Integer V, Integer Low, Integer High) { return Low + ((V - Low) % (High - Low + 1) + (High - Low + 1)) % (High - Low + 1); };
@@ -192,7 +226,7 @@ void TDateTimePicker::StepField(Integer Step) {
 }
 
 void TDateTimePicker::MoveField(Integer Step) {
-    const auto Fields = Layout();
+    const auto Fields = ParseFormat();
     const Integer Count = Integer(std::count_if(Fields.begin(), Fields.end(), [](const TField& F) { return F.Kind != TFieldKind::fkLiteral; }));
     FField = std::clamp(FField + Step, 0, std::max(0, Count - 1));
     FTyped.clear();
@@ -200,19 +234,19 @@ void TDateTimePicker::MoveField(Integer Step) {
 }
 
 // Digits fill the field; once it can take no more, the next field has the keys.
+// An hour counted to 12 keeps its half of the day.
 void TDateTimePicker::TypeDigit(char Digit) {
-    const auto Fields = Layout();
-    std::vector<TFieldKind> Editable;
-    for (const auto& F : Fields) if (F.Kind != TFieldKind::fkLiteral) Editable.push_back(F.Kind);
-    if (Editable.empty()) return;
-    const TFieldKind Kind = Editable[size_t(std::min(FField, Integer(Editable.size()) - 1))];
-    if (Kind == TFieldKind::fkAmPm) return;
+    const TField Field = CurrentField();
+    const TFieldKind Kind = Field.Kind;
+    if (Kind == TFieldKind::fkLiteral || Kind == TFieldKind::fkAmPm) return;
     FTyped += Digit;
     const Integer Value = StrToInt(FTyped);
     const size_t Room = Kind == TFieldKind::fkYear ? 4 : 2;
-    const Integer Low = Kind == TFieldKind::fkDay || Kind == TFieldKind::fkMonth ? 1 : 0;
-    const Integer High = Kind == TFieldKind::fkMonth ? 12 : Kind == TFieldKind::fkDay ? 31 : Kind == TFieldKind::fkHour ? 23 : Kind == TFieldKind::fkYear ? 9999 : 59;
-    if (Value >= Low && Value <= High) SetField(Kind, Value);
+    const Integer Low = Kind == TFieldKind::fkDay || Kind == TFieldKind::fkMonth || Field.TwelveHour ? 1 : 0;
+    const Integer High = Kind == TFieldKind::fkMonth || Field.TwelveHour ? 12 : Kind == TFieldKind::fkDay ? 31
+                         : Kind == TFieldKind::fkHour ? 23 : Kind == TFieldKind::fkYear ? 9999 : 59;
+    if (Value >= Low && Value <= High)
+        SetField(Kind, Field.TwelveHour ? Value % 12 + (FieldValue(Kind) >= 12 ? 12 : 0) : Value);
     if (FTyped.size() >= Room || Value * 10 > High) MoveField(1);
 }
 
@@ -304,10 +338,7 @@ void TDateTimePicker::Paint() {
     const bool Counts = Enabled() && (!FShowCheckbox || FChecked);
     SetTextColor(DC, ColorToRGB(Counts ? Font()->Color() : clGrayText));
     TextOut(DC, Left, Y, Text.c_str(), Integer(Text.size()));
-    if (FShowCheckbox) {
-        RECT Box = CheckBoxRect();
-        DrawFrameControl(DC, &Box, DFC_BUTTON, DFCS_BUTTONCHECK | (FChecked ? DFCS_CHECKED : 0) | (Enabled() ? 0 : DFCS_INACTIVE));
-    }
+    if (FShowCheckbox) PaintCheckBox(DC);
     if (Focused()) {
         Integer Index = 0;
         for (const auto& F : Layout()) {

@@ -47,6 +47,13 @@ Integer TTextMeasure::LineHeight() {
     return TM.tmHeight;
 }
 
+Integer LineHeightOf(TFont* Font) {
+    TFont Now;
+    Now.SetPixelsPerInch(Font->PixelsPerInch());
+    Now.Assign(Font);
+    return TTextMeasure(&Now).LineHeight();
+}
+
 Integer TTextMeasure::Fit(const char* Text, Integer Count, Integer MaxWidth) {
     if (Count <= 0) return 0;
     INT Fit = 0;

@@ -39,6 +39,9 @@ inline constexpr UINT BM_GETCHECK = 0x00F0, BM_SETCHECK = 0x00F1, BM_GETSTATE = 
 inline constexpr WPARAM BST_UNCHECKED = 0x0, BST_CHECKED = 0x1, BST_INDETERMINATE = 0x2,
                         BST_PUSHED = 0x4, BST_FOCUS = 0x8;
 inline constexpr WORD BN_CLICKED = 0;
+// Asked of a radio button by the dialog keys: its group among the radio buttons of its parent.
+// The platform's radio buttons leave it unanswered (0): those of one parent are one group.
+inline constexpr UINT CM_RADIOGROUP = CM_BASE + 0x100;
 inline constexpr DWORD BS_PUSHBUTTON = 0x0, BS_DEFPUSHBUTTON = 0x1, BS_CHECKBOX = 0x2,
                        BS_AUTOCHECKBOX = 0x3, BS_RADIOBUTTON = 0x4, BS_3STATE = 0x5,
                        BS_AUTO3STATE = 0x6, BS_GROUPBOX = 0x7, BS_AUTORADIOBUTTON = 0x9;
@@ -536,7 +539,7 @@ public:
     TMeasureItemEvent OnMeasureItem;
 
 protected:
-    // An owner-drawn row's height scales with the control.
+    // Owner-drawn rows scale with the control; standard rows follow the font.
     void ChangeScale(Integer M, Integer D) override;
     void DefaultHandler(TMessage& Message) override;
     void Dispatch(TMessage& Message) override;
@@ -555,6 +558,7 @@ protected:
     bool FTakesFocus = true;
 
 private:
+    void RowsFollowFont();
     void ItemsChanged();
     void KeyDownDefault(Word Key, bool Shift);
     void EnsureVisible(Integer Index);
@@ -624,6 +628,8 @@ public:
     TMeasureItemEvent OnMeasureItem;
 
 protected:
+    // Owner-drawn rows scale with the control; the others follow the font.
+    void ChangeScale(Integer M, Integer D) override;
     void CreateParams(TCreateParams& Params) override;
     void DefaultHandler(TMessage& Message) override;
     void Dispatch(TMessage& Message) override;
@@ -633,16 +639,21 @@ protected:
     virtual void DropDown();
     virtual void CloseUp();
     bool HasEdit() const { return FStyle == TComboBoxStyle::csDropDown || FStyle == TComboBoxStyle::csSimple; }
+    bool OwnerDrawn() const { return FStyle >= TComboBoxStyle::csOwnerDrawFixed; }
 
 private:
     friend class TComboListBox;
     friend class TComboEdit;
+    void RowsFollowFont();
+    // Return and Escape close an open list before the dialog's buttons see them.
+    LRESULT OpenListKeys() const { return FDropped ? DLGC_WANTALLKEYS : 0; }
     // Keys the combo box answers, from itself or from its edit; true when used.
     bool KeyDownDefault(Word Key);
     void CharDefault(char Key);
     void SelectItem(Integer Index, bool Notify);
     void SetEditText(const String& Value);
     void ShowDropDown(bool Show, bool Accept);
+    void DrawListItem(TCanvas* List, Integer Index, const TRect& Rect, TOwnerDrawState State);
     void ListClicked(Integer Index);
     void EditChanged();
     void Complete();

@@ -284,7 +284,9 @@ void TCustomCheckBox::PaintButton(HDC DC, const TRect& Client) {
 // ---------------------------------------------------------------------------------------------
 // TRadioButton
 
+// The tab stop follows the check: a group is reached at its checked button.
 TRadioButton::TRadioButton(TComponent* AOwner) : TButtonControl(AOwner) {
+    SetTabStop(false);
     SetBounds(0, 0, 113, 17);
 }
 

@@ -6,6 +6,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/StdCtrlsPrivate.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -16,7 +17,8 @@ bool IsAltArrow(const TMessage& M) { return M.Msg == WM_SYSKEYDOWN && (M.WParam 
 }  // namespace
 
 // The edit of a drop-down combo box: the keys that move the selection or the list are the
-// combo box's, and so is the tab stop.
+// combo box's, and so is the tab stop. While the list is open, Return and Escape are the list's,
+// not the dialog's.
 class TComboEdit : public TCustomEdit {
 public:
     TComboEdit(TCustomComboBox* Combo) : TCustomEdit(Combo), FCombo(Combo) {
@@ -31,6 +33,7 @@ protected:
         if (Message.Msg == WM_KILLFOCUS && HWND(Message.WParam) != FCombo->Handle())
             FCombo->ShowDropDown(false, true);
         TCustomEdit::WndProc(Message);
+        if (Message.Msg == WM_GETDLGCODE) Message.Result |= FCombo->OpenListKeys();
     }
     void Change() override {
         TCustomEdit::Change();
@@ -72,10 +75,8 @@ protected:
         }
     }
     void DrawItem(Integer Index, const TRect& Rect, TOwnerDrawState State) override {
-        if (FCombo->OnDrawItem && FCombo->FStyle >= TComboBoxStyle::csOwnerDrawFixed)
-            FCombo->OnDrawItem(FCombo, Index, Rect, State);
-        else
-            TCustomListBox::DrawItem(Index, Rect, State);
+        if (FCombo->OnDrawItem && FCombo->OwnerDrawn()) FCombo->DrawListItem(Canvas(), Index, Rect, State);
+        else TCustomListBox::DrawItem(Index, Rect, State);
     }
     void MeasureItem(Integer Index, Integer& Height) override {
         if (FCombo->OnMeasureItem) FCombo->OnMeasureItem(FCombo, Index, Height);
@@ -101,8 +102,7 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
     SetTabStop(true);
     SetParentColor(false);
     SetColor(clWindow);
-    TTextMeasure Measure(Font());
-    FItemHeight = Measure.LineHeight();
+    RowsFollowFont();
     FEdit = new TComboEdit(this);
     FEdit->SetParent(this);
     SetBounds(0, 0, 145, FItemHeight + 8);
@@ -120,6 +120,7 @@ void TCustomComboBox::CreateParams(TCreateParams& Params) {
 void TCustomComboBox::SetStyle(TComboBoxStyle Value) {
     ShowDropDown(false, true);
     FStyle = Value;
+    RowsFollowFont();
     FEdit->SetVisible(HasEdit());
     if (Value == TComboBoxStyle::csSimple && !FSimpleList) {
         FSimpleList = new TComboListBox(this, false);
@@ -131,6 +132,17 @@ void TCustomComboBox::SetStyle(TComboBoxStyle Value) {
     }
     LayoutEdit();
     Invalidate();
+}
+
+// The rows of the list are a line of the font; owner-drawn rows keep the height they were given
+// (the default of their measuring) and scale with the control.
+void TCustomComboBox::RowsFollowFont() {
+    if (!OwnerDrawn()) FItemHeight = LineHeightOf(Font());
+}
+
+void TCustomComboBox::ChangeScale(Integer M, Integer D) {
+    TCustomControl::ChangeScale(M, D);
+    if (OwnerDrawn()) SetItemHeight(MulDiv(FItemHeight, M, D));
 }
 
 void TCustomComboBox::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
@@ -205,6 +217,7 @@ void TCustomComboBox::ShowDropDown(bool Show, bool Accept) {
         NotifyParentCommand(this, CBN_DROPDOWN);
         FIndexBeforeDrop = FItemIndex;
         if (!FList) FList = new TComboListBox(this, true);
+        FList->Font()->Assign(Font());
         FList->SetStyle(FStyle == TComboBoxStyle::csOwnerDrawVariable ? TListBoxStyle::lbOwnerDrawVariable
                         : FStyle == TComboBoxStyle::csOwnerDrawFixed   ? TListBoxStyle::lbOwnerDrawFixed
                                                                        : TListBoxStyle::lbStandard);
@@ -227,6 +240,18 @@ void TCustomComboBox::ShowDropDown(bool Show, bool Accept) {
         NotifyParentCommand(this, CBN_CLOSEUP);
     }
     Invalidate();
+}
+
+// As on the face, the handler draws a row of the list on the combo box's canvas: it is the list's
+// for the while, in the list's font and colours.
+void TCustomComboBox::DrawListItem(TCanvas* List, Integer Index, const TRect& Rect, TOwnerDrawState State) {
+    auto* C = static_cast<TControlCanvas*>(Canvas());
+    C->FreeHandle();
+    C->SetHandle(List->Handle());
+    TScopeGuard Release([C] { C->SetHandle(nullptr); });
+    C->Font()->Assign(List->Font());
+    C->Brush()->Assign(List->Brush());
+    OnDrawItem(this, Index, Rect, State);
 }
 
 void TCustomComboBox::ListClicked(Integer Index) {
@@ -313,6 +338,10 @@ void TCustomComboBox::Dispatch(TMessage& Message) {
         case CM_CANCELMODE:
             if (reinterpret_cast<TControl*>(M.LParam) != this) Perform(CB_SHOWDROPDOWN, 0);
             break;
+        case CM_FONTCHANGED:
+            RowsFollowFont();
+            if (FEdit) LayoutEdit();
+            break;
         case WM_KILLFOCUS:
             if (!HasEdit() || HWND(M.WParam) != FEdit->Handle()) ShowDropDown(false, true);
             Invalidate();
@@ -339,7 +368,7 @@ void TCustomComboBox::DefaultHandler(TMessage& Message) {
     const Integer Index = Integer(LONG_PTR(M.WParam));
     const bool Valid = Index >= 0 && Index < FItems->Count();
     switch (M.Msg) {
-        case WM_GETDLGCODE: M.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;
+        case WM_GETDLGCODE: M.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | OpenListKeys(); return;
         case WM_KEYDOWN: KeyDownDefault(Word(M.WParam)); return;
         case WM_SYSKEYDOWN:
             if (!IsAltArrow(M)) break;

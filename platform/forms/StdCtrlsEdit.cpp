@@ -208,8 +208,10 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
     switch (M.Msg) {
         case WM_GETDLGCODE:
             M.Result = DLGC_WANTCHARS | DLGC_WANTARROWS | DLGC_HASSETSEL;
-            // A memo that does not want Enter leaves it (and Escape) to the dialog's buttons.
+            // A memo that does not want Enter leaves it (and Escape) to the dialog's buttons, and
+            // one that does not want Tab leaves it to the tab order.
             if (FMultiLine && FWantReturns) M.Result |= DLGC_WANTALLKEYS;
+            if (FMultiLine && FWantTabs) M.Result |= DLGC_WANTTAB;
             return;
         case WM_SETTEXT: {
             String Value = FilterInput(M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : "");

@@ -37,8 +37,7 @@ TCustomListBox::TCustomListBox(TComponent* AOwner)
     SetParentColor(false);
     SetColor(clWindow);
     SetBounds(0, 0, 121, 97);
-    TTextMeasure Measure(Font());
-    FItemHeight = Measure.LineHeight();
+    RowsFollowFont();
 }
 
 TCustomListBox::~TCustomListBox() { FItems->OnChange = nullptr; }
@@ -70,16 +69,26 @@ void TCustomListBox::SetSelected(Integer Index, bool Value) {
 
 Integer TCustomListBox::SelCount() { return FMultiSelect ? Integer(Perform(LB_GETSELCOUNT)) : -1; }
 
-void TCustomListBox::SetStyle(TListBoxStyle Value) { FStyle = Value; Invalidate(); }
+void TCustomListBox::SetStyle(TListBoxStyle Value) {
+    FStyle = Value;
+    RowsFollowFont();
+    Invalidate();
+}
 
 void TCustomListBox::SetItemHeight(Integer Value) {
     if (Value > 0) FItemHeight = Value;
     TopIndexChanged();
 }
 
+// A standard row is a line of the font; an owner-drawn row keeps the height it was given (the
+// default of its measuring) and scales with the control.
+void TCustomListBox::RowsFollowFont() {
+    if (FStyle == TListBoxStyle::lbStandard) SetItemHeight(LineHeightOf(Font()));
+}
+
 void TCustomListBox::ChangeScale(Integer M, Integer D) {
     TCustomControl::ChangeScale(M, D);
-    SetItemHeight(MulDiv(FItemHeight, M, D));
+    if (FStyle != TListBoxStyle::lbStandard) SetItemHeight(MulDiv(FItemHeight, M, D));
 }
 
 void TCustomListBox::SetSorted(bool Value) {
@@ -281,6 +290,7 @@ void TCustomListBox::Dispatch(TMessage& Message) {
         case CM_CTL3DCHANGED:
             if (FBorderStyle == TBorderStyle::bsSingle) RecreateWnd();
             break;
+        case CM_FONTCHANGED: RowsFollowFont(); break;
         case CN_COMMAND:
             NoteReflectedCommand();
             if (HIWORD(M.WParam) == LBN_SELCHANGE) Click();

@@ -25,6 +25,10 @@ private:
     HGDIOBJ FOldFont;
 };
 
+// The height of a line of Font as it is now, even while its change is being told (its handle is
+// made again only after that).
+Integer LineHeightOf(TFont* Font);
+
 // The clipboard's text (CF_TEXT, UTF-8); false when it holds none or is held by another window.
 bool GetClipboardString(HWND Owner, String& Text);
 bool SetClipboardString(HWND Owner, const String& Text);

@@ -129,7 +129,8 @@ const TPropTable* TCustomCheckBox::PublishedProperties() const {
 const TPropTable* TRadioButton::PublishedProperties() const {
     using C = TRadioButton;
     static const TPropTable Table(TButtonControl::PublishedProperties(),
-                                  {BooleanProp("Checked", &C::Checked, &C::SetChecked, false)});
+                                  {BooleanProp("Checked", &C::Checked, &C::SetChecked, false),
+                                   PublishedTabStop(false)});
     return &Table;
 }
 

@@ -40,27 +40,32 @@ bool IsCheckedKey(HWND Wnd, const TMessage& Key) {
 
 bool IsRadioButton(TWinControl* C) { return (C->Perform(WM_GETDLGCODE) & DLGC_RADIOBUTTON) != 0; }
 
-// The radio buttons beside Radio, itself included, that can take the focus, in tab order: the
-// radio buttons of one parent are one group.
+// The radio buttons of Radio's group, itself included, that can take the focus, in tab order: the
+// radio buttons of its parent that answer the same group.
 std::vector<TWinControl*> RadioGroupOf(TWinControl* Radio) {
     std::vector<TWinControl*> Group;
     TWinControl* Parent = Radio->Parent();
     if (!Parent) return Group;
+    const LRESULT Key = Radio->Perform(CM_RADIOGROUP);
     std::vector<TWinControl*> List;
     Parent->GetTabOrderList(List);
     for (TWinControl* C : List)
-        if (C->Parent() == Parent && C->CanFocus() && IsRadioButton(C)) Group.push_back(C);
+        if (C->Parent() == Parent && C->CanFocus() && IsRadioButton(C) && C->Perform(CM_RADIOGROUP) == Key)
+            Group.push_back(C);
     return Group;
 }
 
-// A group of radio buttons is one tab stop, whatever their TabStop says: its checked button, or
-// its first when none is checked.
+// A radio button is a tab stop as its TabStop says. A group none of whose buttons is one would be
+// out of the keyboard's reach: it is one stop then, at its checked button, or its first when none
+// is checked.
 bool IsTabStop(TWinControl* C) {
-    if (!IsRadioButton(C)) return C->TabStop();
+    if (C->TabStop() || !IsRadioButton(C)) return C->TabStop();
     const std::vector<TWinControl*> Group = RadioGroupOf(C);
+    if (Group.empty() || std::any_of(Group.begin(), Group.end(), [](TWinControl* R) { return R->TabStop(); }))
+        return false;
     const auto Checked = std::find_if(Group.begin(), Group.end(),
                                       [](TWinControl* R) { return R->Perform(BM_GETCHECK) == BST_CHECKED; });
-    return !Group.empty() && (Checked != Group.end() ? *Checked : Group.front()) == C;
+    return (Checked != Group.end() ? *Checked : Group.front()) == C;
 }
 
 }  // namespace

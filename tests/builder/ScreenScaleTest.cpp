@@ -4,6 +4,7 @@
 
 #include "builder/UAboutForm.h"
 #include "builder/USettingsForm.h"
+#include "platform/forms/PngImage.h"
 #include "platform/user/User.h"
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
@@ -117,6 +118,47 @@ TEST_P(ScreenScaleTest, SettingsWindowCaptionsFit) {
     ASSERT_NE(Settings, nullptr);
     ExpectWindowReads(Settings, "settings");
     EXPECT_EQ(Settings->Font()->Height(), Form->Font()->Height());
+}
+
+// The "Style:" list, open: a row of the text's height for each look, the list as high as the rows
+// it shows, and a click on its last row chooses that look. Kept as a picture of the window with
+// its list, as a user sees them.
+TEST_P(ScreenScaleTest, SettingsStyleListOpensWithRowsOfItsText) {
+    Form->OpenSettings();
+    auto* Settings = Owned<TShipwrightSettingsForm>();
+    ASSERT_NE(Settings, nullptr);
+    ProcessPendingMessages();
+    TComboBox* Style = Settings->ComboBox1;
+    Style->SetFocus();
+    TestKeys({VK_MENU, VK_DOWN});
+    ProcessPendingMessages();
+    ASSERT_TRUE(Style->DroppedDown());
+    const Integer Row = Style->ItemHeight();
+    EXPECT_GE(Row, Extent(Style->Font(), "Ag").cy);
+    RECT Open;
+    ASSERT_TRUE(Style->Perform(CB_GETDROPPEDCONTROLRECT, 0, LPARAM(&Open)));
+    EXPECT_EQ(Open.Bottom - Open.Top, Style->DropDownCount() * Row + 2);
+
+    RECT Window;
+    GetWindowRect(Settings->Handle(), &Window);
+    TBitmap Sheet(Window.Right - Window.Left, std::max(Window.Bottom, Open.Bottom) - Window.Top);
+    const auto Shoot = [&](HWND Wnd, const RECT& At) {
+        TBitmap Shot(At.Right - At.Left, At.Bottom - At.Top);
+        PrintWindow(Wnd, Shot.Canvas()->Handle(), 0);
+        Sheet.Canvas()->Draw(At.Left - Window.Left, At.Top - Window.Top, &Shot);
+    };
+    Shoot(Settings->Handle(), Window);
+    Shoot(WindowFromPoint({Open.Left + 4, Open.Top + 4}), Open);
+    TPngImage Png;
+    Png.Assign(&Sheet);
+    Png.SaveToFile(Picture("settings-style-open"));
+
+    const Integer Last = Style->DropDownCount() - 1;
+    TestClick({Open.Left + 20, Open.Top + 1 + Last * Row + Row / 2});
+    ProcessPendingMessages();
+    EXPECT_FALSE(Style->DroppedDown());
+    EXPECT_EQ(Style->ItemIndex(), Last);
+    EXPECT_EQ(Style->Text(), "Windows XP");
 }
 
 TEST_P(ScreenScaleTest, AboutWindowCaptionsFit) {

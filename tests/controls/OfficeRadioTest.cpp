@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "controls/VazOfficeButtons.h"
 #include "platform/forms/StdCtrls.h"
 #include "tests/controls/ControlsFixture.h"
@@ -113,6 +115,91 @@ TEST_F(OfficeRadioTest, TabReachesAGroupAtItsCheckedButtonAndArrowsClickTheNext)
     EXPECT_TRUE(A->Checked());
     EXPECT_FALSE(B->Checked());
     EXPECT_EQ(Clicks, 1);
+}
+
+// Two groups on one parent (GroupIndex 0 and 1) are two stops, and the arrows keep within a group:
+// the other group keeps its choice.
+TEST_F(OfficeRadioTest, GroupsOfOneParentAreReachedAndChosenInEachAlone) {
+    auto* Edit = Add<TEdit>(150, 10, 80, 21);
+    auto* A0 = Radio(Form.get(), 10, 0);
+    auto* B0 = Radio(Form.get(), 40, 0);
+    auto* A1 = Radio(Form.get(), 70, 1);
+    auto* B1 = Radio(Form.get(), 100, 1);
+    B0->SetChecked(true);
+    A1->SetChecked(true);
+    Show();
+    Edit->SetFocus();
+    TestKeys({VK_TAB});
+    EXPECT_TRUE(B0->Focused());
+    TestKeys({VK_DOWN});
+    EXPECT_TRUE(A0->Focused()) << "round within its group";
+    EXPECT_TRUE(A0->Checked());
+    EXPECT_TRUE(A1->Checked()) << "the other group keeps its choice";
+    TestKeys({VK_TAB});
+    EXPECT_TRUE(A1->Focused()) << "the second group is a stop of its own";
+    TestKeys({VK_UP});
+    EXPECT_TRUE(B1->Focused() && B1->Checked());
+    EXPECT_TRUE(A0->Checked());
+    EXPECT_FALSE(B0->Checked() || A1->Checked());
+    TestKeys({VK_SHIFT, VK_TAB});
+    EXPECT_TRUE(A0->Focused());
+    EXPECT_EQ(Clicks, 2);
+}
+
+// TabStop says which buttons Tab reaches; a group none of whose buttons is a stop is reached at its
+// checked button (or its first). With AutoCheck, tabbing onto a button checks it and makes it the
+// group's stop.
+TEST_F(OfficeRadioTest, TabStopDecidesWhereTabStopsInAGroup) {
+    struct {
+        const char* Case;
+        std::function<void(TVazOfficeRadioButton*, TVazOfficeRadioButton*, TVazOfficeRadioButton*)> Set;
+        std::vector<String> Stops;  // focused after each Tab from the first edit
+        String CheckedAfter;
+    } const Cases[] = {
+        {"no stops: the checked button", [](auto, auto B, auto) { B->SetChecked(true); },
+         {"B", "End", "Edit", "B"}, "B"},
+        {"stops as set", [](auto A, auto B, auto C) {
+             B->SetChecked(true);
+             A->SetTabStop(true);
+             C->SetTabStop(true);
+         }, {"A", "C", "End", "Edit", "A"}, "B"},
+        {"automatic, no stops: the first, checked", [](auto A, auto B, auto C) {
+             for (auto* R : {A, B, C}) R->SetAutoCheck(true);
+         }, {"A", "End", "Edit", "A"}, "A"},
+        {"automatic stops: each, checked on the way, then the last", [](auto A, auto B, auto C) {
+             for (auto* R : {A, B, C}) {
+                 R->SetAutoCheck(true);
+                 R->SetTabStop(true);
+             }
+         }, {"A", "B", "C", "End", "Edit", "C"}, "C"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Case);
+        Form = std::make_unique<TForm>(nullptr);
+        Form->SetBounds(100, 100, 400, 300);
+        auto* Edit = Add<TEdit>(150, 10, 80, 21);
+        Edit->SetName("Edit");
+        auto* A = Radio(Form.get(), 10);
+        auto* B = Radio(Form.get(), 40);
+        auto* C = Radio(Form.get(), 70);
+        Add<TEdit>(150, 100, 80, 21)->SetName("End");
+        A->SetName("A");
+        B->SetName("B");
+        C->SetName("C");
+        Case.Set(A, B, C);
+        Show();
+        Edit->SetFocus();
+        std::vector<String> Stops;
+        for (size_t I = 0; I < Case.Stops.size(); ++I) {
+            TestKeys({VK_TAB});
+            Stops.push_back(Form->ActiveControl() ? Form->ActiveControl()->Name() : "");
+        }
+        EXPECT_EQ(Stops, Case.Stops);
+        String Checked;
+        for (auto* R : {A, B, C})
+            if (R->Checked()) Checked += R->Name();
+        EXPECT_EQ(Checked, Case.CheckedAfter);
+    }
 }
 
 TEST_F(OfficeRadioTest, TheGroupLaysOutColumnByColumn) {

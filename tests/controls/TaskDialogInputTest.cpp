@@ -76,6 +76,39 @@ TEST_F(TaskDialogInputTest, ListOnlyComboStartsOnTheItemNamedOrIndexed) {
     }
 }
 
+// With its list open the combo input keeps Return and Escape: Return takes the item the list shows,
+// Escape closes the list; once it is closed the dialog's buttons answer them.
+TEST_F(TaskDialogInputTest, AnOpenComboListKeepsReturnAndEscapeFromTheButtons) {
+    D.SetCommonButtons({TCommonButton::cbOK, TCommonButton::cbCancel});
+    for (const char* Item : {"Alpha", "Beta", "Gamma"}) D.InputItems()->Add(Item);
+    for (const TInputType Type : {itComboEdit, itComboList}) {
+        SCOPED_TRACE(int(Type));
+        D.SetInputType(Type);
+        D.SetInputText("Alpha");
+        D.SetInputItemIndex(0);
+        TComboBox* Combo = nullptr;
+        EXPECT_EQ(Run({[&](TCustomForm* F) {
+                           Combo = AsDialog(F)->InputCombo();
+                           Keys({VK_MENU, VK_DOWN});
+                           EXPECT_TRUE(Combo->DroppedDown());
+                           Keys({VK_DOWN});
+                           Keys({VK_RETURN});
+                       },
+                       [&](TCustomForm*) {
+                           EXPECT_FALSE(Combo->DroppedDown());
+                           EXPECT_EQ(Combo->Text(), "Beta");
+                           Keys({VK_F4});
+                           Keys({VK_ESCAPE});
+                       },
+                       [&](TCustomForm*) {
+                           EXPECT_FALSE(Combo->DroppedDown());
+                           Keys({VK_RETURN});
+                       }}),
+                  1);
+        EXPECT_EQ(D.InputText(), "Beta");
+    }
+}
+
 TEST_F(TaskDialogInputTest, ARefusingValidationKeepsTheDialogOpenWithTheNewValue) {
     D.SetCommonButtons({TCommonButton::cbOK, TCommonButton::cbCancel});
     D.SetValidateData(42);

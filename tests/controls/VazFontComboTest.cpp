@@ -177,6 +177,44 @@ TEST_F(ComboTest, AfterAMousePickDownSelectsTheNextItem) {
     EXPECT_EQ(Selected, (std::vector<Integer>{1, 2})) << "the rows follow the new recent entry";
 }
 
+// Enter on an open list takes the row it shows, also the first row it shows when the text named
+// no item; the dialog's default and cancel buttons hear neither Enter nor Escape meanwhile.
+TEST_F(ComboTest, EnterOnAnOpenListTakesTheRowItShows) {
+    Fill({"Alpha", "Beta", "Gamma"});
+    Combo->SetDisplayRecentSelection(false);
+    auto* Ok = Add<TButton>(20, 200, 75, 25);
+    Ok->SetDefault(true);
+    auto* Cancel = Add<TButton>(100, 200, 75, 25);
+    Cancel->SetCancel(true);
+    Integer Pressed = 0;
+    Ok->OnClick = Cancel->OnClick = [&](TObject*) { ++Pressed; };
+    for (const TComboStyle Style : {TComboStyle::csDropDown, TComboStyle::csDropDownList}) {
+        SCOPED_TRACE(int(Style));
+        Combo->SetStyle(Style);
+        Combo->SetText("");
+        Selects = 0;
+        Combo->SetFocus();
+        Keys({VK_MENU, VK_DOWN});
+        ASSERT_TRUE(Combo->DroppedDown());
+        EXPECT_EQ(Combo->List()->ItemIndex(), 0);
+        Keys({VK_RETURN});
+        EXPECT_FALSE(Combo->DroppedDown());
+        EXPECT_EQ(Combo->Text(), "Alpha");
+        EXPECT_EQ(Combo->ItemIndex(), 0);
+        EXPECT_EQ(Selects, 1);
+        Keys({VK_MENU, VK_DOWN});
+        Keys({VK_DOWN});
+        Keys({VK_RETURN});
+        EXPECT_EQ(Combo->Text(), "Beta");
+        EXPECT_EQ(Selects, 2) << "a row the keys moved to is selected once";
+        Keys({VK_MENU, VK_DOWN});
+        Keys({VK_ESCAPE});
+        EXPECT_FALSE(Combo->DroppedDown());
+        EXPECT_EQ(Combo->Text(), "Beta");
+    }
+    EXPECT_EQ(Pressed, 0);
+}
+
 TEST_F(ComboTest, TheListHidesWhenItLosesActivationAndTheButtonOpensItAgain) {
     Fill({"Alpha", "Beta"});
     auto* Other = Add<TEdit>(20, 100, 100, 21);

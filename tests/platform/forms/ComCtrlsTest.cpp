@@ -181,6 +181,10 @@ TEST_F(ComCtrlsTest, DateTimePickerFieldsAnswerArrowsAndDigits) {
         {"DigitsFillAFieldAndMoveOn", TDateTimeKind::dtkDate, "dd/MM/yyyy", {}, "1503", "15/03/2024"},
         {"MinutesWrap", TDateTimeKind::dtkTime, "HH:mm:ss", {VK_RIGHT, VK_DOWN}, "", "13:59:30"},
         {"HourDigits", TDateTimeKind::dtkTime, "HH:mm:ss", {}, "08", "08:00:30"},
+        // An hour before an am/pm counts from 1 to 12; typed, it keeps its half of the day.
+        {"TwelveHours", TDateTimeKind::dtkTime, "hh:mm:ss am/pm", {VK_UP}, "", "02:00:30 pm"},
+        {"TwelveHoursAtNoon", TDateTimeKind::dtkTime, "h:mm AM/PM", {VK_DOWN}, "", "12:00 PM"},
+        {"TwelveHourDigits", TDateTimeKind::dtkTime, "h:mm a/p", {}, "11", "11:00 p"},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);

@@ -1,6 +1,8 @@
 // The date and time picker's check box: beside the text, toggled by the user alone.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/forms/ComCtrls.h"
 #include "platform/rtl/DateUtils.h"
 #include "StdCtrlsFixture.h"
@@ -63,6 +65,42 @@ TEST_F(DateTimePickerCheckBoxTest, WithoutTheBoxTheLeftEdgeIsText) {
     TestKeys({VK_UP});
     ProcessPendingMessages();
     EXPECT_EQ(Picker->DisplayText(), "14:05");
+}
+
+// The box is as high as a line of the text: at 144 and 192 dpi one and a half and two times its
+// size at 96.
+TEST_F(DateTimePickerCheckBoxTest, TheBoxGrowsWithTheText) {
+    RECT Window;
+    GetWindowRect(Form->Handle(), &Window);
+    // Whether a client pixel of the picker is drawn, not the window's colour.
+    const auto Ink = [&](Integer X, Integer Y) {
+        const TPoint S = Picker->ClientToScreen({X, Y});
+        return WindowPixel(Form->Handle(), S.X - Window.Left, S.Y - Window.Top) != GetSysColor(COLOR_WINDOW);
+    };
+    Integer Width96 = 0, Height96 = 0;
+    for (const int Dpi : {96, 144, 192}) {
+        SCOPED_TRACE(Dpi);
+        Picker->Font()->SetHeight(-MulDiv(11, Dpi, 96));
+        Picker->SetHeight(MulDiv(21, Dpi, 96));
+        ProcessPendingMessages();
+        ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/picker-box-" + std::to_string(Dpi) + "dpi.png"));
+        // The box's left and top edges are unbroken lines.
+        const Integer Middle = Picker->ClientHeight() / 2;
+        Integer Left = 0;
+        while (Left < Picker->ClientWidth() && !Ink(Left, Middle)) ++Left;
+        Integer Top = Middle, Bottom = Middle;
+        while (Top > 0 && Ink(Left, Top - 1)) --Top;
+        while (Bottom + 1 < Picker->ClientHeight() && Ink(Left, Bottom + 1)) ++Bottom;
+        Integer Right = Left;
+        while (Ink(Right + 1, Top)) ++Right;
+        if (Dpi == 96) {
+            Width96 = Right - Left + 1;
+            Height96 = Bottom - Top + 1;
+            EXPECT_GE(Width96, 10);
+        }
+        EXPECT_NEAR(Right - Left + 1, MulDiv(Width96, Dpi, 96), 2);
+        EXPECT_NEAR(Bottom - Top + 1, MulDiv(Height96, Dpi, 96), 2);
+    }
 }
 
 }  // namespace

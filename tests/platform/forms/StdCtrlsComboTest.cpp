@@ -77,6 +77,43 @@ TEST_F(ComboBoxTest, DropDownChoosesWithTheMouseAndEscapeTakesTheChoiceBack) {
     EXPECT_FALSE(C->DroppedDown()) << "and Alt+Up closes it";
 }
 
+// While the list is open, Return takes the item the list shows and Escape takes the choice back,
+// and neither reaches the dialog's buttons; with the list closed both are the dialog's again.
+TEST_F(ComboBoxTest, AnOpenListKeepsReturnAndEscapeFromTheDialogsButtons) {
+    auto* Ok = Add<TButton>(10, 200, 75, 25);
+    Ok->SetDefault(true);
+    auto* Cancel = Add<TButton>(100, 200, 75, 25);
+    Cancel->SetCancel(true);
+    std::vector<String> Pressed;
+    Ok->OnClick = [&](TObject*) { Pressed.push_back("ok"); };
+    Cancel->OnClick = [&](TObject*) { Pressed.push_back("cancel"); };
+    for (const TComboBoxStyle Style : {TComboBoxStyle::csDropDown, TComboBoxStyle::csDropDownList}) {
+        SCOPED_TRACE(int(Style));
+        auto* C = Make(Style);
+        C->SetItemIndex(0);
+        Focus(C);
+        TestKeys({VK_MENU, VK_DOWN});
+        TestKeys({VK_DOWN});
+        TestKeys({VK_RETURN});
+        ProcessPendingMessages();
+        EXPECT_FALSE(C->DroppedDown());
+        EXPECT_EQ(C->Text(), "Beta");
+        TestKeys({VK_F4});
+        TestKeys({VK_DOWN});
+        TestKeys({VK_ESCAPE});
+        ProcessPendingMessages();
+        EXPECT_FALSE(C->DroppedDown());
+        EXPECT_EQ(C->Text(), "Beta");
+        EXPECT_TRUE(Pressed.empty());
+        TestKeys({VK_RETURN});
+        TestKeys({VK_ESCAPE});
+        ProcessPendingMessages();
+        EXPECT_EQ(Pressed, (std::vector<String>{"ok", "cancel"}));
+        Pressed.clear();
+        delete C;
+    }
+}
+
 // The drop button is a scroll bar wide, so it grows with the screen's dpi; the edit ends before it.
 TEST_F(ComboBoxTest, DropButtonGrowsWithTheScreensResolution) {
     struct TScreenAt192 {

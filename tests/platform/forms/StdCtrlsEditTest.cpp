@@ -630,3 +630,23 @@ TEST_F(EditTest, MemoWithoutWantReturnsLeavesEnterToTheDefaultButton) {
     EXPECT_EQ(Clicks, 1);
     EXPECT_EQ(Memo->Text(), "a\r\n");
 }
+
+// Tab is the memo's own only when it wants tabs; otherwise it moves on in the tab order, as Enter
+// goes to the default button when the memo does not want returns.
+TEST_F(EditTest, MemoWithWantTabsTakesTabAndOtherwiseLeavesItToTheTabOrder) {
+    for (const bool Wants : {true, false}) {
+        SCOPED_TRACE(Wants);
+        auto* Memo = Add<TMemo>(10, 40, 200, 60);
+        auto* Next = Add<TEdit>(10, 110, 100, 21);
+        Memo->SetWantTabs(Wants);
+        Focus(Memo);
+        TestText("a");
+        TestKeys({VK_TAB});
+        ProcessPendingMessages();
+        EXPECT_EQ(Memo->Text(), Wants ? "a\t" : "a");
+        EXPECT_EQ(Memo->Focused(), Wants);
+        EXPECT_EQ(Next->Focused(), !Wants);
+        delete Memo;
+        delete Next;
+    }
+}
