@@ -90,6 +90,33 @@ private:
     size_t FStep = 0;
 };
 
+// The screen at Dpi while this lives, as a program started there has it: the monitors' resolution
+// and the screen's menu font.
+class TScreenAt {
+public:
+    explicit TScreenAt(int Dpi) {
+        std::vector<TMonitorArea> Scaled = FMonitors;
+        for (TMonitorArea& M : Scaled) M.PixelsPerInch = Dpi;
+        SetMonitors(Scaled);
+        NONCLIENTMETRICS Metrics;
+        SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(Metrics), &Metrics, 0);
+        Screen->MenuFont()->SetPixelsPerInch(Dpi);
+        Screen->MenuFont()->SetHeight(Metrics.lfMenuFont.lfHeight);
+    }
+    ~TScreenAt() {
+        SetMonitors(FMonitors);
+        Screen->MenuFont()->SetPixelsPerInch(FMenuFontPixelsPerInch);
+        Screen->MenuFont()->SetHeight(FMenuFontHeight);
+    }
+    TScreenAt(const TScreenAt&) = delete;
+    TScreenAt& operator=(const TScreenAt&) = delete;
+
+private:
+    const std::vector<TMonitorArea> FMonitors = GetMonitors();
+    const Integer FMenuFontPixelsPerInch = Screen->MenuFont()->PixelsPerInch();
+    const Integer FMenuFontHeight = Screen->MenuFont()->Height();
+};
+
 // Adds an item to Parent.
 inline TMenuItem* AddItem(TMenuItem* Parent, const String& Caption, TShortCut Short = scNone) {
     auto* Item = new TMenuItem(nullptr);
