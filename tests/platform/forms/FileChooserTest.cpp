@@ -190,4 +190,37 @@ TEST_F(FileChooserTest, CaptionsFitAtEveryResolution) {
     SetMonitors(Before);
 }
 
+// The folder glyph beside a name and the name after it grow with the screen's resolution.
+TEST_F(FileChooserTest, EntryGlyphsGrowWithTheText) {
+    const std::vector<TMonitorArea> Before = GetMonitors();
+    for (const int Dpi : {96, 144, 192}) {
+        std::vector<TMonitorArea> Monitors = Before;
+        for (TMonitorArea& M : Monitors) M.PixelsPerInch = Dpi;
+        SetMonitors(Monitors);
+        const auto S = [Dpi](Integer V) { return MulDiv(V, Dpi, 96); };
+        TOpenDialog Open(nullptr);
+        Open.SetInitialDir(FDir.string());
+        FSteps = {[&](TCustomForm* Active) {
+                      auto* List = dynamic_cast<TListBox*>(Active->FindComponent("FileList"));
+                      ASSERT_EQ(List->Items()->Strings(0), "docs");
+                      const TRect Row = List->ItemRect(0);
+                      const Integer Top = Row.Top + (Row.Height() - S(14)) / 2;
+                      // Inside the folder's body, 10 and 9 pixels into its 16 x 14 at 96 dpi.
+                      EXPECT_EQ(Pixel(List, Row.Left + S(3 + 10), Top + S(9)), COLORREF(0x5CC8F0)) << Dpi;
+                      const auto Dark = [&](Integer X) {
+                          for (Integer Y = Row.Top; Y < Row.Bottom; ++Y)
+                              if (GetGValue(Pixel(List, X, Y)) < 100) return true;
+                          return false;
+                      };
+                      Integer Text = Row.Left + S(3 + 16) + 1;
+                      while (Text < Row.Right && !Dark(Text)) ++Text;
+                      EXPECT_GE(Text, Row.Left + S(22)) << Dpi << ": the name starts past the glyph";
+                      EXPECT_LE(Text, Row.Left + S(22) + S(3)) << Dpi;
+                  },
+                  Keys({VK_ESCAPE})};
+        EXPECT_FALSE(Open.Execute());
+    }
+    SetMonitors(Before);
+}
+
 }  // namespace
