@@ -393,7 +393,9 @@ void TCustomVazOfficeCheckBox::PaintCheckGlyph() {
 }
 
 // The glyph and a gap of 4 pixels at 96 dpi, both scaled.
-Integer TCustomVazOfficeCheckBox::CaptionIndent() const { return Integer(Round(FScale * 12)) + Integer(Round(FScale * 4)); }
+Integer TCustomVazOfficeCheckBox::CaptionIndent() const {
+    return Integer(Round(FScale * 12)) + Integer(Round(FScale * 4));
+}
 
 void TCustomVazOfficeCheckBox::Paint() {
     TCanvas* C = Canvas();

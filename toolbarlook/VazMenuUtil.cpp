@@ -148,21 +148,22 @@ void AssignScaledFont(TFont* Target, TFont* Font, Single Scale) {
     Target->SetHeight(Integer(Round(Font->Height() * Scale)));
 }
 
-bool TakeItemFont(TMenuItem* Item, TCanvas* Canvas, TCustomVazMenuStyler* Styler, Single Scale) {
-    TFont* Font = nullptr;
-    if (IsMenuBarItem(Item)) {
-        if (!Styler->RootItem()->UseSystemFont()) Font = Styler->RootItem()->Font();
-    } else if (!Styler->UseSystemFont()) {
-        Font = Styler->Font();
-    } else if (!Styler->SelectedItem()->UseSystemFont()) {
-        Font = Styler->SelectedItem()->Font();
-    }
-    if (!Font) return false;
-    AssignScaledFont(Canvas->Font(), Font, Scale);
-    return true;
+namespace {
+
+// The font of the styler's that measures a popup item, if any.
+TFont* PopupItemFont(TCustomVazMenuStyler* Styler) {
+    if (!Styler->UseSystemFont()) return Styler->Font();
+    if (!Styler->SelectedItem()->UseSystemFont()) return Styler->SelectedItem()->Font();
+    return nullptr;
 }
 
-namespace {
+// The font the item's role takes from the styler, scaled, onto the canvas; without one the canvas
+// keeps the framework's, the screen's menu font.
+void TakeItemFont(TMenuItem* Item, TCanvas* Canvas, TCustomVazMenuStyler* Styler, Single Scale) {
+    TRootItem* Root = Styler->RootItem();
+    TFont* Font = IsMenuBarItem(Item) ? (Root->UseSystemFont() ? nullptr : Root->Font()) : PopupItemFont(Styler);
+    if (Font) AssignScaledFont(Canvas->Font(), Font, Scale);
+}
 
 // A line as GDI+ lays it out for an item: no wrapping, the "&" prefix shown as an underline.
 TGPRectF GPTextBox(TCanvas* Canvas, const String& Text) {
@@ -282,13 +283,6 @@ TFontLook::TFontLook(const TFont* Font)
       Quality(Font->Quality()), Orientation(Font->Orientation()) {}
 
 namespace {
-
-// The font TakeItemFont gives a popup item, if any.
-TFont* PopupItemFont(TCustomVazMenuStyler* Styler) {
-    if (!Styler->UseSystemFont()) return Styler->Font();
-    if (!Styler->SelectedItem()->UseSystemFont()) return Styler->SelectedItem()->Font();
-    return nullptr;
-}
 
 TMenuItemInputs InputsOf(TMenuItem* Item, IVazMenu* Menu, TCanvas* Canvas, Integer Width, Integer Height, bool SideBar) {
     TCustomVazMenuStyler* Styler = Menu->GetCurrentMenuStyler();

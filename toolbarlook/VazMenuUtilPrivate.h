@@ -20,9 +20,6 @@ std::vector<String> SplitNotes(const String& Caption);
 bool HasNotes(TMenuItem* Item, IVazMenu* Menu);
 // A font of the styler's as items show it: its height times the scale.
 void AssignScaledFont(TFont* Target, TFont* Font, Single Scale);
-// The font the item's role takes from the styler onto the canvas, its height scaled; false when
-// the styler gives none and the canvas keeps the framework's.
-bool TakeItemFont(TMenuItem* Item, TCanvas* Canvas, TCustomVazMenuStyler* Styler, Single Scale);
 // Item text is laid out on the road it is drawn on: GDI, or GDI+ when the styler smooths text.
 // The GDI+ font of a canvas font (bold or regular, in points).
 TGPFont* MenuGPFont(TGPGraphics& Graphics, TFont* Font);

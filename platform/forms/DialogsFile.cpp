@@ -360,7 +360,8 @@ void TFileChooser::DrawEntry(Integer Index, const TRect& Rect) {
     Canvas->Brush()->SetColor(Fill);
     Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
     const String& Name = FEntries[size_t(Index)].Name;
-    Canvas->TextOut(Rect.Left + MulDiv(22, PixelsPerInch(), 96), Rect.Top + (Rect.Height() - Canvas->TextHeight(Name)) / 2, Name);
+    const Integer Top = Rect.Top + (Rect.Height() - Canvas->TextHeight(Name)) / 2;
+    Canvas->TextOut(Rect.Left + MulDiv(22, PixelsPerInch(), 96), Top, Name);
     Canvas->Brush()->SetStyle(TBrushStyle::bsSolid);
 }
 

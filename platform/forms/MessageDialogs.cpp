@@ -101,11 +101,12 @@ TModalResult ShowMessageForm(const String& Msg, const String& Caption, LPCSTR Ic
     Form.SetClientHeight(Top + Middle + Margin + ButtonHeight + Margin);
     // A short text stands beside the middle of the icon.
     const TRect TextRect = Bounds(TextLeft, Top + (Middle - Text.Height()) / 2, Text.Width(), Text.Height());
-    const auto Icon = IconName ? static_cast<HICON>(LoadImage(nullptr, IconName, IMAGE_ICON, IconSize, IconSize, LR_SHARED))
-                               : nullptr;
+    HANDLE Icon = IconName ? LoadImage(nullptr, IconName, IMAGE_ICON, IconSize, IconSize, LR_SHARED) : nullptr;
+    const Integer IconTop = Top + (Middle - IconSize) / 2;
     Form.OnPaint = [&](TObject*) {
-        if (Icon) DrawIconEx(Form.Canvas()->Handle(), Margin, Top + (Middle - IconSize) / 2, Icon, IconSize, IconSize, 0,
-                             nullptr, DI_NORMAL);
+        if (Icon)
+            DrawIconEx(Form.Canvas()->Handle(), Margin, IconTop, static_cast<HICON>(Icon), IconSize, IconSize, 0, nullptr,
+                       DI_NORMAL);
         TRect R = TextRect;
         Form.Canvas()->Font()->Assign(Form.Font());
         Form.Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);

@@ -4,6 +4,7 @@
 #include "platform/user/DisplayBackend.h"
 #include "platform/win/Shell.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/support/ScreenAt.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -154,20 +155,17 @@ namespace {
 // the gap after it and the caption grow together, and a link is hit where it is drawn. The three
 // forms go side by side into a sheet.
 TEST_F(OfficeCheckBoxTest, GlyphGapAndLinksGrowWithTheScreen) {
-    const std::vector<TMonitorArea> Before = GetMonitors();
-    TBitmap Sheet(1120, 250);
+    TBitmap Sheet(1120, 320);
     Sheet.Canvas()->Brush()->SetColor(clWhite);
-    Sheet.Canvas()->FillRect({0, 0, 1120, 250});
+    Sheet.Canvas()->FillRect({0, 0, 1120, 320});
     Integer SheetX = 0;
     for (const int Dpi : {96, 144, 192}) {
-        std::vector<TMonitorArea> Monitors = Before;
-        for (TMonitorArea& M : Monitors) M.PixelsPerInch = Dpi;
-        SetMonitors(Monitors);
+        const TScreenAt Resolution(Dpi);
         const auto S = [Dpi](Integer V) { return MulDiv(V, Dpi, 96); };
         TForm Shown(nullptr);
         Shown.BeginLoading();
         DesignedAt96(&Shown);
-        Shown.SetBounds(100, 100, 240, 120);
+        Shown.SetBounds(100, 100, 240, 150);
         Shown.SetColor(clWhite);
         Shown.Font()->SetName("Liberation Sans");
         const char* Captions[] = {"Passive mode", "Upload", "See <a href=\"page2\">the second page</a>"};
@@ -213,7 +211,6 @@ TEST_F(OfficeCheckBoxTest, GlyphGapAndLinksGrowWithTheScreen) {
         ReleaseDC(Shown.Handle(), From);
         SheetX += Shown.Width() + 10;
     }
-    SetMonitors(Before);
     ASSERT_TRUE(GdiWritePng(Sheet.Handle(), BuildFile("controls-check-boxes-dpi.png")));
 }
 

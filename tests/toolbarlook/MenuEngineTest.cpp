@@ -60,7 +60,7 @@ TEST_F(MenuMeasure, SizesByKind) {
     auto* Line = AddItem(Menu.Items(), "-");
     EXPECT_EQ(Measure(Line), (TSize{-2, 3}));
     {
-        const TScreenAt At(144);
+        const TMenuScreenAt Resolution(144);
         EXPECT_EQ(MenuDPIScale(), 1.5f);
         EXPECT_EQ(Measure(Line), (TSize{-2, 3})) << "the line is drawn as wide at every resolution";
     }
@@ -124,7 +124,7 @@ TEST_F(MenuMeasure, ItemsAreDrawnWithinTheirMeasureAtEveryResolution) {
         return Surface;
     };
     for (const int Dpi : {96, 144, 192}) {
-        const TScreenAt At(Dpi);
+        const TMenuScreenAt Resolution(Dpi);
         for (const TAntiAlias Road : {TAntiAlias::aaNone, TAntiAlias::aaAntiAlias, TAntiAlias::aaClearType}) {
             S->SetAntiAlias(Road);
             const String Case = std::to_string(Dpi) + " dpi, road " + std::to_string(int(Road));

@@ -8,6 +8,7 @@
 #include "platform/forms/ImgList.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/Menu.h"
+#include "tests/support/ScreenAt.h"
 #include "tests/toolbarlook/ToolBarLookFixture.h"
 #include "toolbarlook/VazMenuUtil.h"
 
@@ -90,29 +91,21 @@ private:
     size_t FStep = 0;
 };
 
-// The screen at Dpi while this lives, as a program started there has it: the monitors' resolution
-// and the screen's menu font.
-class TScreenAt {
+// The screen at Dpi while this lives, with the screen's menu font a program started there has.
+class TMenuScreenAt : public TScreenAt {
 public:
-    explicit TScreenAt(int Dpi) {
-        std::vector<TMonitorArea> Scaled = FMonitors;
-        for (TMonitorArea& M : Scaled) M.PixelsPerInch = Dpi;
-        SetMonitors(Scaled);
+    explicit TMenuScreenAt(int Dpi) : TScreenAt(Dpi) {
         NONCLIENTMETRICS Metrics;
         SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(Metrics), &Metrics, 0);
         Screen->MenuFont()->SetPixelsPerInch(Dpi);
         Screen->MenuFont()->SetHeight(Metrics.lfMenuFont.lfHeight);
     }
-    ~TScreenAt() {
-        SetMonitors(FMonitors);
+    ~TMenuScreenAt() {
         Screen->MenuFont()->SetPixelsPerInch(FMenuFontPixelsPerInch);
         Screen->MenuFont()->SetHeight(FMenuFontHeight);
     }
-    TScreenAt(const TScreenAt&) = delete;
-    TScreenAt& operator=(const TScreenAt&) = delete;
 
 private:
-    const std::vector<TMonitorArea> FMonitors = GetMonitors();
     const Integer FMenuFontPixelsPerInch = Screen->MenuFont()->PixelsPerInch();
     const Integer FMenuFontHeight = Screen->MenuFont()->Height();
 };

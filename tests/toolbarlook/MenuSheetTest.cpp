@@ -243,7 +243,7 @@ TEST_F(MenuSheet, PopupsAtEveryResolution) {
          }}};
     Integer Y = 10;
     for (const int Dpi : {96, 144, 192}) {
-        const TScreenAt At(Dpi);
+        const TMenuScreenAt Resolution(Dpi);
         Label(10, Y, std::to_string(Dpi) + " dpi");
         Integer X = 10, RowHeight = 0;
         for (const auto& [Name, Look] : Looks) {

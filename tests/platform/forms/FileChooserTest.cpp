@@ -11,6 +11,7 @@
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/User.h"
 #include "tests/platform/forms/FormsFixture.h"
+#include "tests/support/ScreenAt.h"
 
 namespace {
 
@@ -192,11 +193,8 @@ TEST_F(FileChooserTest, CaptionsFitAtEveryResolution) {
 
 // The folder glyph beside a name and the name after it grow with the screen's resolution.
 TEST_F(FileChooserTest, EntryGlyphsGrowWithTheText) {
-    const std::vector<TMonitorArea> Before = GetMonitors();
     for (const int Dpi : {96, 144, 192}) {
-        std::vector<TMonitorArea> Monitors = Before;
-        for (TMonitorArea& M : Monitors) M.PixelsPerInch = Dpi;
-        SetMonitors(Monitors);
+        const TScreenAt Resolution(Dpi);
         const auto S = [Dpi](Integer V) { return MulDiv(V, Dpi, 96); };
         TOpenDialog Open(nullptr);
         Open.SetInitialDir(FDir.string());
@@ -220,7 +218,6 @@ TEST_F(FileChooserTest, EntryGlyphsGrowWithTheText) {
                   Keys({VK_ESCAPE})};
         EXPECT_FALSE(Open.Execute());
     }
-    SetMonitors(Before);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/User.h"
 #include "tests/platform/forms/FormsFixture.h"
+#include "tests/support/ScreenAt.h"
 
 namespace {
 
@@ -35,16 +36,10 @@ protected:
     }
     void TearDown() override {
         FEvents.reset();
-        SetMonitors(FMonitors);
         Application->SetUnattended(true);
         TFormsTest::TearDown();
     }
 
-    void ScreenAt(int Dpi) {
-        std::vector<TMonitorArea> Scaled = FMonitors;
-        for (TMonitorArea& M : Scaled) M.PixelsPerInch = Dpi;
-        SetMonitors(Scaled);
-    }
     // Once the next dialog shows: Look at it, then the key.
     void WhenShown(TLook Look, int Key) {
         FLook = [Look, Key](TCustomForm* Dialog) {
@@ -65,7 +60,6 @@ protected:
 
     std::unique_ptr<TApplicationEvents> FEvents;
     TLook FLook;
-    const std::vector<TMonitorArea> FMonitors = GetMonitors();
 };
 
 const String LongText =
@@ -74,7 +68,7 @@ const String LongText =
 
 TEST_F(MessageDialogsTest, MarginsButtonsAndTextWidthGrowWithTheText) {
     for (const int Dpi : {96, 144, 192}) {
-        ScreenAt(Dpi);
+        const TScreenAt Resolution(Dpi);
         const auto S = [Dpi](Integer V) { return MulDiv(V, Dpi, 96); };
         WhenShown(
             [&](TCustomForm* Dialog) {
@@ -91,13 +85,14 @@ TEST_F(MessageDialogsTest, MarginsButtonsAndTextWidthGrowWithTheText) {
                 EXPECT_LE(Dialog->ClientWidth(), S(12 + 32 + 12 + 400 + 12)) << Dpi;
             },
             VK_ESCAPE);
-        EXPECT_EQ(MessageDlg(LongText, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}), mrCancel) << Dpi;
+        EXPECT_EQ(MessageDlg(LongText, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}), mrCancel)
+            << Dpi;
     }
 }
 
 // The icon of each kind, at twice its size on a 192-dpi screen; a custom message has none.
 TEST_F(MessageDialogsTest, EachKindShowsItsIcon) {
-    ScreenAt(192);
+    const TScreenAt Resolution(192);
     enum class TColour { Red, Yellow, Blue, None };
     const struct {
         TMsgDlgType Type;
@@ -158,14 +153,15 @@ TEST_F(MessageDialogsTest, SheetOfTheKindsAtEveryResolution) {
     } Kinds[] = {{TMsgDlgType::mtError, "Cannot create file /tmp/release/Shipwright.inf", {TMsgDlgBtn::mbOK}},
                  {TMsgDlgType::mtWarning, "/tmp/release/notes.txt\nFile not found.\nCheck the file name and try again.",
                   {TMsgDlgBtn::mbOK}},
-                 {TMsgDlgType::mtConfirmation, "/tmp/release/Shipwright.inf already exists.\nDo you want to replace it?",
+                 {TMsgDlgType::mtConfirmation,
+                  "/tmp/release/Shipwright.inf already exists.\nDo you want to replace it?",
                   {TMsgDlgBtn::mbYes, TMsgDlgBtn::mbNo}}};
     TBitmap Sheet(1700, 600);
     Sheet.Canvas()->Brush()->SetColor(clWhite);
     Sheet.Canvas()->FillRect({0, 0, 1700, 600});
     Integer Y = 8;
     for (const int Dpi : {96, 144, 192}) {
-        ScreenAt(Dpi);
+        const TScreenAt Resolution(Dpi);
         Integer X = 8, RowHeight = 0;
         for (const auto& K : Kinds) {
             WhenShown(
