@@ -162,7 +162,7 @@ String TVazOfficeButtonControl::LinkAt(TPoint P) {
     TBitmap Measure(1, 1);
     Measure.Canvas()->Font()->Assign(Font());
     TRect R = ClientRect();
-    R.Left += 17;
+    R.Left += CaptionIndent();  // where the caption is drawn, at every scale
     R.Top += 4;
     String Anchor;
     TSize Size;
@@ -392,7 +392,10 @@ void TCustomVazOfficeCheckBox::PaintCheckGlyph() {
     VazControls::DrawGlyphResource(C, Name, Place(Integer(Round(FScale * 12))));
 }
 
-Integer TCustomVazOfficeCheckBox::CaptionIndent() const { return Integer(Round(FScale * 12)) - 8 + 12; }
+// The glyph and a gap of 4 pixels at 96 dpi, both scaled.
+Integer TCustomVazOfficeCheckBox::CaptionIndent() const {
+    return Integer(Round(FScale * 12)) + Integer(Round(FScale * 4));
+}
 
 void TCustomVazOfficeCheckBox::Paint() {
     TCanvas* C = Canvas();

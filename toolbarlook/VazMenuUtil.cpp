@@ -2,6 +2,8 @@
 #include "toolbarlook/VazMenuUtil.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 
 #include "platform/forms/Forms.h"
 #include "platform/forms/ImgList.h"
@@ -141,19 +143,59 @@ String MenuShortCutText(TShortCut ShortCut, bool International) {
 // ---------------------------------------------------------------------------------------------
 // Measuring
 
-bool TakeItemFont(TMenuItem* Item, TCanvas* Canvas, TCustomVazMenuStyler* Styler, Single Scale) {
-    TFont* Font = nullptr;
-    if (IsMenuBarItem(Item)) {
-        if (!Styler->RootItem()->UseSystemFont()) Font = Styler->RootItem()->Font();
-    } else if (!Styler->UseSystemFont()) {
-        Font = Styler->Font();
-    } else if (!Styler->SelectedItem()->UseSystemFont()) {
-        Font = Styler->SelectedItem()->Font();
+void AssignScaledFont(TFont* Target, TFont* Font, Single Scale) {
+    Target->Assign(Font);
+    Target->SetHeight(Integer(Round(Font->Height() * Scale)));
+}
+
+namespace {
+
+// The font of the styler's that measures a popup item, if any.
+TFont* PopupItemFont(TCustomVazMenuStyler* Styler) {
+    if (!Styler->UseSystemFont()) return Styler->Font();
+    if (!Styler->SelectedItem()->UseSystemFont()) return Styler->SelectedItem()->Font();
+    return nullptr;
+}
+
+// The font the item's role takes from the styler, scaled, onto the canvas; without one the canvas
+// keeps the framework's, the screen's menu font.
+void TakeItemFont(TMenuItem* Item, TCanvas* Canvas, TCustomVazMenuStyler* Styler, Single Scale) {
+    TRootItem* Root = Styler->RootItem();
+    TFont* Font = IsMenuBarItem(Item) ? (Root->UseSystemFont() ? nullptr : Root->Font()) : PopupItemFont(Styler);
+    if (Font) AssignScaledFont(Canvas->Font(), Font, Scale);
+}
+
+// A line as GDI+ lays it out for an item: no wrapping, the "&" prefix shown as an underline.
+TGPRectF GPTextBox(TCanvas* Canvas, const String& Text) {
+    TGPGraphics Graphics(Canvas->Handle());
+    const std::unique_ptr<TGPFont> Font(MenuGPFont(Graphics, Canvas->Font()));
+    TGPStringFormat Format(StringFormatFlagsNoWrap);
+    Format.SetHotkeyPrefix(HotkeyPrefix::HotkeyPrefixShow);
+    TGPRectF Box;
+    Graphics.MeasureString(Text, INT(Text.size()), Font.get(), MakeGPRectF(0, 0, 10000, 1000), &Format, Box);
+    return Box;
+}
+
+}  // namespace
+
+TGPFont* MenuGPFont(TGPGraphics& Graphics, TFont* Font) {
+    const INT Style = Font->Style().Contains(TFontStyle::fsBold) ? FontStyleBold : FontStyleRegular;
+    return Graphics.MakeFont(Font->Name(), Font->Size(), Style);
+}
+
+TSize MenuTextExtent(TCanvas* Canvas, const String& Text, TAntiAlias AntiAlias) {
+    if (AntiAlias == TAntiAlias::aaNone) {
+        RECT Box{};
+        DrawTextW(Canvas->Handle(), Text.c_str(), int(Text.size()), &Box, DT_CALCRECT | DT_SINGLELINE);
+        return {Box.Width(), Box.Height()};
     }
-    if (!Font) return false;
-    Canvas->Font()->Assign(Font);
-    Canvas->Font()->SetHeight(Integer(Round(Font->Height() * Scale)));
-    return true;
+    const TGPRectF Box = GPTextBox(Canvas, Text);
+    return {Integer(std::ceil(Box.Width)), Integer(std::ceil(Box.Height))};
+}
+
+Integer MenuNoteStep(TCanvas* Canvas, TAntiAlias AntiAlias) {
+    if (AntiAlias == TAntiAlias::aaNone) return Canvas->TextHeight("gh");
+    return Integer(Round(GPTextBox(Canvas, "gh").Height));
 }
 
 void MeasureMenuItem(TMenuItem* Item, TCanvas* Canvas, Integer& Width, Integer& Height, bool SideBar) {
@@ -166,11 +208,13 @@ void MeasureMenuItem(TMenuItem* Item, TCanvas* Canvas, Integer& Width, Integer& 
     TCustomVazMenuStyler* Styler = Menu->GetCurrentMenuStyler();
     const Single Scale = MenuDPIScale();
     const bool Root = IsMenuBarItem(Item);
-    // Without a font of the styler's the lengths are measured at the screen's size: unscaled.
+    const TAntiAlias AntiAlias = Styler->AntiAlias();
+    // Lengths are taken in the font and on the road the item is drawn with, at the screen's size:
+    // the styler's font scaled, or the framework's, which is the screen's already.
     TFont Kept;
     Kept.Assign(Canvas->Font());
-    const bool Unscaled = !TakeItemFont(Item, Canvas, Styler, Scale);
-    const auto Unscale = [&](Integer Length) { return Unscaled ? Integer(Round(Length / Scale)) : Length; };
+    TakeItemFont(Item, Canvas, Styler, Scale);
+    if (Item->Default()) Canvas->Font()->SetStyle(Canvas->Font()->Style() + TFontStyles{TFontStyle::fsBold});
     Integer ImageFloor = 0;
     if (Root) {
         NONCLIENTMETRICS Metrics;
@@ -208,28 +252,29 @@ void MeasureMenuItem(TMenuItem* Item, TCanvas* Canvas, Integer& Width, Integer& 
         const bool Notes = HasNotes(Item, Menu);
         String Text = Notes ? SplitNotes(Item->Caption()).front() : Item->Caption();
         if (Item->ShortCut() != scNone) Text += MenuShortCutText(Item->ShortCut(), Menu->GetIntlKeybShortCuts());
-        RECT Box{};
-        DrawTextW(Canvas->Handle(), Text.c_str(), int(Text.size()), &Box, DT_CALCRECT | DT_SINGLELINE);
-        Width += Unscale(Box.Width()) + 7;
-        Integer LineHeight = Box.Height() + 6;
+        const TSize Box = MenuTextExtent(Canvas, Text, AntiAlias);
+        Width += Box.cx + 7;
+        Integer LineHeight = Box.cy + 6;
         if (!Root) {
-            if (Item->ShortCut() & WinKeyShortCut) Width += Unscale(Canvas->TextWidth("Win+"));
-            if (SideBar && !IsInNewColumn(Item)) Width += SideBarWidth(Styler, Scale);
+            if (Item->ShortCut() & WinKeyShortCut) Width += MenuTextExtent(Canvas, "Win+", AntiAlias).cx;
+            const Integer Bar = SideBar && !IsInNewColumn(Item) ? SideBarWidth(Styler, Scale) : 0;
+            Width += Bar;
             Height = (Height + 1) / 2 * 2;
             Width += MenuArrowMargin();
             if (Notes) {
                 Canvas->Font()->Assign(Styler->NotesFont());
-                const Integer NoteHeight = Unscale(Canvas->TextHeight("gh"));
                 Integer Widest = 0;
                 const std::vector<String> Parts = SplitNotes(Item->Caption());
-                for (const String& Part : Parts) Widest = std::max(Widest, Canvas->TextWidth(Part));
-                LineHeight += NoteHeight * Integer(Parts.size() - 1);
-                if (Widest > 0) Width = std::max(Width, Widest + MenuArrowMargin() + Styler->IconBar()->Size() + 8);
+                for (const String& Part : Parts) Widest = std::max(Widest, MenuTextExtent(Canvas, Part, AntiAlias).cx);
+                LineHeight += MenuNoteStep(Canvas, AntiAlias) * Integer(Parts.size() - 1);
+                // Note lines start where the caption does: past the side bar and the icon bar.
+                if (Widest > 0)
+                    Width = std::max(Width, Widest + MenuArrowMargin() + Bar + IconBarWidth(Styler, Scale) + 8);
             }
         }
         Height = std::max(Height, LineHeight);
     }
-    if (Unscaled) Height = std::max(ImageFloor, Integer(Round(Height / Scale)));
+    Height = std::max(ImageFloor, Height);
     Canvas->Font()->Assign(&Kept);
 }
 
@@ -238,13 +283,6 @@ TFontLook::TFontLook(const TFont* Font)
       Quality(Font->Quality()), Orientation(Font->Orientation()) {}
 
 namespace {
-
-// The font TakeItemFont gives a popup item, if any.
-TFont* PopupItemFont(TCustomVazMenuStyler* Styler) {
-    if (!Styler->UseSystemFont()) return Styler->Font();
-    if (!Styler->SelectedItem()->UseSystemFont()) return Styler->SelectedItem()->Font();
-    return nullptr;
-}
 
 TMenuItemInputs InputsOf(TMenuItem* Item, IVazMenu* Menu, TCanvas* Canvas, Integer Width, Integer Height, bool SideBar) {
     TCustomVazMenuStyler* Styler = Menu->GetCurrentMenuStyler();
@@ -258,6 +296,7 @@ TMenuItemInputs InputsOf(TMenuItem* Item, IVazMenu* Menu, TCanvas* Canvas, Integ
             Item->Caption(),
             Item->ShortCut(),
             Item->Visible(),
+            Item->Default(),
             Menu->GetShowNotes(),
             Menu->GetIntlKeybShortCuts(),
             SideBar && !IsInNewColumn(Item),
@@ -266,6 +305,7 @@ TMenuItemInputs InputsOf(TMenuItem* Item, IVazMenu* Menu, TCanvas* Canvas, Integ
             Images ? Images->Height() : 0,
             Item->HasBitmap() ? Item->Bitmap()->Height() : -1,
             MenuDPIScale(),
+            Styler->AntiAlias(),
             Styler->Separator()->Width(),
             Styler->IconBar()->Size(),
             Styler->SideBar()->Size(),

@@ -223,21 +223,20 @@ TColor DisabledTextColor() {
 void TakeTextFont(const TPaint& P) {
     TFont* Font = P.Canvas->Font();
     const bool Selected = P.State.Contains(odSelected);
+    // A font of the styler's is scaled for every role, as measuring scales it.
+    const auto Take = [&](bool SystemFont, TFont* Own) {
+        if (SystemFont) Font->Assign(Screen->MenuFont());
+        else AssignScaledFont(Font, Own, P.Scale);
+    };
     if (P.Root) {
         TRootItem* Root = P.Styler->RootItem();
-        Font->Assign(Root->UseSystemFont() ? Screen->MenuFont() : Root->Font());
+        Take(Root->UseSystemFont(), Root->Font());
         if (Selected && Root->SelectedTextColor() != clNone) Font->SetColor(Root->SelectedTextColor());
         else if (P.State.Contains(odHotLight) && Root->HoverTextColor() != clNone) Font->SetColor(Root->HoverTextColor());
     } else if (!Selected) {
-        if (P.Styler->UseSystemFont()) {
-            Font->Assign(Screen->MenuFont());
-        } else {
-            Font->Assign(P.Styler->Font());
-            Font->SetHeight(Integer(Round(P.Styler->Font()->Height() * P.Scale)));
-        }
+        Take(P.Styler->UseSystemFont(), P.Styler->Font());
     } else {
-        TSelectedItem* S = P.Styler->SelectedItem();
-        Font->Assign(S->UseSystemFont() ? Screen->MenuFont() : S->Font());
+        Take(P.Styler->SelectedItem()->UseSystemFont(), P.Styler->SelectedItem()->Font());
     }
     if (P.Item->Default()) Font->SetStyle(Font->Style() + TFontStyles{TFontStyle::fsBold});
     if (!P.Item->Enabled()) Font->SetColor(DisabledTextColor());
@@ -272,8 +271,7 @@ void MenuText(const TPaint& P, String Text, TRect& R, UINT Format) {
         TGPStringFormat Format(StringFormatFlagsNoWrap);
         if (Centre) Format.SetLineAlignment(StringAlignment::StringAlignmentCenter);
         TGPSolidBrush Brush(ColorToARGB(Font->Color()));
-        INT Style = Font->Style().Contains(TFontStyle::fsBold) ? FontStyleBold : FontStyleRegular;
-        std::unique_ptr<TGPFont> GPFont(Graphics.MakeFont(Font->Name(), Font->Size(), Style));
+        std::unique_ptr<TGPFont> GPFont(MenuGPFont(Graphics, Font));
         Graphics.DrawString(Line, INT(Line.size()), GPFont.get(), MakeGPRectF(REAL(Box.Left), REAL(Box.Top), REAL(Box.Width()), REAL(Box.Height())),
                             NoWrapFormat(Format, Alignment), &Brush);
     };
@@ -284,30 +282,26 @@ void MenuText(const TPaint& P, String Text, TRect& R, UINT Format) {
         TFont NotesFont;
         NotesFont.Assign(P.State.Contains(odSelected) ? P.Styler->SelectedItem()->NotesFont() : P.Styler->NotesFont());
         if (!P.Item->Enabled()) NotesFont.SetColor(DisabledTextColor());
-        // The note lines start below the caption's line, on either road.
+        // The note lines start below the caption's line, on either road, a step apart as measured.
         Integer Y = R.Top + C->TextHeight("gh");
         if (AntiAlias == TAntiAlias::aaNone) {
             TRect Line = R;
             DrawTextW(DC, Parts[0].c_str(), int(Parts[0].size()), &Line, DT_SINGLELINE);
-            TFont Caption;
-            Caption.Assign(C->Font());
-            C->Font()->Assign(&NotesFont);
-            const Integer Step = C->TextHeight("gh");
-            for (size_t I = 1; I < Parts.size(); ++I, Y += Step) {
-                TRect Note{R.Left, Y, R.Right, Y + Step};
-                DrawTextW(C->Handle(), Parts[I].c_str(), int(Parts[I].size()), &Note, DT_SINGLELINE);
-            }
-            C->Font()->Assign(&Caption);
         } else {
             GdiPlusText(Parts[0], C->Font(), R, StringAlignment::StringAlignmentNear, false);
-            TGPGraphics Graphics(DC);
-            std::unique_ptr<TGPFont> NoteFont(Graphics.MakeFont(NotesFont.Name(), NotesFont.Size(), FontStyleRegular));
-            TGPRectF Box;
-            Graphics.MeasureString("gh", 2, NoteFont.get(), MakeGPRectF(0, 0, 1000, 100), Box);
-            const Integer Step = Integer(Round(Box.Height));
-            for (size_t I = 1; I < Parts.size(); ++I, Y += Step)
-                GdiPlusText(Parts[I], &NotesFont, {R.Left, Y, R.Right, Y + Step}, StringAlignment::StringAlignmentNear, false);
         }
+        TFont Caption;
+        Caption.Assign(C->Font());
+        C->Font()->Assign(&NotesFont);
+        const Integer Step = MenuNoteStep(C, AntiAlias);
+        for (size_t I = 1; I < Parts.size(); ++I, Y += Step) {
+            TRect Note{R.Left, Y, R.Right, Y + Step};
+            if (AntiAlias == TAntiAlias::aaNone)
+                DrawTextW(C->Handle(), Parts[I].c_str(), int(Parts[I].size()), &Note, DT_SINGLELINE);
+            else
+                GdiPlusText(Parts[I], &NotesFont, Note, StringAlignment::StringAlignmentNear, false);
+        }
+        C->Font()->Assign(&Caption);
         return;
     }
     if (AntiAlias == TAntiAlias::aaNone) {

@@ -18,9 +18,15 @@ Integer IconBarWidth(TCustomVazMenuStyler* Styler, Single Scale);
 std::vector<String> SplitNotes(const String& Caption);
 // The caption carries note lines the menu shows.
 bool HasNotes(TMenuItem* Item, IVazMenu* Menu);
-// The font the item's role takes from the styler onto the canvas, its height scaled; false when
-// the styler gives none and the canvas keeps the framework's.
-bool TakeItemFont(TMenuItem* Item, TCanvas* Canvas, TCustomVazMenuStyler* Styler, Single Scale);
+// A font of the styler's as items show it: its height times the scale.
+void AssignScaledFont(TFont* Target, TFont* Font, Single Scale);
+// Item text is laid out on the road it is drawn on: GDI, or GDI+ when the styler smooths text.
+// The GDI+ font of a canvas font (bold or regular, in points).
+TGPFont* MenuGPFont(TGPGraphics& Graphics, TFont* Font);
+// One line in the canvas font, "&" marking the underlined letter.
+TSize MenuTextExtent(TCanvas* Canvas, const String& Text, TAntiAlias AntiAlias);
+// From one note line to the next in the canvas font.
+Integer MenuNoteStep(TCanvas* Canvas, TAntiAlias AntiAlias);
 
 // What measuring an item reads of a font.
 struct TFontLook {
@@ -43,11 +49,12 @@ struct TMenuItemInputs {
     TFontLook NotesFont;
     String Caption;
     TShortCut ShortCut;
-    bool Visible, ShowNotes, IntlShortCuts, SideBar;
+    bool Visible, Default, ShowNotes, IntlShortCuts, SideBar;
     const TCustomImageList* Images;
     Integer ImageWidth, ImageHeight;
     Integer BitmapHeight;  // -1 without a bitmap
     Single Scale;
+    TAntiAlias AntiAlias;
     Integer SeparatorWidth, IconBarSize, SideBarSize, SplitterWidth;
     bool operator==(const TMenuItemInputs&) const = default;
 };

@@ -96,18 +96,22 @@ bool ListFolder(const String& Folder, const String& Masks, std::vector<TEntry>& 
     return true;
 }
 
-// A small folder or page beside each name.
-void DrawEntryGlyph(TCanvas* Canvas, const TRect& Item, bool Folder) {
-    const Integer X = Item.Left + 3, Y = Item.Top + (Item.Height() - 14) / 2;
+// A small folder or page beside each name, drawn for 96 dpi and scaled to PPI.
+void DrawEntryGlyph(TCanvas* Canvas, const TRect& Item, bool Folder, Integer PPI) {
+    const auto S = [PPI](Integer Value) { return MulDiv(Value, PPI, 96); };
+    const Integer X = Item.Left + S(3), Y = Item.Top + (Item.Height() - S(14)) / 2;
+    const auto At = [&](Integer DX, Integer DY) { return TPoint{X + S(DX), Y + S(DY)}; };
     Canvas->Pen()->SetColor(Folder ? TColor(0x1C7FB0) : clGray);
+    Canvas->Pen()->SetWidth(std::max(1, S(1)));
     if (Folder) {
         Canvas->Brush()->SetColor(TColor(0x5CC8F0));
-        Canvas->Polygon({{X, Y + 2}, {X + 5, Y + 2}, {X + 7, Y + 4}, {X + 15, Y + 4}, {X + 15, Y + 13}, {X, Y + 13}});
+        Canvas->Polygon({At(0, 2), At(5, 2), At(7, 4), At(15, 4), At(15, 13), At(0, 13)});
     } else {
         Canvas->Brush()->SetColor(clWhite);
-        Canvas->Polygon({{X + 2, Y}, {X + 9, Y}, {X + 13, Y + 4}, {X + 13, Y + 14}, {X + 2, Y + 14}});
-        Canvas->Polyline({{X + 9, Y}, {X + 9, Y + 4}, {X + 13, Y + 4}});
+        Canvas->Polygon({At(2, 0), At(9, 0), At(13, 4), At(13, 14), At(2, 14)});
+        Canvas->Polyline({At(9, 0), At(9, 4), At(13, 4)});
     }
+    Canvas->Pen()->SetWidth(1);
 }
 
 }  // namespace
@@ -352,10 +356,12 @@ void TFileChooser::DrawEntry(Integer Index, const TRect& Rect) {
     TCanvas* Canvas = FFileList->Canvas();
     Canvas->FillRect(Rect);
     const TColor Fill = Canvas->Brush()->Color();
-    DrawEntryGlyph(Canvas, Rect, FEntries[size_t(Index)].Folder);
+    DrawEntryGlyph(Canvas, Rect, FEntries[size_t(Index)].Folder, PixelsPerInch());
     Canvas->Brush()->SetColor(Fill);
     Canvas->Brush()->SetStyle(TBrushStyle::bsClear);
-    Canvas->TextOut(Rect.Left + 22, Rect.Top + 1, FEntries[size_t(Index)].Name);
+    const String& Name = FEntries[size_t(Index)].Name;
+    const Integer Top = Rect.Top + (Rect.Height() - Canvas->TextHeight(Name)) / 2;
+    Canvas->TextOut(Rect.Left + MulDiv(22, PixelsPerInch(), 96), Top, Name);
     Canvas->Brush()->SetStyle(TBrushStyle::bsSolid);
 }
 

@@ -1,9 +1,10 @@
-// The framework's message dialogs: a small modal form, or in unattended mode a line on standard
-// error and the answer that changes nothing.
+// The framework's message dialogs: a small modal form with the icon of its kind, or in unattended
+// mode a line on standard error and the answer that changes nothing.
 #include <cstdio>
 
 #include "platform/forms/Consts.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/StdCtrls.h"
 
 namespace {
 
@@ -51,54 +52,34 @@ String CaptionOf(TMsgDlgType Type) {
     }
 }
 
-// A push button drawn by the dialog itself: Return presses the default one, Escape the cancel one.
-class TMessageButton : public TCustomControl {
-public:
-    TMessageButton(TComponent* AOwner, const TButtonInfo& Info) : TCustomControl(AOwner), FResult(Info.Result) {
-        SetCaption(*Info.Caption);
-        SetTabStop(true);
+// The icon of a dialog's kind; none for a custom one.
+LPCSTR IconOf(TMsgDlgType Type) {
+    switch (Type) {
+        case TMsgDlgType::mtWarning: return IDI_WARNING;
+        case TMsgDlgType::mtError: return IDI_ERROR;
+        case TMsgDlgType::mtInformation: return IDI_INFORMATION;
+        case TMsgDlgType::mtConfirmation: return IDI_QUESTION;
+        default: return nullptr;
     }
-    bool Default = false;
-    bool Cancel = false;
+}
 
-    void Dispatch(TMessage& Message) override {
-        if (Message.Msg == CM_DIALOGKEY && ((Message.WParam == VK_RETURN && (Default || Focused())) ||
-                                            (Message.WParam == VK_ESCAPE && Cancel))) {
-            Click();
-            Message.Result = 1;
-            return;
-        }
-        TCustomControl::Dispatch(Message);
+LPCSTR IconOfFlags(UINT Flags) {
+    switch (Flags & 0xF0) {  // MB_ICONMASK
+        case MB_ICONERROR: return IDI_ERROR;
+        case MB_ICONQUESTION: return IDI_QUESTION;
+        case MB_ICONWARNING: return IDI_WARNING;
+        case MB_ICONINFORMATION: return IDI_INFORMATION;
+        default: return nullptr;
     }
+}
 
-protected:
-    void Click() override {
-        TCustomControl::Click();
-        if (auto* Form = GetParentForm(this)) Form->SetModalResult(FResult);
-    }
-
-    void Paint() override {
-        TRect R = ClientRect();
-        Canvas()->Brush()->SetColor(clBtnFace);
-        Canvas()->FillRect(R);
-        DrawEdge(Canvas()->Handle(), &R, EDGE_RAISED, BF_RECT);
-        Canvas()->Font()->Assign(Font());
-        Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
-        Canvas()->TextRect(R, Caption(), {TTextFormats::tfCenter, TTextFormats::tfVerticalCenter, TTextFormats::tfSingleLine});
-        if (Focused()) {
-            InflateRect(&R, -4, -4);
-            Canvas()->DrawFocusRect(R);
-        }
-    }
-
-private:
-    TModalResult FResult;
-};
-
-TModalResult ShowMessageForm(const String& Msg, const String& Caption, TMsgDlgButtons Buttons,
+// Laid out for 96 dpi and scaled with the form's text; each button answers its "&" letter.
+TModalResult ShowMessageForm(const String& Msg, const String& Caption, LPCSTR IconName, TMsgDlgButtons Buttons,
                              TPoint Place = {-1, -1}) {
-    constexpr Integer Margin = 12, ButtonWidth = 75, ButtonHeight = 25, Gap = 6;
     TForm Form(nullptr);
+    const auto Scaled = [&](Integer Value) { return MulDiv(Value, Form.PixelsPerInch(), 96); };
+    const Integer Margin = Scaled(12), ButtonWidth = Scaled(75), ButtonHeight = Scaled(25), Gap = Scaled(6);
+    const Integer IconSize = IconName ? Scaled(32) : 0;
     Form.BeginLoading();
     Form.SetBorderStyle(TFormBorderStyle::bsDialog);
     Form.SetCaption(Caption);
@@ -106,33 +87,43 @@ TModalResult ShowMessageForm(const String& Msg, const String& Caption, TMsgDlgBu
     else Form.SetPosition(TPosition::poScreenCenter);
     HDC DC = ScreenMeasureDC();
     HGDIOBJ Old = SelectObject(DC, Form.Font()->Handle());
-    TRect Text = Rect(0, 0, 400, 0);
+    TRect Text = Rect(0, 0, Scaled(400), 0);
     DrawText(DC, Msg.c_str(), -1, &Text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
     SelectObject(DC, Old);
     std::vector<const TButtonInfo*> Shown;
     for (const TButtonInfo& Info : ButtonInfos)
         if (Buttons.Contains(Info.Button)) Shown.push_back(&Info);
     const Integer RowWidth = Integer(Shown.size()) * (ButtonWidth + Gap) - Gap;
-    const Integer ClientWidth = std::max(Text.Width(), RowWidth) + 2 * Margin;
+    const Integer TextLeft = Margin + (IconName ? IconSize + Margin : 0);
+    const Integer Top = Margin, Middle = std::max(Text.Height(), IconSize);
+    const Integer ClientWidth = std::max(TextLeft + Text.Width() + Margin, RowWidth + 2 * Margin);
     Form.SetClientWidth(ClientWidth);
-    Form.SetClientHeight(Margin + Text.Height() + Margin + ButtonHeight + Margin);
-    const TRect TextRect = Bounds(Margin, Margin, Text.Width(), Text.Height());
+    Form.SetClientHeight(Top + Middle + Margin + ButtonHeight + Margin);
+    // A short text stands beside the middle of the icon.
+    const TRect TextRect = Bounds(TextLeft, Top + (Middle - Text.Height()) / 2, Text.Width(), Text.Height());
+    HANDLE Icon = IconName ? LoadImage(nullptr, IconName, IMAGE_ICON, IconSize, IconSize, LR_SHARED) : nullptr;
+    const Integer IconTop = Top + (Middle - IconSize) / 2;
     Form.OnPaint = [&](TObject*) {
+        if (Icon)
+            DrawIconEx(Form.Canvas()->Handle(), Margin, IconTop, static_cast<HICON>(Icon), IconSize, IconSize, 0, nullptr,
+                       DI_NORMAL);
         TRect R = TextRect;
         Form.Canvas()->Font()->Assign(Form.Font());
         Form.Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
         Form.Canvas()->TextRect(R, Msg, {TTextFormats::tfWordBreak, TTextFormats::tfNoPrefix});
     };
     Integer X = (ClientWidth - RowWidth) / 2;
-    const TButtonInfo* DefaultInfo = nullptr;
+    bool DefaultTaken = false;
     for (const TButtonInfo* Info : Shown) {
-        auto* Button = new TMessageButton(&Form, *Info);
-        Button->SetBounds(X, TextRect.Bottom + Margin, ButtonWidth, ButtonHeight);
+        auto* Button = new TButton(&Form);
+        Button->SetCaption(*Info->Caption);
+        Button->SetModalResult(Info->Result);
+        Button->SetBounds(X, Top + Middle + Margin, ButtonWidth, ButtonHeight);
         Button->SetParent(&Form);
-        Button->Default = !DefaultInfo && (Info->Button == mbOK || Info->Button == mbYes);
-        Button->Cancel = Info->Result == SafeAnswer(Buttons);
-        if (Button->Default) {
-            DefaultInfo = Info;
+        Button->SetCancel(Info->Result == SafeAnswer(Buttons));
+        if (!DefaultTaken && (Info->Button == mbOK || Info->Button == mbYes)) {
+            DefaultTaken = true;
+            Button->SetDefault(true);
             Form.SetActiveControl(Button);
         }
         X += ButtonWidth + Gap;
@@ -155,7 +146,7 @@ TModalResult MessageDlgPos(const String& Msg, TMsgDlgType DlgType, TMsgDlgButton
         std::fprintf(stderr, "%s: %s\n", Caption.c_str(), Msg.c_str());
         return SafeAnswer(Buttons);
     }
-    return ShowMessageForm(Msg, Caption, Buttons, {X, Y});
+    return ShowMessageForm(Msg, Caption, IconOf(DlgType), Buttons, {X, Y});
 }
 
 void ShowMessage(const String& Msg) { MessageDlg(Msg, TMsgDlgType::mtCustom, {mbOK}); }
@@ -175,7 +166,7 @@ Integer TApplication::MessageBox(const String& Text, const String& Caption, UINT
         std::fprintf(stderr, "%s: %s\n", Caption.c_str(), Text.c_str());
         Result = SafeAnswer(Buttons);
     } else {
-        Result = ShowMessageForm(Text, Caption, Buttons);
+        Result = ShowMessageForm(Text, Caption, IconOfFlags(Flags), Buttons);
     }
     return Result;  // the modal results have the ID* numbers
 }

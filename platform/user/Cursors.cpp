@@ -198,7 +198,7 @@ HICON LoadIcon(HINSTANCE Instance, LPCSTR Name) {
 HANDLE LoadImage(HINSTANCE Instance, LPCSTR Name, UINT Type, int Width, int Height, UINT Flags) {
     bool FromFile = Flags & LR_LOADFROMFILE;
     if (Type == IMAGE_ICON && !FromFile && IsMessageIcon(Instance, Name))
-        return SharedMessageIcon(Name, Width == GetSystemMetrics(SM_CXSMICON) ? Width : GetSystemMetrics(SM_CXICON));
+        return SharedMessageIcon(Name, Width > 0 ? Width : GetSystemMetrics(SM_CXICON));
     if (Type != IMAGE_CURSOR || !Name || (FromFile && IS_INTRESOURCE(Name))) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;

@@ -269,7 +269,7 @@ inline const LPCSTR IDC_HAND = reinterpret_cast<LPCSTR>(32649);
 inline const LPCSTR IDC_APPSTARTING = reinterpret_cast<LPCSTR>(32650);
 inline const LPCSTR IDC_HELP = reinterpret_cast<LPCSTR>(32651);
 inline const LPCSTR IDI_APPLICATION = reinterpret_cast<LPCSTR>(32512);
-// The message icons: real 32-pixel icons from LoadIcon, 16-pixel ones from LoadImage.
+// The message icons: real 32-pixel icons from LoadIcon, any size from LoadImage.
 inline const LPCSTR IDI_HAND = reinterpret_cast<LPCSTR>(32513), IDI_ERROR = IDI_HAND;
 inline const LPCSTR IDI_QUESTION = reinterpret_cast<LPCSTR>(32514);
 inline const LPCSTR IDI_EXCLAMATION = reinterpret_cast<LPCSTR>(32515), IDI_WARNING = IDI_EXCLAMATION;
@@ -921,7 +921,7 @@ BOOL UpdateLayeredWindow(HWND Wnd, HDC DstDc, const POINT* DstPoint, const SIZE*
 
 // LoadImage: cursors from the module's resource table (a cursor group or a single cursor) or,
 // with LR_LOADFROMFILE, from a .cur file. Width/Height 0 pick the system cursor size. Icons: the
-// system's message icons (IDI_ERROR ... with no instance) at 16 pixels, or 32 for any other size.
+// system's message icons (IDI_ERROR ... with no instance) at Width pixels (0: SM_CXICON), shared by size.
 inline constexpr UINT IMAGE_BITMAP = 0, IMAGE_ICON = 1, IMAGE_CURSOR = 2;
 inline constexpr UINT LR_DEFAULTCOLOR = 0x0, LR_LOADFROMFILE = 0x10, LR_DEFAULTSIZE = 0x40,
                       LR_SHARED = 0x8000;

@@ -4,6 +4,7 @@
 #include "platform/user/DisplayBackend.h"
 #include "platform/win/Shell.h"
 #include "tests/controls/ControlsFixture.h"
+#include "tests/support/ScreenAt.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -147,3 +148,70 @@ TEST_F(OfficeCheckBoxTest, TheGlyphShowsTheStateAndTheParentShowsThrough) {
     EXPECT_NE(Pixel(C, 6, 10), Unchecked) << "the check mark";
     EXPECT_EQ(Pixel(C, 0, 4), RGB(255, 255, 0)) << "the glyph's corner is transparent";
 }
+
+namespace {
+
+// Check boxes of a form designed at 96 dpi, shown on a screen of 96, 144 and 192 dpi: the glyph,
+// the gap after it and the caption grow together, and a link is hit where it is drawn. The three
+// forms go side by side into a sheet.
+TEST_F(OfficeCheckBoxTest, GlyphGapAndLinksGrowWithTheScreen) {
+    TBitmap Sheet(1120, 320);
+    Sheet.Canvas()->Brush()->SetColor(clWhite);
+    Sheet.Canvas()->FillRect({0, 0, 1120, 320});
+    Integer SheetX = 0;
+    for (const int Dpi : {96, 144, 192}) {
+        const TScreenAt Resolution(Dpi);
+        const auto S = [Dpi](Integer V) { return MulDiv(V, Dpi, 96); };
+        TForm Shown(nullptr);
+        Shown.BeginLoading();
+        DesignedAt96(&Shown);
+        Shown.SetBounds(100, 100, 240, 150);
+        Shown.SetColor(clWhite);
+        Shown.Font()->SetName("Liberation Sans");
+        const char* Captions[] = {"Passive mode", "Upload", "See <a href=\"page2\">the second page</a>"};
+        TVazOfficeCheckBox* Boxes[3];
+        for (Integer I = 0; I < 3; ++I) {
+            Boxes[I] = new TVazOfficeCheckBox(&Shown);
+            Boxes[I]->SetBounds(10, 10 + 26 * I, 200, 20);
+            Boxes[I]->SetCaption(Captions[I]);
+            Boxes[I]->SetParent(&Shown);
+        }
+        Shown.EndLoading();
+        Boxes[1]->SetChecked(true);
+        Shown.Show();
+        ProcessPendingMessages();
+
+        const auto Inked = [&](TControl* C, Integer X) {
+            for (Integer Y = 0; Y < C->Height(); ++Y)
+                if (Pixel(C, X, Y) != RGB(255, 255, 255)) return true;
+            return false;
+        };
+        for (TVazOfficeCheckBox* Box : {Boxes[0], Boxes[1]}) {
+            Integer GlyphEnd = 0;
+            while (Inked(Box, GlyphEnd)) ++GlyphEnd;
+            Integer CaptionStart = GlyphEnd;
+            while (!Inked(Box, CaptionStart)) ++CaptionStart;
+            EXPECT_EQ(GlyphEnd, S(12)) << Dpi;
+            EXPECT_GE(CaptionStart - GlyphEnd, S(4)) << Dpi << ": the gap between glyph and caption";
+            EXPECT_LE(CaptionStart - GlyphEnd, S(4) + S(2)) << Dpi;
+        }
+        // The link's last letters, clicked on the focused box, open it.
+        TVazOfficeCheckBox* Linked = Boxes[2];
+        Integer LinkEnd = Linked->Width() - 1;
+        while (!Inked(Linked, LinkEnd)) --LinkEnd;
+        String Anchor;
+        Linked->OnAnchorClick = [&](TObject*, const String& A) { Anchor = A; };
+        Linked->SetFocus();
+        TestClick(At(Linked, LinkEnd - S(2), 4 + S(6)));
+        EXPECT_EQ(Anchor, "page2") << Dpi;
+        FClock.Advance(1000);
+
+        HDC From = GetWindowDC(Shown.Handle());
+        BitBlt(Sheet.Canvas()->Handle(), SheetX, 0, Shown.Width(), Shown.Height(), From, 0, 0, SRCCOPY);
+        ReleaseDC(Shown.Handle(), From);
+        SheetX += Shown.Width() + 10;
+    }
+    ASSERT_TRUE(GdiWritePng(Sheet.Handle(), BuildFile("controls-check-boxes-dpi.png")));
+}
+
+}  // namespace

@@ -59,11 +59,11 @@ TEST_F(MenuMeasure, SizesByKind) {
     Menu.GetCurrentMenuStyler()->Separator()->SetWidth(1);
     auto* Line = AddItem(Menu.Items(), "-");
     EXPECT_EQ(Measure(Line), (TSize{-2, 3}));
-    // At 144 dpi the framework's font is unscaled: lengths are divided by the scale.
-    GdiSetScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 144);
-    EXPECT_EQ(MenuDPIScale(), 1.5f);
-    EXPECT_EQ(Measure(Line), (TSize{-2, 2}));
-    GdiSetScreen(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), 96);
+    {
+        const TMenuScreenAt Resolution(144);
+        EXPECT_EQ(MenuDPIScale(), 1.5f);
+        EXPECT_EQ(Measure(Line), (TSize{-2, 3})) << "the line is drawn as wide at every resolution";
+    }
 
     // An item without an image is still as tall as an image and its margins.
     auto* Plain = AddItem(Menu.Items(), "Plain");
@@ -73,6 +73,73 @@ TEST_F(MenuMeasure, SizesByKind) {
     auto* Ctrl = AddItem(Menu.Items(), "Open", ShortCut('O', {TShiftStateItem::ssCtrl}));
     auto* Win = AddItem(Menu.Items(), "Open", TShortCut(0x0200 | ShortCut('O', {TShiftStateItem::ssCtrl})));
     EXPECT_NEAR(Measure(Win).cx - Measure(Ctrl).cx, 2 * Surface.Canvas()->TextWidth("Win+"), 1);
+}
+
+namespace {
+
+bool Inked(TColor C) { return GetRValue(C) + GetGValue(C) + GetBValue(C) < 3 * 128; }
+
+// The first and last columns and the last row with dark pixels (text); -1 for none.
+struct TInk {
+    Integer Left = -1, Right = -1, Bottom = -1;
+};
+TInk InkOf(TDrawSurface& S) {
+    TInk Ink;
+    for (Integer Y = 0; Y < S.Bitmap.Height(); ++Y)
+        for (Integer X = 0; X < S.Bitmap.Width(); ++X) {
+            if (!Inked(S.Pixel(X, Y))) continue;
+            if (Ink.Left < 0 || X < Ink.Left) Ink.Left = X;
+            Ink.Right = std::max(Ink.Right, X);
+            Ink.Bottom = Y;
+        }
+    return Ink;
+}
+
+}  // namespace
+
+// Each item is drawn within the size it is measured at, at 96, 144 and 192 dpi and on the GDI and
+// both GDI+ roads: a noted item's last note line above its bottom, the caption clear of the
+// shortcut ("Open" and "Ctrl+O" apart).
+TEST_F(MenuMeasure, ItemsAreDrawnWithinTheirMeasureAtEveryResolution) {
+    TCustomVazMenuStyler* S = Menu.GetCurrentMenuStyler();
+    S->NotesFont()->SetColor(clBlack);
+    const TShortCut CtrlO = ShortCut('O', {TShiftStateItem::ssCtrl});
+    auto* Noted = AddItem(Menu.Items(), "&Open...\\nReads a project file\\nand lists its files", CtrlO);
+    auto* Open = AddItem(Menu.Items(), "&Open", CtrlO);
+    auto* Caption = AddItem(Menu.Items(), "&Open");
+    auto* Shortcut = AddItem(Menu.Items(), "", CtrlO);
+    // As the framework measures and draws: on a canvas made at the screen's resolution, in the
+    // screen's menu font.
+    const auto Measured = [](TMenuItem* Item) {
+        TDrawSurface Canvas(10, 10);
+        Canvas.Canvas()->Font()->Assign(Screen->MenuFont());
+        Integer W = 0, H = 0;
+        MeasureMenuItem(Item, Canvas.Canvas(), W, H, false);
+        return TSize{W, H};
+    };
+    const auto Draw = [](TMenuItem* Item, const TRect& R) {
+        auto Surface = std::make_unique<TDrawSurface>(R.Right + 40, R.Bottom + 40);
+        Surface->Canvas()->Font()->Assign(Screen->MenuFont());
+        DrawMenuItem(Item, Surface->Canvas(), R, false, {});
+        return Surface;
+    };
+    for (const int Dpi : {96, 144, 192}) {
+        const TMenuScreenAt Resolution(Dpi);
+        for (const TAntiAlias Road : {TAntiAlias::aaNone, TAntiAlias::aaAntiAlias, TAntiAlias::aaClearType}) {
+            S->SetAntiAlias(Road);
+            const String Case = std::to_string(Dpi) + " dpi, road " + std::to_string(int(Road));
+            // Drawn in a rectangle far lower than measured, so that nothing is cut.
+            const TSize Notes = Measured(Noted);
+            const TInk NotesInk = InkOf(*Draw(Noted, {0, 0, Notes.cx - MenuArrowMargin(), Notes.cy + 100}));
+            EXPECT_LT(NotesInk.Bottom, Notes.cy) << Case << ": the last note line ends inside the item";
+            EXPECT_GT(NotesInk.Bottom, Notes.cy * 2 / 3) << Case;
+            const TSize Both = Measured(Open);
+            const TRect R{0, 0, Both.cx - MenuArrowMargin(), Both.cy};
+            const TInk CaptionInk = InkOf(*Draw(Caption, R)), ShortcutInk = InkOf(*Draw(Shortcut, R));
+            EXPECT_GT(ShortcutInk.Left, CaptionInk.Right + 1) << Case << ": caption and shortcut apart";
+            EXPECT_LT(ShortcutInk.Right, R.Right) << Case;
+        }
+    }
 }
 
 TEST_F(MenuMeasure, NotesAddLinesOnlyWhenShown) {

@@ -8,6 +8,7 @@
 #include "platform/forms/ImgList.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/Menu.h"
+#include "tests/support/ScreenAt.h"
 #include "tests/toolbarlook/ToolBarLookFixture.h"
 #include "toolbarlook/VazMenuUtil.h"
 
@@ -88,6 +89,25 @@ private:
     HHOOK FHook = nullptr;
     std::vector<TStep> FSteps;
     size_t FStep = 0;
+};
+
+// The screen at Dpi while this lives, with the screen's menu font a program started there has.
+class TMenuScreenAt : public TScreenAt {
+public:
+    explicit TMenuScreenAt(int Dpi) : TScreenAt(Dpi) {
+        NONCLIENTMETRICS Metrics;
+        SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof(Metrics), &Metrics, 0);
+        Screen->MenuFont()->SetPixelsPerInch(Dpi);
+        Screen->MenuFont()->SetHeight(Metrics.lfMenuFont.lfHeight);
+    }
+    ~TMenuScreenAt() {
+        Screen->MenuFont()->SetPixelsPerInch(FMenuFontPixelsPerInch);
+        Screen->MenuFont()->SetHeight(FMenuFontHeight);
+    }
+
+private:
+    const Integer FMenuFontPixelsPerInch = Screen->MenuFont()->PixelsPerInch();
+    const Integer FMenuFontHeight = Screen->MenuFont()->Height();
 };
 
 // Adds an item to Parent.

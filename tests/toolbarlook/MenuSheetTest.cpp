@@ -13,13 +13,13 @@ constexpr Integer Column = 330, Row = 260, MainTop = 110 + 2 * Row;
 
 class MenuSheet : public TMenuLoopTest {
 protected:
-    MenuSheet() : Sheet(3 * Column, MainTop + 220) {}
+    MenuSheet() : Sheet(std::make_unique<TDrawSurface>(3 * Column, MainTop + 220)) {}
 
     // The window as it shows, at (X, Y) of the sheet.
     void Copy(HWND Wnd, Integer X, Integer Y, Integer Height = 0) {
         const RECT R = WindowRect(Wnd);
         HDC From = GetWindowDC(Wnd);
-        BitBlt(Sheet.DC(), X, Y, R.Width(), Height ? Height : R.Height(), From, 0, 0, SRCCOPY);
+        BitBlt(Sheet->DC(), X, Y, R.Width(), Height ? Height : R.Height(), From, 0, 0, SRCCOPY);
         ReleaseDC(Wnd, From);
     }
     // A menu window as it shows inside its region, its top-left corner at (X, Y).
@@ -30,23 +30,29 @@ protected:
         if (GetWindowRgn(Wnd, Shape) != ERROR) GetRgnBox(Shape, &Box);
         DeleteObject(Shape);
         HDC From = GetWindowDC(Wnd);
-        BitBlt(Sheet.DC(), X + Box.Left, Y + Box.Top, Box.Width(), Box.Height(), From, Box.Left, Box.Top, SRCCOPY);
+        BitBlt(Sheet->DC(), X + Box.Left, Y + Box.Top, Box.Width(), Box.Height(), From, Box.Left, Box.Top, SRCCOPY);
         ReleaseDC(Wnd, From);
     }
-    // The open menu windows, placed as on the screen relative to the first one, at (X, Y).
-    void CopyMenus(Integer X, Integer Y) {
+    // The open menu windows, placed as on the screen relative to the first one, at (X, Y); the
+    // size they take.
+    TSize CopyMenus(Integer X, Integer Y) {
         std::vector<HWND> Open = MenuWindows();
-        ASSERT_FALSE(Open.empty());
+        EXPECT_FALSE(Open.empty());
+        if (Open.empty()) return {};
         const RECT First = WindowRect(Open.back());
+        TRect All{};
         for (auto It = Open.rbegin(); It != Open.rend(); ++It) {
-            const RECT R = WindowRect(*It);
+            TRect R = WindowRect(*It);
             CopyShown(*It, X + R.Left - First.Left, Y + R.Top - First.Top);
+            OffsetRect(&R, -First.Left, -First.Top);
+            UnionRect(&All, &All, &R);
         }
+        return {All.Right, All.Bottom};
     }
     void Label(Integer X, Integer Y, const String& Text) {
-        Sheet.Canvas()->Font()->SetColor(clBlack);
-        Sheet.Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
-        Sheet.Canvas()->TextOut(X, Y, Text);
+        Sheet->Canvas()->Font()->SetColor(clBlack);
+        Sheet->Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
+        Sheet->Canvas()->TextOut(X, Y, Text);
     }
 
     void FillPopup(TVazPopupMenu& Menu) {
@@ -132,7 +138,7 @@ protected:
     }
 
     void DrawRoutines() {
-        TCanvas* C = Sheet.Canvas();
+        TCanvas* C = Sheet->Canvas();
         MenuGradientFill(nullptr, C, {10, 20, 70, 80}, TGradientDirection::gdVertical, 0xFFE0C0, 0x804000);
         MenuGradientFill(nullptr, C, {80, 20, 140, 80}, TGradientDirection::gdHorizontal, 0xC0FFC0, 0x008000);
         MenuMirrorBox(C, {150, 20, 210, 80}, true, 0xDDF7FF, 0x9BE1FE, 0x6CD0FF, 0xA1E3FF, TGradientDirection::gdVertical,
@@ -155,20 +161,25 @@ protected:
         Label(10, 2, "Gradients, mirror box, fading lines, slices, rotated text");
     }
 
+    // Three round icons of 16 pixels.
+    void MakeImages() {
+        Images.SetSize(16, 16);
+        TBitmap Icon(16, 16);
+        for (TColor C : {TColor(0x2080E0), TColor(0x30A030), TColor(0x3030C0)}) {
+            Icon.Canvas()->Brush()->SetColor(clFuchsia);
+            Icon.Canvas()->FillRect({0, 0, 16, 16});
+            Icon.Canvas()->Brush()->SetColor(C);
+            Icon.Canvas()->Ellipse(1, 1, 15, 15);
+            Images.AddMasked(&Icon, clFuchsia);
+        }
+    }
+
     TImageList Images{nullptr};
-    TDrawSurface Sheet;
+    std::unique_ptr<TDrawSurface> Sheet;
 };
 
 TEST_F(MenuSheet, RoutinesPopupsAndMainMenus) {
-    Images.SetSize(16, 16);
-    TBitmap Icon(16, 16);
-    for (TColor C : {TColor(0x2080E0), TColor(0x30A030), TColor(0x3030C0)}) {
-        Icon.Canvas()->Brush()->SetColor(clFuchsia);
-        Icon.Canvas()->FillRect({0, 0, 16, 16});
-        Icon.Canvas()->Brush()->SetColor(C);
-        Icon.Canvas()->Ellipse(1, 1, 15, 15);
-        Images.AddMasked(&Icon, clFuchsia);
-    }
+    MakeImages();
     DrawRoutines();
     using TLook = void (*)(TCustomVazMenuStyler*);
     const std::pair<const char*, TLook> Looks[] = {
@@ -214,7 +225,41 @@ TEST_F(MenuSheet, RoutinesPopupsAndMainMenus) {
         Form->SetMenu(nullptr);
         delete Main;
     }
-    ASSERT_TRUE(GdiWritePng(Sheet.Bitmap.Handle(), SHIPWRIGHT_BINARY_DIR "/toolbarlook-menus.png"));
+    ASSERT_TRUE(GdiWritePng(Sheet->Bitmap.Handle(), SHIPWRIGHT_BINARY_DIR "/toolbarlook-menus.png"));
+}
+
+// The popup of each look at 96, 144 and 192 dpi, the hot item on the noted "Open": the last look
+// draws its text through GDI+.
+TEST_F(MenuSheet, PopupsAtEveryResolution) {
+    Sheet = std::make_unique<TDrawSurface>(1800, 1700);
+    MakeImages();
+    using TLook = void (*)(TCustomVazMenuStyler*);
+    const std::pair<const char*, TLook> Looks[] = {
+        {"Default styler", [](TCustomVazMenuStyler*) {}},
+        {"Office blue", OfficeBlue},
+        {"Graphite, smoothed", [](TCustomVazMenuStyler* S) {
+             Graphite(S);
+             S->SetAntiAlias(TAntiAlias::aaAntiAlias);
+         }}};
+    Integer Y = 10;
+    for (const int Dpi : {96, 144, 192}) {
+        const TMenuScreenAt Resolution(Dpi);
+        Label(10, Y, std::to_string(Dpi) + " dpi");
+        Integer X = 10, RowHeight = 0;
+        for (const auto& [Name, Look] : Looks) {
+            Label(X, Y + 20, Name);
+            TVazPopupMenu Popup(nullptr);
+            Look(Popup.GetCurrentMenuStyler());
+            FillPopup(Popup);
+            TSize Copied;
+            Script({[&] { Keys({VK_DOWN, VK_DOWN}); }, [&] { Copied = CopyMenus(X, Y + 40); }});
+            Popup.Popup(300, 200);
+            X += Copied.cx + 20;
+            RowHeight = std::max(RowHeight, Copied.cy);
+        }
+        Y += RowHeight + 50;
+    }
+    ASSERT_TRUE(GdiWritePng(Sheet->Bitmap.Handle(), SHIPWRIGHT_BINARY_DIR "/toolbarlook-menus-dpi.png"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/User.h"
 #include "tests/platform/forms/FormsFixture.h"
+#include "tests/support/ScreenAt.h"
 
 namespace {
 
@@ -188,6 +189,35 @@ TEST_F(FileChooserTest, CaptionsFitAtEveryResolution) {
         EXPECT_FALSE(Save.Execute());
     }
     SetMonitors(Before);
+}
+
+// The folder glyph beside a name and the name after it grow with the screen's resolution.
+TEST_F(FileChooserTest, EntryGlyphsGrowWithTheText) {
+    for (const int Dpi : {96, 144, 192}) {
+        const TScreenAt Resolution(Dpi);
+        const auto S = [Dpi](Integer V) { return MulDiv(V, Dpi, 96); };
+        TOpenDialog Open(nullptr);
+        Open.SetInitialDir(FDir.string());
+        FSteps = {[&](TCustomForm* Active) {
+                      auto* List = dynamic_cast<TListBox*>(Active->FindComponent("FileList"));
+                      ASSERT_EQ(List->Items()->Strings(0), "docs");
+                      const TRect Row = List->ItemRect(0);
+                      const Integer Top = Row.Top + (Row.Height() - S(14)) / 2;
+                      // Inside the folder's body, 10 and 9 pixels into its 16 x 14 at 96 dpi.
+                      EXPECT_EQ(Pixel(List, Row.Left + S(3 + 10), Top + S(9)), COLORREF(0x5CC8F0)) << Dpi;
+                      const auto Dark = [&](Integer X) {
+                          for (Integer Y = Row.Top; Y < Row.Bottom; ++Y)
+                              if (GetGValue(Pixel(List, X, Y)) < 100) return true;
+                          return false;
+                      };
+                      Integer Text = Row.Left + S(3 + 16) + 1;
+                      while (Text < Row.Right && !Dark(Text)) ++Text;
+                      EXPECT_GE(Text, Row.Left + S(22)) << Dpi << ": the name starts past the glyph";
+                      EXPECT_LE(Text, Row.Left + S(22) + S(3)) << Dpi;
+                  },
+                  Keys({VK_ESCAPE})};
+        EXPECT_FALSE(Open.Execute());
+    }
 }
 
 }  // namespace

@@ -99,20 +99,28 @@ TEST_F(SystemTest, HighContrastIsOffUntilSwitchedOn) {
     EXPECT_FALSE(SystemParametersInfo(SPI_GETHIGHCONTRAST, 4, &Short, 0)) << "a record too small is refused";
 }
 
-TEST_F(SystemTest, MessageIconsAreRealSharedIconsInTwoSizes) {
+TEST_F(SystemTest, MessageIconsAreRealSharedIconsOfTheSizeAsked) {
+    const auto WidthOf = [](HICON Icon) {
+        ICONINFO Info;
+        if (!GetIconInfo(Icon, &Info)) return 0;
+        BITMAP Bits;
+        GetObject(Info.hbmColor, sizeof(Bits), &Bits);
+        DeleteObject(Info.hbmColor);
+        DeleteObject(Info.hbmMask);
+        return int(Bits.bmWidth);
+    };
     for (LPCSTR Id : {IDI_ERROR, IDI_QUESTION, IDI_WARNING, IDI_INFORMATION}) {
         const HICON Large = LoadIcon(nullptr, Id);
         ASSERT_NE(Large, nullptr);
         EXPECT_EQ(LoadIcon(nullptr, Id), Large) << "shared";
-        const auto Small = static_cast<HICON>(LoadImage(nullptr, Id, IMAGE_ICON, 16, 16, LR_SHARED));
-        ASSERT_NE(Small, nullptr);
-        ICONINFO Info;
-        ASSERT_TRUE(GetIconInfo(Small, &Info));
-        BITMAP Bits;
-        GetObject(Info.hbmColor, sizeof(Bits), &Bits);
-        EXPECT_EQ(Bits.bmWidth, 16);
-        DeleteObject(Info.hbmColor);
-        DeleteObject(Info.hbmMask);
+        EXPECT_EQ(WidthOf(Large), 32);
+        // Small ones, and those of a message box on a screen of 144 or 192 dpi.
+        for (const int Size : {16, 48, 64}) {
+            const auto Icon = static_cast<HICON>(LoadImage(nullptr, Id, IMAGE_ICON, Size, Size, LR_SHARED));
+            EXPECT_EQ(WidthOf(Icon), Size);
+            EXPECT_EQ(LoadImage(nullptr, Id, IMAGE_ICON, Size, Size, LR_SHARED), Icon) << "shared";
+        }
+        EXPECT_EQ(LoadImage(nullptr, Id, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED), Large);
         // Drawn on white: the corner stays white, the middle takes the icon's colour.
         HDC Dc = CreateCompatibleDC(nullptr);
         HBITMAP Target = CreateBitmap(32, 32, 1, 32, nullptr);
