@@ -235,11 +235,14 @@ void TVazToolBarPager::ReadyDPIScale() {
 }
 
 // The family's scale taken when the window is made by a pager made in code, which no loading
-// scales: its caption, its groups and its tabs follow it. Its tab row keeps its height until it is
-// loaded (Loaded takes the tab settings' height for 96 dpi's).
+// scales: its caption, its tab row, its groups and its tabs follow it. Its height is the one given
+// in code, as a loaded pager's is the one read, and grows with its tab row.
 void TVazToolBarPager::TakeDPIScale() {
     if (ToolBarDPIScaleReady || Loading() || !GetParentForm(this)) return;
     ReadyDPIScale();
+    FDesignedHeight = Height();
+    FDefTabHeight = ScaledTabHeight(FTabSettings->Height());
+    FTabSettings->SetHeight(FDefTabHeight);
     FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
     UpdateCaptionHeight();
     ScaleGroups();
