@@ -198,8 +198,8 @@ TEST_F(PagerFontRoadsTest, AFormFileDesignedAt96) {
     ExpectRoad("file-96", [this](Integer Dpi, TToolBarStyle Look) { return ReadFromFile(Dpi, Look); });
 }
 
-// Not yet: the form's own font and the toolbar button's caption do not follow the design's
-// resolution on this road.
+// Not yet: shown at 96 dpi the group's caption is 65 px wide against 46, the toolbar button's
+// 14 against 23, and the form's own 8-pt font comes to 10 px where a 96-dpi form's is 11.
 TEST_F(PagerFontRoadsTest, DISABLED_AFormDesignedAt144) {
     ExpectRoad("designed-144", [this](Integer Dpi, TToolBarStyle Look) { return Designed(144, Dpi, Look); });
 }
