@@ -60,27 +60,27 @@ protected:
         Label->SetCaption("Project settings");
     }
 
+    // A form on a new program's screen of Dpi, no tones left from the last one.
+    TVazToolBarForm* NewFormOn(Integer Dpi) {
+        SetScreenDpi(Dpi);
+        MetroTones = AppButtonTones = ClearTones();
+        return MakeRibbonForm();
+    }
     // Road: a form file written on a screen of 96 dpi, read on one of Dpi.
     TVazToolBarForm* ReadFromFile(Integer Dpi, TToolBarStyle Look) {
-        SetScreenDpi(96);
-        MetroTones = AppButtonTones = ClearTones();
-        TVazToolBarForm* Made = MakeRibbonForm();
+        TVazToolBarForm* Made = NewFormOn(96);
         Build(Made, Look);
         Made->BeginLoading();  // brought up to date as a read one is
         Made->EndLoading();
         const String File = ToText(Save(Made));
-        SetScreenDpi(Dpi);
-        MetroTones = AppButtonTones = ClearTones();
-        TVazToolBarForm* Read = MakeRibbonForm();
+        TVazToolBarForm* Read = NewFormOn(Dpi);
         LoadForm(File, Read);
         return Shown(Read);
     }
     // Road: laid out for a screen of DesignDpi and read on one of Dpi, as the builder lays out its
     // windows for 96 dpi: sizes and fonts given while the form loads are the design's.
     TVazToolBarForm* Designed(Integer DesignDpi, Integer Dpi, TToolBarStyle Look) {
-        SetScreenDpi(Dpi);
-        MetroTones = AppButtonTones = ClearTones();
-        TVazToolBarForm* Form = MakeRibbonForm();
+        TVazToolBarForm* Form = NewFormOn(Dpi);
         Form->BeginLoading();
         Form->SetPixelsPerInch(DesignDpi);
         Form->Font()->SetSize(8);
@@ -92,9 +92,7 @@ protected:
     // Road: made in code on a screen of Dpi, nothing marked as loading, the first ribbon of its
     // program (the family's scale is not taken yet).
     TVazToolBarForm* MadeInCode(Integer Dpi, TToolBarStyle Look) {
-        SetScreenDpi(Dpi);
-        MetroTones = AppButtonTones = ClearTones();
-        TVazToolBarForm* Form = MakeRibbonForm();
+        TVazToolBarForm* Form = NewFormOn(Dpi);
         Build(Form, Look);
         return Shown(Form);
     }
