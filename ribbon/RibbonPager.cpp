@@ -234,6 +234,21 @@ void TVazToolBarPager::ReadyDPIScale() {
         ScaledPageCaptionHeight = FindAppButton() ? 34 : FCaption->Height();
 }
 
+// The family's scale taken when the window is made by a pager made in code, which no loading
+// scales: its caption, its tab row, its groups and its tabs follow it. Its height is the one given
+// in code, as a loaded pager's is the one read, and grows with its tab row.
+void TVazToolBarPager::TakeDPIScale() {
+    if (ToolBarDPIScaleReady || Loading() || !GetParentForm(this)) return;
+    ReadyDPIScale();
+    FDesignedHeight = Height();
+    FDefTabHeight = ScaledTabHeight(FTabSettings->Height());
+    FTabSettings->SetHeight(FDefTabHeight);
+    FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
+    UpdateCaptionHeight();
+    ScaleGroups();
+    RemeasureTabs();
+}
+
 void TVazToolBarPager::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
     TCustomRibbonPager::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (HandleAllocated()) ReadyDPIScale();
@@ -242,14 +257,12 @@ void TVazToolBarPager::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, In
         if (TControl* Button = FindAppButton()) Button->SetHeight(FDefTabHeight);
 }
 
-// The groups' fonts scale as every control's does, so their buttons' captions grow with the form.
+// The groups' fonts scale as every control's does, so their buttons' captions grow with the form,
+// and their caption bands with them, also while the form loads.
 void TVazToolBarPager::ChangeScale(Integer M, Integer D) {
     if (!FExpanded) Expand();
-    const auto EachToolBar = [this](const std::function<void(TVazCustomToolBar*)>& Do) {
-        for (TVazPage* Page : FVazPages)
-            for (TVazCustomToolBar* T : TVazToolBarList(Page->VazToolBars())) Do(T);
-    };
     TCustomRibbonPager::ChangeScale(M, D);
+    ForEachGroup([M, D](TVazCustomToolBar* T) { T->SetCaptionHeight(Integer(Int64(T->CaptionHeight()) * M / D)); });
     if (ComponentState().Contains(TComponentStateItem::csLoading) || M == D) return;
     // The family's scale is the screen's, taken once. A form scaled to that resolution (one made
     // in code for 96 dpi, which a form file's reaches while it loads) only catches up with it.
@@ -260,21 +273,31 @@ void TVazToolBarPager::ChangeScale(Integer M, Integer D) {
         Form->ExtendGlassFrame(OverTabs ? Form->GetGlassTabOffset() + ScaledPageCaptionHeight + 3
                                         : ScaledPageCaptionHeight + 9);
     }
-    EachToolBar([](TVazCustomToolBar* T) {
-        T->SetCaptionHeight(ScaledToolBarCaptionHeight);
-        T->SetCompactMinWidth(Integer(Round(45 * ToolBarDPIScale)));
-    });
-    for (Integer I = 0; I < VazPageCount(); ++I) InitTabWidth(I);
+    ScaleGroups();
+    RemeasureTabs();
     UpdateHelpButton();
     UpdateExpandCollapseButton();
     FTabSettings->SetHeight(FDefTabHeight);
     if (FToolBarStyler && AppButtonFollowsTabHeight(FToolBarStyler->VexonStyle()))
         if (TControl* Button = FindAppButton()) Button->SetHeight(FDefTabHeight);
     UpdateGlassRegion();
-    EachToolBar([](TVazCustomToolBar* T) {
+    ForEachGroup([](TVazCustomToolBar* T) {
         if (T->IsCompact()) T->SetCompact(false);
     });
     Invalidate();
+}
+
+void TVazToolBarPager::ForEachGroup(const std::function<void(TVazCustomToolBar*)>& Do) const {
+    for (TVazPage* Page : FVazPages)
+        for (TVazCustomToolBar* T : TVazToolBarList(Page->VazToolBars())) Do(T);
+}
+
+// The groups' caption bands and their least width when compact, at the family's scale.
+void TVazToolBarPager::ScaleGroups() {
+    ForEachGroup([](TVazCustomToolBar* T) {
+        T->SetCaptionHeight(ScaledToolBarCaptionHeight);
+        T->SetCompactMinWidth(Integer(Round(45 * ToolBarDPIScale)));
+    });
 }
 
 // A new resolution: the family's DPI values move by M / D, and the tab row's scaled sizes with them.

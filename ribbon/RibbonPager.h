@@ -777,7 +777,11 @@ protected:
 
 private:
     void ReadyDPIScale();
+    void TakeDPIScale();
     void FollowNewResolution(Integer M, Integer D);
+    void ScaleGroups();
+    // Do for every toolbar on every page: the ribbon's groups.
+    void ForEachGroup(const std::function<void(TVazCustomToolBar*)>& Do) const;
     friend class TVazPage;
     friend class TVazToolBarForm;         // runs the pager's Resize
     friend class TMinimizedRibbonWindow;  // has the pager free it after its hide tick

@@ -147,8 +147,7 @@ bool TVazToolBarPager::OwnFlatTabAppearance() const {
 }
 
 void TVazToolBarPager::PrepareTabFont(Integer Index, TFont* Font) const {
-    Font->Assign(TabAppearanceOfPage(Index)->Font());
-    ScaleFontFrom96(Font);
+    AssignScreenFont(Font, TabAppearanceOfPage(Index)->Font());
 }
 
 Integer TVazToolBarPager::CalcTabWidth(Integer Index, Integer& ClientWidth) {
@@ -201,8 +200,9 @@ void TVazToolBarPager::InitTabGroupMargins() {
         bool Visible1 = false, Visible2 = false;
         const TRect R = GetTabGroupRect(I, Visible1, Visible2);
         if (!Visible1 || !Visible2) continue;
-        const Integer C = MeasureTextWidthGDIP(MeasureCanvas(), Item->Caption(), Item->WideCaption(),
-                                               GroupAppearanceOf(Item)->Font(), FAntiAlias);
+        TFont Font;
+        AssignScreenFont(&Font, GroupAppearanceOf(Item)->Font());
+        const Integer C = MeasureTextWidthGDIP(MeasureCanvas(), Item->Caption(), Item->WideCaption(), &Font, FAntiAlias);
         Integer D = R.Width() - C - 26;
         if (D >= 0) continue;
         D = -D;

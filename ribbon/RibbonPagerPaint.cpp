@@ -152,9 +152,8 @@ void TVazToolBarPager::DrawCaption() {
     DrawVistaGradient(B, {C.Left, C.Top, C.Right, C.Bottom + 1}, Look->Color(), Look->ColorTo(), Look->ColorMirror(),
                       Look->ColorMirrorTo(), Look->BorderColor(), Look->Gradient(), Look->GradientMirror(), false);
     TFont Font;
-    Font.Assign(Look->Font());
+    AssignScreenFont(&Font, Look->Font());
     Font.SetColor(Look->TextColor());
-    ScaleFontFrom96(&Font);
     B->Font()->Assign(&Font);
     const String& Text = FCaption->Caption();
     bool HeaderShown = false;
@@ -208,9 +207,8 @@ void TVazToolBarPager::DrawFlatCaption() {
     }
     if (FCaption->Caption().empty() && FCaption->WideCaption().empty()) return;
     TFont Font;
-    Font.Assign(FCurrentToolBarStyler->PagerCaption()->Font());
+    AssignScreenFont(&Font, FCurrentToolBarStyler->PagerCaption()->Font());
     Font.SetColor(FTabAppearance->TextColor());
-    ScaleFontFrom96(&Font);
     C->Font()->Assign(&Font);
     bool HeaderShown = false;
     TRect X = CaptionTextRect(8, HeaderShown);
@@ -229,8 +227,7 @@ void TVazToolBarPager::GetCaptionTextRect(TAlignment& Alignment, TRect& Rect) {
         return;
     }
     TFont Font;
-    Font.Assign(FCurrentToolBarStyler->PagerCaption()->Font());
-    ScaleFontFrom96(&Font);
+    AssignScreenFont(&Font, FCurrentToolBarStyler->PagerCaption()->Font());
     TBitmap Scratch(1, 1);
     const Integer TextWidth = MeasureTextWidthGDIP(Scratch.Canvas(), FCaption->Caption(), FCaption->WideCaption(), &Font, FAntiAlias);
     bool HeaderShown = false;
@@ -320,7 +317,7 @@ void TVazToolBarPager::DrawGlassGroupHeaders(HDC DC, const TRect& L, Integer Off
             }
         }
         TFont Font;
-        Font.Assign(GA->Font());
+        AssignScreenFont(&Font, GA->Font());
         Font.SetColor(GA->TextColor());
         TRect T{H.Left + 3, H.Top + 3, H.Right, H.Bottom};
         TAlignment Alignment = Item->CaptionAlignment();
@@ -687,7 +684,7 @@ void TVazToolBarPager::DrawGroupCaption(TCanvas* C, TTabGroupItem* Item, const T
     TRect T{H.Left + 3, H.Top, H.Right, H.Bottom};
     TAlignment Alignment = Item->CaptionAlignment();
     TFont Font;
-    Font.Assign(GA->Font());
+    AssignScreenFont(&Font, GA->Font());
     Font.SetColor(Text);
     C->Font()->Assign(&Font);
     if ((FImages || FDisabledImages) && Item->ImageIndex() >= 0 && !Scrolled) {

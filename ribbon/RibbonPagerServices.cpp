@@ -309,6 +309,7 @@ void TVazToolBarPager::CreateWnd() {
     if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
     TCustomRibbonPager::CreateWnd();
     if (Designing()) return;
+    TakeDPIScale();
     UpdateGlassRegion();
     if (!Loading()) {
         UnsubclassForm();

@@ -10,7 +10,10 @@ namespace {
 
 const std::vector<String> DirectionNames{"gdHorizontal", "gdVertical"};
 
+// A set's own font, in its constructor. It keeps the resolution it is made at, as no form scales
+// it: painters take it to the screen with AssignScreenFont.
 void DefaultFont(TFont* Font) {
+    Font->KeepResolution();
     SetDefaultFont(Font, IsVistaOrLater());
     Font->SetStyle({});
 }
@@ -30,7 +33,10 @@ void TAppearanceSet::ChangeSystemFont(bool& Field, bool Value, TFont* Font) {
 // ---------------------------------------------------------------------------------------------
 // Toolbar buttons
 
-TButtonAppearance::TButtonAppearance() { SetDefaultFont(FCaptionFont.get(), IsVistaOrLater()); }
+TButtonAppearance::TButtonAppearance() {
+    FCaptionFont->KeepResolution();
+    SetDefaultFont(FCaptionFont.get(), IsVistaOrLater());
+}
 
 void TButtonAppearance::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TButtonAppearance*>(Source);
@@ -220,7 +226,9 @@ const TPropTable* TAppColor::PublishedProperties() const {
 
 TCustomTabAppearance::TCustomTabAppearance() {
     DefaultFont(FFont.get());
-    FFont->SetSize(ToolBarFormPPI > 96 ? 9 : 8);
+    FFont->SetSize(8);
+    // A new font measures the tabs again.
+    FFont->OnChange = [this](TObject*) { Changed(); };
     FBackGround->OnChange = [this](TObject*) { Changed(); };
 }
 

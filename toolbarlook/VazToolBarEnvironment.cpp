@@ -61,8 +61,10 @@ void UpdateDPIScale(Integer PPI) {
     ScaledPageCaptionHeight = Integer(Round(26 * ToolBarDPIScale));
 }
 
-void ScaleFontFrom96(TFont* Font) {
-    Font->SetSize(Integer(Round(Font->Size() * 96.0 / Font->PixelsPerInch() * ToolBarDPIScale)));
+void AssignScreenFont(TFont* Target, TFont* Source) {
+    const Integer PPI = ToolBarFormScaled ? ToolBarFormPPI : 96;
+    Target->Assign(Source);
+    Target->SetHeight(Integer(Int64(Source->Height()) * PPI / Source->PixelsPerInch()));
 }
 
 TCustomStyleServices* GetActiveStyleServices() { return TStyleManager::ActiveStyle(); }

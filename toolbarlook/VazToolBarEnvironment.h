@@ -39,9 +39,12 @@ void GetRealOSVersion(Integer& Major, Integer& Minor);
 Single CalcDPIScaleFactor(Integer PPI);
 // Sets every DPI variable above for a monitor of PPI.
 void UpdateDPIScale(Integer PPI);
-// A font at the screen's size for the family: its points at 96 dpi times the DPI factor. Fonts are
-// already at the screen's resolution, so scaling their points alone would count the screen twice.
-void ScaleFontFrom96(TFont* Font);
+// Target takes Source at the family's screen: Source's height taken from its own resolution to
+// the pixels per inch the family's scale was taken at (96 while that form is not scaled), as a
+// form scales its controls' fonts, so that the family's text grows as the form's. The fonts of
+// stylers and appearance sets keep the resolution they were made at (a form's design, or the
+// screen), which no form's scaling changes; a control's font is at the screen's.
+void AssignScreenFont(TFont* Target, TFont* Source);
 
 TCustomStyleServices* GetActiveStyleServices();
 bool StyleServicesEnabled();

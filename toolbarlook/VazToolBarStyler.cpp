@@ -64,6 +64,9 @@ TCustomVazToolBarStyler::TCustomVazToolBarStyler(TComponent* AOwner)
     FInternalVazMenuStyler = new TVazMenuStyler(this);
     FInternalVazMenuStyler->SetName("InternalMenuStyler");
     FCurrentVazMenuStyler = FInternalVazMenuStyler;
+    // Kept at the resolution they are made at, as the appearance sets' fonts.
+    FFont->KeepResolution();
+    FCaptionFont->KeepResolution();
     SetDefaultFont(FFont.get(), IsVistaOrLater());
     FCaptionFont->SetName(GetDefaultFontName());
 }

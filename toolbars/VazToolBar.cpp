@@ -44,6 +44,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
     SetDoubleBuffered(true);
     FCaptionHeight = ScaledToolBarCaptionHeight;
     FCaptionFont = std::make_unique<TFont>();
+    FCaptionFont->KeepResolution();  // unscaled by the form, as the styler's caption font
     FCaptionFont->OnChange = [this](TObject*) { Changed(); };
     FPersistence = std::make_unique<TPersistence>(this);
     FPersistence->SetSection("UnDockedVazToolBars");

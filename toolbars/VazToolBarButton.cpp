@@ -477,10 +477,11 @@ bool TVazCustomToolBarButton::OnPageOrDockPanel() const {
 
 void TVazCustomToolBarButton::AssignCaptionFont(TFont* Target) const {
     TCustomVazToolBarStyler* S = OwnerStyler();
-    if (!FParentStyler || !S || !S->CurrentVazMenuStyler()) Target->Assign(Font());
-    else if (IsMenuButton()) Target->Assign(S->CurrentVazMenuStyler()->RootItem()->Font());
-    else Target->Assign(S->ButtonAppearance()->CaptionFont());
-    if (!IsMenuButton() && OnPageOrDockPanel()) ScaleFontFrom96(Target);
+    TFont* Source = !FParentStyler || !S || !S->CurrentVazMenuStyler() ? Font()
+                    : IsMenuButton()                                    ? S->CurrentVazMenuStyler()->RootItem()->Font()
+                                                                        : S->ButtonAppearance()->CaptionFont();
+    if (!IsMenuButton() && OnPageOrDockPanel()) AssignScreenFont(Target, Source);
+    else Target->Assign(Source);
 }
 
 TCustomVazToolBarStyler* TVazCustomToolBarButton::OwnerStyler() const {

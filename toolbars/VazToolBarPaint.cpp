@@ -281,9 +281,8 @@ void TVazCustomToolBar::PaintCaption(const TRect& C) {
     Frame(Cv, C, A->CaptionBorderColor());
     const String& Text = FCaption.empty() ? FWideCaption : FCaption;
     if (!Text.empty()) {
-        Cv->Font()->Assign(FParentStyler ? FCurrentToolBarStyler->CaptionFont() : FCaptionFont.get());
+        AssignScreenFont(Cv->Font(), FParentStyler ? FCurrentToolBarStyler->CaptionFont() : FCaptionFont.get());
         Cv->Font()->SetColor(A->CaptionTextColor());
-        ScaleFontFrom96(Cv->Font());
         TRect T{C.Left + 3, C.Top, C.Right, C.Bottom}, Button;
         if (FShowOptionIndicator) GetOptionButtonRect(Button);
         else if (FShowClose) GetCloseButtonRect(Button);
@@ -326,8 +325,7 @@ void TVazCustomToolBar::PaintDockedCaption(const TRect& C) {
     const Integer GripRoom = EffectiveGripStyle() != TDragGripStyle::dsNone ? FDragGripWidth + 3 : 3;
     (Vertical ? T.Top : T.Left) += GripRoom;
     if (RightHandleShown()) (Vertical ? T.Bottom : T.Right) -= FPopupIndicatorWidth + 2;
-    Cv->Font()->Assign(FCurrentToolBarStyler->CaptionFont());
-    ScaleFontFrom96(Cv->Font());
+    AssignScreenFont(Cv->Font(), FCurrentToolBarStyler->CaptionFont());
     Cv->Font()->SetColor(TextColor);
     Cv->Brush()->SetStyle(TBrushStyle::bsClear);
     if (!Vertical) {

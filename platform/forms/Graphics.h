@@ -183,6 +183,9 @@ public:
         FPixelsPerInch = Value;
         FOwnResolution = true;
     }
+    // Size stays in the resolution it is in now (the design's while a form is read, else the
+    // screen's): for a font of a component the form's scaling does not reach.
+    void KeepResolution() { SetPixelsPerInch(PointResolution()); }
 
     // Made on first use, freed when the font changes; a handle set from outside is adopted.
     HFONT Handle();

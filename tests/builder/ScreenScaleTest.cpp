@@ -2,6 +2,8 @@
 // build folder, and each caption is measured against its room in the font it is drawn with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "builder/UAboutForm.h"
 #include "builder/USettingsForm.h"
 #include "platform/forms/PngImage.h"
@@ -10,6 +12,7 @@
 #include "platform/win/Clock.h"
 #include "ribbon/VazPreviewMenuPanel.h"
 #include "tests/builder/BuilderFixture.h"
+#include "tests/support/Ink.h"
 
 namespace {
 
@@ -211,6 +214,52 @@ TEST_P(ScreenScaleTest, MainWindowRowsPanelsAndBarsGrowWithTheirText) {
         const TSize Text = Extent(Gauge->Font(), "100%");
         EXPECT_GE(Text.cy, Extent(Form->Font(), "Ag").cy) << "the percentage reads beside the labels";
         EXPECT_LE(Text.cy, Gauge->Height());
+    }
+}
+
+// Every look of the settings list, chosen there and so taken by both windows while they show, then
+// kept with "Ok" and found by a settings window opened anew: the main window's "Global Settings"
+// tab and the settings window's "Shipwright environment" tab write their captions as large as the
+// windows' text (the same words in the form's font).
+TEST_P(ScreenScaleTest, EveryLookOfTheSettingsListWritesItsTabsAsLargeAsTheText) {
+    const auto ExpectTabAsText = [](TCustomForm* Window, TVazToolBarPager* Pager, TVazPage* Page) {
+        ASSERT_EQ(Pager->ActivePage(), Page);
+        const TRect Tab = Pager->GetTabRect(Pager->ActivePageIndex());
+        const TRect Ink = InkIn(Pager, {Tab.Left + 3, Tab.Top + 4, Tab.Right - 3, Tab.Bottom - 4});
+        const Integer Text = Extent(Window->Font(), Page->Caption()).cx;
+        EXPECT_NEAR(Ink.Width(), Text, 0.1 * Text) << '"' << Page->Caption() << "\" in " << Window->Caption();
+    };
+    const auto OpenedSettings = [this] {
+        Form->OpenSettings();
+        ProcessPendingMessages();
+        TShipwrightSettingsForm* Newest = nullptr;
+        for (Integer I = 0; I < Form->ComponentCount(); ++I)
+            if (auto* Found = dynamic_cast<TShipwrightSettingsForm*>(Form->Components(I))) Newest = Found;
+        return Newest;
+    };
+    Form->VazToolBarPager1->SetActivePage(Form->VazPage1);
+    TShipwrightSettingsForm* Settings = OpenedSettings();
+    ASSERT_NE(Settings, nullptr);
+    const Integer Looks = Settings->ComboBox1->Items()->Count();
+    Settings->VazGlowButton2Click(Settings);
+    for (Integer Look = 0; Look < Looks; ++Look) {
+        Settings = OpenedSettings();
+        String Name = Settings->ComboBox1->Items()->Strings(Look);
+        SCOPED_TRACE(Name);
+        Settings->ComboBox1->SetItemIndex(Look);
+        Settings->ComboBox1->OnChange(Settings->ComboBox1);
+        ProcessPendingMessages();
+        std::replace(Name.begin(), Name.end(), ' ', '-');
+        EXPECT_TRUE(WriteWindowToPng(Form->Handle(), Picture("main-" + LowerCase(Name))));
+        ExpectTabAsText(Form, Form->VazToolBarPager1, Form->VazPage1);
+        ExpectTabAsText(Settings, Settings->VazToolBarPager1, Settings->VazPage1);
+        Settings->VazGlowButton1Click(Settings);
+        TShipwrightSettingsForm* Reopened = OpenedSettings();
+        ASSERT_NE(Reopened, Settings);
+        EXPECT_EQ(Reopened->ComboBox1->ItemIndex(), Look);
+        EXPECT_TRUE(WriteWindowToPng(Reopened->Handle(), Picture("settings-" + LowerCase(Name))));
+        ExpectTabAsText(Reopened, Reopened->VazToolBarPager1, Reopened->VazPage1);
+        Reopened->VazGlowButton2Click(Reopened);
     }
 }
 

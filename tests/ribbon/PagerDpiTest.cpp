@@ -37,33 +37,6 @@ protected:
         ProcessPendingMessages();
         return Pager;
     }
-
-    // The box of ink in R, a rectangle of Control's client area: the pixels far from the colour R's
-    // left edge has in their row. Empty when nothing is painted there.
-    static TRect InkIn(TControl* Control, const TRect& R) {
-        ProcessPendingMessages();
-        const HWND Form = GetParentForm(Control)->Handle();
-        RECT W;
-        GetWindowRect(Form, &W);
-        const TPoint Origin = Control->ClientToScreen({0, 0});
-        const auto At = [&](Integer X, Integer Y) {
-            return WindowPixel(Form, Origin.X + X - W.Left, Origin.Y + Y - W.Top) & 0xFFFFFF;
-        };
-        TRect Ink{R.Right, R.Bottom, R.Left, R.Top};
-        for (Integer Y = R.Top; Y < R.Bottom; ++Y) {
-            const COLORREF Face = At(R.Left, Y);
-            for (Integer X = R.Left; X < R.Right; ++X) {
-                const COLORREF C = At(X, Y);
-                const Integer Distance = std::abs(Integer(GetRValue(C)) - GetRValue(Face)) +
-                                         std::abs(Integer(GetGValue(C)) - GetGValue(Face)) +
-                                         std::abs(Integer(GetBValue(C)) - GetBValue(Face));
-                if (Distance < 90) continue;
-                Ink = {std::min(Ink.Left, X), std::min(Ink.Top, Y), std::max(Ink.Right, X + 1),
-                       std::max(Ink.Bottom, Y + 1)};
-            }
-        }
-        return Ink.Left < Ink.Right ? Ink : TRect{};
-    }
 };
 
 // The tab's caption grows with the screen by the family's factor from its points at 96 dpi, as the
@@ -91,6 +64,24 @@ TEST_F(PagerDpiTest, TabCaptionsGrowAsOtherTextAndFitTheirTabs) {
             EXPECT_GE(Tab.Width() - Ink, 8);
             EXPECT_LE(Tab.Width() - Ink, 8 + Integer(10 * ToolBarDPIScale));
         }
+    }
+}
+
+// A new tab font in the styler measures the tabs again: each is laid as wide as it is now
+// measured, and holds its caption painted in the new font.
+TEST_F(PagerDpiTest, ANewTabFontMeasuresTheTabsAgain) {
+    SetScreenDpi(144);
+    TVazToolBarPager* Pager = RibbonScaledAfterBuilding(TToolBarStyle::bsOffice2007Luna);
+    const Integer Before = Pager->GetTabRect(0).Width();
+    Pager->CurrentToolBarStyler()->TabAppearance()->Font()->SetSize(12);
+    EXPECT_GT(Pager->GetTabRect(0).Width(), Before);
+    for (Integer I = 0; I < Pager->VazPageCount(); ++I) {
+        SCOPED_TRACE(Pager->VazPages(I)->Caption());
+        const TRect Tab = Pager->GetTabRect(I);
+        Integer ClientWidth = 0;
+        EXPECT_EQ(Tab.Width(), Pager->CalcTabWidth(I, ClientWidth));
+        const TRect Ink = InkIn(Pager, {Tab.Left + 3, Tab.Top + 4, Tab.Right - 3, Tab.Bottom - 4});
+        EXPECT_GE(Tab.Width() - Ink.Width(), 8) << "the margins beside the caption, not cut";
     }
 }
 

@@ -14,6 +14,7 @@
 #include "ribbon/RibbonPager.h"
 #include "ribbon/VazToolBarStylers.h"
 #include "tests/platform/forms/FormsFixture.h"
+#include "tests/support/Ink.h"
 #include "tests/support/TempFolder.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
 #include "toolbarlook/VazToolBarMessages.h"
@@ -37,9 +38,10 @@ protected:
         SetRegistryFolder("");
     }
 
-    // A screen of Dpi, whose scale the toolbar family takes at the next ribbon.
+    // A screen of Dpi, whose scale the toolbar family takes at the next ribbon, as in a new program.
     static void SetScreenDpi(Integer Dpi) {
         SetMonitors({{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, Dpi}});
+        ToolBarDPIScale = 1.0f, ToolBarFormPPI = 96, ScaledToolBarCaptionHeight = 16, ScaledPageCaptionHeight = 26;
         ToolBarDPIScaleReady = false;
     }
 

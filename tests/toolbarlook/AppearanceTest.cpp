@@ -65,7 +65,8 @@ TEST(AppearanceSetTest, EachSetterAnnouncesByItsKind) {
         {"Tab.BorderColorHot (field)", Tab, [&] { Tab.SetBorderColorHot(clBlue); }, [&] { Tab.SetBorderColorHot(1); }, 0, 0},
         {"Tab.BackGround.Color (the tab's change)", Tab, [&] { Tab.BackGround()->SetColor(clWhite); },
          [&] { Tab.BackGround()->SetColor(1); }, 1, 1},
-        {"Tab.Font (no announcement)", Tab, [&] { Tab.SetFont(Tab.Font()); }, [&] { Tab.SetFont(&Font); }, 0, 0},
+        {"Tab.Font (the tab's change: its tabs are measured again)", Tab, [&] { Tab.SetFont(Tab.Font()); },
+         [&] { Tab.Font()->SetSize(12); }, 1, 1},
         {"Page.Steps", Page, [&] { Page.SetSteps(64); }, [&] { Page.SetSteps(2); }, 0, 1},
         {"Page.HighLightColor (field)", Page, [&] { Page.SetHighLightColor(0xFDF9CE); },
          [&] { Page.SetHighLightColor(1); }, 0, 0},
@@ -115,9 +116,10 @@ TEST(AppearanceSetTest, DefaultsThatDependOnTheResolution) {
     TToolBarAppearance ToolBar;
     EXPECT_EQ(ToolBar.ColorHot()->Color(), clNone);
     EXPECT_EQ(ToolBar.ColorHot()->Steps(), 64);
+    // 8 pt however fine the screen: its painters scale it with the family's other text.
     EXPECT_EQ(TCustomTabAppearance().Font()->Size(), 8) << "at 96 dpi even where the family's font is 9 pt";
     ToolBarFormPPI = 120;
-    EXPECT_EQ(TCustomTabAppearance().Font()->Size(), 9);
+    EXPECT_EQ(TCustomTabAppearance().Font()->Size(), 8);
     ToolBarFormPPI = 96;
     EXPECT_EQ(TVistaTextBackground().Font()->Size(), 8);
     EXPECT_EQ(TGroupAppearance().Font()->Size(), IsVistaOrLater() ? 9 : 8);
