@@ -585,8 +585,9 @@ String SettingsFileName();
 class TRecentKeys {
 public:
     // The key under which the recent list stores Path: its file name without blanks at either end,
-    // numbered " (2)", " (3)" ... when an earlier entry already uses that name (letter case
-    // ignored, as the settings file compares names).
+    // with '_' for every '=' and for a ';' or '[' it starts with, numbered " (2)", " (3)" ... when
+    // an earlier entry already uses that name (letter case ignored, as the settings file compares
+    // names).
     String KeyFor(const String& Path);
 
 private:

@@ -140,8 +140,7 @@ void TShipwrightForm::WriteApplicationSection(TCustomIniFile& Ini) {
     Ini.WriteString("application", "appname", apprestart->Checked() ? String("null") : restartcl->Text());
     WriteUnlessEmpty(Ini, "application", "appparam", appparam->Text());
     if (appprompt->Checked()) Ini.WriteString("application", "silentrestart", "1");
-    // Without the list's closing blank, the line stays plain for every reader of the control file.
-    WriteUnlessEmpty(Ini, "application", "appcomps", TrimRight(appcomps->Text()));
+    WriteUnlessEmpty(Ini, "application", "appcomps", appcomps->Text());
 }
 
 void TShipwrightForm::UpdateAppComps() {

@@ -1,6 +1,7 @@
 // The application menu, the quick access toolbar and the caption buttons, the recent-project
 // list, the about window and the developer guide.
 #include <filesystem>
+#include <optional>
 
 #include "builder/UAboutForm.h"
 #include "builder/UShipwright.h"
@@ -13,13 +14,47 @@ namespace {
 
 const String RecentSection = "Recent Projects";
 
+// The text of Value read as one text in double quotes ("" inside standing for one quote); nothing
+// when Value is not one.
+std::optional<String> Unquoted(std::string_view Value) {
+    if (Value.size() < 2 || Value.front() != '"') return std::nullopt;
+    String Text;
+    for (size_t I = 1; I < Value.size(); ++I) {
+        if (Value[I] != '"') {
+            Text += Value[I];
+        } else if (I + 1 == Value.size()) {
+            return Text;
+        } else if (Value[I + 1] == '"') {
+            Text += '"';
+            ++I;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+// The settings file keeps its values without blanks at either end, so a path with such blanks is
+// stored in double quotes (a quote inside doubled), and so is one that reads as a quoted text
+// itself. Any other path is stored as it stands, as the list always has been.
+String RecentValue(const String& Path) {
+    if (Trim(Path) == Path && !Unquoted(Path)) return Path;
+    String Text = "\"";
+    for (char C : Path) Text += C == '"' ? String("\"\"") : String(1, C);
+    return Text + "\"";
+}
+
+String RecentPath(const String& Value) { return Unquoted(Value).value_or(Value); }
+
 }  // namespace
 
 String TRecentKeys::KeyFor(const String& Path) {
-    // No "=" in a key: the list is read back by cutting each line at its first one.
+    // No "=" in a key: the list is read back by cutting each line at its first one; and no ';' or
+    // '[' to start it, so that the line reads neither as a comment nor as a section.
     String Name = Trim(ExtractFileName(Path));
     for (char& C : Name)
         if (C == '=') C = '_';
+    if (!Name.empty() && (Name.front() == ';' || Name.front() == '[')) Name.front() = '_';
     String Key = Name;
     Integer& Number = FNextNumber[AnsiUpperCase(Name)];
     if (Number == 0) Number = 2;
@@ -41,7 +76,7 @@ void TShipwrightForm::AddToRecentProject(const String& Path) {
     TRecentKeys Keys;
     for (Integer I = 0; I < Items->Count(); ++I) {
         const String& Title = Items->GetItem(I)->Title();
-        Ini.WriteString(RecentSection, Keys.KeyFor(Title), Title);
+        Ini.WriteString(RecentSection, Keys.KeyFor(Title), RecentValue(Title));
     }
     Ini.UpdateFile();
 }
@@ -55,7 +90,7 @@ void TShipwrightForm::LoadRecentProjects() {
     for (Integer I = 0; I < Lines.Count(); ++I) {
         const String Line = Lines.Strings(I);
         const Integer Equals = Pos("=", Line);
-        AddRecentMenuItem(Equals < 0 ? Line : Line.substr(size_t(Equals) + 1));
+        AddRecentMenuItem(RecentPath(Equals < 0 ? Line : Line.substr(size_t(Equals) + 1)));
     }
 }
 

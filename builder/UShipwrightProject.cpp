@@ -144,14 +144,6 @@ TProjectKey TextKey(const char* Key, TControl* Edit) {
             [=](TCustomIniFile& Ini, auto& Section) { Edit->SetText(Ini.ReadString(Section, Key, "")); }};
 }
 
-// A list of names, each followed by a blank: the closing blank is not stored, so the value stays a
-// plain one, as older files and other readers have it.
-TProjectKey NameListKey(const char* Key, TControl* Edit) {
-    TProjectKey Text = TextKey(Key, Edit);
-    Text.Write = [=](TCustomIniFile& Ini, auto& Section) { Ini.WriteString(Section, Key, TrimRight(Edit->Text())); };
-    return Text;
-}
-
 // No key at all while the text is empty.
 TProjectKey OptionalTextKey(const char* Key, TControl* Edit) {
     TProjectKey Text = TextKey(Key, Edit);
@@ -415,7 +407,7 @@ std::vector<TProjectSection> TShipwrightForm::ProjectSections() {
                       TextKey("htmldlg", htmldlg), TextKey("runbefore", runbefore), TextKey("runafter", runafter),
                       TextKey("runbeforeparam", runbeforeparam), TextKey("runafterparam", runafterparam)}},
         {"application", {FlagKey("restart", apprestart), FlagKey("prompt", appprompt), TextKey("cl", restartcl),
-                         TextKey("appparam", appparam), NameListKey("comps", appcomps)}},
+                         TextKey("appparam", appparam), TextKey("comps", appcomps)}},
         {"upload", {TextKey("uncdir", uncdir), TextKey("host", host), TextKey("userid", userid),
                     FtpPasswordKey("passwd", passwd, host, userid), TextKey("ftpdir", ftpdir),
                     TextKey("baseurl", baseurl), ChoiceKey("unc", unc, ftp), FlagKey("ftppass", FTPPass),

@@ -125,8 +125,9 @@ void TGDIPFill::SaveToFile(TCustomIniFile* ini, const String& Section) {
     }
 }
 
+// The file is read once for all the section's keys.
 void TGDIPFill::LoadFromFile(const String& FileName, const String& Section) {
-    TIniFile Ini(FileName);
+    TMemIniFile Ini(FileName);
     LoadFromFile(&Ini, Section);
 }
 

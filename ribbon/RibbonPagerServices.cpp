@@ -404,12 +404,13 @@ void TVazToolBarPager::SaveState() {
     Ini->UpdateFile();
 }
 
-// A store that cannot be read leaves the ribbon as it is.
+// Read in one read, as it is saved in one write. A store that cannot be read leaves the ribbon as
+// it is.
 void TVazToolBarPager::LoadState() {
     if (!FPersistence->Enabled() || !FPersistence->CanStore() || FDesignTime) return;
     Integer Minimized = 0, Below = 0;
     try {
-        const std::unique_ptr<TCustomIniFile> Ini = FPersistence->Open();
+        const std::unique_ptr<TCustomIniFile> Ini = FPersistence->OpenHeld();
         Minimized = Ini->ReadInteger(FPersistence->Section(), "Minimized", FExpanded ? 0 : 1);
         Below = Ini->ReadInteger(FPersistence->Section(), "ShowQATBelow", ShowQATBelow() ? 1 : 0);
     } catch (const Exception&) {

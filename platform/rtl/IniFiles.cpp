@@ -1,7 +1,6 @@
 #include "platform/rtl/IniFiles.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
@@ -20,7 +19,7 @@ const TFormatSettings& InvariantSettings() {
 bool HasLineBreak(const String& S) { return S.find_first_of("\r\n") != String::npos; }
 
 void CheckEntry(const String& Section, const String& Ident, const String& Value) {
-    if (HasLineBreak(Section) || HasLineBreak(Ident) || HasLineBreak(Value))
+    if (HasLineBreak(Section) || HasLineBreak(Ident) || HasLineBreak(Value) || Ident.find('=') != String::npos)
         throw EIniFileException("Invalid INI file entry [" + Section + "] " + Ident);
 }
 
@@ -45,76 +44,14 @@ String FoldedName(std::string_view Name) {
     return Folded;
 }
 
-// Keys and values that would not read back as they are (a key that reads as a comment, a section
-// or a quoted name, or that holds "="; a value with blanks at either end or in quotes) are
-// written in double quotes, any quote inside doubled.
-String Quoted(std::string_view Text) {
-    String Result = "\"";
-    for (char C : Text) {
-        Result += C;
-        if (C == '"') Result += '"';
-    }
-    return Result + "\"";
-}
-
-// The text in double quotes at the start of Text and the position just past its closing quote;
-// nothing when Text does not start with such a text.
-std::optional<std::pair<String, size_t>> ReadQuoted(std::string_view Text) {
-    if (Text.empty() || Text.front() != '"') return std::nullopt;
-    String Result;
-    for (size_t I = 1; I < Text.size(); ++I) {
-        if (Text[I] != '"') {
-            Result += Text[I];
-        } else if (I + 1 < Text.size() && Text[I + 1] == '"') {
-            Result += '"';
-            ++I;
-        } else {
-            return std::pair{std::move(Result), I + 1};
-        }
-    }
-    return std::nullopt;
-}
-
-// A value without blanks at either end and, when it is in quotes as a whole, without them.
-String ValueOf(std::string_view Field) {
-    Field = TrimView(Field);
-    const auto Text = ReadQuoted(Field);
-    return Text && Text->second == Field.size() ? Text->first : String(Field);
-}
-
-struct TKeyLine {
-    String Key, Value;
-};
-
-// The key and value of a line (trimmed, not empty); nothing for a comment, a section's header or
-// a line without "=". A key in quotes may hold anything but a line break.
-std::optional<TKeyLine> ReadKeyLine(std::string_view Line) {
-    if (Line.front() == ';' || (Line.front() == '[' && Line.back() == ']')) return std::nullopt;
-    if (const auto Key = ReadQuoted(Line)) {
-        const std::string_view Rest = TrimView(Line.substr(Key->second));
-        if (!Rest.empty() && Rest.front() == '=') return TKeyLine{Key->first, ValueOf(Rest.substr(1))};
-    }
-    const size_t Equals = Line.find('=');
-    if (Equals == std::string_view::npos) return std::nullopt;
-    return TKeyLine{String(TrimView(Line.substr(0, Equals))), ValueOf(Line.substr(Equals + 1))};
-}
-
-// Plain unless it would read back as something else, so that files read as they always have.
-String KeyLineText(const String& Key, const String& Value) {
-    const String Text = ValueOf(Value) == Value ? Value : Quoted(Value);
-    const String Plain = Key + "=" + Text;
-    const auto Read = ReadKeyLine(Plain);
-    return Read && Read->Key == Key ? Plain : Quoted(Key) + "=" + Text;
-}
-
 bool StripBOM(String& Text) {
     if (Text.rfind(UTF8BOM, 0) != 0) return false;
     Text.erase(0, 3);
     return true;
 }
 
-void SaveText(const String& FileName, const TIniContent& Content, bool WriteBOM) {
-    SaveFileAtomically(FileName, (WriteBOM ? String(UTF8BOM) : String()) + Content.Serialize());
+void SaveText(const String& FileName, const String& Text, bool WriteBOM) {
+    SaveFileAtomically(FileName, (WriteBOM ? String(UTF8BOM) : String()) + Text);
 }
 
 void FillStrings(TStrings* Strings, const std::function<void()>& Fill) {
@@ -203,15 +140,15 @@ void TIniContent::Parse(const String& Text) {
     for (Integer I = 0; I < Lines.Count(); ++I) {
         const String S = Trim(Lines.Strings(I));
         if (S.empty()) continue;
-        auto KeyLine = ReadKeyLine(S);
+        const auto Equals = S.find('=');
         if (S.front() == '[' && S.back() == ']') {
             AddSection({Trim(S.substr(1, S.size() - 2)), std::move(Pending), {}, {}});
             Pending.clear();
-        } else if (KeyLine && !FSections.empty()) {
+        } else if (S.front() != ';' && Equals != String::npos && !FSections.empty()) {
             TSection& Section = FSections.back();
             for (String& Other : Pending) Section.Lines.push_back({false, {}, std::move(Other), {}});
             Pending.clear();
-            AddKey(Section, std::move(KeyLine->Key), std::move(KeyLine->Value));
+            AddKey(Section, Trim(S.substr(0, Equals)), Trim(S.substr(Equals + 1)));
         } else {
             Pending.push_back(S);
         }
@@ -225,7 +162,7 @@ String TIniContent::Serialize() const {
         for (const String& Line : Section.Leading) Result += Line + LineBreak;
         Result += "[" + Section.Name + "]" + LineBreak;
         for (const TLine& Line : Section.Lines)
-            Result += (Line.IsKey ? KeyLineText(Line.Key, Line.Value) : Line.Value) + LineBreak;
+            Result += (Line.IsKey ? Line.Key + "=" + Line.Value : Line.Value) + LineBreak;
         Result += LineBreak;
     }
     for (const String& Line : FTrailing) Result += Line + LineBreak;
@@ -276,14 +213,15 @@ const String* TIniContent::Value(const String& Section, const String& Ident) con
 
 bool TIniContent::SetValue(const String& Section, const String& Ident, const String& Value) {
     CheckEntry(Section, Ident, Value);
+    const String Text = Trim(Value);
     TSection* S = FindSection(Section);
     if (!S) S = &AddSection({Trim(Section), {}, {}, {}});
     if (TLine* Line = FindKey(*S, Ident)) {
-        if (Line->Value == Value) return false;
-        Line->Value = Value;
+        if (Line->Value == Text) return false;
+        Line->Value = Text;
         return true;
     }
-    AddKey(*S, Trim(Ident), Value);
+    AddKey(*S, Trim(Ident), Text);
     return true;
 }
 
@@ -328,29 +266,41 @@ void TIniContent::ReadSectionValues(const String& Section, TStrings* Strings) co
 // ---------------------------------------------------------------------------------------------
 // TIniFile
 
-TIniContent TIniFile::Load(bool& HasBOM) const {
+// A file whose stamp cannot have stayed through a change is read again, and parsed again only
+// when its text differs from what was parsed.
+const TIniContent& TIniFile::Current() {
+    const Int64 Now = FileClockNow();
+    const TFileStamp Stamp = FileStamp(FileName());
+    if (FSettled && Stamp == FReadFrom) return FContent;
     String Text = ReadFileText(FileName());
-    HasBOM = StripBOM(Text);
-    TIniContent Content;
-    Content.Parse(Text);
-    return Content;
+    const bool HasBOM = StripBOM(Text);
+    if (!FText || HasBOM != FHasBOM || Text != *FText) {
+        FText.reset();
+        FContent.Parse(Text);
+        FText = std::move(Text);
+        FHasBOM = HasBOM;
+    }
+    FReadFrom = Stamp;
+    FSettled = Stamp.SettledBy(Now);
+    return FContent;
 }
 
 void TIniFile::Change(const std::function<bool(TIniContent&)>& Edit) {
-    bool HasBOM;
-    TIniContent Content = Load(HasBOM);
-    if (!Edit(Content)) return;
+    Current();
+    if (!Edit(FContent)) return;
+    FText.reset();  // ahead of the file until it is saved
+    FSettled = false;
+    String Text = FContent.Serialize();
     try {
-        SaveText(FileName(), Content, HasBOM);
+        SaveText(FileName(), Text, FHasBOM);
     } catch (const EStreamError&) {
         throw EIniFileException("Unable to write to " + FileName());
     }
+    FText = std::move(Text);
 }
 
 String TIniFile::ReadString(const String& Section, const String& Ident, const String& Default) {
-    bool HasBOM;
-    const TIniContent Content = Load(HasBOM);
-    const String* Value = Content.Value(Section, Ident);
+    const String* Value = Current().Value(Section, Ident);
     return Value ? *Value : Default;
 }
 
@@ -358,19 +308,12 @@ void TIniFile::WriteString(const String& Section, const String& Ident, const Str
     Change([&](TIniContent& Content) { return Content.SetValue(Section, Ident, Value); });
 }
 
-void TIniFile::ReadSection(const String& Section, TStrings* Strings) {
-    bool HasBOM;
-    Load(HasBOM).ReadSection(Section, Strings);
-}
+void TIniFile::ReadSection(const String& Section, TStrings* Strings) { Current().ReadSection(Section, Strings); }
 
-void TIniFile::ReadSections(TStrings* Strings) {
-    bool HasBOM;
-    Load(HasBOM).ReadSections(Strings);
-}
+void TIniFile::ReadSections(TStrings* Strings) { Current().ReadSections(Strings); }
 
 void TIniFile::ReadSectionValues(const String& Section, TStrings* Strings) {
-    bool HasBOM;
-    Load(HasBOM).ReadSectionValues(Section, Strings);
+    Current().ReadSectionValues(Section, Strings);
 }
 
 void TIniFile::EraseSection(const String& Section) {
@@ -419,4 +362,4 @@ void TMemIniFile::DeleteKey(const String& Section, const String& Ident) {
     FContent.DeleteKey(Section, Ident);
 }
 
-void TMemIniFile::UpdateFile() { SaveText(FileName(), FContent, FWriteBOM); }
+void TMemIniFile::UpdateFile() { SaveText(FileName(), FContent.Serialize(), FWriteBOM); }

@@ -1,19 +1,17 @@
 // INI files in UTF-8: "[section]" lines followed by "key=value" lines. Section and key names are
-// compared without regard to case, and blanks around them are trimmed; a value is everything
-// after the first '=', without blanks at either end. A key or value in double quotes ("" inside
-// standing for one) is read without them: the writer quotes what would not read back as written
-// (a key that would read as a comment, a section or a quoted name, or that holds '='; a value with
-// blanks at either end or in quotes), so that any text without a line break reads back as
-// itself, and writes everything else as it stands. Comment lines (';') and other lines that hold
-// no value are kept in place when the file is written back; blank lines are not, and every
-// section is followed by one empty line. Lines end with CR LF. A missing file reads as empty; one
-// that exists but cannot be read raises EFOpenError, so that a write never replaces what could
-// not be read.
+// compared without regard to case; blanks around names and values are trimmed; a value is
+// everything after the first '=', as written (quotes are part of it). Comment lines (';') and
+// other lines that hold no value are kept in place when the file is written back; blank lines
+// are not, and every section is followed by one empty line. Lines end with CR LF. A missing file
+// reads as empty; one that exists but cannot be read raises EFOpenError, so that a write never
+// replaces what could not be read.
 #pragma once
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/Classes.h"
+#include "platform/rtl/FileStamp.h"
 
 class TCustomIniFile : public TObject {
 public:
@@ -22,8 +20,8 @@ public:
     const String& FileName() const { return FFileName; }
 
     virtual String ReadString(const String& Section, const String& Ident, const String& Default) = 0;
-    // A line break in a name or value would change the file's structure: it raises
-    // EIniFileException.
+    // Values holding a line break, and names holding one or '=', would change the file's
+    // structure: they raise EIniFileException.
     virtual void WriteString(const String& Section, const String& Ident, const String& Value) = 0;
 
     // Decimal, or hexadecimal after "0x" or "$"; anything else reads as Default. A store with
@@ -108,7 +106,9 @@ private:
 
 // Reads and writes the file itself on every call; each write saves it atomically and raises
 // EIniFileException "Unable to write to <file>" when that fails. A byte-order mark in the file is
-// kept.
+// kept. The file's text and what it holds are kept: the file is read again only when its stamp
+// (which file, its size and time) changed or may have stayed through a change (a file changed in
+// the last seconds), and parsed again only when its text changed.
 class TIniFile : public TCustomIniFile {
 public:
     using TCustomIniFile::TCustomIniFile;
@@ -123,8 +123,14 @@ public:
     void UpdateFile() override {}  // every change is already on disk
 
 private:
-    TIniContent Load(bool& HasBOM) const;
+    const TIniContent& Current();
     void Change(const std::function<bool(TIniContent&)>& Edit);
+
+    TIniContent FContent;
+    std::optional<String> FText;  // the text FContent holds, without its byte-order mark
+    bool FHasBOM = false;
+    TFileStamp FReadFrom;  // of the file FText was read from
+    bool FSettled = false;  // FText is the file's as long as its stamp is FReadFrom
 };
 
 // Reads the file once and keeps it in memory; UpdateFile writes it back atomically (raising

@@ -4,7 +4,6 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <future>
 #include <list>
 #include <memory>
@@ -23,6 +21,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FileStamp.h"
+#include "platform/rtl/Streams.h"
 #include "platform/win/Synch.h"
 
 namespace {
@@ -101,8 +102,11 @@ TNode* Walk(TNode& Root, const TKeyPath& Path) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The hive file: a header line, then one "K" line per key followed by its "V" lines. Every name
-// and data field starts with ':' so that empty fields stay visible; names are %-escaped, data is hex.
+// The hive file: a header line, then "K" lines, each naming a key by its whole path and followed
+// by the key's "V" lines. Reading a key's line makes its parents, so only the root, keys with
+// values and keys without sub-keys have a line: a hive is written in the size it was read. Every
+// name and data field starts with ':' so that empty fields stay visible; names are %-escaped, data
+// is hex.
 
 constexpr const char* FileHeader = "SHIPWRIGHT-REGISTRY 1";
 
@@ -172,7 +176,7 @@ String JoinKeyPath(const TKeyPath& Path) {
 }
 
 void WriteNode(std::ostream& Out, const TNode& Node, TKeyPath& Path) {
-    Out << "K " << EscapeName(JoinKeyPath(Path)) << '\n';
+    if (Path.empty() || !Node.Values.empty() || Node.Keys.empty()) Out << "K " << EscapeName(JoinKeyPath(Path)) << '\n';
     for (const auto& Value : Node.Values)
         Out << "V " << Value.Type << ' ' << EscapeName(Value.Name) << ' ' << EncodeData(Value.Data)
             << '\n';
@@ -227,7 +231,8 @@ private:
     std::unordered_map<std::pair<const TNode*, String>, TNode*, TChildHash> FChildren;
 };
 
-bool ParseHive(std::istream& In, TNode& Root) {
+bool ParseHive(String Text, TNode& Root) {
+    std::istringstream In(std::move(Text));
     String Line;
     if (!std::getline(In, Line) || Line != FileHeader) return false;
     THiveReader Reader(Root);
@@ -260,29 +265,12 @@ bool ParseHive(std::istream& In, TNode& Root) {
 
 namespace fs = std::filesystem;
 
-struct TFileIdentity {
-    dev_t Device = 0;
-    ino_t Inode = 0;
-    timespec Modified{};
-    off_t Size = -1;
-    bool operator==(const TFileIdentity& O) const {
-        return Device == O.Device && Inode == O.Inode && Modified.tv_sec == O.Modified.tv_sec &&
-               Modified.tv_nsec == O.Modified.tv_nsec && Size == O.Size;
-    }
-};
-
-TFileIdentity IdentityOf(const String& FileName) {
-    struct stat Info {};
-    if (stat(FileName.c_str(), &Info) != 0) return {};
-    return {Info.st_dev, Info.st_ino, Info.st_mtim, Info.st_size};
-}
-
 struct THive {
     explicit THive(const char* AName) : Name(AName) {}
     const char* Name;
     TNode Root;
     String LoadedFrom;
-    TFileIdentity Loaded;
+    TFileStamp Loaded;
     bool Corrupt = false;
 };
 
@@ -300,7 +288,7 @@ struct TKey {
 struct THiveView {
     THive* Hive;
     TNode Root;
-    TFileIdentity Base;
+    TFileStamp Base;
     bool Changed = false;
 };
 
@@ -369,18 +357,30 @@ private:
     int FHandle = -1;
 };
 
+// A FIFO would block and a device never end: only a regular file is read.
+bool ReadHiveFile(const String& FileName, String& Text) {
+    try {
+        TFileStream File(FileName, fmOpenRead);
+        Text.resize(size_t(File.Size()));
+        File.ReadBuffer(Text.data(), Int64(Text.size()));
+        return true;
+    } catch (const EStreamError&) {
+        return false;
+    }
+}
+
 // Brings the tree up to date with the file; false when the file cannot be read.
 bool Refresh(THive& Hive) {
     const String FileName = HiveFile(Hive);
-    const TFileIdentity Now = IdentityOf(FileName);
+    const TFileStamp Now = FileStamp(FileName);
     if (Hive.LoadedFrom == FileName && Hive.Loaded == Now && !Hive.Corrupt) return true;
     Hive.Root = TNode{};
     Hive.LoadedFrom = FileName;
     Hive.Loaded = Now;
     Hive.Corrupt = false;
     if (Now.Size < 0) return true;  // no file yet: an empty hive
-    std::ifstream In(FileName, std::ios::binary);
-    if (!In || !ParseHive(In, Hive.Root)) {
+    String Text;
+    if (!ReadHiveFile(FileName, Text) || !ParseHive(std::move(Text), Hive.Root)) {
         Hive.Root = TNode{};
         Hive.Corrupt = true;  // never overwritten: a damaged file is left for repair
     }
@@ -409,7 +409,7 @@ bool Save(THive& Hive) {
         unlink(Temp.c_str());
         return false;
     }
-    Hive.Loaded = IdentityOf(FileName);
+    Hive.Loaded = FileStamp(FileName);
     return true;
 }
 

@@ -2,7 +2,9 @@
 // folder ($XDG_CONFIG_HOME/shipwright/registry unless set), saved atomically under a file lock so
 // that several processes can share it. Names of keys and values are compared without regard to
 // case; a key path separates its keys with "\" and holds at most 512 of them (a deeper key is not
-// made, ERROR_BADKEY, and a hive holding one is damaged, ERROR_BADDB).
+// made, ERROR_BADKEY, and a hive holding one is damaged, ERROR_BADDB). A hive file that cannot be
+// read, or is not a regular file (a FIFO, a device), fails every call on its hive at once with
+// ERROR_BADDB and is never written over.
 #pragma once
 #include "platform/rtl/Types.h"
 #include "platform/win/Kernel32.h"

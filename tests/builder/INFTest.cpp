@@ -158,6 +158,36 @@ TEST_F(INFTest, ActionsApplicationAndCustomValuesReachTheClient) {
     EXPECT_TRUE(Inf.Flag("application", "silentrestart"));
 }
 
+// Blanks typed at an end of a field are stored neither in the project nor in the control file,
+// where the update client would take quotes around them as part of the value.
+TEST_F(INFTest, BlanksAtAnEndOfAFieldReachNeitherTheProjectNorTheClient) {
+    TFileObject* App = AddEntry("app.exe", "abc");
+    App->FIncludeAppComps = true;
+    App->fTargetDir = "data ";
+    App->fDescr = " Main program ";
+    Form->appparam->SetText(" -silent");
+    Form->restartcl->SetText(" /opt/My App/myapp ");
+    Form->UpdateAppComps();
+    EXPECT_EQ(Form->appcomps->Text(), "app.exe_NEW ");
+
+    const std::string Text = ReadFileText(Form->CreateINF());
+    for (const char* Line : {"\r\ntargetdir=data\r\n", "\r\ndescr=Main program\r\n", "\r\nappparam=-silent\r\n",
+                             "\r\nappname=/opt/My App/myapp\r\n", "\r\nappcomps=app.exe_NEW\r\n"})
+        EXPECT_NE(Text.find(Line), std::string::npos) << Line << Text;
+    const TUpdateControlFile Inf(Text);
+    EXPECT_EQ(Inf.Text("file1", "targetdir"), "data");
+    EXPECT_EQ(Inf.Text("file1", "descr"), "Main program");
+    EXPECT_EQ(Inf.Text("application", "appparam"), "-silent");
+    EXPECT_EQ(Inf.Text("application", "appname"), "/opt/My App/myapp");
+    EXPECT_EQ(Inf.Text("application", "appcomps"), "app.exe_NEW");
+
+    Form->SaveProjectToFile(Files.File("blanks.SWProj"));
+    const std::string Project = ReadFileText(Files.File("blanks.SWProj"));
+    for (const char* Line : {"\r\ntargetdir=data\r\n", "\r\ndescr=Main program\r\n", "\r\nappparam=-silent\r\n",
+                             "\r\ncl=/opt/My App/myapp\r\n", "\r\ncomps=app.exe_NEW\r\n"})
+        EXPECT_NE(Project.find(Line), std::string::npos) << Line << Project;
+}
+
 TEST_F(INFTest, SignatureAloneMakesUpdateTheLastSection) {
     Form->uncond->SetChecked(false);
     Form->sig->SetText("SIG");

@@ -136,6 +136,29 @@ TEST_F(ProjectFileTest, SaveWritesEveryKeyInOrderAndLoadRestoresIt) {
     EXPECT_EQ(ReadFileText(Files.File("again.SWProj")), Expected());
 }
 
+// A project stored by an earlier version with values in quotes (as typed) opens and saves byte
+// for byte as it was, and its control file hands the values on as written.
+TEST_F(ProjectFileTest, AProjectStoredEarlierSavesAsItWasAndPublishesItsValuesAsWritten) {
+    FillProject();
+    std::string Earlier = Expected();
+    for (const auto& [From, To] : {std::pair{"restart=1", "restart=0"}, {"cl=app.exe", "cl=\"/opt/My App/myapp\""},
+                                   {"runbefore=before.exe", "runbefore=\"/opt/My Tools/pre.sh\""},
+                                   {"valparam=vp", "valparam=\"%1\""}, {"descr=Main\r", "descr=\"Main program\"\r"}}) {
+        ASSERT_NE(Earlier.find(From), std::string::npos) << From;
+        Earlier.replace(Earlier.find(From), std::string(From).size(), To);
+    }
+    CloseForm();
+    OpenForm();
+    const std::string Path = LoadedProject(Earlier.substr(3));
+    Form->SaveProjectToFile(Path);
+    EXPECT_EQ(ReadFileText(Path), Earlier);
+
+    const std::string Inf = ReadFileText(Form->CreateINF());
+    for (const char* Line : {"\r\nappname=\"/opt/My App/myapp\"\r\n", "\r\nrunbefore=\"/opt/My Tools/pre.sh\"\r\n",
+                             "\r\nvalidateparam=\"%1\"\r\n", "\r\ndescr=\"Main program\"\r\n"})
+        EXPECT_NE(Inf.find(Line), std::string::npos) << Line << Inf;
+}
+
 TEST_F(ProjectFileTest, MemoTextsEncodeLineBreaksAsBackslashN) {
     EXPECT_EQ(EncodeMemoText("A\r\nB\r\n"), "A\\nB\\n");
     EXPECT_EQ(DecodeMemoText("A\\nB\\n"), "A\rB\r");

@@ -78,14 +78,18 @@ TEST(RecentKeys, NamesAreNumberedWhenAnEarlierEntryUsesThemAsTheSettingsFileComp
     EXPECT_EQ(Keys.KeyFor("/g/ä.swproj"), "ä.swproj (2)");
     EXPECT_EQ(Keys.KeyFor("/h/x.SWProj (5)"), "x.SWProj (5)");
     EXPECT_EQ(Keys.KeyFor("/i/x.SWProj"), "x.SWProj (6)");
+    EXPECT_EQ(Keys.KeyFor("/j/;x.SWProj"), "_x.SWProj");
+    EXPECT_EQ(Keys.KeyFor("/k/[y]"), "_y]");
+    EXPECT_EQ(Keys.KeyFor("/l/x[;]"), "x[;]");
 }
 
 // Names and paths the plain "key=value" line cannot hold (a comment's ';', a section's brackets,
-// '=', blanks at either end) are stored so that they read back: every entry survives a restart,
-// and the section is rewritten in place instead of growing.
+// '=', blanks at either end, quotes) are stored so that they read back: every entry survives a
+// restart, and the section is rewritten in place instead of growing.
 TEST_F(RecentTest, AnyPathSurvivesARestartAndRewritingKeepsOneSection) {
     const std::vector<String> Paths{"/p/;x.SWProj", "/p/[y]", "/p/z]", "/p/a=b.SWProj", " /p/ lead.SWProj ",
-                                    "/p/Grüße.SWProj"};
+                                    "/p/Grüße.SWProj", "\"/p/q.SWProj\"", "/p/say \"hi\".SWProj", " \"x\" \"y\" ",
+                                    "\"", "\"\""};
     OpenForm();
     for (const String& Path : Paths) Form->AddToRecentProject(Path);
     EXPECT_EQ(MenuTitles(), Paths);
@@ -104,6 +108,26 @@ TEST_F(RecentTest, AnyPathSurvivesARestartAndRewritingKeepsOneSection) {
     Expected.push_back("/p/last.SWProj");
     EXPECT_EQ(MenuTitles(), Expected);
     EXPECT_EQ(StoredLines().size(), Expected.size());
+}
+
+// The list as earlier versions stored it: plain lines, and lines of the version that quoted keys
+// and values the plain line could not hold. Rewritten, its keys are plain.
+TEST_F(RecentTest, ListsStoredByEarlierVersionsReadAsTheyWereMeant) {
+    Settings.Write("VexonSoftware/Shipwright.ini",
+                   "[Recent Projects]\r\nx.SWProj=/p/x.SWProj\r\nMy App.SWProj=/p/My App.SWProj\r\n"
+                   "\"[y]\"=/p/[y]\r\n\";c.SWProj\"=/p/;c.SWProj\r\n lead.SWProj=\" /p/ lead.SWProj \"\r\n"
+                   "q.SWProj=\"\"\"/p/q.SWProj\"\"\"\r\nb.SWProj=\"/p/a\" \"b.SWProj\"\r\n");
+    const std::vector<String> Paths{"/p/x.SWProj",        "/p/My App.SWProj", "/p/[y]",
+                                    "/p/;c.SWProj",       " /p/ lead.SWProj ", "\"/p/q.SWProj\"",
+                                    "\"/p/a\" \"b.SWProj\""};
+    OpenForm();
+    EXPECT_EQ(MenuTitles(), Paths);
+    Form->AddToRecentProject("/p/new.SWProj");
+    EXPECT_EQ(StoredLines(), (std::vector<String>{"x.SWProj=/p/x.SWProj", "My App.SWProj=/p/My App.SWProj",
+                                                  "_y]=/p/[y]", "_c.SWProj=/p/;c.SWProj",
+                                                  "lead.SWProj=\" /p/ lead.SWProj \"",
+                                                  "q.SWProj\"=\"\"\"/p/q.SWProj\"\"\"",
+                                                  "a\" \"b.SWProj\"=\"/p/a\" \"b.SWProj\"", "new.SWProj=/p/new.SWProj"}));
 }
 
 // A long list opens and grows in time linear in its length: with each entry looked for in the

@@ -47,6 +47,21 @@ TEST_F(SettingsTest, MainWindowWritesItsFallbacksAndKeepsAnExistingGuide) {
     EXPECT_EQ(Form->NetUpdate1->URL(), "http://127.0.0.1:1/Shipwright.inf");
 }
 
+// The main window writes the whole file back: one written by an earlier version, values in quotes
+// and all, stays as it was.
+TEST_F(SettingsTest, AFileWrittenEarlierIsWrittenBackAsItWas) {
+    Files.Write("My Guide/guide.pdf", "%PDF");
+    const std::string Earlier = "[Project Settings]\r\nShipwrightProjectPath=" + Files.Path() + "\r\nDevGuide=" +
+                                Files.File("My Guide/guide.pdf") + "\r\nUpdateEnabled=0\r\n\r\n"
+                                "[Tools]\r\nEditor=\"/opt/My Editor/edit\"\r\n\r\n"
+                                "[Recent Projects]\r\na.SWProj=/work/a.SWProj\r\n\r\n";
+    WriteSettings(Earlier);
+    OpenForm();
+    Form->InitProjectVariables();
+    EXPECT_EQ(DevGuidePath, Files.File("My Guide/guide.pdf"));
+    EXPECT_EQ(ReadFileText(IniFile()), Earlier);
+}
+
 TEST_F(SettingsTest, SelfUpdateCheckAsksTheConfiguredServerOnlyWhenAnAddressIsSet) {
     THttpServerFixture Server;
     Server.Start();

@@ -44,6 +44,15 @@ TEST_F(GDIPFillStore, NewFillIsWrittenAsDecimalValues) {
     EXPECT_EQ(Value("ShadowType"), "<none>");
 }
 
+// A fill saved into a preset file written earlier leaves the file's other sections as they were.
+TEST_F(GDIPFillStore, SavingAFillKeepsTheRestOfAFileWrittenEarlier) {
+    const String Other = "[Notes]\r\nTitle=\"Blue\"\r\n\r\n";
+    Folder.Write("fills.ini", Other);
+    TGDIPFill().SaveToFile(IniName, "Fill");
+    EXPECT_EQ(Folder.Read("fills.ini").substr(0, Other.size()), Other);
+    EXPECT_EQ(Value("Color"), "12632256");
+}
+
 TEST_F(GDIPFillStore, PicturesTravelAsHexadecimalTextWithTheirOwnLength) {
     TGDIPFill Fill;
     LoadBytes(Fill.Picture(), "\x89\x50\x4E");

@@ -100,6 +100,20 @@ TEST_F(PagerServicesTest, StateRoundTripsThroughIniFileAndRegistry) {
     EXPECT_EQ(Ini->ReadInteger("Ribbon", "ShowQATBelow", -1), 0);
 }
 
+// The state is read from a file written earlier and saved into it, whose other sections stay as
+// they were, quotes and all.
+TEST_F(PagerServicesTest, TheStateKeepsTheRestOfAFileWrittenEarlier) {
+    const String Other = "[Toolbar]\r\nCaption=\"Quick\"\r\n\r\n";
+    Folder.Write("ribbon.ini", Other + "[Ribbon]\r\nMinimized=1\r\nShowQATBelow=0\r\n\r\n");
+    Pager->Expand();
+    Store(Pager, TPersistenceLocation::plIniFile);
+    Pager->LoadState();
+    EXPECT_FALSE(Pager->Expanded());
+    Pager->Expand();
+    Pager->SaveState();
+    EXPECT_EQ(Folder.Read("ribbon.ini"), Other + "[Ribbon]\r\nMinimized=0\r\nShowQATBelow=0\r\n\r\n");
+}
+
 // Both values reach the store in one save, so that the store never holds one new and one old.
 TEST_F(PagerServicesTest, StateIsSavedInOneWrite) {
     auto* Bar = new TBelowBar(Form);

@@ -71,6 +71,16 @@ TEST_F(CustomizerTest, FirstStartWritesOnlyTheInitialLayoutAndTakesTheSmallImage
     EXPECT_EQ(Bar->Images(), Small);
 }
 
+// Quotes are part of a stored text, as every version before wrote them: captions come back as typed.
+TEST_F(CustomizerTest, StoredCaptionsReadAsWritten) {
+    Folder.Write("layout.ini", "[Cust]\r\nATBCaption=\"Mine\"\r\nToolBarItemCount=1\r\nName0=Print\r\n"
+                               "Name0.ClassName=VAZTOOLBARBUTTON\r\nName0.Caption=\"Print\" it\r\n"
+                               "Name0.ShowCaption=1\r\n\r\n");
+    LoadForm();
+    EXPECT_EQ(Bar->Caption(), "\"Mine\"");
+    EXPECT_EQ(Print->Caption(), "\"Print\" it");
+}
+
 TEST_F(CustomizerTest, StoredLayoutOrdersFindsMakesAndTakesOff) {
     bool Clicked = false;
     TATBCommand* Command = Cust->Commands()->Add();

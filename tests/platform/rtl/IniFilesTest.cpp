@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
 #include "tests/support/TempFolder.h"
 
@@ -167,6 +168,7 @@ TEST_F(IniFilesTest, WritesThatWouldBreakTheFileFailClearly) {
     TIniFile Ini(Name);
     EXPECT_THROW(Ini.WriteString("s", "k", "two\r\nlines"), EIniFileException);
     EXPECT_THROW(Ini.WriteString("s", "a\nb", "x"), EIniFileException);
+    EXPECT_THROW(Ini.WriteString("s", "a=b", "x"), EIniFileException);
     EXPECT_EQ(Temp.Read("test.ini"), "[s]\nk=old\n");
 
     TIniFile Lost(Temp.File("missing/x.ini"));
@@ -191,51 +193,87 @@ TEST_F(IniFilesTest, MemIniFileKeepsTheBOMStateUnlessTold) {
     EXPECT_EQ(Temp.Read("bom.ini"), "[s]\r\nk=v\r\n\r\n");
 }
 
-// Keys and values that the plain form cannot hold are written in quotes and read back as they
-// were; everything else is written as it stands, so that older files read as before.
-TEST_F(IniFilesTest, AnyTextWithoutALineBreakReadsBackAsWritten) {
-    const String Texts[] = {";x.SWProj", "[y]", "/p/[y]", "[z", "z]", "a=b", "=", " lead", "trail ", "  ",
-                            "\"q\"", "\"", "say \"hi\"", "Grüße ü.SWProj", "tab\t", "nul\0x"};
-    {
-        TMemIniFile Ini(Name);
-        for (const String& Text : Texts) Ini.WriteString("s", Text, Text);
-        Ini.WriteString("s", "after", "last");
-        Ini.UpdateFile();
+// Quotes are part of a value, as files written by every earlier version have them: what stands
+// after the '=' reads as it is and saves back byte for byte.
+TEST_F(IniFilesTest, ValuesReadAndSaveAsTheyStand) {
+    const String Earlier = "\xEF\xBB\xBF[application]\r\ncl=\"C:\\Program Files\\My App\\app.exe\"\r\n"
+                           "appparam=\"%1\" /S\r\n\r\n"
+                           "[commands]\r\nrunbefore=\"/opt/My Tools/pre.sh\"\r\nempty=\"\"\r\nopen=\"x\r\n"
+                           "\"q\"=v\r\n\r\n"
+                           "[file0]\r\ndescr=\"Main program\"\r\n\r\n";
+    Temp.Write("test.ini", Earlier);
+    struct {
+        const char *Section, *Key, *Value;
+    } const Cases[] = {
+        {"application", "cl", "\"C:\\Program Files\\My App\\app.exe\""},
+        {"application", "appparam", "\"%1\" /S"},
+        {"commands", "runbefore", "\"/opt/My Tools/pre.sh\""},
+        {"commands", "empty", "\"\""},
+        {"commands", "open", "\"x"},
+        {"commands", "\"q\"", "v"},
+        {"file0", "descr", "\"Main program\""},
+    };
+    TMemIniFile Mem(Name);
+    TIniFile Direct(Name);
+    for (const auto& Case : Cases) {
+        EXPECT_EQ(Mem.ReadString(Case.Section, Case.Key, "?"), Case.Value) << Case.Key;
+        EXPECT_EQ(Direct.ReadString(Case.Section, Case.Key, "?"), Case.Value) << Case.Key;
     }
-    TStringList Keys;
-    TIniFile Ini(Name);
-    Ini.ReadSection("s", &Keys);
-    ASSERT_EQ(Keys.Count(), Integer(std::size(Texts)) + 1) << Temp.Read("test.ini");
-    for (Integer I = 0; I < Integer(std::size(Texts)); ++I) {
-        const String Key = Trim(Texts[I]);  // blanks around a name do not count
-        EXPECT_EQ(Keys.Strings(I), Key);
-        EXPECT_EQ(Ini.ReadString("s", Key, "?"), Texts[I]) << "[" << Texts[I] << "]";
-    }
-    EXPECT_EQ(Ini.ReadString("s", "after", "?"), "last");
-
-    // Writing it again changes nothing.
-    const String Written = Temp.Read("test.ini");
-    TMemIniFile(Name).UpdateFile();
-    EXPECT_EQ(Temp.Read("test.ini"), Written);
+    Mem.UpdateFile();
+    EXPECT_EQ(Temp.Read("test.ini"), Earlier);
+    Direct.WriteString("file0", "descr", "\"Main program\"");
+    Direct.WriteString("file0", "url", "app.exe");
+    EXPECT_EQ(Temp.Read("test.ini"), Earlier.substr(0, Earlier.size() - 2) + "url=app.exe\r\n\r\n");
 }
 
-TEST_F(IniFilesTest, QuotesAreWrittenOnlyWhereNeededAndReadOnlyWhole) {
+// A value is stored without blanks at either end, whatever it holds, so that every reader of the
+// file (the update client among them) takes it as the same text.
+TEST_F(IniFilesTest, ValuesAreWrittenWithoutBlanksAtEitherEnd) {
     TMemIniFile Ini(Name);
-    Ini.WriteString("s", "plain", "C:\\a b\\x.exe /S");
-    Ini.WriteString("s", "inner", "\"C:\\a b\\x.exe\" /S");
-    Ini.WriteString("s", "[y]", "/p/[y]");
-    Ini.WriteString("s", ";c", "v");
-    Ini.WriteString("s", "k=1", " v ");
+    Ini.WriteString("s", "targetdir", "data ");
+    Ini.WriteString("s", "appparam", " -silent");
     Ini.WriteString("s", "q", "\"v\"");
+    Ini.WriteString("s", "inner", " \"C:\\a b\\x.exe\" /S ");
+    EXPECT_EQ(Ini.ReadString("s", "targetdir", "?"), "data");
     Ini.UpdateFile();
-    EXPECT_EQ(Temp.Read("test.ini"), "[s]\r\nplain=C:\\a b\\x.exe /S\r\ninner=\"C:\\a b\\x.exe\" /S\r\n"
-                                     "\"[y]\"=/p/[y]\r\n\";c\"=v\r\n\"k=1\"=\" v \"\r\nq=\"\"\"v\"\"\"\r\n\r\n");
+    EXPECT_EQ(Temp.Read("test.ini"),
+              "[s]\r\ntargetdir=data\r\nappparam=-silent\r\nq=\"v\"\r\ninner=\"C:\\a b\\x.exe\" /S\r\n\r\n");
+}
 
-    Temp.Write("test.ini", "[s]\na=\"x\"\nb=\"x\" \"y\"\nc=\"open\nd = \" two \" \n\"e\" f=g\n");
-    TMemIniFile Read(Name);
-    EXPECT_EQ(Read.ReadString("s", "a", "?"), "x");
-    EXPECT_EQ(Read.ReadString("s", "b", "?"), "\"x\" \"y\"");
-    EXPECT_EQ(Read.ReadString("s", "c", "?"), "\"open");
-    EXPECT_EQ(Read.ReadString("s", "d", "?"), " two ");
-    EXPECT_EQ(Read.ReadString("s", "\"e\" f", "?"), "g");
+// Read as long as its stamp (the file, its size and time) stays: an unchanged file is parsed once,
+// however often it is read.
+TEST_F(IniFilesTest, IniFileReadsAFileAgainOnlyWhenItsStampChanges) {
+    const TDateTime Past = EncodeDate(2020, 1, 1);
+    Temp.Write("test.ini", "[s]\nk=1\n");
+    ASSERT_TRUE(FileSetDate(Name, Past));
+    TIniFile Ini(Name);
+    EXPECT_EQ(Ini.ReadString("s", "k", "?"), "1");
+
+    // Other bytes in place with the time put back: nothing tells the change, so nothing is read.
+    Temp.Write("test.ini", "[s]\nk=2\n");
+    ASSERT_TRUE(FileSetDate(Name, Past));
+    EXPECT_EQ(Ini.ReadString("s", "k", "?"), "1");
+    TStringList Values;
+    Ini.ReadSectionValues("s", &Values);
+    EXPECT_EQ(LinesOf(Values), TLines{"k=1"});
+
+    ASSERT_TRUE(FileSetDate(Name, Past + 1));
+    EXPECT_EQ(Ini.ReadString("s", "k", "?"), "2");
+    Temp.Write("test.ini", "[s]\nk=33\n");
+    ASSERT_TRUE(FileSetDate(Name, Past + 1));
+    EXPECT_EQ(Ini.ReadString("s", "k", "?"), "33");
+}
+
+// File times move in steps: a file changed within the last seconds may change again without a new
+// stamp, so it is read again on every read, as is a file this object wrote.
+TEST_F(IniFilesTest, IniFileSeesEveryChangeToARecentFile) {
+    Temp.Write("test.ini", "[s]\nk=1\n");
+    TIniFile Ini(Name);
+    EXPECT_EQ(Ini.ReadString("s", "k", "?"), "1");
+    Temp.Write("test.ini", "[s]\nk=2\n");
+    EXPECT_EQ(Ini.ReadString("s", "k", "?"), "2");
+
+    Ini.WriteString("s", "j", "3");
+    Temp.Write("test.ini", "[s]\r\nk=5\r\nj=3\r\n\r\n");
+    EXPECT_EQ(Ini.ReadString("s", "k", "?"), "5");
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -211,6 +212,61 @@ TEST_F(RegistryTest, KeysDeeperThanThePlatformAllowsAreRefused) {
               LONG(ERROR_BADDB));
     std::ifstream In(File);
     EXPECT_TRUE(String(std::istreambuf_iterator<char>(In), {}) == Text) << "the damaged file is kept";
+}
+
+// A hive names each key by its whole path, and a key's line makes its parents: only the root, keys
+// with values and keys without sub-keys are written, so a hive is written in the size it was read
+// (a 512-deep path written key by key grew from 0.5 MB to 134 MB here). A hive written with a line
+// for every key, as before, reads the same.
+TEST_F(RegistryTest, AHiveIsWrittenInTheSizeItWasRead) {
+    const String File = Folder + "/HKCU.reg";
+    const String Earlier = "SHIPWRIGHT-REGISTRY 1\nK :\nK :Software\nK :Software\\Vexon\nV 1 :Name :7800\n"
+                           "K :Software\\Vexon\\Empty\nK :Software\\Vexon\\Sub\nK :Software\\Vexon\\Sub\\Leaf\n"
+                           "V 4 :n :01000000\n";
+    std::ofstream(File) << Earlier;
+    ReloadFromDisk();
+    HKEY Key = Create("Software\\Vexon");
+    SetString(Key, "Name", "x");
+    RegCloseKey(Key);
+    std::ifstream In(File);
+    EXPECT_EQ(String(std::istreambuf_iterator<char>(In), {}),
+              "SHIPWRIGHT-REGISTRY 1\nK :\nK :Software\\Vexon\nV 1 :Name :7800\nK :Software\\Vexon\\Empty\n"
+              "K :Software\\Vexon\\Sub\\Leaf\nV 4 :n :01000000\n");
+    ReloadFromDisk();
+    for (const char* Path : {"Software\\Vexon\\Empty", "Software\\Vexon\\Sub\\Leaf"}) {
+        ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, Path, 0, KEY_READ, &Key), LONG(ERROR_SUCCESS)) << Path;
+        RegCloseKey(Key);
+    }
+
+    String Deep;
+    for (Integer I = 0; I < 512; ++I) Deep += (I ? "\\" : "") + String(1024, char('a' + I % 26));
+    const String Text = "SHIPWRIGHT-REGISTRY 1\nK :" + Deep + "\n";
+    std::ofstream(File) << Text;
+    ReloadFromDisk();
+    RegCloseKey(Create("Other"));
+    EXPECT_LT(fs::file_size(File), Text.size() + 64);
+    ReloadFromDisk();
+    ASSERT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, Deep.c_str(), 0, KEY_READ, &Key), LONG(ERROR_SUCCESS));
+    RegCloseKey(Key);
+}
+
+// A FIFO would block every call for ever and a device would be read until memory runs out: a hive
+// file that is not a regular one fails at once, as a damaged one does, and is left as it is.
+TEST_F(RegistryTest, AHiveThatIsNoRegularFileFailsAtOnce) {
+    const String File = Folder + "/HKCU.reg";
+    for (const bool Fifo : {true, false}) {
+        fs::remove(File);
+        if (Fifo)
+            ASSERT_EQ(mkfifo(File.c_str(), 0600), 0);
+        else
+            fs::create_symlink("/dev/zero", File);
+        ReloadFromDisk();
+        HKEY Key = nullptr;
+        EXPECT_EQ(RegOpenKeyEx(HKEY_CURRENT_USER, "", 0, KEY_READ, &Key), LONG(ERROR_BADDB)) << Fifo;
+        EXPECT_EQ(RegCreateKeyEx(HKEY_CURRENT_USER, "Software", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &Key, nullptr),
+                  LONG(ERROR_BADDB));
+        EXPECT_EQ(Fifo ? fs::is_fifo(File) : fs::is_symlink(File), true);
+    }
 }
 
 // Reading a hive finds each key by its name, in whatever order the file lists them: with many
