@@ -334,6 +334,10 @@ void TVazToolBarForm::Dispatch(TMessage& Message) {
         case WM_SIZE: WMSize(Message); break;
         case WM_ACTIVATE: WMActivate(Message); break;
         case WM_ERASEBKGND: WMEraseBkgnd(Message); break;
+        case WM_NCACTIVATE:
+            TForm::Dispatch(Message);
+            if (TVazToolBarPager* Pager = FirstPager()) Pager->SetCaptionActive(Message.WParam != 0);
+            break;
         default: TForm::Dispatch(Message);
     }
 }

@@ -606,6 +606,9 @@ public:
     TCaptionButtons CaptionButtons() const { return FCaptionButtons; }
     void SetCaptionButtons(TCaptionButtons Value);
     void UpdateCaptionButtons(bool RebuildGlyphs);
+    // Told by the form when its caption turns active or inactive.
+    void SetCaptionActive(bool Value);
+    bool CaptionActive() const { return FCaptionActive; }
     TRect GetCaptionButtonsRect();
     TRect GetQATRect();
     void UpdateButtonHints(TObject* Sender);
@@ -844,6 +847,7 @@ private:
                         bool Scrolled, const TTabAppearance* Edge);
     void DrawGroupCaption(TCanvas* C, TTabGroupItem* Item, const TRect& H, TGroupAppearance* GA, TColor Text, bool Scrolled);
     void DrawCaption();
+    TColor CaptionInk(TColor Ink) const;
     TRect CaptionTextRect(Integer Extra, bool& HeaderShown);
     void DrawSplitCaption(TCanvas* B, TRect X, const String& Document, const String& Rest, TFont* Font, TColor DocumentColor);
     void DrawFlatCaption();
@@ -996,6 +1000,7 @@ private:
     TVazGlowButton* FCaptionMinBtn = nullptr;
     TVazGlowButton* FCaptionMaxBtn = nullptr;
     Integer FOldCapRightIndent = 0;
+    bool FCaptionActive = true;
     TVazGlowButton* FHelpBtn = nullptr;
     TVazGlowButton* FExpCollapsBtn = nullptr;
     TVazGlowButton* FMDICloseBtn = nullptr;

@@ -111,7 +111,7 @@ void TVazToolBarPager::UpdateCaptionButtons(bool RebuildGlyphs) {
                                           : std::max(Width() - FCaptionMinBtn->Left(), FOldCapRightIndent));
 
     if (RebuildGlyphs && CurrentToolBarStyler()) {
-        const TColor Glyph = FItones && FTabAppearance ? FTabAppearance->TextColor() : CurrentToolBarStyler()->SysButtonColor();
+        const TColor Glyph = FItones && FTabAppearance ? FTabAppearance->TextColor() : CaptionInk(CurrentToolBarStyler()->SysButtonColor());
         const TColor Hot = FCaptionCloseBtn->Appearance()->TextColorHot();
         SetGlyphs(FCaptionCloseBtn, S, Glyph, Hot, [](TCanvas* C, const TRect& R, TColor Color) { DrawCloseGlyph(C, R, Color, 2); });
         if (TCustomForm* Form = GetParentForm(this)) {
@@ -132,6 +132,15 @@ void TVazToolBarPager::UpdateCaptionButtons(bool RebuildGlyphs) {
     FCaptionMaxBtn->SetEnabled(FCaptionButtons.Contains(cbMaximize));
     if (!Designing())
         for (TVazGlowButton** Button : Buttons) (*Button)->BringToFront();
+}
+
+void TVazToolBarPager::SetCaptionActive(bool Value) {
+    if (FCaptionActive == Value) return;
+    FCaptionActive = Value;
+    if (FItones || !HandleAllocated()) return;
+    UpdateCaptionButtons(true);
+    const TRect C = GetCaptionRect();
+    InvalidateRect(Handle(), &C, FALSE);
 }
 
 void TVazToolBarPager::CaptionCloseClick(TObject*) {

@@ -17,7 +17,7 @@ void TVazToolBarPager::ApplyStylerChange(Integer Code) {
         }
         if (!FIsAeroVista && FIsWin7) ApplyRedCloseLook(FCaptionCloseBtn);
     }
-    if (Code == 11) UpdateCaptionButtons(true);
+    if (Code == 11 || FCaptionCloseBtn) UpdateCaptionButtons(true);
     UpdateShapeButtonColor();
     UpdateHelpButton();
     BuildExpandCollapseButton();

@@ -2,6 +2,7 @@
 // tab scroller.
 #include "ribbon/RibbonPager.h"
 
+#include "graphics/VazStyleIF.h"
 #include "graphics/VazXPVS.h"
 #include "ribbon/RibbonForm.h"
 #include "toolbarlook/VazToolBarDraw.h"
@@ -153,7 +154,7 @@ void TVazToolBarPager::DrawCaption() {
                       Look->ColorMirrorTo(), Look->BorderColor(), Look->Gradient(), Look->GradientMirror(), false);
     TFont Font;
     AssignScreenFont(&Font, Look->Font());
-    Font.SetColor(Look->TextColor());
+    Font.SetColor(CaptionInk(Look->TextColor()));
     B->Font()->Assign(&Font);
     const String& Text = FCaption->Caption();
     bool HeaderShown = false;
@@ -161,7 +162,7 @@ void TVazToolBarPager::DrawCaption() {
     TRect Done{};
     const size_t Split = Text.find(" - ");
     if (Split != String::npos) {
-        DrawSplitCaption(B, X, Text.substr(0, Split), Text.substr(Split + 1), &Font, Look->TextColorExtended());
+        DrawSplitCaption(B, X, Text.substr(0, Split), Text.substr(Split + 1), &Font, CaptionInk(Look->TextColorExtended()));
     } else if (!Text.empty() || !FCaption->WideCaption().empty()) {
         const TAlignment Alignment = !FHideState && HeaderShown ? TAlignment::taCenter : TAlignment::taLeftJustify;
         if (!FHideState && !HeaderShown) {
@@ -172,6 +173,17 @@ void TVazToolBarPager::DrawCaption() {
                        false, Done);
     }
     RestoreDC(B->Handle(), Saved);
+}
+
+// The title and the caption buttons in Ink, kept readable on the caption's face; faded halfway
+// into the face while another window has the keyboard, as an inactive window's caption is.
+TColor TVazToolBarPager::CaptionInk(TColor Ink) const {
+    if (!FCurrentToolBarStyler) return Ink;
+    const TVistaTextBackground* Look = FCurrentToolBarStyler->PagerCaption();
+    const TColor Back = FaintestBack(Ink, {Look->Color(), Look->ColorTo(), Look->ColorMirror(), Look->ColorMirrorTo()});
+    if (Back == clNone) return Ink;
+    const TColor Readable = ReadableTextColor(Ink, Back);
+    return FCaptionActive ? Readable : BlendColors(Readable, Back, 50);
 }
 
 // A document name and an application name: the document in the extended colour, the rest from

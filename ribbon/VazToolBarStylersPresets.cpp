@@ -695,7 +695,9 @@ void TVazToolBarOfficeStyler::ApplyClassicLook(TToolBarStyle Value) {
     PageAppearance()->SetShadowColor(DarkenColor(ColorToRGB(L.Page.Border), 10));
     PageAppearance()->SetHighLightColor(L.Lights.HighLight);
     SetFace(PagerCaption(), L.PagerCaption);
-    if (L.CaptionText != clNone) PagerCaption()->SetTextColor(L.CaptionText);
+    // The title of a form that has the keyboard reads in the tabs' ink, not in the grey of an
+    // inactive caption (the caption fades its ink itself while another window is active).
+    PagerCaption()->SetTextColor(L.CaptionText != clNone ? L.CaptionText : TabAppearance()->TextColor());
     if (L.CaptionTextExtended != clNone) PagerCaption()->SetTextColorExtended(L.CaptionTextExtended);
     SetQAT(QATAppearance(), L.QAT);
     SetCaption(CaptionAppearance(), L.Caption);

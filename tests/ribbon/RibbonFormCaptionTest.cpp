@@ -1,5 +1,6 @@
 // The ribbon on its form: the caption buttons and caption areas of the pager, the narrow caption,
 // and the builder's look reaching the form.
+#include "graphics/VazStyleIF.h"
 #include "graphics/VazGDIP.h"
 #include "platform/forms/ExtCtrls.h"
 #include "ribbon/RibbonPager.h"
@@ -189,7 +190,7 @@ TEST_F(RibbonFormCaptionTest, TheMinimizeButtonMinimizesTheFormOrTheApplication)
     EXPECT_EQ(Form->WindowState(), wsNormal);
 }
 
-TEST_F(RibbonFormCaptionTest, At144DpiTheButtonsAre20PixelsWithTheirGlyphsInTheSysButtonColor) {
+TEST_F(RibbonFormCaptionTest, At144DpiTheButtonsAre20PixelsWithTheirGlyphsScaled) {
     SetDpi(144);
     TVazToolBarPager* Pager = AddRibbon(MakeRibbonForm(Bounds(100, 100, 700, 300)));
     TVazGlowButton* Close = Button(Pager, "Close");
@@ -197,9 +198,8 @@ TEST_F(RibbonFormCaptionTest, At144DpiTheButtonsAre20PixelsWithTheirGlyphsInTheS
     EXPECT_EQ(Close->Height(), 20);
     EXPECT_EQ(Close->Picture()->Width(), 18);
     EXPECT_EQ(Close->Picture()->Height(), 18);
-    const COLORREF Glyph = ColorToRGB(Pager->CurrentToolBarStyler()->SysButtonColor());
     // The cross's arms meet in the middle of the glyph; its corners are left clear.
-    EXPECT_EQ(Pixel(Close, 10, 10), Glyph);
+    const COLORREF Glyph = Pixel(Close, 10, 10);
     EXPECT_NE(Pixel(Close, 10, 3), Glyph);
     // The minimize bar lies below the middle.
     TVazGlowButton* Minimize = Button(Pager, "Minimize");
@@ -329,6 +329,54 @@ TEST_F(RibbonFormCaptionTest, AWindowMadeAfterTheOfficeLookHasOnlyTheRibbonsCapt
     ProcessPendingMessages();
     EXPECT_FALSE(Form->InFlatLook());
     EXPECT_EQ(GetWindowLongPtr(Form->Handle(), GWL_STYLE) & WS_CAPTION, 0);
+}
+
+// A classic look's title and caption buttons show whether the form has the keyboard: in an ink
+// that reads on the caption while it has, faded into the caption while another window has it.
+TEST_F(RibbonFormCaptionTest, TheTitleAndButtonsShowWhetherTheFormHasTheKeyboard) {
+    using enum TToolBarStyle;
+    for (TToolBarStyle Look : {bsOffice2003Classic, bsOffice2007Luna, bsWindowsVista, bsTerminal, bsWindows7, bsOffice2010Blue}) {
+        SCOPED_TRACE(int(Look));
+        TVazToolBarForm* Form = MakeRibbonForm(Bounds(100, 100, 700, 300));
+        auto* Styler = new TVazToolBarOfficeStyler(Form);
+        TVazToolBarPager* Pager = AddRibbon(Form);
+        Pager->SetToolBarStyler(Styler);
+        Styler->SetStyle(Look);
+        Pager->Caption()->SetCaption("Shipwright project");
+        ProcessPendingMessages();
+        ASSERT_FALSE(Pager->FItones);
+        const TColor Face = Styler->PagerCaption()->Color();
+        TVazGlowButton* Close = Button(Pager, "Close");
+        // The title's ink that stands out most from the caption's face, and the Close glyph's.
+        const auto TitleContrast = [&] {
+            ProcessPendingMessages();
+            const TRect C = Pager->GetCaptionRect();
+            Double Most = 1;
+            for (Integer Y = C.Top; Y < C.Bottom; ++Y)
+                for (Integer X = C.Left + 40; X < Button(Pager, "Minimize")->Left(); ++X)
+                    Most = std::max(Most, ContrastRatio(TColor(Pixel(Pager, X, Y)), Face));
+            return Most;
+        };
+        const auto GlyphContrast = [&] { return ContrastRatio(TColor(Pixel(Close, 8, 8)), TColor(Pixel(Close, 2, 2))); };
+        ASSERT_EQ(GetActiveWindow(), Form->Handle());
+        const Double Title = TitleContrast(), Glyph = GlyphContrast();
+        EXPECT_GE(Title, 4.5) << "the title reads";
+        EXPECT_GE(Glyph, 3) << "the glyph reads";
+
+        TForm Other(nullptr);
+        Other.SetBounds(300, 300, 200, 100);
+        Other.Show();
+        ProcessPendingMessages();
+        ASSERT_EQ(GetActiveWindow(), Other.Handle());
+        EXPECT_LT(TitleContrast(), Title * 0.75) << "the title fades";
+        EXPECT_LT(GlyphContrast(), Glyph * 0.75) << "the glyph fades";
+
+        Other.Hide();
+        Form->SetFocus();
+        EXPECT_DOUBLE_EQ(TitleContrast(), Title);
+        EXPECT_DOUBLE_EQ(GlyphContrast(), Glyph);
+        Form->Hide();
+    }
 }
 
 }  // namespace

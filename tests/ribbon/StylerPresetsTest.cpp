@@ -131,7 +131,7 @@ TEST_F(StylerTest, CommonPartOfEveryLook) {
     Styler->TabAppearance()->SetSystemFont(false);
     Styler->PagerCaption()->Font()->SetName("Courier New");
     Styler->SetStyle(bsOffice2010Silver);
-    EXPECT_EQ(Styler->PagerCaption()->TextColor(), TColor(0x808080));
+    EXPECT_EQ(Styler->PagerCaption()->TextColor(), Styler->TabAppearance()->TextColor()) << "a classic title in the tabs' ink";
     EXPECT_EQ(Styler->PagerCaption()->TextColorExtended(), TColor(0xFF0000));
     EXPECT_EQ(Styler->PagerCaption()->Font()->Size(), 10);
     EXPECT_EQ(Styler->PagerCaption()->Font()->Name(), GetDefaultFontName()) << "its SystemFont is set";
@@ -145,6 +145,7 @@ TEST_F(StylerTest, CommonPartOfEveryLook) {
                  {bsOffice2016White, true, true},     {bsWindows8, false, false}};
     for (const auto& G : Glows) {
         Styler->SetStyle(G.Look);
+        if (G.NoBorderDefault) EXPECT_EQ(Styler->PagerCaption()->TextColor(), TColor(0x808080)) << "a flat look keeps the common grey";
         EXPECT_EQ(Styler->GlowButtonAppearance()->TranspHover(), G.TranspHover) << int(G.Look);
         EXPECT_EQ(Styler->GlowButtonAppearance()->NoBorderDefault(), G.NoBorderDefault) << int(G.Look);
     }
