@@ -4,7 +4,8 @@
 // BM_ConsoleBuild runs `shipwright /C project` from its start to its exit, against BM_Pipeline,
 // the same work done with the system's tools: gcab packs the CAB entry's files (MSZIP), sha256sum
 // hashes the CAB and every other file, cp copies them into the release folder (both given as many
-// files at a time as xargs would). Aims: the time per file the same from 1,000 to 100,000 files
+// files at a time as xargs would), and `sync -f` writes the release folder's file system out, as
+// the builder makes its release durable before it publishes it. Aims: the time per file the same from 1,000 to 100,000 files
 // (us_per_file), at most the pipeline's time on 2,000 and on 100,000 files, and a peak memory
 // (peak_rss_mib) that does not grow with the number of files beyond the project's own list. Each
 // program's peak is its own: it runs under /usr/bin/time, a small process of its own whose fork
@@ -110,10 +111,11 @@ void Pipeline(benchmark::State& State, scale::TSource Source) {
         const double Packing = RunMeasured(Pack);
         const double Hashing = RunInChunks({"sha256sum"}, Uploaded);
         const double Copying = RunInChunks({"cp", "-t", P.Release().string()}, Uploaded);
+        const double Syncing = RunMeasured({"sync", "-f", P.Release().string()});
         State.SetIterationTime(Seconds(Start));
         Total += Seconds(Start);
-        if (Packing < 0 || Hashing < 0 || Copying < 0) State.SkipWithError("the pipeline failed");
-        Peak = std::max({Packing, Hashing, Copying});
+        if (Packing < 0 || Hashing < 0 || Copying < 0 || Syncing < 0) State.SkipWithError("the pipeline failed");
+        Peak = std::max({Packing, Hashing, Copying, Syncing});
     }
     Report(State, P, Total, Peak);
 }

@@ -603,9 +603,8 @@ void TAtomicSaveBatch::Save(const String& FileName, const std::function<void(TSt
         if (!FNewFileMode) FNewFileMode = NewFileMode();
         return mode_t(*FNewFileMode);
     });
-    // The disk starts on it now, so that Commit's flushes find little left to wait for; the file
-    // closes at once, so that a batch of any size holds no file open.
-    ::sync_file_range(File.Handle, 0, 0, SYNC_FILE_RANGE_WRITE);
+    // The file closes at once, so that a batch of any size holds no file open; Commit's one flush
+    // of the file system writes the whole batch out together.
     const bool Closed = ::close(std::exchange(File.Handle, -1)) == 0;
     const int CloseError = errno;
     if (!Closed) {
