@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "builder/UShipwright.h"
 #include "distribution/NetUpdateWindows.h"
 #include "platform/display/Display.h"
@@ -42,12 +44,31 @@ bool HeadlessAsked() {
     return Choice && String(Choice) == "headless";
 }
 
-bool SameFile(const String& A, const String& B) {
-    namespace fs = std::filesystem;
-    std::error_code Error;
-    if (fs::exists(A, Error) && fs::exists(B, Error)) return fs::equivalent(A, B, Error);
-    return fs::weakly_canonical(fs::absolute(A, Error), Error) == fs::weakly_canonical(fs::absolute(B, Error), Error);
-}
+// A file that others are compared with, looked at once: where both exist they are one file when
+// they share device and inode; an existing file and a path to nothing never are; two paths to
+// nothing are one when they name one place once links are followed.
+class TFileIdentity {
+public:
+    explicit TFileIdentity(const String& Name) : FName(Name), FExists(::stat(Name.c_str(), &FStat) == 0) {}
+
+    bool SameAs(const String& Other) const {
+        struct stat Look;
+        const bool Exists = ::stat(Other.c_str(), &Look) == 0;
+        if (Exists != FExists) return false;
+        if (Exists) return Look.st_dev == FStat.st_dev && Look.st_ino == FStat.st_ino;
+        return Place(FName) == Place(Other);
+    }
+
+private:
+    static std::filesystem::path Place(const String& Name) {
+        std::error_code Error;
+        return std::filesystem::weakly_canonical(std::filesystem::absolute(Name, Error), Error);
+    }
+
+    String FName;
+    struct stat FStat {};
+    bool FExists;
+};
 
 Integer ExitCodeOf(TBuildOutcome Outcome) {
     switch (Outcome) {
@@ -198,7 +219,8 @@ void TShipwrightForm::CheckConsoleLogFile(const String& LogFile) {
     for (Integer I = 0; I < filelist->Items()->Count(); ++I)
         if (auto* Entry = dynamic_cast<TFileObject*>(filelist->Items()->Items(I)->ItemObject()))
             Inputs.push_back(Entry->fFileName);
+    const TFileIdentity Log(LogFile);
     for (const String& Input : Inputs)
-        if (!Input.empty() && SameFile(LogFile, Input))
+        if (!Input.empty() && Log.SameAs(Input))
             throw EConsoleLogFile("The log file " + LogFile + " is an input of the project: " + Input);
 }
