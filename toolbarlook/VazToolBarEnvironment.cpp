@@ -64,7 +64,7 @@ void UpdateDPIScale(Integer PPI) {
 void AssignScreenFont(TFont* Target, TFont* Source) {
     const Integer PPI = ToolBarFormScaled ? ToolBarFormPPI : 96;
     Target->Assign(Source);
-    Target->SetHeight(Integer(Int64(Source->Height()) * PPI / Source->PixelsPerInch()));
+    Target->SetHeight(ScaleFontHeight(Source->Height(), PPI, Source->PixelsPerInch()));
 }
 
 TCustomStyleServices* GetActiveStyleServices() { return TStyleManager::ActiveStyle(); }

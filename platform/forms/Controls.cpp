@@ -562,7 +562,7 @@ void TControl::ChangeScale(Integer M, Integer D) {
     Limits.SetMaxHeight(Scale(FConstraints->MaxHeight()));
     FConstraints->Assign(&Limits);
     SetBounds(Scaled.Left, Scaled.Top, Scaled.Width(), Scaled.Height());
-    if (!FParentFont) FFont->SetHeight(Scale(FFont->Height()));
+    if (!FParentFont) FFont->SetHeight(ScaleFontHeight(FFont->Height(), M, D));
 }
 
 // ---------------------------------------------------------------------------------------------

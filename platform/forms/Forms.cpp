@@ -349,7 +349,7 @@ void TCustomForm::ChangeScale(Integer M, Integer D) {
     const TSize Client{Scale(ClientWidth()), Scale(ClientHeight())};
     DisableAlign();
     for (Integer I = 0; I < ControlCount(); ++I) Controls(I)->ScaleBy(M, D);
-    if (!ParentFont()) Font()->SetHeight(Scale(Font()->Height()));
+    if (!ParentFont()) Font()->SetHeight(ScaleFontHeight(Font()->Height(), M, D));
     EnableAlign();
     SetClientSize(Client);
 }

@@ -213,6 +213,10 @@ private:
     HFONT FHandle = nullptr;
 };
 
+// A font's height in pixels at D pixels per inch taken to M, to the nearest pixel with a half going
+// to the even one: 8 points stay 8 points both ways between 96 and 144 dpi (11 and 16 pixels).
+Integer ScaleFontHeight(Integer Height, Integer M, Integer D);
+
 class TPen : public TGraphicsObject {
 public:
     TPen() = default;

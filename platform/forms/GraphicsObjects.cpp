@@ -155,6 +155,8 @@ SHIPWRIGHT_FONT_SETTER(Quality, TFontQuality)
 SHIPWRIGHT_FONT_SETTER(Orientation, Integer)
 #undef SHIPWRIGHT_FONT_SETTER
 
+Integer ScaleFontHeight(Integer Height, Integer M, Integer D) { return Integer(Round(Double(Height) * M / D)); }
+
 // The colour is no part of the font's handle, which it keeps: only users of the font hear of it.
 void TFont::SetColor(TColor Value) {
     if (FColor == Value) return;

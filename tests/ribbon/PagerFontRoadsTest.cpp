@@ -66,29 +66,6 @@ protected:
         MetroTones = AppButtonTones = ClearTones();
         return MakeRibbonForm();
     }
-    // Road: a form file written on a screen of 96 dpi, read on one of Dpi.
-    TVazToolBarForm* ReadFromFile(Integer Dpi, TToolBarStyle Look) {
-        TVazToolBarForm* Made = NewFormOn(96);
-        Build(Made, Look);
-        Made->BeginLoading();  // brought up to date as a read one is
-        Made->EndLoading();
-        const String File = ToText(Save(Made));
-        TVazToolBarForm* Read = NewFormOn(Dpi);
-        LoadForm(File, Read);
-        return Shown(Read);
-    }
-    // Road: laid out for a screen of DesignDpi and read on one of Dpi, as the builder lays out its
-    // windows for 96 dpi: sizes and fonts given while the form loads are the design's.
-    TVazToolBarForm* Designed(Integer DesignDpi, Integer Dpi, TToolBarStyle Look) {
-        TVazToolBarForm* Form = NewFormOn(Dpi);
-        Form->BeginLoading();
-        Form->SetPixelsPerInch(DesignDpi);
-        Form->Font()->SetSize(8);
-        Build(Form, Look);
-        Form->BeginLoading();  // what was made is read as loading too
-        Form->EndLoading();
-        return Shown(Form);
-    }
     // Road: made in code on a screen of Dpi, nothing marked as loading, the first ribbon of its
     // program (the family's scale is not taken yet).
     TVazToolBarForm* MadeInCode(Integer Dpi, TToolBarStyle Look) {
@@ -96,9 +73,19 @@ protected:
         Build(Form, Look);
         return Shown(Form);
     }
+    // Road: a form file written by a program on a screen of DesignDpi, read on one of Dpi. As any
+    // form file, it holds the form's PixelsPerInch after the form's font, and every size and font in
+    // the design's pixels, those its components took for themselves on that screen too; the form
+    // scales to the screen once it is read.
+    TVazToolBarForm* ReadFromFile(Integer DesignDpi, Integer Dpi, TToolBarStyle Look) {
+        const String File = ToText(Save(MadeInCode(DesignDpi, Look)));
+        TVazToolBarForm* Read = NewFormOn(Dpi);
+        LoadForm(File, Read);
+        return Shown(Read);
+    }
     // Road: read from a form file designed at 96 dpi in From, shown, then switched to To.
     TVazToolBarForm* SwitchedLive(Integer Dpi, TToolBarStyle From, TToolBarStyle To) {
-        TVazToolBarForm* Form = ReadFromFile(Dpi, From);
+        TVazToolBarForm* Form = ReadFromFile(96, Dpi, From);
         static_cast<TVazToolBarOfficeStyler*>(Form->FindComponent("Look"))->SetStyle(To);
         return Shown(Form);
     }
@@ -174,16 +161,20 @@ protected:
     }
 
     // Every look and resolution of a road, against the same look read from a form file designed
-    // at 96 dpi and shown at 96; the ribbons at 144 and 192 dpi go into the road's sheet.
+    // at 96 dpi and shown at 96, whose own font a form of any road shown at 96 has too; the ribbons
+    // at 144 and 192 dpi go into the road's sheet.
     void ExpectRoad(const String& Road, const std::function<TVazToolBarForm*(Integer, TToolBarStyle)>& Make) {
         TSheet Sheet{FormWidth * 2 + 16, FormHeight * 2 + 40, 2};
         for (TToolBarStyle Look : {Classic, Flat}) {
-            const std::vector<TCaptionInk> Reference = CaptionsOf(ReadFromFile(96, Look));
+            TVazToolBarForm* Designed96 = ReadFromFile(96, 96, Look);
+            const Integer FontAt96 = Designed96->Font()->Height();
+            const std::vector<TCaptionInk> Reference = CaptionsOf(Designed96);
             for (Integer Dpi : {96, 144, 192}) {
                 const String Name = String(Look == Classic ? "Office 2007 Luna" : "Office 2016 White") + " at " +
                                     IntToStr(Dpi) + " dpi";
                 SCOPED_TRACE(Name);
                 TVazToolBarForm* Form = Make(Dpi, Look);
+                if (Dpi == 96) EXPECT_EQ(Form->Font()->Height(), FontAt96) << "the form's own font";
                 ExpectGrownAsTheFormsText(Form, Reference);
                 if (Dpi > 96) Sheet.Shoot(Form->Handle(), Road + ", " + Name);
             }
@@ -193,13 +184,11 @@ protected:
 };
 
 TEST_F(PagerFontRoadsTest, AFormFileDesignedAt96) {
-    ExpectRoad("file-96", [this](Integer Dpi, TToolBarStyle Look) { return ReadFromFile(Dpi, Look); });
+    ExpectRoad("file-96", [this](Integer Dpi, TToolBarStyle Look) { return ReadFromFile(96, Dpi, Look); });
 }
 
-// Not yet: shown at 96 dpi the group's caption is 65 px wide against 46, the toolbar button's
-// 14 against 23, and the form's own 8-pt font comes to 10 px where a 96-dpi form's is 11.
-TEST_F(PagerFontRoadsTest, DISABLED_AFormDesignedAt144) {
-    ExpectRoad("designed-144", [this](Integer Dpi, TToolBarStyle Look) { return Designed(144, Dpi, Look); });
+TEST_F(PagerFontRoadsTest, AFormDesignedAt144) {
+    ExpectRoad("designed-144", [this](Integer Dpi, TToolBarStyle Look) { return ReadFromFile(144, Dpi, Look); });
 }
 
 TEST_F(PagerFontRoadsTest, AFormMadeInCodeWithoutLoading) {

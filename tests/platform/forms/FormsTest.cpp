@@ -63,21 +63,25 @@ TSolidControl* Focusable(TWinControl* Parent, const TRect& R, std::vector<std::s
 }
 
 TEST_F(FormsTest, ScaledFormDesignedAtAnotherResolutionTakesTheScreensWhenLoaded) {
+    // The font's height goes to the nearest pixel: 8 points at 144 dpi are 8 points at 96.
     struct TCase {
         bool Scaled;
+        Integer Design, DesignFontHeight;
         Integer ClientWidth, PanelLeft, PanelWidth, FontHeight, PixelsPerInch;
     } Cases[] = {
-        {true, 320, 16, 160, -12, 96},
-        {false, 400, 20, 200, -15, 120},
+        {true, 120, -15, 320, 16, 160, -12, 96},
+        {false, 120, -15, 400, 20, 200, -15, 120},
+        {true, 144, -16, 266, 13, 133, -11, 96},
     };
     for (const TCase& C : Cases) {
+        SCOPED_TRACE(C.Design);
         TForm* Form = MakeForm();
         Form->BeginLoading();
         Form->SetScaled(C.Scaled);
-        Form->SetPixelsPerInch(120);
+        Form->SetPixelsPerInch(C.Design);
         Form->SetClientWidth(400);
         Form->SetClientHeight(300);
-        Form->Font()->SetHeight(-15);
+        Form->Font()->SetHeight(C.DesignFontHeight);
         auto* Panel = new TSolidControl(Form);
         Panel->SetParent(Form);
         Panel->SetBounds(20, 20, 200, 100);
