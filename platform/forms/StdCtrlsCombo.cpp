@@ -27,8 +27,16 @@ public:
         SetTabStop(false);
     }
 
+    // The combo box lets go of its edit as it is destroyed: what the edit receives meanwhile (the
+    // focus leaving it) is the edit's alone.
+    void Release() { FCombo = nullptr; }
+
 protected:
     void WndProc(TMessage& Message) override {
+        if (!FCombo) {
+            TCustomEdit::WndProc(Message);
+            return;
+        }
         if ((Message.Msg == WM_KEYDOWN || IsAltArrow(Message)) && FCombo->KeyDownDefault(Word(Message.WParam))) return;
         if (Message.Msg == WM_KILLFOCUS && HWND(Message.WParam) != FCombo->Handle())
             FCombo->ShowDropDown(false, true);
@@ -37,7 +45,7 @@ protected:
     }
     void Change() override {
         TCustomEdit::Change();
-        FCombo->EditChanged();
+        if (FCombo) FCombo->EditChanged();
     }
 
 private:
@@ -108,7 +116,10 @@ TCustomComboBox::TCustomComboBox(TComponent* AOwner)
     SetBounds(0, 0, 145, FItemHeight + 8);
 }
 
-TCustomComboBox::~TCustomComboBox() { FItems->OnChange = nullptr; }
+TCustomComboBox::~TCustomComboBox() {
+    FItems->OnChange = nullptr;
+    FEdit->Release();
+}
 
 TCustomEdit* TCustomComboBox::EditControl() const { return HasEdit() ? FEdit : nullptr; }
 
