@@ -525,7 +525,9 @@ void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
         Item->SetNotes(ShortenCaption(ExtractFileName(Url)));
         Item->SetCaption("");
         Item->SetLevel(Level);
-        Item->SetIndent(FormLayout::Scaled(this, Level * MemberIndent));
+        // The list has two levels, an entry and a member of a CAB: a level stored beyond them is
+        // indented as the nearer of the two.
+        Item->SetIndent(FormLayout::Scaled(this, std::clamp(Level, 0, 1) * MemberIndent));
         // A console build shows no list: the icons (the dearest part of opening) would go unseen.
         if (!BuildFromCons) SetShellIcon(Item, Url);
         o->fFileName = Url;

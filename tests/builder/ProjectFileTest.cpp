@@ -207,6 +207,17 @@ TEST_F(ProjectFileTest, LoadReadsCountedSectionsAndMeasuresTheirFiles) {
     EXPECT_EQ(Form->UpdateList->Items()->Count(), 2);
 }
 
+TEST_F(ProjectFileTest, LevelsBeyondAnEntryAndAMemberAreIndentedAsTheNearerOfThem) {
+    Files.Write("a.txt", "abc");
+    const std::string Url = "\r\nurl=" + Files.File("a.txt") + "\r\nlevel=";
+    LoadedProject("[files]\r\ncount=3\r\n[file0]" + Url + "-5\r\n[file1]" + Url + "1\r\n[file2]" + Url + "390611388\r\n");
+    ASSERT_EQ(Form->filelist->Items()->Count(), 3);
+    const Integer Member = Form->filelist->Items()->Items(1)->Indent();
+    EXPECT_GT(Member, 0);
+    EXPECT_EQ(Form->filelist->Items()->Items(0)->Indent(), 0);
+    EXPECT_EQ(Form->filelist->Items()->Items(2)->Indent(), Member);
+}
+
 TEST_F(ProjectFileTest, VersionRecordGivesTheFourVersionParts) {
     const std::string Program = std::string(SHIPWRIGHT_BINARY_DIR "/distribution/nusetup/nusetup");
     EXPECT_EQ(Form->GetFileVersion(Program), "2.0.4.0");
