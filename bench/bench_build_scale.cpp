@@ -5,13 +5,13 @@
 // the same work done with the system's tools: gcab packs the CAB entry's files (MSZIP), sha256sum
 // hashes the CAB and every other file, cp copies them into the release folder (both given as many
 // files at a time as xargs would), and `sync -f` writes the release folder's file system out, as
-// the builder makes its release durable before it publishes it. Aims: the time per file the same from 1,000 to 100,000 files
-// (us_per_file), at most the pipeline's time on 2,000 and on 100,000 files, and a peak memory
-// (peak_rss_mib) that does not grow with the number of files beyond the project's own list. Each
-// program's peak is its own: it runs under /usr/bin/time, a small process of its own whose fork
-// holds next to nothing, so that the peak reported is not this benchmark's (as a program spawned
-// from here would report). The files made up lie in folders of 100; the UsrShare runs copy 2,000
-// and 8,000 files of /usr/share.
+// the builder makes its release durable before it publishes it. Aims: the time per file the same
+// from 1,000 to 100,000 files (us_per_file), at most the pipeline's time on 2,000 and on 100,000
+// files, and a peak memory (peak_rss_mib) that does not grow with the number of files beyond the
+// project's own list. Each program's peak is its own: it runs under /usr/bin/time, a small process
+// of its own whose fork holds next to nothing, so that the peak reported is not this benchmark's
+// (as a program spawned from here would report). The files made up lie in folders of 100; the
+// UsrShare runs copy 2,000 and 8,000 files of /usr/share.
 //
 // BM_WindowBuild builds the same projects in the window, in this process (shown on the headless
 // display): the time per file must not grow with the number of files either.

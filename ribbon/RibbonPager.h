@@ -608,7 +608,6 @@ public:
     void UpdateCaptionButtons(bool RebuildGlyphs);
     // Told by the form when its caption turns active or inactive.
     void SetCaptionActive(bool Value);
-    bool CaptionActive() const { return FCaptionActive; }
     TRect GetCaptionButtonsRect();
     TRect GetQATRect();
     void UpdateButtonHints(TObject* Sender);
