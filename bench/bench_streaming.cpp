@@ -143,8 +143,9 @@ String SiblingsForm(const String& ClassName, int64_t Count) {
 
 // Unnamed siblings of one class, time per sibling.
 void ReadSiblings(benchmark::State& State, const String& ClassName) {
-    TimeReading(State, SiblingsForm(ClassName, State.range(0)));
+    const size_t Held = TimeReading(State, SiblingsForm(ClassName, State.range(0)));
     State.SetItemsProcessed(State.iterations() * State.range(0));
+    State.counters["held_bytes_per_item"] = double(Held) / double(State.range(0));
 }
 
 // A form read with that many unnamed panels (stacked on one place, as panels without bounds
