@@ -77,9 +77,15 @@ void TATBTabSettings::Assign(TPersistent* Source) {
     }
     SetLeftMargin(From->FLeftMargin);
     SetRightMargin(From->FRightMargin);
-    SetHeight(From->FHeight);
+    FHeightAt96 = From->FHeightAt96;
+    SetScaledHeight(From->FHeight);
     SetStartMargin(From->FStartMargin);
     SetEndMargin(From->FEndMargin);
+}
+
+void TATBTabSettings::SetHeight(Integer Value) {
+    FHeightAt96 = Value;
+    Change(FHeight, Value);
 }
 
 void TATBTabSettings::Change(Integer& Field, Integer Value) {

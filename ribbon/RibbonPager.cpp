@@ -141,14 +141,11 @@ bool TVazToolBarPager::Loading() const {
 
 TCustomForm* TVazToolBarPager::ParentForm() const { return dynamic_cast<TCustomForm*>(Parent()); }
 
-// The streamed tab height is taken before the inherited loading aligns the pager, whose sizing
-// sets the tab height to the default one.
 void TVazToolBarPager::Loaded() {
-    const Integer StreamedTabHeight = FTabSettings->Height();
     TCustomRibbonPager::Loaded();
     // The streamed tab height is scaled here, so the scale of the form's screen must be known.
     ReadyDPIScale();
-    FDefTabHeight = ScaledTabHeight(StreamedTabHeight);
+    FDefTabHeight = ScaledTabHeight(FTabSettings->HeightAt96());
     FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
     FDesignedHeight = Height();
     UpdateCaptionButtons(true);
@@ -236,13 +233,15 @@ void TVazToolBarPager::ReadyDPIScale() {
 
 // The family's scale taken when the window is made by a pager made in code, which no loading
 // scales: its caption, its tab row, its groups and its tabs follow it. Its height is the one given
-// in code, as a loaded pager's is the one read, and grows with its tab row.
+// in code for the screen, as a loaded pager's is the one read and scaled with its form: its tab
+// row grows inside it.
 void TVazToolBarPager::TakeDPIScale() {
     if (ToolBarDPIScaleReady || Loading() || !GetParentForm(this)) return;
     ReadyDPIScale();
     FDesignedHeight = Height();
-    FDefTabHeight = ScaledTabHeight(FTabSettings->Height());
-    FTabSettings->SetHeight(FDefTabHeight);
+    FDefTabHeight = ScaledTabHeight(FTabSettings->HeightAt96());
+    FLastTabHeight = FDefTabHeight;
+    FTabSettings->SetScaledHeight(FDefTabHeight);
     FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
     UpdateCaptionHeight();
     ScaleGroups();
@@ -252,7 +251,7 @@ void TVazToolBarPager::TakeDPIScale() {
 void TVazToolBarPager::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
     TCustomRibbonPager::SetBounds(ALeft, ATop, AWidth, AHeight);
     if (HandleAllocated()) ReadyDPIScale();
-    if (!Loading() && !Designing()) FTabSettings->SetHeight(FDefTabHeight);
+    if (!Loading() && !Designing()) FTabSettings->SetScaledHeight(FDefTabHeight);
     if (FToolBarStyler && AppButtonFollowsTabHeight(FToolBarStyler->VexonStyle()))
         if (TControl* Button = FindAppButton()) Button->SetHeight(FDefTabHeight);
 }
@@ -277,7 +276,7 @@ void TVazToolBarPager::ChangeScale(Integer M, Integer D) {
     RemeasureTabs();
     UpdateHelpButton();
     UpdateExpandCollapseButton();
-    FTabSettings->SetHeight(FDefTabHeight);
+    FTabSettings->SetScaledHeight(FDefTabHeight);
     if (FToolBarStyler && AppButtonFollowsTabHeight(FToolBarStyler->VexonStyle()))
         if (TControl* Button = FindAppButton()) Button->SetHeight(FDefTabHeight);
     UpdateGlassRegion();
@@ -301,15 +300,12 @@ void TVazToolBarPager::ScaleGroups() {
 }
 
 // A new resolution: the family's DPI values move by M / D, and the tab row's scaled sizes with them.
-// The tab height at 96 dpi is kept aside: written into the tab settings, it would move the pager,
-// whose sizing puts the old scaled height back.
 void TVazToolBarPager::FollowNewResolution(Integer M, Integer D) {
-    const Integer TabHeight = Integer(Round(FTabSettings->Height() / ToolBarDPIScale));
     ToolBarFormPPI = MulDiv(ToolBarFormPPI, M, D);
     ToolBarDPIScale = Single(M) * ToolBarDPIScale / Single(D);
     ScaledToolBarCaptionHeight = Integer(Round(16 * ToolBarDPIScale));
     ScaledPageCaptionHeight = Integer(Round(26 * ToolBarDPIScale));
-    FDefTabHeight = ScaledTabHeight(TabHeight);
+    FDefTabHeight = ScaledTabHeight(FTabSettings->HeightAt96());
     FDefTabMargin = Integer(Round(FTabSettings->StartMargin() * ToolBarDPIScale));
     UpdateCaptionHeight();
 }

@@ -112,8 +112,12 @@ public:
     void SetLeftMargin(Integer Value) { Change(FLeftMargin, Value); }
     Integer RightMargin() const { return FRightMargin; }
     void SetRightMargin(Integer Value) { Change(FRightMargin, Value); }
+    // The tab row's height as laid out. A height given (read from a form file, set in code) is one
+    // at 96 dpi; the pager lays it out at the family's scale and form files store the given one.
     Integer Height() const { return FHeight; }
-    void SetHeight(Integer Value) { Change(FHeight, Value); }
+    void SetHeight(Integer Value);
+    Integer HeightAt96() const { return FHeightAt96; }
+    void SetScaledHeight(Integer Value) { Change(FHeight, Value); }
     Integer StartMargin() const { return FStartMargin; }
     void SetStartMargin(Integer Value) { Change(FStartMargin, Value); }
     Integer EndMargin() const { return FEndMargin; }
@@ -135,6 +139,7 @@ private:
     Integer FLeftMargin = 4;
     Integer FRightMargin = 4;
     Integer FHeight = 26;
+    Integer FHeightAt96 = 26;
     Integer FStartMargin = 60;
     Integer FEndMargin = 0;
     Integer FSpacing = 4;

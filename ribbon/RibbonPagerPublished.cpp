@@ -27,7 +27,7 @@ const TPropTable* TATBTabSettings::PublishedProperties() const {
                                    IntegerProp("RightMargin", &C::RightMargin, &C::SetRightMargin, 4),
                                    IntegerProp("StartMargin", &C::StartMargin, &C::SetStartMargin, 60),
                                    IntegerProp("EndMargin", &C::EndMargin, &C::SetEndMargin, 0),
-                                   IntegerProp("Height", &C::Height, &C::SetHeight, 26),
+                                   IntegerProp("Height", &C::HeightAt96, &C::SetHeight, 26),
                                    IntegerProp("Spacing", &C::Spacing, &C::SetSpacing, 4)});
     return &Table;
 }

@@ -160,6 +160,17 @@ protected:
             EXPECT_GE(Pager->GetTabRect(Tab).Width() - Captions[Tab].Ink.Width(), 8) << "tab " << Tab << " holds its caption";
     }
 
+    // The tab row of Form against Reference's at 96 dpi: grown by the family's scale for the screen,
+    // within the pixel its even height rounds to, whatever resolution the form was written at; the
+    // ribbon leaves the label below it clear.
+    static void ExpectTabRowGrownWithTheScreen(TVazToolBarForm* Form, TVazToolBarForm* Reference) {
+        auto* Pager = Part<TVazToolBarPager>(Form, "Ribbon");
+        const Integer Row = Pager->DefTabHeight();
+        const Integer RowAt96 = Part<TVazToolBarPager>(Reference, "Ribbon")->DefTabHeight();
+        EXPECT_NEAR(Row, RowAt96 * ToolBarDPIScale, 1.0) << "tab row " << Row << " px against " << RowAt96 << " at 96 dpi";
+        EXPECT_LE(Pager->Top() + Pager->Height(), Part<TLabel>(Form, "Note")->Top()) << "the label below the ribbon";
+    }
+
     // Every look and resolution of a road, against the same look read from a form file designed
     // at 96 dpi and shown at 96, whose own font a form of any road shown at 96 has too; the ribbons
     // at 144 and 192 dpi go into the road's sheet.
@@ -176,6 +187,7 @@ protected:
                 TVazToolBarForm* Form = Make(Dpi, Look);
                 if (Dpi == 96) EXPECT_EQ(Form->Font()->Height(), FontAt96) << "the form's own font";
                 ExpectGrownAsTheFormsText(Form, Reference);
+                ExpectTabRowGrownWithTheScreen(Form, Designed96);
                 if (Dpi > 96) Sheet.Shoot(Form->Handle(), Road + ", " + Name);
             }
         }

@@ -207,11 +207,12 @@ TEST_F(PagerTest, PageParentsAndThePagerTheyBelongTo) {
 }
 
 // The tab height is made even at loading and after a new DPI, which scales it with halves to
-// even; a group's font grows with the form, as the text of its buttons must.
+// even, always from the height given, which form files keep however often the DPI changes; a
+// group's font grows with the form, as the text of its buttons must.
 TEST_F(PagerTest, ScalingKeepsTheTabHeightEvenAndScalesTheGroupFonts) {
     const struct {
-        Integer Tab, Loaded, M, D, Scaled;
-    } Cases[] = {{26, 26, 3, 2, 40}, {27, 28, 3, 2, 42}, {26, 26, 5, 4, 32}, {30, 30, 5, 4, 38}};
+        Integer Tab, Loaded, M, D, Scaled, ThenFourThirds;
+    } Cases[] = {{26, 26, 3, 2, 40, 52}, {27, 28, 3, 2, 40, 54}, {26, 26, 5, 4, 32, 44}, {30, 30, 5, 4, 38, 50}};
     for (const auto& Case : Cases) {
         SCOPED_TRACE(testing::Message() << Case.Tab << " x " << Case.M << "/" << Case.D);
         auto* Scaled = new TVazToolBarPager(Form);
@@ -228,6 +229,9 @@ TEST_F(PagerTest, ScalingKeepsTheTabHeightEvenAndScalesTheGroupFonts) {
         EXPECT_EQ(Scaled->TabSettings()->Height(), Case.Scaled);
         EXPECT_EQ(Group->Font()->Size(), 12 * Case.M / Case.D);
         EXPECT_EQ(Group->CaptionHeight(), Integer(Round(16.0 * Case.M / Case.D)));
+        Scaled->ScaleBy(4, 3);
+        EXPECT_EQ(Scaled->TabSettings()->Height(), Case.ThenFourThirds);
+        EXPECT_EQ(Scaled->TabSettings()->HeightAt96(), Case.Tab) << "the height form files keep";
         ToolBarDPIScale = 1.0f, ToolBarFormPPI = 96, ScaledToolBarCaptionHeight = 16, ScaledPageCaptionHeight = 26;
         delete Scaled;
     }
