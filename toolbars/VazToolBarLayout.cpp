@@ -104,9 +104,12 @@ void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
     TCustomControl::AlignControls(AControl, Rect);
     if (FInternalControlPositioning) return;
     if (AControl) ForgetMeasuredSteps();
-    // Its own size changed: the items are placed again; the size is the rows' business.
+    // Its own size changed: the items are placed again; the size is the rows' business. A ribbon
+    // group sized to its items whose items grew while alignment was held (the look's fonts
+    // reaching its buttons as its form ends loading) grows to hold them.
     if (!AControl) {
         PositionControls(false);
+        if (CanSizeStep() && !Floating() && !IsVertical() && RibbonShownLength() > Width()) SizeToControls();
         return;
     }
     const bool Building = ComponentState().Contains(TComponentStateItem::csLoading) ||

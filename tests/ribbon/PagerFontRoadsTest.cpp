@@ -83,6 +83,19 @@ protected:
         LoadForm(File, Read);
         return Shown(Read);
     }
+    // Road: built in code as a form class builds itself, marked as loading, for a design at
+    // DesignDpi, on a screen of Dpi; the ribbon and its styler are read as loading too.
+    TVazToolBarForm* BuiltWhileLoading(Integer DesignDpi, Integer Dpi, TToolBarStyle Look) {
+        TVazToolBarForm* Form = NewFormOn(Dpi);
+        Form->BeginLoading();
+        Form->SetPixelsPerInch(DesignDpi);
+        Form->Font()->SetSize(8);
+        Build(Form, Look);
+        Part<TVazToolBarPager>(Form, "Ribbon")->BeginLoading();
+        Part<TComponent>(Form, "Look")->BeginLoading();
+        Form->EndLoading();
+        return Shown(Form);
+    }
     // Road: read from a form file designed at 96 dpi in From, shown, then switched to To.
     TVazToolBarForm* SwitchedLive(Integer Dpi, TToolBarStyle From, TToolBarStyle To) {
         TVazToolBarForm* Form = ReadFromFile(96, Dpi, From);
@@ -201,6 +214,10 @@ TEST_F(PagerFontRoadsTest, AFormFileDesignedAt96) {
 
 TEST_F(PagerFontRoadsTest, AFormDesignedAt144) {
     ExpectRoad("designed-144", [this](Integer Dpi, TToolBarStyle Look) { return ReadFromFile(144, Dpi, Look); });
+}
+
+TEST_F(PagerFontRoadsTest, AFormBuiltWhileLoadingAt144) {
+    ExpectRoad("built-144", [this](Integer Dpi, TToolBarStyle Look) { return BuiltWhileLoading(144, Dpi, Look); });
 }
 
 TEST_F(PagerFontRoadsTest, AFormMadeInCodeWithoutLoading) {
