@@ -373,10 +373,11 @@ public:
     void SetAlign(TAlign Value);
     TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors Value);
-    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    // Made on first use: a control that never asks keeps none (a form file then stores none).
+    TSizeConstraints* Constraints();
     bool AutoSize() const { return FAutoSize; }
     virtual void SetAutoSize(bool Value);
-    TMargins* Margins() const { return FMargins.get(); }
+    TMargins* Margins();  // made on first use, as Constraints
     bool AlignWithMargins() const { return FAlignWithMargins; }
     void SetAlignWithMargins(bool Value);
 
@@ -697,7 +698,7 @@ public:
     bool ParentBackground() const { return FControlStyle.Contains(TControlStyleItem::csParentBackground); }
     void SetParentBackground(bool Value);
     TBrush* Brush() const { return FBrush.get(); }
-    TPadding* Padding() const { return FPadding.get(); }
+    TPadding* Padding();  // made on first use, as Constraints
 
     // Paints the graphic children from First on (nullptr: all) into DC.
     void PaintControls(HDC DC, TControl* First);
@@ -872,7 +873,8 @@ class TCustomControl : public TWinControl {
 public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
-    TCanvas* Canvas() const { return FCanvas.get(); }
+    // Made on first use: a control that never paints keeps none.
+    TCanvas* Canvas();
 
 protected:
     virtual void Paint() {}
@@ -886,7 +888,7 @@ class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
-    TCanvas* Canvas() const { return FCanvas.get(); }
+    TCanvas* Canvas();  // made on first use, as TCustomControl's
     void Dispatch(TMessage& Message) override;
 
 protected:

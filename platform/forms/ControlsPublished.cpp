@@ -83,7 +83,7 @@ TPropInfo TControl::PublishedCaption() { return StringProp("Caption", &TControl:
 TPropInfo TControl::PublishedText() { return StringProp("Text", &TControl::Text, &TControl::SetText); }
 
 // The font, colour, hint switch and reading order are stored only where the control does not
-// take its parent's.
+// take its parent's; constraints and margins only once made, as unmade ones hold the defaults.
 const TPropTable* TControl::PublishedProperties() const {
     using C = TControl;
     static const TPropTable Table(
@@ -97,7 +97,7 @@ const TPropTable* TControl::PublishedProperties() const {
          StoredWhen(EnumerationProp("BiDiMode", &C::BiDiMode, &C::SetBiDiMode),
                     [](const C& S) { return !S.ParentBiDiMode(); }),
          StoredWhen(IntegerProp("Color", &C::Color, &C::SetColor), [](const C& S) { return !S.ParentColor(); }),
-         ObjectProp("Constraints", &C::Constraints), IntegerProp("Cursor", &C::Cursor, &C::SetCursor, crDefault),
+         StoredWhen(ObjectProp("Constraints", &C::Constraints), [](const C& S) { return S.FConstraints != nullptr; }), IntegerProp("Cursor", &C::Cursor, &C::SetCursor, crDefault),
          IntegerProp("DragCursor", &C::DragCursor, &C::SetDragCursor, crDrag),
          EnumerationProp("DragKind", &C::DragKind, &C::SetDragKind, TDragKind::dkDrag),
          EnumerationProp("DragMode", &C::DragMode, &C::SetDragMode, TDragMode::dmManual),
@@ -106,7 +106,8 @@ const TPropTable* TControl::PublishedProperties() const {
          IntegerProp("HelpContext", &C::HelpContext, &C::SetHelpContext, 0),
          StringProp("HelpKeyword", &C::HelpKeyword, &C::SetHelpKeyword),
          EnumerationProp("HelpType", &C::HelpType, &C::SetHelpType, THelpType::htContext),
-         StringProp("Hint", &C::Hint, &C::SetHint), ObjectProp("Margins", &C::Margins),
+         StringProp("Hint", &C::Hint, &C::SetHint),
+         StoredWhen(ObjectProp("Margins", &C::Margins), [](const C& S) { return S.FMargins != nullptr; }),
          BooleanProp("ParentBiDiMode", &C::ParentBiDiMode, &C::SetParentBiDiMode, true),
          BooleanProp("ParentColor", &C::ParentColor, &C::SetParentColor, true),
          BooleanProp("ParentFont", &C::ParentFont, &C::SetParentFont, true),
@@ -125,7 +126,8 @@ const TPropTable* TWinControl::PublishedProperties() const {
         {StoredWhen(BooleanProp("Ctl3D", &C::Ctl3D, &C::SetCtl3D), [](const C& S) { return !S.ParentCtl3D(); }),
          BooleanProp("DockSite", &C::DockSite, &C::SetDockSite, false),
          BooleanProp("DoubleBuffered", &C::DoubleBuffered, &C::SetDoubleBuffered, false),
-         ObjectProp("Padding", &C::Padding), BooleanProp("ParentCtl3D", &C::ParentCtl3D, &C::SetParentCtl3D, true),
+         StoredWhen(ObjectProp("Padding", &C::Padding), [](const C& S) { return S.FPadding != nullptr; }),
+         BooleanProp("ParentCtl3D", &C::ParentCtl3D, &C::SetParentCtl3D, true),
          IntegerProp("TabOrder", &C::TabOrder, &C::SetTabOrder, -1), PublishedTabStop(false)});
     return &Table;
 }

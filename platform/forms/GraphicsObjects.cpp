@@ -108,6 +108,8 @@ Integer GraphicsPrivate::DesignPixelsPerInch() { return DesignResolution; }
 
 void GraphicsPrivate::SetDesignPixelsPerInch(Integer Value) { DesignResolution = Value; }
 
+bool ReadingDesignResolution() { return DesignResolution > 0; }
+
 // New fonts are 8 points at the screen's resolution, or at the design's of a form being read.
 TFont::TFont()
     : FPixelsPerInch(GetDeviceCaps(ScreenMeasureDC(), LOGPIXELSY)),

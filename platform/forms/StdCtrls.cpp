@@ -180,15 +180,17 @@ UINT TCustomLabel::TextFlags() const {
 }
 
 void TCustomLabel::DoDrawText(TRect& Rect, UINT Flags) {
+    const bool Measuring = Flags & DT_CALCRECT;
     String Text = Caption();
     // An empty caption still measures a line, so an auto-sized label keeps its height.
-    if ((Flags & DT_CALCRECT) && (Text.empty() || (FShowAccelChar && Text == "&"))) Text = String(1, ' ');
-    const HDC DC = Canvas()->Handle();
-    Canvas()->Font()->Assign(Font());
+    if (Measuring && (Text.empty() || (FShowAccelChar && Text == "&"))) Text = String(1, ' ');
+    // Measuring takes no canvas: a label sized as it loads then holds no DC of its own.
+    const HDC DC = Measuring ? ScreenMeasureDC() : Canvas()->Handle();
+    if (!Measuring) Canvas()->Font()->Assign(Font());
     const HGDIOBJ Old = SelectObject(DC, Font()->Handle());
     SetBkMode(DC, TRANSPARENT);
     RECT R = Rect;
-    if (!Enabled() && !(Flags & DT_CALCRECT)) {
+    if (!Enabled() && !Measuring) {
         OffsetRect(&R, 1, 1);
         SetTextColor(DC, ColorToRGB(clBtnHighlight));
         DrawText(DC, Text.c_str(), Integer(Text.size()), &R, Flags);
