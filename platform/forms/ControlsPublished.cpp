@@ -73,7 +73,8 @@ std::vector<TPropInfo> MarginRows(Integer Default) {
 // its default. One never made holds the defaults, and only the objects a control made are asked.
 bool KeepsAny(TPersistent* Object) {
     const std::vector<const TPropInfo*>& Rows = Object->PublishedProperties()->Rows();
-    return std::any_of(Rows.begin(), Rows.end(), [Object](const TPropInfo* Row) { return Row->GetOrd(Object) != Row->Default; });
+    return std::any_of(Rows.begin(), Rows.end(),
+                       [Object](const TPropInfo* Row) { return Row->GetOrd(Object) != Row->Default; });
 }
 
 }  // namespace
@@ -109,7 +110,8 @@ const TPropTable* TControl::PublishedProperties() const {
                     [](const C& S) { return !S.ParentBiDiMode(); }),
          StoredWhen(IntegerProp("Color", &C::Color, &C::SetColor), [](const C& S) { return !S.ParentColor(); }),
          StoredWhen(ObjectProp("Constraints", &C::Constraints),
-                    [](const C& S) { return S.FConstraints && KeepsAny(S.FConstraints.get()); }), IntegerProp("Cursor", &C::Cursor, &C::SetCursor, crDefault),
+                    [](const C& S) { return S.FConstraints && KeepsAny(S.FConstraints.get()); }),
+         IntegerProp("Cursor", &C::Cursor, &C::SetCursor, crDefault),
          IntegerProp("DragCursor", &C::DragCursor, &C::SetDragCursor, crDrag),
          EnumerationProp("DragKind", &C::DragKind, &C::SetDragKind, TDragKind::dkDrag),
          EnumerationProp("DragMode", &C::DragMode, &C::SetDragMode, TDragMode::dmManual),
