@@ -2,10 +2,12 @@
 // binary form, then every component made, its properties set through their setters and the
 // references resolved) against reading the same text with a plain tokenizer into a map of
 // "Component.Property" to value text, in the same run (aim: at most 3, and under 20 ms a form).
-// BM_ReadSiblings reads 1,000 to 100,000 unnamed siblings, BM_FreeSiblingPanels frees a form of
-// as many panels and BM_PaintSiblingPanels shows and paints it: the time per sibling stays flat.
-// BM_ReadStatusPanels reads a status bar of 10,000 to 1,000,000 panels, its collection's items:
-// time and the heap the loaded form holds, per item.
+// BM_ReadSiblings reads 1,000 to 100,000 unnamed siblings (labels to 1,000,000),
+// BM_FreeSiblingPanels frees a form of as many panels and BM_PaintSiblingPanels shows and paints
+// it: the time per sibling stays flat.
+// BM_ReadStatusPanels reads a status bar of 10,000 to 1,000,000 panels, its collection's items,
+// and BM_ReadTabGroups a ribbon pager of as many contextual tab groups: time and the heap the
+// loaded form holds, per item.
 #include <benchmark/benchmark.h>
 
 #include <cctype>
@@ -18,6 +20,7 @@
 #include "platform/forms/FormsClasses.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/user/UserTesting.h"
+#include "ribbon/RibbonClasses.h"
 
 namespace {
 
@@ -185,25 +188,36 @@ void BM_ReadSiblingLabels(benchmark::State& State) { ReadSiblings(State, "TLabel
 void BM_ReadSiblingActionLists(benchmark::State& State) { ReadSiblings(State, "TActionList"); }
 void BM_ReadSiblingPanels(benchmark::State& State) { ReadSiblings(State, "TPanel"); }
 
-void BM_ReadStatusPanels(benchmark::State& State) {
-    String Form = "object Form1: TForm\n  object StatusBar1: TStatusBar\n    Panels = <";
-    for (int64_t I = 0; I < State.range(0); ++I) Form += "\n      item\n        Width = 50\n      end";
+// A form with one component of ClassName whose collection Property holds that many items of Item.
+void ReadCollectionItems(benchmark::State& State, const String& ClassName, const String& Property, const String& Item) {
+    String Form = "object Form1: TForm\n  object Holder: " + ClassName + "\n    " + Property + " = <";
+    for (int64_t I = 0; I < State.range(0); ++I) Form += "\n      item" + Item + "\n      end";
     Form += ">\n  end\nend\n";
     const size_t Held = TimeReading(State, Form);
     State.SetItemsProcessed(State.iterations() * State.range(0));
     State.counters["held_bytes_per_item"] = double(Held) / double(State.range(0));
 }
 
+void BM_ReadStatusPanels(benchmark::State& State) {
+    ReadCollectionItems(State, "TStatusBar", "Panels", "\n        Width = 50");
+}
+
+void BM_ReadTabGroups(benchmark::State& State) {
+    RegisterRibbonClasses();
+    ReadCollectionItems(State, "TVazToolBarPager", "TabGroups", "\n        Caption = 'Group'");
+}
+
 }  // namespace
 
 BENCHMARK(BM_ReadForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TokenizeForm)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadSiblingLabels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadSiblingLabels)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadSiblingActionLists)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadSiblingPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PaintSiblingPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FreeSiblingPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadStatusPanels)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadTabGroups)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);

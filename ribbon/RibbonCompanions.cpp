@@ -117,16 +117,25 @@ void TATBTabScroller::SetMax(Integer Value) {
 // Tab groups
 
 // It joins its collection once it is whole: the pager, told of the new group, reads every group.
-TTabGroupItem::TTabGroupItem(TCollection* Collection)
-    : TCollectionItem(nullptr), FGroupAppearance(std::make_unique<TGroupAppearance>()) {
-    FGroupAppearance->OnChange = [this](TObject*) { Changed(false); };
+// While a form designed at another resolution is read, its look is made at once, so that its font
+// takes that design's points as the fonts read with it do.
+TTabGroupItem::TTabGroupItem(TCollection* Collection) : TCollectionItem(nullptr) {
+    if (ReadingDesignResolution()) GroupAppearance();
     SetCollection(Collection);
 }
 
 // The collection hears of the item's end while its look still exists.
 TTabGroupItem::~TTabGroupItem() {
-    FGroupAppearance->OnChange = nullptr;
+    if (FGroupAppearance) FGroupAppearance->OnChange = nullptr;
     if (Collection()) Changed(false);
+}
+
+TGroupAppearance* TTabGroupItem::GroupAppearance() {
+    if (!FGroupAppearance) {
+        FGroupAppearance = std::make_unique<TGroupAppearance>();
+        FGroupAppearance->OnChange = [this](TObject*) { Changed(false); };
+    }
+    return FGroupAppearance.get();
 }
 
 void TTabGroupItem::Assign(TPersistent* Source) {
@@ -145,17 +154,18 @@ void TTabGroupItem::Assign(TPersistent* Source) {
 
 void TTabGroupItem::SetCustomColor(TColor Value) {
     SetDefaultAppearance(false);
+    TGroupAppearance* Look = GroupAppearance();
     auto* Groups = dynamic_cast<TTabGroups*>(Collection());
     if (Groups && Groups->Pager() && Groups->Pager()->CurrentToolBarStyler())
-        FGroupAppearance->Assign(Groups->Pager()->CurrentToolBarStyler()->GroupAppearance());
-    FGroupAppearance->SetBorderColor(Value);
+        Look->Assign(Groups->Pager()->CurrentToolBarStyler()->GroupAppearance());
+    Look->SetBorderColor(Value);
     if (GetScenicRibbonFlag()) {
-        FGroupAppearance->SetColor(Value);
-        FGroupAppearance->SetColorTo(Value);
-        FGroupAppearance->SetColorMirror(Value);
+        Look->SetColor(Value);
+        Look->SetColorTo(Value);
+        Look->SetColorMirror(Value);
     }
-    FGroupAppearance->SetColorMirrorTo(Value);
-    TCustomTabAppearance* Tab = FGroupAppearance->TabAppearance();
+    Look->SetColorMirrorTo(Value);
+    TCustomTabAppearance* Tab = Look->TabAppearance();
     Tab->SetBorderColorSelectedHot(Value);
     Tab->SetBorderColorDown(Value);
     Tab->SetBorderColorSelected(Value);

@@ -192,8 +192,9 @@ public:
     void SetTabIndexStart(Integer Value) { Change(FTabIndexStart, Value); }
     Integer TabIndexEnd() const { return FTabIndexEnd; }
     void SetTabIndexEnd(Integer Value) { Change(FTabIndexEnd, Value); }
-    TGroupAppearance* GroupAppearance() const { return FGroupAppearance.get(); }
-    void SetGroupAppearance(TGroupAppearance* Value) { FGroupAppearance->Assign(Value); }
+    // Made on first use: a group painted in the styler's look never needs one of its own.
+    TGroupAppearance* GroupAppearance();
+    void SetGroupAppearance(TGroupAppearance* Value) { GroupAppearance()->Assign(Value); }
     Integer Tag() const { return FTag; }
     void SetTag(Integer Value) { FTag = Value; }
     TObject* GroupObject() const { return FObject; }

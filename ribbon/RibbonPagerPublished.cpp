@@ -42,7 +42,7 @@ const TPropTable* TTabGroupItem::PublishedProperties() const {
          IntegerProp("ImageIndex", &C::ImageIndex, &C::SetImageIndex, -1),
          IntegerProp("TabIndexStart", &C::TabIndexStart, &C::SetTabIndexStart, -1),
          IntegerProp("TabIndexEnd", &C::TabIndexEnd, &C::SetTabIndexEnd, -1),
-         ObjectProp("GroupAppearance", &C::FGroupAppearance), IntegerProp("Tag", &C::Tag, &C::SetTag, 0)});
+         ObjectProp("GroupAppearance", &C::GroupAppearance), IntegerProp("Tag", &C::Tag, &C::SetTag, 0)});
     return &Table;
 }
 

@@ -120,10 +120,22 @@ TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {
     FControlStyle = {csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
     FFont = std::make_unique<TFont>();
     FFont->OnChange = [this](TObject* Sender) { FontChanged(Sender); };
-    FConstraints = std::make_unique<TSizeConstraints>();
-    FConstraints->OnChange = [this](TObject* Sender) { ConstraintsChanged(Sender); };
-    FMargins = std::make_unique<TMargins>();
-    FMargins->OnChange = [this](TObject* Sender) { MarginsChanged(Sender); };
+}
+
+TSizeConstraints* TControl::Constraints() {
+    if (!FConstraints) {
+        FConstraints = std::make_unique<TSizeConstraints>();
+        FConstraints->OnChange = [this](TObject* Sender) { ConstraintsChanged(Sender); };
+    }
+    return FConstraints.get();
+}
+
+TMargins* TControl::Margins() {
+    if (!FMargins) {
+        FMargins = std::make_unique<TMargins>();
+        FMargins->OnChange = [this](TObject* Sender) { MarginsChanged(Sender); };
+    }
+    return FMargins.get();
 }
 
 TControl::~TControl() {
@@ -232,7 +244,7 @@ bool TControl::CanResize(Integer& NewWidth, Integer& NewHeight) {
 }
 
 void TControl::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) {
-    FConstraints->Apply(AWidth, AHeight);
+    if (FConstraints) FConstraints->Apply(AWidth, AHeight);
     if ((AWidth != FWidth || AHeight != FHeight) && !CanResize(AWidth, AHeight)) {
         AWidth = FWidth;
         AHeight = FHeight;
@@ -555,12 +567,14 @@ void TControl::ChangeScale(Integer M, Integer D) {
     const auto Scale = [&](Integer V) { return Integer(Int64(V) * M / D); };
     const TRect Scaled{Scale(FLeft), Scale(FTop), Scale(FLeft + FWidth), Scale(FTop + FHeight)};
     // The limits scale with the bounds: a control held at its old size would not grow otherwise.
-    TSizeConstraints Limits;
-    Limits.SetMinWidth(Scale(FConstraints->MinWidth()));
-    Limits.SetMinHeight(Scale(FConstraints->MinHeight()));
-    Limits.SetMaxWidth(Scale(FConstraints->MaxWidth()));
-    Limits.SetMaxHeight(Scale(FConstraints->MaxHeight()));
-    FConstraints->Assign(&Limits);
+    if (FConstraints) {
+        TSizeConstraints Limits;
+        Limits.SetMinWidth(Scale(FConstraints->MinWidth()));
+        Limits.SetMinHeight(Scale(FConstraints->MinHeight()));
+        Limits.SetMaxWidth(Scale(FConstraints->MaxWidth()));
+        Limits.SetMaxHeight(Scale(FConstraints->MaxHeight()));
+        FConstraints->Assign(&Limits);
+    }
     SetBounds(Scaled.Left, Scaled.Top, Scaled.Width(), Scaled.Height());
     if (!FParentFont) FFont->SetHeight(ScaleFontHeight(FFont->Height(), M, D));
 }

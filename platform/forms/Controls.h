@@ -2,8 +2,10 @@
 // parent), TWinControl (a window made on demand, child controls, focus and tab order),
 // TCustomControl and TGraphicControl, the CM_* notifications and the message record.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -308,6 +310,39 @@ using TDockDropEvent = std::function<void(TObject* Sender, TDragDockObject* Sour
 using TDockOverEvent = std::function<void(TObject* Sender, TDragDockObject* Source, Integer X, Integer Y, TDragState State, bool& Accept)>;
 using TUnDockEvent = std::function<void(TObject* Sender, TControl* Client, TWinControl* NewTarget, bool& Allow)>;
 
+// An event of a control, kept out of line: most controls leave most of their events unset, and an
+// unset one then costs a pointer rather than a whole std::function. It is set, tested, called
+// and copied as the std::function it holds.
+template <typename F>
+class TControlEvent;
+template <typename R, typename... A>
+class TControlEvent<std::function<R(A...)>> {
+    using F = std::function<R(A...)>;
+
+public:
+    TControlEvent() = default;
+    TControlEvent(const TControlEvent& Other) { *this = Other.Handler(); }
+    TControlEvent& operator=(const TControlEvent& Other) { return *this = Other.Handler(); }
+    template <typename H>
+        requires(!std::is_same_v<std::remove_cvref_t<H>, TControlEvent>)
+    TControlEvent& operator=(H&& Handler) {
+        F Value(std::forward<H>(Handler));
+        FHandler = Value ? std::make_unique<F>(std::move(Value)) : nullptr;
+        return *this;
+    }
+    explicit operator bool() const { return FHandler != nullptr; }
+    bool operator==(std::nullptr_t) const { return !FHandler; }
+    operator const F&() const { return Handler(); }
+    R operator()(A... Args) const { return (*FHandler)(std::forward<A>(Args)...); }
+
+private:
+    const F& Handler() const {
+        static const F None;
+        return FHandler ? *FHandler : None;
+    }
+    std::unique_ptr<F> FHandler;
+};
+
 // ---------------------------------------------------------------------------------------------
 // TControl
 
@@ -373,10 +408,11 @@ public:
     void SetAlign(TAlign Value);
     TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors Value);
-    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    // Made on first use: a control that never asks keeps none (a form file then stores none).
+    TSizeConstraints* Constraints();
     bool AutoSize() const { return FAutoSize; }
     virtual void SetAutoSize(bool Value);
-    TMargins* Margins() const { return FMargins.get(); }
+    TMargins* Margins();  // made on first use, as Constraints
     bool AlignWithMargins() const { return FAlignWithMargins; }
     void SetAlignWithMargins(bool Value);
 
@@ -467,22 +503,22 @@ public:
     // Multiplies positions, sizes and the font by M / D.
     void ScaleBy(Integer M, Integer D) { ChangeScale(M, D); }
 
-    TNotifyEvent OnClick;
-    TNotifyEvent OnDblClick;
-    TMouseEvent OnMouseDown;
-    TMouseEvent OnMouseUp;
-    TMouseMoveEvent OnMouseMove;
-    TMouseWheelEvent OnMouseWheel;
-    TNotifyEvent OnMouseEnter;
-    TNotifyEvent OnMouseLeave;
-    TNotifyEvent OnResize;
-    TCanResizeEvent OnCanResize;
-    TDragOverEvent OnDragOver;
-    TDragDropEvent OnDragDrop;
-    TStartDragEvent OnStartDrag;
-    TEndDragEvent OnEndDrag;
-    TStartDockEvent OnStartDock;
-    TEndDragEvent OnEndDock;
+    TControlEvent<TNotifyEvent> OnClick;
+    TControlEvent<TNotifyEvent> OnDblClick;
+    TControlEvent<TMouseEvent> OnMouseDown;
+    TControlEvent<TMouseEvent> OnMouseUp;
+    TControlEvent<TMouseMoveEvent> OnMouseMove;
+    TControlEvent<TMouseWheelEvent> OnMouseWheel;
+    TControlEvent<TNotifyEvent> OnMouseEnter;
+    TControlEvent<TNotifyEvent> OnMouseLeave;
+    TControlEvent<TNotifyEvent> OnResize;
+    TControlEvent<TCanResizeEvent> OnCanResize;
+    TControlEvent<TDragOverEvent> OnDragOver;
+    TControlEvent<TDragDropEvent> OnDragDrop;
+    TControlEvent<TStartDragEvent> OnStartDrag;
+    TControlEvent<TEndDragEvent> OnEndDrag;
+    TControlEvent<TStartDockEvent> OnStartDock;
+    TControlEvent<TEndDragEvent> OnEndDock;
 
 protected:
     virtual void WndProc(TMessage& Message);
@@ -697,7 +733,7 @@ public:
     bool ParentBackground() const { return FControlStyle.Contains(TControlStyleItem::csParentBackground); }
     void SetParentBackground(bool Value);
     TBrush* Brush() const { return FBrush.get(); }
-    TPadding* Padding() const { return FPadding.get(); }
+    TPadding* Padding();  // made on first use, as Constraints
 
     // Paints the graphic children from First on (nullptr: all) into DC.
     void PaintControls(HDC DC, TControl* First);
@@ -714,14 +750,14 @@ public:
     // Asks OnUnDock whether Client may leave for NewTarget, then sends CM_UNDOCKCLIENT.
     virtual bool DoUnDock(TWinControl* NewTarget, TControl* Client);
 
-    TKeyEvent OnKeyDown;
-    TKeyEvent OnKeyUp;
-    TKeyPressEvent OnKeyPress;
-    TNotifyEvent OnEnter;
-    TNotifyEvent OnExit;
-    TDockDropEvent OnDockDrop;
-    TDockOverEvent OnDockOver;
-    TUnDockEvent OnUnDock;
+    TControlEvent<TKeyEvent> OnKeyDown;
+    TControlEvent<TKeyEvent> OnKeyUp;
+    TControlEvent<TKeyPressEvent> OnKeyPress;
+    TControlEvent<TNotifyEvent> OnEnter;
+    TControlEvent<TNotifyEvent> OnExit;
+    TControlEvent<TDockDropEvent> OnDockDrop;
+    TControlEvent<TDockOverEvent> OnDockOver;
+    TControlEvent<TUnDockEvent> OnUnDock;
 
 protected:
     // A docking drag moves over the site: PositionDockRect places the dock rectangle, then
@@ -872,7 +908,8 @@ class TCustomControl : public TWinControl {
 public:
     explicit TCustomControl(TComponent* AOwner);
     ~TCustomControl() override;
-    TCanvas* Canvas() const { return FCanvas.get(); }
+    // Made on first use: a control that never paints keeps none.
+    TCanvas* Canvas();
 
 protected:
     virtual void Paint() {}
@@ -886,7 +923,7 @@ class TGraphicControl : public TControl {
 public:
     explicit TGraphicControl(TComponent* AOwner);
     ~TGraphicControl() override;
-    TCanvas* Canvas() const { return FCanvas.get(); }
+    TCanvas* Canvas();  // made on first use, as TCustomControl's
     void Dispatch(TMessage& Message) override;
 
 protected:

@@ -24,7 +24,7 @@ struct TMarginSizes {
 
 TMarginSizes MarginsOf(TControl* C) {
     if (!C->AlignWithMargins()) return {};
-    const TMargins* M = C->Margins();
+    const TMargins* M = C->Margins();  // aligning with margins makes them
     return {M->Left(), M->Top(), M->Right(), M->Bottom()};
 }
 
@@ -59,6 +59,7 @@ void TWinControl::AlignControl(TControl* AControl) {
 void TWinControl::AdjustClientRect(TRect& Rect) {
     const auto Inset = [](Integer Value) { return std::clamp(Value, -MaxWindowSize, MaxWindowSize); };
     InflateRect(&Rect, -Inset(FBorderWidth), -Inset(FBorderWidth));
+    if (!FPadding) return;
     Rect.Left += Inset(FPadding->Left());
     Rect.Top += Inset(FPadding->Top());
     Rect.Right -= Inset(FPadding->Right());
@@ -155,7 +156,7 @@ bool TWinControl::CanAutoSize(Integer& NewWidth, Integer& NewHeight) {
     }
     if (!Any) return false;
     const TRect Client = ClientRect();
-    NewWidth = Right + FPadding->Right() + (FWidth - Client.Width());
-    NewHeight = Bottom + FPadding->Bottom() + (FHeight - Client.Height());
+    NewWidth = Right + (FPadding ? FPadding->Right() : 0) + (FWidth - Client.Width());
+    NewHeight = Bottom + (FPadding ? FPadding->Bottom() : 0) + (FHeight - Client.Height());
     return true;
 }

@@ -93,6 +93,15 @@ void PaintWithCanvas(TControlCanvas& Canvas, HDC DC, TPaint Paint) {
     Paint();
 }
 
+// A control's canvas, made on first use.
+TControlCanvas* CanvasOf(std::unique_ptr<TControlCanvas>& Canvas, TControl* Control) {
+    if (!Canvas) {
+        Canvas = std::make_unique<TControlCanvas>();
+        Canvas->SetControl(Control);
+    }
+    return Canvas.get();
+}
+
 }  // namespace
 
 HDC GetControlDC(TControl* Control, HWND& Window) {
@@ -136,23 +145,21 @@ void TControlCanvas::FreeHandle() {
 // ---------------------------------------------------------------------------------------------
 // TCustomControl and TGraphicControl
 
-TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {
-    FCanvas = std::make_unique<TControlCanvas>();
-    FCanvas->SetControl(this);
-}
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner) {}
 
 TCustomControl::~TCustomControl() = default;
 
+TCanvas* TCustomControl::Canvas() { return CanvasOf(FCanvas, this); }
+
 void TCustomControl::PaintWindow(HDC DC) {
-    PaintWithCanvas(*FCanvas, DC, [this] { Paint(); });
+    PaintWithCanvas(*CanvasOf(FCanvas, this), DC, [this] { Paint(); });
 }
 
-TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {
-    FCanvas = std::make_unique<TControlCanvas>();
-    FCanvas->SetControl(this);
-}
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TGraphicControl::~TGraphicControl() = default;
+
+TCanvas* TGraphicControl::Canvas() { return CanvasOf(FCanvas, this); }
 
 void TGraphicControl::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_PAINT) WMPaint(Message);
@@ -161,7 +168,7 @@ void TGraphicControl::Dispatch(TMessage& Message) {
 
 void TGraphicControl::WMPaint(TMessage& Message) {
     if (!Message.WParam) return;
-    PaintWithCanvas(*FCanvas, reinterpret_cast<HDC>(Message.WParam), [this] { Paint(); });
+    PaintWithCanvas(*CanvasOf(FCanvas, this), reinterpret_cast<HDC>(Message.WParam), [this] { Paint(); });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,5 +1,8 @@
 // What form files store of controls: their published properties.
 #include "platform/forms/Controls.h"
+
+#include <algorithm>
+
 #include "platform/forms/ActnList.h"
 #include "platform/forms/Menus.h"
 
@@ -66,6 +69,14 @@ std::vector<TPropInfo> MarginRows(Integer Default) {
             IntegerProp("Bottom", &C::Bottom, &C::SetBottom, Default)};
 }
 
+// Whether a form file keeps anything of Object (constraints, margins, padding): a row away from
+// its default. One never made holds the defaults, and only the objects a control made are asked.
+bool KeepsAny(TPersistent* Object) {
+    const std::vector<const TPropInfo*>& Rows = Object->PublishedProperties()->Rows();
+    return std::any_of(Rows.begin(), Rows.end(),
+                       [Object](const TPropInfo* Row) { return Row->GetOrd(Object) != Row->Default; });
+}
+
 }  // namespace
 
 const TPropTable* TMargins::PublishedProperties() const {
@@ -83,7 +94,8 @@ TPropInfo TControl::PublishedCaption() { return StringProp("Caption", &TControl:
 TPropInfo TControl::PublishedText() { return StringProp("Text", &TControl::Text, &TControl::SetText); }
 
 // The font, colour, hint switch and reading order are stored only where the control does not
-// take its parent's.
+// take its parent's; constraints and margins, made on first use, only when they hold more than
+// their defaults.
 const TPropTable* TControl::PublishedProperties() const {
     using C = TControl;
     static const TPropTable Table(
@@ -97,7 +109,9 @@ const TPropTable* TControl::PublishedProperties() const {
          StoredWhen(EnumerationProp("BiDiMode", &C::BiDiMode, &C::SetBiDiMode),
                     [](const C& S) { return !S.ParentBiDiMode(); }),
          StoredWhen(IntegerProp("Color", &C::Color, &C::SetColor), [](const C& S) { return !S.ParentColor(); }),
-         ObjectProp("Constraints", &C::Constraints), IntegerProp("Cursor", &C::Cursor, &C::SetCursor, crDefault),
+         StoredWhen(ObjectProp("Constraints", &C::Constraints),
+                    [](const C& S) { return S.FConstraints && KeepsAny(S.FConstraints.get()); }),
+         IntegerProp("Cursor", &C::Cursor, &C::SetCursor, crDefault),
          IntegerProp("DragCursor", &C::DragCursor, &C::SetDragCursor, crDrag),
          EnumerationProp("DragKind", &C::DragKind, &C::SetDragKind, TDragKind::dkDrag),
          EnumerationProp("DragMode", &C::DragMode, &C::SetDragMode, TDragMode::dmManual),
@@ -106,7 +120,8 @@ const TPropTable* TControl::PublishedProperties() const {
          IntegerProp("HelpContext", &C::HelpContext, &C::SetHelpContext, 0),
          StringProp("HelpKeyword", &C::HelpKeyword, &C::SetHelpKeyword),
          EnumerationProp("HelpType", &C::HelpType, &C::SetHelpType, THelpType::htContext),
-         StringProp("Hint", &C::Hint, &C::SetHint), ObjectProp("Margins", &C::Margins),
+         StringProp("Hint", &C::Hint, &C::SetHint),
+         StoredWhen(ObjectProp("Margins", &C::Margins), [](const C& S) { return S.FMargins && KeepsAny(S.FMargins.get()); }),
          BooleanProp("ParentBiDiMode", &C::ParentBiDiMode, &C::SetParentBiDiMode, true),
          BooleanProp("ParentColor", &C::ParentColor, &C::SetParentColor, true),
          BooleanProp("ParentFont", &C::ParentFont, &C::SetParentFont, true),
@@ -125,7 +140,8 @@ const TPropTable* TWinControl::PublishedProperties() const {
         {StoredWhen(BooleanProp("Ctl3D", &C::Ctl3D, &C::SetCtl3D), [](const C& S) { return !S.ParentCtl3D(); }),
          BooleanProp("DockSite", &C::DockSite, &C::SetDockSite, false),
          BooleanProp("DoubleBuffered", &C::DoubleBuffered, &C::SetDoubleBuffered, false),
-         ObjectProp("Padding", &C::Padding), BooleanProp("ParentCtl3D", &C::ParentCtl3D, &C::SetParentCtl3D, true),
+         StoredWhen(ObjectProp("Padding", &C::Padding), [](const C& S) { return S.FPadding && KeepsAny(S.FPadding.get()); }),
+         BooleanProp("ParentCtl3D", &C::ParentCtl3D, &C::SetParentCtl3D, true),
          IntegerProp("TabOrder", &C::TabOrder, &C::SetTabOrder, -1), PublishedTabStop(false)});
     return &Table;
 }

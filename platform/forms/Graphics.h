@@ -603,3 +603,7 @@ private:
 // Made on the first call, freed at exit: the canvas a control without a DC of its own measures
 // text with (a screen-compatible memory DC).
 HDC ScreenMeasureDC();
+
+// Whether a form designed at another resolution than the screen's is being read: a font made now
+// takes that design's points (see TFont).
+bool ReadingDesignResolution();

@@ -1,5 +1,9 @@
 // Colours, pens, brushes and fonts.
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <tuple>
+#include <unordered_map>
 
 #include "platform/forms/Graphics.h"
 #include "platform/forms/GraphicsPrivate.h"
@@ -101,12 +105,71 @@ void TGraphicsObject::Changed() {
 // ---------------------------------------------------------------------------------------------
 
 namespace {
+
 Integer DesignResolution = 0;
+
+// Fonts that look alike share one handle, counted by its users: a form of many labels in its
+// font holds one handle, not one a label. A handle adopted from outside stays its font's own.
+using TFontLook = std::tuple<TFontName, Integer, Integer, std::uint64_t, TFontCharset, TFontPitch, TFontQuality>;
+
+class TSharedFonts {
+public:
+    template <typename TMake>
+    HFONT Acquire(const TFontLook& Look, TMake Make) {
+        const std::lock_guard Guard(FLock);
+        auto [It, Made] = FByLook.try_emplace(Look);
+        if (Made) {
+            It->second.Handle = Make();
+            if (!It->second.Handle) {
+                FByLook.erase(It);
+                return nullptr;
+            }
+            FByHandle[It->second.Handle] = It;
+        }
+        ++It->second.Users;
+        return It->second.Handle;
+    }
+    // Another user of a handle, when it is a shared one.
+    void Adopt(HFONT Handle) {
+        const std::lock_guard Guard(FLock);
+        if (const auto It = FByHandle.find(Handle); It != FByHandle.end()) ++It->second->second.Users;
+    }
+    // False for a handle that is not a shared one.
+    bool Release(HFONT Handle) {
+        const std::lock_guard Guard(FLock);
+        const auto It = FByHandle.find(Handle);
+        if (It == FByHandle.end()) return false;
+        if (--It->second->second.Users == 0) {
+            DeleteObject(Handle);
+            FByLook.erase(It->second);
+            FByHandle.erase(It);
+        }
+        return true;
+    }
+
+private:
+    struct TShared {
+        HFONT Handle = nullptr;
+        Integer Users = 0;
+    };
+    std::mutex FLock;
+    std::map<TFontLook, TShared> FByLook;
+    std::unordered_map<HFONT, std::map<TFontLook, TShared>::iterator> FByHandle;
+};
+
+// Never freed: fonts of static objects let go of their handles at exit.
+TSharedFonts& SharedFonts() {
+    static auto* Fonts = new TSharedFonts;
+    return *Fonts;
+}
+
 }  // namespace
 
 Integer GraphicsPrivate::DesignPixelsPerInch() { return DesignResolution; }
 
 void GraphicsPrivate::SetDesignPixelsPerInch(Integer Value) { DesignResolution = Value; }
+
+bool ReadingDesignResolution() { return DesignResolution > 0; }
 
 // New fonts are 8 points at the screen's resolution, or at the design's of a form being read.
 TFont::TFont()
@@ -166,22 +229,25 @@ void TFont::SetColor(TColor Value) {
 
 HFONT TFont::Handle() {
     if (FHandle) return FHandle;
-    LOGFONT Log;
-    Log.lfHeight = FHeight;
-    Log.lfEscapement = FOrientation;
-    Log.lfOrientation = FOrientation;
-    Log.lfWeight = FStyle.Contains(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL;
-    Log.lfItalic = FStyle.Contains(TFontStyle::fsItalic);
-    Log.lfUnderline = FStyle.Contains(TFontStyle::fsUnderline);
-    Log.lfStrikeOut = FStyle.Contains(TFontStyle::fsStrikeOut);
-    Log.lfCharSet = FCharset;
-    static const BYTE Qualities[] = {DEFAULT_QUALITY, 1, 2, NONANTIALIASED_QUALITY,
-                                     ANTIALIASED_QUALITY, CLEARTYPE_QUALITY, 6};
-    Log.lfQuality = Qualities[int(FQuality)];
-    static const BYTE Pitches[] = {DEFAULT_PITCH, VARIABLE_PITCH, FIXED_PITCH};
-    Log.lfPitchAndFamily = Pitches[int(FPitch)];
-    std::strncpy(Log.lfFaceName, FName.c_str(), LF_FACESIZE - 1);
-    FHandle = CreateFontIndirect(&Log);
+    const TFontLook Look{FName, FHeight, FOrientation, FStyle.ToBits(), FCharset, FPitch, FQuality};
+    FHandle = SharedFonts().Acquire(Look, [this] {
+        LOGFONT Log;
+        Log.lfHeight = FHeight;
+        Log.lfEscapement = FOrientation;
+        Log.lfOrientation = FOrientation;
+        Log.lfWeight = FStyle.Contains(TFontStyle::fsBold) ? FW_BOLD : FW_NORMAL;
+        Log.lfItalic = FStyle.Contains(TFontStyle::fsItalic);
+        Log.lfUnderline = FStyle.Contains(TFontStyle::fsUnderline);
+        Log.lfStrikeOut = FStyle.Contains(TFontStyle::fsStrikeOut);
+        Log.lfCharSet = FCharset;
+        static const BYTE Qualities[] = {DEFAULT_QUALITY, 1, 2, NONANTIALIASED_QUALITY,
+                                         ANTIALIASED_QUALITY, CLEARTYPE_QUALITY, 6};
+        Log.lfQuality = Qualities[int(FQuality)];
+        static const BYTE Pitches[] = {DEFAULT_PITCH, VARIABLE_PITCH, FIXED_PITCH};
+        Log.lfPitchAndFamily = Pitches[int(FPitch)];
+        std::strncpy(Log.lfFaceName, FName.c_str(), LF_FACESIZE - 1);
+        return CreateFontIndirect(&Log);
+    });
     return FHandle;
 }
 
@@ -204,6 +270,7 @@ void TFont::SetHandle(HFONT Value) {
     }
     Changed();
     FHandle = Value;
+    SharedFonts().Adopt(Value);
 }
 
 void TFont::Changed() {
@@ -212,7 +279,7 @@ void TFont::Changed() {
 }
 
 void TFont::FreeHandle() {
-    if (FHandle) DeleteObject(FHandle);
+    if (FHandle && !SharedFonts().Release(FHandle)) DeleteObject(FHandle);
     FHandle = nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/forms/StdCtrls.h"
+#include "platform/forms/FormsPrivate.h"
 #include "platform/forms/StdCtrlsPrivate.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -180,11 +181,15 @@ UINT TCustomLabel::TextFlags() const {
 }
 
 void TCustomLabel::DoDrawText(TRect& Rect, UINT Flags) {
+    const HDC DC = Canvas()->Handle();
+    Canvas()->Font()->Assign(Font());
+    DrawCaption(DC, Rect, Flags);
+}
+
+void TCustomLabel::DrawCaption(HDC DC, TRect& Rect, UINT Flags) {
     String Text = Caption();
     // An empty caption still measures a line, so an auto-sized label keeps its height.
     if ((Flags & DT_CALCRECT) && (Text.empty() || (FShowAccelChar && Text == "&"))) Text = String(1, ' ');
-    const HDC DC = Canvas()->Handle();
-    Canvas()->Font()->Assign(Font());
     const HGDIOBJ Old = SelectObject(DC, Font()->Handle());
     SetBkMode(DC, TRANSPARENT);
     RECT R = Rect;
@@ -220,7 +225,11 @@ void TCustomLabel::Paint() {
 bool TCustomLabel::CanAutoSize(Integer& NewWidth, Integer& NewHeight) {
     if (!Parent()) return false;
     TRect R{0, 0, FWordWrap ? FWidth : 0, 0};
-    DoDrawText(R, TextFlags() | DT_CALCRECT);
+    // On a DC of the parent's borrowed for it: a label sized as it loads keeps no canvas.
+    HWND Window = nullptr;
+    const HDC DC = GetControlDC(this, Window);
+    DrawCaption(DC, R, TextFlags() | DT_CALCRECT);
+    ReleaseDC(Window, DC);
     if (!FWordWrap) NewWidth = R.Width();
     NewHeight = R.Height();
     return true;

@@ -153,6 +153,7 @@ protected:
     void DoDrawText(TRect& Rect, UINT Flags);
 
 private:
+    void DrawCaption(HDC DC, TRect& Rect, UINT Flags);  // DoDrawText on any DC
     UINT TextFlags() const;
     void Changed();
 

@@ -56,9 +56,15 @@ LRESULT ControlWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
 
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {
     FBrush = std::make_unique<TBrush>();
-    FPadding = std::make_unique<TPadding>();
-    FPadding->OnChange = [this](TObject*) { Realign(); };
     UpdateBrush();
+}
+
+TPadding* TWinControl::Padding() {
+    if (!FPadding) {
+        FPadding = std::make_unique<TPadding>();
+        FPadding->OnChange = [this](TObject*) { Realign(); };
+    }
+    return FPadding.get();
 }
 
 TWinControl* TWinControl::CreateParented(HWND ParentWindow) {

@@ -1,4 +1,7 @@
+#include "platform/forms/FormsClasses.h"
+#include "ribbon/RibbonClasses.h"
 #include "tests/ribbon/PagerFixture.h"
+#include "tests/support/FormFiles.h"
 
 namespace {
 
@@ -101,6 +104,33 @@ TEST_F(PagerTest, TabGroupsTellThePagerOfEveryChange) {
     Heard = 0;
     delete Item;
     EXPECT_GE(Heard, 1) << "and of its end";
+}
+
+// A group makes its own look on first use: one a form file leaves alone writes back the same
+// groups as a group that made its look, and a look set comes back.
+TEST_F(PagerTest, TabGroupLooksComeBackFromAFormFileAsWritten) {
+    RegisterFormsClasses();
+    RegisterRibbonClasses();
+    const auto Groups = [](TComponent* Root) {
+        const String Text = ToText(Save(Root));
+        const size_t Start = Text.find("TabGroups = <");
+        return Text.substr(Start, Text.find(">\n", Start) - Start);
+    };
+    Pager->SetName("Pager");
+    AddPages({"Home", "Insert"});
+    AddGroup(0, 0, "Plain");
+    TTabGroupItem* Own = AddGroup(1, 1, "Own");
+    Own->SetDefaultAppearance(false);
+    Own->GroupAppearance()->SetColor(clRed);
+    const String Written = Groups(Form);
+
+    TForm* Read = MakeForm();
+    Load(Save(Form), Read);
+    auto* ReadPager = dynamic_cast<TVazToolBarPager*>(Read->FindComponent("Pager"));
+    ASSERT_TRUE(ReadPager);
+    ASSERT_EQ(ReadPager->TabGroups()->Count(), 2);
+    EXPECT_EQ(Groups(Read), Written);
+    EXPECT_EQ(ReadPager->TabGroups()->Items(1)->GroupAppearance()->Color(), clRed);
 }
 
 // The pager, hearing of a new group, may read every group: the new one is whole by then, with its

@@ -60,6 +60,29 @@ TEST_F(ControlsTest, WindowIsMadeWhenFirstAskedForWithItsParentsAndMapsBack) {
     EXPECT_EQ(GetWindowTextString(Child->Handle()), "Kept");
 }
 
+// An event is set, tested, called, copied and cleared as the handler it holds; an empty handler
+// leaves it unset.
+TEST(ControlEventTest, BehavesAsItsHandler) {
+    TControlEvent<TMouseMoveEvent> Event;
+    EXPECT_FALSE(Event);
+    std::vector<Integer> Calls;
+    Event = [&](TObject*, TShiftState, Integer X, Integer Y) { Calls.push_back(X * 10 + Y); };
+    ASSERT_TRUE(Event);
+    Event(nullptr, {}, 1, 2);
+    const TMouseMoveEvent& Handler = Event;
+    Handler(nullptr, {}, 3, 4);
+    TControlEvent<TMouseMoveEvent> Copy;
+    Copy = Event;
+    Event = nullptr;
+    EXPECT_TRUE(Event == nullptr);
+    Copy(nullptr, {}, 5, 6);
+    EXPECT_EQ(Calls, (std::vector<Integer>{12, 34, 56}));
+    Copy = Event;
+    EXPECT_FALSE(Copy) << "a copy of an unset event is unset";
+    Event = TMouseMoveEvent();
+    EXPECT_FALSE(Event);
+}
+
 TEST_F(ControlsTest, PerformGoesThroughTheReplaceableWindowProc) {
     TForm* Form = MakeForm();
     auto* Child = new TSolidControl(Form);

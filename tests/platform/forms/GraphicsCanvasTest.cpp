@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 #include "platform/forms/Graphics.h"
@@ -217,6 +218,26 @@ TEST(CanvasFont, AssignCopiesAndTellsOnce) {
     B.SetStyle({});
     EXPECT_EQ(Changes, 2);
     EXPECT_EQ(B.Style(), TFontStyles{});
+}
+
+// Fonts that look alike share one handle, which lives while any of them holds it; a font that
+// changes takes another, and one adopted from another font is shared with it.
+TEST(CanvasFont, FontsThatLookAlikeShareOneHandle) {
+    auto A = std::make_unique<TFont>();
+    TFont B, C;
+    A->SetName("Arial");
+    B.SetName("Arial");
+    const HFONT Shared = A->Handle();
+    EXPECT_EQ(B.Handle(), Shared);
+    EXPECT_NE(C.Handle(), Shared);
+    C.SetHandle(Shared);
+    EXPECT_EQ(C.Name(), "Arial");
+    A.reset();
+    B.SetSize(20);
+    EXPECT_NE(B.Handle(), Shared);
+    LOGFONT Log;
+    ASSERT_GT(GetObject(C.Handle(), sizeof(Log), &Log), 0) << "C still holds it";
+    EXPECT_STREQ(Log.lfFaceName, "Arial");
 }
 
 TEST(CanvasFont, BoldTextIsWider) {

@@ -65,6 +65,43 @@ TEST_F(StreamingTest, ManySiblingsReadFromAFormAreLaidOutOnce) {
     EXPECT_LT(Form.Alignments, 10) << "once per sibling";
 }
 
+// Constraints, margins and padding are made on first use. A form file that leaves them at their
+// defaults leaves nothing of them to keep, and the form writes back the same bytes once they are
+// made with those defaults; the ones it sets come back.
+TEST_F(StreamingTest, SubObjectsAtTheirDefaultsAreNotKept) {
+    RegisterClasses<TLabel, TStreamedPanel>();
+    TForm* Form = MakeForm();
+    LoadForm("object Form1: TForm\n"
+             "  object Label1: TLabel\n    Caption = 'Name'\n  end\n"
+             "  object Panel1: TStreamedPanel\n    Margins.Left = 5\n    Padding.Top = 2\n  end\n"
+             "end\n",
+             Form);
+    auto* Label = dynamic_cast<TLabel*>(Form->FindComponent("Label1"));
+    auto* Panel = dynamic_cast<TStreamedPanel*>(Form->FindComponent("Panel1"));
+    ASSERT_TRUE(Label && Panel);
+    const auto Kept = [](TPersistent* Object, const char* Name) {
+        const TPropInfo* Row = GetPropInfo(Object, Name);
+        return !Row->IsStored || Row->IsStored(Object);
+    };
+    EXPECT_FALSE(Kept(Label, "Constraints"));
+    EXPECT_FALSE(Kept(Label, "Margins"));
+    EXPECT_FALSE(Kept(Panel, "Constraints"));
+    EXPECT_TRUE(Kept(Panel, "Margins"));
+    EXPECT_TRUE(Kept(Panel, "Padding"));
+    const String Written = Save(Form);
+
+    Label->Constraints();
+    Label->Margins();
+    Panel->Constraints();
+    EXPECT_FALSE(Kept(Label, "Constraints")) << "made, at its defaults";
+    EXPECT_EQ(Save(Form), Written);
+    EXPECT_EQ(Panel->Margins()->Left(), 5);
+    EXPECT_EQ(Panel->Margins()->Top(), 3);
+    EXPECT_EQ(Panel->Padding()->Top(), 2);
+    Label->Constraints()->SetMaxWidth(40);
+    EXPECT_TRUE(Kept(Label, "Constraints"));
+}
+
 // A control's reference to a popup menu comes back with the menu's items, as does a main menu.
 TEST_F(StreamingTest, MenusKeepTheirItemsUnderThem) {
     RegisterClasses<TMainMenu, TPopupMenu, TMenuItem, TStreamedPanel>();
