@@ -88,6 +88,9 @@ private:
     std::vector<TEntry> FEntries;
 };
 
+// The side of the box a caption is measured in where the constraints set none.
+constexpr Integer MeasuredSide = 4096;
+
 }  // namespace VazGlowButton
 
 // The identifiers form files write (VazGlowButtonPublished.cpp).
@@ -597,6 +600,7 @@ private:
     void ChooseGlyphSources(TGlowPaintParams& P, bool Measuring = false);
     void ApplyActionImages(TGlowPaintParams& P);
     void PrepareCaptionFont(TGlowPaintParams& P, TFont* Font);
+    String ShowableCaption();
     void RunAutoSize(TGlowPaintParams& P);
     void PaintRoundedCorners();
     void DrawFace(TGlowPaintParams& P, TGPGraphics& Graphics);

@@ -216,8 +216,8 @@ void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRec
         const Integer HidePrefix = QueryHidePrefix(this);
         Double X = L, Y = T, W = W0, H = H0;
         if (P.Measure) {
-            W = Constraints()->MaxWidth() > 0 ? Constraints()->MaxWidth() : 4096;
-            H = Constraints()->MaxHeight() > 0 ? Constraints()->MaxHeight() : 4096;
+            W = Constraints()->MaxWidth() > 0 ? Constraints()->MaxWidth() : VazGlowButton::MeasuredSide;
+            H = Constraints()->MaxHeight() > 0 ? Constraints()->MaxHeight() : VazGlowButton::MeasuredSide;
         }
         const auto Box = [&] { return MakeGPRectF(REAL(X), REAL(Y), REAL(W), REAL(H)); };
         Double tw = 0, th = 0, nw = 0, nh = 0, bx = 0;

@@ -2,6 +2,7 @@
 // sources and caption font, then the painter's face, border, focus outline and drop-down part.
 #include "controls/ControlsPrivate.h"
 #include "controls/VazGlowButton.h"
+#include "platform/gdi/GdiSurface.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -333,8 +334,25 @@ void TVazCustomGlowButton::ApplyActionImages(TGlowPaintParams& P) {
     }
 }
 
+// The start of the caption that can show at all (GdiShowableCharacters) in the button or in the
+// box it is measured in, read without the rest: a caption may be far longer than any button, and
+// painting copies and measures what it is given.
+String TVazCustomGlowButton::ShowableCaption() {
+    const auto Side = [](Integer Client, Integer Max) { return std::max(Client, Max > 0 ? Max : VazGlowButton::MeasuredSide); };
+    const size_t Characters = GdiShowableCharacters(std::abs(Font()->Height()), Side(ClientWidth(), Constraints()->MaxWidth()),
+                                                    Side(ClientHeight(), Constraints()->MaxHeight()));
+    if (!HandleAllocated()) {
+        const String Whole = Caption();
+        return Whole.substr(0, GdiTextStart(Whole, Characters));
+    }
+    // A character takes at most four bytes.
+    String Start(std::min(size_t(GetWindowTextLength(Handle())), 4 * Characters) + 1, '\0');
+    Start.resize(size_t(GetWindowText(Handle(), Start.data(), int(Start.size()))));
+    return Start.substr(0, GdiTextStart(Start, Characters));
+}
+
 void TVazCustomGlowButton::PrepareCaptionFont(TGlowPaintParams& P, TFont* Font) {
-    P.Caption = FShowCaption ? Caption() : String();
+    P.Caption = FShowCaption ? ShowableCaption() : String();
     P.WideCaption = FShowCaption ? FWideCaption : String();
     P.DrawCaption = FDefaultCaptionDrawing;
     P.DropDownHotPart = (FMouseInControl || FMouseDown) && FDropDownButton ? (FInButton ? 1 : 2) : 0;
