@@ -2,6 +2,10 @@
 // its hook-up to stylers, colour tones and hint actions.
 #include "pages/VazOfficeStatusBar.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "markup/HTMLDraw.h"
 #include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
@@ -30,6 +34,14 @@ int LockKey(TVazOfficeStatusPanelStyle Style) {
 bool IsLockPanel(TVazOfficeStatusPanelStyle Style) {
     using enum TVazOfficeStatusPanelStyle;
     return Style == psNumLock || Style == psCapsLock || Style == psScrollLock;
+}
+
+// Markup holds a blink tag, in any case. Searched in place: a panel's text may be long, and the
+// timer asks on every tick.
+bool HasBlinkTag(const String& Markup) {
+    static constexpr std::string_view Tag = "<blink";
+    const auto Same = [](char A, char B) { return std::tolower(static_cast<unsigned char>(A)) == B; };
+    return std::search(Markup.begin(), Markup.end(), Tag.begin(), Tag.end(), Same) != Markup.end();
 }
 
 }  // namespace
@@ -221,7 +233,7 @@ void TVazOfficeStatusBar::UpdateTimedPanels() {
     for (Integer I = 0; I < FPanels->Count(); ++I) {
         TVazOfficeStatusPanel* Panel = FPanels->Items(I);
         const TVazOfficeStatusPanelStyle Style = Panel->Style();
-        if (Style == psHTML && UpperCase(Panel->Text()).find("<BLINK") != String::npos) {
+        if (Style == psHTML && HasBlinkTag(Panel->Text())) {
             if (FTimerCount == 5 || FTimerCount == TimerCycle) {
                 const String Keep = Panel->Text();
                 Panel->SetText("");
