@@ -88,9 +88,6 @@ private:
     std::vector<TEntry> FEntries;
 };
 
-// The side of the box a caption is measured in where the constraints set none.
-constexpr Integer MeasuredSide = 4096;
-
 }  // namespace VazGlowButton
 
 // The identifiers form files write (VazGlowButtonPublished.cpp).
@@ -600,7 +597,9 @@ private:
     void ChooseGlyphSources(TGlowPaintParams& P, bool Measuring = false);
     void ApplyActionImages(TGlowPaintParams& P);
     void PrepareCaptionFont(TGlowPaintParams& P, TFont* Font);
-    String ShowableCaption();
+    // The box a caption is measured in: the constraints' largest size, 4096 pixels where they set none.
+    TPoint MeasureBox();
+    String ShowableCaption(TPoint Box);
     void RunAutoSize(TGlowPaintParams& P);
     void PaintRoundedCorners();
     void DrawFace(TGlowPaintParams& P, TGPGraphics& Graphics);

@@ -334,13 +334,16 @@ void TVazCustomGlowButton::ApplyActionImages(TGlowPaintParams& P) {
     }
 }
 
-// The start of the caption that can show at all (GdiShowableCharacters) in the button or in the
-// box it is measured in, read without the rest: a caption may be far longer than any button, and
-// painting copies and measures what it is given.
-String TVazCustomGlowButton::ShowableCaption() {
-    const auto Side = [](Integer Client, Integer Max) { return std::max(Client, Max > 0 ? Max : VazGlowButton::MeasuredSide); };
-    const size_t Characters = GdiShowableCharacters(std::abs(Font()->Height()), Side(ClientWidth(), Constraints()->MaxWidth()),
-                                                    Side(ClientHeight(), Constraints()->MaxHeight()));
+TPoint TVazCustomGlowButton::MeasureBox() {
+    const auto Side = [](Integer Max) { return Max > 0 ? Max : 4096; };
+    return {Side(Constraints()->MaxWidth()), Side(Constraints()->MaxHeight())};
+}
+
+// The start of the caption that can show at all in Box (GdiShowableCharacters), read without the
+// rest: a caption may be far longer than any button, and painting copies and measures what it is
+// given.
+String TVazCustomGlowButton::ShowableCaption(TPoint Box) {
+    const size_t Characters = GdiShowableCharacters(std::abs(Font()->Height()), Box.X, Box.Y);
     if (!HandleAllocated()) {
         const String Whole = Caption();
         return Whole.substr(0, GdiTextStart(Whole, Characters));
@@ -352,7 +355,7 @@ String TVazCustomGlowButton::ShowableCaption() {
 }
 
 void TVazCustomGlowButton::PrepareCaptionFont(TGlowPaintParams& P, TFont* Font) {
-    P.Caption = FShowCaption ? ShowableCaption() : String();
+    P.Caption = FShowCaption ? ShowableCaption(P.Measure ? MeasureBox() : TPoint{ClientWidth(), ClientHeight()}) : String();
     P.WideCaption = FShowCaption ? FWideCaption : String();
     P.DrawCaption = FDefaultCaptionDrawing;
     P.DropDownHotPart = (FMouseInControl || FMouseDown) && FDropDownButton ? (FInButton ? 1 : 2) : 0;
