@@ -1,8 +1,8 @@
 // Glow buttons against the framework's speed buttons: a full repaint of a form with 60 of them
 // (a 32-pixel picture, a caption and, for the glow buttons, a line of notes in GDI+ text), and one
 // step of a glow fade. Aims: under 10 ms for the 60, under 0.3 ms for one fade step. A button given
-// a 100 MB caption: the time to set it and paint, and how far that raises the peak memory, against
-// the caption's own size (aim: at most twice it).
+// a 100 MB caption: the time to set it and paint, to paint it again, and how far setting and
+// painting raise the peak memory, against the caption's own size (aim: at most twice it).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -147,6 +147,14 @@ void BM_GlowHugeCaption(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+void BM_GlowHugeCaptionRepaint(benchmark::State& State) {
+    auto Form = MakeForm();
+    TVazGlowButton* B = ShownButton(Form.get());
+    B->SetCaption(HugeCaption('a'));
+    for (auto _ : State) B->Repaint();
+    State.SetItemsProcessed(State.iterations());
+}
+
 void BM_GlowHugeCaptionPeak(benchmark::State& State) {
     auto Form = MakeForm();
     TVazGlowButton* B = ShownButton(Form.get());
@@ -166,6 +174,7 @@ BENCHMARK(BM_GlowRepaint60)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 BENCHMARK(BM_DirectRepaint60)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GlowFadeStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GlowHugeCaption)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GlowHugeCaptionRepaint)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GlowHugeCaptionPeak)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
