@@ -267,16 +267,17 @@ void TVazOfficeStatusBar::AutoSizePanels() {
         if (!Panel->AutoSize()) continue;
         C->Font()->Assign(Font());
         if (Panel->Style() == psHTML) {
-            Panel->SetWidth(std::max(MeasureMarkup(C, Panel->Text(), Room).cx + 10, Panel->MinWidth()));
+            const String Showable = ShowableText(Panel->Text(), true, C, Room);
+            Panel->SetWidth(std::max(MeasureMarkup(C, Showable, Room).cx + 10, Panel->MinWidth()));
             continue;
         }
         String Text;
         Integer ImageWidth = 0;
         switch (Panel->Style()) {
-            case psText: case psTime: case psDate: Text = Panel->Text(); break;
+            case psText: case psTime: case psDate: Text = ShowableText(Panel->Text(), false, C, Room); break;
             case psNumLock: case psCapsLock: case psScrollLock: Text = LockText(Panel->Style()); break;
             case psImage:
-                Text = Panel->Text();
+                Text = ShowableText(Panel->Text(), false, C, Room);
                 if (FImages && Panel->ImageIndex() >= 0) ImageWidth = FImages->Width();
                 break;
             default: continue;

@@ -155,6 +155,11 @@ TEST_F(PaintTest, AHugeTextIsDrawnAsFarAsItCanShow) {
             EXPECT_LE(GdiLongestText(), 4000u) << int(Style) << " " << int(AA);
             EXPECT_EQ(Pixels(), Start) << int(Style) << " " << int(AA);
         }
+        P->SetAutoSize(true);  // nor is more measured for the panel's width
+        GdiResetLongestText();
+        P->SetText(Huge + "!");
+        EXPECT_LT(GdiLongestText(), Huge.size() / 10) << int(Style);
+        P->SetAutoSize(false);
     }
 }
 
