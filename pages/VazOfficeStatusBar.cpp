@@ -2,9 +2,7 @@
 // its hook-up to stylers, colour tones and hint actions.
 #include "pages/VazOfficeStatusBar.h"
 
-#include <algorithm>
-#include <cctype>
-#include <string_view>
+#include <strings.h>
 
 #include "markup/HTMLDraw.h"
 #include "platform/forms/ActnList.h"
@@ -39,9 +37,9 @@ bool IsLockPanel(TVazOfficeStatusPanelStyle Style) {
 // Markup holds a blink tag, in any case. Searched in place: a panel's text may be long, and the
 // timer asks on every tick.
 bool HasBlinkTag(const String& Markup) {
-    static constexpr std::string_view Tag = "<blink";
-    const auto Same = [](char A, char B) { return std::tolower(static_cast<unsigned char>(A)) == B; };
-    return std::search(Markup.begin(), Markup.end(), Tag.begin(), Tag.end(), Same) != Markup.end();
+    for (size_t At = Markup.find('<'); At != String::npos; At = Markup.find('<', At + 1))
+        if (strncasecmp(Markup.c_str() + At, "<blink", 6) == 0) return true;
+    return false;
 }
 
 }  // namespace
