@@ -356,12 +356,13 @@ std::size_t GdiShowableCharacters(double Em, double Width, double Height) {
     static constexpr double WidestSurface = 32767, Times = 4;
     const auto Side = [](double Pixels) { return Pixels > 0 ? std::min(Pixels, WidestSurface) : WidestSurface; };
     Em = std::max(Em, 1.0);
-    return std::size_t(Times * (Side(Width) / (Em / 4) + 1) * (Side(Height) / Em + 1));
+    return std::size_t(std::ceil(Times * (Side(Width) / (Em / 4) + 1) * (Side(Height) / Em + 1)));
 }
 
 std::size_t GdiShowableBytes(std::string_view Text, double Em, double Width, double Height) {
-    for (std::size_t Seen = LongestText; Seen < Text.size() && !LongestText.compare_exchange_weak(Seen, Text.size());) {
-    }
+    // GDI and GDI+ lay text out under locks of their own.
+    std::size_t Seen = LongestText;
+    while (Seen < Text.size() && !LongestText.compare_exchange_weak(Seen, Text.size())) continue;
     return GdiTextStart(Text, GdiShowableCharacters(Em, Width, Height));
 }
 
