@@ -3,13 +3,16 @@
 // starts as a copy of it, and the kernel keeps that copy's high-water mark across the exec, so
 // its ru_maxrss would report the benchmark's peak, not the program's. /usr/bin/time is a small
 // process of its own: the program it starts inherits next to nothing, and it reports that
-// program's ru_maxrss.
+// program's ru_maxrss. PeakGrowthInFork measures how far a task raises the peak, in a
+// forked copy of the benchmark.
 #pragma once
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -63,4 +66,35 @@ inline size_t NumberFromOwnProcess(const std::string& Option) {
     int Status = 0;
     if (Started) waitpid(Pid, &Status, 0);
     return Started && WIFEXITED(Status) && WEXITSTATUS(Status) == 0 ? size_t(std::strtoull(Answer.c_str(), nullptr, 10)) : 0;
+}
+
+// Runs Work in a forked copy of this process and answers how far it raised that copy's peak
+// resident memory, in bytes (0 when the copy could not run). A forked process starts with the
+// pages it shares with its parent as its high-water mark, so the growth is Work's own: what it
+// allocated and touched at its highest, freed or not.
+template <class TWork>
+size_t PeakGrowthInFork(TWork Work) {
+    const auto PeakKiB = [] {
+        struct rusage Usage {};
+        getrusage(RUSAGE_SELF, &Usage);
+        return static_cast<long long>(Usage.ru_maxrss);
+    };
+    int Pipe[2];
+    if (pipe(Pipe) != 0) return 0;
+    const pid_t Pid = fork();
+    if (Pid == 0) {
+        close(Pipe[0]);
+        const long long Before = PeakKiB();
+        Work();
+        const long long Growth = (PeakKiB() - Before) * 1024;
+        const bool Written = write(Pipe[1], &Growth, sizeof Growth) == sizeof Growth;
+        _exit(Written ? 0 : 1);
+    }
+    close(Pipe[1]);
+    long long Growth = 0;
+    const bool Read = Pid > 0 && read(Pipe[0], &Growth, sizeof Growth) == sizeof Growth;
+    close(Pipe[0]);
+    int Status = 0;
+    if (Pid > 0) waitpid(Pid, &Status, 0);
+    return Read && WIFEXITED(Status) && WEXITSTATUS(Status) == 0 ? size_t(std::max(Growth, 0LL)) : 0;
 }

@@ -1,10 +1,13 @@
 // Glow buttons against the framework's speed buttons: a full repaint of a form with 60 of them
 // (a 32-pixel picture, a caption and, for the glow buttons, a line of notes in GDI+ text), and one
-// step of a glow fade. Aims: under 10 ms for the 60, under 0.3 ms for one fade step.
+// step of a glow fade. Aims: under 10 ms for the 60, under 0.3 ms for one fade step. A button given
+// a 100 MB caption: the time to set it and paint, to paint it again, and how far setting and
+// painting raise the peak memory, against the caption's own size (aim: at most twice it).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "bench/ChildProcess.h"
 #include "bench/RatioReporter.h"
 #include "controls/VazGlowButton.h"
 #include "platform/forms/Buttons.h"
@@ -109,11 +112,70 @@ void BM_GlowFadeStep(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+constexpr size_t HugeCaptionBytes = 100 << 20;
+
+// A caption of HugeCaptionBytes in words, ending in Last.
+String HugeCaption(char Last) {
+    const String Words = "Release notes for the update ";
+    String Caption;
+    Caption.reserve(HugeCaptionBytes);
+    while (Caption.size() + Words.size() < HugeCaptionBytes) Caption += Words;
+    Caption.resize(HugeCaptionBytes - 1, '.');
+    return Caption + Last;
+}
+
+// A shown button of the repaint benchmark's size, with a caption.
+TVazGlowButton* ShownButton(TForm* Form) {
+    auto* B = new TVazGlowButton(Form);
+    Place(B, 0);
+    B->SetCaption("Button");
+    B->SetParent(Form);
+    Form->Show();
+    ProcessPendingMessages();
+    return B;
+}
+
+void BM_GlowHugeCaption(benchmark::State& State) {
+    auto Form = MakeForm();
+    TVazGlowButton* B = ShownButton(Form.get());
+    const String Captions[] = {HugeCaption('a'), HugeCaption('b')};
+    size_t Next = 0;
+    for (auto _ : State) {
+        B->SetCaption(Captions[Next ^= 1]);
+        B->Repaint();
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_GlowHugeCaptionRepaint(benchmark::State& State) {
+    auto Form = MakeForm();
+    TVazGlowButton* B = ShownButton(Form.get());
+    B->SetCaption(HugeCaption('a'));
+    for (auto _ : State) B->Repaint();
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_GlowHugeCaptionPeak(benchmark::State& State) {
+    auto Form = MakeForm();
+    TVazGlowButton* B = ShownButton(Form.get());
+    const String Caption = HugeCaption('a');
+    size_t Growth = 0;
+    for (auto _ : State) Growth = PeakGrowthInFork([&] {
+        B->SetCaption(Caption);
+        B->Repaint();
+    });
+    State.counters["peak_MiB"] = double(Growth) / (1 << 20);
+    State.counters["peak_per_caption"] = double(Growth) / double(Caption.size());
+}
+
 }  // namespace
 
 BENCHMARK(BM_GlowRepaint60)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DirectRepaint60)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GlowFadeStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GlowHugeCaption)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GlowHugeCaptionRepaint)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GlowHugeCaptionPeak)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {
     TRatioReporter Reporter("Glow", "glow buttons", {"Repaint60"});

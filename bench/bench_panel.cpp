@@ -2,12 +2,14 @@
 // a 1000 x 40 panel with a shaded caption, for each shade type (the shade rebuilt, the panel
 // repainted), against a gradient fill and the caption text of the same band; and arranging and
 // repainting a group of 50 panels against 50 such bands. Aims: a step under 16.7 ms and at most
-// 20 times the direct drawing; the group under 16.7 ms.
+// 20 times the direct drawing; the group under 16.7 ms. And a repaint of an Office status bar whose
+// panel holds a 100 MB text, as markup and as plain text (aim: a few milliseconds, as for a short one).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "bench/RatioReporter.h"
+#include "pages/VazOfficeStatusBar.h"
 #include "pages/VazPanel.h"  // before glib, whose TRUE and FALSE macros would hide the platform's
 #include "platform/forms/Forms.h"
 #include "platform/user/UserTesting.h"
@@ -127,8 +129,30 @@ void BM_DirectGroup(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+void BM_StatusPanelHugeText(benchmark::State& State) {
+    TPanelForm F(600, 100);
+    auto* Bar = new TVazOfficeStatusBar(&F.Form);
+    Bar->SetParent(&F.Form);
+    TVazOfficeStatusPanel* Panel = Bar->Panels()->Add();
+    Panel->SetWidth(300);
+    Panel->SetStyle(TVazOfficeStatusPanelStyle(State.range(0)));
+    const String Words = "Downloading the update ";
+    String Text;
+    Text.reserve(100 << 20);
+    while (Text.size() + Words.size() <= 100 << 20) Text += Words;
+    Panel->SetText(Text);
+    ProcessPendingMessages();
+    for (auto _ : State) Bar->Repaint();
+    State.SetItemsProcessed(State.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(BM_StatusPanelHugeText)
+    ->ArgName("style")
+    ->Arg(Integer(TVazOfficeStatusPanelStyle::psHTML))
+    ->Arg(Integer(TVazOfficeStatusPanelStyle::psText))
+    ->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PanelGroup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectGroup)->Unit(benchmark::kMillisecond);
 

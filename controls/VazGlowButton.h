@@ -597,6 +597,9 @@ private:
     void ChooseGlyphSources(TGlowPaintParams& P, bool Measuring = false);
     void ApplyActionImages(TGlowPaintParams& P);
     void PrepareCaptionFont(TGlowPaintParams& P, TFont* Font);
+    // The box a caption is measured in: the constraints' largest size, 4096 pixels where they set none.
+    TPoint MeasureBox();
+    String ShowableCaption(TPoint Box);
     void RunAutoSize(TGlowPaintParams& P);
     void PaintRoundedCorners();
     void DrawFace(TGlowPaintParams& P, TGPGraphics& Graphics);

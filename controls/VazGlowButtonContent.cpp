@@ -216,8 +216,9 @@ void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRec
         const Integer HidePrefix = QueryHidePrefix(this);
         Double X = L, Y = T, W = W0, H = H0;
         if (P.Measure) {
-            W = Constraints()->MaxWidth() > 0 ? Constraints()->MaxWidth() : 4096;
-            H = Constraints()->MaxHeight() > 0 ? Constraints()->MaxHeight() : 4096;
+            const TPoint Room = MeasureBox();
+            W = Room.X;
+            H = Room.Y;
         }
         const auto Box = [&] { return MakeGPRectF(REAL(X), REAL(Y), REAL(W), REAL(H)); };
         Double tw = 0, th = 0, nw = 0, nh = 0, bx = 0;
@@ -489,6 +490,7 @@ void TVazCustomGlowButton::RunAutoSize(TGlowPaintParams& P) {
     if (!FDoAutoSize && !(FFirstPaint && FAutoSize)) return;
     TGlowPaintParams M = P;
     M.Measure = true;
+    if (!M.Caption.empty()) M.Caption = ShowableCaption(MeasureBox());
     M.Rect = ClientRect();
     DrawGlowButton(M);
     if (FAutoSize) {
@@ -517,6 +519,7 @@ void TVazCustomGlowButton::CalcButtonSize(TButtonSizeState SizeState, TPoint& Si
     P.BorderColor = FAppearance->BorderColor();
     ChooseGlyphSources(P, true);
     TFont CaptionFont;
+    P.Measure = true;
     PrepareCaptionFont(P, &CaptionFont);
     const bool FocusHot = FHasFocus && (FFocusType == TFocusType::ftHot || FFocusType == TFocusType::ftHotBorder);
     P.FocusBorder = IsFocusBorderVisible();
@@ -547,7 +550,6 @@ void TVazCustomGlowButton::CalcButtonSize(TButtonSizeState SizeState, TPoint& Si
         P.Layout = !Large ? TButtonLayout::blGlyphLeft : NowLarge ? FLayout : FOldLayout;
         P.DropDownPosition = !Large ? TDropDownPosition::dpRight : NowLarge ? FDropDownPosition : FOldDropDownPosition;
     }
-    P.Measure = true;
     DrawGlowButton(P);
     Size = P.Size;
     Size.X += 3 * FSpacing + 2 * FMarginHorz + 2;

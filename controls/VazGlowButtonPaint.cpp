@@ -2,6 +2,7 @@
 // sources and caption font, then the painter's face, border, focus outline and drop-down part.
 #include "controls/ControlsPrivate.h"
 #include "controls/VazGlowButton.h"
+#include "platform/gdi/GdiSurface.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -333,8 +334,28 @@ void TVazCustomGlowButton::ApplyActionImages(TGlowPaintParams& P) {
     }
 }
 
+TPoint TVazCustomGlowButton::MeasureBox() {
+    const auto Side = [](Integer Max) { return Max > 0 ? Max : 4096; };
+    return {Side(Constraints()->MaxWidth()), Side(Constraints()->MaxHeight())};
+}
+
+// The start of the caption that can show at all in Box (GdiShowableCharacters), read without the
+// rest: a caption may be far longer than any button, and painting copies and measures what it is
+// given.
+String TVazCustomGlowButton::ShowableCaption(TPoint Box) {
+    const size_t Characters = GdiShowableCharacters(std::abs(Font()->Height()), Box.X, Box.Y);
+    if (!HandleAllocated()) {
+        const String Whole = Caption();
+        return Whole.substr(0, GdiTextStart(Whole, Characters));
+    }
+    // A character takes at most four bytes.
+    String Start(std::min(size_t(GetWindowTextLength(Handle())), 4 * Characters) + 1, '\0');
+    Start.resize(size_t(GetWindowText(Handle(), Start.data(), int(Start.size()))));
+    return Start.substr(0, GdiTextStart(Start, Characters));
+}
+
 void TVazCustomGlowButton::PrepareCaptionFont(TGlowPaintParams& P, TFont* Font) {
-    P.Caption = FShowCaption ? Caption() : String();
+    P.Caption = FShowCaption ? ShowableCaption(P.Measure ? MeasureBox() : TPoint{ClientWidth(), ClientHeight()}) : String();
     P.WideCaption = FShowCaption ? FWideCaption : String();
     P.DrawCaption = FDefaultCaptionDrawing;
     P.DropDownHotPart = (FMouseInControl || FMouseDown) && FDropDownButton ? (FInButton ? 1 : 2) : 0;

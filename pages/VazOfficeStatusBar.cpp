@@ -2,6 +2,8 @@
 // its hook-up to stylers, colour tones and hint actions.
 #include "pages/VazOfficeStatusBar.h"
 
+#include <strings.h>
+
 #include "markup/HTMLDraw.h"
 #include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
@@ -30,6 +32,14 @@ int LockKey(TVazOfficeStatusPanelStyle Style) {
 bool IsLockPanel(TVazOfficeStatusPanelStyle Style) {
     using enum TVazOfficeStatusPanelStyle;
     return Style == psNumLock || Style == psCapsLock || Style == psScrollLock;
+}
+
+// Markup holds a blink tag, in any case. Searched in place: a panel's text may be long, and the
+// timer asks on every tick.
+bool HasBlinkTag(const String& Markup) {
+    for (size_t At = Markup.find('<'); At != String::npos; At = Markup.find('<', At + 1))
+        if (strncasecmp(Markup.c_str() + At, "<blink", 6) == 0) return true;
+    return false;
 }
 
 }  // namespace
@@ -221,7 +231,7 @@ void TVazOfficeStatusBar::UpdateTimedPanels() {
     for (Integer I = 0; I < FPanels->Count(); ++I) {
         TVazOfficeStatusPanel* Panel = FPanels->Items(I);
         const TVazOfficeStatusPanelStyle Style = Panel->Style();
-        if (Style == psHTML && UpperCase(Panel->Text()).find("<BLINK") != String::npos) {
+        if (Style == psHTML && HasBlinkTag(Panel->Text())) {
             if (FTimerCount == 5 || FTimerCount == TimerCycle) {
                 const String Keep = Panel->Text();
                 Panel->SetText("");
@@ -255,16 +265,17 @@ void TVazOfficeStatusBar::AutoSizePanels() {
         if (!Panel->AutoSize()) continue;
         C->Font()->Assign(Font());
         if (Panel->Style() == psHTML) {
-            Panel->SetWidth(std::max(MeasureMarkup(C, Panel->Text(), Room).cx + 10, Panel->MinWidth()));
+            const String Showable = ShowableText(Panel->Text(), true, C, Room);
+            Panel->SetWidth(std::max(MeasureMarkup(C, Showable, Room).cx + 10, Panel->MinWidth()));
             continue;
         }
         String Text;
         Integer ImageWidth = 0;
         switch (Panel->Style()) {
-            case psText: case psTime: case psDate: Text = Panel->Text(); break;
+            case psText: case psTime: case psDate: Text = ShowableText(Panel->Text(), false, C, Room); break;
             case psNumLock: case psCapsLock: case psScrollLock: Text = LockText(Panel->Style()); break;
             case psImage:
-                Text = Panel->Text();
+                Text = ShowableText(Panel->Text(), false, C, Room);
                 if (FImages && Panel->ImageIndex() >= 0) ImageWidth = FImages->Width();
                 break;
             default: continue;

@@ -170,8 +170,12 @@ struct TStateColors {
 // One line of text in R, drawn (Draw) or only measured into OutRect. Through GDI+ (anti-aliased,
 // always centred vertically, path ellipsis from Flags) unless AntiAlias is aaNone or the font is no
 // installed outline font; then through DrawText with Flags.
-void DrawGDIPText(TCanvas* Canvas, TAlignment Alignment, TTextFormat Flags, const TRect& R, String Text, TFont* Font,
+void DrawGDIPText(TCanvas* Canvas, TAlignment Alignment, TTextFormat Flags, const TRect& R, const String& Text, TFont* Font,
                   bool Enabled, bool Draw, TAntiAlias AntiAlias, bool Ellipsis, bool FitMeasure, TRect& OutRect);
+// The start of Text that can show at all in R in the canvas's font (GdiShowableCharacters); of
+// markup only the characters outside its tags count. A panel's text may be far longer than any
+// panel, and drawing it whole would cost as much as the text.
+String ShowableText(const String& Text, bool Markup, TCanvas* Canvas, const TRect& R);
 // Text with folders in its middle replaced by "..." until it fits MaxWidth or only the name is left.
 String FitPathText(const String& Text, TCanvas* Canvas, Integer MaxWidth);
 // Drops the first folder of a folder part: \a\b\c\ becomes \...\b\c\, then \...\c\, then \...\.
@@ -624,7 +628,7 @@ private:
     friend class TVazOfficeStatusPanels;
     VazOfficeStatusBar::TVistaBackground* Appearance(TVazOfficeStatusPanel* Panel) const;
     VazOfficeStatusBar::TStateColors PanelColors(TVazOfficeStatusPanel* Panel);
-    void DrawMarkupPanel(TVazOfficeStatusPanel* Panel, const TRect& R, TAlignment Align);
+    void DrawMarkupPanel(TVazOfficeStatusPanel* Panel, const String& Text, const TRect& R, TAlignment Align);
     bool Loading() const { return ComponentState().Contains(TComponentStateItem::csLoading); }
     bool Destroying() const { return ComponentState().Contains(TComponentStateItem::csDestroying); }
     bool Designing() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }

@@ -57,9 +57,9 @@ private:
     TGPStringFormat FFormat;
 };
 
-void DrawGDIPLine(TCanvas* Canvas, TAlignment Align, bool PathEllipsis, const TRect& R, String Text, TFont* Font,
+void DrawGDIPLine(TCanvas* Canvas, TAlignment Align, bool PathEllipsis, const TRect& R, const String& Whole, TFont* Font,
                   bool Enabled, bool Draw, TAntiAlias AntiAlias, bool Ellipsis, bool FitMeasure, TRect& OutRect) {
-    if (PathEllipsis) Text = FitPathText(Text, Canvas, R.Width());
+    String Text = PathEllipsis ? FitPathText(Whole, Canvas, R.Width()) : Whole;
     TGDIPLine Line(Canvas, Font, Align, AntiAlias);
     const TGPRectF Layout{REAL(R.Left), REAL(R.Top), REAL(R.Width()), REAL(R.Height())};
     const TGPRectF Wide{Layout.X, Layout.Y, REAL(MeasureWidth), Layout.Height};
@@ -86,7 +86,7 @@ void SplitPath(const String& Path, String& Directory, String& Name) {
 
 }  // namespace
 
-void DrawGDIPText(TCanvas* Canvas, TAlignment Alignment, TTextFormat Flags, const TRect& R, String Text, TFont* Font,
+void DrawGDIPText(TCanvas* Canvas, TAlignment Alignment, TTextFormat Flags, const TRect& R, const String& Text, TFont* Font,
                   bool Enabled, bool Draw, TAntiAlias AntiAlias, bool Ellipsis, bool FitMeasure, TRect& OutRect) {
     OutRect = ::Rect(0, 0, 0, 0);
     if (Text.empty()) return;
@@ -101,6 +101,20 @@ void DrawGDIPText(TCanvas* Canvas, TAlignment Alignment, TTextFormat Flags, cons
     if (!Draw) return;
     TRect Target = R;
     Canvas->TextRect(Target, Text, Flags);
+}
+
+String ShowableText(const String& Text, bool Markup, TCanvas* Canvas, const TRect& R) {
+    const double Em = std::abs(Canvas->Font()->Height());
+    size_t Characters = GdiShowableCharacters(Em, R.Width(), R.Height());
+    if (!Markup) return Text.substr(0, GdiTextStart(Text, Characters));
+    bool InTag = false;
+    for (size_t I = 0; I < Text.size(); ++I) {
+        const char C = Text[I];
+        if (C == '<') InTag = true;
+        else if (C == '>') InTag = false;
+        else if (!InTag && (static_cast<unsigned char>(C) & 0xC0) != 0x80 && Characters-- == 0) return Text.substr(0, I);
+    }
+    return Text;
 }
 
 String FitPathText(const String& Text, TCanvas* Canvas, Integer MaxWidth) {

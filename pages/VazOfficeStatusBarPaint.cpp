@@ -208,13 +208,16 @@ void TVazOfficeStatusBar::DrawPanel(TVazOfficeStatusPanel* Panel, const TRect& R
 
     using enum TVazOfficeStatusPanelStyle;
     using enum TTextFormats;
-    const String& Text = Panel->Text();
+    // A path keeps its end in sight: it is shortened from its folders.
+    const bool Path = Panel->Style() == psFileEllipsText;
+    const String Showable = Path ? String() : ShowableText(Panel->Text(), Panel->Style() == psHTML, C, R);
+    const String& Text = Path ? Panel->Text() : Showable;
     TRect Out;
     const auto DrawText = [&](TAlignment A, TTextFormat Flags, bool Ellipsis) {
         DrawGDIPText(C, A, Flags, R, Text, C->Font(), Enabled(), true, FAntiAlias, Ellipsis, false, Out);
     };
     switch (Panel->Style()) {
-        case psHTML: DrawMarkupPanel(Panel, R, Align); break;
+        case psHTML: DrawMarkupPanel(Panel, Text, R, Align); break;
         case psProgress: DrawGauge(C, R, Panel->Progress()->Percentage(), Panel->Progress()->Settings(C->Font(), Text)); break;
         case psImage:
             if (FImages && Panel->ImageIndex() >= 0 && Panel->ImageIndex() < FImages->Count()) {
@@ -244,7 +247,6 @@ void TVazOfficeStatusBar::DrawPanel(TVazOfficeStatusPanel* Panel, const TRect& R
             break;
         case psEllipsText:
         case psFileEllipsText: {
-            const bool Path = Panel->Style() == psFileEllipsText;
             TTextFormat Flags = TTextFormat{Path ? tfPathEllipsis : tfEndEllipsis, tfNoPrefix, tfSingleLine} +
                                 VerticalFlags(Panel->VAlignment());
             if (Align == TAlignment::taLeftJustify) R.Left += 2;
@@ -266,9 +268,8 @@ void TVazOfficeStatusBar::DrawPanel(TVazOfficeStatusPanel* Panel, const TRect& R
 
 // Markup is drawn from HTMLOffsetX, placed by the effective alignment and centred or put at the
 // bottom when it is lower than the panel.
-void TVazOfficeStatusBar::DrawMarkupPanel(TVazOfficeStatusPanel* Panel, const TRect& R, TAlignment Align) {
+void TVazOfficeStatusBar::DrawMarkupPanel(TVazOfficeStatusPanel* Panel, const String& Text, const TRect& R, TAlignment Align) {
     TCanvas* C = Canvas();
-    const String& Text = Panel->Text();
     TRect R2 = R;
     R2.Left += Panel->HTMLOffsetX();
     if (Align != TAlignment::taLeftJustify) {

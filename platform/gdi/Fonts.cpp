@@ -4,6 +4,7 @@
 #include <hb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -347,17 +348,35 @@ TGdiFont::~TGdiFont() {
     FData.reset();
 }
 
-std::size_t GdiShowableBytes(const String& Text, double Em, double Width, double Height) {
+namespace {
+std::atomic<std::size_t> LongestText{0};
+}
+
+std::size_t GdiShowableCharacters(double Em, double Width, double Height) {
     static constexpr double WidestSurface = 32767, Times = 4;
     const auto Side = [](double Pixels) { return Pixels > 0 ? std::min(Pixels, WidestSurface) : WidestSurface; };
     Em = std::max(Em, 1.0);
-    const double Characters = Times * (Side(Width) / (Em / 4) + 1) * (Side(Height) / Em + 1);
-    if (Characters >= double(Text.size())) return Text.size();
+    return std::size_t(std::ceil(Times * (Side(Width) / (Em / 4) + 1) * (Side(Height) / Em + 1)));
+}
+
+std::size_t GdiShowableBytes(std::string_view Text, double Em, double Width, double Height) {
+    // GDI and GDI+ lay text out under locks of their own.
+    std::size_t Seen = LongestText;
+    while (Seen < Text.size() && !LongestText.compare_exchange_weak(Seen, Text.size())) continue;
+    return GdiTextStart(Text, GdiShowableCharacters(Em, Width, Height));
+}
+
+std::size_t GdiTextStart(std::string_view Text, std::size_t Characters) {
+    if (Characters >= Text.size()) return Text.size();
     std::size_t Count = 0;
     for (std::size_t I = 0; I < Text.size(); ++I)
-        if ((static_cast<unsigned char>(Text[I]) & 0xC0) != 0x80 && double(Count++) >= Characters) return I;
+        if ((static_cast<unsigned char>(Text[I]) & 0xC0) != 0x80 && Count++ >= Characters) return I;
     return Text.size();
 }
+
+std::size_t GdiLongestText() { return LongestText; }
+
+void GdiResetLongestText() { LongestText = 0; }
 
 std::shared_ptr<const TShapedText> Shape(TGdiFont& Font, const String& Text, bool RightToLeft) {
     TGdiFontData& D = Font.Data();

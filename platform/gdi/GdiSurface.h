@@ -4,6 +4,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <string_view>
 #include <vector>
 
 #include "platform/gdi/Gdi.h"
@@ -36,12 +37,21 @@ HRGN GdiCreateRectsRegion(const RECT* Rects, int Count);
 void GdiSetScreen(int Width, int Height, int PixelsPerInch);
 int GdiScreenPixelsPerInch();
 
-// The bytes of Text that can show at all in a box of Width x Height pixels (a side that is not
+// The characters that can show at all in a box of Width x Height pixels (a side that is not
 // positive reaches as far as the widest surface), in a font of Em pixels: taking characters a
 // quarter of an em wide and lines an em high, past four times as many characters as would fill the
-// box nothing shows. Text layout cuts the rest before it starts, as its cost grows
-// with the text (pango's, wrapping one long word, with its square).
-std::size_t GdiShowableBytes(const String& Text, double Em, double Width, double Height);
+// box nothing shows.
+std::size_t GdiShowableCharacters(double Em, double Width, double Height);
+// The bytes of Text's first GdiShowableCharacters characters. Text layout cuts the rest before it
+// starts, as its cost grows with the text (pango's, wrapping one long word, with its square); a
+// control cuts its text to the same start so as not to hand the rest over at all.
+std::size_t GdiShowableBytes(std::string_view Text, double Em, double Width, double Height);
+// The bytes of Text's first Characters characters (all of them when it has no more).
+std::size_t GdiTextStart(std::string_view Text, std::size_t Characters);
+// The longest text the text layout was handed since the last reset, in bytes: a control that cuts
+// its text to what it can show hands over no more than that.
+std::size_t GdiLongestText();
+void GdiResetLongestText();
 
 // The installed family that stands in for a Windows face name (Arial -> Liberation Sans, ...), or
 // the installed family of that name; empty when there is neither.

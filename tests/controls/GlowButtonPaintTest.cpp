@@ -1,4 +1,5 @@
 #include "controls/VazGlowButton.h"
+#include "platform/gdi/GdiSurface.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
@@ -202,5 +203,31 @@ TEST_F(GlowButtonPaintTest, CaptionsGrowWithTheScreensResolution) {
         const Integer At96 = CaptionHeight(96, AntiAlias), At192 = CaptionHeight(192, AntiAlias);
         EXPECT_GT(At96, 6);
         EXPECT_NEAR(At192, 2 * At96, 3) << "anti-alias " << int(AntiAlias);
+    }
+}
+
+// A button hands the text layer no more of its caption than can show in the widest box it is
+// measured in, and a caption far longer than that looks as its start does.
+TEST_F(GlowButtonPaintTest, AHugeCaptionIsDrawnAsFarAsItCanShow) {
+    TProbe* B = Add<TProbe>(20, 20, 150, 60);
+    Show();
+    String Huge;
+    while (Huge.size() < 8000000) Huge += "Release notes for the update ";
+    const String Start = Huge.substr(0, 3000000);
+    const auto Pixels = [&] {
+        std::vector<COLORREF> Shown;
+        for (Integer Y = 0; Y < B->Height(); ++Y)
+            for (Integer X = 0; X < B->Width(); ++X) Shown.push_back(Pixel(B, X, Y));
+        return Shown;
+    };
+    for (bool WordWrap : {true, false}) {
+        B->SetWordWrap(WordWrap);
+        B->SetCaption(Start);
+        const auto StartShown = Pixels();
+        B->SetCaption(Huge);
+        GdiResetLongestText();
+        B->Repaint();
+        EXPECT_LT(GdiLongestText(), Start.size()) << WordWrap;
+        EXPECT_EQ(Pixels(), StartShown) << WordWrap;
     }
 }

@@ -1,6 +1,7 @@
 // Pixels of the bar (panel backgrounds, splitters, grip, frame, disabled text) and the unit's
 // drawing routines (gradients, blends, the text routine and path shortening).
 #include "pages/PageColors.h"
+#include "platform/gdi/GdiSurface.h"
 #include "platform/win/Library.h"
 #include "tests/pages/StatusBarFixture.h"
 
@@ -126,6 +127,39 @@ TEST_F(PaintTest, DisabledTextIsGreyOnBothTextPaths) {
         EXPECT_GE(Darkest, 0x80) << int(AA);
         EXPECT_LE(Darkest, AA == TAntiAlias::aaNone ? 0x80 : 0x90) << "anti-aliased edges may stay lighter";
         EXPECT_EQ(Coloured, 0) << "grey whatever the set says";
+    }
+}
+
+// A panel hands the text layer no more of its text than it can show, and a text of a megabyte
+// looks as its first kilobytes do.
+TEST_F(PaintTest, AHugeTextIsDrawnAsFarAsItCanShow) {
+    TVazOfficeStatusBar* Bar = FlatBar({200});
+    TVazOfficeStatusPanel* P = Bar->Panels()->Items(0);
+    String Huge = "<b>Ready</b> ";
+    while (Huge.size() < 1000000) Huge += "Downloading the update ";
+    const auto Pixels = [&] {
+        std::vector<COLORREF> Shown;
+        for (Integer Y = 0; Y < Bar->Height(); ++Y)
+            for (Integer X = 0; X < 200; ++X) Shown.push_back(Pixel(Bar, X, Y));
+        return Shown;
+    };
+    for (TVazOfficeStatusPanelStyle Style : {psHTML, psText, psEllipsText, psImage}) {
+        for (TAntiAlias AA : {TAntiAlias::aaNone, TAntiAlias::aaClearType}) {
+            P->SetStyle(Style);
+            Bar->SetAntiAlias(AA);
+            P->SetText(Huge.substr(0, 4000));
+            const auto Start = Pixels();
+            P->SetText(Huge);
+            GdiResetLongestText();
+            Bar->Repaint();
+            EXPECT_LE(GdiLongestText(), 4000u) << int(Style) << " " << int(AA);
+            EXPECT_EQ(Pixels(), Start) << int(Style) << " " << int(AA);
+        }
+        P->SetAutoSize(true);  // nor is more measured for the panel's width
+        GdiResetLongestText();
+        P->SetText(Huge + "!");
+        EXPECT_LT(GdiLongestText(), Huge.size() / 10) << int(Style);
+        P->SetAutoSize(false);
     }
 }
 

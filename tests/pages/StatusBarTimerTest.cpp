@@ -62,6 +62,26 @@ TEST_F(StatusBarTest, BlinkingMarkupRepaintsOnCountsFiveAndTen) {
     EXPECT_EQ(Repainted, (std::vector<Integer>{5, 10, 16, 21})) << "the counter runs 0 to 10";
 }
 
+TEST_F(StatusBarTest, ABlinkTagCountsInAnyCaseWhereverATagStarts) {
+    auto* Bar = AddBar<TCountingBar>({150}, psHTML);
+    const struct {
+        String Text;
+        bool Blinks;
+    } Cases[] = {
+        {"<BLINK>Building</BLINK>", true},
+        {"<b>Ready</b> and <Blink>building</blink>", true},
+        {"<b>Ready</b> < blink", false},
+        {"Ready, blink", false},
+    };
+    for (const auto& C : Cases) {
+        Bar->Panels()->Items(0)->SetText(C.Text);
+        ProcessPendingMessages();
+        Bar->Paints = 0;
+        for (Integer Count = 0; Count <= 10; ++Count) AdvanceClock(Tick);
+        EXPECT_EQ(Bar->Paints > 0, C.Blinks) << C.Text;
+    }
+}
+
 TEST_F(StatusBarTest, BlinkingMarkupDrawsTwoPhases) {
     TVazOfficeStatusBar* Bar = AddBar({150}, psHTML);
     Bar->Panels()->Items(0)->SetText("<blink>Building</blink>");
