@@ -2,6 +2,7 @@
 # fuzz/run.sh [-n] [BUDGET] [TARGET...]  or  fuzz/run.sh -b [TARGET...]
 # Builds the named fuzz targets (by default every one in fuzz/targets) with clang (libFuzzer,
 # AddressSanitizer, UBSan) into build-fuzz/, replays each target's seed corpus, then fuzzes each
+# (with the target's dictionary fuzz/<name>/<name>.dict where it has one)
 # for an equal share of BUDGET seconds (default 300). -n skips the build, so that targets can run
 # side by side; -b only builds. FUZZ_JOBS sets the compile jobs (default 2), FUZZ_BUILD the build folder. An input
 # that fails is kept in <build folder>/artifacts/<target>/ and the script fails.
@@ -60,6 +61,8 @@ for name in "${targets[@]}"; do
   mkdir -p "$work/corpus" "$work/tmp" "$artifacts"
   # shellcheck disable=SC2086 # the target's options are words
   flags=(-timeout=25 -rss_limit_mb=2048 -artifact_prefix="$artifacts" ${options[$name]})
+  dict=$root/fuzz/$name/$name.dict
+  [ -f "$dict" ] && flags+=(-dict="$dict")
   echo "== fuzz_$name: replaying $(ls "$seeds" | wc -l) seeds, then fuzzing for $share s"
   TMPDIR=$work/tmp "$program" "${flags[@]}" "$seeds"/* >"$work/replay.log" 2>&1 ||
     { tail -60 "$work/replay.log"; echo "fuzz_$name failed on a seed" >&2; exit 1; }
