@@ -3,6 +3,10 @@
 #include "controls/VazOfficeButtons.h"
 #include "platform/rtl/SysUtils.h"
 
+namespace {
+constexpr Byte OfficeRadioKind = 1;  // never in one group with the platform's buttons
+}  // namespace
+
 TCustomVazOfficeRadioButton::TCustomVazOfficeRadioButton(TComponent* AOwner) : TVazOfficeButtonControl(AOwner) {
     SetBounds(Left(), Top(), 135, 20);
 }
@@ -64,7 +68,7 @@ void TCustomVazOfficeRadioButton::Dispatch(TMessage& Message) {
         case WM_GETDLGCODE: Message.Result = DLGC_RADIOBUTTON | DLGC_BUTTON; return;
         case BM_GETCHECK: Message.Result = FChecked ? BST_CHECKED : BST_UNCHECKED; return;
         case BM_CLICK: CheckByKey(); return;
-        case CM_RADIOGROUP: Message.Result = FGroupIndex; return;
+        case CM_RADIOGROUP: Message.Result = RadioGroupKey(OfficeRadioKind, FGroupIndex); return;
     }
     TVazOfficeButtonControl::Dispatch(Message);
 }

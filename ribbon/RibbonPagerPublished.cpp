@@ -74,11 +74,17 @@ const TPropTable* TVazPage::PublishedProperties() const {
 
 // The pager takes ShowHint off and TabStop on when made; its PopupMenu setter hands an Office
 // menu the styler's menu styler. Version is written (the Part stores it) but never read into.
+// Height is stored without what the tab row grew by from its given height on this screen: reading
+// the file grows the pager by that again, so a file written and read any number of times lays out
+// the same.
 const TPropTable* TVazToolBarPager::PublishedProperties() const {
     using C = TVazToolBarPager;
     static const TPropTable Table(
         TCustomRibbonPager::PublishedProperties(),
-        {ComponentProp("ActivePage", &C::ActivePage, &C::SetActivePage),
+        {IntegerProp(
+             "Height", [](const C& S) { return S.Height() - (S.FTabSettings->Height() - S.FTabSettings->HeightAt96()); },
+             &C::SetHeight),
+         ComponentProp("ActivePage", &C::ActivePage, &C::SetActivePage),
          EnumerationProp("AntiAlias", &C::AntiAlias, &C::SetAntiAlias, TAntiAlias::aaClearType),
          BooleanProp("AutoMDIButtons", &C::AutoMDIButtons, &C::SetAutoMDIButtons, false),
          BooleanProp("CanMove", &C::CanMove, &C::SetCanMove, true), ObjectProp("Caption", &C::FCaption),

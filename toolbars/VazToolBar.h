@@ -563,6 +563,7 @@ private:
     void GiveBack(TControl* C);
     void PutBack(TControl* C);
     TControl* GroupSeparatorToGiveBack(TControl* Item) const;
+    void MarkUsed(TControl* AControl);
     TControl* HideGroupSeparator(TControl* Item);
     void PrepareOptionWindow();
     void RefreshOptionWindow();

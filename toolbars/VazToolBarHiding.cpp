@@ -179,6 +179,13 @@ void TVazCustomToolBar::RestoreAllHiddenControls() {
 
 void TVazCustomToolBar::MoveUpInRUList(TControl* AControl) {
     if (ComponentState().Contains(TComponentStateItem::csDestroying)) return;
+    MarkUsed(AControl);
+    UpdateHiddenControls();
+}
+
+// A control just used comes first in the recently used order and back from hiding (out of the
+// drop-down too), and an open drop-down closes, which lets the toolbar check again what fits.
+void TVazCustomToolBar::MarkUsed(TControl* AControl) {
     if (FAutoArrangeButtons && IndexOfToolBarControl(AControl) >= 0) {
         std::erase(FRUControls, AControl);
         FRUControls.insert(FRUControls.begin(), AControl);
@@ -189,7 +196,6 @@ void TVazCustomToolBar::MoveUpInRUList(TControl* AControl) {
         }
     }
     HideOptionWindow();
-    UpdateHiddenControls();
 }
 
 void TVazCustomToolBar::SetAutoArrangeButtons(bool Value) {

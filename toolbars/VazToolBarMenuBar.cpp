@@ -340,8 +340,7 @@ bool TVazCustomToolBar::DropDownButtonMenu(TVazCustomToolBarButton* Button) {
             FMenuButton = Button;
             Button->ResetHoverState();
             if (TMenuBarHooks::Switching && FMenuFocused) Button->SetHot(true);
-            std::erase(FRUControls, static_cast<TControl*>(Button));
-            FRUControls.insert(FRUControls.begin(), Button);
+            MarkUsed(Button);
         }
         PostMessage(Handle(), CM_MENUCLOSED, Serial, Synthetic);
     });

@@ -311,8 +311,9 @@ using TDockOverEvent = std::function<void(TObject* Sender, TDragDockObject* Sour
 using TUnDockEvent = std::function<void(TObject* Sender, TControl* Client, TWinControl* NewTarget, bool& Allow)>;
 
 // An event of a control, kept out of line: most controls leave most of their events unset, and an
-// unset one then costs a pointer rather than a whole std::function. It is set, tested, called
-// and copied as the std::function it holds.
+// unset one then costs a shared pointer rather than a whole std::function. It is set, tested,
+// called and copied as the std::function it holds. A handler stays alive for its call, so that it
+// may clear or replace its own event and still use what it captured.
 template <typename F>
 class TControlEvent;
 template <typename R, typename... A>
@@ -320,27 +321,26 @@ class TControlEvent<std::function<R(A...)>> {
     using F = std::function<R(A...)>;
 
 public:
-    TControlEvent() = default;
-    TControlEvent(const TControlEvent& Other) { *this = Other.Handler(); }
-    TControlEvent& operator=(const TControlEvent& Other) { return *this = Other.Handler(); }
     template <typename H>
         requires(!std::is_same_v<std::remove_cvref_t<H>, TControlEvent>)
     TControlEvent& operator=(H&& Handler) {
         F Value(std::forward<H>(Handler));
-        FHandler = Value ? std::make_unique<F>(std::move(Value)) : nullptr;
+        FHandler = Value ? std::make_shared<const F>(std::move(Value)) : nullptr;
         return *this;
     }
     explicit operator bool() const { return FHandler != nullptr; }
     bool operator==(std::nullptr_t) const { return !FHandler; }
-    operator const F&() const { return Handler(); }
-    R operator()(A... Args) const { return (*FHandler)(std::forward<A>(Args)...); }
-
-private:
-    const F& Handler() const {
+    operator const F&() const {
         static const F None;
         return FHandler ? *FHandler : None;
     }
-    std::unique_ptr<F> FHandler;
+    R operator()(A... Args) const {
+        const std::shared_ptr<const F> Running = FHandler;
+        return (*Running)(std::forward<A>(Args)...);
+    }
+
+private:
+    std::shared_ptr<const F> FHandler;  // shared by copies: a handler never changes once set
 };
 
 // ---------------------------------------------------------------------------------------------

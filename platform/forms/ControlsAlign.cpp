@@ -22,10 +22,14 @@ struct TMarginSizes {
     Integer Left = 0, Top = 0, Right = 0, Bottom = 0;
 };
 
+// Insets (margins, padding, borders) of any size: past the widest window they cover it all the
+// same, and the edges stay within an int.
+Integer Inset(Integer Value) { return std::clamp(Value, -MaxWindowSize, MaxWindowSize); }
+
 TMarginSizes MarginsOf(TControl* C) {
     if (!C->AlignWithMargins()) return {};
     const TMargins* M = C->Margins();  // aligning with margins makes them
-    return {M->Left(), M->Top(), M->Right(), M->Bottom()};
+    return {Inset(M->Left()), Inset(M->Top()), Inset(M->Right()), Inset(M->Bottom())};
 }
 
 }  // namespace
@@ -54,10 +58,7 @@ void TWinControl::AlignControl(TControl* AControl) {
     AdjustSize();
 }
 
-// Insets of any size: past the widest window they cover it all the same, and the edges stay
-// within an int.
 void TWinControl::AdjustClientRect(TRect& Rect) {
-    const auto Inset = [](Integer Value) { return std::clamp(Value, -MaxWindowSize, MaxWindowSize); };
     InflateRect(&Rect, -Inset(FBorderWidth), -Inset(FBorderWidth));
     if (!FPadding) return;
     Rect.Left += Inset(FPadding->Left());
@@ -156,7 +157,7 @@ bool TWinControl::CanAutoSize(Integer& NewWidth, Integer& NewHeight) {
     }
     if (!Any) return false;
     const TRect Client = ClientRect();
-    NewWidth = Right + (FPadding ? FPadding->Right() : 0) + (FWidth - Client.Width());
-    NewHeight = Bottom + (FPadding ? FPadding->Bottom() : 0) + (FHeight - Client.Height());
+    NewWidth = Right + (FPadding ? Inset(FPadding->Right()) : 0) + (FWidth - Client.Width());
+    NewHeight = Bottom + (FPadding ? Inset(FPadding->Bottom()) : 0) + (FHeight - Client.Height());
     return true;
 }

@@ -40,8 +40,13 @@ inline constexpr WPARAM BST_UNCHECKED = 0x0, BST_CHECKED = 0x1, BST_INDETERMINAT
                         BST_PUSHED = 0x4, BST_FOCUS = 0x8;
 inline constexpr WORD BN_CLICKED = 0;
 // Asked of a radio button by the dialog keys: its group among the radio buttons of its parent.
-// The platform's radio buttons leave it unanswered (0): those of one parent are one group.
+// The platform's radio buttons leave it unanswered (0): those of one parent are one group. A group
+// is made of buttons of one kind, so other kinds answer RadioGroupKey with a mark of their own.
 inline constexpr UINT CM_RADIOGROUP = CM_BASE + 0x100;
+static_assert(sizeof(LRESULT) >= 8, "a radio group key holds a kind and a 32-bit group");
+inline constexpr LRESULT RadioGroupKey(Byte Kind, Integer Group) {
+    return LRESULT(Kind) << 32 | LRESULT(Cardinal(Group));
+}
 inline constexpr DWORD BS_PUSHBUTTON = 0x0, BS_DEFPUSHBUTTON = 0x1, BS_CHECKBOX = 0x2,
                        BS_AUTOCHECKBOX = 0x3, BS_RADIOBUTTON = 0x4, BS_3STATE = 0x5,
                        BS_AUTO3STATE = 0x6, BS_GROUPBOX = 0x7, BS_AUTORADIOBUTTON = 0x9;

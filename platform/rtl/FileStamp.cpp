@@ -6,15 +6,19 @@
 
 #include "platform/rtl/FileUtils.h"
 
+namespace {
+Int64 Nanoseconds(const timespec& Time) { return Int64(Time.tv_sec) * 1000000000 + Time.tv_nsec; }
+}  // namespace
+
 TFileStamp FileStamp(const String& FileName) {
     struct stat Info;
     if (FileName.empty() || ::stat(NormalizePath(FileName).c_str(), &Info) != 0) return {};
-    return {Info.st_dev, Info.st_ino, Int64(Info.st_size), Int64(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec};
+    return {Info.st_dev, Info.st_ino, Int64(Info.st_size), Nanoseconds(Info.st_mtim), Nanoseconds(Info.st_ctim)};
 }
 
 // The coarse clock is the one file times are taken from.
 Int64 FileClockNow() {
     timespec Now{};
     ::clock_gettime(CLOCK_REALTIME_COARSE, &Now);
-    return Int64(Now.tv_sec) * 1000000000 + Now.tv_nsec;
+    return Nanoseconds(Now);
 }

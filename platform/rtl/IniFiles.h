@@ -107,7 +107,7 @@ private:
 // Reads and writes the file itself on every call; each write saves it atomically and raises
 // EIniFileException "Unable to write to <file>" when that fails. A byte-order mark in the file is
 // kept. The file's text and what it holds are kept: the file is read again only when its stamp
-// (which file, its size and time) changed or may have stayed through a change (a file changed in
+// (which file, its size and times) changed or may have stayed through a change (a file changed in
 // the last seconds), and parsed again only when its text changed.
 class TIniFile : public TCustomIniFile {
 public:

@@ -146,6 +146,32 @@ TEST_F(OfficeRadioTest, GroupsOfOneParentAreReachedAndChosenInEachAlone) {
     EXPECT_EQ(Clicks, 2);
 }
 
+// The platform's radio buttons and the Office ones on one parent are groups apart, though both
+// answer group 0: each is a stop at its checked button, and the arrows keep within each.
+TEST_F(OfficeRadioTest, PlatformAndOfficeButtonsOfOneParentAreGroupsApart) {
+    auto* Edit = Add<TEdit>(150, 10, 80, 21);
+    auto* P1 = Add<TRadioButton>(10, 130, 120, 17);
+    auto* P2 = Add<TRadioButton>(10, 150, 120, 17);
+    auto* A = Radio(Form.get(), 10);
+    auto* B = Radio(Form.get(), 40);
+    P1->SetChecked(true);
+    B->SetChecked(true);
+    Show();
+    Edit->SetFocus();
+    TestKeys({VK_TAB});
+    EXPECT_TRUE(P1->Focused());
+    TestKeys({VK_TAB});
+    EXPECT_TRUE(B->Focused()) << "the Office group is a stop of its own";
+    TestKeys({VK_DOWN});
+    EXPECT_TRUE(A->Focused() && A->Checked());
+    EXPECT_TRUE(P1->Checked()) << "the platform's group keeps its choice";
+    TestKeys({VK_SHIFT, VK_TAB});
+    EXPECT_TRUE(P1->Focused());
+    TestKeys({VK_DOWN});
+    EXPECT_TRUE(P2->Focused() && P2->Checked());
+    EXPECT_TRUE(A->Checked() && !B->Checked()) << "the Office group keeps its choice";
+}
+
 // TabStop says which buttons Tab reaches; a group none of whose buttons is a stop is reached at its
 // checked button (or its first). With AutoCheck, tabbing onto a button checks it and makes it the
 // group's stop.

@@ -216,6 +216,29 @@ TEST_F(PagerFontRoadsTest, AFormDesignedAt144) {
     ExpectRoad("designed-144", [this](Integer Dpi, TToolBarStyle Look) { return ReadFromFile(144, Dpi, Look); });
 }
 
+// A form file written by a program above 96 dpi, read by the next run on the same screen and
+// written again, any number of times: the ribbon and the label below it lie as the first time,
+// whether the first form was read from a 96-dpi design or made in code.
+TEST_F(PagerFontRoadsTest, AFormFileWrittenAndReadAgainLaysOutAsTheFirstTime) {
+    for (Integer Dpi : {144, 192}) {
+        for (bool FromFile : {true, false}) {
+            SCOPED_TRACE(testing::Message() << Dpi << " dpi, first " << (FromFile ? "read from a file" : "made in code"));
+            TVazToolBarForm* Form = FromFile ? ReadFromFile(96, Dpi, Classic) : MadeInCode(Dpi, Classic);
+            const TRect Ribbon = Part<TVazToolBarPager>(Form, "Ribbon")->BoundsRect();
+            const TRect Note = Part<TLabel>(Form, "Note")->BoundsRect();
+            ASSERT_LE(Ribbon.Bottom, Note.Top);
+            for (Integer Pass = 1; Pass <= 4; ++Pass) {
+                const String File = ToText(Save(Form));
+                Form = NewFormOn(Dpi);
+                LoadForm(File, Form);
+                Shown(Form);
+                EXPECT_EQ(Part<TVazToolBarPager>(Form, "Ribbon")->BoundsRect(), Ribbon) << "round " << Pass;
+                EXPECT_EQ(Part<TLabel>(Form, "Note")->BoundsRect(), Note) << "round " << Pass;
+            }
+        }
+    }
+}
+
 TEST_F(PagerFontRoadsTest, AFormBuiltWhileLoadingAt144) {
     ExpectRoad("built-144", [this](Integer Dpi, TToolBarStyle Look) { return BuiltWhileLoading(144, Dpi, Look); });
 }

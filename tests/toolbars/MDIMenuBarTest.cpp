@@ -288,6 +288,40 @@ TEST_F(MDIMenuBarTest, ANarrowFrameHasTheMenusThatDoNotFitInTheChevron) {
     }
 }
 
+// A menu opened from the chevron of a full-size bar and cancelled closes the chevron's drop-down
+// too; the bar then follows its row at once when the frame widens: every menu back in sight and
+// the buttons at the bar's end.
+TEST_F(MDIMenuBarTest, ACancelledChevronMenuClosesTheDropDownAndTheBarFollowsTheFrame) {
+    AddItem(Menu->Items(), "&View", {"&Zoom"});
+    AddItem(Menu->Items(), "&Tools", {"&Options"});
+    Bar->UpdateMenu();
+    Bar->SetFullSize(true);
+    Bar->SetAutoMDIButtons(true);
+    Frame->SetWidth(200);
+    Maximise(Children[1]);
+    ASSERT_FALSE(Bar->HiddenControls().empty());
+    TestClick(Bar->ClientToScreen({Bar->Width() - 5, Bar->Height() / 2}));
+    ProcessPendingMessages();
+    ASSERT_TRUE(Bar->OptionWindow() && Bar->OptionWindow()->Visible());
+    std::string Opened;
+    Script({[&] { Opened = Open(); }});  // then the menu is cancelled
+    TControl* First = Bar->OptionPanel()->HostedControls().front();
+    TestClick(First->ClientToScreen({First->Width() / 2, First->Height() / 2}));
+    ProcessPendingMessages();
+    ASSERT_EQ(Opened, "Zoom");
+    EXPECT_FALSE(Bar->OptionWindow()->Visible());
+
+    Frame->SetWidth(900);
+    ProcessPendingMessages();
+    EXPECT_EQ(Bar->Width(), Panel->ClientWidth() - 2 * Bar->Left());
+    EXPECT_TRUE(Bar->HiddenControls().empty());
+    for (Integer I = 0; I < Bar->ToolBarControlCount(); ++I)
+        EXPECT_EQ(Bar->GetToolBarControls(I)->Parent(), Bar) << I;
+    TRect Close;
+    Bar->GetMDICloseButtonRect(Close);
+    EXPECT_GT(Close.Left, Bar->Width() - 40) << "the buttons at the bar's end";
+}
+
 // The sheet: the menu bar with File open, and an MDI frame whose maximised child's buttons show
 // on the bar, the restore button hot.
 TEST_F(MDIMenuBarTest, Sheet) {

@@ -146,6 +146,33 @@ TEST(ControlsAlignTest, PlacesAndConstraintsOfAnySizeAreKeptWithinTheWindowManag
     }
 }
 
+// Margins and padding at the ends of an int (a form file may store them) lay out as the widest
+// window's: no edge overflows.
+TEST(ControlsAlignTest, MarginsAndPaddingOfAnySizeCoverTheWidestWindowAtMost) {
+    constexpr Integer Max = 0x7FFFFFFF;
+    struct TCase {
+        Integer Margin, Widest;
+    };
+    for (const TCase Case : {TCase{Max, 32767}, TCase{-Max - 1, -32767}}) {
+        const auto Layout = [](Integer Margin) {
+            TLayout L;
+            L.Parent->Padding()->SetBounds(Margin, Margin, Margin, Margin);
+            L.Parent->DisableAlign();
+            for (TAlign Align : {alTop, alBottom, alLeft, alRight, alClient}) {
+                TControl* C = L.Add(Align, Bounds(0, 0, 10, 10));
+                C->SetAlignWithMargins(true);
+                C->Margins()->SetBounds(Margin, Margin, Margin, Margin);
+            }
+            L.Parent->EnableAlign();
+            L.Parent->SetAutoSize(true);
+            std::vector<TRect> Result{L.Parent->BoundsRect()};
+            for (Integer I = 0; I < L.Parent->ControlCount(); ++I) Result.push_back(L.Parent->Controls(I)->BoundsRect());
+            return Result;
+        };
+        EXPECT_EQ(Layout(Case.Margin), Layout(Case.Widest)) << Case.Margin;
+    }
+}
+
 TEST(ControlsAlignTest, CanResizeMayRefuseANewSize) {
     TLayout L;
     TControl* C = L.Add(alNone, Bounds(0, 0, 50, 50));

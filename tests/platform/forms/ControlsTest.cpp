@@ -83,6 +83,27 @@ TEST(ControlEventTest, BehavesAsItsHandler) {
     EXPECT_FALSE(Event);
 }
 
+// A handler that clears or replaces its own event still has what it captured for the rest of its
+// call; the new handler runs from the next call.
+TEST(ControlEventTest, AHandlerOutlivesItsEventForItsCall) {
+    struct TClickable : TSolidGraphic {
+        using TSolidGraphic::TSolidGraphic;
+        using TSolidGraphic::Click;
+    } Control(nullptr);
+    std::vector<String> Seen;
+    for (const bool Replace : {false, true}) {
+        const String Name = Replace ? "replaced while running" : "cleared while running";
+        Control.OnClick = [&Control, &Seen, Name, Replace](TObject*) {
+            if (Replace) Control.OnClick = [&Seen](TObject*) { Seen.push_back("next"); };
+            else Control.OnClick = nullptr;
+            Seen.push_back(Name);
+        };
+        Control.Click();
+        Control.Click();
+    }
+    EXPECT_EQ(Seen, (std::vector<String>{"cleared while running", "replaced while running", "next"}));
+}
+
 TEST_F(ControlsTest, PerformGoesThroughTheReplaceableWindowProc) {
     TForm* Form = MakeForm();
     auto* Child = new TSolidControl(Form);

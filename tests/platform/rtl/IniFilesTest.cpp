@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/FileStamp.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
 #include "tests/support/TempFolder.h"
@@ -240,22 +241,24 @@ TEST_F(IniFilesTest, ValuesAreWrittenWithoutBlanksAtEitherEnd) {
               "[s]\r\ntargetdir=data\r\nappparam=-silent\r\nq=\"v\"\r\ninner=\"C:\\a b\\x.exe\" /S\r\n\r\n");
 }
 
-// Read as long as its stamp (the file, its size and time) stays: an unchanged file is parsed once,
-// however often it is read.
-TEST_F(IniFilesTest, IniFileReadsAFileAgainOnlyWhenItsStampChanges) {
+// Read again when its stamp (the file, its size and times) changes. A file rewritten in place with
+// its size and modification time kept (cp -p, touch -r) still has a new status change time, so it is
+// seen, and a write of another key keeps what the other program wrote.
+TEST_F(IniFilesTest, IniFileReadsAFileAgainWhenItsStampChanges) {
     const TDateTime Past = EncodeDate(2020, 1, 1);
     Temp.Write("test.ini", "[s]\nk=1\n");
     ASSERT_TRUE(FileSetDate(Name, Past));
     TIniFile Ini(Name);
     EXPECT_EQ(Ini.ReadString("s", "k", "?"), "1");
 
-    // Other bytes in place with the time put back: nothing tells the change, so nothing is read.
+    const TFileStamp Before = FileStamp(Name);
+    while (FileClockNow() <= Before.Changed) {}  // a clock step, so that the rewrite's time differs
     Temp.Write("test.ini", "[s]\nk=2\n");
     ASSERT_TRUE(FileSetDate(Name, Past));
-    EXPECT_EQ(Ini.ReadString("s", "k", "?"), "1");
-    TStringList Values;
-    Ini.ReadSectionValues("s", &Values);
-    EXPECT_EQ(LinesOf(Values), TLines{"k=1"});
+    EXPECT_NE(FileStamp(Name), Before);
+    EXPECT_EQ(Ini.ReadString("s", "k", "?"), "2");
+    Ini.WriteString("s", "j", "3");
+    EXPECT_EQ(Temp.Read("test.ini"), "[s]\r\nk=2\r\nj=3\r\n\r\n");
 
     ASSERT_TRUE(FileSetDate(Name, Past + 1));
     EXPECT_EQ(Ini.ReadString("s", "k", "?"), "2");
