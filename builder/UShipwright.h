@@ -612,6 +612,8 @@ String UploadName(const TFileObject* f);
 inline constexpr Integer DefaultFtpPort = 21;
 // How far a CAB member's item is indented below its entry.
 inline constexpr Integer MemberIndent = 20;
+// The side of a CAB entry's expand and collapse pictures at 96 dpi.
+inline constexpr Integer CabPictureSize = 12;
 // Sizes are 32-bit signed numbers in the control file; a larger file cannot be judged by its size.
 inline bool FitsControlFileSize(Int64 Size) { return Size <= 0x7FFFFFFF; }
 // Sets the window's ReadMode flag for its lifetime and gives it back its former value afterwards,

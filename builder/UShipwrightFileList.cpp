@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr Integer CabPictureSize = 12;
 constexpr Integer IconSize = 25;
 
 String CabCaption(const String& Name, Integer Members) {

@@ -548,8 +548,8 @@ void TShipwrightForm::ShowEntryCaptions() {
         if (o->fCompressed == 1 && Members > 0) {
             AssignPicture(Item->GraphicRight(), "cab");
             AssignPicture(Item->GraphicLeft(), "expand");
-            Item->SetGraphicLeftWidth(12);
-            Item->SetGraphicLeftHeight(12);
+            Item->SetGraphicLeftWidth(FormLayout::Scaled(this, CabPictureSize));
+            Item->SetGraphicLeftHeight(FormLayout::Scaled(this, CabPictureSize));
             Item->SetNotes(ShortenCaption(ChangeFileExt(Item->Notes(), ".CAB")) + " [Total file count : " +
                            IntToStr(Members) + "]");
         } else if (o->fCompressed == 0) {

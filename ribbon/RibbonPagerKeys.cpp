@@ -20,6 +20,21 @@ WPARAM LastHookKey = WPARAM(-1);
 
 bool IsKeyDown(int Key) { return GetKeyState(Key) < 0; }
 
+// The keyboard as Alt or F10 found it. There is one keyboard, so one such press at a time.
+BYTE AltKeyboard[256] = {};
+
+// Another key went down since Alt or F10 (its toggle bit turned): Alt is no longer alone, also
+// when the focused control took that key for itself and no dialog key came of it.
+bool KeyPressedSinceAlt() {
+    BYTE Now[256] = {};
+    GetKeyboardState(Now);
+    for (int Key = 0; Key < 256; ++Key)
+        if (Key != VK_MENU && Key != VK_LMENU && Key != VK_RMENU && Key != VK_F10 &&
+            ((Now[Key] ^ AltKeyboard[Key]) & 0x01))
+            return true;
+    return false;
+}
+
 // A click of a control as its own mouse would make it.
 struct TClickAccess : TControl {
     static constexpr auto ClickOf = &TClickAccess::Click;
@@ -104,6 +119,7 @@ void TVazToolBarPager::CMDialogKey(TMessage& Message) {
         FFocusCtrlH = GetFocus();
         FALTDown = true;
         FOnlyALT = true;
+        GetKeyboardState(AltKeyboard);
         FShortCutTimer->SetEnabled(true);
         TCustomRibbonPager::Dispatch(Message);
         Message.Result = 1;
@@ -130,7 +146,8 @@ void TVazToolBarPager::CMDialogChar(TMessage& Message) {
 }
 
 void TVazToolBarPager::ShortCutTimerExpired(TObject*) {
-    if (!FOnlyALT) {
+    if (!FOnlyALT || KeyPressedSinceAlt()) {
+        FOnlyALT = false;
         FShortCutTimer->SetEnabled(false);
         FShortCutDelay = 0;
         return;

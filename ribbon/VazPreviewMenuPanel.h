@@ -176,6 +176,8 @@ private:
     void DrawShownList(TCanvas* ACanvas);
     // Input helpers.
     void SetItemHotFrom(Integer Index, bool FromMouse);
+    bool ItemLooksHot(Integer Index) const;
+    void RedrawHotItem();
     void MouseTimerExpired();
     void MouseLeave();
     void DialogChar(TMessage& Message);

@@ -94,6 +94,7 @@ void TVazPreviewMenuPanel::ShowSubMenu(Integer Index) {
     UpdateSubMenuItemHeight();
     ResetSubMenuScroller();
     if (HandleAllocated()) DrawRightFrame(Canvas(), true);
+    RedrawHotItem();
 }
 
 void TVazPreviewMenuPanel::SetSubMenuItemHot(Integer Index) {
@@ -104,8 +105,9 @@ void TVazPreviewMenuPanel::SetSubMenuItemHot(Integer Index) {
         FSubMenuItemHot = -1;
         DrawSubMenuItem(Old, true);
     }
-    if (Index < 0 || Index >= List->Count() || !List->GetItem(Index)->Enabled()) return;
+    if (Index < 0 || Index >= List->Count() || !List->GetItem(Index)->Enabled()) return RedrawHotItem();
     FSubMenuItemHot = Index;
+    RedrawHotItem();
     DrawSubMenuItem(Index, false);
     if (List->GetItem(Index)->SubMenu()) ShowSubMenuPopup(Index);
 }
@@ -113,7 +115,18 @@ void TVazPreviewMenuPanel::SetSubMenuItemHot(Integer Index) {
 void TVazPreviewMenuPanel::SetButtonHot(Integer Index) {
     if (Index == FButtonHot || Index >= Integer(FButtonList.size())) return;
     FButtonHot = Index;
+    RedrawHotItem();
     if (Index >= 0 && FButtonList[size_t(Index)]->CanFocus()) FButtonList[size_t(Index)]->SetFocus();
+}
+
+// The hot item looks active only while nothing else is: no pane entry and no foot button active,
+// unless the pane shows the item's own list. One active entry at a time.
+bool TVazPreviewMenuPanel::ItemLooksHot(Integer Index) const {
+    return Index >= 0 && Index == FItemHot && (Index == FSubMenuItem || (FSubMenuItemHot < 0 && FButtonHot < 0));
+}
+
+void TVazPreviewMenuPanel::RedrawHotItem() {
+    if (FItemHot >= 0 && HandleAllocated()) DrawItem(FItemHot, true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -175,7 +175,7 @@ void TVazPreviewMenuPanel::InvalidateItem(Integer Index) {
 void TVazPreviewMenuPanel::DrawItem(Integer Index, bool InvalidateOnly) {
     if (!FVazPreviewMenu || ItemToVisibleIndex(Index) < 0) return;
     TVazPreviewMenuItem* Item = FVazPreviewMenu->MenuItems()->GetItem(Index);
-    const bool Normal = Item->Enabled() && Index != FItemDown && Index != FItemHot;
+    const bool Normal = Item->Enabled() && Index != FItemDown && !ItemLooksHot(Index);
     if (Normal && InvalidateOnly) return InvalidateItem(Index);
     PaintItem(Canvas(), Index);
     ShowDrawn(Canvas());
@@ -198,8 +198,8 @@ void TVazPreviewMenuPanel::PaintItem(TCanvas* C, Integer Index) {
     }
     TEntryState State = TEntryState::Normal;
     if (!Item->Enabled()) State = TEntryState::Disabled;
-    else if (Index == FItemDown || (Index == FItemHot && FItemHot == FItemIndex)) State = TEntryState::Down;
-    else if (Index == FItemHot) State = TEntryState::Hot;
+    else if (Index == FItemDown || (ItemLooksHot(Index) && FItemHot == FItemIndex)) State = TEntryState::Down;
+    else if (ItemLooksHot(Index)) State = TEntryState::Hot;
     else if (Index == FItemIndex) State = TEntryState::Checked;
     TFace Face = FaceOf(A, State);
     const bool Active = State == TEntryState::Down || State == TEntryState::Hot;

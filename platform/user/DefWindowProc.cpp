@@ -142,6 +142,16 @@ LRESULT SysCommand(TWnd& W, WPARAM Command, LPARAM LParam) {
     return 0;
 }
 
+// A right click on a top-level window's caption or window icon opens its system menu there.
+LRESULT ContextMenu(TWnd& W, WPARAM WParam, LPARAM LParam) {
+    if (IsChildStyle(W)) return ToParent(W, WM_CONTEXTMENU, WParam, LParam);
+    const POINT P{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
+    if (P.X == -1 && P.Y == -1) return 0;  // from the keyboard: the program's to answer
+    const LRESULT Hit = SendMessage(W.Handle, WM_NCHITTEST, 0, LParam);
+    if (Hit == HTCAPTION || Hit == HTSYSMENU) TrackSystemMenu(W, P);
+    return 0;
+}
+
 // Alt pressed (not repeated) with no other key since: its release opens the menu with key 0.
 thread_local bool MenuKeyAlone = false;
 
@@ -236,8 +246,11 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
             if (GetCapture() == Wnd) ReleaseCapture();
             return 0;
         case WM_MOUSEWHEEL:
-        case WM_MOUSEHWHEEL:
-        case WM_CONTEXTMENU: return ToParent(W, Msg, WParam, LParam);
+        case WM_MOUSEHWHEEL: return ToParent(W, Msg, WParam, LParam);
+        case WM_CONTEXTMENU: return ContextMenu(W, WParam, LParam);
+        case WM_NCRBUTTONUP:
+            if (WParam == HTCAPTION || WParam == HTSYSMENU) SendTo(W, WM_CONTEXTMENU, WPARAM(Wnd), LParam);
+            return 0;
         case WM_RBUTTONUP: {
             POINT P{GET_X_LPARAM(LParam), GET_Y_LPARAM(LParam)};
             ClientToScreen(Wnd, &P);

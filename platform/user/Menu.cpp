@@ -380,24 +380,38 @@ TWnd* TopLevelWithMenu(HWND Wnd) {
 
 HMENU MakeSystemMenu(const TWnd& W) {
     HMENU Menu = CreatePopupMenu();
-    FindMenuRec(Menu)->System = true;
-    auto Add = [&](UINT Id, LPCSTR Text, bool Enabled) {
-        AppendMenu(Menu, MF_STRING | (Enabled ? MF_ENABLED : MF_GRAYED), Id, Text);
-    };
-    bool Sizable = W.Style & WS_THICKFRAME;
-    bool Changed = W.Style & (WS_MINIMIZE | WS_MAXIMIZE);
-    Add(UINT(SC_RESTORE), "&Restore", Changed);
-    Add(UINT(SC_MOVE), "&Move", !(W.Style & WS_MAXIMIZE));
-    Add(UINT(SC_SIZE), "&Size", Sizable && !Changed);
-    Add(UINT(SC_MINIMIZE), "Mi&nimize", (W.Style & WS_MINIMIZEBOX) && !(W.Style & WS_MINIMIZE));
-    Add(UINT(SC_MAXIMIZE), "Ma&ximize", (W.Style & WS_MAXIMIZEBOX) && !(W.Style & WS_MAXIMIZE));
+    TMenuRec* M = FindMenuRec(Menu);
+    M->System = true;
+    M->Window = W.Handle;
+    AppendMenu(Menu, MF_STRING, UINT(SC_RESTORE), "&Restore");
+    AppendMenu(Menu, MF_STRING, UINT(SC_MOVE), "&Move");
+    AppendMenu(Menu, MF_STRING, UINT(SC_SIZE), "&Size");
+    AppendMenu(Menu, MF_STRING, UINT(SC_MINIMIZE), "Mi&nimize");
+    AppendMenu(Menu, MF_STRING, UINT(SC_MAXIMIZE), "Ma&ximize");
     AppendMenu(Menu, MF_SEPARATOR, 0, nullptr);
-    Add(UINT(SC_CLOSE), "&Close\tAlt+F4", !(W.Class->Style & CS_NOCLOSE));
+    AppendMenu(Menu, MF_STRING, UINT(SC_CLOSE), "&Close\tAlt+F4");
     SetMenuDefaultItem(Menu, UINT(SC_CLOSE), FALSE);
+    InitSystemMenu(*M);
     return Menu;
 }
 
 }  // namespace
+
+void InitSystemMenu(TMenuRec& M) {
+    PWnd Found = FindWnd(M.Window);
+    if (!Found) return;
+    const TWnd& W = *Found;
+    auto Enable = [&](UINT Id, bool Enabled) {
+        EnableMenuItem(M.Handle, Id, MF_BYCOMMAND | (Enabled ? MF_ENABLED : MF_GRAYED));
+    };
+    const bool Changed = W.Style & (WS_MINIMIZE | WS_MAXIMIZE);
+    Enable(UINT(SC_RESTORE), Changed);
+    Enable(UINT(SC_MOVE), !(W.Style & WS_MAXIMIZE));
+    Enable(UINT(SC_SIZE), (W.Style & WS_THICKFRAME) && !Changed);
+    Enable(UINT(SC_MINIMIZE), (W.Style & WS_MINIMIZEBOX) && !(W.Style & WS_MINIMIZE));
+    Enable(UINT(SC_MAXIMIZE), (W.Style & WS_MAXIMIZEBOX) && !(W.Style & WS_MAXIMIZE));
+    if (W.Class->Style & CS_NOCLOSE) Enable(UINT(SC_CLOSE), false);
+}
 
 bool IsSystemMenuCommand(UINT Id) { return Id >= SC_SIZE; }
 

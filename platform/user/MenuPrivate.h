@@ -24,6 +24,7 @@ struct TMenuRec {
     HMENU Handle = nullptr;
     bool Popup = false;
     bool System = false;
+    HWND Window = nullptr;  // a system menu's window
     std::vector<TMenuEntry> Items;
     SIZE Size;          // pop-ups: the client size the last layout needed
     HWND Shown = nullptr;  // the pop-up window showing it
@@ -33,6 +34,9 @@ struct TMenuRec {
 TMenuRec* FindMenuRec(HMENU Menu);  // nullptr with ERROR_INVALID_MENU_HANDLE
 int PositionOf(TMenuRec& M, UINT Item, bool ByPosition);  // -1: none
 bool IsSystemMenuCommand(UINT Id);
+// Enables a system menu's commands as its window's state allows, each time it opens; a Close that
+// the program grayed stays grayed.
+void InitSystemMenu(TMenuRec& M);
 
 // Menu layout and drawing (MenuBar.cpp)
 HFONT CreateMenuFont();

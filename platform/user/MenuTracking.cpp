@@ -448,6 +448,7 @@ BOOL TrackPopupMenuEx(HMENU Menu, UINT Flags, int X, int Y, HWND Owner, const TP
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
     }
+    if (TMenuRec* M = FindMenuRec(Menu); M->System) InitSystemMenu(*M);
     TTracker T;
     T.Owner = Owner;
     T.Flags = Flags;

@@ -180,6 +180,49 @@ TEST_F(RibbonWindowTest, KeyTipsOpenTheFileMenuAndARecentProject) {
     EXPECT_FALSE(Form->Visible());
 }
 
+// Alt+Down and F4 open the lists of the settings window's look and the main window's target
+// directory from the keyboard; the arrow ends "Alt alone", so no key tips follow Alt's release.
+TEST_F(RibbonWindowTest, AltDownAndF4OpenTheDropDownListsOfBothWindows) {
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt")};
+    const std::string File = WriteProject(Project);
+    ShownForm();
+    ASSERT_TRUE(Form->OpenExistingProject(File));
+    Form->filelist->SetSelectedItemIndex(0);
+    ProcessPendingMessages();
+    Form->OpenSettings();
+    TShipwrightSettingsForm* Settings = nullptr;
+    for (Integer I = 0; I < Form->ComponentCount(); ++I)
+        if (auto* Window = dynamic_cast<TShipwrightSettingsForm*>(Form->Components(I))) Settings = Window;
+    ASSERT_NE(Settings, nullptr);
+    ProcessPendingMessages();
+    const struct {
+        TCustomForm* Window;
+        TComboBox* List;
+    } Cases[] = {{Settings, Settings->ComboBox1}, {Form, Form->ComboBox1}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Window->Name());
+        if (C.Window == Form) Settings->Close();
+        ProcessPendingMessages();
+        ASSERT_TRUE(C.List->CanFocus());
+        C.List->SetFocus();
+        ProcessPendingMessages();
+        TestKeys({VK_MENU, VK_DOWN});
+        Step(60);
+        EXPECT_TRUE(C.List->DroppedDown()) << "Alt+Down";
+        EXPECT_TRUE(GetFocus() == C.List->Handle() || IsChild(C.List->Handle(), GetFocus())) << "the focus stays";
+        TestKeys({VK_MENU, VK_UP});
+        Step(60);
+        EXPECT_FALSE(C.List->DroppedDown()) << "Alt+Up";
+        TestKeys({VK_F4});
+        EXPECT_TRUE(C.List->DroppedDown()) << "F4";
+        TestKeys({VK_ESCAPE});
+        EXPECT_FALSE(C.List->DroppedDown());
+    }
+    TVazShapeButton* Button = Form->VazShapeButton1;
+    EXPECT_FALSE(Button->ShortCutHintWindow() && Button->ShortCutHintWindow()->Visible()) << "no key tips";
+}
+
 // The menu's items of the window's shortcuts name them in their hints.
 TEST_F(RibbonWindowTest, MenuItemsNameTheShortcutsInTheirHints) {
     ShownForm();

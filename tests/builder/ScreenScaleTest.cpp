@@ -200,6 +200,9 @@ TEST_P(ScreenScaleTest, MainWindowRowsPanelsAndBarsGrowWithTheirText) {
         EXPECT_GE(List->ItemAppearance()->Height(), 2 * Extent(Item->NotesFont(), Item->Notes()).cy);
     }
     EXPECT_EQ(List->Items()->Items(1)->GraphicRightHeight(), Scaled(32)) << "the CAB picture";
+    // Its expand picture as reopened, scaled as Add to Cab scales the collapse picture.
+    EXPECT_EQ(List->Items()->Items(1)->GraphicLeftWidth(), Scaled(12));
+    EXPECT_EQ(List->Items()->Items(1)->GraphicLeftHeight(), Scaled(12));
 
     TVazOfficeStatusBar* Bar = Form->VazOfficeStatusBar1;
     Integer Right = 0;

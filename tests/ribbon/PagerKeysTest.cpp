@@ -148,6 +148,30 @@ TEST_F(PagerKeysTest, AltHeldKeepsTheTipsAgainstRepeatsAndAPressAfterReleaseHide
     EXPECT_EQ(Tips(), "") << "Alt pressed again leaves key-tip mode";
 }
 
+// Alt+Down opens a drop-down list, whether the list or its edit has the focus: the arrow ends
+// "Alt alone" also when the focused control takes it for itself, so no tips follow and the focus
+// stays.
+TEST_F(PagerKeysTest, AltWithAKeyTheFocusedControlTakesShowsNoTips) {
+    for (const TComboBoxStyle Style : {TComboBoxStyle::csDropDown, TComboBoxStyle::csDropDownList}) {
+        SCOPED_TRACE(int(Style));
+        auto* List = Place<TComboBox>(Form, TRect(220, 180, 360, 200));
+        List->SetStyle(Style);
+        List->Items()->Add("One");
+        List->SetFocus();
+        ProcessPendingMessages();
+        Press(VK_MENU);
+        Ticks(2);
+        Type(VK_DOWN);
+        Release(VK_MENU);
+        Ticks(2);
+        EXPECT_TRUE(List->DroppedDown());
+        EXPECT_EQ(Tips(), "");
+        EXPECT_TRUE(GetFocus() == List->Handle() || IsChild(List->Handle(), GetFocus()));
+        delete List;
+        ProcessPendingMessages();
+    }
+}
+
 TEST_F(PagerKeysTest, AltDoesNothingWithoutTabStopWhenIgnoredOrWithoutAPage) {
     const std::function<void(bool)> Switches[] = {
         [this](bool On) { Pager->SetTabStop(!On); },

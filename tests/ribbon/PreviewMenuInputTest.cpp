@@ -322,15 +322,25 @@ TEST_F(PreviewMenuInputTest, TheKeyboardsActiveEntryAndButtonShowOnTheScreenInEv
             return TPoint{R.Right - 4, (R.Top + R.Bottom) / 2};
         };
         const COLORREF Plain = Screen.Pixel(Panel(), EntryPoint(0));
+        // "&New" and "&Open" rows, clear of their text.
+        const auto ItemPoint = [&](Integer Item) {
+            const TRect R = Panel()->GetItemRect(Item);
+            return TPoint{R.Right - 4, (R.Top + R.Bottom) / 2};
+        };
+        const COLORREF HotItem = Screen.Pixel(Panel(), ItemPoint(0)), PlainItem = Screen.Pixel(Panel(), ItemPoint(1));
+        ASSERT_NE(HotItem, PlainItem);
         Key(VK_RIGHT);
         ASSERT_EQ(Panel()->SubMenuItemHot(), 0);
         EXPECT_NE(Screen.Pixel(Panel(), EntryPoint(0)), Plain);
         EXPECT_EQ(Screen.Pixel(Panel(), EntryPoint(0)), Pixel(Panel(), EntryPoint(0).X, EntryPoint(0).Y));
         EXPECT_EQ(Screen.Pixel(Panel(), EntryPoint(1)), Plain) << "the next entry stays plain";
+        EXPECT_EQ(Screen.Pixel(Panel(), ItemPoint(0)), PlainItem) << "the entry is the one active";
 
         Key(VK_LEFT);
+        EXPECT_EQ(Screen.Pixel(Panel(), ItemPoint(0)), HotItem) << "back on the item";
         ShiftTab();
         ASSERT_EQ(Panel()->ButtonHot(), 0);
+        EXPECT_EQ(Screen.Pixel(Panel(), ItemPoint(0)), PlainItem) << "the button is the one active";
         TVazGlowButton* Options = Panel()->ButtonList()[0];
         TVazGlowButton* Close = Panel()->ButtonList()[1];
         const TPoint Face{6, Options->Height() / 2};

@@ -395,6 +395,34 @@ TEST_F(TMenuTest, SystemMenuChoicesArriveAsSystemCommands) {
     EXPECT_FALSE(IsMenu(System));
 }
 
+// A right click on the caption and Alt+Space open the system menu, its commands enabled as the
+// window is when it opens, not as it was when the menu was made.
+TEST_F(TMenuTest, RightClickOnTheCaptionAndAltSpaceOpenTheSystemMenuAsTheWindowIs) {
+    HMENU System = GetSystemMenu(FOwner, FALSE);
+    std::vector<std::pair<bool, bool>> Seen;  // Restore and Maximize enabled, each time it opened
+    const auto Note = [&] {
+        const auto Enabled = [&](int Id) { return !(GetMenuState(System, UINT(Id), MF_BYCOMMAND) & MF_GRAYED); };
+        Seen.push_back({Enabled(SC_RESTORE), Enabled(SC_MAXIMIZE)});
+    };
+    FSteps = {[&] { Note(); InjectKeys({'R'}); }, [&] { Note(); InjectKeys({VK_ESCAPE}); }};
+    ShowWindow(FOwner, SW_MAXIMIZE);
+    SetActiveWindow(FOwner);
+    RECT R;
+    GetWindowRect(FOwner, &R);
+    POINT Caption{(R.Left + R.Right) / 2, R.Top};
+    while (Caption.Y < R.Bottom && SendMessage(FOwner, WM_NCHITTEST, 0, MAKELPARAM(Caption.X, Caption.Y)) != HTCAPTION)
+        ++Caption.Y;
+    InjectClick(Caption, VK_RBUTTON);
+    ProcessPendingMessages();
+    EXPECT_FALSE(IsZoomed(FOwner)) << "Restore chosen";
+    InjectKey(VK_MENU, true);
+    InjectKey(VK_SPACE, true);
+    InjectKey(VK_SPACE, false);
+    InjectKey(VK_MENU, false);
+    ProcessPendingMessages();
+    EXPECT_EQ(Seen, (std::vector<std::pair<bool, bool>>{{true, false}, {false, true}}));
+}
+
 class TMenuBarTest : public TMenuTest {
 protected:
     void SetUp() override {
