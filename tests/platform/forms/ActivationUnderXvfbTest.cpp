@@ -80,21 +80,24 @@ private:
     std::thread FThread;
 };
 
-// The SDL2 back end on an X server of its own, with openbox on it (started first) when the
-// parameter says so.
-class ActivationUnderXvfbTest : public ::testing::TestWithParam<bool> {
+// The SDL2 back end on an X server of its own, with openbox on it (started first) for the test
+// under a window manager. In one process SDL's windows reach a window manager only in the first
+// session SDL opens: that test comes first and makes both checks in one session.
+class ActivationUnderXvfbTest : public ::testing::Test {
 protected:
+    explicit ActivationUnderXvfbTest(bool UnderWindowManager) : FUnderWindowManager(UnderWindowManager) {}
+
     void SetUp() override {
 #ifndef SHIPWRIGHT_HAVE_SDL2
         GTEST_SKIP() << "SDL2 is not built";
 #endif
         if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
-        if (GetParam() && !OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+        if (FUnderWindowManager && !OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
         X = std::make_unique<TSdlOnXvfb>("800x600x24", 0, [this] {
-            if (GetParam()) WindowManager = std::make_unique<TOpenbox>(Folder.Path());
+            if (FUnderWindowManager) WindowManager = std::make_unique<TOpenbox>(Folder.Path());
         });
         ASSERT_FALSE(X->Display().empty());
-        if (GetParam()) {
+        if (FUnderWindowManager) {
             ASSERT_TRUE(WindowManager->Running());
         }
     }
@@ -112,15 +115,29 @@ protected:
         return At.X == P.X && At.Y == P.Y;
     }
 
+    void HoldsTheFormBehindItAndKeepsAnswering();
+    void AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
+
+    bool FUnderWindowManager;
     TTempFolder Folder;
     std::unique_ptr<TOpenbox> WindowManager;
     std::unique_ptr<TSdlOnXvfb> X;
 };
 
+class UnderOpenbox : public ActivationUnderXvfbTest {
+protected:
+    UnderOpenbox() : ActivationUnderXvfbTest(true) {}
+};
+
+class WithoutWindowManager : public ActivationUnderXvfbTest {
+protected:
+    WithoutWindowManager() : ActivationUnderXvfbTest(false) {}
+};
+
 // The modal loop runs the steps from its idle time: each step ends by moving the pointer to a
 // point of its own, and the next runs once that motion (which the X server delivers after the
 // clicks and keys before it) has come through.
-TEST_P(ActivationUnderXvfbTest, HoldsTheFormBehindItAndKeepsAnswering) {
+void ActivationUnderXvfbTest::HoldsTheFormBehindItAndKeepsAnswering() {
     TForm Owner(nullptr);
     Owner.SetCaption("Owner");
     Owner.SetBounds(40, 40, 560, 420);
@@ -179,7 +196,7 @@ TEST_P(ActivationUnderXvfbTest, HoldsTheFormBehindItAndKeepsAnswering) {
     EXPECT_EQ(GetActiveWindow(), Owner.Handle()) << "the form behind it is active again";
 }
 
-TEST_P(ActivationUnderXvfbTest, AnotherProgramTakingTheKeyboardLeavesTheFormInactive) {
+void ActivationUnderXvfbTest::AnotherProgramTakingTheKeyboardLeavesTheFormInactive() {
     if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
     TForm Form(nullptr);
     Form.SetCaption("Activated");
@@ -197,7 +214,7 @@ TEST_P(ActivationUnderXvfbTest, AnotherProgramTakingTheKeyboardLeavesTheFormInac
     EXPECT_EQ(RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "xlogo"}, Windows), 0);
     const std::string Logo = Windows.substr(0, Windows.find('\n'));
     // A window manager hands the keyboard over when asked to activate; without one the program takes it.
-    EXPECT_EQ(RunTool({"xdotool", GetParam() ? "windowactivate" : "windowfocus", "--sync", Logo}), 0);
+    EXPECT_EQ(RunTool({"xdotool", FUnderWindowManager ? "windowactivate" : "windowfocus", "--sync", Logo}), 0);
     EXPECT_TRUE(PumpUntil([&] { return !Form.Active(); })) << "the caption shows the form inactive";
     EXPECT_EQ(GetActiveWindow(), nullptr);
 
@@ -208,9 +225,13 @@ TEST_P(ActivationUnderXvfbTest, AnotherProgramTakingTheKeyboardLeavesTheFormInac
     waitpid(Other, nullptr, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Desktops, ActivationUnderXvfbTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& Info) {
-                             return Info.param ? "UnderOpenbox" : "WithoutWindowManager";
-                         });
+TEST_F(UnderOpenbox, HoldsTheFormBehindAModalFormAndGivesUpTheKeyboardToAnotherProgram) {
+    HoldsTheFormBehindItAndKeepsAnswering();
+    AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
+}
+TEST_F(WithoutWindowManager, HoldsTheFormBehindItAndKeepsAnswering) { HoldsTheFormBehindItAndKeepsAnswering(); }
+TEST_F(WithoutWindowManager, AnotherProgramTakingTheKeyboardLeavesTheFormInactive) {
+    AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
+}
 
 }  // namespace
