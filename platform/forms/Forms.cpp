@@ -644,8 +644,12 @@ TModalResult TCustomForm::ShowModal() {
             EnableWindow(Form->FHandle, FALSE);
             Disabled.push_back(Form->FHandle);
         }
+    // Owned by the window it holds, the modal window stays above it and a press there brings it back.
+    const bool Owned = IsTopLevel() && WasActive && WasActive != Handle() && !GetWindow(Handle(), GW_OWNER);
+    if (Owned) SetWindowLongPtr(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(WasActive));
     {
         TScopeGuard Restore([&] {
+            if (Owned && HandleAllocated()) SetWindowLongPtr(FHandle, GWLP_HWNDPARENT, 0);
             for (HWND Wnd : Disabled)
                 if (IsWindow(Wnd)) EnableWindow(Wnd, TRUE);
             if (WasActive && IsWindow(WasActive)) SetActiveWindow(WasActive);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/user/DisplayBackend.h"
 #include "platform/user/MenuPrivate.h"
 
 namespace {
@@ -101,7 +102,10 @@ LRESULT SetCursorFor(TWnd& W, WPARAM WParam, LPARAM LParam) {
     LRESULT Hit = SHORT(LOWORD(LParam));
     UINT Mouse = HIWORD(LParam);
     if (Hit == HTERROR) {
-        if (Mouse == WM_LBUTTONDOWN || Mouse == WM_RBUTTONDOWN || Mouse == WM_MBUTTONDOWN) MessageBeep(0);
+        if (Mouse != WM_LBUTTONDOWN && Mouse != WM_RBUTTONDOWN && Mouse != WM_MBUTTONDOWN) return FALSE;
+        // A press on a window that a modal window holds brings the modal window to the front.
+        if (HWND Popup = ModalPopupOf(W.Handle); Popup != W.Handle) SetActiveWindow(Popup);
+        MessageBeep(0);
         return FALSE;
     }
     if (Hit == HTCLIENT) {

@@ -45,6 +45,11 @@ public:
 void SetDisplayBackend(TDisplayBackend* Backend);
 TDisplayBackend* GetDisplayBackend();
 
+// The window a modal loop keeps in front of Wnd, where a press on Wnd or the desktop's keyboard
+// given to it goes: the visible, enabled window Wnd owns (directly or through the windows it owns)
+// nearest the top; Wnd itself when it owns none.
+HWND ModalPopupOf(HWND Wnd);
+
 // Input for the current thread's queue; points are in screen coordinates.
 // ExtraInfo: MI_WP_SIGNATURE (| MI_WP_TOUCH) for a pen's (a touch's) pointer, else 0.
 void InjectMouseMove(POINT Pt, LPARAM ExtraInfo = 0);

@@ -589,6 +589,24 @@ HWND GetWindow(HWND Wnd, UINT Cmd) {
     return nullptr;
 }
 
+HWND ModalPopupOf(HWND Wnd) {
+    std::vector<PWnd> Tops;
+    {
+        std::lock_guard Guard(UserLock());
+        Tops = TopLevels().TopFirst();
+    }
+    const auto OwnedBy = [&](const TWnd& T) {
+        // Bounded by the windows there are: owners set through GWLP_HWNDPARENT may go round.
+        HWND Up = T.Owner;
+        for (size_t Steps = 0; Up && Steps < Tops.size(); ++Steps, Up = GetWindow(Up, GW_OWNER))
+            if (Up == Wnd) return true;
+        return false;
+    };
+    for (auto& T : Tops)
+        if ((T->Style & WS_VISIBLE) && !(T->Style & WS_DISABLED) && OwnedBy(*T)) return T->Handle;
+    return IsWindow(Wnd) ? Wnd : nullptr;
+}
+
 HWND GetTopWindow(HWND Wnd) { return GetWindow(Wnd ? Wnd : GetDesktopWindow(), GW_CHILD); }
 
 HWND GetDlgItem(HWND Dialog, int Id) {

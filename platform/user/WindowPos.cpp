@@ -516,14 +516,18 @@ bool Receives(const TWnd& W, POINT Pt) {
     return (W.Style & WS_VISIBLE) && Contains(ScreenWindowRect(W), Pt) && HitsShape(W, Pt);
 }
 
+// A disabled window takes the hit for its children too: none of them hears of the mouse.
 HWND HitIn(const PWnd& W, POINT Pt, LRESULT& Hit) {
+    if (W->Style & WS_DISABLED) {
+        Hit = HTERROR;
+        return W->Handle;
+    }
     if (Contains(ScreenClientRect(*W), Pt)) {
         for (auto& C : W->Children.TopFirst())
             if (Receives(*C, Pt) && !(C->Style & WS_DISABLED))
                 if (HWND H = HitIn(C, Pt, Hit)) return H;
     }
-    if (W->Style & WS_DISABLED) Hit = HTERROR;
-    else if (W->ThreadId != CurrentThread()) Hit = HTCLIENT;
+    if (W->ThreadId != CurrentThread()) Hit = HTCLIENT;
     else Hit = SendTo(*W, WM_NCHITTEST, 0, MAKELPARAM(Pt.X, Pt.Y));
     return Hit == HTTRANSPARENT ? nullptr : W->Handle;
 }

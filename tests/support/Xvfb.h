@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -173,9 +174,13 @@ inline bool ClickAt(int X, int Y) {
 // this lives. Display() is empty when the server did not start; the back end is not installed then.
 class TSdlOnXvfb {
 public:
-    explicit TSdlOnXvfb(const std::string& Screen = "640x480x24", int Dpi = 0)
+    // BeforeBackend runs once the server is up, before the back end connects to it (to start a
+    // window manager there, say).
+    explicit TSdlOnXvfb(const std::string& Screen = "640x480x24", int Dpi = 0,
+                        const std::function<void()>& BeforeBackend = {})
         : FServer(Screen, Dpi), FDisplay(FServer.Display()) {
         if (FServer.Display().empty()) return;
+        if (BeforeBackend) BeforeBackend();
         FMonitors = GetMonitors();
         setenv("SHIPWRIGHT_DISPLAY", "sdl", 1);
         FBackend = &InstallDisplayBackend(false);

@@ -155,6 +155,11 @@ UINT FirstCodePoint(const char* Text) {
     return C;
 }
 
+bool ShowsOnScreen(const char* VideoDriver) {
+    const String Driver = VideoDriver ? VideoDriver : "";
+    return Driver == "x11" || Driver == "wayland";
+}
+
 }  // namespace
 
 std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
@@ -166,6 +171,11 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     // SIGTERM and SIGINT end the program as they end any other, rather than becoming a quit event.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (TNoAutolaunchedBus NoBus; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+    // Without a display SDL settles for a driver that shows nothing (offscreen): that is no display.
+    if (!ShowsOnScreen(SDL_GetCurrentVideoDriver())) {
+        SDL_Quit();
+        return nullptr;
+    }
     EndProgramOnLostXConnection();
     // X has one resolution for its screen, which every monitor shares.
     const int Dpi = XScreenPixelsPerInch();
@@ -251,6 +261,7 @@ void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
         return;
     }
     if (!MakeWindow(*N)) return;
+    SetSdlWindowOwner(N->Window, OwnerWindow(*N));
     SDL_Window* Focused = SDL_GetKeyboardFocus();
     const bool WasShown = SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN;
     if (!WasShown || Activate) N->ShownInactive = !Activate;
@@ -260,6 +271,23 @@ void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
     // activation hands it back. A window already shown took nothing (and the focus SDL knows may
     // not have caught up with a window just activated).
     else if (!WasShown && Focused && Focused != N->Window) FocusNative(Focused);
+}
+
+// The X window of the window that owns N's, if it has one.
+SDL_Window* TSdlBackend::OwnerWindow(const TNative& N) const {
+    const HWND Owner = GetWindow(N.Wnd, GW_OWNER);
+    for (const auto& Other : FNatives)
+        if (Owner && Other->Wnd == Owner) return Other->Window;
+    return nullptr;
+}
+
+// The desktop gave Wnd's window the keyboard. A window a modal window holds passes it on to the
+// modal window.
+void TSdlBackend::TakeKeyboard(HWND Wnd) {
+    const HWND Target = IsWindowEnabled(Wnd) ? Wnd : ModalPopupOf(Wnd);
+    if (!IsWindowEnabled(Target)) return;
+    if (GetActiveWindow() != Target) SetActiveWindow(Target);
+    else if (Target != Wnd) FocusActiveWindow();
 }
 
 // The focus events the request brings are in before anything else happens, so that the focus SDL
@@ -446,7 +474,12 @@ void TSdlBackend::WindowEvent(TNative& N, const SDL_Event& Event) {
             // Focus that has moved on since activates nothing; nor does the focus the desktop gives a
             // window shown without activation (a drop-down list, a menu): as on Windows, it leaves the
             // active window active and its keys reach the same focus.
-            if (SDL_GetKeyboardFocus() == N.Window && !N.ShownInactive && GetActiveWindow() != Wnd) SetActiveWindow(Wnd);
+            if (SDL_GetKeyboardFocus() == N.Window && !N.ShownInactive) TakeKeyboard(Wnd);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // The keyboard went to another program (none of ours has it once the events are in):
+            // the active window is active no more, and its caption says so.
+            if (!SDL_GetKeyboardFocus() && GetActiveWindow()) SetActiveWindow(nullptr);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);

@@ -52,6 +52,8 @@ private:
     void Deliver(const SDL_Event& Event);
     void DeliverKey(const SDL_Event& Event);
     void WindowEvent(TNative& N, const SDL_Event& Event);
+    SDL_Window* OwnerWindow(const TNative& N) const;
+    void TakeKeyboard(HWND Wnd);
     void FocusNative(SDL_Window* Window);
     void FocusActiveWindow();
 

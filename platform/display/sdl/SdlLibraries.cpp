@@ -9,6 +9,7 @@
 #include "platform/win/LateLibrary.h"
 // Xlib last: its macros would collide with the platform's names.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
 namespace {
@@ -56,6 +57,9 @@ int SDL_GetDisplayBounds(int displayIndex, SDL_Rect* rect) {
 }
 int SDL_GetDisplayUsableBounds(int displayIndex, SDL_Rect* rect) {
     return LateCall<SDL_GetDisplayUsableBounds>(Sdl(), "SDL_GetDisplayUsableBounds", displayIndex, rect);
+}
+const char* SDL_GetCurrentVideoDriver() {
+    return LateCall<SDL_GetCurrentVideoDriver>(Sdl(), "SDL_GetCurrentVideoDriver");
 }
 SDL_Window* SDL_GetKeyboardFocus() { return LateCall<SDL_GetKeyboardFocus>(Sdl(), "SDL_GetKeyboardFocus"); }
 SDL_Keymod SDL_GetModState() { return LateCall<SDL_GetModState>(Sdl(), "SDL_GetModState"); }
@@ -112,6 +116,12 @@ int XFlush(Display* display) { return LateCall<XFlush>(X11(), "XFlush", display)
 int XBell(Display* display, int percent) { return LateCall<XBell>(X11(), "XBell", display, percent); }
 XIOErrorHandler XSetIOErrorHandler(XIOErrorHandler handler) {
     return LateCall<XSetIOErrorHandler>(X11(), "XSetIOErrorHandler", handler);
+}
+int XSetTransientForHint(Display* display, Window w, Window prop_window) {
+    return LateCall<XSetTransientForHint>(X11(), "XSetTransientForHint", display, w, prop_window);
+}
+int XDeleteProperty(Display* display, Window w, Atom property) {
+    return LateCall<XDeleteProperty>(X11(), "XDeleteProperty", display, w, property);
 }
 int XSync(Display* display, Bool discard) { return LateCall<XSync>(X11(), "XSync", display, discard); }
 char* XResourceManagerString(Display* display) {

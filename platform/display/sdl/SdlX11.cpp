@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/shape.h>
 
 #include <unistd.h>
@@ -40,6 +42,14 @@ void ShapeSdlWindow(SDL_Window* Window, const std::vector<TShapeRect>* Rects) {
         XShapeCombineRectangles(Dpy, Xw, ShapeBounding, 0, 0, Shape.data(), int(Shape.size()), ShapeSet, Unsorted);
     }
     XFlush(Dpy);
+}
+
+void SetSdlWindowOwner(SDL_Window* Window, SDL_Window* Owner) {
+    Display* Dpy = nullptr;
+    ::Window Xw = 0, OwnerXw = 0;
+    if (!X11Of(Window, Dpy, Xw)) return;
+    if (Owner && X11Of(Owner, Dpy, OwnerXw)) XSetTransientForHint(Dpy, Xw, OwnerXw);
+    else XDeleteProperty(Dpy, Xw, XA_WM_TRANSIENT_FOR);
 }
 
 void SyncSdlWindow(SDL_Window* Window) {

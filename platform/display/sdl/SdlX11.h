@@ -11,6 +11,9 @@ struct TShapeRect {
 
 // The window shows (and takes input) only in Rects, window coordinates; nullptr: everywhere.
 void ShapeSdlWindow(SDL_Window* Window, const std::vector<TShapeRect>* Rects);
+// Window is transient for Owner (nullptr: for none): the desktop keeps it above Owner and out of the
+// task list, as a dialog stays above the window it belongs to.
+void SetSdlWindowOwner(SDL_Window* Window, SDL_Window* Owner);
 // Waits until the X server has handled what was asked of it, and the events that follow are in.
 void SyncSdlWindow(SDL_Window* Window);
 // Rings the X display's bell, at the volume the server is set to, on Window's connection.

@@ -7,6 +7,8 @@
 #include "platform/display/Display.h"
 #include "platform/display/Headless.h"
 #include "platform/user/UserTesting.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -89,6 +91,19 @@ TEST(DisplayChoiceTest, UnattendedProgramsAndTheSettingChooseHeadless) {
     EXPECT_NE(dynamic_cast<THeadlessBackend*>(&InstallDisplayBackend(false)), nullptr);
     unsetenv("SHIPWRIGHT_DISPLAY");
     SetDisplayBackend(nullptr);
+}
+
+// A display the environment names that is not there (an X server gone, a Wayland compositor never
+// started) is no display, though SDL2 would run on a driver that shows nothing.
+TEST(DisplayChoiceTest, ADisplayThatIsNotThereIsNone) {
+    TTempFolder Runtime;
+    TScopedVariable Choice("SHIPWRIGHT_DISPLAY", nullptr), Folder("XDG_RUNTIME_DIR", Runtime.Path());
+    for (const auto& [X, Wayland] : std::vector<std::pair<const char*, const char*>>{
+             {":65000", nullptr}, {nullptr, "wayland-absent"}}) {
+        TScopedVariable XDisplay("DISPLAY", X), WaylandDisplay("WAYLAND_DISPLAY", Wayland);
+        EXPECT_NE(dynamic_cast<THeadlessBackend*>(&InstallDisplayBackend(false)), nullptr) << (X ? X : Wayland);
+        CloseDisplayBackend();
+    }
 }
 
 TEST(DisplayChoiceTest, HeadlessScreenHasTheResolutionTheSettingNames) {

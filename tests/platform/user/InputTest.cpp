@@ -344,4 +344,24 @@ TEST_F(InputTest, DisabledWindowsGetNoClicksButAPressBeeps) {
     EXPECT_EQ(MessageBeepCount(), Beeps + 1);
 }
 
+// The window a modal window holds (disabled, the modal window owned by it or by a window it owns):
+// a press on one of its enabled children reaches neither, and brings the modal window back.
+TEST_F(InputTest, APressOnAWindowAModalWindowHoldsActivatesTheModalWindow) {
+    HWND Owner = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(0, 0, 300, 200));
+    HWND Button = Make(WS_CHILD | WS_VISIBLE, Bounds(150, 100, 80, 30), Owner);
+    HWND Dialog = Make(WS_POPUP | WS_VISIBLE, Bounds(20, 20, 100, 60), Owner);
+    HWND Nested = Make(WS_POPUP, Bounds(40, 40, 60, 40), Dialog);
+    for (auto [Modal, Held] : {std::pair{Dialog, Owner}, std::pair{Nested, Dialog}}) {
+        ShowWindow(Modal, SW_SHOW);
+        EnableWindow(Held, FALSE);
+        SetActiveWindow(nullptr);  // another program has the keyboard
+        TMessageLog Log;
+        const UINT Beeps = MessageBeepCount();
+        TestClick({170, 110});
+        EXPECT_TRUE(Log.Messages(Button, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_MOUSEACTIVATE}).empty());
+        EXPECT_EQ(GetActiveWindow(), Modal);
+        EXPECT_EQ(MessageBeepCount(), Beeps + 1);
+    }
+}
+
 }  // namespace

@@ -1,0 +1,237 @@
+// Activation of forms under the SDL2 back end on an Xvfb server, bare and under a window manager
+// (openbox): a modal form holds the form behind it (clicks through the X server reach neither that
+// form nor its controls, and the modal form keeps the keyboard and its place in front of it to the
+// end), and another program taking the keyboard leaves the active form inactive.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "StandardSample.h"
+#include "tests/support/ScopedVariable.h"
+#include "tests/support/XvfbFixture.h"
+
+namespace {
+
+using namespace xvfb;
+
+// openbox on the display DISPLAY names, its files in Folder, while this lives; Running() is
+// false when it is not installed or did not take the display.
+class TOpenbox {
+public:
+    explicit TOpenbox(const std::string& Folder) {
+        if (!OnPath("openbox")) return;
+        TScopedVariable Config("XDG_CONFIG_HOME", Folder), Cache("XDG_CACHE_HOME", Folder);
+        posix_spawn_file_actions_t Actions;
+        posix_spawn_file_actions_init(&Actions);
+        posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
+        FPid = Spawn({"openbox", "--sm-disable"}, &Actions);
+        posix_spawn_file_actions_destroy(&Actions);
+        // It has taken the display once it names its check window on the root.
+        std::string Root;
+        for (int I = 0; FPid > 0 && I < 200 && Root.find("window id") == std::string::npos; ++I) {
+            usleep(25000);
+            RunTool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, Root);
+        }
+        FRunning = Root.find("window id") != std::string::npos;
+    }
+    ~TOpenbox() {
+        if (FPid <= 0) return;
+        kill(FPid, SIGTERM);
+        waitpid(FPid, nullptr, 0);
+    }
+    bool Running() const { return FRunning; }
+
+private:
+    pid_t FPid = -1;
+    bool FRunning = false;
+};
+
+// Says when a modal loop has run past the limit, and wakes it then: the test fails instead of
+// hanging.
+class TModalLimit {
+public:
+    explicit TModalLimit(HWND Modal)
+        : FThread([this, Modal] {
+              std::unique_lock Lock(FLock);
+              if (FEnded.wait_for(Lock, std::chrono::seconds(30), [this] { return FDone; })) return;
+              FPassed = true;
+              PostMessage(Modal, WM_NULL, 0, 0);
+          }) {}
+    ~TModalLimit() {
+        {
+            std::lock_guard Lock(FLock);
+            FDone = true;
+        }
+        FEnded.notify_all();
+        FThread.join();
+    }
+    bool Passed() const { return FPassed; }
+
+private:
+    std::mutex FLock;
+    std::condition_variable FEnded;
+    bool FDone = false;
+    std::atomic<bool> FPassed = false;
+    std::thread FThread;
+};
+
+// The SDL2 back end on an X server of its own, with openbox on it (started first) for the test
+// under a window manager. In one process SDL's windows reach a window manager only in the first
+// session SDL opens: that test comes first and makes both checks in one session.
+class ActivationUnderXvfbTest : public ::testing::Test {
+protected:
+    explicit ActivationUnderXvfbTest(bool UnderWindowManager) : FUnderWindowManager(UnderWindowManager) {}
+
+    void SetUp() override {
+#ifndef SHIPWRIGHT_HAVE_SDL2
+        GTEST_SKIP() << "SDL2 is not built";
+#endif
+        if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+        if (FUnderWindowManager && !OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+        X = std::make_unique<TSdlOnXvfb>("800x600x24", 0, [this] {
+            if (FUnderWindowManager) WindowManager = std::make_unique<TOpenbox>(Folder.Path());
+        });
+        ASSERT_FALSE(X->Display().empty());
+        if (FUnderWindowManager) {
+            ASSERT_TRUE(WindowManager->Running());
+        }
+    }
+    void TearDown() override {
+        X.reset();
+        WindowManager.reset();
+    }
+
+    static bool MoveTo(TPoint P) {
+        return RunTool({"xdotool", "mousemove", std::to_string(P.X), std::to_string(P.Y)}) == 0;
+    }
+    static bool PointerAt(TPoint P) {
+        POINT At;
+        GetCursorPos(&At);
+        return At.X == P.X && At.Y == P.Y;
+    }
+
+    void HoldsTheFormBehindItAndKeepsAnswering();
+    void AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
+
+    bool FUnderWindowManager;
+    TTempFolder Folder;
+    std::unique_ptr<TOpenbox> WindowManager;
+    std::unique_ptr<TSdlOnXvfb> X;
+};
+
+class UnderOpenbox : public ActivationUnderXvfbTest {
+protected:
+    UnderOpenbox() : ActivationUnderXvfbTest(true) {}
+};
+
+class WithoutWindowManager : public ActivationUnderXvfbTest {
+protected:
+    WithoutWindowManager() : ActivationUnderXvfbTest(false) {}
+};
+
+// The modal loop runs the steps from its idle time: each step ends by moving the pointer to a
+// point of its own, and the next runs once that motion (which the X server delivers after the
+// clicks and keys before it) has come through.
+void ActivationUnderXvfbTest::HoldsTheFormBehindItAndKeepsAnswering() {
+    TForm Owner(nullptr);
+    Owner.SetCaption("Owner");
+    Owner.SetBounds(40, 40, 560, 420);
+    auto* OwnerButton = Place<TButton>(Owner, 380, 300, 120, 40);
+    int OwnerClicks = 0;
+    OwnerButton->OnClick = [&](TObject*) { ++OwnerClicks; };
+    Owner.Show();
+    X->Pump(50);
+
+    TForm Dialog(nullptr);
+    Dialog.SetCaption("ModalDialog");
+    Dialog.SetBounds(60, 60, 220, 140);
+    auto* Cancel = Place<TButton>(Dialog, 60, 60, 90, 28);
+    Cancel->SetCancel(true);
+    Cancel->SetModalResult(mrCancel);
+
+    const TPoint Press = OwnerButton->ClientToScreen({60, 20});
+    const TPoint Pressed = Owner.ClientToScreen({450, 60}), Answered = Owner.ClientToScreen({450, 120});
+    int Step = 0;
+    HWND ActiveAfterPress = nullptr;
+    int DialogDifferences = -1;
+    TModalLimit Limit(Dialog.Handle());
+    Application->OnIdle = [&](TObject*, bool& Done) {
+        if (Limit.Passed()) {
+            Dialog.SetModalResult(mrAbort);
+            Done = false;  // back to the loop, which ends
+            return;
+        }
+        if (Step == 0) {
+            ++Step;
+            std::string Found;
+            EXPECT_EQ(RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^ModalDialog$"}, Found), 0);
+            X->Pump(20);
+            EXPECT_TRUE(ClickAt(Press.X, Press.Y));
+            EXPECT_TRUE(MoveTo(Pressed));
+        } else if (Step == 1 && PointerAt(Pressed)) {
+            ++Step;
+            X->Pump(20);
+            ActiveAfterPress = GetActiveWindow();
+            DialogDifferences = X->DifferencesOnScreen(Dialog.Handle(), Folder.File("dialog.png"), Folder.File("screen.xwd"));
+            EXPECT_EQ(RunTool({"xdotool", "key", "Escape"}), 0);
+            EXPECT_TRUE(MoveTo(Answered));
+        } else if (Step == 2 && PointerAt(Answered)) {
+            ++Step;
+            Dialog.SetModalResult(mrAbort);  // the Escape did not close it
+        }
+    };
+    const TModalResult Result = Dialog.ShowModal();
+    Application->OnIdle = nullptr;
+
+    EXPECT_EQ(Result, mrCancel) << "Escape reaches the modal form's Cancel button";
+    EXPECT_EQ(OwnerClicks, 0);
+    EXPECT_EQ(ActiveAfterPress, Dialog.Handle());
+    EXPECT_EQ(DialogDifferences, 0) << "the modal form stays in front";
+    X->Pump(20);
+    EXPECT_EQ(GetActiveWindow(), Owner.Handle()) << "the form behind it is active again";
+}
+
+void ActivationUnderXvfbTest::AnotherProgramTakingTheKeyboardLeavesTheFormInactive() {
+    if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
+    TForm Form(nullptr);
+    Form.SetCaption("Activated");
+    Form.SetBounds(40, 40, 300, 200);
+    Form.Show();
+    const auto PumpUntil = [&](auto Done) {
+        for (int I = 0; I < 300 && !Done(); ++I) X->Pump(1);
+        return Done();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return Form.Active(); }));
+
+    const pid_t Other = Spawn({"xlogo", "-geometry", "120x120+420+300"}, nullptr);
+    ASSERT_GT(Other, 0);
+    std::string Windows;
+    EXPECT_EQ(RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "xlogo"}, Windows), 0);
+    const std::string Logo = Windows.substr(0, Windows.find('\n'));
+    // A window manager hands the keyboard over when asked to activate; without one the program takes it.
+    EXPECT_EQ(RunTool({"xdotool", FUnderWindowManager ? "windowactivate" : "windowfocus", "--sync", Logo}), 0);
+    EXPECT_TRUE(PumpUntil([&] { return !Form.Active(); })) << "the caption shows the form inactive";
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+
+    const TPoint Inside = Form.ClientToScreen({100, 100});
+    ASSERT_TRUE(ClickAt(Inside.X, Inside.Y));
+    EXPECT_TRUE(PumpUntil([&] { return Form.Active(); })) << "a click makes it active again";
+    kill(Other, SIGTERM);
+    waitpid(Other, nullptr, 0);
+}
+
+TEST_F(UnderOpenbox, HoldsTheFormBehindAModalFormAndGivesUpTheKeyboardToAnotherProgram) {
+    HoldsTheFormBehindItAndKeepsAnswering();
+    AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
+}
+TEST_F(WithoutWindowManager, HoldsTheFormBehindItAndKeepsAnswering) { HoldsTheFormBehindItAndKeepsAnswering(); }
+TEST_F(WithoutWindowManager, AnotherProgramTakingTheKeyboardLeavesTheFormInactive) {
+    AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
+}
+
+}  // namespace
