@@ -93,6 +93,8 @@ String TNetUpdate::URLtoFile(const String& Address) {
         const size_t At = Name.rfind(Separator);
         if (At != String::npos) Name.erase(0, At + 1);
     }
+    // An address may carry the name escaped ("My%20Notes.txt"); the file keeps its own name.
+    if (Address.find("://") != String::npos) Name = InternetUnescapeUrl(Name);
     if (OnFileNameFromURL) OnFileNameFromURL(this, Address, Name);
     return Name;
 }
