@@ -69,6 +69,16 @@ protected:
         return Bytes;
     }
     std::string Target(const std::string& Folder) { return "targetdir=" + App.File(Folder) + "\r\n"; }
+    // Fetches from Directory of the FTP server as "user".
+    void UseFtp(const TFtpServerFixture& Ftp, const std::string& Directory) {
+        Update->SetUpdateType(TNetUpdateType::ftpUpdate);
+        Update->SetHost("127.0.0.1");
+        Update->SetPort(Ftp.Port());
+        Update->SetUserID("user");
+        Update->SetPassword("secret");
+        Update->SetFTPPassive(true);
+        Update->SetFTPDirectory(Directory);
+    }
 
     TSigningKey Key;
 };
@@ -341,13 +351,7 @@ TEST_F(NetUpdateRunTest, FtpAndLocalUpdatesFetchTheirFiles) {
                              "sha256=" + SHA256Hex("over ftp") + "\r\nfilesize=8\r\n";
     Ftp.Folder().Write("pub/update.inf", Text);
     Ftp.Folder().Write("pub/update.inf.sig", Key.Sign(Text));
-    Update->SetUpdateType(TNetUpdateType::ftpUpdate);
-    Update->SetHost("127.0.0.1");
-    Update->SetPort(Ftp.Port());
-    Update->SetUserID("user");
-    Update->SetPassword("secret");
-    Update->SetFTPPassive(true);
-    Update->SetFTPDirectory("pub");
+    UseFtp(Ftp, "pub");
     Update->SetPublicKey(Key.PublicPEM());
     Update->SetURL("update.inf");
     Update->DoUpdate(false);
@@ -466,13 +470,7 @@ TEST_F(NetUpdateRunTest, FilesInstallUnderTheirOwnNamesOverHttpHttpsAndFtp) {
     TFtpServerFixture Ftp;
     Ftp.Start();
     Publish(Ftp.Folder(), "ftp://ignored/rel/", "ftp");
-    Update->SetUpdateType(TNetUpdateType::ftpUpdate);
-    Update->SetHost("127.0.0.1");
-    Update->SetPort(Ftp.Port());
-    Update->SetUserID("user");
-    Update->SetPassword("secret");
-    Update->SetFTPPassive(true);
-    Update->SetFTPDirectory("rel");
+    UseFtp(Ftp, "rel");
     Update->SetURL("update.inf");
     Update->DoUpdate(false);
     Installed("ftp");
