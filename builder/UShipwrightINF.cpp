@@ -16,6 +16,14 @@ void WriteUnlessEmpty(TCustomIniFile& Ini, const String& Section, const String& 
     if (!Value.empty()) Ini.WriteString(Section, Key, Value);
 }
 
+// In an address, '%', '#' and '?' of a file's name would read as an escape, a fragment and a
+// query, so they are escaped; the client escapes blanks and other letters itself.
+String NameInAddress(const String& Name) {
+    String Result;
+    for (const char C : Name) Result += C == '%' ? "%25" : C == '#' ? "%23" : C == '?' ? "%3F" : String(1, C);
+    return Result;
+}
+
 }  // namespace
 
 String UploadName(const TFileObject* f) {
@@ -115,7 +123,7 @@ void TShipwrightForm::WriteFileSections(TCustomIniFile& Ini, const String& Base)
         if (filelist->Items()->Items(I)->Level() != 0 || !o) continue;
         const String Section = "file" + IntToStr(++k);
         const String Name = UploadName(o);
-        Ini.WriteString(Section, "url", Base + Name);
+        Ini.WriteString(Section, "url", Base + (Base.find("://") != String::npos ? NameInAddress(Name) : Name));
         if (o->FUpdate == 0 && (o->fMajor || o->fMinor || o->fRelease || o->fBuild))
             Ini.WriteString(Section, "newversion", GetVersionNumber(o));
         WriteUnlessEmpty(Ini, Section, "localversion", o->fLocalVer);

@@ -165,7 +165,7 @@ Integer TNetUpdate::StartConnection() {
         DoStatus(922, "", 1, 0);
         return 2;
     }
-    InternetSetCancelCheck(FSession, [this] { return FCancelled.load() || DeadlinePassed(); });
+    InternetSetCancelCheck(FSession, [this] { return FCancelled.load() || TransferMustStop(); });
     if (FCertCheck == TNetUpdateCertCheck::ccDisable) DoStatus(982, "", 3, 0);
     if (FUpdateType == TNetUpdateType::httpUpdate) FConnect = FSession;
     FInProgress = true;

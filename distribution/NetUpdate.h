@@ -10,8 +10,9 @@
 // HTTP then needs its "sha256", and once one file has a "sha256" every file needs one. Control
 // files and the texts of the dialogs are refused beyond MaxTextSize, a file entry beyond the size
 // its control file gives (beyond MaxFileSize when it gives none), and a download is stopped once
-// it has taken longer than its size allows at MinTransferRate. Cancel ends a transfer that waits
-// on its server within a second.
+// it has taken longer than its size allows at MinTransferRate, or when it has arrived slower than
+// that rate (or not at all) for the receive time-out. Cancel ends a transfer that waits on its
+// server within a second.
 #pragma once
 #include <atomic>
 #include <functional>
@@ -251,10 +252,11 @@ public:
     // a larger one is refused while it is downloaded.
     Int64 MaxFileSize() const { return FMaxFileSize; }
     void SetMaxFileSize(Int64 Value) { FMaxFileSize = Value; }
-    // The slowest average rate, in bytes a second, at which a download may arrive: one that has
-    // not ended a minute plus its expected size at this rate after it began is stopped and
-    // reported. The expected size is the one its control file gives, else the length its server
-    // announces, else its size limit. 0 sets no deadline.
+    // The slowest rate, in bytes a second, at which a download may arrive: one that has not ended
+    // a minute plus its expected size at this rate after it began is stopped and reported, and so
+    // is one that receives less than this rate for the receive time-out (ReceiveTimeOut, else 30
+    // seconds). The expected size is the one its control file gives, else the length its server
+    // announces, else its size limit. 0 sets neither limit.
     Int64 MinTransferRate() const { return FMinTransferRate; }
     void SetMinTransferRate(Int64 Value) { FMinTransferRate = Value; }
     TLastURLEntry& LastURLEntry() { return FLastURLEntry; }
@@ -436,9 +438,13 @@ private:
     bool WithinDownloadLimit(Int64 Size, const String& Address);
     // The seconds a download of Size bytes may take; 0 when MinTransferRate sets no deadline.
     Double SecondsAllowed(Int64 Size) const;
-    bool DeadlinePassed() const;
-    // Whether the download under way has passed its deadline (reported when it has).
-    bool PastDeadline(const String& Address);
+    // Starts the deadline and the watch on the rate of a download over the network.
+    void StartTransferWatch(Int64 ExpectedSize);
+    // Whether the download under way must stop: past its deadline, too slow or stalled. Asked by
+    // the session while it waits, and between blocks.
+    bool TransferMustStop();
+    // Whether the download under way must stop (reported, with the reason, when it must).
+    bool TransferStopped(const String& Address);
     // A file over plain HTTP needs a SHA-256 from a trusted control file (reported when not).
     bool PlainDownloadCovered(const String& Address, const TFileDescription* Expected);
     // Whether a downloaded file is the one Expected describes (reported when not).
@@ -487,9 +493,19 @@ private:
     Int64 FDownloadLimit = 0;  // of the download under way; 0 for none
     Int64 FMinTransferRate = 4096;
     // The download under way over the network: when it began (ticks) and how long it may take;
-    // no deadline while FTransferSeconds is 0.
+    // no deadline and no watch on its rate while FTransferSeconds is 0.
     ULONGLONG FTransferStart = 0;
     Double FTransferSeconds = 0;
+    // Its rate is measured over consecutive spans of the receive time-out: the span under way
+    // began at FSpanStart with FSpanBytes received by the session; data last arrived at
+    // FLastArrival, when the session had received FLastReceived.
+    ULONGLONG FSpan = 0;  // milliseconds; 0 for no watch on the rate
+    ULONGLONG FSpanStart = 0;
+    Int64 FSpanBytes = 0;
+    ULONGLONG FLastArrival = 0;
+    Int64 FLastReceived = 0;
+    enum class TTransferStop { None, Deadline, TooSlow, Stalled };
+    TTransferStop FTransferStop = TTransferStop::None;
     bool FUnverifiedAccepted = false;  // the run goes on from an unverified control file
     bool FHashesGiven = false;         // some file section of the control file has a sha256
     TLastURLEntry FLastURLEntry;

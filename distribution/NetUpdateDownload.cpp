@@ -93,6 +93,8 @@ String TNetUpdate::URLtoFile(const String& Address) {
         const size_t At = Name.rfind(Separator);
         if (At != String::npos) Name.erase(0, At + 1);
     }
+    // An address may carry the name escaped ("My%20Notes.txt"); the file keeps its own name.
+    if (Address.find("://") != String::npos) Name = InternetUnescapeUrl(Name);
     if (OnFileNameFromURL) OnFileNameFromURL(this, Address, Name);
     return Name;
 }
@@ -167,14 +169,13 @@ bool TNetUpdate::URLGetFile(HINTERNET Connection, const String& Address, bool Un
 
     bool NoHandle = false;
     Int64 Length = 0;
-    FTransferStart = Clock().TickCount();
-    FTransferSeconds = SecondsAllowed(FDownloadLimit > 0 ? FDownloadLimit : FMaxFileSize);
-    const TScopeGuard EndDeadline([this] { FTransferSeconds = 0; });
+    StartTransferWatch(FDownloadLimit > 0 ? FDownloadLimit : FMaxFileSize);
+    const TScopeGuard EndWatch([this] { FTransferSeconds = 0; });
     const HINTERNET Source = FUpdateType == TNetUpdateType::ftpUpdate ? OpenFTP(Connection, LocalName, NoHandle, Length)
                                                                       : OpenHTTP(Connection, Address, NoHandle, Length);
     if (!Source) {
         if (NoHandle && GetLastError() == ERROR_INTERNET_OPERATION_CANCELLED) {
-            if (FCancelled || !PastDeadline(Address)) DoStatus(964, "", 0, 0);
+            if (FCancelled || !TransferStopped(Address)) DoStatus(964, "", 0, 0);
             return false;
         }
         if (NoHandle) {
@@ -208,15 +209,51 @@ Double TNetUpdate::SecondsAllowed(Int64 Size) const {
     return FMinTransferRate > 0 ? Start + Double(Size) / Double(FMinTransferRate) : 0;
 }
 
-bool TNetUpdate::DeadlinePassed() const {
-    return FTransferSeconds > 0 && Double(Clock().TickCount() - FTransferStart) / 1000 > FTransferSeconds;
+void TNetUpdate::StartTransferWatch(Int64 ExpectedSize) {
+    FTransferStart = FSpanStart = FLastArrival = Clock().TickCount();
+    FSpanBytes = FLastReceived = InternetBytesReceived(FSession);
+    FTransferSeconds = SecondsAllowed(ExpectedSize);
+    FTransferStop = TTransferStop::None;
+    DWORD Span = 0, Length = sizeof Span;
+    FSpan = InternetQueryOption(FSession, INTERNET_OPTION_RECEIVE_TIMEOUT, &Span, &Length) ? Span : 0;
 }
 
-bool TNetUpdate::PastDeadline(const String& Address) {
-    if (!DeadlinePassed()) return false;
-    Refuse(989, FHideURLInLogFile ? URLtoFile(Address) : Address, 2, 0, Address,
-           "it did not arrive within " + IntToStr(Int64(std::ceil(FTransferSeconds))) +
-               " seconds, the time its size allows at " + IntToStr(FMinTransferRate) + " bytes a second");
+bool TNetUpdate::TransferMustStop() {
+    using enum TTransferStop;
+    if (FTransferSeconds <= 0) return false;
+    if (FTransferStop != None) return true;
+    const ULONGLONG Now = Clock().TickCount();
+    const Int64 Received = InternetBytesReceived(FSession);
+    if (Received != FLastReceived) {
+        FLastReceived = Received;
+        FLastArrival = Now;
+    }
+    if (Double(Now - FTransferStart) / 1000 > FTransferSeconds) {
+        FTransferStop = Deadline;
+    } else if (FSpan > 0 && Now - FLastArrival >= FSpan) {
+        FTransferStop = Stalled;
+    } else if (FSpan > 0 && Now - FSpanStart >= FSpan) {
+        if ((Received - FSpanBytes) * 1000 < FMinTransferRate * Int64(Now - FSpanStart)) FTransferStop = TooSlow;
+        FSpanStart = Now;
+        FSpanBytes = Received;
+    }
+    return FTransferStop != None;
+}
+
+bool TNetUpdate::TransferStopped(const String& Address) {
+    using enum TTransferStop;
+    if (!TransferMustStop()) return false;
+    const String Name = FHideURLInLogFile ? URLtoFile(Address) : Address;
+    const String Rate = IntToStr(FMinTransferRate) + " bytes a second";
+    const String Span = IntToStr(Int64((FSpan + 999) / 1000)) + " seconds";
+    if (FTransferStop == Deadline)
+        Refuse(989, Name, 2, 0, Address,
+               "it did not arrive within " + IntToStr(Int64(std::ceil(FTransferSeconds))) +
+                   " seconds, the time its size allows at " + Rate);
+    else if (FTransferStop == TooSlow)
+        Refuse(990, Name, 2, 0, Address, "it arrived at less than " + Rate + " for " + Span);
+    else
+        Refuse(991, Name, 2, 0, Address, "nothing of it arrived for " + Span);
     return true;
 }
 
@@ -312,13 +349,13 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
     Int64 Total = 0;
     char Buffer[BlockSize];
     for (DWORD Read = 1; Read > 0 && !Cancel;) {
-        if (PastDeadline(Address)) {
+        if (TransferStopped(Address)) {
             Failed = true;
             break;
         }
         if (!InternetReadFile(Source, Buffer, BlockSize, &Read)) {
             const DWORD Code = GetLastError();
-            if (Code == ERROR_INTERNET_OPERATION_CANCELLED && !FCancelled && PastDeadline(Address)) {
+            if (Code == ERROR_INTERNET_OPERATION_CANCELLED && !FCancelled && TransferStopped(Address)) {
                 Failed = true;
                 break;
             }

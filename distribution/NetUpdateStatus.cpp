@@ -102,6 +102,8 @@ constexpr TStatusText StatusTexts[] = {
     {987, "Download larger than the size limit refused : %s"},
     {988, "Plain HTTP download without a SHA-256 from a trusted control file refused : %s"},
     {989, "Download too slow, stopped at its deadline : %s"},
+    {990, "Download too slow, stopped : %s"},
+    {991, "Download stalled, stopped : %s"},
 };
 
 std::mutex LogLock;

@@ -138,7 +138,7 @@ HINTERNET InternetOpenUrl(HINTERNET hInternet, LPCSTR lpszUrl, LPCSTR lpszHeader
                           DWORD dwHeadersLength, DWORD /*dwFlags*/, DWORD_PTR /*dwContext*/) {
     auto* Session = InetObjectOf<TInetSession>(hInternet);
     if (!Session) return nullptr;
-    String Url = lpszUrl ? lpszUrl : "";
+    const String Url = InternetEscapeUrl(lpszUrl ? lpszUrl : "");
     if (!StartsWithText(Url, "http://") && !StartsWithText(Url, "https://")) {
         SetLastError(ERROR_INTERNET_UNRECOGNIZED_SCHEME);
         return nullptr;

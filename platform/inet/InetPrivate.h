@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -60,6 +61,8 @@ public:
     // Asked while a transfer of the session waits: true ends it with
     // ERROR_INTERNET_OPERATION_CANCELLED.
     std::function<bool()> Cancelled;
+    // What the transfers of the session have received (InternetBytesReceived).
+    std::atomic<Int64> Received{0};
 
     // The options every transfer of this session shares.
     void ApplyTo(CURL* Easy, bool UsesProxy) const;
@@ -115,8 +118,10 @@ private:
     // An HTTP/1 body over TLS that only the connection's end delimits must end with the peer's
     // close-notify; otherwise it may have been cut short.
     bool EndedWithoutCloseNotify() const;
-    // The session whose options the transfer took asks to end it.
+    // The session whose options the transfer took.
+    TInetSession* Session() const;
     bool CancelRequested() const;
+    void CountReceived(size_t Bytes) const;
     template <typename Predicate>
     void Drive(Predicate Ready);
     void Resume();

@@ -68,7 +68,7 @@ TInetObject* FindInetObject(HINTERNET Handle) {
 void TInetSession::ApplyTo(CURL* Easy, bool UsesProxy) const {
     curl_easy_setopt(Easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(Easy, CURLOPT_USERAGENT, Agent.c_str());
-    curl_easy_setopt(Easy, CURLOPT_PRIVATE, this);  // the transfer asks the session whether it is cancelled
+    curl_easy_setopt(Easy, CURLOPT_PRIVATE, this);  // for the cancel check and the count of bytes received
     if (ConnectTimeout) curl_easy_setopt(Easy, CURLOPT_CONNECTTIMEOUT_MS, long(ConnectTimeout));
     // The shorter of the time-outs that are set.
     const DWORD Idle = SendTimeout && ReceiveTimeout ? std::min(SendTimeout, ReceiveTimeout)
@@ -168,6 +168,11 @@ BOOL InternetSetCancelCheck(HINTERNET hInternet, std::function<bool()> Cancelled
     if (!Session) return FALSE;
     Session->Cancelled = std::move(Cancelled);
     return TRUE;
+}
+
+Int64 InternetBytesReceived(HINTERNET hInternet) {
+    auto* Session = InetObjectOf<TInetSession>(hInternet);
+    return Session ? Session->Received.load() : 0;
 }
 
 void InternetAddTrustedCertificates(const String& PemFile) {

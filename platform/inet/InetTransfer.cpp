@@ -96,10 +96,19 @@ bool TCurlTransfer::EndedWithoutCloseNotify() const {
     return (Version == CURL_HTTP_VERSION_1_0 || Version == CURL_HTTP_VERSION_1_1) && !ReceivedCloseNotify(FTls);
 }
 
+TInetSession* TCurlTransfer::Session() const {
+    TInetSession* Result = nullptr;
+    curl_easy_getinfo(FEasy, CURLINFO_PRIVATE, &Result);
+    return Result;
+}
+
 bool TCurlTransfer::CancelRequested() const {
-    const TInetSession* Session = nullptr;
-    curl_easy_getinfo(FEasy, CURLINFO_PRIVATE, &Session);
-    return Session && Session->Cancelled && Session->Cancelled();
+    const TInetSession* Owner = Session();
+    return Owner && Owner->Cancelled && Owner->Cancelled();
+}
+
+void TCurlTransfer::CountReceived(size_t Bytes) const {
+    if (TInetSession* Owner = Session()) Owner->Received += Int64(Bytes);
 }
 
 void TCurlTransfer::Resume() {
@@ -158,6 +167,7 @@ size_t TCurlTransfer::WriteCallback(char* Data, size_t Size, size_t Count, void*
         return CURL_WRITEFUNC_PAUSE;
     }
     Self->FReceived += Int64(Bytes);
+    Self->CountReceived(Bytes);
     Self->FIncoming.insert(Self->FIncoming.end(), Data, Data + Bytes);
     return Bytes;
 }
@@ -184,6 +194,7 @@ size_t TCurlTransfer::ReadCallback(char* Data, size_t Size, size_t Count, void* 
 size_t TCurlTransfer::HeaderCallback(char* Data, size_t Size, size_t Count, void* User) {
     auto* Self = static_cast<TCurlTransfer*>(User);
     size_t Bytes = Size * Count;
+    Self->CountReceived(Bytes);
     String Line = TrimLineEnd(Data, Bytes);
     if (Line.rfind("HTTP/", 0) == 0) {
         Self->Headers.clear();

@@ -153,7 +153,8 @@ HINTERNET FtpOpenFile(HINTERNET hConnect, LPCSTR lpszFileName, DWORD dwAccess, D
 DWORD FtpGetFileSize(HINTERNET hFile, DWORD* lpdwFileSizeHigh);
 
 // HTTP and HTTPS. Certificates are always verified. Redirects are followed; headers that the
-// caller adds (authorization among them) go to the first host only.
+// caller adds (authorization among them) go to the first host only. InternetOpenUrl takes an
+// address as people write it: what an address may not hold is escaped (InternetEscapeUrl).
 HINTERNET InternetOpenUrl(HINTERNET hInternet, LPCSTR lpszUrl, LPCSTR lpszHeaders,
                           DWORD dwHeadersLength, DWORD dwFlags, DWORD_PTR dwContext);
 HINTERNET HttpOpenRequest(HINTERNET hConnect, LPCSTR lpszVerb, LPCSTR lpszObjectName,
@@ -177,3 +178,13 @@ void InternetAddTrustedCertificates(const String& PemFile);
 // (connecting, for an answer, for data, to send); when it answers true the call fails with
 // ERROR_INTERNET_OPERATION_CANCELLED. It may be asked from any thread that uses the session.
 BOOL InternetSetCancelCheck(HINTERNET hInternet, std::function<bool()> Cancelled);
+// Not in wininet: the bytes the transfers of the session have received so far (replies, headers
+// and data), for a caller that watches how fast they arrive.
+Int64 InternetBytesReceived(HINTERNET hInternet);
+
+// Not in wininet: Url with what an address may not hold written as %XX escapes of its UTF-8 bytes
+// (blanks, control characters, letters beyond ASCII, a '%' that begins no escape) after the
+// scheme and server; the escapes already there stay as they are.
+String InternetEscapeUrl(const String& Url);
+// Not in wininet: Text with each %XX escape replaced by its byte; any other '%' stays.
+String InternetUnescapeUrl(const String& Text);

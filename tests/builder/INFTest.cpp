@@ -26,6 +26,21 @@ TEST_F(INFTest, BaseAddressPrefixesEveryUrl) {
     }
 }
 
+// A name reaches the client's server as it is: in a web address '%', '#' and '?' are escaped,
+// blanks and letters beyond ASCII stay for the client to escape; a share path takes the name raw.
+TEST_F(INFTest, NamesInWebAddressesAreEscapedWhereTheyWouldBeMisread) {
+    AddEntry("50% off #1?.txt", "a");
+    AddEntry("My Notes \xc3\xa9+.txt", "b");
+    Form->ftp->SetChecked(true);
+    Form->baseurl->SetText("https://example.com/upd");
+    TUpdateControlFile Inf = ControlFile();
+    EXPECT_EQ(Inf.Text("file1", "url"), "https://example.com/upd/50%25 off %231%3F.txt");
+    EXPECT_EQ(Inf.Text("file2", "url"), "https://example.com/upd/My Notes \xc3\xa9+.txt");
+    Form->unc->SetChecked(true);
+    Form->uncdir->SetText("/srv/upd");
+    EXPECT_EQ(ControlFile().Text("file1", "url"), "/srv/upd/50% off #1?.txt");
+}
+
 TEST_F(INFTest, EntriesAreWrittenWithTheirUploadNamesAndRules) {
     Form->ftp->SetChecked(true);
     Form->baseurl->SetText("example.com");

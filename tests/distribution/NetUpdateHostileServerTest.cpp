@@ -1,6 +1,6 @@
 // TNetUpdate against a server that sends without end, announces more than the entry's size,
-// stalls, trickles or never answers: the download stops where the control file says, and a
-// waiting transfer ends when the client is cancelled.
+// stalls, trickles or never answers: the download stops where the control file says, when it
+// arrives too slowly, at its deadline, and when the client is cancelled.
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -23,10 +23,13 @@ protected:
                                                      Address + "\r\ntargetdir=" + App.File("data") + "\r\n" + Keys);
     }
     // The run's time is the manual clock's: a download's deadline passes only as a test says.
-    void UseManualClock() {
+    // Without Deadline the rate is watched over the default 30 seconds.
+    void UseManualClock(bool Deadline = true) {
         FOldClock = SetClock(&Clock);
         FClockSet = true;
+        if (!Deadline) return;
         Update->SetMinTransferRate(100);  // a minute and ten seconds for 1,000 bytes
+        Update->SetReceiveTimeOut(3600000);  // the rate is watched over an hour: the deadline comes first
     }
     void TearDown() override {
         if (FClockSet) SetClock(FOldClock);
@@ -115,23 +118,46 @@ TEST_F(NetUpdateHostileTest, CancelEndsAWaitingDownloadWithinASecond) {
     }
 }
 
-// Without Cancel, a server that trickles less than a slow line carries fails after the receive
-// time-out.
-TEST_F(NetUpdateHostileTest, TricklingServerTimesOut) {
-    Serve("hostile/slow.bin", std::string(1000, 's'));
-    const std::string Address = Server->Url("/trickle/hostile/slow.bin");
+// A control file or an entry that arrives slower than MinTransferRate, or stops arriving, for the
+// receive time-out is stopped then, long before its deadline, and the report says which it was.
+TEST_F(NetUpdateHostileTest, SlowOrStalledTransfersStopAfterTheReceiveTimeOut) {
+    // Large enough that the first 90 % arrive faster than the rate.
+    Serve("hostile/slow.bin", std::string(100000, 's'));
+    Serve("hostile/slow.inf", "[update]\r\nunconditional=1\r\n;" + std::string(100000, 's') + "\r\n");
+    const std::string TooSlow = "it arrived at less than 1000 bytes a second for 2 seconds";
+    const struct {
+        const char* Mode;
+        bool ControlFile;
+        const char* Status;
+        std::string Reason;
+    } Cases[] = {
+        {"trickle", false, "Download too slow, stopped : ", TooSlow},
+        {"slowheaders", false, "Download too slow, stopped : ", TooSlow},
+        {"stall90", false, "Download stalled, stopped : ", "nothing of it arrived for 2 seconds"},
+        {"slowheaders", true, "Download too slow, stopped : ", TooSlow},
+        {"stall90", true, "Download stalled, stopped : ", "nothing of it arrived for 2 seconds"},
+    };
+    Update->SetMinTransferRate(1000);
     Update->SetReceiveTimeOut(2000);
     SetNetUpdateUI(nullptr);  // refusals go to standard error
-    Update->SetURL(ControlFile("timeout", Address, "filesize=1000\r\n"));
-    const auto Start = std::chrono::steady_clock::now();
-    testing::internal::CaptureStderr();
-    Update->DoUpdate(false);
-    const std::string Errors = testing::internal::GetCapturedStderr();
-    EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(15));
-    EXPECT_NE(Errors.find("Refused " + Address + ": the transfer did not end cleanly: The operation timed out\n"),
-              std::string::npos)
-        << Errors;
-    EXPECT_FALSE(App.Exists("data/slow.bin"));
+    for (const auto& Case : Cases) {
+        const std::string Address = Server->Url(std::string("/") + Case.Mode + "/hostile/" +
+                                                (Case.ControlFile ? "slow.inf" : "slow.bin"));
+        SCOPED_TRACE(Address);
+        Statuses.clear();
+        Update->SetURL(Case.ControlFile ? Address : ControlFile(Case.Mode, Address, "filesize=100000\r\n"));
+        const auto Start = std::chrono::steady_clock::now();
+        testing::internal::CaptureStderr();
+        Update->DoUpdate(false);
+        const std::string Errors = testing::internal::GetCapturedStderr();
+        EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(15));
+        EXPECT_TRUE(HasStatus(Case.Status + Address)) << testing::PrintToString(Statuses);
+        EXPECT_TRUE(HasStatus(Case.ControlFile ? "Update control file not found" : "Cannot download update file : " + Address));
+        EXPECT_NE(Errors.find("Refused " + Address + ": " + Case.Reason + "\n"), std::string::npos) << Errors;
+        EXPECT_FALSE(App.Exists("data/slow.bin"));
+        EXPECT_FALSE(DownloadLeftBehind());
+        EXPECT_FALSE(Succeeded);
+    }
 }
 
 // A download must arrive within a minute and its expected size at MinTransferRate: the size its
@@ -197,4 +223,39 @@ TEST_F(NetUpdateHostileTest, AServerThatHoldsADownloadIsLeftAtItsDeadline) {
         EXPECT_FALSE(DownloadLeftBehind());
         EXPECT_FALSE(Succeeded);
     }
+}
+
+// With the defaults a download that stops arriving is given up 30 seconds after its last data, not
+// at the deadline its size allows (the entry gives none: over 72 hours away).
+TEST_F(NetUpdateHostileTest, WithTheDefaultsAStalledDownloadStopsAfterThirtySeconds) {
+    UseManualClock(false);
+    Serve("hostile/stalled.bin", std::string(1000000, 's'));
+    const std::string Address = Server->Url("/stall90/hostile/stalled.bin");
+    std::atomic<bool> Arrived{false};
+    Update->OnFileProgress = [&](TObject*, const String&, Integer Pos, Integer) { Arrived = Pos >= 900000; };
+    Update->SetURL(ControlFile("defaults", Address, ""));
+    bool Done = false;
+    Update->OnThreadUpdateDone = [&Done](TObject*) { Done = true; };
+    Update->DoThreadUpdate(false);
+    // Moves the clock to Seconds after the last data, then gives the run Patience to notice.
+    ULONGLONG Waited = 0;
+    const auto WaitUntil = [&](ULONGLONG Seconds, std::chrono::milliseconds Patience) {
+        auto Start = std::chrono::steady_clock::now();
+        while (!Done && std::chrono::steady_clock::now() - Start < Patience) {
+            CheckSynchronize(50);
+            if (Waited >= Seconds * 1000) continue;
+            Clock.Advance(1000);
+            Waited += 1000;
+            Start = std::chrono::steady_clock::now();
+        }
+    };
+    const auto Begun = std::chrono::steady_clock::now();
+    while (!Arrived && !Done && std::chrono::steady_clock::now() - Begun < std::chrono::seconds(20)) CheckSynchronize(50);
+    WaitUntil(29, std::chrono::milliseconds(500));
+    EXPECT_FALSE(Done);
+    WaitUntil(31, std::chrono::seconds(20));  // the run may have seen the last data a second late
+    ASSERT_TRUE(Done);
+    EXPECT_TRUE(HasStatus("Download stalled, stopped : " + Address)) << testing::PrintToString(Statuses);
+    EXPECT_FALSE(App.Exists("data/stalled.bin"));
+    EXPECT_FALSE(Succeeded);
 }

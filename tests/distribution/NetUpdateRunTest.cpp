@@ -69,6 +69,16 @@ protected:
         return Bytes;
     }
     std::string Target(const std::string& Folder) { return "targetdir=" + App.File(Folder) + "\r\n"; }
+    // Fetches from Directory of the FTP server as "user".
+    void UseFtp(const TFtpServerFixture& Ftp, const std::string& Directory) {
+        Update->SetUpdateType(TNetUpdateType::ftpUpdate);
+        Update->SetHost("127.0.0.1");
+        Update->SetPort(Ftp.Port());
+        Update->SetUserID("user");
+        Update->SetPassword("secret");
+        Update->SetFTPPassive(true);
+        Update->SetFTPDirectory(Directory);
+    }
 
     TSigningKey Key;
 };
@@ -341,13 +351,7 @@ TEST_F(NetUpdateRunTest, FtpAndLocalUpdatesFetchTheirFiles) {
                              "sha256=" + SHA256Hex("over ftp") + "\r\nfilesize=8\r\n";
     Ftp.Folder().Write("pub/update.inf", Text);
     Ftp.Folder().Write("pub/update.inf.sig", Key.Sign(Text));
-    Update->SetUpdateType(TNetUpdateType::ftpUpdate);
-    Update->SetHost("127.0.0.1");
-    Update->SetPort(Ftp.Port());
-    Update->SetUserID("user");
-    Update->SetPassword("secret");
-    Update->SetFTPPassive(true);
-    Update->SetFTPDirectory("pub");
+    UseFtp(Ftp, "pub");
     Update->SetPublicKey(Key.PublicPEM());
     Update->SetURL("update.inf");
     Update->DoUpdate(false);
@@ -418,6 +422,58 @@ TEST_F(NetUpdateRunTest, HttpsWithCheckedCertificatesNeedsNoKey) {
     EXPECT_TRUE(Update->ControlFileVerified());
     EXPECT_TRUE(HasStatus("Update address not accepted : http://127.0.0.1/u.inf"));
     EXPECT_EQ(RegistryValue("LastURL"), "");
+}
+
+// Names with blanks, letters beyond ASCII and '+' stand in a control file as they are; '#', '%'
+// and '?' stand escaped, as the builder writes them. Every file installs under its own name, also one
+// whose address was escaped by hand.
+TEST_F(NetUpdateRunTest, FilesInstallUnderTheirOwnNamesOverHttpHttpsAndFtp) {
+    const std::pair<std::string, std::string> Names[] = {
+        {"My Notes.txt", "My Notes.txt"}, {"caf\xc3\xa9 \xc3\xbc.txt", "caf\xc3\xa9 \xc3\xbc.txt"},
+        {"1+1.txt", "1+1.txt"},           {"a#b.txt", "a%23b.txt"},
+        {"50% off.txt", "50%25 off.txt"}, {"why?.txt", "why%3F.txt"},
+        {"Old Notes.txt", "Old%20Notes.txt"},
+    };
+    // Publishes the files and their signed control file in rel/ of Root, naming them after Base.
+    const auto Publish = [&](const TTempFolder& Root, const std::string& Base, const std::string& Into) {
+        std::string Text = "[update]\r\nunconditional=1\r\n[files]\r\ncount=" + std::to_string(std::size(Names)) + "\r\n";
+        for (size_t I = 0; I < std::size(Names); ++I) {
+            const auto& [Name, Written] = Names[I];
+            Root.Write("rel/" + Name, "content of " + Name);
+            Text += "[file" + std::to_string(I + 1) + "]\r\nurl=" + Base + Written + "\r\n" + Target(Into) +
+                    "sha256=" + SHA256Hex("content of " + Name) + "\r\nfilesize=" +
+                    std::to_string(Name.size() + 11) + "\r\n";
+        }
+        Root.Write("rel/update.inf", Text);
+        Root.Write("rel/update.inf.sig", Key.Sign(Text));
+    };
+    const auto Installed = [&](const std::string& Into) {
+        for (const auto& [Name, Written] : Names) EXPECT_EQ(App.Read(Into + "/" + Name), "content of " + Name) << Name;
+        EXPECT_TRUE(Succeeded);
+        Succeeded = false;
+    };
+    Update->SetPublicKey(Key.PublicPEM());
+
+    Publish(Server->Folder(), Server->Url("/files/rel/"), "http");
+    Update->SetURL(Server->Url("/files/rel/update.inf"));
+    Update->DoUpdate(false);
+    Installed("http");
+
+    THttpServerFixture Secure;
+    Secure.Start(true);
+    InternetAddTrustedCertificates(Secure.CertificateFile());
+    Publish(Secure.Folder(), Secure.Url("/files/rel/"), "https");
+    Update->SetURL(Secure.Url("/files/rel/update.inf"));
+    Update->DoUpdate(false);
+    Installed("https");
+
+    TFtpServerFixture Ftp;
+    Ftp.Start();
+    Publish(Ftp.Folder(), "ftp://ignored/rel/", "ftp");
+    UseFtp(Ftp, "rel");
+    Update->SetURL("update.inf");
+    Update->DoUpdate(false);
+    Installed("ftp");
 }
 
 TEST_F(NetUpdateRunTest, HttpsControlFilesMustArriveWholeAndCoverPlainDownloads) {

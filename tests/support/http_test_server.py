@@ -14,6 +14,8 @@ log file as "METHOD PATH AUTH" (AUTH is the Authorization header or "-").
   GET  /huge/P         the same, announced as 10 GB (Content-Length: 10737418240)
   GET  /stall/P        headers announcing the file, then nothing
   GET  /trickle/P      headers announcing the file, then ten bytes of it a second, one at a time
+  GET  /stall90/P      headers announcing the file, then the first 90 % of it, then nothing
+  GET  /slowheaders/P  header lines without end, at about 100 bytes a second
   GET  /silent/P       reads the request and never answers
   The hostile ones (/endless/ to /silent/) end when the client goes away.
   ANY  /status/N       answers status N (reading any body first)
@@ -32,7 +34,7 @@ import sys
 import time
 import urllib.parse
 
-HOSTILE = ("/endless/", "/huge/", "/stall/", "/trickle/", "/silent/")
+HOSTILE = ("/endless/", "/huge/", "/stall/", "/trickle/", "/stall90/", "/slowheaders/", "/silent/")
 
 
 def make_handler(root, credentials, log_path):
@@ -97,9 +99,17 @@ def make_handler(root, credentials, log_path):
                     pass
                 return
             self.send_response(200)
+            if prefix == "/slowheaders/":
+                try:
+                    self.flush_headers()
+                    while not self.client_gone(0.1):
+                        self.wfile.write(b"X-Wait: 1\r\n")
+                except OSError:
+                    pass  # the client went away
+                return
             if prefix == "/huge/":
                 self.send_header("Content-Length", "10737418240")
-            elif prefix in ("/stall/", "/trickle/"):
+            elif prefix in ("/stall/", "/trickle/", "/stall90/"):
                 self.send_header("Content-Length", str(len(data)))
             self.send_header("Connection", "close")
             self.end_headers()
@@ -108,6 +118,8 @@ def make_handler(root, credentials, log_path):
                     chunk = (data * (65536 // len(data) + 1))[:65536]
                     while True:
                         self.wfile.write(chunk)
+                if prefix == "/stall90/":
+                    self.wfile.write(data[:len(data) * 9 // 10])
                 for position in range(len(data) if prefix == "/trickle/" else 0):
                     self.wfile.write(data[position:position + 1])
                     if self.client_gone(0.1):

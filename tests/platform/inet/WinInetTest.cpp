@@ -277,6 +277,47 @@ TEST_F(HttpTest, StalledTricklingOrSilentServersEndTheTransfer) {
     }
 }
 
+// An address as people write it reaches the server as the file's name: blanks, letters beyond
+// ASCII and a '%' that begins no escape are escaped; escapes already there stay.
+TEST_F(HttpTest, AddressesWithBlanksAndLettersBeyondAsciiReachTheirFile) {
+    const std::pair<const char*, const char*> Cases[] = {
+        {"My Notes.txt", "/files/names/My Notes.txt"},
+        {"caf\xc3\xa9 \xc3\xbc.txt", "/files/names/caf\xc3\xa9 \xc3\xbc.txt"},
+        {"50% off+more.txt", "/files/names/50% off+more.txt"},
+        {"a#b.txt", "/files/names/a%23b.txt"},
+        {"100%.txt", "/files/names/100%25.txt"},
+        {"My Notes.txt", "/files/names/My%20Notes.txt"},
+    };
+    for (const auto& [Name, Path] : Cases) {
+        Server.Folder().Write(std::string("names/") + Name, Name);
+        THandle Request(Open(Server.Url(Path)));
+        ASSERT_TRUE(Request.Value) << Path << " " << GetLastError();
+        EXPECT_EQ(Number(Request, HTTP_QUERY_STATUS_CODE), 200u) << Path;
+        std::string Body;
+        EXPECT_TRUE(ReadAll(Request, Body));
+        EXPECT_EQ(Body, Name) << Path;
+    }
+}
+
+TEST(InetUrlTest, EscapingLeavesTheServerAndEscapesAlone) {
+    const std::pair<const char*, const char*> Cases[] = {
+        {"http://user:pa ss@host:81/a b/c\xc3\xa9.txt?x=1 2#f g", "http://user:pa ss@host:81/a%20b/c%C3%A9.txt?x=1%202#f%20g"},
+        {"http://host/50%25%2f%zz%4", "http://host/50%25%2f%25zz%254"},
+        {"https://host", "https://host"},
+        {"plain name.txt", "plain%20name.txt"},
+        {"http://host/tab\there\x7f", "http://host/tab%09here%7F"},
+    };
+    for (const auto& [Url, Escaped] : Cases) {
+        EXPECT_EQ(InternetEscapeUrl(Url), Escaped) << Url;
+        EXPECT_EQ(InternetEscapeUrl(Escaped), Escaped) << Url;  // escaping twice changes nothing
+    }
+    const std::pair<const char*, const char*> Unescaped[] = {
+        {"My%20Notes.txt", "My Notes.txt"}, {"caf%C3%a9", "caf\xc3\xa9"}, {"50%25", "50%"},
+        {"50% off", "50% off"},             {"x%4", "x%4"},                  {"a%2Fb", "a/b"},
+    };
+    for (const auto& [Text, Plain] : Unescaped) EXPECT_EQ(InternetUnescapeUrl(Text), Plain) << Text;
+}
+
 TEST_F(HttpTest, RedirectGivesFinalAddressAndDropsAuthorizationForAnotherHost) {
     std::string Final = Server.LocalhostUrl("/files/dir/file.txt");
     THandle Request(Open(Server.Url("/redirect?to=" + Final), "Authorization: Basic dXNlcjpzZWNyZXQ=\r\n\r\n"));
