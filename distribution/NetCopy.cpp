@@ -127,13 +127,16 @@ void TNetCopy::DoCopy() {
     TAtomicSaveBatch FileCopies;
     FFileCopies = &FileCopies;
     FFileCopyItems.clear();
+    FFtpPending.clear();
     const TScopeGuard EndCopies([this] { FFileCopies = nullptr; });
 
+    bool Whole = true;
     const Integer Count = FItems->Count();
     for (Integer Index = 0; Index < Count; ++Index) {
         TNetCopyItem* Item = FItems->Items(Index);
         if (!Item->Active()) continue;
         ++CurrentFileNumber;
+        Item->FServerReply.clear();
         if (OnFileStart) OnFileStart(this, Index);
         switch (Item->Protocol()) {
             case wpFile: SetCaption(FDlgCopying + " ..."); break;
@@ -155,11 +158,15 @@ void TNetCopy::DoCopy() {
         Item->FSuccess = Result && !FCancelRequested;
         Item->FCancelled = FCancelRequested;
         Item->FNoNewVersion = Run.NoNewVersion;
+        Whole = Whole && Item->FSuccess;
         if (Result && Item->Protocol() == wpFile) FFileCopyItems.push_back(Index);
-        if (FCancelRequested || !(Next && Next->Active() && Next->Protocol() == wpFile)) PlaceFileCopies();
+        if (!FAllOrNothing && (FCancelRequested || !(Next && Next->Active() && Next->Protocol() == wpFile)))
+            PlaceFileCopies();
         if (FCancelRequested) break;
         if (OnFileDone) OnFileDone(this, Index);
+        if (!Whole && FAllOrNothing) break;
     }
+    if (FAllOrNothing) FinishAllOrNothing(Whole);
 
     CloseSession();
     TNetCopyUI* UI = NetCopyUI();
@@ -306,6 +313,7 @@ TNetCopyProgressState TNetCopy::ProgressState() const {
     if (!FStep.Taken) return State;
     State.SizeLabel = FDlgProgressLabel + " " + TransferSizeText(FStep.Done);
     if (FStep.ShowsTotal) State.SizeLabel += " " + FDlgFileOfLabel + " " + TransferSizeText(FStep.Total);
+    if (FWaitingForServer) State.SizeLabel += ", waiting for the server";
     State.RateLabel = FDlgRateLabel + " " + RateStr();
     State.TimeLabel = FDlgTimeLabel + " " + TimeLeftStr();
     State.ElapsedTimeLabel = FDlgElapsedTimeLabel + " " + ElapsedTimeStr();
@@ -384,17 +392,41 @@ TNetCopy::TSaveResult TNetCopy::SaveThroughTemporary(const String& Target, const
         return TSaveResult::srSaved;
     } catch (const EDiscardFile&) {
         return TSaveResult::srDiscarded;
-    } catch (const EStreamError&) {
-        return Created ? TSaveResult::srDiscarded : TSaveResult::srNotCreated;
+    } catch (const EStreamError& E) {
+        if (!Created) return TSaveResult::srNotCreated;
+        Error(5, E.Message());  // written, but not kept (the disk refused it at the end)
+        return TSaveResult::srDiscarded;
     }
 }
 
-void TNetCopy::PlaceFileCopies() {
+void TNetCopy::FinishAllOrNothing(bool Whole) {
+    if (Whole && PlaceFileCopies()) {
+        PlaceFtpUploads();
+        return;
+    }
+    // What arrived fails with the run; the copies' batch removes their files when the run ends.
+    for (const Integer Index : FFileCopyItems) FItems->Items(Index)->FSuccess = false;
+    FFileCopyItems.clear();
+    for (const TFtpPending& Pending : FFtpPending) FItems->Items(Pending.Index)->FSuccess = false;
+    DiscardFtpUploads();
+}
+
+void TNetCopy::NoteServerReply(const TNetCopyItem& Item) {
+    char Reply[1024];
+    DWORD Length = sizeof Reply, Code = 0;
+    if (!InternetGetLastResponseInfo(&Code, Reply, &Length)) return;
+    const String Text = Trim(String(Reply, Length));
+    if (StartsStr("4", Text) || StartsStr("5", Text)) FItems->Items(Item.Index())->FServerReply = Text;
+}
+
+bool TNetCopy::PlaceFileCopies() {
     String Reason;
     const size_t Placed = FFileCopies->Commit(Reason);
+    const bool All = Placed == FFileCopyItems.size();
     for (size_t I = Placed; I < FFileCopyItems.size(); ++I) FItems->Items(FFileCopyItems[I])->FSuccess = false;
-    if (Placed < FFileCopyItems.size()) Error(5, Reason);
+    if (!All) Error(5, Reason);
     FFileCopyItems.clear();
+    return All;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -113,6 +113,8 @@ public:
     void SetNewFileDate(TDateTime Value) { FNewFileDate = Value; }
     Cardinal FileSize() const { return FFileSize; }
     void SetFileSize(Cardinal Value) { FFileSize = Value; }
+    // The server's refusal (a 4xx or 5xx reply) that failed the item, as the server gave it.
+    const String& ServerReply() const { return FServerReply; }
     TStringList* FileList() const { return FFileList.get(); }
     TFileDetailItems* FileDetails() const { return FFileDetails.get(); }
 
@@ -143,6 +145,7 @@ private:
     bool FNoNewVersion = false;
     TDateTime FNewFileDate = 0;
     Cardinal FFileSize = 0;
+    String FServerReply;
     std::unique_ptr<TStringList> FFileList;
     std::unique_ptr<TFileDetailItems> FFileDetails;
 };
@@ -189,6 +192,14 @@ public:
     void ThreadExecAndWait();
     // wusFailed when any item, active or not, has Success False.
     TNetCopyStatus LastUpdateStatus() const;
+    // A run that publishes its files whole: it ends at the first item that fails, and its copies
+    // and FTP uploads keep temporary names until every item has arrived; then they take their
+    // names in the order of the list (the copies before the uploads). An item has Success only
+    // once in place; a run that fails or is cancelled removes its temporary files.
+    bool AllOrNothing() const { return FAllOrNothing; }
+    void SetAllOrNothing(bool Value) { FAllOrNothing = Value; }
+    // True while an upload that was written whole waits for the server to take the rest of it.
+    bool WaitingForServer() const { return FWaitingForServer; }
 
     // Published properties, defaults as noted in the constructor (the connection settings come
     // with TNetConnectionSettings).
@@ -338,8 +349,12 @@ private:
     TSaveResult SaveThroughTemporary(const String& Target, const std::function<bool(TStream&)>& Fill,
                                      TAtomicSaveBatch* Batch = nullptr);
     // Puts the copies of the run's file items in place, one wait for the disk for all of them; an
-    // item whose copy cannot be put in place fails after all.
-    void PlaceFileCopies();
+    // item whose copy cannot be put in place fails after all. True when all of them are.
+    bool PlaceFileCopies();
+    // An all-or-nothing run's end: everything in place when Whole, otherwise nothing.
+    void FinishAllOrNothing(bool Whole);
+    // Keeps the server's last reply with the item when it is a refusal.
+    void NoteServerReply(const TNetCopyItem& Item);
     String TargetPath(const String& Directory, const String& Name);
 
     // NetCopyFile.cpp
@@ -358,6 +373,16 @@ private:
     bool EnterTargetDirectory(HINTERNET Connection, const String& Directory, bool Keep);
     bool FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const String& RemoteName);
     bool SendFtpFile(TRun& Run, HINTERNET Connection, bool Keep, const String& LocalFile, const String& RemoteName);
+    // An all-or-nothing run's uploads waiting under their temporary names, as absolute paths.
+    struct TFtpPending {
+        Integer Index;
+        String Temp;
+        String Final;
+    };
+    // Renames them in order; an item that cannot take its name fails with the rest.
+    void PlaceFtpUploads();
+    // Deletes them where the server allows it.
+    void DiscardFtpUploads();
     bool UploadAllowed(TRun& Run, HINTERNET Connection, const String& Name);
     bool SendBlocks(TLocalFileReader& Input, TInetHandle& Remote, const String& LocalFile, const String& Name);
     bool FTPDownload(TRun& Run, bool ShowFileLine, bool Keep, const String& RemotePath, const String& TargetName);
@@ -404,6 +429,7 @@ private:
     bool FShowServer = true;
     bool FShowTime = false;
     Integer FTimeout = 0;
+    bool FAllOrNothing = false;
 
     // The numbers of the last progress step.
     struct TProgressStep {
@@ -427,6 +453,8 @@ private:
     // The copies of consecutive file items while a run lasts, and the items they belong to.
     TAtomicSaveBatch* FFileCopies = nullptr;
     std::vector<Integer> FFileCopyItems;
+    std::vector<TFtpPending> FFtpPending;
+    bool FWaitingForServer = false;
     String FLastTargetDir;
     HINTERNET KeptConnection = nullptr;
     String KeptConnectionKey;

@@ -80,7 +80,7 @@ bool TNetCopy::CopyToTarget(TRun& Run, const String& Source) {
     }
     SetFilePointerEx(Input.Value, Zero, nullptr, FILE_BEGIN);
     // A copy of this run waiting for its place goes there first, so that the target is seen.
-    if (FFileCopies->Holds(Target)) PlaceFileCopies();
+    if (!FAllOrNothing && FFileCopies->Holds(Target)) PlaceFileCopies();
     if (FileExists(Target)) {
         if (!AllowOverwrite(Target)) return false;
         if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
@@ -98,7 +98,7 @@ bool TNetCopy::CopyToTarget(TRun& Run, const String& Source) {
             }
             Written = Output.Write(Buffer.data(), Integer(Read));
             if (Written != Integer(Read)) {
-                Error(5, "Error writing to destination file " + Target);
+                Error(5, "Error writing to destination file " + Target + ": " + OSErrorMessage(errno));
                 return false;
             }
             Done += Written;

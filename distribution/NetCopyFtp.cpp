@@ -67,6 +67,7 @@ TNetCopy::TFtpConnection TNetCopy::OpenFtpConnection(const TNetCopyItem& Item, T
                                                 Named ? Item.FTPPassword().c_str() : nullptr, INTERNET_SERVICE_FTP,
                                                 FTPConnectFlags(), 0);
     if (!Handle) {
+        NoteServerReply(Item);
         Error(6, "Cannot connect to FTP server " + Item.FTPHost());
         return TFtpConnection(*this, nullptr, false);
     }
@@ -141,17 +142,57 @@ bool TNetCopy::SendFtpFile(TRun& Run, HINTERNET Connection, bool Keep, const Str
     const String TempName = Name + ".part";
     TInetHandle Remote(FtpOpenFile(Connection, TempName.c_str(), GENERIC_WRITE, Type, 0));
     if (!Remote.Value) {
+        NoteServerReply(Item);
         URLNotFound(LocalFile);
         return false;
     }
     ProcessMessages();
-    bool Placed = SendBlocks(Input, Remote, LocalFile, Name) && !FCancelRequested;
+    const bool Sent = SendBlocks(Input, Remote, LocalFile, Name) && !FCancelRequested;
+    if (!Sent) NoteServerReply(Item);
+    if (Sent && FAllOrNothing) {
+        const String Folder = IncludeTrailingPathDelimiter(CurrentRemoteDirectory(Connection));
+        FFtpPending.push_back({Run.Index, Folder + TempName, Folder + Name});
+        return true;
+    }
+    bool Placed = Sent;
     if (Placed && !FtpRenameFile(Connection, TempName.c_str(), Name.c_str())) {
+        NoteServerReply(Item);
         Error(5, "Cannot rename " + TempName + " to " + Name);
         Placed = false;
     }
     if (!Placed) WithCleanupGrace([&] { return FtpDeleteFile(Connection, TempName.c_str()) != FALSE; });
     return Placed;
+}
+
+void TNetCopy::PlaceFtpUploads() {
+    for (size_t I = 0; I < FFtpPending.size(); ++I) {
+        const TFtpPending& Pending = FFtpPending[I];
+        TNetCopyItem& Item = *FItems->Items(Pending.Index);
+        TFtpConnection Connection = OpenFtpConnection(Item, TFtpReuse::frKept, true);
+        if (Connection && FtpRenameFile(Connection.Handle(), Pending.Temp.c_str(), Pending.Final.c_str())) continue;
+        if (Connection) {
+            NoteServerReply(Item);
+            Error(5, "Cannot rename " + Pending.Temp + " to " + Pending.Final);
+        }
+        for (size_t Rest = I; Rest < FFtpPending.size(); ++Rest) FItems->Items(FFtpPending[Rest].Index)->FSuccess = false;
+        FFtpPending.erase(FFtpPending.begin(), FFtpPending.begin() + Integer(I));
+        DiscardFtpUploads();
+        return;
+    }
+    FFtpPending.clear();
+}
+
+void TNetCopy::DiscardFtpUploads() {
+    // The uploads closed their connections: one login serves every deletion, even after a cancel.
+    WithCleanupGrace([this] {
+        for (const TFtpPending& Pending : FFtpPending) {
+            TFtpConnection Connection = OpenFtpConnection(*FItems->Items(Pending.Index), TFtpReuse::frKept, true);
+            if (!Connection) return false;
+            FtpDeleteFile(Connection.Handle(), Pending.Temp.c_str());
+        }
+        return true;
+    });
+    FFtpPending.clear();
 }
 
 // A remote file of the same name is replaced only when the overwrite and date checks allow it.
@@ -187,12 +228,21 @@ bool TNetCopy::SendBlocks(TLocalFileReader& Input, TInetHandle& Remote, const St
         }
         Done += Written;
         WriteLog("uploaded:" + IntToStr(Done));
+        // The last blocks may still lie in buffers on their way: the whole file shows only once
+        // the server has confirmed it, and until then the progress says that it waits.
+        if (Done < Size) BlockStep(Done, Size, Start, FDlgUpload);
+    }
+    if (!ReadFailed && !WriteFailed && !FCancelRequested) {
+        FWaitingForServer = true;
         BlockStep(Done, Size, Start, FDlgUpload);
     }
     // The server confirms the file only when it is closed.
-    if (!WithCleanupGrace([&] { return Remote.Close(); })) WriteFailed = true;
+    const bool Confirmed = WithCleanupGrace([&] { return Remote.Close(); });
+    FWaitingForServer = false;
+    WriteFailed = WriteFailed || !Confirmed;
     if (ReadFailed) Error(4, "Error reading source file " + LocalFile);
     else if (WriteFailed) Error(5, "Error writing to destination file " + Name);
+    else if (!FCancelRequested) BlockStep(Done, Size, Start, FDlgUpload);
     WriteLog("done upload:" + IntToStr(Done));
     return !ReadFailed && !WriteFailed;
 }

@@ -1,4 +1,6 @@
 // TNetCopy's FTP transfers against a real FTP server on loopback.
+#include <filesystem>
+
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "tests/distribution/NetCopyTestSupport.h"
@@ -347,6 +349,104 @@ TEST_F(NetCopyFtpTest, ActiveModeAndAsciiTypeAreUsedWhenAsked) {
     Passive.Copy->SetFTPPassive(true);
     Passive.Copy->Execute();
     EXPECT_GE(Server.CommandCount("EPSV") + Server.CommandCount("PASV"), 1);
+}
+
+// Three files published all or nothing into "rel", where the live release holds older ones.
+class NetCopyPublishFtpTest : public ::testing::Test {
+protected:
+    void Publish() {
+        Server.Start();
+        for (const std::string& Name : Names) {
+            Server.Folder().Write("rel/" + Name, "old " + Name);
+            Local.Write(Name, "new " + Name);
+            TNetCopyItem* Item = Run.AddFtpItem(wpFtpUpload, Server);
+            Item->SetURL(Local.File(Name));
+            Item->SetTargetDir("rel");
+        }
+        Run.Copy->SetAllOrNothing(true);
+        Run.Copy->Execute();
+    }
+    // The uploads and renames the server saw, by file name.
+    Strings Transfers() const {
+        Strings Result;
+        for (const std::string& Command : Server.CommandLog())
+            if (Command.rfind("STOR ", 0) == 0 || Command.rfind("RNTO ", 0) == 0)
+                Result.push_back(Command.substr(0, 5) + std::filesystem::path(Command.substr(5)).filename().string());
+        return Result;
+    }
+    Strings ReleaseFolder() const {
+        Strings Result;
+        for (const auto& Entry : std::filesystem::directory_iterator(Server.Root() + "/rel"))
+            Result.push_back(Entry.path().filename());
+        std::sort(Result.begin(), Result.end());
+        return Result;
+    }
+
+    const Strings Names = {"a.txt", "b.txt", "c.txt"};
+    TFtpServerFixture Server;
+    TTempFolder Local;
+    TRecordedNetCopy Run;
+};
+
+TEST_F(NetCopyPublishFtpTest, FilesTakeTheirNamesInOrderOnceAllHaveArrived) {
+    Publish();
+    EXPECT_EQ(Run.Reports(), Strings{});
+    EXPECT_EQ(Run.Copy->Items()->SuccessCount(), 3);
+    EXPECT_EQ(Transfers(), (Strings{"STOR a.txt.part", "STOR b.txt.part", "STOR c.txt.part", "RNTO a.txt", "RNTO b.txt",
+                                    "RNTO c.txt"}));
+    EXPECT_EQ(ReleaseFolder(), Names);
+    for (const std::string& Name : Names) EXPECT_EQ(Server.Folder().Read("rel/" + Name), "new " + Name);
+}
+
+TEST_F(NetCopyPublishFtpTest, AFullDiskLeavesTheLiveReleaseAsItWasAndKeepsTheServersReply) {
+    Server.SetDiskFull("b.txt");
+    Publish();
+    EXPECT_EQ(Run.Copy->Items()->SuccessCount(), 0);
+    EXPECT_EQ(Transfers(), (Strings{"STOR a.txt.part", "STOR b.txt.part"}));
+    EXPECT_EQ(ReleaseFolder(), Names);  // the temporaries are gone
+    for (const std::string& Name : Names) EXPECT_EQ(Server.Folder().Read("rel/" + Name), "old " + Name);
+    EXPECT_EQ(Run.Reports(), (Strings{"Error 5", "ErrorInfo 5 Error writing to destination file b.txt"}));
+    EXPECT_EQ(Run.Item(1)->ServerReply(), "451 Requested action aborted: insufficient storage space.");
+}
+
+// A refused login ends the run: servers that ban count every attempt.
+TEST_F(NetCopyPublishFtpTest, ARefusedLoginIsTriedOnce) {
+    Server.Start();
+    for (const std::string& Name : Names) {
+        Local.Write(Name, Name);
+        Run.AddFtpItem(wpFtpUpload, Server, "user", "wrong")->SetURL(Local.File(Name));
+    }
+    Run.Copy->SetAllOrNothing(true);
+    Run.Copy->Execute();
+    EXPECT_EQ(Server.CommandCount("USER"), 1);
+    EXPECT_EQ(Run.Item(0)->ServerReply(), "530 Authentication failed.");
+}
+
+// What is written waits in buffers while a slow server reads it: the whole file shows only once the
+// server has it, and until then the progress says that it waits.
+TEST(NetCopyUploadProgressTest, TheWholeFileShowsOnceTheServerHasIt) {
+    constexpr Cardinal Size = 1 << 20;
+    TFtpServerFixture Server;
+    Server.SetThrottle(Size / 2);
+    Server.Start();
+    TTempFolder Local;
+    Local.Write("big.bin", TestPattern(Size));
+    TRecordedNetCopy Run;
+    Run.AddFtpItem(wpFtpUpload, Server)->SetURL(Local.File("big.bin"));
+    std::vector<std::uintmax_t> ServerHadAtWhole;
+    std::string WaitingLabel;
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal Total, Cardinal Done) {
+        if (Run.Copy->WaitingForServer()) {
+            WaitingLabel = Run.Copy->ProgressState().SizeLabel;
+        } else if (Done == Total) {
+            std::error_code Error;
+            ServerHadAtWhole.push_back(std::filesystem::file_size(Server.Root() + "/big.bin.part", Error));
+        }
+    };
+    Run.Copy->Execute();
+    ASSERT_TRUE(Run.Item(0)->Success());
+    EXPECT_EQ(ServerHadAtWhole, std::vector<std::uintmax_t>{Size});
+    EXPECT_EQ(WaitingLabel, "Progress : 1.05 Mb of 1.05 Mb, waiting for the server");
 }
 
 }  // namespace

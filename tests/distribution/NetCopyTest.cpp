@@ -1,6 +1,8 @@
 // TNetCopy: the run over the list, file copies and the shared routines.
 #include <sys/resource.h>
 
+#include <csignal>
+
 #include <filesystem>
 
 #include "distribution/WcBase64.h"
@@ -219,6 +221,43 @@ TEST(NetCopyTest, FileCopiesOfARunHoldNoFileOpenEach) {
     EXPECT_EQ(Folder.Read("out/f399.txt"), "399");
     const std::filesystem::directory_iterator Out(Folder.File("out"));
     EXPECT_EQ(std::distance(begin(Out), end(Out)), Files);
+}
+
+// A release published all or nothing: the first failure ends the run, and no file has replaced its
+// live one; the failure says why, once. A file-size limit stands in for a full disk.
+TEST(NetCopyTest, AllOrNothingCopiesReplaceNothingWhenOneCannotBeWritten) {
+    TTempFolder Folder;
+    const Strings Names = {"a.txt", "big.bin", "c.txt"};
+    for (const std::string& Name : Names) {
+        Folder.Write("release/" + Name, "old " + Name);
+        Folder.Write("src/" + Name, Name == "big.bin" ? TestPattern(200000) : "new " + Name);
+    }
+    TRecordedNetCopy Run;
+    for (const std::string& Name : Names) {
+        TNetCopyItem* Item = Run.AddItem(wpFile);
+        Item->SetURL(Folder.File("src/" + Name));
+        Item->SetTargetDir(Folder.File("release"));
+    }
+    Run.Copy->SetAllOrNothing(true);
+    rlimit Limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Limit), 0);
+    const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit Lowered{100000, Limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Lowered), 0);
+    Run.Copy->Execute();
+    setrlimit(RLIMIT_FSIZE, &Limit);
+    std::signal(SIGXFSZ, OldHandler);
+
+    EXPECT_EQ(Run.Copy->Items()->SuccessCount(), 0);
+    EXPECT_FALSE(Run.Has("FileStart 2"));
+    EXPECT_EQ(Run.Reports(), (Strings{"Error 5", "ErrorInfo 5 Error writing to destination file " +
+                                                     Folder.File("release") + "\\big.bin: File too large"}));
+    std::vector<std::string> Left;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder.File("release")))
+        Left.push_back(Entry.path().filename());
+    std::sort(Left.begin(), Left.end());
+    EXPECT_EQ(Left, Names);  // no temporary copy either
+    for (const std::string& Name : Names) EXPECT_EQ(Folder.Read("release/" + Name), "old " + Name);
 }
 
 TEST(NetCopyTest, FileCopyConnectsToTheShareAndChecksDates) {

@@ -145,6 +145,8 @@ void TFtpServerFixture::Start(std::vector<TUser> Users, bool Anonymous, bool Mac
     std::vector<std::string> Arguments = {Python, SupportScript("ftp_test_server.py"), "--log",
                                           FLogFolder.File("commands.log")};
     if (!MachineListings) Arguments.push_back("--no-mlsd");
+    if (!FDiskFull.empty()) Arguments.insert(Arguments.end(), {"--disk-full", FDiskFull});
+    if (FThrottle > 0) Arguments.insert(Arguments.end(), {"--throttle", std::to_string(FThrottle)});
     for (const TUser& User : Users) {
         std::string Home = User.Home.empty() ? Root() : FRoot.File(User.Home);
         RunProgram({"/bin/mkdir", "-p", Home});

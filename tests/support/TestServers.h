@@ -42,6 +42,10 @@ public:
     // server knows neither MLSD nor MLST, as many servers do not.
     void Start(std::vector<TUser> Users = {{"user", "secret", "", "elradfmwMT"}}, bool Anonymous = false,
                bool MachineListings = true);
+    // Modes for the next Start: storing a file whose name starts with Prefix fails as on a full
+    // disk ("451"); uploads are read at BytesPerSecond.
+    void SetDiskFull(const std::string& Prefix) { FDiskFull = Prefix; }
+    void SetThrottle(int BytesPerSecond) { FThrottle = BytesPerSecond; }
     void Stop() { FProcess.reset(); }
     int Port() const { return FPort; }
     const std::string& Root() const { return FRoot.Path(); }
@@ -56,6 +60,8 @@ private:
     TTempFolder FLogFolder;
     std::unique_ptr<TPeerProcess> FProcess;
     int FPort = 0;
+    std::string FDiskFull;
+    int FThrottle = 0;
 };
 
 // vsftpd, a server that lists folders only with LIST. It runs as the user who starts it and so

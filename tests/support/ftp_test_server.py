@@ -4,13 +4,33 @@ Prints "PORT <n>" once it listens, then serves until killed.
 Users: --user NAME:PASSWORD:HOME[:PERMS] (repeatable); --anonymous HOME.
 --log FILE receives every command as "CMD ARG" (the password of PASS masked).
 --no-mlsd switches MLSD and MLST off, so that clients list with LIST.
+--disk-full NAME: writing a stored file whose name starts with NAME fails as on a full disk, and
+the transfer ends with "451".
+--throttle N: uploads are read at N bytes a second.
 """
 import argparse
+import errno
+import logging
+import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.filesystems import AbstractedFS
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import ThreadedFTPServer
+
+
+class FullFile:
+    """A file being stored on a disk without space."""
+
+    def __init__(self, file):
+        self._file = file
+
+    def write(self, data):
+        raise OSError(errno.ENOSPC, os.strerror(errno.ENOSPC))
+
+    def __getattr__(self, name):
+        return getattr(self._file, name)
 
 
 def main():
@@ -19,6 +39,8 @@ def main():
     parser.add_argument("--anonymous")
     parser.add_argument("--log")
     parser.add_argument("--no-mlsd", action="store_true")
+    parser.add_argument("--disk-full")
+    parser.add_argument("--throttle", type=int, default=0)
     args = parser.parse_args()
 
     authorizer = DummyAuthorizer()
@@ -35,6 +57,25 @@ def main():
                     log.write("%s %s\n" % (cmd, "***" if cmd == "PASS" else arg or ""))
             return super().pre_process_command(line, cmd, arg)
 
+    class FileSystem(AbstractedFS):
+        def open(self, filename, mode):
+            file = super().open(filename, mode)
+            full = args.disk_full and "r" not in mode and os.path.basename(filename).startswith(args.disk_full)
+            return FullFile(file) if full else file
+
+    class DataChannel(ThrottledDTPHandler if args.throttle else DTPHandler):
+        read_limit = args.throttle
+
+        def handle_error(self):
+            error = sys.exc_info()[1]
+            cause = error.args[0] if error.args else error  # pyftpdlib wraps the file's error
+            if getattr(cause, "errno", None) != errno.ENOSPC:
+                return super().handle_error()
+            self._resp = ("451 Requested action aborted: insufficient storage space.", logging.warning)
+            self.close()
+
+    Handler.abstracted_fs = FileSystem
+    Handler.dtp_handler = DataChannel
     if args.no_mlsd:
         Handler.proto_cmds = {name: value for name, value in FTPHandler.proto_cmds.items()
                               if name not in ("MLSD", "MLST")}
