@@ -168,6 +168,22 @@ void BM_GlowHugeCaptionPeak(benchmark::State& State) {
     State.counters["peak_per_caption"] = double(Growth) / double(Caption.size());
 }
 
+// An auto-sized, word-wrapping button given a caption of one word of the argument's bytes, sized
+// and painted.
+void BM_GlowWrappedWordAutoSize(benchmark::State& State) {
+    auto Form = MakeForm();
+    TVazGlowButton* B = ShownButton(Form.get());
+    B->SetWordWrap(true);
+    B->SetAutoSize(true);
+    const String Captions[] = {String(size_t(State.range(0)), 'a'), String(size_t(State.range(0)), 'b')};
+    size_t Next = 0;
+    for (auto _ : State) {
+        B->SetCaption(Captions[Next ^= 1]);
+        B->Repaint();
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
 }  // namespace
 
 BENCHMARK(BM_GlowRepaint60)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -175,6 +191,8 @@ BENCHMARK(BM_DirectRepaint60)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 BENCHMARK(BM_GlowFadeStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GlowHugeCaption)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GlowHugeCaptionRepaint)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GlowWrappedWordAutoSize)->Arg(512 << 10)->Arg(2 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond)
+    ->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GlowHugeCaptionPeak)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 int main(int argc, char** argv) {

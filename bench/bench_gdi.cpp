@@ -172,6 +172,20 @@ void BM_DirectBitBlt(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+// DrawText of one line of 1 MB, of letters or of bytes of no valid sequence (each shows as a
+// character of its own): the layer lays out what a line can show of either.
+void BM_GdiDrawTextHugeLine(benchmark::State& State) {
+    TGdiCanvas& C = Gdi();
+    const std::string Text(1 << 20, State.range(0) ? '\x80' : 'W');
+    for (auto _ : State) {
+        RECT R{0, 0, 200, 60};
+        benchmark::DoNotOptimize(DrawText(C.Dc, Text.c_str(), int(Text.size()), &R, DT_SINGLELINE | DT_NOPREFIX));
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+
+BENCHMARK(BM_GdiDrawTextHugeLine)->ArgName("invalid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)
+    ->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GdiDrawText);
 BENCHMARK(BM_DirectDrawText);
 BENCHMARK(BM_GdiDrawTextRepeated);

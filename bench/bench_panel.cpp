@@ -3,7 +3,8 @@
 // repainted), against a gradient fill and the caption text of the same band; and arranging and
 // repainting a group of 50 panels against 50 such bands. Aims: a step under 16.7 ms and at most
 // 20 times the direct drawing; the group under 16.7 ms. And a repaint of an Office status bar whose
-// panel holds a 100 MB text, as markup and as plain text (aim: a few milliseconds, as for a short one).
+// panel holds a 100 MB text of words, invalid bytes, empty tags or one open tag, as markup and as
+// plain text (aim: a few milliseconds, as for a short one).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -129,6 +130,10 @@ void BM_DirectGroup(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+// The texts of the huge panel: words, bytes of no valid sequence, empty tags, and a tag never
+// closed before its letters.
+const char* const HugeFills[][2] = {{"", "Downloading the update "}, {"", "\x80"}, {"", "<b></b>"}, {"<", "W"}};
+
 void BM_StatusPanelHugeText(benchmark::State& State) {
     TPanelForm F(600, 100);
     auto* Bar = new TVazOfficeStatusBar(&F.Form);
@@ -136,10 +141,10 @@ void BM_StatusPanelHugeText(benchmark::State& State) {
     TVazOfficeStatusPanel* Panel = Bar->Panels()->Add();
     Panel->SetWidth(300);
     Panel->SetStyle(TVazOfficeStatusPanelStyle(State.range(0)));
-    const String Words = "Downloading the update ";
-    String Text;
+    const String Fill = HugeFills[State.range(1)][1];
+    String Text = HugeFills[State.range(1)][0];
     Text.reserve(100 << 20);
-    while (Text.size() + Words.size() <= 100 << 20) Text += Words;
+    while (Text.size() + Fill.size() <= 100 << 20) Text += Fill;
     Panel->SetText(Text);
     ProcessPendingMessages();
     for (auto _ : State) Bar->Repaint();
@@ -149,9 +154,8 @@ void BM_StatusPanelHugeText(benchmark::State& State) {
 }  // namespace
 
 BENCHMARK(BM_StatusPanelHugeText)
-    ->ArgName("style")
-    ->Arg(Integer(TVazOfficeStatusPanelStyle::psHTML))
-    ->Arg(Integer(TVazOfficeStatusPanelStyle::psText))
+    ->ArgNames({"style", "fill"})
+    ->ArgsProduct({{Integer(TVazOfficeStatusPanelStyle::psHTML), Integer(TVazOfficeStatusPanelStyle::psText)}, {0, 1, 2, 3}})
     ->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_PanelGroup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DirectGroup)->Unit(benchmark::kMillisecond);

@@ -339,19 +339,34 @@ TPoint TVazCustomGlowButton::MeasureBox() {
     return {Side(Constraints()->MaxWidth()), Side(Constraints()->MaxHeight())};
 }
 
-// The start of the caption that can show at all in Box (GdiShowableCharacters), read without the
+// The part of the caption that can show at all in Box (GdiShowableCharacters), read without the
 // rest: a caption may be far longer than any button, and painting copies and measures what it is
-// given.
+// given. A caption is taken no further than the text layout takes a line of the widest surface,
+// wrapped or not (wrapping one long word costs the square of its length). Wrapped, its start
+// shows; on one line its start, its end or its middle, as it is aligned.
 String TVazCustomGlowButton::ShowableCaption(TPoint Box) {
-    const size_t Characters = GdiShowableCharacters(std::abs(Font()->Height()), Box.X, Box.Y);
-    if (!HandleAllocated()) {
-        const String Whole = Caption();
-        return Whole.substr(0, GdiTextStart(Whole, Characters));
+    const double Em = std::abs(Font()->Height());
+    const size_t Taken = GdiShowableCharacters(Em, 0, Em);
+    const size_t Characters = std::min(GdiShowableCharacters(Em, Box.X, Box.Y), Taken);
+    String Text;
+    if (HandleAllocated()) {
+        // A character takes at most four bytes.
+        Text.assign(std::min(size_t(GetWindowTextLength(Handle())), 4 * Taken) + 1, '\0');
+        Text.resize(size_t(GetWindowText(Handle(), Text.data(), int(Text.size()))));
+    } else {
+        Text = Caption();
     }
-    // A character takes at most four bytes.
-    String Start(std::min(size_t(GetWindowTextLength(Handle())), 4 * Characters) + 1, '\0');
-    Start.resize(size_t(GetWindowText(Handle(), Start.data(), int(Start.size()))));
-    return Start.substr(0, GdiTextStart(Start, Characters));
+    Text.resize(GdiTextStart(Text, Taken));
+    const size_t Count = size_t(UTF8Length(Text));
+    if (Count <= Characters) return Text;
+    using enum VazGlowButton::TButtonLayout;
+    const bool Right = !FWordWrap && FLayout == blGlyphRightAdjusted;
+    const bool Middle = !FWordWrap && !Right && FLayout != blGlyphLeftAdjusted;
+    // A middle loses as many characters at either end.
+    const size_t Drop = Right ? Count - Characters : Middle ? (Count - Characters) / 2 : 0;
+    const size_t Kept = Middle ? Count - 2 * Drop : Characters;
+    const size_t From = GdiTextStart(Text, Drop);
+    return Text.substr(From, GdiTextStart(Text, Drop + Kept) - From);
 }
 
 void TVazCustomGlowButton::PrepareCaptionFont(TGlowPaintParams& P, TFont* Font) {

@@ -173,8 +173,8 @@ struct TStateColors {
 void DrawGDIPText(TCanvas* Canvas, TAlignment Alignment, TTextFormat Flags, const TRect& R, const String& Text, TFont* Font,
                   bool Enabled, bool Draw, TAntiAlias AntiAlias, bool Ellipsis, bool FitMeasure, TRect& OutRect);
 // The start of Text that can show at all in R in the canvas's font (GdiShowableCharacters); of
-// markup only the characters outside its tags count. A panel's text may be far longer than any
-// panel, and drawing it whole would cost as much as the text.
+// markup, the characters outside its tags count, and its tags are kept to as many bytes. A panel's
+// text may be far longer than any panel, and drawing it whole would cost as much as the text.
 String ShowableText(const String& Text, bool Markup, TCanvas* Canvas, const TRect& R);
 // Text with folders in its middle replaced by "..." until it fits MaxWidth or only the name is left.
 String FitPathText(const String& Text, TCanvas* Canvas, Integer MaxWidth);

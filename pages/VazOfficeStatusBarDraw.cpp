@@ -8,6 +8,7 @@
 #include "platform/forms/Forms.h"
 #include "platform/gdi/GdiSurface.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/UTF8.h"
 
 namespace VazOfficeStatusBar {
 
@@ -105,16 +106,24 @@ void DrawGDIPText(TCanvas* Canvas, TAlignment Alignment, TTextFormat Flags, cons
 
 String ShowableText(const String& Text, bool Markup, TCanvas* Canvas, const TRect& R) {
     const double Em = std::abs(Canvas->Font()->Height());
-    size_t Characters = GdiShowableCharacters(Em, R.Width(), R.Height());
+    const size_t Characters = GdiShowableCharacters(Em, R.Width(), R.Height());
     if (!Markup) return Text.substr(0, GdiTextStart(Text, Characters));
-    bool InTag = false;
-    for (size_t I = 0; I < Text.size(); ++I) {
-        const char C = Text[I];
-        if (C == '<') InTag = true;
-        else if (C == '>') InTag = false;
-        else if (!InTag && (static_cast<unsigned char>(C) & 0xC0) != 0x80 && Characters-- == 0) return Text.substr(0, I);
+    // Tags show nothing themselves but cost the renderer their length: together they are kept to
+    // as many bytes as characters are.
+    size_t I = 0, Shown = 0, TagBytes = 0;
+    while (I < Text.size() && Shown < Characters) {
+        if (Text[I] != '<') {
+            DecodeUTF8(Text, I);
+            ++Shown;
+            continue;
+        }
+        const size_t Room = Characters - TagBytes;
+        const size_t Length = std::string_view(Text).substr(I, Room).find('>');
+        if (Length == std::string_view::npos) return Text.substr(0, I + std::min(Room, Text.size() - I));
+        TagBytes += Length + 1;
+        I += Length + 1;
     }
-    return Text;
+    return Text.substr(0, I);
 }
 
 String FitPathText(const String& Text, TCanvas* Canvas, Integer MaxWidth) {

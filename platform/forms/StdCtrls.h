@@ -24,7 +24,7 @@ inline constexpr UINT EM_GETSEL = 0x00B0, EM_SETSEL = 0x00B1, EM_GETRECT = 0x00B
                       EM_GETFIRSTVISIBLELINE = 0x00CE, EM_SETREADONLY = 0x00CF,
                       EM_GETPASSWORDCHAR = 0x00D2, EM_SETMARGINS = 0x00D3,
                       EM_GETMARGINS = 0x00D4, EM_GETLIMITTEXT = 0x00D5,
-                      EM_POSFROMCHAR = 0x00D6, EM_CHARFROMPOS = 0x00D7,
+                      EM_SETTABSTOPS = 0x00CB, EM_POSFROMCHAR = 0x00D6, EM_CHARFROMPOS = 0x00D7,
                       EM_SETCUEBANNER = 0x1501, EM_GETCUEBANNER = 0x1502;
 inline constexpr WPARAM EC_LEFTMARGIN = 0x1, EC_RIGHTMARGIN = 0x2, EC_USEFONTINFO = 0xFFFF;
 inline constexpr WORD EN_SETFOCUS = 0x0100, EN_KILLFOCUS = 0x0200, EN_CHANGE = 0x0300,
@@ -320,6 +320,7 @@ private:
     bool FWantReturns = true;
     bool FWantTabs = false;
     bool FWordWrap = false;
+    std::vector<Integer> FTabStops;  // a memo's (EM_SETTABSTOPS), in dialog units
     String FUndoText;
     Integer FUndoAnchor = 0, FUndoCaret = 0;
     bool FCanUndo = false;

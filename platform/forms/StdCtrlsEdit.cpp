@@ -1,6 +1,7 @@
 // TCustomEdit and TCustomMemo: the platform's edit control (text, selection, caret, keyboard and
 // mouse, clipboard, one level of undo, EM_* messages) as the control's default handler.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -52,6 +53,84 @@ bool IsPressed(int Key) { return GetKeyState(Key) < 0; }
 
 DWORD AlignmentStyle(TAlignment Alignment) {
     return Alignment == TAlignment::taRightJustify ? ES_RIGHT : Alignment == TAlignment::taCenter ? ES_CENTER : ES_LEFT;
+}
+
+// Where a memo's tabs reach: the stops EM_SETTABSTOPS set, in dialog units of a quarter of the
+// font's average character width. One stop repeats; without any, and past the last of several,
+// there is a stop every 32 units. A one-line edit shows a tab as a blank.
+class TTabStops {
+public:
+    TTabStops(HDC DC, const std::vector<Integer>& Units, bool Expand) : FUnits(Units), FExpand(Expand) {
+        TEXTMETRIC TM{};
+        GetTextMetrics(DC, &TM);
+        FAverage = std::max<Integer>(1, TM.tmAveCharWidth);
+    }
+    bool Expands() const { return FExpand; }
+    Integer After(Integer X) const {
+        if (FUnits.size() > 1)
+            for (Integer Units : FUnits)
+                if (Pixels(Units) > X) return Pixels(Units);
+        const Integer Every = Pixels(FUnits.size() == 1 ? FUnits[0] : 32);
+        return (X / Every + 1) * Every;
+    }
+
+private:
+    Integer Pixels(Integer Units) const { return Integer(std::clamp<Int64>(Int64(Units) * FAverage / 4, 1, INT32_MAX / 2)); }
+    const std::vector<Integer>& FUnits;
+    bool FExpand;
+    Integer FAverage = 1;
+};
+
+Integer ExtentOf(HDC DC, const char* Text, Integer Count) {
+    SIZE S{};
+    if (Count > 0) GetTextExtentPoint32(DC, Text, Count, &S);
+    return S.cx;
+}
+
+// Calls Run(Begin, End, X) for each stretch of Text between tabs, X being where it starts, while
+// Run returns true; the width of what was walked.
+template <class TRun>
+Integer EachStretch(HDC DC, const TTabStops& Tabs, const char* Text, Integer Count, TRun&& Run) {
+    Integer X = 0;
+    for (Integer Begin = 0;;) {
+        const void* Tab = Tabs.Expands() ? std::memchr(Text + Begin, '\t', size_t(Count - Begin)) : nullptr;
+        const Integer End = Tab ? Integer(static_cast<const char*>(Tab) - Text) : Count;
+        if (!Run(Begin, End, X)) return X;
+        X += ExtentOf(DC, Text + Begin, End - Begin);
+        if (!Tab) return X;
+        X = Tabs.After(X);
+        Begin = End + 1;
+    }
+}
+
+Integer ShownWidth(HDC DC, const TTabStops& Tabs, const char* Text, Integer Count) {
+    return EachStretch(DC, Tabs, Text, Count, [](Integer, Integer, Integer) { return true; });
+}
+
+// The bytes of Text, ending on whole characters, that fit in MaxWidth as shown.
+Integer ShownFit(HDC DC, const TTabStops& Tabs, const char* Text, Integer Count, Integer MaxWidth) {
+    Integer Fit = Count;
+    EachStretch(DC, Tabs, Text, Count, [&](Integer Begin, Integer End, Integer X) {
+        if (Begin > 0 && X > MaxWidth) {
+            Fit = Begin - 1;  // the tab before reaches past the width
+            return false;
+        }
+        INT In = 0;
+        SIZE S{};
+        if (End > Begin) GetTextExtentExPoint(DC, Text + Begin, End - Begin, MaxWidth - X, &In, nullptr, &S);
+        if (In < End - Begin) Fit = Begin + In;
+        return In == End - Begin;
+    });
+    return Fit;
+}
+
+// Draws a line's text from Origin, stretch by stretch, no further than the clip's right.
+void DrawShown(HDC DC, const TTabStops& Tabs, TPoint Origin, const RECT& Clip, const String& Shown) {
+    EachStretch(DC, Tabs, Shown.c_str(), Integer(Shown.size()), [&](Integer Begin, Integer End, Integer X) {
+        if (Origin.X + X > Clip.Right) return false;
+        if (End > Begin) ExtTextOut(DC, Origin.X + X, Origin.Y, ETO_CLIPPED, &Clip, Shown.c_str() + Begin, UINT(End - Begin), nullptr);
+        return true;
+    });
 }
 
 // The caret blinks as the platform's does by default, on the window manager's clock.
@@ -257,6 +336,15 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             return;
         }
         case EM_GETMARGINS: M.Result = MAKELONG(FLeftMargin, FRightMargin); return;
+        case EM_SETTABSTOPS: {
+            if (!FMultiLine) { M.Result = FALSE; return; }
+            const auto* Stops = reinterpret_cast<const INT*>(M.LParam);
+            FTabStops.assign(Stops, Stops + (Stops ? M.WParam : 0));
+            InvalidateLayout();
+            Invalidate();
+            M.Result = TRUE;
+            return;
+        }
         case EM_CHARFROMPOS: {
             const Integer Pos = CharFromPos(MessagePos(M));
             M.Result = MAKELONG(Pos, LineOf(Pos));
@@ -630,6 +718,7 @@ const std::vector<TCustomEdit::TLine>& TCustomEdit::Lines() {
     const Integer Len = Integer(FText.size());
     const Integer WrapWidth = FWordWrap && FMultiLine ? FormatRect().Width() : 0;
     TTextMeasure Measure(Font());
+    const TTabStops Tabs(Measure.DC(), FTabStops, FMultiLine);
     // Fit measures only a window a little wider than a line can hold, widened when all of it
     // fits, so that a long paragraph costs time in proportion to its length.
     TEXTMETRIC Metrics{};
@@ -638,7 +727,7 @@ const std::vector<TCustomEdit::TLine>& TCustomEdit::Lines() {
     const auto FitFrom = [&](Integer From, Integer End) {
         for (Integer Count = std::min(End - From, Window);; Count = std::min(End - From, Count * 2)) {
             while (From + Count < End && Count > 1 && IsContinuation(FText[size_t(From + Count)])) --Count;
-            const Integer Fit = Measure.Fit(FText.c_str() + From, Count, WrapWidth);
+            const Integer Fit = ShownFit(Measure.DC(), Tabs, FText.c_str() + From, Count, WrapWidth);
             if (Fit < Count || From + Count >= End) return Fit;
         }
     };
@@ -659,7 +748,7 @@ const std::vector<TCustomEdit::TLine>& TCustomEdit::Lines() {
             if (LineStart + Fit >= End) break;
             Integer Break = LineStart + std::max(Fit, 1);
             Integer Blank = Break;
-            while (Blank > LineStart && FText[size_t(Blank - 1)] != ' ') --Blank;
+            while (Blank > LineStart && FText[size_t(Blank - 1)] != ' ' && FText[size_t(Blank - 1)] != '\t') --Blank;
             if (Blank > LineStart) Break = Blank;
             else while (Break < End && IsContinuation(FText[size_t(Break)])) ++Break;
             FLines.push_back({LineStart, Break - LineStart});
@@ -684,7 +773,7 @@ Integer TCustomEdit::LineOf(Integer Pos) {
 Integer TCustomEdit::TextWidthOf(Integer LineIndex, Integer Length) {
     const TLine L = Lines()[size_t(LineIndex)];
     TTextMeasure Measure(Font());
-    if (!FPasswordChar) return Measure.Width(FText.c_str() + L.Start, Length);
+    if (!FPasswordChar) return ShownWidth(Measure.DC(), TTabStops(Measure.DC(), FTabStops, FMultiLine), FText.c_str() + L.Start, Length);
     Integer Chars = 0;
     for (Integer P = L.Start; P < L.Start + Length; P = NextChar(FText, P)) ++Chars;
     const String Shown(size_t(Chars), FPasswordChar);
@@ -896,6 +985,7 @@ void TCustomEdit::Paint() {
         ExtTextOut(DC, R.Left, R.Top, ETO_CLIPPED, &Clip, FTextHint.c_str(), UINT(FTextHint.size()), nullptr);
     }
     const bool ShowSel = FAnchor != FCaret && (Focus || !FHideSelection);
+    const TTabStops Tabs(DC, FTabStops, FMultiLine);
     const auto& L = Lines();
     for (Integer I = TopLine(); I < Integer(L.size()); ++I) {
         const TPoint Origin = PosFromChar(L[size_t(I)].Start);
@@ -907,14 +997,14 @@ void TCustomEdit::Paint() {
             Shown.assign(size_t(Chars), FPasswordChar);
         }
         SetTextColor(DC, TextColor);
-        ExtTextOut(DC, Origin.X, Origin.Y, ETO_CLIPPED, &Clip, Shown.c_str(), UINT(Shown.size()), nullptr);
+        DrawShown(DC, Tabs, Origin, Clip, Shown);
         const Integer A = std::max(SelMin(), L[size_t(I)].Start);
         const Integer B = std::min(SelMax(), L[size_t(I)].Start + L[size_t(I)].Length);
         if (ShowSel && A < B) {
             RECT Sel = {std::max(PosFromChar(A).X, R.Left), Origin.Y, std::min(PosFromChar(B).X, R.Right), Origin.Y + LH};
             FillRect(DC, &Sel, GetSysColorBrush(COLOR_HIGHLIGHT));
             SetTextColor(DC, GetSysColor(COLOR_HIGHLIGHTTEXT));
-            ExtTextOut(DC, Origin.X, Origin.Y, ETO_CLIPPED, &Sel, Shown.c_str(), UINT(Shown.size()), nullptr);
+            DrawShown(DC, Tabs, Origin, Sel, Shown);
         }
     }
     if (Focus && FCaretOn && IsCaretShown(FHandle)) {

@@ -11,6 +11,7 @@
 
 #include "platform/gdi/GdiPrivate.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/UTF8.h"
 
 namespace {
 
@@ -368,10 +369,10 @@ std::size_t GdiShowableBytes(std::string_view Text, double Em, double Width, dou
 
 std::size_t GdiTextStart(std::string_view Text, std::size_t Characters) {
     if (Characters >= Text.size()) return Text.size();
-    std::size_t Count = 0;
-    for (std::size_t I = 0; I < Text.size(); ++I)
-        if ((static_cast<unsigned char>(Text[I]) & 0xC0) != 0x80 && Count++ >= Characters) return I;
-    return Text.size();
+    // Counted as the layout shows them: a byte of no valid sequence is a character of its own.
+    std::size_t I = 0;
+    for (std::size_t Count = 0; Count < Characters && I < Text.size(); ++Count) DecodeUTF8(Text, I);
+    return I;
 }
 
 std::size_t GdiLongestText() { return LongestText; }

@@ -12,18 +12,17 @@
 #include <mutex>
 
 #include "platform/rtl/DateUtils.h"
+#include "platform/rtl/UTF8.h"
 
 TFormatSettings FormatSettings;
 TSysLocale SysLocale;
 
-namespace {
-
 // ---- UTF-8 --------------------------------------------------------------------------------
 
+namespace {
 constexpr char32_t ReplacementChar = 0xFFFD;
+}  // namespace
 
-// Decodes the code point at S[I] and advances I; an invalid sequence gives one
-// ReplacementChar per byte.
 char32_t DecodeUTF8(std::string_view S, size_t& I) {
     const auto Lead = static_cast<unsigned char>(S[I++]);
     if (Lead < 0x80) return Lead;
@@ -41,6 +40,8 @@ char32_t DecodeUTF8(std::string_view S, size_t& I) {
     I += Extra;
     return Code;
 }
+
+namespace {
 
 void AppendUTF8(String& Out, char32_t C) {
     if (C < 0x80) {

@@ -46,6 +46,12 @@ protected:
     void Settle() {
         for (int Tick = 0; Tick < 12; ++Tick) AdvanceClock(20);
     }
+    static std::vector<COLORREF> Pixels(TControl* C) {
+        std::vector<COLORREF> Shown;
+        for (Integer Y = 0; Y < C->Height(); ++Y)
+            for (Integer X = 0; X < C->Width(); ++X) Shown.push_back(Pixel(C, X, Y));
+        return Shown;
+    }
 };
 
 }  // namespace
@@ -214,20 +220,57 @@ TEST_F(GlowButtonPaintTest, AHugeCaptionIsDrawnAsFarAsItCanShow) {
     String Huge;
     while (Huge.size() < 8000000) Huge += "Release notes for the update ";
     const String Start = Huge.substr(0, 3000000);
-    const auto Pixels = [&] {
-        std::vector<COLORREF> Shown;
-        for (Integer Y = 0; Y < B->Height(); ++Y)
-            for (Integer X = 0; X < B->Width(); ++X) Shown.push_back(Pixel(B, X, Y));
-        return Shown;
-    };
     for (bool WordWrap : {true, false}) {
         B->SetWordWrap(WordWrap);
         B->SetCaption(Start);
-        const auto StartShown = Pixels();
+        const auto StartShown = Pixels(B);
         B->SetCaption(Huge);
         GdiResetLongestText();
         B->Repaint();
         EXPECT_LT(GdiLongestText(), Start.size()) << WordWrap;
-        EXPECT_EQ(Pixels(), StartShown) << WordWrap;
+        EXPECT_EQ(Pixels(B), StartShown) << WordWrap;
+    }
+}
+
+// An auto-sized button that wraps its caption measures and paints a word no further than the
+// text layout takes a line, and sizes itself as for that much of it.
+TEST_F(GlowButtonPaintTest, AnAutoSizedWrappingButtonTakesALongWordNoFurtherThanALine) {
+    TProbe* B = Add<TProbe>(20, 20, 150, 60);
+    B->Font()->SetHeight(-44);  // a short line, quickly wrapped
+    B->SetWordWrap(true);
+    B->SetAutoSize(true);
+    Show();
+    const size_t Line = GdiShowableCharacters(44, 0, 44);
+    B->SetCaption(String(Line, 'a'));
+    B->Repaint();
+    const TPoint Size{B->Width(), B->Height()};
+    EXPECT_GT(Size.Y, 3 * 44) << "wrapped into lines";
+    GdiResetLongestText();
+    B->SetCaption(String(3 * Line, 'a'));
+    B->Repaint();
+    EXPECT_LE(GdiLongestText(), Line);
+    EXPECT_EQ((TPoint{B->Width(), B->Height()}), Size);
+}
+
+// A caption on one line longer than the button can show is cut to the part the whole caption
+// shows: its end when aligned right, its middle when centred, its start when aligned left.
+TEST_F(GlowButtonPaintTest, ACutCaptionShowsWhatTheWholeCaptionShows) {
+    using enum VazGlowButton::TButtonLayout;
+    TProbe* B = Add<TProbe>(20, 20, 150, 60);
+    Show();
+    B->SetWordWrap(false);
+    String Shown;
+    while (Shown.size() < 6000) Shown += "Release notes for the update ";
+    const String Other(2500, 'i');
+    const struct {
+        VazGlowButton::TButtonLayout Layout;
+        String Whole;
+    } Cases[] = {{blGlyphRightAdjusted, Other + Shown}, {blGlyphLeft, Other + Shown + Other}, {blGlyphLeftAdjusted, Shown + Other}};
+    for (const auto& C : Cases) {
+        B->SetLayout(C.Layout);
+        B->SetCaption(Shown);
+        const auto Expected = Pixels(B);
+        B->SetCaption(C.Whole);
+        EXPECT_EQ(Pixels(B), Expected) << int(C.Layout);
     }
 }

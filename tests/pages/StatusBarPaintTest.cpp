@@ -131,35 +131,40 @@ TEST_F(PaintTest, DisabledTextIsGreyOnBothTextPaths) {
 }
 
 // A panel hands the text layer no more of its text than it can show, and a text of a megabyte
-// looks as its first kilobytes do.
+// looks as its first kilobytes do: words, bytes of no valid sequence, empty tags, or a tag never
+// closed.
 TEST_F(PaintTest, AHugeTextIsDrawnAsFarAsItCanShow) {
     TVazOfficeStatusBar* Bar = FlatBar({200});
     TVazOfficeStatusPanel* P = Bar->Panels()->Items(0);
-    String Huge = "<b>Ready</b> ";
-    while (Huge.size() < 1000000) Huge += "Downloading the update ";
     const auto Pixels = [&] {
         std::vector<COLORREF> Shown;
         for (Integer Y = 0; Y < Bar->Height(); ++Y)
             for (Integer X = 0; X < 200; ++X) Shown.push_back(Pixel(Bar, X, Y));
         return Shown;
     };
-    for (TVazOfficeStatusPanelStyle Style : {psHTML, psText, psEllipsText, psImage}) {
-        for (TAntiAlias AA : {TAntiAlias::aaNone, TAntiAlias::aaClearType}) {
-            P->SetStyle(Style);
-            Bar->SetAntiAlias(AA);
-            P->SetText(Huge.substr(0, 4000));
-            const auto Start = Pixels();
-            P->SetText(Huge);
+    const std::pair<String, String> Fills[] = {
+        {"<b>Ready</b> ", "Downloading the update "}, {"Ready ", "\x80"}, {"Ready ", "<b></b>"}, {"Ready <", "W"}};
+    for (const auto& [Start, Fill] : Fills) {
+        String Huge = Start;
+        while (Huge.size() < 1000000) Huge += Fill;
+        for (TVazOfficeStatusPanelStyle Style : {psHTML, psText, psEllipsText, psImage}) {
+            for (TAntiAlias AA : {TAntiAlias::aaNone, TAntiAlias::aaClearType}) {
+                P->SetStyle(Style);
+                Bar->SetAntiAlias(AA);
+                P->SetText(Huge.substr(0, 4000));
+                const auto Shown = Pixels();
+                P->SetText(Huge);
+                GdiResetLongestText();
+                Bar->Repaint();
+                EXPECT_LE(GdiLongestText(), 4000u) << Fill << " " << int(Style) << " " << int(AA);
+                EXPECT_EQ(Pixels(), Shown) << Fill << " " << int(Style) << " " << int(AA);
+            }
+            P->SetAutoSize(true);  // nor is more measured for the panel's width
             GdiResetLongestText();
-            Bar->Repaint();
-            EXPECT_LE(GdiLongestText(), 4000u) << int(Style) << " " << int(AA);
-            EXPECT_EQ(Pixels(), Start) << int(Style) << " " << int(AA);
+            P->SetText(Huge + "!");
+            EXPECT_LT(GdiLongestText(), Huge.size() / 10) << Fill << " " << int(Style);
+            P->SetAutoSize(false);
         }
-        P->SetAutoSize(true);  // nor is more measured for the panel's width
-        GdiResetLongestText();
-        P->SetText(Huge + "!");
-        EXPECT_LT(GdiLongestText(), Huge.size() / 10) << int(Style);
-        P->SetAutoSize(false);
     }
 }
 
@@ -226,6 +231,26 @@ TEST(StatusBarDrawing, CropPathFrontDropsOneFolderAtATime) {
         String Path = From;
         CropPathFront(Path);
         EXPECT_EQ(Path, To) << From;
+    }
+}
+
+// The cut holds every text to the room of the box, linearly: stray bytes count as the characters
+// they show and tags as their bytes, while a text that fits is kept whole.
+TEST(StatusBarDrawing, TheShowableStartOfAnyTextIsBounded) {
+    TBitmap B(1, 1);
+    TCanvas* C = B.Canvas();
+    const TRect Box = Rect(0, 0, 200, 20);
+    const size_t Characters = GdiShowableCharacters(std::abs(C->Font()->Height()), Box.Width(), Box.Height());
+    const String Short = "<b>Ready</b> <a href=\"https://example.com/notes\">notes</a> <font color=\"#FF0000\">\xC3\xA9</font>";
+    EXPECT_EQ(ShowableText(Short, true, C, Box), Short);
+    for (const String& Fill : std::vector<String>{"W", "\x80", "\xE2\x82", "<b></b>", "<", "<a href=\"" + String(10000, 'x') + "\">x</a>"}) {
+        String Huge = "Ready ";
+        while (Huge.size() < 2000000) Huge += Fill;
+        for (bool Markup : {true, false}) {
+            const String Cut = ShowableText(Huge, Markup, C, Box);
+            EXPECT_LE(Cut.size(), 5 * Characters) << Fill.substr(0, 10) << " " << Markup;
+            EXPECT_EQ(Cut, Huge.substr(0, Cut.size()));
+        }
     }
 }
 

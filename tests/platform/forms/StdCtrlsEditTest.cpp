@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/forms/StdCtrls.h"
@@ -649,4 +650,116 @@ TEST_F(EditTest, MemoWithWantTabsTakesTabAndOtherwiseLeavesItToTheTabOrder) {
         delete Memo;
         delete Next;
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Tabs of a memo
+
+namespace {
+
+// A memo's positions and the measures of its font.
+struct TMemoRuler {
+    TMemo* Memo;
+    HDC DC = CreateCompatibleDC(nullptr);
+    HGDIOBJ Old;
+    explicit TMemoRuler(TMemo* M) : Memo(M), Old(SelectObject(DC, M->Font()->Handle())) {}
+    ~TMemoRuler() {
+        SelectObject(DC, Old);
+        DeleteDC(DC);
+    }
+    TEXTMETRIC Metrics() {
+        TEXTMETRIC TM{};
+        GetTextMetrics(DC, &TM);
+        return TM;
+    }
+    Integer Average() { return Metrics().tmAveCharWidth; }
+    Integer Width(const char* S) {
+        SIZE Size{};
+        GetTextExtentPoint32(DC, S, int(std::strlen(S)), &Size);
+        return Size.cx;
+    }
+    // From the start of the first line.
+    Integer X(Integer Pos) { return Integer(short(LOWORD(Memo->Perform(EM_POSFROMCHAR, WPARAM(Pos))))) - Left(); }
+    Integer Left() { return Integer(short(LOWORD(Memo->Perform(EM_POSFROMCHAR, 0)))); }
+    Integer Hit(Integer X) { return Integer(LOWORD(Memo->Perform(EM_CHARFROMPOS, 0, MAKELPARAM(Left() + X, 3)))); }
+};
+
+const char* const Columns = "Name\tSize\tDate\r\nmyapp\t121\t2026";
+constexpr Integer SizeAt = 5, DateAt = 10, LineEnd = 14, SecondSizeAt = 22, SecondDateAt = 26;
+
+}  // namespace
+
+// Tabs reach the next stop, every 32 dialog units (eight average characters): the columns of
+// tab-separated lines start at one x, on the screen as in positions and hits, at every resolution.
+TEST_F(EditTest, MemoTabsLineColumnsUpAtTheirStops) {
+    for (const int Dpi : {96, 192}) {
+        SCOPED_TRACE(Dpi);
+        TScreenAt Screen(Dpi);
+        TForm F(nullptr);
+        F.BeginLoading();
+        DesignedAt96(&F);
+        F.SetBounds(40, 40, 260, 90);
+        auto* M = new TMemo(&F);
+        M->SetParent(&F);
+        M->SetBounds(8, 8, 230, 50);
+        M->SetWordWrap(false);
+        F.EndLoading();
+        M->SetText(Columns);
+        F.Show();
+        ProcessPendingMessages();
+        TMemoRuler R(M);
+        const Integer Stop = 8 * R.Average();
+        EXPECT_EQ(R.X(SizeAt), Stop);
+        EXPECT_EQ(R.X(DateAt), 2 * Stop);
+        EXPECT_EQ(R.X(LineEnd), 2 * Stop + R.Width("Date"));
+        EXPECT_EQ(R.X(SecondSizeAt), R.X(SizeAt));
+        EXPECT_EQ(R.X(SecondDateAt), R.X(DateAt));
+        EXPECT_EQ(R.Hit(Stop - 1), SizeAt) << "the nearer end of the tab";
+        EXPECT_EQ(R.Hit(R.Width("Name") + 1), SizeAt - 1);
+        // Drawn where they are placed: nothing in the tab's room, the column's ink from its stop.
+        const auto Ink = [&](Integer From, Integer To) {
+            Integer Dark = 0;
+            for (Integer X = R.Left() + From; X < R.Left() + To; ++X)
+                for (Integer Y = 0; Y < R.Metrics().tmHeight; ++Y) Dark += GetRValue(PixelOf(M, X, Y)) < 0x80;
+            return Dark;
+        };
+        EXPECT_EQ(Ink(R.Width("Name") + 2, Stop - 1), 0);
+        EXPECT_GT(Ink(Stop, Stop + R.Width("Size")), 0);
+        Focus(M);
+        M->Perform(EM_SETSEL, SizeAt, DateAt);
+        ProcessPendingMessages();
+        EXPECT_TRUE(WriteWindowToPng(F.Handle(), SHIPWRIGHT_BINARY_DIR "/memo-tabs-" + std::to_string(Dpi) + "dpi.png"));
+    }
+}
+
+// EM_SETTABSTOPS: one stop repeats, several are taken as they are and past the last the stops
+// are every 32 units again; none is the default. A typed tab reaches its stop too.
+TEST_F(EditTest, MemoTabStopsAreSetInDialogUnits) {
+    auto* M = Add<TMemo>(10, 40, 400, 60);
+    M->SetWordWrap(false);
+    M->SetText("Name\tSize\tDate\tEnd");
+    TMemoRuler R(M);
+    const Integer Ave = R.Average();
+    const auto Next = [&](Integer X, Integer Every) { return (X / Every + 1) * Every; };
+    struct {
+        std::vector<INT> Stops;
+        Integer Size, Date;
+    } const Cases[] = {{{40}, 10 * Ave, 20 * Ave}, {{28, 60}, 7 * Ave, 15 * Ave}, {{}, 8 * Ave, 16 * Ave}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Stops.size());
+        EXPECT_TRUE(M->Perform(EM_SETTABSTOPS, C.Stops.size(), LPARAM(C.Stops.data())));
+        EXPECT_EQ(R.X(SizeAt), C.Size);
+        EXPECT_EQ(R.X(DateAt), C.Date);
+        const Integer Every = C.Stops.size() == 1 ? C.Size : 8 * Ave;
+        EXPECT_EQ(R.X(15), Next(C.Date + R.Width("Date"), Every));
+    }
+    M->SetWantTabs(true);
+    M->Clear();
+    Focus(M);
+    TestText("a");
+    TestKeys({VK_TAB});
+    TestText("b");
+    ProcessPendingMessages();
+    EXPECT_EQ(R.X(2), 8 * Ave);
+    EXPECT_FALSE(Edit->Perform(EM_SETTABSTOPS, 0, 0)) << "a one-line edit has no stops";
 }

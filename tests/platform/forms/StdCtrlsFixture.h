@@ -4,10 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "platform/forms/Forms.h"
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
+
+// The screen at another resolution while it lives.
+struct TScreenAt {
+    std::vector<TMonitorArea> Before = GetMonitors();
+    explicit TScreenAt(int Dpi) {
+        std::vector<TMonitorArea> Monitors = Before;
+        for (TMonitorArea& M : Monitors) M.PixelsPerInch = Dpi;
+        SetMonitors(Monitors);
+    }
+    ~TScreenAt() { SetMonitors(Before); }
+};
 
 class TStdCtrlsTest : public ::testing::Test {
 protected:

@@ -15,16 +15,6 @@ namespace {
 const char* const Looks[] = {"Office 2003 Blue", "Office 2007 Luna", "Windows 7", "Terminal",
                              "Whidbey", "Windows XP", "Windows Vista", "Office 2010 Blue", "Office 2016 White"};
 
-struct TScreenAt {
-    std::vector<TMonitorArea> Before = GetMonitors();
-    explicit TScreenAt(int Dpi) {
-        std::vector<TMonitorArea> Monitors = Before;
-        for (TMonitorArea& M : Monitors) M.PixelsPerInch = Dpi;
-        SetMonitors(Monitors);
-    }
-    ~TScreenAt() { SetMonitors(Before); }
-};
-
 // A line of Font as a canvas measures it.
 Integer TextHeight(TFont* Font) {
     TBitmap Measure;

@@ -188,6 +188,27 @@ TEST_F(TText, ALineIsShapedNoFurtherThanASurfaceShowsIt) {
     EXPECT_GT(DrawText(Dc, Longer.c_str(), int(Longer.size()), &R, DT_SINGLELINE | DT_END_ELLIPSIS), 0);
 }
 
+// A byte of no valid sequence shows as a character of its own and counts as one, so a text of
+// such bytes is shaped no further than a text of letters.
+TEST_F(TText, InvalidBytesCountAsTheCharactersTheyShow) {
+    const struct {
+        std::string_view Text;
+        std::size_t Characters, Bytes;
+    } Cases[] = {{"\x80\x80\x80", 2, 2},     {"\xC3\xA9\xC3\xA9", 1, 2}, {"\xE2\x82\xE2\x82", 3, 3},
+                 {"a\xFF" "bc", 2, 2},        {"\xF0\x9F\x98\x80x", 1, 4}, {"\xE2\x82", 5, 2}};
+    for (const auto& C : Cases) EXPECT_EQ(GdiTextStart(C.Text, C.Characters), C.Bytes) << C.Text;
+    for (const std::string Unit : {"\x80", "\xE2\x82", "\xFF"}) {
+        std::string Long, Longer;
+        while (Long.size() < 300000) Long += Unit;
+        while (Longer.size() < 600000) Longer += Unit;
+        SIZE A, B;
+        GetTextExtentPoint32(Dc, Long.c_str(), int(Long.size()), &A);
+        GetTextExtentPoint32(Dc, Longer.c_str(), int(Longer.size()), &B);
+        EXPECT_EQ(A.cx, B.cx);
+        EXPECT_EQ(A.cx, Width(std::string(Long.size(), '?').c_str())) << "as the same count of '?'";
+    }
+}
+
 // A + B + C is the advance, B the ink; a glyph whose hook reaches back before the pen shows a
 // negative A, one that starts at the pen or after it none.
 TEST_F(TText, ABCWidthsAddUpToTheAdvanceAndShowWhereInkReachesBack) {
