@@ -435,6 +435,8 @@ public:
     void BindEditHandlers();
     void cincludeClick(TObject* Sender);
     void VazGlowButton1Click(TObject* Sender);
+    // Adds the files as the "Add" button does with the files picked.
+    void AddFiles(const std::vector<String>& Files);
     void VazGlowButton2Click(TObject* Sender);
     void VazGlowButton3Click(TObject* Sender);
     void VazGlowButton8Click(TObject* Sender);
@@ -458,6 +460,7 @@ private:
     TVazSmoothListBoxItem* AddEntryItem(const String& Path);
     void SetShellIcon(TVazSmoothListBoxItem* Item, const String& Path);
     bool HasAppExecutable();
+    bool AddPickedFile(const String& Path, bool ExecutableFound);
     bool AskMainExecutable();
     // The level-0 item at or above Index.
     Integer EntryIndexOf(Integer Index);
