@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "builder/FileHashCache.h"
 #include "builder/main/ProgramOptions.h"
 #include "controls/TaskDialog.h"
 #include "controls/VazFontCombo.h"
@@ -540,6 +541,8 @@ private:
     Integer FFirstItemOfRun = 0;  // the queue index of the transfer run's first item
     // A build hashes each file it names once; the files do not change while it runs.
     std::unordered_map<String, String> FBuildHashes;
+    // Between builds, the preview hashes a file again only when it changed.
+    TFileHashCache FPreviewHashes;
     std::unordered_set<String> FQueuedUrls;  // the transfer queue's sources, folded
     // The shell's icons by their index in the system image list, each made into a picture once:
     // the items of the file list share them.

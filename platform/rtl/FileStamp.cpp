@@ -9,7 +9,8 @@
 TFileStamp FileStamp(const String& FileName) {
     struct stat Info;
     if (FileName.empty() || ::stat(NormalizePath(FileName).c_str(), &Info) != 0) return {};
-    return {Info.st_dev, Info.st_ino, Int64(Info.st_size), Int64(Info.st_mtim.tv_sec) * 1000000000 + Info.st_mtim.tv_nsec};
+    const auto Nanoseconds = [](const timespec& T) { return Int64(T.tv_sec) * 1000000000 + T.tv_nsec; };
+    return {Info.st_dev, Info.st_ino, Int64(Info.st_size), Nanoseconds(Info.st_mtim), Nanoseconds(Info.st_ctim)};
 }
 
 // The coarse clock is the one file times are taken from.

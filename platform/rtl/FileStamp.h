@@ -5,12 +5,13 @@
 
 #include "platform/rtl/Types.h"
 
-// Which file it is (following links), its size and the time of its last change in nanoseconds. A
-// missing file has Size -1.
+// Which file it is (following links), its size, the time of its last change of content and of its
+// last change of any kind (content, name, owner or mode) in nanoseconds. A missing file has Size -1.
 struct TFileStamp {
     std::uint64_t Device = 0, Inode = 0;
     Int64 Size = -1;
     Int64 Modified = 0;
+    Int64 Changed = 0;
     bool operator==(const TFileStamp&) const = default;
     // File times move in steps (of two seconds on the coarsest file systems), so two writes within
     // one step may leave the same stamp. A stamp taken at Now (FileClockNow) this long after the
