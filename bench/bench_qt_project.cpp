@@ -29,9 +29,11 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/ChildProcess.h"
 #include "bench/HeapInUse.h"
+#include "bench/ProjectWindow.h"
 #include "bench/RatioReporter.h"
 #include "bench/ScaleProject.h"
 #include "builder/UShipwright.h"
@@ -60,25 +62,7 @@ const scale::TProject& Project(int Count, int PerFolder) {
 // ---------------------------------------------------------------------------------------------
 // Ours
 
-struct TOurWindow {
-    TShipwrightForm* Form = nullptr;
-    explicit TOurWindow(const std::string& ProjectFile) {
-        CurrentProjectName.clear();
-        CurrentProjectPath.clear();
-        Form = new TShipwrightForm(nullptr);
-        Form->SetProjectToLoad(ProjectFile);
-        Form->AfterConstruction();
-        Form->Show();
-        Form->Update();
-    }
-    ~TOurWindow() {
-        Form->FreeFileList();
-        Form->FreeUpdateList();
-        Form->FreeUpdateListLocal();
-        delete Form;
-        ProjectToLoad.clear();
-    }
-};
+using TOurWindow = TProjectWindow;
 
 // ---------------------------------------------------------------------------------------------
 // Qt
@@ -107,6 +91,9 @@ struct TQtWindow {
         const int Count = Ini.value("files/count").toInt();
         QMimeDatabase Mime;
         QHash<QString, QIcon> Icons;  // by kind
+        // The rows go into the list first and are hidden after: a hidden row is a persistent index
+        // that every later insertion would walk.
+        std::vector<QListWidgetItem*> Rows, Hidden;
         for (int I = 0; I < Count; ++I) {
             const QString Section = "file" + QString::number(I) + "/";
             const QString Url = Ini.value(Section + "url").toString();
@@ -117,13 +104,16 @@ struct TQtWindow {
             auto Icon = Icons.find(Type.name());
             if (Icon == Icons.end())
                 Icon = Icons.insert(Type.name(), QIcon::fromTheme(Type.iconName(), QIcon::fromTheme(Type.genericIconName())));
-            auto* Row = new QListWidgetItem(*Icon, Shortened(Info.fileName()), List);
+            auto* Row = new QListWidgetItem(*Icon, Shortened(Info.fileName()));
             Row->setData(Qt::UserRole, Info.size());
-            Row->setHidden(Member);
+            Rows.push_back(Row);
+            if (Member) Hidden.push_back(Row);
             if (Member) continue;
             UpdateList->addItem(Info.fileName());
             UpdateListLocal->addItem(Info.fileName());
         }
+        for (QListWidgetItem* Row : Rows) List->addItem(Row);
+        for (QListWidgetItem* Row : Hidden) Row->setHidden(true);
         if (List->count() > 0) List->setCurrentRow(0);
         Window.show();
         Window.grab();  // the first paint

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "builder/FileHashCache.h"
 #include "builder/main/ProgramOptions.h"
 #include "controls/TaskDialog.h"
 #include "controls/VazFontCombo.h"
@@ -435,6 +436,8 @@ public:
     void BindEditHandlers();
     void cincludeClick(TObject* Sender);
     void VazGlowButton1Click(TObject* Sender);
+    // Adds the files as the "Add" button does with the files picked.
+    void AddFiles(const std::vector<String>& Files);
     void VazGlowButton2Click(TObject* Sender);
     void VazGlowButton3Click(TObject* Sender);
     void VazGlowButton8Click(TObject* Sender);
@@ -458,6 +461,7 @@ private:
     TVazSmoothListBoxItem* AddEntryItem(const String& Path);
     void SetShellIcon(TVazSmoothListBoxItem* Item, const String& Path);
     bool HasAppExecutable();
+    bool AddPickedFile(const String& Path, bool ExecutableFound);
     bool AskMainExecutable();
     // The level-0 item at or above Index.
     Integer EntryIndexOf(Integer Index);
@@ -537,6 +541,8 @@ private:
     Integer FFirstItemOfRun = 0;  // the queue index of the transfer run's first item
     // A build hashes each file it names once; the files do not change while it runs.
     std::unordered_map<String, String> FBuildHashes;
+    // Between builds, the preview hashes a file again only when it changed.
+    TFileHashCache FPreviewHashes;
     std::unordered_set<String> FQueuedUrls;  // the transfer queue's sources, folded
     // The shell's icons by their index in the system image list, each made into a picture once:
     // the items of the file list share them.

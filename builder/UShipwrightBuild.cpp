@@ -293,7 +293,7 @@ String TShipwrightForm::UploadPath(const String& UploadName) const {
 }
 
 String TShipwrightForm::FileHash(const String& FileName) {
-    if (!Building) return FileSHA256(FileName);
+    if (!Building) return FPreviewHashes.Hash(FileName);
     const auto [Known, Added] = FBuildHashes.try_emplace(FileName);
     if (Added) Known->second = FileSHA256(FileName);
     return Known->second;

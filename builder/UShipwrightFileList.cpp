@@ -119,35 +119,57 @@ void TShipwrightForm::VazGlowButton1Click(TObject* /*Sender*/) {
     try {
         if (CurrentProjectName.empty()) CreateNewProject();
         std::vector<String> Files;
-        if (!ChooseFiles(Files)) return;
-        for (const String& Path : Files) {
-            TVazSmoothListBoxItem* Item = AddEntryItem(Path);
-            auto* o = static_cast<TFileObject*>(Item->ItemObject());
-            InsertFileToProject(o, Path);
-            const bool ExecutableFound = HasAppExecutable();
-            o->fTargetDir = "{app}";
-            o->FUpdate = 4;
-            const bool Asked = !ExecutableFound && IsExecutable(Path);
-            const bool MainExecutable = Asked && AskMainExecutable();
-            if (MainExecutable) {
-                o->FIncludeAppComps = true;
-                o->FUpdate = 0;
-                o->fTargetDir.clear();
-                restartcl->SetText(o->fLocalVer);
-            }
-            AddToUpdateLists(o);
-            CreateINF();
-            filelist->SetSelectedItemIndex(filelist->Items()->Count() - 1);
-            if (ExecutableFound || Asked) cincludeClick(cinclude);
-            if (MainExecutable) {
-                UpdateList->SetItemIndex(UpdateList->Items()->Count() - 1);
-                UpdateListLocal->SetItemIndex(UpdateListLocal->Items()->Count() - 1);
-            }
-            Log("Adding new file : " + Path, TMsgState::msInformation);
-        }
+        if (ChooseFiles(Files)) AddFiles(Files);
     } catch (const Exception& E) {
         LogException(E);
     }
+}
+
+// The files are added as one change: the lists, the application components and the preview
+// follow once, after the last file (also when a file fails).
+void TShipwrightForm::AddFiles(const std::vector<String>& Files) {
+    if (Files.empty()) return;
+    try {
+        const TReadModeScope Adding(ReadMode);
+        bool ExecutableFound = HasAppExecutable();
+        for (const String& Path : Files) ExecutableFound = AddPickedFile(Path, ExecutableFound) || ExecutableFound;
+    } catch (const Exception& E) {
+        LogException(E);
+    }
+    UpdateAppComps();
+    SynchronizeLists();
+    CreateINF();
+}
+
+// Answers whether the file became the application's executable.
+bool TShipwrightForm::AddPickedFile(const String& Path, bool ExecutableFound) {
+    TVazSmoothListBoxItem* Item = AddEntryItem(Path);
+    auto* o = static_cast<TFileObject*>(Item->ItemObject());
+    InsertFileToProject(o, Path);
+    o->fTargetDir = "{app}";
+    o->FUpdate = 4;
+    const bool Asked = !ExecutableFound && IsExecutable(Path);
+    const bool MainExecutable = Asked && AskMainExecutable();
+    if (MainExecutable) {
+        o->FIncludeAppComps = true;
+        o->FUpdate = 0;
+        o->fTargetDir.clear();
+        restartcl->SetText(o->fLocalVer);
+    }
+    AddToUpdateLists(o);
+    const Integer Index = filelist->Items()->Count() - 1;
+    filelist->SetSelectedItemIndex(Index);
+    // The entry takes the page's application-component choice, as a click on it would store.
+    if (ExecutableFound || Asked) {
+        UpdateProjectToFile(o, o->fFileName);
+        if (o->fCompressed == 0) ShowEntryCaption(Index);
+    }
+    if (MainExecutable) {
+        UpdateList->SetItemIndex(UpdateList->Items()->Count() - 1);
+        UpdateListLocal->SetItemIndex(UpdateListLocal->Items()->Count() - 1);
+    }
+    Log("Adding new file : " + Path, TMsgState::msInformation);
+    return o->FIncludeAppComps && IsExecutable(o->fFileName);
 }
 
 void TShipwrightForm::VazGlowButton2Click(TObject* /*Sender*/) {

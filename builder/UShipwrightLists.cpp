@@ -60,24 +60,78 @@ TFileObject* TShipwrightForm::FileObjectOf(Integer ItemIndex) {
     return static_cast<TFileObject*>(filelist->Items()->Items(ItemIndex)->ItemObject());
 }
 
-void TShipwrightForm::AddToUpdateLists(const TFileObject* f) {
-    for (TVazOfficeComboBox* List : {UpdateList, UpdateListLocal}) {
-        auto* Copy = new TFileObject;
-        Copy->Assign(f);
-        List->Items()->AddObject(f->fLocalVer, Copy);
-    }
+namespace {
+
+// A reference list's item: a copy of the entry, captioned by its local version.
+void InsertReference(TStrings* Items, Integer Index, const TFileObject* f) {
+    auto* Copy = new TFileObject;
+    Copy->Assign(f);
+    Items->InsertObject(Index, f->fLocalVer, Copy);
 }
+
+}  // namespace
+
+void TShipwrightForm::AddToUpdateLists(const TFileObject* f) {
+    for (TVazOfficeComboBox* List : {UpdateList, UpdateListLocal}) InsertReference(List->Items(), List->Items()->Count(), f);
+}
+
+namespace {
+
+// Brings a reference list in line with the entries, item by item in place: an edit of one entry
+// changes one item, a removal deletes one, and nothing is refilled. An item goes when the next
+// item is the entry's, or when it is not the next entry's and more items than entries are left;
+// otherwise a copy of the entry comes in before it.
+void MatchReferences(TVazOfficeComboBox* List, const std::vector<const TFileObject*>& Entries) {
+    TStrings* Items = List->Items();
+    const auto Reference = [Items](Integer J) { return static_cast<TFileObject*>(Items->Objects(J)); };
+    const auto NameAt = [&](Integer J) -> const String& { return Reference(J)->fFileName; };
+    Items->BeginUpdate();
+    Integer J = 0;
+    for (size_t I = 0; I < Entries.size(); ++I, ++J) {
+        const String& Name = Entries[I]->fFileName;
+        while (J < Items->Count() && NameAt(J) != Name) {
+            const bool NextIsThis = J + 1 < Items->Count() && NameAt(J + 1) == Name;
+            const bool IsNext = I + 1 < Entries.size() && NameAt(J) == Entries[I + 1]->fFileName;
+            if (!NextIsThis && (IsNext || size_t(Items->Count() - J) <= Entries.size() - I)) break;
+            delete Items->Objects(J);
+            Items->Delete(J);
+        }
+        if (J == Items->Count() || NameAt(J) != Name) {
+            InsertReference(Items, J, Entries[I]);
+            continue;
+        }
+        const bool Renamed = Reference(J)->fLocalVer != Entries[I]->fLocalVer;
+        Reference(J)->Assign(Entries[I]);
+        if (Renamed) Items->SetStrings(J, Entries[I]->fLocalVer);
+    }
+    while (Items->Count() > J) {
+        delete Items->Objects(J);
+        Items->Delete(J);
+    }
+    Items->EndUpdate();
+}
+
+// The choice stays on its item while the item keeps its text; otherwise it goes to the first item
+// with that text, or to none.
+void KeepChoice(TVazOfficeComboBox* List, const String& Text) {
+    const Integer Index = List->ItemIndex();
+    if (Index >= 0 && Index < List->Items()->Count() && List->Items()->Strings(Index) == Text) return;
+    if (Index >= 0) List->SetItemIndex(-1);
+    SelectText(List, Text);
+}
+
+}  // namespace
 
 void TShipwrightForm::SynchronizeLists() {
     const String MajorText = SelectedText(UpdateList);
     const String LocalText = SelectedText(UpdateListLocal);
-    FreeUpdateList();
-    FreeUpdateListLocal();
+    std::vector<const TFileObject*> Entries;
     for (Integer I = 0; I < filelist->Items()->Count(); ++I)
-        if (const TFileObject* o = FileObjectOf(I); o && filelist->Items()->Items(I)->Level() == 0)
-            AddToUpdateLists(o);
-    SelectText(UpdateList, MajorText);
-    SelectText(UpdateListLocal, LocalText);
+        if (const TFileObject* o = FileObjectOf(I); o && filelist->Items()->Items(I)->Level() == 0) Entries.push_back(o);
+    MatchReferences(UpdateList, Entries);
+    MatchReferences(UpdateListLocal, Entries);
+    KeepChoice(UpdateList, MajorText);
+    KeepChoice(UpdateListLocal, LocalText);
 }
 
 void TShipwrightForm::FreeFileList() {

@@ -6,6 +6,7 @@
 #include "graphics/VersionText.h"
 
 #include <unordered_set>
+#include <utility>
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Library.h"
@@ -41,6 +42,30 @@ bool BeginsWith(const String& Item, const String& UpperPrefix) {
     }
     return I == UpperPrefix.size();
 }
+
+// The items note whether a string left or changed since the last look: an addition leaves every
+// recent selection, list row and the text as valid as they were, so it is checked against nothing.
+class TComboItems : public TStringList {
+public:
+    bool TakeLost() { return std::exchange(FLost, false); }
+    void Delete(Integer Index) override {
+        FLost = true;
+        TStringList::Delete(Index);
+    }
+    void Clear() override {
+        FLost = true;
+        TStringList::Clear();
+    }
+
+protected:
+    void Put(Integer Index, const String& S) override {
+        FLost = true;
+        TStringList::Put(Index, S);
+    }
+
+private:
+    bool FLost = false;
+};
 
 TObject* AsObject(Integer Index) { return reinterpret_cast<TObject*>(intptr_t(Index)); }
 Integer AsIndex(TObject* Object) { return Integer(reinterpret_cast<intptr_t>(Object)); }
@@ -201,7 +226,7 @@ void TDropDownWindow::Dispatch(TMessage& Message) {
 // TVazCustomComboBox
 
 TVazCustomComboBox::TVazCustomComboBox(TComponent* AOwner)
-    : TCustomEdit(AOwner), FButton(std::make_unique<TVazComboBtn>(this)), FItems(std::make_unique<TStringList>()),
+    : TCustomEdit(AOwner), FButton(std::make_unique<TVazComboBtn>(this)), FItems(std::make_unique<TComboItems>()),
       FRecentSelection(std::make_unique<TStringList>()) {
     SetBorderStyleSingle(false);
     FControlStyle.Exclude(TControlStyleItem::csSetCaption);
@@ -396,6 +421,7 @@ void TVazCustomComboBox::SyncItemIndex() {
 }
 
 void TVazCustomComboBox::ItemsChanged() {
+    if (!static_cast<TComboItems*>(FItems.get())->TakeLost()) return;
     std::unordered_set<String> Known;
     for (Integer I = 0; I < FItems->Count(); ++I) Known.insert(AnsiUpperCase(FItems->Strings(I)));
     const auto Gone = [&](const String& S) { return !Known.count(AnsiUpperCase(S)); };

@@ -175,6 +175,9 @@ TVazProgressBar::TVazProgressBar(TComponent* AOwner) : TGraphicControl(AOwner) {
     FTimer->SetEnabled(false);
     FTimer->SetInterval(Cardinal(FInfiniteInterval));
     FTimer->SetOnTimer([this](TObject* Sender) { InfiniteTick(Sender); });
+    FFrameTimer = new TTimer(this);
+    FFrameTimer->SetEnabled(false);
+    FFrameTimer->SetOnTimer([this](TObject* Sender) { FrameTick(Sender); });
     SetBounds(Left(), Top(), 128, 18);
 }
 
@@ -253,11 +256,31 @@ void TVazProgressBar::InfiniteTick(TObject*) {
     PaintNow();
 }
 
-// Straight onto the parent's window when it shows; otherwise at the next paint, so that a bar
-// nobody sees costs no drawing however often it moves.
+// Straight onto the parent's window when it shows, at most once a frame: a transfer that moves
+// the bar for every block it sends would spend its time drawing what the screen never shows.
+// Otherwise at the next paint, so that a bar nobody sees costs no drawing however often it moves.
 void TVazProgressBar::PaintNow() {
-    if (Parent() && Parent()->HandleAllocated() && Parent()->Showing()) Paint();
-    else Invalidate();
+    constexpr DWORD FrameInterval = 16;
+    if (!Parent() || !Parent()->HandleAllocated() || !Parent()->Showing()) {
+        Invalidate();
+        return;
+    }
+    const DWORD Now = GetTickCount();
+    if (FPaintedAt && Now - *FPaintedAt < FrameInterval) {
+        if (!FFrameTimer->Enabled()) {
+            FFrameTimer->SetInterval(FrameInterval - (Now - *FPaintedAt));
+            FFrameTimer->SetEnabled(true);
+        }
+        return;
+    }
+    FFrameTimer->SetEnabled(false);
+    FPaintedAt = Now;
+    Paint();
+}
+
+void TVazProgressBar::FrameTick(TObject*) {
+    FFrameTimer->SetEnabled(false);
+    PaintNow();
 }
 
 void TVazProgressBar::Paint() {

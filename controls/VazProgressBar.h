@@ -2,6 +2,8 @@
 // (four levels), or show the levels side by side; smooth or in blocks, with a mirrored stepped
 // gradient, a text in the middle and an infinite mode with a sliding block.
 #pragma once
+#include <optional>
+
 #include "platform/forms/Controls.h"
 #include "platform/forms/Timer.h"
 
@@ -121,6 +123,7 @@ private:
     void InfiniteTick(TObject* Sender);
     void UpdateTimer();
     void PaintNow();
+    void FrameTick(TObject* Sender);
 
     TColor FLevel0Color = 0x00FF00, FLevel0ColorTo = 0xE1FFE1;
     TColor FLevel1Color = 0x00FFFF, FLevel1ColorTo = 0xCAFFFF;
@@ -152,5 +155,8 @@ private:
     Integer FOldBlockPos = 0;
     Integer FOldPos = 0;
     TTimer* FTimer = nullptr;
+    // Paints straight onto the window at most once a frame; the frame's timer shows the last move.
+    TTimer* FFrameTimer = nullptr;
+    std::optional<DWORD> FPaintedAt;
     TColor FLevel0BkColor = clNone, FLevel1BkColor = clNone, FLevel2BkColor = clNone;
 };

@@ -371,6 +371,8 @@ protected:
 
 private:
     void LinesChanged();
+    String ListText() const;
+    void AppendLines(Integer From);
     void ReplaceChangedPart(const String& T);
     std::unique_ptr<TMemoStrings> FLines;
     bool FSyncing = false;

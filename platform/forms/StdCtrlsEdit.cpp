@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "platform/forms/StdCtrls.h"
@@ -1018,10 +1019,23 @@ void TCustomEdit::Paint() {
 // TCustomMemo
 
 // The memo's lines. Text set as a whole (Text, LoadFromFile) reaches the memo as WM_SETTEXT does;
-// every other change only replaces the part of the text it touched, as EM_REPLACESEL does.
+// lines only added at the end reach it as new text after its own; every other change only
+// replaces the part of the text it touched, as EM_REPLACESEL does.
 class TMemoStrings : public TStringList {
 public:
     bool TakeWholeText() { return std::exchange(FWholeText, false); }
+    // The first line added since the memo took the lines, while lines were only added at the end.
+    std::optional<Integer> AppendedFrom() const { return FOnlyAdded ? std::optional(FTaken) : std::nullopt; }
+    void Taken() {
+        FTaken = Count();
+        FOnlyAdded = LineBreak() == "\r\n";
+    }
+    Integer AddObject(const String& S, TObject* AObject) override {
+        FAdding = !Sorted();
+        const Integer Index = TStringList::AddObject(S, AObject);
+        FAdding = false;
+        return Index;
+    }
 
 protected:
     void SetTextStr(const String& Value) override {
@@ -1032,11 +1046,15 @@ protected:
     }
     void Changing() override {
         FWholeText = false;
+        FOnlyAdded = FOnlyAdded && FAdding;
         TStringList::Changing();
     }
 
 private:
     bool FWholeText = false;
+    bool FAdding = false;
+    bool FOnlyAdded = false;
+    Integer FTaken = 0;
 };
 
 TCustomMemo::TCustomMemo(TComponent* AOwner) : TCustomEdit(AOwner) {
@@ -1066,6 +1084,7 @@ TStrings* TCustomMemo::Lines() {
     if (!FLines) {
         FLines = std::make_unique<TMemoStrings>();
         FLines->SetText(FText);
+        FLines->Taken();
         FLines->OnChange = [this](TObject*) { LinesChanged(); };
     }
     return FLines.get();
@@ -1074,13 +1093,33 @@ TStrings* TCustomMemo::Lines() {
 void TCustomMemo::LinesChanged() {
     if (FSyncing) return;
     FSyncing = true;
+    const std::optional<Integer> Added = FLines->AppendedFrom();
+    if (FLines->TakeWholeText()) SetText(ListText());
+    else if (Added) AppendLines(*Added);
+    else ReplaceChangedPart(ListText());
+    FLines->Taken();
+    FSyncing = false;
+}
+
+// The list ends every line with a break; the memo's text has none after the last line.
+String TCustomMemo::ListText() const {
     String T = FLines->Text();
-    // The list ends every line with a break; the memo's text has none after the last line.
     if (T.size() >= 2 && T.compare(T.size() - 2, 2, "\r\n") == 0) T.resize(T.size() - 2);
     else if (!T.empty() && T.back() == '\n') T.pop_back();
-    if (FLines->TakeWholeText()) SetText(T);
-    else ReplaceChangedPart(T);
-    FSyncing = false;
+    return T;
+}
+
+// A log that grows by a line takes only the line, not its whole text again.
+void TCustomMemo::AppendLines(Integer From) {
+    String Added;
+    for (Integer I = From; I < FLines->Count(); ++I) {
+        if (I > 0) Added += "\r\n";
+        Added += FLines->Strings(I);
+    }
+    if (Added.empty()) return;
+    const Integer End = Integer(FText.size());
+    Perform(EM_SETSEL, WPARAM(End), LPARAM(End));
+    Perform(EM_REPLACESEL, 0, LPARAM(Added.c_str()));
 }
 
 // The caret goes after the new part and scrolls it into view: a line added at the end shows.
@@ -1103,6 +1142,7 @@ void TCustomMemo::EditTextChanged() {
     if (!FLines || FSyncing) return;
     FSyncing = true;
     FLines->SetText(FText);
+    FLines->Taken();
     FSyncing = false;
 }
 

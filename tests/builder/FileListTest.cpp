@@ -53,6 +53,23 @@ TEST_F(FileListTest, AddingAnExecutableAsksOnceWhetherItIsTheMainApplication) {
     EXPECT_EQ(OnDisk().Text("application", "appcomps"), "app.exe_NEW");
 }
 
+// The files picked are one change: the preview is written once, after the last of them.
+TEST_F(FileListTest, AddingSeveralFilesWritesThePreviewOnceWithAllOfThem) {
+    const auto Previews = [this] {
+        Integer Count = 0;
+        for (Integer I = 0; I < Form->Memo2->Lines()->Count(); ++I)
+            Count += Form->Memo2->Lines()->Strings(I).find("Updating INF file") != std::string::npos;
+        return Count;
+    };
+    const Integer Before = Previews();
+    Answer({Choose({Made("a.txt"), Made("b.txt"), Made("c.dll")})});
+    ClickOn(Form->VazGlowButton1);
+    EXPECT_EQ(Previews() - Before, 1);
+    EXPECT_EQ(Form->UpdateListLocal->Items()->Count(), 3);
+    EXPECT_EQ(OnDisk().Text("file3", "url"), "c.dll");
+    EXPECT_EQ(Form->filelist->SelectedItemIndex(), 2);
+}
+
 TEST_F(FileListTest, CaptionsShortenLongNames) {
     Answer({Choose({Made(std::string(21, 'a') + ".txt"), Made(std::string(22, 'b') + ".txt")})});
     ClickOn(Form->VazGlowButton1);

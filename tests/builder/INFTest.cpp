@@ -1,3 +1,6 @@
+#include <chrono>
+#include <filesystem>
+
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "tests/builder/ProjectTestFixture.h"
@@ -237,4 +240,26 @@ TEST_F(INFTest, RuleButtonsStoreTheRuleOfTheSelectedEntry) {
     EXPECT_EQ(Entry->FUpdate, 2);
     EXPECT_EQ(Form->sum->Caption(), "File Checksum Update [293]");
     EXPECT_EQ(ControlFile().Int("file1", "newchecksum", -1), 293);
+}
+
+// The preview hashes a file again only when it may have changed: new content of the same size,
+// with its modification time put back, still shows, as does a file replaced by another.
+TEST_F(INFTest, ThePreviewsChecksumFollowsEveryChangeOfTheFile) {
+    namespace fs = std::filesystem;
+    AddEntry("a.txt", "aaaa");
+    const fs::path Path = Files.File("a.txt");
+    const auto Settled = fs::last_write_time(Path) - std::chrono::seconds(10);
+    fs::last_write_time(Path, Settled);
+    EXPECT_EQ(ControlFile().Text("file1", "sha256"), FileSHA256(Path.string()));
+    const String First = FileSHA256(Path.string());
+
+    Files.Write("a.txt", "bbbb");
+    fs::last_write_time(Path, Settled);
+    EXPECT_EQ(ControlFile().Text("file1", "sha256"), FileSHA256(Path.string()));
+    EXPECT_NE(FileSHA256(Path.string()), First);
+
+    Files.Write("b.txt", "cccc");
+    fs::last_write_time(Files.File("b.txt"), Settled);
+    fs::rename(Files.File("b.txt"), Path);
+    EXPECT_EQ(ControlFile().Text("file1", "sha256"), FileSHA256(Path.string()));
 }

@@ -327,6 +327,32 @@ TEST_F(ProjectFileTest, NewProjectClearsTheProjectButKeepsSomeChoices) {
     EXPECT_EQ(Form->VerDescr->Lines()->Count(), 2);
 }
 
+// The lists follow the entries item by item: a removed entry takes its items along, a new one
+// brings its own, and the others keep their place, their copy of the entry and the choice.
+TEST_F(ProjectFileTest, ReferenceListsFollowRemovedAddedAndChangedEntries) {
+    AddEntry("a.txt", "a");
+    AddEntry("b.txt", "b");
+    TFileObject* C = AddEntry("c.txt", "c");
+    Form->UpdateListLocal->SetItemIndex(2);
+    delete Form->FileObjectOf(1);
+    Form->filelist->Items()->Delete(1);
+    C->fDescr = "changed";
+    auto* D = new TFileObject;
+    D->fFileName = Files.File("d.txt");
+    D->fLocalVer = "d.txt";
+    Form->filelist->Items()->Add()->SetItemObject(D);
+    Form->SynchronizeLists();
+    for (TVazOfficeComboBox* List : {Form->UpdateList, Form->UpdateListLocal}) {
+        ASSERT_EQ(List->Items()->Count(), 3);
+        EXPECT_EQ(List->Items()->Strings(0), "a.txt");
+        EXPECT_EQ(List->Items()->Strings(1), "c.txt");
+        EXPECT_EQ(List->Items()->Strings(2), "d.txt");
+    }
+    EXPECT_EQ(Form->UpdateListLocal->ItemIndex(), 1);
+    EXPECT_EQ(Form->GetSelectedLocalFile()->fDescr, "changed");
+    EXPECT_EQ(Form->GetItemByFileNameFromUpdateList(Files.File("d.txt")), 2);
+}
+
 TEST_F(ProjectFileTest, ReferenceListsKeepTheirChoiceByLocalVersion) {
     AddEntry("a.txt", "a");
     TFileObject* B = AddEntry("b.txt", "b");

@@ -183,6 +183,7 @@ TEST_F(ProgressBarTest, ASmallRangePaintsWithoutDividingByItsIncrement) {
     Show();
     Bar->Paints = 0;
     Bar->SetPosition(10);
+    AdvanceClock(16);
     Bar->SetPosition(11);
     EXPECT_EQ(Bar->Paints, 2);
     EXPECT_EQ(Bar->Percentage(), 22);
@@ -190,6 +191,29 @@ TEST_F(ProgressBarTest, ASmallRangePaintsWithoutDividingByItsIncrement) {
     Bar->SetMin(10);
     Bar->SetPosition(10);
     EXPECT_EQ(Bar->Percentage(), 0) << "an empty range shows 0";
+}
+
+// A transfer moves the bar for every block it sends: the screen shows at most one frame of it
+// every 16 ms, and the last position of a frame comes with the frame's end.
+TEST_F(ProgressBarTest, MovesWithinAFramePaintOnceAndTheLastFollowsAtItsEnd) {
+    auto* Bar = Add<TCountingBar>(10, 10, 128, 18);
+    Bar->SetShowPercentage(false);
+    Show();
+    Bar->Paints = 0;
+    Bar->SetPosition(10);
+    EXPECT_EQ(Bar->Paints, 1);
+    for (Integer Position = 11; Position <= 90; ++Position) Bar->SetPosition(Position);
+    AdvanceClock(8);
+    Bar->SetPosition(90);
+    EXPECT_EQ(Bar->Paints, 1) << "within the frame, and no move";
+    EXPECT_EQ(Pixel(Bar, 100, 9), RGB(255, 255, 255)) << "the screen still shows 10 %";
+    AdvanceClock(8);
+    EXPECT_EQ(Bar->Paints, 2);
+    EXPECT_NE(Pixel(Bar, 100, 9), RGB(255, 255, 255)) << "the frame's end shows 90 %";
+    AdvanceClock(100);
+    EXPECT_EQ(Bar->Paints, 2) << "nothing left to show";
+    Bar->SetPosition(95);
+    EXPECT_EQ(Bar->Paints, 3) << "a move after a quiet frame paints at once";
 }
 
 TEST_F(ProgressBarTest, TheInfiniteBlockBouncesBetweenTheEnds) {

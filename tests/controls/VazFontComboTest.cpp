@@ -117,6 +117,22 @@ TEST_F(ComboTest, RecentSelectionsKeepTheNewestAndShowThemFirst) {
     EXPECT_EQ(Recent->Count(), 0) << "a count below 2 keeps no recent entry";
 }
 
+// Only an item that goes or changes takes its recent selection and the text along; items added
+// leave them be.
+TEST_F(ComboTest, RemovedOrRenamedItemsLeaveTheRecentSelectionsAddedOnesDoNot) {
+    Fill({"Alpha", "Beta", "Gamma"});
+    for (Integer I = 0; I < 3; ++I) Combo->SetItemIndex(I);
+    Combo->Items()->Add("Delta");
+    EXPECT_EQ(Combo->RecentSelection()->Count(), 3);
+    EXPECT_EQ(Combo->Text(), "Gamma");
+    Combo->Items()->Delete(0);
+    EXPECT_EQ(Combo->RecentSelection()->IndexOf("Alpha"), -1);
+    Combo->Items()->SetStrings(1, "Omega");
+    EXPECT_EQ(Combo->RecentSelection()->Count(), 1);
+    EXPECT_EQ(Combo->RecentSelection()->Strings(0), "Beta");
+    EXPECT_EQ(Combo->Text(), "") << "the text named the item renamed";
+}
+
 TEST_F(ComboTest, TheListIsSizedByItsRowsAndOpensAboveNearTheBottom) {
     Combo->SetDisplayRecentSelection(false);
     Fill({"one", "two", "three"});

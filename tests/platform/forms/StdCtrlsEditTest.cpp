@@ -553,6 +553,63 @@ TEST_F(EditTest, MemoShowsTheLinesAChangeTouched) {
     }
 }
 
+// Lines added at the end reach the memo as new text after its own: the text comes out as the
+// lines' whole text would, whatever came before.
+TEST_F(EditTest, MemoTakesLinesAddedAtTheEndAsTheWholeText) {
+    const struct {
+        const char* What;
+        std::function<void(TMemo*)> Change;
+        const char* Text;
+    } Cases[] = {
+        {"into an empty memo", [](TMemo* M) { M->Lines()->Add("a"); }, "a"},
+        {"after an empty line",
+         [](TMemo* M) {
+             M->Lines()->Add("");
+             M->Lines()->Add("a");
+         },
+         "\r\na"},
+        {"an empty line",
+         [](TMemo* M) {
+             M->Lines()->Add("a");
+             M->Lines()->Add("");
+         },
+         "a\r\n"},
+        {"in one update",
+         [](TMemo* M) {
+             M->Lines()->Add("a");
+             M->Lines()->BeginUpdate();
+             M->Lines()->Add("b");
+             M->Lines()->Add("c");
+             M->Lines()->EndUpdate();
+         },
+         "a\r\nb\r\nc"},
+        {"with a deletion in the same update",
+         [](TMemo* M) {
+             M->Lines()->Add("a");
+             M->Lines()->BeginUpdate();
+             M->Lines()->Add("b");
+             M->Lines()->Delete(0);
+             M->Lines()->Add("c");
+             M->Lines()->EndUpdate();
+         },
+         "b\r\nc"},
+        {"after text set on the memo",
+         [](TMemo* M) {
+             M->Lines();
+             M->SetText("x\r\ny");
+             M->Lines()->Add("z");
+         },
+         "x\r\ny\r\nz"},
+    };
+    for (const auto& C : Cases) {
+        auto* M = Add<TMemo>(10, 40, 200, 100);
+        C.Change(M);
+        EXPECT_EQ(M->Text(), C.Text) << C.What;
+        EXPECT_EQ(M->Perform(EM_GETLINECOUNT), M->Lines()->Count() > 0 ? M->Lines()->Count() : 1) << C.What;
+        delete M;
+    }
+}
+
 // A change lays out again only from its paragraph on: the lines come out as a memo given the
 // whole text at once lays them out.
 TEST_F(EditTest, MemoChangedInPlaceWrapsAsTheWholeText) {

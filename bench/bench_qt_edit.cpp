@@ -1,0 +1,380 @@
+// Editing a project of many files in the window (bench/ScaleProject.h, 100 files a folder), against
+// a Qt 6 window doing the same edits the cheapest way it can. Both windows are shown (ours on the
+// headless display, Qt's offscreen) with a list of the files, the two drop-down reference lists of
+// the entries, the control-file preview and the project log; the entry in the middle of the list is
+// the selected one.
+//
+// BM_Keystroke: one character typed into the selected entry's description: the entry, its items in
+// both reference lists and the preview (the control file written to disk and shown) follow.
+// BM_Remove: the selected entry removed; the item before it is selected next.
+// BM_Add: 1,000 new files added with "Add" (then taken out again, untimed).
+// BM_LogLine: one line added to a project log already holding as many lines as the project files.
+// The Qt side keeps the entries in a plain array, updates the one row or item an edit touches, hashes
+// each file once while its stamp (QFileInfo) stays the same, as ours does, and writes the whole
+// preview (QSaveFile, QPlainTextEdit::setPlainText) for each edit, as ours does.
+//
+// Aims: the time per entry (us_per_entry) at 10,000 and 100,000 within 2 times the time per entry at
+// 1,000, and a keystroke within 50 ms at 100,000 entries. The window's build of 10,000 files is
+// measured by bench_build_scale (BM_WindowBuild against BM_ConsoleBuild).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QIcon>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMimeDatabase>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QSettings>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/ProjectWindow.h"
+#include "bench/RatioReporter.h"
+#include "bench/ScaleProject.h"
+#include "builder/UShipwright.h"
+#include "platform/forms/Forms.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using TClock = std::chrono::steady_clock;
+
+constexpr int WindowWidth = 777, WindowHeight = 542;  // the main window's client size
+constexpr int PerFolder = 100;
+constexpr int AddedFiles = 1000;
+
+using scale::Home;
+
+const scale::TProject& Project(int Count) {
+    static std::map<int, std::unique_ptr<scale::TProject>> Made;
+    auto& Slot = Made[Count];
+    if (!Slot)
+        Slot = std::make_unique<scale::TProject>(Home().Home.File("project-" + std::to_string(Count)), Count, PerFolder,
+                                                 scale::TSource::Made);
+    return *Slot;
+}
+
+// The files "Add" takes: made once, apart from every project.
+const std::vector<std::string>& FilesToAdd() {
+    static const scale::TProject Added(Home().Home.File("added"), AddedFiles, PerFolder, scale::TSource::Made);
+    return Added.Files;
+}
+
+double Seconds(TClock::time_point Start) { return std::chrono::duration<double>(TClock::now() - Start).count(); }
+
+// ---------------------------------------------------------------------------------------------
+// Ours
+
+class TOurs {
+public:
+    explicit TOurs(const std::string& ProjectFile) : Window(ProjectFile) { SelectMiddle(); }
+    Integer Entries() { return Form->UpdateList->Items()->Count(); }
+
+    void Keystroke() { Form->descrip->SetText(Form->descrip->Text() + "a"); }
+    void Remove() { Form->VazGlowButton3Click(Form->VazGlowButton3); }
+    void Add() {
+        std::vector<String> Files(FilesToAdd().begin(), FilesToAdd().end());
+        Form->AddFiles(Files);
+    }
+    void TakeOutAdded() {
+        TVazSmoothListBoxItems* Items = Form->filelist->Items();
+        for (Integer I = 0; I < AddedFiles; ++I) {
+            delete Form->FileObjectOf(Items->Count() - 1);
+            Items->Delete(Items->Count() - 1);
+        }
+        Form->SynchronizeLists();
+        SelectMiddle();
+    }
+    void FillLog(Integer Lines) {
+        for (Integer I = Form->Memo2->Lines()->Count(); I < Lines; ++I) LogLine();
+    }
+    void LogLine() { Form->Log("Updating INF file", TMsgState::msInformation); }
+    void SelectMiddle() {
+        Form->filelist->SetSelectedItemIndex(Form->filelist->Items()->Count() / 2);
+        Form->Update();
+    }
+
+private:
+    TProjectWindow Window;
+    TShipwrightForm* const Form = Window.Form;
+};
+
+// ---------------------------------------------------------------------------------------------
+// Qt
+
+QString Shortened(const QString& Name) { return Name.size() > 25 ? Name.left(25) + " ..." : Name; }
+
+class TQt {
+public:
+    explicit TQt(const std::string& ProjectFile) : FInf(QString::fromStdString(ProjectFile + ".qt.INF")) {
+        auto* Page = new QWidget;
+        auto* Layout = new QHBoxLayout(Page);
+        auto* Side = new QVBoxLayout;
+        Layout->addWidget(List);
+        Layout->addLayout(Side);
+        for (QWidget* W : std::initializer_list<QWidget*>{UpdateList, UpdateListLocal, Description, Preview, LogView})
+            Side->addWidget(W);
+        Window.setCentralWidget(Page);
+        Window.resize(WindowWidth, WindowHeight);
+        List->setUniformItemSizes(true);
+        List->setIconSize({25, 25});
+        Preview->setReadOnly(true);
+        LogView->setReadOnly(true);
+
+        QSettings Ini(QString::fromStdString(ProjectFile), QSettings::IniFormat);
+        const int Count = Ini.value("files/count").toInt();
+        std::vector<QListWidgetItem*> Rows;
+        for (int I = 0; I < Count; ++I) {
+            const QString Section = "file" + QString::number(I) + "/";
+            const QString Url = Ini.value(Section + "url").toString();
+            if (Url.isEmpty()) continue;
+            const bool Member = Ini.value(Section + "level").toInt() != 0;
+            Rows.push_back(Row(Url, Member));
+            if (!Member) Entries.push_back({Url, QFileInfo(Url).fileName(), {}, {}});
+        }
+        for (QListWidgetItem* R : Rows) List->addItem(R);
+        for (QListWidgetItem* R : Rows)
+            if (R->data(Qt::UserRole + 1).toBool()) R->setHidden(true);
+        for (const TEntry& E : Entries) {
+            UpdateList->addItem(E.LocalVer);
+            UpdateListLocal->addItem(E.LocalVer);
+        }
+        Window.show();
+        SelectMiddle();
+        WritePreview();
+        Window.grab();
+    }
+    Integer Entries_() const { return Integer(Entries.size()); }
+
+    void Keystroke() {
+        Entries[Selected].Descr += 'a';
+        Description->setText(Entries[Selected].Descr);
+        Log("Updating Project to file : " + Entries[Selected].File);
+        WritePreview();
+    }
+    void Remove() {
+        Log("Deleting file : " + Entries[Selected].File);
+        delete List->takeItem(RowOf(Selected));
+        UpdateList->removeItem(Selected);
+        UpdateListLocal->removeItem(Selected);
+        Entries.erase(Entries.begin() + Selected);
+        Selected = std::max(0, Selected - 1);
+        WritePreview();
+    }
+    // The new rows and items go in as one insertion each: every insertion walks the persistent
+    // indexes of the hidden rows.
+    void Add() {
+        QStringList Names;
+        const int First = List->count();
+        for (const std::string& File : FilesToAdd()) {
+            const QString Path = QString::fromStdString(File);
+            Entries.push_back({Path, QFileInfo(Path).fileName(), "{app}", {}});
+            Names.append(Shortened(Entries.back().LocalVer));
+        }
+        List->addItems(Names);
+        for (int I = 0; I < AddedFiles; ++I) Dress(List->item(First + I), Entries[Entries.size() - AddedFiles + I].File);
+        QStringList LocalVers;
+        for (size_t I = Entries.size() - AddedFiles; I < Entries.size(); ++I) LocalVers.append(Entries[I].LocalVer);
+        UpdateList->addItems(LocalVers);
+        UpdateListLocal->addItems(LocalVers);
+        for (size_t I = Entries.size() - AddedFiles; I < Entries.size(); ++I) Log("Adding new file : " + Entries[I].File);
+        Selected = Integer(Entries.size()) - 1;
+        List->setCurrentRow(List->count() - 1);
+        WritePreview();
+    }
+    void TakeOutAdded() {
+        for (int I = 0; I < AddedFiles; ++I) {
+            delete List->takeItem(List->count() - 1);
+            UpdateList->removeItem(UpdateList->count() - 1);
+            UpdateListLocal->removeItem(UpdateListLocal->count() - 1);
+            Entries.pop_back();
+        }
+        SelectMiddle();
+    }
+    void FillLog(Integer Lines) {
+        for (Integer I = LogView->blockCount(); I < Lines; ++I) LogLine();
+    }
+    void LogLine() { Log("Updating INF file"); }
+
+private:
+    struct TEntry {
+        QString File, LocalVer, TargetDir, Descr;
+    };
+    struct THashed {
+        QDateTime Modified;
+        qint64 Size = -1;
+        QString Hash;
+    };
+
+    QListWidgetItem* Row(const QString& Path, bool Member) {
+        auto* Item = new QListWidgetItem(Shortened(QFileInfo(Path).fileName()));
+        Dress(Item, Path);
+        Item->setData(Qt::UserRole + 1, Member);
+        return Item;
+    }
+    // The icon of the file's kind and its size.
+    void Dress(QListWidgetItem* Item, const QString& Path) {
+        const QFileInfo Info(Path);
+        const QMimeType Type = Mime.mimeTypeForFile(Info, QMimeDatabase::MatchExtension);
+        auto Icon = Icons.find(Type.name());
+        if (Icon == Icons.end())
+            Icon = Icons.insert(Type.name(), QIcon::fromTheme(Type.iconName(), QIcon::fromTheme(Type.genericIconName())));
+        Item->setIcon(*Icon);
+        Item->setData(Qt::UserRole, Info.size());
+    }
+    // The list row of an entry: the rows hidden under the CAB entry come before the rest.
+    int RowOf(Integer Entry) const { return Entry == 0 ? 0 : Entry + (List->count() - Integer(Entries.size())); }
+    void SelectMiddle() {
+        Selected = Integer(Entries.size()) / 2;
+        List->setCurrentRow(RowOf(Selected));
+        Description->setText(Entries[Selected].Descr);
+    }
+    QString Hash(const QString& File) {
+        const QFileInfo Info(File);
+        THashed& Known = Hashes[File];
+        if (Known.Size == Info.size() && Known.Modified == Info.lastModified()) return Known.Hash;
+        QFile In(File);
+        QCryptographicHash Sum(QCryptographicHash::Sha256);
+        if (In.open(QIODevice::ReadOnly)) Sum.addData(&In);
+        Known = {Info.lastModified(), Info.size(), QString::fromLatin1(Sum.result().toHex())};
+        return Known.Hash;
+    }
+    void Log(const QString& Line) {
+        LogView->appendPlainText("[Informational message] [" + QDateTime::currentDateTime().toString() + "] : " + Line);
+    }
+    void WritePreview() {
+        Log("Updating INF file");
+        QString Text = "[update]\r\nunconditional=1\r\n\r\n[files]\r\ncount=" + QString::number(Entries.size()) + "\r\n";
+        for (size_t I = 0; I < Entries.size(); ++I) {
+            const TEntry& E = Entries[I];
+            Text += "\r\n[file" + QString::number(I + 1) + "]\r\nurl=" + QFileInfo(E.File).fileName() + "\r\n";
+            if (!E.LocalVer.isEmpty()) Text += "localversion=" + E.LocalVer + "\r\n";
+            if (!E.TargetDir.isEmpty()) Text += "targetdir=" + E.TargetDir + "\r\n";
+            if (!E.Descr.isEmpty()) Text += "descr=" + E.Descr + "\r\n";
+            Text += "sha256=" + Hash(E.File) + "\r\n";
+        }
+        QSaveFile Out(FInf);
+        if (Out.open(QIODevice::WriteOnly)) {
+            Out.write(Text.toUtf8());
+            Out.commit();
+        }
+        Preview->setPlainText(Text);
+    }
+
+    QMainWindow Window;
+    QListWidget* List = new QListWidget;
+    QComboBox* UpdateList = new QComboBox;
+    QComboBox* UpdateListLocal = new QComboBox;
+    QLineEdit* Description = new QLineEdit;
+    QPlainTextEdit* Preview = new QPlainTextEdit;
+    QPlainTextEdit* LogView = new QPlainTextEdit;
+    QMimeDatabase Mime;
+    QHash<QString, QIcon> Icons;  // by kind
+    QHash<QString, THashed> Hashes;
+    std::vector<TEntry> Entries;
+    Integer Selected = 0;
+    QString FInf;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+// One window of each side at a time, kept for the benchmarks of its size.
+template <typename TSide>
+TSide& Window(int Files) {
+    static std::unique_ptr<TSide> Open;
+    static int OpenFiles = 0;
+    if (!Open || OpenFiles != Files) {
+        Open.reset();
+        Open = std::make_unique<TSide>(Project(Files).ProjectFile());
+        OpenFiles = Files;
+    }
+    return *Open;
+}
+
+template <typename TSide>
+Integer EntriesOf(TSide& W) {
+    if constexpr (std::is_same_v<TSide, TQt>) return W.Entries_();
+    else return W.Entries();
+}
+
+template <typename TSide>
+void Measure(benchmark::State& State, Integer PerEntryCount, const std::function<void(TSide&)>& Edit,
+             const std::function<void(TSide&)>& Undo = nullptr) {
+    TSide& W = Window<TSide>(int(State.range(0)));
+    double Total = 0;
+    for (auto _ : State) {
+        const auto Start = TClock::now();
+        Edit(W);
+        const double Taken = Seconds(Start);
+        State.SetIterationTime(Taken);
+        Total += Taken;
+        if (Undo) Undo(W);
+    }
+    State.counters["entries"] = double(PerEntryCount ? PerEntryCount : EntriesOf(W));
+    State.counters["us_per_entry"] = benchmark::Counter(Total * 1e6 / State.counters["entries"], benchmark::Counter::kAvgIterations);
+}
+
+template <typename TSide>
+void Keystroke(benchmark::State& State) {
+    Measure<TSide>(State, 0, [](TSide& W) { W.Keystroke(); });
+}
+template <typename TSide>
+void Remove(benchmark::State& State) {
+    Measure<TSide>(State, 0, [](TSide& W) { W.Remove(); });
+}
+template <typename TSide>
+void Add(benchmark::State& State) {
+    Measure<TSide>(State, 0, [](TSide& W) { W.Add(); }, [](TSide& W) { W.TakeOutAdded(); });
+}
+template <typename TSide>
+void LogLine(benchmark::State& State) {
+    Window<TSide>(int(State.range(0))).FillLog(Integer(State.range(0)));
+    Measure<TSide>(State, Integer(State.range(0)), [](TSide& W) { W.LogLine(); });
+}
+
+// Size by size, ours and Qt's side by side, so that each side opens one window of each size.
+void Register() {
+    using TBench = void (*)(benchmark::State&);
+    const std::pair<const char*, TBench> Benches[] = {
+        {"BM_Keystroke", Keystroke<TOurs>}, {"BM_QtKeystroke", Keystroke<TQt>}, {"BM_Remove", Remove<TOurs>},
+        {"BM_QtRemove", Remove<TQt>},       {"BM_Add", Add<TOurs>},           {"BM_QtAdd", Add<TQt>},
+        {"BM_LogLine", LogLine<TOurs>},     {"BM_QtLogLine", LogLine<TQt>}};
+    for (int Files : {1000, 10000, 100000})
+        for (bool Qt : {false, true})
+            for (const auto& [Name, Bench] : Benches)
+                if ((std::string(Name).rfind("BM_Qt", 0) == 0) == Qt)
+                    benchmark::RegisterBenchmark(Name, Bench)
+                        ->Arg(Files)
+                        ->ArgName("files")
+                        ->Unit(benchmark::kMillisecond)
+                        ->UseManualTime()
+                        ->Iterations(Files >= 100000 ? 3 : 10);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication App(argc, argv);
+    QIcon::setThemeName("Adwaita");
+    Register();
+    TRatioReporter Reporter({{"keystroke / Qt", "BM_Keystroke", {"BM_QtKeystroke"}, 0},
+                             {"removal / Qt", "BM_Remove", {"BM_QtRemove"}, 0},
+                             {"add 1,000 files / Qt", "BM_Add", {"BM_QtAdd"}, 0},
+                             {"log line / Qt", "BM_LogLine", {"BM_QtLogLine"}, 0}});
+    return RunBenchmarksWithRatios(argc, argv, Reporter);
+}
