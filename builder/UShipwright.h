@@ -207,6 +207,7 @@ public:
     // Build check and project log.
     void Log(const String& Msg, TMsgState MsgState);
     bool Verify();
+    void VerifyPublishing(const std::function<void(const String&, TMsgState)>& Problem);
     // Opening or building adds lines to the log memos for every file: between Begin and End a
     // memo lays itself out once for all of them, or at ShowLogBatch while the user can see it,
     // which shows the new lines at most every tenth of a second.
@@ -393,7 +394,8 @@ private:
     String ConsoleOutput;
     bool BuildFromCons = false;
     String FConsoleLogError;  // why the console build's log could not be written
-    String FInvalidFileCount;  // the project file's [files] count when it is not a count
+    // What the open project's file holds that cannot be published, for the build check to name.
+    std::vector<String> FProjectFileFaults;
 
     // project file and control file
 public:

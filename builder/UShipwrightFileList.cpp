@@ -201,6 +201,7 @@ void TShipwrightForm::filelistDragDrop(TObject* /*Sender*/, TObject* Source, Int
         o->fCompressed = 0;
         o->fMandatory = false;
         o->FUpdate = 4;
+        o->fTargetDir = "{app}";  // as "Add" gives: without a target folder the client installs it nowhere
         InsertFileToProject(o, Name);
         AddToUpdateLists(o);
         Added = true;

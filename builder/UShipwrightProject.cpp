@@ -471,9 +471,8 @@ void TShipwrightForm::WriteVersionCondition(TCustomIniFile& Ini) {
 Integer TShipwrightForm::FileSectionCount(TCustomIniFile& Ini) {
     const String Text = Trim(Ini.ReadString("files", "count", "0"));
     Integer Count = 0;
-    FInvalidFileCount.clear();
     if (!TryStrToInt(Text, Count) || Count < 0) {
-        FInvalidFileCount = Text;
+        FProjectFileFaults.push_back("The project file's key count of section files is not a number of files : " + Text);
         return 0;
     }
     TStringList Sections;
@@ -506,6 +505,7 @@ void TShipwrightForm::WriteProjectFiles(TCustomIniFile& Ini) {
 
 void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
     FreeLists();
+    FProjectFileFaults.clear();
     // The lists lay themselves out once for all the entries rather than once an entry.
     filelist->BeginUpdate();
     for (TVazOfficeComboBox* List : {UpdateList, UpdateListLocal}) List->Items()->BeginUpdate();
@@ -519,6 +519,10 @@ void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
         const String Url = Ini.ReadString(Section, "url", "");
         if (Url.empty()) continue;
         const Integer Level = Ini.ReadInteger(Section, "level", 0);
+        // The list cannot hold a level below 0: the item would turn into an entry of its own.
+        if (Level < 0)
+            FProjectFileFaults.push_back("The project file's section " + Section + " has the level " + IntToStr(Level) +
+                                         " : an item is an entry (0) or a CAB member (1)");
         TVazSmoothListBoxItem* Item = filelist->Items()->Add();
         auto* o = new TFileObject;
         Item->SetItemObject(o);

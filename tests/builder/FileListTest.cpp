@@ -125,6 +125,8 @@ TEST_F(FileListTest, DroppedFilesBecomeEntriesAndOnlyAStringListIsTaken) {
     EXPECT_EQ(ListNotes(), (std::vector<std::string>{"a.txt", "b.exe"}));
     EXPECT_EQ(Form->filelist->SelectedItemIndex(), 1);
     EXPECT_FALSE(Form->FileObjectOf(1)->FIncludeAppComps);
+    // As "Add" gives them: the update client installs them in the application's folder.
+    for (Integer I : {0, 1}) EXPECT_EQ(Form->FileObjectOf(I)->fTargetDir, "{app}");
     EXPECT_EQ(Form->UpdateListLocal->Items()->Count(), 2);
     EXPECT_FALSE(ProjectSaved);
     bool Accept = true;
