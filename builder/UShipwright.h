@@ -456,6 +456,8 @@ private:
     void ChooseTextFile(TEdit* Edit);
     // Runs the open dialog for files to add; false when cancelled.
     bool ChooseFiles(std::vector<String>& Files);
+    // False, after saying why, for a file name that a project file could not keep as it is.
+    bool CanKeepFileName(const String& Path);
     void SetUpFileList();
     TVazSmoothListBoxItem* AddEntryItem(const String& Path);
     void SetShellIcon(TVazSmoothListBoxItem* Item, const String& Path);
@@ -573,6 +575,11 @@ Int64 GetFileSizeOf(const String& name);
 bool IsSpecialFile(const String& name);
 String EncodeMemoText(const String& text);
 String DecodeMemoText(const String& text);
+// The settings and project files keep their values without blanks at either end: a text with such
+// blanks, or one that reads as a quoted text itself, is stored in double quotes (a quote inside
+// doubled). Any other text is stored as it stands.
+String QuotedIniText(const String& Text);
+String UnquotedIniText(const String& Value);
 String FormatSize(Int64 n);
 String FormatSizeLong(Int64 n);
 String ShortenCaption(const String& Caption);

@@ -2,6 +2,7 @@
 // files as they enter the project.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -164,10 +165,14 @@ TProjectKey FtpPasswordKey(const char* Key, TEdit* Password, TEdit* Host, TEdit*
     return Text;
 }
 
+// A memo value ends with its last line break, so only the first line's indentation needs quotes;
+// earlier versions never ended a memo value with a quote, and read as before.
 TProjectKey LinesKey(const char* Key, TMemo* Memo) {
-    return {[=](TCustomIniFile& Ini, auto& Section) { Ini.WriteString(Section, Key, EncodeMemoText(Memo->Lines()->Text())); },
+    return {[=](TCustomIniFile& Ini, auto& Section) {
+                Ini.WriteString(Section, Key, QuotedIniText(EncodeMemoText(Memo->Lines()->Text())));
+            },
             [=](TCustomIniFile& Ini, auto& Section) {
-                Memo->Lines()->SetText(DecodeMemoText(Ini.ReadString(Section, Key, "")));
+                Memo->Lines()->SetText(DecodeMemoText(UnquotedIniText(Ini.ReadString(Section, Key, ""))));
             }};
 }
 
@@ -263,6 +268,39 @@ String EncodeMemoText(const String& text) {
 }
 
 String DecodeMemoText(const String& text) { return StringReplace(text, "\\n", "\r", {TReplaceFlag::rfReplaceAll}); }
+
+namespace {
+
+// The text of Value read as one text in double quotes ("" inside standing for one quote); nothing
+// when Value is not one.
+std::optional<String> Unquoted(std::string_view Value) {
+    if (Value.size() < 2 || Value.front() != '"') return std::nullopt;
+    String Text;
+    for (size_t I = 1; I < Value.size(); ++I) {
+        if (Value[I] != '"') {
+            Text += Value[I];
+        } else if (I + 1 == Value.size()) {
+            return Text;
+        } else if (Value[I + 1] == '"') {
+            Text += '"';
+            ++I;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+String QuotedIniText(const String& Text) {
+    if (Trim(Text) == Text && !Unquoted(Text)) return Text;
+    String Quoted = "\"";
+    for (char C : Text) Quoted += C == '"' ? String("\"\"") : String(1, C);
+    return Quoted + "\"";
+}
+
+String UnquotedIniText(const String& Value) { return Unquoted(Value).value_or(Value); }
 
 // ---------------------------------------------------------------------------------------------
 // Creating, opening and saving

@@ -137,6 +137,23 @@ TEST_F(FileListTest, DroppedFilesBecomeEntriesAndOnlyAStringListIsTaken) {
     EXPECT_EQ(Form->filelist->Items()->Count(), 2);
 }
 
+// The project file stores values without blanks at either end, one a line: a file whose path
+// ends in a blank or holds a line break is refused where it would be added, and says why.
+TEST_F(FileListTest, ANameAProjectFileCannotKeepIsNotAdded) {
+    Answer({Yes(), Yes()});
+    InjectDroppedFiles(Form->filelist->ClientToScreen({20, 20}),
+                       {Made("notes.txt "), Made(" lead.txt"), Made("two\nlines.txt")});
+    ProcessPendingMessages();
+    EXPECT_EQ(Dialogs.size(), 2u);
+    EXPECT_EQ(ListNotes(), (std::vector<std::string>{" lead.txt"}));
+    const std::string Logged = Form->Memo2->Lines()->Text();
+    EXPECT_NE(Logged.find("The file \"" + Files.File("notes.txt ") + "\" is not added: its name begins or ends with a "
+                          "blank or holds a line break, which a project file cannot keep"),
+              std::string::npos)
+        << Logged;
+    EXPECT_NE(Logged.find("The file \"" + Files.File("two\nlines.txt") + "\" is not added"), std::string::npos);
+}
+
 // Files of one kind show one picture, held once however many files there are.
 TEST_F(FileListTest, AddedFilesShowTheirShellIcons) {
     Answer({Choose({Made("readme.txt"), Made("photo.png"), Made("notes.txt")})});
