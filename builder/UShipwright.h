@@ -208,6 +208,7 @@ public:
     // Build check and project log.
     void Log(const String& Msg, TMsgState MsgState);
     bool Verify();
+    void VerifyPublishing(const std::function<void(const String&, TMsgState)>& Problem);
     // Opening or building adds lines to the log memos for every file: between Begin and End a
     // memo lays itself out once for all of them, or at ShowLogBatch while the user can see it,
     // which shows the new lines at most every tenth of a second.
@@ -394,7 +395,8 @@ private:
     String ConsoleOutput;
     bool BuildFromCons = false;
     String FConsoleLogError;  // why the console build's log could not be written
-    String FInvalidFileCount;  // the project file's [files] count when it is not a count
+    // What the open project's file holds that cannot be published, for the build check to name.
+    std::vector<String> FProjectFileFaults;
 
     // project file and control file
 public:
@@ -457,6 +459,8 @@ private:
     void ChooseTextFile(TEdit* Edit);
     // Runs the open dialog for files to add; false when cancelled.
     bool ChooseFiles(std::vector<String>& Files);
+    // False, after saying why, for a file name that a project file could not keep as it is.
+    bool CanKeepFileName(const String& Path);
     void SetUpFileList();
     TVazSmoothListBoxItem* AddEntryItem(const String& Path);
     void SetShellIcon(TVazSmoothListBoxItem* Item, const String& Path);
@@ -577,6 +581,11 @@ Int64 GetFileSizeOf(const String& name);
 bool IsSpecialFile(const String& name);
 String EncodeMemoText(const String& text);
 String DecodeMemoText(const String& text);
+// The settings and project files keep their values without blanks at either end: a text with such
+// blanks, or one that reads as a quoted text itself, is stored in double quotes (a quote inside
+// doubled). Any other text is stored as it stands.
+String QuotedIniText(const String& Text);
+String UnquotedIniText(const String& Value);
 String FormatSize(Int64 n);
 String FormatSizeLong(Int64 n);
 String ShortenCaption(const String& Caption);

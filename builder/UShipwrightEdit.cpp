@@ -100,6 +100,7 @@ void TShipwrightForm::ClearControls() {
     cinclude->SetChecked(false);
     filesinc->SetChecked(false);
     FreeLists();
+    FProjectFileFaults.clear();
     for (TEdit* Edit : {procmsg, procparam, valmsg, valparam, eula, whatsnew}) Edit->Clear();
     SetFileValues(nullptr);
     lblfname->SetCaption("");

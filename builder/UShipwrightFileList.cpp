@@ -37,7 +37,17 @@ bool TShipwrightForm::ChooseFiles(std::vector<String>& Files) {
     if (EndsStr("|", Filter)) Filter.pop_back();
     if (!ExecuteWithFilter(OpenDialog1, Filter)) return false;
     Files = OpenDialog1->Files();
+    std::erase_if(Files, [this](const String& Path) { return !CanKeepFileName(Path); });
     return true;
+}
+
+bool TShipwrightForm::CanKeepFileName(const String& Path) {
+    if (Trim(Path) == Path && Path.find_first_of("\r\n") == String::npos) return true;
+    const String Reason = "The file \"" + Path + "\" is not added: its name begins or ends with a blank or holds a line " +
+                          "break, which a project file cannot keep. Rename the file, then add it.";
+    Log(Reason, TMsgState::msError);
+    MessageDlg(Reason, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+    return false;
 }
 
 // Files of one kind share one picture: the shell tells the kind by the icon's index in its image
@@ -215,13 +225,14 @@ void TShipwrightForm::filelistDragDrop(TObject* /*Sender*/, TObject* Source, Int
     bool Added = false;
     for (Integer I = 0; I < Names->Count(); ++I) {
         const String Name = Names->Strings(I);
-        if (Name.empty()) continue;
+        if (Name.empty() || !CanKeepFileName(Name)) continue;
         auto* o = static_cast<TFileObject*>(AddEntryItem(Name)->ItemObject());
         o->fFileName = Name;
         o->fLocalVer = ExtractFileName(Name);
         o->fCompressed = 0;
         o->fMandatory = false;
         o->FUpdate = 4;
+        o->fTargetDir = "{app}";  // as "Add" gives: without a target folder the client installs it nowhere
         InsertFileToProject(o, Name);
         AddToUpdateLists(o);
         Added = true;

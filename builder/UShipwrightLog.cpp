@@ -1,9 +1,11 @@
 // The project log and the check a build runs before it prepares anything.
 #include <cstdio>
+#include <unordered_map>
 
 #include "builder/UShipwright.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/win/Kernel32.h"
 
 void TShipwrightForm::Log(const String& Msg, TMsgState MsgState) {
@@ -59,6 +61,22 @@ bool FirstByteReadable(const String& FileName) {
 
 bool IsReadable(const String& FileName) { return !IsSpecialFile(FileName) && FirstByteReadable(FileName); }
 
+// The longest file name a folder takes, and how much longer than the name its temporary name is
+// while it is written: ".name.XXXXXX" for a saved or uploaded file, "name.<number>.part" for a CAB
+// being packed.
+constexpr size_t MaxFileNameBytes = 255, SaveTemporaryBytes = 8, CabTemporaryBytes = 16;
+
+// What the update client does with an entry that names no target folder; empty when it needs none
+// (an application component goes to the application's folder, a patch is applied where it is).
+String WithoutTargetFolder(const TFileObject& o) {
+    if (!o.fTargetDir.empty() || o.FIncludeAppComps) return {};
+    const String Extension = UpperCase(ExtractFileExt(UploadName(&o)));
+    if (Extension == ".PAT") return {};
+    if (Extension == ".CAB") return "has no target folder : the update client unpacks its CAB into its current folder";
+    return "has no target folder : the update client leaves it in its download folder (its temporary folder unless "
+           "UseWinTempDir is off) and installs it nowhere";
+}
+
 }  // namespace
 
 bool TShipwrightForm::Verify() {
@@ -74,12 +92,15 @@ bool TShipwrightForm::Verify() {
         Problem("FTP Host is empty", msError);
     else if (unc->Checked() && uncdir->Text().empty())
         Problem("UNC directory is empty", msError);
-    if (ftp->Checked() && StartsText("http://", BaseAddress()) && SignKeyFile().empty())
+    if (ftp->Checked() && Trim(baseurl->Text()).empty())
+        Problem("HTTP base URL is empty : every address of the control file would be a bare file name, which no "
+                "client can download",
+                msError);
+    else if (ftp->Checked() && StartsText("http://", BaseAddress()) && SignKeyFile().empty())
         Problem("HTTP base URL " + BaseAddress() + " is plain HTTP and no signing key is set : " +
                     "every client refuses an unsigned control file over plain HTTP",
                 msError);
-    if (!FInvalidFileCount.empty())
-        Problem("The project file's key count of section files is not a number of files : " + FInvalidFileCount, msError);
+    for (const String& Fault : FProjectFileFaults) Problem(Fault, msError);
     if (!eula->Text().empty() && !FileExists(eula->Text()))
         Problem("License agreement file specified cannot be found", msWarning);
     else if (!eula->Text().empty() && !IsReadable(eula->Text()))
@@ -105,7 +126,45 @@ bool TShipwrightForm::Verify() {
         if (o->fLocalVer.empty() && o->NewSum() != 0)
             Problem("Checksum based update found for : " + Path + "but no local resource specified", msWarning);
     }
+    VerifyPublishing(Problem);
     if (GetCountfilesInAppComp() > 0 && appcomps->Text().empty())
         Problem("Application update specified but no application components set", msWarning);
     return Result;
+}
+
+// What the release would lose or get wrong: members that no CAB takes, two files under one upload
+// name, names whose temporary names no folder takes; and where an entry would end up nowhere.
+void TShipwrightForm::VerifyPublishing(const std::function<void(const String&, TMsgState)>& Problem) {
+    using enum TMsgState;
+    std::unordered_map<String, String> Uploads;  // the source of each upload name, by its name folded
+    auto Upload = [&](const String& Name, const String& Source, size_t TemporaryBytes) {
+        const auto [Known, Added] = Uploads.try_emplace(AnsiUpperCase(Name), Source);
+        if (!Added && Known->second != Source)
+            Problem("Two files would be uploaded as " + Name + " : \r\n" + Known->second + "\r\n" + Source, msError);
+        if (Name.size() + TemporaryBytes > MaxFileNameBytes)
+            Problem("File name too long to upload : \r\n" + Name + "\r\nits temporary name while it is written would pass " +
+                        IntToStr(Integer(MaxFileNameBytes)) + " bytes",
+                    msError);
+    };
+    for (TEdit* Edit : {eula, whatsnew})
+        if (!Edit->Text().empty()) Upload(ExtractFileName(Edit->Text()), Edit->Text(), SaveTemporaryBytes);
+    const TFileObject* Entry = nullptr;
+    for (Integer I = 0; I < filelist->Items()->Count(); ++I) {
+        const TFileObject* o = FileObjectOf(I);
+        if (!o) continue;
+        const String Path = "\r\n" + o->fFileName + "\r\n";
+        if (filelist->Items()->Items(I)->Level() == 0) {
+            Entry = o;
+            Upload(UploadName(o), o->fFileName, o->fCompressed == 1 ? CabTemporaryBytes : SaveTemporaryBytes);
+            if (o->fCompressed == 1 && GetCabFiles(I)->Count() == 0)
+                Problem("CAB entry : " + Path + "has no members : its CAB would be empty", msError);
+            if (const String Note = WithoutTargetFolder(*o); !Note.empty()) Log("File specified : " + Path + Note, msWarning);
+        } else if (!Entry) {
+            Problem("CAB member : " + Path + "stands before every entry : no CAB takes it", msError);
+        } else if (Entry->fCompressed != 1) {
+            Problem("CAB member : " + Path + "is listed under " + Entry->fFileName + ", which is not packed into a CAB : " +
+                        "no CAB takes it",
+                    msError);
+        }
+    }
 }

@@ -1,7 +1,8 @@
 // The application menu, the quick access toolbar and the caption buttons, the recent-project
 // list, the about window and the developer guide.
+#include <algorithm>
 #include <filesystem>
-#include <optional>
+#include <unordered_set>
 
 #include "builder/UAboutForm.h"
 #include "builder/UShipwright.h"
@@ -14,37 +15,14 @@ namespace {
 
 const String RecentSection = "Recent Projects";
 
-// The text of Value read as one text in double quotes ("" inside standing for one quote); nothing
-// when Value is not one.
-std::optional<String> Unquoted(std::string_view Value) {
-    if (Value.size() < 2 || Value.front() != '"') return std::nullopt;
-    String Text;
-    for (size_t I = 1; I < Value.size(); ++I) {
-        if (Value[I] != '"') {
-            Text += Value[I];
-        } else if (I + 1 == Value.size()) {
-            return Text;
-        } else if (Value[I + 1] == '"') {
-            Text += '"';
-            ++I;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return std::nullopt;
+// How many projects the recent list keeps, the most recent ones: [Project Settings]
+// RecentProjectCount, 10 unless the settings file gives another number.
+size_t RecentProjectLimit(TCustomIniFile& Ini) {
+    return size_t(std::max(0, Ini.ReadInteger("Project Settings", "RecentProjectCount", 10)));
 }
 
-// The settings file keeps its values without blanks at either end, so a path with such blanks is
-// stored in double quotes (a quote inside doubled), and so is one that reads as a quoted text
-// itself. Any other path is stored as it stands, as the list always has been.
-String RecentValue(const String& Path) {
-    if (Trim(Path) == Path && !Unquoted(Path)) return Path;
-    String Text = "\"";
-    for (char C : Path) Text += C == '"' ? String("\"\"") : String(1, C);
-    return Text + "\"";
-}
-
-String RecentPath(const String& Value) { return Unquoted(Value).value_or(Value); }
+// The settings file holds a value on one line: a path with a line break stays in the menu only.
+bool SettingsFileCanHold(const String& Path) { return Path.find_first_of("\r\n") == String::npos; }
 
 }  // namespace
 
@@ -72,26 +50,37 @@ void TShipwrightForm::AddToRecentProject(const String& Path) {
     if (!AddRecentMenuItem(Path)) return;
     auto* Items = VazPreviewMenu1->SubMenuItems();
     TMemIniFile Ini(SettingsFileName());
+    for (size_t Limit = RecentProjectLimit(Ini); size_t(Items->Count()) > Limit;) {
+        FRecentTitles.erase(Items->GetItem(0)->Title());
+        Items->Delete(0);
+    }
     Ini.EraseSection(RecentSection);
     TRecentKeys Keys;
     for (Integer I = 0; I < Items->Count(); ++I) {
         const String& Title = Items->GetItem(I)->Title();
-        Ini.WriteString(RecentSection, Keys.KeyFor(Title), RecentValue(Title));
+        if (SettingsFileCanHold(Title)) Ini.WriteString(RecentSection, Keys.KeyFor(Title), QuotedIniText(Title));
     }
     Ini.UpdateFile();
 }
 
-// The list is read as the settings file holds it; nothing is written back.
+// The list is read as the settings file holds it, its most recent projects up to the limit;
+// nothing is written back.
 void TShipwrightForm::LoadRecentProjects() {
     const String FileName = SettingsFileName();
     if (!FileExists(FileName)) return;
+    TMemIniFile Ini(FileName);
     TStringList Lines;
-    TMemIniFile(FileName).ReadSectionValues(RecentSection, &Lines);
+    Ini.ReadSectionValues(RecentSection, &Lines);
+    std::vector<String> Paths;
+    std::unordered_set<String> Seen;
     for (Integer I = 0; I < Lines.Count(); ++I) {
         const String Line = Lines.Strings(I);
         const Integer Equals = Pos("=", Line);
-        AddRecentMenuItem(RecentPath(Equals < 0 ? Line : Line.substr(size_t(Equals) + 1)));
+        String Path = UnquotedIniText(Equals < 0 ? Line : Line.substr(size_t(Equals) + 1));
+        if (Seen.insert(Path).second) Paths.push_back(std::move(Path));
     }
+    const size_t Limit = RecentProjectLimit(Ini);
+    for (size_t I = Paths.size() > Limit ? Paths.size() - Limit : 0; I < Paths.size(); ++I) AddRecentMenuItem(Paths[I]);
 }
 
 void TShipwrightForm::VazPreviewMenu1SubMenuItemClick(TObject*, Integer, Integer SubMenuItemIndex) {

@@ -2,6 +2,7 @@
 // files as they enter the project.
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <type_traits>
 #include <variant>
 
@@ -164,10 +165,14 @@ TProjectKey FtpPasswordKey(const char* Key, TEdit* Password, TEdit* Host, TEdit*
     return Text;
 }
 
+// A memo value ends with its last line break, so only the first line's indentation needs quotes;
+// earlier versions never ended a memo value with a quote, and read as before.
 TProjectKey LinesKey(const char* Key, TMemo* Memo) {
-    return {[=](TCustomIniFile& Ini, auto& Section) { Ini.WriteString(Section, Key, EncodeMemoText(Memo->Lines()->Text())); },
+    return {[=](TCustomIniFile& Ini, auto& Section) {
+                Ini.WriteString(Section, Key, QuotedIniText(EncodeMemoText(Memo->Lines()->Text())));
+            },
             [=](TCustomIniFile& Ini, auto& Section) {
-                Memo->Lines()->SetText(DecodeMemoText(Ini.ReadString(Section, Key, "")));
+                Memo->Lines()->SetText(DecodeMemoText(UnquotedIniText(Ini.ReadString(Section, Key, ""))));
             }};
 }
 
@@ -263,6 +268,39 @@ String EncodeMemoText(const String& text) {
 }
 
 String DecodeMemoText(const String& text) { return StringReplace(text, "\\n", "\r", {TReplaceFlag::rfReplaceAll}); }
+
+namespace {
+
+// The text of Value read as one text in double quotes ("" inside standing for one quote); nothing
+// when Value is not one.
+std::optional<String> Unquoted(std::string_view Value) {
+    if (Value.size() < 2 || Value.front() != '"') return std::nullopt;
+    String Text;
+    for (size_t I = 1; I < Value.size(); ++I) {
+        if (Value[I] != '"') {
+            Text += Value[I];
+        } else if (I + 1 == Value.size()) {
+            return Text;
+        } else if (Value[I + 1] == '"') {
+            Text += '"';
+            ++I;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+String QuotedIniText(const String& Text) {
+    if (Trim(Text) == Text && !Unquoted(Text)) return Text;
+    String Quoted = "\"";
+    for (char C : Text) Quoted += C == '"' ? String("\"\"") : String(1, C);
+    return Quoted + "\"";
+}
+
+String UnquotedIniText(const String& Value) { return Unquoted(Value).value_or(Value); }
 
 // ---------------------------------------------------------------------------------------------
 // Creating, opening and saving
@@ -471,9 +509,8 @@ void TShipwrightForm::WriteVersionCondition(TCustomIniFile& Ini) {
 Integer TShipwrightForm::FileSectionCount(TCustomIniFile& Ini) {
     const String Text = Trim(Ini.ReadString("files", "count", "0"));
     Integer Count = 0;
-    FInvalidFileCount.clear();
     if (!TryStrToInt(Text, Count) || Count < 0) {
-        FInvalidFileCount = Text;
+        FProjectFileFaults.push_back("The project file's key count of section files is not a number of files : " + Text);
         return 0;
     }
     TStringList Sections;
@@ -506,6 +543,7 @@ void TShipwrightForm::WriteProjectFiles(TCustomIniFile& Ini) {
 
 void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
     FreeLists();
+    FProjectFileFaults.clear();
     // The lists lay themselves out once for all the entries rather than once an entry.
     filelist->BeginUpdate();
     for (TVazOfficeComboBox* List : {UpdateList, UpdateListLocal}) List->Items()->BeginUpdate();
@@ -519,6 +557,10 @@ void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
         const String Url = Ini.ReadString(Section, "url", "");
         if (Url.empty()) continue;
         const Integer Level = Ini.ReadInteger(Section, "level", 0);
+        // The list cannot hold a level below 0: the item would turn into an entry of its own.
+        if (Level < 0)
+            FProjectFileFaults.push_back("The project file's section " + Section + " has the level " + IntToStr(Level) +
+                                         " : an item is an entry (0) or a CAB member (1)");
         TVazSmoothListBoxItem* Item = filelist->Items()->Add();
         auto* o = new TFileObject;
         Item->SetItemObject(o);

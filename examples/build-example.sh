@@ -20,8 +20,11 @@ project=$work/example.SWProj
     printf '[upload]\r\nuncdir=%s\r\nunc=1\r\n\r\n' "$build/example-release"
     printf '[files]\r\ncount=5\r\n\r\n'
     printf '[file0]\r\nurl=%s\r\nincludeappcomps=1\r\nupdate=4\r\n\r\n' "$files/myapp"
-    printf '[file1]\r\nurl=%s\r\nupdate=4\r\n\r\n' "$files/readme.txt"
-    printf '[file2]\r\nurl=%s\r\ncompressed=1\r\nupdate=4\r\n\r\n' "$files/data/catalog.txt"
+    # Files other than the application's own name their target folder ({app}: the application's
+    # folder): without one the update client installs a plain file nowhere and unpacks a CAB into
+    # its current folder.
+    printf '[file1]\r\nurl=%s\r\ntargetdir={app}\r\nupdate=4\r\n\r\n' "$files/readme.txt"
+    printf '[file2]\r\nurl=%s\r\ntargetdir={app}\r\ncompressed=1\r\nupdate=4\r\n\r\n' "$files/data/catalog.txt"
     # The members of the CAB entry follow it; its own file is the first.
     printf '[file3]\r\nurl=%s\r\nlevel=1\r\n\r\n' "$files/data/catalog.txt"
     printf '[file4]\r\nurl=%s\r\nlevel=1\r\n\r\n' "$files/data/notes.txt"

@@ -1,22 +1,24 @@
 #include "builder/main/ProgramOptions.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
 bool IsExistingPath(const String& Arg) { return FileExists(Arg) || DirectoryExists(Arg); }
 
-// The option an argument names: '?', 'C', 'O' or 'L', 'H' for -h and --help; 0 for none. A path
-// that exists is never an option: absolute paths begin with "/".
+// The option an argument names: '?' for the usage text (/?, -h, --help, /HELP, in any letter case),
+// 'C', 'O' or 'L', 'X' for an option the program does not know, 0 for a path. A path that exists is
+// never an option, nor is one with a folder (absolute paths begin with "/").
 char OptionOf(const String& Arg) {
-    if (IsExistingPath(Arg)) return 0;
-    if (Arg == "-h" || Arg == "--help") return 'H';
-    if (Arg.size() < 2 || (Arg[0] != '/' && Arg[0] != '-')) return 0;
-    const char Letter = char(std::toupper(static_cast<unsigned char>(Arg[1])));
-    return Letter == '?' || Letter == 'C' || Letter == 'O' || Letter == 'L' ? Letter : 0;
+    if (IsExistingPath(Arg) || Arg.size() < 2 || (Arg[0] != '/' && Arg[0] != '-')) return 0;
+    const bool Long = Arg.compare(0, 2, "--") == 0;
+    const String Name = UpperCase(Arg.substr(Long ? 2 : 1));
+    if (Name == "?" || Name == "H" || Name == "HELP") return '?';
+    if (!Long && (Name[0] == '?' || Name[0] == 'C' || Name[0] == 'O' || Name[0] == 'L')) return Name[0];
+    return Arg[0] == '/' && Arg.find('/', 1) != String::npos ? 0 : 'X';
 }
 
 }  // namespace
@@ -45,19 +47,21 @@ String UsageText() {
 
 TProgramOptions ParseProgramOptions(const std::vector<String>& Args) {
     TProgramOptions Result;
+    String BareProject;  // opened in the window, as by a file association, unless "/O" names one
     for (size_t I = 0; I < Args.size(); ++I) {
         const String& Arg = Args[I];
         const char Option = OptionOf(Arg);
-        if (Option == '?' || Option == 'H') {
+        if (Option == '?') {
             TProgramOptions Usage;
             Usage.ShowUsage = true;
             return Usage;
         }
+        if (Option == 'X') {
+            Result.Error = "Unknown option " + Arg;
+            return Result;
+        }
         if (Option == 0) {
-            if (Arg.size() > 1 && Arg[0] == '-' && !IsExistingPath(Arg)) {
-                Result.Error = "Unknown option " + Arg;
-                return Result;
-            }
+            if (BareProject.empty()) BareProject = Arg;
             continue;
         }
         String Value = Arg.substr(2);
@@ -70,6 +74,7 @@ TProgramOptions ParseProgramOptions(const std::vector<String>& Args) {
         }
         (Option == 'C' ? Result.ProjectToBuild : Option == 'O' ? Result.ProjectToOpen : Result.BuildLogFile) = Value;
     }
+    if (Result.ProjectToOpen.empty()) Result.ProjectToOpen = BareProject;
     return Result;
 }
 
@@ -82,6 +87,14 @@ bool AnswerOptions(const TProgramOptions& Options, Integer& ExitCode) {
     if (Options.ShowUsage) {
         WriteConsole(UsageText());
         ExitCode = ExitSuccess;
+        return true;
+    }
+    // The window would open an empty project without a word.
+    if (const String& Project = Options.ProjectToOpen;
+        Options.ProjectToBuild.empty() && !Project.empty() && !FileExists(Project)) {
+        WriteConsole(DirectoryExists(Project) ? Project + " is a folder, not a project file\n"
+                                              : "The file " + Project + " does not exist\n");
+        ExitCode = ExitProjectMissing;
         return true;
     }
     return false;

@@ -18,6 +18,7 @@ TEST_F(BuildWindowTest, ButtonBuildsToTheFtpServerAndASecondClickCancelsTheTrans
     Project.FtpPort = Server.Port();
     Project.User = "user";
     Project.FtpDir = "pub";
+    Project.BaseUrl = "https://updates.example.org/app";
     ASSERT_TRUE(Form->OpenExistingProject(WriteProject(Project, 1 << 20)));
 
     ClickOn(Form->VazGlowButton6);

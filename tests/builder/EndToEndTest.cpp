@@ -44,6 +44,7 @@ protected:
         Project.FtpPort = Server.Port();
         Project.User = "user";
         Project.FtpDir = "pub/app";
+        Project.BaseUrl = "https://updates.example.org/app";
         return Project;
     }
 

@@ -29,13 +29,23 @@ TEST(EntryOptions, ArgumentsTakeTheirRoadByPrefixAndExistingPathsStayPaths) {
         {{"-h"}, true, "", "", "", false},
         {{"--help"}, true, "", "", "", false},
         {{"-?"}, true, "", "", "", false},
-        {{"readme.txt"}, false, "", "", "", false},
-        {{Existing}, false, "", "", "", false},
+        {{"-H"}, true, "", "", "", false},
+        {{"--HELP"}, true, "", "", "", false},
+        {{"/h"}, true, "", "", "", false},
+        {{"/HELP"}, true, "", "", "", false},
+        {{"/Help"}, true, "", "", "", false},
+        {{"readme.txt"}, false, "", "readme.txt", "", false},
+        {{"/tmp/nothere/p.SWProj"}, false, "", "/tmp/nothere/p.SWProj", "", false},
+        {{Existing}, false, "", Existing, "", false},
+        {{Existing, "/O", "q.SWProj"}, false, "", "q.SWProj", "", false},
         {{"/C", Existing}, false, Existing, "", "", false},
         {{"/O", DashPath}, false, "", DashPath, "", false},
         {{"/C"}, false, "", "", "", true},
         {{"/C", "/L", "x.log"}, false, "", "", "", true},
         {{"-x"}, false, "", "", "", true},
+        {{"/X"}, false, "", "", "", true},
+        {{"/HELPME"}, false, "", "", "", true},
+        {{"--C", "p.SWProj"}, false, "", "", "", true},
     };
     for (const TOptionsCase& Case : Cases) {
         const TProgramOptions Options = ParseProgramOptions(Case.Args);
@@ -67,6 +77,20 @@ TEST_F(EntryTest, ProgramAnswersHelpBadOptionsAndAMissingProject) {
     EXPECT_EQ(Output, "");
     EXPECT_EQ(RunShipwright({"/C", Files.File("missing.SWProj")}, Output), ExitProjectMissing);
     EXPECT_EQ(Output, "The file " + Files.File("missing.SWProj") + " does not exist\n");
+    for (const char* Help : {"-H", "--HELP", "/h", "/HELP"}) {
+        EXPECT_EQ(RunShipwright({Help}, Output), ExitSuccess) << Help;
+        EXPECT_EQ(Output, UsageText()) << Help;
+    }
+    EXPECT_EQ(RunShipwright({"/X"}, Output), ExitBadOptions);
+    EXPECT_EQ(Temp.Read("shipwright.err"), "Unknown option /X\n" + UsageText());
+    // A project to open that is not there is named before any window opens.
+    for (const std::vector<std::string>& Arguments :
+         {std::vector<std::string>{"nothere.SWProj"}, {"/O", "nothere.SWProj"}, {Files.File("nothere.SWProj")}}) {
+        EXPECT_EQ(RunShipwright(Arguments, Output), ExitProjectMissing) << Arguments.back();
+        EXPECT_EQ(Output, "The file " + Arguments.back() + " does not exist\n");
+    }
+    EXPECT_EQ(RunShipwright({Files.Path()}, Output), ExitProjectMissing);
+    EXPECT_EQ(Output, Files.Path() + " is a folder, not a project file\n");
 }
 
 TEST_F(EntryTest, LogFileNamingTheProjectOrAnInputIsRefusedAndNothingIsOverwritten) {
@@ -103,7 +127,8 @@ TEST_F(EntryTest, WithoutADisplayTheWindowRoadSaysWhyAndEnds) {
         if (Value) Saved.emplace_back(Name, Value);
         unsetenv(Name);
     }
-    for (const std::vector<std::string>& Arguments : {std::vector<std::string>{"/X"}, {"foo"}, {}}) {
+    Files.Write("p.SWProj", "");
+    for (const std::vector<std::string>& Arguments : {std::vector<std::string>{Files.File("p.SWProj")}, {}}) {
         String Output;
         EXPECT_EQ(RunShipwright(Arguments, Output), ExitBadOptions);
         EXPECT_NE(Temp.Read("shipwright.err").find("no display is available"), std::string::npos);

@@ -142,6 +142,8 @@ TEST_F(FileListTest, DroppedFilesBecomeEntriesAndOnlyAStringListIsTaken) {
     EXPECT_EQ(ListNotes(), (std::vector<std::string>{"a.txt", "b.exe"}));
     EXPECT_EQ(Form->filelist->SelectedItemIndex(), 1);
     EXPECT_FALSE(Form->FileObjectOf(1)->FIncludeAppComps);
+    // As "Add" gives them: the update client installs them in the application's folder.
+    for (Integer I : {0, 1}) EXPECT_EQ(Form->FileObjectOf(I)->fTargetDir, "{app}");
     EXPECT_EQ(Form->UpdateListLocal->Items()->Count(), 2);
     EXPECT_FALSE(ProjectSaved);
     bool Accept = true;
@@ -150,6 +152,23 @@ TEST_F(FileListTest, DroppedFilesBecomeEntriesAndOnlyAStringListIsTaken) {
     EXPECT_FALSE(Accept);
     Form->filelistDragDrop(Form->filelist, &Text, 0, 0);
     EXPECT_EQ(Form->filelist->Items()->Count(), 2);
+}
+
+// The project file stores values without blanks at either end, one a line: a file whose path
+// ends in a blank or holds a line break is refused where it would be added, and says why.
+TEST_F(FileListTest, ANameAProjectFileCannotKeepIsNotAdded) {
+    Answer({Yes(), Yes()});
+    InjectDroppedFiles(Form->filelist->ClientToScreen({20, 20}),
+                       {Made("notes.txt "), Made(" lead.txt"), Made("two\nlines.txt")});
+    ProcessPendingMessages();
+    EXPECT_EQ(Dialogs.size(), 2u);
+    EXPECT_EQ(ListNotes(), (std::vector<std::string>{" lead.txt"}));
+    const std::string Logged = Form->Memo2->Lines()->Text();
+    EXPECT_NE(Logged.find("The file \"" + Files.File("notes.txt ") + "\" is not added: its name begins or ends with a "
+                          "blank or holds a line break, which a project file cannot keep"),
+              std::string::npos)
+        << Logged;
+    EXPECT_NE(Logged.find("The file \"" + Files.File("two\nlines.txt") + "\" is not added"), std::string::npos);
 }
 
 // Files of one kind show one picture, held once however many files there are.

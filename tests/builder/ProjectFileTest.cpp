@@ -175,6 +175,29 @@ TEST_F(ProjectFileTest, MemoTextsEncodeLineBreaksAsBackslashN) {
     EXPECT_EQ(Form->query->Lines()->Count(), 2);
 }
 
+// The project file stores values without blanks at either end: a memo whose first line is
+// indented is stored in quotes and comes back as typed; memos stored earlier read as before.
+TEST_F(ProjectFileTest, AMemoKeepsTheIndentationOfItsFirstLine) {
+    Form->VerDescr->Lines()->SetText("  Indented\r\nNext");
+    Form->inform->Lines()->SetText("say \"hi\"");
+    const std::string Path = Files.File("indent.SWProj");
+    Form->SaveProjectToFile(Path);
+    const std::string Stored = ReadFileText(Path);
+    EXPECT_NE(Stored.find("\r\ndescr=\"  Indented\\nNext\\n\"\r\n"), std::string::npos) << Stored;
+    EXPECT_NE(Stored.find("\r\ninform=say \"hi\"\\n\r\n"), std::string::npos) << Stored;
+    CloseForm();
+    OpenForm();
+    ASSERT_TRUE(Form->OpenExistingProject(Path));
+    EXPECT_EQ(Form->VerDescr->Lines()->Text(), "  Indented\r\nNext\r\n");
+    EXPECT_EQ(Form->inform->Lines()->Text(), "say \"hi\"\r\n");
+
+    // As earlier versions stored them: plain, and in quotes where blanks led the first line.
+    LoadedProject("[update]\r\ndescr=Plain\\n\r\n[commands]\r\ninform=\" Quoted\\n\"\r\nquery=\"a\" or \"b\"\\n\r\n");
+    EXPECT_EQ(Form->VerDescr->Lines()->Text(), "Plain\r\n");
+    EXPECT_EQ(Form->inform->Lines()->Text(), " Quoted\r\n");
+    EXPECT_EQ(Form->query->Lines()->Text(), "\"a\" or \"b\"\r\n");
+}
+
 TEST_F(ProjectFileTest, FileBasedProjectWithoutReferenceReopensUnconditional) {
     AddEntry("app.exe", "abc");
     Form->fbased->SetChecked(true);

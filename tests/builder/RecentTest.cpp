@@ -90,6 +90,7 @@ TEST_F(RecentTest, AnyPathSurvivesARestartAndRewritingKeepsOneSection) {
     const std::vector<String> Paths{"/p/;x.SWProj", "/p/[y]", "/p/z]", "/p/a=b.SWProj", " /p/ lead.SWProj ",
                                     "/p/Grüße.SWProj", "\"/p/q.SWProj\"", "/p/say \"hi\".SWProj", " \"x\" \"y\" ",
                                     "\"", "\"\""};
+    Settings.Write("VexonSoftware/Shipwright.ini", "[Project Settings]\r\nRecentProjectCount=20\r\n");
     OpenForm();
     for (const String& Path : Paths) Form->AddToRecentProject(Path);
     EXPECT_EQ(MenuTitles(), Paths);
@@ -134,7 +135,7 @@ TEST_F(RecentTest, ListsStoredByEarlierVersionsReadAsTheyWereMeant) {
 // list, and each key among the keys, a hundred thousand entries took minutes.
 TEST_F(RecentTest, AHundredThousandEntriesOpenAndGrowInLinearTime) {
     constexpr Integer Count = 100000;
-    String Text = "[Recent Projects]\r\n";
+    String Text = "[Project Settings]\r\nRecentProjectCount=" + std::to_string(Count + 1) + "\r\n[Recent Projects]\r\n";
     for (Integer I = 0; I < Count; ++I) Text += "p.SWProj (" + std::to_string(I) + ")=/p/" + std::to_string(I) + "/p.SWProj\r\n";
     Settings.Write("VexonSoftware/Shipwright.ini", Text);
     OpenForm();
@@ -145,6 +146,52 @@ TEST_F(RecentTest, AHundredThousandEntriesOpenAndGrowInLinearTime) {
     ASSERT_EQ(Stored.size(), size_t(Count) + 1);
     EXPECT_EQ(Stored.front(), "p.SWProj=/p/0/p.SWProj");
     EXPECT_EQ(Stored.back(), "p.SWProj (" + std::to_string(Count + 1) + ")=/p/new/p.SWProj");
+}
+
+// A path the settings file cannot hold (a line break is legal in a file name) stays in the menu for
+// the run; the list goes on being stored around it.
+TEST_F(RecentTest, APathWithALineBreakDoesNotStopTheListBeingStored) {
+    OpenForm();
+    Form->AddToRecentProject("/p/a.SWProj");
+    Form->AddToRecentProject("/p/two\nlines.SWProj");
+    Form->AddToRecentProject("/p/b\r.SWProj");
+    Form->AddToRecentProject("/p/c.SWProj");
+    EXPECT_EQ(MenuTitles(),
+              (std::vector<String>{"/p/a.SWProj", "/p/two\nlines.SWProj", "/p/b\r.SWProj", "/p/c.SWProj"}));
+    CloseForm();
+
+    OpenForm();
+    EXPECT_EQ(MenuTitles(), (std::vector<String>{"/p/a.SWProj", "/p/c.SWProj"}));
+}
+
+// The list keeps the most recent projects, as many as the settings give (10 unless they say).
+TEST_F(RecentTest, TheListKeepsTheNumberOfProjectsTheSettingsGive) {
+    auto Paths = [](Integer First, Integer Last) {
+        std::vector<String> Result;
+        for (Integer I = First; I <= Last; ++I) Result.push_back("/p/" + std::to_string(I) + ".SWProj");
+        return Result;
+    };
+    OpenForm();
+    for (const String& Path : Paths(1, 12)) Form->AddToRecentProject(Path);
+    EXPECT_EQ(MenuTitles(), Paths(3, 12));
+    EXPECT_EQ(StoredLines().size(), 10u);
+    EXPECT_EQ(StoredLines().front(), "3.SWProj=/p/3.SWProj");
+    CloseForm();
+
+    TMemIniFile Ini(Settings.File("VexonSoftware/Shipwright.ini"));
+    Ini.WriteInteger("Project Settings", "RecentProjectCount", 3);
+    Ini.UpdateFile();
+    OpenForm();
+    EXPECT_EQ(MenuTitles(), Paths(10, 12));
+    Form->AddToRecentProject("/p/12.SWProj");
+    EXPECT_EQ(MenuTitles(), Paths(10, 12));
+    Form->AddToRecentProject("/p/13.SWProj");
+    EXPECT_EQ(MenuTitles(), Paths(11, 13));
+    EXPECT_EQ(StoredLines(), (std::vector<String>{"11.SWProj=/p/11.SWProj", "12.SWProj=/p/12.SWProj",
+                                                  "13.SWProj=/p/13.SWProj"}));
+    // A project that left the list comes back as the most recent.
+    Form->AddToRecentProject("/p/3.SWProj");
+    EXPECT_EQ(MenuTitles(), (std::vector<String>{"/p/12.SWProj", "/p/13.SWProj", "/p/3.SWProj"}));
 }
 
 }  // namespace
