@@ -198,6 +198,12 @@ TEST_F(ProgressBarTest, ASmallRangePaintsWithoutDividingByItsIncrement) {
 TEST_F(ProgressBarTest, MovesWithinAFramePaintOnceAndTheLastFollowsAtItsEnd) {
     auto* Bar = Add<TCountingBar>(10, 10, 128, 18);
     Bar->SetShowPercentage(false);
+    // Drawn blocks along the middle row, past 10 % and the text (the blocks have gaps between them).
+    const auto FilledPixels = [&] {
+        int Filled = 0;
+        for (Integer X = 75; X < 110; ++X) Filled += Pixel(Bar, X, 9) != RGB(255, 255, 255);
+        return Filled;
+    };
     Show();
     Bar->Paints = 0;
     Bar->SetPosition(10);
@@ -206,10 +212,10 @@ TEST_F(ProgressBarTest, MovesWithinAFramePaintOnceAndTheLastFollowsAtItsEnd) {
     AdvanceClock(8);
     Bar->SetPosition(90);
     EXPECT_EQ(Bar->Paints, 1) << "within the frame, and no move";
-    EXPECT_EQ(Pixel(Bar, 100, 9), RGB(255, 255, 255)) << "the screen still shows 10 %";
+    EXPECT_EQ(FilledPixels(), 0) << "the screen still shows 10 %";
     AdvanceClock(8);
     EXPECT_EQ(Bar->Paints, 2);
-    EXPECT_NE(Pixel(Bar, 100, 9), RGB(255, 255, 255)) << "the frame's end shows 90 %";
+    EXPECT_GT(FilledPixels(), 20) << "the frame's end shows 90 %";
     AdvanceClock(100);
     EXPECT_EQ(Bar->Paints, 2) << "nothing left to show";
     Bar->SetPosition(95);
