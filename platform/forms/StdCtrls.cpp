@@ -225,11 +225,11 @@ void TCustomLabel::Paint() {
 bool TCustomLabel::CanAutoSize(Integer& NewWidth, Integer& NewHeight) {
     if (!Parent()) return false;
     TRect R{0, 0, FWordWrap ? FWidth : 0, 0};
-    // On the screen's DC, which needs no window: a label is sized also on a panel not yet placed,
-    // and keeps no canvas for it.
-    const HDC DC = GetDC(nullptr);
+    // On a DC of the parent's borrowed for it: a label sized as it loads keeps no canvas.
+    HWND Window = nullptr;
+    const HDC DC = GetControlDC(this, Window);
     DrawCaption(DC, R, TextFlags() | DT_CALCRECT);
-    ReleaseDC(nullptr, DC);
+    ReleaseDC(Window, DC);
     if (!FWordWrap) NewWidth = R.Width();
     NewHeight = R.Height();
     return true;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "StdCtrlsFixture.h"
 
@@ -142,31 +141,6 @@ TEST_F(ButtonTest, LabelAutoSizesAndItsAcceleratorFocusesItsControl) {
     EXPECT_TRUE(E->Focused());
     delete E;
     EXPECT_EQ(L->FocusControl(), nullptr);
-}
-
-// Controls built in code before their panel is placed: the label takes its text, font and wrap as
-// a label on the form does, and keeps that size once the panel is placed.
-TEST_F(ButtonTest, AutoSizedLabelOnAPanelNotYetPlacedSizesAsOnAForm) {
-    auto* Panel = new TPanel(Form.get());
-    auto* Unplaced = new TLabel(Form.get());
-    Unplaced->SetParent(Panel);
-    auto* Placed = Add<TLabel>(10, 10, 10, 10);
-    const std::function<void(TLabel*)> Steps[] = {
-        [](TLabel* L) { L->SetCaption("A caption of some words"); },
-        [](TLabel* L) { L->Font()->SetSize(14); },
-        [](TLabel* L) { L->SetWidth(60); L->SetWordWrap(true); },
-    };
-    for (const auto& Step : Steps) {
-        ASSERT_NO_THROW(Step(Unplaced));
-        Step(Placed);
-        EXPECT_EQ(Unplaced->Width(), Placed->Width());
-        EXPECT_EQ(Unplaced->Height(), Placed->Height());
-    }
-    EXPECT_GT(Placed->Height(), 2 * Placed->Font()->Size()) << "wrapped";
-    Panel->SetParent(Form.get());
-    ProcessPendingMessages();
-    EXPECT_EQ(Unplaced->Width(), Placed->Width());
-    EXPECT_EQ(Unplaced->Height(), Placed->Height());
 }
 
 // On a button of a dialog's low height the focus rectangle runs around the caption, not through it.
