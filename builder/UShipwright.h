@@ -535,6 +535,7 @@ private:
     String FileHash(const String& FileName);
     // Transfers the queued items First to Last - 1 alone; true when each of them arrived.
     bool RunTransfer(Integer First, Integer Last);
+    String ReleaseState() const;
     void ShowBuildResult(const String& Status, const String& PictureName);
     void SaveConsoleOutput();
     // Where a queued item goes: the UNC folder, or the FTP server, login name and folder (never

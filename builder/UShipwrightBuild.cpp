@@ -1,6 +1,12 @@
 // The build: check, control file, CABs and "_NEW" copies made in a private folder, upload of every
 // file and of the control file last, progress on the window and on the console.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,29 +45,90 @@ void WriteStatusLine(Integer StatusPercentage) {
 }
 
 // The folder in which one build makes its CABs, "_NEW" copies and signature under their upload
-// names, so that the user's own files are never touched; removed with its files at the end.
+// names, so that the user's own files are never touched; removed with its files at the end. It is
+// locked while the build lasts: one whose lock is free was left by a build that was killed, and the
+// next build removes it.
 class TBuildFolder {
 public:
     TBuildFolder() {
         String Temp;
         GetTempPath(Temp);
-        String Template = Temp + "shipwright-XXXXXX";
+        RemoveAbandoned(Temp);
+        String Template = Temp + Prefix + "XXXXXX";
         if (!mkdtemp(Template.data())) throw EInOutError("Cannot create a build folder in " + Temp);
         FPath = Template;
+        FLock = ::open(FPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (FLock >= 0) ::flock(FLock, LOCK_EX | LOCK_NB);
     }
     ~TBuildFolder() {
-        TSearchRec Rec;
-        for (Integer Found = FindFirst(FPath + "/*", faAnyFile, Rec); Found == 0; Found = FindNext(Rec))
-            if (!(Rec.Attr & faDirectory)) DeleteFile(FPath + "/" + Rec.Name);
-        FindClose(Rec);
-        RemoveDir(FPath);
+        Remove(FPath);
+        if (FLock >= 0) ::close(FLock);
     }
     TBuildFolder(const TBuildFolder&) = delete;
     TBuildFolder& operator=(const TBuildFolder&) = delete;
     const String& Path() const { return FPath; }
 
 private:
+    static constexpr const char* Prefix = "shipwright-";
+
+    static void Remove(const String& Path) {
+        TSearchRec Rec;
+        for (Integer Found = FindFirst(Path + "/*", faAnyFile, Rec); Found == 0; Found = FindNext(Rec))
+            if (!(Rec.Attr & faDirectory)) DeleteFile(Path + "/" + Rec.Name);
+        FindClose(Rec);
+        RemoveDir(Path);
+    }
+    static void RemoveAbandoned(const String& Temp) {
+        TSearchRec Rec;
+        for (Integer Found = FindFirst(Temp + Prefix + "??????", faDirectory, Rec); Found == 0; Found = FindNext(Rec)) {
+            if (!(Rec.Attr & faDirectory)) continue;
+            const String Path = Temp + Rec.Name;
+            const int Lock = ::open(Path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (Lock < 0) continue;
+            if (::flock(Lock, LOCK_EX | LOCK_NB) == 0) Remove(Path);
+            ::close(Lock);
+        }
+        FindClose(Rec);
+    }
+
     String FPath;
+    int FLock = -1;
+};
+
+// SIGINT and SIGTERM cancel a console build as the window's Cancel does: the transfer stops, the
+// partial upload and the build folder are removed and the log is written. A second one of the same
+// signal ends the program at once.
+volatile std::sig_atomic_t CancelSignal = 0;
+std::atomic<TNetCopy*> SignalledTransfer{nullptr};
+
+void CancelOnSignal(int Signal) {
+    CancelSignal = Signal;
+    if (TNetCopy* Transfer = SignalledTransfer.load()) Transfer->CancelCopy();
+}
+
+class TCancelSignals {
+public:
+    explicit TCancelSignals(TNetCopy* Transfer) {
+        CancelSignal = 0;
+        SignalledTransfer = Transfer;
+        struct sigaction Action {};
+        Action.sa_handler = CancelOnSignal;
+        Action.sa_flags = SA_RESETHAND | SA_RESTART;
+        sigemptyset(&Action.sa_mask);
+        sigaction(SIGINT, &Action, &FOldInterrupt);
+        sigaction(SIGTERM, &Action, &FOldTerminate);
+    }
+    ~TCancelSignals() {
+        sigaction(SIGINT, &FOldInterrupt, nullptr);
+        sigaction(SIGTERM, &FOldTerminate, nullptr);
+        SignalledTransfer = nullptr;
+    }
+    TCancelSignals(const TCancelSignals&) = delete;
+    TCancelSignals& operator=(const TCancelSignals&) = delete;
+
+private:
+    struct sigaction FOldInterrupt {};
+    struct sigaction FOldTerminate {};
 };
 
 Integer Percentage(double Part, double Whole) { return Integer(Round(100.0 / Whole * Part)); }
@@ -198,7 +265,6 @@ TBuildOutcome TShipwrightForm::RunBuildSteps() {
     if (BuildCancelled) return TBuildOutcome::boCancelled;
 
     AddAndLog("Updating final INF file...");
-    const Integer FirstControlItem = NetCopy1->Items()->Count();
     if (!SignKeyFile().empty()) {
         const String Signature = IncludeTrailingPathDelimiter(FBuildFolder) + ExtractFileName(ControlFile) + ".sig";
         WriteFileSignature(SignKeyFile(), ControlFile, Signature);
@@ -209,13 +275,17 @@ TBuildOutcome TShipwrightForm::RunBuildSteps() {
     AddAndLog("Transferring files...");
     Log("Files to transfer:" + IntToStr(NetCopy1->Items()->Count()), TMsgState::msInformation);
 
-    // The control file goes only after every file it names has arrived.
-    const bool Uploaded = RunTransfer(0, FirstControlItem) && !BuildCancelled &&
-                          RunTransfer(FirstControlItem, NetCopy1->Items()->Count());
+    // Nothing takes its name on the server before every file has arrived; the signature and the
+    // control file take theirs last.
+    const bool Uploaded = RunTransfer(0, NetCopy1->Items()->Count());
     UpdateStatus(100);
-    if (BuildCancelled) return TBuildOutcome::boCancelled;
+    if (BuildCancelled) {
+        AddAndLog(ReleaseState(), TMsgState::msWarning);
+        return TBuildOutcome::boCancelled;
+    }
     if (!Uploaded) {
         AddAndLog("Failure during upload", TMsgState::msError);
+        AddAndLog(ReleaseState(), TMsgState::msError);
         MessageDlg("Failure during upload", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         return TBuildOutcome::boUploadFailed;
     }
@@ -301,12 +371,30 @@ String TShipwrightForm::FileHash(const String& FileName) {
 
 bool TShipwrightForm::RunTransfer(Integer First, Integer Last) {
     TNetCopyItems* Items = NetCopy1->Items();
-    for (Integer I = 0; I < Items->Count(); ++I) Items->Items(I)->SetActive(I >= First && I < Last);
+    for (Integer I = 0; I < Items->Count(); ++I) {
+        Items->Items(I)->SetActive(I >= First && I < Last);
+        // What a killed build left beside the release folder's files goes before they are written.
+        if (Items->Items(I)->Protocol() == TNetCopyProtocol::wpFile)
+            RemoveAtomicSaveLeftovers(IncludeTrailingPathDelimiter(Items->Items(I)->TargetDir()) +
+                                      ExtractFileName(Items->Items(I)->URL()));
+    }
     FFirstItemOfRun = First;
+    NetCopy1->SetAllOrNothing(true);
     NetCopy1->Execute();
     for (Integer I = First; I < Last; ++I)
         if (!Items->Items(I)->Success()) return false;
     return true;
+}
+
+// Whether a transfer that did not complete changed the release.
+String TShipwrightForm::ReleaseState() const {
+    const TNetCopyItems* Items = NetCopy1->Items();
+    if (Items->Count() == 0) return "Nothing was uploaded";
+    const String Target = UploadTarget(*Items->Items(0));
+    const Integer Placed = Items->SuccessCount();
+    if (Placed == 0) return "Nothing of this build was put in place: the release in " + Target + " is as it was";
+    return IntToStr(Placed) + " of " + IntToStr(Items->Count()) + " files of this build were put in place in " + Target +
+           ": the release there is incomplete";
 }
 
 String TShipwrightForm::CreateCAB(Integer item) {
@@ -364,6 +452,7 @@ void TShipwrightForm::BuildFromConsole(const String& UBFile, const String& LogFi
         const TScopeGuard ShowLog([this] { EndLogBatch(); });
         OpenExistingProject(UBFile);
         if (!LogFile.empty()) CheckConsoleLogFile(LogFile);
+        const TCancelSignals Signals(NetCopy1);
         BuildProject();
     }
     if (!FConsoleLogError.empty()) throw EConsoleLogFile(FConsoleLogError);
@@ -398,6 +487,10 @@ void TShipwrightForm::BuildProject1Click(TObject*) {
 }
 
 void TShipwrightForm::UpdateStatus(Integer StatusPercentage) {
+    if (CancelSignal != 0 && !BuildCancelled) {
+        BuildCancelled = true;
+        AddAndLog("Build cancelled by signal " + IntToStr(Integer(CancelSignal)), TMsgState::msWarning);
+    }
     VazProgressBar2->SetPosition(StatusPercentage);
     if (BuildFromCons) WriteStatusLine(StatusPercentage);
 }
@@ -425,9 +518,10 @@ void TShipwrightForm::NetCopy1CopyProgress(TObject*, Integer fileidx, Cardinal s
     const Integer Index = FFirstItemOfRun + fileidx - 1;
     if (Index < 0 || Index >= Count) return;
     const TNetCopyItem* Item = NetCopy1->Items()->Items(Index);
+    const bool Waiting = NetCopy1->WaitingForServer();
     UpdateStatusCompress(size != 0 && totsize != 0 ? Percentage(totsize, size) : 0, Item->URL(), Item->TargetDir(),
-                         FormatSize(totsize), FormatSize(size));
-    if (size == totsize) UpdateStatus(Integer(Round(25.0 / Count * (Index + 1) + 75)));
+                         FormatSize(totsize), FormatSize(size) + (Waiting ? ", waiting for the server" : ""));
+    if (size == totsize && !Waiting) UpdateStatus(Integer(Round(25.0 / Count * (Index + 1) + 75)));
 }
 
 void TShipwrightForm::NetCopy1ErrorInfo(TObject*, Integer, const String& ErrorInfo) {
@@ -435,26 +529,17 @@ void TShipwrightForm::NetCopy1ErrorInfo(TObject*, Integer, const String& ErrorIn
     FItemErrors += (FItemErrors.empty() ? "" : "; ") + ErrorInfo;
 }
 
-namespace {
-
-String LastServerReply() {
-    char Reply[1024];
-    DWORD Length = sizeof Reply, Error = 0;
-    return InternetGetLastResponseInfo(&Error, Reply, &Length) ? Trim(String(Reply, Length)) : String();
+void TShipwrightForm::NetCopy1FileStart(TObject*, Integer) {
+    FItemErrors.clear();
+    // A signal between the last look and the start of the transfer, which clears its cancel.
+    if (CancelSignal != 0) NetCopy1->CancelCopy();
 }
-
-}  // namespace
-
-void TShipwrightForm::NetCopy1FileStart(TObject*, Integer) { FItemErrors.clear(); }
 
 void TShipwrightForm::NetCopy1FileDone(TObject*, Integer Index) {
     const TNetCopyItem* Item = NetCopy1->Items()->Items(Index);
     if (Item->Success()) return;
     String Reason = FItemErrors;
-    // A refusal of the server (4xx, 5xx) is the reason; its other replies say nothing of one.
-    const String Reply = LastServerReply();
-    if (Item->Protocol() != TNetCopyProtocol::wpFile && (StartsStr("4", Reply) || StartsStr("5", Reply)))
-        Reason += (Reason.empty() ? "" : "; ") + String("server reply : ") + Reply;
+    if (!Item->ServerReply().empty()) Reason += (Reason.empty() ? "" : "; ") + String("server reply : ") + Item->ServerReply();
     Log("Upload of " + Item->URL() + " to " + UploadTarget(*Item) + " failed : " +
             (Reason.empty() ? String("the transfer gave no reason") : Reason),
         TMsgState::msError);

@@ -513,13 +513,20 @@ namespace {
     throw EWriteError("Cannot save file \"" + FileName + "\". " + OSErrorMessage(ErrorCode));
 }
 
+constexpr std::string_view TemporarySuffix = ".XXXXXX";
+
+// The name of the temporary file of a save of Target, with the suffix that mkstemp fills.
+String TemporaryTemplate(const String& Target) {
+    return ExtractFilePath(Target) + "." + ExtractFileName(Target) + String(TemporarySuffix);
+}
+
 // Writes the content into a new private file beside the target, with the target's permissions
 // (NewMode's when there is none yet), and leaves it open; on failure removes it and raises.
 TAtomicSave WriteTemporary(const String& FileName, const std::function<void(TStream&)>& Write,
                            const std::function<mode_t()>& NewMode) {
     std::optional<mode_t> Mode;
     TAtomicSave File{FileName, SaveTarget(FileName, Mode), {}, -1};
-    File.Temp = ExtractFilePath(File.Target) + "." + ExtractFileName(File.Target) + ".XXXXXX";
+    File.Temp = TemporaryTemplate(File.Target);
     File.Handle = ::mkostemp(File.Temp.data(), O_CLOEXEC);
     if (File.Handle < 0)
         throw EFCreateError("Cannot create file \"" + FileName + "\". " + OSErrorMessage(errno));
@@ -649,6 +656,23 @@ void TAtomicSaveBatch::Discard() {
 
 void SaveFileAtomically(const String& FileName, std::string_view Bytes) {
     SaveFileAtomically(FileName, [Bytes](TStream& Stream) { Stream.WriteBuffer(Bytes.data(), Int64(Bytes.size())); });
+}
+
+void RemoveAtomicSaveLeftovers(const String& FileName) {
+    std::optional<mode_t> Mode;
+    String Template;
+    try {
+        Template = TemporaryTemplate(SaveTarget(FileName, Mode));
+    } catch (const EFCreateError&) {
+        return;  // a file that may not be written was never saved here
+    }
+    const String Stem = Template.substr(0, Template.size() - TemporarySuffix.size() + 1);
+    const String Folder = ExtractFilePath(Template), Prefix = ExtractFileName(Stem);
+    TSearchRec Rec;
+    // The listing matches without regard to letter case; the leftovers have the target's case.
+    for (Integer Found = FindFirst(Stem + "??????", faHidden, Rec); Found == 0; Found = FindNext(Rec))
+        if (Rec.Name.compare(0, Prefix.size(), Prefix) == 0) ::unlink((Folder + Rec.Name).c_str());
+    FindClose(Rec);
 }
 
 String OSErrorMessage(int ErrorCode) {

@@ -142,5 +142,9 @@ private:
     std::optional<unsigned> FNewFileMode;  // of the files it makes, taken with the first
 };
 
+// Removes the temporary files that atomic saves of FileName left beside it when their process was
+// killed. Only for a file that no other process is saving at the same time.
+void RemoveAtomicSaveLeftovers(const String& FileName);
+
 // The system's text for an errno value.
 String OSErrorMessage(int ErrorCode);

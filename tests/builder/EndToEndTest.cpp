@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -177,8 +178,10 @@ TEST_F(EndToEndTest, FailuresSayWhyOnStandardErrorAndInTheLog) {
         Temp.Write("build.log", "the log of an earlier build");
 
         std::string Output;
+        const int LoginsBefore = Server.CommandCount("USER");
         EXPECT_EQ(RunShipwright({"/C", ProjectFile, "/L", Temp.File("build.log")}, Output), Case.ExitCode);
         EXPECT_FALSE(std::filesystem::exists(Server.Root() + "/pub/app/project.INF"));
+        if (Case.Fault == TFault::RefusedLogin) EXPECT_EQ(Server.CommandCount("USER") - LoginsBefore, 1);
         const std::string Errors = Temp.Read("shipwright.err"), Log = Temp.Read("build.log");
         for (const std::string& Line : Case.Lines) {
             const std::string Before = Line.substr(0, Line.find('*')), After = Line.substr(Line.find('*') + 1);
@@ -197,6 +200,118 @@ TEST_F(EndToEndTest, FailuresSayWhyOnStandardErrorAndInTheLog) {
         else
             EXPECT_EQ(Output.rfind("@TOTAL:100\r\n\n"), Output.size() - 13) << Output;
     }
+}
+
+// An upload that fails part-way puts nothing of the new release in place, and says so with the
+// server's reply.
+TEST_F(EndToEndTest, AFailedUploadLeavesTheLiveReleaseAsItWas) {
+    TFtpServerFixture Server;
+    Server.SetDiskFull("data.CAB");
+    Server.Start();
+    const std::vector<std::string> Live = {"data.CAB", "eula.txt", "myapp_NEW", "project.INF", "readme.txt", "whatsnew.txt"};
+    for (const std::string& Name : Live) Server.Folder().Write("pub/app/" + Name, "live " + Name);
+    TTestProject Project = FtpProject(Server);
+    Project.SignKey.clear();
+    Project.Password = "secret";
+    std::string Output;
+    EXPECT_EQ(RunShipwright({"/C", WriteProject(Project), "/L", Temp.File("build.log")}, Output), ExitUploadFailed);
+
+    std::vector<std::string> Left;
+    for (const auto& Entry : std::filesystem::directory_iterator(Server.Root() + "/pub/app"))
+        Left.push_back(Entry.path().filename());
+    std::sort(Left.begin(), Left.end());
+    EXPECT_EQ(Left, Live);
+    for (const std::string& Name : Live) EXPECT_EQ(Server.Folder().Read("pub/app/" + Name), "live " + Name);
+    EXPECT_EQ(Server.CommandCount("RNTO"), 0);
+    const std::string Log = Temp.Read("build.log"), Target = "ftp://user@127.0.0.1:" + std::to_string(Server.Port()) + "/pub/app";
+    for (const std::string& Line :
+         {std::string("failed : Error writing to destination file data.CAB; server reply : 451 Requested action aborted: "
+          "insufficient storage space."),
+          "Nothing of this build was put in place: the release in " + Target + " is as it was"})
+        EXPECT_NE(Log.find(Line), std::string::npos) << Line << "\n---\n" << Log;
+}
+
+// Ctrl+C or SIGTERM cancels a console build: the partial upload and the build folder are removed,
+// the log is written, and the program ends with the code of a cancelled build.
+TEST_F(EndToEndTest, ASignalCancelsTheBuildCleanly) {
+    TFtpServerFixture Server;
+    Server.SetThrottle(256 << 10);
+    Server.Start();
+    TTestProject Project = FtpProject(Server);
+    Project.SignKey.clear();
+    Project.Password = "secret";
+    Project.Entries = {{"huge.bin", {}, false, std::string(8 << 20, 'h')}};
+    const std::string ProjectFile = WriteProject(Project);
+    for (const int Signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(Signal);
+        const pid_t Pid = StartShipwright({"/C", ProjectFile, "/L", Temp.File("build.log")});
+        const std::string Partial = Server.Root() + "/pub/app/huge.bin.part";
+        const auto Arriving = [&] {
+            std::error_code Error;
+            const std::uintmax_t Size = std::filesystem::file_size(Partial, Error);
+            return !Error && Size > 0;
+        };
+        const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!Arriving()) {
+            ASSERT_LT(std::chrono::steady_clock::now(), GiveUp) << Temp.Read("shipwright.err");
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        kill(Pid, Signal);
+        int Status = 0;
+        waitpid(Pid, &Status, 0);
+        ASSERT_TRUE(WIFEXITED(Status)) << Status;
+        EXPECT_EQ(WEXITSTATUS(Status), ExitCancelled);
+        EXPECT_TRUE(std::filesystem::is_empty(Server.Root() + "/pub/app"));  // no partial upload, no temporary
+        const std::string Log = Temp.Read("build.log");
+        EXPECT_NE(Log.find("Build cancelled by signal " + std::to_string(Signal)), std::string::npos) << Log;
+        // No build folder ("shipwright-" and six letters) is left beside the test's own folders.
+        for (const auto& Entry : std::filesystem::directory_iterator(Temp.Path())) {
+            const std::string Name = Entry.path().filename().string();
+            EXPECT_FALSE(Name.size() == 17 && Name.rfind("shipwright-", 0) == 0) << Entry.path();
+        }
+    }
+}
+
+// A build killed part-way leaves its temporary files; the next build removes them, and meanwhile no
+// file of the release folder was replaced.
+TEST_F(EndToEndTest, ABuildAfterAKilledOneRemovesWhatItLeft) {
+    TTestProject Project = FixtureProject();
+    Project.SignKey.clear();
+    Project.UncDir = Upload.File("rel");
+    Project.Entries[0].Content = std::string(32 << 20, 'r');
+    const std::string ProjectFile = WriteProject(Project);
+    const auto Hidden = [&] {
+        std::vector<std::string> Names;
+        if (Upload.Exists("rel"))
+            for (const auto& Entry : std::filesystem::directory_iterator(Upload.File("rel")))
+                if (Entry.path().filename().string()[0] == '.') Names.push_back(Entry.path().filename());
+        return Names;
+    };
+    const auto BuildFolders = [&] {
+        int Count = 0;
+        for (const auto& Entry : std::filesystem::directory_iterator(Temp.Path()))
+            Count += Entry.path().filename().string().rfind("shipwright-", 0) == 0;
+        return Count;
+    };
+
+    const pid_t Pid = StartShipwright({"/C", ProjectFile});
+    const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (Hidden().empty()) {
+        ASSERT_LT(std::chrono::steady_clock::now(), GiveUp) << Temp.Read("shipwright.err");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    kill(Pid, SIGKILL);
+    waitpid(Pid, nullptr, 0);
+    ASSERT_FALSE(Hidden().empty());
+    ASSERT_EQ(BuildFolders(), 1);
+    EXPECT_FALSE(Upload.Exists("rel/project.INF"));
+    EXPECT_FALSE(Upload.Exists("rel/readme.txt"));
+
+    std::string Output;
+    ASSERT_EQ(RunShipwright({"/C", ProjectFile}, Output), ExitSuccess) << Temp.Read("shipwright.err");
+    EXPECT_EQ(Hidden(), std::vector<std::string>{});
+    EXPECT_EQ(BuildFolders(), 0);
+    EXPECT_EQ(Upload.Read("rel/readme.txt"), Files.Read("readme.txt"));
 }
 
 TEST_F(EndToEndTest, HostileProjectsFailTheCheckBeforeAnyUpload) {
