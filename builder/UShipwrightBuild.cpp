@@ -9,6 +9,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <unordered_set>
 
 #include "builder/ControlFileSignature.h"
 #include "builder/Credentials.h"
@@ -371,13 +373,14 @@ String TShipwrightForm::FileHash(const String& FileName) {
 
 bool TShipwrightForm::RunTransfer(Integer First, Integer Last) {
     TNetCopyItems* Items = NetCopy1->Items();
+    std::map<String, std::unordered_set<String>> Released;  // file names by release folder
     for (Integer I = 0; I < Items->Count(); ++I) {
         Items->Items(I)->SetActive(I >= First && I < Last);
-        // What a killed build left beside the release folder's files goes before they are written.
         if (Items->Items(I)->Protocol() == TNetCopyProtocol::wpFile)
-            RemoveAtomicSaveLeftovers(IncludeTrailingPathDelimiter(Items->Items(I)->TargetDir()) +
-                                      ExtractFileName(Items->Items(I)->URL()));
+            Released[Items->Items(I)->TargetDir()].insert(ExtractFileName(Items->Items(I)->URL()));
     }
+    // What a killed build left beside the release folder's files goes before they are written.
+    for (const auto& [Folder, Names] : Released) RemoveAtomicSaveLeftovers(Folder, Names);
     FFirstItemOfRun = First;
     NetCopy1->SetAllOrNothing(true);
     NetCopy1->Execute();

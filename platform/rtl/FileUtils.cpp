@@ -658,21 +658,18 @@ void SaveFileAtomically(const String& FileName, std::string_view Bytes) {
     SaveFileAtomically(FileName, [Bytes](TStream& Stream) { Stream.WriteBuffer(Bytes.data(), Int64(Bytes.size())); });
 }
 
-void RemoveAtomicSaveLeftovers(const String& FileName) {
-    std::optional<mode_t> Mode;
-    String Template;
-    try {
-        Template = TemporaryTemplate(SaveTarget(FileName, Mode));
-    } catch (const EFCreateError&) {
-        return;  // a file that may not be written was never saved here
+void RemoveAtomicSaveLeftovers(const String& Folder, const std::unordered_set<String>& Names) {
+    DIR* Handle = ::opendir(NormalizePath(ExcludeTrailingPathDelimiter(Folder)).c_str());
+    if (!Handle) return;
+    // One pass over the folder, whatever the number of names: ".<name>.XXXXXX" of a name given.
+    const size_t Suffix = TemporarySuffix.size();
+    while (const dirent* Entry = ::readdir(Handle)) {
+        const std::string_view Name = Entry->d_name;
+        if (Name.size() <= 1 + Suffix || Name[0] != '.' || Name[Name.size() - Suffix] != '.') continue;
+        if (Names.count(String(Name.substr(1, Name.size() - 1 - Suffix))))
+            ::unlinkat(::dirfd(Handle), Entry->d_name, 0);
     }
-    const String Stem = Template.substr(0, Template.size() - TemporarySuffix.size() + 1);
-    const String Folder = ExtractFilePath(Template), Prefix = ExtractFileName(Stem);
-    TSearchRec Rec;
-    // The listing matches without regard to letter case; the leftovers have the target's case.
-    for (Integer Found = FindFirst(Stem + "??????", faHidden, Rec); Found == 0; Found = FindNext(Rec))
-        if (Rec.Name.compare(0, Prefix.size(), Prefix) == 0) ::unlink((Folder + Rec.Name).c_str());
-    FindClose(Rec);
+    ::closedir(Handle);
 }
 
 String OSErrorMessage(int ErrorCode) {
