@@ -105,8 +105,9 @@ bool TNetCopy::HTTPDownload(TRun& Run) {
 
     String Name = Item.TargetFilename();
     if (Name.empty()) {
+        // The request holds the address as it went out, escaped; only a redirect names another file.
         String Final = FinalAddress(Request.Value);
-        Name = URLFileName(!Final.empty() && Final != Address ? Final : Address);
+        Name = URLFileName(!Final.empty() && Final != InternetEscapeUrl(Address) ? Final : Address);
         if (FAutoURLDecode) Name = URLDecode(Name);
         if (!IsSafeFileName(Name)) {
             Error(3, "Cannot create file " + JoinPath(Item.TargetDir(), Name));

@@ -131,6 +131,16 @@ TEST_F(NetCopyHttpTest, AuthorizationIsNotSentToTheHostARedirectNames) {
     EXPECT_EQ(Log[1], "GET /files/pkg/setup.zip -");
 }
 
+// An address written with blanks and letters beyond ASCII goes out escaped; the file keeps the
+// name the address gives, as it would were the address written escaped and decoded.
+TEST_F(NetCopyHttpTest, AnAddressWithBlanksAndLettersBeyondAsciiNamesTheFileAsWritten) {
+    Server.Folder().Write("pkg/My Notes \xc3\xa9t\xc3\xa9.txt", "notes");
+    TNetCopyItem* Item = Download(Server.Url("/files/pkg/My Notes \xc3\xa9t\xc3\xa9.txt"));
+    Run.Copy->Execute();
+    EXPECT_TRUE(Item->Success());
+    EXPECT_EQ(Local.Read("My Notes \xc3\xa9t\xc3\xa9.txt"), "notes");
+}
+
 TEST_F(NetCopyHttpTest, DecodedNamesThatLeaveTheFolderAreRefused) {
     Server.Folder().Write("pkg/a b.zip", "blank");
     Server.Folder().Write("evil.zip", "evil");
