@@ -31,6 +31,7 @@ struct TTestEntry {
     std::vector<std::string> Members;
     bool AppComponent = false;
     std::string Content;  // empty: made up
+    std::string TargetDir;  // empty: none
 };
 
 struct TTestProject {
@@ -79,7 +80,8 @@ protected:
             const bool Cab = !Entry.Members.empty();
             FileSections += "[file" + std::to_string(Index++) + "]\r\nurl=" + Make(Entry.Name, Entry.Content) +
                             "\r\ncompressed=" + (Cab ? "1" : "0") + "\r\nincludeappcomps=" +
-                            (Entry.AppComponent ? "1" : "0") + "\r\nupdate=4\r\nlevel=0\r\n\r\n";
+                            (Entry.AppComponent ? "1" : "0") + "\r\nupdate=4\r\nlevel=0\r\n" +
+                            (Entry.TargetDir.empty() ? "" : "targetdir=" + Entry.TargetDir + "\r\n") + "\r\n";
             for (const std::string& Member : Entry.Members)
                 FileSections += "[file" + std::to_string(Index++) + "]\r\nurl=" +
                                 (Member == Entry.Name ? Files.File(Member) : Make(Member)) + "\r\nlevel=1\r\n\r\n";

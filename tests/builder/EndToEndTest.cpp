@@ -349,7 +349,10 @@ TEST_F(EndToEndTest, HostileProjectsFailTheCheckBeforeAnyUpload) {
     }
 }
 
+// A plain file named with blanks, letters beyond ASCII and characters a web address reads apart
+// reaches its folder under its own name.
 TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
+    const std::string NamedAsPeopleDo = "Notes d\xc3\xa9t\xc3\xa9 #1 + 100%.txt";
     MakeSigningKey();
     TFtpServerFixture Ftp;
     Ftp.Start();
@@ -360,7 +363,10 @@ TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     Project.FtpDir = "rel";
     Project.BaseUrl = Http.Url("/files/rel");
     Project.Entries = {{"myapp", {}, true, "#!/bin/sh\necho \"restarted $*\" > restarted.txt\n"},
-                       {"data.dll", {"data.dll", "notes.txt"}}};
+                       {"data.dll", {"data.dll", "notes.txt"}},
+                       {NamedAsPeopleDo}};
+    const TTempFolder App, Docs;
+    Project.Entries.back().TargetDir = App.Path();
     Project.Eula.clear();
     Project.WhatsNew.clear();
     chmod(WriteProject(Project).c_str(), 0644);
@@ -371,7 +377,6 @@ TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     for (const auto& Entry : std::filesystem::directory_iterator(Ftp.Root() + "/rel"))
         Http.Folder().Write("rel/" + Entry.path().filename().string(), ReadFileText(Entry.path().string()));
 
-    const TTempFolder App, Docs;
     App.Write("myapp", "#!/bin/sh\necho old > old.txt\n");
     chmod(App.File("myapp").c_str(), 0755);
     setenv("XDG_DOCUMENTS_DIR", Docs.Path().c_str(), 1);
@@ -397,6 +402,8 @@ TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     EXPECT_EQ(App.Read("restarted.txt"), "restarted \n") << Docs.Read("NUPDATE.LOG");
     EXPECT_EQ(App.Read("myapp"), Files.Read("myapp"));
     EXPECT_EQ(App.Read("notes.txt"), Files.Read("notes.txt"));
+    ASSERT_TRUE(App.Exists(NamedAsPeopleDo)) << Docs.Read("NUPDATE.LOG");
+    EXPECT_EQ(App.Read(NamedAsPeopleDo), Files.Read(NamedAsPeopleDo));
     EXPECT_FALSE(App.Exists("old.txt"));
 }
 
