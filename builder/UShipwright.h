@@ -179,8 +179,12 @@ public:
     Integer GetTotalFileCount();
     Integer GetCountfilesInAppComp();
 
-    // Control file.
+    // Control file. Typing writes it once the typing pauses; CreateINF writes it at once, and
+    // WritePendingPreview writes it when typing left it behind.
     String CreateINF();
+    void PreviewWhenTypingPauses();
+    void WritePendingPreview();
+    TTimer* PreviewTimer = nullptr;
     void UpdateAppComps();
     void UpdateFileBasedINF();
     String GetVersionNumber(const TFileObject* f);
@@ -453,7 +457,9 @@ public:
 
 private:
     TFileObject* SelectedEntry();
-    void StoreSelectedEntry();
+    // False when no entry is selected.
+    bool StoreSelectedEntry();
+    void MarkProjectModified();
     void RuleClick();
     void CheckAndPreview(TVazOfficeRadioButton* Button);
     void ChooseTextFile(TEdit* Edit);
