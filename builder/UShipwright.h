@@ -231,6 +231,7 @@ public:
 
     // File list and reference lists.
     void SynchronizeLists();
+    void SynchronizeEntry(Integer ItemIndex);
     void FreeFileList();
     void FreeUpdateList();
     void FreeUpdateListLocal();

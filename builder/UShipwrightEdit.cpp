@@ -124,7 +124,7 @@ bool TShipwrightForm::StoreSelectedEntry() {
     TFileObject* o = SelectedEntry();
     if (!o) return false;
     UpdateProjectToFile(o, o->fFileName);
-    SynchronizeLists();
+    SynchronizeEntry(filelist->SelectedItemIndex());
     return true;
 }
 
