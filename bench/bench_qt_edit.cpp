@@ -4,14 +4,16 @@
 // the entries, the control-file preview and the project log; the entry in the middle of the list is
 // the selected one.
 //
-// BM_Keystroke: one character typed into the selected entry's description: the entry, its items in
-// both reference lists and the preview (the control file written to disk and shown) follow.
+// BM_Keystroke: one character typed into the selected entry's description: the entry and its items
+// in both reference lists follow at once; the preview (the control file written to disk and shown)
+// follows once the typing pauses, which each side does untimed after the keystroke.
 // BM_Remove: the selected entry removed; the item before it is selected next.
 // BM_Add: 1,000 new files added with "Add" (then taken out again, untimed).
 // BM_LogLine: one line added to a project log already holding as many lines as the project files.
 // The Qt side keeps the entries in a plain array, updates the one row or item an edit touches, hashes
 // each file once while its stamp (QFileInfo) stays the same, as ours does, and writes the whole
-// preview (QSaveFile, QPlainTextEdit::setPlainText) for each edit, as ours does.
+// preview (QSaveFile, QPlainTextEdit::setPlainText) for each edit but a keystroke, whose preview
+// waits on a timer for the typing to pause, as ours does.
 //
 // Aims: the time per entry (us_per_entry) at 10,000 and 100,000 within 2 times the time per entry at
 // 1,000, and a keystroke within 50 ms at 100,000 entries. The window's build of 10,000 files is
@@ -34,6 +36,7 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QSettings>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <chrono>
@@ -85,6 +88,7 @@ public:
     Integer Entries() { return Form->UpdateList->Items()->Count(); }
 
     void Keystroke() { Form->descrip->SetText(Form->descrip->Text() + "a"); }
+    void PauseTyping() { Form->WritePendingPreview(); }
     void Remove() { Form->VazGlowButton3Click(Form->VazGlowButton3); }
     void Add() {
         std::vector<String> Files(FilesToAdd().begin(), FilesToAdd().end());
@@ -134,6 +138,9 @@ public:
         List->setIconSize({25, 25});
         Preview->setReadOnly(true);
         LogView->setReadOnly(true);
+        PreviewTimer.setSingleShot(true);
+        PreviewTimer.setInterval(300);
+        QObject::connect(&PreviewTimer, &QTimer::timeout, [this] { WritePreview(); });
 
         QSettings Ini(QString::fromStdString(ProjectFile), QSettings::IniFormat);
         const int Count = Ini.value("files/count").toInt();
@@ -164,7 +171,10 @@ public:
         Entries[Selected].Descr += 'a';
         Description->setText(Entries[Selected].Descr);
         Log("Updating Project to file : " + Entries[Selected].File);
-        WritePreview();
+        PreviewTimer.start();
+    }
+    void PauseTyping() {
+        if (PreviewTimer.isActive()) WritePreview();
     }
     void Remove() {
         Log("Deleting file : " + Entries[Selected].File);
@@ -257,6 +267,7 @@ private:
         LogView->appendPlainText("[Informational message] [" + QDateTime::currentDateTime().toString() + "] : " + Line);
     }
     void WritePreview() {
+        PreviewTimer.stop();
         Log("Updating INF file");
         QString Text = "[update]\r\nunconditional=1\r\n\r\n[files]\r\ncount=" + QString::number(Entries.size()) + "\r\n";
         for (size_t I = 0; I < Entries.size(); ++I) {
@@ -282,6 +293,7 @@ private:
     QLineEdit* Description = new QLineEdit;
     QPlainTextEdit* Preview = new QPlainTextEdit;
     QPlainTextEdit* LogView = new QPlainTextEdit;
+    QTimer PreviewTimer;
     QMimeDatabase Mime;
     QHash<QString, QIcon> Icons;  // by kind
     QHash<QString, THashed> Hashes;
@@ -292,10 +304,17 @@ private:
 
 // ---------------------------------------------------------------------------------------------
 
-// One window of each side at a time, kept for the benchmarks of its size.
+// One window of each side at a time, kept for the benchmarks of its size and closed before the
+// application object goes.
+template <typename TSide>
+std::unique_ptr<TSide>& OpenWindow() {
+    static std::unique_ptr<TSide> Open;
+    return Open;
+}
+
 template <typename TSide>
 TSide& Window(int Files) {
-    static std::unique_ptr<TSide> Open;
+    std::unique_ptr<TSide>& Open = OpenWindow<TSide>();
     static int OpenFiles = 0;
     if (!Open || OpenFiles != Files) {
         Open.reset();
@@ -330,7 +349,7 @@ void Measure(benchmark::State& State, Integer PerEntryCount, const std::function
 
 template <typename TSide>
 void Keystroke(benchmark::State& State) {
-    Measure<TSide>(State, 0, [](TSide& W) { W.Keystroke(); });
+    Measure<TSide>(State, 0, [](TSide& W) { W.Keystroke(); }, [](TSide& W) { W.PauseTyping(); });
 }
 template <typename TSide>
 void Remove(benchmark::State& State) {
@@ -376,5 +395,8 @@ int main(int argc, char** argv) {
                              {"removal / Qt", "BM_Remove", {"BM_QtRemove"}, 0},
                              {"add 1,000 files / Qt", "BM_Add", {"BM_QtAdd"}, 0},
                              {"log line / Qt", "BM_LogLine", {"BM_QtLogLine"}, 0}});
-    return RunBenchmarksWithRatios(argc, argv, Reporter);
+    const int Result = RunBenchmarksWithRatios(argc, argv, Reporter);
+    OpenWindow<TOurs>().reset();
+    OpenWindow<TQt>().reset();
+    return Result;
 }

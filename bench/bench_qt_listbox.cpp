@@ -2,8 +2,8 @@
 // 30 pixels and the same short captions ("Item 0" ...), at 100,000 and 1,000,000 rows: a full
 // repaint, a scroll step of one row with its repaint, and a filter step (a substring, then none)
 // with its repaint. Qt's filter is the same work done plainly: the captions case-folded once (on
-// the first filter, as the list box folds its captions), a scan of them for the folded substring,
-// and the matching captions shown through the same model and drawn. Qt draws offscreen into an
+// the first filter, as the list box folds its captions), a scan of them for the folded substring
+// that keeps the numbers of the matching rows, and the model showing those rows, drawn. Qt draws offscreen into an
 // image of the same size. After the table: the heap each side takes per row, filled and painted
 // once, each side measured alone in a process of its own.
 #include <benchmark/benchmark.h>
@@ -17,6 +17,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/forms/Forms.h"
 #include "platform/rtl/SysUtils.h"
@@ -27,7 +28,7 @@
 #include <QImage>
 #include <QListView>
 #include <QScrollBar>
-#include <QStringListModel>
+#include <QAbstractListModel>
 #include <QStringMatcher>
 #include <QStyledItemDelegate>
 
@@ -83,9 +84,39 @@ public:
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {ListWidth, RowHeight}; }
 };
 
-struct TQtList {
-    QStringListModel Model;
+// The captions, all of them or the rows a filter kept.
+class TCaptionModel : public QAbstractListModel {
+public:
     QStringList Captions, Folded;  // Folded: made by the first filter
+
+    int rowCount(const QModelIndex& Parent) const override {
+        return Parent.isValid() ? 0 : int(Filtered ? Kept.size() : size_t(Captions.size()));
+    }
+    QVariant data(const QModelIndex& Index, int Role) const override {
+        if (Role != Qt::DisplayRole) return {};
+        return Captions[Filtered ? Kept[size_t(Index.row())] : Index.row()];
+    }
+    void Filter(const QString& Text) {
+        beginResetModel();
+        Filtered = !Text.isEmpty();
+        Kept.clear();
+        if (Filtered) {
+            if (Folded.isEmpty())
+                for (const QString& Caption : Captions) Folded.append(Caption.toCaseFolded());
+            const QStringMatcher Needle(Text.toCaseFolded());  // made once for the scan
+            for (qsizetype I = 0; I < Folded.size(); ++I)
+                if (Needle.indexIn(Folded[I]) >= 0) Kept.push_back(int(I));
+        }
+        endResetModel();
+    }
+
+private:
+    bool Filtered = false;
+    std::vector<int> Kept;
+};
+
+struct TQtList {
+    TCaptionModel Model;
     QListView View;
     TRowDelegate Delegate;
     QImage Image{ListWidth, ListHeight, QImage::Format_ARGB32_Premultiplied};
@@ -97,9 +128,8 @@ struct TQtList {
         View.setUniformItemSizes(true);
         View.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
         const size_t Before = HeapInUse();
-        Captions.reserve(Count);
-        for (Integer I = 0; I < Count; ++I) Captions.append(QString::fromStdString(Caption(I)));
-        Model.setStringList(Captions);  // shares the strings
+        Model.Captions.reserve(Count);
+        for (Integer I = 0; I < Count; ++I) Model.Captions.append(QString::fromStdString(Caption(I)));
         View.setModel(&Model);
         Repaint();
         BytesPerRow = (HeapInUse() - Before) / size_t(Count);
@@ -142,17 +172,7 @@ void Filter(TOurList& L, bool On) {
     L.Repaint();
 }
 void Filter(TQtList& L, bool On) {
-    if (!On) {
-        L.Model.setStringList(L.Captions);
-    } else {
-        if (L.Folded.isEmpty())
-            for (const QString& Caption : L.Captions) L.Folded.append(Caption.toCaseFolded());
-        const QStringMatcher Needle(QString(FilterText).toCaseFolded());  // made once for the scan
-        QStringList Shown;
-        for (qsizetype I = 0; I < L.Folded.size(); ++I)
-            if (Needle.indexIn(L.Folded[I]) >= 0) Shown.append(L.Captions[I]);
-        L.Model.setStringList(Shown);
-    }
+    L.Model.Filter(On ? FilterText : "");
     L.Repaint();
 }
 

@@ -179,8 +179,12 @@ public:
     Integer GetTotalFileCount();
     Integer GetCountfilesInAppComp();
 
-    // Control file.
+    // Control file. Typing writes it once the typing pauses; CreateINF writes it at once, and
+    // WritePendingPreview writes it when typing left it behind.
     String CreateINF();
+    void PreviewWhenTypingPauses();
+    void WritePendingPreview();
+    TTimer* PreviewTimer = nullptr;
     void UpdateAppComps();
     void UpdateFileBasedINF();
     String GetVersionNumber(const TFileObject* f);
@@ -227,6 +231,7 @@ public:
 
     // File list and reference lists.
     void SynchronizeLists();
+    void SynchronizeEntry(Integer ItemIndex);
     void FreeFileList();
     void FreeUpdateList();
     void FreeUpdateListLocal();
@@ -453,7 +458,9 @@ public:
 
 private:
     TFileObject* SelectedEntry();
-    void StoreSelectedEntry();
+    // False when no entry is selected.
+    bool StoreSelectedEntry();
+    void MarkProjectModified();
     void RuleClick();
     void CheckAndPreview(TVazOfficeRadioButton* Button);
     void ChooseTextFile(TEdit* Edit);

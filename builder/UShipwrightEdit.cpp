@@ -120,12 +120,12 @@ TFileObject* TShipwrightForm::SelectedEntry() {
     return Selected >= 0 ? FileObjectOf(Selected) : nullptr;
 }
 
-void TShipwrightForm::StoreSelectedEntry() {
+bool TShipwrightForm::StoreSelectedEntry() {
     TFileObject* o = SelectedEntry();
-    if (!o) return;
+    if (!o) return false;
     UpdateProjectToFile(o, o->fFileName);
-    SynchronizeLists();
-    CreateINF();
+    SynchronizeEntry(filelist->SelectedItemIndex());
+    return true;
 }
 
 void TShipwrightForm::cincludeClick(TObject* /*Sender*/) {
@@ -156,13 +156,15 @@ bool ExecuteWithFilter(TOpenDialog* Dialog, const String& Filter) {
 }
 
 void TShipwrightForm::ChooseTextFile(TEdit* Edit) {
-    if (ExecuteWithFilter(OpenDialog1, "Text files (*.txt)|*.txt|All files (*.*)|*.*"))
-        Edit->SetText(OpenDialog1->FileName());
+    if (!ExecuteWithFilter(OpenDialog1, "Text files (*.txt)|*.txt|All files (*.*)|*.*")) return;
+    Edit->SetText(OpenDialog1->FileName());
+    CreateINF();
 }
 
 void TShipwrightForm::ChooseSignKey() {
-    if (ExecuteWithFilter(OpenDialog1, "Key files (*.pem)|*.pem|All files (*.*)|*.*"))
-        signkey->SetText(OpenDialog1->FileName());
+    if (!ExecuteWithFilter(OpenDialog1, "Key files (*.pem)|*.pem|All files (*.*)|*.*")) return;
+    signkey->SetText(OpenDialog1->FileName());
+    CreateINF();
 }
 
 void TShipwrightForm::GenerateSigningKey() {
@@ -182,6 +184,7 @@ void TShipwrightForm::GenerateSigningKey() {
     Log("Signing key pair generated : private key " + KeyFile + ", public key " + PublicKeyFileOf(KeyFile),
         TMsgState::msInformation);
     signkey->SetText(KeyFile);
+    CreateINF();
 }
 
 void TShipwrightForm::ShowPublicKey() {
@@ -196,13 +199,21 @@ void TShipwrightForm::BindEditHandlers() {
             if (!Building) Handler();
         };
     };
-    const auto StoreUnlessReading = Unlocked([this] {
-        if (!ReadMode) StoreSelectedEntry();
+    PreviewTimer = new TTimer(this);
+    PreviewTimer->SetName("PreviewTimer");
+    PreviewTimer->SetInterval(300);
+    PreviewTimer->SetEnabled(false);
+    PreviewTimer->SetOnTimer([this](TObject*) { CreateINF(); });
+
+    const auto StoreTyped = Unlocked([this] {
+        if (!ReadMode && StoreSelectedEntry()) PreviewWhenTypingPauses();
     });
-    ComboBox1->OnChange = StoreUnlessReading;
-    descrip->OnChange = StoreUnlessReading;
-    localvers->OnChange = StoreUnlessReading;
-    cMandatory->OnClick = Unlocked([this] { StoreSelectedEntry(); });
+    ComboBox1->OnChange = StoreTyped;
+    descrip->OnChange = StoreTyped;
+    localvers->OnChange = StoreTyped;
+    cMandatory->OnClick = Unlocked([this] {
+        if (StoreSelectedEntry()) CreateINF();
+    });
     filesinc->OnClick = cMandatory->OnClick;
     cinclude->OnClick = Unlocked([this] { cincludeClick(cinclude); });
     for (TVazOfficeRadioButton* Rule : {ver, size, sum, sumcrc32, uncondf}) Rule->OnClick = Unlocked([this] { RuleClick(); });
@@ -212,13 +223,14 @@ void TShipwrightForm::BindEditHandlers() {
     for (TControl* Control : std::initializer_list<TControl*>{date, fbased, uncond, unc, ftp, appprompt, apprestart})
         Control->OnClick = Preview;
     UpdateListLocal->OnChange = Preview;
-    for (TMemo* Memo : {inform, query, VerDescr}) Memo->OnChange = Preview;
+    const TNotifyEvent TypedPreview = Unlocked([this] { PreviewWhenTypingPauses(); });
+    for (TMemo* Memo : {inform, query, VerDescr}) Memo->OnChange = TypedPreview;
     for (TEdit* Edit : {htmldlg, weburl, runbefore, runbeforeparam, runafter, runafterparam, whatsnew, eula, restartcl,
                         appparam, appcomps, valmsg, valparam, procmsg, procparam, sig})
-        Edit->OnChange = Preview;
+        Edit->OnChange = TypedPreview;
     signkey->OnChange = Unlocked([this] {
         ShowPublicKey();
-        CreateINF();
+        PreviewWhenTypingPauses();
     });
     SpeedButton17->OnClick = Unlocked([this] { ChooseSignKey(); });
     GenerateKeyButton->OnClick = Unlocked([this] { GenerateSigningKey(); });
@@ -229,7 +241,9 @@ void TShipwrightForm::BindEditHandlers() {
     // The upload choice follows what the user types; the program's own filling leaves it alone.
     const auto Typed = [this, Unlocked](TEdit* Edit, TVazOfficeRadioButton* Choice) {
         Edit->OnChange = Unlocked([this, Edit, Choice] {
-            if (Edit->Focused()) CheckAndPreview(Choice);
+            if (!Edit->Focused()) return;
+            Choice->SetChecked(true);
+            PreviewWhenTypingPauses();
         });
     };
     Typed(uncdir, unc);

@@ -139,6 +139,9 @@ void TShipwrightForm::VazGlowButton1Click(TObject* /*Sender*/) {
 // follow once, after the last file (also when a file fails).
 void TShipwrightForm::AddFiles(const std::vector<String>& Files) {
     if (Files.empty()) return;
+    // The log takes the lines of all the files at once: a line at a time is the whole log copied.
+    BeginLogBatch();
+    const TScopeGuard ShowLog([this] { EndLogBatch(); });
     try {
         const TReadModeScope Adding(ReadMode);
         bool ExecutableFound = HasAppExecutable();

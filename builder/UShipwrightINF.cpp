@@ -47,12 +47,30 @@ String TShipwrightForm::BaseAddress() {
     return Base;
 }
 
-String TShipwrightForm::CreateINF() {
-    if (ReadMode) return {};
-    Log("Updating INF file", TMsgState::msInformation);
+void TShipwrightForm::MarkProjectModified() {
     if (CurrentProjectName.empty()) CreateNewProject();
     ProjectSaved = false;
     VazToolBarPager1->Caption()->SetCaption(ExtractFileName(CurrentProjectName) + "* - Shipwright");
+}
+
+// Writing the control file takes time in the number of entries: a keystroke only marks the
+// project and waits for the typing to pause.
+void TShipwrightForm::PreviewWhenTypingPauses() {
+    if (ReadMode) return;
+    MarkProjectModified();
+    PreviewTimer->SetEnabled(false);
+    PreviewTimer->SetEnabled(true);
+}
+
+void TShipwrightForm::WritePendingPreview() {
+    if (PreviewTimer->Enabled()) CreateINF();
+}
+
+String TShipwrightForm::CreateINF() {
+    PreviewTimer->SetEnabled(false);
+    if (ReadMode) return {};
+    Log("Updating INF file", TMsgState::msInformation);
+    MarkProjectModified();
     const String Base = BaseAddress();
     const String Path = FileExists(CurrentProjectPath)
                             ? ExtractFilePath(CurrentProjectPath) + ChangeFileExt(CurrentProjectName, ".INF")

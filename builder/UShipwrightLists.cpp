@@ -77,6 +77,13 @@ void TShipwrightForm::AddToUpdateLists(const TFileObject* f) {
 
 namespace {
 
+void RefreshReference(TStrings* Items, Integer J, const TFileObject* Entry) {
+    auto* Reference = static_cast<TFileObject*>(Items->Objects(J));
+    const bool Renamed = Reference->fLocalVer != Entry->fLocalVer;
+    Reference->Assign(Entry);
+    if (Renamed) Items->SetStrings(J, Entry->fLocalVer);
+}
+
 // Brings a reference list in line with the entries, item by item in place: an edit of one entry
 // changes one item, a removal deletes one, and nothing is refilled. An item goes when the next
 // item is the entry's, or when it is not the next entry's and more items than entries are left;
@@ -100,9 +107,7 @@ void MatchReferences(TVazOfficeComboBox* List, const std::vector<const TFileObje
             InsertReference(Items, J, Entries[I]);
             continue;
         }
-        const bool Renamed = Reference(J)->fLocalVer != Entries[I]->fLocalVer;
-        Reference(J)->Assign(Entries[I]);
-        if (Renamed) Items->SetStrings(J, Entries[I]->fLocalVer);
+        RefreshReference(Items, J, Entries[I]);
     }
     while (Items->Count() > J) {
         delete Items->Objects(J);
@@ -132,6 +137,25 @@ void TShipwrightForm::SynchronizeLists() {
     MatchReferences(UpdateListLocal, Entries);
     KeepChoice(UpdateList, MajorText);
     KeepChoice(UpdateListLocal, LocalText);
+}
+
+// An edit of one entry changes only its items, found where the entries before it put them.
+void TShipwrightForm::SynchronizeEntry(Integer ItemIndex) {
+    const TFileObject* Entry = FileObjectOf(ItemIndex);
+    Integer J = 0;
+    for (Integer I = 0; I < ItemIndex; ++I) J += FileObjectOf(I) && filelist->Items()->Items(I)->Level() == 0;
+    for (TVazOfficeComboBox* List : {UpdateList, UpdateListLocal}) {
+        TStrings* Items = List->Items();
+        if (J >= Items->Count() || static_cast<TFileObject*>(Items->Objects(J))->fFileName != Entry->fFileName) {
+            SynchronizeLists();
+            return;
+        }
+    }
+    for (TVazOfficeComboBox* List : {UpdateList, UpdateListLocal}) {
+        const String Text = SelectedText(List);
+        RefreshReference(List->Items(), J, Entry);
+        KeepChoice(List, Text);
+    }
 }
 
 void TShipwrightForm::FreeFileList() {

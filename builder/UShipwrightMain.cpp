@@ -178,6 +178,7 @@ void TShipwrightForm::FormShow(TObject*) {
 }
 
 void TShipwrightForm::FormClose(TObject*, TCloseAction&) {
+    WritePendingPreview();
     ReadMode = true;
     AskSaveProject();
 }

@@ -306,6 +306,7 @@ String UnquotedIniText(const String& Value) { return Unquoted(Value).value_or(Va
 // Creating, opening and saving
 
 void TShipwrightForm::AskSaveProject() {
+    WritePendingPreview();
     if (ProjectSaved || CurrentProjectName.empty()) return;
     VazTaskDialog1->SetTitle("Save Project?");
     VazTaskDialog1->SetContent("Do you want to save the existing project?");

@@ -21,10 +21,14 @@ TEST_F(BuildWindowTest, ButtonBuildsToTheFtpServerAndASecondClickCancelsTheTrans
     Project.BaseUrl = "https://updates.example.org/app";
     ASSERT_TRUE(Form->OpenExistingProject(WriteProject(Project, 1 << 20)));
 
+    // The build starts before the typing has paused: it uploads what was typed.
+    Form->filelist->SetSelectedItemIndex(0);
+    TypeWithoutPause(Form->descrip, "typed");
     ClickOn(Form->VazGlowButton6);
     EXPECT_EQ(Form->Label22->Caption(), "Project Finished");
     for (const char* Name : {"a.bin", "b.bin", "c.bin", "project.INF"})
         EXPECT_EQ(ReadFileText(Server.Root() + "/pub/" + Name), ReadFileText(Files.File(Name))) << Name;
+    EXPECT_EQ(TUpdateControlFile::FromFile(Server.Root() + "/pub/project.INF").Text("file1", "descr"), "typed");
 
     // The second build: while the second file travels, the button is clicked again and the
     // question answered Yes.

@@ -31,6 +31,68 @@ TEST_F(EditTest, EntryFieldsChangeOnlyTheSelectedEntry) {
     EXPECT_EQ(OnDisk().Int("file1", "mandatory", 0), 1);
 }
 
+TEST_F(EditTest, TypingWritesTheControlFileOnceItPauses) {
+    TFileObject* Entry = AddEntry("app.dll", "abc");
+    Form->filelist->SetSelectedItemIndex(0);
+    Form->CreateINF();
+    const std::string Preview = PreviewText();
+    std::remove(InfPath().c_str());
+    ProjectSaved = true;
+    const auto Written = [this] {
+        const std::string Log = Form->Memo2->Lines()->Text();
+        size_t Count = 0;
+        for (size_t At = Log.find("Updating INF file"); At != std::string::npos; At = Log.find("Updating INF file", At + 1))
+            ++Count;
+        return Count;
+    };
+    const size_t WrittenBefore = Written();
+
+    TypeWithoutPause(Form->descrip, "Main");
+    TypeWithoutPause(Form->weburl, "x");
+    EXPECT_EQ(Entry->fDescr, "Main");
+    EXPECT_FALSE(ProjectSaved);
+    EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), "Project1.SWProj* - Shipwright");
+    EXPECT_FALSE(FileExists(InfPath()));
+    EXPECT_EQ(PreviewText(), Preview);
+
+    PauseTyping();
+    EXPECT_EQ(OnDisk().Text("file1", "descr"), "Main");
+    EXPECT_EQ(OnDisk().Text("action", "showurl"), "x");
+    EXPECT_NE(PreviewText().find("descr=Main"), std::string::npos);
+    EXPECT_EQ(Written(), WrittenBefore + 1);
+}
+
+// Whatever comes right after a keystroke sees it: a save, a new project, closing the window.
+TEST_F(EditTest, LeavingTheFieldsRightAfterAKeystrokeWritesTheControlFile) {
+    const std::function<void()> Leave[] = {
+        [&] {
+            Form->SaveCurrentProject();
+            EXPECT_EQ(TMemIniFile(Files.File("saved.SWProj")).ReadString("file0", "descr", ""), "k");
+        },
+        [&] {
+            Answer({No()});
+            Form->CreateNewProject();
+        },
+        [&] {
+            Answer({No()});
+            Form->Close();
+        },
+    };
+    for (const auto& Case : Leave) {
+        ReopenForm();
+        Form->OnShow = nullptr;
+        Form->Show();
+        Form->CreateNewFile(Files.File("saved.SWProj"));
+        Form->UpdateCurrentProject(Files.File("saved.SWProj"));
+        AddEntry("app.dll", "abc");
+        Form->filelist->SetSelectedItemIndex(0);
+        TypeWithoutPause(Form->descrip, "k");
+        Case();
+        EXPECT_EQ(TUpdateControlFile::FromFile(Files.File("saved.INF")).Text("file1", "descr"), "k");
+        std::remove(Files.File("saved.INF").c_str());
+    }
+}
+
 TEST_F(EditTest, ChangingTheReferencedLocalVersionDropsTheReference) {
     AddEntry("a.txt", "a");
     TFileObject* B = AddEntry("b.txt", "b");

@@ -1,5 +1,5 @@
-// A new project in the main window, shown, driven by synthesized mouse and keys; dialogs get
-// their answers from a script, in order.
+// A new project in the main window, shown, driven by synthesized mouse and keys and a manual
+// clock; dialogs get their answers from a script, in order.
 #pragma once
 #include <deque>
 #include <functional>
@@ -7,6 +7,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/UserTesting.h"
+#include "platform/win/Clock.h"
 #include "tests/builder/ProjectTestFixture.h"
 
 class EditTest : public ProjectTest {
@@ -14,6 +15,7 @@ protected:
     using TStep = std::function<void()>;
 
     void SetUp() override {
+        FormerClock = SetClock(&Clock);
         ProjectTest::SetUp();
         Form->OnShow = nullptr;
         Form->Show();
@@ -36,6 +38,7 @@ protected:
         Events.OnIdle = nullptr;
         Application->SetUnattended(true);
         ProjectTest::TearDown();
+        SetClock(FormerClock);
     }
     // A new window, as after restarting the program.
     void ReopenForm() {
@@ -76,12 +79,18 @@ protected:
         }
         ProcessPendingMessages();
     }
+    // Types the text, then pauses as a user does.
     void TypeInto(TWinControl* Edit, const std::string& Text) {
+        TypeWithoutPause(Edit, Text);
+        PauseTyping();
+    }
+    void TypeWithoutPause(TWinControl* Edit, const std::string& Text) {
         Show(Edit);
         Edit->SetFocus();
         TestKeys({VK_CONTROL, VK_END});
         TestText(Text);
     }
+    void PauseTyping() { AdvanceClock(Form->PreviewTimer->Interval()); }
     void ClickOn(TControl* Control, Integer X = 8) {
         Show(Control);
         TestClick(Control->ClientToScreen({X, Control->Height() / 2}));
@@ -105,6 +114,8 @@ protected:
     // The control file as the last edit left it on disk.
     TUpdateControlFile OnDisk() { return TUpdateControlFile::FromFile(InfPath()); }
 
+    TManualClock Clock;
+    TClock* FormerClock = nullptr;
     std::deque<TStep> Steps;
     std::vector<std::string> Dialogs;  // captions of the dialogs answered
     TApplicationEvents Events{nullptr};

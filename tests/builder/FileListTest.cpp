@@ -62,9 +62,13 @@ TEST_F(FileListTest, AddingSeveralFilesWritesThePreviewOnceWithAllOfThem) {
         return Count;
     };
     const Integer Before = Previews();
+    Integer LogChanges = 0;
+    Form->Memo2->OnChange = [&](TObject*) { ++LogChanges; };
     Answer({Choose({Made("a.txt"), Made("b.txt"), Made("c.dll")})});
     ClickOn(Form->VazGlowButton1);
     EXPECT_EQ(Previews() - Before, 1);
+    EXPECT_EQ(LogChanges, 1) << "the log takes the lines of the added files at once";
+    EXPECT_NE(Form->Memo2->Text().find("Adding new file : " + Files.File("c.dll")), std::string::npos);
     EXPECT_EQ(Form->UpdateListLocal->Items()->Count(), 3);
     EXPECT_EQ(OnDisk().Text("file3", "url"), "c.dll");
     EXPECT_EQ(Form->filelist->SelectedItemIndex(), 2);
