@@ -8,6 +8,7 @@
 // A look switch of a builder-sized ribbon form through its form styler (Office 2016 White and
 // Office 2007 Luna in turn: leaving and entering the flat look), repainted, against a plain repaint
 // of the same form. Aim: a switch under 50 ms.
+// Adding 1,000, 4,000 and 16,000 tabs to a pager: the time per tab stays flat.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
@@ -155,6 +156,30 @@ void BM_RibbonFitTabs(benchmark::State& State) {
         Pager->FitTabs();
     }
     State.SetItemsProcessed(State.iterations());
+}
+
+// N tabs added one by one to a shown pager, as a program that makes its ribbon in code does; the
+// row is laid out once, when it is next painted. Counted per tab: the time of one add should not
+// grow with the tabs already there. The form's making and freeing are untimed.
+void BM_RibbonAddTabs(benchmark::State& State) {
+    const Integer Count = Integer(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Form = MakeForm(600, Width);
+        auto* Pager = new TVazToolBarPager(Form.get());
+        Pager->SetParent(Form.get());
+        Pager->SetAlign(TAlign::alClient);
+        Pager->Update();
+        Form->Show();
+        ProcessPendingMessages();
+        State.ResumeTiming();
+        for (Integer I = 0; I < Count; ++I) Pager->AddVazPage(String(TabCaptions[I % Tabs]) + " " + IntToStr(I));
+        UpdateWindow(Pager->Handle());
+        State.PauseTiming();
+        Form.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
 }
 
 // A ribbon form as the builder's main window is: the ribbon, a quick access toolbar of six
@@ -338,6 +363,7 @@ BENCHMARK(BM_RibbonRepaint2007Luna)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PageControlRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RibbonFadeStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RibbonFitTabs)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RibbonAddTabs)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FormStylerLookSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuilderFormRepaint)->Unit(benchmark::kMillisecond);
 

@@ -226,7 +226,9 @@ void TVazPage::SetPageIndex(Integer Value) {
 Integer TVazPage::GetTabWidth() {
     TVazToolBarPager* Pager = VazToolBarPager();
     const Integer Index = Pager ? Pager->IndexOfPage(this) : -1;
-    return Index >= 0 ? Pager->TabWidth(Index) : FTabClientWidth;
+    if (Index < 0) return FTabClientWidth;
+    Pager->LayOutAddedTabs();
+    return Pager->TabWidth(Index);
 }
 
 bool TVazPage::IsInTabGroup() {

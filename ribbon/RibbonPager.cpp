@@ -192,7 +192,12 @@ void TVazToolBarPager::Notification(TComponent* AComponent, TOperation Operation
     if (AComponent == FDisabledImages) SetDisabledImages(nullptr);
 }
 
+// Pages are placed here, not aligned: one page's change moves none of the other controls.
 void TVazToolBarPager::AlignControls(TControl* AControl, TRect& Rect) {
+    if (dynamic_cast<TVazPage*>(AControl) && AControl->Align() == TAlign::alNone) {
+        UpdatePageBounds(AControl);
+        return;
+    }
     TCustomRibbonPager::AlignControls(AControl, Rect);
     if (dynamic_cast<TVazPage*>(AControl)) UpdatePageBounds(AControl);
     else if (!AControl) UpdateAllPageBounds();
@@ -314,18 +319,19 @@ void TVazToolBarPager::FollowNewResolution(Integer M, Integer D) {
 // Pages
 
 Integer TVazToolBarPager::AddVazPage(TVazPage* VazPage) {
-    if (const Integer Index = IndexOfPage(VazPage); Index >= 0) return Index;
+    if (VazPage->FVazToolBarPager == this)
+        if (const Integer Index = IndexOfPage(VazPage); Index >= 0) return Index;
     FVazPages.push_back(VazPage);
     const Integer Result = VazPageCount() - 1;
+    // Hidden and placed before it is parented, a new page repaints and realigns none of its siblings.
+    if (Result != FActivePageIndex) VazPage->Hide();
+    UpdatePageBounds(VazPage);
     if (VazPage->Parent() != this) VazPage->SetParent(this);
     VazPage->FVazToolBarPager = this;
-    UpdatePageBounds(VazPage);
-    if (Result != FActivePageIndex) VazPage->Hide();
     InvalidateTab(-1);
     if (TVazPage* Active = ActivePage()) Active->BringToFront();
-    UpdateTabMetrics();
-    RealignTabs();
-    ResetTabScroll();
+    InitTabWidth(Result);
+    FTabsAdded = true;
     return Result;
 }
 
@@ -357,8 +363,9 @@ TVazPage* TVazToolBarPager::GetVazPages(Integer Index) const {
     return Index >= 0 && Index < VazPageCount() ? FVazPages[Index] : nullptr;
 }
 
+// From the last page: a page being added is found at once.
 Integer TVazToolBarPager::IndexOfPage(TCustomRibbonPage* VazPage) const {
-    for (Integer I = 0; I < VazPageCount(); ++I)
+    for (Integer I = VazPageCount() - 1; I >= 0; --I)
         if (FVazPages[I] == VazPage) return I;
     return -1;
 }

@@ -556,6 +556,8 @@ public:
     Integer TabWidth(Integer Index) const;
     Integer TabWidth(Integer Index, Integer Group) const;
     void UpdateTabMetrics();
+    // The tabs added since the row was last laid out are laid out with it, at their measured widths.
+    void LayOutAddedTabs();
     void FitTabs();
     // Every tab measured again and the row fitted and laid from its first tab: after a change of
     // the pages, the styler, the look or the tones, so that the tabs are laid as wide as their
@@ -751,6 +753,8 @@ public:
     Integer FCurrentGroupTabLeftMargin;
     Integer FCurrentGroupTabRightMargin;
     Integer FStartTabIndex = 0;
+    // Tabs were added and the row is not laid out since: adding stays as cheap at any count.
+    bool FTabsAdded = false;
     bool FMenuFrameShown = false;
     bool FHideState = false;
     bool FIsWin7 = false;

@@ -86,6 +86,7 @@ void TVazToolBarPager::UpdateAllPageBounds() {
 }
 
 TRect TVazToolBarPager::GetTabRect(Integer Index) {
+    LayOutAddedTabs();
     TVazPage* Page = GetVazPages(Index);
     if (!Page || !Page->TabVisible()) return NoRect;
     const TRect Band = GetTabsRect();
@@ -178,6 +179,7 @@ void TVazToolBarPager::InitTabWidth(Integer Index) {
 }
 
 Integer TVazToolBarPager::GetTabsWidth(Integer First, Integer Last) {
+    LayOutAddedTabs();
     if (First < 0 || Last >= VazPageCount() || First > Last) return 0;
     Integer Width = 0;
     for (Integer I = First; I <= Last; ++I) {
@@ -213,10 +215,18 @@ void TVazToolBarPager::InitTabGroupMargins() {
 }
 
 void TVazToolBarPager::UpdateTabMetrics() {
+    for (Integer I = 0; I < VazPageCount(); ++I) InitTabWidth(I);
+    FTabsAdded = true;
+    LayOutAddedTabs();
+}
+
+void TVazToolBarPager::LayOutAddedTabs() {
+    if (!FTabsAdded) return;
+    FTabsAdded = false;
+    for (TVazPage* Page : FVazPages) Page->FTabClientWidth = Page->FTabRealClientWidth;
     FCurrentTabSpacing = FTabSettings->Spacing();
     FCurrentTabLeftMargin = FCurrentGroupTabLeftMargin = FTabSettings->LeftMargin();
     FCurrentTabRightMargin = FCurrentGroupTabRightMargin = FTabSettings->RightMargin();
-    for (Integer I = 0; I < VazPageCount(); ++I) InitTabWidth(I);
     InitTabGroupMargins();
     ResetTabScroll();
 }
@@ -231,6 +241,7 @@ void TVazToolBarPager::RemeasureTabs() {
 // Positioning, squeezing and widening
 
 void TVazToolBarPager::ArrangeTabs() {
+    LayOutAddedTabs();
     Integer X = GetTabsRect().Left;
     for (Integer I = 0; I < VazPageCount(); ++I) {
         if (!FVazPages[I]->TabVisible()) continue;
@@ -240,6 +251,7 @@ void TVazToolBarPager::ArrangeTabs() {
 }
 
 void TVazToolBarPager::RealignTabs() {
+    LayOutAddedTabs();
     Integer Previous = -1;
     for (Integer I = 0; I < VazPageCount(); ++I) {
         if (!FVazPages[I]->TabVisible()) continue;
@@ -273,6 +285,7 @@ void TVazToolBarPager::ResizeTab(Integer Index, Integer By) {
 }
 
 void TVazToolBarPager::FitTabs() {
+    LayOutAddedTabs();
     if (FVazPages.empty() || !FPropertiesLoaded) return;
     const Integer N = GetAllTabsWidth();
     Integer A = GetTabsRect().Width();
@@ -439,6 +452,7 @@ TVazPageScrollButton* TVazToolBarPager::TabScrollButton(TVazPageScrollButton*& B
 }
 
 void TVazToolBarPager::UpdateTabScrollButtons() {
+    LayOutAddedTabs();
     if (FVazPages.empty() || Designing() || Loading()) return;
     const TRect Band = GetTabsRect();
     Integer Steps = 0;
@@ -474,6 +488,7 @@ void TVazToolBarPager::UpdateTabScrollButtons() {
 }
 
 Integer TVazToolBarPager::ScrollTabs(Integer Delta) {
+    LayOutAddedTabs();
     if (Delta == 0) return 0;
     Integer D = 0, Last = 0;
     if (Delta > 0) {
@@ -653,15 +668,18 @@ void TVazToolBarPager::Invalidate() {
     InvalidateRect(Handle(), &R, TRUE);
 }
 
+// The tabs with an image make room for it.
 void TVazToolBarPager::SetImages(TCustomImageList* Value) {
     FImages = Value;
     if (Value) Value->FreeNotification(this);
+    UpdateTabMetrics();
     Invalidate();
 }
 
 void TVazToolBarPager::SetDisabledImages(TCustomImageList* Value) {
     FDisabledImages = Value;
     if (Value) Value->FreeNotification(this);
+    UpdateTabMetrics();
     Invalidate();
 }
 
