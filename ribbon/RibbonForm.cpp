@@ -5,6 +5,7 @@
 #include "platform/win/RegistryClass.h"
 #include "toolbars/VazToolBar.h"
 #include "ribbon/RibbonPager.h"
+#include "ribbon/VazToolBarStylers.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
 #include "toolbarlook/VazToolBarMessages.h"
 
@@ -167,9 +168,12 @@ void TVazToolBarForm::InitRibbonAndDockPanel(TVazToolBarPager* ARibbon, TVazDock
 // Life
 
 // Built (its controls made or read): a form made after a flat look was chosen starts in it,
-// unless its ribbon gave it the Office tones meanwhile.
+// unless its ribbon gave it the Office tones meanwhile or its styler keeps it in a classic look.
 void TVazToolBarForm::DoCreate() {
-    if (!IsEmptyTones(MetroTones) && !FOffice2013) SetColorTones(MetroTones);
+    TVazToolBarPager* Pager = FirstPager();
+    auto* Styler = Pager ? dynamic_cast<TVazToolBarOfficeStyler*>(Pager->ToolBarStyler()) : nullptr;
+    const bool Classic = Styler && Styler->Style() != TToolBarStyle::bsCustom && !Pager->FItones;
+    if (!IsEmptyTones(MetroTones) && !FOffice2013 && !Classic) SetColorTones(MetroTones);
     TForm::DoCreate();
 }
 

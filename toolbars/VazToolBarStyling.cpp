@@ -91,7 +91,9 @@ void TVazCustomToolBar::ApplyGlowButtonStyle() {
     for (TControl* C : FATBControls) {
         if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C); Glow && !Glow->UseAppearance()) {
             Glow->Appearance()->Assign(Styler->GlowButtonAppearance());
-            if (Glow->Appearance()->TextColor() != clNone) Glow->Font()->SetColor(Glow->Appearance()->TextColor());
+            // A look without a text colour writes in the default ink, not in the last look's.
+            const TColor Ink = Glow->Appearance()->TextColor();
+            Glow->Font()->SetColor(Ink != clNone ? Ink : clWindowText);
             continue;
         }
         const TVexonStyle Style = Styler->VexonStyle();

@@ -112,6 +112,16 @@ HDC GetControlDC(TControl* Control, HWND& Window) {
     return DC;
 }
 
+HDC GetControlMeasureDC(TControl* Control, HWND& Window) {
+    TWinControl* Top = Control->Parent();
+    while (Top->Parent()) Top = Top->Parent();
+    if (Top->HandleAllocated() || Top->ParentWindow() || GetParentForm(Top)) return GetControlDC(Control, Window);
+    // No window can be had above it yet (a panel built before it is placed): the screen's DC
+    // measures the same text in the same font.
+    Window = nullptr;
+    return GetDC(nullptr);
+}
+
 // ---------------------------------------------------------------------------------------------
 // TControlCanvas
 

@@ -24,6 +24,9 @@ void TrackMouseControl(TControl* Control);
 void TrackMouseMessage(TControl* Control, const TMessage& Message);
 // Where a graphic control's canvas draws: the control's rectangle on its parent's window.
 HDC GetControlDC(TControl* Control, HWND& Window);
+// Where a graphic control is measured outside painting: as GetControlDC while a window above it
+// can be had, else the screen's DC.
+HDC GetControlMeasureDC(TControl* Control, HWND& Window);
 // The standard cursor a TCursor stands for.
 HCURSOR CursorHandle(TCursor Cursor);
 // An arrow key on a radio button: the next (or previous) button of its group takes the focus and,

@@ -190,7 +190,12 @@ void TCustomLabel::DrawCaption(HDC DC, TRect& Rect, UINT Flags) {
     String Text = Caption();
     // An empty caption still measures a line, so an auto-sized label keeps its height.
     if ((Flags & DT_CALCRECT) && (Text.empty() || (FShowAccelChar && Text == "&"))) Text = String(1, ' ');
-    const HGDIOBJ Old = SelectObject(DC, Font()->Handle());
+    // A copy is the font as it is now: measured while a change of it is told, its handle is still
+    // the old font's.
+    TFont Now;
+    Now.SetPixelsPerInch(Font()->PixelsPerInch());
+    Now.Assign(Font());
+    const HGDIOBJ Old = SelectObject(DC, Now.Handle());
     SetBkMode(DC, TRANSPARENT);
     RECT R = Rect;
     if (!Enabled() && !(Flags & DT_CALCRECT)) {
@@ -225,9 +230,9 @@ void TCustomLabel::Paint() {
 bool TCustomLabel::CanAutoSize(Integer& NewWidth, Integer& NewHeight) {
     if (!Parent()) return false;
     TRect R{0, 0, FWordWrap ? FWidth : 0, 0};
-    // On a DC of the parent's borrowed for it: a label sized as it loads keeps no canvas.
+    // On a DC borrowed for it: a label sized as it loads keeps no canvas.
     HWND Window = nullptr;
-    const HDC DC = GetControlDC(this, Window);
+    const HDC DC = GetControlMeasureDC(this, Window);
     DrawCaption(DC, R, TextFlags() | DT_CALCRECT);
     ReleaseDC(Window, DC);
     if (!FWordWrap) NewWidth = R.Width();

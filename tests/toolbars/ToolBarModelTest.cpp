@@ -388,6 +388,22 @@ TEST_F(ToolBarModelTest, GlowButtonPutOnTheToolBarTakesTheStylersGlowLook) {
     EXPECT_EQ(Glow->Appearance()->Color(), clRed);
 }
 
+// A look with a text colour gives it to the glow buttons; the next look without one (a classic
+// look) gives the default ink back, not the last look's.
+TEST_F(ToolBarModelTest, GlowButtonTakesTheStylersInkOrTheDefaultOne) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    auto* Glow = new TVazGlowButton(Form);
+    Glow->SetParent(T);
+    TGlowButtonAppearance* Look = T->CurrentToolBarStyler()->GlowButtonAppearance();
+    Look->SetTextColor(clWhite);
+    T->ApplyStylerChange(2);
+    EXPECT_EQ(Glow->Font()->Color(), clWhite);
+    Look->SetTextColor(clNone);
+    T->ApplyStylerChange(2);
+    EXPECT_EQ(Glow->Font()->Color(), clWindowText);
+}
+
 using RibbonGroupTest = RibbonTest;
 
 TEST_F(RibbonGroupTest, EmptyGroupWithHideOnEmptyTakesNoLength) {

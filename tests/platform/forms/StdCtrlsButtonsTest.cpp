@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
+
+#include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "StdCtrlsFixture.h"
 
@@ -141,6 +145,45 @@ TEST_F(ButtonTest, LabelAutoSizesAndItsAcceleratorFocusesItsControl) {
     EXPECT_TRUE(E->Focused());
     delete E;
     EXPECT_EQ(L->FocusControl(), nullptr);
+}
+
+// Controls built in code before their panel is placed: the label takes its text, font and wrap, and
+// once the panel is placed (taking the form's font) it has the size of a label made on a placed
+// panel, and of one given the same in the other order (sized by its font as it is now).
+TEST_F(ButtonTest, AutoSizedLabelOnAPanelNotYetPlacedSizesAsOnAPlacedOne) {
+    const std::function<void(TLabel*)> Steps[] = {
+        [](TLabel* L) { L->SetCaption("A caption of some words"); },
+        [](TLabel* L) { L->SetWidth(60); L->SetWordWrap(true); },
+        [](TLabel* L) { L->Font()->SetSize(14); },
+    };
+    for (const int Dpi : {96, 192}) {
+        SCOPED_TRACE(Dpi);
+        const TScreenAt Resolution(Dpi);
+        TForm Owner(nullptr);
+        Owner.Font()->SetSize(11);
+        Owner.Show();
+        for (std::size_t Done = 1; Done <= std::size(Steps); ++Done) {
+            SCOPED_TRACE(Done);
+            auto* Unplaced = new TPanel(&Owner);
+            auto* Placed = new TPanel(&Owner);
+            Placed->SetParent(&Owner);
+            TLabel* Labels[] = {new TLabel(&Owner), new TLabel(&Owner), new TLabel(&Owner)};
+            Labels[0]->SetParent(Unplaced);
+            Labels[1]->SetParent(Placed);
+            Labels[2]->SetParent(Placed);
+            for (std::size_t I = 0; I < Done; ++I) {
+                ASSERT_NO_THROW(Steps[I](Labels[0]));
+                Steps[I](Labels[1]);
+                Steps[Done - 1 - I](Labels[2]);
+            }
+            Unplaced->SetParent(&Owner);
+            ProcessPendingMessages();
+            for (TLabel* L : {Labels[1], Labels[2]}) {
+                EXPECT_EQ(Labels[0]->Width(), L->Width());
+                EXPECT_EQ(Labels[0]->Height(), L->Height());
+            }
+        }
+    }
 }
 
 // On a button of a dialog's low height the focus rectangle runs around the caption, not through it.
