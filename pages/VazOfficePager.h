@@ -366,6 +366,11 @@ private:
     TGDIPPicture* TabPicture(TVazOfficePage* Page);
     Integer CaptionWidth(TVazOfficePage* Page, TFont* Font);
     static TSize SingleLineExtent(TFont* Font, const String& Text);
+    // Visit gets each tab of the single row in order with its place (NoRect when it does not
+    // show) and returns false to stop; tabs past the end of a full row are not visited.
+    using TTabVisit = std::function<bool(Integer PageIndex, const TRect& Tab)>;
+    void WalkTabRow(Integer StartIndex, bool UseScroll, const TTabVisit& Visit);
+    Integer TabRowEnd();
     void PlaceRows();
     void ScrollTo(Integer Position);
     Integer ScaledButtonSize() const { return FButtonSettings->GetScaledButtonSize(); }
