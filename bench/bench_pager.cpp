@@ -10,6 +10,7 @@
 
 #include "bench/RatioReporter.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,18 +161,23 @@ struct TGrowthForm {
     }
 };
 
-void BM_PagerMakePages(benchmark::State& State) {
+// Make runs on a new shown form in each iteration; making and freeing the form are not timed.
+void TimeMaking(benchmark::State& State, const std::function<void(TGrowthForm& F, Integer Count)>& Make) {
     const Integer Count = Integer(State.range(0));
     for (auto _ : State) {
         State.PauseTiming();
         auto F = std::make_unique<TGrowthForm>();
         State.ResumeTiming();
-        F->AddPager(Count);
+        Make(*F, Count);
         State.PauseTiming();
         F.reset();
         State.ResumeTiming();
     }
     State.SetItemsProcessed(State.iterations() * Count);
+}
+
+void BM_PagerMakePages(benchmark::State& State) {
+    TimeMaking(State, [](TGrowthForm& F, Integer Count) { F.AddPager(Count); });
 }
 
 void BM_PagerRepaintPages(benchmark::State& State) {
@@ -183,24 +189,16 @@ void BM_PagerRepaintPages(benchmark::State& State) {
 }
 
 void BM_StatusBarMakePanels(benchmark::State& State) {
-    const Integer Count = Integer(State.range(0));
-    for (auto _ : State) {
-        State.PauseTiming();
-        auto F = std::make_unique<TGrowthForm>();
-        State.ResumeTiming();
-        auto* Bar = new TVazOfficeStatusBar(&F->Form);
-        Bar->SetParent(&F->Form);
+    TimeMaking(State, [](TGrowthForm& F, Integer Count) {
+        auto* Bar = new TVazOfficeStatusBar(&F.Form);
+        Bar->SetParent(&F.Form);
         for (Integer I = 0; I < Count; ++I) {
             TVazOfficeStatusPanel* P = Bar->Panels()->Add();
             P->SetWidth(60);
             P->SetText(Caption(I));
         }
         ProcessPendingMessages();
-        State.PauseTiming();
-        F.reset();
-        State.ResumeTiming();
-    }
-    State.SetItemsProcessed(State.iterations() * Count);
+    });
 }
 
 // ---------------------------------------------------------------------------------------------

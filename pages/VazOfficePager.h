@@ -539,6 +539,7 @@ private:
     std::shared_ptr<bool> FAlive;
     // Caption widths by font and text, so that a relayout measures each caption once.
     std::map<String, Integer> FCaptionWidths;
+    TRect FAlignedPageRect{-1, -1, -1, -1};  // where AlignPages last put every page
 };
 
 // The registered message that frees a close button after its own handler returned.

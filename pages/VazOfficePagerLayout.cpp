@@ -197,6 +197,7 @@ void TVazOfficePager::AlignPage(TVazOfficePage* Page) {
 
 void TVazOfficePager::AlignPages() {
     const TRect R = GetPageRect();
+    FAlignedPageRect = R;
     for (Integer I = 0; I < VazPageCount(); ++I) VazPages(I)->SetBoundsRect(R);
 }
 
