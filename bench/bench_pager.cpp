@@ -10,6 +10,7 @@
 
 #include "bench/RatioReporter.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -139,6 +140,68 @@ void BM_PagerGlowTick(benchmark::State& State) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Growth: a pager or status bar made item by item on a shown form, and a repaint of a pager with
+// many pages. Each per-item cost should stay flat as the count grows; a repaint should cost what shows.
+
+struct TGrowthForm {
+    TForm Form{nullptr};
+    TGrowthForm() {
+        Form.SetBorderStyle(TFormBorderStyle::bsNone);
+        Form.SetBounds(0, 0, Width, Height);
+        Form.Show();
+        ProcessPendingMessages();
+    }
+    TVazOfficePager* AddPager(Integer Count) {
+        auto* Pager = new TVazOfficePager(&Form);
+        Pager->SetParent(&Form);
+        Pager->SetAlign(TAlign::alClient);
+        for (Integer I = 0; I < Count; ++I) Pager->AddVazPage(Caption(I));
+        ProcessPendingMessages();
+        return Pager;
+    }
+};
+
+// Make runs on a new shown form in each iteration; making and freeing the form are not timed.
+void TimeMaking(benchmark::State& State, const std::function<void(TGrowthForm& F, Integer Count)>& Make) {
+    const Integer Count = Integer(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto F = std::make_unique<TGrowthForm>();
+        State.ResumeTiming();
+        Make(*F, Count);
+        State.PauseTiming();
+        F.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+
+void BM_PagerMakePages(benchmark::State& State) {
+    TimeMaking(State, [](TGrowthForm& F, Integer Count) { F.AddPager(Count); });
+}
+
+void BM_PagerRepaintPages(benchmark::State& State) {
+    TGrowthForm F;
+    TVazOfficePager* Pager = F.AddPager(Integer(State.range(0)));
+    for (auto _ : State)
+        RedrawWindow(Pager->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_StatusBarMakePanels(benchmark::State& State) {
+    TimeMaking(State, [](TGrowthForm& F, Integer Count) {
+        auto* Bar = new TVazOfficeStatusBar(&F.Form);
+        Bar->SetParent(&F.Form);
+        for (Integer I = 0; I < Count; ++I) {
+            TVazOfficeStatusPanel* P = Bar->Panels()->Add();
+            P->SetWidth(60);
+            P->SetText(Caption(I));
+        }
+        ProcessPendingMessages();
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
 // The reference: the captions measured and the tabs and page drawn straight with cairo and pango
 
 struct TDirect {
@@ -254,6 +317,9 @@ BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_StatusBarRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PagerGlowTick)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DirectGlowTick)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_PagerMakePages)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagerRepaintPages)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatusBarMakePanels)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     // Only the repaint has a ratio to aim at; the other two have time limits.

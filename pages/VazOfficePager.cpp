@@ -234,9 +234,11 @@ void TVazOfficePager::Notification(TComponent* AComponent, TOperation Operation)
     TCustomControl::Notification(AComponent, Operation);
 }
 
+// Every page shares one place: all of them move only when it moved, else the one that asked.
 void TVazOfficePager::AlignControls(TControl* AControl, TRect& Rect) {
     TCustomControl::AlignControls(AControl, Rect);
-    AlignPages();
+    if (GetPageRect() != FAlignedPageRect) AlignPages();
+    else if (auto* Page = dynamic_cast<TVazOfficePage*>(AControl)) AlignPage(Page);
 }
 
 void TVazOfficePager::GetChildren(const TGetChildProc& Proc, TComponent* Root) {

@@ -366,6 +366,11 @@ private:
     TGDIPPicture* TabPicture(TVazOfficePage* Page);
     Integer CaptionWidth(TVazOfficePage* Page, TFont* Font);
     static TSize SingleLineExtent(TFont* Font, const String& Text);
+    // Visit gets each tab of the single row in order with its place (NoRect when it does not
+    // show) and returns false to stop; tabs past the end of a full row are not visited.
+    using TTabVisit = std::function<bool(Integer PageIndex, const TRect& Tab)>;
+    void WalkTabRow(Integer StartIndex, bool UseScroll, const TTabVisit& Visit);
+    Integer TabRowEnd();
     void PlaceRows();
     void ScrollTo(Integer Position);
     Integer ScaledButtonSize() const { return FButtonSettings->GetScaledButtonSize(); }
@@ -534,6 +539,7 @@ private:
     std::shared_ptr<bool> FAlive;
     // Caption widths by font and text, so that a relayout measures each caption once.
     std::map<String, Integer> FCaptionWidths;
+    TRect FAlignedPageRect{-1, -1, -1, -1};  // where AlignPages last put every page
 };
 
 // The registered message that frees a close button after its own handler returned.

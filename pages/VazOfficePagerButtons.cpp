@@ -345,12 +345,15 @@ void TVazOfficePager::UpdateScrollButtons() {
     };
     for (const TScrollButton& B : Buttons) {
         if (!B.Button) B.Button = MakeGlowButton(B.Click);
-        B.Button->SetBoundsRect(B.Place);
+        // A hidden button is placed at no width at once: moving it back and forth would realign
+        // every page on each update.
+        TRect Place = B.Place;
+        if (!B.Shown) Place.Right = Place.Left;
+        B.Button->SetBoundsRect(Place);
         DressButton(B.Button, B.Picture, B.Hint);
         B.Button->SetRepeatClick(true);
         B.Button->SetEnabled(B.Enabled);
         B.Button->SetVisible(B.Shown);
-        if (!B.Shown) B.Button->SetWidth(0);
     }
 }
 

@@ -197,6 +197,7 @@ void TVazOfficePager::AlignPage(TVazOfficePage* Page) {
 
 void TVazOfficePager::AlignPages() {
     const TRect R = GetPageRect();
+    FAlignedPageRect = R;
     for (Integer I = 0; I < VazPageCount(); ++I) VazPages(I)->SetBoundsRect(R);
 }
 
@@ -281,9 +282,8 @@ Integer TVazOfficePager::GetTabLength(Integer PageIndex) {
 // ---------------------------------------------------------------------------------------------
 // One row
 
-TRect TVazOfficePager::GetTabRectEx(Integer StartIndex, Integer PageIndex, bool UseScroll) {
-    if (PageIndex < 0 || PageIndex >= VazPageCount() || !VazPages(PageIndex)->TabVisible()) return NoRect;
-    if (FMultiLine) return VazPages(PageIndex)->FTabRect;
+// The limit a tab of the single row must end before, along the strip.
+Integer TVazOfficePager::TabRowEnd() {
     TRect Strip = GetTabStripRect();
     const bool Horizontal = HorizontalTabs();
     if (FUseMaxSpace) {
@@ -292,41 +292,66 @@ TRect TVazOfficePager::GetTabRectEx(Integer StartIndex, Integer PageIndex, bool 
         if (Horizontal) Strip.Right = Band.Right - End;
         else Strip.Bottom = Band.Bottom - End;
     }
+    return (Horizontal ? Strip.Right : Strip.Bottom) - FPageMargin;
+}
+
+// Tabs never move back along the row, so once a tab other than a fixed one ends past the strip
+// every later one does too: the walk stops there and costs what shows, not the page count.
+void TVazOfficePager::WalkTabRow(Integer StartIndex, bool UseScroll, const TTabVisit& Visit) {
+    const TRect Strip = GetTabStripRect();
+    const bool Horizontal = HorizontalTabs();
     const Integer F = Designing(this) ? 0 : FFixedTabs;
-    const Integer StripEnd = Horizontal ? Strip.Right : Strip.Bottom;
+    const Integer Limit = TabRowEnd();
     const bool Scrolling = UseScroll && FTabScroller->Visible();
     Integer Pos = Horizontal ? Strip.Left : Strip.Top, Skipped = 0;
-    TRect Result = NoRect;
-    for (Integer I = 0; I <= PageIndex; ++I) {
+    for (Integer I = 0; I < VazPageCount(); ++I) {
         if (!VazPages(I)->TabVisible() || (I < StartIndex && I >= F)) continue;
-        const Integer L = GetTabLength(I);
         const bool Fixed = I < F && StartIndex == 0;
-        if (Pos + L > StripEnd - FPageMargin) {
-            const bool MayStop = !UseScroll || (FTabScroller->Visible() && I == PageIndex && FTabScroller->Position() != PageIndex);
-            if (MayStop && !Fixed) break;
-        }
         bool Place = true;
         if (Scrolling) {
             if (Fixed) --Skipped;
             else Place = Skipped >= FTabScroller->Position();
         }
-        if (Place) {
-            const TRect R = Horizontal ? Rect(Pos, Strip.Top, Pos + L, Strip.Bottom) : Rect(Strip.Left, Pos, Strip.Right, Pos + L);
-            if (I == PageIndex) Result = R;
-            Pos += L + FTabSettings->Spacing();
-        }
         ++Skipped;
+        if (!Place) {
+            if (!Visit(I, NoRect)) return;
+            continue;
+        }
+        const Integer L = GetTabLength(I);
+        // Past the strip a tab shows only while the scroller is hidden or it is the one at the
+        // scroll position; without the scroller the row ends there.
+        const bool Past = !Fixed && Pos + L > Limit;
+        const bool Shown = !Past || (UseScroll && !(FTabScroller->Visible() && FTabScroller->Position() != I));
+        if (!Visit(I, Shown ? (Horizontal ? Rect(Pos, Strip.Top, Pos + L, Strip.Bottom) : Rect(Strip.Left, Pos, Strip.Right, Pos + L))
+                            : NoRect))
+            return;
+        if (Past && (!UseScroll || FTabScroller->Visible())) return;
+        Pos += L + FTabSettings->Spacing();
     }
+}
+
+TRect TVazOfficePager::GetTabRectEx(Integer StartIndex, Integer PageIndex, bool UseScroll) {
+    if (PageIndex < 0 || PageIndex >= VazPageCount() || !VazPages(PageIndex)->TabVisible()) return NoRect;
+    if (FMultiLine) return VazPages(PageIndex)->FTabRect;
+    TRect Result = NoRect;
+    WalkTabRow(StartIndex, UseScroll, [&](Integer I, const TRect& Tab) {
+        if (I == PageIndex) Result = Tab;
+        return I < PageIndex;
+    });
     return Result;
 }
 
 Integer TVazOfficePager::GetTabAt(Integer X, Integer Y) {
     const POINT P{X, Y};
-    for (Integer I = 0; I < VazPageCount(); ++I) {
-        const RECT R = GetTabRect(I);
-        if (PtInRect(&R, P)) return I;
-    }
-    return -1;
+    Integer Result = -1;
+    const TTabVisit Hit = [&](Integer I, const TRect& Tab) {
+        const RECT R = Tab;
+        if (PtInRect(&R, P)) Result = I;
+        return Result < 0;
+    };
+    if (!FMultiLine) WalkTabRow(0, true, Hit);
+    for (Integer I = 0; FMultiLine && I < VazPageCount() && Result < 0; ++I) Hit(I, GetTabRect(I));
+    return Result;
 }
 
 void TVazOfficePager::InvalidateTab(Integer PageIndex) {
@@ -447,22 +472,40 @@ void TVazOfficePager::PlaceRows() {
 // ---------------------------------------------------------------------------------------------
 // Scrolling
 
+// The first start whose row still lays the last visible tab. The row's end only moves back as
+// the start moves on, so the lengths are summed from the last tab backwards until the row is full.
 Integer TVazOfficePager::CalcScrollMax(bool& Found) {
-    Integer Last = -1;
-    for (Integer I = 0; I < VazPageCount(); ++I)
-        if (VazPages(I)->TabVisible()) Last = I;
+    Integer Last = VazPageCount() - 1;
+    while (Last >= 0 && !VazPages(Last)->TabVisible()) --Last;
     if (Last <= 0) return 0;
-    Integer VisibleBefore = 0;
-    for (Integer Start = 0; Start < VazPageCount(); ++Start) {
-        if (Laid(GetTabRectEx(Start, Last, false))) {
-            Found = true;
-            if (FFixedTabs > 0 && !Designing(this) && VisibleBefore > 0) return VisibleBefore - FFixedTabs;
-            return VisibleBefore;
-        }
-        VisibleBefore += VazPages(Start)->TabVisible();
-        FTabScroller->SetVisible(true);
+    const Integer F = Designing(this) ? 0 : FFixedTabs;
+    if (Last < F) {  // fixed tabs always show
+        Found = true;
+        return 0;
     }
-    return 0;
+    const TRect Strip = GetTabStripRect();
+    const Integer Spacing = FTabSettings->Spacing();
+    Integer End = (HorizontalTabs() ? Strip.Left : Strip.Top) - Spacing;
+    for (Integer I = 0; I < F; ++I)
+        if (VazPages(I)->TabVisible()) End += GetTabLength(I) + Spacing;
+    const Integer Limit = TabRowEnd();
+    Integer First = -1, Before = -1;  // the first tab of the fullest row, the visible tab before it
+    for (Integer I = Last; I >= F; --I) {
+        if (!VazPages(I)->TabVisible()) continue;
+        End += GetTabLength(I) + Spacing;
+        if (End > Limit) {
+            Before = I;
+            break;
+        }
+        First = I;
+    }
+    if (Before >= 0) FTabScroller->SetVisible(true);
+    if (First < 0) return 0;
+    Found = true;
+    Integer VisibleBefore = 0;
+    for (Integer I = 0; I <= Before; ++I) VisibleBefore += VazPages(I)->TabVisible();
+    if (FFixedTabs > 0 && !Designing(this) && VisibleBefore > 0) return VisibleBefore - FFixedTabs;
+    return VisibleBefore;
 }
 
 void TVazOfficePager::UpdateTabScroller() {

@@ -77,12 +77,13 @@ void TVazOfficePager::DrawTabStrip() {
     // Only tabs the paint reaches are drawn: a fading tab repaints alone.
     RECT Clip;
     const bool Clipped = GetClipBox(C->Handle(), &Clip) != ERROR;
-    for (Integer I = 0; I < VazPageCount(); ++I) {
-        const TRect T = GetTabRect(I);
-        if (Clipped && (T.Right + 2 <= Clip.Left || T.Left - 2 >= Clip.Right || T.Bottom + 2 <= Clip.Top || T.Top - 2 >= Clip.Bottom))
-            continue;
-        DrawTab(I);
-    }
+    const TTabVisit Draw = [&](Integer I, const TRect& T) {
+        const bool Missed = T.Right + 2 <= Clip.Left || T.Left - 2 >= Clip.Right || T.Bottom + 2 <= Clip.Top || T.Top - 2 >= Clip.Bottom;
+        if (!(Clipped && Missed)) DrawTab(I);
+        return true;
+    };
+    if (!FMultiLine) WalkTabRow(0, true, Draw);
+    for (Integer I = 0; FMultiLine && I < VazPageCount(); ++I) Draw(I, GetTabRect(I));
 }
 
 void TVazOfficePager::DrawInsertButton() {

@@ -148,50 +148,61 @@ void TVazOfficeStatusBar::SetShowSplitter(bool Value) {
 // Panels and their layout
 
 Integer TVazOfficeStatusBar::IndexOfPanel(TVazOfficeStatusPanel* Panel) const {
-    for (Integer I = 0; I < FPanels->Count(); ++I)
-        if (FPanels->Items(I) == Panel) return I;
-    return -1;
+    return Panel && Panel->Collection() == FPanels.get() ? Panel->Index() : -1;
 }
 
 bool TVazOfficeStatusBar::IsLastPanel(TVazOfficeStatusPanel* Panel) const {
-    const Integer Index = IndexOfPanel(Panel);
-    return Index >= 0 && Index == FPanels->Count() - 1;
+    return Panel && FPanels->Count() > 0 && FPanels->Items(FPanels->Count() - 1) == Panel;
 }
 
 // Panels run from x = 0; the stretch panel takes what the others leave and the last one (hit
-// rectangles always, painting without a stretch panel) runs to the end of the bar.
-TRect TVazOfficeStatusBar::PanelSpan(Integer Index, bool Painted) {
+// rectangles always, painting without a stretch panel) runs to the end of the bar. One walk lays
+// every panel, so a paint or hit test costs one pass, not one per panel.
+void TVazOfficeStatusBar::WalkPanelSpans(bool Painted, const TPanelVisit& Visit) {
     const Integer Count = FPanels->Count();
-    if (Index < 0 || Index >= Count) return ::Rect(-1, -1, -1, -1);
-    Integer Others = 0;
-    for (Integer I = 0; I < Count; ++I)
-        if (I != FStretchPanel) Others += FPanels->Items(I)->Width();
     const Integer End = Painted ? Width() : Width() - 1;
-    Integer X = 0, Right = 0;
-    for (Integer I = 0; I <= Index; ++I) {
-        if (I == FStretchPanel) Right = X + std::max(0, Width() - Others);
-        else if (I == Count - 1 && (!Painted || FStretchPanel < 0)) Right = std::max(X, End);
-        else Right = X + FPanels->Items(I)->Width();
-        if (I < Index) X = Right;
+    Integer X = 0;
+    for (Integer I = 0; I < Count; ++I) {
+        Integer Right;
+        if (I == FStretchPanel) {
+            Integer Others = 0;
+            for (Integer J = 0; J < Count; ++J)
+                if (J != FStretchPanel) Others += FPanels->Items(J)->Width();
+            Right = X + std::max(0, Width() - Others);
+        } else if (I == Count - 1 && (!Painted || FStretchPanel < 0)) {
+            Right = std::max(X, End);
+        } else {
+            Right = X + FPanels->Items(I)->Width();
+        }
+        if (!Visit(I, Painted ? ::Rect(X, 0, Right, Height() - 1) : ::Rect(X, 1, Right, Height() - 1))) return;
+        X = Right;
     }
-    return Painted ? ::Rect(X, 0, Right, Height() - 1) : ::Rect(X, 1, Right, Height() - 1);
+}
+
+TRect TVazOfficeStatusBar::PanelSpan(Integer Index, bool Painted) {
+    TRect Result = ::Rect(-1, -1, -1, -1);
+    WalkPanelSpans(Painted, [&](Integer I, const TRect& R) {
+        if (I == Index) Result = R;
+        return I < Index;
+    });
+    return Result;
 }
 
 TRect TVazOfficeStatusBar::GetPanelRect(Integer Index) { return PanelSpan(Index, false); }
 
-TRect TVazOfficeStatusBar::PanelPaintRect(Integer Index) {
-    TRect R = PanelSpan(Index, true);
+TRect TVazOfficeStatusBar::PanelPaintRect(TRect R) {
     if (R.Left == 0) R.Left = 1;
     if (R.Right == Width() - 1) R.Right = Width() - 2;
     return R;
 }
 
 Integer TVazOfficeStatusBar::GetPanel(Integer X) {
-    for (Integer I = 0; I < FPanels->Count(); ++I) {
-        const TRect R = GetPanelRect(I);
-        if (R.Left <= X && X <= R.Right) return I;
-    }
-    return -1;
+    Integer Result = -1;
+    WalkPanelSpans(false, [&](Integer I, const TRect& R) {
+        if (R.Left <= X && X <= R.Right) Result = I;
+        return Result < 0;
+    });
+    return Result;
 }
 
 void TVazOfficeStatusBar::InvalidatePanel(Integer Index) {

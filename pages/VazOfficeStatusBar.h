@@ -638,8 +638,11 @@ private:
     void UseStyler(TCustomVazOfficeStatusBarStyler* Value);
     void UpdateFont();
     void PaintRibbonFormCorners();
+    // Visit gets each panel in order with its span and returns false to stop.
+    using TPanelVisit = std::function<bool(Integer Index, const TRect& Span)>;
+    void WalkPanelSpans(bool Painted, const TPanelVisit& Visit);
     TRect PanelSpan(Integer Index, bool Painted);
-    TRect PanelPaintRect(Integer Index);
+    TRect PanelPaintRect(TRect Span);
     // The markup routine on the bar's settings: draws, measures (Size) or hit-tests (X, Y) Text in R;
     // true when (X, Y) lies on a link. Drawn on LinkBack, links take a colour that reads there.
     bool Markup(TCanvas* C, const String& Text, const TRect& R, bool WordWrap, bool Measure, bool HitTest,

@@ -201,9 +201,12 @@ bool TVazOfficeStatusBar::WMNCLButtonDown(TMessage& Message) {
 // Design surface
 
 Integer TVazOfficeStatusBar::GetPanelBorderAt(Integer X) {
-    for (Integer I = 0; I < FPanels->Count(); ++I)
-        if (std::abs(GetPanelRect(I).Right - X) <= 2) return I;
-    return -1;
+    Integer Result = -1;
+    WalkPanelSpans(false, [&](Integer I, const TRect& R) {
+        if (std::abs(R.Right - X) <= 2) Result = I;
+        return Result < 0;
+    });
+    return Result;
 }
 
 bool TVazOfficeStatusBar::WMSetCursor(TMessage& Message) {

@@ -95,7 +95,14 @@ void TVazOfficeStatusBar::PaintPanels() {
         PaintSimplePanel();
         return;
     }
-    for (Integer I = 0; I < FPanels->Count(); ++I) DrawPanel(FPanels->Items(I), PanelPaintRect(I));
+    // Only panels the paint reaches are drawn: a changed panel repaints alone.
+    RECT Clip;
+    const bool Clipped = GetClipBox(Canvas()->Handle(), &Clip) != ERROR;
+    WalkPanelSpans(true, [&](Integer I, const TRect& Span) {
+        const TRect R = PanelPaintRect(Span);
+        if (!Clipped || (R.Right > Clip.Left && R.Left < Clip.Right)) DrawPanel(FPanels->Items(I), R);
+        return true;
+    });
 }
 
 bool TVazOfficeStatusBar::Markup(TCanvas* C, const String& Text, const TRect& R, bool WordWrap, bool Measure,

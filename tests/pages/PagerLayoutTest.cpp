@@ -97,6 +97,38 @@ TEST_F(PagerLayout, FixedTabsStayWhileTheRestScrolls) {
     EXPECT_EQ(S->Position(), 0);
 }
 
+// The scroll range counts the visible tabs before the first start that still lays the last one,
+// whatever is hidden or fixed; the tab under a point follows the scroll.
+TEST_F(PagerLayout, ScrollRangeSkipsHiddenTabsAndKeepsFixedOnes) {
+    const struct {
+        std::vector<Integer> Hidden;
+        Integer Fixed, Max;
+    } Cases[] = {
+        {{}, 0, 6},
+        {{8, 9}, 0, 4},
+        {{1, 2}, 0, 4},
+        {{7}, 0, 5},
+        {{}, 2, 6},
+        {{3, 4}, 2, 4},
+        {{0, 1, 2, 3, 4, 5, 6}, 0, 0},
+    };
+    for (const auto& Case : Cases) {
+        TVazOfficePager* Pager = FixedPager(10);
+        for (Integer I : Case.Hidden) Pager->VazPages(I)->SetTabVisible(false);
+        Pager->SetFixedTabs(Case.Fixed);
+        Pager->UpdateTabScroller();
+        SCOPED_TRACE(testing::PrintToString(Case.Hidden) + " fixed " + std::to_string(Case.Fixed));
+        EXPECT_EQ(Pager->TabScroller()->Max(), Case.Max);
+        EXPECT_EQ(Pager->TabScroller()->Visible(), Case.Max > 0);
+        Pager->TabScroller()->SetPosition(Case.Max);
+        const Integer Last = 9 - Integer(Case.Hidden.size() == 2 && Case.Hidden[0] == 8) * 2;
+        const TRect R = Pager->GetTabRect(Last);
+        ASSERT_NE(R, None) << "the last visible tab shows at the end of the range";
+        EXPECT_EQ(Pager->IndexOfTabAt((R.Left + R.Right) / 2, (R.Top + R.Bottom) / 2), Last);
+        delete Pager;
+    }
+}
+
 TEST_F(PagerLayout, RowsPutTheActiveRowNextToThePages) {
     TVazOfficePager* Pager = FixedPager(8);
     Pager->SetMultiLine(true);

@@ -290,3 +290,28 @@ TEST(StatusBarDrawing, TextThatDoesNotFitEndsInDots) {
         EXPECT_EQ(Drawn(String(1000000, 'W')), Drawn(String(2000000, 'W'))) << "cut to the same start";
     }
 }
+
+// A bar of many panels draws only those its paint reaches: a full repaint the ones on the bar, a
+// changed text its own panel.
+TEST_F(PaintTest, OnlyPanelsThePaintReachesAreDrawn) {
+    auto* Bar = AddBar(std::initializer_list<Integer>{}, psOwnerDraw);
+    for (Integer I = 0; I < 100; ++I) {
+        TVazOfficeStatusPanel* P = Bar->Panels()->Add();
+        P->SetWidth(50);
+        P->SetStyle(psOwnerDraw);
+    }
+    std::vector<Integer> Drawn;
+    Bar->OnDrawPanel = [&](TVazOfficeStatusBar*, TVazOfficeStatusPanel* Panel, const TRect&) { Drawn.push_back(Panel->Index()); };
+    ProcessPendingMessages();
+    Drawn.clear();
+    Bar->Repaint();
+    const Integer OnBar = (Bar->Width() + 49) / 50;
+    ASSERT_EQ(Integer(Drawn.size()), OnBar);
+    EXPECT_EQ(Drawn.back(), OnBar - 1);
+    Drawn.clear();
+    Bar->Panels()->Items(3)->SetText("Ready");
+    EXPECT_EQ(Drawn, std::vector<Integer>{3});
+    Drawn.clear();
+    Bar->Panels()->Items(90)->SetText("Ready");
+    EXPECT_TRUE(Drawn.empty()) << "past the end of the bar";
+}
