@@ -1,9 +1,11 @@
-// The builder's window roads through a real X server: the system menu on the ribbon's own caption.
+// The builder's window roads through a real X server: the system menu on the ribbon's own caption,
+// and an Office combo box's list, which leaves the window active.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "BuilderFixture.h"
+#include "controls/VazFontCombo.h"
 #include "tests/support/Xvfb.h"
 
 namespace {
@@ -76,6 +78,61 @@ TEST_F(WindowRoadsUnderXvfbTest, RightClickOnTheRibbonCaptionAndAltSpaceOpenTheS
     // A window of a fixed size that can be minimized, as it is now.
     const std::vector<UINT> Normal{SC_MOVE, SC_MINIMIZE, SC_CLOSE};
     EXPECT_EQ(Watch.Seen, (std::vector<std::vector<UINT>>(2, Normal)));
+    CloseForm();
+}
+
+// The Version page's list of files drops down without taking the window's activation: the
+// caption stays active, the keys move in the list, and a click elsewhere closes it.
+TEST_F(WindowRoadsUnderXvfbTest, AnOfficeComboBoxListLeavesTheWindowActive) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt"), TTestEntry("notes.txt")};
+    TShipwrightForm* Window = OpenForm();
+    ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
+    Window->VazToolBarPager1->SetActivePage(Window->VazPage1);
+    Window->VazOfficePager1->SetActivePage(Window->VazOfficePage1);
+    Window->Show();
+    X.Pump(50);
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    TVazOfficeComboBox* Combo = Window->UpdateListLocal;
+    ASSERT_GE(Combo->Items()->Count(), 2);
+    const auto Click = [&](TControl* C, TPoint P) {
+        P = C->ClientToScreen(P);
+        ASSERT_TRUE(ClickAt(P.X, P.Y));
+    };
+    const auto Key = [&](const char* Name) {
+        ASSERT_EQ(RunTool({"xdotool", "key", Name}), 0);
+        X.Pump(10);
+    };
+    const auto Opened = [&] {
+        Click(Combo, {Combo->Width() - 5, Combo->Height() / 2});
+        ASSERT_TRUE(PumpUntil(X, [&] { return Combo->DroppedDown(); }));
+        X.Pump(10);
+        EXPECT_EQ(GetActiveWindow(), Window->Handle()) << "the main caption stays active";
+        EXPECT_TRUE(Combo->Focused());
+    };
+    ASSERT_NO_FATAL_FAILURE(Opened());
+    Click(Combo->List(), {10, Combo->List()->ItemRect(1).Top + 2});
+    ASSERT_TRUE(PumpUntil(X, [&] { return !Combo->DroppedDown(); }));
+    EXPECT_EQ(Combo->ItemIndex(), 1) << "the row clicked";
+    EXPECT_EQ(GetActiveWindow(), Window->Handle());
+
+    ASSERT_NO_FATAL_FAILURE(Opened());
+    Key("Up");
+    EXPECT_EQ(Combo->ItemIndex(), 0);
+    Key("Return");
+    EXPECT_FALSE(Combo->DroppedDown());
+    EXPECT_EQ(Combo->ItemIndex(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(Opened());
+    Key("Down");
+    Key("Escape");
+    EXPECT_FALSE(Combo->DroppedDown());
+
+    ASSERT_NO_FATAL_FAILURE(Opened());
+    Click(Window->UpdateList, {5, 5});
+    EXPECT_TRUE(PumpUntil(X, [&] { return !Combo->DroppedDown(); })) << "the combo box lost the keyboard";
     CloseForm();
 }
 
