@@ -282,6 +282,42 @@ TEST_F(WindowUnderXvfbTest, TheProgramsWindowHasItsIconAndTheProgramEndsWithItsD
         << Temp.Read("shipwright.err");
 }
 
+// The program ends as its window goes, closed by Alt+F4 or by the caption's close button: no wait
+// after the last window is off the screen. A sanitized build's leak check at the end symbolizes every
+// suppressed allocation of fontconfig, which takes seconds of its own: it is off for this program.
+TEST_F(WindowUnderXvfbTest, TheProgramEndsWhenItsWindowCloses) {
+    const char* Sanitizer = std::getenv("ASAN_OPTIONS");
+    TScopedVariable NoLeakCheck("ASAN_OPTIONS", std::string(Sanitizer ? Sanitizer : "") + ":detect_leaks=0");
+    for (const bool ByMouse : {false, true}) {
+        SCOPED_TRACE(ByMouse ? "the close button" : "Alt+F4");
+        TXvfb Server("1024x768x24");
+        ASSERT_FALSE(Server.Display().empty());
+        TDisplayVariable Variable(Server.Display());
+        TScopedVariable Sdl("SHIPWRIGHT_DISPLAY", "sdl");
+        const pid_t Program = StartShipwright({});
+        std::string Found, Geometry;
+        ASSERT_EQ(RunTool({"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "Shipwright"}, Found), 0);
+        const std::string Window = Found.substr(0, Found.find('\n'));
+        ASSERT_EQ(RunTool({"xdotool", "getwindowgeometry", "--shell", Window}, Geometry), 0);
+        const auto Value = [&](const std::string& Name) {
+            const size_t At = Geometry.find(Name + "=");
+            return At == std::string::npos ? 0 : std::stoi(Geometry.substr(At + Name.size() + 1));
+        };
+        if (ByMouse) ASSERT_TRUE(ClickAt(Value("X") + Value("WIDTH") - 15, Value("Y") + 15));
+        else ASSERT_EQ(RunTool({"xdotool", "windowfocus", "--sync", Window, "key", "alt+F4"}), 0);
+        bool Shown = true;
+        for (int I = 0; I < 200 && Shown; ++I) Shown = RunTool({"xdotool", "search", "--onlyvisible", "--name", "Shipwright"}) == 0;
+        EXPECT_FALSE(Shown) << "the window closed";
+        const std::optional<int> Status = EndOf(Program, 1000);
+        if (!Status) {
+            kill(Program, SIGKILL);
+            waitpid(Program, nullptr, 0);
+        }
+        ASSERT_TRUE(Status) << "the program still ran a second after its window went";
+        EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << Temp.Read("shipwright.err");
+    }
+}
+
 // On a 192 dpi screen the window and its fonts are twice their size at 96 dpi.
 TEST_F(WindowUnderXvfbTest, WindowFollowsA192DpiScreen) {
     TSdlOnXvfb X("2048x1536x24", 192);
