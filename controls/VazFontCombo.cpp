@@ -70,19 +70,15 @@ private:
 TObject* AsObject(Integer Index) { return reinterpret_cast<TObject*>(intptr_t(Index)); }
 Integer AsIndex(TObject* Object) { return Integer(reinterpret_cast<intptr_t>(Object)); }
 
-// The list inside the drop-down window: its keys, moves and releases go to the combo box, and
-// its bottom-right corner belongs to the window, which is sized from there.
+// The list inside the drop-down window: it never takes the focus (the combo box keeps the keys),
+// its moves and releases go to the combo box, and its bottom-right corner belongs to the window,
+// which is sized from there.
 class TDropDownList : public TListBox {
 public:
-    using TListBox::TListBox;
-    std::function<void(Word& Key)> OnListKeyDown;
+    explicit TDropDownList(TComponent* AOwner) : TListBox(AOwner) { FTakesFocus = false; }
     std::function<void(Integer X, Integer Y)> OnListMouseMove, OnListMouseUp;
 
 protected:
-    void KeyDown(Word& Key, TShiftState Shift) override {
-        TListBox::KeyDown(Key, Shift);
-        if (OnListKeyDown && Key) OnListKeyDown(Key);
-    }
     void MouseMove(TShiftState Shift, Integer X, Integer Y) override {
         TListBox::MouseMove(Shift, X, Y);
         if (OnListMouseMove) OnListMouseMove(X, Y);
@@ -183,6 +179,8 @@ TDropDownWindow::TDropDownWindow(TComponent* AOwner) : THintWindow(AOwner) {}
 void TDropDownWindow::CreateParams(TCreateParams& Params) {
     THintWindow::CreateParams(Params);
     Params.Style &= ~WS_BORDER;
+    // A click on the list leaves the form it drops from active.
+    Params.ExStyle |= WS_EX_NOACTIVATE;
     OSVERSIONINFO Info;
     if (GetVersionEx(&Info) && (Info.dwMajorVersion > 5 || (Info.dwMajorVersion == 5 && Info.dwMinorVersion >= 1)))
         Params.WindowClass.style |= CS_DROPSHADOW;
@@ -246,7 +244,6 @@ TVazCustomComboBox::TVazCustomComboBox(TComponent* AOwner)
         List->OnDrawItem = [this](TWinControl* Control, Integer Index, const TRect& R, TOwnerDrawState State) {
             DrawItem(Control, Index, R, State);
         };
-        List->OnListKeyDown = [this](Word& Key) { ListKeyDown(Key); };
         List->OnListMouseMove = [this](Integer X, Integer Y) { ListMouseMove(X, Y); };
         List->OnListMouseUp = [this](Integer X, Integer Y) { ListMouseUp(X, Y); };
         FDropDownWindow->SetListControl(List);
@@ -504,7 +501,7 @@ void TVazCustomComboBox::ShowDropDown() {
     DoDropDown();
     SelectAll();
     Invalidate();
-    ::SetFocus(FList->Handle());
+    if (CanFocus()) SetFocus();
 }
 
 void TVazCustomComboBox::HideDropDown() {
@@ -540,16 +537,6 @@ void TVazCustomComboBox::ListMouseUp(Integer X, Integer Y) {
     if (Row >= 0) ChooseRow(Row);
     HideDropDown();
     if (CanFocus()) SetFocus();
-}
-
-// The list hands its keys to the combo box; the window stays while they run.
-void TVazCustomComboBox::ListKeyDown(Word& Key) {
-    FDropDownWindow->SetHideOnDeactivate(false);
-    const Word Sent = Key;
-    Key = 0;
-    SendMessage(Handle(), WM_KEYDOWN, Sent, 0);
-    SendMessage(Handle(), WM_KEYUP, Sent, 0);
-    FDropDownWindow->SetHideOnDeactivate(true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -598,6 +585,12 @@ void TVazCustomComboBox::MoveBy(Word Key) {
 }
 
 void TVazCustomComboBox::KeyDown(Word& Key, TShiftState Shift) {
+    // Enter and Escape on the open list are the list's: their characters go no further (to the
+    // form's default and cancel buttons).
+    if ((Key == VK_RETURN || Key == VK_ESCAPE) && DroppedDown()) {
+        MSG Char;
+        PeekMessage(&Char, Handle(), WM_CHAR, WM_CHAR, PM_REMOVE);
+    }
     const bool WasInternal = FInternalSelect;
     FInternalSelect = true;
     FWorkMode = Key != VK_BACK && Key != VK_DELETE;

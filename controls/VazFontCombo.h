@@ -211,7 +211,6 @@ private:
     void ChooseRow(Integer Row);
     void ListMouseUp(Integer X, Integer Y);
     void ListMouseMove(Integer X, Integer Y);
-    void ListKeyDown(Word& Key);
     void ItemsChanged();
     void UpdateRecent();
     void EnabledChanged();

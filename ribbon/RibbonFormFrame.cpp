@@ -41,6 +41,17 @@ bool IsPerMonitorDpiAware() {
            Awareness == PROCESS_PER_MONITOR_DPI_AWARE;
 }
 
+// The ribbon draws the caption, but the window keeps its system menu and the commands in it.
+void KeepSystemMenu(const TVazToolBarForm& Form, DWORD& Style) {
+    const TBorderIcons Icons = Form.BorderIcons();
+    if (!Form.SubclassAsRibbon() || Form.IsAeroVista() || !Icons.Contains(TBorderIcon::biSystemMenu)) return;
+    Style |= WS_SYSMENU;
+    const TFormBorderStyle Given = Form.GivenBorderStyle();
+    if (Given != bsSingle && Given != bsSizeable) return;
+    if (Icons.Contains(TBorderIcon::biMinimize)) Style |= WS_MINIMIZEBOX;
+    if (Icons.Contains(TBorderIcon::biMaximize)) Style |= WS_MAXIMIZEBOX;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -48,6 +59,7 @@ bool IsPerMonitorDpiAware() {
 
 void TVazToolBarForm::CreateParams(TCreateParams& Params) {
     TForm::CreateParams(Params);
+    KeepSystemMenu(*this, Params.Style);
     if (HasSingleBorder()) return;
     // Assigned while the window does not exist: stored only, the window is being made.
     if (FSubClassAsRibbon && !FIsAeroVista) {

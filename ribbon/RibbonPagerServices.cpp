@@ -74,7 +74,10 @@ void TVazToolBarPager::UpdateHelpButton() {
     }
     if (FHelpButtonPicture->Empty()) {
         const bool Flat = (GetScenicRibbonFlag() && IsGlassActive(false)) || FGroupStyle != TGroupStyle::gsClassic;
-        LoadBitmapPicture(FHelpBtn->Picture(), ToolBarDPIScale >= 2 ? "ATBHELPHD_BTN" : Flat ? "ATBHELP_BTN2" : "ATBHELP_BTN");
+        // The double-size picture once the scale is nearer 2 than 1.5: a scale measured from text
+        // falls a little short of the resolution's ratio (1.93 at 192 dpi).
+        const bool DoubleSize = ToolBarDPIScale >= 1.75f;
+        LoadBitmapPicture(FHelpBtn->Picture(), DoubleSize ? "ATBHELPHD_BTN" : Flat ? "ATBHELP_BTN2" : "ATBHELP_BTN");
     } else {
         FHelpBtn->Picture()->Assign(FHelpButtonPicture.get());
     }

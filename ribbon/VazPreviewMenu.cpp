@@ -185,7 +185,9 @@ void TVazPreviewMenu::ShowMenu(Integer X, Integer Y) {
     InitializeMenuWindow();
     FMenuItems->InitiateActions();
     FPreviewMenuWindow->SetBounds(X, Y, FPreviewMenuWindow->Width(), FPreviewMenuWindow->Height());
+    FVazPreviewMenuPanel->MenuOpening();
     FPreviewMenuWindow->Show();
+    if (FVazPreviewMenuPanel->ItemHot() < 0) FVazPreviewMenuPanel->SelectNextItem();
     FMenuShowing = true;
 }
 

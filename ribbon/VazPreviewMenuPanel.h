@@ -102,6 +102,9 @@ public:
     void InvalidateScrollButtons();
 
     // Input.
+    // Called before the menu window shows: no entry of the last opening stays active, and the
+    // pointer resting where it is takes none away.
+    void MenuOpening();
     void SetItemHot(Integer Index);
     void ShowSubMenu(Integer Index);
     void SetSubMenuItemHot(Integer Index);
@@ -213,6 +216,10 @@ private:
     TTimer* FMouseTimer = nullptr;
     bool FMouseSetHot = false;
     Integer FMouseItemHot = -1;
+    // Where the pointer was when the menu opened, until it moves: the display reports a move
+    // there when the window appears under it, which is none of the user's.
+    POINT FOpeningPointer{};
+    bool FPointerMoved = true;
     TMenuItemScroller FSubMenuScroller;
     Integer FSubMenuVisibleItemCount = 0;
     Integer FTopSubMenuItem = 0;

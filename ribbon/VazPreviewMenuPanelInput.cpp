@@ -45,6 +45,15 @@ void TVazPreviewMenuPanel::Dispatch(TMessage& Message) {
 // ---------------------------------------------------------------------------------------------
 // Hot state
 
+void TVazPreviewMenuPanel::MenuOpening() {
+    FMouseTimer->SetEnabled(false);
+    SetButtonHot(-1);
+    SetSubMenuItemHot(-1);
+    SetItemHot(-1);
+    GetCursorPos(&FOpeningPointer);
+    FPointerMoved = false;
+}
+
 void TVazPreviewMenuPanel::SetItemHot(Integer Index) { SetItemHotFrom(Index, false); }
 
 void TVazPreviewMenuPanel::SetItemHotFrom(Integer Index, bool FromMouse) {
@@ -206,6 +215,11 @@ void TVazPreviewMenuPanel::MouseMove(TShiftState Shift, Integer X, Integer Y) {
     TVazCustomPreviewMenuPanel::MouseMove(Shift, X, Y);
     TVazPreviewMenu* M = FVazPreviewMenu;
     if (!M) return;
+    if (!FPointerMoved) {
+        const TPoint Screen = ClientToScreen(TPoint{X, Y});
+        if (Screen.X == FOpeningPointer.X && Screen.Y == FOpeningPointer.Y) return;
+        FPointerMoved = true;
+    }
     const bool Left = Shift.Contains(TShiftStateItem::ssLeft);
     const Integer Index = ItemAtPos(X, Y);
     if (Index >= 0 && Holds(GetFrameRect(), X, Y)) {

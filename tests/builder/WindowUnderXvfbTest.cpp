@@ -1,6 +1,7 @@
 // The builder's window under the SDL2 back end on an Xvfb server of its own: a project is built by
 // clicking "Build Project" through the X server, and the window is kept as a picture, at 96 and at
-// 192 dpi.
+// 192 dpi; the program's end, the system menu on the ribbon's caption and an Office combo box's list
+// through the X server.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/syscall.h>
@@ -12,6 +13,7 @@
 
 #include "BuilderFixture.h"
 #include "builder/USettingsForm.h"
+#include "controls/VazFontCombo.h"
 #include "platform/rtl/FileUtils.h"
 #include "ribbon/VazPreviewMenuPanel.h"
 #include "tests/support/Xvfb.h"
@@ -282,6 +284,42 @@ TEST_F(WindowUnderXvfbTest, TheProgramsWindowHasItsIconAndTheProgramEndsWithItsD
         << Temp.Read("shipwright.err");
 }
 
+// The program ends as its window goes, closed by Alt+F4 or by the caption's close button: no wait
+// after the last window is off the screen. A sanitized build's leak check at the end symbolizes every
+// suppressed allocation of fontconfig, which takes seconds of its own: it is off for this program.
+TEST_F(WindowUnderXvfbTest, TheProgramEndsWhenItsWindowCloses) {
+    const char* Sanitizer = std::getenv("ASAN_OPTIONS");
+    TScopedVariable NoLeakCheck("ASAN_OPTIONS", std::string(Sanitizer ? Sanitizer : "") + ":detect_leaks=0");
+    for (const bool ByMouse : {false, true}) {
+        SCOPED_TRACE(ByMouse ? "the close button" : "Alt+F4");
+        TXvfb Server("1024x768x24");
+        ASSERT_FALSE(Server.Display().empty());
+        TDisplayVariable Variable(Server.Display());
+        TScopedVariable Sdl("SHIPWRIGHT_DISPLAY", "sdl");
+        const pid_t Program = StartShipwright({});
+        std::string Found, Geometry;
+        ASSERT_EQ(RunTool({"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "Shipwright"}, Found), 0);
+        const std::string Window = Found.substr(0, Found.find('\n'));
+        ASSERT_EQ(RunTool({"xdotool", "getwindowgeometry", "--shell", Window}, Geometry), 0);
+        const auto Value = [&](const std::string& Name) {
+            const size_t At = Geometry.find(Name + "=");
+            return At == std::string::npos ? 0 : std::stoi(Geometry.substr(At + Name.size() + 1));
+        };
+        if (ByMouse) ASSERT_TRUE(ClickAt(Value("X") + Value("WIDTH") - 15, Value("Y") + 15));
+        else ASSERT_EQ(RunTool({"xdotool", "windowfocus", "--sync", Window, "key", "alt+F4"}), 0);
+        bool Shown = true;
+        for (int I = 0; I < 200 && Shown; ++I) Shown = RunTool({"xdotool", "search", "--onlyvisible", "--name", "Shipwright"}) == 0;
+        EXPECT_FALSE(Shown) << "the window closed";
+        const std::optional<int> Status = EndOf(Program, 1000);
+        if (!Status) {
+            kill(Program, SIGKILL);
+            waitpid(Program, nullptr, 0);
+        }
+        ASSERT_TRUE(Status) << "the program still ran a second after its window went";
+        EXPECT_TRUE(WIFEXITED(*Status) && WEXITSTATUS(*Status) == 0) << Temp.Read("shipwright.err");
+    }
+}
+
 // On a 192 dpi screen the window and its fonts are twice their size at 96 dpi.
 TEST_F(WindowUnderXvfbTest, WindowFollowsA192DpiScreen) {
     TSdlOnXvfb X("2048x1536x24", 192);
@@ -304,6 +342,115 @@ TEST_F(WindowUnderXvfbTest, WindowFollowsA192DpiScreen) {
     Window->VazToolBarPager1->SetActivePage(Window->VazPage2);
     X.Pump(10);
     EXPECT_TRUE(WriteWindowToPng(Window->Handle(), SHIPWRIGHT_BINARY_DIR "/builder-files-192dpi.png"));
+    CloseForm();
+}
+
+// Which commands of the system menu are enabled each time a menu loop idles, and the loop ended.
+struct TSystemMenuWatch {
+    using TEnabled = std::vector<UINT>;
+    static inline HWND Owner = nullptr;
+    static inline std::vector<TEnabled> Seen;
+    static inline HHOOK Hook = nullptr;
+
+    explicit TSystemMenuWatch(HWND AOwner) {
+        Owner = AOwner;
+        Seen.clear();
+        Hook = SetWindowsHookEx(WH_CALLWNDPROC, Note, nullptr, GetCurrentThreadId());
+    }
+    ~TSystemMenuWatch() { UnhookWindowsHookEx(Hook); }
+
+    static LRESULT Note(int Code, WPARAM WParam, LPARAM LParam) {
+        const auto* Msg = reinterpret_cast<const CWPSTRUCT*>(LParam);
+        if (Code >= 0 && Msg->message == WM_ENTERIDLE && Msg->wParam == MSGF_MENU) {
+            HMENU System = GetSystemMenu(Owner, FALSE);
+            TEnabled Enabled;
+            for (UINT Id : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
+                if (!(GetMenuState(System, Id, MF_BYCOMMAND) & MF_GRAYED)) Enabled.push_back(Id);
+            if (IsWindowVisible(HWND(Msg->lParam))) Seen.push_back(Enabled);
+            EndMenu();
+        }
+        return CallNextHookEx(Hook, Code, WParam, LParam);
+    }
+};
+
+// A right click on the ribbon's caption and Alt+Space open the window's system menu, each command
+// enabled as the window's state allows.
+TEST_F(WindowUnderXvfbTest, RightClickOnTheRibbonCaptionAndAltSpaceOpenTheSystemMenu) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TShipwrightForm* Window = OpenForm();
+    Window->Show();
+    X.Pump(50);
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    TSystemMenuWatch Watch(Window->Handle());
+    // The caption's middle, past the quick access toolbar on its left.
+    TVazToolBarPager* Pager = Window->VazToolBarPager1;
+    const TRect Caption = Pager->GetCaptionRect();
+    TPoint At = Pager->ClientToScreen({Caption.Left + Caption.Width() / 2, Caption.Top + Caption.Height() / 2});
+    while (WindowFromPoint({At.X, At.Y}) != Pager->Handle() && At.X < Pager->ClientToScreen({Caption.Right, 0}).X) ++At.X;
+    ASSERT_EQ(RunTool({"xdotool", "mousemove", std::to_string(At.X), std::to_string(At.Y), "click", "3"}), 0);
+    EXPECT_TRUE(PumpUntil(X, [&] { return Watch.Seen.size() == 1; })) << "a right click on the caption";
+    X.Pump(10);
+    ASSERT_EQ(RunTool({"xdotool", "key", "alt+space"}), 0);
+    EXPECT_TRUE(PumpUntil(X, [&] { return Watch.Seen.size() == 2; })) << "Alt+Space";
+    // A window of a fixed size that can be minimized, as it is now.
+    const std::vector<UINT> Normal{SC_MOVE, SC_MINIMIZE, SC_CLOSE};
+    EXPECT_EQ(Watch.Seen, (std::vector<std::vector<UINT>>(2, Normal)));
+    CloseForm();
+}
+
+// The Version page's list of files drops down without taking the window's activation: the
+// caption stays active, the keys move in the list, and a click elsewhere closes it.
+TEST_F(WindowUnderXvfbTest, AnOfficeComboBoxListLeavesTheWindowActive) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt"), TTestEntry("notes.txt")};
+    TShipwrightForm* Window = OpenForm();
+    ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
+    Window->VazToolBarPager1->SetActivePage(Window->VazPage1);
+    Window->VazOfficePager1->SetActivePage(Window->VazOfficePage1);
+    Window->Show();
+    X.Pump(50);
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    TVazOfficeComboBox* Combo = Window->UpdateListLocal;
+    ASSERT_GE(Combo->Items()->Count(), 2);
+    const auto Click = [&](TControl* C, TPoint P) {
+        P = C->ClientToScreen(P);
+        ASSERT_TRUE(ClickAt(P.X, P.Y));
+    };
+    const auto Key = [&](const char* Name) {
+        ASSERT_EQ(RunTool({"xdotool", "key", Name}), 0);
+        X.Pump(10);
+    };
+    const auto Opened = [&] {
+        Click(Combo, {Combo->Width() - 5, Combo->Height() / 2});
+        ASSERT_TRUE(PumpUntil(X, [&] { return Combo->DroppedDown(); }));
+        X.Pump(10);
+        EXPECT_EQ(GetActiveWindow(), Window->Handle()) << "the main caption stays active";
+        EXPECT_TRUE(Combo->Focused());
+    };
+    ASSERT_NO_FATAL_FAILURE(Opened());
+    Click(Combo->List(), {10, Combo->List()->ItemRect(1).Top + 2});
+    ASSERT_TRUE(PumpUntil(X, [&] { return !Combo->DroppedDown(); }));
+    EXPECT_EQ(Combo->ItemIndex(), 1) << "the row clicked";
+    EXPECT_EQ(GetActiveWindow(), Window->Handle());
+
+    ASSERT_NO_FATAL_FAILURE(Opened());
+    Key("Up");
+    EXPECT_EQ(Combo->ItemIndex(), 0);
+    Key("Return");
+    EXPECT_FALSE(Combo->DroppedDown());
+    EXPECT_EQ(Combo->ItemIndex(), 0);
+
+    ASSERT_NO_FATAL_FAILURE(Opened());
+    Key("Down");
+    Key("Escape");
+    EXPECT_FALSE(Combo->DroppedDown());
+
+    ASSERT_NO_FATAL_FAILURE(Opened());
+    Click(Window->UpdateList, {5, 5});
+    EXPECT_TRUE(PumpUntil(X, [&] { return !Combo->DroppedDown(); })) << "the combo box lost the keyboard";
     CloseForm();
 }
 

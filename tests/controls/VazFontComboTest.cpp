@@ -231,12 +231,27 @@ TEST_F(ComboTest, EnterOnAnOpenListTakesTheRowItShows) {
     EXPECT_EQ(Pressed, 0);
 }
 
-TEST_F(ComboTest, TheListHidesWhenItLosesActivationAndTheButtonOpensItAgain) {
+// The open list leaves the form active and the keys with the combo box, a press on it too.
+TEST_F(ComboTest, TheListTakesNoActivationAndHidesWhenTheComboBoxLosesTheKeyboard) {
     Fill({"Alpha", "Beta"});
+    Combo->SetDisplayRecentSelection(false);
     auto* Other = Add<TEdit>(20, 100, 100, 21);
     ClickOn(Combo, Combo->Width() - 5, 10);
     ASSERT_TRUE(Combo->DroppedDown());
-    EXPECT_TRUE(Combo->List()->Focused());
+    EXPECT_EQ(GetActiveWindow(), Form->Handle());
+    EXPECT_TRUE(Combo->Focused());
+    const POINT OnList = At(Combo->List(), 5, Combo->List()->ItemRect(1).Top + 2);
+    TestMouseDown(OnList);
+    ProcessPendingMessages();
+    EXPECT_EQ(GetActiveWindow(), Form->Handle()) << "a press on the list";
+    EXPECT_TRUE(Combo->Focused());
+    TestMouseUp(OnList);
+    ProcessPendingMessages();
+    EXPECT_EQ(Combo->Text(), "Beta");
+    ClickOn(Combo, Combo->Width() - 5, 10);
+    ASSERT_TRUE(Combo->DroppedDown());
+    Keys({VK_UP});
+    EXPECT_EQ(Combo->Text(), "Alpha");
     Keys({VK_DOWN});
     EXPECT_EQ(Combo->Text(), "Beta") << "the list's keys move the combo box";
     ClickOn(Other, 5, 5);

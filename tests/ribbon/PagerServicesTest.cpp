@@ -5,6 +5,7 @@
 
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/win/Registry.h"
 #include "tests/ribbon/PagerFixture.h"
 #include "tests/support/TempFolder.h"
@@ -199,6 +200,18 @@ TEST_F(PagerServicesTest, TheHelpButtonSitsAtTheRightOfTheTabRowWithItsPicture) 
     EXPECT_EQ(Help->Picture()->Width(), 32) << "a picture of its own";
     Pager->SetShowHelpButton(false);
     EXPECT_EQ(Pager->HelpButton(), nullptr);
+}
+
+// The scale is measured from text and falls a little short of the resolution's ratio.
+TEST_F(PagerServicesTest, TheHelpButtonTakesTheDoubleSizePictureFrom192Dpi) {
+    const Single Old = ToolBarDPIScale;
+    TScopeGuard Restore([Old] { ToolBarDPIScale = Old; });
+    for (const auto& [Dpi, Width] : {std::pair{144, 16}, std::pair{192, 32}}) {
+        ToolBarDPIScale = CalcDPIScaleFactor(Dpi);
+        Pager->SetShowHelpButton(false);
+        Pager->SetShowHelpButton(true);
+        EXPECT_EQ(Pager->HelpButton()->Picture()->Width(), Width) << Dpi << " dpi, scale " << ToolBarDPIScale;
+    }
 }
 
 TEST_F(PagerServicesTest, TheWheelOverTheRibbonSwitchesUsableTabsWhileTheFocusIsElsewhere) {

@@ -100,6 +100,50 @@ TEST_F(PreviewMenuInputTest, TheKeyboardShowsAnItemsListAtOnceAndMovingIntoThePa
     EXPECT_EQ(Panel()->SubMenuItemHot(), 1);
 }
 
+// When the menu window appears under a resting pointer, the display reports a move at that point;
+// it takes no entry away, and every opening starts on the first item, by keyboard or by click. The
+// pointer rules once it moves.
+TEST_F(PreviewMenuInputTest, APointerRestingWhereTheMenuOpensLeavesTheFirstItemActive) {
+    FillMenu();
+    AddPages({"&Home"});
+    Button->SetShortCutHint("F");
+    OpenByClick();
+    const TRect Pane = Panel()->GetRightFrameRect();
+    const POINT InPane = OnPanel((Pane.Left + Pane.Right) / 2, Pane.Bottom - 5);
+    Key(VK_ESCAPE);
+    Step(1000);
+    const auto ByKeyboard = [this] {
+        TestKeys({VK_MENU});
+        Step(50);
+        TestKeys({'F'});
+        Step(TVazCustomShapeButton::ShowMenuDelay + 10);
+    };
+    const auto ByClick = [this] { OpenByClick(); };
+    const struct {
+        const char* Road;
+        std::function<void()> Open;
+        POINT Resting;
+    } Cases[] = {{"keyboard, pointer over the recent list", ByKeyboard, InPane},
+                 {"keyboard, again", ByKeyboard, InPane},
+                 {"click, again", ByClick, At(Button, 20, 20)}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Road);
+        TestMouseMove(C.Resting);
+        ProcessPendingMessages();
+        C.Open();
+        ASSERT_TRUE(Menu->IsMenuVisible());
+        TestMouseMove(C.Resting);
+        Step(1000);
+        EXPECT_EQ(Panel()->ItemHot(), 0);
+        TestMouseMove(POINT{InPane.X + 1, InPane.Y});
+        Step(1000);
+        EXPECT_EQ(Panel()->ItemHot(), -1) << "a pointer that moved rules as before";
+        Key(VK_ESCAPE);
+        Step(1000);
+        ASSERT_FALSE(Menu->IsMenuVisible());
+    }
+}
+
 TEST_F(PreviewMenuInputTest, TabWalksItemsEntriesAndButtonsAndShiftTabComesBack) {
     Open();
     while (Panel()->ItemHot() != 3) Key(VK_TAB);
