@@ -250,8 +250,8 @@ protected:
 
 private:
     // Text and selection
-    // ChangedFrom: the first byte that may differ from the text before.
-    void StoreText(const String& Value, Integer ChangedFrom = 0);
+    // Replaces Count bytes from Start with Insert.
+    void StoreText(Integer Start, Integer Count, const String& Insert);
     void SetSel(Integer Anchor, Integer Caret);
     void ReplaceSel(const String& Value, bool CanUndo);
     bool InsertTyped(const String& Value);

@@ -294,8 +294,7 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             if (FMultiLine && FWantTabs) M.Result |= DLGC_WANTTAB;
             return;
         case WM_SETTEXT: {
-            String Value = FilterInput(M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : "");
-            StoreText(Value);
+            StoreText(0, Len, FilterInput(M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : ""));
             FAnchor = FCaret = 0;
             FCanUndo = false;
             FModified = false;
@@ -303,6 +302,16 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             FTopLine = 0;
             Changed(!FMultiLine);
             M.Result = TRUE;
+            return;
+        }
+        case WM_GETTEXTLENGTH: M.Result = Len; return;
+        case WM_GETTEXT: {
+            auto* Out = reinterpret_cast<char*>(M.LParam);
+            if (!Out || M.WParam == 0) { M.Result = 0; return; }
+            const size_t Count = std::min(FText.size(), size_t(M.WParam) - 1);
+            std::memcpy(Out, FText.data(), Count);
+            Out[Count] = 0;
+            M.Result = LRESULT(Count);
             return;
         }
         case EM_GETSEL:
@@ -459,12 +468,11 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
 // ---------------------------------------------------------------------------------------------
 // Text and selection
 
-void TCustomEdit::StoreText(const String& Value, Integer ChangedFrom) {
-    const String Copy = Value;
-    TMessage M{WM_SETTEXT, 0, LPARAM(Copy.c_str()), 0};
-    TCustomControl::DefaultHandler(M);
-    FText = Copy;
-    InvalidateLayoutFrom(ChangedFrom);
+// The edit keeps its text itself and answers WM_GETTEXT from it, so that a change costs what it
+// changes: a line added at the end of a long log is not a copy of the whole log.
+void TCustomEdit::StoreText(Integer Start, Integer Count, const String& Insert) {
+    FText.replace(size_t(Start), size_t(Count), Insert);
+    InvalidateLayoutFrom(Start);
 }
 
 void TCustomEdit::SetSel(Integer Anchor, Integer Caret) {
@@ -498,13 +506,12 @@ void TCustomEdit::SaveUndo() {
 
 void TCustomEdit::DoUndo() {
     if (!FCanUndo) return;
-    const String Text = FText;
     const Integer Anchor = FAnchor, Caret = FCaret;
-    StoreText(FUndoText);
+    std::swap(FText, FUndoText);
+    InvalidateLayout();
     FAnchor = FUndoAnchor;
     FCaret = FUndoCaret;
     // A second undo takes the undone change back.
-    FUndoText = Text;
     FUndoAnchor = Anchor;
     FUndoCaret = Caret;
     FModified = true;
@@ -525,9 +532,7 @@ void TCustomEdit::ReplaceSel(const String& Value, bool CanUndo) {
     }
     if (CanUndo) SaveUndo();
     const Integer Start = SelMin();
-    String T = FText;
-    T.replace(size_t(Start), size_t(SelMax() - Start), Insert);
-    StoreText(T, Start);
+    StoreText(Start, SelMax() - Start, Insert);
     FAnchor = FCaret = Start + Integer(Insert.size());
     FModified = true;
     Changed(true);
