@@ -16,12 +16,13 @@ public:
     // No title and no notes; the wide texts and the picture do not count.
     bool IsEmpty() const;
 
-    TGDIPPicture* Picture() const { return FPicture.get(); }
-    void SetPicture(TGDIPPicture* Value) { FPicture->Assign(Value); }
+    // The picture and the notes are made on first use: most hints have neither.
+    TGDIPPicture* Picture() const;
+    void SetPicture(TGDIPPicture* Value) { Picture()->Assign(Value); }
     bool ShowHelp() const { return FShowHelp; }
     void SetShowHelp(bool Value) { FShowHelp = Value; }
-    TStrings* Notes() const { return FNotes.get(); }
-    void SetNotes(TStrings* Value) { FNotes->Assign(Value); }
+    TStrings* Notes() const;
+    void SetNotes(TStrings* Value) { Notes()->Assign(Value); }
     const String& Title() const { return FTitle; }
     void SetTitle(const String& Value) { FTitle = Value; }
     // What the hint window shows when Title or Notes is empty; not stored.
@@ -33,9 +34,9 @@ public:
     const TPropTable* PublishedProperties() const override;
 
 private:
-    std::unique_ptr<TGDIPPicture> FPicture;
+    mutable std::unique_ptr<TGDIPPicture> FPicture;
     bool FShowHelp = false;
-    std::unique_ptr<TStringList> FNotes;
+    mutable std::unique_ptr<TStringList> FNotes;
     String FTitle;
     String FWideTitle;
     String FWideNotes;

@@ -146,12 +146,15 @@ public:
     void SetVisible(bool Value) { FVisible = Value; }
     Integer Tag() const { return FTag; }
     void SetTag(Integer Value) { FTag = Value; }
-    TGDIPPicture* Picture() const { return FPicture.get(); }
-    void SetPicture(TGDIPPicture* Value) { FPicture->Assign(Value); }
-    TGDIPPicture* DisabledPicture() const { return FDisabledPicture.get(); }
-    void SetDisabledPicture(TGDIPPicture* Value) { FDisabledPicture->Assign(Value); }
-    TVazHintInfo* OfficeHint() const { return FOfficeHint.get(); }
-    void SetOfficeHint(TVazHintInfo* Value) { FOfficeHint->Assign(Value); }
+    // The pictures and the hint are made on first use: most entries have none of their own.
+    TGDIPPicture* Picture() const;
+    void SetPicture(TGDIPPicture* Value) { Picture()->Assign(Value); }
+    TGDIPPicture* DisabledPicture() const;
+    void SetDisabledPicture(TGDIPPicture* Value) { DisabledPicture()->Assign(Value); }
+    TVazHintInfo* OfficeHint() const;
+    void SetOfficeHint(TVazHintInfo* Value) { OfficeHint()->Assign(Value); }
+    bool HasPicture() const { return FPicture && !FPicture->Empty(); }
+    bool HasDisabledPicture() const { return FDisabledPicture && !FDisabledPicture->Empty(); }
     TActionLink* ActionLink() const { return FActionLink.get(); }
 
     // The entry's own text (caption or title) and its wide stand-in.
@@ -172,6 +175,7 @@ protected:
     virtual std::unique_ptr<TActionLink> MakeActionLink() = 0;
     // Copies what every kind copies alike.
     void AssignPictures(TPreviewEntry* Source, bool EvenEmpty);
+    void AssignHint(TPreviewEntry* Source);
     // Onto a TCustomAction: its state, text and Handler as OnExecute; anything else is refused.
     void AssignToAction(TPersistent* Dest, const TNotifyEvent& Handler);
     // Handler when it runs other code than the bound action's OnExecute, else the action through
@@ -182,8 +186,8 @@ protected:
     bool FVisible = true;
     Integer FImageIndex = -1;
     Integer FTag = 0;
-    std::unique_ptr<TGDIPPicture> FPicture, FDisabledPicture;
-    std::unique_ptr<TVazHintInfo> FOfficeHint;
+    mutable std::unique_ptr<TGDIPPicture> FPicture, FDisabledPicture;
+    mutable std::unique_ptr<TVazHintInfo> FOfficeHint;
     std::unique_ptr<TActionLink> FActionLink;
 };
 
@@ -221,8 +225,8 @@ public:
     void SetTitle(const String& Value) { FTitle = Value; }
     const String& WideTitle() const { return FWideTitle; }
     void SetWideTitle(const String& Value) { FWideTitle = Value; }
-    TStringList* Notes() const { return FNotes.get(); }
-    void SetNotes(TStrings* Value) { FNotes->Assign(Value); }
+    TStringList* Notes() const;  // made on first use
+    void SetNotes(TStrings* Value) { Notes()->Assign(Value); }
     const String& WideNotes() const { return FWideNotes; }
     void SetWideNotes(const String& Value) { FWideNotes = Value; }
     bool Separator() const { return FSeparator; }
@@ -236,7 +240,8 @@ public:
     String WideText() const override { return FWideTitle; }
     void SetText(const String& Value) override { SetTitle(Value); }
     TVazPreviewMenu* PreviewMenu() const override;
-    bool HasNotes() const { return FNotes->Count() > 0 || !FWideNotes.empty(); }
+    bool HasNoteLines() const { return FNotes && FNotes->Count() > 0; }
+    bool HasNotes() const { return HasNoteLines() || !FWideNotes.empty(); }
 
     TNotifyEvent* ClickEvent() override { return &OnClick; }
 
@@ -251,7 +256,7 @@ protected:
 
 private:
     String FTitle, FWideTitle, FWideNotes, FShortCutHint;
-    std::unique_ptr<TStringList> FNotes;
+    mutable std::unique_ptr<TStringList> FNotes;
     bool FSeparator = false;
     TPopupMenu* FSubMenu = nullptr;
 };

@@ -35,13 +35,23 @@ bool SameCode(const TNotifyEvent& A, const TNotifyEvent& B) {
 // ---------------------------------------------------------------------------------------------
 // What the entries share
 
-TPreviewEntry::TPreviewEntry(TCollection* Collection)
-    : TCollectionItem(Collection),
-      FPicture(std::make_unique<TGDIPPicture>()),
-      FDisabledPicture(std::make_unique<TGDIPPicture>()),
-      FOfficeHint(std::make_unique<TVazHintInfo>()) {}
+TPreviewEntry::TPreviewEntry(TCollection* Collection) : TCollectionItem(Collection) {}
 
 TPreviewEntry::~TPreviewEntry() = default;
+
+namespace {
+
+template <class T>
+T* MadeOnFirstUse(std::unique_ptr<T>& Part) {
+    if (!Part) Part = std::make_unique<T>();
+    return Part.get();
+}
+
+}  // namespace
+
+TGDIPPicture* TPreviewEntry::Picture() const { return MadeOnFirstUse(FPicture); }
+TGDIPPicture* TPreviewEntry::DisabledPicture() const { return MadeOnFirstUse(FDisabledPicture); }
+TVazHintInfo* TPreviewEntry::OfficeHint() const { return MadeOnFirstUse(FOfficeHint); }
 
 TBasicAction* TPreviewEntry::Action() const { return FActionLink ? FActionLink->Action() : nullptr; }
 
@@ -76,8 +86,12 @@ void TPreviewEntry::RefreshAction() {
 }
 
 void TPreviewEntry::AssignPictures(TPreviewEntry* Source, bool EvenEmpty) {
-    if (EvenEmpty || !Source->FPicture->Empty()) FPicture->Assign(Source->FPicture.get());
-    if (EvenEmpty || !Source->FDisabledPicture->Empty()) FDisabledPicture->Assign(Source->FDisabledPicture.get());
+    if (Source->HasPicture() || (EvenEmpty && FPicture)) Picture()->Assign(Source->Picture());
+    if (Source->HasDisabledPicture() || (EvenEmpty && FDisabledPicture)) DisabledPicture()->Assign(Source->DisabledPicture());
+}
+
+void TPreviewEntry::AssignHint(TPreviewEntry* Source) {
+    if (Source->FOfficeHint || FOfficeHint) OfficeHint()->Assign(Source->OfficeHint());
 }
 
 void TPreviewEntry::AssignToAction(TPersistent* Dest, const TNotifyEvent& Handler) {
@@ -147,8 +161,9 @@ void TPreviewEntryActionLink::SetVisible(bool Value) {
 // ---------------------------------------------------------------------------------------------
 // Sub-entries
 
-TVazPreviewSubMenuItem::TVazPreviewSubMenuItem(TCollection* Collection)
-    : TPreviewEntry(Collection), FNotes(std::make_unique<TStringList>()) {}
+TVazPreviewSubMenuItem::TVazPreviewSubMenuItem(TCollection* Collection) : TPreviewEntry(Collection) {}
+
+TStringList* TVazPreviewSubMenuItem::Notes() const { return MadeOnFirstUse(FNotes); }
 
 TVazPreviewSubMenuItem::~TVazPreviewSubMenuItem() = default;
 
@@ -167,8 +182,8 @@ void TVazPreviewSubMenuItem::Assign(TPersistent* Source) {
     FImageIndex = S->FImageIndex;
     FEnabled = S->FEnabled;
     AssignPictures(S, false);
-    FOfficeHint->Assign(S->FOfficeHint.get());
-    FNotes->Assign(S->FNotes.get());
+    AssignHint(S);
+    if (S->FNotes || FNotes) Notes()->Assign(S->Notes());
     FWideNotes = S->FWideNotes;
     FSeparator = S->FSeparator;
     FShortCutHint = S->FShortCutHint;
@@ -235,7 +250,7 @@ void TVazPreviewMenuItem::Assign(TPersistent* Source) {
     FImageIndex = S->FImageIndex;
     FEnabled = S->FEnabled;
     AssignPictures(S, false);
-    FOfficeHint->Assign(S->FOfficeHint.get());
+    AssignHint(S);
     FSubItems->Assign(S->FSubItems.get());
     FSubMenuCaption = S->FSubMenuCaption;
     FSubMenuItemHeight = S->FSubMenuItemHeight;
@@ -307,7 +322,7 @@ void TButtonCollectionItem::Assign(TPersistent* Source) {
     FEnabled = S->FEnabled;
     FWidth = S->FWidth;
     AssignPictures(S, true);
-    FOfficeHint->Assign(S->FOfficeHint.get());
+    AssignHint(S);
     FFont->Assign(S->FFont.get());
     SetAction(S->Action());
 }

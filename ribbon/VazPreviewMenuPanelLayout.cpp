@@ -22,13 +22,13 @@ void UseFont(TCanvas* Canvas, TFont* Font, Single Scale) {
 
 // The image an entry shows: its own picture, else one of the menu's image lists.
 TSize EntryImageSize(TPreviewEntry* Entry, TCustomImageList* Images, TCustomImageList* DisabledImages, Integer Space) {
-    const bool OwnPicture = !Entry->Picture()->Empty() || (!Entry->DisabledPicture()->Empty() && !Entry->Enabled());
+    const bool OwnPicture = Entry->HasPicture() || (Entry->HasDisabledPicture() && !Entry->Enabled());
     if (!OwnPicture) {
         if (!Images || Entry->ImageIndex() < 0) return {0, 0};
         TCustomImageList* List = !Entry->Enabled() && DisabledImages ? DisabledImages : Images;
         return {List->Width() + Space, List->Height()};
     }
-    TGDIPPicture* P = Entry->Picture()->Empty() ? Entry->DisabledPicture() : Entry->Picture();
+    TGDIPPicture* P = Entry->HasPicture() ? Entry->Picture() : Entry->DisabledPicture();
     return {P->Width() + Space, P->Height()};
 }
 
@@ -166,7 +166,7 @@ void TVazPreviewMenuPanel::MeasureSubMenu(Integer Index, TVazPreviewSubMenuItems
             TextWidth = S.cx + Arrow + 20;
             TextHeight = LineSpace + S.cy;
         }
-        if (Entry->Notes()->Count() > 0) {
+        if (Entry->HasNoteLines()) {
             for (Integer L = 0; L < Entry->Notes()->Count(); ++L) {
                 const String& Line = Entry->Notes()->Strings(L);
                 if (Line.empty()) continue;
@@ -263,8 +263,8 @@ void TVazPreviewMenuPanel::InitializeAndUpdate() {
         FButtonList.push_back(Button);
         Button->SetWidth(Scaled(Entry->Width(), Scale));
         Button->SetHeight(Scaled(M->ButtonHeight(), Scale));
-        if (!Entry->Picture()->Empty()) Button->SetPicture(Entry->Picture());
-        if (!Entry->DisabledPicture()->Empty()) Button->SetDisabledPicture(Entry->DisabledPicture());
+        if (Entry->HasPicture()) Button->SetPicture(Entry->Picture());
+        if (Entry->HasDisabledPicture()) Button->SetDisabledPicture(Entry->DisabledPicture());
         Button->SetOfficeHint(Entry->OfficeHint());
         Button->SetShowHint(ShowHint());
         Button->SetEnabled(Entry->Enabled());

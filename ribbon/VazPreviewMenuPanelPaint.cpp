@@ -244,9 +244,9 @@ void TVazPreviewMenuPanel::PaintItem(TCanvas* C, Integer Index) {
 
 void TVazPreviewMenuPanel::DrawEntryImage(TCanvas* C, TPreviewEntry* Entry, TCustomImageList* Images,
                                           TCustomImageList* DisabledImages, TRect& Content) {
-    TGDIPPicture* Picture = !Entry->Enabled() && !Entry->DisabledPicture()->Empty() ? Entry->DisabledPicture()
-                            : !Entry->Picture()->Empty()                             ? Entry->Picture()
-                                                                                     : nullptr;
+    TGDIPPicture* Picture = !Entry->Enabled() && Entry->HasDisabledPicture() ? Entry->DisabledPicture()
+                            : Entry->HasPicture()                             ? Entry->Picture()
+                                                                              : nullptr;
     if (Picture) {
         C->Draw(Content.Left, Content.Top + (Content.Height() - Picture->Height()) / 2, Picture);
         Content.Left += Picture->Width() + FImageSpace;
@@ -423,7 +423,7 @@ void TVazPreviewMenuPanel::PaintSubMenuItem(TCanvas* C, Integer Index, const TRe
         TFont Notes;
         Notes.Assign(A->SubItemFont());
         Notes.SetColor(Face.Text);
-        if (Entry->Notes()->Count() > 0) {
+        if (Entry->HasNoteLines()) {
             for (Integer L = 0; L < Entry->Notes()->Count(); ++L) {
                 const String& Line = Entry->Notes()->Strings(L);
                 if (Line.empty()) continue;

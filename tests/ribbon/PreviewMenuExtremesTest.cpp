@@ -1,0 +1,54 @@
+// The application menu with a recent list far longer than a person keeps: an entry read from a
+// form file holds only what it uses.
+#include <gtest/gtest.h>
+
+#include <malloc.h>
+
+#include "ribbon/RibbonClasses.h"
+#include "ribbon/VazPreviewMenu.h"
+#include "tests/platform/forms/FormsFixture.h"
+#include "tests/support/FormFiles.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+namespace {
+
+// The bytes the program asked of the heap and holds.
+size_t HeapHeld() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 Info = mallinfo2();
+    return Info.uordblks + Info.hblkhd;
+#endif
+}
+
+}  // namespace
+
+TEST_F(TFormsTest, RecentEntriesReadFromAFormFileHoldAFewHundredBytesEach) {
+    RegisterRibbonClasses();
+    constexpr Integer Count = 2000;
+    TForm Made(nullptr);
+    auto* Menu = new TVazPreviewMenu(&Made);
+    Menu->SetName("AppMenu");
+    for (Integer I = 0; I < Count; ++I) Menu->SubMenuItems()->Add()->SetTitle("release" + IntToStr(I) + ".upd");
+    TVazPreviewSubMenuItem* Noted = Menu->SubMenuItems()->GetItem(1);
+    Noted->Notes()->Add("C:\\Releases");
+    Noted->OfficeHint()->SetTitle("Shipped");
+    const String File = Save(&Made);
+
+    TForm Back(nullptr);
+    const size_t Before = HeapHeld();
+    Load(File, &Back);
+    const size_t PerEntry = (HeapHeld() - Before) / Count;
+    RecordProperty("BytesPerEntry", static_cast<int>(PerEntry));
+    EXPECT_LE(PerEntry, 400u);
+
+    EXPECT_EQ(Save(&Back), File) << "written again, the same bytes";
+    auto* Read = dynamic_cast<TVazPreviewMenu*>(Back.FindComponent("AppMenu"));
+    ASSERT_NE(Read, nullptr);
+    EXPECT_EQ(Read->SubMenuItems()->GetItem(1)->Notes()->Text(), Noted->Notes()->Text());
+    EXPECT_EQ(Read->SubMenuItems()->GetItem(1)->OfficeHint()->Title(), "Shipped");
+}
