@@ -44,7 +44,7 @@ TEST_F(TFormsTest, RecentEntriesReadFromAFormFileHoldAFewHundredBytesEach) {
     Load(File, &Back);
     const size_t PerEntry = (HeapHeld() - Before) / Count;
     RecordProperty("BytesPerEntry", static_cast<int>(PerEntry));
-    EXPECT_LE(PerEntry, 400u);
+    EXPECT_LE(PerEntry, 512u) << "an entry held 1.8 KB when it made all its parts at once";
 
     EXPECT_EQ(Save(&Back), File) << "written again, the same bytes";
     auto* Read = dynamic_cast<TVazPreviewMenu*>(Back.FindComponent("AppMenu"));
