@@ -2,8 +2,6 @@
 // its hook-up to stylers, colour tones and hint actions.
 #include "pages/VazOfficeStatusBar.h"
 
-#include <strings.h>
-
 #include "markup/HTMLDraw.h"
 #include "platform/forms/ActnList.h"
 #include "platform/forms/Forms.h"
@@ -32,14 +30,6 @@ int LockKey(TVazOfficeStatusPanelStyle Style) {
 bool IsLockPanel(TVazOfficeStatusPanelStyle Style) {
     using enum TVazOfficeStatusPanelStyle;
     return Style == psNumLock || Style == psCapsLock || Style == psScrollLock;
-}
-
-// Markup holds a blink tag, in any case. Searched in place: a panel's text may be long, and the
-// timer asks on every tick.
-bool HasBlinkTag(const String& Markup) {
-    for (size_t At = Markup.find('<'); At != String::npos; At = Markup.find('<', At + 1))
-        if (strncasecmp(Markup.c_str() + At, "<blink", 6) == 0) return true;
-    return false;
 }
 
 }  // namespace
@@ -242,12 +232,8 @@ void TVazOfficeStatusBar::UpdateTimedPanels() {
     for (Integer I = 0; I < FPanels->Count(); ++I) {
         TVazOfficeStatusPanel* Panel = FPanels->Items(I);
         const TVazOfficeStatusPanelStyle Style = Panel->Style();
-        if (Style == psHTML && HasBlinkTag(Panel->Text())) {
-            if (FTimerCount == 5 || FTimerCount == TimerCycle) {
-                const String Keep = Panel->Text();
-                Panel->SetText("");
-                Panel->SetText(Keep);
-            }
+        if (Style == psHTML && Panel->Blinks()) {
+            if (FTimerCount == 5 || FTimerCount == TimerCycle) Panel->SetTextAwayAndBack("");
         } else if (Style == psTime) {
             Panel->SetText(FormatDateTime(Panel->TimeFormat(), Now()));
         } else if (Style == psDate) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "graphics/VazGDIP.h"
 #include "graphics/VazHintInfo.h"
@@ -384,8 +385,13 @@ private:
     }
     // The timer's next frame of an animation panel.
     void NextFrame(Integer TimerCount);
+    // The text holds a blink tag, in any case; worked out once per change of the text.
+    bool Blinks() const;
+    // The text set to Away and back, as a change of text repaints and auto-sizes.
+    void SetTextAwayAndBack(const String& Away);
 
     String FText;
+    mutable std::optional<bool> FBlinks;
     Integer FWidth = 50;
     TAlignment FAlignment = TAlignment::taLeftJustify;
     TVazOfficeStatusPanelBevel FBevel = TVazOfficeStatusPanelBevel::pbNone;

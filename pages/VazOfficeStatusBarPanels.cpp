@@ -2,6 +2,8 @@
 #include "pages/VazOfficeStatusBar.h"
 #include "platform/rtl/SysUtils.h"
 
+#include <strings.h>
+
 // ---------------------------------------------------------------------------------------------
 // TVazOfficeStatusPanel
 
@@ -75,6 +77,7 @@ void TVazOfficeStatusPanel::ParentBiDiModeChanged() {
 void TVazOfficeStatusPanel::SetText(const String& Value) {
     if (FText == Value) return;
     FText = Value;
+    FBlinks.reset();
     TVazOfficeStatusBar* Bar = StatusBar();
     if (FAutoSize && Bar) Bar->AutoSizePanels();
     Changed(false);
@@ -123,10 +126,26 @@ void TVazOfficeStatusPanel::SetAutoSize(bool Value) {
 
 void TVazOfficeStatusPanel::NextFrame(Integer TimerCount) {
     if (TimerCount % (FAnimationDelay + 1) == 0) FAnimIndex = FAnimIndex >= FAnimationImages->Count() - 1 ? 0 : FAnimIndex + 1;
-    // Text set away and back repaints; a text of "*" stays and so does the picture.
+    // A text of "*" stays and so does the picture.
+    SetTextAwayAndBack("*");
+}
+
+// Searched in place: a panel's text may be long, and the timer asks on every tick.
+bool TVazOfficeStatusPanel::Blinks() const {
+    if (!FBlinks) {
+        FBlinks = false;
+        for (size_t At = FText.find('<'); At != String::npos && !*FBlinks; At = FText.find('<', At + 1))
+            FBlinks = strncasecmp(FText.c_str() + At, "<blink", 6) == 0;
+    }
+    return *FBlinks;
+}
+
+void TVazOfficeStatusPanel::SetTextAwayAndBack(const String& Away) {
     const String Keep = FText;
-    SetText("*");
+    const std::optional<bool> KeepBlinks = FBlinks;
+    SetText(Away);
     SetText(Keep);
+    FBlinks = KeepBlinks;
 }
 
 // ---------------------------------------------------------------------------------------------
