@@ -77,9 +77,22 @@ void TVazToolBarPager::HideTabShortCutHints(bool AlsoToolBars) {
 // ---------------------------------------------------------------------------------------------
 // Focus
 
+namespace {
+
+// The form gives the keyboard back to the window that had it before Alt, now or, when a menu the
+// application button opened has taken it, once the form is active again.
+void KeyboardBackWhenActive(TWinControl* Pager, HWND Before) {
+    TCustomForm* Form = GetParentForm(Pager);
+    TWinControl* Control = Before ? FindControl(Before) : nullptr;
+    if (Form && Control && Control != Pager && GetParentForm(Control) == Form && Control->CanFocus())
+        Form->SetActiveControl(Control);
+}
+
+}  // namespace
+
+// The window may lie inside the pager: a form's fields may stand on its pages.
 void TVazToolBarPager::RestoreFocus() {
     if (Designing() || !FFocusCtrlH || !HandleAllocated()) return;
-    if (IsWindowWithin(Handle(), FFocusCtrlH)) return;
     TCustomForm* Form = GetParentForm(this);
     if (Form && Form->HandleAllocated() && IsWindowWithin(Form->Handle(), GetFocus()) && IsWindow(FFocusCtrlH))
         ::SetFocus(FFocusCtrlH);
@@ -246,6 +259,7 @@ void TVazToolBarPager::TypeShortCutKey(Word Key) {
                 (Button->*TClickAccess::ClickOf)();
             }
             HideTabShortCutHints(false);
+            KeyboardBackWhenActive(this, FFocusCtrlH);
         } else if (!Tip.empty() && StartsText(Typed, Tip)) {
             Matched = true;
         } else {

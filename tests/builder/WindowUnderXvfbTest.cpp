@@ -454,4 +454,62 @@ TEST_F(WindowUnderXvfbTest, AnOfficeComboBoxListLeavesTheWindowActive) {
     CloseForm();
 }
 
+// The settings window opened from the application menu's "Options", the menu opened by a click and
+// by its key tip, takes the keyboard; closed, it gives the keyboard back to the field it left in
+// the main window.
+TEST_F(WindowUnderXvfbTest, TheSettingsWindowFromTheMenuTakesTheKeyboardAndGivesItBack) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt")};
+    TShipwrightForm* Window = OpenForm();
+    ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
+    Window->Show();
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    const auto Click = [&](TControl* C, TPoint P) {
+        P = C->ClientToScreen(P);
+        ASSERT_TRUE(ClickAt(P.X, P.Y));
+    };
+    const auto Type = [&](const char* Text) {
+        ASSERT_EQ(RunTool({"xdotool", "type", Text}), 0);
+        X.Pump(20);
+    };
+    const auto SettingsShown = [&] {
+        for (Integer I = 0; I < Window->ComponentCount(); ++I)
+            if (auto* S = dynamic_cast<TShipwrightSettingsForm*>(Window->Components(I)); S && S->Visible()) return S;
+        return static_cast<TShipwrightSettingsForm*>(nullptr);
+    };
+    TEdit* Field = Window->descrip;
+    Click(Field, {Field->Width() - 10, Field->Height() / 2});
+    ASSERT_TRUE(PumpUntil(X, [&] { return Field->Focused(); }));
+    Type("a");
+    ASSERT_EQ(Field->Text(), "a");
+
+    for (int Round = 0; Round < 2; ++Round) {
+        if (Round == 0) {
+            Click(Window->VazShapeButton1, {20, 10});
+        } else {
+            ASSERT_EQ(RunTool({"xdotool", "key", "alt"}), 0);
+            ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazShapeButton1->ShortCutHintWindow() != nullptr; }));
+            ASSERT_EQ(RunTool({"xdotool", "key", "f"}), 0);
+        }
+        ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazPreviewMenu1->IsMenuVisible(); }));
+        X.Pump(10);
+        TVazGlowButton* Options = Window->VazPreviewMenu1->Panel()->ButtonList().front();
+        Click(Options, {Options->Width() / 2, Options->Height() / 2});
+        ASSERT_TRUE(PumpUntil(X, [&] { return SettingsShown() != nullptr; }));
+        X.Pump(20);
+        TShipwrightSettingsForm* Settings = SettingsShown();
+        EXPECT_EQ(GetActiveWindow(), Settings->Handle()) << "round " << Round;
+        Click(Settings->VazGlowButton2, {10, 10});
+        ASSERT_TRUE(PumpUntil(X, [&] { return SettingsShown() == nullptr; })) << "Cancel closes it, round " << Round;
+        X.Pump(20);
+        EXPECT_EQ(GetActiveWindow(), Window->Handle()) << "round " << Round;
+        EXPECT_TRUE(Field->Focused()) << "round " << Round;
+        Type("b");
+        EXPECT_TRUE(EndsStr("b", Field->Text())) << Field->Text() << ", round " << Round;
+    }
+    CloseForm();
+}
+
 }  // namespace
