@@ -144,6 +144,9 @@ void TShipwrightForm::AddFiles(const std::vector<String>& Files) {
     const TScopeGuard ShowLog([this] { EndLogBatch(); });
     try {
         const TReadModeScope Adding(ReadMode);
+        // The list lays itself out once, after the last file, not once for each.
+        filelist->Items()->BeginUpdate();
+        const TScopeGuard LayOut([this] { filelist->Items()->EndUpdate(); });
         bool ExecutableFound = HasAppExecutable();
         for (const String& Path : Files) ExecutableFound = AddPickedFile(Path, ExecutableFound) || ExecutableFound;
     } catch (const Exception& E) {
