@@ -53,7 +53,15 @@ void TShipwrightForm::ApplyStyle(Integer StyleIndex) {
 }
 
 void TShipwrightForm::OpenSettings() {
-    if (frmop) return;
+    if (frmop) {
+        // The window is open, maybe behind this one: it comes to the front with the keyboard.
+        for (Integer I = 0; I < ComponentCount(); ++I)
+            if (auto* Open = dynamic_cast<TShipwrightSettingsForm*>(Components(I)); Open && Open->Visible()) {
+                Open->Show();
+                Open->SetFocus();
+            }
+        return;
+    }
     Log("Opening Settings", TMsgState::msInformation);
     try {
         auto* Settings = new TShipwrightSettingsForm(this);

@@ -501,6 +501,21 @@ TEST_F(WindowUnderXvfbTest, TheSettingsWindowFromTheMenuTakesTheKeyboardAndGives
         X.Pump(20);
         TShipwrightSettingsForm* Settings = SettingsShown();
         EXPECT_EQ(GetActiveWindow(), Settings->Handle()) << "round " << Round;
+        if (Round == 1) {
+            // A click on the main window puts the settings window behind it; Options again
+            // brings that window back, not a second one.
+            Click(Window->VazOfficeStatusBar1, {Window->VazOfficeStatusBar1->Width() - 20, 5});
+            ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+            Click(Window->VazShapeButton1, {20, 10});
+            ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazPreviewMenu1->IsMenuVisible(); }));
+            X.Pump(10);
+            Options = Window->VazPreviewMenu1->Panel()->ButtonList().front();
+            Click(Options, {Options->Width() / 2, Options->Height() / 2});
+            EXPECT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Settings->Handle(); }));
+            EXPECT_EQ(SettingsShown(), Settings);
+            const TPoint Middle = Settings->ClientToScreen({Settings->ClientWidth() / 2, 40});
+            EXPECT_EQ(WindowFromPoint(Middle), Settings->VazToolBarPager1->Handle()) << "in front";
+        }
         Click(Settings->VazGlowButton2, {10, 10});
         ASSERT_TRUE(PumpUntil(X, [&] { return SettingsShown() == nullptr; })) << "Cancel closes it, round " << Round;
         X.Pump(20);
