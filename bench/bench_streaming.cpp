@@ -4,7 +4,9 @@
 // "Component.Property" to value text, in the same run (aim: at most 3, and under 20 ms a form).
 // BM_ReadSiblings reads 1,000 to 100,000 unnamed siblings (labels to 1,000,000),
 // BM_FreeSiblingPanels frees a form of as many panels and BM_PaintSiblingPanels shows and paints
-// it: the time per sibling stays flat.
+// it, BM_PaintPlacedPanels and BM_PaintAlignedPanels the same with each panel in a place of its own
+// or aligned below the one before, and BM_ReadPanelsShown reads them into a form already shown:
+// the time per sibling stays flat.
 // BM_ReadStatusPanels reads a status bar of 10,000 to 1,000,000 panels, its collection's items,
 // and BM_ReadTabGroups a ribbon pager of as many contextual tab groups: time and the heap the
 // loaded form holds, per item.
@@ -137,10 +139,10 @@ size_t TimeReading(benchmark::State& State, const String& Form) {
     return Held;
 }
 
-// A form of Count unnamed siblings of one class.
-String SiblingsForm(const String& ClassName, int64_t Count) {
+// A form of Count unnamed siblings of one class, each with the properties Body gives for its index.
+String SiblingsForm(const String& ClassName, int64_t Count, String (*Body)(int64_t) = nullptr) {
     String Form = "object Form1: TForm\n";
-    for (int64_t I = 0; I < Count; ++I) Form += "  object " + ClassName + "\n  end\n";
+    for (int64_t I = 0; I < Count; ++I) Form += "  object " + ClassName + "\n" + (Body ? Body(I) : "") + "  end\n";
     return Form + "end\n";
 }
 
@@ -154,9 +156,9 @@ void ReadSiblings(benchmark::State& State, const String& ClassName) {
 // A form read with that many unnamed panels (stacked on one place, as panels without bounds
 // are), outside the timing; Timed then works on it. Time per panel.
 template <typename TTimed>
-void WithSiblingPanels(benchmark::State& State, TTimed Timed) {
+void WithSiblingPanels(benchmark::State& State, TTimed Timed, String (*Body)(int64_t) = nullptr) {
     PrepareReading();
-    const String Form = SiblingsForm("TPanel", State.range(0));
+    const String Form = SiblingsForm("TPanel", State.range(0), Body);
     for (auto _ : State) {
         State.PauseTiming();
         auto Target = std::make_unique<TForm>(nullptr);
@@ -174,14 +176,58 @@ void BM_FreeSiblingPanels(benchmark::State& State) {
 }
 
 // Showing and painting it; freeing it is left out.
-void BM_PaintSiblingPanels(benchmark::State& State) {
-    WithSiblingPanels(State, [](benchmark::State& Timing, std::unique_ptr<TForm>& Target) {
+void ShowAndPaint(benchmark::State& Timing, std::unique_ptr<TForm>& Target) {
+    Target->Show();
+    ProcessPendingMessages();
+    Timing.PauseTiming();
+    Target.reset();
+    Timing.ResumeTiming();
+}
+
+void BM_PaintSiblingPanels(benchmark::State& State) { WithSiblingPanels(State, ShowAndPaint); }
+
+// Each panel in a place of its own that shows: rows of 400 panels of 2 x 2 pixels on a form of
+// 800 x 500.
+void BM_PaintPlacedPanels(benchmark::State& State) {
+    WithSiblingPanels(
+        State,
+        [](benchmark::State& Timing, std::unique_ptr<TForm>& Target) {
+            Target->SetClientWidth(800);
+            Target->SetClientHeight(500);
+            ShowAndPaint(Timing, Target);
+        },
+        [](int64_t I) {
+            return "    Left = " + std::to_string(I % 400 * 2) + "\n    Top = " + std::to_string(I / 400 * 2) +
+                   "\n    Width = 2\n    Height = 2\n";
+        });
+}
+
+// Each panel aligned to the top, below the one before.
+void BM_PaintAlignedPanels(benchmark::State& State) {
+    WithSiblingPanels(State, ShowAndPaint, [](int64_t I) {
+        return "    Top = " + std::to_string(I * 4) + "\n    Height = 4\n    Align = alTop\n";
+    });
+}
+
+// Read into a form already shown, then painted.
+void BM_ReadPanelsShown(benchmark::State& State) {
+    PrepareReading();
+    const String Form = SiblingsForm("TPanel", State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Target = std::make_unique<TForm>(nullptr);
         Target->Show();
         ProcessPendingMessages();
-        Timing.PauseTiming();
+        TMemoryStream Stream;
+        Fill(Stream, Form);
+        State.ResumeTiming();
+        ReadForm(&Stream, Target.get());
+        ProcessPendingMessages();
+        State.PauseTiming();
         Target.reset();
-        Timing.ResumeTiming();
-    });
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * State.range(0));
 }
 
 void BM_ReadSiblingLabels(benchmark::State& State) { ReadSiblings(State, "TLabel"); }
@@ -215,6 +261,9 @@ BENCHMARK(BM_ReadSiblingLabels)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000
 BENCHMARK(BM_ReadSiblingActionLists)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadSiblingPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_PaintSiblingPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PaintPlacedPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PaintAlignedPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadPanelsShown)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FreeSiblingPanels)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadStatusPanels)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_ReadTabGroups)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);

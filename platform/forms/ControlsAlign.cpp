@@ -6,15 +6,24 @@
 
 namespace {
 
-// Where an aligned control goes among those of its alignment: the one that just moved wins a
-// tie at the top or left, loses it at the bottom or right.
-bool InsertBefore(TControl* C1, TControl* C2, TAlign Align) {
+// The controls of one alignment (the one that just moved first, then the others in their order)
+// put in the order they take their edges: by their position from that edge inwards. Ties keep
+// their order at the top or left and go in reverse at the bottom or right, so that the one that
+// just moved wins a tie at the top or left and loses it at the bottom or right.
+void SortForAlign(std::vector<TControl*>& List, TAlign Align) {
+    const auto Near = [&](auto Key) {
+        std::stable_sort(List.begin(), List.end(), [&](TControl* A, TControl* B) { return Key(A) < Key(B); });
+    };
+    const auto Far = [&](auto Key) {
+        std::reverse(List.begin(), List.end());
+        std::stable_sort(List.begin(), List.end(), [&](TControl* A, TControl* B) { return Key(A) > Key(B); });
+    };
     switch (Align) {
-        case TAlign::alTop: return C1->Top() < C2->Top();
-        case TAlign::alBottom: return C1->Top() + C1->Height() >= C2->Top() + C2->Height();
-        case TAlign::alLeft: return C1->Left() < C2->Left();
-        case TAlign::alRight: return C1->Left() + C1->Width() >= C2->Left() + C2->Width();
-        default: return false;
+        case TAlign::alTop: Near([](TControl* C) { return C->Top(); }); break;
+        case TAlign::alBottom: Far([](TControl* C) { return C->Top() + C->Height(); }); break;
+        case TAlign::alLeft: Near([](TControl* C) { return C->Left(); }); break;
+        case TAlign::alRight: Far([](TControl* C) { return C->Left() + C->Width(); }); break;
+        default: break;
     }
 }
 
@@ -78,12 +87,9 @@ void TWinControl::AlignControls(TControl* AControl, TRect& Rect) {
                          TAlign::alClient, TAlign::alCustom}) {
         std::vector<TControl*> List;
         if (AControl && AControl->Align() == Align && Shown(AControl)) List.push_back(AControl);
-        for (TControl* C : FControls) {
-            if (C == AControl || C->Align() != Align || !Shown(C)) continue;
-            auto At = List.begin();
-            while (At != List.end() && !InsertBefore(C, *At, Align)) ++At;
-            List.insert(At, C);
-        }
+        for (TControl* C : FControls)
+            if (C != AControl && C->Align() == Align && Shown(C)) List.push_back(C);
+        SortForAlign(List, Align);
         for (TControl* C : List) {
             const TMarginSizes M = MarginsOf(C);
             Integer L = Rect.Left + M.Left, T = Rect.Top + M.Top;

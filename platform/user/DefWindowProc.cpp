@@ -235,6 +235,7 @@ LRESULT DefWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
                 RedrawWindow(Wnd, nullptr, nullptr, RDW_ALLCHILDREN | RDW_VALIDATE);
                 W.Style &= ~WS_VISIBLE;
             }
+            SiblingsChanged();
             return 0;
         case WM_WINDOWPOSCHANGING: ApplyTrackLimits(W, *reinterpret_cast<WINDOWPOS*>(LParam)); return 0;
         case WM_WINDOWPOSCHANGED: PositionChanged(W, *reinterpret_cast<WINDOWPOS*>(LParam)); return 0;

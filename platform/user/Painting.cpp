@@ -2,7 +2,9 @@
 // clipped to what is visible, scrolling.
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <deque>
+#include <unordered_map>
 
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/UserPrivate.h"
@@ -36,27 +38,159 @@ bool UnderLockedWindow(const TWnd& W) {
     return false;
 }
 
-// Subtracts the window rectangles of the visible windows in List before Stop (all when Stop is
-// nullptr); Origin is where their parent's client area lies on the surface.
-void ExcludeWindows(HRGN R, const TZOrder& List, const TWnd* Stop, POINT Origin) {
+bool Overlap(const RECT& A, const RECT& B) {
+    return A.Left < B.Right && B.Left < A.Right && A.Top < B.Bottom && B.Top < A.Bottom;
+}
+
+bool Covers(const RECT& Outer, const RECT& Inner) {
+    return Outer.Left <= Inner.Left && Outer.Top <= Inner.Top && Outer.Right >= Inner.Right &&
+           Outer.Bottom >= Inner.Bottom;
+}
+
+std::atomic<uint64_t> SiblingGeneration{1};
+std::atomic<size_t> ClippedAgainst{0};
+
+// Where the visible children of one window lie: a grid over its client area whose cells list,
+// top first, the children over them, so that clipping a child to the siblings above it looks only
+// at those near it. A cell's list ends at the first child that covers the cell whole, as nothing
+// below it shows there; the cells so closed are skipped in a row, so that children stacked on one
+// place cost the edges of their rectangle only.
+class TSiblingGrid {
+public:
+    explicit TSiblingGrid(const TWnd& Parent);
+    // Calls Visit for the visible children above Stop (all when Stop is nullptr) that may overlap
+    // Box (parent client coordinates), some more than once, until Visit answers false.
+    template <class TVisit>
+    void Near(const TWnd* Stop, const RECT& Box, TVisit Visit) const;
+
+private:
+    struct TEntry {
+        const TWnd* Wnd;
+        size_t Depth;  // 0: the top
+    };
+    RECT FExtent;
+    int FSide = 1, FCols = 0, FRows = 0;
+    std::vector<std::vector<TEntry>> FCells;   // row by row
+    std::vector<TEntry> FOutside;              // reaching past the client area
+    std::unordered_map<const TWnd*, size_t> FDepth;
+
+    size_t CellIndex(int Col, int Row) const { return size_t(Row) * size_t(FCols) + size_t(Col); }
+    RECT Cell(int Col, int Row) const {
+        RECT R = Bounds(FExtent.Left + Col * FSide, FExtent.Top + Row * FSide, FSide, FSide);
+        IntersectRect(&R, &R, &FExtent);
+        return R;
+    }
+    // The cells of R (within the extent): columns and rows, last ones included.
+    void Span(const RECT& R, int& C0, int& C1, int& R0, int& R1) const {
+        C0 = (R.Left - FExtent.Left) / FSide, C1 = (R.Right - 1 - FExtent.Left) / FSide;
+        R0 = (R.Top - FExtent.Top) / FSide, R1 = (R.Bottom - 1 - FExtent.Top) / FSide;
+    }
+};
+
+TSiblingGrid::TSiblingGrid(const TWnd& Parent) : FExtent(ClientArea(Parent)) {
+    std::vector<TEntry> Shown;
+    for (auto& S : Parent.Children)
+        if (S->Style & WS_VISIBLE) Shown.push_back({S.get(), Shown.size()});
+    FDepth.reserve(Shown.size());
+    for (const TEntry& E : Shown) FDepth.emplace(E.Wnd, E.Depth);
+    if (IsRectEmpty(&FExtent)) {
+        FOutside = std::move(Shown);
+        return;
+    }
+    // About one cell a child, the cells no smaller than 4 pixels.
+    const double Area = double(FExtent.Width()) * FExtent.Height();
+    FSide = std::max(4, int(std::ceil(std::sqrt(Area / double(std::max<size_t>(Shown.size(), 1))))));
+    FCols = (FExtent.Width() + FSide - 1) / FSide;
+    FRows = (FExtent.Height() + FSide - 1) / FSide;
+    FCells.resize(size_t(FCols) * size_t(FRows));
+    // Per row, the next cell at or after a column that is still open (union-find, halved paths).
+    std::vector<int> Next(size_t(FCols + 1) * size_t(FRows));
+    const auto Link = [&](int Row, int Col) -> int& { return Next[size_t(Row) * size_t(FCols + 1) + size_t(Col)]; };
+    for (int Row = 0; Row < FRows; ++Row)
+        for (int Col = 0; Col <= FCols; ++Col) Link(Row, Col) = Col;
+    const auto Open = [&](int Row, int Col) {
+        while (Link(Row, Col) != Col) Col = Link(Row, Col) = Link(Row, Link(Row, Col));
+        return Col;
+    };
+    for (const TEntry& E : Shown) {
+        if (!Covers(FExtent, E.Wnd->Window)) FOutside.push_back(E);
+        RECT R;
+        if (!IntersectRect(&R, &E.Wnd->Window, &FExtent)) continue;
+        int C0, C1, R0, R1;
+        Span(R, C0, C1, R0, R1);
+        for (int Row = R0; Row <= R1; ++Row)
+            for (int Col = Open(Row, C0); Col <= C1; Col = Open(Row, Col + 1)) {
+                FCells[CellIndex(Col, Row)].push_back(E);
+                if (Covers(E.Wnd->Window, Cell(Col, Row))) Link(Row, Col) = Col + 1;
+            }
+    }
+}
+
+template <class TVisit>
+void TSiblingGrid::Near(const TWnd* Stop, const RECT& Box, TVisit Visit) const {
+    const size_t StopDepth = Stop ? FDepth.at(Stop) : FDepth.size();
+    if (!Covers(FExtent, Box))
+        for (const TEntry& E : FOutside) {
+            if (E.Depth >= StopDepth) break;
+            if (!Visit(*E.Wnd)) return;
+        }
+    RECT Inside;
+    if (FCells.empty() || !IntersectRect(&Inside, &Box, &FExtent)) return;
+    int C0, C1, R0, R1;
+    Span(Inside, C0, C1, R0, R1);
+    for (int Row = R0; Row <= R1; ++Row)
+        for (int Col = C0; Col <= C1; ++Col)
+            for (const TEntry& E : FCells[CellIndex(Col, Row)]) {
+                if (E.Depth >= StopDepth) break;
+                if (!Visit(*E.Wnd)) return;
+            }
+}
+
+// The grids of the windows clipped against since the windows last changed.
+const TSiblingGrid& SiblingGridOf(const TWnd& Parent) {
+    static std::unordered_map<const TWnd*, std::unique_ptr<TSiblingGrid>> Grids;
+    static uint64_t Generation = 0;
+    if (Generation != SiblingGeneration) {
+        Grids.clear();
+        Generation = SiblingGeneration;
+    }
+    auto& Grid = Grids[&Parent];
+    if (!Grid) Grid = std::make_unique<TSiblingGrid>(Parent);
+    return *Grid;
+}
+
+// Subtracts the window rectangles of the visible children of Parent above Stop (all when Stop is
+// nullptr); Origin is where Parent's client area lies on the surface.
+void ExcludeWindows(HRGN R, const TWnd& Parent, const TWnd* Stop, POINT Origin) {
     RECT Box;
     if (GetRgnBox(R, &Box) == NULLREGION) return;
     OffsetRect(&Box, -Origin.X, -Origin.Y);
+    std::vector<const TWnd*> Above;
+    bool Hidden = false;
+    {
+        std::lock_guard Guard(UserLock());
+        SiblingGridOf(Parent).Near(Stop, Box, [&](const TWnd& S) {
+            ++ClippedAgainst;
+            if (!Overlap(S.Window, Box)) return true;
+            // Siblings stacked on one place end here at the first of them.
+            Hidden = Covers(S.Window, Box);
+            Above.push_back(&S);
+            return !Hidden;
+        });
+    }
+    if (Hidden) {
+        SetRectRgn(R, 0, 0, 0, 0);
+        return;
+    }
+    if (Above.empty()) return;
+    std::sort(Above.begin(), Above.end());
+    Above.erase(std::unique(Above.begin(), Above.end()), Above.end());
     std::vector<RECT> Cuts;
-    for (auto& S : List) {
-        if (S.get() == Stop) break;
+    Cuts.reserve(Above.size());
+    for (const TWnd* S : Above) {
         const RECT& W = S->Window;
-        if (!(S->Style & WS_VISIBLE) || W.Left >= Box.Right || Box.Left >= W.Right || W.Top >= Box.Bottom ||
-            Box.Top >= W.Bottom)
-            continue;
-        // Siblings stacked on one place end here at the first of them.
-        if (W.Left <= Box.Left && W.Top <= Box.Top && W.Right >= Box.Right && W.Bottom >= Box.Bottom) {
-            SetRectRgn(R, 0, 0, 0, 0);
-            return;
-        }
         Cuts.push_back(Bounds(W.Left + Origin.X, W.Top + Origin.Y, W.Width(), W.Height()));
     }
-    if (Cuts.empty()) return;
     TRegion Covered(GdiCreateRectsRegion(Cuts.data(), int(Cuts.size())));
     CombineRgn(R, R, Covered, RGN_DIFF);
 }
@@ -83,12 +217,12 @@ void ClipToVisible(HRGN R, TWnd& W, bool ClipChildren, bool ClipSiblings) {
         const POINT Client{O.X + CO.X, O.Y + CO.Y};
         TRegion ParentClient(Bounds(Client.X, Client.Y, P.Client.Width(), P.Client.Height()));
         CombineRgn(R, R, ParentClient, RGN_AND);
-        if ((C->Style & WS_CLIPSIBLINGS) || (C == &W && ClipSiblings)) ExcludeWindows(R, P.Children, C, Client);
+        if ((C->Style & WS_CLIPSIBLINGS) || (C == &W && ClipSiblings)) ExcludeWindows(R, P, C, Client);
         IntersectShape(R, P);
     }
     if (ClipChildren) {
         POINT O = SurfaceOffset(W), CO = ClientOffset(W);
-        ExcludeWindows(R, W.Children, nullptr, {O.X + CO.X, O.Y + CO.Y});
+        ExcludeWindows(R, W, nullptr, {O.X + CO.X, O.Y + CO.Y});
     }
 }
 
@@ -139,6 +273,10 @@ std::atomic<uint64_t> PaintGeneration{1};
 }  // namespace
 
 void PaintOrderChanged() { ++PaintGeneration; }
+
+void SiblingsChanged() { ++SiblingGeneration; }
+
+size_t WindowsClippedAgainst() { return ClippedAgainst; }
 
 TWnd* FindPaintWindow(DWORD ThreadId) {
     std::lock_guard Guard(UserLock());

@@ -237,6 +237,9 @@ TWnd* FindPaintWindow(DWORD ThreadId);  // parents before children
 // A window may wait for its paint where it did not, or the order of painting changed: called on
 // every invalidation, showing, change of the z-order or of a parent.
 void PaintOrderChanged();
+// A window was shown, hidden, moved, sized, restyled or moved in the z-order, or came or went:
+// what was kept of where siblings lie is stale.
+void SiblingsChanged();
 void DiscardPaint(TWnd& W);
 void InvalidateArea(TWnd& W, HRGN ClientRegion, UINT Flags);  // nullptr: the whole client
 void UpdateNow(TWnd& W, UINT Flags);  // paints what is pending, the children unless RDW_NOCHILDREN

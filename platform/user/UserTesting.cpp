@@ -136,6 +136,7 @@ bool WriteWindowToPng(HWND Wnd, const String& FileName) {
         if (!(P->Style & WS_VISIBLE)) {
             P->Style |= WS_VISIBLE;
             PaintOrderChanged();
+            SiblingsChanged();
             Revealed.push_back(P);
         }
     UINT Flags = RDW_UPDATENOW | RDW_ALLCHILDREN;
@@ -143,6 +144,7 @@ bool WriteWindowToPng(HWND Wnd, const String& FileName) {
     RedrawWindow(Wnd, nullptr, nullptr, Flags);
     bool Ok = WritePainted(*W, FileName);
     for (TWnd* P : Revealed) P->Style &= ~WS_VISIBLE;
+    if (!Revealed.empty()) SiblingsChanged();
     return Ok;
 }
 

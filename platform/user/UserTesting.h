@@ -32,6 +32,9 @@ bool WriteWindowToPng(HWND Wnd, const String& FileName);
 // The colour of a window pixel (window coordinates, non-client included) on its top-level surface;
 // CLR_INVALID outside it, and while nothing has drawn on the window since it was hidden or made.
 COLORREF WindowPixel(HWND Wnd, int X, int Y);
+// How many times, so far, a sibling or child was looked at to clip a window's painting to what
+// lies above it.
+size_t WindowsClippedAgainst();
 
 struct TLoggedMessage {
     HWND Wnd = nullptr;

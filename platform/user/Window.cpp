@@ -137,9 +137,13 @@ void InsertInZOrder(const PWnd& W) {
         while (Pos != List.end() && ((*Pos)->ExStyle & WS_EX_TOPMOST)) ++Pos;
     List.insert(Pos, W);
     PaintOrderChanged();
+    SiblingsChanged();
 }
 
-void Unlink(TWnd& W) { SiblingsOf(W).Remove(&W); }
+void Unlink(TWnd& W) {
+    SiblingsOf(W).Remove(&W);
+    SiblingsChanged();
+}
 
 void SendParentNotify(TWnd& W, WORD Event) {
     for (TWnd* C = &W; IsChildStyle(*C) && C->Parent && !(C->ExStyle & WS_EX_NOPARENTNOTIFY);
@@ -426,6 +430,7 @@ LONG_PTR SetWindowLongPtr(HWND Wnd, int Index, LONG_PTR Value) {
             if (W->Destroyed) return Old;
             (Index == GWL_STYLE ? W->Style : W->ExStyle) = S.styleNew;
             PaintOrderChanged();
+            SiblingsChanged();
             if (Index == GWL_EXSTYLE && !W->Parent && ((S.styleOld ^ S.styleNew) & WS_EX_LAYERED)) RefreshNativeShape(*W);
             SendTo(*W, WM_STYLECHANGED, WPARAM(Index), reinterpret_cast<LPARAM>(&S));
             return Old;

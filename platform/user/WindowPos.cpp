@@ -111,6 +111,7 @@ void ApplyZOrder(TWnd& W, HWND InsertAfter) {
     if (It == List.end()) return;
     PWnd Self = *It;
     PaintOrderChanged();
+    SiblingsChanged();
     if (InsertAfter == HWND_TOPMOST) {
         if (!W.Parent) W.ExStyle |= WS_EX_TOPMOST;
         PlaceAt(List, Self, 0);
@@ -246,6 +247,7 @@ BOOL SetWindowPosOf(TWnd& W, HWND InsertAfter, int X, int Y, int Cx, int Cy, UIN
         PaintOrderChanged();
     }
     if (Pos.flags & SWP_HIDEWINDOW) W.Style &= ~WS_VISIBLE;
+    if (Moved || Sized || (Pos.flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW | SWP_FRAMECHANGED))) SiblingsChanged();
     if (!W.Parent && Sized) ResizeSurface(W);
     UpdateNative(W, Pos.flags, Moved, Sized);
 

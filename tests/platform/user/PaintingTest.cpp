@@ -142,6 +142,60 @@ TEST_F(PaintingTest, AHundredThousandSiblingsArePaintedOnceEach) {
     EXPECT_FALSE(GetWindow(FTop, GW_CHILD));
 }
 
+// Siblings each in a place of their own are clipped against those near them only.
+TEST_F(PaintingTest, SiblingsInPlacesOfTheirOwnAreClippedAgainstTheirNeighboursOnly) {
+    constexpr int Count = 10000;
+    HWND Parent = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 0, 100, 100), FTop);
+    for (int I = 0; I < Count; ++I)
+        ASSERT_TRUE(CreateWindowEx(0, "Test", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, I % 100, I / 100, 1, 1,
+                                   Parent, nullptr, nullptr, nullptr));
+    const size_t Before = WindowsClippedAgainst();
+    ProcessPendingMessages();
+    // A walk of all those above each would look Count * Count / 2 times.
+    EXPECT_LT(WindowsClippedAgainst() - Before, size_t(20 * Count));
+    DestroyWindow(Parent);
+}
+
+// Overlapping siblings, some hidden and some reaching past their parent, each painted alone top
+// first: a lower one leaves alone what the ones above it cover.
+TEST_F(PaintingTest, EachSiblingPaintsOnlyWhereNoneAboveCoversIt) {
+    HWND Parent = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 0, 90, 90), FTop);
+    struct TSibling {
+        HWND Wnd;
+        RECT Place;
+        COLORREF Color;
+        bool Shown;
+    };
+    std::vector<TSibling> Siblings;  // bottom first
+    uint32_t Seed = 12345;
+    const auto Next = [&](int Limit) {
+        Seed = Seed * 1103515245 + 12345;
+        return int((Seed >> 8) % uint32_t(Limit));
+    };
+    for (int I = 0; I < 300; ++I) {
+        const RECT Place = Bounds(Next(110) - 10, Next(110) - 10, 1 + Next(I % 10 == 0 ? 60 : 12), 1 + Next(12));
+        const COLORREF Color = RGB(I % 200 + 20, I / 200 * 100 + 20, 200);
+        const bool Shown = I % 7 != 3;
+        HWND W = Make(WS_CHILD | WS_CLIPSIBLINGS | (Shown ? WS_VISIBLE : 0), Place, Parent, Painter(Color));
+        SetWindowPos(W, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        Siblings.push_back({W, Place, Color, Shown});
+    }
+    ProcessPendingMessages();
+    for (auto It = Siblings.rbegin(); It != Siblings.rend(); ++It)
+        RedrawWindow(It->Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    for (int Y = 0; Y < 90; ++Y)
+        for (int X = 0; X < 90; ++X) {
+            COLORREF Expected = GetSysColor(COLOR_WINDOW);
+            for (auto It = Siblings.rbegin(); It != Siblings.rend(); ++It)
+                if (It->Shown && PtInRect(&It->Place, POINT{X, Y})) {
+                    Expected = It->Color;
+                    break;
+                }
+            ASSERT_EQ(WindowPixel(Parent, X, Y), Expected) << X << "," << Y;
+        }
+    DestroyWindow(Parent);
+}
+
 // A window far larger than its parent is painted, and a paint buffered, only where it shows.
 TEST_F(PaintingTest, ThePaintRectangleIsWhatShowsOfTheUpdateRegion) {
     RECT Painted{};
