@@ -9,11 +9,17 @@
 // Office 2007 Luna in turn: leaving and entering the flat look), repainted, against a plain repaint
 // of the same form. Aim: a switch under 50 ms.
 // Adding 1,000, 4,000 and 16,000 tabs to a pager: the time per tab stays flat.
+// The ribbon's state read from a settings file of 1, 10 and 100 MB: the time per MB stays flat and
+// the heap the read holds at its peak does not grow with the file.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
 
+#include <malloc.h>
+
+#include <atomic>
 #include <memory>
+#include <new>
 
 #include "platform/forms/ComCtrls.h"
 #include "platform/forms/StdCtrls.h"
@@ -25,8 +31,30 @@
 #include "ribbon/VazAppStyler.h"
 #include "ribbon/VazPreviewMenuPanel.h"
 #include "ribbon/VazToolBarStylers.h"
+#include "tests/support/TempFolder.h"
+
+// The bytes the heap holds through operator new, and their peak since the last ResetPeak.
+std::atomic<size_t> HeapLive{0}, HeapPeak{0};
+
+void* operator new(size_t Size) {
+    void* P = malloc(Size ? Size : 1);
+    if (!P) throw std::bad_alloc();
+    const size_t Live = HeapLive += malloc_usable_size(P);
+    for (size_t Peak = HeapPeak; Live > Peak && !HeapPeak.compare_exchange_weak(Peak, Live);) {}
+    return P;
+}
+
+void operator delete(void* P) noexcept {
+    if (!P) return;
+    HeapLive -= malloc_usable_size(P);
+    free(P);
+}
+
+void operator delete(void* P, size_t) noexcept { operator delete(P); }
 
 namespace {
+
+void ResetHeapPeak() { HeapPeak = HeapLive.load(); }
 
 constexpr Integer Width = 1024, Height = 150, Tabs = 8, Groups = 3, Buttons = 8;
 const char* const TabCaptions[Tabs] = {"Home", "Insert", "Design", "Layout", "References", "Mailings", "Review", "View"};
@@ -180,6 +208,46 @@ void BM_RibbonAddTabs(benchmark::State& State) {
         State.ResumeTiming();
     }
     State.SetItemsProcessed(State.iterations() * Count);
+}
+
+// N MB of settings kept by others, and after them the ribbon's section, as a section first saved
+// into a file that already holds others lies. Counted per MB; the heap the read held at its peak
+// above what it started with is reported.
+void BM_RibbonLoadStateFromLargeFile(benchmark::State& State) {
+    const Integer MB = Integer(State.range(0));
+    TTempFolder Folder;
+    {
+        const String Line = "Key=a value some other component keeps\r\n";
+        String Block;
+        while (Block.size() < 1'000'000) Block += Line;
+        std::unique_ptr<TFileStream> File = std::make_unique<TFileStream>(Folder.File("settings.ini"), fmCreate);
+        File->WriteBuffer("[Other]\r\n", 9);
+        for (Integer I = 0; I < MB; ++I) File->WriteBuffer(Block.data(), Int64(Block.size()));
+        const String Ribbon = "[Ribbon]\r\nMinimized=1\r\nShowQATBelow=0\r\n\r\n";
+        File->WriteBuffer(Ribbon.data(), Int64(Ribbon.size()));
+    }
+    auto Form = MakeForm(600, Width);
+    auto* Pager = new TVazToolBarPager(Form.get());
+    Pager->SetParent(Form.get());
+    Pager->Update();
+    Pager->Persistence()->SetLocation(TPersistenceLocation::plIniFile);
+    Pager->Persistence()->SetKey(Folder.File("settings.ini"));
+    Pager->Persistence()->SetSection("Ribbon");
+    Pager->Persistence()->SetEnabled(true);
+    size_t Held = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Pager->Expand();
+        const size_t Before = HeapLive;
+        ResetHeapPeak();
+        State.ResumeTiming();
+        Pager->LoadState();
+        Held = std::max(Held, HeapPeak - Before);
+    }
+    if (Pager->Expanded()) State.SkipWithError("the state was not read");
+    Pager->Persistence()->SetEnabled(false);  // nothing to save on the way out
+    State.SetItemsProcessed(State.iterations() * MB);
+    State.counters["peak_heap_KB"] = double(Held) / 1024;
 }
 
 // A ribbon form as the builder's main window is: the ribbon, a quick access toolbar of six
@@ -364,6 +432,7 @@ BENCHMARK(BM_PageControlRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RibbonFadeStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RibbonFitTabs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RibbonAddTabs)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RibbonLoadStateFromLargeFile)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormStylerLookSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuilderFormRepaint)->Unit(benchmark::kMillisecond);
 
