@@ -9,24 +9,75 @@
 // Office 2007 Luna in turn: leaving and entering the flat look), repainted, against a plain repaint
 // of the same form. Aim: a switch under 50 ms.
 // Adding 1,000, 4,000 and 16,000 tabs to a pager: the time per tab stays flat.
+// The ribbon's state read from a settings file of 1, 10 and 100 MB: the time per MB stays flat and
+// the heap the read holds at its peak does not grow with the file.
+// A ribbon form with 10,000, 100,000 and 1,000,000 tab groups read from its form file and painted:
+// the time and the heap kept per group stay flat; a repaint of it with the mouse over its tabs
+// costs the same at every size.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
 
-#include <memory>
+#include <malloc.h>
 
+#include <atomic>
+#include <fstream>
+#include <sstream>
+#include <memory>
+#include <new>
+
+#include "graphics/GraphicsClasses.h"
+#include "markup/MarkupClasses.h"
+#include "platform/core/Streaming.h"
 #include "platform/forms/ComCtrls.h"
+#include "platform/forms/FormsClasses.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/UserTesting.h"
 #include "platform/win/Clock.h"
+#include "ribbon/RibbonClasses.h"
 #include "ribbon/RibbonForm.h"
 #include "ribbon/RibbonPager.h"
 #include "ribbon/VazAppStyler.h"
 #include "ribbon/VazPreviewMenuPanel.h"
 #include "ribbon/VazToolBarStylers.h"
+#include "tests/support/TempFolder.h"
+#include "toolbarlook/ToolBarLookClasses.h"
+#include "toolbars/ToolBarsClasses.h"
+
+// The bytes the heap holds through operator new, and their peak since the last ResetPeak.
+std::atomic<size_t> HeapLive{0}, HeapPeak{0};
+
+void* operator new(size_t Size) {
+    void* P = malloc(Size ? Size : 1);
+    if (!P) throw std::bad_alloc();
+    const size_t Live = HeapLive += malloc_usable_size(P);
+    for (size_t Peak = HeapPeak; Live > Peak && !HeapPeak.compare_exchange_weak(Peak, Live);) {}
+    return P;
+}
+
+void operator delete(void* P) noexcept {
+    if (!P) return;
+    HeapLive -= malloc_usable_size(P);
+    free(P);
+}
+
+void operator delete(void* P, size_t) noexcept { operator delete(P); }
+void* operator new[](size_t Size) { return operator new(Size); }
+void* operator new(size_t Size, const std::nothrow_t&) noexcept {
+    try {
+        return operator new(Size);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+void* operator new[](size_t Size, const std::nothrow_t& Tag) noexcept { return operator new(Size, Tag); }
+void operator delete[](void* P) noexcept { operator delete(P); }
+void operator delete[](void* P, size_t) noexcept { operator delete(P); }
 
 namespace {
+
+void ResetHeapPeak() { HeapPeak = HeapLive.load(); }
 
 constexpr Integer Width = 1024, Height = 150, Tabs = 8, Groups = 3, Buttons = 8;
 const char* const TabCaptions[Tabs] = {"Home", "Insert", "Design", "Layout", "References", "Mailings", "Review", "View"};
@@ -180,6 +231,127 @@ void BM_RibbonAddTabs(benchmark::State& State) {
         State.ResumeTiming();
     }
     State.SetItemsProcessed(State.iterations() * Count);
+}
+
+// N MB of settings kept by others, and after them the ribbon's section, as a section first saved
+// into a file that already holds others lies. Counted per MB; the heap the read held at its peak
+// above what it started with is reported.
+void BM_RibbonLoadStateFromLargeFile(benchmark::State& State) {
+    const Integer MB = Integer(State.range(0));
+    TTempFolder Folder;
+    {
+        const String Line = "Key=a value some other component keeps\r\n";
+        String Block;
+        while (Block.size() < 1'000'000) Block += Line;
+        std::unique_ptr<TFileStream> File = std::make_unique<TFileStream>(Folder.File("settings.ini"), fmCreate);
+        File->WriteBuffer("[Other]\r\n", 9);
+        for (Integer I = 0; I < MB; ++I) File->WriteBuffer(Block.data(), Int64(Block.size()));
+        const String Ribbon = "[Ribbon]\r\nMinimized=1\r\nShowQATBelow=0\r\n\r\n";
+        File->WriteBuffer(Ribbon.data(), Int64(Ribbon.size()));
+    }
+    auto Form = MakeForm(600, Width);
+    auto* Pager = new TVazToolBarPager(Form.get());
+    Pager->SetParent(Form.get());
+    Pager->Update();
+    Pager->Persistence()->SetLocation(TPersistenceLocation::plIniFile);
+    Pager->Persistence()->SetKey(Folder.File("settings.ini"));
+    Pager->Persistence()->SetSection("Ribbon");
+    Pager->Persistence()->SetEnabled(true);
+    size_t Held = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        Pager->Expand();
+        const size_t Before = HeapLive;
+        ResetHeapPeak();
+        State.ResumeTiming();
+        Pager->LoadState();
+        Held = std::max(Held, HeapPeak - Before);
+    }
+    if (Pager->Expanded()) State.SkipWithError("the state was not read");
+    Pager->Persistence()->SetEnabled(false);  // nothing to save on the way out
+    State.SetItemsProcessed(State.iterations() * MB);
+    State.counters["peak_heap_KB"] = double(Held) / 1024;
+}
+
+// The form file of a ribbon form with three pages whose tab groups are N groups of one tab each,
+// numbered on past the pages, as a program that writes its groups in a loop makes them. The
+// classes it names are registered.
+String RibbonFormWithTabGroups(Integer N) {
+    static const bool Registered = (RegisterFormsClasses(), RegisterGraphicsClasses(), RegisterMarkupClasses(),
+                                    RegisterToolBarLookClasses(), RegisterToolBarsClasses(), RegisterRibbonClasses(), true);
+    (void)Registered;
+    std::ifstream Seed(SHIPWRIGHT_SOURCE_DIR "/fuzz/formfile/seeds/ribbonform.txt");
+    std::stringstream Text;
+    Text << Seed.rdbuf();
+    const String Form = Text.str();
+    const size_t Start = Form.find("    TabGroups = <"), End = Form.find(">\n", Start) + 2;
+    String Groups = "    TabGroups = <";
+    for (Integer I = 0; I < N; ++I)
+        Groups += "\n      item\n        Caption = 'Group " + IntToStr(I) + "'\n        TabIndexStart = " + IntToStr(I) +
+                  "\n        TabIndexEnd = " + IntToStr(I) + "\n      end";
+    return Form.substr(0, Start) + Groups + ">\n" + Form.substr(End);
+}
+
+// Read into a ribbon form and shown with its first paint; counted per group. The heap the form
+// keeps per group, and the most the read held, are reported; the making of the text and the
+// freeing of the form are untimed.
+void BM_RibbonFormTabGroupsReadAndPaint(benchmark::State& State) {
+    const Integer N = Integer(State.range(0));
+    Clock();
+    const String File = RibbonFormWithTabGroups(N);
+    double Kept = 0, Peak = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Form = std::make_unique<TVazToolBarForm>(nullptr);
+        Form->AfterConstruction();
+        TMemoryStream Stream;
+        Stream.WriteBuffer(File.data(), Int64(File.size()));
+        Stream.SetPosition(0);
+        const size_t Before = HeapLive;
+        ResetHeapPeak();
+        State.ResumeTiming();
+        ReadForm(&Stream, Form.get());
+        Form->Show();
+        UpdateWindow(Form->Handle());
+        ProcessPendingMessages();
+        State.PauseTiming();
+        Kept = double(HeapLive - Before) / N;
+        Peak = double(HeapPeak - Before) / N;
+        Form.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * N);
+    State.counters["heap_per_group_B"] = Kept;
+    State.counters["peak_per_group_B"] = Peak;
+}
+
+// The same form, read untimed: a whole repaint of the ribbon, its buttons painting the background
+// they stand on, and the mouse moved over the tab row and back. A paint costs what shows, however
+// many groups lie past the tabs.
+void BM_RibbonFormTabGroupsRepaint(benchmark::State& State) {
+    const Integer N = Integer(State.range(0));
+    auto Form = std::make_unique<TVazToolBarForm>(nullptr);
+    Form->AfterConstruction();
+    {
+        const String File = RibbonFormWithTabGroups(N);
+        TMemoryStream Stream;
+        Stream.WriteBuffer(File.data(), Int64(File.size()));
+        Stream.SetPosition(0);
+        ReadForm(&Stream, Form.get());
+    }
+    Form->Show();
+    ProcessPendingMessages();
+    auto* Pager = static_cast<TVazToolBarPager*>(Form->FindComponent("Ribbon"));
+    const TRect Tab = Pager->GetTabRect(0);
+    const TPoint OverTab = Pager->ClientToScreen({(Tab.Left + Tab.Right) / 2, (Tab.Top + Tab.Bottom) / 2});
+    const TPoint Below = Pager->ClientToScreen({Tab.Left, Pager->Height() - 5});
+    for (auto _ : State) {
+        Repaint(Pager);
+        TestMouseMove(OverTab);
+        TestMouseMove(Below);
+        ProcessPendingMessages();
+    }
+    State.SetItemsProcessed(State.iterations());
 }
 
 // A ribbon form as the builder's main window is: the ribbon, a quick access toolbar of six
@@ -364,6 +536,9 @@ BENCHMARK(BM_PageControlRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RibbonFadeStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RibbonFitTabs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RibbonAddTabs)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RibbonLoadStateFromLargeFile)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RibbonFormTabGroupsReadAndPaint)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RibbonFormTabGroupsRepaint)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormStylerLookSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuilderFormRepaint)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,8 @@
 // The pager's companions: caption and tab settings, the scroll range, tab groups, button hints.
 #include "ribbon/RibbonPager.h"
 
+#include <numeric>
+
 #include "toolbarlook/VazToolBarEnvironment.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -177,7 +179,46 @@ TTabGroups::TTabGroups(TVazToolBarPager* AOwner) : TCollection(CollectionItemCla
 TPersistent* TTabGroups::GetOwner() const { return FOwner; }
 
 void TTabGroups::Update(TCollectionItem*) {
+    FIndexedTabs = -1;
     if (OnChange) OnChange(this);
+}
+
+Integer TTabGroups::GroupOfTab(Integer Index, Integer Tabs) const {
+    IndexRow(Tabs);
+    return Index >= 0 && Index < Tabs ? FGroupOfTab[size_t(Index)] : -1;
+}
+
+const std::vector<Integer>& TTabGroups::GroupsInRow(Integer Tabs) const {
+    IndexRow(Tabs);
+    return FGroupsInRow;
+}
+
+// Each tab goes to the first group that holds it. Tabs already given away are skipped through
+// NextFree, so that groups over the same tabs cost no walk over those tabs. While the groups are
+// being updated their changes are not told, so the index is worked out afresh.
+void TTabGroups::IndexRow(Integer Tabs) const {
+    if (FIndexedTabs == Tabs && UpdateCount() == 0) return;
+    FGroupOfTab.assign(size_t(Tabs), -1);
+    FGroupsInRow.clear();
+    std::vector<Integer> NextFree(size_t(Tabs) + 1);
+    std::iota(NextFree.begin(), NextFree.end(), 0);
+    const auto Free = [&](Integer I) {
+        while (NextFree[size_t(I)] != I) {
+            NextFree[size_t(I)] = NextFree[size_t(NextFree[size_t(I)])];
+            I = NextFree[size_t(I)];
+        }
+        return I;
+    };
+    for (Integer G = 0; G < Count(); ++G) {
+        const Integer Start = Items(G)->TabIndexStart(), End = Items(G)->TabIndexEnd();
+        if (Start >= 0 && Start <= End && End < Tabs) FGroupsInRow.push_back(G);
+        if (End < 0 || Start >= Tabs) continue;
+        for (Integer I = Free(std::max(Start, 0)); I <= std::min(End, Tabs - 1); I = Free(I)) {
+            FGroupOfTab[size_t(I)] = G;
+            NextFree[size_t(I)] = I + 1;
+        }
+    }
+    FIndexedTabs = Tabs;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -236,13 +236,24 @@ public:
     TVazToolBarPager* Pager() const { return FOwner; }
     TPersistent* GetOwner() const override;
 
+    // Of a row of Tabs tabs: the first group holding tab Index (-1 for none), and the groups whose
+    // tabs all lie in the row, in order. Worked out once for all tabs and kept until the groups or
+    // the row's length change, so that many groups cost no walk over them for each tab or paint.
+    Integer GroupOfTab(Integer Index, Integer Tabs) const;
+    const std::vector<Integer>& GroupsInRow(Integer Tabs) const;
+
     TNotifyEvent OnChange;
 
 protected:
     void Update(TCollectionItem* Item) override;
 
 private:
+    void IndexRow(Integer Tabs) const;
+
     TVazToolBarPager* FOwner;
+    mutable Integer FIndexedTabs = -1;  // -1: the index is out of date
+    mutable std::vector<Integer> FGroupOfTab;
+    mutable std::vector<Integer> FGroupsInRow;
 };
 
 // The hints of the help and MDI buttons.

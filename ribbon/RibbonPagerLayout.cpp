@@ -197,7 +197,7 @@ void TVazToolBarPager::InitTabGroupMargins() {
         FTabGroups->Items(I)->FTabExtraXMargin = FTabGroups->Items(I)->FTabCurrentExtraXMargin = 0;
     if (Designing()) return;
     ArrangeTabs();
-    for (Integer I = 0; I < FTabGroups->Count(); ++I) {
+    for (const Integer I : FTabGroups->GroupsInRow(VazPageCount())) {
         TTabGroupItem* Item = FTabGroups->Items(I);
         bool Visible1 = false, Visible2 = false;
         const TRect R = GetTabGroupRect(I, Visible1, Visible2);
@@ -310,8 +310,10 @@ void TVazToolBarPager::SqueezeTabs(Integer A) {
     SqueezeMargins(FCurrentGroupTabLeftMargin, FCurrentGroupTabRightMargin);
     for (bool Taken = true; Excess() > 0 && Taken;) {
         Taken = false;
-        for (Integer I = 0; I < FTabGroups->Count() && Excess() > 0; ++I)
+        for (const Integer I : FTabGroups->GroupsInRow(VazPageCount())) {
+            if (Excess() <= 0) break;
             Taken = TakeOne(FTabGroups->Items(I)->FTabCurrentExtraXMargin, 0) || Taken;
+        }
     }
     RealignTabs();
     NarrowWidestTabs(Excess());
@@ -404,7 +406,7 @@ void TVazToolBarPager::WidenTabs(Integer A) {
     MarginsBack(FCurrentGroupTabLeftMargin, FCurrentGroupTabRightMargin);
     for (bool More = true; More;) {
         More = false;
-        for (Integer I = 0; I < FTabGroups->Count(); ++I) {
+        for (const Integer I : FTabGroups->GroupsInRow(VazPageCount())) {
             TTabGroupItem* Item = FTabGroups->Items(I);
             More = GiveOne(Item->FTabCurrentExtraXMargin, Item->FTabExtraXMargin) || More;
         }
@@ -631,7 +633,7 @@ TRect TVazToolBarPager::GetTabGroupRect(Integer Index, bool& Visible1, bool& Vis
 }
 
 Integer TVazToolBarPager::TabGroupAtPos(Integer X, Integer Y) {
-    for (Integer I = 0; I < FTabGroups->Count(); ++I) {
+    for (const Integer I : FTabGroups->GroupsInRow(VazPageCount())) {
         bool Visible1 = true, Visible2 = true;
         if (Holds(GetTabGroupRect(I, Visible1, Visible2), X, Y)) return I;
     }

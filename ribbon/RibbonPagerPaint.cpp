@@ -127,7 +127,7 @@ TRect TVazToolBarPager::CaptionTextRect(Integer Extra, bool& HeaderShown) {
         X.Left = GetQATRect().Left + FQuickAccessToolBar->Width() + Extra;
     X.Right -= FCaption->RightIndent();
     Integer HeaderRight = -1;
-    for (Integer I = 0; I < FTabGroups->Count(); ++I) {
+    for (const Integer I : FTabGroups->GroupsInRow(VazPageCount())) {
         bool Visible1 = true, Visible2 = true;
         if (const TRect H = GetTabGroupRect(I, Visible1, Visible2); H != NoRect) HeaderRight = std::max(HeaderRight, H.Right);
     }
@@ -302,7 +302,7 @@ void TVazToolBarPager::DrawGlassGroupHeaders(HDC DC, const TRect& L, Integer Off
     const bool GlassTabs = IsGlassActive(true), Scenic = GetScenicRibbonFlag();
     if (GlassTabs && Scenic && FTabBackGroundShaded) DrawAlphaGradient(DC, {L.Left, L.Bottom - 25, L.Right - 35, L.Bottom}, clWhite, 15, 0);
     const bool Scrolled = FTabScroller->Position() >= 1;
-    for (Integer I = 0; I < FTabGroups->Count(); ++I) {
+    for (const Integer I : FTabGroups->GroupsInRow(VazPageCount())) {
         bool Visible1 = true, Visible2 = true;
         TRect H = GetTabGroupRect(I, Visible1, Visible2);
         if (H == NoRect || !Visible1) continue;
@@ -619,17 +619,25 @@ void TVazToolBarPager::DrawTabText(TCanvas* C, TVazPage* Page, Integer Index, co
 // ---------------------------------------------------------------------------------------------
 // Tab-group headers
 
+// Only the headers the paint's clip reaches are drawn: a child painting its background over the
+// pager, or a repaint of one tab, draws none of the others.
 void TVazToolBarPager::DrawTabGroups() {
     if (FHideState) return;
     TCanvas* C = Canvas();
+    const TRect Clip = C->ClipRect();
+    // Headers stand between the pager's top and the tabs' bottom, their edges 1 px outside them.
+    const auto Missed = [&Clip](const TRect& R) {
+        return R.Right + 1 <= Clip.Left || R.Left - 1 >= Clip.Right || R.Bottom <= Clip.Top || R.Top >= Clip.Bottom;
+    };
+    if (Missed({Clip.Left, ClientRect().Top, Clip.Right, GetTabsRect().Bottom})) return;
     const bool Scrolled = FTabScroller->Position() >= 1;
     const bool Office = FGroupStyle == TGroupStyle::gsOffice2013 || FGroupStyle == TGroupStyle::gsOffice2016;
     const TTabAppearance* Edge = FItones && FTabAppearance ? FTabAppearance.get() : FCurrentToolBarStyler->TabAppearance();
-    for (Integer I = 0; I < FTabGroups->Count(); ++I) {
+    for (const Integer I : FTabGroups->GroupsInRow(VazPageCount())) {
         bool Visible1 = true, Visible2 = true;
         TRect R = GetTabGroupRect(I, Visible1, Visible2);
         if (FGroupStyle == TGroupStyle::gsWindows8) R.Left -= 1;
-        if (R.Left < 0 || R.Right < 0) continue;
+        if (R.Left < 0 || R.Right < 0 || Missed(R)) continue;
         TTabGroupItem* Item = FTabGroups->Items(I);
         TGroupAppearance* GA = HeaderAppearance(Item);
         TColor Color = GA->Color(), ColorTo = GA->ColorTo(), Mirror = GA->ColorMirror(), MirrorTo = GA->ColorMirrorTo(),

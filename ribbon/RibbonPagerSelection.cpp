@@ -133,6 +133,7 @@ Integer TVazToolBarPager::GetTabGroupIndexOfTab(Integer Index) const {
 }
 
 Integer TVazToolBarPager::GroupOfIndex(Integer Index) const {
+    if (Index >= 0 && Index < VazPageCount()) return FTabGroups->GroupOfTab(Index, VazPageCount());
     for (Integer I = 0; I < FTabGroups->Count(); ++I)
         if (Index >= FTabGroups->Items(I)->TabIndexStart() && Index <= FTabGroups->Items(I)->TabIndexEnd()) return I;
     return -1;

@@ -1,6 +1,7 @@
 // The ribbon pager's help and MDI buttons, form hook, quick access toolbar placement and state.
 #include "ribbon/RibbonPager.h"
 
+#include "platform/rtl/IniSectionFile.h"
 #include "ribbon/RibbonForm.h"
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
@@ -21,6 +22,12 @@ LRESULT MDIFrameWndProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam, UINT_P
 }
 
 bool Maximized(TCustomForm* Form) { return Form && Form->WindowState() == TWindowState::wsMaximized; }
+
+// An INI file may hold far more than the ribbon's state: only its section is read.
+std::unique_ptr<TCustomIniFile> OpenStateToRead(const TPersistence& Persistence) {
+    if (Persistence.Location() != TPersistenceLocation::plIniFile) return Persistence.OpenHeld();
+    return std::make_unique<TIniSectionFile>(TPersistence::IniFileName(Persistence.Key()), Persistence.Section());
+}
 
 bool Inside(const TRect& R, Integer X, Integer Y) {
     const RECT Rc{R.Left, R.Top, R.Right, R.Bottom};
@@ -413,7 +420,7 @@ void TVazToolBarPager::LoadState() {
     if (!FPersistence->Enabled() || !FPersistence->CanStore() || FDesignTime) return;
     Integer Minimized = 0, Below = 0;
     try {
-        const std::unique_ptr<TCustomIniFile> Ini = FPersistence->OpenHeld();
+        const std::unique_ptr<TCustomIniFile> Ini = OpenStateToRead(*FPersistence);
         Minimized = Ini->ReadInteger(FPersistence->Section(), "Minimized", FExpanded ? 0 : 1);
         Below = Ini->ReadInteger(FPersistence->Section(), "ShowQATBelow", ShowQATBelow() ? 1 : 0);
     } catch (const Exception&) {

@@ -152,6 +152,42 @@ TEST_F(PagerSelectionTest, TabGroupMembership) {
     EXPECT_TRUE(Page(2)->IsInTabGroup());
 }
 
+// The group of each tab stays the first group that holds it through every change to the groups
+// and the pages, within an update of the groups too.
+TEST_F(PagerSelectionTest, TabGroupMembershipFollowsEveryChange) {
+    TTabGroups* Groups = Pager->TabGroups();
+    const auto Expected = [&](Integer Tab) {
+        for (Integer G = 0; G < Groups->Count(); ++G)
+            if (Tab >= Groups->Items(G)->TabIndexStart() && Tab <= Groups->Items(G)->TabIndexEnd()) return G;
+        return -1;
+    };
+    const auto ExpectMembership = [&](const char* Step) {
+        for (Integer Tab = 0; Tab < Pager->VazPageCount(); ++Tab)
+            EXPECT_EQ(Pager->GetTabGroupIndexOfTab(Tab), Expected(Tab)) << Step << ", tab " << Tab;
+    };
+    AddGroup(3, 1);    // backwards: holds nothing
+    AddGroup(-2, 0);   // from before the first tab
+    AddGroup(2, 9);    // on past the last
+    AddGroup(0, 3);    // under the others
+    AddGroup(1, 1);
+    ExpectMembership("made");
+    Groups->Items(1)->SetTabIndexEnd(1);
+    ExpectMembership("widened");
+    Pager->AddVazPage("E");
+    ExpectMembership("a page more");
+    Groups->Items(4)->SetIndex(0);
+    ExpectMembership("moved first");
+    Groups->Delete(0);
+    ExpectMembership("deleted");
+    Groups->BeginUpdate();
+    Groups->Items(0)->SetTabIndexEnd(4);
+    ExpectMembership("changed while updating");
+    Groups->EndUpdate();
+    ExpectMembership("updated");
+    Pager->RemoveVazPage(Page(4));
+    ExpectMembership("a page fewer");
+}
+
 // Pages stream first, in tab order, then the other controls the root owns.
 TEST_F(PagerSelectionTest, ChildrenStreamPagesFirstInTabOrder) {
     auto* Plain = new TPanel(Form);

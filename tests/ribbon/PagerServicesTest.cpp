@@ -1,5 +1,7 @@
 // The pager's services around its tab row and form: help and MDI buttons, the form hook's wheel,
 // double clicks, the quick access toolbar below the ribbon and the saved state.
+#include <fstream>
+
 #include <sys/inotify.h>
 #include <unistd.h>
 
@@ -134,6 +136,29 @@ TEST_F(PagerServicesTest, StateIsSavedInOneWrite) {
         Pager->SetShowQATBelow(false);
         Pager->Expand();
     }
+}
+
+// The bytes this process has read from files so far.
+Int64 BytesRead() {
+    std::ifstream Io("/proc/self/io");
+    for (std::string Line; std::getline(Io, Line);)
+        if (Line.starts_with("rchar: ")) return std::stoll(Line.substr(7));
+    return -1;
+}
+
+// A settings file may hold far more than the ribbon's state: reading the state reads the file up
+// to the end of the ribbon's section and no further.
+TEST_F(PagerServicesTest, LoadingTheStateReadsAnIniFileOnlyUpToItsSection) {
+    String Filler = "[Other]\r\n";
+    while (Filler.size() < 4'000'000) Filler += "Key=some stored value\r\n";
+    Folder.Write("ribbon.ini", "[Ribbon]\r\nMinimized=1\r\nShowQATBelow=0\r\n\r\n" + Filler + "[Ribbon]\r\nMinimized=0\r\n");
+    Pager->Expand();
+    Store(Pager, TPersistenceLocation::plIniFile);
+    const Int64 Before = BytesRead();
+    Pager->LoadState();
+    EXPECT_LT(BytesRead() - Before, 1'000'000);
+    EXPECT_FALSE(Pager->Expanded()) << "the first section of the name holds the state";
+    Pager->Persistence()->SetEnabled(false);  // no save of the whole file on the way out
 }
 
 TEST_F(PagerServicesTest, NothingIsStoredWithoutPermissionKeyOrSection) {
