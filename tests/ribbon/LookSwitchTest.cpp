@@ -1,4 +1,5 @@
-// A ribbon form in a classic look paints the same whichever look another form of the program took.
+// A ribbon form paints the same in a look whichever look it, or another form of the program, took
+// before.
 #include "ribbon/VazAppStyler.h"
 #include "ribbon/VazQuickAccessToolBar.h"
 #include "tests/ribbon/RibbonFormFixture.h"
@@ -69,6 +70,34 @@ TEST_F(LookSwitchTest, AClassicFormMadeAfterAFlatOnePaintsAsOneMadeFirst) {
     FRibbonForms.clear();
     MakeWindow(TVexonStyle::tsOffice2016White);
     EXPECT_EQ(Shown(MakeWindow(TVexonStyle::tsOffice2007Luna)), First);
+}
+
+// The looks the builder's windows take: the one they are made in and those its settings offer.
+constexpr TVexonStyle BuilderLooks[] = {
+    TVexonStyle::tsOffice2016White,    TVexonStyle::tsOffice2003Blue,    TVexonStyle::tsOffice2003Silver,
+    TVexonStyle::tsOffice2003Olive,    TVexonStyle::tsOffice2003Classic, TVexonStyle::tsOffice2007Luna,
+    TVexonStyle::tsOffice2007Obsidian, TVexonStyle::tsOffice2007Silver,  TVexonStyle::tsWindowsXP,
+    TVexonStyle::tsWhidbey,            TVexonStyle::tsWindowsVista,      TVexonStyle::tsWindows7,
+    TVexonStyle::tsTerminal};
+
+// Every look taken by a form after every other, against a form made in it. Each form starts from
+// no program-wide tones, so only what the form itself kept from its first look can differ.
+TEST_F(LookSwitchTest, EveryLookTakenAfterAnotherPaintsAsWhenMadeInIt) {
+    std::vector<std::vector<COLORREF>> Fresh;
+    for (TVexonStyle Look : BuilderLooks) {
+        MetroTones = AppButtonTones = ClearTones();
+        Fresh.push_back(Shown(MakeWindow(Look)));
+        FRibbonForms.clear();
+    }
+    for (size_t From = 0; From < std::size(BuilderLooks); ++From)
+        for (size_t To = 0; To < std::size(BuilderLooks); ++To) {
+            if (From == To) continue;
+            MetroTones = AppButtonTones = ClearTones();
+            TVazFormStyler* Looks = MakeWindow(BuilderLooks[From]);
+            Looks->SetStyle(BuilderLooks[To]);
+            EXPECT_TRUE(Shown(Looks) == Fresh[To]) << "from " << From << " to " << To;
+            FRibbonForms.clear();
+        }
 }
 
 }  // namespace
