@@ -188,20 +188,6 @@ void TDropDownWindow::CreateParams(TCreateParams& Params) {
 
 void TDropDownWindow::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
-        case WM_ACTIVATE: {
-            auto* Combo = dynamic_cast<TVazCustomComboBox*>(Owner());
-            if (LOWORD(Message.WParam) != WA_INACTIVE) {
-                if (IsWindowVisible(Handle())) {
-                    if (FListControl) ::SetFocus(FListControl->Handle());
-                } else if (Combo && Combo->Visible() && Combo->CanFocus()) {
-                    Combo->SetFocus();
-                }
-            } else if (FHideOnDeactivate) {
-                ShowWindow(Handle(), SW_HIDE);
-                SetVisible(false);
-            }
-            return;
-        }
         case CM_DIALOGKEY:
             if (Message.WParam == VK_ESCAPE && IsWindowVisible(Handle()) && FListControl && FListControl->Focused()) {
                 ShowWindow(Handle(), SW_HIDE);

@@ -255,7 +255,7 @@ void TVazToolBarForm::EnterFlatLook() {
     GlassFrame()->SetEnabled(false);
     FOldBorderWidth = BorderWidth();
     SetBorderWidth(0);
-    FOldBorderStyle = BorderStyle();
+    FOldBorderStyle = GivenBorderStyle();
     SwitchBorderStyle(TFormBorderStyle::bsNone);
     FOldCtl3D = Ctl3D();
     SetCtl3D(false);
@@ -282,6 +282,8 @@ void TVazToolBarForm::LeaveFlatLook() {
     SetCtl3D(FOldCtl3D);
     UpdateAeroState();
     SetClassDropShadow(false);
+    // The flat look's insets go also when the window's client area stays as it was.
+    Realign();
     Resize();
     // The frame is drawn again as the active one's; a form in the background is left there.
     if (HandleAllocated() && GetActiveWindow() == FHandle) {

@@ -58,20 +58,26 @@ void KeepSystemMenu(const TVazToolBarForm& Form, DWORD& Style) {
 // Window styles and the client area
 
 void TVazToolBarForm::CreateParams(TCreateParams& Params) {
-    TForm::CreateParams(Params);
-    KeepSystemMenu(*this, Params.Style);
-    if (HasSingleBorder()) return;
     // Assigned while the window does not exist: stored only, the window is being made.
-    if (FSubClassAsRibbon && !FIsAeroVista) {
-        SwitchBorderStyle(FSwitchingOnXP ? bsSizeable : bsSingle);
+    const auto SwitchForRibbon = [this] {
+        if (HasSingleBorder()) return;
+        if (FSubClassAsRibbon && !FIsAeroVista) SwitchBorderStyle(FSwitchingOnXP ? bsSizeable : bsSingle);
+        else if (FSubClassAsRibbon && FormStyle() == TFormStyle::fsMDIChild) SwitchBorderStyle(bsNone);
+        else if (!FSubClassAsRibbon && FSwitchingOnXP) SwitchBorderStyle(bsSizeable);
+    };
+    // The window is made with the frame of the ribbon's border style; a flat-look window keeps the
+    // flat look's (none).
+    if (!FItones) SwitchForRibbon();
+    TForm::CreateParams(Params);
+    if (FItones) SwitchForRibbon();
+    KeepSystemMenu(*this, Params.Style);
+    if (HasSingleBorder() || !FSubClassAsRibbon) return;
+    if (!FIsAeroVista) {
         if (!FOffice2013) Params.Style = (Params.Style & ~WS_CAPTION) | WS_POPUP | WS_SYSMENU;
         if (!Designing() && !FNoDropShadow && IsWinXPOrLater() && !IsTaskbarAutoHide())
             Params.WindowClass.style |= CS_DROPSHADOW;
-    } else if (FSubClassAsRibbon && FormStyle() == TFormStyle::fsMDIChild) {
-        SwitchBorderStyle(bsNone);
+    } else if (FormStyle() == TFormStyle::fsMDIChild) {
         Params.Style &= ~WS_CAPTION;
-    } else if (!FSubClassAsRibbon && FSwitchingOnXP) {
-        SwitchBorderStyle(bsSizeable);
     }
 }
 

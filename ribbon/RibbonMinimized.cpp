@@ -2,6 +2,7 @@
 #include "ribbon/RibbonPager.h"
 
 #include "ribbon/RibbonForm.h"
+#include "ribbon/RibbonPictures.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
 
 // ---------------------------------------------------------------------------------------------
@@ -145,7 +146,7 @@ TRect TVazToolBarPager::GetExpandCollapseButtonRect() {
 void TVazToolBarPager::UpdateExpandCollapseButton() {
     if (!FShowExpandCollapsButton || !FExpCollapsBtn) return;
     const char* State = FExpanded ? "ATBECUP" : IsFloatingRibbonShowing() ? "ATBECNCH" : "ATBECDOWN";
-    const char* Variant = ToolBarDPIScale >= 2 ? "HD" : FGroupStyle != TGroupStyle::gsClassic ? "F" : "";
+    const char* Variant = UseDoubleSizePictures() ? "HD" : FGroupStyle != TGroupStyle::gsClassic ? "F" : "";
     LoadBitmapPicture(FExpCollapsBtn->Picture(), String(State) + Variant + "_BTN");
 }
 

@@ -16,11 +16,22 @@ constexpr TRect NoRect{-1, -1, -1, -1};
 // The side of a caption button: 16 at 96 DPI, 20 at 144, 24 at 192.
 Integer CaptionButtonSize() { return std::max(16, 16 + Integer(Round((ToolBarDPIScale - 1) * 16)) / 2); }
 
-// The glyph in its normal colour and in the hot one.
-void SetGlyphs(TVazGlowButton* Button, Integer S, TColor Color, TColor Hot,
+// The glyph in its normal colour, the hot one and, as the system greys a caption button that does
+// nothing, the disabled one.
+void SetGlyphs(TVazGlowButton* Button, Integer S, TColor Color, TColor Hot, TColor Disabled,
                const std::function<void(TCanvas*, const TRect&, TColor)>& Draw) {
     DrawGlyphPicture(Button->Picture(), S, [&](TCanvas* C, const TRect& R) { Draw(C, R, Color); });
     DrawGlyphPicture(Button->HotPicture(), S, [&](TCanvas* C, const TRect& R) { Draw(C, R, Hot); });
+    DrawGlyphPicture(Button->DisabledPicture(), S, [&](TCanvas* C, const TRect& R) { Draw(C, R, Disabled); });
+}
+
+// Ink on Back if it reads there at 2:1, as disabled text must; else Glyph faded toward Back as far
+// as keeps that.
+TColor ReadableDisabledInk(TColor Ink, TColor Glyph, TColor Back) {
+    if (ContrastRatio(Ink, Back) >= 2) return Ink;
+    Integer Percent = 50;
+    while (Percent < 100 && ContrastRatio(BlendColors(Glyph, Back, Percent), Back) < 2) Percent += 10;
+    return BlendColors(Glyph, Back, Percent);
 }
 
 void ShowButtonHint(TVazGlowButton* Button, const String& Hint) {
@@ -113,14 +124,19 @@ void TVazToolBarPager::UpdateCaptionButtons(bool RebuildGlyphs) {
     if (RebuildGlyphs && CurrentToolBarStyler()) {
         const TColor Glyph = FItones && FTabAppearance ? FTabAppearance->TextColor() : CaptionInk(CurrentToolBarStyler()->SysButtonColor());
         const TColor Hot = FCaptionCloseBtn->Appearance()->TextColorHot();
-        SetGlyphs(FCaptionCloseBtn, S, Glyph, Hot, [](TCanvas* C, const TRect& R, TColor Color) { DrawCloseGlyph(C, R, Color, 2); });
+        // The flat looks' caption is the tab row's colour: their disabled tabs' ink, where it reads.
+        const TColor Disabled = FItones && FTabAppearance && FCaptionAppearance
+                                    ? ReadableDisabledInk(FTabAppearance->TextColorDisabled(), Glyph,
+                                                          FCaptionAppearance->CaptionColor())
+                                    : FCaptionCloseBtn->Appearance()->TextColorDisabled();
+        SetGlyphs(FCaptionCloseBtn, S, Glyph, Hot, Disabled, [](TCanvas* C, const TRect& R, TColor Color) { DrawCloseGlyph(C, R, Color, 2); });
         if (TCustomForm* Form = GetParentForm(this)) {
             const bool Restore = Form->WindowState() != TWindowState::wsNormal;
-            SetGlyphs(FCaptionMaxBtn, S, Glyph, Hot, [Restore](TCanvas* C, const TRect& R, TColor Color) {
+            SetGlyphs(FCaptionMaxBtn, S, Glyph, Hot, Disabled, [Restore](TCanvas* C, const TRect& R, TColor Color) {
                 Restore ? DrawRestoreGlyph(C, R, Color, true) : DrawMaximizeGlyph(C, R, Color, true);
             });
         }
-        SetGlyphs(FCaptionMinBtn, S, Glyph, Hot, [](TCanvas* C, const TRect& R, TColor Color) { DrawMinimizeGlyph(C, R, Color, true); });
+        SetGlyphs(FCaptionMinBtn, S, Glyph, Hot, Disabled, [](TCanvas* C, const TRect& R, TColor Color) { DrawMinimizeGlyph(C, R, Color, true); });
     }
 
     // On glass the form's own buttons show; a maximize button shown only beside minimize is disabled.

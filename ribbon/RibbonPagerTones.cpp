@@ -143,9 +143,12 @@ void TVazToolBarPager::EnterFlatLook() {
     FControlStyle.Exclude(TControlStyleItem::csParentBackground);
 }
 
+// The Office 2016 tones keep the pager out of the flat look but put its form in it: leaving
+// them goes through here too.
 void TVazToolBarPager::LeaveFlatLook() {
-    if (!FMetro) return;
-    SetIsAeroVista(FOldAeroVista);
+    TVazToolBarForm* Form = RibbonFormOf(this);
+    if (!FMetro && !(Form && Form->InFlatLook())) return;
+    if (FMetro) SetIsAeroVista(FOldAeroVista);
     FUseCaptionLayer = true;
     UpdateCaptionLayer();
     FItones = FMetro = false;
@@ -156,7 +159,7 @@ void TVazToolBarPager::LeaveFlatLook() {
     UpdateMDIButtons(false);
     UpdateHelpButton();
     BuildExpandCollapseButton();
-    if (TVazToolBarForm* Form = RibbonFormOf(this)) Form->LeaveFlatLook();
+    if (Form) Form->LeaveFlatLook();
     ForEachPage(this, &TVazPage::RevertToolBarTones);
     SendToAppButton(FindAppButton(), ToolBarMessages().TBSetMetro, 0);
     if (HandleAllocated()) RecreateWnd();

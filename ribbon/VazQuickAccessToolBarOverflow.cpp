@@ -287,17 +287,26 @@ void TVazCustomQuickAccessToolBar::StyleControl(TControl* C, TCustomVazToolBarSt
 
 // In a flat look the tones go on top of the styler's appearance, whichever of the two came last:
 // the controls end the same whatever the order the form's components were read in.
+// Out of the flat look the tones are dropped, and the glow buttons they squared are round again.
 void TVazCustomQuickAccessToolBar::ApplyStylerToControls() {
     TCustomVazToolBarStyler* Styler = GetToolBarStyler();
     if (!Styler) return;
-    for (Integer I = 0; I < ControlCount(); ++I)
-        if (!IsInternalControl(Controls(I))) StyleControl(Controls(I), Styler, true);
-    for (TControl* C : FHiddenCtrlList) {
+    const TVazToolBarPager* P = Pager();
+    const bool Toned = P && P->FItones && !IsEmptyTones(FTones);
+    const bool Untoned = !Toned && !IsEmptyTones(FTones);
+    const auto Style = [&](TControl* C) {
         StyleControl(C, Styler, true);
+        if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C); Glow && Untoned) Glow->SetRounded(true);
+    };
+    for (Integer I = 0; I < ControlCount(); ++I)
+        if (!IsInternalControl(Controls(I))) Style(Controls(I));
+    for (TControl* C : FHiddenCtrlList) {
+        Style(C);
         if (dynamic_cast<TVazCustomGlowButton*>(C)) StyleControl(C, Styler, false);
     }
     if (FCustomizeButton) FCustomizeButton->SetAppearance(Styler->GlowButtonAppearance());
-    if (TVazToolBarPager* P = Pager(); P && P->FItones && !IsEmptyTones(FTones)) ToneControls();
+    if (Toned) ToneControls();
+    else FTones = {};
 }
 
 void TVazCustomQuickAccessToolBar::ApplyStylerChange(Integer Code) {
