@@ -242,7 +242,7 @@ TRect TVazToolBarPager::GetQATRect() {
     if (Designing() || FHideState || FTabScroller->Visible()) return R;
     // Tab-group headers from the third page on take the caption's room; the toolbar keeps 60 px.
     TRect Headers = NoRect;
-    for (Integer I = 0; I < FTabGroups->Count(); ++I) {
+    for (const Integer I : FTabGroups->GroupsInRow(VazPageCount())) {
         if (FTabGroups->Items(I)->TabIndexStart() <= 1) continue;
         bool Visible1 = true, Visible2 = true;
         const TRect H = GetTabGroupRect(I, Visible1, Visible2);

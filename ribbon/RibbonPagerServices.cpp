@@ -3,6 +3,7 @@
 
 #include "platform/rtl/IniSectionFile.h"
 #include "ribbon/RibbonForm.h"
+#include "ribbon/RibbonPictures.h"
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
 #include "toolbarlook/VazToolBarMessages.h"
@@ -81,9 +82,7 @@ void TVazToolBarPager::UpdateHelpButton() {
     }
     if (FHelpButtonPicture->Empty()) {
         const bool Flat = (GetScenicRibbonFlag() && IsGlassActive(false)) || FGroupStyle != TGroupStyle::gsClassic;
-        // The double-size picture once the scale is nearer 2 than 1.5: a scale measured from text
-        // falls a little short of the resolution's ratio (1.93 at 192 dpi).
-        const bool DoubleSize = ToolBarDPIScale >= 1.75f;
+        const bool DoubleSize = UseDoubleSizePictures();
         LoadBitmapPicture(FHelpBtn->Picture(), DoubleSize ? "ATBHELPHD_BTN" : Flat ? "ATBHELP_BTN2" : "ATBHELP_BTN");
     } else {
         FHelpBtn->Picture()->Assign(FHelpButtonPicture.get());

@@ -57,6 +57,11 @@ protected:
         ASSERT_EQ(RunTool({"xdotool", "key", "f"}), 0);
         ASSERT_TRUE(PumpUntil(X, [&] { return Window->VazPreviewMenu1->IsMenuVisible(); }));
     }
+    // Clicks at P in C's client area through the X server.
+    static void ClickOn(TControl* C, TPoint P) {
+        P = C->ClientToScreen(P);
+        ASSERT_TRUE(ClickAt(P.X, P.Y));
+    }
     // Clicks "Build Project" on its page and waits for the build to end as Outcome says.
     void BuildByClick(TSdlOnXvfb& X, TShipwrightForm* Window, const String& Outcome = "Project Finished") {
         Window->VazToolBarPager1->SetActivePage(Window->VazPage3);
@@ -415,10 +420,7 @@ TEST_F(WindowUnderXvfbTest, AnOfficeComboBoxListLeavesTheWindowActive) {
     ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
     TVazOfficeComboBox* Combo = Window->UpdateListLocal;
     ASSERT_GE(Combo->Items()->Count(), 2);
-    const auto Click = [&](TControl* C, TPoint P) {
-        P = C->ClientToScreen(P);
-        ASSERT_TRUE(ClickAt(P.X, P.Y));
-    };
+    const auto Click = ClickOn;
     const auto Key = [&](const char* Name) {
         ASSERT_EQ(RunTool({"xdotool", "key", Name}), 0);
         X.Pump(10);
@@ -466,10 +468,7 @@ TEST_F(WindowUnderXvfbTest, TheSettingsWindowFromTheMenuTakesTheKeyboardAndGives
     ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
     Window->Show();
     ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
-    const auto Click = [&](TControl* C, TPoint P) {
-        P = C->ClientToScreen(P);
-        ASSERT_TRUE(ClickAt(P.X, P.Y));
-    };
+    const auto Click = ClickOn;
     const auto Type = [&](const char* Text) {
         ASSERT_EQ(RunTool({"xdotool", "type", Text}), 0);
         X.Pump(20);
