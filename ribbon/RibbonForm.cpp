@@ -2,6 +2,7 @@
 #include "ribbon/RibbonForm.h"
 
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/user/Menu.h"
 #include "platform/win/RegistryClass.h"
 #include "toolbars/VazToolBar.h"
 #include "ribbon/RibbonPager.h"
@@ -13,6 +14,16 @@ namespace {
 
 // Windows XP, which needs the window made again to swap the ribbon and a dock panel.
 bool IsWinXP() { return IsWinXPOrLater() && !IsVistaOrLater(); }
+
+// A window the ribbon made frameless has no sizing style, so its system menu would grey Size:
+// the border style the form was given says whether it sizes.
+void OfferSizeInSystemMenu(TVazToolBarForm& Form, HMENU Menu) {
+    if (!Form.SubclassAsRibbon() || Form.IsAeroVista() || Menu != GetSystemMenu(Form.Handle(), FALSE)) return;
+    const TFormBorderStyle Given = Form.GivenBorderStyle();
+    const bool Sizes = (Given == TFormBorderStyle::bsSizeable || Given == TFormBorderStyle::bsSizeToolWin) &&
+                       Form.WindowState() == TWindowState::wsNormal;
+    EnableMenuItem(Menu, SC_SIZE, MF_BYCOMMAND | (Sizes ? MF_ENABLED : MF_GRAYED));
+}
 
 }  // namespace
 
@@ -340,6 +351,10 @@ void TVazToolBarForm::Dispatch(TMessage& Message) {
         case WM_SIZE: WMSize(Message); break;
         case WM_ACTIVATE: WMActivate(Message); break;
         case WM_ERASEBKGND: WMEraseBkgnd(Message); break;
+        case WM_INITMENUPOPUP:
+            TForm::Dispatch(Message);
+            if (HIWORD(Message.LParam)) OfferSizeInSystemMenu(*this, reinterpret_cast<HMENU>(Message.WParam));
+            break;
         case WM_NCACTIVATE:
             TForm::Dispatch(Message);
             if (TVazToolBarPager* Pager = FirstPager()) Pager->SetCaptionActive(Message.WParam != 0);

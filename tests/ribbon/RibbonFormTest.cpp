@@ -209,6 +209,52 @@ TEST_F(RibbonFormTest, DroppedNearTheTopOfTheWorkAreaAFlatFormMaximizes) {
     }
 }
 
+// Without the system frame the window has no sizing style: the system menu offers Size as the
+// form's own border style allows, whether opened on the ribbon's caption or by Alt+Space.
+TEST_F(RibbonFormTest, TheSystemMenuOffersSizeAsTheFormsBorderStyleAllows) {
+    using enum TFormBorderStyle;
+    const struct {
+        const char* Name;
+        bool Flat;
+        TFormBorderStyle Border;
+        TWindowState State;
+        std::vector<UINT> Enabled;
+    } Cases[] = {
+        {"flat, sizeable", true, bsSizeable, wsNormal, {SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}},
+        {"flat, single", true, bsSingle, wsNormal, {SC_MOVE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}},
+        {"flat, sizeable, maximized", true, bsSizeable, wsMaximized, {SC_RESTORE, SC_MINIMIZE, SC_CLOSE}},
+        {"classic, sizeable", false, bsSizeable, wsNormal, {SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}},
+        {"classic, single", false, bsSingle, wsNormal, {SC_MOVE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE}},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TVazToolBarForm* Form = MakeRibbonForm();
+        Form->SetBorderStyle(C.Border);
+        TVazToolBarPager* Pager = AddOnePageRibbon(Form);
+        if (C.Flat) Form->SetColorTones(CreateMetroTones(true, Blue, clBlack));
+        Form->SetWindowState(C.State);
+        Form->SetFocus();
+        ProcessPendingMessages();
+        std::vector<std::vector<UINT>> Seen;
+        Form->SetWindowProc([&, Old = Form->WindowProc()](TMessage& M) {
+            if (M.Msg == WM_ENTERIDLE && M.WParam == MSGF_MENU) {
+                std::vector<UINT> Enabled;
+                for (UINT Id : {SC_RESTORE, SC_MOVE, SC_SIZE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE})
+                    if (!(GetMenuState(GetSystemMenu(Form->Handle(), FALSE), Id, MF_BYCOMMAND) & MF_GRAYED))
+                        Enabled.push_back(Id);
+                Seen.push_back(Enabled);
+                EndMenu();
+            }
+            Old(M);
+        });
+        const TRect Caption = Pager->GetCaptionRect();
+        TestClick(At(Pager, Caption.Left + Caption.Width() / 2, Caption.Top + Caption.Height() / 2), VK_RBUTTON);
+        TestKeys({VK_MENU, VK_SPACE});
+        EXPECT_EQ(Seen, (std::vector<std::vector<UINT>>(2, C.Enabled)));
+        FRibbonForms.clear();
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Glass, with composition switched on
 
