@@ -1,6 +1,8 @@
 // The ribbon pager's mouse: hot and pressed tabs, clicks, the caption, tab hints and hit tests.
 #include "ribbon/RibbonPager.h"
 
+#include <algorithm>
+
 #include "toolbarlook/VazToolBarDraw.h"
 
 namespace {
@@ -10,6 +12,11 @@ bool Holds(const TRect& R, Integer X, Integer Y) { return X >= R.Left && X < R.R
 TRect Lengthened(TRect R, Integer By) {
     R.Bottom += By;
     return R;
+}
+
+bool OnShownControl(std::initializer_list<TControl*> Controls, Integer X, Integer Y) {
+    return std::any_of(Controls.begin(), Controls.end(),
+                       [&](TControl* C) { return C && C->Visible() && Holds(C->BoundsRect(), X, Y); });
 }
 
 }  // namespace
@@ -32,6 +39,8 @@ void TVazToolBarPager::MouseDown(TMouseButton Button, TShiftState Shift, Integer
     TCustomRibbonPager::MouseDown(Button, Shift, X, Y);
     FCaptionClickXY = {-1, -1};
     FDownPageIndex = -1;
+    // A disabled caption button lets its presses through: they must not drag the caption.
+    if (OnShownControl({FCaptionCloseBtn, FCaptionMinBtn, FCaptionMaxBtn}, X, Y)) return;
     Integer Group = TabGroupAtPos(X, Y);
     if (Button == TMouseButton::mbRight && FCaption->Visible()) {
         const bool OnCaption = GetScenicRibbonFlag()

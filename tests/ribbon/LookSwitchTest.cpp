@@ -177,4 +177,24 @@ TEST_F(LookSwitchTest, TheDisabledMaximizeButtonNeitherLightsUpNorMaximizes) {
     EXPECT_EQ(Form->BoundsRect(), Bounds(40, 40, 460, 250));
 }
 
+// A press held on it and moved, or a double click on it, reaches neither the caption's drag nor
+// its maximize: the window stays where and as it was.
+TEST_F(LookSwitchTest, APressOnTheDisabledMaximizeButtonNeitherDragsNorMaximizes) {
+    for (TVexonStyle Look : {TVexonStyle::tsOffice2007Luna, TVexonStyle::tsOffice2016White}) {
+        SCOPED_TRACE(int(Look));
+        TVazFormStyler* Looks = MakeWindow(Look);
+        TVazGlowButton* Max = MinimizeOnly(Looks).second;
+        ASSERT_NE(Max, nullptr);
+        auto* Form = static_cast<TCustomForm*>(Looks->Owner());
+        const TRect Placed = Form->BoundsRect();
+        const POINT Press = At(Max, 8, 8);
+        TestDrag(Press, {Press.X + 60, Press.Y + 40});
+        EXPECT_EQ(Form->BoundsRect(), Placed);
+        TestDoubleClick(Press);
+        EXPECT_EQ(Form->WindowState(), TWindowState::wsNormal);
+        EXPECT_EQ(Form->BoundsRect(), Placed);
+        FRibbonForms.clear();
+    }
+}
+
 }  // namespace
