@@ -179,6 +179,16 @@ void TShipwrightSettingsForm::VazGlowButton1Click(TObject*) {
 
 void TShipwrightSettingsForm::VazGlowButton2Click(TObject*) { Close(); }
 
+// Esc that no control takes (an open list closes itself first) cancels, as the Cancel button does.
+void TShipwrightSettingsForm::Dispatch(TMessage& Message) {
+    if (Message.Msg == CM_DIALOGKEY && Message.WParam == VK_ESCAPE && GetKeyState(VK_MENU) >= 0) {
+        VazGlowButton2Click(VazGlowButton2);
+        Message.Result = 1;
+        return;
+    }
+    TVazToolBarForm::Dispatch(Message);
+}
+
 void TShipwrightSettingsForm::SpeedButton6Click(TObject*) {
     if (FolderDialog1->Execute()) Edit1->SetText(FolderDialog1->Directory());
 }

@@ -50,6 +50,9 @@ public:
     TFolderDialog* FolderDialog1 = nullptr;
     TOpenDialog* OpenDialog1 = nullptr;
 
+protected:
+    void Dispatch(TMessage& Message) override;
+
 private:
     TForm* FMain = nullptr;
     bool ReadMode = false;

@@ -160,6 +160,43 @@ TEST_F(SettingsTest, MissingFolderTurnsRedCancelWritesNothingAndNoLookWritesMinu
     EXPECT_EQ(Read("Project Settings", "ShipwrightProjectPath"), Files.Path());
 }
 
+// Esc closes the window as Cancel does, with nothing written, wherever the focus is; an open
+// drop-down list takes the first Esc to close itself only.
+TEST_F(SettingsTest, EscClosesTheWindowAsCancelDoesOnceNoListIsOpen) {
+    WriteSettings("[Project Settings]\nShipwrightProjectPath=" + Files.Path() + "\n[Shipwright Environment]\nStyle=2\n");
+    OpenForm();
+    Form->Show();
+    const struct {
+        const char* Name;
+        bool OnField, ListOpen;
+    } Cases[] = {{"on a field", true, false}, {"on a closed list", false, false}, {"on an open list", false, true}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Name);
+        TShipwrightSettingsForm* Window = OpenSettingsWindow();
+        ASSERT_NE(Window, nullptr);
+        ProcessPendingMessages();
+        Window->Edit1->SetText(Settings.Path());
+        Window->ComboBox1->SetItemIndex(5);
+        if (C.OnField) {
+            Window->VazToolBarPager1->SetActivePage(Window->VazPage2);
+            Window->Edit1->SetFocus();
+        } else {
+            Window->ComboBox1->SetFocus();
+        }
+        if (C.ListOpen) {
+            TestKeys({VK_F4});
+            ASSERT_TRUE(Window->ComboBox1->DroppedDown());
+            TestKeys({VK_ESCAPE});
+            EXPECT_FALSE(Window->ComboBox1->DroppedDown());
+            EXPECT_TRUE(Window->Visible()) << "the first Esc closes the list only";
+        }
+        TestKeys({VK_ESCAPE});
+        EXPECT_FALSE(Window->Visible());
+        EXPECT_EQ(Read("Project Settings", "ShipwrightProjectPath"), Files.Path());
+        EXPECT_EQ(Read("Shipwright Environment", "Style"), "2");
+    }
+}
+
 // Made in a saved look, the window has the ribbon's caption only: no system title bar above it.
 TEST_F(SettingsTest, WindowMadeInEverySavedLookHasOneCaption) {
     OpenForm();
