@@ -19,9 +19,7 @@ bool IsWinXP() { return IsWinXPOrLater() && !IsVistaOrLater(); }
 // the border style the form was given says whether it sizes.
 void OfferSizeInSystemMenu(TVazToolBarForm& Form, HMENU Menu) {
     if (!Form.SubclassAsRibbon() || Form.IsAeroVista() || Menu != GetSystemMenu(Form.Handle(), FALSE)) return;
-    const TFormBorderStyle Given = Form.GivenBorderStyle();
-    const bool Sizes = (Given == TFormBorderStyle::bsSizeable || Given == TFormBorderStyle::bsSizeToolWin) &&
-                       Form.WindowState() == TWindowState::wsNormal;
+    const bool Sizes = Form.GivenBorderStyleSizes() && Form.WindowState() == TWindowState::wsNormal;
     EnableMenuItem(Menu, SC_SIZE, MF_BYCOMMAND | (Sizes ? MF_ENABLED : MF_GRAYED));
 }
 
@@ -134,6 +132,11 @@ void TVazToolBarForm::SwitchBorderStyle(TFormBorderStyle Value) {
 
 TFormBorderStyle TVazToolBarForm::GivenBorderStyle() const {
     return FSwitchedBorderStyle && BorderStyle() == *FSwitchedBorderStyle ? FGivenBorderStyle : BorderStyle();
+}
+
+bool TVazToolBarForm::GivenBorderStyleSizes() const {
+    const TFormBorderStyle Given = GivenBorderStyle();
+    return Given == TFormBorderStyle::bsSizeable || Given == TFormBorderStyle::bsSizeToolWin;
 }
 
 const TPropTable* TVazToolBarForm::PublishedProperties() const {

@@ -41,6 +41,8 @@ public:
     // The border style the form was given, which a form file keeps: the ribbon's own switches
     // (window creation, single border, flat look) change the window's, not this one.
     TFormBorderStyle GivenBorderStyle() const;
+    // Whether the given border style lets the user resize the form.
+    bool GivenBorderStyleSizes() const;
     const TPropTable* PublishedProperties() const override;
 
     // Swapping the ribbon and a dock panel in the top of the form.

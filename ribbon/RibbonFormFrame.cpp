@@ -108,7 +108,8 @@ void TVazToolBarForm::AdjustClientRect(TRect& Rect) {
 
 void TVazToolBarForm::WMNCHitTest(TMessage& Message) {
     TForm::Dispatch(Message);
-    if (!FSubClassAsRibbon || BorderStyle() == bsSizeable || Designing() || WindowState() != TWindowState::wsNormal)
+    if (!FSubClassAsRibbon || BorderStyle() == bsSizeable || !GivenBorderStyleSizes() || Designing() ||
+        WindowState() != TWindowState::wsNormal)
         return;
     const TPoint P = ScreenToClient({GET_X_LPARAM(Message.LParam), GET_Y_LPARAM(Message.LParam)});
     const Integer W = Width(), H = Height();

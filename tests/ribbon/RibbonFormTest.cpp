@@ -92,6 +92,15 @@ TEST_F(RibbonFormTest, TheEdgesOfAFormWithoutTheSystemFrameResizeIt) {
 
     Form->SetWindowState(wsMaximized);
     EXPECT_EQ(HitAt(Form, 200, 0), HTCLIENT);  // a maximized form is not resized by its edges
+
+    // Nor is a form given a fixed border.
+    TVazToolBarForm* Fixed = MakeRibbonForm(Bounds(100, 100, 400, 300));
+    Fixed->SetBorderStyle(TFormBorderStyle::bsSingle);
+    Fixed->SetColorTones(CreateMetroTones(true, 0x9A572B, clBlack));
+    Fixed->Show();
+    ASSERT_TRUE(Fixed->InFlatLook());
+    for (const TPoint P : {TPoint{200, 0}, TPoint{0, 150}, TPoint{389, 150}, TPoint{381, 281}})
+        EXPECT_EQ(HitAt(Fixed, P.X, P.Y), HTCLIENT) << P.X << "," << P.Y;
 }
 
 TEST_F(RibbonFormTest, AFormThatIsNoRibbonFormKeepsTheSystemsFrame) {
