@@ -756,7 +756,10 @@ void TVazCustomComboBox::Loaded() {
 void TVazCustomComboBox::Dispatch(TMessage& Message) {
     switch (Message.Msg) {
         case WM_CHAR: CharMessage(Message); return;
-        case WM_LBUTTONDOWN: MouseDownMessage(Message); return;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:  // a quick second click on the button opens the list again
+            MouseDownMessage(Message);
+            return;
         // Enter and Escape are the combo box's own: it passes them on to its parent itself.
         case CM_WANTSPECIALKEY:
             if (Message.WParam == VK_RETURN || Message.WParam == VK_ESCAPE) {

@@ -262,6 +262,21 @@ TEST_F(ComboTest, TheListTakesNoActivationAndHidesWhenTheComboBoxLosesTheKeyboar
     EXPECT_FALSE(Combo->DroppedDown());
 }
 
+// A click on the button soon after the one that opened it, the list closed by a key between
+// them, opens it again: the second click comes as a double click.
+TEST_F(ComboTest, AQuickSecondClickOnTheButtonOpensTheListAgain) {
+    Fill({"Alpha", "Beta"});
+    for (const int Key : {VK_ESCAPE, VK_RETURN}) {
+        ClickOn(Combo, Combo->Width() - 5, 10);
+        ASSERT_TRUE(Combo->DroppedDown());
+        Keys({Key});
+        ASSERT_FALSE(Combo->DroppedDown());
+        ClickOn(Combo, Combo->Width() - 5, 10);
+        EXPECT_TRUE(Combo->DroppedDown()) << Key;
+        Keys({VK_ESCAPE});
+    }
+}
+
 TEST_F(ComboTest, LooksPaintTheButtonAndFrameAndFollowTheStateAndTheTheme) {
     Combo->SetAppearanceStyle(TVazComboStyle::esOffice2003Blue);
     ProcessPendingMessages();
