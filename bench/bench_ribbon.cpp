@@ -14,6 +14,8 @@
 // A ribbon form with 10,000, 100,000 and 1,000,000 tab groups read from its form file and painted:
 // the time and the heap kept per group stay flat; a repaint of it with the mouse over its tabs
 // costs the same at every size.
+// An application menu with 10,000, 100,000 and 1,000,000 recent entries read from its form file:
+// the time and the heap kept per entry stay flat.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
@@ -508,6 +510,47 @@ void BM_PreviewMenuSlideStep(benchmark::State& State) {
     ProcessPendingMessages();
 }
 
+// An application menu whose recent list holds N entries, read from its form file into a form;
+// counted per entry. The heap the form keeps per entry, and the most the read held, are reported;
+// the making of the text and the freeing of the form are untimed.
+String AppMenuWithEntries(Integer N) {
+    static const bool Registered = (RegisterFormsClasses(), RegisterClasses<TVazPreviewMenu>(), true);
+    (void)Registered;
+    String Text = "object Form1: TForm\n  object VazPreviewMenu1: TVazPreviewMenu\n"
+                  "    SubMenuCaption = 'Recent Projects'\n    SubMenuItems = <";
+    for (Integer I = 0; I < N; ++I)
+        Text += "\n      item\n        Title = '/home/user/Projects/" + RecentTitle(I) + "'\n      end";
+    return Text + ">\n  end\nend\n";
+}
+
+void BM_AppMenuEntriesRead(benchmark::State& State) {
+    const Integer N = Integer(State.range(0));
+    Clock();
+    const String File = AppMenuWithEntries(N);
+    double Kept = 0, Peak = 0;
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Form = std::make_unique<TForm>(nullptr);
+        TMemoryStream Stream;
+        Stream.WriteBuffer(File.data(), Int64(File.size()));
+        Stream.SetPosition(0);
+        const size_t Before = HeapLive;
+        ResetHeapPeak();
+        State.ResumeTiming();
+        ReadForm(&Stream, Form.get());
+        State.PauseTiming();
+        auto* Menu = dynamic_cast<TVazPreviewMenu*>(Form->FindComponent("VazPreviewMenu1"));
+        if (!Menu || Menu->SubMenuItems()->Count() != N) State.SkipWithError("the entries were not read");
+        Kept = double(HeapLive - Before) / N;
+        Peak = double(HeapPeak - Before) / N;
+        Form.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * N);
+    State.counters["heap_per_entry_B"] = Kept;
+    State.counters["peak_per_entry_B"] = Peak;
+}
+
 void BM_ListBoxRepaint108(benchmark::State& State) {
     static std::unique_ptr<TForm> Form = MakeForm(1000, 400);
     static TListBox* List = [] {
@@ -539,6 +582,7 @@ BENCHMARK(BM_RibbonAddTabs)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::k
 BENCHMARK(BM_RibbonLoadStateFromLargeFile)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RibbonFormTabGroupsReadAndPaint)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RibbonFormTabGroupsRepaint)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppMenuEntriesRead)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FormStylerLookSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuilderFormRepaint)->Unit(benchmark::kMillisecond);
 
