@@ -537,9 +537,7 @@ void TReader::ReadPropertyValue(TPersistent* Object, const TPropInfo& Prop) {
             if (Type != vaBinary) InvalidValue();
             FStream->Seek(-1, TSeekOrigin::soCurrent);
             const String Bytes = ReadBinary();
-            TMemoryStream Data;
-            Data.WriteBuffer(Bytes.data(), Int64(Bytes.size()));
-            Data.SetPosition(0);
+            StreamingPrivate::TBytesReader Data(Bytes);
             Prop.ReadData(Object, &Data);
             break;
         }
@@ -608,9 +606,7 @@ void TReader::DefineBinaryProperty(const String& Name, const std::function<void(
     if (FDefined || !SameText(Name, FDefining)) return;
     FDefined = true;
     const String Bytes = ReadBinary();
-    TMemoryStream Data;
-    Data.WriteBuffer(Bytes.data(), Int64(Bytes.size()));
-    Data.SetPosition(0);
+    StreamingPrivate::TBytesReader Data(Bytes);
     ReadData(&Data);
 }
 
