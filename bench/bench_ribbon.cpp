@@ -294,37 +294,48 @@ String RibbonFormWithTabGroups(Integer N) {
     return Form.substr(0, Start) + Groups + ">\n" + Form.substr(End);
 }
 
-// Read into a ribbon form and shown with its first paint; counted per group. The heap the form
-// keeps per group, and the most the read held, are reported; the making of the text and the
-// freeing of the form are untimed.
-void BM_RibbonFormTabGroupsReadAndPaint(benchmark::State& State) {
-    const Integer N = Integer(State.range(0));
-    Clock();
-    const String File = RibbonFormWithTabGroups(N);
+// File read into a root that Make gives, then Then run on it, timed and counted per item (of N).
+// The heap the root keeps per item, and the most the read held, are reported under Item's name;
+// the making of the root and the freeing of it are untimed.
+template <typename TMake, typename TThen>
+void ReadFormFile(benchmark::State& State, const String& File, Integer N, const String& Item, TMake Make, TThen Then) {
     double Kept = 0, Peak = 0;
     for (auto _ : State) {
         State.PauseTiming();
-        auto Form = std::make_unique<TVazToolBarForm>(nullptr);
-        Form->AfterConstruction();
+        auto Root = Make();
         TMemoryStream Stream;
         Stream.WriteBuffer(File.data(), Int64(File.size()));
         Stream.SetPosition(0);
         const size_t Before = HeapLive;
         ResetHeapPeak();
         State.ResumeTiming();
-        ReadForm(&Stream, Form.get());
-        Form->Show();
-        UpdateWindow(Form->Handle());
-        ProcessPendingMessages();
+        ReadForm(&Stream, Root.get());
+        Then(Root.get());
         State.PauseTiming();
         Kept = double(HeapLive - Before) / N;
         Peak = double(HeapPeak - Before) / N;
-        Form.reset();
+        Root.reset();
         State.ResumeTiming();
     }
     State.SetItemsProcessed(State.iterations() * N);
-    State.counters["heap_per_group_B"] = Kept;
-    State.counters["peak_per_group_B"] = Peak;
+    State.counters["heap_per_" + Item + "_B"] = Kept;
+    State.counters["peak_per_" + Item + "_B"] = Peak;
+}
+
+// Read into a ribbon form and shown with its first paint; counted per group.
+void BM_RibbonFormTabGroupsReadAndPaint(benchmark::State& State) {
+    const Integer N = Integer(State.range(0));
+    Clock();
+    const auto Make = [] {
+        auto Form = std::make_unique<TVazToolBarForm>(nullptr);
+        Form->AfterConstruction();
+        return Form;
+    };
+    ReadFormFile(State, RibbonFormWithTabGroups(N), N, "group", Make, [](TForm* Form) {
+        Form->Show();
+        UpdateWindow(Form->Handle());
+        ProcessPendingMessages();
+    });
 }
 
 // The same form, read untimed: a whole repaint of the ribbon, its buttons painting the background
@@ -510,9 +521,7 @@ void BM_PreviewMenuSlideStep(benchmark::State& State) {
     ProcessPendingMessages();
 }
 
-// An application menu whose recent list holds N entries, read from its form file into a form;
-// counted per entry. The heap the form keeps per entry, and the most the read held, are reported;
-// the making of the text and the freeing of the form are untimed.
+// The form file of a form with an application menu whose recent list holds N entries.
 String AppMenuWithEntries(Integer N) {
     static const bool Registered = (RegisterFormsClasses(), RegisterClasses<TVazPreviewMenu>(), true);
     (void)Registered;
@@ -526,29 +535,11 @@ String AppMenuWithEntries(Integer N) {
 void BM_AppMenuEntriesRead(benchmark::State& State) {
     const Integer N = Integer(State.range(0));
     Clock();
-    const String File = AppMenuWithEntries(N);
-    double Kept = 0, Peak = 0;
-    for (auto _ : State) {
-        State.PauseTiming();
-        auto Form = std::make_unique<TForm>(nullptr);
-        TMemoryStream Stream;
-        Stream.WriteBuffer(File.data(), Int64(File.size()));
-        Stream.SetPosition(0);
-        const size_t Before = HeapLive;
-        ResetHeapPeak();
-        State.ResumeTiming();
-        ReadForm(&Stream, Form.get());
-        State.PauseTiming();
+    const auto Make = [] { return std::make_unique<TForm>(nullptr); };
+    ReadFormFile(State, AppMenuWithEntries(N), N, "entry", Make, [&](TForm* Form) {
         auto* Menu = dynamic_cast<TVazPreviewMenu*>(Form->FindComponent("VazPreviewMenu1"));
         if (!Menu || Menu->SubMenuItems()->Count() != N) State.SkipWithError("the entries were not read");
-        Kept = double(HeapLive - Before) / N;
-        Peak = double(HeapPeak - Before) / N;
-        Form.reset();
-        State.ResumeTiming();
-    }
-    State.SetItemsProcessed(State.iterations() * N);
-    State.counters["heap_per_entry_B"] = Kept;
-    State.counters["peak_per_entry_B"] = Peak;
+    });
 }
 
 void BM_ListBoxRepaint108(benchmark::State& State) {
