@@ -539,10 +539,10 @@ private:
 };
 
 // The bytes from the stream's position to its end, which it then reaches: in place when the stream
-// lies in memory, else read into Copy.
-std::string_view ReadRest(TStream* Stream, String& Copy) {
+// lies in memory and InPlace (nothing writes to it while they are used), else read into Copy.
+std::string_view ReadRest(TStream* Stream, String& Copy, bool InPlace = true) {
     const Int64 Start = Stream->Position(), Count = std::max<Int64>(0, Stream->Size() - Start);
-    if (auto* Memory = dynamic_cast<TCustomMemoryStream*>(Stream); Memory && Count > 0) {
+    if (auto* Memory = dynamic_cast<TCustomMemoryStream*>(Stream); InPlace && Memory && Count > 0) {
         Stream->Seek(Count, TSeekOrigin::soCurrent);
         return {static_cast<const char*>(Memory->Memory()) + Start, size_t(Count)};
     }
@@ -565,7 +565,7 @@ String NestingTooDeep() { return "Objects nested deeper than " + std::to_string(
 
 void ObjectBinaryToText(TStream* Input, TStream* Output) {
     String Copy;
-    TBinaryToText(ReadRest(Input, Copy), Output).Convert();
+    TBinaryToText(ReadRest(Input, Copy, Input != Output), Output).Convert();
 }
 
 void ObjectTextToBinary(TStream* Input, TStream* Output, std::vector<TTextPosition>* Lines) {

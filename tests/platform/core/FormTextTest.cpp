@@ -149,6 +149,14 @@ TEST_F(FormTextTest, TextFormsReadFromTheStreamsPosition) {
     }
 }
 
+// Converted into the stream it is read from, the text goes after the binary form.
+TEST_F(FormTextTest, ABinaryFormConvertsIntoItsOwnStream) {
+    const String Binary = ToBinary(BoardText);
+    TStringStream Stream(Binary);
+    ObjectBinaryToText(&Stream, &Stream);
+    EXPECT_EQ(Stream.DataString(), Binary + BoardText);
+}
+
 // Each case fails naming what is wrong and where, and leaves no component of its own behind.
 TEST_F(FormTextTest, HostileFormsAreRefusedNamingWhatAndWhere) {
     const String Head = "object Board: TPart\n";
