@@ -14,6 +14,8 @@
 // A ribbon form with 10,000, 100,000 and 1,000,000 tab groups read from its form file and painted:
 // the time and the heap kept per group stay flat; a repaint of it with the mouse over its tabs
 // costs the same at every size.
+// An application menu with 10,000, 100,000 and 1,000,000 recent entries read from its form file:
+// the time and the heap kept per entry stay flat.
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
@@ -292,37 +294,48 @@ String RibbonFormWithTabGroups(Integer N) {
     return Form.substr(0, Start) + Groups + ">\n" + Form.substr(End);
 }
 
-// Read into a ribbon form and shown with its first paint; counted per group. The heap the form
-// keeps per group, and the most the read held, are reported; the making of the text and the
-// freeing of the form are untimed.
-void BM_RibbonFormTabGroupsReadAndPaint(benchmark::State& State) {
-    const Integer N = Integer(State.range(0));
-    Clock();
-    const String File = RibbonFormWithTabGroups(N);
+// File read into a root that Make gives, then Then run on it, timed and counted per item (of N).
+// The heap the root keeps per item, and the most the read held, are reported under Item's name;
+// the making of the root and the freeing of it are untimed.
+template <typename TMake, typename TThen>
+void ReadFormFile(benchmark::State& State, const String& File, Integer N, const String& Item, TMake Make, TThen Then) {
     double Kept = 0, Peak = 0;
     for (auto _ : State) {
         State.PauseTiming();
-        auto Form = std::make_unique<TVazToolBarForm>(nullptr);
-        Form->AfterConstruction();
+        auto Root = Make();
         TMemoryStream Stream;
         Stream.WriteBuffer(File.data(), Int64(File.size()));
         Stream.SetPosition(0);
         const size_t Before = HeapLive;
         ResetHeapPeak();
         State.ResumeTiming();
-        ReadForm(&Stream, Form.get());
-        Form->Show();
-        UpdateWindow(Form->Handle());
-        ProcessPendingMessages();
+        ReadForm(&Stream, Root.get());
+        Then(Root.get());
         State.PauseTiming();
         Kept = double(HeapLive - Before) / N;
         Peak = double(HeapPeak - Before) / N;
-        Form.reset();
+        Root.reset();
         State.ResumeTiming();
     }
     State.SetItemsProcessed(State.iterations() * N);
-    State.counters["heap_per_group_B"] = Kept;
-    State.counters["peak_per_group_B"] = Peak;
+    State.counters["heap_per_" + Item + "_B"] = Kept;
+    State.counters["peak_per_" + Item + "_B"] = Peak;
+}
+
+// Read into a ribbon form and shown with its first paint; counted per group.
+void BM_RibbonFormTabGroupsReadAndPaint(benchmark::State& State) {
+    const Integer N = Integer(State.range(0));
+    Clock();
+    const auto Make = [] {
+        auto Form = std::make_unique<TVazToolBarForm>(nullptr);
+        Form->AfterConstruction();
+        return Form;
+    };
+    ReadFormFile(State, RibbonFormWithTabGroups(N), N, "group", Make, [](TForm* Form) {
+        Form->Show();
+        UpdateWindow(Form->Handle());
+        ProcessPendingMessages();
+    });
 }
 
 // The same form, read untimed: a whole repaint of the ribbon, its buttons painting the background
@@ -508,6 +521,27 @@ void BM_PreviewMenuSlideStep(benchmark::State& State) {
     ProcessPendingMessages();
 }
 
+// The form file of a form with an application menu whose recent list holds N entries.
+String AppMenuWithEntries(Integer N) {
+    static const bool Registered = (RegisterFormsClasses(), RegisterClasses<TVazPreviewMenu>(), true);
+    (void)Registered;
+    String Text = "object Form1: TForm\n  object VazPreviewMenu1: TVazPreviewMenu\n"
+                  "    SubMenuCaption = 'Recent Projects'\n    SubMenuItems = <";
+    for (Integer I = 0; I < N; ++I)
+        Text += "\n      item\n        Title = '/home/user/Projects/" + RecentTitle(I) + "'\n      end";
+    return Text + ">\n  end\nend\n";
+}
+
+void BM_AppMenuEntriesRead(benchmark::State& State) {
+    const Integer N = Integer(State.range(0));
+    Clock();
+    const auto Make = [] { return std::make_unique<TForm>(nullptr); };
+    ReadFormFile(State, AppMenuWithEntries(N), N, "entry", Make, [&](TForm* Form) {
+        auto* Menu = dynamic_cast<TVazPreviewMenu*>(Form->FindComponent("VazPreviewMenu1"));
+        if (!Menu || Menu->SubMenuItems()->Count() != N) State.SkipWithError("the entries were not read");
+    });
+}
+
 void BM_ListBoxRepaint108(benchmark::State& State) {
     static std::unique_ptr<TForm> Form = MakeForm(1000, 400);
     static TListBox* List = [] {
@@ -539,6 +573,7 @@ BENCHMARK(BM_RibbonAddTabs)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::k
 BENCHMARK(BM_RibbonLoadStateFromLargeFile)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RibbonFormTabGroupsReadAndPaint)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RibbonFormTabGroupsRepaint)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppMenuEntriesRead)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FormStylerLookSwitch)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuilderFormRepaint)->Unit(benchmark::kMillisecond);
 

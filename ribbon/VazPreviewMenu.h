@@ -223,25 +223,25 @@ public:
 
     const String& Title() const { return FTitle; }
     void SetTitle(const String& Value) { FTitle = Value; }
-    const String& WideTitle() const { return FWideTitle; }
-    void SetWideTitle(const String& Value) { FWideTitle = Value; }
-    TStringList* Notes() const;  // made on first use
+    const String& WideTitle() const { return FRare ? FRare->WideTitle : NoText(); }
+    void SetWideTitle(const String& Value) { Rare().WideTitle = Value; }
+    TStringList* Notes() const { return &Rare().Notes; }
     void SetNotes(TStrings* Value) { Notes()->Assign(Value); }
-    const String& WideNotes() const { return FWideNotes; }
-    void SetWideNotes(const String& Value) { FWideNotes = Value; }
+    const String& WideNotes() const { return FRare ? FRare->WideNotes : NoText(); }
+    void SetWideNotes(const String& Value) { Rare().WideNotes = Value; }
     bool Separator() const { return FSeparator; }
     void SetSeparator(bool Value) { FSeparator = Value; }
-    TPopupMenu* SubMenu() const { return FSubMenu; }
-    void SetSubMenu(TPopupMenu* Value) { FSubMenu = Value; }
-    const String& ShortCutHint() const { return FShortCutHint; }
-    void SetShortCutHint(const String& Value) { FShortCutHint = Value; }
+    TPopupMenu* SubMenu() const { return FRare ? FRare->SubMenu : nullptr; }
+    void SetSubMenu(TPopupMenu* Value) { Rare().SubMenu = Value; }
+    const String& ShortCutHint() const { return FRare ? FRare->ShortCutHint : NoText(); }
+    void SetShortCutHint(const String& Value) { Rare().ShortCutHint = Value; }
 
     String Text() const override { return FTitle; }
-    String WideText() const override { return FWideTitle; }
+    String WideText() const override { return WideTitle(); }
     void SetText(const String& Value) override { SetTitle(Value); }
     TVazPreviewMenu* PreviewMenu() const override;
-    bool HasNoteLines() const { return FNotes && FNotes->Count() > 0; }
-    bool HasNotes() const { return HasNoteLines() || !FWideNotes.empty(); }
+    bool HasNoteLines() const { return FRare && FRare->Notes.Count() > 0; }
+    bool HasNotes() const { return HasNoteLines() || !WideNotes().empty(); }
 
     TNotifyEvent* ClickEvent() override { return &OnClick; }
 
@@ -255,10 +255,18 @@ protected:
     std::unique_ptr<TActionLink> MakeActionLink() override;
 
 private:
-    String FTitle, FWideTitle, FWideNotes, FShortCutHint;
-    mutable std::unique_ptr<TStringList> FNotes;
+    // What few entries have, made on first use: a recent list may hold very many entries.
+    struct TRareParts {
+        String WideTitle, WideNotes, ShortCutHint;
+        TStringList Notes;
+        TPopupMenu* SubMenu = nullptr;
+    };
+    TRareParts& Rare() const;
+    static const String& NoText();
+
     bool FSeparator = false;
-    TPopupMenu* FSubMenu = nullptr;
+    String FTitle;
+    mutable std::unique_ptr<TRareParts> FRare;
 };
 
 class TVazPreviewSubMenuItems : public TPreviewCollection<TVazPreviewSubMenuItem> {

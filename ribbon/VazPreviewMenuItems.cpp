@@ -163,7 +163,12 @@ void TPreviewEntryActionLink::SetVisible(bool Value) {
 
 TVazPreviewSubMenuItem::TVazPreviewSubMenuItem(TCollection* Collection) : TPreviewEntry(Collection) {}
 
-TStringList* TVazPreviewSubMenuItem::Notes() const { return MadeOnFirstUse(FNotes); }
+TVazPreviewSubMenuItem::TRareParts& TVazPreviewSubMenuItem::Rare() const { return *MadeOnFirstUse(FRare); }
+
+const String& TVazPreviewSubMenuItem::NoText() {
+    static const String Empty;
+    return Empty;
+}
 
 TVazPreviewSubMenuItem::~TVazPreviewSubMenuItem() = default;
 
@@ -178,19 +183,22 @@ void TVazPreviewSubMenuItem::Assign(TPersistent* Source) {
     auto* S = dynamic_cast<TVazPreviewSubMenuItem*>(Source);
     if (!S) return TCollectionItem::Assign(Source);
     FTitle = S->FTitle;
-    FWideTitle = S->FWideTitle;
     FImageIndex = S->FImageIndex;
     FEnabled = S->FEnabled;
     AssignPictures(S, false);
     AssignHint(S);
-    if (S->FNotes || FNotes) Notes()->Assign(S->Notes());
-    FWideNotes = S->FWideNotes;
+    if (S->FRare || FRare) {
+        TRareParts& Parts = Rare();
+        Parts.WideTitle = S->WideTitle();
+        Parts.Notes.Assign(S->Notes());
+        Parts.WideNotes = S->WideNotes();
+        Parts.ShortCutHint = S->ShortCutHint();
+        Parts.SubMenu = S->SubMenu();
+    }
     FSeparator = S->FSeparator;
-    FShortCutHint = S->FShortCutHint;
     FVisible = S->FVisible;
     FTag = S->FTag;
     SetAction(S->Action());
-    FSubMenu = S->FSubMenu;
     OnClick = S->OnClick;
 }
 

@@ -467,9 +467,15 @@ TComponent* TReader::MakeComponent(const String& ClassName, const String& Name) 
     return Component;
 }
 
+// The property's name goes after the outer ones' while it is read; appended and cut back, as
+// forms hold very many properties.
 void TReader::ReadProperty(TPersistent* Object) {
     const String Path = ReadShortString();
-    TPlace Place(this, FComponent, FProperty + Path);
+    const TScopeGuard Restore([this, Outer = FProperty.size(), Depth = FDepth] {
+        FProperty.resize(Outer);
+        FDepth = Depth;
+    });
+    FProperty += Path;
     try {
         ReadPropertyAt(Object, Path);
     } catch (...) {
@@ -537,9 +543,7 @@ void TReader::ReadPropertyValue(TPersistent* Object, const TPropInfo& Prop) {
             if (Type != vaBinary) InvalidValue();
             FStream->Seek(-1, TSeekOrigin::soCurrent);
             const String Bytes = ReadBinary();
-            TMemoryStream Data;
-            Data.WriteBuffer(Bytes.data(), Int64(Bytes.size()));
-            Data.SetPosition(0);
+            StreamingPrivate::TBytesReader Data(Bytes);
             Prop.ReadData(Object, &Data);
             break;
         }
@@ -556,7 +560,6 @@ void TReader::ReadSet(TPersistent* Object, const TPropInfo& Prop) {
 // Each item's properties are named after its place ("Items[2].Caption").
 void TReader::ReadCollection(TCollection* Collection) {
     if (!FRead.insert(Collection).second) Fail("The collection is stored twice");
-    const String Items = FProperty;
     if (!EndOfList()) EnterNesting();  // an empty collection, as every one is written, nests nothing
     Collection->BeginUpdate();
     TScopeGuard Update([&] { Collection->EndUpdate(); });
@@ -564,7 +567,11 @@ void TReader::ReadCollection(TCollection* Collection) {
     for (Integer I = 0; !EndOfList(); ++I) {
         ReadListBegin();
         TCollectionItem* Item = Collection->Add();
-        TPlace Place(this, FComponent, Items + "[" + std::to_string(I) + "].");
+        const TScopeGuard Restore([this, Items = FProperty.size(), Depth = FDepth] {
+            FProperty.resize(Items);
+            FDepth = Depth;
+        });
+        FProperty += "[" + std::to_string(I) + "].";
         while (!EndOfList()) ReadProperty(Item);
         ReadListEnd();
     }
@@ -608,9 +615,7 @@ void TReader::DefineBinaryProperty(const String& Name, const std::function<void(
     if (FDefined || !SameText(Name, FDefining)) return;
     FDefined = true;
     const String Bytes = ReadBinary();
-    TMemoryStream Data;
-    Data.WriteBuffer(Bytes.data(), Int64(Bytes.size()));
-    Data.SetPosition(0);
+    StreamingPrivate::TBytesReader Data(Bytes);
     ReadData(&Data);
 }
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "platform/core/Streaming.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using StreamingPrivate::Signature;
+using StreamingPrivate::TBytesReader;
 
 bool IsIdentStart(char C) { return std::isalpha(static_cast<unsigned char>(C)) || C == '_'; }
 bool IsIdentChar(char C) { return std::isalnum(static_cast<unsigned char>(C)) || C == '_'; }
@@ -69,10 +71,10 @@ String Quoted(const String& S) {
 
 class TBinaryToText {
 public:
-    TBinaryToText(const String& Data, TStream* Output) : FData(Data), FOutput(Output) {}
+    TBinaryToText(std::string_view Data, TStream* Output) : FData(Data), FOutput(Output) {}
 
     void Convert() {
-        if (FData.compare(0, 4, String(Signature, 4)) != 0) Fail("Invalid stream format");
+        if (FData.compare(0, 4, std::string_view(Signature, 4)) != 0) Fail("Invalid stream format");
         FPos = 4;
         ConvertObject(0);
     }
@@ -205,7 +207,7 @@ private:
     String Bytes(Int64 Count) {
         if (Count < 0) Fail("Invalid length");
         Need(size_t(Count));
-        String Result = FData.substr(FPos, size_t(Count));
+        String Result(FData.substr(FPos, size_t(Count)));
         FPos += size_t(Count);
         return Result;
     }
@@ -214,7 +216,7 @@ private:
     void Line(Integer Indent, const String& Text) { Write(Spaces(Indent) + Text + "\n"); }
     void Write(const String& Text) { FOutput->WriteBuffer(Text.data(), Int64(Text.size())); }
 
-    const String& FData;
+    std::string_view FData;
     TStream* FOutput;
     size_t FPos = 0;
 };
@@ -224,11 +226,12 @@ private:
 
 class TTextToBinary {
 public:
-    TTextToBinary(const String& Text, TStream* Output, std::vector<TTextPosition>* Lines)
-        : FText(Text), FOutput(Output), FLines(Lines) {}
+    // Base: where Output will begin in the stream it goes to, for Lines.
+    TTextToBinary(std::string_view Text, String& Output, Int64 Base, std::vector<TTextPosition>* Lines)
+        : FText(Text), FOutput(Output), FBase(Base), FLines(Lines) {}
 
     void Convert() {
-        Write(String(Signature, 4));
+        FOutput.append(Signature, sizeof(Signature));
         Next();
         ConvertObject(0);
         if (FToken != tkEnd) Fail("Text after the end of the form");
@@ -447,7 +450,7 @@ private:
                 size_t End = ++P;
                 while (End < FText.size() && std::isdigit(static_cast<unsigned char>(FText[End]))) ++End;
                 if (End == P || End - P > 3) Fail("Invalid character code");
-                const int Code = std::stoi(FText.substr(P, End - P));
+                const int Code = std::stoi(String(FText.substr(P, End - P)));
                 if (Code > 255) Fail("Invalid character code");
                 FValue += char(Code);
                 P = End;
@@ -510,24 +513,24 @@ private:
     [[noreturn]] void Fail(const String& What) const { throw EReadError(What + " at line " + std::to_string(FLine)); }
     // Where the next property or object begins in the binary form.
     void Mark() {
-        if (FLines) FLines->push_back({FOutput->Position(), FLine});
+        if (FLines) FLines->push_back({FBase + Int64(FOutput.size()), FLine});
     }
 
-    void Value(TValueType Type) { FOutput->WriteBuffer(&Type, 1); }
+    void Value(TValueType Type) { FOutput += char(Type); }
     void ShortString(const String& S) {
         if (S.size() > 255) Fail("Identifier too long");
-        const Byte Length = Byte(S.size());
-        FOutput->WriteBuffer(&Length, 1);
+        FOutput += char(Byte(S.size()));
         Write(S);
     }
     template <typename T>
     void Fixed(T Value) {
-        FOutput->WriteBuffer(&Value, sizeof(T));
+        FOutput.append(reinterpret_cast<const char*>(&Value), sizeof(T));
     }
-    void Write(const String& S) { FOutput->WriteBuffer(S.data(), Int64(S.size())); }
+    void Write(const String& S) { FOutput += S; }
 
-    const String& FText;
-    TStream* FOutput;
+    std::string_view FText;
+    String& FOutput;
+    Int64 FBase;
     std::vector<TTextPosition>* FLines;
     size_t FPos = 0, FTokenEnd = 0;
     Integer FLine = 1;
@@ -535,10 +538,25 @@ private:
     String FValue;
 };
 
-String ReadRest(TStream* Stream) {
-    String Data(size_t(std::max<Int64>(0, Stream->Size() - Stream->Position())), '\0');
-    Stream->ReadBuffer(Data.data(), Int64(Data.size()));
-    return Data;
+// The bytes from the stream's position to its end, which it then reaches: in place when the stream
+// lies in memory and InPlace (nothing writes to it while they are used), else read into Copy.
+std::string_view ReadRest(TStream* Stream, String& Copy, bool InPlace = true) {
+    const Int64 Start = Stream->Position(), Count = std::max<Int64>(0, Stream->Size() - Start);
+    if (auto* Memory = dynamic_cast<TCustomMemoryStream*>(Stream); InPlace && Memory && Count > 0) {
+        Stream->Seek(Count, TSeekOrigin::soCurrent);
+        return {static_cast<const char*>(Memory->Memory()) + Start, size_t(Count)};
+    }
+    Copy.resize(size_t(Count));
+    Stream->ReadBuffer(Copy.data(), Count);
+    return Copy;
+}
+
+String TextToBinary(TStream* Input, Int64 Base, std::vector<TTextPosition>* Lines) {
+    String Copy, Binary;
+    const std::string_view Text = ReadRest(Input, Copy);
+    Binary.reserve(Text.size());  // the binary form is the shorter in all but odd cases
+    TTextToBinary(Text, Binary, Base, Lines).Convert();
+    return Binary;
 }
 
 }  // namespace
@@ -546,13 +564,13 @@ String ReadRest(TStream* Stream) {
 String NestingTooDeep() { return "Objects nested deeper than " + std::to_string(MaxStreamNesting) + " levels"; }
 
 void ObjectBinaryToText(TStream* Input, TStream* Output) {
-    const String Data = ReadRest(Input);
-    TBinaryToText(Data, Output).Convert();
+    String Copy;
+    TBinaryToText(ReadRest(Input, Copy, Input != Output), Output).Convert();
 }
 
 void ObjectTextToBinary(TStream* Input, TStream* Output, std::vector<TTextPosition>* Lines) {
-    const String Text = ReadRest(Input);
-    TTextToBinary(Text, Output, Lines).Convert();
+    const String Binary = TextToBinary(Input, Output->Position(), Lines);
+    Output->WriteBuffer(Binary.data(), Int64(Binary.size()));
 }
 
 void ReadForm(TStream* Stream, TComponent* Root) {
@@ -561,10 +579,9 @@ void ReadForm(TStream* Stream, TComponent* Root) {
     const bool Binary = Stream->Read(Head, 4) == 4 && std::memcmp(Head, Signature, 4) == 0;
     Stream->SetPosition(Start);
     if (Binary) return TReader(Stream).ReadRootComponent(Root);
-    TMemoryStream Converted;
     std::vector<TTextPosition> Lines;
-    ObjectTextToBinary(Stream, &Converted, &Lines);
-    Converted.SetPosition(0);
+    const String Bytes = TextToBinary(Stream, 0, &Lines);
+    TBytesReader Converted(Bytes);
     TReader Reader(&Converted);
     // Every reference read asks for its place: searched, as a form may hold very many.
     Reader.SetPositionText([&Lines](Int64 Offset) {

@@ -153,6 +153,35 @@ TEST_F(PreviewMenuModelTest, AssignCopiesPicturesOnlyWhereTheKindSaysSo) {
     EXPECT_THROW(Target->Assign(ButtonTarget), EConvertError);
 }
 
+// What few sub-items have (wide texts, notes, a key tip, a sub-menu) is copied both ways: onto a
+// plain entry, and a plain entry's empty values over an entry that has them.
+TEST_F(PreviewMenuModelTest, ASubItemCopiesItsOccasionalPartsAndTheirAbsence) {
+    auto* Popup = new TPopupMenu(Form);
+    TVazPreviewSubMenuItem* Full = Menu->SubMenuItems()->Add();
+    Full->SetWideTitle("wide");
+    Full->Notes()->Add("note");
+    Full->SetWideNotes("wide note");
+    Full->SetShortCutHint("R");
+    Full->SetSubMenu(Popup);
+    TVazPreviewSubMenuItem* Plain = Menu->SubMenuItems()->Add();
+    EXPECT_FALSE(Plain->HasNotes());
+    EXPECT_EQ(Plain->SubMenu(), nullptr);
+
+    TVazPreviewSubMenuItem* Copy = Menu->SubMenuItems()->Add();
+    Copy->Assign(Full);
+    EXPECT_EQ(Copy->WideText(), "wide");
+    EXPECT_EQ(Copy->Notes()->Text(), Full->Notes()->Text());
+    EXPECT_EQ(Copy->WideNotes(), "wide note");
+    EXPECT_EQ(Copy->ShortCutHint(), "R");
+    EXPECT_EQ(Copy->SubMenu(), Popup);
+
+    Copy->Assign(Plain);
+    EXPECT_FALSE(Copy->HasNotes());
+    EXPECT_EQ(Copy->WideTitle(), "");
+    EXPECT_EQ(Copy->ShortCutHint(), "");
+    EXPECT_EQ(Copy->SubMenu(), nullptr);
+}
+
 TEST_F(PreviewMenuModelTest, ItemSettersTellAnOpenMenuOnlyOfRealChanges) {
     FillMenu();
     OpenByClick();

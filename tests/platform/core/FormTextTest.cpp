@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/core/PartFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -108,6 +109,52 @@ TEST_F(FormTextTest, LongStringsAndContinuedLinesReadAsOne) {
     EXPECT_EQ(Read.Lines->Strings(1), Caption);
     EXPECT_EQ(ToText(Save(&Read)),
               "object TPart\n  Lines.Strings = (\n    'ab'#13#10\n    '" + Caption + "')\n  Notes = <>\nend\n");
+}
+
+// The binary form goes after what the output already holds, and the lines name places in it; a
+// refused text adds nothing.
+TEST_F(FormTextTest, TextConvertsAfterWhatTheOutputHoldsAndARefusedOneAddsNothing) {
+    const String Head = "head";
+    for (const String Text : {"object Board: TPart\n  Size = 3\nend\n", "object Board: TPart\n  Size = \nend\n"}) {
+        const bool Valid = Text.find("= 3") != String::npos;
+        TStringStream In(Text), Out(Head);
+        Out.Seek(0, TSeekOrigin::soEnd);
+        std::vector<TTextPosition> Lines;
+        if (Valid) {
+            ObjectTextToBinary(&In, &Out, &Lines);
+        } else {
+            EXPECT_THROW(ObjectTextToBinary(&In, &Out, &Lines), EReadError);
+        }
+        EXPECT_EQ(Out.DataString(), Valid ? Head + ToBinary(Text) : Head);
+        ASSERT_EQ(Lines.size(), 2u);
+        EXPECT_EQ(Lines[0].Offset, 8);  // the object, after the signature
+        EXPECT_EQ(Lines[1].Line, 2);
+        EXPECT_EQ(Lines[1].Offset, 20);  // after "TPF0", "TPart" and "Board", each with its length
+    }
+}
+
+// A text form reads from where the stream stands, whether it lies in memory or in a file.
+TEST_F(FormTextTest, TextFormsReadFromTheStreamsPosition) {
+    const String Form = "object Board: TPart\n  Size = 3\nend\n";
+    TStringStream Memory("skipped" + Form);
+    Memory.SetPosition(7);
+    TTempFolder Folder;
+    WriteFileText(Folder.File("board.txt"), Form);
+    TFileStream File(Folder.File("board.txt"), fmOpenRead);
+    for (TStream* Stream : std::initializer_list<TStream*>{&Memory, &File}) {
+        TPart Board(nullptr);
+        ReadForm(Stream, &Board);
+        EXPECT_EQ(Board.Size, 3);
+        EXPECT_EQ(Stream->Position(), Stream->Size());
+    }
+}
+
+// Converted into the stream it is read from, the text goes after the binary form.
+TEST_F(FormTextTest, ABinaryFormConvertsIntoItsOwnStream) {
+    const String Binary = ToBinary(BoardText);
+    TStringStream Stream(Binary);
+    ObjectBinaryToText(&Stream, &Stream);
+    EXPECT_EQ(Stream.DataString(), Binary + BoardText);
 }
 
 // Each case fails naming what is wrong and where, and leaves no component of its own behind.
