@@ -231,10 +231,13 @@ void BM_RibbonPagePositionControls(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+enum class TLayoutRoad { Loading, Shown, Docked };
+
 // A stored layout naming Count buttons on a toolbar of none: the customizer makes and places them
-// as the form finishes loading (Shown false), or at once on a toolbar already on a shown form,
-// and the form is freed. The time a button stays flat from 1,000 to 100,000.
-void CustomizerLayout(benchmark::State& State, bool Shown) {
+// as the form finishes loading, or at once on a toolbar already on a shown form (docked: in a
+// dock panel of an 800 x 600 form, where all but the first few are hidden), and the form is
+// freed. The time a button stays flat from 1,000 to 100,000.
+void CustomizerLayout(benchmark::State& State, TLayoutRoad Road) {
     const Integer Count = Integer(State.range(0));
     const String File = (std::filesystem::temp_directory_path() /
                          ("bench-customizer-" + std::to_string(getpid()) + ".ini")).string();
@@ -250,11 +253,18 @@ void CustomizerLayout(benchmark::State& State, bool Shown) {
     for (auto _ : State) {
         auto Form = std::make_unique<TForm>(nullptr);
         auto* Bar = new TVazToolBar(Form.get());
-        Bar->SetParent(Form.get());
+        if (Road == TLayoutRoad::Docked) {
+            Form->SetBounds(0, 0, 800, 600);
+            auto* Panel = new TVazDockPanel(Form.get());
+            Panel->SetParent(Form.get());
+            Bar->SetParent(Panel);
+        } else {
+            Bar->SetParent(Form.get());
+        }
         auto* Cust = new TVazToolBarCustomizer(Form.get());
         Cust->SetName("Cust");
         Cust->SetVazToolBar(Bar);
-        if (Shown) {
+        if (Road != TLayoutRoad::Loading) {
             Form->Show();
             ProcessPendingMessages();
             Cust->SetFileName(File);
@@ -271,13 +281,15 @@ void CustomizerLayout(benchmark::State& State, bool Shown) {
     State.SetItemsProcessed(State.iterations() * Count);
 }
 
-void BM_CustomizerLayout(benchmark::State& State) { CustomizerLayout(State, false); }
-void BM_CustomizerLayoutShown(benchmark::State& State) { CustomizerLayout(State, true); }
+void BM_CustomizerLayout(benchmark::State& State) { CustomizerLayout(State, TLayoutRoad::Loading); }
+void BM_CustomizerLayoutShown(benchmark::State& State) { CustomizerLayout(State, TLayoutRoad::Shown); }
+void BM_CustomizerLayoutDocked(benchmark::State& State) { CustomizerLayout(State, TLayoutRoad::Docked); }
 
 }  // namespace
 
 BENCHMARK(BM_CustomizerLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CustomizerLayoutShown)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CustomizerLayoutDocked)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ToolBarDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolBarRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "builder/FormLayout.h"
+#include "controls/FramePacer.h"
 #include "graphics/GDIPPictureContainer.h"
 
 using namespace FormLayout;

@@ -1,6 +1,7 @@
 // The builder's main window: the open update project lives in its controls and file list; it
 // saves and loads project files, writes the update control file, builds and uploads the update.
 #pragma once
+#include <array>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -41,6 +42,7 @@
 
 class TCustomIniFile;
 struct TProjectSection;
+class TFramePacer;
 class TGDIPPictureContainer;
 class TVazHintInfo;
 class TVazOfficeHint;
@@ -544,6 +546,12 @@ private:
     bool RunTransfer(Integer First, Integer Last);
     String ReleaseState() const;
     void ShowBuildResult(const String& Status, const String& PictureName);
+    // The file source, destination and progress labels: a transfer reports every block it sends,
+    // and they change at most once a frame, the last texts shown when the frame is due.
+    void SetFileProgressText(std::array<String, 3> Texts);
+    void ShowFileProgressText();
+    std::array<String, 3> FFileProgressText;
+    std::unique_ptr<TFramePacer> FFileProgressPacer;
     void SaveConsoleOutput();
     // Where a queued item goes: the UNC folder, or the FTP server, login name and folder (never
     // the password).

@@ -15,6 +15,7 @@
 #include "builder/ControlFileSignature.h"
 #include "builder/Credentials.h"
 #include "builder/UShipwright.h"
+#include "controls/FramePacer.h"
 #include "graphics/GDIPPictureContainer.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
@@ -186,9 +187,9 @@ void TShipwrightForm::BuildProject() {
         ShowBuildResult("Project Finished", "OK");
     }
     VazGlowButton6->SetCaption("Build Project");
-    Label11->SetCaption("File Source:");
-    Label16->SetCaption("File Destination:");
-    Label20->SetCaption("File Progress:");
+    if (FFileProgressPacer) FFileProgressPacer->Cancel();
+    FFileProgressText = {"File Source:", "File Destination:", "File Progress:"};
+    ShowFileProgressText();
     Building = false;
 }
 
@@ -504,15 +505,24 @@ void TShipwrightForm::UpdateStatusCompress(Integer StatusPercentage, const Strin
     Application->ProcessMessages();
     VazProgressBar1->SetPosition(StatusPercentage);
     // Labels measure their text at every change: a window nobody sees spares that for each block.
-    if (Showing()) {
-        Label11->SetCaption("File Source: " + FileSource);
-        Label16->SetCaption("File Destination: " + FileDest);
-        Label20->SetCaption("File Progress: " + FileSize + " / " + FileTotalSize);
-    }
+    if (Showing())
+        SetFileProgressText({"File Source: " + FileSource, "File Destination: " + FileDest,
+                             "File Progress: " + FileSize + " / " + FileTotalSize});
     TrayIcon1->SetHint("Project Progress : " + IntToStr(VazProgressBar2->Position()) + "%");
     if (BuildFromCons)
         WriteConsoleLine("[" + FileSource + "] To [" + FileDest + "] Progress : [" + FileSize + " / " + FileTotalSize + "]",
                          false);
+}
+
+void TShipwrightForm::SetFileProgressText(std::array<String, 3> Texts) {
+    FFileProgressText = std::move(Texts);
+    if (!FFileProgressPacer) FFileProgressPacer = std::make_unique<TFramePacer>(this, [this] { ShowFileProgressText(); });
+    FFileProgressPacer->Request();
+}
+
+void TShipwrightForm::ShowFileProgressText() {
+    TLabel* const Labels[] = {Label11, Label16, Label20};
+    for (size_t I = 0; I < std::size(Labels); ++I) Labels[I]->SetCaption(FFileProgressText[I]);
 }
 
 // size is the whole file and totsize the part of it sent so far.

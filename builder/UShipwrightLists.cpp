@@ -1,6 +1,7 @@
 // The file list and the two reference lists: ownership of the entries' objects, lookups and
 // captions.
 #include "builder/UShipwright.h"
+#include "controls/FramePacer.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "controls/VazProgressBar.h"
 
 #include "controls/ControlsPrivate.h"
+#include "controls/FramePacer.h"
 #include "graphics/SteppedGradient.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -166,6 +167,12 @@ void DrawGauge(TCanvas* C, TRect R, const TGaugeSettings& S) {
 // ---------------------------------------------------------------------------------------------
 // TVazProgressBar
 
+namespace {
+
+bool ParentShows(const TControl* C) { return C->Parent() && C->Parent()->HandleAllocated() && C->Parent()->Showing(); }
+
+}  // namespace
+
 TVazProgressBar::TVazProgressBar(TComponent* AOwner) : TGraphicControl(AOwner) {
     FFontPercentage = std::make_unique<TFont>();
     FFontPercentage->SetName("Verdana");
@@ -175,9 +182,12 @@ TVazProgressBar::TVazProgressBar(TComponent* AOwner) : TGraphicControl(AOwner) {
     FTimer->SetEnabled(false);
     FTimer->SetInterval(Cardinal(FInfiniteInterval));
     FTimer->SetOnTimer([this](TObject* Sender) { InfiniteTick(Sender); });
-    FFrameTimer = new TTimer(this);
-    FFrameTimer->SetEnabled(false);
-    FFrameTimer->SetOnTimer([this](TObject* Sender) { FrameTick(Sender); });
+    FFramePaint = std::make_unique<TFramePacer>(this, [this] {
+        if (ParentShows(this))
+            Paint();
+        else
+            Invalidate();
+    });
     SetBounds(Left(), Top(), 128, 18);
 }
 
@@ -260,27 +270,10 @@ void TVazProgressBar::InfiniteTick(TObject*) {
 // the bar for every block it sends would spend its time drawing what the screen never shows.
 // Otherwise at the next paint, so that a bar nobody sees costs no drawing however often it moves.
 void TVazProgressBar::PaintNow() {
-    constexpr DWORD FrameInterval = 16;
-    if (!Parent() || !Parent()->HandleAllocated() || !Parent()->Showing()) {
+    if (ParentShows(this))
+        FFramePaint->Request();
+    else
         Invalidate();
-        return;
-    }
-    const DWORD Now = GetTickCount();
-    if (FPaintedAt && Now - *FPaintedAt < FrameInterval) {
-        if (!FFrameTimer->Enabled()) {
-            FFrameTimer->SetInterval(FrameInterval - (Now - *FPaintedAt));
-            FFrameTimer->SetEnabled(true);
-        }
-        return;
-    }
-    FFrameTimer->SetEnabled(false);
-    FPaintedAt = Now;
-    Paint();
-}
-
-void TVazProgressBar::FrameTick(TObject*) {
-    FFrameTimer->SetEnabled(false);
-    PaintNow();
 }
 
 void TVazProgressBar::Paint() {

@@ -2,10 +2,12 @@
 // (four levels), or show the levels side by side; smooth or in blocks, with a mirrored stepped
 // gradient, a text in the middle and an infinite mode with a sliding block.
 #pragma once
-#include <optional>
+#include <memory>
 
 #include "platform/forms/Controls.h"
 #include "platform/forms/Timer.h"
+
+class TFramePacer;
 
 // The status bar has a gauge of its own with types of the same names.
 namespace VazProgressBar {
@@ -123,7 +125,6 @@ private:
     void InfiniteTick(TObject* Sender);
     void UpdateTimer();
     void PaintNow();
-    void FrameTick(TObject* Sender);
 
     TColor FLevel0Color = 0x00FF00, FLevel0ColorTo = 0xE1FFE1;
     TColor FLevel1Color = 0x00FFFF, FLevel1ColorTo = 0xCAFFFF;
@@ -155,8 +156,7 @@ private:
     Integer FOldBlockPos = 0;
     Integer FOldPos = 0;
     TTimer* FTimer = nullptr;
-    // Paints straight onto the window at most once a frame; the frame's timer shows the last move.
-    TTimer* FFrameTimer = nullptr;
-    std::optional<DWORD> FPaintedAt;
+    // Paints straight onto the window at most once a frame; the frame's end shows the last move.
+    std::unique_ptr<TFramePacer> FFramePaint;
     TColor FLevel0BkColor = clNone, FLevel1BkColor = clNone, FLevel2BkColor = clNone;
 };

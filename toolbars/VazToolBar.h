@@ -564,7 +564,7 @@ private:
     void PutBack(TControl* C);
     TControl* GroupSeparatorToGiveBack(TControl* Item) const;
     void MarkUsed(TControl* AControl);
-    TControl* HideGroupSeparator(TControl* Item);
+    TControl* HideGroupSeparator(Integer At);
     void PrepareOptionWindow();
     void RefreshOptionWindow();
     void OptionWindowHidden();

@@ -1,15 +1,21 @@
 // A docked toolbar squeezed below its full length hides its least recently used items, a group's
 // separator with the group's last shown item, and gives them back in the reverse order.
 #include <algorithm>
+#include <unordered_map>
 
 #include "platform/rtl/ScopeGuard.h"
+#include "toolbars/ToolBarsTesting.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
 
 bool IsSeparator(TControl* C) { return dynamic_cast<TVazToolBarSeparator*>(C) != nullptr; }
 
+size_t ItemsWeighed = 0;
+
 }  // namespace
+
+size_t ToolBarItemsWeighedForHiding() { return ItemsWeighed; }
 
 bool TVazCustomToolBar::IsHiddenControl(TControl* C) const { return FHidden.contains(C); }
 
@@ -69,11 +75,9 @@ TControl* TVazCustomToolBar::GroupSeparatorToGiveBack(TControl* Item) const {
     return nullptr;
 }
 
-// After Item was hidden: when its whole group is hidden now, a shown separator of the group goes
-// too (the one before, else the one after); returns it or nullptr.
-TControl* TVazCustomToolBar::HideGroupSeparator(TControl* Item) {
-    const Integer At = IndexOfToolBarControl(Item);
-    if (At < 0) return nullptr;
+// After the item at At was hidden: when its whole group is hidden now, a shown separator of the
+// group goes too (the one before, else the one after); returns it or nullptr.
+TControl* TVazCustomToolBar::HideGroupSeparator(Integer At) {
     auto Scan = [&](Integer Step, bool& ShownMet) -> TControl* {
         for (Integer I = At + Step; I >= 0 && I < ToolBarControlCount(); I += Step) {
             TControl* C = FATBControls[size_t(I)];
@@ -125,14 +129,17 @@ void TVazCustomToolBar::UpdateHiddenControls() {
         }
     } else if (const Integer End = Vertical ? Last->Top() + Last->Height() : Last->Left() + Last->Width(); End >= Available) {
         Integer Excess = End - Available;
-        while (Excess > 0) {
-            TControl* Victim = nullptr;
-            for (auto It = FRUControls.rbegin(); It != FRUControls.rend() && !Victim; ++It)
-                if (Shown(*It) && !IsSeparator(*It)) Victim = *It;
-            if (!Victim) break;
+        // One pass for any number of victims: what the search passed stays hidden or a separator.
+        std::unordered_map<TControl*, Integer> At;
+        for (Integer I = 0; I < ToolBarControlCount(); ++I) At.emplace(FATBControls[size_t(I)], I);
+        for (auto It = FRUControls.rbegin(); Excess > 0 && It != FRUControls.rend(); ++It) {
+            TControl* Victim = *It;
+            ++ItemsWeighed;
+            if (!Shown(Victim) || IsSeparator(Victim)) continue;
             HideControl(Victim);
             Excess -= Extent(Victim);
-            if (TControl* Separator = HideGroupSeparator(Victim)) Excess -= Extent(Separator);
+            if (const auto Found = At.find(Victim); Found != At.end())
+                if (TControl* Separator = HideGroupSeparator(Found->second)) Excess -= Extent(Separator);
         }
     } else if (!FLUHidedControls.empty()) {
         Integer Room = Available - End;

@@ -8,9 +8,7 @@ namespace {
 
 using BuildWindowTest = EditTest;
 
-TEST_F(BuildWindowTest, ButtonBuildsToTheFtpServerAndASecondClickCancelsTheTransfer) {
-    TFtpServerFixture Server;
-    Server.Start();
+TTestProject ThreeFilesToFtp(const TFtpServerFixture& Server) {
     StoreFtpPassword("127.0.0.1", "user", "secret");
     TTestProject Project;
     Project.Entries = {TTestEntry("a.bin"), TTestEntry("b.bin"), TTestEntry("c.bin")};
@@ -19,7 +17,13 @@ TEST_F(BuildWindowTest, ButtonBuildsToTheFtpServerAndASecondClickCancelsTheTrans
     Project.User = "user";
     Project.FtpDir = "pub";
     Project.BaseUrl = "https://updates.example.org/app";
-    ASSERT_TRUE(Form->OpenExistingProject(WriteProject(Project, 1 << 20)));
+    return Project;
+}
+
+TEST_F(BuildWindowTest, ButtonBuildsToTheFtpServerAndASecondClickCancelsTheTransfer) {
+    TFtpServerFixture Server;
+    Server.Start();
+    ASSERT_TRUE(Form->OpenExistingProject(WriteProject(ThreeFilesToFtp(Server), 1 << 20)));
 
     // The build starts before the typing has paused: it uploads what was typed.
     Form->filelist->SetSelectedItemIndex(0);
@@ -45,6 +49,29 @@ TEST_F(BuildWindowTest, ButtonBuildsToTheFtpServerAndASecondClickCancelsTheTrans
     EXPECT_FALSE(FileExists(Server.Root() + "/again/c.bin"));
     EXPECT_FALSE(FileExists(Server.Root() + "/again/project.INF"));
     EXPECT_EQ(Form->VazGlowButton6->Caption(), "Build Project");
+}
+
+// The file labels change once a frame however many blocks and files the transfer reports, show
+// the last report when the frame is due, and go back to their titles when the build ends.
+TEST_F(BuildWindowTest, FileLabelsChangeOnceAFrameAndShowTheLastReport) {
+    TFtpServerFixture Server;
+    Server.Start();
+    ASSERT_TRUE(Form->OpenExistingProject(WriteProject(ThreeFilesToFtp(Server), 1 << 20)));
+
+    // No time passes while the second file travels.
+    std::vector<String> AtStart, AfterFrame;
+    Form->NetCopy1->OnFileStart = [&](TObject*, Integer) {
+        AtStart.push_back(Form->Label11->Caption());
+        if (AtStart.size() != 2) AdvanceClock(16);
+        AfterFrame.push_back(Form->Label11->Caption());
+    };
+    Form->BuildProject();
+    EXPECT_EQ(Form->Label22->Caption(), "Project Finished");
+    ASSERT_GE(AtStart.size(), 3u);
+    EXPECT_EQ(AtStart[2], "File Source: " + Files.File("a.bin"));
+    EXPECT_EQ(AfterFrame[2], "File Source: " + Files.File("b.bin"));
+    EXPECT_EQ(Form->Label11->Caption(), "File Source:");
+    EXPECT_EQ(Form->Label20->Caption(), "File Progress:");
 }
 
 }  // namespace

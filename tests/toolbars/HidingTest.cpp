@@ -1,4 +1,5 @@
 #include "tests/toolbars/DockFixture.h"
+#include "toolbars/ToolBarsTesting.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -60,6 +61,22 @@ TEST_F(HidingTest, SqueezedHidesTheLeastRecentlyUsedWithTheirGroupsSeparatorAndG
     Squeeze(135);
     EXPECT_EQ(Hidden(), "");
     EXPECT_EQ(Item("D")->Left(), 9 + 23 + 10 + 23 + 23 + 10);
+}
+
+// However many items go at once, the toolbar looks at each of them once to choose them.
+TEST_F(HidingTest, SqueezingALongToolBarWeighsEachItemOnce) {
+    constexpr size_t Extra = 300;
+    for (size_t I = 0; I < Extra; ++I) {
+        auto* C = new TSolidControl(Form);
+        C->SetName("X" + std::to_string(I));
+        C->SetBounds(Bar->Width() + 100, 0, 23, 22);
+        C->SetParent(Bar);
+    }
+    const size_t Before = ToolBarItemsWeighedForHiding();
+    Squeeze(70);
+    EXPECT_TRUE(Hidden().ends_with(" D S2 C B S1")) << Hidden();
+    EXPECT_EQ(Bar->HiddenControls().size(), Extra + 5);
+    EXPECT_LE(ToolBarItemsWeighedForHiding() - Before, 2 * (Extra + 6));
 }
 
 TEST_F(HidingTest, UsedItemIsHiddenLast) {
