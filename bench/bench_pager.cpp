@@ -151,11 +151,15 @@ struct TGrowthForm {
         Form.Show();
         ProcessPendingMessages();
     }
+    // The captions are new to the process, as a program's are: ones an earlier pager measured
+    // would come from the process-wide store of measured text while it still holds them, which
+    // made small counts look cheaper than large ones.
     TVazOfficePager* AddPager(Integer Count) {
+        static Integer Made = 0;
         auto* Pager = new TVazOfficePager(&Form);
         Pager->SetParent(&Form);
         Pager->SetAlign(TAlign::alClient);
-        for (Integer I = 0; I < Count; ++I) Pager->AddVazPage(Caption(I));
+        for (Integer I = 0; I < Count; ++I) Pager->AddVazPage(Caption(Made++));
         ProcessPendingMessages();
         return Pager;
     }

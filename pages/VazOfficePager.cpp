@@ -234,11 +234,13 @@ void TVazOfficePager::Notification(TComponent* AComponent, TOperation Operation)
     TCustomControl::Notification(AComponent, Operation);
 }
 
-// Every page shares one place: all of them move only when it moved, else the one that asked.
+// Every page shares one place: all of them move only when it moved, else the one that asked. A
+// hidden page takes no room from the other controls, which stay where they are.
 void TVazOfficePager::AlignControls(TControl* AControl, TRect& Rect) {
-    TCustomControl::AlignControls(AControl, Rect);
+    auto* Page = dynamic_cast<TVazOfficePage*>(AControl);
+    if (!Page || Page->Visible() || Page->Align() != TAlign::alNone) TCustomControl::AlignControls(AControl, Rect);
     if (GetPageRect() != FAlignedPageRect) AlignPages();
-    else if (auto* Page = dynamic_cast<TVazOfficePage*>(AControl)) AlignPage(Page);
+    else if (Page) AlignPage(Page);
 }
 
 void TVazOfficePager::GetChildren(const TGetChildProc& Proc, TComponent* Root) {
@@ -283,6 +285,10 @@ Integer TVazOfficePager::AddVazPage(TVazOfficePage* VazPage) {
     Integer Result = IndexOfPage(VazPage);
     if (Result < 0) {
         Result = FVazPages->Add(VazPage);
+        VazPage->FIndexHint = Result;
+        VazPage->FVazOfficePager = this;
+        if (FNextTabIndex >= 0) FNextTabIndex = std::max(FNextTabIndex, VazPage->FTabIndex + 1);
+        if (FVisibleTabCount >= 0) FVisibleTabCount += VazPage->TabVisible();
         if (FFloatingPages) FFloatingPages->Remove(VazPage);
         if (Designing(this) && FCurrentOfficePagerStyler) {
             if (!VazPage->UsePageAppearance())
@@ -292,6 +298,8 @@ Integer TVazOfficePager::AddVazPage(TVazOfficePage* VazPage) {
         }
     }
     VazPage->FVazOfficePager = this;
+    // Hidden before it joins, a page makes no window until it shows.
+    if (Result != FActivePageIndex) VazPage->SetVisible(false);
     if (VazPage->Parent() != this) VazPage->SetParent(this);
     AlignPage(VazPage);
     if (!FClonedOfPager) VazPage->FFloating = false;
@@ -299,14 +307,14 @@ Integer TVazOfficePager::AddVazPage(TVazOfficePage* VazPage) {
         if (Host == FFloatingWindow) FFloatingWindow = nullptr;
         FreeFloatingWindow(Host);
     }
-    if (Result != FActivePageIndex) VazPage->SetVisible(false);
     InvalidateTab(-1);
     if (TVazOfficePage* Active = ActivePage()) {
         Active->BringToFront();
         Active->Invalidate();
     }
-    UpdateTabScroller();
-    UpdateMultiLine();
+    // Each of the two ends in the buttons' update; the other has nothing to do here.
+    if (FMultiLine) UpdateMultiLine();
+    else UpdateTabScroller();
     return Result;
 }
 
@@ -318,6 +326,7 @@ void TVazOfficePager::RemoveVazPage(TVazOfficePage* VazPage) {
     if (const Integer Closed = FClosedPageList->IndexOfObject(VazPage); Closed >= 0) FClosedPageList->Delete(Closed);
     FVazPages->Delete(I);
     VazPage->FVazOfficePager = nullptr;
+    ForgetPageCounts();
     FreeCloseButtons(VazPage);
     // The active index follows the list; a removed page that stayed active leaves no active page.
     const bool RemovedActive = FActivePageIndex == I;
@@ -416,9 +425,18 @@ Integer TVazOfficePager::VazPageVisibleCount() const {
 }
 
 Integer TVazOfficePager::VisibleTabCount() const {
+    if (FVisibleTabCount >= 0) return FVisibleTabCount;
     Integer Result = 0;
     for (Integer I = 0; I < VazPageCount(); ++I) Result += VazPages(I)->TabVisible();
-    return Result;
+    return FVisibleTabCount = Result;
+}
+
+// A page's own place is tried first: it holds while the list only grows.
+Integer TVazOfficePager::IndexOfPage(TVazOfficePage* VazPage) const {
+    if (!VazPage || VazPage->FVazOfficePager != this) return -1;  // the list holds only its own pages
+    const Integer Hint = VazPage->FIndexHint;
+    if (Hint >= 0 && Hint < VazPageCount() && FVazPages->Items(Hint) == VazPage) return Hint;
+    return VazPage->FIndexHint = FVazPages->IndexOf(VazPage);
 }
 
 TVazOfficePage* TVazOfficePager::PageAtTabIndex(Integer TabIndex) const {
@@ -457,10 +475,11 @@ void TVazOfficePager::InitOrder() {
 }
 
 Integer TVazOfficePager::NextTabIndex() const {
+    if (FNextTabIndex >= 0) return FNextTabIndex;
     Integer Result = 0;
     for (Integer I = 0; I < VazPageCount(); ++I) Result = std::max(Result, VazPages(I)->TabIndex() + 1);
     for (Integer I = 0; I < FloatingPageCount(); ++I) Result = std::max(Result, GetFloatingPages(I)->TabIndex() + 1);
-    return Result;
+    return FNextTabIndex = Result;
 }
 
 // ---------------------------------------------------------------------------------------------

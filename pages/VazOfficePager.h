@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "controls/VazGlowButton.h"
@@ -70,7 +71,7 @@ public:
     TVazOfficePage* VazPages(Integer Index) const;  // range error out of the list
     Integer VazPageCount() const { return FVazPages->Count(); }
     Integer VazPageVisibleCount() const;
-    Integer IndexOfPage(TVazOfficePage* VazPage) const { return FVazPages->IndexOf(VazPage); }
+    Integer IndexOfPage(TVazOfficePage* VazPage) const;
     TVazOfficePage* PageAtTabIndex(Integer TabIndex) const;
     TVazOfficePage* FindNextPage(TVazOfficePage* CurPage, bool GoForward, bool CheckTabVisible) const;
     void SelectNextPage(bool GoForward);
@@ -397,6 +398,7 @@ private:
     // Buttons.
     TVazGlowButton* MakeGlowButton(TNotifyEvent Click);
     void DressButton(TVazGlowButton* Button, TGDIPPicture* Picture, const String& Hint);
+    TGDIPPicture* DimmedOf(TGDIPPicture* Picture);
     void AssignTonesToButton(TVazGlowButton* Button);
     void UpdateCloseButtons();
     void UpdateScrollButtons();
@@ -537,8 +539,20 @@ private:
     std::vector<TForm*> FWindowsToFree;
     // Cleared by the destructor; a nested loop holds a copy to learn that the pager went.
     std::shared_ptr<bool> FAlive;
+    // Each button picture faded for its disabled state, made again only when the picture's bytes change.
+    struct TDimmedPicture {
+        TGDIPPicture Source;  // shares the bytes it was made from, which keeps them apart from new ones
+        TGDIPPicture Dimmed;
+    };
+    std::map<const TGDIPPicture*, TDimmedPicture> FDimmedPictures;
+    // Some page may hold a close button.
+    bool FPageCloseButtons = false;
+    // Counted when asked after a change an add does not follow (a page removed, hidden or renumbered);
+    // -1 until then. An add keeps them, so that adding costs the same whatever the count.
+    mutable Integer FNextTabIndex = -1, FVisibleTabCount = -1;
+    void ForgetPageCounts() { FNextTabIndex = FVisibleTabCount = -1; }
     // Caption widths by font and text, so that a relayout measures each caption once.
-    std::map<String, Integer> FCaptionWidths;
+    std::unordered_map<String, Integer> FCaptionWidths;
     TRect FAlignedPageRect{-1, -1, -1, -1};  // where AlignPages last put every page
 };
 

@@ -188,11 +188,19 @@ void TVazOfficePager::DressButton(TVazGlowButton* Button, TGDIPPicture* Picture,
     if (FItones && FGlowButtonAppearance) AssignTonesToButton(Button);
     else Button->Appearance()->Assign(FCurrentOfficePagerStyler->GlowButtonAppearance());
     Button->SetPicture(Picture);
-    TGDIPPicture Dimmed;
-    DimmedPicture(Picture, &Dimmed);
-    Button->SetDisabledPicture(&Dimmed);
+    Button->SetDisabledPicture(DimmedOf(Picture));
     Button->SetHint(Hint);
     Button->SetShowHint(true);
+}
+
+TGDIPPicture* TVazOfficePager::DimmedOf(TGDIPPicture* Picture) {
+    TDimmedPicture& Entry = FDimmedPictures[Picture];
+    if (Entry.Source.Datastream() != Picture->Datastream()) {
+        Entry.Source.Assign(Picture);
+        Entry.Dimmed.Assign(nullptr);
+        DimmedPicture(Picture, &Entry.Dimmed);
+    }
+    return &Entry.Dimmed;
 }
 
 void TVazOfficePager::DeferDestroy(TControl* Button, bool Drawn) {
@@ -234,12 +242,13 @@ void TVazOfficePager::UpdateButtons() {
 void TVazOfficePager::UpdateCloseButtons() {
     const bool AnyTab = VisibleTabCount() > 0;
     if (!FButtonSettings->CloseButton()) {
-        for (Integer I = 0; I < VazPageCount(); ++I) FreeCloseButtons(VazPages(I));
+        for (Integer I = 0; FPageCloseButtons && I < VazPageCount(); ++I) FreeCloseButtons(VazPages(I));
+        FPageCloseButtons = false;
         delete std::exchange(FCloseButtonGlobal, nullptr);
         return;
     }
     if (!FCloseOnTab) {
-        for (Integer I = 0; I < VazPageCount(); ++I)
+        for (Integer I = 0; FPageCloseButtons && I < VazPageCount(); ++I)
             for (TControl* Button : {static_cast<TControl*>(VazPages(I)->FCloseButton), static_cast<TControl*>(VazPages(I)->FCloseButtonChrome)})
                 if (Button) Button->SetWidth(0);
         if (!FCloseButtonGlobal) FCloseButtonGlobal = MakeGlowButton([this](TObject* Sender) { CloseButtonClick(Sender); });
@@ -250,6 +259,7 @@ void TVazOfficePager::UpdateCloseButtons() {
     }
     if (FCloseButtonGlobal) FCloseButtonGlobal->SetWidth(0);
     const bool Chrome = FButtonSettings->CloseButtonLook() == TCloseButtonLook::cblChrome;
+    FPageCloseButtons = true;
     for (Integer I = 0; I < VazPageCount(); ++I) {
         TVazOfficePage* Page = VazPages(I);
         if (!Page->ShowClose()) {

@@ -9,6 +9,7 @@ void TVazOfficePager::FloatPageEx(TVazOfficePage* Page, Integer X, Integer Y, In
     RemoveVazPage(Page);
     if (!FFloatingPages) FFloatingPages = std::make_unique<VazOfficePager::TDbgList>();
     FFloatingPages->Add(Page);
+    ForgetPageCounts();
     Page->FFloating = true;
     TForm* Window = FFloatingPagerWindowClass(Owner());
     FFloatingWindow = Window;

@@ -490,6 +490,7 @@ Integer TVazOfficePager::CalcScrollMax(bool& Found) {
         if (VazPages(I)->TabVisible()) End += GetTabLength(I) + Spacing;
     const Integer Limit = TabRowEnd();
     Integer First = -1, Before = -1;  // the first tab of the fullest row, the visible tab before it
+    Integer Fitting = 0;               // visible tabs from First on
     for (Integer I = Last; I >= F; --I) {
         if (!VazPages(I)->TabVisible()) continue;
         End += GetTabLength(I) + Spacing;
@@ -498,12 +499,12 @@ Integer TVazOfficePager::CalcScrollMax(bool& Found) {
             break;
         }
         First = I;
+        ++Fitting;
     }
     if (Before >= 0) FTabScroller->SetVisible(true);
     if (First < 0) return 0;
     Found = true;
-    Integer VisibleBefore = 0;
-    for (Integer I = 0; I <= Before; ++I) VisibleBefore += VazPages(I)->TabVisible();
+    const Integer VisibleBefore = Before >= 0 ? VisibleTabCount() - Fitting : 0;
     if (FFixedTabs > 0 && !Designing(this) && VisibleBefore > 0) return VisibleBefore - FFixedTabs;
     return VisibleBefore;
 }

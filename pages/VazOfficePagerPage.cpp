@@ -35,7 +35,10 @@ TVazOfficePage::~TVazOfficePage() {
         HideShortCutHint();
         FVazOfficePager->RemoveVazPage(this);
     }
-    if (FParentPager && FParentPager->FFloatingPages) FParentPager->FFloatingPages->Remove(this);
+    if (FParentPager && FParentPager->FFloatingPages) {
+        FParentPager->FFloatingPages->Remove(this);
+        FParentPager->ForgetPageCounts();
+    }
     FreeGlowTimer();
 }
 
@@ -51,6 +54,7 @@ void TVazOfficePage::Assign(TPersistent* Source) {
     FIPicture->Assign(S->FIPicture.get());
     FTabHint = S->FTabHint;
     FTabVisible = S->FTabVisible, FTabEnabled = S->FTabEnabled;
+    if (FVazOfficePager) FVazOfficePager->ForgetPageCounts();
     FText = S->FText;
     FShowClose = S->FShowClose;
     FOfficeHint->Assign(S->FOfficeHint.get());
@@ -111,6 +115,12 @@ void TVazOfficePage::SetName(const String& Value) {
                         Name() == FCaption && !(Owner() && dynamic_cast<TControl*>(Owner()) && Loading(Owner()));
     TCustomControl::SetName(Value);
     if (Follow) SetCaption(Value);
+}
+
+void TVazOfficePage::SetTabIndex(Integer Value) {
+    FTabIndex = Value;
+    for (TVazOfficePager* Pager : {FVazOfficePager, FParentPager})
+        if (Pager) Pager->ForgetPageCounts();
 }
 
 Integer TVazOfficePage::PageIndex() const { return FVazOfficePager ? FVazOfficePager->IndexOfPage(const_cast<TVazOfficePage*>(this)) : -1; }
@@ -323,6 +333,7 @@ void TVazOfficePage::SetTabVisible(bool Value) {
     }
     FTabVisible = Value;
     if (FVazOfficePager) {
+        FVazOfficePager->ForgetPageCounts();
         if (FVazOfficePager->CloseOnTab()) FVazOfficePager->UpdateButtons();
         FVazOfficePager->RepaintPagerAndActivePage();
         Relayout();

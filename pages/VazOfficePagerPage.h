@@ -26,7 +26,7 @@ public:
     void SetPageIndex(Integer Value);
     // The order number of the settings string.
     Integer TabIndex() const { return FTabIndex; }
-    void SetTabIndex(Integer Value) { FTabIndex = Value; }
+    void SetTabIndex(Integer Value);
 
     void SetFloating(Integer X, Integer Y);
     void SetFloating(Integer X, Integer Y, Integer W, Integer H);
@@ -156,6 +156,7 @@ private:
     TColor FGlowColor = clRed;
     TColor FTxtColor = clNone;
     Integer FTabIndex = 0;
+    mutable Integer FIndexHint = -1;  // where the pager last found this page in its list
     bool FOptimizePaint = false;
     bool FEnablePaint = false;
     bool FLocked = false;
