@@ -303,7 +303,11 @@ void TSdlBackend::FocusActiveWindow() {
 
 void TSdlBackend::ActivateNativeWindow(void* Native) {
     auto* N = static_cast<TNative*>(Native);
-    if (N->Window && (SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN)) FocusNative(N->Window);
+    if (!N->Window || !(SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN)) return;
+    // Activated by the program, not by the desktop, it comes to the front too, as it does among
+    // the program's windows: a window manager would leave it behind the window clicked last.
+    if (SDL_GetKeyboardFocus() != N->Window) SDL_RaiseWindow(N->Window);
+    FocusNative(N->Window);
 }
 
 void TSdlBackend::MoveNativeWindow(void* Native, const RECT& R) {

@@ -117,6 +117,7 @@ protected:
 
     void HoldsTheFormBehindItAndKeepsAnswering();
     void AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
+    void AFormTheProgramActivatesComesToTheFront();
 
     bool FUnderWindowManager;
     TTempFolder Folder;
@@ -225,9 +226,36 @@ void ActivationUnderXvfbTest::AnotherProgramTakingTheKeyboardLeavesTheFormInacti
     waitpid(Other, nullptr, 0);
 }
 
+// A form behind the one clicked last, activated by the program (as an open settings window is
+// brought back), shows in front of it.
+void ActivationUnderXvfbTest::AFormTheProgramActivatesComesToTheFront() {
+    TForm Back(nullptr), Front(nullptr);
+    Back.SetCaption("Back");
+    Back.SetBounds(40, 40, 400, 300);
+    Front.SetCaption("Front");
+    Front.SetBounds(120, 100, 240, 160);
+    Back.Show();
+    Front.Show();
+    const auto PumpUntil = [&](auto Done) {
+        for (int I = 0; I < 300 && !Done(); ++I) X->Pump(1);
+        return Done();
+    };
+    ASSERT_TRUE(PumpUntil([&] { return Front.Active(); }));
+    const TPoint OnBack = Back.ClientToScreen({20, 200});
+    ASSERT_TRUE(ClickAt(OnBack.X, OnBack.Y));
+    ASSERT_TRUE(PumpUntil([&] { return Back.Active(); }));
+
+    Front.SetFocus();
+    EXPECT_TRUE(PumpUntil([&] { return Front.Active(); }));
+    X->Pump(20);
+    EXPECT_EQ(X->DifferencesOnScreen(Front.Handle(), Folder.File("front.png"), Folder.File("screen.xwd")), 0)
+        << "the form shows in front";
+}
+
 TEST_F(UnderOpenbox, HoldsTheFormBehindAModalFormAndGivesUpTheKeyboardToAnotherProgram) {
     HoldsTheFormBehindItAndKeepsAnswering();
     AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
+    AFormTheProgramActivatesComesToTheFront();
 }
 TEST_F(WithoutWindowManager, HoldsTheFormBehindItAndKeepsAnswering) { HoldsTheFormBehindItAndKeepsAnswering(); }
 TEST_F(WithoutWindowManager, AnotherProgramTakingTheKeyboardLeavesTheFormInactive) {
