@@ -6,6 +6,7 @@
 #include "tests/toolbars/DockFixture.h"
 #include "tests/toolbars/RibbonFixture.h"
 #include "tests/toolbars/FakeRibbonPager.h"
+#include "toolbars/ToolBarsTesting.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -386,6 +387,25 @@ TEST_F(ToolBarModelTest, GlowButtonPutOnTheToolBarTakesTheStylersGlowLook) {
     auto* Glow = new TVazGlowButton(Form);
     Glow->SetParent(T);
     EXPECT_EQ(Glow->Appearance()->Color(), clRed);
+}
+
+// A glow button put on takes the look alone: the ones already there have it.
+TEST_F(ToolBarModelTest, EachGlowButtonPutOnIsStyledOnce) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    T->CurrentToolBarStyler()->GlowButtonAppearance()->SetColor(clRed);
+    std::vector<TVazGlowButton*> Glows;
+    const auto StyledPerButton = [&](size_t Count) {
+        const size_t Before = ToolBarItemsStyled();
+        for (size_t I = 0; I < Count; ++I) {
+            Glows.push_back(new TVazGlowButton(Form));
+            Glows.back()->SetParent(T);
+        }
+        return double(ToolBarItemsStyled() - Before) / double(Count);
+    };
+    EXPECT_EQ(StyledPerButton(20), 1.0);
+    EXPECT_EQ(StyledPerButton(80), 1.0);
+    for (TVazGlowButton* Glow : Glows) EXPECT_EQ(Glow->Appearance()->Color(), clRed);
 }
 
 // A look with a text colour gives it to the glow buttons; the next look without one (a classic
