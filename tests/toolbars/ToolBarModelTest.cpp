@@ -248,6 +248,31 @@ TEST_F(ToolBarModelTest, UpdateBracketNestsAndStopsDrawingOnlyForAShownWindow) {
     EXPECT_FALSE(Windowless.HandleAllocated());
 }
 
+// Every move of an item of a drawing toolbar repaints what it leaves and what it covers, across
+// all the items: closing the bracket places them first and draws once.
+TEST_F(ToolBarModelTest, ClosingTheUpdateBracketPlacesTheItemsBeforeDrawing) {
+    struct TMoveWatcher : TSolidControl {
+        using TSolidControl::TSolidControl;
+        int MovesWhileDrawing = 0;
+        void SetBounds(Integer L, Integer T, Integer W, Integer H) override {
+            if (Parent() && IsWindowVisible(Parent()->Handle())) ++MovesWhileDrawing;
+            TSolidControl::SetBounds(L, T, W, H);
+        }
+    };
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    ProcessPendingMessages();
+    T->BeginUpdate();
+    auto* Item = new TMoveWatcher(Form);
+    Item->SetBounds(0, 0, 23, 22);
+    Item->SetParent(T);
+    T->EndUpdate();
+    EXPECT_EQ(Item->MovesWhileDrawing, 0);
+    EXPECT_TRUE(IsWindowVisible(T->Handle()));
+    ProcessPendingMessages();
+    EXPECT_GT(Item->Paints, 0);
+}
+
 TEST_F(ToolBarModelTest, FreedImageListsAndOptionMenuAreForgotten) {
     auto* T = new TVazToolBar(nullptr);
     auto* Images = new TImageList(nullptr);
