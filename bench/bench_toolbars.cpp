@@ -236,8 +236,9 @@ enum class TLayoutRoad { Loading, Shown, Docked };
 // A stored layout naming Count buttons on a toolbar of none: the customizer makes and places them
 // as the form finishes loading, or at once on a toolbar already on a shown form (docked: in a
 // dock panel of an 800 x 600 form, where all but the first few are hidden), and the form is
-// freed. The time a button stays flat from 1,000 to 100,000.
-void CustomizerLayout(benchmark::State& State, TLayoutRoad Road) {
+// freed. The time a button stays flat from 1,000 to 100,000. Glow buttons size themselves to their
+// content and take the toolbar's look as they come.
+void CustomizerLayout(benchmark::State& State, TLayoutRoad Road, const char* ClassName = "VAZTOOLBARBUTTON") {
     const Integer Count = Integer(State.range(0));
     const String File = (std::filesystem::temp_directory_path() /
                          ("bench-customizer-" + std::to_string(getpid()) + ".ini")).string();
@@ -246,7 +247,7 @@ void CustomizerLayout(benchmark::State& State, TLayoutRoad Road) {
         Ini.WriteInteger("Cust", "ToolBarItemCount", Count);
         for (Integer I = 0; I < Count; ++I) {
             Ini.WriteString("Cust", "Name" + std::to_string(I), "Made" + std::to_string(I));
-            Ini.WriteString("Cust", "Name" + std::to_string(I) + ".ClassName", "VAZTOOLBARBUTTON");
+            Ini.WriteString("Cust", "Name" + std::to_string(I) + ".ClassName", ClassName);
         }
         Ini.UpdateFile();
     }
@@ -284,12 +285,16 @@ void CustomizerLayout(benchmark::State& State, TLayoutRoad Road) {
 void BM_CustomizerLayout(benchmark::State& State) { CustomizerLayout(State, TLayoutRoad::Loading); }
 void BM_CustomizerLayoutShown(benchmark::State& State) { CustomizerLayout(State, TLayoutRoad::Shown); }
 void BM_CustomizerLayoutDocked(benchmark::State& State) { CustomizerLayout(State, TLayoutRoad::Docked); }
+void BM_CustomizerLayoutGlow(benchmark::State& State) {
+    CustomizerLayout(State, TLayoutRoad::Shown, "VAZCUSTOMGLOWBUTTON");
+}
 
 }  // namespace
 
 BENCHMARK(BM_CustomizerLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CustomizerLayoutShown)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CustomizerLayoutDocked)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_CustomizerLayoutGlow)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ToolBarDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolBarRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

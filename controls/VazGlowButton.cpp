@@ -330,11 +330,12 @@ void TVazCustomGlowButton::AutoSizeStep() {
         Invalidate();
         return;
     }
+    if (Parent() && !VazControls::Loading(this) && !VazControls::Designing(this) && HandleAllocated()) {
+        SizeToContent();
+        return;
+    }
     FDoAutoSize = true;
     Repaint();
-    if (Parent() && !VazControls::Loading(this) && !VazControls::Designing(this) &&
-        HandleAllocated())
-        Paint();
     FDoAutoSize = false;
 }
 
@@ -391,17 +392,7 @@ void TVazCustomGlowButton::SetDisabledPicture(TGDIPPicture* Value) {
 void TVazCustomGlowButton::SetWideCaption(const String& Value) {
     if (FWideCaption == Value) return;
     FWideCaption = Value;
-    if (!FAutoSize) {
-        Invalidate();
-        return;
-    }
-    FDoAutoSize = true;
-    if (Parent() && !VazControls::Loading(this) && !VazControls::Designing(this) &&
-        HandleAllocated())
-        Paint();
-    else
-        Repaint();
-    FDoAutoSize = false;
+    AutoSizeStep();
 }
 
 void TVazCustomGlowButton::SetShowCaption(bool Value) {
@@ -588,10 +579,7 @@ void TVazCustomGlowButton::ActionChange(TObject* Sender, bool CheckDefaults) {
     if (CheckDefaults || FGroupIndex == 0) SetGroupIndex(A->GroupIndex());
     SetImageIndex(A->ImageIndex());
     SetDown(A->Checked());
-    if (!FAutoSize || !Parent() || !HandleAllocated()) return;
-    FDoAutoSize = true;
-    Paint();
-    FDoAutoSize = false;
+    if (FAutoSize && Parent() && HandleAllocated()) SizeToContent();
 }
 
 void TVazGlowButtonActionLink::AssignClient(TObject* AClient) {

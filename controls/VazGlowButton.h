@@ -461,7 +461,7 @@ protected:
     static TPropInfo PublishedAppearance();
     static TPropInfo PublishedLayout();
 
-    // Sets FDoAutoSize and paints at once, so that the paint measures and resizes the button.
+    // Sizes an auto-sized button to its content now where it can measure, else at its next paint.
     void AutoSizeStep();
     // The drop-down part's extent: Round(14 x the canvas's DPI scale).
     Integer DropDownExtent();

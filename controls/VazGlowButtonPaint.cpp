@@ -216,7 +216,8 @@ void TVazCustomGlowButton::PrepareParams(TGlowPaintParams& P, TFont* CaptionFont
 void TVazCustomGlowButton::SizeToContent() {
     if (FPainting) return;
     FPainting = true;
-    TScopeGuard Done([this] { FPainting = false; });
+    FDoAutoSize = FAutoSize;
+    TScopeGuard Done([this] { FPainting = FDoAutoSize = false; });
     TGlowPaintParams P;
     TFont CaptionFont;
     TBitmap Scratch(1, 1);

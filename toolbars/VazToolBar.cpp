@@ -353,12 +353,12 @@ void TVazCustomToolBar::BeginUpdate() {
 
 void TVazCustomToolBar::EndUpdate() {
     if (FUpdateCount == 0 || --FUpdateCount > 0) return;
-    if (std::exchange(FRedrawOff, false) && HandleAllocated()) {
-        SendMessage(Handle(), WM_SETREDRAW, TRUE, 0);
-        InvalidateRect(Handle(), nullptr, FALSE);
-    }
     Relayout();
     UpdateHiddenControls();
+    if (std::exchange(FRedrawOff, false) && HandleAllocated()) {
+        SendMessage(Handle(), WM_SETREDRAW, TRUE, 0);
+        RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -570,6 +570,7 @@ private:
     void OptionWindowHidden();
     void Changed();
     void ApplyGlowButtonStyle();
+    void ApplyItemStyle(TControl* C);
     // Painting (VazToolBarPaint.cpp).
     struct TBackColors;
     TBackColors GetBackColors() const;

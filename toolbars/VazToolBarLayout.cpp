@@ -71,7 +71,7 @@ void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
     if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control);
         Glow && dynamic_cast<TVazDockPanel*>(Parent()) && !ComponentState().Contains(TComponentStateItem::csDesigning))
         Glow->FOnInternalClick = [this](TObject*) { HideOptionWindow(); };
-    if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control); Glow && !Glow->UseAppearance()) ApplyGlowButtonStyle();
+    if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control); Glow && !Glow->UseAppearance()) ApplyItemStyle(Control);
     // A newcomer is in no list yet.
     if (Index < 0 || std::find(FRUControls.begin(), FRUControls.end(), Control) == FRUControls.end())
         FRUControls.push_back(Control);

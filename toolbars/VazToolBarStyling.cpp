@@ -3,6 +3,7 @@
 
 #include "controls/VazGlowButton.h"
 #include "toolbarlook/VazToolBarMessages.h"
+#include "toolbars/ToolBarsTesting.h"
 #include "toolbars/VazRibbonSeam.h"
 #include "toolbars/VazToolBarContainer.h"
 #include "toolbars/VazToolBarButtons.h"
@@ -16,6 +17,8 @@ TCustomVazToolBarStyler* CreateInternalStyler(TComponent* Owner, TCustomControl*
 }
 
 namespace {
+
+size_t ItemsStyled = 0;
 
 bool BeingDestroyed(const TComponent* C) { return C->ComponentState().Contains(TComponentStateItem::csDestroying); }
 
@@ -33,6 +36,8 @@ TCustomVazToolBarStyler* PagerStyler(const TControl* T) {
 }
 
 }  // namespace
+
+size_t ToolBarItemsStyled() { return ItemsStyled; }
 
 // ---------------------------------------------------------------------------------------------
 // Toolbar
@@ -84,25 +89,28 @@ void TVazCustomToolBar::ApplyStylerChange(Integer Code) {
     Invalidate();
 }
 
+void TVazCustomToolBar::ApplyGlowButtonStyle() {
+    for (TControl* C : FATBControls) ApplyItemStyle(C);
+}
+
 // Glow buttons that do not keep their own appearance take the styler's; other styleable items
 // take its preset.
-void TVazCustomToolBar::ApplyGlowButtonStyle() {
+void TVazCustomToolBar::ApplyItemStyle(TControl* C) {
+    ++ItemsStyled;
     TCustomVazToolBarStyler* Styler = FCurrentToolBarStyler;
-    for (TControl* C : FATBControls) {
-        if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C); Glow && !Glow->UseAppearance()) {
-            Glow->Appearance()->Assign(Styler->GlowButtonAppearance());
-            // A look without a text colour writes in the default ink, not in the last look's.
-            const TColor Ink = Glow->Appearance()->TextColor();
-            Glow->Font()->SetColor(Ink != clNone ? Ink : clWindowText);
-            continue;
-        }
-        const TVexonStyle Style = Styler->VexonStyle();
-        if (Style == TVexonStyle::tsCustom) continue;
-        if (dynamic_cast<IVexonStyleEx*>(Styler)) {
-            if (auto* Ex = dynamic_cast<IVexonStyleEx*>(C)) Ex->SetComponentStyleAndAppColor(Style, clNone);
-        } else if (dynamic_cast<IVexonStyle*>(Styler)) {
-            if (auto* Plain = dynamic_cast<IVexonStyle*>(C)) Plain->SetComponentStyle(Style);
-        }
+    if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C); Glow && !Glow->UseAppearance()) {
+        Glow->Appearance()->Assign(Styler->GlowButtonAppearance());
+        // A look without a text colour writes in the default ink, not in the last look's.
+        const TColor Ink = Glow->Appearance()->TextColor();
+        Glow->Font()->SetColor(Ink != clNone ? Ink : clWindowText);
+        return;
+    }
+    const TVexonStyle Style = Styler->VexonStyle();
+    if (Style == TVexonStyle::tsCustom) return;
+    if (dynamic_cast<IVexonStyleEx*>(Styler)) {
+        if (auto* Ex = dynamic_cast<IVexonStyleEx*>(C)) Ex->SetComponentStyleAndAppColor(Style, clNone);
+    } else if (dynamic_cast<IVexonStyle*>(Styler)) {
+        if (auto* Plain = dynamic_cast<IVexonStyle*>(C)) Plain->SetComponentStyle(Style);
     }
 }
 

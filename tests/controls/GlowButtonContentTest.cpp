@@ -1,4 +1,7 @@
+#include <functional>
+
 #include "controls/VazGlowButton.h"
+#include "platform/forms/ActnList.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/controls/ControlsFixture.h"
 
@@ -55,6 +58,15 @@ protected:
         return {Integer(Round(Box.Width)), Integer(Round(Box.Height))};
     }
     TImageList* Glyphs = nullptr;
+};
+
+class TPaintCounter : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    Integer Paints = 0;
+
+protected:
+    void Paint() override { ++Paints; }
 };
 
 }  // namespace
@@ -160,6 +172,41 @@ TEST_F(GlowButtonContentTest, AutoSizeSetsTheMeasuredSizeThroughTheContainersHoo
     EXPECT_EQ(Offered.back(), TPoint(3 * Sp + Text.X + Sp + 2 + 2, 2 * Sp + std::max(Text.Y + Sp, Sp) + 2));
     EXPECT_EQ(B->Width(), Offered.back().X);
     EXPECT_EQ(B->Height(), Offered.back().Y + 5);
+}
+
+// A transparent button shows its parent through it; sizing it to new content must not paint the
+// parent, which may hold many more buttons.
+TEST_F(GlowButtonContentTest, AutoSizeMeasuresWithoutPaintingTheParent) {
+    auto* Host = Add<TPaintCounter>(0, 0, 400, 300);
+    auto* Action = new TAction(Form.get());
+    Action->SetCaption("Resize me");
+    Action->SetImageIndex(0);
+    const std::pair<const char*, std::function<void(TVazGlowButton*)>> Changes[] = {
+        {"caption", [](TVazGlowButton* B) { B->SetCaption("Resize me"); }},
+        {"picture", [](TVazGlowButton* B) { B->SetImageIndex(0); }},
+        {"action", [Action](TVazGlowButton* B) { B->SetAction(Action); }},
+    };
+    Show();
+    for (const auto& [Name, Change] : Changes) {
+        auto* B = Measured("Go", TAntiAlias::aaClearType);
+        B->SetParent(Host);
+        B->SetImages(Glyphs);
+        B->SetTransparent(true);
+        B->SetAutoSize(true);
+        ProcessPendingMessages();
+        const Integer Before = Host->Paints;
+        const Integer Width = B->Width();
+        Change(B);
+        EXPECT_EQ(Host->Paints, Before) << Name;
+        EXPECT_GT(B->Width(), Width) << Name;
+    }
+    const TSize Text = GdiPlusText("Resize me");
+    auto* B = Measured("Go", TAntiAlias::aaClearType);
+    B->SetParent(Host);
+    B->SetAutoSize(true);
+    B->SetCaption("Resize me");
+    EXPECT_EQ(B->Width(), 3 * Sp + Text.cx + Sp + 2 + 2);
+    EXPECT_EQ(B->Height(), 2 * Sp + std::max(Text.cy + Sp, Sp) + 2);
 }
 
 TEST_F(GlowButtonContentTest, PicturesAndListsDrawWhereTheLayoutPutsThem) {

@@ -6,6 +6,7 @@
 #include "tests/toolbars/DockFixture.h"
 #include "tests/toolbars/RibbonFixture.h"
 #include "tests/toolbars/FakeRibbonPager.h"
+#include "toolbars/ToolBarsTesting.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
@@ -247,6 +248,31 @@ TEST_F(ToolBarModelTest, UpdateBracketNestsAndStopsDrawingOnlyForAShownWindow) {
     EXPECT_FALSE(Windowless.HandleAllocated());
 }
 
+// Every move of an item of a drawing toolbar repaints what it leaves and what it covers, across
+// all the items: closing the bracket places them first and draws once.
+TEST_F(ToolBarModelTest, ClosingTheUpdateBracketPlacesTheItemsBeforeDrawing) {
+    struct TMoveWatcher : TSolidControl {
+        using TSolidControl::TSolidControl;
+        int MovesWhileDrawing = 0;
+        void SetBounds(Integer L, Integer T, Integer W, Integer H) override {
+            if (Parent() && IsWindowVisible(Parent()->Handle())) ++MovesWhileDrawing;
+            TSolidControl::SetBounds(L, T, W, H);
+        }
+    };
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(Form);
+    ProcessPendingMessages();
+    T->BeginUpdate();
+    auto* Item = new TMoveWatcher(Form);
+    Item->SetBounds(0, 0, 23, 22);
+    Item->SetParent(T);
+    T->EndUpdate();
+    EXPECT_EQ(Item->MovesWhileDrawing, 0);
+    EXPECT_TRUE(IsWindowVisible(T->Handle()));
+    ProcessPendingMessages();
+    EXPECT_GT(Item->Paints, 0);
+}
+
 TEST_F(ToolBarModelTest, FreedImageListsAndOptionMenuAreForgotten) {
     auto* T = new TVazToolBar(nullptr);
     auto* Images = new TImageList(nullptr);
@@ -386,6 +412,25 @@ TEST_F(ToolBarModelTest, GlowButtonPutOnTheToolBarTakesTheStylersGlowLook) {
     auto* Glow = new TVazGlowButton(Form);
     Glow->SetParent(T);
     EXPECT_EQ(Glow->Appearance()->Color(), clRed);
+}
+
+// A glow button put on takes the look alone: the ones already there have it.
+TEST_F(ToolBarModelTest, EachGlowButtonPutOnIsStyledOnce) {
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(AddPanel());
+    T->CurrentToolBarStyler()->GlowButtonAppearance()->SetColor(clRed);
+    std::vector<TVazGlowButton*> Glows;
+    const auto StyledPerButton = [&](size_t Count) {
+        const size_t Before = ToolBarItemsStyled();
+        for (size_t I = 0; I < Count; ++I) {
+            Glows.push_back(new TVazGlowButton(Form));
+            Glows.back()->SetParent(T);
+        }
+        return double(ToolBarItemsStyled() - Before) / double(Count);
+    };
+    EXPECT_EQ(StyledPerButton(20), 1.0);
+    EXPECT_EQ(StyledPerButton(80), 1.0);
+    for (TVazGlowButton* Glow : Glows) EXPECT_EQ(Glow->Appearance()->Color(), clRed);
 }
 
 // A look with a text colour gives it to the glow buttons; the next look without one (a classic
