@@ -1,4 +1,6 @@
 #include "controls/VazProgressBar.h"
+#include "platform/display/Headless.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "tests/controls/ControlsFixture.h"
 
 namespace {
@@ -220,6 +222,27 @@ TEST_F(ProgressBarTest, MovesWithinAFramePaintOnceAndTheLastFollowsAtItsEnd) {
     EXPECT_EQ(Bar->Paints, 2) << "nothing left to show";
     Bar->SetPosition(95);
     EXPECT_EQ(Bar->Paints, 3) << "a move after a quiet frame paints at once";
+}
+
+// The move shown at a frame's end reaches the screen, though nothing else paints after it.
+TEST_F(ProgressBarTest, TheMoveShownAtTheFramesEndReachesTheScreen) {
+    THeadlessBackend Screen;
+    SetDisplayBackend(&Screen);
+    TScopeGuard Restore([] { SetDisplayBackend(nullptr); });
+    TForm Host(nullptr);
+    Host.SetBounds(0, 0, 300, 100);
+    auto* Bar = new TVazProgressBar(&Host);
+    Bar->SetParent(&Host);
+    Bar->SetBounds(10, 10, 128, 18);
+    Host.Show();
+    ProcessPendingMessages();
+    Bar->SetPosition(10);
+    Bar->SetPosition(90);
+    ProcessPendingMessages();
+    const int Presents = Screen.NativeOf(Host.Handle())->Presents;
+    AdvanceClock(16);
+    ProcessPendingMessages();
+    EXPECT_GT(Screen.NativeOf(Host.Handle())->Presents, Presents);
 }
 
 TEST_F(ProgressBarTest, TheInfiniteBlockBouncesBetweenTheEnds) {
