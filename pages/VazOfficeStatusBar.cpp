@@ -148,11 +148,13 @@ bool TVazOfficeStatusBar::IsLastPanel(TVazOfficeStatusPanel* Panel) const {
 // Panels run from x = 0; the stretch panel takes what the others leave and the last one (hit
 // rectangles always, painting without a stretch panel) runs to the end of the bar. One walk lays
 // every panel, so a paint or hit test costs one pass, not one per panel.
-void TVazOfficeStatusBar::WalkPanelSpans(bool Painted, const TPanelVisit& Visit) {
+void TVazOfficeStatusBar::WalkPanelSpans(bool Painted, const TPanelVisit& Visit, Integer Until) {
     const Integer Count = FPanels->Count();
     const Integer End = Painted ? Width() : Width() - 1;
+    const bool LeftToRight = FPanels->LaidLeftToRight();
     Integer X = 0;
     for (Integer I = 0; I < Count; ++I) {
+        if (X >= Until && LeftToRight) return;
         Integer Right;
         if (I == FStretchPanel) {
             Integer Others = 0;
@@ -201,8 +203,11 @@ void TVazOfficeStatusBar::InvalidatePanel(Integer Index) {
         Invalidate();
         return;
     }
-    const TRect R = GetPanelRect(Index);
-    InvalidateRect(Handle(), &R, TRUE);
+    // A panel that starts past the bar's end is not on it: the walk need not reach it.
+    WalkPanelSpans(false, [&](Integer I, const TRect& R) {
+        if (I == Index) InvalidateRect(Handle(), &R, TRUE);
+        return I < Index;
+    }, Width());
 }
 
 void TVazOfficeStatusBar::PanelChanged(TVazOfficeStatusPanel* Panel) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <limits>
 #include <optional>
 
 #include "graphics/VazGDIP.h"
@@ -427,6 +428,8 @@ public:
     TVazOfficeStatusPanel* GetItem(Integer Index) const { return Items(Index); }
     void SetItem(Integer Index, TVazOfficeStatusPanel* Value) { SetItems(Index, Value); }
     TVazOfficeStatusBar* StatusBar() const { return FStatusBar; }
+    // No panel is narrower than nothing, so each starts where the one before it ends or further right.
+    bool LaidLeftToRight() const { return FBackwardPanels == 0; }
 
     // Fired when the collection as a whole changed (panels added, removed, reordered).
     TNotifyEvent OnChange;
@@ -434,10 +437,14 @@ public:
 protected:
     // One panel repaints its rectangle; a change of the whole collection fires OnChange.
     void Update(TCollectionItem* Item) override;
+    void Notify(TCollectionItem* Item, TCollectionNotification Action) override;
     TPersistent* GetOwner() const override;
 
 private:
+    friend class TVazOfficeStatusPanel;
     TVazOfficeStatusBar* FStatusBar;
+    // Panels of a width below zero: each lays the panels after it back to the left.
+    Integer FBackwardPanels = 0;
 };
 
 // Stands for the hovered panel when the Office hint window asks a control for its OfficeHint.
@@ -644,9 +651,10 @@ private:
     void UseStyler(TCustomVazOfficeStatusBarStyler* Value);
     void UpdateFont();
     void PaintRibbonFormCorners();
-    // Visit gets each panel in order with its span and returns false to stop.
+    // Visit gets each panel in order with its span and returns false to stop. The walk also stops
+    // before the first panel that starts at Until or past it when no later panel can start before it.
     using TPanelVisit = std::function<bool(Integer Index, const TRect& Span)>;
-    void WalkPanelSpans(bool Painted, const TPanelVisit& Visit);
+    void WalkPanelSpans(bool Painted, const TPanelVisit& Visit, Integer Until = std::numeric_limits<Integer>::max());
     TRect PanelSpan(Integer Index, bool Painted);
     TRect PanelPaintRect(TRect Span);
     // The markup routine on the bar's settings: draws, measures (Size) or hit-tests (X, Y) Text in R;

@@ -102,7 +102,7 @@ void TVazOfficeStatusBar::PaintPanels() {
         const TRect R = PanelPaintRect(Span);
         if (!Clipped || (R.Right > Clip.Left && R.Left < Clip.Right)) DrawPanel(FPanels->Items(I), R);
         return true;
-    });
+    }, Clipped ? Clip.Right : std::numeric_limits<Integer>::max());
 }
 
 bool TVazOfficeStatusBar::Markup(TCanvas* C, const String& Text, const TRect& R, bool WordWrap, bool Measure,

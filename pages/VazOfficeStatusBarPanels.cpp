@@ -17,7 +17,10 @@ TVazOfficeStatusPanel::TVazOfficeStatusPanel(TCollection* Collection)
     if (TVazOfficeStatusBar* Bar = StatusBar()) FBiDiMode = Bar->BiDiMode();
 }
 
-TVazOfficeStatusPanel::~TVazOfficeStatusPanel() = default;
+TVazOfficeStatusPanel::~TVazOfficeStatusPanel() {
+    // Counted out here: the collection hears of the panel leaving once it is no longer one.
+    if (auto* Panels = dynamic_cast<TVazOfficeStatusPanels*>(Collection()); Panels && FWidth < 0) --Panels->FBackwardPanels;
+}
 
 TVazOfficeStatusBar* TVazOfficeStatusPanel::StatusBar() const {
     auto* Panels = dynamic_cast<TVazOfficeStatusPanels*>(Collection());
@@ -86,6 +89,8 @@ void TVazOfficeStatusPanel::SetText(const String& Value) {
 // The panels after this one move: the whole bar repaints.
 void TVazOfficeStatusPanel::SetWidth(Integer Value) {
     if (FWidth == Value) return;
+    if (auto* Panels = dynamic_cast<TVazOfficeStatusPanels*>(Collection()))
+        Panels->FBackwardPanels += Integer(Value < 0) - Integer(FWidth < 0);
     FWidth = Value;
     Changed(true);
 }
@@ -160,6 +165,15 @@ void TVazOfficeStatusPanels::Update(TCollectionItem* Item) {
     } else if (FStatusBar) {
         FStatusBar->PanelChanged(static_cast<TVazOfficeStatusPanel*>(Item));
     }
+}
+
+// A panel moved in or out of the collection; one being made or freed is not a whole panel here and
+// counts itself.
+void TVazOfficeStatusPanels::Notify(TCollectionItem* Item, TCollectionNotification Action) {
+    auto* Panel = dynamic_cast<TVazOfficeStatusPanel*>(Item);
+    if (!Panel || Panel->Width() >= 0) return;
+    if (Action == TCollectionNotification::cnAdded) ++FBackwardPanels;
+    else if (Action == TCollectionNotification::cnExtracting) --FBackwardPanels;
 }
 
 TPersistent* TVazOfficeStatusPanels::GetOwner() const { return FStatusBar; }

@@ -1,5 +1,8 @@
 // Pixels of the bar (panel backgrounds, splitters, grip, frame, disabled text) and the unit's
 // drawing routines (gradients, blends, the text routine and path shortening).
+#include <algorithm>
+#include <functional>
+
 #include "pages/PageColors.h"
 #include "platform/gdi/GdiSurface.h"
 #include "platform/win/Library.h"
@@ -314,4 +317,57 @@ TEST_F(PaintTest, OnlyPanelsThePaintReachesAreDrawn) {
     Drawn.clear();
     Bar->Panels()->Items(90)->SetText("Ready");
     EXPECT_TRUE(Drawn.empty()) << "past the end of the bar";
+}
+
+// A panel narrower than nothing lays the panels after it back to the left, so a walk over the
+// panels cannot stop at the first one past the bar's end while such a panel is there, however it
+// came into the bar; the last panel here is back on the bar and must be drawn and repainted.
+TEST_F(PaintTest, APanelNarrowerThanNothingBringsTheNextOnesBackOntoTheBar) {
+    const auto WithWidths = [](TVazOfficeStatusPanels* Panels, std::initializer_list<Integer> Widths) {
+        for (Integer W : Widths) {
+            TVazOfficeStatusPanel* P = Panels->Add();
+            P->SetWidth(W);
+            P->SetStyle(psOwnerDraw);
+        }
+    };
+    TVazOfficeStatusPanels Elsewhere(nullptr);
+    const std::vector<std::pair<const char*, std::function<void(TVazOfficeStatusBar*)>>> Roads = {
+        {"width set", [&](TVazOfficeStatusBar* Bar) { WithWidths(Bar->Panels(), {400, 400, -500, 50}); }},
+        {"one of two deleted",
+         [&](TVazOfficeStatusBar* Bar) {
+             WithWidths(Bar->Panels(), {400, 400, -250, -250, 50});
+             Bar->Panels()->Delete(2);
+         }},
+        {"assigned",
+         [&](TVazOfficeStatusBar* Bar) {
+             Elsewhere.Clear();
+             WithWidths(&Elsewhere, {400, 400, -500, 50});
+             Bar->SetPanels(&Elsewhere);
+         }},
+        {"moved in",
+         [&](TVazOfficeStatusBar* Bar) {
+             WithWidths(Bar->Panels(), {400, 400, 50});
+             Elsewhere.Clear();
+             WithWidths(&Elsewhere, {-500});
+             TVazOfficeStatusPanel* Moved = Elsewhere.Items(0);
+             Moved->SetCollection(Bar->Panels());
+             Moved->SetIndex(2);
+         }},
+    };
+    for (const auto& [Road, Make] : Roads) {
+        auto* Bar = AddBar();
+        Make(Bar);
+        std::vector<Integer> Drawn;
+        Bar->OnDrawPanel = [&](TVazOfficeStatusBar*, TVazOfficeStatusPanel* Panel, const TRect&) { Drawn.push_back(Panel->Index()); };
+        const Integer Back = Bar->Panels()->Count() - 1;
+        ASSERT_LT(Bar->Panels()->Items(Back)->Rect().Left, Bar->Width()) << Road;
+        const auto DrawnBack = [&] { return std::find(Drawn.begin(), Drawn.end(), Back) != Drawn.end(); };
+        Bar->Repaint();
+        EXPECT_TRUE(DrawnBack()) << Road;
+        Drawn.clear();
+        Bar->Panels()->Items(Back)->SetText("Ready");
+        EXPECT_TRUE(DrawnBack()) << Road << ": its change";
+        Bar->OnDrawPanel = nullptr;
+        delete Bar;
+    }
 }
