@@ -178,6 +178,7 @@ TPixels::TPixels(cairo_surface_t* S)
 }
 
 uint32_t Rop2Pixel(int Rop2, uint32_t Pen, uint32_t Dest) {
+    if (Rop2 == R2_COPYPEN) return Pen | 0xFF000000u;  // nearly every line drawn
     uint32_t R = 0;
     int Table = (Rop2 - 1) & 0xF;  // bit (P * 2 + D) gives the result for those input bits
     for (int I = 0; I < 4; ++I)

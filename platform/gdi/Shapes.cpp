@@ -71,6 +71,15 @@ public:
             First = std::clamp(Direction > 0 ? Low - Start : Start - High + 1, int64_t(0), Count);
             Last = std::clamp(Direction > 0 ? High - Start : Start - Low + 1, First, Count);
         }
+        if (Pattern.empty() && ClipIsBox) {
+            // Every step left lies in the clip: the pixels are set straight.
+            for (int64_t K = First; K < Last; ++K) {
+                const int At = int(Start + Direction * K);
+                uint32_t& D = Level ? Pixels.At(At, int(Across)) : Pixels.At(int(Across), At);
+                D = Rop2Pixel(Rop2, Fore, D);
+            }
+            return;
+        }
         Step += DWORD(First);
         for (int64_t K = First; K < Last; ++K) {
             const int At = int(From + Direction * K);

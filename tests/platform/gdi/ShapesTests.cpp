@@ -157,6 +157,32 @@ TEST_F(TShapes, LevelAndUprightLinesOfAnyLengthDrawWhatShows) {
     EXPECT_EQ(Rows(Black, {0, 2, 14, 3})[0], "###...###.....") << "the dots in step, the end point left out";
 }
 
+// A solid pen sets every pixel a level or upright line crosses inside the clip, whichever way the
+// line runs and wherever the origins move it, and leaves out the end point.
+TEST_F(TShapes, SolidLevelAndUprightLinesSetWhatTheyCrossInTheClip) {
+    constexpr int Far = 2147483000;
+    UsePen(PS_SOLID, 1);
+    IntersectClipRect(Dc, 2, 1, 9, 7);
+    struct TCase {
+        POINT From, To;
+        std::vector<std::string> Expected;  // the surface's pixels 0..11 x 0..7; the clip is 2..8 x 1..6
+    } Cases[] = {
+        {{-Far, 2}, {Far, 2}, {"............", "............", "..#######...", "............", "............", "............", "............", "............"}},
+        {{Far, 5}, {3, 5}, {"............", "............", "............", "............", "............", "....#####...", "............", "............"}},
+        {{4, -Far}, {4, 4}, {"............", "....#.......", "....#.......", "....#.......", "............", "............", "............", "............"}},
+        {{6, Far}, {6, -Far}, {"............", "......#.....", "......#.....", "......#.....", "......#.....", "......#.....", "......#.....", "............"}},
+    };
+    for (const TCase& C : Cases) {
+        PatBlt(Dc, 0, 0, W, H, WHITENESS);
+        SetViewportOrgEx(Dc, 1, 0, nullptr);  // logical x is drawn one pixel further right
+        MoveToEx(Dc, C.From.X - 1, C.From.Y, nullptr);
+        LineTo(Dc, C.To.X - 1, C.To.Y);
+        SetViewportOrgEx(Dc, 0, 0, nullptr);
+        EXPECT_EQ(Rows(Black, {0, 0, 12, 8}), C.Expected) << C.From.X << ", " << C.From.Y;
+    }
+    SelectClipRgn(Dc, nullptr);
+}
+
 TEST_F(TShapes, Rop2ModesCombinePenWithDestination) {
     struct TCase {
         int Rop;
