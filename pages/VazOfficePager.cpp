@@ -15,6 +15,11 @@ UINT WM_OPDESTROYCLOSEBTN() {
     return Message;
 }
 
+UINT VazOfficePagerPrivate::WM_OPALIGNPAGES() {
+    static const UINT Message = RegisterWindowMessage("OPALIGNPAGES");
+    return Message;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The base styler
 
@@ -189,6 +194,7 @@ void TVazOfficePager::Loaded() {
 
 void TVazOfficePager::CreateWnd() {
     TCustomControl::CreateWnd();
+    if (FHiddenPagesBehind) AlignPages();  // the old window took the message along
     TCustomForm* Form = nullptr;
     if (!Designing(this)) {
         for (TWinControl* P = Parent(); P && !Form; P = P->Parent()) Form = dynamic_cast<TForm*>(P);
@@ -313,8 +319,10 @@ Integer TVazOfficePager::AddVazPage(TVazOfficePage* VazPage) {
         Active->Invalidate();
     }
     // Each of the two ends in the buttons' update; the other has nothing to do here.
+    FAddingPage = Result;
     if (FMultiLine) UpdateMultiLine();
     else UpdateTabScroller();
+    FAddingPage = -1;
     return Result;
 }
 
@@ -556,6 +564,10 @@ void TVazOfficePager::ChangeActivePage(Integer Index) {
 
 void TVazOfficePager::Dispatch(TMessage& Message) {
     const UINT Msg = Message.Msg;
+    if (Msg == WM_OPALIGNPAGES()) {
+        if (FHiddenPagesBehind) AlignPages();
+        return;
+    }
     if (Msg == WM_OPDESTROYCLOSEBTN()) {
         DestroyPendingButtons();
         TCustomControl::Dispatch(Message);

@@ -122,6 +122,8 @@ public:
     // Row r (1 to RowCount): first and last page index.
     TPoint TabRow(Integer Row) const { return FTabRows.at(size_t(Row)); }
     Integer TabRowSize() const { return FTabRowSize; }
+    // Tabs placed in rows since the pager was made: what laying out the rows has cost.
+    Integer TabsPlaced() const { return FTabsPlaced; }
 
     // Button areas.
     TRect GetScrollButtonsRect();
@@ -372,7 +374,12 @@ private:
     using TTabVisit = std::function<bool(Integer PageIndex, const TRect& Tab)>;
     void WalkTabRow(Integer StartIndex, bool UseScroll, const TTabVisit& Visit);
     Integer TabRowEnd();
+    void LayRows();
+    bool AddToRows();
+    void AlignPagesAfterAdd();
     void PlaceRows();
+    Integer PlaceRow(Integer R, Integer Across);
+    void PlaceTab(TVazOfficePage* Page, const TRect& R);
     void ScrollTo(Integer Position);
     Integer ScaledButtonSize() const { return FButtonSettings->GetScaledButtonSize(); }
     Integer ScrollButtonCount() const;
@@ -530,6 +537,19 @@ private:
     std::vector<TPoint> FTabRows{TPoint{0, 0}};
     Integer FMultiLineRowCount = 0;
     Integer FTabRowSize = 0;
+    Integer FTabsPlaced = 0;
+    // The page AddVazPage adds, while it lays out again; its tab and close button may be placed alone.
+    Integer FAddingPage = -1;
+    // What the rows were last laid for; an added page is placed alone while the rest holds.
+    struct TRowsKey {
+        TRect Strip;
+        Integer Spacing;
+        bool Gaps;
+        Integer Pages;
+        bool operator==(const TRowsKey&) const = default;
+    };
+    TRowsKey RowsKey(Integer Pages);
+    TRowsKey FRowsLaidFor{TRect{}, 0, false, -1};
     bool FReorderStart = false, FUndockStart = false, FEditStart = false;
     TPoint FReorderPt, FUndockPt;
     String FText;
@@ -553,7 +573,8 @@ private:
     void ForgetPageCounts() { FNextTabIndex = FVisibleTabCount = -1; }
     // Caption widths by font and text, so that a relayout measures each caption once.
     std::unordered_map<String, Integer> FCaptionWidths;
-    TRect FAlignedPageRect{-1, -1, -1, -1};  // where AlignPages last put every page
+    TRect FAlignedPageRect{-1, -1, -1, -1};  // the page area the pages were last put in
+    bool FHiddenPagesBehind = false;            // hidden pages wait for WM_OPALIGNPAGES to go there
 };
 
 // The registered message that frees a close button after its own handler returned.
