@@ -241,10 +241,11 @@ void TVazOfficePager::Notification(TComponent* AComponent, TOperation Operation)
 }
 
 // Every page shares one place: all of them move only when it moved, else the one that asked. A
-// hidden page takes no room from the other controls, which stay where they are.
+// hidden control that is not aligned (a page, a close button) takes no room from the others, which
+// stay where they are.
 void TVazOfficePager::AlignControls(TControl* AControl, TRect& Rect) {
     auto* Page = dynamic_cast<TVazOfficePage*>(AControl);
-    if (!Page || Page->Visible() || Page->Align() != TAlign::alNone) TCustomControl::AlignControls(AControl, Rect);
+    if (!AControl || AControl->Visible() || AControl->Align() != TAlign::alNone) TCustomControl::AlignControls(AControl, Rect);
     if (GetPageRect() != FAlignedPageRect) AlignPages();
     else if (Page) AlignPage(Page);
 }

@@ -122,8 +122,10 @@ public:
     // Row r (1 to RowCount): first and last page index.
     TPoint TabRow(Integer Row) const { return FTabRows.at(size_t(Row)); }
     Integer TabRowSize() const { return FTabRowSize; }
-    // Tabs placed in rows since the pager was made: what laying out the rows has cost.
+    // Tabs placed in rows, and close buttons placed on tabs, since the pager was made: what laying
+    // them out has cost.
     Integer TabsPlaced() const { return FTabsPlaced; }
+    Integer CloseButtonsPlaced() const { return FCloseButtonsPlaced; }
 
     // Button areas.
     TRect GetScrollButtonsRect();
@@ -403,7 +405,8 @@ private:
     void WMPaint(TMessage& Message);
 
     // Buttons.
-    TVazGlowButton* MakeGlowButton(TNotifyEvent Click);
+    // A button made hidden has no window until it shows.
+    TVazGlowButton* MakeGlowButton(TNotifyEvent Click, bool Shown = true);
     void DressButton(TVazGlowButton* Button, TGDIPPicture* Picture, const String& Hint);
     TGDIPPicture* DimmedOf(TGDIPPicture* Picture);
     void AssignTonesToButton(TVazGlowButton* Button);
@@ -567,6 +570,19 @@ private:
     std::map<const TGDIPPicture*, TDimmedPicture> FDimmedPictures;
     // Some page may hold a close button.
     bool FPageCloseButtons = false;
+    Integer FCloseButtonsPlaced = 0;
+    // What the close buttons on the tabs were last placed for: the tabs' places and what shows.
+    struct TCloseButtonsKey {
+        TRect Strip;
+        Integer RowEnd;
+        bool Scroller;
+        Integer Scroll, Rows, RowSize, Active;
+        bool AnyTab;
+        Integer Pages;
+        bool operator==(const TCloseButtonsKey&) const = default;
+    };
+    TCloseButtonsKey CloseButtonsKey(Integer Pages);
+    TCloseButtonsKey FCloseButtonsPlacedFor{TRect{}, 0, false, 0, 0, 0, -1, false, -1};
     // Counted when asked after a change an add does not follow (a page removed, hidden or renumbered);
     // -1 until then. An add keeps them, so that adding costs the same whatever the count.
     mutable Integer FNextTabIndex = -1, FVisibleTabCount = -1;

@@ -146,8 +146,9 @@ void TVazPagerButton::Paint() {
 // ---------------------------------------------------------------------------------------------
 // Making and dressing buttons
 
-TVazGlowButton* TVazOfficePager::MakeGlowButton(TNotifyEvent Click) {
+TVazGlowButton* TVazOfficePager::MakeGlowButton(TNotifyEvent Click, bool Shown) {
     auto* Button = new TVazGlowButton(this);
+    Button->SetVisible(Shown);
     Button->SetParent(this);
     Button->SetDesignClicks(true);
     Button->OnClick = std::move(Click);
@@ -244,6 +245,7 @@ void TVazOfficePager::UpdateCloseButtons() {
     if (!FButtonSettings->CloseButton()) {
         for (Integer I = 0; FPageCloseButtons && I < VazPageCount(); ++I) FreeCloseButtons(VazPages(I));
         FPageCloseButtons = false;
+        FCloseButtonsPlacedFor.Pages = -1;
         delete std::exchange(FCloseButtonGlobal, nullptr);
         return;
     }
@@ -251,6 +253,7 @@ void TVazOfficePager::UpdateCloseButtons() {
         for (Integer I = 0; FPageCloseButtons && I < VazPageCount(); ++I)
             for (TControl* Button : {static_cast<TControl*>(VazPages(I)->FCloseButton), static_cast<TControl*>(VazPages(I)->FCloseButtonChrome)})
                 if (Button) Button->SetWidth(0);
+        FCloseButtonsPlacedFor.Pages = -1;
         if (!FCloseButtonGlobal) FCloseButtonGlobal = MakeGlowButton([this](TObject* Sender) { CloseButtonClick(Sender); });
         FCloseButtonGlobal->SetBoundsRect(GetCloseButtonRect(-1));
         DressButton(FCloseButtonGlobal, FButtonSettings->CloseButtonPicture(), FButtonSettings->CloseButtonHint());
@@ -260,7 +263,10 @@ void TVazOfficePager::UpdateCloseButtons() {
     if (FCloseButtonGlobal) FCloseButtonGlobal->SetWidth(0);
     const bool Chrome = FButtonSettings->CloseButtonLook() == TCloseButtonLook::cblChrome;
     FPageCloseButtons = true;
-    for (Integer I = 0; I < VazPageCount(); ++I) {
+    // While the tabs before a page being added stay where they were, so do their buttons.
+    const bool Added = FAddingPage >= 0 && FCloseButtonsPlacedFor == CloseButtonsKey(FAddingPage);
+    for (Integer I = Added ? FAddingPage : 0; I < VazPageCount(); ++I) {
+        ++FCloseButtonsPlaced;
         TVazOfficePage* Page = VazPages(I);
         if (!Page->ShowClose()) {
             if (Page->FCloseButton) Page->FCloseButton->SetVisible(false);
@@ -271,6 +277,7 @@ void TVazOfficePager::UpdateCloseButtons() {
             DeferDestroy(std::exchange(Page->FCloseButton, nullptr), false);
             if (!Page->FCloseButtonChrome) {
                 Page->FCloseButtonChrome = new TVazPagerButton(this);
+                Page->FCloseButtonChrome->SetVisible(false);  // shown below when its tab shows
                 Page->FCloseButtonChrome->SetParent(this);
                 Page->FCloseButtonChrome->OnClick = [this](TObject* Sender) { CloseButtonClick(Sender); };
             }
@@ -278,7 +285,7 @@ void TVazOfficePager::UpdateCloseButtons() {
         } else {
             DeferDestroy(std::exchange(Page->FCloseButtonChrome, nullptr), true);
             if (!Page->FCloseButton) {
-                Page->FCloseButton = MakeGlowButton(nullptr);
+                Page->FCloseButton = MakeGlowButton(nullptr, false);
                 Page->FCloseButton->OnMouseUp = [this](TObject* Sender, TMouseButton MouseButton, TShiftState, Integer X, Integer Y) {
                     const auto* Released = static_cast<TControl*>(Sender);
                     if (MouseButton == TMouseButton::mbLeft && X >= 0 && Y >= 0 && X < Released->Width() && Y < Released->Height())
@@ -298,6 +305,12 @@ void TVazOfficePager::UpdateCloseButtons() {
         Button->SetVisible(Shown);
         if (!Shown) Button->SetWidth(0);
     }
+    FCloseButtonsPlacedFor = CloseButtonsKey(VazPageCount());
+}
+
+TVazOfficePager::TCloseButtonsKey TVazOfficePager::CloseButtonsKey(Integer Pages) {
+    return {GetTabStripRect(), TabRowEnd(),       FTabScroller->Visible(), FTabScroller->Position(), FMultiLineRowCount,
+            FTabRowSize,       FActivePageIndex, VisibleTabCount() > 0,   Pages};
 }
 
 void TVazOfficePager::UpdateScrollButtons() {

@@ -186,3 +186,54 @@ TEST_F(PagerGrowth, AnAddedTabIsPlacedAloneInRows) {
     EXPECT_LT(Pager->TabsPlaced() - Before, 3 * 200);
     EXPECT_GT(Pager->RowCount(), 50);
 }
+
+// Close buttons on the tabs of pages added one by one stand where placing them all again puts
+// them: on the active tab or on every tab, drawn either way, at either end or in fixed-width
+// tabs, in one scrolling row or in rows.
+TEST_F(PagerGrowth, AddedCloseButtonsGoWhereARelayoutPutsThem) {
+    struct TCase {
+        bool OnEveryTab;
+        TCloseButtonLook Look;
+        TCloseOnTabPos Side;
+        Integer TabWidth;
+        bool Rows;
+    };
+    const TCase Cases[] = {{false, TCloseButtonLook::cblOffice, TCloseOnTabPos::cpRight, 0, false},
+                           {true, TCloseButtonLook::cblChrome, TCloseOnTabPos::cpLeft, 0, false},
+                           {true, TCloseButtonLook::cblOffice, TCloseOnTabPos::cpRight, 90, false},
+                           {true, TCloseButtonLook::cblOffice, TCloseOnTabPos::cpLeft, 0, true}};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << Case.OnEveryTab << Integer(Case.Look) << Integer(Case.Side) << Case.TabWidth << Case.Rows);
+        TVazOfficePager* Pager = AddPager({});
+        Pager->ButtonSettings()->SetCloseButton(true);
+        Pager->ButtonSettings()->SetCloseButtonLook(Case.Look);
+        Pager->SetCloseOnTab(true);
+        Pager->SetCloseOnTabPosition(Case.Side);
+        Pager->SetShowCloseOnNonSelectedTabs(Case.OnEveryTab);
+        Pager->TabSettings()->SetWidth(Case.TabWidth);
+        Pager->SetMultiLine(Case.Rows);
+        for (Integer I = 0; I < 30; ++I) {
+            Pager->AddVazPage(Caption(I));
+            ProcessPendingMessages();
+            const TLayoutSeen Added = Seen(Pager);
+            Pager->UpdateButtons();
+            ASSERT_EQ(Added, Seen(Pager)) << "page " << I;
+            if (I == 2) Pager->SetActivePageIndex(I);
+        }
+        EXPECT_TRUE(Case.Rows || Pager->ScrollNextButton()) << "the tabs outgrew the strip";
+        delete Pager;
+    }
+}
+
+// Each page added with close buttons on the tabs places its own button: the work of a run of adds
+// grows as the run, not as the pages already there.
+TEST_F(PagerGrowth, AnAddedPagePlacesItsOwnCloseButton) {
+    TVazOfficePager* Pager = AddPager({});
+    Pager->ButtonSettings()->SetCloseButton(true);
+    Pager->SetCloseOnTab(true);
+    for (Integer I = 0; I < 100; ++I) Pager->AddVazPage(Caption(I));
+    Pager->SetActivePageIndex(2);
+    const Integer Before = Pager->CloseButtonsPlaced();
+    for (Integer I = 0; I < 200; ++I) Pager->AddVazPage(Caption(I));
+    EXPECT_LT(Pager->CloseButtonsPlaced() - Before, 2 * 200);
+}
