@@ -411,6 +411,7 @@ private:
     TGDIPPicture* DimmedOf(TGDIPPicture* Picture);
     void AssignTonesToButton(TVazGlowButton* Button);
     void UpdateCloseButtons();
+    void PlaceCloseButton(Integer PageIndex, bool Chrome, bool AnyTab);
     void UpdateScrollButtons();
     void FreeCloseButtons(TVazOfficePage* Page);
     void DeferDestroy(TControl* Button, bool Drawn);
@@ -541,6 +542,8 @@ private:
     Integer FMultiLineRowCount = 0;
     Integer FTabRowSize = 0;
     Integer FTabsPlaced = 0;
+    Integer FRowsLaid = 0;               // counts the layouts that moved tabs of every row
+    TPoint FMovedRow{0, -1};             // the pages of the row the last add moved, for their close buttons
     // The page AddVazPage adds, while it lays out again; its tab and close button may be placed alone.
     Integer FAddingPage = -1;
     // What the rows were last laid for; an added page is placed alone while the rest holds.
@@ -576,13 +579,13 @@ private:
         TRect Strip;
         Integer RowEnd;
         bool Scroller;
-        Integer Scroll, Rows, RowSize, Active;
+        Integer Scroll, RowsLaid, Active;
         bool AnyTab;
         Integer Pages;
         bool operator==(const TCloseButtonsKey&) const = default;
     };
     TCloseButtonsKey CloseButtonsKey(Integer Pages);
-    TCloseButtonsKey FCloseButtonsPlacedFor{TRect{}, 0, false, 0, 0, 0, -1, false, -1};
+    TCloseButtonsKey FCloseButtonsPlacedFor{TRect{}, 0, false, 0, 0, -1, false, -1};
     // Counted when asked after a change an add does not follow (a page removed, hidden or renumbered);
     // -1 until then. An add keeps them, so that adding costs the same whatever the count.
     mutable Integer FNextTabIndex = -1, FVisibleTabCount = -1;

@@ -263,54 +263,60 @@ void TVazOfficePager::UpdateCloseButtons() {
     if (FCloseButtonGlobal) FCloseButtonGlobal->SetWidth(0);
     const bool Chrome = FButtonSettings->CloseButtonLook() == TCloseButtonLook::cblChrome;
     FPageCloseButtons = true;
-    // While the tabs before a page being added stay where they were, so do their buttons.
+    // While the tabs before a page being added stay where they were, so do their buttons, but for
+    // those of a row the add moved.
     const bool Added = FAddingPage >= 0 && FCloseButtonsPlacedFor == CloseButtonsKey(FAddingPage);
-    for (Integer I = Added ? FAddingPage : 0; I < VazPageCount(); ++I) {
-        ++FCloseButtonsPlaced;
-        TVazOfficePage* Page = VazPages(I);
-        if (!Page->ShowClose()) {
-            if (Page->FCloseButton) Page->FCloseButton->SetVisible(false);
-            continue;
-        }
-        TControl* Button;
-        if (Chrome) {
-            DeferDestroy(std::exchange(Page->FCloseButton, nullptr), false);
-            if (!Page->FCloseButtonChrome) {
-                Page->FCloseButtonChrome = new TVazPagerButton(this);
-                Page->FCloseButtonChrome->SetVisible(false);  // shown below when its tab shows
-                Page->FCloseButtonChrome->SetParent(this);
-                Page->FCloseButtonChrome->OnClick = [this](TObject* Sender) { CloseButtonClick(Sender); };
-            }
-            Button = Page->FCloseButtonChrome;
-        } else {
-            DeferDestroy(std::exchange(Page->FCloseButtonChrome, nullptr), true);
-            if (!Page->FCloseButton) {
-                Page->FCloseButton = MakeGlowButton(nullptr, false);
-                Page->FCloseButton->OnMouseUp = [this](TObject* Sender, TMouseButton MouseButton, TShiftState, Integer X, Integer Y) {
-                    const auto* Released = static_cast<TControl*>(Sender);
-                    if (MouseButton == TMouseButton::mbLeft && X >= 0 && Y >= 0 && X < Released->Width() && Y < Released->Height())
-                        CloseButtonClick(Sender);
-                };
-            }
-            DressButton(Page->FCloseButton, FButtonSettings->CloseButtonPicture(), FButtonSettings->CloseButtonHint());
-            Button = Page->FCloseButton;
-        }
-        const TRect R = GetCloseButtonRect(I);
-        Button->SetBoundsRect(R);
-        Button->SetTag(I);
-        Button->SetHint(FButtonSettings->CloseButtonHint());
-        Button->SetShowHint(true);
-        Button->SetEnabled(AnyTab);
-        const bool Shown = (FShowCloseOnNonSelectedTabs || I == FActivePageIndex) && R.Right > -1;
-        Button->SetVisible(Shown);
-        if (!Shown) Button->SetWidth(0);
-    }
+    for (Integer I = std::max(FMovedRow.X, 0); Added && I <= FMovedRow.Y && I < FAddingPage; ++I)
+        PlaceCloseButton(I, Chrome, AnyTab);
+    for (Integer I = Added ? FAddingPage : 0; I < VazPageCount(); ++I) PlaceCloseButton(I, Chrome, AnyTab);
+    FMovedRow = {0, -1};
     FCloseButtonsPlacedFor = CloseButtonsKey(VazPageCount());
 }
 
+void TVazOfficePager::PlaceCloseButton(Integer I, bool Chrome, bool AnyTab) {
+    ++FCloseButtonsPlaced;
+    TVazOfficePage* Page = VazPages(I);
+    if (!Page->ShowClose()) {
+        if (Page->FCloseButton) Page->FCloseButton->SetVisible(false);
+        return;
+    }
+    TControl* Button;
+    if (Chrome) {
+        DeferDestroy(std::exchange(Page->FCloseButton, nullptr), false);
+        if (!Page->FCloseButtonChrome) {
+            Page->FCloseButtonChrome = new TVazPagerButton(this);
+            Page->FCloseButtonChrome->SetVisible(false);  // shown below when its tab shows
+            Page->FCloseButtonChrome->SetParent(this);
+            Page->FCloseButtonChrome->OnClick = [this](TObject* Sender) { CloseButtonClick(Sender); };
+        }
+        Button = Page->FCloseButtonChrome;
+    } else {
+        DeferDestroy(std::exchange(Page->FCloseButtonChrome, nullptr), true);
+        if (!Page->FCloseButton) {
+            Page->FCloseButton = MakeGlowButton(nullptr, false);
+            Page->FCloseButton->OnMouseUp = [this](TObject* Sender, TMouseButton MouseButton, TShiftState, Integer X, Integer Y) {
+                const auto* Released = static_cast<TControl*>(Sender);
+                if (MouseButton == TMouseButton::mbLeft && X >= 0 && Y >= 0 && X < Released->Width() && Y < Released->Height())
+                    CloseButtonClick(Sender);
+            };
+        }
+        DressButton(Page->FCloseButton, FButtonSettings->CloseButtonPicture(), FButtonSettings->CloseButtonHint());
+        Button = Page->FCloseButton;
+    }
+    const TRect R = GetCloseButtonRect(I);
+    Button->SetBoundsRect(R);
+    Button->SetTag(I);
+    Button->SetHint(FButtonSettings->CloseButtonHint());
+    Button->SetShowHint(true);
+    Button->SetEnabled(AnyTab);
+    const bool Shown = (FShowCloseOnNonSelectedTabs || I == FActivePageIndex) && R.Right > -1;
+    Button->SetVisible(Shown);
+    if (!Shown) Button->SetWidth(0);
+}
+
 TVazOfficePager::TCloseButtonsKey TVazOfficePager::CloseButtonsKey(Integer Pages) {
-    return {GetTabStripRect(), TabRowEnd(),       FTabScroller->Visible(), FTabScroller->Position(), FMultiLineRowCount,
-            FTabRowSize,       FActivePageIndex, VisibleTabCount() > 0,   Pages};
+    return {GetTabStripRect(), TabRowEnd(), FTabScroller->Visible(), FTabScroller->Position(), FRowsLaid, FActivePageIndex,
+            VisibleTabCount() > 0, Pages};
 }
 
 void TVazOfficePager::UpdateScrollButtons() {

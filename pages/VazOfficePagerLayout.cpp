@@ -403,6 +403,7 @@ void TVazOfficePager::PlaceTab(TVazOfficePage* Page, const TRect& R) {
 }
 
 void TVazOfficePager::LayRows() {
+    ++FRowsLaid;
     const TRect Strip = GetTabStripRect();
     const bool Horizontal = HorizontalTabs();
     const Integer Avail = Horizontal ? Strip.Width() : Strip.Height();
@@ -498,6 +499,7 @@ bool TVazOfficePager::AddToRows() {
     const Integer Depth = PlaceRow(FMultiLineRowCount - 1, Across);
     const bool Inward = FTabPosition == tpBottom || FTabPosition == tpRight;
     const Integer ActiveDepth = PlaceRow(FMultiLineRowCount, Across + (Inward ? -(Depth + Gap) : Depth + Gap));
+    FMovedRow = FTabRows.back();
     FTabRowSize = FMultiLineRowCount * ActiveDepth + (FMultiLineRowCount - 1) * Gap;
     return true;
 }
@@ -513,6 +515,7 @@ void TVazOfficePager::UpdateActiveRow() {
         }
     }
     PlaceRows();
+    ++FRowsLaid;
     // The row left behind keeps its place, where laying the rows out again may not put it: the
     // next add lays them all.
     FRowsLaidFor.Pages = -1;

@@ -225,15 +225,21 @@ TEST_F(PagerGrowth, AddedCloseButtonsGoWhereARelayoutPutsThem) {
     }
 }
 
-// Each page added with close buttons on the tabs places its own button: the work of a run of adds
-// grows as the run, not as the pages already there.
+// Each page added with close buttons on the tabs places its own button, and those of the active
+// row when it starts a row: the work of a run of adds grows as the run, not as the pages already there.
 TEST_F(PagerGrowth, AnAddedPagePlacesItsOwnCloseButton) {
-    TVazOfficePager* Pager = AddPager({});
-    Pager->ButtonSettings()->SetCloseButton(true);
-    Pager->SetCloseOnTab(true);
-    for (Integer I = 0; I < 100; ++I) Pager->AddVazPage(Caption(I));
-    Pager->SetActivePageIndex(2);
-    const Integer Before = Pager->CloseButtonsPlaced();
-    for (Integer I = 0; I < 200; ++I) Pager->AddVazPage(Caption(I));
-    EXPECT_LT(Pager->CloseButtonsPlaced() - Before, 2 * 200);
+    for (const bool Rows : {false, true}) {
+        SCOPED_TRACE(Rows);
+        TVazOfficePager* Pager = AddPager({});
+        Pager->ButtonSettings()->SetCloseButton(true);
+        Pager->SetCloseOnTab(true);
+        Pager->SetMultiLine(Rows);
+        for (Integer I = 0; I < 100; ++I) Pager->AddVazPage(Caption(I));
+        Pager->SetActivePageIndex(2);
+        Pager->AddVazPage("After the change");  // places every button once
+        const Integer Before = Pager->CloseButtonsPlaced();
+        for (Integer I = 0; I < 200; ++I) Pager->AddVazPage(Caption(I));
+        EXPECT_LT(Pager->CloseButtonsPlaced() - Before, 3 * 200);
+        delete Pager;
+    }
 }
