@@ -245,7 +245,8 @@ void TVazOfficePager::Notification(TComponent* AComponent, TOperation Operation)
 // stay where they are.
 void TVazOfficePager::AlignControls(TControl* AControl, TRect& Rect) {
     auto* Page = dynamic_cast<TVazOfficePage*>(AControl);
-    if (!AControl || AControl->Visible() || AControl->Align() != TAlign::alNone) TCustomControl::AlignControls(AControl, Rect);
+    if (!AControl || AControl->Visible() || AControl->Align() != TAlign::alNone)
+        TCustomControl::AlignControls(AControl, Rect);
     if (GetPageRect() != FAlignedPageRect) AlignPages();
     else if (Page) AlignPage(Page);
 }

@@ -542,8 +542,8 @@ private:
     Integer FMultiLineRowCount = 0;
     Integer FTabRowSize = 0;
     Integer FTabsPlaced = 0;
-    Integer FRowsLaid = 0;               // counts the layouts that moved tabs of every row
-    TPoint FMovedRow{0, -1};             // the pages of the row the last add moved, for their close buttons
+    Integer FRowsLaid = 0;    // counts the layouts that moved the tabs of every row
+    TPoint FMovedRow{0, -1};  // the pages of the row the last add moved, for their close buttons
     // The page AddVazPage adds, while it lays out again; its tab and close button may be placed alone.
     Integer FAddingPage = -1;
     // What the rows were last laid for; an added page is placed alone while the rest holds.
@@ -593,7 +593,7 @@ private:
     // Caption widths by font and text, so that a relayout measures each caption once.
     std::unordered_map<String, Integer> FCaptionWidths;
     TRect FAlignedPageRect{-1, -1, -1, -1};  // the page area the pages were last put in
-    bool FHiddenPagesBehind = false;            // hidden pages wait for WM_OPALIGNPAGES to go there
+    bool FHiddenPagesBehind = false;         // hidden pages wait for WM_OPALIGNPAGES to go there
 };
 
 // The registered message that frees a close button after its own handler returned.

@@ -44,10 +44,16 @@ TLayoutSeen Seen(TVazOfficePager* Pager) {
 }
 
 void PrintTo(const TLayoutSeen& S, std::ostream* Out) {
-    *Out << S.Rows << " rows of " << S.RowSize << ", " << S.Tabs.size() << " tabs, " << S.Controls.size() << " controls";
+    const auto Print = [Out](const TRect& R) { *Out << " [" << R.Left << "," << R.Top << "," << R.Right << "," << R.Bottom << "]"; };
+    *Out << S.Rows << " rows of " << S.RowSize << ", rows";
     for (const TPoint& P : S.RowSpans) *Out << " (" << P.X << "," << P.Y << ")";
-    for (const TRect& R : S.Tabs) *Out << " [" << R.Left << "," << R.Top << "," << R.Right << "," << R.Bottom << "]";
-    for (const auto& C : S.Controls) { const TRect& R = std::get<0>(C); *Out << " {" << R.Left << "," << R.Top << "," << R.Right << "," << R.Bottom << " " << std::get<1>(C) << std::get<2>(C) << " " << std::get<3>(C) << "}"; }
+    *Out << ", tabs";
+    for (const TRect& R : S.Tabs) Print(R);
+    *Out << ", controls";
+    for (const auto& [R, Visible, Enabled, Tag] : S.Controls) {
+        Print(R);
+        *Out << Visible << Enabled << " " << Tag;
+    }
 }
 
 // Captions of several lengths, so that rows end at different places.
