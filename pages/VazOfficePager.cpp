@@ -726,6 +726,7 @@ void TVazOfficePager::SetTransparent(bool Value) {
 }
 
 void TVazOfficePager::SetImages(TCustomImageList* Value) {
+    ForgetPlaces();
     if (FImages) FImages->RemoveFreeNotification(this);
     FImages = Value;
     if (Value) Value->FreeNotification(this);
@@ -733,6 +734,7 @@ void TVazOfficePager::SetImages(TCustomImageList* Value) {
 }
 
 void TVazOfficePager::SetDisabledImages(TCustomImageList* Value) {
+    ForgetPlaces();
     if (FDisabledImages) FDisabledImages->RemoveFreeNotification(this);
     FDisabledImages = Value;
     if (Value) Value->FreeNotification(this);

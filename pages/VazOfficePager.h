@@ -586,6 +586,8 @@ private:
     };
     TCloseButtonsKey CloseButtonsKey(Integer Pages);
     TCloseButtonsKey FCloseButtonsPlacedFor{TRect{}, 0, false, 0, 0, -1, false, -1};
+    // A tab's length changed with no relayout: the next add places every tab and close button.
+    void ForgetPlaces() { FRowsLaidFor.Pages = FCloseButtonsPlacedFor.Pages = -1; }
     // Counted when asked after a change an add does not follow (a page removed, hidden or renumbered);
     // -1 until then. An add keeps them, so that adding costs the same whatever the count.
     mutable Integer FNextTabIndex = -1, FVisibleTabCount = -1;

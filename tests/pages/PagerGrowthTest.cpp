@@ -144,7 +144,8 @@ TEST_F(PagerGrowth, KeptCountsFollowEveryChangeOfThePages) {
 }
 
 // A tab added to rows goes where laying out every tab again puts it, in every tab position, with
-// gaps between the rows, the active row moved next to the pages and a tab hidden on the way. The
+// gaps between the rows, the active row moved next to the pages, a tab hidden and one made longer
+// on the way. The
 // active page follows the page area at once, the hidden ones when the adds are done.
 TEST_F(PagerGrowth, AddedTabsGoWhereARelayoutPutsThem) {
     using enum TTabPosition;
@@ -173,6 +174,7 @@ TEST_F(PagerGrowth, AddedTabsGoWhereARelayoutPutsThem) {
             ASSERT_EQ(Added, Seen(Pager)) << "page " << I;
             if (I == Case.Active) Pager->SetActivePageIndex(I);
             if (I == Case.Hidden) Pager->VazPages(I)->SetTabVisible(false);
+            if (I == 15) Pager->VazPages(4)->SetShowCheckBox(true);  // a longer tab, laid out by the next add
         }
         EXPECT_GT(Pager->RowCount(), 5);
         delete Pager;
