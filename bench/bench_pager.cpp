@@ -154,11 +154,13 @@ struct TGrowthForm {
     // The captions are new to the process, as a program's are: ones an earlier pager measured
     // would come from the process-wide store of measured text while it still holds them, which
     // made small counts look cheaper than large ones.
-    TVazOfficePager* AddPager(Integer Count) {
+    // Prepare sets the pager up before its pages come.
+    TVazOfficePager* AddPager(Integer Count, const std::function<void(TVazOfficePager*)>& Prepare = {}) {
         static Integer Made = 0;
         auto* Pager = new TVazOfficePager(&Form);
         Pager->SetParent(&Form);
         Pager->SetAlign(TAlign::alClient);
+        if (Prepare) Prepare(Pager);
         for (Integer I = 0; I < Count; ++I) Pager->AddVazPage(Caption(Made++));
         ProcessPendingMessages();
         return Pager;
@@ -182,6 +184,23 @@ void TimeMaking(benchmark::State& State, const std::function<void(TGrowthForm& F
 
 void BM_PagerMakePages(benchmark::State& State) {
     TimeMaking(State, [](TGrowthForm& F, Integer Count) { F.AddPager(Count); });
+}
+
+// Tabs in rows, which grow as the pages come.
+void BM_PagerMakeRowsOfPages(benchmark::State& State) {
+    TimeMaking(State, [](TGrowthForm& F, Integer Count) {
+        F.AddPager(Count, [](TVazOfficePager* Pager) { Pager->SetMultiLine(true); });
+    });
+}
+
+// A close button on each tab.
+void BM_PagerMakePagesWithCloseButtons(benchmark::State& State) {
+    TimeMaking(State, [](TGrowthForm& F, Integer Count) {
+        F.AddPager(Count, [](TVazOfficePager* Pager) {
+            Pager->ButtonSettings()->SetCloseButton(true);
+            Pager->SetCloseOnTab(true);
+        });
+    });
 }
 
 void BM_PagerRepaintPages(benchmark::State& State) {
@@ -322,6 +341,8 @@ BENCHMARK(BM_StatusBarRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PagerGlowTick)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DirectGlowTick)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PagerMakePages)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagerMakeRowsOfPages)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagerMakePagesWithCloseButtons)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagerRepaintPages)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatusBarMakePanels)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 

@@ -15,6 +15,11 @@ UINT WM_OPDESTROYCLOSEBTN() {
     return Message;
 }
 
+UINT VazOfficePagerPrivate::WM_OPALIGNPAGES() {
+    static const UINT Message = RegisterWindowMessage("OPALIGNPAGES");
+    return Message;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The base styler
 
@@ -189,6 +194,7 @@ void TVazOfficePager::Loaded() {
 
 void TVazOfficePager::CreateWnd() {
     TCustomControl::CreateWnd();
+    if (FHiddenPagesBehind) AlignPages();  // the old window took the message along
     TCustomForm* Form = nullptr;
     if (!Designing(this)) {
         for (TWinControl* P = Parent(); P && !Form; P = P->Parent()) Form = dynamic_cast<TForm*>(P);
@@ -235,10 +241,12 @@ void TVazOfficePager::Notification(TComponent* AComponent, TOperation Operation)
 }
 
 // Every page shares one place: all of them move only when it moved, else the one that asked. A
-// hidden page takes no room from the other controls, which stay where they are.
+// hidden control that is not aligned (a page, a close button) takes no room from the others, which
+// stay where they are.
 void TVazOfficePager::AlignControls(TControl* AControl, TRect& Rect) {
     auto* Page = dynamic_cast<TVazOfficePage*>(AControl);
-    if (!Page || Page->Visible() || Page->Align() != TAlign::alNone) TCustomControl::AlignControls(AControl, Rect);
+    if (!AControl || AControl->Visible() || AControl->Align() != TAlign::alNone)
+        TCustomControl::AlignControls(AControl, Rect);
     if (GetPageRect() != FAlignedPageRect) AlignPages();
     else if (Page) AlignPage(Page);
 }
@@ -313,8 +321,10 @@ Integer TVazOfficePager::AddVazPage(TVazOfficePage* VazPage) {
         Active->Invalidate();
     }
     // Each of the two ends in the buttons' update; the other has nothing to do here.
+    FAddingPage = Result;
     if (FMultiLine) UpdateMultiLine();
     else UpdateTabScroller();
+    FAddingPage = -1;
     return Result;
 }
 
@@ -556,6 +566,10 @@ void TVazOfficePager::ChangeActivePage(Integer Index) {
 
 void TVazOfficePager::Dispatch(TMessage& Message) {
     const UINT Msg = Message.Msg;
+    if (Msg == WM_OPALIGNPAGES()) {
+        if (FHiddenPagesBehind) AlignPages();
+        return;
+    }
     if (Msg == WM_OPDESTROYCLOSEBTN()) {
         DestroyPendingButtons();
         TCustomControl::Dispatch(Message);
@@ -712,6 +726,7 @@ void TVazOfficePager::SetTransparent(bool Value) {
 }
 
 void TVazOfficePager::SetImages(TCustomImageList* Value) {
+    ForgetPlaces();
     if (FImages) FImages->RemoveFreeNotification(this);
     FImages = Value;
     if (Value) Value->FreeNotification(this);
@@ -719,6 +734,7 @@ void TVazOfficePager::SetImages(TCustomImageList* Value) {
 }
 
 void TVazOfficePager::SetDisabledImages(TCustomImageList* Value) {
+    ForgetPlaces();
     if (FDisabledImages) FDisabledImages->RemoveFreeNotification(this);
     FDisabledImages = Value;
     if (Value) Value->FreeNotification(this);

@@ -122,6 +122,10 @@ public:
     // Row r (1 to RowCount): first and last page index.
     TPoint TabRow(Integer Row) const { return FTabRows.at(size_t(Row)); }
     Integer TabRowSize() const { return FTabRowSize; }
+    // Tabs placed in rows, and close buttons placed on tabs, since the pager was made: what laying
+    // them out has cost.
+    Integer TabsPlaced() const { return FTabsPlaced; }
+    Integer CloseButtonsPlaced() const { return FCloseButtonsPlaced; }
 
     // Button areas.
     TRect GetScrollButtonsRect();
@@ -372,7 +376,12 @@ private:
     using TTabVisit = std::function<bool(Integer PageIndex, const TRect& Tab)>;
     void WalkTabRow(Integer StartIndex, bool UseScroll, const TTabVisit& Visit);
     Integer TabRowEnd();
+    void LayRows();
+    bool AddToRows();
+    void AlignPagesAfterAdd();
     void PlaceRows();
+    Integer PlaceRow(Integer R, Integer Across);
+    void PlaceTab(TVazOfficePage* Page, const TRect& R);
     void ScrollTo(Integer Position);
     Integer ScaledButtonSize() const { return FButtonSettings->GetScaledButtonSize(); }
     Integer ScrollButtonCount() const;
@@ -396,11 +405,13 @@ private:
     void WMPaint(TMessage& Message);
 
     // Buttons.
-    TVazGlowButton* MakeGlowButton(TNotifyEvent Click);
+    // A button made hidden has no window until it shows.
+    TVazGlowButton* MakeGlowButton(TNotifyEvent Click, bool Shown = true);
     void DressButton(TVazGlowButton* Button, TGDIPPicture* Picture, const String& Hint);
     TGDIPPicture* DimmedOf(TGDIPPicture* Picture);
     void AssignTonesToButton(TVazGlowButton* Button);
     void UpdateCloseButtons();
+    void PlaceCloseButton(Integer PageIndex, bool Chrome, bool AnyTab);
     void UpdateScrollButtons();
     void FreeCloseButtons(TVazOfficePage* Page);
     void DeferDestroy(TControl* Button, bool Drawn);
@@ -530,6 +541,21 @@ private:
     std::vector<TPoint> FTabRows{TPoint{0, 0}};
     Integer FMultiLineRowCount = 0;
     Integer FTabRowSize = 0;
+    Integer FTabsPlaced = 0;
+    Integer FRowsLaid = 0;    // counts the layouts that moved the tabs of every row
+    TPoint FMovedRow{0, -1};  // the pages of the row the last add moved, for their close buttons
+    // The page AddVazPage adds, while it lays out again; its tab and close button may be placed alone.
+    Integer FAddingPage = -1;
+    // What the rows were last laid for; an added page is placed alone while the rest holds.
+    struct TRowsKey {
+        TRect Strip;
+        Integer Spacing;
+        bool Gaps;
+        Integer Pages;
+        bool operator==(const TRowsKey&) const = default;
+    };
+    TRowsKey RowsKey(Integer Pages);
+    TRowsKey FRowsLaidFor{TRect{}, 0, false, -1};
     bool FReorderStart = false, FUndockStart = false, FEditStart = false;
     TPoint FReorderPt, FUndockPt;
     String FText;
@@ -547,13 +573,29 @@ private:
     std::map<const TGDIPPicture*, TDimmedPicture> FDimmedPictures;
     // Some page may hold a close button.
     bool FPageCloseButtons = false;
+    Integer FCloseButtonsPlaced = 0;
+    // What the close buttons on the tabs were last placed for: the tabs' places and what shows.
+    struct TCloseButtonsKey {
+        TRect Strip;
+        Integer RowEnd;
+        bool Scroller;
+        Integer Scroll, RowsLaid, Active;
+        bool AnyTab;
+        Integer Pages;
+        bool operator==(const TCloseButtonsKey&) const = default;
+    };
+    TCloseButtonsKey CloseButtonsKey(Integer Pages);
+    TCloseButtonsKey FCloseButtonsPlacedFor{TRect{}, 0, false, 0, 0, -1, false, -1};
+    // A tab's length changed with no relayout: the next add places every tab and close button.
+    void ForgetPlaces() { FRowsLaidFor.Pages = FCloseButtonsPlacedFor.Pages = -1; }
     // Counted when asked after a change an add does not follow (a page removed, hidden or renumbered);
     // -1 until then. An add keeps them, so that adding costs the same whatever the count.
     mutable Integer FNextTabIndex = -1, FVisibleTabCount = -1;
     void ForgetPageCounts() { FNextTabIndex = FVisibleTabCount = -1; }
     // Caption widths by font and text, so that a relayout measures each caption once.
     std::unordered_map<String, Integer> FCaptionWidths;
-    TRect FAlignedPageRect{-1, -1, -1, -1};  // where AlignPages last put every page
+    TRect FAlignedPageRect{-1, -1, -1, -1};  // the page area the pages were last put in
+    bool FHiddenPagesBehind = false;         // hidden pages wait for WM_OPALIGNPAGES to go there
 };
 
 // The registered message that frees a close button after its own handler returned.

@@ -146,8 +146,9 @@ void TVazPagerButton::Paint() {
 // ---------------------------------------------------------------------------------------------
 // Making and dressing buttons
 
-TVazGlowButton* TVazOfficePager::MakeGlowButton(TNotifyEvent Click) {
+TVazGlowButton* TVazOfficePager::MakeGlowButton(TNotifyEvent Click, bool Shown) {
     auto* Button = new TVazGlowButton(this);
+    Button->SetVisible(Shown);
     Button->SetParent(this);
     Button->SetDesignClicks(true);
     Button->OnClick = std::move(Click);
@@ -244,6 +245,7 @@ void TVazOfficePager::UpdateCloseButtons() {
     if (!FButtonSettings->CloseButton()) {
         for (Integer I = 0; FPageCloseButtons && I < VazPageCount(); ++I) FreeCloseButtons(VazPages(I));
         FPageCloseButtons = false;
+        FCloseButtonsPlacedFor.Pages = -1;
         delete std::exchange(FCloseButtonGlobal, nullptr);
         return;
     }
@@ -251,6 +253,7 @@ void TVazOfficePager::UpdateCloseButtons() {
         for (Integer I = 0; FPageCloseButtons && I < VazPageCount(); ++I)
             for (TControl* Button : {static_cast<TControl*>(VazPages(I)->FCloseButton), static_cast<TControl*>(VazPages(I)->FCloseButtonChrome)})
                 if (Button) Button->SetWidth(0);
+        FCloseButtonsPlacedFor.Pages = -1;
         if (!FCloseButtonGlobal) FCloseButtonGlobal = MakeGlowButton([this](TObject* Sender) { CloseButtonClick(Sender); });
         FCloseButtonGlobal->SetBoundsRect(GetCloseButtonRect(-1));
         DressButton(FCloseButtonGlobal, FButtonSettings->CloseButtonPicture(), FButtonSettings->CloseButtonHint());
@@ -260,44 +263,60 @@ void TVazOfficePager::UpdateCloseButtons() {
     if (FCloseButtonGlobal) FCloseButtonGlobal->SetWidth(0);
     const bool Chrome = FButtonSettings->CloseButtonLook() == TCloseButtonLook::cblChrome;
     FPageCloseButtons = true;
-    for (Integer I = 0; I < VazPageCount(); ++I) {
-        TVazOfficePage* Page = VazPages(I);
-        if (!Page->ShowClose()) {
-            if (Page->FCloseButton) Page->FCloseButton->SetVisible(false);
-            continue;
-        }
-        TControl* Button;
-        if (Chrome) {
-            DeferDestroy(std::exchange(Page->FCloseButton, nullptr), false);
-            if (!Page->FCloseButtonChrome) {
-                Page->FCloseButtonChrome = new TVazPagerButton(this);
-                Page->FCloseButtonChrome->SetParent(this);
-                Page->FCloseButtonChrome->OnClick = [this](TObject* Sender) { CloseButtonClick(Sender); };
-            }
-            Button = Page->FCloseButtonChrome;
-        } else {
-            DeferDestroy(std::exchange(Page->FCloseButtonChrome, nullptr), true);
-            if (!Page->FCloseButton) {
-                Page->FCloseButton = MakeGlowButton(nullptr);
-                Page->FCloseButton->OnMouseUp = [this](TObject* Sender, TMouseButton MouseButton, TShiftState, Integer X, Integer Y) {
-                    const auto* Released = static_cast<TControl*>(Sender);
-                    if (MouseButton == TMouseButton::mbLeft && X >= 0 && Y >= 0 && X < Released->Width() && Y < Released->Height())
-                        CloseButtonClick(Sender);
-                };
-            }
-            DressButton(Page->FCloseButton, FButtonSettings->CloseButtonPicture(), FButtonSettings->CloseButtonHint());
-            Button = Page->FCloseButton;
-        }
-        const TRect R = GetCloseButtonRect(I);
-        Button->SetBoundsRect(R);
-        Button->SetTag(I);
-        Button->SetHint(FButtonSettings->CloseButtonHint());
-        Button->SetShowHint(true);
-        Button->SetEnabled(AnyTab);
-        const bool Shown = (FShowCloseOnNonSelectedTabs || I == FActivePageIndex) && R.Right > -1;
-        Button->SetVisible(Shown);
-        if (!Shown) Button->SetWidth(0);
+    // While the tabs before a page being added stay where they were, so do their buttons, but for
+    // those of a row the add moved.
+    const bool Added = FAddingPage >= 0 && FCloseButtonsPlacedFor == CloseButtonsKey(FAddingPage);
+    for (Integer I = std::max(FMovedRow.X, 0); Added && I <= FMovedRow.Y && I < FAddingPage; ++I)
+        PlaceCloseButton(I, Chrome, AnyTab);
+    for (Integer I = Added ? FAddingPage : 0; I < VazPageCount(); ++I) PlaceCloseButton(I, Chrome, AnyTab);
+    FMovedRow = {0, -1};
+    FCloseButtonsPlacedFor = CloseButtonsKey(VazPageCount());
+}
+
+void TVazOfficePager::PlaceCloseButton(Integer I, bool Chrome, bool AnyTab) {
+    ++FCloseButtonsPlaced;
+    TVazOfficePage* Page = VazPages(I);
+    if (!Page->ShowClose()) {
+        if (Page->FCloseButton) Page->FCloseButton->SetVisible(false);
+        return;
     }
+    TControl* Button;
+    if (Chrome) {
+        DeferDestroy(std::exchange(Page->FCloseButton, nullptr), false);
+        if (!Page->FCloseButtonChrome) {
+            Page->FCloseButtonChrome = new TVazPagerButton(this);
+            Page->FCloseButtonChrome->SetVisible(false);  // shown below when its tab shows
+            Page->FCloseButtonChrome->SetParent(this);
+            Page->FCloseButtonChrome->OnClick = [this](TObject* Sender) { CloseButtonClick(Sender); };
+        }
+        Button = Page->FCloseButtonChrome;
+    } else {
+        DeferDestroy(std::exchange(Page->FCloseButtonChrome, nullptr), true);
+        if (!Page->FCloseButton) {
+            Page->FCloseButton = MakeGlowButton(nullptr, false);
+            Page->FCloseButton->OnMouseUp = [this](TObject* Sender, TMouseButton MouseButton, TShiftState, Integer X, Integer Y) {
+                const auto* Released = static_cast<TControl*>(Sender);
+                if (MouseButton == TMouseButton::mbLeft && X >= 0 && Y >= 0 && X < Released->Width() && Y < Released->Height())
+                    CloseButtonClick(Sender);
+            };
+        }
+        DressButton(Page->FCloseButton, FButtonSettings->CloseButtonPicture(), FButtonSettings->CloseButtonHint());
+        Button = Page->FCloseButton;
+    }
+    const TRect R = GetCloseButtonRect(I);
+    Button->SetBoundsRect(R);
+    Button->SetTag(I);
+    Button->SetHint(FButtonSettings->CloseButtonHint());
+    Button->SetShowHint(true);
+    Button->SetEnabled(AnyTab);
+    const bool Shown = (FShowCloseOnNonSelectedTabs || I == FActivePageIndex) && R.Right > -1;
+    Button->SetVisible(Shown);
+    if (!Shown) Button->SetWidth(0);
+}
+
+TVazOfficePager::TCloseButtonsKey TVazOfficePager::CloseButtonsKey(Integer Pages) {
+    return {GetTabStripRect(), TabRowEnd(), FTabScroller->Visible(), FTabScroller->Position(), FRowsLaid, FActivePageIndex,
+            VisibleTabCount() > 0, Pages};
 }
 
 void TVazOfficePager::UpdateScrollButtons() {

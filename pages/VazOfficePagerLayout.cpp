@@ -198,7 +198,21 @@ void TVazOfficePager::AlignPage(TVazOfficePage* Page) {
 void TVazOfficePager::AlignPages() {
     const TRect R = GetPageRect();
     FAlignedPageRect = R;
+    FHiddenPagesBehind = false;
     for (Integer I = 0; I < VazPageCount(); ++I) VazPages(I)->SetBoundsRect(R);
+}
+
+// An added page moved the page area: the active page moves now, and the hidden ones, which each
+// added row would otherwise move again, once the adds of this turn of the message loop are done
+// (or as one shows).
+void TVazOfficePager::AlignPagesAfterAdd() {
+    if (!HandleAllocated()) {
+        AlignPages();
+        return;
+    }
+    FAlignedPageRect = GetPageRect();
+    if (TVazOfficePage* Page = ActivePage()) Page->SetBoundsRect(FAlignedPageRect);
+    if (!FHiddenPagesBehind) FHiddenPagesBehind = PostMessage(Handle(), WM_OPALIGNPAGES(), 0, 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -369,6 +383,27 @@ void TVazOfficePager::UpdateMultiLine() {
         return;
     }
     FTabScroller->SetVisible(false);
+    if (!AddToRows()) {
+        LayRows();
+        AlignPages();
+    } else if (GetPageRect() != FAlignedPageRect) {
+        AlignPagesAfterAdd();
+    }
+    FRowsLaidFor = RowsKey(VazPageCount());
+    UpdateButtons();
+}
+
+TVazOfficePager::TRowsKey TVazOfficePager::RowsKey(Integer Pages) {
+    return {GetTabStripRect(), FTabSettings->Spacing(), FShowNonSelectedTabs, Pages};
+}
+
+void TVazOfficePager::PlaceTab(TVazOfficePage* Page, const TRect& R) {
+    Page->FTabRect = R;
+    ++FTabsPlaced;
+}
+
+void TVazOfficePager::LayRows() {
+    ++FRowsLaid;
     const TRect Strip = GetTabStripRect();
     const bool Horizontal = HorizontalTabs();
     const Integer Avail = Horizontal ? Strip.Width() : Strip.Height();
@@ -383,7 +418,7 @@ void TVazOfficePager::UpdateMultiLine() {
             continue;
         }
         const Integer L = GetTabLength(I);
-        Page->FTabRect = Horizontal ? Rect(Pos, Strip.Top, Pos + L, Strip.Bottom) : Rect(Strip.Left, Pos, Strip.Right, Pos + L);
+        PlaceTab(Page, Horizontal ? Rect(Pos, Strip.Top, Pos + L, Strip.Bottom) : Rect(Strip.Left, Pos, Strip.Right, Pos + L));
         if (Pos + L > StripEnd - 1) Overflow = true;
         Pos += L + Spacing;
         if (FirstVisible < 0) FirstVisible = I;
@@ -394,39 +429,79 @@ void TVazOfficePager::UpdateMultiLine() {
         FTabRowSize = FTabSettings->GetScaledHeight();
         FMultiLineRowCount = 1;
         FTabRows.push_back(FirstVisible < 0 ? TPoint{-1, VazPageCount() - 1} : TPoint{FirstVisible, LastVisible});
-    } else {
-        std::vector<TPoint> Rows;
-        Integer Acc = 0, Gap = 0, RowStart = 0, LastIndex = 0, ActiveRow = 1;
-        const Integer LastPage = VazPageCount() - 1;
-        for (Integer I = 0; I < VazPageCount(); ++I) {
-            TVazOfficePage* Page = VazPages(I);
-            if (!Page->TabVisible()) continue;
-            if (I == FActivePageIndex) ActiveRow = Integer(Rows.size()) + 1;
-            const TRect& R = Page->FTabRect;
-            const Integer Ext = Horizontal ? R.Width() : R.Height();
-            if (Acc + Gap + Ext >= Avail && I > 0) {
-                Rows.push_back({RowStart, LastIndex});
-                RowStart = I;
-                if (I == FActivePageIndex) ActiveRow = Integer(Rows.size()) + 1;
-                if (I == LastPage) {
-                    Rows.push_back({I, I});
-                    Acc = 0;
-                } else {
-                    Acc = Ext, LastIndex = I, Gap = Spacing;
-                }
-            } else {
-                Acc += Gap + Ext, LastIndex = I, Gap = Spacing;
-            }
-        }
-        if (Acc > 0) Rows.push_back({RowStart, LastIndex});
-        FMultiLineRowCount = Integer(Rows.size());
-        for (Integer R = 1; R <= FMultiLineRowCount; ++R)
-            if (R != ActiveRow) FTabRows.push_back(Rows[size_t(R - 1)]);
-        FTabRows.push_back(Rows[size_t(std::min(ActiveRow, FMultiLineRowCount) - 1)]);
-        PlaceRows();
+        return;
     }
-    AlignPages();
-    UpdateButtons();
+    std::vector<TPoint> Rows;
+    Integer Acc = 0, Gap = 0, RowStart = 0, LastIndex = 0, ActiveRow = 1;
+    const Integer LastPage = VazPageCount() - 1;
+    for (Integer I = 0; I < VazPageCount(); ++I) {
+        TVazOfficePage* Page = VazPages(I);
+        if (!Page->TabVisible()) continue;
+        if (I == FActivePageIndex) ActiveRow = Integer(Rows.size()) + 1;
+        const TRect& R = Page->FTabRect;
+        const Integer Ext = Horizontal ? R.Width() : R.Height();
+        if (Acc + Gap + Ext >= Avail && I > 0) {
+            Rows.push_back({RowStart, LastIndex});
+            RowStart = I;
+            if (I == FActivePageIndex) ActiveRow = Integer(Rows.size()) + 1;
+            if (I == LastPage) {
+                Rows.push_back({I, I});
+                Acc = 0;
+            } else {
+                Acc = Ext, LastIndex = I, Gap = Spacing;
+            }
+        } else {
+            Acc += Gap + Ext, LastIndex = I, Gap = Spacing;
+        }
+    }
+    if (Acc > 0) Rows.push_back({RowStart, LastIndex});
+    FMultiLineRowCount = Integer(Rows.size());
+    for (Integer R = 1; R <= FMultiLineRowCount; ++R)
+        if (R != ActiveRow) FTabRows.push_back(Rows[size_t(R - 1)]);
+    FTabRows.push_back(Rows[size_t(std::min(ActiveRow, FMultiLineRowCount) - 1)]);
+    PlaceRows();
+}
+
+// While the rows stand as laid for the pages before the one being added, its tab goes where laying
+// them all again would put it: at the end of the last row, or alone on a new row that the rows
+// before the active one end with, and only the active row moves away from the tabs' edge. False
+// when the rows have to be laid again.
+bool TVazOfficePager::AddToRows() {
+    const Integer Added = FAddingPage;
+    if (Added < 1 || Added != VazPageCount() - 1 || Added == FActivePageIndex || FRowsLaidFor != RowsKey(Added))
+        return false;
+    TVazOfficePage* Page = VazPages(Added);
+    // The active row is the last entry, so the last row along the pages is one of the last two.
+    size_t Last = size_t(FMultiLineRowCount);
+    if (Last >= 2 && FTabRows[Last - 1].Y > FTabRows[Last].Y) --Last;
+    const Integer Before = FTabRows[Last].Y, ActiveLast = FTabRows.back().Y;
+    if (!Page->TabVisible() || Before < 0 || Before >= Added || ActiveLast < 0 || !VazPages(Before)->TabVisible() ||
+        !VazPages(ActiveLast)->TabVisible())
+        return false;
+    const TRect Strip = GetTabStripRect();
+    const bool Horizontal = HorizontalTabs();
+    const TRect T = VazPages(Before)->FTabRect;
+    const Integer Spacing = FTabSettings->Spacing(), L = GetTabLength(Added);
+    const Integer End = (Horizontal ? T.Right : T.Bottom) + Spacing;
+    if (End + L - (Horizontal ? Strip.Left : Strip.Top) < (Horizontal ? Strip.Width() : Strip.Height())) {
+        PlaceTab(Page, Horizontal ? Rect(End, T.Top, End + L, T.Bottom) : Rect(T.Left, End, T.Right, End + L));
+        FTabRows[Last].Y = Added;
+        return true;
+    }
+    const TRect A = VazPages(ActiveLast)->FTabRect;
+    const Integer Across = Horizontal ? A.Top : A.Left;
+    const Integer Gap = FShowNonSelectedTabs ? 2 : 0;
+    // The first of several rows starts at the first page, shown or not.
+    if (FMultiLineRowCount == 1) FTabRows[1].X = 0;
+    Page->FTabRect = Horizontal ? Rect(0, Strip.Top, L, Strip.Bottom) : Rect(Strip.Left, 0, Strip.Right, L);
+    FTabRows.insert(FTabRows.end() - 1, TPoint{Added, Added});
+    ++FMultiLineRowCount;
+    const Integer Depth = PlaceRow(FMultiLineRowCount - 1, Across);
+    const bool Inward = FTabPosition == tpBottom || FTabPosition == tpRight;
+    const Integer ActiveDepth = PlaceRow(FMultiLineRowCount, Across + (Inward ? -(Depth + Gap) : Depth + Gap));
+    FMovedRow = FTabRows.back();
+    FTabRowSize = FMultiLineRowCount * ActiveDepth + (FMultiLineRowCount - 1) * Gap;
+    return true;
 }
 
 void TVazOfficePager::UpdateActiveRow() {
@@ -440,33 +515,43 @@ void TVazOfficePager::UpdateActiveRow() {
         }
     }
     PlaceRows();
+    ++FRowsLaid;
+    // The row left behind keeps its place, where laying the rows out again may not put it: the
+    // next add lays them all.
+    FRowsLaidFor.Pages = -1;
 }
 
 // Places the rows in their order: the last one next to the page area. Rows of bottom and right
 // tabs stack from the strip away from the edge, so the last row meets the pages there too.
 void TVazOfficePager::PlaceRows() {
     const TRect Strip = GetTabStripRect();
-    const bool Horizontal = HorizontalTabs();
     const bool Inward = FTabPosition == tpBottom || FTabPosition == tpRight;
-    const Integer Gap = FShowNonSelectedTabs ? 2 : 0, Spacing = FTabSettings->Spacing();
-    Integer Across = Horizontal ? Strip.Top : Strip.Left, Depth = FTabSettings->GetScaledHeight();
+    const Integer Gap = FShowNonSelectedTabs ? 2 : 0;
+    Integer Across = HorizontalTabs() ? Strip.Top : Strip.Left, Depth = FTabSettings->GetScaledHeight();
     for (Integer R = 1; R <= FMultiLineRowCount; ++R) {
-        const TPoint Row = FTabRows[size_t(R)];
-        Integer Along = Horizontal ? Strip.Left : Strip.Top;
-        Depth = -1;
-        for (Integer I = std::max(Row.X, 0); I <= Row.Y && I < VazPageCount(); ++I) {
-            TVazOfficePage* Page = VazPages(I);
-            if (!Page->TabVisible()) continue;
-            TRect& T = Page->FTabRect;
-            if (Depth < 0) Depth = Horizontal ? T.Height() : T.Width();
-            const Integer L = Horizontal ? T.Width() : T.Height();
-            T = Horizontal ? Rect(Along, Across, Along + L, Across + Depth) : Rect(Across, Along, Across + Depth, Along + L);
-            Along += L + Spacing;
-        }
-        if (Depth < 0) Depth = FTabSettings->GetScaledHeight();
+        Depth = PlaceRow(R, Across);
         Across += Inward ? -(Depth + Gap) : Depth + Gap;
     }
     FTabRowSize = FMultiLineRowCount * Depth + (FMultiLineRowCount - 1) * Gap;
+}
+
+// Places the tabs of row entry R side by side at Across, as deep as its first tab; the depth.
+Integer TVazOfficePager::PlaceRow(Integer R, Integer Across) {
+    const TRect Strip = GetTabStripRect();
+    const bool Horizontal = HorizontalTabs();
+    const Integer Spacing = FTabSettings->Spacing();
+    const TPoint Row = FTabRows[size_t(R)];
+    Integer Along = Horizontal ? Strip.Left : Strip.Top, Depth = -1;
+    for (Integer I = std::max(Row.X, 0); I <= Row.Y && I < VazPageCount(); ++I) {
+        TVazOfficePage* Page = VazPages(I);
+        if (!Page->TabVisible()) continue;
+        const TRect& T = Page->FTabRect;
+        if (Depth < 0) Depth = Horizontal ? T.Height() : T.Width();
+        const Integer L = Horizontal ? T.Width() : T.Height();
+        PlaceTab(Page, Horizontal ? Rect(Along, Across, Along + L, Across + Depth) : Rect(Across, Along, Across + Depth, Along + L));
+        Along += L + Spacing;
+    }
+    return Depth < 0 ? FTabSettings->GetScaledHeight() : Depth;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -258,6 +258,7 @@ void TVazOfficePage::SetShowCheckBox(bool Value) {
     if (FShowCheckBox == Value) return;
     FShowCheckBox = Value;
     if (FVazOfficePager) {
+        FVazOfficePager->ForgetPlaces();
         FVazOfficePager->UpdateButtons();
         FVazOfficePager->Invalidate();
     }
@@ -274,6 +275,7 @@ void TVazOfficePage::SetShowClose(bool Value) {
         FCloseButtonChrome = nullptr;
     }
     if (FVazOfficePager) {
+        FVazOfficePager->ForgetPlaces();
         FVazOfficePager->UpdateButtons();
         FVazOfficePager->Invalidate();
     }
@@ -356,7 +358,10 @@ void TVazOfficePage::Dispatch(TMessage& Message) {
     }
     TCustomControl::Dispatch(Message);
     if (Message.Msg == CM_SHOWINGCHANGED && Showing() && OnShow) OnShow(this);
-    if (Message.Msg == CM_ENABLEDCHANGED) RepaintPagerAndPage();
+    if (Message.Msg == CM_ENABLEDCHANGED) {
+        if (FVazOfficePager) FVazOfficePager->ForgetPlaces();
+        RepaintPagerAndPage();
+    }
 }
 
 void TVazOfficePage::AdjustClientRect(TRect& Rect) {

@@ -11,6 +11,9 @@ inline bool BeingDestroyed(const TComponent* C) {
     return C->ComponentState().Contains(TComponentStateItem::csDestroying);
 }
 
+// Posted to place the hidden pages after adds moved the page area.
+UINT WM_OPALIGNPAGES();
+
 // The tab position as the painters number it: 0 top, 1 bottom, 2 left, 3 right.
 inline Integer PositionCode(TTabPosition P) { return Integer(P); }
 

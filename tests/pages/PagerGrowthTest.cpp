@@ -1,6 +1,9 @@
 // Pages added one by one: an add does the work of one page whatever the count, and what the
 // pager keeps between adds follows every other change of its pages.
+#include <ostream>
 #include <set>
+#include <tuple>
+#include <vector>
 
 #include "tests/pages/PagerFixture.h"
 
@@ -18,6 +21,46 @@ public:
     }
     Integer Placed = 0;
 };
+
+// What a caller reads of a pager's layout: its rows, every tab's place, and the place, look and
+// state of each control on it (pages and buttons).
+struct TLayoutSeen {
+    Integer Rows = 0, RowSize = 0;
+    std::vector<TPoint> RowSpans;
+    std::vector<TRect> Tabs;
+    std::vector<std::tuple<TRect, bool, bool, Integer>> Controls;
+    bool operator==(const TLayoutSeen&) const = default;
+};
+
+TLayoutSeen Seen(TVazOfficePager* Pager) {
+    TLayoutSeen S{Pager->RowCount(), Pager->TabRowSize()};
+    for (Integer R = 1; Pager->MultiLine() && R <= Pager->RowCount(); ++R) S.RowSpans.push_back(Pager->TabRow(R));
+    for (Integer I = 0; I < Pager->VazPageCount(); ++I) S.Tabs.push_back(Pager->GetTabRect(I));
+    for (Integer I = 0; I < Pager->ControlCount(); ++I) {
+        TControl* C = Pager->Controls(I);
+        S.Controls.emplace_back(C->BoundsRect(), C->Visible(), C->Enabled(), C->Tag());
+    }
+    return S;
+}
+
+void PrintTo(const TLayoutSeen& S, std::ostream* Out) {
+    const auto Print = [Out](const TRect& R) { *Out << " [" << R.Left << "," << R.Top << "," << R.Right << "," << R.Bottom << "]"; };
+    *Out << S.Rows << " rows of " << S.RowSize << ", rows";
+    for (const TPoint& P : S.RowSpans) *Out << " (" << P.X << "," << P.Y << ")";
+    *Out << ", tabs";
+    for (const TRect& R : S.Tabs) Print(R);
+    *Out << ", controls";
+    for (const auto& [R, Visible, Enabled, Tag] : S.Controls) {
+        Print(R);
+        *Out << Visible << Enabled << " " << Tag;
+    }
+}
+
+// Captions of several lengths, so that rows end at different places.
+String Caption(Integer I) {
+    static const char* const Words[] = {"Page", "A longer caption", "x", "Settings", "Files to send"};
+    return String(Words[I % 5]) + " " + IntToStr(I);
+}
 
 }  // namespace
 
@@ -98,4 +141,113 @@ TEST_F(PagerGrowth, KeptCountsFollowEveryChangeOfThePages) {
     EXPECT_EQ(Pager->AddVazPage("E"), 3);
     Check("added");
     EXPECT_EQ(Pager->VazPages(3)->TabIndex(), 4) << "above the page added back";
+}
+
+// A tab added to rows goes where laying out every tab again puts it, in every tab position, with
+// gaps between the rows, the active row moved next to the pages, a tab hidden and one made longer
+// on the way. The
+// active page follows the page area at once, the hidden ones when the adds are done.
+TEST_F(PagerGrowth, AddedTabsGoWhereARelayoutPutsThem) {
+    using enum TTabPosition;
+    struct TCase {
+        TTabPosition Position;
+        bool Gaps;
+        Integer Active, Hidden;  // the page made active, the page whose tab hides, as they come
+    };
+    const TCase Cases[] = {{tpTop, false, -1, -1}, {tpBottom, true, 3, -1}, {tpLeft, false, 12, 7}, {tpRight, true, 0, 20},
+                           {tpTop, true, 30, 0}};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(Integer(Case.Position));
+        TVazOfficePager* Pager = AddPager({});
+        Pager->SetTabPosition(Case.Position);
+        Pager->SetShowNonSelectedTabs(Case.Gaps);
+        Pager->SetMultiLine(true);
+        for (Integer I = 0; I < 40; ++I) {
+            Pager->AddVazPage(Caption(I));
+            if (TVazOfficePage* Active = Pager->ActivePage()) {
+                const TRect Area = Pager->GetPageRect();  // with more rows than room, of no size
+                EXPECT_EQ(Active->BoundsRect(), Bounds(Area.Left, Area.Top, std::max(0, Area.Width()), std::max(0, Area.Height())));
+            }
+            ProcessPendingMessages();  // the hidden pages follow the page area
+            const TLayoutSeen Added = Seen(Pager);
+            Pager->UpdateMultiLine();
+            ASSERT_EQ(Added, Seen(Pager)) << "page " << I;
+            if (I == Case.Active) Pager->SetActivePageIndex(I);
+            if (I == Case.Hidden) Pager->VazPages(I)->SetTabVisible(false);
+            if (I == 15) Pager->VazPages(4)->SetShowCheckBox(true);  // a longer tab, laid out by the next add
+        }
+        EXPECT_GT(Pager->RowCount(), 5);
+        delete Pager;
+    }
+}
+
+// Each page added to rows places its own tab, and the active row's when it starts a row: the
+// work of a run of adds grows as the run, not as the pages already there.
+TEST_F(PagerGrowth, AnAddedTabIsPlacedAloneInRows) {
+    TVazOfficePager* Pager = AddPager({});
+    Pager->SetMultiLine(true);
+    for (Integer I = 0; I < 100; ++I) Pager->AddVazPage(Caption(I));
+    Pager->SetActivePageIndex(50);
+    Pager->AddVazPage("After the change");  // lays out every tab once
+    const Integer Before = Pager->TabsPlaced();
+    for (Integer I = 0; I < 200; ++I) Pager->AddVazPage(Caption(I));
+    EXPECT_LT(Pager->TabsPlaced() - Before, 3 * 200);
+    EXPECT_GT(Pager->RowCount(), 50);
+}
+
+// Close buttons on the tabs of pages added one by one stand where placing them all again puts
+// them: on the active tab or on every tab, drawn either way, at either end or in fixed-width
+// tabs, in one scrolling row or in rows.
+TEST_F(PagerGrowth, AddedCloseButtonsGoWhereARelayoutPutsThem) {
+    struct TCase {
+        bool OnEveryTab;
+        TCloseButtonLook Look;
+        TCloseOnTabPos Side;
+        Integer TabWidth;
+        bool Rows;
+    };
+    const TCase Cases[] = {{false, TCloseButtonLook::cblOffice, TCloseOnTabPos::cpRight, 0, false},
+                           {true, TCloseButtonLook::cblChrome, TCloseOnTabPos::cpLeft, 0, false},
+                           {true, TCloseButtonLook::cblOffice, TCloseOnTabPos::cpRight, 90, false},
+                           {true, TCloseButtonLook::cblOffice, TCloseOnTabPos::cpLeft, 0, true}};
+    for (const TCase& Case : Cases) {
+        SCOPED_TRACE(testing::Message() << Case.OnEveryTab << Integer(Case.Look) << Integer(Case.Side) << Case.TabWidth << Case.Rows);
+        TVazOfficePager* Pager = AddPager({});
+        Pager->ButtonSettings()->SetCloseButton(true);
+        Pager->ButtonSettings()->SetCloseButtonLook(Case.Look);
+        Pager->SetCloseOnTab(true);
+        Pager->SetCloseOnTabPosition(Case.Side);
+        Pager->SetShowCloseOnNonSelectedTabs(Case.OnEveryTab);
+        Pager->TabSettings()->SetWidth(Case.TabWidth);
+        Pager->SetMultiLine(Case.Rows);
+        for (Integer I = 0; I < 30; ++I) {
+            Pager->AddVazPage(Caption(I));
+            ProcessPendingMessages();
+            const TLayoutSeen Added = Seen(Pager);
+            Pager->UpdateButtons();
+            ASSERT_EQ(Added, Seen(Pager)) << "page " << I;
+            if (I == 2) Pager->SetActivePageIndex(I);
+        }
+        EXPECT_TRUE(Case.Rows || Pager->ScrollNextButton()) << "the tabs outgrew the strip";
+        delete Pager;
+    }
+}
+
+// Each page added with close buttons on the tabs places its own button, and those of the active
+// row when it starts a row: the work of a run of adds grows as the run, not as the pages already there.
+TEST_F(PagerGrowth, AnAddedPagePlacesItsOwnCloseButton) {
+    for (const bool Rows : {false, true}) {
+        SCOPED_TRACE(Rows);
+        TVazOfficePager* Pager = AddPager({});
+        Pager->ButtonSettings()->SetCloseButton(true);
+        Pager->SetCloseOnTab(true);
+        Pager->SetMultiLine(Rows);
+        for (Integer I = 0; I < 100; ++I) Pager->AddVazPage(Caption(I));
+        Pager->SetActivePageIndex(2);
+        Pager->AddVazPage("After the change");  // places every button once
+        const Integer Before = Pager->CloseButtonsPlaced();
+        for (Integer I = 0; I < 200; ++I) Pager->AddVazPage(Caption(I));
+        EXPECT_LT(Pager->CloseButtonsPlaced() - Before, 3 * 200);
+        delete Pager;
+    }
 }
