@@ -1031,7 +1031,16 @@ public:
     void Taken() {
         FTaken = Count();
         FOnlyAdded = LineBreak() == "\r\n";
+        FBreakAfterLines = false;
     }
+    // The list drops a break that ends the memo's text, as the end of its last line: lines added
+    // next go straight after that break.
+    void TakeText(const String& Text) {
+        SetText(Text);
+        Taken();
+        FBreakAfterLines = !Text.empty() && (Text.back() == '\r' || Text.back() == '\n');
+    }
+    bool BreakAfterLines() const { return FBreakAfterLines; }
     Integer AddObject(const String& S, TObject* AObject) override {
         FAdding = !Sorted();
         const Integer Index = TStringList::AddObject(S, AObject);
@@ -1056,6 +1065,7 @@ private:
     bool FWholeText = false;
     bool FAdding = false;
     bool FOnlyAdded = false;
+    bool FBreakAfterLines = false;
     Integer FTaken = 0;
 };
 
@@ -1085,8 +1095,7 @@ void TCustomMemo::SetScrollBars(TScrollStyle Value) {
 TStrings* TCustomMemo::Lines() {
     if (!FLines) {
         FLines = std::make_unique<TMemoStrings>();
-        FLines->SetText(FText);
-        FLines->Taken();
+        FLines->TakeText(FText);
         FLines->OnChange = [this](TObject*) { LinesChanged(); };
     }
     return FLines.get();
@@ -1115,7 +1124,7 @@ String TCustomMemo::ListText() const {
 void TCustomMemo::AppendLines(Integer From) {
     String Added;
     for (Integer I = From; I < FLines->Count(); ++I) {
-        if (I > 0) Added += "\r\n";
+        if (I > From || (I > 0 && !FLines->BreakAfterLines())) Added += "\r\n";
         Added += FLines->Strings(I);
     }
     if (Added.empty()) return;
@@ -1143,8 +1152,7 @@ void TCustomMemo::ReplaceChangedPart(const String& T) {
 void TCustomMemo::EditTextChanged() {
     if (!FLines || FSyncing) return;
     FSyncing = true;
-    FLines->SetText(FText);
-    FLines->Taken();
+    FLines->TakeText(FText);
     FSyncing = false;
 }
 

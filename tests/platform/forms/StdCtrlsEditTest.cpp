@@ -644,12 +644,43 @@ TEST_F(EditTest, MemoTakesLinesAddedAtTheEndAsTheWholeText) {
              M->Lines()->Add("z");
          },
          "x\r\ny\r\nz"},
+        // A break that ends the text ends its last line: the next line follows it.
+        {"after text that ends in a break",
+         [](TMemo* M) {
+             M->SetText("a\r\nb\r\n");
+             M->Lines()->Add("c");
+             M->Lines()->Add("d");
+         },
+         "a\r\nb\r\nc\r\nd"},
+        {"after text that ends in an empty line",
+         [](TMemo* M) {
+             M->SetText("a\r\n\r\n");
+             M->Lines()->Add("c");
+         },
+         "a\r\n\r\nc"},
+        {"after a typed Enter",
+         [](TMemo* M) {
+             Focus(M);
+             TestText("ab");
+             TestKeys({VK_RETURN});
+             ProcessPendingMessages();
+             M->Lines()->Add("c");
+         },
+         "ab\r\nc"},
+        {"after an empty line added",
+         [](TMemo* M) {
+             M->Lines()->Add("a");
+             M->Lines()->Add("");
+             M->Lines()->Add("b");
+         },
+         "a\r\n\r\nb"},
     };
     for (const auto& C : Cases) {
         auto* M = Add<TMemo>(10, 40, 200, 100);
         C.Change(M);
         EXPECT_EQ(M->Text(), C.Text) << C.What;
         EXPECT_EQ(M->Perform(EM_GETLINECOUNT), M->Lines()->Count() > 0 ? M->Lines()->Count() : 1) << C.What;
+        EXPECT_EQ(M->Lines()->Text(), C.Text + String("\r\n")) << C.What;
         delete M;
     }
 }
