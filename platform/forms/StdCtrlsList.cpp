@@ -182,7 +182,11 @@ void TCustomListBox::UpdateScrollBar() {
     Info.nMax = std::max(0, Count() - 1);
     Info.nPage = UINT(ItemsPerPage());
     Info.nPos = FTopIndex;
-    SetScrollInfo(FHandle, SB_VERT, &Info, TRUE);
+    // The bar is drawn with the next paint: drawn at once, a list filled an item at a time would
+    // draw it again for every item.
+    SetScrollInfo(FHandle, SB_VERT, &Info, FALSE);
+    RECT Frame{};
+    RedrawWindow(FHandle, &Frame, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
 }
 
 void TCustomListBox::TopIndexChanged() {
