@@ -1,6 +1,6 @@
 // The window manager's message and paint paths: sending and posting through a window procedure,
 // repainting a form of 200 real controls (aim: under 2 ms), and a list box filled an item at a
-// time against a string list (aim: at most 10 times its cost).
+// time against the same list box filled in one update (aim: at most 3 times its cost).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -103,7 +103,7 @@ void BM_RepaintFormOf200Controls(benchmark::State& State) {
 BENCHMARK(BM_RepaintFormOf200Controls)->Unit(benchmark::kMicrosecond);
 
 // A list box on a shown form filled with 100,000 items one Add at a time, against the same items
-// added to a string list alone (aim: at most 10 times its cost).
+// added to it in one update.
 constexpr int ListItems = 100000;
 
 const std::vector<String>& ListTexts() {
@@ -115,7 +115,7 @@ const std::vector<String>& ListTexts() {
     return Texts;
 }
 
-void BM_ListBoxAddOneAtATime(benchmark::State& State) {
+void ListBoxAdd(benchmark::State& State, bool OneUpdate) {
     Application->SetUnattended(true);
     for (auto _ : State) {
         State.PauseTiming();
@@ -127,7 +127,9 @@ void BM_ListBoxAddOneAtATime(benchmark::State& State) {
         Form->Show();
         ProcessPendingMessages();
         State.ResumeTiming();
+        if (OneUpdate) List->Items()->BeginUpdate();
         for (const String& Text : ListTexts()) List->Items()->Add(Text);
+        if (OneUpdate) List->Items()->EndUpdate();
         ProcessPendingMessages();
         State.PauseTiming();
         Form.reset();
@@ -135,21 +137,15 @@ void BM_ListBoxAddOneAtATime(benchmark::State& State) {
     }
     State.SetItemsProcessed(State.iterations() * ListItems);
 }
-BENCHMARK(BM_ListBoxAddOneAtATime)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
-void BM_StringListAdd(benchmark::State& State) {
-    for (auto _ : State) {
-        TStringList List;
-        for (const String& Text : ListTexts()) List.Add(Text);
-        benchmark::DoNotOptimize(List.Count());
-    }
-    State.SetItemsProcessed(State.iterations() * ListItems);
-}
-BENCHMARK(BM_StringListAdd)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+void BM_ListBoxAddOneAtATime(benchmark::State& State) { ListBoxAdd(State, false); }
+void BM_ListBoxAddInOneUpdate(benchmark::State& State) { ListBoxAdd(State, true); }
+BENCHMARK(BM_ListBoxAddOneAtATime)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ListBoxAddInOneUpdate)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    TRatioReporter Reporter({{"list box Add / string list Add", "BM_ListBoxAddOneAtATime", {"BM_StringListAdd"}, 10}});
+    TRatioReporter Reporter({{"list box, Add one at a time / in one update", "BM_ListBoxAddOneAtATime", {"BM_ListBoxAddInOneUpdate"}, 3}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

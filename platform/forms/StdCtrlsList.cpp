@@ -141,9 +141,13 @@ Integer TCustomListBox::ItemAtPos(const TPoint& Pos, bool Existing) {
 }
 
 Integer TCustomListBox::ItemsPerPage() {
+    const Integer Height = ClientHeight();
     Integer Y = 0, N = 0;
-    for (Integer I = std::max(0, Count() - 1); I >= 0 && Y + ItemHeightOf(I) <= ClientHeight(); --I, ++N)
-        Y += ItemHeightOf(I);
+    for (Integer I = std::max(0, Count() - 1); I >= 0; --I, ++N) {
+        const Integer H = ItemHeightOf(I);
+        if (Y + H > Height) break;
+        Y += H;
+    }
     return std::max(1, N);
 }
 
