@@ -3,9 +3,11 @@
 // BitBlt. DrawText takes a different line on every call, more lines than the layer keeps shaped,
 // so both sides shape every line; DrawTextRepeated draws one line again and again, with the layer's
 // shaped text against a pango layout kept with its text. Prints operations per second and the
-// cost of the layer (aim: at most 1.3).
+// cost of the layer (aim: at most 1.3), and the cost of an ellipsis on a line of zero-width
+// characters over one on a plain line of the same size (aim: at most 3).
 #include <benchmark/benchmark.h>
 
+#include "bench/ChildProcess.h"
 #include "bench/RatioReporter.h"
 #include "platform/gdi/Gdi.h"  // before glib, whose TRUE and FALSE macros would hide the platform's
 
@@ -184,6 +186,32 @@ void BM_GdiDrawTextHugeLine(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+// DrawText with an end ellipsis of one line of 10 MB: "WWW", 66,000 zero-width spaces, then W's,
+// against a line of W's alone; the counter is how far one call raises the peak memory.
+std::string EllipsisLine(bool ZeroWidth) {
+    std::string Text = "WWW";
+    if (ZeroWidth)
+        for (int I = 0; I < 66000; ++I) Text += "\xE2\x80\x8B";
+    Text.resize(10 << 20, 'W');
+    return Text;
+}
+
+void EllipsisLineBenchmark(benchmark::State& State, bool ZeroWidth) {
+    TGdiCanvas& C = Gdi();
+    const std::string Text = EllipsisLine(ZeroWidth);
+    const auto Draw = [&] {
+        RECT R{0, 0, 200, 20};
+        return DrawText(C.Dc, Text.c_str(), int(Text.size()), &R, DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    };
+    for (auto _ : State) benchmark::DoNotOptimize(Draw());
+    State.counters["peak_MiB"] = double(PeakGrowthInFork(Draw)) / (1 << 20);
+}
+
+void BM_GdiEllipsisZeroWidthLine(benchmark::State& State) { EllipsisLineBenchmark(State, true); }
+void BM_GdiEllipsisPlainLine(benchmark::State& State) { EllipsisLineBenchmark(State, false); }
+
+BENCHMARK(BM_GdiEllipsisZeroWidthLine)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_GdiEllipsisPlainLine)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_GdiDrawTextHugeLine)->ArgName("invalid")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2)
     ->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GdiDrawText);
@@ -198,6 +226,10 @@ BENCHMARK(BM_DirectBitBlt);
 }  // namespace
 
 int main(int argc, char** argv) {
-    TRatioReporter Reporter("Gdi", "GDI", {"DrawText", "DrawTextRepeated", "FillRect", "BitBlt"});
+    std::vector<TRatioPair> Pairs;
+    for (const char* Name : {"DrawText", "DrawTextRepeated", "FillRect", "BitBlt"})
+        Pairs.push_back({std::string(Name) + " GDI / direct", std::string("BM_Gdi") + Name, {std::string("BM_Direct") + Name}, 1.3});
+    Pairs.push_back({"ellipsis, zero-width line / plain line", "BM_GdiEllipsisZeroWidthLine", {"BM_GdiEllipsisPlainLine"}, 3});
+    TRatioReporter Reporter(Pairs);
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

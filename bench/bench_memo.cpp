@@ -1,7 +1,8 @@
 // Loading a long description into a word-wrapping memo against the same text wrapped by pango
 // directly at the same width and font; each call a new text, the same sequence of texts on both
 // sides, so that neither lays out anything it has seen. Prints operations per second and the
-// memo's cost over the direct layout.
+// memo's cost over the direct layout, and the cost of texts holding runs of stray continuation
+// bytes over plain ones (aim: at most 3).
 #include <benchmark/benchmark.h>
 
 #include "bench/RatioReporter.h"
@@ -30,22 +31,35 @@ String Description(size_t Size, unsigned Seed) {
     return Text;
 }
 
+// The same with every tenth word a run of stray continuation bytes, as a text of another encoding
+// from a server may hold.
+String StrayDescription(size_t Size, unsigned Seed) {
+    String Text = Description(Size, Seed);
+    size_t Words = 0;
+    for (char& C : Text) {
+        if (C == ' ') ++Words;
+        else if (Words % 10 == 9 && C != '\r' && C != '\n') C = '\x80';
+    }
+    return Text;
+}
+
 // The texts of one run, made outside the timing: the n-th call of either side gets the same one.
 struct TTexts {
-    explicit TTexts(size_t ASize) : Size(ASize) {}
+    TTexts(size_t ASize, String (*AMake)(size_t, unsigned) = Description) : Size(ASize), Make(AMake) {}
     size_t Size;
+    String (*Make)(size_t, unsigned);
     unsigned Seed = 0;
     String Current;
     const String& Next(benchmark::State& State) {
         State.PauseTiming();
-        Current = Description(Size, ++Seed);
+        Current = Make(Size, ++Seed);
         State.ResumeTiming();
         return Current;
     }
 };
 
 // The memo's layout: the text loaded through its lines, then the count of visual lines.
-void BM_MemoLoad(benchmark::State& State) {
+void MemoLoad(benchmark::State& State, TTexts Texts) {
     TForm Form(nullptr);
     Form.SetClientWidth(MemoWidth + 40);
     auto* Memo = new TMemo(&Form);
@@ -54,7 +68,6 @@ void BM_MemoLoad(benchmark::State& State) {
     Memo->SetScrollBars(TScrollStyle::ssVertical);
     Memo->HandleNeeded();
     Integer Lines = 0;
-    TTexts Texts(size_t(State.range(0)));
     for (auto _ : State) {
         Memo->Lines()->SetText(Texts.Next(State));
         Lines = Integer(Memo->Perform(EM_GETLINECOUNT));
@@ -63,6 +76,9 @@ void BM_MemoLoad(benchmark::State& State) {
     State.counters["lines"] = Lines;
     State.SetItemsProcessed(State.iterations());
 }
+
+void BM_MemoLoad(benchmark::State& State) { MemoLoad(State, TTexts(size_t(State.range(0)))); }
+void BM_MemoLoadStray(benchmark::State& State) { MemoLoad(State, TTexts(size_t(State.range(0)), StrayDescription)); }
 
 // pango wrapping the same text at the memo's text width, in the memo's font.
 void BM_DirectLoad(benchmark::State& State) {
@@ -97,9 +113,11 @@ void BM_DirectLoad(benchmark::State& State) {
 // Descriptions of 30 KB and 1 MB.
 BENCHMARK(BM_MemoLoad)->Arg(30 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DirectLoad)->Arg(30 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_MemoLoadStray)->Arg(30 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 int main(int argc, char** argv) {
     Application->SetUnattended(true);
-    TRatioReporter Reporter("Memo", "memo", {"Load"});
+    TRatioReporter Reporter({{"Load memo / direct", "BM_MemoLoad", {"BM_DirectLoad"}, 1.3},
+                             {"Load with stray bytes / plain text", "BM_MemoLoadStray", {"BM_MemoLoad"}, 3}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

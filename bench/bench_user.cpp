@@ -1,10 +1,16 @@
 // The window manager's message and paint paths: sending and posting through a window procedure,
-// and repainting a form of 200 real controls (aim: under 2 ms).
+// repainting a form of 200 real controls (aim: under 2 ms), and a list box filled an item at a
+// time against the same list box filled in one update (aim: at most 3 times its cost).
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <vector>
+
+#include "bench/RatioReporter.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/user/User.h"
+#include "platform/user/UserTesting.h"
 
 namespace {
 
@@ -96,6 +102,50 @@ void BM_RepaintFormOf200Controls(benchmark::State& State) {
 }
 BENCHMARK(BM_RepaintFormOf200Controls)->Unit(benchmark::kMicrosecond);
 
+// A list box on a shown form filled with 100,000 items one Add at a time, against the same items
+// added to it in one update.
+constexpr int ListItems = 100000;
+
+const std::vector<String>& ListTexts() {
+    static const std::vector<String> Texts = [] {
+        std::vector<String> Made;
+        for (int I = 0; I < ListItems; ++I) Made.push_back("Item " + std::to_string(I));
+        return Made;
+    }();
+    return Texts;
+}
+
+void ListBoxAdd(benchmark::State& State, bool OneUpdate) {
+    Application->SetUnattended(true);
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Form = std::make_unique<TForm>(nullptr);
+        Form->SetBounds(0, 0, 400, 300);
+        auto* List = new TListBox(Form.get());
+        List->SetParent(Form.get());
+        List->SetBounds(10, 10, 200, 200);
+        Form->Show();
+        ProcessPendingMessages();
+        State.ResumeTiming();
+        if (OneUpdate) List->Items()->BeginUpdate();
+        for (const String& Text : ListTexts()) List->Items()->Add(Text);
+        if (OneUpdate) List->Items()->EndUpdate();
+        ProcessPendingMessages();
+        State.PauseTiming();
+        Form.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * ListItems);
+}
+
+void BM_ListBoxAddOneAtATime(benchmark::State& State) { ListBoxAdd(State, false); }
+void BM_ListBoxAddInOneUpdate(benchmark::State& State) { ListBoxAdd(State, true); }
+BENCHMARK(BM_ListBoxAddOneAtATime)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ListBoxAddInOneUpdate)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    TRatioReporter Reporter({{"list box, Add one at a time / in one update", "BM_ListBoxAddOneAtATime", {"BM_ListBoxAddInOneUpdate"}, 3}});
+    return RunBenchmarksWithRatios(argc, argv, Reporter);
+}

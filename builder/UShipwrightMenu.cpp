@@ -46,9 +46,17 @@ bool TShipwrightForm::AddRecentMenuItem(const String& Path) {
     return true;
 }
 
+// The list runs from the least recently used project to the most recent: an opened project goes
+// last, one the list holds already moves there, and the cap drops from the front.
 void TShipwrightForm::AddToRecentProject(const String& Path) {
-    if (!AddRecentMenuItem(Path)) return;
     auto* Items = VazPreviewMenu1->SubMenuItems();
+    if (!AddRecentMenuItem(Path)) {
+        const Integer Last = Items->Count() - 1;
+        Integer Index = Last;
+        while (Index >= 0 && Items->GetItem(Index)->Title() != Path) --Index;
+        if (Index == Last) return;
+        Items->GetItem(Index)->SetIndex(Last);
+    }
     TMemIniFile Ini(SettingsFileName());
     for (size_t Limit = RecentProjectLimit(Ini); size_t(Items->Count()) > Limit;) {
         FRecentTitles.erase(Items->GetItem(0)->Title());

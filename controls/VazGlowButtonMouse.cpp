@@ -2,6 +2,7 @@
 // and release, the drop-down menu, auto-repeat, keys, accelerators, the click and key tips.
 #include "controls/ControlsPrivate.h"
 #include "controls/VazGlowButton.h"
+#include "platform/forms/ControlWatch.h"
 #include "platform/forms/StdCtrls.h"
 #include "platform/rtl/SysUtils.h"
 
@@ -202,10 +203,14 @@ void TVazCustomGlowButton::WMLButtonUp(TMessage& Message) {
     FMouseDown = FLeftDown = false;
     if (FStyle == TVazButtonStyle::bsCheck && InClient && (!Action() || FDownChecked == FCheckBeforeAction))
         SetDown(!FDownChecked);
+    // The framework's handling of the release clicks, and the click's handler may free the
+    // button: Release tells whether it still stands.
+    const TControlWatch Watch(this);
     bool Released = false;
     const auto Release = [&] {
         TCustomControl::Dispatch(Message);
         Released = true;
+        return !Watch.Freed();
     };
     if ((FDropDownButton || !IsMenuButton()) && FDragging) {
         FDragging = false;
@@ -214,7 +219,7 @@ void TVazCustomGlowButton::WMLButtonUp(TMessage& Message) {
             FState = TVazButtonState::absUp;
             FMouseInControl = false;
             if (FStyle == TVazButtonStyle::bsCheck && Action()) {
-                Release();
+                if (!Release()) return;
                 auto* Plain = dynamic_cast<TAction*>(Action());
                 if (FCheckLinked || FGroupIndexLinked || (Plain && Plain->AutoCheck())) return;
             }
@@ -243,7 +248,7 @@ void TVazCustomGlowButton::WMLButtonUp(TMessage& Message) {
         FControlState.Include(TControlStateItem::csClicked);
         FGotButtonClick = false;
     }
-    if (!Released && !FDroppedDown) Release();
+    if (!Released && !FDroppedDown && !Release()) return;
     if (FStyle == TVazButtonStyle::bsCheck || FGroupIndex > 0) Repaint();
     Invalidate();
 }
@@ -291,6 +296,7 @@ void TVazCustomGlowButton::KeyPress(char& Key) {
 }
 
 void TVazCustomGlowButton::KeyUp(Word& Key, TShiftState Shift) {
+    const TControlWatch Watch(this);  // the click's handler may free the button
     TCustomControl::KeyUp(Key, Shift);
     if ((Key == VK_RETURN || Key == VK_SPACE) && FGotDownKey) {
         if (FGroupIndex == 0) {
@@ -306,6 +312,7 @@ void TVazCustomGlowButton::KeyUp(Word& Key, TShiftState Shift) {
             FDownChecked = !FDownChecked;
             AnnounceDown();
             Click();
+            if (Watch.Freed()) return;
         }
     }
     FGotDownKey = false;

@@ -146,11 +146,12 @@ void TSpeedButton::MouseUp(TMouseButton Button, TShiftState Shift, Integer X, In
     FDragging = false;
     const bool Inside = X >= 0 && Y >= 0 && X < FWidth && Y < FHeight;
     FPressed = false;
+    Invalidate();
+    // The click comes last: its handler may free the button.
     if (Inside) {
         if (FGroupIndex != 0) SetDown(!FDown);
         Click();
     }
-    Invalidate();
 }
 
 void TSpeedButton::MouseEnter() {

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/forms/ActnList.h"
+#include "platform/forms/ControlWatch.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
@@ -280,7 +281,17 @@ void TrackMouseMessage(TControl* Control, const TMessage& Message) {
     TrackMouseControl(Outside ? nullptr : Control);
 }
 
+namespace {
+thread_local TControlWatch* Watches = nullptr;  // the innermost first
+}  // namespace
+
+TControlWatch::TControlWatch(TControl* Control) : FControl(Control), FOuter(Watches) { Watches = this; }
+
+TControlWatch::~TControlWatch() { Watches = FOuter; }
+
 void FormsControlDestroying(TControl* Control) {
+    for (TControlWatch* Watch = Watches; Watch; Watch = Watch->FOuter)
+        if (Watch->FControl == Control) Watch->FControl = nullptr;
     if (MouseControl == Control) MouseControl = nullptr;
     if (CaptureControl == Control) {
         CaptureControl = nullptr;
@@ -344,7 +355,9 @@ void TControl::WMMouseButton(TMessage& Message) {
             if (FControlState.Contains(TControlStateItem::csClicked)) {
                 FControlState.Exclude(TControlStateItem::csClicked);
                 const TRect R = ClientRect();
+                const TControlWatch Watch(this);
                 if (PtInRect(&R, P)) Click();
+                if (Watch.Freed()) return;
             }
         }
         if (Std) MouseUp(Button, Shift, P.X, P.Y);

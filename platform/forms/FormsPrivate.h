@@ -9,7 +9,8 @@ inline constexpr Integer MaxWindowSize = 32767;
 // Being read, or made inside the loading bracket of its owner (components made there are not
 // marked themselves).
 bool IsLoading(const TComponent* Component);
-// A control is going away: every global reference to it (mouse, capture, hint, drag) is cleared.
+// A control is going away: every global reference to it (mouse, capture, hint, drag, watches) is
+// cleared.
 void FormsControlDestroying(TControl* Control);
 // The window procedure of every window this framework makes.
 LRESULT ControlWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam);

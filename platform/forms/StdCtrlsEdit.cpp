@@ -9,30 +9,26 @@
 #include "platform/forms/StdCtrls.h"
 #include "platform/forms/StdCtrlsPrivate.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/UTF8.h"
 
 namespace {
 
-bool IsContinuation(char C) { return (Byte(C) & 0xC0) == 0x80; }
+// Characters as the text shows them (UTF8.h): a step always moves at least one byte, whatever
+// stray bytes the text holds.
+Integer NextChar(const String& S, Integer Pos) { return Integer(NextUTF8Char(S, size_t(std::max(Pos, 0)))); }
 
-Integer NextChar(const String& S, Integer Pos) {
-    if (Pos >= Integer(S.size())) return Integer(S.size());
-    ++Pos;
-    while (Pos < Integer(S.size()) && IsContinuation(S[size_t(Pos)])) ++Pos;
-    return Pos;
-}
+Integer PrevChar(const String& S, Integer Pos) { return Pos <= 0 ? 0 : Integer(UTF8CharStart(S, size_t(Pos - 1))); }
 
-Integer PrevChar(const String& S, Integer Pos) {
-    if (Pos <= 0) return 0;
-    --Pos;
-    while (Pos > 0 && IsContinuation(S[size_t(Pos)])) --Pos;
-    return Pos;
+// Pos itself when a character starts there, else the start of the next one.
+Integer CharBoundaryFrom(const String& S, Integer Pos) {
+    const Integer Start = Integer(UTF8CharStart(S, size_t(Pos)));
+    return Start == Pos ? Pos : NextChar(S, Start);
 }
 
 // The longest prefix of S of at most Limit bytes that ends on a whole character.
 String CutAtCharacter(const String& S, size_t Limit) {
     if (S.size() <= Limit) return S;
-    while (Limit > 0 && IsContinuation(S[Limit])) --Limit;
-    return S.substr(0, Limit);
+    return S.substr(0, UTF8CharStart(S, Limit));
 }
 
 String CodePointToUtf8(unsigned CP) {
@@ -478,7 +474,7 @@ void TCustomEdit::StoreText(Integer Start, Integer Count, const String& Insert) 
 void TCustomEdit::SetSel(Integer Anchor, Integer Caret) {
     const Integer Len = Integer(FText.size());
     // Positions inside a character move to its start.
-    auto Snap = [&](Integer P) { P = std::clamp(P, 0, Len); while (P > 0 && P < Len && IsContinuation(FText[size_t(P)])) --P; return P; };
+    auto Snap = [&](Integer P) { return Integer(UTF8CharStart(FText, size_t(std::clamp(P, 0, Len)))); };
     FAnchor = Snap(Anchor);
     FCaret = Snap(Caret);
     ScrollCaret();
@@ -732,7 +728,8 @@ const std::vector<TCustomEdit::TLine>& TCustomEdit::Lines() {
     const Integer Window = 2 * (WrapWidth / std::max<Integer>(1, Metrics.tmAveCharWidth) + 8);
     const auto FitFrom = [&](Integer From, Integer End) {
         for (Integer Count = std::min(End - From, Window);; Count = std::min(End - From, Count * 2)) {
-            while (From + Count < End && Count > 1 && IsContinuation(FText[size_t(From + Count)])) --Count;
+            // Rounded up to whole characters, so that the window grows on every round.
+            Count = CharBoundaryFrom(FText, From + Count) - From;
             const Integer Fit = ShownFit(Measure.DC(), Tabs, FText.c_str() + From, Count, WrapWidth);
             if (Fit < Count || From + Count >= End) return Fit;
         }
@@ -752,11 +749,11 @@ const std::vector<TCustomEdit::TLine>& TCustomEdit::Lines() {
         while (WrapWidth > 0 && LineStart < End) {
             const Integer Fit = FitFrom(LineStart, End);
             if (LineStart + Fit >= End) break;
-            Integer Break = LineStart + std::max(Fit, 1);
+            // At least one character a line, even one wider than the width.
+            Integer Break = Fit > 0 ? LineStart + Fit : NextChar(FText, LineStart);
             Integer Blank = Break;
             while (Blank > LineStart && FText[size_t(Blank - 1)] != ' ' && FText[size_t(Blank - 1)] != '\t') --Blank;
             if (Blank > LineStart) Break = Blank;
-            else while (Break < End && IsContinuation(FText[size_t(Break)])) ++Break;
             FLines.push_back({LineStart, Break - LineStart});
             LineStart = Break;
         }
@@ -1034,7 +1031,16 @@ public:
     void Taken() {
         FTaken = Count();
         FOnlyAdded = LineBreak() == "\r\n";
+        FBreakAfterLines = false;
     }
+    // The list drops a break that ends the memo's text, as the end of its last line: lines added
+    // next go straight after that break.
+    void TakeText(const String& Text) {
+        SetText(Text);
+        Taken();
+        FBreakAfterLines = !Text.empty() && (Text.back() == '\r' || Text.back() == '\n');
+    }
+    bool BreakAfterLines() const { return FBreakAfterLines; }
     Integer AddObject(const String& S, TObject* AObject) override {
         FAdding = !Sorted();
         const Integer Index = TStringList::AddObject(S, AObject);
@@ -1059,6 +1065,7 @@ private:
     bool FWholeText = false;
     bool FAdding = false;
     bool FOnlyAdded = false;
+    bool FBreakAfterLines = false;
     Integer FTaken = 0;
 };
 
@@ -1088,8 +1095,7 @@ void TCustomMemo::SetScrollBars(TScrollStyle Value) {
 TStrings* TCustomMemo::Lines() {
     if (!FLines) {
         FLines = std::make_unique<TMemoStrings>();
-        FLines->SetText(FText);
-        FLines->Taken();
+        FLines->TakeText(FText);
         FLines->OnChange = [this](TObject*) { LinesChanged(); };
     }
     return FLines.get();
@@ -1118,7 +1124,7 @@ String TCustomMemo::ListText() const {
 void TCustomMemo::AppendLines(Integer From) {
     String Added;
     for (Integer I = From; I < FLines->Count(); ++I) {
-        if (I > 0) Added += "\r\n";
+        if (I > From || (I > 0 && !FLines->BreakAfterLines())) Added += "\r\n";
         Added += FLines->Strings(I);
     }
     if (Added.empty()) return;
@@ -1136,7 +1142,7 @@ void TCustomMemo::ReplaceChangedPart(const String& T) {
     while (Head < Shorter && Old[Head] == T[Head]) ++Head;
     while (Tail < Shorter - Head && Old[Old.size() - 1 - Tail] == T[T.size() - 1 - Tail]) ++Tail;
     // Both ends of the changed part fall between characters.
-    const auto Inside = [](const String& S, size_t At) { return At < S.size() && (Byte(S[At]) & 0xC0) == 0x80; };
+    const auto Inside = [](const String& S, size_t At) { return UTF8CharStart(S, At) != At; };
     while (Head > 0 && (Inside(Old, Head) || Inside(T, Head))) --Head;
     while (Tail > 0 && Inside(Old, Old.size() - Tail)) --Tail;
     Perform(EM_SETSEL, WPARAM(Head), LPARAM(Old.size() - Tail));
@@ -1146,8 +1152,7 @@ void TCustomMemo::ReplaceChangedPart(const String& T) {
 void TCustomMemo::EditTextChanged() {
     if (!FLines || FSyncing) return;
     FSyncing = true;
-    FLines->SetText(FText);
-    FLines->Taken();
+    FLines->TakeText(FText);
     FSyncing = false;
 }
 

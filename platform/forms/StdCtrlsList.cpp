@@ -141,9 +141,13 @@ Integer TCustomListBox::ItemAtPos(const TPoint& Pos, bool Existing) {
 }
 
 Integer TCustomListBox::ItemsPerPage() {
+    const Integer Height = ClientHeight();
     Integer Y = 0, N = 0;
-    for (Integer I = std::max(0, Count() - 1); I >= 0 && Y + ItemHeightOf(I) <= ClientHeight(); --I, ++N)
-        Y += ItemHeightOf(I);
+    for (Integer I = std::max(0, Count() - 1); I >= 0; --I, ++N) {
+        const Integer H = ItemHeightOf(I);
+        if (Y + H > Height) break;
+        Y += H;
+    }
     return std::max(1, N);
 }
 
@@ -182,7 +186,11 @@ void TCustomListBox::UpdateScrollBar() {
     Info.nMax = std::max(0, Count() - 1);
     Info.nPage = UINT(ItemsPerPage());
     Info.nPos = FTopIndex;
-    SetScrollInfo(FHandle, SB_VERT, &Info, TRUE);
+    // The bar is drawn with the next paint: drawn at once, a list filled an item at a time would
+    // draw it again for every item.
+    SetScrollInfo(FHandle, SB_VERT, &Info, FALSE);
+    RECT Frame{};
+    RedrawWindow(FHandle, &Frame, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
 }
 
 void TCustomListBox::TopIndexChanged() {

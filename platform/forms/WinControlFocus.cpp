@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/forms/ControlWatch.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/FormsPrivate.h"
@@ -303,37 +304,43 @@ void TWinControl::CMDialogKey(TMessage& Message) { Broadcast(Message); }
 void TWinControl::CMDialogChar(TMessage& Message) { Broadcast(Message); }
 
 bool TWinControl::DoKeyDown(TMessage& Message) {
+    const TControlWatch Watch(this);  // a handler that frees the control takes the key with it
     TWinControl* Form = GetParentForm(this);
-    if (Form && Form != this && static_cast<TCustomForm*>(Form)->KeyPreview() && Form->DoKeyDown(Message))
+    if ((Form && Form != this && static_cast<TCustomForm*>(Form)->KeyPreview() && Form->DoKeyDown(Message)) ||
+        Watch.Freed())
         return true;
     if (FControlStyle.Contains(TControlStyleItem::csNoStdEvents)) return false;
     Word Key = Word(Message.WParam);
     KeyDown(Key, KeyDataToShiftState(Message.LParam));
     Message.WParam = Key;
-    return Key == 0;
+    return Key == 0 || Watch.Freed();
 }
 
 bool TWinControl::DoKeyUp(TMessage& Message) {
+    const TControlWatch Watch(this);  // a handler that frees the control takes the key with it
     TWinControl* Form = GetParentForm(this);
-    if (Form && Form != this && static_cast<TCustomForm*>(Form)->KeyPreview() && Form->DoKeyUp(Message))
+    if ((Form && Form != this && static_cast<TCustomForm*>(Form)->KeyPreview() && Form->DoKeyUp(Message)) ||
+        Watch.Freed())
         return true;
     if (FControlStyle.Contains(TControlStyleItem::csNoStdEvents)) return false;
     Word Key = Word(Message.WParam);
     KeyUp(Key, KeyDataToShiftState(Message.LParam));
     Message.WParam = Key;
-    return Key == 0;
+    return Key == 0 || Watch.Freed();
 }
 
 // Characters beyond ASCII are not a single char: they skip KeyPress and go on to the window.
 bool TWinControl::DoKeyPress(TMessage& Message) {
+    const TControlWatch Watch(this);
     TWinControl* Form = GetParentForm(this);
-    if (Form && Form != this && static_cast<TCustomForm*>(Form)->KeyPreview() && Form->DoKeyPress(Message))
+    if ((Form && Form != this && static_cast<TCustomForm*>(Form)->KeyPreview() && Form->DoKeyPress(Message)) ||
+        Watch.Freed())
         return true;
     if (FControlStyle.Contains(TControlStyleItem::csNoStdEvents) || Message.WParam > 0x7F) return false;
     char Key = char(Message.WParam);
     KeyPress(Key);
     Message.WParam = WPARAM(Byte(Key));
-    return Key == 0;
+    return Key == 0 || Watch.Freed();
 }
 
 void TWinControl::KeyDown(Word& Key, TShiftState Shift) {

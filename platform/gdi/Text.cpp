@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gdi/GdiPrivate.h"
+#include "platform/rtl/UTF8.h"
 
 namespace {
 
@@ -14,11 +15,8 @@ String TextOf(LPCSTR Text, int Count) {
     return Count < 0 ? String(Text) : String(Text, std::size_t(Count));
 }
 
-std::size_t CharLength(const String& S, std::size_t At) {
-    std::size_t N = 1;
-    while (At + N < S.size() && (uint8_t(S[At + N]) & 0xC0) == 0x80) ++N;
-    return N;
-}
+// A byte of no valid sequence is a character of its own, as the text is shown.
+std::size_t CharLength(const String& S, std::size_t At) { return NextUTF8Char(S, At) - At; }
 
 void FillBox(cairo_t* Cr, double Left, double Top, double Width, double Height, COLORREF Color) {
     SetSourceColor(Cr, Color);
@@ -195,15 +193,25 @@ private:
         }
     }
 
-    // The longest start of S that fits with the ellipsis after it.
+    // The longest start of S no wider than Room. The widths of its starts come from one shaping
+    // of each stretch between tabs: shaping every start anew costs the square of the length of a
+    // line whose characters add no width (zero-width spaces, marks).
     std::size_t FittingPrefix(const String& S, int Room) const {
-        std::size_t Fit = 0;
-        for (std::size_t K = 0; K < S.size(); K += CharLength(S, K)) {
-            std::size_t Next = K + CharLength(S, K);
-            if (Measure(S.substr(0, Next)) > Room) break;
-            Fit = Next;
+        const bool Tabs = ExpandsTabs(S);
+        int X = 0;  // where the stretch starts
+        for (std::size_t Begin = 0, Fit = 0;;) {
+            const std::size_t End = Tabs ? std::min(S.find('\t', Begin), S.size()) : S.size();
+            const auto Stretch = Shape(Font, S.substr(Begin, End - Begin), Rtl);
+            for (std::size_t K = Begin; K < End; K += CharLength(S, K)) {
+                const std::size_t Next = K + CharLength(S, K);
+                if (X + Stretch->ExtentBefore(Next - Begin) > Room) return Fit;
+                Fit = Next;
+            }
+            if (End == S.size()) return Fit;
+            X = ((X + Stretch->Width) / TabWidth + 1) * TabWidth;
+            if (X > Room) return Fit;
+            Fit = Begin = End + 1;
         }
-        return Fit;
     }
 
     void Ellipsize(TTextLine& L) const {

@@ -132,25 +132,27 @@ bool TCustomIniFile::ValueExists(const String& Section, const String& Ident) {
 // ---------------------------------------------------------------------------------------------
 // TIniContent
 
+// Lines end with CR, LF or CR LF, as a string list splits them. They are cut from the text in
+// place: a file of blank lines holds nothing, however many there are.
 void TIniContent::Parse(const String& Text) {
     Clear();
-    TStringList Lines;
-    Lines.SetText(Text);
     std::vector<String> Pending;  // lines without a value, waiting for their place
-    for (Integer I = 0; I < Lines.Count(); ++I) {
-        const String S = Trim(Lines.Strings(I));
+    for (size_t Start = 0; Start < Text.size();) {
+        const size_t End = std::min(Text.find_first_of("\r\n", Start), Text.size());
+        const std::string_view S = TrimView(std::string_view(Text).substr(Start, End - Start));
+        Start = End + (Text.compare(End, 2, LineBreak) == 0 ? 2 : 1);
         if (S.empty()) continue;
         const auto Equals = S.find('=');
         if (S.front() == '[' && S.back() == ']') {
-            AddSection({Trim(S.substr(1, S.size() - 2)), std::move(Pending), {}, {}});
+            AddSection({String(TrimView(S.substr(1, S.size() - 2))), std::move(Pending), {}, {}});
             Pending.clear();
         } else if (S.front() != ';' && Equals != String::npos && !FSections.empty()) {
             TSection& Section = FSections.back();
             for (String& Other : Pending) Section.Lines.push_back({false, {}, std::move(Other), {}});
             Pending.clear();
-            AddKey(Section, Trim(S.substr(0, Equals)), Trim(S.substr(Equals + 1)));
+            AddKey(Section, String(TrimView(S.substr(0, Equals))), String(TrimView(S.substr(Equals + 1))));
         } else {
-            Pending.push_back(S);
+            Pending.emplace_back(S);
         }
     }
     FTrailing = std::move(Pending);

@@ -34,11 +34,7 @@ private:
 };
 
 // Where the first line of Text ends (its CR or LF), or npos.
-size_t LineEnd(std::string_view Text) {
-    const size_t LF = Text.find('\n');
-    const size_t CR = Text.substr(0, LF).find('\r');
-    return CR != std::string_view::npos ? CR : LF;
-}
+size_t LineEnd(std::string_view Text) { return Text.find_first_of("\r\n"); }
 
 // Feeds Collector the file's lines (ended by CR, LF or both) until it has what it wants.
 void StreamLines(const String& FileName, TSectionCollector& Collector) {

@@ -41,6 +41,22 @@ char32_t DecodeUTF8(std::string_view S, size_t& I) {
     return Code;
 }
 
+std::size_t NextUTF8Char(std::string_view S, std::size_t I) {
+    if (I >= S.size()) return S.size();
+    DecodeUTF8(S, I);
+    return I;
+}
+
+std::size_t UTF8CharStart(std::string_view S, std::size_t I) {
+    if (I >= S.size()) return S.size();
+    // Only the nearest byte that is not a continuation can start a sequence reaching I.
+    for (std::size_t Back = 0; Back < 4 && Back <= I; ++Back) {
+        if ((static_cast<unsigned char>(S[I - Back]) & 0xC0) == 0x80) continue;
+        return NextUTF8Char(S, I - Back) > I ? I - Back : I;
+    }
+    return I;
+}
+
 namespace {
 
 void AppendUTF8(String& Out, char32_t C) {

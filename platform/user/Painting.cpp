@@ -53,8 +53,9 @@ std::atomic<size_t> ClippedAgainst{0};
 // Where the visible children of one window lie: a grid over its client area whose cells list,
 // top first, the children over them, so that clipping a child to the siblings above it looks only
 // at those near it. A cell's list ends at the first child that covers the cell whole, as nothing
-// below it shows there; the cells so closed are skipped in a row, so that children stacked on one
-// place cost the edges of their rectangle only.
+// below it shows there; the cells so closed are skipped in a row, and a child that the one listed
+// before it hides in a cell is left out of it, so that children stacked on one place are listed
+// once at the edges of their rectangle, however many they are.
 class TSiblingGrid {
 public:
     explicit TSiblingGrid(const TWnd& Parent);
@@ -120,8 +121,15 @@ TSiblingGrid::TSiblingGrid(const TWnd& Parent) : FExtent(ClientArea(Parent)) {
         Span(R, C0, C1, R0, R1);
         for (int Row = R0; Row <= R1; ++Row)
             for (int Col = Open(Row, C0); Col <= C1; Col = Open(Row, Col + 1)) {
-                FCells[CellIndex(Col, Row)].push_back(E);
-                if (Covers(E.Wnd->Window, Cell(Col, Row))) Link(Row, Col) = Col + 1;
+                std::vector<TEntry>& List = FCells[CellIndex(Col, Row)];
+                const RECT Box = Cell(Col, Row);
+                RECT Part;
+                IntersectRect(&Part, &E.Wnd->Window, &Box);
+                // Where the child listed last hides it (siblings stacked on one place, at the cells
+                // their rectangle covers in part), it adds nothing to what lies above the ones below.
+                if (!List.empty() && Covers(List.back().Wnd->Window, Part)) continue;
+                List.push_back(E);
+                if (Covers(E.Wnd->Window, Box)) Link(Row, Col) = Col + 1;
             }
     }
 }

@@ -29,9 +29,9 @@ TEST_F(RecentTest, SameNamesInTwoFoldersKeepTheirEntriesAcrossARestart) {
     Form->AddToRecentProject("/p/two/app.swproj");
     Form->AddToRecentProject("/p/one/App.SWProj");
     Form->AddToRecentProject("/p/Other.SWProj");
-    const std::vector<String> Expected{"/p/one/App.SWProj", "/p/two/app.swproj", "/p/Other.SWProj"};
+    const std::vector<String> Expected{"/p/two/app.swproj", "/p/one/App.SWProj", "/p/Other.SWProj"};
     EXPECT_EQ(MenuTitles(), Expected);
-    EXPECT_EQ(StoredLines(), (std::vector<String>{"App.SWProj=/p/one/App.SWProj", "app.swproj (2)=/p/two/app.swproj",
+    EXPECT_EQ(StoredLines(), (std::vector<String>{"app.swproj=/p/two/app.swproj", "App.SWProj (2)=/p/one/App.SWProj",
                                                   "Other.SWProj=/p/Other.SWProj"}));
     CloseForm();
 
@@ -145,7 +145,8 @@ TEST_F(RecentTest, AHundredThousandEntriesOpenAndGrowInLinearTime) {
     const std::vector<String> Stored = StoredLines();
     ASSERT_EQ(Stored.size(), size_t(Count) + 1);
     EXPECT_EQ(Stored.front(), "p.SWProj=/p/0/p.SWProj");
-    EXPECT_EQ(Stored.back(), "p.SWProj (" + std::to_string(Count + 1) + ")=/p/new/p.SWProj");
+    EXPECT_EQ(Stored[Count - 1], "p.SWProj (" + std::to_string(Count) + ")=/p/new/p.SWProj");
+    EXPECT_EQ(Stored.back(), "p.SWProj (" + std::to_string(Count + 1) + ")=/p/7/p.SWProj");
 }
 
 // A path the settings file cannot hold (a line break is legal in a file name) stays in the menu for
@@ -192,6 +193,29 @@ TEST_F(RecentTest, TheListKeepsTheNumberOfProjectsTheSettingsGive) {
     // A project that left the list comes back as the most recent.
     Form->AddToRecentProject("/p/3.SWProj");
     EXPECT_EQ(MenuTitles(), (std::vector<String>{"/p/12.SWProj", "/p/13.SWProj", "/p/3.SWProj"}));
+}
+
+// The list runs from the least recently used project to the most recent: a project opened again
+// moves to the end, and the cap drops the one used longest ago, however early it was first opened.
+TEST_F(RecentTest, AReopenedProjectBecomesTheMostRecentAndOutlivesNewerOnes) {
+    Settings.Write("VexonSoftware/Shipwright.ini", "[Project Settings]\r\nRecentProjectCount=3\r\n");
+    OpenForm();
+    for (const char* Path : {"/p/daily.SWProj", "/p/a.SWProj", "/p/b.SWProj"}) Form->AddToRecentProject(Path);
+    for (const char* Path : {"/p/c.SWProj", "/p/d.SWProj", "/p/e.SWProj"}) {
+        Form->AddToRecentProject("/p/daily.SWProj");
+        Form->AddToRecentProject(Path);
+    }
+    const std::vector<String> Expected{"/p/d.SWProj", "/p/daily.SWProj", "/p/e.SWProj"};
+    EXPECT_EQ(MenuTitles(), Expected);
+    EXPECT_EQ(StoredLines(), (std::vector<String>{"d.SWProj=/p/d.SWProj", "daily.SWProj=/p/daily.SWProj",
+                                                  "e.SWProj=/p/e.SWProj"}));
+    CloseForm();
+
+    OpenForm();
+    EXPECT_EQ(MenuTitles(), Expected);
+    const String Stored = ReadFileText(Settings.File("VexonSoftware/Shipwright.ini"));
+    Form->AddToRecentProject("/p/e.SWProj");
+    EXPECT_EQ(ReadFileText(Settings.File("VexonSoftware/Shipwright.ini")), Stored) << "the most recent one stays where it is";
 }
 
 }  // namespace

@@ -309,6 +309,52 @@ TEST_F(GlowButtonInteractionTest, SpaceClicksOncePerPress) {
     EXPECT_TRUE(Grouped->Down());
 }
 
+// A click's handler may free its button, on every road to the click: the button is not touched
+// afterwards (the sanitizers see any touch).
+TEST_F(GlowButtonInteractionTest, AButtonFreedInItsOwnClickIsLeftAlone) {
+    using enum TVazButtonStyle;
+    const auto Click = [](TProbe* B) { TestClick(At(B, 10, 10)); };
+    const auto Key = [](int K) {
+        return [K](TProbe* B) {
+            B->SetFocus();
+            TestKeys({K});
+        };
+    };
+    const auto Dialog = [this](TProbe* B) {
+        B->SetFocus();
+        Form->Perform(CM_DIALOGKEY, VK_RETURN, 0);
+    };
+    const struct {
+        const char* Case;
+        TVazButtonStyle Style;
+        Integer GroupIndex;
+        std::function<void(TProbe*)> Input;
+    } Cases[] = {
+        {"mouse", bsButton, 0, Click},
+        {"mouse, check style", bsCheck, 0, Click},
+        {"mouse, grouped", bsButton, 1, Click},
+        {"Space", bsButton, 0, Key(VK_SPACE)},
+        {"Space, grouped", bsButton, 1, Key(VK_SPACE)},
+        {"Enter as the dialog key", bsButton, 0, Dialog},
+    };
+    Show();
+    for (const auto& C : Cases) {
+        auto* B = Add<TProbe>(20, 20, 100, 40);
+        B->SetStyle(C.Style);
+        B->SetGroupIndex(C.GroupIndex);
+        B->SetTabStop(true);
+        int Freed = 0;
+        B->OnClick = [&](TObject* Sender) {
+            ++Freed;
+            delete static_cast<TProbe*>(Sender);
+        };
+        ProcessPendingMessages();
+        C.Input(B);
+        ProcessPendingMessages();
+        EXPECT_EQ(Freed, 1) << C.Case;
+    }
+}
+
 TEST_F(GlowButtonInteractionTest, EnterOnAFocusedButtonClicksOnce) {
     for (bool ByAction : {false, true}) {
         auto* B = Button(20, 20);

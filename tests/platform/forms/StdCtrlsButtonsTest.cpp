@@ -3,6 +3,7 @@
 #include <functional>
 #include <iterator>
 
+#include "platform/forms/Buttons.h"
 #include "platform/forms/ExtCtrls.h"
 #include "platform/forms/StdCtrls.h"
 #include "StdCtrlsFixture.h"
@@ -25,6 +26,69 @@ TEST_F(ButtonTest, ClickNeedsPressAndReleaseOverTheButton) {
     EXPECT_EQ(Clicks, 2);
     B->Perform(BM_CLICK);
     EXPECT_EQ(Clicks, 3);
+}
+
+// A handler may free its own control: what called it leaves the control alone from then on (the
+// sanitizers see any touch), and the form goes on without it.
+TEST_F(ButtonTest, AControlFreedInItsOwnHandlerIsLeftAlone) {
+    int Freed = 0;
+    const auto Free = [&](TObject* Sender) {
+        ++Freed;
+        delete static_cast<TControl*>(Sender);
+    };
+    const auto FreeOnKey = [&](TObject* Sender, Word&, TShiftState) { Free(Sender); };
+    const auto Click = [](TControl* C) { TestClick(At(C, 5, 5)); };
+    const auto Key = [](int K) {
+        return [K](TControl* C) {
+            Focus(static_cast<TWinControl*>(C));
+            TestKeys({K});
+        };
+    };
+    const struct {
+        const char* Case;
+        std::function<TControl*()> Make;
+        std::function<void(TControl*)> Input;
+    } Cases[] = {
+        {"speed button, OnClick", [&] { auto* B = Add<TSpeedButton>(10, 10, 23, 22); B->OnClick = Free; return B; }, Click},
+        {"grouped speed button, OnClick",
+         [&] {
+             auto* B = Add<TSpeedButton>(10, 10, 23, 22);
+             B->SetGroupIndex(1);
+             B->SetAllowAllUp(true);
+             B->OnClick = Free;
+             return B;
+         },
+         Click},
+        {"label, OnClick",
+         [&] {
+             auto* L = Add<TLabel>(10, 10, 60, 20);
+             L->SetCaption("Label");
+             L->OnClick = Free;
+             return L;
+         },
+         Click},
+        {"panel, OnClick", [&] { auto* P = Add<TPanel>(10, 10, 60, 40); P->OnClick = Free; return P; }, Click},
+        {"button, OnClick", [&] { auto* B = Add<TButton>(10, 10, 75, 25); B->OnClick = Free; return B; }, Click},
+        {"button, OnClick by Space", [&] { auto* B = Add<TButton>(10, 10, 75, 25); B->OnClick = Free; return B; }, Key(VK_SPACE)},
+        {"button, OnKeyDown", [&] { auto* B = Add<TButton>(10, 10, 75, 25); B->OnKeyDown = FreeOnKey; return B; }, Key('A')},
+        {"button, OnKeyUp", [&] { auto* B = Add<TButton>(10, 10, 75, 25); B->OnKeyUp = FreeOnKey; return B; }, Key('A')},
+        {"button, OnKeyPress",
+         [&] {
+             auto* B = Add<TButton>(10, 10, 75, 25);
+             B->OnKeyPress = [&](TObject* Sender, char&) { Free(Sender); };
+             return B;
+         },
+         Key('A')},
+        {"edit, OnKeyDown", [&] { auto* E = Add<TEdit>(10, 10, 75, 21); E->OnKeyDown = FreeOnKey; return E; }, Key(VK_BACK)},
+    };
+    for (const auto& C : Cases) {
+        Freed = 0;
+        const Integer Before = Form->ControlCount();
+        C.Input(C.Make());
+        ProcessPendingMessages();
+        EXPECT_EQ(Freed, 1) << C.Case;
+        EXPECT_EQ(Form->ControlCount(), Before) << C.Case;
+    }
 }
 
 TEST_F(ButtonTest, EnterPressesTheDefaultButtonAndEscapeTheCancelButton) {

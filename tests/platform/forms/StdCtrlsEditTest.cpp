@@ -86,6 +86,11 @@ TEST_F(EditTest, KeyboardEditsTextAndSelectionAsThePlatformEdit) {
         {"UpperCase", "", {0, 0}, [](TEdit* E) { E->SetCharCase(TEditCharCase::ecUpperCase); }, [] { TestText("abc"); }, "ABC", {3, 3}},
         {"ReadOnlyRefusesTyping", "abc", {3, 3}, [](TEdit* E) { E->SetReadOnly(true); }, [] { TestText("x"); TestKeys({VK_BACK}); }, "abc", {3, 3}},
         {"SingleLineIgnoresReturn", "abc", {3, 3}, nullptr, [] { TestKeys({VK_RETURN}); }, "abc", {3, 3}},
+        // A stray continuation byte is a character of its own, as it shows.
+        {"RightStepsOverOneStrayByte", "a\x80\x80" "b", {1, 1}, nullptr, [] { TestKeys({VK_RIGHT}); }, "a\x80\x80" "b", {2, 2}},
+        {"BackspaceRemovesOneStrayByte", "a\xC3\xA9\x80" "b", {4, 4}, nullptr, [] { TestKeys({VK_BACK}); }, "a\xC3\xA9" "b", {3, 3}},
+        {"CaretStaysBetweenStrayBytes", "a\x80\x80" "b", {2, 2}, nullptr, [] {}, "a\x80\x80" "b", {2, 2}},
+        {"CaretInsideACharacterMovesToItsStart", "a\xE2\x82\xAC" "b", {3, 3}, nullptr, [] {}, "a\xE2\x82\xAC" "b", {1, 1}},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(C.Name);
@@ -489,6 +494,45 @@ TEST_F(EditTest, MemoWrapsALongParagraphAsFullAsEachLineAllows) {
     DeleteDC(DC);
 }
 
+// A text from a server may hold any bytes (the update client shows such texts in word-wrapped
+// memos): stray continuation bytes wrap a character at a time like any other, and never stop the
+// layout.
+TEST_F(EditTest, MemoWrapsTextsOfStrayBytesACharacterAtATime) {
+    const String Stray(154, '\x80');
+    const struct {
+        const char* Case;
+        String Text;
+    } Cases[] = {
+        {"a word, then stray bytes", "Ready " + Stray},
+        {"stray bytes after a whole character", "\xC3\xA9" + Stray + " and words after them"},
+        {"characters cut short", [] { String T; for (int I = 0; I < 100; ++I) T += "\xE2\x82"; return T; }()},
+        {"stray bytes alone, over many lines", String(3000, '\x80')},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Case);
+        auto* M = Add<TMemo>(10, 40, 80, 100);
+        M->Lines()->SetText(C.Text);
+        ASSERT_EQ(M->Text(), C.Text);
+        HDC DC = CreateCompatibleDC(nullptr);
+        const HGDIOBJ Old = SelectObject(DC, M->Font()->Handle());
+        RECT Format{};
+        M->Perform(EM_GETRECT, 0, LPARAM(&Format));
+        const LRESULT Lines = M->Perform(EM_GETLINECOUNT);
+        EXPECT_GT(Lines, 1);
+        for (LRESULT L = 0; L < Lines; ++L) {
+            const LRESULT Start = M->Perform(EM_LINEINDEX, WPARAM(L));
+            const LRESULT End = L + 1 < Lines ? M->Perform(EM_LINEINDEX, WPARAM(L + 1)) : LRESULT(C.Text.size());
+            ASSERT_LT(Start, End) << "line " << L;
+            SIZE S{};
+            GetTextExtentPoint32(DC, C.Text.c_str() + Start, int(End - Start), &S);
+            EXPECT_LE(S.cx, Format.Width()) << "line " << L;
+        }
+        SelectObject(DC, Old);
+        DeleteDC(DC);
+        delete M;
+    }
+}
+
 TEST_F(EditTest, MemoScrollBarFollowsTheLinesAndScrollsThem) {
     auto* M = Add<TMemo>(10, 40, 200, 100);
     M->SetScrollBars(TScrollStyle::ssVertical);
@@ -600,12 +644,43 @@ TEST_F(EditTest, MemoTakesLinesAddedAtTheEndAsTheWholeText) {
              M->Lines()->Add("z");
          },
          "x\r\ny\r\nz"},
+        // A break that ends the text ends its last line: the next line follows it.
+        {"after text that ends in a break",
+         [](TMemo* M) {
+             M->SetText("a\r\nb\r\n");
+             M->Lines()->Add("c");
+             M->Lines()->Add("d");
+         },
+         "a\r\nb\r\nc\r\nd"},
+        {"after text that ends in an empty line",
+         [](TMemo* M) {
+             M->SetText("a\r\n\r\n");
+             M->Lines()->Add("c");
+         },
+         "a\r\n\r\nc"},
+        {"after a typed Enter",
+         [](TMemo* M) {
+             Focus(M);
+             TestText("ab");
+             TestKeys({VK_RETURN});
+             ProcessPendingMessages();
+             M->Lines()->Add("c");
+         },
+         "ab\r\nc"},
+        {"after an empty line added",
+         [](TMemo* M) {
+             M->Lines()->Add("a");
+             M->Lines()->Add("");
+             M->Lines()->Add("b");
+         },
+         "a\r\n\r\nb"},
     };
     for (const auto& C : Cases) {
         auto* M = Add<TMemo>(10, 40, 200, 100);
         C.Change(M);
         EXPECT_EQ(M->Text(), C.Text) << C.What;
         EXPECT_EQ(M->Perform(EM_GETLINECOUNT), M->Lines()->Count() > 0 ? M->Lines()->Count() : 1) << C.What;
+        EXPECT_EQ(M->Lines()->Text(), C.Text + String("\r\n")) << C.What;
         delete M;
     }
 }

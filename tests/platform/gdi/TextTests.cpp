@@ -270,6 +270,33 @@ TEST_F(TText, EndEllipsisKeepsTheLongestFittingStart) {
     EXPECT_STREQ(Fits, "Short");
 }
 
+// The start kept is measured as it shows: characters of no width all stay before the ellipsis,
+// and a tab reaches its stop.
+TEST_F(TText, EndEllipsisMeasuresZeroWidthCharactersAndTabStops) {
+    String ZeroWidth;
+    for (int I = 0; I < 2000; ++I) ZeroWidth += "\xE2\x80\x8B";  // U+200B
+    const int TabStop = 8 * Metrics().tmAveCharWidth;
+    const struct {
+        const char* Case;
+        String Text;
+        UINT Format;
+        int Width;
+        String Shown;
+    } Cases[] = {
+        {"zero-width characters", "WWW" + ZeroWidth + "WWWWWWWW", 0, Width("WWW") + Width("...") + Width("W") / 2,
+         "WWW" + ZeroWidth + "..."},
+        {"cut after a tab", "ab\tcdefghij", DT_EXPANDTABS, TabStop + Width("cd") + Width("...") + Width("e") / 2, "ab\tcd..."},
+        {"cut before a tab", "ab\tcdefghij", DT_EXPANDTABS, Width("ab") + Width("...") + 2, "ab..."},
+    };
+    for (const auto& C : Cases) {
+        std::vector<char> Buffer(C.Text.begin(), C.Text.end());
+        Buffer.resize(C.Text.size() + 5, '\0');
+        RECT R{0, 0, C.Width, 20};
+        DrawText(Dc, Buffer.data(), int(C.Text.size()), &R, DT_SINGLELINE | DT_END_ELLIPSIS | DT_MODIFYSTRING | C.Format);
+        EXPECT_EQ(String(Buffer.data()), C.Shown) << C.Case;
+    }
+}
+
 TEST_F(TText, PathEllipsisKeepsTheFileName) {
     char S[96] = "C:\\Program Files\\Vendor\\Product\\Readme.txt";
     int Room = Width("C:\\Pro...\\Readme.txt");

@@ -73,6 +73,25 @@ TEST_F(IniFilesTest, RewritingKeepsCommentsAndOtherLines) {
               "; header\r\n[a]\r\nx=1\r\nz=3\r\n\r\n; about b\r\nstray line\r\n[b]\r\ny=2\r\n\r\n");
 }
 
+// A line ends at CR, LF or CR LF (LF CR is two breaks); blank lines, however many, leave nothing.
+TEST_F(IniFilesTest, LinesEndAtEitherBreakAndBlankLinesLeaveNothing) {
+    const struct {
+        const char* Case;
+        String Text, Written;
+    } Files[] = {
+        {"bare CRs", "\r\r[a]\rx=1\r\r\ry=2", "[a]\r\nx=1\r\ny=2\r\n\r\n"},
+        {"LF CR and CR CR LF", "[a]\n\rx=1\r\r\n;c\n", "[a]\r\nx=1\r\n\r\n;c\r\n"},
+        {"a break inside a key line", "[a]\r\nk\r=v\r\n", "[a]\r\nk\r\n=v\r\n\r\n"},
+        {"blanks around everything", " \r\n\t[ s ]\r\n \r\n  a = b \n\n", "[s]\r\na=b\r\n\r\n"},
+        {"breaks alone", String(5000, '\r') + String(5000, '\n') + "\r\n\n\r", ""},
+    };
+    for (const auto& File : Files) {
+        Temp.Write("test.ini", File.Text);
+        TMemIniFile(Name).UpdateFile();
+        EXPECT_EQ(Temp.Read("test.ini"), File.Written) << File.Case;
+    }
+}
+
 TEST_F(IniFilesTest, TypedValues) {
     Temp.Write("test.ini",
                "[v]\nhex=0x1F\ndollar=$10\nbad=12abc\nblank= 42 \nzero=0\ntwo=2\nword=yes\n"

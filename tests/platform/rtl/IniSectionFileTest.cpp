@@ -28,6 +28,8 @@ TEST_F(IniSectionFileTest, ValuesReadAsTheWholeFileReadsThem) {
         {"first section and key of a name", "[State]\r\nMinimized=1\r\nMinimized=5\r\n[Other]\r\nA=1\r\n[STATE]\r\nBelow=9\r\n"},
         {"comments, orphans and headers with '='", "Minimized=4\r\n[State]\r\n;Minimized=3\r\n[a=b]\r\nMinimized=2\r\n"},
         {"long lines", "[Other]\r\nPad=" + Long + "\r\n[State]\r\nMinimized=" + Long + "\r\nBelow=1\r\n"},
+        {"runs of bare CRs across the chunks", String(70'000, '\r') + "[State]\r\rMinimized=1" + String(70'000, '\r') + "Below=3\r"},
+        {"a CR LF split by a chunk", String(65'535, '\r') + "\n[State]\n\rMinimized=1\n\r\r\nBelow=4"},
         {"missing section", "[Other]\r\nMinimized=1\r\n"},
     };
     for (const auto& File : Files) {

@@ -7,6 +7,7 @@
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/UTF8.h"
 
 namespace {
 
@@ -134,6 +135,32 @@ TEST(Strings, InvalidUtf8BytesAreReplacedOneForOne) {
     for (const Case& C : Cases) {
         EXPECT_EQ(ReplaceInvalidUTF8(C.Text), C.Expected);
         EXPECT_EQ(ReplaceInvalidUTF8(C.Text).size(), C.Text.size());
+    }
+}
+
+// Steps through a text go from character to character as the text shows them, a byte of no valid
+// sequence being one; every byte belongs to the character of the last start before it.
+TEST(Strings, CharacterStepsStopWhereTheShownCharactersStart) {
+    const struct {
+        String Text;
+        std::vector<size_t> Starts;
+    } Cases[] = {
+        {"a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", {0, 1, 3, 6}},
+        {"Ready \x80\x80\x80", {0, 1, 2, 3, 4, 5, 6, 7, 8}},  // stray continuation bytes
+        {"\xC3\xA9\x80\x80", {0, 2, 3}},                          // after a whole character
+        {"\xE2\x82x", {0, 1, 2}},                                  // cut short
+        {"\xF0\x9F\x98", {0, 1, 2}},                              // cut short at the end
+        {"\xC0\xAF\xED\xA0\x80", {0, 1, 2, 3, 4}},              // overlong, surrogate
+        {"\xFF\x80", {0, 1}},
+    };
+    for (const auto& C : Cases) {
+        std::vector<size_t> Forward;
+        for (size_t I = 0; I < C.Text.size(); I = NextUTF8Char(C.Text, I)) Forward.push_back(I);
+        EXPECT_EQ(Forward, C.Starts) << C.Text;
+        for (size_t I = 0; I < C.Text.size(); ++I)
+            EXPECT_EQ(UTF8CharStart(C.Text, I), *std::prev(std::upper_bound(C.Starts.begin(), C.Starts.end(), I))) << C.Text << I;
+        EXPECT_EQ(NextUTF8Char(C.Text, C.Text.size()), C.Text.size());
+        EXPECT_EQ(UTF8CharStart(C.Text, C.Text.size()), C.Text.size());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <utility>
 
 #include "tests/platform/user/UserFixture.h"
@@ -142,18 +143,30 @@ TEST_F(PaintingTest, AHundredThousandSiblingsArePaintedOnceEach) {
     EXPECT_FALSE(GetWindow(FTop, GW_CHILD));
 }
 
-// Siblings each in a place of their own are clipped against those near them only.
-TEST_F(PaintingTest, SiblingsInPlacesOfTheirOwnAreClippedAgainstTheirNeighboursOnly) {
+// Siblings are clipped against those near them only, and siblings stacked on one place against
+// the first of them: the parent clipped to its children too.
+TEST_F(PaintingTest, SiblingsAreClippedAgainstTheirNeighboursOnly) {
     constexpr int Count = 10000;
-    HWND Parent = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 0, 100, 100), FTop);
-    for (int I = 0; I < Count; ++I)
-        ASSERT_TRUE(CreateWindowEx(0, "Test", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, I % 100, I / 100, 1, 1,
-                                   Parent, nullptr, nullptr, nullptr));
-    const size_t Before = WindowsClippedAgainst();
-    ProcessPendingMessages();
-    // A walk of all those above each would look Count * Count / 2 times.
-    EXPECT_LT(WindowsClippedAgainst() - Before, size_t(20 * Count));
-    DestroyWindow(Parent);
+    const struct {
+        const char* Case;
+        std::function<RECT(int)> Place;
+    } Layouts[] = {
+        {"each in a place of its own", [](int I) { return Bounds(I % 100, I / 100, 1, 1); }},
+        {"stacked on one place", [](int) { return Bounds(10, 10, 81, 41); }},
+    };
+    for (const auto& L : Layouts) {
+        HWND Parent = Make(WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, Bounds(0, 0, 100, 100), FTop);
+        for (int I = 0; I < Count; ++I) {
+            const RECT R = L.Place(I);
+            ASSERT_TRUE(CreateWindowEx(0, "Test", "", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, R.Left, R.Top, R.Width(),
+                                       R.Height(), Parent, nullptr, nullptr, nullptr));
+        }
+        const size_t Before = WindowsClippedAgainst();
+        ProcessPendingMessages();
+        // A walk of all those above each would look Count * Count / 2 times.
+        EXPECT_LT(WindowsClippedAgainst() - Before, size_t(20 * Count)) << L.Case;
+        DestroyWindow(Parent);
+    }
 }
 
 // Overlapping siblings, some hidden and some reaching past their parent, each painted alone top
