@@ -138,7 +138,7 @@ TEST_F(PagerSheet, EveryLookSideShapeAndPart) {
 // Rows of tabs scrolled to their end, the last page active: its tab shows whole before the scroll
 // buttons on every side, with close buttons on the tabs too.
 TEST_F(PagerSheet, LastTabsScrolledIntoView) {
-    Form->SetBounds(0, 0, 960, 440);
+    Form->SetBounds(0, 0, 960, 460);
     ProcessPendingMessages();
     const struct {
         TTabPosition Position;
