@@ -230,21 +230,21 @@ void BM_PagerMakePagesWithCloseButtons(benchmark::State& State) {
     });
 }
 
-void BM_PagerRepaintPages(benchmark::State& State) {
-    TGrowthForm F;
-    TVazOfficePager* Pager = F.AddPager(Integer(State.range(0)));
+void TimeRepaints(benchmark::State& State, TVazOfficePager* Pager) {
     for (auto _ : State)
         RedrawWindow(Pager->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     State.SetItemsProcessed(State.iterations());
 }
 
+void BM_PagerRepaintPages(benchmark::State& State) {
+    TGrowthForm F;
+    TimeRepaints(State, F.AddPager(Integer(State.range(0))));
+}
+
 // The row scrolled to its end: the last page made active, then the repaint.
 void BM_PagerRepaintScrolledPages(benchmark::State& State) {
     TGrowthForm F;
-    TVazOfficePager* Pager = F.AddScrolledPager(Integer(State.range(0)));
-    for (auto _ : State)
-        RedrawWindow(Pager->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    State.SetItemsProcessed(State.iterations());
+    TimeRepaints(State, F.AddScrolledPager(Integer(State.range(0))));
 }
 
 // A switch between the last two pages of a row scrolled to its end, with the repaint it asks for.
