@@ -154,14 +154,28 @@ struct TGrowthForm {
     // The captions are new to the process, as a program's are: ones an earlier pager measured
     // would come from the process-wide store of measured text while it still holds them, which
     // made small counts look cheaper than large ones.
-    // Prepare sets the pager up before its pages come.
-    TVazOfficePager* AddPager(Integer Count, const std::function<void(TVazOfficePager*)>& Prepare = {}) {
+    static String NewCaption() {
         static Integer Made = 0;
+        return Caption(Made++);
+    }
+    // Prepare sets the pager up before its pages come.
+    TVazOfficePager* MakePager(const std::function<void(TVazOfficePager*)>& Prepare = {}) {
         auto* Pager = new TVazOfficePager(&Form);
         Pager->SetParent(&Form);
         Pager->SetAlign(TAlign::alClient);
         if (Prepare) Prepare(Pager);
-        for (Integer I = 0; I < Count; ++I) Pager->AddVazPage(Caption(Made++));
+        return Pager;
+    }
+    TVazOfficePager* AddPager(Integer Count, const std::function<void(TVazOfficePager*)>& Prepare = {}) {
+        TVazOfficePager* Pager = MakePager(Prepare);
+        for (Integer I = 0; I < Count; ++I) Pager->AddVazPage(NewCaption());
+        ProcessPendingMessages();
+        return Pager;
+    }
+    // One row of tabs scrolled to its end: the last page active.
+    TVazOfficePager* AddScrolledPager(Integer Count) {
+        TVazOfficePager* Pager = AddPager(Count);
+        Pager->SetActivePageIndex(Count - 1);
         ProcessPendingMessages();
         return Pager;
     }
@@ -193,6 +207,19 @@ void BM_PagerMakeRowsOfPages(benchmark::State& State) {
     });
 }
 
+// Pages made as objects that then join the pager, as a form file's pages do.
+void BM_PagerMakePageObjects(benchmark::State& State) {
+    TimeMaking(State, [](TGrowthForm& F, Integer Count) {
+        TVazOfficePager* Pager = F.MakePager();
+        for (Integer I = 0; I < Count; ++I) {
+            auto* Page = new TVazOfficePage(Pager);
+            Page->SetCaption(TGrowthForm::NewCaption());
+            Page->SetVazOfficePager(Pager);
+        }
+        ProcessPendingMessages();
+    });
+}
+
 // A close button on each tab.
 void BM_PagerMakePagesWithCloseButtons(benchmark::State& State) {
     TimeMaking(State, [](TGrowthForm& F, Integer Count) {
@@ -203,11 +230,32 @@ void BM_PagerMakePagesWithCloseButtons(benchmark::State& State) {
     });
 }
 
-void BM_PagerRepaintPages(benchmark::State& State) {
-    TGrowthForm F;
-    TVazOfficePager* Pager = F.AddPager(Integer(State.range(0)));
+void TimeRepaints(benchmark::State& State, TVazOfficePager* Pager) {
     for (auto _ : State)
         RedrawWindow(Pager->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    State.SetItemsProcessed(State.iterations());
+}
+
+void BM_PagerRepaintPages(benchmark::State& State) {
+    TGrowthForm F;
+    TimeRepaints(State, F.AddPager(Integer(State.range(0))));
+}
+
+// The row scrolled to its end: the last page made active, then the repaint.
+void BM_PagerRepaintScrolledPages(benchmark::State& State) {
+    TGrowthForm F;
+    TimeRepaints(State, F.AddScrolledPager(Integer(State.range(0))));
+}
+
+// A switch between the last two pages of a row scrolled to its end, with the repaint it asks for.
+void BM_PagerSwitchPages(benchmark::State& State) {
+    TGrowthForm F;
+    TVazOfficePager* Pager = F.AddScrolledPager(Integer(State.range(0)));
+    const Integer Last = Pager->VazPageCount() - 1;
+    for (auto _ : State) {
+        Pager->SetActivePageIndex(Pager->ActivePageIndex() == Last ? Last - 1 : Last);
+        UpdateWindow(Pager->Handle());
+    }
     State.SetItemsProcessed(State.iterations());
 }
 
@@ -340,17 +388,21 @@ BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_StatusBarRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_PagerGlowTick)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_DirectGlowTick)->Unit(benchmark::kMillisecond)->Repetitions(5);
-BENCHMARK(BM_PagerMakePages)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagerMakePages)->Arg(1000)->Arg(4000)->Arg(5000)->Arg(10000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagerMakePageObjects)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagerMakeRowsOfPages)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagerMakePagesWithCloseButtons)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PagerRepaintPages)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagerRepaintScrolledPages)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PagerSwitchPages)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StatusBarMakePanels)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    // Only the repaint has a ratio to aim at; the other two have time limits.
+    // The repaint and pages made as objects have ratios to aim at; the others have time limits.
     TRatioReporter Reporter({{"Relayout pager / direct", "BM_PagerRelayout", {"BM_DirectRelayout"}},
                              {"Repaint pager / direct", "BM_PagerRepaint", {"BM_DirectRepaint"}, 10.0},
                              {"GlowTick pager / direct", "BM_PagerGlowTick", {"BM_DirectGlowTick"}},
-                             {"Repaint status bar / pager", "BM_StatusBarRepaint", {"BM_PagerRepaint"}}});
+                             {"Repaint status bar / pager", "BM_StatusBarRepaint", {"BM_PagerRepaint"}},
+                             {"Make page objects / AddVazPage", "BM_PagerMakePageObjects", {"BM_PagerMakePages"}, 3.0}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

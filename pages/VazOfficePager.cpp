@@ -1,6 +1,8 @@
 // The pager's life, its page list, the active page with the change sequence, and the base styler.
 #include "pages/VazOfficePager.h"
 
+#include <algorithm>
+
 #include "graphics/VazDWM.h"
 #include "pages/VazOfficePagerPrivate.h"
 #include "pages/VazOfficePagerStylers.h"
@@ -161,6 +163,7 @@ TVazOfficePager::TVazOfficePager(TComponent* AOwner)
 TVazOfficePager::~TVazOfficePager() {
     Destroying();
     *FAlive = false;
+    SetHiddenPagesBehind(false);
     WatchForm(false);
     delete FPagerEdit;
     delete FBrGlowTimer;
@@ -296,7 +299,7 @@ Integer TVazOfficePager::AddVazPage(TVazOfficePage* VazPage) {
         VazPage->FIndexHint = Result;
         VazPage->FVazOfficePager = this;
         if (FNextTabIndex >= 0) FNextTabIndex = std::max(FNextTabIndex, VazPage->FTabIndex + 1);
-        if (FVisibleTabCount >= 0) FVisibleTabCount += VazPage->TabVisible();
+        if (FShownTabsKnown && VazPage->TabVisible()) FShownTabs.push_back(Result);
         if (FFloatingPages) FFloatingPages->Remove(VazPage);
         if (Designing(this) && FCurrentOfficePagerStyler) {
             if (!VazPage->UsePageAppearance())
@@ -384,6 +387,7 @@ void TVazOfficePager::MoveVazPage(Integer CurIndex, Integer NewIndex) {
     if (CurIndex < 0 || CurIndex >= Count || NewIndex < 0 || NewIndex >= Count) return;
     TVazOfficePage* Active = ActivePage();
     FVazPages->Move(CurIndex, NewIndex);
+    ForgetPageCounts();
     // The active page keeps being active under its new index.
     if (Active) {
         const Integer Index = IndexOfPage(Active);
@@ -434,11 +438,22 @@ Integer TVazOfficePager::VazPageVisibleCount() const {
     return Result;
 }
 
-Integer TVazOfficePager::VisibleTabCount() const {
-    if (FVisibleTabCount >= 0) return FVisibleTabCount;
-    Integer Result = 0;
-    for (Integer I = 0; I < VazPageCount(); ++I) Result += VazPages(I)->TabVisible();
-    return FVisibleTabCount = Result;
+Integer TVazOfficePager::VisibleTabCount() const { return Integer(ShownTabs().size()); }
+
+const std::vector<Integer>& TVazOfficePager::ShownTabs() const {
+    if (!FShownTabsKnown) {
+        FShownTabs.clear();
+        for (Integer I = 0; I < VazPageCount(); ++I)
+            if (VazPages(I)->TabVisible()) FShownTabs.push_back(I);
+        FShownTabsKnown = true;
+    }
+    return FShownTabs;
+}
+
+Integer TVazOfficePager::FirstScrolledTab(Integer Fixed) const {
+    const std::vector<Integer>& Shown = ShownTabs();
+    const size_t At = size_t(std::lower_bound(Shown.begin(), Shown.end(), Fixed) - Shown.begin()) + size_t(FTabScroller->Position());
+    return At < Shown.size() ? Shown[At] : VazPageCount();
 }
 
 // A page's own place is tried first: it holds while the list only grows.
@@ -508,8 +523,8 @@ void TVazOfficePager::SetActivePage(TVazOfficePage* Value) {
 void TVazOfficePager::SetActivePageIndex(Integer Value) {
     const TRect R = GetTabRect(Value);
     if (R.Left == -1 && Value >= 0 && Value < VazPageCount()) {
-        Integer Before = 0;
-        for (Integer I = 0; I < Value; ++I) Before += VazPages(I)->TabVisible();
+        const std::vector<Integer>& Shown = ShownTabs();
+        Integer Before = Integer(std::lower_bound(Shown.begin(), Shown.end(), Value) - Shown.begin());
         if (FFixedTabs > 0 && !Designing(this)) Before -= FFixedTabs;
         FTabScroller->SetPosition(std::min(Before, FTabScroller->Max()));
     }

@@ -372,13 +372,16 @@ private:
     Integer CaptionWidth(TVazOfficePage* Page, TFont* Font);
     static TSize SingleLineExtent(TFont* Font, const String& Text);
     // Visit gets each tab of the single row in order with its place (NoRect when it does not
-    // show) and returns false to stop; tabs past the end of a full row are not visited.
+    // show) and returns false to stop; tabs scrolled out in front of the row and tabs past the
+    // end of a full row are not visited.
     using TTabVisit = std::function<bool(Integer PageIndex, const TRect& Tab)>;
     void WalkTabRow(Integer StartIndex, bool UseScroll, const TTabVisit& Visit);
     Integer TabRowEnd();
     void LayRows();
     bool AddToRows();
     void AlignPagesAfterAdd();
+    void SetHiddenPagesBehind(bool Value);
+    void SettlePage(TVazOfficePage* Page);
     void PlaceRows();
     Integer PlaceRow(Integer R, Integer Across);
     void PlaceTab(TVazOfficePage* Page, const TRect& R);
@@ -588,14 +591,26 @@ private:
     TCloseButtonsKey FCloseButtonsPlacedFor{TRect{}, 0, false, 0, 0, -1, false, -1};
     // A tab's length changed with no relayout: the next add places every tab and close button.
     void ForgetPlaces() { FRowsLaidFor.Pages = FCloseButtonsPlacedFor.Pages = -1; }
-    // Counted when asked after a change an add does not follow (a page removed, hidden or renumbered);
-    // -1 until then. An add keeps them, so that adding costs the same whatever the count.
-    mutable Integer FNextTabIndex = -1, FVisibleTabCount = -1;
-    void ForgetPageCounts() { FNextTabIndex = FVisibleTabCount = -1; }
+    // Counted when asked after a change an add does not follow (a page removed, hidden, moved or
+    // renumbered); -1, or not known, until then. An add keeps them, so that adding costs the same
+    // whatever the count.
+    mutable Integer FNextTabIndex = -1;
+    mutable std::vector<Integer> FShownTabs;  // the index of each page whose tab is visible, in order
+    mutable bool FShownTabsKnown = false;
+    const std::vector<Integer>& ShownTabs() const;
+    void ForgetPageCounts() {
+        FNextTabIndex = -1;
+        FShownTabsKnown = false;
+    }
+    // The page whose tab the scroll position puts first after the fixed ones, or the page count.
+    Integer FirstScrolledTab(Integer Fixed) const;
     // Caption widths by font and text, so that a relayout measures each caption once.
     std::unordered_map<String, Integer> FCaptionWidths;
     TRect FAlignedPageRect{-1, -1, -1, -1};  // the page area the pages were last put in
-    bool FHiddenPagesBehind = false;         // hidden pages wait for WM_OPALIGNPAGES to go there
+    // Hidden pages go there when read or shown, or all of them on WM_OPALIGNPAGES; each move of
+    // the area while they wait is counted, so that a page knows whether it took the last one.
+    bool FHiddenPagesBehind = false;
+    Integer FPageAreaMoves = 0;
 };
 
 // The registered message that frees a close button after its own handler returned.

@@ -192,27 +192,44 @@ TRect TVazOfficePager::GetPageRect() {
 }
 
 void TVazOfficePager::AlignPage(TVazOfficePage* Page) {
-    if (IndexOfPage(Page) >= 0) Page->SetBoundsRect(GetPageRect());
+    if (IndexOfPage(Page) < 0) return;
+    Page->FAlignedFor = FPageAreaMoves;
+    Page->SetBoundsRect(GetPageRect());
 }
 
 void TVazOfficePager::AlignPages() {
     const TRect R = GetPageRect();
     FAlignedPageRect = R;
-    FHiddenPagesBehind = false;
+    SetHiddenPagesBehind(false);
     for (Integer I = 0; I < VazPageCount(); ++I) VazPages(I)->SetBoundsRect(R);
 }
 
 // An added page moved the page area: the active page moves now, and the hidden ones, which each
-// added row would otherwise move again, once the adds of this turn of the message loop are done
-// (or as one shows).
+// added row would otherwise move again, as one is read or shown, or all once the adds of this
+// turn of the message loop are done.
 void TVazOfficePager::AlignPagesAfterAdd() {
     if (!HandleAllocated()) {
         AlignPages();
         return;
     }
     FAlignedPageRect = GetPageRect();
-    if (TVazOfficePage* Page = ActivePage()) Page->SetBoundsRect(FAlignedPageRect);
-    if (!FHiddenPagesBehind) FHiddenPagesBehind = PostMessage(Handle(), WM_OPALIGNPAGES(), 0, 0);
+    ++FPageAreaMoves;
+    if (TVazOfficePage* Page = ActivePage()) AlignPage(Page);
+    if (FHiddenPagesBehind) return;
+    if (PostMessage(Handle(), WM_OPALIGNPAGES(), 0, 0)) SetHiddenPagesBehind(true);
+    else AlignPages();
+}
+
+void TVazOfficePager::SetHiddenPagesBehind(bool Value) {
+    if (Value == FHiddenPagesBehind) return;
+    FHiddenPagesBehind = Value;
+    CountUnsettledBounds(Value ? 1 : -1);
+}
+
+void TVazOfficePager::SettlePage(TVazOfficePage* Page) {
+    if (!FHiddenPagesBehind || Page->FAlignedFor == FPageAreaMoves) return;
+    Page->FAlignedFor = FPageAreaMoves;  // first: placing it reads bounds, which would settle again
+    Page->SetBoundsRect(FAlignedPageRect);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -310,15 +327,22 @@ Integer TVazOfficePager::TabRowEnd() {
 }
 
 // Tabs never move back along the row, so once a tab other than a fixed one ends past the strip
-// every later one does too: the walk stops there and costs what shows, not the page count.
+// every later one does too: the walk stops there, and from the first row it leaves out the tabs
+// scrolled out in front, so it costs what shows, not the page count.
 void TVazOfficePager::WalkTabRow(Integer StartIndex, bool UseScroll, const TTabVisit& Visit) {
     const TRect Strip = GetTabStripRect();
     const bool Horizontal = HorizontalTabs();
     const Integer F = Designing(this) ? 0 : FFixedTabs;
     const Integer Limit = TabRowEnd();
     const bool Scrolling = UseScroll && FTabScroller->Visible();
+    const Integer Scrolled = Scrolling && StartIndex == 0 ? FirstScrolledTab(F) : -1;
     Integer Pos = Horizontal ? Strip.Left : Strip.Top, Skipped = 0;
     for (Integer I = 0; I < VazPageCount(); ++I) {
+        if (I >= F && I < Scrolled) {
+            I = Scrolled - 1;
+            Skipped = FTabScroller->Position();
+            continue;
+        }
         if (!VazPages(I)->TabVisible() || (I < StartIndex && I >= F)) continue;
         const bool Fixed = I < F && StartIndex == 0;
         bool Place = true;
@@ -570,23 +594,28 @@ Integer TVazOfficePager::CalcScrollMax(bool& Found) {
     }
     const TRect Strip = GetTabStripRect();
     const Integer Spacing = FTabSettings->Spacing();
-    Integer End = (HorizontalTabs() ? Strip.Left : Strip.Top) - Spacing;
+    Integer Start = (HorizontalTabs() ? Strip.Left : Strip.Top) - Spacing;
     for (Integer I = 0; I < F; ++I)
-        if (VazPages(I)->TabVisible()) End += GetTabLength(I) + Spacing;
-    const Integer Limit = TabRowEnd();
-    Integer First = -1, Before = -1;  // the first tab of the fullest row, the visible tab before it
-    Integer Fitting = 0;               // visible tabs from First on
-    for (Integer I = Last; I >= F; --I) {
-        if (!VazPages(I)->TabVisible()) continue;
-        End += GetTabLength(I) + Spacing;
-        if (End > Limit) {
-            Before = I;
-            break;
+        if (VazPages(I)->TabVisible()) Start += GetTabLength(I) + Spacing;
+    Integer First, Before, Fitting;  // the first tab of the fullest row, the visible tab before it, tabs from First on
+    for (;;) {
+        const Integer Limit = TabRowEnd();
+        Integer End = Start;
+        First = Before = -1, Fitting = 0;
+        for (Integer I = Last; I >= F; --I) {
+            if (!VazPages(I)->TabVisible()) continue;
+            End += GetTabLength(I) + Spacing;
+            if (End > Limit) {
+                Before = I;
+                break;
+            }
+            First = I;
+            ++Fitting;
         }
-        First = I;
-        ++Fitting;
+        if (Before < 0 || FTabScroller->Visible()) break;
+        // A row that does not fit scrolls, and the scroll buttons take their room from it.
+        FTabScroller->SetVisible(true);
     }
-    if (Before >= 0) FTabScroller->SetVisible(true);
     if (First < 0) return 0;
     Found = true;
     const Integer VisibleBefore = Before >= 0 ? VisibleTabCount() - Fitting : 0;

@@ -73,6 +73,9 @@ void TVazOfficePage::Assign(TPersistent* Source) {
 void TVazOfficePage::SetVazOfficePager(TVazOfficePager* Value) {
     if (FVazOfficePager == Value) return;
     if (FVazOfficePager) FVazOfficePager->RemoveVazPage(this);
+    // A page new to the pager is not its active one, so the add hides it: hidden before it is
+    // parented, it makes no window and moves none of the pager's other controls.
+    if (Value) SetVisible(false);
     SetParent(Value);
     if (Value) Value->AddVazPage(this);
     TabFontChanged(nullptr);
@@ -351,11 +354,16 @@ void TVazOfficePage::WndProc(TMessage& Message) {
     TCustomControl::WndProc(Message);
 }
 
+void TVazOfficePage::SettleBounds() {
+    if (FVazOfficePager) FVazOfficePager->SettlePage(this);
+}
+
 void TVazOfficePage::Dispatch(TMessage& Message) {
     if (Message.Msg == WM_ERASEBKGND && FOptimizePaint) {
         Message.Result = 1;
         return;
     }
+    if (Message.Msg == CM_VISIBLECHANGED && Visible()) SettleBounds();
     TCustomControl::Dispatch(Message);
     if (Message.Msg == CM_SHOWINGCHANGED && Showing() && OnShow) OnShow(this);
     if (Message.Msg == CM_ENABLEDCHANGED) {

@@ -109,6 +109,8 @@ protected:
     void AdjustClientRect(TRect& Rect) override;
     void Paint() override;
     void ReadState(TReader* Reader) override;
+    // Takes the page area the pager last gave while this page was hidden.
+    void SettleBounds() override;
 
 private:
     friend class TVazOfficePager;
@@ -168,4 +170,5 @@ private:
     TObject* FObject = nullptr;
     String FText;
     TRect FTabRect{-1, -1, -1, -1};
+    Integer FAlignedFor = -1;  // the pager's page-area move this page last took
 };

@@ -281,7 +281,15 @@ void TControl::UpdateBoundsRect(const TRect& R) {
     InvalidateControl(FVisible, false);
 }
 
-TRect TControl::ClientRect() { return Rect(0, 0, FWidth, FHeight); }
+void TControl::SettleChain() {
+    if (FParent) static_cast<TControl*>(FParent)->SettleChain();
+    SettleBounds();
+}
+
+TRect TControl::ClientRect() {
+    Settle();
+    return Rect(0, 0, FWidth, FHeight);
+}
 
 void TControl::SetClientSize(TSize Value) {
     const TRect Client = ClientRect();
@@ -290,6 +298,7 @@ void TControl::SetClientSize(TSize Value) {
 
 TPoint TControl::ClientOrigin() {
     if (!FParent) throw EInvalidOperation("Control '" + Name() + "' has no parent window");
+    Settle();
     const TPoint P = FParent->ClientOrigin();
     return {P.X + FLeft, P.Y + FTop};
 }

@@ -369,16 +369,16 @@ public:
     // A control is streamed by its parent.
     bool HasParent() const override { return true; }
 
-    // Bounds, in the parent's client coordinates.
-    Integer Left() const { return FLeft; }
-    void SetLeft(Integer Value) { SetBounds(Value, FTop, FWidth, FHeight); }
-    Integer Top() const { return FTop; }
-    void SetTop(Integer Value) { SetBounds(FLeft, Value, FWidth, FHeight); }
-    Integer Width() const { return FWidth; }
-    void SetWidth(Integer Value) { SetBounds(FLeft, FTop, Value, FHeight); }
-    Integer Height() const { return FHeight; }
-    void SetHeight(Integer Value) { SetBounds(FLeft, FTop, FWidth, Value); }
-    TRect BoundsRect() const { return Bounds(FLeft, FTop, FWidth, FHeight); }
+    // Bounds, in the parent's client coordinates; reading them settles any left unsettled.
+    Integer Left() const { Settle(); return FLeft; }
+    void SetLeft(Integer Value) { SetBounds(Value, Top(), Width(), Height()); }
+    Integer Top() const { Settle(); return FTop; }
+    void SetTop(Integer Value) { SetBounds(Left(), Value, Width(), Height()); }
+    Integer Width() const { Settle(); return FWidth; }
+    void SetWidth(Integer Value) { SetBounds(Left(), Top(), Value, Height()); }
+    Integer Height() const { Settle(); return FHeight; }
+    void SetHeight(Integer Value) { SetBounds(Left(), Top(), Width(), Value); }
+    TRect BoundsRect() const { Settle(); return Bounds(FLeft, FTop, FWidth, FHeight); }
     void SetBoundsRect(const TRect& R) { SetBounds(R.Left, R.Top, R.Width(), R.Height()); }
     // Applies the constraints and OnCanResize, moves the control and realigns the parent.
     virtual void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight);
@@ -559,6 +559,15 @@ protected:
     void UpdateAnchorRules();
     // The parent's realignment moves the control here without asking for another one.
     void UpdateBoundsRect(const TRect& R);
+    // A container may leave the bounds of hidden children to be set when they are read (a
+    // pager whose pages would all move on each added row). It counts itself here while some
+    // wait; until none do, reading a control's bounds first settles its parents', outermost
+    // first, then its own.
+    static void CountUnsettledBounds(Integer Delta) { GUnsettledBounds += Delta; }
+    virtual void SettleBounds() {}
+    void Settle() const {
+        if (GUnsettledBounds > 0) const_cast<TControl*>(this)->SettleChain();
+    }
 
     // Message handlers; an override calls the one of its base class for the inherited work.
     void WMMouseButton(TMessage& Message);
@@ -591,6 +600,8 @@ protected:
 private:
     friend class TWinControl;
     friend class TDragManager;
+    void SettleChain();
+    static inline Integer GUnsettledBounds = 0;
     void FontChanged(TObject* Sender);
     void ConstraintsChanged(TObject* Sender);
     void MarginsChanged(TObject* Sender);

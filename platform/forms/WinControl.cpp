@@ -351,6 +351,7 @@ void TWinControl::WMSetCursor(TMessage& Message) {
 // Bounds
 
 TRect TWinControl::ClientRect() {
+    Settle();
     if (!FHandle) return TControl::ClientRect();
     RECT R;
     GetClientRect(FHandle, &R);
@@ -358,6 +359,7 @@ TRect TWinControl::ClientRect() {
 }
 
 TPoint TWinControl::ClientOrigin() {
+    Settle();
     POINT P;
     ::ClientToScreen(Handle(), &P);
     return P;

@@ -1,5 +1,6 @@
 // Pages added one by one: an add does the work of one page whatever the count, and what the
 // pager keeps between adds follows every other change of its pages.
+#include <functional>
 #include <ostream>
 #include <set>
 #include <tuple>
@@ -65,26 +66,38 @@ String Caption(Integer I) {
 }  // namespace
 
 // An added page that does not show makes no window, and the pager's other controls are not laid
-// out again for it: each add costs the same whatever the count.
+// out again for it: each add costs the same whatever the count, whether the pager adds the page
+// or a page made on its own joins the pager.
 TEST_F(PagerGrowth, AddsMakeNoWindowAndMoveNoOtherControl) {
-    TVazOfficePager* Pager = AddPager({"A"});
-    Pager->SetActivePageIndex(0);
-    auto* Bar = new TPlacedControl(Form);
-    Bar->SetParent(Pager);
-    Bar->SetHeight(10);
-    Bar->SetAlign(TAlign::alBottom);
-    while (!Pager->ScrollNextButton()) Pager->AddVazPage("Page");  // its buttons come once
-    const TRect Place = Bar->BoundsRect();
-    Bar->Placed = 0;
-    for (Integer I = 0; I < 30; ++I) Pager->AddVazPage("Page");
-    EXPECT_EQ(Bar->Placed, 0);
-    EXPECT_EQ(Bar->BoundsRect(), Place);
-    for (Integer I = 1; I < Pager->VazPageCount(); ++I) EXPECT_FALSE(Pager->VazPages(I)->HandleAllocated()) << I;
-    Pager->SetActivePageIndex(5);
-    ProcessPendingMessages();
-    EXPECT_TRUE(Pager->VazPages(5)->HandleAllocated());
-    EXPECT_TRUE(IsWindowVisible(Pager->VazPages(5)->Handle()));
-    EXPECT_EQ(Pager->VazPages(5)->BoundsRect(), Pager->GetPageRect());
+    const std::function<void(TVazOfficePager*)> Roads[] = {
+        [](TVazOfficePager* Pager) { Pager->AddVazPage("Page"); },
+        [](TVazOfficePager* Pager) {
+            auto* Page = new TVazOfficePage(Pager);
+            Page->SetCaption("Page");
+            Page->SetVazOfficePager(Pager);
+        }};
+    for (const auto& Add : Roads) {
+        SCOPED_TRACE(&Add - Roads);
+        TVazOfficePager* Pager = AddPager({"A"});
+        Pager->SetActivePageIndex(0);
+        auto* Bar = new TPlacedControl(Form);
+        Bar->SetParent(Pager);
+        Bar->SetHeight(10);
+        Bar->SetAlign(TAlign::alBottom);
+        while (!Pager->ScrollNextButton()) Add(Pager);  // its buttons come once
+        const TRect Place = Bar->BoundsRect();
+        Bar->Placed = 0;
+        for (Integer I = 0; I < 30; ++I) Add(Pager);
+        EXPECT_EQ(Bar->Placed, 0);
+        EXPECT_EQ(Bar->BoundsRect(), Place);
+        for (Integer I = 1; I < Pager->VazPageCount(); ++I) EXPECT_FALSE(Pager->VazPages(I)->HandleAllocated()) << I;
+        Pager->SetActivePageIndex(5);
+        ProcessPendingMessages();
+        EXPECT_TRUE(Pager->VazPages(5)->HandleAllocated());
+        EXPECT_TRUE(IsWindowVisible(Pager->VazPages(5)->Handle()));
+        EXPECT_EQ(Pager->VazPages(5)->BoundsRect(), Pager->GetPageRect());
+        delete Pager;
+    }
 }
 
 // The scroll buttons' faded glyphs are made once, not again on each add; a new picture gets its own.
@@ -145,8 +158,7 @@ TEST_F(PagerGrowth, KeptCountsFollowEveryChangeOfThePages) {
 
 // A tab added to rows goes where laying out every tab again puts it, in every tab position, with
 // gaps between the rows, the active row moved next to the pages, a tab hidden and one made longer
-// on the way. The
-// active page follows the page area at once, the hidden ones when the adds are done.
+// on the way. The active page follows the page area at once.
 TEST_F(PagerGrowth, AddedTabsGoWhereARelayoutPutsThem) {
     using enum TTabPosition;
     struct TCase {
@@ -181,18 +193,80 @@ TEST_F(PagerGrowth, AddedTabsGoWhereARelayoutPutsThem) {
     }
 }
 
-// Each page added to rows places its own tab, and the active row's when it starts a row: the
-// work of a run of adds grows as the run, not as the pages already there.
+// Each page added to rows places its own tab, and the active row's when it starts a row, and
+// moves no hidden page: the work of a run of adds grows as the run, not as the pages already there.
 TEST_F(PagerGrowth, AnAddedTabIsPlacedAloneInRows) {
+    class TCountedPage : public TVazOfficePage {
+    public:
+        TCountedPage(TComponent* AOwner, Integer& Placed) : TVazOfficePage(AOwner), FPlaced(Placed) {}
+        void SetBounds(Integer ALeft, Integer ATop, Integer AWidth, Integer AHeight) override {
+            ++FPlaced;
+            TVazOfficePage::SetBounds(ALeft, ATop, AWidth, AHeight);
+        }
+
+    private:
+        Integer& FPlaced;
+    };
+    Integer PagesPlaced = 0;
     TVazOfficePager* Pager = AddPager({});
+    const auto Add = [&](const String& Text) {
+        auto* Page = new TCountedPage(Pager, PagesPlaced);
+        Page->SetCaption(Text);
+        Pager->AddVazPage(Page);
+    };
     Pager->SetMultiLine(true);
-    for (Integer I = 0; I < 100; ++I) Pager->AddVazPage(Caption(I));
+    for (Integer I = 0; I < 100; ++I) Add(Caption(I));
     Pager->SetActivePageIndex(50);
-    Pager->AddVazPage("After the change");  // lays out every tab once
+    Add("After the change");  // lays out every tab once
     const Integer Before = Pager->TabsPlaced();
-    for (Integer I = 0; I < 200; ++I) Pager->AddVazPage(Caption(I));
+    PagesPlaced = 0;
+    for (Integer I = 0; I < 200; ++I) Add(Caption(I));
     EXPECT_LT(Pager->TabsPlaced() - Before, 3 * 200);
+    EXPECT_LT(PagesPlaced, 3 * 200);
     EXPECT_GT(Pager->RowCount(), 50);
+}
+
+// Right after adds, with no message loop run, a page reads where the pages are: its bounds and
+// client height, a control placed by that height, and one aligned to its bottom before more rows
+// came, on every side the tabs take.
+TEST_F(PagerGrowth, ReadsRightAfterAddsSeeThePageArea) {
+    using enum TTabPosition;
+    for (const TTabPosition Position : {tpTop, tpBottom, tpLeft, tpRight}) {
+        SCOPED_TRACE(Integer(Position));
+        TVazOfficePager* Pager = AddPager({}, Rect(0, 0, 580, 380));
+        Pager->SetTabPosition(Position);
+        Pager->SetMultiLine(true);
+        Pager->AddVazPage("First");
+        Pager->AddVazPage("Second");
+        Pager->SetActivePageIndex(0);
+        ProcessPendingMessages();
+        auto* Status = new TPlacedControl(Form);
+        Status->SetParent(Pager->VazPages(1));
+        Status->SetHeight(20);
+        Status->SetAlign(TAlign::alBottom);
+        const Integer Rows = Pager->RowCount();
+        for (Integer I = 0; I < 30; ++I) Pager->AddVazPage(Caption(I));
+        ASSERT_GT(Pager->RowCount(), Rows + 2) << "the rows grew";
+        const TRect Area = Pager->GetPageRect();
+        ASSERT_GT(Area.Height(), 60);
+        EXPECT_EQ(Status->BoundsRect(), Rect(2, Area.Height() - 22, Area.Width() - 2, Area.Height() - 2));
+        std::vector<TPlacedControl*> Oks;
+        for (Integer I = 0; I < Pager->VazPageCount(); ++I) {
+            TVazOfficePage* Page = Pager->VazPages(I);
+            if (I % 2) EXPECT_EQ(Page->BoundsRect(), Area) << I;  // bounds read first, or client height
+            auto* Ok = new TPlacedControl(Form);
+            Ok->SetParent(Page);
+            Ok->SetBounds(8, Page->ClientHeight() - 30, 75, 25);
+            Oks.push_back(Ok);
+            EXPECT_EQ(Page->BoundsRect(), Area) << I;
+        }
+        ProcessPendingMessages();
+        for (Integer I = 0; I < Pager->VazPageCount(); ++I) {
+            EXPECT_EQ(Pager->VazPages(I)->BoundsRect(), Area) << I;
+            EXPECT_EQ(Oks[size_t(I)]->BoundsRect(), Rect(8, Area.Height() - 30, 83, Area.Height() - 5)) << I;
+        }
+        delete Pager;
+    }
 }
 
 // Close buttons on the tabs of pages added one by one stand where placing them all again puts

@@ -129,6 +129,45 @@ TEST_F(PagerLayout, ScrollRangeSkipsHiddenTabsAndKeepsFixedOnes) {
     }
 }
 
+// On every side, with close buttons on the tabs or not and whatever the page count, the row scrolls
+// just far enough for its last tab to show whole before the scroll buttons, and making the last
+// page active brings that tab there.
+TEST_F(PagerLayout, TheLastTabScrollsIntoViewBeforeTheButtons) {
+    const char* const Words[] = {"Version", "Commands", "Application", "Upload", "Custom", "Update", "Files", "Log"};
+    const struct {
+        TTabPosition Position;
+        bool Rotated, Close;
+    } Cases[] = {{tpTop, true, false}, {tpBottom, true, false}, {tpLeft, true, false}, {tpLeft, false, false},
+                 {tpRight, true, false}, {tpTop, true, true},    {tpLeft, true, true}};
+    for (const auto& Case : Cases)
+        for (Integer Count = 2; Count <= 14; ++Count) {
+            SCOPED_TRACE(testing::Message() << int(Case.Position) << Case.Rotated << Case.Close << " pages " << Count);
+            TVazOfficePager* Pager = AddPager({});
+            Pager->SetTabPosition(Case.Position);
+            Pager->SetRotateTabLeftRight(Case.Rotated);
+            Pager->ButtonSettings()->SetCloseButton(Case.Close);
+            Pager->SetCloseOnTab(Case.Close);
+            for (Integer I = 0; I < Count; ++I) Pager->AddVazPage(String(Words[I % 8]) + " " + std::to_string(I));
+            Pager->SetActivePageIndex(0);
+            TPagerTabScroller* S = Pager->TabScroller();
+            const Integer Last = Count - 1;
+            const auto Whole = [&] {
+                const TRect Tab = Pager->GetTabRect(Last), Strip = Pager->GetTabStripRect();
+                const bool Horizontal = Case.Position == tpTop || Case.Position == tpBottom;
+                return Tab != None && (Horizontal ? Tab.Right <= Strip.Right : Tab.Bottom <= Strip.Bottom);
+            };
+            if (S->Visible()) {
+                S->SetPosition(S->Max() - 1);
+                EXPECT_FALSE(Whole()) << "the range is no longer than it needs";
+                S->SetPosition(0);
+            }
+            Pager->SetActivePageIndex(Last);
+            EXPECT_TRUE(Whole());
+            EXPECT_FALSE(S->CanGoForward()) << "nothing further to show";
+            delete Pager;
+        }
+}
+
 TEST_F(PagerLayout, RowsPutTheActiveRowNextToThePages) {
     TVazOfficePager* Pager = FixedPager(8);
     Pager->SetMultiLine(true);

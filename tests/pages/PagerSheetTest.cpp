@@ -134,3 +134,32 @@ TEST_F(PagerSheet, EveryLookSideShapeAndPart) {
     for (Integer I = 0; I < 3; ++I) AdvanceClock(20);
     ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/pages-pager.png"));
 }
+
+// Rows of tabs scrolled to their end, the last page active: its tab shows whole before the scroll
+// buttons on every side, with close buttons on the tabs too.
+TEST_F(PagerSheet, LastTabsScrolledIntoView) {
+    Form->SetBounds(0, 0, 960, 460);
+    ProcessPendingMessages();
+    const struct {
+        TTabPosition Position;
+        bool Rotated, Close;
+        const char* Name;
+    } Cells[] = {{TTabPosition::tpTop, true, false, "Top"},
+                 {TTabPosition::tpBottom, true, false, "Bottom"},
+                 {TTabPosition::tpTop, true, true, "Close buttons on tabs"},
+                 {TTabPosition::tpLeft, true, false, "Left, rotated"},
+                 {TTabPosition::tpLeft, false, false, "Left, upright"},
+                 {TTabPosition::tpRight, true, true, "Right, close buttons"}};
+    for (Integer I = 0; I < 6; ++I) {
+        TVazOfficePager* Pager = Cell(I % 3, (I / 3) * 2, {}, 300, 96 + 104);
+        Pager->SetTabPosition(Cells[I].Position);
+        Pager->SetRotateTabLeftRight(Cells[I].Rotated);
+        Pager->TabSettings()->SetHeight(Cells[I].Rotated ? 26 : 80);
+        Pager->ButtonSettings()->SetCloseButton(Cells[I].Close);
+        Pager->SetCloseOnTab(Cells[I].Close);
+        for (const char* C : {"Version", "Commands", "Application", "Upload", "Custom", "Update", "Files", "Log"}) Pager->AddVazPage(C);
+        Pager->SetActivePageIndex(Pager->VazPageCount() - 1);
+        Label(Pager, Cells[I].Name);
+    }
+    ASSERT_TRUE(WriteWindowToPng(Form->Handle(), SHIPWRIGHT_BINARY_DIR "/pages-pager-scrolled.png"));
+}
