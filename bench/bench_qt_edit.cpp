@@ -7,9 +7,15 @@
 // BM_Keystroke: one character typed into the selected entry's description: the entry and its items
 // in both reference lists follow at once; the preview (the control file written to disk and shown)
 // follows once the typing pauses, which each side does untimed after the keystroke.
+// BM_LocalVersionKeystroke: the same for the entry's local version, which names its items in the
+// reference lists: both lists rename the item.
 // BM_Remove: the selected entry removed; the item before it is selected next.
-// BM_Add: 1,000 new files added with "Add" (then taken out again, untimed).
-// BM_LogLine: one line added to a project log already holding as many lines as the project files.
+// BM_RemoveCab: the CAB entry (the first tenth of the files are its members) removed, with its
+// members; us_per_member is the time per member (the window is opened again, untimed, after each).
+// BM_Add: 1,000 new files added with "Add" (then taken out again, untimed); BM_Drop: the same files
+// dropped on the list (Qt's drop handler does what its "Add" does).
+// BM_LogLine: one line added to a project log already holding as many lines as the project files,
+// with the log page shown on both sides.
 // The Qt side keeps the entries in a plain array, updates the one row or item an edit touches, hashes
 // each file once while its stamp (QFileInfo) stays the same, as ours does, and writes the whole
 // preview (QSaveFile, QPlainTextEdit::setPlainText) for each edit but a keystroke, whose preview
@@ -50,6 +56,7 @@
 #include "bench/ScaleProject.h"
 #include "builder/UShipwright.h"
 #include "platform/forms/Forms.h"
+#include "platform/user/UserTesting.h"
 
 namespace {
 
@@ -88,6 +95,20 @@ public:
     Integer Entries() { return Form->UpdateList->Items()->Count(); }
 
     void Keystroke() { Form->descrip->SetText(Form->descrip->Text() + "a"); }
+    void LocalVersionKeystroke() { Form->localvers->SetText(Form->localvers->Text() + "a"); }
+    Integer CabMembers() { return Form->GetCabFiles(0)->Count(); }
+    // The question whether to remove the CAB's files is answered Yes.
+    void RemoveCab() {
+        Form->filelist->SetSelectedItemIndex(0);
+        Application->SetUnattended(false);
+        Form->VazGlowButton3Click(Form->VazGlowButton3);
+        Application->SetUnattended(true);
+    }
+    void Drop() {
+        TStringList Names;
+        for (const std::string& File : FilesToAdd()) Names.Add(File);
+        Form->filelistDragDrop(Form->filelist, &Names, 0, 0);
+    }
     void PauseTyping() { Form->WritePendingPreview(); }
     void Remove() { Form->VazGlowButton3Click(Form->VazGlowButton3); }
     void Add() {
@@ -104,6 +125,8 @@ public:
         SelectMiddle();
     }
     void FillLog(Integer Lines) {
+        Form->VazToolBarPager1->SetActivePage(Form->VazPage5);
+        Form->Update();
         for (Integer I = Form->Memo2->Lines()->Count(); I < Lines; ++I) LogLine();
     }
     void LogLine() { Form->Log("Updating INF file", TMsgState::msInformation); }
@@ -115,6 +138,17 @@ public:
 private:
     TProjectWindow Window;
     TShipwrightForm* const Form = Window.Form;
+    // Answers a question the window asks with its default button.
+    TApplicationEvents Answers{nullptr};
+    const bool AnswersSet = [this] {
+        Answers.OnIdle = [this](TObject*, bool& Done) {
+            TCustomForm* Active = Screen->ActiveForm();
+            if (!Active || Active == Form) return;
+            Done = false;
+            TestKeys({VK_RETURN});
+        };
+        return true;
+    }();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -130,7 +164,7 @@ public:
         auto* Side = new QVBoxLayout;
         Layout->addWidget(List);
         Layout->addLayout(Side);
-        for (QWidget* W : std::initializer_list<QWidget*>{UpdateList, UpdateListLocal, Description, Preview, LogView})
+        for (QWidget* W : std::initializer_list<QWidget*>{UpdateList, UpdateListLocal, Description, LocalVersion, Preview, LogView})
             Side->addWidget(W);
         Window.setCentralWidget(Page);
         Window.resize(WindowWidth, WindowHeight);
@@ -173,9 +207,31 @@ public:
         Log("Updating Project to file : " + Entries[Selected].File);
         PreviewTimer.start();
     }
+    void LocalVersionKeystroke() {
+        QString& LocalVer = Entries[Selected].LocalVer;
+        LocalVer += 'a';
+        LocalVersion->setText(LocalVer);
+        UpdateList->setItemText(Selected, LocalVer);
+        UpdateListLocal->setItemText(Selected, LocalVer);
+        Log("Updating Project to file : " + Entries[Selected].File);
+        PreviewTimer.start();
+    }
     void PauseTyping() {
         if (PreviewTimer.isActive()) WritePreview();
     }
+    Integer CabMembers() const { return List->count() - Integer(Entries.size()); }
+    // The CAB entry's row and its members' rows go in one removal.
+    void RemoveCab() {
+        Log("Deleting file : " + Entries.front().File);
+        List->model()->removeRows(0, CabMembers() + 1);
+        UpdateList->removeItem(0);
+        UpdateListLocal->removeItem(0);
+        Entries.erase(Entries.begin());
+        Selected = 0;
+        List->setCurrentRow(-1);
+        WritePreview();
+    }
+    void Drop() { Add(); }
     void Remove() {
         Log("Deleting file : " + Entries[Selected].File);
         delete List->takeItem(RowOf(Selected));
@@ -291,6 +347,7 @@ private:
     QComboBox* UpdateList = new QComboBox;
     QComboBox* UpdateListLocal = new QComboBox;
     QLineEdit* Description = new QLineEdit;
+    QLineEdit* LocalVersion = new QLineEdit;
     QPlainTextEdit* Preview = new QPlainTextEdit;
     QPlainTextEdit* LogView = new QPlainTextEdit;
     QTimer PreviewTimer;
@@ -352,8 +409,33 @@ void Keystroke(benchmark::State& State) {
     Measure<TSide>(State, 0, [](TSide& W) { W.Keystroke(); }, [](TSide& W) { W.PauseTyping(); });
 }
 template <typename TSide>
+void LocalVersionKeystroke(benchmark::State& State) {
+    Measure<TSide>(State, 0, [](TSide& W) { W.LocalVersionKeystroke(); }, [](TSide& W) { W.PauseTyping(); });
+}
+template <typename TSide>
 void Remove(benchmark::State& State) {
     Measure<TSide>(State, 0, [](TSide& W) { W.Remove(); });
+}
+template <typename TSide>
+void RemoveCab(benchmark::State& State) {
+    double Total = 0;
+    Integer Members = 0;
+    for (auto _ : State) {
+        TSide& W = Window<TSide>(int(State.range(0)));
+        Members = W.CabMembers();
+        const auto Start = TClock::now();
+        W.RemoveCab();
+        const double Taken = Seconds(Start);
+        State.SetIterationTime(Taken);
+        Total += Taken;
+        OpenWindow<TSide>().reset();
+    }
+    State.counters["members"] = double(Members);
+    State.counters["us_per_member"] = benchmark::Counter(Total * 1e6 / Members, benchmark::Counter::kAvgIterations);
+}
+template <typename TSide>
+void Drop(benchmark::State& State) {
+    Measure<TSide>(State, 0, [](TSide& W) { W.Drop(); }, [](TSide& W) { W.TakeOutAdded(); });
 }
 template <typename TSide>
 void Add(benchmark::State& State) {
@@ -369,9 +451,20 @@ void LogLine(benchmark::State& State) {
 void Register() {
     using TBench = void (*)(benchmark::State&);
     const std::pair<const char*, TBench> Benches[] = {
-        {"BM_Keystroke", Keystroke<TOurs>}, {"BM_QtKeystroke", Keystroke<TQt>}, {"BM_Remove", Remove<TOurs>},
-        {"BM_QtRemove", Remove<TQt>},       {"BM_Add", Add<TOurs>},           {"BM_QtAdd", Add<TQt>},
-        {"BM_LogLine", LogLine<TOurs>},     {"BM_QtLogLine", LogLine<TQt>}};
+        {"BM_Keystroke", Keystroke<TOurs>},
+        {"BM_QtKeystroke", Keystroke<TQt>},
+        {"BM_LocalVersionKeystroke", LocalVersionKeystroke<TOurs>},
+        {"BM_QtLocalVersionKeystroke", LocalVersionKeystroke<TQt>},
+        {"BM_Remove", Remove<TOurs>},
+        {"BM_QtRemove", Remove<TQt>},
+        {"BM_Add", Add<TOurs>},
+        {"BM_QtAdd", Add<TQt>},
+        {"BM_Drop", Drop<TOurs>},
+        {"BM_QtDrop", Drop<TQt>},
+        {"BM_LogLine", LogLine<TOurs>},
+        {"BM_QtLogLine", LogLine<TQt>},
+        {"BM_RemoveCab", RemoveCab<TOurs>},
+        {"BM_QtRemoveCab", RemoveCab<TQt>}};
     for (int Files : {1000, 10000, 100000})
         for (bool Qt : {false, true})
             for (const auto& [Name, Bench] : Benches)
@@ -392,8 +485,11 @@ int main(int argc, char** argv) {
     QIcon::setThemeName("Adwaita");
     Register();
     TRatioReporter Reporter({{"keystroke / Qt", "BM_Keystroke", {"BM_QtKeystroke"}, 0},
+                             {"local version keystroke / Qt", "BM_LocalVersionKeystroke", {"BM_QtLocalVersionKeystroke"}, 0},
                              {"removal / Qt", "BM_Remove", {"BM_QtRemove"}, 0},
+                             {"CAB removal / Qt", "BM_RemoveCab", {"BM_QtRemoveCab"}, 0},
                              {"add 1,000 files / Qt", "BM_Add", {"BM_QtAdd"}, 0},
+                             {"drop 1,000 files / Qt", "BM_Drop", {"BM_QtDrop"}, 0},
                              {"log line / Qt", "BM_LogLine", {"BM_QtLogLine"}, 0}});
     const int Result = RunBenchmarksWithRatios(argc, argv, Reporter);
     OpenWindow<TOurs>().reset();

@@ -226,7 +226,7 @@ TEST_F(INFTest, FirstEditWithoutProjectWritesIntoTheSettingsFolder) {
     EXPECT_EQ(CurrentProjectName, "Project1.SWProj");
     EXPECT_FALSE(ProjectSaved);
     EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), "Project1.SWProj* - Shipwright");
-    EXPECT_EQ(Form->Memo1->Lines()->Text(), "[update]\r\nunconditional=1\r\n\r\n");
+    EXPECT_EQ(Form->Memo1->Text(), "[update]\r\nunconditional=1\r\n") << "the file's lines";
 }
 
 TEST_F(INFTest, RuleButtonsStoreTheRuleOfTheSelectedEntry) {

@@ -1,0 +1,62 @@
+#include "builder/PreviewWriter.h"
+
+#include <utility>
+
+#include "platform/rtl/Exceptions.h"
+
+TPreviewWriter::~TPreviewWriter() {
+    {
+        const std::lock_guard Guard(FLock);
+        FStopping = true;
+        FWaiting.reset();
+    }
+    FChanged.notify_all();
+    if (FThread.joinable()) FThread.join();
+}
+
+void TPreviewWriter::Run(TTask Task, HWND Notify, UINT Msg) {
+    {
+        const std::lock_guard Guard(FLock);
+        FWaiting = std::move(Task);
+        FNotify = Notify;
+        FMsg = Msg;
+    }
+    FChanged.notify_all();
+    if (!FThread.joinable()) FThread = std::thread([this] { Work(); });
+}
+
+void TPreviewWriter::Wait() {
+    std::unique_lock Guard(FLock);
+    FChanged.wait(Guard, [this] { return !FRunning && !FWaiting; });
+}
+
+std::optional<TPreviewWriter::TOutcome> TPreviewWriter::TakeOutcome() {
+    const std::lock_guard Guard(FLock);
+    if (FRunning || FWaiting) return std::nullopt;
+    return std::exchange(FOutcome, std::nullopt);
+}
+
+void TPreviewWriter::Work() {
+    std::unique_lock Guard(FLock);
+    while (true) {
+        FChanged.wait(Guard, [this] { return FStopping || FWaiting; });
+        if (FStopping) return;
+        const TTask Task = std::move(*FWaiting);
+        FWaiting.reset();
+        FRunning = true;
+        Guard.unlock();
+        TOutcome Outcome;
+        try {
+            Outcome.Text = Task();
+        } catch (const Exception& E) {
+            Outcome.Error = E.ClassName() + " error raised, with message : " + E.Message();
+        } catch (const std::exception& E) {
+            Outcome.Error = String("Exception error raised, with message : ") + E.what();
+        }
+        Guard.lock();
+        FRunning = false;
+        FOutcome = std::move(Outcome);
+        PostMessage(FNotify, FMsg, 0, 0);
+        FChanged.notify_all();
+    }
+}
