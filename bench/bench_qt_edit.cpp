@@ -9,6 +9,9 @@
 // follows once the typing pauses, which each side does untimed after the keystroke.
 // BM_LocalVersionKeystroke: the same for the entry's local version, which names its items in the
 // reference lists: both lists rename the item.
+// BM_Select: the entry after the selected one selected, and back the next time; its values fill
+// the page's fields.
+// BM_Save: the project saved (into a copy of its file): the project file and the control file.
 // BM_Remove: the selected entry removed; the item before it is selected next.
 // BM_RemoveCab: the CAB entry (the first tenth of the files are its members) removed, with its
 // members; us_per_member is the time per member (the window is opened again, untimed, after each).
@@ -56,6 +59,7 @@
 #include "bench/ScaleProject.h"
 #include "builder/UShipwright.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/user/UserTesting.h"
 
 namespace {
@@ -97,6 +101,18 @@ public:
     void Keystroke() { Form->descrip->SetText(Form->descrip->Text() + "a"); }
     void LocalVersionKeystroke() { Form->localvers->SetText(Form->localvers->Text() + "a"); }
     Integer CabMembers() { return Form->GetCabFiles(0)->Count(); }
+    void Select() {
+        const Integer Middle = Form->filelist->Items()->Count() / 2;
+        Form->filelist->SetSelectedItemIndex(Form->filelist->SelectedItemIndex() == Middle ? Middle + 1 : Middle);
+    }
+    void Save() {
+        if (!EndsStr(".saved", CurrentProjectPath)) {
+            const String Copy = CurrentProjectPath + ".saved";
+            std::filesystem::copy_file(CurrentProjectPath, Copy, std::filesystem::copy_options::overwrite_existing);
+            Form->UpdateCurrentProject(Copy);
+        }
+        Form->SaveCurrentProject();
+    }
     // The question whether to remove the CAB's files is answered Yes.
     void RemoveCab() {
         Form->filelist->SetSelectedItemIndex(0);
@@ -220,6 +236,29 @@ public:
         if (PreviewTimer.isActive()) WritePreview();
     }
     Integer CabMembers() const { return List->count() - Integer(Entries.size()); }
+    void Select() {
+        const Integer Middle = Integer(Entries.size()) / 2;
+        Selected = Selected == Middle ? Middle + 1 : Middle;
+        List->setCurrentRow(RowOf(Selected));
+        Description->setText(Entries[Selected].Descr);
+        LocalVersion->setText(Entries[Selected].LocalVer);
+        Log("Updating File to Project : " + Entries[Selected].File);
+    }
+    // The project file's entries as the project keeps them, then the control file.
+    void Save() {
+        QString Text = "[files]\r\ncount=" + QString::number(Entries.size()) + "\r\n";
+        for (size_t I = 0; I < Entries.size(); ++I) {
+            const TEntry& E = Entries[I];
+            Text += "\r\n[file" + QString::number(I) + "]\r\nurl=" + E.File + "\r\nlocalver=" + E.LocalVer +
+                    "\r\ntargetdir=" + E.TargetDir + "\r\ndescr=" + E.Descr + "\r\n";
+        }
+        QSaveFile Out(FInf + ".SWProj");
+        if (Out.open(QIODevice::WriteOnly)) {
+            Out.write(Text.toUtf8());
+            Out.commit();
+        }
+        WritePreview();
+    }
     // The CAB entry's row and its members' rows go in one removal.
     void RemoveCab() {
         Log("Deleting file : " + Entries.front().File);
@@ -413,6 +452,14 @@ void LocalVersionKeystroke(benchmark::State& State) {
     Measure<TSide>(State, 0, [](TSide& W) { W.LocalVersionKeystroke(); }, [](TSide& W) { W.PauseTyping(); });
 }
 template <typename TSide>
+void Select(benchmark::State& State) {
+    Measure<TSide>(State, 0, [](TSide& W) { W.Select(); });
+}
+template <typename TSide>
+void Save(benchmark::State& State) {
+    Measure<TSide>(State, 0, [](TSide& W) { W.Save(); });
+}
+template <typename TSide>
 void Remove(benchmark::State& State) {
     Measure<TSide>(State, 0, [](TSide& W) { W.Remove(); });
 }
@@ -455,6 +502,10 @@ void Register() {
         {"BM_QtKeystroke", Keystroke<TQt>},
         {"BM_LocalVersionKeystroke", LocalVersionKeystroke<TOurs>},
         {"BM_QtLocalVersionKeystroke", LocalVersionKeystroke<TQt>},
+        {"BM_Select", Select<TOurs>},
+        {"BM_QtSelect", Select<TQt>},
+        {"BM_Save", Save<TOurs>},
+        {"BM_QtSave", Save<TQt>},
         {"BM_Remove", Remove<TOurs>},
         {"BM_QtRemove", Remove<TQt>},
         {"BM_Add", Add<TOurs>},
@@ -486,6 +537,8 @@ int main(int argc, char** argv) {
     Register();
     TRatioReporter Reporter({{"keystroke / Qt", "BM_Keystroke", {"BM_QtKeystroke"}, 0},
                              {"local version keystroke / Qt", "BM_LocalVersionKeystroke", {"BM_QtLocalVersionKeystroke"}, 0},
+                             {"selection / Qt", "BM_Select", {"BM_QtSelect"}, 0},
+                             {"save / Qt", "BM_Save", {"BM_QtSave"}, 0},
                              {"removal / Qt", "BM_Remove", {"BM_QtRemove"}, 0},
                              {"CAB removal / Qt", "BM_RemoveCab", {"BM_QtRemoveCab"}, 0},
                              {"add 1,000 files / Qt", "BM_Add", {"BM_QtAdd"}, 0},

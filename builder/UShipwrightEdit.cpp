@@ -139,6 +139,8 @@ void TShipwrightForm::cincludeClick(TObject* /*Sender*/) {
 }
 
 void TShipwrightForm::RuleClick() {
+    // Showing an entry checks its rule: nothing changed.
+    if (ReadMode) return;
     UpdateFileBasedINF();
     SynchronizeLists();
     UpdatePreview();
