@@ -25,7 +25,10 @@
 // waits on a timer for the typing to pause, as ours does.
 //
 // Aims: the time per entry (us_per_entry) at 10,000 and 100,000 within 2 times the time per entry at
-// 1,000, and a keystroke within 50 ms at 100,000 entries. The window's build of 10,000 files is
+// 1,000, a keystroke and every edit within 50 ms at 100,000 entries. After the table, the heap each
+// side holds per entry with 10,000 files open against one file open, right after opening and after
+// a round of edits (each of the above, the preview written), each measured alone in a process of
+// its own (aim: at most 1.5 KiB). The window's build of 10,000 files is
 // measured by bench_build_scale (BM_WindowBuild against BM_ConsoleBuild).
 #include <benchmark/benchmark.h>
 
@@ -49,11 +52,15 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/ChildProcess.h"
+#include "bench/HeapInUse.h"
 #include "bench/ProjectWindow.h"
 #include "bench/RatioReporter.h"
 #include "bench/ScaleProject.h"
@@ -494,6 +501,34 @@ void LogLine(benchmark::State& State) {
     Measure<TSide>(State, Integer(State.range(0)), [](TSide& W) { W.LogLine(); });
 }
 
+constexpr const char* HeapOption = "--heap-per-entry=";
+constexpr int MemoryFiles = 10000;
+
+// The heap a window holds open with MemoryFiles files, less what it holds open with one file, per
+// file more; Edited: after a round of every edit the benchmarks time.
+template <typename TSide>
+size_t BytesPerEntry(bool Edited) {
+    const auto HeapOfWindow = [Edited](int Files) {
+        const size_t Start = HeapInUse();
+        TSide W(Project(Files).ProjectFile());
+        if (Edited && Files > 1) {
+            for (int I = 0; I < 10; ++I) W.Keystroke(), W.LocalVersionKeystroke();
+            W.PauseTyping();
+            W.Select();
+            W.Save();
+            W.Drop();
+            W.TakeOutAdded();
+            W.Remove();
+            W.RemoveCab();
+            W.PauseTyping();
+        }
+        return HeapInUse() - Start;
+    };
+    HeapOfWindow(1);  // what is made once for the first window of the process
+    const size_t Window = HeapOfWindow(1);
+    return (HeapOfWindow(MemoryFiles) - Window) / (MemoryFiles - 1);
+}
+
 // Size by size, ours and Qt's side by side, so that each side opens one window of each size.
 void Register() {
     using TBench = void (*)(benchmark::State&);
@@ -534,6 +569,12 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication App(argc, argv);
     QIcon::setThemeName("Adwaita");
+    if (argc == 2 && std::strncmp(argv[1], HeapOption, std::strlen(HeapOption)) == 0) {
+        const std::string Side = argv[1] + std::strlen(HeapOption);
+        const bool Edited = Side.find("-edited") != std::string::npos;
+        std::printf("%zu\n", Side.rfind("ours", 0) == 0 ? BytesPerEntry<TOurs>(Edited) : BytesPerEntry<TQt>(Edited));
+        return 0;
+    }
     Register();
     TRatioReporter Reporter({{"keystroke / Qt", "BM_Keystroke", {"BM_QtKeystroke"}, 0},
                              {"local version keystroke / Qt", "BM_LocalVersionKeystroke", {"BM_QtLocalVersionKeystroke"}, 0},
@@ -547,5 +588,10 @@ int main(int argc, char** argv) {
     const int Result = RunBenchmarksWithRatios(argc, argv, Reporter);
     OpenWindow<TOurs>().reset();
     OpenWindow<TQt>().reset();
+    for (const char* State : {"", "-edited"}) {
+        const auto PerEntry = [State](const char* Side) { return NumberFromOwnProcess(HeapOption + std::string(Side) + State); };
+        std::printf("Memory, 10,000 files open%-10s / Qt window   %zu bytes per entry against %zu, aim <= 1536\n",
+                    *State ? ", edited" : "", PerEntry("ours"), PerEntry("qt"));
+    }
     return Result;
 }
