@@ -158,8 +158,6 @@ TEST_F(FileListTest, DroppedFilesBecomeEntriesAndOnlyAStringListIsTaken) {
     EXPECT_EQ(Form->filelist->Items()->Count(), 2);
 }
 
-// The project file stores values without blanks at either end, one a line: a file whose path
-// ends in a blank or holds a line break is refused where it would be added, and says why.
 // Every road that adds or removes many items changes the list once, not once an item: each
 // change lays out the whole list again.
 TEST_F(FileListTest, ManyItemsAddedOrRemovedChangeTheListOnce) {
@@ -169,6 +167,12 @@ TEST_F(FileListTest, ManyItemsAddedOrRemovedChangeTheListOnce) {
         return Paths;
     };
     const std::vector<String> Members = Names("member");
+    const auto SelectedCab = [&] {
+        MakeCab("data.dat", {});
+        Answer({Choose(Members)});
+        ClickOn(Form->VazGlowButton2);
+        ClickRow(0);
+    };
     const struct {
         const char* Road;
         std::function<void()> Prepare, Act;
@@ -181,25 +185,13 @@ TEST_F(FileListTest, ManyItemsAddedOrRemovedChangeTheListOnce) {
              ClickOn(Form->VazGlowButton2);
          },
          8},
-        {"remove a cab",
-         [&] {
-             MakeCab("data.dat", {});
-             Answer({Choose(Members)});
-             ClickOn(Form->VazGlowButton2);
-             ClickRow(0);
-         },
+        {"remove a cab", SelectedCab,
          [&] {
              Answer({Yes()});
              ClickOn(Form->VazGlowButton3);
          },
          0},
-        {"make a cab plain",
-         [&] {
-             MakeCab("data.dat", {});
-             Answer({Choose(Members)});
-             ClickOn(Form->VazGlowButton2);
-             ClickRow(0);
-         },
+        {"make a cab plain", SelectedCab,
          [&] {
              Answer({Yes()});
              ClickOn(CompressChoice(0));
@@ -225,6 +217,8 @@ TEST_F(FileListTest, ManyItemsAddedOrRemovedChangeTheListOnce) {
     }
 }
 
+// The project file stores values without blanks at either end, one a line: a file whose path
+// ends in a blank or holds a line break is refused where it would be added, and says why.
 TEST_F(FileListTest, ANameAProjectFileCannotKeepIsNotAdded) {
     Answer({Yes(), Yes()});
     InjectDroppedFiles(Form->filelist->ClientToScreen({20, 20}),
