@@ -22,7 +22,9 @@
 // The Qt side keeps the entries in a plain array, updates the one row or item an edit touches, hashes
 // each file once while its stamp (QFileInfo) stays the same, as ours does, and writes the whole
 // preview (QSaveFile, QPlainTextEdit::setPlainText) for each edit but a keystroke, whose preview
-// waits on a timer for the typing to pause, as ours does.
+// waits on a timer for the typing to pause, as ours does. Both sides write the preview of an edit
+// on a thread of their own from a copy of the entries, and show it once they wait for it (the
+// pause after a keystroke, untimed); a save writes it at once on both.
 //
 // Aims: the time per entry (us_per_entry) at 10,000 and 100,000 within 2 times the time per entry at
 // 1,000, a keystroke and every edit within 50 ms at 100,000 entries. After the table, the heap each
@@ -55,6 +57,11 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <utility>
+#include <thread>
+#include <optional>
+#include <mutex>
+#include <condition_variable>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,8 +226,16 @@ public:
         }
         Window.show();
         SelectMiddle();
-        WritePreview();
+        WritePreviewNow();
         Window.grab();
+    }
+    ~TQt() {
+        {
+            const std::lock_guard Guard(Lock);
+            Stopping = true;
+        }
+        Changed.notify_all();
+        if (Worker.joinable()) Worker.join();
     }
     Integer Entries_() const { return Integer(Entries.size()); }
 
@@ -241,6 +256,7 @@ public:
     }
     void PauseTyping() {
         if (PreviewTimer.isActive()) WritePreview();
+        WaitForPreview();
     }
     Integer CabMembers() const { return List->count() - Integer(Entries.size()); }
     void Select() {
@@ -264,7 +280,7 @@ public:
             Out.write(Text.toUtf8());
             Out.commit();
         }
-        WritePreview();
+        WritePreviewNow();
     }
     // The CAB entry's row and its members' rows go in one removal.
     void RemoveCab() {
@@ -368,12 +384,11 @@ private:
     void Log(const QString& Line) {
         LogView->appendPlainText("[Informational message] [" + QDateTime::currentDateTime().toString() + "] : " + Line);
     }
-    void WritePreview() {
-        PreviewTimer.stop();
-        Log("Updating INF file");
-        QString Text = "[update]\r\nunconditional=1\r\n\r\n[files]\r\ncount=" + QString::number(Entries.size()) + "\r\n";
-        for (size_t I = 0; I < Entries.size(); ++I) {
-            const TEntry& E = Entries[I];
+    // The control file's text; on the preview's thread, or on this one while that one is idle.
+    QString ControlFileText(const std::vector<TEntry>& Of) {
+        QString Text = "[update]\r\nunconditional=1\r\n\r\n[files]\r\ncount=" + QString::number(Of.size()) + "\r\n";
+        for (size_t I = 0; I < Of.size(); ++I) {
+            const TEntry& E = Of[I];
             Text += "\r\n[file" + QString::number(I + 1) + "]\r\nurl=" + QFileInfo(E.File).fileName() + "\r\n";
             if (!E.LocalVer.isEmpty()) Text += "localversion=" + E.LocalVer + "\r\n";
             if (!E.TargetDir.isEmpty()) Text += "targetdir=" + E.TargetDir + "\r\n";
@@ -385,7 +400,45 @@ private:
             Out.write(Text.toUtf8());
             Out.commit();
         }
-        Preview->setPlainText(Text);
+        return Text;
+    }
+    // An edit hands a copy of the entries (their strings shared) to the preview's thread, as the
+    // window does; the preview shows the newest text once the window waits for it.
+    void WritePreview() {
+        PreviewTimer.stop();
+        Log("Updating INF file");
+        {
+            const std::lock_guard Guard(Lock);
+            Waiting = Entries;
+        }
+        Changed.notify_all();
+        if (!Worker.joinable()) Worker = std::thread([this] { WritePreviews(); });
+    }
+    void WritePreviewNow() {
+        PreviewTimer.stop();
+        Log("Updating INF file");
+        WaitForPreview();
+        Preview->setPlainText(ControlFileText(Entries));
+    }
+    void WaitForPreview() {
+        std::unique_lock Guard(Lock);
+        Changed.wait(Guard, [this] { return !Running && !Waiting; });
+        if (Written) Preview->setPlainText(*std::exchange(Written, std::nullopt));
+    }
+    void WritePreviews() {
+        std::unique_lock Guard(Lock);
+        while (true) {
+            Changed.wait(Guard, [this] { return Stopping || Waiting; });
+            if (Stopping) return;
+            const std::vector<TEntry> Of = std::move(*std::exchange(Waiting, std::nullopt));
+            Running = true;
+            Guard.unlock();
+            QString Text = ControlFileText(Of);
+            Guard.lock();
+            Running = false;
+            Written = std::move(Text);
+            Changed.notify_all();
+        }
     }
 
     QMainWindow Window;
@@ -403,6 +456,12 @@ private:
     std::vector<TEntry> Entries;
     Integer Selected = 0;
     QString FInf;
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::optional<std::vector<TEntry>> Waiting;
+    std::optional<QString> Written;
+    bool Running = false, Stopping = false;
+    std::thread Worker;
 };
 
 // ---------------------------------------------------------------------------------------------
