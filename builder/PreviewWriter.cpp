@@ -56,7 +56,13 @@ void TPreviewWriter::Work() {
         Guard.lock();
         FRunning = false;
         FOutcome = std::move(Outcome);
-        PostMessage(FNotify, FMsg, 0, 0);
         FChanged.notify_all();
+        // Posted without the lock: the window's thread may hold the window manager's while it
+        // asks for the outcome.
+        const HWND Notify = FNotify;
+        const UINT Msg = FMsg;
+        Guard.unlock();
+        PostMessage(Notify, Msg, 0, 0);
+        Guard.lock();
     }
 }
