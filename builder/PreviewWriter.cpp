@@ -41,18 +41,18 @@ void TPreviewWriter::Work() {
     while (true) {
         FChanged.wait(Guard, [this] { return FStopping || FWaiting; });
         if (FStopping) return;
-        const TTask Task = std::move(*FWaiting);
-        FWaiting.reset();
+        std::optional<TTask> Task = std::exchange(FWaiting, std::nullopt);
         FRunning = true;
         Guard.unlock();
         TOutcome Outcome;
         try {
-            Outcome.Text = Task();
+            Outcome.Text = (*Task)();
         } catch (const Exception& E) {
             Outcome.Error = E.ClassName() + " error raised, with message : " + E.Message();
         } catch (const std::exception& E) {
             Outcome.Error = String("Exception error raised, with message : ") + E.what();
         }
+        Task.reset();  // what it held goes before the lock is taken again
         Guard.lock();
         FRunning = false;
         FOutcome = std::move(Outcome);
