@@ -18,17 +18,14 @@ bool HasLineBreak(const String& S) { return S.find_first_of("\r\n") != String::n
 TIniTextWriter::TIniTextWriter(const String& AFileName, bool AWriteBOM)
     : TCustomIniFile(AFileName), FWriteBOM(AWriteBOM) {}
 
-// A section written again is found from the last one back: the sections written out of turn are
-// the few of the file's head and tail.
 void TIniTextWriter::Open(const String& Name) {
-    const String Fold = Folded(Name);
+    String Fold = Folded(Name);
     if (FOpen >= 0 && FSections[size_t(FOpen)].Folded == Fold) return;
     FOpenKeys.clear();
-    FOpen = Integer(FSections.size()) - 1;
-    while (FOpen >= 0 && FSections[size_t(FOpen)].Folded != Fold) --FOpen;
-    if (FOpen < 0) {
-        FSections.push_back({Trim(Name), Fold, {}});
-        FOpen = Integer(FSections.size()) - 1;
+    const auto [Known, Added] = FIndex.try_emplace(Fold, Integer(FSections.size()));
+    FOpen = Known->second;
+    if (Added) {
+        FSections.push_back({Trim(Name), std::move(Fold), {}});
         return;
     }
     const String& Lines = FSections[size_t(FOpen)].Lines;
@@ -74,6 +71,8 @@ void TIniTextWriter::UpdateFile() { SaveFileAtomically(FileName(), (FWriteBOM ? 
 void TIniTextWriter::InsertSections(Integer At, TIniTextWriter&& Other) {
     FSections.insert(FSections.begin() + At, std::make_move_iterator(Other.FSections.begin()),
                      std::make_move_iterator(Other.FSections.end()));
+    FIndex.clear();
+    for (size_t I = 0; I < FSections.size(); ++I) FIndex.emplace(FSections[I].Folded, Integer(I));
     FOpen = -1;
     FOpenKeys.clear();
 }

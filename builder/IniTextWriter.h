@@ -1,9 +1,11 @@
 // An INI file written from nothing, with the text TMemIniFile gives a file it starts empty:
 // sections in the order first written, a key on the line of its first writing (written again, it
 // takes the new value there), values without blanks at either end, a blank line after each
-// section, and the same refusal of a line break. Nothing is read back and nothing is indexed, so a
-// file of many sections written one after the other costs little more than its text.
+// section, and the same refusal of a line break. Nothing is read back and only the section names
+// are indexed, so a file of many sections written one after the other costs little more than its
+// text.
 #pragma once
+#include <unordered_map>
 #include <vector>
 
 #include "platform/rtl/IniFiles.h"
@@ -37,6 +39,7 @@ private:
     void Open(const String& Name);
 
     std::vector<TSection> FSections;
+    std::unordered_map<String, Integer> FIndex;  // by folded name
     Integer FOpen = -1;               // the section written last
     std::vector<String> FOpenKeys;    // its keys, folded, in the order of its lines
     bool FWriteBOM;
