@@ -98,10 +98,11 @@ void RefreshReference(TStrings* Items, Integer J, const TFileObject* Entry) {
 // its address is compared), unless the entry is new.
 void MatchReferences(TVazOfficeComboBox* List, const std::vector<const TFileObject*>& Entries) {
     TStrings* Items = List->Items();
-    std::unordered_set<const TFileObject*> Live;  // made at the first item out of turn
+    // Made at the first item out of turn; a reference is never cast, its object may be gone.
+    std::unordered_set<const TObject*> Live;
     const auto IsLive = [&](const TObject* Reference) {
         if (Live.empty()) Live.insert(Entries.begin(), Entries.end());
-        return Live.count(static_cast<const TFileObject*>(Reference)) > 0;
+        return Live.count(Reference) > 0;
     };
     Items->BeginUpdate();
     Integer J = 0;

@@ -145,7 +145,7 @@ TEST_F(INFTest, FileBasedUpdateTakesTheRuleOfTheReferenceEntry) {
     }
     Form->GetSelectedMajorFile()->FUpdate = 4;
     EXPECT_FALSE(ControlFile().HasKey("update", "localversion"));
-    EXPECT_EQ(App->FUpdate, 0);  // the reference list holds copies
+    EXPECT_EQ(Form->GetSelectedMajorFile(), App) << "the reference list refers to the entry itself";
 }
 
 TEST_F(INFTest, ActionsApplicationAndCustomValuesReachTheClient) {
