@@ -7,16 +7,30 @@
 // BM_Keystroke: one character typed into the selected entry's description: the entry and its items
 // in both reference lists follow at once; the preview (the control file written to disk and shown)
 // follows once the typing pauses, which each side does untimed after the keystroke.
+// BM_LocalVersionKeystroke: the same for the entry's local version, which names its items in the
+// reference lists: both lists rename the item.
+// BM_Select: the entry after the selected one selected, and back the next time; its values fill
+// the page's fields.
+// BM_Save: the project saved (into a copy of its file): the project file and the control file.
 // BM_Remove: the selected entry removed; the item before it is selected next.
-// BM_Add: 1,000 new files added with "Add" (then taken out again, untimed).
-// BM_LogLine: one line added to a project log already holding as many lines as the project files.
+// BM_RemoveCab: the CAB entry (the first tenth of the files are its members) removed, with its
+// members; us_per_member is the time per member (the window is opened again, untimed, after each).
+// BM_Add: 1,000 new files added with "Add" (then taken out again, untimed); BM_Drop: the same files
+// dropped on the list (Qt's drop handler does what its "Add" does).
+// BM_LogLine: one line added to a project log already holding as many lines as the project files,
+// with the log page shown on both sides.
 // The Qt side keeps the entries in a plain array, updates the one row or item an edit touches, hashes
 // each file once while its stamp (QFileInfo) stays the same, as ours does, and writes the whole
 // preview (QSaveFile, QPlainTextEdit::setPlainText) for each edit but a keystroke, whose preview
-// waits on a timer for the typing to pause, as ours does.
+// waits on a timer for the typing to pause, as ours does. Both sides write the preview of an edit
+// on a thread of their own from a copy of the entries, and show it once they wait for it (the
+// pause after a keystroke, untimed); a save writes it at once on both.
 //
 // Aims: the time per entry (us_per_entry) at 10,000 and 100,000 within 2 times the time per entry at
-// 1,000, and a keystroke within 50 ms at 100,000 entries. The window's build of 10,000 files is
+// 1,000, a keystroke and every edit within 50 ms at 100,000 entries. After the table, the heap each
+// side holds per entry with 10,000 files open against one file open, right after opening and after
+// a round of edits (each of the above, the preview written), each measured alone in a process of
+// its own (aim: at most 1.5 KiB). The window's build of 10,000 files is
 // measured by bench_build_scale (BM_WindowBuild against BM_ConsoleBuild).
 #include <benchmark/benchmark.h>
 
@@ -40,16 +54,27 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <map>
+#include <utility>
+#include <thread>
+#include <optional>
+#include <mutex>
+#include <condition_variable>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/ChildProcess.h"
+#include "bench/HeapInUse.h"
 #include "bench/ProjectWindow.h"
 #include "bench/RatioReporter.h"
 #include "bench/ScaleProject.h"
 #include "builder/UShipwright.h"
 #include "platform/forms/Forms.h"
+#include "platform/rtl/SysUtils.h"
+#include "platform/user/UserTesting.h"
 
 namespace {
 
@@ -88,6 +113,32 @@ public:
     Integer Entries() { return Form->UpdateList->Items()->Count(); }
 
     void Keystroke() { Form->descrip->SetText(Form->descrip->Text() + "a"); }
+    void LocalVersionKeystroke() { Form->localvers->SetText(Form->localvers->Text() + "a"); }
+    Integer CabMembers() { return Form->GetCabFiles(0)->Count(); }
+    void Select() {
+        const Integer Middle = Form->filelist->Items()->Count() / 2;
+        Form->filelist->SetSelectedItemIndex(Form->filelist->SelectedItemIndex() == Middle ? Middle + 1 : Middle);
+    }
+    void Save() {
+        if (!EndsStr(".saved", CurrentProjectPath)) {
+            const String Copy = CurrentProjectPath + ".saved";
+            std::filesystem::copy_file(CurrentProjectPath, Copy, std::filesystem::copy_options::overwrite_existing);
+            Form->UpdateCurrentProject(Copy);
+        }
+        Form->SaveCurrentProject();
+    }
+    // The question whether to remove the CAB's files is answered Yes.
+    void RemoveCab() {
+        Form->filelist->SetSelectedItemIndex(0);
+        Application->SetUnattended(false);
+        Form->VazGlowButton3Click(Form->VazGlowButton3);
+        Application->SetUnattended(true);
+    }
+    void Drop() {
+        TStringList Names;
+        for (const std::string& File : FilesToAdd()) Names.Add(File);
+        Form->filelistDragDrop(Form->filelist, &Names, 0, 0);
+    }
     void PauseTyping() { Form->WritePendingPreview(); }
     void Remove() { Form->VazGlowButton3Click(Form->VazGlowButton3); }
     void Add() {
@@ -104,6 +155,8 @@ public:
         SelectMiddle();
     }
     void FillLog(Integer Lines) {
+        Form->VazToolBarPager1->SetActivePage(Form->VazPage5);
+        Form->Update();
         for (Integer I = Form->Memo2->Lines()->Count(); I < Lines; ++I) LogLine();
     }
     void LogLine() { Form->Log("Updating INF file", TMsgState::msInformation); }
@@ -115,6 +168,17 @@ public:
 private:
     TProjectWindow Window;
     TShipwrightForm* const Form = Window.Form;
+    // Answers a question the window asks with its default button.
+    TApplicationEvents Answers{nullptr};
+    const bool AnswersSet = [this] {
+        Answers.OnIdle = [this](TObject*, bool& Done) {
+            TCustomForm* Active = Screen->ActiveForm();
+            if (!Active || Active == Form) return;
+            Done = false;
+            TestKeys({VK_RETURN});
+        };
+        return true;
+    }();
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -130,7 +194,7 @@ public:
         auto* Side = new QVBoxLayout;
         Layout->addWidget(List);
         Layout->addLayout(Side);
-        for (QWidget* W : std::initializer_list<QWidget*>{UpdateList, UpdateListLocal, Description, Preview, LogView})
+        for (QWidget* W : std::initializer_list<QWidget*>{UpdateList, UpdateListLocal, Description, LocalVersion, Preview, LogView})
             Side->addWidget(W);
         Window.setCentralWidget(Page);
         Window.resize(WindowWidth, WindowHeight);
@@ -162,8 +226,16 @@ public:
         }
         Window.show();
         SelectMiddle();
-        WritePreview();
+        WritePreviewNow();
         Window.grab();
+    }
+    ~TQt() {
+        {
+            const std::lock_guard Guard(Lock);
+            Stopping = true;
+        }
+        Changed.notify_all();
+        if (Worker.joinable()) Worker.join();
     }
     Integer Entries_() const { return Integer(Entries.size()); }
 
@@ -173,9 +245,55 @@ public:
         Log("Updating Project to file : " + Entries[Selected].File);
         PreviewTimer.start();
     }
+    void LocalVersionKeystroke() {
+        QString& LocalVer = Entries[Selected].LocalVer;
+        LocalVer += 'a';
+        LocalVersion->setText(LocalVer);
+        UpdateList->setItemText(Selected, LocalVer);
+        UpdateListLocal->setItemText(Selected, LocalVer);
+        Log("Updating Project to file : " + Entries[Selected].File);
+        PreviewTimer.start();
+    }
     void PauseTyping() {
         if (PreviewTimer.isActive()) WritePreview();
+        WaitForPreview();
     }
+    Integer CabMembers() const { return List->count() - Integer(Entries.size()); }
+    void Select() {
+        const Integer Middle = Integer(Entries.size()) / 2;
+        Selected = Selected == Middle ? Middle + 1 : Middle;
+        List->setCurrentRow(RowOf(Selected));
+        Description->setText(Entries[Selected].Descr);
+        LocalVersion->setText(Entries[Selected].LocalVer);
+        Log("Updating File to Project : " + Entries[Selected].File);
+    }
+    // The project file's entries as the project keeps them, then the control file.
+    void Save() {
+        QString Text = "[files]\r\ncount=" + QString::number(Entries.size()) + "\r\n";
+        for (size_t I = 0; I < Entries.size(); ++I) {
+            const TEntry& E = Entries[I];
+            Text += "\r\n[file" + QString::number(I) + "]\r\nurl=" + E.File + "\r\nlocalver=" + E.LocalVer +
+                    "\r\ntargetdir=" + E.TargetDir + "\r\ndescr=" + E.Descr + "\r\n";
+        }
+        QSaveFile Out(FInf + ".SWProj");
+        if (Out.open(QIODevice::WriteOnly)) {
+            Out.write(Text.toUtf8());
+            Out.commit();
+        }
+        WritePreviewNow();
+    }
+    // The CAB entry's row and its members' rows go in one removal.
+    void RemoveCab() {
+        Log("Deleting file : " + Entries.front().File);
+        List->model()->removeRows(0, CabMembers() + 1);
+        UpdateList->removeItem(0);
+        UpdateListLocal->removeItem(0);
+        Entries.erase(Entries.begin());
+        Selected = 0;
+        List->setCurrentRow(-1);
+        WritePreview();
+    }
+    void Drop() { Add(); }
     void Remove() {
         Log("Deleting file : " + Entries[Selected].File);
         delete List->takeItem(RowOf(Selected));
@@ -266,12 +384,11 @@ private:
     void Log(const QString& Line) {
         LogView->appendPlainText("[Informational message] [" + QDateTime::currentDateTime().toString() + "] : " + Line);
     }
-    void WritePreview() {
-        PreviewTimer.stop();
-        Log("Updating INF file");
-        QString Text = "[update]\r\nunconditional=1\r\n\r\n[files]\r\ncount=" + QString::number(Entries.size()) + "\r\n";
-        for (size_t I = 0; I < Entries.size(); ++I) {
-            const TEntry& E = Entries[I];
+    // The control file's text; on the preview's thread, or on this one while that one is idle.
+    QString ControlFileText(const std::vector<TEntry>& Of) {
+        QString Text = "[update]\r\nunconditional=1\r\n\r\n[files]\r\ncount=" + QString::number(Of.size()) + "\r\n";
+        for (size_t I = 0; I < Of.size(); ++I) {
+            const TEntry& E = Of[I];
             Text += "\r\n[file" + QString::number(I + 1) + "]\r\nurl=" + QFileInfo(E.File).fileName() + "\r\n";
             if (!E.LocalVer.isEmpty()) Text += "localversion=" + E.LocalVer + "\r\n";
             if (!E.TargetDir.isEmpty()) Text += "targetdir=" + E.TargetDir + "\r\n";
@@ -283,7 +400,45 @@ private:
             Out.write(Text.toUtf8());
             Out.commit();
         }
-        Preview->setPlainText(Text);
+        return Text;
+    }
+    // An edit hands a copy of the entries (their strings shared) to the preview's thread, as the
+    // window does; the preview shows the newest text once the window waits for it.
+    void WritePreview() {
+        PreviewTimer.stop();
+        Log("Updating INF file");
+        {
+            const std::lock_guard Guard(Lock);
+            Waiting = Entries;
+        }
+        Changed.notify_all();
+        if (!Worker.joinable()) Worker = std::thread([this] { WritePreviews(); });
+    }
+    void WritePreviewNow() {
+        PreviewTimer.stop();
+        Log("Updating INF file");
+        WaitForPreview();
+        Preview->setPlainText(ControlFileText(Entries));
+    }
+    void WaitForPreview() {
+        std::unique_lock Guard(Lock);
+        Changed.wait(Guard, [this] { return !Running && !Waiting; });
+        if (Written) Preview->setPlainText(*std::exchange(Written, std::nullopt));
+    }
+    void WritePreviews() {
+        std::unique_lock Guard(Lock);
+        while (true) {
+            Changed.wait(Guard, [this] { return Stopping || Waiting; });
+            if (Stopping) return;
+            const std::vector<TEntry> Of = std::move(*std::exchange(Waiting, std::nullopt));
+            Running = true;
+            Guard.unlock();
+            QString Text = ControlFileText(Of);
+            Guard.lock();
+            Running = false;
+            Written = std::move(Text);
+            Changed.notify_all();
+        }
     }
 
     QMainWindow Window;
@@ -291,6 +446,7 @@ private:
     QComboBox* UpdateList = new QComboBox;
     QComboBox* UpdateListLocal = new QComboBox;
     QLineEdit* Description = new QLineEdit;
+    QLineEdit* LocalVersion = new QLineEdit;
     QPlainTextEdit* Preview = new QPlainTextEdit;
     QPlainTextEdit* LogView = new QPlainTextEdit;
     QTimer PreviewTimer;
@@ -300,6 +456,12 @@ private:
     std::vector<TEntry> Entries;
     Integer Selected = 0;
     QString FInf;
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::optional<std::vector<TEntry>> Waiting;
+    std::optional<QString> Written;
+    bool Running = false, Stopping = false;
+    std::thread Worker;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -352,8 +514,41 @@ void Keystroke(benchmark::State& State) {
     Measure<TSide>(State, 0, [](TSide& W) { W.Keystroke(); }, [](TSide& W) { W.PauseTyping(); });
 }
 template <typename TSide>
+void LocalVersionKeystroke(benchmark::State& State) {
+    Measure<TSide>(State, 0, [](TSide& W) { W.LocalVersionKeystroke(); }, [](TSide& W) { W.PauseTyping(); });
+}
+template <typename TSide>
+void Select(benchmark::State& State) {
+    Measure<TSide>(State, 0, [](TSide& W) { W.Select(); });
+}
+template <typename TSide>
+void Save(benchmark::State& State) {
+    Measure<TSide>(State, 0, [](TSide& W) { W.Save(); });
+}
+template <typename TSide>
 void Remove(benchmark::State& State) {
     Measure<TSide>(State, 0, [](TSide& W) { W.Remove(); });
+}
+template <typename TSide>
+void RemoveCab(benchmark::State& State) {
+    double Total = 0;
+    Integer Members = 0;
+    for (auto _ : State) {
+        TSide& W = Window<TSide>(int(State.range(0)));
+        Members = W.CabMembers();
+        const auto Start = TClock::now();
+        W.RemoveCab();
+        const double Taken = Seconds(Start);
+        State.SetIterationTime(Taken);
+        Total += Taken;
+        OpenWindow<TSide>().reset();
+    }
+    State.counters["members"] = double(Members);
+    State.counters["us_per_member"] = benchmark::Counter(Total * 1e6 / Members, benchmark::Counter::kAvgIterations);
+}
+template <typename TSide>
+void Drop(benchmark::State& State) {
+    Measure<TSide>(State, 0, [](TSide& W) { W.Drop(); }, [](TSide& W) { W.TakeOutAdded(); });
 }
 template <typename TSide>
 void Add(benchmark::State& State) {
@@ -365,13 +560,56 @@ void LogLine(benchmark::State& State) {
     Measure<TSide>(State, Integer(State.range(0)), [](TSide& W) { W.LogLine(); });
 }
 
+constexpr const char* HeapOption = "--heap-per-entry=";
+constexpr int MemoryFiles = 10000;
+
+// The heap a window holds open with MemoryFiles files, less what it holds open with one file, per
+// file more; Edited: after a round of every edit the benchmarks time.
+template <typename TSide>
+size_t BytesPerEntry(bool Edited) {
+    const auto HeapOfWindow = [Edited](int Files) {
+        const size_t Start = HeapInUse();
+        TSide W(Project(Files).ProjectFile());
+        if (Edited && Files > 1) {
+            for (int I = 0; I < 10; ++I) W.Keystroke(), W.LocalVersionKeystroke();
+            W.PauseTyping();
+            W.Select();
+            W.Save();
+            W.Drop();
+            W.TakeOutAdded();
+            W.Remove();
+            W.RemoveCab();
+            W.PauseTyping();
+        }
+        return HeapInUse() - Start;
+    };
+    HeapOfWindow(1);  // what is made once for the first window of the process
+    const size_t Window = HeapOfWindow(1);
+    return (HeapOfWindow(MemoryFiles) - Window) / (MemoryFiles - 1);
+}
+
 // Size by size, ours and Qt's side by side, so that each side opens one window of each size.
 void Register() {
     using TBench = void (*)(benchmark::State&);
     const std::pair<const char*, TBench> Benches[] = {
-        {"BM_Keystroke", Keystroke<TOurs>}, {"BM_QtKeystroke", Keystroke<TQt>}, {"BM_Remove", Remove<TOurs>},
-        {"BM_QtRemove", Remove<TQt>},       {"BM_Add", Add<TOurs>},           {"BM_QtAdd", Add<TQt>},
-        {"BM_LogLine", LogLine<TOurs>},     {"BM_QtLogLine", LogLine<TQt>}};
+        {"BM_Keystroke", Keystroke<TOurs>},
+        {"BM_QtKeystroke", Keystroke<TQt>},
+        {"BM_LocalVersionKeystroke", LocalVersionKeystroke<TOurs>},
+        {"BM_QtLocalVersionKeystroke", LocalVersionKeystroke<TQt>},
+        {"BM_Select", Select<TOurs>},
+        {"BM_QtSelect", Select<TQt>},
+        {"BM_Save", Save<TOurs>},
+        {"BM_QtSave", Save<TQt>},
+        {"BM_Remove", Remove<TOurs>},
+        {"BM_QtRemove", Remove<TQt>},
+        {"BM_Add", Add<TOurs>},
+        {"BM_QtAdd", Add<TQt>},
+        {"BM_Drop", Drop<TOurs>},
+        {"BM_QtDrop", Drop<TQt>},
+        {"BM_LogLine", LogLine<TOurs>},
+        {"BM_QtLogLine", LogLine<TQt>},
+        {"BM_RemoveCab", RemoveCab<TOurs>},
+        {"BM_QtRemoveCab", RemoveCab<TQt>}};
     for (int Files : {1000, 10000, 100000})
         for (bool Qt : {false, true})
             for (const auto& [Name, Bench] : Benches)
@@ -390,13 +628,29 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication App(argc, argv);
     QIcon::setThemeName("Adwaita");
+    if (argc == 2 && std::strncmp(argv[1], HeapOption, std::strlen(HeapOption)) == 0) {
+        const std::string Side = argv[1] + std::strlen(HeapOption);
+        const bool Edited = Side.find("-edited") != std::string::npos;
+        std::printf("%zu\n", Side.rfind("ours", 0) == 0 ? BytesPerEntry<TOurs>(Edited) : BytesPerEntry<TQt>(Edited));
+        return 0;
+    }
     Register();
     TRatioReporter Reporter({{"keystroke / Qt", "BM_Keystroke", {"BM_QtKeystroke"}, 0},
+                             {"local version keystroke / Qt", "BM_LocalVersionKeystroke", {"BM_QtLocalVersionKeystroke"}, 0},
+                             {"selection / Qt", "BM_Select", {"BM_QtSelect"}, 0},
+                             {"save / Qt", "BM_Save", {"BM_QtSave"}, 0},
                              {"removal / Qt", "BM_Remove", {"BM_QtRemove"}, 0},
+                             {"CAB removal / Qt", "BM_RemoveCab", {"BM_QtRemoveCab"}, 0},
                              {"add 1,000 files / Qt", "BM_Add", {"BM_QtAdd"}, 0},
+                             {"drop 1,000 files / Qt", "BM_Drop", {"BM_QtDrop"}, 0},
                              {"log line / Qt", "BM_LogLine", {"BM_QtLogLine"}, 0}});
     const int Result = RunBenchmarksWithRatios(argc, argv, Reporter);
     OpenWindow<TOurs>().reset();
     OpenWindow<TQt>().reset();
+    for (const char* State : {"", "-edited"}) {
+        const auto PerEntry = [State](const char* Side) { return NumberFromOwnProcess(HeapOption + std::string(Side) + State); };
+        std::printf("Memory, 10,000 files open%-10s / Qt window   %zu bytes per entry against %zu, aim <= 1536\n",
+                    *State ? ", edited" : "", PerEntry("ours"), PerEntry("qt"));
+    }
     return Result;
 }

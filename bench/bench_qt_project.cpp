@@ -1,14 +1,16 @@
 // Opening a project of many files in the window (bench/ScaleProject.h), against a Qt 6 window of
-// the same shape with the same rows. BM_OpenProject makes the main window with the project to
-// open, shows it on the headless display and paints it once; BM_QtOpenProject makes a main window
-// of the same size holding a list and the two drop-down reference lists, reads the project file
-// with QSettings, gives each file a row with its name and the icon of its kind (looked up in the
-// MIME database by name, the theme's icon made once for each kind), the entries an item in both
-// drop-down lists, shows the window and paints it once (offscreen). Members of the CAB entry are
-// rows hidden under it on both sides. 1,000 to 100,000 files, all in one folder or 100 a folder.
-// Aims: the time per file (us_per_file) the same at every size, within 3 times Qt's at 10,000;
-// after the table, the heap each side takes per file, a window open with 10,000 files against one
-// open with one file, measured alone in a process of its own (aim: at most 2 KiB).
+// the same shape with the same rows, written as a Qt 6 program does it at its best.
+// BM_OpenProject makes the main window with the project to open, shows it on the headless display
+// and paints it once; BM_QtOpenProject makes a main window of the same size holding a list view and
+// the two drop-down reference lists, reads the project file with QSettings, measures each file's
+// size and looks up the icon of its kind (the MIME database asked once for each extension, the
+// theme's icon made once for each kind), keeps the rows in a model of its own that the view asks
+// for what it shows, gives both drop-down lists one model of the entries' names, shows the window
+// and paints it once (offscreen). The members of the CAB entry are collapsed under it on both
+// sides: Qt's model leaves them out of its rows. 1,000 to 100,000 files, all in one folder or 100 a
+// folder. Aims: the time per file (us_per_file) the same at every size, within 3 times Qt's at
+// 10,000; after the table, the heap each side takes per file, a window open with 10,000 files
+// against one open with one file, measured alone in a process of its own (aim: at most 1.5 KiB).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,7 +19,9 @@
 #include <QHash>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QListWidget>
+#include <QAbstractListModel>
+#include <QListView>
+#include <QStringListModel>
 #include <QMainWindow>
 #include <QMimeDatabase>
 #include <QSettings>
@@ -69,9 +73,34 @@ using TOurWindow = TProjectWindow;
 
 QString Shortened(const QString& Name) { return Name.size() > 25 ? Name.left(25) + " ..." : Name; }
 
+// The list's rows: the view asks for the text and icon of the rows it shows, and nothing is made
+// for the others.
+class TFileRows : public QAbstractListModel {
+public:
+    struct TRow {
+        QString Name;
+        qint64 Size = 0;
+        int Kind = 0;  // the index of its icon
+    };
+    std::vector<TRow> Rows;
+    std::vector<QIcon> Icons;
+
+    int rowCount(const QModelIndex& Parent) const override { return Parent.isValid() ? 0 : int(Rows.size()); }
+    QVariant data(const QModelIndex& Index, int Role) const override {
+        const TRow& Row = Rows[size_t(Index.row())];
+        if (Role == Qt::DisplayRole) return Shortened(Row.Name);
+        if (Role == Qt::DecorationRole) return Icons[size_t(Row.Kind)];
+        if (Role == Qt::UserRole) return Row.Size;
+        return {};
+    }
+};
+
 struct TQtWindow {
+    // The models outlive the window and its views.
+    TFileRows Rows;
+    QStringListModel Names;
     QMainWindow Window;
-    QListWidget* List = new QListWidget;
+    QListView* List = new QListView;
     QComboBox* UpdateList = new QComboBox;
     QComboBox* UpdateListLocal = new QComboBox;
 
@@ -90,31 +119,34 @@ struct TQtWindow {
         QSettings Ini(QString::fromStdString(ProjectFile), QSettings::IniFormat);
         const int Count = Ini.value("files/count").toInt();
         QMimeDatabase Mime;
-        QHash<QString, QIcon> Icons;  // by kind
-        // The rows go into the list first and are hidden after: a hidden row is a persistent index
-        // that every later insertion would walk.
-        std::vector<QListWidgetItem*> Rows, Hidden;
+        QHash<QString, int> KindOfSuffix, KindOfType;
+        QStringList EntryNames;
         for (int I = 0; I < Count; ++I) {
             const QString Section = "file" + QString::number(I) + "/";
             const QString Url = Ini.value(Section + "url").toString();
             if (Url.isEmpty()) continue;
-            const bool Member = Ini.value(Section + "level").toInt() != 0;
             const QFileInfo Info(Url);
-            const QMimeType Type = Mime.mimeTypeForFile(Info, QMimeDatabase::MatchExtension);
-            auto Icon = Icons.find(Type.name());
-            if (Icon == Icons.end())
-                Icon = Icons.insert(Type.name(), QIcon::fromTheme(Type.iconName(), QIcon::fromTheme(Type.genericIconName())));
-            auto* Row = new QListWidgetItem(*Icon, Shortened(Info.fileName()));
-            Row->setData(Qt::UserRole, Info.size());
-            Rows.push_back(Row);
-            if (Member) Hidden.push_back(Row);
-            if (Member) continue;
-            UpdateList->addItem(Info.fileName());
-            UpdateListLocal->addItem(Info.fileName());
+            const qint64 Size = Info.size();
+            if (Ini.value(Section + "level").toInt() != 0) continue;
+            const QString Suffix = Info.suffix();
+            auto Kind = KindOfSuffix.find(Suffix);
+            if (Kind == KindOfSuffix.end()) {
+                const QMimeType Type = Mime.mimeTypeForFile(Info, QMimeDatabase::MatchExtension);
+                auto Known = KindOfType.find(Type.name());
+                if (Known == KindOfType.end()) {
+                    Known = KindOfType.insert(Type.name(), int(Rows.Icons.size()));
+                    Rows.Icons.push_back(QIcon::fromTheme(Type.iconName(), QIcon::fromTheme(Type.genericIconName())));
+                }
+                Kind = KindOfSuffix.insert(Suffix, *Known);
+            }
+            Rows.Rows.push_back({Info.fileName(), Size, *Kind});
+            EntryNames.append(Rows.Rows.back().Name);
         }
-        for (QListWidgetItem* Row : Rows) List->addItem(Row);
-        for (QListWidgetItem* Row : Hidden) Row->setHidden(true);
-        if (List->count() > 0) List->setCurrentRow(0);
+        List->setModel(&Rows);
+        Names.setStringList(EntryNames);
+        UpdateList->setModel(&Names);
+        UpdateListLocal->setModel(&Names);
+        if (!Rows.Rows.empty()) List->setCurrentIndex(Rows.index(0));
         Window.show();
         Window.grab();  // the first paint
     }
@@ -187,6 +219,6 @@ int main(int argc, char** argv) {
     TRatioReporter Reporter({{"open window / Qt window", "BM_OpenProject", {"BM_QtOpenProject"}, 3.0}});
     const int Result = RunBenchmarksWithRatios(argc, argv, Reporter);
     const size_t Ours = BytesPerFileAlone("ours"), Qt = BytesPerFileAlone("qt");
-    std::printf("%-44s %zu bytes per file against %zu, aim <= 2048\n", "Memory, 10,000 files open / Qt window", Ours, Qt);
+    std::printf("%-44s %zu bytes per file against %zu, aim <= 1536\n", "Memory, 10,000 files open / Qt window", Ours, Qt);
     return Result;
 }

@@ -2,6 +2,8 @@
 // saves and loads project files, writes the update control file, builds and uploads the update.
 #pragma once
 #include <array>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -9,6 +11,8 @@
 #include <vector>
 
 #include "builder/FileHashCache.h"
+#include "builder/IniTextWriter.h"
+#include "builder/PreviewWriter.h"
 #include "builder/main/ProgramOptions.h"
 #include "controls/TaskDialog.h"
 #include "controls/VazFontCombo.h"
@@ -125,6 +129,27 @@ private:
     mutable std::optional<Integer> FNewCRC32Sum = 0;
 };
 
+// "major.minor.release.build" of the entry's file version.
+String VersionNumber(const TFileObject* f);
+
+// A control file whose sections before and after the entries' are written: the entries' follow in
+// Write, from Entries (the window's own, or copies taken for the preview's thread).
+struct TControlFileDraft {
+    explicit TControlFileDraft(const String& Path);
+    // Writes the entries' sections, each file's SHA-256 from Hash, and saves the file; answers its
+    // text.
+    String Write(const std::function<String(const String&)>& Hash);
+
+    TIniTextWriter Head;
+    Integer FileSectionsAt = 0;  // the entries' sections come before Head's section of this index
+    String Base, AppComps;
+    std::vector<const TFileObject*> Entries;
+    std::deque<TFileObject> Copies;
+
+private:
+    void WriteFileSections(TCustomIniFile& Ini, const std::function<String(const String&)>& Hash);
+};
+
 struct TFileInfo {
     HICON Icon = nullptr;
     Integer Image = 0;
@@ -145,7 +170,7 @@ class TShipwrightForm : public TVazToolBarForm {
 public:
     // Builds the window as its form resource describes (ShipwrightForm.cpp).
     explicit TShipwrightForm(TComponent* AOwner);
-    // Frees the entries of the file list and of the reference lists.
+    // Frees the entries.
     ~TShipwrightForm() override;
 
     // Start-up and shut-down.
@@ -181,10 +206,14 @@ public:
     Integer GetTotalFileCount();
     Integer GetCountfilesInAppComp();
 
-    // Control file. Typing writes it once the typing pauses; CreateINF writes it at once, and
-    // WritePendingPreview writes it when typing left it behind.
+    // Control file. CreateINF writes it at once and shows it in the preview. An edit writes it with
+    // UpdatePreview on the preview's thread, typing once the typing pauses; the preview shows the
+    // last file written meanwhile. WaitForPreview returns once the newest is written and shown, and
+    // WritePendingPreview also writes the one typing left behind.
     String CreateINF();
+    void UpdatePreview();
     void PreviewWhenTypingPauses();
+    void WaitForPreview();
     void WritePendingPreview();
     TTimer* PreviewTimer = nullptr;
     void UpdateAppComps();
@@ -409,7 +438,8 @@ private:
 public:
     TFileObject* FileObjectOf(Integer ItemIndex);
     Integer FileSectionCount(TCustomIniFile& Ini);
-    // Adds a copy of the entry to each reference list, under its local version.
+    // Adds the entry to each reference list, under its local version; the lists refer to the file
+    // list's entries and own none.
     void AddToUpdateLists(const TFileObject* f);
     // "Save Project?" when the project has unsaved changes; Yes saves it.
     void AskSaveProject();
@@ -436,8 +466,13 @@ private:
     String BaseAddress();
     void WriteUpdateSection(TCustomIniFile& Ini);
     void WriteActionSection(TCustomIniFile& Ini);
-    void WriteFileSections(TCustomIniFile& Ini, const String& Base);
     void WriteApplicationSection(TCustomIniFile& Ini);
+    // The control file, written here or (OffTheLoop) on the preview's thread; answers its path.
+    String WriteINF(bool OffTheLoop);
+    void ShowWrittenPreview();
+    void ShowPreview(const String& Text);
+    // The preview of the project before goes, also one still being written.
+    void DiscardPreview();
 
     // editing
 public:
@@ -563,6 +598,8 @@ private:
     std::unordered_map<String, String> FBuildHashes;
     // Between builds, the preview hashes a file again only when it changed.
     TFileHashCache FPreviewHashes;
+    // Uses FPreviewHashes: it goes first.
+    std::unique_ptr<TPreviewWriter> FPreview = std::make_unique<TPreviewWriter>();
     std::unordered_set<String> FQueuedUrls;  // the transfer queue's sources, folded
     // The shell's icons by their index in the system image list, each made into a picture once:
     // the items of the file list share them.
@@ -633,6 +670,8 @@ String HintText(const String& Hint);
 inline constexpr TColor ShipwrightAppColor = TColor(0x00E39E00);
 // Message of the settings window: wParam is the chosen style index.
 inline constexpr UINT WM_SETTINGSSTYLE = WM_USER + 100;
+// Posted by the preview's thread when it wrote a control file.
+inline constexpr UINT WM_PREVIEWWRITTEN = WM_USER + 101;
 
 // project file and control file
 // The settings folder under the application-data folder, created when missing.
@@ -659,6 +698,20 @@ public:
 private:
     bool& FReadMode;
     bool FFormer;
+};
+
+// Many items added to or removed from the file list as one change: the log memos, the file list
+// and the reference lists lay themselves out once, when the outermost batch ends (also after an
+// exception), not once an item.
+class TListBatch {
+public:
+    explicit TListBatch(TShipwrightForm* Form);
+    ~TListBatch();
+    TListBatch(const TListBatch&) = delete;
+    TListBatch& operator=(const TListBatch&) = delete;
+
+private:
+    TShipwrightForm* FForm;
 };
 
 // The program: reads the command line, takes one road and returns the exit code.

@@ -135,18 +135,20 @@ void TShipwrightForm::cincludeClick(TObject* /*Sender*/) {
     if (o->fCompressed == 0) ShowEntryCaption(filelist->SelectedItemIndex());
     UpdateAppComps();
     SynchronizeLists();
-    CreateINF();
+    UpdatePreview();
 }
 
 void TShipwrightForm::RuleClick() {
+    // Showing an entry checks its rule: nothing changed.
+    if (ReadMode) return;
     UpdateFileBasedINF();
     SynchronizeLists();
-    CreateINF();
+    UpdatePreview();
 }
 
 void TShipwrightForm::CheckAndPreview(TVazOfficeRadioButton* Button) {
     Button->SetChecked(true);
-    CreateINF();
+    UpdatePreview();
 }
 
 bool ExecuteWithFilter(TOpenDialog* Dialog, const String& Filter) {
@@ -158,13 +160,13 @@ bool ExecuteWithFilter(TOpenDialog* Dialog, const String& Filter) {
 void TShipwrightForm::ChooseTextFile(TEdit* Edit) {
     if (!ExecuteWithFilter(OpenDialog1, "Text files (*.txt)|*.txt|All files (*.*)|*.*")) return;
     Edit->SetText(OpenDialog1->FileName());
-    CreateINF();
+    UpdatePreview();
 }
 
 void TShipwrightForm::ChooseSignKey() {
     if (!ExecuteWithFilter(OpenDialog1, "Key files (*.pem)|*.pem|All files (*.*)|*.*")) return;
     signkey->SetText(OpenDialog1->FileName());
-    CreateINF();
+    UpdatePreview();
 }
 
 void TShipwrightForm::GenerateSigningKey() {
@@ -184,7 +186,7 @@ void TShipwrightForm::GenerateSigningKey() {
     Log("Signing key pair generated : private key " + KeyFile + ", public key " + PublicKeyFileOf(KeyFile),
         TMsgState::msInformation);
     signkey->SetText(KeyFile);
-    CreateINF();
+    UpdatePreview();
 }
 
 void TShipwrightForm::ShowPublicKey() {
@@ -203,7 +205,7 @@ void TShipwrightForm::BindEditHandlers() {
     PreviewTimer->SetName("PreviewTimer");
     PreviewTimer->SetInterval(300);
     PreviewTimer->SetEnabled(false);
-    PreviewTimer->SetOnTimer([this](TObject*) { CreateINF(); });
+    PreviewTimer->SetOnTimer([this](TObject*) { UpdatePreview(); });
 
     const auto StoreTyped = Unlocked([this] {
         if (!ReadMode && StoreSelectedEntry()) PreviewWhenTypingPauses();
@@ -212,14 +214,14 @@ void TShipwrightForm::BindEditHandlers() {
     descrip->OnChange = StoreTyped;
     localvers->OnChange = StoreTyped;
     cMandatory->OnClick = Unlocked([this] {
-        if (StoreSelectedEntry()) CreateINF();
+        if (StoreSelectedEntry()) UpdatePreview();
     });
     filesinc->OnClick = cMandatory->OnClick;
     cinclude->OnClick = Unlocked([this] { cincludeClick(cinclude); });
     for (TVazOfficeRadioButton* Rule : {ver, size, sum, sumcrc32, uncondf}) Rule->OnClick = Unlocked([this] { RuleClick(); });
     compress->OnClick = Unlocked([this] { compressClick(compress); });
 
-    const TNotifyEvent Preview = Unlocked([this] { CreateINF(); });
+    const TNotifyEvent Preview = Unlocked([this] { UpdatePreview(); });
     for (TControl* Control : std::initializer_list<TControl*>{date, fbased, uncond, unc, ftp, appprompt, apprestart})
         Control->OnClick = Preview;
     UpdateListLocal->OnChange = Preview;
@@ -256,7 +258,7 @@ void TShipwrightForm::BindEditHandlers() {
     SpeedButton16->OnClick = Unlocked([this] {
         datetimepicker1->SetDate(Now());
         DateTimePicker2->SetDateTime(Now());
-        CreateINF();
+        UpdatePreview();
     });
     SpeedButton8->OnClick = Unlocked([this] { ChooseTextFile(whatsnew); });
     SpeedButton9->OnClick = Unlocked([this] { ChooseTextFile(eula); });

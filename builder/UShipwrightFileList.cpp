@@ -105,6 +105,7 @@ Integer TShipwrightForm::EntryIndexOf(Integer Index) {
 }
 
 void TShipwrightForm::DeleteItems(Integer First, Integer Count) {
+    const TListBatch Batch(this);
     for (Integer I = 0; I < Count; ++I) {
         delete FileObjectOf(First);
         filelist->Items()->Delete(First);
@@ -139,14 +140,9 @@ void TShipwrightForm::VazGlowButton1Click(TObject* /*Sender*/) {
 // follow once, after the last file (also when a file fails).
 void TShipwrightForm::AddFiles(const std::vector<String>& Files) {
     if (Files.empty()) return;
-    // The log takes the lines of all the files at once: a line at a time is the whole log copied.
-    BeginLogBatch();
-    const TScopeGuard ShowLog([this] { EndLogBatch(); });
+    const TListBatch Batch(this);
     try {
         const TReadModeScope Adding(ReadMode);
-        // The list lays itself out once, after the last file, not once for each.
-        filelist->Items()->BeginUpdate();
-        const TScopeGuard LayOut([this] { filelist->Items()->EndUpdate(); });
         bool ExecutableFound = HasAppExecutable();
         for (const String& Path : Files) ExecutableFound = AddPickedFile(Path, ExecutableFound) || ExecutableFound;
     } catch (const Exception& E) {
@@ -154,7 +150,7 @@ void TShipwrightForm::AddFiles(const std::vector<String>& Files) {
     }
     UpdateAppComps();
     SynchronizeLists();
-    CreateINF();
+    UpdatePreview();
 }
 
 // Answers whether the file became the application's executable.
@@ -198,6 +194,7 @@ void TShipwrightForm::VazGlowButton2Click(TObject* /*Sender*/) {
         std::vector<String> Files;
         if (!ChooseFiles(Files)) return;
         AssignPicture(filelist->Items()->Items(Selected)->GraphicRight(), "cab");
+        const TListBatch Batch(this);
         for (const String& Path : Files) {
             TVazSmoothListBoxItem* Item = filelist->Items()->Insert(Selected + 2);
             Item->SetNotes(ShortenCaption(ExtractFileName(Path)));
@@ -213,7 +210,7 @@ void TShipwrightForm::VazGlowButton2Click(TObject* /*Sender*/) {
         if (Files.empty()) return;
         ShowCabCaption(Selected);
         // The project changed: the mark of an unsaved project must come.
-        CreateINF();
+        UpdatePreview();
     } catch (const Exception& E) {
         LogException(E);
     }
@@ -228,6 +225,7 @@ void TShipwrightForm::filelistDragDrop(TObject* /*Sender*/, TObject* Source, Int
     auto* Names = dynamic_cast<TStringList*>(Source);
     if (!Names) return;
     if (CurrentProjectName.empty()) CreateNewProject();
+    const TListBatch Batch(this);
     bool Added = false;
     for (Integer I = 0; I < Names->Count(); ++I) {
         const String Name = Names->Strings(I);
@@ -246,7 +244,7 @@ void TShipwrightForm::filelistDragDrop(TObject* /*Sender*/, TObject* Source, Int
     if (!Added) return;
     filelist->SetSelectedItemIndex(filelist->Items()->Count() - 1);
     // The project changed: the mark of an unsaved project must come.
-    CreateINF();
+    UpdatePreview();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -314,7 +312,7 @@ void TShipwrightForm::compressClick(TObject* /*Sender*/) {
     if (o->fCompressed == 0) ShowEntryCaption(Selected);
     UpdateAppComps();
     SynchronizeLists();
-    CreateINF();
+    UpdatePreview();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -363,7 +361,7 @@ void TShipwrightForm::VazGlowButton3Click(TObject* /*Sender*/) {
             // The item above takes the selection; with none above, nothing stays selected.
             filelist->SetSelectedItemIndex(FirstRemoved - 1 >= 0 ? FirstRemoved - 1 : -1);
         }
-        CreateINF();
+        UpdatePreview();
     } catch (const Exception& E) {
         LogException(E);
     }
@@ -375,9 +373,7 @@ void TShipwrightForm::VazGlowButton3Click(TObject* /*Sender*/) {
 void TShipwrightForm::VazGlowButton8Click(TObject* /*Sender*/) {
     for (Integer I = 0; I < filelist->Items()->Count(); ++I)
         if (TFileObject* o = FileObjectOf(I)) InsertFileToProject(o, o->fFileName);
-    for (Integer I = 0; I < UpdateList->Items()->Count(); ++I)
-        if (auto* o = static_cast<TFileObject*>(UpdateList->Items()->Objects(I))) InsertFileToProject(o, o->fFileName);
-    CreateINF();
+    UpdatePreview();
     if (TFileObject* o = SelectedEntry()) SetFileValues(o);
 }
 

@@ -1,5 +1,6 @@
 // The update control file (".INF") written from the project, and the values it draws on.
 #include "builder/UShipwright.h"
+#include "builder/PreviewWriter.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
@@ -32,9 +33,11 @@ String UploadName(const TFileObject* f) {
     return f->FIncludeAppComps ? Name + "_NEW" : Name;
 }
 
-String TShipwrightForm::GetVersionNumber(const TFileObject* f) {
+String VersionNumber(const TFileObject* f) {
     return IntToStr(f->fMajor) + "." + IntToStr(f->fMinor) + "." + IntToStr(f->fRelease) + "." + IntToStr(f->fBuild);
 }
+
+String TShipwrightForm::GetVersionNumber(const TFileObject* f) { return VersionNumber(f); }
 
 String TShipwrightForm::BaseAddress() {
     String Base;
@@ -63,36 +66,103 @@ void TShipwrightForm::PreviewWhenTypingPauses() {
 }
 
 void TShipwrightForm::WritePendingPreview() {
-    if (PreviewTimer->Enabled()) CreateINF();
+    if (PreviewTimer->Enabled()) UpdatePreview();
+    WaitForPreview();
 }
 
-String TShipwrightForm::CreateINF() {
+String TShipwrightForm::CreateINF() { return WriteINF(false); }
+
+void TShipwrightForm::UpdatePreview() {
+    // A console build shows no preview: its control file is written where it is asked for.
+    WriteINF(!BuildFromCons);
+}
+
+// The sections before and after the entries' are written from the window at once; the entries'
+// follow from the entries as they were then, here or on the preview's thread.
+String TShipwrightForm::WriteINF(bool OffTheLoop) {
     PreviewTimer->SetEnabled(false);
     if (ReadMode) return {};
     Log("Updating INF file", TMsgState::msInformation);
     MarkProjectModified();
-    const String Base = BaseAddress();
     const String Path = FileExists(CurrentProjectPath)
                             ? ExtractFilePath(CurrentProjectPath) + ChangeFileExt(CurrentProjectName, ".INF")
                             : SettingsFolder() + "/" + ChangeFileExt(CurrentProjectName, ".INF");
-    TMemIniFile Ini(Path, true);
-    Ini.Clear();
+    auto Draft = std::make_shared<TControlFileDraft>(Path);
+    Draft->Base = BaseAddress();
+    Draft->AppComps = appcomps->Text();
+    TIniTextWriter& Ini = Draft->Head;
     WriteUpdateSection(Ini);
     WriteActionSection(Ini);
     if (filelist->Items()->Count() > 0) Ini.WriteInteger("files", "count", GetTotalFileCount());
-    WriteFileSections(Ini, Base);
+    Draft->FileSectionsAt = Ini.SectionCount();
     WriteApplicationSection(Ini);
     WriteUnlessEmpty(Ini, "custom", "processmsg", procmsg->Text());
     WriteUnlessEmpty(Ini, "custom", "processparam", procparam->Text());
     WriteUnlessEmpty(Ini, "custom", "validatemsg", valmsg->Text());
     WriteUnlessEmpty(Ini, "custom", "validateparam", valparam->Text());
-    if (!eula->Text().empty()) Ini.WriteString("eula", "file", Base + ExtractFileName(eula->Text()));
-    if (!whatsnew->Text().empty()) Ini.WriteString("whatsnew", "file", Base + ExtractFileName(whatsnew->Text()));
+    if (!eula->Text().empty()) Ini.WriteString("eula", "file", Draft->Base + ExtractFileName(eula->Text()));
+    if (!whatsnew->Text().empty()) Ini.WriteString("whatsnew", "file", Draft->Base + ExtractFileName(whatsnew->Text()));
     WriteUnlessEmpty(Ini, "update", "signature", sig->Text());
-    Ini.UpdateFile();
-    // The preview is a page of the window, which a console build never shows.
-    if (!BuildFromCons) Memo1->Lines()->LoadFromFile(Path);
+    for (Integer I = 0; I < filelist->Items()->Count(); ++I) {
+        TFileObject* o = FileObjectOf(I);
+        if (filelist->Items()->Items(I)->Level() != 0 || !o) continue;
+        if (!OffTheLoop) {
+            Draft->Entries.push_back(o);
+            continue;
+        }
+        // A sum is measured once, into the entry itself; the copy only reads it.
+        if (o->FUpdate == 2) o->NewSum();
+        if (o->FUpdate == 3) o->NewCRC32Sum();
+        Draft->Entries.push_back(&Draft->Copies.emplace_back());
+        Draft->Copies.back().Assign(o);
+    }
+    TFileHashCache* Hashes = &FPreviewHashes;
+    if (OffTheLoop) {
+        FPreview->Run([Draft, Hashes] { return Draft->Write([Hashes](const String& F) { return Hashes->Hash(F); }); },
+                      Handle(), WM_PREVIEWWRITTEN);
+        return Path;
+    }
+    // The preview's thread uses the sums' cache and writes the same file: it is done first.
+    FPreview->Wait();
+    const String Text = Draft->Write([this](const String& F) { return FileHash(F); });
+    if (!BuildFromCons) ShowPreview(Text);
     return Path;
+}
+
+void TShipwrightForm::WaitForPreview() {
+    FPreview->Wait();
+    ShowWrittenPreview();
+}
+
+void TShipwrightForm::DiscardPreview() {
+    FPreview->Wait();
+    FPreview->TakeOutcome();
+    Memo1->Clear();
+}
+
+void TShipwrightForm::ShowWrittenPreview() {
+    const std::optional<TPreviewWriter::TOutcome> Outcome = FPreview->TakeOutcome();
+    if (!Outcome) return;
+    if (Outcome->Error.empty()) ShowPreview(Outcome->Text);
+    else Log(Outcome->Error, TMsgState::msError);
+}
+
+// The preview shows the file's lines: its text without the byte-order mark and the last line's
+// break.
+void TShipwrightForm::ShowPreview(const String& Text) {
+    size_t End = Text.size();
+    if (End >= 2 && Text.compare(End - 2, 2, "\r\n") == 0) End -= 2;
+    Memo1->SetText(Text.substr(0, End));
+}
+
+TControlFileDraft::TControlFileDraft(const String& Path) : Head(Path, true) {}
+
+String TControlFileDraft::Write(const std::function<String(const String&)>& Hash) {
+    TIniTextWriter Files(Head.FileName(), true);
+    WriteFileSections(Files, Hash);
+    Head.InsertSections(FileSectionsAt, std::move(Files));
+    Head.UpdateFile();
+    return Head.Text();
 }
 
 void TShipwrightForm::WriteUpdateSection(TCustomIniFile& Ini) {
@@ -134,21 +204,19 @@ void TShipwrightForm::WriteActionSection(TCustomIniFile& Ini) {
     WriteUnlessEmpty(Ini, "action", "runafterparam", runafterparam->Text());
 }
 
-void TShipwrightForm::WriteFileSections(TCustomIniFile& Ini, const String& Base) {
+void TControlFileDraft::WriteFileSections(TCustomIniFile& Ini, const std::function<String(const String&)>& Hash) {
     Integer k = 0;
-    for (Integer I = 0; I < filelist->Items()->Count(); ++I) {
-        const TFileObject* o = FileObjectOf(I);
-        if (filelist->Items()->Items(I)->Level() != 0 || !o) continue;
+    for (const TFileObject* o : Entries) {
         const String Section = "file" + IntToStr(++k);
         const String Name = UploadName(o);
         Ini.WriteString(Section, "url", Base + (Base.find("://") != String::npos ? NameInAddress(Name) : Name));
         if (o->FUpdate == 0 && (o->fMajor || o->fMinor || o->fRelease || o->fBuild))
-            Ini.WriteString(Section, "newversion", GetVersionNumber(o));
+            Ini.WriteString(Section, "newversion", VersionNumber(o));
         WriteUnlessEmpty(Ini, Section, "localversion", o->fLocalVer);
         WriteUnlessEmpty(Ini, Section, "targetdir", o->fTargetDir);
         WriteUnlessEmpty(Ini, Section, "descr", o->fDescr);
         // A CAB named among the application components is handed to the restart, not unpacked.
-        if (o->fCompressed == 1) Ini.WriteInteger(Section, "compressed", Pos(Name, appcomps->Text()) >= 0 ? 0 : 1);
+        if (o->fCompressed == 1) Ini.WriteInteger(Section, "compressed", Pos(Name, AppComps) >= 0 ? 0 : 1);
         if (o->fFileSize > 0 && FitsControlFileSize(o->fFileSize) && o->FIncludeFileSize)
             Ini.WriteString(Section, "filesize", IntToStr(o->fFileSize));
         if (o->fNewSize > 0 && FitsControlFileSize(o->fNewSize) && o->FUpdate == 1)
@@ -156,7 +224,7 @@ void TShipwrightForm::WriteFileSections(TCustomIniFile& Ini, const String& Base)
         if (o->FUpdate == 2 && o->NewSum() != 0) Ini.WriteInteger(Section, "newchecksum", o->NewSum());
         if (o->FUpdate == 3 && o->NewCRC32Sum() != 0) Ini.WriteInteger(Section, "newchecksum", o->NewCRC32Sum());
         if (o->fMandatory) Ini.WriteString(Section, "mandatory", "1");
-        WriteUnlessEmpty(Ini, Section, "sha256", FileHash(o->fFileName));
+        WriteUnlessEmpty(Ini, Section, "sha256", Hash(o->fFileName));
     }
 }
 

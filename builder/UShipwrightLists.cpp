@@ -1,5 +1,7 @@
 // The file list and the two reference lists: ownership of the entries' objects, lookups and
 // captions.
+#include <unordered_set>
+
 #include "builder/UShipwright.h"
 #include "controls/FramePacer.h"
 #include "platform/rtl/SysUtils.h"
@@ -9,9 +11,7 @@ namespace {
 // The list's choice goes with its entries: the combo box keeps an index its items no longer have.
 void FreeReferenceList(TVazOfficeComboBox* List) {
     if (!List) return;
-    TStrings* Items = List->Items();
-    for (Integer I = 0; I < Items->Count(); ++I) delete Items->Objects(I);
-    Items->Clear();
+    List->Items()->Clear();
     List->SetItemIndex(-1);
 }
 
@@ -57,17 +57,27 @@ String ShortenCaption(const String& Caption) {
 
 TShipwrightForm::~TShipwrightForm() { FreeLists(); }
 
+TListBatch::TListBatch(TShipwrightForm* Form) : FForm(Form) {
+    FForm->BeginLogBatch();
+    FForm->filelist->Items()->BeginUpdate();
+    for (TVazOfficeComboBox* List : {FForm->UpdateList, FForm->UpdateListLocal}) List->Items()->BeginUpdate();
+}
+
+TListBatch::~TListBatch() {
+    for (TVazOfficeComboBox* List : {FForm->UpdateListLocal, FForm->UpdateList}) List->Items()->EndUpdate();
+    FForm->filelist->Items()->EndUpdate();
+    FForm->EndLogBatch();
+}
+
 TFileObject* TShipwrightForm::FileObjectOf(Integer ItemIndex) {
     return static_cast<TFileObject*>(filelist->Items()->Items(ItemIndex)->ItemObject());
 }
 
 namespace {
 
-// A reference list's item: a copy of the entry, captioned by its local version.
+// A reference list's item: the entry itself (the file list owns it), captioned by its local version.
 void InsertReference(TStrings* Items, Integer Index, const TFileObject* f) {
-    auto* Copy = new TFileObject;
-    Copy->Assign(f);
-    Items->InsertObject(Index, f->fLocalVer, Copy);
+    Items->InsertObject(Index, f->fLocalVer, const_cast<TFileObject*>(f));
 }
 
 }  // namespace
@@ -79,41 +89,30 @@ void TShipwrightForm::AddToUpdateLists(const TFileObject* f) {
 namespace {
 
 void RefreshReference(TStrings* Items, Integer J, const TFileObject* Entry) {
-    auto* Reference = static_cast<TFileObject*>(Items->Objects(J));
-    const bool Renamed = Reference->fLocalVer != Entry->fLocalVer;
-    Reference->Assign(Entry);
-    if (Renamed) Items->SetStrings(J, Entry->fLocalVer);
+    if (Items->Strings(J) != Entry->fLocalVer) Items->SetStrings(J, Entry->fLocalVer);
 }
 
 // Brings a reference list in line with the entries, item by item in place: an edit of one entry
-// changes one item, a removal deletes one, and nothing is refilled. An item goes when the next
-// item is the entry's, or when it is not the next entry's and more items than entries are left;
-// otherwise a copy of the entry comes in before it.
+// changes one item, a removal deletes one, and nothing is refilled. The entries keep their order,
+// so an item that is not the next entry's is one of an entry removed (whose object is gone: only
+// its address is compared), unless the entry is new.
 void MatchReferences(TVazOfficeComboBox* List, const std::vector<const TFileObject*>& Entries) {
     TStrings* Items = List->Items();
-    const auto Reference = [Items](Integer J) { return static_cast<TFileObject*>(Items->Objects(J)); };
-    const auto NameAt = [&](Integer J) -> const String& { return Reference(J)->fFileName; };
+    // Made at the first item out of turn; a reference is never cast, its object may be gone.
+    std::unordered_set<const TObject*> Live;
+    const auto IsLive = [&](const TObject* Reference) {
+        if (Live.empty()) Live.insert(Entries.begin(), Entries.end());
+        return Live.count(Reference) > 0;
+    };
     Items->BeginUpdate();
     Integer J = 0;
-    for (size_t I = 0; I < Entries.size(); ++I, ++J) {
-        const String& Name = Entries[I]->fFileName;
-        while (J < Items->Count() && NameAt(J) != Name) {
-            const bool NextIsThis = J + 1 < Items->Count() && NameAt(J + 1) == Name;
-            const bool IsNext = I + 1 < Entries.size() && NameAt(J) == Entries[I + 1]->fFileName;
-            if (!NextIsThis && (IsNext || size_t(Items->Count() - J) <= Entries.size() - I)) break;
-            delete Items->Objects(J);
-            Items->Delete(J);
-        }
-        if (J == Items->Count() || NameAt(J) != Name) {
-            InsertReference(Items, J, Entries[I]);
-            continue;
-        }
-        RefreshReference(Items, J, Entries[I]);
+    for (const TFileObject* Entry : Entries) {
+        while (J < Items->Count() && Items->Objects(J) != Entry && !IsLive(Items->Objects(J))) Items->Delete(J);
+        if (J < Items->Count() && Items->Objects(J) == Entry) RefreshReference(Items, J, Entry);
+        else InsertReference(Items, J, Entry);
+        ++J;
     }
-    while (Items->Count() > J) {
-        delete Items->Objects(J);
-        Items->Delete(J);
-    }
+    while (Items->Count() > J) Items->Delete(J);
     Items->EndUpdate();
 }
 
@@ -145,13 +144,11 @@ void TShipwrightForm::SynchronizeEntry(Integer ItemIndex) {
     const TFileObject* Entry = FileObjectOf(ItemIndex);
     Integer J = 0;
     for (Integer I = 0; I < ItemIndex; ++I) J += FileObjectOf(I) && filelist->Items()->Items(I)->Level() == 0;
-    for (TVazOfficeComboBox* List : {UpdateList, UpdateListLocal}) {
-        TStrings* Items = List->Items();
-        if (J >= Items->Count() || static_cast<TFileObject*>(Items->Objects(J))->fFileName != Entry->fFileName) {
+    for (TVazOfficeComboBox* List : {UpdateList, UpdateListLocal})
+        if (J >= List->Items()->Count() || List->Items()->Objects(J) != Entry) {
             SynchronizeLists();
             return;
         }
-    }
     for (TVazOfficeComboBox* List : {UpdateList, UpdateListLocal}) {
         const String Text = SelectedText(List);
         RefreshReference(List->Items(), J, Entry);

@@ -322,7 +322,7 @@ void TShipwrightForm::CreateNewProject() {
     Log("Creating New Project : " + CurrentProjectName, TMsgState::msInformation);
     VazToolBarPager1->Caption()->SetCaption(CurrentProjectName + ModifiedCaptionSuffix);
     ClearControls();
-    Memo1->Lines()->Clear();
+    DiscardPreview();
     UpdateStatusBar();
     ProjectSaved = false;
 }
@@ -388,8 +388,7 @@ String TShipwrightForm::GetProjectPath() {
 
 void TShipwrightForm::SaveProjectToFile(const String& UBFile) {
     const TBusyCursor Busy;
-    TMemIniFile Ini(UBFile, true);
-    Ini.Clear();
+    TIniTextWriter Ini(UBFile, true);
     for (const TProjectSection& Section : ProjectSections())
         for (const TProjectKey& Key : Section.Keys) Key.Write(Ini, Section.Name);
     WriteReleaseDate(Ini);
@@ -430,7 +429,7 @@ bool TShipwrightForm::LoadProjectFromFile(const String& UBFile) {
     }
     // The control file is written at the next edit: until then the preview has none to show, and
     // certainly not the one of the project before.
-    Memo1->Lines()->Clear();
+    DiscardPreview();
     VazToolBarPager1->Caption()->SetCaption(CurrentProjectName + CaptionSuffix);
     return true;
 }
@@ -545,13 +544,7 @@ void TShipwrightForm::WriteProjectFiles(TCustomIniFile& Ini) {
 void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
     FreeLists();
     FProjectFileFaults.clear();
-    // The lists lay themselves out once for all the entries rather than once an entry.
-    filelist->BeginUpdate();
-    for (TVazOfficeComboBox* List : {UpdateList, UpdateListLocal}) List->Items()->BeginUpdate();
-    const TScopeGuard EndUpdate([this] {
-        for (TVazOfficeComboBox* List : {UpdateListLocal, UpdateList}) List->Items()->EndUpdate();
-        filelist->EndUpdate();
-    });
+    const TListBatch Batch(this);
     const Integer Count = FileSectionCount(Ini);
     for (Integer I = 0; I < Count; ++I) {
         const String Section = "file" + IntToStr(I);

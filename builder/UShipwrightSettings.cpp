@@ -78,5 +78,9 @@ void TShipwrightForm::WndProc(TMessage& Message) {
         ApplyStyle(Integer(Message.WParam));
         return;
     }
+    if (Message.Msg == WM_PREVIEWWRITTEN) {
+        ShowWrittenPreview();
+        return;
+    }
     TVazToolBarForm::WndProc(Message);
 }

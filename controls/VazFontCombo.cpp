@@ -5,8 +5,10 @@
 #include "controls/EditSupport.h"
 #include "graphics/VersionText.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Library.h"
@@ -43,28 +45,47 @@ bool BeginsWith(const String& Item, const String& UpperPrefix) {
     return I == UpperPrefix.size();
 }
 
-// The items note whether a string left or changed since the last look: an addition leaves every
-// recent selection, list row and the text as valid as they were, so it is checked against nothing.
+// Whether Item upper-cased is Upper.
+bool IsUpperOf(const String& Item, const String& Upper) {
+    if (!IsAscii(Item) || !IsAscii(Upper)) return AnsiUpperCase(Item) == Upper;
+    return Item.size() == Upper.size() && BeginsWith(Item, Upper);
+}
+
+// The items note the texts that left them or were replaced since the last look (upper-cased): an
+// addition leaves every recent selection, list row and the text as valid as they were, and a
+// change of a few items can only have taken away what equals their former texts. Past a few, or
+// after Clear, every text is looked at again.
 class TComboItems : public TStringList {
 public:
-    bool TakeLost() { return std::exchange(FLost, false); }
+    struct TLost {
+        bool All = false;
+        std::vector<String> Texts;
+        bool Any() const { return All || !Texts.empty(); }
+    };
+    TLost TakeLost() { return std::exchange(FLost, {}); }
     void Delete(Integer Index) override {
-        FLost = true;
+        Lose(Index);
         TStringList::Delete(Index);
     }
     void Clear() override {
-        FLost = true;
+        FLost = {true, {}};
         TStringList::Clear();
     }
 
 protected:
     void Put(Integer Index, const String& S) override {
-        FLost = true;
+        Lose(Index);
         TStringList::Put(Index, S);
     }
 
 private:
-    bool FLost = false;
+    static constexpr size_t MaxLost = 16;
+    void Lose(Integer Index) {
+        if (FLost.All || Index < 0 || Index >= Count()) return;
+        if (FLost.Texts.size() == MaxLost) FLost = {true, {}};
+        else FLost.Texts.push_back(AnsiUpperCase(Get(Index)));
+    }
+    TLost FLost;
 };
 
 TObject* AsObject(Integer Index) { return reinterpret_cast<TObject*>(intptr_t(Index)); }
@@ -404,10 +425,23 @@ void TVazCustomComboBox::SyncItemIndex() {
 }
 
 void TVazCustomComboBox::ItemsChanged() {
-    if (!static_cast<TComboItems*>(FItems.get())->TakeLost()) return;
-    std::unordered_set<String> Known;
-    for (Integer I = 0; I < FItems->Count(); ++I) Known.insert(AnsiUpperCase(FItems->Strings(I)));
-    const auto Gone = [&](const String& S) { return !Known.count(AnsiUpperCase(S)); };
+    const TComboItems::TLost Lost = static_cast<TComboItems*>(FItems.get())->TakeLost();
+    if (!Lost.Any()) return;
+    std::unordered_set<String> Known;  // every item's text, when every text is looked at
+    std::vector<String> Missing;       // the lost texts no item has any more
+    if (Lost.All)
+        for (Integer I = 0; I < FItems->Count(); ++I) Known.insert(AnsiUpperCase(FItems->Strings(I)));
+    else
+        for (const String& Text : Lost.Texts) {
+            Integer I = 0;
+            while (I < FItems->Count() && !IsUpperOf(FItems->Strings(I), Text)) ++I;
+            if (I == FItems->Count()) Missing.push_back(Text);
+        }
+    if (!Lost.All && Missing.empty()) return;
+    const auto Gone = [&](const String& S) {
+        if (Lost.All) return !Known.count(AnsiUpperCase(S));
+        return std::any_of(Missing.begin(), Missing.end(), [&](const String& Text) { return IsUpperOf(S, Text); });
+    };
     for (Integer I = FRecentSelection->Count() - 1; I >= 0; --I)
         if (Gone(FRecentSelection->Strings(I))) FRecentSelection->Delete(I);
     if (FList)

@@ -93,6 +93,32 @@ TEST_F(EditTest, LeavingTheFieldsRightAfterAKeystrokeWritesTheControlFile) {
     }
 }
 
+// An edit hands the control file to the preview's thread: the preview shows the last file written
+// until the newest is, a file that cannot be written is named in the log, and a preview still being
+// written when the project is left never shows in the next one.
+TEST_F(EditTest, ThePreviewFollowsOnItsOwnThreadAndAFailureIsLogged) {
+    AddEntry("app.dll", "abc");
+    Form->filelist->SetSelectedItemIndex(0);
+    ClickOn(Form->cMandatory);
+    EXPECT_EQ(OnDisk().Int("file1", "mandatory", 0), 1);
+    const std::string Written = PreviewText();
+    ASSERT_NE(Written.find("mandatory=1"), std::string::npos);
+
+    const std::string Path = InfPath();
+    std::remove(Path.c_str());
+    ASSERT_TRUE(CreateDir(Path));
+    ClickOn(Form->cMandatory);
+    EXPECT_EQ(PreviewText(), Written);
+    EXPECT_NE(Form->Memo2->Text().find(" error raised, with message : "), std::string::npos);
+    RemoveDir(Path);
+
+    ClickOn(Form->cMandatory);
+    Answer({No()});
+    Form->CreateNewProject();
+    ProcessPendingMessages();
+    EXPECT_EQ(Form->Memo1->Text(), "");
+}
+
 TEST_F(EditTest, ChangingTheReferencedLocalVersionDropsTheReference) {
     AddEntry("a.txt", "a");
     TFileObject* B = AddEntry("b.txt", "b");

@@ -109,8 +109,15 @@ protected:
     }
     TControl* CompressChoice(Integer Index) { return static_cast<TControl*>(Form->compress->Controls(Index)); }
 
-    std::string PreviewText() { return Form->Memo1->Lines()->Text(); }
-    std::string InfPath() { return SettingsFolder() + "/" + ChangeFileExt(CurrentProjectName, ".INF"); }
+    // The preview and the control file once the edits so far are written.
+    std::string PreviewText() {
+        Form->WaitForPreview();
+        return Form->Memo1->Lines()->Text();
+    }
+    std::string InfPath() {
+        Form->WaitForPreview();
+        return SettingsFolder() + "/" + ChangeFileExt(CurrentProjectName, ".INF");
+    }
     // The control file as the last edit left it on disk.
     TUpdateControlFile OnDisk() { return TUpdateControlFile::FromFile(InfPath()); }
 

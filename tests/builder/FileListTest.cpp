@@ -158,6 +158,65 @@ TEST_F(FileListTest, DroppedFilesBecomeEntriesAndOnlyAStringListIsTaken) {
     EXPECT_EQ(Form->filelist->Items()->Count(), 2);
 }
 
+// Every road that adds or removes many items changes the list once, not once an item: each
+// change lays out the whole list again.
+TEST_F(FileListTest, ManyItemsAddedOrRemovedChangeTheListOnce) {
+    const auto Names = [this](const std::string& Stem) {
+        std::vector<String> Paths;
+        for (Integer I = 0; I < 6; ++I) Paths.push_back(Made(Stem + IntToStr(I) + ".txt"));
+        return Paths;
+    };
+    const std::vector<String> Members = Names("member");
+    const auto SelectedCab = [&] {
+        MakeCab("data.dat", {});
+        Answer({Choose(Members)});
+        ClickOn(Form->VazGlowButton2);
+        ClickRow(0);
+    };
+    const struct {
+        const char* Road;
+        std::function<void()> Prepare, Act;
+        Integer Items;  // in the list afterwards
+    } Roads[] = {
+        {"drop", [] {}, [&] { InjectDroppedFiles(Form->filelist->ClientToScreen({20, 20}), Names("dropped")); }, 6},
+        {"add to cab", [&] { MakeCab("data.dat", {}); },
+         [&] {
+             Answer({Choose(Members)});
+             ClickOn(Form->VazGlowButton2);
+         },
+         8},
+        {"remove a cab", SelectedCab,
+         [&] {
+             Answer({Yes()});
+             ClickOn(Form->VazGlowButton3);
+         },
+         0},
+        {"make a cab plain", SelectedCab,
+         [&] {
+             Answer({Yes()});
+             ClickOn(CompressChoice(0));
+         },
+         1},
+    };
+    TVazSmoothListBoxItems* Items = Form->filelist->Items();
+    const TNotifyEvent ListChange = Items->OnChange;
+    for (const auto& Road : Roads) {
+        Form->FreeFileList();
+        Form->SynchronizeLists();
+        Road.Prepare();
+        Integer Changes = 0;
+        Items->OnChange = [&](TObject* Sender) {
+            ++Changes;
+            ListChange(Sender);
+        };
+        Road.Act();
+        ProcessPendingMessages();
+        Items->OnChange = ListChange;
+        EXPECT_EQ(Items->Count(), Road.Items) << Road.Road;
+        EXPECT_EQ(Changes, 1) << Road.Road;
+    }
+}
+
 // The project file stores values without blanks at either end, one a line: a file whose path
 // ends in a blank or holds a line break is refused where it would be added, and says why.
 TEST_F(FileListTest, ANameAProjectFileCannotKeepIsNotAdded) {

@@ -145,7 +145,7 @@ TEST_F(INFTest, FileBasedUpdateTakesTheRuleOfTheReferenceEntry) {
     }
     Form->GetSelectedMajorFile()->FUpdate = 4;
     EXPECT_FALSE(ControlFile().HasKey("update", "localversion"));
-    EXPECT_EQ(App->FUpdate, 0);  // the reference list holds copies
+    EXPECT_EQ(Form->GetSelectedMajorFile(), App) << "the reference list refers to the entry itself";
 }
 
 TEST_F(INFTest, ActionsApplicationAndCustomValuesReachTheClient) {
@@ -226,7 +226,7 @@ TEST_F(INFTest, FirstEditWithoutProjectWritesIntoTheSettingsFolder) {
     EXPECT_EQ(CurrentProjectName, "Project1.SWProj");
     EXPECT_FALSE(ProjectSaved);
     EXPECT_EQ(Form->VazToolBarPager1->Caption()->Caption(), "Project1.SWProj* - Shipwright");
-    EXPECT_EQ(Form->Memo1->Lines()->Text(), "[update]\r\nunconditional=1\r\n\r\n");
+    EXPECT_EQ(Form->Memo1->Text(), "[update]\r\nunconditional=1\r\n") << "the file's lines";
 }
 
 TEST_F(INFTest, RuleButtonsStoreTheRuleOfTheSelectedEntry) {

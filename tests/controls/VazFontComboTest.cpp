@@ -133,6 +133,38 @@ TEST_F(ComboTest, RemovedOrRenamedItemsLeaveTheRecentSelectionsAddedOnesDoNot) {
     EXPECT_EQ(Combo->Text(), "") << "the text named the item renamed";
 }
 
+// A change takes a recent selection and the text along only when no item has that text any more,
+// letter case aside; many removals in one update as much as a single one.
+TEST_F(ComboTest, ATextGoesOnlyWhenNoItemHasItAnyMore) {
+    const auto RemoveMany = [](TStrings* Items, bool WithBeta) {
+        for (Integer I = 0; I < 40; ++I) Items->Add("filler" + IntToStr(I));
+        Items->BeginUpdate();
+        while (Items->Count() > 3) Items->Delete(Items->Count() - 1);
+        if (WithBeta) Items->Delete(1);
+        Items->EndUpdate();
+    };
+    const struct {
+        const char* Change;
+        std::function<void(TStrings*)> Make;
+        bool BetaStays;
+    } Cases[] = {
+        {"renamed", [](TStrings* Items) { Items->SetStrings(1, "Omega"); }, false},
+        {"renamed, a twin left", [](TStrings* Items) { Items->Add("BETA"), Items->SetStrings(1, "Omega"); }, true},
+        {"renamed in other letters", [](TStrings* Items) { Items->SetStrings(1, "BETA"); }, true},
+        {"another renamed", [](TStrings* Items) { Items->SetStrings(0, "Omega"); }, true},
+        {"removed with many", [&](TStrings* Items) { RemoveMany(Items, true); }, false},
+        {"many others removed", [&](TStrings* Items) { RemoveMany(Items, false); }, true},
+    };
+    for (const auto& Case : Cases) {
+        Combo->Items()->Clear();
+        Fill({"Alpha", "Beta", "Gamma"});
+        Combo->SetItemIndex(1);
+        Case.Make(Combo->Items());
+        EXPECT_EQ(Combo->RecentSelection()->IndexOf("Beta") >= 0, Case.BetaStays) << Case.Change;
+        EXPECT_EQ(Combo->Text() == "Beta", Case.BetaStays) << Case.Change;
+    }
+}
+
 TEST_F(ComboTest, TheListIsSizedByItsRowsAndOpensAboveNearTheBottom) {
     Combo->SetDisplayRecentSelection(false);
     Fill({"one", "two", "three"});

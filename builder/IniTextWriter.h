@@ -1,0 +1,46 @@
+// An INI file written from nothing, with the text TMemIniFile gives a file it starts empty:
+// sections in the order first written, a key on the line of its first writing (written again, it
+// takes the new value there), values without blanks at either end, a blank line after each
+// section, and the same refusal of a line break. Nothing is read back and only the section names
+// are indexed, so a file of many sections written one after the other costs little more than its
+// text.
+#pragma once
+#include <unordered_map>
+#include <vector>
+
+#include "platform/rtl/IniFiles.h"
+
+class TIniTextWriter : public TCustomIniFile {
+public:
+    TIniTextWriter(const String& AFileName, bool AWriteBOM);
+
+    void WriteString(const String& Section, const String& Ident, const String& Value) override;
+    // Saved atomically, with a byte-order mark when asked for.
+    void UpdateFile() override;
+    String Text() const;
+    Integer SectionCount() const { return Integer(FSections.size()); }
+    // Other's sections, placed before this writer's section At; their names are not this writer's.
+    void InsertSections(Integer At, TIniTextWriter&& Other);
+
+    // The writer holds nothing to read: these raise EIniFileException.
+    String ReadString(const String& Section, const String& Ident, const String& Default) override;
+    void ReadSection(const String& Section, TStrings* Strings) override;
+    void ReadSections(TStrings* Strings) override;
+    void ReadSectionValues(const String& Section, TStrings* Strings) override;
+    void EraseSection(const String& Section) override;
+    void DeleteKey(const String& Section, const String& Ident) override;
+
+private:
+    struct TSection {
+        String Name, Folded;
+        String Lines;  // "key=value" lines, each with its line break
+    };
+    [[noreturn]] void Refuse() const;
+    void Open(const String& Name);
+
+    std::vector<TSection> FSections;
+    std::unordered_map<String, Integer> FIndex;  // by folded name
+    Integer FOpen = -1;               // the section written last
+    std::vector<String> FOpenKeys;    // its keys, folded, in the order of its lines
+    bool FWriteBOM;
+};
