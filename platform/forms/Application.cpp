@@ -27,6 +27,7 @@ LRESULT UtilityWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     } catch (...) {
         Application->HandleException(nullptr);
     }
+    FreeDeviceContexts();
     return M.Result;
 }
 

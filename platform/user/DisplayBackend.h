@@ -29,6 +29,8 @@ public:
     // The pointer's input stays with Native while one of its windows holds the capture, a button
     // held or not; nullptr lets it go.
     virtual void CaptureNativeMouse(void* /*Native*/) {}
+    // Native's window is owned by Owner's (nullptr: by none): the desktop keeps it above that one.
+    virtual void SetNativeOwner(void* /*Native*/, void* /*Owner*/) {}
     // The window manager made Native's window the active one: the desktop's keyboard goes to it.
     virtual void ActivateNativeWindow(void* /*Native*/) {}
     // Rings the desktop's bell; a back end without one stays silent.

@@ -419,7 +419,12 @@ LONG_PTR SetWindowLongPtr(HWND Wnd, int Index, LONG_PTR Value) {
         case GWLP_WNDPROC: W->Proc = reinterpret_cast<WNDPROC>(Value); return Old;
         case GWLP_HINSTANCE: W->Instance = reinterpret_cast<HINSTANCE>(Value); return Old;
         case GWLP_HWNDPARENT:
-            if (!W->Parent) W->Owner = reinterpret_cast<HWND>(Value);
+            if (W->Parent) return Old;
+            W->Owner = reinterpret_cast<HWND>(Value);
+            if (TDisplayBackend* B = ActiveBackend(); B && W->Native) {
+                PWnd Owner = FindWnd(W->Owner);
+                B->SetNativeOwner(W->Native, Owner ? Owner->Native : nullptr);
+            }
             return Old;
         case GWLP_ID: W->Id = UINT_PTR(Value); return Old;
         case GWLP_USERDATA: W->UserData = Value; return Old;

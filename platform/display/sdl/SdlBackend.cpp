@@ -224,6 +224,9 @@ bool TSdlBackend::MakeWindow(TNative& N) {
     if (N.Alpha != 255) SDL_SetWindowOpacity(N.Window, N.Alpha / 255.0f);
     if (N.Shaped) ApplyShape(N);
     ApplyIcon(N);
+    // The windows it owns that showed before it (its window made again) stay above it.
+    for (const auto& Other : FNatives)
+        if (Other->Window && GetWindow(Other->Wnd, GW_OWNER) == N.Wnd) SetSdlWindowOwner(Other->Window, N.Window);
     return true;
 }
 
@@ -281,6 +284,30 @@ SDL_Window* TSdlBackend::OwnerWindow(const TNative& N) const {
     return nullptr;
 }
 
+void TSdlBackend::SetNativeOwner(void* Native, void* Owner) {
+    auto* N = static_cast<TNative*>(Native);
+    if (N->Window) SetSdlWindowOwner(N->Window, Owner ? static_cast<TNative*>(Owner)->Window : nullptr);
+}
+
+// X knows no owners: without a window manager the windows N's owns, directly or through the
+// windows it owns, would stay behind it once it is raised. They follow in the window manager's order.
+void TSdlBackend::RaiseOwnedWindows(const TNative& N) {
+    std::vector<HWND> Tops;
+    for (HWND Wnd = GetTopWindow(nullptr); Wnd; Wnd = GetWindow(Wnd, GW_HWNDNEXT)) Tops.push_back(Wnd);
+    const auto OwnedByN = [&](HWND Wnd) {
+        HWND Up = GetWindow(Wnd, GW_OWNER);
+        for (size_t Steps = 0; Up && Steps < Tops.size(); ++Steps, Up = GetWindow(Up, GW_OWNER))
+            if (Up == N.Wnd) return true;
+        return false;
+    };
+    for (auto Wnd = Tops.rbegin(); Wnd != Tops.rend(); ++Wnd) {
+        if (!OwnedByN(*Wnd)) continue;
+        for (const auto& Other : FNatives)
+            if (Other->Wnd == *Wnd && Other->Window && (SDL_GetWindowFlags(Other->Window) & SDL_WINDOW_SHOWN))
+                RaiseSdlWindow(Other->Window);
+    }
+}
+
 // The desktop gave Wnd's window the keyboard. A window a modal window holds passes it on to the
 // modal window.
 void TSdlBackend::TakeKeyboard(HWND Wnd) {
@@ -306,7 +333,10 @@ void TSdlBackend::ActivateNativeWindow(void* Native) {
     if (!N->Window || !(SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN)) return;
     // Activated by the program, not by the desktop, it comes to the front too, as it does among
     // the program's windows: a window manager would leave it behind the window clicked last.
-    if (SDL_GetKeyboardFocus() != N->Window) SDL_RaiseWindow(N->Window);
+    if (SDL_GetKeyboardFocus() != N->Window) {
+        SDL_RaiseWindow(N->Window);
+        RaiseOwnedWindows(*N);
+    }
     FocusNative(N->Window);
 }
 

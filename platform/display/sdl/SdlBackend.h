@@ -25,6 +25,7 @@ public:
     void SetNativeOpacity(void* Native, BYTE Alpha) override;
     void SetNativeShape(void* Native, const std::vector<RECT>* Shape) override;
     void CaptureNativeMouse(void* Native) override;
+    void SetNativeOwner(void* Native, void* Owner) override;
     void ActivateNativeWindow(void* Native) override;
     void Beep() override;
     bool PumpEvents(DWORD Timeout) override;
@@ -53,6 +54,7 @@ private:
     void DeliverKey(const SDL_Event& Event);
     void WindowEvent(TNative& N, const SDL_Event& Event);
     SDL_Window* OwnerWindow(const TNative& N) const;
+    void RaiseOwnedWindows(const TNative& N);
     void TakeKeyboard(HWND Wnd);
     void FocusNative(SDL_Window* Window);
     void FocusActiveWindow();

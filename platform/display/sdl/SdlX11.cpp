@@ -52,6 +52,14 @@ void SetSdlWindowOwner(SDL_Window* Window, SDL_Window* Owner) {
     else XDeleteProperty(Dpy, Xw, XA_WM_TRANSIENT_FOR);
 }
 
+void RaiseSdlWindow(SDL_Window* Window) {
+    Display* Dpy = nullptr;
+    ::Window Xw = 0;
+    if (!X11Of(Window, Dpy, Xw)) return;
+    XRaiseWindow(Dpy, Xw);
+    XFlush(Dpy);
+}
+
 void SyncSdlWindow(SDL_Window* Window) {
     Display* Dpy = nullptr;
     ::Window Xw = 0;

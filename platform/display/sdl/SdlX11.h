@@ -14,6 +14,8 @@ void ShapeSdlWindow(SDL_Window* Window, const std::vector<TShapeRect>* Rects);
 // Window is transient for Owner (nullptr: for none): the desktop keeps it above Owner and out of the
 // task list, as a dialog stays above the window it belongs to.
 void SetSdlWindowOwner(SDL_Window* Window, SDL_Window* Owner);
+// Raises Window over its siblings, asking nothing of the keyboard's focus.
+void RaiseSdlWindow(SDL_Window* Window);
 // Waits until the X server has handled what was asked of it, and the events that follow are in.
 void SyncSdlWindow(SDL_Window* Window);
 // Rings the X display's bell, at the volume the server is set to, on Window's connection.
