@@ -59,6 +59,9 @@ void InjectMouseButton(int Button, bool Down, POINT Pt, LPARAM ExtraInfo = 0);  
 void InjectMouseWheel(int Delta, POINT Pt, bool Horizontal = false);
 void InjectKey(int VirtKey, bool Down);
 void InjectChar(UINT CodePoint);  // a key press and release carrying a character (VK_PACKET)
+// The desktop says a key is held, or no longer, without the key having been pressed or released
+// for the program (the keyboard's focus moved): both key state tables follow, no message comes.
+void SetKeyHeld(int VirtKey, bool Down);
 // The desktop's Num Lock, Caps Lock and Scroll Lock states: the toggle bits of VK_NUMLOCK,
 // VK_CAPITAL and VK_SCROLL follow them, counting the lock keys still queued.
 void SetLockKeyStates(bool NumLock, bool CapsLock, bool ScrollLock);

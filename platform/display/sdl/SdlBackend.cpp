@@ -192,7 +192,11 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     SDL_EventState(SDL_DROPTEXT, SDL_ENABLE);
     SDL_StartTextInput();
     FollowLocks(SDL_GetModState());
-    return std::unique_ptr<TSdlBackend>(new TSdlBackend);
+    std::unique_ptr<TSdlBackend> Backend(new TSdlBackend);
+    // On X each event SDL handles is passed on first, which tells its key events from its own.
+    Backend->FKeysFromX = String(SDL_GetCurrentVideoDriver()) == "x11";
+    if (Backend->FKeysFromX) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    return Backend;
 }
 
 TSdlBackend::~TSdlBackend() {
@@ -454,6 +458,7 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
             if (Event.wheel.x) InjectMouseWheel(Event.wheel.x * WHEEL_DELTA, At, true);
             break;
         }
+        case SDL_SYSWMEVENT: FAfterXKey = IsXKeyEvent(Event.syswm.msg); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: DeliverKey(Event); break;
         case SDL_TEXTINPUT:
@@ -489,11 +494,17 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
     }
 }
 
+// SDL releases the keys held when its window loses the keyboard and presses those still held when
+// one gains it, also as the keyboard moves between the program's windows (a list shown drops down,
+// then gives it back): the program then holds the keys, nobody pressed them. Those only set the
+// keys' states, or Alt held through would become a second Alt, alone, that shows the key tips.
 void TSdlBackend::DeliverKey(const SDL_Event& Event) {
     const bool Down = Event.type == SDL_KEYDOWN;
     const SDL_Keysym& Key = Event.key.keysym;
+    const int Vk = VirtualKey(Key.sym, Key.mod & KMOD_NUM);
     if (Key.sym == SDLK_RALT || Key.sym == SDLK_MODE) FAltGr = Down;
-    else if (int Vk = VirtualKey(Key.sym, Key.mod & KMOD_NUM); Vk && !(FAltGr && TypesText(Vk))) InjectKey(Vk, Down);
+    else if (Vk && FKeysFromX && !FAfterXKey) SetKeyHeld(Vk, Down);
+    else if (Vk && !(FAltGr && TypesText(Vk))) InjectKey(Vk, Down);
     FollowLocks(Key.mod);
 }
 

@@ -63,5 +63,7 @@ private:
     std::map<unsigned, TNative*> FWindows;  // those with a window, by SDL window id
     String FLastSetText;
     bool FAltGr = false;  // right Alt (AltGr) is down: the layout's third level types
+    bool FKeysFromX = false;  // X tells which of SDL's key events a key made
+    bool FAfterXKey = false;  // the X event SDL handled last was a key's
     std::vector<String> FDropped;  // files of the drop under way
 };

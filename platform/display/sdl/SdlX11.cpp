@@ -60,6 +60,11 @@ void RaiseSdlWindow(SDL_Window* Window) {
     XFlush(Dpy);
 }
 
+bool IsXKeyEvent(const SDL_SysWMmsg* Msg) {
+    return Msg && Msg->subsystem == SDL_SYSWM_X11 &&
+           (Msg->msg.x11.event.type == KeyPress || Msg->msg.x11.event.type == KeyRelease);
+}
+
 void SyncSdlWindow(SDL_Window* Window) {
     Display* Dpy = nullptr;
     ::Window Xw = 0;
