@@ -308,7 +308,10 @@ bool TVazToolBarPager::HandleKeyMessage(TMessage& Message) {
         case CM_DIALOGKEY: CMDialogKey(Message); return true;
         case CM_DIALOGCHAR: CMDialogChar(Message); return true;
         case WM_KEYDOWN: WMKeyDown(Message); return true;
-        case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return true;
+        case WM_GETDLGCODE:
+            // Esc with key tips up takes the tips away: no dialog's Cancel may see it first.
+            Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (FTabShortCutHintShowing ? DLGC_WANTALLKEYS : 0);
+            return true;
         case CM_FOCUSCHANGED: CMFocusChanged(Message); return true;
         case WM_SETFOCUS: case WM_KILLFOCUS:
             TCustomRibbonPager::Dispatch(Message);
