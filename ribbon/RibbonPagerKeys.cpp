@@ -188,9 +188,12 @@ void TVazToolBarPager::ShortCutTimerExpired(TObject*) {
 void TVazToolBarPager::WMKeyDown(TMessage& Message) {
     switch (Message.WParam) {
         case VK_ESCAPE: {
+            const bool TookTips = FTabShortCutHintShowing;
             HideTabShortCutHints(false);
             TWinControl* Before = Parent() ? Parent()->FindNextControl(this, false, false, true) : nullptr;
             if (Before && Before != this && Before->CanFocus()) Before->SetFocus();
+            // Spent on the tips: offered on as a dialog key, it would cancel the window too.
+            if (TookTips) return;
             break;
         }
         case VK_LEFT: case VK_RIGHT:

@@ -51,6 +51,8 @@ TDisplayBackend* GetDisplayBackend();
 // given to it goes: the visible, enabled window Wnd owns (directly or through the windows it owns)
 // nearest the top; Wnd itself when it owns none.
 HWND ModalPopupOf(HWND Wnd);
+// Whether Owner owns Wnd, directly or through the windows it owns.
+bool OwnedBy(HWND Wnd, HWND Owner);
 
 // Input for the current thread's queue; points are in screen coordinates.
 // ExtraInfo: MI_WP_SIGNATURE (| MI_WP_TOUCH) for a pen's (a touch's) pointer, else 0.

@@ -210,8 +210,8 @@ void* TSdlBackend::CreateNativeWindow(HWND Wnd, const RECT& R, DWORD Style, DWOR
     N->Bounds = R;
     N->Flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
     if (ExStyle & WS_EX_TOPMOST) N->Flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    if ((ExStyle & WS_EX_TOOLWINDOW) || ((Style & WS_POPUP) && !(ExStyle & WS_EX_APPWINDOW)))
-        N->Flags |= SDL_WINDOW_SKIP_TASKBAR;
+    N->Style = Style;
+    N->ExStyle = ExStyle;
     TNative* Raw = N.get();
     FNatives.push_back(std::move(N));
     return Raw;
@@ -221,6 +221,13 @@ void* TSdlBackend::CreateNativeWindow(HWND Wnd, const RECT& R, DWORD Style, DWOR
 // shown, and each X window costs round trips to the server before the first paint.
 bool TSdlBackend::MakeWindow(TNative& N) {
     if (N.Window) return true;
+    // The taskbar, and Alt+Tab with it, shows the program's windows as the platform's does: not
+    // tool windows, nor owned ones unless they ask; nor pop-ups without a system menu (menus,
+    // lists, tips).
+    const bool Owned = GetWindow(N.Wnd, GW_OWNER) != nullptr;
+    const bool Bare = (N.Style & WS_POPUP) && !(N.Style & WS_SYSMENU);
+    if ((N.ExStyle & WS_EX_TOOLWINDOW) || (!(N.ExStyle & WS_EX_APPWINDOW) && (Owned || Bare)))
+        N.Flags |= SDL_WINDOW_SKIP_TASKBAR;
     N.Window = SDL_CreateWindow(GetWindowTextString(N.Wnd).c_str(), N.Bounds.Left, N.Bounds.Top,
                                 std::max(1, N.Bounds.Width()), std::max(1, N.Bounds.Height()), N.Flags);
     if (!N.Window) return false;
@@ -298,14 +305,8 @@ void TSdlBackend::SetNativeOwner(void* Native, void* Owner) {
 void TSdlBackend::RaiseOwnedWindows(const TNative& N) {
     std::vector<HWND> Tops;
     for (HWND Wnd = GetTopWindow(nullptr); Wnd; Wnd = GetWindow(Wnd, GW_HWNDNEXT)) Tops.push_back(Wnd);
-    const auto OwnedByN = [&](HWND Wnd) {
-        HWND Up = GetWindow(Wnd, GW_OWNER);
-        for (size_t Steps = 0; Up && Steps < Tops.size(); ++Steps, Up = GetWindow(Up, GW_OWNER))
-            if (Up == N.Wnd) return true;
-        return false;
-    };
     for (auto Wnd = Tops.rbegin(); Wnd != Tops.rend(); ++Wnd) {
-        if (!OwnedByN(*Wnd)) continue;
+        if (!OwnedBy(*Wnd, N.Wnd)) continue;
         for (const auto& Other : FNatives)
             if (Other->Wnd == *Wnd && Other->Window && (SDL_GetWindowFlags(Other->Window) & SDL_WINDOW_SHOWN))
                 RaiseSdlWindow(Other->Window);

@@ -37,6 +37,7 @@ private:
         HWND Wnd = nullptr;
         SDL_Window* Window = nullptr;  // made when first shown
         unsigned Flags = 0;  // SDL's window flags, for making it
+        DWORD Style = 0, ExStyle = 0;  // as made
         RECT Bounds;
         BYTE Alpha = 255;
         bool Stale = true;  // the native surface is new: the next present covers all of it
