@@ -27,7 +27,6 @@ LRESULT UtilityWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     } catch (...) {
         Application->HandleException(nullptr);
     }
-    FreeDeviceContexts();
     return M.Result;
 }
 

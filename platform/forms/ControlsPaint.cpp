@@ -93,12 +93,6 @@ void PaintWithCanvas(TControlCanvas& Canvas, HDC DC, TPaint Paint) {
     Paint();
 }
 
-// The control canvases that hold a device context of their own.
-std::vector<TControlCanvas*>& CanvasesWithDC() {
-    static std::vector<TControlCanvas*> Canvases;
-    return Canvases;
-}
-
 // A control's canvas, made on first use.
 TControlCanvas* CanvasOf(std::unique_ptr<TControlCanvas>& Canvas, TControl* Control) {
     if (!Canvas) {
@@ -147,7 +141,6 @@ void TControlCanvas::CreateHandle() {
     } else {
         FDeviceContext = GetControlDC(FControl, FWindow);
     }
-    if (FDeviceContext) CanvasesWithDC().push_back(this);
     SetHandle(FDeviceContext);
 }
 
@@ -157,16 +150,6 @@ void TControlCanvas::FreeHandle() {
     ReleaseDC(FWindow, FDeviceContext);
     FDeviceContext = nullptr;
     FWindow = nullptr;
-    std::erase(CanvasesWithDC(), this);
-}
-
-// A canvas not locked by a caller lets its device context go, and what it drew reaches the screen.
-void FreeDeviceContexts() {
-    for (TControlCanvas* Canvas : std::vector<TControlCanvas*>(CanvasesWithDC())) {
-        if (!Canvas->TryLock()) continue;
-        if (Canvas->LockCount() == 1) Canvas->FreeHandle();
-        Canvas->Unlock();
-    }
 }
 
 // ---------------------------------------------------------------------------------------------

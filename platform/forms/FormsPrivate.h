@@ -22,9 +22,6 @@ void TrackMouseControl(TControl* Control);
 // Control had a mouse message: it is now the control under the mouse, unless it holds the capture
 // and the pointer is outside it.
 void TrackMouseMessage(TControl* Control, const TMessage& Message);
-// Control canvases that drew outside a paint message keep a device context, and what it drew shows
-// only once they let it go: each message a control or utility window handled ends with this.
-void FreeDeviceContexts();
 // Where a graphic control's canvas draws: the control's rectangle on its parent's window.
 HDC GetControlDC(TControl* Control, HWND& Window);
 // Where a graphic control is measured outside painting: as GetControlDC while a window above it

@@ -48,7 +48,6 @@ LRESULT ControlWindowProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
         Control->FHandle = nullptr;
         Control->FShowing = false;
     }
-    FreeDeviceContexts();
     return M.Result;
 }
 
