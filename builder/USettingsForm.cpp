@@ -44,10 +44,13 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     BeginLoading();
     DesignedAt96(this);
     SetCaption("Shipwright Settings");
+    // A window of a fixed size, the size it has always had (460 x 250 inside a sizing frame): the
+    // ribbon draws its frame, the system none.
+    SetBorderStyle(TFormBorderStyle::bsSingle);
     SetBorderIcons(TBorderIcons{});
     SetPosition(TPosition::poScreenCenter);
-    SetClientWidth(460);
-    SetClientHeight(250);
+    SetClientWidth(462);
+    SetClientHeight(252);
 
     auto* Buttons = Place<TPanel>(this, this, "Panel1", 0, 210, 460, 40);
     Buttons->SetAlign(TAlign::alBottom);

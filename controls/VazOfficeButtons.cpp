@@ -89,8 +89,12 @@ void TVazOfficeButtonControl::Dispatch(TMessage& Message) {
     TCustomControl::Dispatch(Message);
 }
 
+// Drawn outside a paint message (the focus taken or left), what the canvas drew reaches the screen
+// once it lets its device context go.
 void TVazOfficeButtonControl::PaintNow() {
-    if (HandleAllocated()) Paint();
+    if (!HandleAllocated()) return;
+    Paint();
+    static_cast<TControlCanvas*>(Canvas())->FreeHandle();
 }
 
 // Glyph and caption side by side, the caption measured on one line: within the control's

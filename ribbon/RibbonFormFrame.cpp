@@ -65,11 +65,10 @@ void TVazToolBarForm::CreateParams(TCreateParams& Params) {
         else if (FSubClassAsRibbon && FormStyle() == TFormStyle::fsMDIChild) SwitchBorderStyle(bsNone);
         else if (!FSubClassAsRibbon && FSwitchingOnXP) SwitchBorderStyle(bsSizeable);
     };
-    // The window is made with the frame of the ribbon's border style; a flat-look window keeps the
-    // flat look's (none).
-    if (!FItones) SwitchForRibbon();
+    // The window keeps the frame of the border style it was given (a sizeable or dialog border),
+    // so that its stored size leaves the client it had; the ribbon's border style is only stored.
     TForm::CreateParams(Params);
-    if (FItones) SwitchForRibbon();
+    SwitchForRibbon();
     KeepSystemMenu(*this, Params.Style);
     if (HasSingleBorder() || !FSubClassAsRibbon) return;
     if (!FIsAeroVista) {

@@ -188,9 +188,12 @@ void TVazToolBarPager::ShortCutTimerExpired(TObject*) {
 void TVazToolBarPager::WMKeyDown(TMessage& Message) {
     switch (Message.WParam) {
         case VK_ESCAPE: {
+            const bool TookTips = FTabShortCutHintShowing;
             HideTabShortCutHints(false);
             TWinControl* Before = Parent() ? Parent()->FindNextControl(this, false, false, true) : nullptr;
             if (Before && Before != this && Before->CanFocus()) Before->SetFocus();
+            // Spent on the tips: offered on as a dialog key, it would cancel the window too.
+            if (TookTips) return;
             break;
         }
         case VK_LEFT: case VK_RIGHT:
@@ -308,7 +311,10 @@ bool TVazToolBarPager::HandleKeyMessage(TMessage& Message) {
         case CM_DIALOGKEY: CMDialogKey(Message); return true;
         case CM_DIALOGCHAR: CMDialogChar(Message); return true;
         case WM_KEYDOWN: WMKeyDown(Message); return true;
-        case WM_GETDLGCODE: Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return true;
+        case WM_GETDLGCODE:
+            // Esc with key tips up takes the tips away: no dialog's Cancel may see it first.
+            Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS | (FTabShortCutHintShowing ? DLGC_WANTALLKEYS : 0);
+            return true;
         case CM_FOCUSCHANGED: CMFocusChanged(Message); return true;
         case WM_SETFOCUS: case WM_KILLFOCUS:
             TCustomRibbonPager::Dispatch(Message);

@@ -39,8 +39,6 @@ void TVazToolBarPager::MouseDown(TMouseButton Button, TShiftState Shift, Integer
     TCustomRibbonPager::MouseDown(Button, Shift, X, Y);
     FCaptionClickXY = {-1, -1};
     FDownPageIndex = -1;
-    // A disabled caption button lets its presses through: they must not drag the caption.
-    if (OnShownControl({FCaptionCloseBtn, FCaptionMinBtn, FCaptionMaxBtn}, X, Y)) return;
     Integer Group = TabGroupAtPos(X, Y);
     if (Button == TMouseButton::mbRight && FCaption->Visible()) {
         const bool OnCaption = GetScenicRibbonFlag()
@@ -51,6 +49,8 @@ void TVazToolBarPager::MouseDown(TMouseButton Button, TShiftState Shift, Integer
             return;
         }
     }
+    // A disabled caption button lets its presses through: they must not drag the caption.
+    if (OnShownControl({FCaptionCloseBtn, FCaptionMinBtn, FCaptionMaxBtn}, X, Y)) return;
     TRect Caption = GetCaptionRect();
     if (IsGlassActive(true) && Group < 0) {
         Caption = Lengthened(Caption, FTabSettings->Height());

@@ -281,12 +281,14 @@ void TVazSmoothDatePicker::Change() {
     if (!Loading()) TVazSmoothEditBtn::Change();
 }
 
-// A typed date that cannot be read stays as typed: nothing the user wrote is replaced.
+// A typed text that reads as no date gives way to the date the picker holds, so the field shows
+// what is kept; today's date in its place would lose the one the user had.
 void TVazSmoothDatePicker::DoExit() {
     TVazSmoothEditBtn::DoExit();
     const String T = Text();
     TDateTime Value = 0;
-    if (T.empty() || !TryTextToDateTime(T, Value, TextSettings())) return;
+    if (T.empty()) return;
+    if (!TryTextToDateTime(T, Value, TextSettings())) return SetDate(Date());
     Double Number = 0;
     if (TryStrToFloat(T, Number)) CompleteBareNumber(Number);
     else SetDate(Value);

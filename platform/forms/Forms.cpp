@@ -37,6 +37,34 @@ void FrameStyles(TFormBorderStyle Border, TBorderIcons Icons, TFormStyle FormSty
     if (FormStyle == TFormStyle::fsStayOnTop) ExStyle |= WS_EX_TOPMOST;
 }
 
+// The window a modal form is owned by: the program's active form, else the form active last, else
+// the main form. While another program has the keyboard none of the program's forms is active.
+HWND ModalOwnerOf(HWND Modal) {
+    const auto Shown = [Modal](HWND Wnd) { return Wnd && Wnd != Modal && IsWindowVisible(Wnd) ? Wnd : nullptr; };
+    const auto WindowOf = [](TCustomForm* Form) {
+        return Form && Form->HandleAllocated() ? GetAncestor(Form->Handle(), GA_ROOT) : nullptr;
+    };
+    if (HWND Active = Shown(GetActiveWindow())) return Active;
+    if (HWND Last = Shown(WindowOf(Screen->ActiveForm()))) return Last;
+    return Shown(WindowOf(Application->MainForm()));
+}
+
+void SetOwnerWindow(HWND Wnd, HWND Owner) { SetWindowLongPtr(Wnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(Owner)); }
+
+// Marks a window whose owner is being made again: the form it names owns it once more when its new
+// window is made.
+constexpr const char* OwnerRecreatingProp = "ShipwrightOwnerRecreating";
+
+// With the main form on the taskbar the program's other windows are owned by it, as the platform
+// owns them: they stay above it, and the taskbar is left to it.
+void OwnByMainForm(TCustomForm* Form) {
+    TCustomForm* Main = Application->MainForm();
+    if (!Application->MainFormOnTaskbar() || !Main || Main == Form || !Main->HandleAllocated() || Form->Parent() ||
+        Form->ParentWindow() || Form->FormStyle() == TFormStyle::fsMDIChild || GetWindow(Form->Handle(), GW_OWNER))
+        return;
+    SetOwnerWindow(Form->Handle(), Main->Handle());
+}
+
 int ShowCommand(TWindowState State, bool Activate) {
     switch (State) {
         case TWindowState::wsMaximized: return SW_SHOWMAXIMIZED;
@@ -190,6 +218,11 @@ void TCustomForm::CreateWnd() {
         SetWindowPlacement(FHandle, &Hidden);
     }
     UpdateLayering();
+    for (TCustomForm* Form : Screen->FForms)
+        if (Form->HandleAllocated() && GetProp(Form->FHandle, OwnerRecreatingProp) == this) {
+            RemoveProp(Form->FHandle, OwnerRecreatingProp);
+            SetOwnerWindow(Form->FHandle, FHandle);
+        }
     if (!FIcon->Empty()) IconChanged();
     if (FMenu && IsTopLevel()) FMenu->SetWindow(FHandle);
     if (FFormStyle != TFormStyle::fsMDIForm) return;
@@ -202,9 +235,15 @@ void TCustomForm::CreateWnd() {
                                    0, 0, R.Width(), R.Height(), FHandle, nullptr, nullptr, &Create);
 }
 
-// The window would take the menu bar's handles down with it.
+// The window would take the menu bar's handles, and the windows it owns, down with it.
 void TCustomForm::DestroyWnd() {
     KeepShownWindow();
+    if (FControlState.Contains(TControlStateItem::csRecreating))
+        for (TCustomForm* Form : Screen->FForms)
+            if (Form->HandleAllocated() && GetWindow(Form->FHandle, GW_OWNER) == FHandle) {
+                SetOwnerWindow(Form->FHandle, nullptr);
+                SetProp(Form->FHandle, OwnerRecreatingProp, this);
+            }
     if (FMenu && FMenu->Window() == FHandle) FMenu->SetWindow(nullptr);
     FClientHandle = nullptr;  // destroyed with the frame
     TCustomControl::DestroyWnd();
@@ -511,6 +550,7 @@ void TCustomForm::CMShowingChanged(TMessage&) {
     if (FFormState.Contains(fsShowing)) throw EInvalidOperation("Cannot change Visible in OnShow or OnHide");
     FFormState.Include(fsShowing);
     TScopeGuard Shown([&] { FFormState.Exclude(fsShowing); });
+    if (Showing()) OwnByMainForm(this);
     if (Showing() && FKeptWindow) {
         ShowKeptWindow();
     } else if (Showing()) {
@@ -637,22 +677,26 @@ TModalResult TCustomForm::ShowModal() {
     AfterConstruction();
     SetCaptureControl(nullptr);
     FFormState.Include(fsModal);
-    HWND WasActive = GetActiveWindow();
+    const HWND WasActive = GetActiveWindow();
+    // Owned while it shows, the modal window stays above the window it holds and a press there
+    // brings it back, also when another program had the keyboard as it came.
+    const HWND Owner = IsTopLevel() ? ModalOwnerOf(Handle()) : nullptr;
+    const HWND OldOwner = GetWindow(Handle(), GW_OWNER);
     std::vector<HWND> Disabled;
     for (TCustomForm* Form : std::vector<TCustomForm*>(Screen->FForms))
         if (Form != this && Form->HandleAllocated() && IsWindowEnabled(Form->FHandle)) {
             EnableWindow(Form->FHandle, FALSE);
             Disabled.push_back(Form->FHandle);
         }
-    // Owned by the window it holds, the modal window stays above it and a press there brings it back.
-    const bool Owned = IsTopLevel() && WasActive && WasActive != Handle() && !GetWindow(Handle(), GW_OWNER);
-    if (Owned) SetWindowLongPtr(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(WasActive));
+    if (Owner) SetOwnerWindow(Handle(), Owner);
     {
+        // The keyboard goes back where it was, or to the owner when the modal window took it.
+        HWND Back = WasActive;
         TScopeGuard Restore([&] {
-            if (Owned && HandleAllocated()) SetWindowLongPtr(FHandle, GWLP_HWNDPARENT, 0);
+            if (Owner && HandleAllocated()) SetOwnerWindow(FHandle, OldOwner);
             for (HWND Wnd : Disabled)
                 if (IsWindow(Wnd)) EnableWindow(Wnd, TRUE);
-            if (WasActive && IsWindow(WasActive)) SetActiveWindow(WasActive);
+            if (Back && IsWindow(Back)) SetActiveWindow(Back);
             FFormState.Exclude(fsModal);
         });
         FModalResult = mrNone;
@@ -663,6 +707,7 @@ TModalResult TCustomForm::ShowModal() {
             if (FModalResult != mrNone) break;
             Application->HandleMessage();
         }
+        if (!Back && HandleAllocated() && GetActiveWindow() == FHandle) Back = Owner;
         Hide();
     }
     return FModalResult;

@@ -29,6 +29,8 @@ public:
     // The pointer's input stays with Native while one of its windows holds the capture, a button
     // held or not; nullptr lets it go.
     virtual void CaptureNativeMouse(void* /*Native*/) {}
+    // Native's window is owned by Owner's (nullptr: by none): the desktop keeps it above that one.
+    virtual void SetNativeOwner(void* /*Native*/, void* /*Owner*/) {}
     // The window manager made Native's window the active one: the desktop's keyboard goes to it.
     virtual void ActivateNativeWindow(void* /*Native*/) {}
     // Rings the desktop's bell; a back end without one stays silent.
@@ -49,6 +51,8 @@ TDisplayBackend* GetDisplayBackend();
 // given to it goes: the visible, enabled window Wnd owns (directly or through the windows it owns)
 // nearest the top; Wnd itself when it owns none.
 HWND ModalPopupOf(HWND Wnd);
+// Whether Owner owns Wnd, directly or through the windows it owns.
+bool OwnedBy(HWND Wnd, HWND Owner);
 
 // Input for the current thread's queue; points are in screen coordinates.
 // ExtraInfo: MI_WP_SIGNATURE (| MI_WP_TOUCH) for a pen's (a touch's) pointer, else 0.
@@ -57,6 +61,9 @@ void InjectMouseButton(int Button, bool Down, POINT Pt, LPARAM ExtraInfo = 0);  
 void InjectMouseWheel(int Delta, POINT Pt, bool Horizontal = false);
 void InjectKey(int VirtKey, bool Down);
 void InjectChar(UINT CodePoint);  // a key press and release carrying a character (VK_PACKET)
+// The desktop says a key is held, or no longer, without the key having been pressed or released
+// for the program (the keyboard's focus moved): both key state tables follow, no message comes.
+void SetKeyHeld(int VirtKey, bool Down);
 // The desktop's Num Lock, Caps Lock and Scroll Lock states: the toggle bits of VK_NUMLOCK,
 // VK_CAPITAL and VK_SCROLL follow them, counting the lock keys still queued.
 void SetLockKeyStates(bool NumLock, bool CapsLock, bool ScrollLock);

@@ -262,6 +262,11 @@ void SetLockKeyStates(bool NumLock, bool CapsLock, bool ScrollLock) {
         }
 }
 
+void SetKeyHeld(int VirtKey, bool Down) {
+    for (BYTE* Keys : {Input().AsyncKeys, Input().SyncKeys})
+        for (int Vk : {VirtKey, GenericKey(VirtKey)}) Keys[Vk & 0xFF] = Down ? (Keys[Vk & 0xFF] | 0x80) : (Keys[Vk & 0xFF] & ~0x80);
+}
+
 void InjectChar(UINT CodePoint) {
     Post(TInputEvent::TKind::KeyDown, Input().Cursor, VK_PACKET, 0, CodePoint);
     Post(TInputEvent::TKind::KeyUp, Input().Cursor, VK_PACKET, 0, CodePoint);

@@ -419,7 +419,12 @@ LONG_PTR SetWindowLongPtr(HWND Wnd, int Index, LONG_PTR Value) {
         case GWLP_WNDPROC: W->Proc = reinterpret_cast<WNDPROC>(Value); return Old;
         case GWLP_HINSTANCE: W->Instance = reinterpret_cast<HINSTANCE>(Value); return Old;
         case GWLP_HWNDPARENT:
-            if (!W->Parent) W->Owner = reinterpret_cast<HWND>(Value);
+            if (W->Parent) return Old;
+            W->Owner = reinterpret_cast<HWND>(Value);
+            if (TDisplayBackend* B = ActiveBackend(); B && W->Native) {
+                PWnd Owner = FindWnd(W->Owner);
+                B->SetNativeOwner(W->Native, Owner ? Owner->Native : nullptr);
+            }
             return Old;
         case GWLP_ID: W->Id = UINT_PTR(Value); return Old;
         case GWLP_USERDATA: W->UserData = Value; return Old;
@@ -594,21 +599,27 @@ HWND GetWindow(HWND Wnd, UINT Cmd) {
     return nullptr;
 }
 
+bool OwnedBy(HWND Wnd, HWND Owner) {
+    size_t Tops = 0;
+    {
+        std::lock_guard Guard(UserLock());
+        Tops = TopLevels().size();
+    }
+    // Bounded by the windows there are: owners set through GWLP_HWNDPARENT may go round.
+    HWND Up = GetWindow(Wnd, GW_OWNER);
+    for (size_t Steps = 0; Up && Steps < Tops; ++Steps, Up = GetWindow(Up, GW_OWNER))
+        if (Up == Owner) return true;
+    return false;
+}
+
 HWND ModalPopupOf(HWND Wnd) {
     std::vector<PWnd> Tops;
     {
         std::lock_guard Guard(UserLock());
         Tops = TopLevels().TopFirst();
     }
-    const auto OwnedBy = [&](const TWnd& T) {
-        // Bounded by the windows there are: owners set through GWLP_HWNDPARENT may go round.
-        HWND Up = T.Owner;
-        for (size_t Steps = 0; Up && Steps < Tops.size(); ++Steps, Up = GetWindow(Up, GW_OWNER))
-            if (Up == Wnd) return true;
-        return false;
-    };
     for (auto& T : Tops)
-        if ((T->Style & WS_VISIBLE) && !(T->Style & WS_DISABLED) && OwnedBy(*T)) return T->Handle;
+        if ((T->Style & WS_VISIBLE) && !(T->Style & WS_DISABLED) && OwnedBy(T->Handle, Wnd)) return T->Handle;
     return IsWindow(Wnd) ? Wnd : nullptr;
 }
 

@@ -103,13 +103,18 @@ protected:
     }
 
     // A hidden main window, made and freed as the console road does.
-    TShipwrightForm* OpenForm() {
+    // AsMainForm: the application's main form, as the program makes it.
+    TShipwrightForm* OpenForm(bool AsMainForm = false) {
         CurrentProjectName.clear();
         CurrentProjectPath.clear();
         ProjectSaved = false;
         Building = false;
         BuildCancelled = false;
         ToolBarDPIScaleReady = false;  // the toolbars take their scale from the current screen, as a new program does
+        if (AsMainForm) {
+            Application->CreateForm(Form);
+            return Form;
+        }
         Form = new TShipwrightForm(nullptr);
         Form->AfterConstruction();
         return Form;

@@ -1,6 +1,8 @@
 #include <fstream>
 
 #include "controls/VazOfficeButtons.h"
+#include "platform/display/Headless.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/user/DisplayBackend.h"
 #include "platform/win/Shell.h"
 #include "tests/controls/ControlsFixture.h"
@@ -215,3 +217,33 @@ TEST_F(OfficeCheckBoxTest, GlyphGapAndLinksGrowWithTheScreen) {
 }
 
 }  // namespace
+
+// Tabbing onto an Office check box or radio button shows its focus on the screen at once: what
+// it draws as it takes the focus, outside a paint message, is not held back.
+TEST_F(OfficeCheckBoxTest, TheFocusTabbedOntoACheckBoxOrRadioButtonReachesTheScreen) {
+    THeadlessBackend Screen;
+    SetDisplayBackend(&Screen);
+    TScopeGuard Restore([] { SetDisplayBackend(nullptr); });
+    auto* First = Check(20, "First");
+    auto* Box = Check(50, "Box");
+    auto* Radio = Add<TVazOfficeRadioButton>(20, 80, 150, 20);
+    Radio->SetCaption("Radio");
+    Radio->SetTabStop(true);
+    Show();
+    First->SetFocus();
+    ProcessPendingMessages();
+    for (TWinControl* Next : std::initializer_list<TWinControl*>{Box, Radio}) {
+        SCOPED_TRACE(Next == Box ? "check box" : "radio button");
+        const THeadlessWindow* Native = Screen.NativeOf(Form->Handle());
+        ASSERT_NE(Native, nullptr);
+        const int Presents = Native->Presents;
+        TestKeys({VK_TAB});
+        ASSERT_TRUE(Next->Focused());
+        EXPECT_GT(Native->Presents, Presents);
+        const TPoint Corner = Next->ClientToScreen({0, 0});
+        RECT Window;
+        GetWindowRect(Form->Handle(), &Window);
+        const POINT Inside{Corner.X - Window.Left + 2, Corner.Y - Window.Top + 2};
+        EXPECT_TRUE(PtInRect(&Native->LastPresented, Inside));
+    }
+}

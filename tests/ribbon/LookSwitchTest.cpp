@@ -177,6 +177,45 @@ TEST_F(LookSwitchTest, TheDisabledMaximizeButtonNeitherLightsUpNorMaximizes) {
     EXPECT_EQ(Form->BoundsRect(), Bounds(40, 40, 460, 250));
 }
 
+// A window in a classic look keeps the system frame of the border style it was given, so that its
+// stored size leaves it the client it had: a sizing frame takes 4 px a side, a dialog frame 3, a
+// fixed border none.
+TEST_F(LookSwitchTest, AClassicWindowKeepsTheFrameOfItsGivenBorderStyle) {
+    using enum TFormBorderStyle;
+    const struct {
+        TFormBorderStyle Border;
+        Integer ClientWidth, ClientHeight;
+    } Cases[] = {{bsSizeable, 392, 292}, {bsDialog, 394, 294}, {bsSingle, 400, 300}, {bsNone, 400, 300}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(int(C.Border));
+        auto* Form = static_cast<TCustomForm*>(MakeWindow(TVexonStyle::tsOffice2010Blue)->Owner());
+        Form->SetBorderStyle(C.Border);
+        Form->SetBounds(40, 40, 400, 300);
+        EXPECT_EQ(Form->ClientWidth(), C.ClientWidth);
+        EXPECT_EQ(Form->ClientHeight(), C.ClientHeight);
+        FRibbonForms.clear();
+    }
+}
+
+// A right click on it opens the window's system menu, as on the rest of the caption.
+TEST_F(LookSwitchTest, ARightClickOnTheDisabledMaximizeButtonOpensTheSystemMenu) {
+    static int MenusOpened = 0;
+    MenusOpened = 0;
+    const HHOOK Hook = SetWindowsHookEx(
+        WH_CALLWNDPROC,
+        [](int Code, WPARAM WParam, LPARAM LParam) -> LRESULT {
+            const auto* Msg = reinterpret_cast<const CWPSTRUCT*>(LParam);
+            if (Code == HC_ACTION && Msg->message == WM_ENTERIDLE && Msg->wParam == MSGF_MENU) ++MenusOpened, EndMenu();
+            return CallNextHookEx(nullptr, Code, WParam, LParam);
+        },
+        nullptr, GetCurrentThreadId());
+    TVazGlowButton* Max = MinimizeOnly(MakeWindow(TVexonStyle::tsOffice2007Luna)).second;
+    ASSERT_NE(Max, nullptr);
+    TestClick(At(Max, 8, 8), VK_RBUTTON);
+    UnhookWindowsHookEx(Hook);
+    EXPECT_EQ(MenusOpened, 1);
+}
+
 // A press held on it and moved, or a double click on it, reaches neither the caption's drag nor
 // its maximize: the window stays where and as it was.
 TEST_F(LookSwitchTest, APressOnTheDisabledMaximizeButtonNeitherDragsNorMaximizes) {

@@ -168,7 +168,7 @@ TEST_F(DatePickerTest, APrefixOrSuffixTheEditCannotShowRefillsTheTextOnce) {
     }
 }
 
-TEST_F(DatePickerTest, LeavingTheFieldCompletesABareNumberOrLeavesTheText) {
+TEST_F(DatePickerTest, LeavingTheFieldCompletesABareNumberOrShowsTheDateItHolds) {
     struct Case {
         TFormatSettings Locale;
         const char* Typed;
@@ -183,7 +183,8 @@ TEST_F(DatePickerTest, LeavingTheFieldCompletesABareNumberOrLeavesTheText) {
         {DayFirst(), "32", "32"},
         {MonthFirst(), "3/5/2025", "3/5/2025"},
         {MonthFirst(), "2025-03-05", "3/5/2025"},
-        {MonthFirst(), "someday", "someday"},  // unreadable: kept as typed
+        {MonthFirst(), "someday", "1/1/2024"},  // no date: the one it holds
+        {DayFirst(), "ef", "01.01.2024"},
     };
     for (const Case& C : Cases) {
         FormatSettings = C.Locale;

@@ -165,10 +165,59 @@ inline std::string MissingTool() {
     return "";
 }
 
+// The X window of the first visible window named Name (a regular expression), waiting up to ten
+// seconds for it to show; 0 when none did.
+inline unsigned long XWindowNamed(const std::string& Name) {
+    std::string Found;
+    if (RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name", Name}, Found) != 0) return 0;
+    return std::strtoul(Found.c_str(), nullptr, 10);
+}
+
+// The window Window is transient for (WM_TRANSIENT_FOR), 0 for none.
+inline unsigned long TransientFor(unsigned long Window) {
+    std::string Said;
+    if (RunTool({"xprop", "-id", std::to_string(Window), "WM_TRANSIENT_FOR"}, Said) != 0) return 0;
+    const size_t At = Said.find("# ");
+    return At == std::string::npos ? 0 : std::strtoul(Said.c_str() + At + 2, nullptr, 16);
+}
+
 // A left click at a screen point through the X server.
 inline bool ClickAt(int X, int Y) {
     return RunTool({"xdotool", "mousemove", std::to_string(X), std::to_string(Y), "click", "1"}) == 0;
 }
+
+// openbox on the display DISPLAY names, its files in Folder, while this lives; Running() is
+// false when it is not installed or did not take the display.
+class TOpenbox {
+public:
+    explicit TOpenbox(const std::string& Folder) {
+        if (!OnPath("openbox")) return;
+        TScopedVariable Config("XDG_CONFIG_HOME", Folder), Cache("XDG_CACHE_HOME", Folder);
+        posix_spawn_file_actions_t Actions;
+        posix_spawn_file_actions_init(&Actions);
+        posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
+        FPid = Spawn({"openbox", "--sm-disable"}, &Actions);
+        posix_spawn_file_actions_destroy(&Actions);
+        // It has taken the display once it names its check window on the root.
+        std::string Root;
+        for (int I = 0; FPid > 0 && I < 200 && Root.find("window id") == std::string::npos; ++I) {
+            usleep(25000);
+            RunTool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, Root);
+        }
+        FRunning = Root.find("window id") != std::string::npos;
+    }
+    ~TOpenbox() {
+        if (FPid <= 0) return;
+        kill(FPid, SIGTERM);
+        waitpid(FPid, nullptr, 0);
+    }
+    bool Running() const { return FRunning; }
+
+private:
+    pid_t FPid = -1;
+    bool FRunning = false;
+};
 
 // The window manager on the SDL2 back end, on a server of its own that DISPLAY points at while
 // this lives. Display() is empty when the server did not start; the back end is not installed then.

@@ -192,7 +192,11 @@ std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
     SDL_EventState(SDL_DROPTEXT, SDL_ENABLE);
     SDL_StartTextInput();
     FollowLocks(SDL_GetModState());
-    return std::unique_ptr<TSdlBackend>(new TSdlBackend);
+    std::unique_ptr<TSdlBackend> Backend(new TSdlBackend);
+    // On X each event SDL handles is passed on first, which tells its key events from its own.
+    Backend->FKeysFromX = String(SDL_GetCurrentVideoDriver()) == "x11";
+    if (Backend->FKeysFromX) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    return Backend;
 }
 
 TSdlBackend::~TSdlBackend() {
@@ -206,8 +210,8 @@ void* TSdlBackend::CreateNativeWindow(HWND Wnd, const RECT& R, DWORD Style, DWOR
     N->Bounds = R;
     N->Flags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_HIDDEN;
     if (ExStyle & WS_EX_TOPMOST) N->Flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    if ((ExStyle & WS_EX_TOOLWINDOW) || ((Style & WS_POPUP) && !(ExStyle & WS_EX_APPWINDOW)))
-        N->Flags |= SDL_WINDOW_SKIP_TASKBAR;
+    N->Style = Style;
+    N->ExStyle = ExStyle;
     TNative* Raw = N.get();
     FNatives.push_back(std::move(N));
     return Raw;
@@ -217,6 +221,13 @@ void* TSdlBackend::CreateNativeWindow(HWND Wnd, const RECT& R, DWORD Style, DWOR
 // shown, and each X window costs round trips to the server before the first paint.
 bool TSdlBackend::MakeWindow(TNative& N) {
     if (N.Window) return true;
+    // The taskbar, and Alt+Tab with it, shows the program's windows as the platform's does: not
+    // tool windows, nor owned ones unless they ask; nor pop-ups without a system menu (menus,
+    // lists, tips).
+    const bool Owned = GetWindow(N.Wnd, GW_OWNER) != nullptr;
+    const bool Bare = (N.Style & WS_POPUP) && !(N.Style & WS_SYSMENU);
+    if ((N.ExStyle & WS_EX_TOOLWINDOW) || (!(N.ExStyle & WS_EX_APPWINDOW) && (Owned || Bare)))
+        N.Flags |= SDL_WINDOW_SKIP_TASKBAR;
     N.Window = SDL_CreateWindow(GetWindowTextString(N.Wnd).c_str(), N.Bounds.Left, N.Bounds.Top,
                                 std::max(1, N.Bounds.Width()), std::max(1, N.Bounds.Height()), N.Flags);
     if (!N.Window) return false;
@@ -224,6 +235,9 @@ bool TSdlBackend::MakeWindow(TNative& N) {
     if (N.Alpha != 255) SDL_SetWindowOpacity(N.Window, N.Alpha / 255.0f);
     if (N.Shaped) ApplyShape(N);
     ApplyIcon(N);
+    // The windows it owns that showed before it (its window made again) stay above it.
+    for (const auto& Other : FNatives)
+        if (Other->Window && GetWindow(Other->Wnd, GW_OWNER) == N.Wnd) SetSdlWindowOwner(Other->Window, N.Window);
     return true;
 }
 
@@ -281,6 +295,24 @@ SDL_Window* TSdlBackend::OwnerWindow(const TNative& N) const {
     return nullptr;
 }
 
+void TSdlBackend::SetNativeOwner(void* Native, void* Owner) {
+    auto* N = static_cast<TNative*>(Native);
+    if (N->Window) SetSdlWindowOwner(N->Window, Owner ? static_cast<TNative*>(Owner)->Window : nullptr);
+}
+
+// X knows no owners: without a window manager the windows N's owns, directly or through the
+// windows it owns, would stay behind it once it is raised. They follow in the window manager's order.
+void TSdlBackend::RaiseOwnedWindows(const TNative& N) {
+    std::vector<HWND> Tops;
+    for (HWND Wnd = GetTopWindow(nullptr); Wnd; Wnd = GetWindow(Wnd, GW_HWNDNEXT)) Tops.push_back(Wnd);
+    for (auto Wnd = Tops.rbegin(); Wnd != Tops.rend(); ++Wnd) {
+        if (!OwnedBy(*Wnd, N.Wnd)) continue;
+        for (const auto& Other : FNatives)
+            if (Other->Wnd == *Wnd && Other->Window && (SDL_GetWindowFlags(Other->Window) & SDL_WINDOW_SHOWN))
+                RaiseSdlWindow(Other->Window);
+    }
+}
+
 // The desktop gave Wnd's window the keyboard. A window a modal window holds passes it on to the
 // modal window.
 void TSdlBackend::TakeKeyboard(HWND Wnd) {
@@ -306,7 +338,10 @@ void TSdlBackend::ActivateNativeWindow(void* Native) {
     if (!N->Window || !(SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN)) return;
     // Activated by the program, not by the desktop, it comes to the front too, as it does among
     // the program's windows: a window manager would leave it behind the window clicked last.
-    if (SDL_GetKeyboardFocus() != N->Window) SDL_RaiseWindow(N->Window);
+    if (SDL_GetKeyboardFocus() != N->Window) {
+        SDL_RaiseWindow(N->Window);
+        RaiseOwnedWindows(*N);
+    }
     FocusNative(N->Window);
 }
 
@@ -424,6 +459,7 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
             if (Event.wheel.x) InjectMouseWheel(Event.wheel.x * WHEEL_DELTA, At, true);
             break;
         }
+        case SDL_SYSWMEVENT: FAfterXKey = IsXKeyEvent(Event.syswm.msg); break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: DeliverKey(Event); break;
         case SDL_TEXTINPUT:
@@ -459,11 +495,17 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
     }
 }
 
+// SDL releases the keys held when its window loses the keyboard and presses those still held when
+// one gains it, also as the keyboard moves between the program's windows (a list shown drops down,
+// then gives it back): the program then holds the keys, nobody pressed them. Those only set the
+// keys' states, or Alt held through would become a second Alt, alone, that shows the key tips.
 void TSdlBackend::DeliverKey(const SDL_Event& Event) {
     const bool Down = Event.type == SDL_KEYDOWN;
     const SDL_Keysym& Key = Event.key.keysym;
+    const int Vk = VirtualKey(Key.sym, Key.mod & KMOD_NUM);
     if (Key.sym == SDLK_RALT || Key.sym == SDLK_MODE) FAltGr = Down;
-    else if (int Vk = VirtualKey(Key.sym, Key.mod & KMOD_NUM); Vk && !(FAltGr && TypesText(Vk))) InjectKey(Vk, Down);
+    else if (Vk && FKeysFromX && !FAfterXKey) SetKeyHeld(Vk, Down);
+    else if (Vk && !(FAltGr && TypesText(Vk))) InjectKey(Vk, Down);
     FollowLocks(Key.mod);
 }
 

@@ -25,6 +25,7 @@ public:
     void SetNativeOpacity(void* Native, BYTE Alpha) override;
     void SetNativeShape(void* Native, const std::vector<RECT>* Shape) override;
     void CaptureNativeMouse(void* Native) override;
+    void SetNativeOwner(void* Native, void* Owner) override;
     void ActivateNativeWindow(void* Native) override;
     void Beep() override;
     bool PumpEvents(DWORD Timeout) override;
@@ -36,6 +37,7 @@ private:
         HWND Wnd = nullptr;
         SDL_Window* Window = nullptr;  // made when first shown
         unsigned Flags = 0;  // SDL's window flags, for making it
+        DWORD Style = 0, ExStyle = 0;  // as made
         RECT Bounds;
         BYTE Alpha = 255;
         bool Stale = true;  // the native surface is new: the next present covers all of it
@@ -53,6 +55,7 @@ private:
     void DeliverKey(const SDL_Event& Event);
     void WindowEvent(TNative& N, const SDL_Event& Event);
     SDL_Window* OwnerWindow(const TNative& N) const;
+    void RaiseOwnedWindows(const TNative& N);
     void TakeKeyboard(HWND Wnd);
     void FocusNative(SDL_Window* Window);
     void FocusActiveWindow();
@@ -61,5 +64,7 @@ private:
     std::map<unsigned, TNative*> FWindows;  // those with a window, by SDL window id
     String FLastSetText;
     bool FAltGr = false;  // right Alt (AltGr) is down: the layout's third level types
+    bool FKeysFromX = false;  // X tells which of SDL's key events a key made
+    bool FAfterXKey = false;  // the X event SDL handled last was a key's
     std::vector<String> FDropped;  // files of the drop under way
 };

@@ -123,6 +123,7 @@ int XSetTransientForHint(Display* display, Window w, Window prop_window) {
 int XDeleteProperty(Display* display, Window w, Atom property) {
     return LateCall<XDeleteProperty>(X11(), "XDeleteProperty", display, w, property);
 }
+int XRaiseWindow(Display* display, Window w) { return LateCall<XRaiseWindow>(X11(), "XRaiseWindow", display, w); }
 int XSync(Display* display, Bool discard) { return LateCall<XSync>(X11(), "XSync", display, discard); }
 char* XResourceManagerString(Display* display) {
     return LateCall<XResourceManagerString>(X11(), "XResourceManagerString", display);

@@ -52,6 +52,19 @@ void SetSdlWindowOwner(SDL_Window* Window, SDL_Window* Owner) {
     else XDeleteProperty(Dpy, Xw, XA_WM_TRANSIENT_FOR);
 }
 
+void RaiseSdlWindow(SDL_Window* Window) {
+    Display* Dpy = nullptr;
+    ::Window Xw = 0;
+    if (!X11Of(Window, Dpy, Xw)) return;
+    XRaiseWindow(Dpy, Xw);
+    XFlush(Dpy);
+}
+
+bool IsXKeyEvent(const SDL_SysWMmsg* Msg) {
+    return Msg && Msg->subsystem == SDL_SYSWM_X11 &&
+           (Msg->msg.x11.event.type == KeyPress || Msg->msg.x11.event.type == KeyRelease);
+}
+
 void SyncSdlWindow(SDL_Window* Window) {
     Display* Dpy = nullptr;
     ::Window Xw = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 struct SDL_Window;
+struct SDL_SysWMmsg;
 
 struct TShapeRect {
     int X = 0, Y = 0, Width = 0, Height = 0;
@@ -14,6 +15,11 @@ void ShapeSdlWindow(SDL_Window* Window, const std::vector<TShapeRect>* Rects);
 // Window is transient for Owner (nullptr: for none): the desktop keeps it above Owner and out of the
 // task list, as a dialog stays above the window it belongs to.
 void SetSdlWindowOwner(SDL_Window* Window, SDL_Window* Owner);
+// Raises Window over its siblings, asking nothing of the keyboard's focus.
+void RaiseSdlWindow(SDL_Window* Window);
+// Whether the X event SDL passes on is a key's press or release; SDL's key events that follow
+// another X event (the keyboard's focus moving) are SDL's own.
+bool IsXKeyEvent(const SDL_SysWMmsg* Msg);
 // Waits until the X server has handled what was asked of it, and the events that follow are in.
 void SyncSdlWindow(SDL_Window* Window);
 // Rings the X display's bell, at the volume the server is set to, on Window's connection.

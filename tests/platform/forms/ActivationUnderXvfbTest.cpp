@@ -1,7 +1,8 @@
 // Activation of forms under the SDL2 back end on an Xvfb server, bare and under a window manager
 // (openbox): a modal form holds the form behind it (clicks through the X server reach neither that
 // form nor its controls, and the modal form keeps the keyboard and its place in front of it to the
-// end), and another program taking the keyboard leaves the active form inactive.
+// end), also when it came while another program had the keyboard; another program taking the
+// keyboard leaves the active form inactive.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,45 +12,13 @@
 #include <thread>
 
 #include "StandardSample.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/XvfbFixture.h"
 
 namespace {
 
 using namespace xvfb;
-
-// openbox on the display DISPLAY names, its files in Folder, while this lives; Running() is
-// false when it is not installed or did not take the display.
-class TOpenbox {
-public:
-    explicit TOpenbox(const std::string& Folder) {
-        if (!OnPath("openbox")) return;
-        TScopedVariable Config("XDG_CONFIG_HOME", Folder), Cache("XDG_CACHE_HOME", Folder);
-        posix_spawn_file_actions_t Actions;
-        posix_spawn_file_actions_init(&Actions);
-        posix_spawn_file_actions_addopen(&Actions, 1, "/dev/null", O_WRONLY, 0);
-        posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
-        FPid = Spawn({"openbox", "--sm-disable"}, &Actions);
-        posix_spawn_file_actions_destroy(&Actions);
-        // It has taken the display once it names its check window on the root.
-        std::string Root;
-        for (int I = 0; FPid > 0 && I < 200 && Root.find("window id") == std::string::npos; ++I) {
-            usleep(25000);
-            RunTool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, Root);
-        }
-        FRunning = Root.find("window id") != std::string::npos;
-    }
-    ~TOpenbox() {
-        if (FPid <= 0) return;
-        kill(FPid, SIGTERM);
-        waitpid(FPid, nullptr, 0);
-    }
-    bool Running() const { return FRunning; }
-
-private:
-    pid_t FPid = -1;
-    bool FRunning = false;
-};
 
 // Says when a modal loop has run past the limit, and wakes it then: the test fails instead of
 // hanging.
@@ -116,6 +85,7 @@ protected:
     }
 
     void HoldsTheFormBehindItAndKeepsAnswering();
+    void AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
     void AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
     void AFormTheProgramActivatesComesToTheFront();
 
@@ -197,6 +167,82 @@ void ActivationUnderXvfbTest::HoldsTheFormBehindItAndKeepsAnswering() {
     EXPECT_EQ(GetActiveWindow(), Owner.Handle()) << "the form behind it is active again";
 }
 
+// A modal form that comes while another program has the keyboard is owned by the form active last:
+// the desktop keeps it above that form, a click there brings it to the front with the keyboard,
+// and its keys reach it.
+void ActivationUnderXvfbTest::AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned() {
+    if (!OnPath("xlogo") || !OnPath("xprop")) GTEST_SKIP() << "xlogo or xprop is not installed";
+    const auto PumpUntil = [&](auto Done) {
+        for (int I = 0; I < 300 && !Done(); ++I) X->Pump(1);
+        return Done();
+    };
+    TForm Owner(nullptr);
+    Owner.SetCaption("Owner");
+    Owner.SetBounds(40, 40, 560, 420);
+    Owner.Show();
+    ASSERT_TRUE(PumpUntil([&] { return Owner.Active(); }));
+    const pid_t Other = Spawn({"xlogo", "-geometry", "120x120+640+300"}, nullptr);
+    ASSERT_GT(Other, 0);
+    TScopeGuard EndOther([&] {
+        kill(Other, SIGTERM);
+        waitpid(Other, nullptr, 0);
+    });
+    std::string Windows;
+    ASSERT_EQ(RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "xlogo"}, Windows), 0);
+    const std::string Logo = Windows.substr(0, Windows.find('\n'));
+    ASSERT_EQ(RunTool({"xdotool", FUnderWindowManager ? "windowactivate" : "windowfocus", "--sync", Logo}), 0);
+    ASSERT_TRUE(PumpUntil([&] { return !Owner.Active(); }));
+
+    TForm Dialog(nullptr);
+    Dialog.SetCaption("ModalDialog");
+    Dialog.SetBounds(60, 60, 220, 140);
+    auto* Ok = Place<TButton>(Dialog, 60, 60, 90, 28);
+    Ok->SetDefault(true);
+    Ok->SetModalResult(mrOk);
+    const TPoint Press = Owner.ClientToScreen({20, 380});
+    const TPoint Pressed = Owner.ClientToScreen({450, 60}), Answered = Owner.ClientToScreen({450, 120});
+    int Step = 0;
+    unsigned long OwnerWindow = 0, TransientOf = 0;
+    HWND ActiveAfterPress = nullptr;
+    int DialogDifferences = -1;
+    TModalLimit Limit(Dialog.Handle());
+    Application->OnIdle = [&](TObject*, bool& Done) {
+        if (Limit.Passed()) {
+            Dialog.SetModalResult(mrAbort);
+            Done = false;
+            return;
+        }
+        if (Step == 0) {
+            ++Step;
+            TransientOf = TransientFor(XWindowNamed("^ModalDialog$"));
+            OwnerWindow = XWindowNamed("^Owner$");
+            X->Pump(20);
+            EXPECT_TRUE(ClickAt(Press.X, Press.Y));
+            EXPECT_TRUE(MoveTo(Pressed));
+        } else if (Step == 1 && PointerAt(Pressed)) {
+            ++Step;
+            X->Pump(20);
+            ActiveAfterPress = GetActiveWindow();
+            DialogDifferences = X->DifferencesOnScreen(Dialog.Handle(), Folder.File("dialog.png"), Folder.File("screen.xwd"));
+            EXPECT_EQ(RunTool({"xdotool", "key", "Return"}), 0);
+            EXPECT_TRUE(MoveTo(Answered));
+        } else if (Step == 2 && PointerAt(Answered)) {
+            ++Step;
+            Dialog.SetModalResult(mrAbort);  // the Return did not reach it
+        }
+    };
+    const TModalResult Result = Dialog.ShowModal();
+    Application->OnIdle = nullptr;
+
+    EXPECT_NE(OwnerWindow, 0u);
+    EXPECT_EQ(TransientOf, OwnerWindow) << "the modal form is transient for the form active last";
+    EXPECT_EQ(ActiveAfterPress, Dialog.Handle()) << "a click on the form it holds activates it";
+    EXPECT_EQ(DialogDifferences, 0) << "and brings it to the front";
+    EXPECT_EQ(Result, mrOk) << "Return reaches its default button";
+    X->Pump(20);
+    EXPECT_EQ(GetActiveWindow(), Owner.Handle()) << "closed, it gives the keyboard to its owner";
+}
+
 void ActivationUnderXvfbTest::AnotherProgramTakingTheKeyboardLeavesTheFormInactive() {
     if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
     TForm Form(nullptr);
@@ -254,10 +300,14 @@ void ActivationUnderXvfbTest::AFormTheProgramActivatesComesToTheFront() {
 
 TEST_F(UnderOpenbox, HoldsTheFormBehindAModalFormAndGivesUpTheKeyboardToAnotherProgram) {
     HoldsTheFormBehindItAndKeepsAnswering();
+    AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
     AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
     AFormTheProgramActivatesComesToTheFront();
 }
 TEST_F(WithoutWindowManager, HoldsTheFormBehindItAndKeepsAnswering) { HoldsTheFormBehindItAndKeepsAnswering(); }
+TEST_F(WithoutWindowManager, AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned) {
+    AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
+}
 TEST_F(WithoutWindowManager, AnotherProgramTakingTheKeyboardLeavesTheFormInactive) {
     AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
 }

@@ -1,0 +1,130 @@
+// Key combinations of the builder's windows as a person presses them, through the X server (no
+// window manager): Alt+Down opens every drop-down list the keyboard reaches, Alt+Space opens the
+// system menu, and Esc with key tips up takes only the tips away.
+#include "WindowUnderXvfbFixture.h"
+#include "builder/USettingsForm.h"
+#include "controls/VazFontCombo.h"
+
+namespace {
+
+using namespace xvfb;
+
+class KeysUnderXvfbTest : public WindowUnderXvfbTest {
+protected:
+    // Keys (in xdotool's names) through the X server, and what they brought pumped.
+    static void Key(TSdlOnXvfb& X, const char* Keys) {
+        ASSERT_EQ(RunTool({"xdotool", "key", Keys}), 0);
+        X.Pump(20);
+    }
+    // Alt held, Key pressed and released, Alt released, a person's pace apart.
+    static void AltAnd(TSdlOnXvfb& X, const char* Key) {
+        const pid_t Keys = Spawn({"xdotool", "keydown", "alt", "sleep", "0.2", "key", Key, "sleep", "0.3", "keyup", "alt"}, nullptr);
+        ASSERT_GT(Keys, 0);
+        while (!EndOf(Keys, 0)) X.Pump(1);
+        X.Pump(20);
+    }
+    static TShipwrightSettingsForm* ShownSettings(TShipwrightForm* Window) {
+        for (Integer I = 0; I < Window->ComponentCount(); ++I)
+            if (auto* S = dynamic_cast<TShipwrightSettingsForm*>(Window->Components(I)); S && S->Visible()) return S;
+        return nullptr;
+    }
+    static bool KeyTipsShown(TVazToolBarPager* Pager) {
+        for (Integer I = 0; I < Pager->VazPageCount(); ++I)
+            if (TVazPage* Page = Pager->VazPages(I); Page->FShortCutHint && Page->FShortCutHint->Visible()) return true;
+        return false;
+    }
+    static bool HasFocus(TWinControl* C) { return GetFocus() == C->Handle() || IsChild(C->Handle(), GetFocus()); }
+};
+
+// Alt+Down opens the list of each drop-down, which keeps the focus, and no key tips follow. The settings window's look, the main window's target directory and an Office combo
+// box reached by Tab.
+TEST_F(KeysUnderXvfbTest, AltDownOpensEveryDropDownList) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt"), TTestEntry("notes.txt")};
+    TShipwrightForm* Window = OpenForm();
+    ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
+    Window->filelist->SetSelectedItemIndex(0);
+    Window->Show();
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    const auto OpensAndCloses = [&](TWinControl* List, const std::function<bool()>& Dropped, TVazToolBarPager* Pager) {
+        ASSERT_TRUE(PumpUntil(X, [&] { return HasFocus(List); })) << List->Name();
+        AltAnd(X, "Down");
+        EXPECT_TRUE(PumpUntil(X, Dropped)) << List->Name() << ": Alt+Down";
+        X.Pump(80);  // past the time Alt held alone shows the tips
+        EXPECT_TRUE(Dropped()) << List->Name();
+        EXPECT_TRUE(HasFocus(List)) << List->Name() << ": the focus stays";
+        EXPECT_FALSE(KeyTipsShown(Pager)) << List->Name() << ": no key tips";
+        Key(X, "Escape");
+        EXPECT_TRUE(PumpUntil(X, [&] { return !Dropped(); })) << List->Name();
+    };
+
+    Window->OpenSettings();
+    ASSERT_TRUE(PumpUntil(X, [&] { return ShownSettings(Window) && GetActiveWindow() == ShownSettings(Window)->Handle(); }));
+    TShipwrightSettingsForm* Settings = ShownSettings(Window);
+    Settings->ComboBox1->SetFocus();
+    OpensAndCloses(Settings->ComboBox1, [&] { return Settings->ComboBox1->DroppedDown(); }, Settings->VazToolBarPager1);
+    Key(X, "Escape");
+    ASSERT_TRUE(PumpUntil(X, [&] { return !ShownSettings(Window); }));
+
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    Window->ComboBox1->SetFocus();
+    OpensAndCloses(Window->ComboBox1, [&] { return Window->ComboBox1->DroppedDown(); }, Window->VazToolBarPager1);
+
+    Window->VazToolBarPager1->SetActivePage(Window->VazPage1);
+    Window->VazOfficePager1->SetActivePage(Window->VazOfficePage1);
+    TVazOfficeComboBox* Office = Window->UpdateListLocal;
+    X.Pump(10);
+    for (int Tabs = 0; Tabs < 40 && !HasFocus(Office); ++Tabs) Key(X, "Tab");
+    OpensAndCloses(Office, [&] { return Office->DroppedDown(); }, Window->VazToolBarPager1);
+    CloseForm();
+}
+
+// Alt+Space opens the window's system menu, at start and with the focus in a field; the ribbon's
+// key tips stay away.
+TEST_F(KeysUnderXvfbTest, AltSpaceOpensTheSystemMenu) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TShipwrightForm* Window = OpenForm();
+    Window->Show();
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    TSystemMenuWatch Watch(Window->Handle());
+    AltAnd(X, "space");
+    EXPECT_TRUE(PumpUntil(X, [&] { return Watch.Seen.size() == 1; })) << "at start";
+    X.Pump(80);
+    EXPECT_FALSE(KeyTipsShown(Window->VazToolBarPager1));
+    Window->descrip->SetFocus();
+    ASSERT_TRUE(PumpUntil(X, [&] { return Window->descrip->Focused(); }));
+    AltAnd(X, "space");
+    EXPECT_TRUE(PumpUntil(X, [&] { return Watch.Seen.size() == 2; })) << "in a field";
+    X.Pump(80);
+    EXPECT_FALSE(KeyTipsShown(Window->VazToolBarPager1));
+    CloseForm();
+}
+
+// In the settings window Alt shows the key tips and Esc takes them away, leaving the window and
+// its edits; Esc with no tips then closes it as Cancel does.
+TEST_F(KeysUnderXvfbTest, EscWithKeyTipsUpInTheSettingsWindowTakesOnlyTheTipsAway) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TShipwrightForm* Window = OpenForm();
+    Window->Show();
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    Window->OpenSettings();
+    ASSERT_TRUE(PumpUntil(X, [&] { return ShownSettings(Window) && GetActiveWindow() == ShownSettings(Window)->Handle(); }));
+    TShipwrightSettingsForm* Settings = ShownSettings(Window);
+    Settings->VazOfficeCheckBox1->SetChecked(false);
+    Key(X, "alt");
+    ASSERT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Settings->VazToolBarPager1); }));
+    Key(X, "Escape");
+    EXPECT_TRUE(PumpUntil(X, [&] { return !KeyTipsShown(Settings->VazToolBarPager1); }));
+    X.Pump(20);
+    ASSERT_EQ(ShownSettings(Window), Settings) << "the window stays";
+    EXPECT_FALSE(Settings->VazOfficeCheckBox1->Checked()) << "with its edits";
+    Key(X, "Escape");
+    EXPECT_TRUE(PumpUntil(X, [&] { return !ShownSettings(Window); })) << "Esc with no tips cancels";
+    CloseForm();
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The builder's secondary windows under a window manager (openbox) on an Xvfb server, clicked
+// through the X server: the settings window is owned by the main window, so that a click on the
+// main window leaves it in front.
+#include "WindowUnderXvfbFixture.h"
+#include "builder/USettingsForm.h"
+#include "tests/support/ScopedVariable.h"
+
+namespace {
+
+using namespace xvfb;
+
+class OwnedWindowsUnderXvfbTest : public WindowUnderXvfbTest {
+protected:
+    void SetUp() override {
+        WindowUnderXvfbTest::SetUp();
+        if (IsSkipped()) return;
+        for (const char* Tool : {"openbox", "xprop"})
+            if (!OnPath(Tool)) GTEST_SKIP() << Tool << " is not installed";
+        Application->SetMainFormOnTaskbar(true);
+    }
+    void TearDown() override {
+        Application->SetMainFormOnTaskbar(false);
+        WindowUnderXvfbTest::TearDown();
+    }
+
+    // The X window of Form, found by its caption.
+    static unsigned long XWindowOf(TCustomForm* Form) {
+        String Pattern = "^";
+        for (char C : GetWindowTextString(Form->Handle())) {
+            if (!std::isalnum(static_cast<unsigned char>(C)) && C != ' ') Pattern += '\\';
+            Pattern += C;
+        }
+        return XWindowNamed(Pattern + "$");
+    }
+    static bool InFront(TSdlOnXvfb& X, HWND Wnd, const std::string& Name, TTempFolder& Folder) {
+        return X.DifferencesOnScreen(Wnd, Folder.File(Name + ".png"), Folder.File(Name + ".xwd")) == 0;
+    }
+};
+
+TEST_F(OwnedWindowsUnderXvfbTest, TheSettingsWindowStaysInFrontOfTheMainWindow) {
+    TTempFolder WindowManagerFiles;
+    std::unique_ptr<TOpenbox> WindowManager;
+    TSdlOnXvfb X("1024x768x24", 0, [&] { WindowManager = std::make_unique<TOpenbox>(WindowManagerFiles.Path()); });
+    ASSERT_FALSE(X.Display().empty());
+    ASSERT_TRUE(WindowManager->Running());
+    TShipwrightForm* Window = OpenForm(true);
+    Window->Show();
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    Window->OpenSettings();
+    TShipwrightSettingsForm* Settings = nullptr;
+    ASSERT_TRUE(PumpUntil(X, [&] {
+        for (Integer I = 0; I < Window->ComponentCount(); ++I)
+            if (auto* S = dynamic_cast<TShipwrightSettingsForm*>(Window->Components(I)); S && S->Visible()) Settings = S;
+        return Settings && GetActiveWindow() == Settings->Handle();
+    }));
+    const unsigned long MainX = XWindowOf(Window), SettingsX = XWindowOf(Settings);
+    ASSERT_NE(MainX, 0u);
+    EXPECT_EQ(TransientFor(SettingsX), MainX) << "the settings window is the main window's";
+
+    // A click on the main window makes it active, and leaves the settings window in front of it.
+    const TPoint OnMain = Window->VazOfficeStatusBar1->ClientToScreen({Window->VazOfficeStatusBar1->Width() - 20, 5});
+    ASSERT_TRUE(ClickAt(OnMain.X, OnMain.Y));
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    X.Pump(30);
+    EXPECT_TRUE(InFront(X, Settings->Handle(), "settings", Temp));
+    CloseForm();
+}
+
+}  // namespace
