@@ -1,9 +1,5 @@
 // The build: check, control file, CABs and "_NEW" copies made in a private folder, upload of every
 // file and of the control file last, progress on the window and on the console.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -12,6 +8,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "builder/BuildFolder.h"
 #include "builder/ControlFileSignature.h"
 #include "builder/Credentials.h"
 #include "builder/UShipwright.h"
@@ -46,57 +43,6 @@ void WriteStatusLine(Integer StatusPercentage) {
     WriteConsoleLine("@TOTAL:" + IntToStr(StatusPercentage), StatusPercentage != Last);
     Last = StatusPercentage;
 }
-
-// The folder in which one build makes its CABs, "_NEW" copies and signature under their upload
-// names, so that the user's own files are never touched; removed with its files at the end. It is
-// locked while the build lasts: one whose lock is free was left by a build that was killed, and the
-// next build removes it.
-class TBuildFolder {
-public:
-    TBuildFolder() {
-        String Temp;
-        GetTempPath(Temp);
-        RemoveAbandoned(Temp);
-        String Template = Temp + Prefix + "XXXXXX";
-        if (!mkdtemp(Template.data())) throw EInOutError("Cannot create a build folder in " + Temp);
-        FPath = Template;
-        FLock = ::open(FPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (FLock >= 0) ::flock(FLock, LOCK_EX | LOCK_NB);
-    }
-    ~TBuildFolder() {
-        Remove(FPath);
-        if (FLock >= 0) ::close(FLock);
-    }
-    TBuildFolder(const TBuildFolder&) = delete;
-    TBuildFolder& operator=(const TBuildFolder&) = delete;
-    const String& Path() const { return FPath; }
-
-private:
-    static constexpr const char* Prefix = "shipwright-";
-
-    static void Remove(const String& Path) {
-        TSearchRec Rec;
-        for (Integer Found = FindFirst(Path + "/*", faAnyFile, Rec); Found == 0; Found = FindNext(Rec))
-            if (!(Rec.Attr & faDirectory)) DeleteFile(Path + "/" + Rec.Name);
-        FindClose(Rec);
-        RemoveDir(Path);
-    }
-    static void RemoveAbandoned(const String& Temp) {
-        TSearchRec Rec;
-        for (Integer Found = FindFirst(Temp + Prefix + "??????", faDirectory, Rec); Found == 0; Found = FindNext(Rec)) {
-            if (!(Rec.Attr & faDirectory)) continue;
-            const String Path = Temp + Rec.Name;
-            const int Lock = ::open(Path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (Lock < 0) continue;
-            if (::flock(Lock, LOCK_EX | LOCK_NB) == 0) Remove(Path);
-            ::close(Lock);
-        }
-        FindClose(Rec);
-    }
-
-    String FPath;
-    int FLock = -1;
-};
 
 // SIGINT and SIGTERM cancel a console build as the window's Cancel does: the transfer stops, the
 // partial upload and the build folder are removed and the log is written. A second one of the same
