@@ -72,6 +72,7 @@ public:
     // Closing a written file sends its end and waits for the server to take it.
     BOOL Close() override {
         if (Writable && !Transfer->Done()) {
+            Transfer->WaitUntilAcknowledged();
             Transfer->FinishUpload();
             Transfer->RunToEnd();
             SetLastResponseInfo(Transfer->LastReplyLine);
@@ -271,6 +272,14 @@ BOOL FtpCreateDirectory(HINTERNET hConnect, LPCSTR lpszDirectory) {
     if (!Connection || !CheckPath(lpszDirectory)) return FALSE;
     CURLcode Result = Connection->RunCommand(Connection->BaseUrl() + "/",
                                              "MKD " + Connection->Resolve(lpszDirectory));
+    return Result == CURLE_OK ? TRUE : FailWith(Result);
+}
+
+BOOL FtpRemoveDirectory(HINTERNET hConnect, LPCSTR lpszDirectory) {
+    TFtpConnection* Connection = FtpConnectionOf(hConnect);
+    if (!Connection || !CheckPath(lpszDirectory)) return FALSE;
+    CURLcode Result = Connection->RunCommand(Connection->BaseUrl() + "/",
+                                             "RMD " + Connection->Resolve(lpszDirectory));
     return Result == CURLE_OK ? TRUE : FailWith(Result);
 }
 
