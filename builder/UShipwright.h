@@ -620,6 +620,9 @@ String DecodeMemoText(const String& text);
 // doubled). Any other text is stored as it stands.
 String QuotedIniText(const String& Text);
 String UnquotedIniText(const String& Value);
+// Why no client could download from a base URL: empty when it is http or https with a host, an
+// optional port from 1 to 65535 and a path. A URL without "://" is taken with "http://".
+String BaseUrlProblem(const String& Url);
 String FormatSize(Int64 n);
 String FormatSizeLong(Int64 n);
 String ShortenCaption(const String& Caption);

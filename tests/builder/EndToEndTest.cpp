@@ -365,7 +365,7 @@ TEST_F(EndToEndTest, HostileProjectsFailTheCheckBeforeAnyUpload) {
 }
 
 // A plain file named with blanks, letters beyond ASCII and characters a web address reads apart
-// reaches its folder under its own name.
+// reaches its folder under its own name, and an empty file arrives as the empty file it is.
 TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     const std::string NamedAsPeopleDo = "Notes d\xc3\xa9t\xc3\xa9 #1 + 100%.txt";
     MakeSigningKey();
@@ -379,12 +379,14 @@ TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     Project.BaseUrl = Http.Url("/files/rel");
     Project.Entries = {{"myapp", {}, true, "#!/bin/sh\necho \"restarted $*\" > restarted.txt\n"},
                        {"data.dll", {"data.dll", "notes.txt"}},
-                       {NamedAsPeopleDo}};
+                       {NamedAsPeopleDo},
+                       {"empty.dat"}};
     const TTempFolder App, Docs;
-    Project.Entries.back().TargetDir = App.Path();
+    Project.Entries[2].TargetDir = Project.Entries[3].TargetDir = App.Path();
     Project.Eula.clear();
     Project.WhatsNew.clear();
     chmod(WriteProject(Project).c_str(), 0644);
+    Files.Write("empty.dat", "");  // an empty file is installed as the empty file it is
     chmod(Files.File("myapp").c_str(), 0755);
     std::string Output;
     ASSERT_EQ(RunShipwright({"/C", Files.File("project.SWProj")}, Output), 0) << Output;
@@ -420,6 +422,8 @@ TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     EXPECT_EQ(App.Read("notes.txt"), Files.Read("notes.txt"));
     ASSERT_TRUE(App.Exists(NamedAsPeopleDo)) << Docs.Read("NUPDATE.LOG");
     EXPECT_EQ(App.Read(NamedAsPeopleDo), Files.Read(NamedAsPeopleDo));
+    ASSERT_TRUE(App.Exists("empty.dat")) << Docs.Read("NUPDATE.LOG");
+    EXPECT_EQ(App.Read("empty.dat"), "");
     EXPECT_FALSE(App.Exists("old.txt"));
 }
 
