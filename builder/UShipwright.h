@@ -158,9 +158,9 @@ public:
     void CloseShipwright();
     void AboutFormClose(TObject* Sender, TCloseAction& Action);
     void SettingsFormClose(TObject* Sender, TCloseAction& Action);
-    // Refuses (EInvalidOperation) a console log file that names the project file or one of its
-    // input files; called once the project is open, before it is built.
-    void CheckConsoleLogFile(const String& LogFile);
+    // Refuses (EConsoleLogFile) a console log file that names the project file or one of its
+    // input files; called once the project is opened (or failed to open), before it is built.
+    void CheckConsoleLogFile(const String& LogFile, const String& Project);
 
     // Project.
     void CreateNewProject();

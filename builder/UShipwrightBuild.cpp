@@ -455,10 +455,16 @@ void TShipwrightForm::BuildFromConsole(const String& UBFile, const String& LogFi
         // Opening and building add to the log in one batch.
         BeginLogBatch();
         const TScopeGuard ShowLog([this] { EndLogBatch(); });
-        OpenExistingProject(UBFile);
-        if (!LogFile.empty()) CheckConsoleLogFile(LogFile);
+        const bool Opened = OpenExistingProject(UBFile);
+        if (!LogFile.empty()) CheckConsoleLogFile(LogFile, UBFile);
         const TCancelSignals Signals(NetCopy1);
-        BuildProject();
+        if (Opened) {
+            BuildProject();
+        } else {
+            // A project that cannot be read is not built as an empty one.
+            LastBuildOutcome = TBuildOutcome::boCheckFailed;
+            if (!ConsoleOutput.empty()) SaveConsoleOutput();
+        }
     }
     if (!FConsoleLogError.empty()) throw EConsoleLogFile(FConsoleLogError);
 }

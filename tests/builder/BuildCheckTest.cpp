@@ -1,5 +1,5 @@
 // The build check refuses, before anything is packed or uploaded, what no client could download or
-// install, naming the field or the entry.
+// install, naming the field or the entry; a project file the builder cannot read is said to be so.
 #include "tests/builder/BuilderFixture.h"
 
 namespace {
@@ -103,6 +103,26 @@ TEST_F(BuildCheckTest, ACabOfMoreMembersThanACabHoldsFailsTheCheck) {
     EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCheckFailed);
     EXPECT_NE(Log.find("has 65,536 members : a CAB holds at most 65,535 files"), std::string::npos);
     EXPECT_EQ(Log.find("Unknown error"), std::string::npos);
+}
+
+// A project file saved as UTF-16 is said to be one, and nothing is built from it.
+TEST_F(BuildCheckTest, AUtf16ProjectFileIsSaidToBeOne) {
+    TTestProject Project;
+    Project.Entries = {{"readme.txt"}};
+    Project.UncDir = Upload.File("rel");
+    const std::string Utf8 = ReadFileText(WriteProject(Project)).substr(3);  // without its byte order mark
+    std::string Utf16 = "\xFF\xFE";
+    for (const char C : Utf8) Utf16 += std::string{C, '\0'};
+    Files.Write("utf16.SWProj", Utf16);
+    std::string Output;
+    EXPECT_EQ(RunShipwright({"/C", Files.File("utf16.SWProj"), "/L", Temp.File("build.log")}, Output), ExitCheckFailed);
+    const std::string Said = "The project file " + Files.File("utf16.SWProj") +
+                             " is UTF-16 text : Shipwright reads project files in UTF-8";
+    for (const std::string& Text : {Temp.Read("shipwright.err"), Temp.Read("build.log")}) {
+        EXPECT_NE(Text.find(Said), std::string::npos) << Text;
+        EXPECT_EQ(Text.find("FTP Host is empty"), std::string::npos) << Text;
+    }
+    EXPECT_FALSE(Upload.Exists("rel"));
 }
 
 }  // namespace
