@@ -172,6 +172,7 @@ void TCurlTransfer::WaitUntilAcknowledged() {
     // libcurl asks for more only once it has sent all it took.
     Drive([&] {
         if (!FPaused || FOutgoingStart != FOutgoing.size()) return false;
+        NoteAcknowledged();
         if (const Int64 Now = Unacknowledged(); Now != Left) {
             Left = Now;
             Moved = steady_clock::now();

@@ -8,8 +8,11 @@
 #include <unistd.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "builder/UShipwright.h"
@@ -113,6 +116,23 @@ protected:
         if (At == std::string::npos) return Folder + "/" + Control + " names no release folder";
         const size_t End = Text.find('/', At + Releases.size());
         return Folder + "/" + Text.substr(At, End - At) + "/" + Name;
+    }
+
+    // Waits until Done answers true, a minute at the most; false when it never did.
+    static bool WaitUntil(const std::function<bool()>& Done) {
+        const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!Done()) {
+            if (std::chrono::steady_clock::now() > GiveUp) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    // Bytes that pack badly, as a program's or a picture's do.
+    static std::string Noise(size_t Size, uint32_t Seed) {
+        std::string Bytes(Size, '\0');
+        for (char& Byte : Bytes) Byte = char((Seed = Seed * 1664525u + 1013904223u) >> 24);
+        return Bytes;
     }
 
     // A hidden main window, made and freed as the console road does.

@@ -261,11 +261,7 @@ TEST_F(EndToEndTest, ASignalCancelsTheBuildCleanly) {
                     return true;
             return false;
         };
-        const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!Arriving()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), GiveUp) << Temp.Read("shipwright.err");
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        ASSERT_TRUE(WaitUntil(Arriving)) << Temp.Read("shipwright.err");
         kill(Pid, Signal);
         int Status = 0;
         waitpid(Pid, &Status, 0);
@@ -307,11 +303,7 @@ TEST_F(EndToEndTest, ABuildAfterAKilledOneRemovesWhatItLeft) {
     };
 
     const pid_t Pid = StartShipwright({"/C", ProjectFile});
-    const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (Hidden().empty()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), GiveUp) << Temp.Read("shipwright.err");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(WaitUntil([&] { return !Hidden().empty(); })) << Temp.Read("shipwright.err");
     kill(Pid, SIGKILL);
     waitpid(Pid, nullptr, 0);
     ASSERT_FALSE(Hidden().empty());

@@ -197,11 +197,7 @@ TEST_F(PublishTest, ASecondBuildLeavesTheReleaseToTheOneThatPublishesIt) {
     const std::string Live = Server.Root() + "/pub/app", Base = "https://updates.example.org/app/";
     const std::string First = WriteProject(FtpRelease(1, Relay.Port()));
     const pid_t Publishing = StartShipwright({"/C", First});
-    const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists(Live + "/project.releases/lock/owner")) {
-        ASSERT_LT(std::chrono::steady_clock::now(), GiveUp) << Errors();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(Live + "/project.releases/lock/owner"); })) << Errors();
     // The second build runs the same project straight at the server while the first one waits.
     Relay.Hold(true);
     std::string Output;
@@ -268,12 +264,9 @@ TEST_F(PublishTest, TheUsersOwnFilesInTheUploadFolderStay) {
 // A build killed while it packs a CAB leaves the library's temporary files; the next build removes
 // them with the killed build's folder.
 TEST_F(PublishTest, TheNextBuildRemovesWhatABuildKilledWhilePackingLeft) {
-    std::string Noise(24 << 20, '\0');
-    uint32_t Seed = 1;
-    for (char& Byte : Noise) Byte = char((Seed = Seed * 1664525u + 1013904223u) >> 24);
     TTestProject Project = Release(1);
     Project.UncDir = Upload.File("rel");
-    Project.Entries[2].Content = Noise;
+    Project.Entries[2].Content = Noise(24 << 20, 1);
     const std::string ProjectFile = WriteProject(Project);
     const auto Temporaries = [&] {
         std::vector<std::string> Found;
@@ -282,11 +275,7 @@ TEST_F(PublishTest, TheNextBuildRemovesWhatABuildKilledWhilePackingLeft) {
         return Found;
     };
     const pid_t Pid = StartShipwright({"/C", ProjectFile});
-    const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (Temporaries().empty()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), GiveUp) << Errors();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(WaitUntil([&] { return !Temporaries().empty(); })) << Errors();
     kill(Pid, SIGKILL);
     waitpid(Pid, nullptr, 0);
 
@@ -316,11 +305,7 @@ TEST_F(PublishTest, ACancelOnAFarServerSaysWhatItLeft) {
             if (std::filesystem::exists(Live + "/project.releases/" + Folder + "/huge.bin.part")) return true;
         return false;
     };
-    const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!Uploading()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), GiveUp) << Errors();
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
+    ASSERT_TRUE(WaitUntil(Uploading)) << Errors();
     kill(Pid, SIGTERM);
     int Status = 0;
     waitpid(Pid, &Status, 0);
@@ -365,12 +350,9 @@ TEST_F(PublishTest, TheWaitAtTheEndOfAnUploadShowsTheServersPaceAndTakesACancel)
 
 // Ctrl+C or SIGTERM while a CAB is packed stops the packing at once.
 TEST_F(PublishTest, ASignalStopsThePackingAtOnce) {
-    std::string Noise(8 << 20, '\0');
-    uint32_t Seed = 7;
-    for (char& Byte : Noise) Byte = char((Seed = Seed * 1664525u + 1013904223u) >> 24);
     TTestProject Project = Release(1);
     Project.UncDir = Upload.File("rel");
-    Project.Entries[2].Content = Noise;
+    Project.Entries[2].Content = Noise(8 << 20, 7);
     OpenForm();
     bool Signalled = false;
     int After = 0;
