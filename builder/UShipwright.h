@@ -13,6 +13,7 @@
 #include "builder/FileHashCache.h"
 #include "builder/IniTextWriter.h"
 #include "builder/PreviewWriter.h"
+#include "builder/ReleasePublisher.h"
 #include "builder/main/ProgramOptions.h"
 #include "controls/TaskDialog.h"
 #include "controls/VazFontCombo.h"
@@ -182,9 +183,9 @@ public:
     void CloseShipwright();
     void AboutFormClose(TObject* Sender, TCloseAction& Action);
     void SettingsFormClose(TObject* Sender, TCloseAction& Action);
-    // Refuses (EInvalidOperation) a console log file that names the project file or one of its
-    // input files; called once the project is open, before it is built.
-    void CheckConsoleLogFile(const String& LogFile);
+    // Refuses (EConsoleLogFile) a console log file that names the project file or one of its
+    // input files; called once the project is opened (or failed to open), before it is built.
+    void CheckConsoleLogFile(const String& LogFile, const String& Project);
 
     // Project.
     void CreateNewProject();
@@ -579,6 +580,18 @@ private:
     String FileHash(const String& FileName);
     // Transfers the queued items First to Last - 1 alone; true when each of them arrived.
     bool RunTransfer(Integer First, Integer Last);
+    // Takes the release's lock, uploads the queue into the release's folder and puts the control
+    // file in place; true when the release is live.
+    bool PublishRelease();
+    // Whether the build was cancelled: pending messages handled first, so that a Cancel pressed
+    // now counts.
+    bool CancelledNow();
+    // Whether the build was cancelled; a signal counts from the first look after it came.
+    bool NoteCancelSignal();
+    // Where a release of the open project goes, and the password of its FTP login.
+    std::unique_ptr<TReleaseTarget> MakeReleaseTarget();
+    String FtpPassword();
+    // What a release that did not go live left behind.
     String ReleaseState() const;
     void ShowBuildResult(const String& Status, const String& PictureName);
     // The file source, destination and progress labels: a transfer reports every block it sends,
@@ -593,6 +606,11 @@ private:
     String UploadTarget(const TNetCopyItem& Item) const;
     String FItemErrors;  // what the transfer reported about the item under way
     String FBuildFolder;          // the private folder of the running build
+    // Where the running build publishes, and how; the folder of this release is named in the
+    // addresses of the control file.
+    std::unique_ptr<TReleaseTarget> FReleaseTarget;
+    std::unique_ptr<TReleasePublisher> FPublisher;
+    bool FReleaseLeft = false;  // the release folder of a build that did not go live was not removed
     Integer FFirstItemOfRun = 0;  // the queue index of the transfer run's first item
     // A build hashes each file it names once; the files do not change while it runs.
     std::unordered_map<String, String> FBuildHashes;
@@ -639,6 +657,9 @@ String DecodeMemoText(const String& text);
 // doubled). Any other text is stored as it stands.
 String QuotedIniText(const String& Text);
 String UnquotedIniText(const String& Value);
+// Why no client could download from a base URL: empty when it is http or https with a host, an
+// optional port from 1 to 65535 and a path. A URL without "://" is taken with "http://".
+String BaseUrlProblem(const String& Url);
 String FormatSize(Int64 n);
 String FormatSizeLong(Int64 n);
 String ShortenCaption(const String& Caption);

@@ -1,17 +1,12 @@
 // The build: check, control file, CABs and "_NEW" copies made in a private folder, upload of every
 // file and of the control file last, progress on the window and on the console.
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
-#include <unordered_set>
 
+#include "builder/BuildFolder.h"
 #include "builder/ControlFileSignature.h"
 #include "builder/Credentials.h"
 #include "builder/UShipwright.h"
@@ -46,57 +41,6 @@ void WriteStatusLine(Integer StatusPercentage) {
     WriteConsoleLine("@TOTAL:" + IntToStr(StatusPercentage), StatusPercentage != Last);
     Last = StatusPercentage;
 }
-
-// The folder in which one build makes its CABs, "_NEW" copies and signature under their upload
-// names, so that the user's own files are never touched; removed with its files at the end. It is
-// locked while the build lasts: one whose lock is free was left by a build that was killed, and the
-// next build removes it.
-class TBuildFolder {
-public:
-    TBuildFolder() {
-        String Temp;
-        GetTempPath(Temp);
-        RemoveAbandoned(Temp);
-        String Template = Temp + Prefix + "XXXXXX";
-        if (!mkdtemp(Template.data())) throw EInOutError("Cannot create a build folder in " + Temp);
-        FPath = Template;
-        FLock = ::open(FPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (FLock >= 0) ::flock(FLock, LOCK_EX | LOCK_NB);
-    }
-    ~TBuildFolder() {
-        Remove(FPath);
-        if (FLock >= 0) ::close(FLock);
-    }
-    TBuildFolder(const TBuildFolder&) = delete;
-    TBuildFolder& operator=(const TBuildFolder&) = delete;
-    const String& Path() const { return FPath; }
-
-private:
-    static constexpr const char* Prefix = "shipwright-";
-
-    static void Remove(const String& Path) {
-        TSearchRec Rec;
-        for (Integer Found = FindFirst(Path + "/*", faAnyFile, Rec); Found == 0; Found = FindNext(Rec))
-            if (!(Rec.Attr & faDirectory)) DeleteFile(Path + "/" + Rec.Name);
-        FindClose(Rec);
-        RemoveDir(Path);
-    }
-    static void RemoveAbandoned(const String& Temp) {
-        TSearchRec Rec;
-        for (Integer Found = FindFirst(Temp + Prefix + "??????", faDirectory, Rec); Found == 0; Found = FindNext(Rec)) {
-            if (!(Rec.Attr & faDirectory)) continue;
-            const String Path = Temp + Rec.Name;
-            const int Lock = ::open(Path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            if (Lock < 0) continue;
-            if (::flock(Lock, LOCK_EX | LOCK_NB) == 0) Remove(Path);
-            ::close(Lock);
-        }
-        FindClose(Rec);
-    }
-
-    String FPath;
-    int FLock = -1;
-};
 
 // SIGINT and SIGTERM cancel a console build as the window's Cancel does: the transfer stops, the
 // partial upload and the build folder are removed and the log is written. A second one of the same
@@ -210,6 +154,8 @@ void TShipwrightForm::ShowBuildResult(const String& Status, const String& Pictur
 void TShipwrightForm::DoBuildProject() {
     try {
         LastBuildOutcome = RunBuildSteps();
+    } catch (const EAbort&) {
+        LastBuildOutcome = TBuildOutcome::boCancelled;
     } catch (const Exception& E) {
         BuildCancelled = true;
         LastBuildOutcome = TBuildOutcome::boException;
@@ -217,6 +163,8 @@ void TShipwrightForm::DoBuildProject() {
     }
     FBuildFolder.clear();
     FBuildHashes.clear();
+    FPublisher.reset();  // lets go of the lock, when it holds it
+    FReleaseTarget.reset();
     // Every outcome writes the log, so that a failed or cancelled build never leaves the log of
     // an earlier one in place.
     if (BuildFromCons && !ConsoleOutput.empty()) SaveConsoleOutput();
@@ -253,6 +201,11 @@ TBuildOutcome TShipwrightForm::RunBuildSteps() {
     }
     AddAndLog("Initialize Build Complete...");
     UpdateStatus(10);
+    // The release's folder is named before the control file is written: its addresses lead there.
+    FReleaseTarget = MakeReleaseTarget();
+    FPublisher = std::make_unique<TReleasePublisher>(*FReleaseTarget, ChangeFileExt(CurrentProjectName, ".INF"),
+                                                     [this] { return CancelledNow(); });
+    FReleaseLeft = false;
     if (!eula->Text().empty()) QueueFile("Adding Eula file : " + eula->Text() + " to Update List", eula->Text());
     if (!whatsnew->Text().empty())
         QueueFile("Adding Whats New file : " + whatsnew->Text() + " to Update List", whatsnew->Text());
@@ -278,15 +231,13 @@ TBuildOutcome TShipwrightForm::RunBuildSteps() {
     AddAndLog("Transferring files...");
     Log("Files to transfer:" + IntToStr(NetCopy1->Items()->Count()), TMsgState::msInformation);
 
-    // Nothing takes its name on the server before every file has arrived; the signature and the
-    // control file take theirs last.
-    const bool Uploaded = RunTransfer(0, NetCopy1->Items()->Count());
+    const bool Published = PublishRelease();
     UpdateStatus(100);
     if (BuildCancelled) {
         AddAndLog(ReleaseState(), TMsgState::msWarning);
         return TBuildOutcome::boCancelled;
     }
-    if (!Uploaded) {
+    if (!Published) {
         AddAndLog("Failure during upload", TMsgState::msError);
         AddAndLog(ReleaseState(), TMsgState::msError);
         MessageDlg("Failure during upload", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
@@ -374,14 +325,7 @@ String TShipwrightForm::FileHash(const String& FileName) {
 
 bool TShipwrightForm::RunTransfer(Integer First, Integer Last) {
     TNetCopyItems* Items = NetCopy1->Items();
-    std::map<String, std::unordered_set<String>> Released;  // file names by release folder
-    for (Integer I = 0; I < Items->Count(); ++I) {
-        Items->Items(I)->SetActive(I >= First && I < Last);
-        if (Items->Items(I)->Protocol() == TNetCopyProtocol::wpFile)
-            Released[Items->Items(I)->TargetDir()].insert(ExtractFileName(Items->Items(I)->URL()));
-    }
-    // What a killed build left beside the release folder's files goes before they are written.
-    for (const auto& [Folder, Names] : Released) RemoveAtomicSaveLeftovers(Folder, Names);
+    for (Integer I = 0; I < Items->Count(); ++I) Items->Items(I)->SetActive(I >= First && I < Last);
     FFirstItemOfRun = First;
     NetCopy1->SetAllOrNothing(true);
     NetCopy1->Execute();
@@ -390,15 +334,71 @@ bool TShipwrightForm::RunTransfer(Integer First, Integer Last) {
     return true;
 }
 
-// Whether a transfer that did not complete changed the release.
+// Every file, the control file and its signature among them, goes into the release's own folder,
+// which no live control file names; then the control file takes its place, last.
+bool TShipwrightForm::PublishRelease() {
+    String Why;
+    if (!FPublisher->Lock(Why)) {
+        Log(Why, TMsgState::msError);
+        return false;
+    }
+    const bool Live = FPublisher->Prepare(Why) && RunTransfer(0, NetCopy1->Items()->Count()) && !CancelledNow() &&
+                      FPublisher->Switch(!SignKeyFile().empty(), Why);
+    if (Live) {
+        for (const String& Left : FPublisher->RemoveOldReleases())
+            Log("The former release folder " + Left + " cannot be removed : " + FReleaseTarget->Error(),
+                TMsgState::msWarning);
+    } else {
+        if (!Why.empty()) Log(Why, TMsgState::msError);
+        // Once the control file may have taken its place, the files it names stay.
+        if (!FPublisher->SwitchTried()) FReleaseLeft = !FPublisher->Discard();
+    }
+    if (!FPublisher->Unlock())
+        Log("The lock " + FPublisher->LockFolder() + " in " + FReleaseTarget->Place() + " cannot be removed : " +
+                FReleaseTarget->Error() + " : a build on another machine waits until it is removed by hand",
+            TMsgState::msWarning);
+    return Live;
+}
+
+bool TShipwrightForm::CancelledNow() {
+    Application->ProcessMessages();
+    return NoteCancelSignal();
+}
+
+bool TShipwrightForm::NoteCancelSignal() {
+    if (CancelSignal != 0 && !BuildCancelled) {
+        BuildCancelled = true;
+        NetCopy1->CancelCopy();
+        AddAndLog("Build cancelled by signal " + IntToStr(Integer(CancelSignal)), TMsgState::msWarning);
+    }
+    return BuildCancelled;
+}
+
+std::unique_ptr<TReleaseTarget> TShipwrightForm::MakeReleaseTarget() {
+    if (unc->Checked()) return FolderReleaseTarget(uncdir->Text());
+    return FtpReleaseTarget({host->Text(), ftpportspin->Value(), userid->Text(), FtpPassword(), ftpdir->Text(),
+                             NetCopy1->FTPPassive()});
+}
+
+String TShipwrightForm::FtpPassword() {
+    return passwd->Text().empty() ? LookupFtpPassword(host->Text(), userid->Text()) : passwd->Text();
+}
+
+// What a release that did not go live changed, and what it left.
 String TShipwrightForm::ReleaseState() const {
-    const TNetCopyItems* Items = NetCopy1->Items();
-    if (Items->Count() == 0) return "Nothing was uploaded";
-    const String Target = UploadTarget(*Items->Items(0));
-    const Integer Placed = Items->SuccessCount();
-    if (Placed == 0) return "Nothing of this build was put in place: the release in " + Target + " is as it was";
-    return IntToStr(Placed) + " of " + IntToStr(Items->Count()) + " files of this build were put in place in " + Target +
-           ": the release there is incomplete";
+    const String Place = FReleaseTarget ? FReleaseTarget->Place() : String();
+    if (!FPublisher) return "Nothing was uploaded";
+    if (FPublisher->SwitchTried())
+        return "The control file of this build may not have taken its place in " + Place +
+               ": the release there is the one before or this one, each whole";
+    String State = FPublisher->SignatureSwitched()
+                       ? "The control file of this build was not put in place in " + Place +
+                             ", its signature may have been: clients that check signatures refuse the release there "
+                             "until a build succeeds"
+                       : "Nothing of this build was put in place: the release in " + Place + " is as it was";
+    if (FReleaseLeft)
+        State += "; what this build uploaded is left in " + FPublisher->ReleaseFolder() + " there, which the next build removes";
+    return State;
 }
 
 String TShipwrightForm::CreateCAB(Integer item) {
@@ -427,18 +427,19 @@ void TShipwrightForm::NetCopyAdd(const String& fn) {
     TNetCopyItem* Item = NetCopy1->Items()->Add();
     Item->SetActive(true);
     Item->SetURL(fn);
+    // During a build every file goes into the folder of its release.
+    const String& Folder = unc->Checked() ? uncdir->Text() : ftpdir->Text();
+    const String Release = FPublisher ? FPublisher->ReleaseFolder() : String();
+    Item->SetTargetDir(Release.empty() || Folder.empty() ? Folder + Release : IncludeTrailingPathDelimiter(Folder) + Release);
     if (unc->Checked()) {
         Item->SetProtocol(TNetCopyProtocol::wpFile);
-        Item->SetTargetDir(uncdir->Text());
         return;
     }
-    const String Password = passwd->Text().empty() ? LookupFtpPassword(host->Text(), userid->Text()) : passwd->Text();
     Item->SetFTPHost(host->Text());
     Item->SetFTPUserID(userid->Text());
-    Item->SetFTPPassword(Password);
+    Item->SetFTPPassword(FtpPassword());
     Item->SetFTPPort(ftpportspin->Value());
     Item->SetProtocol(TNetCopyProtocol::wpFtpUpload);
-    Item->SetTargetDir(ftpdir->Text());
     Item->SetTargetFilename(ExtractFileName(fn));
 }
 
@@ -454,10 +455,16 @@ void TShipwrightForm::BuildFromConsole(const String& UBFile, const String& LogFi
         // Opening and building add to the log in one batch.
         BeginLogBatch();
         const TScopeGuard ShowLog([this] { EndLogBatch(); });
-        OpenExistingProject(UBFile);
-        if (!LogFile.empty()) CheckConsoleLogFile(LogFile);
+        const bool Opened = OpenExistingProject(UBFile);
+        if (!LogFile.empty()) CheckConsoleLogFile(LogFile, UBFile);
         const TCancelSignals Signals(NetCopy1);
-        BuildProject();
+        if (Opened) {
+            BuildProject();
+        } else {
+            // A project that cannot be read is not built as an empty one.
+            LastBuildOutcome = TBuildOutcome::boCheckFailed;
+            if (!ConsoleOutput.empty()) SaveConsoleOutput();
+        }
     }
     if (!FConsoleLogError.empty()) throw EConsoleLogFile(FConsoleLogError);
 }
@@ -491,10 +498,7 @@ void TShipwrightForm::BuildProject1Click(TObject*) {
 }
 
 void TShipwrightForm::UpdateStatus(Integer StatusPercentage) {
-    if (CancelSignal != 0 && !BuildCancelled) {
-        BuildCancelled = true;
-        AddAndLog("Build cancelled by signal " + IntToStr(Integer(CancelSignal)), TMsgState::msWarning);
-    }
+    NoteCancelSignal();
     VazProgressBar2->SetPosition(StatusPercentage);
     if (BuildFromCons) WriteStatusLine(StatusPercentage);
 }
@@ -560,9 +564,7 @@ void TShipwrightForm::NetCopy1FileDone(TObject*, Integer Index) {
 
 String TShipwrightForm::UploadTarget(const TNetCopyItem& Item) const {
     if (Item.Protocol() == TNetCopyProtocol::wpFile) return Item.TargetDir();
-    const String Login = Item.FTPUserID().empty() ? String() : Item.FTPUserID() + "@";
-    const String Folder = StringReplace(Item.TargetDir(), "\\", "/", {TReplaceFlag::rfReplaceAll});
-    return "ftp://" + Login + Item.FTPHost() + ":" + IntToStr(Item.FTPPort()) + (StartsStr("/", Folder) ? "" : "/") + Folder;
+    return FtpPlace(Item.FTPUserID(), Item.FTPHost(), Item.FTPPort(), Item.TargetDir());
 }
 
 void TShipwrightForm::NetCopy1CopyCancel(TObject*) {
@@ -581,4 +583,6 @@ void TShipwrightForm::CABFile1CompressProgress(TObject*, Int64 pos, Int64 tot) {
     if (pos != 0 && tot != 0)
         UpdateStatusCompress(Percentage(double(pos), double(tot)), Source, CABFile1->CABFile(), FormatSize(pos),
                              FormatSize(tot));
+    // A cancel stops the packing at once, not when the CAB is done.
+    if (NoteCancelSignal()) Abort();
 }

@@ -44,9 +44,14 @@ String TShipwrightForm::BaseAddress() {
     if (unc->Checked()) {
         Base = uncdir->Text();
     } else if (const String Url = baseurl->Text(); !Url.empty()) {
-        Base = ContainsText(Url, "http://") || ContainsText(Url, "https://") ? Url : "http://" + Url;
+        Base = StartsText("http://", Url) || StartsText("https://", Url) ? Url : "http://" + Url;
     }
     if (!Base.empty() && !EndsStr("/", Base) && !EndsStr("\\", Base)) Base += "/";
+    // A build's files lie in the folder of its release.
+    if (FPublisher) {
+        const String Release = FPublisher->ReleaseFolder();
+        Base += (Base.find("://") != String::npos ? NameInAddress(Release) : Release) + "/";
+    }
     return Base;
 }
 

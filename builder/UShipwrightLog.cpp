@@ -1,8 +1,12 @@
 // The project log and the check a build runs before it prepares anything.
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <unordered_map>
 
 #include "builder/UShipwright.h"
+#include "platform/cabinet/CabFormat.h"
+#include "platform/cabinet/CabinetClient.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/SysUtils.h"
@@ -77,7 +81,42 @@ String WithoutTargetFolder(const TFileObject& o) {
            "UseWinTempDir is off) and installs it nowhere";
 }
 
+bool IsHostName(const String& Host) {
+    if (StartsStr("[", Host))  // an IPv6 address
+        return Host.size() > 2 && EndsStr("]", Host) &&
+               Host.find_first_not_of("0123456789abcdefABCDEF:.", 1) == Host.size() - 1;
+    return std::all_of(Host.begin(), Host.end(), [](char C) {
+        return std::isalnum(static_cast<unsigned char>(C)) || C == '-' || C == '.' || static_cast<unsigned char>(C) >= 0x80;
+    });
+}
+
 }  // namespace
+
+String BaseUrlProblem(const String& Url) {
+    const String Text = Trim(Url);
+    const size_t Scheme = Text.find("://");
+    const String Rest = Scheme == String::npos ? Text : Text.substr(Scheme + 3);
+    const String Authority = Rest.substr(0, Rest.find('/'));
+    const size_t Colon = Authority.rfind(':');
+    const bool HasPort = Colon != String::npos && Authority.find(']', Colon) == String::npos;
+    const String Host = HasPort ? Authority.substr(0, Colon) : Authority, Port = HasPort ? Authority.substr(Colon + 1) : "";
+    // "mailto:x", "javascript:x": another kind of address, written without "//".
+    const bool OtherScheme = Scheme == String::npos ? !Port.empty() && !std::isdigit(static_cast<unsigned char>(Port[0]))
+                                                    : !SameText(Text.substr(0, Scheme), "http") &&
+                                                          !SameText(Text.substr(0, Scheme), "https");
+    if (OtherScheme) return "only http and https addresses serve the update client";
+    if (std::any_of(Rest.begin(), Rest.end(), [](char C) { return static_cast<unsigned char>(C) < 0x20 || C == 0x7F; }))
+        return "it holds a control character";
+    if (Rest.find_first_of("?#") != String::npos) return "a '?' or '#' in it would cut the file names off its addresses";
+    if (Authority.find('@') != String::npos) return "it names a login, which the update client does not take from an address";
+    if (Host.empty()) return "it names no host";
+    if (!IsHostName(Host)) return "its host " + Host + " is no host name";
+    if (HasPort && Port.empty()) return "it names no port after its ':'";
+    if (HasPort && (Port.size() > 5 || Port.find_first_not_of("0123456789") != String::npos || StrToInt(Port) < 1 ||
+                    StrToInt(Port) > 65535))
+        return "its port " + Port + " is not a number from 1 to 65535";
+    return {};
+}
 
 bool TShipwrightForm::Verify() {
     using enum TMsgState;
@@ -95,6 +134,9 @@ bool TShipwrightForm::Verify() {
     if (ftp->Checked() && Trim(baseurl->Text()).empty())
         Problem("HTTP base URL is empty : every address of the control file would be a bare file name, which no "
                 "client can download",
+                msError);
+    else if (const String Fault = BaseUrlProblem(baseurl->Text()); ftp->Checked() && !Fault.empty())
+        Problem("HTTP base URL " + baseurl->Text() + " : " + Fault + " : no client could download a file of the release",
                 msError);
     else if (ftp->Checked() && StartsText("http://", BaseAddress()) && SignKeyFile().empty())
         Problem("HTTP base URL " + BaseAddress() + " is plain HTTP and no signing key is set : " +
@@ -132,15 +174,21 @@ bool TShipwrightForm::Verify() {
     return Result;
 }
 
-// What the release would lose or get wrong: members that no CAB takes, two files under one upload
-// name, names whose temporary names no folder takes; and where an entry would end up nowhere.
+// What the release would lose or get wrong: members that no CAB takes or that its client refuses,
+// two files under one name, names whose temporary names no folder takes; and where an entry would
+// end up nowhere.
 void TShipwrightForm::VerifyPublishing(const std::function<void(const String&, TMsgState)>& Problem) {
     using enum TMsgState;
     std::unordered_map<String, String> Uploads;  // the source of each upload name, by its name folded
+    const String ControlFile = ChangeFileExt(CurrentProjectName, ".INF");
     auto Upload = [&](const String& Name, const String& Source, size_t TemporaryBytes) {
         const auto [Known, Added] = Uploads.try_emplace(AnsiUpperCase(Name), Source);
         if (!Added && Known->second != Source)
             Problem("Two files would be uploaded as " + Name + " : \r\n" + Known->second + "\r\n" + Source, msError);
+        if (AnsiSameText(Name, ControlFile) || AnsiSameText(Name, ControlFile + ".sig"))
+            Problem("File specified : \r\n" + Source + "\r\nwould be uploaded as " + Name +
+                        ", the name of the control file or its signature : one would overwrite the other",
+                    msError);
         if (Name.size() + TemporaryBytes > MaxFileNameBytes)
             Problem("File name too long to upload : \r\n" + Name + "\r\nits temporary name while it is written would pass " +
                         IntToStr(Integer(MaxFileNameBytes)) + " bytes",
@@ -149,21 +197,36 @@ void TShipwrightForm::VerifyPublishing(const std::function<void(const String&, T
     for (TEdit* Edit : {eula, whatsnew})
         if (!Edit->Text().empty()) Upload(ExtractFileName(Edit->Text()), Edit->Text(), SaveTemporaryBytes);
     const TFileObject* Entry = nullptr;
+    std::unordered_map<String, String> Members;  // the source of each member name of the CAB, by its name
     for (Integer I = 0; I < filelist->Items()->Count(); ++I) {
         const TFileObject* o = FileObjectOf(I);
         if (!o) continue;
         const String Path = "\r\n" + o->fFileName + "\r\n";
         if (filelist->Items()->Items(I)->Level() == 0) {
             Entry = o;
+            Members.clear();
             Upload(UploadName(o), o->fFileName, o->fCompressed == 1 ? CabTemporaryBytes : SaveTemporaryBytes);
-            if (o->fCompressed == 1 && GetCabFiles(I)->Count() == 0)
+            const Integer MemberCount = o->fCompressed == 1 ? GetCabFiles(I)->Count() : 0;
+            if (o->fCompressed == 1 && MemberCount == 0)
                 Problem("CAB entry : " + Path + "has no members : its CAB would be empty", msError);
+            if (size_t(MemberCount) > CabMaxFiles)
+                Problem("CAB entry : " + Path + "has " + FormatFloat("#,##0", MemberCount) + " members : a CAB holds at most " +
+                            FormatFloat("#,##0", double(CabMaxFiles)) + " files",
+                        msError);
             if (const String Note = WithoutTargetFolder(*o); !Note.empty()) Log("File specified : " + Path + Note, msWarning);
         } else if (!Entry) {
             Problem("CAB member : " + Path + "stands before every entry : no CAB takes it", msError);
         } else if (Entry->fCompressed != 1) {
             Problem("CAB member : " + Path + "is listed under " + Entry->fFileName + ", which is not packed into a CAB : " +
                         "no CAB takes it",
+                    msError);
+        } else if (const String Name = ExtractFileName(o->fFileName); !IsSafeStoredName(Name)) {
+            Problem("CAB member : " + Path + "has a control character or ':' in its name : the update client refuses to "
+                                             "unpack it",
+                    msError);
+        } else if (const auto [Known, Added] = Members.try_emplace(Name, o->fFileName); !Added && Known->second != o->fFileName) {
+            Problem("Two CAB members would be packed as " + Name + " into " + UploadName(Entry) + " : \r\n" + Known->second +
+                        "\r\n" + o->fFileName + "\r\nthe update client would keep only the second",
                     msError);
         }
     }

@@ -101,10 +101,6 @@ Integer MainProgramBlock(Integer argc, char** argv) {
     ProjectToOpen = Options.ProjectToOpen;
     BuildLogFile = Options.BuildLogFile;
     if (ProjectToBuild.empty()) return RunApplication(ProjectToOpen);
-    if (!FileExists(ProjectToBuild)) {
-        WriteConsole("The file " + ProjectToBuild + " does not exist\n");
-        return ExitProjectMissing;
-    }
     return RunConsoleBuild(ProjectToBuild, BuildLogFile);
 }
 
@@ -210,13 +206,13 @@ void TShipwrightForm::SettingsFormClose(TObject*, TCloseAction&) {
     InitProjectVariables();
 }
 
-void TShipwrightForm::CheckConsoleLogFile(const String& LogFile) {
+void TShipwrightForm::CheckConsoleLogFile(const String& LogFile, const String& Project) {
     // The log is saved at the end; a place it cannot go to is known before anything is built.
     const String Folder = ExtractFileDir(ExpandFileName(LogFile));
     if (DirectoryExists(ExpandFileName(LogFile)) || !DirectoryExists(Folder))
         throw EConsoleLogFile("The log file " + LogFile + " cannot be written: " +
                               (DirectoryExists(Folder) ? "it is a folder" : "its folder " + Folder + " does not exist"));
-    std::vector<String> Inputs{CurrentProjectPath, eula->Text(), whatsnew->Text(), SignKeyFile()};
+    std::vector<String> Inputs{Project, eula->Text(), whatsnew->Text(), SignKeyFile()};
     for (Integer I = 0; I < filelist->Items()->Count(); ++I)
         if (auto* Entry = dynamic_cast<TFileObject*>(filelist->Items()->Items(I)->ItemObject()))
             Inputs.push_back(Entry->fFileName);

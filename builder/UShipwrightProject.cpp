@@ -15,6 +15,7 @@
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Shell.h"
 #include "platform/win/Version.h"
@@ -31,6 +32,19 @@ struct TProjectSection {
 };
 
 namespace {
+
+// Project files are UTF-8 text. UTF-16 text, its byte order mark or the zero bytes of its ASCII
+// letters, would read as a file of no settings at all.
+bool IsUtf16Text(const String& FileName) {
+    String Head(512, '\0');
+    try {
+        TFileStream File(FileName, fmOpenRead | fmShareDenyNone);
+        Head.resize(size_t(File.Read(Head.data(), Integer(Head.size()))));
+    } catch (const EStreamError&) {
+        return false;  // the reading proper says why
+    }
+    return StartsStr("\xFF\xFE", Head) || StartsStr("\xFE\xFF", Head) || Head.find('\0') != String::npos;
+}
 
 const String CaptionSuffix = " - Shipwright";
 const String ModifiedCaptionSuffix = "* - Shipwright";
@@ -404,6 +418,12 @@ bool TShipwrightForm::LoadProjectFromFile(const String& UBFile) {
     const TScopeGuard ShowLog([this] { EndLogBatch(); });
     if (!FileExists(UBFile)) {
         MessageDlg("Project file not found", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
+        return false;
+    }
+    if (IsUtf16Text(UBFile)) {
+        const String Problem = "The project file " + UBFile + " is UTF-16 text : Shipwright reads project files in UTF-8";
+        Log(Problem, TMsgState::msError);
+        if (!BuildFromCons) MessageDlg(Problem, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         return false;
     }
     try {

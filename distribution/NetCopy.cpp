@@ -210,10 +210,16 @@ void TNetCopy::OpenSession() {
     SessionHandle = OpenInternetSession(INTERNET_FLAG_NO_CACHE_WRITE, !FProxyUserID.empty() && !FProxyPassword.empty(),
                                         {Timeout, Timeout, Timeout});
     if (!SessionHandle) return;
-    // A transfer waiting for a server keeps the window alive, so that its Cancel ends the wait.
+    // A transfer waiting for a server keeps the window alive, so that its Cancel ends the wait, and
+    // an upload that waits for the server to take the rest shows how far it got.
     InternetSetCancelCheck(SessionHandle, [this] {
+        const auto Now = std::chrono::steady_clock::now();
+        if (FServerPace && Now - FServerPaceShown >= std::chrono::milliseconds(100)) {
+            FServerPaceShown = Now;
+            FServerPace();
+        }
         ProcessMessages();
-        return FCancelRequested && !(FCleanupGraceEnd && std::chrono::steady_clock::now() < *FCleanupGraceEnd);
+        return FCancelRequested && !(FCleanupGraceEnd && Now < *FCleanupGraceEnd);
     });
 }
 

@@ -369,7 +369,6 @@ private:
     // a new one of its own.
     enum class TFtpReuse { frKept, frNone };
     TFtpConnection OpenFtpConnection(const TNetCopyItem& Item, TFtpReuse Reuse, bool Keep);
-    bool ChangeOrCreateDirectory(HINTERNET Connection, const String& Directory);
     bool EnterTargetDirectory(HINTERNET Connection, const String& Directory, bool Keep);
     bool FTPUpload(TRun& Run, bool Keep, const String& LocalFile, const String& RemoteName);
     bool SendFtpFile(TRun& Run, HINTERNET Connection, bool Keep, const String& LocalFile, const String& RemoteName);
@@ -455,6 +454,9 @@ private:
     std::vector<Integer> FFileCopyItems;
     std::vector<TFtpPending> FFtpPending;
     bool FWaitingForServer = false;
+    // Shows the progress of an upload whose end waits for the server, and when it last did.
+    std::function<void()> FServerPace;
+    std::chrono::steady_clock::time_point FServerPaceShown;
     String FLastTargetDir;
     HINTERNET KeptConnection = nullptr;
     String KeptConnectionKey;
@@ -468,6 +470,8 @@ String URLFileName(const String& Address);
 String JoinPath(const String& Directory, const String& Name);
 // Creates a directory and its missing parents; true when it exists afterwards.
 bool CreateDirectoryPath(const String& Directory);
+// Moves an FTP connection into Directory, creating the missing folders below the one it is in.
+bool FtpChangeOrCreateDirectory(HINTERNET Connection, const String& Directory);
 String UniqueFileName(const String& Path);
 String URLDecode(const String& Text);
 String URLHost(const String& Address);

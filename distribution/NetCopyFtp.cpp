@@ -78,10 +78,8 @@ TNetCopy::TFtpConnection TNetCopy::OpenFtpConnection(const TNetCopyItem& Item, T
     return TFtpConnection(*this, Handle, Keep);
 }
 
-// Moves the connection into Directory, creating the missing segments below the directory it is in.
-bool TNetCopy::ChangeOrCreateDirectory(HINTERNET Connection, const String& Directory) {
+bool FtpChangeOrCreateDirectory(HINTERNET Connection, const String& Directory) {
     if (FtpSetCurrentDirectory(Connection, Directory.c_str())) return true;
-    KeptTargetDir.clear();
     for (const String& Segment : SplitString(Slashed(Directory), "/")) {
         if (Segment.empty() || FtpSetCurrentDirectory(Connection, Segment.c_str())) continue;
         if (!FtpCreateDirectory(Connection, Segment.c_str()) || !FtpSetCurrentDirectory(Connection, Segment.c_str()))
@@ -94,7 +92,8 @@ bool TNetCopy::ChangeOrCreateDirectory(HINTERNET Connection, const String& Direc
 // be neither entered nor created.
 bool TNetCopy::EnterTargetDirectory(HINTERNET Connection, const String& Directory, bool Keep) {
     if (Directory.empty() || Directory == KeptTargetDir) return true;
-    if (!ChangeOrCreateDirectory(Connection, Directory)) {
+    KeptTargetDir.clear();
+    if (!FtpChangeOrCreateDirectory(Connection, Directory)) {
         Error(3, "Cannot create target file " + Directory);
         return false;
     }
@@ -228,17 +227,19 @@ bool TNetCopy::SendBlocks(TLocalFileReader& Input, TInetHandle& Remote, const St
         }
         Done += Written;
         WriteLog("uploaded:" + IntToStr(Done));
-        // The last blocks may still lie in buffers on their way: the whole file shows only once
-        // the server has confirmed it, and until then the progress says that it waits.
-        if (Done < Size) BlockStep(Done, Size, Start, FDlgUpload);
+        // Megabytes may lie in buffers on their way: the progress shows what the server took, and
+        // the whole file only once the server has confirmed it.
+        if (Done < Size) BlockStep(InternetBytesAcknowledged(SessionHandle), Size, Start, FDlgUpload);
     }
     if (!ReadFailed && !WriteFailed && !FCancelRequested) {
         FWaitingForServer = true;
-        BlockStep(Done, Size, Start, FDlgUpload);
+        FServerPace = [&] { BlockStep(InternetBytesAcknowledged(SessionHandle), Size, Start, FDlgUpload); };
+        FServerPace();
     }
     // The server confirms the file only when it is closed.
     const bool Confirmed = WithCleanupGrace([&] { return Remote.Close(); });
     FWaitingForServer = false;
+    FServerPace = nullptr;
     WriteFailed = WriteFailed || !Confirmed;
     if (ReadFailed) Error(4, "Error reading source file " + LocalFile);
     else if (WriteFailed) Error(5, "Error writing to destination file " + Name);

@@ -449,6 +449,8 @@ private:
     bool PlainDownloadCovered(const String& Address, const TFileDescription* Expected);
     // Whether a downloaded file is the one Expected describes (reported when not).
     bool MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target);
+    // An empty file is installed only when its entry gives a SHA-256, which the check then holds it to.
+    static bool VouchedEmpty(const TFileDescription* Expected);
     // Checks a complete temporary file and renames it over Target.
     bool AcceptDownload(const String& TempName, const String& Target, const TFileDescription* Expected);
     String PrivateTempDir();

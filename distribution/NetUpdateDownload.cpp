@@ -385,9 +385,13 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
         Refuse(908, Address, 20, 10, Address,
                "the transfer ended after " + IntToStr(Total) + " of " + IntToStr(Length) + " bytes");
     }
-    // An empty download is a failure too: it never takes the place of a file.
-    Complete = !Cancel && !Failed && Total > 0;
+    // An empty download is a failure too, unless the control file's hash vouches for an empty file.
+    Complete = !Cancel && !Failed && (Total > 0 || VouchedEmpty(Expected));
     return Complete && AcceptDownload(TempName, Target, Expected);
+}
+
+bool TNetUpdate::VouchedEmpty(const TFileDescription* Expected) {
+    return Expected && !Expected->SHA256().empty() && Expected->FileSize() == 0;
 }
 
 bool TNetUpdate::MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target) {
@@ -445,7 +449,7 @@ bool TNetUpdate::CopyLocalFile(const String& Source, const String& Target, const
         return false;
     }
     LARGE_INTEGER Size;
-    if (!GetFileSizeEx(Input, &Size) || Size.QuadPart == 0) {
+    if (!GetFileSizeEx(Input, &Size) || (Size.QuadPart == 0 && !VouchedEmpty(Expected))) {
         CloseHandle(Input);
         DoStatus(914, Source, 10, 2);
         return false;

@@ -203,17 +203,25 @@ int FciDelete(char* Path, int* Err, void*) {
     return 0;
 }
 
-// A new empty file "CAB....tmp" in the temporary folder, as GetTempFileName makes it.
+// A new empty file "CAB......" beside the cabinet, so that what a killed packing leaves lies with
+// the cabinet's own partial file; in the temporary folder when the cabinet's folder takes none.
 BOOL FciGetTempFile(char* Buffer, int Size, void*) {
-    String Folder;
-    GetTempPath(Folder);
-    String Name = Folder + "CABXXXXXX";
-    int Handle = mkstemp(Name.data());
-    if (Handle < 0 || Integer(Name.size()) >= Size) return FALSE;
-    close(Handle);
-    std::copy(Name.begin(), Name.end(), Buffer);
-    Buffer[Name.size()] = '\0';
-    return TRUE;
+    String Temp;
+    GetTempPath(Temp);
+    for (const String& Folder : {CurrentCABFile ? ExtractFilePath(ExpandFileName(CurrentCABFile->CABFile())) : Temp, Temp}) {
+        String Name = Folder + "CABXXXXXX";
+        const int Handle = mkstemp(Name.data());
+        if (Handle < 0) continue;
+        close(Handle);
+        if (Integer(Name.size()) >= Size) {
+            unlink(Name.c_str());
+            return FALSE;
+        }
+        std::copy(Name.begin(), Name.end(), Buffer);
+        Buffer[Name.size()] = '\0';
+        return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL FciGetNextCabinet(PCCAB Ccab, ULONG, void*) {

@@ -72,9 +72,19 @@ TProgramOptions ParseProgramOptions(const std::vector<String>& Args) {
             }
             Value = Args[++I];
         }
-        (Option == 'C' ? Result.ProjectToBuild : Option == 'O' ? Result.ProjectToOpen : Result.BuildLogFile) = Value;
+        String& Named = Option == 'C' ? Result.ProjectToBuild : Option == 'O' ? Result.ProjectToOpen : Result.BuildLogFile;
+        if (!Named.empty()) {
+            Result.Error = "The option " + Arg.substr(0, 2) + " is given twice";
+            return Result;
+        }
+        Named = Value;
     }
     if (Result.ProjectToOpen.empty()) Result.ProjectToOpen = BareProject;
+    // A build takes one project and no window; a log file belongs to a build.
+    if (!Result.ProjectToBuild.empty() && !Result.ProjectToOpen.empty())
+        Result.Error = "/C builds one project without a window : " + Result.ProjectToOpen + " would not be opened";
+    else if (Result.ProjectToBuild.empty() && !Result.BuildLogFile.empty())
+        Result.Error = "The log file " + Result.BuildLogFile + " is the log of a build : it needs /C";
     return Result;
 }
 
@@ -89,9 +99,9 @@ bool AnswerOptions(const TProgramOptions& Options, Integer& ExitCode) {
         ExitCode = ExitSuccess;
         return true;
     }
-    // The window would open an empty project without a word.
-    if (const String& Project = Options.ProjectToOpen;
-        Options.ProjectToBuild.empty() && !Project.empty() && !FileExists(Project)) {
+    // A build or the window would take an empty project without a word.
+    if (const String& Project = Options.ProjectToBuild.empty() ? Options.ProjectToOpen : Options.ProjectToBuild;
+        !Project.empty() && !FileExists(Project)) {
         WriteConsole(DirectoryExists(Project) ? Project + " is a folder, not a project file\n"
                                               : "The file " + Project + " does not exist\n");
         ExitCode = ExitProjectMissing;

@@ -11,6 +11,8 @@ inline constexpr std::size_t CabFileSize = 16;     // CFFILE before its name
 inline constexpr std::size_t CabDataHeaderSize = 8; // CFDATA before its bytes
 inline constexpr std::uint8_t CabVersionMinor = 3;
 inline constexpr std::uint8_t CabVersionMajor = 1;
+// A cabinet counts its files in 16 bits.
+inline constexpr std::size_t CabMaxFiles = 65535;
 
 // The CFDATA checksum: 32-bit little-endian words XORed together, the tail bytes taken high first.
 inline std::uint32_t CabChecksum(const std::uint8_t* Data, std::size_t Size, std::uint32_t Seed) {

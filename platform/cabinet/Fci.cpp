@@ -18,7 +18,6 @@ namespace {
 
 constexpr UINT ReadError = static_cast<UINT>(-1);
 constexpr std::uint32_t MaxBlocksPerFolder = 65535;
-constexpr std::size_t MaxFiles = 65535;
 constexpr std::uint64_t MaxCabinetSize = std::numeric_limits<std::int32_t>::max();
 
 bool HasNonAscii(const char* Name) {
@@ -159,7 +158,7 @@ struct FCI_CONTEXT {
     void AddFile(char* Source, char* Name, BOOL Execute, PFNFCISTATUS Status, PFNFCIGETOPENINFO OpenInfo,
                  TCOMP TypeCompress) {
         if (!IsSupportedCompression(TypeCompress)) Fail(FCIERR_BAD_COMPR_TYPE);
-        if (Files.size() == MaxFiles || std::strlen(Name) >= CB_MAX_FILENAME) Fail(FCIERR_CAB_FORMAT_LIMIT);
+        if (Files.size() == CabMaxFiles || std::strlen(Name) >= CB_MAX_FILENAME) Fail(FCIERR_CAB_FORMAT_LIMIT);
         if (Compressor && (FolderType != TypeCompress || FolderCompressed >= Ccab.cbFolderThresh)) FlushFolder(Status);
         USHORT Date = 0, Time = 0, Attribs = 0;
         INT_PTR Input = OpenInfo(Source, &Date, &Time, &Attribs, &Err, Pv);

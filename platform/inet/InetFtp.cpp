@@ -72,6 +72,7 @@ public:
     // Closing a written file sends its end and waits for the server to take it.
     BOOL Close() override {
         if (Writable && !Transfer->Done()) {
+            Transfer->WaitUntilAcknowledged();
             Transfer->FinishUpload();
             Transfer->RunToEnd();
             SetLastResponseInfo(Transfer->LastReplyLine);
@@ -219,6 +220,14 @@ bool CheckPath(LPCSTR Path) {
     return false;
 }
 
+// Runs Command with the absolute form of Path.
+BOOL RunOnPath(HINTERNET hConnect, const char* Command, LPCSTR Path) {
+    TFtpConnection* Connection = FtpConnectionOf(hConnect);
+    if (!Connection || !CheckPath(Path)) return FALSE;
+    CURLcode Result = Connection->RunCommand(Connection->BaseUrl() + "/", String(Command) + " " + Connection->Resolve(Path));
+    return Result == CURLE_OK ? TRUE : FailWith(Result);
+}
+
 }  // namespace
 
 HINTERNET ConnectFtp(TInetObject* Session, const String& Host, INTERNET_PORT Port,
@@ -266,21 +275,11 @@ BOOL FtpSetCurrentDirectory(HINTERNET hConnect, LPCSTR lpszDirectory) {
     return TRUE;
 }
 
-BOOL FtpCreateDirectory(HINTERNET hConnect, LPCSTR lpszDirectory) {
-    TFtpConnection* Connection = FtpConnectionOf(hConnect);
-    if (!Connection || !CheckPath(lpszDirectory)) return FALSE;
-    CURLcode Result = Connection->RunCommand(Connection->BaseUrl() + "/",
-                                             "MKD " + Connection->Resolve(lpszDirectory));
-    return Result == CURLE_OK ? TRUE : FailWith(Result);
-}
+BOOL FtpCreateDirectory(HINTERNET hConnect, LPCSTR lpszDirectory) { return RunOnPath(hConnect, "MKD", lpszDirectory); }
 
-BOOL FtpDeleteFile(HINTERNET hConnect, LPCSTR lpszFileName) {
-    TFtpConnection* Connection = FtpConnectionOf(hConnect);
-    if (!Connection || !CheckPath(lpszFileName)) return FALSE;
-    CURLcode Result = Connection->RunCommand(Connection->BaseUrl() + "/",
-                                             "DELE " + Connection->Resolve(lpszFileName));
-    return Result == CURLE_OK ? TRUE : FailWith(Result);
-}
+BOOL FtpRemoveDirectory(HINTERNET hConnect, LPCSTR lpszDirectory) { return RunOnPath(hConnect, "RMD", lpszDirectory); }
+
+BOOL FtpDeleteFile(HINTERNET hConnect, LPCSTR lpszFileName) { return RunOnPath(hConnect, "DELE", lpszFileName); }
 
 BOOL FtpRenameFile(HINTERNET hConnect, LPCSTR lpszExisting, LPCSTR lpszNew) {
     TFtpConnection* Connection = FtpConnectionOf(hConnect);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <map>
@@ -58,11 +59,15 @@ public:
     DWORD SendTimeout = 30000;
     DWORD ReceiveTimeout = 30000;
     static constexpr long MinimumRate = 64;
+    // The shorter of the send and receive time-outs that are set, 0 when neither is.
+    DWORD IdleTimeout() const;
     // Asked while a transfer of the session waits: true ends it with
     // ERROR_INTERNET_OPERATION_CANCELLED.
     std::function<bool()> Cancelled;
     // What the transfers of the session have received (InternetBytesReceived).
     std::atomic<Int64> Received{0};
+    // What the server has acknowledged of the session's upload under way (InternetBytesAcknowledged).
+    std::atomic<Int64> Acknowledged{0};
 
     // The options every transfer of this session shares.
     void ApplyTo(CURL* Easy, bool UsesProxy) const;
@@ -102,6 +107,9 @@ public:
     void Write(const char* Buffer, DWORD Size);
     // Marks the end of the data to send and drives the transfer to its end.
     void FinishUpload();
+    // Drives an upload until the server has acknowledged what the socket holds (or stopped taking
+    // it for the idle time-out), so that this wait runs with the cancel check, not inside libcurl.
+    void WaitUntilAcknowledged();
 
     bool Done() const { return FDone; }
     CURLcode Result() const { return FResult; }
@@ -115,6 +123,12 @@ private:
     static size_t WriteCallback(char* Data, size_t Size, size_t Count, void* User);
     static size_t ReadCallback(char* Data, size_t Size, size_t Count, void* User);
     static size_t HeaderCallback(char* Data, size_t Size, size_t Count, void* User);
+    static int ProgressCallback(void* User, curl_off_t, curl_off_t, curl_off_t, curl_off_t);
+    static int SocketCallback(void* User, curl_socket_t Socket, curlsocktype Purpose);
+    // The bytes the socket of an upload holds that the server has not acknowledged.
+    Int64 Unacknowledged() const;
+    // Tells the session what of the upload has reached the server: sent, less what the socket holds.
+    void NoteAcknowledged() const;
     // An HTTP/1 body over TLS that only the connection's end delimits must end with the peer's
     // close-notify; otherwise it may have been cut short.
     bool EndedWithoutCloseNotify() const;
@@ -141,6 +155,8 @@ private:
     size_t FOutgoingStart = 0;
     Int64 FReceived = 0;
     const void* FTls = nullptr;  // the TLS connection of the response, when there is one
+    curl_socket_t FSocket = CURL_SOCKET_BAD;  // the last socket the transfer opened: an upload's data
+    std::chrono::steady_clock::time_point FLastCancelLook;
 };
 
 // A handle that reads or writes data through its transfer: an FTP file or an HTTP request.

@@ -65,15 +65,16 @@ TInetObject* FindInetObject(HINTERNET Handle) {
     return It == Table().end() ? nullptr : It->second.get();
 }
 
+DWORD TInetSession::IdleTimeout() const {
+    return SendTimeout && ReceiveTimeout ? std::min(SendTimeout, ReceiveTimeout) : std::max(SendTimeout, ReceiveTimeout);
+}
+
 void TInetSession::ApplyTo(CURL* Easy, bool UsesProxy) const {
     curl_easy_setopt(Easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(Easy, CURLOPT_USERAGENT, Agent.c_str());
     curl_easy_setopt(Easy, CURLOPT_PRIVATE, this);  // for the cancel check and the count of bytes received
     if (ConnectTimeout) curl_easy_setopt(Easy, CURLOPT_CONNECTTIMEOUT_MS, long(ConnectTimeout));
-    // The shorter of the time-outs that are set.
-    const DWORD Idle = SendTimeout && ReceiveTimeout ? std::min(SendTimeout, ReceiveTimeout)
-                                                     : std::max(SendTimeout, ReceiveTimeout);
-    if (Idle) {
+    if (const DWORD Idle = IdleTimeout()) {
         long Seconds = long((Idle + 999) / 1000);
         curl_easy_setopt(Easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, Seconds);
         curl_easy_setopt(Easy, CURLOPT_LOW_SPEED_LIMIT, MinimumRate);
@@ -173,6 +174,11 @@ BOOL InternetSetCancelCheck(HINTERNET hInternet, std::function<bool()> Cancelled
 Int64 InternetBytesReceived(HINTERNET hInternet) {
     auto* Session = InetObjectOf<TInetSession>(hInternet);
     return Session ? Session->Received.load() : 0;
+}
+
+Int64 InternetBytesAcknowledged(HINTERNET hInternet) {
+    auto* Session = InetObjectOf<TInetSession>(hInternet);
+    return Session ? Session->Acknowledged.load() : 0;
 }
 
 void InternetAddTrustedCertificates(const String& PemFile) {

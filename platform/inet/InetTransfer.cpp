@@ -1,5 +1,7 @@
 // A libcurl transfer driven from the caller's reads and writes.
+#include <linux/sockios.h>
 #include <openssl/ssl.h>
+#include <sys/ioctl.h>
 
 #include <mutex>
 #include <set>
@@ -57,9 +59,15 @@ void TCurlTransfer::Start(bool Upload, bool Unbounded) {
     curl_easy_setopt(FEasy, CURLOPT_HEADERFUNCTION, HeaderCallback);
     curl_easy_setopt(FEasy, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(FEasy, CURLOPT_SSL_CTX_FUNCTION, WatchContext);
+    curl_easy_setopt(FEasy, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(FEasy, CURLOPT_XFERINFOFUNCTION, ProgressCallback);
+    curl_easy_setopt(FEasy, CURLOPT_XFERINFODATA, this);
     if (Upload) {
+        if (TInetSession* Owner = Session()) Owner->Acknowledged = 0;
         curl_easy_setopt(FEasy, CURLOPT_READFUNCTION, ReadCallback);
         curl_easy_setopt(FEasy, CURLOPT_READDATA, this);
+        curl_easy_setopt(FEasy, CURLOPT_SOCKOPTFUNCTION, SocketCallback);
+        curl_easy_setopt(FEasy, CURLOPT_SOCKOPTDATA, this);
     }
     curl_multi_add_handle(FMulti, FEasy);
     FAdded = true;
@@ -82,6 +90,7 @@ void TCurlTransfer::Drive(Predicate Ready) {
                 FResult = Message->data.result;
                 if (FResult == CURLE_OK && EndedWithoutCloseNotify()) FResult = CURLE_PARTIAL_FILE;
             }
+        NoteAcknowledged();
         if (FDone || Ready()) break;
         curl_multi_poll(FMulti, nullptr, 0, 100, nullptr);
     }
@@ -153,6 +162,38 @@ void TCurlTransfer::Write(const char* Buffer, DWORD Size) {
     Drive([this] { return FOutgoingStart == FOutgoing.size(); });
 }
 
+void TCurlTransfer::WaitUntilAcknowledged() {
+    using namespace std::chrono;
+    const TInetSession* Owner = Session();
+    const milliseconds Stall(Owner && Owner->IdleTimeout() ? Owner->IdleTimeout() : 30000);
+    Int64 Left = -1;
+    auto Moved = steady_clock::now();
+    Resume();
+    // libcurl asks for more only once it has sent all it took.
+    Drive([&] {
+        if (!FPaused || FOutgoingStart != FOutgoing.size()) return false;
+        NoteAcknowledged();
+        if (const Int64 Now = Unacknowledged(); Now != Left) {
+            Left = Now;
+            Moved = steady_clock::now();
+        }
+        return Left <= 0 || steady_clock::now() - Moved > Stall;
+    });
+}
+
+Int64 TCurlTransfer::Unacknowledged() const {
+    int Held = 0;
+    if (FDone || FSocket == CURL_SOCKET_BAD || ::ioctl(FSocket, SIOCOUTQ, &Held) != 0) return 0;
+    return Held;
+}
+
+void TCurlTransfer::NoteAcknowledged() const {
+    TInetSession* Owner = Session();
+    curl_off_t Sent = 0;
+    if (!Owner || FSocket == CURL_SOCKET_BAD || curl_easy_getinfo(FEasy, CURLINFO_SIZE_UPLOAD_T, &Sent) != CURLE_OK) return;
+    Owner->Acknowledged = std::max<Int64>(Int64(Sent) - Unacknowledged(), 0);
+}
+
 void TCurlTransfer::FinishUpload() {
     FEndOfData = true;
     Resume();
@@ -189,6 +230,21 @@ size_t TCurlTransfer::ReadCallback(char* Data, size_t Size, size_t Count, void* 
         Self->FOutgoingStart = 0;
     }
     return Bytes;
+}
+
+// libcurl also waits inside itself, for the server's last reply once the data is sent: it calls
+// this about every second then, so the cancel check runs there too.
+int TCurlTransfer::ProgressCallback(void* User, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    auto* Self = static_cast<TCurlTransfer*>(User);
+    const auto Now = std::chrono::steady_clock::now();
+    if (Now - Self->FLastCancelLook < std::chrono::milliseconds(100)) return 0;
+    Self->FLastCancelLook = Now;
+    return Self->CancelRequested() ? 1 : 0;
+}
+
+int TCurlTransfer::SocketCallback(void* User, curl_socket_t Socket, curlsocktype) {
+    static_cast<TCurlTransfer*>(User)->FSocket = Socket;
+    return CURL_SOCKOPT_OK;
 }
 
 size_t TCurlTransfer::HeaderCallback(char* Data, size_t Size, size_t Count, void* User) {

@@ -139,6 +139,7 @@ BOOL FtpGetCurrentDirectory(HINTERNET hConnect, LPSTR lpszCurrentDirectory,
                             DWORD* lpdwCurrentDirectory);
 BOOL FtpSetCurrentDirectory(HINTERNET hConnect, LPCSTR lpszDirectory);
 BOOL FtpCreateDirectory(HINTERNET hConnect, LPCSTR lpszDirectory);
+BOOL FtpRemoveDirectory(HINTERNET hConnect, LPCSTR lpszDirectory);
 BOOL FtpDeleteFile(HINTERNET hConnect, LPCSTR lpszFileName);
 // Renames over an existing file, where the server allows it.
 BOOL FtpRenameFile(HINTERNET hConnect, LPCSTR lpszExisting, LPCSTR lpszNew);
@@ -181,6 +182,9 @@ BOOL InternetSetCancelCheck(HINTERNET hInternet, std::function<bool()> Cancelled
 // Not in wininet: the bytes the transfers of the session have received so far (replies, headers
 // and data), for a caller that watches how fast they arrive.
 Int64 InternetBytesReceived(HINTERNET hInternet);
+// Not in wininet: the bytes of the session's upload under way that the server has acknowledged so
+// far; the socket's buffers may hold more, which the server takes at its own pace.
+Int64 InternetBytesAcknowledged(HINTERNET hInternet);
 
 // Not in wininet: Url with what an address may not hold written as %XX escapes of its UTF-8 bytes
 // (blanks, control characters, letters beyond ASCII, a '%' that begins no escape) after the

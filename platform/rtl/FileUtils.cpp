@@ -658,20 +658,6 @@ void SaveFileAtomically(const String& FileName, std::string_view Bytes) {
     SaveFileAtomically(FileName, [Bytes](TStream& Stream) { Stream.WriteBuffer(Bytes.data(), Int64(Bytes.size())); });
 }
 
-void RemoveAtomicSaveLeftovers(const String& Folder, const std::unordered_set<String>& Names) {
-    DIR* Handle = ::opendir(NormalizePath(ExcludeTrailingPathDelimiter(Folder)).c_str());
-    if (!Handle) return;
-    // One pass over the folder, whatever the number of names: ".<name>.XXXXXX" of a name given.
-    const size_t Suffix = TemporarySuffix.size();
-    while (const dirent* Entry = ::readdir(Handle)) {
-        const std::string_view Name = Entry->d_name;
-        if (Name.size() <= 1 + Suffix || Name[0] != '.' || Name[Name.size() - Suffix] != '.') continue;
-        if (Names.count(String(Name.substr(1, Name.size() - 1 - Suffix))))
-            ::unlinkat(::dirfd(Handle), Entry->d_name, 0);
-    }
-    ::closedir(Handle);
-}
-
 String OSErrorMessage(int ErrorCode) {
     char Buffer[256];
     return ::strerror_r(ErrorCode, Buffer, sizeof Buffer);

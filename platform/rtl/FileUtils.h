@@ -142,9 +142,5 @@ private:
     std::optional<unsigned> FNewFileMode;  // of the files it makes, taken with the first
 };
 
-// Removes the temporary files that atomic saves of the files Names of Folder left there when their
-// process was killed. Only for files that no other process is saving at the same time.
-void RemoveAtomicSaveLeftovers(const String& Folder, const std::unordered_set<String>& Names);
-
 // The system's text for an errno value.
 String OSErrorMessage(int ErrorCode);

@@ -39,17 +39,7 @@ class BuildTest : public BuilderTest {
 protected:
     // Builds the project as the console road does and answers what the console received.
     std::string Build(const TTestProject& Project, const std::string& LogFile = "") {
-        const std::string ProjectFile = WriteProject(Project);
-        std::fflush(stdout);
-        const int Saved = dup(1);
-        const int Captured = open(Temp.File("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(Captured, 1);
-        close(Captured);
-        Form->BuildFromConsole(ProjectFile, LogFile);
-        std::fflush(stdout);
-        dup2(Saved, 1);
-        close(Saved);
-        return Temp.Read("stdout");
+        return BuildHere(WriteProject(Project), LogFile);
     }
     TTestProject ThreeFiles() {
         TTestProject Project;
@@ -72,13 +62,13 @@ TEST_F(BuildTest, ConsoleShowsTheProgressOfEveryStage) {
     for (int Total : {0, 10, 25, 35, 48, 62, 75, 81, 81, 88, 88, 94, 94, 100, 100, 100})
         Expected.push_back("@TOTAL:" + std::to_string(Total) + "\r\n\n");
     EXPECT_EQ(TotalLines(Output), Expected) << Output;
-    EXPECT_NE(Output.find("[" + Files.File("b.txt") + "] To [" + Upload.File("release") +
-                          "] Progress : [2.93 KB / 2.93 KB]\r\n\n"),
-              std::string::npos)
-        << Output;
+    // The files go into the folder of the release.
+    const size_t Line = Output.find("[" + Files.File("b.txt") + "] To [" + Upload.File("release") + "/project.releases/");
+    ASSERT_NE(Line, std::string::npos) << Output;
+    EXPECT_NE(Output.find("] Progress : [2.93 KB / 2.93 KB]\r\n\n", Line), std::string::npos) << Output;
     EXPECT_EQ(Form->Label22->Caption(), "Project Finished");
     EXPECT_FALSE(Form->Visible()) << "the console road never shows the window, ribbon and all";
-    EXPECT_EQ(Upload.Read("release/b.txt"), Files.Read("b.txt"));
+    EXPECT_EQ(ReadFileText(LiveFile(Upload.File("release"), "b.txt")), Files.Read("b.txt"));
     EXPECT_TRUE(Upload.Exists("release/project.INF"));
 }
 

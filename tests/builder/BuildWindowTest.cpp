@@ -30,8 +30,9 @@ TEST_F(BuildWindowTest, ButtonBuildsToTheFtpServerAndASecondClickCancelsTheTrans
     TypeWithoutPause(Form->descrip, "typed");
     ClickOn(Form->VazGlowButton6);
     EXPECT_EQ(Form->Label22->Caption(), "Project Finished");
-    for (const char* Name : {"a.bin", "b.bin", "c.bin", "project.INF"})
-        EXPECT_EQ(ReadFileText(Server.Root() + "/pub/" + Name), ReadFileText(Files.File(Name))) << Name;
+    for (const char* Name : {"a.bin", "b.bin", "c.bin"})
+        EXPECT_EQ(ReadFileText(LiveFile(Server.Root() + "/pub", Name)), ReadFileText(Files.File(Name))) << Name;
+    EXPECT_EQ(ReadFileText(Server.Root() + "/pub/project.INF"), ReadFileText(Files.File("project.INF")));
     EXPECT_EQ(TUpdateControlFile::FromFile(Server.Root() + "/pub/project.INF").Text("file1", "descr"), "typed");
 
     // The second build: while the second file travels, the button is clicked again and the

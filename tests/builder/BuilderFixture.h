@@ -5,10 +5,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <unistd.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "builder/UShipwright.h"
@@ -102,6 +106,35 @@ protected:
         return Files.File("project.SWProj");
     }
 
+    // Where the file Name of the live release in the upload folder Folder lies: in the folder of
+    // the release that the control file Control names.
+    static std::string LiveFile(const std::string& Folder, const std::string& Name,
+                                const std::string& Control = "project.INF") {
+        const std::string Text = ReadFileText(Folder + "/" + Control);
+        const std::string Releases = Control.substr(0, Control.rfind('.')) + ".releases/";
+        const size_t At = Text.find(Releases);
+        if (At == std::string::npos) return Folder + "/" + Control + " names no release folder";
+        const size_t End = Text.find('/', At + Releases.size());
+        return Folder + "/" + Text.substr(At, End - At) + "/" + Name;
+    }
+
+    // Waits until Done answers true, a minute at the most; false when it never did.
+    static bool WaitUntil(const std::function<bool()>& Done) {
+        const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!Done()) {
+            if (std::chrono::steady_clock::now() > GiveUp) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return true;
+    }
+
+    // Bytes that pack badly, as a program's or a picture's do.
+    static std::string Noise(size_t Size, uint32_t Seed) {
+        std::string Bytes(Size, '\0');
+        for (char& Byte : Bytes) Byte = char((Seed = Seed * 1664525u + 1013904223u) >> 24);
+        return Bytes;
+    }
+
     // A hidden main window, made and freed as the console road does.
     // AsMainForm: the application's main form, as the program makes it.
     TShipwrightForm* OpenForm(bool AsMainForm = false) {
@@ -125,6 +158,20 @@ protected:
         Form = nullptr;
     }
 
+    // Builds Project in this process as the console road does; answers what the console received.
+    std::string BuildHere(const std::string& ProjectFile, const std::string& LogFile = "") {
+        std::fflush(stdout);
+        const int Saved = dup(1);
+        const int Console = open(Temp.File("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(Console, 1);
+        close(Console);
+        Form->BuildFromConsole(ProjectFile, LogFile);
+        std::fflush(stdout);
+        dup2(Saved, 1);
+        close(Saved);
+        return Temp.Read("stdout");
+    }
+
     // Runs the builder program; its standard output lands in Output.
     int RunShipwright(const std::vector<std::string>& Arguments, std::string& Output) {
         const pid_t Pid = StartShipwright(Arguments);
@@ -134,11 +181,13 @@ protected:
         return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
     }
     // Starts the builder program, its standard output going to "shipwright.out" and its standard
-    // error to "shipwright.err" in Temp.
-    pid_t StartShipwright(const std::vector<std::string>& Arguments) {
-        const std::string Program = std::string(SHIPWRIGHT_BINARY_DIR "/builder/main/shipwright");
-        std::vector<std::string> All{Program};
+    // error to "shipwright.err" in Temp; with a Wrapper (a full path and its arguments), that program
+    // runs the builder.
+    pid_t StartShipwright(const std::vector<std::string>& Arguments, const std::vector<std::string>& Wrapper = {}) {
+        std::vector<std::string> All = Wrapper;
+        All.push_back(SHIPWRIGHT_BINARY_DIR "/builder/main/shipwright");
         All.insert(All.end(), Arguments.begin(), Arguments.end());
+        const std::string Program = All.front();
         std::vector<char*> Argv;
         for (std::string& Argument : All) Argv.push_back(Argument.data());
         Argv.push_back(nullptr);

@@ -49,27 +49,29 @@ protected:
         return Project;
     }
 
-    // Every uploaded file is the project's file or is made from it, and the control file names each
-    // entry with the size and checksum of what was uploaded.
+    // Every uploaded file is the project's file or is made from it, in the folder of the release,
+    // and the control file names each entry there with the size and checksum of what was uploaded.
     void CheckRelease(const std::string& Folder, const std::string& Base) {
+        const std::string Release = LiveFile(Folder, "").substr(Folder.size() + 1);
+        EXPECT_EQ(Release.rfind("project.releases/", 0), 0u) << Release;
         for (const char* Name : {"readme.txt", "eula.txt", "whatsnew.txt"})
-            EXPECT_EQ(ReadFileText(Folder + "/" + Name), Files.Read(Name)) << Name;
-        EXPECT_EQ(ReadFileText(Folder + "/myapp_NEW"), Files.Read("myapp"));
+            EXPECT_EQ(ReadFileText(LiveFile(Folder, Name)), Files.Read(Name)) << Name;
+        EXPECT_EQ(ReadFileText(LiveFile(Folder, "myapp_NEW")), Files.Read("myapp"));
 
         const TTempFolder Extracted;
-        EXPECT_EQ(RunProgram({"/usr/bin/cabextract", "-q", "-d", Extracted.Path(), Folder + "/data.CAB"}), 0);
+        EXPECT_EQ(RunProgram({"/usr/bin/cabextract", "-q", "-d", Extracted.Path(), LiveFile(Folder, "data.CAB")}), 0);
         for (const char* Name : {"data.dll", "one.txt", "two.txt"})
             EXPECT_EQ(Extracted.Read(Name), Files.Read(Name)) << Name;
 
         TMemIniFile Control(Folder + "/project.INF");
         EXPECT_EQ(Control.ReadString("files", "count", ""), "3");
-        EXPECT_EQ(Control.ReadString("eula", "file", ""), Base + "eula.txt");
-        EXPECT_EQ(Control.ReadString("whatsnew", "file", ""), Base + "whatsnew.txt");
+        EXPECT_EQ(Control.ReadString("eula", "file", ""), Base + Release + "eula.txt");
+        EXPECT_EQ(Control.ReadString("whatsnew", "file", ""), Base + Release + "whatsnew.txt");
         EXPECT_EQ(Control.ReadString("application", "appcomps", ""), "myapp_NEW");
         const char* Uploads[] = {"readme.txt", "myapp_NEW", "data.CAB"};
         for (int K = 1; K <= 3; ++K) {
-            const std::string Section = "file" + std::to_string(K), Uploaded = Folder + "/" + Uploads[K - 1];
-            EXPECT_EQ(Control.ReadString(Section, "url", ""), Base + Uploads[K - 1]);
+            const std::string Section = "file" + std::to_string(K), Uploaded = LiveFile(Folder, Uploads[K - 1]);
+            EXPECT_EQ(Control.ReadString(Section, "url", ""), Base + Release + Uploads[K - 1]);
             EXPECT_EQ(Control.ReadString(Section, "filesize", ""), std::to_string(FileSize(Uploaded))) << Section;
             EXPECT_EQ(Control.ReadString(Section, "sha256", ""), SHA256Of(Uploaded)) << Section;
         }
@@ -118,18 +120,22 @@ TEST_F(EndToEndTest, ConsoleBuildToAnFtpServer) {
 
     CheckRelease(Server.Root() + "/pub/app", "HTTP://updates.example.org/app/");
     CheckProjectFolderUntouched();
-    // Every file arrives under a temporary name and takes its own when complete; the control file
-    // takes its name after everything it names, its signature just before it.
+    // Every file goes into the folder of the release, which no live control file names; the
+    // control file takes its place after everything it names, its signature just before it.
+    const std::string Release = LiveFile(Server.Root() + "/pub/app", "").substr(Server.Root().size());
     std::vector<std::string> Stored, Placed;
+    std::string Folder;
     for (const std::string& Command : Server.CommandLog()) {
-        if (Command.rfind("STOR ", 0) == 0) Stored.push_back(Command.substr(5));
-        if (Command.rfind("RNTO ", 0) == 0) Placed.push_back(Command.substr(Command.rfind('/') + 1));
+        if (Command.rfind("CWD ", 0) == 0) Folder = Command.substr(4);
+        if (Command.rfind("STOR ", 0) == 0 && Folder.find("/lock-") == std::string::npos)
+            Stored.push_back(Folder + "/" + Command.substr(5));
+        if (Command.rfind("RNTO ", 0) == 0) Placed.push_back(Command.substr(5));
     }
+    ASSERT_EQ(Stored.size(), 7u) << ::testing::PrintToString(Server.CommandLog());
+    for (const std::string& Name : Stored) EXPECT_EQ(Name.rfind(Release, 0), 0u) << Name;
     ASSERT_GE(Placed.size(), 2u);
-    EXPECT_EQ(Stored.size(), Placed.size());
-    for (const std::string& Name : Stored) EXPECT_TRUE(Name.size() > 5 && Name.substr(Name.size() - 5) == ".part") << Name;
-    EXPECT_EQ(Placed[Placed.size() - 2], "project.INF.sig");
-    EXPECT_EQ(Placed.back(), "project.INF");
+    EXPECT_EQ(Placed[Placed.size() - 2], "/pub/app/project.INF.sig");
+    EXPECT_EQ(Placed.back(), "/pub/app/project.INF");
 }
 
 // Each failure says why on standard error and in the log file, with the kind and time of each line
@@ -137,10 +143,9 @@ TEST_F(EndToEndTest, ConsoleBuildToAnFtpServer) {
 TEST_F(EndToEndTest, FailuresSayWhyOnStandardErrorAndInTheLog) {
     TFtpServerFixture Server;
     Server.Start({{"user", "secret", "", "elradfmwMT"}, {"reader", "secret", "", "elr"}});
-    const std::string Target = "ftp://%s@127.0.0.1:" + std::to_string(Server.Port()) + "/pub/app failed : ";
-    const auto Upload = [&](const char* User) {
-        return "[Error message] [*] : Upload of " + Files.File("eula.txt") + " to " +
-               std::string(Target).replace(Target.find("%s"), 2, User);
+    const auto Unreachable = [&](const char* User) {
+        return "[Error message] [*] : The release in ftp://" + std::string(User) + "@127.0.0.1:" +
+               std::to_string(Server.Port()) + "/pub/app cannot be reached : Cannot connect to FTP server 127.0.0.1";
     };
     enum class TFault { MissingFile, EmptyHost, RefusedLogin, RefusingServer, StoppedServer };
     const struct {
@@ -153,13 +158,13 @@ TEST_F(EndToEndTest, FailuresSayWhyOnStandardErrorAndInTheLog) {
           "[Error message] [*] : Project has Build errors"}},
         {TFault::EmptyHost, ExitCheckFailed, {"[Error message] [*] : FTP Host is empty"}},
         {TFault::RefusedLogin, ExitUploadFailed,
-         {"[Error message] [*] : Cannot connect to FTP server 127.0.0.1",
-          Upload("user") + "Cannot connect to FTP server 127.0.0.1; server reply : 530 Authentication failed.",
+         {Unreachable("user"), "[Error message] [*; server reply : 530 Authentication failed.",
           "[Error message] [*] : Failure during upload"}},
         {TFault::RefusingServer, ExitUploadFailed,
-         {Upload("reader") + "server reply : 550 Not enough privileges.", "[Error message] [*] : Failure during upload"}},
-        {TFault::StoppedServer, ExitUploadFailed,
-         {Upload("user") + "Cannot connect to FTP server 127.0.0.1", "[Error message] [*] : Failure during upload"}},
+         {"[Error message] [*] : The lock of the release cannot be made in ftp://reader@127.0.0.1:" +
+              std::to_string(Server.Port()) + "/pub/app : Cannot make the folder project.releases",
+          "[Error message] [*; server reply : 550 Not enough privileges.", "[Error message] [*] : Failure during upload"}},
+        {TFault::StoppedServer, ExitUploadFailed, {Unreachable("user"), "[Error message] [*] : Failure during upload"}},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(int(Case.Fault));
@@ -220,9 +225,13 @@ TEST_F(EndToEndTest, AFailedUploadLeavesTheLiveReleaseAsItWas) {
     for (const auto& Entry : std::filesystem::directory_iterator(Server.Root() + "/pub/app"))
         Left.push_back(Entry.path().filename());
     std::sort(Left.begin(), Left.end());
-    EXPECT_EQ(Left, Live);
+    std::vector<std::string> Expected = Live;
+    Expected.insert(Expected.begin() + 4, "project.releases");
+    EXPECT_EQ(Left, Expected);
+    EXPECT_TRUE(std::filesystem::is_empty(Server.Root() + "/pub/app/project.releases"));
     for (const std::string& Name : Live) EXPECT_EQ(Server.Folder().Read("pub/app/" + Name), "live " + Name);
-    EXPECT_EQ(Server.CommandCount("RNTO"), 0);
+    for (const std::string& Command : Server.CommandLog())
+        if (Command.rfind("RNTO ", 0) == 0) EXPECT_EQ(Command.rfind("RNTO /pub/app/project.releases/", 0), 0u) << Command;
     const std::string Log = Temp.Read("build.log"), Target = "ftp://user@127.0.0.1:" + std::to_string(Server.Port()) + "/pub/app";
     for (const std::string& Line :
          {std::string("failed : Error writing to destination file data.CAB; server reply : 451 Requested action aborted: "
@@ -245,23 +254,22 @@ TEST_F(EndToEndTest, ASignalCancelsTheBuildCleanly) {
     for (const int Signal : {SIGINT, SIGTERM}) {
         SCOPED_TRACE(Signal);
         const pid_t Pid = StartShipwright({"/C", ProjectFile, "/L", Temp.File("build.log")});
-        const std::string Partial = Server.Root() + "/pub/app/huge.bin.part";
         const auto Arriving = [&] {
             std::error_code Error;
-            const std::uintmax_t Size = std::filesystem::file_size(Partial, Error);
-            return !Error && Size > 0;
+            for (const auto& Entry : std::filesystem::recursive_directory_iterator(Server.Root() + "/pub/app", Error))
+                if (Entry.path().filename() == "huge.bin.part" && std::filesystem::file_size(Entry.path(), Error) > 0)
+                    return true;
+            return false;
         };
-        const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!Arriving()) {
-            ASSERT_LT(std::chrono::steady_clock::now(), GiveUp) << Temp.Read("shipwright.err");
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        ASSERT_TRUE(WaitUntil(Arriving)) << Temp.Read("shipwright.err");
         kill(Pid, Signal);
         int Status = 0;
         waitpid(Pid, &Status, 0);
         ASSERT_TRUE(WIFEXITED(Status)) << Status;
         EXPECT_EQ(WEXITSTATUS(Status), ExitCancelled);
-        EXPECT_TRUE(std::filesystem::is_empty(Server.Root() + "/pub/app"));  // no partial upload, no temporary
+        // No partial upload, no temporary, no lock.
+        EXPECT_TRUE(std::filesystem::is_empty(Server.Root() + "/pub/app/project.releases"));
+        EXPECT_FALSE(std::filesystem::exists(Server.Root() + "/pub/app/project.INF"));
         const std::string Log = Temp.Read("build.log");
         EXPECT_NE(Log.find("Build cancelled by signal " + std::to_string(Signal)), std::string::npos) << Log;
         // No build folder ("shipwright-" and six letters) is left beside the test's own folders.
@@ -283,7 +291,7 @@ TEST_F(EndToEndTest, ABuildAfterAKilledOneRemovesWhatItLeft) {
     const auto Hidden = [&] {
         std::vector<std::string> Names;
         if (Upload.Exists("rel"))
-            for (const auto& Entry : std::filesystem::directory_iterator(Upload.File("rel")))
+            for (const auto& Entry : std::filesystem::recursive_directory_iterator(Upload.File("rel")))
                 if (Entry.path().filename().string()[0] == '.') Names.push_back(Entry.path().filename());
         return Names;
     };
@@ -295,23 +303,22 @@ TEST_F(EndToEndTest, ABuildAfterAKilledOneRemovesWhatItLeft) {
     };
 
     const pid_t Pid = StartShipwright({"/C", ProjectFile});
-    const auto GiveUp = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (Hidden().empty()) {
-        ASSERT_LT(std::chrono::steady_clock::now(), GiveUp) << Temp.Read("shipwright.err");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(WaitUntil([&] { return !Hidden().empty(); })) << Temp.Read("shipwright.err");
     kill(Pid, SIGKILL);
     waitpid(Pid, nullptr, 0);
     ASSERT_FALSE(Hidden().empty());
     ASSERT_EQ(BuildFolders(), 1);
     EXPECT_FALSE(Upload.Exists("rel/project.INF"));
-    EXPECT_FALSE(Upload.Exists("rel/readme.txt"));
 
     std::string Output;
     ASSERT_EQ(RunShipwright({"/C", ProjectFile}, Output), ExitSuccess) << Temp.Read("shipwright.err");
     EXPECT_EQ(Hidden(), std::vector<std::string>{});
     EXPECT_EQ(BuildFolders(), 0);
-    EXPECT_EQ(Upload.Read("rel/readme.txt"), Files.Read("readme.txt"));
+    EXPECT_EQ(ReadFileText(LiveFile(Upload.File("rel"), "readme.txt")), Files.Read("readme.txt"));
+    int Releases = 0;
+    for (const auto& Entry : std::filesystem::directory_iterator(Upload.File("rel/project.releases")))
+        Releases += Entry.is_directory();
+    EXPECT_EQ(Releases, 1);  // the killed build's folder went
 }
 
 TEST_F(EndToEndTest, HostileProjectsFailTheCheckBeforeAnyUpload) {
@@ -350,7 +357,7 @@ TEST_F(EndToEndTest, HostileProjectsFailTheCheckBeforeAnyUpload) {
 }
 
 // A plain file named with blanks, letters beyond ASCII and characters a web address reads apart
-// reaches its folder under its own name.
+// reaches its folder under its own name, and an empty file arrives as the empty file it is.
 TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     const std::string NamedAsPeopleDo = "Notes d\xc3\xa9t\xc3\xa9 #1 + 100%.txt";
     MakeSigningKey();
@@ -364,18 +371,21 @@ TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     Project.BaseUrl = Http.Url("/files/rel");
     Project.Entries = {{"myapp", {}, true, "#!/bin/sh\necho \"restarted $*\" > restarted.txt\n"},
                        {"data.dll", {"data.dll", "notes.txt"}},
-                       {NamedAsPeopleDo}};
+                       {NamedAsPeopleDo},
+                       {"empty.dat"}};
     const TTempFolder App, Docs;
-    Project.Entries.back().TargetDir = App.Path();
+    Project.Entries[2].TargetDir = Project.Entries[3].TargetDir = App.Path();
     Project.Eula.clear();
     Project.WhatsNew.clear();
     chmod(WriteProject(Project).c_str(), 0644);
+    Files.Write("empty.dat", "");  // an empty file is installed as the empty file it is
     chmod(Files.File("myapp").c_str(), 0755);
     std::string Output;
     ASSERT_EQ(RunShipwright({"/C", Files.File("project.SWProj")}, Output), 0) << Output;
     // The web server publishes what the FTP server received.
-    for (const auto& Entry : std::filesystem::directory_iterator(Ftp.Root() + "/rel"))
-        Http.Folder().Write("rel/" + Entry.path().filename().string(), ReadFileText(Entry.path().string()));
+    for (const auto& Entry : std::filesystem::recursive_directory_iterator(Ftp.Root() + "/rel"))
+        if (Entry.is_regular_file())
+            Http.Folder().Write(Entry.path().string().substr(Ftp.Root().size() + 1), ReadFileText(Entry.path().string()));
 
     App.Write("myapp", "#!/bin/sh\necho old > old.txt\n");
     chmod(App.File("myapp").c_str(), 0755);
@@ -404,6 +414,8 @@ TEST_F(EndToEndTest, ApplicationUpdatesItselfFromTheBuiltRelease) {
     EXPECT_EQ(App.Read("notes.txt"), Files.Read("notes.txt"));
     ASSERT_TRUE(App.Exists(NamedAsPeopleDo)) << Docs.Read("NUPDATE.LOG");
     EXPECT_EQ(App.Read(NamedAsPeopleDo), Files.Read(NamedAsPeopleDo));
+    ASSERT_TRUE(App.Exists("empty.dat")) << Docs.Read("NUPDATE.LOG");
+    EXPECT_EQ(App.Read("empty.dat"), "");
     EXPECT_FALSE(App.Exists("old.txt"));
 }
 

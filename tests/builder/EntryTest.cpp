@@ -23,8 +23,7 @@ TEST(EntryOptions, ArgumentsTakeTheirRoadByPrefixAndExistingPathsStayPaths) {
         {{"/C", "p.SWProj"}, false, "p.SWProj", "", "", false},
         {{"/cp.SWProj", "-Lbuild.log"}, false, "p.SWProj", "", "build.log", false},
         {{"-Oq.SWProj"}, false, "", "q.SWProj", "", false},
-        {{"/C", "a", "/C", "b"}, false, "b", "", "", false},
-        {{"/L", "out.log"}, false, "", "", "out.log", false},
+        {{"/C", "a", "-Lbuild.log"}, false, "a", "", "build.log", false},
         {{"/Cp.SWProj", "/?", "-x"}, true, "", "", "", false},
         {{"-h"}, true, "", "", "", false},
         {{"--help"}, true, "", "", "", false},
@@ -46,6 +45,12 @@ TEST(EntryOptions, ArgumentsTakeTheirRoadByPrefixAndExistingPathsStayPaths) {
         {{"/X"}, false, "", "", "", true},
         {{"/HELPME"}, false, "", "", "", true},
         {{"--C", "p.SWProj"}, false, "", "", "", true},
+        // Nothing the command line names is dropped: a build takes one project and a log belongs to it.
+        {{"/C", "a", "/C", "b"}, false, "a", "", "", true},
+        {{"/C", "a", "b"}, false, "a", "b", "", true},
+        {{"/C", "a", "/O", "b"}, false, "a", "b", "", true},
+        {{"/L", "out.log"}, false, "", "", "out.log", true},
+        {{"/L", "a.log", "/C", "p", "/L", "b.log"}, false, "p", "", "a.log", true},
     };
     for (const TOptionsCase& Case : Cases) {
         const TProgramOptions Options = ParseProgramOptions(Case.Args);
@@ -89,8 +94,16 @@ TEST_F(EntryTest, ProgramAnswersHelpBadOptionsAndAMissingProject) {
         EXPECT_EQ(RunShipwright(Arguments, Output), ExitProjectMissing) << Arguments.back();
         EXPECT_EQ(Output, "The file " + Arguments.back() + " does not exist\n");
     }
-    EXPECT_EQ(RunShipwright({Files.Path()}, Output), ExitProjectMissing);
-    EXPECT_EQ(Output, Files.Path() + " is a folder, not a project file\n");
+    for (const std::vector<std::string>& Arguments : {std::vector<std::string>{Files.Path()}, {"/C", Files.Path()}}) {
+        EXPECT_EQ(RunShipwright(Arguments, Output), ExitProjectMissing) << Arguments.size();
+        EXPECT_EQ(Output, Files.Path() + " is a folder, not a project file\n");
+    }
+    EXPECT_EQ(RunShipwright({"/C", Files.File("p.SWProj"), Files.File("q.SWProj")}, Output), ExitBadOptions);
+    EXPECT_EQ(Temp.Read("shipwright.err"),
+              "/C builds one project without a window : " + Files.File("q.SWProj") + " would not be opened\n" + UsageText());
+    EXPECT_EQ(RunShipwright({"/L", Temp.File("build.log")}, Output), ExitBadOptions);
+    EXPECT_EQ(Temp.Read("shipwright.err"),
+              "The log file " + Temp.File("build.log") + " is the log of a build : it needs /C\n" + UsageText());
 }
 
 TEST_F(EntryTest, LogFileNamingTheProjectOrAnInputIsRefusedAndNothingIsOverwritten) {
@@ -120,19 +133,27 @@ TEST_F(EntryTest, LogFileNamingTheProjectOrAnInputIsRefusedAndNothingIsOverwritt
     EXPECT_NE(ReadFileText(Temp.File("build.log")).find("Update uploaded"), std::string::npos);
 }
 
+// Also with a display named that cannot be reached, and no Wayland session: the message is the
+// first thing on standard error.
 TEST_F(EntryTest, WithoutADisplayTheWindowRoadSaysWhyAndEnds) {
     std::vector<std::pair<std::string, std::string>> Saved;
-    for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "SHIPWRIGHT_DISPLAY"}) {
+    for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "SHIPWRIGHT_DISPLAY", "XDG_RUNTIME_DIR"}) {
         const char* Value = std::getenv(Name);
         if (Value) Saved.emplace_back(Name, Value);
         unsetenv(Name);
     }
     Files.Write("p.SWProj", "");
-    for (const std::vector<std::string>& Arguments : {std::vector<std::string>{Files.File("p.SWProj")}, {}}) {
-        String Output;
-        EXPECT_EQ(RunShipwright(Arguments, Output), ExitBadOptions);
-        EXPECT_NE(Temp.Read("shipwright.err").find("no display is available"), std::string::npos);
+    for (const char* Display : {"", "nowhere"}) {
+        if (*Display) setenv("DISPLAY", Display, 1);
+        for (const std::vector<std::string>& Arguments : {std::vector<std::string>{Files.File("p.SWProj")}, {}}) {
+            String Output;
+            EXPECT_EQ(RunShipwright(Arguments, Output), ExitBadOptions);
+            EXPECT_EQ(Temp.Read("shipwright.err").rfind("Shipwright cannot show its window: no display is available.\n", 0),
+                      0u)
+                << Temp.Read("shipwright.err");
+        }
     }
+    unsetenv("DISPLAY");
     for (const auto& [Name, Value] : Saved) setenv(Name.c_str(), Value.c_str(), 1);
 }
 

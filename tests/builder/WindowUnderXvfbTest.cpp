@@ -27,8 +27,8 @@ TEST_F(WindowUnderXvfbTest, BuildsAProjectWhenItsButtonIsClicked) {
     ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
     Window->Show();
     BuildByClick(X, Window);
-    for (const char* Name : {"myapp_NEW", "data.CAB", "readme.txt", "project.INF"})
-        EXPECT_TRUE(FileExists(Upload.File(Name))) << Name;
+    EXPECT_TRUE(FileExists(Upload.File("project.INF")));
+    for (const char* Name : {"myapp_NEW", "data.CAB", "readme.txt"}) EXPECT_TRUE(FileExists(LiveFile(Upload.Path(), Name))) << Name;
 
     Pump(10);
     const std::string Pictures = std::string(SHIPWRIGHT_BINARY_DIR "/builder-window");
@@ -61,7 +61,7 @@ TEST_F(WindowUnderXvfbTest, BuildsAProjectByKeyboardAlone) {
     ASSERT_EQ(Window->ActiveControl(), Window->VazGlowButton6);
     ASSERT_EQ(RunTool({"xdotool", "key", "space"}), 0);
     EXPECT_TRUE(PumpUntil(X, [&] { return Window->Label22->Caption() == "Project Finished"; }));
-    EXPECT_TRUE(FileExists(Upload.File("readme.txt")));
+    EXPECT_TRUE(FileExists(LiveFile(Upload.Path(), "readme.txt")));
     CloseForm();
 }
 

@@ -262,8 +262,8 @@ TEST_F(CabFileTest, FailuresRaiseTheirExceptions) {
     } catch (const ECABFileError& E) {
         EXPECT_EQ(E.Message(), "Could not create cabinet file");
     }
-    // An I/O failure inside the library's callbacks comes out as the matching error.
-    Cab.SetCABFile(Path("out.cab"));
+    // An I/O failure inside the library's callbacks comes out as the matching error: the temporary
+    // files go beside the cabinet, or into the temporary folder.
     const char* Saved = getenv("TMPDIR");
     std::string SavedTmp = Saved ? Saved : "";
     setenv("TMPDIR", Path("no/temp").c_str(), 1);
@@ -275,7 +275,7 @@ TEST_F(CabFileTest, FailuresRaiseTheirExceptions) {
     }
     if (Saved) setenv("TMPDIR", SavedTmp.c_str(), 1);
     else unsetenv("TMPDIR");
-    EXPECT_FALSE(fs::exists(Path("out.cab")));
+    EXPECT_FALSE(fs::exists(Path("no")));
 
     Cab.SetCABFile(Path("missing.cab"));
     EXPECT_FALSE(Cab.ExtractAll());  // no archive

@@ -422,31 +422,47 @@ TEST_F(NetCopyPublishFtpTest, ARefusedLoginIsTriedOnce) {
     EXPECT_EQ(Run.Item(0)->ServerReply(), "530 Authentication failed.");
 }
 
-// What is written waits in buffers while a slow server reads it: the whole file shows only once the
-// server has it, and until then the progress says that it waits.
-TEST(NetCopyUploadProgressTest, TheWholeFileShowsOnceTheServerHasIt) {
-    constexpr Cardinal Size = 1 << 20;
+// What is written waits in buffers while a slow server reads it: the progress follows what the
+// server has taken, also while the upload waits for it to take the rest, and shows the whole file
+// only once the server has it.
+TEST(NetCopyUploadProgressTest, TheProgressFollowsWhatTheServerHasTaken) {
+    constexpr Cardinal Size = 2 << 20;
     TFtpServerFixture Server;
-    Server.SetThrottle(Size / 2);
+    Server.SetThrottle(Size / 4);
     Server.Start();
     TTempFolder Local;
     Local.Write("big.bin", TestPattern(Size));
     TRecordedNetCopy Run;
     Run.AddFtpItem(wpFtpUpload, Server)->SetURL(Local.File("big.bin"));
-    std::vector<std::uintmax_t> ServerHadAtWhole;
+    struct TStep {
+        Cardinal Done;
+        bool Waiting;
+        std::uintmax_t ServerHas;
+    };
+    std::vector<TStep> Steps;
     std::string WaitingLabel;
-    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal Total, Cardinal Done) {
-        if (Run.Copy->WaitingForServer()) {
-            WaitingLabel = Run.Copy->ProgressState().SizeLabel;
-        } else if (Done == Total) {
-            std::error_code Error;
-            ServerHadAtWhole.push_back(std::filesystem::file_size(Server.Root() + "/big.bin.part", Error));
-        }
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal Done) {
+        std::error_code Error;
+        std::uintmax_t Has = std::filesystem::file_size(Server.Root() + "/big.bin.part", Error);
+        Steps.push_back({Done, Run.Copy->WaitingForServer(), Error ? Size : Has});
+        if (Run.Copy->WaitingForServer()) WaitingLabel = Run.Copy->ProgressState().SizeLabel;
     };
     Run.Copy->Execute();
     ASSERT_TRUE(Run.Item(0)->Success());
-    EXPECT_EQ(ServerHadAtWhole, std::vector<std::uintmax_t>{Size});
-    EXPECT_EQ(WaitingLabel, "Progress : 1.05 Mb of 1.05 Mb, waiting for the server");
+    // Never ahead of the server by more than its buffers and the bytes on their way hold.
+    std::vector<Cardinal> WhileWaiting;
+    for (const TStep& Step : Steps) {
+        EXPECT_LE(Step.Done, Step.ServerHas + (512 << 10)) << Step.Done;
+        if (Step.Waiting && (WhileWaiting.empty() || WhileWaiting.back() != Step.Done)) WhileWaiting.push_back(Step.Done);
+        if (Step.Done == Size && !Step.Waiting) {
+            EXPECT_EQ(Step.ServerHas, Size);
+        }
+    }
+    EXPECT_GE(WhileWaiting.size(), 2u) << "the wait shows the server's pace";
+    EXPECT_TRUE(std::is_sorted(WhileWaiting.begin(), WhileWaiting.end()));
+    EXPECT_EQ(Steps.back().Done, Size);
+    EXPECT_EQ(WaitingLabel.rfind("Progress : ", 0), 0u) << WaitingLabel;
+    EXPECT_NE(WaitingLabel.find(" of 2.10 Mb, waiting for the server"), std::string::npos) << WaitingLabel;
 }
 
 }  // namespace

@@ -6,12 +6,13 @@ Users: --user NAME:PASSWORD:HOME[:PERMS] (repeatable); --anonymous HOME.
 --no-mlsd switches MLSD and MLST off, so that clients list with LIST.
 --disk-full NAME: writing a stored file whose name starts with NAME fails as on a full disk, and
 the transfer ends with "451".
---throttle N: uploads are read at N bytes a second.
+--throttle N: uploads are read at N bytes a second, through a receive buffer of 64 KB.
 """
 import argparse
 import errno
 import logging
 import os
+import socket
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
@@ -65,6 +66,13 @@ def main():
 
     class DataChannel(ThrottledDTPHandler if args.throttle else DTPHandler):
         read_limit = args.throttle
+
+        def __init__(self, sock, cmd_channel):
+            # A slow server holds little in its buffers, as one over a real network does: what the
+            # client sees taken is near what the server has read.
+            if args.throttle:
+                sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 64 * 1024)
+            super().__init__(sock, cmd_channel)
 
         def handle_error(self):
             error = sys.exc_info()[1]

@@ -160,10 +160,20 @@ bool ShowsOnScreen(const char* VideoDriver) {
     return Driver == "x11" || Driver == "wayland";
 }
 
+// The drivers of the displays the environment names. SDL would try the others too when these fail,
+// and the Wayland library then complains on standard error of a session nobody asked for.
+String NamedDisplayDrivers() {
+    String Drivers = std::getenv("DISPLAY") ? "x11" : "";
+    if (std::getenv("WAYLAND_DISPLAY")) Drivers += Drivers.empty() ? "wayland" : ",wayland";
+    return Drivers;
+}
+
 }  // namespace
 
 std::unique_ptr<TSdlBackend> TSdlBackend::Open() {
-    if (!SdlLibrariesAvailable()) return nullptr;
+    const String Drivers = NamedDisplayDrivers();
+    if (Drivers.empty() || !SdlLibrariesAvailable()) return nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, Drivers.c_str());  // SDL_VIDEODRIVER, when set, still decides
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");  // the program never holds the screen saver off
     // Our surfaces go to the window as they are: no GL renderer behind the window surface.
