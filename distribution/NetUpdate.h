@@ -40,6 +40,7 @@ enum class TNetUpdateCertCheck { ccEnable, ccDisable };
 enum class TLastURLReg { lurLOCALUSER, lurLOCALMACHINE };
 
 class TNetUpdate;
+class TUpdateInstall;
 
 using TFileProgressEvent = std::function<void(TObject* Sender, const String& FileName, Integer Pos, Integer Size)>;
 using TFileDownloadedEvent = std::function<void(TObject* Sender, const String& FileName)>;
@@ -414,13 +415,21 @@ private:
     String ControlFileSignatureProblem(const String& Address);
     void StartProgram(const String& Program, const String& Params);
     bool IsApplicationComponent(const String& Name) const;
-    // False when the entry could not be unpacked: the update has failed.
-    bool ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder, const String& LocalName);
+    // A new private folder in which the files of a run are made complete; empty (reported) when
+    // none can be made.
+    String StagingFolder();
+    // Makes what a downloaded entry installs in its folder Stage (unpacked, expanded or patched)
+    // and adds each file with its place to Install; false (reported) when that failed.
+    bool StageEntry(const TFileDescription& Entry, const String& Stage, const String& LocalName,
+                    TUpdateInstall& Install);
+    // Patches a copy of the entry's installed file with the downloaded patch.
+    bool StagePatch(const TFileDescription& Entry, const String& PatchFile, const String& Stage,
+                    TUpdateInstall& Install);
+    // Puts the staged files in place, all or none; false (reported) when none could be.
+    bool InstallStaged(TUpdateInstall& Install);
     // Unpacks a downloaded cabinet into Folder; false, reported with each failing member, when
     // any member failed or was refused.
     bool UnpackCabinet(const String& Cabinet, const String& Folder);
-    bool MoveDownload(const String& Source, const String& Target);
-    void ApplyPatchFile(const TFileDescription& Entry, const String& PatchFile);
     String PatcherPath();
     TMemoryStream* FetchDialogText(const String& Section, bool WhatsNew);
     void StoreUpdateAddress(const String& Address);
