@@ -246,7 +246,7 @@ Integer TNetUpdate::GetControlFile() {
     if (FAppName.empty()) FAppUpdate = false;
     if (OnSetAppParams) OnSetAppParams(this, FAppParams);
     if (FAppParams.empty()) FAppParams = " ";
-    FAppComps = ExpandPrefixes(File->Text("application", "appcomps"));
+    FAppComps = ApplicationComponents(ExpandPrefixes(File->Text("application", "appcomps")));
     FAppSilentRestart = File->Flag("application", "silentrestart");
     return Result;
 }

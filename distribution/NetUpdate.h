@@ -530,7 +530,8 @@ private:
     std::atomic<bool> FCancelled{false};
     bool FInProgress = false;
     TThread* FThread = nullptr;
-    String FAppName, FAppParams, FAppComps;
+    String FAppName, FAppParams;
+    std::vector<String> FAppComps;
     bool FAppUpdate = false;
     bool FAppComponentDownloaded = false;
     bool FAppSilentRestart = false;

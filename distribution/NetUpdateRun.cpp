@@ -409,9 +409,8 @@ Integer TNetUpdate::ProcessFileDetails() {
 }
 
 bool TNetUpdate::IsApplicationComponent(const String& Name) const {
-    for (const String& Component : SplitString(FAppComps, " "))
-        if (!Component.empty() && SameText(Component, Name)) return true;
-    return false;
+    return std::any_of(FAppComps.begin(), FAppComps.end(),
+                       [&Name](const String& Component) { return SameText(Component, Name); });
 }
 
 Integer TNetUpdate::GetFileUpdates() {

@@ -421,9 +421,12 @@ TEST_F(NetUpdateRunTest, ShortOrEmptyDownloadsNeverReplaceAFile) {
 TEST_F(NetUpdateRunTest, ApplicationComponentsAreMatchedAsWholeNames) {
     Update->SetPublicKey(Key.PublicPEM());
     Update->SetURL(ServeSigned("comps/update.inf",
-                               ControlFile("comps", {{"myapp_NEW", "new program", ""}, {"app_NEW", "other", Target("data")}},
+                               ControlFile("comps",
+                                           {{"myapp_NEW", "new program", ""},
+                                            {"app_NEW", "other", Target("data")},
+                                            {"My Tool_NEW", "new tool", Target("data")}},
                                            "[update]\r\nunconditional=1\r\n[application]\r\nappupdate=1\r\n"
-                                           "appname=myapp\r\nappcomps=myapp_NEW \r\n"),
+                                           "appname=myapp\r\nappcomps=myapp_NEW \"My Tool_NEW\" \r\n"),
                                Key));
     bool Asked = false;
     Update->OnAppRestart = [&](TObject*, bool& Allow) {
@@ -432,8 +435,10 @@ TEST_F(NetUpdateRunTest, ApplicationComponentsAreMatchedAsWholeNames) {
     };
     Update->DoUpdate(false);
     EXPECT_TRUE(HasStatus("Found application component : myapp_NEW"));
+    EXPECT_TRUE(HasStatus("Found application component : My Tool_NEW"));
     EXPECT_FALSE(HasStatus("Found application component : app_NEW"));
     EXPECT_EQ(App.Read("data/app_NEW"), "other");
+    EXPECT_FALSE(App.Exists("data/My Tool_NEW"));  // left for the restart program
     EXPECT_TRUE(Update->AppNeedsRestart());
     EXPECT_TRUE(Asked);
 }
