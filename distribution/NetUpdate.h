@@ -456,10 +456,13 @@ private:
     bool TransferStopped(const String& Address);
     // A file over plain HTTP needs a SHA-256 from a trusted control file (reported when not).
     bool PlainDownloadCovered(const String& Address, const TFileDescription* Expected);
-    // Whether a downloaded file is the one Expected describes (reported when not).
-    bool MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target);
+    // Whether a downloaded file is the one Expected describes (reported when not); Received is
+    // its SHA-256 when it was taken as the file arrived.
+    bool MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target,
+                         const String& Received = {});
     // Checks a complete temporary file and renames it over Target.
-    bool AcceptDownload(const String& TempName, const String& Target, const TFileDescription* Expected);
+    bool AcceptDownload(const String& TempName, const String& Target, const TFileDescription* Expected,
+                        const String& Received);
     String PrivateTempDir();
 
     bool FApplyPatch = false;
@@ -570,5 +573,20 @@ String NetUpdateStatusText(Integer ResID);
 String NetUpdateLogPath(const String& LogFileName);
 // Lower-case hexadecimal SHA-256 of a file; "" when it cannot be read.
 String FileSHA256(const String& FileName);
+// The SHA-256 of data given in pieces, as it arrives.
+class TSHA256 {
+public:
+    TSHA256();
+    ~TSHA256();
+    TSHA256(const TSHA256&) = delete;
+    TSHA256& operator=(const TSHA256&) = delete;
+    void Add(const void* Data, size_t Size);
+    // Lower-case hexadecimal digest of what was added; "" when the library failed.
+    String Hex();
+
+private:
+    struct evp_md_ctx_st* FContext;
+    bool FGood;
+};
 // Whether Signature (64 raw bytes) is a valid Ed25519 signature of Data by the PEM public key.
 bool VerifyEd25519(const String& PublicKeyPEM, const String& Data, const String& Signature);
