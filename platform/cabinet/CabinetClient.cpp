@@ -131,6 +131,7 @@ bool CabForceFoldersBelow(const String& Folder, const String& Relative, String& 
 
 TCabMemberFiles::~TCabMemberFiles() {
     Discard();
+    CloseFolder();
     ForEachFinished([](int Folder, const TMember& Member) {
         if (Folder >= 0) ::unlinkat(Folder, Member.TempName.c_str(), 0);
     });
@@ -143,8 +144,18 @@ bool TCabMemberFiles::Create(const String& Folder, const String& Relative) {
     const size_t Slash = Relative.rfind('/');
     FMember = {Folder, Slash == String::npos ? String() : Relative.substr(0, Slash),
                String(), Slash == String::npos ? Relative : Relative.substr(Slash + 1)};
-    FFolder = OpenFolderBelow(Folder, FMember.Below, FError);
-    if (FFolder < 0) return false;
+    // Members come folder by folder: the folder of the last one usually takes the next.
+    if (FFolder < 0 || FOpenFolder != FMember.Folder || FOpenBelow != FMember.Below) {
+        CloseFolder();
+        FFolder = OpenFolderBelow(Folder, FMember.Below, FError);
+        if (FFolder < 0) return false;
+        FOpenFolder = FMember.Folder;
+        FOpenBelow = FMember.Below;
+        struct stat Place {};
+        if (::fstat(FFolder, &Place) == 0 &&
+            std::none_of(FFileSystems.begin(), FFileSystems.end(), [&](const auto& Known) { return Known.first == Place.st_dev; }))
+            FFileSystems.emplace_back(Place.st_dev, ::dup(FFolder));
+    }
     // The temporary name keeps as much of the member's name as fits beside its ending.
     const int File = CreateTemporaryIn(FFolder, "." + FMember.FileName.substr(0, NAME_MAX - 10) + ".", FMember.TempName);
     if (File < 0) {
@@ -156,10 +167,6 @@ bool TCabMemberFiles::Create(const String& Folder, const String& Relative) {
     struct stat Old {};
     if (::fstatat(FFolder, FMember.FileName.c_str(), &Old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Old.st_mode))
         ::fchmod(File, Old.st_mode & 07777);
-    struct stat Place {};
-    if (::fstat(FFolder, &Place) == 0 &&
-        std::none_of(FFileSystems.begin(), FFileSystems.end(), [&](const auto& Known) { return Known.first == Place.st_dev; }))
-        FFileSystems.emplace_back(Place.st_dev, ::dup(FFolder));
     FHandle = HandleValue(FileHandleFromDescriptor(File));
     return true;
 }
@@ -171,18 +178,18 @@ void TCabMemberFiles::Close(USHORT Date, USHORT Time) {
     FHandle = -1;
     FFinished.push_back(std::move(FMember));
     FMember = {};
-    Discard();
 }
 
 void TCabMemberFiles::Discard() {
     if (FHandle != -1) CabCloseFile(FHandle);
     FHandle = -1;
-    if (FFolder >= 0) {
-        if (!FMember.TempName.empty()) ::unlinkat(FFolder, FMember.TempName.c_str(), 0);
-        ::close(FFolder);
-    }
-    FFolder = -1;
+    if (FFolder >= 0 && !FMember.TempName.empty()) ::unlinkat(FFolder, FMember.TempName.c_str(), 0);
     FMember = {};
+}
+
+void TCabMemberFiles::CloseFolder() {
+    if (FFolder >= 0) ::close(FFolder);
+    FFolder = -1;
 }
 
 template <typename TAct>
@@ -203,6 +210,8 @@ void TCabMemberFiles::ForEachFinished(TAct&& Act) {
 }
 
 void TCabMemberFiles::PutInPlace(std::vector<String>& Failures) {
+    // The next extraction opens its folders afresh: they may have been replaced in between.
+    CloseFolder();
     int Flushed = 0;
     for (const auto& [Device, Folder] : FFileSystems) {
         if (Flushed == 0 && ::syncfs(Folder) != 0) Flushed = errno;

@@ -71,9 +71,11 @@ private:
     // run of members in it; a folder that cannot be opened is reported to Act with -1.
     template <typename TAct>
     void ForEachFinished(TAct&& Act);
+    void CloseFolder();
 
     TMember FMember;  // the one being written
-    int FFolder = -1;  // its folder
+    int FFolder = -1;  // its folder, open until a member of another folder comes
+    String FOpenFolder, FOpenBelow;  // which one that is
     INT_PTR FHandle = -1;
     String FError;
     std::vector<TMember> FFinished;
