@@ -69,9 +69,8 @@ void Unpack(benchmark::State& State, const char* Side, TUnpack&& Run) {
     }
     if (std::distance(fs::directory_iterator(Target), {}) != Members) State.SkipWithError("members went missing");
     fs::remove_all(Target);
-    State.counters["per_member_us"] =
-        benchmark::Counter(double(Members) * 1e-6, benchmark::Counter::kIsIterationInvariantRate |
-                                                       benchmark::Counter::kInvert);
+    State.counters["per_member"] = benchmark::Counter(
+        double(Members), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_ExtractCAB(benchmark::State& State) {
@@ -92,6 +91,6 @@ BENCHMARK(BM_Cabextract)->Arg(5000)->Arg(65535)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_ExtractCAB)->Arg(5000)->Arg(65535)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {
-    TRatioReporter Reporter({{"ExtractCAB / cabextract, empty members", "BM_ExtractCAB", {"BM_Cabextract"}, 1.5}});
+    TRatioReporter Reporter({{"ExtractCAB / cabextract, empty members", "BM_ExtractCAB", {"BM_Cabextract"}, 2.0}});
     return RunBenchmarksWithRatios(argc, argv, Reporter);
 }

@@ -8,7 +8,7 @@
 // A whole update over HTTP from nginx on loopback: 1,000, 10,000 and 100,000 files of 4 KiB, each
 // downloaded, checked against its SHA-256 and size and installed by DoUpdate, beside curl fetching
 // the same files from the same server (one process, one connection) followed by sha256sum -c over
-// them. per_file_us is the cost of one file.
+// them. per_file is the time one file takes.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -113,7 +113,7 @@ struct TRelease {
         const std::string Name = "release-" + std::to_string(Count);
         std::filesystem::create_directories(Work.File("installed"));
         std::filesystem::create_directories(Work.File("fetched"));
-        std::mt19937_64 Random(uint64_t(Count));
+        std::mt19937_64 Random{uint64_t(Count)};
         std::string Bytes(4096, '\0');
         String Text = "[update]\r\nunconditional=1\r\n[files]\r\ncount=" + std::to_string(Count) + "\r\n";
         std::string Config, Sums;
@@ -145,8 +145,8 @@ TRelease& Release(Int64 Count) {
 }
 
 void ReportPerFile(benchmark::State& State, Int64 Count) {
-    State.counters["per_file_us"] = benchmark::Counter(
-        double(Count) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    State.counters["per_file"] = benchmark::Counter(
+        double(Count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_UpdateOverHttp(benchmark::State& State) {

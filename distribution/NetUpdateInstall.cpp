@@ -21,8 +21,7 @@ String FolderOf(const String& Path) {
     return Folder.empty() ? String(".") : Folder;
 }
 
-// Copies the file Source into the open file Out with its permissions and times (for a staging
-// folder on another file system than the target); the commit's one flush writes it out.
+// Copies the file Source into the open file Out with its permissions and times.
 bool CopyInto(const String& Source, int Out) {
     const int In = ::open(Source.c_str(), O_RDONLY | O_CLOEXEC);
     if (In < 0) return false;
@@ -45,21 +44,51 @@ bool CopyInto(const String& Source, int Out) {
     return Done;
 }
 
+// Folder + "/WUPD" + a unique ending + Ending, once Make(name) made it; Make fails with EEXIST
+// when a name is taken. Empty when Make failed otherwise, errno saying why.
+template <typename TMake>
+String UniqueName(const String& Folder, const char* Ending, TMake&& Make) {
+    static thread_local std::mt19937 Random{std::random_device{}()};
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        const String Name = Folder + "/WUPD" + IntToHex(Integer(Random() & 0x7FFFFFFF), 8) + Ending;
+        if (Make(Name)) return Name;
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+// Renames Source to Target unless Target exists; a file system that cannot tell is asked to make
+// Target first.
+bool RenameToNew(const String& Source, const String& Target) {
+    if (::renameat2(AT_FDCWD, Source.c_str(), AT_FDCWD, Target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL) return false;
+    const int Made = ::open(Target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    return Made >= 0 && ::close(Made) == 0 && ::rename(Source.c_str(), Target.c_str()) == 0;
+}
+
+// A copy of Source made as the new file Target (for a staging folder on another file system than
+// the target); the commit's one flush writes it out.
+bool CopyToNew(const String& Source, const String& Target) {
+    const int Out = ::open(Target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (Out < 0) return false;
+    bool Done = CopyInto(Source, Out);
+    const int Why = errno;
+    Done = ::close(Out) == 0 && Done;
+    if (!Done) ::unlink(Target.c_str());
+    errno = Done ? 0 : Why;
+    return Done;
+}
+
 // Gives the installed file Target a second name beside it: a hard link, so that its own name never
 // goes missing, or a rename where the file system has no links. Moved tells which.
 bool KeepAside(const String& Target, String& Backup, bool& Moved) {
-    static thread_local std::mt19937 Random{std::random_device{}()};
-    for (int Attempt = 0; Attempt < 100; ++Attempt) {
-        Backup = FolderOf(Target) + "/WUPD" + IntToHex(Integer(Random() & 0x7FFFFFFF), 8) + ".old";
-        Moved = false;
-        if (::link(Target.c_str(), Backup.c_str()) == 0) return true;
-        if (errno == EEXIST) continue;
-        Moved = true;
-        if (::renameat2(AT_FDCWD, Target.c_str(), AT_FDCWD, Backup.c_str(), RENAME_NOREPLACE) == 0) return true;
-        if (errno != EEXIST) break;
-    }
-    Backup.clear();
-    return false;
+    const String Folder = FolderOf(Target);
+    Moved = false;
+    Backup = UniqueName(Folder, ".old", [&](const String& Name) { return ::link(Target.c_str(), Name.c_str()) == 0; });
+    if (!Backup.empty()) return true;
+    Moved = true;
+    Backup = UniqueName(Folder, ".old", [&](const String& Name) { return RenameToNew(Target, Name); });
+    return !Backup.empty();
 }
 
 void RemoveContents(int Folder) {
@@ -134,15 +163,12 @@ bool TUpdateInstall::BringBeside(TFile& File, std::vector<String>& FileSystems) 
     const String Folder = FolderOf(Target);
     String Why;
     if (!MakeFolders(Folder, Why)) return Fail(File, Why);
-    String Temp = Folder + "/WUPDXXXXXX";
-    const int Out = ::mkostemp(Temp.data(), O_CLOEXEC);
-    if (Out < 0) return Fail(File, "cannot write in the folder " + Folder + ": " + OSErrorMessage(errno));
-    File.Temp = Temp;
     const String Staged = NormalizePath(File.Staged);
-    bool Brought = ::rename(Staged.c_str(), Temp.c_str()) == 0 || (errno == EXDEV && CopyInto(Staged, Out));
-    const int Error = errno;
-    Brought = ::close(Out) == 0 && Brought;
-    if (!Brought) return Fail(File, "cannot write in the folder " + Folder + ": " + OSErrorMessage(Error));
+    File.Temp = UniqueName(Folder, "", [&](const String& Name) { return RenameToNew(Staged, Name); });
+    if (File.Temp.empty() && errno == EXDEV)
+        File.Temp = UniqueName(Folder, "", [&](const String& Name) { return CopyToNew(Staged, Name); });
+    if (File.Temp.empty()) return Fail(File, "cannot write in the folder " + Folder + ": " + OSErrorMessage(errno));
+    const String& Temp = File.Temp;
     // A replaced file keeps its permissions.
     struct stat Old {};
     if (::stat(Target.c_str(), &Old) == 0 && S_ISREG(Old.st_mode)) ::chmod(Temp.c_str(), Old.st_mode & 07777);

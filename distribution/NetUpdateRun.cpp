@@ -6,6 +6,7 @@
 #include <bitset>
 #include <filesystem>
 #include <string_view>
+#include <unordered_set>
 
 #include "distribution/NetUpdateInstall.h"
 #include "distribution/cabfdi.h"
@@ -421,6 +422,11 @@ Integer TNetUpdate::GetFileUpdates() {
         return -1;
     }
     const TScopeGuard RemoveStaging([&Staging] { RemoveFolderTree(Staging); });
+    // Downloads are made side by side in one folder; an entry whose name is taken there, or whose
+    // download is unpacked, expanded or patched, has a folder of its own.
+    CreateDir(Staging + "files");
+    CreateDir(Staging + "entries");
+    std::unordered_set<String> Names;
     TUpdateInstall Install;
     Integer Result = 0;
     bool Declined = false;
@@ -442,13 +448,15 @@ Integer TNetUpdate::GetFileUpdates() {
         String Address = Entry.URL();
         FFileList->SetActiveItem(Index);
         if (OnBeforeFileDownload) OnBeforeFileDownload(this, Index + 1, Entry.Description(), Address);
-        // Each entry has a folder of its own: two entries may install files of one name.
-        const String Stage = Staging + IntToStr(Index) + "/";
-        if (!CreateDir(Stage) || !URLGetFile(FConnect, Address, false, Stage, &Entry)) {
+        const String LocalName = URLtoFile(Address);
+        const bool OwnFolder = Entry.Compressed() || UpperCase(ExtractFileExt(LocalName)) == ".PAT" ||
+                               !Names.insert(LocalName).second;
+        const String Stage = OwnFolder ? Staging + "entries/" + IntToStr(Index) + "/" : Staging + "files/";
+        if ((OwnFolder && !CreateDir(Stage)) || !URLGetFile(FConnect, Address, false, Stage, &Entry)) {
             DoStatus(946, Address, 2, 9);
             FAppUpdate = false;
             Result = -1;
-        } else if (!StageEntry(Entry, Stage, URLtoFile(Address), Install)) {
+        } else if (!StageEntry(Entry, Stage, LocalName, Install)) {
             FAppUpdate = false;
             Result = -1;
         }
