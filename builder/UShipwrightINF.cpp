@@ -1,6 +1,7 @@
 // The update control file (".INF") written from the project, and the values it draws on.
 #include "builder/UShipwright.h"
 #include "builder/PreviewWriter.h"
+#include "distribution/NetUpdateControlFile.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
@@ -248,8 +249,8 @@ void TShipwrightForm::UpdateAppComps() {
         const TFileObject* o = FileObjectOf(I);
         if (!o || !o->FIncludeAppComps) continue;
         const String Name = ExtractFileName(o->fFileName);
-        if (o->fCompressed == 0) Text += Name + "_NEW ";
-        else if (o->fCompressed == 1) Text += ChangeFileExt(Name, ".CAB") + " ";
+        if (o->fCompressed == 0) Text += ApplicationComponentText(Name + "_NEW") + " ";
+        else if (o->fCompressed == 1) Text += ApplicationComponentText(ChangeFileExt(Name, ".CAB")) + " ";
     }
     appcomps->SetText(Text);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "distribution/NetUpdateInstall.h"
 #include "distribution/wucrc32.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
@@ -57,15 +58,7 @@ TNetUpdate::TNetUpdate(TComponent* AOwner)
 
 TNetUpdate::~TNetUpdate() {
     if (FInProgress) StopConnection();
-    if (!FPrivateTempDir.empty() && !FHandedOver) {
-        TSearchRec Rec;
-        if (FindFirst(FPrivateTempDir + "/*", faAnyFile, Rec) == 0) {
-            do DeleteFile(FPrivateTempDir + "/" + Rec.Name);
-            while (FindNext(Rec) == 0);
-            FindClose(Rec);
-        }
-        RemoveDir(FPrivateTempDir);
-    }
+    if (!FPrivateTempDir.empty() && !FHandedOver) RemoveFolderTree(FPrivateTempDir);
 }
 
 void TNetUpdate::Notification(TComponent* AComponent, TOperation Operation) {
@@ -111,6 +104,14 @@ String TNetUpdate::PrivateTempDir() {
         if (mkdtemp(Template.data())) FPrivateTempDir = Template;  // mode 0700
     }
     return FPrivateTempDir;
+}
+
+String TNetUpdate::StagingFolder() {
+    String Folder = PrivateTempDir();
+    if (!Folder.empty()) Folder += "/stage.XXXXXX";
+    if (!Folder.empty() && mkdtemp(Folder.data())) return Folder + "/";
+    DoStatus(976, "Cannot make a staging folder: " + OSErrorMessage(errno), 1, errno);
+    return {};
 }
 
 String TNetUpdate::WinTempDir() {
@@ -245,7 +246,7 @@ Integer TNetUpdate::GetControlFile() {
     if (FAppName.empty()) FAppUpdate = false;
     if (OnSetAppParams) OnSetAppParams(this, FAppParams);
     if (FAppParams.empty()) FAppParams = " ";
-    FAppComps = ExpandPrefixes(File->Text("application", "appcomps"));
+    FAppComps = ApplicationComponents(ExpandPrefixes(File->Text("application", "appcomps")));
     FAppSilentRestart = File->Flag("application", "silentrestart");
     return Result;
 }

@@ -40,6 +40,7 @@ enum class TNetUpdateCertCheck { ccEnable, ccDisable };
 enum class TLastURLReg { lurLOCALUSER, lurLOCALMACHINE };
 
 class TNetUpdate;
+class TUpdateInstall;
 
 using TFileProgressEvent = std::function<void(TObject* Sender, const String& FileName, Integer Pos, Integer Size)>;
 using TFileDownloadedEvent = std::function<void(TObject* Sender, const String& FileName)>;
@@ -414,13 +415,21 @@ private:
     String ControlFileSignatureProblem(const String& Address);
     void StartProgram(const String& Program, const String& Params);
     bool IsApplicationComponent(const String& Name) const;
-    // False when the entry could not be unpacked: the update has failed.
-    bool ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder, const String& LocalName);
+    // A new private folder in which the files of a run are made complete; empty (reported) when
+    // none can be made.
+    String StagingFolder();
+    // Makes what a downloaded entry installs in its folder Stage (unpacked, expanded or patched)
+    // and adds each file with its place to Install; false (reported) when that failed.
+    bool StageEntry(const TFileDescription& Entry, const String& Stage, const String& LocalName,
+                    TUpdateInstall& Install);
+    // Patches a copy of the entry's installed file with the downloaded patch.
+    bool StagePatch(const TFileDescription& Entry, const String& PatchFile, const String& Stage,
+                    TUpdateInstall& Install);
+    // Puts the staged files in place, all or none; false (reported) when none could be.
+    bool InstallStaged(TUpdateInstall& Install);
     // Unpacks a downloaded cabinet into Folder; false, reported with each failing member, when
     // any member failed or was refused.
     bool UnpackCabinet(const String& Cabinet, const String& Folder);
-    bool MoveDownload(const String& Source, const String& Target);
-    void ApplyPatchFile(const TFileDescription& Entry, const String& PatchFile);
     String PatcherPath();
     TMemoryStream* FetchDialogText(const String& Section, bool WhatsNew);
     void StoreUpdateAddress(const String& Address);
@@ -447,12 +456,15 @@ private:
     bool TransferStopped(const String& Address);
     // A file over plain HTTP needs a SHA-256 from a trusted control file (reported when not).
     bool PlainDownloadCovered(const String& Address, const TFileDescription* Expected);
-    // Whether a downloaded file is the one Expected describes (reported when not).
-    bool MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target);
+    // Whether a downloaded file is the one Expected describes (reported when not); Received is
+    // its SHA-256 when it was taken as the file arrived.
+    bool MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target,
+                         const String& Received = {});
     // An empty file is installed only when its entry gives a SHA-256, which the check then holds it to.
     static bool VouchedEmpty(const TFileDescription* Expected);
     // Checks a complete temporary file and renames it over Target.
-    bool AcceptDownload(const String& TempName, const String& Target, const TFileDescription* Expected);
+    bool AcceptDownload(const String& TempName, const String& Target, const TFileDescription* Expected,
+                        const String& Received);
     String PrivateTempDir();
 
     bool FApplyPatch = false;
@@ -523,7 +535,8 @@ private:
     std::atomic<bool> FCancelled{false};
     bool FInProgress = false;
     TThread* FThread = nullptr;
-    String FAppName, FAppParams, FAppComps;
+    String FAppName, FAppParams;
+    std::vector<String> FAppComps;
     bool FAppUpdate = false;
     bool FAppComponentDownloaded = false;
     bool FAppSilentRestart = false;
@@ -562,5 +575,20 @@ String NetUpdateStatusText(Integer ResID);
 String NetUpdateLogPath(const String& LogFileName);
 // Lower-case hexadecimal SHA-256 of a file; "" when it cannot be read.
 String FileSHA256(const String& FileName);
+// The SHA-256 of data given in pieces, as it arrives.
+class TSHA256 {
+public:
+    TSHA256();
+    ~TSHA256();
+    TSHA256(const TSHA256&) = delete;
+    TSHA256& operator=(const TSHA256&) = delete;
+    void Add(const void* Data, size_t Size);
+    // Lower-case hexadecimal digest of what was added; "" when the library failed.
+    String Hex();
+
+private:
+    struct evp_md_ctx_st* FContext;
+    bool FGood;
+};
 // Whether Signature (64 raw bytes) is a valid Ed25519 signature of Data by the PEM public key.
 bool VerifyEd25519(const String& PublicKeyPEM, const String& Data, const String& Signature);

@@ -8,6 +8,7 @@
 
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -34,6 +35,12 @@ Integer FileSectionNumber(std::string_view Name) {
         Number = Number * 10 + (Name[I] - '0');
     }
     return Number <= std::numeric_limits<Integer>::max() ? Integer(Number) : 0;
+}
+
+// The form of the application component list: blank-separated, double quotes where needed.
+void SetComponentListForm(TStringList& List) {
+    List.SetDelimiter(' ');
+    List.SetQuoteChar('"');
 }
 
 }  // namespace
@@ -250,4 +257,21 @@ TFileVersion ParseFileVersion(const String& Text) {
 String FileVersionText(const TFileVersion& Version) {
     const Cardinal High = Cardinal(Version.High), Low = Cardinal(Version.Low);
     return Format("%d.%d.%d.%d", {High >> 16, High & 0xFFFF, Low >> 16, Low & 0xFFFF});
+}
+
+std::vector<String> ApplicationComponents(const String& List) {
+    TStringList Names;
+    SetComponentListForm(Names);
+    Names.SetDelimitedText(List);
+    std::vector<String> Result;
+    for (Integer I = 0; I < Names.Count(); ++I)
+        if (!Names.Strings(I).empty()) Result.push_back(Names.Strings(I));
+    return Result;
+}
+
+String ApplicationComponentText(const String& Name) {
+    TStringList One;
+    SetComponentListForm(One);
+    One.Add(Name);
+    return One.DelimitedText();
 }

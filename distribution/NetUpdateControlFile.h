@@ -100,6 +100,13 @@ private:
 
 String RestoreLineBreaks(const String& Text);
 
+// The names of the application components (appcomps): separated by blanks, a name that holds a
+// blank or a double quote written in double quotes, inner quotes doubled, as
+// ApplicationComponentText writes it. A list without quotes reads as it always did.
+std::vector<String> ApplicationComponents(const String& List);
+// Name as the list holds it.
+String ApplicationComponentText(const String& Name);
+
 // Replaces each "{NAME}" by Folder(upper-cased NAME) put through NormalizePrefixFolder, scanning
 // on at the start of the inserted text. An unclosed "{" stays. Expansion stops after a bounded
 // number of replacements, so a folder that names itself cannot loop.

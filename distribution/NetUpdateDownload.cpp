@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "distribution/NetCopy.h"
@@ -348,6 +349,9 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
     if (Cancel) DoStatus(964, "", 0, 0);  // while the request was opened
     Int64 Total = 0;
     char Buffer[BlockSize];
+    // A file of the control file is hashed as it arrives, not read again for the check.
+    std::optional<TSHA256> Hash;
+    if (Expected) Hash.emplace();
     for (DWORD Read = 1; Read > 0 && !Cancel;) {
         if (TransferStopped(Address)) {
             Failed = true;
@@ -373,6 +377,7 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
             break;
         }
         WriteAll(File, Buffer, Read, TempName);
+        if (Hash) Hash->Add(Buffer, Read);
         Total += Read;
         DoProgress(Target, Integer(Total), Integer(Length));
         Cancel = FCancelled;
@@ -387,14 +392,15 @@ bool TNetUpdate::StoreDownload(HINTERNET Source, const String& Address, const St
     }
     // An empty download is a failure too, unless the control file's hash vouches for an empty file.
     Complete = !Cancel && !Failed && (Total > 0 || VouchedEmpty(Expected));
-    return Complete && AcceptDownload(TempName, Target, Expected);
+    return Complete && AcceptDownload(TempName, Target, Expected, Hash ? Hash->Hex() : String());
 }
 
 bool TNetUpdate::VouchedEmpty(const TFileDescription* Expected) {
     return Expected && !Expected->SHA256().empty() && Expected->FileSize() == 0;
 }
 
-bool TNetUpdate::MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target) {
+bool TNetUpdate::MatchesExpected(const String& FileName, const TFileDescription* Expected, const String& Target,
+                                 const String& Received) {
     if (!Expected) return true;
     // With a publisher's key both checks are required; without one they apply when given, and
     // once one file of the control file has a hash every file needs one.
@@ -402,7 +408,9 @@ bool TNetUpdate::MatchesExpected(const String& FileName, const TFileDescription*
     const Int64 Size = FileSize(FileName);
     const bool SizeWrong = (Required || Expected->FileSize() > 0) && Size != Expected->FileSize();
     const bool HashWanted = Required || FHashesGiven || !Expected->SHA256().empty();
-    const bool HashWrong = HashWanted && (Expected->SHA256().empty() || FileSHA256(FileName) != LowerCase(Expected->SHA256()));
+    const bool HashWrong =
+        HashWanted && (Expected->SHA256().empty() ||
+                       (Received.empty() ? FileSHA256(FileName) : Received) != LowerCase(Expected->SHA256()));
     if (!SizeWrong && !HashWrong) return true;
     const String Reason = SizeWrong ? "its size is " + IntToStr(Size) + " bytes, the control file says " +
                                           IntToStr(Expected->FileSize())
@@ -412,8 +420,9 @@ bool TNetUpdate::MatchesExpected(const String& FileName, const TFileDescription*
     return false;
 }
 
-bool TNetUpdate::AcceptDownload(const String& TempName, const String& Target, const TFileDescription* Expected) {
-    if (!MatchesExpected(TempName, Expected, Target)) {
+bool TNetUpdate::AcceptDownload(const String& TempName, const String& Target, const TFileDescription* Expected,
+                                const String& Received) {
+    if (!MatchesExpected(TempName, Expected, Target, Received)) {
         DeleteFile(TempName);
         return false;
     }
@@ -469,10 +478,13 @@ bool TNetUpdate::CopyLocalFile(const String& Source, const String& Target, const
     bool Cancel = false, Failed = false;
     Int64 Copied = 0;
     std::vector<char> Buffer(CopyBlockSize);
+    std::optional<TSHA256> Hash;
+    if (Expected) Hash.emplace();
     for (DWORD Read = 0; !Cancel && !Failed;) {
         if (!ReadFile(Input, Buffer.data(), CopyBlockSize, &Read, nullptr)) Failed = true;
         if (Failed || Read == 0) break;
         Failed = write(Output, Buffer.data(), Read) != ssize_t(Read);
+        if (Hash) Hash->Add(Buffer.data(), Read);
         Copied += Read;
         DoProgress(Source, Integer(Copied), Integer(Size.QuadPart));
         DoProgressCancel(Cancel);
@@ -484,7 +496,7 @@ bool TNetUpdate::CopyLocalFile(const String& Source, const String& Target, const
         if (!DeleteFile(TempName)) DoStatus(972, "Delete error " + IntToStr(Integer(errno)) + " for " + TempName, 19, 6);
         return false;
     }
-    return AcceptDownload(TempName, Target, Expected);
+    return AcceptDownload(TempName, Target, Expected, Hash ? Hash->Hex() : String());
 }
 
 String TNetUpdate::ExpandLZFile(const String& FileName) {

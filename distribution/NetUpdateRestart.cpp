@@ -84,10 +84,10 @@ void TNetUpdate::DoRestart() {
     std::vector<String> Arguments{Program, IntToStr(Integer(GetCurrentProcessId())), FLogging ? "L" : "X",
                                   Application, Params, Folder};
     String Components;
-    for (const String& Component : SplitString(FAppComps, " ")) {
+    for (const String& Component : FAppComps) {
         if (!IsSafeFileName(Component)) continue;  // only bare names, placed beside the application
         Arguments.push_back(Component);
-        Components += Component + " ";
+        Components += Quoted(Component) + " ";
     }
     DoStatus(958, Arguments[1] + (FLogging ? " L " : " X ") + Quoted(Application) + " " + FAppParams + " \"" +
                       Folder + "\" " + Components, 0, 0);

@@ -4,8 +4,11 @@
 
 #include <array>
 #include <bitset>
+#include <filesystem>
 #include <string_view>
+#include <unordered_set>
 
+#include "distribution/NetUpdateInstall.h"
 #include "distribution/cabfdi.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
@@ -407,13 +410,24 @@ Integer TNetUpdate::ProcessFileDetails() {
 }
 
 bool TNetUpdate::IsApplicationComponent(const String& Name) const {
-    for (const String& Component : SplitString(FAppComps, " "))
-        if (!Component.empty() && SameText(Component, Name)) return true;
-    return false;
+    return std::any_of(FAppComps.begin(), FAppComps.end(),
+                       [&Name](const String& Component) { return SameText(Component, Name); });
 }
 
 Integer TNetUpdate::GetFileUpdates() {
     using enum TNetUpdateUpdate;
+    const String Staging = StagingFolder();
+    if (Staging.empty()) {
+        FAppUpdate = false;
+        return -1;
+    }
+    const TScopeGuard RemoveStaging([&Staging] { RemoveFolderTree(Staging); });
+    // Downloads are made side by side in one folder; an entry whose name is taken there, or whose
+    // download is unpacked, expanded or patched, has a folder of its own.
+    CreateDir(Staging + "files");
+    CreateDir(Staging + "entries");
+    std::unordered_set<String> Names;
+    TUpdateInstall Install;
     Integer Result = 0;
     bool Declined = false;
     TNetUpdateUpdate Mode = FUpdateUpdate;
@@ -434,52 +448,77 @@ Integer TNetUpdate::GetFileUpdates() {
         String Address = Entry.URL();
         FFileList->SetActiveItem(Index);
         if (OnBeforeFileDownload) OnBeforeFileDownload(this, Index + 1, Entry.Description(), Address);
-        if (!Entry.TargetDir().empty() && !DirectoryExists(Entry.TargetDir())) ForceDirectories(Entry.TargetDir());
-        const String Folder = FUseWinTempDir ? WinTempDir() : Entry.TargetDir();
-        if (!URLGetFile(FConnect, Address, false, Folder, &Entry)) {
+        const String LocalName = URLtoFile(Address);
+        const bool OwnFolder = Entry.Compressed() || UpperCase(ExtractFileExt(LocalName)) == ".PAT" ||
+                               !Names.insert(LocalName).second;
+        const String Stage = OwnFolder ? Staging + "entries/" + IntToStr(Index) + "/" : Staging + "files/";
+        if ((OwnFolder && !CreateDir(Stage)) || !URLGetFile(FConnect, Address, false, Stage, &Entry)) {
             DoStatus(946, Address, 2, 9);
             FAppUpdate = false;
             Result = -1;
-        } else if (!ProcessDownloadedEntry(Entry, Folder, URLtoFile(Address))) {
+        } else if (!StageEntry(Entry, Stage, LocalName, Install)) {
             FAppUpdate = false;
             Result = -1;
         }
         if (Mode == wuuPromptOnce) Mode = wuuSilent;
     }
+    // Nothing is installed unless every file chosen arrived and was made ready.
+    if (Result == 0 && !FCancelled && !InstallStaged(Install)) {
+        FAppUpdate = false;
+        Result = -1;
+    }
     FDownloadsComplete = Result == 0 && !Declined && !FCancelled;
     return Result;
 }
 
-bool TNetUpdate::MoveDownload(const String& Source, const String& Target) {
-    if (ExpandFileName(Source) == ExpandFileName(Target)) return true;
-    if (MoveFileEx(Source.c_str(), Target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) return true;
-    DoStatus(973, Source + " to " + Target, 19, 7);
-    AddToLog("Unable to rename file " + Source + " to " + Target);
-    return false;
-}
-
-bool TNetUpdate::ProcessDownloadedEntry(const TFileDescription& Entry, const String& DownloadFolder,
-                                        const String& LocalName) {
-    const String Downloaded = DownloadFolder + LocalName;
+// What an entry leaves where it was downloaded before (the temporary folder, else its target
+// folder) goes there: application components for the restart program, cabinets not unpacked,
+// patches not applied, files without a target folder.
+bool TNetUpdate::StageEntry(const TFileDescription& Entry, const String& Stage, const String& LocalName,
+                            TUpdateInstall& Install) {
+    const String Downloaded = Stage + LocalName;
+    const String DownloadFolder = FUseWinTempDir ? WinTempDir() : Entry.TargetDir();
+    const auto Leave = [&] { Install.Add(Downloaded, DownloadFolder + LocalName); };
     if (IsApplicationComponent(LocalName)) {
         FAppComponentDownloaded = true;
         DoStatus(962, LocalName, 0, 0);
-        return true;  // left for the restart program
+        Leave();
+        return true;
     }
     const String Extension = UpperCase(ExtractFileExt(LocalName));
     const bool Unpack = FExtractCAB && Entry.Compressed();
-    if (Extension == ".CAB") return !Unpack || UnpackCabinet(Downloaded, Entry.TargetDir());
-    if (Extension == ".PAT") {
-        if (FApplyPatch && !Entry.LocalVersion().empty()) ApplyPatchFile(Entry, Downloaded);
+    // A compressed file goes where it belongs: its target folder, else the current one.
+    const String Folder = !Entry.TargetDir().empty() ? Entry.TargetDir()
+                          : Unpack                   ? IncludeTrailingPathDelimiter(GetCurrentDir())
+                                                     : DownloadFolder;
+    if (Extension != ".CAB" && Extension != ".PAT") {
+        const String Ready = Unpack ? ExpandLZFile(Downloaded) : Downloaded;
+        Install.Add(Ready, Folder + ExtractFileName(Ready));
         return true;
     }
-    // A compressed file is expanded where it belongs: in its target folder, else the current one.
-    const String Folder = Entry.TargetDir().empty() ? (Unpack ? IncludeTrailingPathDelimiter(GetCurrentDir()) : String())
-                                                    : Entry.TargetDir();
-    if (Folder.empty() || !(FUseWinTempDir || Unpack)) return true;
-    if (!MoveDownload(Downloaded, Folder + LocalName)) return true;
-    if (Unpack) ExpandLZFile(Folder + LocalName);
+    bool Used = false;
+    if (Extension == ".CAB" && Unpack) {
+        const String Members = ExcludeTrailingPathDelimiter(Stage) + ".cab/";
+        if (!UnpackCabinet(Downloaded, Members)) return false;
+        const std::filesystem::path Root(NormalizePath(Members));
+        for (const auto& Member : std::filesystem::recursive_directory_iterator(Root))
+            if (Member.is_regular_file())
+                Install.Add(Member.path().string(), Folder + Member.path().lexically_relative(Root).string());
+        Used = true;
+    } else if (Extension == ".PAT" && FApplyPatch && !Entry.LocalVersion().empty()) {
+        if (!StagePatch(Entry, Downloaded, Stage, Install)) return false;
+        Used = true;
+    }
+    // A cabinet unpacked or a patch applied stays only when intermediate files are kept.
+    if (!Used || FKeepIntermediateFiles) Leave();
     return true;
+}
+
+bool TNetUpdate::InstallStaged(TUpdateInstall& Install) {
+    if (Install.Commit()) return true;
+    Refuse(973, Install.FailedTarget(), 19, 7, Install.FailedTarget(),
+           Install.Failure() + "; nothing of the update was installed");
+    return false;
 }
 
 bool TNetUpdate::UnpackCabinet(const String& Cabinet, const String& Folder) {
@@ -499,16 +538,31 @@ String TNetUpdate::PatcherPath() {
     return (FUseWinTempDir ? WinTempDir() : IncludeTrailingPathDelimiter(GetCurrentDir())) + "patcher.exe";
 }
 
-// The patch tool gets the patch and the installed file as arguments (full paths, so it finds the
-// patch wherever it was downloaded); its verbose output goes where its standard output goes.
-void TNetUpdate::ApplyPatchFile(const TFileDescription& Entry, const String& PatchFile) {
+// The patch tool gets the patch and a copy of the installed file (full paths, the copy under the
+// installed file's name); the patched copy is installed with the rest of the update. Its verbose
+// output goes where its standard output goes.
+bool TNetUpdate::StagePatch(const TFileDescription& Entry, const String& PatchFile, const String& Stage,
+                            TUpdateInstall& Install) {
+    const String Installed = Entry.LocalVersion();
+    const String Copy = Stage + "patched/" + ExtractFileName(NormalizePath(Installed));
+    const auto Failed = [&](const String& Why) {
+        Refuse(992, Installed, 2, Integer(GetLastError()), Installed, Why);
+        return false;
+    };
+    if (!CreateDir(Stage + "patched") || !CopyFile(Installed.c_str(), Copy.c_str(), FALSE))
+        return Failed("the installed file cannot be read: " + SysErrorMessage(GetLastError()));
     const String Patcher = FUtility && !FileExists(PatcherPath()) ? ExtractPatcher() : PatcherPath();
     std::vector<String> Arguments{Patcher};
     if (FLogging) Arguments.push_back("-v");
     Arguments.push_back(PatchFile);
-    Arguments.push_back(Entry.LocalVersion());
-    RunAndWait(Arguments);
-    if (!FKeepIntermediateFiles) DeleteFile(PatchFile);
+    Arguments.push_back(Copy);
+    if (!RunAndWait(Arguments)) {
+        const DWORD Code = GetLastError();
+        return Failed(Code > 8192 ? "the patch tool ended with exit code " + IntToStr(Integer(Code - 8192))
+                                  : String("the patch tool could not be started"));
+    }
+    Install.Add(Copy, Installed);
+    return true;
 }
 
 bool TNetUpdate::RunAndWait(const std::vector<String>& Arguments) {

@@ -104,6 +104,7 @@ constexpr TStatusText StatusTexts[] = {
     {989, "Download too slow, stopped at its deadline : %s"},
     {990, "Download too slow, stopped : %s"},
     {991, "Download stalled, stopped : %s"},
+    {992, "Cannot apply patch : %s"},
 };
 
 std::mutex LogLock;

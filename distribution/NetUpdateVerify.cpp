@@ -8,24 +8,39 @@
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Kernel32.h"
 
+TSHA256::TSHA256() : FContext(EVP_MD_CTX_new()) {
+    FGood = FContext && EVP_DigestInit_ex(FContext, EVP_sha256(), nullptr) == 1;
+}
+
+TSHA256::~TSHA256() { EVP_MD_CTX_free(FContext); }
+
+void TSHA256::Add(const void* Data, size_t Size) { FGood = FGood && EVP_DigestUpdate(FContext, Data, Size) == 1; }
+
+String TSHA256::Hex() {
+    unsigned char Digest[32];
+    unsigned int Length = 0;
+    if (!FGood || EVP_DigestFinal_ex(FContext, Digest, &Length) != 1) return {};
+    FGood = false;
+    static constexpr char Digits[] = "0123456789abcdef";
+    String Text;
+    for (unsigned int I = 0; I < Length; ++I) Text += {Digits[Digest[I] >> 4], Digits[Digest[I] & 15]};
+    return Text;
+}
+
 String FileSHA256(const String& FileName) {
     const HANDLE File = CreateFile(FileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                    FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (File == INVALID_HANDLE_VALUE) return {};
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> Context(EVP_MD_CTX_new(), EVP_MD_CTX_free);
-    bool Good = Context && EVP_DigestInit_ex(Context.get(), EVP_sha256(), nullptr) == 1;
+    TSHA256 Hash;
     static thread_local unsigned char Buffer[1 << 16];
-    for (DWORD Read = 0; Good; ) {
-        Good = ReadFile(File, Buffer, sizeof Buffer, &Read, nullptr) && EVP_DigestUpdate(Context.get(), Buffer, Read) == 1;
-        if (Read == 0) break;
+    bool Good = true;
+    for (DWORD Read = 0; Good;) {
+        Good = ReadFile(File, Buffer, sizeof Buffer, &Read, nullptr);
+        if (!Good || Read == 0) break;
+        Hash.Add(Buffer, Read);
     }
     CloseHandle(File);
-    unsigned char Digest[32];
-    unsigned int Length = 0;
-    if (!Good || EVP_DigestFinal_ex(Context.get(), Digest, &Length) != 1) return {};
-    String Hex;
-    for (unsigned int I = 0; I < Length; ++I) Hex += LowerCase(IntToHex(Integer(Digest[I]), 2));
-    return Hex;
+    return Good ? Hash.Hex() : String();
 }
 
 bool VerifyEd25519(const String& PublicKeyPEM, const String& Data, const String& Signature) {

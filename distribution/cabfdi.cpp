@@ -16,7 +16,7 @@ namespace {
 String TargetFolderName;
 bool ExtractionEnabled = false;
 bool NoTargetFolder = false;
-TCabMemberFile Member;  // the file being written, until it is closed
+TCabMemberFiles Members;  // of the extraction under way
 String MemberName;      // its name in the cabinet
 std::vector<String> Failures;
 
@@ -35,18 +35,16 @@ INT_PTR CopyFileNotice(const String& Stored) {
     String Relative = Stored;
     std::replace(Relative.begin(), Relative.end(), '\\', '/');
     MemberName = Stored;
-    if (!Member.Create(NoTargetFolder ? String() : TargetFolderName, Relative)) {
-        Failures.push_back(Stored + ": " + Member.Error());
+    if (!Members.Create(NoTargetFolder ? String() : TargetFolderName, Relative)) {
+        Failures.push_back(Stored + ": " + Members.Error());
         return -1;
     }
-    return Member.Handle();
+    return Members.Handle();
 }
 
 INT_PTR CloseFileNotice(PFDINOTIFICATION Info) {
-    if (!ExtractionEnabled) return 1;
-    if (Member.Commit(Info->date, Info->time)) return 1;
-    Failures.push_back(MemberName + ": " + Member.Error());
-    return 0;
+    if (ExtractionEnabled) Members.Close(Info->date, Info->time);
+    return 1;
 }
 
 INT_PTR Notify(FDINOTIFICATIONTYPE Type, PFDINOTIFICATION Info) {
@@ -59,9 +57,9 @@ INT_PTR Notify(FDINOTIFICATIONTYPE Type, PFDINOTIFICATION Info) {
 
 // The copy stopped: a member cut short by it is removed, and the reason recorded once.
 void CopyFailed(const ERF& Erf) {
-    if (Member.Active()) {
+    if (Members.Active()) {
         Failures.push_back(MemberName + ": " + FdiErrorText(Erf.erfOper));
-        Member.Abandon();
+        Members.Abandon();
     } else if (Failures.empty()) {
         Failures.push_back(FdiErrorText(Erf.erfOper));
     }
@@ -111,6 +109,7 @@ Integer ExtractCAB(const String& ArchiveName, const String& TargetFolder, String
         String Name = ExtractFileName(ArchiveName);
         String Folder = IncludeTrailingPathDelimiter(ExtractFileDir(ExpandFileName(ArchiveName)));
         if (!Copy(Context, Name.data(), Folder.data(), 0, Notify, nullptr, nullptr)) CopyFailed(Erf);
+        Members.PutInPlace(Failures);
     }
     if (!Destroy(Context)) Failures.push_back("the cabinet library failed");
     FreeCabinetLibrary(Library);

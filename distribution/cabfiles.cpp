@@ -474,9 +474,11 @@ bool TCABFile::Process(TProcessMode Mode) {
         }
     }
     // A file cut short by a failure never takes the place of the one it would replace.
-    if (FMember.Active()) FMember.Abandon();
+    if (FMembers.Active()) FMembers.Abandon();
+    std::vector<String> Failures;
+    FMembers.PutInPlace(Failures);
     if (!Destroy(Context)) Succeeded = false;
-    return Succeeded && !FRefusedName;
+    return Succeeded && !FRefusedName && Failures.empty();
 }
 
 std::intptr_t TCABFile::CopyFileNotice(const String& Stored, Int64 Size, Word Date, Word Time) {
@@ -507,12 +509,12 @@ std::intptr_t TCABFile::CopyFileNotice(const String& Stored, Int64 Size, Word Da
         if (!Allow) return 0;
     }
     // The existing file stays until the new one is complete.
-    if (!FMember.Create(Folder, OutputName)) return -1;
+    if (!FMembers.Create(Folder, OutputName)) return -1;
     CurrentCABFile = this;
     FCurrentFileName = ExtractFileName(Relative);
     FCurrentSize = Size;
     FCurrentWritten = 0;
-    return FMember.Handle();
+    return FMembers.Handle();
 }
 
 void TCABFile::FileWritten(Int64 Count) {
@@ -520,7 +522,10 @@ void TCABFile::FileWritten(Int64 Count) {
     if (OnDecompressProgress) OnDecompressProgress(this, FCurrentFileName, FCurrentWritten, FCurrentSize);
 }
 
-bool TCABFile::FileClosed(Word Date, Word Time) { return FMember.Commit(Date, Time); }
+bool TCABFile::FileClosed(Word Date, Word Time) {
+    FMembers.Close(Date, Time);
+    return true;
+}
 
 // Our platform is always of the NT family, so the conversion needs no version check. The archive is
 // read first, so that a missing archive leaves no half-made program behind.

@@ -151,6 +151,6 @@ private:
     String FCurrentFileName;
     Int64 FCurrentSize = 0;
     Int64 FCurrentWritten = 0;
-    TCabMemberFile FMember;     // the file being written, until it is closed
+    TCabMemberFiles FMembers;   // of the extraction under way
     bool FRefusedName = false;  // a stored name that would leave the target folder was skipped
 };

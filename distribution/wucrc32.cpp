@@ -36,16 +36,20 @@ TScan ForEachBlock(const String& FileName, TFold&& Fold) {
         ::close(File);
         return TScan::scNoRegularFile;
     }
-    // Made on a thread's first scan, so that no other thread carries it.
-    static thread_local const std::unique_ptr<Byte[]> Block(new Byte[BlockSize + 1]);
+    // Made on a thread's first scan, so that no other thread carries it. It starts on a cache line:
+    // the kernel's copy into it and the wide loads of the sum then never split a line.
+    struct alignas(64) TBlock {
+        Byte Bytes[BlockSize + 1];
+    };
+    static thread_local const std::unique_ptr<TBlock> Block(new TBlock);
     const size_t Size = size_t(Info.st_size);
     size_t Done = 0, Asked = 0, Count = 0;
     do {
         Asked = Size > Done && Size - Done <= BlockSize ? Size - Done + 1 : BlockSize;
-        const ssize_t Read = ::read(File, Block.get(), Asked);
+        const ssize_t Read = ::read(File, Block->Bytes, Asked);
         Count = Read > 0 ? size_t(Read) : 0;
         Done += Count;
-        Fold(Block.get(), Count);
+        Fold(Block->Bytes, Count);
     } while (Count == Asked);
     ::close(File);
     return TScan::scRead;

@@ -129,51 +129,105 @@ bool CabForceFoldersBelow(const String& Folder, const String& Relative, String& 
     return true;
 }
 
-bool TCabMemberFile::Fail(const String& Why) {
-    FError = Why;
+TCabMemberFiles::~TCabMemberFiles() {
     Discard();
-    return false;
+    CloseFolder();
+    ForEachFinished([](int Folder, const TMember& Member) {
+        if (Folder >= 0) ::unlinkat(Folder, Member.TempName.c_str(), 0);
+    });
+    for (const auto& [Device, Folder] : FFileSystems) ::close(Folder);
 }
 
-bool TCabMemberFile::Create(const String& Folder, const String& Relative) {
+bool TCabMemberFiles::Create(const String& Folder, const String& Relative) {
     Discard();
     FError.clear();
     const size_t Slash = Relative.rfind('/');
-    FFileName = Slash == String::npos ? Relative : Relative.substr(Slash + 1);
-    FFolder = OpenFolderBelow(Folder, Slash == String::npos ? String() : Relative.substr(0, Slash), FError);
-    if (FFolder < 0) return false;
+    FMember = {Folder, Slash == String::npos ? String() : Relative.substr(0, Slash),
+               String(), Slash == String::npos ? Relative : Relative.substr(Slash + 1)};
+    // Members come folder by folder: the folder of the last one usually takes the next.
+    if (FFolder < 0 || FOpenFolder != FMember.Folder || FOpenBelow != FMember.Below) {
+        CloseFolder();
+        FFolder = OpenFolderBelow(Folder, FMember.Below, FError);
+        if (FFolder < 0) return false;
+        FOpenFolder = FMember.Folder;
+        FOpenBelow = FMember.Below;
+        struct stat Place {};
+        if (::fstat(FFolder, &Place) == 0 &&
+            std::none_of(FFileSystems.begin(), FFileSystems.end(), [&](const auto& Known) { return Known.first == Place.st_dev; }))
+            FFileSystems.emplace_back(Place.st_dev, ::dup(FFolder));
+    }
     // The temporary name keeps as much of the member's name as fits beside its ending.
-    const int File = CreateTemporaryIn(FFolder, "." + FFileName.substr(0, NAME_MAX - 10) + ".", FTempName);
-    if (File < 0) return Fail("cannot create a temporary file: " + OSErrorMessage(errno));
+    const int File = CreateTemporaryIn(FFolder, "." + FMember.FileName.substr(0, NAME_MAX - 10) + ".", FMember.TempName);
+    if (File < 0) {
+        FError = "cannot create a temporary file: " + OSErrorMessage(errno);
+        Discard();
+        return false;
+    }
     // A replaced file keeps its permissions.
     struct stat Old {};
-    if (::fstatat(FFolder, FFileName.c_str(), &Old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Old.st_mode))
+    if (::fstatat(FFolder, FMember.FileName.c_str(), &Old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(Old.st_mode))
         ::fchmod(File, Old.st_mode & 07777);
     FHandle = HandleValue(FileHandleFromDescriptor(File));
     return true;
 }
 
-bool TCabMemberFile::Commit(USHORT Date, USHORT Time) {
-    if (!Active()) return false;
+void TCabMemberFiles::Close(USHORT Date, USHORT Time) {
+    if (!Active()) return;
     CabSetFileDate(FHandle, Date, Time);
-    const bool Flushed = FlushFileBuffers(FileHandle(FHandle));
     CabCloseFile(FHandle);
     FHandle = -1;
-    if (!Flushed) return Fail("cannot write the file: " + SysErrorMessage(GetLastError()));
-    if (::renameat(FFolder, FTempName.c_str(), FFolder, FFileName.c_str()) != 0)
-        return Fail("cannot put the file in place: " + OSErrorMessage(errno));
-    FTempName.clear();
-    Discard();
-    return true;
+    FFinished.push_back(std::move(FMember));
+    FMember = {};
 }
 
-void TCabMemberFile::Discard() {
+void TCabMemberFiles::Discard() {
     if (FHandle != -1) CabCloseFile(FHandle);
     FHandle = -1;
-    if (FFolder >= 0) {
-        if (!FTempName.empty()) ::unlinkat(FFolder, FTempName.c_str(), 0);
-        ::close(FFolder);
-    }
+    if (FFolder >= 0 && !FMember.TempName.empty()) ::unlinkat(FFolder, FMember.TempName.c_str(), 0);
+    FMember = {};
+}
+
+void TCabMemberFiles::CloseFolder() {
+    if (FFolder >= 0) ::close(FFolder);
     FFolder = -1;
-    FTempName.clear();
+}
+
+template <typename TAct>
+void TCabMemberFiles::ForEachFinished(TAct&& Act) {
+    int Folder = -1;
+    const TMember* Opened = nullptr;  // the member whose folder Folder is
+    for (const TMember& Member : FFinished) {
+        if (!Opened || Member.Folder != Opened->Folder || Member.Below != Opened->Below) {
+            if (Folder >= 0) ::close(Folder);
+            String Unused;
+            Folder = OpenFolderBelow(Member.Folder, Member.Below, Unused);
+            Opened = &Member;
+        }
+        Act(Folder, Member);
+    }
+    if (Folder >= 0) ::close(Folder);
+    FFinished.clear();
+}
+
+void TCabMemberFiles::PutInPlace(std::vector<String>& Failures) {
+    // The next extraction opens its folders afresh: they may have been replaced in between.
+    CloseFolder();
+    int Flushed = 0;
+    for (const auto& [Device, Folder] : FFileSystems) {
+        if (Flushed == 0 && ::syncfs(Folder) != 0) Flushed = errno;
+        ::close(Folder);
+    }
+    FFileSystems.clear();
+    ForEachFinished([&](int Folder, const TMember& Member) {
+        const String Name = Member.Below.empty() ? Member.FileName : Member.Below + "/" + Member.FileName;
+        if (Folder < 0) {
+            Failures.push_back(Name + ": its folder cannot be opened again");
+        } else if (Flushed != 0) {
+            Failures.push_back(Name + ": cannot write the file: " + OSErrorMessage(Flushed));
+            ::unlinkat(Folder, Member.TempName.c_str(), 0);
+        } else if (::renameat(Folder, Member.TempName.c_str(), Folder, Member.FileName.c_str()) != 0) {
+            Failures.push_back(Name + ": cannot put the file in place: " + OSErrorMessage(errno));
+            ::unlinkat(Folder, Member.TempName.c_str(), 0);
+        }
+    });
 }

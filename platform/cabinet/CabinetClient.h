@@ -2,6 +2,11 @@
 // of the platform's _lopen family (a handle travels as INT_PTR, -1 on failure), and the check that
 // a stored name stays inside the folder it is extracted into.
 #pragma once
+#include <sys/types.h>
+
+#include <utility>
+#include <vector>
+
 #include "platform/cabinet/CabinetTypes.h"
 #include "platform/rtl/Types.h"
 #include "platform/win/Kernel32.h"
@@ -25,24 +30,26 @@ bool IsSafeStoredName(const String& Name);
 // What an FDI error record's code means, for reports.
 String FdiErrorText(int Code);
 
-// One archive member on its way into a folder. It is written to a private temporary file beside
-// its place and renamed over that place only when complete, so a failure leaves an installed file
-// as it was. Folders below the target are created and entered without following links, and a link
-// in the file's place is replaced, never written through.
-class TCabMemberFile {
+// The members of one extraction on their way into a folder. Each is written to a private temporary
+// file beside its place; a finished one waits there until PutInPlace puts them all in place after
+// one flush of the file system, so that many small members wait for the disk once rather than each,
+// and a member that fails leaves an installed file as it was. Folders below the target are created
+// and entered without following links, and a link in a file's place is replaced, never written
+// through.
+class TCabMemberFiles {
 public:
-    TCabMemberFile() = default;
-    TCabMemberFile(const TCabMemberFile&) = delete;
-    TCabMemberFile& operator=(const TCabMemberFile&) = delete;
-    ~TCabMemberFile() { Discard(); }
+    TCabMemberFiles() = default;
+    TCabMemberFiles(const TCabMemberFiles&) = delete;
+    TCabMemberFiles& operator=(const TCabMemberFiles&) = delete;
+    ~TCabMemberFiles();
 
-    // Creates the folders of Relative ('/'-separated) below Folder and the temporary file; false
-    // with Error() set.
+    // Creates the folders of Relative ('/'-separated) below Folder and the temporary file of the
+    // member; false with Error() set.
     bool Create(const String& Folder, const String& Relative);
     INT_PTR Handle() const { return FHandle; }
     bool Active() const { return FHandle != -1; }
-    // Dates the file (CabSetFileDate), closes it and puts it in place; false with Error() set.
-    bool Commit(USHORT Date, USHORT Time);
+    // Dates the member's file (CabSetFileDate) and closes it; it waits for PutInPlace.
+    void Close(USHORT Date, USHORT Time);
     // Closes and removes an unfinished file.
     void Discard();
     // Removes an unfinished file whose handle the cabinet library already closed.
@@ -50,17 +57,31 @@ public:
         FHandle = -1;
         Discard();
     }
+    // Flushes the finished members to disk and renames each over its place, in the order they
+    // were finished; each that could not be placed is added to Failures as "name: why".
+    void PutInPlace(std::vector<String>& Failures);
     const String& Error() const { return FError; }
 
 private:
-    bool Fail(const String& Why);
+    struct TMember {
+        String Folder, Below;      // its folder: Below ('/'-separated) inside Folder
+        String TempName, FileName;
+    };
+    // Calls Act(folder handle, member) for each finished member, opening each folder once for a
+    // run of members in it; a folder that cannot be opened is reported to Act with -1.
+    template <typename TAct>
+    void ForEachFinished(TAct&& Act);
+    void CloseFolder();
 
-    int FFolder = -1;  // the folder the file goes into
-    String FTempName, FFileName;
+    TMember FMember;  // the one being written
+    int FFolder = -1;  // its folder, open until a member of another folder comes
+    String FOpenFolder, FOpenBelow;  // which one that is
     INT_PTR FHandle = -1;
     String FError;
+    std::vector<TMember> FFinished;
+    std::vector<std::pair<dev_t, int>> FFileSystems;  // an open folder on each one the members lie on
 };
 
-// Creates the folders of Relative ('/'-separated) below Folder as TCabMemberFile does; false with
+// Creates the folders of Relative ('/'-separated) below Folder as TCabMemberFiles does; false with
 // Error set.
 bool CabForceFoldersBelow(const String& Folder, const String& Relative, String& Error);

@@ -56,6 +56,7 @@ String HeaderText(LPCSTR Headers, DWORD Length) {
 
 void THttpRequest::Prepare(const String& Headers, Int64 BodySize) {
     Session().ApplyTo(Easy, true);
+    curl_easy_setopt(Easy, CURLOPT_SHARE, Session().Shared);
     ApplyTrustedCertificates(Easy);
     curl_easy_setopt(Easy, CURLOPT_URL, Url.c_str());
     curl_easy_setopt(Easy, CURLOPT_PROTOCOLS_STR, "http,https");

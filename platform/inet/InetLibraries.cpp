@@ -77,6 +77,24 @@ curl_slist* curl_slist_append(curl_slist* list, const char* data) {
     return LateCall<curl_slist_append>(Curl(), "curl_slist_append", list, data);
 }
 void curl_slist_free_all(curl_slist* list) { LateCall<curl_slist_free_all>(Curl(), "curl_slist_free_all", list); }
+CURLSH* curl_share_init() { return LateCall<curl_share_init>(Curl(), "curl_share_init"); }
+CURLSHcode curl_share_cleanup(CURLSH* share) { return LateCall<curl_share_cleanup>(Curl(), "curl_share_cleanup", share); }
+
+// The option tells the kind of its value: what to share (an int), a lock function, or user data.
+CURLSHcode(curl_share_setopt)(CURLSH* share, CURLSHoption option, ...) {
+    va_list Args;
+    va_start(Args, option);
+    CURLSHcode Result;
+    if (option == CURLSHOPT_SHARE || option == CURLSHOPT_UNSHARE)
+        Result = LateCall<curl_share_setopt>(Curl(), "curl_share_setopt", share, option, va_arg(Args, int));
+    else if (option == CURLSHOPT_LOCKFUNC || option == CURLSHOPT_UNLOCKFUNC)
+        Result = LateCall<curl_share_setopt>(Curl(), "curl_share_setopt", share, option, va_arg(Args, void (*)()));
+    else
+        Result = LateCall<curl_share_setopt>(Curl(), "curl_share_setopt", share, option, va_arg(Args, void*));
+    va_end(Args);
+    return Result;
+}
+
 CURLM* curl_multi_init() { return LateCall<curl_multi_init>(Curl(), "curl_multi_init"); }
 CURLMcode curl_multi_cleanup(CURLM* multi_handle) {
     return LateCall<curl_multi_cleanup>(Curl(), "curl_multi_cleanup", multi_handle);

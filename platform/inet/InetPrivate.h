@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/inet/WinInet.h"
@@ -45,7 +46,8 @@ T* InetObjectOf(HINTERNET Handle) {
 
 class TInetSession : public TInetObject {
 public:
-    TInetSession() : TInetObject(nullptr) {}
+    TInetSession();
+    ~TInetSession() override;
     String Agent;
     DWORD AccessType = INTERNET_OPEN_TYPE_PRECONFIG;
     String Proxy;
@@ -71,6 +73,12 @@ public:
 
     // The options every transfer of this session shares.
     void ApplyTo(CURL* Easy, bool UsesProxy) const;
+    // Its HTTP requests keep their connections, names and TLS sessions here, so that one request
+    // after another goes over the connection the last one left open.
+    CURLSH* Shared = nullptr;
+
+private:
+    std::mutex FSharedLocks[CURL_LOCK_DATA_LAST];
 };
 
 // Sets the thread's last error from a libcurl result and returns FALSE.

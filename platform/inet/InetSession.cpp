@@ -69,6 +69,22 @@ DWORD TInetSession::IdleTimeout() const {
     return SendTimeout && ReceiveTimeout ? std::min(SendTimeout, ReceiveTimeout) : std::max(SendTimeout, ReceiveTimeout);
 }
 
+TInetSession::TInetSession() : TInetObject(nullptr), Shared(curl_share_init()) {
+    if (!Shared) return;
+    curl_share_setopt(Shared, CURLSHOPT_USERDATA, this);
+    curl_share_setopt(Shared, CURLSHOPT_LOCKFUNC, +[](CURL*, curl_lock_data Data, curl_lock_access, void* Self) {
+        static_cast<TInetSession*>(Self)->FSharedLocks[Data].lock();
+    });
+    curl_share_setopt(Shared, CURLSHOPT_UNLOCKFUNC, +[](CURL*, curl_lock_data Data, void* Self) {
+        static_cast<TInetSession*>(Self)->FSharedLocks[Data].unlock();
+    });
+    for (const curl_lock_data Data : {CURL_LOCK_DATA_CONNECT, CURL_LOCK_DATA_DNS, CURL_LOCK_DATA_SSL_SESSION})
+        curl_share_setopt(Shared, CURLSHOPT_SHARE, Data);
+}
+
+// The handles opened on the session are closed before it, so none uses what it shares.
+TInetSession::~TInetSession() { curl_share_cleanup(Shared); }
+
 void TInetSession::ApplyTo(CURL* Easy, bool UsesProxy) const {
     curl_easy_setopt(Easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(Easy, CURLOPT_USERAGENT, Agent.c_str());

@@ -44,6 +44,15 @@ TEST_F(INFTest, NamesInWebAddressesAreEscapedWhereTheyWouldBeMisread) {
     EXPECT_EQ(ControlFile().Text("file1", "url"), "/srv/upd/50% off #1?.txt");
 }
 
+// An application file whose name holds a blank or a quote reaches the client's list whole.
+TEST_F(INFTest, ApplicationComponentNamesSurviveTheList) {
+    for (const char* Name : {"My Tool", "say \"hi\".exe", "plain.exe"}) AddEntry(Name, "x")->FIncludeAppComps = true;
+    Form->UpdateAppComps();
+    EXPECT_EQ(Form->appcomps->Text(), "\"My Tool_NEW\" \"say \"\"hi\"\".exe_NEW\" plain.exe_NEW ");
+    EXPECT_EQ(ApplicationComponents(ControlFile().Text("application", "appcomps")),
+              (std::vector<String>{"My Tool_NEW", "say \"hi\".exe_NEW", "plain.exe_NEW"}));
+}
+
 TEST_F(INFTest, EntriesAreWrittenWithTheirUploadNamesAndRules) {
     Form->ftp->SetChecked(true);
     Form->baseurl->SetText("example.com");

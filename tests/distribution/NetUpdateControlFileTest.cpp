@@ -148,4 +148,25 @@ TEST(UpdateControlFileTest, VersionsReadAsFourSixteenBitParts) {
     }
 }
 
+// The component list keeps names with blanks and quotes whole, and reads the old form of bare
+// names as it always did.
+TEST(UpdateControlFileTest, ApplicationComponentListsKeepEveryName) {
+    const struct {
+        String List;
+        std::vector<String> Names;
+    } Cases[] = {
+        {"myapp_NEW data.CAB ", {"myapp_NEW", "data.CAB"}},
+        {"  a_NEW\tb_NEW  ", {"a_NEW", "b_NEW"}},
+        {"\"My Tool_NEW\" other_NEW", {"My Tool_NEW", "other_NEW"}},
+        {"\"say \"\"hi\"\"_NEW\" it\"s_NEW", {"say \"hi\"_NEW", "it\"s_NEW"}},
+        {"", {}},
+    };
+    for (const auto& Case : Cases) EXPECT_EQ(ApplicationComponents(Case.List), Case.Names) << Case.List;
+    String List;
+    for (const String Name : {"My Tool_NEW", "say \"hi\"_NEW", "tab\there.CAB", "plain_NEW"})
+        List += ApplicationComponentText(Name) + " ";
+    EXPECT_EQ(ApplicationComponents(List),
+              (std::vector<String>{"My Tool_NEW", "say \"hi\"_NEW", "tab\there.CAB", "plain_NEW"}));
+}
+
 }  // namespace

@@ -73,11 +73,13 @@ TEST_F(NetUpdateRestartTest, ApplicationIsReplacedAndStartedAgain) {
         std::string Name, Content, Keys;
     } Files[] = {
         {"myapp_NEW", NewApplication, ""},
+        {"My Tool_NEW", "new tool", ""},
         {"data.cab", Cabinet, "compressed=1\r\n"},
         {"plain.txt", "plain", "targetdir=" + App.File("data") + "\r\n"},
     };
     std::string Text = "[update]\r\nunconditional=1\r\n[application]\r\nappupdate=1\r\nappname=myapp\r\n"
-                       "appparam=-x --fast\r\nappcomps=myapp_NEW data.cab \r\nsilentrestart=1\r\n[files]\r\ncount=3\r\n";
+                       "appparam=-x --fast\r\nappcomps=myapp_NEW \"My Tool_NEW\" data.cab \r\nsilentrestart=1\r\n"
+                       "[files]\r\ncount=4\r\n";
     for (size_t I = 0; I < std::size(Files); ++I)
         Text += "[file" + std::to_string(I + 1) + "]\r\nurl=" + Serve("e2e/" + Files[I].Name, Files[I].Content) +
                 "\r\nsha256=" + SHA256Hex(Files[I].Content) + "\r\nfilesize=" + std::to_string(Files[I].Content.size()) +
@@ -104,6 +106,7 @@ TEST_F(NetUpdateRestartTest, ApplicationIsReplacedAndStartedAgain) {
 
     EXPECT_EQ(App.Read("restarted.txt"), "restarted -x --fast\n");
     EXPECT_EQ(App.Read("myapp"), NewApplication);
+    EXPECT_EQ(App.Read("My Tool"), "new tool");
     EXPECT_EQ(App.Read("readme.txt"), "from the cabinet");
     EXPECT_EQ(App.Read("data/plain.txt"), "plain");
     EXPECT_FALSE(App.Exists("old.txt"));

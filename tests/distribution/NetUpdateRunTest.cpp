@@ -1,6 +1,12 @@
 // TNetUpdate: whole update runs against loopback servers: downloads, checks of downloaded code,
 // unpacking, questions, records of the last update, threaded runs and the posted report.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <map>
 
 #include "distribution/cabfiles.h"
 #include "platform/rtl/FileUtils.h"
@@ -14,8 +20,33 @@ namespace {
 struct TServedFile {
     std::string Name;
     std::string Content;
-    std::string Keys;  // further keys of its section
+    std::string Keys;              // further keys of its section
+    std::string Route = "files";  // of the test server: "short" announces more than it sends
 };
+
+// Every file and folder below Root with its content: what an update that fails must leave as it was.
+std::map<std::string, std::string> Tree(const std::string& Root) {
+    std::map<std::string, std::string> Entries;
+    for (const auto& Entry : std::filesystem::recursive_directory_iterator(Root)) {
+        const std::string Name = Entry.path().lexically_relative(Root).string();
+        Entries[Name] = Entry.is_directory() ? "(folder)" : ReadFileText(Entry.path());
+    }
+    return Entries;
+}
+
+// Makes Folder refuse new files, or takes that back. Root writes whatever the mode bits say, so
+// for root the folder is made immutable, where the file system has the flag; false when neither
+// works here.
+bool SetUnwritable(const std::string& Folder, bool Unwritable) {
+    if (geteuid() != 0) return chmod(Folder.c_str(), Unwritable ? 0555 : 0755) == 0;
+    const int Handle = open(Folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    int Flags = 0;
+    bool Done = Handle >= 0 && ioctl(Handle, FS_IOC_GETFLAGS, &Flags) == 0;
+    Flags = Unwritable ? Flags | FS_IMMUTABLE_FL : Flags & ~FS_IMMUTABLE_FL;
+    Done = Done && ioctl(Handle, FS_IOC_SETFLAGS, &Flags) == 0;
+    if (Handle >= 0) close(Handle);
+    return Done;
+}
 
 class NetUpdateRunTest : public NetUpdateTest {
 protected:
@@ -31,7 +62,9 @@ protected:
         std::string Text = Extra + "[files]\r\ncount=" + std::to_string(Files.size()) + "\r\n";
         for (size_t I = 0; I < Files.size(); ++I) {
             const TServedFile& File = Files[I];
-            Text += "[file" + std::to_string(I + 1) + "]\r\nurl=" + Serve(Folder + "/" + File.Name, File.Content) + "\r\n";
+            Serve(Folder + "/" + File.Name, File.Content);
+            Text += "[file" + std::to_string(I + 1) + "]\r\nurl=" +
+                    Server->Url("/" + File.Route + "/" + Folder + "/" + File.Name) + "\r\n";
             if (File.Keys.find("sha256=") == std::string::npos) Text += "sha256=" + SHA256Hex(File.Content) + "\r\n";
             if (File.Keys.find("filesize=") == std::string::npos)
                 Text += "filesize=" + std::to_string(File.Content.size()) + "\r\n";
@@ -127,7 +160,7 @@ TEST_F(NetUpdateRunTest, DownloadsThatDoNotMatchTheControlFileAreRefused) {
     Update->SetURL(Serve("mixed/update.inf", ControlFile("mixed", {{"hashed.txt", "h", Target("data")},
                                                                    {"file.txt", "new", Target("data") + "sha256=\r\n"}})));
     Update->DoUpdate(false);
-    EXPECT_EQ(App.Read("data/hashed.txt"), "h");
+    EXPECT_FALSE(App.Exists("data/hashed.txt"));  // nothing of a failed update is installed
     EXPECT_EQ(App.Read("data/file.txt"), "old");
     EXPECT_FALSE(Succeeded);
     Update->SetAllowUnverifiedUpdates(false);
@@ -281,6 +314,92 @@ TEST_F(NetUpdateRunTest, FailedOrPartlyRefusedExtractionFailsTheUpdate) {
     }
 }
 
+// A file that cannot be put in place fails the update: nothing of it is installed (a file
+// replaced before is taken back), no success is reported and no date recorded.
+TEST_F(NetUpdateRunTest, FilesThatCannotBePutInPlaceInstallNothing) {
+    const struct {
+        const char* Name;
+        std::string Into;  // where b.txt goes, between a.txt and c.txt of "data"
+        std::function<void()> Prepare;
+    } Cases[] = {
+        {"folder not writable", "locked", [&] { std::filesystem::create_directories(App.File("locked")); }},
+        {"a folder at the target", "data", [&] { App.Write("data/b.txt/inside.txt", "kept"); }},
+        {"a file where a folder must be made", "blocker/sub", [&] { App.Write("blocker", "a file"); }},
+    };
+    Update->SetPublicKey(Key.PublicPEM());
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        std::filesystem::remove_all(App.Path());
+        std::filesystem::create_directories(App.Path());
+        App.Write("data/a.txt", "old a");
+        App.Write("data/c.txt", "old c");
+        Case.Prepare();
+        const bool Locked = Case.Into == "locked";
+        if (Locked && !SetUnwritable(App.File("locked"), true)) {
+            std::cout << "[   NOTE   ] a folder cannot be made unwritable here: case left out\n";
+            continue;
+        }
+        const auto Before = Tree(App.Path());
+        Statuses.clear();
+        Succeeded = false;
+        const std::string Folder = std::string("place-") + std::to_string(&Case - Cases);
+        Update->SetURL(ServeSigned(Folder + "/update.inf",
+                                   ControlFile(Folder,
+                                               {{"a.txt", "new a", Target("data")},
+                                                {"b.txt", "new b", Target(Case.Into)},
+                                                {"c.txt", "new c", Target("data")}},
+                                               "[update]\r\ndate=1/1/2099\r\n"),
+                                   Key));
+        Update->DoUpdate(false);
+        if (Locked) SetUnwritable(App.File("locked"), false);
+        EXPECT_EQ(Tree(App.Path()), Before);
+        EXPECT_FALSE(Succeeded);
+        EXPECT_TRUE(HasStatus("Cannot rename file : " + App.File(Case.Into) + "/b.txt"));
+        EXPECT_EQ(RegistryValue("LastDate"), "");
+    }
+}
+
+// Downloads, checks and unpacking all end before anything is installed: one refused, stopped or
+// undecompressible file leaves every installed file as it was, byte for byte.
+TEST_F(NetUpdateRunTest, OneFailedFileLeavesTheInstallAsItWas) {
+    const struct {
+        const char* Name;
+        TServedFile Failing;
+    } Cases[] = {
+        {"refused", {"b.txt", "new b", Target("data") + "sha256=" + SHA256Hex("other") + "\r\n"}},
+        {"stopped", {"b.txt", "new b", Target("data"), "short"}},
+        {"undecompressible", {"bundle.cab", OwnCabinet({{"", "app.bin", std::string(5000, 'n')}}, true),
+                              Target("cab") + "compressed=1\r\n"}},
+        {"partly refused cabinet", {"bundle.cab", OwnCabinet({{"", "app.bin", "new"}, {"..", "up.txt", "evil"}}),
+                                    Target("cab") + "compressed=1\r\n"}},
+        {"cancelled", {"b.txt", "new b", Target("data")}},
+    };
+    Update->SetPublicKey(Key.PublicPEM());
+    Update->SetExtractCAB(true);
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        App.Write("data/a.txt", "old a");
+        App.Write("data/c.txt", "old c");
+        App.Write("cab/app.bin", "installed");
+        const auto Before = Tree(App.Path());
+        Succeeded = false;
+        Update->OnFileDownloaded = [&](TObject*, const String& FileName) {
+            if (std::string(Case.Name) == "cancelled" && ExtractFileName(FileName) == "b.txt") Update->Cancel();
+        };
+        const std::string Folder = std::string("mixed-") + std::to_string(&Case - Cases);
+        Update->SetURL(ServeSigned(
+            Folder + "/update.inf",
+            ControlFile(Folder, {{"a.txt", "new a", Target("data")}, Case.Failing, {"c.txt", "new c", Target("data")}}),
+            Key));
+        Update->DoUpdate(false);
+        EXPECT_EQ(Tree(App.Path()), Before);
+        EXPECT_FALSE(Succeeded);
+    }
+    // Nothing of the runs stays in the temporary folder.
+    Update.reset();
+    EXPECT_TRUE(Tree(Temp.Path()).empty()) << testing::PrintToString(Tree(Temp.Path()));
+}
+
 TEST_F(NetUpdateRunTest, ShortOrEmptyDownloadsNeverReplaceAFile) {
     Update->SetAllowUnverifiedUpdates(true);
     App.Write("data/short.txt", "old short");
@@ -302,9 +421,12 @@ TEST_F(NetUpdateRunTest, ShortOrEmptyDownloadsNeverReplaceAFile) {
 TEST_F(NetUpdateRunTest, ApplicationComponentsAreMatchedAsWholeNames) {
     Update->SetPublicKey(Key.PublicPEM());
     Update->SetURL(ServeSigned("comps/update.inf",
-                               ControlFile("comps", {{"myapp_NEW", "new program", ""}, {"app_NEW", "other", Target("data")}},
+                               ControlFile("comps",
+                                           {{"myapp_NEW", "new program", ""},
+                                            {"app_NEW", "other", Target("data")},
+                                            {"My Tool_NEW", "new tool", Target("data")}},
                                            "[update]\r\nunconditional=1\r\n[application]\r\nappupdate=1\r\n"
-                                           "appname=myapp\r\nappcomps=myapp_NEW \r\n"),
+                                           "appname=myapp\r\nappcomps=myapp_NEW \"My Tool_NEW\" \r\n"),
                                Key));
     bool Asked = false;
     Update->OnAppRestart = [&](TObject*, bool& Allow) {
@@ -313,8 +435,10 @@ TEST_F(NetUpdateRunTest, ApplicationComponentsAreMatchedAsWholeNames) {
     };
     Update->DoUpdate(false);
     EXPECT_TRUE(HasStatus("Found application component : myapp_NEW"));
+    EXPECT_TRUE(HasStatus("Found application component : My Tool_NEW"));
     EXPECT_FALSE(HasStatus("Found application component : app_NEW"));
     EXPECT_EQ(App.Read("data/app_NEW"), "other");
+    EXPECT_FALSE(App.Exists("data/My Tool_NEW"));  // left for the restart program
     EXPECT_TRUE(Update->AppNeedsRestart());
     EXPECT_TRUE(Asked);
 }
@@ -610,13 +734,15 @@ TEST_F(NetUpdateRunTest, RestartProgramThatCannotStartKeepsTheApplication) {
     EXPECT_TRUE(std::find(UI.Calls.begin(), UI.Calls.end(), "Terminate") == UI.Calls.end());
 }
 
+// The patch tool patches a copy of the installed file, which is installed with the rest of the
+// update; a tool that fails fails the update and the installed file stays as it was.
 TEST_F(NetUpdateRunTest, PatchesAreHandedToThePatchTool) {
-    static const char Script[] = "#!/bin/sh\necho \"$@\" > \"$2.patched\"\n";
+    static const char Script[] = "#!/bin/sh\ngrep -q fail \"$1\" && exit 3\necho \"$@\" >> \"$2\"\n";
     static const TEmbeddedResource Tool[] = {
         {"", "RCDATA", "UTIL", reinterpret_cast<const unsigned char*>(Script), sizeof Script - 1}};
     RegisterEmbeddedResources(Tool, 1);
     const std::string Installed = App.File("data/app.bin");
-    App.Write("data/app.bin", "old");
+    App.Write("data/app.bin", "old\n");
     Update->SetPublicKey(Key.PublicPEM());
     Update->SetApplyPatch(true);
     TNetUpdateUtility Utility(nullptr);
@@ -628,14 +754,27 @@ TEST_F(NetUpdateRunTest, PatchesAreHandedToThePatchTool) {
                                ControlFile("patch", {{"app.pat", "patch bytes", "localversion=" + Installed + "\r\n"}}),
                                Key));
     Update->DoUpdate(false);
-    const std::string Patched = App.Read("data/app.bin.patched");
-    EXPECT_EQ(Patched.substr(Patched.size() - Installed.size() - 1), Installed + "\n");
-    const std::string Patch = Patched.substr(0, Patched.find(' '));
+    EXPECT_TRUE(Succeeded);
+    const std::string Patched = App.Read("data/app.bin");
+    ASSERT_EQ(Patched.substr(0, 4), "old\n");
+    const std::string Patch = Patched.substr(4, Patched.find(' ') - 4);
+    const std::string Copy = Patched.substr(Patched.find(' ') + 1);
     EXPECT_EQ(ExtractFileName(Patch), "app.pat");
-    EXPECT_FALSE(FileExists(Patch));  // removed once applied
+    EXPECT_EQ(ExtractFileName(Copy), "app.bin\n");  // a copy under the installed file's name
+    EXPECT_NE(Copy, Installed + "\n");
+    EXPECT_FALSE(FileExists(Patch));  // removed with the staging folder
     const auto Shown = std::find(UI.Calls.begin(), UI.Calls.end(), "Status Patching|Applying the patch");
     ASSERT_NE(Shown, UI.Calls.end());
     EXPECT_NE(std::find(Shown, UI.Calls.end(), "HideStatus"), UI.Calls.end());
+
+    Succeeded = false;
+    Update->SetURL(ServeSigned("badpatch/update.inf",
+                               ControlFile("badpatch", {{"app.pat", "fail", "localversion=" + Installed + "\r\n"}}),
+                               Key));
+    Update->DoUpdate(false);
+    EXPECT_FALSE(Succeeded);
+    EXPECT_EQ(App.Read("data/app.bin"), Patched);
+    EXPECT_TRUE(HasStatus("Cannot apply patch : " + Installed));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "platform/inet/WinInet.h"
+#include "tests/support/NginxServer.h"
 #include "tests/support/TestServers.h"
 
 namespace {
@@ -275,6 +276,30 @@ TEST_F(HttpTest, StalledTricklingOrSilentServersEndTheTransfer) {
         EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(5)) << Mode;
         Canceller.join();
     }
+}
+
+// Requests of one session, one after another, go over the connection the last one left open;
+// another session has a connection of its own.
+TEST(HttpConnectionTest, RequestsOfASessionShareItsConnection) {
+    TNginxFixture Server;
+    Server.Start();
+    for (const char* Name : {"a.txt", "b.txt", "c.txt"}) Server.Folder().Write(Name, Name);
+    THandle First(InternetOpen("test-agent", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    THandle Second(InternetOpen("test-agent", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    const auto Fetch = [&](HINTERNET Session, const std::string& Name) {
+        THandle Request(InternetOpenUrl(Session, Server.Url("/files/" + Name).c_str(), nullptr, 0, INTERNET_FLAG_RELOAD, 0));
+        std::string Body;
+        EXPECT_TRUE(Request.Value && ReadAll(Request, Body));
+        EXPECT_EQ(Body, Name);
+    };
+    for (const char* Name : {"a.txt", "b.txt", "c.txt"}) Fetch(First, Name);
+    Fetch(Second, "a.txt");
+    std::vector<std::string> Connections;
+    for (const std::string& Line : Server.RequestLog()) Connections.push_back(Line.substr(0, Line.find(' ')));
+    ASSERT_EQ(Connections.size(), 4u);
+    EXPECT_EQ(Connections[1], Connections[0]);
+    EXPECT_EQ(Connections[2], Connections[0]);
+    EXPECT_NE(Connections[3], Connections[0]);
 }
 
 // An address as people write it reaches the server as the file's name: blanks, letters beyond
