@@ -411,6 +411,11 @@ public:
     TNotifyEvent OnDropDown;
     TGlowButtonDrawEvent OnDrawButton;
 
+    // A container's look: its text colour (clNone: none) covers the font's own colour while that
+    // look lasts; a look without one gives back only what a look put there, never a colour set
+    // since.
+    void PutLookInk(TColor Ink);
+
     // What containers set and read.
     bool FKeepDown = false;
     bool FStaticButton = false;
@@ -611,6 +616,8 @@ private:
     std::optional<VazGlowButton::TDecodedPicture> FDecodedPicture;
     VazGlowButton::TMeasuredText FCaptionMeasure;
     VazGlowButton::TMeasuredText FNotesMeasure;
+    TColor FLookInk = clNone;  // what PutLookInk put on the font
+    TColor FOwnInk = clNone;   // the font's colour before it
 };
 
 class TVazGlowButton : public TVazCustomGlowButton {
