@@ -2,7 +2,9 @@
 // (a 32-pixel picture, a caption and, for the glow buttons, a line of notes in GDI+ text), and one
 // step of a glow fade. Aims: under 10 ms for the 60, under 0.3 ms for one fade step. A button given
 // a 100 MB caption: the time to set it and paint, to paint it again, and how far setting and
-// painting raise the peak memory, against the caption's own size (aim: at most twice it).
+// painting raise the peak memory, against the caption's own size (aim: at most twice it). An
+// auto-sized button with a caption of one word of 20 KB to 1 MB, sized and painted: wrapped, about
+// what the same button costs unwrapped, also in a font one pixel high.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -168,13 +170,14 @@ void BM_GlowHugeCaptionPeak(benchmark::State& State) {
     State.counters["peak_per_caption"] = double(Growth) / double(Caption.size());
 }
 
-// An auto-sized, word-wrapping button given a caption of one word of the argument's bytes, sized
-// and painted.
-void BM_GlowWrappedWordAutoSize(benchmark::State& State) {
+// An auto-sized button given a caption of one word of the argument's bytes, sized and painted,
+// word-wrapping or not (the plain input), and wrapping in a font one pixel high.
+void GlowWordAutoSize(benchmark::State& State, bool Wrap, Integer FontHeight = 0) {
     auto Form = MakeForm();
     TVazGlowButton* B = ShownButton(Form.get());
-    B->SetWordWrap(true);
+    B->SetWordWrap(Wrap);
     B->SetAutoSize(true);
+    if (FontHeight) B->Font()->SetHeight(FontHeight);
     const String Captions[] = {String(size_t(State.range(0)), 'a'), String(size_t(State.range(0)), 'b')};
     size_t Next = 0;
     for (auto _ : State) {
@@ -184,6 +187,11 @@ void BM_GlowWrappedWordAutoSize(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+void BM_GlowWrappedWordAutoSize(benchmark::State& State) { GlowWordAutoSize(State, true); }
+void BM_GlowUnwrappedWordAutoSize(benchmark::State& State) { GlowWordAutoSize(State, false); }
+void BM_GlowWrappedWordAutoSizeTinyFont(benchmark::State& State) { GlowWordAutoSize(State, true, -1); }
+void BM_GlowUnwrappedWordAutoSizeTinyFont(benchmark::State& State) { GlowWordAutoSize(State, false, -1); }
+
 }  // namespace
 
 BENCHMARK(BM_GlowRepaint60)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -191,7 +199,13 @@ BENCHMARK(BM_DirectRepaint60)->Unit(benchmark::kMillisecond)->Repetitions(5)->Re
 BENCHMARK(BM_GlowFadeStep)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GlowHugeCaption)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GlowHugeCaptionRepaint)->Unit(benchmark::kMillisecond)->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_GlowWrappedWordAutoSize)->Arg(512 << 10)->Arg(2 << 20)->Arg(8 << 20)->Unit(benchmark::kMillisecond)
+BENCHMARK(BM_GlowWrappedWordAutoSize)->Arg(20 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)
+    ->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GlowUnwrappedWordAutoSize)->Arg(20 << 10)->Arg(100 << 10)->Arg(1 << 20)->Unit(benchmark::kMillisecond)
+    ->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GlowWrappedWordAutoSizeTinyFont)->Arg(1 << 20)->Unit(benchmark::kMillisecond)
+    ->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_GlowUnwrappedWordAutoSizeTinyFont)->Arg(1 << 20)->Unit(benchmark::kMillisecond)
     ->Iterations(2)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_GlowHugeCaptionPeak)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 

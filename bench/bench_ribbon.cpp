@@ -8,7 +8,9 @@
 // A look switch of a builder-sized ribbon form through its form styler (Office 2016 White and
 // Office 2007 Luna in turn: leaving and entering the flat look), repainted, against a plain repaint
 // of the same form. Aim: a switch under 50 ms.
-// Adding 1,000, 4,000 and 16,000 tabs to a pager: the time per tab stays flat.
+// Adding 1,000, 4,000 and 16,000 tabs to a pager: the time per tab stays flat. The first layout
+// of 5,000, 10,000 and 20,000 tabs, narrowed to fit, per tab about what the same number of tabs
+// already at their least costs.
 // The ribbon's state read from a settings file of 1, 10 and 100 MB: the time per MB stays flat and
 // the heap the read holds at its peak does not grow with the file.
 // A ribbon form with 10,000, 100,000 and 1,000,000 tab groups read from its form file and painted:
@@ -211,6 +213,18 @@ void BM_RibbonFitTabs(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+// A shown form filled by a pager without pages, brought up as loading would.
+std::unique_ptr<TForm> ShownPagerForm(TVazToolBarPager*& Pager) {
+    auto Form = MakeForm(600, Width);
+    Pager = new TVazToolBarPager(Form.get());
+    Pager->SetParent(Form.get());
+    Pager->SetAlign(TAlign::alClient);
+    Pager->Update();
+    Form->Show();
+    ProcessPendingMessages();
+    return Form;
+}
+
 // N tabs added one by one to a shown pager, as a program that makes its ribbon in code does; the
 // row is laid out once, when it is next painted. Counted per tab: the time of one add should not
 // grow with the tabs already there. The form's making and freeing are untimed.
@@ -218,13 +232,8 @@ void BM_RibbonAddTabs(benchmark::State& State) {
     const Integer Count = Integer(State.range(0));
     for (auto _ : State) {
         State.PauseTiming();
-        auto Form = MakeForm(600, Width);
-        auto* Pager = new TVazToolBarPager(Form.get());
-        Pager->SetParent(Form.get());
-        Pager->SetAlign(TAlign::alClient);
-        Pager->Update();
-        Form->Show();
-        ProcessPendingMessages();
+        TVazToolBarPager* Pager = nullptr;
+        auto Form = ShownPagerForm(Pager);
         State.ResumeTiming();
         for (Integer I = 0; I < Count; ++I) Pager->AddVazPage(String(TabCaptions[I % Tabs]) + " " + IntToStr(I));
         UpdateWindow(Pager->Handle());
@@ -234,6 +243,30 @@ void BM_RibbonAddTabs(benchmark::State& State) {
     }
     State.SetItemsProcessed(State.iterations() * Count);
 }
+
+// The first layout of a shown pager of N tabs after they were added: tabs that want far more than
+// the band are narrowed, widest first. The plain input is as many one-letter tabs, already
+// at their least. Counted per tab: the layout should cost about what the plain one does.
+void FitManyTabs(benchmark::State& State, bool Wide) {
+    const Integer Count = Integer(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        TVazToolBarPager* Pager = nullptr;
+        auto Form = ShownPagerForm(Pager);
+        for (Integer I = 0; I < Count; ++I) Pager->AddVazPage(Wide ? String(TabCaptions[I % Tabs]) + " " + IntToStr(I) : "a");
+        State.ResumeTiming();
+        Pager->FitTabs();
+        State.PauseTiming();
+        if (Wide && Pager->VazPages(Count - 1)->FTabClientWidth == Pager->VazPages(Count - 1)->FTabRealClientWidth)
+            State.SkipWithError("the tabs were not narrowed");
+        Form.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+
+void BM_RibbonNarrowManyTabs(benchmark::State& State) { FitManyTabs(State, true); }
+void BM_RibbonFitManyLeastTabs(benchmark::State& State) { FitManyTabs(State, false); }
 
 // N MB of settings kept by others, and after them the ribbon's section, as a section first saved
 // into a file that already holds others lies. Counted per MB; the heap the read held at its peak
@@ -570,6 +603,8 @@ BENCHMARK(BM_PageControlRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RibbonFadeStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RibbonFitTabs)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RibbonAddTabs)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RibbonNarrowManyTabs)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_RibbonFitManyLeastTabs)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_RibbonLoadStateFromLargeFile)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RibbonFormTabGroupsReadAndPaint)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RibbonFormTabGroupsRepaint)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);

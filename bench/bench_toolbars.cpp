@@ -7,7 +7,9 @@
 // or growing buttons and collapsing or expanding groups (aim: under 2 ms a step and at most 3 times
 // a plain layout of the same groups). A customizer's stored layout of 1,000 to 100,000 buttons
 // made and placed as the form loads or on a shown toolbar, and the form freed: the time a button
-// stays flat.
+// stays flat. The end of an update bracket laying out 1,000 to 10,000 toolbar buttons, against as
+// many speed buttons placed in a line; glow buttons added one by one to a shown toolbar, docked,
+// in a bracket or as a ribbon group, 1,000 to 16,000: the time per item stays flat.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -231,6 +233,122 @@ void BM_RibbonPagePositionControls(benchmark::State& State) {
     State.SetItemsProcessed(State.iterations());
 }
 
+// An 800 x 200 form with a toolbar docked in a panel along its top.
+std::unique_ptr<TForm> DockedToolBarForm(TVazToolBar*& T) {
+    auto Form = std::make_unique<TForm>(nullptr);
+    Form->SetBounds(0, 0, 800, 200);
+    auto* Panel = new TVazDockPanel(Form.get());
+    Panel->SetParent(Form.get());
+    T = new TVazToolBar(Form.get());
+    T->SetParent(Panel);
+    return Form;
+}
+
+// An 800 x 200 form filled by a pager with a page holding one group.
+std::unique_ptr<TForm> RibbonGroupForm(TVazToolBar*& T) {
+    auto Form = std::make_unique<TForm>(nullptr);
+    Form->SetBounds(0, 0, 800, 200);
+    auto* Pager = new TVazToolBarPager(Form.get());
+    Pager->SetParent(Form.get());
+    Pager->SetAlign(TAlign::alClient);
+    Pager->Update();
+    Pager->SetActivePageIndex(Pager->AddVazPage("Home"));
+    T = Pager->VazPages(0)->CreateVazToolBar();
+    return Form;
+}
+
+// Count toolbar buttons, every tenth a separator, put on a shown docked toolbar inside its update
+// bracket, which its end lays out; the reference places as many speed buttons in a line on a
+// shown panel. Per item, the bracket's end should cost what placing an item does at any count.
+void BM_ToolBarEndUpdate(benchmark::State& State) {
+    const Integer Count = Integer(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        TVazToolBar* T = nullptr;
+        auto Form = DockedToolBarForm(T);
+        Form->Show();
+        ProcessPendingMessages();
+        T->BeginUpdate();
+        for (Integer I = 0; I < Count; ++I) {
+            TControl* Item = I % 10 == 9 ? static_cast<TControl*>(new TVazToolBarSeparator(Form.get()))
+                                         : new TVazToolBarButton(Form.get());
+            Item->SetParent(T);
+        }
+        State.ResumeTiming();
+        T->EndUpdate();
+        State.PauseTiming();
+        if (T->ToolBarControlCount() != Count) State.SkipWithError("the items are not on the toolbar");
+        Form.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+
+void BM_PanelPlaceInLine(benchmark::State& State) {
+    const Integer Count = Integer(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto Form = std::make_unique<TForm>(nullptr);
+        Form->SetBounds(0, 0, 800, 200);
+        auto* Panel = new TPanel(Form.get());
+        Panel->SetParent(Form.get());
+        std::vector<TSpeedButton*> Buttons;
+        for (Integer I = 0; I < Count; ++I) {
+            Buttons.push_back(new TSpeedButton(Form.get()));
+            Buttons.back()->SetParent(Panel);
+        }
+        Form->Show();
+        ProcessPendingMessages();
+        State.ResumeTiming();
+        // Aligned once, after the buttons are placed, as the toolbar does.
+        Panel->DisableAlign();
+        Integer X = 9;
+        for (TSpeedButton* B : Buttons) {
+            B->SetBounds(X, 2, ButtonWidth, 22);
+            X += ButtonWidth;
+        }
+        Panel->EnableAlign();
+        State.PauseTiming();
+        Form.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+
+enum class TAddRoad { Docked, Bracketed, RibbonGroup };
+
+// Count captioned glow buttons made and put one by one on a shown toolbar (docked, docked inside
+// its update bracket, or a group on a shown ribbon page), and the toolbar shown again. Per item,
+// an add should cost the same at any count.
+void AddGlowButtons(benchmark::State& State, TAddRoad Road) {
+    const Integer Count = Integer(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        TVazToolBar* T = nullptr;
+        auto Form = Road == TAddRoad::RibbonGroup ? RibbonGroupForm(T) : DockedToolBarForm(T);
+        Form->Show();
+        ProcessPendingMessages();
+        State.ResumeTiming();
+        if (Road == TAddRoad::Bracketed) T->BeginUpdate();
+        for (Integer I = 0; I < Count; ++I) {
+            auto* Button = new TVazGlowButton(Form.get());
+            Button->SetCaption("Item " + std::to_string(I % 100));
+            Button->SetParent(T);
+        }
+        if (Road == TAddRoad::Bracketed) T->EndUpdate();
+        UpdateWindow(Form->Handle());
+        State.PauseTiming();
+        if (T->ToolBarControlCount() != Count) State.SkipWithError("the buttons are not on the toolbar");
+        Form.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+
+void BM_GlowButtonsAddedDocked(benchmark::State& State) { AddGlowButtons(State, TAddRoad::Docked); }
+void BM_GlowButtonsAddedBracketed(benchmark::State& State) { AddGlowButtons(State, TAddRoad::Bracketed); }
+void BM_GlowButtonsAddedToRibbonGroup(benchmark::State& State) { AddGlowButtons(State, TAddRoad::RibbonGroup); }
+
 enum class TLayoutRoad { Loading, Shown, Docked };
 
 // A stored layout naming Count buttons on a toolbar of none: the customizer makes and places them
@@ -295,6 +413,11 @@ BENCHMARK(BM_CustomizerLayout)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchma
 BENCHMARK(BM_CustomizerLayoutShown)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CustomizerLayoutDocked)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_CustomizerLayoutGlow)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ToolBarEndUpdate)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_PanelPlaceInLine)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GlowButtonsAddedDocked)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GlowButtonsAddedBracketed)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GlowButtonsAddedToRibbonGroup)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ToolBarDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolBarRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

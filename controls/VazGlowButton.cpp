@@ -513,6 +513,13 @@ void TVazCustomGlowButton::RecolourShortCutHint() {
     FShortCutHint->SetColorTo(FAppearance->Color());
 }
 
+void TVazCustomGlowButton::PutLookInk(TColor Ink) {
+    const bool Ours = FLookInk != clNone && Font()->Color() == FLookInk;
+    if (!Ours) FOwnInk = Font()->Color();
+    FLookInk = Ink;
+    Font()->SetColor(Ink != clNone ? Ink : FOwnInk);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Copying and actions
 

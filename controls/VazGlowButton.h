@@ -62,8 +62,10 @@ struct TDecodedPicture {
 // same: a repaint then lays the text out only to draw it.
 class TMeasuredText {
 public:
+    // Shown gives the text as the layout is handed it, when it differs from Text.
     TGPRectF Measure(TGPGraphics& Graphics, const String& Text, const String& FamilyName, TGPFont& Font, REAL Size,
-                     INT Style, const TGPRectF& LayoutRect, TGPStringFormat& Format);
+                     INT Style, const TGPRectF& LayoutRect, TGPStringFormat& Format,
+                     const std::function<String()>& Shown = {});
 
 private:
     struct TInputs {
@@ -87,6 +89,13 @@ private:
     static constexpr size_t Capacity = 4;
     std::vector<TEntry> FEntries;
 };
+
+// Text as Format (wrapping) lays it out in a box Width wide in Font of Em pixels, with each word
+// of many lines broken into lines where it no longer fits. Wrapping such a word, the text layout
+// shapes what is left of it again for every line it breaks off, the square of its length; given
+// the lines, it only breaks between words. A line does not end between a hotkey prefix and the
+// character it marks.
+String BreakLongWords(TGPGraphics& G, const String& Text, TGPFont& Font, TGPStringFormat& Format, REAL Width, Integer Em);
 
 }  // namespace VazGlowButton
 
@@ -411,6 +420,11 @@ public:
     TNotifyEvent OnDropDown;
     TGlowButtonDrawEvent OnDrawButton;
 
+    // A container's look: its text colour (clNone: none) covers the font's own colour while that
+    // look lasts; a look without one gives back only what a look put there, never a colour set
+    // since.
+    void PutLookInk(TColor Ink);
+
     // What containers set and read.
     bool FKeepDown = false;
     bool FStaticButton = false;
@@ -611,6 +625,8 @@ private:
     std::optional<VazGlowButton::TDecodedPicture> FDecodedPicture;
     VazGlowButton::TMeasuredText FCaptionMeasure;
     VazGlowButton::TMeasuredText FNotesMeasure;
+    TColor FLookInk = clNone;  // what PutLookInk put on the font
+    TColor FOwnInk = clNone;   // the font's colour before it
 };
 
 class TVazGlowButton : public TVazCustomGlowButton {

@@ -5,7 +5,9 @@
 #include <cstring>
 
 #include "controls/VazGlowButton.h"
+#include "platform/gdi/GdiSurface.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/rtl/UTF8.h"
 
 using VazGlowButton::TButtonLayout;
 
@@ -63,6 +65,84 @@ String NotesText(TStringList* Notes) {
     while (!Text.empty() && (Text.back() == '\n' || Text.back() == '\r')) Text.pop_back();
     return Text;
 }
+
+bool IsBlank(char C) { return C == ' ' || C == '\t' || C == '\r' || C == '\n'; }
+bool IsLetter(char C) { return (C >= 'a' && C <= 'z') || (C >= 'A' && C <= 'Z'); }
+bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+
+// The pieces of one long word, each as the text layout shows it on a line of its own.
+class TWordLines {
+public:
+    // Fits: whether a line takes no more than the box's width. Prefixed: a "&" marks the
+    // character after it.
+    TWordLines(std::string_view Word, bool Prefixed, const std::function<bool(const String& Line)>& Fits)
+        : FWord(Word), FPrefixed(Prefixed), FFits(Fits) {}
+
+    // Breaks the word into lines while more than Long characters of it are left; the rest is the
+    // text layout's.
+    String Broken(size_t Long) {
+        size_t Count = 0, Last = 0;
+        for (size_t I = 0; I < FWord.size(); ++Count) DecodeUTF8(FWord, I);
+        String Result;
+        while (Count > Long) {
+            size_t Chars = FittingChars(Count, Last);
+            if (Chars == Count) break;
+            if (Chars > 1 && EndsInPrefix(Chars)) --Chars;
+            Result.append(Line(Chars)).append(1, '\n');
+            FWord.remove_prefix(GdiTextStart(FWord, Chars));
+            Count -= Chars;
+            Last = Chars;
+        }
+        return Result.append(FWord);
+    }
+
+private:
+    // The first Chars characters as a line: the text layout puts a hyphen where it breaks a word
+    // after a letter, before a letter or a digit.
+    String Line(size_t Chars) const {
+        const size_t End = GdiTextStart(FWord, Chars);
+        String Result(FWord.substr(0, End));
+        const size_t Next = End < FWord.size() && FPrefixed && FWord[End] == '&' ? End + 1 : End;
+        if (End > 0 && Next < FWord.size() && IsLetter(FWord[End - 1]) && (IsLetter(FWord[Next]) || IsDigit(FWord[Next])))
+            Result += "\u2010";
+        return Result;
+    }
+
+    // Whether the first Chars characters end with a prefix, apart from the character it marks.
+    bool EndsInPrefix(size_t Chars) const {
+        if (!FPrefixed) return false;
+        const size_t End = GdiTextStart(FWord, Chars);
+        for (size_t I = 0; I < End; ++I)
+            if (FWord[I] == '&' && ++I == End) return true;
+        return false;
+    }
+
+    // The characters of the longest line that fits, at least one, of the Count left: from Guess
+    // (the last line's) away in steps of 1, 2, 4 ... until one crosses the edge, then halving what
+    // is left between.
+    size_t FittingChars(size_t Count, size_t Guess) const {
+        const auto Fits = [&](size_t Chars) { return FFits(Line(Chars)); };
+        size_t Low = 1, High = Count + 1;  // Low fits (a line holds a character at least), High does not
+        const size_t First = std::clamp<size_t>(Guess, 1, Count);
+        const bool Up = Fits(First);
+        (Up ? Low : High) = First;
+        for (size_t Step = 1; High - Low > Step; Step *= 2) {
+            const size_t Probe = Up ? Low + Step : High - Step;
+            const bool Fit = Fits(Probe);
+            (Fit ? Low : High) = Probe;
+            if (Fit != Up) break;
+        }
+        while (High - Low > 1) {
+            const size_t Middle = Low + (High - Low) / 2;
+            (Fits(Middle) ? Low : High) = Middle;
+        }
+        return Low;
+    }
+
+    std::string_view FWord;
+    bool FPrefixed;
+    const std::function<bool(const String& Line)>& FFits;
+};
 
 using VazGlowButton::TDecodedPicture;
 
@@ -134,17 +214,42 @@ void DrawImageListGDIP(TGPGraphics& G, TPoint Point, TCustomImageList* List, boo
 
 TGPRectF VazGlowButton::TMeasuredText::Measure(TGPGraphics& Graphics, const String& Text, const String& FamilyName,
                                                TGPFont& Font, REAL Size, INT Style, const TGPRectF& LayoutRect,
-                                               TGPStringFormat& Format) {
+                                               TGPStringFormat& Format, const std::function<String()>& Shown) {
     TInputs Inputs{Text, FamilyName, Size, Style, LayoutRect.X, LayoutRect.Y, LayoutRect.Width, LayoutRect.Height,
                    Format.GetFormatFlags(), Format.GetAlignment(), Format.GetLineAlignment(), Format.GetHotkeyPrefix(),
                    Format.GetTrimming(), Graphics.GetTextRenderingHint()};
     for (const TEntry& E : FEntries)
         if (E.Inputs == Inputs) return E.Box;
     TGPRectF Box{};
-    Graphics.MeasureString(Text, -1, &Font, LayoutRect, &Format, Box);
+    Graphics.MeasureString(Shown ? Shown() : Text, -1, &Font, LayoutRect, &Format, Box);
     if (FEntries.size() == Capacity) FEntries.erase(FEntries.begin());
     FEntries.push_back({std::move(Inputs), Box});
     return Box;
+}
+
+String VazGlowButton::BreakLongWords(TGPGraphics& G, const String& Text, TGPFont& Font, TGPStringFormat& Format, REAL Width,
+                                     Integer Em) {
+    if ((Format.GetFormatFlags() & StringFormatFlagsNoWrap) || Width <= 0) return Text;
+    TGPStringFormat OneLine(&Format);
+    OneLine.SetFormatFlags(StringFormatFlagsNoWrap);
+    OneLine.SetTrimming(StringTrimming::StringTrimmingNone);
+    const REAL Room = Width - 1.0f / 64;  // a line just as wide as the box may be broken again
+    const std::function<bool(const String&)> Fits = [&](const String& Line) {
+        TGPRectF Box{};
+        G.MeasureString(Line, -1, &Font, MakeGPRectF(0, 0, 0, 0), &OneLine, Box);
+        return Box.Width <= Room;
+    };
+    // Past the characters a line could show at all, a word takes many lines.
+    const size_t Long = GdiShowableCharacters(Em, Width, Em);
+    const bool Prefixed = Format.GetHotkeyPrefix() != HotkeyPrefix::HotkeyPrefixNone;
+    String Result;
+    for (size_t I = 0; I < Text.size();) {
+        size_t End = I;
+        while (End < Text.size() && !IsBlank(Text[End])) ++End;
+        Result += TWordLines(std::string_view(Text).substr(I, End - I), Prefixed, Fits).Broken(Long);
+        for (I = End; I < Text.size() && IsBlank(Text[I]); ++I) Result += Text[I];
+    }
+    return Result;
 }
 
 TDecodedPicture& TVazCustomGlowButton::DecodedPicture(TGDIPPicture* Picture) {
@@ -244,11 +349,16 @@ void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRec
             G.SetTextRenderingHint(TextRenderingHint::TextRenderingHintAntiAlias);
         const UINT PrefixFlags = HidePrefix && !P.AlwaysShowAccel ? DT_HIDEPREFIX : 0;
 
+        const auto Lines = [&](REAL Width) {
+            return VazGlowButton::BreakLongWords(G, Text, Font, Format, Width, Metrics.tmHeight);
+        };
+
         if (UseGDIPlus) {
             TGPRectF Measured;
+            const REAL MeasureWidth = REAL(W - (HorizontalLayout(Lay) ? Sp : 0));
             Measured = FCaptionMeasure.Measure(G, Text, P.Font->Name(), Font, REAL(P.Font->Size()), GDIPStyle(P.Font),
-                                               MakeGPRectF(REAL(X), REAL(Y), REAL(W - (HorizontalLayout(Lay) ? Sp : 0)), REAL(H)),
-                                               Format);
+                                               MakeGPRectF(REAL(X), REAL(Y), MeasureWidth, REAL(H)), Format,
+                                               [&] { return Lines(MeasureWidth); });
             bx = Measured.X;
             tw = Measured.Width;
             th = Measured.Height;
@@ -379,7 +489,7 @@ void TVazCustomGlowButton::DrawContent(TGlowPaintParams& P, TGPGraphics& G, TRec
                     }
                     X -= 1;
                     TGPSolidBrush Brush(ColorToARGB(P.Font->Color()));
-                    G.DrawString(Text, -1, &Font, Box(), &Format, &Brush);
+                    G.DrawString(Lines(REAL(W)), -1, &Font, Box(), &Format, &Brush);
                     if (HasNotes) {
                         Y += th;
                         const Integer NotesSize = ApplyScaledFont(Canvas, P.NotesFont, Scale);

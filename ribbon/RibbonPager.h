@@ -57,6 +57,16 @@ using TDblClickEvent = std::function<void(TObject* Sender, Integer X, Integer Y)
 // The smallest a tab becomes by squeezing.
 inline constexpr Integer MinTabWidth = 24;
 
+// A shown tab's width, and whether it is in a tab group.
+struct TTabWidth {
+    Integer Width;
+    bool Grouped;
+};
+// Narrows the widest of Tabs (the first of equals) by at most 5 px a step, never below
+// MinTabWidth, until Excess is taken: the ungrouped tabs while one of them is wider than that,
+// else the grouped ones, which take only an excess of more than 5 px.
+void NarrowWidestTabs(std::vector<TTabWidth>& Tabs, Integer Excess);
+
 // ---------------------------------------------------------------------------------------------
 // Companions
 

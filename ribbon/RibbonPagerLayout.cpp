@@ -2,6 +2,9 @@
 // Nothing here paints or reads the clock.
 #include "ribbon/RibbonPager.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "toolbarlook/VazToolBarDraw.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
 
@@ -320,30 +323,46 @@ void TVazToolBarPager::SqueezeTabs(Integer A) {
     RealignTabs();
 }
 
-// Narrows the widest tabs by at most 5 px each step, ungrouped ones first; grouped tabs only take
-// an excess of more than 5 px.
-void TVazToolBarPager::NarrowWidestTabs(Integer E) {
-    const std::vector<Integer> Groups = GroupsOfTabs();
-    const auto Width = [&](Integer I) { return TabWidth(I, Groups[I]); };
-    // The widest visible tab (the first of equals), -1 for none.
-    const auto Widest = [&](bool UngroupedOnly) {
-        Integer Found = -1;
-        for (Integer I = 0; I < VazPageCount(); ++I)
-            if (FVazPages[I]->TabVisible() && !(UngroupedOnly && Groups[I] >= 0) && (Found < 0 || Width(I) > Width(Found)))
-                Found = I;
-        return Found;
+void NarrowWidestTabs(std::vector<TTabWidth>& Tabs, Integer E) {
+    const auto Wider = [&Tabs](size_t A, size_t B) {
+        return Tabs[A].Width != Tabs[B].Width ? Tabs[A].Width > Tabs[B].Width : A < B;
     };
-    const Integer First = Widest(true);
-    const bool UngroupedWide = First >= 0 && Width(First) > MinTabWidth;
+    std::optional<size_t> First;
+    for (size_t I = 0; I < Tabs.size(); ++I)
+        if (!Tabs[I].Grouped && (!First || Tabs[I].Width > Tabs[*First].Width)) First = I;
+    const bool UngroupedWide = First && Tabs[*First].Width > MinTabWidth;
     if (!UngroupedWide && (E -= 5) <= 0) return;
-    const Integer Steps = GetAllTabsWidth();
-    for (Integer Step = 0; Step < Steps && E > 0; ++Step) {
-        const Integer Tab = Widest(UngroupedWide);
-        if (Tab < 0 || Width(Tab) <= MinTabWidth || (!UngroupedWide && Groups[Tab] < 0)) return;
-        const Integer S = std::min({Width(Tab) - MinTabWidth, E, 5});
-        ResizeTab(Tab, -S);
+    // The widest on top, kept so as each step narrows one tab: a search of all the tabs at each
+    // step costs the square of their number.
+    std::vector<size_t> Heap;
+    for (size_t I = 0; I < Tabs.size(); ++I)
+        if (!UngroupedWide || !Tabs[I].Grouped) Heap.push_back(I);
+    const auto Below = [&Wider](size_t A, size_t B) { return Wider(B, A); };
+    std::make_heap(Heap.begin(), Heap.end(), Below);
+    while (E > 0 && !Heap.empty()) {
+        std::pop_heap(Heap.begin(), Heap.end(), Below);
+        TTabWidth& Tab = Tabs[Heap.back()];
+        if (Tab.Width <= MinTabWidth || (!UngroupedWide && !Tab.Grouped)) return;
+        const Integer S = std::min({Tab.Width - MinTabWidth, E, 5});
+        Tab.Width -= S;
         E -= S;
+        std::push_heap(Heap.begin(), Heap.end(), Below);
     }
+}
+
+// The tabs are moved into place after, by the caller.
+void TVazToolBarPager::NarrowWidestTabs(Integer E) {
+    std::vector<Integer> Shown;
+    std::vector<TTabWidth> Tabs;
+    for (Integer I = 0; I < VazPageCount(); ++I) {
+        if (!FVazPages[I]->TabVisible()) continue;
+        const Integer Group = GroupOfIndex(I);
+        Shown.push_back(I);
+        Tabs.push_back({TabWidth(I, Group), Group >= 0});
+    }
+    std::vector<TTabWidth> Narrowed = Tabs;
+    ::NarrowWidestTabs(Narrowed, E);
+    for (size_t K = 0; K < Shown.size(); ++K) FVazPages[Shown[K]]->FTabClientWidth += Narrowed[K].Width - Tabs[K].Width;
 }
 
 // The tab group of every page, by index.

@@ -2,6 +2,7 @@
 // or floating in one row, in rows when it floats with several.
 #include <algorithm>
 
+#include "platform/rtl/ScopeGuard.h"
 #include "toolbars/VazCompactWindow.h"
 #include "toolbars/VazOptionSelector.h"
 #include "toolbars/VazRibbonSeam.h"
@@ -169,6 +170,11 @@ void TVazCustomToolBar::PositionControls(bool Resize) {
     if (!Laying()) return;
     if (!FAutoPositionControls && FToolBarState == TToolBarState::tsFixed) return;
     TFlagGuard Positioning(FInternalControlPositioning, true);
+    // Each item placed would have the toolbar align all of them again: it aligns once, when they
+    // are in place. Separators with nothing before them go first, so that what follows closes up.
+    DisableAlign();
+    const TScopeGuard Aligned([this] { EnableAlign(); });
+    if (FAutoPositionControls) HideOrphanSeparators();
     const bool Designing = ComponentState().Contains(TComponentStateItem::csDesigning);
     const auto Showing = [this, Designing](TControl* C) { return (C->Visible() || Designing) && !IsHiddenControl(C); };
     if (dynamic_cast<TCustomRibbonPage*>(Parent()) && !FAutoSize && FAutoPositionMultiRow) {

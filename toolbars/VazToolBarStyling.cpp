@@ -100,9 +100,7 @@ void TVazCustomToolBar::ApplyItemStyle(TControl* C) {
     TCustomVazToolBarStyler* Styler = FCurrentToolBarStyler;
     if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(C); Glow && !Glow->UseAppearance()) {
         Glow->Appearance()->Assign(Styler->GlowButtonAppearance());
-        // A look without a text colour writes in the default ink, not in the last look's.
-        const TColor Ink = Glow->Appearance()->TextColor();
-        Glow->Font()->SetColor(Ink != clNone ? Ink : clWindowText);
+        Glow->PutLookInk(Glow->Appearance()->TextColor());
         return;
     }
     const TVexonStyle Style = Styler->VexonStyle();

@@ -158,6 +158,55 @@ TEST_F(GlowButtonContentTest, AnEmptyOrDroppedCaptionMeasuresAsOneExclamationMar
         << "a 16 x 16 glyph beside the width of \"!\"";
 }
 
+// Long words broken before the text layout wraps them show as the layout's own wrapping shows
+// them: where they no longer fit, with its hyphens, in a box of a fractional width too, and with
+// no hotkey prefix parted from the character it marks.
+TEST(GlowButtonLongWordsTest, BrokenWordsShowAsTheLayoutWrapsThem) {
+    const auto Repeated = [](const String& Unit, size_t Count) {
+        String S;
+        while (S.size() < Count) S += Unit;
+        return S;
+    };
+    const struct {
+        const char* Name;
+        String Text;
+        HotkeyPrefix Prefix;
+    } Cases[] = {
+        {"letters", String(1500, 'a'), HotkeyPrefix::HotkeyPrefixShow},
+        {"letters and digits", Repeated("ab12", 1500), HotkeyPrefix::HotkeyPrefixShow},
+        {"digits", String(1500, '7'), HotkeyPrefix::HotkeyPrefixShow},
+        {"between words", "Open " + Repeated("Release", 1500) + " notes now", HotkeyPrefix::HotkeyPrefixShow},
+        {"prefixes shown", Repeated("ab&c&&", 1500), HotkeyPrefix::HotkeyPrefixShow},
+        {"prefixes hidden", Repeated("&a&&b", 1500), HotkeyPrefix::HotkeyPrefixHide},
+        {"no prefix", Repeated("ab&c", 1500), HotkeyPrefix::HotkeyPrefixNone},
+    };
+    constexpr Integer W = 200, H = 1400;
+    TGPFontFamily Family("Liberation Sans");
+    TGPFont Font(&Family, 10, FontStyleRegular, Unit_::UnitPoint);
+    const auto Drawn = [&](const String& Text, TGPStringFormat& Format) {
+        TBitmap B(W, H);
+        B.Canvas()->Brush()->SetColor(clWhite);
+        B.Canvas()->FillRect(Rect(0, 0, W, H));
+        TGPGraphics G(B.Canvas()->Handle());
+        TGPSolidBrush Ink(0xFF000000);
+        G.DrawString(Text, -1, &Font, MakeGPRectF(3, 0, 97.5f, H), &Format, &Ink);
+        std::vector<TColor> Pixels;
+        for (Integer Y = 0; Y < H; ++Y)
+            for (Integer X = 0; X < W; ++X) Pixels.push_back(B.Canvas()->Pixels(X, Y));
+        return Pixels;
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        TGPStringFormat Format;
+        Format.SetHotkeyPrefix(Case.Prefix);
+        TBitmap Scratch(1, 1);
+        TGPGraphics G(Scratch.Canvas()->Handle());
+        const String Broken = VazGlowButton::BreakLongWords(G, Case.Text, Font, Format, 97.5f, 13);
+        ASSERT_NE(Broken, Case.Text) << "broken before the layout";
+        EXPECT_EQ(Drawn(Broken, Format), Drawn(Case.Text, Format));
+    }
+}
+
 TEST_F(GlowButtonContentTest, AutoSizeSetsTheMeasuredSizeThroughTheContainersHook) {
     auto* B = Measured("Resize me", TAntiAlias::aaClearType);
     std::vector<TPoint> Offered;

@@ -1,3 +1,5 @@
+#include <random>
+
 #include "tests/ribbon/PagerFixture.h"
 #include "toolbarlook/VazToolBarDraw.h"
 
@@ -144,6 +146,50 @@ TEST_F(PagerTest, GroupedTabsTakeOnlyAnExcessBeyondFivePixels) {
         Pager->UpdateTabMetrics();
         Pager->FitTabs();
         EXPECT_EQ(Page(1)->FTabRealClientWidth - Page(1)->FTabClientWidth, Narrowed);
+    }
+}
+
+// The narrowing as first written: a search of every tab for the widest at each step.
+std::vector<TTabWidth> NarrowedBySearch(std::vector<TTabWidth> Tabs, Integer E) {
+    const auto Widest = [&](bool UngroupedOnly) {
+        Integer Found = -1;
+        for (Integer I = 0; I < Integer(Tabs.size()); ++I)
+            if (!(UngroupedOnly && Tabs[I].Grouped) && (Found < 0 || Tabs[I].Width > Tabs[Found].Width)) Found = I;
+        return Found;
+    };
+    const Integer First = Widest(true);
+    const bool UngroupedWide = First >= 0 && Tabs[First].Width > MinTabWidth;
+    if (!UngroupedWide && (E -= 5) <= 0) return Tabs;
+    while (E > 0) {
+        const Integer Tab = Widest(UngroupedWide);
+        if (Tab < 0 || Tabs[Tab].Width <= MinTabWidth || (!UngroupedWide && !Tabs[Tab].Grouped)) break;
+        const Integer S = std::min({Tabs[Tab].Width - MinTabWidth, E, 5});
+        Tabs[Tab].Width -= S;
+        E -= S;
+    }
+    return Tabs;
+}
+
+// Random rows, with many equal widths, some or all tabs grouped, and excesses from none to more
+// than the tabs can give: the same widths as the search.
+TEST(TabNarrowingTest, NarrowsAsASearchForTheWidestAtEachStep) {
+    std::mt19937 Random(20261215);
+    const auto Pick = [&Random](Integer Low, Integer High) { return std::uniform_int_distribution<Integer>(Low, High)(Random); };
+    for (Integer Case = 0; Case < 5000; ++Case) {
+        std::vector<TTabWidth> Tabs(size_t(Pick(0, 14)));
+        const Integer Widest = Pick(MinTabWidth - 4, Case % 2 ? MinTabWidth + 12 : 160);
+        const Integer GroupedIn8 = Pick(0, 8);
+        Integer Total = 0;
+        for (TTabWidth& Tab : Tabs) {
+            Tab = {Pick(MinTabWidth - 6, Widest), Pick(1, 8) <= GroupedIn8};
+            Total += Tab.Width;
+        }
+        const Integer Excess = Pick(-3, Total + 10);
+        std::vector<TTabWidth> Narrowed = Tabs;
+        NarrowWidestTabs(Narrowed, Excess);
+        const std::vector<TTabWidth> Expected = NarrowedBySearch(Tabs, Excess);
+        for (size_t I = 0; I < Tabs.size(); ++I)
+            ASSERT_EQ(Narrowed[I].Width, Expected[I].Width) << "case " << Case << ", tab " << I << " of " << Tabs.size();
     }
 }
 

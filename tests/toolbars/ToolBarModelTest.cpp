@@ -434,7 +434,7 @@ TEST_F(ToolBarModelTest, EachGlowButtonPutOnIsStyledOnce) {
 }
 
 // A look with a text colour gives it to the glow buttons; the next look without one (a classic
-// look) gives the default ink back, not the last look's.
+// look) gives the button's own colour back (the default ink here), not the last look's.
 TEST_F(ToolBarModelTest, GlowButtonTakesTheStylersInkOrTheDefaultOne) {
     auto* T = new TVazToolBar(Form);
     T->SetParent(AddPanel());
