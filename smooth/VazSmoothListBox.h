@@ -437,8 +437,10 @@ private:
     void MeasuresChanged() { ++FListGeneration; }
     // The caption of the item at Index stripped and upper-cased, for the filter and the look-ups.
     std::string_view FoldedCaption(Integer Index);
-    // A caption changed, or items came, went or moved.
-    void FoldedCaptionsChanged() { FFoldedCaptions.Due = true; }
+    // A caption changed, or items came, went or moved: the kept captions go until next asked for.
+    void FoldedCaptionsChanged() {
+        if (!FFoldedCaptions.Due) FFoldedCaptions = {};
+    }
     void SubObjectChanged(TObject* Sender);
     void ItemsChanged(TObject* Sender);
     // The detail control leaves the visible area.

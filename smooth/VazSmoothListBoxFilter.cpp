@@ -52,9 +52,7 @@ Integer TVazSmoothListBoxFilter::GetHeight() const {
 
 std::string_view TVazSmoothListBox::FoldedCaption(Integer Index) {
     TFoldedCaptions& F = FFoldedCaptions;
-    if (F.Due) {
-        F.Text.clear();
-        F.Ends.clear();
+    if (F.Due) {  // then empty
         F.Ends.reserve(size_t(FItems->Count()));
         for (Integer I = 0; I < FItems->Count(); ++I) {
             F.Text += AnsiUpperCase(FItems->Items(I)->GetStrippedHTMLCaption());
