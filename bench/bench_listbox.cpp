@@ -7,7 +7,9 @@
 // as the list keeps them, for a case-folded substring and draws the first rows that match (then,
 // with no filter, the first rows). Prints the medians of the repetitions and the list's cost over them.
 // A second list holds 1,000,000 items of short captions: its filling, the heap it takes per item,
-// and its repaint and scroll step, judged by the frame time of 16.7 ms.
+// and its repaint and scroll step, judged by the frame time of 16.7 ms. Last, a shown list filled one
+// item at a time without an update bracket, at 1,000, 4,000 and 16,000 items, then painted: the
+// time per item should stay within twice its figure at 1,000.
 #include <benchmark/benchmark.h>
 
 #include "bench/HeapInUse.h"
@@ -212,6 +214,25 @@ void BM_ListBoxFrameMillion(benchmark::State& State) {
     }
 }
 
+// Items added one at a time to a shown list, each given its caption, then the paint that follows.
+void BM_ListBoxAddShown(benchmark::State& State) {
+    const Integer Count = Integer(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        auto L = std::make_unique<TEmptyList>();
+        L->Form->Show();
+        ProcessPendingMessages();
+        State.ResumeTiming();
+        for (Integer I = 0; I < Count; ++I) L->List->Items()->Add()->SetCaption("Item " + IntToStr(I));
+        ProcessPendingMessages();
+        State.PauseTiming();
+        L.reset();
+        State.ResumeTiming();
+    }
+    State.counters["per_item"] =
+        benchmark::Counter(double(Count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The reference: the same rows drawn straight with cairo and pango, and the scan of the captions
 
@@ -346,6 +367,7 @@ BENCHMARK(BM_DirectFilter)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_ListBoxFillMillion)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ListBoxRepaintMillion)->Unit(benchmark::kMillisecond)->Repetitions(5);
 BENCHMARK(BM_ListBoxFrameMillion)->Unit(benchmark::kMillisecond)->Repetitions(5);
+BENCHMARK(BM_ListBoxAddShown)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(3);
 
 int main(int argc, char** argv) {
     TRatioReporter Reporter("ListBox", "list box", {"Repaint", "Frame", "Click", "Filter"}, 10.0);

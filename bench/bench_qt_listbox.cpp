@@ -1,11 +1,12 @@
-// The smooth list box against Qt 6's QListView over a QStringListModel, both 800x1000 with rows of
-// 30 pixels and the same short captions ("Item 0" ...), at 100,000 and 1,000,000 rows: a full
-// repaint, a scroll step of one row with its repaint, and a filter step (a substring, then none)
-// with its repaint. Qt's filter is the same work done plainly: the captions case-folded once (on
-// the first filter, as the list box folds its captions), a scan of them for the folded substring
-// that keeps the numbers of the matching rows, and the model showing those rows, drawn. Qt draws offscreen into an
-// image of the same size. After the table: the heap each side takes per row, filled and painted
-// once, each side measured alone in a process of its own.
+// The smooth list box against Qt 6's QListView, both 800x1000 with rows of 30 pixels and the same
+// short captions ("Item 0" ...), at 100,000 and 1,000,000 rows: a full repaint, a scroll step of one
+// row with its repaint, and a filter step (the filter "12", then none) with its repaint. Qt's filter
+// step is the same work written plainly: the captions case-folded once beforehand (the list box keeps
+// its folded captions too); a step folds the filter, scans the folded captions with QString::contains,
+// keeps the numbers of the matching rows (every row for no filter) and shows the first rows kept in a
+// QListView over a QStringListModel given their captions. Qt draws offscreen into an image of the same
+// size. After the table: the heap each side takes per row, filled and painted once, each side measured
+// alone in a process of its own.
 #include <benchmark/benchmark.h>
 
 #include "bench/ChildProcess.h"
@@ -29,7 +30,7 @@
 #include <QListView>
 #include <QScrollBar>
 #include <QAbstractListModel>
-#include <QStringMatcher>
+#include <QStringListModel>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -84,35 +85,14 @@ public:
     QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override { return {ListWidth, RowHeight}; }
 };
 
-// The captions, all of them or the rows a filter kept.
 class TCaptionModel : public QAbstractListModel {
 public:
-    QStringList Captions, Folded;  // Folded: made by the first filter
+    QStringList Captions;
 
-    int rowCount(const QModelIndex& Parent) const override {
-        return Parent.isValid() ? 0 : int(Filtered ? Kept.size() : size_t(Captions.size()));
-    }
+    int rowCount(const QModelIndex& Parent) const override { return Parent.isValid() ? 0 : int(Captions.size()); }
     QVariant data(const QModelIndex& Index, int Role) const override {
-        if (Role != Qt::DisplayRole) return {};
-        return Captions[Filtered ? Kept[size_t(Index.row())] : Index.row()];
+        return Role == Qt::DisplayRole ? Captions[Index.row()] : QVariant();
     }
-    void Filter(const QString& Text) {
-        beginResetModel();
-        Filtered = !Text.isEmpty();
-        Kept.clear();
-        if (Filtered) {
-            if (Folded.isEmpty())
-                for (const QString& Caption : Captions) Folded.append(Caption.toCaseFolded());
-            const QStringMatcher Needle(Text.toCaseFolded());  // made once for the scan
-            for (qsizetype I = 0; I < Folded.size(); ++I)
-                if (Needle.indexIn(Folded[I]) >= 0) Kept.push_back(int(I));
-        }
-        endResetModel();
-    }
-
-private:
-    bool Filtered = false;
-    std::vector<int> Kept;
 };
 
 struct TQtList {
@@ -138,6 +118,39 @@ struct TQtList {
     void ScrollTo(Integer Position) {
         View.verticalScrollBar()->setValue(Position);
         Repaint();
+    }
+};
+
+// The filter written plainly: the view shows the first rows kept, as many as the list box's rows in view.
+struct TQtFilterList {
+    static constexpr qsizetype RowsShown = 35;
+    QStringList Captions, Folded;
+    QStringListModel Model;
+    QListView View;
+    TRowDelegate Delegate;
+    QImage Image{ListWidth, ListHeight, QImage::Format_ARGB32_Premultiplied};
+
+    explicit TQtFilterList(Integer Count) {
+        for (Integer I = 0; I < Count; ++I) {
+            Captions.append(QString::fromStdString(Caption(I)));
+            Folded.append(Captions.back().toCaseFolded());
+        }
+        View.resize(ListWidth, ListHeight);
+        View.setItemDelegate(&Delegate);
+        View.setUniformItemSizes(true);
+        View.setModel(&Model);
+    }
+    // Returns the number of rows kept.
+    qsizetype Filter(const QString& Text) {
+        const QString Needle = Text.toCaseFolded();
+        QList<int> Kept;
+        for (qsizetype I = 0; I < Folded.size(); ++I)
+            if (Needle.isEmpty() || Folded[I].contains(Needle)) Kept.append(int(I));
+        QStringList Shown;
+        for (qsizetype K = 0; K < Kept.size() && K < RowsShown; ++K) Shown.append(Captions[Kept[K]]);
+        Model.setStringList(Shown);
+        View.render(&Image);
+        return Kept.size();
     }
 };
 
@@ -167,24 +180,26 @@ void ScrollStep(benchmark::State& State) {
     }
 }
 
-void Filter(TOurList& L, bool On) {
+// Each returns the number of rows kept.
+Integer Filter(TOurList& L, bool On) {
     L.List->ApplyFilter(On ? FilterText : "");
     L.Repaint();
+    return L.List->DisplayList()->Count();
 }
-void Filter(TQtList& L, bool On) {
-    L.Model.Filter(On ? FilterText : "");
-    L.Repaint();
-}
+Integer Filter(TQtFilterList& L, bool On) { return Integer(L.Filter(On ? FilterText : "")); }
 
 template <typename TList, Integer Count>
 void FilterStep(benchmark::State& State) {
     TList& L = Fixture<TList, Count>();
     bool On = false;
+    Integer Kept = 0;
     for (auto _ : State) {
         On = !On;
-        Filter(L, On);
+        const Integer Rows = Filter(L, On);
+        if (On) Kept = Rows;
     }
     Filter(L, false);
+    State.counters["kept"] = double(Kept);
 }
 
 constexpr Integer Thousands100 = 100000, Million = 1000000;
@@ -210,13 +225,13 @@ void BM_QListViewRepaint100k(benchmark::State& S) { Repaint<TQtList, Thousands10
 void BM_ListBoxScroll100k(benchmark::State& S) { ScrollStep<TOurList, Thousands100>(S); }
 void BM_QListViewScroll100k(benchmark::State& S) { ScrollStep<TQtList, Thousands100>(S); }
 void BM_ListBoxFilter100k(benchmark::State& S) { FilterStep<TOurList, Thousands100>(S); }
-void BM_QListViewFilter100k(benchmark::State& S) { FilterStep<TQtList, Thousands100>(S); }
+void BM_QListViewFilter100k(benchmark::State& S) { FilterStep<TQtFilterList, Thousands100>(S); }
 void BM_ListBoxRepaint1M(benchmark::State& S) { Repaint<TOurList, Million>(S); }
 void BM_QListViewRepaint1M(benchmark::State& S) { Repaint<TQtList, Million>(S); }
 void BM_ListBoxScroll1M(benchmark::State& S) { ScrollStep<TOurList, Million>(S); }
 void BM_QListViewScroll1M(benchmark::State& S) { ScrollStep<TQtList, Million>(S); }
 void BM_ListBoxFilter1M(benchmark::State& S) { FilterStep<TOurList, Million>(S); }
-void BM_QListViewFilter1M(benchmark::State& S) { FilterStep<TQtList, Million>(S); }
+void BM_QListViewFilter1M(benchmark::State& S) { FilterStep<TQtFilterList, Million>(S); }
 void BM_ListBoxMemory1M(benchmark::State& S) { Memory(S, "ours", OurBytesPerRow); }
 void BM_QListViewMemory1M(benchmark::State& S) { Memory(S, "qt", QtBytesPerRow); }
 

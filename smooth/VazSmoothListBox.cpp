@@ -58,7 +58,7 @@ TVazSmoothListBox::TVazSmoothListBox(TComponent* AOwner) : TCustomControl(AOwner
     FOfficeHint = std::make_unique<TVazHintInfo>();
     FItems = std::make_unique<TVazSmoothListBoxItems>(this);
     FItems->OnChange = [this](TObject*) { Changed(); };
-    FDisplayList = std::make_unique<TVazSmoothListBoxDisplayList>();
+    FDisplayList = std::make_unique<TVazSmoothListBoxDisplayList>(this);
     FFill = std::make_unique<TGDIPFill>();
     FFill->OnChange = [this](TObject* Sender) { SubObjectChanged(Sender); };
     FItemAppearance = std::make_unique<TVazSmoothListBoxItemAppearance>(this);
@@ -302,10 +302,7 @@ void TVazSmoothListBox::Changed() {
     if (!Destroying()) Invalidate();
 }
 
-void TVazSmoothListBox::Relayout() {
-    BuildDisplayList(false);
-    LayoutItems(false);
-}
+void TVazSmoothListBox::Relayout() { FDisplayList->FOutdated = true; }
 
 void TVazSmoothListBox::SubObjectChanged(TObject* Sender) {
     if (Destroying()) return;

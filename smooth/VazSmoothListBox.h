@@ -8,6 +8,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <tuple>
 #include <unordered_set>
 #include <vector>
@@ -83,21 +84,35 @@ private:
 };
 
 // Entries are kept for reuse when the list is built again; a deque keeps them in place as it grows.
+// A change of the items only marks the list out of date: whoever reads it next has the list box
+// build it again, so that a series of changes costs one build.
 class TVazSmoothListBoxDisplayList {
 public:
+    explicit TVazSmoothListBoxDisplayList(TVazSmoothListBox* Owner) : FOwner(Owner) {}
     TVazSmoothListBoxDisplayListItem* AddItem(TVazSmoothListBoxItem* Item, Integer Top, Integer Bottom);
     TVazSmoothListBoxDisplayListItem* AddSection(const TRect& Rect);
     void Clear() { FCount = FSectionCount = 0; }
     void DeleteItem(Integer Index);
     // Beyond the end: the last entry; negative or empty: nullptr.
     TVazSmoothListBoxDisplayListItem* GetItem(Integer Index) const;
-    Integer Count() const { return FCount; }
+    Integer Count() const {
+        Settle();
+        return FCount;
+    }
     // The last entry whose top is at or above Y, or -1.
     Integer LastAtOrAbove(Integer Y) const;
+    // Builds the list again now if it is out of date (not inside the items' update bracket).
+    void Settle() const {
+        if (FOutdated) Rebuild();
+    }
 
 private:
+    friend class TVazSmoothListBox;
     TVazSmoothListBoxDisplayListItem* Add(const TVazSmoothListBoxDisplayListItem& Entry);
+    void Rebuild() const;
 
+    TVazSmoothListBox* FOwner;
+    bool FOutdated = false;
     std::deque<TVazSmoothListBoxDisplayListItem> FEntries;
     std::deque<TVazSmoothListBoxDisplayListItem::TSectionPart> FSections;
     Integer FCount = 0;
@@ -416,10 +431,16 @@ private:
     }
     bool Destroying() const { return ComponentState().Contains(TComponentStateItem::csDestroying); }
     bool Designing() const { return ComponentState().Contains(TComponentStateItem::csDesigning); }
-    // The standard relayout of every structural change.
+    // The standard relayout of every structural change, made when the display list is next read.
     void Relayout();
     // Item measures made for other settings are redone.
     void MeasuresChanged() { ++FListGeneration; }
+    // The caption of the item at Index stripped and upper-cased, for the filter and the look-ups.
+    std::string_view FoldedCaption(Integer Index);
+    // A caption changed, or items came, went or moved: the kept captions go until next asked for.
+    void FoldedCaptionsChanged() {
+        if (!FFoldedCaptions.Due) FFoldedCaptions = {};
+    }
     void SubObjectChanged(TObject* Sender);
     void ItemsChanged(TObject* Sender);
     // The detail control leaves the visible area.
@@ -629,6 +650,14 @@ private:
     std::array<TWorkingFill, 4> FWorkingFills;
     TGPGraphics* FPaintGraphics = nullptr;
     HDC FPaintDC = nullptr;
+    // The items' folded captions one after the other by position, made again when first asked for
+    // after they changed: a filter step scans them in one piece of memory.
+    struct TFoldedCaptions {
+        String Text;
+        std::vector<size_t> Ends;  // of each item's caption in Text
+        bool Due = true;
+    };
+    TFoldedCaptions FFoldedCaptions;
     // What the last build of the display list found: entries of auto-sized items, and items whose
     // height the second pass changes.
     bool FAutoSizedEntries = false, FSecondPass = false;

@@ -50,21 +50,36 @@ Integer TVazSmoothListBoxFilter::GetHeight() const {
     return FHeight + (FFill->BorderColor() != clNone ? FFill->BorderWidth() : 0);
 }
 
+std::string_view TVazSmoothListBox::FoldedCaption(Integer Index) {
+    TFoldedCaptions& F = FFoldedCaptions;
+    if (F.Due) {  // then empty
+        F.Ends.reserve(size_t(FItems->Count()));
+        for (Integer I = 0; I < FItems->Count(); ++I) {
+            F.Text += AnsiUpperCase(FItems->Items(I)->GetStrippedHTMLCaption());
+            F.Ends.push_back(F.Text.size());
+        }
+        F.Text.shrink_to_fit();
+        F.Due = false;
+    }
+    if (Index < 0 || size_t(Index) >= F.Ends.size()) return {};
+    const size_t Begin = Index > 0 ? F.Ends[size_t(Index) - 1] : 0;
+    return std::string_view(F.Text).substr(Begin, F.Ends[size_t(Index)] - Begin);
+}
+
 void TVazSmoothListBoxFilter::ProcessFilter(const String& Filter) {
+    using enum TVazSmoothListBoxFilterMode;
     TVazSmoothListBoxItems* Items = FOwner->Items();
     const String Folded = AnsiUpperCase(Filter);
+    const bool Captions = FModes.Contains(fmCaption), Notes = FModes.Contains(fmNotes), Info = FModes.Contains(fmInfo);
     const auto Contains = [&Folded](const String& Text) { return ContainsStr(AnsiUpperCase(Text), Folded); };
     Items->BeginUpdate();
     try {
         for (Integer I = 0; I < Items->Count(); ++I) {
             TVazSmoothListBoxItem* Item = Items->Items(I);
-            bool Match = Filter.empty();
-            if (FModes.Contains(TVazSmoothListBoxFilterMode::fmCaption)) {
-                Match = Filter.empty() || ContainsStr(Item->FoldedCaption(), Folded);
-            }
-            if (FModes.Contains(TVazSmoothListBoxFilterMode::fmNotes) && !Match) Match = Contains(Item->Notes());
-            if (FModes.Contains(TVazSmoothListBoxFilterMode::fmInfo) && !Match) Match = Contains(Item->Info());
-            Item->SetVisible(Match);
+            bool Match = Filter.empty() || (Captions && FOwner->FoldedCaption(I).find(Folded) != std::string_view::npos);
+            if (Notes && !Match) Match = Contains(Item->Notes());
+            if (Info && !Match) Match = Contains(Item->Info());
+            Item->SetVisibleIn(FOwner, Match);
         }
     } catch (...) {
         Items->EndUpdate();

@@ -91,11 +91,8 @@ String TVazSmoothListBoxItem::DisplayName() const {
     return FCaption.empty() ? ClassName() + IntToStr(Index()) : FCaption;
 }
 
-const TVazSmoothListBoxItem::TExtras& TVazSmoothListBoxItem::Extras() const {
-    static const TExtras Defaults;
-    const TExtras* Made = MadeExtras();
-    return Made ? *Made : Defaults;
-}
+// Made before and gone after every item: constant initialization.
+constinit const TVazSmoothListBoxItem::TExtras TVazSmoothListBoxItem::FDefaultExtras;
 
 TVazSmoothListBoxItem::TOnDemand& TVazSmoothListBoxItem::OnDemand() const {
     if (!FOnDemand) FOnDemand = std::make_unique<TOnDemand>();
@@ -183,10 +180,9 @@ TVazHintInfo* TVazSmoothListBoxItem::OfficeHint() {
     return Hint.get();
 }
 
-void TVazSmoothListBoxItem::Changed() {
+void TVazSmoothListBoxItem::ChangedIn(TVazSmoothListBox* LB) {
     MeasureChanged();
-    TVazSmoothListBox* LB = ListBox();
-    if (!LB || LB->Destroying() || !LB->FItems || Collection() != LB->FItems.get() || LB->FUpdateCount > 0) return;
+    if (!LB || LB->FUpdateCount > 0 || LB->Destroying() || !LB->FItems || Collection() != LB->FItems.get()) return;
     if (LB->FCurrentControl && !LB->FAnimatingdetail) LB->ParkDetailControl();
     LB->FLookUpBar->UpdateLookup();
     LB->Relayout();
@@ -196,7 +192,13 @@ void TVazSmoothListBoxItem::Changed() {
 
 void TVazSmoothListBoxItem::TextsChanged() {
     FStrippedValid = false;
+    if (TVazSmoothListBox* LB = ListBox()) LB->FoldedCaptionsChanged();
     Changed();
+}
+
+void TVazSmoothListBoxItem::SetIndex(Integer Value) {
+    if (TVazSmoothListBox* LB = ListBox()) LB->FoldedCaptionsChanged();
+    TCollectionItem::SetIndex(Value);
 }
 
 void TVazSmoothListBoxItem::SetEnabled(bool Value) {
@@ -206,11 +208,11 @@ void TVazSmoothListBoxItem::SetEnabled(bool Value) {
     Changed();
 }
 
-void TVazSmoothListBoxItem::SetVisible(bool Value) {
+void TVazSmoothListBoxItem::SetVisibleIn(TVazSmoothListBox* LB, bool Value) {
     if (Value == FVisible) return;
-    if (TVazSmoothListBox* LB = ListBox()) LB->ItemStateChanging(this, 1, Value);
+    if (LB) LB->ItemStateChanging(this, 1, Value);
     FVisible = Value;
-    Changed();
+    ChangedIn(LB);
 }
 
 TVazSmoothListBox* TVazSmoothListBoxItem::ListBox() const {
@@ -308,19 +310,8 @@ const String& TVazSmoothListBoxItem::GetStrippedHTMLCaption() {
         else if (TExtras* E = MadeExtras())
             E->FStrippedCaption.clear();
         FStrippedValid = true;
-        FFoldedValid = false;
     }
     return StrippedCaption();
-}
-
-const String& TVazSmoothListBoxItem::FoldedCaption() {
-    const String& Stripped = GetStrippedHTMLCaption();
-    String& Folded = OnDemand().FoldedCaption;
-    if (!FFoldedValid) {
-        Folded = AnsiUpperCase(Stripped);
-        FFoldedValid = true;
-    }
-    return Folded;
 }
 
 void TVazSmoothListBoxItem::Assign(TPersistent* Source) {
@@ -579,6 +570,11 @@ void TVazSmoothListBoxItems::Update(TCollectionItem*) {
     if (OnChange) OnChange(this);
 }
 
+void TVazSmoothListBoxItems::Notify(TCollectionItem* Item, TCollectionNotification Action) {
+    TOwnedCollection::Notify(Item, Action);
+    if (FListBox && this == FListBox->FItems.get()) FListBox->FoldedCaptionsChanged();
+}
+
 void TVazSmoothListBoxItems::BeginUpdate() {
     TCollection::BeginUpdate();
     if (FListBox && this == FListBox->FItems.get()) ++FListBox->FUpdateCount;
@@ -632,6 +628,7 @@ void TVazSmoothListBoxItems::Sort() {
             0, Count() - 1, [this](Integer I, Integer J) { return Compare(Items(I), Items(J)); },
             [this](Integer I, Integer J) { ExchangeItems(I, J); });
     if (!FListBox || this != FListBox->FItems.get()) return;
+    FListBox->FoldedCaptionsChanged();
     if (FListBox->FItems->SelectedItem()) FListBox->FSelectedItemIndex = FListBox->FItems->SelectedItem()->Index();
     FListBox->Relayout();
     FListBox->Changed();

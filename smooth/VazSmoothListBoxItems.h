@@ -46,6 +46,7 @@ public:
     // Paints the item of display entry DisplayIndex into R (content coordinates).
     void Draw(TCanvas* ACanvas, const TRect& R, Integer DisplayIndex, bool DragItem, bool Transparent, bool PaintFocus);
     String DisplayName() const override;
+    void SetIndex(Integer Value) override;
     // The list box of the item's collection; none outside one.
     TVazSmoothListBox* ListBox() const;
 
@@ -62,7 +63,7 @@ public:
     bool Enabled() const { return FEnabled; }
     void SetEnabled(bool Value);
     bool Visible() const { return FVisible; }
-    void SetVisible(bool Value);
+    void SetVisible(bool Value) { SetVisibleIn(ListBox(), Value); }
     Integer Indent() const { return Extras().FIndent; }
     void SetIndent(Integer Value) { StoreExtra(&TExtras::FIndent, Value); }
     TAlignment CaptionAlignment() const { return FCaptionAlignment; }
@@ -239,6 +240,8 @@ private:
     friend class TVazSmoothListBoxLookUpBar;
     // Collapse, for the item at Self in its collection (a caller walking the list knows it).
     void CollapseAt(Integer Self);
+    // The Visible setter for a caller that knows the item's list box (LB is ListBox()).
+    void SetVisibleIn(TVazSmoothListBox* LB, bool Value);
 
     // Where the layout pass put the texts, relative to the display entry's top left, and what it
     // was made for; a measure stays good while none of that changes.
@@ -321,12 +324,16 @@ private:
     struct TOnDemand {
         std::unique_ptr<TPlacement> Placement;
         std::unique_ptr<TExtras> Extras;
-        String FoldedCaption;  // see FoldedCaption
     };
     TOnDemand& OnDemand() const;
     TPlacement* MadePlacement() const { return FOnDemand ? FOnDemand->Placement.get() : nullptr; }
     TExtras* MadeExtras() const { return FOnDemand ? FOnDemand->Extras.get() : nullptr; }
-    const TExtras& Extras() const;
+    // Inline: the walks over all items read settings through it.
+    const TExtras& Extras() const {
+        const TExtras* Made = MadeExtras();
+        return Made ? *Made : FDefaultExtras;
+    }
+    static const TExtras FDefaultExtras;
     TExtras& OwnExtras() const;
     // A setting changes only when the value differs, so that setting a default makes nothing.
     template <typename T, typename V>
@@ -365,7 +372,9 @@ private:
         Field = Value;
         TextsChanged();
     }
-    void Changed();
+    void Changed() { ChangedIn(ListBox()); }
+    // The change routine for a caller that knows the item's list box (LB is ListBox()).
+    void ChangedIn(TVazSmoothListBox* LB);
     void SubObjectChanged(TObject*) { Changed(); }
     // What one side's graphic draws from.
     struct TGraphicSide {
@@ -387,8 +396,6 @@ private:
     void CopyCommon(TVazSmoothListBoxItem* S);
     void CopyFonts(TVazSmoothListBoxItem* S);
     const String& StrippedCaption() const { return FStrippedIsCaption ? FCaption : Extras().FStrippedCaption; }
-    // The stripped caption upper-cased, for the filter and the look-ups; made when first asked for.
-    const String& FoldedCaption();
     // Selection flags that the list box sets without the change routine.
     void SetSelectedDirect(bool Value);
     // The flag itself, with the list box's record of the selected items.
@@ -416,7 +423,6 @@ private:
     bool FEnabled : 1 = true;
     bool FStrippedValid : 1 = false;
     bool FStrippedIsCaption : 1 = true;  // else the stripped caption is the extras' FStrippedCaption
-    bool FFoldedValid : 1 = false;
     Word FFontSet = 0;  // the list box's fonts it draws with where it has made none of its own
     String FCaption;
     mutable std::unique_ptr<TOnDemand> FOnDemand;
@@ -456,6 +462,7 @@ public:
 
 protected:
     void Update(TCollectionItem* Item) override;
+    void Notify(TCollectionItem* Item, TCollectionNotification Action) override;
 
 private:
     friend class TVazSmoothListBoxItem;

@@ -225,9 +225,8 @@ void TVazSmoothListBox::KeyboardLookup(char Key) {
     const String Prefix = AnsiUpperCase(FLookupKey);
     TVazSmoothListBoxDisplayListItem* Match = nullptr;
     for (Integer d = 0; d < FDisplayList->Count() && !Prefix.empty() && !Match; ++d) {
-        TVazSmoothListBoxItem* Item = FDisplayList->GetItem(d)->DisplayItem();
-        if (!Item) continue;
-        if (Item->FoldedCaption().starts_with(Prefix)) Match = FDisplayList->GetItem(d);
+        TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(d);
+        if (Entry->DisplayItem() && FoldedCaption(EntryItemIndex(Entry)).starts_with(Prefix)) Match = Entry;
     }
     if (!Match) {
         FLookupKey.clear();

@@ -1,4 +1,6 @@
 // The display list, the measuring of items and the geometry and hit tests built on them.
+#include <optional>
+
 #include "smooth/VazSmoothListBoxPrivate.h"
 
 using namespace smooth_listbox;
@@ -55,12 +57,19 @@ void TVazSmoothListBoxDisplayList::DeleteItem(Integer Index) {
     --FCount;
 }
 
+void TVazSmoothListBoxDisplayList::Rebuild() const {
+    FOwner->BuildDisplayList(false);
+    FOwner->LayoutItems(false);
+}
+
 TVazSmoothListBoxDisplayListItem* TVazSmoothListBoxDisplayList::GetItem(Integer Index) const {
+    Settle();
     if (Index < 0 || FCount == 0) return nullptr;
     return const_cast<TVazSmoothListBoxDisplayListItem*>(&FEntries[size_t(std::min(Index, FCount - 1))]);
 }
 
 Integer TVazSmoothListBoxDisplayList::LastAtOrAbove(Integer Y) const {
+    Settle();
     Integer Low = 0, High = FCount;  // the first entry whose top is below Y lies in [Low, High]
     while (Low < High) {
         const Integer Mid = (Low + High) / 2;
@@ -146,6 +155,7 @@ Integer TVazSmoothListBox::EntryItemIndex(TVazSmoothListBoxDisplayListItem* Entr
 
 Integer TVazSmoothListBox::ItemIndexOf(TVazSmoothListBoxItem* Item) const {
     if (!Item) return -1;
+    FDisplayList->Settle();
     const Integer d = Item->FDisplayIndex;
     if (d >= 0 && d < FDisplayList->Count() && FDisplayList->GetItem(d)->DisplayItem() == Item)
         return EntryItemIndex(FDisplayList->GetItem(d));
@@ -155,6 +165,7 @@ Integer TVazSmoothListBox::ItemIndexOf(TVazSmoothListBoxItem* Item) const {
 Integer TVazSmoothListBox::DisplayIndexOfItem(Integer ItemIndex) {
     if (ItemIndex < 0 || ItemIndex >= FItems->Count()) return -1;
     TVazSmoothListBoxItem* Item = FItems->Items(ItemIndex);
+    FDisplayList->Settle();
     const Integer d = Item->FDisplayIndex;
     return d >= 0 && d < FDisplayList->Count() && FDisplayList->GetItem(d)->DisplayItem() == Item ? d : -1;
 }
@@ -183,6 +194,7 @@ bool TVazSmoothListBox::CompareItems(TVazSmoothListBoxItem* Item1, TVazSmoothLis
 
 void TVazSmoothListBox::BuildDisplayList(bool AutoSized) {
     if (FUpdateCount > 0 || Destroying() || !FDisplayList) return;
+    FDisplayList->FOutdated = false;
     FDisplayList->Clear();
     const Integer sh = FSections->Visible() ? SectionHeight() : 0;
     Integer lw = 0;
@@ -194,11 +206,15 @@ void TVazSmoothListBox::BuildDisplayList(bool AutoSized) {
     const Integer Fixed = FItemAppearance->Height();
     Integer Bottom = FHeader->GetHeight() + FFilter->GetHeight();
     FAutoSizedEntries = FSecondPass = false;
+    // A count of the lookup bar's letters that is due rides on this walk over the items.
+    std::optional<TVazSmoothListBoxLookUpBar::TCounter> Letters;
+    if (FLookUpBar->CountDue() && GetLookUpBarVisible()) Letters.emplace(*FLookUpBar);
     // A section starts where an item differs from the previous shown one (not from a hidden or a
     // splitter item), so a filtered list keeps every item under the header of its own section.
     TVazSmoothListBoxItem* Previous = nullptr;
     for (Integer i = 0; i < FItems->Count(); ++i) {
         TVazSmoothListBoxItem* Item = FItems->Items(i);
+        if (Letters) Letters->Add(Item);
         Item->FDisplayIndex = -1;
         if (!Item->FVisible) continue;
         if (FSections->Visible() && !Item->FSplitter && (!Previous || CompareItems(Item, Previous)))
@@ -323,6 +339,7 @@ TGPFont* TVazSmoothListBox::GPFont(TFont* Font) {
 
 void TVazSmoothListBox::EnsureMeasured(TVazSmoothListBoxItem* Item) {
     if (!Item || Destroying()) return;
+    FDisplayList->Settle();
     const Integer d = Item->FDisplayIndex;
     if (d < 0 || d >= FDisplayList->Count()) return;
     TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(d);

@@ -99,40 +99,55 @@ Integer TVazSmoothListBoxLookUpBar::EntryNumber(char C) const {
     return 0;
 }
 
-void TVazSmoothListBoxLookUpBar::UpdateLookup() {
-    if (!FOwner || FOwner->Destroying() || !FOwner->FItems) return;
-    TVazSmoothListBoxItems* Items = FOwner->FItems.get();
-    const bool Alphanumeric = FOwner->CategoryType() == TVazSmoothListBoxCategoryType::alphanumeric;
-    TVazSmoothListBoxCategoryItems* Categories = FOwner->Categories();
-    if (!Alphanumeric && Categories->Count() == 0) return;
-    // One pass: the flags start over whenever a lower level turns up.
-    Integer Lowest = INT_MAX;
-    const auto Restart = [&](Integer Level) {
-        Lowest = Level;
-        FEntries.fill(false);
-        if (!Alphanumeric) FCategoryFlags.assign(size_t(Categories->Count()), false);
-    };
-    Restart(INT_MAX);
-    for (Integer I = 0; I < Items->Count(); ++I) {
-        TVazSmoothListBoxItem* Item = Items->Items(I);
-        if (Item->Level() > Lowest) continue;
-        if (Item->Level() < Lowest) Restart(Item->Level());
-        if (Item->FSplitter || !Item->FVisible || Item->GetStrippedHTMLCaption().empty()) continue;
-        if (!Alphanumeric) {
-            // Flags follow the categories' positions; an item names its category by id.
-            const Integer Position = Categories->ItemIndexById(Item->CategoryID());
-            if (Position >= 0) FCategoryFlags[size_t(Position)] = true;
-            continue;
-        }
-        // The first character alone decides, but where it sorts between the bar's letters.
-        const auto C = static_cast<unsigned char>(AnsiUpperCase(FirstCharacter(Item->GetStrippedHTMLCaption()))[0]);
-        char Letter = 0;
-        if ((C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9'))
-            Letter = char(C);
-        else if (C > 'Z')
-            Letter = LookupRow(Item->FoldedCaption());
-        if (const Integer Number = EntryNumber(Letter)) FEntries[size_t(Number - 1)] = true;
+void TVazSmoothListBoxLookUpBar::Recount() const {
+    TCounter Counter(*this);
+    if (FOwner && FOwner->FItems)
+        for (Integer I = 0; I < FOwner->FItems->Count(); ++I) Counter.Add(FOwner->FItems->Items(I));
+}
+
+TVazSmoothListBoxLookUpBar::TCounter::TCounter(const TVazSmoothListBoxLookUpBar& Bar) : FBar(Bar) {
+    Bar.FCountDue = false;
+    TVazSmoothListBox* Owner = Bar.FOwner;
+    if (!Owner || Owner->Destroying() || !Owner->FItems) return;
+    FAlphanumeric = Owner->CategoryType() == TVazSmoothListBoxCategoryType::alphanumeric;
+    FCategories = Owner->Categories();
+    FCounting = FAlphanumeric || FCategories->Count() > 0;
+    if (FCounting) Restart(INT_MAX);
+}
+
+void TVazSmoothListBoxLookUpBar::TCounter::Restart(Integer Level) {
+    FLowest = Level;
+    FBar.FEntries.fill(false);
+    if (!FAlphanumeric) FBar.FCategoryFlags.assign(size_t(FCategories->Count()), false);
+}
+
+void TVazSmoothListBoxLookUpBar::TCounter::Add(TVazSmoothListBoxItem* Item) {
+    if (!FCounting) return;
+    const Integer Level = Item->Level();
+    if (Level > FLowest) return;
+    if (Level < FLowest) Restart(Level);
+    if (Item->FSplitter || !Item->FVisible) return;
+    const String& Caption = Item->GetStrippedHTMLCaption();
+    if (Caption.empty()) return;
+    if (!FAlphanumeric) {
+        // Flags follow the categories' positions; an item names its category by id.
+        const Integer Position = FCategories->ItemIndexById(Item->CategoryID());
+        if (Position >= 0) FBar.FCategoryFlags[size_t(Position)] = true;
+        return;
     }
+    // The first character alone decides, but where it sorts between the bar's letters. Most
+    // captions start with an ASCII character, upper-cased here without the general mapping.
+    auto C = static_cast<unsigned char>(Caption[0]);
+    if (C >= 'a' && C <= 'z')
+        C = static_cast<unsigned char>(C - 'a' + 'A');
+    else if (C >= 0x80)
+        C = static_cast<unsigned char>(AnsiUpperCase(FirstCharacter(Caption))[0]);
+    char Letter = 0;
+    if ((C >= 'A' && C <= 'Z') || (C >= '0' && C <= '9'))
+        Letter = char(C);
+    else if (C > 'Z')
+        Letter = LookupRow(AnsiUpperCase(Caption));
+    if (const Integer Number = FBar.EntryNumber(Letter)) FBar.FEntries[size_t(Number - 1)] = true;
 }
 
 // ---------------------------------------------------------------------------------------------

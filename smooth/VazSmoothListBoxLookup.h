@@ -4,6 +4,8 @@
 #include "platform/core/Collection.h"
 #include "smooth/VazSmoothListBoxTypes.h"
 
+class TVazSmoothListBoxCategoryItems;
+
 class TVazSmoothListBoxLookUpBar : public TPersistent, public TVazSmoothListBoxPart {
 public:
     explicit TVazSmoothListBoxLookUpBar(TVazSmoothListBox* AOwner);
@@ -14,11 +16,36 @@ public:
     // 0 when hidden; the room the bar takes at the side of the items.
     Integer GetWidth();
     bool GetVisible() const { return FVisible; }
-    // Recounts which entries have items.
-    void UpdateLookup();
+    // Which entries have items is counted again when next asked: the bar shows them, and a hidden
+    // bar costs a change of the items nothing.
+    void UpdateLookup() { FCountDue = true; }
     // Entries numbered 1 to 36.
-    bool Entry(Integer Number) const { return Number >= 1 && Number <= 36 && FEntries[size_t(Number - 1)]; }
-    const std::vector<bool>& CategoryFlags() const { return FCategoryFlags; }
+    bool Entry(Integer Number) const {
+        Settle();
+        return Number >= 1 && Number <= 36 && FEntries[size_t(Number - 1)];
+    }
+    const std::vector<bool>& CategoryFlags() const {
+        Settle();
+        return FCategoryFlags;
+    }
+    bool CountDue() const { return FCountDue; }
+
+    // A count of the entries that have items, fed the items in collection order: the recount's
+    // own walk, or the display list's build, which counts on its walk when a count is due.
+    class TCounter {
+    public:
+        explicit TCounter(const TVazSmoothListBoxLookUpBar& Bar);
+        void Add(TVazSmoothListBoxItem* Item);
+
+    private:
+        void Restart(Integer Level);
+
+        const TVazSmoothListBoxLookUpBar& FBar;
+        TVazSmoothListBoxCategoryItems* FCategories = nullptr;
+        bool FCounting = false;  // else the flags stay as they are
+        bool FAlphanumeric = true;
+        Integer FLowest = 0;  // the lowest level seen; the flags start over at a lower one
+    };
     // The character of entry Number (1 to 36) under Numeric and Order.
     char EntryChar(Integer Number) const;
     // The entry number of a character 0-9 or A-Z, 0 for any other.
@@ -67,8 +94,14 @@ private:
     void Changed() override;
     void FontChanged(TObject*) { Changed(); }
 
-    std::array<bool, 36> FEntries{};
-    std::vector<bool> FCategoryFlags;
+    void Settle() const {
+        if (FCountDue) Recount();
+    }
+    void Recount() const;
+
+    mutable bool FCountDue = false;
+    mutable std::array<bool, 36> FEntries{};
+    mutable std::vector<bool> FCategoryFlags;
     bool FAutoSize = true;
     TColor FColor = 0xFFFFFF, FColorTo = 0xFFFFFF;
     std::unique_ptr<TFont> FDisabledFont, FFont;

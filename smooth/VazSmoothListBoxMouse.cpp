@@ -445,8 +445,9 @@ void TVazSmoothListBox::ReleaseClick(TMouseButton, TShiftState Shift, Integer X,
     if (std::abs(Y - FScrollY) >= 2 || i >= FItems->Count()) return;
     T = FItems->Items(i);
     if (FShowDetailClick == TVazSmoothListBoxShowDetailClick::sdOnClick) {
-        TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(T->FDisplayIndex);
-        if (!Entry || Entry->DisplayItem() != T) return;
+        const Integer d = DisplayIndexOfItem(i);
+        if (d < 0) return;
+        TVazSmoothListBoxDisplayListItem* Entry = FDisplayList->GetItem(d);
         const Integer p = GetScrollPosition();
         const TRect Row{Entry->ItemRect().Left + T->GraphicLeftRect().Width(), Entry->ItemRect().Top - p,
                         Entry->ItemRect().Right - T->GraphicRightRect().Width(), Entry->ItemRect().Bottom - p};

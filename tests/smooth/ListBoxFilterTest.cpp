@@ -1,5 +1,7 @@
 // The filter bar: what matches in each mode, typing with and without AutoFilter, the vetoes of
 // OnFilterChange, the place of its controls and its height.
+#include <functional>
+
 #include "tests/smooth/ListBoxFixture.h"
 
 class ListBoxFilterTest : public ListBoxTest {
@@ -58,6 +60,34 @@ TEST_F(ListBoxFilterTest, AChangedCaptionIsMatchedByItsNewText) {
     Item(2)->SetCaption("<i>Banana</i> split");
     List->ApplyFilter("ban");
     EXPECT_EQ(Shown(), "0010");
+}
+
+// The upper-cased captions are kept by the items' places: whatever adds, removes or moves items
+// after a filter, the next filter matches each item by its own caption.
+TEST_F(ListBoxFilterTest, TheNextFilterMatchesItemsThatCameWentOrMoved) {
+    struct {
+        const char* Change;
+        std::function<void()> Make;
+        String Shown;
+    } const Cases[] = {
+        {"added", [&] { List->Items()->Add()->SetCaption("Banana split"); }, "01001"},
+        {"inserted", [&] { List->Items()->Insert(0)->SetCaption("banana bread"); }, "101001"},
+        {"deleted", [&] { List->Items()->Delete(0); }, "01001"},
+        {"moved", [&] { List->Items()->Move(1, 3); }, "00011"},
+        {"given an index", [&] { Item(4)->SetIndex(0); }, "10001"},
+        {"sorted", [&] { List->Items()->Sort(); }, "01100"},
+        {"cleared and filled", [&] {
+             List->Items()->Clear();
+             AddItems({"Cherry", "Banana"});
+         }, "01"},
+    };
+    List->ApplyFilter("ban");
+    ASSERT_EQ(Shown(), "0100");
+    for (const auto& Case : Cases) {
+        Case.Make();
+        List->ApplyFilter("ban");
+        EXPECT_EQ(Shown(), Case.Shown) << Case.Change;
+    }
 }
 
 TEST_F(ListBoxFilterTest, AFilterCanShowAChildOfACollapsedParentAndAnEmptyOneShowsAll) {

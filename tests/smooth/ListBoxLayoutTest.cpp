@@ -131,6 +131,66 @@ TEST_F(ListBoxTest, HitTestsUseContentCoordinatesOfTheScrolledList) {
     EXPECT_EQ(List->ItemAtXY(50, -1), -1) << "outside the list area";
 }
 
+namespace {
+
+// What a caller reads of a list about its last item and the whole: counts, the entry's rectangle,
+// the scroll range, the caption's rectangle, a hit test and the lookup bar's letters. The reads
+// start at kind First, so that each kind is in turn the first thing read after a change.
+std::vector<Integer> Reads(TVazSmoothListBox* L, Integer First) {
+    const Integer Last = L->Items()->Count() - 1;
+    const std::function<std::vector<Integer>()> Kinds[] = {
+        [&] { return std::vector<Integer>{L->DisplayIndexOfItem(Last), L->DisplayList()->Count()}; },
+        [&] {
+            const TRect R = L->DisplayList()->GetItem(Last)->ItemRect();
+            return std::vector<Integer>{R.Left, R.Top, R.Right, R.Bottom};
+        },
+        [&] { return std::vector<Integer>{L->GetTotalHeight()}; },
+        [&] {
+            const TGPRectF C = L->Items()->Items(Last)->Captionr();
+            return std::vector<Integer>{Integer(C.X), Integer(C.Y), Integer(C.Width), Integer(C.Height)};
+        },
+        [&] { return std::vector<Integer>{L->ItemAtXY(50, 15 + 30 * std::min(Last, 8))}; },
+        [&] {
+            std::vector<Integer> Letters;
+            for (Integer N = 1; N <= 36; ++N)
+                if (L->LookupBar()->Entry(N)) Letters.push_back(N);
+            return Letters;
+        },
+    };
+    const Integer Count = Integer(std::size(Kinds));
+    std::vector<Integer> Result;
+    for (Integer K = 0; K < Count; ++K) {
+        const std::vector<Integer> Values = Kinds[(First + K) % Count]();
+        Result.insert(Result.end(), Values.begin(), Values.end());
+    }
+    return Result;
+}
+
+}  // namespace
+
+// An item added outside an update bracket is laid out when the list is next read, not at once:
+// whatever is read right after each add is what a list laid out at once shows.
+TEST_F(ListBoxTest, ReadsRightAfterEachAddMatchAListLaidOutAtOnce) {
+    auto* Twin = new TVazSmoothListBox(Form.get());
+    Twin->SetParent(Form.get());
+    Twin->SetBounds(0, 0, 250, 350);
+    for (TVazSmoothListBox* L : {List, Twin}) {
+        L->Header()->SetVisible(false);
+        L->Footer()->SetVisible(false);
+    }
+    ProcessPendingMessages();
+    for (Integer I = 0; I < 20; ++I) {
+        const String Caption = String(1, char('a' + I)) + " row";
+        List->Items()->Add()->SetCaption(Caption);
+        Twin->BeginUpdate();
+        Twin->Items()->Add()->SetCaption(Caption);
+        Twin->EndUpdate();
+        Twin->BuildDisplayList(false);
+        Twin->LayoutItems(false);
+        EXPECT_EQ(Reads(List, I), Reads(Twin, I)) << I;
+    }
+}
+
 TEST_F(ListBoxTest, AnEmptyListHasNoEntriesAndANegativeScrollRange) {
     EXPECT_EQ(List->DisplayList()->Count(), 0);
     EXPECT_EQ(List->DisplayList()->GetItem(0), nullptr);

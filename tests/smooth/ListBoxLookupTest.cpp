@@ -111,5 +111,6 @@ TEST_F(ListBoxTest, CustomSectionsAndLookupEntriesFollowCategoryIdsNotPositions)
     Integer Rebuilds = 0;
     List->OnSectionHeight = [&](TObject*, const String&, Integer, Integer&) { ++Rebuilds; };
     Categories->Items(0)->SetTag(5);
+    List->DisplayList()->Count();  // the list is laid out again when next read
     EXPECT_GT(Rebuilds, 0) << "a new tag refreshes the list too";
 }
