@@ -34,7 +34,9 @@ struct TLayoutSeen {
 };
 
 TLayoutSeen Seen(TVazOfficePager* Pager) {
-    TLayoutSeen S{Pager->RowCount(), Pager->TabRowSize()};
+    TLayoutSeen S;
+    S.Rows = Pager->RowCount();
+    S.RowSize = Pager->TabRowSize();
     for (Integer R = 1; Pager->MultiLine() && R <= Pager->RowCount(); ++R) S.RowSpans.push_back(Pager->TabRow(R));
     for (Integer I = 0; I < Pager->VazPageCount(); ++I) S.Tabs.push_back(Pager->GetTabRect(I));
     for (Integer I = 0; I < Pager->ControlCount(); ++I) {
@@ -253,7 +255,9 @@ TEST_F(PagerGrowth, ReadsRightAfterAddsSeeThePageArea) {
         std::vector<TPlacedControl*> Oks;
         for (Integer I = 0; I < Pager->VazPageCount(); ++I) {
             TVazOfficePage* Page = Pager->VazPages(I);
-            if (I % 2) EXPECT_EQ(Page->BoundsRect(), Area) << I;  // bounds read first, or client height
+            if (I % 2) {  // bounds read first, or client height
+                EXPECT_EQ(Page->BoundsRect(), Area) << I;
+            }
             auto* Ok = new TPlacedControl(Form);
             Ok->SetParent(Page);
             Ok->SetBounds(8, Page->ClientHeight() - 30, 75, 25);

@@ -13,9 +13,10 @@ class LookSwitchTest : public RibbonFormTest {
 protected:
     // A builder-like window, made as a form class is (its controls first, then its creation): a
     // pager with its caption buttons, captioned glow buttons on its quick access toolbar, on its page
-    // and on a toolbar there, and a form styler in Look.
-    TVazFormStyler* MakeWindow(TVexonStyle Look) {
+    // and on a toolbar there, and a form styler in Look; the form's border style is Border.
+    TVazFormStyler* MakeWindow(TVexonStyle Look, TFormBorderStyle Border = TFormBorderStyle::bsSizeable) {
         TVazToolBarForm* Form = FRibbonForms.emplace_back(std::make_unique<TVazToolBarForm>(nullptr)).get();
+        Form->SetBorderStyle(Border);
         Form->SetBoundsRect(Bounds(40, 40, 460, 250));
         auto* Styler = new TVazToolBarOfficeStyler(Form);
         Styler->SetName("VazToolBarOfficeStyler1");
@@ -177,9 +178,9 @@ TEST_F(LookSwitchTest, TheDisabledMaximizeButtonNeitherLightsUpNorMaximizes) {
     EXPECT_EQ(Form->BoundsRect(), Bounds(40, 40, 460, 250));
 }
 
-// A window in a classic look keeps the system frame of the border style it was given, so that its
-// stored size leaves it the client it had: a sizing frame takes 4 px a side, a dialog frame 3, a
-// fixed border none.
+// A window in a classic look keeps the system frame of the border style it was made with (as a form
+// file gives it), so that its stored size leaves it the client it had: a sizing frame takes 4 px a
+// side, a dialog frame 3, a fixed border none.
 TEST_F(LookSwitchTest, AClassicWindowKeepsTheFrameOfItsGivenBorderStyle) {
     using enum TFormBorderStyle;
     const struct {
@@ -188,8 +189,7 @@ TEST_F(LookSwitchTest, AClassicWindowKeepsTheFrameOfItsGivenBorderStyle) {
     } Cases[] = {{bsSizeable, 392, 292}, {bsDialog, 394, 294}, {bsSingle, 400, 300}, {bsNone, 400, 300}};
     for (const auto& C : Cases) {
         SCOPED_TRACE(int(C.Border));
-        auto* Form = static_cast<TCustomForm*>(MakeWindow(TVexonStyle::tsOffice2010Blue)->Owner());
-        Form->SetBorderStyle(C.Border);
+        auto* Form = static_cast<TCustomForm*>(MakeWindow(TVexonStyle::tsOffice2010Blue, C.Border)->Owner());
         Form->SetBounds(40, 40, 400, 300);
         EXPECT_EQ(Form->ClientWidth(), C.ClientWidth);
         EXPECT_EQ(Form->ClientHeight(), C.ClientHeight);
