@@ -10,12 +10,14 @@
 // files, and a peak memory (peak_rss_mib) that does not grow with the number of files beyond the
 // project's own list. Each program's peak is its own: it runs under /usr/bin/time, a small process
 // of its own whose fork holds next to nothing, so that the peak reported is not this benchmark's
-// (as a program spawned from here would report). The files made up lie in folders of 100; the
+// (as a program spawned from here would report); user_ms is the user CPU of all the programs
+// of a run, /usr/bin/time's included on both sides. The files made up lie in folders of 100; the
 // UsrShare runs copy 2,000 and 8,000 files of /usr/share.
 //
 // BM_WindowBuild builds the same projects in the window, in this process (shown on the headless
 // display): the time per file must not grow with the number of files either.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <map>
@@ -68,8 +70,17 @@ double RunInChunks(const std::vector<std::string>& Command, const std::vector<st
 
 double Seconds(TClock::time_point Start) { return std::chrono::duration<double>(TClock::now() - Start).count(); }
 
-void Report(benchmark::State& State, const scale::TProject& P, double TotalSeconds, double PeakMiB) {
+// The user CPU seconds of every program run from here and waited for so far, theirs and their children's.
+double ChildrenUserSeconds() {
+    struct rusage Usage {};
+    getrusage(RUSAGE_CHILDREN, &Usage);
+    return double(Usage.ru_utime.tv_sec) + double(Usage.ru_utime.tv_usec) / 1e6;
+}
+
+void Report(benchmark::State& State, const scale::TProject& P, double TotalSeconds, double PeakMiB,
+            double UserSeconds = 0) {
     State.counters["files"] = double(P.Files.size());
+    if (UserSeconds > 0) State.counters["user_ms"] = benchmark::Counter(UserSeconds * 1e3, benchmark::Counter::kAvgIterations);
     State.counters["us_per_file"] =
         benchmark::Counter(TotalSeconds * 1e6 / double(P.Files.size()), benchmark::Counter::kAvgIterations);
     if (PeakMiB > 0) State.counters["peak_rss_mib"] = PeakMiB;
@@ -84,16 +95,18 @@ void ConsoleBuild(benchmark::State& State, scale::TSource Source) {
     const scale::TProject& P = Project(int(State.range(0)), Source);
     const std::string Program =
         fs::canonical("/proc/self/exe").parent_path().parent_path().string() + "/builder/main/shipwright";
-    double Peak = 0, Total = 0;
+    double Peak = 0, Total = 0, User = 0;
     for (auto _ : State) {
         ClearRelease(P);
         const auto Start = TClock::now();
+        const double UserBefore = ChildrenUserSeconds();
         Peak = RunMeasured({Program, "/C", P.ProjectFile()});
         State.SetIterationTime(Seconds(Start));
         Total += Seconds(Start);
+        User += ChildrenUserSeconds() - UserBefore;
         if (Peak < 0) State.SkipWithError("the build failed");
     }
-    Report(State, P, Total, Peak);
+    Report(State, P, Total, Peak, User);
 }
 
 void Pipeline(benchmark::State& State, scale::TSource Source) {
@@ -102,10 +115,11 @@ void Pipeline(benchmark::State& State, scale::TSource Source) {
     std::vector<std::string> Uploaded{Cab};
     Uploaded.insert(Uploaded.end(), P.Files.begin() + long(P.CabMembers()), P.Files.end());
     const std::vector<std::string> Members(P.Files.begin(), P.Files.begin() + long(P.CabMembers()));
-    double Peak = 0, Total = 0;
+    double Peak = 0, Total = 0, User = 0;
     for (auto _ : State) {
         ClearRelease(P);
         const auto Start = TClock::now();
+        const double UserBefore = ChildrenUserSeconds();
         std::vector<std::string> Pack{"gcab", "-c", "-z", "-n", Cab};
         Pack.insert(Pack.end(), Members.begin(), Members.end());
         const double Packing = RunMeasured(Pack);
@@ -114,10 +128,11 @@ void Pipeline(benchmark::State& State, scale::TSource Source) {
         const double Syncing = RunMeasured({"sync", "-f", P.Release().string()});
         State.SetIterationTime(Seconds(Start));
         Total += Seconds(Start);
+        User += ChildrenUserSeconds() - UserBefore;
         if (Packing < 0 || Hashing < 0 || Copying < 0 || Syncing < 0) State.SkipWithError("the pipeline failed");
         Peak = std::max({Packing, Hashing, Copying, Syncing});
     }
-    Report(State, P, Total, Peak);
+    Report(State, P, Total, Peak, User);
 }
 
 void BM_ConsoleBuild(benchmark::State& State) { ConsoleBuild(State, scale::TSource::Made); }

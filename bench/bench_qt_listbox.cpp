@@ -188,17 +188,18 @@ Integer Filter(TOurList& L, bool On) {
 }
 Integer Filter(TQtFilterList& L, bool On) { return Integer(L.Filter(On ? FilterText : "")); }
 
+// An iteration is the filter's two steps, "12" and then none, so that every run times both alike.
+// The first pair runs untimed: the list box folds its captions once, as the Qt side does when made.
 template <typename TList, Integer Count>
 void FilterStep(benchmark::State& State) {
     TList& L = Fixture<TList, Count>();
-    bool On = false;
+    Filter(L, true);
+    Filter(L, false);
     Integer Kept = 0;
     for (auto _ : State) {
-        On = !On;
-        const Integer Rows = Filter(L, On);
-        if (On) Kept = Rows;
+        Kept = Filter(L, true);
+        if (Filter(L, false) != Count) State.SkipWithError("rows left out with no filter");
     }
-    Filter(L, false);
     State.counters["kept"] = double(Kept);
 }
 

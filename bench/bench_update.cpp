@@ -1,9 +1,9 @@
 // NewVersionAvailable over a control file whose entries carry the checksum rule, each naming a
 // local file, beside a plain loop over the same files in the same run: 10,000 files of 4 KiB
-// against stat() and read() of each (aim: at most 1.3 times its cost), and 1,000 files of 1 MiB
-// against read() of each (aim: at most 1.1; also against read() in the check's block size, which
-// leaves mostly the summing). The files sit in the page cache, so both measure the
-// work on the files rather than the disk.
+// against stat(), open, one read() and close of each (aim: at most 1.3 times its cost), and 1,000
+// files of 1 MiB against read() of each in 128 KiB blocks (aim: at most 1.1; also against read() in
+// the check's block size, which leaves mostly the summing). The files sit in the page cache, so both
+// measure the work on the files rather than the disk.
 //
 // A whole update over HTTP from nginx on loopback: 1,000, 10,000 and 100,000 files of 4 KiB, each
 // downloaded, checked against its SHA-256 and size and installed by DoUpdate, beside curl fetching
@@ -83,19 +83,33 @@ void CheckForUpdate(benchmark::State& State, const TTree& Files) {
     State.SetBytesProcessed(Int64(State.iterations()) * Files.Bytes());
 }
 
-// What a program that only reads the files does: open, read() 128 KiB at a time (as cat and cp
-// do) until a read comes back short, close; with StatFirst, a stat() of each file before it is
-// opened, as a check for its presence does. A file smaller than the buffer takes one read, as it
-// does in the check.
-void ReadFiles(benchmark::State& State, const TTree& Files, bool StatFirst, size_t BlockSize = 128 << 10) {
+// What a program that only reads the files does. ReadFiles: open, read() 128 KiB at a time (as cat
+// and cp do) to the end, close. StatAndReadFiles: stat() of each file, as a check for its presence
+// does, then open, one read() of its size + 1 (the short read tells the end), close.
+void ReadFiles(benchmark::State& State, const TTree& Files, size_t BlockSize = 128 << 10) {
     std::vector<char> Buffer(BlockSize);
     for (auto _ : State) {
         for (const String& Name : Files.Files) {
-            struct stat Info;
-            if (StatFirst && stat(Name.c_str(), &Info) != 0) State.SkipWithError("a file went missing");
             const int File = open(Name.c_str(), O_RDONLY);
             if (File < 0) State.SkipWithError("a file went missing");
-            while (read(File, Buffer.data(), Buffer.size()) == ssize_t(Buffer.size())) benchmark::DoNotOptimize(Buffer.data());
+            while (read(File, Buffer.data(), Buffer.size()) > 0) benchmark::DoNotOptimize(Buffer.data());
+            close(File);
+        }
+    }
+    State.SetBytesProcessed(Int64(State.iterations()) * Files.Bytes());
+}
+
+void StatAndReadFiles(benchmark::State& State, const TTree& Files) {
+    std::vector<char> Buffer;
+    for (auto _ : State) {
+        for (const String& Name : Files.Files) {
+            struct stat Info;
+            if (stat(Name.c_str(), &Info) != 0) State.SkipWithError("a file went missing");
+            const int File = open(Name.c_str(), O_RDONLY);
+            if (File < 0) State.SkipWithError("a file went missing");
+            Buffer.resize(size_t(Info.st_size) + 1);
+            if (read(File, Buffer.data(), Buffer.size()) != Info.st_size) State.SkipWithError("a short read");
+            benchmark::DoNotOptimize(Buffer.data());
             close(File);
         }
     }
@@ -177,11 +191,11 @@ void BM_CurlThenSha256sum(benchmark::State& State) {
 }
 
 void BM_CheckSmallFiles(benchmark::State& State) { CheckForUpdate(State, SmallFiles()); }
-void BM_StatAndReadSmallFiles(benchmark::State& State) { ReadFiles(State, SmallFiles(), true); }
+void BM_StatAndReadSmallFiles(benchmark::State& State) { StatAndReadFiles(State, SmallFiles()); }
 void BM_CheckLargeFiles(benchmark::State& State) { CheckForUpdate(State, LargeFiles()); }
-void BM_ReadLargeFiles(benchmark::State& State) { ReadFiles(State, LargeFiles(), false); }
+void BM_ReadLargeFiles(benchmark::State& State) { ReadFiles(State, LargeFiles()); }
 // In blocks of the check's size (512 KiB): what the check takes beyond it is mostly the summing.
-void BM_ReadLargeFilesCheckBlocks(benchmark::State& State) { ReadFiles(State, LargeFiles(), false, 512 << 10); }
+void BM_ReadLargeFilesCheckBlocks(benchmark::State& State) { ReadFiles(State, LargeFiles(), 512 << 10); }
 
 }  // namespace
 

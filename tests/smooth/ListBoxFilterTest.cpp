@@ -51,6 +51,18 @@ TEST_F(ListBoxFilterTest, ModesChooseWhichTextsAreSearchedCaseIgnored) {
     EXPECT_EQ(Processed.size(), std::size(Cases));
 }
 
+// The captions are searched side by side: text that runs from one caption into the next is no match.
+TEST_F(ListBoxFilterTest, ACaptionMatchesOnlyByItsOwnText) {
+    List->Filter()->SetModes({TVazSmoothListBoxFilterMode::fmCaption});
+    List->Items()->Clear();
+    AddItems({"ab", "cab", "ca", "b", "", "abc"});
+    const std::pair<String, String> Cases[] = {{"bc", "000001"}, {"ca", "011000"}, {"ab", "110001"}, {"bcab", "000000"}};
+    for (const auto& [Filter, Expected] : Cases) {
+        List->ApplyFilter(Filter);
+        EXPECT_EQ(Shown(), Expected) << Filter;
+    }
+}
+
 // The upper-cased captions the filter keeps go with the captions they came from.
 TEST_F(ListBoxFilterTest, AChangedCaptionIsMatchedByItsNewText) {
     List->Filter()->SetModes({TVazSmoothListBoxFilterMode::fmCaption});
