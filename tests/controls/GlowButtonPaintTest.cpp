@@ -234,7 +234,8 @@ TEST_F(GlowButtonPaintTest, AHugeCaptionIsDrawnAsFarAsItCanShow) {
 
 // An auto-sized button that wraps its caption measures and paints a word no further than the
 // text layout takes a line, and sizes itself as for that much of it. The word reaches the layout
-// broken into its lines: a hyphen and a line feed (four bytes) end each line.
+// broken into its lines: a hyphen and a line feed (four bytes) end each line. The button's height
+// may be held at its largest, so the lines are counted from its width.
 TEST_F(GlowButtonPaintTest, AnAutoSizedWrappingButtonTakesALongWordNoFurtherThanALine) {
     TProbe* B = Add<TProbe>(20, 20, 150, 60);
     B->Font()->SetHeight(-44);  // a short line, quickly wrapped
@@ -249,7 +250,8 @@ TEST_F(GlowButtonPaintTest, AnAutoSizedWrappingButtonTakesALongWordNoFurtherThan
     GdiResetLongestText();
     B->SetCaption(String(3 * Line, 'a'));
     B->Repaint();
-    EXPECT_LE(GdiLongestText(), Line + 4 * size_t(Size.Y / 44));  // a line is over 44 pixels high
+    // An "a" is narrower than the font is high, so a line holds more than Width / 44 of them.
+    EXPECT_LE(GdiLongestText(), Line + 4 * (Line / size_t(Size.X / 44) + 1));
     EXPECT_EQ((TPoint{B->Width(), B->Height()}), Size);
 }
 
