@@ -2,7 +2,6 @@
 // through the X server: the settings window is owned by the main window, and the folder dialog
 // it opens by the settings window, so that a click on the main window leaves them in front.
 #include "WindowUnderXvfbFixture.h"
-#include "builder/USettingsForm.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "tests/support/ScopedVariable.h"
 
@@ -45,15 +44,9 @@ TEST_F(OwnedWindowsUnderXvfbTest, TheSettingsWindowStaysInFrontOfTheMainWindow) 
     ASSERT_FALSE(X.Display().empty());
     ASSERT_TRUE(WindowManager->Running());
     TShipwrightForm* Window = OpenForm(true);
-    Window->Show();
-    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
-    Window->OpenSettings();
-    TShipwrightSettingsForm* Settings = nullptr;
-    ASSERT_TRUE(PumpUntil(X, [&] {
-        for (Integer I = 0; I < Window->ComponentCount(); ++I)
-            if (auto* S = dynamic_cast<TShipwrightSettingsForm*>(Window->Components(I)); S && S->Visible()) Settings = S;
-        return Settings && GetActiveWindow() == Settings->Handle();
-    }));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+    TShipwrightSettingsForm* Settings = OpenSettings(X, Window);
+    ASSERT_NE(Settings, nullptr);
     const unsigned long MainX = XWindowOf(Window), SettingsX = XWindowOf(Settings);
     ASSERT_NE(MainX, 0u);
     EXPECT_EQ(TransientFor(SettingsX), MainX) << "the settings window is the main window's";
@@ -94,7 +87,11 @@ TEST_F(OwnedWindowsUnderXvfbTest, TheSettingsWindowStaysInFrontOfTheMainWindow) 
             PostMessage(Browser, WM_CLOSE, 0, 0);
         }
     };
-    TScopeGuard NoIdle([] { Application->OnIdle = nullptr; });
+    Application->SetUnattended(false);  // the dialog shows instead of cancelling itself
+    TScopeGuard Restore([] {
+        Application->OnIdle = nullptr;
+        Application->SetUnattended(true);
+    });
     ClickOn(Settings->SpeedButton6, {8, 8});
     ASSERT_TRUE(PumpUntil(X, [&] { return Step == 2 && !IsWindow(Browser); }));
     EXPECT_EQ(BrowserOwner, SettingsX) << "the folder dialog is the settings window's";
