@@ -2,7 +2,6 @@
 // window manager): Alt+Down opens every drop-down list the keyboard reaches, Alt+Space opens the
 // system menu, and Esc with key tips up takes only the tips away.
 #include "WindowUnderXvfbFixture.h"
-#include "builder/USettingsForm.h"
 #include "controls/VazFontCombo.h"
 
 namespace {
@@ -23,11 +22,6 @@ protected:
         while (!EndOf(Keys, 0)) X.Pump(1);
         X.Pump(20);
     }
-    static TShipwrightSettingsForm* ShownSettings(TShipwrightForm* Window) {
-        for (Integer I = 0; I < Window->ComponentCount(); ++I)
-            if (auto* S = dynamic_cast<TShipwrightSettingsForm*>(Window->Components(I)); S && S->Visible()) return S;
-        return nullptr;
-    }
     static bool KeyTipsShown(TVazToolBarPager* Pager) {
         for (Integer I = 0; I < Pager->VazPageCount(); ++I)
             if (TVazPage* Page = Pager->VazPages(I); Page->FShortCutHint && Page->FShortCutHint->Visible()) return true;
@@ -46,8 +40,7 @@ TEST_F(KeysUnderXvfbTest, AltDownOpensEveryDropDownList) {
     TShipwrightForm* Window = OpenForm();
     ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
     Window->filelist->SetSelectedItemIndex(0);
-    Window->Show();
-    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
     const auto OpensAndCloses = [&](TWinControl* List, const std::function<bool()>& Dropped, TVazToolBarPager* Pager) {
         ASSERT_TRUE(PumpUntil(X, [&] { return HasFocus(List); })) << List->Name();
         AltAnd(X, "Down");
@@ -60,9 +53,8 @@ TEST_F(KeysUnderXvfbTest, AltDownOpensEveryDropDownList) {
         EXPECT_TRUE(PumpUntil(X, [&] { return !Dropped(); })) << List->Name();
     };
 
-    Window->OpenSettings();
-    ASSERT_TRUE(PumpUntil(X, [&] { return ShownSettings(Window) && GetActiveWindow() == ShownSettings(Window)->Handle(); }));
-    TShipwrightSettingsForm* Settings = ShownSettings(Window);
+    TShipwrightSettingsForm* Settings = OpenSettings(X, Window);
+    ASSERT_NE(Settings, nullptr);
     Settings->ComboBox1->SetFocus();
     OpensAndCloses(Settings->ComboBox1, [&] { return Settings->ComboBox1->DroppedDown(); }, Settings->VazToolBarPager1);
     Key(X, "Escape");
@@ -87,8 +79,7 @@ TEST_F(KeysUnderXvfbTest, AltSpaceOpensTheSystemMenu) {
     TSdlOnXvfb X("1024x768x24");
     ASSERT_FALSE(X.Display().empty());
     TShipwrightForm* Window = OpenForm();
-    Window->Show();
-    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
     TSystemMenuWatch Watch(Window->Handle());
     AltAnd(X, "space");
     EXPECT_TRUE(PumpUntil(X, [&] { return Watch.Seen.size() == 1; })) << "at start";
@@ -109,11 +100,9 @@ TEST_F(KeysUnderXvfbTest, EscWithKeyTipsUpInTheSettingsWindowTakesOnlyTheTipsAwa
     TSdlOnXvfb X("1024x768x24");
     ASSERT_FALSE(X.Display().empty());
     TShipwrightForm* Window = OpenForm();
-    Window->Show();
-    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
-    Window->OpenSettings();
-    ASSERT_TRUE(PumpUntil(X, [&] { return ShownSettings(Window) && GetActiveWindow() == ShownSettings(Window)->Handle(); }));
-    TShipwrightSettingsForm* Settings = ShownSettings(Window);
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+    TShipwrightSettingsForm* Settings = OpenSettings(X, Window);
+    ASSERT_NE(Settings, nullptr);
     Settings->VazOfficeCheckBox1->SetChecked(false);
     Key(X, "alt");
     ASSERT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Settings->VazToolBarPager1); }));

@@ -1,8 +1,8 @@
 // The builder's secondary windows under a window manager (openbox) on an Xvfb server, clicked
-// through the X server: the settings window is owned by the main window, so that a click on the
-// main window leaves it in front.
+// through the X server: the settings window is owned by the main window, and the folder dialog
+// it opens by the settings window, so that a click on the main window leaves them in front.
 #include "WindowUnderXvfbFixture.h"
-#include "builder/USettingsForm.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "tests/support/ScopedVariable.h"
 
 namespace {
@@ -44,15 +44,9 @@ TEST_F(OwnedWindowsUnderXvfbTest, TheSettingsWindowStaysInFrontOfTheMainWindow) 
     ASSERT_FALSE(X.Display().empty());
     ASSERT_TRUE(WindowManager->Running());
     TShipwrightForm* Window = OpenForm(true);
-    Window->Show();
-    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
-    Window->OpenSettings();
-    TShipwrightSettingsForm* Settings = nullptr;
-    ASSERT_TRUE(PumpUntil(X, [&] {
-        for (Integer I = 0; I < Window->ComponentCount(); ++I)
-            if (auto* S = dynamic_cast<TShipwrightSettingsForm*>(Window->Components(I)); S && S->Visible()) Settings = S;
-        return Settings && GetActiveWindow() == Settings->Handle();
-    }));
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+    TShipwrightSettingsForm* Settings = OpenSettings(X, Window);
+    ASSERT_NE(Settings, nullptr);
     const unsigned long MainX = XWindowOf(Window), SettingsX = XWindowOf(Settings);
     ASSERT_NE(MainX, 0u);
     EXPECT_EQ(TransientFor(SettingsX), MainX) << "the settings window is the main window's";
@@ -63,6 +57,46 @@ TEST_F(OwnedWindowsUnderXvfbTest, TheSettingsWindowStaysInFrontOfTheMainWindow) 
     ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
     X.Pump(30);
     EXPECT_TRUE(InFront(X, Settings->Handle(), "settings", Temp));
+
+    // "..." opens Browse For Folder, owned by the settings window; a click on the main window,
+    // which it holds, brings it back to the front with the keyboard. The steps run from its
+    // modal loop's idle time.
+    Settings->VazToolBarPager1->SetActivePage(Settings->VazPage2);
+    X.Pump(20);
+    HWND Browser = nullptr, ActiveAfterClick = nullptr;
+    unsigned long BrowserOwner = 0;
+    bool BrowserInFront = false;
+    int Step = 0, Rounds = 0;
+    Application->OnIdle = [&](TObject*, bool& Done) {
+        Done = false;  // the next round comes without waiting for a message
+        X.Pump(1);
+        const HWND Active = GetActiveWindow();
+        if (++Rounds > 3000) {
+            if (Active) PostMessage(Active, WM_CLOSE, 0, 0);  // the test fails instead of hanging
+        } else if (Step == 0 && Active && GetWindowTextString(Active) == "Browse For Folder") {
+            Step = 1;
+            Rounds = 0;
+            Browser = Active;
+            BrowserOwner = TransientFor(XWindowNamed("^Browse For Folder$"));
+            X.Pump(30);
+            EXPECT_TRUE(ClickAt(OnMain.X, OnMain.Y));
+        } else if (Step == 1 && Rounds == 60) {
+            Step = 2;
+            ActiveAfterClick = Active;
+            BrowserInFront = InFront(X, Browser, "browser", Temp);
+            PostMessage(Browser, WM_CLOSE, 0, 0);
+        }
+    };
+    Application->SetUnattended(false);  // the dialog shows instead of cancelling itself
+    TScopeGuard Restore([] {
+        Application->OnIdle = nullptr;
+        Application->SetUnattended(true);
+    });
+    ClickOn(Settings->SpeedButton6, {8, 8});
+    ASSERT_TRUE(PumpUntil(X, [&] { return Step == 2 && !IsWindow(Browser); }));
+    EXPECT_EQ(BrowserOwner, SettingsX) << "the folder dialog is the settings window's";
+    EXPECT_EQ(ActiveAfterClick, Browser) << "a click on the main window gives the folder dialog the keyboard";
+    EXPECT_TRUE(BrowserInFront) << "and leaves it in front";
     CloseForm();
 }
 

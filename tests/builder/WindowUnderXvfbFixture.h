@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "BuilderFixture.h"
+#include "builder/USettingsForm.h"
 #include "ribbon/VazPreviewMenuPanel.h"
 #include "tests/support/Xvfb.h"
 
@@ -40,6 +41,23 @@ protected:
     static bool PumpUntil(TSdlOnXvfb& X, const std::function<bool()>& Done) {
         for (int I = 0; I < 300 && !Done(); ++I) X.Pump(1);
         return Done();
+    }
+    // Shows the window and waits until it has the keyboard.
+    static void ShowActive(TSdlOnXvfb& X, TShipwrightForm* Window) {
+        Window->Show();
+        ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    }
+    static TShipwrightSettingsForm* ShownSettings(TShipwrightForm* Window) {
+        for (Integer I = 0; I < Window->ComponentCount(); ++I)
+            if (auto* S = dynamic_cast<TShipwrightSettingsForm*>(Window->Components(I)); S && S->Visible()) return S;
+        return nullptr;
+    }
+    // Opens the settings window and waits until it has the keyboard; nothing when it did not come.
+    static TShipwrightSettingsForm* OpenSettings(TSdlOnXvfb& X, TShipwrightForm* Window) {
+        Window->OpenSettings();
+        if (!PumpUntil(X, [&] { return ShownSettings(Window) && GetActiveWindow() == ShownSettings(Window)->Handle(); }))
+            return nullptr;
+        return ShownSettings(Window);
     }
     // Shows the window, then Alt and F open its application menu through the X server.
     static void OpenFileMenuByKeyTips(TSdlOnXvfb& X, TShipwrightForm* Window) {

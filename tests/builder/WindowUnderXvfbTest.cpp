@@ -297,9 +297,8 @@ TEST_F(WindowUnderXvfbTest, RightClickOnTheRibbonCaptionAndAltSpaceOpenTheSystem
     TSdlOnXvfb X("1024x768x24");
     ASSERT_FALSE(X.Display().empty());
     TShipwrightForm* Window = OpenForm();
-    Window->Show();
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
     X.Pump(50);
-    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
     TSystemMenuWatch Watch(Window->Handle());
     // The caption's middle, past the quick access toolbar on its left.
     TVazToolBarPager* Pager = Window->VazToolBarPager1;

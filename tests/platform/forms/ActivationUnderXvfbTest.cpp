@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -84,6 +85,14 @@ protected:
         return At.X == P.X && At.Y == P.Y;
     }
 
+    struct TPressBehind {
+        TModalResult Result = mrNone;
+        HWND ActiveAfterPress = nullptr;
+        int DialogDifferences = -1;
+    };
+    TPressBehind PressBehindModal(TForm& Owner, TForm& Dialog, TPoint Press, const char* Key,
+                                  const std::function<void()>& First);
+
     void HoldsTheFormBehindItAndKeepsAnswering();
     void AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
     void AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
@@ -108,6 +117,45 @@ protected:
 // The modal loop runs the steps from its idle time: each step ends by moving the pointer to a
 // point of its own, and the next runs once that motion (which the X server delivers after the
 // clicks and keys before it) has come through.
+// Shows Dialog modally over Owner; First runs once it shows, then a click at Press on Owner;
+// once that came through, which window is active and whether Dialog is in front are noted and
+// Key is pressed. A Key that does not end the dialog leaves it with mrAbort.
+ActivationUnderXvfbTest::TPressBehind ActivationUnderXvfbTest::PressBehindModal(TForm& Owner, TForm& Dialog, TPoint Press,
+                                                                                const char* Key,
+                                                                                const std::function<void()>& First) {
+    const TPoint Pressed = Owner.ClientToScreen({450, 60}), Answered = Owner.ClientToScreen({450, 120});
+    TPressBehind Seen;
+    int Step = 0;
+    TModalLimit Limit(Dialog.Handle());
+    Application->OnIdle = [&](TObject*, bool& Done) {
+        if (Limit.Passed()) {
+            Dialog.SetModalResult(mrAbort);
+            Done = false;  // back to the loop, which ends
+            return;
+        }
+        if (Step == 0) {
+            ++Step;
+            First();
+            X->Pump(20);
+            EXPECT_TRUE(ClickAt(Press.X, Press.Y));
+            EXPECT_TRUE(MoveTo(Pressed));
+        } else if (Step == 1 && PointerAt(Pressed)) {
+            ++Step;
+            X->Pump(20);
+            Seen.ActiveAfterPress = GetActiveWindow();
+            Seen.DialogDifferences = X->DifferencesOnScreen(Dialog.Handle(), Folder.File("dialog.png"), Folder.File("screen.xwd"));
+            EXPECT_EQ(RunTool({"xdotool", "key", Key}), 0);
+            EXPECT_TRUE(MoveTo(Answered));
+        } else if (Step == 2 && PointerAt(Answered)) {
+            ++Step;
+            Dialog.SetModalResult(mrAbort);  // the key did not end it
+        }
+    };
+    Seen.Result = Dialog.ShowModal();
+    Application->OnIdle = nullptr;
+    return Seen;
+}
+
 void ActivationUnderXvfbTest::HoldsTheFormBehindItAndKeepsAnswering() {
     TForm Owner(nullptr);
     Owner.SetCaption("Owner");
@@ -126,43 +174,15 @@ void ActivationUnderXvfbTest::HoldsTheFormBehindItAndKeepsAnswering() {
     Cancel->SetModalResult(mrCancel);
 
     const TPoint Press = OwnerButton->ClientToScreen({60, 20});
-    const TPoint Pressed = Owner.ClientToScreen({450, 60}), Answered = Owner.ClientToScreen({450, 120});
-    int Step = 0;
-    HWND ActiveAfterPress = nullptr;
-    int DialogDifferences = -1;
-    TModalLimit Limit(Dialog.Handle());
-    Application->OnIdle = [&](TObject*, bool& Done) {
-        if (Limit.Passed()) {
-            Dialog.SetModalResult(mrAbort);
-            Done = false;  // back to the loop, which ends
-            return;
-        }
-        if (Step == 0) {
-            ++Step;
-            std::string Found;
-            EXPECT_EQ(RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^ModalDialog$"}, Found), 0);
-            X->Pump(20);
-            EXPECT_TRUE(ClickAt(Press.X, Press.Y));
-            EXPECT_TRUE(MoveTo(Pressed));
-        } else if (Step == 1 && PointerAt(Pressed)) {
-            ++Step;
-            X->Pump(20);
-            ActiveAfterPress = GetActiveWindow();
-            DialogDifferences = X->DifferencesOnScreen(Dialog.Handle(), Folder.File("dialog.png"), Folder.File("screen.xwd"));
-            EXPECT_EQ(RunTool({"xdotool", "key", "Escape"}), 0);
-            EXPECT_TRUE(MoveTo(Answered));
-        } else if (Step == 2 && PointerAt(Answered)) {
-            ++Step;
-            Dialog.SetModalResult(mrAbort);  // the Escape did not close it
-        }
-    };
-    const TModalResult Result = Dialog.ShowModal();
-    Application->OnIdle = nullptr;
+    const TPressBehind Seen = PressBehindModal(Owner, Dialog, Press, "Escape", [] {
+        std::string Found;
+        EXPECT_EQ(RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^ModalDialog$"}, Found), 0);
+    });
 
-    EXPECT_EQ(Result, mrCancel) << "Escape reaches the modal form's Cancel button";
+    EXPECT_EQ(Seen.Result, mrCancel) << "Escape reaches the modal form's Cancel button";
     EXPECT_EQ(OwnerClicks, 0);
-    EXPECT_EQ(ActiveAfterPress, Dialog.Handle());
-    EXPECT_EQ(DialogDifferences, 0) << "the modal form stays in front";
+    EXPECT_EQ(Seen.ActiveAfterPress, Dialog.Handle());
+    EXPECT_EQ(Seen.DialogDifferences, 0) << "the modal form stays in front";
     X->Pump(20);
     EXPECT_EQ(GetActiveWindow(), Owner.Handle()) << "the form behind it is active again";
 }
@@ -200,45 +220,17 @@ void ActivationUnderXvfbTest::AModalFormThatCameWhileAnotherProgramHadTheKeyboar
     Ok->SetDefault(true);
     Ok->SetModalResult(mrOk);
     const TPoint Press = Owner.ClientToScreen({20, 380});
-    const TPoint Pressed = Owner.ClientToScreen({450, 60}), Answered = Owner.ClientToScreen({450, 120});
-    int Step = 0;
     unsigned long OwnerWindow = 0, TransientOf = 0;
-    HWND ActiveAfterPress = nullptr;
-    int DialogDifferences = -1;
-    TModalLimit Limit(Dialog.Handle());
-    Application->OnIdle = [&](TObject*, bool& Done) {
-        if (Limit.Passed()) {
-            Dialog.SetModalResult(mrAbort);
-            Done = false;
-            return;
-        }
-        if (Step == 0) {
-            ++Step;
-            TransientOf = TransientFor(XWindowNamed("^ModalDialog$"));
-            OwnerWindow = XWindowNamed("^Owner$");
-            X->Pump(20);
-            EXPECT_TRUE(ClickAt(Press.X, Press.Y));
-            EXPECT_TRUE(MoveTo(Pressed));
-        } else if (Step == 1 && PointerAt(Pressed)) {
-            ++Step;
-            X->Pump(20);
-            ActiveAfterPress = GetActiveWindow();
-            DialogDifferences = X->DifferencesOnScreen(Dialog.Handle(), Folder.File("dialog.png"), Folder.File("screen.xwd"));
-            EXPECT_EQ(RunTool({"xdotool", "key", "Return"}), 0);
-            EXPECT_TRUE(MoveTo(Answered));
-        } else if (Step == 2 && PointerAt(Answered)) {
-            ++Step;
-            Dialog.SetModalResult(mrAbort);  // the Return did not reach it
-        }
-    };
-    const TModalResult Result = Dialog.ShowModal();
-    Application->OnIdle = nullptr;
+    const TPressBehind Seen = PressBehindModal(Owner, Dialog, Press, "Return", [&] {
+        TransientOf = TransientFor(XWindowNamed("^ModalDialog$"));
+        OwnerWindow = XWindowNamed("^Owner$");
+    });
 
     EXPECT_NE(OwnerWindow, 0u);
     EXPECT_EQ(TransientOf, OwnerWindow) << "the modal form is transient for the form active last";
-    EXPECT_EQ(ActiveAfterPress, Dialog.Handle()) << "a click on the form it holds activates it";
-    EXPECT_EQ(DialogDifferences, 0) << "and brings it to the front";
-    EXPECT_EQ(Result, mrOk) << "Return reaches its default button";
+    EXPECT_EQ(Seen.ActiveAfterPress, Dialog.Handle()) << "a click on the form it holds activates it";
+    EXPECT_EQ(Seen.DialogDifferences, 0) << "and brings it to the front";
+    EXPECT_EQ(Seen.Result, mrOk) << "Return reaches its default button";
     X->Pump(20);
     EXPECT_EQ(GetActiveWindow(), Owner.Handle()) << "closed, it gives the keyboard to its owner";
 }
