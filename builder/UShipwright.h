@@ -137,7 +137,8 @@ String VersionNumber(const TFileObject* f);
 // A control file whose sections before and after the entries' are written: the entries' follow in
 // Write, from copies of what their sections say, so that it may run on the preview's thread.
 struct TControlFileDraft {
-    explicit TControlFileDraft(const String& Path);
+    // Room is made for Entries entries at once: a large project's would move many times.
+    TControlFileDraft(const String& Path, Integer Entries);
     // Copies the entry's part; the sums its rule names are measured first, once, into the entry.
     void AddEntry(const TFileObject& o);
     // Writes the entries' sections, each file's SHA-256 from Hash, and saves the file; answers its

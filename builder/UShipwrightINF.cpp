@@ -93,13 +93,14 @@ String TShipwrightForm::WriteINF(bool OffTheLoop) {
     const String Path = FileExists(CurrentProjectPath)
                             ? ExtractFilePath(CurrentProjectPath) + ChangeFileExt(CurrentProjectName, ".INF")
                             : SettingsFolder() + "/" + ChangeFileExt(CurrentProjectName, ".INF");
-    auto Draft = std::make_shared<TControlFileDraft>(Path);
+    const Integer Entries = GetTotalFileCount();
+    auto Draft = std::make_shared<TControlFileDraft>(Path, Entries);
     Draft->Base = BaseAddress();
     Draft->AppComps = appcomps->Text();
     TIniTextWriter& Ini = Draft->Head;
     WriteUpdateSection(Ini);
     WriteActionSection(Ini);
-    if (filelist->Items()->Count() > 0) Ini.WriteInteger("files", "count", GetTotalFileCount());
+    if (filelist->Items()->Count() > 0) Ini.WriteInteger("files", "count", Entries);
     Draft->FileSectionsAt = Ini.SectionCount();
     WriteApplicationSection(Ini);
     WriteUnlessEmpty(Ini, "custom", "processmsg", procmsg->Text());
@@ -150,7 +151,9 @@ void TShipwrightForm::ShowPreview(const String& Text) {
     Memo1->SetText(Text.substr(0, End));
 }
 
-TControlFileDraft::TControlFileDraft(const String& Path) : Head(Path, true) {}
+TControlFileDraft::TControlFileDraft(const String& Path, Integer Entries) : Head(Path, true) {
+    FEntries.reserve(size_t(std::max<Integer>(Entries, 0)));
+}
 
 void TControlFileDraft::AddEntry(const TFileObject& o) {
     TEntry& E = FEntries.emplace_back();
