@@ -2,7 +2,6 @@
 // saves and loads project files, writes the update control file, builds and uploads the update.
 #pragma once
 #include <array>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -68,6 +67,8 @@ enum class TBuildOutcome { boFinished, boCheckFailed, boUploadFailed, boCancelle
 class TFileObject : public TObject {
 public:
     void Assign(const TFileObject* Source);
+    // Copies every value but the four texts, and the sums only where the update rule names them.
+    void AssignValues(const TFileObject& Source);
 
     Integer Compressed() const { return fCompressed; }
     void SetCompressed(Integer Value) { fCompressed = Value; }
@@ -134,9 +135,12 @@ private:
 String VersionNumber(const TFileObject* f);
 
 // A control file whose sections before and after the entries' are written: the entries' follow in
-// Write, from Entries (the window's own, or copies taken for the preview's thread).
+// Write, from copies of what their sections say, so that it may run on the preview's thread.
 struct TControlFileDraft {
-    explicit TControlFileDraft(const String& Path);
+    // Room is made for Entries entries at once: a large project's would move many times.
+    TControlFileDraft(const String& Path, Integer Entries);
+    // Copies the entry's part; the sums its rule names are measured first, once, into the entry.
+    void AddEntry(const TFileObject& o);
     // Writes the entries' sections, each file's SHA-256 from Hash, and saves the file; answers its
     // text.
     String Write(const std::function<String(const String&)>& Hash);
@@ -144,11 +148,18 @@ struct TControlFileDraft {
     TIniTextWriter Head;
     Integer FileSectionsAt = 0;  // the entries' sections come before Head's section of this index
     String Base, AppComps;
-    std::vector<const TFileObject*> Entries;
-    std::deque<TFileObject> Copies;
 
 private:
+    // An entry's values but its texts, which lie in FTexts one after the other and end at Ends: a
+    // copy of a large project's entries makes a few allocations, not one a text.
+    struct TEntry {
+        TFileObject Values;
+        size_t Ends[4];  // of the file name, local version, target folder and description
+    };
     void WriteFileSections(TCustomIniFile& Ini, const std::function<String(const String&)>& Hash);
+
+    std::vector<TEntry> FEntries;
+    String FTexts;
 };
 
 struct TFileInfo {

@@ -106,10 +106,11 @@ Integer TShipwrightForm::EntryIndexOf(Integer Index) {
 
 void TShipwrightForm::DeleteItems(Integer First, Integer Count) {
     const TListBatch Batch(this);
-    for (Integer I = 0; I < Count; ++I) {
-        delete FileObjectOf(First);
-        filelist->Items()->Delete(First);
+    for (Integer I = First; I < First + Count; ++I) {
+        delete FileObjectOf(I);
+        filelist->Items()->Items(I)->SetItemObject(nullptr);
     }
+    filelist->Items()->Delete(First, Count);
 }
 
 void TShipwrightForm::ShowCabCaption(Integer EntryIndex) {
@@ -227,19 +228,23 @@ void TShipwrightForm::filelistDragDrop(TObject* /*Sender*/, TObject* Source, Int
     if (CurrentProjectName.empty()) CreateNewProject();
     const TListBatch Batch(this);
     bool Added = false;
-    for (Integer I = 0; I < Names->Count(); ++I) {
-        const String Name = Names->Strings(I);
-        if (Name.empty() || !CanKeepFileName(Name)) continue;
-        auto* o = static_cast<TFileObject*>(AddEntryItem(Name)->ItemObject());
-        o->fFileName = Name;
-        o->fLocalVer = ExtractFileName(Name);
-        o->fCompressed = 0;
-        o->fMandatory = false;
-        o->FUpdate = 4;
-        o->fTargetDir = "{app}";  // as "Add" gives: without a target folder the client installs it nowhere
-        InsertFileToProject(o, Name);
-        AddToUpdateLists(o);
-        Added = true;
+    {
+        // As "Add": the entries on the way are not measured for the page's captions.
+        const TReadModeScope Adding(ReadMode);
+        for (Integer I = 0; I < Names->Count(); ++I) {
+            const String Name = Names->Strings(I);
+            if (Name.empty() || !CanKeepFileName(Name)) continue;
+            auto* o = static_cast<TFileObject*>(AddEntryItem(Name)->ItemObject());
+            o->fFileName = Name;
+            o->fLocalVer = ExtractFileName(Name);
+            o->fCompressed = 0;
+            o->fMandatory = false;
+            o->FUpdate = 4;
+            o->fTargetDir = "{app}";  // as "Add" gives: without a target folder the client installs it nowhere
+            InsertFileToProject(o, Name);
+            AddToUpdateLists(o);
+            Added = true;
+        }
     }
     if (!Added) return;
     filelist->SetSelectedItemIndex(filelist->Items()->Count() - 1);

@@ -93,13 +93,14 @@ String TShipwrightForm::WriteINF(bool OffTheLoop) {
     const String Path = FileExists(CurrentProjectPath)
                             ? ExtractFilePath(CurrentProjectPath) + ChangeFileExt(CurrentProjectName, ".INF")
                             : SettingsFolder() + "/" + ChangeFileExt(CurrentProjectName, ".INF");
-    auto Draft = std::make_shared<TControlFileDraft>(Path);
+    const Integer Entries = GetTotalFileCount();
+    auto Draft = std::make_shared<TControlFileDraft>(Path, Entries);
     Draft->Base = BaseAddress();
     Draft->AppComps = appcomps->Text();
     TIniTextWriter& Ini = Draft->Head;
     WriteUpdateSection(Ini);
     WriteActionSection(Ini);
-    if (filelist->Items()->Count() > 0) Ini.WriteInteger("files", "count", GetTotalFileCount());
+    if (filelist->Items()->Count() > 0) Ini.WriteInteger("files", "count", Entries);
     Draft->FileSectionsAt = Ini.SectionCount();
     WriteApplicationSection(Ini);
     WriteUnlessEmpty(Ini, "custom", "processmsg", procmsg->Text());
@@ -109,19 +110,8 @@ String TShipwrightForm::WriteINF(bool OffTheLoop) {
     if (!eula->Text().empty()) Ini.WriteString("eula", "file", Draft->Base + ExtractFileName(eula->Text()));
     if (!whatsnew->Text().empty()) Ini.WriteString("whatsnew", "file", Draft->Base + ExtractFileName(whatsnew->Text()));
     WriteUnlessEmpty(Ini, "update", "signature", sig->Text());
-    for (Integer I = 0; I < filelist->Items()->Count(); ++I) {
-        TFileObject* o = FileObjectOf(I);
-        if (filelist->Items()->Items(I)->Level() != 0 || !o) continue;
-        if (!OffTheLoop) {
-            Draft->Entries.push_back(o);
-            continue;
-        }
-        // A sum is measured once, into the entry itself; the copy only reads it.
-        if (o->FUpdate == 2) o->NewSum();
-        if (o->FUpdate == 3) o->NewCRC32Sum();
-        Draft->Entries.push_back(&Draft->Copies.emplace_back());
-        Draft->Copies.back().Assign(o);
-    }
+    for (Integer I = 0; I < filelist->Items()->Count(); ++I)
+        if (const TFileObject* o = FileObjectOf(I); o && filelist->Items()->Items(I)->Level() == 0) Draft->AddEntry(*o);
     TFileHashCache* Hashes = &FPreviewHashes;
     if (OffTheLoop) {
         FPreview->Run([Draft, Hashes] { return Draft->Write([Hashes](const String& F) { return Hashes->Hash(F); }); },
@@ -161,7 +151,19 @@ void TShipwrightForm::ShowPreview(const String& Text) {
     Memo1->SetText(Text.substr(0, End));
 }
 
-TControlFileDraft::TControlFileDraft(const String& Path) : Head(Path, true) {}
+TControlFileDraft::TControlFileDraft(const String& Path, Integer Entries) : Head(Path, true) {
+    FEntries.reserve(size_t(std::max<Integer>(Entries, 0)));
+}
+
+void TControlFileDraft::AddEntry(const TFileObject& o) {
+    TEntry& E = FEntries.emplace_back();
+    E.Values.AssignValues(o);
+    const String* const Texts[] = {&o.fFileName, &o.fLocalVer, &o.fTargetDir, &o.fDescr};
+    for (size_t T = 0; T < 4; ++T) {
+        FTexts += *Texts[T];
+        E.Ends[T] = FTexts.size();
+    }
+}
 
 String TControlFileDraft::Write(const std::function<String(const String&)>& Hash) {
     TIniTextWriter Files(Head.FileName(), true);
@@ -212,7 +214,14 @@ void TShipwrightForm::WriteActionSection(TCustomIniFile& Ini) {
 
 void TControlFileDraft::WriteFileSections(TCustomIniFile& Ini, const std::function<String(const String&)>& Hash) {
     Integer k = 0;
-    for (const TFileObject* o : Entries) {
+    size_t Start = 0;
+    for (TEntry& E : FEntries) {
+        TFileObject* const o = &E.Values;
+        String* const Texts[] = {&o->fFileName, &o->fLocalVer, &o->fTargetDir, &o->fDescr};
+        for (size_t T = 0; T < 4; ++T) {
+            Texts[T]->assign(FTexts, Start, E.Ends[T] - Start);
+            Start = E.Ends[T];
+        }
         const String Section = "file" + IntToStr(++k);
         const String Name = UploadName(o);
         Ini.WriteString(Section, "url", Base + (Base.find("://") != String::npos ? NameInAddress(Name) : Name));

@@ -3,6 +3,7 @@
 #include "markup/HTMLDraw.h"
 #include "smooth/VazSmoothListBoxItemPool.h"
 #include "smooth/VazSmoothListBoxPrivate.h"
+#include "platform/rtl/ScopeGuard.h"
 
 #include <typeinfo>
 
@@ -589,6 +590,39 @@ void TVazSmoothListBoxItems::EndUpdate() {
     FListBox->FLookUpBar->UpdateLookup();
     FListBox->Relayout();
     FListBox->Changed();
+}
+
+// The range goes to the end first, the other items keeping their order: each item is then found
+// and taken out at once, in a list of any size.
+void TVazSmoothListBoxItems::DeleteFromEnd(Integer Index, Integer Count) {
+    const auto Reverse = [this](Integer First, Integer Last) {
+        for (; First < Last; ++First, --Last) ExchangeItems(First, Last);
+    };
+    const Integer End = this->Count() - 1;
+    Reverse(Index, Index + Count - 1);
+    Reverse(Index + Count, End);
+    Reverse(Index, End);
+    BeginUpdate();
+    const TScopeGuard Update([this] { EndUpdate(); });
+    for (Integer Left = Count; Left > 0; --Left) TCollection::Delete(this->Count() - 1);
+}
+
+void TVazSmoothListBoxItems::Delete(Integer Index, Integer Count) {
+    if (Count <= 0) return;
+    // A range out of bounds raises before anything goes.
+    Items(Index);
+    Items(Index + Count - 1);
+    TVazSmoothListBoxItem* const Selected = FSelectedItem;
+    const Integer SelectedIndex = Selected ? Selected->Index() : -1;
+    const bool SelectedGoes = SelectedIndex >= Index && SelectedIndex < Index + Count;
+    // Held aside while the items go: each would otherwise look for it, or select the next.
+    FSelectedItem = nullptr;
+    {
+        const TScopeGuard Restore([&] { FSelectedItem = Selected; });
+        DeleteFromEnd(Index, Count);
+    }
+    if (SelectedGoes) FSelectedItem = nullptr;
+    if (FListBox && this == FListBox->FItems.get()) FListBox->ItemRemoved(nullptr, Index, SelectedGoes);
 }
 
 void TVazSmoothListBoxItems::Clear() {

@@ -437,6 +437,8 @@ public:
     TVazSmoothListBoxItem* Items(Integer Index) const { return static_cast<TVazSmoothListBoxItem*>(TCollection::Items(Index)); }
     void SetItems(Integer Index, TVazSmoothListBoxItem* Value) { Items(Index)->Assign(Value); }
     void Delete(Integer Index) { TCollection::Delete(Index); }
+    // Count items from Index on; the selection follows once, as it follows a single deletion.
+    void Delete(Integer Index, Integer Count);
     // Drops the display list and the selection first; the items' objects are not freed.
     void Clear();
     void Move(Integer FromIndex, Integer ToIndex);
@@ -468,6 +470,7 @@ private:
     friend class TVazSmoothListBoxItem;
     friend class TVazSmoothListBox;
     void SetAllSelected(bool Value);
+    void DeleteFromEnd(Integer Index, Integer Count);
 
     TVazSmoothListBox* FListBox;
     TVazSmoothListBoxItem* FSelectedItem = nullptr;

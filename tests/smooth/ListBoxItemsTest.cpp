@@ -37,9 +37,11 @@ TEST_F(ListBoxTest, SelectedItemIndexIgnoresOutOfRangeValuesAndReportsEveryChang
 }
 
 TEST_F(ListBoxTest, DeletingKeepsTheSelectedItemSelected) {
+    // Count > 1: a range deleted at once, which the selection follows as it follows one deletion.
     struct {
         Integer Selected, Deleted, Expected;
         bool Multi;
+        Integer Count = 1;
     } const Cases[] = {
         {1, 3, 1, false},   // an item below: the selection stays
         {3, 1, 2, false},   // an item above: the selected item moves up
@@ -48,15 +50,25 @@ TEST_F(ListBoxTest, DeletingKeepsTheSelectedItemSelected) {
         {-1, 2, -1, false}, // nothing selected: nothing becomes selected
         {2, 2, -1, true},   // multi-select: the selection goes with the item
         {3, 0, 2, true},
+        {4, 1, 1, false, 3},
+        {0, 1, 0, false, 3},
+        {2, 1, 1, false, 3},
+        {3, 2, 1, false, 3},
+        {0, 0, -1, false, 5},
+        {1, 0, -1, true, 2},
+        {-1, 1, -1, false, 2},
     };
     for (const auto& Case : Cases) {
         List->Items()->Clear();
         List->SetMultiSelect(Case.Multi);
         AddItems({"0", "1", "2", "3", "4"});
         List->SetSelectedItemIndex(Case.Selected);
-        TVazSmoothListBoxItem* Kept = Case.Selected >= 0 && Case.Selected != Case.Deleted ? Item(Case.Selected) : nullptr;
-        List->Items()->Delete(Case.Deleted);
-        EXPECT_EQ(List->SelectedItemIndex(), Case.Expected) << Case.Selected << " " << Case.Deleted;
+        const bool Goes = Case.Selected >= Case.Deleted && Case.Selected < Case.Deleted + Case.Count;
+        TVazSmoothListBoxItem* Kept = Case.Selected >= 0 && !Goes ? Item(Case.Selected) : nullptr;
+        if (Case.Count == 1) List->Items()->Delete(Case.Deleted);
+        else List->Items()->Delete(Case.Deleted, Case.Count);
+        EXPECT_EQ(List->Items()->Count(), 5 - Case.Count);
+        EXPECT_EQ(List->SelectedItemIndex(), Case.Expected) << Case.Selected << " " << Case.Deleted << " " << Case.Count;
         EXPECT_EQ(List->Items()->SelectedItem(), Case.Expected < 0 ? nullptr : Item(Case.Expected));
         if (Kept) {
             EXPECT_EQ(List->Items()->SelectedItem(), Kept);
