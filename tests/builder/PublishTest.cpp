@@ -93,9 +93,19 @@ protected:
     }
 };
 
+// Each test of a release's steps takes one half of them, odd or even, so that each half stays
+// within a test's time on a small machine.
+class PublishStepsTest : public PublishTest, public ::testing::WithParamInterface<int> {
+protected:
+    static bool Mine(int Step) { return Step % 2 == GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Halves, PublishStepsTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& Info) { return Info.param ? "Odd" : "Even"; });
+
 // Killed at each command of a release on FTP, or cut off from the server there, a build leaves the
 // live release whole, and the next build publishes its own.
-TEST_F(PublishTest, AReleaseOnFtpStaysWholeWhereverItsBuildIsKilledOrCutOff) {
+TEST_P(PublishStepsTest, AReleaseOnFtpStaysWholeWhereverItsBuildIsKilledOrCutOff) {
     TFtpServerFixture Server;
     Server.Start();
     TFtpRelay Relay(Server.Port());
@@ -113,6 +123,7 @@ TEST_F(PublishTest, AReleaseOnFtpStaysWholeWhereverItsBuildIsKilledOrCutOff) {
     const int Steps = int(Relay.Commands().size());
     for (const bool Kill : {true, false}) {
         for (int Step = 1; Step <= Steps; ++Step) {
+            if (!Mine(Step)) continue;
             SCOPED_TRACE((Kill ? "killed at " : "cut off at ") + std::to_string(Step) + " of " + std::to_string(Steps));
             Relay.Restart();
             if (Kill) {
@@ -145,7 +156,7 @@ TEST_F(PublishTest, AReleaseOnFtpStaysWholeWhereverItsBuildIsKilledOrCutOff) {
 
 // Killed at any step that changes a file, a build publishing to a folder leaves the live release
 // whole, and the next build publishes its own.
-TEST_F(PublishTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
+TEST_P(PublishStepsTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
     const std::string Live = Upload.File("rel"), Base = Live + "/";
     const auto Project = [&](int Version) {
         TTestProject Project = SmallRelease(Release(Version));
@@ -165,6 +176,7 @@ TEST_F(PublishTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
     int Kills = 0;
     for (const std::string Call : {"mkdir", "mkdirat", "rename", "renameat", "unlinkat", "rmdir", "fsync", "syncfs"}) {
         for (int Number = 1;; ++Number) {
+            if (!Mine(Number)) continue;
             SCOPED_TRACE("killed at " + Call + " " + std::to_string(Number));
             const pid_t Tracer = StartShipwright({"/C", Project(++Version)},
                                                  {"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + Call,
@@ -183,7 +195,7 @@ TEST_F(PublishTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
             EXPECT_EQ(LiveReadme(Live, Base), "release " + std::to_string(Version) + "\nread me");
         }
     }
-    EXPECT_GT(Kills, 20);
+    EXPECT_GE(Kills, 10);
     EXPECT_EQ(ReleaseFolders(Live).size(), 2u) << ::testing::PrintToString(ReleaseFolders(Live));
 }
 
