@@ -92,8 +92,8 @@ String TVazSmoothListBoxItem::DisplayName() const {
     return FCaption.empty() ? ClassName() + IntToStr(Index()) : FCaption;
 }
 
-// Made before and gone after every item: constant initialization.
-constinit const TVazSmoothListBoxItem::TExtras TVazSmoothListBoxItem::FDefaultExtras;
+// The extras of every item that has none of its own.
+const TVazSmoothListBoxItem::TExtras TVazSmoothListBoxItem::FDefaultExtras;
 
 TVazSmoothListBoxItem::TOnDemand& TVazSmoothListBoxItem::OnDemand() const {
     if (!FOnDemand) FOnDemand = std::make_unique<TOnDemand>();
