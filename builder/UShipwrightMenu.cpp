@@ -71,9 +71,11 @@ void TShipwrightForm::AddToRecentProject(const String& Path) {
     Ini.UpdateFile();
 }
 
-// The list is read as the settings file holds it, its most recent projects up to the limit;
-// nothing is written back.
+// The list is read as the settings file holds it, its most recent projects up to the limit, in
+// place of what it held; nothing is written back.
 void TShipwrightForm::LoadRecentProjects() {
+    VazPreviewMenu1->SubMenuItems()->Clear();
+    FRecentTitles.clear();
     const String FileName = SettingsFileName();
     if (!FileExists(FileName)) return;
     TMemIniFile Ini(FileName);

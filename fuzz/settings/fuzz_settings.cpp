@@ -27,7 +27,6 @@ void FuzzSetUp() {
 
 void FuzzInput(const std::uint8_t* Data, std::size_t Size) {
     WriteScratchFile(SettingsFileName().substr(ScratchFolder().size() + 1), Data, Size);
-    Main->VazPreviewMenu1->SubMenuItems()->Clear();
     Main->LoadRecentProjects();
     Main->InitProjectVariables();
     Settings->ReadSettings();
