@@ -256,8 +256,8 @@ TEST_F(EndToEndTest, ASignalCancelsTheBuildCleanly) {
         const pid_t Pid = StartShipwright({"/C", ProjectFile, "/L", Temp.File("build.log")});
         const auto Arriving = [&] {
             std::error_code Error;
-            for (const auto& Entry : std::filesystem::recursive_directory_iterator(Server.Root() + "/pub/app", Error))
-                if (Entry.path().filename() == "huge.bin.part" && std::filesystem::file_size(Entry.path(), Error) > 0)
+            for (const std::filesystem::path Path : PathsUnder(Server.Root() + "/pub/app"))
+                if (Path.filename() == "huge.bin.part" && std::filesystem::file_size(Path, Error) > 0 && !Error)
                     return true;
             return false;
         };
@@ -290,9 +290,8 @@ TEST_F(EndToEndTest, ABuildAfterAKilledOneRemovesWhatItLeft) {
     const std::string ProjectFile = WriteProject(Project);
     const auto Hidden = [&] {
         std::vector<std::string> Names;
-        if (Upload.Exists("rel"))
-            for (const auto& Entry : std::filesystem::recursive_directory_iterator(Upload.File("rel")))
-                if (Entry.path().filename().string()[0] == '.') Names.push_back(Entry.path().filename());
+        for (const std::filesystem::path Path : PathsUnder(Upload.File("rel")))
+            if (Path.filename().string()[0] == '.') Names.push_back(Path.filename());
         return Names;
     };
     const auto BuildFolders = [&] {

@@ -282,8 +282,8 @@ TEST_F(PublishTest, TheNextBuildRemovesWhatABuildKilledWhilePackingLeft) {
     const std::string ProjectFile = WriteProject(Project);
     const auto Temporaries = [&] {
         std::vector<std::string> Found;
-        for (const auto& Entry : std::filesystem::recursive_directory_iterator(Temp.Path()))
-            if (Entry.path().filename().string().rfind("CAB", 0) == 0) Found.push_back(Entry.path());
+        for (const std::filesystem::path Path : PathsUnder(Temp.Path()))
+            if (Path.filename().string().rfind("CAB", 0) == 0) Found.push_back(Path);
         return Found;
     };
     const pid_t Pid = StartShipwright({"/C", ProjectFile});

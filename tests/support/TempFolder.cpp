@@ -40,3 +40,21 @@ void WriteFileText(const std::string& Path, const std::string& Content) {
     Out << Content;
     if (!Out) throw std::runtime_error("cannot write " + Path);
 }
+
+namespace {
+void CollectPathsUnder(const std::filesystem::path& Folder, std::vector<std::string>& Paths) {
+    std::error_code Error;
+    std::filesystem::directory_iterator Walk(Folder, Error);
+    for (const std::filesystem::directory_iterator End; !Error && Walk != End; Walk.increment(Error)) {
+        Paths.push_back(Walk->path().string());
+        std::error_code Ignored;
+        if (Walk->is_directory(Ignored) && !Walk->is_symlink(Ignored)) CollectPathsUnder(Walk->path(), Paths);
+    }
+}
+}  // namespace
+
+std::vector<std::string> PathsUnder(const std::string& Folder) {
+    std::vector<std::string> Paths;
+    CollectPathsUnder(Folder, Paths);
+    return Paths;
+}

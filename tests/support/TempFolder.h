@@ -1,6 +1,7 @@
 // A private temporary folder for one test, removed with everything in it at the end.
 #pragma once
 #include <string>
+#include <vector>
 
 class TTempFolder {
 public:
@@ -22,4 +23,7 @@ private:
 };
 
 std::string ReadFileText(const std::string& Path);
+// The paths under Folder, walked while another process may be adding and removing them: what
+// vanishes during the walk is left out instead of ending it. Empty when Folder does not exist.
+std::vector<std::string> PathsUnder(const std::string& Folder);
 void WriteFileText(const std::string& Path, const std::string& Content);
