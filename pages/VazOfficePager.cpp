@@ -248,7 +248,10 @@ void TVazOfficePager::Notification(TComponent* AComponent, TOperation Operation)
 // stay where they are.
 void TVazOfficePager::AlignControls(TControl* AControl, TRect& Rect) {
     auto* Page = dynamic_cast<TVazOfficePage*>(AControl);
-    if (!AControl || AControl->Visible() || AControl->Align() != TAlign::alNone)
+    // A page of no alignment of its own takes no room from the other controls: showing or hiding it
+    // leaves them where they are, so a switch does not pass over every page.
+    const bool PagePlacedHere = Page && Page->Align() == TAlign::alNone;
+    if (!AControl || (!PagePlacedHere && (AControl->Visible() || AControl->Align() != TAlign::alNone)))
         TCustomControl::AlignControls(AControl, Rect);
     if (GetPageRect() != FAlignedPageRect) AlignPages();
     else if (Page) AlignPage(Page);
