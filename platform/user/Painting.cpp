@@ -541,6 +541,19 @@ int ReleaseDC(HWND /*Wnd*/, HDC Dc) {
     return 1;
 }
 
+// A DC kept open (a control's canvas drawn on outside a paint message) is presented here, as the
+// thread goes for its next message: its drawing would otherwise show only once it is let go.
+void PresentHeldDCs() {
+    std::vector<TOpenDC> Drawn;
+    {
+        std::lock_guard Guard(UserLock());
+        for (const auto& [Dc, Info] : OpenDCs())
+            if (GdiTakeDrawn(Dc)) Drawn.push_back(Info);
+    }
+    for (const TOpenDC& Info : Drawn)
+        if (PWnd Top = FindWnd(Info.Top); Top && Top->Surface == Info.Surface) Present(*Top, Info.Area);
+}
+
 HWND WindowFromDC(HDC Dc) {
     std::lock_guard Guard(UserLock());
     auto It = OpenDCs().find(Dc);
