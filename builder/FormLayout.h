@@ -27,11 +27,14 @@ inline void AddLabel(TComponent* Owner, TWinControl* Parent, const String& Capti
     Place<TLabel>(Owner, Parent, "", Left, Top, Width, 14)->SetCaption(Caption);
 }
 
-// A page of the ribbon pager, appended after its other pages.
-inline TVazPage* AddRibbonPage(TComponent* Owner, TVazToolBarPager* Pager, const char* Name, const String& Caption) {
+// A page of the ribbon pager, appended after its other pages, with the key tip that Alt shows on
+// its tab and that reaches it without the mouse.
+inline TVazPage* AddRibbonPage(TComponent* Owner, TVazToolBarPager* Pager, const char* Name, const String& Caption,
+                               const String& KeyTip) {
     auto* Page = new TVazPage(Owner);
     Page->SetName(Name);
     Page->SetCaption(Caption);
+    Page->SetShortCutHint(KeyTip);
     Pager->AddVazPage(Page);
     return Page;
 }

@@ -269,11 +269,8 @@ void TShipwrightForm::CreateRibbon() {
     }
     VazQuickAccessToolBar1->EndLoading();
 
-    // Each page with its key tip, so that Alt and a letter reach it without the mouse.
     const auto AddPage = [this](const char* Name, const String& Caption, const String& KeyTip) {
-        TVazPage* Page = AddRibbonPage(this, VazToolBarPager1, Name, Caption);
-        Page->SetShortCutHint(KeyTip);
-        return Page;
+        return AddRibbonPage(this, VazToolBarPager1, Name, Caption, KeyTip);
     };
     VazPage2 = AddPage("VazPage2", "Files", "I");
     VazPage1 = AddPage("VazPage1", "Global Settings", "G");

@@ -75,11 +75,12 @@ TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
     VazToolBarPager1->SetCaptionButtons(TCaptionButtons{TCaptionButton::cbClose});
     KeepPagesShown(VazToolBarPager1);
     VazToolBarPager1->OnCloseButtonClick = [this](TObject*) { Close(); };
-    const auto AddPage = [this](const char* Name, const String& Caption) {
-        return AddRibbonPage(this, VazToolBarPager1, Name, Caption);
+    // Key tips as the main window's pages have: what Alt arms is seen, and reaches each page.
+    const auto AddPage = [this](const char* Name, const String& Caption, const String& KeyTip) {
+        return AddRibbonPage(this, VazToolBarPager1, Name, Caption, KeyTip);
     };
-    VazPage1 = AddPage("VazPage1", "Shipwright environment");
-    VazPage2 = AddPage("VazPage2", "Project Settings");
+    VazPage1 = AddPage("VazPage1", "Shipwright environment", "S");
+    VazPage2 = AddPage("VazPage2", "Project Settings", "P");
     VazToolBarPager1->SetActivePage(VazPage1);
 
     AddLabel(this, VazPage1, "Style:", 10, 14, 300);

@@ -89,12 +89,8 @@ void TVazOfficeButtonControl::Dispatch(TMessage& Message) {
     TCustomControl::Dispatch(Message);
 }
 
-// Drawn outside a paint message (the focus taken or left), what the canvas drew reaches the screen
-// once it lets its device context go.
 void TVazOfficeButtonControl::PaintNow() {
-    if (!HandleAllocated()) return;
-    Paint();
-    static_cast<TControlCanvas*>(Canvas())->FreeHandle();
+    if (HandleAllocated()) Paint();
 }
 
 // Glyph and caption side by side, the caption measured on one line: within the control's

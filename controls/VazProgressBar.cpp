@@ -183,11 +183,10 @@ TVazProgressBar::TVazProgressBar(TComponent* AOwner) : TGraphicControl(AOwner) {
     FTimer->SetInterval(Cardinal(FInfiniteInterval));
     FTimer->SetOnTimer([this](TObject* Sender) { InfiniteTick(Sender); });
     FFramePaint = std::make_unique<TFramePacer>(this, [this] {
-        if (!ParentShows(this)) return Invalidate();
-        Paint();
-        // What the canvas drew reaches the screen when it lets its device context go; kept, the
-        // last move of a build would stay unseen until something else repainted the bar.
-        static_cast<TControlCanvas*>(Canvas())->FreeHandle();
+        if (ParentShows(this))
+            Paint();
+        else
+            Invalidate();
     });
     SetBounds(Left(), Top(), 128, 18);
 }

@@ -87,9 +87,6 @@ public:
     Integer Margin() const;
 
     // Painting.
-    // What was drawn on ACanvas outside a paint reaches the screen: the panel's canvas lets its
-    // device context go, which shows what it holds (within a paint it holds none).
-    void ShowDrawn(TCanvas* ACanvas);
     void DrawItem(Integer Index, bool InvalidateOnly);
     void DrawItems();
     void InvalidateItem(Integer Index);

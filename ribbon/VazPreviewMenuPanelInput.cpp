@@ -775,7 +775,6 @@ void TVazPreviewMenuPanel::AnimateScrollTo(Integer NewTop) {
     const auto Copy = [&](Integer Offset) {
         const Integer SourceTop = std::clamp(Caption.Bottom + From + Direction * Offset, 0, ListHeight - Height);
         Canvas()->CopyRect(Dest, Rows.Canvas(), Rect(Dest.Left, SourceTop, Dest.Right, SourceTop + Height));
-        ShowDrawn(Canvas());
     };
     Integer Moved = 0;
     while (Moved + 5 < Distance) {

@@ -156,10 +156,6 @@ void TVazPreviewMenuPanel::PaintTop(TCanvas* C, const TRect& TopBand) {
 // ---------------------------------------------------------------------------------------------
 // Items
 
-void TVazPreviewMenuPanel::ShowDrawn(TCanvas* ACanvas) {
-    if (ACanvas == Canvas()) static_cast<TControlCanvas*>(Canvas())->FreeHandle();
-}
-
 void TVazPreviewMenuPanel::DrawItems() {
     if (!FVazPreviewMenu) return;
     for (Integer I = 0; I < FVazPreviewMenu->MenuItems()->Count(); ++I) DrawItem(I, false);
@@ -178,7 +174,6 @@ void TVazPreviewMenuPanel::DrawItem(Integer Index, bool InvalidateOnly) {
     const bool Normal = Item->Enabled() && Index != FItemDown && !ItemLooksHot(Index);
     if (Normal && InvalidateOnly) return InvalidateItem(Index);
     PaintItem(Canvas(), Index);
-    ShowDrawn(Canvas());
 }
 
 void TVazPreviewMenuPanel::PaintItem(TCanvas* C, Integer Index) {
@@ -293,7 +288,6 @@ void TVazPreviewMenuPanel::DrawRightFrame(TCanvas* C, bool WithItems) {
         C->SetPixels(Q.Right, Q.Bottom, Bands[0]);
     }
     if (WithItems) DrawSubMenuItems(C);
-    ShowDrawn(C);
 }
 
 void TVazPreviewMenuPanel::DrawSubMenuItems(TCanvas* C) {
@@ -367,17 +361,13 @@ void TVazPreviewMenuPanel::DrawSubMenuItem(Integer Index, bool InvalidateOnly, T
         if (Up.Left >= 0 && Up.Bottom > R.Top && Up.Bottom < R.Bottom) Visible.Top = Up.Bottom;
         if (Down.Left >= 0 && Down.Top > R.Top && Down.Top < R.Bottom) Visible.Bottom = Down.Top;
     }
-    if (Visible == R) {
-        PaintSubMenuItem(C, Index, R);
-    } else {
-        TBitmap Off;
-        Off.SetWidth(Width());
-        Off.SetHeight(Height());
-        Off.Canvas()->CopyRect(Visible, C, Visible);
-        PaintSubMenuItem(Off.Canvas(), Index, R);
-        C->CopyRect(Visible, Off.Canvas(), Visible);
-    }
-    if (!ACanvas) ShowDrawn(C);
+    if (Visible == R) return PaintSubMenuItem(C, Index, R);
+    TBitmap Off;
+    Off.SetWidth(Width());
+    Off.SetHeight(Height());
+    Off.Canvas()->CopyRect(Visible, C, Visible);
+    PaintSubMenuItem(Off.Canvas(), Index, R);
+    C->CopyRect(Visible, Off.Canvas(), Visible);
 }
 
 void TVazPreviewMenuPanel::PaintSubMenuItem(TCanvas* C, Integer Index, const TRect& R) {
@@ -463,7 +453,6 @@ void TVazPreviewMenuPanel::DrawScrollButton(TCanvas* C, const TRect& R, bool Dow
     C->MoveTo(CX - 1, CY);
     C->LineTo(CX + 2, CY);
     C->SetPixels(CX, CY + D, Glyph);
-    ShowDrawn(C);
 }
 
 void TVazPreviewMenuPanel::DrawScrollUpButton(TCanvas* C) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <span>
+#include <utility>
 
 #include "platform/gdi/GdiPrivate.h"
 
@@ -125,6 +126,7 @@ cairo_t* TGdiDC::Context() {
 }
 
 void TGdiDC::Changed() {
+    Drawn = true;
     TGdiBitmap* B = Kind == TGdiDCKind::Memory ? Bitmap() : nullptr;
     if (!B) return;
     if (B->Mono()) {
@@ -304,6 +306,11 @@ bool GdiGetDCTarget(HDC Dc, TGdiDCTarget& Target) {
 
 void GdiTargetChanged(HDC Dc) {
     if (TGdiDC* D = FindDC(Dc)) D->Changed();
+}
+
+bool GdiTakeDrawn(HDC Dc) {
+    TGdiDC* D = FindDC(Dc);
+    return D && std::exchange(D->Drawn, false);
 }
 
 BOOL DeleteDC(HDC Dc) {

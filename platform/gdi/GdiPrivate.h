@@ -168,6 +168,7 @@ struct TGdiDC : TGdiObject {
     TRegionPtr EffectiveClip;           // Bounds ∩ Visible ∩ clip, surface pixels
     cairo_t* Cr = nullptr;
     bool ClipDirty = true;
+    bool Drawn = false;  // pixels changed since GdiTakeDrawn last asked
 
     TGdiBitmap* Bitmap() const { return FindBitmap(State.Bitmap); }
     bool MonoTarget() const;

@@ -298,8 +298,10 @@ bool TakePaint(TQueue& Q, MSG& Msg, HWND Wnd, UINT Min, UINT Max) {
 
 void PumpOutside(TQueue& Q) {
     ProcessSentMessages(Q);
-    if (Q.ThreadId == MainThreadID) CheckSynchronize(0);
-    if (TDisplayBackend* B = ActiveBackend(); B && Q.ThreadId == MainThreadID) B->PumpEvents(0);
+    if (Q.ThreadId != MainThreadID) return;
+    CheckSynchronize(0);
+    PresentHeldDCs();
+    if (TDisplayBackend* B = ActiveBackend()) B->PumpEvents(0);
 }
 
 bool PeekIn(TQueue& Q, MSG& Msg, HWND Wnd, UINT Min, UINT Max, UINT RemoveMsg) {

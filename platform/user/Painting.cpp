@@ -541,6 +541,25 @@ int ReleaseDC(HWND /*Wnd*/, HDC Dc) {
     return 1;
 }
 
+// A DC kept open (a control's canvas drawn on outside a paint message) is presented here, as the
+// thread goes for its next message: its drawing would otherwise show only once it is let go. Each
+// window presents once, what its DCs drew united.
+void PresentHeldDCs() {
+    std::vector<TOpenDC> Drawn;
+    {
+        std::lock_guard Guard(UserLock());
+        for (const auto& [Dc, Info] : OpenDCs()) {
+            if (!GdiTakeDrawn(Dc)) continue;
+            auto Same = std::find_if(Drawn.begin(), Drawn.end(),
+                                     [&](const TOpenDC& D) { return D.Top == Info.Top && D.Surface == Info.Surface; });
+            if (Same == Drawn.end()) Drawn.push_back(Info);
+            else UnionRect(&Same->Area, &Same->Area, &Info.Area);
+        }
+    }
+    for (const TOpenDC& Info : Drawn)
+        if (PWnd Top = FindWnd(Info.Top); Top && Top->Surface == Info.Surface) Present(*Top, Info.Area);
+}
+
 HWND WindowFromDC(HDC Dc) {
     std::lock_guard Guard(UserLock());
     auto It = OpenDCs().find(Dc);

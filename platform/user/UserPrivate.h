@@ -246,6 +246,8 @@ void UpdateNow(TWnd& W, UINT Flags);  // paints what is pending, the children un
 // A DC over the window's client area (or whole window) on its top-level surface, clipped to what
 // is visible of it and, when given, to Clip (device coordinates).
 HDC OpenWindowDC(TWnd& W, bool WholeWindow, bool ClipChildren, bool ClipSiblings, HRGN Clip);
+// What was drawn through window DCs still held reaches the screen.
+void PresentHeldDCs();
 
 // A region owned by its holder.
 class TRegion {

@@ -94,8 +94,9 @@ TEST_F(KeysUnderXvfbTest, AltSpaceOpensTheSystemMenu) {
     CloseForm();
 }
 
-// In the settings window Alt shows the key tips and Esc takes them away, leaving the window and
-// its edits; Esc with no tips then closes it as Cancel does.
+// In the settings window Alt shows the key tips, each with its letter on the screen, and Esc takes
+// them away, leaving the window and its edits; Esc with no tips then closes it as Cancel does. A
+// tip typed reaches its page.
 TEST_F(KeysUnderXvfbTest, EscWithKeyTipsUpInTheSettingsWindowTakesOnlyTheTipsAway) {
     TSdlOnXvfb X("1024x768x24");
     ASSERT_FALSE(X.Display().empty());
@@ -104,8 +105,20 @@ TEST_F(KeysUnderXvfbTest, EscWithKeyTipsUpInTheSettingsWindowTakesOnlyTheTipsAwa
     TShipwrightSettingsForm* Settings = OpenSettings(X, Window);
     ASSERT_NE(Settings, nullptr);
     Settings->VazOfficeCheckBox1->SetChecked(false);
+    TVazToolBarPager* Pager = Settings->VazToolBarPager1;
     Key(X, "alt");
-    ASSERT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Settings->VazToolBarPager1); }));
+    ASSERT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Pager); }));
+    X.Pump(20);
+    for (Integer I = 0; I < Pager->VazPageCount(); ++I) {
+        TShortCutHintWindow* Tip = Pager->VazPages(I)->FShortCutHint;
+        ASSERT_NE(Tip, nullptr) << I;
+        EXPECT_FALSE(Tip->Caption().empty()) << I << ": a tip to read";
+        EXPECT_EQ(X.DifferencesOnScreen(Tip->Handle(), Temp.File("tip.png"), Temp.File("screen.xwd")), 0) << I;
+    }
+    Key(X, "p");
+    EXPECT_EQ(Pager->ActivePage(), Settings->VazPage2) << "the tip typed";
+    Key(X, "alt");
+    ASSERT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Pager); }));
     Key(X, "Escape");
     EXPECT_TRUE(PumpUntil(X, [&] { return !KeyTipsShown(Settings->VazToolBarPager1); }));
     X.Pump(20);

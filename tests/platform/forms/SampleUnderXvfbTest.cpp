@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 
 #include "platform/display/Display.h"
 #include "platform/user/UserTesting.h"
@@ -32,6 +33,43 @@ T* Put(TForm& Form, TWinControl* Parent, TAlign Align, Integer Width, Integer He
     C->SetParent(Parent);
     C->SetAlign(Align);
     return C;
+}
+
+// Fills itself through the canvas it keeps when told, outside any paint message, as a control
+// shows the focus it takes or a progress bar its step.
+template <class TBase>
+class TMarker : public TBase {
+public:
+    using TBase::TBase;
+    void Mark(TColor Color) {
+        this->Canvas()->Brush()->SetColor(Color);
+        this->Canvas()->FillRect(Rect(0, 0, this->Width(), this->Height()));
+    }
+};
+
+// What a windowed and a windowless control draw outside a paint message reaches the X screen
+// before the program waits for its next message, each time they draw.
+TEST_F(SampleUnderXvfbTest, WhatControlsDrawOutsideAPaintMessageReachesTheScreen) {
+    TForm Form(nullptr);
+    Form.SetCaption("Drawn outside painting");
+    Form.SetBounds(60, 40, 300, 200);
+    auto* Windowed = Place<TMarker<TCustomControl>>(Form, 20, 20, 60, 40);
+    auto* Windowless = Place<TMarker<TGraphicControl>>(Form, 120, 20, 60, 40);
+    Form.Show();
+    Pump(50);
+    const auto ShownAt = [&](const TXwd& Screen, TControl* C) {
+        const TPoint P = C->ClientToScreen({C->Width() / 2, C->Height() / 2});
+        return Screen.Pixel(P.X, P.Y);
+    };
+    for (const auto& [Color, Other] : {std::pair{clRed, clBlue}, std::pair{clLime, clYellow}}) {
+        Windowed->Mark(Color);
+        Windowless->Mark(Other);
+        Pump(5);
+        const TXwd Screen = CaptureScreen(X->Display(), Folder.File("screen.xwd"));
+        EXPECT_EQ(ShownAt(Screen, Windowed), uint32_t(ColorToRGB(Color)));
+        EXPECT_EQ(ShownAt(Screen, Windowless), uint32_t(ColorToRGB(Other)));
+    }
+    EXPECT_EQ(DifferencesOnScreen(Form), 0);
 }
 
 TEST_F(SampleUnderXvfbTest, AlignedPanelsAreClickedAndLookAsTheHeadlessForm) {
