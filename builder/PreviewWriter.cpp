@@ -1,5 +1,8 @@
 #include "builder/PreviewWriter.h"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <utility>
 
 #include "platform/rtl/Exceptions.h"
@@ -37,6 +40,8 @@ std::optional<TPreviewWriter::TOutcome> TPreviewWriter::TakeOutcome() {
 }
 
 void TPreviewWriter::Work() {
+    // The window's thread goes first: a preview written a little later is still the newest.
+    setpriority(PRIO_PROCESS, gettid(), BackgroundNice);
     std::unique_lock Guard(FLock);
     while (true) {
         FChanged.wait(Guard, [this] { return FStopping || FWaiting; });

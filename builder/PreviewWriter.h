@@ -35,6 +35,7 @@ public:
     std::optional<TOutcome> TakeOutcome();
 
 private:
+    static constexpr int BackgroundNice = 10;
     void Work();
 
     std::mutex FLock;

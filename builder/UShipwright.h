@@ -67,8 +67,6 @@ enum class TBuildOutcome { boFinished, boCheckFailed, boUploadFailed, boCancelle
 class TFileObject : public TObject {
 public:
     void Assign(const TFileObject* Source);
-    // Copies every value but the four texts, and the sums only where the update rule names them.
-    void AssignValues(const TFileObject& Source);
 
     Integer Compressed() const { return fCompressed; }
     void SetCompressed(Integer Value) { fCompressed = Value; }
@@ -150,10 +148,13 @@ struct TControlFileDraft {
     String Base, AppComps;
 
 private:
-    // An entry's values but its texts, which lie in FTexts one after the other and end at Ends: a
-    // copy of a large project's entries makes a few allocations, not one a text.
+    // An entry's plain values; its texts lie in FTexts one after the other and end at Ends: a copy
+    // of a large project's entries fills two blocks, with no object or text of its own an entry.
     struct TEntry {
-        TFileObject Values;
+        Int64 NewSize, FileSize;
+        Integer Compressed, Major, Minor, Release, Build, Update;
+        Integer Sum;  // the sum the update rule names, measured once into the entry
+        bool Mandatory, IncludeAppComps, IncludeFileSize;
         size_t Ends[4];  // of the file name, local version, target folder and description
     };
     void WriteFileSections(TCustomIniFile& Ini, const std::function<String(const String&)>& Hash);
@@ -453,6 +454,9 @@ public:
     // Adds the entry to each reference list, under its local version; the lists refer to the file
     // list's entries and own none.
     void AddToUpdateLists(const TFileObject* f);
+    // Takes the entry's items out of the reference lists, before the entry goes; each list's
+    // choice stays on its text.
+    void RemoveFromUpdateLists(const TFileObject* f);
     // "Save Project?" when the project has unsaved changes; Yes saves it.
     void AskSaveProject();
     // "<class> error raised, with message : <message>" as an error line.

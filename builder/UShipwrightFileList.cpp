@@ -346,8 +346,8 @@ bool TShipwrightForm::RemoveItem(Integer Index) {
     } else if (Members > 0 && !AskRemove("Are you sure you want to remove the CAB file ?\r\nAll files will be removed")) {
         return false;
     }
+    RemoveFromUpdateLists(FileObjectOf(EntryIndex));
     DeleteItems(EntryIndex, Members + 1);
-    SynchronizeLists();
     UpdateAppComps();
     ClearFileFields();
     return true;

@@ -156,8 +156,10 @@ TControlFileDraft::TControlFileDraft(const String& Path, Integer Entries) : Head
 }
 
 void TControlFileDraft::AddEntry(const TFileObject& o) {
-    TEntry& E = FEntries.emplace_back();
-    E.Values.AssignValues(o);
+    const Integer Sum = o.FUpdate == 2 ? o.NewSum() : o.FUpdate == 3 ? o.NewCRC32Sum() : 0;
+    TEntry& E = FEntries.emplace_back(TEntry{o.fNewSize, o.fFileSize, o.fCompressed, o.fMajor, o.fMinor, o.fRelease,
+                                             o.fBuild, o.FUpdate, Sum, o.fMandatory, o.FIncludeAppComps,
+                                             o.FIncludeFileSize, {}});
     const String* const Texts[] = {&o.fFileName, &o.fLocalVer, &o.fTargetDir, &o.fDescr};
     for (size_t T = 0; T < 4; ++T) {
         FTexts += *Texts[T];
@@ -215,8 +217,14 @@ void TShipwrightForm::WriteActionSection(TCustomIniFile& Ini) {
 void TControlFileDraft::WriteFileSections(TCustomIniFile& Ini, const std::function<String(const String&)>& Hash) {
     Integer k = 0;
     size_t Start = 0;
-    for (TEntry& E : FEntries) {
-        TFileObject* const o = &E.Values;
+    TFileObject Entry;  // each entry's values in turn
+    TFileObject* const o = &Entry;
+    for (const TEntry& E : FEntries) {
+        o->fNewSize = E.NewSize, o->fFileSize = E.FileSize;
+        o->fCompressed = E.Compressed, o->fMajor = E.Major, o->fMinor = E.Minor, o->fRelease = E.Release;
+        o->fBuild = E.Build, o->FUpdate = E.Update;
+        o->SetNewSum(E.Sum), o->SetNewCRC32Sum(E.Sum);
+        o->fMandatory = E.Mandatory, o->FIncludeAppComps = E.IncludeAppComps, o->FIncludeFileSize = E.IncludeFileSize;
         String* const Texts[] = {&o->fFileName, &o->fLocalVer, &o->fTargetDir, &o->fDescr};
         for (size_t T = 0; T < 4; ++T) {
             Texts[T]->assign(FTexts, Start, E.Ends[T] - Start);

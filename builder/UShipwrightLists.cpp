@@ -127,6 +127,16 @@ void KeepChoice(TVazOfficeComboBox* List, const String& Text) {
 
 }  // namespace
 
+void TShipwrightForm::RemoveFromUpdateLists(const TFileObject* f) {
+    for (TVazOfficeComboBox* List : {UpdateList, UpdateListLocal}) {
+        const Integer At = List->Items()->IndexOfObject(const_cast<TFileObject*>(f));
+        if (At < 0) continue;
+        const String Text = SelectedText(List);
+        List->Items()->Delete(At);
+        KeepChoice(List, Text);
+    }
+}
+
 void TShipwrightForm::SynchronizeLists() {
     const String MajorText = SelectedText(UpdateList);
     const String LocalText = SelectedText(UpdateListLocal);

@@ -242,25 +242,6 @@ void TFileObject::Assign(const TFileObject* Source) {
     if (Source) *this = *Source;
 }
 
-void TFileObject::AssignValues(const TFileObject& Source) {
-    fCompressed = Source.fCompressed;
-    fMajor = Source.fMajor;
-    fBuild = Source.fBuild;
-    fRelease = Source.fRelease;
-    fMinor = Source.fMinor;
-    fNewSize = Source.fNewSize;
-    fFileSize = Source.fFileSize;
-    fMandatory = Source.fMandatory;
-    FUpdate = Source.FUpdate;
-    FIncludeAppComps = Source.FIncludeAppComps;
-    FIncludeFileSize = Source.FIncludeFileSize;
-    // A sum is measured once, into the source; the copy only reads it.
-    if (FUpdate == 2) Source.NewSum();
-    if (FUpdate == 3) Source.NewCRC32Sum();
-    FNewSum = Source.FNewSum;
-    FNewCRC32Sum = Source.FNewCRC32Sum;
-}
-
 void GetFileInfo(const String& name, TFileInfo& info) {
     if (Trim(name).empty()) return;
     SHFILEINFO Shell;

@@ -139,6 +139,31 @@ TEST_F(FileListTest, RemovingAskesForCabsAndSelectsTheItemAbove) {
     EXPECT_EQ(OnDisk().Text("files", "count"), "");
 }
 
+// A removed entry takes only its own items out of the reference lists, whose choices stay on
+// their texts, and the preview written meanwhile is the control file of what is left.
+TEST_F(FileListTest, ARemovedEntryLeavesTheOtherReferencesAndThePreviewFollows) {
+    Answer({Choose({Made("a.txt"), Made("b.txt"), Made("c.txt")})});
+    ClickOn(Form->VazGlowButton1);
+    ChooseIn(Form->UpdateList, 1);
+    ChooseIn(Form->UpdateListLocal, 2);
+    Form->date->SetChecked(true);  // the local list's choice is named in the control file
+    ClickRow(1);
+    ClickOn(Form->VazGlowButton3);
+    for (TVazOfficeComboBox* List : {Form->UpdateList, Form->UpdateListLocal}) {
+        ASSERT_EQ(List->Items()->Count(), 2);
+        EXPECT_EQ(List->Items()->Strings(0), "a.txt");
+        EXPECT_EQ(List->Items()->Objects(1), Form->FileObjectOf(1));
+    }
+    EXPECT_EQ(Form->GetSelectedMajorFile(), nullptr);
+    EXPECT_EQ(Form->GetSelectedLocalFile(), Form->FileObjectOf(1));
+    const std::string Preview = PreviewText();
+    const TUpdateControlFile Written(ReadFileText(InfPath()));
+    EXPECT_EQ(Written.Text("files", "count"), "2");
+    EXPECT_EQ(Written.Text("file2", "url"), "c.txt");
+    EXPECT_EQ(Written.Text("update", "localversion"), "c.txt");
+    EXPECT_EQ(Preview + "\r\n", ReadFileText(Form->CreateINF()).substr(3)) << "the file's lines, without the mark";
+}
+
 TEST_F(FileListTest, DroppedFilesBecomeEntriesAndOnlyAStringListIsTaken) {
     ProjectSaved = true;
     InjectDroppedFiles(Form->filelist->ClientToScreen({20, 20}), {Made("a.txt"), Made("b.exe")});
