@@ -149,8 +149,9 @@ TEST_F(LookSwitchTest, TheMaximizeGlyphOfAWindowThatCannotMaximizeIsInTheDisable
         ASSERT_EQ(Ink.size(), 1u);
         EXPECT_FALSE(GlyphInk(Min).contains(*Ink.begin()));
         EXPECT_GE(ContrastRatio(TColor(*Ink.begin()), TColor(Shown(Max).front())), 2.0);
-        if (Look != TVexonStyle::tsOffice2016White)
+        if (Look != TVexonStyle::tsOffice2016White) {
             EXPECT_EQ(*Ink.begin(), ColorToRGB(Max->Appearance()->TextColorDisabled()));
+        }
         FRibbonForms.clear();
     }
 }

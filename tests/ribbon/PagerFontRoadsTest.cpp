@@ -198,7 +198,9 @@ protected:
                                     IntToStr(Dpi) + " dpi";
                 SCOPED_TRACE(Name);
                 TVazToolBarForm* Form = Make(Dpi, Look);
-                if (Dpi == 96) EXPECT_EQ(Form->Font()->Height(), FontAt96) << "the form's own font";
+                if (Dpi == 96) {
+                    EXPECT_EQ(Form->Font()->Height(), FontAt96) << "the form's own font";
+                }
                 ExpectGrownAsTheFormsText(Form, Reference);
                 ExpectTabRowGrownWithTheScreen(Form, Designed96);
                 if (Dpi > 96) Sheet.Shoot(Form->Handle(), Road + ", " + Name);
