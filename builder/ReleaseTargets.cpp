@@ -30,7 +30,10 @@ public:
 
     bool Open() override {
         const String Path = NormalizePath(FFolder);
-        if (!ForceDirectories(Path)) return FailErrno("the folder cannot be made");
+        if (!ForceDirectories(Path)) {
+            if (errno == EEXIST) errno = ENOTDIR;  // a file stands where a folder of the path must be
+            return FailErrno("the folder cannot be made");
+        }
         FHandle = ::open(Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         return FHandle >= 0 || FailErrno("the folder cannot be opened");
     }

@@ -339,7 +339,7 @@ bool TShipwrightForm::RunTransfer(Integer First, Integer Last) {
 bool TShipwrightForm::PublishRelease() {
     String Why;
     if (!FPublisher->Lock(Why)) {
-        Log(Why, TMsgState::msError);
+        AddAndLog(Why, TMsgState::msError);
         return false;
     }
     const bool Live = FPublisher->Prepare(Why) && RunTransfer(0, NetCopy1->Items()->Count()) && !CancelledNow() &&
@@ -349,7 +349,7 @@ bool TShipwrightForm::PublishRelease() {
             Log("The former release folder " + Left + " cannot be removed : " + FReleaseTarget->Error(),
                 TMsgState::msWarning);
     } else {
-        if (!Why.empty()) Log(Why, TMsgState::msError);
+        if (!Why.empty()) AddAndLog(Why, TMsgState::msError);
         // Once the control file may have taken its place, the files it names stay.
         if (!FPublisher->SwitchTried()) FReleaseLeft = !FPublisher->Discard();
     }

@@ -147,7 +147,7 @@ TEST_F(EndToEndTest, FailuresSayWhyOnStandardErrorAndInTheLog) {
         return "[Error message] [*] : The release in ftp://" + std::string(User) + "@127.0.0.1:" +
                std::to_string(Server.Port()) + "/pub/app cannot be reached : Cannot connect to FTP server 127.0.0.1";
     };
-    enum class TFault { MissingFile, EmptyHost, RefusedLogin, RefusingServer, StoppedServer };
+    enum class TFault { MissingFile, EmptyHost, RefusedLogin, RefusingServer, StoppedServer, FileInFolderPath };
     const struct {
         TFault Fault;
         int ExitCode;
@@ -165,6 +165,10 @@ TEST_F(EndToEndTest, FailuresSayWhyOnStandardErrorAndInTheLog) {
               std::to_string(Server.Port()) + "/pub/app : Cannot make the folder project.releases",
           "[Error message] [*; server reply : 550 Not enough privileges.", "[Error message] [*] : Failure during upload"}},
         {TFault::StoppedServer, ExitUploadFailed, {Unreachable("user"), "[Error message] [*] : Failure during upload"}},
+        {TFault::FileInFolderPath, ExitUploadFailed,
+         {"[Error message] [*] : The release in " + Files.File("one.txt") +
+              "/rel cannot be reached : the folder cannot be made : Not a directory",
+          "[Error message] [*] : Failure during upload"}},
     };
     for (const auto& Case : Cases) {
         SCOPED_TRACE(int(Case.Fault));
@@ -177,6 +181,7 @@ TEST_F(EndToEndTest, FailuresSayWhyOnStandardErrorAndInTheLog) {
             Server.Folder().Write("pub/app/.keep", "");
         }
         if (Case.Fault == TFault::EmptyHost) Project.Host.clear();
+        if (Case.Fault == TFault::FileInFolderPath) Project.UncDir = Files.File("one.txt") + "/rel";
         const std::string ProjectFile = WriteProject(Project);
         if (Case.Fault == TFault::MissingFile) std::filesystem::remove(Files.File("one.txt"));
         if (Case.Fault == TFault::StoppedServer) Server.Stop();
@@ -198,6 +203,10 @@ TEST_F(EndToEndTest, FailuresSayWhyOnStandardErrorAndInTheLog) {
                 }
                 EXPECT_TRUE(Found) << Line << "\n---\n" << *Text;
             }
+        }
+        if (Case.ExitCode == ExitUploadFailed) {  // the build's own lines say why, not only the log's
+            const std::string Why = Case.Lines.front().substr(Case.Lines.front().find("] : ") + 4);
+            EXPECT_NE(Log.substr(0, Log.find("Project log:")).find(Why), std::string::npos) << Log;
         }
         for (const std::string* Text : {&Errors, &Log}) EXPECT_EQ(Text->find("wrong-password"), std::string::npos);
         if (Case.ExitCode == ExitCheckFailed)
