@@ -9,7 +9,8 @@
 // made and placed as the form loads or on a shown toolbar, and the form freed: the time a button
 // stays flat. The end of an update bracket laying out 1,000 to 10,000 toolbar buttons, against as
 // many speed buttons placed in a line; glow buttons added one by one to a shown toolbar, docked,
-// in a bracket or as a ribbon group, 1,000 to 16,000: the time per item stays flat.
+// in a bracket or as a ribbon group, 1,000 to 16,000, and such a toolbar freed with them: the time
+// per item stays flat.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -345,9 +346,39 @@ void AddGlowButtons(benchmark::State& State, TAddRoad Road) {
     State.SetItemsProcessed(State.iterations() * Count);
 }
 
+// Count captioned glow buttons of no owner, as a customizer makes them, on a shown docked toolbar
+// or a group on a shown ribbon page, and the toolbar freed with them. Per item, freeing should
+// cost the same at any count.
+void FreeGlowButtons(benchmark::State& State, TAddRoad Road) {
+    const Integer Count = Integer(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        TVazToolBar* T = nullptr;
+        auto Form = Road == TAddRoad::RibbonGroup ? RibbonGroupForm(T) : DockedToolBarForm(T);
+        Form->Show();
+        T->BeginUpdate();
+        for (Integer I = 0; I < Count; ++I) {
+            auto* Button = new TVazGlowButton(nullptr);
+            Button->SetCaption("Item " + std::to_string(I % 100));
+            Button->SetParent(T);
+        }
+        T->EndUpdate();
+        ProcessPendingMessages();
+        if (T->ToolBarControlCount() != Count) State.SkipWithError("the buttons are not on the toolbar");
+        State.ResumeTiming();
+        delete T;
+        State.PauseTiming();
+        Form.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+
 void BM_GlowButtonsAddedDocked(benchmark::State& State) { AddGlowButtons(State, TAddRoad::Docked); }
 void BM_GlowButtonsAddedBracketed(benchmark::State& State) { AddGlowButtons(State, TAddRoad::Bracketed); }
 void BM_GlowButtonsAddedToRibbonGroup(benchmark::State& State) { AddGlowButtons(State, TAddRoad::RibbonGroup); }
+void BM_GlowButtonsFreedDocked(benchmark::State& State) { FreeGlowButtons(State, TAddRoad::Docked); }
+void BM_GlowButtonsFreedFromRibbonGroup(benchmark::State& State) { FreeGlowButtons(State, TAddRoad::RibbonGroup); }
 
 enum class TLayoutRoad { Loading, Shown, Docked };
 
@@ -418,6 +449,8 @@ BENCHMARK(BM_PanelPlaceInLine)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark
 BENCHMARK(BM_GlowButtonsAddedDocked)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_GlowButtonsAddedBracketed)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_GlowButtonsAddedToRibbonGroup)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GlowButtonsFreedDocked)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GlowButtonsFreedFromRibbonGroup)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ToolBarDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolBarRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -57,6 +57,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
 
 // The floating window never outlives its toolbar.
 TVazCustomToolBar::~TVazCustomToolBar() {
+    if (std::exchange(FLayoutDue, false)) CountUnsettledBounds(-1);
     MenuBarDestroying();
     FPersistence->SaveOnDestroy([this] { SavePosition(); });
     LeaveDock();
@@ -270,12 +271,14 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 }
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_PAINT || Message.Msg == WM_LAYOUTDUE()) LayOutDue();
     if (Message.Msg == WM_PAINT && !std::exchange(FFirstPaintDone, true)) RestoreHiddenControlsToFit();
     if (MenuBarMessage(Message)) return;
     if (DispatchRibbon(Message)) return;
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
         case CM_CONTROLCHANGE: CMControlChange(Message); break;
+        case CM_CONTROLLISTCHANGE: CMControlListChange(Message); break;
         case WM_TIMER: WMTimer(Message); break;
         case CM_HINTSHOW:
             TCustomControl::Dispatch(Message);
@@ -343,9 +346,12 @@ void TVazCustomToolBar::CMVisibleChanged(TMessage& Message) {
 // ---------------------------------------------------------------------------------------------
 // Update bracket
 
+// Alignment waits with the layout: each add would otherwise walk every item.
 void TVazCustomToolBar::BeginUpdate() {
+    if (FUpdateCount++ > 0) return;
+    DisableAlign();
     // Redraw goes off only for a shown window: turning it on again would show a hidden one.
-    if (FUpdateCount++ == 0 && HandleAllocated() && IsWindowVisible(Handle())) {
+    if (HandleAllocated() && IsWindowVisible(Handle())) {
         SendMessage(Handle(), WM_SETREDRAW, FALSE, 0);
         FRedrawOff = true;
     }
@@ -353,6 +359,7 @@ void TVazCustomToolBar::BeginUpdate() {
 
 void TVazCustomToolBar::EndUpdate() {
     if (FUpdateCount == 0 || --FUpdateCount > 0) return;
+    EnableAlign();
     Relayout();
     UpdateHiddenControls();
     if (std::exchange(FRedrawOff, false) && HandleAllocated()) {
