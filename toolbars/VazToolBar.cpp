@@ -350,11 +350,7 @@ void TVazCustomToolBar::CMVisibleChanged(TMessage& Message) {
 void TVazCustomToolBar::BeginUpdate() {
     if (FUpdateCount++ > 0) return;
     DisableAlign();
-    // Redraw goes off only for a shown window: turning it on again would show a hidden one.
-    if (HandleAllocated() && IsWindowVisible(Handle())) {
-        SendMessage(Handle(), WM_SETREDRAW, FALSE, 0);
-        FRedrawOff = true;
-    }
+    HoldRedraw();
 }
 
 void TVazCustomToolBar::EndUpdate() {
@@ -362,10 +358,20 @@ void TVazCustomToolBar::EndUpdate() {
     EnableAlign();
     Relayout();
     UpdateHiddenControls();
-    if (std::exchange(FRedrawOff, false) && HandleAllocated()) {
-        SendMessage(Handle(), WM_SETREDRAW, TRUE, 0);
-        RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    }
+    ReleaseRedraw();
+}
+
+// Redraw goes off only for a shown window: turning it on again would show a hidden one.
+void TVazCustomToolBar::HoldRedraw() {
+    if (FRedrawOff || !HandleAllocated() || !IsWindowVisible(Handle())) return;
+    SendMessage(Handle(), WM_SETREDRAW, FALSE, 0);
+    FRedrawOff = true;
+}
+
+void TVazCustomToolBar::ReleaseRedraw() {
+    if (!std::exchange(FRedrawOff, false) || !HandleAllocated()) return;
+    SendMessage(Handle(), WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -121,6 +121,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // TVazCustomToolBar
 
+class TVazCustomToolBarControl;
 class TVazCustomToolBar : public TCustomControl, public IVazToolBarStylerClient {
 public:
     explicit TVazCustomToolBar(TComponent* AOwner);
@@ -556,6 +557,9 @@ private:
     // are read, the toolbar paints, or the adds of this turn of the message loop are done.
     void LayoutLater();
     void LayOutDue();
+    void PlaceChangedItems(bool Building);
+    void HoldRedraw();
+    void ReleaseRedraw();
     static UINT WM_LAYOUTDUE();
     // Holding the layout: an update bracket is open or a layout is due.
     bool Held() const { return FUpdateCount > 0 || FLayoutDue; }
@@ -665,6 +669,7 @@ private:
     Integer FUpdateCount = 0;
     bool FRedrawOff = false;
     bool FLayoutDue = false;
+    std::vector<TVazCustomToolBarControl*> FSizesDue;  // put on while a layout was due: sized after it
     Integer FItemsChanging = 0;  // adds or removals under way, which read bounds not yet laid out
     String FCaption;
     String FWideCaption;

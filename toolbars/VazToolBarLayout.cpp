@@ -88,7 +88,8 @@ void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
     if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) {
         Item->FVazToolBar = this;
         Item->SetPosition(FPosition);
-        if (!ComponentState().Contains(TComponentStateItem::csLoading)) Item->AdjustSize();
+        if (FLayoutDue) FSizesDue.push_back(Item);
+        else if (!ComponentState().Contains(TComponentStateItem::csLoading)) Item->AdjustSize();
     }
     // A glow button clicked in the option drop-down closes it.
     if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control);
@@ -108,6 +109,7 @@ void TVazCustomToolBar::UnregisterToolBarControl(TControl* Control) {
     FATBMembers.erase(Control);
     if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) Item->FVazToolBar = nullptr;
     std::erase(FRUControls, Control);
+    if (!FSizesDue.empty()) std::erase_if(FSizesDue, [Control](TControl* C) { return C == Control; });
     ForgetHidden(Control);
     Relayout();
 }
@@ -141,6 +143,11 @@ void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
         FATBControls.erase(FATBControls.begin() + Index);
         FATBControls.insert(FATBControls.begin() + FindControlInsertIndex(-1, AControl->Left(), AControl->Top()), AControl);
     }
+    PlaceChangedItems(Building);
+}
+
+// The items placed and the toolbar sized through its dock panel, whose row packs it again.
+void TVazCustomToolBar::PlaceChangedItems(bool Building) {
     {
         TFlagGuard Check(FDoCheckBoundChange, FCurrentDock && !Building);
         PositionControls(true);
@@ -611,11 +618,19 @@ void TVazCustomToolBar::LayoutLater() {
 void TVazCustomToolBar::LayOutDue() {
     if (!std::exchange(FLayoutDue, false)) return;
     CountUnsettledBounds(-1);
-    // Laid out as an update bracket ends: the items move with redraw off, then all repaint once.
-    BeginUpdate();
+    // Laid out as after an add, the items moving with redraw off before all repaint once.
+    const bool Redrawing = FUpdateCount == 0;
+    if (Redrawing) HoldRedraw();
     EnableAlign();
-    EndUpdate();
-    if (FAutoOptionMenu) RefreshOptionWindow();
+    PlaceChangedItems(false);
+    if (!FSizesDue.empty()) {
+        DisableAlign();
+        for (TVazCustomToolBarControl* Item : std::exchange(FSizesDue, {})) Item->AdjustSize();
+        EnableAlign();
+        PlaceChangedItems(false);
+    }
+    Relayout();
+    if (Redrawing) ReleaseRedraw();
 }
 
 void TVazCustomToolBar::SettleBounds() {
