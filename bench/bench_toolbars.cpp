@@ -318,6 +318,15 @@ void BM_PanelPlaceInLine(benchmark::State& State) {
 
 enum class TAddRoad { Docked, Bracketed, RibbonGroup };
 
+// Count captioned glow buttons of Owner put one by one on T.
+void PutGlowButtons(TVazToolBar* T, Integer Count, TComponent* Owner) {
+    for (Integer I = 0; I < Count; ++I) {
+        auto* Button = new TVazGlowButton(Owner);
+        Button->SetCaption("Item " + std::to_string(I % 100));
+        Button->SetParent(T);
+    }
+}
+
 // Count captioned glow buttons made and put one by one on a shown toolbar (docked, docked inside
 // its update bracket, or a group on a shown ribbon page), and the toolbar shown again. Per item,
 // an add should cost the same at any count.
@@ -331,11 +340,7 @@ void AddGlowButtons(benchmark::State& State, TAddRoad Road) {
         ProcessPendingMessages();
         State.ResumeTiming();
         if (Road == TAddRoad::Bracketed) T->BeginUpdate();
-        for (Integer I = 0; I < Count; ++I) {
-            auto* Button = new TVazGlowButton(Form.get());
-            Button->SetCaption("Item " + std::to_string(I % 100));
-            Button->SetParent(T);
-        }
+        PutGlowButtons(T, Count, Form.get());
         if (Road == TAddRoad::Bracketed) T->EndUpdate();
         UpdateWindow(Form->Handle());
         State.PauseTiming();
@@ -357,11 +362,7 @@ void FreeGlowButtons(benchmark::State& State, TAddRoad Road) {
         auto Form = Road == TAddRoad::RibbonGroup ? RibbonGroupForm(T) : DockedToolBarForm(T);
         Form->Show();
         T->BeginUpdate();
-        for (Integer I = 0; I < Count; ++I) {
-            auto* Button = new TVazGlowButton(nullptr);
-            Button->SetCaption("Item " + std::to_string(I % 100));
-            Button->SetParent(T);
-        }
+        PutGlowButtons(T, Count, nullptr);
         T->EndUpdate();
         ProcessPendingMessages();
         if (T->ToolBarControlCount() != Count) State.SkipWithError("the buttons are not on the toolbar");
