@@ -88,8 +88,8 @@ void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
     if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) {
         Item->FVazToolBar = this;
         Item->SetPosition(FPosition);
-        if (FLayoutDue) FSizesDue.push_back(Item);
-        else if (!ComponentState().Contains(TComponentStateItem::csLoading)) Item->AdjustSize();
+        if (!ComponentState().Contains(TComponentStateItem::csLoading)) Item->AdjustSize();
+        if (FLayoutDue) FSizesDue.push_back(Item);  // it measured the toolbar before its layout
     }
     // A glow button clicked in the option drop-down closes it.
     if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control);
