@@ -9,7 +9,8 @@
 // made and placed as the form loads or on a shown toolbar, and the form freed: the time a button
 // stays flat. The end of an update bracket laying out 1,000 to 10,000 toolbar buttons, against as
 // many speed buttons placed in a line; glow buttons added one by one to a shown toolbar, docked,
-// in a bracket or as a ribbon group, 1,000 to 16,000: the time per item stays flat.
+// in a bracket or as a ribbon group, 1,000 to 16,000, and such a toolbar freed with them: the time
+// per item stays flat.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -317,6 +318,15 @@ void BM_PanelPlaceInLine(benchmark::State& State) {
 
 enum class TAddRoad { Docked, Bracketed, RibbonGroup };
 
+// Count captioned glow buttons of Owner put one by one on T.
+void PutGlowButtons(TVazToolBar* T, Integer Count, TComponent* Owner) {
+    for (Integer I = 0; I < Count; ++I) {
+        auto* Button = new TVazGlowButton(Owner);
+        Button->SetCaption("Item " + std::to_string(I % 100));
+        Button->SetParent(T);
+    }
+}
+
 // Count captioned glow buttons made and put one by one on a shown toolbar (docked, docked inside
 // its update bracket, or a group on a shown ribbon page), and the toolbar shown again. Per item,
 // an add should cost the same at any count.
@@ -330,11 +340,7 @@ void AddGlowButtons(benchmark::State& State, TAddRoad Road) {
         ProcessPendingMessages();
         State.ResumeTiming();
         if (Road == TAddRoad::Bracketed) T->BeginUpdate();
-        for (Integer I = 0; I < Count; ++I) {
-            auto* Button = new TVazGlowButton(Form.get());
-            Button->SetCaption("Item " + std::to_string(I % 100));
-            Button->SetParent(T);
-        }
+        PutGlowButtons(T, Count, Form.get());
         if (Road == TAddRoad::Bracketed) T->EndUpdate();
         UpdateWindow(Form->Handle());
         State.PauseTiming();
@@ -345,9 +351,35 @@ void AddGlowButtons(benchmark::State& State, TAddRoad Road) {
     State.SetItemsProcessed(State.iterations() * Count);
 }
 
+// Count captioned glow buttons of no owner, as a customizer makes them, on a shown docked toolbar
+// or a group on a shown ribbon page, and the toolbar freed with them. Per item, freeing should
+// cost the same at any count.
+void FreeGlowButtons(benchmark::State& State, TAddRoad Road) {
+    const Integer Count = Integer(State.range(0));
+    for (auto _ : State) {
+        State.PauseTiming();
+        TVazToolBar* T = nullptr;
+        auto Form = Road == TAddRoad::RibbonGroup ? RibbonGroupForm(T) : DockedToolBarForm(T);
+        Form->Show();
+        T->BeginUpdate();
+        PutGlowButtons(T, Count, nullptr);
+        T->EndUpdate();
+        ProcessPendingMessages();
+        if (T->ToolBarControlCount() != Count) State.SkipWithError("the buttons are not on the toolbar");
+        State.ResumeTiming();
+        delete T;
+        State.PauseTiming();
+        Form.reset();
+        State.ResumeTiming();
+    }
+    State.SetItemsProcessed(State.iterations() * Count);
+}
+
 void BM_GlowButtonsAddedDocked(benchmark::State& State) { AddGlowButtons(State, TAddRoad::Docked); }
 void BM_GlowButtonsAddedBracketed(benchmark::State& State) { AddGlowButtons(State, TAddRoad::Bracketed); }
 void BM_GlowButtonsAddedToRibbonGroup(benchmark::State& State) { AddGlowButtons(State, TAddRoad::RibbonGroup); }
+void BM_GlowButtonsFreedDocked(benchmark::State& State) { FreeGlowButtons(State, TAddRoad::Docked); }
+void BM_GlowButtonsFreedFromRibbonGroup(benchmark::State& State) { FreeGlowButtons(State, TAddRoad::RibbonGroup); }
 
 enum class TLayoutRoad { Loading, Shown, Docked };
 
@@ -418,6 +450,8 @@ BENCHMARK(BM_PanelPlaceInLine)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark
 BENCHMARK(BM_GlowButtonsAddedDocked)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_GlowButtonsAddedBracketed)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_GlowButtonsAddedToRibbonGroup)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GlowButtonsFreedDocked)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_GlowButtonsFreedFromRibbonGroup)->Arg(1000)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 BENCHMARK(BM_ToolBarDragStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ToolBarRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_DirectRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

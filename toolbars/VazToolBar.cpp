@@ -57,6 +57,7 @@ TVazCustomToolBar::TVazCustomToolBar(TComponent* AOwner) : TCustomControl(AOwner
 
 // The floating window never outlives its toolbar.
 TVazCustomToolBar::~TVazCustomToolBar() {
+    if (std::exchange(FLayoutDue, false)) CountUnsettledBounds(-1);
     MenuBarDestroying();
     FPersistence->SaveOnDestroy([this] { SavePosition(); });
     LeaveDock();
@@ -270,12 +271,14 @@ void TVazCustomToolBar::SetBounds(Integer ALeft, Integer ATop, Integer AWidth, I
 }
 
 void TVazCustomToolBar::Dispatch(TMessage& Message) {
+    if (Message.Msg == WM_PAINT || Message.Msg == WM_LAYOUTDUE()) LayOutDue();
     if (Message.Msg == WM_PAINT && !std::exchange(FFirstPaintDone, true)) RestoreHiddenControlsToFit();
     if (MenuBarMessage(Message)) return;
     if (DispatchRibbon(Message)) return;
     switch (Message.Msg) {
         case CM_VISIBLECHANGED: CMVisibleChanged(Message); break;
         case CM_CONTROLCHANGE: CMControlChange(Message); break;
+        case CM_CONTROLLISTCHANGE: CMControlListChange(Message); break;
         case WM_TIMER: WMTimer(Message); break;
         case CM_HINTSHOW:
             TCustomControl::Dispatch(Message);
@@ -343,22 +346,32 @@ void TVazCustomToolBar::CMVisibleChanged(TMessage& Message) {
 // ---------------------------------------------------------------------------------------------
 // Update bracket
 
+// Alignment waits with the layout: each add would otherwise walk every item.
 void TVazCustomToolBar::BeginUpdate() {
-    // Redraw goes off only for a shown window: turning it on again would show a hidden one.
-    if (FUpdateCount++ == 0 && HandleAllocated() && IsWindowVisible(Handle())) {
-        SendMessage(Handle(), WM_SETREDRAW, FALSE, 0);
-        FRedrawOff = true;
-    }
+    if (FUpdateCount++ > 0) return;
+    DisableAlign();
+    HoldRedraw();
 }
 
 void TVazCustomToolBar::EndUpdate() {
     if (FUpdateCount == 0 || --FUpdateCount > 0) return;
+    EnableAlign();
     Relayout();
     UpdateHiddenControls();
-    if (std::exchange(FRedrawOff, false) && HandleAllocated()) {
-        SendMessage(Handle(), WM_SETREDRAW, TRUE, 0);
-        RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-    }
+    ReleaseRedraw();
+}
+
+// Redraw goes off only for a shown window: turning it on again would show a hidden one.
+void TVazCustomToolBar::HoldRedraw() {
+    if (FRedrawOff || !HandleAllocated() || !IsWindowVisible(Handle())) return;
+    SendMessage(Handle(), WM_SETREDRAW, FALSE, 0);
+    FRedrawOff = true;
+}
+
+void TVazCustomToolBar::ReleaseRedraw() {
+    if (!std::exchange(FRedrawOff, false) || !HandleAllocated()) return;
+    SendMessage(Handle(), WM_SETREDRAW, TRUE, 0);
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -121,6 +121,7 @@ private:
 // ---------------------------------------------------------------------------------------------
 // TVazCustomToolBar
 
+class TVazCustomToolBarControl;
 class TVazCustomToolBar : public TCustomControl, public IVazToolBarStylerClient {
 public:
     explicit TVazCustomToolBar(TComponent* AOwner);
@@ -492,6 +493,9 @@ protected:
     void AlignControls(TControl* AControl, TRect& Rect) override;
     // Off a dock panel a horizontal toolbar hides the separators that have nothing before them.
     void AdjustClientRect(TRect& Rect) override;
+    // A layout an add or a removal left due runs before anything reads where it put things.
+    void SettleBounds() override;
+    void CreateWnd() override;
     // The left button on the grip of a docked toolbar, or on the caption of a floating one,
     // starts a drag; the floating close button acts when released over it.
     void MouseDown(TMouseButton Button, TShiftState Shift, Integer X, Integer Y) override;
@@ -545,7 +549,20 @@ private:
     Integer GetSizeAtDock(bool AsFloating);
     void WMTimer(TMessage& Message);
     void CMControlChange(TMessage& Message);
+    void CMControlListChange(TMessage& Message);
+    // An item that comes or goes by the toolbar's own doing does not wait for the layout.
+    bool ItemOfItsOwn(TControl* Control) const;
     void Relayout();
+    // An item coming or going on a shown toolbar leaves the layout due: it runs once, when bounds
+    // are read, the toolbar paints, or the adds of this turn of the message loop are done.
+    void LayoutLater();
+    void LayOutDue();
+    void PlaceChangedItems(bool Building);
+    void HoldRedraw();
+    void ReleaseRedraw();
+    static UINT WM_LAYOUTDUE();
+    // Holding the layout: an update bracket is open or a layout is due.
+    bool Held() const { return FUpdateCount > 0 || FLayoutDue; }
     void RegisterToolBarControl(TControl* Control);
     void UnregisterToolBarControl(TControl* Control);
     Integer FindControlInsertIndex(Integer CurIndex, Integer X, Integer Y) const;
@@ -651,6 +668,9 @@ private:
     String FHintCloseButton;
     Integer FUpdateCount = 0;
     bool FRedrawOff = false;
+    bool FLayoutDue = false;
+    std::vector<TVazCustomToolBarControl*> FSizesDue;  // put on while a layout was due: sized after it
+    Integer FItemsChanging = 0;  // adds or removals under way, which read bounds not yet laid out
     String FCaption;
     String FWideCaption;
     std::unique_ptr<TFont> FCaptionFont;

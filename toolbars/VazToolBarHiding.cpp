@@ -98,7 +98,7 @@ TControl* TVazCustomToolBar::HideGroupSeparator(Integer At) {
 }
 
 void TVazCustomToolBar::UpdateHiddenControls() {
-    if (FToolBarState != TToolBarState::tsDocked || FUpdateCount > 0 || FUpdatingControls) return;
+    if (FToolBarState != TToolBarState::tsDocked || Held() || FUpdatingControls) return;
     // A full-size bar hides only what would run under a maximised MDI child's buttons.
     if (FFullSize && !MDIButtonsDue()) return RestoreAllHiddenControls();
     FUpdatingControls = true;

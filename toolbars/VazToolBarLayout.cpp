@@ -36,7 +36,7 @@ Integer BottomOf(const TControl* C) { return C->Top() + C->Height(); }
 
 bool TVazCustomToolBar::Laying() const {
     return !ComponentState().Contains(TComponentStateItem::csLoading) &&
-           !ComponentState().Contains(TComponentStateItem::csDestroying) && FUpdateCount <= 0;
+           !ComponentState().Contains(TComponentStateItem::csDestroying) && !Held();
 }
 
 bool TVazCustomToolBar::IsGripShown() const { return !Floating() && EffectiveGripStyle() != TDragGripStyle::dsNone; }
@@ -44,15 +44,35 @@ bool TVazCustomToolBar::IsGripShown() const { return !Floating() && EffectiveGri
 // ---------------------------------------------------------------------------------------------
 // The list of items
 
+bool TVazCustomToolBar::ItemOfItsOwn(TControl* Control) const {
+    return FInternalControlUpdation || dynamic_cast<TCompactWindow*>(Control);
+}
+
+// An add starts with CM_CONTROLLISTCHANGE and ends with CM_CONTROLCHANGE, a removal the other way
+// round; in between the bounds of the items are not settled.
+void TVazCustomToolBar::CMControlListChange(TMessage& Message) {
+    TCustomControl::Dispatch(Message);
+    if (ItemOfItsOwn(reinterpret_cast<TControl*>(Message.WParam))) return;
+    if (!Message.LParam) {
+        --FItemsChanging;
+        return;
+    }
+    LayoutLater();
+    ++FItemsChanging;
+}
+
 void TVazCustomToolBar::CMControlChange(TMessage& Message) {
     TCustomControl::Dispatch(Message);
     auto* Control = reinterpret_cast<TControl*>(Message.WParam);
-    if (FInternalControlUpdation || dynamic_cast<TCompactWindow*>(Control)) return;
+    if (ItemOfItsOwn(Control)) return;
     ForgetMeasuredSteps();
     if (Message.LParam) {
         RegisterToolBarControl(Control);
         HookGlowButton(Control);
+        --FItemsChanging;
     } else {
+        LayoutLater();
+        ++FItemsChanging;
         UnregisterToolBarControl(Control);
     }
 }
@@ -60,13 +80,16 @@ void TVazCustomToolBar::CMControlChange(TMessage& Message) {
 void TVazCustomToolBar::RegisterToolBarControl(TControl* Control) {
     const Integer Index = IndexOfToolBarControl(Control);
     if (Index >= 0) FATBControls.erase(FATBControls.begin() + Index);
-    const Integer At = FindControlInsertIndex(-1, Control->Left(), Control->Top());
-    FATBControls.insert(FATBControls.begin() + At, Control);
+    const Integer X = Control->Left(), Y = Control->Top();
+    // An item put at a place goes among the others where they are laid out.
+    if (X != 0 && Y != 0) LayOutDue();
+    FATBControls.insert(FATBControls.begin() + FindControlInsertIndex(-1, X, Y), Control);
     FATBMembers.insert(Control);
     if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) {
         Item->FVazToolBar = this;
         Item->SetPosition(FPosition);
         if (!ComponentState().Contains(TComponentStateItem::csLoading)) Item->AdjustSize();
+        if (FLayoutDue) FSizesDue.push_back(Item);  // it measured the toolbar before its layout
     }
     // A glow button clicked in the option drop-down closes it.
     if (auto* Glow = dynamic_cast<TVazCustomGlowButton*>(Control);
@@ -86,6 +109,7 @@ void TVazCustomToolBar::UnregisterToolBarControl(TControl* Control) {
     FATBMembers.erase(Control);
     if (auto* Item = dynamic_cast<TVazCustomToolBarControl*>(Control)) Item->FVazToolBar = nullptr;
     std::erase(FRUControls, Control);
+    if (!FSizesDue.empty()) std::erase_if(FSizesDue, [Control](TControl* C) { return C == Control; });
     ForgetHidden(Control);
     Relayout();
 }
@@ -119,6 +143,11 @@ void TVazCustomToolBar::AlignControls(TControl* AControl, TRect& Rect) {
         FATBControls.erase(FATBControls.begin() + Index);
         FATBControls.insert(FATBControls.begin() + FindControlInsertIndex(-1, AControl->Left(), AControl->Top()), AControl);
     }
+    PlaceChangedItems(Building);
+}
+
+// The items placed and the toolbar sized through its dock panel, whose row packs it again.
+void TVazCustomToolBar::PlaceChangedItems(bool Building) {
     {
         TFlagGuard Check(FDoCheckBoundChange, FCurrentDock && !Building);
         PositionControls(true);
@@ -143,7 +172,7 @@ void TVazCustomToolBar::AdjustClientRect(TRect& Rect) {
 // nothing. Separators the pass hid come back when that changes, and in a dock panel, which keeps
 // its separators.
 void TVazCustomToolBar::HideOrphanSeparators() {
-    if (FUpdateCount > 0 || IsVertical() || FHidingOrphans) return;
+    if (Held() || ComponentState().Contains(TComponentStateItem::csDestroying) || IsVertical() || FHidingOrphans) return;
     TFlagGuard Busy(FHidingOrphans, true);
     const bool InDock = dynamic_cast<TVazDockPanel*>(Parent()) != nullptr;
     Integer Shown = 0;
@@ -561,8 +590,54 @@ void TVazCustomToolBar::Update() {
 
 // Sized to its items, a docked toolbar takes its full length; its row then packs it again.
 void TVazCustomToolBar::Relayout() {
+    if (FLayoutDue) return;
     PositionControls(true);
     if (FCurrentDock && FToolBarState == TToolBarState::tsDocked &&
         !ComponentState().Contains(TComponentStateItem::csDesigning))
         FCurrentDock->ArrangeRowsIfNeeded();
+}
+
+// ---------------------------------------------------------------------------------------------
+// The layout an add or a removal leaves due
+
+UINT TVazCustomToolBar::WM_LAYOUTDUE() {
+    static const UINT Message = RegisterWindowMessage("VAZTBLAYOUTDUE");
+    return Message;
+}
+
+// Alignment waits too, as in an update bracket.
+void TVazCustomToolBar::LayoutLater() {
+    if (FLayoutDue || !Laying() || !HandleAllocated() || ComponentState().Contains(TComponentStateItem::csDesigning) ||
+        !PostMessage(Handle(), WM_LAYOUTDUE(), 0, 0))
+        return;
+    FLayoutDue = true;
+    DisableAlign();
+    CountUnsettledBounds(1);
+}
+
+void TVazCustomToolBar::LayOutDue() {
+    if (!std::exchange(FLayoutDue, false)) return;
+    CountUnsettledBounds(-1);
+    // Laid out as after an add, the items moving with redraw off before all repaint once.
+    const bool Redrawing = FUpdateCount == 0;
+    if (Redrawing) HoldRedraw();
+    EnableAlign();
+    PlaceChangedItems(false);
+    if (!FSizesDue.empty()) {
+        DisableAlign();
+        for (TVazCustomToolBarControl* Item : std::exchange(FSizesDue, {})) Item->AdjustSize();
+        EnableAlign();
+        PlaceChangedItems(false);
+    }
+    Relayout();
+    if (Redrawing) ReleaseRedraw();
+}
+
+void TVazCustomToolBar::SettleBounds() {
+    if (FItemsChanging == 0) LayOutDue();
+}
+
+void TVazCustomToolBar::CreateWnd() {
+    TCustomControl::CreateWnd();
+    LayOutDue();  // the old window took the message along
 }

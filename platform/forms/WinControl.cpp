@@ -326,7 +326,8 @@ void TWinControl::UpdateBounds() {
         ::ScreenToClient(Parent, &BottomRight);
         R = {TopLeft.X, TopLeft.Y, BottomRight.X, BottomRight.Y};
     }
-    if (R != BoundsRect()) ApplyBounds(R.Left, R.Top, R.Width(), R.Height());
+    // The fields as they stand: settling a container here would move the window under the move.
+    if (R != Bounds(FLeft, FTop, FWidth, FHeight)) ApplyBounds(R.Left, R.Top, R.Width(), R.Height());
 }
 
 void TWinControl::WMSetCursor(TMessage& Message) {

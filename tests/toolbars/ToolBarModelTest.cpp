@@ -273,6 +273,49 @@ TEST_F(ToolBarModelTest, ClosingTheUpdateBracketPlacesTheItemsBeforeDrawing) {
     EXPECT_GT(Item->Paints, 0);
 }
 
+// Items come and go on a shown docked toolbar one at a time: what is read after each is laid out,
+// and adds that nothing reads in between lay the toolbar out once.
+TEST_F(ToolBarModelTest, ItemsComingAndGoingOnAShownToolBarReadRightAndLayItOutOnce) {
+    TVazDockPanel* P = AddPanel();
+    auto* T = new TVazToolBar(Form);
+    T->SetParent(P);
+    ProcessPendingMessages();
+    Integer Resizes = 0;
+    T->OnResize = [&Resizes](TObject*) { ++Resizes; };
+    std::vector<TControl*> Items;
+    const auto Add = [&] {
+        auto* C = new TSolidControl(Form);
+        C->SetBounds(0, 0, 23, 22);
+        C->SetParent(T);  // at Left 0: listed last
+        Items.push_back(C);
+    };
+    // Grip, items and right handle.
+    const auto Length = [&Items] { return 9 + 23 * Integer(Items.size()) + 14; };
+    for (Integer I = 0; I < 4; ++I) {
+        Add();
+        EXPECT_EQ(Items[size_t(I)]->BoundsRect(), Bounds(9 + 23 * I, 2, 23, 22)) << I;
+        EXPECT_EQ(T->Width(), Length()) << I;
+    }
+    delete Items[1];
+    Items.erase(Items.begin() + 1);
+    EXPECT_EQ(Items[1]->Left(), 9 + 23);
+    EXPECT_EQ(T->Width(), Length());
+    EXPECT_EQ(T->ToolBarControlCount(), 3);
+
+    Resizes = 0;
+    for (Integer I = 0; I < 10; ++I) Add();
+    ProcessPendingMessages();
+    EXPECT_EQ(Resizes, 1);
+    EXPECT_EQ(Items.back()->BoundsRect(), Bounds(9 + 23 * 12, 2, 23, 22));
+    EXPECT_EQ(T->Width(), Length());
+    // Freed with a layout due, it is forgotten by what others read.
+    Add();
+    delete T;
+    EXPECT_EQ(P->ControlCount(), 0);
+    EXPECT_EQ(P->Height(), 3);
+    ProcessPendingMessages();
+}
+
 TEST_F(ToolBarModelTest, FreedImageListsAndOptionMenuAreForgotten) {
     auto* T = new TVazToolBar(nullptr);
     auto* Images = new TImageList(nullptr);
