@@ -548,8 +548,9 @@ void PresentHeldDCs() {
     std::vector<TOpenDC> Drawn;
     {
         std::lock_guard Guard(UserLock());
-        for (const auto& [Dc, Info] : OpenDCs()) {
-            if (!GdiTakeDrawn(Dc)) continue;
+        for (const auto& Open : OpenDCs()) {
+            if (!GdiTakeDrawn(Open.first)) continue;
+            const TOpenDC& Info = Open.second;
             auto Same = std::find_if(Drawn.begin(), Drawn.end(),
                                      [&](const TOpenDC& D) { return D.Top == Info.Top && D.Surface == Info.Surface; });
             if (Same == Drawn.end()) Drawn.push_back(Info);
