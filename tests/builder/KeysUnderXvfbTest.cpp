@@ -157,4 +157,26 @@ TEST_F(KeysUnderXvfbTest, EscAfterAltGivesTheFocusBack) {
     CloseForm();
 }
 
+// Under a window manager Alt+Space opens the desktop's window menu: Alt, held while the window
+// manager took the keyboard, shows no key tips, neither behind the menu nor once it is gone.
+TEST_F(KeysUnderXvfbTest, AltHeldWhileTheWindowManagerTakesTheKeyboardShowsNoKeyTips) {
+    if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+    TTempFolder WindowManagerFiles;
+    std::unique_ptr<TOpenbox> WindowManager;
+    TSdlOnXvfb X("1024x768x24", 0, [&] { WindowManager = std::make_unique<TOpenbox>(WindowManagerFiles.Path()); });
+    ASSERT_FALSE(X.Display().empty());
+    ASSERT_TRUE(WindowManager->Running());
+    TShipwrightForm* Window = OpenForm(true);
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+    AltAnd(X, "space");
+    X.Pump(100);
+    EXPECT_FALSE(KeyTipsShown(Window->VazToolBarPager1)) << "behind the window menu";
+    Key(X, "Escape");
+    X.Pump(100);
+    EXPECT_FALSE(KeyTipsShown(Window->VazToolBarPager1)) << "once the menu is gone";
+    Key(X, "alt");
+    EXPECT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Window->VazToolBarPager1); })) << "Alt alone still shows them";
+    CloseForm();
+}
+
 }  // namespace
