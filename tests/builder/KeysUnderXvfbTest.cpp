@@ -161,11 +161,9 @@ TEST_F(KeysUnderXvfbTest, EscAfterAltGivesTheFocusBack) {
 // manager took the keyboard, shows no key tips, neither behind the menu nor once it is gone.
 TEST_F(KeysUnderXvfbTest, AltHeldWhileTheWindowManagerTakesTheKeyboardShowsNoKeyTips) {
     if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
-    TTempFolder WindowManagerFiles;
-    std::unique_ptr<TOpenbox> WindowManager;
-    TSdlOnXvfb X("1024x768x24", 0, [&] { WindowManager = std::make_unique<TOpenbox>(WindowManagerFiles.Path()); });
-    ASSERT_FALSE(X.Display().empty());
-    ASSERT_TRUE(WindowManager->Running());
+    TOpenboxDisplay Desktop;
+    ASSERT_TRUE(Desktop.Running());
+    TSdlOnXvfb& X = Desktop.X;
     TShipwrightForm* Window = OpenForm(true);
     ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
     AltAnd(X, "space");
