@@ -30,6 +30,15 @@ constexpr TLook Looks[] = {
     {"Terminal", TVexonStyle::tsTerminal},
 };
 
+// Path itself when it is a folder, else the nearest of its parents that is one; empty when none is.
+String NearestFolder(String Path) {
+    while (!Path.empty() && !DirectoryExists(Path)) {
+        const String Up = ExtractFileDir(Path);
+        if (Up == Path) return String();
+        Path = Up;
+    }
+    return Path;
+}
 
 }  // namespace
 
@@ -193,7 +202,9 @@ void TShipwrightSettingsForm::Dispatch(TMessage& Message) {
     TVazToolBarForm::Dispatch(Message);
 }
 
+// The browser opens at the field's folder; with none to be found there, where it opened before.
 void TShipwrightSettingsForm::SpeedButton6Click(TObject*) {
+    if (const String Start = NearestFolder(Edit1->Text()); !Start.empty()) FolderDialog1->SetDirectory(Start);
     if (FolderDialog1->Execute()) Edit1->SetText(FolderDialog1->Directory());
 }
 

@@ -190,8 +190,10 @@ void TVazToolBarPager::WMKeyDown(TMessage& Message) {
         case VK_ESCAPE: {
             const bool TookTips = FTabShortCutHintShowing;
             HideTabShortCutHints(false);
+            // The keyboard goes back to what had it before Alt; else to the control before the pager.
+            if (TookTips) KeyboardBackWhenActive(this, FFocusCtrlH);
             TWinControl* Before = Parent() ? Parent()->FindNextControl(this, false, false, true) : nullptr;
-            if (Before && Before != this && Before->CanFocus()) Before->SetFocus();
+            if (Focused() && Before && Before != this && Before->CanFocus()) Before->SetFocus();
             // Spent on the tips: offered on as a dialog key, it would cancel the window too.
             if (TookTips) return;
             break;

@@ -129,4 +129,52 @@ TEST_F(KeysUnderXvfbTest, EscWithKeyTipsUpInTheSettingsWindowTakesOnlyTheTipsAwa
     CloseForm();
 }
 
+// Alt, then Esc, gives the keyboard back to the control that had it before Alt: in the settings
+// window as in the main window, whatever control stands before the pager.
+TEST_F(KeysUnderXvfbTest, EscAfterAltGivesTheFocusBack) {
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TShipwrightForm* Window = OpenForm();
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+    const auto TipsComeAndGo = [&](TWinControl* Field, TVazToolBarPager* Pager) {
+        Field->SetFocus();
+        ASSERT_TRUE(PumpUntil(X, [&] { return HasFocus(Field); })) << Field->Name();
+        Key(X, "alt");
+        ASSERT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Pager); })) << Field->Name();
+        Key(X, "Escape");
+        EXPECT_TRUE(PumpUntil(X, [&] { return !KeyTipsShown(Pager); })) << Field->Name();
+        X.Pump(20);
+        EXPECT_TRUE(HasFocus(Field)) << Field->Name() << ": the focus is back";
+    };
+    TipsComeAndGo(Window->descrip, Window->VazToolBarPager1);
+    TShipwrightSettingsForm* Settings = OpenSettings(X, Window);
+    ASSERT_NE(Settings, nullptr);
+    TipsComeAndGo(Settings->ComboBox1, Settings->VazToolBarPager1);
+    Settings->VazToolBarPager1->SetActivePage(Settings->VazPage2);
+    X.Pump(20);
+    TipsComeAndGo(Settings->Edit1, Settings->VazToolBarPager1);
+    ASSERT_EQ(ShownSettings(Window), Settings) << "Esc spent on the tips";
+    CloseForm();
+}
+
+// Under a window manager Alt+Space opens the desktop's window menu: Alt, held while the window
+// manager took the keyboard, shows no key tips, neither behind the menu nor once it is gone.
+TEST_F(KeysUnderXvfbTest, AltHeldWhileTheWindowManagerTakesTheKeyboardShowsNoKeyTips) {
+    if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+    TOpenboxDisplay Desktop;
+    ASSERT_TRUE(Desktop.Running());
+    TSdlOnXvfb& X = Desktop.X;
+    TShipwrightForm* Window = OpenForm(true);
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+    AltAnd(X, "space");
+    X.Pump(100);
+    EXPECT_FALSE(KeyTipsShown(Window->VazToolBarPager1)) << "behind the window menu";
+    Key(X, "Escape");
+    X.Pump(100);
+    EXPECT_FALSE(KeyTipsShown(Window->VazToolBarPager1)) << "once the menu is gone";
+    Key(X, "alt");
+    EXPECT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Window->VazToolBarPager1); })) << "Alt alone still shows them";
+    CloseForm();
+}
+
 }  // namespace

@@ -38,11 +38,9 @@ protected:
 };
 
 TEST_F(OwnedWindowsUnderXvfbTest, TheSettingsWindowStaysInFrontOfTheMainWindow) {
-    TTempFolder WindowManagerFiles;
-    std::unique_ptr<TOpenbox> WindowManager;
-    TSdlOnXvfb X("1024x768x24", 0, [&] { WindowManager = std::make_unique<TOpenbox>(WindowManagerFiles.Path()); });
-    ASSERT_FALSE(X.Display().empty());
-    ASSERT_TRUE(WindowManager->Running());
+    TOpenboxDisplay Desktop;
+    ASSERT_TRUE(Desktop.Running());
+    TSdlOnXvfb& X = Desktop.X;
     TShipwrightForm* Window = OpenForm(true);
     ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
     TShipwrightSettingsForm* Settings = OpenSettings(X, Window);

@@ -2,6 +2,7 @@
 
 #include "builder/USettingsForm.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/user/UserTesting.h"
 #include "tests/builder/BuilderFixture.h"
@@ -158,6 +159,45 @@ TEST_F(SettingsTest, MissingFolderTurnsRedCancelWritesNothingAndNoLookWritesMinu
     Window->VazGlowButton1Click(Window->VazGlowButton1);
     EXPECT_EQ(Read("Shipwright Environment", "Style"), "-1");
     EXPECT_EQ(Read("Project Settings", "ShipwrightProjectPath"), Files.Path());
+}
+
+// "..." opens Browse For Folder at the field's folder, or at the nearest parent of it that exists;
+// a field with no folder to be found leaves the browser where it opened before.
+TEST_F(SettingsTest, FolderBrowserOpensAtTheFieldsFolder) {
+    Files.Write("projects/keep.txt", "x");
+    OpenForm();
+    Form->Show();
+    TShipwrightSettingsForm* Window = OpenSettingsWindow();
+    ASSERT_NE(Window, nullptr);
+    const String Projects = Files.File("projects");
+    const struct {
+        String Field, Opens;
+    } Cases[] = {
+        {Projects, Projects},
+        {Files.File("projects/gone/deeper"), Projects},
+        {"Directory does not exist !", Projects},
+        {Files.Path(), Files.Path()},
+        {"", Files.Path()},
+    };
+    Application->SetUnattended(false);
+    String Shown;
+    TApplicationEvents Events(nullptr);
+    Events.OnIdle = [&](TObject*, bool&) {
+        TCustomForm* Active = Screen->ActiveForm();
+        if (!Active || Active == Window || Active == Form) return;
+        Shown = Active->Caption();
+        TestKeys({VK_RETURN});
+    };
+    TScopeGuard Restore([] { Application->SetUnattended(true); });
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Field);
+        Window->Edit1->SetText(C.Field);
+        Shown.clear();
+        Window->SpeedButton6Click(Window->SpeedButton6);
+        EXPECT_EQ(Shown, "Browse For Folder");
+        EXPECT_EQ(Window->Edit1->Text(), C.Opens) << "the folder it opened at, taken as it was";
+    }
+    Events.OnIdle = nullptr;
 }
 
 // Esc closes the window as Cancel does, with nothing written, wherever the focus is; an open

@@ -84,6 +84,14 @@ protected:
     }
 };
 
+// An Xvfb display whose windows openbox manages, from before the program's first window.
+struct TOpenboxDisplay {
+    TTempFolder Files;
+    std::unique_ptr<TOpenbox> WindowManager;
+    TSdlOnXvfb X{"1024x768x24", 0, [this] { WindowManager = std::make_unique<TOpenbox>(Files.Path()); }};
+    bool Running() const { return !X.Display().empty() && WindowManager && WindowManager->Running(); }
+};
+
 // Which commands of the system menu are enabled each time a menu loop idles, and the loop ended.
 struct TSystemMenuWatch {
     using TEnabled = std::vector<UINT>;

@@ -469,7 +469,10 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
             if (Event.wheel.x) InjectMouseWheel(Event.wheel.x * WHEEL_DELTA, At, true);
             break;
         }
-        case SDL_SYSWMEVENT: FAfterXKey = IsXKeyEvent(Event.syswm.msg); break;
+        case SDL_SYSWMEVENT:
+            FAfterXKey = IsXKeyEvent(Event.syswm.msg);
+            if (IsXKeyboardGrab(Event.syswm.msg)) MaskHeldAlt();
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: DeliverKey(Event); break;
         case SDL_TEXTINPUT:
@@ -517,6 +520,16 @@ void TSdlBackend::DeliverKey(const SDL_Event& Event) {
     else if (Vk && FKeysFromX && !FAfterXKey) SetKeyHeld(Vk, Down);
     else if (Vk && !(FAltGr && TypesText(Vk))) InjectKey(Vk, Down);
     FollowLocks(Key.mod);
+}
+
+// Alt held when the desktop takes the keyboard went down for the desktop's key (Alt+Space, Alt+Tab):
+// a key of no meaning, pressed and released, tells the program Alt was not pressed alone, as
+// Windows does when the system takes a key from under Alt.
+void TSdlBackend::MaskHeldAlt() {
+    constexpr int MaskKey = 0xFF;
+    if (GetAsyncKeyState(VK_MENU) >= 0) return;
+    InjectKey(MaskKey, true);
+    InjectKey(MaskKey, false);
 }
 
 void TSdlBackend::WindowEvent(TNative& N, const SDL_Event& Event) {

@@ -53,6 +53,7 @@ private:
     TNative* NativeOfEvent(unsigned WindowId);
     void Deliver(const SDL_Event& Event);
     void DeliverKey(const SDL_Event& Event);
+    void MaskHeldAlt();
     void WindowEvent(TNative& N, const SDL_Event& Event);
     SDL_Window* OwnerWindow(const TNative& N) const;
     void RaiseOwnedWindows(const TNative& N);

@@ -65,6 +65,11 @@ bool IsXKeyEvent(const SDL_SysWMmsg* Msg) {
            (Msg->msg.x11.event.type == KeyPress || Msg->msg.x11.event.type == KeyRelease);
 }
 
+bool IsXKeyboardGrab(const SDL_SysWMmsg* Msg) {
+    return Msg && Msg->subsystem == SDL_SYSWM_X11 && Msg->msg.x11.event.type == FocusOut &&
+           Msg->msg.x11.event.xfocus.mode == NotifyGrab;
+}
+
 void SyncSdlWindow(SDL_Window* Window) {
     Display* Dpy = nullptr;
     ::Window Xw = 0;

@@ -20,6 +20,9 @@ void RaiseSdlWindow(SDL_Window* Window);
 // Whether the X event SDL passes on is a key's press or release; SDL's key events that follow
 // another X event (the keyboard's focus moving) are SDL's own.
 bool IsXKeyEvent(const SDL_SysWMmsg* Msg);
+// Whether the X event is the desktop taking the keyboard for itself (a key it grabbed, its menu):
+// the keys held then are released for the desktop, not for the program.
+bool IsXKeyboardGrab(const SDL_SysWMmsg* Msg);
 // Waits until the X server has handled what was asked of it, and the events that follow are in.
 void SyncSdlWindow(SDL_Window* Window);
 // Rings the X display's bell, at the volume the server is set to, on Window's connection.
