@@ -327,6 +327,13 @@ void PutGlowButtons(TVazToolBar* T, Integer Count, TComponent* Owner) {
     }
 }
 
+// A shown form holding T: a docked toolbar, or a group on a shown ribbon page.
+std::unique_ptr<TForm> ShownToolBarForm(TAddRoad Road, TVazToolBar*& T) {
+    std::unique_ptr<TForm> Form = Road == TAddRoad::RibbonGroup ? RibbonGroupForm(T) : DockedToolBarForm(T);
+    Form->Show();
+    return Form;
+}
+
 // Count captioned glow buttons made and put one by one on a shown toolbar (docked, docked inside
 // its update bracket, or a group on a shown ribbon page), and the toolbar shown again. Per item,
 // an add should cost the same at any count.
@@ -335,8 +342,7 @@ void AddGlowButtons(benchmark::State& State, TAddRoad Road) {
     for (auto _ : State) {
         State.PauseTiming();
         TVazToolBar* T = nullptr;
-        auto Form = Road == TAddRoad::RibbonGroup ? RibbonGroupForm(T) : DockedToolBarForm(T);
-        Form->Show();
+        std::unique_ptr<TForm> Form = ShownToolBarForm(Road, T);
         ProcessPendingMessages();
         State.ResumeTiming();
         if (Road == TAddRoad::Bracketed) T->BeginUpdate();
@@ -359,8 +365,7 @@ void FreeGlowButtons(benchmark::State& State, TAddRoad Road) {
     for (auto _ : State) {
         State.PauseTiming();
         TVazToolBar* T = nullptr;
-        auto Form = Road == TAddRoad::RibbonGroup ? RibbonGroupForm(T) : DockedToolBarForm(T);
-        Form->Show();
+        std::unique_ptr<TForm> Form = ShownToolBarForm(Road, T);
         T->BeginUpdate();
         PutGlowButtons(T, Count, nullptr);
         T->EndUpdate();
