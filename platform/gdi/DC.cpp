@@ -125,8 +125,27 @@ cairo_t* TGdiDC::Context() {
     return Cr;
 }
 
+namespace {
+
+// The DCs whose Drawn flag went up since GdiTakeDrawnDCs last gave them, so that the taker visits
+// what was drawn, not every DC there is.
+struct TDrawnDCs {
+    std::mutex Lock;
+    std::vector<HDC> List;
+};
+TDrawnDCs& DrawnDCs() {
+    static TDrawnDCs D;
+    return D;
+}
+
+}  // namespace
+
 void TGdiDC::Changed() {
-    Drawn = true;
+    if (!Drawn.load(std::memory_order_relaxed)) {
+        TDrawnDCs& D = DrawnDCs();
+        std::lock_guard Guard(D.Lock);
+        if (!Drawn.exchange(true)) D.List.push_back(ToHandle<HDC>(HGDIOBJ(static_cast<TGdiObject*>(this))));
+    }
     TGdiBitmap* B = Kind == TGdiDCKind::Memory ? Bitmap() : nullptr;
     if (!B) return;
     if (B->Mono()) {
@@ -308,9 +327,17 @@ void GdiTargetChanged(HDC Dc) {
     if (TGdiDC* D = FindDC(Dc)) D->Changed();
 }
 
-bool GdiTakeDrawn(HDC Dc) {
-    TGdiDC* D = FindDC(Dc);
-    return D && std::exchange(D->Drawn, false);
+std::vector<HDC> GdiTakeDrawnDCs() {
+    TDrawnDCs& Drawn = DrawnDCs();
+    std::lock_guard Guard(Drawn.Lock);
+    std::vector<HDC> Taken;
+    for (HDC Dc : Drawn.List)
+        if (TGdiDC* D = FindDC(Dc)) {
+            D->Drawn = false;
+            Taken.push_back(Dc);
+        }
+    Drawn.List.clear();
+    return Taken;
 }
 
 BOOL DeleteDC(HDC Dc) {

@@ -3,6 +3,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -168,7 +169,7 @@ struct TGdiDC : TGdiObject {
     TRegionPtr EffectiveClip;           // Bounds ∩ Visible ∩ clip, surface pixels
     cairo_t* Cr = nullptr;
     bool ClipDirty = true;
-    bool Drawn = false;  // pixels changed since GdiTakeDrawn last asked
+    std::atomic<bool> Drawn = false;  // pixels changed since GdiTakeDrawnDCs last gave it
 
     TGdiBitmap* Bitmap() const { return FindBitmap(State.Bitmap); }
     bool MonoTarget() const;

@@ -20,8 +20,8 @@ bool GdiGetDCTarget(HDC Dc, TGdiDCTarget& Target);
 // Call after drawing on the target surface behind GDI's back (keeps 1-bit targets black and white
 // and DIB sections in step).
 void GdiTargetChanged(HDC Dc);
-// Whether anything was drawn through Dc since the last call.
-bool GdiTakeDrawn(HDC Dc);
+// The DCs drawn through since the last call, each once (a DC deleted meanwhile is left out).
+std::vector<HDC> GdiTakeDrawnDCs();
 
 // A DC over Bounds of Surface (a window's area of its top-level surface): device (0, 0) is
 // Bounds' top left and nothing outside Bounds is drawn. The surface stays the caller's and must

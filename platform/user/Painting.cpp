@@ -545,12 +545,15 @@ int ReleaseDC(HWND /*Wnd*/, HDC Dc) {
 // thread goes for its next message: its drawing would otherwise show only once it is let go. Each
 // window presents once, what its DCs drew united.
 void PresentHeldDCs() {
+    const std::vector<HDC> DrawnDCs = GdiTakeDrawnDCs();
+    if (DrawnDCs.empty()) return;
     std::vector<TOpenDC> Drawn;
     {
         std::lock_guard Guard(UserLock());
-        for (const auto& Open : OpenDCs()) {
-            if (!GdiTakeDrawn(Open.first)) continue;
-            const TOpenDC& Info = Open.second;
+        for (HDC Dc : DrawnDCs) {
+            const auto Open = OpenDCs().find(Dc);
+            if (Open == OpenDCs().end()) continue;
+            const TOpenDC& Info = Open->second;
             auto Same = std::find_if(Drawn.begin(), Drawn.end(),
                                      [&](const TOpenDC& D) { return D.Top == Info.Top && D.Surface == Info.Surface; });
             if (Same == Drawn.end()) Drawn.push_back(Info);
