@@ -106,7 +106,7 @@ TEST(NetCopyTest, RunFrameCountsActiveItemsAndStatusCountsAll) {
     Run.Copy->CancelCopy();  // before the run: no effect
     Run.Copy->Execute();
     EXPECT_EQ(Run.Events, (Strings{"FileStart 0", "FileDone 0", "FileStart 2", "FileDone 2", "CopyDone"}));
-    EXPECT_EQ(Progress, (Strings{"1:4:4", "1:4:4", "2:4:4", "2:4:4"}));
+    EXPECT_EQ(Progress, (Strings{"1:4:4", "2:4:4"}));  // one step a block: the end of the file is no block
     EXPECT_EQ(Run.Copy->Items()->SuccessCount(), 2);
     EXPECT_EQ(Run.Copy->Items()->ActiveItems(), 2);
     EXPECT_EQ(Run.Copy->LastUpdateStatus(), TNetCopyStatus::wusFailed);  // item 1 never succeeded
@@ -258,6 +258,43 @@ TEST(NetCopyTest, AllOrNothingCopiesReplaceNothingWhenOneCannotBeWritten) {
     std::sort(Left.begin(), Left.end());
     EXPECT_EQ(Left, Names);  // no temporary copy either
     for (const std::string& Name : Names) EXPECT_EQ(Folder.Read("release/" + Name), "old " + Name);
+}
+
+// Into a folder of the run's own, copies take their names at once: a run that fails takes them all
+// away again, one that succeeds leaves its files whole.
+TEST(NetCopyTest, AllOrNothingCopiesIntoPrivateTargetsLeaveAllOrNone) {
+    TTempFolder Folder;
+    const Strings Names = {"a.txt", "big.bin", "c.txt"};
+    for (const std::string& Name : Names) Folder.Write("src/" + Name, Name == "big.bin" ? TestPattern(200000) : "new " + Name);
+    for (const bool Fits : {false, true}) {
+        SCOPED_TRACE(Fits ? "fits" : "too large");
+        std::filesystem::create_directory(Folder.File("release"));
+        TRecordedNetCopy Run;
+        for (const std::string& Name : Names) {
+            TNetCopyItem* Item = Run.AddItem(wpFile);
+            Item->SetURL(Folder.File("src/" + Name));
+            Item->SetTargetDir(Folder.File("release"));
+        }
+        Run.Copy->SetAllOrNothing(true);
+        Run.Copy->SetPrivateTargets(true);
+        rlimit Limit{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Limit), 0);
+        const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit Lowered{Fits ? Limit.rlim_cur : 100000, Limit.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Lowered), 0);
+        Run.Copy->Execute();
+        setrlimit(RLIMIT_FSIZE, &Limit);
+        std::signal(SIGXFSZ, OldHandler);
+
+        EXPECT_EQ(Run.Copy->Items()->SuccessCount(), Fits ? 3 : 0);
+        Strings Left;
+        for (const auto& Entry : std::filesystem::directory_iterator(Folder.File("release")))
+            Left.push_back(Entry.path().filename());
+        std::sort(Left.begin(), Left.end());
+        EXPECT_EQ(Left, Fits ? Names : Strings{});
+        if (Fits)
+            for (const std::string& Name : Names) EXPECT_EQ(Folder.Read("release/" + Name), Folder.Read("src/" + Name));
+    }
 }
 
 TEST(NetCopyTest, FileCopyConnectsToTheShareAndChecksDates) {
