@@ -328,6 +328,7 @@ bool TShipwrightForm::RunTransfer(Integer First, Integer Last) {
     for (Integer I = 0; I < Items->Count(); ++I) Items->Items(I)->SetActive(I >= First && I < Last);
     FFirstItemOfRun = First;
     NetCopy1->SetAllOrNothing(true);
+    NetCopy1->SetPrivateTargets(true);  // the release's own folder
     NetCopy1->Execute();
     for (Integer I = First; I < Last; ++I)
         if (!Items->Items(I)->Success()) return false;

@@ -392,7 +392,7 @@ TNetCopy::TSaveResult TNetCopy::SaveThroughTemporary(const String& Target, const
     };
     try {
         if (Batch)
-            Batch->Save(Target, Write);
+            Batch->Save(Target, Write, FPrivateTargets);
         else
             SaveFileAtomically(Target, Write);
         return TSaveResult::srSaved;

@@ -198,6 +198,11 @@ public:
     // once in place; a run that fails or is cancelled removes its temporary files.
     bool AllOrNothing() const { return FAllOrNothing; }
     void SetAllOrNothing(bool Value) { FAllOrNothing = Value; }
+    // The target folders are the run's own, read by no one before the run is over (a release's
+    // fresh folder): new copies are then written under their own names at once, and removed as
+    // their temporary files would be.
+    bool PrivateTargets() const { return FPrivateTargets; }
+    void SetPrivateTargets(bool Value) { FPrivateTargets = Value; }
     // True while an upload that was written whole waits for the server to take the rest of it.
     bool WaitingForServer() const { return FWaitingForServer; }
 
@@ -429,6 +434,7 @@ private:
     bool FShowTime = false;
     Integer FTimeout = 0;
     bool FAllOrNothing = false;
+    bool FPrivateTargets = false;
 
     // The numbers of the last progress step.
     struct TProgressStep {

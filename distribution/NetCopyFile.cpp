@@ -73,12 +73,11 @@ bool TNetCopy::CopyToTarget(TRun& Run, const String& Source) {
             return false;
         }
     }
-    LARGE_INTEGER Size, Zero;
-    if (!SetFilePointerEx(Input.Value, Zero, &Size, FILE_END)) {
+    LARGE_INTEGER Size;
+    if (!GetFileSizeEx(Input.Value, &Size)) {
         Error(2, "Zero length source file " + Source);
         return false;
     }
-    SetFilePointerEx(Input.Value, Zero, nullptr, FILE_BEGIN);
     // A copy of this run waiting for its place goes there first, so that the target is seen.
     if (!FAllOrNothing && FFileCopies->Holds(Target)) PlaceFileCopies();
     if (FileExists(Target)) {
@@ -103,7 +102,8 @@ bool TNetCopy::CopyToTarget(TRun& Run, const String& Source) {
             }
             Done += Written;
             BlockStep(Done, Size.QuadPart, Start, FDlgCopying);
-        } while (Read > 0 && !FCancelRequested);
+            // A short read of the whole file reached its end: no read more to find it.
+        } while (Read > 0 && !(Read < CopyBufferSize && Done == Size.QuadPart) && !FCancelRequested);
         return !FCancelRequested;
     };
     switch (SaveThroughTemporary(Target, Fill, FFileCopies)) {

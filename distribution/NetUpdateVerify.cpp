@@ -4,9 +4,9 @@
 
 #include <memory>
 
+#include "distribution/FileBlocks.h"
 #include "distribution/NetUpdate.h"
 #include "platform/rtl/SysUtils.h"
-#include "platform/win/Kernel32.h"
 
 TSHA256::TSHA256() : FContext(EVP_MD_CTX_new()) {
     FGood = FContext && EVP_DigestInit_ex(FContext, EVP_sha256(), nullptr) == 1;
@@ -28,19 +28,9 @@ String TSHA256::Hex() {
 }
 
 String FileSHA256(const String& FileName) {
-    const HANDLE File = CreateFile(FileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                   FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-    if (File == INVALID_HANDLE_VALUE) return {};
     TSHA256 Hash;
-    static thread_local unsigned char Buffer[1 << 16];
-    bool Good = true;
-    for (DWORD Read = 0; Good;) {
-        Good = ReadFile(File, Buffer, sizeof Buffer, &Read, nullptr);
-        if (!Good || Read == 0) break;
-        Hash.Add(Buffer, Read);
-    }
-    CloseHandle(File);
-    return Good ? Hash.Hex() : String();
+    const TScan Scan = ForEachBlock(FileName, [&Hash](const Byte* Block, size_t Count) { Hash.Add(Block, Count); });
+    return Scan == TScan::scRead ? Hash.Hex() : String();
 }
 
 bool VerifyEd25519(const String& PublicKeyPEM, const String& Data, const String& Signature) {

@@ -1,12 +1,6 @@
 #include "distribution/wucrc32.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <memory>
-
-#include "platform/rtl/FileUtils.h"
+#include "distribution/FileBlocks.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -15,45 +9,6 @@
 #endif
 
 namespace {
-
-// Each read is a system call that costs more than summing 128 KiB: a megabyte in two reads rather
-// than nine. Each block is summed straight after its read, while the processor's cache holds it.
-constexpr size_t BlockSize = 128 * 4096;
-
-enum class TScan { scRead, scNoRegularFile, scUnopened };
-
-// Calls Fold(Block, Count) for every block of the file; stops at the first short or failed read.
-// The last block is asked for one byte more than the file's size leaves, so that its short read
-// ends the scan without a read that finds nothing; a file that grows meanwhile is read on to its
-// end. The file is read with the system's own calls: a scan of many files pays no handle table. A
-// device, pipe or socket is not read at all: it may never end, or never answer.
-template <typename TFold>
-TScan ForEachBlock(const String& FileName, TFold&& Fold) {
-    const int File = ::open(NormalizePath(FileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (File < 0) return TScan::scUnopened;
-    struct stat Info;
-    if (::fstat(File, &Info) != 0 || !S_ISREG(Info.st_mode)) {
-        ::close(File);
-        return TScan::scNoRegularFile;
-    }
-    // Made on a thread's first scan, so that no other thread carries it. It starts on a cache line:
-    // the kernel's copy into it and the wide loads of the sum then never split a line.
-    struct alignas(64) TBlock {
-        Byte Bytes[BlockSize + 1];
-    };
-    static thread_local const std::unique_ptr<TBlock> Block(new TBlock);
-    const size_t Size = size_t(Info.st_size);
-    size_t Done = 0, Asked = 0, Count = 0;
-    do {
-        Asked = Size > Done && Size - Done <= BlockSize ? Size - Done + 1 : BlockSize;
-        const ssize_t Read = ::read(File, Block->Bytes, Asked);
-        Count = Read > 0 ? size_t(Read) : 0;
-        Done += Count;
-        Fold(Block->Bytes, Count);
-    } while (Count == Asked);
-    ::close(File);
-    return TScan::scRead;
-}
 
 #if defined(__x86_64__)
 // AddBytes with 64-byte lanes, where the processor has them: a block read from the page cache is

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <numeric>
 
 #include "platform/cabinet/Huffman.h"
@@ -140,8 +141,8 @@ struct TLzxEncoder::TState {
     std::array<std::uint8_t, NumSecondaryLengths> LengthCost{};
 
     // The items of the frames held: at most an item a byte for as many frames as a block holds,
-    // and the frame that ends it.
-    std::vector<TItem> Items = std::vector<TItem>((MaxFramesPerBlock + 1) * LzxFrameSize);
+    // and the frame that ends it. Left unset, so that a small input touches only the pages it uses.
+    std::unique_ptr<TItem[]> Items{new TItem[(MaxFramesPerBlock + 1) * LzxFrameSize]};
     std::size_t ItemCount = 0;
     std::vector<std::size_t> FrameEnds;     // the end of each held frame in Items
     std::vector<std::uint32_t> FrameSizes;
@@ -394,8 +395,7 @@ void TLzxEncoder::TState::FlushBlock(std::size_t FrameCount, const std::vector<s
         W = std::make_unique<TBitWriter>(Bytes);
     }
 
-    std::copy(Items.begin() + static_cast<std::ptrdiff_t>(Flushed), Items.begin() + static_cast<std::ptrdiff_t>(ItemCount),
-              Items.begin());
+    std::copy(Items.get() + Flushed, Items.get() + ItemCount, Items.get());
     ItemCount -= Flushed;
     FrameEnds.erase(FrameEnds.begin(), FrameEnds.begin() + static_cast<std::ptrdiff_t>(FrameCount));
     for (std::size_t& FrameEnd : FrameEnds) FrameEnd -= Flushed;

@@ -544,6 +544,27 @@ TAtomicSave WriteTemporary(const String& FileName, const std::function<void(TStr
     return File;
 }
 
+// Writes a new file under its own name, which then stands as its temporary name too; answers
+// false, having written nothing, when the name is taken (a link among them). On failure removes
+// the file and raises.
+bool WriteInPlace(TAtomicSave& File, const std::function<void(TStream&)>& Write, mode_t Mode) {
+    File.Target = NormalizePath(File.FileName);
+    File.Handle = ::open(File.Target.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, Mode);
+    if (File.Handle < 0 && errno == EEXIST) return false;
+    if (File.Handle < 0)
+        throw EFCreateError("Cannot create file \"" + File.FileName + "\". " + OSErrorMessage(errno));
+    File.Temp = File.Target;
+    try {
+        THandleStream Stream(File.Handle);
+        Write(Stream);
+    } catch (...) {
+        ::close(File.Handle);
+        ::unlink(File.Temp.c_str());
+        throw;
+    }
+    return true;
+}
+
 // Flushes the temporary file to disk and closes it (one already closed is opened again for the
 // flush); on failure removes it and raises.
 void SyncTemporary(TAtomicSave& File) {
@@ -564,6 +585,7 @@ void SyncTemporary(TAtomicSave& File) {
 }
 
 void RenameTemporary(const TAtomicSave& File) {
+    if (File.Temp == File.Target) return;  // written in place
     if (::rename(File.Temp.c_str(), File.Target.c_str()) == 0) return;
     const int Error = errno;
     ::unlink(File.Temp.c_str());
@@ -604,12 +626,14 @@ void SaveFileAtomically(const String& FileName, const std::function<void(TStream
 
 TAtomicSaveBatch::~TAtomicSaveBatch() { Discard(); }
 
-void TAtomicSaveBatch::Save(const String& FileName, const std::function<void(TStream&)>& Write) {
+void TAtomicSaveBatch::Save(const String& FileName, const std::function<void(TStream&)>& Write, bool InPlace) {
     // The files of one batch are made with the same permissions: the umask is read once.
-    TAtomicSave File = WriteTemporary(FileName, Write, [this] {
+    const auto Mode = [this] {
         if (!FNewFileMode) FNewFileMode = NewFileMode();
         return mode_t(*FNewFileMode);
-    });
+    };
+    TAtomicSave File{FileName, {}, {}, -1};
+    if (!InPlace || !WriteInPlace(File, Write, Mode())) File = WriteTemporary(FileName, Write, Mode);
     // The file closes at once, so that a batch of any size holds no file open; Commit's one flush
     // of the file system writes the whole batch out together.
     const bool Closed = ::close(std::exchange(File.Handle, -1)) == 0;

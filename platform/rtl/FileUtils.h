@@ -112,7 +112,7 @@ void SaveFileAtomically(const String& FileName, std::string_view Bytes);
 struct TAtomicSave {
     String FileName;  // as the caller named it
     String Target;    // what the rename replaces
-    String Temp;
+    String Temp;      // the file written: the Target itself when it was written in place
     int Handle = -1;  // open until flushed (a batch closes it once written)
 };
 
@@ -122,6 +122,9 @@ struct TAtomicSave {
 // answers how many are in place. When that is not all of them, Error says why the next one is not,
 // and it and the rest are removed, as are files never committed. New files of one batch take the
 // permissions that the umask gave when its first file was saved.
+// A Save InPlace, for a folder that no one reads before the batch is committed, writes a new file
+// under its own name at once (a taken name goes the usual way); a failed Commit or a Discard
+// removes it as it would a temporary file.
 class TAtomicSaveBatch {
 public:
     TAtomicSaveBatch() = default;
@@ -129,7 +132,7 @@ public:
     TAtomicSaveBatch(const TAtomicSaveBatch&) = delete;
     TAtomicSaveBatch& operator=(const TAtomicSaveBatch&) = delete;
 
-    void Save(const String& FileName, const std::function<void(TStream&)>& Write);
+    void Save(const String& FileName, const std::function<void(TStream&)>& Write, bool InPlace = false);
     size_t Commit(String& Error);
     // Whether a file of that name waits in the batch.
     bool Holds(const String& FileName) const;

@@ -57,9 +57,9 @@ TEST_F(BuildTest, ConsoleShowsTheProgressOfEveryStage) {
     const std::string Output = Build(ThreeFiles());
     ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Form->Memo2->Lines()->Text();
 
-    // A copied file reports its last block twice: with its data and with the empty read after it.
+    // A copied file reports each block once: the end of the file is no block of its own.
     std::vector<std::string> Expected;
-    for (int Total : {0, 10, 25, 35, 48, 62, 75, 81, 81, 88, 88, 94, 94, 100, 100, 100})
+    for (int Total : {0, 10, 25, 35, 48, 62, 75, 81, 88, 94, 100, 100})
         Expected.push_back("@TOTAL:" + std::to_string(Total) + "\r\n\n");
     EXPECT_EQ(TotalLines(Output), Expected) << Output;
     // The files go into the folder of the release.

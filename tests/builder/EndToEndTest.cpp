@@ -6,9 +6,11 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <set>
 #include <thread>
 
 #include "builder/Credentials.h"
+#include "builder/ReleasePublisher.h"
 #include "distribution/NetUpdate.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/win/Process.h"
@@ -289,19 +291,21 @@ TEST_F(EndToEndTest, ASignalCancelsTheBuildCleanly) {
     }
 }
 
-// A build killed part-way leaves its temporary files; the next build removes them, and meanwhile no
-// file of the release folder was replaced.
+// A build killed part-way leaves the files it was uploading in its release folder; the next build
+// removes them, and meanwhile no file of the live release was replaced.
 TEST_F(EndToEndTest, ABuildAfterAKilledOneRemovesWhatItLeft) {
     TTestProject Project = FixtureProject();
     Project.SignKey.clear();
     Project.UncDir = Upload.File("rel");
     Project.Entries[0].Content = std::string(32 << 20, 'r');
     const std::string ProjectFile = WriteProject(Project);
-    const auto Hidden = [&] {
-        std::vector<std::string> Names;
+    // The release folders that hold files.
+    const auto Uploading = [&] {
+        std::set<std::string> Folders;
         for (const std::filesystem::path Path : PathsUnder(Upload.File("rel")))
-            if (Path.filename().string()[0] == '.') Names.push_back(Path.filename());
-        return Names;
+            if (std::filesystem::is_regular_file(Path) && IsReleaseFolderName(Path.parent_path().filename()))
+                Folders.insert(Path.parent_path());
+        return Folders;
     };
     const auto BuildFolders = [&] {
         int Count = 0;
@@ -311,16 +315,17 @@ TEST_F(EndToEndTest, ABuildAfterAKilledOneRemovesWhatItLeft) {
     };
 
     const pid_t Pid = StartShipwright({"/C", ProjectFile});
-    ASSERT_TRUE(WaitUntil([&] { return !Hidden().empty(); })) << Temp.Read("shipwright.err");
+    ASSERT_TRUE(WaitUntil([&] { return !Uploading().empty(); })) << Temp.Read("shipwright.err");
     kill(Pid, SIGKILL);
     waitpid(Pid, nullptr, 0);
-    ASSERT_FALSE(Hidden().empty());
+    const std::set<std::string> Left = Uploading();
+    ASSERT_EQ(Left.size(), 1u);
     ASSERT_EQ(BuildFolders(), 1);
     EXPECT_FALSE(Upload.Exists("rel/project.INF"));
 
     std::string Output;
     ASSERT_EQ(RunShipwright({"/C", ProjectFile}, Output), ExitSuccess) << Temp.Read("shipwright.err");
-    EXPECT_EQ(Hidden(), std::vector<std::string>{});
+    EXPECT_FALSE(std::filesystem::exists(*Left.begin()));
     EXPECT_EQ(BuildFolders(), 0);
     EXPECT_EQ(ReadFileText(LiveFile(Upload.File("rel"), "readme.txt")), Files.Read("readme.txt"));
     int Releases = 0;

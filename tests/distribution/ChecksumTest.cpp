@@ -8,7 +8,9 @@
 #include <thread>
 #include <vector>
 
+#include "distribution/NetUpdate.h"
 #include "distribution/wucrc32.h"
+#include "tests/distribution/NetUpdateTestSupport.h"
 
 namespace {
 
@@ -83,6 +85,7 @@ TEST_F(ChecksumTest, FilesAroundTheBlockSizeCoverEveryByte) {
         const String Name = Write(Contents);
         EXPECT_EQ(AdditiveChecksum(Name), ByteByByteSum(Contents));
         EXPECT_EQ(FileCRC32(Name), Integer(~C));
+        EXPECT_EQ(FileSHA256(Name), SHA256Hex(Contents));
     }
 }
 
@@ -137,6 +140,7 @@ TEST_F(ChecksumTest, UnreadableFilesCountAsEmpty) {
         // No regular file there: that differs from an empty one.
         EXPECT_EQ(ExistingFileChecksum(Name, false), std::nullopt);
         EXPECT_EQ(ExistingFileChecksum(Name, true), std::nullopt);
+        EXPECT_EQ(FileSHA256(Name), "");  // and no hash
     }
 }
 

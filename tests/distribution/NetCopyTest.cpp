@@ -106,7 +106,7 @@ TEST(NetCopyTest, RunFrameCountsActiveItemsAndStatusCountsAll) {
     Run.Copy->CancelCopy();  // before the run: no effect
     Run.Copy->Execute();
     EXPECT_EQ(Run.Events, (Strings{"FileStart 0", "FileDone 0", "FileStart 2", "FileDone 2", "CopyDone"}));
-    EXPECT_EQ(Progress, (Strings{"1:4:4", "1:4:4", "2:4:4", "2:4:4"}));
+    EXPECT_EQ(Progress, (Strings{"1:4:4", "2:4:4"}));  // one step a block: the end of the file is no block
     EXPECT_EQ(Run.Copy->Items()->SuccessCount(), 2);
     EXPECT_EQ(Run.Copy->Items()->ActiveItems(), 2);
     EXPECT_EQ(Run.Copy->LastUpdateStatus(), TNetCopyStatus::wusFailed);  // item 1 never succeeded
@@ -223,6 +223,34 @@ TEST(NetCopyTest, FileCopiesOfARunHoldNoFileOpenEach) {
     EXPECT_EQ(std::distance(begin(Out), end(Out)), Files);
 }
 
+// An item for each name, copying the folder's src/<name> into its release folder.
+void AddReleaseCopies(TRecordedNetCopy& Run, const TTempFolder& Folder, const Strings& Names) {
+    for (const std::string& Name : Names) {
+        TNetCopyItem* Item = Run.AddItem(wpFile);
+        Item->SetURL(Folder.File("src/" + Name));
+        Item->SetTargetDir(Folder.File("release"));
+    }
+}
+
+Strings SortedNames(const std::string& Folder) {
+    Strings Names;
+    for (const auto& Entry : std::filesystem::directory_iterator(Folder)) Names.push_back(Entry.path().filename());
+    std::sort(Names.begin(), Names.end());
+    return Names;
+}
+
+// Runs the copy with files limited to Bytes, as a full disk would limit them.
+void ExecuteWithFileSizeLimit(TNetCopy& Copy, rlim_t Bytes) {
+    rlimit Limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Limit), 0);
+    const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit Lowered{Bytes, Limit.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Lowered), 0);
+    Copy.Execute();
+    setrlimit(RLIMIT_FSIZE, &Limit);
+    std::signal(SIGXFSZ, OldHandler);
+}
+
 // A release published all or nothing: the first failure ends the run, and no file has replaced its
 // live one; the failure says why, once. A file-size limit stands in for a full disk.
 TEST(NetCopyTest, AllOrNothingCopiesReplaceNothingWhenOneCannotBeWritten) {
@@ -233,31 +261,41 @@ TEST(NetCopyTest, AllOrNothingCopiesReplaceNothingWhenOneCannotBeWritten) {
         Folder.Write("src/" + Name, Name == "big.bin" ? TestPattern(200000) : "new " + Name);
     }
     TRecordedNetCopy Run;
-    for (const std::string& Name : Names) {
-        TNetCopyItem* Item = Run.AddItem(wpFile);
-        Item->SetURL(Folder.File("src/" + Name));
-        Item->SetTargetDir(Folder.File("release"));
-    }
+    AddReleaseCopies(Run, Folder, Names);
     Run.Copy->SetAllOrNothing(true);
-    rlimit Limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &Limit), 0);
-    const auto OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit Lowered{100000, Limit.rlim_max};
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &Lowered), 0);
-    Run.Copy->Execute();
-    setrlimit(RLIMIT_FSIZE, &Limit);
-    std::signal(SIGXFSZ, OldHandler);
+    ExecuteWithFileSizeLimit(*Run.Copy, 100000);
 
     EXPECT_EQ(Run.Copy->Items()->SuccessCount(), 0);
     EXPECT_FALSE(Run.Has("FileStart 2"));
     EXPECT_EQ(Run.Reports(), (Strings{"Error 5", "ErrorInfo 5 Error writing to destination file " +
                                                      Folder.File("release") + "\\big.bin: File too large"}));
-    std::vector<std::string> Left;
-    for (const auto& Entry : std::filesystem::directory_iterator(Folder.File("release")))
-        Left.push_back(Entry.path().filename());
-    std::sort(Left.begin(), Left.end());
-    EXPECT_EQ(Left, Names);  // no temporary copy either
+    EXPECT_EQ(SortedNames(Folder.File("release")), Names);  // no temporary copy either
     for (const std::string& Name : Names) EXPECT_EQ(Folder.Read("release/" + Name), "old " + Name);
+}
+
+// Into a folder of the run's own, copies take their names at once: a run that fails takes them all
+// away again, one that succeeds leaves its files whole.
+TEST(NetCopyTest, AllOrNothingCopiesIntoPrivateTargetsLeaveAllOrNone) {
+    TTempFolder Folder;
+    const Strings Names = {"a.txt", "big.bin", "c.txt"};
+    for (const std::string& Name : Names) Folder.Write("src/" + Name, Name == "big.bin" ? TestPattern(200000) : "new " + Name);
+    for (const bool Fits : {false, true}) {
+        SCOPED_TRACE(Fits ? "fits" : "too large");
+        std::filesystem::create_directory(Folder.File("release"));
+        TRecordedNetCopy Run;
+        AddReleaseCopies(Run, Folder, Names);
+        Run.Copy->SetAllOrNothing(true);
+        Run.Copy->SetPrivateTargets(true);
+        if (Fits)
+            Run.Copy->Execute();
+        else
+            ExecuteWithFileSizeLimit(*Run.Copy, 100000);
+
+        EXPECT_EQ(Run.Copy->Items()->SuccessCount(), Fits ? 3 : 0);
+        EXPECT_EQ(SortedNames(Folder.File("release")), Fits ? Names : Strings{});
+        if (Fits)
+            for (const std::string& Name : Names) EXPECT_EQ(Folder.Read("release/" + Name), Folder.Read("src/" + Name));
+    }
 }
 
 TEST(NetCopyTest, FileCopyConnectsToTheShareAndChecksDates) {

@@ -269,6 +269,46 @@ TEST_F(FileSystemTest, AtomicSaveBatchPlacesFilesOnlyOnCommit) {
     EXPECT_EQ(Batch.Commit(Error), 0u);  // nothing left to place
 }
 
+// In place, a new file takes its name at once, with the permissions a new file gets; a taken name
+// (a link among them) waits for Commit as usual. What is not committed or not placed goes, and a
+// writer that fails leaves nothing.
+TEST_F(FileSystemTest, AtomicSaveBatchInPlaceWritesNewFilesUnderTheirNames) {
+    Temp.Write("b.txt", "old b");
+    std::filesystem::create_symlink("b.txt", Temp.File("link.txt"));
+    const auto Text = [](const char* Name) { return [Name](TStream& S) { S.WriteBuffer(Name, 5); }; };
+    {
+        TAtomicSaveBatch Dropped;
+        Dropped.Save(Temp.File("a.txt"), Text("a.txt"), true);
+        EXPECT_EQ(Temp.Read("a.txt"), "a.txt");
+        const auto Failing = [](TStream& S) {
+            S.WriteBuffer("e", 1);
+            throw EAbort("writer failed");
+        };
+        EXPECT_THROW(Dropped.Save(Temp.File("e.txt"), Failing, true), EAbort);
+        EXPECT_EQ(FolderEntries(Temp.Path()), (std::vector<String>{"a.txt", "b.txt", "link.txt"}));
+        Dropped.Save(Temp.File("link.txt"), Text("link."), true);
+        EXPECT_TRUE(std::filesystem::is_symlink(Temp.File("link.txt")));
+        EXPECT_EQ(Temp.Read("b.txt"), "old b");
+    }
+    EXPECT_EQ(FolderEntries(Temp.Path()), (std::vector<String>{"b.txt", "link.txt"}));
+
+    TAtomicSaveBatch Batch;
+    for (const char* Name : {"a.txt", "b.txt", "c.txt"}) Batch.Save(Temp.File(Name), Text(Name), true);
+    EXPECT_EQ(Temp.Read("b.txt"), "old b");
+    const mode_t Umask = ::umask(0);
+    ::umask(Umask);
+    struct stat Info {};
+    ASSERT_EQ(::stat(Temp.File("a.txt").c_str(), &Info), 0);
+    EXPECT_EQ(Info.st_mode & 07777, 0666 & ~Umask);
+    std::filesystem::remove(Temp.File("b.txt"));
+    Temp.Write("b.txt/in the way", "");  // a folder the rename cannot replace
+    String Error;
+    EXPECT_EQ(Batch.Commit(Error), 1u);
+    EXPECT_NE(Error.find(Temp.File("b.txt")), String::npos) << Error;
+    EXPECT_EQ(Temp.Read("a.txt"), "a.txt");
+    EXPECT_EQ(FolderEntries(Temp.Path()), (std::vector<String>{"a.txt", "b.txt", "link.txt"}));
+}
+
 TEST_F(FileSystemTest, FailedAtomicSaveLeavesTheTargetUntouched) {
     const String Target = Temp.File("out.ini");
     SaveFileAtomically(Target, "good");
