@@ -230,6 +230,7 @@ TBuildOutcome TShipwrightForm::RunBuildSteps() {
         NetCopyAdd(Signature);
     }
     NetCopyAdd(ControlFile);
+    FQueuedUrls.clear();  // the queue is whole
     AddAndLog("Adding INF file : " + ControlFile + " to Update List");
     AddAndLog("Transferring files...");
     Log("Files to transfer:" + IntToStr(NetCopy1->Items()->Count()), TMsgState::msInformation);
@@ -426,6 +427,8 @@ String TShipwrightForm::CreateCAB(Integer item) {
     CABFile1->SetCABFile(Result);
     DeleteFile(Result);
     CABFile1->CABFileContents()->Clear();
+    // The list of members is done with once they are packed.
+    const TScopeGuard ForgetMembers([this] { CABFile1->CABFileContents()->Clear(); });
     const std::unique_ptr<TStringList> Members = GetCabFiles(item);
     for (Integer I = 0; I < Members->Count(); ++I) {
         TCABFileEntry* Entry = CABFile1->CABFileContents()->Add();
