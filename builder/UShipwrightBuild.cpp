@@ -331,6 +331,8 @@ String TShipwrightForm::UploadPath(const String& UploadName) const {
 }
 
 void TShipwrightForm::SaveControlFile(const TControlFileDraft& Draft, const String& Written) {
+    // A preview on its way writes the same file: it goes first.
+    WaitForPreview();
     SaveFileAtomically(Draft.Head.FileName(), [&](TStream& Out) {
         TFileStream In(Written, fmOpenRead);
         Out.CopyFrom(&In, 0);
