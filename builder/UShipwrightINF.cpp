@@ -5,6 +5,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -194,7 +195,11 @@ String TControlFileDraft::Write(const std::function<String(const String&)>& Hash
         Text += EntryText(++k, o, Hash(o.fFileName));
     }
     Text += TailText();
-    SaveFileAtomically(Head.FileName(), Head.ByteOrderMark() + Text);
+    SaveFileAtomically(Head.FileName(), [&](TStream& Out) {
+        const String Start = Head.ByteOrderMark();
+        Out.WriteBuffer(Start.data(), Int64(Start.size()));
+        Out.WriteBuffer(Text.data(), Int64(Text.size()));
+    });
     return Text;
 }
 

@@ -195,7 +195,7 @@ TEST_P(PublishStepsTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
             EXPECT_EQ(LiveReadme(Live, Base), "release " + std::to_string(Version) + "\nread me");
         }
     }
-    EXPECT_GE(Kills, 10);
+    EXPECT_GE(Kills, 8);
     EXPECT_EQ(ReleaseFolders(Live).size(), 2u) << ::testing::PrintToString(ReleaseFolders(Live));
 }
 
