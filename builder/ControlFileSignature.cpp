@@ -15,10 +15,13 @@
 
 namespace {
 
+// Ed25519 signs the whole text at once, which a large control file makes large: it is read once,
+// into the text itself.
 String ReadWholeFile(const String& FileName) {
-    TMemoryStream Stream;
-    Stream.LoadFromFile(FileName);
-    return String(static_cast<const char*>(Stream.Memory()), size_t(Stream.Size()));
+    TFileStream Stream(FileName, fmOpenRead);
+    String Text(size_t(Stream.Size()), '\0');
+    Stream.ReadBuffer(Text.data(), Int64(Text.size()));
+    return Text;
 }
 
 using TKey = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;

@@ -51,12 +51,13 @@ void TIniTextWriter::WriteString(const String& Section, const String& Ident, con
     Lines.replace(ValueAt, Lines.find(LineBreak, ValueAt) - ValueAt, Trim(Value));
 }
 
-String TIniTextWriter::Text() const {
+String TIniTextWriter::Text(Integer First, Integer Last) const {
     size_t Size = 0;
-    for (const TSection& S : FSections) Size += S.Name.size() + S.Lines.size() + 6;
+    for (Integer I = First; I < Last; ++I) Size += FSections[size_t(I)].Name.size() + FSections[size_t(I)].Lines.size() + 6;
     String Result;
     Result.reserve(Size);
-    for (const TSection& S : FSections) {
+    for (Integer I = First; I < Last; ++I) {
+        const TSection& S = FSections[size_t(I)];
         Result += "[";
         Result += S.Name;
         Result += "]\r\n";
@@ -66,16 +67,7 @@ String TIniTextWriter::Text() const {
     return Result;
 }
 
-void TIniTextWriter::UpdateFile() { SaveFileAtomically(FileName(), (FWriteBOM ? String("\xEF\xBB\xBF") : String()) + Text()); }
-
-void TIniTextWriter::InsertSections(Integer At, TIniTextWriter&& Other) {
-    FSections.insert(FSections.begin() + At, std::make_move_iterator(Other.FSections.begin()),
-                     std::make_move_iterator(Other.FSections.end()));
-    FIndex.clear();
-    for (size_t I = 0; I < FSections.size(); ++I) FIndex.emplace(FSections[I].Folded, Integer(I));
-    FOpen = -1;
-    FOpenKeys.clear();
-}
+void TIniTextWriter::UpdateFile() { SaveFileAtomically(FileName(), ByteOrderMark() + Text()); }
 
 void TIniTextWriter::Refuse() const { throw EIniFileException("The INI file " + FileName() + " is being written: nothing is read"); }
 String TIniTextWriter::ReadString(const String&, const String&, const String&) { Refuse(); }

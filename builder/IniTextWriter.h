@@ -17,10 +17,12 @@ public:
     void WriteString(const String& Section, const String& Ident, const String& Value) override;
     // Saved atomically, with a byte-order mark when asked for.
     void UpdateFile() override;
-    String Text() const;
+    String Text() const { return Text(0, SectionCount()); }
+    // The text of sections First to Last - 1 alone, so that a file may be written a part at a time.
+    String Text(Integer First, Integer Last) const;
     Integer SectionCount() const { return Integer(FSections.size()); }
-    // Other's sections, placed before this writer's section At; their names are not this writer's.
-    void InsertSections(Integer At, TIniTextWriter&& Other);
+    // What the file starts with: the byte-order mark, when asked for.
+    String ByteOrderMark() const { return FWriteBOM ? "\xEF\xBB\xBF" : ""; }
 
     // The writer holds nothing to read: these raise EIniFileException.
     String ReadString(const String& Section, const String& Ident, const String& Default) override;

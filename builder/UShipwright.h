@@ -132,8 +132,9 @@ private:
 // "major.minor.release.build" of the entry's file version.
 String VersionNumber(const TFileObject* f);
 
-// A control file whose sections before and after the entries' are written: the entries' follow in
-// Write, from copies of what their sections say, so that it may run on the preview's thread.
+// A control file whose sections before and after the entries' are written. The preview's follow
+// in Write, from copies of what their sections say, so that it may run on the preview's thread; a
+// build writes them one at a time as it takes its entries (HeadText, EntryText, TailText).
 struct TControlFileDraft {
     // Room is made for Entries entries at once: a large project's would move many times.
     TControlFileDraft(const String& Path, Integer Entries);
@@ -142,6 +143,14 @@ struct TControlFileDraft {
     // Writes the entries' sections, each file's SHA-256 from Hash, and saves the file; answers its
     // text.
     String Write(const std::function<String(const String&)>& Hash);
+
+    // The file's start: its byte-order mark and the sections before the entries'.
+    String HeadText() const;
+    // The section of the entry Number. A build gives the size of the file it uploads for the
+    // entry, which replaces the entry's own.
+    String EntryText(Integer Number, const TFileObject& o, const String& Sha256,
+                     std::optional<Int64> UploadSize = std::nullopt) const;
+    String TailText() const;
 
     TIniTextWriter Head;
     Integer FileSectionsAt = 0;  // the entries' sections come before Head's section of this index
@@ -157,7 +166,6 @@ private:
         bool Mandatory, IncludeAppComps, IncludeFileSize;
         size_t Ends[4];  // of the file name, local version, target folder and description
     };
-    void WriteFileSections(TCustomIniFile& Ini, const std::function<String(const String&)>& Hash);
 
     std::vector<TEntry> FEntries;
     String FTexts;
@@ -483,6 +491,9 @@ private:
     void WriteUpdateSection(TCustomIniFile& Ini);
     void WriteActionSection(TCustomIniFile& Ini);
     void WriteApplicationSection(TCustomIniFile& Ini);
+    // The control file's sections but the entries', from the window, with copies of the entries
+    // when CopyEntries; none in read mode.
+    std::shared_ptr<TControlFileDraft> DraftINF(bool CopyEntries);
     // The control file, written here or (OffTheLoop) on the preview's thread; answers its path.
     String WriteINF(bool OffTheLoop);
     void ShowWrittenPreview();
@@ -587,12 +598,14 @@ private:
     void ReportBuildErrors();
     void AddAndLog(const String& Msg, TMsgState MsgState = TMsgState::msInformation);
     void QueueFile(const String& Msg, const String& fn);
-    // False when an entry could not be packed or copied: then nothing is uploaded.
-    bool PrepareEntries(const String& ControlFile);
+    // Packs or copies each entry's file, and writes its section into the control file Written as
+    // it goes. False when an entry could not be packed or copied: then nothing is uploaded.
+    bool PrepareEntries(const TControlFileDraft& Draft, const String& Written);
+    // The control file written in the build folder, saved in its place beside the project and, in
+    // the window, shown in the preview.
+    void SaveControlFile(const TControlFileDraft& Draft, const String& Written);
     String PrepareEntry(Integer item, const TFileObject& o);
     String UploadPath(const String& UploadName) const;
-    // The file's SHA-256, computed once in a build.
-    String FileHash(const String& FileName);
     // Transfers the queued items First to Last - 1 alone; true when each of them arrived.
     bool RunTransfer(Integer First, Integer Last);
     // Takes the release's lock, uploads the queue into the release's folder and puts the control
@@ -627,9 +640,7 @@ private:
     std::unique_ptr<TReleasePublisher> FPublisher;
     bool FReleaseLeft = false;  // the release folder of a build that did not go live was not removed
     Integer FFirstItemOfRun = 0;  // the queue index of the transfer run's first item
-    // A build hashes each file it names once; the files do not change while it runs.
-    std::unordered_map<String, String> FBuildHashes;
-    // Between builds, the preview hashes a file again only when it changed.
+    // The preview hashes a file again only when it changed.
     TFileHashCache FPreviewHashes;
     // Uses FPreviewHashes: it goes first.
     std::unique_ptr<TPreviewWriter> FPreview = std::make_unique<TPreviewWriter>();

@@ -13,8 +13,8 @@
 #include "controls/FramePacer.h"
 #include "graphics/GDIPPictureContainer.h"
 #include "platform/rtl/FileUtils.h"
-#include "platform/rtl/IniFiles.h"
 #include "platform/rtl/ScopeGuard.h"
+#include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/Kernel32.h"
 #include "platform/win/Shell.h"
@@ -162,7 +162,6 @@ void TShipwrightForm::DoBuildProject() {
         Log(E.Message(), TMsgState::msError);
     }
     FBuildFolder.clear();
-    FBuildHashes.clear();
     FPublisher.reset();  // lets go of the lock, when it holds it
     FReleaseTarget.reset();
     // Every outcome writes the log, so that a failed or cancelled build never leaves the log of
@@ -189,7 +188,6 @@ TBuildOutcome TShipwrightForm::RunBuildSteps() {
     Memo3->Lines()->Clear();
     NetCopy1->Items()->Clear();
     FQueuedUrls.clear();
-    FBuildHashes.clear();
     Application->ProcessMessages();
     BuildErrorCount = 0;
     AddAndLog("Building Project...");
@@ -211,22 +209,28 @@ TBuildOutcome TShipwrightForm::RunBuildSteps() {
         QueueFile("Adding Whats New file : " + whatsnew->Text() + " to Update List", whatsnew->Text());
     UpdateStatus(25);
     AddAndLog("Updating INF file...");
-    const String ControlFile = CreateINF();
-    if (ControlFile.empty()) throw EInvalidOperation("The control file was not written");
+    const std::shared_ptr<const TControlFileDraft> Draft = DraftINF(false);
+    if (!Draft) throw EInvalidOperation("The control file was not written");
+    const String ControlFile = Draft->Head.FileName();
     UpdateStatus(35);
 
     const TBuildFolder Folder;
     FBuildFolder = Folder.Path();
-    if (!PrepareEntries(ControlFile)) return TBuildOutcome::boUploadFailed;
+    // The control file is written in the build folder as the entries are taken, and takes its
+    // place beside the project once whole.
+    const String Written = UploadPath(ExtractFileName(ControlFile));
+    if (!PrepareEntries(*Draft, Written)) return TBuildOutcome::boUploadFailed;
     if (BuildCancelled) return TBuildOutcome::boCancelled;
 
     AddAndLog("Updating final INF file...");
+    SaveControlFile(*Draft, Written);
     if (!SignKeyFile().empty()) {
         const String Signature = IncludeTrailingPathDelimiter(FBuildFolder) + ExtractFileName(ControlFile) + ".sig";
         WriteFileSignature(SignKeyFile(), ControlFile, Signature);
         NetCopyAdd(Signature);
     }
     NetCopyAdd(ControlFile);
+    FQueuedUrls.clear();  // the queue is whole
     AddAndLog("Adding INF file : " + ControlFile + " to Update List");
     AddAndLog("Transferring files...");
     Log("Files to transfer:" + IntToStr(NetCopy1->Items()->Count()), TMsgState::msInformation);
@@ -265,8 +269,13 @@ void TShipwrightForm::QueueFile(const String& Msg, const String& fn) {
     NetCopyAdd(fn);
 }
 
-bool TShipwrightForm::PrepareEntries(const String& ControlFile) {
-    TMemIniFile Control(ControlFile);
+bool TShipwrightForm::PrepareEntries(const TControlFileDraft& Draft, const String& Written) {
+    TFileStream Control(Written, fmCreate);
+    String Pending = Draft.HeadText();
+    const auto WritePending = [&] {
+        Control.WriteBuffer(Pending.data(), Int64(Pending.size()));
+        Pending.clear();
+    };
     const Integer n = filelist->Items()->Count();
     for (Integer i = 0, k = 0; i < n; ++i) {
         const TVazSmoothListBoxItem* Item = filelist->Items()->Items(i);
@@ -275,16 +284,22 @@ bool TShipwrightForm::PrepareEntries(const String& ControlFile) {
             const String UploadFile = PrepareEntry(i, *o);
             if (UploadFile.empty()) return false;
             // The control file states the size and checksum of what is uploaded for an entry.
-            const String Section = "file" + IntToStr(++k);
-            o->fFileSize = GetFileSizeOf(UploadFile);
-            Control.WriteString(Section, "filesize", IntToStr(o->fFileSize));
-            Control.WriteString(Section, "sha256", FileHash(UploadFile));
+            const String Sha256 = FileSHA256(UploadFile);
+            if (Sha256.empty()) {
+                AddAndLog("Cannot read " + UploadFile + " : " + SysErrorMessage(GetLastError()), TMsgState::msError);
+                return false;
+            }
+            const Int64 Size = GetFileSizeOf(UploadFile);
+            Pending += Draft.EntryText(++k, *o, Sha256, Size);
+            o->fFileSize = Size;
+            if (Pending.size() >= 65536) WritePending();
             QueueFile("Adding file : " + UploadFile + " to Update List", UploadFile);
         }
         UpdateStatus(Integer(Round(40.0 / n * (i + 1) + 35)));
-        if (BuildCancelled) break;
+        if (BuildCancelled) return true;
     }
-    Control.UpdateFile();
+    Pending += Draft.TailText();
+    WritePending();
     return true;
 }
 
@@ -306,7 +321,6 @@ String TShipwrightForm::PrepareEntry(Integer item, const TFileObject& o) {
             AddAndLog("Cannot copy " + o.fFileName + " to " + Copy, TMsgState::msError);
             return "";
         }
-        FBuildHashes[Copy] = FileHash(o.fFileName);  // the copy holds the same bytes
         return Copy;
     }
     return o.fFileName;
@@ -316,11 +330,17 @@ String TShipwrightForm::UploadPath(const String& UploadName) const {
     return IncludeTrailingPathDelimiter(FBuildFolder) + UploadName;
 }
 
-String TShipwrightForm::FileHash(const String& FileName) {
-    if (!Building) return FPreviewHashes.Hash(FileName);
-    const auto [Known, Added] = FBuildHashes.try_emplace(FileName);
-    if (Added) Known->second = FileSHA256(FileName);
-    return Known->second;
+void TShipwrightForm::SaveControlFile(const TControlFileDraft& Draft, const String& Written) {
+    // A preview on its way writes the same file: it goes first.
+    WaitForPreview();
+    SaveFileAtomically(Draft.Head.FileName(), [&](TStream& Out) {
+        TFileStream In(Written, fmOpenRead);
+        Out.CopyFrom(&In, 0);
+    });
+    if (BuildFromCons) return;
+    TStringStream Text;
+    Text.LoadFromFile(Written);
+    ShowPreview(Text.DataString().substr(Draft.Head.ByteOrderMark().size()));
 }
 
 bool TShipwrightForm::RunTransfer(Integer First, Integer Last) {
@@ -410,6 +430,8 @@ String TShipwrightForm::CreateCAB(Integer item) {
     CABFile1->SetCABFile(Result);
     DeleteFile(Result);
     CABFile1->CABFileContents()->Clear();
+    // The list of members is done with once they are packed.
+    const TScopeGuard ForgetMembers([this] { CABFile1->CABFileContents()->Clear(); });
     const std::unique_ptr<TStringList> Members = GetCabFiles(item);
     for (Integer I = 0; I < Members->Count(); ++I) {
         TCABFileEntry* Entry = CABFile1->CABFileContents()->Add();

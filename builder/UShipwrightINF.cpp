@@ -5,6 +5,7 @@
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/Streams.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -83,18 +84,16 @@ void TShipwrightForm::UpdatePreview() {
     WriteINF(!BuildFromCons);
 }
 
-// The sections before and after the entries' are written from the window at once; the entries'
-// follow from the entries as they were then, here or on the preview's thread.
-String TShipwrightForm::WriteINF(bool OffTheLoop) {
+std::shared_ptr<TControlFileDraft> TShipwrightForm::DraftINF(bool CopyEntries) {
     PreviewTimer->SetEnabled(false);
-    if (ReadMode) return {};
+    if (ReadMode) return nullptr;
     Log("Updating INF file", TMsgState::msInformation);
     MarkProjectModified();
     const String Path = FileExists(CurrentProjectPath)
                             ? ExtractFilePath(CurrentProjectPath) + ChangeFileExt(CurrentProjectName, ".INF")
                             : SettingsFolder() + "/" + ChangeFileExt(CurrentProjectName, ".INF");
     const Integer Entries = GetTotalFileCount();
-    auto Draft = std::make_shared<TControlFileDraft>(Path, Entries);
+    auto Draft = std::make_shared<TControlFileDraft>(Path, CopyEntries ? Entries : 0);
     Draft->Base = BaseAddress();
     Draft->AppComps = appcomps->Text();
     TIniTextWriter& Ini = Draft->Head;
@@ -110,17 +109,27 @@ String TShipwrightForm::WriteINF(bool OffTheLoop) {
     if (!eula->Text().empty()) Ini.WriteString("eula", "file", Draft->Base + ExtractFileName(eula->Text()));
     if (!whatsnew->Text().empty()) Ini.WriteString("whatsnew", "file", Draft->Base + ExtractFileName(whatsnew->Text()));
     WriteUnlessEmpty(Ini, "update", "signature", sig->Text());
-    for (Integer I = 0; I < filelist->Items()->Count(); ++I)
-        if (const TFileObject* o = FileObjectOf(I); o && filelist->Items()->Items(I)->Level() == 0) Draft->AddEntry(*o);
+    if (CopyEntries)
+        for (Integer I = 0; I < filelist->Items()->Count(); ++I)
+            if (const TFileObject* o = FileObjectOf(I); o && filelist->Items()->Items(I)->Level() == 0) Draft->AddEntry(*o);
+    return Draft;
+}
+
+// The sections before and after the entries' are written from the window at once; the entries'
+// follow from the entries as they were then, here or on the preview's thread.
+String TShipwrightForm::WriteINF(bool OffTheLoop) {
+    const std::shared_ptr<TControlFileDraft> Draft = DraftINF(true);
+    if (!Draft) return {};
+    const String Path = Draft->Head.FileName();
     TFileHashCache* Hashes = &FPreviewHashes;
+    const auto Hash = [Hashes](const String& F) { return Hashes->Hash(F); };
     if (OffTheLoop) {
-        FPreview->Run([Draft, Hashes] { return Draft->Write([Hashes](const String& F) { return Hashes->Hash(F); }); },
-                      Handle(), WM_PREVIEWWRITTEN);
+        FPreview->Run([Draft, Hash] { return Draft->Write(Hash); }, Handle(), WM_PREVIEWWRITTEN);
         return Path;
     }
     // The preview's thread uses the sums' cache and writes the same file: it is done first.
     FPreview->Wait();
-    const String Text = Draft->Write([this](const String& F) { return FileHash(F); });
+    const String Text = Draft->Write(Hash);
     if (!BuildFromCons) ShowPreview(Text);
     return Path;
 }
@@ -168,12 +177,35 @@ void TControlFileDraft::AddEntry(const TFileObject& o) {
 }
 
 String TControlFileDraft::Write(const std::function<String(const String&)>& Hash) {
-    TIniTextWriter Files(Head.FileName(), true);
-    WriteFileSections(Files, Hash);
-    Head.InsertSections(FileSectionsAt, std::move(Files));
-    Head.UpdateFile();
-    return Head.Text();
+    String Text = Head.Text(0, FileSectionsAt);
+    Integer k = 0;
+    size_t Start = 0;
+    TFileObject o;  // each entry's values in turn
+    for (const TEntry& E : FEntries) {
+        o.fNewSize = E.NewSize, o.fFileSize = E.FileSize;
+        o.fCompressed = E.Compressed, o.fMajor = E.Major, o.fMinor = E.Minor, o.fRelease = E.Release;
+        o.fBuild = E.Build, o.FUpdate = E.Update;
+        o.SetNewSum(E.Sum), o.SetNewCRC32Sum(E.Sum);
+        o.fMandatory = E.Mandatory, o.FIncludeAppComps = E.IncludeAppComps, o.FIncludeFileSize = E.IncludeFileSize;
+        String* const Texts[] = {&o.fFileName, &o.fLocalVer, &o.fTargetDir, &o.fDescr};
+        for (size_t T = 0; T < 4; ++T) {
+            Texts[T]->assign(FTexts, Start, E.Ends[T] - Start);
+            Start = E.Ends[T];
+        }
+        Text += EntryText(++k, o, Hash(o.fFileName));
+    }
+    Text += TailText();
+    SaveFileAtomically(Head.FileName(), [&](TStream& Out) {
+        const String Start = Head.ByteOrderMark();
+        Out.WriteBuffer(Start.data(), Int64(Start.size()));
+        Out.WriteBuffer(Text.data(), Int64(Text.size()));
+    });
+    return Text;
 }
+
+String TControlFileDraft::HeadText() const { return Head.ByteOrderMark() + Head.Text(0, FileSectionsAt); }
+
+String TControlFileDraft::TailText() const { return Head.Text(FileSectionsAt, Head.SectionCount()); }
 
 void TShipwrightForm::WriteUpdateSection(TCustomIniFile& Ini) {
     const bool Auto = VazOfficeCheckBox1->Checked();
@@ -214,41 +246,30 @@ void TShipwrightForm::WriteActionSection(TCustomIniFile& Ini) {
     WriteUnlessEmpty(Ini, "action", "runafterparam", runafterparam->Text());
 }
 
-void TControlFileDraft::WriteFileSections(TCustomIniFile& Ini, const std::function<String(const String&)>& Hash) {
-    Integer k = 0;
-    size_t Start = 0;
-    TFileObject Entry;  // each entry's values in turn
-    TFileObject* const o = &Entry;
-    for (const TEntry& E : FEntries) {
-        o->fNewSize = E.NewSize, o->fFileSize = E.FileSize;
-        o->fCompressed = E.Compressed, o->fMajor = E.Major, o->fMinor = E.Minor, o->fRelease = E.Release;
-        o->fBuild = E.Build, o->FUpdate = E.Update;
-        o->SetNewSum(E.Sum), o->SetNewCRC32Sum(E.Sum);
-        o->fMandatory = E.Mandatory, o->FIncludeAppComps = E.IncludeAppComps, o->FIncludeFileSize = E.IncludeFileSize;
-        String* const Texts[] = {&o->fFileName, &o->fLocalVer, &o->fTargetDir, &o->fDescr};
-        for (size_t T = 0; T < 4; ++T) {
-            Texts[T]->assign(FTexts, Start, E.Ends[T] - Start);
-            Start = E.Ends[T];
-        }
-        const String Section = "file" + IntToStr(++k);
-        const String Name = UploadName(o);
-        Ini.WriteString(Section, "url", Base + (Base.find("://") != String::npos ? NameInAddress(Name) : Name));
-        if (o->FUpdate == 0 && (o->fMajor || o->fMinor || o->fRelease || o->fBuild))
-            Ini.WriteString(Section, "newversion", VersionNumber(o));
-        WriteUnlessEmpty(Ini, Section, "localversion", o->fLocalVer);
-        WriteUnlessEmpty(Ini, Section, "targetdir", o->fTargetDir);
-        WriteUnlessEmpty(Ini, Section, "descr", o->fDescr);
-        // A CAB named among the application components is handed to the restart, not unpacked.
-        if (o->fCompressed == 1) Ini.WriteInteger(Section, "compressed", Pos(Name, AppComps) >= 0 ? 0 : 1);
-        if (o->fFileSize > 0 && FitsControlFileSize(o->fFileSize) && o->FIncludeFileSize)
-            Ini.WriteString(Section, "filesize", IntToStr(o->fFileSize));
-        if (o->fNewSize > 0 && FitsControlFileSize(o->fNewSize) && o->FUpdate == 1)
-            Ini.WriteString(Section, "newsize", IntToStr(o->fNewSize));
-        if (o->FUpdate == 2 && o->NewSum() != 0) Ini.WriteInteger(Section, "newchecksum", o->NewSum());
-        if (o->FUpdate == 3 && o->NewCRC32Sum() != 0) Ini.WriteInteger(Section, "newchecksum", o->NewCRC32Sum());
-        if (o->fMandatory) Ini.WriteString(Section, "mandatory", "1");
-        WriteUnlessEmpty(Ini, Section, "sha256", Hash(o->fFileName));
-    }
+String TControlFileDraft::EntryText(Integer Number, const TFileObject& o, const String& Sha256,
+                                     std::optional<Int64> UploadSize) const {
+    TIniTextWriter Ini("", false);
+    const String Section = "file" + IntToStr(Number);
+    const String Name = UploadName(&o);
+    Ini.WriteString(Section, "url", Base + (Base.find("://") != String::npos ? NameInAddress(Name) : Name));
+    if (o.FUpdate == 0 && (o.fMajor || o.fMinor || o.fRelease || o.fBuild))
+        Ini.WriteString(Section, "newversion", VersionNumber(&o));
+    WriteUnlessEmpty(Ini, Section, "localversion", o.fLocalVer);
+    WriteUnlessEmpty(Ini, Section, "targetdir", o.fTargetDir);
+    WriteUnlessEmpty(Ini, Section, "descr", o.fDescr);
+    // A CAB named among the application components is handed to the restart, not unpacked.
+    if (o.fCompressed == 1) Ini.WriteInteger(Section, "compressed", Pos(Name, AppComps) >= 0 ? 0 : 1);
+    if (o.fFileSize > 0 && FitsControlFileSize(o.fFileSize) && o.FIncludeFileSize)
+        Ini.WriteString(Section, "filesize", IntToStr(o.fFileSize));
+    if (o.fNewSize > 0 && FitsControlFileSize(o.fNewSize) && o.FUpdate == 1)
+        Ini.WriteString(Section, "newsize", IntToStr(o.fNewSize));
+    if (o.FUpdate == 2 && o.NewSum() != 0) Ini.WriteInteger(Section, "newchecksum", o.NewSum());
+    if (o.FUpdate == 3 && o.NewCRC32Sum() != 0) Ini.WriteInteger(Section, "newchecksum", o.NewCRC32Sum());
+    if (o.fMandatory) Ini.WriteString(Section, "mandatory", "1");
+    WriteUnlessEmpty(Ini, Section, "sha256", Sha256);
+    // The uploaded file's size takes the place of the entry's, or comes last when it had none.
+    if (UploadSize) Ini.WriteString(Section, "filesize", IntToStr(*UploadSize));
+    return Ini.Text();
 }
 
 void TShipwrightForm::WriteApplicationSection(TCustomIniFile& Ini) {

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "builder/Credentials.h"
 #include "tests/builder/BuilderFixture.h"
 
@@ -131,6 +133,40 @@ TEST_F(BuildTest, ConsoleLinesKeepTheirOrderAndNewStatusComesAtOnce) {
     ASSERT_NE(Packing, std::string::npos) << Output;
     EXPECT_LT(Packing, Packed) << Output;
     EXPECT_NE(SeenAtSecondFile.find("@TOTAL:80\r\n\n"), std::string::npos) << SeenAtSecondFile;
+}
+
+// Each entry's section states the size and SHA-256 of the file uploaded for it: a size the entry
+// shows has its line, one it does not show comes last. The control file beside the project is the
+// one uploaded.
+TEST_F(BuildTest, TheControlFileStatesWhatIsUploadedForEachEntry) {
+    for (const char* Name : {"a.dll", "b.dll", "c.dll", "d.dll"}) Files.Write(Name, std::string(2000, *Name));
+    const std::string Entry = "\r\nupdate=4\r\n\r\n[file";
+    Files.Write("project.SWProj", "[application]\r\ncomps=b.dll_NEW\r\n\r\n[upload]\r\nunc=1\r\nuncdir=" +
+                                      Upload.File("release") + "\r\n\r\n[files]\r\ncount=4\r\n\r\n[file0]\r\nurl=" +
+                                      Files.File("a.dll") + "\r\nincludefilesize=1" + Entry + "1]\r\nurl=" +
+                                      Files.File("b.dll") + "\r\nincludeappcomps=1" + Entry + "2]\r\nurl=" +
+                                      Files.File("c.dll") + "\r\ncompressed=1\r\nincludefilesize=1" + Entry +
+                                      "3]\r\nurl=" + Files.File("d.dll") + "\r\nlevel=1\r\n");
+    BuildHere(Files.File("project.SWProj"));
+    ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Form->Memo2->Lines()->Text();
+
+    const std::string Release = LiveFile(Upload.File("release"), "");
+    const auto Stated = [&](const std::string& Name) {
+        const std::string File = Release + Name;
+        return std::pair(std::to_string(std::filesystem::file_size(File)), FileSHA256(File));
+    };
+    const auto [SizeA, HashA] = Stated("a.dll");
+    const auto [SizeB, HashB] = Stated("b.dll_NEW");
+    const auto [SizeC, HashC] = Stated("c.CAB");
+    const std::string Control = Upload.Read("release/project.INF");
+    EXPECT_NE(Control.find("[file1]\r\nurl=" + Release + "a.dll\r\nlocalversion=a.dll\r\nfilesize=" + SizeA +
+                           "\r\nsha256=" + HashA + "\r\n\r\n[file2]\r\nurl=" + Release +
+                           "b.dll_NEW\r\nlocalversion=b.dll\r\nsha256=" + HashB + "\r\nfilesize=" + SizeB +
+                           "\r\n\r\n[file3]\r\nurl=" + Release + "c.CAB\r\nlocalversion=c.dll\r\ncompressed=1\r\nfilesize=" +
+                           SizeC + "\r\nsha256=" + HashC + "\r\n\r\n[application]"),
+              std::string::npos)
+        << Control;
+    EXPECT_EQ(Files.Read("project.INF"), Control);
 }
 
 TEST_F(BuildTest, QueueHoldsEachFileOnceWithItsFtpLogin) {

@@ -46,17 +46,18 @@ TEST(IniTextWriterTest, WritesWhatTheMemoryIniFileWrites) {
     }
 }
 
-TEST(IniTextWriterTest, SectionsGoInWhereTheyAreAskedForAndABreakIsRefused) {
+// A file written a part at a time: the sections before the entries', then theirs, then the rest.
+TEST(IniTextWriterTest, PartsOfTheTextHoldTheSectionsAskedForAndABreakIsRefused) {
     const TTempFolder Folder;
-    TIniTextWriter Head(Folder.File("head.ini"), false);
+    TIniTextWriter Head(Folder.File("head.ini"), true);
     Head.WriteString("update", "date", "1");
     const Integer At = Head.SectionCount();
     Head.WriteString("application", "appname", "app");
-    TIniTextWriter Files(Head.FileName(), false);
-    Files.WriteString("file1", "url", "a");
-    Head.InsertSections(At, std::move(Files));
     Head.WriteString("update", "signature", "SIG");
-    EXPECT_EQ(Head.Text(), "[update]\r\ndate=1\r\nsignature=SIG\r\n\r\n[file1]\r\nurl=a\r\n\r\n[application]\r\nappname=app\r\n\r\n");
+    EXPECT_EQ(Head.ByteOrderMark() + Head.Text(0, At) + "[file1]\r\nurl=a\r\n\r\n" + Head.Text(At, Head.SectionCount()),
+              "\xEF\xBB\xBF[update]\r\ndate=1\r\nsignature=SIG\r\n\r\n[file1]\r\nurl=a\r\n\r\n[application]\r\nappname=app\r\n\r\n");
+    EXPECT_EQ(Head.Text(At, At), "");
+    EXPECT_EQ(TIniTextWriter(Head.FileName(), false).ByteOrderMark(), "");
 
     TMemIniFile Memory(Folder.File("memory.ini"));
     for (TCustomIniFile* Ini : std::initializer_list<TCustomIniFile*>{&Head, &Memory}) {

@@ -377,7 +377,12 @@ TEST_F(PublishTest, ASignalStopsThePackingAtOnce) {
         }
         Progress(Sender, Position, Total);
     };
-    BuildHere(WriteProject(Project));
+    const std::string ProjectFile = WriteProject(Project);
+    // The control file beside the project is written once the build has taken every entry.
+    const std::string ControlFile = std::filesystem::path(ProjectFile).replace_extension(".INF");
+    WriteFileText(ControlFile, "before");
+    BuildHere(ProjectFile);
+    EXPECT_EQ(ReadFileText(ControlFile), "before");
     EXPECT_TRUE(Signalled);
     EXPECT_EQ(After, 0);
     EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCancelled);
