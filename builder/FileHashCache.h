@@ -1,6 +1,8 @@
 // SHA-256 sums of files for the control-file preview, each measured once while its file stays as
 // it was.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/rtl/FileStamp.h"
@@ -13,9 +15,19 @@ public:
     String Hash(const String& FileName);
 
 private:
-    struct TKnown {
-        TFileStamp Stamp;
-        String Hash;
+    // Kept by the file's identity, not its name: a large project's entries would hold their paths
+    // twice. The sum is in place, without a block of its own.
+    struct TIdentity {
+        std::uint64_t Device, Inode;
+        bool operator==(const TIdentity&) const = default;
     };
-    std::unordered_map<String, TKnown> FKnown;
+    struct TIdentityHash {
+        size_t operator()(const TIdentity& I) const;
+    };
+    struct TKnown {
+        Int64 Size, Modified, Changed;
+        std::array<char, 64> Sum;
+        std::uint8_t SumLength;
+    };
+    std::unordered_map<TIdentity, TKnown, TIdentityHash> FKnown;
 };
