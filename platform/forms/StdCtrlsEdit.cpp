@@ -290,7 +290,12 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             if (FMultiLine && FWantTabs) M.Result |= DLGC_WANTTAB;
             return;
         case WM_SETTEXT: {
-            StoreText(0, Len, FilterInput(M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : ""));
+            // The new text takes its own block and the old text's, its undo copy's and its lines'
+            // go: a memo cleared or set to a shorter text keeps no room for the longer one.
+            FText = FilterInput(M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : "");
+            FUndoText = String();
+            std::vector<TLine>().swap(FLines);
+            InvalidateLayout();
             FAnchor = FCaret = 0;
             FCanUndo = false;
             FModified = false;
