@@ -561,15 +561,20 @@ void LogLine(benchmark::State& State) {
 }
 
 constexpr const char* HeapOption = "--heap-per-entry=";
-constexpr int MemoryFiles = 10000;
+// 1,000 files are too few: what the window makes once for its first hundreds of files (slabs, the
+// shaped texts' cache) shows as a hundred bytes and more an entry.
+constexpr int MemoryFiles[] = {10000, 100000};
 
-// The heap a window holds open with MemoryFiles files, less what it holds open with one file, per
-// file more; Edited: after a round of every edit the benchmarks time.
+// The heap a window holds open with Files files, less what it holds open with one file, per file
+// more; Edited: after a round of every edit the benchmarks time.
 template <typename TSide>
-size_t BytesPerEntry(bool Edited) {
+size_t BytesPerEntry(int Files, bool Edited) {
     const auto HeapOfWindow = [Edited](int Files) {
+        // The project's files and those added are made before: they are not the window's.
+        const std::string ProjectFile = Project(Files).ProjectFile();
+        FilesToAdd();
         const size_t Start = HeapInUse();
-        TSide W(Project(Files).ProjectFile());
+        TSide W(ProjectFile);
         if (Edited && Files > 1) {
             for (int I = 0; I < 10; ++I) W.Keystroke(), W.LocalVersionKeystroke();
             W.PauseTyping();
@@ -585,7 +590,7 @@ size_t BytesPerEntry(bool Edited) {
     };
     HeapOfWindow(1);  // what is made once for the first window of the process
     const size_t Window = HeapOfWindow(1);
-    return (HeapOfWindow(MemoryFiles) - Window) / (MemoryFiles - 1);
+    return (HeapOfWindow(Files) - Window) / size_t(Files - 1);
 }
 
 // Size by size, ours and Qt's side by side, so that each side opens one window of each size.
@@ -629,9 +634,12 @@ int main(int argc, char** argv) {
     QApplication App(argc, argv);
     QIcon::setThemeName("Adwaita");
     if (argc == 2 && std::strncmp(argv[1], HeapOption, std::strlen(HeapOption)) == 0) {
+        // <side>[-edited]:<files>
         const std::string Side = argv[1] + std::strlen(HeapOption);
         const bool Edited = Side.find("-edited") != std::string::npos;
-        std::printf("%zu\n", Side.rfind("ours", 0) == 0 ? BytesPerEntry<TOurs>(Edited) : BytesPerEntry<TQt>(Edited));
+        const int Files = std::atoi(Side.c_str() + Side.find(':') + 1);
+        std::printf("%zu\n", Side.rfind("ours", 0) == 0 ? BytesPerEntry<TOurs>(Files, Edited)
+                                                        : BytesPerEntry<TQt>(Files, Edited));
         return 0;
     }
     Register();
@@ -647,10 +655,13 @@ int main(int argc, char** argv) {
     const int Result = RunBenchmarksWithRatios(argc, argv, Reporter);
     OpenWindow<TOurs>().reset();
     OpenWindow<TQt>().reset();
-    for (const char* State : {"", "-edited"}) {
-        const auto PerEntry = [State](const char* Side) { return NumberFromOwnProcess(HeapOption + std::string(Side) + State); };
-        std::printf("Memory, 10,000 files open%-10s / Qt window   %zu bytes per entry against %zu, aim <= 1536\n",
-                    *State ? ", edited" : "", PerEntry("ours"), PerEntry("qt"));
-    }
+    for (const int Files : MemoryFiles)
+        for (const char* State : {"", "-edited"}) {
+            const auto PerEntry = [&](const char* Side) {
+                return NumberFromOwnProcess(HeapOption + std::string(Side) + State + ":" + std::to_string(Files));
+            };
+            std::printf("Memory, %7s files open%-10s / Qt window   %zu bytes per entry against %zu, aim <= 1536\n",
+                        Files == 10000 ? "10,000" : "100,000", *State ? ", edited" : "", PerEntry("ours"), PerEntry("qt"));
+        }
     return Result;
 }
