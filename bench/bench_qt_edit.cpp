@@ -562,8 +562,9 @@ void LogLine(benchmark::State& State) {
 
 constexpr const char* HeapOption = "--heap-per-entry=";
 // 1,000 files are too few: what the window makes once for its first hundreds of files (slabs, the
-// shaped texts' cache) shows as a hundred bytes and more an entry.
-constexpr int MemoryFiles[] = {10000, 100000};
+// shaped texts' cache) shows as a hundred bytes and more an entry. 100,000 files take four minutes
+// more, so they are measured when asked for.
+constexpr const char* LargeHeapOption = "--heap-at-100000";
 
 // The heap a window holds open with Files files, less what it holds open with one file, per file
 // more; Edited: after a round of every edit the benchmarks time.
@@ -642,6 +643,10 @@ int main(int argc, char** argv) {
                                                         : BytesPerEntry<TQt>(Files, Edited));
         return 0;
     }
+    std::vector<char*> Args(argv, argv + argc);
+    const bool Large = std::erase_if(Args, [](const char* A) { return std::strcmp(A, LargeHeapOption) == 0; }) > 0;
+    int ArgCount = int(Args.size());
+    Args.push_back(nullptr);
     Register();
     TRatioReporter Reporter({{"keystroke / Qt", "BM_Keystroke", {"BM_QtKeystroke"}, 0},
                              {"local version keystroke / Qt", "BM_LocalVersionKeystroke", {"BM_QtLocalVersionKeystroke"}, 0},
@@ -652,10 +657,11 @@ int main(int argc, char** argv) {
                              {"add 1,000 files / Qt", "BM_Add", {"BM_QtAdd"}, 0},
                              {"drop 1,000 files / Qt", "BM_Drop", {"BM_QtDrop"}, 0},
                              {"log line / Qt", "BM_LogLine", {"BM_QtLogLine"}, 0}});
-    const int Result = RunBenchmarksWithRatios(argc, argv, Reporter);
+    const int Result = RunBenchmarksWithRatios(ArgCount, Args.data(), Reporter);
     OpenWindow<TOurs>().reset();
     OpenWindow<TQt>().reset();
-    for (const int Files : MemoryFiles)
+    for (const int Files : {10000, 100000}) {
+        if (Files == 100000 && !Large) continue;
         for (const char* State : {"", "-edited"}) {
             const auto PerEntry = [&](const char* Side) {
                 return NumberFromOwnProcess(HeapOption + std::string(Side) + State + ":" + std::to_string(Files));
@@ -663,5 +669,6 @@ int main(int argc, char** argv) {
             std::printf("Memory, %7s files open%-10s / Qt window   %zu bytes per entry against %zu, aim <= 1536\n",
                         Files == 10000 ? "10,000" : "100,000", *State ? ", edited" : "", PerEntry("ours"), PerEntry("qt"));
         }
+    }
     return Result;
 }
