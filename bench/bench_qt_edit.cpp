@@ -28,9 +28,10 @@
 //
 // Aims: the time per entry (us_per_entry) at 10,000 and 100,000 within 2 times the time per entry at
 // 1,000, a keystroke and every edit within 50 ms at 100,000 entries. After the table, the heap each
-// side holds per entry with 10,000 files open against one file open, right after opening and after
-// a round of edits (each of the above, the preview written), each measured alone in a process of
-// its own (aim: at most 1.5 KiB). The window's build of 10,000 files is
+// side holds per entry with 10,000 files open (and 100,000 with --heap-at-100000) against one file
+// open, right after opening and after a round of edits (each of the above, the preview written),
+// each measured alone in a process of its own (aim: at most 1.5 KiB). The window's build of 10,000
+// files is
 // measured by bench_build_scale (BM_WindowBuild against BM_ConsoleBuild).
 #include <benchmark/benchmark.h>
 
