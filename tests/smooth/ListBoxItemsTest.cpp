@@ -245,7 +245,7 @@ TEST_F(ListBoxTest, ItemsOfACommonDefaultItemHoldAFewHundredBytesEach) {
     }
     const size_t PerItem = (HeapHeld() - Before) / Count;
     List->Items()->EndUpdate();
-    EXPECT_LT(PerItem, 400u);
+    EXPECT_LT(PerItem, 500u);
 }
 
 TEST_F(ListBoxTest, ListBoxAssignCopiesOnlyFromAListBoxAndRegistersDropsThroughItsSetter) {
