@@ -571,10 +571,13 @@ constexpr const char* LargeHeapOption = "--heap-at-100000";
 // more; Edited: after a round of every edit the benchmarks time.
 template <typename TSide>
 size_t BytesPerEntry(int Files, bool Edited) {
+    // The files are made first, as they are not the window's, and left to settle, as a project's
+    // files have: the sums of files changed within the last two seconds are not kept.
+    for (const int Made : {1, Files}) Project(Made);
+    FilesToAdd();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     const auto HeapOfWindow = [Edited](int Files) {
-        // The project's files and those added are made before: they are not the window's.
         const std::string ProjectFile = Project(Files).ProjectFile();
-        FilesToAdd();
         const size_t Start = HeapInUse();
         TSide W(ProjectFile);
         if (Edited && Files > 1) {

@@ -16,18 +16,21 @@ public:
 
 private:
     // Kept by the file's identity, not its name: a large project's entries would hold their paths
-    // twice. The sum is in place, without a block of its own.
+    // twice. The sum's bytes are in place, without a block of their own.
     struct TIdentity {
         std::uint64_t Device, Inode;
         bool operator==(const TIdentity&) const = default;
     };
     struct TIdentityHash {
-        size_t operator()(const TIdentity& I) const;
+        size_t operator()(const TIdentity& I) const noexcept;
     };
     struct TKnown {
         Int64 Size, Modified, Changed;
-        std::array<char, 64> Sum;
-        std::uint8_t SumLength;
+        std::array<unsigned char, 32> Digest;
+        bool Read;  // else the file could not be read: its sum is empty
     };
+    // False for a sum that is neither empty nor 64 lower-case hexadecimal digits.
+    static bool Pack(const String& Sum, TKnown& Known);
+    static String Unpack(const TKnown& Known);
     std::unordered_map<TIdentity, TKnown, TIdentityHash> FKnown;
 };
