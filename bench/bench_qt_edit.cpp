@@ -28,9 +28,10 @@
 //
 // Aims: the time per entry (us_per_entry) at 10,000 and 100,000 within 2 times the time per entry at
 // 1,000, a keystroke and every edit within 50 ms at 100,000 entries. After the table, the heap each
-// side holds per entry with 10,000 files open against one file open, right after opening and after
-// a round of edits (each of the above, the preview written), each measured alone in a process of
-// its own (aim: at most 1.5 KiB). The window's build of 10,000 files is
+// side holds per entry with 10,000 files open (and 100,000 with --heap-at-100000) against one file
+// open, right after opening and after a round of edits (each of the above, the preview written),
+// each measured alone in a process of its own (aim: at most 1.5 KiB). The window's build of 10,000
+// files is
 // measured by bench_build_scale (BM_WindowBuild against BM_ConsoleBuild).
 #include <benchmark/benchmark.h>
 
@@ -561,15 +562,24 @@ void LogLine(benchmark::State& State) {
 }
 
 constexpr const char* HeapOption = "--heap-per-entry=";
-constexpr int MemoryFiles = 10000;
+// 1,000 files are too few: what the window makes once for its first hundreds of files (slabs, the
+// shaped texts' cache) shows as a hundred bytes and more an entry. 100,000 files take four minutes
+// more, so they are measured when asked for.
+constexpr const char* LargeHeapOption = "--heap-at-100000";
 
-// The heap a window holds open with MemoryFiles files, less what it holds open with one file, per
-// file more; Edited: after a round of every edit the benchmarks time.
+// The heap a window holds open with Files files, less what it holds open with one file, per file
+// more; Edited: after a round of every edit the benchmarks time.
 template <typename TSide>
-size_t BytesPerEntry(bool Edited) {
+size_t BytesPerEntry(int Files, bool Edited) {
+    // The files are made first, as they are not the window's, and left to settle, as a project's
+    // files have: the sums of files changed within the last two seconds are not kept.
+    for (const int Made : {1, Files}) Project(Made);
+    FilesToAdd();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
     const auto HeapOfWindow = [Edited](int Files) {
+        const std::string ProjectFile = Project(Files).ProjectFile();
         const size_t Start = HeapInUse();
-        TSide W(Project(Files).ProjectFile());
+        TSide W(ProjectFile);
         if (Edited && Files > 1) {
             for (int I = 0; I < 10; ++I) W.Keystroke(), W.LocalVersionKeystroke();
             W.PauseTyping();
@@ -585,7 +595,7 @@ size_t BytesPerEntry(bool Edited) {
     };
     HeapOfWindow(1);  // what is made once for the first window of the process
     const size_t Window = HeapOfWindow(1);
-    return (HeapOfWindow(MemoryFiles) - Window) / (MemoryFiles - 1);
+    return (HeapOfWindow(Files) - Window) / size_t(Files - 1);
 }
 
 // Size by size, ours and Qt's side by side, so that each side opens one window of each size.
@@ -629,11 +639,18 @@ int main(int argc, char** argv) {
     QApplication App(argc, argv);
     QIcon::setThemeName("Adwaita");
     if (argc == 2 && std::strncmp(argv[1], HeapOption, std::strlen(HeapOption)) == 0) {
+        // <side>[-edited]:<files>
         const std::string Side = argv[1] + std::strlen(HeapOption);
         const bool Edited = Side.find("-edited") != std::string::npos;
-        std::printf("%zu\n", Side.rfind("ours", 0) == 0 ? BytesPerEntry<TOurs>(Edited) : BytesPerEntry<TQt>(Edited));
+        const int Files = std::atoi(Side.c_str() + Side.find(':') + 1);
+        std::printf("%zu\n", Side.rfind("ours", 0) == 0 ? BytesPerEntry<TOurs>(Files, Edited)
+                                                        : BytesPerEntry<TQt>(Files, Edited));
         return 0;
     }
+    std::vector<char*> Args(argv, argv + argc);
+    const bool Large = std::erase_if(Args, [](const char* A) { return std::strcmp(A, LargeHeapOption) == 0; }) > 0;
+    int ArgCount = int(Args.size());
+    Args.push_back(nullptr);
     Register();
     TRatioReporter Reporter({{"keystroke / Qt", "BM_Keystroke", {"BM_QtKeystroke"}, 0},
                              {"local version keystroke / Qt", "BM_LocalVersionKeystroke", {"BM_QtLocalVersionKeystroke"}, 0},
@@ -644,13 +661,18 @@ int main(int argc, char** argv) {
                              {"add 1,000 files / Qt", "BM_Add", {"BM_QtAdd"}, 0},
                              {"drop 1,000 files / Qt", "BM_Drop", {"BM_QtDrop"}, 0},
                              {"log line / Qt", "BM_LogLine", {"BM_QtLogLine"}, 0}});
-    const int Result = RunBenchmarksWithRatios(argc, argv, Reporter);
+    const int Result = RunBenchmarksWithRatios(ArgCount, Args.data(), Reporter);
     OpenWindow<TOurs>().reset();
     OpenWindow<TQt>().reset();
-    for (const char* State : {"", "-edited"}) {
-        const auto PerEntry = [State](const char* Side) { return NumberFromOwnProcess(HeapOption + std::string(Side) + State); };
-        std::printf("Memory, 10,000 files open%-10s / Qt window   %zu bytes per entry against %zu, aim <= 1536\n",
-                    *State ? ", edited" : "", PerEntry("ours"), PerEntry("qt"));
+    for (const int Files : {10000, 100000}) {
+        if (Files == 100000 && !Large) continue;
+        for (const char* State : {"", "-edited"}) {
+            const auto PerEntry = [&](const char* Side) {
+                return NumberFromOwnProcess(HeapOption + std::string(Side) + State + ":" + std::to_string(Files));
+            };
+            std::printf("Memory, %7s files open%-10s / Qt window   %zu bytes per entry against %zu, aim <= 1536\n",
+                        Files == 10000 ? "10,000" : "100,000", *State ? ", edited" : "", PerEntry("ours"), PerEntry("qt"));
+        }
     }
     return Result;
 }

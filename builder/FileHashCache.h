@@ -1,6 +1,8 @@
 // SHA-256 sums of files for the control-file preview, each measured once while its file stays as
 // it was.
 #pragma once
+#include <array>
+#include <cstdint>
 #include <unordered_map>
 
 #include "platform/rtl/FileStamp.h"
@@ -13,9 +15,22 @@ public:
     String Hash(const String& FileName);
 
 private:
-    struct TKnown {
-        TFileStamp Stamp;
-        String Hash;
+    // Kept by the file's identity, not its name: a large project's entries would hold their paths
+    // twice. The sum's bytes are in place, without a block of their own.
+    struct TIdentity {
+        std::uint64_t Device, Inode;
+        bool operator==(const TIdentity&) const = default;
     };
-    std::unordered_map<String, TKnown> FKnown;
+    struct TIdentityHash {
+        size_t operator()(const TIdentity& I) const noexcept;
+    };
+    struct TKnown {
+        Int64 Size, Modified, Changed;
+        std::array<unsigned char, 32> Digest;
+        bool Read;  // else the file could not be read: its sum is empty
+    };
+    // False for a sum that is neither empty nor 64 lower-case hexadecimal digits.
+    static bool Pack(const String& Sum, TKnown& Known);
+    static String Unpack(const TKnown& Known);
+    std::unordered_map<TIdentity, TKnown, TIdentityHash> FKnown;
 };

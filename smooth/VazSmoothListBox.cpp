@@ -219,9 +219,9 @@ void TVazSmoothListBox::Notification(TComponent* AComponent, TOperation Operatio
     if (Operation != TOperation::opRemove || !FItems) return;
     for (Integer I = 0; I < FItems->Count(); ++I) {
         TVazSmoothListBoxItem* Item = FItems->Items(I);
-        if (Item->Extras().FDetailControl == AComponent) Item->OwnExtras().FDetailControl = nullptr;
-        if (Item->Extras().FPopupMenu == AComponent) Item->OwnExtras().FPopupMenu = nullptr;
-        if (Item->Extras().FDropDownControl == AComponent) Item->OwnExtras().FDropDownControl = nullptr;
+        if (Item->Rare().FDetailControl == AComponent) Item->OwnRare().FDetailControl = nullptr;
+        if (Item->Rare().FPopupMenu == AComponent) Item->OwnRare().FPopupMenu = nullptr;
+        if (Item->Rare().FDropDownControl == AComponent) Item->OwnRare().FDropDownControl = nullptr;
     }
 }
 
@@ -454,13 +454,13 @@ void TVazSmoothListBox::SetDropDownControlClass(TDropDownControlClass Value) {
     if (!FDropDownControlClass) return;
     for (Integer I = 0; I < FItems->Count(); ++I) {
         TVazSmoothListBoxItem* Item = FItems->Items(I);
-        if (Item->Extras().FDropDownControl && FCreatedThroughClass) {
-            delete Item->Extras().FDropDownControl;
-            Item->OwnExtras().FDropDownControl = nullptr;
+        if (Item->Rare().FDropDownControl && FCreatedThroughClass) {
+            delete Item->Rare().FDropDownControl;
+            Item->OwnRare().FDropDownControl = nullptr;
         }
-        Item->OwnExtras().FDropDownControl = FDropDownControlClass(this);
-        Item->Extras().FDropDownControl->SetVisible(false);
-        if (auto* Aware = dynamic_cast<ISmoothListBoxDropDownControl*>(Item->Extras().FDropDownControl))
+        Item->OwnRare().FDropDownControl = FDropDownControlClass(this);
+        Item->Rare().FDropDownControl->SetVisible(false);
+        if (auto* Aware = dynamic_cast<ISmoothListBoxDropDownControl*>(Item->Rare().FDropDownControl))
             Aware->SetListBoxItem(this, Item);
     }
     FCreatedThroughClass = true;
@@ -543,7 +543,7 @@ void TVazSmoothListBox::ItemRemoving(TVazSmoothListBoxItem* Item) {
         FMode = 1;
         FDragTimer->SetEnabled(false);
     }
-    if (FCurrentControl && FCurrentControl == Item->Extras().FDetailControl) HideDetails();
+    if (FCurrentControl && FCurrentControl == Item->Rare().FDetailControl) HideDetails();
     // Inside an update bracket the list is rebuilt at its end; until then it shows nothing.
     FDisplayList->Clear();
 }
@@ -648,6 +648,6 @@ TVazHintInfo* TVazSmoothListBox::GetOfficeHint(TPoint P) {
     TVazSmoothListBoxDisplayListItem* Entry = e >= 0 ? FDisplayList->GetItem(e) : nullptr;
     if (!Entry || !Entry->DisplayItem()) return FOfficeHint.get();
     TVazSmoothListBoxItem* Item = Entry->DisplayItem();
-    if (Item->Hint().empty() && (!Item->Extras().FOfficeHint || Item->Extras().FOfficeHint->IsEmpty())) return FOfficeHint.get();
+    if (Item->Hint().empty() && (!Item->Rare().FOfficeHint || Item->Rare().FOfficeHint->IsEmpty())) return FOfficeHint.get();
     return Item->OfficeHint();
 }

@@ -91,6 +91,7 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
     TVazSmoothListBox* LB = ListBox();
     if (!LB) return;
     const TExtras& E = Extras();
+    const TRare& Settings = Rare();
     TVazSmoothListBoxItemAppearance* App = LB->ItemAppearance();
     TRect W = R;
     if (LB->FMetroStyle) --W.Left;
@@ -107,7 +108,7 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
     if (Customize) LB->OnItemCustomizeFill(this, this, NormalFill, DisabledFill, SelectedFill);
 
     if (DisplayIndex < 0 || DisplayIndex >= LB->DisplayList()->Count() || (W.Left < 0 && W.Right < 0)) return;
-    if (E.FDeleteButton && E.FDeleteButtonVisible) W.Right += App->DeleteButtonWidth();
+    if (Settings.FDeleteButton && Settings.FDeleteButtonVisible) W.Right += App->DeleteButtonWidth();
 
     const Integer P = LB->GetScrollPosition();
     const Integer Dy = DragItem ? R.Top : P;  // what moves the item's content rectangles onto the target
@@ -187,14 +188,14 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
         TGPRegion Clip(MakeGPRectF(REAL(W.Left), REAL(W.Top - Dy), REAL(W.Right - W.Left), REAL(W.Bottom - W.Top)));
         g->SetClip(&Clip);
         if (IsMarkup(ShownNotes))
-            Markup(LB, g, NotesFont, ShownNotes, NR, TMarkupMode::mmDraw, E.FNotesURLColor, E.FNotesShadowColor,
-                   E.FNotesShadowOffset);
+            Markup(LB, g, NotesFont, ShownNotes, NR, TMarkupMode::mmDraw, Settings.FNotesURLColor, Settings.FNotesShadowColor,
+                   Settings.FNotesShadowOffset);
         else
             DrawText(g, ShownNotes, NotesFont, LB->GPFont(NotesFont), ToGPRect(NR), false);
         g->ResetClip();
     }
 
-    if (E.FSeparatorLine) {
+    if (Settings.FSeparatorLine) {
         const REAL Bottom = REAL(W.Bottom - Dy);
         TGPPen Line(MakeARGBFromColor(255, App->SeparatorLineColor()), 1);
         g->DrawLine(&Line, REAL(W.Left), Bottom - 2, REAL(W.Right), Bottom - 2);
@@ -213,42 +214,42 @@ void TVazSmoothListBoxItem::Draw(TCanvas* ACanvas, const TRect& R, Integer Displ
     TRect& GraphicRightAt = Placement().GraphicRight;
     GraphicLeftAt = GraphicRightAt = TRect();
     if (DefaultDraw) {
-        if (Shown(E.FGraphicLeftShow, IsSelectedIndex, FEnabled)) {
-            GraphicLeftAt = Bounds(W.Left + E.FGraphicLeftMargin, W.Top + (ItemHeight - E.FGraphicLeftHeight) / 2 - Dy,
+        if (Shown(Settings.FGraphicLeftShow, IsSelectedIndex, FEnabled)) {
+            GraphicLeftAt = Bounds(W.Left + Settings.FGraphicLeftMargin, W.Top + (ItemHeight - E.FGraphicLeftHeight) / 2 - Dy,
                                       E.FGraphicLeftWidth, E.FGraphicLeftHeight);
             DrawGraphic(ACanvas, g, GraphicLeftAt,
                         {E.FGraphicLeftType, E.FButtonLeftDown, E.FGraphicLeft.get(), E.FGraphicLeftSelected.get(),
-                         E.FGraphicLeftIndex, E.FGraphicLeftName, E.FGraphicLeftSelectedName},
+                         Settings.FGraphicLeftIndex, Settings.FGraphicLeftName, Settings.FGraphicLeftSelectedName},
                         PicturesSelected, true);
         }
-        if (Shown(E.FGraphicRightShow, IsSelectedIndex, FEnabled)) {
-            GraphicRightAt = Bounds(W.Right - E.FGraphicRightMargin - E.FGraphicRightWidth - LB->ScrollIndicator()->GetWidth(),
+        if (Shown(Settings.FGraphicRightShow, IsSelectedIndex, FEnabled)) {
+            GraphicRightAt = Bounds(W.Right - Settings.FGraphicRightMargin - E.FGraphicRightWidth - LB->ScrollIndicator()->GetWidth(),
                                        W.Top + (ItemHeight - E.FGraphicRightHeight) / 2 - Dy, E.FGraphicRightWidth,
                                        E.FGraphicRightHeight);
             DrawGraphic(ACanvas, g, GraphicRightAt,
                         {E.FGraphicRightType, E.FButtonRightDown, E.FGraphicRight.get(), E.FGraphicRightSelected.get(),
-                         E.FGraphicRightIndex, E.FGraphicRightName, E.FGraphicRightSelectedName},
+                         Settings.FGraphicRightIndex, Settings.FGraphicRightName, Settings.FGraphicRightSelectedName},
                         PicturesSelected, false);
         }
     }
 
-    if (E.FProgressVisible) {
-        Integer dx = E.FProgressLeft, dy = E.FProgressTop;
-        if (E.FProgressPosition != TVazSmoothListBoxLocation::plCustom)
-            LocationOffset(Integer(E.FProgressPosition), W.Right - W.Left, ItemHeight, E.FProgressWidth + 2 * E.FProgressMargin,
-                           E.FProgressHeight + 2 * E.FProgressMargin, dx, dy);
-        const TRect Bar = Bounds(W.Left + dx + E.FProgressMargin, W.Top + dy + E.FProgressMargin - Dy, E.FProgressWidth,
-                                 E.FProgressHeight);
-        App->ProgressAppearance()->Draw(g, Bar, E.FProgressMinimum, E.FProgressMaximum, E.FProgressValue,
+    if (Settings.FProgressVisible) {
+        Integer dx = Settings.FProgressLeft, dy = Settings.FProgressTop;
+        if (Settings.FProgressPosition != TVazSmoothListBoxLocation::plCustom)
+            LocationOffset(Integer(Settings.FProgressPosition), W.Right - W.Left, ItemHeight, Settings.FProgressWidth + 2 * Settings.FProgressMargin,
+                           Settings.FProgressHeight + 2 * Settings.FProgressMargin, dx, dy);
+        const TRect Bar = Bounds(W.Left + dx + Settings.FProgressMargin, W.Top + dy + Settings.FProgressMargin - Dy, Settings.FProgressWidth,
+                                 Settings.FProgressHeight);
+        App->ProgressAppearance()->Draw(g, Bar, Settings.FProgressMinimum, Settings.FProgressMaximum, Settings.FProgressValue,
                                         TGDIPProgressDirection::pbdHorizontal);
     }
 
-    if (E.FDeleteButton && E.FDeleteButtonVisible) DrawDeleteButton(g, W, Dy);
+    if (Settings.FDeleteButton && Settings.FDeleteButtonVisible) DrawDeleteButton(g, W, Dy);
 }
 
 void TVazSmoothListBoxItem::DrawGraphic(TCanvas* ACanvas, TGPGraphics* g, const TRect& G, const TGraphicSide& Side,
                                         bool DrawnSelected, bool Left) {
-    const TExtras& E = Extras();
+    const TRare& Settings = Rare();
     TVazSmoothListBox* LB = ListBox();
     const TRect Box = Bounds(G.Left + (G.Width() - 17) / 2, G.Top + (G.Height() - 17) / 2, 17, 17);
     const bool On = FChecked || Side.Down;
@@ -269,10 +270,10 @@ void TVazSmoothListBoxItem::DrawGraphic(TCanvas* ACanvas, TGPGraphics* g, const 
                                  Kind | (On && Side.Type != gtButton ? DFCS_CHECKED : 0) |
                                      (LB->Enabled() ? 0 : DFCS_INACTIVE));
             }
-            if (Side.Type == gtButton && !E.FButtonCaption.empty()) {
+            if (Side.Type == gtButton && !Settings.FButtonCaption.empty()) {
                 ACanvas->Brush()->SetStyle(TBrushStyle::bsClear);
                 RECT Text = G;
-                ::DrawText(ACanvas->Handle(), E.FButtonCaption.c_str(), -1, &Text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+                ::DrawText(ACanvas->Handle(), Settings.FButtonCaption.c_str(), -1, &Text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
                 ACanvas->Brush()->SetStyle(TBrushStyle::bsSolid);
             }
             break;
@@ -299,9 +300,9 @@ void TVazSmoothListBoxItem::DrawGraphic(TCanvas* ACanvas, TGPGraphics* g, const 
         case gtSmoothButton:
         case gtDropDownButton: {
             TGDIPButton* Look = LB->ItemAppearance()->ButtonAppearance();
-            Look->Draw(g, E.FButtonCaption, G.Left, G.Top, G.Width(), G.Height(), 0, 0, FButtonColor, clNone,
-                       E.FButtonBevelColor, Look->Font()->Color(), E.FButtonShadow, Side.Down && LB->FMouseDown,
-                       E.FButtonBevel, false, false, TFillRoundingType::rtBoth,
+            Look->Draw(g, Settings.FButtonCaption, G.Left, G.Top, G.Width(), G.Height(), 0, 0, FButtonColor, clNone,
+                       Settings.FButtonBevelColor, Look->Font()->Color(), Settings.FButtonShadow, Side.Down && LB->FMouseDown,
+                       Settings.FButtonBevel, false, false, TFillRoundingType::rtBoth,
                        Side.Picture, 0, 0, true, Side.ImageIndex, Side.Name,
                        LB->RenderingHint());
             break;

@@ -38,7 +38,7 @@ TVazSmoothListBoxItem::TVazSmoothListBoxItem(TCollection* Collection) : TCollect
     if (LB && LB->FDropDownControlClass) {
         LB->FCreatedThroughClass = true;
         TWinControl* Control = LB->FDropDownControlClass(LB);
-        OwnExtras().FDropDownControl = Control;
+        OwnRare().FDropDownControl = Control;
         Control->SetVisible(false);
         if (auto* Aware = dynamic_cast<ISmoothListBoxDropDownControl*>(Control)) Aware->SetListBoxItem(LB, this);
     }
@@ -94,6 +94,7 @@ String TVazSmoothListBoxItem::DisplayName() const {
 
 // The extras of every item that has none of its own.
 const TVazSmoothListBoxItem::TExtras TVazSmoothListBoxItem::FDefaultExtras;
+const TVazSmoothListBoxItem::TRare TVazSmoothListBoxItem::FDefaultRare;
 
 TVazSmoothListBoxItem::TOnDemand& TVazSmoothListBoxItem::OnDemand() const {
     if (!FOnDemand) FOnDemand = std::make_unique<TOnDemand>();
@@ -106,6 +107,12 @@ TVazSmoothListBoxItem::TExtras& TVazSmoothListBoxItem::OwnExtras() const {
     return *Extras;
 }
 
+TVazSmoothListBoxItem::TRare& TVazSmoothListBoxItem::OwnRare() const {
+    std::unique_ptr<TRare>& Rare = OwnExtras().FRare;
+    if (!Rare) Rare = std::make_unique<TRare>();
+    return *Rare;
+}
+
 TVazSmoothListBoxItem::TPlacement& TVazSmoothListBoxItem::Placement() {
     std::unique_ptr<TPlacement>& Placement = OnDemand().Placement;
     if (!Placement) Placement = std::make_unique<TPlacement>();
@@ -113,9 +120,9 @@ TVazSmoothListBoxItem::TPlacement& TVazSmoothListBoxItem::Placement() {
 }
 
 TFont* TVazSmoothListBoxItem::ShownFont(TFontSlot Slot) const {
-    if (const auto& Own = Extras().FFonts[size_t(Slot)]) return Own.get();
+    if (const auto& Own = Rare().FFonts[size_t(Slot)]) return Own.get();
     if (TVazSmoothListBox* LB = ListBox()) return LB->ItemFont(FFontSet, Slot);
-    static TFont Defaults[std::tuple_size_v<decltype(TExtras::FFonts)>];
+    static TFont Defaults[std::tuple_size_v<decltype(TRare::FFonts)>];
     return &Defaults[size_t(Slot)];
 }
 
@@ -127,13 +134,13 @@ void TVazSmoothListBoxItem::ChangeScale(Integer M, Integer D) {
     SetGraphicLeftHeight(Scale(GraphicLeftHeight()));
     SetGraphicRightWidth(Scale(GraphicRightWidth()));
     SetGraphicRightHeight(Scale(GraphicRightHeight()));
-    if (const TExtras* E = MadeExtras())
-        for (const std::unique_ptr<TFont>& Font : E->FFonts)
+    if (const TRare* R = MadeRare())
+        for (const std::unique_ptr<TFont>& Font : R->FFonts)
             if (Font) Font->SetHeight(Scale(Font->Height()));
 }
 
 TFont* TVazSmoothListBoxItem::OwnFont(TFontSlot Slot) const {
-    std::unique_ptr<TFont>& Own = OwnExtras().FFonts[size_t(Slot)];
+    std::unique_ptr<TFont>& Own = OwnRare().FFonts[size_t(Slot)];
     if (!Own) {
         auto Font = std::make_unique<TFont>();
         Font->Assign(ShownFont(Slot));
@@ -162,21 +169,21 @@ void TVazSmoothListBoxItem::Watch(TComponent* Component) {
 void TVazSmoothListBoxItem::SetDetailControl(TControl* Value) {
     if (Value == DetailControl()) return;
     Watch(Value);
-    StoreExtra(&TExtras::FDetailControl, Value);
+    StoreExtra(&TRare::FDetailControl, Value);
 }
 
 void TVazSmoothListBoxItem::SetPopupMenu(TPopupMenu* Value) {
     Watch(Value);
-    StoreExtraQuietly(&TExtras::FPopupMenu, Value);
+    StoreExtraQuietly(&TRare::FPopupMenu, Value);
 }
 
 void TVazSmoothListBoxItem::SetDropDownControl(TWinControl* Value) {
     Watch(Value);
-    StoreExtraQuietly(&TExtras::FDropDownControl, Value);
+    StoreExtraQuietly(&TRare::FDropDownControl, Value);
 }
 
 TVazHintInfo* TVazSmoothListBoxItem::OfficeHint() {
-    std::unique_ptr<TVazHintInfo>& Hint = OwnExtras().FOfficeHint;
+    std::unique_ptr<TVazHintInfo>& Hint = OwnRare().FOfficeHint;
     if (!Hint) Hint = std::make_unique<TVazHintInfo>();
     return Hint.get();
 }
@@ -335,12 +342,16 @@ void TVazSmoothListBoxItem::CopySettings(TPersistent* Source) {
         E.FInfo = SE.FInfo;
         if (SE.FGraphicLeft || E.FGraphicLeft) GraphicLeft()->Assign(SE.FGraphicLeft.get());
         if (SE.FGraphicRight || E.FGraphicRight) GraphicRight()->Assign(SE.FGraphicRight.get());
-        if (SE.FOfficeHint || E.FOfficeHint) OfficeHint()->Assign(SE.FOfficeHint.get());
-        E.FHint = SE.FHint;
         E.FTag = SE.FTag;
         E.FItemObject = SE.FItemObject;
-        E.FCategoryID = SE.FCategoryID;
-        E.FProgressMargin = SE.FProgressMargin;
+    }
+    if (S->MadeRare() || MadeRare()) {
+        TRare& R = OwnRare();
+        const TRare& SR = S->Rare();
+        if (SR.FOfficeHint || R.FOfficeHint) OfficeHint()->Assign(SR.FOfficeHint.get());
+        R.FHint = SR.FHint;
+        R.FCategoryID = SR.FCategoryID;
+        R.FProgressMargin = SR.FProgressMargin;
     }
     TextsChanged();
 }
@@ -355,9 +366,13 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
         for (auto Slot : {&TExtras::FGraphicLeft, &TExtras::FGraphicLeftSelected, &TExtras::FGraphicRight,
                           &TExtras::FGraphicRightSelected})
             if (SE.*Slot || E.*Slot) Picture(Slot)->Assign((SE.*Slot).get());
-        E.FGraphicLeftSelectedName = SE.FGraphicLeftSelectedName;
-        E.FGraphicRightSelectedName = SE.FGraphicRightSelectedName;
-        E.FSeparatorLine = SE.FSeparatorLine;
+    }
+    if (S->MadeRare() || MadeRare()) {
+        TRare& R = OwnRare();
+        const TRare& SR = S->Rare();
+        R.FGraphicLeftSelectedName = SR.FGraphicLeftSelectedName;
+        R.FGraphicRightSelectedName = SR.FGraphicRightSelectedName;
+        R.FSeparatorLine = SR.FSeparatorLine;
     }
     TextsChanged();
 }
@@ -365,8 +380,8 @@ void TVazSmoothListBoxItem::AssignVisuals(TPersistent* Source) {
 // The fonts this item has not made take the list box's set equal to the source's.
 void TVazSmoothListBoxItem::CopyFonts(TVazSmoothListBoxItem* S) {
     const auto HasOwnFont = [](const TVazSmoothListBoxItem* Item) {
-        const TExtras* E = Item->MadeExtras();
-        return E && std::any_of(E->FFonts.begin(), E->FFonts.end(), [](const auto& Font) { return bool(Font); });
+        const TRare* R = Item->MadeRare();
+        return R && std::any_of(R->FFonts.begin(), R->FFonts.end(), [](const auto& Font) { return bool(Font); });
     };
     // The common case, a new item from the default item, needs no font compared.
     TVazSmoothListBox* LB = ListBox();
@@ -374,11 +389,11 @@ void TVazSmoothListBoxItem::CopyFonts(TVazSmoothListBoxItem* S) {
         FFontSet = S->FFontSet;
         return;
     }
-    std::array<TFont*, std::tuple_size_v<decltype(TExtras::FFonts)>> From;
+    std::array<TFont*, std::tuple_size_v<decltype(TRare::FFonts)>> From;
     for (size_t I = 0; I < From.size(); ++I) From[I] = S->ShownFont(TFontSlot(I));
     if (LB) FFontSet = LB->ItemFontSet(From);
     for (size_t I = 0; I < From.size(); ++I)
-        if (Extras().FFonts[I] || !SameFont(*From[I], *ShownFont(TFontSlot(I)))) OwnFont(TFontSlot(I))->Assign(From[I]);
+        if (Rare().FFonts[I] || !SameFont(*From[I], *ShownFont(TFontSlot(I)))) OwnFont(TFontSlot(I))->Assign(From[I]);
 }
 
 void TVazSmoothListBoxItem::CopyCommon(TVazSmoothListBoxItem* S) {
@@ -392,52 +407,56 @@ void TVazSmoothListBoxItem::CopyCommon(TVazSmoothListBoxItem* S) {
     FSplitter = S->FSplitter;
     FButtonColor = S->FButtonColor;
     FExpanded = S->FExpanded;
-    if (!S->MadeExtras() && !MadeExtras()) return;
-    TExtras& E = OwnExtras();
-    const TExtras& SE = S->Extras();
-    E.FIndent = SE.FIndent;
-    E.FLevel = SE.FLevel;
-    E.FCaptionMargin = SE.FCaptionMargin;
-    E.FCaptionMarginRight = SE.FCaptionMarginRight;
-    E.FCaptionWordWrap = SE.FCaptionWordWrap;
-    E.FNotesURLColor = SE.FNotesURLColor;
-    E.FNotesShadowColor = SE.FNotesShadowColor;
-    E.FNotesShadowOffset = SE.FNotesShadowOffset;
-    E.FNotesLocation = SE.FNotesLocation;
-    E.FNotesLeft = SE.FNotesLeft;
-    E.FNotesTop = SE.FNotesTop;
+    if (S->MadeExtras() || MadeExtras()) {
+        TExtras& E = OwnExtras();
+        const TExtras& SE = S->Extras();
+        E.FIndent = SE.FIndent;
+        E.FLevel = SE.FLevel;
+        E.FNotesLocation = SE.FNotesLocation;
+        E.FGraphicLeftType = SE.FGraphicLeftType;
+        E.FGraphicRightType = SE.FGraphicRightType;
+        E.FGraphicLeftWidth = SE.FGraphicLeftWidth;
+        E.FGraphicLeftHeight = SE.FGraphicLeftHeight;
+        E.FGraphicRightWidth = SE.FGraphicRightWidth;
+        E.FGraphicRightHeight = SE.FGraphicRightHeight;
+    }
+    if (!S->MadeRare() && !MadeRare()) return;
+    TRare& R = OwnRare();
+    const TRare& SR = S->Rare();
+    R.FCaptionMargin = SR.FCaptionMargin;
+    R.FCaptionMarginRight = SR.FCaptionMarginRight;
+    R.FCaptionWordWrap = SR.FCaptionWordWrap;
+    R.FNotesURLColor = SR.FNotesURLColor;
+    R.FNotesShadowColor = SR.FNotesShadowColor;
+    R.FNotesShadowOffset = SR.FNotesShadowOffset;
+    R.FNotesLeft = SR.FNotesLeft;
+    R.FNotesTop = SR.FNotesTop;
     // The source may belong to another list box, which watches the control for itself.
-    Watch(SE.FDetailControl);
-    E.FDetailControl = SE.FDetailControl;
-    E.FGraphicLeftType = SE.FGraphicLeftType;
-    E.FGraphicRightType = SE.FGraphicRightType;
-    E.FGraphicLeftShow = SE.FGraphicLeftShow;
-    E.FGraphicRightShow = SE.FGraphicRightShow;
-    E.FGraphicLeftMargin = SE.FGraphicLeftMargin;
-    E.FGraphicRightMargin = SE.FGraphicRightMargin;
-    E.FGraphicLeftWidth = SE.FGraphicLeftWidth;
-    E.FGraphicLeftHeight = SE.FGraphicLeftHeight;
-    E.FGraphicRightWidth = SE.FGraphicRightWidth;
-    E.FGraphicRightHeight = SE.FGraphicRightHeight;
-    E.FGraphicLeftIndex = SE.FGraphicLeftIndex;
-    E.FGraphicRightIndex = SE.FGraphicRightIndex;
-    E.FGraphicLeftName = SE.FGraphicLeftName;
-    E.FGraphicRightName = SE.FGraphicRightName;
-    E.FProgressMinimum = SE.FProgressMinimum;
-    E.FProgressMaximum = SE.FProgressMaximum;
-    E.FProgressValue = SE.FProgressValue;
-    E.FProgressHeight = SE.FProgressHeight;
-    E.FProgressWidth = SE.FProgressWidth;
-    E.FProgressPosition = SE.FProgressPosition;
-    E.FProgressVisible = SE.FProgressVisible;
-    E.FProgressTop = SE.FProgressTop;
-    E.FProgressLeft = SE.FProgressLeft;
-    E.FButtonCaption = SE.FButtonCaption;
-    E.FButtonBevelColor = SE.FButtonBevelColor;
-    E.FButtonBevel = SE.FButtonBevel;
-    E.FButtonShadow = SE.FButtonShadow;
-    E.FDeleteButton = SE.FDeleteButton;
-    E.FDeleteButtonVisible = SE.FDeleteButtonVisible;
+    Watch(SR.FDetailControl);
+    R.FDetailControl = SR.FDetailControl;
+    R.FGraphicLeftShow = SR.FGraphicLeftShow;
+    R.FGraphicRightShow = SR.FGraphicRightShow;
+    R.FGraphicLeftMargin = SR.FGraphicLeftMargin;
+    R.FGraphicRightMargin = SR.FGraphicRightMargin;
+    R.FGraphicLeftIndex = SR.FGraphicLeftIndex;
+    R.FGraphicRightIndex = SR.FGraphicRightIndex;
+    R.FGraphicLeftName = SR.FGraphicLeftName;
+    R.FGraphicRightName = SR.FGraphicRightName;
+    R.FProgressMinimum = SR.FProgressMinimum;
+    R.FProgressMaximum = SR.FProgressMaximum;
+    R.FProgressValue = SR.FProgressValue;
+    R.FProgressHeight = SR.FProgressHeight;
+    R.FProgressWidth = SR.FProgressWidth;
+    R.FProgressPosition = SR.FProgressPosition;
+    R.FProgressVisible = SR.FProgressVisible;
+    R.FProgressTop = SR.FProgressTop;
+    R.FProgressLeft = SR.FProgressLeft;
+    R.FButtonCaption = SR.FButtonCaption;
+    R.FButtonBevelColor = SR.FButtonBevelColor;
+    R.FButtonBevel = SR.FButtonBevel;
+    R.FButtonShadow = SR.FButtonShadow;
+    R.FDeleteButton = SR.FDeleteButton;
+    R.FDeleteButtonVisible = SR.FDeleteButtonVisible;
 }
 
 void TVazSmoothListBoxItem::SaveItemValues(const String& ACaption, const String& AInfo, const String& ANotes) {
@@ -494,10 +513,10 @@ String TVazSmoothListBoxItem::GetAnchorAt(Integer X, Integer Y, bool Focus) {
     const TRect Shown{R.Left, R.Top - P, R.Right, R.Bottom - P};
     if (!Inside(Shown, X, Y)) return {};
     TFont* Font = ShownFont(FSelected ? TFontSlot::fsNotesSelected : TFontSlot::fsNotes);
-    const TExtras& E = Extras();
+    const TRare& Look = Rare();
     const TMarkupResult Hit = Markup(LB, LB->MeasureGraphics(), Font, MadePlacement()->Measure.NotesText, Shown,
-                                     TMarkupMode::mmHitTest, E.FNotesURLColor, E.FNotesShadowColor,
-                                     E.FNotesShadowOffset, X, Y);
+                                     TMarkupMode::mmHitTest, Look.FNotesURLColor, Look.FNotesShadowColor,
+                                     Look.FNotesShadowOffset, X, Y);
     return Focus ? Hit.Title : Hit.Anchor;
 }
 

@@ -70,42 +70,42 @@ public:
     void SetCaptionAlignment(TAlignment Value);
     const String& Notes() const { return Extras().FNotes; }
     void SetNotes(const String& Value) { StoreExtraText(&TExtras::FNotes, Value); }
-    TColor NotesURLColor() const { return Extras().FNotesURLColor; }
-    void SetNotesURLColor(TColor Value) { StoreExtra(&TExtras::FNotesURLColor, Value); }
-    TColor NotesShadowColor() const { return Extras().FNotesShadowColor; }
-    void SetNotesShadowColor(TColor Value) { StoreExtra(&TExtras::FNotesShadowColor, Value); }
-    Integer NotesShadowOffset() const { return Extras().FNotesShadowOffset; }
-    void SetNotesShadowOffset(Integer Value) { StoreExtra(&TExtras::FNotesShadowOffset, Value); }
+    TColor NotesURLColor() const { return Rare().FNotesURLColor; }
+    void SetNotesURLColor(TColor Value) { StoreExtra(&TRare::FNotesURLColor, Value); }
+    TColor NotesShadowColor() const { return Rare().FNotesShadowColor; }
+    void SetNotesShadowColor(TColor Value) { StoreExtra(&TRare::FNotesShadowColor, Value); }
+    Integer NotesShadowOffset() const { return Rare().FNotesShadowOffset; }
+    void SetNotesShadowOffset(Integer Value) { StoreExtra(&TRare::FNotesShadowOffset, Value); }
     TVazSmoothListBoxLocation NotesLocation() const { return Extras().FNotesLocation; }
     void SetNotesLocation(TVazSmoothListBoxLocation Value) { StoreExtra(&TExtras::FNotesLocation, Value); }
-    Integer NotesLeft() const { return Extras().FNotesLeft; }
-    void SetNotesLeft(Integer Value) { StoreExtra(&TExtras::FNotesLeft, Value); }
-    Integer NotesTop() const { return Extras().FNotesTop; }
-    void SetNotesTop(Integer Value) { StoreExtra(&TExtras::FNotesTop, Value); }
+    Integer NotesLeft() const { return Rare().FNotesLeft; }
+    void SetNotesLeft(Integer Value) { StoreExtra(&TRare::FNotesLeft, Value); }
+    Integer NotesTop() const { return Rare().FNotesTop; }
+    void SetNotesTop(Integer Value) { StoreExtra(&TRare::FNotesTop, Value); }
     const String& Info() const { return Extras().FInfo; }
     void SetInfo(const String& Value) { StoreExtraText(&TExtras::FInfo, Value); }
-    const String& Hint() const { return Extras().FHint; }
-    void SetHint(const String& Value) { StoreExtra(&TExtras::FHint, Value); }
-    Integer GraphicLeftMargin() const { return Extras().FGraphicLeftMargin; }
-    void SetGraphicLeftMargin(Integer Value) { StoreExtra(&TExtras::FGraphicLeftMargin, Value); }
-    Integer GraphicRightMargin() const { return Extras().FGraphicRightMargin; }
-    void SetGraphicRightMargin(Integer Value) { StoreExtra(&TExtras::FGraphicRightMargin, Value); }
+    const String& Hint() const { return Rare().FHint; }
+    void SetHint(const String& Value) { StoreExtra(&TRare::FHint, Value); }
+    Integer GraphicLeftMargin() const { return Rare().FGraphicLeftMargin; }
+    void SetGraphicLeftMargin(Integer Value) { StoreExtra(&TRare::FGraphicLeftMargin, Value); }
+    Integer GraphicRightMargin() const { return Rare().FGraphicRightMargin; }
+    void SetGraphicRightMargin(Integer Value) { StoreExtra(&TRare::FGraphicRightMargin, Value); }
     TVazSmoothListBoxGraphicType GraphicLeftType() const { return Extras().FGraphicLeftType; }
     void SetGraphicLeftType(TVazSmoothListBoxGraphicType Value) { StoreExtra(&TExtras::FGraphicLeftType, Value); }
     TVazSmoothListBoxGraphicType GraphicRightType() const { return Extras().FGraphicRightType; }
     void SetGraphicRightType(TVazSmoothListBoxGraphicType Value) { StoreExtra(&TExtras::FGraphicRightType, Value); }
-    Integer GraphicLeftIndex() const { return Extras().FGraphicLeftIndex; }
-    void SetGraphicLeftIndex(Integer Value) { StoreExtra(&TExtras::FGraphicLeftIndex, Value); }
-    const String& GraphicLeftName() const { return Extras().FGraphicLeftName; }
-    void SetGraphicLeftName(const String& Value) { StoreExtra(&TExtras::FGraphicLeftName, Value); }
-    const String& GraphicLeftSelectedName() const { return Extras().FGraphicLeftSelectedName; }
-    void SetGraphicLeftSelectedName(const String& Value) { StoreExtra(&TExtras::FGraphicLeftSelectedName, Value); }
-    Integer GraphicRightIndex() const { return Extras().FGraphicRightIndex; }
-    void SetGraphicRightIndex(Integer Value) { StoreExtra(&TExtras::FGraphicRightIndex, Value); }
-    const String& GraphicRightName() const { return Extras().FGraphicRightName; }
-    void SetGraphicRightName(const String& Value) { StoreExtra(&TExtras::FGraphicRightName, Value); }
-    const String& GraphicRightSelectedName() const { return Extras().FGraphicRightSelectedName; }
-    void SetGraphicRightSelectedName(const String& Value) { StoreExtra(&TExtras::FGraphicRightSelectedName, Value); }
+    Integer GraphicLeftIndex() const { return Rare().FGraphicLeftIndex; }
+    void SetGraphicLeftIndex(Integer Value) { StoreExtra(&TRare::FGraphicLeftIndex, Value); }
+    const String& GraphicLeftName() const { return Rare().FGraphicLeftName; }
+    void SetGraphicLeftName(const String& Value) { StoreExtra(&TRare::FGraphicLeftName, Value); }
+    const String& GraphicLeftSelectedName() const { return Rare().FGraphicLeftSelectedName; }
+    void SetGraphicLeftSelectedName(const String& Value) { StoreExtra(&TRare::FGraphicLeftSelectedName, Value); }
+    Integer GraphicRightIndex() const { return Rare().FGraphicRightIndex; }
+    void SetGraphicRightIndex(Integer Value) { StoreExtra(&TRare::FGraphicRightIndex, Value); }
+    const String& GraphicRightName() const { return Rare().FGraphicRightName; }
+    void SetGraphicRightName(const String& Value) { StoreExtra(&TRare::FGraphicRightName, Value); }
+    const String& GraphicRightSelectedName() const { return Rare().FGraphicRightSelectedName; }
+    void SetGraphicRightSelectedName(const String& Value) { StoreExtra(&TRare::FGraphicRightSelectedName, Value); }
     // The pictures are made on first use; the setters copy.
     TVazGDIPPicture* GraphicLeft() { return Picture(&TExtras::FGraphicLeft); }
     void SetGraphicLeft(TVazGDIPPicture* Value) { GraphicLeft()->Assign(Value); }
@@ -115,10 +115,10 @@ public:
     void SetGraphicRight(TVazGDIPPicture* Value) { GraphicRight()->Assign(Value); }
     TVazGDIPPicture* GraphicRightSelected() { return Picture(&TExtras::FGraphicRightSelected); }
     void SetGraphicRightSelected(TVazGDIPPicture* Value) { GraphicRightSelected()->Assign(Value); }
-    TVazSmoothListBoxGraphicShow GraphicLeftShow() const { return Extras().FGraphicLeftShow; }
-    void SetGraphicLeftShow(TVazSmoothListBoxGraphicShow Value) { StoreExtra(&TExtras::FGraphicLeftShow, Value); }
-    TVazSmoothListBoxGraphicShow GraphicRightShow() const { return Extras().FGraphicRightShow; }
-    void SetGraphicRightShow(TVazSmoothListBoxGraphicShow Value) { StoreExtra(&TExtras::FGraphicRightShow, Value); }
+    TVazSmoothListBoxGraphicShow GraphicLeftShow() const { return Rare().FGraphicLeftShow; }
+    void SetGraphicLeftShow(TVazSmoothListBoxGraphicShow Value) { StoreExtra(&TRare::FGraphicLeftShow, Value); }
+    TVazSmoothListBoxGraphicShow GraphicRightShow() const { return Rare().FGraphicRightShow; }
+    void SetGraphicRightShow(TVazSmoothListBoxGraphicShow Value) { StoreExtra(&TRare::FGraphicRightShow, Value); }
     Integer GraphicLeftWidth() const { return Extras().FGraphicLeftWidth; }
     void SetGraphicLeftWidth(Integer Value) { StoreExtra(&TExtras::FGraphicLeftWidth, Value); }
     Integer GraphicLeftHeight() const { return Extras().FGraphicLeftHeight; }
@@ -146,65 +146,65 @@ public:
     // Its sizes and own fonts by M / D, as its list box scales with its form.
     void ChangeScale(Integer M, Integer D);
     // Not owned.
-    TControl* DetailControl() const { return Extras().FDetailControl; }
+    TControl* DetailControl() const { return Rare().FDetailControl; }
     void SetDetailControl(TControl* Value);
     Integer Tag() const { return Extras().FTag; }
     void SetTag(Integer Value) { StoreExtraQuietly(&TExtras::FTag, Value); }
     bool Splitter() const { return FSplitter; }
     void SetSplitter(bool Value);
-    Integer CaptionMargin() const { return Extras().FCaptionMargin; }
-    void SetCaptionMargin(Integer Value) { StoreExtra(&TExtras::FCaptionMargin, Value); }
-    Integer CaptionMarginRight() const { return Extras().FCaptionMarginRight; }
-    void SetCaptionMarginRight(Integer Value) { StoreExtra(&TExtras::FCaptionMarginRight, Value); }
-    bool CaptionWordWrap() const { return Extras().FCaptionWordWrap; }
-    void SetCaptionWordWrap(bool Value) { StoreExtra(&TExtras::FCaptionWordWrap, Value); }
+    Integer CaptionMargin() const { return Rare().FCaptionMargin; }
+    void SetCaptionMargin(Integer Value) { StoreExtra(&TRare::FCaptionMargin, Value); }
+    Integer CaptionMarginRight() const { return Rare().FCaptionMarginRight; }
+    void SetCaptionMarginRight(Integer Value) { StoreExtra(&TRare::FCaptionMarginRight, Value); }
+    bool CaptionWordWrap() const { return Rare().FCaptionWordWrap; }
+    void SetCaptionWordWrap(bool Value) { StoreExtra(&TRare::FCaptionWordWrap, Value); }
     bool Selected() const { return FSelected; }
     void SetSelected(bool Value);
-    Integer CategoryID() const { return Extras().FCategoryID; }
-    void SetCategoryID(Integer Value) { StoreExtra(&TExtras::FCategoryID, Value); }
+    Integer CategoryID() const { return Rare().FCategoryID; }
+    void SetCategoryID(Integer Value) { StoreExtra(&TRare::FCategoryID, Value); }
     TVazHintInfo* OfficeHint();
     void SetOfficeHint(TVazHintInfo* Value) { OfficeHint()->Assign(Value); }
-    Double ProgressMinimum() const { return Extras().FProgressMinimum; }
-    void SetProgressMinimum(Double Value) { StoreExtra(&TExtras::FProgressMinimum, Value); }
-    Double ProgressMaximum() const { return Extras().FProgressMaximum; }
-    void SetProgressMaximum(Double Value) { StoreExtra(&TExtras::FProgressMaximum, Value); }
-    Double ProgressValue() const { return Extras().FProgressValue; }
-    void SetProgressValue(Double Value) { StoreExtra(&TExtras::FProgressValue, Value); }
-    TVazSmoothListBoxLocation ProgressPosition() const { return Extras().FProgressPosition; }
-    void SetProgressPosition(TVazSmoothListBoxLocation Value) { StoreExtra(&TExtras::FProgressPosition, Value); }
-    Integer ProgressHeight() const { return Extras().FProgressHeight; }
-    void SetProgressHeight(Integer Value) { StoreExtra(&TExtras::FProgressHeight, Value); }
-    Integer ProgressWidth() const { return Extras().FProgressWidth; }
-    void SetProgressWidth(Integer Value) { StoreExtra(&TExtras::FProgressWidth, Value); }
-    Integer ProgressMargin() const { return Extras().FProgressMargin; }
-    void SetProgressMargin(Integer Value) { StoreExtra(&TExtras::FProgressMargin, Value); }
-    bool ProgressVisible() const { return Extras().FProgressVisible; }
-    void SetProgressVisible(bool Value) { StoreExtra(&TExtras::FProgressVisible, Value); }
-    Integer ProgressLeft() const { return Extras().FProgressLeft; }
-    void SetProgressLeft(Integer Value) { StoreExtra(&TExtras::FProgressLeft, Value); }
-    Integer ProgressTop() const { return Extras().FProgressTop; }
-    void SetProgressTop(Integer Value) { StoreExtra(&TExtras::FProgressTop, Value); }
+    Double ProgressMinimum() const { return Rare().FProgressMinimum; }
+    void SetProgressMinimum(Double Value) { StoreExtra(&TRare::FProgressMinimum, Value); }
+    Double ProgressMaximum() const { return Rare().FProgressMaximum; }
+    void SetProgressMaximum(Double Value) { StoreExtra(&TRare::FProgressMaximum, Value); }
+    Double ProgressValue() const { return Rare().FProgressValue; }
+    void SetProgressValue(Double Value) { StoreExtra(&TRare::FProgressValue, Value); }
+    TVazSmoothListBoxLocation ProgressPosition() const { return Rare().FProgressPosition; }
+    void SetProgressPosition(TVazSmoothListBoxLocation Value) { StoreExtra(&TRare::FProgressPosition, Value); }
+    Integer ProgressHeight() const { return Rare().FProgressHeight; }
+    void SetProgressHeight(Integer Value) { StoreExtra(&TRare::FProgressHeight, Value); }
+    Integer ProgressWidth() const { return Rare().FProgressWidth; }
+    void SetProgressWidth(Integer Value) { StoreExtra(&TRare::FProgressWidth, Value); }
+    Integer ProgressMargin() const { return Rare().FProgressMargin; }
+    void SetProgressMargin(Integer Value) { StoreExtra(&TRare::FProgressMargin, Value); }
+    bool ProgressVisible() const { return Rare().FProgressVisible; }
+    void SetProgressVisible(bool Value) { StoreExtra(&TRare::FProgressVisible, Value); }
+    Integer ProgressLeft() const { return Rare().FProgressLeft; }
+    void SetProgressLeft(Integer Value) { StoreExtra(&TRare::FProgressLeft, Value); }
+    Integer ProgressTop() const { return Rare().FProgressTop; }
+    void SetProgressTop(Integer Value) { StoreExtra(&TRare::FProgressTop, Value); }
     TColor ButtonColor() const { return FButtonColor; }
     void SetButtonColor(TColor Value) { Store(FButtonColor, Value); }
-    TColor ButtonBevelColor() const { return Extras().FButtonBevelColor; }
-    void SetButtonBevelColor(TColor Value) { StoreExtra(&TExtras::FButtonBevelColor, Value); }
-    bool ButtonBevel() const { return Extras().FButtonBevel; }
-    void SetButtonBevel(bool Value) { StoreExtra(&TExtras::FButtonBevel, Value); }
-    bool ButtonShadow() const { return Extras().FButtonShadow; }
-    void SetButtonShadow(bool Value) { StoreExtra(&TExtras::FButtonShadow, Value); }
-    const String& ButtonCaption() const { return Extras().FButtonCaption; }
-    void SetButtonCaption(const String& Value) { StoreExtra(&TExtras::FButtonCaption, Value); }
+    TColor ButtonBevelColor() const { return Rare().FButtonBevelColor; }
+    void SetButtonBevelColor(TColor Value) { StoreExtra(&TRare::FButtonBevelColor, Value); }
+    bool ButtonBevel() const { return Rare().FButtonBevel; }
+    void SetButtonBevel(bool Value) { StoreExtra(&TRare::FButtonBevel, Value); }
+    bool ButtonShadow() const { return Rare().FButtonShadow; }
+    void SetButtonShadow(bool Value) { StoreExtra(&TRare::FButtonShadow, Value); }
+    const String& ButtonCaption() const { return Rare().FButtonCaption; }
+    void SetButtonCaption(const String& Value) { StoreExtra(&TRare::FButtonCaption, Value); }
     Integer Level() const { return Extras().FLevel; }
     // Negative values are ignored; any other value runs Changed, the same value too.
     void SetLevel(Integer Value);
-    bool DeleteButton() const { return Extras().FDeleteButton; }
-    void SetDeleteButton(bool Value) { StoreExtra(&TExtras::FDeleteButton, Value); }
-    bool DeleteButtonVisible() const { return Extras().FDeleteButtonVisible; }
-    void SetDeleteButtonVisible(bool Value) { StoreExtra(&TExtras::FDeleteButtonVisible, Value); }
-    TPopupMenu* PopupMenu() const { return Extras().FPopupMenu; }
+    bool DeleteButton() const { return Rare().FDeleteButton; }
+    void SetDeleteButton(bool Value) { StoreExtra(&TRare::FDeleteButton, Value); }
+    bool DeleteButtonVisible() const { return Rare().FDeleteButtonVisible; }
+    void SetDeleteButtonVisible(bool Value) { StoreExtra(&TRare::FDeleteButtonVisible, Value); }
+    TPopupMenu* PopupMenu() const { return Rare().FPopupMenu; }
     void SetPopupMenu(TPopupMenu* Value);
-    bool SeparatorLine() const { return Extras().FSeparatorLine; }
-    void SetSeparatorLine(bool Value) { StoreExtra(&TExtras::FSeparatorLine, Value); }
+    bool SeparatorLine() const { return Rare().FSeparatorLine; }
+    void SetSeparatorLine(bool Value) { StoreExtra(&TRare::FSeparatorLine, Value); }
 
     bool Expanded() const { return FExpanded; }
     void SetExpanded(bool Value);
@@ -215,14 +215,14 @@ public:
     void SetButtonLeftDown(bool Value);
     bool ButtonRightDown() const { return Extras().FButtonRightDown; }
     void SetButtonRightDown(bool Value);
-    TWinControl* DropDownControl() const { return Extras().FDropDownControl; }
+    TWinControl* DropDownControl() const { return Rare().FDropDownControl; }
     void SetDropDownControl(TWinControl* Value);
     // The caption, info and notes rectangles of the last layout, in content coordinates.
     TGPRectF Captionr();
     TGPRectF Infor();
     TRect NotesR();
-    const String& Key() const { return Extras().FKey; }
-    void SetKey(const String& Value) { StoreExtraQuietly(&TExtras::FKey, Value); }
+    const String& Key() const { return Rare().FKey; }
+    void SetKey(const String& Value) { StoreExtraQuietly(&TRare::FKey, Value); }
     // Client rectangles of the graphics as last drawn.
     TRect GraphicLeftRect() const {
         const TPlacement* P = MadePlacement();
@@ -270,29 +270,23 @@ private:
 
     // The settings most items keep at their defaults and the states few items reach, made on the
     // first change of one of them.
-    struct TExtras {
-        String FNotes, FInfo, FHint;
-        Integer FIndent = 0;
-        Integer FLevel = 0;
+    // The settings and states few items reach, behind one more pointer: an item made from a
+    // default item that keeps them all at their defaults has none.
+    struct TRare {
+        String FHint;
         TColor FNotesURLColor = 0xFF0000;
         TColor FNotesShadowColor = 0x808080;
         Integer FNotesShadowOffset = 5;
-        TVazSmoothListBoxLocation FNotesLocation = TVazSmoothListBoxLocation::plCenterCenter;
         Integer FNotesLeft = 0, FNotesTop = 0;
         Integer FGraphicLeftMargin = 3, FGraphicRightMargin = 3;
-        TVazSmoothListBoxGraphicType FGraphicLeftType = TVazSmoothListBoxGraphicType::gtNone;
-        TVazSmoothListBoxGraphicType FGraphicRightType = TVazSmoothListBoxGraphicType::gtNone;
         Integer FGraphicLeftIndex = -1;
         String FGraphicLeftName, FGraphicLeftSelectedName;
         Integer FGraphicRightIndex = -1;
         String FGraphicRightName, FGraphicRightSelectedName;
-        std::unique_ptr<TVazGDIPPicture> FGraphicLeft, FGraphicLeftSelected, FGraphicRight, FGraphicRightSelected;
         TVazSmoothListBoxGraphicShow FGraphicLeftShow = TVazSmoothListBoxGraphicShow::gsAlways;
         TVazSmoothListBoxGraphicShow FGraphicRightShow = TVazSmoothListBoxGraphicShow::gsAlways;
-        Integer FGraphicLeftWidth = 30, FGraphicLeftHeight = 25, FGraphicRightWidth = 30, FGraphicRightHeight = 25;
         std::array<std::unique_ptr<TFont>, 6> FFonts;  // by TFontSlot
         TControl* FDetailControl = nullptr;
-        Integer FTag = 0;
         Integer FCaptionMargin = 3, FCaptionMarginRight = 3;
         bool FCaptionWordWrap = true;
         Integer FCategoryID = -1;
@@ -308,16 +302,30 @@ private:
         bool FDeleteButton = false, FDeleteButtonVisible = false;
         TPopupMenu* FPopupMenu = nullptr;
         bool FSeparatorLine = false;
-        TObject* FItemObject = nullptr;
-        bool FButtonLeftDown = false, FButtonRightDown = false;
-        bool FLeftDropDown = false, FRightDropDown = false;
         TWinControl* FDropDownControl = nullptr;
         String FKey;
-        bool FDeleteButtonDown = false;
-        bool FMouseEntered = false, FMouseLeft = false;
+    };
+    // The settings most items keep at their defaults and the states few items reach, made on the
+    // first change of one of them.
+    struct TExtras {
+        String FNotes, FInfo;
+        String FStrippedCaption;  // when it is not the caption itself
+        Integer FIndent = 0;
+        Integer FLevel = 0;
+        Integer FTag = 0;
+        TVazSmoothListBoxLocation FNotesLocation = TVazSmoothListBoxLocation::plCenterCenter;
+        TVazSmoothListBoxGraphicType FGraphicLeftType = TVazSmoothListBoxGraphicType::gtNone;
+        TVazSmoothListBoxGraphicType FGraphicRightType = TVazSmoothListBoxGraphicType::gtNone;
+        Integer FGraphicLeftWidth = 30, FGraphicLeftHeight = 25, FGraphicRightWidth = 30, FGraphicRightHeight = 25;
         Integer FLevelBound = 0;
         bool FShowingChildren = false;
-        String FStrippedCaption;  // when it is not the caption itself
+        bool FButtonLeftDown = false, FButtonRightDown = false;
+        bool FLeftDropDown = false, FRightDropDown = false;
+        bool FDeleteButtonDown = false;
+        bool FMouseEntered = false, FMouseLeft = false;
+        std::unique_ptr<TVazGDIPPicture> FGraphicLeft, FGraphicLeftSelected, FGraphicRight, FGraphicRightSelected;
+        TObject* FItemObject = nullptr;
+        std::unique_ptr<TRare> FRare;
     };
     // The item's settings for reading: the defaults while it has none of its own.
     // What few items need, behind one pointer that most items leave empty.
@@ -335,6 +343,16 @@ private:
     }
     static const TExtras FDefaultExtras;
     TExtras& OwnExtras() const;
+    TRare* MadeRare() const {
+        const TExtras* Made = MadeExtras();
+        return Made ? Made->FRare.get() : nullptr;
+    }
+    const TRare& Rare() const {
+        const TRare* Made = MadeRare();
+        return Made ? *Made : FDefaultRare;
+    }
+    static const TRare FDefaultRare;
+    TRare& OwnRare() const;
     // A setting changes only when the value differs, so that setting a default makes nothing.
     template <typename T, typename V>
     void StoreExtra(T TExtras::*Field, const V& Value) {
@@ -348,8 +366,18 @@ private:
         TextsChanged();
     }
     template <typename T, typename V>
+    void StoreExtra(T TRare::*Field, const V& Value) {
+        if (Rare().*Field == Value) return;
+        OwnRare().*Field = Value;
+        Changed();
+    }
+    template <typename T, typename V>
     void StoreExtraQuietly(T TExtras::*Field, const V& Value) {
         if (Extras().*Field != Value) OwnExtras().*Field = Value;
+    }
+    template <typename T, typename V>
+    void StoreExtraQuietly(T TRare::*Field, const V& Value) {
+        if (Rare().*Field != Value) OwnRare().*Field = Value;
     }
     TFont* OwnFont(TFontSlot Slot) const;
 

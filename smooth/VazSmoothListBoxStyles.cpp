@@ -174,7 +174,7 @@ void TVazSmoothListBox::SetItemFontColors(TColor Normal, TColor Selected) {
         TVazSmoothListBoxItem* Item = FItems->Items(K);
         if (Item->FFontSet < Twin.size()) Item->FFontSet = Twin[Item->FFontSet];
         for (size_t I = 0; I < std::tuple_size_v<TItemFontSet>; ++I)
-            if (Item->Extras().FFonts[I] || Item->ShownFont(TSlot(I))->Color() != Colour(I))
+            if (Item->Rare().FFonts[I] || Item->ShownFont(TSlot(I))->Color() != Colour(I))
                 Item->OwnFont(TSlot(I))->SetColor(Colour(I));
     }
 }

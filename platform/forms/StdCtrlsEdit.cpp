@@ -290,7 +290,13 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
             if (FMultiLine && FWantTabs) M.Result |= DLGC_WANTTAB;
             return;
         case WM_SETTEXT: {
-            StoreText(0, Len, FilterInput(M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : ""));
+            // The old text's room, its undo copy's and its lines' go (swapped out: a short string
+            // assigned keeps the room it is assigned to), so that a memo cleared or set to a shorter
+            // text keeps none for the longer one.
+            FilterInput(M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : "").swap(FText);
+            String().swap(FUndoText);
+            std::vector<TLine>().swap(FLines);
+            InvalidateLayout();
             FAnchor = FCaret = 0;
             FCanUndo = false;
             FModified = false;

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int MaxShapedPerFont = 2048;
+constexpr int MaxShapedPerFont = 512;
 constexpr std::size_t MaxSharedFonts = 64;
 constexpr LONG DefaultCellHeight = 16;
 // The largest em a font is made in, in pixels (the font engine keeps sizes in 16 bits): a larger

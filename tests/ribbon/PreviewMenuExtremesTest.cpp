@@ -2,30 +2,11 @@
 // form file holds only what it uses.
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include "ribbon/RibbonClasses.h"
 #include "ribbon/VazPreviewMenu.h"
 #include "tests/platform/forms/FormsFixture.h"
 #include "tests/support/FormFiles.h"
-
-#if defined(__SANITIZE_ADDRESS__)
-extern "C" size_t __sanitizer_get_current_allocated_bytes();
-#endif
-
-namespace {
-
-// The bytes the program asked of the heap and holds.
-size_t HeapHeld() {
-#if defined(__SANITIZE_ADDRESS__)
-    return __sanitizer_get_current_allocated_bytes();
-#else
-    const struct mallinfo2 Info = mallinfo2();
-    return Info.uordblks + Info.hblkhd;
-#endif
-}
-
-}  // namespace
+#include "tests/support/HeapHeld.h"
 
 TEST_F(TFormsTest, RecentEntriesReadFromAFormFileHoldAFewHundredBytesEach) {
     RegisterRibbonClasses();

@@ -4,6 +4,7 @@
 #include "platform/user/DisplayBackend.h"
 #include "platform/user/Ole.h"
 #include "tests/smooth/ListBoxFixture.h"
+#include "tests/support/HeapHeld.h"
 
 TEST_F(ListBoxTest, PropertiesKeepTheirRanges) {
     EXPECT_EQ(List->Version(), "2.9.2.19");
@@ -208,6 +209,43 @@ TEST_F(ListBoxTest, NewItemsCopyTheDefaultItem) {
     EXPECT_EQ(Item(0)->NotesLocation(), TVazSmoothListBoxLocation::plCenterLeft);
     EXPECT_EQ(Item(0)->GraphicRightWidth(), 32);
     EXPECT_EQ(Item(0)->Caption(), "a");
+
+    // The seldom-used settings too.
+    List->DefaultItem()->SetGraphicLeftMargin(7);
+    List->DefaultItem()->SetCaptionMargin(9);
+    List->DefaultItem()->SetProgressVisible(true);
+    List->DefaultItem()->SetButtonCaption("Go");
+    List->DefaultItem()->SetNotesShadowOffset(2);
+    AddItems({"b"});
+    EXPECT_EQ(Item(1)->GraphicLeftMargin(), 7);
+    EXPECT_EQ(Item(1)->CaptionMargin(), 9);
+    EXPECT_TRUE(Item(1)->ProgressVisible());
+    EXPECT_EQ(Item(1)->ButtonCaption(), "Go");
+    EXPECT_EQ(Item(1)->NotesShadowOffset(), 2);
+    EXPECT_EQ(Item(1)->GraphicRightWidth(), 32);
+    EXPECT_EQ(Item(0)->GraphicLeftMargin(), 3) << "an item made before keeps its own";
+}
+
+// A long list of items made from a default item that sets only the common look, each with its
+// notes, level and object, as a file list makes them: the settings few items change take no room.
+TEST_F(ListBoxTest, ItemsOfACommonDefaultItemHoldAFewHundredBytesEach) {
+    TVazSmoothListBoxItem* Default = List->DefaultItem();
+    Default->SetNotesLocation(TVazSmoothListBoxLocation::plCenterLeft);
+    Default->SetGraphicLeftType(TVazSmoothListBoxGraphicType::gtImage);
+    Default->SetGraphicRightWidth(32);
+    constexpr Integer Count = 5000;
+    TObject Object;
+    List->Items()->BeginUpdate();
+    const size_t Before = HeapHeld();
+    for (Integer I = 0; I < Count; ++I) {
+        TVazSmoothListBoxItem* Made = List->Items()->Add();
+        Made->SetNotes("file" + IntToStr(I) + ".dll");
+        Made->SetLevel(I % 2);
+        Made->SetItemObject(&Object);
+    }
+    const size_t PerItem = (HeapHeld() - Before) / Count;
+    List->Items()->EndUpdate();
+    EXPECT_LT(PerItem, 500u);
 }
 
 TEST_F(ListBoxTest, ListBoxAssignCopiesOnlyFromAListBoxAndRegistersDropsThroughItsSetter) {

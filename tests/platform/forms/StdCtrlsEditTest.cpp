@@ -8,6 +8,7 @@
 
 #include "platform/forms/StdCtrls.h"
 #include "StdCtrlsFixture.h"
+#include "tests/support/HeapHeld.h"
 
 namespace {
 
@@ -176,6 +177,27 @@ TEST_F(EditTest, UndoTakesBackTheLastChangeAndASecondUndoRedoesIt) {
     EXPECT_EQ(Edit->Text(), "abcd");
     Edit->ClearUndo();
     EXPECT_FALSE(Edit->CanUndo());
+}
+
+// A long text's room goes with it when the memo is set to a shorter one or cleared: its text, the
+// undo copy an edit made of it and its laid-out lines.
+TEST_F(EditTest, AMemoSetShorterOrClearedKeepsNoRoomForItsLongText) {
+    String Long;
+    for (Integer I = 0; I < 20000; ++I) Long += "line " + IntToStr(I) + "\r\n";
+    for (const char* Then : {"short", ""}) {
+        SCOPED_TRACE(*Then ? "set shorter" : "cleared");
+        auto* M = Add<TMemo>(10, 40, 200, 100);
+        M->SetText(Long);
+        ASSERT_EQ(M->Perform(EM_GETLINECOUNT), 20001);
+        M->Perform(EM_SETSEL, 0, 0);
+        M->Perform(EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>("x"));
+        ASSERT_TRUE(M->CanUndo());
+        const size_t Held = HeapHeld();
+        M->SetText(Then);
+        EXPECT_GE(std::int64_t(Held) - std::int64_t(HeapHeld()), std::int64_t(2 * Long.size()));
+        EXPECT_FALSE(M->CanUndo());
+        delete M;
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
