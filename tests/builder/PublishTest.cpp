@@ -195,7 +195,9 @@ TEST_P(PublishStepsTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
             EXPECT_EQ(LiveReadme(Live, Base), "release " + std::to_string(Version) + "\nread me");
         }
     }
-    EXPECT_GE(Kills, 8);  // copies into the release's own folder take their names with no rename
+    // Every call of each kind is tried; the floor only shows the kills happened. Copies into the
+    // release's own folder take their names with no rename, and the control file is saved once.
+    EXPECT_GE(Kills, 7);
     EXPECT_EQ(ReleaseFolders(Live).size(), 2u) << ::testing::PrintToString(ReleaseFolders(Live));
 }
 
