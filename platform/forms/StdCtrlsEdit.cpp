@@ -1055,6 +1055,12 @@ public:
     }
 
 protected:
+    // A batch begun changes nothing yet: lines only added within it still reach the memo as new
+    // text after its own, not as its whole text compared again.
+    void SetUpdateState(bool Updating) override {
+        if (Updating) TStringList::Changing();
+        else Changed();
+    }
     void SetTextStr(const String& Value) override {
         BeginUpdate();
         TStringList::SetTextStr(Value);
@@ -1129,6 +1135,9 @@ String TCustomMemo::ListText() const {
 // A log that grows by a line takes only the line, not its whole text again.
 void TCustomMemo::AppendLines(Integer From) {
     String Added;
+    size_t Size = 0;
+    for (Integer I = From; I < FLines->Count(); ++I) Size += 2 + FLines->Strings(I).size();
+    Added.reserve(Size);
     for (Integer I = From; I < FLines->Count(); ++I) {
         if (I > From || (I > 0 && !FLines->BreakAfterLines())) Added += "\r\n";
         Added += FLines->Strings(I);
