@@ -2,11 +2,13 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <cerrno>
 #include <memory>
 
 #include "distribution/FileBlocks.h"
 #include "distribution/NetUpdate.h"
 #include "platform/rtl/SysUtils.h"
+#include "platform/win/Kernel32.h"
 
 TSHA256::TSHA256() : FContext(EVP_MD_CTX_new()) {
     FGood = FContext && EVP_DigestInit_ex(FContext, EVP_sha256(), nullptr) == 1;
@@ -30,7 +32,11 @@ String TSHA256::Hex() {
 String FileSHA256(const String& FileName) {
     TSHA256 Hash;
     const TScan Scan = ForEachBlock(FileName, [&Hash](const Byte* Block, size_t Count) { Hash.Add(Block, Count); });
-    return Scan == TScan::scRead ? Hash.Hex() : String();
+    if (Scan == TScan::scRead) return Hash.Hex();
+    // Why there is no sum, for the caller to say.
+    if (Scan == TScan::scNoRegularFile) SetLastError(ERROR_ACCESS_DENIED);
+    else SetLastErrorFromErrno();
+    return String();
 }
 
 bool VerifyEd25519(const String& PublicKeyPEM, const String& Data, const String& Signature) {

@@ -10,6 +10,7 @@
 
 #include "distribution/NetUpdate.h"
 #include "distribution/wucrc32.h"
+#include "platform/win/Kernel32.h"
 #include "tests/distribution/NetUpdateTestSupport.h"
 
 namespace {
@@ -133,14 +134,19 @@ TEST_F(ChecksumTest, ThreadsScanningAtOnceEachGetTheirOwnFile) {
 }
 
 TEST_F(ChecksumTest, UnreadableFilesCountAsEmpty) {
-    for (const String& Name : {FFolder + "/missing.bin", FFolder + "/no/such/folder.bin", FFolder}) {
+    const std::pair<String, DWORD> Cases[] = {{FFolder + "/missing.bin", ERROR_FILE_NOT_FOUND},
+                                              {FFolder + "/no/such/folder.bin", ERROR_FILE_NOT_FOUND},
+                                              {FFolder, ERROR_ACCESS_DENIED}};
+    for (const auto& [Name, Why] : Cases) {
         SCOPED_TRACE(Name);
         EXPECT_EQ(AdditiveChecksum(Name), -1);
         EXPECT_EQ(FileCRC32(Name), 0);
         // No regular file there: that differs from an empty one.
         EXPECT_EQ(ExistingFileChecksum(Name, false), std::nullopt);
         EXPECT_EQ(ExistingFileChecksum(Name, true), std::nullopt);
-        EXPECT_EQ(FileSHA256(Name), "");  // and no hash
+        SetLastError(0);
+        EXPECT_EQ(FileSHA256(Name), "");  // and no hash, saying why
+        EXPECT_EQ(GetLastError(), Why);
     }
 }
 
