@@ -249,6 +249,7 @@ public:
     void BuildProject1Click(TObject* Sender);
     String CreateCAB(Integer item);
     void NetCopyAdd(const String& fn);
+    void AddBuildLine(const String& Line);  // a line of the build output
     void UpdateStatus(Integer StatusPercentage);
     void UpdateStatusCompress(Integer StatusPercentage, const String& FileSource, const String& FileDest,
                               const String& FileSize, const String& FileTotalSize);
@@ -451,6 +452,12 @@ private:
     bool ReadMode = false;
     String ConsoleOutput;
     bool BuildFromCons = false;
+    // A console build shows its lines on the console as they come, and keeps them only for the log
+    // file it was asked to write: its memos, which nobody sees, stay empty.
+    struct TConsoleLines {
+        TStringList Output, Log;  // the build output and the project log
+    };
+    std::unique_ptr<TConsoleLines> FConsoleLines;
     String FConsoleLogError;  // why the console build's log could not be written
     // What the open project's file holds that cannot be published, for the build check to name.
     std::vector<String> FProjectFileFaults;

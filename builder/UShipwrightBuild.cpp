@@ -173,10 +173,10 @@ void TShipwrightForm::DoBuildProject() {
 void TShipwrightForm::SaveConsoleOutput() {
     try {
         TStringList Output;
-        Output.AddStrings(Memo3->Lines());
+        Output.AddStrings(&FConsoleLines->Output);
         Output.Add("");
         Output.Add("Project log:");
-        Output.AddStrings(Memo2->Lines());
+        Output.AddStrings(&FConsoleLines->Log);
         Output.SaveToFile(ConsoleOutput);
     } catch (const Exception& E) {
         Log(E.Message(), TMsgState::msError);
@@ -260,8 +260,15 @@ void TShipwrightForm::ReportBuildErrors() {
 }
 
 void TShipwrightForm::AddAndLog(const String& Msg, TMsgState MsgState) {
-    Memo3->Lines()->Add(Msg);
+    AddBuildLine(Msg);
     Log(Msg, MsgState);
+}
+
+void TShipwrightForm::AddBuildLine(const String& Line) {
+    if (!BuildFromCons)
+        Memo3->Lines()->Add(Line);
+    else if (FConsoleLines)
+        FConsoleLines->Output.Add(Line);
 }
 
 void TShipwrightForm::QueueFile(const String& Msg, const String& fn) {
@@ -308,7 +315,7 @@ String TShipwrightForm::PrepareEntry(Integer item, const TFileObject& o) {
         const String Cab = UploadPath(ChangeFileExt(ExtractFileName(o.fFileName), ".CAB"));
         AddAndLog("Compressing file... : " + Cab);
         if (CreateCAB(item).empty()) {
-            Memo3->Lines()->Add("Error creating CAB file");
+            AddBuildLine("Error creating CAB file");
             return "";
         }
         AddAndLog("Compressing file completed : " + Cab);
@@ -471,13 +478,12 @@ void TShipwrightForm::BuildFromConsole(const String& UBFile, const String& LogFi
     FConsoleLogError.clear();
     {
         BuildFromCons = true;
+        if (!LogFile.empty()) FConsoleLines = std::make_unique<TConsoleLines>();
         const TScopeGuard Done([this] {
             BuildFromCons = false;
+            FConsoleLines.reset();
             std::fflush(stdout);
         });
-        // Opening and building add to the log in one batch.
-        BeginLogBatch();
-        const TScopeGuard ShowLog([this] { EndLogBatch(); });
         const bool Opened = OpenExistingProject(UBFile);
         if (!LogFile.empty()) CheckConsoleLogFile(LogFile, UBFile);
         const TCancelSignals Signals(NetCopy1);
@@ -591,7 +597,7 @@ String TShipwrightForm::UploadTarget(const TNetCopyItem& Item) const {
 }
 
 void TShipwrightForm::NetCopy1CopyCancel(TObject*) {
-    Memo3->Lines()->Add("Update Canceled");
+    AddBuildLine("Update Canceled");
     VazProgressBar1->SetPosition(0);
     VazProgressBar2->SetPosition(0);
 }

@@ -15,13 +15,15 @@
 void TShipwrightForm::Log(const String& Msg, TMsgState MsgState) {
     static const char* const Prefixes[] = {"[Informational message] [", "[Warning message] [", "[Error message] ["};
     const String Line = Prefixes[Integer(MsgState)] + DateTimeToStr(Now()) + "] : " + Msg;
-    Memo2->Lines()->Add(Line);
+    if (!BuildFromCons) {
+        Memo2->Lines()->Add(Line);
+        return;
+    }
     // A console build has no log page: its log lines go where the caller reads errors, after the
     // progress lines still held for standard output, so that the two keep their order.
-    if (BuildFromCons) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "%s\n", Line.c_str());
-    }
+    if (FConsoleLines) FConsoleLines->Log.Add(Line);
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s\n", Line.c_str());
 }
 
 void TShipwrightForm::BeginLogBatch() {

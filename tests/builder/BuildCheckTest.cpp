@@ -43,7 +43,7 @@ protected:
     // Builds in this process as the console road does; the project log.
     std::string Build(const TTestProject& Project) {
         BuildHere(WriteProject(Project));
-        return Form->Memo2->Lines()->Text();
+        return ConsoleLog;
     }
 };
 

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(BuildTest, ConsoleShowsTheProgressOfEveryStage) {
     const std::string Output = Build(ThreeFiles());
-    ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Form->Memo2->Lines()->Text();
+    ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << ConsoleLog;
 
     // A copied file reports each block once: the end of the file is no block of its own.
     std::vector<std::string> Expected;
@@ -91,7 +91,7 @@ TEST_F(BuildTest, ConsoleWritesOneProgressLinePerEvent) {
         CompressProgress(Sender, Pos, Total);
     };
     const std::string Output = Build(Project);
-    ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Form->Memo2->Lines()->Text();
+    ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << ConsoleLog;
     int Lines = 0;
     for (size_t At = Output.find("] Progress : ["); At != std::string::npos; At = Output.find("] Progress : [", At + 1))
         ++Lines;
@@ -148,7 +148,7 @@ TEST_F(BuildTest, TheControlFileStatesWhatIsUploadedForEachEntry) {
                                       Files.File("c.dll") + "\r\ncompressed=1\r\nincludefilesize=1" + Entry +
                                       "3]\r\nurl=" + Files.File("d.dll") + "\r\nlevel=1\r\n");
     BuildHere(Files.File("project.SWProj"));
-    ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Form->Memo2->Lines()->Text();
+    ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << ConsoleLog;
 
     const std::string Release = LiveFile(Upload.File("release"), "");
     const auto Stated = [&](const std::string& Name) {
@@ -203,7 +203,7 @@ TEST_F(BuildTest, SecondBuildRequestDuringABuildIsRefused) {
     Build(ThreeFiles());
     EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boFinished);
     EXPECT_FALSE(Building);
-    EXPECT_NE(Form->Memo2->Lines()->Text().find("Project is currently building."), std::string::npos);
+    EXPECT_NE(ConsoleLog.find("Project is currently building."), std::string::npos);
     EXPECT_EQ(Form->NetCopy1->Items()->Count(), 4);
     EXPECT_TRUE(Upload.Exists("release/project.INF"));
 }
@@ -222,6 +222,21 @@ TEST_F(BuildTest, CancelDuringTheTransferUploadsNoControlFileAndSaysSoInTheLog) 
     EXPECT_NE(Files.Read("build.log").find("Transferring files..."), std::string::npos);
 }
 
+// A console build's lines reach the console and the log file asked for, the build output first;
+// the window's memos, which nobody sees there, hold none of them.
+TEST_F(BuildTest, ConsoleLinesGoToTheConsoleAndTheLogFileNotToTheMemos) {
+    Build(ThreeFiles(), Files.File("build.log"));
+    ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << ConsoleLog;
+    const std::string Logged = Files.Read("build.log");
+    const size_t ProjectLog = Logged.find("Project log:");
+    ASSERT_NE(ProjectLog, std::string::npos) << Logged;
+    EXPECT_LT(Logged.find("Transferring files..."), ProjectLog) << Logged;
+    EXPECT_NE(Logged.find("] : Transferring files...", ProjectLog), std::string::npos) << Logged;
+    EXPECT_NE(ConsoleLog.find("] : Transferring files..."), std::string::npos) << ConsoleLog;
+    EXPECT_EQ(Form->Memo2->Lines()->Count(), 0);
+    EXPECT_EQ(Form->Memo3->Lines()->Count(), 0);
+}
+
 TEST_F(BuildTest, UnreadableApplicationFileFailsTheCheckBeforeAnyCopy) {
     // An application file that exists but cannot be read, not even by root.
     Files.Write("a.txt", "a");
@@ -230,11 +245,12 @@ TEST_F(BuildTest, UnreadableApplicationFileFailsTheCheckBeforeAnyCopy) {
                                 Files.File("a.txt") +
                                 "\r\nupdate=4\r\n\r\n[file1]\r\nurl=/proc/self/mem\r\nincludeappcomps=1\r\nupdate=4\r\n");
     Form->BuildFromConsole(Files.File("p.SWProj"), Files.File("build.log"));
+    const std::string Logged = Files.Read("build.log");
 
-    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCheckFailed) << Form->Memo2->Lines()->Text();
-    EXPECT_NE(Form->Memo2->Lines()->Text().find("/proc/self/mem\r\ncannot be read"), std::string::npos);
+    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCheckFailed) << Logged;
+    EXPECT_NE(Logged.find("/proc/self/mem\r\ncannot be read"), std::string::npos);
     EXPECT_FALSE(Upload.Exists("release"));
-    EXPECT_EQ(Form->Memo3->Lines()->Text().find("Copying"), std::string::npos);
+    EXPECT_EQ(Logged.find("Copying"), std::string::npos);
 }
 
 // A device or a pipe in the file list would hold the build for ever: the check names it instead.
@@ -245,10 +261,11 @@ TEST_F(BuildTest, EntriesThatAreNotRegularFilesFailTheCheck) {
                                 "\r\n\r\n[files]\r\ncount=2\r\n\r\n[file0]\r\nurl=/dev/zero\r\nupdate=4\r\n\r\n[file1]\r\nurl=" +
                                 Pipe + "\r\nupdate=4\r\n");
     Form->BuildFromConsole(Files.File("p.SWProj"), Files.File("build.log"));
+    const std::string Logged = Files.Read("build.log");
 
-    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCheckFailed) << Form->Memo2->Lines()->Text();
+    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCheckFailed) << Logged;
     for (const std::string& Entry : {std::string("/dev/zero"), Pipe})
-        EXPECT_NE(Form->Memo2->Lines()->Text().find("File specified : \r\n" + Entry + "\r\nis not a regular file"),
+        EXPECT_NE(Logged.find("File specified : \r\n" + Entry + "\r\nis not a regular file"),
                   std::string::npos)
             << Entry;
     EXPECT_FALSE(Upload.Exists("release"));

@@ -158,19 +158,29 @@ protected:
         Form = nullptr;
     }
 
-    // Builds Project in this process as the console road does; answers what the console received.
+    // Builds Project in this process as the console road does; answers what the console received
+    // on standard output and keeps the project log, which goes to standard error, in ConsoleLog
+    // (and passes it on to this process's standard error).
     std::string BuildHere(const std::string& ProjectFile, const std::string& LogFile = "") {
         std::fflush(stdout);
-        const int Saved = dup(1);
+        const int SavedOutput = dup(1), SavedErrors = dup(2);
         const int Console = open(Temp.File("stdout").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int Errors = open(Temp.File("stderr").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(Console, 1);
+        dup2(Errors, 2);
         close(Console);
+        close(Errors);
         Form->BuildFromConsole(ProjectFile, LogFile);
         std::fflush(stdout);
-        dup2(Saved, 1);
-        close(Saved);
+        dup2(SavedOutput, 1);
+        dup2(SavedErrors, 2);
+        close(SavedOutput);
+        close(SavedErrors);
+        ConsoleLog = Temp.Read("stderr");
+        std::fputs(ConsoleLog.c_str(), stderr);
         return Temp.Read("stdout");
     }
+    std::string ConsoleLog;  // the project log of the last BuildHere
 
     // Runs the builder program; its standard output lands in Output.
     int RunShipwright(const std::vector<std::string>& Arguments, std::string& Output) {

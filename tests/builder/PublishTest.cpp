@@ -118,7 +118,7 @@ TEST_P(PublishStepsTest, AReleaseOnFtpStaysWholeWhereverItsBuildIsKilledOrCutOff
     for (int First = 0; First < 3; ++First) {
         Relay.Restart();
         BuildHere(Project(++Version));
-        ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Form->Memo2->Lines()->Text();
+        ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << ConsoleLog;
     }
     const int Steps = int(Relay.Commands().size());
     for (const bool Kill : {true, false}) {
@@ -139,13 +139,13 @@ TEST_P(PublishStepsTest, AReleaseOnFtpStaysWholeWhereverItsBuildIsKilledOrCutOff
                 Relay.AtCommand(Step, nullptr, true);
                 BuildHere(Project(++Version));
                 EXPECT_TRUE(LastBuildOutcome == TBuildOutcome::boFinished || LastBuildOutcome == TBuildOutcome::boUploadFailed)
-                    << Form->Memo2->Lines()->Text();
+                    << ConsoleLog;
             }
             ExpectWholeRelease(Live, Base);
 
             Relay.Restart();
             BuildHere(Project(++Version));
-            ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Form->Memo2->Lines()->Text();
+            ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << ConsoleLog;
             ExpectWholeRelease(Live, Base);
             EXPECT_EQ(LiveReadme(Live, Base), "release " + std::to_string(Version) + "\nread me");
         }
@@ -167,7 +167,7 @@ TEST_P(PublishStepsTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
     int Version = 0;
     for (int First = 0; First < 3; ++First) {
         BuildHere(Project(++Version));
-        ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Form->Memo2->Lines()->Text();
+        ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << ConsoleLog;
     }
     // LeakSanitizer cannot look at a program that strace traces.
     const TScopedVariable NoLeakCheck("ASAN_OPTIONS", "detect_leaks=0");
@@ -190,7 +190,7 @@ TEST_P(PublishStepsTest, AReleaseInAFolderStaysWholeWhereverItsBuildIsKilled) {
             }
             ++Kills;
             BuildHere(Project(++Version));
-            ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Form->Memo2->Lines()->Text();
+            ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << ConsoleLog;
             ExpectWholeRelease(Live, Base);
             EXPECT_EQ(LiveReadme(Live, Base), "release " + std::to_string(Version) + "\nread me");
         }
@@ -358,7 +358,7 @@ TEST_F(PublishTest, TheWaitAtTheEndOfAnUploadShowsTheServersPaceAndTakesACancel)
     };
     BuildHere(WriteProject(Project));
     EXPECT_GE(Waiting, 3);
-    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCancelled) << Form->Memo2->Lines()->Text();
+    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCancelled) << ConsoleLog;
     EXPECT_FALSE(std::filesystem::exists(Server.Root() + "/pub/app/project.INF"));
 }
 
@@ -388,7 +388,7 @@ TEST_F(PublishTest, ASignalStopsThePackingAtOnce) {
     EXPECT_TRUE(Signalled);
     EXPECT_EQ(After, 0);
     EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCancelled);
-    EXPECT_NE(Form->Memo2->Lines()->Text().find("Build cancelled by signal " + std::to_string(SIGTERM)), std::string::npos);
+    EXPECT_NE(ConsoleLog.find("Build cancelled by signal " + std::to_string(SIGTERM)), std::string::npos);
     EXPECT_FALSE(Upload.Exists("rel/project.INF"));
 }
 
