@@ -680,7 +680,6 @@ extern TBuildOutcome LastBuildOutcome;
 
 // Unit routines.
 void GetFileInfo(const String& name, TFileInfo& info);
-Int64 GetFileSizeOf(const String& name);
 // A device, pipe or socket: opening or reading it may wait for ever, or never end.
 bool IsSpecialFile(const String& name);
 String EncodeMemoText(const String& text);

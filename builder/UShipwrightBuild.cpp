@@ -290,13 +290,14 @@ bool TShipwrightForm::PrepareEntries(const TControlFileDraft& Draft, const Strin
         if (Item->Level() == 0 && o) {
             const String UploadFile = PrepareEntry(i, *o);
             if (UploadFile.empty()) return false;
-            // The control file states the size and checksum of what is uploaded for an entry.
-            const String Sha256 = FileSHA256(UploadFile);
+            // The control file states the size and checksum of what is uploaded for an entry,
+            // both of one read of it.
+            Int64 Size = 0;
+            const String Sha256 = FileSHA256(UploadFile, &Size);
             if (Sha256.empty()) {
                 AddAndLog("Cannot read " + UploadFile + " : " + SysErrorMessage(GetLastError()), TMsgState::msError);
                 return false;
             }
-            const Int64 Size = GetFileSizeOf(UploadFile);
             Pending += Draft.EntryText(++k, *o, Sha256, Size);
             o->fFileSize = Size;
             if (Pending.size() >= 65536) WritePending();

@@ -157,11 +157,13 @@ bool TShipwrightForm::Verify() {
         const auto* o = static_cast<const TFileObject*>(filelist->Items()->Items(I)->ItemObject());
         if (!o) continue;
         const String Path = "\r\n" + o->fFileName + "\r\n";
-        if (IsSpecialFile(o->fFileName)) {
+        // One look at the file tells a device or pipe, a file and nothing (or a folder) apart.
+        const Integer Attributes = FileGetAttr(o->fFileName);
+        if (Attributes != -1 && (Attributes & faSysFile)) {
             Problem("File specified : " + Path + "is not a regular file", msError);
             continue;  // its checksum would never be done
         }
-        if (!FileExists(o->fFileName))
+        if (Attributes == -1 || (Attributes & faDirectory))
             Problem("File specified : " + Path + "cannot be found", msWarning);
         else if (!FirstByteReadable(o->fFileName))
             Problem("File specified : " + Path + "cannot be read", msError);

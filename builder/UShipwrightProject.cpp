@@ -270,8 +270,6 @@ bool IsSpecialFile(const String& name) {
     return Attributes != -1 && (Attributes & faSysFile);
 }
 
-Int64 GetFileSizeOf(const String& name) { return std::max<Int64>(FileSize(name), 0); }
-
 String EncodeMemoText(const String& text) {
     String Result;
     for (char C : text) {

@@ -123,6 +123,7 @@ void TNetCopy::DoCopy() {
     OpenSession();
     CurrentFileNumber = 0;
     KeptTargetDir.clear();
+    FFolderMade.clear();
     // Copies a run could not place (it ended by an exception) are removed with it.
     TAtomicSaveBatch FileCopies;
     FFileCopies = &FileCopies;
@@ -384,7 +385,9 @@ String TNetCopy::TargetPath(const String& Directory, const String& Name) {
 
 TNetCopy::TSaveResult TNetCopy::SaveThroughTemporary(const String& Target, const std::function<bool(TStream&)>& Fill,
                                                      TAtomicSaveBatch* Batch) {
-    CreateDirectoryPath(ExtractFilePath(Target));
+    // The copies of a run mostly share a folder: it is looked for, and made, once.
+    if (const String Folder = ExtractFilePath(Target); Folder != FFolderMade && CreateDirectoryPath(Folder))
+        FFolderMade = Folder;
     bool Created = false;
     const auto Write = [&](TStream& Stream) {
         Created = true;

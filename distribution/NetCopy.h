@@ -457,6 +457,7 @@ private:
     String FLastTargetFile;
     // The copies of consecutive file items while a run lasts, and the items they belong to.
     TAtomicSaveBatch* FFileCopies = nullptr;
+    String FFolderMade;  // the target folder of a copy of this run last made or found
     std::vector<Integer> FFileCopyItems;
     std::vector<TFtpPending> FFtpPending;
     bool FWaitingForServer = false;

@@ -7,7 +7,9 @@
 
 namespace {
 
-constexpr DWORD CopyBufferSize = 32768;
+// A copy reads and writes in blocks of this size, and reports its progress once a block: each block
+// is two system calls and a progress step, which cost more than copying 32 KiB.
+constexpr DWORD CopyBufferSize = 256 * 1024;
 
 // A kernel handle closed when it goes out of scope.
 struct TFileHandle {
@@ -84,18 +86,19 @@ bool TNetCopy::CopyToTarget(TRun& Run, const String& Source) {
         if (!AllowOverwrite(Target)) return false;
         if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
     }
-    std::vector<char> Buffer(CopyBufferSize);
+    // Made on a thread's first copy and kept, left as it is: every block read fills what it uses.
+    static thread_local const std::unique_ptr<char[]> Buffer(new char[CopyBufferSize]);
     Cardinal Start = GetTickCount();
     auto Fill = [&](TStream& Output) {
         Int64 Done = 0;
         DWORD Read = 0;
         Integer Written = 0;
         do {
-            if (!ReadFile(Input.Value, Buffer.data(), CopyBufferSize, &Read, nullptr)) {
+            if (!ReadFile(Input.Value, Buffer.get(), CopyBufferSize, &Read, nullptr)) {
                 Error(4, "Error reading source file " + Source);
                 return false;
             }
-            Written = Output.Write(Buffer.data(), Integer(Read));
+            Written = Output.Write(Buffer.get(), Integer(Read));
             if (Written != Integer(Read)) {
                 Error(5, "Error writing to destination file " + Target + ": " + OSErrorMessage(errno));
                 return false;

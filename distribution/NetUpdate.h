@@ -573,8 +573,9 @@ String NetUpdateStatusText(Integer ResID);
 // The log file path for a LogFileName value: a bare name goes to the documents folder, "{APP}"
 // is the program's folder, doubled separators become single.
 String NetUpdateLogPath(const String& LogFileName);
-// Lower-case hexadecimal SHA-256 of a file; "" when it cannot be read.
-String FileSHA256(const String& FileName);
+// Lower-case hexadecimal SHA-256 of a file; "" when it cannot be read. Size, when given, takes the
+// number of bytes summed.
+String FileSHA256(const String& FileName, Int64* Size = nullptr);
 // The SHA-256 of data given in pieces, as it arrives.
 class TSHA256 {
 public:

@@ -29,9 +29,14 @@ String TSHA256::Hex() {
     return Text;
 }
 
-String FileSHA256(const String& FileName) {
+String FileSHA256(const String& FileName, Int64* Size) {
     TSHA256 Hash;
-    const TScan Scan = ForEachBlock(FileName, [&Hash](const Byte* Block, size_t Count) { Hash.Add(Block, Count); });
+    Int64 Summed = 0;
+    const TScan Scan = ForEachBlock(FileName, [&](const Byte* Block, size_t Count) {
+        Hash.Add(Block, Count);
+        Summed += Int64(Count);
+    });
+    if (Size) *Size = Summed;
     if (Scan == TScan::scRead) return Hash.Hex();
     // Why there is no sum, for the caller to say.
     if (Scan == TScan::scNoRegularFile) SetLastError(ERROR_ACCESS_DENIED);
