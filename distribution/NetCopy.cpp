@@ -57,19 +57,33 @@ void TNetCopyItem::Assign(TPersistent* Source) {
     SetActive(Other->FActive);
     FAuthenticate = Other->FAuthenticate;
     FCopyNewerOnly = Other->FCopyNewerOnly;
-    FDisplayURL = Other->FDisplayURL;
+    SetDisplayURL(Other->DisplayURL());
     FFileDate = Other->FFileDate;
-    FFTPHost = Other->FFTPHost;
-    FFTPUserID = Other->FFTPUserID;
-    FFTPPassword = Other->FFTPPassword;
+    SetFTPHost(Other->FTPHost());
+    SetFTPUserID(Other->FTPUserID());
+    SetFTPPassword(Other->FTPPassword());
     FFTPPort = Other->FFTPPort;
     FHTTPCommand = Other->FHTTPCommand;
     FProtocol = Other->FProtocol;
     FTargetDir = Other->FTargetDir;
     FTargetFilename = Other->FTargetFilename;
     FURL = Other->FURL;
-    FHTTPUserID = Other->FHTTPUserID;
-    FHTTPPassword = Other->FHTTPPassword;
+    SetHTTPUserID(Other->HTTPUserID());
+    SetHTTPPassword(Other->HTTPPassword());
+}
+
+const TNetCopyItem::TSeldom& TNetCopyItem::Seldom() const {
+    static const TSeldom None;
+    return FSeldom ? *FSeldom : None;
+}
+
+TNetCopyItem::TSeldom& TNetCopyItem::OwnSeldom() {
+    if (!FSeldom) FSeldom = std::make_unique<TSeldom>();
+    return *FSeldom;
+}
+
+void TNetCopyItem::SetSeldom(String TSeldom::*Field, const String& Value) {
+    if (FSeldom || !Value.empty()) OwnSeldom().*Field = Value;
 }
 
 // An item being made is not yet a TNetCopyItem to look at, and a new item is active; one that
@@ -137,7 +151,7 @@ void TNetCopy::DoCopy() {
         TNetCopyItem* Item = FItems->Items(Index);
         if (!Item->Active()) continue;
         ++CurrentFileNumber;
-        Item->FServerReply.clear();
+        if (Item->FSeldom) Item->FSeldom->FServerReply.clear();
         if (OnFileStart) OnFileStart(this, Index);
         switch (Item->Protocol()) {
             case wpFile: SetCaption(FDlgCopying + " ..."); break;
@@ -425,7 +439,7 @@ void TNetCopy::NoteServerReply(const TNetCopyItem& Item) {
     DWORD Length = sizeof Reply, Code = 0;
     if (!InternetGetLastResponseInfo(&Code, Reply, &Length)) return;
     const String Text = Trim(String(Reply, Length));
-    if (StartsStr("4", Text) || StartsStr("5", Text)) FItems->Items(Item.Index())->FServerReply = Text;
+    if (StartsStr("4", Text) || StartsStr("5", Text)) FItems->Items(Item.Index())->OwnSeldom().FServerReply = Text;
 }
 
 bool TNetCopy::PlaceFileCopies() {

@@ -79,16 +79,16 @@ public:
     void SetAuthenticate(TNetCopyAuthentication Value) { FAuthenticate = Value; }
     bool CopyNewerOnly() const { return FCopyNewerOnly; }
     void SetCopyNewerOnly(bool Value) { FCopyNewerOnly = Value; }
-    const String& DisplayURL() const { return FDisplayURL; }
-    void SetDisplayURL(const String& Value) { FDisplayURL = Value; }
+    const String& DisplayURL() const { return Seldom().FDisplayURL; }
+    void SetDisplayURL(const String& Value) { SetSeldom(&TSeldom::FDisplayURL, Value); }
     TDateTime FileDate() const { return FFileDate; }
     void SetFileDate(TDateTime Value) { FFileDate = Value; }
-    const String& FTPHost() const { return FFTPHost; }
-    void SetFTPHost(const String& Value) { FFTPHost = Value; }
-    const String& FTPUserID() const { return FFTPUserID; }
-    void SetFTPUserID(const String& Value) { FFTPUserID = Value; }
-    const String& FTPPassword() const { return FFTPPassword; }
-    void SetFTPPassword(const String& Value) { FFTPPassword = Value; }
+    const String& FTPHost() const { return Seldom().FFTPHost; }
+    void SetFTPHost(const String& Value) { SetSeldom(&TSeldom::FFTPHost, Value); }
+    const String& FTPUserID() const { return Seldom().FFTPUserID; }
+    void SetFTPUserID(const String& Value) { SetSeldom(&TSeldom::FFTPUserID, Value); }
+    const String& FTPPassword() const { return Seldom().FFTPPassword; }
+    void SetFTPPassword(const String& Value) { SetSeldom(&TSeldom::FFTPPassword, Value); }
     Integer FTPPort() const { return FFTPPort; }
     void SetFTPPort(Integer Value) { FFTPPort = Value; }
     TNetCopyHTTPCommand HTTPCommand() const { return FHTTPCommand; }
@@ -101,10 +101,10 @@ public:
     void SetTargetFilename(const String& Value) { FTargetFilename = Value; }
     const String& URL() const { return FURL; }
     void SetURL(const String& Value) { FURL = Value; }
-    const String& HTTPUserID() const { return FHTTPUserID; }
-    void SetHTTPUserID(const String& Value) { FHTTPUserID = Value; }
-    const String& HTTPPassword() const { return FHTTPPassword; }
-    void SetHTTPPassword(const String& Value) { FHTTPPassword = Value; }
+    const String& HTTPUserID() const { return Seldom().FHTTPUserID; }
+    void SetHTTPUserID(const String& Value) { SetSeldom(&TSeldom::FHTTPUserID, Value); }
+    const String& HTTPPassword() const { return Seldom().FHTTPPassword; }
+    void SetHTTPPassword(const String& Value) { SetSeldom(&TSeldom::FHTTPPassword, Value); }
 
     bool Success() const { return FSuccess; }
     bool Cancelled() const { return FCancelled; }
@@ -114,40 +114,44 @@ public:
     Cardinal FileSize() const { return FFileSize; }
     void SetFileSize(Cardinal Value) { FFileSize = Value; }
     // The server's refusal (a 4xx or 5xx reply) that failed the item, as the server gave it.
-    const String& ServerReply() const { return FServerReply; }
-    TStringList* FileList() const { return FFileList.get(); }
-    TFileDetailItems* FileDetails() const { return FFileDetails.get(); }
+    const String& ServerReply() const { return Seldom().FServerReply; }
+    TStringList* FileList() const { return Seldom().FFileList.get(); }
+    TFileDetailItems* FileDetails() const { return Seldom().FFileDetails.get(); }
 
     // The key of the FTP connection this item uses: host, user and password joined.
-    String ConnectionKey() const { return FFTPHost + FFTPUserID + FFTPPassword; }
+    String ConnectionKey() const { return FTPHost() + FTPUserID() + FTPPassword(); }
 
 private:
     friend class TNetCopy;
     bool FActive = true;
     TNetCopyAuthentication FAuthenticate = TNetCopyAuthentication::waNever;
     bool FCopyNewerOnly = false;
-    String FDisplayURL;
     TDateTime FFileDate = 0;
-    String FFTPHost;
-    String FFTPUserID;
-    String FFTPPassword;
     Integer FFTPPort = 21;
     TNetCopyHTTPCommand FHTTPCommand = TNetCopyHTTPCommand::hcPost;
     TNetCopyProtocol FProtocol = TNetCopyProtocol::wpHttp;
     String FTargetDir;
     String FTargetFilename;
     String FURL;
-    String FHTTPUserID;
-    String FHTTPPassword;
 
     bool FSuccess = false;
     bool FCancelled = false;
     bool FNoNewVersion = false;
     TDateTime FNewFileDate = 0;
     Cardinal FFileSize = 0;
-    String FServerReply;
-    std::unique_ptr<TStringList> FFileList;
-    std::unique_ptr<TFileDetailItems> FFileDetails;
+
+    // What a copy between folders never holds: a name to show, the logins of servers, a server's
+    // reply, the listing of a download by mask. A queue of many copies holds them once, made when
+    // one of them is set.
+    struct TSeldom {
+        String FDisplayURL, FFTPHost, FFTPUserID, FFTPPassword, FHTTPUserID, FHTTPPassword, FServerReply;
+        std::unique_ptr<TStringList> FFileList;
+        std::unique_ptr<TFileDetailItems> FFileDetails;
+    };
+    std::unique_ptr<TSeldom> FSeldom;
+    const TSeldom& Seldom() const;
+    TSeldom& OwnSeldom();
+    void SetSeldom(String TSeldom::*Field, const String& Value);
 };
 
 class TNetCopyItems : public TOwnedCollection {

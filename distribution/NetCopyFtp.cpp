@@ -394,11 +394,12 @@ bool TNetCopy::FTPList(TRun& Run) {
 
     WIN32_FIND_DATA Found;
     TInetHandle Find(FtpFindFirstFile(Connection.Handle(), URLFileName(Mask).c_str(), &Found, INTERNET_FLAG_RELOAD, 0));
-    Item.FFileList = std::make_unique<TStringList>();
-    Item.FFileDetails = std::make_unique<TFileDetailItems>();
+    TNetCopyItem::TSeldom& Listing = Item.OwnSeldom();
+    Listing.FFileList = std::make_unique<TStringList>();
+    Listing.FFileDetails = std::make_unique<TFileDetailItems>();
     for (Integer Number = 1; Find.Value; ++Number) {
-        Item.FFileList->Add(Found.cFileName);
-        TFileDetailItem* Detail = Item.FFileDetails->Add();
+        Listing.FFileList->Add(Found.cFileName);
+        TFileDetailItem* Detail = Listing.FFileDetails->Add();
         Detail->SetFilename(Found.cFileName);
         Detail->SetFileAttributes(Found.dwFileAttributes);
         Detail->SetFileSizeLow(Found.nFileSizeLow);
