@@ -7,9 +7,7 @@
 
 namespace {
 
-// A copy reads and writes in blocks of this size, and reports its progress once a block: each block
-// is two system calls and a progress step, which cost more than copying 32 KiB.
-constexpr DWORD CopyBufferSize = 256 * 1024;
+constexpr DWORD CopyBufferSize = 32768;
 
 // A kernel handle closed when it goes out of scope.
 struct TFileHandle {
