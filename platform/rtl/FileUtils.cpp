@@ -515,6 +515,10 @@ namespace {
 
 constexpr std::string_view TemporarySuffix = ".XXXXXX";
 
+// A batch keeps one copy of the names of a file that agree.
+const String& CallerName(const TAtomicSave& File) { return File.FileName.empty() ? File.Target : File.FileName; }
+const String& WrittenName(const TAtomicSave& File) { return File.Temp.empty() ? File.Target : File.Temp; }
+
 // The name of the temporary file of a save of Target, with the suffix that mkstemp fills.
 String TemporaryTemplate(const String& Target) {
     return ExtractFilePath(Target) + "." + ExtractFileName(Target) + String(TemporarySuffix);
@@ -553,13 +557,12 @@ bool WriteInPlace(TAtomicSave& File, const std::function<void(TStream&)>& Write,
     if (File.Handle < 0 && errno == EEXIST) return false;
     if (File.Handle < 0)
         throw EFCreateError("Cannot create file \"" + File.FileName + "\". " + OSErrorMessage(errno));
-    File.Temp = File.Target;
     try {
         THandleStream Stream(File.Handle);
         Write(Stream);
     } catch (...) {
         ::close(File.Handle);
-        ::unlink(File.Temp.c_str());
+        ::unlink(File.Target.c_str());
         throw;
     }
     return true;
@@ -585,11 +588,11 @@ void SyncTemporary(TAtomicSave& File) {
 }
 
 void RenameTemporary(const TAtomicSave& File) {
-    if (File.Temp == File.Target) return;  // written in place
+    if (File.Temp.empty()) return;  // written in place
     if (::rename(File.Temp.c_str(), File.Target.c_str()) == 0) return;
     const int Error = errno;
     ::unlink(File.Temp.c_str());
-    FailSave(File.FileName, Error);
+    FailSave(CallerName(File), Error);
 }
 
 // Flushes the file system that holds the folder Dir, and with it every temporary file of Files
@@ -602,7 +605,7 @@ void SyncFileSystem(const String& Dir, const std::vector<TAtomicSave>& Files) {
     if (DirHandle >= 0) ::close(DirHandle);
     if (Synced) return;
     for (const TAtomicSave& File : Files)
-        if (ExtractFilePath(File.Target) == Dir) FailSave(File.FileName, Error);
+        if (ExtractFilePath(File.Target) == Dir) FailSave(CallerName(File), Error);
 }
 
 // Makes the renames into a folder durable.
@@ -639,10 +642,11 @@ void TAtomicSaveBatch::Save(const String& FileName, const std::function<void(TSt
     const bool Closed = ::close(std::exchange(File.Handle, -1)) == 0;
     const int CloseError = errno;
     if (!Closed) {
-        ::unlink(File.Temp.c_str());
+        ::unlink(WrittenName(File).c_str());
         FailSave(FileName, CloseError);
     }
-    FNames.insert(FileName);
+    if (FNames) FNames->insert(FileName);
+    if (File.FileName == File.Target) File.FileName.clear();
     FFiles.push_back(std::move(File));
 }
 
@@ -666,15 +670,21 @@ size_t TAtomicSaveBatch::Commit(String& Error) {
     return Published;
 }
 
-bool TAtomicSaveBatch::Holds(const String& FileName) const { return FNames.count(FileName) > 0; }
+bool TAtomicSaveBatch::Holds(const String& FileName) {
+    if (!FNames) {
+        FNames.emplace();
+        for (const TAtomicSave& File : FFiles) FNames->insert(CallerName(File));
+    }
+    return FNames->count(FileName) > 0;
+}
 
 void TAtomicSaveBatch::Discard() {
     for (TAtomicSave& File : FFiles) {
         if (File.Handle >= 0) ::close(File.Handle);
-        ::unlink(File.Temp.c_str());
+        ::unlink(WrittenName(File).c_str());
     }
     FFiles.clear();
-    FNames.clear();
+    FNames.reset();
     FNewFileMode.reset();
 }
 

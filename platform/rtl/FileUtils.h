@@ -110,9 +110,9 @@ void SaveFileAtomically(const String& FileName, std::string_view Bytes);
 
 // One file of an atomic save on its way.
 struct TAtomicSave {
-    String FileName;  // as the caller named it
+    String FileName;  // as the caller named it (a batch keeps it empty where it is the Target)
     String Target;    // what the rename replaces
-    String Temp;      // the file written: the Target itself when it was written in place
+    String Temp;      // the file written: empty when that is the Target itself, written in place
     int Handle = -1;  // open until flushed (a batch closes it once written)
 };
 
@@ -135,13 +135,15 @@ public:
     void Save(const String& FileName, const std::function<void(TStream&)>& Write, bool InPlace = false);
     size_t Commit(String& Error);
     // Whether a file of that name waits in the batch.
-    bool Holds(const String& FileName) const;
+    bool Holds(const String& FileName);
 
 private:
     void Discard();
 
     std::vector<TAtomicSave> FFiles;
-    std::unordered_set<String> FNames;  // of FFiles, so that Holds looks at none of them
+    // The names of FFiles, so that Holds looks at none of them: made at the first Holds, since a
+    // batch that is only committed or discarded never needs them.
+    std::optional<std::unordered_set<String>> FNames;
     std::optional<unsigned> FNewFileMode;  // of the files it makes, taken with the first
 };
 
