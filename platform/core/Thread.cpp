@@ -81,7 +81,11 @@ struct TReaperAtExit {
 const TThreadID MainThreadID = CurrentThreadID();
 TNotifyEvent WakeMainThread;
 
-TThreadID CurrentThreadID() { return TThreadID(::syscall(SYS_gettid)); }
+// A thread's id is asked for at every look at the message queue: it is asked of the system once.
+TThreadID CurrentThreadID() {
+    thread_local const TThreadID Id = TThreadID(::syscall(SYS_gettid));
+    return Id;
+}
 
 bool IsMainThread() { return CurrentThreadID() == MainThreadID; }
 
