@@ -10,6 +10,8 @@ namespace {
 
 constexpr char UTF8BOM[] = "\xEF\xBB\xBF";
 constexpr char LineBreak[] = "\r\n";
+// The fewest lines of a section whose keys are indexed.
+constexpr size_t IndexedLineCount = 8;
 
 const TFormatSettings& InvariantSettings() {
     static const TFormatSettings Settings;
@@ -180,19 +182,31 @@ const TIniContent::TSection* TIniContent::FindSection(const String& Name) const 
     return const_cast<TIniContent*>(this)->FindSection(Name);
 }
 
+bool TIniContent::IsIndexed(const TSection& Section) { return Section.Lines.size() >= IndexedLineCount; }
+
 TIniContent::TLine* TIniContent::FindKey(TSection& Section, const String& Ident) {
-    const auto Found = Section.KeyIndex.find(FoldedName(Ident));
-    return Found == Section.KeyIndex.end() ? nullptr : &Section.Lines[Found->second];
+    const String Folded = FoldedName(Ident);
+    if (IsIndexed(Section)) {
+        const auto Found = Section.KeyIndex.find(Folded);
+        return Found == Section.KeyIndex.end() ? nullptr : &Section.Lines[Found->second];
+    }
+    for (TLine& Line : Section.Lines)
+        if (Line.IsKey && Line.Folded == Folded) return &Line;
+    return nullptr;
 }
 
 void TIniContent::AddKey(TSection& Section, String Key, String Value) {
     String Folded = FoldedName(Key);
-    Section.KeyIndex.emplace(Folded, Section.Lines.size());
     Section.Lines.push_back({true, std::move(Key), std::move(Value), std::move(Folded)});
+    // A section that has just grown to be indexed has no index yet.
+    if (!IsIndexed(Section)) return;
+    if (Section.KeyIndex.empty()) IndexKeys(Section);
+    else Section.KeyIndex.emplace(Section.Lines.back().Folded, Section.Lines.size() - 1);
 }
 
 void TIniContent::IndexKeys(TSection& Section) {
     Section.KeyIndex.clear();
+    if (!IsIndexed(Section)) return;
     for (size_t I = 0; I < Section.Lines.size(); ++I)
         if (Section.Lines[I].IsKey) Section.KeyIndex.emplace(Section.Lines[I].Folded, I);
 }

@@ -85,12 +85,14 @@ private:
         String Name;
         std::vector<String> Leading;  // lines above the section's header
         std::vector<TLine> Lines;
-        // The first line of each key by its folded name: a section of many keys is not walked
-        // for each key read or written.
+        // The first line of each key by its folded name, in a section of many lines, which is not
+        // walked for each key read or written; a section of a few is walked, where an index of it
+        // would hold more than its lines.
         std::unordered_map<String, size_t> KeyIndex;
     };
     TSection* FindSection(const String& Name);
     const TSection* FindSection(const String& Name) const;
+    static bool IsIndexed(const TSection& Section);
     static TLine* FindKey(TSection& Section, const String& Ident);
     static void AddKey(TSection& Section, String Key, String Value);
     static void IndexKeys(TSection& Section);

@@ -168,6 +168,29 @@ TEST_F(IniFilesTest, SectionLookupsFollowDuplicatesFoldingAndErasing) {
     EXPECT_EQ(Temp.Read("test.ini"), "[GRÖSSE]\r\nk=other\r\n\r\n[b]\r\nK=2\r\nj=3\r\n\r\n[a]\r\nk=again\r\n\r\n");
 }
 
+// A key is found alike in a section of a few lines and in one of many: the first of equal keys
+// counts, comment lines take no part, and keys stay found as a section grows and shrinks.
+TEST_F(IniFilesTest, KeyLookupsAreAlikeInSmallAndLargeSections) {
+    for (const Integer Keys : {2, 6, 7, 8, 40}) {
+        SCOPED_TRACE(Keys);
+        String Text = "[s]\n;note\n";
+        for (Integer I = 0; I < Keys; ++I) Text += "k" + IntToStr(I) + "=" + IntToStr(I) + "\n";
+        Temp.Write("test.ini", Text + "K0=again\n");
+        TMemIniFile Ini(Name);
+        EXPECT_EQ(Ini.ReadString("s", "k0", "?"), "0");
+        EXPECT_EQ(Ini.ReadString("S", "K" + IntToStr(Keys - 1), "?"), IntToStr(Keys - 1));
+        for (Integer I = 0; I < 10; ++I) Ini.WriteString("s", "n" + IntToStr(I), IntToStr(I));
+        EXPECT_EQ(Ini.ReadString("s", "N9", "?"), "9");
+        EXPECT_EQ(Ini.ReadString("s", "k0", "?"), "0");
+        for (Integer I = 0; I < 10; ++I) Ini.DeleteKey("s", "n" + IntToStr(I));
+        EXPECT_EQ(Ini.ReadString("s", "n0", "?"), "?");
+        Ini.DeleteKey("s", "k0");  // every line of the key
+        EXPECT_EQ(Ini.ReadString("s", "K0", "?"), "?");
+        Ini.WriteString("s", "k1", "changed");
+        EXPECT_EQ(Ini.ReadString("s", "K1", "?"), "changed");
+    }
+}
+
 TEST_F(IniFilesTest, IniFileWritesThroughAtOnce) {
     TIniFile Ini(Name);
     EXPECT_EQ(Ini.ReadString("s", "k", "none"), "none");
