@@ -598,7 +598,7 @@ void RenameTemporary(const TAtomicSave& File) {
 // Flushes the file system that holds the folder Dir, and with it every temporary file of Files
 // there: one wait for the disk however many files there are, where a flush of each file would
 // wait for it each time. On failure raises, naming the first of those files.
-void SyncFileSystem(const String& Dir, const std::vector<TAtomicSave>& Files) {
+void SyncFileSystem(const String& Dir, const std::deque<TAtomicSave>& Files) {
     const int DirHandle = ::open(Dir.empty() ? "." : Dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool Synced = DirHandle >= 0 && ::syncfs(DirHandle) == 0;
     const int Error = errno;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_set>
+#include <deque>
 #include <vector>
 
 #include "platform/rtl/Types.h"
@@ -140,7 +141,7 @@ public:
 private:
     void Discard();
 
-    std::vector<TAtomicSave> FFiles;
+    std::deque<TAtomicSave> FFiles;  // grows without moving what it holds: a batch can be large
     // The names of FFiles, so that Holds looks at none of them: made at the first Holds, since a
     // batch that is only committed or discarded never needs them.
     std::optional<std::unordered_set<String>> FNames;
