@@ -515,8 +515,9 @@ namespace {
 
 constexpr std::string_view TemporarySuffix = ".XXXXXX";
 
-// A batch keeps one copy of the names of a file that agree.
-const String& CallerName(const TAtomicSave& File) { return File.FileName.empty() ? File.Target : File.FileName; }
+// The name a file of a batch goes by, and the file written: a batch keeps the caller's name only where
+// it is not the target, and the file written only where it is a temporary file.
+const String& NameOf(const TAtomicSave& File) { return File.FileName.empty() ? File.Target : File.FileName; }
 const String& WrittenName(const TAtomicSave& File) { return File.Temp.empty() ? File.Target : File.Temp; }
 
 // The name of the temporary file of a save of Target, with the suffix that mkstemp fills.
@@ -592,7 +593,7 @@ void RenameTemporary(const TAtomicSave& File) {
     if (::rename(File.Temp.c_str(), File.Target.c_str()) == 0) return;
     const int Error = errno;
     ::unlink(File.Temp.c_str());
-    FailSave(CallerName(File), Error);
+    FailSave(NameOf(File), Error);
 }
 
 // Flushes the file system that holds the folder Dir, and with it every temporary file of Files
@@ -605,7 +606,7 @@ void SyncFileSystem(const String& Dir, const std::deque<TAtomicSave>& Files) {
     if (DirHandle >= 0) ::close(DirHandle);
     if (Synced) return;
     for (const TAtomicSave& File : Files)
-        if (ExtractFilePath(File.Target) == Dir) FailSave(CallerName(File), Error);
+        if (ExtractFilePath(File.Target) == Dir) FailSave(NameOf(File), Error);
 }
 
 // Makes the renames into a folder durable.
@@ -645,8 +646,9 @@ void TAtomicSaveBatch::Save(const String& FileName, const std::function<void(TSt
         ::unlink(WrittenName(File).c_str());
         FailSave(FileName, CloseError);
     }
-    if (FNames) FNames->insert(FileName);
-    if (File.FileName == File.Target) File.FileName.clear();
+    if (FNames) FNames->insert(NormalizePath(FileName));
+    // A file written in place goes by its target: the caller's name in this system's form.
+    if (File.Temp.empty() || File.FileName == File.Target) String().swap(File.FileName);  // its buffer too
     FFiles.push_back(std::move(File));
 }
 
@@ -673,9 +675,9 @@ size_t TAtomicSaveBatch::Commit(String& Error) {
 bool TAtomicSaveBatch::Holds(const String& FileName) {
     if (!FNames) {
         FNames.emplace();
-        for (const TAtomicSave& File : FFiles) FNames->insert(CallerName(File));
+        for (const TAtomicSave& File : FFiles) FNames->insert(NormalizePath(NameOf(File)));
     }
-    return FNames->count(FileName) > 0;
+    return FNames->count(NormalizePath(FileName)) > 0;
 }
 
 void TAtomicSaveBatch::Discard() {

@@ -111,7 +111,7 @@ void SaveFileAtomically(const String& FileName, std::string_view Bytes);
 
 // One file of an atomic save on its way.
 struct TAtomicSave {
-    String FileName;  // as the caller named it (a batch keeps it empty where it is the Target)
+    String FileName;  // as the caller named it (a batch keeps it empty where the Target names the file)
     String Target;    // what the rename replaces
     String Temp;      // the file written: empty when that is the Target itself, written in place
     int Handle = -1;  // open until flushed (a batch closes it once written)

@@ -295,6 +295,12 @@ TEST_F(FileSystemTest, AtomicSaveBatchInPlaceWritesNewFilesUnderTheirNames) {
     TAtomicSaveBatch Batch;
     for (const char* Name : {"a.txt", "b.txt", "c.txt"}) Batch.Save(Temp.File(Name), Text(Name), true);
     EXPECT_EQ(Temp.Read("b.txt"), "old b");
+    // A file is held under either form of its name, whether the batch is asked before or after it
+    // is saved.
+    EXPECT_TRUE(Batch.Holds(Temp.Path() + "\\a.txt"));
+    Batch.Save(Temp.Path() + "\\d.txt", Text("d.txt"), true);
+    EXPECT_TRUE(Batch.Holds(Temp.File("d.txt")));
+    EXPECT_FALSE(Batch.Holds(Temp.File("e.txt")));
     const mode_t Umask = ::umask(0);
     ::umask(Umask);
     struct stat Info {};
