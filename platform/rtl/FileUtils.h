@@ -1,12 +1,12 @@
 // Paths and files. Every path function accepts both '\' and '/' as separators; functions that
 // touch the file system first pass the path through NormalizePath.
 #pragma once
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
-#include <deque>
 #include <vector>
 
 #include "platform/rtl/Types.h"
