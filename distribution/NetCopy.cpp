@@ -358,6 +358,15 @@ bool TNetCopy::AllowOverwrite(const String& Target) {
     return Allow;
 }
 
+bool TNetCopy::ClaimTarget(String& Target) {
+    // Only the event and unique names ask whether the target is there: a copy into a folder of
+    // many files spares the look for each.
+    if ((!OnCopyOverWrite && !FCreateUniqueFilenames) || !FileExists(Target)) return true;
+    if (!AllowOverwrite(Target)) return false;
+    if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
+    return true;
+}
+
 bool TNetCopy::DateAllows(TRun& Run, TDateTime Found, const String& Name, bool NewerWins) {
     if (OnFileDateCheck) {
         bool Allow = true;

@@ -348,6 +348,10 @@ private:
     void Error(Integer Code, const String& Info);
     void URLNotFound(const String& Url);
     bool AllowOverwrite(const String& Target);
+    // Whether a file may be written to the local Target: one there is replaced unless
+    // OnCopyOverWrite refuses, or kept, the new one taking a name of its own (Target changes), with
+    // unique file names.
+    bool ClaimTarget(String& Target);
     // The date check shared by the routines; false when the transfer is to be skipped.
     bool DateAllows(TRun& Run, TDateTime Found, const String& Name, bool NewerWins);
     void WriteLog(const String& Text);

@@ -293,10 +293,7 @@ bool TNetCopy::ReceiveFtpFile(TRun& Run, HINTERNET Connection, const String& Rem
         return false;
     }
     String Target = TargetPath(Item.TargetDir(), TargetName.empty() ? Name : TargetName);
-    if (FileExists(Target)) {
-        if (!AllowOverwrite(Target)) return false;
-        if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
-    }
+    if (!ClaimTarget(Target)) return false;
     auto Fill = [&](TStream& Output) {
         Int64 Done;
         return ReceiveBlocks(Remote.Value, RemotePath, Output, Target, Size, Done) && !FCancelRequested;

@@ -115,10 +115,7 @@ bool TNetCopy::HTTPDownload(TRun& Run) {
         }
     }
     String Target = TargetPath(Item.TargetDir(), Name);
-    if (FileExists(Target)) {
-        if (!AllowOverwrite(Target)) return false;
-        if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
-    }
+    if (!ClaimTarget(Target)) return false;
 
     const DWORD Announced = QueryNumber(Request.Value, HTTP_QUERY_CONTENT_LENGTH);
     const Int64 Size = Announced != 0 ? Announced : Item.FileSize();

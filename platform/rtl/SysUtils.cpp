@@ -311,12 +311,16 @@ TDecimal ToDecimal(Double Value, Integer Precision, Integer Decimals) {
     TDecimal D;
     // The shortest exact form of a double has up to 17 digits; the platform shows 15 and rounds
     // those half away from zero.
-    char Buffer[40];
-    std::snprintf(Buffer, sizeof Buffer, "%.*e", MaxFloatDigits - 1, std::fabs(Value));
-    const String Text = Buffer;
-    const size_t E = Text.find('e');
-    D.Digits = Text.substr(0, 1) + Text.substr(2, E - 2);
-    D.Exponent = std::stoi(Text.substr(E + 1)) + 1;
+    // "d.dddddddddddddde±x", as printf's "%.14e" writes it, without its locale or its parsing:
+    // sizes and progress are formatted for every block a build moves.
+    char Text[40];
+    char* const End =
+        std::to_chars(Text, Text + sizeof Text, std::fabs(Value), std::chars_format::scientific, MaxFloatDigits - 1).ptr;
+    char* const E = std::find(Text, End, 'e');
+    D.Digits.reserve(MaxFloatDigits + 1);
+    D.Digits.assign(1, Text[0]).append(Text + 2, E);
+    std::from_chars(E + (E[1] == '+' ? 2 : 1), End, D.Exponent);
+    ++D.Exponent;
     D.Negative = std::signbit(Value);
     Integer Keep = std::clamp(Precision, 1, MaxFloatDigits);
     if (Decimals != NoDecimalLimit) Keep = std::min(Keep, D.Exponent + Decimals);
