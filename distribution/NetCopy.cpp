@@ -361,7 +361,10 @@ bool TNetCopy::AllowOverwrite(const String& Target) {
 bool TNetCopy::ClaimTarget(String& Target) {
     // Only the event and unique names ask whether the target is there: a copy into a folder of
     // many files spares the look for each.
-    if ((!OnCopyOverWrite && !FCreateUniqueFilenames) || !FileExists(Target)) return true;
+    if (!OnCopyOverWrite && !FCreateUniqueFilenames) return true;
+    // A copy of this run waiting for its place goes there first, so that the look sees it.
+    if (!FAllOrNothing && FFileCopies->Holds(Target)) PlaceFileCopies();
+    if (!FileExists(Target)) return true;
     if (!AllowOverwrite(Target)) return false;
     if (FCreateUniqueFilenames) Target = UniqueFileName(Target);
     return true;

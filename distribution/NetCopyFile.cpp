@@ -78,8 +78,6 @@ bool TNetCopy::CopyToTarget(TRun& Run, const String& Source) {
         Error(2, "Zero length source file " + Source);
         return false;
     }
-    // A copy of this run waiting for its place goes there first, so that the target is seen.
-    if (!FAllOrNothing && FFileCopies->Holds(Target)) PlaceFileCopies();
     if (!ClaimTarget(Target)) return false;
     // Made on a thread's first copy and kept, left as it is: every block read fills what it uses.
     static thread_local const std::unique_ptr<char[]> Buffer(new char[CopyBufferSize]);

@@ -7,7 +7,6 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 
@@ -317,7 +316,6 @@ TDecimal ToDecimal(Double Value, Integer Precision, Integer Decimals) {
     char* const End =
         std::to_chars(Text, Text + sizeof Text, std::fabs(Value), std::chars_format::scientific, MaxFloatDigits - 1).ptr;
     char* const E = std::find(Text, End, 'e');
-    D.Digits.reserve(MaxFloatDigits + 1);
     D.Digits.assign(1, Text[0]).append(Text + 2, E);
     std::from_chars(E + (E[1] == '+' ? 2 : 1), End, D.Exponent);
     ++D.Exponent;
