@@ -2,10 +2,12 @@
 #include <cstdlib>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include <sys/stat.h>
 
 #include "builder/UShipwright.h"
+#include "distribution/NetUpdate.h"
 #include "distribution/NetUpdateWindows.h"
 #include "platform/display/Display.h"
 #include "platform/display/Headless.h"
@@ -105,6 +107,15 @@ Integer MainProgramBlock(Integer argc, char** argv) {
 }
 
 Integer RunConsoleBuild(const String& Project, const String& LogFile) {
+    // The crypto library loads and reads its configuration while the window's forms are made, so
+    // that the build's first checksum finds it ready. A library that cannot load is the checksum's
+    // to report.
+    const std::jthread CryptoReady([] {
+        try {
+            TSHA256 Ready;
+        } catch (const std::exception&) {
+        }
+    });
     Application->Initialize();
     Application->SetUnattended(true);
     InstallDisplayBackend(true);
