@@ -11,8 +11,6 @@ const String LineBreak = "\r\n";
 
 String Folded(const String& Name) { return AnsiUpperCase(Trim(Name)); }
 
-bool HasLineBreak(const String& S) { return S.find_first_of("\r\n") != String::npos; }
-
 }  // namespace
 
 TIniTextWriter::TIniTextWriter(const String& AFileName, bool AWriteBOM)
@@ -34,8 +32,7 @@ void TIniTextWriter::Open(const String& Name) {
 }
 
 void TIniTextWriter::WriteString(const String& Section, const String& Ident, const String& Value) {
-    if (HasLineBreak(Section) || HasLineBreak(Ident) || HasLineBreak(Value) || Ident.find('=') != String::npos)
-        throw EIniFileException("Invalid INI file entry [" + Section + "] " + Ident);
+    CheckIniEntry(Section, Ident, Value);
     Open(Section);
     String& Lines = FSections[size_t(FOpen)].Lines;
     const String Key = Folded(Ident);

@@ -42,7 +42,7 @@ bool TShipwrightForm::ChooseFiles(std::vector<String>& Files) {
 }
 
 bool TShipwrightForm::CanKeepFileName(const String& Path) {
-    if (Trim(Path) == Path && Path.find_first_of("\r\n") == String::npos) return true;
+    if (Trim(Path) == Path && !HasLineBreak(Path)) return true;
     const String Reason = "The file \"" + Path + "\" is not added: its name begins or ends with a blank or holds a line " +
                           "break, which a project file cannot keep. Rename the file, then add it.";
     Log(Reason, TMsgState::msError);

@@ -22,7 +22,7 @@ size_t RecentProjectLimit(TCustomIniFile& Ini) {
 }
 
 // The settings file holds a value on one line: a path with a line break stays in the menu only.
-bool SettingsFileCanHold(const String& Path) { return Path.find_first_of("\r\n") == String::npos; }
+bool SettingsFileCanHold(const String& Path) { return !HasLineBreak(Path); }
 
 }  // namespace
 

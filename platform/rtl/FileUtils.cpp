@@ -27,14 +27,18 @@ bool IsDelimiter(char C) { return C == '/' || C == '\\'; }
 
 // Position of the last path delimiter, -1 when there is none.
 Integer LastPathDelimiter(const String& S) {
-    const auto P = S.find_last_of("/\\");
-    return P == String::npos ? -1 : Integer(P);
+    Integer I = Integer(S.size());
+    while (--I >= 0 && !IsDelimiter(S[size_t(I)])) {
+    }
+    return I;
 }
 
 // Position of the extension's dot, -1 when the name part has none.
 Integer ExtensionDot(const String& FileName) {
-    const auto P = FileName.find_last_of("./\\");
-    return P != String::npos && FileName[P] == '.' ? Integer(P) : -1;
+    Integer I = Integer(FileName.size());
+    while (--I >= 0 && FileName[size_t(I)] != '.' && !IsDelimiter(FileName[size_t(I)])) {
+    }
+    return I >= 0 && FileName[size_t(I)] == '.' ? I : -1;
 }
 
 String& UNCRootSetting() {

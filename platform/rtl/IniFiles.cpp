@@ -18,13 +18,6 @@ const TFormatSettings& InvariantSettings() {
     return Settings;
 }
 
-bool HasLineBreak(const String& S) { return S.find_first_of("\r\n") != String::npos; }
-
-void CheckEntry(const String& Section, const String& Ident, const String& Value) {
-    if (HasLineBreak(Section) || HasLineBreak(Ident) || HasLineBreak(Value) || Ident.find('=') != String::npos)
-        throw EIniFileException("Invalid INI file entry [" + Section + "] " + Ident);
-}
-
 // A missing file reads as empty; one that cannot be read raises EFOpenError.
 String ReadFileText(const String& FileName) {
     if (!FileExists(FileName)) return {};
@@ -131,6 +124,11 @@ bool TCustomIniFile::ValueExists(const String& Section, const String& Ident) {
     return Keys.IndexOf(Ident) >= 0;
 }
 
+void CheckIniEntry(const String& Section, const String& Ident, const String& Value) {
+    if (HasLineBreak(Section) || HasLineBreak(Ident) || HasLineBreak(Value) || Ident.find('=') != String::npos)
+        throw EIniFileException("Invalid INI file entry [" + Section + "] " + Ident);
+}
+
 // ---------------------------------------------------------------------------------------------
 // TIniContent
 
@@ -140,7 +138,7 @@ void TIniContent::Parse(const String& Text) {
     Clear();
     std::vector<String> Pending;  // lines without a value, waiting for their place
     for (size_t Start = 0; Start < Text.size();) {
-        const size_t End = std::min(Text.find_first_of("\r\n", Start), Text.size());
+        const size_t End = std::min(FindLineBreak(Text, Start), Text.size());
         const std::string_view S = TrimView(std::string_view(Text).substr(Start, End - Start));
         Start = End + (Text.compare(End, 2, LineBreak) == 0 ? 2 : 1);
         if (S.empty()) continue;
@@ -228,7 +226,7 @@ const String* TIniContent::Value(const String& Section, const String& Ident) con
 }
 
 bool TIniContent::SetValue(const String& Section, const String& Ident, const String& Value) {
-    CheckEntry(Section, Ident, Value);
+    CheckIniEntry(Section, Ident, Value);
     const String Text = Trim(Value);
     TSection* S = FindSection(Section);
     if (!S) S = &AddSection({Trim(Section), {}, {}, {}});

@@ -13,6 +13,9 @@
 #include "platform/rtl/Classes.h"
 #include "platform/rtl/FileStamp.h"
 
+// Raises EIniFileException for an entry that would change a file's structure (see WriteString).
+void CheckIniEntry(const String& Section, const String& Ident, const String& Value);
+
 class TCustomIniFile : public TObject {
 public:
     explicit TCustomIniFile(const String& AFileName) : FFileName(AFileName) {}

@@ -33,9 +33,6 @@ private:
     String FText;
 };
 
-// Where the first line of Text ends (its CR or LF), or npos.
-size_t LineEnd(std::string_view Text) { return Text.find_first_of("\r\n"); }
-
 // Feeds Collector the file's lines (ended by CR, LF or both) until it has what it wants.
 void StreamLines(const String& FileName, TSectionCollector& Collector) {
     if (!FileExists(FileName)) return;
@@ -49,7 +46,7 @@ void StreamLines(const String& FileName, TSectionCollector& Collector) {
         std::string_view Rest(Chunk.data(), size_t(Count));
         if (Done == 0 && Rest.starts_with(UTF8BOM)) Rest.remove_prefix(UTF8BOM.size());
         Done += Count;
-        for (size_t End; (End = LineEnd(Rest)) != std::string_view::npos; Rest.remove_prefix(End + 1)) {
+        for (size_t End; (End = FindLineBreak(Rest)) != std::string_view::npos; Rest.remove_prefix(End + 1)) {
             if (Pending.empty()) {
                 if (!Collector.Line(Rest.substr(0, End))) return;
                 continue;

@@ -258,7 +258,7 @@ void TStrings::SetTextStr(const String& Value) {
     Clear();
     size_t P = 0;
     while (P < Value.size()) {
-        const size_t End = std::min(Value.find_first_of("\r\n", P), Value.size());
+        const size_t End = std::min(FindLineBreak(Value, P), Value.size());
         Add(Value.substr(P, End - P));
         P = End;
         if (P < Value.size() && Value[P] == '\r') ++P;

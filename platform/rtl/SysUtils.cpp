@@ -588,6 +588,12 @@ std::string_view TrimView(std::string_view S) {
     return S;
 }
 
+size_t FindLineBreak(std::string_view S, size_t From) {
+    for (size_t I = From; I < S.size(); ++I)
+        if (S[I] == '\r' || S[I] == '\n') return I;
+    return std::string_view::npos;
+}
+
 String TrimLeft(const String& S) {
     size_t I = 0;
     while (I < S.size() && IsBlank(S[I])) ++I;

@@ -59,6 +59,10 @@ extern TSysLocale SysLocale;
 
 String Trim(const String& S);       // removes blanks and control characters at both ends
 std::string_view TrimView(std::string_view S);  // the same, without a copy
+// The first CR or LF at or after From; npos when there is none. One pass: a string's search for
+// any of a set of characters calls memchr for every character it passes.
+size_t FindLineBreak(std::string_view S, size_t From = 0);
+inline bool HasLineBreak(std::string_view S) { return FindLineBreak(S) != std::string_view::npos; }
 String TrimLeft(const String& S);
 String TrimRight(const String& S);
 String UpperCase(const String& S);  // ASCII letters only

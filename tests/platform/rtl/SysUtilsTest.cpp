@@ -30,6 +30,23 @@ TEST(Strings, TrimRemovesBlanksAndControlCharacters) {
     EXPECT_EQ(Trim("   "), "");
 }
 
+TEST(Strings, FindLineBreakTakesTheFirstCarriageReturnOrLineFeedFromItsStart) {
+    constexpr size_t None = std::string_view::npos;
+    struct {
+        std::string_view Text;
+        size_t From, Found;
+    } const Cases[] = {
+        {"", 0, None},       {"no break", 0, None}, {"a\rb", 0, 1},     {"ab\ncd\re", 0, 2},
+        {"ab\ncd\re", 3, 5}, {"\r\n", 1, 1},        {"a\nb", 2, None}, {"a\n", 5, None},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(String(C.Text) + " from " + std::to_string(C.From));
+        EXPECT_EQ(FindLineBreak(C.Text, C.From), C.Found);
+    }
+    EXPECT_TRUE(HasLineBreak("a\nb"));
+    EXPECT_FALSE(HasLineBreak("a b"));
+}
+
 TEST(Strings, CaseMappingKeepsByteLengths) {
     EXPECT_EQ(UpperCase("abc äö"), "ABC äö");
     EXPECT_EQ(AnsiUpperCase("straße äöü ÿ ąč жё"), "STRAßE ÄÖÜ Ÿ ĄČ ЖЁ");
