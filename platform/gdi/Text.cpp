@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/gdi/GdiPrivate.h"
+#include "platform/rtl/SysUtils.h"
 #include "platform/rtl/UTF8.h"
 
 namespace {
@@ -143,7 +144,7 @@ private:
             Ranges.push_back({0, Text.size()});
         } else {
             for (std::size_t Start = 0;;) {
-                std::size_t End = Text.find_first_of("\r\n", Start);
+                std::size_t End = FindLineBreak(Text, Start);
                 Wrap(Text, Start, End == String::npos ? Text.size() : End, Ranges);
                 if (End == String::npos) break;
                 Start = End + (Text.compare(End, 2, "\r\n") == 0 ? 2 : 1);
