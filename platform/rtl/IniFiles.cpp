@@ -137,10 +137,10 @@ void CheckIniEntry(const String& Section, const String& Ident, const String& Val
 void TIniContent::Parse(const String& Text) {
     Clear();
     std::vector<String> Pending;  // lines without a value, waiting for their place
-    for (size_t Start = 0; Start < Text.size();) {
+    for (size_t Start = SkipLineBreaks(Text); Start < Text.size();) {
         const size_t End = std::min(FindLineBreak(Text, Start), Text.size());
         const std::string_view S = TrimView(std::string_view(Text).substr(Start, End - Start));
-        Start = End + (Text.compare(End, 2, LineBreak) == 0 ? 2 : 1);
+        Start = SkipLineBreaks(Text, End);  // blank lines among them
         if (S.empty()) continue;
         const auto Equals = S.find('=');
         if (S.front() == '[' && S.back() == ']') {

@@ -46,14 +46,16 @@ void StreamLines(const String& FileName, TSectionCollector& Collector) {
         std::string_view Rest(Chunk.data(), size_t(Count));
         if (Done == 0 && Rest.starts_with(UTF8BOM)) Rest.remove_prefix(UTF8BOM.size());
         Done += Count;
-        for (size_t End; (End = FindLineBreak(Rest)) != std::string_view::npos; Rest.remove_prefix(End + 1)) {
+        for (size_t End; (End = FindLineBreak(Rest)) != std::string_view::npos;) {
             if (Pending.empty()) {
                 if (!Collector.Line(Rest.substr(0, End))) return;
-                continue;
+            } else {
+                Pending.append(Rest.substr(0, End));
+                if (!Collector.Line(Pending)) return;
+                Pending.clear();
             }
-            Pending.append(Rest.substr(0, End));
-            if (!Collector.Line(Pending)) return;
-            Pending.clear();
+            // The blank lines after a line go with its break.
+            Rest.remove_prefix(SkipLineBreaks(Rest, End));
         }
         Pending.append(Rest);
     }

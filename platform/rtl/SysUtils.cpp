@@ -594,6 +594,12 @@ size_t FindLineBreak(std::string_view S, size_t From) {
     return std::string_view::npos;
 }
 
+size_t SkipLineBreaks(std::string_view S, size_t From) {
+    From = std::min(From, S.size());
+    while (From < S.size() && (S[From] == '\r' || S[From] == '\n')) ++From;
+    return From;
+}
+
 String TrimLeft(const String& S) {
     size_t I = 0;
     while (I < S.size() && IsBlank(S[I])) ++I;

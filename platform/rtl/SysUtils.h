@@ -62,6 +62,9 @@ std::string_view TrimView(std::string_view S);  // the same, without a copy
 // The first CR or LF at or after From; npos when there is none. One pass: a string's search for
 // any of a set of characters calls memchr for every character it passes.
 size_t FindLineBreak(std::string_view S, size_t From = 0);
+// The first character at or after From that is no CR or LF (S's size when there is none): where
+// the next line that is not blank starts.
+size_t SkipLineBreaks(std::string_view S, size_t From = 0);
 inline bool HasLineBreak(std::string_view S) { return FindLineBreak(S) != std::string_view::npos; }
 String TrimLeft(const String& S);
 String TrimRight(const String& S);

@@ -30,18 +30,20 @@ TEST(Strings, TrimRemovesBlanksAndControlCharacters) {
     EXPECT_EQ(Trim("   "), "");
 }
 
-TEST(Strings, FindLineBreakTakesTheFirstCarriageReturnOrLineFeedFromItsStart) {
+TEST(Strings, LineBreaksAreFoundAndPassedOverFromWhereTheSearchStarts) {
     constexpr size_t None = std::string_view::npos;
     struct {
         std::string_view Text;
-        size_t From, Found;
+        size_t From, Break, NextLine;
     } const Cases[] = {
-        {"", 0, None},       {"no break", 0, None}, {"a\rb", 0, 1},     {"ab\ncd\re", 0, 2},
-        {"ab\ncd\re", 3, 5}, {"\r\n", 1, 1},        {"a\nb", 2, None}, {"a\n", 5, None},
+        {"", 0, None, 0},         {"no break", 0, None, 0}, {"a\rb", 0, 1, 0},        {"ab\ncd\re", 0, 2, 0},
+        {"ab\ncd\re", 3, 5, 3},   {"\r\n", 1, 1, 2},        {"a\nb", 2, None, 2},     {"a\n", 5, None, 2},
+        {"\r\n\r\n\rab", 0, 0, 5}, {"a\r\r\nb", 1, 1, 4},   {"x\n\r", 1, 1, 3},
     };
     for (const auto& C : Cases) {
         SCOPED_TRACE(String(C.Text) + " from " + std::to_string(C.From));
-        EXPECT_EQ(FindLineBreak(C.Text, C.From), C.Found);
+        EXPECT_EQ(FindLineBreak(C.Text, C.From), C.Break);
+        EXPECT_EQ(SkipLineBreaks(C.Text, C.From), C.NextLine);
     }
     EXPECT_TRUE(HasLineBreak("a\nb"));
     EXPECT_FALSE(HasLineBreak("a b"));
