@@ -1,5 +1,6 @@
 // Pages that float in windows of their own, and controls docked into the pager as pages.
 #include "pages/VazOfficePagerPrivate.h"
+#include "platform/rtl/SysUtils.h"
 
 using namespace VazOfficePagerPrivate;
 
@@ -162,7 +163,7 @@ void TVazOfficePager::CMDockNotification(TMessage& Message) {
                 Page->SetCaption(Form->Caption());
             } else {
                 const String Text = reinterpret_cast<LPCSTR>(Rec->MsgLParam);
-                Page->SetCaption(Text.substr(0, Text.find_first_of("\r\n")));
+                Page->SetCaption(Text.substr(0, FindLineBreak(Text)));
             }
         } else if (Rec->ClientMsg == CM_VISIBLECHANGED) {
             Page->SetTabVisible(Rec->MsgWParam != 0);

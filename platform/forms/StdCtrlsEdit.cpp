@@ -491,7 +491,7 @@ void TCustomEdit::SetSel(Integer Anchor, Integer Caret) {
 String TCustomEdit::FilterInput(const String& Value) const {
     String S = Value;
     if (!FMultiLine) {
-        const size_t Break = S.find_first_of("\r\n");
+        const size_t Break = FindLineBreak(S);
         if (Break != String::npos) S.erase(Break);
     }
     if (FCharCase == TEditCharCase::ecUpperCase) S = AnsiUpperCase(S);

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/inet/InetPrivate.h"
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -88,8 +89,6 @@ public:
     std::vector<WIN32_FIND_DATA> Entries;
     size_t Next = 0;
 };
-
-bool HasLineBreak(const String& Text) { return Text.find_first_of("\r\n") != String::npos; }
 
 String TFtpConnection::EscapedPath(const String& AbsolutePath) const {
     // "%2F" makes libcurl start at the server's root rather than the login directory.

@@ -2,7 +2,10 @@
 // through the request's transfer as it arrives.
 #include "platform/inet/InetPrivate.h"
 
+#include <algorithm>
 #include <ctime>
+
+#include "platform/rtl/SysUtils.h"
 
 namespace {
 
@@ -73,8 +76,7 @@ void THttpRequest::Prepare(const String& Headers, Int64 BodySize) {
     // Each line becomes one header, so a line break inside a value cannot add another.
     size_t Start = 0;
     while (Start < Headers.size()) {
-        size_t End = Headers.find_first_of("\r\n", Start);
-        if (End == String::npos) End = Headers.size();
+        const size_t End = std::min(FindLineBreak(Headers, Start), Headers.size());
         String Line = Headers.substr(Start, End - Start);
         if (!Line.empty()) HeaderList = curl_slist_append(HeaderList, Line.c_str());
         Start = End + 1;
