@@ -935,11 +935,12 @@ String FormatFloat(const String& Format, Double Value, const TFormatSettings& Se
     if (Value == 0) return ApplyPicture(SectionOrFirst(2), 0, Settings);
     if (Value > 0 || Sections.size() < 2 || Sections[1].empty()) {
         const String Text = ApplyPicture(Sections[0], std::fabs(Value), Settings);
+        if (Value > 0) return Text;
         // A value that rounds to zero in the picture shows no sign.
         const TPicture P = AnalysePicture(Sections[0]);
         const bool RoundsToZero =
             !P.Scientific && ToDecimal(Value, MaxFloatDigits, P.MaxFrac).Digits.empty();
-        return Value < 0 && !RoundsToZero ? "-" + Text : Text;
+        return RoundsToZero ? Text : "-" + Text;
     }
     return ApplyPicture(Sections[1], std::fabs(Value), Settings);
 }

@@ -76,11 +76,14 @@ void ResizeSurface(TWnd& Top) {
 
 cairo_surface_t* SurfaceOf(TWnd& Top) {
     if (Top.Surface) return Top.Surface;
-    // Painted whole at once: its pages are mapped before.
     Top.Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(1, Top.Window.Width()),
                                              std::max(1, Top.Window.Height()));
-    MapPagesForWriting(cairo_image_surface_get_data(Top.Surface), size_t(cairo_image_surface_get_stride(Top.Surface)) *
-                                                                      size_t(cairo_image_surface_get_height(Top.Surface)));
+    // A shown window is painted whole at once: its pages are mapped before. One that nothing
+    // shows is measured on (its labels sizing themselves as it is made), not painted.
+    if (IsVisibleChain(Top))
+        MapPagesForWriting(cairo_image_surface_get_data(Top.Surface),
+                           size_t(cairo_image_surface_get_stride(Top.Surface)) *
+                               size_t(cairo_image_surface_get_height(Top.Surface)));
     return Top.Surface;
 }
 
