@@ -132,6 +132,15 @@ private:
 // "major.minor.release.build" of the entry's file version.
 String VersionNumber(const TFileObject* f);
 
+// What an entry takes from its file when it is added: the size (-1 for no regular file) and the
+// file version, when the file has one.
+struct TFileFacts {
+    Int64 Size = -1;
+    bool HasVersion = false;
+    DWORD VersionMS = 0, VersionLS = 0;
+};
+TFileFacts ReadFileFacts(const String& FileName);
+
 // A control file whose sections before and after the entries' are written. The preview's follow
 // in Write, from copies of what their sections say, so that it may run on the preview's thread; a
 // build writes them one at a time as it takes its entries (HeadText, EntryText, TailText).
@@ -221,6 +230,7 @@ public:
     void UpdateStatusBar();
     String GetProjectPath();
     void InsertFileToProject(TFileObject* f, const String& fn);
+    void InsertFileToProject(TFileObject* f, const String& fn, const TFileFacts& Facts);
     String GetFileVersion(const String& f);
     std::unique_ptr<TStringList> GetCabFiles(Integer ItemIndex);
     TVazSmoothListBoxItem* GetCabFromFile(const String& FileName);

@@ -9,6 +9,7 @@
 #include "builder/BuildFolder.h"
 #include "builder/ControlFileSignature.h"
 #include "builder/Credentials.h"
+#include "builder/ReadAhead.h"
 #include "builder/UShipwright.h"
 #include "controls/FramePacer.h"
 #include "graphics/GDIPPictureContainer.h"
@@ -34,6 +35,24 @@ void WriteConsoleLine(const String& Text, bool News) {
     if (!News && Now - LastHandedOver < std::chrono::milliseconds(100)) return;
     std::fflush(stdout);
     LastHandedOver = Now;
+}
+
+// An entry's file goes up as it is, neither packed into a CAB nor copied under another name.
+bool UploadedAsItIs(const TFileObject& o) { return o.fCompressed != 1 && !o.FIncludeAppComps; }
+
+// The size and sum of what is uploaded for an entry, both of one read of it; without a sum, the
+// reason.
+struct TFileSum {
+    String Sha256;
+    Int64 Size = 0;
+    DWORD Error = 0;
+};
+
+TFileSum SumOf(const String& FileName) {
+    TFileSum Sum;
+    Sum.Sha256 = FileSHA256(FileName, &Sum.Size);
+    if (Sum.Sha256.empty()) Sum.Error = GetLastError();
+    return Sum;
 }
 
 void WriteStatusLine(Integer StatusPercentage) {
@@ -284,22 +303,25 @@ bool TShipwrightForm::PrepareEntries(const TControlFileDraft& Draft, const Strin
         Pending.clear();
     };
     const Integer n = filelist->Items()->Count();
+    // The files uploaded as they are, summed ahead while the entries before them are written.
+    std::vector<String> AsTheyAre;
+    for (Integer i = 0; i < n; ++i)
+        if (const TFileObject* o = FileObjectOf(i); o && filelist->Items()->Items(i)->Level() == 0 && UploadedAsItIs(*o))
+            AsTheyAre.push_back(o->fFileName);
+    TReadAhead<TFileSum> Sums(std::move(AsTheyAre), SumOf);
     for (Integer i = 0, k = 0; i < n; ++i) {
         const TVazSmoothListBoxItem* Item = filelist->Items()->Items(i);
         auto* o = static_cast<TFileObject*>(Item->ItemObject());
         if (Item->Level() == 0 && o) {
             const String UploadFile = PrepareEntry(i, *o);
             if (UploadFile.empty()) return false;
-            // The control file states the size and checksum of what is uploaded for an entry,
-            // both of one read of it.
-            Int64 Size = 0;
-            const String Sha256 = FileSHA256(UploadFile, &Size);
-            if (Sha256.empty()) {
-                AddAndLog("Cannot read " + UploadFile + " : " + SysErrorMessage(GetLastError()), TMsgState::msError);
+            const TFileSum Sum = UploadedAsItIs(*o) ? Sums.Next() : SumOf(UploadFile);
+            if (Sum.Sha256.empty()) {
+                AddAndLog("Cannot read " + UploadFile + " : " + SysErrorMessage(Sum.Error), TMsgState::msError);
                 return false;
             }
-            Pending += Draft.EntryText(++k, *o, Sha256, Size);
-            o->fFileSize = Size;
+            Pending += Draft.EntryText(++k, *o, Sum.Sha256, Sum.Size);
+            o->fFileSize = Sum.Size;
             if (Pending.size() >= 65536) WritePending();
             QueueFile("Adding file : " + UploadFile + " to Update List", UploadFile);
         }
@@ -312,6 +334,7 @@ bool TShipwrightForm::PrepareEntries(const TControlFileDraft& Draft, const Strin
 }
 
 String TShipwrightForm::PrepareEntry(Integer item, const TFileObject& o) {
+    if (UploadedAsItIs(o)) return o.fFileName;
     if (o.fCompressed == 1) {
         const String Cab = UploadPath(ChangeFileExt(ExtractFileName(o.fFileName), ".CAB"));
         AddAndLog("Compressing file... : " + Cab);
@@ -322,16 +345,14 @@ String TShipwrightForm::PrepareEntry(Integer item, const TFileObject& o) {
         AddAndLog("Compressing file completed : " + Cab);
         return Cab;
     }
-    if (o.FIncludeAppComps) {
-        const String Copy = UploadPath(ExtractFileName(o.fFileName) + "_NEW");
-        AddAndLog("Copying and renaming file : " + Copy);
-        if (!CopyFile(o.fFileName.c_str(), Copy.c_str(), FALSE)) {
-            AddAndLog("Cannot copy " + o.fFileName + " to " + Copy, TMsgState::msError);
-            return "";
-        }
-        return Copy;
+    // An application component goes up as a copy under a name of its own.
+    const String Copy = UploadPath(ExtractFileName(o.fFileName) + "_NEW");
+    AddAndLog("Copying and renaming file : " + Copy);
+    if (!CopyFile(o.fFileName.c_str(), Copy.c_str(), FALSE)) {
+        AddAndLog("Cannot copy " + o.fFileName + " to " + Copy, TMsgState::msError);
+        return "";
     }
-    return o.fFileName;
+    return Copy;
 }
 
 String TShipwrightForm::UploadPath(const String& UploadName) const {

@@ -8,6 +8,7 @@
 
 #include "builder/FormLayout.h"
 #include "builder/Credentials.h"
+#include "builder/ReadAhead.h"
 #include "builder/UShipwright.h"
 #include "distribution/wucrc32.h"
 #include "graphics/GDIPPictureContainer.h"
@@ -564,8 +565,16 @@ void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
     FProjectFileFaults.clear();
     const TListBatch Batch(this);
     const Integer Count = FileSectionCount(Ini);
+    const auto SectionOf = [](Integer I) { return "file" + IntToStr(I); };
+    // The entries' files are looked at ahead while the list is filled.
+    std::vector<String> EntryFiles;
     for (Integer I = 0; I < Count; ++I) {
-        const String Section = "file" + IntToStr(I);
+        String Url = Ini.ReadString(SectionOf(I), "url", "");
+        if (!Url.empty() && Ini.ReadInteger(SectionOf(I), "level", 0) == 0) EntryFiles.push_back(std::move(Url));
+    }
+    TReadAhead<TFileFacts> Facts(std::move(EntryFiles), ReadFileFacts);
+    for (Integer I = 0; I < Count; ++I) {
+        const String Section = SectionOf(I);
         const String Url = Ini.ReadString(Section, "url", "");
         if (Url.empty()) continue;
         const Integer Level = Ini.ReadInteger(Section, "level", 0);
@@ -587,7 +596,7 @@ void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
         o->fFileName = Url;
         if (Level != 0) continue;
         for (const TEntryKey& Key : EntryKeys) Key.Read(Ini, Section, *o);
-        InsertFileToProject(o, Url);
+        InsertFileToProject(o, Url, Facts.Next());
         AddToUpdateLists(o);
     }
 }
@@ -623,19 +632,28 @@ void TShipwrightForm::AssignPicture(TVazGDIPPicture* Target, const String& Name)
 // ---------------------------------------------------------------------------------------------
 // Files of the project
 
-void TShipwrightForm::InsertFileToProject(TFileObject* f, const String& fn) {
-    f->fFileName = fn;
-    DWORD VersionMS, VersionLS;
+TFileFacts ReadFileFacts(const String& FileName) {
+    TFileFacts Facts;
     // One look at the file: only a regular file has a size and a version to read. Nothing is read
     // from a special file (the build check names it), nor from a folder or a missing file.
-    const Int64 Size = FileSize(fn);
-    if (Size >= 0 && ReadFileVersion(fn, VersionMS, VersionLS)) {
-        f->fMajor = Integer(HIWORD(VersionMS));
-        f->fMinor = Integer(LOWORD(VersionMS));
-        f->fRelease = Integer(HIWORD(VersionLS));
-        f->fBuild = Integer(LOWORD(VersionLS));
+    Facts.Size = FileSize(FileName);
+    Facts.HasVersion = Facts.Size >= 0 && ReadFileVersion(FileName, Facts.VersionMS, Facts.VersionLS);
+    return Facts;
+}
+
+void TShipwrightForm::InsertFileToProject(TFileObject* f, const String& fn) {
+    InsertFileToProject(f, fn, ReadFileFacts(fn));
+}
+
+void TShipwrightForm::InsertFileToProject(TFileObject* f, const String& fn, const TFileFacts& Facts) {
+    f->fFileName = fn;
+    if (Facts.HasVersion) {
+        f->fMajor = Integer(HIWORD(Facts.VersionMS));
+        f->fMinor = Integer(LOWORD(Facts.VersionMS));
+        f->fRelease = Integer(HIWORD(Facts.VersionLS));
+        f->fBuild = Integer(LOWORD(Facts.VersionLS));
     }
-    f->fNewSize = std::max<Int64>(Size, 0);
+    f->fNewSize = std::max<Int64>(Facts.Size, 0);
     f->fFileSize = f->fNewSize;
     if (!FitsControlFileSize(f->fNewSize))
         Log("File too large for a size based update : " + fn, TMsgState::msWarning);
