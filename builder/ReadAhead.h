@@ -1,32 +1,37 @@
-// What a build learns of each of many files (its sum, whether it can be read, its version), read
-// in their order by a thread of its own while the build goes on with the files before: the disk
-// answers for the next files while the build writes what it learnt of the last.
+// What a build learns of each of many files (its sum, its size and version), read in their order
+// by a thread of its own while the build goes on with the files before: the disk answers for the
+// next files while the build writes what it learnt of the last.
 #pragma once
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <thread>
-#include <vector>
 
 #include "platform/rtl/Types.h"
 
 // How many files are read ahead of the one taken: enough to go on while a CAB is packed, few
-// enough that what waits holds next to no memory.
+// enough that what waits holds next to no memory, however many files there are.
 constexpr size_t FilesReadAhead = 512;
 
 template <typename TFacts>
 class TReadAhead {
 public:
+    // The next file to read, none once there are no more; asked on the taker's thread, as the
+    // files taken make room.
+    using TNextFile = std::function<std::optional<String>()>;
+    // Runs on the thread of its own, and throws nothing.
     using TRead = std::function<TFacts(const String& FileName)>;
 
-    // Starts reading Files, in their order, at most Window of them ahead of the ones taken. Read
-    // runs on the thread of its own.
-    TReadAhead(std::vector<String> Files, TRead Read, size_t Window = FilesReadAhead)
-        : FFiles(std::move(Files)), FRead(std::move(Read)), FWindow(std::max<size_t>(Window, 1)),
-          FThread([this](const std::stop_token& Stop) { Run(Stop); }) {}
+    TReadAhead(TNextFile NextFile, TRead Read, size_t Window = FilesReadAhead)
+        : FNextFile(std::move(NextFile)), FRead(std::move(Read)), FWindow(std::max<size_t>(Window, 1)) {
+        Feed();
+        FThread = std::jthread([this](const std::stop_token& Stop) { Run(Stop); });
+    }
     // Stops the thread (its member goes first): the files not yet reached are not read.
     ~TReadAhead() = default;
     TReadAhead(const TReadAhead&) = delete;
@@ -34,38 +39,53 @@ public:
 
     // The next file's facts, once read; each file is taken once, in order.
     TFacts Next() {
+        if (!FNoMore && FFed + Batch() <= FTaken + FWindow) Feed();
         // One more would wait for a file that never comes.
-        if (FTaken == FFiles.size()) throw std::logic_error("Every file read ahead was taken");
+        if (FTaken == FFed) throw std::logic_error("Every file read ahead was taken");
         std::unique_lock Guard(FLock);
         if (FReady.empty()) {
             // Woken for a batch rather than for each file: the two threads take turns less often.
-            FWanted = std::min(FFiles.size() - FTaken, Batch(FWindow));
+            FWanted = std::min(FFed - FTaken, Batch());
+            if (FReaderWaits) FChanged.notify_all();
             FChanged.wait(Guard, [this] { return FReady.size() >= FWanted; });
             FWanted = 0;
         }
         ++FTaken;
         TFacts Facts = std::move(FReady.front());
         FReady.pop_front();
-        if (FReaderWaits && FReady.size() <= FWindow - Batch(FWindow)) FChanged.notify_all();
         return Facts;
     }
 
 private:
-    static size_t Batch(size_t Window) { return std::max<size_t>(Window / 16, 1); }
+    size_t Batch() const { return std::max<size_t>(FWindow / 16, 1); }
+
+    // Names the files up to the window's end to the reader.
+    void Feed() {
+        std::deque<String> Files;
+        while (!FNoMore && FFed + Files.size() < FTaken + FWindow) {
+            std::optional<String> File = FNextFile();
+            if (!File) FNoMore = true;
+            else Files.push_back(std::move(*File));
+        }
+        FFed += Files.size();
+        const std::lock_guard Guard(FLock);
+        std::move(Files.begin(), Files.end(), std::back_inserter(FFiles));
+        FLastFed = FNoMore;
+        if (FReaderWaits) FChanged.notify_all();
+    }
 
     void Run(const std::stop_token& Stop) {
-        for (const String& File : FFiles) {
+        for (;;) {
+            String File;
             {
                 std::unique_lock Guard(FLock);
-                if (FReady.size() >= FWindow) {
-                    FReaderWaits = true;
-                    const bool Going =
-                        FChanged.wait(Guard, Stop, [this] { return FReady.size() <= FWindow - Batch(FWindow); });
-                    FReaderWaits = false;
-                    if (!Going) return;
-                }
+                FReaderWaits = true;
+                const bool Going = FChanged.wait(Guard, Stop, [this] { return !FFiles.empty() || FLastFed; });
+                FReaderWaits = false;
+                if (!Going || Stop.stop_requested() || FFiles.empty()) return;
+                File = std::move(FFiles.front());
+                FFiles.pop_front();
             }
-            if (Stop.stop_requested()) return;
             TFacts Facts = FRead(File);
             const std::lock_guard Guard(FLock);
             FReady.push_back(std::move(Facts));
@@ -73,14 +93,18 @@ private:
         }
     }
 
-    const std::vector<String> FFiles;
+    const TNextFile FNextFile;
     const TRead FRead;
     const size_t FWindow;
-    size_t FTaken = 0;
+    // The taker's own count of the files named to the reader and taken.
+    size_t FFed = 0, FTaken = 0;
+    bool FNoMore = false;
     std::mutex FLock;
-    size_t FWanted = 0;         // how many the taker waits for; 0 while it does not wait
-    bool FReaderWaits = false;  // the reader waits for room
     std::condition_variable_any FChanged;
+    std::deque<String> FFiles;  // named, not yet read
+    bool FLastFed = false;      // no more files come
     std::deque<TFacts> FReady;
-    std::jthread FThread;  // last: it starts once the rest is made
+    size_t FWanted = 0;         // how many the taker waits for; 0 while it does not wait
+    bool FReaderWaits = false;  // the reader waits for files
+    std::jthread FThread;       // last: it starts once the rest is made
 };

@@ -304,11 +304,17 @@ bool TShipwrightForm::PrepareEntries(const TControlFileDraft& Draft, const Strin
     };
     const Integer n = filelist->Items()->Count();
     // The files uploaded as they are, summed ahead while the entries before them are written.
-    std::vector<String> AsTheyAre;
-    for (Integer i = 0; i < n; ++i)
-        if (const TFileObject* o = FileObjectOf(i); o && filelist->Items()->Items(i)->Level() == 0 && UploadedAsItIs(*o))
-            AsTheyAre.push_back(o->fFileName);
-    TReadAhead<TFileSum> Sums(std::move(AsTheyAre), SumOf);
+    const auto NextAsItIs = [this, n, Next = Integer(0)]() mutable -> std::optional<String> {
+        for (; Next < n; ++Next) {
+            const TFileObject* o = FileObjectOf(Next);
+            if (o && filelist->Items()->Items(Next)->Level() == 0 && UploadedAsItIs(*o)) {
+                ++Next;
+                return o->fFileName;
+            }
+        }
+        return std::nullopt;
+    };
+    TReadAhead<TFileSum> Sums(NextAsItIs, SumOf);
     for (Integer i = 0, k = 0; i < n; ++i) {
         const TVazSmoothListBoxItem* Item = filelist->Items()->Items(i);
         auto* o = static_cast<TFileObject*>(Item->ItemObject());

@@ -567,12 +567,15 @@ void TShipwrightForm::ReadProjectFiles(TCustomIniFile& Ini) {
     const Integer Count = FileSectionCount(Ini);
     const auto SectionOf = [](Integer I) { return "file" + IntToStr(I); };
     // The entries' files are looked at ahead while the list is filled.
-    std::vector<String> EntryFiles;
-    for (Integer I = 0; I < Count; ++I) {
-        String Url = Ini.ReadString(SectionOf(I), "url", "");
-        if (!Url.empty() && Ini.ReadInteger(SectionOf(I), "level", 0) == 0) EntryFiles.push_back(std::move(Url));
-    }
-    TReadAhead<TFileFacts> Facts(std::move(EntryFiles), ReadFileFacts);
+    const auto NextEntryFile = [&, Next = Integer(0)]() mutable -> std::optional<String> {
+        while (Next < Count) {
+            const String Section = SectionOf(Next++);
+            String Url = Ini.ReadString(Section, "url", "");
+            if (!Url.empty() && Ini.ReadInteger(Section, "level", 0) == 0) return Url;
+        }
+        return std::nullopt;
+    };
+    TReadAhead<TFileFacts> Facts(NextEntryFile, ReadFileFacts);
     for (Integer I = 0; I < Count; ++I) {
         const String Section = SectionOf(I);
         const String Url = Ini.ReadString(Section, "url", "");

@@ -20,6 +20,13 @@ TSum SumOf(const String& FileName) {
     return Sum;
 }
 
+// Names the files one after another.
+TReadAhead<TSum>::TNextFile FilesOf(const std::vector<String>& Names) {
+    return [&Names, Next = size_t(0)]() mutable -> std::optional<String> {
+        return Next < Names.size() ? std::optional<String>(Names[Next++]) : std::nullopt;
+    };
+}
+
 }  // namespace
 
 TEST(ReadAheadTest, FactsComeInTheFilesOrderWhateverTheWindow) {
@@ -31,7 +38,7 @@ TEST(ReadAheadTest, FactsComeInTheFilesOrderWhateverTheWindow) {
     for (const char* Name : {"a.bin", "missing.bin", "empty.bin", "large.bin", "a.bin"}) Names.push_back(Files.File(Name));
 
     for (const size_t Window : {size_t(1), size_t(2), FilesReadAhead}) {
-        TReadAhead<TSum> Sums(Names, SumOf, Window);
+        TReadAhead<TSum> Sums(FilesOf(Names), SumOf, Window);
         for (const String& Name : Names) {
             const TSum Sum = Sums.Next();
             Int64 Size = -1;
@@ -43,9 +50,9 @@ TEST(ReadAheadTest, FactsComeInTheFilesOrderWhateverTheWindow) {
     }
 }
 
-// A build that stops early leaves facts untaken: the reading ends with it instead of waiting for
-// them to be taken.
-TEST(ReadAheadTest, FactsLeftUntakenEndTheReading) {
+// However many files there are, only a window's worth is named ahead of those taken; and a build
+// that stops early leaves facts untaken: the reading ends with it.
+TEST(ReadAheadTest, OnlyAWindowOfFilesIsNamedAheadAndFactsLeftUntakenEndTheReading) {
     TTempFolder Files;
     std::vector<String> Names;
     for (int I = 0; I < 200; ++I) {
@@ -53,6 +60,15 @@ TEST(ReadAheadTest, FactsLeftUntakenEndTheReading) {
         Files.Write(Name, Name);
         Names.push_back(Files.File(Name));
     }
-    TReadAhead<TSum> Sums(Names, SumOf, 4);
-    EXPECT_EQ(Sums.Next().Sha256, FileSHA256(Names.front()));
+    size_t Named = 0;
+    const auto Counted = [&, Next = FilesOf(Names)]() mutable {
+        ++Named;
+        return Next();
+    };
+    TReadAhead<TSum> Sums(Counted, SumOf, 4);
+    EXPECT_EQ(Named, 4u);
+    for (size_t Taken = 1; Taken <= 20; ++Taken) {
+        EXPECT_EQ(Sums.Next().Sha256, FileSHA256(Names[Taken - 1]));
+        EXPECT_LE(Named, Taken + 4);
+    }
 }
