@@ -46,7 +46,6 @@ public:
         if (FReady.empty()) {
             // Woken for a batch rather than for each file: the two threads take turns less often.
             FWanted = std::min(FFed - FTaken, Batch());
-            if (FReaderWaits) FChanged.notify_all();
             FChanged.wait(Guard, [this] { return FReady.size() >= FWanted; });
             FWanted = 0;
         }
