@@ -11,6 +11,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "platform/rtl/Types.h"
 
@@ -39,7 +40,7 @@ public:
 
     // The next file's facts, once read; each file is taken once, in order.
     TFacts Next() {
-        if (!FNoMore && FFed + Batch() <= FTaken + FWindow) Feed();
+        if (!FLastFed && FFed + Batch() <= FTaken + FWindow) Feed();
         // One more would wait for a file that never comes.
         if (FTaken == FFed) throw std::logic_error("Every file read ahead was taken");
         std::unique_lock Guard(FLock);
@@ -60,16 +61,17 @@ private:
 
     // Names the files up to the window's end to the reader.
     void Feed() {
-        std::deque<String> Files;
-        while (!FNoMore && FFed + Files.size() < FTaken + FWindow) {
+        std::vector<String> Files;
+        bool NoMore = false;
+        while (!NoMore && FFed + Files.size() < FTaken + FWindow) {
             std::optional<String> File = FNextFile();
-            if (!File) FNoMore = true;
-            else Files.push_back(std::move(*File));
+            if (File) Files.push_back(std::move(*File));
+            else NoMore = true;
         }
         FFed += Files.size();
         const std::lock_guard Guard(FLock);
         std::move(Files.begin(), Files.end(), std::back_inserter(FFiles));
-        FLastFed = FNoMore;
+        FLastFed = NoMore;
         if (FReaderWaits) FChanged.notify_all();
     }
 
@@ -97,11 +99,10 @@ private:
     const size_t FWindow;
     // The taker's own count of the files named to the reader and taken.
     size_t FFed = 0, FTaken = 0;
-    bool FNoMore = false;
     std::mutex FLock;
     std::condition_variable_any FChanged;
     std::deque<String> FFiles;  // named, not yet read
-    bool FLastFed = false;      // no more files come
+    bool FLastFed = false;      // no more files come (set by the taker, under the lock)
     std::deque<TFacts> FReady;
     size_t FWanted = 0;         // how many the taker waits for; 0 while it does not wait
     bool FReaderWaits = false;  // the reader waits for files
