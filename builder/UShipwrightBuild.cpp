@@ -88,6 +88,7 @@ public:
         sigaction(SIGINT, &FOldInterrupt, nullptr);
         sigaction(SIGTERM, &FOldTerminate, nullptr);
         SignalledTransfer = nullptr;
+        CancelSignal = 0;  // it cancelled this build only: a build started later in the process runs
     }
     TCancelSignals(const TCancelSignals&) = delete;
     TCancelSignals& operator=(const TCancelSignals&) = delete;

@@ -390,6 +390,12 @@ TEST_F(PublishTest, ASignalStopsThePackingAtOnce) {
     EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boCancelled);
     EXPECT_NE(ConsoleLog.find("Build cancelled by signal " + std::to_string(SIGTERM)), std::string::npos);
     EXPECT_FALSE(Upload.Exists("rel/project.INF"));
+    // The signal cancelled that build only: a build from the window afterwards runs to its end.
+    Form->CABFile1->OnCompressProgress = Progress;
+    ASSERT_TRUE(Form->OpenExistingProject(ProjectFile));
+    Form->BuildProject();
+    EXPECT_EQ(Form->Label22->Caption(), "Project Finished");
+    EXPECT_TRUE(Upload.Exists("rel/project.INF"));
 }
 
 }  // namespace
