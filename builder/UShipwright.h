@@ -263,6 +263,10 @@ public:
     void UpdateStatus(Integer StatusPercentage);
     void UpdateStatusCompress(Integer StatusPercentage, const String& FileSource, const String& FileDest,
                               const String& FileSize, const String& FileTotalSize);
+    // The window is kept alive at every step of the build; a console build has none, so it looks
+    // at its messages (calls queued by other threads) only now and then.
+    void PumpBuildMessages();
+    DWORD FBuildMessagesPumpedAt = 0;  // the tick count of a console build's last look
     void NetCopy1CopyProgress(TObject* Sender, Integer fileidx, Cardinal size, Cardinal totsize);
     void NetCopy1ErrorInfo(TObject* Sender, Integer ErrorCode, const String& ErrorInfo);
     void NetCopy1CopyCancel(TObject* Sender);
@@ -274,6 +278,9 @@ public:
 
     // Build check and project log.
     void Log(const String& Msg, TMsgState MsgState);
+    const String& LogTimeText();
+    double FLogTimeAt = -1;  // the millisecond FLogTimeText shows
+    String FLogTimeText;
     bool Verify();
     void VerifyPublishing(const std::function<void(const String&, TMsgState)>& Problem);
     // Opening or building adds lines to the log memos for every file: between Begin and End a

@@ -564,7 +564,7 @@ void TShipwrightForm::UpdateStatus(Integer StatusPercentage) {
 void TShipwrightForm::UpdateStatusCompress(Integer StatusPercentage, const String& FileSource, const String& FileDest,
                                            const String& FileSize, const String& FileTotalSize) {
     ShowLogBatch();
-    Application->ProcessMessages();
+    PumpBuildMessages();
     VazProgressBar1->SetPosition(StatusPercentage);
     // Labels measure their text at every change: a window nobody sees spares that for each block.
     if (Showing())
@@ -574,6 +574,16 @@ void TShipwrightForm::UpdateStatusCompress(Integer StatusPercentage, const Strin
     if (BuildFromCons)
         WriteConsoleLine("[" + FileSource + "] To [" + FileDest + "] Progress : [" + FileSize + " / " + FileTotalSize + "]",
                          false);
+}
+
+void TShipwrightForm::PumpBuildMessages() {
+    constexpr DWORD ConsoleInterval = 10;
+    if (BuildFromCons) {
+        const DWORD Now = GetTickCount();
+        if (Now - FBuildMessagesPumpedAt < ConsoleInterval) return;
+        FBuildMessagesPumpedAt = Now;
+    }
+    Application->ProcessMessages();
 }
 
 void TShipwrightForm::SetFileProgressText(std::array<String, 3> Texts) {
@@ -594,8 +604,9 @@ void TShipwrightForm::NetCopy1CopyProgress(TObject*, Integer fileidx, Cardinal s
     if (Index < 0 || Index >= Count) return;
     const TNetCopyItem* Item = NetCopy1->Items()->Items(Index);
     const bool Waiting = NetCopy1->WaitingForServer();
+    const String Whole = FormatSize(size);
     UpdateStatusCompress(size != 0 && totsize != 0 ? Percentage(totsize, size) : 0, Item->URL(), Item->TargetDir(),
-                         FormatSize(totsize), FormatSize(size) + (Waiting ? ", waiting for the server" : ""));
+                         totsize == size ? Whole : FormatSize(totsize), Whole + (Waiting ? ", waiting for the server" : ""));
     if (size == totsize && !Waiting) UpdateStatus(Integer(Round(25.0 / Count * (Index + 1) + 75)));
 }
 

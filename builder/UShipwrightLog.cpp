@@ -1,6 +1,7 @@
 // The project log and the check a build runs before it prepares anything.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <unordered_map>
 
@@ -14,7 +15,7 @@
 
 void TShipwrightForm::Log(const String& Msg, TMsgState MsgState) {
     static const char* const Prefixes[] = {"[Informational message] [", "[Warning message] [", "[Error message] ["};
-    const String Line = Prefixes[Integer(MsgState)] + DateTimeToStr(Now()) + "] : " + Msg;
+    const String Line = Prefixes[Integer(MsgState)] + LogTimeText() + "] : " + Msg;
     if (!BuildFromCons) {
         Memo2->Lines()->Add(Line);
         return;
@@ -24,6 +25,17 @@ void TShipwrightForm::Log(const String& Msg, TMsgState MsgState) {
     if (FConsoleLines) FConsoleLines->Log.Add(Line);
     std::fflush(stdout);
     std::fprintf(stderr, "%s\n", Line.c_str());
+}
+
+// A build logs many lines a millisecond: their time is written once for each millisecond.
+const String& TShipwrightForm::LogTimeText() {
+    const TDateTime At = Now();
+    const double Millisecond = std::floor(double(At) * MSecsPerDay);
+    if (Millisecond != FLogTimeAt) {
+        FLogTimeAt = Millisecond;
+        FLogTimeText = DateTimeToStr(At);
+    }
+    return FLogTimeText;
 }
 
 void TShipwrightForm::BeginLogBatch() {
@@ -52,6 +64,9 @@ void TShipwrightForm::ShowLogBatch() {
 }
 
 namespace {
+
+// An entry's file as a problem shows it, on a line of its own.
+String ShownPath(const TFileObject& Entry) { return "\r\n" + Entry.fFileName + "\r\n"; }
 
 // Whether a file known to be no special file can be read: it opens, and its first byte comes.
 // (Opening a pipe could wait for a writer forever.)
@@ -156,21 +171,20 @@ bool TShipwrightForm::Verify() {
     for (Integer I = 0; I < filelist->Items()->Count(); ++I) {
         const auto* o = static_cast<const TFileObject*>(filelist->Items()->Items(I)->ItemObject());
         if (!o) continue;
-        const String Path = "\r\n" + o->fFileName + "\r\n";
         // One look at the file tells a device or pipe, a file and nothing (or a folder) apart.
         const Integer Attributes = FileGetAttr(o->fFileName);
         if (Attributes != -1 && (Attributes & faSysFile)) {
-            Problem("File specified : " + Path + "is not a regular file", msError);
+            Problem("File specified : " + ShownPath(*o) + "is not a regular file", msError);
             continue;  // its checksum would never be done
         }
         if (Attributes == -1 || (Attributes & faDirectory))
-            Problem("File specified : " + Path + "cannot be found", msWarning);
+            Problem("File specified : " + ShownPath(*o) + "cannot be found", msWarning);
         else if (!FirstByteReadable(o->fFileName))
-            Problem("File specified : " + Path + "cannot be read", msError);
+            Problem("File specified : " + ShownPath(*o) + "cannot be read", msError);
         if (o->fNewSize != 0 && o->fLocalVer.empty())
-            Problem("Filesize based update found for : " + Path + "but no local resource specified", msWarning);
+            Problem("Filesize based update found for : " + ShownPath(*o) + "but no local resource specified", msWarning);
         if (o->fLocalVer.empty() && o->NewSum() != 0)
-            Problem("Checksum based update found for : " + Path + "but no local resource specified", msWarning);
+            Problem("Checksum based update found for : " + ShownPath(*o) + "but no local resource specified", msWarning);
     }
     VerifyPublishing(Problem);
     if (GetCountfilesInAppComp() > 0 && appcomps->Text().empty())
@@ -205,27 +219,26 @@ void TShipwrightForm::VerifyPublishing(const std::function<void(const String&, T
     for (Integer I = 0; I < filelist->Items()->Count(); ++I) {
         const TFileObject* o = FileObjectOf(I);
         if (!o) continue;
-        const String Path = "\r\n" + o->fFileName + "\r\n";
         if (filelist->Items()->Items(I)->Level() == 0) {
             Entry = o;
             Members.clear();
             Upload(UploadName(o), o->fFileName, o->fCompressed == 1 ? CabTemporaryBytes : SaveTemporaryBytes);
             const Integer MemberCount = o->fCompressed == 1 ? GetCabFiles(I)->Count() : 0;
             if (o->fCompressed == 1 && MemberCount == 0)
-                Problem("CAB entry : " + Path + "has no members : its CAB would be empty", msError);
+                Problem("CAB entry : " + ShownPath(*o) + "has no members : its CAB would be empty", msError);
             if (size_t(MemberCount) > CabMaxFiles)
-                Problem("CAB entry : " + Path + "has " + FormatFloat("#,##0", MemberCount) + " members : a CAB holds at most " +
+                Problem("CAB entry : " + ShownPath(*o) + "has " + FormatFloat("#,##0", MemberCount) + " members : a CAB holds at most " +
                             FormatFloat("#,##0", double(CabMaxFiles)) + " files",
                         msError);
-            if (const String Note = WithoutTargetFolder(*o); !Note.empty()) Log("File specified : " + Path + Note, msWarning);
+            if (const String Note = WithoutTargetFolder(*o); !Note.empty()) Log("File specified : " + ShownPath(*o) + Note, msWarning);
         } else if (!Entry) {
-            Problem("CAB member : " + Path + "stands before every entry : no CAB takes it", msError);
+            Problem("CAB member : " + ShownPath(*o) + "stands before every entry : no CAB takes it", msError);
         } else if (Entry->fCompressed != 1) {
-            Problem("CAB member : " + Path + "is listed under " + Entry->fFileName + ", which is not packed into a CAB : " +
+            Problem("CAB member : " + ShownPath(*o) + "is listed under " + Entry->fFileName + ", which is not packed into a CAB : " +
                         "no CAB takes it",
                     msError);
         } else if (const String Name = ExtractFileName(o->fFileName); !IsSafeStoredName(Name)) {
-            Problem("CAB member : " + Path + "has a control character or ':' in its name : the update client refuses to "
+            Problem("CAB member : " + ShownPath(*o) + "has a control character or ':' in its name : the update client refuses to "
                                              "unpack it",
                     msError);
         } else if (const auto [Known, Added] = Members.try_emplace(Name, o->fFileName); !Added && Known->second != o->fFileName) {

@@ -427,6 +427,8 @@ void TVazCustomComboBox::SyncItemIndex() {
 void TVazCustomComboBox::ItemsChanged() {
     const TComboItems::TLost Lost = static_cast<TComboItems*>(FItems.get())->TakeLost();
     if (!Lost.Any()) return;
+    // With no recent selection, no list row and no text there is nothing a lost item could take.
+    if (FRecentSelection->Count() == 0 && (!FList || FList->Items()->Count() == 0) && Text().empty()) return;
     std::unordered_set<String> Known;  // every item's text, when every text is looked at
     std::vector<String> Missing;       // the lost texts no item has any more
     if (Lost.All)

@@ -386,7 +386,8 @@ BOOL RedrawWindow(HWND Wnd, const RECT* Update, HRGN UpdateRegion, UINT Flags) {
     }
     PWnd W = FindWnd(Wnd);
     if (!W) return FALSE;
-    if (Flags & (RDW_INVALIDATE | RDW_VALIDATE)) {
+    // A window that is not shown keeps no update area: its parts to paint are not worked out.
+    if ((Flags & (RDW_INVALIDATE | RDW_VALIDATE)) && IsVisibleChain(*W)) {
         if (UpdateRegion) {
             TRegion Copy;
             CombineRgn(Copy, UpdateRegion, nullptr, RGN_COPY);
