@@ -221,7 +221,7 @@ void TShipwrightForm::VerifyPublishing(const std::function<void(const String&, T
         if (!o) continue;
         if (filelist->Items()->Items(I)->Level() == 0) {
             Entry = o;
-            Members.clear();
+            Members = decltype(Members)();  // clear() would wipe every bucket the largest CAB so far needed
             Upload(UploadName(o), o->fFileName, o->fCompressed == 1 ? CabTemporaryBytes : SaveTemporaryBytes);
             const Integer MemberCount = o->fCompressed == 1 ? GetCabFiles(I)->Count() : 0;
             if (o->fCompressed == 1 && MemberCount == 0)

@@ -93,6 +93,16 @@ TEST_F(BuildCheckTest, WhatNoClientCouldInstallFailsTheCheckNamingTheEntry) {
     }
 }
 
+// Member names clash within one CAB only: two CABs may each hold a file of the same name.
+TEST_F(BuildCheckTest, TwoCabsMayHoldMembersOfTheSameName) {
+    TTestProject Project;
+    Project.Entries = {{"data.dll", {"data.dll", "one/notes.txt"}}, {"more.dll", {"more.dll", "two/notes.txt"}}};
+    Project.UncDir = Upload.File("rel");
+    const std::string Log = Build(Project);
+    EXPECT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << Log;
+    EXPECT_EQ(Log.find("Two CAB members"), std::string::npos) << Log;
+}
+
 // A CAB counts its files in 16 bits: a CAB entry of more members fails the check, which says what a
 // CAB holds, before anything is packed.
 TEST_F(BuildCheckTest, ACabOfMoreMembersThanACabHoldsFailsTheCheck) {
