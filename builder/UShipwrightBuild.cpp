@@ -606,7 +606,8 @@ void TShipwrightForm::NetCopy1CopyProgress(TObject*, Integer fileidx, Cardinal s
     const bool Waiting = NetCopy1->WaitingForServer();
     const String Whole = FormatSize(size);
     UpdateStatusCompress(size != 0 && totsize != 0 ? Percentage(totsize, size) : 0, Item->URL(), Item->TargetDir(),
-                         totsize == size ? Whole : FormatSize(totsize), Whole + (Waiting ? ", waiting for the server" : ""));
+                         totsize == size ? Whole : FormatSize(totsize),
+                         Whole + (Waiting ? ", waiting for the server" : ""));
     if (size == totsize && !Waiting) UpdateStatus(Integer(Round(25.0 / Count * (Index + 1) + 75)));
 }
 

@@ -182,9 +182,11 @@ bool TShipwrightForm::Verify() {
         else if (!FirstByteReadable(o->fFileName))
             Problem("File specified : " + ShownPath(*o) + "cannot be read", msError);
         if (o->fNewSize != 0 && o->fLocalVer.empty())
-            Problem("Filesize based update found for : " + ShownPath(*o) + "but no local resource specified", msWarning);
+            Problem("Filesize based update found for : " + ShownPath(*o) + "but no local resource specified",
+                    msWarning);
         if (o->fLocalVer.empty() && o->NewSum() != 0)
-            Problem("Checksum based update found for : " + ShownPath(*o) + "but no local resource specified", msWarning);
+            Problem("Checksum based update found for : " + ShownPath(*o) + "but no local resource specified",
+                    msWarning);
     }
     VerifyPublishing(Problem);
     if (GetCountfilesInAppComp() > 0 && appcomps->Text().empty())
@@ -227,23 +229,26 @@ void TShipwrightForm::VerifyPublishing(const std::function<void(const String&, T
             if (o->fCompressed == 1 && MemberCount == 0)
                 Problem("CAB entry : " + ShownPath(*o) + "has no members : its CAB would be empty", msError);
             if (size_t(MemberCount) > CabMaxFiles)
-                Problem("CAB entry : " + ShownPath(*o) + "has " + FormatFloat("#,##0", MemberCount) + " members : a CAB holds at most " +
-                            FormatFloat("#,##0", double(CabMaxFiles)) + " files",
+                Problem("CAB entry : " + ShownPath(*o) + "has " + FormatFloat("#,##0", MemberCount) +
+                            " members : a CAB holds at most " + FormatFloat("#,##0", double(CabMaxFiles)) + " files",
                         msError);
-            if (const String Note = WithoutTargetFolder(*o); !Note.empty()) Log("File specified : " + ShownPath(*o) + Note, msWarning);
+            if (const String Note = WithoutTargetFolder(*o); !Note.empty())
+                Log("File specified : " + ShownPath(*o) + Note, msWarning);
         } else if (!Entry) {
             Problem("CAB member : " + ShownPath(*o) + "stands before every entry : no CAB takes it", msError);
         } else if (Entry->fCompressed != 1) {
-            Problem("CAB member : " + ShownPath(*o) + "is listed under " + Entry->fFileName + ", which is not packed into a CAB : " +
-                        "no CAB takes it",
+            Problem("CAB member : " + ShownPath(*o) + "is listed under " + Entry->fFileName +
+                        ", which is not packed into a CAB : " + "no CAB takes it",
                     msError);
         } else if (const String Name = ExtractFileName(o->fFileName); !IsSafeStoredName(Name)) {
-            Problem("CAB member : " + ShownPath(*o) + "has a control character or ':' in its name : the update client refuses to "
-                                             "unpack it",
+            Problem("CAB member : " + ShownPath(*o) +
+                        "has a control character or ':' in its name : the update client refuses to "
+                        "unpack it",
                     msError);
-        } else if (const auto [Known, Added] = Members.try_emplace(Name, o->fFileName); !Added && Known->second != o->fFileName) {
-            Problem("Two CAB members would be packed as " + Name + " into " + UploadName(Entry) + " : \r\n" + Known->second +
-                        "\r\n" + o->fFileName + "\r\nthe update client would keep only the second",
+        } else if (const auto [Known, Added] = Members.try_emplace(Name, o->fFileName);
+                   !Added && Known->second != o->fFileName) {
+            Problem("Two CAB members would be packed as " + Name + " into " + UploadName(Entry) + " : \r\n" +
+                        Known->second + "\r\n" + o->fFileName + "\r\nthe update client would keep only the second",
                     msError);
         }
     }
