@@ -46,6 +46,7 @@ PangoContext* NewContext(PangoFontMap* Map, PangoDirection Direction) {
 
 TPango& Pango() {
     static TPango* P = [] {
+        AwaitFontConfiguration();
         auto* New = new TPango;  // lives for the process: layouts in caches refer to it
         New->Map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         New->Ltr = NewContext(New->Map, PANGO_DIRECTION_LTR);
@@ -301,7 +302,15 @@ constexpr std::pair<const char*, const char*> FaceAliases[] = {
     {"Verdana", "Liberation Sans"},        {"Times New Roman", "Liberation Serif"},
     {"Courier New", "Liberation Mono"},    {"Symbol", "Liberation Serif"}};
 
+std::atomic<void (*)()> FontConfigurationWait{nullptr};
+
 }  // namespace
+
+void SetFontConfigurationWait(void (*Wait)()) { FontConfigurationWait = Wait; }
+
+void AwaitFontConfiguration() {
+    if (void (*Wait)() = FontConfigurationWait.load()) Wait();
+}
 
 bool IsSymbolFace(const String& Face) { return SameText(Face, "Symbol"); }
 

@@ -55,6 +55,13 @@ std::size_t GdiTextStart(std::string_view Text, std::size_t Characters);
 std::size_t GdiLongestText();
 void GdiResetLongestText();
 
+// A program that reads the system's font configuration on a thread of its own while it starts
+// names how to wait for that read: the first font asked for waits for it, as fontconfig would read
+// the configuration a second time were it asked while the first read runs. Without one, fonts are
+// made at once.
+void SetFontConfigurationWait(void (*Wait)());
+void AwaitFontConfiguration();
+
 // The installed family that stands in for a Windows face name (Arial -> Liberation Sans, ...), or
 // the installed family of that name; empty when there is neither.
 String GdiStandInFamily(const String& Face);

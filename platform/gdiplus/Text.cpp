@@ -50,6 +50,7 @@ std::recursive_mutex& TextLock() {
 
 TTextContexts& Contexts() {
     static TTextContexts* T = [] {
+        AwaitFontConfiguration();
         auto* New = new TTextContexts;  // lives for the process, like pango's own caches
         New->Map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
         New->Smooth = NewContext(New->Map, CAIRO_ANTIALIAS_GRAY);
