@@ -88,7 +88,8 @@ TModalResult ShowMessageForm(const String& Msg, const String& Caption, LPCSTR Ic
     HDC DC = ScreenMeasureDC();
     HGDIOBJ Old = SelectObject(DC, Form.Font()->Handle());
     TRect Text = Rect(0, 0, Scaled(400), 0);
-    DrawText(DC, Msg.c_str(), -1, &Text, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX);
+    // A word wider than the text's room (a long path, say) breaks, so that the box fits the screen.
+    DrawText(DC, Msg.c_str(), -1, &Text, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL | DT_NOPREFIX);
     SelectObject(DC, Old);
     std::vector<const TButtonInfo*> Shown;
     for (const TButtonInfo& Info : ButtonInfos)
@@ -110,7 +111,7 @@ TModalResult ShowMessageForm(const String& Msg, const String& Caption, LPCSTR Ic
         TRect R = TextRect;
         Form.Canvas()->Font()->Assign(Form.Font());
         Form.Canvas()->Brush()->SetStyle(TBrushStyle::bsClear);
-        Form.Canvas()->TextRect(R, Msg, {TTextFormats::tfWordBreak, TTextFormats::tfNoPrefix});
+        Form.Canvas()->TextRect(R, Msg, {TTextFormats::tfWordBreak, TTextFormats::tfEditControl, TTextFormats::tfNoPrefix});
     };
     Integer X = (ClientWidth - RowWidth) / 2;
     bool DefaultTaken = false;

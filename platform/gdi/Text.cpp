@@ -188,6 +188,11 @@ private:
                 if (LineEnd != String::npos && Width(Pos, K) > Available) break;
                 LineEnd = K;
             }
+            // As in an edit control, a word wider than the line breaks where the line ends.
+            if ((Format & DT_EDITCONTROL) && Width(Pos, LineEnd) > Available) {
+                const std::size_t Fits = FittingPrefix(Paragraph.substr(Pos, LineEnd - Pos), Available);
+                LineEnd = Pos + std::max(Fits, CharLength(Paragraph, Pos));
+            }
             Ranges.push_back({Begin + Pos, Begin + LineEnd});
             Pos = LineEnd;
             while (Pos < N && IsBreak(Paragraph[Pos])) ++Pos;

@@ -65,9 +65,11 @@ protected:
 const String LongText =
     "Cannot create file /home/publisher/releases/2026/autumn/update/Shipwright.inf: the folder it should go into "
     "is read-only, so nothing was written.";
+// A path with no blank to break at: it breaks where the line ends, and the box stays as narrow.
+const String LongPath = "Cannot open /home/publisher/" + String(300, 'q') + "/Shipwright.SWProj";
 
 TEST_F(MessageDialogsTest, MarginsButtonsAndTextWidthGrowWithTheText) {
-    for (const int Dpi : {96, 144, 192}) {
+    for (const auto& [Dpi, Text] : {std::pair{96, LongText}, {144, LongText}, {192, LongText}, {192, LongPath}}) {
         const TScreenAt Resolution(Dpi);
         const auto S = [Dpi](Integer V) { return MulDiv(V, Dpi, 96); };
         WhenShown(
@@ -85,7 +87,7 @@ TEST_F(MessageDialogsTest, MarginsButtonsAndTextWidthGrowWithTheText) {
                 EXPECT_LE(Dialog->ClientWidth(), S(12 + 32 + 12 + 400 + 12)) << Dpi;
             },
             VK_ESCAPE);
-        EXPECT_EQ(MessageDlg(LongText, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}), mrCancel)
+        EXPECT_EQ(MessageDlg(Text, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK, TMsgDlgBtn::mbCancel}), mrCancel)
             << Dpi;
     }
 }

@@ -255,6 +255,14 @@ TEST_F(TText, WordBreakWrapsAtSpacesOnly) {
     // Without DT_WORDBREAK the line is not broken.
     Calc(S, {0, 0, 10, 0}, 0, &Height);
     EXPECT_EQ(Height, Metrics().tmHeight);
+    // As in an edit control, the word breaks where the line ends, each line holding what fits.
+    const char* Long = "Incomprehensibilities";
+    R = Calc(Long, {0, 0, Width("Incompre"), 0}, DT_WORDBREAK | DT_EDITCONTROL, &Height);
+    EXPECT_EQ(R.Right, Width("Incompre"));
+    EXPECT_EQ(Height, 3 * Metrics().tmHeight);  // "Incompre", "hensibil", "ities"
+    // A line narrower than one character still holds one.
+    Calc("abc", {0, 0, 1, 0}, DT_WORDBREAK | DT_EDITCONTROL, &Height);
+    EXPECT_EQ(Height, 3 * Metrics().tmHeight);
 }
 
 TEST_F(TText, EndEllipsisKeepsTheLongestFittingStart) {
