@@ -354,6 +354,10 @@ void TShipwrightForm::CreateFilesPage() {
     const Integer X = 322, Field = 430;
     AddLabel(this, Page, "Filename :", X, 10, 100);
     lblfname = Hinted(Place<TLabel>(this, Page, "lblfname", X + 110, 10, Field - 110, 14), "Files#The name of the file");
+    // A long path stays in its column and keeps the file's own name in view.
+    lblfname->SetAutoSize(false);
+    lblfname->SetBounds(X + 110, 10, Field - 110, 14);
+    lblfname->SetEllipsisPosition(TEllipsisPosition::epPathEllipsis);
     AddLabel(this, Page, "Target directory :", X, 36, 100);
     ComboBox1 = Place<TComboBox>(this, Page, "ComboBox1", X + 110, 32, Field - 110, 21);
     for (const char* Prefix : {"{app}", "{tmp}", "{sys}", "{win}", "{doc}", "{pf}", "{appdata}"}) ComboBox1->Items()->Add(Prefix);

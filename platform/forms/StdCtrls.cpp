@@ -124,6 +124,7 @@ TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
 void TCustomLabel::SetAlignment(TAlignment Value) { FAlignment = Value; Invalidate(); }
 void TCustomLabel::SetLayout(TTextLayout Value) { FLayout = Value; Invalidate(); }
 void TCustomLabel::SetWordWrap(bool Value) { FWordWrap = Value; Changed(); }
+void TCustomLabel::SetEllipsisPosition(TEllipsisPosition Value) { FEllipsisPosition = Value; Changed(); }
 void TCustomLabel::SetShowAccelChar(bool Value) { FShowAccelChar = Value; Changed(); }
 
 void TCustomLabel::SetTransparent(bool Value) {
@@ -174,6 +175,13 @@ void TCustomLabel::WndProc(TMessage& Message) {
 UINT TCustomLabel::TextFlags() const {
     UINT Flags = DT_EXPANDTABS;
     if (FWordWrap) Flags |= DT_WORDBREAK;
+    else if (!AutoSize())
+        switch (FEllipsisPosition) {
+            case TEllipsisPosition::epNone: break;
+            case TEllipsisPosition::epPathEllipsis: Flags |= DT_PATH_ELLIPSIS; break;
+            case TEllipsisPosition::epEndEllipsis: Flags |= DT_END_ELLIPSIS; break;
+            case TEllipsisPosition::epWordEllipsis: Flags |= DT_WORD_ELLIPSIS; break;
+        }
     if (!FShowAccelChar) Flags |= DT_NOPREFIX;
     if (FAlignment == TAlignment::taCenter) Flags |= DT_CENTER;
     else if (FAlignment == TAlignment::taRightJustify) Flags |= DT_RIGHT;

@@ -84,6 +84,8 @@ inline constexpr WORD CBN_SELCHANGE = 1, CBN_DBLCLK = 2, CBN_SETFOCUS = 3, CBN_K
 
 enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
 enum class TTextLayout { tlTop, tlCenter, tlBottom };
+// Where a caption too long for its label is shortened (a label that wraps or sizes itself never is).
+enum class TEllipsisPosition { epNone, epPathEllipsis, epEndEllipsis, epWordEllipsis };
 enum class TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 enum class TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 enum class TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop,
@@ -141,6 +143,8 @@ public:
     void SetLayout(TTextLayout Value);
     bool WordWrap() const { return FWordWrap; }
     void SetWordWrap(bool Value);
+    TEllipsisPosition EllipsisPosition() const { return FEllipsisPosition; }
+    void SetEllipsisPosition(TEllipsisPosition Value);
     bool ShowAccelChar() const { return FShowAccelChar; }
     void SetShowAccelChar(bool Value);
     bool Transparent() const { return !FControlStyle.Contains(TControlStyleItem::csOpaque); }
@@ -165,6 +169,7 @@ private:
     TAlignment FAlignment = TAlignment::taLeftJustify;
     TTextLayout FLayout = TTextLayout::tlTop;
     bool FWordWrap = false;
+    TEllipsisPosition FEllipsisPosition = TEllipsisPosition::epNone;
     bool FShowAccelChar = true;
     TWinControl* FFocusControl = nullptr;
 };

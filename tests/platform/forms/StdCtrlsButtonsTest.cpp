@@ -211,6 +211,41 @@ TEST_F(ButtonTest, LabelAutoSizesAndItsAcceleratorFocusesItsControl) {
     EXPECT_EQ(L->FocusControl(), nullptr);
 }
 
+// A caption wider than a label that does not size itself is shortened as its ellipsis says, as
+// DrawText would in the label's width; one that sizes itself grows instead.
+TEST_F(ButtonTest, ALabelShortensALongCaptionWhereItsEllipsisSays) {
+    const String Path = "/home/publisher/" + String(60, 'x') + "/notes.txt";
+    auto* Shortened = Add<TLabel>(10, 10, 10, 10);
+    auto* Expected = Add<TLabel>(10, 40, 10, 10);
+    for (TLabel* L : {Shortened, Expected}) {
+        L->SetAutoSize(false);
+        L->SetBounds(L->Left(), L->Top(), 120, 20);
+    }
+    Shortened->SetEllipsisPosition(TEllipsisPosition::epPathEllipsis);
+    Shortened->SetCaption(Path);
+    TBitmap Measure(1, 1);
+    Measure.Canvas()->Font()->Assign(Shortened->Font());
+    std::vector<char> Fitted(Path.begin(), Path.end());
+    Fitted.resize(Path.size() + 8, '\0');
+    RECT R{0, 0, 120, 20};
+    DrawText(Measure.Canvas()->Handle(), Fitted.data(), -1, &R, DT_EXPANDTABS | DT_PATH_ELLIPSIS | DT_MODIFYSTRING);
+    Expected->SetCaption(Fitted.data());
+    EXPECT_TRUE(EndsStr("/notes.txt", Expected->Caption()));
+    EXPECT_LT(Expected->Caption().size(), Path.size());
+    ProcessPendingMessages();
+    RECT Window;
+    GetWindowRect(Form->Handle(), &Window);
+    const auto Pixel = [&](TControl* C, Integer X, Integer Y) {
+        const POINT S = At(C, X, Y);
+        return WindowPixel(Form->Handle(), S.X - Window.Left, S.Y - Window.Top) & 0xFFFFFF;
+    };
+    for (Integer Y = 0; Y < 20; ++Y)
+        for (Integer X = 0; X < 120; ++X)
+            ASSERT_EQ(Pixel(Shortened, X, Y), Pixel(Expected, X, Y)) << X << "," << Y;
+    Shortened->SetAutoSize(true);
+    EXPECT_GT(Shortened->Width(), 120);
+}
+
 // Controls built in code before their panel is placed: the label takes its text, font and wrap, and
 // once the panel is placed (taking the form's font) it has the size of a label made on a placed
 // panel, and of one given the same in the other order (sized by its font as it is now).
