@@ -387,9 +387,24 @@ void TShipwrightForm::UpdateCurrentProject(const String& UBFile) {
     ProjectSaved = true;
 }
 
+// The location is shortened where the whole would push the other panels off the bar (or wrap out
+// of sight): in its middle first, so that the project's own file name stays in view.
 void TShipwrightForm::UpdateStatusBar() {
-    VazOfficeStatusBar1->Panels()->Items(0)->SetText("Current Project : " + CurrentProjectName +
-                                                     "      Location : " + GetProjectPath());
+    TVazOfficeStatusBar* Bar = VazOfficeStatusBar1;
+    TVazOfficeStatusPanels* Panels = Bar->Panels();
+    const String Lead = "Current Project : " + CurrentProjectName + "      Location : ";
+    Integer Room = std::min(Bar->ClientWidth(), Bar->AutoSizeRoom().Width());
+    for (Integer I = 1; I < Panels->Count(); ++I) Room -= Panels->Items(I)->Width();
+    TBitmap Measure(1, 1);
+    TCanvas* Canvas = Measure.Canvas();
+    Canvas->Font()->Assign(Bar->Font());
+    // The panel's margins, and room for the markup's measure to differ a little from the canvas's.
+    Room -= Canvas->TextWidth(Lead) + Canvas->TextWidth("MMM");
+    String Location = GetProjectPath();
+    TRect Fitted = Rect(0, 0, std::max(Room, 0), 1);
+    using enum TTextFormats;
+    Canvas->TextRect(Fitted, Location, {tfPathEllipsis, tfModifyString, tfCalcRect, tfSingleLine, tfNoPrefix});
+    Panels->Items(0)->SetText(Lead + Location);
 }
 
 String TShipwrightForm::GetProjectPath() {

@@ -128,4 +128,7 @@ void TShipwrightForm::VazGlowButton5Click(TObject*) {
     }
 }
 
-void TShipwrightForm::FormResize(TObject*) { VazOfficePager1->SetBounds(0, 0, VazPage1->ClientWidth(), VazPage1->ClientHeight()); }
+void TShipwrightForm::FormResize(TObject*) {
+    VazOfficePager1->SetBounds(0, 0, VazPage1->ClientWidth(), VazPage1->ClientHeight());
+    if (!CurrentProjectName.empty()) UpdateStatusBar();  // the location as the bar's new width allows
+}

@@ -258,10 +258,21 @@ TSize TVazOfficeStatusBar::MeasureMarkup(TCanvas* C, const String& Text, const T
     return Size;
 }
 
+TRect TVazOfficeStatusBar::AutoSizeRoom() {
+    const Integer PPI = FormPixelsPerInch();
+    return ::Rect(0, 0, MulDiv(1000, PPI, 96), MulDiv(100, PPI, 96));
+}
+
+Integer TVazOfficeStatusBar::FormPixelsPerInch() {
+    auto* Form = dynamic_cast<TCustomForm*>(Parent());
+    if (!Form || !Form->Scaled()) return 96;
+    return Form->Monitor() ? Form->Monitor()->PixelsPerInch() : Screen->PixelsPerInch();
+}
+
 void TVazOfficeStatusBar::AutoSizePanels() {
     using enum TVazOfficeStatusPanelStyle;
     TCanvas* C = FMeasure.Canvas();
-    const TRect Room = ::Rect(0, 0, 1000, 100);
+    const TRect Room = AutoSizeRoom();
     for (Integer I = 0; I < FPanels->Count(); ++I) {
         TVazOfficeStatusPanel* Panel = FPanels->Items(I);
         if (!Panel->AutoSize()) continue;
@@ -299,7 +310,7 @@ void TVazOfficeStatusBar::Loaded() {
     FOldCursor = Cursor();
     if (auto* Form = dynamic_cast<TCustomForm*>(Parent())) {
         if (Form->Scaled()) {
-            const Integer PPI = Form->Monitor() ? Form->Monitor()->PixelsPerInch() : Screen->PixelsPerInch();
+            const Integer PPI = FormPixelsPerInch();
             for (Integer I = 0; I < FPanels->Count(); ++I)
                 FPanels->Items(I)->SetWidth(Integer(Round(FPanels->Items(I)->Width() * (Single(PPI) / 96))));
         } else {

@@ -594,6 +594,9 @@ public:
     void StylerChanged(Integer Code);
     // Sizes the auto-sized panels to their content.
     void AutoSizePanels();
+    // What an auto-sized panel's text is measured in: 1000 x 100 pixels at 96 dpi, scaled as the
+    // bar's form scales. A longer text is cut there, a longer markup wraps.
+    TRect AutoSizeRoom();
     // Tones that are not empty switch to a flat look and colour the current styler.
     void SetColorTones(TColorTones ATones) override;
     // Reverses the panels (what Assign copies moves with them).
@@ -663,6 +666,8 @@ private:
                 Integer X, Integer Y, TSize& Size, String& Anchor, String& Title, TBiDiMode Mode,
                 TColor LinkBack = clNone);
     TSize MeasureMarkup(TCanvas* C, const String& Text, const TRect& R);
+    // The pixels per inch of the parent form's monitor when that form scales; else 96.
+    Integer FormPixelsPerInch();
     void MoveStatePanel(Integer& Field, Integer Index);
     void HandleLinks(const String& Anchor);
     void CMHintShow(TMessage& Message);

@@ -328,6 +328,31 @@ TEST_F(ProjectFileTest, NewProjectsAreNumberedAndSavedUnderTheChosenName) {
               "Current Project : mine.SWProj      Location : " + Files.File("mine.SWProj"));
 }
 
+// A location too long for the bar is shortened in its middle: the other panels stay on the bar and
+// the project's file name in view; a wider window shows more of it.
+TEST_F(ProjectFileTest, ALongLocationKeepsTheStatusBarsPanelsInView) {
+    String Folder = Files.File("");
+    for (const char C : {'a', 'b', 'c', 'd'}) Folder += String(40, C) + "/";
+    ASSERT_TRUE(ForceDirectories(Folder));
+    Form->CreateNewFile(Folder + "mine.SWProj");
+    Form->UpdateCurrentProject(Folder + "mine.SWProj");
+    TVazOfficeStatusBar* Bar = Form->VazOfficeStatusBar1;
+    const auto Shown = [&] { return Bar->Panels()->Items(0)->Text(); };
+    const auto Used = [&] {
+        Integer Width = 0;
+        for (Integer I = 0; I < Bar->Panels()->Count(); ++I) Width += Bar->Panels()->Items(I)->Width();
+        return Width;
+    };
+    EXPECT_TRUE(StartsStr("Current Project : mine.SWProj      Location : ", Shown()));
+    EXPECT_TRUE(EndsStr("/mine.SWProj", Shown()));
+    EXPECT_NE(Shown().find("..."), String::npos);
+    EXPECT_LE(Used(), Bar->ClientWidth());
+    const String Narrow = Shown();
+    Form->SetWidth(Form->Width() + 300);
+    EXPECT_GT(Shown().size(), Narrow.size());
+    EXPECT_LE(Used(), Bar->ClientWidth());
+}
+
 TEST_F(ProjectFileTest, NewProjectClearsTheProjectButKeepsSomeChoices) {
     FillProject();
     Form->CreateNewProject();

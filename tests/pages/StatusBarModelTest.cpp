@@ -3,6 +3,7 @@
 #include "platform/forms/ActnList.h"
 #include "platform/rtl/SysUtils.h"
 #include "tests/pages/StatusBarFixture.h"
+#include "tests/support/ScreenAt.h"
 
 using enum TVazOfficeStatusPanelStyle;
 
@@ -121,6 +122,23 @@ TEST_F(StatusBarTest, AutoSizeFitsTextMarkupAndTheGrip) {
     Middle->SetStyle(psNumLock);
     Bar->AutoSizePanels();
     EXPECT_GT(Middle->Width(), 20) << "lock panels are sized for their text whatever the key";
+}
+
+// Markup is measured in 1000 pixels at 96 dpi, scaled with the form: a text that fits one line
+// there at 96 dpi does so at 192.
+TEST_F(StatusBarTest, AutoSizeRoomScalesWithTheForm) {
+    TVazOfficeStatusBar* Bar = AddBar({10}, psHTML);
+    TVazOfficeStatusPanel* Html = Bar->Panels()->Items(0);
+    String Long;  // some 1,500 pixels on one line
+    while (Long.size() < 240) Long += "status ";
+    Html->SetText(Long);
+    Html->SetAutoSize(true);
+    EXPECT_LE(Html->Width(), 1010) << "wrapped at 1000 pixels at 96 dpi";
+    const TScreenAt Resolution(192);
+    EXPECT_EQ(Bar->AutoSizeRoom().Width(), 2000);
+    EXPECT_EQ(Bar->AutoSizeRoom().Height(), 200);
+    Bar->AutoSizePanels();
+    EXPECT_GT(Html->Width(), 1010) << "one line in the scaled room";
 }
 
 TEST_F(StatusBarTest, LoadingMakesTheHeightOddAndFillsTimedPanels) {
