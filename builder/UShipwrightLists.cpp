@@ -206,6 +206,7 @@ TFileObject* TShipwrightForm::GetSelectedLocalFile() { return SelectedReference(
 void TShipwrightForm::filelistItemSelected(TObject* /*Sender*/, Integer itemindex) {
     const TReadModeScope Reading(ReadMode);
     TFileObject* o = itemindex >= 0 ? FileObjectOf(itemindex) : nullptr;
+    VazGlowButton3->SetEnabled(o != nullptr);  // an item picked by keyboard can be removed as well
     if (!o) {
         EnableFileFields(false);
         return;

@@ -290,6 +290,23 @@ TEST_F(FileListTest, ReleaseOverEmptySpaceDropsTheSelection) {
     EXPECT_EQ(Form->filelist->SelectedItemIndex(), -1);
 }
 
+// An entry picked with the arrow keys is removed from the keyboard: Shift+Tab reaches "Remove".
+TEST_F(FileListTest, AnEntryPickedByKeyboardIsRemovedByKeyboard) {
+    AddEntry("a.txt", "a");
+    AddEntry("b.txt", "b");
+    Form->filelist->SetSelectedItemIndex(-1);
+    Form->filelistItemSelected(Form->filelist, -1);
+    Form->filelist->SetFocus();
+    TestKeys({VK_DOWN});
+    ASSERT_GE(Form->filelist->SelectedItemIndex(), 0);
+    EXPECT_TRUE(Form->VazGlowButton3->Enabled());
+    TestKeys({VK_SHIFT, VK_TAB});
+    TestKeys({VK_SHIFT, VK_TAB});
+    EXPECT_TRUE(Form->VazGlowButton3->Focused());
+    TestKeys({VK_SPACE});
+    EXPECT_EQ(Form->filelist->Items()->Count(), 1);
+}
+
 TEST_F(FileListTest, HintsAndCabPictures) {
     MakeCab("data.dat", {});
     String Hint;
@@ -386,15 +403,16 @@ TEST_F(FileListTest, TabReachesEveryControlOfTheFilesPageOnce) {
     ClickOn(Form->VazGlowButton1);
     Form->VazGlowButton1->SetFocus();
     std::vector<std::string> Stops;
-    for (int I = 0; I < 13; ++I) {
+    for (int I = 0; I < 14; ++I) {
         std::string Name;
         for (TControl* C = FindControl(GetFocus()); C && Name.empty(); C = C->Parent()) Name = C->Name();
         Stops.push_back(Name);
         TestKeys({VK_TAB});
     }
-    EXPECT_EQ(Stops, (std::vector<std::string>{"VazGlowButton1", "VazGlowButton8", "filelist", "ComboBox1", "descrip",
-                                               "localvers", "uncondf", "compress", "cMandatory", "cinclude", "filesinc",
-                                               "VazToolBarPager1", "VazGlowButton1"}));
+    // "Remove" for the entry just added and picked; "Add to Cab" stays off for a plain file.
+    EXPECT_EQ(Stops, (std::vector<std::string>{"VazGlowButton1", "VazGlowButton3", "VazGlowButton8", "filelist",
+                                               "ComboBox1", "descrip", "localvers", "uncondf", "compress", "cMandatory",
+                                               "cinclude", "filesinc", "VazToolBarPager1", "VazGlowButton1"}));
     Form->uncondf->SetFocus();
     TestKeys({VK_UP});
     EXPECT_TRUE(Form->sumcrc32->Focused());
