@@ -227,6 +227,9 @@ void* TSdlBackend::CreateNativeWindow(HWND Wnd, const RECT& R, DWORD Style, DWOR
     return Raw;
 }
 
+// A pop-up without a system menu: a menu, a list, a tip; the program places it.
+bool TSdlBackend::IsBare(const TNative& N) { return (N.Style & WS_POPUP) && !(N.Style & WS_SYSMENU); }
+
 // The X window is made when first shown: most pop-ups a form makes (menus, hints, lists) are never
 // shown, and each X window costs round trips to the server before the first paint.
 bool TSdlBackend::MakeWindow(TNative& N) {
@@ -235,8 +238,7 @@ bool TSdlBackend::MakeWindow(TNative& N) {
     // tool windows, nor owned ones unless they ask; nor pop-ups without a system menu (menus,
     // lists, tips).
     const bool Owned = GetWindow(N.Wnd, GW_OWNER) != nullptr;
-    const bool Bare = (N.Style & WS_POPUP) && !(N.Style & WS_SYSMENU);
-    if ((N.ExStyle & WS_EX_TOOLWINDOW) || (!(N.ExStyle & WS_EX_APPWINDOW) && (Owned || Bare)))
+    if ((N.ExStyle & WS_EX_TOOLWINDOW) || (!(N.ExStyle & WS_EX_APPWINDOW) && (Owned || IsBare(N))))
         N.Flags |= SDL_WINDOW_SKIP_TASKBAR;
     N.Window = SDL_CreateWindow(GetWindowTextString(N.Wnd).c_str(), N.Bounds.Left, N.Bounds.Top,
                                 std::max(1, N.Bounds.Width()), std::max(1, N.Bounds.Height()), N.Flags);
@@ -554,6 +556,10 @@ void TSdlBackend::WindowEvent(TNative& N, const SDL_Event& Event) {
             RedrawWindow(Wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
             break;
         case SDL_WINDOWEVENT_MOVED:
+            // A pop-up without a system menu (a menu, a list, a key tip) stays where the program put
+            // it: a window manager that takes it in reports a place worked out against its new
+            // frame from the news of the old, and following that would move it away.
+            if (IsBare(N)) break;
             if (Event.window.data1 != N.Bounds.Left || Event.window.data2 != N.Bounds.Top)
                 SetWindowPos(Wnd, nullptr, Event.window.data1, Event.window.data2, 0, 0,
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -48,6 +48,7 @@ private:
 
     TSdlBackend() = default;
     bool MakeWindow(TNative& N);
+    static bool IsBare(const TNative& N);
     void ApplyShape(TNative& N);
     void ApplyIcon(TNative& N);
     TNative* NativeOfEvent(unsigned WindowId);

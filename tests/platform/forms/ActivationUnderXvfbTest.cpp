@@ -97,6 +97,7 @@ protected:
     void AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
     void AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
     void AFormTheProgramActivatesComesToTheFront();
+    void APopUpStaysWhereTheProgramPutsIt();
 
     bool FUnderWindowManager;
     TTempFolder Folder;
@@ -290,11 +291,31 @@ void ActivationUnderXvfbTest::AFormTheProgramActivatesComesToTheFront() {
         << "the form shows in front";
 }
 
+// A pop-up without a system menu (a menu, a list, a key tip), shown again and again, stays where
+// the program puts it: the window manager taking it in reports a move it did not make.
+void ActivationUnderXvfbTest::APopUpStaysWhereTheProgramPutsIt() {
+    TForm Back(nullptr), PopUp(nullptr);
+    Back.SetBounds(40, 40, 400, 300);
+    PopUp.SetBorderStyle(TFormBorderStyle::bsNone);
+    Back.Show();
+    X->Pump(20);
+    for (int Round = 0; Round < 6; ++Round) {
+        const TRect Place = Bounds(Round % 2 ? 150 : 260, Round % 2 ? 120 : 200, 120, 90);  // moved while hidden
+        PopUp.SetBoundsRect(Place);
+        PopUp.Show();
+        X->Pump(40);
+        EXPECT_EQ(PopUp.BoundsRect(), Place) << Round;
+        PopUp.Hide();
+        X->Pump(20);
+    }
+}
+
 TEST_F(UnderOpenbox, HoldsTheFormBehindAModalFormAndGivesUpTheKeyboardToAnotherProgram) {
     HoldsTheFormBehindItAndKeepsAnswering();
     AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
     AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
     AFormTheProgramActivatesComesToTheFront();
+    APopUpStaysWhereTheProgramPutsIt();
 }
 TEST_F(WithoutWindowManager, HoldsTheFormBehindItAndKeepsAnswering) { HoldsTheFormBehindItAndKeepsAnswering(); }
 TEST_F(WithoutWindowManager, AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned) {
