@@ -1034,11 +1034,13 @@ public:
     bool TakeWholeText() { return std::exchange(FWholeText, false); }
     // The first line added since the memo took the lines, while lines were only added at the end.
     std::optional<Integer> AppendedFrom() const { return FOnlyAdded ? std::optional(FTaken) : std::nullopt; }
+    // The memo has the lines' text (ListText): it ends with a break when the last line is empty.
     void Taken() {
         FTaken = Count();
         FOnlyAdded = LineBreak() == "\r\n";
-        FBreakAfterLines = false;
+        FBreakAfterLines = EndsWithEmptyLine();
     }
+    bool EndsWithEmptyLine() const { return Count() > 0 && Strings(Count() - 1).empty(); }
     // The list drops a break that ends the memo's text, as the end of its last line: lines added
     // next go straight after that break.
     void TakeText(const String& Text) {
@@ -1124,9 +1126,11 @@ void TCustomMemo::LinesChanged() {
     FSyncing = false;
 }
 
-// The list ends every line with a break; the memo's text has none after the last line.
+// The list ends every line with a break; the memo's text has none after the last line, unless
+// that line is empty: it is the break that makes the memo show it, and read back it is the line.
 String TCustomMemo::ListText() const {
     String T = FLines->Text();
+    if (FLines->EndsWithEmptyLine()) return T;
     if (T.size() >= 2 && T.compare(T.size() - 2, 2, "\r\n") == 0) T.resize(T.size() - 2);
     else if (!T.empty() && T.back() == '\n') T.pop_back();
     return T;
@@ -1142,6 +1146,7 @@ void TCustomMemo::AppendLines(Integer From) {
         if (I > From || (I > 0 && !FLines->BreakAfterLines())) Added += "\r\n";
         Added += FLines->Strings(I);
     }
+    if (FLines->EndsWithEmptyLine()) Added += "\r\n";  // as ListText has it
     if (Added.empty()) return;
     const Integer End = Integer(FText.size());
     Perform(EM_SETSEL, WPARAM(End), LPARAM(End));

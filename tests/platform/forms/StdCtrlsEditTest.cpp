@@ -634,12 +634,13 @@ TEST_F(EditTest, MemoTakesLinesAddedAtTheEndAsTheWholeText) {
              M->Lines()->Add("a");
          },
          "\r\na"},
+        // An empty last line is the break after the line before it: read back, it is a line.
         {"an empty line",
          [](TMemo* M) {
              M->Lines()->Add("a");
              M->Lines()->Add("");
          },
-         "a\r\n"},
+         "a\r\n\r\n"},
         {"in one update",
          [](TMemo* M) {
              M->Lines()->Add("a");
@@ -701,8 +702,13 @@ TEST_F(EditTest, MemoTakesLinesAddedAtTheEndAsTheWholeText) {
         auto* M = Add<TMemo>(10, 40, 200, 100);
         C.Change(M);
         EXPECT_EQ(M->Text(), C.Text) << C.What;
-        EXPECT_EQ(M->Perform(EM_GETLINECOUNT), M->Lines()->Count() > 0 ? M->Lines()->Count() : 1) << C.What;
-        EXPECT_EQ(M->Lines()->Text(), C.Text + String("\r\n")) << C.What;
+        const bool EndsEmpty = EndsStr("\r\n", C.Text);
+        EXPECT_EQ(M->Perform(EM_GETLINECOUNT), std::max(M->Lines()->Count() + (EndsEmpty ? 1 : 0), 1)) << C.What;
+        EXPECT_EQ(M->Lines()->Text(), C.Text + String(EndsEmpty ? "" : "\r\n")) << C.What;
+        const String Lines = M->Lines()->Text();
+        M->Perform(EM_SETSEL, 0, 0);
+        M->Perform(EM_REPLACESEL, 0, LPARAM("x"));  // an edit reads the lines back from the text
+        EXPECT_EQ(M->Lines()->Text(), "x" + Lines) << C.What;
         delete M;
     }
 }
