@@ -374,6 +374,9 @@ public:
     virtual void DoSetAppParamsBefore(String& Params);
     virtual void DoSetAppParamsAfter(String& Params);
     virtual void CustomProcess(const String& FileName);
+    // Hands the application components over to the restart program, which puts them in place
+    // once this program has ended, and closes the application. An update run asks whether the
+    // application may restart before it installs anything; called otherwise, it asks first.
     virtual void DoRestart();
     virtual Integer StartConnection();
     virtual Integer StopConnection();
@@ -433,6 +436,11 @@ private:
     String PatcherPath();
     TMemoryStream* FetchDialogText(const String& Section, bool WhatsNew);
     void StoreUpdateAddress(const String& Address);
+    // Records the update as done: its date, and the control-file address it names for the next.
+    void RecordUpdate();
+    // Whether the application may close for the restart program (asked through the events or the
+    // dialog, unless the control file allows a silent restart).
+    bool RestartAllowed();
     // Download helpers (NetUpdateDownload.cpp).
     // Opens the request or remote file; nullptr after reporting why (NoHandle: the caller
     // reports it as a missing file).
@@ -549,8 +557,12 @@ private:
     TDateTime FCurVersionDate = 0;
     String FNewVersionInfo, FCurVersionInfo, FUpdateDescription;
     bool FProgressShown = false;
-    // Every chosen file arrived and was put in place: only then are the new date and address stored.
+    // Every chosen file arrived and was put in place: only then are the new date and address stored
+    // (with application components, once they are handed over to the restart program).
     bool FDownloadsComplete = false;
+    String FUpdateAddress;            // the control file's address for the next update
+    bool FRestartAgreed = false;      // the run asked, and the application may restart
+    bool FSuccessAtHandOver = false;  // the run succeeds when the restart program takes over
     String FPrivateTempDir;
     bool FHandedOver = false;
 };

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "distribution/NetCopy.h"
 #include "distribution/NetUpdate.h"
 #include "platform/rtl/FileUtils.h"
@@ -49,17 +51,24 @@ String TNetUpdate::ExtractPatcher() {
     return Patcher;
 }
 
-void TNetUpdate::DoRestart() {
-    DoStatus(959, GetCurrentDir(), 0, 0);
+bool TNetUpdate::RestartAllowed() {
     bool Cancel = false;
     DoProgressCancel(Cancel);
-    if (Cancel) return;
+    if (Cancel) return false;
     bool Allow = true;
     if (OnAppRestart)
-        OnAppRestart(this, Allow);
+        OnMainThread([&] { OnAppRestart(this, Allow); });
     else if (!FAppSilentRestart)
         OnMainThread([&] { Allow = UI().Confirm(NetUpdateStatusText(911)); });
-    if (!Allow) return;
+    return Allow;
+}
+
+void TNetUpdate::DoRestart() {
+    DoStatus(959, GetCurrentDir(), 0, 0);
+    // An update run asked before it installed anything; a restart asked for otherwise asks now.
+    const bool Agreed = std::exchange(FRestartAgreed, false);
+    const bool Succeeded = std::exchange(FSuccessAtHandOver, false);
+    if (!Agreed && !RestartAllowed()) return;
 
     ExtractUpdater();
     try {
@@ -96,6 +105,8 @@ void TNetUpdate::DoRestart() {
         return;
     }
     FHandedOver = true;
+    if (Agreed && FDownloadsComplete) RecordUpdate();
+    if (Succeeded && !FCancelled) DoSuccess();
     if (OnAppDoClose)
         OnAppDoClose(this);
     else

@@ -64,6 +64,8 @@ void TNetUpdate::DoUpdate(bool InitPath) {
     FAppComponentDownloaded = false;
     FFTPDirChanged = false;
     FDownloadsComplete = false;
+    FRestartAgreed = FSuccessAtHandOver = false;
+    FUpdateAddress.clear();
     FControlFileName.clear();
     DoStatus(963, Version(), 0, 0);
 
@@ -106,7 +108,9 @@ void TNetUpdate::DoUpdate(bool InitPath) {
         Complete = Files == 0 && UpdateActions() == 0;
     }
     StopConnection();
-    if (Complete && !FCancelled) DoSuccess();
+    // An update that waits for the restart program succeeds when it is handed over.
+    FSuccessAtHandOver = Complete && AppNeedsRestart();
+    if (Complete && !FCancelled && !FSuccessAtHandOver) DoSuccess();
     if (AppNeedsRestart() && !FThreaded) DoRestart();
 }
 
@@ -184,14 +188,9 @@ Integer TNetUpdate::UpdateActions() {
         }
     }
     const auto File = ControlFile();
-    if (FDownloadsComplete) {
-        if (FRegistryDate) UpdateDatePut(FNewVersionDate);
-        const String Address = File->Text("action", "updateURL");
-        if (!Address.empty()) {
-            DoStatus(941, "", 3, 0);
-            StoreUpdateAddress(Address);
-        }
-    }
+    FUpdateAddress = File->Text("action", "updateURL");
+    // With application components the release is whole only once the restart program has them.
+    if (FDownloadsComplete && !AppNeedsRestart()) RecordUpdate();
     if (FUtility && FApplyPatch) ExtractPatcher();
     const String Program = ExpandPrefixes(File->Text("action", "runafter"));
     String Params = File->Text("action", "runafterparam");
@@ -199,6 +198,14 @@ Integer TNetUpdate::UpdateActions() {
     if (!Program.empty()) StartProgram(Program, Params);
     DoStatus(948, "", 3, 0);
     return 0;
+}
+
+void TNetUpdate::RecordUpdate() {
+    if (FRegistryDate) UpdateDatePut(FNewVersionDate);
+    if (!FUpdateAddress.empty()) {
+        DoStatus(941, "", 3, 0);
+        StoreUpdateAddress(FUpdateAddress);
+    }
 }
 
 // A new control-file address is taken only from a signed control file, and never trades HTTPS
@@ -461,6 +468,17 @@ Integer TNetUpdate::GetFileUpdates() {
             Result = -1;
         }
         if (Mode == wuuPromptOnce) Mode = wuuSilent;
+    }
+    // Application components are put in place by the restart program once the application has
+    // ended: the rest of the release is installed only when that restart is agreed, so that the
+    // application and its files stay of one release.
+    if (Result == 0 && !FCancelled && AppNeedsRestart()) {
+        FRestartAgreed = RestartAllowed();
+        if (!FRestartAgreed) {
+            DoStatus(993, "", 3, 0);
+            FAppUpdate = false;
+            Result = -1;
+        }
     }
     // Nothing is installed unless every file chosen arrived and was made ready.
     if (Result == 0 && !FCancelled && !InstallStaged(Install)) {

@@ -105,6 +105,7 @@ constexpr TStatusText StatusTexts[] = {
     {990, "Download too slow, stopped : %s"},
     {991, "Download stalled, stopped : %s"},
     {992, "Cannot apply patch : %s"},
+    {993, "Application restart declined, update not installed"},
 };
 
 std::mutex LogLock;

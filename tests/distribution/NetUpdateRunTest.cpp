@@ -9,6 +9,7 @@
 #include <map>
 
 #include "distribution/cabfiles.h"
+#include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/win/RegistryClass.h"
 #include "platform/win/Resources.h"
@@ -431,16 +432,107 @@ TEST_F(NetUpdateRunTest, ApplicationComponentsAreMatchedAsWholeNames) {
     bool Asked = false;
     Update->OnAppRestart = [&](TObject*, bool& Allow) {
         Asked = true;
-        Allow = false;
+        Allow = Update->AppNeedsRestart();
     };
+    Update->OnAppDoClose = [](TObject*) {};
     Update->DoUpdate(false);
     EXPECT_TRUE(HasStatus("Found application component : myapp_NEW"));
     EXPECT_TRUE(HasStatus("Found application component : My Tool_NEW"));
     EXPECT_FALSE(HasStatus("Found application component : app_NEW"));
     EXPECT_EQ(App.Read("data/app_NEW"), "other");
     EXPECT_FALSE(App.Exists("data/My Tool_NEW"));  // left for the restart program
-    EXPECT_TRUE(Update->AppNeedsRestart());
     EXPECT_TRUE(Asked);
+}
+
+// A client whose restart program only ends, or is missing: a hand-over that touches nothing.
+class TStubRestartUpdate : public TNetUpdate {
+public:
+    explicit TStubRestartUpdate(bool Starts) : TNetUpdate(nullptr), FStarts(Starts) {}
+    void ExtractUpdater() override {
+        const String Program = WinTempDir() + "nusetup.exe";
+        if (!FStarts) return;
+        WriteFileText(Program, "#!/bin/sh\nexit 0\n");
+        chmod(Program.c_str(), 0700);
+    }
+
+private:
+    bool FStarts;
+};
+
+// Application components are put in place by the restart program: the rest of the release is
+// installed only once the restart is agreed, and the update is recorded and reported done only
+// when the restart program takes over. A declined restart installs nothing and is no success.
+TEST_F(NetUpdateRunTest, ReleaseWithApplicationComponentsWaitsForTheRestart) {
+    const struct {
+        const char* Name;
+        bool Event;           // OnAppRestart answers, else the dialog asks
+        bool Allow;           // the answer of the event or dialog
+        bool Unattended;      // no dialogs installed: questions are answered No
+        bool Starts;          // the restart program can start
+    } Cases[] = {
+        {"the event declines", true, false, false, true},
+        {"the question is answered No", false, false, false, true},
+        {"unattended without a silent restart", false, true, true, true},
+        {"the restart program cannot start", true, true, false, false},
+        {"the restart is agreed", true, true, false, true},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        std::filesystem::remove_all(App.Path());
+        std::filesystem::create_directories(App.Path());
+        App.Write("data/a.txt", "old a");
+        const auto Before = Tree(App.Path());
+        Statuses.clear();
+        Succeeded = false;
+        UI.Calls.clear();
+        UI.ConfirmAnswer = Case.Allow;
+        SetNetUpdateUI(Case.Unattended ? nullptr : &UI);
+        Update = std::make_unique<TStubRestartUpdate>(Case.Starts);
+        Update->SetUpdateUpdate(TNetUpdateUpdate::wuuSilent);
+        Update->OnStatus = [this](TObject*, const String& Text, Integer, Integer) { Statuses.push_back(Text); };
+        Update->OnSuccess = [this](TObject*) { Succeeded = true; };
+        Update->LastURLEntry() = {true, "\\Software\\Vexon\\RunTest", "Update", TLastURLReg::lurLOCALUSER};
+        Update->UpdateDatePut(EncodeDate(2000, 1, 1));
+        Update->URLPut("");
+        Update->SetPublicKey(Key.PublicPEM());
+        bool DataOldWhenAsked = false;
+        if (Case.Event)
+            Update->OnAppRestart = [&](TObject*, bool& Allow) {
+                DataOldWhenAsked = App.Read("data/a.txt") == "old a";
+                Allow = Case.Allow;
+            };
+        bool Closed = false;
+        Update->OnAppDoClose = [&](TObject*) {
+            Closed = true;
+            EXPECT_TRUE(Succeeded);  // reported before the application closes
+        };
+        const std::string Folder = std::string("restart-") + std::to_string(&Case - Cases);
+        const std::string Next = Server->Url("/files/" + Folder + "/next.inf");
+        Update->SetURL(ServeSigned(Folder + "/update.inf",
+                                   ControlFile(Folder, {{"myapp_NEW", "new program", ""}, {"a.txt", "new a", Target("data")}},
+                                               "[update]\r\ndate=1/1/2099\r\n[action]\r\nupdateURL=" + Next +
+                                                   "\r\n[application]\r\nappupdate=1\r\nappname=myapp\r\n"
+                                                   "appcomps=myapp_NEW\r\n"),
+                                   Key));
+        Update->DoUpdate(false);
+        const bool Agreed = Case.Allow && !Case.Unattended;
+        if (Case.Event) {
+            EXPECT_TRUE(DataOldWhenAsked);
+        } else if (!Case.Unattended) {
+            EXPECT_EQ(UI.Calls, (std::vector<std::string>{"Confirm Shutdown application to update executable files ?"}));
+        }
+        EXPECT_EQ(HasStatus("Application restart declined, update not installed"), !Agreed);
+        const bool HandedOver = Agreed && Case.Starts;
+        EXPECT_EQ(Closed, HandedOver);
+        EXPECT_EQ(Succeeded, HandedOver);
+        EXPECT_EQ(RegistryValue("LastDate"), HandedOver ? "01/01/2099" : "01/01/2000");
+        EXPECT_EQ(RegistryValue("LastURL"), HandedOver ? Next : "");
+        if (Agreed) {
+            EXPECT_EQ(App.Read("data/a.txt"), "new a");
+        } else {
+            EXPECT_EQ(Tree(App.Path()), Before);
+        }
+    }
 }
 
 TEST_F(NetUpdateRunTest, ActionsAndTextsGoThroughTheDialogs) {
@@ -720,9 +812,12 @@ TEST_F(NetUpdateRunTest, RestartProgramThatCannotStartKeepsTheApplication) {
     Update->SetUseWinTempDir(false);
     Update->SetTempDirectory(App.File("temp"));
     ForceDirectories(App.File("temp"));
-    // Just before the hand-over the temporary folder turns into a file: the program cannot be written.
-    Update->OnAppRestart = [&](TObject*, bool& Allow) {
-        Allow = true;
+    Update->OnAppRestart = [&](TObject*, bool& Allow) { Allow = true; };
+    // Once the run is done, just before the hand-over, the temporary folder turns into a file: the
+    // program cannot be written.
+    Update->OnStatus = [&](TObject*, const String& Text, Integer, Integer) {
+        Statuses.push_back(Text);
+        if (Text != "Finished processing update control file") return;
         RenameFile(App.File("temp"), App.File("gone"));
         App.Write("temp", "not a folder");
     };
@@ -731,6 +826,7 @@ TEST_F(NetUpdateRunTest, RestartProgramThatCannotStartKeepsTheApplication) {
     Update->DoUpdate(false);
     EXPECT_TRUE(HasStatusStarting("Failed to spawn updater process : "));
     EXPECT_FALSE(Closed);
+    EXPECT_FALSE(Succeeded);
     EXPECT_TRUE(std::find(UI.Calls.begin(), UI.Calls.end(), "Terminate") == UI.Calls.end());
 }
 
