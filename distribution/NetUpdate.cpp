@@ -2,12 +2,15 @@
 // registry record of the last address and update.
 #include "distribution/NetUpdate.h"
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "distribution/NetUpdateInstall.h"
 #include "distribution/wucrc32.h"
 #include "platform/rtl/DateUtils.h"
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/LockedFolders.h"
 #include "platform/rtl/SysUtils.h"
 #include "platform/win/RegistryClass.h"
 #include "platform/win/Shell.h"
@@ -16,6 +19,8 @@
 namespace {
 
 String ProgramFolder() { return ExtractFileDir(GetModuleName(HInstance)); }
+
+constexpr const char* PrivateFolderPrefix = "NetUpdate.";
 
 // The version of a file's version record; both halves -1 when it has none.
 TFileVersion GetFileVersion(const String& FileName) {
@@ -59,6 +64,7 @@ TNetUpdate::TNetUpdate(TComponent* AOwner)
 TNetUpdate::~TNetUpdate() {
     if (FInProgress) StopConnection();
     if (!FPrivateTempDir.empty() && !FHandedOver) RemoveFolderTree(FPrivateTempDir);
+    if (FPrivateTempHandle >= 0) ::close(FPrivateTempHandle);
 }
 
 void TNetUpdate::Notification(TComponent* AComponent, TOperation Operation) {
@@ -96,12 +102,14 @@ std::shared_ptr<const TUpdateControlFile> TNetUpdate::ControlFile() {
 // ---------------------------------------------------------------------------------------------
 // Folders
 
+// The folder is locked while this program lives, and then while the restart program it is handed
+// to lives: one whose lock is free was left by a client that was killed, and goes.
 String TNetUpdate::PrivateTempDir() {
     if (FPrivateTempDir.empty()) {
         String Base;
         GetTempPath(Base);
-        String Template = Base + "NetUpdate.XXXXXX";
-        if (mkdtemp(Template.data())) FPrivateTempDir = Template;  // mode 0700
+        RemoveAbandonedFolders(Base, PrivateFolderPrefix);
+        FPrivateTempHandle = MakeLockedFolder(Base, PrivateFolderPrefix, FPrivateTempDir);  // mode 0700
     }
     return FPrivateTempDir;
 }

@@ -564,6 +564,7 @@ private:
     bool FRestartAgreed = false;      // the run asked, and the application may restart
     bool FSuccessAtHandOver = false;  // the run succeeds when the restart program takes over
     String FPrivateTempDir;
+    int FPrivateTempHandle = -1;  // the folder, open and locked
     bool FHandedOver = false;
 };
 

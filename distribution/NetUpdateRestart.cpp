@@ -100,7 +100,11 @@ void TNetUpdate::DoRestart() {
     }
     DoStatus(958, Arguments[1] + (FLogging ? " L " : " X ") + Quoted(Application) + " " + FAppParams + " \"" +
                       Folder + "\" " + Components, 0, 0);
-    if (!StartDetachedProcess(Arguments, "")) {
+    // The restart program inherits the lock on the private folder, which it removes at its end.
+    if (FPrivateTempHandle >= 0) ::fcntl(FPrivateTempHandle, F_SETFD, 0);
+    const bool Started = StartDetachedProcess(Arguments, "");
+    if (FPrivateTempHandle >= 0) ::fcntl(FPrivateTempHandle, F_SETFD, FD_CLOEXEC);
+    if (!Started) {
         DoStatus(950, Program, 1, Integer(GetLastError()));
         return;
     }

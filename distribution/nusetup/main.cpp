@@ -11,6 +11,11 @@
 //   name.EXE   run in the application's folder; the next component waits for its end
 //   any other  expanded when LZ-compressed, under the name recorded in it
 // Components are bare names, and nothing is written outside the application's folder.
+#include <fcntl.h>
+#include <linux/close_range.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "distribution/nusetup/RestartSteps.h"
@@ -27,6 +32,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: nusetup <process id> <L|X> <application|null> <parameters> <folder> <component>...\n");
         return 2;
     }
+    // What the client handed over stays open while this program runs (the lock on its private
+    // folder) but goes to none of the programs it starts.
+    ::syscall(SYS_close_range, 3u, ~0u, CLOSE_RANGE_CLOEXEC);
     TRestartLog Log(String(argv[2]) == "L");
     Log.Add(String("UPD v") + ProgramVersion + " started");
     Log.Add("UPD current directory: " + GetCurrentDir());

@@ -2,6 +2,7 @@
 // unpacking, questions, records of the last update, threaded runs and the posted report.
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 
@@ -444,19 +445,21 @@ TEST_F(NetUpdateRunTest, ApplicationComponentsAreMatchedAsWholeNames) {
     EXPECT_TRUE(Asked);
 }
 
-// A client whose restart program only ends, or is missing: a hand-over that touches nothing.
+// A client whose restart program runs Script (none: it is missing): a hand-over that touches nothing.
 class TStubRestartUpdate : public TNetUpdate {
 public:
-    explicit TStubRestartUpdate(bool Starts) : TNetUpdate(nullptr), FStarts(Starts) {}
+    explicit TStubRestartUpdate(bool Starts, std::string Script = "exit 0")
+        : TNetUpdate(nullptr), FStarts(Starts), FScript(std::move(Script)) {}
     void ExtractUpdater() override {
         const String Program = WinTempDir() + "nusetup.exe";
         if (!FStarts) return;
-        WriteFileText(Program, "#!/bin/sh\nexit 0\n");
+        WriteFileText(Program, "#!/bin/sh\n" + FScript + "\n");
         chmod(Program.c_str(), 0700);
     }
 
 private:
     bool FStarts;
+    std::string FScript;
 };
 
 // Application components are put in place by the restart program: the rest of the release is
@@ -533,6 +536,45 @@ TEST_F(NetUpdateRunTest, ReleaseWithApplicationComponentsWaitsForTheRestart) {
             EXPECT_EQ(Tree(App.Path()), Before);
         }
     }
+}
+
+// The private folder of a client that was killed goes at the next run; one whose owner lives (a
+// client, or the restart program a client handed its folder to) stays.
+TEST_F(NetUpdateRunTest, FoldersOfEndedClientsGoAtTheNextRun) {
+    Temp.Write("NetUpdate.Killed/stage.abcdef/files/big.bin", "left by a killed client");
+    Temp.Write("NetUpdate.Living/stage.abcdef/files/big.bin", "of a client that runs");
+    Temp.Write("NetUpdate.Longer1/file", "not a name of the client's");
+    const int Living = open(Temp.File("NetUpdate.Living").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(Living, LOCK_EX | LOCK_NB), 0);
+
+    Update = std::make_unique<TStubRestartUpdate>(true, "sleep 3");
+    Update->SetUpdateUpdate(TNetUpdateUpdate::wuuSilent);
+    Update->SetPublicKey(Key.PublicPEM());
+    Update->OnAppRestart = [](TObject*, bool& Allow) { Allow = true; };
+    bool Closed = false;
+    Update->OnAppDoClose = [&](TObject*) { Closed = true; };
+    Update->SetURL(ServeSigned("handover/update.inf",
+                               ControlFile("handover", {{"myapp_NEW", "new program", ""}},
+                                           "[update]\r\nunconditional=1\r\n[application]\r\nappupdate=1\r\n"
+                                           "appname=myapp\r\nappcomps=myapp_NEW\r\n"),
+                               Key));
+    Update->DoUpdate(false);
+    ASSERT_TRUE(Closed);
+    const String HandedOver = Update->WinTempDir();
+    EXPECT_TRUE(FileExists(HandedOver + "myapp_NEW"));
+    EXPECT_FALSE(Temp.Exists("NetUpdate.Killed"));
+    Update.reset();  // the client ends; the restart program runs on
+
+    Temp.Write("NetUpdate.Killd2/file", "left by another killed client");
+    TNetUpdate Next(nullptr);
+    Next.SetAllowUnverifiedUpdates(true);
+    Next.SetURL(Serve("next/update.inf", "[update]\r\nunconditional=1\r\n"));
+    Next.NewVersionAvailable(false);
+    EXPECT_FALSE(Temp.Exists("NetUpdate.Killd2"));
+    EXPECT_TRUE(FileExists(HandedOver + "myapp_NEW"));
+    EXPECT_EQ(Temp.Read("NetUpdate.Living/stage.abcdef/files/big.bin"), "of a client that runs");
+    EXPECT_EQ(Temp.Read("NetUpdate.Longer1/file"), "not a name of the client's");
+    close(Living);
 }
 
 TEST_F(NetUpdateRunTest, ActionsAndTextsGoThroughTheDialogs) {
