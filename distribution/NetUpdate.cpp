@@ -103,12 +103,13 @@ std::shared_ptr<const TUpdateControlFile> TNetUpdate::ControlFile() {
 // Folders
 
 // The folder is locked while this program lives, and then while the restart program it is handed
-// to lives: one whose lock is free was left by a client that was killed, and goes.
+// to lives: one whose lock is free was left by a client that was killed, and goes, once an install
+// it was cut short in is finished or undone.
 String TNetUpdate::PrivateTempDir() {
     if (FPrivateTempDir.empty()) {
         String Base;
         GetTempPath(Base);
-        RemoveAbandonedFolders(Base, PrivateFolderPrefix);
+        RemoveAbandonedFolders(Base, PrivateFolderPrefix, RecoverCutInstalls);
         FPrivateTempHandle = MakeLockedFolder(Base, PrivateFolderPrefix, FPrivateTempDir);  // mode 0700
     }
     return FPrivateTempDir;

@@ -44,19 +44,6 @@ bool CopyInto(const String& Source, int Out) {
     return Done;
 }
 
-// Folder + "/WUPD" + a unique ending + Ending, once Make(name) made it; Make fails with EEXIST
-// when a name is taken. Empty when Make failed otherwise, errno saying why.
-template <typename TMake>
-String UniqueName(const String& Folder, const char* Ending, TMake&& Make) {
-    static thread_local std::mt19937 Random{std::random_device{}()};
-    for (int Attempt = 0; Attempt < 100; ++Attempt) {
-        const String Name = Folder + "/WUPD" + IntToHex(Integer(Random() & 0x7FFFFFFF), 8) + Ending;
-        if (Make(Name)) return Name;
-        if (errno != EEXIST) break;
-    }
-    return {};
-}
-
 // Renames Source to Target unless Target exists; a file system that cannot tell is asked to make
 // Target first.
 bool RenameToNew(const String& Source, const String& Target) {
@@ -79,16 +66,47 @@ bool CopyToNew(const String& Source, const String& Target) {
     return Done;
 }
 
-// Gives the installed file Target a second name beside it: a hard link, so that its own name never
-// goes missing, or a rename where the file system has no links. Moved tells which.
-bool KeepAside(const String& Target, String& Backup, bool& Moved) {
-    const String Folder = FolderOf(Target);
-    Moved = false;
-    Backup = UniqueName(Folder, ".old", [&](const String& Name) { return ::link(Target.c_str(), Name.c_str()) == 0; });
-    if (!Backup.empty()) return true;
-    Moved = true;
-    Backup = UniqueName(Folder, ".old", [&](const String& Name) { return RenameToNew(Target, Name); });
-    return !Backup.empty();
+bool Exists(const String& Path) {
+    struct stat Info {};
+    return ::lstat(Path.c_str(), &Info) == 0;
+}
+
+// Replaces the file Path by one holding Text, flushed to the disk with its name.
+bool WriteDurably(const String& Path, const String& Text) {
+    const String Temp = Path + ".new";
+    const int File = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (File < 0) return false;
+    bool Done = true;
+    for (size_t At = 0; Done && At < Text.size();) {
+        const ssize_t Written = ::write(File, Text.data() + At, Text.size() - At);
+        Done = Written > 0;
+        At += size_t(std::max<ssize_t>(Written, 0));
+    }
+    Done = ::fsync(File) == 0 && Done;
+    Done = ::close(File) == 0 && Done;
+    Done = Done && ::rename(Temp.c_str(), Path.c_str()) == 0;
+    if (!Done) {
+        const int Why = errno;
+        ::unlink(Temp.c_str());
+        errno = Why;
+        return false;
+    }
+    const int Folder = ::open(FolderOf(Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    Done = Folder >= 0 && ::fsync(Folder) == 0;
+    if (Folder >= 0) ::close(Folder);
+    return Done;
+}
+
+// The journal: fields ended by a NUL byte. "WUPD1", the state, then "D" and a folder the commit
+// makes for each such folder (outermost first), and "F", the target, the temporary file, the
+// backup and "1" or "0" (no file was at the target) for each file.
+constexpr const char* JournalMark = "WUPD1";
+
+// Whether Path is a folder of this user that no other user may write in.
+bool PrivateFolder(const String& Path) {
+    struct stat Info {};
+    return ::lstat(Path.c_str(), &Info) == 0 && S_ISDIR(Info.st_mode) && Info.st_uid == ::geteuid() &&
+           (Info.st_mode & 022) == 0;
 }
 
 void RemoveContents(int Folder) {
@@ -158,17 +176,49 @@ bool TUpdateInstall::MakeFolders(const String& Folder, String& Why) {
     return true;
 }
 
+void TUpdateInstall::Plan() {
+    static thread_local std::mt19937 Random{std::random_device{}()};
+    const String Token = IntToHex(Integer(Random() & 0x7FFFFFFF), 8) + IntToHex(Integer(Random() & 0x7FFFFFFF), 8);
+    FMissingFolders.clear();
+    for (size_t Index = 0; Index < FFiles.size(); ++Index) {
+        TFile& File = FFiles[Index];
+        const String Target = NormalizePath(File.Target);
+        const String Folder = FolderOf(Target);
+        File.Temp = Folder + "/WUPD" + Token + "-" + IntToStr(Integer(Index));
+        File.Backup = File.Temp + ".old";
+        File.New = !Exists(Target);
+        std::vector<String> Missing;
+        for (String Level = Folder; !Level.empty() && Level != "/" && Level != "." && !Exists(Level);
+             Level = ExtractFileDir(Level))
+            Missing.push_back(Level);
+        for (auto Level = Missing.rbegin(); Level != Missing.rend(); ++Level)
+            if (std::find(FMissingFolders.begin(), FMissingFolders.end(), *Level) == FMissingFolders.end())
+                FMissingFolders.push_back(*Level);
+    }
+}
+
+bool TUpdateInstall::Note(const char* State) {
+    if (FJournal.empty()) return true;
+    String Text = String(JournalMark) + '\0' + State + '\0';
+    for (const String& Folder : FMissingFolders) Text += String("D") + '\0' + Folder + '\0';
+    for (const TFile& File : FFiles)
+        Text += String("F") + '\0' + NormalizePath(File.Target) + '\0' + File.Temp + '\0' + File.Backup + '\0' +
+                (File.New ? "1" : "0") + '\0';
+    if (WriteDurably(FJournal, Text)) return true;
+    FFailedTarget = FJournal;
+    FFailure = "cannot write the install journal: " + OSErrorMessage(errno);
+    return false;
+}
+
 bool TUpdateInstall::BringBeside(TFile& File, std::vector<String>& FileSystems) {
     const String Target = NormalizePath(File.Target);
     const String Folder = FolderOf(Target);
     String Why;
     if (!MakeFolders(Folder, Why)) return Fail(File, Why);
     const String Staged = NormalizePath(File.Staged);
-    File.Temp = UniqueName(Folder, "", [&](const String& Name) { return RenameToNew(Staged, Name); });
-    if (File.Temp.empty() && errno == EXDEV)
-        File.Temp = UniqueName(Folder, "", [&](const String& Name) { return CopyToNew(Staged, Name); });
-    if (File.Temp.empty()) return Fail(File, "cannot write in the folder " + Folder + ": " + OSErrorMessage(errno));
     const String& Temp = File.Temp;
+    File.Made = RenameToNew(Staged, Temp) || (errno == EXDEV && CopyToNew(Staged, Temp));
+    if (!File.Made) return Fail(File, "cannot write in the folder " + Folder + ": " + OSErrorMessage(errno));
     // A replaced file keeps its permissions.
     struct stat Old {};
     if (::stat(Target.c_str(), &Old) == 0 && S_ISREG(Old.st_mode)) ::chmod(Temp.c_str(), Old.st_mode & 07777);
@@ -176,21 +226,24 @@ bool TUpdateInstall::BringBeside(TFile& File, std::vector<String>& FileSystems) 
     return true;
 }
 
+// The installed file is given a second name beside it first: a hard link, so that its own name
+// never goes missing, or a rename where the file system has no links.
 bool TUpdateInstall::Place(TFile& File) {
     const String Target = NormalizePath(File.Target);
     struct stat Old {};
     bool Moved = false;
     if (::lstat(Target.c_str(), &Old) == 0) {
         if (S_ISDIR(Old.st_mode)) return Fail(File, "a folder has its name");
-        if (!KeepAside(Target, File.Backup, Moved))
-            return Fail(File, "cannot keep the installed file aside: " + OSErrorMessage(errno));
+        File.Kept = ::link(Target.c_str(), File.Backup.c_str()) == 0;
+        if (!File.Kept && errno != EEXIST) File.Kept = Moved = RenameToNew(Target, File.Backup);
+        if (!File.Kept) return Fail(File, "cannot keep the installed file aside: " + OSErrorMessage(errno));
     }
     if (::rename(File.Temp.c_str(), Target.c_str()) != 0) {
         const String Why = "cannot replace it: " + OSErrorMessage(errno);
-        if (Moved) ::rename(File.Backup.c_str(), Target.c_str());
+        if (Moved && ::rename(File.Backup.c_str(), Target.c_str()) == 0) File.Kept = false;
         return Fail(File, Why);
     }
-    File.Temp.clear();
+    File.Made = false;
     File.Placed = true;
     return true;
 }
@@ -200,11 +253,11 @@ String TUpdateInstall::TakeBack() {
     for (auto File = FFiles.rbegin(); File != FFiles.rend(); ++File) {
         if (!File->Placed) continue;
         const String Target = NormalizePath(File->Target);
-        const bool Back = File->Backup.empty() ? ::unlink(Target.c_str()) == 0
-                                               : ::rename(File->Backup.c_str(), Target.c_str()) == 0;
+        const bool Back = !File->Kept ? ::unlink(Target.c_str()) == 0
+                                      : ::rename(File->Backup.c_str(), Target.c_str()) == 0;
         if (!Back) Lost += "; " + File->Target + " could not be put back (" + OSErrorMessage(errno) + ")" +
-                           (File->Backup.empty() ? String() : ", the installed file is kept as " + File->Backup);
-        File->Backup.clear();
+                           (!File->Kept ? String() : ", the installed file is kept as " + File->Backup);
+        File->Kept = false;
         File->Placed = false;
     }
     return Lost;
@@ -212,10 +265,9 @@ String TUpdateInstall::TakeBack() {
 
 void TUpdateInstall::Clean(bool Failed) {
     for (TFile& File : FFiles) {
-        if (!File.Temp.empty()) ::unlink(File.Temp.c_str());
-        if (!File.Backup.empty()) ::unlink(File.Backup.c_str());
-        File.Temp.clear();
-        File.Backup.clear();
+        if (File.Made) ::unlink(File.Temp.c_str());
+        if (File.Kept) ::unlink(File.Backup.c_str());
+        File.Made = File.Kept = false;
     }
     if (Failed)
         for (auto Folder = FMadeFolders.rbegin(); Folder != FMadeFolders.rend(); ++Folder) ::rmdir(Folder->c_str());
@@ -225,8 +277,10 @@ void TUpdateInstall::Clean(bool Failed) {
 bool TUpdateInstall::Commit() {
     FFailedTarget.clear();
     FFailure.clear();
+    Plan();
     std::vector<String> Folders;
-    bool Done = std::all_of(FFiles.begin(), FFiles.end(), [&](TFile& File) { return BringBeside(File, Folders); });
+    bool Done = Note("prepared") &&
+                std::all_of(FFiles.begin(), FFiles.end(), [&](TFile& File) { return BringBeside(File, Folders); });
     // The staged files reach the disk before any takes a place: one flush of each file system.
     std::vector<dev_t> Flushed;
     for (const String& Folder : Folders) {
@@ -243,9 +297,86 @@ bool TUpdateInstall::Commit() {
         }
         if (Handle >= 0) ::close(Handle);
     }
-    Done = Done && std::all_of(FFiles.begin(), FFiles.end(), [this](TFile& File) { return Place(File); });
-    if (!Done) FFailure += TakeBack();
+    // From here on a commit cut short is finished, until one file fails.
+    const bool Ready = Done && Note("ready");
+    Done = Ready && std::all_of(FFiles.begin(), FFiles.end(), [this](TFile& File) { return Place(File); });
+    if (!Done && Ready) {
+        const String Failed = FFailedTarget, Why = FFailure;
+        Note("undo");
+        FFailedTarget = Failed;
+        FFailure = Why + TakeBack();
+    }
     Clean(!Done);
+    if (!FJournal.empty()) ::unlink(FJournal.c_str());
     FFiles.clear();
     return Done;
+}
+
+void TUpdateInstall::Recover(const String& Journal) {
+    struct stat Info {};
+    const int Handle = ::open(Journal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (Handle < 0) return;
+    String Text;
+    if (::fstat(Handle, &Info) == 0 && S_ISREG(Info.st_mode) && Info.st_uid == ::geteuid()) {
+        char Buffer[1 << 14];
+        for (ssize_t Read; (Read = ::read(Handle, Buffer, sizeof Buffer)) > 0;) Text.append(Buffer, size_t(Read));
+    }
+    ::close(Handle);
+    std::vector<String> Fields;
+    for (size_t At = 0, End; (End = Text.find('\0', At)) != String::npos; At = End + 1)
+        Fields.push_back(Text.substr(At, End - At));
+    std::vector<String> Folders;
+    std::vector<TFile> Files;
+    for (size_t At = 2; At < Fields.size();) {
+        if (Fields[At] == "D" && At + 1 < Fields.size()) {
+            Folders.push_back(Fields[At + 1]);
+            At += 2;
+        } else if (Fields[At] == "F" && At + 4 < Fields.size()) {
+            Files.emplace_back();
+            Files.back().Target = Fields[At + 1];
+            Files.back().Temp = Fields[At + 2];
+            Files.back().Backup = Fields[At + 3];
+            Files.back().New = Fields[At + 4] == "1";
+            At += 5;
+        } else {
+            Fields.clear();  // not a journal this program wrote
+            break;
+        }
+    }
+    const String State = Fields.size() >= 2 && Fields[0] == JournalMark ? Fields[1] : String();
+    // Every temporary file was whole and flushed: they all take their places. Should one not,
+    // the commit is undone as one that failed.
+    bool Forward = State == "ready";
+    for (auto File = Files.begin(); Forward && File != Files.end(); ++File)
+        Forward = !Exists(File->Temp) || ::rename(File->Temp.c_str(), File->Target.c_str()) == 0;
+    if (!Forward && (State == "ready" || State == "undo"))
+        for (auto File = Files.rbegin(); File != Files.rend(); ++File) {
+            if (Exists(File->Backup))
+                ::rename(File->Backup.c_str(), File->Target.c_str());
+            else if (File->New && !Exists(File->Temp))
+                ::unlink(File->Target.c_str());  // placed where no file was
+        }
+    for (const TFile& File : Files) {
+        ::unlink(File.Temp.c_str());
+        ::unlink(File.Backup.c_str());
+    }
+    if (!Forward)
+        for (auto Folder = Folders.rbegin(); Folder != Folders.rend(); ++Folder) ::rmdir(Folder->c_str());
+    ::unlink((Journal + ".new").c_str());
+    ::unlink(Journal.c_str());
+}
+
+void RecoverCutInstalls(const String& Folder) {
+    if (!PrivateFolder(Folder)) return;
+    const String Path = IncludeTrailingPathDelimiter(Folder);
+    TSearchRec Entry;
+    std::vector<String> Stages;
+    if (FindFirst(Path + "stage.*", faDirectory, Entry) == 0) {
+        do
+            if (Entry.Attr & faDirectory) Stages.push_back(Path + Entry.Name);
+        while (FindNext(Entry) == 0);
+        FindClose(Entry);
+    }
+    for (const String& Stage : Stages)
+        if (PrivateFolder(Stage)) TUpdateInstall::Recover(IncludeTrailingPathDelimiter(Stage) + InstallJournalName);
 }

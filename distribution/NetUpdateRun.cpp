@@ -434,7 +434,7 @@ Integer TNetUpdate::GetFileUpdates() {
     CreateDir(Staging + "files");
     CreateDir(Staging + "entries");
     std::unordered_set<String> Names;
-    TUpdateInstall Install;
+    TUpdateInstall Install(Staging + InstallJournalName);
     Integer Result = 0;
     bool Declined = false;
     TNetUpdateUpdate Mode = FUpdateUpdate;

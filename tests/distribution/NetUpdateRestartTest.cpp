@@ -1,13 +1,16 @@
 // End to end: a small application (this test program started again in application mode) updates
 // itself from a loopback server; the restart program puts the "_NEW" file and the cabinet in
-// place after the application has ended and starts the new application.
+// place after the application has ended and starts the new application. An application killed
+// while it installs an update leaves its next run a whole release to find.
 #include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <sstream>
 
 #include "platform/rtl/FileUtils.h"
+#include "tests/support/ScopedVariable.h"
 #include "platform/win/Process.h"
 #include "platform/win/Synch.h"
 #include "tests/distribution/NetUpdateTestSupport.h"
@@ -53,6 +56,16 @@ std::vector<std::string> LogLines(const std::string& Text) {
 
 bool Contains(const std::vector<std::string>& Lines, const std::string& Line) {
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
+}
+
+// Every file and folder below Root with its content.
+std::map<std::string, std::string> Tree(const std::string& Root) {
+    std::map<std::string, std::string> Entries;
+    for (const auto& Entry : std::filesystem::recursive_directory_iterator(Root)) {
+        const std::string Name = Entry.path().lexically_relative(Root).string();
+        Entries[Name] = Entry.is_directory() ? "(folder)" : ReadFileText(Entry.path());
+    }
+    return Entries;
 }
 
 class NetUpdateRestartTest : public NetUpdateTest {};
@@ -139,6 +152,69 @@ TEST_F(NetUpdateRestartTest, ApplicationIsReplacedAndStartedAgain) {
         return Line.rfind("UPD waited from ", 0) == 0 && Line.find(" for application close") != std::string::npos;
     }));
     EXPECT_EQ(Docs.Read("NUPDATE.INI"), "[CONFIG]\r\nLOGFILENAME=NUPDATE.LOG\r\n\r\n");
+}
+
+// Killed at any step of its install (strace kills it as it makes the call), the application
+// leaves files of both releases and temporary files beside them; the next run of the client,
+// even one that finds nothing new, makes the install whole again, old or new, and leaves nothing
+// of the killed one.
+TEST_F(NetUpdateRestartTest, AnInstallKilledAtAnyStepIsMadeWholeByTheNextRun) {
+    const TSigningKey Key;
+    Docs.Write("key.pem", Key.PublicPEM());
+    const struct {
+        std::string Name, Folder, Old, New;
+    } Files[] = {
+        {"a.txt", "data", "old a", "new a"},
+        {"b.txt", "data", "old b", "new b"},
+        {"c.txt", "data/sub/new", "", "new c"},  // in folders the install makes
+        {"d.txt", "other", "old d", "new d"},
+        {"n.txt", "data", "", "new n"},  // where no file was
+    };
+    std::string Text = "[update]\r\nunconditional=1\r\n[files]\r\ncount=" + std::to_string(std::size(Files)) + "\r\n";
+    for (size_t I = 0; I < std::size(Files); ++I)
+        Text += "[file" + std::to_string(I + 1) + "]\r\nurl=" + Serve("killed/" + Files[I].Name, Files[I].New) +
+                "\r\nsha256=" + SHA256Hex(Files[I].New) + "\r\nfilesize=" + std::to_string(Files[I].New.size()) +
+                "\r\ntargetdir=" + App.File(Files[I].Folder) + "\r\n";
+    const std::string Address = ServeSigned("killed/update.inf", Text, Key);
+    const std::string Nothing = ServeSigned("killed/none.inf", "[update]\r\n", Key);
+    const auto Install = [&](bool New) {
+        std::filesystem::remove_all(App.Path());
+        std::filesystem::create_directories(App.Path());
+        for (const auto& File : Files)
+            if (New || !File.Old.empty()) App.Write(File.Folder + "/" + File.Name, New ? File.New : File.Old);
+        return Tree(App.Path());
+    };
+    const auto NewRelease = Install(true), OldRelease = Install(false);
+
+    const TScopedVariable Application(ApplicationModeVariable, Address);
+    const TScopedVariable KeyFile("NETUPDATE_TEST_APPLICATION_KEY", Docs.File("key.pem"));
+    const TScopedVariable NoLeakCheck("ASAN_OPTIONS", "detect_leaks=0");  // LeakSanitizer cannot look at a traced program
+    const std::string Program = std::filesystem::read_symlink("/proc/self/exe");
+    int Kills = 0;
+    for (const std::string Call : {"rename", "renameat2", "link"}) {
+        for (int Number = 1; Number < 100; ++Number) {
+            SCOPED_TRACE("killed at " + Call + " " + std::to_string(Number));
+            Install(false);
+            const bool Killed = RunProgram({"/usr/bin/strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=" + Call, "-e",
+                                            "inject=" + Call + ":signal=KILL:when=" + std::to_string(Number), Program}) == -1;
+            {
+                TNetUpdate Next(nullptr);
+                Next.SetPublicKey(Key.PublicPEM());
+                Next.SetURL(Nothing);
+                Next.NewVersionAvailable(false);
+            }
+            const auto Now = Tree(App.Path());
+            EXPECT_TRUE(Now == OldRelease || Now == NewRelease) << testing::PrintToString(Now);
+            EXPECT_TRUE(Tree(Temp.Path()).empty()) << testing::PrintToString(Tree(Temp.Path()));
+            if (!Killed) {  // the run made fewer such calls: each was tried
+                EXPECT_EQ(Now, NewRelease);
+                break;
+            }
+            ++Kills;
+        }
+    }
+    // Every call of each kind is tried; the floor only shows the kills happened.
+    EXPECT_GE(Kills, 15);
 }
 
 }  // namespace
