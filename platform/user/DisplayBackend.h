@@ -60,6 +60,10 @@ void InjectMouseMove(POINT Pt, LPARAM ExtraInfo = 0);
 void InjectMouseButton(int Button, bool Down, POINT Pt, LPARAM ExtraInfo = 0);  // VK_LBUTTON, VK_RBUTTON, VK_MBUTTON
 void InjectMouseWheel(int Delta, POINT Pt, bool Horizontal = false);
 void InjectKey(int VirtKey, bool Down);
+// A key pressed on the desktop's keyboard with the character its layout typed for it (0: none, as
+// for a dead key): TranslateMessage gives that character, not the one the key has on a US keyboard.
+// Ctrl and a key, Enter, Tab, Backspace and Escape still give their control characters.
+void InjectTypedKey(int VirtKey, UINT CodePoint);
 void InjectChar(UINT CodePoint);  // a key press and release carrying a character (VK_PACKET)
 // The desktop says a key is held, or no longer, without the key having been pressed or released
 // for the program (the keyboard's focus moved): both key state tables follow, no message comes.

@@ -131,6 +131,9 @@ bool CookMouse(const TInputEvent& E, MSG& Msg) {
     return true;
 }
 
+// Above a key message's 32 bits: the character the layout typed follows (below the flag).
+constexpr LPARAM TypedKeyFlag = LPARAM(1) << 56;
+
 bool CookKey(const TInputEvent& E, MSG& Msg) {
     TInputState& S = Input();
     HWND Target = S.Focus ? S.Focus : S.Active;
@@ -146,8 +149,10 @@ bool CookKey(const TInputEvent& E, MSG& Msg) {
     LPARAM Flags = 1 | (LPARAM(MapVirtualKey(UINT(Vk), 0) & 0xFF) << 16) | (Alt ? LPARAM(1) << 29 : 0) |
                    (IsDown(S.SyncKeys, Vk) ? LPARAM(1) << 30 : 0) | (Down ? 0 : LPARAM(1) << 31);
     if (HasHooks(WH_KEYBOARD) && CallHooks(WH_KEYBOARD, HC_ACTION, WPARAM(Vk), Flags)) return false;
-    // A VK_PACKET key carries its character above the platform's 32 bits, for TranslateMessage.
+    // A VK_PACKET key carries its character above the platform's 32 bits, for TranslateMessage; so
+    // does a key whose layout typed it, marked so.
     if (E.Button == VK_PACKET) Flags |= LPARAM(E.Char) << 32;
+    else if (E.Typed && Down) Flags |= TypedKeyFlag | LPARAM(E.Char) << 32;
     Msg = MSG{Target, Message, WPARAM(E.Button), Flags, E.Time, S.Cursor};
     return true;
 }
@@ -175,6 +180,20 @@ UINT CharForKey(int Vk) {
     for (auto& K : Table)
         if (K.Vk == Vk) return UINT(BYTE(Shift ? K.Shifted : K.Plain));
     return 0;
+}
+
+// The character of a key the layout typed Typed with. Ctrl and a key, and the keys of control
+// characters, type what they do on every layout (the layout's text for Ctrl and a letter is its
+// letter, on a non-Latin layout not even the control character). Alt and a letter or digit whose
+// layout types no ASCII character brings the key's Latin one, so that Alt's mnemonics, which are
+// Latin, are reached from every layout.
+UINT CharForTypedKey(int Vk, UINT Typed) {
+    const BYTE* Keys = Input().SyncKeys;
+    const bool Ctrl = IsDown(Keys, VK_CONTROL), Alt = IsDown(Keys, VK_MENU);
+    const bool Latin = (Vk >= 'A' && Vk <= 'Z') || (Vk >= '0' && Vk <= '9');
+    if (Ctrl || Vk == VK_RETURN || Vk == VK_TAB || Vk == VK_BACK || Vk == VK_ESCAPE) return CharForKey(Vk);
+    if (Alt && Latin && Typed >= 0x80) return CharForKey(Vk);
+    return Typed;
 }
 
 }  // namespace
@@ -205,7 +224,10 @@ BOOL TranslateMessage(const MSG* Msg) {
     if (!Msg) return FALSE;
     UINT M = Msg->message;
     if (M != WM_KEYDOWN && M != WM_SYSKEYDOWN) return M == WM_KEYUP || M == WM_SYSKEYUP;
-    UINT Char = Msg->wParam == VK_PACKET ? UINT(UINT_PTR(Msg->lParam) >> 32) : CharForKey(int(Msg->wParam));
+    const UINT Above = UINT((UINT_PTR(Msg->lParam) >> 32) & 0x1FFFFF);
+    UINT Char = Msg->wParam == VK_PACKET        ? Above
+                : (Msg->lParam & TypedKeyFlag) ? CharForTypedKey(int(Msg->wParam), Above)
+                                               : CharForKey(int(Msg->wParam));
     if (Char) PostMessage(Msg->hwnd, M == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR, Char, Msg->lParam & 0xFFFFFFFF);
     return TRUE;
 }
@@ -215,8 +237,10 @@ BOOL TranslateMessage(const MSG* Msg) {
 
 namespace {
 
-void Post(TInputEvent::TKind Kind, POINT Pt, int Button, int Delta = 0, UINT Char = 0, LPARAM ExtraInfo = 0) {
+void Post(TInputEvent::TKind Kind, POINT Pt, int Button, int Delta = 0, UINT Char = 0, LPARAM ExtraInfo = 0,
+          bool Typed = false) {
     TInputEvent E;
+    E.Typed = Typed;
     E.ExtraInfo = ExtraInfo;
     E.Kind = Kind;
     E.Pt = Pt;
@@ -249,6 +273,11 @@ void InjectMouseWheel(int Delta, POINT Pt, bool Horizontal) {
 void InjectKey(int VirtKey, bool Down) {
     SetKeyBoth(Input().AsyncKeys, VirtKey, Down);
     Post(Down ? TInputEvent::TKind::KeyDown : TInputEvent::TKind::KeyUp, Input().Cursor, VirtKey);
+}
+
+void InjectTypedKey(int VirtKey, UINT CodePoint) {
+    SetKeyBoth(Input().AsyncKeys, VirtKey, true);
+    Post(TInputEvent::TKind::KeyDown, Input().Cursor, VirtKey, 0, CodePoint, 0, true);
 }
 
 // Both tables change alike: the queued lock keys, which toggle the sync table when they are taken,

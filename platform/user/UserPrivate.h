@@ -184,7 +184,8 @@ struct TInputEvent {
     POINT Pt;           // screen
     int Button = 0;     // VK_LBUTTON, VK_RBUTTON, VK_MBUTTON; the key for keys
     int Delta = 0;      // wheel
-    UINT Char = 0;      // VK_PACKET keys: the code point
+    UINT Char = 0;      // VK_PACKET keys, and keys with Typed: the code point
+    bool Typed = false; // a key down whose character the desktop's layout gave (Char, 0 for none)
     DWORD Time = 0;
     LPARAM ExtraInfo = 0;  // what GetMessageExtraInfo answers for the message made of it
 };

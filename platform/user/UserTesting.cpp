@@ -90,6 +90,14 @@ void TestKeys(std::initializer_list<int> Keys) {
     ProcessPendingMessages();
 }
 
+void TestTypedKeys(std::initializer_list<int> Keys, UINT Typed) {
+    for (const int* K = Keys.begin(); K != Keys.end(); ++K)
+        if (K + 1 == Keys.end()) InjectTypedKey(*K, Typed);
+        else InjectKey(*K, true);
+    for (auto It = std::rbegin(Keys); It != std::rend(Keys); ++It) InjectKey(*It, false);
+    ProcessPendingMessages();
+}
+
 void TestText(const String& Text) {
     for (size_t I = 0; I < Text.size();) {
         auto B = static_cast<unsigned char>(Text[I]);

@@ -25,6 +25,8 @@ void TestWheel(POINT Pt, int Delta);
 // Presses the keys in order and releases them in reverse: {VK_MENU, VK_F4} is Alt+F4.
 void TestKeys(std::initializer_list<int> Keys);
 void TestText(const String& Text);  // UTF-8, each character as a VK_PACKET key
+// As TestKeys, the last key going down with the character a keyboard layout typed for it (0: none).
+void TestTypedKeys(std::initializer_list<int> Keys, UINT Typed);
 
 // Paints what is pending and writes the window, its children and its non-client area as they
 // are on its top-level surface; a hidden window is painted as if shown.

@@ -154,6 +154,45 @@ TEST_F(InputTest, KeysBecomeKeyAndCharacterMessagesWithTheSystemVariants) {
     }
 }
 
+// A key the desktop's layout typed brings the layout's character, not the US keyboard's; the
+// keys of control characters, and Ctrl with a letter, bring theirs on every layout.
+TEST_F(InputTest, AKeyTypedByALayoutBringsTheLayoutsCharacter) {
+    HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 50, 50));
+    SetFocus(W);
+    struct TCase {
+        std::initializer_list<int> Keys;
+        UINT Typed;
+        std::vector<UINT> Messages;
+        std::vector<WPARAM> Chars;
+    };
+    const TCase Cases[] = {
+        {{0xDD}, '+', {WM_KEYDOWN, WM_CHAR, WM_KEYUP}, {'+'}},                                  // German +, US ]
+        {{VK_SHIFT, '3'}, 0xA7, {WM_KEYDOWN, WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYUP}, {0xA7}},  // German §, US #
+        {{'1'}, '&', {WM_KEYDOWN, WM_CHAR, WM_KEYUP}, {'&'}},                                   // French digit row
+        {{0xDE}, 0, {WM_KEYDOWN, WM_KEYUP}, {}},                                                // a dead key
+        {{VK_CONTROL, 'S'}, 0x44B, {WM_KEYDOWN, WM_KEYDOWN, WM_CHAR, WM_KEYUP, WM_KEYUP}, {0x13}},  // Russian
+        {{VK_MENU, 'F'}, 0x430, {WM_SYSKEYDOWN, WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP, WM_KEYUP}, {'f'}},
+        {{VK_RETURN}, 0, {WM_KEYDOWN, WM_CHAR, WM_KEYUP}, {'\r'}},
+        {{VK_BACK}, 0, {WM_KEYDOWN, WM_CHAR, WM_KEYUP}, {8}},
+        {{VK_ESCAPE}, 0, {WM_KEYDOWN, WM_CHAR, WM_KEYUP}, {27}},
+        {{VK_TAB}, 0, {WM_KEYDOWN, WM_CHAR, WM_KEYUP}, {9}},
+        {{VK_NUMPAD0 + 1}, '1', {WM_KEYDOWN, WM_CHAR, WM_KEYUP}, {'1'}},
+        {{VK_END}, 0, {WM_KEYDOWN, WM_KEYUP}, {}},
+    };
+    for (const TCase& C : Cases) {
+        TMessageLog Log;
+        TestTypedKeys(C.Keys, C.Typed);
+        auto Keys = {WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR};
+        EXPECT_EQ(Log.Messages(W, Keys), C.Messages) << C.Typed;
+        std::vector<WPARAM> Chars;
+        for (auto& E : Only(Log, W, {WM_CHAR, WM_SYSCHAR})) {
+            Chars.push_back(E.WParam);
+            EXPECT_EQ(UINT_PTR(E.LParam) >> 32, 0u);  // a character's flags are the key's 32 bits
+        }
+        EXPECT_EQ(Chars, C.Chars) << C.Typed;
+    }
+}
+
 TEST_F(InputTest, KeyStateFollowsTheMessagesTakenAndTextArrivesAsCharacters) {
     std::vector<SHORT> ShiftSeen;
     std::vector<WPARAM> Chars;
