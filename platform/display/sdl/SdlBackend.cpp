@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include "platform/display/SessionBus.h"
 #include "platform/display/sdl/SdlLibraries.h"
@@ -29,10 +30,39 @@ int KeypadKey(SDL_Keycode Key, bool NumLock) {
     return 0;
 }
 
+// The key at a place of the US keyboard's that types no letter or digit there: the US key's code.
+int KeyAtPlace(SDL_Scancode Place) {
+    switch (Place) {
+        case SDL_SCANCODE_SEMICOLON: return VK_OEM_1;
+        case SDL_SCANCODE_EQUALS: return VK_OEM_PLUS;
+        case SDL_SCANCODE_COMMA: return VK_OEM_COMMA;
+        case SDL_SCANCODE_MINUS: return VK_OEM_MINUS;
+        case SDL_SCANCODE_PERIOD: return VK_OEM_PERIOD;
+        case SDL_SCANCODE_SLASH: return VK_OEM_2;
+        case SDL_SCANCODE_GRAVE: return VK_OEM_3;
+        case SDL_SCANCODE_LEFTBRACKET: return 0xDB;
+        case SDL_SCANCODE_BACKSLASH: case SDL_SCANCODE_NONUSHASH: return 0xDC;
+        case SDL_SCANCODE_RIGHTBRACKET: return 0xDD;
+        case SDL_SCANCODE_APOSTROPHE: return 0xDE;
+        case SDL_SCANCODE_NONUSBACKSLASH: return 0xE2;  // the key between left Shift and Z
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+// A letter or digit key keeps its code on every layout: the layout's Latin letter or digit, else
+// the one at its place on a US keyboard (a Cyrillic letter's key, the digits of a layout whose
+// digit row types other characters). Another key is named by its symbol, else by its place.
 // Right Alt is AltGr, no key of its own: it only picks the layout's third level.
-int VirtualKey(SDL_Keycode Key, bool NumLock) {
+int SdlVirtualKey(const SDL_Keysym& Sym, bool NumLock) {
+    const SDL_Keycode Key = Sym.sym;
+    const SDL_Scancode Place = Sym.scancode;
     if (Key >= SDLK_a && Key <= SDLK_z) return 'A' + (Key - SDLK_a);
     if (Key >= SDLK_0 && Key <= SDLK_9) return '0' + (Key - SDLK_0);
+    if (Place >= SDL_SCANCODE_1 && Place <= SDL_SCANCODE_0) return Place == SDL_SCANCODE_0 ? '0' : '1' + (Place - SDL_SCANCODE_1);
+    if (Place >= SDL_SCANCODE_A && Place <= SDL_SCANCODE_Z && (Key >= 0x80 || Key == SDLK_UNKNOWN))
+        return 'A' + (Place - SDL_SCANCODE_A);
     if (Key >= SDLK_F1 && Key <= SDLK_F12) return VK_F1 + (Key - SDLK_F1);
     if (int Keypad = KeypadKey(Key, NumLock)) return Keypad;
     switch (Key) {
@@ -69,13 +99,15 @@ int VirtualKey(SDL_Keycode Key, bool NumLock) {
         case SDLK_RIGHTBRACKET: return 0xDD;
         case SDLK_QUOTE: return 0xDE;
     }
-    return 0;
+    return KeyAtPlace(Place);
 }
+
+namespace {
 
 // The keys that type a character: with AltGr down their character comes as text instead.
 bool TypesText(int Vk) {
     return (Vk >= '0' && Vk <= '9') || (Vk >= 'A' && Vk <= 'Z') || Vk == VK_SPACE || (Vk >= VK_OEM_1 && Vk <= VK_OEM_3) ||
-           (Vk >= 0xDB && Vk <= 0xDE);
+           (Vk >= 0xDB && Vk <= 0xDE) || Vk == 0xE2;
 }
 
 // The lock keys' toggle states follow the desktop's.
@@ -146,13 +178,21 @@ std::vector<Uint32> IconPixels(HICON Icon, int Size) {
     return Argb;
 }
 
-// The first code point of UTF-8 text, or 0.
-UINT FirstCodePoint(const char* Text) {
+// The first code point of UTF-8 text, or 0 at its end; Text moves past it.
+UINT NextCodePoint(const char*& Text) {
     auto B = static_cast<unsigned char>(Text[0]);
+    if (!B) return 0;
     int Len = B < 0x80 ? 1 : B < 0xE0 ? 2 : B < 0xF0 ? 3 : 4;
     UINT C = Len == 1 ? B : B & (0xFF >> (Len + 1));
-    for (int I = 1; I < Len && Text[I]; ++I) C = (C << 6) | (static_cast<unsigned char>(Text[I]) & 0x3F);
+    int I = 1;
+    for (; I < Len && Text[I]; ++I) C = (C << 6) | (static_cast<unsigned char>(Text[I]) & 0x3F);
+    Text += I;
     return C;
+}
+
+// Each character of UTF-8 text, as a key of its own.
+void InjectText(const char* Text) {
+    while (UINT C = NextCodePoint(Text)) InjectChar(C);
 }
 
 bool ShowsOnScreen(const char* VideoDriver) {
@@ -478,8 +518,8 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: DeliverKey(Event); break;
         case SDL_TEXTINPUT:
-            // Keys bring ASCII characters through TranslateMessage; the rest, and AltGr's, arrive as text.
-            if (UINT C = FirstCodePoint(Event.text.text); C >= 0x80 || FAltGr) InjectChar(C);
+            // Text no key brought: what an input method composed (a dead key's letter).
+            InjectText(Event.text.text);
             break;
         case SDL_CLIPBOARDUPDATE: {
             String Text;
@@ -514,13 +554,29 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
 // one gains it, also as the keyboard moves between the program's windows (a list shown drops down,
 // then gives it back): the program then holds the keys, nobody pressed them. Those only set the
 // keys' states, or Alt held through would become a second Alt, alone, that shows the key tips.
+// A key an input method held back (a dead key, the letter it composes with) comes without its X
+// event: it too only sets the key's state, and what was composed arrives as text of its own.
+// The character a key types is the layout's, in the text SDL sends right after the key (Shift's
+// level included): it goes with the key, so that whoever takes the key down takes its character
+// too. With AltGr the key brings no key message, only its character.
 void TSdlBackend::DeliverKey(const SDL_Event& Event) {
     const bool Down = Event.type == SDL_KEYDOWN;
     const SDL_Keysym& Key = Event.key.keysym;
-    const int Vk = VirtualKey(Key.sym, Key.mod & KMOD_NUM);
+    const int Vk = SdlVirtualKey(Key, Key.mod & KMOD_NUM);
+    const bool FromKeyboard = !FKeysFromX || std::exchange(FAfterXKey, false);
     if (Key.sym == SDLK_RALT || Key.sym == SDLK_MODE) FAltGr = Down;
-    else if (Vk && FKeysFromX && !FAfterXKey) SetKeyHeld(Vk, Down);
-    else if (Vk && !(FAltGr && TypesText(Vk))) InjectKey(Vk, Down);
+    else if (Vk && !FromKeyboard) SetKeyHeld(Vk, Down);
+    else if (Vk && FAltGr && TypesText(Vk)) {
+        // no key: its character follows as text of its own
+    } else if (Vk && Down) {
+        SDL_Event Text;
+        const bool Typed = SDL_PeepEvents(&Text, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+                           Text.type == SDL_TEXTINPUT &&
+                           SDL_PeepEvents(&Text, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT) == 1;
+        const char* Rest = Typed ? Text.text.text : "";
+        InjectTypedKey(Vk, NextCodePoint(Rest));
+        InjectText(Rest);  // a key that typed more than one character
+    } else if (Vk) InjectKey(Vk, Down);
     FollowLocks(Key.mod);
 }
 

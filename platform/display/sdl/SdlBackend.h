@@ -9,7 +9,12 @@
 #include "platform/user/DisplayBackend.h"
 
 struct SDL_Window;
+struct SDL_Keysym;
 union SDL_Event;
+
+// The virtual-key code of an SDL key: letters and digits by the layout's Latin character, else by
+// their place on the keyboard, so that Ctrl and Alt with them work on every layout.
+int SdlVirtualKey(const SDL_Keysym& Key, bool NumLock);
 
 class TSdlBackend : public TDisplayBackend {
 public:

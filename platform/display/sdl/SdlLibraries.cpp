@@ -76,6 +76,9 @@ SDL_bool SDL_HasClipboardText() { return LateCall<SDL_HasClipboardText>(Sdl(), "
 void SDL_HideWindow(SDL_Window* window) { LateCall<SDL_HideWindow>(Sdl(), "SDL_HideWindow", window); }
 int SDL_InitSubSystem(Uint32 flags) { return LateCall<SDL_InitSubSystem>(Sdl(), "SDL_InitSubSystem", flags); }
 int SDL_LockSurface(SDL_Surface* surface) { return LateCall<SDL_LockSurface>(Sdl(), "SDL_LockSurface", surface); }
+int SDL_PeepEvents(SDL_Event* events, int numevents, SDL_eventaction action, Uint32 minType, Uint32 maxType) {
+    return LateCall<SDL_PeepEvents>(Sdl(), "SDL_PeepEvents", events, numevents, action, minType, maxType);
+}
 int SDL_PollEvent(SDL_Event* event) { return LateCall<SDL_PollEvent>(Sdl(), "SDL_PollEvent", event); }
 void SDL_PumpEvents() { LateCall<SDL_PumpEvents>(Sdl(), "SDL_PumpEvents"); }
 void SDL_Quit() { LateCall<SDL_Quit>(Sdl(), "SDL_Quit"); }
