@@ -445,7 +445,8 @@ void TCustomEdit::DefaultHandler(TMessage& Message) {
         case WM_CLEAR: if (!FReadOnly) ReplaceSel("", true); return;
         case WM_PASTE: if (!FReadOnly) Paste(); return;
         case WM_KEYDOWN: KeyDownDefault(Word(M.WParam)); return;
-        case WM_CHAR: CharDefault(char(M.WParam), CodePointToUtf8(unsigned(M.WParam))); return;
+        // A character beyond ASCII is no control key, whatever its low byte (Ж is not Ctrl+V).
+        case WM_CHAR: CharDefault(M.WParam < 0x80 ? char(M.WParam) : 0, CodePointToUtf8(unsigned(M.WParam))); return;
         case WM_SETFOCUS:
             CreateCaret(FHandle, nullptr, 1, LineHeight());
             ShowCaret(FHandle);

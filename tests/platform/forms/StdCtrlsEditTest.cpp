@@ -87,6 +87,8 @@ TEST_F(EditTest, KeyboardEditsTextAndSelectionAsThePlatformEdit) {
         {"UpperCase", "", {0, 0}, [](TEdit* E) { E->SetCharCase(TEditCharCase::ecUpperCase); }, [] { TestText("abc"); }, "ABC", {3, 3}},
         {"ReadOnlyRefusesTyping", "abc", {3, 3}, [](TEdit* E) { E->SetReadOnly(true); }, [] { TestText("x"); TestKeys({VK_BACK}); }, "abc", {3, 3}},
         {"SingleLineIgnoresReturn", "abc", {3, 3}, nullptr, [] { TestKeys({VK_RETURN}); }, "abc", {3, 3}},
+        // Letters whose code points end in the bytes of Ctrl+V, X, Z and A are typed as letters.
+        {"LettersBeyondAsciiAreNoControlKeys", "ab", {0, 2}, nullptr, [] { TestText("ЖИКЁ№"); }, "ЖИКЁ№", {11, 11}},
         // A stray continuation byte is a character of its own, as it shows.
         {"RightStepsOverOneStrayByte", "a\x80\x80" "b", {1, 1}, nullptr, [] { TestKeys({VK_RIGHT}); }, "a\x80\x80" "b", {2, 2}},
         {"BackspaceRemovesOneStrayByte", "a\xC3\xA9\x80" "b", {4, 4}, nullptr, [] { TestKeys({VK_BACK}); }, "a\xC3\xA9" "b", {3, 3}},
