@@ -69,7 +69,7 @@ void TVazOfficePager::CMDialogKey(TMessage& Message) {
 void TVazOfficePager::CMDialogChar(TMessage& Message) {
     for (Integer I = 0; I < VazPageCount(); ++I) {
         TVazOfficePage* Page = VazPages(I);
-        if (IsAccelerator(char(Message.WParam), Page->TabCaption()) && Page->TabVisible() && CanFocus()) {
+        if (Message.WParam < 0x80 && IsAccelerator(char(Message.WParam), Page->TabCaption()) && Page->TabVisible() && CanFocus()) {
             Message.Result = 1;
             SetActivePageIndex(I);
             return;

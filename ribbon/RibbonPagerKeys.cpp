@@ -150,7 +150,7 @@ void TVazToolBarPager::CMDialogChar(TMessage& Message) {
     FOnlyALT = false;
     if (IsKeyDown(VK_MENU) && CanFocus())
         for (Integer I = 0; I < VazPageCount(); ++I)
-            if (IsAccelerator(char(Message.WParam), FVazPages[I]->Caption()) && FVazPages[I]->TabVisible()) {
+            if (Message.WParam < 0x80 && IsAccelerator(char(Message.WParam), FVazPages[I]->Caption()) && FVazPages[I]->TabVisible()) {
                 Message.Result = 1;
                 SetActivePageIndex(I);
                 return;

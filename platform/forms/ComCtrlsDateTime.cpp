@@ -314,6 +314,8 @@ void TDateTimePicker::DefaultHandler(TMessage& Message) {
             if (FShowCheckbox && M.WParam == ' ') {
                 SetChecked(!FChecked);
                 Change();
+            } else if (M.WParam >= 0x80) {
+                // no digit nor separator, whatever its low byte
             } else if (std::isdigit(Byte(M.WParam))) TypeDigit(char(M.WParam));
             else if (char(M.WParam) == FormatSettings.DateSeparator || char(M.WParam) == FormatSettings.TimeSeparator) MoveField(1);
             return;

@@ -161,7 +161,7 @@ void TCustomLabel::WndProc(TMessage& Message) {
             Changed();
             return;
         case CM_DIALOGCHAR:
-            if (FFocusControl && Enabled() && FShowAccelChar && IsAccelerator(char(Message.WParam), Caption()) &&
+            if (FFocusControl && Enabled() && FShowAccelChar && Message.WParam < 0x80 && IsAccelerator(char(Message.WParam), Caption()) &&
                 FFocusControl->CanFocus()) {
                 FFocusControl->SetFocus();
                 Message.Result = 1;

@@ -73,7 +73,7 @@ void TButtonControl::Dispatch(TMessage& Message) {
             Invalidate();
             break;
         case CM_DIALOGCHAR:
-            if (IsAccelerator(char(Message.WParam), Caption()) && CanFocus()) {
+            if (Message.WParam < 0x80 && IsAccelerator(char(Message.WParam), Caption()) && CanFocus()) {
                 AcceleratorPressed();
                 Message.Result = 1;
                 return;

@@ -385,7 +385,7 @@ void TCustomComboBox::DefaultHandler(TMessage& Message) {
             if (!IsAltArrow(M)) break;
             KeyDownDefault(Word(M.WParam));
             return;
-        case WM_CHAR: if (!HasEdit()) CharDefault(char(M.WParam)); return;
+        case WM_CHAR: if (!HasEdit() && M.WParam < 0x80) CharDefault(char(M.WParam)); return;
         case WM_SETTEXT: {
             const String S = M.LParam ? reinterpret_cast<LPCSTR>(M.LParam) : "";
             if (HasEdit()) {

@@ -336,8 +336,8 @@ void TCustomListBox::DefaultHandler(TMessage& Message) {
     switch (M.Msg) {
         case WM_GETDLGCODE: M.Result = DLGC_WANTARROWS | DLGC_WANTCHARS; return;
         case WM_KEYDOWN: KeyDownDefault(Word(M.WParam), IsPressed(VK_SHIFT)); return;
-        case WM_CHAR:  // type-ahead: the next item that starts with the character
-            SelectByUser(FindListItem(*FItems, String(1, char(M.WParam)), FItemIndex, false), false, false);
+        case WM_CHAR:  // type-ahead: the next item that starts with the character (an ASCII one)
+            if (M.WParam < 0x80) SelectByUser(FindListItem(*FItems, String(1, char(M.WParam)), FItemIndex, false), false, false);
             return;
         case WM_MOUSEWHEEL: {
             const Integer Lines = -GET_WHEEL_DELTA_WPARAM(M.WParam) / WHEEL_DELTA * 3;

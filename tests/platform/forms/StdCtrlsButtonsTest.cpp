@@ -136,6 +136,9 @@ TEST_F(ButtonTest, AcceleratorLettersClickButtonsAndToggleBoxes) {
     No->OnClick = [&](TObject*) { ++NoClicks; };
     Off->OnClick = [&](TObject*) { ++OffClicks; };
     Focus(Yes);
+    TestText("ю");  // U+044E: its low byte is N's, but it is no N
+    ProcessPendingMessages();
+    EXPECT_EQ(NoClicks, 0);
     TestKeys({'N'});
     ProcessPendingMessages();
     EXPECT_EQ(NoClicks, 1);
@@ -205,6 +208,7 @@ TEST_F(ButtonTest, LabelAutoSizesAndItsAcceleratorFocusesItsControl) {
     auto* B = Add<TButton>(10, 80, 75, 25);
     L->SetFocusControl(E);
     Focus(B);
+    EXPECT_EQ(Form->Perform(CM_DIALOGCHAR, 0x44E), 0);  // ю, whose low byte is N's
     EXPECT_EQ(Form->Perform(CM_DIALOGCHAR, 'n'), 1);
     EXPECT_TRUE(E->Focused());
     delete E;
