@@ -194,6 +194,64 @@ TEST_F(SdlXvfbBellTest, MessageBeepRingsTheDisplaysBell) {
     DestroyWindow(Window);
 }
 
+class SdlXvfbLayoutTest : public TSdlOnXvfbTest {};
+
+// On layouts other than US the keys type the layout's characters, each once, a dead key's letter
+// and Shift's characters included; a Cyrillic letter's key with Ctrl is Ctrl and the Latin letter
+// at its place, which types its control character and no Cyrillic letter.
+TEST_F(SdlXvfbLayoutTest, KeysTypeTheLayoutsCharactersAndKeepTheirCodes) {
+    if (!OnPath("setxkbmap")) GTEST_SKIP() << "setxkbmap is not installed";
+    WNDCLASSEX C;
+    C.lpfnWndProc = DefWindowProc;
+    C.lpszClassName = "XvfbTypist";
+    RegisterClassEx(&C);
+    HWND Window = CreateWindowEx(0, "XvfbTypist", "Typist", WS_POPUP | WS_VISIBLE, 10, 10, 80, 40, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(Window);
+    X->Pump(50);
+    ASSERT_TRUE(ClickAt(40, 20));
+    for (int I = 0; I < 500 && GetFocus() != Window; ++I) X->Pump(1);
+    ASSERT_EQ(GetFocus(), Window);
+    struct TCase {
+        const char* Layout;
+        std::vector<std::string> Keys;
+        std::vector<WPARAM> Chars;
+        std::vector<WPARAM> KeyDowns;  // none to check when empty
+    };
+    const TCase Cases[] = {
+        {"de", {"plus", "numbersign", "less", "shift+section"}, {'+', '#', '<', 0xA7}, {0xDD, 0xDC, 0xE2, VK_SHIFT, '3'}},
+        {"de", {"dead_acute", "e"}, {0xE9}, {}},
+        {"fr", {"ampersand", "eacute", "shift+1"}, {'&', 0xE9, '1'}, {'1', '2', VK_SHIFT, '1'}},
+        {"ru", {"ctrl+Cyrillic_yeru"}, {0x13}, {VK_CONTROL, 'S'}},
+        {"us", {"a", "shift+2"}, {'a', '@'}, {'A', VK_SHIFT, '2'}},
+    };
+    for (const TCase& Case : Cases) {
+        ASSERT_EQ(RunTool({"setxkbmap", Case.Layout}), 0);
+        X->Pump(20);  // the new key map is in
+        TMessageLog Log;
+        std::vector<WPARAM> Chars;
+        const auto Typed = [&] {
+            Chars.clear();
+            for (const TLoggedMessage& E : Log.Entries())
+                if (E.Wnd == Window && (E.Msg == WM_CHAR || E.Msg == WM_SYSCHAR)) Chars.push_back(E.WParam);
+            return Chars.size();
+        };
+        std::vector<std::string> Args{"xdotool", "key"};
+        Args.insert(Args.end(), Case.Keys.begin(), Case.Keys.end());
+        ASSERT_EQ(RunTool(Args), 0);
+        for (int I = 0; I < 500 && Typed() < Case.Chars.size(); ++I) X->Pump(1);
+        X->Pump(10);  // nothing more comes
+        Typed();
+        EXPECT_EQ(Chars, Case.Chars) << Case.Layout << " " << Case.Keys[0];
+        if (Case.KeyDowns.empty()) continue;
+        std::vector<WPARAM> KeyDowns;
+        for (const TLoggedMessage& E : Log.Entries())
+            if (E.Wnd == Window && E.Msg == WM_KEYDOWN) KeyDowns.push_back(E.WParam);
+        EXPECT_EQ(KeyDowns, Case.KeyDowns) << Case.Layout << " " << Case.Keys[0];
+    }
+    RunTool({"setxkbmap", "us"});
+    DestroyWindow(Window);
+}
+
 // The back end hands the X screen's resolution to its monitors and the screen's device contexts.
 TEST(SdlXvfbTest, TheScreensResolutionIsTheXServers) {
 #ifndef SHIPWRIGHT_HAVE_SDL2
