@@ -96,7 +96,7 @@ void TShipwrightForm::CreateComponents() {
     NetCopy1->SetShowDialog(false);
     NetCopy1->SetTimeout(0);
     NetCopy1->SetFTPPassive(false);
-    NetCopy1->OnCopyProgress = [this](TObject* Sender, Integer fileidx, Cardinal size, Cardinal totsize) {
+    NetCopy1->OnCopyProgress = [this](TObject* Sender, Integer fileidx, Int64 size, Int64 totsize) {
         NetCopy1CopyProgress(Sender, fileidx, size, totsize);
     };
     NetCopy1->OnErrorInfo = [this](TObject* Sender, Integer ErrorCode, const String& ErrorInfo) {

@@ -267,7 +267,7 @@ public:
     // at its messages (calls queued by other threads) only now and then.
     void PumpBuildMessages();
     DWORD FBuildMessagesPumpedAt = 0;  // the tick count of a console build's last look
-    void NetCopy1CopyProgress(TObject* Sender, Integer fileidx, Cardinal size, Cardinal totsize);
+    void NetCopy1CopyProgress(TObject* Sender, Integer fileidx, Int64 size, Int64 totsize);
     void NetCopy1ErrorInfo(TObject* Sender, Integer ErrorCode, const String& ErrorInfo);
     void NetCopy1CopyCancel(TObject* Sender);
     // A queued file that did not arrive is logged with its target and what the transfer and the

@@ -598,7 +598,7 @@ void TShipwrightForm::ShowFileProgressText() {
 }
 
 // size is the whole file and totsize the part of it sent so far.
-void TShipwrightForm::NetCopy1CopyProgress(TObject*, Integer fileidx, Cardinal size, Cardinal totsize) {
+void TShipwrightForm::NetCopy1CopyProgress(TObject*, Integer fileidx, Int64 size, Int64 totsize) {
     const Integer Count = NetCopy1->Items()->Count();
     const Integer Index = FFirstItemOfRun + fileidx - 1;
     if (Index < 0 || Index >= Count) return;

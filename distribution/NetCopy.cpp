@@ -313,7 +313,7 @@ void TNetCopy::BlockStep(Int64 Done, Int64 Total, Cardinal Start, const String& 
     else if (Total > 0) FProgress.Position = Integer(Round(double(Done) / double(Total) * 100));
     if (FShowCompletion) FProgress.Caption = Verb + " : " + IntToStr(FProgress.Position) + "% " + FDlgCompleted;
     UpdateProgress();
-    if (OnCopyProgress) OnCopyProgress(this, CurrentFileNumber, Cardinal(Total), Cardinal(Done));
+    if (OnCopyProgress) OnCopyProgress(this, CurrentFileNumber, Total, Done);
     ProcessMessages();
 }
 

@@ -23,7 +23,7 @@ enum class TFTPMode { fmBINARY, fmASCII };
 enum class TNetCopyStatus { wusSuccess, wusFailed };
 
 using TNetCopyIndexEvent = std::function<void(TObject* Sender, Integer idx)>;
-using TNetCopyProgressEvent = std::function<void(TObject* Sender, Integer fileidx, Cardinal size, Cardinal totsize)>;
+using TNetCopyProgressEvent = std::function<void(TObject* Sender, Integer fileidx, Int64 size, Int64 totsize)>;
 using TNetCopyErrorEvent = std::function<void(TObject* Sender, Integer ErrorCode)>;
 using TNetCopyErrorInfoEvent = std::function<void(TObject* Sender, Integer ErrorCode, const String& ErrorInfo)>;
 using TNetCopyURLEvent = std::function<void(TObject* Sender, const String& url)>;

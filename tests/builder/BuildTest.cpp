@@ -81,7 +81,7 @@ TEST_F(BuildTest, ConsoleWritesOneProgressLinePerEvent) {
     Project.Entries.push_back(TTestEntry("catalog.txt", {"catalog.txt", "notes.txt"}));
     int Events = 0;
     const auto CopyProgress = Form->NetCopy1->OnCopyProgress;
-    Form->NetCopy1->OnCopyProgress = [&](TObject* Sender, Integer File, Cardinal Size, Cardinal Done) {
+    Form->NetCopy1->OnCopyProgress = [&](TObject* Sender, Integer File, Int64 Size, Int64 Done) {
         ++Events;
         CopyProgress(Sender, File, Size, Done);
     };
@@ -97,6 +97,15 @@ TEST_F(BuildTest, ConsoleWritesOneProgressLinePerEvent) {
         ++Lines;
     EXPECT_GT(Events, 0);
     EXPECT_EQ(Lines, Events) << Output;
+}
+
+// A file over 4 GiB shows the part of it sent against its whole size, not what 32 bits keep of them.
+TEST_F(BuildTest, ProgressOfAFileOverFourGibibytesKeepsItsSizes) {
+    Build(ThreeFiles());
+    ASSERT_EQ(LastBuildOutcome, TBuildOutcome::boFinished) << ConsoleLog;
+    ASSERT_GT(Form->NetCopy1->Items()->Count(), 0);
+    Form->NetCopy1CopyProgress(Form->NetCopy1, 1, Int64(5) << 30, Int64(2) << 30);
+    EXPECT_EQ(Form->VazProgressBar1->Position(), 40);
 }
 
 // A caller that reads both streams in one (2>&1) sees the progress lines before the log lines

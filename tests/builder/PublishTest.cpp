@@ -349,7 +349,7 @@ TEST_F(PublishTest, TheWaitAtTheEndOfAnUploadShowsTheServersPaceAndTakesACancel)
     OpenForm();
     int Waiting = 0;
     const auto Progress = Form->NetCopy1->OnCopyProgress;
-    Form->NetCopy1->OnCopyProgress = [&](TObject* Sender, Integer File, Cardinal Size, Cardinal Done) {
+    Form->NetCopy1->OnCopyProgress = [&](TObject* Sender, Integer File, Int64 Size, Int64 Done) {
         Progress(Sender, File, Size, Done);
         if (Form->NetCopy1->WaitingForServer() && ++Waiting == 3) {
             BuildCancelled = true;

@@ -157,7 +157,7 @@ TEST_F(NetCopyFtpTest, CancelInTheMiddleKeepsTheOldTargetAndStopsTheRun) {
         Item->SetURL("big.bin");
         Item->SetTargetDir(Local.Path());
     }
-    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal Done) {
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Int64, Int64 Done) {
         if (Done > 100000) Run.Copy->CancelCopy();
     };
     Run.Copy->Execute();
@@ -180,7 +180,7 @@ TEST_F(NetCopyFtpTest, UploadReplacesTheLiveFileOnlyWhenComplete) {
     TNetCopyItem* Item = Run.AddFtpItem(wpFtpUpload, Server);
     Item->SetURL(Local.File("update.inf"));
     Item->SetTargetDir("pub");
-    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal Done) {
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Int64, Int64 Done) {
         if (Done > 100000) Run.Copy->CancelCopy();
     };
     Run.Copy->Execute();
@@ -441,7 +441,7 @@ TEST(NetCopyUploadProgressTest, TheProgressFollowsWhatTheServerHasTaken) {
     };
     std::vector<TStep> Steps;
     std::string WaitingLabel;
-    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal Done) {
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Int64, Int64 Done) {
         std::error_code Error;
         std::uintmax_t Has = std::filesystem::file_size(Server.Root() + "/big.bin.part", Error);
         Steps.push_back({Done, Run.Copy->WaitingForServer(), Error ? Size : Has});

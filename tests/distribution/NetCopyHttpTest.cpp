@@ -158,7 +158,7 @@ TEST_F(NetCopyHttpTest, CancelDeletesThePartialDownload) {
     Server.Folder().Write("pkg/big.bin", TestPattern(3 << 20));
     TNetCopyItem* Item = Download(Server.Url("/files/pkg/big.bin"));
     Download(Server.Url("/files/pkg/setup.zip"));
-    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal Done) {
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Int64, Int64 Done) {
         if (Done >= 8192) Run.Copy->CancelCopy();
     };
     Run.Copy->Execute();

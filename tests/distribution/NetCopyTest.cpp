@@ -100,7 +100,7 @@ TEST(NetCopyTest, RunFrameCountsActiveItemsAndStatusCountsAll) {
         Item->SetActive(I != 1);
     }
     Strings Progress;
-    Run.Copy->OnCopyProgress = [&](TObject*, Integer FileIndex, Cardinal Size, Cardinal Done) {
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer FileIndex, Int64 Size, Int64 Done) {
         Progress.push_back(std::to_string(FileIndex) + ":" + std::to_string(Size) + ":" + std::to_string(Done));
     };
     Run.Copy->CancelCopy();  // before the run: no effect
@@ -337,7 +337,7 @@ TEST(NetCopyTest, CancelledCopyLeavesNoPartialFile) {
     TNetCopyItem* Item = Run.AddItem(wpFile);
     Item->SetURL(Folder.File("big.bin"));
     Item->SetTargetDir(Folder.Path() + "/out");
-    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal) { Run.Copy->CancelCopy(); };
+    Run.Copy->OnCopyProgress = [&](TObject*, Integer, Int64, Int64) { Run.Copy->CancelCopy(); };
     Run.Copy->Execute();
     EXPECT_TRUE(Item->Cancelled());
     EXPECT_EQ(Folder.Read("out/big.bin"), "old");

@@ -120,7 +120,7 @@ TEST_F(NetCopyWindowsTest, LabelsFollowTheRunsProgressAndTheWindowClosesAtTheEnd
     Copy->SetShowElapsedTime(true);
     Copy->SetShowCompletion(true);
     std::vector<TNetCopyProgressState> Seen;
-    Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal) {
+    Copy->OnCopyProgress = [&](TObject*, Integer, Int64, Int64) {
         TNetCopyProgressForm* Form = Windows.ProgressForm(*Copy);
         ASSERT_NE(Form, nullptr);
         EXPECT_TRUE(Form->Visible());
@@ -153,7 +153,7 @@ TEST_F(NetCopyWindowsTest, ThreadedRunWaitsWithTheWindowUp) {
     TTempFolder Folder;
     TNetCopyItem* Item = AddCopy(Folder, "a.bin", 50000);
     bool Shown = false;
-    Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal) { Shown |= Windows.ProgressForm(*Copy)->Visible(); };
+    Copy->OnCopyProgress = [&](TObject*, Integer, Int64, Int64) { Shown |= Windows.ProgressForm(*Copy)->Visible(); };
     Copy->ThreadExecAndWait();
     EXPECT_TRUE(Shown);
     EXPECT_TRUE(Item->Success());
@@ -166,7 +166,7 @@ TEST_F(NetCopyWindowsTest, CancelButtonEndsTheCopy) {
     TNetCopyItem* Next = AddCopy(Folder, "next.bin", 10);
     int Blocks = 0, Cancels = 0;
     Copy->OnCopyCancel = [&](TObject*) { ++Cancels; };
-    Copy->OnCopyProgress = [&](TObject*, Integer, Cardinal, Cardinal) {
+    Copy->OnCopyProgress = [&](TObject*, Integer, Int64, Int64) {
         if (++Blocks == 2) TestClick(Centre(Windows.ProgressForm(*Copy)->CancelButton()));
     };
     Copy->Execute();
