@@ -1,6 +1,7 @@
 // Key combinations of the builder's windows as a person presses them, through the X server (no
 // window manager): Alt+Down opens every drop-down list the keyboard reaches, Alt+Space opens the
-// system menu, and Esc with key tips up takes only the tips away.
+// system menu, Esc with key tips up takes only the tips away, and the first click after the tips
+// acts where it is made.
 #include "WindowUnderXvfbFixture.h"
 #include "controls/VazFontCombo.h"
 
@@ -154,6 +155,52 @@ TEST_F(KeysUnderXvfbTest, EscAfterAltGivesTheFocusBack) {
     X.Pump(20);
     TipsComeAndGo(Settings->Edit1, Settings->VazToolBarPager1);
     ASSERT_EQ(ShownSettings(Window), Settings) << "Esc spent on the tips";
+    CloseForm();
+}
+
+// The key tips take the mouse while they show. Given back with the pointer away from the window
+// (which a window manager frames), the first click after them, made where the pointer jumps to,
+// acts there and nowhere else: after Esc and after a tip that opens a page, in the main window and
+// in the settings window.
+TEST_F(KeysUnderXvfbTest, TheFirstClickAfterKeyTipsActsWhereItIsMade) {
+    if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+    TOpenboxDisplay Desktop;
+    ASSERT_TRUE(Desktop.Running());
+    TSdlOnXvfb& X = Desktop.X;
+    TTestProject Project;
+    Project.Entries = {TTestEntry("readme.txt"), TTestEntry("notes.txt")};
+    TShipwrightForm* Window = OpenForm(true);
+    ASSERT_TRUE(Window->OpenExistingProject(WriteProject(Project)));
+    Window->filelist->SetSelectedItemIndex(0);
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+    // Alt and Keys with the pointer in the screen's corner, away from the windows, then a click on Box.
+    const auto ClickAfterTips = [&](TCustomForm* Form, TVazToolBarPager* Pager, const char* Keys, TVazOfficeCheckBox* Box) {
+        const POINT Away{1023, 767};
+        for (TCustomForm* Shown : {static_cast<TCustomForm*>(Window), Form}) {
+            RECT Frame;
+            GetWindowRect(Shown->Handle(), &Frame);
+            ASSERT_FALSE(PtInRect(&Frame, Away)) << Shown->Name();
+        }
+        ASSERT_EQ(RunTool({"xdotool", "mousemove", std::to_string(Away.X), std::to_string(Away.Y)}), 0);
+        X.Pump(20);
+        Key(X, "alt");
+        ASSERT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Pager); })) << Keys;
+        Key(X, Keys);
+        ASSERT_TRUE(PumpUntil(X, [&] { return !KeyTipsShown(Pager); })) << Keys;
+        const bool Was = Box->Checked();
+        ClickOn(Box, {8, Box->Height() / 2});
+        EXPECT_TRUE(PumpUntil(X, [&] { return Box->Checked() != Was; })) << Keys << ": the box clicked";
+    };
+    for (const char* Keys : {"Escape", "i"}) {
+        ASSERT_NO_FATAL_FAILURE(ClickAfterTips(Window, Window->VazToolBarPager1, Keys, Window->cMandatory));
+        EXPECT_EQ(Window->VazToolBarPager1->ActivePage(), Window->VazPage2) << Keys;
+        EXPECT_EQ(Window->compress->ItemIndex(), 0) << Keys << ": the entry stays uncompressed";
+        EXPECT_EQ(Window->filelist->SelectedItemIndex(), 0) << Keys;
+    }
+    TShipwrightSettingsForm* Settings = OpenSettings(X, Window);
+    ASSERT_NE(Settings, nullptr);
+    ASSERT_NO_FATAL_FAILURE(ClickAfterTips(Settings, Settings->VazToolBarPager1, "Escape", Settings->VazOfficeCheckBox1));
+    EXPECT_EQ(ShownSettings(Window), Settings);
     CloseForm();
 }
 

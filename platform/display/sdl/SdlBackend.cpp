@@ -284,6 +284,7 @@ bool TSdlBackend::MakeWindow(TNative& N) {
                                 std::max(1, N.Bounds.Width()), std::max(1, N.Bounds.Height()), N.Flags);
     if (!N.Window) return false;
     FWindows[SDL_GetWindowID(N.Window)] = &N;
+    N.XWindow = SdlXWindow(N.Window);
     if (N.Alpha != 255) SDL_SetWindowOpacity(N.Window, N.Alpha / 255.0f);
     if (N.Shaped) ApplyShape(N);
     ApplyIcon(N);
@@ -488,10 +489,30 @@ bool TSdlBackend::PumpEvents(DWORD Timeout) {
     return true;
 }
 
+// The screen point of the X pointer event, when it reached a window of the program.
+bool TSdlBackend::XPointerPlace(const SDL_SysWMmsg* Msg, POINT& At) const {
+    unsigned long Xw = 0;
+    int X = 0, Y = 0;
+    if (!XPointerEvent(Msg, Xw, X, Y)) return false;
+    for (const auto& [Id, N] : FWindows)
+        if (N->XWindow == Xw) {
+            At = {N->Bounds.Left + X, N->Bounds.Top + Y};
+            return true;
+        }
+    return false;
+}
+
 void TSdlBackend::Deliver(const SDL_Event& Event) {
+    // On X a mouse event goes where the X event SDL made it from says. SDL's place can be one it
+    // kept from before: its capture ended with the pointer outside the window, and the pointer came
+    // back in one jump (a tablet, a touch screen, a remote desktop). A place in no window SDL names
+    // is no screen point either: the pointer is where it last was.
     auto ScreenPoint = [&](unsigned WindowId, int X, int Y) {
-        TNative* N = NativeOfEvent(WindowId);
-        return N ? POINT{N->Bounds.Left + X, N->Bounds.Top + Y} : POINT{X, Y};
+        if (FXPointerKnown) return FXPointer;
+        POINT At;
+        if (TNative* N = NativeOfEvent(WindowId)) At = {N->Bounds.Left + X, N->Bounds.Top + Y};
+        else GetCursorPos(&At);
+        return At;
     };
     switch (Event.type) {
         case SDL_MOUSEMOTION:
@@ -513,6 +534,7 @@ void TSdlBackend::Deliver(const SDL_Event& Event) {
         }
         case SDL_SYSWMEVENT:
             FAfterXKey = IsXKeyEvent(Event.syswm.msg);
+            FXPointerKnown = XPointerPlace(Event.syswm.msg, FXPointer);
             if (IsXKeyboardGrab(Event.syswm.msg)) MaskHeldAlt();
             break;
         case SDL_KEYDOWN:

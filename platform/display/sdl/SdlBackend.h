@@ -11,6 +11,7 @@
 struct SDL_Window;
 struct SDL_Keysym;
 union SDL_Event;
+struct SDL_SysWMmsg;
 
 // The virtual-key code of an SDL key: letters and digits by the layout's Latin character, else by
 // their place on the keyboard, so that Ctrl and Alt with them work on every layout.
@@ -41,6 +42,7 @@ private:
     struct TNative {
         HWND Wnd = nullptr;
         SDL_Window* Window = nullptr;  // made when first shown
+        unsigned long XWindow = 0;  // Window's on X
         unsigned Flags = 0;  // SDL's window flags, for making it
         DWORD Style = 0, ExStyle = 0;  // as made
         RECT Bounds;
@@ -57,6 +59,7 @@ private:
     void ApplyShape(TNative& N);
     void ApplyIcon(TNative& N);
     TNative* NativeOfEvent(unsigned WindowId);
+    bool XPointerPlace(const SDL_SysWMmsg* Msg, POINT& At) const;
     void Deliver(const SDL_Event& Event);
     void DeliverKey(const SDL_Event& Event);
     void MaskHeldAlt();
@@ -73,5 +76,9 @@ private:
     bool FAltGr = false;  // right Alt (AltGr) is down: the layout's third level types
     bool FKeysFromX = false;  // X tells which of SDL's key events a key made
     bool FAfterXKey = false;  // the X event SDL handled last was a key's
+    // The X event SDL handles now is the pointer's, at FXPointer on the screen: SDL's own mouse
+    // events tell it from where SDL last saw the pointer.
+    bool FXPointerKnown = false;
+    POINT FXPointer{};
     std::vector<String> FDropped;  // files of the drop under way
 };

@@ -65,6 +65,25 @@ bool IsXKeyEvent(const SDL_SysWMmsg* Msg) {
            (Msg->msg.x11.event.type == KeyPress || Msg->msg.x11.event.type == KeyRelease);
 }
 
+unsigned long SdlXWindow(SDL_Window* Window) {
+    Display* Dpy = nullptr;
+    ::Window Xw = 0;
+    return X11Of(Window, Dpy, Xw) ? Xw : 0;
+}
+
+bool XPointerEvent(const SDL_SysWMmsg* Msg, unsigned long& Window, int& X, int& Y) {
+    if (!Msg || Msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& E = Msg->msg.x11.event;
+    switch (E.type) {
+        case ButtonPress:
+        case ButtonRelease: Window = E.xbutton.window, X = E.xbutton.x, Y = E.xbutton.y; return true;
+        case MotionNotify: Window = E.xmotion.window, X = E.xmotion.x, Y = E.xmotion.y; return true;
+        case EnterNotify:
+        case LeaveNotify: Window = E.xcrossing.window, X = E.xcrossing.x, Y = E.xcrossing.y; return true;
+        default: return false;
+    }
+}
+
 bool IsXKeyboardGrab(const SDL_SysWMmsg* Msg) {
     return Msg && Msg->subsystem == SDL_SYSWM_X11 && Msg->msg.x11.event.type == FocusOut &&
            Msg->msg.x11.event.xfocus.mode == NotifyGrab;

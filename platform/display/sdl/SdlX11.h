@@ -20,6 +20,11 @@ void RaiseSdlWindow(SDL_Window* Window);
 // Whether the X event SDL passes on is a key's press or release; SDL's key events that follow
 // another X event (the keyboard's focus moving) are SDL's own.
 bool IsXKeyEvent(const SDL_SysWMmsg* Msg);
+// The X window SDL made for Window; 0 on another video driver.
+unsigned long SdlXWindow(SDL_Window* Window);
+// Whether the X event SDL passes on is the pointer's (a button pressed or released, a move, the
+// pointer coming in or going out), with the X window it reached and the place in that window.
+bool XPointerEvent(const SDL_SysWMmsg* Msg, unsigned long& Window, int& X, int& Y);
 // Whether the X event is the desktop taking the keyboard for itself (a key it grabbed, its menu):
 // the keys held then are released for the desktop, not for the program.
 bool IsXKeyboardGrab(const SDL_SysWMmsg* Msg);

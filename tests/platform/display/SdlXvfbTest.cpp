@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <memory>
+
 #include "platform/display/Display.h"
 #ifdef SHIPWRIGHT_HAVE_SDL2
 #include "platform/display/sdl/SdlX11.h"
@@ -151,6 +153,43 @@ TEST(SdlXvfbTest, AFormUnderXIsClickedAndLooksAsTheHeadlessOne) {
     EXPECT_EQ(Seen, (POINT{600 - Origin.X, 400 - Origin.Y}));
     ReleaseCapture();
 
+    DestroyWindow(Form);
+}
+
+// Under a window manager, the capture given back with the pointer outside the window: the first
+// click after, made where the pointer jumps to, lands where it is made, not where the capture last
+// saw the pointer.
+TEST(SdlXvfbTest, TheFirstClickAfterACaptureGivenBackOutsideLandsWhereItIsMade) {
+#ifndef SHIPWRIGHT_HAVE_SDL2
+    GTEST_SKIP() << "SDL2 is not built";
+#endif
+    if (const std::string Tool = MissingTool(); !Tool.empty()) GTEST_SKIP() << Tool << " is not installed";
+    if (!OnPath("openbox")) GTEST_SKIP() << "openbox is not installed";
+    TTempFolder Folder;
+    std::unique_ptr<TOpenbox> WindowManager;
+    TSdlOnXvfb X("640x480x24", 0, [&] { WindowManager = std::make_unique<TOpenbox>(Folder.Path()); });
+    ASSERT_FALSE(X.Display().empty());
+    ASSERT_TRUE(WindowManager && WindowManager->Running());
+    WNDCLASSEX C;
+    C.lpfnWndProc = PaintedProc;
+    C.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    C.lpszClassName = "XvfbCaptured";
+    RegisterClassEx(&C);
+    HWND Form = CreateWindowEx(0, "XvfbCaptured", "Captured", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 30,
+                               200, 120, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_TRUE(Form);
+    for (int I = 0; I < 300 && GetActiveWindow() != Form; ++I) X.Pump(1);
+    X.Pump(20);
+    ASSERT_EQ(RunTool({"xdotool", "mousemove", "600", "400"}), 0);
+    X.Pump(20);
+    SetCapture(Form);
+    X.Pump(20);
+    ReleaseCapture();
+    X.Pump(20);
+    const POINT Target = ClientPoint(Form, 50, 40);
+    ASSERT_TRUE(ClickAt(Target.X, Target.Y));
+    for (int I = 0; I < 500 && !GetProp(Form, "Clicked"); ++I) X.Pump(1);
+    EXPECT_EQ(reinterpret_cast<LPARAM>(GetProp(Form, "Clicked")), MAKELPARAM(50, 40) + 1);
     DestroyWindow(Form);
 }
 
