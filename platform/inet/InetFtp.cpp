@@ -1,6 +1,11 @@
 // FTP over libcurl. A connection is one libcurl handle pair whose control connection stays
 // logged in between calls. The current directory is kept here and every command names absolute
 // paths, so a control connection that libcurl had to reopen behaves the same.
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <cstring>
 #include <ctime>
 #include <sstream>
@@ -56,7 +61,59 @@ public:
     String CurrentDirectory = "/";
     bool FileOpen = false;
     bool MachineListings = true;  // until the server refuses MLSD
+    // The upload under way, and the server's reply that its control connection held when libcurl
+    // closed it in the middle of the upload.
+    TCurlTransfer* Upload = nullptr;
+    String ReplyAtClose;
+
+private:
+    // libcurl closes the control connection without reading it when an upload's data could not be
+    // sent: the server that refused the data (a full disk) says why there. What it says within a
+    // moment is kept.
+    static int CloseSocket(void* User, curl_socket_t Socket);
 };
+
+// How long a control connection closed in the middle of an upload is read for the server's reply.
+constexpr int ReplyAtCloseWaitMs = 2000;
+
+// The last complete final reply line ("451 Failure...") of what a server sent.
+String FinalReplyLine(const String& Received) {
+    String Reply;
+    size_t Start = 0;
+    for (size_t End; (End = Received.find('\n', Start)) != String::npos; Start = End + 1) {
+        String Line = Received.substr(Start, End - Start);
+        if (!Line.empty() && Line.back() == '\r') Line.pop_back();
+        if (Line.size() >= 4 && std::isdigit((unsigned char)Line[0]) && std::isdigit((unsigned char)Line[1]) &&
+            std::isdigit((unsigned char)Line[2]) && Line[3] == ' ')
+            Reply = Line;
+    }
+    return Reply;
+}
+
+int TFtpConnection::CloseSocket(void* User, curl_socket_t Socket) {
+    auto* Self = static_cast<TFtpConnection*>(User);
+    sockaddr_storage Peer{};
+    socklen_t Length = sizeof Peer;
+    // Only the control connection of an upload that libcurl itself ends: not its data connection,
+    // not a listening socket, and not the end of a cancelled upload.
+    if (Self->Upload && !Self->Upload->Done() && Socket != Self->Upload->Socket() &&
+        ::getpeername(Socket, reinterpret_cast<sockaddr*>(&Peer), &Length) == 0) {
+        String Received;
+        const auto Deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ReplyAtCloseWaitMs);
+        for (;;) {
+            const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - std::chrono::steady_clock::now());
+            pollfd Wait{Socket, POLLIN, 0};
+            if (Left.count() <= 0 || ::poll(&Wait, 1, int(Left.count())) <= 0) break;
+            char Buffer[1024];
+            const ssize_t Read = ::recv(Socket, Buffer, sizeof Buffer, MSG_DONTWAIT);
+            if (Read <= 0) break;
+            Received.append(Buffer, size_t(Read));
+            if (!FinalReplyLine(Received).empty()) break;
+        }
+        Self->ReplyAtClose = FinalReplyLine(Received);
+    }
+    return ::close(Socket);
+}
 
 class TFtpFile : public TInetStream {
 public:
@@ -65,10 +122,14 @@ public:
         Writable = Writing;
         Transfer = std::make_unique<TCurlTransfer>(Connection->Easy, Connection->Multi);
         Connection->FileOpen = true;
+        Connection->ReplyAtClose.clear();
+        if (Writing) Connection->Upload = Transfer.get();
     }
     ~TFtpFile() override {
+        auto* Connection = static_cast<TFtpConnection*>(Parent);
         Transfer.reset();  // a download not read to its end is aborted here
-        static_cast<TFtpConnection*>(Parent)->FileOpen = false;
+        Connection->Upload = nullptr;
+        Connection->FileOpen = false;
     }
     // Closing a written file sends its end and waits for the server to take it.
     BOOL Close() override {
@@ -78,7 +139,12 @@ public:
             Transfer->RunToEnd();
             SetLastResponseInfo(Transfer->LastReplyLine);
         }
-        if (Writable && Transfer->Result() != CURLE_OK) return FailWith(Transfer->Result());
+        if (Writable && Transfer->Result() != CURLE_OK) {
+            // The reply libcurl did not read, when the server sent one before the connection closed.
+            const String& Reply = static_cast<TFtpConnection*>(Parent)->ReplyAtClose;
+            if (!Reply.empty()) SetLastResponseInfo(Reply);
+            return FailWith(Transfer->Result());
+        }
         return TRUE;
     }
 };
@@ -140,6 +206,9 @@ void TFtpConnection::Prepare(const String& Url) {
         curl_easy_setopt(Easy, CURLOPT_PASSWORD, Password.c_str());
     }
     if (!Passive) curl_easy_setopt(Easy, CURLOPT_FTPPORT, "-");
+    // A connection keeps the callback it was made with: every command gives the same one.
+    curl_easy_setopt(Easy, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+    curl_easy_setopt(Easy, CURLOPT_CLOSESOCKETDATA, this);
 }
 
 CURLcode TFtpConnection::Perform(TCurlTransfer& Transfer) {

@@ -122,6 +122,8 @@ public:
     bool Done() const { return FDone; }
     CURLcode Result() const { return FResult; }
     CURL* Easy() const { return FEasy; }
+    // The connection an upload's data goes through, once libcurl made it.
+    curl_socket_t Socket() const { return FSocket; }
 
     // Response headers of the last response, names in lower case.
     std::map<String, String> Headers;

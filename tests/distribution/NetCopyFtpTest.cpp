@@ -409,6 +409,26 @@ TEST_F(NetCopyPublishFtpTest, AFullDiskLeavesTheLiveReleaseAsItWasAndKeepsTheSer
     EXPECT_EQ(Run.Item(1)->ServerReply(), "451 Requested action aborted: insufficient storage space.");
 }
 
+// vsftpd stops taking the data of a file it cannot write, and says why only on the control
+// connection: the reply is kept all the same.
+TEST(NetCopyVsftpdTest, AServerThatRefusesTheDataMidUploadGivesItsReply) {
+    TVsftpdFixture Server;
+    Server.SetFileSizeLimit(1 << 20);
+    Server.Start();
+    TTempFolder Local;
+    Local.Write("big.bin", std::string(16 << 20, 'b'));
+    TRecordedNetCopy Run;
+    TNetCopyItem* Item = Run.AddItem(wpFtpUpload);
+    Item->SetFTPHost("127.0.0.1");
+    Item->SetFTPPort(Server.Port());
+    Item->SetFTPUserID("anonymous");
+    Item->SetURL(Local.File("big.bin"));
+    Run.Copy->Execute();
+    EXPECT_EQ(Run.Copy->Items()->SuccessCount(), 0);
+    EXPECT_EQ(Run.Reports(), (Strings{"Error 5", "ErrorInfo 5 Error writing to destination file big.bin"}));
+    EXPECT_EQ(Item->ServerReply(), "451 Failure writing to local file.");
+}
+
 // A refused login ends the run: servers that ban count every attempt.
 TEST_F(NetCopyPublishFtpTest, ARefusedLoginIsTriedOnce) {
     Server.Start();

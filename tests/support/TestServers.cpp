@@ -184,7 +184,13 @@ void TVsftpdFixture::Start() {
                                      "secure_chroot_dir=" + FConfig.File("empty") + "\n"
                                      "seccomp_sandbox=NO\nisolate=NO\nisolate_network=NO\n"
                                      "xferlog_enable=NO\ncheck_shell=NO\n");
-    FProcess = std::make_unique<TPeerProcess>(std::vector<std::string>{Program, FConfig.File("vsftpd.conf")}, false, FPort);
+    std::vector<std::string> Arguments{Program, FConfig.File("vsftpd.conf")};
+    // The limit on its files; the signal that a write beyond it raises is ignored, so that the
+    // write fails as on a full disk.
+    if (FFileSizeLimit > 0)
+        Arguments = {"/usr/bin/prlimit", "--fsize=" + std::to_string(FFileSizeLimit), "/bin/sh", "-c",
+                     "trap '' XFSZ; exec \"$0\" \"$1\"", Program, FConfig.File("vsftpd.conf")};
+    FProcess = std::make_unique<TPeerProcess>(Arguments, false, FPort);
 }
 
 void THttpServerFixture::Start(bool Tls, const std::string& Credentials) {

@@ -70,6 +70,9 @@ private:
 class TVsftpdFixture {
 public:
     void Start();
+    // For the next Start: the files it writes stop at Bytes, as on a full disk; an upload beyond
+    // them fails, and the server says so ("451 Failure writing to local file.").
+    void SetFileSizeLimit(long Bytes) { FFileSizeLimit = Bytes; }
     int Port() const { return FPort; }
     const std::string& Root() const { return FRoot.Path(); }
     const TTempFolder& Folder() const { return FRoot; }
@@ -79,6 +82,7 @@ private:
     TTempFolder FConfig;
     std::unique_ptr<TPeerProcess> FProcess;
     int FPort = 0;
+    long FFileSizeLimit = 0;
 };
 
 class THttpServerFixture {
