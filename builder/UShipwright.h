@@ -635,6 +635,9 @@ private:
     // Takes the release's lock, uploads the queue into the release's folder and puts the control
     // file in place; true when the release is live.
     bool PublishRelease();
+    // Whether every file uploaded as it is stayed the file that was summed; each that did not is
+    // logged.
+    bool SourcesUnchanged();
     // Whether the build was cancelled: pending messages handled first, so that a Cancel pressed
     // now counts.
     bool CancelledNow();
@@ -669,6 +672,14 @@ private:
     // Uses FPreviewHashes: it goes first.
     std::unique_ptr<TPreviewWriter> FPreview = std::make_unique<TPreviewWriter>();
     std::unordered_set<String> FQueuedUrls;  // the transfer queue's sources, folded
+    // A file of the running build uploaded as it is, its stamp when it was summed and, when that
+    // stamp may miss a later write, its sum.
+    struct TSummedSource {
+        String FileName;
+        TFileStamp Stamp;
+        String UnsettledSha256;
+    };
+    std::vector<TSummedSource> FSummedSources;
     // The shell's icons by their index in the system image list, each made into a picture once:
     // the items of the file list share them.
     std::unordered_map<Integer, std::unique_ptr<TVazGDIPPicture>> FShellIcons;

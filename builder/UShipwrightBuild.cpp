@@ -13,6 +13,7 @@
 #include "builder/UShipwright.h"
 #include "controls/FramePacer.h"
 #include "graphics/GDIPPictureContainer.h"
+#include "platform/rtl/FileStamp.h"
 #include "platform/rtl/FileUtils.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "platform/rtl/Streams.h"
@@ -40,18 +41,23 @@ void WriteConsoleLine(const String& Text, bool News) {
 // An entry's file goes up as it is, neither packed into a CAB nor copied under another name.
 bool UploadedAsItIs(const TFileObject& o) { return o.fCompressed != 1 && !o.FIncludeAppComps; }
 
-// The size and sum of what is uploaded for an entry, both of one read of it; without a sum, the
-// reason.
+// The size and sum of what is uploaded for an entry, both of one read of it, and the stamp of the
+// file then; without a sum, the reason. Settled: any write after the stamp was taken changes it.
 struct TFileSum {
     String Sha256;
     Int64 Size = 0;
     DWORD Error = 0;
+    TFileStamp Stamp;
+    bool Settled = false;
 };
 
 TFileSum SumOf(const String& FileName) {
     TFileSum Sum;
-    Sum.Sha256 = FileSHA256(FileName, &Sum.Size);
+    // The clock before the stamp: a write after the stamp is given a time no earlier than this.
+    const Int64 Now = FileClockNow();
+    Sum.Sha256 = FileSHA256(FileName, &Sum.Size, &Sum.Stamp);
     if (Sum.Sha256.empty()) Sum.Error = GetLastError();
+    Sum.Settled = Sum.Stamp.SettledBy(Now);
     return Sum;
 }
 
@@ -182,6 +188,7 @@ void TShipwrightForm::DoBuildProject() {
         Log(E.Message(), TMsgState::msError);
     }
     FBuildFolder.clear();
+    FSummedSources = {};
     FPublisher.reset();  // lets go of the lock, when it holds it
     FReleaseTarget.reset();
     // Every outcome writes the log, so that a failed or cancelled build never leaves the log of
@@ -208,6 +215,7 @@ TBuildOutcome TShipwrightForm::RunBuildSteps() {
     Memo3->Lines()->Clear();
     NetCopy1->Items()->Clear();
     FQueuedUrls.clear();
+    FSummedSources.clear();
     Application->ProcessMessages();
     BuildErrorCount = 0;
     AddAndLog("Building Project...");
@@ -331,6 +339,9 @@ bool TShipwrightForm::PrepareEntries(const TControlFileDraft& Draft, const Strin
             o->fFileSize = Sum.Size;
             if (Pending.size() >= 65536) WritePending();
             QueueFile("Adding file : " + UploadFile + " to Update List", UploadFile);
+            // The upload reads the file again: it must find what was summed.
+            if (UploadedAsItIs(*o))
+                FSummedSources.push_back({UploadFile, Sum.Stamp, Sum.Settled ? String() : Sum.Sha256});
         }
         UpdateStatus(Integer(Round(40.0 / n * (i + 1) + 35)));
         if (BuildCancelled) return true;
@@ -399,8 +410,8 @@ bool TShipwrightForm::PublishRelease() {
         AddAndLog(Why, TMsgState::msError);
         return false;
     }
-    const bool Live = FPublisher->Prepare(Why) && RunTransfer(0, NetCopy1->Items()->Count()) && !CancelledNow() &&
-                      FPublisher->Switch(!SignKeyFile().empty(), Why);
+    const bool Live = FPublisher->Prepare(Why) && RunTransfer(0, NetCopy1->Items()->Count()) && SourcesUnchanged() &&
+                      !CancelledNow() && FPublisher->Switch(!SignKeyFile().empty(), Why);
     if (Live) {
         for (const String& Left : FPublisher->RemoveOldReleases())
             Log("The former release folder " + Left + " cannot be removed : " + FReleaseTarget->Error(),
@@ -415,6 +426,24 @@ bool TShipwrightForm::PublishRelease() {
                 FReleaseTarget->Error() + " : a build on another machine waits until it is removed by hand",
             TMsgState::msWarning);
     return Live;
+}
+
+// A file uploaded as it is was summed, for the control file, before its upload read it again: the
+// release goes live only when each is still the file summed. Its stamp tells, unless it was taken
+// within a step of the file system's clock after a write; such a file is summed again.
+bool TShipwrightForm::SourcesUnchanged() {
+    bool Unchanged = true;
+    for (const TSummedSource& Source : FSummedSources) {
+        bool Same = FileStamp(Source.FileName) == Source.Stamp;
+        if (Same && !Source.UnsettledSha256.empty()) Same = FileSHA256(Source.FileName) == Source.UnsettledSha256;
+        if (Same) continue;
+        AddAndLog("The file " + Source.FileName +
+                      " changed while the release was built : what was uploaded of it may not be what the control "
+                      "file says; build again once it stays as it is",
+                  TMsgState::msError);
+        Unchanged = false;
+    }
+    return Unchanged;
 }
 
 bool TShipwrightForm::CancelledNow() {

@@ -20,9 +20,10 @@ constexpr size_t ScanBlockSize = 128 * 4096;
 // file's size leaves, so that its short read ends the scan without a read that finds nothing; a
 // file that grows meanwhile is read on to its end. The file is read with the system's own calls: a
 // scan of many files pays no handle table. A device, pipe or socket is not read at all: it may
-// never end, or never answer.
+// never end, or never answer. Opened, when given, takes what the file system said of the file
+// opened, before it was read.
 template <typename TFold>
-TScan ForEachBlock(const String& FileName, TFold&& Fold) {
+TScan ForEachBlock(const String& FileName, TFold&& Fold, struct stat* Opened = nullptr) {
     const int File = ::open(NormalizePath(FileName).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (File < 0) return TScan::scUnopened;
     struct stat Info;
@@ -30,6 +31,7 @@ TScan ForEachBlock(const String& FileName, TFold&& Fold) {
         ::close(File);
         return TScan::scNoRegularFile;
     }
+    if (Opened) *Opened = Info;
     // Made on a thread's first scan, so that no other thread carries it. It starts on a cache line:
     // the kernel's copy into it and the wide loads of the sum then never split a line.
     struct alignas(64) TBlock {

@@ -26,6 +26,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Thread.h"
 #include "platform/inet/WinInet.h"
+#include "platform/rtl/FileStamp.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/StringList.h"
 
@@ -587,8 +588,9 @@ String NetUpdateStatusText(Integer ResID);
 // is the program's folder, doubled separators become single.
 String NetUpdateLogPath(const String& LogFileName);
 // Lower-case hexadecimal SHA-256 of a file; "" when it cannot be read. Size, when given, takes the
-// number of bytes summed.
-String FileSHA256(const String& FileName, Int64* Size = nullptr);
+// number of bytes summed; Stamp, the stamp of the file opened, taken before it was read (a later
+// stamp of the file that is the same says that it was not written since, see TFileStamp).
+String FileSHA256(const String& FileName, Int64* Size = nullptr, TFileStamp* Stamp = nullptr);
 // The SHA-256 of data given in pieces, as it arrives.
 class TSHA256 {
 public:

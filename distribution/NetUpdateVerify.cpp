@@ -29,14 +29,19 @@ String TSHA256::Hex() {
     return Text;
 }
 
-String FileSHA256(const String& FileName, Int64* Size) {
+String FileSHA256(const String& FileName, Int64* Size, TFileStamp* Stamp) {
     TSHA256 Hash;
     Int64 Summed = 0;
-    const TScan Scan = ForEachBlock(FileName, [&](const Byte* Block, size_t Count) {
-        Hash.Add(Block, Count);
-        Summed += Int64(Count);
-    });
+    struct stat Opened {};
+    const TScan Scan = ForEachBlock(
+        FileName,
+        [&](const Byte* Block, size_t Count) {
+            Hash.Add(Block, Count);
+            Summed += Int64(Count);
+        },
+        Stamp ? &Opened : nullptr);
     if (Size) *Size = Summed;
+    if (Stamp) *Stamp = Scan == TScan::scRead || Scan == TScan::scReadFailed ? FileStamp(Opened) : TFileStamp();
     if (Scan == TScan::scRead) return Hash.Hex();
     // Why there is no sum, for the caller to say.
     if (Scan == TScan::scNoRegularFile) SetLastError(ERROR_ACCESS_DENIED);

@@ -22,5 +22,7 @@ struct TFileStamp {
 };
 
 TFileStamp FileStamp(const String& FileName);
+// The stamp of what stat or fstat told of a file.
+TFileStamp FileStamp(const struct stat& Info);
 // The time, in the same nanoseconds, that the file system would give a change made now.
 Int64 FileClockNow();

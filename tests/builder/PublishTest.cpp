@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -396,6 +397,43 @@ TEST_F(PublishTest, ASignalStopsThePackingAtOnce) {
     Form->BuildProject();
     EXPECT_EQ(Form->Label22->Caption(), "Project Finished");
     EXPECT_TRUE(Upload.Exists("rel/project.INF"));
+}
+
+// A file that changes after the build summed it, before the release goes live, fails the build,
+// which names the file; the live release stays the one before. The file may have been written
+// long before the build (its stamp tells) or just before it (it is summed again).
+TEST_F(PublishTest, AFileThatChangesWhileTheReleaseIsBuiltFailsTheBuild) {
+    TFtpServerFixture Server;
+    Server.Start();
+    TFtpRelay Relay(Server.Port());
+    const std::string Live = Server.Root() + "/pub/app", Base = "https://updates.example.org/app/";
+    ASSERT_EQ(Build(FtpRelease(1, Relay.Port())), ExitSuccess) << Errors();
+    for (const bool WrittenLongBefore : {true, false}) {
+        SCOPED_TRACE(WrittenLongBefore ? "written long before" : "written just before");
+        const std::string ProjectFile = WriteProject(FtpRelease(2, Relay.Port()));
+        if (WrittenLongBefore)
+            std::filesystem::last_write_time(Files.File("readme.txt"),
+                                             std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+        Relay.DelayReplies("", std::chrono::milliseconds(40));
+        const pid_t Pid = StartShipwright({"/C", ProjectFile, "/L", Temp.File("build.log")});
+        // The lock is taken once every file was summed, before the first upload.
+        ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(Live + "/project.releases/lock/owner"); })) << Errors();
+        Files.Write("readme.txt", "release 3\nread me");  // the same size
+        int Status = 0;
+        waitpid(Pid, &Status, 0);
+        Relay.DelayReplies("", std::chrono::milliseconds(0));
+        ASSERT_TRUE(WIFEXITED(Status)) << Status;
+        EXPECT_EQ(WEXITSTATUS(Status), ExitUploadFailed) << Errors();
+        const std::string Log = Temp.Read("build.log");
+        for (const std::string& Line :
+             {"The file " + Files.File("readme.txt") + " changed while the release was built",
+              "Nothing of this build was put in place: the release in ftp://user@127.0.0.1:" +
+                  std::to_string(Relay.Port()) + "/pub/app is as it was"})
+            EXPECT_NE(Log.find(Line), std::string::npos) << Line << "\n---\n" << Log;
+        ExpectWholeRelease(Live, Base);
+        EXPECT_EQ(LiveReadme(Live, Base), "release 1\nread me");
+        EXPECT_EQ(ReleaseFolders(Live).size(), 1u);
+    }
 }
 
 }  // namespace
