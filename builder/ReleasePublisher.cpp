@@ -216,15 +216,15 @@ bool TReleasePublisher::Switch(bool Signed, String& Why) {
     return false;
 }
 
-std::vector<String> TReleasePublisher::RemoveOldReleases() {
-    std::vector<String> Left;
+std::vector<TReleasePublisher::TLeftFolder> TReleasePublisher::RemoveOldReleases() {
+    std::vector<TLeftFolder> Left;
     std::vector<String> Folders;
     // Unless the replaced control file was read, what it names is not known: nothing goes.
     if (!FKept || !FTarget.ListFolders(FReleases, Folders)) return Left;
     for (const String& Folder : Folders) {
         const bool Old = IsReleaseFolderName(Folder) && Folder != FRelease && !FKept->count(Folder);
         if ((Old || StartsStr("lock-", Folder)) && !FTarget.RemoveFolder(FReleases + "/" + Folder))
-            Left.push_back(FReleases + "/" + Folder);
+            Left.push_back({FReleases + "/" + Folder, FTarget.Error()});
     }
     return Left;
 }

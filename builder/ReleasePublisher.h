@@ -82,9 +82,14 @@ public:
     // Puts the control file, and before it its signature when there is one, from the release
     // folder in place, once the lock is seen to be still this build's.
     bool Switch(bool Signed, String& Why);
+    // A folder that could not be removed, and why.
+    struct TLeftFolder {
+        String Folder;
+        String Why;
+    };
     // After the switch: removes the release folders no live control file names, keeping the one
     // the switch replaced. Answers what could not be removed.
-    std::vector<String> RemoveOldReleases();
+    std::vector<TLeftFolder> RemoveOldReleases();
     // Before or without a switch: removes this release's folder. False when it is left.
     bool Discard();
     // Lets go of the release's lock (also when the publisher goes); false when it is left.

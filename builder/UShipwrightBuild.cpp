@@ -413,9 +413,8 @@ bool TShipwrightForm::PublishRelease() {
     const bool Live = FPublisher->Prepare(Why) && RunTransfer(0, NetCopy1->Items()->Count()) && SourcesUnchanged() &&
                       !CancelledNow() && FPublisher->Switch(!SignKeyFile().empty(), Why);
     if (Live) {
-        for (const String& Left : FPublisher->RemoveOldReleases())
-            Log("The former release folder " + Left + " cannot be removed : " + FReleaseTarget->Error(),
-                TMsgState::msWarning);
+        for (const TReleasePublisher::TLeftFolder& Left : FPublisher->RemoveOldReleases())
+            Log("The former release folder " + Left.Folder + " cannot be removed : " + Left.Why, TMsgState::msWarning);
     } else {
         if (!Why.empty()) AddAndLog(Why, TMsgState::msError);
         // Once the control file may have taken its place, the files it names stay.

@@ -436,4 +436,27 @@ TEST_F(PublishTest, AFileThatChangesWhileTheReleaseIsBuiltFailsTheBuild) {
     }
 }
 
+// Former release folders that cannot be removed are each logged with the reason of their own.
+TEST_F(PublishTest, EachFormerReleaseFolderLeftSaysWhyItself) {
+    TFtpServerFixture Server;
+    Server.Start();
+    const std::string Live = Server.Root() + "/pub/app";
+    ASSERT_EQ(Build(FtpRelease(1, Server.Port())), ExitSuccess) << Errors();
+    // A release folder holds files only: one with a folder inside stays.
+    const std::vector<std::string> Stuck = {"20200101-000000-aaaaaa", "20200102-000000-bbbbbb"};
+    for (const std::string& Folder : Stuck) Server.Folder().Write("pub/app/project.releases/" + Folder + "/inner/file", "x");
+    std::string Output;
+    ASSERT_EQ(RunShipwright({"/C", WriteProject(FtpRelease(2, Server.Port())), "/L", Temp.File("build.log")}, Output),
+              ExitSuccess)
+        << Errors();
+    const std::string Log = Temp.Read("build.log");
+    for (const std::string& Folder : Stuck) {
+        const std::string Left = "The former release folder project.releases/" + Folder + " cannot be removed : ";
+        const size_t At = Log.find(Left);
+        ASSERT_NE(At, std::string::npos) << Left << "\n---\n" << Log;
+        const std::string Why = Log.substr(At + Left.size(), Log.find('\n', At) - At - Left.size());
+        EXPECT_NE(Why.find(Folder), std::string::npos) << Why;
+    }
+}
+
 }  // namespace
