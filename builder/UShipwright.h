@@ -672,14 +672,15 @@ private:
     // Uses FPreviewHashes: it goes first.
     std::unique_ptr<TPreviewWriter> FPreview = std::make_unique<TPreviewWriter>();
     std::unordered_set<String> FQueuedUrls;  // the transfer queue's sources, folded
-    // A file of the running build uploaded as it is, its stamp when it was summed and, when that
-    // stamp may miss a later write, its sum.
+    // An entry of the running build whose file is uploaded as it is, by its index in the file
+    // list, and the file's stamp when it was summed; the sums of those whose stamp may miss a later
+    // write, by the same index. A stamp holds no name: the list has it.
     struct TSummedSource {
-        String FileName;
+        Integer Entry;
         TFileStamp Stamp;
-        String UnsettledSha256;
     };
     std::vector<TSummedSource> FSummedSources;
+    std::unordered_map<Integer, String> FUnsettledSums;
     // The shell's icons by their index in the system image list, each made into a picture once:
     // the items of the file list share them.
     std::unordered_map<Integer, std::unique_ptr<TVazGDIPPicture>> FShellIcons;

@@ -189,6 +189,7 @@ void TShipwrightForm::DoBuildProject() {
     }
     FBuildFolder.clear();
     FSummedSources = {};
+    FUnsettledSums = {};
     FPublisher.reset();  // lets go of the lock, when it holds it
     FReleaseTarget.reset();
     // Every outcome writes the log, so that a failed or cancelled build never leaves the log of
@@ -216,6 +217,7 @@ TBuildOutcome TShipwrightForm::RunBuildSteps() {
     NetCopy1->Items()->Clear();
     FQueuedUrls.clear();
     FSummedSources.clear();
+    FUnsettledSums.clear();
     Application->ProcessMessages();
     BuildErrorCount = 0;
     AddAndLog("Building Project...");
@@ -324,6 +326,7 @@ bool TShipwrightForm::PrepareEntries(const TControlFileDraft& Draft, const Strin
         return std::nullopt;
     };
     TReadAhead<TFileSum> Sums(NextAsItIs, SumOf);
+    FSummedSources.reserve(size_t(n));
     for (Integer i = 0, k = 0; i < n; ++i) {
         const TVazSmoothListBoxItem* Item = filelist->Items()->Items(i);
         auto* o = static_cast<TFileObject*>(Item->ItemObject());
@@ -340,8 +343,10 @@ bool TShipwrightForm::PrepareEntries(const TControlFileDraft& Draft, const Strin
             if (Pending.size() >= 65536) WritePending();
             QueueFile("Adding file : " + UploadFile + " to Update List", UploadFile);
             // The upload reads the file again: it must find what was summed.
-            if (UploadedAsItIs(*o))
-                FSummedSources.push_back({UploadFile, Sum.Stamp, Sum.Settled ? String() : Sum.Sha256});
+            if (UploadedAsItIs(*o)) {
+                FSummedSources.push_back({i, Sum.Stamp});
+                if (!Sum.Settled) FUnsettledSums.emplace(i, Sum.Sha256);
+            }
         }
         UpdateStatus(Integer(Round(40.0 / n * (i + 1) + 35)));
         if (BuildCancelled) return true;
@@ -433,10 +438,14 @@ bool TShipwrightForm::PublishRelease() {
 bool TShipwrightForm::SourcesUnchanged() {
     bool Unchanged = true;
     for (const TSummedSource& Source : FSummedSources) {
-        bool Same = FileStamp(Source.FileName) == Source.Stamp;
-        if (Same && !Source.UnsettledSha256.empty()) Same = FileSHA256(Source.FileName) == Source.UnsettledSha256;
+        // An entry gone from the list (which a build does not let change) counts as changed.
+        const TFileObject* o = Source.Entry < filelist->Items()->Count() ? FileObjectOf(Source.Entry) : nullptr;
+        const String FileName = o ? o->fFileName : String();
+        bool Same = o && FileStamp(FileName) == Source.Stamp;
+        if (const auto Sum = FUnsettledSums.find(Source.Entry); Same && Sum != FUnsettledSums.end())
+            Same = FileSHA256(FileName) == Sum->second;
         if (Same) continue;
-        AddAndLog("The file " + Source.FileName +
+        AddAndLog("The file " + FileName +
                       " changed while the release was built : what was uploaded of it may not be what the control "
                       "file says; build again once it stays as it is",
                   TMsgState::msError);
