@@ -18,6 +18,10 @@ public:
     virtual void DestroyNativeWindow(void* Native) = 0;
     virtual void ShowNativeWindow(void* Native, bool Show, bool Activate) = 0;
     virtual void MoveNativeWindow(void* Native, const RECT& ScreenRect) = 0;
+    // The desktop iconifies Native's window, shown or not: it keeps its place and size, and moves
+    // and presents nothing until shown again (ShowNativeWindow), which brings it back. False when
+    // nothing on the desktop can iconify it (no window manager): the program then places it.
+    virtual bool MinimizeNativeWindow(void* /*Native*/) { return false; }
     // Area (surface pixels) of the window's surface changed and should reach the screen.
     virtual void Present(void* Native, cairo_surface_t* Surface, const RECT& Area) = 0;
     // A layered window's opacity over the desktop (255: opaque); a back end that cannot fade

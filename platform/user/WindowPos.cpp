@@ -188,6 +188,9 @@ void RedrawUncovered(TWnd& W, const RECT& OldClient) {
 void UpdateNative(TWnd& W, UINT Flags, bool Moved, bool Sized) {
     TDisplayBackend* B = ActiveBackend();
     if (!B || !W.Native) return;
+    // A minimized window goes to the desktop's icons where the desktop has them, at the place and
+    // size it comes back to; the place off the screen the program keeps for it is not the desktop's.
+    if ((W.Style & (WS_MINIMIZE | WS_VISIBLE)) == (WS_MINIMIZE | WS_VISIBLE) && B->MinimizeNativeWindow(W.Native)) return;
     if (Moved || Sized) B->MoveNativeWindow(W.Native, W.Window);
     if (Flags & SWP_HIDEWINDOW) B->ShowNativeWindow(W.Native, false, false);
     // Showing, and raising a visible window, keep the native stacking in step with ours.

@@ -321,6 +321,7 @@ void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
     auto* N = static_cast<TNative*>(Native);
     if (!Show) {
         if (!N->Window) return;
+        N->Iconified = false;  // hidden, it leaves the icons too
         const bool HadKeyboard = SDL_GetKeyboardFocus() == N->Window;
         SDL_HideWindow(N->Window);
         // The keyboard the hidden window had goes back to the active window, or typing would go nowhere.
@@ -328,6 +329,11 @@ void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
         return;
     }
     if (!MakeWindow(*N)) return;
+    // Back from the desktop's icons where it was minimized, whole at its place.
+    if (N->Iconified) {
+        N->Iconified = false;
+        if (SDL_GetWindowFlags(N->Window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(N->Window);
+    }
     SetSdlWindowOwner(N->Window, OwnerWindow(*N));
     SDL_Window* Focused = SDL_GetKeyboardFocus();
     const bool WasShown = SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN;
@@ -388,7 +394,9 @@ void TSdlBackend::FocusActiveWindow() {
 
 void TSdlBackend::ActivateNativeWindow(void* Native) {
     auto* N = static_cast<TNative*>(Native);
-    if (!N->Window || !(SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN)) return;
+    // A minimized window active in the program takes no keyboard from the desktop: the desktop
+    // giving it the keyboard brings it back.
+    if (!N->Window || !(SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN) || IsIconic(N->Wnd)) return;
     // Activated by the program, not by the desktop, it comes to the front too, as it does among
     // the program's windows: a window manager would leave it behind the window clicked last.
     if (SDL_GetKeyboardFocus() != N->Window) {
@@ -407,9 +415,24 @@ void TSdlBackend::MoveNativeWindow(void* Native, const RECT& R) {
     SDL_SetWindowSize(N->Window, std::max(1, R.Width()), std::max(1, R.Height()));
 }
 
+// An iconified window keeps its place and size: what the program paints for its minimized state is
+// not shown, nor does it move; it is painted whole when it comes back.
+bool TSdlBackend::MinimizeNativeWindow(void* Native) {
+    auto* N = static_cast<TNative*>(Native);
+    if (!MakeWindow(*N) || !WindowManagerRuns(N->Window)) return false;
+    N->Iconified = true;
+    if (!(SDL_GetWindowFlags(N->Window) & SDL_WINDOW_SHOWN)) {
+        SetSdlWindowOwner(N->Window, OwnerWindow(*N));
+        SDL_ShowWindow(N->Window);
+    }
+    SDL_MinimizeWindow(N->Window);
+    return true;
+}
+
 void TSdlBackend::Present(void* Native, cairo_surface_t* Surface, const RECT& Area) {
     auto* N = static_cast<TNative*>(Native);
-    if (!N->Window) return;  // never shown: showing it exposes it, which paints it again
+    // Never shown, or iconified: showing it exposes it, which paints it again.
+    if (!N->Window || N->Iconified) return;
     SDL_Surface* Target = SDL_GetWindowSurface(N->Window);
     if (!Target) return;
     cairo_surface_flush(Surface);
@@ -623,7 +646,23 @@ void TSdlBackend::WindowEvent(TNative& N, const SDL_Event& Event) {
             // Focus that has moved on since activates nothing; nor does the focus the desktop gives a
             // window shown without activation (a drop-down list, a menu): as on Windows, it leaves the
             // active window active and its keys reach the same focus.
-            if (SDL_GetKeyboardFocus() == N.Window && !N.ShownInactive) TakeKeyboard(Wnd);
+            // A minimized window the program keeps off the screen (no window manager iconified it)
+            // comes back with the keyboard; an iconified one when the window manager brings it back.
+            if (SDL_GetKeyboardFocus() == N.Window && !N.ShownInactive) {
+                if (!N.Iconified) RestoreForDesktop(N);
+                TakeKeyboard(Wnd);
+            }
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // The window manager iconified the window (its taskbar, a key of its own): the program
+            // minimizes it, as the platform's taskbar has it minimized. SDL says the same of a
+            // window hidden, which the window manager holds iconified not.
+            if (!IsIconic(Wnd) && IsWindowVisible(Wnd) && !IsBare(N) && SdlWindowIconified(N.Window))
+                SendMessage(Wnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+            // Events SDL has since taken in may have it minimized again.
+            if (N.Iconified && !(SDL_GetWindowFlags(N.Window) & SDL_WINDOW_MINIMIZED)) RestoreForDesktop(N);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // The keyboard went to another program (none of ours has it once the events are in):
@@ -637,17 +676,25 @@ void TSdlBackend::WindowEvent(TNative& N, const SDL_Event& Event) {
             // A pop-up without a system menu (a menu, a list, a key tip) stays where the program put
             // it: a window manager that takes it in reports a place worked out against its new
             // frame from the news of the old, and following that would move it away.
-            if (IsBare(N)) break;
+            // A minimized window is where the program keeps it, the native one where it comes back.
+            if (IsBare(N) || IsIconic(Wnd)) break;
             if (Event.window.data1 != N.Bounds.Left || Event.window.data2 != N.Bounds.Top)
                 SetWindowPos(Wnd, nullptr, Event.window.data1, Event.window.data2, 0, 0,
                              SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (IsIconic(Wnd)) break;
             if (Event.window.data1 != N.Bounds.Width() || Event.window.data2 != N.Bounds.Height())
                 SetWindowPos(Wnd, nullptr, 0, 0, Event.window.data1, Event.window.data2,
                              SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
             break;
     }
+}
+
+// The desktop brought back a minimized window (its taskbar, Alt+Tab, another program activating it)
+// or gave it the keyboard: the program restores it, as the platform's taskbar has it restored.
+void TSdlBackend::RestoreForDesktop(const TNative& N) {
+    if (IsIconic(N.Wnd) && IsWindowVisible(N.Wnd)) SendMessage(N.Wnd, WM_SYSCOMMAND, SC_RESTORE, 0);
 }
 
 bool TSdlBackend::SetClipboardText(const String& Text) {

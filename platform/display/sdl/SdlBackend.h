@@ -27,6 +27,7 @@ public:
     void DestroyNativeWindow(void* Native) override;
     void ShowNativeWindow(void* Native, bool Show, bool Activate) override;
     void MoveNativeWindow(void* Native, const RECT& ScreenRect) override;
+    bool MinimizeNativeWindow(void* Native) override;
     void Present(void* Native, cairo_surface_t* Surface, const RECT& Area) override;
     void SetNativeOpacity(void* Native, BYTE Alpha) override;
     void SetNativeShape(void* Native, const std::vector<RECT>* Shape) override;
@@ -49,6 +50,7 @@ private:
         BYTE Alpha = 255;
         bool Stale = true;  // the native surface is new: the next present covers all of it
         bool ShownInactive = false;  // shown without activation: the desktop's focus activates it not
+        bool Iconified = false;  // minimized to the desktop's icons, at Bounds when it comes back
         bool Shaped = false;
         std::vector<RECT> Shape;  // window coordinates, while Shaped
     };
@@ -67,6 +69,7 @@ private:
     SDL_Window* OwnerWindow(const TNative& N) const;
     void RaiseOwnedWindows(const TNative& N);
     void TakeKeyboard(HWND Wnd);
+    static void RestoreForDesktop(const TNative& N);
     void FocusNative(SDL_Window* Window);
     void FocusActiveWindow();
 

@@ -80,9 +80,11 @@ int SDL_PeepEvents(SDL_Event* events, int numevents, SDL_eventaction action, Uin
     return LateCall<SDL_PeepEvents>(Sdl(), "SDL_PeepEvents", events, numevents, action, minType, maxType);
 }
 int SDL_PollEvent(SDL_Event* event) { return LateCall<SDL_PollEvent>(Sdl(), "SDL_PollEvent", event); }
+void SDL_MinimizeWindow(SDL_Window* window) { LateCall<SDL_MinimizeWindow>(Sdl(), "SDL_MinimizeWindow", window); }
 void SDL_PumpEvents() { LateCall<SDL_PumpEvents>(Sdl(), "SDL_PumpEvents"); }
 void SDL_Quit() { LateCall<SDL_Quit>(Sdl(), "SDL_Quit"); }
 void SDL_RaiseWindow(SDL_Window* window) { LateCall<SDL_RaiseWindow>(Sdl(), "SDL_RaiseWindow", window); }
+void SDL_RestoreWindow(SDL_Window* window) { LateCall<SDL_RestoreWindow>(Sdl(), "SDL_RestoreWindow", window); }
 int SDL_SetClipboardText(const char* text) { return LateCall<SDL_SetClipboardText>(Sdl(), "SDL_SetClipboardText", text); }
 SDL_bool SDL_SetHint(const char* name, const char* value) {
     return LateCall<SDL_SetHint>(Sdl(), "SDL_SetHint", name, value);
@@ -127,6 +129,23 @@ int XDeleteProperty(Display* display, Window w, Atom property) {
     return LateCall<XDeleteProperty>(X11(), "XDeleteProperty", display, w, property);
 }
 int XRaiseWindow(Display* display, Window w) { return LateCall<XRaiseWindow>(X11(), "XRaiseWindow", display, w); }
+int XFree(void* data) { return LateCall<XFree>(X11(), "XFree", data); }
+Atom XInternAtom(Display* display, const char* atom_name, Bool only_if_exists) {
+    return LateCall<XInternAtom>(X11(), "XInternAtom", display, atom_name, only_if_exists);
+}
+Window XGetSelectionOwner(Display* display, Atom selection) {
+    return LateCall<XGetSelectionOwner>(X11(), "XGetSelectionOwner", display, selection);
+}
+int XGetWindowProperty(Display* display, Window w, Atom property, long long_offset, long long_length, Bool del,
+                       Atom req_type, Atom* actual_type_return, int* actual_format_return, unsigned long* nitems_return,
+                       unsigned long* bytes_after_return, unsigned char** prop_return) {
+    return LateCall<XGetWindowProperty>(X11(), "XGetWindowProperty", display, w, property, long_offset, long_length,
+                                        del, req_type, actual_type_return, actual_format_return, nitems_return,
+                                        bytes_after_return, prop_return);
+}
+XErrorHandler XSetErrorHandler(XErrorHandler handler) {
+    return LateCall<XSetErrorHandler>(X11(), "XSetErrorHandler", handler);
+}
 int XSync(Display* display, Bool discard) { return LateCall<XSync>(X11(), "XSync", display, discard); }
 char* XResourceManagerString(Display* display) {
     return LateCall<XResourceManagerString>(X11(), "XResourceManagerString", display);

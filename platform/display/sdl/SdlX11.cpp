@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -58,6 +59,62 @@ void RaiseSdlWindow(SDL_Window* Window) {
     if (!X11Of(Window, Dpy, Xw)) return;
     XRaiseWindow(Dpy, Xw);
     XFlush(Dpy);
+}
+
+namespace {
+
+// The window a window property names, 0 for none.
+::Window WindowProperty(Display* Dpy, ::Window Xw, Atom Property) {
+    Atom Type = None;
+    int Format = 0;
+    unsigned long Count = 0, After = 0;
+    unsigned char* Data = nullptr;
+    ::Window Named = 0;
+    if (XGetWindowProperty(Dpy, Xw, Property, 0, 1, False, XA_WINDOW, &Type, &Format, &Count, &After, &Data) == Success &&
+        Type == XA_WINDOW && Format == 32 && Count == 1)
+        Named = *reinterpret_cast<::Window*>(Data);
+    if (Data) XFree(Data);
+    return Named;
+}
+
+}  // namespace
+
+// A manager holds the screen's WM_Sn selection, or names a window of its own on the root (a
+// manager that ended leaves the name behind, its window gone).
+bool WindowManagerRuns(SDL_Window* Window) {
+    Display* Dpy = nullptr;
+    ::Window Xw = 0;
+    if (!X11Of(Window, Dpy, Xw)) return true;
+    const int Screen = DefaultScreen(Dpy);  // SDL's windows are on it
+    const std::string Selection = "WM_S" + std::to_string(Screen);
+    if (XGetSelectionOwner(Dpy, XInternAtom(Dpy, Selection.c_str(), False)) != None) return true;
+    const Atom Check = XInternAtom(Dpy, "_NET_SUPPORTING_WM_CHECK", True);
+    const ::Window Named = Check == None ? 0 : WindowProperty(Dpy, RootWindow(Dpy, Screen), Check);
+    if (!Named) return false;
+    XSync(Dpy, False);
+    auto* Before = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // BadWindow when it is gone
+    const ::Window Again = WindowProperty(Dpy, Named, Check);
+    XSync(Dpy, False);
+    XSetErrorHandler(Before);
+    return Again == Named;
+}
+
+bool SdlWindowIconified(SDL_Window* Window) {
+    Display* Dpy = nullptr;
+    ::Window Xw = 0;
+    if (!X11Of(Window, Dpy, Xw)) return false;
+    const Atom State = XInternAtom(Dpy, "WM_STATE", True);
+    if (State == None) return false;
+    Atom Type = None;
+    int Format = 0;
+    unsigned long Count = 0, After = 0;
+    unsigned char* Data = nullptr;
+    bool Iconic = false;
+    if (XGetWindowProperty(Dpy, Xw, State, 0, 2, False, State, &Type, &Format, &Count, &After, &Data) == Success &&
+        Type == State && Format == 32 && Count >= 1)
+        Iconic = *reinterpret_cast<long*>(Data) == IconicState;
+    if (Data) XFree(Data);
+    return Iconic;
 }
 
 bool IsXKeyEvent(const SDL_SysWMmsg* Msg) {

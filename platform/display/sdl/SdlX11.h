@@ -17,6 +17,11 @@ void ShapeSdlWindow(SDL_Window* Window, const std::vector<TShapeRect>* Rects);
 void SetSdlWindowOwner(SDL_Window* Window, SDL_Window* Owner);
 // Raises Window over its siblings, asking nothing of the keyboard's focus.
 void RaiseSdlWindow(SDL_Window* Window);
+// Whether a window manager runs on Window's screen, which can iconify Window and give it back; on
+// another video driver the desktop's compositor does.
+bool WindowManagerRuns(SDL_Window* Window);
+// Whether the window manager holds Window iconified (its WM_STATE says so).
+bool SdlWindowIconified(SDL_Window* Window);
 // Whether the X event SDL passes on is a key's press or release; SDL's key events that follow
 // another X event (the keyboard's focus moving) are SDL's own.
 bool IsXKeyEvent(const SDL_SysWMmsg* Msg);

@@ -2,7 +2,7 @@
 // (openbox): a modal form holds the form behind it (clicks through the X server reach neither that
 // form nor its controls, and the modal form keeps the keyboard and its place in front of it to the
 // end), also when it came while another program had the keyboard; another program taking the
-// keyboard leaves the active form inactive.
+// keyboard leaves the active form inactive; a minimized form the desktop activates comes back.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -98,6 +98,7 @@ protected:
     void AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
     void AFormTheProgramActivatesComesToTheFront();
     void APopUpStaysWhereTheProgramPutsIt();
+    void AMinimizedFormComesBackWhereItWasWhenActivated();
 
     bool FUnderWindowManager;
     TTempFolder Folder;
@@ -310,12 +311,78 @@ void ActivationUnderXvfbTest::APopUpStaysWhereTheProgramPutsIt() {
     }
 }
 
+// A form minimized as its caption's button does comes back whole where it was, again and again:
+// restored by the program (as its tray icon does), and activated by the desktop (its taskbar,
+// Alt+Tab, a program asking) while another program has the keyboard. The window manager iconifies
+// it, and may minimize it itself; without one it waits off the screen, and the keyboard given to it
+// brings it back.
+void ActivationUnderXvfbTest::AMinimizedFormComesBackWhereItWasWhenActivated() {
+    if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
+    const auto PumpUntil = [&](auto Done) {
+        for (int I = 0; I < 300 && !Done(); ++I) X->Pump(1);
+        return Done();
+    };
+    TForm Form(nullptr);
+    Form.SetCaption("Minimized");
+    Form.SetBounds(60, 50, 360, 240);
+    Place<TButton>(Form, 40, 40, 120, 32)->SetCaption("Inside");
+    Form.Show();
+    ASSERT_TRUE(PumpUntil([&] { return Form.Active(); }));
+    const std::string Window = std::to_string(XWindowNamed("^Minimized$"));
+    const TRect Place = Form.BoundsRect();
+    const auto Minimize = [&] {
+        Form.SetWindowState(TWindowState::wsMinimized);
+        X->Pump(20);
+        if (!FUnderWindowManager) return;
+        std::string Found;
+        EXPECT_TRUE(PumpUntil([&] { return RunTool({"xdotool", "search", "--onlyvisible", "--name", "^Minimized$"}, Found) != 0; }))
+            << "the window manager iconified it";
+    };
+    const auto ExpectBack = [&](const char* Road) {
+        EXPECT_TRUE(PumpUntil([&] { return !IsIconic(Form.Handle()) && Form.Active(); })) << Road;
+        X->Pump(20);
+        EXPECT_EQ(Form.WindowState(), TWindowState::wsNormal) << Road;
+        EXPECT_EQ(Form.BoundsRect(), Place) << Road;
+        EXPECT_EQ(X->DifferencesOnScreen(Form.Handle(), Folder.File("restored.png"), Folder.File("screen.xwd")), 0)
+            << Road << ": it shows whole at its place, painted again, in front";
+    };
+
+    Minimize();
+    Form.SetWindowState(TWindowState::wsNormal);
+    ExpectBack("restored by the program");
+
+    Minimize();
+    const pid_t Other = Spawn({"xlogo", "-geometry", "120x120+500+300"}, nullptr);
+    ASSERT_GT(Other, 0);
+    TScopeGuard EndOther([&] {
+        kill(Other, SIGTERM);
+        waitpid(Other, nullptr, 0);
+    });
+    std::string Windows;
+    ASSERT_EQ(RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "xlogo"}, Windows), 0);
+    const char* Activate = FUnderWindowManager ? "windowactivate" : "windowfocus";
+    ASSERT_EQ(RunTool({"xdotool", Activate, "--sync", Windows.substr(0, Windows.find('\n'))}), 0);
+    X->Pump(20);
+    ASSERT_TRUE(IsIconic(Form.Handle()));
+    EXPECT_EQ(RunTool({"xdotool", Activate, "--sync", Window}), 0);
+    ExpectBack("activated by the desktop");
+    if (!FUnderWindowManager) return;
+
+    // The window manager minimizing it (its taskbar, a key of its own) minimizes the form.
+    EXPECT_EQ(RunTool({"xdotool", "windowminimize", "--sync", Window}), 0);
+    EXPECT_TRUE(PumpUntil([&] { return IsIconic(Form.Handle()); }));
+    EXPECT_EQ(Form.WindowState(), TWindowState::wsMinimized);
+    EXPECT_EQ(RunTool({"xdotool", Activate, "--sync", Window}), 0);
+    ExpectBack("minimized and activated by the desktop");
+}
+
 TEST_F(UnderOpenbox, HoldsTheFormBehindAModalFormAndGivesUpTheKeyboardToAnotherProgram) {
     HoldsTheFormBehindItAndKeepsAnswering();
     AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned();
     AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
     AFormTheProgramActivatesComesToTheFront();
     APopUpStaysWhereTheProgramPutsIt();
+    AMinimizedFormComesBackWhereItWasWhenActivated();
 }
 TEST_F(WithoutWindowManager, HoldsTheFormBehindItAndKeepsAnswering) { HoldsTheFormBehindItAndKeepsAnswering(); }
 TEST_F(WithoutWindowManager, AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned) {
@@ -324,5 +391,6 @@ TEST_F(WithoutWindowManager, AModalFormThatCameWhileAnotherProgramHadTheKeyboard
 TEST_F(WithoutWindowManager, AnotherProgramTakingTheKeyboardLeavesTheFormInactive) {
     AnotherProgramTakingTheKeyboardLeavesTheFormInactive();
 }
+TEST_F(WithoutWindowManager, AMinimizedFormComesBackWhereItWasWhenActivated) { AMinimizedFormComesBackWhereItWasWhenActivated(); }
 
 }  // namespace
