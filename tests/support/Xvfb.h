@@ -199,13 +199,19 @@ public:
         posix_spawn_file_actions_addopen(&Actions, 2, "/dev/null", O_WRONLY, 0);
         FPid = Spawn({"openbox", "--sm-disable"}, &Actions);
         posix_spawn_file_actions_destroy(&Actions);
-        // It has taken the display once it names its check window on the root.
+        // It has taken the display once it names its check window on the root, and is ready for
+        // windows once it has worked out the desktop's work area, later in its start: a window
+        // mapped between the two can go unnoticed, never mapped, and the program that waits for it
+        // waits for ever.
         std::string Root;
-        for (int I = 0; FPid > 0 && I < 200 && Root.find("window id") == std::string::npos; ++I) {
+        const auto Ready = [&] {
+            return Root.find("window id") != std::string::npos && Root.find("_NET_WORKAREA(CARDINAL)") != std::string::npos;
+        };
+        for (int I = 0; FPid > 0 && I < 200 && !Ready(); ++I) {
             usleep(25000);
-            RunTool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, Root);
+            RunTool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK", "_NET_WORKAREA"}, Root);
         }
-        FRunning = Root.find("window id") != std::string::npos;
+        FRunning = Ready();
     }
     ~TOpenbox() {
         if (FPid <= 0) return;
