@@ -58,16 +58,6 @@ bool Contains(const std::vector<std::string>& Lines, const std::string& Line) {
     return std::find(Lines.begin(), Lines.end(), Line) != Lines.end();
 }
 
-// Every file and folder below Root with its content.
-std::map<std::string, std::string> Tree(const std::string& Root) {
-    std::map<std::string, std::string> Entries;
-    for (const auto& Entry : std::filesystem::recursive_directory_iterator(Root)) {
-        const std::string Name = Entry.path().lexically_relative(Root).string();
-        Entries[Name] = Entry.is_directory() ? "(folder)" : ReadFileText(Entry.path());
-    }
-    return Entries;
-}
-
 class NetUpdateRestartTest : public NetUpdateTest {};
 
 TEST_F(NetUpdateRestartTest, ApplicationIsReplacedAndStartedAgain) {

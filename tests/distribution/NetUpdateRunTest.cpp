@@ -26,16 +26,6 @@ struct TServedFile {
     std::string Route = "files";  // of the test server: "short" announces more than it sends
 };
 
-// Every file and folder below Root with its content: what an update that fails must leave as it was.
-std::map<std::string, std::string> Tree(const std::string& Root) {
-    std::map<std::string, std::string> Entries;
-    for (const auto& Entry : std::filesystem::recursive_directory_iterator(Root)) {
-        const std::string Name = Entry.path().lexically_relative(Root).string();
-        Entries[Name] = Entry.is_directory() ? "(folder)" : ReadFileText(Entry.path());
-    }
-    return Entries;
-}
-
 // Makes Folder refuse new files, or takes that back. Root writes whatever the mode bits say, so
 // for root the folder is made immutable, where the file system has the flag; false when neither
 // works here.

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <thread>
@@ -91,6 +93,16 @@ private:
     EVP_PKEY* FKey = nullptr;
     std::string FPublicPEM;
 };
+
+// Every file and folder below Root with its content: what an update that fails must leave as it was.
+inline std::map<std::string, std::string> Tree(const std::string& Root) {
+    std::map<std::string, std::string> Entries;
+    for (const auto& Entry : std::filesystem::recursive_directory_iterator(Root)) {
+        const std::string Name = Entry.path().lexically_relative(Root).string();
+        Entries[Name] = Entry.is_directory() ? "(folder)" : ReadFileText(Entry.path());
+    }
+    return Entries;
+}
 
 inline std::string SHA256Hex(const std::string& Data) {
     unsigned char Digest[32];

@@ -35,6 +35,18 @@ LRESULT PaintedProc(HWND Wnd, UINT Msg, WPARAM WParam, LPARAM LParam) {
     return DefWindowProc(Wnd, Msg, WParam, LParam);
 }
 
+// A shown captioned window at (40, 30), 200 x 120, that paints a blue square and keeps the point
+// of its last left click.
+HWND MakePaintedWindow(const char* ClassName, const char* Caption) {
+    WNDCLASSEX C;
+    C.lpfnWndProc = PaintedProc;
+    C.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    C.lpszClassName = ClassName;
+    RegisterClassEx(&C);
+    return CreateWindowEx(0, ClassName, Caption, WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 30, 200, 120,
+                          nullptr, nullptr, nullptr, nullptr);
+}
+
 bool Covers(const std::vector<TProbeRect>& Shape, int X, int Y) {
     for (const TProbeRect& R : Shape)
         if (X >= R.X && X < R.X + R.Width && Y >= R.Y && Y < R.Y + R.Height) return true;
@@ -58,13 +70,7 @@ TEST(SdlXvfbTest, AFormUnderXIsClickedAndLooksAsTheHeadlessOne) {
     TSdlOnXvfb X;
     ASSERT_FALSE(X.Display().empty());
 
-    WNDCLASSEX C;
-    C.lpfnWndProc = PaintedProc;
-    C.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    C.lpszClassName = "XvfbForm";
-    RegisterClassEx(&C);
-    HWND Form = CreateWindowEx(0, "XvfbForm", "Form", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 30,
-                               200, 120, nullptr, nullptr, nullptr, nullptr);
+    HWND Form = MakePaintedWindow("XvfbForm", "Form");
     ASSERT_TRUE(Form);
     auto Pump = [&](int Rounds) { X.Pump(Rounds); };
     Pump(50);  // the window is mapped and exposed
@@ -170,13 +176,7 @@ TEST(SdlXvfbTest, TheFirstClickAfterACaptureGivenBackOutsideLandsWhereItIsMade) 
     TSdlOnXvfb X("640x480x24", 0, [&] { WindowManager = std::make_unique<TOpenbox>(Folder.Path()); });
     ASSERT_FALSE(X.Display().empty());
     ASSERT_TRUE(WindowManager && WindowManager->Running());
-    WNDCLASSEX C;
-    C.lpfnWndProc = PaintedProc;
-    C.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    C.lpszClassName = "XvfbCaptured";
-    RegisterClassEx(&C);
-    HWND Form = CreateWindowEx(0, "XvfbCaptured", "Captured", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, 40, 30,
-                               200, 120, nullptr, nullptr, nullptr, nullptr);
+    HWND Form = MakePaintedWindow("XvfbCaptured", "Captured");
     ASSERT_TRUE(Form);
     for (int I = 0; I < 300 && GetActiveWindow() != Form; ++I) X.Pump(1);
     X.Pump(20);

@@ -13,7 +13,6 @@
 #include <thread>
 
 #include "StandardSample.h"
-#include "platform/rtl/ScopeGuard.h"
 #include "tests/support/ScopedVariable.h"
 #include "tests/support/XvfbFixture.h"
 
@@ -48,6 +47,33 @@ private:
     bool FDone = false;
     std::atomic<bool> FPassed = false;
     std::thread FThread;
+};
+
+// Another program, xlogo at Place ("X+Y"), that has the keyboard while this lives: a window manager
+// hands it over when asked to activate; without one the program takes it.
+class TOtherProgramWithTheKeyboard {
+public:
+    TOtherProgramWithTheKeyboard(const std::string& Place, bool UnderWindowManager)
+        : FPid(Spawn({"xlogo", "-geometry", "120x120+" + Place}, nullptr)) {
+        std::string Windows;
+        if (FPid <= 0 ||
+            RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "xlogo"}, Windows) != 0)
+            return;
+        FTook = RunTool({"xdotool", UnderWindowManager ? "windowactivate" : "windowfocus", "--sync",
+                         Windows.substr(0, Windows.find('\n'))}) == 0;
+    }
+    ~TOtherProgramWithTheKeyboard() {
+        if (FPid <= 0) return;
+        kill(FPid, SIGTERM);
+        waitpid(FPid, nullptr, 0);
+    }
+    TOtherProgramWithTheKeyboard(const TOtherProgramWithTheKeyboard&) = delete;
+    TOtherProgramWithTheKeyboard& operator=(const TOtherProgramWithTheKeyboard&) = delete;
+    bool TookTheKeyboard() const { return FTook; }
+
+private:
+    pid_t FPid;
+    bool FTook = false;
 };
 
 // The SDL2 back end on an X server of its own, with openbox on it (started first) for the test
@@ -203,16 +229,8 @@ void ActivationUnderXvfbTest::AModalFormThatCameWhileAnotherProgramHadTheKeyboar
     Owner.SetBounds(40, 40, 560, 420);
     Owner.Show();
     ASSERT_TRUE(PumpUntil([&] { return Owner.Active(); }));
-    const pid_t Other = Spawn({"xlogo", "-geometry", "120x120+640+300"}, nullptr);
-    ASSERT_GT(Other, 0);
-    TScopeGuard EndOther([&] {
-        kill(Other, SIGTERM);
-        waitpid(Other, nullptr, 0);
-    });
-    std::string Windows;
-    ASSERT_EQ(RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "xlogo"}, Windows), 0);
-    const std::string Logo = Windows.substr(0, Windows.find('\n'));
-    ASSERT_EQ(RunTool({"xdotool", FUnderWindowManager ? "windowactivate" : "windowfocus", "--sync", Logo}), 0);
+    const TOtherProgramWithTheKeyboard Other("640+300", FUnderWindowManager);
+    ASSERT_TRUE(Other.TookTheKeyboard());
     ASSERT_TRUE(PumpUntil([&] { return !Owner.Active(); }));
 
     TForm Dialog(nullptr);
@@ -249,21 +267,14 @@ void ActivationUnderXvfbTest::AnotherProgramTakingTheKeyboardLeavesTheFormInacti
     };
     ASSERT_TRUE(PumpUntil([&] { return Form.Active(); }));
 
-    const pid_t Other = Spawn({"xlogo", "-geometry", "120x120+420+300"}, nullptr);
-    ASSERT_GT(Other, 0);
-    std::string Windows;
-    EXPECT_EQ(RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "xlogo"}, Windows), 0);
-    const std::string Logo = Windows.substr(0, Windows.find('\n'));
-    // A window manager hands the keyboard over when asked to activate; without one the program takes it.
-    EXPECT_EQ(RunTool({"xdotool", FUnderWindowManager ? "windowactivate" : "windowfocus", "--sync", Logo}), 0);
+    const TOtherProgramWithTheKeyboard Other("420+300", FUnderWindowManager);
+    EXPECT_TRUE(Other.TookTheKeyboard());
     EXPECT_TRUE(PumpUntil([&] { return !Form.Active(); })) << "the caption shows the form inactive";
     EXPECT_EQ(GetActiveWindow(), nullptr);
 
     const TPoint Inside = Form.ClientToScreen({100, 100});
     ASSERT_TRUE(ClickAt(Inside.X, Inside.Y));
     EXPECT_TRUE(PumpUntil([&] { return Form.Active(); })) << "a click makes it active again";
-    kill(Other, SIGTERM);
-    waitpid(Other, nullptr, 0);
 }
 
 // A form behind the one clicked last, activated by the program (as an open settings window is
@@ -352,16 +363,9 @@ void ActivationUnderXvfbTest::AMinimizedFormComesBackWhereItWasWhenActivated() {
     ExpectBack("restored by the program");
 
     Minimize();
-    const pid_t Other = Spawn({"xlogo", "-geometry", "120x120+500+300"}, nullptr);
-    ASSERT_GT(Other, 0);
-    TScopeGuard EndOther([&] {
-        kill(Other, SIGTERM);
-        waitpid(Other, nullptr, 0);
-    });
-    std::string Windows;
-    ASSERT_EQ(RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "xlogo"}, Windows), 0);
+    const TOtherProgramWithTheKeyboard Other("500+300", FUnderWindowManager);
+    ASSERT_TRUE(Other.TookTheKeyboard());
     const char* Activate = FUnderWindowManager ? "windowactivate" : "windowfocus";
-    ASSERT_EQ(RunTool({"xdotool", Activate, "--sync", Windows.substr(0, Windows.find('\n'))}), 0);
     X->Pump(20);
     ASSERT_TRUE(IsIconic(Form.Handle()));
     EXPECT_EQ(RunTool({"xdotool", Activate, "--sync", Window}), 0);
