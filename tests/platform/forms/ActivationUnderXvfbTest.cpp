@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -102,6 +103,13 @@ protected:
         WindowManager.reset();
     }
 
+    // Pumps the events until Done, for ten seconds at most: the window manager and the server answer
+    // late on a loaded machine.
+    bool PumpUntil(const std::function<bool()>& Done) {
+        const auto Until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!Done() && std::chrono::steady_clock::now() < Until) X->Pump(1);
+        return Done();
+    }
     static bool MoveTo(TPoint P) {
         return RunTool({"xdotool", "mousemove", std::to_string(P.X), std::to_string(P.Y)}) == 0;
     }
@@ -220,10 +228,6 @@ void ActivationUnderXvfbTest::HoldsTheFormBehindItAndKeepsAnswering() {
 // and its keys reach it.
 void ActivationUnderXvfbTest::AModalFormThatCameWhileAnotherProgramHadTheKeyboardIsOwned() {
     if (!OnPath("xlogo") || !OnPath("xprop")) GTEST_SKIP() << "xlogo or xprop is not installed";
-    const auto PumpUntil = [&](auto Done) {
-        for (int I = 0; I < 300 && !Done(); ++I) X->Pump(1);
-        return Done();
-    };
     TForm Owner(nullptr);
     Owner.SetCaption("Owner");
     Owner.SetBounds(40, 40, 560, 420);
@@ -261,10 +265,6 @@ void ActivationUnderXvfbTest::AnotherProgramTakingTheKeyboardLeavesTheFormInacti
     Form.SetCaption("Activated");
     Form.SetBounds(40, 40, 300, 200);
     Form.Show();
-    const auto PumpUntil = [&](auto Done) {
-        for (int I = 0; I < 300 && !Done(); ++I) X->Pump(1);
-        return Done();
-    };
     ASSERT_TRUE(PumpUntil([&] { return Form.Active(); }));
 
     const TOtherProgramWithTheKeyboard Other("420+300", FUnderWindowManager);
@@ -287,10 +287,6 @@ void ActivationUnderXvfbTest::AFormTheProgramActivatesComesToTheFront() {
     Front.SetBounds(120, 100, 240, 160);
     Back.Show();
     Front.Show();
-    const auto PumpUntil = [&](auto Done) {
-        for (int I = 0; I < 300 && !Done(); ++I) X->Pump(1);
-        return Done();
-    };
     ASSERT_TRUE(PumpUntil([&] { return Front.Active(); }));
     const TPoint OnBack = Back.ClientToScreen({20, 200});
     ASSERT_TRUE(ClickAt(OnBack.X, OnBack.Y));
@@ -329,10 +325,6 @@ void ActivationUnderXvfbTest::APopUpStaysWhereTheProgramPutsIt() {
 // brings it back.
 void ActivationUnderXvfbTest::AMinimizedFormComesBackWhereItWasWhenActivated() {
     if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
-    const auto PumpUntil = [&](auto Done) {
-        for (int I = 0; I < 300 && !Done(); ++I) X->Pump(1);
-        return Done();
-    };
     TForm Form(nullptr);
     Form.SetCaption("Minimized");
     Form.SetBounds(60, 50, 360, 240);
