@@ -47,6 +47,15 @@ HWND MakePaintedWindow(const char* ClassName, const char* Caption) {
                           nullptr, nullptr, nullptr, nullptr);
 }
 
+// A shown bare pop-up at (10, 10), 80 x 40, that leaves every message to the default.
+HWND MakePlainWindow(const char* ClassName, const char* Caption) {
+    WNDCLASSEX C;
+    C.lpfnWndProc = DefWindowProc;
+    C.lpszClassName = ClassName;
+    RegisterClassEx(&C);
+    return CreateWindowEx(0, ClassName, Caption, WS_POPUP | WS_VISIBLE, 10, 10, 80, 40, nullptr, nullptr, nullptr, nullptr);
+}
+
 bool Covers(const std::vector<TProbeRect>& Shape, int X, int Y) {
     for (const TProbeRect& R : Shape)
         if (X >= R.X && X < R.X + R.Width && Y >= R.Y && Y < R.Y + R.Height) return true;
@@ -219,11 +228,7 @@ class SdlXvfbBellTest : public TSdlOnXvfbTest {};
 TEST_F(SdlXvfbBellTest, MessageBeepRingsTheDisplaysBell) {
     TBellListener Bell(X->Display());
     ASSERT_TRUE(Bell.Listening());
-    WNDCLASSEX C;
-    C.lpfnWndProc = DefWindowProc;
-    C.lpszClassName = "XvfbBeeper";
-    RegisterClassEx(&C);
-    HWND Window = CreateWindowEx(0, "XvfbBeeper", "Beeper", WS_POPUP | WS_VISIBLE, 10, 10, 80, 40, nullptr, nullptr, nullptr, nullptr);
+    HWND Window = MakePlainWindow("XvfbBeeper", "Beeper");
     ASSERT_TRUE(Window);
     X->Pump(10);
     const UINT Beeps = MessageBeepCount();
@@ -240,11 +245,7 @@ class SdlXvfbLayoutTest : public TSdlOnXvfbTest {};
 // at its place, which types its control character and no Cyrillic letter.
 TEST_F(SdlXvfbLayoutTest, KeysTypeTheLayoutsCharactersAndKeepTheirCodes) {
     if (!OnPath("setxkbmap")) GTEST_SKIP() << "setxkbmap is not installed";
-    WNDCLASSEX C;
-    C.lpfnWndProc = DefWindowProc;
-    C.lpszClassName = "XvfbTypist";
-    RegisterClassEx(&C);
-    HWND Window = CreateWindowEx(0, "XvfbTypist", "Typist", WS_POPUP | WS_VISIBLE, 10, 10, 80, 40, nullptr, nullptr, nullptr, nullptr);
+    HWND Window = MakePlainWindow("XvfbTypist", "Typist");
     ASSERT_TRUE(Window);
     X->Pump(50);
     ASSERT_TRUE(ClickAt(40, 20));
