@@ -254,12 +254,14 @@ TBuildOutcome TShipwrightForm::RunBuildSteps() {
 
     AddAndLog("Updating final INF file...");
     SaveControlFile(*Draft, Written);
+    // What is signed and uploaded is the build's own copy: the one beside the project may be
+    // written again (a preview, another program) before the upload reads it.
     if (!SignKeyFile().empty()) {
-        const String Signature = IncludeTrailingPathDelimiter(FBuildFolder) + ExtractFileName(ControlFile) + ".sig";
-        WriteFileSignature(SignKeyFile(), ControlFile, Signature);
+        const String Signature = Written + ".sig";
+        WriteFileSignature(SignKeyFile(), Written, Signature);
         NetCopyAdd(Signature);
     }
-    NetCopyAdd(ControlFile);
+    NetCopyAdd(Written);
     FQueuedUrls.clear();  // the queue is whole
     AddAndLog("Adding INF file : " + ControlFile + " to Update List");
     AddAndLog("Transferring files...");

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "distribution/NetUpdate.h"
 #include "distribution/NetUpdateControlFile.h"
 #include "tests/builder/BuilderFixture.h"
 #include "tests/support/FtpRelay.h"
@@ -434,6 +435,37 @@ TEST_F(PublishTest, AFileThatChangesWhileTheReleaseIsBuiltFailsTheBuild) {
         EXPECT_EQ(LiveReadme(Live, Base), "release 1\nread me");
         EXPECT_EQ(ReleaseFolders(Live).size(), 1u);
     }
+}
+
+// The control file uploaded and signed is the one the build wrote, even when the copy beside the
+// project is written again while the files are uploaded.
+TEST_F(PublishTest, TheControlFileUploadedIsTheOneTheBuildWrote) {
+    ASSERT_EQ(RunProgram({"/usr/bin/openssl", "genpkey", "-algorithm", "ed25519", "-out", Temp.File("key.pem")}), 0);
+    ASSERT_EQ(RunProgram({"/usr/bin/openssl", "pkey", "-in", Temp.File("key.pem"), "-pubout", "-out",
+                          Temp.File("key.pub.pem")}),
+              0);
+    TFtpServerFixture Server;
+    Server.Start();
+    TFtpRelay Relay(Server.Port());
+    TTestProject Project = FtpRelease(1, Relay.Port());
+    Project.SignKey = Temp.File("key.pem");
+    const std::string ProjectFile = WriteProject(Project);
+    const std::string ControlFile = std::filesystem::path(ProjectFile).replace_extension(".INF");
+    Relay.DelayReplies("", std::chrono::milliseconds(40));
+    const pid_t Pid = StartShipwright({"/C", ProjectFile, "/L", Temp.File("build.log")});
+    const std::string Live = Server.Root() + "/pub/app";
+    ASSERT_TRUE(WaitUntil([&] { return std::filesystem::exists(Live + "/project.releases/lock/owner"); })) << Errors();
+    const std::string Written = ReadFileText(ControlFile);
+    WriteFileText(ControlFile, "[update]\r\nversion=written again\r\n");
+    int Status = 0;
+    waitpid(Pid, &Status, 0);
+    Relay.DelayReplies("", std::chrono::milliseconds(0));
+    ASSERT_TRUE(WIFEXITED(Status)) << Status;
+    ASSERT_EQ(WEXITSTATUS(Status), ExitSuccess) << Errors();
+    EXPECT_EQ(ReadFileText(Live + "/project.INF"), Written);
+    EXPECT_TRUE(VerifyEd25519(ReadFileText(Temp.File("key.pub.pem")), ReadFileText(Live + "/project.INF"),
+                              ReadFileText(Live + "/project.INF.sig")));
+    ExpectWholeRelease(Live, "https://updates.example.org/app/");
 }
 
 // Former release folders that cannot be removed are each logged with the reason of their own.
