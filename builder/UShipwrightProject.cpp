@@ -35,16 +35,24 @@ struct TProjectSection {
 namespace {
 
 // Project files are UTF-8 text. UTF-16 text, its byte order mark or the zero bytes of its ASCII
-// letters, would read as a file of no settings at all.
-bool IsUtf16Text(const String& FileName) {
+// letters, would read as a file of no settings at all, and so would any file that holds zero
+// bytes. Answers why the file cannot be a project, or nothing.
+String NotUtf8Text(const String& FileName) {
     String Head(512, '\0');
     try {
         TFileStream File(FileName, fmOpenRead | fmShareDenyNone);
         Head.resize(size_t(File.Read(Head.data(), Integer(Head.size()))));
     } catch (const EStreamError&) {
-        return false;  // the reading proper says why
+        return {};  // the reading proper says why
     }
-    return StartsStr("\xFF\xFE", Head) || StartsStr("\xFE\xFF", Head) || Head.find('\0') != String::npos;
+    size_t Zeros[2] = {0, 0};  // at even and at odd offsets
+    for (size_t I = 0; I < Head.size(); ++I) Zeros[I % 2] += Head[I] == '\0';
+    // ASCII letters in UTF-16 put their zero bytes all on one side.
+    const bool Utf16 = StartsStr("\xFF\xFE", Head) || StartsStr("\xFE\xFF", Head) ||
+                       (std::min(Zeros[0], Zeros[1]) == 0 && std::max(Zeros[0], Zeros[1]) * 4 >= Head.size());
+    if (Utf16) return "is UTF-16 text : Shipwright reads project files in UTF-8";
+    if (Zeros[0] + Zeros[1] > 0) return "holds zero bytes : it is not a text file, and Shipwright reads project files in UTF-8";
+    return {};
 }
 
 const String CaptionSuffix = " - Shipwright";
@@ -434,8 +442,8 @@ bool TShipwrightForm::LoadProjectFromFile(const String& UBFile) {
         MessageDlg("Project file not found", TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         return false;
     }
-    if (IsUtf16Text(UBFile)) {
-        const String Problem = "The project file " + UBFile + " is UTF-16 text : Shipwright reads project files in UTF-8";
+    if (const String Why = NotUtf8Text(UBFile); !Why.empty()) {
+        const String Problem = "The project file " + UBFile + " " + Why;
         Log(Problem, TMsgState::msError);
         if (!BuildFromCons) MessageDlg(Problem, TMsgDlgType::mtError, {TMsgDlgBtn::mbOK});
         return false;

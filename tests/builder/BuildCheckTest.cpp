@@ -115,24 +115,38 @@ TEST_F(BuildCheckTest, ACabOfMoreMembersThanACabHoldsFailsTheCheck) {
     EXPECT_EQ(Log.find("Unknown error"), std::string::npos);
 }
 
-// A project file saved as UTF-16 is said to be one, and nothing is built from it.
-TEST_F(BuildCheckTest, AUtf16ProjectFileIsSaidToBeOne) {
+// A project file saved as UTF-16, with its byte order mark or without, is said to be one, a file
+// of zero bytes otherwise is said not to be text, and nothing is built from either.
+TEST_F(BuildCheckTest, AProjectFileNotInUtf8IsSaidToBeWhatItIs) {
     TTestProject Project;
     Project.Entries = {{"readme.txt"}};
     Project.UncDir = Upload.File("rel");
     const std::string Utf8 = ReadFileText(WriteProject(Project)).substr(3);  // without its byte order mark
-    std::string Utf16 = "\xFF\xFE";
+    std::string Utf16;
     for (const char C : Utf8) Utf16 += std::string{C, '\0'};
-    Files.Write("utf16.SWProj", Utf16);
-    std::string Output;
-    EXPECT_EQ(RunShipwright({"/C", Files.File("utf16.SWProj"), "/L", Temp.File("build.log")}, Output), ExitCheckFailed);
-    const std::string Said = "The project file " + Files.File("utf16.SWProj") +
-                             " is UTF-16 text : Shipwright reads project files in UTF-8";
-    for (const std::string& Text : {Temp.Read("shipwright.err"), Temp.Read("build.log")}) {
-        EXPECT_NE(Text.find(Said), std::string::npos) << Text;
-        EXPECT_EQ(Text.find("FTP Host is empty"), std::string::npos) << Text;
+    const std::string Utf16Said = " is UTF-16 text : Shipwright reads project files in UTF-8";
+    const struct {
+        const char* Name;
+        std::string Bytes, Said;
+    } Cases[] = {
+        {"with its byte order mark", "\xFF\xFE" + Utf16, Utf16Said},
+        {"without it", Utf16, Utf16Said},
+        {"a zero byte in UTF-8 text", Utf8.substr(0, 40) + '\0' + Utf8.substr(40),
+         " holds zero bytes : it is not a text file, and Shipwright reads project files in UTF-8"},
+    };
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        Files.Write("other.SWProj", Case.Bytes);
+        std::string Output;
+        EXPECT_EQ(RunShipwright({"/C", Files.File("other.SWProj"), "/L", Temp.File("build.log")}, Output),
+                  ExitCheckFailed);
+        const std::string Said = "The project file " + Files.File("other.SWProj") + Case.Said;
+        for (const std::string& Text : {Temp.Read("shipwright.err"), Temp.Read("build.log")}) {
+            EXPECT_NE(Text.find(Said), std::string::npos) << Text;
+            EXPECT_EQ(Text.find("FTP Host is empty"), std::string::npos) << Text;
+        }
+        EXPECT_FALSE(Upload.Exists("rel"));
     }
-    EXPECT_FALSE(Upload.Exists("rel"));
 }
 
 }  // namespace
