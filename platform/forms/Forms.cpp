@@ -73,8 +73,18 @@ int ShowCommand(TWindowState State, bool Activate) {
     }
 }
 
-TRect Centred(const TRect& Area, Integer Width, Integer Height) {
-    return Bounds(Area.Left + (Area.Width() - Width) / 2, Area.Top + (Area.Height() - Height) / 2, Width, Height);
+// A window of Width and Height centred on Area, moved as little as needed into Within, its top
+// left corner (its caption) first.
+TRect Centred(const TRect& Area, Integer Width, Integer Height, const TRect& Within) {
+    const Integer Left = Area.Left + (Area.Width() - Width) / 2, Top = Area.Top + (Area.Height() - Height) / 2;
+    return Bounds(std::max(Within.Left, std::min(Left, Within.Right - Width)),
+                  std::max(Within.Top, std::min(Top, Within.Bottom - Height)), Width, Height);
+}
+
+// The same, within the work area of the monitor its centre lands on.
+TRect CentredOnMonitor(const TRect& Area, Integer Width, Integer Height) {
+    const TPoint Centre{Area.Left + Area.Width() / 2, Area.Top + Area.Height() / 2};
+    return Centred(Area, Width, Height, Screen->MonitorFromPoint(Centre)->WorkareaRect());
 }
 
 // Offers a keyboard menu command to the controls that keep a menu of their own (csMenuEvents,
@@ -592,14 +602,14 @@ void TCustomForm::PlaceForShow() {
         case poMainFormCenter:
             if (!Around) Around = Application->MainForm();
             if (Around && Around != this && Around->Visible()) {
-                SetBoundsRect(Centred(Around->BoundsRect(), FWidth, FHeight));
+                SetBoundsRect(CentredOnMonitor(Around->BoundsRect(), FWidth, FHeight));
                 return;
             }
             [[fallthrough]];
         case poScreenCenter:
-            SetBoundsRect(Centred(Screen->MonitorFromPoint(BoundsRect().TopLeft())->BoundsRect(), FWidth, FHeight));
+            SetBoundsRect(CentredOnMonitor(Screen->MonitorFromPoint(BoundsRect().TopLeft())->BoundsRect(), FWidth, FHeight));
             return;
-        case poDesktopCenter: SetBoundsRect(Centred(Screen->DesktopRect(), FWidth, FHeight)); return;
+        case poDesktopCenter: SetBoundsRect(Centred(Screen->DesktopRect(), FWidth, FHeight, Screen->DesktopRect())); return;
         default: return;
     }
 }

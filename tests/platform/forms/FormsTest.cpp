@@ -523,6 +523,26 @@ TEST_F(FormsTest, PositionCentresOnScreenOrOwner) {
     FForms.pop_back();
 }
 
+// A centred window keeps its caption on the screen: one larger than the screen lies at the work
+// area's top left, one centred on an owner at the screen's edge is moved within it.
+TEST_F(FormsTest, ACentredWindowStaysWithinTheWorkArea) {
+    const TRect Work = Screen->MonitorFromPoint({0, 0})->WorkareaRect();
+    TForm* Large = MakeForm(0, 0, Work.Width() + 300, Work.Height() + 200);
+    Large->SetPosition(TPosition::poScreenCenter);
+    Large->Show();
+    EXPECT_EQ(Large->BoundsRect().TopLeft(), Work.TopLeft());
+
+    TForm* Owner = MakeForm(Work.Right - 150, Work.Bottom - 100, 300, 200);
+    Owner->Show();
+    auto& Owned = FForms.emplace_back(std::make_unique<TForm>(Owner));
+    Owned->SetBounds(0, 0, 400, 300);
+    Owned->SetPosition(TPosition::poOwnerFormCenter);
+    Owned->Show();
+    EXPECT_EQ(Owned->BoundsRect().BottomRight(), Work.BottomRight());
+    Owned.release();  // its owner frees it
+    FForms.pop_back();
+}
+
 TEST_F(FormsTest, ReleaseInAnEventHandlerFreesTheFormAfterwards) {
     bool Destroyed = false;
     auto* Form = new TForm(nullptr);
