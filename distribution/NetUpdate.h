@@ -442,6 +442,9 @@ private:
     // Whether the application may close for the restart program (asked through the events or the
     // dialog, unless the control file allows a silent restart).
     bool RestartAllowed();
+    // The restart program's path, and whether it was written there and may be run.
+    String RestartProgram();
+    bool PrepareRestartProgram();
     // Download helpers (NetUpdateDownload.cpp).
     // Opens the request or remote file; nullptr after reporting why (NoHandle: the caller
     // reports it as a missing file).

@@ -51,6 +51,13 @@ String TNetUpdate::ExtractPatcher() {
     return Patcher;
 }
 
+String TNetUpdate::RestartProgram() { return WinTempDir() + "nusetup.exe"; }
+
+bool TNetUpdate::PrepareRestartProgram() {
+    ExtractUpdater();
+    return ::access(NormalizePath(RestartProgram()).c_str(), X_OK) == 0;
+}
+
 bool TNetUpdate::RestartAllowed() {
     bool Cancel = false;
     DoProgressCancel(Cancel);
@@ -68,9 +75,11 @@ void TNetUpdate::DoRestart() {
     // An update run asked before it installed anything; a restart asked for otherwise asks now.
     const bool Agreed = std::exchange(FRestartAgreed, false);
     const bool Succeeded = std::exchange(FSuccessAtHandOver, false);
-    if (!Agreed && !RestartAllowed()) return;
-
-    ExtractUpdater();
+    // An agreed restart had its program written before the install.
+    if (!Agreed) {
+        if (!RestartAllowed()) return;
+        ExtractUpdater();
+    }
     try {
         TMemIniFile Settings(GetSpecialFolder(CSIDL_PERSONAL, true) + "/NUPDATE.INI");
         Settings.WriteString("CONFIG", "LOGFILENAME", LogFileName());
@@ -87,7 +96,7 @@ void TNetUpdate::DoRestart() {
     const String Params = FAppParams;
     if (ContainsStr(FAppParams, " ")) FAppParams = "\"" + FAppParams + "\"";
     const String Folder = FUseWinTempDir ? WinTempDir() : FTempDirectory;
-    const String Program = WinTempDir() + "nusetup.exe";
+    const String Program = RestartProgram();
 
     // The program gets its parameters as separate arguments; the line shows them as one text.
     std::vector<String> Arguments{Program, IntToStr(Integer(GetCurrentProcessId())), FLogging ? "L" : "X",

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <bitset>
+#include <cerrno>
 #include <filesystem>
 #include <string_view>
 #include <unordered_set>
@@ -470,12 +471,17 @@ Integer TNetUpdate::GetFileUpdates() {
         if (Mode == wuuPromptOnce) Mode = wuuSilent;
     }
     // Application components are put in place by the restart program once the application has
-    // ended: the rest of the release is installed only when that restart is agreed, so that the
-    // application and its files stay of one release.
+    // ended: the rest of the release is installed only when that restart is agreed and its
+    // program is ready to run, so that the application and its files stay of one release.
     if (Result == 0 && !FCancelled && AppNeedsRestart()) {
         FRestartAgreed = RestartAllowed();
         if (!FRestartAgreed) {
             DoStatus(993, "", 3, 0);
+        } else if (!PrepareRestartProgram()) {
+            DoStatus(950, RestartProgram() + "; nothing of the update was installed", 1, Integer(errno));
+            FRestartAgreed = false;
+        }
+        if (!FRestartAgreed) {
             FAppUpdate = false;
             Result = -1;
         }

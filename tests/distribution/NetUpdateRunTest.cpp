@@ -453,8 +453,9 @@ private:
 };
 
 // Application components are put in place by the restart program: the rest of the release is
-// installed only once the restart is agreed, and the update is recorded and reported done only
-// when the restart program takes over. A declined restart installs nothing and is no success.
+// installed only once the restart is agreed and its program is ready, and the update is recorded
+// and reported done only when the restart program takes over. A declined restart, or one whose
+// program cannot be made, installs nothing and is no success.
 TEST_F(NetUpdateRunTest, ReleaseWithApplicationComponentsWaitsForTheRestart) {
     const struct {
         const char* Name;
@@ -520,7 +521,13 @@ TEST_F(NetUpdateRunTest, ReleaseWithApplicationComponentsWaitsForTheRestart) {
         EXPECT_EQ(Succeeded, HandedOver);
         EXPECT_EQ(RegistryValue("LastDate"), HandedOver ? "01/01/2099" : "01/01/2000");
         EXPECT_EQ(RegistryValue("LastURL"), HandedOver ? Next : "");
-        if (Agreed) {
+        EXPECT_EQ(std::count_if(Statuses.begin(), Statuses.end(),
+                                [](const std::string& S) {
+                                    return S.starts_with("Failed to spawn updater process : ") &&
+                                           S.ends_with("/nusetup.exe; nothing of the update was installed");
+                                }),
+                  Agreed && !Case.Starts ? 1 : 0);
+        if (HandedOver) {
             EXPECT_EQ(App.Read("data/a.txt"), "new a");
         } else {
             EXPECT_EQ(Tree(App.Path()), Before);
