@@ -478,7 +478,7 @@ TEST(NetCopyUploadProgressTest, TheProgressFollowsWhatTheServerHasTaken) {
             EXPECT_EQ(Step.ServerHas, Size);
         }
     }
-    EXPECT_GE(WhileWaiting.size(), 2u) << "the wait shows the server's pace";
+    EXPECT_GE(WhileWaiting.size(), 2u) << "the wait shows the server's pace: " << testing::PrintToString(WhileWaiting);
     EXPECT_TRUE(std::is_sorted(WhileWaiting.begin(), WhileWaiting.end()));
     EXPECT_EQ(Steps.back().Done, Size);
     EXPECT_EQ(WaitingLabel.rfind("Progress : ", 0), 0u) << WaitingLabel;

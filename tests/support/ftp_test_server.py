@@ -6,7 +6,8 @@ Users: --user NAME:PASSWORD:HOME[:PERMS] (repeatable); --anonymous HOME.
 --no-mlsd switches MLSD and MLST off, so that clients list with LIST.
 --disk-full NAME: writing a stored file whose name starts with NAME fails as on a full disk, and
 the transfer ends with "451".
---throttle N: uploads are read at N bytes a second, through a receive buffer of 64 KB.
+--throttle N: uploads are read at a steady N bytes a second, 16 KB at a time, through a receive buffer
+of 64 KB.
 """
 import argparse
 import errno
@@ -73,6 +74,21 @@ def main():
             if args.throttle:
                 sock.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 64 * 1024)
             super().__init__(sock, cmd_channel)
+            if args.throttle:
+                self.ac_in_buffer_size = 16 * 1024
+
+        def _throttle_bandwidth(self, len_chunk, max_speed):
+            # A steady pace: each chunk read is followed by the pause its size takes at the rate,
+            # rather than a second's worth read at once and then a pause of up to two seconds.
+            if len_chunk <= 0:
+                return
+
+            def unsleep():
+                self.add_channel(events=self.ioloop.READ)
+
+            self.del_channel()
+            self._cancel_throttler()
+            self._throttler = self.ioloop.call_later(len_chunk / max_speed, unsleep, _errback=self.handle_error)
 
         def handle_error(self):
             error = sys.exc_info()[1]
