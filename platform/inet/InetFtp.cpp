@@ -1,6 +1,7 @@
 // FTP over libcurl. A connection is one libcurl handle pair whose control connection stays
 // logged in between calls. The current directory is kept here and every command names absolute
 // paths, so a control connection that libcurl had to reopen behaves the same.
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -65,8 +66,15 @@ public:
     // closed it in the middle of the upload.
     TCurlTransfer* Upload = nullptr;
     String ReplyAtClose;
+    // The reply with which the server refused the upload under way, when a control connection holds
+    // one that libcurl has not read ("451 ..."); empty otherwise.
+    String Refusal() const;
 
 private:
+    // Opens the sockets libcurl asks for and keeps those to the server's port: its control
+    // connection (the data connections go to the ports the server names, or come in).
+    static curl_socket_t OpenSocket(void* User, curlsocktype Purpose, curl_sockaddr* Address);
+    std::vector<curl_socket_t> FControlSockets;
     // libcurl closes the control connection without reading it when an upload's data could not be
     // sent: the server that refused the data (a full disk) says why there. What it says within a
     // moment is kept.
@@ -90,8 +98,33 @@ String FinalReplyLine(const String& Received) {
     return Reply;
 }
 
+INTERNET_PORT PortOf(const sockaddr& Address) {
+    if (Address.sa_family == AF_INET) return ntohs(reinterpret_cast<const sockaddr_in&>(Address).sin_port);
+    if (Address.sa_family == AF_INET6) return ntohs(reinterpret_cast<const sockaddr_in6&>(Address).sin6_port);
+    return 0;
+}
+
+curl_socket_t TFtpConnection::OpenSocket(void* User, curlsocktype Purpose, curl_sockaddr* Address) {
+    auto* Self = static_cast<TFtpConnection*>(User);
+    const curl_socket_t Socket = ::socket(Address->family, Address->socktype, Address->protocol);
+    if (Socket != CURL_SOCKET_BAD && Purpose == CURLSOCKTYPE_IPCXN && PortOf(Address->addr) == Self->Port)
+        Self->FControlSockets.push_back(Socket);
+    return Socket;
+}
+
+String TFtpConnection::Refusal() const {
+    for (const curl_socket_t Socket : FControlSockets) {
+        char Buffer[4096];
+        const ssize_t Count = ::recv(Socket, Buffer, sizeof Buffer, MSG_PEEK | MSG_DONTWAIT);
+        const String Reply = Count > 0 ? FinalReplyLine(String(Buffer, size_t(Count))) : String();
+        if (!Reply.empty() && (Reply[0] == '4' || Reply[0] == '5')) return Reply;
+    }
+    return String();
+}
+
 int TFtpConnection::CloseSocket(void* User, curl_socket_t Socket) {
     auto* Self = static_cast<TFtpConnection*>(User);
+    std::erase(Self->FControlSockets, Socket);
     sockaddr_storage Peer{};
     socklen_t Length = sizeof Peer;
     // Only the control connection of an upload that libcurl itself ends: not its data connection,
@@ -133,13 +166,14 @@ public:
     }
     // Closing a written file sends its end and waits for the server to take it.
     BOOL Close() override {
-        if (Writable && !Transfer->Done()) {
+        if (!Writable) return TRUE;
+        if (!Transfer->Done()) {
             Transfer->WaitUntilAcknowledged();
             Transfer->FinishUpload();
             Transfer->RunToEnd();
-            SetLastResponseInfo(Transfer->LastReplyLine);
         }
-        if (Writable && Transfer->Result() != CURLE_OK) {
+        SetLastResponseInfo(Transfer->LastReplyLine);  // a refusal too, however early it came
+        if (Transfer->Result() != CURLE_OK) {
             // The reply libcurl did not read, when the server sent one before the connection closed.
             const String& Reply = static_cast<TFtpConnection*>(Parent)->ReplyAtClose;
             if (!Reply.empty()) SetLastResponseInfo(Reply);
@@ -209,6 +243,8 @@ void TFtpConnection::Prepare(const String& Url) {
     // A connection keeps the callback it was made with: every command gives the same one.
     curl_easy_setopt(Easy, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
     curl_easy_setopt(Easy, CURLOPT_CLOSESOCKETDATA, this);
+    curl_easy_setopt(Easy, CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
+    curl_easy_setopt(Easy, CURLOPT_OPENSOCKETDATA, this);
 }
 
 CURLcode TFtpConnection::Perform(TCurlTransfer& Transfer) {
@@ -421,6 +457,8 @@ HINTERNET FtpOpenFile(HINTERNET hConnect, LPCSTR lpszFileName, DWORD dwAccess, D
         FailWith(File->Transfer->Result());
         return nullptr;
     }
+    // From here on the server's only reply is its last: one that refuses the data ends the upload.
+    if (Writing) File->Transfer->Refusal = [Connection] { return Connection->Refusal(); };
     return RegisterInetObject(std::move(File));
 }
 

@@ -128,6 +128,10 @@ public:
     // Response headers of the last response, names in lower case.
     std::map<String, String> Headers;
     String LastReplyLine;
+    // For an upload whose server may refuse it on another connection before its data ends (FTP's
+    // control connection): that refusal once the server has sent it, empty before. A refused upload
+    // ends at once, failed, with the refusal as its last reply: the server may no longer read.
+    std::function<String()> Refusal;
 
 private:
     static size_t WriteCallback(char* Data, size_t Size, size_t Count, void* User);
@@ -148,6 +152,7 @@ private:
     void CountReceived(size_t Bytes) const;
     template <typename Predicate>
     void Drive(Predicate Ready);
+    void EndIfRefused();
     void Resume();
 
     CURL* FEasy;

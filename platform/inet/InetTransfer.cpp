@@ -90,10 +90,21 @@ void TCurlTransfer::Drive(Predicate Ready) {
                 FResult = Message->data.result;
                 if (FResult == CURLE_OK && EndedWithoutCloseNotify()) FResult = CURLE_PARTIAL_FILE;
             }
+        EndIfRefused();
         NoteAcknowledged();
         if (FDone || Ready()) break;
         curl_multi_poll(FMulti, nullptr, 0, 100, nullptr);
     }
+}
+
+void TCurlTransfer::EndIfRefused() {
+    // Once the data has all been given, libcurl reads the server's last reply itself.
+    if (FDone || FEndOfData || !Refusal) return;
+    String Reply = Refusal();
+    if (Reply.empty()) return;
+    FDone = true;
+    FResult = CURLE_UPLOAD_FAILED;
+    LastReplyLine = std::move(Reply);
 }
 
 bool TCurlTransfer::EndedWithoutCloseNotify() const {

@@ -1,4 +1,5 @@
 // TNetCopy's FTP transfers against a real FTP server on loopback.
+#include <chrono>
 #include <filesystem>
 
 #include "platform/rtl/DateUtils.h"
@@ -427,6 +428,28 @@ TEST(NetCopyVsftpdTest, AServerThatRefusesTheDataMidUploadGivesItsReply) {
     EXPECT_EQ(Run.Copy->Items()->SuccessCount(), 0);
     EXPECT_EQ(Run.Reports(), (Strings{"Error 5", "ErrorInfo 5 Error writing to destination file big.bin"}));
     EXPECT_EQ(Item->ServerReply(), "451 Failure writing to local file.");
+}
+
+// A server that refuses a file midway, says so on the control connection and leaves the data
+// connection open without reading it: the upload fails with its reply at once, whether the rest
+// of the file still waits to be written or already lies in the buffers.
+TEST(NetCopyRefusedUploadTest, AServerThatStopsReadingAndRepliesEndsTheUploadAtOnce) {
+    TFtpServerFixture Server;
+    Server.SetDiskFull("big", true);
+    Server.Start();
+    TTempFolder Local;
+    for (const int Size : {1 << 20, 32 << 20}) {
+        SCOPED_TRACE(Size);
+        Local.Write("big.bin", std::string(size_t(Size), 'b'));
+        TRecordedNetCopy Run;
+        Run.AddFtpItem(wpFtpUpload, Server)->SetURL(Local.File("big.bin"));
+        const auto Start = std::chrono::steady_clock::now();
+        Run.Copy->Execute();
+        EXPECT_LT(std::chrono::steady_clock::now() - Start, std::chrono::seconds(10));  // not the idle time-out
+        EXPECT_EQ(Run.Copy->Items()->SuccessCount(), 0);
+        EXPECT_EQ(Run.Reports(), (Strings{"Error 5", "ErrorInfo 5 Error writing to destination file big.bin"}));
+        EXPECT_EQ(Run.Item(0)->ServerReply(), "451 Requested action aborted: insufficient storage space.");
+    }
 }
 
 // A refused login ends the run: servers that ban count every attempt.

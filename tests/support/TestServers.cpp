@@ -146,6 +146,7 @@ void TFtpServerFixture::Start(std::vector<TUser> Users, bool Anonymous, bool Mac
                                           FLogFolder.File("commands.log")};
     if (!MachineListings) Arguments.push_back("--no-mlsd");
     if (!FDiskFull.empty()) Arguments.insert(Arguments.end(), {"--disk-full", FDiskFull});
+    if (FFullKeepsData) Arguments.push_back("--full-keeps-data");
     if (FThrottle > 0) Arguments.insert(Arguments.end(), {"--throttle", std::to_string(FThrottle)});
     for (const TUser& User : Users) {
         std::string Home = User.Home.empty() ? Root() : FRoot.File(User.Home);

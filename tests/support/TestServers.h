@@ -43,8 +43,12 @@ public:
     void Start(std::vector<TUser> Users = {{"user", "secret", "", "elradfmwMT"}}, bool Anonymous = false,
                bool MachineListings = true);
     // Modes for the next Start: storing a file whose name starts with Prefix fails as on a full
-    // disk ("451"); uploads are read at BytesPerSecond.
-    void SetDiskFull(const std::string& Prefix) { FDiskFull = Prefix; }
+    // disk ("451"), and with KeepsData the server leaves that file's data connection open and no
+    // longer reads it; uploads are read at BytesPerSecond.
+    void SetDiskFull(const std::string& Prefix, bool KeepsData = false) {
+        FDiskFull = Prefix;
+        FFullKeepsData = KeepsData;
+    }
     void SetThrottle(int BytesPerSecond) { FThrottle = BytesPerSecond; }
     void Stop() { FProcess.reset(); }
     int Port() const { return FPort; }
@@ -61,6 +65,7 @@ private:
     std::unique_ptr<TPeerProcess> FProcess;
     int FPort = 0;
     std::string FDiskFull;
+    bool FFullKeepsData = false;
     int FThrottle = 0;
 };
 

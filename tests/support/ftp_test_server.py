@@ -6,6 +6,8 @@ Users: --user NAME:PASSWORD:HOME[:PERMS] (repeatable); --anonymous HOME.
 --no-mlsd switches MLSD and MLST off, so that clients list with LIST.
 --disk-full NAME: writing a stored file whose name starts with NAME fails as on a full disk, and
 the transfer ends with "451".
+--full-keeps-data: with --disk-full the server says "451" at once but leaves the data connection
+open and no longer reads it, as a server that waits for the client to end the transfer does.
 --throttle N: uploads are read at a steady N bytes a second, 16 KB at a time, through a receive buffer
 of 64 KB.
 """
@@ -42,6 +44,7 @@ def main():
     parser.add_argument("--log")
     parser.add_argument("--no-mlsd", action="store_true")
     parser.add_argument("--disk-full")
+    parser.add_argument("--full-keeps-data", action="store_true")
     parser.add_argument("--throttle", type=int, default=0)
     args = parser.parse_args()
 
@@ -95,7 +98,12 @@ def main():
             cause = error.args[0] if error.args else error  # pyftpdlib wraps the file's error
             if getattr(cause, "errno", None) != errno.ENOSPC:
                 return super().handle_error()
-            self._resp = ("451 Requested action aborted: insufficient storage space.", logging.warning)
+            reply = "451 Requested action aborted: insufficient storage space."
+            if args.full_keeps_data:
+                self.del_channel()  # the socket stays open, unread
+                self.cmd_channel.respond(reply, logfun=logging.warning)
+                return
+            self._resp = (reply, logging.warning)
             self.close()
 
     Handler.abstracted_fs = FileSystem
