@@ -187,23 +187,27 @@ TColor TVazToolBarPager::CaptionInk(TColor Ink) const {
 }
 
 // A document name and an application name: the document in the extended colour, the rest from
-// the "-" on in the caption colour.
+// the "-" on in the caption colour. The rest follows the document as drawn (shortened or not)
+// across the space the whole caption measures between them, at every resolution.
 void TVazToolBarPager::DrawSplitCaption(TCanvas* B, TRect X, const String& Document, const String& Rest, TFont* Font,
                                         TColor DocumentColor) {
     const UINT Flags = DT_SINGLELINE | DT_VCENTER | DT_PATH_ELLIPSIS;
-    const Integer Whole = MeasureTextWidthGDIP(B, Document + " " + Rest, "", Font, FAntiAlias);
+    const auto Measure = [&](const String& Text) { return MeasureTextWidthGDIP(B, Text, "", Font, FAntiAlias); };
+    const Integer Whole = Measure(Document + " " + Rest);
+    // What the whole measures beyond its two parts: the space, less the margins each measuring adds.
+    const Integer Space = Whole - Measure(Document) - Measure(Rest);
     if (!FHideState && Whole < X.Width()) X.Left += (X.Width() - Whole) / 2;
     const TColor RestColor = Font->Color();
     Font->SetColor(DocumentColor);
     B->Font()->SetColor(DocumentColor);
-    TRect First{X.Left, X.Top, X.Right - MeasureTextWidthGDIP(B, "W...", "", Font, FAntiAlias), X.Bottom};
+    TRect First{X.Left, X.Top, X.Right - Measure("W..."), X.Bottom};
     TRect Drawn{};
     DrawGDIPText(B, TAlignment::taLeftJustify, Flags, First, Document, "", Font, Enabled(), true, FAntiAlias, true, false, Drawn);
     const Integer End = X.Left + std::min(Drawn.Width(), First.Width());
     Font->SetColor(RestColor);
     B->Font()->SetColor(RestColor);
-    DrawGDIPText(B, TAlignment::taLeftJustify, Flags, {End - 3, X.Top, X.Right, X.Bottom}, Rest, "", Font, Enabled(), true,
-                 FAntiAlias, true, false, Drawn);
+    DrawGDIPText(B, TAlignment::taLeftJustify, Flags, {End + Space, X.Top, X.Right, X.Bottom}, Rest, "", Font, Enabled(),
+                 true, FAntiAlias, true, false, Drawn);
 }
 
 void TVazToolBarPager::DrawFlatCaption() {

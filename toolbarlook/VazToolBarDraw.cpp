@@ -322,9 +322,12 @@ void DrawGDIPText(TCanvas* Canvas, TAlignment Alignment, UINT DrawTextFormat, co
     if (AntiAlias == TAntiAlias::aaNone || !IsOutlineFont(Canvas)) {
         TextRect = {0, 0, 1000, 100};
         DrawTextW(Canvas->Handle(), Text.c_str(), int(Text.size()), &TextRect, DT_CALCRECT | DT_SINGLELINE);
-        if (DoDraw) {
-            TRect Target = R;
-            DrawTextW(Canvas->Handle(), Text.c_str(), int(Text.size()), &Target, DrawTextFormat);
+        if (!DoDraw) return;
+        TRect Target = R;
+        DrawTextW(Canvas->Handle(), Text.c_str(), int(Text.size()), &Target, DrawTextFormat);
+        if (TextRect.Width() > R.Width()) {
+            TextRect = {0, 0, R.Width(), 100};
+            DrawTextW(Canvas->Handle(), Text.c_str(), int(Text.size()), &TextRect, DrawTextFormat | DT_CALCRECT);
         }
         return;
     }
@@ -347,6 +350,8 @@ void DrawGDIPText(TCanvas* Canvas, TAlignment Alignment, UINT DrawTextFormat, co
             return Box.Width <= REAL(R.Width());
         }));
         Shown += Suffix;
+        Graphics.MeasureString(Shown, INT(Shown.size()), &GPFont, Wide, &SetUp.Format, Box);
+        TextRect = RoundedRect(Box);
     }
     Graphics.DrawString(Shown, INT(Shown.size()), &GPFont, FloatRect(R), &SetUp.Format, &SetUp.Brush);
 }

@@ -51,7 +51,8 @@ bool IsOutlineFont(TCanvas* Canvas);
 
 // One line of caption: through DrawText when AntiAlias is aaNone or the font is no outline
 // font, else through GDI+ with hot-key prefixes shown, shortened to fit R (with "..." when
-// Ellipsis) unless WordWrap. Draws Text only; TextRect gets the measured box.
+// Ellipsis) unless WordWrap. Draws Text only; TextRect gets the measured box of the text as
+// drawn: shortened when it was.
 void DrawGDIPText(TCanvas* Canvas, TAlignment Alignment, UINT DrawTextFormat, const TRect& R, const String& Text,
                   const String& WideText, TFont* Font, bool Enabled, bool DoDraw, TAntiAlias AntiAlias, bool Ellipsis,
                   bool WordWrap, TRect& TextRect);

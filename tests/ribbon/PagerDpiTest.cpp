@@ -2,11 +2,31 @@
 // as the family's other text, tabs and groups as wide as what they hold, and one DPI scale for the
 // family however its forms are made.
 #include "tests/ribbon/RibbonFormFixture.h"
+#include "toolbarlook/VazToolBarDraw.h"
 #include "toolbarlook/VazToolBarEnvironment.h"
 #include "toolbars/VazToolBar.h"
 #include "toolbars/VazToolBarButtons.h"
 
 namespace {
+
+// The columns of a white strip that carry ink once Text is drawn in one piece from its left edge,
+// in Font, as a caption is drawn.
+std::vector<bool> InkedColumns(const String& Text, TFont* Font, TAntiAlias AntiAlias) {
+    const TRect Strip{0, 0, 900, 60};
+    TBitmap Bitmap(Strip.Width(), Strip.Height());
+    Bitmap.Canvas()->Brush()->SetColor(clWhite);
+    Bitmap.Canvas()->FillRect(Strip);
+    TRect Drawn;
+    DrawGDIPText(Bitmap.Canvas(), TAlignment::taLeftJustify, DT_SINGLELINE | DT_VCENTER, Strip, Text, "", Font, true, true,
+                 AntiAlias, false, false, Drawn);
+    std::vector<bool> Inked(Strip.Width());
+    for (Integer X = 0; X < Strip.Width(); ++X)
+        for (Integer Y = 0; Y < Strip.Height() && !Inked[X]; ++Y) {
+            const TColor C = Bitmap.Canvas()->Pixels(X, Y);
+            Inked[X] = GetRValue(C) + GetGValue(C) + GetBValue(C) < 3 * 255 - 90;
+        }
+    return Inked;
+}
 
 class PagerDpiTest : public RibbonFormTest {
 protected:
@@ -233,6 +253,56 @@ TEST_F(PagerDpiTest, TheTitleOnGlassGrowsAsOtherText) {
         EXPECT_NEAR(double(Title.Width()) / At96.Width(), Growth, 0.12 * Growth);
         EXPECT_NEAR(double(Title.Height()) / At96.Height(), Growth, 0.2 * Growth);
     }
+}
+
+// The title's two parts, the document name in its colour and the rest, stand as far apart as in
+// the whole title drawn in one piece, at every resolution, and so do a shortened name's "..." and
+// the rest.
+TEST_F(PagerDpiTest, TheTitlesTwoPartsStandASpaceApart) {
+    const struct {
+        const char* Title;
+        Integer Width;
+        const char* DocumentEnd;  // how the document name ends as drawn
+    } Cases[] = {{"Project1 - Shipwright", 560, "1"},
+                 {"A release of the project with a long name - Shipwright", 300, "..."}};
+    for (Integer Dpi : {96, 144, 192})
+        for (const auto& C : Cases) {
+            SCOPED_TRACE(testing::Message() << C.Title << " at " << Dpi << " dpi");
+            SetScreenDpi(Dpi);
+            TVazToolBarPager* Pager = CodeMadeRibbon(TToolBarStyle::bsOffice2007Luna, C.Width, 190, [&](TVazToolBarPager* P) {
+                P->Caption()->SetCaption(C.Title);
+                P->AddVazPage("Home");
+            });
+            TVistaTextBackground* Look = Pager->CurrentToolBarStyler()->PagerCaption();
+            Look->SetTextColorExtended(clRed);
+            Look->SetTextColor(clBlue);
+            Pager->Invalidate();
+            ProcessPendingMessages();
+            const HWND Window = GetParentForm(Pager)->Handle();
+            RECT W;
+            GetWindowRect(Window, &W);
+            const TPoint Origin = Pager->ClientToScreen({0, 0});
+            const TRect Caption = Pager->GetCaptionRect();
+            Integer DocumentRight = -1, RestLeft = Caption.Right;
+            for (Integer Y = Caption.Top; Y < Caption.Bottom; ++Y)
+                for (Integer X = Caption.Left; X < Caption.Right; ++X) {
+                    const COLORREF Ink = WindowPixel(Window, Origin.X + X - W.Left, Origin.Y + Y - W.Top);
+                    const Integer R = GetRValue(Ink), G = GetGValue(Ink), B = GetBValue(Ink);
+                    if (R > G + 60 && R > B + 60) DocumentRight = std::max(DocumentRight, X);
+                    if (B > R + 60 && B > G + 60) RestLeft = std::min(RestLeft, X);
+                }
+            ASSERT_GE(DocumentRight, 0) << "the document name is drawn";
+            ASSERT_LT(RestLeft, Caption.Right) << "the rest is drawn";
+
+            TFont Font;
+            AssignScreenFont(&Font, Look->Font());
+            const std::vector<bool> End = InkedColumns(C.DocumentEnd, &Font, Pager->AntiAlias());
+            const std::vector<bool> Whole = InkedColumns(String(C.DocumentEnd) + " - Shipwright", &Font, Pager->AntiAlias());
+            const Integer EndRight = Integer(End.rend() - std::find(End.rbegin(), End.rend(), true)) - 1;
+            const Integer DashLeft = Integer(std::find(Whole.begin() + EndRight + 1, Whole.end(), true) - Whole.begin());
+            // The parts are placed by widths measured in whole pixels.
+            EXPECT_NEAR(RestLeft - DocumentRight, DashLeft - EndRight, 2);
+        }
 }
 
 }  // namespace

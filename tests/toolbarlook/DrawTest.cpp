@@ -198,6 +198,29 @@ TEST(CaptionTest, LongCaptionIsShortenedToItsBox) {
     EXPECT_NE(Dots->Bitmap.Pixels32(), Cut->Bitmap.Pixels32()) << "the ellipsis adds its dots";
 }
 
+// A caption shortened to its box reports the box of what it drew, through GDI+ and through
+// DrawText alike: no wider than the box, and holding the ink.
+TEST(CaptionTest, ShortenedCaptionReportsTheBoxItDrew) {
+    TFont Font;
+    Font.SetName("Liberation Sans");
+    Font.SetSize(10);
+    Font.SetColor(clBlack);
+    for (TAntiAlias AntiAlias : {TAntiAlias::aaAntiAlias, TAntiAlias::aaNone}) {
+        SCOPED_TRACE(Integer(AntiAlias));
+        TDrawSurface S(200, 30);
+        TRect Box;
+        DrawGDIPText(S.Canvas(), TAlignment::taLeftJustify, DT_SINGLELINE | DT_END_ELLIPSIS, {0, 0, 70, 30},
+                     "The quick brown fox jumps", "", &Font, true, true, AntiAlias, true, false, Box);
+        Integer InkRight = -1;
+        for (Integer Y = 0; Y < 30; ++Y)
+            for (Integer X = 0; X < 200; ++X)
+                if (S.Pixel(X, Y) != clWhite) InkRight = std::max(InkRight, X);
+        EXPECT_LE(Box.Width(), 70);
+        EXPECT_GT(Box.Width(), 30);
+        EXPECT_LT(InkRight, Box.Left + Box.Width()) << "the ink lies in the box";
+    }
+}
+
 TEST(CaptionTest, ShadowTextMeasuresWhatItDraws) {
     TFont Font;
     Font.SetName("Liberation Sans");
