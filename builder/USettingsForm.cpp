@@ -42,10 +42,9 @@ String NearestFolder(String Path) {
 
 }  // namespace
 
-bool SettingsStyle(Integer Index, TVexonStyle& Style) {
-    if (Index < 0 || Index >= Integer(std::size(Looks))) return false;
-    Style = Looks[Index].Style;
-    return true;
+TVexonStyle SettingsStyle(Integer Index) {
+    if (Index < 0 || Index >= Integer(std::size(Looks))) return TVexonStyle::tsOffice2016White;
+    return Looks[Index].Style;
 }
 
 TShipwrightSettingsForm::TShipwrightSettingsForm(TComponent* AOwner)
@@ -164,10 +163,7 @@ bool TShipwrightSettingsForm::Validate() {
     return false;
 }
 
-void TShipwrightSettingsForm::ApplyStyle(Integer Index) {
-    TVexonStyle Style;
-    if (SettingsStyle(Index, Style)) VazFormStyler1->SetStyle(Style);
-}
+void TShipwrightSettingsForm::ApplyStyle(Integer Index) { VazFormStyler1->SetStyle(SettingsStyle(Index)); }
 
 void TShipwrightSettingsForm::UpdateSettings() {
     if (ReadMode) return;

@@ -12,8 +12,9 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/StdCtrls.h"
 
-// The look of a style index of the settings window (0 to 11); false for any other index.
-bool SettingsStyle(Integer Index, TVexonStyle& Style);
+// The look of a style index of the settings window (0 to 11); for any other index (-1: none
+// chosen) Office 2016 White, the look the windows have without a choice.
+TVexonStyle SettingsStyle(Integer Index);
 
 class TShipwrightSettingsForm : public TVazToolBarForm {
 public:

@@ -39,8 +39,7 @@ void TShipwrightForm::InitProjectVariables() {
 }
 
 void TShipwrightForm::ApplyStyle(Integer StyleIndex) {
-    TVexonStyle Style;
-    if (!SettingsStyle(StyleIndex, Style)) return;
+    const TVexonStyle Style = SettingsStyle(StyleIndex);
     VazFormStyler1->SetStyle(Style);
     // The Terminal look selects with the system's dark highlight: the selected file's note is
     // written white on it, the others black.

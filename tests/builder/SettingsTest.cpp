@@ -237,6 +237,40 @@ TEST_F(SettingsTest, EscClosesTheWindowAsCancelDoesOnceNoListIsOpen) {
     }
 }
 
+// Esc on the open list of looks puts back the look it opened with, in both windows, and so does
+// Cancel after a look was tried; with no look chosen, that is the look the windows have without one.
+TEST_F(SettingsTest, EscOnTheListAndCancelPutBackTheLookItOpenedWith) {
+    OpenForm();
+    Form->Show();
+    const struct {
+        const char* Saved;
+        Integer Index;
+    } Cases[] = {{"[Project Settings]\n", -1}, {"[Shipwright Environment]\nStyle=2\n", 2}};
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(C.Saved);
+        WriteSettings(C.Saved);
+        Form->InitProjectVariables();
+        const TVexonStyle Saved = SettingsStyle(C.Index);
+        TShipwrightSettingsForm* Window = OpenSettingsWindow();
+        ASSERT_NE(Window, nullptr);
+        ProcessPendingMessages();
+        Window->ComboBox1->SetFocus();
+        TestKeys({VK_F4, VK_DOWN, VK_DOWN});
+        ASSERT_TRUE(Window->ComboBox1->DroppedDown());
+        ASSERT_NE(Form->VazFormStyler1->Style(), Saved) << "the look under the cursor is tried";
+        TestKeys({VK_ESCAPE});
+        EXPECT_FALSE(Window->ComboBox1->DroppedDown());
+        EXPECT_EQ(Window->ComboBox1->ItemIndex(), C.Index);
+        EXPECT_EQ(Window->VazFormStyler1->Style(), Saved);
+        EXPECT_EQ(Form->VazFormStyler1->Style(), Saved);
+
+        TestKeys({VK_DOWN});
+        ASSERT_NE(Form->VazFormStyler1->Style(), Saved);
+        Window->VazGlowButton2Click(Window->VazGlowButton2);
+        EXPECT_EQ(Form->VazFormStyler1->Style(), Saved) << "Cancel";
+    }
+}
+
 // Made in a saved look, the window has the ribbon's caption only: no system title bar above it.
 TEST_F(SettingsTest, WindowMadeInEverySavedLookHasOneCaption) {
     OpenForm();
@@ -245,9 +279,7 @@ TEST_F(SettingsTest, WindowMadeInEverySavedLookHasOneCaption) {
         TShipwrightSettingsForm* Window = OpenSettingsWindow();
         ASSERT_NE(Window, nullptr);
         ProcessPendingMessages();
-        TVexonStyle Look;
-        ASSERT_TRUE(SettingsStyle(Index, Look));
-        EXPECT_EQ(Window->VazFormStyler1->Style(), Look);
+        EXPECT_EQ(Window->VazFormStyler1->Style(), SettingsStyle(Index));
         EXPECT_EQ(GetWindowLongPtr(Window->Handle(), GWL_STYLE) & WS_CAPTION, 0) << Index;
         RECT Frame;
         GetWindowRect(Window->Handle(), &Frame);
@@ -256,18 +288,12 @@ TEST_F(SettingsTest, WindowMadeInEverySavedLookHasOneCaption) {
     }
 }
 
-TEST(SettingsStyles, IndexesMapToTheirLooksAndOthersToNone) {
+TEST(SettingsStyles, IndexesMapToTheirLooksAndOthersToOffice2016White) {
     const std::pair<Integer, TVexonStyle> Cases[] = {
-        {0, TVexonStyle::tsOffice2003Blue}, {4, TVexonStyle::tsOffice2007Luna}, {7, TVexonStyle::tsWindowsXP},
-        {10, TVexonStyle::tsWindows7}, {11, TVexonStyle::tsTerminal}};
-    for (const auto& [Index, Expected] : Cases) {
-        TVexonStyle Style = TVexonStyle::tsOffice2016White;
-        EXPECT_TRUE(SettingsStyle(Index, Style)) << Index;
-        EXPECT_EQ(Style, Expected) << Index;
-    }
-    TVexonStyle Style = TVexonStyle::tsOffice2016White;
-    EXPECT_FALSE(SettingsStyle(-1, Style));
-    EXPECT_FALSE(SettingsStyle(12, Style));
+        {0, TVexonStyle::tsOffice2003Blue},    {4, TVexonStyle::tsOffice2007Luna},    {7, TVexonStyle::tsWindowsXP},
+        {10, TVexonStyle::tsWindows7},         {11, TVexonStyle::tsTerminal},         {-1, TVexonStyle::tsOffice2016White},
+        {12, TVexonStyle::tsOffice2016White}};
+    for (const auto& [Index, Expected] : Cases) EXPECT_EQ(SettingsStyle(Index), Expected) << Index;
 }
 
 }  // namespace
