@@ -98,4 +98,30 @@ TEST_F(OwnedWindowsUnderXvfbTest, TheSettingsWindowStaysInFrontOfTheMainWindow) 
     CloseForm();
 }
 
+// Esc on the open list of looks puts back the look the settings window opened with; with none
+// chosen that look makes the main window's window again, and the settings window stays in front
+// of it with the keyboard.
+TEST_F(OwnedWindowsUnderXvfbTest, TheSettingsWindowStaysInFrontOfTheMainWindowMadeAgain) {
+    TOpenboxDisplay Desktop;
+    ASSERT_TRUE(Desktop.Running());
+    TSdlOnXvfb& X = Desktop.X;
+    TShipwrightForm* Window = OpenForm(true);
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+    TShipwrightSettingsForm* Settings = OpenSettings(X, Window);
+    ASSERT_NE(Settings, nullptr);
+    Settings->ComboBox1->SetFocus();
+    X.Pump(20);
+    const HWND MainBefore = Window->Handle();
+    for (const char* Key : {"F4", "Down", "Escape"}) {
+        ASSERT_EQ(RunTool({"xdotool", "key", Key}), 0);
+        X.Pump(30);
+    }
+    ASSERT_EQ(Window->VazFormStyler1->Style(), TVexonStyle::tsOffice2016White);
+    ASSERT_NE(Window->Handle(), MainBefore) << "the main window's window was made again";
+    EXPECT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Settings->Handle(); }));
+    X.Pump(30);
+    EXPECT_TRUE(InFront(X, Settings->Handle(), "settings", Temp));
+    CloseForm();
+}
+
 }  // namespace

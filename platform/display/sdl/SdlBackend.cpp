@@ -344,6 +344,9 @@ void TSdlBackend::ShowNativeWindow(void* Native, bool Show, bool Activate) {
     // activation hands it back. A window already shown took nothing (and the focus SDL knows may
     // not have caught up with a window just activated).
     else if (!WasShown && Focused && Focused != N->Window) FocusNative(Focused);
+    // Shown on top (its window made again while the windows it owns stayed) or raised, it stays
+    // below them.
+    if (!WasShown || Activate) RaiseOwnedWindows(*N);
 }
 
 // The X window of the window that owns N's, if it has one.
