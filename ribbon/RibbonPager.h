@@ -654,6 +654,7 @@ public:
     TShortCutHintWindow* CreateShortCutHintWindow();
     void FreeShortCutHintWindow(TShortCutHintWindow* Window);
     void HandleCtrlF1(Word Key);
+    void HandleAltUp(Word Key);
     // The first Office hint of the main form (else the active form); nullptr when none.
     static TVazOfficeHint* FindOfficeHint();
 

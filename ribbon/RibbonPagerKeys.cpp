@@ -1,5 +1,5 @@
 // The ribbon pager's key tips and keyboard: Alt and F10, typed tips, the arrows and Esc, the focus
-// given back after key-tip mode, and the process's Ctrl+F1 hook.
+// given back after key-tip mode, and the process's hook (Ctrl+F1, Alt or F10 let go).
 #include "ribbon/RibbonPager.h"
 
 #include "platform/core/Streaming.h"
@@ -183,6 +183,13 @@ void TVazToolBarPager::ShortCutTimerExpired(TObject*) {
         ShowTabShortCutHints();
     }
     if (TVazPage* Page = ActivePage(); Page && Page->FToolBarShortCutShowing) Page->HideToolBarShortCutHints();
+}
+
+// Alt or F10 let go: the timer's decision is made now, so that a key typed before its next tick
+// (or taken with the release by a busy program) finds the tips up and goes to them.
+void TVazToolBarPager::HandleAltUp(Word Key) {
+    if (FOnlyALT && (Key == VK_MENU || Key == VK_F10) && !IsKeyDown(VK_MENU) && !IsKeyDown(VK_F10))
+        ShortCutTimerExpired(FShortCutTimer);
 }
 
 void TVazToolBarPager::WMKeyDown(TMessage& Message) {
@@ -371,6 +378,8 @@ LRESULT PagerGetMsgHook(int Code, WPARAM WParam, LPARAM LParam) {
         } else if (Msg->message == WM_KEYUP) {
             LastHookKey = WPARAM(-1);
         }
+        if ((Msg->message == WM_KEYUP || Msg->message == WM_SYSKEYUP) && HookPager && WParam == PM_REMOVE)
+            HookPager->HandleAltUp(Word(Msg->wParam));
     }
     return CallNextHookEx(PagerHook, Code, WParam, LParam);
 }

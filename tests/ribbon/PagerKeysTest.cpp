@@ -135,6 +135,22 @@ TEST_F(PagerKeysTest, AltAndF10DecideOnTheTimerWhetherTipsShow) {
     }
 }
 
+// Keys typed faster than the timer ticks, or taken all at once by a busy program: Alt let go alone
+// brings the tips before the letter after it is taken, and the letter goes to them.
+TEST_F(PagerKeysTest, ATipTypedBeforeTheTimerTicksIsTaken) {
+    for (int Alt : {VK_MENU, VK_F10}) {
+        SCOPED_TRACE(Alt);
+        Pager->SetActivePageIndex(0);
+        Edit->SetFocus();
+        for (auto [Key, Down] : {std::pair{Alt, true}, {Alt, false}, {int('W'), true}, {int('W'), false}})
+            InjectKey(Key, Down);
+        ProcessPendingMessages();
+        EXPECT_EQ(Pager->ActivePageIndex(), 2);
+        EXPECT_TRUE(Pager->ActivePage()->FToolBarShortCutShowing);
+        Pager->HideShortCutHint();
+    }
+}
+
 TEST_F(PagerKeysTest, AltHeldKeepsTheTipsAgainstRepeatsAndAPressAfterReleaseHidesThem) {
     Press(VK_MENU);
     Ticks(14);
