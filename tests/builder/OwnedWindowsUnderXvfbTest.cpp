@@ -1,6 +1,8 @@
 // The builder's secondary windows under a window manager (openbox) on an Xvfb server, clicked
 // through the X server: the settings window is owned by the main window, and the folder dialog
 // it opens by the settings window, so that a click on the main window leaves them in front.
+#include <optional>
+
 #include "WindowUnderXvfbFixture.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "tests/support/ScopedVariable.h"
@@ -19,6 +21,7 @@ protected:
         Application->SetMainFormOnTaskbar(true);
     }
     void TearDown() override {
+        Desktop.reset();  // after the test's own windows are closed, as a display of the test's own would be
         Application->SetMainFormOnTaskbar(false);
         WindowUnderXvfbTest::TearDown();
     }
@@ -35,16 +38,24 @@ protected:
     static bool InFront(TSdlOnXvfb& X, HWND Wnd, const std::string& Name, TTempFolder& Folder) {
         return X.DifferencesOnScreen(Wnd, Folder.File(Name + ".png"), Folder.File(Name + ".xwd")) == 0;
     }
+    // Under openbox, the main window shown with the keyboard and its settings window opened.
+    void OpenSettingsOverTheMainWindow() {
+        Desktop.emplace();
+        ASSERT_TRUE(Desktop->Running());
+        Window = OpenForm(true);
+        ASSERT_NO_FATAL_FAILURE(ShowActive(Desktop->X, Window));
+        Settings = OpenSettings(Desktop->X, Window);
+        ASSERT_NE(Settings, nullptr);
+    }
+
+    std::optional<TOpenboxDisplay> Desktop;
+    TShipwrightForm* Window = nullptr;
+    TShipwrightSettingsForm* Settings = nullptr;
 };
 
 TEST_F(OwnedWindowsUnderXvfbTest, TheSettingsWindowStaysInFrontOfTheMainWindow) {
-    TOpenboxDisplay Desktop;
-    ASSERT_TRUE(Desktop.Running());
-    TSdlOnXvfb& X = Desktop.X;
-    TShipwrightForm* Window = OpenForm(true);
-    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
-    TShipwrightSettingsForm* Settings = OpenSettings(X, Window);
-    ASSERT_NE(Settings, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenSettingsOverTheMainWindow());
+    TSdlOnXvfb& X = Desktop->X;
     const unsigned long MainX = XWindowOf(Window), SettingsX = XWindowOf(Settings);
     ASSERT_NE(MainX, 0u);
     EXPECT_EQ(TransientFor(SettingsX), MainX) << "the settings window is the main window's";
@@ -102,13 +113,8 @@ TEST_F(OwnedWindowsUnderXvfbTest, TheSettingsWindowStaysInFrontOfTheMainWindow) 
 // chosen that look makes the main window's window again, and the settings window stays in front
 // of it with the keyboard.
 TEST_F(OwnedWindowsUnderXvfbTest, TheSettingsWindowStaysInFrontOfTheMainWindowMadeAgain) {
-    TOpenboxDisplay Desktop;
-    ASSERT_TRUE(Desktop.Running());
-    TSdlOnXvfb& X = Desktop.X;
-    TShipwrightForm* Window = OpenForm(true);
-    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
-    TShipwrightSettingsForm* Settings = OpenSettings(X, Window);
-    ASSERT_NE(Settings, nullptr);
+    ASSERT_NO_FATAL_FAILURE(OpenSettingsOverTheMainWindow());
+    TSdlOnXvfb& X = Desktop->X;
     Settings->ComboBox1->SetFocus();
     X.Pump(20);
     const HWND MainBefore = Window->Handle();
