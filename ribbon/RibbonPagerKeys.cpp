@@ -1,5 +1,6 @@
 // The ribbon pager's key tips and keyboard: Alt and F10, typed tips, the arrows and Esc, the focus
-// given back after key-tip mode, and the process's hook (Ctrl+F1, Alt or F10 let go).
+// given back after key-tip mode, and the process's hook (Ctrl+F1 for the first pager, Alt or F10 let go
+// for the pager that took them).
 #include "ribbon/RibbonPager.h"
 
 #include "platform/core/Streaming.h"
@@ -16,6 +17,8 @@ constexpr Integer MaxParentWalk = 50;
 
 HHOOK PagerHook = nullptr;
 TVazToolBarPager* HookPager = nullptr;
+// The pager, of whichever form, that took the last Alt or F10 pressed alone.
+TVazToolBarPager* AltPager = nullptr;
 WPARAM LastHookKey = WPARAM(-1);
 
 bool IsKeyDown(int Key) { return GetKeyState(Key) < 0; }
@@ -132,6 +135,7 @@ void TVazToolBarPager::CMDialogKey(TMessage& Message) {
         FFocusCtrlH = GetFocus();
         FALTDown = true;
         FOnlyALT = true;
+        AltPager = this;
         GetKeyboardState(AltKeyboard);
         FShortCutTimer->SetEnabled(true);
         TCustomRibbonPager::Dispatch(Message);
@@ -378,8 +382,8 @@ LRESULT PagerGetMsgHook(int Code, WPARAM WParam, LPARAM LParam) {
         } else if (Msg->message == WM_KEYUP) {
             LastHookKey = WPARAM(-1);
         }
-        if ((Msg->message == WM_KEYUP || Msg->message == WM_SYSKEYUP) && HookPager && WParam == PM_REMOVE)
-            HookPager->HandleAltUp(Word(Msg->wParam));
+        if ((Msg->message == WM_KEYUP || Msg->message == WM_SYSKEYUP) && AltPager && WParam == PM_REMOVE)
+            AltPager->HandleAltUp(Word(Msg->wParam));
     }
     return CallNextHookEx(PagerHook, Code, WParam, LParam);
 }
@@ -393,6 +397,7 @@ void InstallPagerHook(TVazToolBarPager* Pager) {
 }
 
 void RemovePagerHook(TVazToolBarPager* Pager) {
+    if (AltPager == Pager) AltPager = nullptr;
     if (!PagerHook || Pager != HookPager) return;
     UnhookWindowsHookEx(PagerHook);
     PagerHook = nullptr;

@@ -74,6 +74,16 @@ protected:
         Press(Key);
         Release(Key);
     }
+    // A second ribbon form: its own pager, with pages of these captions, the first one active.
+    static TVazToolBarPager* PagerOn(TForm* Other, std::initializer_list<const char*> Captions) {
+        auto* Second = new TVazToolBarPager(Other);
+        Second->SetParent(Other);
+        Second->BeginLoading();
+        Second->EndLoading();
+        for (const char* Caption : Captions) Second->AddVazPage(Caption);
+        Second->SetActivePageIndex(0);
+        return Second;
+    }
     void Ticks(int Count) {
         for (int I = 0; I < Count; ++I) AdvanceClock(50);
     }
@@ -136,19 +146,27 @@ TEST_F(PagerKeysTest, AltAndF10DecideOnTheTimerWhetherTipsShow) {
 }
 
 // Keys typed faster than the timer ticks, or taken all at once by a busy program: Alt let go alone
-// brings the tips before the letter after it is taken, and the letter goes to them.
+// brings the tips before the letter after it is taken, and the letter goes to them, on the first
+// ribbon form and on a second one (a settings window's, say) alike.
 TEST_F(PagerKeysTest, ATipTypedBeforeTheTimerTicksIsTaken) {
-    for (int Alt : {VK_MENU, VK_F10}) {
-        SCOPED_TRACE(Alt);
-        Pager->SetActivePageIndex(0);
-        Edit->SetFocus();
-        for (auto [Key, Down] : {std::pair{Alt, true}, {Alt, false}, {int('W'), true}, {int('W'), false}})
-            InjectKey(Key, Down);
-        ProcessPendingMessages();
-        EXPECT_EQ(Pager->ActivePageIndex(), 2);
-        EXPECT_TRUE(Pager->ActivePage()->FToolBarShortCutShowing);
-        Pager->HideShortCutHint();
-    }
+    TForm* Second = MakeForm(100, 100, 640, 240);
+    TVazToolBarPager* SecondPager = PagerOn(Second, {"One", "Two", "Three"});
+    SecondPager->VazPages(2)->SetShortCutHint("W");
+    auto* SecondEdit = Place<TEdit>(Second, TRect(10, 180, 200, 200));
+    for (auto [Ribbon, Focus] : {std::pair{Pager, Edit}, {SecondPager, SecondEdit}})
+        for (int Alt : {VK_MENU, VK_F10}) {
+            SCOPED_TRACE(testing::Message() << (Ribbon == Pager ? "first form" : "second form") << ", key " << Alt);
+            if (Ribbon == SecondPager) Second->Show();
+            Ribbon->SetActivePageIndex(0);
+            Focus->SetFocus();
+            ProcessPendingMessages();
+            for (auto [Key, Down] : {std::pair{Alt, true}, {Alt, false}, {int('W'), true}, {int('W'), false}})
+                InjectKey(Key, Down);
+            ProcessPendingMessages();
+            EXPECT_EQ(Ribbon->ActivePageIndex(), 2);
+            EXPECT_TRUE(Ribbon->ActivePage()->FToolBarShortCutShowing);
+            Ribbon->HideShortCutHint();
+        }
 }
 
 TEST_F(PagerKeysTest, AltHeldKeepsTheTipsAgainstRepeatsAndAPressAfterReleaseHidesThem) {
@@ -369,12 +387,7 @@ TEST_F(PagerKeysTest, CtrlF1TogglesOnceWhileHeldAndNotWithShiftOrAlt) {
 
 TEST_F(PagerKeysTest, OneHookServesTheProcessAndStaysWithItsPager) {
     TForm* Other = MakeForm(300, 300, 400, 200);
-    auto* Second = new TVazToolBarPager(Other);
-    Second->SetParent(Other);
-    Second->BeginLoading();
-    Second->EndLoading();
-    Second->AddVazPage("A");
-    Second->SetActivePageIndex(0);
+    TVazToolBarPager* Second = PagerOn(Other, {"A"});
     Form->SetFocus();
     TestKeys({VK_CONTROL, VK_F1});
     EXPECT_FALSE(Pager->Expanded()) << "the first pager's hook";
