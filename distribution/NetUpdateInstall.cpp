@@ -1,7 +1,6 @@
 // The install step of an update run: staged files put in place all together, or not at all.
 #include "distribution/NetUpdateInstall.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,6 +11,7 @@
 #include <utility>
 
 #include "platform/rtl/FileUtils.h"
+#include "platform/rtl/LockedFolders.h"
 #include "platform/rtl/SysUtils.h"
 
 namespace {
@@ -71,32 +71,6 @@ bool Exists(const String& Path) {
     return ::lstat(Path.c_str(), &Info) == 0;
 }
 
-// Replaces the file Path by one holding Text, flushed to the disk with its name.
-bool WriteDurably(const String& Path, const String& Text) {
-    const String Temp = Path + ".new";
-    const int File = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (File < 0) return false;
-    bool Done = true;
-    for (size_t At = 0; Done && At < Text.size();) {
-        const ssize_t Written = ::write(File, Text.data() + At, Text.size() - At);
-        Done = Written > 0;
-        At += size_t(std::max<ssize_t>(Written, 0));
-    }
-    Done = ::fsync(File) == 0 && Done;
-    Done = ::close(File) == 0 && Done;
-    Done = Done && ::rename(Temp.c_str(), Path.c_str()) == 0;
-    if (!Done) {
-        const int Why = errno;
-        ::unlink(Temp.c_str());
-        errno = Why;
-        return false;
-    }
-    const int Folder = ::open(FolderOf(Path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    Done = Folder >= 0 && ::fsync(Folder) == 0;
-    if (Folder >= 0) ::close(Folder);
-    return Done;
-}
-
 // The journal: fields ended by a NUL byte. "WUPD1", the state, then "D" and a folder the commit
 // makes for each such folder (outermost first), and "F", the target, the temporary file, the
 // backup and "1" or "0" (no file was at the target) for each file.
@@ -109,34 +83,13 @@ bool PrivateFolder(const String& Path) {
            (Info.st_mode & 022) == 0;
 }
 
-void RemoveContents(int Folder) {
-    const int Listed = ::dup(Folder);
-    DIR* Handle = Listed < 0 ? nullptr : ::fdopendir(Listed);
-    if (!Handle) {
-        if (Listed >= 0) ::close(Listed);
-        return;
-    }
-    std::vector<String> Names;
-    while (const dirent* Entry = ::readdir(Handle))
-        if (String Name = Entry->d_name; Name != "." && Name != "..") Names.push_back(std::move(Name));
-    ::closedir(Handle);
-    for (const String& Name : Names) {
-        if (::unlinkat(Folder, Name.c_str(), 0) == 0 || errno != EISDIR) continue;
-        const int Inner = ::openat(Folder, Name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (Inner < 0) continue;
-        RemoveContents(Inner);
-        ::close(Inner);
-        ::unlinkat(Folder, Name.c_str(), AT_REMOVEDIR);
-    }
-}
-
 }  // namespace
 
 void RemoveFolderTree(const String& Folder) {
     const String Path = ExcludeTrailingPathDelimiter(NormalizePath(Folder));
     const int Handle = ::open(Path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (Handle < 0) return;
-    RemoveContents(Handle);
+    RemoveFolderContents(Handle);
     ::close(Handle);
     ::rmdir(Path.c_str());
 }
@@ -204,10 +157,14 @@ bool TUpdateInstall::Note(const char* State) {
     for (const TFile& File : FFiles)
         Text += String("F") + '\0' + NormalizePath(File.Target) + '\0' + File.Temp + '\0' + File.Backup + '\0' +
                 (File.New ? "1" : "0") + '\0';
-    if (WriteDurably(FJournal, Text)) return true;
-    FFailedTarget = FJournal;
-    FFailure = "cannot write the install journal: " + OSErrorMessage(errno);
-    return false;
+    try {
+        SaveFileAtomically(FJournal, Text);  // flushed to the disk with its name
+        return true;
+    } catch (const Exception& E) {
+        FFailedTarget = FJournal;
+        FFailure = "cannot write the install journal: " + E.Message();
+        return false;
+    }
 }
 
 bool TUpdateInstall::BringBeside(TFile& File, std::vector<String>& FileSystems) {
@@ -362,7 +319,6 @@ void TUpdateInstall::Recover(const String& Journal) {
     }
     if (!Forward)
         for (auto Folder = Folders.rbegin(); Folder != Folders.rend(); ++Folder) ::rmdir(Folder->c_str());
-    ::unlink((Journal + ".new").c_str());
     ::unlink(Journal.c_str());
 }
 

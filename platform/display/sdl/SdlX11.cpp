@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -63,18 +64,23 @@ void RaiseSdlWindow(SDL_Window* Window) {
 
 namespace {
 
-// The window a window property names, 0 for none.
-::Window WindowProperty(Display* Dpy, ::Window Xw, Atom Property) {
-    Atom Type = None;
+// The first 32-bit item of a window's property of Type; none when it has no such property.
+std::optional<long> FirstItem(Display* Dpy, ::Window Xw, Atom Property, Atom Type) {
+    Atom Actual = None;
     int Format = 0;
     unsigned long Count = 0, After = 0;
     unsigned char* Data = nullptr;
-    ::Window Named = 0;
-    if (XGetWindowProperty(Dpy, Xw, Property, 0, 1, False, XA_WINDOW, &Type, &Format, &Count, &After, &Data) == Success &&
-        Type == XA_WINDOW && Format == 32 && Count == 1)
-        Named = *reinterpret_cast<::Window*>(Data);
+    std::optional<long> Item;
+    if (XGetWindowProperty(Dpy, Xw, Property, 0, 1, False, Type, &Actual, &Format, &Count, &After, &Data) == Success &&
+        Actual == Type && Format == 32 && Count >= 1)
+        Item = *reinterpret_cast<long*>(Data);
     if (Data) XFree(Data);
-    return Named;
+    return Item;
+}
+
+// The window a window property names, 0 for none.
+::Window WindowProperty(Display* Dpy, ::Window Xw, Atom Property) {
+    return ::Window(FirstItem(Dpy, Xw, Property, XA_WINDOW).value_or(0));
 }
 
 }  // namespace
@@ -104,17 +110,7 @@ bool SdlWindowIconified(SDL_Window* Window) {
     ::Window Xw = 0;
     if (!X11Of(Window, Dpy, Xw)) return false;
     const Atom State = XInternAtom(Dpy, "WM_STATE", True);
-    if (State == None) return false;
-    Atom Type = None;
-    int Format = 0;
-    unsigned long Count = 0, After = 0;
-    unsigned char* Data = nullptr;
-    bool Iconic = false;
-    if (XGetWindowProperty(Dpy, Xw, State, 0, 2, False, State, &Type, &Format, &Count, &After, &Data) == Success &&
-        Type == State && Format == 32 && Count >= 1)
-        Iconic = *reinterpret_cast<long*>(Data) == IconicState;
-    if (Data) XFree(Data);
-    return Iconic;
+    return State != None && FirstItem(Dpy, Xw, State, State) == IconicState;
 }
 
 bool IsXKeyEvent(const SDL_SysWMmsg* Msg) {
