@@ -1,9 +1,13 @@
 // The builder's secondary windows under a window manager (openbox) on an Xvfb server, clicked
 // through the X server: the settings window is owned by the main window, and the folder dialog
-// it opens by the settings window, so that a click on the main window leaves them in front.
+// it opens by the settings window, so that a click on the main window leaves them in front; the
+// settings window goes with the main window to the icons and comes back with it.
+#include <unistd.h>
+
 #include <optional>
 
 #include "WindowUnderXvfbFixture.h"
+#include "platform/rtl/IniFiles.h"
 #include "platform/rtl/ScopeGuard.h"
 #include "tests/support/ScopedVariable.h"
 
@@ -106,6 +110,38 @@ TEST_F(OwnedWindowsUnderXvfbTest, TheSettingsWindowStaysInFrontOfTheMainWindow) 
     EXPECT_EQ(BrowserOwner, SettingsX) << "the folder dialog is the settings window's";
     EXPECT_EQ(ActiveAfterClick, Browser) << "a click on the main window gives the folder dialog the keyboard";
     EXPECT_TRUE(BrowserInFront) << "and leaves it in front";
+    CloseForm();
+}
+
+// The main window minimized as its caption's button does takes the settings window with it to the
+// window manager's icons; brought back by the desktop (its taskbar, Alt+Tab) it comes back with the
+// keyboard, and the settings window shows again in front of it without taking the keyboard.
+TEST_F(OwnedWindowsUnderXvfbTest, TheMainWindowBroughtBackFromTheIconsKeepsTheKeyboard) {
+    // Office 2007 Luna: a look whose windows have a system menu, which minimizes them.
+    TIniFile(SettingsFileName()).WriteInteger("Shipwright Environment", "Style", 4);
+    ASSERT_NO_FATAL_FAILURE(OpenSettingsOverTheMainWindow());
+    TSdlOnXvfb& X = Desktop->X;
+    const std::string MainX = std::to_string(XWindowOf(Window)), SettingsX = std::to_string(XWindowOf(Settings));
+    const TPoint OnMain = Window->VazOfficeStatusBar1->ClientToScreen({Window->VazOfficeStatusBar1->Width() - 20, 5});
+    ASSERT_TRUE(ClickAt(OnMain.X, OnMain.Y));
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+
+    // The program reads what the window manager did once it has iconified both windows, as a busy
+    // program does.
+    SendMessage(Window->Handle(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    const auto SettingsIconified = [&] {
+        std::string State;
+        return RunTool({"xprop", "-id", SettingsX, "WM_STATE"}, State) == 0 && State.find("Iconic") != std::string::npos;
+    };
+    for (int Wait = 0; Wait < 400 && !SettingsIconified(); ++Wait) usleep(25000);
+    ASSERT_TRUE(SettingsIconified()) << "the window manager iconified the settings window with the main window";
+    X.Pump(30);
+    ASSERT_EQ(RunTool({"xdotool", "windowactivate", "--sync", MainX}), 0);
+    ASSERT_TRUE(PumpUntil(X, [&] { return !IsIconic(Window->Handle()); }));
+    X.Pump(30);
+    EXPECT_EQ(GetActiveWindow(), Window->Handle()) << "the main window has the keyboard";
+    EXPECT_FALSE(IsIconic(Settings->Handle()));
+    EXPECT_TRUE(InFront(X, Settings->Handle(), "settings", Temp)) << "the settings window shows in front of it";
     CloseForm();
 }
 

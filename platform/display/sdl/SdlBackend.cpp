@@ -656,13 +656,18 @@ void TSdlBackend::WindowEvent(TNative& N, const SDL_Event& Event) {
                 TakeKeyboard(Wnd);
             }
             break;
-        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_MINIMIZED: {
             // The window manager iconified the window (its taskbar, a key of its own): the program
             // minimizes it, as the platform's taskbar has it minimized. SDL says the same of a
-            // window hidden, which the window manager holds iconified not.
-            if (!IsIconic(Wnd) && IsWindowVisible(Wnd) && !IsBare(N) && SdlWindowIconified(N.Window))
+            // window hidden, which the window manager holds iconified not. A window it iconified
+            // with its owner went with it, as owned windows hide with theirs: minimized, it would
+            // take the keyboard from its owner when both come back.
+            SDL_Window* Owner = OwnerWindow(N);
+            if (!IsIconic(Wnd) && IsWindowVisible(Wnd) && !IsBare(N) && SdlWindowIconified(N.Window) &&
+                !(Owner && SdlWindowIconified(Owner)))
                 SendMessage(Wnd, WM_SYSCOMMAND, SC_MINIMIZE, 0);
             break;
+        }
         case SDL_WINDOWEVENT_RESTORED:
             // Events SDL has since taken in may have it minimized again.
             if (N.Iconified && !(SDL_GetWindowFlags(N.Window) & SDL_WINDOW_MINIMIZED)) RestoreForDesktop(N);
