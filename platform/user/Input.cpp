@@ -44,6 +44,17 @@ void EndTracking(TInputState& S) {
     S.Tracking = nullptr;
 }
 
+}  // namespace
+
+// A window hidden or minimized is no longer under the pointer: the one tracking the pointer in it
+// (the window or a child) hears it leave, as it would had the pointer moved off.
+void PointerLeavesWindow(const TWnd& W) {
+    TInputState& S = Input();
+    if (S.Tracking && (S.Tracking == W.Handle || IsChild(W.Handle, S.Tracking))) EndTracking(S);
+}
+
+namespace {
+
 // The hover wait starts again whenever the mouse leaves the hover rectangle around where it rested.
 void FollowHover(TInputState& S, const TInputEvent& E, HWND Target) {
     if (!S.Hovering) return;

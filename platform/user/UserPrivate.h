@@ -327,6 +327,7 @@ bool CookInput(TQueue& Q, const TInputEvent& Event, MSG& Msg);  // false: the ev
 void UpdateKeyStateFor(const MSG& Msg);
 void ActivateWindow(HWND Wnd, WORD How);
 void WindowGoingAway(TWnd& W);  // drops focus, capture and activation held by W
+void PointerLeavesWindow(const TWnd& W);  // ends leave tracking in W or its children
 WPARAM MouseKeyFlags();
 bool TakeHover(DWORD ThreadId, HWND Filter, MSG& Msg, bool Remove);
 ULONGLONG HoverDue();  // ~0 when no hover is tracked

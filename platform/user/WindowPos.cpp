@@ -433,6 +433,7 @@ BOOL ShowWindow(HWND Wnd, int Cmd) {
         if (W->Destroyed) return WasVisible;
     }
     SetWindowPosOf(*W, HWND_TOP, Target.Left, Target.Top, Target.Width(), Target.Height(), Flags);
+    if (!Show || (W->Style & WS_MINIMIZE)) PointerLeavesWindow(*W);
     if (!Show) {
         HWND Focus = Input().Focus;
         if (Focus && (Focus == Wnd || IsChild(Wnd, Focus)))

@@ -249,6 +249,25 @@ TEST_F(InputTest, TrackMouseEventPostsLeaveOnceTheMouseGoes) {
     EXPECT_EQ(Track.dwFlags, TME_LEAVE);
 }
 
+// A window minimized or hidden under a resting pointer (its own minimize button, say) is left.
+TEST_F(InputTest, AWindowHiddenOrMinimizedUnderThePointerHearsItLeave) {
+    for (const int Cmd : {SW_MINIMIZE, SW_HIDE}) {
+        SCOPED_TRACE(Cmd);
+        HWND Top = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(0, 0, 200, 200));
+        HWND Child = Make(WS_CHILD | WS_VISIBLE, Bounds(0, 0, 100, 100), Top);
+        TestMouseMove(ClientPoint(Child, 10, 10));
+        TRACKMOUSEEVENT Track;
+        Track.dwFlags = TME_LEAVE;
+        Track.hwndTrack = Child;
+        ASSERT_TRUE(TrackMouseEvent(&Track));
+        TMessageLog Log;
+        ShowWindow(Top, Cmd);
+        ProcessPendingMessages();
+        EXPECT_EQ(Log.Messages(Child, {WM_MOUSELEAVE}).size(), 1u);
+        DestroyWindow(Top);
+    }
+}
+
 TEST_F(InputTest, HoverComesOnceTheMouseRestsForTheHoverTime) {
     HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 100, 100));
     TestMouseMove({10, 10});
