@@ -438,8 +438,13 @@ void TNetUpdate::UpdateDatePut(TDateTime Date) {
     if (FLastURLEntry.Key.empty() || FLastURLEntry.Section.empty() || !FLastURLEntry.Save) return;
     TRegistry Registry;
     if (!OpenLastURLKey(Registry, FLastURLEntry)) return;
+    // A date without a time takes away the time of an earlier record, which would otherwise be read
+    // with it. The time goes first: a record cut short between the two is never later than Date.
+    if (TimeOf(Date) != 0)
+        Registry.WriteString("LastTime", TimeToStr(Date));
+    else
+        Registry.DeleteValue("LastTime");
     Registry.WriteString("LastDate", FormatDateTime("dd/mm/yyyy", Date));
-    if (TimeOf(Date) != 0) Registry.WriteString("LastTime", TimeToStr(Date));
 }
 
 String TNetUpdate::URLGet() {

@@ -87,6 +87,15 @@ TEST_F(NetUpdateCheckTest, ReferenceFileAndRegistryGiveTheInstalledDate) {
     EXPECT_EQ(Update->CurVersionDate(), EncodeDate(2030, 6, 3));
 }
 
+TEST_F(NetUpdateCheckTest, RecordedDateWithoutTimeDropsTheTimeOfTheRecordBefore) {
+    Update->LastURLEntry() = {true, "\\Software\\Vexon\\Test", "Update", TLastURLReg::lurLOCALUSER};
+    Update->UpdateDatePut(EncodeDate(2030, 6, 1) + EncodeTime(14, 30, 0, 0));
+    Update->UpdateDatePut(EncodeDate(2030, 6, 2));
+    EXPECT_EQ(Update->UpdateDateGet(), EncodeDate(2030, 6, 2));
+    // A release of that day, at 10:00, is newer than the one recorded.
+    EXPECT_EQ(Check("date=2/6/2030\r\ntime=10:00\r\n"), 6);
+}
+
 TEST_F(NetUpdateCheckTest, CustomValidationHasTheLastWord) {
     std::string Seen;
     Update->OnCustomValidate = [&](TObject*, const String& Msg, const String& Param, bool& Allow) {
