@@ -201,12 +201,14 @@ Integer TNetUpdate::UpdateActions() {
     return 0;
 }
 
+// The date goes last: a client ended between the two looks for the release again, at the address
+// it was given, instead of taking the release as installed and looking where it no longer is.
 void TNetUpdate::RecordUpdate() {
-    if (FRegistryDate) UpdateDatePut(FNewVersionDate);
     if (!FUpdateAddress.empty()) {
         DoStatus(941, "", 3, 0);
         StoreUpdateAddress(FUpdateAddress);
     }
+    if (FRegistryDate) UpdateDatePut(FNewVersionDate);
 }
 
 // A new control-file address is taken only from a signed control file, and never trades HTTPS

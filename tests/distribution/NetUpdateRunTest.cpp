@@ -135,6 +135,25 @@ TEST_F(NetUpdateRunTest, SignedUpdateIsDownloadedCheckedAndUnpacked) {
     EXPECT_TRUE(HasStatus("Finished processing update control file"));
 }
 
+TEST_F(NetUpdateRunTest, NextAddressIsRecordedBeforeTheDate) {
+    const std::string Next = Server->Url("/files/next.inf");
+    const std::string Text = ControlFile("order", {{"plain.txt", "plain data", Target("data")}},
+                                         "[update]\r\ndate=1/1/2099\r\n[action]\r\nupdateURL=" + Next + "\r\n");
+    Update->SetURL(ServeSigned("order/update.inf", Text, Key));
+    Update->SetPublicKey(Key.PublicPEM());
+    String DateAtAddress = "not reached";
+    Update->OnStatus = [&, Collect = Update->OnStatus](TObject* Sender, const String& Status, Integer Kind, Integer Code) {
+        if (Status == "Found URL redirection instruction") DateAtAddress = RegistryValue("LastDate");
+        Collect(Sender, Status, Kind, Code);
+    };
+    Update->DoUpdate(false);
+
+    EXPECT_TRUE(Succeeded);
+    EXPECT_EQ(DateAtAddress, "");
+    EXPECT_EQ(RegistryValue("LastURL"), Next);
+    EXPECT_EQ(RegistryValue("LastDate"), "01/01/2099");
+}
+
 TEST_F(NetUpdateRunTest, DownloadsThatDoNotMatchTheControlFileAreRefused) {
     const std::string Mismatch = "Downloaded file does not match the update control file : ";
     const struct {
