@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,21 +17,44 @@ int OpenFolderAt(int Parent, const char* Name) {
 
 String WithSeparator(const String& Folder) { return Folder.empty() || Folder.back() == '/' ? Folder : Folder + "/"; }
 
+// Opens and locks a folder just made; -1 with errno when it cannot, EWOULDBLOCK when another
+// program took it first (it holds the lock, or has removed the folder).
+int LockNewFolder(const String& Path) {
+    const int Handle = ::open(Path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (Handle < 0) {
+        if (errno == ENOENT) errno = EWOULDBLOCK;
+        return -1;
+    }
+    struct stat Info {};
+    if (::flock(Handle, LOCK_EX | LOCK_NB) == 0 && ::fstat(Handle, &Info) == 0) {
+        if (Info.st_nlink > 0) return Handle;
+        errno = EWOULDBLOCK;  // removed before this lock
+    }
+    const int Why = errno;
+    ::close(Handle);
+    errno = Why;
+    return -1;
+}
+
 }  // namespace
 
 int MakeLockedFolder(const String& Parent, const String& Prefix, String& Path) {
-    String Template = WithSeparator(Parent) + Prefix + "XXXXXX";
-    if (!::mkdtemp(Template.data())) return -1;
-    const int Handle = ::open(Template.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (Handle < 0 || ::flock(Handle, LOCK_EX | LOCK_NB) != 0) {
+    // Until it is locked, a new folder may be taken for an abandoned one by a program starting at
+    // the same moment, and removed: then another is made.
+    for (int Attempt = 0; Attempt < 100; ++Attempt) {
+        String Template = WithSeparator(Parent) + Prefix + "XXXXXX";
+        if (!::mkdtemp(Template.data())) return -1;
+        const int Handle = LockNewFolder(Template);
+        if (Handle >= 0) {
+            Path = Template;
+            return Handle;
+        }
         const int Why = errno;
-        if (Handle >= 0) ::close(Handle);
         ::rmdir(Template.c_str());
         errno = Why;
-        return -1;
+        if (Why != EWOULDBLOCK) return -1;
     }
-    Path = Template;
-    return Handle;
+    return -1;
 }
 
 void RemoveAbandonedFolders(const String& Parent, const String& Prefix,
