@@ -203,17 +203,21 @@ bool TReleasePublisher::Switch(bool Signed, String& Why) {
         return false;
     }
     const String Staged = ReleaseFolder() + "/" + FControlFile;
-    if (Signed) {
-        FSignatureSwitched = true;  // or may be, when the server does not answer
-        if (!FTarget.Rename(Staged + ".sig", FControlFile + ".sig")) {
-            Why = "The signature cannot be put in place in " + FTarget.Place() + " : " + FTarget.Error();
-            return false;
+    // Begun, the switch goes on after a cancel: a signature put in place without its control file
+    // would have clients that check signatures refuse the release until the next build.
+    return WithGrace([&] {
+        if (Signed) {
+            FSignatureSwitched = true;  // or may be, when the server does not answer
+            if (!FTarget.Rename(Staged + ".sig", FControlFile + ".sig")) {
+                Why = "The signature cannot be put in place in " + FTarget.Place() + " : " + FTarget.Error();
+                return false;
+            }
         }
-    }
-    FSwitchTried = true;
-    if (FTarget.Rename(Staged, FControlFile)) return true;
-    Why = "The control file cannot be put in place in " + FTarget.Place() + " : " + FTarget.Error();
-    return false;
+        FSwitchTried = true;
+        if (FTarget.Rename(Staged, FControlFile)) return true;
+        Why = "The control file cannot be put in place in " + FTarget.Place() + " : " + FTarget.Error();
+        return false;
+    });
 }
 
 std::vector<TReleasePublisher::TLeftFolder> TReleasePublisher::RemoveOldReleases() {

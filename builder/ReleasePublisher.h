@@ -80,7 +80,8 @@ public:
     // Learns what the live control file names and makes this release's folder.
     bool Prepare(String& Why);
     // Puts the control file, and before it its signature when there is one, from the release
-    // folder in place, once the lock is seen to be still this build's.
+    // folder in place, once the lock is seen to be still this build's; begun, it goes on for a
+    // second after a cancel.
     bool Switch(bool Signed, String& Why);
     // A folder that could not be removed, and why.
     struct TLeftFolder {

@@ -340,6 +340,40 @@ TEST_F(PublishTest, ACancelOnAFarServerSaysWhatItLeft) {
     EXPECT_EQ(ReleaseFolders(Live).size(), 2u);
 }
 
+// A cancel that comes once the signature is on its way to its place lets the control file follow it:
+// the live control file and its signature stay a pair, which clients that check signatures accept.
+TEST_F(PublishTest, ACancelDuringTheSwitchLeavesTheControlFileWithItsSignature) {
+    ASSERT_EQ(RunProgram({"/usr/bin/openssl", "genpkey", "-algorithm", "ed25519", "-out", Temp.File("key.pem")}), 0);
+    ASSERT_EQ(RunProgram({"/usr/bin/openssl", "pkey", "-in", Temp.File("key.pem"), "-pubout", "-out",
+                          Temp.File("key.pub.pem")}),
+              0);
+    TFtpServerFixture Server;
+    Server.Start();
+    TFtpRelay Relay(Server.Port());
+    const std::string Live = Server.Root() + "/pub/app", Base = "https://updates.example.org/app/";
+    const auto Signed = [&](int Version) {
+        TTestProject Project = SmallRelease(FtpRelease(Version, Relay.Port()));
+        Project.SignKey = Temp.File("key.pem");
+        return Project;
+    };
+    ASSERT_EQ(Build(Signed(1)), ExitSuccess) << Errors();
+    const std::string Before = ReadFileText(Live + "/project.INF.sig");
+    // The server renames at once, its answers come late: the build is cancelled while it waits for
+    // the answer to the signature's switch.
+    Relay.DelayReplies("RNTO", std::chrono::milliseconds(300));
+    const pid_t Pid = StartShipwright({"/C", WriteProject(Signed(2))});
+    ASSERT_TRUE(WaitUntil([&] { return ReadFileText(Live + "/project.INF.sig") != Before; })) << Errors();
+    kill(Pid, SIGTERM);
+    int Status = 0;
+    waitpid(Pid, &Status, 0);
+    ASSERT_TRUE(WIFEXITED(Status)) << Status;
+    EXPECT_EQ(WEXITSTATUS(Status), ExitCancelled) << Errors();
+    EXPECT_EQ(LiveReadme(Live, Base), "release 2\nread me");
+    EXPECT_TRUE(VerifyEd25519(ReadFileText(Temp.File("key.pub.pem")), ReadFileText(Live + "/project.INF"),
+                              ReadFileText(Live + "/project.INF.sig")));
+    ExpectWholeRelease(Live, Base);
+}
+
 // The end of an upload to a slow server waits for it to take what the buffers hold: meanwhile the
 // build shows the server's pace, and a cancel there ends it.
 TEST_F(PublishTest, TheWaitAtTheEndOfAnUploadShowsTheServersPaceAndTakesACancel) {
