@@ -283,6 +283,7 @@ private:
     Integer TextWidthOf(Integer LineIndex, Integer Length);
     Integer CharFromPos(TPoint P);
     TPoint PosFromChar(Integer Pos);
+    TPoint PosOnLine(Integer Line, Integer Pos);
     Integer LineHeight();
     void ScrollCaret();
     void ScrollCaretIntoView();

@@ -790,8 +790,11 @@ Integer TCustomEdit::TextWidthOf(Integer LineIndex, Integer Length) {
     return Measure.Width(Shown.c_str(), Chars);
 }
 
-TPoint TCustomEdit::PosFromChar(Integer Pos) {
-    const Integer Line = LineOf(Pos);
+TPoint TCustomEdit::PosFromChar(Integer Pos) { return PosOnLine(LineOf(Pos), Pos); }
+
+// Where Pos stands on the shown line Line. The end of a word-wrapped line is the start of the
+// next one, which PosFromChar gives: a selection drawn line by line asks for its end here.
+TPoint TCustomEdit::PosOnLine(Integer Line, Integer Pos) {
     const TLine L = Lines()[size_t(Line)];
     const TRect R = FormatRect();
     Integer X = R.Left + TextWidthOf(Line, std::min(Pos - L.Start, L.Length)) - ScrollX();
@@ -1011,7 +1014,7 @@ void TCustomEdit::Paint() {
         const Integer A = std::max(SelMin(), L[size_t(I)].Start);
         const Integer B = std::min(SelMax(), L[size_t(I)].Start + L[size_t(I)].Length);
         if (ShowSel && A < B) {
-            RECT Sel = {std::max(PosFromChar(A).X, R.Left), Origin.Y, std::min(PosFromChar(B).X, R.Right), Origin.Y + LH};
+            RECT Sel = {std::max(PosOnLine(I, A).X, R.Left), Origin.Y, std::min(PosOnLine(I, B).X, R.Right), Origin.Y + LH};
             FillRect(DC, &Sel, GetSysColorBrush(COLOR_HIGHLIGHT));
             SetTextColor(DC, GetSysColor(COLOR_HIGHLIGHTTEXT));
             DrawShown(DC, Tabs, Origin, Sel, Shown);

@@ -488,6 +488,27 @@ TEST_F(EditTest, MemoWrapsLongLinesAtBlanks) {
     }
 }
 
+// A selection shows on every wrapped line it covers: a line's end is the next line's start, and
+// the line drawn ends its highlight at its own end, not at the next line's left edge.
+TEST_F(EditTest, MemoSelectionShowsOnEveryWrappedLineItCovers) {
+    auto* M = Add<TMemo>(10, 40, 80, 100);
+    M->SetText("wrap these words inside a narrow memo");
+    ASSERT_GT(M->Perform(EM_GETLINECOUNT), 2);
+    Focus(M);
+    const auto Highlighted = [&](LRESULT Line) {
+        const LRESULT Start = M->Perform(EM_LINEINDEX, WPARAM(Line));
+        const LRESULT P = M->Perform(EM_POSFROMCHAR, WPARAM(Start));
+        return PixelOf(M, GET_X_LPARAM(P) + 1, GET_Y_LPARAM(P) + 1) == GetSysColor(COLOR_HIGHLIGHT);
+    };
+    const LRESULT SecondLine = M->Perform(EM_LINEINDEX, 1);
+    for (const TSel Sel : {TSel{0, -1}, TSel{0, Integer(SecondLine)}}) {
+        M->Perform(EM_SETSEL, WPARAM(Sel.Start), LPARAM(Sel.End));
+        ProcessPendingMessages();
+        EXPECT_TRUE(Highlighted(0)) << Sel.End << ": the first line";
+        EXPECT_EQ(Highlighted(1), Sel.End == -1) << Sel.End << ": the second line";
+    }
+}
+
 TEST_F(EditTest, MemoWrapsALongParagraphAsFullAsEachLineAllows) {
     // Narrow letters overrun any guess from the average width; a word too long for a line breaks.
     String Text;
