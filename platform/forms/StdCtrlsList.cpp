@@ -450,6 +450,8 @@ void TCustomListBox::Paint() {
     C->Brush()->SetColor(Color());
     C->FillRect(ClientRect());
     const bool Focus = Focused();
+    // The focus rectangle marks the item the keys move from: with none selected, the first.
+    const Integer FocusItem = Focus ? std::max<Integer>(FItemIndex, 0) : -1;
     Integer Y = 0;
     for (Integer I = FTopIndex; I < Count() && Y < ClientHeight(); ++I) {
         const Integer H = ItemHeightOf(I);
@@ -463,7 +465,7 @@ void TCustomListBox::Paint() {
         DIS.itemData = ULONG_PTR(FItems->Objects(I));
         const bool Sel = FMultiSelect ? bool(FSelection[size_t(I)]) : I == FItemIndex;
         if (Sel) DIS.itemState |= ODS_SELECTED;
-        if (Focus && I == FItemIndex) DIS.itemState |= ODS_FOCUS;
+        if (I == FocusItem) DIS.itemState |= ODS_FOCUS;
         if (!Enabled()) DIS.itemState |= ODS_DISABLED;
         Perform(CN_DRAWITEM, 0, LPARAM(&DIS));
         if (DIS.itemState & ODS_FOCUS) {

@@ -100,6 +100,27 @@ TEST_F(ListBoxTest, OwnerDrawAsksForEveryVisibleItemAndVariableHeights) {
     EXPECT_EQ(List->ItemAtPos({5, 37}, true), 3);
 }
 
+// The focused list marks the item the keys move from, the first while none is selected, so that
+// Tab into a list with no selection shows where the keyboard is; an unfocused list marks none.
+TEST_F(ListBoxTest, FocusRectangleMarksTheSelectionOrElseTheFirstItem) {
+    List->SetStyle(TListBoxStyle::lbOwnerDrawFixed);
+    std::vector<Integer> Marked;
+    List->OnDrawItem = [&](TWinControl*, Integer Index, const TRect&, TOwnerDrawState State) {
+        if (State.Contains(TOwnerDrawStateItem::odFocused)) Marked.push_back(Index);
+    };
+    const auto MarkedWith = [&](Integer Selected) {
+        List->SetItemIndex(Selected);
+        Marked.clear();
+        List->Invalidate();
+        ProcessPendingMessages();
+        return Marked;
+    };
+    EXPECT_EQ(MarkedWith(-1), std::vector<Integer>{}) << "not focused";
+    Focus(List);
+    EXPECT_EQ(MarkedWith(-1), std::vector<Integer>{0});
+    EXPECT_EQ(MarkedWith(3), std::vector<Integer>{3});
+}
+
 TEST_F(ListBoxTest, ScrollBarShowsWhileItemsAreOutOfViewAndScrollsTheList) {
     const HWND H = List->Handle();
     ASSERT_TRUE(GetWindowLong(H, GWL_STYLE) & WS_VSCROLL);
