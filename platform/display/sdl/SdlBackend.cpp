@@ -87,6 +87,7 @@ int SdlVirtualKey(const SDL_Keysym& Sym, bool NumLock) {
         case SDLK_PAGEDOWN: return VK_NEXT;
         case SDLK_INSERT: return VK_INSERT;
         case SDLK_DELETE: return VK_DELETE;
+        case SDLK_APPLICATION: return VK_APPS;  // the menu key: the focused control's context menu
         case SDLK_SEMICOLON: return VK_OEM_1;
         case SDLK_EQUALS: return VK_OEM_PLUS;
         case SDLK_COMMA: return VK_OEM_COMMA;

@@ -37,6 +37,7 @@ TEST(SdlKeysTest, KeysKeepTheirCodesOnEveryLayout) {
         {SDLK_KP_1, SDL_SCANCODE_KP_1, true, VK_NUMPAD0 + 1},
         {SDLK_KP_1, SDL_SCANCODE_KP_1, false, VK_END},
         {SDLK_RALT, SDL_SCANCODE_RALT, false, 0},
+        {SDLK_APPLICATION, SDL_SCANCODE_APPLICATION, false, VK_APPS},
     };
     for (const TCase& C : Cases) {
         SDL_Keysym Key{};
