@@ -126,7 +126,9 @@ bool TVazToolBarPager::PagerHoldsFocus(TControl* Changed) {
 
 void TVazToolBarPager::CMDialogKey(TMessage& Message) {
     const WPARAM Key = Message.WParam;
-    if (!TabStop() || FIgnoreALT || !ActivePage() || (Key != VK_MENU && Key != VK_F10)) {
+    // F10 brings the tips as Alt does; Shift+F10 is the focused control's context menu.
+    const bool TipKey = Key == VK_MENU || (Key == VK_F10 && !IsKeyDown(VK_SHIFT));
+    if (!TabStop() || FIgnoreALT || !ActivePage() || !TipKey) {
         FOnlyALT = false;
         TCustomRibbonPager::Dispatch(Message);
         return;

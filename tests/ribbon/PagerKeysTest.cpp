@@ -145,6 +145,20 @@ TEST_F(PagerKeysTest, AltAndF10DecideOnTheTimerWhetherTipsShow) {
     }
 }
 
+// Shift+F10 asks the focused control for its context menu, from the keyboard; no tips follow.
+TEST_F(PagerKeysTest, ShiftF10IsTheFocusedControlsContextMenuNotTheTips) {
+    TMessageLog Log;
+    for (auto [Key, Down] : {std::pair{VK_SHIFT, true}, {VK_F10, true}, {VK_F10, false}, {VK_SHIFT, false}}) {
+        InjectKey(Key, Down);
+        ProcessPendingMessages();
+    }
+    Ticks(2);
+    EXPECT_EQ(Tips(), "");
+    EXPECT_TRUE(Edit->Focused());
+    const TLoggedMessage Asked{Edit->Handle(), WM_CONTEXTMENU, WPARAM(Edit->Handle()), MAKELPARAM(-1, -1)};
+    EXPECT_NE(std::find(Log.Entries().begin(), Log.Entries().end(), Asked), Log.Entries().end()) << "WM_CONTEXTMENU at the edit";
+}
+
 // Keys typed faster than the timer ticks, or taken all at once by a busy program: Alt let go alone
 // brings the tips before the letter after it is taken, and the letter goes to them, on the first
 // ribbon form and on a second one (a settings window's, say) alike.
