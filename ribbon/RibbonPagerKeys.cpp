@@ -82,12 +82,13 @@ void TVazToolBarPager::HideTabShortCutHints(bool AlsoToolBars) {
 
 namespace {
 
-// The form gives the keyboard back to the window that had it before Alt, now or, when a menu the
-// application button opened has taken it, once the form is active again.
+// The form gives the keyboard back to the control that had it before Alt, now or, when a menu the
+// application button opened has taken it, once the form is active again. The form itself holds it
+// when its focused control was hidden: it keeps it, being no control of its own.
 void KeyboardBackWhenActive(TWinControl* Pager, HWND Before) {
     TCustomForm* Form = GetParentForm(Pager);
     TWinControl* Control = Before ? FindControl(Before) : nullptr;
-    if (Form && Control && Control != Pager && GetParentForm(Control) == Form && Control->CanFocus())
+    if (Form && Control && Control != Pager && Control != Form && GetParentForm(Control) == Form && Control->CanFocus())
         Form->SetActiveControl(Control);
 }
 

@@ -3,6 +3,7 @@
 #include "markup/VazOfficeHint.h"
 #include "platform/core/Streaming.h"
 #include "platform/forms/StdCtrls.h"
+#include "platform/rtl/ScopeGuard.h"
 #include "platform/user/DisplayBackend.h"
 #include "tests/ribbon/PagerFixture.h"
 #include "toolbarlook/VazToolBarMessages.h"
@@ -336,6 +337,30 @@ TEST_F(PagerKeysTest, TheApplicationButtonHearsOfKeyTipsAndIsClickedByItsTip) {
     EnterKeyTipMode();
     Pager->HideShortCutHint();
     EXPECT_EQ(Button->Heard, (std::vector<std::string>{"tip 1", "tip 0", "tips ended"}));
+}
+
+// The form itself had the keyboard before Alt (its focused control was hidden, as a build hides
+// the page it stood on): Esc and the application button's tip end key-tip mode and leave the
+// keyboard with the form, with no control to give it back to.
+TEST_F(PagerKeysTest, TipsTakenFromTheFormItselfEndWithoutAControlToFocus) {
+    auto* Button = new TVazShapeButton(Form);
+    Button->SetParent(Pager);
+    Button->Tip = "F";
+    std::vector<String> Failures;
+    Application->OnException = [&](TObject*, const Exception& E) { Failures.push_back(E.Message()); };
+    const TScopeGuard Reported([] { Application->OnException = nullptr; });
+    for (int Key : {VK_ESCAPE, int('F')}) {
+        SCOPED_TRACE(Key);
+        Edit->Show();
+        Edit->SetFocus();
+        Edit->Hide();
+        ProcessPendingMessages();
+        ASSERT_EQ(GetFocus(), Form->Handle());
+        EnterKeyTipMode();
+        Type(Key);
+        EXPECT_EQ(Tips(), "");
+    }
+    EXPECT_EQ(Failures, std::vector<String>{});
 }
 
 TEST_F(PagerKeysTest, EscArrowsAndDownLeaveKeyTipMode) {
