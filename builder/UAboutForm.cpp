@@ -72,12 +72,14 @@ TShipwrightAboutForm::TShipwrightAboutForm(TComponent* AOwner) : TForm(AOwner) {
     VazGlowButton1 = Place<TVazGlowButton>(this, VazPanel1, "VazGlowButton1", 270, 160, 75, 25);
     VazGlowButton1->SetCaption("Ok");
     VazGlowButton1->SetDefault(true);
+    VazGlowButton1->SetCancel(true);  // Esc closes the window as Ok does
     VazGlowButton1->OnClick = [this](TObject* Sender) { VazGlowButton1Click(Sender); };
 
     VazFormStyler1 = new TVazFormStyler(this);
     VazFormStyler1->SetName("VazFormStyler1");
     VazFormStyler1->SetStyle(TVexonStyle::tsOffice2016White);
 
+    FormLayout::SetTabStops(this);
     OnCreate = [this](TObject* Sender) { FormCreate(Sender); };
     EndLoading();
 }

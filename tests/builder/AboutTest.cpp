@@ -46,6 +46,21 @@ TEST_F(AboutTest, OneWindowAtATimeWithTheProgramsVersionAndTheMainWindowsLook) {
     EXPECT_EQ(AboutWindows().size(), 2u) << "after Ok it opens again";
 }
 
+// The window has the keyboard on its Ok button: Space or Enter presses it, Esc closes the window too.
+TEST_F(AboutTest, TheWindowIsClosedByKeyboard) {
+    OpenForm();
+    for (const int Key : {VK_ESCAPE, VK_SPACE}) {
+        SCOPED_TRACE(Key);
+        Form->ShowAbout();
+        TShipwrightAboutForm* About = AboutWindows().back();
+        ProcessPendingMessages();
+        EXPECT_EQ(About->ActiveControl(), About->VazGlowButton1);
+        TestKeys({Key});
+        ProcessPendingMessages();
+        EXPECT_FALSE(About->Visible());
+    }
+}
+
 TEST_F(AboutTest, DevelopersGuideOpensThroughTheLinkOpenerOrSaysItIsMissing) {
     OpenForm();
     DevGuidePath = Files.File("missing.pdf");
