@@ -99,10 +99,16 @@ bool TVazSmoothListBox::KeyNavigate(Word Key) {
     const Integer Current = FSelectedItemIndex;
     const auto Shown = [this](Integer k) { return FItems->Items(k)->Visible(); };
     const auto Selectable = [this](Integer k) { return FItems->Items(k)->Visible() && !FItems->Items(k)->Splitter(); };
+    // Right opens and Left closes a node, or a parent whose left picture opens its children as a
+    // click on the picture does (and tells of it as that click would).
     if (Current >= 0 && Current < Count && (Key == VK_RIGHT || Key == VK_LEFT)) {
         TVazSmoothListBoxItem* Item = FItems->Items(Current);
-        if (Item->GraphicLeftType() == TVazSmoothListBoxGraphicType::gtNode && Item->Expanded() == (Key == VK_LEFT)) {
+        const TVazSmoothListBoxGraphicType Type = Item->GraphicLeftType();
+        const bool Parent = Current + 1 < Count && FItems->Items(Current + 1)->Level() > Item->Level();
+        if ((Type == TVazSmoothListBoxGraphicType::gtNode || (IsImageType(Type) && Parent)) &&
+            Item->Expanded() == (Key == VK_LEFT)) {
             Item->SetExpanded(Key == VK_RIGHT);
+            if (IsImageType(Type)) DoGraphicClick(Current, true, false);
             return false;
         }
     }

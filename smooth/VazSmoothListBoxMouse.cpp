@@ -3,11 +3,6 @@
 // scrolling.
 #include "platform/forms/ExtCtrls.h"
 #include "smooth/VazSmoothListBoxPrivate.h"
-#include "platform/forms/ExtCtrls.h"
-
-#include "platform/forms/ExtCtrls.h"
-
-#include "platform/forms/ExtCtrls.h"
 
 using namespace smooth_listbox;
 
@@ -16,10 +11,6 @@ namespace {
 using enum TVazSmoothListBoxGraphicType;
 
 bool IsButtonType(TVazSmoothListBoxGraphicType T) { return T == gtButton || T == gtSmoothButton || T == gtDropDownButton; }
-
-bool IsImageType(TVazSmoothListBoxGraphicType T) {
-    return T == gtImage || T == gtDetailImage || T == gtCommonImage || T == gtCommonDetailImage;
-}
 
 bool IsDetailImage(TVazSmoothListBoxGraphicType T) { return T == gtDetailImage || T == gtCommonDetailImage; }
 

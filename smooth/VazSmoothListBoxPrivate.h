@@ -47,6 +47,11 @@ inline bool SameFont(const TFont& A, const TFont& B) {
 TColor DisabledInk(TColor Ink, TColor Back);
 
 // The platform's point-in-rectangle test: the right and bottom edges are outside.
+inline bool IsImageType(TVazSmoothListBoxGraphicType T) {
+    using enum TVazSmoothListBoxGraphicType;
+    return T == gtImage || T == gtDetailImage || T == gtCommonImage || T == gtCommonDetailImage;
+}
+
 inline bool Inside(const TRect& R, Integer X, Integer Y) {
     return X >= R.Left && X < R.Right && Y >= R.Top && Y < R.Bottom;
 }

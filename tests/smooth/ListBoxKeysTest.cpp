@@ -63,6 +63,30 @@ TEST_F(ListBoxKeysTest, RightAndLeftOpenAndCloseANodeWithoutEvents) {
     EXPECT_FALSE(Item(0)->Expanded());
 }
 
+// A parent's picture opens its children when clicked: Right and Left do the same, and tell of it
+// as the click does. A picture on an item with no children leaves the arrows to move.
+TEST_F(ListBoxKeysTest, RightAndLeftOpenAndCloseAParentByItsPicture) {
+    std::vector<Integer> Clicked;
+    List->OnItemImageClick = [&](TObject*, Integer i) { Clicked.push_back(i); };
+    Item(0)->SetGraphicLeftType(TVazSmoothListBoxGraphicType::gtImage);
+    Item(1)->SetLevel(1);
+    Item(2)->SetGraphicLeftType(TVazSmoothListBoxGraphicType::gtImage);
+    List->SetSelectedItemIndex(0);
+    Item(0)->SetExpanded(false);
+    Keys({VK_RIGHT});
+    EXPECT_TRUE(Item(0)->Expanded());
+    EXPECT_TRUE(Item(1)->Visible());
+    EXPECT_EQ(Clicked, std::vector<Integer>{0});
+    Keys({VK_LEFT});
+    EXPECT_FALSE(Item(0)->Expanded());
+    EXPECT_FALSE(Item(1)->Visible());
+    EXPECT_EQ(Clicked, (std::vector<Integer>{0, 0}));
+    List->SetSelectedItemIndex(2);
+    Keys({VK_RIGHT});
+    EXPECT_EQ(List->SelectedItemIndex(), 3);
+    EXPECT_EQ(Clicked.size(), 2u);
+}
+
 TEST_F(ListBoxKeysTest, MultiSelectMovesTheFocusAndSelectsRangesAndToggles) {
     List->SetMultiSelect(true);
     List->SetSelectedItemIndex(2);
