@@ -54,6 +54,10 @@ void ActivateWindow(HWND Wnd, WORD How) {
     HWND Old = S.Active;
     if (Wnd == Old) return;
     PWnd OldW = Old ? FindWnd(Old) : nullptr;
+    // Another program takes the keyboard: the program is out of the foreground before its window
+    // hears of it, so that a window hiding as it goes inactive (a menu) hands the activation to
+    // none of the program's others, which would take the keyboard back.
+    if (!New) S.Foreground = nullptr;
     if (OldW) {
         SendTo(*OldW, WM_NCACTIVATE, FALSE, 0);
         SendTo(*OldW, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, (OldW->Style & WS_MINIMIZE) ? 1 : 0),
@@ -78,6 +82,7 @@ void ActivateWindow(HWND Wnd, WORD How) {
 }
 
 void ActivateOtherWindow(TWnd& Leaving) {
+    if (!Input().Foreground) return;  // the keyboard is going to another program
     HWND Next = nullptr;
     PWnd Owner = Leaving.Owner ? FindWnd(Leaving.Owner) : nullptr;
     if (Owner && (Owner->Style & WS_VISIBLE) && !(Owner->Style & WS_DISABLED)) {

@@ -186,6 +186,33 @@ inline bool ClickAt(int X, int Y) {
     return RunTool({"xdotool", "mousemove", std::to_string(X), std::to_string(Y), "click", "1"}) == 0;
 }
 
+// Another program, xlogo at Place ("X+Y"), that has the keyboard while this lives: a window manager
+// hands it over when asked to activate; without one the program takes it.
+class TOtherProgramWithTheKeyboard {
+public:
+    TOtherProgramWithTheKeyboard(const std::string& Place, bool UnderWindowManager)
+        : FPid(Spawn({"xlogo", "-geometry", "120x120+" + Place}, nullptr)) {
+        std::string Windows;
+        if (FPid <= 0 ||
+            RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "xlogo"}, Windows) != 0)
+            return;
+        FTook = RunTool({"xdotool", UnderWindowManager ? "windowactivate" : "windowfocus", "--sync",
+                         Windows.substr(0, Windows.find('\n'))}) == 0;
+    }
+    ~TOtherProgramWithTheKeyboard() {
+        if (FPid <= 0) return;
+        kill(FPid, SIGTERM);
+        waitpid(FPid, nullptr, 0);
+    }
+    TOtherProgramWithTheKeyboard(const TOtherProgramWithTheKeyboard&) = delete;
+    TOtherProgramWithTheKeyboard& operator=(const TOtherProgramWithTheKeyboard&) = delete;
+    bool TookTheKeyboard() const { return FTook; }
+
+private:
+    pid_t FPid;
+    bool FTook = false;
+};
+
 // openbox on the display DISPLAY names, its files in Folder, while this lives; Running() is
 // false when it is not installed or did not take the display.
 class TOpenbox {

@@ -50,33 +50,6 @@ private:
     std::thread FThread;
 };
 
-// Another program, xlogo at Place ("X+Y"), that has the keyboard while this lives: a window manager
-// hands it over when asked to activate; without one the program takes it.
-class TOtherProgramWithTheKeyboard {
-public:
-    TOtherProgramWithTheKeyboard(const std::string& Place, bool UnderWindowManager)
-        : FPid(Spawn({"xlogo", "-geometry", "120x120+" + Place}, nullptr)) {
-        std::string Windows;
-        if (FPid <= 0 ||
-            RunTool({"timeout", "10", "xdotool", "search", "--sync", "--onlyvisible", "--class", "xlogo"}, Windows) != 0)
-            return;
-        FTook = RunTool({"xdotool", UnderWindowManager ? "windowactivate" : "windowfocus", "--sync",
-                         Windows.substr(0, Windows.find('\n'))}) == 0;
-    }
-    ~TOtherProgramWithTheKeyboard() {
-        if (FPid <= 0) return;
-        kill(FPid, SIGTERM);
-        waitpid(FPid, nullptr, 0);
-    }
-    TOtherProgramWithTheKeyboard(const TOtherProgramWithTheKeyboard&) = delete;
-    TOtherProgramWithTheKeyboard& operator=(const TOtherProgramWithTheKeyboard&) = delete;
-    bool TookTheKeyboard() const { return FTook; }
-
-private:
-    pid_t FPid;
-    bool FTook = false;
-};
-
 // The SDL2 back end on an X server of its own, with openbox on it (started first) for the test
 // under a window manager. In one process SDL's windows reach a window manager only in the first
 // session SDL opens: that test comes first and makes both checks in one session.

@@ -127,6 +127,24 @@ TEST_F(InputTest, ActivationAndFocusMoveInThePlatformsOrder) {
     EXPECT_EQ(Log.Messages(B, {WM_ACTIVATEAPP}), (std::vector<UINT>{WM_ACTIVATEAPP}));
 }
 
+// A window that hides itself as it goes inactive (a menu) while another program takes the keyboard
+// activates none of the program's other windows, which would take the keyboard back.
+TEST_F(InputTest, AWindowHidingAsAnotherProgramTakesTheKeyboardActivatesNoOther) {
+    HWND Owner = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(0, 0, 300, 200));
+    HWND Menu = Make(WS_POPUP, Bounds(20, 20, 100, 60), Owner, [](HWND Wnd, UINT Msg, WPARAM WParam, LPARAM, LRESULT&) {
+        if (Msg == WM_ACTIVATE && LOWORD(WParam) == WA_INACTIVE) ShowWindow(Wnd, SW_HIDE);
+        return false;
+    });
+    ShowWindow(Menu, SW_SHOW);
+    ASSERT_EQ(GetActiveWindow(), Menu);
+    TMessageLog Log;
+    SetActiveWindow(nullptr);  // another program has the keyboard
+    EXPECT_FALSE(IsWindowVisible(Menu));
+    EXPECT_TRUE(Log.Messages(Owner, {WM_ACTIVATE, WM_SETFOCUS}).empty());
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+    EXPECT_EQ(GetFocus(), nullptr);
+}
+
 TEST_F(InputTest, KeysBecomeKeyAndCharacterMessagesWithTheSystemVariants) {
     HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 50, 50));
     SetFocus(W);
