@@ -655,6 +655,8 @@ public:
     void FreeShortCutHintWindow(TShortCutHintWindow* Window);
     void HandleCtrlF1(Word Key);
     void HandleAltUp(Word Key);
+    // Another program took the keyboard: key-tip mode ends as Esc ends it.
+    void KeyboardLeft();
     // The first Office hint of the main form (else the active form); nullptr when none.
     static TVazOfficeHint* FindOfficeHint();
 

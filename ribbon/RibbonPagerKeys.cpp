@@ -199,6 +199,14 @@ void TVazToolBarPager::HandleAltUp(Word Key) {
         ShortCutTimerExpired(FShortCutTimer);
 }
 
+// The tips go with their hold on the mouse, and the keyboard comes back to what had it before Alt
+// once the form is active again.
+void TVazToolBarPager::KeyboardLeft() {
+    const bool TookTips = FTabShortCutHintShowing;
+    HideShortCutHint();
+    if (TookTips) KeyboardBackWhenActive(this, FFocusCtrlH);
+}
+
 void TVazToolBarPager::WMKeyDown(TMessage& Message) {
     switch (Message.WParam) {
         case VK_ESCAPE: {

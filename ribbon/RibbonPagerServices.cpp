@@ -281,6 +281,9 @@ void TVazToolBarPager::FormWndProc(TMessage& Message) {
         case WM_SIZE: case WM_LBUTTONDOWN: case WM_MOVING:
             HideShortCutHint();
             break;
+        case WM_ACTIVATE:  // inactive, and no window of ours is activated: another program's is
+            if (LOWORD(Message.WParam) == WA_INACTIVE && !Message.LParam) KeyboardLeft();
+            break;
     }
     if (Message.Msg == WM_WINDOWPOSCHANGED || Message.Msg == WM_SIZE)
         for (Integer I = 0; I < ControlCount(); ++I)

@@ -1,7 +1,8 @@
 // Key combinations of the builder's windows as a person presses them, through the X server (no
 // window manager): Alt+Down opens every drop-down list the keyboard reaches, Alt+Space opens the
-// system menu, Esc with key tips up takes only the tips away, and the first click after the tips
-// acts where it is made.
+// system menu, Esc with key tips up takes only the tips away, the first click after the tips
+// acts where it is made, and another program taking the keyboard closes the File menu and ends the
+// tips.
 #include "WindowUnderXvfbFixture.h"
 #include "controls/VazFontCombo.h"
 
@@ -201,6 +202,41 @@ TEST_F(KeysUnderXvfbTest, TheFirstClickAfterKeyTipsActsWhereItIsMade) {
     ASSERT_NE(Settings, nullptr);
     ASSERT_NO_FATAL_FAILURE(ClickAfterTips(Settings, Settings->VazToolBarPager1, "Escape", Settings->VazOfficeCheckBox1));
     EXPECT_EQ(ShownSettings(Window), Settings);
+    CloseForm();
+}
+
+// Another program taking the keyboard closes the File menu opened by the keyboard, and ends
+// key-tip mode as Esc does; it keeps the keyboard: no window of the builder's takes it back.
+TEST_F(KeysUnderXvfbTest, AnotherProgramTakingTheKeyboardClosesTheFileMenuAndEndsKeyTips) {
+    if (!OnPath("xlogo")) GTEST_SKIP() << "xlogo is not installed";
+    TSdlOnXvfb X("1024x768x24");
+    ASSERT_FALSE(X.Display().empty());
+    TShipwrightForm* Window = OpenForm();
+    ASSERT_NO_FATAL_FAILURE(ShowActive(X, Window));
+    ASSERT_NO_FATAL_FAILURE(OpenFileMenuByKeyTips(X, Window));
+    {
+        const TOtherProgramWithTheKeyboard Other("860+600", false);
+        ASSERT_TRUE(Other.TookTheKeyboard());
+        EXPECT_TRUE(PumpUntil(X, [&] { return !Window->VazPreviewMenu1->IsMenuVisible(); }));
+        X.Pump(50);
+        EXPECT_EQ(GetActiveWindow(), nullptr) << "the other program keeps the keyboard";
+    }
+    Window->descrip->SetFocus();
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle() && HasFocus(Window->descrip); }));
+    TVazToolBarPager* Pager = Window->VazToolBarPager1;
+    Key(X, "alt");
+    ASSERT_TRUE(PumpUntil(X, [&] { return KeyTipsShown(Pager); }));
+    {
+        const TOtherProgramWithTheKeyboard Other("860+600", false);
+        ASSERT_TRUE(Other.TookTheKeyboard());
+        ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == nullptr; }));
+        X.Pump(20);
+        EXPECT_FALSE(KeyTipsShown(Pager));
+        EXPECT_EQ(GetCapture(), nullptr) << "the tips' hold on the mouse ends with them";
+    }
+    Window->SetFocus();
+    ASSERT_TRUE(PumpUntil(X, [&] { return GetActiveWindow() == Window->Handle(); }));
+    EXPECT_TRUE(HasFocus(Window->descrip)) << "active again, the window's keyboard is where it was before Alt";
     CloseForm();
 }
 
