@@ -69,6 +69,9 @@ void ActivateWindow(HWND Wnd, WORD How) {
     if (!New) {
         if (OldW) SendActivateApp(false, nullptr);
         MoveFocus(nullptr);
+        // The desktop has the pointer too: a press held in the program ends without its release,
+        // and the next click goes where it is made.
+        ReleaseCapture();
         return;
     }
     if (!OldW) SendActivateApp(true, Old);

@@ -145,6 +145,18 @@ TEST_F(InputTest, AWindowHidingAsAnotherProgramTakesTheKeyboardActivatesNoOther)
     EXPECT_EQ(GetFocus(), nullptr);
 }
 
+// A press held when another program takes the keyboard ends: the capture goes, and says so.
+TEST_F(InputTest, AnotherProgramTakingTheKeyboardEndsTheCapture) {
+    HWND Top = Make(WS_OVERLAPPEDWINDOW | WS_VISIBLE, Bounds(0, 0, 300, 200));
+    HWND Button = Make(WS_CHILD | WS_VISIBLE, Bounds(20, 20, 80, 30), Top);
+    SetFocus(Button);
+    SetCapture(Button);
+    TMessageLog Log;
+    SetActiveWindow(nullptr);  // another program has the keyboard
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_EQ(Log.Messages(Button, {WM_CAPTURECHANGED}), (std::vector<UINT>{WM_CAPTURECHANGED}));
+}
+
 TEST_F(InputTest, KeysBecomeKeyAndCharacterMessagesWithTheSystemVariants) {
     HWND W = Make(WS_POPUP | WS_VISIBLE, Bounds(0, 0, 50, 50));
     SetFocus(W);
